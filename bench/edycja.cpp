@@ -22,7 +22,7 @@ Edytor& NowaRama(const char* nazwa) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   UstawZadanie(StanEdytora(), (dir / "Rama").string());
-  UstawObslugeKomunikatow([](const Komunikat&) { return true; });
+  UstawObslugeKomunikatow(e, [](const Komunikat&) { return true; });
   e.Naglowek().TypModelu = 6;
   e.Naglowek().Odchylka = 0.01f;
   e.Naglowek().DlugoscMinimalna = 0.1f;

@@ -25,7 +25,7 @@ void ZbudujPlyte() {
   fs::path dir = fs::path(QD6_BENCH_WORK_DIR) / "model_store";
   fs::create_directories(dir);
   UstawZadanie(StanEdytora(), (dir / "Plyta").string());
-  UstawObslugeKomunikatow([](const Komunikat&) { return true; });
+  UstawObslugeKomunikatow(e, [](const Komunikat&) { return true; });
   ZbudujSiatkePlyty(e, Bok, Elementow);
   e.LiczbaMaterialow = 1;
   e.LiczbaGrubosci = 1;

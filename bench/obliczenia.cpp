@@ -24,7 +24,7 @@ Edytor& ZbudujPlyte() {
   fs::path dir = fs::path(QD6_BENCH_WORK_DIR) / "obliczenia";
   fs::create_directories(dir);
   UstawZadanie(StanEdytora(), (dir / "Plyta").string());
-  UstawObslugeKomunikatow([](const Komunikat&) { return true; });
+  UstawObslugeKomunikatow(e, [](const Komunikat&) { return true; });
   ZbudujSiatkePlyty(e, Bok, Pol * Pol);
   return e;
 }

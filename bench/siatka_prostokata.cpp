@@ -25,7 +25,7 @@ void MeshPlyty(benchmark::State& stan) {
     stan.PauseTiming();
     Edytor& e = NowyStanEdytora();
     UstawZadanie(StanEdytora(), (dir / "Plyta").string());
-    UstawObslugeKomunikatow([](const Komunikat&) { return true; });
+    UstawObslugeKomunikatow(e, [](const Komunikat&) { return true; });
     TNaglowekZadania& h = e.Naglowek();
     h.TypModelu = 9;
     h.OczkoX = h.OczkoY = 0.3f;

@@ -6,10 +6,11 @@
 // namespace (qd6::edytor, qd6::wyniki) under the name the program calls it
 // by, and reads the program's own number settings.
 //
-// Every procedure comes in two forms: one takes the settings explicitly, the
-// other reads the process's settings object (`Liczby()` of the namespace),
-// which the program fills at start from the registry and the task's general
-// record and keeps current when they change.
+// The editor's procedures take the settings explicitly (the editor's state
+// holds them). The other programs' procedures come in two forms: one takes
+// the settings explicitly, the other reads the process's settings object
+// (`Liczby()` of the namespace), which the program fills at start from the
+// registry and the task's general record and keeps current when they change.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,13 +67,10 @@ struct UstawieniaLiczb {
   float LiczbaMinimalna = 0.0f;   // general record byte 444: the zero threshold
 };
 
-UstawieniaLiczb& Liczby();
-
 // Never fails: the first number of the text (digits, points, commas and a
 // leading minus; an exponent letter ends it), 0 for a text without one or a
 // magnitude below the zero threshold.
 double TekstNaLiczbe(const UstawieniaLiczb& u, std::string_view tekst);
-double TekstNaLiczbe(std::string_view tekst);
 // Whether a field's text holds a number for TekstNaLiczbe: past leading
 // blanks it is empty (0) or begins with digits, optionally after a sign and
 // a decimal separator ("-2,5 kN/m" yes, "abc" and "x5" no).
@@ -81,13 +79,11 @@ bool PoleLiczbowe(std::string_view tekst);
 // `miejsca` >= 0: that many decimals; -1: the variable format (no decimals
 // from 9999 up, otherwise four significant digits).
 std::string FormatujLiczbe(const UstawieniaLiczb& u, int miejsca, double wartosc);
-std::string FormatujLiczbe(int miejsca, double wartosc);
 
 // The value in the caller's format (0 general, 1 exponent, 2 fixed), precision
 // and digits (decimals of the fixed format, exponent digits otherwise), overridden by the decimals of the sketch or the listing; a negative
 // exponent is written out in positional form outside listings.
 std::string FormatujWartosc(const UstawieniaLiczb& u, int format, int precyzja, int cyfry, double wartosc);
-std::string FormatujWartosc(int format, int precyzja, int cyfry, double wartosc);
 
 }  // namespace edytor
 

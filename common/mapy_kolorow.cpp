@@ -13,6 +13,17 @@ const SkalaKolorow& SkalaWbudowana() {
   return s;
 }
 
+const std::array<KolorRGB, 25>& KoloryDialoguPalety() {
+  static const std::array<KolorRGB, 25> k = {{{150, 255, 255}, {0, 198, 255},   {0, 146, 255},   {0, 59, 155},
+                                              {0, 0, 183},     {181, 255, 181}, {81, 255, 81},   {0, 204, 0},
+                                              {0, 130, 0},     {0, 60, 0},      {255, 255, 191}, {255, 255, 128},
+                                              {255, 255, 0},   {221, 221, 0},   {191, 191, 0},   {255, 169, 0},
+                                              {255, 101, 0},   {229, 0, 0},     {175, 0, 0},     {136, 0, 0},
+                                              {254, 180, 254}, {253, 104, 253}, {252, 14, 252},  {172, 2, 172},
+                                              {105, 1, 105}}};
+  return k;
+}
+
 bool CzytajPlikSkali(const std::string& sciezka, SkalaKolorow& skala) {
   std::string dane;
   if (!platform::ReadWholeFile(sciezka, dane) || dane.size() < 60) return false;

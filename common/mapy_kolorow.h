@@ -22,6 +22,10 @@ using SkalaKolorow = std::array<KolorRGB, 21>;
 // at slot 20.
 const SkalaKolorow& SkalaWbudowana();
 
+// The 25 fixed colours of the palette dialogs of the map legends
+// ("Kolory"), box 1 first, five boxes to a column or row.
+const std::array<KolorRGB, 25>& KoloryDialoguPalety();
+
 // The names of the three files, each with its leading separator.
 inline constexpr const char* PlikKolory = "/Kolory.map";
 inline constexpr const char* PlikKolo20 = "/Kolo20.map";

@@ -14,6 +14,7 @@
 //   .SWZ  TWynikDodatkowy  node springs of .WGR, one block per load case
 //   .EPS  TWynikEPS        plane elements
 //   .ASK  TWynikSkurczu    plane elements, one block only
+//   .PES  TWynikPlastycznosci plane elements of the plastic run, one block
 // Reals are doubles, lengths m, forces kN, moments kNm, rotations radians,
 // unless a field says otherwise.
 #include <cstdint>
@@ -106,6 +107,12 @@ struct TWynikSkurczu {
   double Skurcz;
 };
 
+// .PES: the plastic state of a plane element in the plastic run: below 1
+// the element has plastified.
+struct TWynikPlastycznosci {
+  double Wskaznik;
+};
+
 // .USK: settings of the shrinkage-deflection run (first record read).
 struct TUstawieniaSkurczu {
   std::uint8_t Dane[336];     // 0: not read by the solver
@@ -172,6 +179,9 @@ QD6_POLE(TWynikPodloza, Pola, 88);
 QD6_POLE(TWynikPodloza, Pola[2], 104);
 QD6_POLE(TWynikPodloza, Obroty, 128);
 QD6_POLE(TWynikPodloza, Glebokosc, 488);
+
+QD6_ROZMIAR(TWynikPlastycznosci, 8);
+QD6_POLE(TWynikPlastycznosci, Wskaznik, 0);
 
 QD6_ROZMIAR(TWynikDodatkowy, 24);
 QD6_POLE(TWynikDodatkowy, Wezel, 0);

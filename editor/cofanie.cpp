@@ -147,7 +147,7 @@ void ZapamietajKrok(Edytor& e) {
     if (!plik->Istnieje() || !KopiujPlik(plik->Nazwa(), Krok(e, krok, nnn))) fs::remove(Krok(e, krok, nnn));
 
   if (e.LimitKrokow > 0 && e.NumerKroku % e.LimitKrokow == 0) {
-    if (KomunikatEdytora("UWAGA", "Liczba pamiętanych kroków=" + std::to_string(e.NumerKroku), "Usunąć poprzednie?",
+    if (KomunikatEdytora(e, "UWAGA", "Liczba pamiętanych kroków=" + std::to_string(e.NumerKroku), "Usunąć poprzednie?",
                          "Tak", "Nie"))
       UsunKrokiCofania(e);
   }
@@ -176,15 +176,15 @@ namespace {
 
 // Writes the bytes back over the file, or removes the file when it did not
 // exist.
-void PrzywrocPlik(const PlikZadania& plik, const std::optional<std::vector<char>>& bajty) {
+void PrzywrocPlik(const Edytor& e, const PlikZadania& plik, const std::optional<std::vector<char>>& bajty) {
   if (!bajty) {
-    if (plik.Istnieje()) ZapisUdany(plik, plik.Usun());
+    if (plik.Istnieje()) ZapisUdany(e, plik, plik.Usun());
     return;
   }
   const bool zapisany = ZapiszAtomowo(plik.Nazwa(), [&](std::FILE* out) {
     return bajty->empty() || std::fwrite(bajty->data(), 1, bajty->size(), out) == bajty->size();
   });
-  if (!zapisany) ZapisUdany(plik, StanPliku::BladZapisu);
+  if (!zapisany) ZapisUdany(e, plik, StanPliku::BladZapisu);
 }
 
 }  // namespace
@@ -234,7 +234,7 @@ bool CofnijObciazenia(Edytor& e) {
   if (e.KrokiObciazen.empty()) return false;
   KrokObciazen k = std::move(e.KrokiObciazen.back());
   e.KrokiObciazen.pop_back();
-  for (const auto& [ext, bajty] : k.Pliki) PrzywrocPlik(PlikZadania(e.zadanie.Sciezka(ext), 1), bajty);
+  for (const auto& [ext, bajty] : k.Pliki) PrzywrocPlik(e, PlikZadania(e.zadanie.Sciezka(ext), 1), bajty);
   TNaglowekZadania& h = e.Naglowek();
   h.LiczbaSchematow = k.LiczbaSchematow;
   h.ModelZmieniony = 1;
@@ -278,7 +278,7 @@ void UsunKrokiCofania(Edytor& e) {
 
 void CofnijKrok(Edytor& e) {
   if (e.NumerKroku <= 0) return;
-  Sufler("Elementy/Cofnij");
+  Sufler(e, "Elementy/Cofnij");
   e.KrokiObciazen.clear();
   TNaglowekZadania& h = e.Naglowek();
   h.ModelZmieniony = 1;
@@ -330,12 +330,12 @@ void CofnijKrok(Edytor& e) {
   if (fs::exists(Krok(e, "$ST$", nnn)))
     KopiujPlik(Krok(e, "$ST$", nnn), pl.TYP.Nazwa());
   else if (pl.TYP.Istnieje())
-    ZapisUdany(pl.TYP, pl.TYP.Usun());
+    ZapisUdany(e, pl.TYP, pl.TYP.Usun());
   for (const auto& [plik, krok] : PlikiPodlozaKroku(pl)) {
     if (fs::exists(Krok(e, krok, nnn)))
       KopiujPlik(Krok(e, krok, nnn), plik->Nazwa());
     else if (plik->Istnieje())
-      ZapisUdany(*plik, plik->Usun());
+      ZapisUdany(e, *plik, plik->Usun());
   }
   // The hinges at nodes are read again from their restored files.
   e.PrzegubyLiniowe.clear();
@@ -346,10 +346,10 @@ void CofnijKrok(Edytor& e) {
   // The task files follow the step at once, so that the files, the general
   // record and the model on the screen agree even when the editor is closed
   // right after the undo.
-  ZapisUdany(pl.WEZ, pl.WEZ.ZapiszWszystkie(e.WspolrzedneWezlow));
-  if (!e.WektoryKIE.empty()) ZapisUdany(pl.KIE, pl.KIE.ZapiszWszystkie(e.WektoryKIE));
-  if (h.LiczbaPretow > 0 || pl.BEL.Istnieje()) ZapisUdany(pl.BEL, pl.BEL.ZapiszWszystkie(e.ElementyPretowe));
-  if (h.LiczbaPlaskich > 0 || pl.PLY.Istnieje()) ZapisUdany(pl.PLY, pl.PLY.ZapiszWszystkie(e.ElementyPlaskie));
+  ZapisUdany(e, pl.WEZ, pl.WEZ.ZapiszWszystkie(e.WspolrzedneWezlow));
+  if (!e.WektoryKIE.empty()) ZapisUdany(e, pl.KIE, pl.KIE.ZapiszWszystkie(e.WektoryKIE));
+  if (h.LiczbaPretow > 0 || pl.BEL.Istnieje()) ZapisUdany(e, pl.BEL, pl.BEL.ZapiszWszystkie(e.ElementyPretowe));
+  if (h.LiczbaPlaskich > 0 || pl.PLY.Istnieje()) ZapisUdany(e, pl.PLY, pl.PLY.ZapiszWszystkie(e.ElementyPlaskie));
 
   // Edge loads: two loads that met at a node the step removes become one.
   if (pl.LIP.Istnieje()) {
@@ -378,7 +378,7 @@ void CofnijKrok(Edytor& e) {
     std::vector<TObcLiniowe> zapis;
     for (std::size_t i = 0; i < lip.size(); ++i)
       if (zostaje[i] && lip[i].Typ > 0) zapis.push_back(lip[i]);
-    ZapisUdany(pl.LIP, ZapiszLubUsun(pl.LIP, zapis));
+    ZapisUdany(e, pl.LIP, ZapiszLubUsun(pl.LIP, zapis));
   }
   // Pressures on elements the step does not have.
   if (pl.CIS.Istnieje()) {
@@ -386,7 +386,7 @@ void CofnijKrok(Edytor& e) {
     CzytajRekordy(pl.CIS, cis);
     for (const TCisnienie& c : cis)
       if (c.Element <= h.LiczbaPlaskich && c.Typ > 0) zapis.push_back(c);
-    ZapisUdany(pl.CIS, ZapiszLubUsun(pl.CIS, zapis));
+    ZapisUdany(e, pl.CIS, ZapiszLubUsun(pl.CIS, zapis));
   }
   // Subgrade of elements.
   if (pl.EGR.Istnieje()) {
@@ -405,10 +405,10 @@ void CofnijKrok(Edytor& e) {
       }
       if (zostaje) zapis.push_back(g);
     }
-    ZapisUdany(pl.EGR, ZapiszLubUsun(pl.EGR, zapis));
+    ZapisUdany(e, pl.EGR, ZapiszLubUsun(pl.EGR, zapis));
   }
   if (przed) {
-    for (const auto& [ext, bajty] : przed->Pliki) PrzywrocPlik(PlikZadania(e.zadanie.Sciezka(ext), 1), bajty);
+    for (const auto& [ext, bajty] : przed->Pliki) PrzywrocPlik(e, PlikZadania(e.zadanie.Sciezka(ext), 1), bajty);
     if (przed->Przywroc) przed->Przywroc(e);
   }
   ZapiszNaglowekZadania(e);
@@ -476,7 +476,7 @@ void OdzyskajAutozapis(Edytor& e) {
 bool OdzyskajLubCzytajPrzyStarcie(Edytor& e) {
   bool wynik = true;
   if (fs::exists(FolderZadania(e) / "AutoPack.OGL") &&
-      KomunikatEdytora("PYTANIE", "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
+      KomunikatEdytora(e, "PYTANIE", "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
     OdzyskajAutozapis(e);
   } else {
     wynik = CzytajModel(e);

@@ -20,13 +20,6 @@ Edytor& NowyStanEdytora() {
   return *Wskaznik();
 }
 
-UstawieniaLiczb& Liczby() { return StanEdytora().Liczby; }
-double TekstNaLiczbe(std::string_view tekst) { return TekstNaLiczbe(Liczby(), tekst); }
-std::string FormatujLiczbe(int miejsca, double wartosc) { return FormatujLiczbe(Liczby(), miejsca, wartosc); }
-std::string FormatujWartosc(int format, int precyzja, int cyfry, double wartosc) {
-  return FormatujWartosc(Liczby(), format, precyzja, cyfry, wartosc);
-}
-
 void UstawZadanie(Edytor& e, const std::string& argument) {
   std::string folder, nazwa;
   RozbierzSciezkeZadania(argument, folder, nazwa);
@@ -47,7 +40,7 @@ namespace qd6::edytor {
 bool CzytajNaglowekZadania(Edytor& e) {
   StanPliku s = qd6::CzytajNaglowekZadania(e.Pliki().OGL, e.zadanie.Naglowek);
   if (s == StanPliku::Ok) return true;
-  if (s != StanPliku::Brak) KomunikatEdytora("BŁĄD", "Zadanie zniszczone", "Trzeba go usunąć", "OK");
+  if (s != StanPliku::Brak) KomunikatEdytora(e, "BŁĄD", "Zadanie zniszczone", "Trzeba go usunąć", "OK");
   return false;
 }
 

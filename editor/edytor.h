@@ -3,8 +3,8 @@
 // its bound files and general record, the model store, the undo counters, the
 // calculate hand-off, the sketch's view, drawing state and read-outs, the
 // number settings and the route of the messages. Code is given it (an
-// `Edytor&` parameter, or the reference a window keeps); only main(), the
-// message route, test fixtures and benchmarks fetch it with StanEdytora().
+// `Edytor&` parameter, or the reference a window keeps); only main(), test
+// fixtures and benchmarks fetch it with StanEdytora().
 // NowyStanEdytora() is the one reset (tests start each case with it, and a
 // new start of the program on a task is one).
 #include <cstdint>
@@ -160,6 +160,16 @@ struct Edytor {
   // Thickness groups and sections: the current records of their commands
   // (editor/przekroje).
   StanPrzekrojow Przekroje;
+  // Where the thickness dialog of the region windows ("Nowa" grubość) last
+  // stood; {-1, -1} until it has been shown.
+  ui::TPoint MiejsceOknaGrubosci{-1, -1};
+  // The turn step ("Krok") of the self-weight dialog, an index of its
+  // list, kept between uses.
+  int KrokObrotuCiezaru = 2;
+  // The hints' hooks of the main window (editor/porady.*): told whenever
+  // the prompter is switched on or off, and asked where dialogs open now.
+  std::function<void(bool)> PoZmianieSuflera;
+  std::function<ui::TPoint()> MiejscePorad;
   // Supports: the options the kind dialogs leave for the placing and the
   // nodes given an elastic support in the running pick (editor/podpory).
   StanPodpor Podpory;
@@ -179,9 +189,6 @@ struct Edytor {
 
 Edytor& StanEdytora();
 
-// The short forms of common/liczby.h (Liczby(), TekstNaLiczbe(tekst),
-// FormatujLiczbe(miejsca, wartosc), FormatujWartosc(...) without settings)
-// read the number settings of this state; edytor.cpp defines them.
 // Replaces the state with a fresh one (zero general record, nothing bound).
 Edytor& NowyStanEdytora();
 

@@ -49,13 +49,13 @@ void EnterKonczyPola(ui::Form& f, ui::Button& ok) {
   };
 }
 
-void KlawiszeOK(ui::Form& f, ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty,
+void KlawiszeOK(const Edytor& e, ui::Form& f, ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty,
                 const std::string& haslo, std::function<void()> aktywacja) {
   KlawiszeNaOK(ok, pomoc, std::move(skroty));
-  f.OnActivate = [haslo, aktywacja, raz = false](ui::Component*) mutable {
+  f.OnActivate = [haslo, aktywacja, raz = false, &e](ui::Component*) mutable {
     if (!raz) {
       raz = true;
-      Sufler(haslo);
+      Sufler(e, haslo);
     }
     if (aktywacja) aktywacja();
   };

@@ -14,6 +14,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // Makes `ok` the button where Enter in a field of `f` ends: OK stops being
 // a default button, and when the dialog is shown every single-line edit of
 // it whose own handlers leave Enter as typed moves the focus to `ok`.
@@ -23,7 +25,7 @@ void EnterKonczyPola(ui::Form& f, ui::Button& ok);
 // "?" button), any other key goes to the main window's key table `skroty`.
 // The dialog's prompter text `haslo` shows at its first activation only:
 // closing the hint activates the dialog again.
-void KlawiszeOK(ui::Form& f, ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty,
+void KlawiszeOK(const Edytor& e, ui::Form& f, ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty,
                 const std::string& haslo, std::function<void()> aktywacja = nullptr);
 
 // A number field of a dialog: the number key filter (whole numbers with

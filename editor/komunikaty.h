@@ -24,24 +24,18 @@ bool KomunikatEdytora(const Edytor& e, const Komunikat& k);
 bool KomunikatEdytora(const Edytor& e, const std::string& naglowek, const std::string& linia1,
                       const std::string& linia2, const std::string& przycisk1 = "OK",
                       const std::string& przycisk2 = "");
-// The same through the state of the process.
-bool KomunikatEdytora(const Komunikat& k);
-bool KomunikatEdytora(const std::string& naglowek, const std::string& linia1, const std::string& linia2,
-                      const std::string& przycisk1 = "OK", const std::string& przycisk2 = "");
 
 // The state of a write to a task file: on failure "Błąd zapisu pliku" with
 // the file's name; true when the write went through.
 bool ZapisUdany(const Edytor& e, const PlikZadania& plik, StanPliku stan);
-bool ZapisUdany(const PlikZadania& plik, StanPliku stan);
 // The state of a read of a task file: "Zadanie zniszczone" with the file's
 // name when the file is damaged or unreadable; true otherwise (a missing
 // file reads as no records).
 bool OdczytUdany(const Edytor& e, const PlikZadania& plik, StanPliku stan);
-bool OdczytUdany(const PlikZadania& plik, StanPliku stan);
 
-// Binds another route in the editor's state (tests record the messages); an
-// empty function restores the editor's message dialog. NowyStanEdytora()
-// unbinds it.
-void UstawObslugeKomunikatow(ObslugaKomunikatow obsluga);
+// Binds another route in the editor's state `e` (tests record the messages);
+// an empty function restores the editor's message dialog. A fresh state has
+// none bound.
+void UstawObslugeKomunikatow(Edytor& e, ObslugaKomunikatow obsluga);
 
 }  // namespace qd6::edytor

@@ -37,10 +37,10 @@ void PoprawionyPlik(Edytor& e, const PlikZadania& plik) {
     return k == std::string::npos ? sciezka : sciezka.substr(k + 1);
   };
   if (platform::CopyFile(plik.Nazwa(), kopia, false))
-    KomunikatEdytora("UWAGA", "Poprawiono przy czytaniu plik " + nazwa(plik.Nazwa()),
+    KomunikatEdytora(e, "UWAGA", "Poprawiono przy czytaniu plik " + nazwa(plik.Nazwa()),
                      "Oryginał zachowano jako " + nazwa(kopia), "OK");
   else
-    KomunikatEdytora("UWAGA", "Poprawiono przy czytaniu plik " + nazwa(plik.Nazwa()), "", "OK");
+    KomunikatEdytora(e, "UWAGA", "Poprawiono przy czytaniu plik " + nazwa(plik.Nazwa()), "", "OK");
 }
 
 bool WZakresie(std::int64_t n, std::int64_t od, std::int64_t doN) { return n >= od && n <= doN; }
@@ -51,12 +51,12 @@ struct Zakresy {
   std::int32_t f = 0, s = 0;
 };
 
-void Zglos(const Zakresy& z, std::int32_t r, const char* pierwsze, const char* drugie, const char* obaPierwsza,
+void Zglos(const Edytor& e, const Zakresy& z, std::int32_t r, const char* pierwsze, const char* drugie, const char* obaPierwsza,
            const std::string& druga) {
   std::string liczba = std::to_string(r);
-  if (z.f > 0 && z.s == 0) KomunikatEdytora("UWAGA", pierwsze, druga + liczba, "OK");
-  if (z.f == 0 && z.s > 0) KomunikatEdytora("UWAGA", drugie, druga + liczba, "OK");
-  if (z.f > 0 && z.s > 0) KomunikatEdytora("UWAGA", obaPierwsza, druga + liczba + " w obu elementach", "OK");
+  if (z.f > 0 && z.s == 0) KomunikatEdytora(e, "UWAGA", pierwsze, druga + liczba, "OK");
+  if (z.f == 0 && z.s > 0) KomunikatEdytora(e, "UWAGA", drugie, druga + liczba, "OK");
+  if (z.f > 0 && z.s > 0) KomunikatEdytora(e, "UWAGA", obaPierwsza, druga + liczba + " w obu elementach", "OK");
 }
 
 // Recovery of the plane elements from the last solver input.
@@ -77,7 +77,7 @@ void OdzyskajPlaskie(Edytor& e) {
       w = static_cast<std::size_t>(w) <= nWes ? mapa[w - 1] : std::numeric_limits<std::int32_t>::max();
     }
   }
-  ZapisUdany(e.Pliki().PLY, e.Pliki().PLY.ZapiszWszystkie(el));
+  ZapisUdany(e, e.Pliki().PLY, e.Pliki().PLY.ZapiszWszystkie(el));
   e.Naglowek().LiczbaPlaskich = static_cast<std::int32_t>(el.size());
 }
 
@@ -129,7 +129,7 @@ bool CzytajWezly(Edytor& e) {
   e.WspolrzedneWezlow = std::move(wezly);
   const auto liczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
   if (liczbaWezlow != h.LiczbaWezlow) {
-    KomunikatEdytora("UWAGA", "Zmieniono liczbę węzłów", "", "OK");
+    KomunikatEdytora(e, "UWAGA", "Zmieniono liczbę węzłów", "", "OK");
     h.ModelZmieniony = 1;
     e.Przerysuj = true;
   }
@@ -192,7 +192,7 @@ void ProponujOdzyskaniePlaskich(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   if (h.LiczbaPlaskichSolvera > 0 && pl.PLS.Istnieje() && (h.LiczbaPlaskich == 0 || !pl.PLY.Istnieje())) {
-    if (KomunikatEdytora("PYTANIE", "Nie ma pliku z opisem płaskich", "Odzyskać model?", "Tak", "Nie"))
+    if (KomunikatEdytora(e, "PYTANIE", "Nie ma pliku z opisem płaskich", "Odzyskać model?", "Tak", "Nie"))
       OdzyskajPlaskie(e);
   }
 }
@@ -225,7 +225,7 @@ bool CzytajPlaskie(Edytor& e) {
       }
       plaskieOdrzucone = zdrowy && odrzucone;
       if (!zdrowy) {
-        KomunikatEdytora("BŁĄD", "Błędy w opisie el.płaskich", "", "OK");
+        KomunikatEdytora(e, "BŁĄD", "Błędy w opisie el.płaskich", "", "OK");
         h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
         return false;
       }
@@ -242,7 +242,7 @@ bool CzytajPlaskie(Edytor& e) {
                         : typ == TypModeluZadania::Plyta  ? "Zmieniono liczbę elementów płytowych"
                         : typ == TypModeluZadania::Tarcza ? "Zmieniono liczbę elementów tarczowych"
                                                           : "Zmieniono liczbę elementów";
-    KomunikatEdytora("UWAGA", tekst, "", "OK");
+    KomunikatEdytora(e, "UWAGA", tekst, "", "OK");
     h.ModelZmieniony = 1;
     e.Przerysuj = true;
   }
@@ -284,13 +284,13 @@ void SprawdzOdwolania(Edytor& e, const PlikZadania& plik, std::int32_t& liczba,
         ++z.s;
       }
     }
-    Zglos(z, r, o.Pierwsze, o.Drugie, o.Oba, o.Lokalizacja);
+    Zglos(e, z, r, o.Pierwsze, o.Drugie, o.Oba, o.Lokalizacja);
     e.Naglowek().ModelZmieniony = 1;
     return;
   }
   liczba = 0;
   if (najwyzszy == 0) return;
-  KomunikatEdytora("BŁĄD", o.BrakPliku, o.BrakPliku2, "OK");
+  KomunikatEdytora(e, "BŁĄD", o.BrakPliku, o.BrakPliku2, "OK");
   for (const auto& [a, b] : odwolania) *a = *b = 0;
   e.Przerysuj = true;
   e.Naglowek().ModelZmieniony = 1;
@@ -343,7 +343,7 @@ void CzytajPodpory(Edytor& e) {
     h.LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
     if (usunieto) {
       h.ModelZmieniony = 1;
-      KomunikatEdytora("UWAGA", "Zmieniono liczbę podpór", "", "OK");
+      KomunikatEdytora(e, "UWAGA", "Zmieniono liczbę podpór", "", "OK");
       PoprawionyPlik(e, pl.POD);
       e.Przerysuj = true;
     }
@@ -371,7 +371,7 @@ void PoprawTypyObciazenCiaglych(Edytor& e) {
         if (t.P[1] != 0 && t.P[3] == 0) t.P[3] = 2.0f;
         if (std::memcmp(&przed, &t, sizeof t) != 0) zmiana = true;
       }
-      if (zmiana) ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(typy));
+      if (zmiana) ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(typy));
     }
   }
 }

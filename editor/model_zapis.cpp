@@ -117,9 +117,9 @@ std::string ZapiszPlaskie(Edytor& e) {
     }
   }
   const StanPliku zapis = e.Pliki().PLY.ZapiszWszystkie(std::span<const TElementPlaski>(e.ElementyPlaskie.data(), n));
-  if (topologia) KomunikatEdytora("BŁĄD", "Błędy w elementach", "Sprawdź opis topologiczny", "OK");
-  if (material) KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "Sprawdź elementy płaskie", "OK");
-  if (grubosc) KomunikatEdytora("BŁĄD", "Błędy w opisie grubości", "", "OK");
+  if (topologia) KomunikatEdytora(e, "BŁĄD", "Błędy w elementach", "Sprawdź opis topologiczny", "OK");
+  if (material) KomunikatEdytora(e, "BŁĄD", "Błędy w opisie materiału", "Sprawdź elementy płaskie", "OK");
+  if (grubosc) KomunikatEdytora(e, "BŁĄD", "Błędy w opisie grubości", "", "OK");
   return Bledny(e.Pliki().PLY, zapis);
 }
 
@@ -130,13 +130,13 @@ void PrzepiszPodpory(Edytor& e) {
     if (p.Wezel >= 1 && p.Wezel <= e.LiczbaWezlow()) ++k;
   if (k == 0) {
     // Nothing supports a node of the model: no file is left behind.
-    ZapisUdany(pod, pod.Usun());
+    ZapisUdany(e, pod, pod.Usun());
     e.PodporyWezlow.clear();
   } else {
     std::vector<TPodpora> zapis;
     for (const TPodpora& p : e.PodporyWezlow)
       if (p.Wezel > 0) zapis.push_back(p);
-    ZapisUdany(pod, pod.ZapiszWszystkie(zapis));
+    ZapisUdany(e, pod, pod.ZapiszWszystkie(zapis));
     e.PodporyWezlow.clear();
     CzytajRekordy(pod, e.PodporyWezlow);
   }
@@ -147,7 +147,7 @@ void ZapiszGrupy(Edytor& e) {
   if (e.GrupyElementow.empty()) return;
   std::vector<TNazwaGrupy> nazwy(e.GrupyElementow.size());
   for (std::size_t i = 0; i < nazwy.size(); ++i) nazwy[i].Nazwa = e.GrupyElementow[i].Nazwa;
-  ZapisUdany(e.Pliki().GRP, e.Pliki().GRP.ZapiszWszystkie(nazwy));
+  ZapisUdany(e, e.Pliki().GRP, e.Pliki().GRP.ZapiszWszystkie(nazwy));
 }
 
 void UsunOznaczoneGrupy(Edytor& e) {
@@ -180,13 +180,13 @@ std::int32_t ZnajdzLubDodajGrubosc(Edytor& e, double t) {
       if (std::fabs(rek[i].h - t) < 0.001) return static_cast<std::int32_t>(i + 1);
     TGrubosc g{};
     g.h = t;
-    ZapisUdany(gru, gru.Dopisz(g));
+    ZapisUdany(e, gru, gru.Dopisz(g));
     e.LiczbaGrubosci = static_cast<std::int32_t>(gru.LiczbaRekordow());
     return e.LiczbaGrubosci;
   }
   TGrubosc g{};
   g.h = t;
-  if (!ZapisUdany(gru, gru.ZapiszWszystkie(std::vector<TGrubosc>{g}))) return 0;
+  if (!ZapisUdany(e, gru, gru.ZapiszWszystkie(std::vector<TGrubosc>{g}))) return 0;
   e.LiczbaGrubosci = 1;
   return 1;
 }
@@ -217,14 +217,14 @@ std::int32_t ZnajdzLubDodajGruboscZebrowana(Edytor& e, double t) {
     z.Grupa = numer;
     z.WloknaX[0] = z.WloknaX[1] = t / 2;
     z.WloknaY[0] = z.WloknaY[1] = t / 2;
-    ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.Dopisz(z));
+    ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.Dopisz(z));
   } else {
     // Plate-and-membrane records: bending, membrane and weight thickness.
     g.h = t;
     g.T = t;
     g.C = t;
   }
-  if (!ZapisUdany(gru, istnieje ? gru.Dopisz(g) : gru.ZapiszWszystkie(std::vector<TGrubosc>{g}))) return 0;
+  if (!ZapisUdany(e, gru, istnieje ? gru.Dopisz(g) : gru.ZapiszWszystkie(std::vector<TGrubosc>{g}))) return 0;
   e.LiczbaGrubosci = numer;
   return numer;
 }

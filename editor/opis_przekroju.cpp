@@ -31,7 +31,7 @@ bool CzytajOpisPrzekroju(Edytor& e, TRekordPrzekrojuPlik& naglowek) {
   // A missing file, or one without a whole header record, cannot give an
   // outline; the user has to give the section again.
   if ((s != StanPliku::Ok && s != StanPliku::Zniszczony) || rekordy.empty()) {
-    KomunikatEdytora("BŁĄD", "Brak pliku: " + sciezka, "Zadaj na nowo przekrój", "OK");
+    KomunikatEdytora(e, "BŁĄD", "Brak pliku: " + sciezka, "Zadaj na nowo przekrój", "OK");
     return false;
   }
 

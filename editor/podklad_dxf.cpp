@@ -174,13 +174,13 @@ OdczytDXF CzytajLinieDXF(std::istream& we, bool tylkoLinie) {
 bool CzytajPlikDXF(Edytor& e, const std::string& plik, bool tylkoLinie, ZakresPodkladu& zakres) {
   std::ifstream we(plik, std::ios::binary);
   if (!we) {
-    KomunikatEdytora("UWAGA", "Plik zajęty przez inny program", "");
+    KomunikatEdytora(e, "UWAGA", "Plik zajęty przez inny program", "");
     return false;
   }
   OdczytDXF o = CzytajLinieDXF(we, tylkoLinie);
-  if (o.zlaPostac) KomunikatEdytora("BŁĄD", "Niewłaściwa postać pliku", "(" + plik + ")");
+  if (o.zlaPostac) KomunikatEdytora(e, "BŁĄD", "Niewłaściwa postać pliku", "(" + plik + ")");
   if (o.linie.empty()) {
-    KomunikatEdytora("UWAGA", "Zły format pliku DXF", "");
+    KomunikatEdytora(e, "UWAGA", "Zły format pliku DXF", "");
     return false;
   }
   double xmin = 1e20, xmax = -1e20, ymin = 1e20, ymax = -1e20;
@@ -194,7 +194,7 @@ bool CzytajPlikDXF(Edytor& e, const std::string& plik, bool tylkoLinie, ZakresPo
     l.x1 -= xmin, l.x2 -= xmin;
     l.y1 -= ymin, l.y2 -= ymin;
   }
-  if (!ZapisUdany(e.Pliki().CAD, e.Pliki().CAD.ZapiszWszystkie(o.linie))) return false;
+  if (!ZapisUdany(e, e.Pliki().CAD, e.Pliki().CAD.ZapiszWszystkie(o.linie))) return false;
   zakres = {0, xmax - xmin, 0, ymax - ymin};
   return true;
 }

@@ -13,11 +13,6 @@ namespace qd6::edytor {
 
 namespace {
 
-std::function<void(bool)>& Powiadomienie() {
-  static std::function<void(bool)> f;
-  return f;
-}
-
 // The start hints of the model families and the family settings that,
 // once true, keep them from showing again.
 struct HasloRodziny {
@@ -37,28 +32,19 @@ constexpr HasloRodziny kRodziny[] = {
     {"Obiekt3D", "SHELL", "Powloka"},
 };
 
-std::function<ui::TPoint()>& Miejsce() {
-  static std::function<ui::TPoint()> f;
-  return f;
-}
-
 }  // namespace
 
-void MiejscePorad(std::function<ui::TPoint()> f) { Miejsce() = std::move(f); }
+void MiejscePorad(Edytor& e, std::function<ui::TPoint()> f) { e.MiejscePorad = std::move(f); }
 
 bool PrzygotujPorady(const std::string& folderProgramu, bool pokazuj) {
   StanSuflera& s = qd6::Sufler();
   s.FolderProgramu = folderProgramu;
   s.NazwaPliku = PlikPorad;
   s.PokazSuflera = pokazuj;
-  s.ModelBezWezlow = [] { return StanEdytora().Naglowek().LiczbaWezlow <= 0; };
   s.PoZamknieciuBezWezlow = [](const std::string& haslo, bool nie) {
     if (!nie) return;
     for (const HasloRodziny& r : kRodziny)
       if (haslo == r.haslo) ZapiszFlageRejestru(std::string(KluczBazowy) + "\\" + r.klucz, r.nazwa, true);
-  };
-  s.SuflerWylaczony = [] {
-    if (Powiadomienie()) Powiadomienie()(false);
   };
   std::error_code blad;
   if (!std::filesystem::is_regular_file(PlikOpisow(), blad)) {
@@ -69,45 +55,53 @@ bool PrzygotujPorady(const std::string& folderProgramu, bool pokazuj) {
   return true;
 }
 
-void PoZmianieSuflera(std::function<void(bool)> f) { Powiadomienie() = std::move(f); }
+void PoZmianieSuflera(Edytor& e, std::function<void(bool)> f) { e.PoZmianieSuflera = std::move(f); }
 
 bool SuflerWlaczony() { return qd6::Sufler().PokazSuflera; }
 
-void UstawSuflera(bool wlaczony) {
+void UstawSuflera(const Edytor& e, bool wlaczony) {
   StanSuflera& s = qd6::Sufler();
   s.PokazSuflera = wlaczony;
   std::fill(s.FlagiPorad.begin(), s.FlagiPorad.end(), static_cast<std::uint8_t>(wlaczony ? 1 : 0));
-  if (Powiadomienie()) Powiadomienie()(wlaczony);
+  if (e.PoZmianieSuflera) e.PoZmianieSuflera(wlaczony);
 }
 
-void PokazPorade(int tryb, const std::string& haslo) {
+void PokazPorade(const Edytor& e, int tryb, const std::string& haslo) {
   // Without the hint file the hints are simply unavailable.
   std::error_code blad;
   if (!std::filesystem::is_regular_file(PlikOpisow(), blad)) return;
-  if (Miejsce()) qd6::Sufler().PolozenieDialogu = Miejsce()();
+  if (e.MiejscePorad) qd6::Sufler().PolozenieDialogu = e.MiejscePorad();
   StanSuflera& s = qd6::Sufler();
+  // The hint window asks about the model of the state it is shown for and
+  // reports "Nie" to it; the hooks are unbound when the window has closed.
+  s.ModelBezWezlow = [&e] { return e.Naglowek().LiczbaWezlow <= 0; };
+  s.SuflerWylaczony = [&e] {
+    if (e.PoZmianieSuflera) e.PoZmianieSuflera(false);
+  };
   const bool przed = s.PokazSuflera;
   const bool zNie = tryb == 1 || (tryb == 0 && s.ModelBezWezlow && s.ModelBezWezlow());
   PokazOpisHasla(static_cast<std::uint8_t>(tryb), haslo);
+  s.ModelBezWezlow = nullptr;
+  s.SuflerWylaczony = nullptr;
   // "Zamknij" sets the prompter to the opposite of "Nie" (after "Nie" was
   // clicked, perhaps twice). A hint without "Nie pokazuj" leaves the
   // prompter as it was: reading a hint on request does not switch it on.
   if (!zNie) s.PokazSuflera = przed;
-  if (Powiadomienie()) Powiadomienie()(s.PokazSuflera);
+  if (e.PoZmianieSuflera) e.PoZmianieSuflera(s.PokazSuflera);
 }
 
-void PoradaStartowa(const std::string& haslo) {
+void PoradaStartowa(const Edytor& e, const std::string& haslo) {
   for (const HasloRodziny& r : kRodziny) {
     if (haslo != r.haslo) continue;
     bool widziana = false;
     CzytajFlageRejestru(std::string(KluczBazowy) + "\\" + r.klucz, r.nazwa, widziana);
-    if (!widziana) PokazPorade(0, haslo);
+    if (!widziana) PokazPorade(e, 0, haslo);
     return;
   }
 }
 
-void Sufler(const std::string& haslo) {
-  if (SuflerWlaczony()) PokazPorade(1, haslo);
+void Sufler(const Edytor& e, const std::string& haslo) {
+  if (SuflerWlaczony()) PokazPorade(e, 1, haslo);
 }
 
 bool PodpowiedzOtwarta() {
@@ -116,18 +110,18 @@ bool PodpowiedzOtwarta() {
   return false;
 }
 
-void PodlaczPorade(ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& haslo) {
-  pomoc.OnClick = [&ok, haslo](ui::Component*) {
-    PokazPorade(2, haslo);
+void PodlaczPorade(const Edytor& e, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& haslo) {
+  pomoc.OnClick = [&ok, haslo, &e](ui::Component*) {
+    PokazPorade(e, 2, haslo);
     ok.SetFocus();
   };
 }
 
-void OtwarcieDialogu(ui::Form& f, const std::string& sufler, ui::WinControl& ok, ui::WinControl& pole) {
-  f.OnActivate = [sufler, &ok, &pole, raz = false](ui::Component*) mutable {
+void OtwarcieDialogu(const Edytor& e, ui::Form& f, const std::string& sufler, ui::WinControl& ok, ui::WinControl& pole) {
+  f.OnActivate = [sufler, &ok, &pole, raz = false, &e](ui::Component*) mutable {
     if (raz) return;
     raz = true;
-    if (!sufler.empty()) Sufler(sufler);
+    if (!sufler.empty()) Sufler(e, sufler);
     bool naOK = false;
     CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
     if (naOK && ok.Enabled()) ok.SetFocus();
@@ -135,17 +129,17 @@ void OtwarcieDialogu(ui::Form& f, const std::string& sufler, ui::WinControl& ok,
   };
 }
 
-void PoradaDialogu(ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
+void PoradaDialogu(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
                    const std::string& sufler, int x, int y) {
   pomoc.SetBounds(x, y, 25, 25);
   pomoc.SetCaption("?");
   pomoc.SetHint("Porada");
-  PodlaczPorade(pomoc, ok, porada);
+  PodlaczPorade(e, pomoc, ok, porada);
   auto dotad = std::move(f.OnActivate);
-  f.OnActivate = [sufler, dotad = std::move(dotad), raz = false](ui::Component* c) mutable {
+  f.OnActivate = [sufler, dotad = std::move(dotad), raz = false, &e](ui::Component* c) mutable {
     if (!raz) {
       raz = true;
-      if (!sufler.empty()) Sufler(sufler);
+      if (!sufler.empty()) Sufler(e, sufler);
     }
     if (dotad) dotad(c);
   };

@@ -13,6 +13,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // The hint file's name in the program folder.
 inline constexpr const char* PlikPorad = "TOBRIN6.HLP";
 
@@ -24,46 +26,46 @@ bool PrzygotujPorady(const std::string& folderProgramu, bool pokazuj);
 // Told whenever the prompter is switched on or off, also by "Nie" in the
 // hint window (the main window ticks its item and presses its "?" button;
 // the family setting `Sufler` is written).
-void PoZmianieSuflera(std::function<void(bool wlaczony)> f);
+void PoZmianieSuflera(Edytor& e, std::function<void(bool wlaczony)> f);
 
 // Where dialogs open now (the hint window opens 100 pixels lower).
-void MiejscePorad(std::function<ui::TPoint()> f);
+void MiejscePorad(Edytor& e, std::function<ui::TPoint()> f);
 
 // Whether "Pokazuj suflera" is ticked.
 bool SuflerWlaczony();
 // "Pokazuj suflera" ticked or not: every keyword's switch takes the state.
-void UstawSuflera(bool wlaczony);
+void UstawSuflera(const Edytor& e, bool wlaczony);
 
 // Mode 0: start hint of a model family ("$" keyword); mode 1: the prompter
 // ("#", shown only while the keyword's switch is on); mode 2: the hint of a
 // "#" keyword on request ("Nie ma opisu hasła:" when it has none).
-void PokazPorade(int tryb, const std::string& haslo);
+void PokazPorade(const Edytor& e, int tryb, const std::string& haslo);
 
 // The start hint of a model family ("$" keyword: "Belka prosta", "Tarcza",
 // "Płyta", "Obiekt3D", ...), shown by itself as its start dialog opens
 // unless the family's setting records its "Nie pokazuj".
-void PoradaStartowa(const std::string& haslo);
+void PoradaStartowa(const Edytor& e, const std::string& haslo);
 
 // The prompter of a dialog or command: the keyword's hint when "Pokazuj
 // suflera" is ticked, nothing otherwise.
-void Sufler(const std::string& haslo);
+void Sufler(const Edytor& e, const std::string& haslo);
 
 // Whether a hint window is open now.
 bool PodpowiedzOtwarta();
 
 // A dialog's "?": shows the keyword's hint on request, then gives the focus
 // back to `ok`.
-void PodlaczPorade(ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& haslo);
+void PodlaczPorade(const Edytor& e, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& haslo);
 
 // The editor's dialog opening: the prompter `sufler` once, as the dialog
 // first activates, and the focus to OK when the settings ask for it
 // ("HotKey" of CLOSE) and OK is enabled, else to `pole`.
-void OtwarcieDialogu(ui::Form& f, const std::string& sufler, ui::WinControl& ok, ui::WinControl& pole);
+void OtwarcieDialogu(const Edytor& e, ui::Form& f, const std::string& sufler, ui::WinControl& ok, ui::WinControl& pole);
 
 // A dialog's "?" at the place given (hint "Porada", the advice of
 // `porada`) and its prompter `sufler` shown once as the dialog first
 // activates, before what the dialog itself does then.
-void PoradaDialogu(ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
+void PoradaDialogu(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
                    const std::string& sufler, int x, int y);
 
 }  // namespace qd6::edytor

@@ -31,7 +31,7 @@ std::vector<T> RekordySchematu(const PlikZadania& plik, std::int32_t schemat, FS
 // tells whether the case kept any; the array is freed; an empty file is
 // erased. A kind served by this writer keeps its file grouped by case.
 template <class T, class FS, class FK>
-void ZapiszRodzaj(const PlikZadania& plik, std::vector<T>& pamiec, std::int32_t schemat, FS schematRek, FK klucz,
+void ZapiszRodzaj(const Edytor& e, const PlikZadania& plik, std::vector<T>& pamiec, std::int32_t schemat, FS schematRek, FK klucz,
                   std::uint8_t* flaga) {
   std::vector<T> plikowe;
   CzytajRekordy(plik, plikowe);
@@ -50,7 +50,7 @@ void ZapiszRodzaj(const PlikZadania& plik, std::vector<T>& pamiec, std::int32_t 
   if (flaga) *flaga = jest ? 1 : 0;
   pamiec.clear();
   pamiec.shrink_to_fit();
-  ZapisUdany(plik, ZapiszLubUsun(plik, zapis));
+  ZapisUdany(e, plik, ZapiszLubUsun(plik, zapis));
 }
 
 bool CosWSchemacie(const TSchematObciazen& s) {
@@ -123,14 +123,14 @@ void CzytajSilySkupione(Edytor& e, const ZakresSchematu& z) {
     for (const auto& [w, ile] : naWezle2)
       if (ile > 1) wielokrotne = true;
     if (wielokrotne) {
-      KomunikatEdytora("UWAGA", "Są wielokrotne siły węzłowe", "Zostaną usunięte", "OK");
+      KomunikatEdytora(e, "UWAGA", "Są wielokrotne siły węzłowe", "Zostaną usunięte", "OK");
       std::set<std::int32_t> ostatnia;
       for (auto it = o.SilySkupione.rbegin(); it != o.SilySkupione.rend(); ++it) {
         if (ostatnia.count(it->Wezel)) it->Wezel = 0;
         else ostatnia.insert(it->Wezel);
       }
       std::uint8_t flaga = 0;
-      ZapiszRodzaj(pl.SKU, o.SilySkupione, n, [](const TSilaSkupiona& r) { return r.Schemat; },
+      ZapiszRodzaj(e, pl.SKU, o.SilySkupione, n, [](const TSilaSkupiona& r) { return r.Schemat; },
                    [](const TSilaSkupiona& r) { return r.Wezel; }, &flaga);
       s.SilySkupione = flaga;
       for (const TSilaSkupiona& r :
@@ -242,14 +242,14 @@ void PoprawTypyCisnien(Edytor& e, std::vector<TTypObcCiaglego>& typy) {
       std::all_of(o.Cisnienia.begin(), o.Cisnienia.end(), [](const TCisnienie& c) { return c.Polozenie == 0; });
   if (!staleCisnienia) {
     e.Obciazenia.TypyZmienneDoUstalenia.assign(doPoprawy.begin(), doPoprawy.end());
-    KomunikatEdytora("UWAGA", "Sprawdź wartości obc.ciągłych", "i wybierz: Jak liczyć zmienne-menu Ciągłe", "OK");
+    KomunikatEdytora(e, "UWAGA", "Sprawdź wartości obc.ciągłych", "i wybierz: Jak liczyć zmienne-menu Ciągłe", "OK");
     return;
   }
   for (std::int32_t t : doPoprawy) {
     typy[t - 1].P[1] = 0;
     typy[t - 1].P[3] = 2.0f;
   }
-  ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(typy));
+  ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(typy));
 }
 
 // Pressures: one per element; without .TYC, or with fewer types than the
@@ -279,9 +279,9 @@ void CzytajCisnienia(Edytor& e, const ZakresSchematu& z) {
       o.Cisnienia.clear();
     } else if (static_cast<std::int32_t>(typy.size()) < najwyzszyTyp) {
       o.Cisnienia.clear();
-      ZapisUdany(pl.TYC, pl.TYC.Usun());
-      ZapisUdany(pl.CIS, pl.CIS.Usun());
-      KomunikatEdytora("BŁĄD", "Błędy w opisie obc.ciągłych", "Zadaj je na nowo", "OK");
+      ZapisUdany(e, pl.TYC, pl.TYC.Usun());
+      ZapisUdany(e, pl.CIS, pl.CIS.Usun());
+      KomunikatEdytora(e, "BŁĄD", "Błędy w opisie obc.ciągłych", "Zadaj je na nowo", "OK");
     } else if (TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka) {
       PoprawTypyCisnien(e, typy);
     }
@@ -395,9 +395,9 @@ void CzytajZmianySchematu(Edytor& e) {
     o.ZmienionePodloze.assign(std::max(rozmiar, 0), 0);
     for (const auto& r : zmg) {
       if (r.Element < 1 || r.Element > rozmiar) {
-        KomunikatEdytora("UWAGA", "Błędy w opisie zmiennego podłoża", "Opis zmienności zostanie usunięty", "OK");
+        KomunikatEdytora(e, "UWAGA", "Błędy w opisie zmiennego podłoża", "Opis zmienności zostanie usunięty", "OK");
         o.ZmienionePodloze.clear();
-        ZapisUdany(pl.ZMG, pl.ZMG.Usun());
+        ZapisUdany(e, pl.ZMG, pl.ZMG.Usun());
         break;
       }
       o.ZmienionePodloze[r.Element - 1] = 1;
@@ -409,11 +409,11 @@ void UsunWariantyDodane(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   h.LiczbaWariantowDodanych = 0;
-  ZapisUdany(pl.DOD, pl.DOD.Usun());
-  ZapisUdany(pl.DEN, pl.DEN.Usun());
+  ZapisUdany(e, pl.DOD, pl.DOD.Usun());
+  ZapisUdany(e, pl.DEN, pl.DEN.Usun());
   for (int k = 0; k <= 5; ++k) {
     const PlikZadania wa(e.zadanie.Sciezka("WA" + std::to_string(k)), 1);
-    ZapisUdany(wa, wa.Usun());
+    ZapisUdany(e, wa, wa.Usun());
   }
   h.Bajt388 = 0;
 }
@@ -437,7 +437,7 @@ bool OtworzSchematObciazen(Edytor& e, bool nowy) {
     CzytajRekordy(pl.LIP, lip);
     for (const TObcLiniowe& r : lip)
       if (r.Wezel1 > 0 && r.Wezel1 <= h.LiczbaWezlow && r.Wezel2 <= h.LiczbaWezlow) zostaja.push_back(r);
-    if (zostaja.size() != lip.size()) ZapisUdany(pl.LIP, pl.LIP.ZapiszWszystkie(zostaja));
+    if (zostaja.size() != lip.size()) ZapisUdany(e, pl.LIP, pl.LIP.ZapiszWszystkie(zostaja));
   }
 
   e.Obciazenia.Wyczysc();
@@ -445,7 +445,7 @@ bool OtworzSchematObciazen(Edytor& e, bool nowy) {
   if (nowy) {
     e.Tryb = TrybSchematu::Nowy;
     if (h.LiczbaWariantowDodanych > 0 &&
-        KomunikatEdytora("PYTANIE", "Dodatkowe warianty zostaną usunięte", "Kontynuować?", "Nie", "Tak"))
+        KomunikatEdytora(e, "PYTANIE", "Dodatkowe warianty zostaną usunięte", "Kontynuować?", "Nie", "Tak"))
       return false;
     UsunWariantyDodane(e);
     e.BiezacySchemat = NowyRekordSchematu();
@@ -472,7 +472,7 @@ bool OtworzSchematObciazen(Edytor& e, bool nowy) {
       TSchematObciazen zapamietany = e.BiezacySchemat;
       ZapiszSchematObciazen(e);
       e.BiezacySchemat = zapamietany;
-      if (!OdczytUdany(pl.WAR, pl.WAR.Czytaj(e.AktualnySchemat - 1, e.BiezacySchemat))) return false;
+      if (!OdczytUdany(e, pl.WAR, pl.WAR.Czytaj(e.AktualnySchemat - 1, e.BiezacySchemat))) return false;
       CzytajObciazenia(e);
     }
   }
@@ -488,34 +488,34 @@ void ZapiszSchematObciazen(Edytor& e) {
   const std::int32_t n = e.AktualnySchemat;
   auto sch = [](const auto& r) { return r.Schemat; };
 
-  if (!o.SilyPolowe.empty()) ZapiszRodzaj(pl.SPR, o.SilyPolowe, n, sch, sch, &s.SilyPolowe);
-  if (!o.SilyRuchome.empty()) ZapiszRodzaj(pl.SRU, o.SilyRuchome, n, sch, sch, &s.SilyRuchome);
+  if (!o.SilyPolowe.empty()) ZapiszRodzaj(e, pl.SPR, o.SilyPolowe, n, sch, sch, &s.SilyPolowe);
+  if (!o.SilyRuchome.empty()) ZapiszRodzaj(e, pl.SRU, o.SilyRuchome, n, sch, sch, &s.SilyRuchome);
   if (!o.SilySkupione.empty())
-    ZapiszRodzaj(pl.SKU, o.SilySkupione, n, sch, [](const TSilaSkupiona& r) { return r.Wezel; }, &s.SilySkupione);
+    ZapiszRodzaj(e, pl.SKU, o.SilySkupione, n, sch, [](const TSilaSkupiona& r) { return r.Wezel; }, &s.SilySkupione);
   if (!o.LinioweNaPretach.empty())
-    ZapiszRodzaj(pl.LIB, o.LinioweNaPretach, n, sch, [](const TObcLiniowe& r) { return r.Element; },
+    ZapiszRodzaj(e, pl.LIB, o.LinioweNaPretach, n, sch, [](const TObcLiniowe& r) { return r.Element; },
                  &s.LinioweNaPretach);
   if (!o.LinioweNaKrawedziach.empty())
-    ZapiszRodzaj(pl.LIP, o.LinioweNaKrawedziach, n, sch, [](const TObcLiniowe& r) { return r.Wezel1; },
+    ZapiszRodzaj(e, pl.LIP, o.LinioweNaKrawedziach, n, sch, [](const TObcLiniowe& r) { return r.Wezel1; },
                  &s.LinioweNaKrawedziach);
   if (!o.CiagleOsiowe.empty())
-    ZapiszRodzaj(pl.LIC, o.CiagleOsiowe, n, sch, [](const TObcLiniowe& r) { return r.Element; }, &s.Ciagle);
+    ZapiszRodzaj(e, pl.LIC, o.CiagleOsiowe, n, sch, [](const TObcLiniowe& r) { return r.Element; }, &s.Ciagle);
   if (!o.Cisnienia.empty())
-    ZapiszRodzaj(pl.CIS, o.Cisnienia, n, sch, [](const TCisnienie& r) { return r.Element; }, &s.Ciagle);
+    ZapiszRodzaj(e, pl.CIS, o.Cisnienia, n, sch, [](const TCisnienie& r) { return r.Element; }, &s.Ciagle);
   if (!o.Temperatury.empty()) {
-    ZapiszRodzaj(pl.TEM, o.Temperatury, n, sch, [](const TTemperatura& r) { return std::abs(r.Wezel); },
+    ZapiszRodzaj(e, pl.TEM, o.Temperatury, n, sch, [](const TTemperatura& r) { return std::abs(r.Wezel); },
                  &s.Temperatury);
     s.TemperaturyStare = s.Temperatury;
   }
   if (!o.SkurczPretow.empty())
-    ZapiszRodzaj(pl.SKB, o.SkurczPretow, n, sch, [](const TSkurcz& r) { return r.Element; }, &s.SkurczPretow);
+    ZapiszRodzaj(e, pl.SKB, o.SkurczPretow, n, sch, [](const TSkurcz& r) { return r.Element; }, &s.SkurczPretow);
   if (!o.SkurczPlaskich.empty())
-    ZapiszRodzaj(pl.SKP, o.SkurczPlaskich, n, sch, [](const TSkurcz& r) { return r.Element; }, &s.SkurczPlaskich);
+    ZapiszRodzaj(e, pl.SKP, o.SkurczPlaskich, n, sch, [](const TSkurcz& r) { return r.Element; }, &s.SkurczPlaskich);
   if (!o.Naciagi.empty())
-    ZapiszRodzaj(pl.MON, o.Naciagi, n, sch, [](const TNaciag& r) { return r.Pret; }, &s.Naciagi);
+    ZapiszRodzaj(e, pl.MON, o.Naciagi, n, sch, [](const TNaciag& r) { return r.Pret; }, &s.Naciagi);
   if (!o.Przemieszczenia.empty()) {
     std::uint8_t jest = 0;
-    ZapiszRodzaj(pl.PRW, o.Przemieszczenia, n, sch, [](const TPrzemieszczenieWymuszone& r) { return r.Wezel; },
+    ZapiszRodzaj(e, pl.PRW, o.Przemieszczenia, n, sch, [](const TPrzemieszczenieWymuszone& r) { return r.Wezel; },
                  &jest);
     if (!jest) s.Przemieszczenia = 0;
     else if (s.Przemieszczenia == 0) s.Przemieszczenia = 1;
@@ -536,7 +536,7 @@ void ZapiszSchematObciazen(Edytor& e) {
     }
     // A case that did not reach its file is not counted in the general
     // record, which would otherwise name a record that is not there.
-    if (!ZapisUdany(pl.WAR, zapis)) return;
+    if (!ZapisUdany(e, pl.WAR, zapis)) return;
     if (n > h.LiczbaSchematow) {
       std::vector<TWspolczynnikiEN> aen;
       CzytajRekordy(pl.AEN, aen);
@@ -547,7 +547,7 @@ void ZapiszSchematObciazen(Edytor& e) {
         if (w.GammaZmienne == 0) w.GammaZmienne = 1.5;
         if (w.Psi0 == 0) w.Psi0 = 0.7;
       }
-      ZapisUdany(pl.AEN, pl.AEN.ZapiszWszystkie(aen));
+      ZapisUdany(e, pl.AEN, pl.AEN.ZapiszWszystkie(aen));
       h.LiczbaSchematow = n;
     }
     ZapiszNaglowekZadania(e);
@@ -568,7 +568,7 @@ std::string TytulSchematu(const Edytor& e) {
   const TSchematObciazen& s = e.BiezacySchemat;
   std::string nazwa = s.Nazwa.Tekst();
   if (nazwa.empty()) return "";
-  auto liczba = [](float v) { return FormatujWartosc(0, 4, 2, static_cast<double>(v)); };
+  auto liczba = [&e](float v) { return FormatujWartosc(e.Liczby, 0, 4, 2, static_cast<double>(v)); };
   static const char* const atrybuty[] = {" ; Atrybut: Wyłączony)", " ; Atrybut: Stały)", " ; Atrybut: Zmienny)",
                                          " ; Atrybut: Warunkowy)", " ; Atrybut: Zależny)"};
   std::string t = "Obciążenie nr: " + std::to_string(e.AktualnySchemat) + " / " + nazwa + " (Mnożniki: " +

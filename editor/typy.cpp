@@ -52,7 +52,7 @@ std::string NazwaTypuPodpory(const Edytor& e, const TTypPodpory& typ) {
     case 41: t = "Ściana z dwóch warstw "; break;
     default: break;
   }
-  auto dlugosc = [](double v) { return FormatujWartosc(0, 4, 2, v); };
+  auto dlugosc = [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 2, v); };
   const char* skladowe[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
   switch (typ.Rodzaj) {
     case 1: case 2: case 6: case 7: {
@@ -65,7 +65,7 @@ std::string NazwaTypuPodpory(const Edytor& e, const TTypPodpory& typ) {
       if (typ.Rodzaj == 2) {
         std::string z = "(";
         for (int k = 0; k < 6; ++k)
-          if (typ.Stopnie[k]) z += FormatujWartosc(0, 4, 4, typ.Sztywnosci[k]) + "/";
+          if (typ.Stopnie[k]) z += FormatujWartosc(e.Liczby, 0, 4, 4, typ.Sztywnosci[k]) + "/";
         z.pop_back();
         t += z + ")";
       }
@@ -97,9 +97,9 @@ std::string DodajTypPodpory(Edytor& e, const TTypPodpory& typ) {
     if (TypyPodporRowne(typy[i], nowy)) numer = static_cast<std::int32_t>(i + 1);
   if (numer == 0) {
     if (typy.empty())
-      ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{nowy}));
+      ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{nowy}));
     else
-      ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Dopisz(nowy));
+      ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.Dopisz(nowy));
     numer = static_cast<std::int32_t>(typy.size() + 1);
     e.Naglowek().ModelZmieniony = 1;
   }
@@ -124,7 +124,7 @@ void UsunNieuzywaneTypy(Edytor& e) {
     else ++usuniete;
   }
   for (std::size_t t = typy.size() + 1; t < 256; ++t) przesuniecie[t] = usuniete;
-  ZapisUdany(e.Pliki().TYP, ZapiszLubUsun(e.Pliki().TYP, zostaja));
+  ZapisUdany(e, e.Pliki().TYP, ZapiszLubUsun(e.Pliki().TYP, zostaja));
   for (TPodpora& p : e.PodporyWezlow) {
     if (p.Wezel <= 0) continue;
     if (p.Typ) p.Typ = static_cast<std::uint8_t>(p.Typ - przesuniecie[p.Typ]);
@@ -155,8 +155,8 @@ void DopiszTypPrzegubu(Edytor& e) {
     e.NumerTypu = 0;
     return;
   }
-  if (typy.empty()) ZapisUdany(e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{e.OpisPrzegubu}));
-  else ZapisUdany(e.Pliki().TYG, e.Pliki().TYG.Dopisz(e.OpisPrzegubu));
+  if (typy.empty()) ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{e.OpisPrzegubu}));
+  else ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.Dopisz(e.OpisPrzegubu));
   e.NumerTypu = static_cast<std::int32_t>(typy.size() + 1);
 }
 
@@ -174,13 +174,13 @@ void DopiszKoniecPreta(Edytor& e) {
     e.NumerTypu = 0;
     return;
   }
-  if (konce.empty()) ZapisUdany(e.Pliki().KON, e.Pliki().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{e.OpisKonca}));
-  else ZapisUdany(e.Pliki().KON, e.Pliki().KON.Dopisz(e.OpisKonca));
+  if (konce.empty()) ZapisUdany(e, e.Pliki().KON, e.Pliki().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{e.OpisKonca}));
+  else ZapisUdany(e, e.Pliki().KON, e.Pliki().KON.Dopisz(e.OpisKonca));
   e.NumerTypu = 100 + static_cast<std::int32_t>(konce.size() + 1);
 }
 
 void UsunZbedneTypyPrzegubow(Edytor& e) {
-  if (!KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych typów przegubów?", "", "Tak", "Nie")) return;
+  if (!KomunikatEdytora(e, "PYTANIE", "Usunąć opis zbędnych typów przegubów?", "", "Tak", "Nie")) return;
   std::vector<TTypPrzegubu> typy;
   CzytajRekordy(e.Pliki().TYG, typy);
   if (e.PrzegubyObiektowe.empty() && e.Pliki().PGO.Istnieje()) CzytajRekordy(e.Pliki().PGO, e.PrzegubyObiektowe);
@@ -198,16 +198,16 @@ void UsunZbedneTypyPrzegubow(Edytor& e) {
       nowy[t] = static_cast<std::uint8_t>(zostaja.size());
     }
   if (zostaja.empty()) {
-    ZapisUdany(e.Pliki().TYG, e.Pliki().TYG.Usun());
+    ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.Usun());
     return;
   }
-  ZapisUdany(e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(zostaja));
+  ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(zostaja));
   for (TPret& p : e.ElementyPretowe)
     for (std::uint8_t* k : {&p.Koniec1, &p.Koniec2})
       if (*k >= 1 && *k <= 99 && nowy[*k]) *k = nowy[*k];
   for (TPrzegubObiektowy& o : e.PrzegubyObiektowe)
     if (o.Typ >= 1 && o.Typ <= 99 && nowy[o.Typ]) o.Typ = nowy[o.Typ];
-  if (!e.PrzegubyObiektowe.empty()) ZapisUdany(e.Pliki().PGO, e.Pliki().PGO.ZapiszWszystkie(e.PrzegubyObiektowe));
+  if (!e.PrzegubyObiektowe.empty()) ZapisUdany(e, e.Pliki().PGO, e.Pliki().PGO.ZapiszWszystkie(e.PrzegubyObiektowe));
 }
 
 void CzytajPrzegubyWezlowe(Edytor& e, bool obiektowe) {
@@ -233,14 +233,14 @@ void ZapiszPrzegubyWezlowe(Edytor& e) {
     std::vector<TPrzegubLiniowy> z;
     for (const auto& p : e.PrzegubyLiniowe)
       if (p.Wezel >= 1 && p.Wezel <= lw) z.push_back(p);
-    ZapisUdany(e.Pliki().PGP, ZapiszLubUsun(e.Pliki().PGP, z));
+    ZapisUdany(e, e.Pliki().PGP, ZapiszLubUsun(e.Pliki().PGP, z));
     e.PrzegubyLiniowe.clear();
   }
   if (!e.PrzegubyObiektowe.empty()) {
     std::vector<TPrzegubObiektowy> z;
     for (const auto& o : e.PrzegubyObiektowe)
       if (o.Wezel >= 1 && o.Wezel <= lw && o.Element >= 1 && o.Element <= lpl) z.push_back(o);
-    ZapisUdany(e.Pliki().PGO, ZapiszLubUsun(e.Pliki().PGO, z));
+    ZapisUdany(e, e.Pliki().PGO, ZapiszLubUsun(e.Pliki().PGO, z));
     e.PrzegubyObiektowe.clear();
   }
 }

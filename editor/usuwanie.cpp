@@ -40,13 +40,13 @@ struct Mapa {
 // Carries one file over: `przenies` keeps (true) and renumbers a record. A
 // file left without records is erased; an absent file is skipped.
 template <class T, class F>
-void Przenies(const PlikZadania& plik, F przenies) {
+void Przenies(const Edytor& e, const PlikZadania& plik, F przenies) {
   if (!plik.Istnieje()) return;
   std::vector<T> rek, zapis;
   CzytajRekordy(plik, rek);
   for (T r : rek)
     if (przenies(r)) zapis.push_back(r);
-  ZapisUdany(plik, ZapiszLubUsun(plik, zapis));
+  ZapisUdany(e, plik, ZapiszLubUsun(plik, zapis));
 }
 
 TPunkt3 Punkt(const Edytor& e, std::int64_t n) {
@@ -83,7 +83,7 @@ void PoliczUsuniete(Edytor& e) {
 }  // namespace
 
 void UsunElementyWybor(Edytor& e, bool prety) {
-  Sufler("Elementy/Usuń");
+  Sufler(e, "Elementy/Usuń");
   if (prety) {
     e.TrybUsuwaniaElementow = static_cast<int>(TrybUsuwania::UsunPrety);
     e.DoWyboruPrety = e.WidocznePrety;
@@ -133,7 +133,7 @@ void UsunElementyWybrane(Edytor& e) {
         r.Element = -r.Element;
         zmiana = true;
       }
-    if (zmiana) ZapisUdany(pl.LIB, pl.LIB.ZapiszWszystkie(lib));
+    if (zmiana) ZapisUdany(e, pl.LIB, pl.LIB.ZapiszWszystkie(lib));
   }
   if (pl.EGR.Istnieje()) {
     std::vector<TPodlozeElementu> egr;
@@ -163,13 +163,13 @@ void UsunElementyWybrane(Edytor& e) {
       std::vector<TPodlozeElementu> zostaja;
       for (const auto& g : egr)
         if (g.Element != 0) zostaja.push_back(g);
-      ZapisUdany(pl.EGR, ZapiszLubUsun(pl.EGR, zostaja));
+      ZapisUdany(e, pl.EGR, ZapiszLubUsun(pl.EGR, zostaja));
     }
   }
 }
 
 void PrzywrocElementyWybor(Edytor& e, bool prety) {
-  Sufler("Elementy/Przywróć");
+  Sufler(e, "Elementy/Przywróć");
   e.TrybUsuwaniaElementow = static_cast<int>(prety ? TrybUsuwania::PrzywrocPrety : TrybUsuwania::PrzywrocPlaskie);
   e.WidoczneWezly.resize(e.WspolrzedneWezlow.size(), 0);
   auto pokaz = [&](std::int64_t w) {
@@ -301,10 +301,10 @@ void UstawFlagiSchematow(Kasowanie& k, std::uint8_t TSchematObciazen::*flaga, co
 // Carries one load kind over when some case holds it: `przenies` keeps (true)
 // and renumbers a record; the case's flag then tells whether it kept one.
 template <class T, class F>
-void PrzeniesObciazenie(Kasowanie& k, const PlikZadania& plik, std::uint8_t TSchematObciazen::*flaga, F przenies) {
+void PrzeniesObciazenie(const Edytor& e, Kasowanie& k, const PlikZadania& plik, std::uint8_t TSchematObciazen::*flaga, F przenies) {
   if (!k.JakisSchemat(flaga)) return;
   std::set<std::int32_t> ma;
-  Przenies<T>(plik, [&](T& r) {
+  Przenies<T>(e, plik, [&](T& r) {
     if (!przenies(r)) return false;
     ma.insert(r.Schemat);
     return true;
@@ -314,9 +314,9 @@ void PrzeniesObciazenie(Kasowanie& k, const PlikZadania& plik, std::uint8_t TSch
 
 // A load on a bar stays with its bar, renumbered.
 template <class T>
-void PrzeniesObciazeniePretow(Kasowanie& k, const PlikZadania& plik, std::uint8_t TSchematObciazen::*flaga,
+void PrzeniesObciazeniePretow(const Edytor& e, Kasowanie& k, const PlikZadania& plik, std::uint8_t TSchematObciazen::*flaga,
                               std::int32_t T::*pret) {
-  PrzeniesObciazenie<T>(k, plik, flaga, [&](T& r) {
+  PrzeniesObciazenie<T>(e, k, plik, flaga, [&](T& r) {
     std::int32_t& b = r.*pret;
     if (!k.SchematOk(r.Schemat) || b < 1 || b > k.staraLiczbaPretow || !k.B.Zostaje(b)) return false;
     b = k.B(b);
@@ -385,7 +385,7 @@ bool Kasowanie::PrzeniesSilySkupione() {
     for (TSilaSkupiona f : wszystkie) {
       if (f.Schemat > nSchematow || f.Wezel < 1 || !W.Zostaje(f.Wezel)) continue;
       if (!zajete.insert({f.Schemat, f.Wezel}).second) {
-        KomunikatEdytora("BŁĄD", "Wielokrotne siły węzłowe w schemacie " + std::to_string(f.Schemat), "Popraw", "OK");
+        KomunikatEdytora(e, "BŁĄD", "Wielokrotne siły węzłowe w schemacie " + std::to_string(f.Schemat), "Popraw", "OK");
         return false;
       }
       f.Wezel = W(f.Wezel);
@@ -404,7 +404,7 @@ bool Kasowanie::PrzepiszWezly() {
       if (W.Zostaje(w)) wezly.push_back(e.WspolrzedneWezlow[w - 1]);
     // Nodes that did not reach their file stop the command before the
     // numbers of the bars and loads change over to them.
-    if (!ZapisUdany(pl.WEZ, pl.WEZ.ZapiszWszystkie(wezly))) return false;
+    if (!ZapisUdany(e, pl.WEZ, pl.WEZ.ZapiszWszystkie(wezly))) return false;
     e.WspolrzedneWezlow.clear();
     CzytajRekordy(pl.WEZ, e.WspolrzedneWezlow);
   }
@@ -435,15 +435,15 @@ void Kasowanie::PrzepiszPrety() {
       for (TPret& p : prety)
         if (p.WektorKIE > 0 && K.Zostaje(p.WektorKIE)) p.WektorKIE = K(p.WektorKIE);
       e.WektoryKIE = wektory;
-      ZapisUdany(pl.KIE, ZapiszLubUsun(pl.KIE, wektory));
+      ZapisUdany(e, pl.KIE, ZapiszLubUsun(pl.KIE, wektory));
     }
-    ZapisUdany(pl.BEL, pl.BEL.ZapiszWszystkie(prety));
+    ZapisUdany(e, pl.BEL, pl.BEL.ZapiszWszystkie(prety));
     e.ElementyPretowe.clear();
     CzytajRekordy(pl.BEL, e.ElementyPretowe);
     if (TypModelu(h) == TypModeluZadania::Powloka) {
       h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
       if (B.liczba == 0) {
-        ZapisUdany(pl.PRZ, pl.PRZ.Usun());
+        ZapisUdany(e, pl.PRZ, pl.PRZ.Usun());
         e.LiczbaPrzekrojow = 0;
       }
     }
@@ -462,7 +462,7 @@ void Kasowanie::PrzepiszPlaskie() {
       el.push_back(p);
       widocznePlaskie.push_back(i < e.WidocznePlaskie.size() ? e.WidocznePlaskie[i] : 1);
     }
-    ZapisUdany(pl.PLY, pl.PLY.ZapiszWszystkie(el));
+    ZapisUdany(e, pl.PLY, pl.PLY.ZapiszWszystkie(el));
     e.ElementyPlaskie.clear();
     CzytajRekordy(pl.PLY, e.ElementyPlaskie);
     if (TypModelu(h) == TypModeluZadania::Powloka) h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
@@ -472,14 +472,14 @@ void Kasowanie::PrzepiszPlaskie() {
 // Line and object hinges follow the nodes (and an object hinge its plane
 // element); hinge types go when nothing uses them.
 void Kasowanie::PrzenumerujPrzeguby() {
-  Przenies<TPrzegubLiniowy>(pl.PGP, [&](TPrzegubLiniowy& r) {
+  Przenies<TPrzegubLiniowy>(e, pl.PGP, [&](TPrzegubLiniowy& r) {
     if (!W.Zostaje(r.Wezel)) return false;
     r.Wezel = W(r.Wezel);
     return true;
   });
   // An object hinge names its plane element too: it follows the element's
   // new number and goes with the element.
-  Przenies<TPrzegubObiektowy>(pl.PGO, [&](TPrzegubObiektowy& r) {
+  Przenies<TPrzegubObiektowy>(e, pl.PGO, [&](TPrzegubObiektowy& r) {
     if (!W.Zostaje(r.Wezel) || !P.Zostaje(r.Element)) return false;
     r.Wezel = W(r.Wezel);
     r.Element = P(r.Element);
@@ -489,7 +489,7 @@ void Kasowanie::PrzenumerujPrzeguby() {
     bool przeguby = false;
     for (const TPret& p : e.ElementyPretowe)
       if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) przeguby = true;
-    if (!przeguby && !pl.PGP.Istnieje() && !pl.PGO.Istnieje()) ZapisUdany(pl.TYG, pl.TYG.Usun());
+    if (!przeguby && !pl.PGP.Istnieje() && !pl.PGO.Istnieje()) ZapisUdany(e, pl.TYG, pl.TYG.Usun());
   }
 }
 
@@ -509,23 +509,23 @@ void Kasowanie::PrzenumerujPodpory() {
       PrzepiszPodpory(e);
     } else {
       e.PodporyWezlow.clear();
-      ZapisUdany(pl.POD, pl.POD.Usun());
+      ZapisUdany(e, pl.POD, pl.POD.Usun());
     }
     h.LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
   }
-  Przenies<TOpisPodpory>(pl.PTX, [&](TOpisPodpory& r) { return PrzezWezel(W, r.Wezel); });
+  Przenies<TOpisPodpory>(e, pl.PTX, [&](TOpisPodpory& r) { return PrzezWezel(W, r.Wezel); });
   // The general record counts the support descriptions that are left.
   h.LiczbaOpisowPodpor = static_cast<std::int32_t>(pl.PTX.LiczbaRekordow());
-  Przenies<TZmianaPodporWSchemacie>(pl.ZMP, [&](TZmianaPodporWSchemacie& r) { return PrzezWezel(W, r.Wezel); });
-  Przenies<TPodporaNieliniowa>(pl.NPD, [&](TPodporaNieliniowa& r) { return PrzezWezel(W, r.Wezel); });
-  Przenies<TZmianaPodporyNieliniowej>(pl.ZPD, [&](TZmianaPodporyNieliniowej& r) { return PrzezWezel(W, r.Wezel); });
-  Przenies<TZwolnienieStopni>(pl.WIE, [&](TZwolnienieStopni& r) {
+  Przenies<TZmianaPodporWSchemacie>(e, pl.ZMP, [&](TZmianaPodporWSchemacie& r) { return PrzezWezel(W, r.Wezel); });
+  Przenies<TPodporaNieliniowa>(e, pl.NPD, [&](TPodporaNieliniowa& r) { return PrzezWezel(W, r.Wezel); });
+  Przenies<TZmianaPodporyNieliniowej>(e, pl.ZPD, [&](TZmianaPodporyNieliniowej& r) { return PrzezWezel(W, r.Wezel); });
+  Przenies<TZwolnienieStopni>(e, pl.WIE, [&](TZwolnienieStopni& r) {
     if (!W.Zostaje(r.Wezel)) return false;
     r.Wezel = W(r.Wezel);
     r.Wezel2 = (r.Wezel2 > 0 && W.Zostaje(r.Wezel2)) ? W(r.Wezel2) : 0;
     return true;
   });
-  Przenies<TZaleznoscWezlow>(pl.ZAL, [&](TZaleznoscWezlow& r) {
+  Przenies<TZaleznoscWezlow>(e, pl.ZAL, [&](TZaleznoscWezlow& r) {
     if (!W.Zostaje(r.WezelA) || !W.Zostaje(r.WezelB)) return false;
     r.WezelA = W(r.WezelA);
     r.WezelB = W(r.WezelB);
@@ -539,7 +539,7 @@ void Kasowanie::PrzenumerujPodloze() {
   const bool byloEGR = pl.EGR.Istnieje();
   {
     const TypModeluZadania typ = TypModelu(h);
-    Przenies<TPodlozeElementu>(pl.EGR, [&](TPodlozeElementu& r) {
+    Przenies<TPodlozeElementu>(e, pl.EGR, [&](TPodlozeElementu& r) {
       if (ModelPretowy(typ)) {
         // Bar models: the subgrade lies under bars.
         if (!B.Zostaje(std::abs(r.Element))) return false;
@@ -570,7 +570,7 @@ void Kasowanie::PrzenumerujPodloze() {
   }
   if (byloEGR && pl.EGR.Istnieje()) {
     const bool naPretach = ModelPretowy(TypModelu(h));
-    Przenies<TZmianaWSchemacie>(pl.ZMG, [&](TZmianaWSchemacie& r) {
+    Przenies<TZmianaWSchemacie>(e, pl.ZMG, [&](TZmianaWSchemacie& r) {
       const Mapa& M = naPretach ? B : P;
       if (!M.Zostaje(r.Element)) return false;
       r.Element = M(r.Element);
@@ -589,19 +589,19 @@ void Kasowanie::PrzenumerujUkladyIZmiany() {
         uklady.push_back(u);
       }
     e.UkladyWezlowZadania = uklady;
-    if (pl.KIW.Istnieje()) ZapisUdany(pl.KIW, ZapiszLubUsun(pl.KIW, uklady));
+    if (pl.KIW.Istnieje()) ZapisUdany(e, pl.KIW, ZapiszLubUsun(pl.KIW, uklady));
   }
-  Przenies<TZmianaWSchemacie>(pl.ZMB, [&](TZmianaWSchemacie& r) {
+  Przenies<TZmianaWSchemacie>(e, pl.ZMB, [&](TZmianaWSchemacie& r) {
     if (r.Element <= 0 || r.Element > staraLiczbaPretow || !B.Zostaje(r.Element)) return false;
     r.Element = B(r.Element);
     return true;
   });
-  Przenies<TZmianaWSchemacie>(pl.ZME, [&](TZmianaWSchemacie& r) {
+  Przenies<TZmianaWSchemacie>(e, pl.ZME, [&](TZmianaWSchemacie& r) {
     if (!P.Zostaje(r.Element)) return false;
     r.Element = P(r.Element);
     return true;
   });
-  Przenies<TMasa>(pl.MAS, [&](TMasa& r) { return PrzezWezel(W, r.Wezel); });
+  Przenies<TMasa>(e, pl.MAS, [&](TMasa& r) { return PrzezWezel(W, r.Wezel); });
 }
 
 // Loads: each kind is carried over when some case holds it, and the case's
@@ -609,21 +609,21 @@ void Kasowanie::PrzenumerujUkladyIZmiany() {
 void Kasowanie::PrzeniesObciazenia() {
   if (!obciazenia) return;
   if (robSku) {
-    ZapisUdany(pl.SKU, ZapiszLubUsun(pl.SKU, sku));
+    ZapisUdany(e, pl.SKU, ZapiszLubUsun(pl.SKU, sku));
     std::set<std::int32_t> ma;
     for (const auto& f : sku) ma.insert(f.Schemat);
     UstawFlagiSchematow(*this, &TSchematObciazen::SilySkupione, ma);
   }
-  PrzeniesObciazenie<TSilaPola>(*this, pl.SPR, &TSchematObciazen::SilyPolowe,
+  PrzeniesObciazenie<TSilaPola>(e, *this, pl.SPR, &TSchematObciazen::SilyPolowe,
                                 [&](TSilaPola& r) { return r.Schemat <= nSchematow; });
-  PrzeniesObciazenie<TObcLiniowe>(*this, pl.LIP, &TSchematObciazen::LinioweNaKrawedziach, [&](TObcLiniowe& r) {
+  PrzeniesObciazenie<TObcLiniowe>(e, *this, pl.LIP, &TSchematObciazen::LinioweNaKrawedziach, [&](TObcLiniowe& r) {
     if (!SchematOk(r.Schemat) || !W.Zostaje(r.Wezel1) || !W.Zostaje(r.Wezel2)) return false;
     r.Wezel1 = W(r.Wezel1);
     r.Wezel2 = W(r.Wezel2);
     return true;
   });
   // A negative node keeps its sign: it marks a difference across y′.
-  PrzeniesObciazenie<TTemperatura>(*this, pl.TEM, &TSchematObciazen::Temperatury, [&](TTemperatura& r) {
+  PrzeniesObciazenie<TTemperatura>(e, *this, pl.TEM, &TSchematObciazen::Temperatury, [&](TTemperatura& r) {
     const std::int32_t w = std::abs(r.Wezel);
     if (!SchematOk(r.Schemat) || !W.Zostaje(w)) return false;
     r.Wezel = r.Wezel < 0 ? -W(w) : W(w);
@@ -631,7 +631,7 @@ void Kasowanie::PrzeniesObciazenia() {
   });
   // Forced displacements: the flag goes only when the whole file went.
   if (JakisSchemat(&TSchematObciazen::Przemieszczenia) && pl.PRW.Istnieje()) {
-    Przenies<TPrzemieszczenieWymuszone>(pl.PRW, [&](TPrzemieszczenieWymuszone& r) {
+    Przenies<TPrzemieszczenieWymuszone>(e, pl.PRW, [&](TPrzemieszczenieWymuszone& r) {
       if (!SchematOk(r.Schemat) || !W.Zostaje(r.Wezel)) return false;
       r.Wezel = W(r.Wezel);
       return true;
@@ -639,14 +639,14 @@ void Kasowanie::PrzeniesObciazenia() {
     if (!pl.PRW.Istnieje())
       for (std::int32_t s = 0; s < nSchematow; ++s) war[s].Przemieszczenia = 0;
   }
-  PrzeniesObciazeniePretow<TObcLiniowe>(*this, pl.LIB, &TSchematObciazen::LinioweNaPretach, &TObcLiniowe::Element);
-  PrzeniesObciazeniePretow<TSkurcz>(*this, pl.SKB, &TSchematObciazen::SkurczPretow, &TSkurcz::Element);
-  PrzeniesObciazeniePretow<TNaciag>(*this, pl.MON, &TSchematObciazen::Naciagi, &TNaciag::Pret);
+  PrzeniesObciazeniePretow<TObcLiniowe>(e, *this, pl.LIB, &TSchematObciazen::LinioweNaPretach, &TObcLiniowe::Element);
+  PrzeniesObciazeniePretow<TSkurcz>(e, *this, pl.SKB, &TSchematObciazen::SkurczPretow, &TSkurcz::Element);
+  PrzeniesObciazeniePretow<TNaciag>(e, *this, pl.MON, &TSchematObciazen::Naciagi, &TNaciag::Pret);
   // Continuous loads: on the edges of an axisymmetric model, else pressures
   // on plane elements.
   if (P.liczba > 0) {
     if (TypModelu(h) == TypModeluZadania::OsiowaSymetria && pl.LIC.Istnieje()) {
-      PrzeniesObciazenie<TObcLiniowe>(*this, pl.LIC, &TSchematObciazen::Ciagle, [&](TObcLiniowe& r) {
+      PrzeniesObciazenie<TObcLiniowe>(e, *this, pl.LIC, &TSchematObciazen::Ciagle, [&](TObcLiniowe& r) {
         if (!SchematOk(r.Schemat) || !P.Zostaje(r.Element)) return false;
         r.Element = P(r.Element);
         r.Wezel1 = W(r.Wezel1);
@@ -654,7 +654,7 @@ void Kasowanie::PrzeniesObciazenia() {
         return true;
       });
     } else {
-      PrzeniesObciazenie<TCisnienie>(*this, pl.CIS, &TSchematObciazen::Ciagle, [&](TCisnienie& r) {
+      PrzeniesObciazenie<TCisnienie>(e, *this, pl.CIS, &TSchematObciazen::Ciagle, [&](TCisnienie& r) {
         if (r.Element < 1 || r.Element > staraLiczbaPlaskich || !P.Zostaje(r.Element)) return false;
         if (r.Schemat <= 0 || r.Typ <= 0) return false;
         r.Element = P(r.Element);
@@ -662,7 +662,7 @@ void Kasowanie::PrzeniesObciazenia() {
       });
     }
   }
-  PrzeniesObciazenie<TSkurcz>(*this, pl.SKP, &TSchematObciazen::SkurczPlaskich, [&](TSkurcz& r) {
+  PrzeniesObciazenie<TSkurcz>(e, *this, pl.SKP, &TSchematObciazen::SkurczPlaskich, [&](TSkurcz& r) {
     if (!SchematOk(r.Schemat) || !P.Zostaje(r.Element)) return false;
     r.Element = P(r.Element);
     return true;
@@ -679,7 +679,7 @@ void Kasowanie::PrzepiszZbrojenie() {
       CzytajRekordy(plik, rek);
       for (std::size_t i = 0; i < rek.size(); ++i)
         if (P.Zostaje(static_cast<std::int64_t>(i) + 1)) zapis.push_back(rek[i]);
-      ZapisUdany(plik, ZapiszLubUsun(plik, zapis));
+      ZapisUdany(e, plik, ZapiszLubUsun(plik, zapis));
     };
     if (TypModelu(h) == TypModeluZadania::Tarcza) zbrojenie(pl.ZBT, TZbrojeniePlyty{});
     if (TypModelu(h) == TypModeluZadania::Plyta) zbrojenie(pl.ZBP, TZbrojeniePlyty{});
@@ -723,8 +723,8 @@ bool SkasujElementy(Edytor& e, bool pytaj) {
   Kasowanie k{e, e.Naglowek(), e.Pliki()};
   k.pytaj = pytaj;
   k.OznaczZdegenerowanePlaskie();
-  if (pytaj) Sufler("Elementy/Skasuj");
-  if (pytaj && !KomunikatEdytora("PYTANIE", "Ta opcja usuwa elementy bezpowrotnie", "Usunąć elementy?", "Tak", "Nie"))
+  if (pytaj) Sufler(e, "Elementy/Skasuj");
+  if (pytaj && !KomunikatEdytora(e, "PYTANIE", "Ta opcja usuwa elementy bezpowrotnie", "Usunąć elementy?", "Tak", "Nie"))
     return true;
   k.staraLiczbaWezlow = k.h.LiczbaWezlow;
   k.staraLiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   qd6::fuzz::RozpakujZadanie(dane, rozmiar, folder, "T", kRozszerzenia);
   NowyStanEdytora();
   StanEdytora().Naprawy = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
-  UstawObslugeKomunikatow([](const Komunikat& k) { return k.Przycisk2.empty(); });
+  UstawObslugeKomunikatow(StanEdytora(), [](const Komunikat& k) { return k.Przycisk2.empty(); });
   UstawZadanie(StanEdytora(), (folder / "T").string());
   if (!CzytajNaglowekZadania(StanEdytora())) return 0;
   CzytajModel(StanEdytora());

@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   qd6::fuzz::Folder();
-  qd6::edytor::UstawObslugeKomunikatow([](const qd6::edytor::Komunikat& k) { return k.Przycisk2.empty(); });
+  qd6::edytor::UstawObslugeKomunikatow(qd6::edytor::StanEdytora(), [](const qd6::edytor::Komunikat& k) { return k.Przycisk2.empty(); });
   return 0;
 }
 

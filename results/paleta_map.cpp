@@ -24,7 +24,7 @@ void CzytajPaleteKolorow(Wyniki& w, bool plikKolory) {
       bool zaznaczony;
       bool wprost;
     };
-    const MenuPowierzchni& m = p.Menu;
+    const TMenuZelbetu& m = w.ZelbetPlyt.Menu;  // the layer checked in the RC menu
     const Plik pliki[6] = {{"KTX", m.TarczaX, true},   {"KTY", m.TarczaY, true},   {"KGX", m.PlytaGX, false},
                            {"KGY", m.PlytaGY, false}, {"KDX", m.PlytaDX, false}, {"KDY", m.PlytaDY, false}};
     bool jakikolwiek = false;

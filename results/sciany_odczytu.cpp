@@ -90,6 +90,36 @@ void UsunScianyOdczytu(Wyniki& w) {
           M.end());
 }
 
+bool UsunOstatniaLinieSciany(Wyniki& w) {
+  std::vector<std::int32_t>& s = w.ScianyOdczytu;
+  // The start of the last group: a count, its nodes, its added-length mark.
+  std::size_t i = 0, ostatnia = s.size();
+  while (i < s.size()) {
+    const std::int32_t n = s[i];
+    if (n < 1) {
+      ++i;
+      continue;
+    }
+    ostatnia = i;
+    i += 1 + static_cast<std::size_t>(n);
+    if (i < s.size() && s[i] < 0) ++i;
+  }
+  if (ostatnia >= s.size()) return false;
+  s.resize(ostatnia);
+  auto& M = w.Rysunek.MiejscaOdczytu;
+  for (auto it = M.rbegin(); it != M.rend(); ++it)
+    if (it->Rodzaj == kOdczytSredniejSciany) {
+      M.erase(std::next(it).base());
+      break;
+    }
+  return true;
+}
+
+std::int32_t OstatniWezelScian(const Wyniki& w) {
+  const std::vector<TLiniaSciany> l = LinieScian(w.ScianyOdczytu);
+  return l.empty() || l.back().Wezly.empty() ? 0 : l.back().Wezly.back();
+}
+
 std::vector<std::vector<double>> UdzialyWezlowScian(const Wyniki& w, const std::vector<TLiniaSciany>& linie) {
   std::vector<std::vector<double>> udzialy;
   const auto& P = w.WspolrzedneWezlow;

@@ -35,6 +35,11 @@ bool DodajScianeOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, doubl
 bool ZapiszScianyOdczytu(Wyniki& w);
 // Empties the lines and removes their places.
 void UsunScianyOdczytu(Wyniki& w);
+// Removes the last line (its added length with it) and its place; false
+// when there is none.
+bool UsunOstatniaLinieSciany(Wyniki& w);
+// The last node (position) of the last line, 0 when there is none.
+std::int32_t OstatniWezelScian(const Wyniki& w);
 
 // The reactions of one line per metre in the line's axes (along it, across
 // it horizontally, vertical; forces then moments): the supports of its

@@ -151,6 +151,10 @@ struct TStanList {
   TOpcjeOdczytu OpcjeOdczytuTarczowych, OpcjeOdczytuPoprzecznych, OpcjeOdczytuNaprezenPlaskich, OpcjeOdczytuOdksztalcen,
       OpcjeListyOdksztalcen;
   std::int32_t TrwaOdczytPowierzchni = 0;
+  // The component choice of the moment, membrane-force, transverse-force
+  // and surface-stress read-outs last made while "M" was up.
+  TOpcjeOdczytu ZapamietaneSkladoweMomentow, ZapamietaneSkladoweTarczowe, ZapamietaneSkladowePoprzeczne,
+      ZapamietaneSkladoweNaprezen;
   // The options of the plate moment and membrane force lists
   // (TFormOdczytMom in its list form): fields 1 to 6 the columns, 14 the
   // distance column, 24 (moments) or 16 (membrane forces) the envelope's

@@ -129,17 +129,6 @@ struct OknoPowierzchni {
   std::function<void()> UkryjLegendeBarw;                      // PanelLegenda hidden
 };
 
-// A selection of result components kept for read-outs and lists, in the
-// layout of TUstawieniaOdczytu: component flags, a kind code, option flags
-// and two reals.
-struct TUstawieniaOdczytu {
-  std::array<bool, 11> Skladowe{};
-  std::uint8_t Rodzaj = 0;
-  std::array<bool, 8> Opcje{};
-  double Odleglosc = 0, Kat = 0;
-  friend bool operator==(const TUstawieniaOdczytu&, const TUstawieniaOdczytu&) = default;
-};
-
 struct TStanPlaskich {
   MenuPowierzchni Menu;
   OknoPowierzchni Okno;
@@ -221,10 +210,6 @@ struct TStanPlaskich {
   std::string KomunikatMapy;  // a picture message kept for the end of the subgrade layer
 
   // ---- component choices of read-outs and lists ----
-  TUstawieniaOdczytu WybraneSkladoweUgiec, WybraneSkladoweMomentow, WybraneSkladoweTarczowe,
-      WybraneSkladowePoprzeczne, WybraneSkladoweNaprezen;
-  TUstawieniaOdczytu ZapamietaneSkladoweMomentow, ZapamietaneSkladoweTarczowe, ZapamietaneSkladowePoprzeczne,
-      ZapamietaneSkladoweNaprezen;
   std::array<bool, 4> WybraneWarstwyZbrojenia{};
   std::array<bool, 4> RysyWWarstwach{};
   std::array<bool, 4> ZnacznikiWarstwZbrojenia{};

@@ -110,6 +110,7 @@ struct PrzelacznikiRysunku {
   bool NumeryWlasne = true;       // the task's own numbers, else running numbers
   bool UkladyPlaskich = false;    // "[V] Układy wsp.płaskich"
   bool TylkoOsZ = false;          // "Oś z` płaskich": only the z axis of plane elements
+  bool StronyElem = false;        // "[K] Strony elem.": the model shaded by element sides
 };
 
 // The links of the computing code to the main window (installed by the
@@ -232,6 +233,9 @@ struct TStanRysunku {
   std::vector<std::int32_t> WezlyPrzegubow;
   bool WezlyPrzegubowCzytane = false;
   std::vector<std::uint8_t> IkonyWezlow, IkonyPretow, IkonyPlaskich;
+  // Per plane element 1 when it has plastified (.PES below 1), filled while
+  // "Uplastycznienia" is ticked and empty otherwise.
+  std::vector<std::uint8_t> ElementyUplastycznione;
   MetodaWyboru Metoda = MetodaWyboru::Brak;
   bool WyborWezla = false;          // a node pick runs
   std::int32_t ZapamietanyWezel = 0;

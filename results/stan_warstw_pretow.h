@@ -56,6 +56,7 @@ struct PrzelacznikiWarstwPretow {
   bool TylkoZBelek = false;       // "Tylko osie y`z` prętów"
   bool PokazOdl = false;          // distance read-outs
   bool PokazOdczytyWsp = false;   // coordinate read-outs
+  bool TylkoMarkery = false;      // "Tylko Markery": coordinate places as marks only
   bool WylaczoneCiegna = false;   // "Wyłączone cięgna"
   bool NieczynnePodpory = false, PodporyNieliniowe = false, PodporyzTarciem = false;
   bool NieczynnePodloze = false, PodlozeNieliniowe = false, PodlozezTarciem = false;

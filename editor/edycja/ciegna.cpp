@@ -72,11 +72,11 @@ std::string OpisCiegna(const Edytor& e, std::int32_t n, int miejsca) {
   if (p.RodzajPreta == kCiegnoEulera) {
     double s = 0;
     if (!SilaKrytycznaCiegna(e, n, s)) return {};
-    return "Skr=" + FormatujLiczbe(miejsca, s) + " kN";
+    return "Skr=" + FormatujLiczbe(e.Liczby, miejsca, s) + " kN";
   }
   if (p.RodzajPreta != kCiegnoZSila) return {};
   const double s = p.DlugoscKonstrukcyjna;
-  return (s > 0 ? "Sgr=" : "Sgc=") + FormatujLiczbe(miejsca, s) + " kN";
+  return (s > 0 ? "Sgr=" : "Sgc=") + FormatujLiczbe(e.Liczby, miejsca, s) + " kN";
 }
 
 }  // namespace qd6::edytor

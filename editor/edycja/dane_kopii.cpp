@@ -27,7 +27,7 @@ std::int32_t Mapuj(const std::vector<std::int32_t>& mapa, std::int32_t k) {
 // `kopiuj` turns into its copy (false: the record has none), and writes
 // the file back when a copy was made.
 template <class T, class Kopiuj>
-void PowielRekordyPrzez(const PlikZadania& f, std::size_t ile, Kopiuj kopiuj) {
+void PowielRekordyPrzez(const Edytor& e, const PlikZadania& f, std::size_t ile, Kopiuj kopiuj) {
   std::vector<T> r;
   if (!f.Istnieje() || !CzytajRekordy(f, r)) return;
   const std::size_t przed = r.size(), n = std::min(ile, przed);
@@ -35,13 +35,13 @@ void PowielRekordyPrzez(const PlikZadania& f, std::size_t ile, Kopiuj kopiuj) {
     T kopia = r[i];
     if (kopiuj(kopia)) r.push_back(kopia);
   }
-  if (r.size() > przed) ZapisUdany(f, f.ZapiszWszystkie(r));
+  if (r.size() > przed) ZapisUdany(e, f, f.ZapiszWszystkie(r));
 }
 
 // The same for records of one item (read and set by `pole`) that has a copy.
 template <class T, class Pole>
-void PowielRekordy(const PlikZadania& f, std::size_t ile, const std::vector<std::int32_t>& mapa, Pole pole) {
-  PowielRekordyPrzez<T>(f, ile, [&](T& kopia) {
+void PowielRekordy(const Edytor& e, const PlikZadania& f, std::size_t ile, const std::vector<std::int32_t>& mapa, Pole pole) {
+  PowielRekordyPrzez<T>(e, f, ile, [&](T& kopia) {
     const std::int32_t m = Mapuj(mapa, pole(kopia));
     if (m <= 0) return false;
     pole(kopia) = m;
@@ -66,7 +66,7 @@ bool PodlozePreta(const Edytor& e, const TPodlozeElementu& g) {
 void PowielPodloze(const Edytor& e, const PlikZadania& f, std::size_t ile, const std::vector<std::int32_t>& mapa,
                    const std::vector<std::int32_t>& mapaWezlow, bool prety) {
   std::vector<std::uint8_t> wziety(mapa.size() + 1, 0);
-  PowielRekordyPrzez<TPodlozeElementu>(f, ile, [&](TPodlozeElementu& p) {
+  PowielRekordyPrzez<TPodlozeElementu>(e, f, ile, [&](TPodlozeElementu& p) {
     if (PodlozePreta(e, p) != prety) return false;
     const std::int32_t el = std::abs(p.Element), m = Mapuj(mapa, el);
     if (m <= 0 || wziety[el]) return false;
@@ -97,7 +97,7 @@ void PowielDaneElementow(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
   const StanEdycji& s = e.Edycja;
   PlikiZadania& pl = e.Pliki();
   // Line hinges go with their nodes always.
-  PowielRekordy<TPrzegubLiniowy>(pl.PGP, SIZE_MAX, mapaWezlow,
+  PowielRekordy<TPrzegubLiniowy>(e, pl.PGP, SIZE_MAX, mapaWezlow,
                                  [](TPrzegubLiniowy& p) -> std::int32_t& { return p.Wezel; });
   if (s.TezPodpory && pl.POD.Istnieje()) {
     // A support is copied to a node that has none; its further nodes are
@@ -126,10 +126,10 @@ void PowielDaneElementow(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
   if (!s.TezObciazenie || e.Naglowek().LiczbaSchematow <= 0) return;
   // Of the loads only those there before the duplication are copied, so a
   // copy's loads are not copied again.
-  PowielRekordy<TSilaSkupiona>(pl.SKU, liczby.SKU, mapaWezlow,
+  PowielRekordy<TSilaSkupiona>(e, pl.SKU, liczby.SKU, mapaWezlow,
                                [](TSilaSkupiona& p) -> std::int32_t& { return p.Wezel; });
-  PowielRekordy<TObcLiniowe>(pl.LIB, liczby.LIB, mapaPretow, [](TObcLiniowe& p) -> std::int32_t& { return p.Element; });
-  PowielRekordy<TTemperatura>(pl.TEM, liczby.TEM, mapaWezlow,
+  PowielRekordy<TObcLiniowe>(e, pl.LIB, liczby.LIB, mapaPretow, [](TObcLiniowe& p) -> std::int32_t& { return p.Element; });
+  PowielRekordy<TTemperatura>(e, pl.TEM, liczby.TEM, mapaWezlow,
                               [](TTemperatura& p) -> std::int32_t& { return p.Wezel; });
 }
 
@@ -139,7 +139,7 @@ void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
   const StanEdycji& s = e.Edycja;
   PlikiZadania& pl = e.Pliki();
   // Object hinges go with their node and element when both have copies.
-  PowielRekordyPrzez<TPrzegubObiektowy>(pl.PGO, SIZE_MAX, [&](TPrzegubObiektowy& p) {
+  PowielRekordyPrzez<TPrzegubObiektowy>(e, pl.PGO, SIZE_MAX, [&](TPrzegubObiektowy& p) {
     const std::int32_t w = Mapuj(mapaWezlow, p.Wezel), el = Mapuj(mapaPlaskich, p.Element);
     if (w <= 0 || el <= 0) return false;
     p.Wezel = w, p.Element = el;
@@ -148,13 +148,13 @@ void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
   if (s.TezPodloze) PowielPodloze(e, pl.EGR, liczby.EGR, mapaPlaskich, mapaWezlow, false);
   if (!s.TezObciazenie || e.Naglowek().LiczbaSchematow <= 0) return;
   // Edge loads: both edge nodes need copies.
-  PowielRekordyPrzez<TObcLiniowe>(pl.LIP, liczby.LIP, [&](TObcLiniowe& q) {
+  PowielRekordyPrzez<TObcLiniowe>(e, pl.LIP, liczby.LIP, [&](TObcLiniowe& q) {
     const std::int32_t a = Mapuj(mapaWezlow, q.Wezel1), b = Mapuj(mapaWezlow, q.Wezel2);
     if (a <= 0 || b <= 0) return false;
     q.Wezel1 = a, q.Wezel2 = b;
     return true;
   });
-  PowielRekordy<TCisnienie>(pl.CIS, liczby.CIS, mapaPlaskich, [](TCisnienie& p) -> std::int32_t& { return p.Element; });
+  PowielRekordy<TCisnienie>(e, pl.CIS, liczby.CIS, mapaPlaskich, [](TCisnienie& p) -> std::int32_t& { return p.Element; });
   // Field forces by their point: inside a motif element seen from above.
   std::vector<TSilaPola> spr;
   if (pl.SPR.Istnieje() && CzytajRekordy(pl.SPR, spr)) {
@@ -178,7 +178,7 @@ void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
       kopia.Punkt[0] += przesuniecie.x, kopia.Punkt[1] += przesuniecie.y, kopia.Punkt[2] += przesuniecie.z;
       spr.push_back(kopia);
     }
-    if (spr.size() > przed) ZapisUdany(pl.SPR, pl.SPR.ZapiszWszystkie(spr));
+    if (spr.size() > przed) ZapisUdany(e, pl.SPR, pl.SPR.ZapiszWszystkie(spr));
   }
 }
 

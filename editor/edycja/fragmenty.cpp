@@ -89,7 +89,7 @@ std::vector<std::string> LinieFragmentu(const Edytor& e, const std::string& opis
 bool DopiszFragment(const Edytor& e, const std::string& opis) {
   const std::string plik = e.zadanie.Sciezka("FRA");
   if (DopiszPlikTekstowy(plik, LinieFragmentu(e, opis))) return true;
-  KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik).filename().string());
+  KomunikatEdytora(e, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik).filename().string());
   return false;
 }
 
@@ -164,7 +164,7 @@ bool SaPodpory(const Edytor& e) {
 bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj) {
   std::vector<TTypPodpory> typy;
   if (rodzaj != 0 &&
-      (!e.Pliki().TYP.Istnieje() || !OdczytUdany(e.Pliki().TYP, e.Pliki().TYP.CzytajWszystkie(typy))))
+      (!e.Pliki().TYP.Istnieje() || !OdczytUdany(e, e.Pliki().TYP, e.Pliki().TYP.CzytajWszystkie(typy))))
     return false;
   const std::size_t n = std::max(e.LiczbaWezlow(), 0);
   std::vector<std::uint8_t> wezly(n, 0);
@@ -175,7 +175,7 @@ bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj) {
     jest = true;
   };
   std::vector<TPodpora> podpory = e.PodporyWezlow;
-  if (podpory.empty() && e.Pliki().POD.Istnieje() && !OdczytUdany(e.Pliki().POD, e.Pliki().POD.CzytajWszystkie(podpory)))
+  if (podpory.empty() && e.Pliki().POD.Istnieje() && !OdczytUdany(e, e.Pliki().POD, e.Pliki().POD.CzytajWszystkie(podpory)))
     return false;
   for (const TPodpora& p : podpory) {
     if (rodzaj != 0 &&
@@ -185,7 +185,7 @@ bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj) {
   }
   if (rodzaj == 0 && e.Pliki().PTX.Istnieje()) {
     std::vector<TOpisPodpory> opisy;
-    if (!OdczytUdany(e.Pliki().PTX, e.Pliki().PTX.CzytajWszystkie(opisy))) return false;
+    if (!OdczytUdany(e, e.Pliki().PTX, e.Pliki().PTX.CzytajWszystkie(opisy))) return false;
     for (const TOpisPodpory& p : opisy) zaznacz(p.Wezel);
   }
   if (!jest) return false;
@@ -238,7 +238,7 @@ bool SaPlaskieNaPodlozu(const Edytor& e) {
 
 bool FragmentNaPodlozu(Edytor& e, bool usun) {
   std::vector<TPodlozeElementu> r;
-  if (!e.Pliki().EGR.Istnieje() || !OdczytUdany(e.Pliki().EGR, e.Pliki().EGR.CzytajWszystkie(r))) return false;
+  if (!e.Pliki().EGR.Istnieje() || !OdczytUdany(e, e.Pliki().EGR, e.Pliki().EGR.CzytajWszystkie(r))) return false;
   std::vector<std::uint8_t> plaskie(e.ElementyPlaskie.size(), 0);
   for (const TPodlozeElementu& p : r)
     if (p.Element > 0 && static_cast<std::size_t>(p.Element) <= plaskie.size()) plaskie[p.Element - 1] = 1;

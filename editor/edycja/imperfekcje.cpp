@@ -58,14 +58,14 @@ bool CzytajImperfekcje(Edytor& e) {
   auto& imp = e.Edycja.ImperfekcjeWezlow;
   const PlikZadania& plik = e.Pliki().IMP;
   if (!imp.empty() || !plik.Istnieje()) return true;
-  return OdczytUdany(plik, plik.CzytajWszystkie(imp));
+  return OdczytUdany(e, plik, plik.CzytajWszystkie(imp));
 }
 
 bool ZapiszImperfekcje(Edytor& e) {
   std::vector<TImperfekcjaWezla> zapis;
   for (const TImperfekcjaWezla& r : e.Edycja.ImperfekcjeWezlow)
     if (r.Wezel > 0) zapis.push_back(r);
-  return ZapisUdany(e.Pliki().IMP, e.Pliki().IMP.ZapiszWszystkie(zapis));
+  return ZapisUdany(e, e.Pliki().IMP, e.Pliki().IMP.ZapiszWszystkie(zapis));
 }
 
 WynikImperfekcji PrzypiszImperfekcje(Edytor& e, const std::vector<std::int32_t>& wezly,

@@ -95,7 +95,7 @@ bool DodajPretyNaLuku(Edytor& e) {
   const TPunkt3 P1 = punkt(0), P2 = punkt(1), P3 = punkt(2);
   const bool przezSrodek = p.SposobLuku >= 4;
   if (p.RodzajLuku != 1) {
-    KomunikatEdytora("UWAGA", "Dostępny jest tylko łuk kołowy", "");
+    KomunikatEdytora(e, "UWAGA", "Dostępny jest tylko łuk kołowy", "");
     return false;
   }
   if (p.LiczbaCzesciLuku <= 0 && !przezSrodek) return PretyNaIstniejacychWezlach(e, P1, P2, P3);
@@ -105,7 +105,7 @@ bool DodajPretyNaLuku(Edytor& e) {
   const TPunkt3 A = P1, B = P2, E = P3;
   TMacierz3 k{};
   if (!(przezSrodek ? NormalnaTrojkata(P1, P2, P3, k) : NormalnaTrojkata(A, E, B, k))) {
-    KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "");
+    KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "");
     return false;
   }
   TPunkt3 M;
@@ -119,7 +119,7 @@ bool DodajPretyNaLuku(Edytor& e) {
     } else {
       h = p.SposobLuku == 2 ? p.WartoscH : 2 * p.WartoscH * F;
       if (h == 0) {
-        KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "");
+        KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "");
         return false;
       }
       R = F * F / (2 * h) + h / 2;
@@ -131,7 +131,7 @@ bool DodajPretyNaLuku(Edytor& e) {
     M = P1;
     R = p.SposobLuku == 4 ? p.WartoscH : Dlugosc(Roznica(P2, P1));
     if (R <= 0) {
-      KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "");
+      KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "");
       return false;
     }
   }
@@ -142,7 +142,7 @@ bool DodajPretyNaLuku(Edytor& e) {
   // start, the arc turning towards the end (or the middle point when the
   // end lies opposite the start).
   if (!przezSrodek && !NormalnaTrojkata(M, A, E, k) && !NormalnaTrojkata(M, A, B, k)) {
-    KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "");
+    KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "");
     return false;
   }
   const bool katDany = p.KatLuku != 0;
@@ -169,7 +169,7 @@ bool DodajPretyNaLuku(Edytor& e) {
     return PretyNaIstniejacychWezlach(e, NaOkregu(M, k, R, 0), NaOkregu(M, k, R, K / 2), NaOkregu(M, k, R, K));
 
   if (std::fabs(K) > kPi && p.PodzialPoLuku == 0) {
-    if (!KomunikatEdytora("PYTANIE", "Musi być równy podział łuku", "Zmienić?", "Tak", "Nie")) return false;
+    if (!KomunikatEdytora(e, "PYTANIE", "Musi być równy podział łuku", "Zmienić?", "Tak", "Nie")) return false;
     p.PodzialPoLuku = 1;
   }
 

@@ -11,9 +11,9 @@ namespace qd6::edytor {
 
 namespace {
 
-bool Zapisano(const std::string& blad) {
+bool Zapisano(const Edytor& e, const std::string& blad) {
   if (blad.empty()) return true;
-  KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", blad);
+  KomunikatEdytora(e, "BŁĄD", "Błąd zapisu pliku", blad);
   return false;
 }
 
@@ -33,7 +33,7 @@ bool UstawPodwojnePrety(Edytor& e, const std::vector<std::int32_t>& prety, std::
   TNaglowekZadania& h = e.Naglowek();
   h.ModelZmieniony = 1;
   h.DrugiePrety = 1;
-  return Zapisano(ZapiszPrety(e)) && ZapiszNaglowek(e);
+  return Zapisano(e, ZapiszPrety(e)) && ZapiszNaglowek(e);
 }
 
 bool UsunDanePodwojnychPretow(Edytor& e, const std::vector<std::int32_t>& prety, bool wszystkie) {
@@ -51,7 +51,7 @@ bool UsunDanePodwojnychPretow(Edytor& e, const std::vector<std::int32_t>& prety,
                               [](const TPret& p) { return p.Material2 != 0 && p.Przekroj2 != 0; })
                       ? 1
                       : 0;
-  return Zapisano(ZapiszPrety(e)) && ZapiszNaglowek(e);
+  return Zapisano(e, ZapiszPrety(e)) && ZapiszNaglowek(e);
 }
 
 bool UsunDanePodwojnychPlaskich(Edytor& e, const std::vector<std::int32_t>& plaskie, bool wszystkie) {
@@ -68,7 +68,7 @@ bool UsunDanePodwojnychPlaskich(Edytor& e, const std::vector<std::int32_t>& plas
                                 [](const TElementPlaski& p) { return p.Material2 != 0; })
                         ? 1
                         : 0;
-  return ZapiszNaglowek(e) && Zapisano(ZapiszPlaskie(e));
+  return ZapiszNaglowek(e) && Zapisano(e, ZapiszPlaskie(e));
 }
 
 }  // namespace qd6::edytor

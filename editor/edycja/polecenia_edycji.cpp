@@ -83,7 +83,7 @@ bool DodajPret(Edytor& e) {
       const TPunkt3 a = Punkt(e, na), b = Punkt(e, nb);
       const double L = Odleglosc(a, b);
       if (L < dlMin) {
-        KomunikatEdytora("UWAGA", "Węzły podwójne", "lub za blisko siebie");
+        KomunikatEdytora(e, "UWAGA", "Węzły podwójne", "lub za blisko siebie");
         udany = false;
         break;
       }
@@ -133,7 +133,7 @@ void PodzielPrety(Edytor& e) {
   StanEdycji& s = e.Edycja;
   if (e.ZbiorWyboru.empty()) return;
   if (s.LiczbaCzesci < 1) {
-    KomunikatEdytora("UWAGA", "Nie może być zerowy podział", "");
+    KomunikatEdytora(e, "UWAGA", "Nie może być zerowy podział", "");
     return;
   }
   const PolecenieEdycji polecenie = s.Polecenie;
@@ -157,7 +157,7 @@ void PodzielPrety(Edytor& e) {
     if (s.KierunekPomiaru >= 1 && s.KierunekPomiaru <= 3 && L > 0) {
       const double d[3] = {p2.x - p1.x, p2.y - p1.y, p2.z - p1.z};
       if (std::fabs(d[s.KierunekPomiaru - 1]) / L < e.Naglowek().LiczbaMinimalna) {
-        KomunikatEdytora("UWAGA", "Podział niemożliwy", "");
+        KomunikatEdytora(e, "UWAGA", "Podział niemożliwy", "");
         break;  // this bar and the rest stay; those divided keep their pieces
       }
     }
@@ -174,7 +174,7 @@ void PodzielPrety(Edytor& e) {
     if (!rowno) {
       const double P = s.PierwszyOdcinek, O = s.OstatniOdcinek;
       if (P + O >= L || L - P - O < dlMin) {
-        if (!KomunikatEdytora("PYTANIE", "Powstanie zbyt krótki element (" + FormatujWartosc(0, 4, 4, L - P - O) + "m)",
+        if (!KomunikatEdytora(e, "PYTANIE", "Powstanie zbyt krótki element (" + FormatujWartosc(e.Liczby, 0, 4, 4, L - P - O) + "m)",
                               "Podzielić równo?", "Tak", "Nie"))
           break;  // this bar and the rest stay; those divided keep their pieces
         rowno = true;
@@ -273,11 +273,11 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
   StanEdycji& s = e.Edycja;
   TPowielenie wynik;
   if (s.IleRazy < 1 || s.IleRazy > 999) {
-    KomunikatEdytora("UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
+    KomunikatEdytora(e, "UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
     return wynik;
   }
   if (s.PrzyrostX == 0 && s.PrzyrostY == 0 && s.PrzyrostZ == 0) {
-    KomunikatEdytora("UWAGA", "Brak przesunięcia", "Zadaj na nowo");
+    KomunikatEdytora(e, "UWAGA", "Brak przesunięcia", "Zadaj na nowo");
     return wynik;
   }
   std::vector<std::int32_t> motyw, motywPlaski;
@@ -392,7 +392,7 @@ bool PowielPrety(Edytor& e) {
 
 bool UstawPrzegubBelkowy(Edytor& e) {
   if (Kratownica(e)) {
-    KomunikatEdytora("UWAGA", "Pręty kratownicy są połączone przegubowo", "Przegub nie jest potrzebny");
+    KomunikatEdytora(e, "UWAGA", "Pręty kratownicy są połączone przegubowo", "Przegub nie jest potrzebny");
     return false;
   }
   // A beam hinge released about y′ and z′; every real of it 0.
@@ -407,7 +407,7 @@ bool UstawPrzegubBelkowy(Edytor& e) {
 
 bool PrzypiszPrzeguby(Edytor& e) {
   if (Kratownica(e)) {
-    KomunikatEdytora("UWAGA", "Pręty kratownicy są połączone przegubowo", "Przegub nie jest potrzebny");
+    KomunikatEdytora(e, "UWAGA", "Pręty kratownicy są połączone przegubowo", "Przegub nie jest potrzebny");
     return false;
   }
   if (e.ZbiorWyboru.empty() || e.NumerTypu <= 0) return false;
@@ -433,7 +433,7 @@ bool PolaczWezly(Edytor& e) {
   for (std::int32_t n : wezly) zazn[n - 1] = 1;
   for (const TPret& p : e.ElementyPretowe)
     if (p.Wezel1 > 0 && zazn[p.Wezel1 - 1] && zazn[p.Wezel2 - 1]) {
-      KomunikatEdytora("BŁĄD", "Węzły należą do jednego elementu", "");
+      KomunikatEdytora(e, "BŁĄD", "Węzły należą do jednego elementu", "");
       return false;
     }
   TPunkt3 sr;

@@ -63,7 +63,7 @@ void ZapiszListyIKrok(Edytor& e) {
 
 const char* const* NazwyOsiLokalnych(bool normaEN) { return normaEN ? kOsieLokalneEN : kOsieLokalne; }
 
-std::vector<std::string> LinieOdczytuPrzegubu(const TTypPrzegubu& t, std::int32_t numer, std::uint8_t typModelu,
+std::vector<std::string> LinieOdczytuPrzegubu(const Edytor& e, const TTypPrzegubu& t, std::int32_t numer, std::uint8_t typModelu,
                                               int miejsca, bool normaEN) {
   std::vector<std::string> l;
   const std::string n = std::to_string(numer) + ".";
@@ -93,21 +93,21 @@ std::vector<std::string> LinieOdczytuPrzegubu(const TTypPrzegubu& t, std::int32_
   const char* const* obrotyL = normaEN ? obrotyEN : obrotyPN;
   for (int i = 0; i < 3; ++i)
     if (t.Nosnosci[i] > 0)
-      l.push_back(std::string(globalne ? kNazwyGlobalne[i] : osieL[i]) + "=" + FormatujLiczbe(miejsca, t.Nosnosci[i]) +
+      l.push_back(std::string(globalne ? kNazwyGlobalne[i] : osieL[i]) + "=" + FormatujLiczbe(e.Liczby, miejsca, t.Nosnosci[i]) +
                   "kN");
   for (int i = 0; i < 3; ++i)
     if (t.Nosnosci[3 + i] > 0)
       l.push_back(std::string(globalne ? kNazwyGlobalne[3 + i] : obrotyL[i]) + "=" +
-                  FormatujLiczbe(miejsca, t.Nosnosci[3 + i]) + "kNm");
-  if (t.Odleglosc > 0) l.push_back("dL=" + FormatujLiczbe(miejsca, t.Odleglosc) + "m");
+                  FormatujLiczbe(e.Liczby, miejsca, t.Nosnosci[3 + i]) + "kNm");
+  if (t.Odleglosc > 0) l.push_back("dL=" + FormatujLiczbe(e.Liczby, miejsca, t.Odleglosc) + "m");
   return l;
 }
 
-std::vector<std::string> LinieOdczytuKonca(const TKoniecPreta& k, int miejsca, bool normaEN) {
+std::vector<std::string> LinieOdczytuKonca(const Edytor& e, const TKoniecPreta& k, int miejsca, bool normaEN) {
   const char* const* osie = NazwyOsiLokalnych(normaEN);
-  std::vector<std::string> l{"dL=" + FormatujLiczbe(miejsca, k.Dlugosc) + "m"};
-  if (k.MnoznikY != 0) l.push_back(std::string("Wokół ") + osie[1] + "=" + FormatujLiczbe(miejsca, k.MnoznikY) + "x");
-  if (k.MnoznikZ != 0) l.push_back(std::string("Wokół ") + osie[2] + "=" + FormatujLiczbe(miejsca, k.MnoznikZ) + "x");
+  std::vector<std::string> l{"dL=" + FormatujLiczbe(e.Liczby, miejsca, k.Dlugosc) + "m"};
+  if (k.MnoznikY != 0) l.push_back(std::string("Wokół ") + osie[1] + "=" + FormatujLiczbe(e.Liczby, miejsca, k.MnoznikY) + "x");
+  if (k.MnoznikZ != 0) l.push_back(std::string("Wokół ") + osie[2] + "=" + FormatujLiczbe(e.Liczby, miejsca, k.MnoznikZ) + "x");
   return l;
 }
 
@@ -190,7 +190,7 @@ TListaPrzegubow ListaPrzegubow(Edytor& e, bool tylkoPrety) {
       }
       if (t->Odleglosc > 0) {
         s += '/';
-        s += FormatujWartosc(0, 4, 2, t->Odleglosc);
+        s += FormatujWartosc(e.Liczby, 0, 4, 2, t->Odleglosc);
       }
       return s;
     };

@@ -25,12 +25,12 @@ inline constexpr std::uint8_t kOdczytPrzegubuObiektu = 25;  // an object hinge a
 // the sketch's number format (`miejsca` decimals). Under the EN axis
 // convention (normaEN) the local axes y and z are named the other way round
 // (x, z, y), except in beams and for hinges in the global axes.
-std::vector<std::string> LinieOdczytuPrzegubu(const TTypPrzegubu& t, std::int32_t numer, std::uint8_t typModelu,
+std::vector<std::string> LinieOdczytuPrzegubu(const Edytor& e, const TTypPrzegubu& t, std::int32_t numer, std::uint8_t typModelu,
                                               int miejsca, bool normaEN);
 // The label lines of an end zone: "dL=… m" and the multipliers about y`
 // and z` ("Wokół y`=…x") that are not 0; under the EN convention the two
 // axes are named z` and y`.
-std::vector<std::string> LinieOdczytuKonca(const TKoniecPreta& k, int miejsca, bool normaEN);
+std::vector<std::string> LinieOdczytuKonca(const Edytor& e, const TKoniecPreta& k, int miejsca, bool normaEN);
 // The names of a bar's local axes x, y, z on the sketch: "x`", "y`", "z`",
 // or "x`", "z`", "y`" under the EN convention.
 const char* const* NazwyOsiLokalnych(bool normaEN);

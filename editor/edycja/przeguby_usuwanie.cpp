@@ -15,15 +15,15 @@ namespace {
 bool Przegub(std::uint8_t kod) { return kod >= 1 && kod <= 99; }
 bool Strefa(std::uint8_t kod) { return kod > 100; }
 
-void Skasuj(const PlikZadania& plik) {
-  if (plik.Istnieje()) ZapisUdany(plik, plik.Usun());
+void Skasuj(const Edytor& e, const PlikZadania& plik) {
+  if (plik.Istnieje()) ZapisUdany(e, plik, plik.Usun());
 }
 
 }  // namespace
 
 bool UsunWszystkiePrzeguby(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
-  if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie przeguby?", pl.TYG.Istnieje() ? "Wraz z ich definicjami" : "",
+  if (!KomunikatEdytora(e, "PYTANIE", "Usunąć wszystkie przeguby?", pl.TYG.Istnieje() ? "Wraz z ich definicjami" : "",
                         "Tak", "Nie"))
     return false;
   e.Obliczenia.ZaznaczoneWezly.clear();
@@ -37,12 +37,12 @@ bool UsunWszystkiePrzeguby(Edytor& e) {
   // The nodes and systems the calculation added for hinges go with them.
   h.LiczbaWezlowDodanych = 0;
   h.LiczbaUkladowKIG = 0;
-  Skasuj(pl.KIG);
-  Skasuj(pl.PGP);
-  Skasuj(pl.PGO);
+  Skasuj(e, pl.KIG);
+  Skasuj(e, pl.PGP);
+  Skasuj(e, pl.PGO);
   e.PrzegubyLiniowe.clear();
   e.PrzegubyObiektowe.clear();
-  Skasuj(pl.TYG);
+  Skasuj(e, pl.TYG);
   h.PokazPrzeguby = 0;
   ZapiszGeometrieIKrok(e);
   return true;
@@ -72,18 +72,18 @@ bool UsunPrzegubyWybranychPretow(Edytor& e, bool konce) {
     if (p.Wezel1 > 0) zostaly = zostaly || (konce ? Strefa(p.Koniec1) || Strefa(p.Koniec2)
                                                   : Przegub(p.Koniec1) || Przegub(p.Koniec2));
   // With the last end zone gone its descriptions go too.
-  if (konce && !zostaly) Skasuj(e.Pliki().KON);
+  if (konce && !zostaly) Skasuj(e, e.Pliki().KON);
   return zostaly;
 }
 
 bool ZastapPrzegubySprezystymi(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
-  if (!KomunikatEdytora("PYTANIE", "Zastąpić zwykłe przeguby belkowe", "przegubami sprężystymi?", "Tak", "Nie"))
+  if (!KomunikatEdytora(e, "PYTANIE", "Zastąpić zwykłe przeguby belkowe", "przegubami sprężystymi?", "Tak", "Nie"))
     return false;
   if (!pl.TYG.Istnieje()) return false;
   std::vector<TTypPrzegubu> typy;
   std::vector<TKoniecPreta> konce;
-  if (!OdczytUdany(pl.TYG, pl.TYG.CzytajWszystkie(typy)) || !CzytajRekordy(pl.KON, konce)) return false;
+  if (!OdczytUdany(e, pl.TYG, pl.TYG.CzytajWszystkie(typy)) || !CzytajRekordy(pl.KON, konce)) return false;
   e.Naglowek().ModelZmieniony = 1;
   bool zmiana = false;
   for (TPret& p : e.ElementyPretowe) {
@@ -110,13 +110,13 @@ bool ZastapPrzegubySprezystymi(Edytor& e) {
       zmiana = true;
     }
   }
-  if (zmiana) ZapisUdany(pl.KON, pl.KON.ZapiszWszystkie(konce));
+  if (zmiana) ZapisUdany(e, pl.KON, pl.KON.ZapiszWszystkie(konce));
   bool inne = false;
   for (const TPret& p : e.ElementyPretowe)
     if (p.Wezel1 > 0) inne = inne || Przegub(p.Koniec1) || Przegub(p.Koniec2);
-  if (!inne && !pl.PGO.Istnieje()) Skasuj(pl.TYG);
+  if (!inne && !pl.PGO.Istnieje()) Skasuj(e, pl.TYG);
   ZapiszGeometrieIKrok(e);
-  if (inne || pl.PGO.Istnieje()) KomunikatEdytora("INFORMACJA", "Zostały przeguby inne", "niż belkowe");
+  if (inne || pl.PGO.Istnieje()) KomunikatEdytora(e, "INFORMACJA", "Zostały przeguby inne", "niż belkowe");
   return true;
 }
 

@@ -74,7 +74,7 @@ bool PrzesunWezly(Edytor& e, const TPrzesuniecieWezlow& p) {
   if (wezly.empty()) return true;
   const bool wszystkie = wezly.size() == e.WspolrzedneWezlow.size();
   if (e.TypModelu() == TypModeluZadania::OsiowaSymetria && wszystkie && p.Przyrosty && p.x != 0) {
-    KomunikatEdytora("UWAGA", "Węzły nie będą przesunięte", "Użyj opcji Węzły - Minimalny promień");
+    KomunikatEdytora(e, "UWAGA", "Węzły nie będą przesunięte", "Użyj opcji Węzły - Minimalny promień");
     return false;
   }
   const bool jeden = wezly.size() == 1;
@@ -170,7 +170,7 @@ void ObrocPodporyIUklady(Edytor& e, const TMacierz3& m, const TPunkt3& a, double
     }
   }
   PrzepiszPodpory(e);
-  if (!uklady.empty()) ZapisUdany(pl.KIW, pl.KIW.ZapiszWszystkie(uklady));
+  if (!uklady.empty()) ZapisUdany(e, pl.KIW, pl.KIW.ZapiszWszystkie(uklady));
 }
 
 // The lines of the CAD underlay turned like the nodes: their two
@@ -190,7 +190,7 @@ void ObrocPodklad(Edytor& e, const TMacierz3& m, const TPunkt3& a, double s, dou
     obroc(l.x1, l.y1);
     obroc(l.x2, l.y2);
   }
-  ZapisUdany(cad, cad.ZapiszWszystkie(linie));
+  ZapisUdany(e, cad, cad.ZapiszWszystkie(linie));
 }
 
 }  // namespace
@@ -260,7 +260,7 @@ bool OdbijWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& 
   TMacierz3 m{};
   if (przestrzenny && prostopadle) {
     if (!NormalnaTrojkata(p1, p2, p3, m)) {
-      KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "");
+      KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "");
       return false;
     }
     p3 = {p1.x + m[0][2], p1.y + m[1][2], p1.z + m[2][2]};
@@ -345,13 +345,13 @@ bool WstawWezelNaPrecie(Edytor& e, double s, int kierunek) {
     const double dk = std::fabs(kierunek == 1 ? d1.x : kierunek == 2 ? d1.y : d1.z);
     if (dk <= zero) {
       const char* os[] = {" (dx)", " (dy)", " (dz)"};
-      KomunikatEdytora("UWAGA", std::string("Źle wybrany kierunek") + os[kierunek - 1], "");
+      KomunikatEdytora(e, "UWAGA", std::string("Źle wybrany kierunek") + os[kierunek - 1], "");
       return false;
     }
     s = s * C[1] / dk;
   }
   if (std::fabs(C[1]) < zero) {
-    KomunikatEdytora("UWAGA", "Pręt o zerowej długości", "");
+    KomunikatEdytora(e, "UWAGA", "Pręt o zerowej długości", "");
     return false;
   }
   std::size_t odcinek = 0;  // the segment from node k - 1 to node k; 0 none
@@ -362,7 +362,7 @@ bool WstawWezelNaPrecie(Edytor& e, double s, int kierunek) {
         if (C[k - 1] <= s && s <= C[k]) odcinek = k;
   }
   if (odcinek == 0) {
-    KomunikatEdytora("UWAGA", "Wybrano za krótki odcinek", "");
+    KomunikatEdytora(e, "UWAGA", "Wybrano za krótki odcinek", "");
     return false;
   }
   const std::int32_t a = lancuch[odcinek - 1], b = lancuch[odcinek];
@@ -375,7 +375,7 @@ bool WstawWezelNaPrecie(Edytor& e, double s, int kierunek) {
     if ((pret.Wezel1 == a && pret.Wezel2 == b) || (pret.Wezel1 == b && pret.Wezel2 == a)) q = k;
   }
   if (q == 0) {
-    KomunikatEdytora("UWAGA", "Nie ma pręta do podziału", "");
+    KomunikatEdytora(e, "UWAGA", "Nie ma pręta do podziału", "");
     return false;
   }
   const std::int32_t m = e.LiczbaPretow();
@@ -426,7 +426,7 @@ bool PrzedluzWybranyPret(Edytor& e, double dlugosc) {
   StanEdycji& st = e.Edycja;
   // The starter refuses the minimum length itself; "Nowa długość" may set it.
   if (dlugosc < DlugoscMinimalnaZadania(e.Naglowek())) {
-    KomunikatEdytora("UWAGA", "Za mała długość pręta", "");
+    KomunikatEdytora(e, "UWAGA", "Za mała długość pręta", "");
     return false;
   }
   WykonajWybor(e);
@@ -458,7 +458,7 @@ bool DodajPretProstopadly(Edytor& e, double dlugosc, int kierunek) {
   const double zero = e.Naglowek().LiczbaMinimalna;
   const bool pionowo = kierunek == 3 || kierunek == 4;
   if (pionowo && std::fabs(p2.x - p1.x) <= zero && std::fabs(p2.y - p1.y) <= zero) {
-    KomunikatEdytora("UWAGA", "Wybrano pręt pionowy", "Można go przedłużyć");
+    KomunikatEdytora(e, "UWAGA", "Wybrano pręt pionowy", "Można go przedłużyć");
     return false;
   }
   // The third point of the bar's frame: the third picked point in the

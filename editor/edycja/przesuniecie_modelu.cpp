@@ -22,12 +22,12 @@ void Przesun(double* p, const TPunkt3& d) {
 // Reads a file whole, moves its records, writes it back; an absent file is
 // skipped.
 template <class T, class F>
-void PrzesunPlik(const PlikZadania& plik, F przesun) {
+void PrzesunPlik(const Edytor& e, const PlikZadania& plik, F przesun) {
   if (!plik.Istnieje()) return;
   std::vector<T> r;
-  if (!OdczytUdany(plik, plik.CzytajWszystkie(r))) return;
+  if (!OdczytUdany(e, plik, plik.CzytajWszystkie(r))) return;
   for (T& x : r) przesun(x);
-  ZapisUdany(plik, plik.ZapiszWszystkie(r));
+  ZapisUdany(e, plik, plik.ZapiszWszystkie(r));
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ TPunkt3 PrzesunModelDoPoczatku(Edytor& e) {
       v.z += d.z;
     }
   PlikiZadania& pl = e.Pliki();
-  PrzesunPlik<TUkladWezla>(pl.KIW, [&](TUkladWezla& u) {
+  PrzesunPlik<TUkladWezla>(e, pl.KIW, [&](TUkladWezla& u) {
     if (u.Rodzaj != 1 && u.Rodzaj != 2) return;  // systems given by angles stay
     Przesun(u.Punkt1, d);
     Przesun(u.Punkt2, d);
@@ -85,20 +85,20 @@ TPunkt3 PrzesunModelDoPoczatku(Edytor& e) {
   // x, y (3; also 0).
   const std::uint8_t plaszczyzna = e.Naglowek().PlaszczyznaCAD;
   const double du = plaszczyzna == 1 ? d.y : d.x, dv = plaszczyzna == 1 || plaszczyzna == 2 ? d.z : d.y;
-  PrzesunPlik<TLiniaCAD>(pl.CAD, [&](TLiniaCAD& l) {
+  PrzesunPlik<TLiniaCAD>(e, pl.CAD, [&](TLiniaCAD& l) {
     l.x1 += du;
     l.x2 += du;
     l.y1 += dv;
     l.y2 += dv;
   });
-  PrzesunPlik<TOsKonstrukcyjna>(pl.OSP, [&](TOsKonstrukcyjna& o) {
+  PrzesunPlik<TOsKonstrukcyjna>(e, pl.OSP, [&](TOsKonstrukcyjna& o) {
     for (auto& p : o.Punkty) Przesun(p, d);
   });
-  PrzesunPlik<TSilaPola>(pl.SPR, [&](TSilaPola& s) { Przesun(s.Punkt, d); });
-  PrzesunPlik<TSilaPola>(pl.SRU, [&](TSilaPola& s) { Przesun(s.Punkt, d); });
+  PrzesunPlik<TSilaPola>(e, pl.SPR, [&](TSilaPola& s) { Przesun(s.Punkt, d); });
+  PrzesunPlik<TSilaPola>(e, pl.SRU, [&](TSilaPola& s) { Przesun(s.Punkt, d); });
   for (auto* sily : {&e.Obciazenia.SilyPolowe, &e.Obciazenia.SilyRuchome, &e.Obciazenia.SilyPolowePominiete})
     for (TSilaPola& s : *sily) Przesun(s.Punkt, d);
-  PrzesunPlik<TObcDrogowe>(pl.DRU, [&](TObcDrogowe& r) {
+  PrzesunPlik<TObcDrogowe>(e, pl.DRU, [&](TObcDrogowe& r) {
     for (int t = 0; t < std::min<int>(r.LiczbaTorow, 20); ++t) {
       Przesun(&r.PunktyToru[t][0], d);
       Przesun(&r.PunktyToru[t][3], d);

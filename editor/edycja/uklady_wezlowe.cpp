@@ -47,9 +47,9 @@ bool ZapiszUkladyWezlowe(Edytor& e) {
   std::vector<TUkladWezla> zywe;
   for (const TUkladWezla& u : e.UkladyWezlowZadania)
     if (u.Rodzaj != 0) zywe.push_back(u);
-  if ((!zywe.empty() || plik.Istnieje()) && !ZapisUdany(plik, ZapiszLubUsun(plik, zywe))) return false;
+  if ((!zywe.empty() || plik.Istnieje()) && !ZapisUdany(e, plik, ZapiszLubUsun(plik, zywe))) return false;
   e.UkladyWezlowZadania.clear();
-  if (plik.Istnieje() && !OdczytUdany(plik, plik.CzytajWszystkie(e.UkladyWezlowZadania))) return false;
+  if (plik.Istnieje() && !OdczytUdany(e, plik, plik.CzytajWszystkie(e.UkladyWezlowZadania))) return false;
   return true;
 }
 

@@ -230,9 +230,9 @@ namespace {
 // Each record of bar k followed by copies for bars m + 1 .. n; the file is
 // rewritten only when it held a record of k.
 template <class T>
-void PowielRekordyPreta(const PlikZadania& plik, std::int32_t k, std::int32_t m, std::int32_t n) {
+void PowielRekordyPreta(const Edytor& e, const PlikZadania& plik, std::int32_t k, std::int32_t m, std::int32_t n) {
   std::vector<T> stare;
-  if (!plik.Istnieje() || !OdczytUdany(plik, plik.CzytajWszystkie(stare))) return;
+  if (!plik.Istnieje() || !OdczytUdany(e, plik, plik.CzytajWszystkie(stare))) return;
   std::vector<T> nowe;
   bool jest = false;
   for (const T& r : stare) {
@@ -244,7 +244,7 @@ void PowielRekordyPreta(const PlikZadania& plik, std::int32_t k, std::int32_t m,
       nowe.back().Element = j;
     }
   }
-  if (jest) ZapisUdany(plik, plik.ZapiszWszystkie(nowe));
+  if (jest) ZapisUdany(e, plik, plik.ZapiszWszystkie(nowe));
 }
 
 }  // namespace
@@ -255,20 +255,20 @@ void PrzepiszDanePreta(Edytor& e, std::int32_t k, std::int32_t m, std::int32_t n
   const std::int32_t ls = e.Naglowek().LiczbaSchematow;
   if (ls > 0) {
     std::vector<TSchematObciazen> war;
-    if (pl.WAR.Istnieje() && OdczytUdany(pl.WAR, pl.WAR.CzytajWszystkie(war))) {
+    if (pl.WAR.Istnieje() && OdczytUdany(e, pl.WAR, pl.WAR.CzytajWszystkie(war))) {
       bool liniowe = false, skurcz = false;
       for (std::size_t i = 0; i < war.size() && i < static_cast<std::size_t>(ls); ++i) {
         liniowe = liniowe || war[i].LinioweNaPretach;
         skurcz = skurcz || war[i].SkurczPretow;
       }
-      if (liniowe) PowielRekordyPreta<TObcLiniowe>(pl.LIB, k, m, n);
-      if (skurcz) PowielRekordyPreta<TSkurcz>(pl.SKB, k, m, n);
+      if (liniowe) PowielRekordyPreta<TObcLiniowe>(e, pl.LIB, k, m, n);
+      if (skurcz) PowielRekordyPreta<TSkurcz>(e, pl.SKB, k, m, n);
     }
   }
   // The subgrade: the last entry of the bar gives its description; a bar
   // switched off (negative number) passes its sign on.
   std::vector<TPodlozeElementu> egr;
-  if (!pl.EGR.Istnieje() || !OdczytUdany(pl.EGR, pl.EGR.CzytajWszystkie(egr))) return;
+  if (!pl.EGR.Istnieje() || !OdczytUdany(e, pl.EGR, pl.EGR.CzytajWszystkie(egr))) return;
   std::uint8_t opis = 0;
   std::int32_t znak = 1;
   for (const TPodlozeElementu& r : egr)
@@ -283,7 +283,7 @@ void PrzepiszDanePreta(Edytor& e, std::int32_t k, std::int32_t m, std::int32_t n
     r.Opis = opis;
     egr.push_back(r);
   }
-  ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+  ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr));
 }
 
 void OdwrocPret(Edytor& e, std::int32_t numer) {

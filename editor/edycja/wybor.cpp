@@ -288,7 +288,7 @@ void WyborPlaszczyzna(Edytor& e) {
   TMacierz3 m{};
   e.ZbiorWyboru.clear();
   if (!NormalnaTrojkata(p1, punkt(2), punkt(1), m)) {
-    KomunikatEdytora("BŁĄD", "Trzy węzły w jednej linii", "");
+    KomunikatEdytora(e, "BŁĄD", "Trzy węzły w jednej linii", "");
     return;
   }
   const double tol = e.Naglowek().Odchylka;

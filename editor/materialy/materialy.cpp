@@ -256,20 +256,20 @@ TMaterial RekordGruntu(const std::string& opis, const std::string& tekstE, const
   return m;
 }
 
-bool SprawdzWartosciMaterialu(const TMaterial& m) {
+bool SprawdzWartosciMaterialu(const Edytor& e, const TMaterial& m) {
   if (!(m.E > 0)) {
-    KomunikatEdytora("BŁĄD", "Moduł sprężystości nie może być zerem", "");
+    KomunikatEdytora(e, "BŁĄD", "Moduł sprężystości nie może być zerem", "");
     return false;
   }
   if (m.Rodzaj == MaterialDrewniany) {
     if (!(m.Ni > 0)) {
-      KomunikatEdytora("BŁĄD", "Moduł sprężystości nie może być zerem", "");
+      KomunikatEdytora(e, "BŁĄD", "Moduł sprężystości nie może być zerem", "");
       return false;
     }
     return true;
   }
   if (!(m.Ni >= 0 && m.Ni < 0.5)) {
-    KomunikatEdytora("UWAGA", "Liczba Poisson`a musi być", "mniejsza od 0.5");
+    KomunikatEdytora(e, "UWAGA", "Liczba Poisson`a musi być", "mniejsza od 0.5");
     return false;
   }
   return true;
@@ -306,7 +306,7 @@ std::string KlasaBetonu(double E) {
 std::vector<TMaterial> CzytajMaterialy(Edytor& e) {
   std::vector<TMaterial> m;
   if (!e.Pliki().MAT.Istnieje()) return m;
-  if (!OdczytUdany(e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(m))) m.clear();
+  if (!OdczytUdany(e, e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(m))) m.clear();
   return m;
 }
 
@@ -369,7 +369,7 @@ bool ZapiszMaterial(Edytor& e, const TMaterial& m, bool dodaj, std::string& napi
     if (e.Materialy.Numer < 1 || e.Materialy.Numer > n) e.Materialy.Numer = static_cast<std::int32_t>(n);
     s = f.Zapisz(e.Materialy.Numer - 1, m);
   }
-  if (!ZapisUdany(f, s)) return false;
+  if (!ZapisUdany(e, f, s)) return false;
   e.LiczbaMaterialow = static_cast<std::int32_t>(f.LiczbaRekordow());
   e.Materialy.Biezacy = m;
   if (pierwszy && (!e.ElementyPretowe.empty() || !e.ElementyPlaskie.empty())) {
@@ -389,12 +389,12 @@ namespace {
 // The design-place mark (byte 0) of the listed plane elements cleared in a
 // reinforcement file of the results program.
 template <class T>
-void ZerujMiejscaZbrojenia(const PlikZadania& f, const std::vector<std::int32_t>& plaskie) {
+void ZerujMiejscaZbrojenia(const Edytor& e, const PlikZadania& f, const std::vector<std::int32_t>& plaskie) {
   std::vector<T> r;
   if (!f.Istnieje() || f.CzytajWszystkie(r) != StanPliku::Ok) return;
   for (std::int32_t n : plaskie)
     if (n >= 1 && static_cast<std::size_t>(n) <= r.size()) r[n - 1].Miejsce = 0;
-  ZapisUdany(f, f.ZapiszWszystkie(r));
+  ZapisUdany(e, f, f.ZapiszWszystkie(r));
 }
 
 // The plates' reinforcement no longer fits elements of another material:
@@ -409,7 +409,7 @@ void PoprawZbrojenie(Edytor& e, const std::vector<std::int32_t>& plaskie) {
   bool wszystkie = true;
   for (std::size_t k = 0; k < wybrany.size(); ++k) wszystkie = wszystkie && (wybrany[k] || e.ElementyPlaskie[k].Wezly[0] <= 0);
   const bool usun =
-      wszystkie || !KomunikatEdytora("PYTANIE",
+      wszystkie || !KomunikatEdytora(e, "PYTANIE",
                                      e.TypModelu() == TypModeluZadania::Powloka ? "Usunąć zbrojenie ze wszystkich powłok?"
                                                                                 : "Usunąć zbrojenie z całego modelu?",
                                      "", "Nie", "Tak");
@@ -418,9 +418,9 @@ void PoprawZbrojenie(Edytor& e, const std::vector<std::int32_t>& plaskie) {
     UsunPlikiZadania(e, {"ZBO", "ZBP", "SIP", "ZBT", "ZB3", "PPO", "RYP", "RYT", "RYS", "RY3", "WZB"});
     return;
   }
-  ZerujMiejscaZbrojenia<TZbrojeniePlyty>(e.Pliki().ZBP, plaskie);
-  ZerujMiejscaZbrojenia<TZbrojeniePlyty>(e.Pliki().ZBT, plaskie);
-  ZerujMiejscaZbrojenia<TZbrojeniePowloki>(e.Pliki().ZB3, plaskie);
+  ZerujMiejscaZbrojenia<TZbrojeniePlyty>(e, e.Pliki().ZBP, plaskie);
+  ZerujMiejscaZbrojenia<TZbrojeniePlyty>(e, e.Pliki().ZBT, plaskie);
+  ZerujMiejscaZbrojenia<TZbrojeniePowloki>(e, e.Pliki().ZB3, plaskie);
 }
 
 }  // namespace
@@ -501,8 +501,8 @@ void UsunZbedneMaterialy(Edytor& e) {
     powlokowy = powlokowy || wszystkie[k].Rodzaj == 6;
   }
   const PlikZadania& f = e.Pliki().MAT;
-  if (zostaja.empty()) ZapisUdany(f, f.Usun());
-  else ZapisUdany(f, f.ZapiszWszystkie(zostaja));
+  if (zostaja.empty()) ZapisUdany(e, f, f.Usun());
+  else ZapisUdany(e, f, f.ZapiszWszystkie(zostaja));
   if (!betonWymiarowany && (platform::FileExists(e.zadanie.Sciezka("ZBO")) || platform::FileExists(e.zadanie.Sciezka("ZBB"))))
     UsunPlikiZadania(e, {"ZBO", "ZBP", "SIP", "ZBT", "ZB3", "PPO", "RYP", "RYT", "RYS", "RY3", "WZB", "ZBB", "ZBD", "ZBE",
                          "ZBR"});
@@ -535,8 +535,8 @@ void ZwolnijRekordyPowlok(Edytor& e, std::vector<TMaterial>& materialy) {
   if (!zmiana) return;
   for (TMaterial& m : materialy)
     if (m.Rodzaj == 6 && m.Klasa >= 1 && m.Klasa <= rekordy.size()) m.Klasa = nowy[m.Klasa];
-  if (!ZapisUdany(map, map.ZapiszWszystkie(zostaja))) return;
-  ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(materialy));
+  if (!ZapisUdany(e, map, map.ZapiszWszystkie(zostaja))) return;
+  ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(materialy));
 }
 
 void UsunMaterialy(Edytor& e) {
@@ -544,14 +544,14 @@ void UsunMaterialy(Edytor& e) {
   DlaOdwolan(e, [](std::uint8_t& r) { r = 0; });
   e.LiczbaMaterialow = 0;
   e.Materialy.Numer = 0;
-  ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.Usun());
+  ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun());
 }
 
 void ZapiszDomyslnyBeton(Edytor& e, int klasa) {
   const NormaBetonu n = e.Beton.BetonWgEN ? NormaBetonu::EN : NormaBetonu::PNB2002;
   const TMaterial m = RekordBetonu(n, klasa, 1, WlasnosciBetonu(e, n, klasa, 1));
   const PlikZadania& f = e.Pliki().MAT;
-  if (!ZapisUdany(f, f.ZapiszWszystkie(std::vector<TMaterial>{m}))) return;
+  if (!ZapisUdany(e, f, f.ZapiszWszystkie(std::vector<TMaterial>{m}))) return;
   e.Naglowek().KodBetonu = n == NormaBetonu::EN ? 1 : 0;
   e.LiczbaMaterialow = 1;
   e.Materialy.Numer = 1;

@@ -97,7 +97,7 @@ TMaterial RekordGruntu(const std::string& opis, const std::string& tekstE, const
 // Checks the values a dialog is about to store: a modulus of 0 or below, a
 // Poisson ratio of 0.5 or more or below 0 (timber: a shear modulus of 0 or
 // below) get the system's message and false.
-bool SprawdzWartosciMaterialu(const TMaterial& m);
+bool SprawdzWartosciMaterialu(const Edytor& e, const TMaterial& m);
 
 // The design-code family of a steel, timber or designed concrete record:
 // 1 EN, 2 the Polish PN-B codes, 0 another kind.

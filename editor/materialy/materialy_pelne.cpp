@@ -65,22 +65,22 @@ PlikZadania PlikBazy(const std::string& folder, const char* nazwa, std::size_t r
   return PlikZadania(folder.empty() ? std::string(nazwa) : folder + "/" + nazwa, rozmiar);
 }
 
-bool DodajDoBazyMaterialow(const std::string& folder, const TMaterial& m) {
+bool DodajDoBazyMaterialow(const Edytor& e, const std::string& folder, const TMaterial& m) {
   const PlikZadania p = PlikBazy(folder, BazaMaterialow, sizeof(TMaterial));
   // A damaged base is not extended: the new entry would sit across records.
   std::int64_t n = 0;
   if (p.LiczbaRekordow(n) == StanPliku::Zniszczony) {
-    KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+    KomunikatEdytora(e, "BŁĄD", "Błędy w opisie materiału", "");
     return false;
   }
   return p.Dopisz(m) == StanPliku::Ok;
 }
 
-bool DodajDoBazyPowlok(const std::string& folder, const TMaterialPowloki& m) {
+bool DodajDoBazyPowlok(const Edytor& e, const std::string& folder, const TMaterialPowloki& m) {
   const PlikZadania p = PlikBazy(folder, BazaDlaPowlok, sizeof(TMaterialPowloki));
   std::int64_t n = 0;
   if (p.LiczbaRekordow(n) == StanPliku::Zniszczony) {
-    KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+    KomunikatEdytora(e, "BŁĄD", "Błędy w opisie materiału", "");
     return false;
   }
   return p.Dopisz(m) == StanPliku::Ok;
@@ -96,7 +96,7 @@ bool ZapiszMaterialPowloki(Edytor& e, TMaterialPowloki& m, TMaterial& wynik) {
   std::int64_t n = 0;
   const StanPliku s = p.LiczbaRekordow(n);
   if (s != StanPliku::Ok && s != StanPliku::Brak) {
-    KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+    KomunikatEdytora(e, "BŁĄD", "Błędy w opisie materiału", "");
     return false;
   }
   m.Numer = static_cast<std::int32_t>(n + 1);
@@ -112,7 +112,7 @@ bool UstawPunktyMaterialuPowloki(Edytor& e, TMaterialPowloki& m, const double (&
   const PlikZadania& p = e.Pliki().MAP;
   std::int64_t n = 0;
   if (m.Numer < 1 || p.LiczbaRekordow(n) != StanPliku::Ok || m.Numer > n) {
-    KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+    KomunikatEdytora(e, "BŁĄD", "Błędy w opisie materiału", "");
     return false;
   }
   TMaterialPowloki r = m;
@@ -120,7 +120,7 @@ bool UstawPunktyMaterialuPowloki(Edytor& e, TMaterialPowloki& m, const double (&
   for (int i = 0; i < 3; ++i)
     for (int k = 0; k < 3; ++k) cel[i][k] = punkty[i][k];
   if (p.Zapisz(m.Numer - 1, r) != StanPliku::Ok) {
-    KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+    KomunikatEdytora(e, "BŁĄD", "Błędy w opisie materiału", "");
     return false;
   }
   m = r;

@@ -55,8 +55,8 @@ inline constexpr const char* BazaDlaPowlok = "BazaDlaPowlok";
 PlikZadania PlikBazy(const std::string& folder, const char* nazwa, std::size_t rozmiar);
 // Appends an entry, creating the base when it is missing; false when it
 // could not be written.
-bool DodajDoBazyMaterialow(const std::string& folder, const TMaterial& m);
-bool DodajDoBazyPowlok(const std::string& folder, const TMaterialPowloki& m);
+bool DodajDoBazyMaterialow(const Edytor& e, const std::string& folder, const TMaterial& m);
+bool DodajDoBazyPowlok(const Edytor& e, const std::string& folder, const TMaterialPowloki& m);
 // The entries of a base; a damaged base (a part record at its end) gives
 // its whole records and false.
 bool CzytajBazePowlok(const std::string& folder, std::vector<TMaterialPowloki>& wpisy);

@@ -15,7 +15,7 @@ std::vector<std::vector<std::string>> WierszeZmianModuluE(Edytor& e) {
     std::string nazwa;
     if (z.Material >= 1 && z.Material <= static_cast<std::int32_t>(m.size()))
       nazwa = PierwszeZnaki(m[static_cast<std::size_t>(z.Material - 1)].Nazwa.Tekst(), 80);
-    w.push_back({std::to_string(z.Schemat), nazwa, "   " + FormatujWartosc(0, 4, 4, z.Mnoznik)});
+    w.push_back({std::to_string(z.Schemat), nazwa, "   " + FormatujWartosc(e.Liczby, 0, 4, 4, z.Mnoznik)});
   }
   return w;
 }

@@ -9,7 +9,7 @@ namespace qd6::edytor::obciazenia {
 
 std::uint8_t RodzajCisnienModelu(int typModelu) { return typModelu == 7 || typModelu == 10 ? rcCisnienie : rcCiezar; }
 
-TTypObcCiaglego TypStalegoCiaglego(int typModelu, std::uint8_t rodzaj, double p) {
+TTypObcCiaglego TypStalegoCiaglego(const Edytor& e, int typModelu, std::uint8_t rodzaj, double p) {
   TTypObcCiaglego t{};
   t.Rodzaj = rodzaj;
   t.P[0] = static_cast<float>(p);
@@ -19,7 +19,7 @@ TTypObcCiaglego TypStalegoCiaglego(int typModelu, std::uint8_t rodzaj, double p)
     case rcSnieg: opis = "Śnieg ("; break;
     default: opis = "Ciśnienie ("; break;
   }
-  opis += FormatujWartosc(0, 4, 2, p) + " kPa)";
+  opis += FormatujWartosc(e.Liczby, 0, 4, 2, p) + " kPa)";
   t.Opis.Ustaw(opis);  // the record keeps 28 characters
   return t;
 }

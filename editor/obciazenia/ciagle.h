@@ -26,7 +26,7 @@ std::uint8_t RodzajCisnienModelu(int typModelu);
 // A constant type of `rodzaj` with P1 = p (kPa) and its description:
 // "Ciągłe (" for a weight in plates, else "Ciężar (", "Śnieg (" or
 // "Ciśnienie (", the value and " kPa)", cut to 28 characters.
-TTypObcCiaglego TypStalegoCiaglego(int typModelu, std::uint8_t rodzaj, double p);
+TTypObcCiaglego TypStalegoCiaglego(const Edytor& e, int typModelu, std::uint8_t rodzaj, double p);
 
 // The live, shown plane elements all of whose nodes are among `wezly`
 // (what a window over the sketch holds), in element order.

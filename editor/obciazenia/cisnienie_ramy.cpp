@@ -47,15 +47,15 @@ double Szerokosc(const std::vector<Rzad>& r, std::size_t m) {
 
 }  // namespace
 
-TTypLinii WzorCisnieniaRamy(std::uint8_t rodzaj, int os, double poczatek, double koniec, const std::string& opis) {
+TTypLinii WzorCisnieniaRamy(const Edytor& e, std::uint8_t rodzaj, int os, double poczatek, double koniec, const std::string& opis) {
   TTypLinii t{};
   t.Rodzaj = rodzaj;
   t.PoczatekSily[os] = static_cast<float>(poczatek);
   t.KoniecSily[os] = static_cast<float>(koniec);
   std::string o = opis;
   if (o.empty()) {
-    o = "Z parcia:" + FormatujWartosc(0, 4, 4, poczatek);
-    if (std::fabs(koniec - poczatek) > 0.001) o += "/" + FormatujWartosc(0, 4, 4, koniec);
+    o = "Z parcia:" + FormatujWartosc(e.Liczby, 0, 4, 4, poczatek);
+    if (std::fabs(koniec - poczatek) > 0.001) o += "/" + FormatujWartosc(e.Liczby, 0, 4, 4, koniec);
     o += "kPa";
   }
   t.Opis.Ustaw(o);  // the record keeps 40 characters
@@ -96,7 +96,7 @@ bool RozlozCisnienieNaPrety(Edytor& e, const ParametryCisnieniaRamy& p, const TP
     if (wPlaszczyznie(r.Wezel1) && wPlaszczyznie(r.Wezel2)) plaszczyzna.push_back(static_cast<std::int32_t>(b + 1));
   }
   if (plaszczyzna.empty()) {
-    KomunikatEdytora("UWAGA", "W wybranej płaszczyźnie", "nie ma prętów", "OK");
+    KomunikatEdytora(e, "UWAGA", "W wybranej płaszczyźnie", "nie ma prętów", "OK");
     return false;
   }
   std::vector<PretRzedu> prostopadle, rownolegle;
@@ -108,11 +108,11 @@ bool RozlozCisnienieNaPrety(Edytor& e, const ParametryCisnieniaRamy& p, const TP
     if (p.Rownolegle && std::fabs(t[a] - t[c]) <= tol) rownolegle.push_back({b, t[a]});
   }
   if (p.Prostopadle && prostopadle.empty()) {
-    KomunikatEdytora("UWAGA", "Nie ma prętów prostopadłych", "do odcinka IJ", "OK");
+    KomunikatEdytora(e, "UWAGA", "Nie ma prętów prostopadłych", "do odcinka IJ", "OK");
     if (!p.Rownolegle) return false;
   }
   if (p.Rownolegle && rownolegle.empty()) {
-    KomunikatEdytora("UWAGA", "Nie ma prętów równoległych", "do odcinka IJ", "OK");
+    KomunikatEdytora(e, "UWAGA", "Nie ma prętów równoległych", "do odcinka IJ", "OK");
     if (!p.Prostopadle || prostopadle.empty()) return false;
   }
   if (prostopadle.empty() && rownolegle.empty()) return false;

@@ -44,19 +44,19 @@ bool BokElementu(const Edytor& e, std::int32_t a, std::int32_t b) {
 bool PrzylozSilyNaKrawedziach(Edytor& e, const std::vector<std::int32_t>& wezly, std::int32_t typ, bool ciagla) {
   for (std::int32_t w : wezly)
     if (w < 1 || w > e.LiczbaWezlow()) {
-      KomunikatEdytora("BŁĄD", "Nie ma węzła nr " + std::to_string(w), "Obciążenia nie zadano", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Nie ma węzła nr " + std::to_string(w), "Obciążenia nie zadano", "OK");
       return false;
     }
   TTypLinii t{};
   if (typ < 1 || e.Pliki().TYL.Czytaj(typ - 1, t) != StanPliku::Ok) {
-    KomunikatEdytora("BŁĄD", "Błędy w opisie obciążenia", "Obciążenia nie zadano", "OK");
+    KomunikatEdytora(e, "BŁĄD", "Błędy w opisie obciążenia", "Obciążenia nie zadano", "OK");
     return false;
   }
   if (wezly.size() < 2) return false;
   if (ciagla)
     for (std::size_t i = 0; i + 1 < wezly.size(); ++i)
       if (!WspolnyElement(e, wezly[i], wezly[i + 1])) {
-        KomunikatEdytora("BŁĄD", "Linia obciążenia z przerwami", "", "OK");
+        KomunikatEdytora(e, "BŁĄD", "Linia obciążenia z przerwami", "", "OK");
         return false;
       }
   e.SchematZmieniony = true;

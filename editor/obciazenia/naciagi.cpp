@@ -10,14 +10,14 @@
 
 namespace qd6::edytor::obciazenia {
 
-std::string OpisNaciagu(const WzorNaciagu& wzor) {
-  return "Naciągi (" + FormatujWartosc(0, 4, 4, wzor.Wartosc) + (wzor.Sila ? " kN)" : " mm)");
+std::string OpisNaciagu(const Edytor& e, const WzorNaciagu& wzor) {
+  return "Naciągi (" + FormatujWartosc(e.Liczby, 0, 4, 4, wzor.Wartosc) + (wzor.Sila ? " kN)" : " mm)");
 }
 
 bool PrzylozNaciagi(Edytor& e, const std::vector<std::int32_t>& prety, const WzorNaciagu& wzor) {
   for (std::int32_t b : prety)
     if (b < 1 || b > static_cast<std::int32_t>(e.ElementyPretowe.size()) || e.ElementyPretowe[b - 1].Wezel1 <= 0) {
-      KomunikatEdytora("BŁĄD", "Nie ma pręta nr " + std::to_string(b), "Obciążenia nie zadano", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Nie ma pręta nr " + std::to_string(b), "Obciążenia nie zadano", "OK");
       return false;
     }
   if (prety.empty() || wzor.Wartosc == 0) return false;
@@ -33,7 +33,7 @@ bool PrzylozNaciagi(Edytor& e, const std::vector<std::int32_t>& prety, const Wzo
     r.Wartosc = wzor.Wartosc;
   }
   e.BiezacySchemat.Naciagi = 1;
-  if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw(OpisNaciagu(wzor));
+  if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw(OpisNaciagu(e, wzor));
   return true;
 }
 
@@ -51,7 +51,7 @@ void UsunWszystkieNaciagi(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   e.BiezacySchemat.Naciagi = 0;
   e.Obciazenia.Naciagi.clear();
-  UsunSchematZPliku<TNaciag>(e.Pliki().MON, e.AktualnySchemat, [](const TNaciag& r) { return r.Pret > 0; });
+  UsunSchematZPliku<TNaciag>(e, e.Pliki().MON, e.AktualnySchemat, [](const TNaciag& r) { return r.Pret > 0; });
 }
 
 }  // namespace qd6::edytor::obciazenia

@@ -34,6 +34,6 @@ bool UsunWybraneNaciagi(Edytor& e, const std::vector<std::int32_t>& prety);
 
 // "Naciągi (5 kN)" or "Naciągi (-2 mm)": the prompt and the default name
 // of a case of the template.
-std::string OpisNaciagu(const WzorNaciagu& wzor);
+std::string OpisNaciagu(const Edytor& e, const WzorNaciagu& wzor);
 
 }  // namespace qd6::edytor::obciazenia

@@ -26,7 +26,7 @@ namespace {
 // case maps to 0, or that is not live, is dropped. A file left with no
 // record is erased.
 template <class T, class FS, class FZ>
-void PrzenumerujPlik(const PlikZadania& plik, FS schemat, FZ zywy, const std::function<std::int32_t(std::int32_t)>& mapa) {
+void PrzenumerujPlik(const Edytor& e, const PlikZadania& plik, FS schemat, FZ zywy, const std::function<std::int32_t(std::int32_t)>& mapa) {
   if (!plik.Istnieje()) return;
   std::vector<T> rekordy, zostaja;
   CzytajRekordy(plik, rekordy);
@@ -42,7 +42,7 @@ void PrzenumerujPlik(const PlikZadania& plik, FS schemat, FZ zywy, const std::fu
     T x = a, y = b;
     return schemat(x) < schemat(y);
   });
-  ZapisUdany(plik, ZapiszLubUsun(plik, zostaja));
+  ZapisUdany(e, plik, ZapiszLubUsun(plik, zostaja));
 }
 
 // Every per-case file of the task, with its case field and the test of a
@@ -50,37 +50,37 @@ void PrzenumerujPlik(const PlikZadania& plik, FS schemat, FZ zywy, const std::fu
 void PrzenumerujWszystkie(Edytor& e, const std::function<std::int32_t(std::int32_t)>& mapa) {
   PlikiZadania& pl = e.Pliki();
   auto zawsze = [](const auto&) { return true; };
-  PrzenumerujPlik<TSilaPola>(pl.SPR, [](TSilaPola& r) -> std::int32_t& { return r.Schemat; }, zawsze, mapa);
-  if (!pl.SPR.Istnieje()) ZapisUdany(pl.SLU, pl.SLU.Usun());
-  PrzenumerujPlik<TSilaPola>(pl.SRU, [](TSilaPola& r) -> std::int32_t& { return r.Schemat; }, zawsze, mapa);
-  PrzenumerujPlik<TSilaSkupiona>(pl.SKU, [](TSilaSkupiona& r) -> std::int32_t& { return r.Schemat; },
+  PrzenumerujPlik<TSilaPola>(e, pl.SPR, [](TSilaPola& r) -> std::int32_t& { return r.Schemat; }, zawsze, mapa);
+  if (!pl.SPR.Istnieje()) ZapisUdany(e, pl.SLU, pl.SLU.Usun());
+  PrzenumerujPlik<TSilaPola>(e, pl.SRU, [](TSilaPola& r) -> std::int32_t& { return r.Schemat; }, zawsze, mapa);
+  PrzenumerujPlik<TSilaSkupiona>(e, pl.SKU, [](TSilaSkupiona& r) -> std::int32_t& { return r.Schemat; },
                                  [](const TSilaSkupiona& r) { return r.Schemat >= 1; }, mapa);
-  PrzenumerujPlik<TObcLiniowe>(pl.LIB, [](TObcLiniowe& r) -> std::int32_t& { return r.Schemat; },
+  PrzenumerujPlik<TObcLiniowe>(e, pl.LIB, [](TObcLiniowe& r) -> std::int32_t& { return r.Schemat; },
                                [](const TObcLiniowe& r) { return r.Element > 0; }, mapa);
-  PrzenumerujPlik<TObcLiniowe>(pl.LIP, [](TObcLiniowe& r) -> std::int32_t& { return r.Schemat; },
+  PrzenumerujPlik<TObcLiniowe>(e, pl.LIP, [](TObcLiniowe& r) -> std::int32_t& { return r.Schemat; },
                                [](const TObcLiniowe& r) { return r.Wezel1 > 0; }, mapa);
-  PrzenumerujPlik<TObcLiniowe>(pl.LIC, [](TObcLiniowe& r) -> std::int32_t& { return r.Schemat; },
+  PrzenumerujPlik<TObcLiniowe>(e, pl.LIC, [](TObcLiniowe& r) -> std::int32_t& { return r.Schemat; },
                                [](const TObcLiniowe& r) { return r.Wezel1 > 0; }, mapa);
-  PrzenumerujPlik<TCisnienie>(pl.CIS, [](TCisnienie& r) -> std::int32_t& { return r.Schemat; },
+  PrzenumerujPlik<TCisnienie>(e, pl.CIS, [](TCisnienie& r) -> std::int32_t& { return r.Schemat; },
                               [](const TCisnienie& r) { return r.Element > 0; }, mapa);
-  PrzenumerujPlik<TTemperatura>(pl.TEM, [](TTemperatura& r) -> std::int32_t& { return r.Schemat; },
+  PrzenumerujPlik<TTemperatura>(e, pl.TEM, [](TTemperatura& r) -> std::int32_t& { return r.Schemat; },
                                 [](const TTemperatura& r) { return r.Wezel != 0; }, mapa);
-  PrzenumerujPlik<TNaciag>(pl.MON, [](TNaciag& r) -> std::int32_t& { return r.Schemat; },
+  PrzenumerujPlik<TNaciag>(e, pl.MON, [](TNaciag& r) -> std::int32_t& { return r.Schemat; },
                            [](const TNaciag& r) { return r.Pret > 0; }, mapa);
-  PrzenumerujPlik<TPrzemieszczenieWymuszone>(pl.PRW, [](TPrzemieszczenieWymuszone& r) -> std::int32_t& { return r.Schemat; },
+  PrzenumerujPlik<TPrzemieszczenieWymuszone>(e, pl.PRW, [](TPrzemieszczenieWymuszone& r) -> std::int32_t& { return r.Schemat; },
                                              [](const TPrzemieszczenieWymuszone& r) { return r.Wezel > 0; }, mapa);
-  PrzenumerujPlik<TSkurcz>(pl.SKB, [](TSkurcz& r) -> std::int32_t& { return r.Schemat; },
+  PrzenumerujPlik<TSkurcz>(e, pl.SKB, [](TSkurcz& r) -> std::int32_t& { return r.Schemat; },
                            [](const TSkurcz& r) { return r.Element > 0; }, mapa);
-  PrzenumerujPlik<TSkurcz>(pl.SKP, [](TSkurcz& r) -> std::int32_t& { return r.Schemat; },
+  PrzenumerujPlik<TSkurcz>(e, pl.SKP, [](TSkurcz& r) -> std::int32_t& { return r.Schemat; },
                            [](const TSkurcz& r) { return r.Element > 0; }, mapa);
-  PrzenumerujPlik<TZmianaPodporWSchemacie>(pl.ZMP, [](TZmianaPodporWSchemacie& r) -> std::int32_t& { return r.Schemat; },
+  PrzenumerujPlik<TZmianaPodporWSchemacie>(e, pl.ZMP, [](TZmianaPodporWSchemacie& r) -> std::int32_t& { return r.Schemat; },
                                            zawsze, mapa);
   // The per-case changes of bars, elements, subgrade and materials follow
   // their cases as well: left behind they would change another case.
   for (const PlikZadania* p : {&pl.ZMB, &pl.ZMC, &pl.ZME, &pl.ZMG})
-    PrzenumerujPlik<TZmianaWSchemacie>(*p, [](TZmianaWSchemacie& r) -> std::int32_t& { return r.Schemat; }, zawsze,
+    PrzenumerujPlik<TZmianaWSchemacie>(e, *p, [](TZmianaWSchemacie& r) -> std::int32_t& { return r.Schemat; }, zawsze,
                                        mapa);
-  PrzenumerujPlik<TZmianaMaterialuWSchemacie>(
+  PrzenumerujPlik<TZmianaMaterialuWSchemacie>(e, 
       pl.ZMM, [](TZmianaMaterialuWSchemacie& r) -> std::int32_t& { return r.Schemat; }, zawsze, mapa);
 }
 
@@ -118,12 +118,12 @@ void NazwaDomyslna(Edytor& e, const char* nazwa) {
 // The number of the type equal to `typ` in its file, appended when missing;
 // 0 when the file cannot be written.
 template <class T>
-std::int32_t DodajTyp(const PlikZadania& plik, const T& typ) {
+std::int32_t DodajTyp(const Edytor& e, const PlikZadania& plik, const T& typ) {
   std::vector<T> typy;
   CzytajRekordy(plik, typy);
   for (std::size_t k = 0; k < typy.size(); ++k)
     if (std::memcmp(&typy[k], &typ, sizeof(T)) == 0) return static_cast<std::int32_t>(k) + 1;
-  if (!ZapisUdany(plik, plik.Dopisz(typ))) return 0;
+  if (!ZapisUdany(e, plik, plik.Dopisz(typ))) return 0;
   return static_cast<std::int32_t>(typy.size()) + 1;
 }
 
@@ -147,11 +147,11 @@ double Wartosc(float poczatek, float koniec, double s) { return poczatek + (koni
 bool NumerNowegoSchematuPoprawny(Edytor& e, std::int32_t numer) {
   const std::int32_t c = e.Naglowek().LiczbaSchematow;
   if (numer == 0) {
-    KomunikatEdytora("UWAGA", "Nie może być zero", "", "OK");
+    KomunikatEdytora(e, "UWAGA", "Nie może być zero", "", "OK");
     return false;
   }
   if (numer < 0 || numer > c + 1) {
-    KomunikatEdytora("UWAGA", "Numer nie może być większy", "od " + std::to_string(c + 1), "OK");
+    KomunikatEdytora(e, "UWAGA", "Numer nie może być większy", "od " + std::to_string(c + 1), "OK");
     return false;
   }
   return true;
@@ -167,7 +167,7 @@ bool NowySchemat(Edytor& e, std::int32_t numer) {
     // The case takes the place of `numer`: that case and the later ones
     // move up by one, the new record goes in between.
     std::vector<TSchematObciazen> war;
-    if (!OdczytUdany(pl.WAR, pl.WAR.CzytajWszystkie(war))) return false;
+    if (!OdczytUdany(e, pl.WAR, pl.WAR.CzytajWszystkie(war))) return false;
     war.resize(static_cast<std::size_t>(h.LiczbaSchematow));
     war.insert(war.begin() + (numer - 1), NowyRekordSchematu());
     std::vector<TWspolczynnikiEN> aen;
@@ -177,8 +177,8 @@ bool NowySchemat(Edytor& e, std::int32_t numer) {
     for (TWspolczynnikiEN& w : aen) UzupelnijEN(w);
     UsunWariantyDodane(e);
     PrzenumerujWszystkie(e, [numer](std::int32_t j) { return j >= numer ? j + 1 : j; });
-    if (!ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war))) return false;
-    ZapisUdany(pl.AEN, pl.AEN.ZapiszWszystkie(aen));
+    if (!ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war))) return false;
+    ZapisUdany(e, pl.AEN, pl.AEN.ZapiszWszystkie(aen));
     h.LiczbaSchematow = static_cast<std::int32_t>(war.size());
     h.ModelZmieniony = 1;
     ZapiszNaglowekZadania(e);
@@ -195,7 +195,7 @@ bool NowySchemat(Edytor& e, std::int32_t numer) {
 
 bool OtworzSchemat(Edytor& e, std::int32_t n, TrybSchematu tryb) {
   if (n < 1 || n > e.Naglowek().LiczbaSchematow) {
-    KomunikatEdytora("UWAGA", "Numer nie może być większy", "od " + std::to_string(e.Naglowek().LiczbaSchematow),
+    KomunikatEdytora(e, "UWAGA", "Numer nie może być większy", "od " + std::to_string(e.Naglowek().LiczbaSchematow),
                      "OK");
     return false;
   }
@@ -211,7 +211,7 @@ bool PrzejmijSchemat(Edytor& e, std::int32_t a) {
   const std::int32_t biezacy = e.AktualnySchemat;
   if (biezacy < 1 || a < 1 || a > h.LiczbaSchematow || a == biezacy) return false;
   std::vector<TSchematObciazen> war;
-  if (!OdczytUdany(pl.WAR, pl.WAR.CzytajWszystkie(war)) || static_cast<std::size_t>(a) > war.size()) return false;
+  if (!OdczytUdany(e, pl.WAR, pl.WAR.CzytajWszystkie(war)) || static_cast<std::size_t>(a) > war.size()) return false;
   TSchematObciazen& s = e.BiezacySchemat;
   s = war[a - 1];
   s.SchematZrodlowy = 0;
@@ -223,7 +223,7 @@ bool PrzejmijSchemat(Edytor& e, std::int32_t a) {
     using T = typename std::decay_t<decltype(tablica)>::value_type;
     if (flaga == 0) return;
     std::vector<T> rek;
-    if (!plik.Istnieje() || !OdczytUdany(plik, plik.CzytajWszystkie(rek))) {
+    if (!plik.Istnieje() || !OdczytUdany(e, plik, plik.CzytajWszystkie(rek))) {
       flaga = 0;
       return;
     }
@@ -288,7 +288,7 @@ void UsunIPrzenumerujSchematy(Edytor& e, const std::vector<std::int32_t>& znaczn
   UsunWariantyDodane(e);
   for (const char* ext : {"ZBO", "WZB", "PRS"}) {
     const PlikZadania plik(e.zadanie.Sciezka(ext), 1);
-    ZapisUdany(plik, plik.Usun());
+    ZapisUdany(e, plik, plik.Usun());
   }
   PrzenumerujWszystkie(e, [&](std::int32_t j) { return j >= 1 && j <= n ? nowy[j] : 0; });
 
@@ -308,8 +308,8 @@ void UsunIPrzenumerujSchematy(Edytor& e, const std::vector<std::int32_t>& znaczn
     UzupelnijEN(w);
     aenZostaja.push_back(w);
   }
-  ZapisUdany(pl.WAR, ZapiszLubUsun(pl.WAR, zostaja));
-  if (jestAen) ZapisUdany(pl.AEN, ZapiszLubUsun(pl.AEN, aenZostaja));
+  ZapisUdany(e, pl.WAR, ZapiszLubUsun(pl.WAR, zostaja));
+  if (jestAen) ZapisUdany(e, pl.AEN, ZapiszLubUsun(pl.AEN, aenZostaja));
   h.LiczbaSchematow = static_cast<std::int32_t>(zostaja.size());
   h.ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
@@ -356,16 +356,16 @@ void SkalujTypy(Edytor& e, const PlikZadania& plikTypow, std::vector<TRek>& reko
     }
     r.Typ = it->second;
   }
-  ZapisUdany(plikTypow, ZapiszLubUsun(plikTypow, typy));
+  ZapisUdany(e, plikTypow, ZapiszLubUsun(plikTypow, typy));
   (void)e;
 }
 
 }  // namespace
 
 bool SkalujObciazenia(Edytor& e, RodzajSkalowania rodzaj, const std::string& tekst) {
-  const double m = TekstNaLiczbe(tekst);
+  const double m = TekstNaLiczbe(e.Liczby, tekst);
   if (!std::isfinite(m) || m == 0) {
-    KomunikatEdytora("UWAGA", "Mnożnik nie może być zerem", "", "OK");
+    KomunikatEdytora(e, "UWAGA", "Mnożnik nie może być zerem", "", "OK");
     return false;
   }
   TObciazeniaSchematu& o = e.Obciazenia;
@@ -435,7 +435,7 @@ bool PrzylozSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly, std:
                          std::array<float, 3> M) {
   for (std::int32_t w : wezly)
     if (!WezelModelu(e, w)) {
-      KomunikatEdytora("BŁĄD", "Nie ma węzła nr " + std::to_string(w), "Obciążenia nie zadano", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Nie ma węzła nr " + std::to_string(w), "Obciążenia nie zadano", "OK");
       return false;
     }
   if (std::all_of(P.begin(), P.end(), [](float v) { return v == 0; }) &&
@@ -458,7 +458,7 @@ void UsunWszystkieSilySkupione(Edytor& e) {
   Zmieniony(e);
   e.BiezacySchemat.SilySkupione = 0;
   e.Obciazenia.SilySkupione.clear();
-  UsunSchematZPliku<TSilaSkupiona>(e.Pliki().SKU, e.AktualnySchemat, [](const TSilaSkupiona& r) { return r.Wezel > 0; });
+  UsunSchematZPliku<TSilaSkupiona>(e, e.Pliki().SKU, e.AktualnySchemat, [](const TSilaSkupiona& r) { return r.Wezel > 0; });
 }
 
 bool UsunWybraneSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly) {
@@ -520,7 +520,7 @@ std::int32_t DodajTypLinii(Edytor& e, const TTypLinii& typ) {
         std::memcmp(reinterpret_cast<const char*>(&typy[k]) + wartosci, reinterpret_cast<const char*>(&typ) + wartosci,
                     sizeof(TTypLinii) - wartosci) == 0)
       return static_cast<std::int32_t>(k) + 1;
-  if (!ZapisUdany(plik, plik.Dopisz(typ))) return 0;
+  if (!ZapisUdany(e, plik, plik.Dopisz(typ))) return 0;
   return static_cast<std::int32_t>(typy.size()) + 1;
 }
 
@@ -528,12 +528,12 @@ bool PrzylozSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety, std::
   if (prety.empty()) return false;
   for (std::int32_t b : prety)
     if (!PretModelu(e, b)) {
-      KomunikatEdytora("BŁĄD", "Nie ma pręta nr " + std::to_string(b), "Obciążenia nie zadano", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Nie ma pręta nr " + std::to_string(b), "Obciążenia nie zadano", "OK");
       return false;
     }
   TTypLinii t{};
   if (typ < 1 || e.Pliki().TYL.Czytaj(typ - 1, t) != StanPliku::Ok) {
-    KomunikatEdytora("BŁĄD", "Błędy w opisie obciążenia", "Obciążenia nie zadano", "OK");
+    KomunikatEdytora(e, "BŁĄD", "Błędy w opisie obciążenia", "Obciążenia nie zadano", "OK");
     return false;
   }
   NazwaDomyslna(e, "Siły liniowe");
@@ -592,7 +592,7 @@ bool PrzylozPoleTemperatur(Edytor& e, const ParametryTermiki& p, const std::vect
                            const std::vector<double>& d) {
   for (std::int32_t w : wezly)
     if (!WezelModelu(e, w)) {
-      KomunikatEdytora("BŁĄD", "Nie ma węzła nr " + std::to_string(w), "Obciążenia nie zadano", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Nie ma węzła nr " + std::to_string(w), "Obciążenia nie zadano", "OK");
       return false;
     }
   if (wezly.empty()) return false;
@@ -624,12 +624,12 @@ bool UstawPrzemieszczeniaWezlow(Edytor& e, const WartosciPrzemieszczen& w, const
   const std::set<std::int32_t> podparte(zPodpora.begin(), zPodpora.end());
   for (std::int32_t n : wezly)
     if (!WezelModelu(e, n) || !podparte.count(n)) {
-      KomunikatEdytora("BŁĄD", "Węzeł " + std::to_string(n) + " nie jest podparty", "Obciążenia nie zadano", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Węzeł " + std::to_string(n) + " nie jest podparty", "Obciążenia nie zadano", "OK");
       return false;
     }
   if (wezly.empty()) return false;
   if (e.BiezacySchemat.Przemieszczenia > 1) {
-    KomunikatEdytora("UWAGA", "W tym schemacie są szkody górnicze", "Obciążenia nie zadano", "OK");
+    KomunikatEdytora(e, "UWAGA", "W tym schemacie są szkody górnicze", "Obciążenia nie zadano", "OK");
     return false;
   }
   std::vector<std::array<float, 6>> skladowe;
@@ -735,18 +735,18 @@ TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el) {
   return c;
 }
 
-std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ) { return DodajTyp(e.Pliki().TYC, typ); }
+std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ) { return DodajTyp(e, e.Pliki().TYC, typ); }
 
 bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ,
                       const std::vector<double>& polozenia) {
   for (std::int32_t n : elementy)
     if (!ElementModelu(e, n)) {
-      KomunikatEdytora("BŁĄD", "Nie ma elementu nr " + std::to_string(n), "Obciążenia nie zadano", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Nie ma elementu nr " + std::to_string(n), "Obciążenia nie zadano", "OK");
       return false;
     }
   TTypObcCiaglego t{};
   if (typ < 1 || e.Pliki().TYC.Czytaj(typ - 1, t) != StanPliku::Ok) {
-    KomunikatEdytora("BŁĄD", "Błędy w opisie obc.ciągłych", "Zadaj je na nowo", "OK");
+    KomunikatEdytora(e, "BŁĄD", "Błędy w opisie obc.ciągłych", "Zadaj je na nowo", "OK");
     return false;
   }
   if (elementy.empty()) return false;
@@ -790,7 +790,7 @@ void UsunWszystkieCisnienia(Edytor& e) {
     CzytajRekordy(pl.LIC, rek);
     for (const TObcLiniowe& r : rek)
       if (r.Schemat != e.AktualnySchemat && r.Wezel1 > 0) zapis.push_back(r);
-    ZapisUdany(pl.LIC, ZapiszLubUsun(pl.LIC, zapis));
+    ZapisUdany(e, pl.LIC, ZapiszLubUsun(pl.LIC, zapis));
     return;
   }
   if (!pl.CIS.Istnieje()) return;
@@ -798,7 +798,7 @@ void UsunWszystkieCisnienia(Edytor& e) {
   CzytajRekordy(pl.CIS, rek);
   for (const TCisnienie& r : rek)
     if (r.Schemat != e.AktualnySchemat && r.Element > 0) zapis.push_back(r);
-  ZapisUdany(pl.CIS, ZapiszLubUsun(pl.CIS, zapis));
+  ZapisUdany(e, pl.CIS, ZapiszLubUsun(pl.CIS, zapis));
 }
 
 bool UsunWybraneCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy) {
@@ -850,11 +850,11 @@ void UsunZbedneTypyCisnien(Edytor& e) {
   for (TObcLiniowe& r : e.Obciazenia.CiagleOsiowe) r.Typ = numer(r.Typ);
   for (TCisnienie& r : cis) r.Typ = numer(r.Typ);
   for (TObcLiniowe& r : lic) r.Typ = numer(r.Typ);
-  ZapisUdany(pl.TYC, ZapiszLubUsun(pl.TYC, zostaja));
+  ZapisUdany(e, pl.TYC, ZapiszLubUsun(pl.TYC, zostaja));
   if (osiowy)
-    ZapisUdany(pl.LIC, ZapiszLubUsun(pl.LIC, lic));
+    ZapisUdany(e, pl.LIC, ZapiszLubUsun(pl.LIC, lic));
   else
-    ZapisUdany(pl.CIS, ZapiszLubUsun(pl.CIS, cis));
+    ZapisUdany(e, pl.CIS, ZapiszLubUsun(pl.CIS, cis));
 }
 
 bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCiaglego>& typy, CisnienieElementu& c) {

@@ -22,13 +22,13 @@ namespace qd6::edytor::obciazenia {
 // per-case file in their order (the file erased when none is left): what
 // a "delete all of this kind" leaves of the file.
 template <class T, class F>
-void UsunSchematZPliku(const PlikZadania& plik, std::int32_t schemat, F zywy) {
+void UsunSchematZPliku(const Edytor& e, const PlikZadania& plik, std::int32_t schemat, F zywy) {
   if (!plik.Istnieje()) return;
   std::vector<T> rek, zapis;
   CzytajRekordy(plik, rek);
   for (const T& r : rek)
     if (r.Schemat != schemat && zywy(r)) zapis.push_back(r);
-  ZapisUdany(plik, ZapiszLubUsun(plik, zapis));
+  ZapisUdany(e, plik, ZapiszLubUsun(plik, zapis));
 }
 
 // "Usuń wybrane" of a load kind: the first record in `lista` of each picked

@@ -17,7 +17,7 @@ namespace qd6::edytor::obciazenia {
 
 namespace {
 
-std::string Liczba(double v) { return FormatujWartosc(0, 4, 4, v); }
+std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 bool Osiowa(const Edytor& e) { return e.Naglowek().TypModelu == 7; }
 
@@ -83,10 +83,10 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
     if (!t || n < 1 || n > e.LiczbaWezlow()) return {};
     if (!t->Opis.Tekst().empty()) return {t->Opis.Tekst()};
     switch (t->Rodzaj) {
-      case rcCiezar: return {"Ciężar=" + Liczba(t->P[0]) + " kPa"};
-      case rcSnieg: return {"Śnieg=" + Liczba(t->P[0]) + " kPa"};
-      case rcCisnienie: return {"p=" + Liczba(t->P[0]) + " kPa"};
-      case rcHydro: return {"Hydro=" + Liczba(t->P[1] * (t->P[0] - e.WspolrzedneWezlow[n - 1].y)) + " kPa"};
+      case rcCiezar: return {"Ciężar=" + Liczba(e, t->P[0]) + " kPa"};
+      case rcSnieg: return {"Śnieg=" + Liczba(e, t->P[0]) + " kPa"};
+      case rcCisnienie: return {"p=" + Liczba(e, t->P[0]) + " kPa"};
+      case rcHydro: return {"Hydro=" + Liczba(e, t->P[1] * (t->P[0] - e.WspolrzedneWezlow[n - 1].y)) + " kPa"};
       default: return {};
     }
   }
@@ -103,32 +103,32 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
   switch (t->Rodzaj) {
     case rcCiezar:
     case rcSnieg: {
-      if (e.Naglowek().TypModelu == 9) linie.push_back(Liczba(p[0] + (p[1] - p[0]) * d) + " kPa");
+      if (e.Naglowek().TypModelu == 9) linie.push_back(Liczba(e, p[0] + (p[1] - p[0]) * d) + " kPa");
       // A layer: its weight along each global direction it acts in.
       const char* osie[3] = {"X=", "Y=", "Z="};
       for (int k = 0; k < 3; ++k) {
-        if (p[4 + k] > 0) linie.push_back(osie[k] + Liczba(p[0]) + " kPa");
-        if (p[4 + k] < 0) linie.push_back(std::string(osie[k]) + "-" + Liczba(p[0]) + " kPa");
+        if (p[4 + k] > 0) linie.push_back(osie[k] + Liczba(e, p[0]) + " kPa");
+        if (p[4 + k] < 0) linie.push_back(std::string(osie[k]) + "-" + Liczba(e, p[0]) + " kPa");
       }
       break;
     }
     case rcCisnienie: {
       const double v = p[1] == 0 && p[3] == 0 ? p[0] : p[3] == 2 ? p[0] + p[1] * d : p[0] + (p[1] - p[0]) * d;
-      linie.push_back("p=" + Liczba(v) + " kPa");
+      linie.push_back("p=" + Liczba(e, v) + " kPa");
       break;
     }
     case rcHydro: {
       double v = 0, h = 0;
-      if (ParcieCieczy(e, n, *t, v, h) && h > 0) linie.push_back(Liczba(v) + " kPa");
+      if (ParcieCieczy(e, n, *t, v, h) && h > 0) linie.push_back(Liczba(e, v) + " kPa");
       break;
     }
-    case 7: linie.push_back(Liczba(p[0]) + " kPa"); break;
-    case 10: linie.push_back(Liczba(d) + " kPa"); break;
+    case 7: linie.push_back(Liczba(e, p[0]) + " kPa"); break;
+    case 10: linie.push_back(Liczba(e, d) + " kPa"); break;
     case 8: {
       const char* nazwy[3] = {"px`=", "py`=", "pz`="};
       for (int k = 0; k < 3; ++k) {
         const double v = p[1 + k] * d + p[4 + k];
-        if (v != 0) linie.push_back(nazwy[k] + Liczba(v) + "kPa");
+        if (v != 0) linie.push_back(nazwy[k] + Liczba(e, v) + "kPa");
       }
       break;
     }
@@ -170,7 +170,7 @@ std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const st
         continue;  // bulk material and silos: their generators' values
       }
     }
-    wiersze.push_back({std::to_string(n), Liczba(v)});
+    wiersze.push_back({std::to_string(n), Liczba(e, v)});
   }
   return wiersze;
 }
@@ -197,13 +197,13 @@ bool WierszeTypowCisnien(Edytor& e, std::vector<std::string>& naglowki,
   naglowki.push_back("");
   const bool plyta = e.Naglowek().TypModelu == 9;
   // A number cell has a blank in front of it.
-  auto l = [](double v) { return " " + FormatujLiczbe(-1, v); };
+  auto l = [&e](double v) { return " " + FormatujLiczbe(e.Liczby, -1, v); };
   for (std::size_t n = 1; n <= typy.size(); ++n) {
     const TTypObcCiaglego& t = typy[n - 1];
     const float* p = t.P;
     const std::uint8_t r = t.Rodzaj;
     std::vector<std::string> w{std::to_string(n)};
-    w.push_back(r <= 3 || r == 7 ? l(p[0]) : r == 8 ? " px`=" + FormatujLiczbe(-1, p[4]) : " - ");
+    w.push_back(r <= 3 || r == 7 ? l(p[0]) : r == 8 ? " px`=" + FormatujLiczbe(e.Liczby, -1, p[4]) : " - ");
     if (r <= 3 || r == 7) {
       if (dodatkowe > 1) w.insert(w.end(), {" - ", " - "});
     } else if (r == rcHydro || r == rcSypkie || r == 6) {
@@ -211,12 +211,12 @@ bool WierszeTypowCisnien(Edytor& e, std::vector<std::string>& naglowki,
       w.push_back(l(p[0]) + "m ");
       if (r == rcSypkie) w.push_back(l(p[2]) + "° ");
       if (r == 6) {
-        w.push_back(l(p[2]) + (p[5] > 0 ? "/" + FormatujLiczbe(-1, p[5]) : "") + "° ");
+        w.push_back(l(p[2]) + (p[5] > 0 ? "/" + FormatujLiczbe(e.Liczby, -1, p[5]) : "") + "° ");
         w.push_back(l(p[3]) + " ");
       }
     } else if (r == 8) {
-      w.push_back(" py`=" + FormatujLiczbe(-1, p[5]));
-      w.push_back(" pz`=" + FormatujLiczbe(-1, p[6]));
+      w.push_back(" py`=" + FormatujLiczbe(e.Liczby, -1, p[5]));
+      w.push_back(" pz`=" + FormatujLiczbe(e.Liczby, -1, p[6]));
     } else if (r == 10) {
       static const char* const osie[4] = {"", " oś X ", " oś Y ", " oś Z "};
       static const char* const strefy[4] = {" Strefa I ", " Strefa II ", " Strefa IIa ", " Strefa IIb "};
@@ -224,9 +224,9 @@ bool WierszeTypowCisnien(Edytor& e, std::vector<std::string>& naglowki,
       w.push_back(l(p[0]) + "Pa ");
       const int os = static_cast<int>(p[4]), strefa = static_cast<int>(p[5]), teren = static_cast<int>(p[6]);
       w.push_back(os >= 0 && os <= 3 && os == p[4] ? osie[os] : "");
-      w.push_back(strefa >= 0 && strefa <= 3 && strefa == p[5] ? strefy[strefa] : " H=" + FormatujLiczbe(-1, p[5]) + "m ");
-      w.push_back(teren >= 0 && teren <= 2 && teren == p[6] ? tereny[teren] : " Ce=" + FormatujLiczbe(-1, p[6]) + " ");
-      w.push_back(" beta=" + FormatujLiczbe(-1, p[1]) + " ");
+      w.push_back(strefa >= 0 && strefa <= 3 && strefa == p[5] ? strefy[strefa] : " H=" + FormatujLiczbe(e.Liczby, -1, p[5]) + "m ");
+      w.push_back(teren >= 0 && teren <= 2 && teren == p[6] ? tereny[teren] : " Ce=" + FormatujLiczbe(e.Liczby, -1, p[6]) + " ");
+      w.push_back(" beta=" + FormatujLiczbe(e.Liczby, -1, p[1]) + " ");
     }
     static const char* const nazwy[11] = {"", "Ciężar", "Snieg", "Ciśnienie", "Hydro", "Sypkie",
                                           "Silos", "Lepkość", "Elementowe", "", "Wiatr"};

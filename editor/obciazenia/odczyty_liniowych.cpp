@@ -75,7 +75,7 @@ bool Dodaj(Edytor& e, TOdczytRysunku o, bool pelny) {
   return true;
 }
 
-std::string Liczba(const Edytor& e, double v) { return FormatujLiczbe(e.Naglowek().MiejscaSzkicu, v); }
+std::string Liczba(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, e.Naglowek().MiejscaSzkicu, v); }
 
 // "n." and the type's name.
 std::string NazwaTypu(std::int32_t n, const TTypLinii& t) { return std::to_string(n) + "." + t.Opis.Tekst(); }
@@ -232,12 +232,12 @@ std::vector<std::string> OpisOdczytuLiniowego(Edytor& e, const TOdczytRysunku& o
   const char* momenty[3] = {"mX=", "mY=", "mZ="};
   for (int k = 0; k < 3; ++k)
     if (t->PoczatekSily[k] != 0 || t->KoniecSily[k] != 0)
-      linie.push_back(sily[k] + FormatujLiczbe(4, t->PoczatekSily[k] + (t->KoniecSily[k] - t->PoczatekSily[k]) * o.Wartosc2) +
+      linie.push_back(sily[k] + FormatujLiczbe(e.Liczby, 4, t->PoczatekSily[k] + (t->KoniecSily[k] - t->PoczatekSily[k]) * o.Wartosc2) +
                       " kN/m");
   for (int k = 0; k < 3; ++k)
     if (t->PoczatekMomentu[k] != 0 || t->KoniecMomentu[k] != 0)
       linie.push_back(momenty[k] +
-                      FormatujLiczbe(4, t->PoczatekMomentu[k] + (t->KoniecMomentu[k] - t->PoczatekMomentu[k]) * o.Wartosc2) +
+                      FormatujLiczbe(e.Liczby, 4, t->PoczatekMomentu[k] + (t->KoniecMomentu[k] - t->PoczatekMomentu[k]) * o.Wartosc2) +
                       " kNm/m");
   return linie;
 }

@@ -15,25 +15,25 @@ namespace {
 
 // The up-down of a value field: +-krok from the number the field holds,
 // shown to `miejsca` decimals.
-void Strzalki(ui::UpDown& u, ui::Edit& pole, std::string jednostka, bool odleglosc, ui::Button& ok, double krok = 1,
+void Strzalki(const Edytor& e, ui::UpDown& u, ui::Edit& pole, std::string jednostka, bool odleglosc, ui::Button& ok, double krok = 1,
               int miejsca = 2) {
-  u.OnClick = [&pole, &ok, jednostka, odleglosc, krok, miejsca](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(pole.Text());
+  u.OnClick = [&pole, &ok, jednostka, odleglosc, krok, miejsca, &e](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(e.Liczby, pole.Text());
     if (!std::isfinite(v)) v = 0;
     v += b == ui::btNext ? krok : -krok;
     // A distance never drops below 1 in magnitude; a value near 0 shows 0.
     if (odleglosc && std::fabs(v) < 1) v = 1;
     if (!odleglosc && std::fabs(v) < 1e-6) v = 0;
-    pole.SetText(FormatujWartosc(0, 4, miejsca, v) + jednostka);
+    pole.SetText(FormatujWartosc(e.Liczby, 0, 4, miejsca, v) + jednostka);
     ok.SetFocus();
   };
 }
 
 }  // namespace
 
-TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan, bool obiekt3D, TTypObcCiaglego* typ,
+TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiaglego& stan, bool obiekt3D, TTypObcCiaglego* typ,
                          bool skurcz)
-    : Form("TFormCiagle"), stan_(stan), typ_(typ), skurcz_(skurcz) {
+    : Form("TFormCiagle"), stan_(stan), typ_(typ), skurcz_(skurcz), e_(e) {
   const std::string jednostka = skurcz_ ? " %" : " kPa";
   SetCaption(podpis);
   SetBorderStyle(ui::bsDialog);
@@ -99,10 +99,10 @@ TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan, b
       przyrosty[k]->SetBounds(122, y, 58, 21);
       przyrosty[k]->SetText("1 kPa/m");
       strzalkiD[k]->SetBounds(180, y, 14, 21);
-      UstawPoleLiczbowe(*poczatki[k], LabelEnter, true, 4, " kPa", doOk);
-      UstawPoleLiczbowe(*przyrosty[k], LabelEnter, true, 4, " kPa/m", doOk);
-      Strzalki(*strzalkiP[k], *poczatki[k], " kPa", false, ButtonOK, 1, 4);
-      Strzalki(*strzalkiD[k], *przyrosty[k], " kPa/m", false, ButtonOK, 0.1, 4);
+      UstawPoleLiczbowe(e_, *poczatki[k], LabelEnter, true, 4, " kPa", doOk);
+      UstawPoleLiczbowe(e_, *przyrosty[k], LabelEnter, true, 4, " kPa/m", doOk);
+      Strzalki(e_, *strzalkiP[k], *poczatki[k], " kPa", false, ButtonOK, 1, 4);
+      Strzalki(e_, *strzalkiD[k], *przyrosty[k], " kPa/m", false, ButtonOK, 0.1, 4);
     }
   }
   SpeedButtonZero.SetBounds(6, 120, 21, 21);
@@ -145,21 +145,21 @@ TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan, b
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
 
   auto doOk = [this] { ButtonOK.SetFocus(); };
-  UstawPoleLiczbowe(EditPocz, LabelEnter, true, 4, jednostka, doOk);
-  UstawPoleLiczbowe(EditWar, LabelEnter, true, 4, jednostka, doOk);
-  UstawPoleLiczbowe(EditOdl, LabelEnter, false, 4, " m", doOk);
-  Strzalki(UpDownPocz, EditPocz, jednostka, false, ButtonOK);
-  Strzalki(UpDownWar, EditWar, jednostka, false, ButtonOK);
-  Strzalki(UpDownOdl, EditOdl, " m", true, ButtonOK);
+  UstawPoleLiczbowe(e_, EditPocz, LabelEnter, true, 4, jednostka, doOk);
+  UstawPoleLiczbowe(e_, EditWar, LabelEnter, true, 4, jednostka, doOk);
+  UstawPoleLiczbowe(e_, EditOdl, LabelEnter, false, 4, " m", doOk);
+  Strzalki(e_, UpDownPocz, EditPocz, jednostka, false, ButtonOK);
+  Strzalki(e_, UpDownWar, EditWar, jednostka, false, ButtonOK);
+  Strzalki(e_, UpDownOdl, EditOdl, " m", true, ButtonOK);
 
   // A pressure never starts from 0 (the creator's rule); shrinkage shows
   // what was last given.
   if (!skurcz_ && stan_.Poczatek == 0) stan_.Poczatek = -1;
-  EditPocz.SetText(FormatujWartosc(0, 4, 4, stan_.Poczatek) + jednostka);
+  EditPocz.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, stan_.Poczatek) + jednostka);
   EditWar.SetText(
-      FormatujWartosc(0, 4, 4, !skurcz_ && stan_.Regula == ob::rwStala && stan_.Koniec == 0 ? 1 : stan_.Koniec) +
+      FormatujWartosc(e_.Liczby, 0, 4, 4, !skurcz_ && stan_.Regula == ob::rwStala && stan_.Koniec == 0 ? 1 : stan_.Koniec) +
       jednostka);
-  EditOdl.SetText(stan_.Odleglosc > 0 ? FormatujWartosc(0, 4, 4, stan_.Odleglosc) + " m" : "1 m");
+  EditOdl.SetText(stan_.Odleglosc > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 4, stan_.Odleglosc) + " m" : "1 m");
   // A reference plane kept from a 3-D object is not offered elsewhere.
   const std::uint8_t regula =
       stan_.Regula == ob::rwPlaszczyzna && !obiekt3D ? static_cast<std::uint8_t>(ob::rwStala) : stan_.Regula;
@@ -206,7 +206,7 @@ void TFormCiagle::TrybZamiany() {
   RadioButtonStale.SetChecked(true);
   if (typ_ == nullptr) return;
   ui::Edit* poczatki[3] = {&EditpX, &EditpY, &EditpZ};
-  for (int k = 0; k < 3; ++k) poczatki[k]->SetText(FormatujWartosc(0, 3, 3, typ_->P[4 + k]) + " kPa");
+  for (int k = 0; k < 3; ++k) poczatki[k]->SetText(FormatujWartosc(e_.Liczby, 0, 3, 3, typ_->P[4 + k]) + " kPa");
 }
 
 void TFormCiagle::TrybPodgladu() {
@@ -229,8 +229,8 @@ void TFormCiagle::TrybPodgladu() {
   ui::Edit* przyrosty[3] = {&EditdX, &EditdY, &EditdZ};
   for (int k = 0; k < 3; ++k) {
     const float p = typ_->P[4 + k], d = typ_->P[1 + k];
-    poczatki[k]->SetText(FormatujWartosc(0, 4, 4, p) + " kPa");
-    przyrosty[k]->SetText(FormatujWartosc(0, 4, 4, d) + " kPa");
+    poczatki[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, p) + " kPa");
+    przyrosty[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, d) + " kPa");
     for (ui::Edit* pole : {poczatki[k], przyrosty[k]}) {
       pole->SetReadOnly(true);
       pole->SetColor(ui::clYellow);
@@ -249,8 +249,8 @@ void TFormCiagle::UstawElementowy(bool elementowy) {
   ui::Edit* przyrosty[3] = {&EditdX, &EditdY, &EditdZ};
   for (int k = 0; k < 3; ++k) {
     if (typ_->P[4 + k] == 0) continue;
-    poczatki[k]->SetText(FormatujWartosc(0, 4, 4, typ_->P[4 + k]) + " kPa");
-    przyrosty[k]->SetText(FormatujWartosc(0, 4, 4, typ_->P[1 + k]) + " kPa/m");
+    poczatki[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, typ_->P[4 + k]) + " kPa");
+    przyrosty[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, typ_->P[1 + k]) + " kPa/m");
   }
 }
 
@@ -270,9 +270,9 @@ void TFormCiagle::ButtonOKClick() {
     return r;
   };
   if (skurcz_) {
-    s.Poczatek = TekstNaLiczbe(EditPocz.Text());
-    s.Koniec = TekstNaLiczbe(EditWar.Text());
-    s.Odleglosc = TekstNaLiczbe(EditOdl.Text());
+    s.Poczatek = TekstNaLiczbe(e_.Liczby, EditPocz.Text());
+    s.Koniec = TekstNaLiczbe(e_.Liczby, EditWar.Text());
+    s.Odleglosc = TekstNaLiczbe(e_.Liczby, EditOdl.Text());
     for (double* v : {&s.Poczatek, &s.Koniec, &s.Odleglosc})
       if (!std::isfinite(*v)) *v = 0;
     s.Regula = regula();
@@ -288,10 +288,10 @@ void TFormCiagle::ButtonOKClick() {
     ui::Edit* poczatki[3] = {&EditpX, &EditpY, &EditpZ};
     ui::Edit* przyrosty[3] = {&EditdX, &EditdY, &EditdZ};
     for (int k = 0; k < 3; ++k)
-      if (!WartoscPola(*poczatki[k], nazwy[k], p[k]) || (zmienna && !WartoscPola(*przyrosty[k], nazwy[k], dp[k])))
+      if (!WartoscPola(e_, *poczatki[k], nazwy[k], p[k]) || (zmienna && !WartoscPola(e_, *przyrosty[k], nazwy[k], dp[k])))
         return;
     if (p[0] == 0 && p[1] == 0 && p[2] == 0 && dp[0] == 0 && dp[1] == 0 && dp[2] == 0) {
-      KomunikatEdytora("UWAGA", "Brak składowych ciśnienia", "", "OK");
+      KomunikatEdytora(e_, "UWAGA", "Brak składowych ciśnienia", "", "OK");
       EditpZ.SetFocus();
       return;
     }
@@ -308,11 +308,11 @@ void TFormCiagle::ButtonOKClick() {
     SetModalResult(ui::mrOk);
     return;
   }
-  if (!WartoscPola(EditPocz, "ciśnienia", s.Poczatek) || !WartoscPola(EditWar, "ciśnienia", s.Koniec) ||
-      !WartoscPola(EditOdl, "odległości", s.Odleglosc))
+  if (!WartoscPola(e_, EditPocz, "ciśnienia", s.Poczatek) || !WartoscPola(e_, EditWar, "ciśnienia", s.Koniec) ||
+      !WartoscPola(e_, EditOdl, "odległości", s.Odleglosc))
     return;
   if (s.Odleglosc == 0) {
-    KomunikatEdytora("UWAGA", "Odległość nie może być zerem", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Odległość nie może być zerem", "", "OK");
     EditOdl.SetFocus();
     return;
   }

@@ -18,6 +18,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormCiagle : public ui::Form {
  public:
   ui::Label Label6{this, "Label6"};
@@ -72,7 +74,7 @@ class TFormCiagle : public ui::Form {
   // in 3-D objects, the box writing into `typ` (the current type, whose
   // components it offers). Shrinkage mode: values in "%", no element axes,
   // OK stores what is typed without checks.
-  TFormCiagle(const std::string& podpis, obciazenia::StanObcCiaglego& stan, bool obiekt3D,
+  TFormCiagle(Edytor& e, const std::string& podpis, obciazenia::StanObcCiaglego& stan, bool obiekt3D,
               TTypObcCiaglego* typ = nullptr, bool skurcz = false);
 
   // Whether OK gave the components in the element axes (the type of kind
@@ -97,6 +99,7 @@ class TFormCiagle : public ui::Form {
   bool skurcz_;
   bool elementowy_ = false;
   bool podglad_ = false;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

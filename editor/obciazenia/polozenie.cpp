@@ -145,12 +145,12 @@ MiejscePunktu ZnajdzMiejscePunktu(Edytor& e, double x, double y, double z, doubl
 
 MiejscePunktu PrzylozSilePolowa(Edytor& e, std::array<double, 3> P, std::array<double, 3> punkt, double tolerancja) {
   if (P[0] == 0 && P[1] == 0 && P[2] == 0) {
-    KomunikatEdytora("UWAGA", "Zerowe siły", "", "OK");
+    KomunikatEdytora(e, "UWAGA", "Zerowe siły", "", "OK");
     return {};
   }
   const MiejscePunktu m = ZnajdzMiejscePunktu(e, punkt[0], punkt[1], punkt[2], tolerancja);
   if (m.Numer == 0) {
-    KomunikatEdytora("INFORMACJA", "Siła działa poza modelem", "", "OK");
+    KomunikatEdytora(e, "INFORMACJA", "Siła działa poza modelem", "", "OK");
     return m;
   }
   double d = e.Naglowek().Odchylka;
@@ -164,7 +164,7 @@ MiejscePunktu PrzylozSilePolowa(Edytor& e, std::array<double, 3> P, std::array<d
            std::fabs(r.Punkt[2] - punkt[2]) < d;
   });
   if (it != lista.end()) {
-    if (KomunikatEdytora("PYTANIE", "W tym miejscu siła już jest", "Zastąpić?", "Tak", "Nie")) *it = nowa;
+    if (KomunikatEdytora(e, "PYTANIE", "W tym miejscu siła już jest", "Zastąpić?", "Tak", "Nie")) *it = nowa;
     else return {};
   } else {
     lista.push_back(nowa);

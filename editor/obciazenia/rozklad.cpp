@@ -35,7 +35,7 @@ std::int32_t Rozloz(Edytor& e, std::int32_t s, bool prety, const std::function<s
   PlikiZadania& pl = e.Pliki();
   TNaglowekZadania& h = e.Naglowek();
   std::vector<TSchematObciazen> war;
-  if (!OdczytUdany(pl.WAR, pl.WAR.CzytajWszystkie(war)) || static_cast<std::size_t>(s) > war.size() || s < 1)
+  if (!OdczytUdany(e, pl.WAR, pl.WAR.CzytajWszystkie(war)) || static_cast<std::size_t>(s) > war.size() || s < 1)
     return 0;
   std::vector<TWspolczynnikiEN> aen;
   const bool jestAen = pl.AEN.Istnieje();
@@ -53,7 +53,7 @@ std::int32_t Rozloz(Edytor& e, std::int32_t s, bool prety, const std::function<s
     for (T& r : rekordy)
       if (r.Schemat == s && r.Element > 0) r.Schemat = s + przesuniecie(r.Element);
     std::stable_sort(rekordy.begin(), rekordy.end(), [](const T& a, const T& b) { return a.Schemat < b.Schemat; });
-    ZapisUdany(plik, ZapiszLubUsun(plik, rekordy));
+    ZapisUdany(e, plik, ZapiszLubUsun(plik, rekordy));
   };
   if (prety) przydziel(pl.LIB, TObcLiniowe{});
   else przydziel(pl.CIS, TCisnienie{});
@@ -64,16 +64,16 @@ std::int32_t Rozloz(Edytor& e, std::int32_t s, bool prety, const std::function<s
   war.resize(static_cast<std::size_t>(std::max(h.LiczbaSchematow, s)));
   war[s - 1] = wzor;
   war.insert(war.begin() + s, static_cast<std::size_t>(K), wzor);
-  ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war));
+  ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war));
   if (jestAen && static_cast<std::size_t>(s) <= aen.size()) {
     const TWspolczynnikiEN w = aen[s - 1];
     aen.insert(aen.begin() + s, static_cast<std::size_t>(K), w);
-    ZapisUdany(pl.AEN, pl.AEN.ZapiszWszystkie(aen));
+    ZapisUdany(e, pl.AEN, pl.AEN.ZapiszWszystkie(aen));
   }
   h.LiczbaSchematow = static_cast<std::int32_t>(war.size());
   h.ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
-  KomunikatEdytora("INFORMACJA", "Liczba przyjętych schematów zmiennych: " + std::to_string(K + 1), "", "OK");
+  KomunikatEdytora(e, "INFORMACJA", "Liczba przyjętych schematów zmiennych: " + std::to_string(K + 1), "", "OK");
   return K + 1;
 }
 
@@ -81,7 +81,7 @@ std::int32_t Rozloz(Edytor& e, std::int32_t s, bool prety, const std::function<s
 // values, the largest, a value within 0.001 of one already there counting
 // once. The list is kept in this order: an interval whose ends are not
 // ascending holds nothing.
-std::vector<double> Podzialy(const std::string& tekst, double min, double max) {
+std::vector<double> Podzialy(const Edytor& e, const std::string& tekst, double min, double max) {
   std::vector<double> v{min};
   auto dodaj = [&v](double x) {
     if (!std::isfinite(x)) return;
@@ -94,7 +94,7 @@ std::vector<double> Podzialy(const std::string& tekst, double min, double max) {
     std::size_t k = tekst.find(';', od);
     if (k == std::string::npos) k = tekst.size();
     const std::string kawalek = tekst.substr(od, k - od);
-    if (kawalek.find_first_not_of(" ") != std::string::npos && PoleLiczbowe(kawalek)) dodaj(TekstNaLiczbe(kawalek));
+    if (kawalek.find_first_not_of(" ") != std::string::npos && PoleLiczbowe(kawalek)) dodaj(TekstNaLiczbe(e.Liczby, kawalek));
     od = k + 1;
   }
   dodaj(max);
@@ -128,7 +128,7 @@ bool MoznaRozlozyc(Edytor& e, std::int32_t s, bool prety) {
   const bool ciagle = MaRekordSchematu<TCisnienie>(pl.CIS, s, sch, [](const TCisnienie& r) { return r.Element > 0; });
   (void)zawsze;
   if (prety ? (inne || ciagle || !naPretach) : (inne || naPretach || !ciagle)) {
-    KomunikatEdytora("UWAGA", prety ? "Można rozłożyć tylko obciążenia liniowe" : "Można rozłożyć tylko obciążenia ciągłe",
+    KomunikatEdytora(e, "UWAGA", prety ? "Można rozłożyć tylko obciążenia liniowe" : "Można rozłożyć tylko obciążenia ciągłe",
                      "", "OK");
     return false;
   }
@@ -184,7 +184,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> PodzialLiniami(Edytor& e, std
     xmin = std::min(xmin, w.x), xmax = std::max(xmax, w.x);
     ymin = std::min(ymin, w.y), ymax = std::max(ymax, w.y);
   }
-  const std::vector<double> X = Podzialy(tekstX, xmin, xmax), Y = Podzialy(tekstY, ymin, ymax);
+  const std::vector<double> X = Podzialy(e, tekstX, xmin, xmax), Y = Podzialy(e, tekstY, ymin, ymax);
   std::vector<TCisnienie> cis;
   CzytajRekordy(e.Pliki().CIS, cis);
   std::int32_t komorka = 0;
@@ -225,7 +225,7 @@ std::int32_t PolaczSchematy(Edytor& e, std::int32_t C, const std::vector<std::in
   PlikiZadania& pl = e.Pliki();
   TNaglowekZadania& h = e.Naglowek();
   std::vector<TSchematObciazen> war;
-  if (!OdczytUdany(pl.WAR, pl.WAR.CzytajWszystkie(war))) return 0;
+  if (!OdczytUdany(e, pl.WAR, pl.WAR.CzytajWszystkie(war))) return 0;
   const std::int32_t n = std::min(h.LiczbaSchematow, static_cast<std::int32_t>(war.size()));
   if (C < 1 || C > n) return 0;
   std::vector<std::uint8_t> usun(static_cast<std::size_t>(n) + 1, 0);
@@ -251,13 +251,13 @@ std::int32_t PolaczSchematy(Edytor& e, std::int32_t C, const std::vector<std::in
   }
   UsunWariantyDodane(e);
   PrzenumerujSchematyPlikow(e, [&nowy, n](std::int32_t j) { return j >= 1 && j <= n ? nowy[j] : 0; });
-  ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(zostaja));
+  ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(zostaja));
   if (jestAen) {
     for (TWspolczynnikiEN& w : aenZostaja) {
       if (w.GammaStale == 0) w.GammaStale = 1.35, w.Ksi = 0.85;
       if (w.GammaZmienne == 0) w.GammaZmienne = 1.5, w.Psi0 = 0.7;
     }
-    ZapisUdany(pl.AEN, ZapiszLubUsun(pl.AEN, aenZostaja));
+    ZapisUdany(e, pl.AEN, ZapiszLubUsun(pl.AEN, aenZostaja));
   }
   h.LiczbaSchematow = static_cast<std::int32_t>(zostaja.size());
   h.ModelZmieniony = 1;
@@ -269,7 +269,7 @@ std::int32_t SumujRozlozoneSchematy(Edytor& e, std::int32_t zrodlo) {
   if (zrodlo < 1) return 0;
   if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
   std::vector<TSchematObciazen> war;
-  if (!OdczytUdany(e.Pliki().WAR, e.Pliki().WAR.CzytajWszystkie(war))) return 0;
+  if (!OdczytUdany(e, e.Pliki().WAR, e.Pliki().WAR.CzytajWszystkie(war))) return 0;
   const std::int32_t n = std::min(e.Naglowek().LiczbaSchematow, static_cast<std::int32_t>(war.size()));
   std::vector<std::int32_t> zrodla;
   for (std::int32_t j = 1; j <= n; ++j)

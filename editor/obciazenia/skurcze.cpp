@@ -82,7 +82,7 @@ bool PrzylozSkurcze(Edytor& e, const std::vector<std::int32_t>& elementy, bool p
                     const std::vector<double>& d) {
   for (std::int32_t n : elementy)
     if (!JestElement(e, n, plaskie)) {
-      KomunikatEdytora("BŁĄD", (plaskie ? "Nie ma elementu nr " : "Nie ma pręta nr ") + std::to_string(n),
+      KomunikatEdytora(e, "BŁĄD", (plaskie ? "Nie ma elementu nr " : "Nie ma pręta nr ") + std::to_string(n),
                        "Obciążenia nie zadano", "OK");
       return false;
     }
@@ -119,7 +119,7 @@ void UsunWszystkieSkurcze(Edytor& e) {
   for (bool plaskie : {false, true}) {
     (plaskie ? e.BiezacySchemat.SkurczPlaskich : e.BiezacySchemat.SkurczPretow) = 0;
     Lista(e, plaskie).clear();
-    UsunSchematZPliku<TSkurcz>(plaskie ? pl.SKP : pl.SKB, e.AktualnySchemat,
+    UsunSchematZPliku<TSkurcz>(e, plaskie ? pl.SKP : pl.SKB, e.AktualnySchemat,
                                [](const TSkurcz& r) { return r.Element > 0; });
   }
 }

@@ -66,7 +66,7 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
       }
       const double c = (mn + mx) / 2;
       for (std::int32_t n : w) wartosci.emplace_back(n, (Skladowa(Wspolrzedne(e, n), os) - c) * v);
-      nazwa = std::string("Odksz.poziome e") + (os == 1 ? "X" : "Y") + "=" + FormatujLiczbe(4, v) + " mm/m";
+      nazwa = std::string("Odksz.poziome e") + (os == 1 ? "X" : "Y") + "=" + FormatujLiczbe(e.Liczby, 4, v) + " mm/m";
       break;
     }
     case 3: {
@@ -77,7 +77,7 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
       if (plaszczyzna) {
         TMacierz3 osie{};
         if (punkty.size() < 3 || !NormalnaTrojkata(punkty[0], punkty[1], punkty[2], osie)) {
-          KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "", "OK");
+          KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "", "OK");
           return false;
         }
         std::vector<double> s;
@@ -95,7 +95,7 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
         for (std::int32_t n : w) t.push_back(Odleglosc(Wspolrzedne(e, n), a));
       }
       if (!(std::fabs(v) > L / 2)) {
-        KomunikatEdytora("BŁĄD", "Promień krzywizny za mały", "Musi przekraczać połowę cięciwy", "OK");
+        KomunikatEdytora(e, "BŁĄD", "Promień krzywizny za mały", "Musi przekraczać połowę cięciwy", "OK");
         return false;
       }
       for (std::size_t i = 0; i < w.size(); ++i) {
@@ -104,7 +104,7 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
         const double u = Strzalka(v, L, t[i]);
         if (std::fabs(u) > 0.01) wartosci.emplace_back(w[i], u);
       }
-      nazwa = (v < 0 ? "Wklęśnięcie R=" : "Wybrzuszenie R=") + FormatujLiczbe(0, std::fabs(v)) + " m";
+      nazwa = (v < 0 ? "Wklęśnięcie R=" : "Wybrzuszenie R=") + FormatujLiczbe(e.Liczby, 0, std::fabs(v)) + " m";
       break;
     }
     case 4: {
@@ -132,7 +132,7 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
             wartosci.emplace_back(s.Wezel, (Wspolrzedne(e, s.Wezel).x - P1.x) * v);
         skladowa = typ == 8 ? 2 : 3;
       }
-      nazwa = "Nachylenie T=" + FormatujLiczbe(4, v) + " mm/m";
+      nazwa = "Nachylenie T=" + FormatujLiczbe(e.Liczby, 4, v) + " mm/m";
       TSchematObciazen& sch = e.BiezacySchemat;
       sch.PunktyOsi = static_cast<std::uint8_t>(static_cast<long>(std::lround(v)) & 0xFF);
       sch.PunktA[0] = P1.x, sch.PunktA[1] = P1.y, sch.PunktA[2] = P1.z;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/liczby.h"
+#include "editor/edytor.h"
 
 namespace qd6::edytor::obciazenia {
 
@@ -19,11 +20,11 @@ float& Slot(TTypLinii& t, int slot, bool koniec) {
 
 // One item of the description: the label, the start value and, when the
 // end differs, "/" and the end value; nothing when both are 0.
-void Pozycja(std::string& tekst, const char* etykieta, float p, float k) {
+void Pozycja(const Edytor& e, std::string& tekst, const char* etykieta, float p, float k) {
   if (p == 0 && k == 0) return;
   if (!tekst.empty()) tekst += ",";
-  tekst += etykieta + FormatujWartosc(0, 4, 2, p);
-  if (k != p) tekst += "/" + FormatujWartosc(0, 4, 2, k);
+  tekst += etykieta + FormatujWartosc(e.Liczby, 0, 4, 2, p);
+  if (k != p) tekst += "/" + FormatujWartosc(e.Liczby, 0, 4, 2, k);
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ bool SilyTypuRowne(const TTypLinii& t) {
   return true;
 }
 
-void OpisTypuLinii(TTypLinii& t, int typModelu, bool en) {
+void OpisTypuLinii(const Edytor& e, TTypLinii& t, int typModelu, bool en) {
   if (!t.Opis.Tekst().empty()) return;
   std::string opis;
   if (t.Rodzaj == rlLod) {
@@ -115,7 +116,7 @@ void OpisTypuLinii(TTypLinii& t, int typModelu, bool en) {
     for (int k = 0; k < 3; ++k)
       if (t.PoczatekSily[k] != 0) osie += std::string(1, static_cast<char>('X' + k)) + "/";
     if (!osie.empty()) osie.pop_back();
-    opis += osie + " t=" + FormatujWartosc(0, 4, 2, t.KoniecSily[0]) + "m/g=" + FormatujWartosc(0, 4, 2, t.KoniecSily[1]) +
+    opis += osie + " t=" + FormatujWartosc(e.Liczby, 0, 4, 2, t.KoniecSily[0]) + "m/g=" + FormatujWartosc(e.Liczby, 0, 4, 2, t.KoniecSily[1]) +
             "kN/m^3";
     t.Opis.Ustaw(opis);
     return;
@@ -136,8 +137,8 @@ void OpisTypuLinii(TTypLinii& t, int typModelu, bool en) {
                             typModelu == 5 ? "mZ=" : w4 ? (en ? "pz=" : "py=") : "mY=",
                             w4 ? (en ? "py=" : "pz=") : "mZ="};
   std::string czescSil, czescMomentow;
-  for (int k = 0; k < 3; ++k) Pozycja(czescSil, sily[k], t.PoczatekSily[k], t.KoniecSily[k]);
-  for (int k = 0; k < 3; ++k) Pozycja(czescMomentow, momenty[k], t.PoczatekMomentu[k], t.KoniecMomentu[k]);
+  for (int k = 0; k < 3; ++k) Pozycja(e, czescSil, sily[k], t.PoczatekSily[k], t.KoniecSily[k]);
+  for (int k = 0; k < 3; ++k) Pozycja(e, czescMomentow, momenty[k], t.PoczatekMomentu[k], t.KoniecMomentu[k]);
   if (!czescSil.empty()) opis += czescSil + " kN/m";
   if (!czescSil.empty() && !czescMomentow.empty()) opis += ";";
   if (!czescMomentow.empty()) opis += czescMomentow + " kNm/m";

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/rekordy_obciazen.h"
+#include "editor/edytor.h"
 
 namespace qd6::edytor::obciazenia {
 
@@ -53,6 +54,6 @@ bool SilyTypuRowne(const TTypLinii& t);
 // components after ";", cut to 40 characters; an ice type "Lód Z
 // t=0,01m/g=9kN/m^3" (the axes of the gravity direction, the thickness and
 // the unit weight). A description kept as it is.
-void OpisTypuLinii(TTypLinii& t, int typModelu, bool en);
+void OpisTypuLinii(const Edytor& e, TTypLinii& t, int typModelu, bool en);
 
 }  // namespace qd6::edytor::obciazenia

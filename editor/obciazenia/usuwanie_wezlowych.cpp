@@ -12,7 +12,7 @@ void UsunWszystkieTemperatury(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   e.BiezacySchemat.Temperatury = 0;
   e.Obciazenia.Temperatury.clear();
-  UsunSchematZPliku<TTemperatura>(e.Pliki().TEM, e.AktualnySchemat, [](const TTemperatura& r) { return r.Wezel != 0; });
+  UsunSchematZPliku<TTemperatura>(e, e.Pliki().TEM, e.AktualnySchemat, [](const TTemperatura& r) { return r.Wezel != 0; });
 }
 
 bool UsunWybraneTemperatury(Edytor& e, const std::vector<std::int32_t>& wezly) {
@@ -29,7 +29,7 @@ bool UsunWybraneTemperatury(Edytor& e, const std::vector<std::int32_t>& wezly) {
   if (t.empty()) {
     // The writer skips an empty list: the case's records leave the file now.
     e.BiezacySchemat.Temperatury = 0;
-    UsunSchematZPliku<TTemperatura>(e.Pliki().TEM, e.AktualnySchemat, [](const TTemperatura& r) { return r.Wezel != 0; });
+    UsunSchematZPliku<TTemperatura>(e, e.Pliki().TEM, e.AktualnySchemat, [](const TTemperatura& r) { return r.Wezel != 0; });
   }
   return true;
 }
@@ -39,7 +39,7 @@ void UsunWszystkiePrzemieszczenia(Edytor& e) {
   e.SchematZmieniony = true;
   e.BiezacySchemat.Przemieszczenia = 0;
   e.Obciazenia.Przemieszczenia.clear();
-  UsunSchematZPliku<TPrzemieszczenieWymuszone>(e.Pliki().PRW, e.AktualnySchemat,
+  UsunSchematZPliku<TPrzemieszczenieWymuszone>(e, e.Pliki().PRW, e.AktualnySchemat,
                                                [](const TPrzemieszczenieWymuszone&) { return true; });
 }
 

@@ -62,7 +62,7 @@ bool ZapiszTypLinii(Edytor& e, std::int32_t n, const TTypLinii& t) {
   std::vector<TTypLinii> typy = TypyLinii(e);
   if (n < 1 || n > static_cast<std::int32_t>(typy.size())) return false;
   typy[n - 1] = t;
-  if (!ZapisUdany(e.Pliki().TYL, e.Pliki().TYL.ZapiszWszystkie(typy))) return false;
+  if (!ZapisUdany(e, e.Pliki().TYL, e.Pliki().TYL.ZapiszWszystkie(typy))) return false;
   e.Naglowek().ModelZmieniony = 1;
   return true;
 }
@@ -77,11 +77,11 @@ bool ZamienTypLinii(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool wszys
   for (const PlikZadania* p : {&e.Pliki().LIB, &e.Pliki().LIP}) {
     if (!p->Istnieje()) continue;
     std::vector<TObcLiniowe> rek;
-    if (!OdczytUdany(*p, p->CzytajWszystkie(rek))) continue;
+    if (!OdczytUdany(e, *p, p->CzytajWszystkie(rek))) continue;
     bool zmiana = false;
     for (TObcLiniowe& r : rek)
       if (r.Typ == zrodlo && (wszystkieSchematy || r.Schemat == s)) r.Typ = cel, zmiana = true;
-    if (zmiana) ZapisUdany(*p, p->ZapiszWszystkie(rek));
+    if (zmiana) ZapisUdany(e, *p, p->ZapiszWszystkie(rek));
   }
   e.Tryb = TrybSchematu::Edycja;
   OtworzSchematObciazen(e, false);
@@ -98,21 +98,21 @@ bool ZamienTypCiaglego(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool ws
   {
     const PlikZadania& p = e.Pliki().CIS;
     std::vector<TCisnienie> rek;
-    if (p.Istnieje() && OdczytUdany(p, p.CzytajWszystkie(rek))) {
+    if (p.Istnieje() && OdczytUdany(e, p, p.CzytajWszystkie(rek))) {
       bool zmiana = false;
       for (TCisnienie& r : rek)
         if (r.Typ == zrodlo && (wszystkieSchematy || r.Schemat == s)) r.Typ = cel, zmiana = true;
-      if (zmiana) ZapisUdany(p, p.ZapiszWszystkie(rek));
+      if (zmiana) ZapisUdany(e, p, p.ZapiszWszystkie(rek));
     }
   }
   {
     const PlikZadania& p = e.Pliki().LIC;
     std::vector<TObcLiniowe> rek;
-    if (p.Istnieje() && OdczytUdany(p, p.CzytajWszystkie(rek))) {
+    if (p.Istnieje() && OdczytUdany(e, p, p.CzytajWszystkie(rek))) {
       bool zmiana = false;
       for (TObcLiniowe& r : rek)
         if (r.Typ == zrodlo && (wszystkieSchematy || r.Schemat == s)) r.Typ = cel, zmiana = true;
-      if (zmiana) ZapisUdany(p, p.ZapiszWszystkie(rek));
+      if (zmiana) ZapisUdany(e, p, p.ZapiszWszystkie(rek));
     }
   }
   e.Tryb = TrybSchematu::Edycja;
@@ -143,7 +143,7 @@ void UsunZbedneTypyLinii(Edytor& e) {
       zostaja.push_back(typy[t - 1]);
       nowy[t] = static_cast<std::int32_t>(zostaja.size());
     }
-  ZapisUdany(pl.TYL, ZapiszLubUsun(pl.TYL, zostaja));
+  ZapisUdany(e, pl.TYL, ZapiszLubUsun(pl.TYL, zostaja));
   std::vector<TSchematObciazen> war;
   CzytajRekordy(pl.WAR, war);
   for (const PlikZadania* p : {&pl.LIB, &pl.LIP}) {
@@ -158,7 +158,7 @@ void UsunZbedneTypyLinii(Edytor& e) {
       r.Typ = nowy[r.Typ];
       zapis.push_back(r);
     }
-    ZapisUdany(*p, ZapiszLubUsun(*p, zapis));
+    ZapisUdany(e, *p, ZapiszLubUsun(*p, zapis));
   }
   if (e.AktualnySchemat >= 1) {
     e.Tryb = TrybSchematu::Edycja;
@@ -174,8 +174,8 @@ void UsunWszystkieSilyLiniowe(Edytor& e) {
   e.Obciazenia.LinioweNaKrawedziach.clear();
   const std::int32_t s = e.AktualnySchemat;
   PlikiZadania& pl = e.Pliki();
-  UsunSchematZPliku<TObcLiniowe>(pl.LIB, s, [](const TObcLiniowe& r) { return r.Element > 0; });
-  UsunSchematZPliku<TObcLiniowe>(pl.LIP, s, [](const TObcLiniowe& r) { return r.Wezel1 > 0; });
+  UsunSchematZPliku<TObcLiniowe>(e, pl.LIB, s, [](const TObcLiniowe& r) { return r.Element > 0; });
+  UsunSchematZPliku<TObcLiniowe>(e, pl.LIP, s, [](const TObcLiniowe& r) { return r.Wezel1 > 0; });
 }
 
 bool UsunWybraneSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety,

@@ -11,19 +11,19 @@
 
 namespace qd6::edytor::obciazenia {
 
-TTypObcCiaglego TypZDialoguCiaglego(int typModelu, const StanObcCiaglego& s, const std::string& opis) {
+TTypObcCiaglego TypZDialoguCiaglego(const Edytor& e, int typModelu, const StanObcCiaglego& s, const std::string& opis) {
   TTypObcCiaglego t{};
   t.Rodzaj = typModelu == 10 ? 3 : 1;
   t.P[0] = static_cast<float>(s.Poczatek);
   std::string o = opis;
   if (s.Regula == rwStala) {
-    if (o.empty()) o = (typModelu == 9 ? "Ciągłe (" : "Ciśnienie (") + FormatujWartosc(0, 4, 2, s.Poczatek) + " kPa)";
+    if (o.empty()) o = (typModelu == 9 ? "Ciągłe (" : "Ciśnienie (") + FormatujWartosc(e.Liczby, 0, 4, 2, s.Poczatek) + " kPa)";
   } else {
     t.P[1] = static_cast<float>(s.Koniec);
     t.P[2] = static_cast<float>(s.Odleglosc);
     t.P[3] = 1;
     if (o.empty())
-      o = "Zmienne (" + FormatujWartosc(0, 4, 2, s.Poczatek) + "/" + FormatujWartosc(0, 4, 2, s.Koniec) + " kPa)";
+      o = "Zmienne (" + FormatujWartosc(e.Liczby, 0, 4, 2, s.Poczatek) + "/" + FormatujWartosc(e.Liczby, 0, 4, 2, s.Koniec) + " kPa)";
   }
   t.Opis.Ustaw(o);  // the record keeps 28 characters
   return t;

@@ -30,7 +30,7 @@ struct StanObcCiaglego {
 // and end, P3 = distance, P4 = 1. An empty description becomes "Ciągłe ("
 // (plates) or "Ciśnienie (" + the value + " kPa)", or "Zmienne (" start
 // "/" end " kPa)" for a varying one; cut to 28 characters.
-TTypObcCiaglego TypZDialoguCiaglego(int typModelu, const StanObcCiaglego& s, const std::string& opis);
+TTypObcCiaglego TypZDialoguCiaglego(const Edytor& e, int typModelu, const StanObcCiaglego& s, const std::string& opis);
 
 // The live, shown plane elements that have an edge (two nodes) among the
 // picked nodes, ordered by the first of their nodes in the pick order: a

@@ -58,7 +58,7 @@ KodKontroli SprawdzDaneElementow(Edytor& e) {
       for (const TPret& p : e.ElementyPretowe) {
         if (p.Przekroj < 1 || p.Przekroj > przekroje.size()) continue;
         if (przekroje[p.Przekroj - 1].Drewniany && p.DlugoscKonstrukcyjna == 0.0f) {
-          KomunikatEdytora("UWAGA", "W elementach drewnianych", "nie ma długości konstrukcyjnej", "OK");
+          KomunikatEdytora(e, "UWAGA", "W elementach drewnianych", "nie ma długości konstrukcyjnej", "OK");
           break;
         }
       }

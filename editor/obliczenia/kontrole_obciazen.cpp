@@ -20,7 +20,7 @@ namespace {
 // case fields lie within the model; invalid ones are removed and the case
 // flags of the kind follow the records that remain.
 template <class T>
-void SprawdzPlikObciazen(const PlikZadania& plik, std::vector<TSchematObciazen>& war, std::int32_t N,
+void SprawdzPlikObciazen(const Edytor& e, const PlikZadania& plik, std::vector<TSchematObciazen>& war, std::int32_t N,
                          std::uint8_t TSchematObciazen::*flaga, const char* komunikat,
                          const std::function<bool(const T&)>& poprawnyElement, std::int32_t T::*schemat,
                          bool aktualizujFlagi, const std::function<std::uint8_t(const T&)>& wartoscFlagi = {}) {
@@ -39,8 +39,8 @@ void SprawdzPlikObciazen(const PlikZadania& plik, std::vector<TSchematObciazen>&
     if (zle) {
       for (std::int32_t i = 0; i < N; ++i) war[i].*flaga = 0;
       for (const T& r : dobre) war[r.*schemat - 1].*flaga = wartoscFlagi ? wartoscFlagi(r) : 1;
-      ZapisUdany(plik, ZapiszLubUsun(plik, dobre));
-      KomunikatEdytora("UWAGA", komunikat, "", "OK");
+      ZapisUdany(e, plik, ZapiszLubUsun(plik, dobre));
+      KomunikatEdytora(e, "UWAGA", komunikat, "", "OK");
     }
   }
   if (aktualizujFlagi)
@@ -77,8 +77,8 @@ void ZadajAtrybutStale(Edytor& e, std::vector<TSchematObciazen>& war, std::int32
   if (N > 0 && std::all_of(war.begin(), war.begin() + N, [](const TSchematObciazen& w) { return w.Atrybut == 0; })) {
     for (std::int32_t i = 0; i < N; ++i) war[i].Atrybut = 1;
     KomunikatyEdytora().PokazujInformacje = false;
-    KomunikatEdytora("INFORMACJA", "Wszystkim schematom zadano atrybut Stałe", "", "OK");
-    for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]));
+    KomunikatEdytora(e, "INFORMACJA", "Wszystkim schematom zadano atrybut Stałe", "", "OK");
+    for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(e, pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]));
   }
 }
 
@@ -96,9 +96,9 @@ void SprawdzCiezarWlasny(Edytor& e, std::vector<TSchematObciazen>& war, std::int
     }
   if (S == 0 && NajwiekszyMaterial(e) > 0 && (NajwiekszyPrzekroj(e) > 0 || NajwiekszaGrubosc(e) > 0) &&
       !(N == 1 && war[0].Naciagi))
-    KomunikatEdytora("UWAGA", "Nie ma obciążenia ciężarem własnym", "", "OK");
+    KomunikatEdytora(e, "UWAGA", "Nie ma obciążenia ciężarem własnym", "", "OK");
   if (C > 1) {
-    if (KomunikatEdytora("PYTANIE", "Liczba schematów z ciężarem własnym: " + std::to_string(C),
+    if (KomunikatEdytora(e, "PYTANIE", "Liczba schematów z ciężarem własnym: " + std::to_string(C),
                          "Zadać im atrybut Warunkowe? (grupa " + std::to_string(G + 1) + ")", "Tak", "Nie")) {
       // The cases of self-weight along the model's vertical: Z, or Y in the
       // beam, wall and axisymmetric models, which lie in XY with gravity
@@ -113,7 +113,7 @@ void SprawdzCiezarWlasny(Edytor& e, std::vector<TSchematObciazen>& war, std::int
           w.Atrybut = 3;
           w.GrupyWykluczen[0] = static_cast<std::uint8_t>(G + 1);
         }
-      ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war));
+      ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war));
     }
   }
 }
@@ -137,7 +137,7 @@ void PoprawTypyObciazenCiaglych(Edytor& e) {
       t.P[1] = 0;
     }
   }
-  ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(tyc));
+  ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(tyc));
 }
 
 // Imposed displacements need supports: without any they go, otherwise those
@@ -148,7 +148,7 @@ void SprawdzPrzemieszczeniaWymuszone(Edytor& e, std::vector<TSchematObciazen>& w
   std::vector<TOpisPodpory> ptx;
   if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, ptx);
   if (e.PodporyWezlow.empty() && !pl.PTX.Istnieje()) {
-    ZapisUdany(pl.PRW, pl.PRW.Usun());
+    ZapisUdany(e, pl.PRW, pl.PRW.Usun());
     for (auto& w : war) w.Przemieszczenia = 0;
   } else {
     std::vector<std::uint8_t> podparty(std::max(nW, 0) + 1, 0);
@@ -156,7 +156,7 @@ void SprawdzPrzemieszczeniaWymuszone(Edytor& e, std::vector<TSchematObciazen>& w
       if (p.Wezel >= 1 && p.Wezel <= nW) podparty[p.Wezel] = 1;
     for (const auto& p : ptx)
       if (p.Wezel >= 1 && p.Wezel <= nW) podparty[p.Wezel] = 1;
-    SprawdzPlikObciazen<TPrzemieszczenieWymuszone>(
+    SprawdzPlikObciazen<TPrzemieszczenieWymuszone>(e, 
         pl.PRW, war, N, &TSchematObciazen::Przemieszczenia, "Zmieniono układ przemieszczeń wstępnych",
         [&](const TPrzemieszczenieWymuszone& r) { return r.Wezel >= 1 && r.Wezel <= nW && podparty[r.Wezel]; },
         &TPrzemieszczenieWymuszone::Schemat, true,
@@ -171,13 +171,13 @@ void SprawdzPlikiObciazen(Edytor& e, std::vector<TSchematObciazen>& war, std::in
   PlikiZadania& pl = e.Pliki();
   const std::int32_t nW = e.LiczbaWezlow(), nP = e.LiczbaPretow(), nE = e.LiczbaPlaskich();
   const std::int64_t tyl = pl.TYL.Istnieje() ? pl.TYL.LiczbaRekordow() : 0;
-  SprawdzPlikObciazen<TSilaSkupiona>(
+  SprawdzPlikObciazen<TSilaSkupiona>(e, 
       pl.SKU, war, N, &TSchematObciazen::SilySkupione, "Zmieniono układ sił skupionych",
       [&](const TSilaSkupiona& r) { return r.Wezel >= 1 && r.Wezel <= nW; }, &TSilaSkupiona::Schemat, false);
-  SprawdzPlikObciazen<TObcLiniowe>(
+  SprawdzPlikObciazen<TObcLiniowe>(e, 
       pl.LIB, war, N, &TSchematObciazen::LinioweNaPretach, "Zmieniono układ sił liniowych",
       [&](const TObcLiniowe& r) { return r.Element <= nP && r.Typ <= tyl; }, &TObcLiniowe::Schemat, true);
-  SprawdzPlikObciazen<TObcLiniowe>(
+  SprawdzPlikObciazen<TObcLiniowe>(e, 
       pl.LIP, war, N, &TSchematObciazen::LinioweNaKrawedziach, "Zmieniono układ sił liniowych",
       [&](const TObcLiniowe& r) { return r.Wezel1 >= 1 && r.Wezel1 <= nW && r.Wezel2 <= nW && r.Typ <= tyl; },
       &TObcLiniowe::Schemat, true);
@@ -185,20 +185,20 @@ void SprawdzPlikiObciazen(Edytor& e, std::vector<TSchematObciazen>& war, std::in
     if ((TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka) && pl.TYC.Istnieje())
       PoprawTypyObciazenCiaglych(e);
     const std::int64_t tyc = pl.TYC.Istnieje() ? pl.TYC.LiczbaRekordow() : 0;
-    SprawdzPlikObciazen<TCisnienie>(
+    SprawdzPlikObciazen<TCisnienie>(e, 
         pl.CIS, war, N, &TSchematObciazen::Ciagle, "Zmieniono układ obciążeń ciągłych",
         [&](const TCisnienie& r) { return r.Element <= nE && r.Typ <= tyc; }, &TCisnienie::Schemat, true);
   }
-  SprawdzPlikObciazen<TTemperatura>(
+  SprawdzPlikObciazen<TTemperatura>(e, 
       pl.TEM, war, N, &TSchematObciazen::Temperatury, "Zmieniono układ temperatur",
       [&](const TTemperatura& r) { return std::abs(r.Wezel) <= nW; }, &TTemperatura::Schemat, true);
-  SprawdzPlikObciazen<TSkurcz>(
+  SprawdzPlikObciazen<TSkurcz>(e, 
       pl.SKB, war, N, &TSchematObciazen::SkurczPretow, "Zmieniono układ skurczów",
       [&](const TSkurcz& r) { return r.Element <= nP; }, &TSkurcz::Schemat, true);
-  SprawdzPlikObciazen<TSkurcz>(
+  SprawdzPlikObciazen<TSkurcz>(e, 
       pl.SKP, war, N, &TSchematObciazen::SkurczPlaskich, "Zmieniono układ skurczów",
       [&](const TSkurcz& r) { return r.Element <= nE; }, &TSkurcz::Schemat, true);
-  SprawdzPlikObciazen<TNaciag>(
+  SprawdzPlikObciazen<TNaciag>(e, 
       pl.MON, war, N, &TSchematObciazen::Naciagi, "Zmieniono układ naciągów",
       [&](const TNaciag& r) { return r.Pret <= nP; }, &TNaciag::Schemat, true);
   SprawdzPrzemieszczeniaWymuszone(e, war, N);
@@ -240,15 +240,15 @@ void UsunLubZapiszSchematy(Edytor& e, const std::vector<TSchematObciazen>& war) 
   StanObliczenEdytora& s = e.Obliczenia;
   PlikiZadania& pl = e.Pliki();
   if (!s.PrzypadkiBezObciazen.empty()) {
-    if (KomunikatEdytora("PYTANIE",
+    if (KomunikatEdytora(e, "PYTANIE",
                          "Liczba schematów bez obciążeń (" + std::to_string(s.PrzypadkiBezObciazen.size()) + ")",
                          "Usunąć?", "Tak", "Nie") &&
         s.Okno.UsunObciazenia)
       s.Okno.UsunObciazenia();
   } else if (std::filesystem::exists(e.zadanie.Sciezka("ZES"))) {
-    for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]));
+    for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(e, pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]));
   } else {
-    ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war));
+    ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war));
   }
 }
 
@@ -313,7 +313,7 @@ KodKontroli SprawdzSamotnePrety(Edytor& e, KodKontroli kod) {
   }
   if (e.ZbiorWyboru.empty()) return kod;
   Wyroznij(e, Wyroznienie::KierunkiPrzekrojow);
-  if (KomunikatEdytora("BŁĄD", "Samotne elementy", "Usunąć?", "Tak", "Nie")) {
+  if (KomunikatEdytora(e, "BŁĄD", "Samotne elementy", "Usunąć?", "Tak", "Nie")) {
     for (std::int32_t b : e.ZbiorWyboru) e.ElementyPretowe[b - 1].Wezel1 = -std::abs(e.ElementyPretowe[b - 1].Wezel1);
     kod = KodKontroli::SamotnePretyUsuniete;
   } else {

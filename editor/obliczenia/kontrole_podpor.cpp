@@ -107,7 +107,7 @@ void UsunNieuzywaneTypyPrzegubow(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   const bool kody = std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
                                 [](const TPret& p) { return p.Koniec1 != 0 || p.Koniec2 != 0; });
-  if (!kody && !pl.PGO.Istnieje()) ZapisUdany(pl.TYG, pl.TYG.Usun());
+  if (!kody && !pl.PGO.Istnieje()) ZapisUdany(e, pl.TYG, pl.TYG.Usun());
 }
 
 // Bars below the least length (KrotkiePrety, the shortest length given back),
@@ -267,12 +267,12 @@ KodKontroli SprawdzPodpory(Edytor& e, bool podlozeZ) {
   }
   if (usun) {
     PrzepiszPodpory(e);
-    KomunikatEdytora("UWAGA", "Zmieniono układ podporowy", "", "OK");
+    KomunikatEdytora(e, "UWAGA", "Zmieniono układ podporowy", "", "OK");
   }
   bool oba = false;
   for (int i = 0; i < 3; ++i) oba = oba || (sztywne[i] && podatne[i]);
   if (oba && !pl.ZMP.Istnieje() && !pl.ZMG.Istnieje())
-    KomunikatEdytora("UWAGA", "Układ podporowy sztywny i podatny", "Wyniki mogą być niepoprawne", "OK");
+    KomunikatEdytora(e, "UWAGA", "Układ podporowy sztywny i podatny", "Wyniki mogą być niepoprawne", "OK");
   if (zlaSciana) return KodKontroli::ZlePodparcieNaScianie;
   return KodKontroli::Poprawny;
 }
@@ -288,8 +288,8 @@ void UsunOpisyPodporBezWezlow(Edytor& e) {
   for (const auto& r : ptx)
     if (r.Wezel <= nW) dobre.push_back(r);
   if (dobre.size() != ptx.size()) {
-    ZapisUdany(pl.PTX, ZapiszLubUsun(pl.PTX, dobre));
-    KomunikatEdytora("UWAGA", "Zmieniono układ podporowy", "", "OK");
+    ZapisUdany(e, pl.PTX, ZapiszLubUsun(pl.PTX, dobre));
+    KomunikatEdytora(e, "UWAGA", "Zmieniono układ podporowy", "", "OK");
   }
 }
 
@@ -343,7 +343,7 @@ KodKontroli SprawdzPrzegubyIPodpory(Edytor& e, double& najkrotszy) {
     CzytajRekordy(pl.TYG, typy);
     const KonceWWezlach konce = PoliczKonceWWezlach(e);
     if (PrzegubyBelkoweNaPowloce(e, typy, konce)) {
-      KomunikatEdytora("UWAGA", "Przeguby belkowe są na styku z powłoką", "Zamień je na przeguby obiektowe", "OK");
+      KomunikatEdytora(e, "UWAGA", "Przeguby belkowe są na styku z powłoką", "Zamień je na przeguby obiektowe", "OK");
       return KodKontroli::PrzegubyBelkoweNaPowloce;
     }
     UsunNieuzywaneTypyPrzegubow(e);
@@ -355,7 +355,7 @@ KodKontroli SprawdzPrzegubyIPodpory(Edytor& e, double& najkrotszy) {
   // dependent nodes being edited reach their files before the solver's input
   // is built from them.
   const bool podlozeZ = !s.PodlozeElementow.empty();
-  if (podlozeZ) ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(s.PodlozeElementow));
+  if (podlozeZ) ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(s.PodlozeElementow));
   if (e.Podpory.Wiezy.ZwolnieniaWczytane || e.Podpory.Wiezy.ZaleznosciWczytane) ZapiszWiezy(e);
   if (const KodKontroli k = SprawdzPodpory(e, podlozeZ); k != KodKontroli::Poprawny) return k;
   UsunOpisyPodporBezWezlow(e);

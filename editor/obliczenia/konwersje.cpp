@@ -20,7 +20,7 @@ namespace {
 
 void ZapiszSchematy(Edytor& e, std::vector<TSchematObciazen>& war) {
   const PlikZadania& p = e.Pliki().WAR;
-  for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(p, p.Zapisz(static_cast<std::int64_t>(i), war[i]));
+  for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(e, p, p.Zapisz(static_cast<std::int64_t>(i), war[i]));
 }
 
 // Node values of one case: the sum of the element values at each node
@@ -67,8 +67,8 @@ void PrzeliczTermike(Edytor& e) {
   if (pl.TEO.Istnieje()) {
     std::vector<TTemperatura> teo;
     CzytajRekordy(pl.TEO, teo);
-    ZapisUdany(pl.TEO, pl.TEO.Usun());
-    ZapisUdany(pl.TEM, pl.TEM.ZapiszWszystkie(teo));
+    ZapisUdany(e, pl.TEO, pl.TEO.Usun());
+    ZapisUdany(e, pl.TEM, pl.TEM.ZapiszWszystkie(teo));
     for (auto& w : war)
       if (w.TemperaturyStare) w.Temperatury = 1;
     ZapiszSchematy(e, war);
@@ -81,8 +81,8 @@ void PrzeliczTermike(Edytor& e) {
     for (std::int32_t k : ObecneSchematy(tew, N))
       for (const auto& r : tew)
         if (r.Schemat == k) tem.push_back(TTemperatura{r.Wezel, k, r.T, r.T});
-    ZapisUdany(pl.TEM, pl.TEM.ZapiszWszystkie(tem));
-    ZapisUdany(pl.TEW, pl.TEW.Usun());
+    ZapisUdany(e, pl.TEM, pl.TEM.ZapiszWszystkie(tem));
+    ZapisUdany(e, pl.TEW, pl.TEW.Usun());
     for (auto& w : war)
       if (w.TemperaturyStare) {
         w.TemperaturyStare = 0;
@@ -108,7 +108,7 @@ void PrzeliczTermike(Edytor& e) {
         const double v = s.Wartosc(static_cast<std::int32_t>(j));
         if (v != 0) nowe.push_back(TTemperatura{static_cast<std::int32_t>(j), k, static_cast<float>(v), static_cast<float>(-v)});
       }
-      if (!nowe.empty()) ZapisUdany(pl.TEM, pl.TEM.DopiszSurowe(nowe.data(), nowe.size()));
+      if (!nowe.empty()) ZapisUdany(e, pl.TEM, pl.TEM.DopiszSurowe(nowe.data(), nowe.size()));
       double poprz = 0;
       for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
         const TPret& p = e.ElementyPretowe[i];
@@ -117,7 +117,7 @@ void PrzeliczTermike(Edytor& e) {
         poprz = m;
       }
     }
-    ZapisUdany(pl.TEB, pl.TEB.Usun());
+    ZapisUdany(e, pl.TEB, pl.TEB.Usun());
     if (pl.TEM.Istnieje()) {
       for (std::int32_t k : obecne)
         if (k <= static_cast<std::int32_t>(war.size())) {
@@ -155,7 +155,7 @@ void PrzeliczTermike(Edytor& e) {
         if (v != 0)
           nowe.push_back(TTemperatura{static_cast<std::int32_t>(j), k, static_cast<float>(v / 2), static_cast<float>(-v / 2)});
       }
-      if (!nowe.empty()) ZapisUdany(pl.TEM, pl.TEM.DopiszSurowe(nowe.data(), nowe.size()));
+      if (!nowe.empty()) ZapisUdany(e, pl.TEM, pl.TEM.DopiszSurowe(nowe.data(), nowe.size()));
       double poprz = 0;
       for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
         const TElementPlaski& el = e.ElementyPlaskie[i];
@@ -173,7 +173,7 @@ void PrzeliczTermike(Edytor& e) {
         poprz = m;
       }
     }
-    ZapisUdany(pl.TEP, pl.TEP.Usun());
+    ZapisUdany(e, pl.TEP, pl.TEP.Usun());
     if (pl.TEM.Istnieje()) {
       for (std::int32_t k : obecne)
         if (k <= static_cast<std::int32_t>(war.size())) {
@@ -185,7 +185,7 @@ void PrzeliczTermike(Edytor& e) {
   }
   // 5.
   if (przeliczyc) {
-    KomunikatEdytora("UWAGA", "Po konwersji termiki", "trzeba ponownie obliczyć zadanie", "OK");
+    KomunikatEdytora(e, "UWAGA", "Po konwersji termiki", "trzeba ponownie obliczyć zadanie", "OK");
     h.ModelZmieniony = 1;
   }
 }
@@ -219,7 +219,7 @@ void NaprawElementyPieciowezlowe(Edytor& e, bool raport) {
   }
   if (h.ModelZmieniony) ZapiszNaglowekZadania(e);
   if (e.Obliczenia.BledneElementy.empty() && naprawione > 0 && raport) {
-    KomunikatEdytora("INFORMACJA", "Poprawiono " + std::to_string(naprawione) + " elementów", "pięciowęzłowych", "OK");
+    KomunikatEdytora(e, "INFORMACJA", "Poprawiono " + std::to_string(naprawione) + " elementów", "pięciowęzłowych", "OK");
     e.PoprawionyPrzyCzytaniu = true;
   }
 }

@@ -86,7 +86,7 @@ bool DaneSolvera::ZapiszPlaskieSolvera() {
       }
     pls.push_back(rek);
   }
-  if (!ZapisUdany(pl.PLS, pl.PLS.ZapiszWszystkie(pls))) return false;
+  if (!ZapisUdany(e, pl.PLS, pl.PLS.ZapiszWszystkie(pls))) return false;
   h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(pls.size());
   if (pl.PGO.Istnieje()) {
     std::vector<TElementPlaski> ply;
@@ -116,7 +116,7 @@ bool DaneSolvera::ZapiszPretySolvera() {
     Przypisz(p.Wezel2, w[1]);
     bes.push_back(rek);
   }
-  if (!ZapisUdany(pl.BES, pl.BES.ZapiszWszystkie(bes))) return false;
+  if (!ZapisUdany(e, pl.BES, pl.BES.ZapiszWszystkie(bes))) return false;
   h.LiczbaPretowSolvera = static_cast<std::int32_t>(bes.size());
   return true;
 }
@@ -149,7 +149,7 @@ bool DaneSolvera::ZapiszWezlySolvera() {
           break;
         }
   }
-  if (!ZapisUdany(pl.WES, pl.WES.ZapiszWszystkie(wes))) return false;
+  if (!ZapisUdany(e, pl.WES, pl.WES.ZapiszWszystkie(wes))) return false;
   s.WezelPierwotny.clear();
   return true;
 }
@@ -160,7 +160,7 @@ bool DaneSolvera::ZapiszWezlySolvera() {
 bool DaneSolvera::SprawdzPodparciePoziome() {
   const TypModeluZadania typ = TypModelu(h);
   if (typ == TypModeluZadania::Tarcza && !e.PodporyWezlow.empty() && !PodparcieX() &&
-      !KomunikatEdytora("PYTANIE", "Brak podparcia poziomego", "Kontynuować?", "Tak", "Nie"))
+      !KomunikatEdytora(e, "PYTANIE", "Brak podparcia poziomego", "Kontynuować?", "Tak", "Nie"))
     return false;
   if (typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Plyta) {
     poziome = true;
@@ -175,7 +175,7 @@ bool DaneSolvera::SprawdzPodparciePoziome() {
       if (t.Styczne) poziome = true;
   }
   if (typ != TypModeluZadania::BelkaProsta && typ != TypModeluZadania::OsiowaSymetria && !poziome)
-    return KomunikatEdytora("PYTANIE", "Brak podparcia poziomego", "Kontynuować?", "Tak", "Nie");
+    return KomunikatEdytora(e, "PYTANIE", "Brak podparcia poziomego", "Kontynuować?", "Tak", "Nie");
   return true;
 }
 
@@ -287,7 +287,7 @@ bool DaneSolvera::ZapiszNumeryRownan() {
       }
     }
   h.LiczbaRownan = liczba;
-  if (!ZapisUdany(pl.NUR, pl.NUR.ZapiszWszystkie(nur))) return false;
+  if (!ZapisUdany(e, pl.NUR, pl.NUR.ZapiszWszystkie(nur))) return false;
   s.WezlyElementow.clear();
   s.ZaleznosciWezlow.clear();
   return true;
@@ -295,7 +295,7 @@ bool DaneSolvera::ZapiszNumeryRownan() {
 
 // Old-form temperatures: their files go and no load case names them.
 bool DaneSolvera::UsunStareTemperatury() {
-  if (!ZapisUdany(pl.TEB, pl.TEB.Usun()) || !ZapisUdany(pl.TEP, pl.TEP.Usun())) return false;
+  if (!ZapisUdany(e, pl.TEB, pl.TEB.Usun()) || !ZapisUdany(e, pl.TEP, pl.TEP.Usun())) return false;
   if (h.LiczbaSchematow <= 0) return true;
   std::vector<TSchematObciazen> war;
   CzytajRekordy(pl.WAR, war);
@@ -303,7 +303,7 @@ bool DaneSolvera::UsunStareTemperatury() {
   for (std::size_t i = 0; i < m; ++i) {
     war[i].TemperaturyPretow = 0;
     war[i].TemperaturyPlyt = 0;
-    if (!ZapisUdany(pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]))) return false;
+    if (!ZapisUdany(e, pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]))) return false;
   }
   return true;
 }
@@ -317,7 +317,7 @@ void ZapiszDaneDlaSolvera(Edytor& e, bool& ok) {
   // Faulty hinges found by the checks stop the command.
   if (!s.ZaznaczoneWezly.empty()) {
     Wyroznij(e, Wyroznienie::ZaznaczoneWezly);
-    KomunikatEdytora("BŁĄD", "Źle zadane przeguby", "Usuń wyróżnione na czerwono", "OK");
+    KomunikatEdytora(e, "BŁĄD", "Źle zadane przeguby", "Usuń wyróżnione na czerwono", "OK");
     return;
   }
   DaneSolvera d{{e, s, h, e.Pliki()}};

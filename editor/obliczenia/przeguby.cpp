@@ -158,7 +158,7 @@ bool PodzialPretow::PytajOPretachPrzegubowych() {
       s.PojedynczePretyPrzegubowe.push_back(i + 1);
   }
   if (mechanizm && !s.PojedynczePretyPrzegubowe.empty()) {
-    if (KomunikatEdytora("PYTANIE", "Są pojedyncze pręty z przegubami", "Podzielić na pół lub zamienić na cięgna?",
+    if (KomunikatEdytora(e, "PYTANIE", "Są pojedyncze pręty z przegubami", "Podzielić na pół lub zamienić na cięgna?",
                          "Tak", "Nie")) {
       const bool fragment = s.Okno.FragmentPokazany && s.Okno.FragmentPokazany();
       if (s.Okno.MenuZamiany) s.Okno.MenuZamiany(fragment);
@@ -195,7 +195,7 @@ bool PodzialPretow::UzyteWezlyIZaleznosci() {
   s.UkladyPomocnicze.clear();
   s.PodzialyPretow.clear();
   s.WezelPierwotny.assign(nU, 0);
-  return ZapisUdany(pl.KIG, pl.KIG.Usun()) && ZapisUdany(pl.ZMS, pl.ZMS.Usun());
+  return ZapisUdany(e, pl.KIG, pl.KIG.Usun()) && ZapisUdany(e, pl.ZMS, pl.ZMS.Usun());
 }
 
 // Hinged bar ends: an added node at the end (moved along the bar when the
@@ -327,7 +327,7 @@ void PodzialPretow::RozdzielKontakty() {
 bool PodzialPretow::ZapiszWspolczynnikiZMS() {
   if (!saWspolczynniki) return true;
   wspolczynniki.resize(e.ElementyPretowe.size(), TDaneSolveraZMS{0, 0});
-  return ZapisUdany(pl.ZMS, pl.ZMS.ZapiszWszystkie(wspolczynniki));
+  return ZapisUdany(e, pl.ZMS, pl.ZMS.ZapiszWszystkie(wspolczynniki));
 }
 
 // Line hinges of plates and walls: the elements on one side of the line get a
@@ -459,15 +459,15 @@ bool PodzialPretow::PrzeniesTemperatury() {
           ten.push_back(kopia);
         }
     }
-    return ZapisUdany(pl.TEN, ZapiszLubUsun(pl.TEN, ten));
+    return ZapisUdany(e, pl.TEN, ZapiszLubUsun(pl.TEN, ten));
   }
-  return ZapisUdany(pl.TEN, pl.TEN.Usun());
+  return ZapisUdany(e, pl.TEN, pl.TEN.Usun());
 }
 
 // .KIG: the auxiliary node systems made by the steps above.
 bool PodzialPretow::ZapiszUkladyKIG() {
   if (s.UkladyPomocnicze.empty()) return true;
-  if (!ZapisUdany(pl.KIG, pl.KIG.ZapiszWszystkie(s.UkladyPomocnicze))) return false;
+  if (!ZapisUdany(e, pl.KIG, pl.KIG.ZapiszWszystkie(s.UkladyPomocnicze))) return false;
   h.LiczbaUkladowKIG = static_cast<std::int32_t>(s.UkladyPomocnicze.size());
   s.UkladyPomocnicze.clear();
   return true;
@@ -486,9 +486,9 @@ bool PodzialPretow::PrzeniesZmianyPretow() {
       for (const auto& [rodzic, stub] : s.PodzialyPretow)
         if (rodzic == z.Element) dodaj(TZmianaWSchemacie{stub, z.Schemat});
     }
-    return ZapisUdany(pl.ZMC, ZapiszLubUsun(pl.ZMC, zmc));
+    return ZapisUdany(e, pl.ZMC, ZapiszLubUsun(pl.ZMC, zmc));
   }
-  return ZapisUdany(pl.ZMC, pl.ZMC.Usun());
+  return ZapisUdany(e, pl.ZMC, pl.ZMC.Usun());
 }
 
 // Solver node numbers: the nodes used by elements, in model order.
@@ -542,7 +542,7 @@ bool PodzialPretow::ZapiszKodyStopniSwobody() {
     }
     if (h.TylkoTarcza) usun({1, 3, 4, 5});
   }
-  return ZapisUdany(pl.ROW, pl.ROW.ZapiszWszystkie(row));
+  return ZapisUdany(e, pl.ROW, pl.ROW.ZapiszWszystkie(row));
 }
 
 // .LIS: bar line loads carried over to the first stub of their bar.
@@ -560,9 +560,9 @@ bool PodzialPretow::PrzeniesObciazeniaLiniowe() {
           break;
         }
     }
-    return ZapisUdany(pl.LIS, ZapiszLubUsun(pl.LIS, lis));
+    return ZapisUdany(e, pl.LIS, ZapiszLubUsun(pl.LIS, lis));
   }
-  return ZapisUdany(pl.LIS, pl.LIS.Usun());
+  return ZapisUdany(e, pl.LIS, pl.LIS.Usun());
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ void WczytajPonownie(Edytor& e) {
 bool UruchomProgram(Edytor& e, const std::string& program, const std::vector<std::string>& argumenty) {
   std::string powod;
   if (platform::Shell::execute(Program(e, program), argumenty, e.zadanie.Folder, &powod)) return true;
-  KomunikatEdytora(KomunikatBlad, powod.empty() ? "Nie można uruchomić programu" : powod,
+  KomunikatEdytora(e, KomunikatBlad, powod.empty() ? "Nie można uruchomić programu" : powod,
                    program.substr(0, program.rfind(".exe")), "OK", "");
   return false;
 }
@@ -138,14 +138,14 @@ bool SaMaterialyIPrzekroje(Edytor& e) {
                        (typ == TypModeluZadania::Powloka && !e.ElementyPretowe.empty() && e.ElementyPlaskie.empty());
   if (!pretowy) return true;
   if (!pl.MAT.Istnieje() && !pl.PRZ.Istnieje())
-    return KomunikatEdytora("PYTANIE", "Nie ma danych o materiale i przekrojach",
+    return KomunikatEdytora(e, "PYTANIE", "Nie ma danych o materiale i przekrojach",
                             "Rozwiązanie będzie bez ugięć. Kontynuować?", "Tak", "Nie");
   if (!pl.MAT.Istnieje()) {
-    KomunikatEdytora("UWAGA", "Nie ma danych o materiale", "", "OK");
+    KomunikatEdytora(e, "UWAGA", "Nie ma danych o materiale", "", "OK");
     return false;
   }
   if (!pl.PRZ.Istnieje()) {
-    KomunikatEdytora("UWAGA", "Nie ma danych o przekrojach", "", "OK");
+    KomunikatEdytora(e, "UWAGA", "Nie ma danych o przekrojach", "", "OK");
     return false;
   }
   return true;
@@ -156,7 +156,7 @@ bool SaMaterialyIPrzekroje(Edytor& e) {
 // the solver's positions.
 bool PrzygotujZmianyPodpor(Edytor& e) {
   if (!e.Pliki().ZMP.Istnieje() &&
-      !KomunikatEdytora("PYTANIE", "Nie ma opisu zmian podpór", "Kontynuowa?", "Tak", "Nie"))
+      !KomunikatEdytora(e, "PYTANIE", "Nie ma opisu zmian podpór", "Kontynuowa?", "Tak", "Nie"))
     return false;
   return SkasujElementy(e, false);
 }
@@ -167,7 +167,7 @@ bool SprawdzPlyteFundamentowa(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   if (TypModelu(h) != TypModeluZadania::Plyta && h.RodzajPlyty == 3) h.RodzajPlyty = 0;
   if (h.RodzajPlyty != 3 || e.Pliki().EGR.Istnieje()) return true;
-  if (!KomunikatEdytora("PYTANIE", "Nie ma podłoża sprężystego", "Usunąć warunek płyty fundamentowej?", "Tak", "Nie"))
+  if (!KomunikatEdytora(e, "PYTANIE", "Nie ma podłoża sprężystego", "Usunąć warunek płyty fundamentowej?", "Tak", "Nie"))
     return false;
   h.RodzajPlyty = 0;
   h.RedukcjaSztywnosci = 0;
@@ -182,9 +182,9 @@ bool PotwierdzSprawdzenia(Edytor& e, const StanObliczenEdytora& s) {
   h.LiczbaOpisowPodporPrzyObliczeniach = h.LiczbaOpisowPodpor;
   UsunPliki(e, {"ITE"});
   const std::uint8_t z = s.ZnacznikDoSprawdzenia;
-  if (z == 2 && !KomunikatEdytora("PYTANIE", "Czy sprawdzono podłoże?", "", "Tak", "Nie")) return false;
-  if (z == 3 && !KomunikatEdytora("PYTANIE", "Czy sprawdzono obciążenia?", "", "Tak", "Nie")) return false;
-  if (z == 4 && !KomunikatEdytora("PYTANIE", "Czy sprawdzono podłoże", "i obciążenia?", "Tak", "Nie")) return false;
+  if (z == 2 && !KomunikatEdytora(e, "PYTANIE", "Czy sprawdzono podłoże?", "", "Tak", "Nie")) return false;
+  if (z == 3 && !KomunikatEdytora(e, "PYTANIE", "Czy sprawdzono obciążenia?", "", "Tak", "Nie")) return false;
+  if (z == 4 && !KomunikatEdytora(e, "PYTANIE", "Czy sprawdzono podłoże", "i obciążenia?", "Tak", "Nie")) return false;
   return true;
 }
 
@@ -201,7 +201,7 @@ bool SprawdzPowlokiBezCiezaru(Edytor& e) {
   for (const TElementPlaski& el : e.ElementyPlaskie) {
     if (el.Grubosc < 1 || el.Grubosc > gru.size() || gru[el.Grubosc - 1].h != 0.0) continue;
     if (el.Material >= 1 && el.Material <= mat.size() && mat[el.Material - 1].CiezarObjetosciowy > 0)
-      return KomunikatEdytora("PYTANIE", "Materiał powinien być bez ciężaru", "Obliczać?", "Tak", "Nie");
+      return KomunikatEdytora(e, "PYTANIE", "Materiał powinien być bez ciężaru", "Obliczać?", "Tak", "Nie");
   }
   return true;
 }
@@ -212,7 +212,7 @@ bool BezZlychElementow(Edytor& e, const StanObliczenEdytora& s) {
   const bool zle = s.Okno.ZleElementy ? s.Okno.ZleElementy() : ZleElementyWbudowane(e);
   if (!zle) return true;
   Wyroznij(e, Wyroznienie::ZleElementy);
-  KomunikatEdytora("UWAGA", "Popraw błędne elementy", "", "OK");
+  KomunikatEdytora(e, "UWAGA", "Popraw błędne elementy", "", "OK");
   return false;
 }
 
@@ -234,7 +234,7 @@ bool OznaczUzyteMaterialy(Edytor& e, const StanObliczenEdytora& s) {
   }
   for (const TPret& p : e.ElementyPretowe) {
     if (p.Material == 0 && TypModelu(e.Naglowek()) == TypModeluZadania::Powloka) {
-      KomunikatEdytora("UWAGA", "W prętach nie ma opisu materiału", "Zadaj materiał", "OK");
+      KomunikatEdytora(e, "UWAGA", "W prętach nie ma opisu materiału", "Zadaj materiał", "OK");
       return false;
     }
     oznacz(p.Material);
@@ -270,7 +270,7 @@ bool PoprawPlytyLubZadajMaterial(Edytor& e, const StanObliczenEdytora& s) {
     NaprawElementyPieciowezlowe(e, false);
     ZapiszPlaskie(e);
   } else if (ModelPretowy(typ) && NajwiekszyPrzekroj(e) > 0 && NajwiekszyMaterial(e) == 0) {
-    if (KomunikatEdytora("PYTANIE", "Nie ma opisu materiału", "Zadać materiał?", "Tak", "Nie")) {
+    if (KomunikatEdytora(e, "PYTANIE", "Nie ma opisu materiału", "Zadać materiał?", "Tak", "Nie")) {
       if (s.Okno.DaneMaterialu) s.Okno.DaneMaterialu();
       return false;
     }
@@ -289,54 +289,54 @@ bool OdpowiedzNaKontrole(Edytor& e, KodKontroli kod, double najkrotszy) {
     case KodKontroli::PrzegubyBelkoweNaPowloce:
       return false;  // the check showed its message
     case KodKontroli::ZeroweParametryPrzekrojow:
-      KomunikatEdytora("UWAGA", "Zerowe parametry przekrojów", "Zadaj je na nowo", "OK");
+      KomunikatEdytora(e, "UWAGA", "Zerowe parametry przekrojów", "Zadaj je na nowo", "OK");
       return false;
     case KodKontroli::PretyBezUkladu:
-      KomunikatEdytora("BŁĄD", "Pręty są bez układu wsp.", "Zadaj na nowo przekroje", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Pręty są bez układu wsp.", "Zadaj na nowo przekroje", "OK");
       Wyroznij(e, Wyroznienie::PretyBezUkladu);
       return false;
     case KodKontroli::ZeroweGrubosci:
-      KomunikatEdytora("BŁĄD", "Zerowe grubości", "Zadaj na nowo grubości", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Zerowe grubości", "Zadaj na nowo grubości", "OK");
       Wyroznij(e, Wyroznienie::ZeroweGrubosci);
       return false;
     case KodKontroli::KrotkiePrety:
-      if (KomunikatEdytora("PYTANIE", "Minimalna długość pręta: " + FormatujLiczbe(4, najkrotszy) + "m", "Kontynuować?",
+      if (KomunikatEdytora(e, "PYTANIE", "Minimalna długość pręta: " + FormatujLiczbe(e.Liczby, 4, najkrotszy) + "m", "Kontynuować?",
                            "Tak", "Nie"))
         return true;
       Wyroznij(e, Wyroznienie::KrotkiePrety);
       return false;
     case KodKontroli::BledyMaterialow:
-      KomunikatEdytora("BŁĄD", "Błędy w opisie materiałów", "Sprawdź lokalizację", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Błędy w opisie materiałów", "Sprawdź lokalizację", "OK");
       return false;
     case KodKontroli::BledyPrzekrojow:
-      KomunikatEdytora("BŁĄD", "Błędy w opisie przekrojów", "Sprawdź lokalizację", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Błędy w opisie przekrojów", "Sprawdź lokalizację", "OK");
       return false;
     case KodKontroli::BledyGrubosci:
-      KomunikatEdytora("BŁĄD", "Błędy w opisie grubości", "Sprawdź lokalizację", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Błędy w opisie grubości", "Sprawdź lokalizację", "OK");
       return false;
     case KodKontroli::ZlePrzeguby: {
       const TypModeluZadania typ = TypModelu(h);
       if (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) Wyroznij(e, Wyroznienie::ZaznaczoneWezly);
-      KomunikatEdytora("BŁĄD", "Żle zadane przeguby", "Usuń wyróżnione na czerwono", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Żle zadane przeguby", "Usuń wyróżnione na czerwono", "OK");
       return false;
     }
     case KodKontroli::BrakTypowPrzegubowObiektowych:
-      KomunikatEdytora("BŁĄD", "Braki w opisie typów przegubów obiektowych", "Popraw", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Braki w opisie typów przegubów obiektowych", "Popraw", "OK");
       return false;
     case KodKontroli::ZlePodparcieNaScianie:
-      KomunikatEdytora("BŁĄD", "Błędy podparcia na ścianie", "Popraw", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Błędy podparcia na ścianie", "Popraw", "OK");
       Wyroznij(e, Wyroznienie::IkonyPodpor);
       return false;
     case KodKontroli::WarstwyPodlozaNieNarastaja:
-      KomunikatEdytora("BŁĄD", "Głębokości warstw muszą narastać", "Usuń podłoże i zadaj na nowo", "OK");
+      KomunikatEdytora(e, "BŁĄD", "Głębokości warstw muszą narastać", "Usuń podłoże i zadaj na nowo", "OK");
       return false;
     case KodKontroli::BrakOpisuPodloza:
       h.RodzajPodloza = 0;
-      ZapisUdany(e.Pliki().EGR, e.Pliki().EGR.Usun());
-      KomunikatEdytora("BŁĄD", "Brak opisu podłoża", "Zadaj na nowo", "OK");
+      ZapisUdany(e, e.Pliki().EGR, e.Pliki().EGR.Usun());
+      KomunikatEdytora(e, "BŁĄD", "Brak opisu podłoża", "Zadaj na nowo", "OK");
       return false;
     case KodKontroli::ObciazeniaCiagle:
-      KomunikatEdytora("UWAGA", "Sprawdź wartości obc.ciągłych", "i wybierz: Jak liczyć zmienne-menu Ciągłe", "OK");
+      KomunikatEdytora(e, "UWAGA", "Sprawdź wartości obc.ciągłych", "i wybierz: Jak liczyć zmienne-menu Ciągłe", "OK");
       return false;
   }
   return true;
@@ -352,7 +352,7 @@ bool PoprawISprawdzModel(Edytor& e, const StanObliczenEdytora& s) {
     if (!UsunDuplikaty(e, zdublowane)) return false;
     if (!OznaczUzyteMaterialy(e, s)) return false;
     if (zdublowane) {
-      KomunikatEdytora("UWAGA", "Usunięto zdublowane elementy płaskie", "Sprawdź obciążenia", "OK");
+      KomunikatEdytora(e, "UWAGA", "Usunięto zdublowane elementy płaskie", "Sprawdź obciążenia", "OK");
       return false;
     }
     if (!PoprawPlytyLubZadajMaterial(e, s)) return false;
@@ -379,7 +379,7 @@ bool ZapiszModelDoObliczen(Edytor& e, const StanObliczenEdytora& s) {
   if (blad.empty()) blad = ZapiszWezly(e);
   if (!blad.empty()) {
     Klepsydra(e, false);
-    KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+    KomunikatEdytora(e, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
     return false;
   }
   UsunAutozapis(e);
@@ -390,13 +390,13 @@ bool ZapiszModelDoObliczen(Edytor& e, const StanObliczenEdytora& s) {
 
 // The files the derived records are made from must be whole: a damaged one
 // stops the command before any derived file is written.
-bool PlikiZrodloweCale(const PlikiZadania& pl) {
+bool PlikiZrodloweCale(const Edytor& e, const PlikiZadania& pl) {
   for (const PlikZadania* f : {&pl.ZAL, &pl.TYG, &pl.KON, &pl.PGP, &pl.PGO, &pl.KIW, &pl.TEM, &pl.ZMB, &pl.LIB,
                                &pl.WAR, &pl.WIE, &pl.TGR, &pl.IMP, &pl.POD}) {
     std::int64_t n = 0;
     const StanPliku st = f->LiczbaRekordow(n);
     if (st != StanPliku::Ok && st != StanPliku::Brak) {
-      KomunikatEdytora("BŁĄD", "Zadanie zniszczone", std::filesystem::path(f->Nazwa()).filename().string(), "OK");
+      KomunikatEdytora(e, "BŁĄD", "Zadanie zniszczone", std::filesystem::path(f->Nazwa()).filename().string(), "OK");
       return false;
     }
   }
@@ -407,7 +407,7 @@ bool PlikiZrodloweCale(const PlikiZadania& pl) {
 bool ZapiszNaglowekLubPokazBlad(Edytor& e) {
   const PlikiZadania& pl = e.Pliki();
   if (ZapiszNaglowekZadania(e)) return true;
-  KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(pl.OGL.Nazwa()).filename().string(), "OK");
+  KomunikatEdytora(e, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(pl.OGL.Nazwa()).filename().string(), "OK");
   return false;
 }
 
@@ -417,7 +417,7 @@ bool SaPodpory(Edytor& e, const StanObliczenEdytora& s) {
   PlikiZadania& pl = e.Pliki();
   if (h.LiczbaPodpor != 0 || pl.PTX.Istnieje() || pl.EGR.Istnieje() || pl.WIE.Istnieje()) return true;
   if (s.Okno.WylaczPrzyciskOblicz) s.Okno.WylaczPrzyciskOblicz();
-  KomunikatEdytora("BŁĄD", "Brak podparcia", "", "OK");
+  KomunikatEdytora(e, "BŁĄD", "Brak podparcia", "", "OK");
   return false;
 }
 
@@ -432,12 +432,12 @@ bool NumerujWezlyDoObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t& prz
   std::int32_t luzny = 0;
   NumeracjaOdWezlaPoczatkowego(e, pasmo, luzny);
   if (luzny <= 0) return true;
-  if (!KomunikatEdytora("PYTANIE", "Czy model jest wieloobszarowy?", "", "Tak", "Nie")) {
+  if (!KomunikatEdytora(e, "PYTANIE", "Czy model jest wieloobszarowy?", "", "Tak", "Nie")) {
     const std::int32_t nP = e.Naglowek().LiczbaPlaskich;
     const bool pret = e.ElementyPlaskie.empty() || (!e.ElementyPretowe.empty() && luzny > nP);
     const std::int32_t nr = e.ElementyPlaskie.empty() ? luzny : (pret ? luzny - nP : luzny);
     Wyroznij(e, pret ? Wyroznienie::WskazanyPret : Wyroznienie::WskazanyPlaski, nr);
-    KomunikatEdytora("UWAGA", "Element nie związany z resztą", "Spróbuj Węzły - Razem automat", "OK");
+    KomunikatEdytora(e, "UWAGA", "Element nie związany z resztą", "Spróbuj Węzły - Razem automat", "OK");
     return false;
   }
   s.OsNajwiekszegoWymiaru = OsNajwiekszegoZakresu(e);
@@ -456,7 +456,7 @@ bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed
     UstawRodzajObliczen(h, RodzajObliczenZadania::StatykaLiniowa);
   if (!(s.Okno.PelneOpcje && s.Okno.PelneOpcje())) {
     if (h.LiczbaSchematow == 0) {
-      KomunikatEdytora("UWAGA", "Brak obciążeń", "", "OK");
+      KomunikatEdytora(e, "UWAGA", "Brak obciążeń", "", "OK");
       return false;
     }
     // Per-case support changes (kind 7) are kept as read, like every kind
@@ -485,7 +485,7 @@ bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed
   if (o.Dynamika) {
     h.LiczbaCzestosci = static_cast<std::uint8_t>(std::clamp(o.LiczbaCzestosci, 0, 255));
     h.IteracjeCzestosci = static_cast<std::uint8_t>(std::clamp(o.LiczbaIteracji, 0, 255));
-    h.DokladnoscCzestosci = static_cast<float>(TekstNaLiczbe(o.Dokladnosc));
+    h.DokladnoscCzestosci = static_cast<float>(TekstNaLiczbe(e.Liczby, o.Dokladnosc));
     s.PodatnoscPodpor = o.PodatnoscPodpor;
   } else if (RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe) {
     using enum RodzajObliczenZadania;
@@ -501,7 +501,7 @@ bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed
     if (k == DrugiRzad || k == StatykaNieliniowa || k == NaciagiCiegien || k == OdksztalceniaPlastyczne ||
         h.RodzajPodloza == 1) {
       h.LiczbaIteracji = static_cast<std::uint8_t>(std::clamp(o.LiczbaIteracji, 0, 255));
-      h.DokladnoscIteracji = static_cast<float>(TekstNaLiczbe(o.Dokladnosc));
+      h.DokladnoscIteracji = static_cast<float>(TekstNaLiczbe(e.Liczby, o.Dokladnosc));
       if (!(h.ZarysowanaPlyta && h.RodzajPodloza > 0)) h.LiczbaSchematowPrzyObliczeniach = h.LiczbaSchematow;
     } else {
       UsunPliki(e, {"DEF"});
@@ -521,7 +521,7 @@ bool ZerujMnoznikiSchematow(Edytor& e) {
   std::vector<TSchematObciazen> war;
   CzytajRekordy(pl.WAR, war);
   for (auto& w : war) w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
-  return ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war));
+  return ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war));
 }
 
 }  // namespace
@@ -555,7 +555,7 @@ void SprawdzIUruchomSolver(Edytor& e) {
     h.PokazPrzeguby = 0;
     if (!PoprawISprawdzModel(e, s) || !ZapiszModelDoObliczen(e, s)) return;
   }
-  if (!PlikiZrodloweCale(pl)) return;
+  if (!PlikiZrodloweCale(e, pl)) return;
   // From here on the derived solver files are rewritten: the general record
   // marks them unfinished until the last of them is written, so a solver
   // started on a set that a crash cut short refuses it.
@@ -603,7 +603,7 @@ void UruchomWyniki(Edytor& e, bool& zamknijEdytor) {
     // The calculate command ends the editor itself once the solver has
     // started; a calculation that stops leaves the editor open.
     zamknijEdytor = false;
-    if (KomunikatEdytora("PYTANIE", "Do modelu wprowadzono zmiany", "Uruchomić obliczenia?", "Tak", "Nie"))
+    if (KomunikatEdytora(e, "PYTANIE", "Do modelu wprowadzono zmiany", "Uruchomić obliczenia?", "Tak", "Nie"))
       SprawdzIUruchomSolver(e);
     return;
   }

@@ -27,7 +27,7 @@ void DokonczZamianeOsi(Edytor& e) {
       std::swap(l.x1, l.y1);
       std::swap(l.x2, l.y2);
     }
-    for (std::size_t i = 0; i < cad.size(); ++i) ZapisUdany(pl.CAD, pl.CAD.Zapisz(static_cast<std::int64_t>(i), cad[i]));
+    for (std::size_t i = 0; i < cad.size(); ++i) ZapisUdany(e, pl.CAD, pl.CAD.Zapisz(static_cast<std::int64_t>(i), cad[i]));
   }
   // 4. Mirrored nodes reverse the orientation of the plane elements.
   if (!e.ElementyPlaskie.empty()) {
@@ -76,7 +76,7 @@ void DokonczZamianeOsi(Edytor& e) {
     std::vector<TSilaPola> spr;
     CzytajRekordy(pl.SPR, spr);
     for (auto& f : spr) std::swap(f.Punkt[0], f.Punkt[1]);
-    for (std::size_t i = 0; i < spr.size(); ++i) ZapisUdany(pl.SPR, pl.SPR.Zapisz(static_cast<std::int64_t>(i), spr[i]));
+    for (std::size_t i = 0; i < spr.size(); ++i) ZapisUdany(e, pl.SPR, pl.SPR.Zapisz(static_cast<std::int64_t>(i), spr[i]));
   }
   // 8.
   if (e.Obliczenia.Okno.DopasujSzkic) e.Obliczenia.Okno.DopasujSzkic();
@@ -87,10 +87,10 @@ void DokonczZamianeOsi(Edytor& e) {
   const TypModeluZadania t = TypModelu(h);
   if (!e.ElementyPretowe.empty() && (t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::Ruszt ||
                                      t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka))
-    KomunikatEdytora("INFORMACJA", "Sprawdź ustawienie przekrojow", "", "OK");
+    KomunikatEdytora(e, "INFORMACJA", "Sprawdź ustawienie przekrojow", "", "OK");
   if (h.LiczbaSchematow > 0 && t != TypModeluZadania::Plyta)
-    KomunikatEdytora("INFORMACJA", "Sprawdź obciążenia związane z grawitacją", "", "OK");
-  if (h.LiczbaSchematow > 0 && momenty) KomunikatEdytora("INFORMACJA", "Sprawdź obciążenia momentami", "", "OK");
+    KomunikatEdytora(e, "INFORMACJA", "Sprawdź obciążenia związane z grawitacją", "", "OK");
+  if (h.LiczbaSchematow > 0 && momenty) KomunikatEdytora(e, "INFORMACJA", "Sprawdź obciążenia momentami", "", "OK");
 }
 
 void SprawdzSzerokoscBelek(Edytor& e) {
@@ -131,14 +131,14 @@ void SprawdzSzerokoscBelek(Edytor& e) {
     return t + ")";
   };
   if (!bezSzerokosci.empty()) {
-    KomunikatEdytora("UWAGA", "Przyjęto szerokość belki: 0,2 m", lista(bezSzerokosci), "OK");
+    KomunikatEdytora(e, "UWAGA", "Przyjęto szerokość belki: 0,2 m", lista(bezSzerokosci), "OK");
     KomunikatyEdytora().PokazujInformacje = false;
   }
   if (bledne.size() == 1) {
-    KomunikatEdytora("UWAGA", "Błędne grubości w opisie belki: " + std::to_string(bledne[0]), "", "OK");
+    KomunikatEdytora(e, "UWAGA", "Błędne grubości w opisie belki: " + std::to_string(bledne[0]), "", "OK");
   } else if (bledne.size() > 1) {
     std::sort(bledne.begin(), bledne.end());
-    KomunikatEdytora("UWAGA", "Błędne grubości w opisie belek", lista(bledne), "OK");
+    KomunikatEdytora(e, "UWAGA", "Błędne grubości w opisie belek", lista(bledne), "OK");
   }
 }
 

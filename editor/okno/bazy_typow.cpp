@@ -38,9 +38,9 @@ const RodzajBazy kCisnienia{"Baza_Ciśnień", "Ciśnienia", ".CIS", 5};
 // dialog was closed; an existing file only after "Tak". The task's file
 // is not changed; the current folder is the same afterwards.
 template <class T>
-void ZapiszDoBazy(ui::SaveDialog& d, const PlikZadania& plik, const RodzajBazy& b, void (*nazwa)(T&)) {
+void ZapiszDoBazy(const Edytor& e, ui::SaveDialog& d, const PlikZadania& plik, const RodzajBazy& b, void (*nazwa)(const Edytor&, T&)) {
   std::vector<T> typy;
-  if (!OdczytUdany(plik, plik.CzytajWszystkie(typy))) return;
+  if (!OdczytUdany(e, plik, plik.CzytajWszystkie(typy))) return;
   const std::string c = platform::GetCurrentFolder();
   const std::string baza = c + "/" + b.Folder;
   if (platform::FolderExists(baza)) static_cast<void>(platform::SetCurrentFolder(baza));
@@ -51,17 +51,17 @@ void ZapiszDoBazy(ui::SaveDialog& d, const PlikZadania& plik, const RodzajBazy& 
   if (d.Execute()) {
     const std::string tu = platform::GetCurrentFolder();
     for (T t : typy) {
-      if (nazwa) nazwa(t);
+      if (nazwa) nazwa(e, t);
       const std::string n = t.Opis.Tekst() + b.Rozszerzenie;
       // A name with a folder separator names no file of the base.
       if (n.find('/') != std::string::npos) {
-        KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", n, "OK");
+        KomunikatEdytora(e, "BŁĄD", "Błąd zapisu pliku", n, "OK");
         continue;
       }
       const PlikZadania p(tu + "/" + n, sizeof(T));
-      if (p.Istnieje() && !KomunikatEdytora("INFORMACJA", "Opis: " + n + " już jest", "Zastąpić?", "Tak", "Nie"))
+      if (p.Istnieje() && !KomunikatEdytora(e, "INFORMACJA", "Opis: " + n + " już jest", "Zastąpić?", "Tak", "Nie"))
         continue;
-      static_cast<void>(ZapisUdany(p, p.ZapiszWszystkie(std::vector<T>{t})));
+      static_cast<void>(ZapisUdany(e, p, p.ZapiszWszystkie(std::vector<T>{t})));
     }
   }
   static_cast<void>(platform::SetCurrentFolder(c));
@@ -72,9 +72,9 @@ void ZapiszDoBazy(ui::SaveDialog& d, const PlikZadania& plik, const RodzajBazy& 
 // in the listing's order; the task's file is rewritten with the whole list,
 // after a cancel with its own types. A damaged task file is left as it is.
 template <class T>
-void CzytajZBazy(ui::OpenDialog& d, const PlikZadania& plik, const RodzajBazy& b) {
+void CzytajZBazy(const Edytor& e, ui::OpenDialog& d, const PlikZadania& plik, const RodzajBazy& b) {
   std::vector<T> typy;
-  if (!OdczytUdany(plik, plik.CzytajWszystkie(typy))) return;
+  if (!OdczytUdany(e, plik, plik.CzytajWszystkie(typy))) return;
   const std::string c = platform::GetCurrentFolder();
   d.InitialDir = c + "/" + b.Folder;
   d.FileName.clear();
@@ -89,12 +89,12 @@ void CzytajZBazy(ui::OpenDialog& d, const PlikZadania& plik, const RodzajBazy& b
     }
   }
   static_cast<void>(platform::SetCurrentFolder(c));
-  static_cast<void>(ZapisUdany(plik, plik.ZapiszWszystkie(typy)));
+  static_cast<void>(ZapisUdany(e, plik, plik.ZapiszWszystkie(typy)));
 }
 
 }  // namespace
 
-void NazwaTypuLiniiWBazie(TTypLinii& t) {
+void NazwaTypuLiniiWBazie(const Edytor& e, TTypLinii& t) {
   // Each addition is cut at the 40 characters of the name.
   auto dopisz = [&t](const std::string& s) { t.Opis.Ustaw(t.Opis.Tekst() + s); };
   switch (t.Rodzaj) {
@@ -109,7 +109,7 @@ void NazwaTypuLiniiWBazie(TTypLinii& t) {
   const char* osie = t.Rodzaj == ob::rlWiatr ? "xyz" : "XYZ";
   for (int k = 0; k < 3; ++k)
     if (t.PoczatekSily[k] != 0)
-      dopisz(std::string("p") + osie[k] + "=" + FormatujWartosc(0, 4, 2, t.PoczatekSily[k]) + "_");
+      dopisz(std::string("p") + osie[k] + "=" + FormatujWartosc(e.Liczby, 0, 4, 2, t.PoczatekSily[k]) + "_");
 }
 
 BazyTypowOkna::BazyTypowOkna(TFormDane& okno, Edytor& e)
@@ -150,17 +150,17 @@ BazyTypowOkna::BazyTypowOkna(TFormDane& okno, Edytor& e)
 }
 
 void BazyTypowOkna::ZapiszLinClick() {
-  ZapiszDoBazy<TTypLinii>(SaveDialog, okno_.e_.Pliki().TYL, kLiniowe, &NazwaTypuLiniiWBazie);
+  ZapiszDoBazy<TTypLinii>(e_, SaveDialog, okno_.e_.Pliki().TYL, kLiniowe, &NazwaTypuLiniiWBazie);
 }
 
-void BazyTypowOkna::CzytajLinClick() { CzytajZBazy<TTypLinii>(OpenDialog, okno_.e_.Pliki().TYL, kLiniowe); }
+void BazyTypowOkna::CzytajLinClick() { CzytajZBazy<TTypLinii>(e_, OpenDialog, okno_.e_.Pliki().TYL, kLiniowe); }
 
 void BazyTypowOkna::ZapiszCisClick() {
-  ZapiszDoBazy<TTypObcCiaglego>(SaveDialog, okno_.e_.Pliki().TYC, kCisnienia, nullptr);
+  ZapiszDoBazy<TTypObcCiaglego>(e_, SaveDialog, okno_.e_.Pliki().TYC, kCisnienia, nullptr);
 }
 
 void BazyTypowOkna::CzytajCisClick() {
-  CzytajZBazy<TTypObcCiaglego>(OpenDialog, okno_.e_.Pliki().TYC, kCisnienia);
+  CzytajZBazy<TTypObcCiaglego>(e_, OpenDialog, okno_.e_.Pliki().TYC, kCisnienia);
 }
 
 }  // namespace qd6::edytor

@@ -24,7 +24,7 @@ extern const char* const kFiltrPlikowFormy;
 // other kind), "_", then, except for ice, "p", the axis, "=", the value
 // and "_" for each non-zero start component (small axis letters for wind),
 // cut at 40 characters. The rest of the record is kept.
-void NazwaTypuLiniiWBazie(TTypLinii& t);
+void NazwaTypuLiniiWBazie(const Edytor& e, TTypLinii& t);
 
 class BazyTypowOkna {
  public:

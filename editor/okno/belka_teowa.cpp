@@ -21,7 +21,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(int cyfry, double v) { return FormatujLiczbe(cyfry, v) + " m"; }
+std::string Metry(const Edytor& e, int cyfry, double v) { return FormatujLiczbe(e.Liczby, cyfry, v) + " m"; }
 
 // The number field's keys: Enter runs `enter`, other keys are filtered and
 // show the Enter hint.
@@ -160,7 +160,7 @@ TFormBelka::TFormBelka(Edytor& e, bool nowa) : ui::Form("TFormBelka"), e_(e), no
   // The lists: materials by name, thicknesses cut before "/", widths of
   // this run with two decimals (the last one chosen).
   std::vector<TMaterial> m;
-  if (e.Pliki().MAT.Istnieje()) OdczytUdany(e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(m));
+  if (e.Pliki().MAT.Istnieje()) OdczytUdany(e_, e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(m));
   for (const TMaterial& r : m) {
     ComboBoxMat.Items().Add(r.Nazwa.Tekst());
     ComboBoxMatPas.Items().Add(r.Nazwa.Tekst());
@@ -171,7 +171,7 @@ TFormBelka::TFormBelka(Edytor& e, bool nowa) : ui::Form("TFormBelka"), e_(e), no
   wybierz(ComboBoxMat, b.Material);
   wybierz(ComboBoxMatPas, b.MaterialPasma);
   std::vector<TGrubosc> g;
-  if (e.Pliki().GRU.Istnieje()) OdczytUdany(e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g));
+  if (e.Pliki().GRU.Istnieje()) OdczytUdany(e_, e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g));
   for (const TGrubosc& r : g) {
     const std::string t = OpisGrubosci(e, r);
     ComboBoxWys.Items().Add(t.substr(0, t.find('/')) + " m");
@@ -180,16 +180,16 @@ TFormBelka::TFormBelka(Edytor& e, bool nowa) : ui::Form("TFormBelka"), e_(e), no
   wybierz(ComboBoxWys, b.Grubosc);
   wybierz(ComboBoxGrPas, 1);
   for (auto [c, lista] : {std::pair{&ComboBoxSzer, &e.SzerokosciBelek}, std::pair{&ComboBoxPolka, &e.SzerokosciPolek}}) {
-    for (std::int32_t v : *lista) c->Items().Add(Metry(2, v / 100.0));
+    for (std::int32_t v : *lista) c->Items().Add(Metry(e_, 2, v / 100.0));
     if (!lista->empty()) c->SetItemIndex(static_cast<int>(lista->size()) - 1);
   }
   if (ComboBoxSzer.Text().empty()) ComboBoxSzer.SetText("0,3 m");
   if (ComboBoxPolka.Text().empty()) ComboBoxPolka.SetText("1 m");
-  EditPas.SetText(b.Szerokosc < 1 ? "0,2  m" : Metry(4, b.SzerokoscPasma));
-  EditOdl.SetText(b.MinOdleglosc > 0 ? Metry(4, b.MinOdleglosc) : Metry(2, (h.OczkoX + h.OczkoY) / 6.0));
-  EditPodz.SetText(b.KrokPodzialu > 0 ? Metry(4, b.KrokPodzialu) : Metry(2, h.OczkoX));
+  EditPas.SetText(b.Szerokosc < 1 ? "0,2  m" : Metry(e_, 4, b.SzerokoscPasma));
+  EditOdl.SetText(b.MinOdleglosc > 0 ? Metry(e_, 4, b.MinOdleglosc) : Metry(e_, 2, (h.OczkoX + h.OczkoY) / 6.0));
+  EditPodz.SetText(b.KrokPodzialu > 0 ? Metry(e_, 4, b.KrokPodzialu) : Metry(e_, 2, h.OczkoX));
   CheckBoxPasmo.SetChecked(b.Pasmo);
-  EditProm.SetText(b.Promien > 0 ? Metry(4, b.Promien) : "1 m");
+  EditProm.SetText(b.Promien > 0 ? Metry(e_, 4, b.Promien) : "1 m");
   if (b.Szerokosc > 0) {
     CheckBoxPrawa.SetChecked(b.PolaczPrawa);
     CheckBoxLewa.SetChecked(b.PolaczLewa);
@@ -215,72 +215,72 @@ TFormBelka::TFormBelka(Edytor& e, bool nowa) : ui::Form("TFormBelka"), e_(e), no
   auto gruboscAktualna = [this] { return e_.Przekroje.AktualnaGrubosc.h; };
   for (ui::ComboBox* c : {&ComboBoxWys, &ComboBoxGrPas})
     PoleLiczby(*c, [this, c, gruboscAktualna] {
-      double v = MetryZPola(c->Text());
+      double v = MetryZPola(e_, c->Text());
       if (v == 0) v = gruboscAktualna();
-      c->SetText(Metry(2, v));
+      c->SetText(Metry(e_, 2, v));
       ButtonOK.SetFocus();
     });
   PoleLiczby(ComboBoxSzer, [this] {
-    double v = MetryZPola(ComboBoxSzer.Text());
+    double v = MetryZPola(e_, ComboBoxSzer.Text());
     if (v == 0) v = e_.Obszary.Belka.Szerokosc / 100.0;
-    ComboBoxSzer.SetText(Metry(2, v));
+    ComboBoxSzer.SetText(Metry(e_, 2, v));
     ButtonOK.SetFocus();
   });
   PoleLiczby(ComboBoxPolka, [this] {
-    double v = MetryZPola(ComboBoxPolka.Text());
+    double v = MetryZPola(e_, ComboBoxPolka.Text());
     if (v == 0) v = e_.Obszary.Belka.SzerokoscPolki / 100.0;
-    ComboBoxPolka.SetText(Metry(2, v));
+    ComboBoxPolka.SetText(Metry(e_, 2, v));
     ButtonOK.SetFocus();
   });
   PoleLiczby(EditOdl, [this, gruboscAktualna] {
-    double v = MetryZPola(EditOdl.Text());
+    double v = MetryZPola(e_, EditOdl.Text());
     if (v == 0) v = gruboscAktualna();
-    EditOdl.SetText(Metry(2, v));
+    EditOdl.SetText(Metry(e_, 2, v));
     ButtonOK.SetFocus();
   });
   UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType k) {
-    EditOdl.SetText(Metry(2, std::max(0.01, MetryZPola(EditOdl.Text()) + (k == ui::btNext ? 0.01 : -0.01))));
+    EditOdl.SetText(Metry(e_, 2, std::max(0.01, MetryZPola(e_, EditOdl.Text()) + (k == ui::btNext ? 0.01 : -0.01))));
   };
   PoleLiczby(EditPas, [this] {
-    EditPas.SetText(Metry(4, MetryZPola(EditPas.Text())));
+    EditPas.SetText(Metry(e_, 4, MetryZPola(e_, EditPas.Text())));
     ButtonOK.SetFocus();
   });
   UpDownPas.OnClick = [this](ui::Component*, ui::UDBtnType k) {
-    double v = MetryZPola(EditPas.Text()) + (k == ui::btNext ? 0.01 : -0.01);
+    double v = MetryZPola(e_, EditPas.Text()) + (k == ui::btNext ? 0.01 : -0.01);
     if (v < 1e-8) v = 0;
-    EditPas.SetText(Metry(4, v));
+    EditPas.SetText(Metry(e_, 4, v));
   };
   PoleLiczby(EditPodz, [this] {
     if (!RadioButtonKolowa.Checked()) {
-      double v = MetryZPola(EditPodz.Text());
+      double v = MetryZPola(e_, EditPodz.Text());
       if (v == 0) v = e_.Naglowek().OczkoX;
-      EditPodz.SetText(Metry(4, v));
+      EditPodz.SetText(Metry(e_, 4, v));
     } else {
-      EditPodz.SetText(std::to_string(std::max(4L, std::lround(MetryZPola(EditPodz.Text())))));
+      EditPodz.SetText(std::to_string(std::max(4L, std::lround(MetryZPola(e_, EditPodz.Text())))));
     }
     ButtonOK.SetFocus();
   });
   UpDownPodz.OnClick = [this](ui::Component*, ui::UDBtnType k) {
     const bool wiecej = k == ui::btNext;
     if (RadioButtonKolowa.Checked())
-      EditPodz.SetText(std::to_string(std::max(4L, std::lround(MetryZPola(EditPodz.Text())) + (wiecej ? 1 : -1))));
+      EditPodz.SetText(std::to_string(std::max(4L, std::lround(MetryZPola(e_, EditPodz.Text())) + (wiecej ? 1 : -1))));
     else
-      EditPodz.SetText(Metry(4, std::max(0.1, MetryZPola(EditPodz.Text()) + (wiecej ? 0.01 : -0.01))));
+      EditPodz.SetText(Metry(e_, 4, std::max(0.1, MetryZPola(e_, EditPodz.Text()) + (wiecej ? 0.01 : -0.01))));
   };
   PoleLiczby(EditProm, [this] {
-    EditProm.SetText(Metry(4, std::max(MetryZPola(EditProm.Text()), MetryZPola(ComboBoxSzer.Text()))));
+    EditProm.SetText(Metry(e_, 4, std::max(MetryZPola(e_, EditProm.Text()), MetryZPola(e_, ComboBoxSzer.Text()))));
     ButtonOK.SetFocus();
   });
   UpDownProm.OnClick = [this](ui::Component*, ui::UDBtnType k) {
-    const double v = MetryZPola(EditProm.Text()) + (k == ui::btNext ? 1 : -1);
-    EditProm.SetText(Metry(4, std::max(v, MetryZPola(ComboBoxSzer.Text()))));
+    const double v = MetryZPola(e_, EditProm.Text()) + (k == ui::btNext ? 1 : -1);
+    EditProm.SetText(Metry(e_, 4, std::max(v, MetryZPola(e_, ComboBoxSzer.Text()))));
   };
   CheckBoxPasmo.OnClick = [this](ui::Component*) { Pasmo(); };
 
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(2, RadioButtonPodzial.Checked()   ? "Dodaj belkę/Podział pasma"
+    PokazPorade(e_, 2, RadioButtonPodzial.Checked()   ? "Dodaj belkę/Podział pasma"
                    : RadioButtonKrawedz.Checked() ? "Dodaj belkę/Krawędziowa"
                    : RadioButtonPrzesun.Checked() ? "Dodaj belkę/Przesuwanie węzłów"
                                                   : "Dodaj belkę/Przez nowe elementy");
@@ -288,7 +288,7 @@ TFormBelka::TFormBelka(Edytor& e, bool nowa) : ui::Form("TFormBelka"), e_(e), no
   };
   // Backspace on OK is the "?"; any other key is the main window's.
   KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
-  OtwarcieDialogu(*this, "Dodaj belkę", ButtonOK, EditNazwa);
+  OtwarcieDialogu(e_, *this, "Dodaj belkę", ButtonOK, EditNazwa);
 }
 
 void TFormBelka::UkladSposobow() {
@@ -317,7 +317,7 @@ void TFormBelka::UkladOsi() {
     CheckBoxPrawa.SetCaption("po prawej stronie belki");
     CheckBoxLewa.SetCaption("po lewej stronie belki");
     LabelPodz.SetCaption("Podział co");
-    EditPodz.SetText(b.Szerokosc < 1 ? Metry(2, e_.Naglowek().OczkoX) : Metry(4, b.KrokPodzialu));
+    EditPodz.SetText(b.Szerokosc < 1 ? Metry(e_, 2, e_.Naglowek().OczkoX) : Metry(e_, 4, b.KrokPodzialu));
   }
 }
 
@@ -328,19 +328,19 @@ void TFormBelka::Pasmo() {
 
 void TFormBelka::OK() {
   TParametryBelki& r = e_.Obszary.Belka;
-  const std::int32_t grupa = GrupaWysokosciBelki(e_, MetryZPola(ComboBoxWys.Text()));
+  const std::int32_t grupa = GrupaWysokosciBelki(e_, MetryZPola(e_, ComboBoxWys.Text()));
   if (grupa == 0) {
     ComboBoxWys.SetFocus();
     return;
   }
-  const long b = SzerokoscBelkiCm(ComboBoxSzer.Text());
+  const long b = SzerokoscBelkiCm(e_, ComboBoxSzer.Text());
   if (b < 0) {
     ComboBoxSzer.SetFocus();
     return;
   }
-  const long p = SzerokoscPolkiCm(ComboBoxPolka.Text(), b);
+  const long p = SzerokoscPolkiCm(e_, ComboBoxPolka.Text(), b);
   const bool osi = RadioButtonOsi.Checked() && RadioButtonOsi.Visible();
-  const bool pasmo = osi && CheckBoxPasmo.Checked() && MetryZPola(EditPas.Text()) > 0;
+  const bool pasmo = osi && CheckBoxPasmo.Checked() && MetryZPola(e_, EditPas.Text()) > 0;
   std::int32_t materialPasma = 1, gruboscPasma = 1;
   // The strip's thickness names its group (found or appended) before the
   // record changes, so a refusal leaves the record as it was.
@@ -359,14 +359,14 @@ void TFormBelka::OK() {
   r.Material = static_cast<std::uint8_t>(std::max(0, ComboBoxMat.ItemIndex()) + 1);
   r.Sposob = RadioButtonPodzial.Checked() ? 0 : RadioButtonPrzesun.Checked() ? 1 : RadioButtonKrawedz.Checked() ? 2 : 3;
   r.KsztaltOsi = RadioButtonLukowa.Checked() ? 2 : RadioButtonKolowa.Checked() ? 3 : 1;
-  if (r.KsztaltOsi == 3) r.Promien = MetryZPola(EditProm.Text());
-  r.SzerokoscPasma = MetryZPola(EditPas.Text());
-  r.MinOdleglosc = MetryZPola(EditOdl.Text());
+  if (r.KsztaltOsi == 3) r.Promien = MetryZPola(e_, EditProm.Text());
+  r.SzerokoscPasma = MetryZPola(e_, EditPas.Text());
+  r.MinOdleglosc = MetryZPola(e_, EditOdl.Text());
   if (r.KsztaltOsi == 3) {
-    const double n = std::max(4.0, std::round(MetryZPola(EditPodz.Text())));
+    const double n = std::max(4.0, std::round(MetryZPola(e_, EditPodz.Text())));
     r.KrokPodzialu = 2 * std::numbers::pi * (b / 200.0 + r.Promien) / n;
   } else {
-    r.KrokPodzialu = MetryZPola(EditPodz.Text());
+    r.KrokPodzialu = MetryZPola(e_, EditPodz.Text());
   }
   // No division typed: the mesh cell, as Enter in the box would give.
   if (!(r.KrokPodzialu > 0)) r.KrokPodzialu = e_.Naglowek().OczkoX > 0 ? e_.Naglowek().OczkoX : 1.0;

@@ -36,9 +36,9 @@ void ZapiszElementyBelek(Edytor& e) {
 void ZapiszBelki(Edytor& e, const std::vector<TBelkaWPlycie>& belki) {
   const PlikZadania& blp = e.Pliki().BLP;
   if (belki.empty()) {
-    if (blp.Istnieje()) ZapisUdany(blp, blp.Usun());
+    if (blp.Istnieje()) ZapisUdany(e, blp, blp.Usun());
   } else {
-    ZapisUdany(blp, blp.ZapiszWszystkie(belki));
+    ZapisUdany(e, blp, blp.ZapiszWszystkie(belki));
   }
 }
 
@@ -161,11 +161,11 @@ TFormDaneBel::TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj)
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     const std::vector<TBelkaWPlycie> bb = CzytajBelkiWPlycie(e_);
     if (n_ < 1 || n_ > static_cast<int>(bb.size())) return;
-    if (!KomunikatEdytora("PYTANIE", "Usunąć belkę: " + bb[n_ - 1].Nazwa.Tekst() + "?", "(Opis belki i miejsce w płycie)",
+    if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć belkę: " + bb[n_ - 1].Nazwa.Tekst() + "?", "(Opis belki i miejsce w płycie)",
                           "Tak", "Nie"))
       return;
     if (platform::FileExists(e_.zadanie.Sciezka("ZBO")))
-      KomunikatEdytora("INFORMACJA", "Trzeba usunąć zbrojenie i obliczyć na nowo", "", "OK");
+      KomunikatEdytora(e_, "INFORMACJA", "Trzeba usunąć zbrojenie i obliczyć na nowo", "", "OK");
     UsunBelkeWPlycie(e_, n_);
     e_.Obszary.BiezacaBelkaWPlycie = 0;
     if (Rysuj) Rysuj();
@@ -210,13 +210,13 @@ void TFormDaneBel::PokazTyp() {
   // its second in the other kinds.
   double wysokosc = 0;
   std::vector<TGrubosc> g;
-  if (e_.Pliki().GRU.Istnieje() && OdczytUdany(e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g)) && b.Grubosc >= 1 &&
+  if (e_.Pliki().GRU.Istnieje() && OdczytUdany(e_, e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g)) && b.Grubosc >= 1 &&
       b.Grubosc <= static_cast<std::int32_t>(g.size())) {
     const std::uint8_t rodzaj = e_.zadanie.Naglowek.RodzajPlyty;
     wysokosc = rodzaj == 0 || rodzaj == 2 ? g[b.Grubosc - 1].h : g[b.Grubosc - 1].T;
   }
   // Metres with up to 4 decimals whatever the sketch's decimals are.
-  auto metry = [](double v) { return FormatujLiczbe(4, v) + " m"; };
+  auto metry = [this](double v) { return FormatujLiczbe(e_.Liczby, 4, v) + " m"; };
   EditWysR.SetText(metry(wysokosc));
   EditSzerR.SetText(metry(b.Szerokosc / 100.0));
   EditPolkaR.SetText(metry(b.SzerokoscPolki / 100.0));
@@ -282,24 +282,24 @@ void TFormDaneBel::Zmien() {
   EditNazwa.SetFocus();
 }
 
-double MetryZPola(const std::string& t) {
-  const double v = TekstNaLiczbe(t);
+double MetryZPola(const Edytor& e, const std::string& t) {
+  const double v = TekstNaLiczbe(e.Liczby, t);
   return std::isfinite(v) ? std::fabs(v) : 0.0;
 }
 
 // The web width in whole centimetres; -1 after "Za duża szerokość belki"
 // for 256 cm and more (one byte of the element holds it).
-long SzerokoscBelkiCm(const std::string& t) {
-  const long b = std::lround(MetryZPola(t) * 100);
+long SzerokoscBelkiCm(const Edytor& e, const std::string& t) {
+  const long b = std::lround(MetryZPola(e, t) * 100);
   if (b >= 256) {
-    KomunikatEdytora("BŁĄD", "Za duża szerokość belki", "", "OK");
+    KomunikatEdytora(e, "BŁĄD", "Za duża szerokość belki", "", "OK");
     return -1;
   }
   return b;
 }
 
 // The flange width in whole centimetres, never below the web.
-long SzerokoscPolkiCm(const std::string& t, long b) { return std::min(std::max(std::lround(MetryZPola(t) * 100), b), 65535L); }
+long SzerokoscPolkiCm(const Edytor& e, const std::string& t, long b) { return std::min(std::max(std::lround(MetryZPola(e, t) * 100), b), 65535L); }
 
 void DopiszSzerokosc(std::vector<std::int32_t>& lista, std::int32_t v) {
   if (std::find(lista.begin(), lista.end(), v) == lista.end()) lista.push_back(v);
@@ -310,14 +310,14 @@ std::int32_t GrupaWysokosciBelki(Edytor& e, double h) {
   const std::uint8_t rodzaj = e.zadanie.Naglowek.RodzajPlyty;
   const bool zwykla = rodzaj == 0 || rodzaj == 2;
   std::vector<TGrubosc> g;
-  if (e.Pliki().GRU.Istnieje()) OdczytUdany(e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g));
+  if (e.Pliki().GRU.Istnieje()) OdczytUdany(e, e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g));
   const double odchylka = e.zadanie.Naglowek.Odchylka;
   if (g.size() == 1 && std::fabs(h - (zwykla ? g[0].h : g[0].T)) < odchylka) {
-    KomunikatEdytora("UWAGA", "Belka musi mieć większą wysokość od grubości płyty", "", "OK");
+    KomunikatEdytora(e, "UWAGA", "Belka musi mieć większą wysokość od grubości płyty", "", "OK");
     return 0;
   }
   if (!(h > 0)) {
-    KomunikatEdytora("UWAGA", "Wpisz grubość", "Popraw");
+    KomunikatEdytora(e, "UWAGA", "Wpisz grubość", "Popraw");
     return 0;
   }
   // The height names the thickness group (the plate's thickness in ordinary
@@ -333,17 +333,17 @@ std::int32_t GrupaWysokosciBelki(Edytor& e, double h) {
 }
 
 bool TFormDaneBel::ZapiszZmiane() {
-  const std::int32_t grupa = GrupaWysokosciBelki(e_, MetryZPola(EditWysR.Text()));
+  const std::int32_t grupa = GrupaWysokosciBelki(e_, MetryZPola(e_, EditWysR.Text()));
   if (grupa == 0) {
     EditWysR.SetFocus();
     return false;
   }
-  const long b = SzerokoscBelkiCm(EditSzerR.Text());
+  const long b = SzerokoscBelkiCm(e_, EditSzerR.Text());
   if (b < 0) {
     EditSzerR.SetFocus();
     return false;
   }
-  const long p = CheckBoxKrzyzowa.Checked() ? b : SzerokoscPolkiCm(EditPolkaR.Text(), b);
+  const long p = CheckBoxKrzyzowa.Checked() ? b : SzerokoscPolkiCm(e_, EditPolkaR.Text(), b);
   const bool dolem = !CheckBoxKrzyzowa.Checked() && RadioButtonDol.Checked();
   ZmienBelkeWPlycie(e_, n_, EditNazwa.Text().substr(0, 80), grupa, static_cast<std::int32_t>(b),
                     static_cast<std::int32_t>(p), dolem);
@@ -372,14 +372,14 @@ void TFormDaneBel::Nowa() {
   for (Lista l : {Lista{&ComboBoxWys, 40}, Lista{&ComboBoxSzer, 70}, Lista{&ComboBoxPolka, 100}}) l.c->SetBounds(170, l.y, 140, 24);
   // The height list: each thickness group cut before its first "/".
   std::vector<TGrubosc> g;
-  if (e_.Pliki().GRU.Istnieje()) OdczytUdany(e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g));
+  if (e_.Pliki().GRU.Istnieje()) OdczytUdany(e_, e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g));
   for (const TGrubosc& r : g) {
     const std::string t = OpisGrubosci(e_, r);
     ComboBoxWys.Items().Add(t.substr(0, t.find('/')) + " m");
   }
   if (b.Grubosc >= 1 && b.Grubosc <= static_cast<int>(g.size())) ComboBoxWys.SetItemIndex(b.Grubosc - 1);
   for (auto [c, lista] : {std::pair{&ComboBoxSzer, &e_.SzerokosciBelek}, std::pair{&ComboBoxPolka, &e_.SzerokosciPolek}}) {
-    for (std::int32_t v : *lista) c->Items().Add(FormatujLiczbe(2, v / 100.0) + " m");
+    for (std::int32_t v : *lista) c->Items().Add(FormatujLiczbe(e_.Liczby, 2, v / 100.0) + " m");
     if (!lista->empty()) c->SetItemIndex(0);
   }
   RadioButtonGora.SetVisible(true);
@@ -411,7 +411,7 @@ void TFormDaneBel::Nowa() {
     c->OnKeyPress = [this, c](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
-        c->SetText(FormatujLiczbe(4, MetryZPola(c->Text())) + " m");
+        c->SetText(FormatujLiczbe(e_.Liczby, 4, MetryZPola(e_, c->Text())) + " m");
         if (c == &ComboBoxSzer && CheckBoxKrzyzowa.Checked()) EditPolkaR.SetText(c->Text());
         LabelEnter.SetVisible(false);
         ButtonOK.SetFocus();
@@ -428,7 +428,7 @@ void TFormDaneBel::Nowa() {
       EditNazwa.SetText("Belka nr: " + std::to_string(n_));
       return;
     }
-    auto cm = [](const std::string& t) { return std::to_string(std::lround(MetryZPola(t) * 100)); };
+    auto cm = [this](const std::string& t) { return std::to_string(std::lround(MetryZPola(e_, t) * 100)); };
     const std::string polka = CheckBoxKrzyzowa.Checked() ? ComboBoxSzer.Text() : ComboBoxPolka.Text();
     EditNazwa.SetText("Bel " + cm(ComboBoxSzer.Text()) + "x" + cm(ComboBoxWys.Text()) + "x" + cm(polka));
   };
@@ -452,10 +452,10 @@ void TFormDaneBel::Nowa() {
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetBounds(208, 292, 28, 28);
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Belka teowa");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Belka teowa");
   // Backspace on OK is the "?"; any other key is the main window's.
   KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
-  OtwarcieDialogu(*this, "Belka teowa", ButtonOK, EditNazwa);
+  OtwarcieDialogu(e_, *this, "Belka teowa", ButtonOK, EditNazwa);
 }
 
 bool TFormDaneBel::ZapiszNowa() {
@@ -468,17 +468,17 @@ bool TFormDaneBel::ZapiszTyp(ui::WinControl& wys, ui::WinControl& szer, const st
     if (auto* p = dynamic_cast<ui::ComboBox*>(&c)) return p->Text();
     return std::string();
   };
-  const std::int32_t grupa = GrupaWysokosciBelki(e_, MetryZPola(tekst(wys)));
+  const std::int32_t grupa = GrupaWysokosciBelki(e_, MetryZPola(e_, tekst(wys)));
   if (grupa == 0) {
     wys.SetFocus();
     return false;
   }
-  const long b = SzerokoscBelkiCm(tekst(szer));
+  const long b = SzerokoscBelkiCm(e_, tekst(szer));
   if (b < 0) {
     szer.SetFocus();
     return false;
   }
-  const long p = SzerokoscPolkiCm(polka, b);
+  const long p = SzerokoscPolkiCm(e_, polka, b);
   TParametryBelki& r = e_.Obszary.Belka;
   r.KsztaltOsi = RadioButtonElementy.Checked() ? 0 : RadioButtonProsta.Checked() ? 1 : 2;
   r.Nazwa = EditNazwa.Text().substr(0, 80);

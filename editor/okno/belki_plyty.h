@@ -137,12 +137,12 @@ bool ZmienBelkeWPlycie(Edytor& e, int n, const std::string& nazwa, std::int32_t 
 std::int32_t GrupaWysokosciBelki(Edytor& e, double h);
 
 // The metres of a number box (its absolute value, 0 for no number).
-double MetryZPola(const std::string& t);
+double MetryZPola(const Edytor& e, const std::string& t);
 // The web width of a box in whole centimetres; -1 after "Za duża szerokość
 // belki" for 256 cm and more (one byte of the element holds it).
-long SzerokoscBelkiCm(const std::string& t);
+long SzerokoscBelkiCm(const Edytor& e, const std::string& t);
 // The flange width of a box in whole centimetres, never below the web b.
-long SzerokoscPolkiCm(const std::string& t, long b);
+long SzerokoscPolkiCm(const Edytor& e, const std::string& t, long b);
 // Appends a width (cm) to a width list unless it is there.
 void DopiszSzerokosc(std::vector<std::int32_t>& lista, std::int32_t v);
 

@@ -85,13 +85,13 @@ void RysujOdczytyBelek(Edytor& e, ui::Canvas& c) {
   const TOpcjeOdczytuBelek& o = e.Obszary.OpcjeOdczytuBelek;
   const std::vector<TBelkaWPlycie> belki = CzytajBelkiWPlycie(e);
   std::vector<TGrubosc> g;
-  if (e.Pliki().GRU.Istnieje() && !OdczytUdany(e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g))) g.clear();
+  if (e.Pliki().GRU.Istnieje() && !OdczytUdany(e, e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g))) g.clear();
   // The thickness of a group: its first value, else its second.
   auto grubosc = [&g](std::int32_t n) {
     if (n < 1 || n > static_cast<std::int32_t>(g.size())) return 0.0;
     return g[n - 1].h > 0 ? g[n - 1].h : g[n - 1].T;
   };
-  auto metry = [](double v) { return FormatujLiczbe(4, v) + "m"; };
+  auto metry = [&e](double v) { return FormatujLiczbe(e.Liczby, 4, v) + "m"; };
   const auto& srodki = e.Widok.PunktySrodkowPlaskich;
   c.Font.Size = 8;
   c.Font.Style = 0;

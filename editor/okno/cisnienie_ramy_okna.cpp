@@ -24,7 +24,7 @@ bool ObciazeniaOkna::ZadajCisnienieRamy(Edytor& e) {
   {
     bool saLiniowe = false;
     for (const TObcLiniowe& r : e.Obciazenia.LinioweNaPretach) saLiniowe = saLiniowe || r.Element != 0;
-    TFormCisRama d(ParametryRamy, saLiniowe, e.Naglowek().DodacDoIstniejacego != 0);
+    TFormCisRama d(e_, ParametryRamy, saLiniowe, e.Naglowek().DodacDoIstniejacego != 0);
     if (!Dialog(d)) return false;
     ParametryRamy = d.Parametry;
   }
@@ -35,8 +35,8 @@ bool ObciazeniaOkna::ZadajCisnienieRamy(Edytor& e) {
     return false;
   }
   std::string prompt = std::string(e.Naglowek().TypModelu == 9 ? "Ciągłe (" : "Ciśnienie (") +
-                       FormatujWartosc(0, 4, 4, p.Poczatek);
-  if (std::fabs(p.Koniec - p.Poczatek) > 0.001) prompt += "/" + FormatujWartosc(0, 4, 4, p.Koniec);
+                       FormatujWartosc(e_.Liczby, 0, 4, 4, p.Poczatek);
+  if (std::fabs(p.Koniec - p.Poczatek) > 0.001) prompt += "/" + FormatujWartosc(e_.Liczby, 0, 4, 4, p.Koniec);
   prompt += "kPa) - wybierz trzy węzły";
   okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow(prompt, [this, &e] {
     // The values as "Nowa wartość" last left them.
@@ -54,7 +54,7 @@ bool ObciazeniaOkna::ZadajCisnienieRamy(Edytor& e) {
   // changed; the pick goes on.
   okno_.EdycjaGeometrii->UstawNowaWartosc("Nowa wartość", [this, &e] {
     e.Edycja.PunktyWyboru.clear();
-    TFormNowyCis d(ParametryRamy);
+    TFormNowyCis d(e_, ParametryRamy);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     const bool ok = d.ShowModal() == ui::mrOk;
     okno_.PozycjaOkna = {d.Left(), d.Top()};

@@ -17,9 +17,9 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
-double Liczba(const std::string& t) {
-  const double v = TekstNaLiczbe(t);
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+double Liczba(const Edytor& e, const std::string& t) {
+  const double v = TekstNaLiczbe(e.Liczby, t);
   return std::isfinite(v) ? v : 0;
 }
 void Pokaz(std::initializer_list<ui::Control*> c, bool v) {
@@ -167,9 +167,9 @@ void TFormDaneKuli::PodlaczPola() {
     p->OnKeyPress = [this, p, f, koniec](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
-        if (p == &EditPp) p->SetText(std::to_string(std::max(PodzialZPola(p->Text()), 3)));
-        else if (p == &EditSt) p->SetText(RadioButtonWar.Checked() ? Metry(Liczba(p->Text())) : FormatujWartosc(0, 4, 4, Liczba(p->Text())));
-        else if (f.zJednostka) p->SetText(Metry(Liczba(p->Text())));
+        if (p == &EditPp) p->SetText(std::to_string(std::max(PodzialZPola(e_, p->Text()), 3)));
+        else if (p == &EditSt) p->SetText(RadioButtonWar.Checked() ? Metry(e_, Liczba(e_, p->Text())) : FormatujWartosc(e_.Liczby, 0, 4, 4, Liczba(e_, p->Text())));
+        else if (f.zJednostka) p->SetText(Metry(e_, Liczba(e_, p->Text())));
         koniec();
         return;
       }
@@ -177,11 +177,11 @@ void TFormDaneKuli::PodlaczPola() {
       if (p != &EditGrP && p != &EditGrH) FiltrujZnakLiczby(f.calkowite, f.zeZnakiem, k);
     };
     d.u->OnClick = [this, p, f, koniec, wysokoscGrubosci](ui::Component*, ui::UDBtnType b) {
-      double v = std::max(Liczba(p->Text()) + (b == ui::btNext ? f.krok : -f.krok), f.najmniej);
-      if (p == &EditH) v = std::min(v, 0.9 * Liczba(EditR.Text()));
+      double v = std::max(Liczba(e_, p->Text()) + (b == ui::btNext ? f.krok : -f.krok), f.najmniej);
+      if (p == &EditH) v = std::min(v, 0.9 * Liczba(e_, EditR.Text()));
       if (f.calkowite) p->SetText(std::to_string(static_cast<std::int32_t>(std::lround(v))));
-      else if (f.zJednostka || (p == &EditSt && RadioButtonWar.Checked())) p->SetText(Metry(v));
-      else p->SetText(FormatujWartosc(0, 4, 4, v));
+      else if (f.zJednostka || (p == &EditSt && RadioButtonWar.Checked())) p->SetText(Metry(e_, v));
+      else p->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v));
       wysokoscGrubosci();
       koniec();
     };
@@ -210,8 +210,8 @@ void TFormDaneKuli::PodlaczPrzyciski() {
     r->OnClick = [this](ui::Component*) { Rodzaj(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka kuli");
-  OtwarcieDialogu(*this, "Siatka kuli", ButtonOK, EditOpis);
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Siatka kuli");
+  OtwarcieDialogu(e_, *this, "Siatka kuli", ButtonOK, EditOpis);
 }
 
 void TFormDaneKuli::Otworz() {
@@ -232,14 +232,14 @@ void TFormDaneKuli::Otworz() {
   const TParametryBryly& p = e_.Obszary.Bryla;
   const bool rodzaj = p.Kula || p.Polkula || p.Kopula || p.Warstwa || p.Dennica;
   if (rodzaj && p.Promien > 0) {
-    EditR.SetText(Metry(p.Promien));
-    EditH.SetText(Metry(p.Wysokosc));
+    EditR.SetText(Metry(e_, p.Promien));
+    EditH.SetText(Metry(e_, p.Wysokosc));
     EditPp.SetText(std::to_string(p.PodzialWysokosci));
     EditPo.SetText(std::to_string(p.PodzialObwodu));
     ComboBoxKat.SetItemIndex(p.Kat == 180 ? 1 : p.Kat == 90 ? 2 : 0);
-    EditX0.SetText(Metry(p.X0));
-    EditY0.SetText(Metry(p.Y0));
-    EditZ0.SetText(Metry(p.Z0));
+    EditX0.SetText(Metry(e_, p.X0));
+    EditY0.SetText(Metry(e_, p.Y0));
+    EditZ0.SetText(Metry(e_, p.Z0));
     ui::RadioButton* osie[] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ, &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
     if (p.Os >= 1 && p.Os <= 6) osie[p.Os - 1]->SetChecked(true);
     (p.Kula ? RadioButtonKula : p.Polkula ? RadioButtonPKula : p.Kopula ? RadioButtonOdc : p.Warstwa ? RadioButtonWar
@@ -280,24 +280,24 @@ void TFormDaneKuli::Rodzaj() {
 }
 
 void TFormDaneKuli::ButtonOKClick() {
-  const double R = Liczba(EditR.Text()), H = Liczba(EditH.Text()), St = Liczba(EditSt.Text());
+  const double R = Liczba(e_, EditR.Text()), H = Liczba(e_, EditH.Text()), St = Liczba(e_, EditSt.Text());
   if (RadioButtonOdc.Checked() && H >= R) {
-    KomunikatEdytora("UWAGA", "Złe wymiary odcinka", "Popraw", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Złe wymiary odcinka", "Popraw", "OK");
     return;
   }
   if (RadioButtonWar.Checked() && St + H >= R) {
-    KomunikatEdytora("UWAGA", "Złe wymiary warstwy", "Popraw", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Złe wymiary warstwy", "Popraw", "OK");
     return;
   }
-  const double t = TekstNaLiczbe(ComboBoxGr.Text());
-  const std::int32_t pp = PodzialZPola(EditPp.Text());
-  const std::int32_t po = RadioButtonWar.Checked() ? PodzialZPola(EditPo.Text()) : PodzialZPola(ComboBoxPodz.Text());
+  const double t = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
+  const std::int32_t pp = PodzialZPola(e_, EditPp.Text());
+  const std::int32_t po = RadioButtonWar.Checked() ? PodzialZPola(e_, EditPo.Text()) : PodzialZPola(e_, ComboBoxPodz.Text());
   if (pp == 0 || po == 0) {
-    KomunikatEdytora("UWAGA", "Podział nie może być zerowy", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerowy", "", "OK");
     return;
   }
   if (!CheckBoxZm.Checked() && (!std::isfinite(t) || t <= 0)) {
-    KomunikatEdytora("UWAGA", "Grubość musi być dodatnia", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Grubość musi być dodatnia", "", "OK");
     return;
   }
   TParametryBryly& p = e_.Obszary.Bryla;
@@ -309,12 +309,12 @@ void TFormDaneKuli::ButtonOKClick() {
   p.Kula = RadioButtonKula.Checked(), p.Polkula = RadioButtonPKula.Checked(), p.Kopula = RadioButtonOdc.Checked();
   p.Warstwa = RadioButtonWar.Checked(), p.Dennica = RadioButtonDen.Checked();
   p.ObszarKolowy = false;
-  p.X0 = Liczba(EditX0.Text()), p.Y0 = Liczba(EditY0.Text()), p.Z0 = Liczba(EditZ0.Text());
+  p.X0 = Liczba(e_, EditX0.Text()), p.Y0 = Liczba(e_, EditY0.Text()), p.Z0 = Liczba(e_, EditZ0.Text());
   ui::RadioButton* osie[] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ, &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
   for (int i = 0; i < 6; ++i)
     if (osie[i]->Checked()) p.Os = static_cast<std::uint8_t>(i + 1);
   p.GruboscZmienna = CheckBoxZm.Checked();
-  if (p.GruboscZmienna) p.GruboscPodstawy = Liczba(EditGrP.Text()), p.GruboscGorna = Liczba(EditGrH.Text());
+  if (p.GruboscZmienna) p.GruboscPodstawy = Liczba(e_, EditGrP.Text()), p.GruboscGorna = Liczba(e_, EditGrH.Text());
   else p.GruboscPodstawy = p.GruboscGorna = t;
   p.StalyPodzial = CheckBoxStaly.Checked();
   p.Material = e_.LiczbaWezlow() > 0 && e_.Pliki().MAT.Istnieje() ? std::max(ComboBoxMat.ItemIndex(), 0) + 1 : 1;

@@ -23,19 +23,19 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
-std::string Stopnie(double v) { return FormatujWartosc(0, 4, 4, v) + "°"; }
-double Liczba(const ui::Edit& p) {
-  const double v = TekstNaLiczbe(p.Text());
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + "°"; }
+double Liczba(const Edytor& e, const ui::Edit& p) {
+  const double v = TekstNaLiczbe(e.Liczby, p.Text());
   return std::isfinite(v) ? v : 0;
 }
 
 }  // namespace
 
-bool CzytajProfilPobocznicy(const std::string& plik, std::string& opis, std::vector<TPunktProfilu>& punkty) {
+bool CzytajProfilPobocznicy(const Edytor& e, const std::string& plik, std::string& opis, std::vector<TPunktProfilu>& punkty) {
   std::ifstream f(plik, std::ios::binary);
   if (!f) {
-    KomunikatEdytora("BŁĄD", "Brak pliku", std::filesystem::path(plik).filename().string(), "OK");
+    KomunikatEdytora(e, "BŁĄD", "Brak pliku", std::filesystem::path(plik).filename().string(), "OK");
     return false;
   }
   std::string linia;
@@ -52,19 +52,19 @@ bool CzytajProfilPobocznicy(const std::string& plik, std::string& opis, std::vec
     if (!(s >> n)) continue;  // an empty line
     s >> r >> h;
     TPunktProfilu p;
-    const double numer = TekstNaLiczbe(n);
-    p.Promien = TekstNaLiczbe(r);
-    p.Wysokosc = TekstNaLiczbe(h);
+    const double numer = TekstNaLiczbe(e.Liczby, n);
+    p.Promien = TekstNaLiczbe(e.Liczby, r);
+    p.Wysokosc = TekstNaLiczbe(e.Liczby, h);
     if (h.empty() || !std::isfinite(numer) || numer != std::trunc(numer) || !std::isfinite(p.Promien) ||
         !std::isfinite(p.Wysokosc)) {
-      KomunikatEdytora("BŁĄD", "Błąd w linii " + std::to_string(numerLinii), std::filesystem::path(plik).filename().string(), "OK");
+      KomunikatEdytora(e, "BŁĄD", "Błąd w linii " + std::to_string(numerLinii), std::filesystem::path(plik).filename().string(), "OK");
       return false;
     }
     p.Numer = static_cast<std::int32_t>(numer);
     wynik.push_back(p);
   }
   if (wynik.size() < 2) {
-    KomunikatEdytora("BŁĄD", "Za mało punktów pobocznicy", std::filesystem::path(plik).filename().string(), "OK");
+    KomunikatEdytora(e, "BŁĄD", "Za mało punktów pobocznicy", std::filesystem::path(plik).filename().string(), "OK");
     return false;
   }
   punkty = std::move(wynik);
@@ -82,7 +82,7 @@ void WypelnijListyBryly(Edytor& e, ui::Label& labelMat, ui::ComboBox& mat, ui::C
   gr.Items().Add("0,25 m");
   std::vector<TGrubosc> g;
   if (e.Pliki().GRU.Istnieje() && CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g))
-    for (const TGrubosc& r : g) gr.Items().Add(Metry(r.h));
+    for (const TGrubosc& r : g) gr.Items().Add(Metry(e, r.h));
   gr.SetItemIndex(0);
 }
 
@@ -141,13 +141,13 @@ void GruboscZmiennaBryly(const PolaGrubosciBryly& p) {
 std::int32_t NumerGrubosciBryly(Edytor& e, double t) {
   std::vector<TGrubosc> g;
   const PlikZadania& gru = e.Pliki().GRU;
-  if (gru.Istnieje() && !OdczytUdany(gru, gru.CzytajWszystkie(g))) return 0;
+  if (gru.Istnieje() && !OdczytUdany(e, gru, gru.CzytajWszystkie(g))) return 0;
   for (std::size_t i = g.size(); i-- > 0;)
     if (g[i].h == t) return static_cast<std::int32_t>(i + 1);
   TGrubosc nowa{};
   nowa.h = t;
   g.push_back(nowa);
-  if (!ZapisUdany(gru, gru.ZapiszWszystkie(g))) return 0;
+  if (!ZapisUdany(e, gru, gru.ZapiszWszystkie(g))) return 0;
   e.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
   return e.LiczbaGrubosci;
 }
@@ -238,7 +238,7 @@ void TFormDaneWalca::PodlaczPola() {
   };
   // The mid-height radius stays within R - H/2 .. R + H/2 of the typed R, H.
   auto wZakresie = [this](double r2) {
-    const double R = Liczba(EditR), H = std::fabs(Liczba(EditH));
+    const double R = Liczba(e_, EditR), H = std::fabs(Liczba(e_, EditH));
     return std::clamp(r2, R - H / 2, R + H / 2);
   };
   struct Dlugosc {
@@ -261,7 +261,7 @@ void TFormDaneWalca::PodlaczPola() {
       if (zakres && RadioButtonLup.Checked()) {
         if (k == '\r') {
           k = 0;
-          p->SetText(std::to_string(std::lround(std::fabs(Liczba(*p)))));
+          p->SetText(std::to_string(std::lround(std::fabs(Liczba(e_, *p)))));
           koniec();
           return;
         }
@@ -271,8 +271,8 @@ void TFormDaneWalca::PodlaczPola() {
       }
       if (k == '\r') {
         k = 0;
-        const double v = Liczba(*p);
-        p->SetText(Metry(zakres ? wZakresie(v) : v));
+        const double v = Liczba(e_, *p);
+        p->SetText(Metry(e_, zakres ? wZakresie(v) : v));
         koniec();
         return;
       }
@@ -283,15 +283,15 @@ void TFormDaneWalca::PodlaczPola() {
     const bool wysokosc = p == &EditH;
     d.u->OnClick = [this, p, krok, najmniej, zakres, wysokosc, koniec, wZakresie](ui::Component*, ui::UDBtnType b) {
       if (zakres && RadioButtonLup.Checked()) {
-        const long n = std::lround(std::fabs(Liczba(*p))) + (b == ui::btNext ? 1 : -1);
+        const long n = std::lround(std::fabs(Liczba(e_, *p))) + (b == ui::btNext ? 1 : -1);
         p->SetText(std::to_string(std::max(n, 1L)));
         koniec();
         return;
       }
-      double v = std::max(Liczba(*p) + (b == ui::btNext ? krok : -krok), najmniej);
+      double v = std::max(Liczba(e_, *p) + (b == ui::btNext ? krok : -krok), najmniej);
       if (wysokosc && std::fabs(v) < 0.001) v = 0;
       if (zakres) v = wZakresie(v);
-      p->SetText(Metry(v));
+      p->SetText(Metry(e_, v));
       if (wysokosc) LabelGrH2.SetCaption("H=" + EditH.Text());
       koniec();
     };
@@ -301,7 +301,7 @@ void TFormDaneWalca::PodlaczPola() {
   EditK.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditK.SetText(Stopnie(Liczba(EditK)));
+      EditK.SetText(Stopnie(e_, Liczba(e_, EditK)));
       koniec();
       return;
     }
@@ -309,7 +309,7 @@ void TFormDaneWalca::PodlaczPola() {
     FiltrujZnakLiczby(false, false, k);
   };
   UpDownK.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
-    EditK.SetText(Stopnie(std::max(Liczba(EditK) + (b == ui::btNext ? 10 : -10), 10.0)));
+    EditK.SetText(Stopnie(e_, std::max(Liczba(e_, EditK) + (b == ui::btNext ? 10 : -10), 10.0)));
     koniec();
   };
   for (auto [p, u, najmniej] : {std::tuple{&EditPh, &UpDownPh, 1}, std::tuple{&EditPk, &UpDownPk, 2}}) {
@@ -320,7 +320,7 @@ void TFormDaneWalca::PodlaczPola() {
       const bool wzniesienie = pole == &EditPk && RadioButtonLup.Checked();
       if (k == '\r') {
         k = 0;
-        pole->SetText(wzniesienie ? Metry(Liczba(*pole)) : std::to_string(PodzialZPola(pole->Text())));
+        pole->SetText(wzniesienie ? Metry(e_, Liczba(e_, *pole)) : std::to_string(PodzialZPola(e_, pole->Text())));
         koniec();
         return;
       }
@@ -330,11 +330,11 @@ void TFormDaneWalca::PodlaczPola() {
     };
     u->OnClick = [this, pole, min, koniec](ui::Component*, ui::UDBtnType b) {
       if (pole == &EditPk && RadioButtonLup.Checked()) {
-        pole->SetText(Metry(Liczba(*pole) + (b == ui::btNext ? 0.5 : -0.5)));
+        pole->SetText(Metry(e_, Liczba(e_, *pole) + (b == ui::btNext ? 0.5 : -0.5)));
         koniec();
         return;
       }
-      pole->SetText(std::to_string(std::max(PodzialZPola(pole->Text()) + (b == ui::btNext ? 1 : -1), min)));
+      pole->SetText(std::to_string(std::max(PodzialZPola(e_, pole->Text()) + (b == ui::btNext ? 1 : -1), min)));
       koniec();
     };
   }
@@ -358,8 +358,8 @@ void TFormDaneWalca::PodlaczPrzyciski() {
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka walca");
-  OtwarcieDialogu(*this, "Siatka walca", ButtonOK, EditOpis);
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Siatka walca");
+  OtwarcieDialogu(e_, *this, "Siatka walca", ButtonOK, EditOpis);
 }
 
 // The lists of the task, then the last surface's kind and values.
@@ -407,20 +407,20 @@ void TFormDaneWalca::Rodzaj() {
   for (ui::UpDown* u : {&UpDownH, &UpDownR, &UpDownPh}) u->SetVisible(!bok);
   const TParametryBryly& r = e_.Obszary.Bryla;
   if (bok || !(r.Wysokosc > 0)) return;
-  EditH.SetText(Metry(r.Wysokosc));
-  EditR.SetText(Metry(r.Promien));
+  EditH.SetText(Metry(e_, r.Wysokosc));
+  EditR.SetText(Metry(e_, r.Promien));
   EditPh.SetText(std::to_string(r.PodzialWysokosci));
-  EditX0.SetText(Metry(r.X0));
-  EditY0.SetText(Metry(r.Y0));
-  EditZ0.SetText(Metry(r.Z0));
+  EditX0.SetText(Metry(e_, r.X0));
+  EditY0.SetText(Metry(e_, r.Y0));
+  EditZ0.SetText(Metry(e_, r.Z0));
   if (lupina) {
     EditRp.SetText(std::to_string(r.PodzialSzerokosci));
-    EditPk.SetText(Metry(r.DrugiPromien));
+    EditPk.SetText(Metry(e_, r.DrugiPromien));
   } else {
-    EditK.SetText(Stopnie(r.Kat));
+    EditK.SetText(Stopnie(e_, r.Kat));
     EditPk.SetText(std::to_string(r.PodzialObwodu));
   }
-  if (beczka) EditRp.SetText(Metry(r.DrugiPromien));
+  if (beczka) EditRp.SetText(Metry(e_, r.DrugiPromien));
   (r.Os == 1 || r.Os == 4 ? RadioButtonX : r.Os == 2 || r.Os == 5 ? RadioButtonY : RadioButtonZ).SetChecked(true);
 }
 
@@ -430,7 +430,7 @@ bool TFormDaneWalca::CzytajProfil() {
   const bool wybrany = OpenDialog1.Execute();
   std::string opis;
   std::vector<TPunktProfilu> punkty;
-  const bool ok = wybrany && CzytajProfilPobocznicy(OpenDialog1.FileName, opis, punkty);
+  const bool ok = wybrany && CzytajProfilPobocznicy(e_, OpenDialog1.FileName, opis, punkty);
   platform::SetCurrentFolder(folder);
   if (!ok) return false;
   profil_ = punkty;
@@ -441,12 +441,12 @@ bool TFormDaneWalca::CzytajProfil() {
     gora = std::max(gora, q.Wysokosc);
     if (q.Wysokosc < dol) dol = q.Wysokosc, najnizszy = &q;
   }
-  EditH.SetText(Metry(gora - dol));
-  EditR.SetText(Metry(najnizszy->Promien));
+  EditH.SetText(Metry(e_, gora - dol));
+  EditR.SetText(Metry(e_, najnizszy->Promien));
   EditPh.SetText(std::to_string(punkty.size() - 1));
   std::vector<std::vector<std::string>> wiersze;
   for (const TPunktProfilu& q : punkty)
-    wiersze.push_back({std::to_string(q.Numer), FormatujWartosc(0, 4, 4, q.Promien), FormatujWartosc(0, 4, 4, q.Wysokosc)});
+    wiersze.push_back({std::to_string(q.Numer), FormatujWartosc(e_.Liczby, 0, 4, 4, q.Promien), FormatujWartosc(e_.Liczby, 0, 4, 4, q.Wysokosc)});
   ui::TPoint miejsce{Left(), Top()};
   PokazListeKolumn(miejsce, "TFormListaPobocznicy", "Pobocznica", {"Nr", "r [m]", "h [m]"}, wiersze);
   return true;
@@ -454,9 +454,9 @@ bool TFormDaneWalca::CzytajProfil() {
 
 void TFormDaneWalca::ButtonOKClick() {
   TParametryBryly& p = e_.Obszary.Bryla;
-  const double t = TekstNaLiczbe(ComboBoxGr.Text());
+  const double t = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
   if (!std::isfinite(t) || t <= 0) {
-    KomunikatEdytora("UWAGA", "Grubość musi być dodatnia", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Grubość musi być dodatnia", "", "OK");
     return;
   }
   // The thickness is found or appended before any check.
@@ -464,43 +464,43 @@ void TFormDaneWalca::ButtonOKClick() {
   if (grubosc == 0) return;
   p.Grubosc = grubosc;
   const bool lupina = RadioButtonLup.Checked();
-  const std::int32_t ph = PodzialZPola(EditPh.Text());
-  p.Wysokosc = Liczba(EditH);
-  p.Promien = Liczba(EditR);
+  const std::int32_t ph = PodzialZPola(e_, EditPh.Text());
+  p.Wysokosc = Liczba(e_, EditH);
+  p.Promien = Liczba(e_, EditR);
   p.Walec = RadioButtonWalc.Checked();
   p.Lupina = lupina;
   p.Konoida = lupina && CheckBoxKono.Checked();
   p.Beczka = RadioButtonBecz.Checked();
   p.Pobocznica = RadioButtonBok.Checked();
-  if (p.Beczka) p.DrugiPromien = Liczba(EditRp);
-  p.Kat = Liczba(EditK);
+  if (p.Beczka) p.DrugiPromien = Liczba(e_, EditRp);
+  p.Kat = Liczba(e_, EditK);
   p.PodzialWysokosci = ph;
   // The shell: its width divisions from the mid-height box and its rise
   // from the angle-division box.
   std::int32_t pk = 0;
   if (lupina) {
-    pk = static_cast<std::int32_t>(std::lround(std::fabs(Liczba(EditRp))));
+    pk = static_cast<std::int32_t>(std::lround(std::fabs(Liczba(e_, EditRp))));
     p.PodzialSzerokosci = pk;
-    p.DrugiPromien = Liczba(EditPk);
+    p.DrugiPromien = Liczba(e_, EditPk);
   } else {
-    pk = PodzialZPola(EditPk.Text());
+    pk = PodzialZPola(e_, EditPk.Text());
     p.PodzialObwodu = pk;
   }
-  p.X0 = Liczba(EditX0), p.Y0 = Liczba(EditY0), p.Z0 = Liczba(EditZ0);
+  p.X0 = Liczba(e_, EditX0), p.Y0 = Liczba(e_, EditY0), p.Z0 = Liczba(e_, EditZ0);
   p.Material = e_.LiczbaWezlow() > 0 && e_.Pliki().MAT.Istnieje() ? std::max(ComboBoxMat.ItemIndex(), 0) + 1 : 1;
   p.Os = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : 3;
   if (CheckBoxZm.Checked()) {
-    p.GruboscPodstawy = Liczba(EditGrP), p.GruboscGorna = Liczba(EditGrH);
+    p.GruboscPodstawy = Liczba(e_, EditGrP), p.GruboscGorna = Liczba(e_, EditGrH);
   } else {
     p.GruboscPodstawy = p.GruboscGorna = t;
   }
   if (lupina && p.DrugiPromien == 0) {
-    KomunikatEdytora("UWAGA", "Wysokość łupiny nie może być zerem", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Wysokość łupiny nie może być zerem", "", "OK");
     EditPk.SetText("0,5 m");
     return;
   }
   if (ph == 0 || pk == 0) {
-    KomunikatEdytora("UWAGA", "Podział nie może być zerowy", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerowy", "", "OK");
     return;
   }
   if (p.Pobocznica) e_.Obszary.ProfilPobocznicy = profil_;

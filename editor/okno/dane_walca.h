@@ -144,6 +144,6 @@ std::int32_t NumerGrubosciBryly(Edytor& e, double t);
 // Reads a side-surface profile file (code page 1250): a description line,
 // then "number radius height" a line. False with the line's message when a
 // line does not hold the three numbers, or fewer than two points are read.
-bool CzytajProfilPobocznicy(const std::string& plik, std::string& opis, std::vector<TPunktProfilu>& punkty);
+bool CzytajProfilPobocznicy(const Edytor& e, const std::string& plik, std::string& opis, std::vector<TPunktProfilu>& punkty);
 
 }  // namespace qd6::edytor

@@ -25,13 +25,13 @@ namespace qd6::edytor {
 
 namespace {
 
-double Liczba(const std::string& t) {
-  const double v = TekstNaLiczbe(t);
+double Liczba(const Edytor& e, const std::string& t) {
+  const double v = TekstNaLiczbe(e.Liczby, t);
   return std::isfinite(v) ? v : 0;
 }
-double Liczba(const ui::Edit& e) { return Liczba(e.Text()); }
-std::string Metry(double v) { return FormatujWartosc(0, 4, 2, v) + " m"; }
-std::string Stopnie(double v) { return FormatujWartosc(0, 4, 2, v) + "°"; }
+double Liczba(const Edytor& e, const ui::Edit& p) { return Liczba(e, p.Text()); }
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + " m"; }
+std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + "°"; }
 
 // A number field: filtered keys, Enter runs `enter`.
 void Pole(ui::Edit& p, bool calkowite, std::function<void()> enter) {
@@ -47,11 +47,11 @@ void Pole(ui::Edit& p, bool calkowite, std::function<void()> enter) {
 
 // Arrows stepping a field by `krok`, held between the limits, written with
 // the unit.
-void Strzalki(ui::UpDown& u, ui::Edit& p, double krok, double min, double max, bool katy,
+void Strzalki(const Edytor& e, ui::UpDown& u, ui::Edit& p, double krok, double min, double max, bool katy,
               std::function<void()> potem = {}) {
-  u.OnClick = [&p, krok, min, max, katy, potem = std::move(potem)](ui::Component*, ui::UDBtnType b) {
-    const double v = std::clamp(Liczba(p) + (b == ui::btNext ? krok : -krok), min, max);
-    p.SetText(katy ? Stopnie(v) : Metry(v));
+  u.OnClick = [&p, krok, min, max, katy, potem = std::move(potem), &e](ui::Component*, ui::UDBtnType b) {
+    const double v = std::clamp(Liczba(e, p) + (b == ui::btNext ? krok : -krok), min, max);
+    p.SetText(katy ? Stopnie(e, v) : Metry(e, v));
     if (potem) potem();
   };
 }
@@ -141,13 +141,13 @@ TFormDrogowy::TFormDrogowy(Edytor& e) : Form("TFormDrogowy"), e_(e) {
   auto ok = [this] { ButtonOK.SetFocus(); };
   auto metry = [this](ui::Edit& p) {
     return [this, &p] {
-      p.SetText(Metry(Liczba(p)));
+      p.SetText(Metry(e_, Liczba(e_, p)));
       ButtonOK.SetFocus();
     };
   };
   auto stopnie = [this](ui::Edit& p) {
     return [this, &p] {
-      p.SetText(Stopnie(Liczba(p)));
+      p.SetText(Stopnie(e_, Liczba(e_, p)));
       ButtonOK.SetFocus();
     };
   };
@@ -159,34 +159,34 @@ TFormDrogowy::TFormDrogowy(Edytor& e) : Form("TFormDrogowy"), e_(e) {
   Pole(EditPodzial, true, ok);
   // The entry angle is copied into the exit angle.
   Pole(EditWejscie, false, [this] {
-    EditWejscie.SetText(Stopnie(Liczba(EditWejscie)));
+    EditWejscie.SetText(Stopnie(e_, Liczba(e_, EditWejscie)));
     EditZejscie.SetText(EditWejscie.Text());
     ButtonOK.SetFocus();
   });
   Pole(EditZejscie, false, stopnie(EditZejscie));
-  Strzalki(UpDownDlugosc, EditDlugosc, 1, 1, 1e9, false);
-  Strzalki(UpDownPodzialOsi, EditPodzialOsi, 0.1, 0.1, 1e9, false);
-  Strzalki(UpDownPromien, EditPromien, 1, 10, 1e9, false);
-  Strzalki(UpDownKatPromienia, EditKatPromienia, 1, 1, 1e9, true);
-  Strzalki(UpDownSzerokosc, EditSzerokosc, 1, 3, 1e9, false);
+  Strzalki(e_, UpDownDlugosc, EditDlugosc, 1, 1, 1e9, false);
+  Strzalki(e_, UpDownPodzialOsi, EditPodzialOsi, 0.1, 0.1, 1e9, false);
+  Strzalki(e_, UpDownPromien, EditPromien, 1, 10, 1e9, false);
+  Strzalki(e_, UpDownKatPromienia, EditKatPromienia, 1, 1, 1e9, true);
+  Strzalki(e_, UpDownSzerokosc, EditSzerokosc, 1, 3, 1e9, false);
   UpDownPodzial.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const int n = static_cast<int>(Liczba(EditPodzial)) + (b == ui::btNext ? 1 : -1);
+    const int n = static_cast<int>(Liczba(e_, EditPodzial)) + (b == ui::btNext ? 1 : -1);
     EditPodzial.SetText(std::to_string(std::max(2, n)));
   };
-  Strzalki(UpDownWejscie, EditWejscie, 1, 45, 135, true, [this] { EditZejscie.SetText(EditWejscie.Text()); });
-  Strzalki(UpDownZejscie, EditZejscie, 1, 45, 135, true);
+  Strzalki(e_, UpDownWejscie, EditWejscie, 1, 45, 135, true, [this] { EditZejscie.SetText(EditWejscie.Text()); });
+  Strzalki(e_, UpDownZejscie, EditZejscie, 1, 45, 135, true);
   MemoGrubosci.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
     if (k == '\r' || k == '\b') return;
     FiltrujZnakLiczby(false, false, k);
   };
   MemoGrubosci.OnChange = [this](ui::Component*) { ListaGrubosci(); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka drogowa");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Siatka drogowa");
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   Aktywacja();
   Rodzaj();
   OnActivate = [this, raz = false](ui::Component*) mutable {
-    if (!std::exchange(raz, true)) Sufler("Siatka drogowa");
+    if (!std::exchange(raz, true)) Sufler(e_, "Siatka drogowa");
     ButtonOK.SetFocus();
   };
 }
@@ -227,7 +227,7 @@ void TFormDrogowy::Aktywacja() {
   }
   std::vector<TGrubosc> g;
   if (e_.Pliki().GRU.Istnieje() && CzytajPlik<&PlikiZadania::GRU>(e_.Pliki(), g)) {
-    for (const TGrubosc& r : g) ComboBoxGrubosc.Items().Add(Metry(r.h));
+    for (const TGrubosc& r : g) ComboBoxGrubosc.Items().Add(Metry(e_, r.h));
     ComboBoxGrubosc.SetItemIndex(ComboBoxGrubosc.Items().Count() > 0 ? 0 : -1);
   } else {
     LabelGrubosc.SetVisible(false);
@@ -240,14 +240,14 @@ void TFormDrogowy::Aktywacja() {
    : p.OdcinekLukProsty ? RadioButtonLukProsty
                         : RadioButtonProsty)
       .SetChecked(true);
-  EditSzerokosc.SetText(Metry(p.Szerokosc));
+  EditSzerokosc.SetText(Metry(e_, p.Szerokosc));
   EditPodzial.SetText(std::to_string(p.Podzial));
-  EditDlugosc.SetText(Metry(p.Dlugosc));
-  EditPodzialOsi.SetText(Metry(p.PodzialOsi));
-  if (p.Promien > 0) EditPromien.SetText(Metry(p.Promien));
-  EditWejscie.SetText(Stopnie(p.KatWejscia));
-  EditZejscie.SetText(Stopnie(p.KatZejscia));
-  if (p.KatPromienia != 0) EditKatPromienia.SetText(Stopnie(p.KatPromienia));
+  EditDlugosc.SetText(Metry(e_, p.Dlugosc));
+  EditPodzialOsi.SetText(Metry(e_, p.PodzialOsi));
+  if (p.Promien > 0) EditPromien.SetText(Metry(e_, p.Promien));
+  EditWejscie.SetText(Stopnie(e_, p.KatWejscia));
+  EditZejscie.SetText(Stopnie(e_, p.KatZejscia));
+  if (p.KatPromienia != 0) EditKatPromienia.SetText(Stopnie(e_, p.KatPromienia));
   if (p.Material - 1 < ComboBoxMaterial.Items().Count()) ComboBoxMaterial.SetItemIndex(p.Material - 1);
   if (p.PierwszaGrubosc == p.OstatniaGrubosc) {
     if (p.PierwszaGrubosc - 1 < ComboBoxGrubosc.Items().Count()) ComboBoxGrubosc.SetItemIndex(p.PierwszaGrubosc - 1);
@@ -256,20 +256,20 @@ void TFormDrogowy::Aktywacja() {
   std::string linie;
   for (std::int32_t i = p.PierwszaGrubosc; i <= p.OstatniaGrubosc; ++i)
     if (i >= 1 && i <= static_cast<std::int32_t>(g.size()))
-      linie += (linie.empty() ? "" : "\r\n") + FormatujWartosc(0, 4, 4, g[i - 1].h);
+      linie += (linie.empty() ? "" : "\r\n") + FormatujWartosc(e_.Liczby, 0, 4, 4, g[i - 1].h);
   MemoGrubosci.SetText(linie);
   ListaGrubosci();
 }
 
 void TFormDrogowy::OK() {
-  auto blad = [](ui::WinControl& pole, const char* a, const char* b = "") {
-    KomunikatEdytora("BŁĄD", a, b);
+  auto blad = [this](ui::WinControl& pole, const char* a, const char* b = "") {
+    KomunikatEdytora(e_, "BŁĄD", a, b);
     pole.SetFocus();
   };
-  const double W = Liczba(EditSzerokosc), L = Liczba(EditDlugosc), krok = Liczba(EditPodzialOsi);
-  const double R = Liczba(EditPromien), beta = Liczba(EditKatPromienia);
-  const double we = Liczba(EditWejscie), ze = Liczba(EditZejscie);
-  const int d = static_cast<int>(Liczba(EditPodzial));
+  const double W = Liczba(e_, EditSzerokosc), L = Liczba(e_, EditDlugosc), krok = Liczba(e_, EditPodzialOsi);
+  const double R = Liczba(e_, EditPromien), beta = Liczba(e_, EditKatPromienia);
+  const double we = Liczba(e_, EditWejscie), ze = Liczba(e_, EditZejscie);
+  const int d = static_cast<int>(Liczba(e_, EditPodzial));
   const bool prosty = RadioButtonProsty.Checked();
   if (W == 0) return blad(EditSzerokosc, "Szerokość zerowa");
   if (d <= 1) return blad(EditPodzial, "Podział za mały");
@@ -282,7 +282,7 @@ void TFormDrogowy::OK() {
   std::vector<double> grubosci;
   if (lista) {
     for (int i = 0; i < MemoGrubosci.Lines().Count(); ++i)
-      if (!MemoGrubosci.Lines()[i].empty()) grubosci.push_back(Liczba(MemoGrubosci.Lines()[i]));
+      if (!MemoGrubosci.Lines()[i].empty()) grubosci.push_back(Liczba(e_, MemoGrubosci.Lines()[i]));
     if (static_cast<int>(grubosci.size()) < d) return blad(MemoGrubosci, "Za mało grubości");
     if (static_cast<int>(grubosci.size()) > d) return blad(MemoGrubosci, "Za dużo grubości");
     for (double h : grubosci)
@@ -320,7 +320,7 @@ void TFormDrogowy::OK() {
       r.h = h;
       g.push_back(r);
     }
-    if (!ZapisUdany(e_.Pliki().GRU, e_.Pliki().GRU.ZapiszWszystkie(g))) return;
+    if (!ZapisUdany(e_, e_.Pliki().GRU, e_.Pliki().GRU.ZapiszWszystkie(g))) return;
     p.OstatniaGrubosc = static_cast<std::int32_t>(g.size());
     e_.LiczbaGrubosci = p.OstatniaGrubosc;
   }

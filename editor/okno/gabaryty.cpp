@@ -68,8 +68,8 @@ void RysujGabaryty(Edytor& e, ui::Canvas& c) {
   // The extents across and up the view: y and z looking along X, x and z
   // looking along Y, x and y looking along Z.
   const int poziomaOs = h.RzutPlaski == 1 ? 1 : 0, pionowaOs = h.RzutPlaski == 3 ? 1 : 2;
-  const std::string poziomy = " " + FormatujLiczbe(h.MiejscaSzkicu, mx[poziomaOs] - mn[poziomaOs]) + " ";
-  const std::string pionowy = " " + FormatujLiczbe(h.MiejscaSzkicu, mx[pionowaOs] - mn[pionowaOs]) + " ";
+  const std::string poziomy = " " + FormatujLiczbe(e.Liczby, h.MiejscaSzkicu, mx[poziomaOs] - mn[poziomaOs]) + " ";
+  const std::string pionowy = " " + FormatujLiczbe(e.Liczby, h.MiejscaSzkicu, mx[pionowaOs] - mn[pionowaOs]) + " ";
   UstawPioroSzkicu(e, c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorGranatowy, 0, s.KolorTla, ui::bsClear);
   const double u = s.CelRysunku == 2 ? s.PunktyNaMilimetr / 5 : 1;
   const int A = Zaokr(30 * u);

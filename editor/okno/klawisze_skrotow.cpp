@@ -158,7 +158,7 @@ std::vector<std::string> ListaKlawiszySkrotow(int typModelu, const TKlawiszeCyfr
   return linie;
 }
 
-TFormHotKey::TFormHotKey(TFormDane& okno) : Form("TFormHotKey"), okno_(okno) {
+TFormHotKey::TFormHotKey(Edytor& e, TFormDane& okno) : Form("TFormHotKey"), okno_(okno), e_(e) {
   okno_.OknoSkrotowOtwarte = true;
   SetCaption("Klawisze skrótów");
   SetBorderStyle(ui::bsDialog);
@@ -211,7 +211,7 @@ TFormHotKey::TFormHotKey(TFormDane& okno) : Form("TFormHotKey"), okno_(okno) {
   SpeedButtonSkasuj.OnClick = [this](ui::Component*) { SpeedButtonSkasujClick(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(2, "Aktywne klawisze");
+    PokazPorade(e_, 2, "Aktywne klawisze");
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) {
@@ -252,7 +252,7 @@ void TFormHotKey::SpeedButtonZapiszClick() {
   for (std::size_t k = 0; k < 10; ++k) t.Polecenia[k] = static_cast<std::uint8_t>(std::max(Listy[k]->ItemIndex(), 0));
   const std::string plik = PlikKlawiszyRodziny(okno_.FolderProgramu, okno_.e_.Naglowek().TypModelu);
   if (ZapiszKlawiszeCyfrowe(plik, t) != StanPliku::Ok) {
-    KomunikatEdytora(KomunikatBlad, "Błąd zapisu pliku", plik, "OK");
+    KomunikatEdytora(e_, KomunikatBlad, "Błąd zapisu pliku", plik, "OK");
     return;
   }
   SpeedButtonZapisz.SetVisible(false);
@@ -284,7 +284,7 @@ void TFormHotKey::ButtonOKKeyPress(ui::KeyChar& k) {
     okno_.OknoSkrotowOtwarte = false;
     SetModalResult(ui::mrOk);
   } else if (k == 8) {
-    PokazPorade(2, "Aktywne klawisze");
+    PokazPorade(e_, 2, "Aktywne klawisze");
   } else {
     okno_.ButtonZamknijKeyPress(k);
   }
@@ -296,7 +296,7 @@ void TFormHotKey::ButtonOKKeyPress(ui::KeyChar& k) {
 void TFormDane::PokazOknoSkrotow() {
   KoniecTrybuEdycji(false, false);
   {
-    TFormHotKey d(*this);
+    TFormHotKey d(e_, *this);
     d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     PozycjaOkna = {d.Left(), d.Top()};

@@ -15,6 +15,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormDane;
 
 // The editor's commands a digit key can run, by number; entry 0 (blanks)
@@ -44,7 +46,7 @@ class TFormHotKey : public ui::Form {
   // The letter keys: plain and with Ctrl, a row each.
   std::vector<ui::Label*> OpisyKlawiszy;
 
-  TFormHotKey(TFormDane& okno);
+  TFormHotKey(Edytor& e, TFormDane& okno);
   ~TFormHotKey() override;
 
  private:
@@ -55,6 +57,7 @@ class TFormHotKey : public ui::Form {
   void SpeedButtonSkasujClick();
   void SpeedButtonListaClick();
   void ButtonOKKeyPress(ui::KeyChar& k);
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

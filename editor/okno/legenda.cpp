@@ -177,4 +177,9 @@ void UkryjLegendeMapy() {
     if (auto* okno = dynamic_cast<TFormDane*>(f)) okno->PanelLegenda.SetVisible(false);
 }
 
+void OdznaczBrzegiModelu() {
+  for (ui::Form* f : ui::Form::AllForms())
+    if (auto* okno = dynamic_cast<TFormDane*>(f)) okno->PokazBrzegi.SetChecked(false);
+}
+
 }  // namespace qd6::edytor

@@ -62,5 +62,8 @@ void UstawLegendeMapy(const std::vector<std::string>& teksty, const std::string&
                       const std::vector<ui::Color>& kolory = {});
 void PokolorujPolaLegendy(const Edytor& e);
 void UkryjLegendeMapy();
+// "[B] Pokaż brzegi" of the main window unticked, for the painters that
+// draw without the mesh edges (the prisms at the nodes).
+void OdznaczBrzegiModelu();
 
 }  // namespace qd6::edytor

@@ -22,7 +22,7 @@ void RysujLegendeMapy(Edytor& e, ui::Canvas& c, const std::vector<KlasaLegendy>&
   // The texts, the highest value first, in the task's number format.
   std::vector<std::string> teksty;
   for (int i = n - 1; i >= 0; --i)
-    teksty.push_back(FormatujLiczbe(e.Naglowek().MiejscaSzkicu, klasy[static_cast<std::size_t>(i)].Wartosc));
+    teksty.push_back(FormatujLiczbe(e.Liczby, e.Naglowek().MiejscaSzkicu, klasy[static_cast<std::size_t>(i)].Wartosc));
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = 1;

@@ -78,7 +78,7 @@ std::vector<std::string> NazwyMaterialow(Edytor& e) {
   return nazwy;
 }
 
-std::string Tekst(double v) { return FormatujWartosc(0, 6, 0, v) + " "; }
+std::string Tekst(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 6, 0, v) + " "; }
 
 }  // namespace
 
@@ -131,7 +131,8 @@ KlasyMapy KlasyWartosci(const Edytor& e, const WartosciPlaskich& w) {
   return k;
 }
 
-void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka) {
+void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka,
+                              const std::function<std::string(double)>& opis) {
   StanRysunku& r = e.Rysunek;
   const KlasyMapy k = KlasyWartosci(e, w);
   const int n = k.LiczbaKlas();
@@ -193,10 +194,15 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
   if (!wypelniony || r.CelRysunku != 0) return;
   std::vector<std::string> teksty;
   if (k.Ciagla) {
-    for (int i = 1; i <= 20; ++i) teksty.push_back(Tekst(i == 20 ? k.Max : k.Granice[i]));
+    for (int i = 1; i <= 20; ++i) teksty.push_back(Tekst(e, i == 20 ? k.Max : k.Granice[i]));
   } else {
-    for (int i = 1; i <= n; ++i) teksty.push_back(Tekst(k.Wpisy[i]));
+    for (int i = 1; i <= n; ++i) teksty.push_back(Tekst(e, k.Wpisy[i]));
   }
+  if (opis)
+    for (std::size_t i = 0; i < teksty.size(); ++i) {
+      const std::string nazwa = opis(k.Ciagla ? (i + 1 == 20 ? k.Max : k.Granice[i + 1]) : k.Wpisy[i + 1]);
+      if (!nazwa.empty()) teksty[i] = nazwa + " ";
+    }
   UstawLegendeMapy(teksty, jednostka);
 }
 
@@ -251,7 +257,7 @@ void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich&
     if (gory.count(i)) opisy.push_back({w.Wartosc[i], gory[i]});
   // While the plane-strain zones are shown a value v reads 100 − v.
   for (const auto& [x, p] : WartosciDoOpisu(opisy))
-    EtykietaWartosci(c, p, FormatujWartosc(0, 4, 4, r.PokazPSO ? 100 - x : x) + jednostka);
+    EtykietaWartosci(c, p, FormatujWartosc(e.Liczby, 0, 4, 4, r.PokazPSO ? 100 - x : x) + jednostka);
 }
 
 void RysujBrzegiWartosci(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
@@ -278,7 +284,7 @@ void RysujBrzegiWartosci(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, in
   auto tekst = [&](double v, bool jeden) {
     const int nr = static_cast<int>(std::lround(v));
     if (r.PokazMat && nr >= 1 && static_cast<std::size_t>(nr) <= materialy.size()) return materialy[nr - 1];
-    std::string t = FormatujWartosc(0, 4, 4, v - przesuniecie);
+    std::string t = FormatujWartosc(e.Liczby, 0, 4, 4, v - przesuniecie);
     if (jeden) return CzytajOpisOpcji(e, "Stałe", ": ") + t + (jednostka.empty() || jednostka[0] == ' ' ? "" : " ") + jednostka;
     return grubosci ? t + " m" : t;
   };
@@ -359,6 +365,8 @@ std::vector<std::pair<double, ui::TPoint>> WartosciDoOpisu(const std::vector<std
 
 void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& t,
                         const std::string& jednostka) {
+  // Prisms at the nodes are drawn without the mesh edges.
+  OdznaczBrzegiModelu();
   const StanRysunku& r = e.Rysunek;
   double m = 0;
   for (const auto& [w, v] : t)
@@ -406,7 +414,7 @@ void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int3
   }
   c.Brush.Style = ui::bsClear;
   if (r.BezOpisu) return;
-  for (const auto& [x, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, FormatujWartosc(0, 4, 4, x) + jednostka);
+  for (const auto& [x, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, FormatujWartosc(e.Liczby, 0, 4, 4, x) + jednostka);
 }
 
 
@@ -501,7 +509,7 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, Edytor& e, const std::map<std::int32
     UstawPioroSzkicu(e, c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
     for (const auto& [d, n] : elementy) c.Polyline(ZarysPlaskiego(e, n));
     const bool zerowe = std::max(std::fabs(vmin), std::fabs(vmax)) < 1e-6;
-    const std::string t = zerowe ? "Wartości zerowe" : "Stała wartość= " + FormatujLiczbe(2, vmax);
+    const std::string t = zerowe ? "Wartości zerowe" : "Stała wartość= " + FormatujLiczbe(e.Liczby, 2, vmax);
     UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
     c.TextOut(szerokosc / 2 - c.TextWidth(t) / 2, wysokosc / 2 - 10, t);
     return;
@@ -567,16 +575,16 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, Edytor& e, const std::map<std::int32
       double g = granice[k];
       if (k == 0) g *= g >= 0 ? 0.9999 : 1.0001;
       if (k == 10) g *= g >= 0 ? 1.0001 : 0.9999;
-      teksty.push_back(Tekst(g));
+      teksty.push_back(Tekst(e, g));
       barwy.push_back(r.SkalaKolorow[kolory[std::min(k, 9)]]);
     }
     UstawLegendeMapy(teksty, jednostka, barwy);
   }
   // The extremes labelled at their nodes.
   if (wMax >= 1 && static_cast<std::size_t>(wMax) <= pw.size())
-    EtykietaWartosci(c, pw[wMax - 1], FormatujLiczbe(2, vmax + std::fabs(vmax) * 1e-6) + jednostka);
+    EtykietaWartosci(c, pw[wMax - 1], FormatujLiczbe(e.Liczby, 2, vmax + std::fabs(vmax) * 1e-6) + jednostka);
   if (wMin >= 1 && static_cast<std::size_t>(wMin) <= pw.size())
-    EtykietaWartosci(c, pw[wMin - 1], FormatujLiczbe(2, vmin) + jednostka);
+    EtykietaWartosci(c, pw[wMin - 1], FormatujLiczbe(e.Liczby, 2, vmin) + jednostka);
 }
 
 }  // namespace qd6::edytor

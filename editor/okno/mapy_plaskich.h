@@ -5,6 +5,7 @@
 // per element, element i at i − 1) and marks the elements that carry one.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <string>
@@ -39,7 +40,10 @@ KlasyMapy KlasyWartosci(const WartosciPlaskich& w);
 
 // Each class filled in its colour of the scale, the class regions outlined
 // in black, the legend panel filled with the class values and the unit.
-void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka);
+// With `opis` a class value it names (a non-empty text) is shown by that
+// name in the legend, the thickness map naming its groups so.
+void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka,
+                              const std::function<std::string(double)>& opis = {});
 // Prisms: the outline of each element raised by |v| / e × H pixels (e the
 // largest |v|), red for v ≥ 0, blue otherwise, drawn from the top of the
 // sketch down. With a unit text the values worth a label (WartosciDoOpisu)
@@ -74,7 +78,7 @@ std::vector<std::pair<double, ui::TPoint>> WartosciDoOpisu(const std::vector<std
 // value raised corner by corner, 30 pixels for the largest |value| over the
 // shown nodes, drawn from the back; its top outlined by 2 pixels when the
 // corners sum to 0 or more, else its base again; each distinct value
-// labelled with the unit.
+// labelled with the unit. "[B] Pokaż brzegi" goes off first.
 void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& wartosci,
                         const std::string& jednostka);
 

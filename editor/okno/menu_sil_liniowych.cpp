@@ -105,13 +105,13 @@ bool ObciazeniaOkna::ZadajTypLinii(Edytor& e, std::int32_t numer, bool zMenu) {
   // Ice and wind load bars: not while only plane elements are shown (the
   // menu asks this in shells only).
   if ((typ.Rodzaj == ob::rlLod || typ.Rodzaj == ob::rlWiatr) && tylkoPowloki && (!zMenu || typModelu == 10)) {
-    KomunikatEdytora("INFORMACJA", "Ten typ sił liniowych", "może obciążać tylko belki", "OK");
+    KomunikatEdytora(e_, "INFORMACJA", "Ten typ sił liniowych", "może obciążać tylko belki", "OK");
     return false;
   }
   okno_.KoniecTrybuEdycji(false, false);
   if (zMenu) {
     if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw("Siły liniowe");
-    PokazPorade(1, "Liniowe/Zadaj");
+    PokazPorade(e_, 1, "Liniowe/Zadaj");
   }
   BiezacyTypLinii = typ;
   NumerTypuLinii = numer;
@@ -178,7 +178,7 @@ bool ObciazeniaOkna::PokazListeTypowLinii(Edytor& e) {
 
 bool ObciazeniaOkna::PokazListeMiejscLinii(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
-  PokazPorade(1, "Liniowe/Lista");
+  PokazPorade(e_, 1, "Liniowe/Lista");
   // Bars in bar models or while only bars are shown; otherwise the nodes of
   // loaded edges and the ends of loaded bars.
   const bool prety = e.Naglowek().TypModelu < 7 || okno_.TylkoBelki.Checked();
@@ -222,7 +222,7 @@ bool ObciazeniaOkna::PokazListeMiejscLinii(Edytor& e) {
 bool ObciazeniaOkna::SprawdzCiagloscLiniowych(Edytor& e) {
   if (!ob::SprawdzCiagloscObcLiniowych(e)) return false;
   okno_.Przerysuj();
-  KomunikatEdytora("BŁĄD", "Obc.liniowe niespójne", "z podziałem na elementy", "OK");
+  KomunikatEdytora(e_, "BŁĄD", "Obc.liniowe niespójne", "z podziałem na elementy", "OK");
   return true;
 }
 

@@ -27,7 +27,7 @@ std::string Opis(const Edytor& e, const std::string& fraza, const std::string& p
   return e.Rysunek.CelRysunku == 0 ? fraza + przyrostek : CzytajOpisOpcji(e, fraza, przyrostek);
 }
 
-std::string W(int precyzja, int cyfry, double v) { return FormatujWartosc(0, precyzja, cyfry, v); }
+std::string W(const Edytor& e, int precyzja, int cyfry, double v) { return FormatujWartosc(e.Liczby, 0, precyzja, cyfry, v); }
 
 std::string StopnieC(const Edytor& e) { return " 1/" + Opis(e, "°") + "C"; }
 
@@ -38,33 +38,33 @@ std::vector<std::string> LinieMaterialu(Edytor& e, std::int32_t m) {
   TMaterial mat{};
   if (e.Pliki().MAT.Czytaj(m - 1, mat) != StanPliku::Ok) return {};
   const std::string poczatek = Opis(e, "Materiał", ": ") + std::to_string(m) + " (" + mat.Nazwa.Tekst();
-  auto sztywnosci = [](const auto& d) {
-    return "D11=" + W(8, 4, d[0]) + "; D12=" + W(8, 4, d[1]) + "; D13=" + W(8, 4, d[2]) + "; D22=" + W(8, 4, d[3]) +
-           "; D23=" + W(8, 4, d[4]) + "; D33=" + W(8, 4, d[5]) + "MPa)";
+  auto sztywnosci = [&e](const auto& d) {
+    return "D11=" + W(e, 8, 4, d[0]) + "; D12=" + W(e, 8, 4, d[1]) + "; D13=" + W(e, 8, 4, d[2]) + "; D22=" + W(e, 8, 4, d[3]) +
+           "; D23=" + W(e, 8, 4, d[4]) + "; D33=" + W(e, 8, 4, d[5]) + "MPa)";
   };
   if (mat.Rodzaj == 6) {
     TMaterialPowloki p{};
     if (e.Pliki().MAP.Czytaj(mat.Klasa - 1, p) != StanPliku::Ok) return {poczatek + ")"};
     return {poczatek + ")", " Płyta     - " + sztywnosci(p.Dp), " Tarcza - " + sztywnosci(p.Dt),
-            " gam=" + W(4, 4, p.CiezarObjetosciowy) + "kN/m3; aX=" + W(10, 8, p.AlfaX) + StopnieC(e) +
-                "; aY=" + W(10, 8, p.AlfaY) + StopnieC(e) + ")"};
+            " gam=" + W(e, 4, 4, p.CiezarObjetosciowy) + "kN/m3; aX=" + W(e, 10, 8, p.AlfaX) + StopnieC(e) +
+                "; aY=" + W(e, 10, 8, p.AlfaY) + StopnieC(e) + ")"};
   }
   if (mat.PelnyOpis) {
     const std::string d = sztywnosci(mat.D);
-    return {poczatek + "; " + d, "     kąt=" + W(4, 4, mat.TrzeciaWartosc) + Opis(e, "°") + "; gam=" +
-                                     W(4, 4, mat.CiezarObjetosciowy) + "kN/m3; aX=" + W(10, 8, mat.AlfaX) +
-                                     StopnieC(e) + "; aY=" + W(10, 8, mat.AlfaY) + StopnieC(e)};
+    return {poczatek + "; " + d, "     kąt=" + W(e, 4, 4, mat.TrzeciaWartosc) + Opis(e, "°") + "; gam=" +
+                                     W(e, 4, 4, mat.CiezarObjetosciowy) + "kN/m3; aX=" + W(e, 10, 8, mat.AlfaX) +
+                                     StopnieC(e) + "; aY=" + W(e, 10, 8, mat.AlfaY) + StopnieC(e)};
   }
-  return {poczatek + "; " + mat.Norma.Tekst() + "; E=" + W(8, 4, mat.E) + "MPa;ni=" + W(4, 4, mat.Ni) +
-          "; g=" + W(4, 4, mat.CiezarObjetosciowy) + "kN/m3;a=" + W(10, 8, mat.AlfaX) + StopnieC(e) + ")"};
+  return {poczatek + "; " + mat.Norma.Tekst() + "; E=" + W(e, 8, 4, mat.E) + "MPa;ni=" + W(e, 4, 4, mat.Ni) +
+          "; g=" + W(e, 4, 4, mat.CiezarObjetosciowy) + "kN/m3;a=" + W(e, 10, 8, mat.AlfaX) + StopnieC(e) + ")"};
 }
 
 std::vector<std::string> LiniePrzekroju(Edytor& e, std::int32_t n) {
   TPrzekroj p{};
   if (e.Pliki().PRZ.Czytaj(n - 1, p) != StanPliku::Ok) return {};
-  std::string druga = "A=" + W(8, 4, p.A) + "cm2";
+  std::string druga = "A=" + W(e, 8, 4, p.A) + "cm2";
   if (TypModelu(e.Naglowek()) > TypModeluZadania::Krata3D)
-    druga += "; Js=" + W(8, 4, p.Jx) + "cm4; Jy=" + W(8, 4, p.Jy) + "cm4; Jz=" + W(8, 4, p.Jz) + "cm4";
+    druga += "; Js=" + W(e, 8, 4, p.Jx) + "cm4; Jy=" + W(e, 8, 4, p.Jy) + "cm4; Jz=" + W(e, 8, 4, p.Jz) + "cm4";
   return {Opis(e, "Przekrój", ": ") + std::to_string(n) + " (" + p.Nazwa.Tekst() + ")", druga};
 }
 
@@ -82,7 +82,7 @@ std::string LiniaSum(Edytor& e) {
   const double v[6] = {s.P[0], s.P[1], s.P[2], s.M[0], s.M[1], s.M[2]};
   for (int k = 0; k < 6; ++k) {
     if (std::fabs(v[k]) <= prog) continue;
-    t += nazwy[k] + FormatujLiczbe(h.MiejscaSzkicu, v[k]) + (k < 3 ? "kN/" : k < 5 ? "kNm/" : "kNm");
+    t += nazwy[k] + FormatujLiczbe(e.Liczby, h.MiejscaSzkicu, v[k]) + (k < 3 ? "kN/" : k < 5 ? "kNm/" : "kNm");
   }
   if (!t.empty() && t.back() == '/') t.pop_back();
   return t;
@@ -107,9 +107,9 @@ void RysujEtykietyStanu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   } else if (s.CelRysunku == 0 && h.RodzajPlyty == 2) {
     TGrubosc g{};
     const double gc = e.Pliki().GRU.Czytaj(0, g) == StanPliku::Ok ? g.Wartosc32 : 0;
-    etykieta = Opis(e, "Filigran", " (") + W(4, 4, gc) + "m)";
+    etykieta = Opis(e, "Filigran", " (") + W(e, 4, 4, gc) + "m)";
   } else if (s.CelRysunku == 0 && h.RodzajPlyty == 3) {
-    etykieta = Opis(e, "Fundament", " (x") + FormatujWartosc(2, 4, 1, h.RedukcjaSztywnosci / 10.0) + ")";
+    etykieta = Opis(e, "Fundament", " (x") + FormatujWartosc(e.Liczby, 2, 4, 1, h.RedukcjaSztywnosci / 10.0) + ")";
   }
   if (etykieta.empty()) return;
   const int rozmiar = s.CelRysunku == 0 ? 8 : RozmiarCzcionki(s.IndeksCzcionkiOpisow);

@@ -386,7 +386,7 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
     okno_.KoniecTrybuEdycji(true, true);
     return false;
   }
-  ob::OpisTypuLinii(typ, e.Naglowek().TypModelu, false);
+  ob::OpisTypuLinii(e_, typ, e.Naglowek().TypModelu, false);
   BiezacyTypLinii = typ;
   // The first pick's undo step holds .TYL as it was before the type came.
   ZapamietajObciazenia(e);
@@ -450,8 +450,8 @@ bool ObciazeniaOkna::ZadajPoleTemperatur(Edytor& e) {
   const ob::ParametryTermiki p = Termika;
   const bool odcinek = p.Sposob == ob::SposobTermiki::Odcinek;
   const std::string prompt = odcinek ? "Wybierz odcinek"
-                                     : "Stałe pole temperatur (" + FormatujLiczbe(2, p.TPlus) + "/" +
-                                           FormatujLiczbe(2, p.TMinus) + "°C)";
+                                     : "Stałe pole temperatur (" + FormatujLiczbe(e_.Liczby, 2, p.TPlus) + "/" +
+                                           FormatujLiczbe(e_.Liczby, 2, p.TMinus) + "°C)";
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
       [this, &e, p, odcinek] {
@@ -484,7 +484,7 @@ void ObciazeniaOkna::PrzylozPrzemieszczenia(Edytor& e) {
   const NarzedzieWyboru n = e.Edycja.Narzedzie;
   const bool linia = n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Lamana;
   {
-    TFormWstepne d(Przemieszczenia, aktywne, linia);
+    TFormWstepne d(e_, Przemieszczenia, aktywne, linia);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() != ui::mrOk) return;
     Przemieszczenia = d.Wartosci;
@@ -514,7 +514,7 @@ bool ObciazeniaOkna::ZamienSilyLiniowe(Edytor& e) {
   std::int32_t z = 0, na = 0;
   bool wszystkie = false, usun = false;
   {
-    TFormZamien d("Obc.liniowe", wiersze, zamiany);
+    TFormZamien d(e_, "Obc.liniowe", wiersze, zamiany);
     d.SetCaption("Zamiana obc.liniowych");
     d.CheckBoxWszystkie.SetVisible(true);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
@@ -551,8 +551,8 @@ bool ObciazeniaOkna::ZamienSilyLiniowe(Edytor& e) {
         t = d.Typ;
       }
       if (!ok || !(lod ? ob::TypLoduMaWartosci(t) : ob::TypMaWartosci(t))) return false;
-      if (!lod) ob::OpisTypuLinii(t, e.Naglowek().TypModelu, false);
-      if (!ZapisUdany(e.Pliki().TYL, e.Pliki().TYL.Dopisz(t))) return false;
+      if (!lod) ob::OpisTypuLinii(e_, t, e.Naglowek().TypModelu, false);
+      if (!ZapisUdany(e_, e.Pliki().TYL, e.Pliki().TYL.Dopisz(t))) return false;
     }
     if (!ob::ZamienTypLinii(e, z, na, wszystkie)) return false;
     if (usun) ob::UsunZbedneTypyLinii(e);
@@ -592,7 +592,7 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
   std::int32_t z = 0, na = 0;
   bool wszystkie = false, usun = false;
   {
-    TFormZamien d(sciana ? "Warstwa" : plyta ? "Ciągłe" : "Ciśnienia", wiersze, zamiany);
+    TFormZamien d(e_, sciana ? "Warstwa" : plyta ? "Ciągłe" : "Ciśnienia", wiersze, zamiany);
     d.SetCaption(sciana ? "Zamiana warstw" : plyta ? "Zamiana ciągłych" : "Zamiana ciśnień");
     d.CheckBoxWszystkie.SetVisible(true);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
@@ -616,7 +616,7 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
       if (t.Rodzaj == 8) {
         TTypObcCiaglego kopia = t;
         ob::StanObcCiaglego stan{};
-        TFormCiagle d("Obciążenia ciśnieniem", stan, true, &kopia);
+        TFormCiagle d(e_, "Obciążenia ciśnieniem", stan, true, &kopia);
         d.TrybZamiany();
         d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
         ok = d.ShowModal() == ui::mrOk;
@@ -627,21 +627,21 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
             t.P[4 + k] = kopia.P[4 + k];
             if (t.P[4 + k] == 0) continue;
             if (!opis.empty()) opis += "/";
-            opis += nazwy[k] + FormatujWartosc(0, 4, 4, t.P[4 + k]);
+            opis += nazwy[k] + FormatujWartosc(e_.Liczby, 0, 4, 4, t.P[4 + k]);
           }
           t.Opis.Ustaw((opis + "kPa").substr(0, 28));
         }
       } else {
-        TFormStaleCis d(" Płyta", plyta ? "Ciągłe" : "Ciśnienie", t.P[0]);
+        TFormStaleCis d(e_, " Płyta", plyta ? "Ciągłe" : "Ciśnienie", t.P[0]);
         d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
         ok = d.ShowModal() == ui::mrOk;
         if (ok) {
           t.P[0] = t.P[1] = static_cast<float>(d.Wartosc);
-          t.Opis.Ustaw(std::string(plyta ? "Ciągłe (" : "Ciśnienie (") + FormatujWartosc(0, 4, 2, d.Wartosc) + " kPa)");
+          t.Opis.Ustaw(std::string(plyta ? "Ciągłe (" : "Ciśnienie (") + FormatujWartosc(e_.Liczby, 0, 4, 2, d.Wartosc) + " kPa)");
         }
       }
       if (!ok) return false;
-      if (!ZapisUdany(e.Pliki().TYC, e.Pliki().TYC.Dopisz(t))) return false;
+      if (!ZapisUdany(e_, e.Pliki().TYC, e.Pliki().TYC.Dopisz(t))) return false;
     }
     if (!ob::ZamienTypCiaglego(e, z, na, wszystkie)) return false;
     if (usun) ob::UsunZbedneTypyCisnien(e);
@@ -660,7 +660,7 @@ bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
   ob::StanObcCiaglego stan{};
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormCiagle d("Ciśnienie nr: " + std::to_string(numer), stan, true, &t);
+    TFormCiagle d(e_, "Ciśnienie nr: " + std::to_string(numer), stan, true, &t);
     d.TrybPodgladu();
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
@@ -674,7 +674,7 @@ bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
 // open case as one undo step, and the case saved.
 bool ObciazeniaOkna::UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(Edytor&)) {
   if (e.AktualnySchemat < 1) return false;
-  if (!KomunikatEdytora("PYTANIE", pytanie, "(W tym schemacie)", "Tak", "Nie")) return false;
+  if (!KomunikatEdytora(e_, "PYTANIE", pytanie, "(W tym schemacie)", "Tak", "Nie")) return false;
   KrokObciazenia(e, [&] {
     usun(e);
     ob::ZapiszSchemat(e);
@@ -721,7 +721,7 @@ bool ObciazeniaOkna::UsunWybraneSilyLinioweOkna(Edytor& e) {
 
 bool ObciazeniaOkna::UsunZbedneTypy(Edytor& e) {
   if (!e.Pliki().TYL.Istnieje()) return false;
-  if (!KomunikatEdytora("PYTANIE", "Usunąć zbędne typy sił liniowych?", "(W całym zadaniu)", "Tak", "Nie"))
+  if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć zbędne typy sił liniowych?", "(W całym zadaniu)", "Tak", "Nie"))
     return false;
   KrokObciazenia(e, [&] {
     ob::UsunZbedneTypyLinii(e);
@@ -760,11 +760,11 @@ bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   double p = 0;
   {
     const bool plyta = typModelu == 9;
-    TFormStaleCis d(plyta ? " Płyta" : " Obiekt3D", plyta ? "Ciągłe" : " Ciśnienie", BiezacyTypCiaglego.P[0]);
+    TFormStaleCis d(e_, plyta ? " Płyta" : " Obiekt3D", plyta ? "Ciągłe" : " Ciśnienie", BiezacyTypCiaglego.P[0]);
     if (!Dialog(d)) return false;
     p = d.Wartosc;
   }
-  BiezacyTypCiaglego = ob::TypStalegoCiaglego(typModelu, rodzaj, p);
+  BiezacyTypCiaglego = ob::TypStalegoCiaglego(e_, typModelu, rodzaj, p);
   return WybierzElementyCisnien(e);
 }
 
@@ -772,7 +772,7 @@ bool ObciazeniaOkna::DialogCiagly(Edytor& e, int typModelu) {
   std::string opis;
   bool elementowy = false;
   {
-    TFormCiagle d(typModelu == 9 ? "Obciążenia ciągłe" : "Obciążenia ciśnieniem", StanCiaglego, typModelu == 10,
+    TFormCiagle d(e_, typModelu == 9 ? "Obciążenia ciągłe" : "Obciążenia ciśnieniem", StanCiaglego, typModelu == 10,
                   &BiezacyTypCiaglego);
     d.GroupBox1.SetCaption(" Wartości ");
     if (!Dialog(d)) return false;
@@ -780,7 +780,7 @@ bool ObciazeniaOkna::DialogCiagly(Edytor& e, int typModelu) {
     elementowy = d.Elementowy();
   }
   if (!elementowy) {
-    BiezacyTypCiaglego = ob::TypZDialoguCiaglego(typModelu, StanCiaglego, opis);
+    BiezacyTypCiaglego = ob::TypZDialoguCiaglego(e_, typModelu, StanCiaglego, opis);
     return WybierzElementyCisnien(e, StanCiaglego);
   }
   // The components in the element axes: the dialog made the type; its
@@ -828,14 +828,14 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
     const bool elementowy = BiezacyTypCiaglego.Rodzaj == 8;
     okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna(
         stan.Regula == ob::rwLinia ? "Wybierz linię odniesienia i kierunek zmian" : "Wybierz płaszczyznę odniesienia",
-        [&e, stan, elementowy, poloz] {
+        [&e, stan, elementowy, poloz, this] {
           const auto& p = e.Edycja.PunktyWyboru;
           if (p.size() < 3) return;
           auto punkt = [&](std::size_t k) { return TPunkt3{p[k].x, p[k].y, p[k].z}; };
           ob::ElementyOdniesienia w;
           if (!ob::PolozeniaOdniesienia(e, punkt(0), punkt(1), punkt(2), stan, elementowy,
                                           e.Naglowek().Odchylka, w)) {
-            KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "", "OK");
+            KomunikatEdytora(e_, "BŁĄD", "Trzy węzły na prostej", "", "OK");
             return;
           }
           poloz(w.Elementy, w.Polozenia);
@@ -869,7 +869,7 @@ bool ObciazeniaOkna::ZadajNaciagi(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormNaciag d(WzorNaciagu);
+    TFormNaciag d(e_, WzorNaciagu);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     const bool ok = d.ShowModal() == ui::mrOk;
     okno_.PozycjaOkna = {d.Left(), d.Top()};
@@ -881,7 +881,7 @@ bool ObciazeniaOkna::ZadajNaciagi(Edytor& e) {
   }
   const ob::WzorNaciagu wzor = WzorNaciagu;
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
-      ob::OpisNaciagu(wzor) + " - wybierz elementy",
+      ob::OpisNaciagu(e_, wzor) + " - wybierz elementy",
       [this, &e, wzor] {
         if (!KrokObciazenia(e, [&] { return ob::PrzylozNaciagi(e, e.ZbiorWyboru, wzor); })) return;
         ob::ZapiszSchemat(e);
@@ -943,7 +943,7 @@ bool ObciazeniaOkna::PokazTypLinii(Edytor& e, std::int32_t numer) {
     okno_.PozycjaOkna = {d.Left(), d.Top()};
     nowy = d.Typ;
     // A description left empty after "Zmień" is made from the new values.
-    if (ok && d.Zmieniony && nowy.Opis.Tekst().empty()) ob::OpisTypuLinii(nowy, e.Naglowek().TypModelu, false);
+    if (ok && d.Zmieniony && nowy.Opis.Tekst().empty()) ob::OpisTypuLinii(e_, nowy, e.Naglowek().TypModelu, false);
   }
   const bool zmiana = ok && std::memcmp(&nowy, &stary, sizeof nowy) != 0;
   if (zmiana) KrokObciazenia(e, [&] { return ob::ZapiszTypLinii(e, numer, nowy); });
@@ -999,7 +999,7 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
     }
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormHydro d(e.Naglowek().TypModelu, poziom, ciezar, g);
+    TFormHydro d(e_, e.Naglowek().TypModelu, poziom, ciezar, g);
     if (!Dialog(d)) return false;
     BiezacyTypCiaglego = d.Typ;
   }
@@ -1012,7 +1012,7 @@ bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
   if (BiezacyTypCiaglego.Rodzaj != rodzaj) BiezacyTypCiaglego = TTypObcCiaglego{};
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormWarstwa d(rodzaj, typModelu, typModelu == 10 && e.Naglowek().TylkoTarcza != 0, BiezacyTypCiaglego);
+    TFormWarstwa d(e_, rodzaj, typModelu, typModelu == 10 && e.Naglowek().TylkoTarcza != 0, BiezacyTypCiaglego);
     if (!Dialog(d)) return false;
     BiezacyTypCiaglego = d.Typ;
   }
@@ -1027,7 +1027,7 @@ bool ObciazeniaOkna::ZadajSypkie(Edytor& e) {
     najwyzszy = w == 1 ? e.WspolrzedneWezlow[0].y : std::max(najwyzszy, e.WspolrzedneWezlow[w - 1].y);
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormSypkie d(e.Naglowek().TypModelu, najwyzszy, BiezacyTypCiaglego);
+    TFormSypkie d(e_, e.Naglowek().TypModelu, najwyzszy, BiezacyTypCiaglego);
     if (!Dialog(d)) return false;
     BiezacyTypCiaglego = d.Typ;
   }
@@ -1038,7 +1038,7 @@ bool ObciazeniaOkna::UsunCisnieniaOkna(Edytor& e, int co) {
   if (e.AktualnySchemat < 1) return false;
   const bool plyta = e.Naglowek().TypModelu == 9;
   if (co == 0) {
-    if (!KomunikatEdytora("PYTANIE", plyta ? "Usunąć wszystkie ciągłe?" : "Usunąć wszystkie ciśnienia?",
+    if (!KomunikatEdytora(e_, "PYTANIE", plyta ? "Usunąć wszystkie ciągłe?" : "Usunąć wszystkie ciśnienia?",
                           "(W tym schemacie)", "Tak", "Nie"))
       return false;
     KrokObciazenia(e, [&] {
@@ -1047,7 +1047,7 @@ bool ObciazeniaOkna::UsunCisnieniaOkna(Edytor& e, int co) {
       return true;
     });
   } else if (co == 2) {
-    if (!KomunikatEdytora("PYTANIE", plyta ? "Usunąć zbędne wartości ciągłe?" : "Usunąć zbędne typy ciśnień?",
+    if (!KomunikatEdytora(e_, "PYTANIE", plyta ? "Usunąć zbędne wartości ciągłe?" : "Usunąć zbędne typy ciśnień?",
                           "(W całym zadaniu)", "Tak", "Nie"))
       return false;
     KrokObciazenia(e, [&] {

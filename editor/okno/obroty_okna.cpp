@@ -26,7 +26,7 @@ namespace {
 
 const char* const kNazwa = "Siły ruchu obrotowego";
 
-std::string Tekst(double v, const char* jednostka) { return FormatujWartosc(0, 4, 2, v) + jednostka; }
+std::string Tekst(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + jednostka; }
 
 TPunkt3 Punkt(const Edytor& e, std::int32_t w) {
   const TWezel& p = e.WspolrzedneWezlow[w - 1];
@@ -114,9 +114,9 @@ TFormObroty::TFormObroty(Edytor& e, bool pokaz, double obroty, double eps, doubl
   RadioButtonEps.SetVisible(typ != TypModeluZadania::OsiowaSymetria);
   const bool tylkoEps = typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Plyta;
   GroupBoxOs.SetVisible(t < 10);
-  EditObr.SetText(Tekst(obroty, " obr/min"));
-  EditEps.SetText(Tekst(eps, " sek^-2"));
-  EditDl.SetText(Tekst(dlugosc, " m"));
+  EditObr.SetText(Tekst(e_, obroty, " obr/min"));
+  EditEps.SetText(Tekst(e_, eps, " sek^-2"));
+  EditDl.SetText(Tekst(e_, dlugosc, " m"));
   const TSchematObciazen& s = e.BiezacySchemat;
   const bool jest = s.Obroty > 0 || s.Przyspieszenie > 0;
   SpeedButtonAnuluj.SetCaption(jest ? "Usuń" : "Anuluj");
@@ -137,21 +137,21 @@ TFormObroty::TFormObroty(Edytor& e, bool pokaz, double obroty, double eps, doubl
     else RadioButtonObr.SetVisible(false);
   }
 
-  UstawPoleLiczbowe(EditObr, LabelEnter, false, -1, " obr/min", [this] {
+  UstawPoleLiczbowe(e_, EditObr, LabelEnter, false, -1, " obr/min", [this] {
     RadioButtonObr.SetChecked(true);
     ButtonOK.SetFocus();
   });
-  UstawPoleLiczbowe(EditEps, LabelEnter, false, -1, " sek^-2", [this] {
+  UstawPoleLiczbowe(e_, EditEps, LabelEnter, false, -1, " sek^-2", [this] {
     RadioButtonEps.SetChecked(true);
     ButtonOK.SetFocus();
   });
-  UstawPoleLiczbowe(EditDl, LabelEnter, false, -1, " m", [this] { ButtonOK.SetFocus(); });
+  UstawPoleLiczbowe(e_, EditDl, LabelEnter, false, -1, " m", [this] { ButtonOK.SetFocus(); });
   auto krok = [this](ui::Edit& pole, ui::RadioButton* radio, double d, double minimum, const char* jednostka) {
-    double v = TekstNaLiczbe(pole.Text()) + d;
+    double v = TekstNaLiczbe(e_.Liczby, pole.Text()) + d;
     const double prog = e_.Naglowek().LiczbaMinimalna > 0 ? e_.Naglowek().LiczbaMinimalna : 1e-6;
     if (minimum > 0) v = std::max(v, minimum);
     else if (std::fabs(v) < prog || v < 0) v = 0;
-    pole.SetText(Tekst(v, jednostka));
+    pole.SetText(Tekst(e_, v, jednostka));
     if (radio) radio->SetChecked(true);
     ButtonOK.SetFocus();
   };
@@ -168,7 +168,7 @@ TFormObroty::TFormObroty(Edytor& e, bool pokaz, double obroty, double eps, doubl
   RadioButtonEps.OnClick = [this](ui::Component*) { UstawRodzaj(); };
   RadioButtonXY.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   RadioButtonZ.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, kNazwa);
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, kNazwa);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SetColor(KolorTlaOkien());
@@ -206,18 +206,18 @@ void TFormObroty::PokazMomenty() {
   const TPunkt3 A{s.PunktA[0], s.PunktA[1], s.PunktA[2]}, B{s.PunktB[0], s.PunktB[1], s.PunktB[2]};
   const int punkty = s.PunktyOsi == 2 ? 2 : 1;
   const double I = obciazenia::MomentBezwladnosci(e_, masy, punkty, A, B);
-  EditMBC.SetText(FormatujLiczbe(3, I * 1000) + " kgm^2");
+  EditMBC.SetText(FormatujLiczbe(e_.Liczby, 3, I * 1000) + " kgm^2");
   const bool fragment = std::any_of(e_.WidoczneWezly.begin(), e_.WidoczneWezly.end(), [](std::uint8_t w) { return !w; });
   const double If = obciazenia::MomentBezwladnosci(e_, masy, punkty, A, B, &e_.WidoczneWezly);
-  EditMBF.SetText(FormatujLiczbe(3, If * 1000) + " kgm^2");
+  EditMBF.SetText(FormatujLiczbe(e_.Liczby, 3, If * 1000) + " kgm^2");
   for (ui::Edit* p : {&EditMBC, &EditMBF}) p->SetColor(ui::clYellow);
   Label4.SetVisible(fragment);
   EditMBF.SetVisible(fragment);
 }
 
-double TFormObroty::Obroty() const { return RadioButtonObr.Checked() ? TekstNaLiczbe(EditObr.Text()) : 0; }
-double TFormObroty::Przyspieszenie() const { return RadioButtonEps.Checked() ? TekstNaLiczbe(EditEps.Text()) : 0; }
-double TFormObroty::Dlugosc() const { return TekstNaLiczbe(EditDl.Text()); }
+double TFormObroty::Obroty() const { return RadioButtonObr.Checked() ? TekstNaLiczbe(e_.Liczby, EditObr.Text()) : 0; }
+double TFormObroty::Przyspieszenie() const { return RadioButtonEps.Checked() ? TekstNaLiczbe(e_.Liczby, EditEps.Text()) : 0; }
+double TFormObroty::Dlugosc() const { return TekstNaLiczbe(e_.Liczby, EditDl.Text()); }
 
 bool PrzyjmijSilyObrotowe(Edytor& e, int punktyOsi, const TPunkt3& A, const TPunkt3& B, double obroty, double eps,
                           double dlugosc) {

@@ -73,7 +73,7 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
   for (ui::Edit* pole : {&EditT, &EditB}) PoleZEnterem(*pole, LabelEnter, ButtonOK, true);
   CzworokatObszaru_ = true;
   UlozWspolne(218, [this] {
-    if (!PodzialyNiezerowe(EditB, EditT)) return false;
+    if (!PodzialyNiezerowe(e_, EditB, EditT)) return false;
     // Without "Pokaż współrzędne" the corners' coordinate read-outs leave
     // the sketch.
     if (!CheckBoxPokaz.Checked())
@@ -83,7 +83,7 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
   });
   ComboBoxMat.SetHint("Materiał czworokąta");
   ComboBoxGr.SetHint("Grubość czworokąta");
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Czworobok", "Czworobok", 110, 218);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Czworobok", "Czworobok", 110, 218);
   KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
 }
 
@@ -151,7 +151,7 @@ bool WykonajSiatkeObszaru(Edytor& e) {
   if (!NormalnaTrojkata(WspolrzedneWezla(e, pw[0].Numer), WspolrzedneWezla(e, pw[1].Numer),
                         WspolrzedneWezla(e, pw[2].Numer), osie)) {
     pw.clear();
-    return BladSiatki("Trzy węzły na prostej");
+    return BladSiatki(e, "Trzy węzły na prostej");
   }
   if (pw.size() < 4) return false;
   const std::array<std::int32_t, 4> rogi = {pw[0].Numer, pw[1].Numer, pw[2].Numer, pw[3].Numer};
@@ -174,8 +174,8 @@ bool WykonajSiatkeObszaru(Edytor& e) {
   const auto& m = d.Przesuniety;
   if (podstawa.size() > 2 && (m[0] || m[1])) p.StanPodstawy = BokDoWyprostowania;
   if (bok.size() > 2 && (m[1] || m[2])) p.StanBoku = BokDoWyprostowania;
-  p.PodzialPodstawy = podstawa.size() > 2 ? static_cast<std::int32_t>(podstawa.size()) - 1 : PodzialZPola(d.EditB.Text());
-  p.PodzialWysokosci = bok.size() > 2 ? static_cast<std::int32_t>(bok.size()) - 1 : PodzialZPola(d.EditT.Text());
+  p.PodzialPodstawy = podstawa.size() > 2 ? static_cast<std::int32_t>(podstawa.size()) - 1 : PodzialZPola(e, d.EditB.Text());
+  p.PodzialWysokosci = bok.size() > 2 ? static_cast<std::int32_t>(bok.size()) - 1 : PodzialZPola(e, d.EditT.Text());
   p.BokCDRowny = d.CheckBoxRowno.Checked() ? 0 : 1;
   p.PokazWspolrzedne = d.CheckBoxPokaz.Checked() ? 1 : 0;
   p.Material = d.Material, p.Grubosc = d.Grubosc;

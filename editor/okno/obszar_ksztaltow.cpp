@@ -45,8 +45,8 @@ double SumaOczek(const Edytor& e) {
   return (h.OczkoX > 0 ? h.OczkoX : 0.5) + (h.OczkoY > 0 ? h.OczkoY : 0.5);
 }
 
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
-std::string Stopnie(double v) { return FormatujWartosc(0, 4, 4, v) + "°"; }
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + "°"; }
 std::string Calkowita(std::int32_t n) { return std::to_string(n); }
 
 // A field that shows a fixed value: read-only on the info background.
@@ -59,14 +59,14 @@ void TylkoDoOdczytu(ui::Edit& p) {
 
 // ---- The common part ----
 
-bool PodzialyNiezerowe(ui::Edit& podstawa, ui::Edit& wysokosc) {
-  if (PodzialZPola(podstawa.Text()) == 0) {
-    KomunikatEdytora("UWAGA", "Nie może być zerowy podział bazy", "");
+bool PodzialyNiezerowe(const Edytor& e, ui::Edit& podstawa, ui::Edit& wysokosc) {
+  if (PodzialZPola(e, podstawa.Text()) == 0) {
+    KomunikatEdytora(e, "UWAGA", "Nie może być zerowy podział bazy", "");
     podstawa.SetText("10");
     return false;
   }
-  if (PodzialZPola(wysokosc.Text()) == 0) {
-    KomunikatEdytora("UWAGA", "Nie może być zerowy podział wysokości", "");
+  if (PodzialZPola(e, wysokosc.Text()) == 0) {
+    KomunikatEdytora(e, "UWAGA", "Nie może być zerowy podział wysokości", "");
     wysokosc.SetText("10");
     return false;
   }
@@ -159,12 +159,11 @@ bool TFormObszaru::NowaGrubosc() {
   const TypModeluZadania t = e_.TypModelu();
   const char* naglowek = t == TypModeluZadania::Tarcza ? " Tarcza" : t == TypModeluZadania::Plyta ? " Płyta" : " Powłoka";
   const double h0 = e_.Przekroje.AktualnaGrubosc.h;
-  std::string tekst = h0 > 0 ? FormatujWartosc(0, 4, 4, h0) + " m" : "0,01 m";
-  static ui::TPoint miejsce{-1, -1};
-  if (!PokazOknoWartosci(naglowek, "Grubość", tekst, miejsce)) return false;
-  const double h = TekstNaLiczbe(tekst);
+  std::string tekst = h0 > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 4, h0) + " m" : "0,01 m";
+  if (!PokazOknoWartosci(naglowek, "Grubość", tekst, e_.MiejsceOknaGrubosci)) return false;
+  const double h = TekstNaLiczbe(e_.Liczby, tekst);
   if (!std::isfinite(h) || !(h > 0)) {
-    KomunikatEdytora("UWAGA", "Wpisz grubość", "Popraw");
+    KomunikatEdytora(e_, "UWAGA", "Wpisz grubość", "Popraw");
     return false;
   }
   std::vector<TGrubosc> g;
@@ -174,10 +173,10 @@ bool TFormObszaru::NowaGrubosc() {
   nowa.h = h;
   g.push_back(nowa);
   const PlikZadania& gru = e_.Pliki().GRU;
-  if (!ZapisUdany(gru, gru.ZapiszWszystkie(g))) return false;
+  if (!ZapisUdany(e_, gru, gru.ZapiszWszystkie(g))) return false;
   e_.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
   ComboBoxGr.Items().Clear();
-  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(r.h));
+  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, r.h));
   ComboBoxGr.Items().Add("Nowa");
   ComboBoxGr.SetItemIndex(static_cast<int>(g.size()) - 1);
   return true;
@@ -235,11 +234,12 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   if (wezlyBoku_ > 2) TylkoDoOdczytu(EditT);
   BezNowegoMaterialu_ = true;
   UlozWspolne(192, [this] {
-    if (!PodzialyNiezerowe(EditB, EditT)) return false;
-    PodzialWysokosci = PodzialZPola(EditT.Text());
-    PodzialPodstawy = PodzialZPola(EditB.Text());
+    if (!PodzialyNiezerowe(e_, EditB, EditT)) return false;
+    PodzialWysokosci = PodzialZPola(e_, EditT.Text());
+    PodzialPodstawy = PodzialZPola(e_, EditB.Text());
     return true;
   });
+  ButtonOK.SetHint("Utworzenie siatki");
 }
 
 // The proposed divisions: a side's own segments, else the height from the
@@ -354,11 +354,11 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   const TPunkt3 e2 = Kolumna(osie, 1);
   const double ab = Odleglosc(A, B);
   h_ = (C.x - B.x) * e2.x + (C.y - B.y) * e2.y + (C.z - B.z) * e2.z;
-  EditdB.SetText(Metry(ab));
+  EditdB.SetText(Metry(e_, ab));
   TylkoDoOdczytu(EditdB);
-  EditH.SetText(Metry(h_));
-  EditAl.SetText(Stopnie(90));
-  EditFi.SetText(Stopnie(0));
+  EditH.SetText(Metry(e_, h_));
+  EditAl.SetText(Stopnie(e_, 90));
+  EditFi.SetText(Stopnie(e_, 0));
   EditT.SetText(Calkowita(PodzialDlaWysokosci(h_)));
   EditB.SetText(Calkowita(wezlyPodstawy > 2 ? static_cast<std::int32_t>(wezlyPodstawy) - 1
                                             : static_cast<std::int32_t>(std::nearbyint(2 * ab / SumaOczek(e))) + 1));
@@ -375,30 +375,31 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   PodlaczKierunek();
   PodlaczPola();
   SpeedButtonOstatni.OnClick = [this, ostatni](ui::Component*) { Ostatni(ostatni); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Równoległobok");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Równoległobok");
   KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
-  OtwarcieDialogu(*this, "Równoległobok", ButtonOK, EditH);
+  OtwarcieDialogu(e_, *this, "Równoległobok", ButtonOK, EditH);
   UlozWspolne(262, [this] {
-    const double kat = TekstNaLiczbe(EditAl.Text()), wys = TekstNaLiczbe(EditH.Text());
+    const double kat = TekstNaLiczbe(e_.Liczby, EditAl.Text()), wys = TekstNaLiczbe(e_.Liczby, EditH.Text());
     if (!std::isfinite(kat) || kat == 0) {
-      KomunikatEdytora("UWAGA", "Ten kąt nie może być zerem", "Popraw");
+      KomunikatEdytora(e_, "UWAGA", "Ten kąt nie może być zerem", "Popraw");
       EditAl.SetFocus();
       return false;
     }
     if (!std::isfinite(wys) || wys == 0) {
-      KomunikatEdytora("UWAGA", "Wysokość nie może być zerem", "Popraw");
+      KomunikatEdytora(e_, "UWAGA", "Wysokość nie może być zerem", "Popraw");
       EditH.SetFocus();
       return false;
     }
-    if (!PodzialyNiezerowe(EditB, EditT)) return false;
+    if (!PodzialyNiezerowe(e_, EditB, EditT)) return false;
     Kat = kat, Wysokosc = wys;
-    const double fi = TekstNaLiczbe(EditFi.Text());
+    const double fi = TekstNaLiczbe(e_.Liczby, EditFi.Text());
     KatKierunku = std::isfinite(fi) ? fi : 0;
-    PodzialWysokosci = PodzialZPola(EditT.Text());
-    PodzialPodstawy = PodzialZPola(EditB.Text());
+    PodzialWysokosci = PodzialZPola(e_, EditT.Text());
+    PodzialPodstawy = PodzialZPola(e_, EditB.Text());
     if (wolnaPodstawa_) PodzielPretPodstawy(PodzialPodstawy);
     return true;
   });
+  ButtonOK.SetHint("Utworzenie siatki");
 }
 
 std::int32_t TFormRomb::PodzialDlaWysokosci(double h) const {
@@ -419,7 +420,7 @@ void TFormRomb::PodlaczKierunek() {
     const double kat = k.kat;
     const char* os = k.os;
     k.r->OnClick = [this, kat, os](ui::Component*) {
-      EditFi.SetText(Stopnie(kat));
+      EditFi.SetText(Stopnie(e_, kat));
       Label7.SetCaption(os);
       ButtonOK.SetFocus();
     };
@@ -433,7 +434,7 @@ void TFormRomb::PodlaczKierunek() {
     if (k == '\r') {
       k = 0;
       LabelEnter.SetVisible(false);
-      EditFi.SetText(Stopnie(TekstNaLiczbe(EditFi.Text())));
+      EditFi.SetText(Stopnie(e_, TekstNaLiczbe(e_.Liczby, EditFi.Text())));
       ButtonOK.SetFocus();
       return;
     }
@@ -442,9 +443,9 @@ void TFormRomb::PodlaczKierunek() {
   };
   UpDownFi.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     if (!RadioButtonFi.Checked()) RadioButtonFi.SetChecked(true);
-    double v = TekstNaLiczbe(EditFi.Text()) + (b == ui::btNext ? 1 : -1);
+    double v = TekstNaLiczbe(e_.Liczby, EditFi.Text()) + (b == ui::btNext ? 1 : -1);
     if (std::fabs(v) < 1e-6) v = 0;
-    EditFi.SetText(Stopnie(v));
+    EditFi.SetText(Stopnie(e_, v));
   };
 }
 
@@ -456,8 +457,8 @@ void TFormRomb::PodlaczPola() {
   EditH.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      const double h = TekstNaLiczbe(EditH.Text());
-      EditH.SetText(Metry(h));
+      const double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
+      EditH.SetText(Metry(e_, h));
       EditT.SetText(Calkowita(PodzialDlaWysokosci(h)));
       koniec();
       return;
@@ -466,15 +467,15 @@ void TFormRomb::PodlaczPola() {
     FiltrujZnakLiczby(false, false, k);
   };
   UpDownH.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
-    const double h = std::max(TekstNaLiczbe(EditH.Text()) + (b == ui::btNext ? 1 : -1), 1.0);
-    EditH.SetText(Metry(h));
+    const double h = std::max(TekstNaLiczbe(e_.Liczby, EditH.Text()) + (b == ui::btNext ? 1 : -1), 1.0);
+    EditH.SetText(Metry(e_, h));
     EditT.SetText(Calkowita(PodzialDlaWysokosci(h)));
     koniec();
   };
   EditAl.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditAl.SetText(Stopnie(TekstNaLiczbe(EditAl.Text())));
+      EditAl.SetText(Stopnie(e_, TekstNaLiczbe(e_.Liczby, EditAl.Text())));
       koniec();
       return;
     }
@@ -482,9 +483,9 @@ void TFormRomb::PodlaczPola() {
     FiltrujZnakLiczby(false, true, k);
   };
   UpDownAl.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditAl.Text()) + (b == ui::btNext ? 1 : -1);
+    double v = TekstNaLiczbe(e_.Liczby, EditAl.Text()) + (b == ui::btNext ? 1 : -1);
     if (std::fabs(v) < 1e-6) v = 0;
-    EditAl.SetText(Stopnie(v));
+    EditAl.SetText(Stopnie(e_, v));
     koniec();
   };
   for (auto [p, u] : {std::pair{&EditT, &UpDownT}, std::pair{&EditB, &UpDownB}}) {
@@ -498,18 +499,18 @@ void TFormRomb::PodlaczPola() {
       LabelEnter.SetVisible(true);
       FiltrujZnakLiczby(true, false, k);
     };
-    u->OnClick = [pole, koniec](ui::Component*, ui::UDBtnType b) {
+    u->OnClick = [pole, koniec, this](ui::Component*, ui::UDBtnType b) {
       if (pole->ReadOnly()) return;
-      pole->SetText(Calkowita(std::max(PodzialZPola(pole->Text()) + (b == ui::btNext ? 1 : -1), 1)));
+      pole->SetText(Calkowita(std::max(PodzialZPola(e_, pole->Text()) + (b == ui::btNext ? 1 : -1), 1)));
       koniec();
     };
   }
 }
 
 void TFormRomb::Ostatni(const TParametryObszaru& p) {
-  EditH.SetText(Metry(p.Wysokosc));
-  EditAl.SetText(Stopnie(p.Kat));
-  EditFi.SetText(Stopnie(p.KatKierunku));
+  EditH.SetText(Metry(e_, p.Wysokosc));
+  EditAl.SetText(Stopnie(e_, p.Kat));
+  EditFi.SetText(Stopnie(e_, p.KatKierunku));
   EditT.SetText(Calkowita(p.PodzialWysokosci));
   if (!EditB.ReadOnly()) EditB.SetText(Calkowita(p.PodzialPodstawy));
   if (e_.TypModelu() == TypModeluZadania::Powloka) {
@@ -517,7 +518,7 @@ void TFormRomb::Ostatni(const TParametryObszaru& p) {
     ui::RadioButton* r = p.KatKierunku == 0 ? &RadioButtonpT : p.KatKierunku == 90 ? &RadioButtonpN
                        : p.KatKierunku == 180 ? &RadioButtonmT : p.KatKierunku == -90 ? &RadioButtonmN : nullptr;
     if (r) r->SetChecked(true);
-    EditFi.SetText(Stopnie(p.KatKierunku));
+    EditFi.SetText(Stopnie(e_, p.KatKierunku));
   }
   ButtonOK.SetFocus();
 }
@@ -553,22 +554,23 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   // division wider than 18°.
   std::int32_t n = static_cast<std::int32_t>(std::fabs(std::trunc(2 * r * theta / SumaOczek(e)))) + 1;
   while (theta / n > pi / 10 + 1e-12) ++n;
-  EditKat.SetText(Stopnie(theta * 180 / pi));
+  EditKat.SetText(Stopnie(e_, theta * 180 / pi));
   EditPodz.SetText(Calkowita(n));
-  EditR.SetText(Metry(r));
+  EditR.SetText(Metry(e_, r));
   TylkoDoOdczytu(EditR);
   // A second radius that already carries nodes fixes the angle.
   if (wezlyBoku > 2) TylkoDoOdczytu(EditKat);
   UlozWspolne(162, [this] {
-    Kat = TekstNaLiczbe(EditKat.Text());
-    PodzialLuku = PodzialZPola(EditPodz.Text());
+    Kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
+    PodzialLuku = PodzialZPola(e_, EditPodz.Text());
     if (PodzialLuku < 2) {
       PodzialLuku = 2;
-      KomunikatEdytora("INFORMACJA", "Przyjęto podział łuku=2", "");
+      KomunikatEdytora(e_, "INFORMACJA", "Przyjęto podział łuku=2", "");
     }
     return true;
   });
   ComboBoxMat.SetHint("Materaił nowych elementów");
+  ButtonOK.SetHint("Utworzenie siatki");
 }
 
 // ---- "Łukowy" ----
@@ -593,44 +595,46 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
   if (cztery) {
     // Twice the chords: arcs of about 60° on both radial sides.
     const double ad = Odleglosc(e, a, d), bc = Odleglosc(e, b, c);
-    EditRw.SetText(Metry(2 * ad));
-    EditRz.SetText(Metry(2 * bc));
+    EditRw.SetText(Metry(e_, 2 * ad));
+    EditRz.SetText(Metry(e_, 2 * bc));
     auto podzial = [this, &e, ad, bc] {
-      const double rw = TekstNaLiczbe(EditRw.Text()), rz = TekstNaLiczbe(EditRz.Text());
+      const double rw = TekstNaLiczbe(e_.Liczby, EditRw.Text()), rz = TekstNaLiczbe(e_.Liczby, EditRz.Text());
       const double luki = std::fabs(rw * KatLuku(rw, ad)) + std::fabs(rz * KatLuku(rz, bc));
       if (std::isfinite(luki)) EditPodz.SetText(Calkowita(static_cast<std::int32_t>(luki / SumaOczek(e)) + 1));
     };
     podzial();
     UlozWspolne(132, [this, bc] {
-      PromienWewnetrzny = TekstNaLiczbe(EditRw.Text());
-      PromienZewnetrzny = TekstNaLiczbe(EditRz.Text());
+      PromienWewnetrzny = TekstNaLiczbe(e_.Liczby, EditRw.Text());
+      PromienZewnetrzny = TekstNaLiczbe(e_.Liczby, EditRz.Text());
       // The outer arc must reach from B to C.
       if (!(PromienZewnetrzny >= bc / 2)) PromienZewnetrzny = 1.001 * bc / 2;
-      PodzialLuku = PodzialZPola(EditPodz.Text());
+      PodzialLuku = PodzialZPola(e_, EditPodz.Text());
       if (PodzialLuku == 0) {
-        KomunikatEdytora("UWAGA", "Podział nie może być zerem", "");
+        KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerem", "");
         EditPodz.SetText("10");
         return false;
       }
       return true;
     });
+    ButtonOK.SetHint("Przyjęcie danych i wybór bazy");
     return;
   }
-  EditRw.SetText(Metry(ab));
-  EditRz.SetText(Stopnie(60));
+  EditRw.SetText(Metry(e_, ab));
+  EditRz.SetText(Stopnie(e_, 60));
   // The arc division: the mid arc of the band in the mean cell.
   EditPodz.SetText(Calkowita(static_cast<std::int32_t>(2 * (ab + ab / 2) * (pi / 3) / SumaOczek(e)) + 1));
   UlozWspolne(132, [this] {
-    PromienWewnetrzny = TekstNaLiczbe(EditRw.Text());
-    Kat = TekstNaLiczbe(EditRz.Text());
-    PodzialLuku = PodzialZPola(EditPodz.Text());
+    PromienWewnetrzny = TekstNaLiczbe(e_.Liczby, EditRw.Text());
+    Kat = TekstNaLiczbe(e_.Liczby, EditRz.Text());
+    PodzialLuku = PodzialZPola(e_, EditPodz.Text());
     if (PodzialLuku == 0) {
-      KomunikatEdytora("UWAGA", "Podział nie może być zerem", "");
+      KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerem", "");
       EditPodz.SetText("10");
       return false;
     }
     return true;
   });
+  ButtonOK.SetHint("Przyjęcie danych i wybór bazy");
 }
 
 // ---- "Koło" ----
@@ -641,9 +645,9 @@ TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
   EditP.SetText(Calkowita(k.PodzialPromienia > 0 ? k.PodzialPromienia : 10));
   BezNowegoMaterialu_ = true;
   UlozWspolne(112, [this] {
-    PodzialPromienia = PodzialZPola(EditP.Text());
+    PodzialPromienia = PodzialZPola(e_, EditP.Text());
     if (PodzialPromienia == 0) {
-      KomunikatEdytora("UWAGA", "Podział nie może być zerem", "");
+      KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerem", "");
       EditP.SetText("10");
       return false;
     }
@@ -703,12 +707,12 @@ TFormNowaLinia::TFormNowaLinia(Edytor& e) : Form("TFormNowaLinia") {
   // The last line's values, or the first line's defaults.
   const TParametryLiniiPodzialu& l = e.Obszary.LiniaPodzialu;
   if (l.Odleglosc != 0) {
-    EditOd.SetText(Metry(l.Odleglosc));
+    EditOd.SetText(Metry(e, l.Odleglosc));
     CheckBoxOdc.SetChecked(l.TylkoOdcinek != 0);
     CheckBoxUsun.SetChecked(l.UsunStrone != 0);
     przyciski[std::min<int>(l.Kierunek, 3)]->SetChecked(true);
   } else {
-    EditOd.SetText(Metry(0.1));
+    EditOd.SetText(Metry(e, 0.1));
     CheckBoxUsun.SetChecked(true);
     RadioButtonP.SetChecked(true);
   }
@@ -725,7 +729,7 @@ bool DaneLiniiPodzialu(Edytor& e) {
   TFormNowaLinia d(e);
   if (d.ShowModal() != ui::mrOk) return false;
   TParametryLiniiPodzialu& l = e.Obszary.LiniaPodzialu;
-  const double od = TekstNaLiczbe(d.EditOd.Text());
+  const double od = TekstNaLiczbe(e.Liczby, d.EditOd.Text());
   l.SprowadzWezly = 1;
   l.Odleglosc = std::isfinite(od) ? std::fabs(od) : 0;
   l.TylkoOdcinek = d.CheckBoxOdc.Checked() ? 1 : 0;
@@ -753,9 +757,9 @@ namespace {
 
 // The element count a region of these divisions would make, against the
 // limit of one mesh.
-bool WLimicieSiatki(double elementow) {
+bool WLimicieSiatki(const Edytor& e, double elementow) {
   if (elementow <= static_cast<double>(LimitElementowSiatki)) return true;
-  return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+  return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
 }
 
 // The base division of a free base: from its length in the mesh cells.
@@ -778,7 +782,7 @@ bool TrzyPunktyLuku(Edytor& e) {
   if (!NormalnaTrojkata(WspolrzedneWezla(e, pw[0].Numer), WspolrzedneWezla(e, pw[1].Numer),
                         WspolrzedneWezla(e, pw[2].Numer), osie)) {
     pw.clear();
-    return BladSiatki("Trzy węzły na prostej");
+    return BladSiatki(e, "Trzy węzły na prostej");
   }
   return true;
 }
@@ -814,7 +818,7 @@ bool WezNarozniki(Edytor& e, WybranyKsztalt& k) {
     if (n < 1 || n > e.LiczbaWezlow()) return false;
   if (k.D < 0 || k.D > e.LiczbaWezlow()) return false;
   if (!NormalnaTrojkata(WspolrzedneWezla(e, k.A), WspolrzedneWezla(e, k.B), WspolrzedneWezla(e, k.C), k.osie))
-    return BladSiatki("Trzy węzły na prostej");
+    return BladSiatki(e, "Trzy węzły na prostej");
   k.podstawa = WezlyOdcinka(e, k.A, k.B);
   k.bok = WezlyOdcinka(e, k.B, k.C);
   k.wolnaPodstawa = k.podstawa.size() <= 2, k.wolnyBok = k.bok.size() <= 2;
@@ -930,8 +934,8 @@ void ZapamietajPrzedSiatka(Edytor& e, const WybranyKsztalt& k) {
 // angle or one over a full turn is refused with its message.
 bool SiatkaWycinkaKsztaltu(Edytor& e, const WybranyKsztalt& k) {
   const TParametryKola& kolo = e.Obszary.Kolo;
-  if (!(kolo.Kat > 0) || !std::isfinite(kolo.Kat)) return BladSiatki("Kąt zerowy");
-  if (kolo.Kat > 360) return BladSiatki("Kąt większy od 360°");
+  if (!(kolo.Kat > 0) || !std::isfinite(kolo.Kat)) return BladSiatki(e, "Kąt zerowy");
+  if (kolo.Kat > 360) return BladSiatki(e, "Kąt większy od 360°");
   e.ListaWezlow.assign(k.podstawa.rbegin(), k.podstawa.rend());
   TMacierz3 rama{};
   NormalnaTrojkata(WspolrzedneWezla(e, k.B), WspolrzedneWezla(e, k.A), WspolrzedneWezla(e, k.C), rama);
@@ -958,7 +962,7 @@ bool ZbudujSiatkeKsztaltu(Edytor& e, const WybranyKsztalt& k) {
     case KsztaltObszaru::Lukowy: {
       // A band of no inner radius would fold its inner arc into one node.
       const double r = o.Obszar.PromienWewnetrzny;
-      if (!(r > 0) || !std::isfinite(r)) return BladSiatki("Promień nie może być zerem");
+      if (!(r > 0) || !std::isfinite(r)) return BladSiatki(e, "Promień nie może być zerem");
       return k.D > 0 ? SiatkaLukowaNaCzterechPunktach(e, k.A, k.B, k.C, k.D) : SiatkaLukowaNaPunktach(e, k.A, k.B, k.C);
     }
     case KsztaltObszaru::Wycinek:
@@ -977,7 +981,7 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
   double elementow = 0;
   const bool przyjety = ZapytajOKsztalt(e, k, elementow);
   k.plaskich = e.ElementyPlaskie.size(), k.wezlow = e.WspolrzedneWezlow.size();
-  if (!przyjety || !WLimicieSiatki(elementow)) return WycofajKsztalt(e, k);
+  if (!przyjety || !WLimicieSiatki(e, elementow)) return WycofajKsztalt(e, k);
   ZapamietajPrzedSiatka(e, k);
   if (!ZbudujSiatkeKsztaltu(e, k)) return WycofajKsztalt(e, k);
   e.ListaWezlow.clear();

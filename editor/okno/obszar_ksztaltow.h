@@ -71,7 +71,7 @@ class TFormObszaru : public ui::Form {
 // The zero-division refusals of the quadrilateral and the triangle on OK
 // ("Nie może być zerowy podział bazy", then "... wysokości"): the field
 // gets "10" back; false keeps the dialog open.
-bool PodzialyNiezerowe(ui::Edit& podstawa, ui::Edit& wysokosc);
+bool PodzialyNiezerowe(const Edytor& e, ui::Edit& podstawa, ui::Edit& wysokosc);
 
 // The triangle on the base A-B and the apex C.
 class TFormTrojkat : public TFormObszaru {

@@ -15,7 +15,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujLiczbe(3, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 3, v) + " m"; }
 
 // The thickness groups of the task (none when .GRU is missing or unreadable).
 std::vector<TGrubosc> Grubosci(const Edytor& e) {
@@ -47,8 +47,8 @@ void UlozMaterialIGrubosc(Edytor& e, ui::Form& f, ui::GroupBox& grupa, ui::Label
   const int im = p.Material - 1;
   mat.SetItemIndex(mat.Items().Count() == 0 ? -1 : im >= 0 && im < mat.Items().Count() ? im : 0);
   const auto g = Grubosci(e);
-  for (const TGrubosc& r : g) gr.Items().Add(Metry(r.h));
-  if (g.empty()) gr.Items().Add(Metry(0.2));
+  for (const TGrubosc& r : g) gr.Items().Add(Metry(e, r.h));
+  if (g.empty()) gr.Items().Add(Metry(e, 0.2));
   const int ig = p.Grubosc - 1;
   gr.SetItemIndex(ig >= 0 && ig < gr.Items().Count() ? ig : 0);
   ok.SetBounds(248, y, 75, 28);
@@ -68,9 +68,9 @@ bool NumeryMaterialuIGrubosci(Edytor& e, const ui::ComboBox& mat, const ui::Comb
     grubosc = std::max(gr.ItemIndex() + 1, 1);
     return true;
   }
-  const double h = TekstNaLiczbe(gr.Text());
+  const double h = TekstNaLiczbe(e.Liczby, gr.Text());
   if (!std::isfinite(h) || !(h > 0)) {
-    KomunikatEdytora("UWAGA", "Wpisz grubość", "Popraw");
+    KomunikatEdytora(e, "UWAGA", "Wpisz grubość", "Popraw");
     return false;
   }
   StanPrzekrojow& p = e.Przekroje;
@@ -84,8 +84,8 @@ bool NumeryMaterialuIGrubosci(Edytor& e, const ui::ComboBox& mat, const ui::Comb
   return true;
 }
 
-std::int32_t PodzialZPola(const std::string& tekst) {
-  const double v = TekstNaLiczbe(tekst);
+std::int32_t PodzialZPola(const Edytor& e, const std::string& tekst) {
+  const double v = TekstNaLiczbe(e.Liczby, tekst);
   if (!std::isfinite(v) || v < 1 || v > 1e6) return 0;
   return static_cast<std::int32_t>(std::trunc(v));
 }

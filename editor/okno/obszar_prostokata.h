@@ -28,6 +28,6 @@ bool NumeryMaterialuIGrubosci(Edytor& e, const ui::ComboBox& mat, const ui::Comb
                               std::int32_t& grubosc);
 
 // A division typed in a field: a whole number of at least 1, else 0.
-std::int32_t PodzialZPola(const std::string& tekst);
+std::int32_t PodzialZPola(const Edytor& e, const std::string& tekst);
 
 }  // namespace qd6::edytor

@@ -13,7 +13,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
 }  // namespace
 
@@ -36,9 +36,9 @@ TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
   SpeedButtonHelp.SetBounds(380, 216, 25, 26);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  EditH.SetText(Metry(p.Wysokosc));
+  EditH.SetText(Metry(e_, p.Wysokosc));
   EditPh.SetText(std::to_string(std::max(p.Podzial, 1)));
-  EditR2.SetText(Metry(p.DrugiPromien));
+  EditR2.SetText(Metry(e_, p.DrugiPromien));
   CheckBoxSc.SetChecked(p.Sciety);
   auto drugi = [this] {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelR2, &EditR2, &UpDownR2}) c->SetVisible(CheckBoxSc.Checked());
@@ -55,7 +55,7 @@ TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        m->SetText(Metry(TekstNaLiczbe(m->Text())));
+        m->SetText(Metry(e_, TekstNaLiczbe(e_.Liczby, m->Text())));
         ButtonOK.SetFocus();
         return;
       }
@@ -66,11 +66,11 @@ TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
   for (auto [u, m] : {std::pair{&UpDownH, &EditH}, std::pair{&UpDownR2, &EditR2}}) {
     u->OnClick = [this, m](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
-      m->SetText(Metry(std::max(1.0, TekstNaLiczbe(m->Text()) + (b == ui::btNext ? 1 : -1))));
+      m->SetText(Metry(e_, std::max(1.0, TekstNaLiczbe(e_.Liczby, m->Text()) + (b == ui::btNext ? 1 : -1))));
       ButtonOK.SetFocus();
     };
   }
-  auto podzial = [this] { return std::max<std::int32_t>(1, PodzialZPola(EditPh.Text())); };
+  auto podzial = [this] { return std::max<std::int32_t>(1, PodzialZPola(e_, EditPh.Text())); };
   EditPh.OnKeyPress = [this, podzial](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
@@ -91,8 +91,8 @@ TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
   UlozWspolne(142, [this, podzial] {
     TParametryStozka w;
     w.Sciety = CheckBoxSc.Checked();
-    w.DrugiPromien = w.Sciety ? TekstNaLiczbe(EditR2.Text()) : 0;
-    w.Wysokosc = TekstNaLiczbe(EditH.Text());
+    w.DrugiPromien = w.Sciety ? TekstNaLiczbe(e_.Liczby, EditR2.Text()) : 0;
+    w.Wysokosc = TekstNaLiczbe(e_.Liczby, EditH.Text());
     w.Podzial = podzial();
     p_ = w;
     return true;

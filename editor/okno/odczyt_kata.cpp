@@ -37,7 +37,7 @@ void RysujKatyMiedzyPretami(Edytor& e, ui::Canvas& c) {
     c.LineTo(b.X, b.Y);
     c.Pen.Width = 1;
     const double kat = KatMiedzyOdcinkami(punkt(o.DrugiNumer), punkt(o.Numer), punkt(o.TrzeciNumer));
-    RysujEtykieteOdczytu(e, c, w, {FormatujWartosc(0, 4, 4, kat * 180 / std::numbers::pi) + "°"}, o);
+    RysujEtykieteOdczytu(e, c, w, {FormatujWartosc(e.Liczby, 0, 4, 4, kat * 180 / std::numbers::pi) + "°"}, o);
   }
 }
 

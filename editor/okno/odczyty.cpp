@@ -9,7 +9,7 @@
 namespace qd6::edytor {
 
 void DodajEtykieteLiczby(Edytor& e, const std::string& przedrostek, const std::string& przyrostek, double wartosc) {
-  std::string t = przedrostek + FormatujLiczbe(e.Naglowek().MiejscaSzkicu, wartosc) + przyrostek;
+  std::string t = przedrostek + FormatujLiczbe(e.Liczby, e.Naglowek().MiejscaSzkicu, wartosc) + przyrostek;
   // At most 40 characters, not bytes.
   std::size_t znaki = 0, i = 0;
   for (; i < t.size(); ++i) {

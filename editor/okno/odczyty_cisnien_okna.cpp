@@ -46,7 +46,7 @@ bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
     e.Rysunek.OdczytyCisnienWidoczne = true;
     PokazOdczytyCis.SetChecked(true);
   }
-  PokazPorade(1, lista ? "Ciśnienia/Lista" : "Ciśnienia/Odczyt");
+  PokazPorade(e_, 1, lista ? "Ciśnienia/Lista" : "Ciśnienia/Odczyt");
   auto wykonaj = [this, &e, lista, osiowa] {
     // A window over elements picks those whose nodes it holds all.
     const std::vector<std::int32_t> wybrane = osiowa ? e.ZbiorWyboru : ob::ElementyNaWezlach(e, e.ZbiorWyboru);
@@ -77,11 +77,11 @@ bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
 
 bool ObciazeniaOkna::PokazListeTypowCiaglych(Edytor& e) {
   if (!e.Pliki().TYC.Istnieje()) return false;
-  PokazPorade(1, "Ciśnienia/Lista typów");
+  PokazPorade(e_, 1, "Ciśnienia/Lista typów");
   std::vector<std::string> naglowki;
   std::vector<std::vector<std::string>> wiersze;
   if (!ob::WierszeTypowCisnien(e, naglowki, wiersze))
-    KomunikatEdytora("BŁĄD", "Brak typu obciążenia powierzchniowego", "Usuń wszystkie schem. i zadaj na nowo", "OK");
+    KomunikatEdytora(e_, "BŁĄD", "Brak typu obciążenia powierzchniowego", "Usuń wszystkie schem. i zadaj na nowo", "OK");
   if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
   PokazListeKolumn(okno_.PozycjaOkna, "TFormListaTypowCisnien",
                    e.Naglowek().TypModelu == 9 ? "Typy ciągłych" : "Typy ciśnień", naglowki, wiersze);

@@ -50,7 +50,7 @@ bool ObciazeniaOkna::OdczytajSilyLiniowe(Edytor& e) {
           switch (ob::DodajOdczytZDlugoscia(e, wezly, PiszNazweOdczytu)) {
             case ob::WynikOdczytuZDlugoscia::Dodany: okno_.Przerysuj(); break;
             case ob::WynikOdczytuZDlugoscia::RozneWartosci:
-              KomunikatEdytora("INFORMACJA", "Tych obciążeń nie czyta z długością", "", "OK");
+              KomunikatEdytora(e_, "INFORMACJA", "Tych obciążeń nie czyta z długością", "", "OK");
               OdczytZDlugoscia = false;
               okno_.KoniecTrybuEdycji(true, true);
               break;

@@ -17,8 +17,8 @@
 
 namespace qd6::edytor {
 
-std::vector<std::string> LinieWspolrzednych(const TWezel& w, std::uint8_t typModelu, int miejsca) {
-  auto linia = [miejsca](const char* nazwa, double v) { return nazwa + FormatujLiczbe(miejsca, v) + "m"; };
+std::vector<std::string> LinieWspolrzednych(const Edytor& e, const TWezel& w, std::uint8_t typModelu, int miejsca) {
+  auto linia = [miejsca, &e](const char* nazwa, double v) { return nazwa + FormatujLiczbe(e.Liczby, miejsca, v) + "m"; };
   std::vector<std::string> l{linia(typModelu == 7 ? "R=" : "X=", w.x)};
   // Y: the space truss, the grillage and the models of the X-Y plane and
   // space; Z: the trusses, the frames and the shell.
@@ -64,7 +64,7 @@ void RysujOdczytWspolrzednych(Edytor& e, ui::Canvas& c, int szerokosc, int wysok
       const auto& m = srodki[o.Numer - 1];
       const ui::TPoint p = RzutujPunkt(e, {m[0], m[1], m[2]});
       if (!(p.X > 0 && p.X < szerokosc && p.Y > 0 && p.Y < wysokosc)) continue;
-      auto linia = [miejsca](const char* nazwa, double v) { return nazwa + FormatujLiczbe(miejsca, v) + "m"; };
+      auto linia = [miejsca, &e](const char* nazwa, double v) { return nazwa + FormatujLiczbe(e.Liczby, miejsca, v) + "m"; };
       RysujEtykieteOdczytu(e, c, p, {linia("Xs=", m[0]), linia("Ys=", m[1]), linia("Zs=", m[2])}, o);
       c.Pen.Width = 2;
       c.Pen.Color = s.KolorCzerwony;
@@ -83,7 +83,7 @@ void RysujOdczytWspolrzednych(Edytor& e, ui::Canvas& c, int szerokosc, int wysok
       c.MoveTo(p.X, p.Y - 5);
       c.LineTo(p.X, p.Y + 6);
     }
-    RysujEtykieteOdczytu(e, c, p, LinieWspolrzednych(e.WspolrzedneWezlow[o.Numer - 1], typ, miejsca), o);
+    RysujEtykieteOdczytu(e, c, p, LinieWspolrzednych(e, e.WspolrzedneWezlow[o.Numer - 1], typ, miejsca), o);
     if (o.PiszNumer) {
       c.Brush.Style = ui::bsClear;
       c.Font.Color = s.KolorNiebieski;
@@ -220,7 +220,7 @@ void RysujPunktyObszaru(Edytor& e, ui::Canvas& c) {
   if (s.PokazWspWezlow) {
     const int miejsca = e.Naglowek().MiejscaSzkicu;
     for (std::size_t i = 0; i < ile; ++i)
-      OpiszWspolrzednePunktu(e, c, p[i], LinieWspolrzednych(e.WspolrzedneWezlow[pw[i].Numer - 1],
+      OpiszWspolrzednePunktu(e, c, p[i], LinieWspolrzednych(e, e.WspolrzedneWezlow[pw[i].Numer - 1],
                                                           e.Naglowek().TypModelu, miejsca));
   }
 }
@@ -255,7 +255,7 @@ void PokazWspolrzedneMyszy(Edytor& e, ui::Canvas& c, const ui::TPoint& mysz) {
       (n == NarzedzieWyboru::Luk || n == NarzedzieWyboru::Plaszczyzna || operacja)) {
     const int miejsca = e.Naglowek().MiejscaSzkicu;
     for (const TPunktWyboru& p : pw)
-      OpiszWspolrzednePunktu(e, c, {p.X, p.Y}, LinieWspolrzednych({p.x, p.y, p.z}, e.Naglowek().TypModelu, miejsca));
+      OpiszWspolrzednePunktu(e, c, {p.X, p.Y}, LinieWspolrzednych(e, {p.x, p.y, p.z}, e.Naglowek().TypModelu, miejsca));
   }
   c.Pen.Width = 3;
   c.Pen.Style = ui::psSolid;

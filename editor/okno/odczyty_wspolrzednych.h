@@ -19,7 +19,7 @@ inline constexpr std::uint8_t kOdczytWspolrzednych = 0;
 // in the sketch's number format (`miejsca` decimals): "X=…m" ("R=…m" in
 // axisymmetric models), "Y=…m" where the model has a Y, "Z=…m" where it
 // has a Z.
-std::vector<std::string> LinieWspolrzednych(const TWezel& w, std::uint8_t typModelu, int miejsca);
+std::vector<std::string> LinieWspolrzednych(const Edytor& e, const TWezel& w, std::uint8_t typModelu, int miejsca);
 
 // Every coordinate read-out whose node is shown: with "Tylko markery" a red
 // square at the node; otherwise the label in a yellow box at the node, a

@@ -57,7 +57,7 @@ std::vector<std::string> LinieOdleglosci(Edytor& e, const TOdczytRysunku& o) {
   double d[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
   // A component whose text shows no value counts as none at all.
   for (double& v : d)
-    if (TekstNaLiczbe(FormatujLiczbe(e.Liczby, miejsca, v)) == 0) v = 0;
+    if (TekstNaLiczbe(e.Liczby, FormatujLiczbe(e.Liczby, miejsca, v)) == 0) v = 0;
   const double t = h.LiczbaMinimalna;
   std::vector<std::string> linie;
   const char* nazwy[3] = {"dx=", "dy=", "dz="};
@@ -127,7 +127,7 @@ OdleglosciOkna::OdleglosciOkna(TFormDane& okno, Edytor& e)
 }
 
 void OdleglosciOkna::OdleglosciClick() {
-  Sufler("Pokaż/Odległości");
+  Sufler(e_, "Pokaż/Odległości");
   PokazOdl.SetChecked(true);
   e_.Rysunek.PokazOdl = true;
   okno_.Przerysuj();

@@ -57,7 +57,7 @@ void TFormDane::BelkiPlytyClick() {
   TNaglowekZadania& h = e_.Naglowek();
   if (h.LiczbaPretow > 0 && !platform::FileExists(e_.zadanie.Sciezka("MAT")) &&
       !platform::FileExists(e_.zadanie.Sciezka("PRZ"))) {
-    KomunikatEdytora(KomunikatUwaga, "Zadaj materiał i przekroje", "", "OK");
+    KomunikatEdytora(e_, KomunikatUwaga, "Zadaj materiał i przekroje", "", "OK");
     h.PretyIPowloki = 0;
     return;
   }
@@ -77,9 +77,9 @@ void TFormDane::NotkaClick() {
   std::string blad;
   PokazNotke(
       e_.zadanie.Sciezka("NOT"), e_.zadanie.Nazwa,
-      [](const std::string& pytanie) { return KomunikatEdytora(KomunikatPytanie, pytanie, "", "Tak", "Nie"); },
+      [this](const std::string& pytanie) { return KomunikatEdytora(e_, KomunikatPytanie, pytanie, "", "Tak", "Nie"); },
       PozycjaOkna, blad);
-  if (!blad.empty()) KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+  if (!blad.empty()) KomunikatEdytora(e_, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
   KoniecTrybuEdycji(true, true);
 }
 
@@ -91,22 +91,22 @@ void TFormDane::UtworzNotkeZadania() {
   if (notka != "1") return;
   const std::string plik = e_.zadanie.Sciezka("NOT");
   if (!UtworzNotke(plik, e_.zadanie.Nazwa))
-    KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik).filename().string(), "OK");
+    KomunikatEdytora(e_, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik).filename().string(), "OK");
 }
 
 void TFormDane::UsunNotkeClick() {
-  if (KomunikatEdytora(KomunikatPytanie, "Usunąć Notkę?", "", "Tak", "Nie"))
+  if (KomunikatEdytora(e_, KomunikatPytanie, "Usunąć Notkę?", "", "Tak", "Nie"))
     platform::RemoveFile(e_.zadanie.Sciezka("NOT"));
 }
 
 void TFormDane::PelnaCofnijClick() {
   TNaglowekZadania& h = e_.Naglowek();
   if (PelnaCofnij.Checked()) {
-    if (KomunikatEdytora(KomunikatPytanie, "Wyłączyć automatyczną korektę", "podłoża i obciążeń?", "Tak", "Nie")) {
+    if (KomunikatEdytora(e_, KomunikatPytanie, "Wyłączyć automatyczną korektę", "podłoża i obciążeń?", "Tak", "Nie")) {
       PelnaCofnij.SetChecked(false);
       h.PelneCofnij = 1;
     }
-  } else if (KomunikatEdytora(KomunikatPytanie, "Przywrócić automatyczną korektę", "podłoża i obciążeń?", "Tak",
+  } else if (KomunikatEdytora(e_, KomunikatPytanie, "Przywrócić automatyczną korektę", "podłoża i obciążeń?", "Tak",
                                "Nie")) {
     PelnaCofnij.SetChecked(true);
     h.PelneCofnij = 0;

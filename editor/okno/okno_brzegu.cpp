@@ -17,7 +17,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Stopnie(double radiany) { return FormatujWartosc(0, 4, 4, radiany * 180 / std::numbers::pi) + "°"; }
+std::string Stopnie(const Edytor& e, double radiany) { return FormatujWartosc(e.Liczby, 0, 4, 4, radiany * 180 / std::numbers::pi) + "°"; }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ TFormBrzeg::TFormBrzeg(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
   StanRysunku& s = e.Rysunek;
   if (e_.Naglowek().KatKrawedzi > 0) s.KatNarozy = e_.Naglowek().KatKrawedzi;
   if (s.KatNarozy == 0) s.KatNarozy = std::numbers::pi / 4;
-  EditKat.SetText(Stopnie(s.KatNarozy));
+  EditKat.SetText(Stopnie(e_, s.KatNarozy));
   CheckBoxNar.SetChecked(s.PokazNaroza);
   CheckBoxKrawedz.SetChecked(s.KrawedziePrzeciecia);
   auto dostep = [this] {
@@ -67,20 +67,20 @@ TFormBrzeg::TFormBrzeg(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
   CheckBoxNar.OnClick = [dostep](ui::Component*) { dostep(); };
   // 5° a click, never below 5°; Enter writes the angle back in its form.
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = std::max(TekstNaLiczbe(EditKat.Text()) + (b == ui::btNext ? 5 : -5), 5.0);
-    EditKat.SetText(FormatujWartosc(0, 4, 4, v) + "°");
+    const double v = std::max(TekstNaLiczbe(e_.Liczby, EditKat.Text()) + (b == ui::btNext ? 5 : -5), 5.0);
+    EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + "°");
     ButtonOK.SetFocus();
   };
   EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != '\r') return;
     k = 0;
-    EditKat.SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(EditKat.Text())) + "°");
+    EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, EditKat.Text())) + "°");
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Pokaż/Brzegi");
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, skroty, "Pokaż/Brzegi");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Pokaż/Brzegi");
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, skroty, "Pokaż/Brzegi");
   ButtonOK.SetFocus();
 }
 
@@ -89,7 +89,7 @@ void TFormBrzeg::ButtonOKClick() {
   const bool byly = s.PokazNaroza;
   s.PokazNaroza = CheckBoxNar.Checked();
   s.KrawedziePrzeciecia = CheckBoxKrawedz.Checked();
-  s.KatNarozy = TekstNaLiczbe(EditKat.Text()) * std::numbers::pi / 180;
+  s.KatNarozy = TekstNaLiczbe(e_.Liczby, EditKat.Text()) * std::numbers::pi / 180;
   e_.Naglowek().KatKrawedzi = static_cast<float>(s.KatNarozy);
   // Shells find their boundary and corners again, unless the corners were
   // shown and still are.

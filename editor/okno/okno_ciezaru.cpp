@@ -19,7 +19,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 const int kKroki[6] = {1, 5, 10, 15, 20, 30};
-int indeksKroku = 2;  // the step of the turns kept between uses
 
 // The components and turns the model type has, and its vertical axis.
 struct UkladTypu {
@@ -69,27 +68,27 @@ TFormCW::TFormCW(Edytor& e, bool pelnyZakres) : Form("TFormCW"), e_(e) {
     katy[k]->SetBounds(146, 24 + 24 * k, 60, 21);
     katy[k]->SetText("0°");
     strzalkiObr[k]->SetBounds(206, 24 + 24 * k, 16, 21);
-    UstawPoleLiczbowe(*pola[k], LabelEnter, true, -1, "", [this] {
+    UstawPoleLiczbowe(e_, *pola[k], LabelEnter, true, -1, "", [this] {
       if (sejsmiczny_)
         for (ui::Edit* p : {&EditX, &EditY, &EditZ})
-          p->SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(p->Text())) + " m/s^2");
+          p->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, p->Text())) + " m/s^2");
       ButtonOK.SetFocus();
     });
     strzalki[k]->OnClick = [this, p = pola[k]](ui::Component*, ui::UDBtnType b) {
-      double v = TekstNaLiczbe(p->Text());
+      double v = TekstNaLiczbe(e_.Liczby, p->Text());
       if (!std::isfinite(v)) v = 0;
       v += (b == ui::btNext ? 1 : -1) * (sejsmiczny_ ? 1.0 : 0.1);
       if (std::fabs(v) < 1e-9) v = 0;
-      p->SetText(FormatujWartosc(0, 4, 4, v) + (sejsmiczny_ ? " m/s^2" : ""));
+      p->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + (sejsmiczny_ ? " m/s^2" : ""));
     };
-    UstawPoleLiczbowe(*katy[k], LabelEnter, true, -1, "°", [this, k, p = katy[k]] {
-      Obrot(k, TekstNaLiczbe(p->Text()));
+    UstawPoleLiczbowe(e_, *katy[k], LabelEnter, true, -1, "°", [this, k, p = katy[k]] {
+      Obrot(k, TekstNaLiczbe(e_.Liczby, p->Text()));
       ButtonOK.SetFocus();
     });
     strzalkiObr[k]->OnClick = [this, k, p = katy[k]](ui::Component*, ui::UDBtnType b) {
-      double a = TekstNaLiczbe(p->Text());
+      double a = TekstNaLiczbe(e_.Liczby, p->Text());
       if (!std::isfinite(a)) a = 0;
-      a += (b == ui::btNext ? 1 : -1) * kKroki[indeksKroku];
+      a += (b == ui::btNext ? 1 : -1) * kKroki[e_.KrokObrotuCiezaru];
       Obrot(k, a);
     };
   }
@@ -99,9 +98,9 @@ TFormCW::TFormCW(Edytor& e, bool pelnyZakres) : Form("TFormCW"), e_(e) {
   Label3.SetCaption("Krok");
   ComboBoxKrok.SetBounds(170, 98, 56, 21);
   for (int k : kKroki) ComboBoxKrok.Items().Add(std::to_string(k) + "°");
-  ComboBoxKrok.SetItemIndex(indeksKroku);
+  ComboBoxKrok.SetItemIndex(e_.KrokObrotuCiezaru);
   ComboBoxKrok.OnChange = [this](ui::Component*) {
-    if (ComboBoxKrok.ItemIndex() >= 0) indeksKroku = ComboBoxKrok.ItemIndex();
+    if (ComboBoxKrok.ItemIndex() >= 0) e_.KrokObrotuCiezaru = ComboBoxKrok.ItemIndex();
   };
   CheckBoxMS.SetBounds(8, 130, 220, 17);
   CheckBoxMS.SetCaption("Ciężar mas skupionych");
@@ -131,7 +130,7 @@ TFormCW::TFormCW(Edytor& e, bool pelnyZakres) : Form("TFormCW"), e_(e) {
   CheckBoxMS.SetVisible(masy);
   SpeedButtonAnuluj.SetCaption(jest ? "Usuń" : "Anuluj");
   if (jest) {
-    for (int k = 0; k < 3; ++k) pola[k]->SetText(FormatujWartosc(0, 4, 4, s.Grawitacja[k]));
+    for (int k = 0; k < 3; ++k) pola[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, s.Grawitacja[k]));
     CheckBoxMS.SetChecked(s.CiezarMasSkupionych != 0);
   } else {
     CheckBoxMS.SetChecked(masy);
@@ -174,9 +173,9 @@ void TFormCW::PokazSkladowe() {
 void TFormCW::Obrot(int os, double stopnie) {
   if (!std::isfinite(stopnie)) stopnie = 0;
   ui::Edit* katy[3] = {&EditdX, &EditdY, &EditdZ};
-  for (int k = 0; k < 3; ++k) katy[k]->SetText(k == os ? FormatujWartosc(0, 4, 2, stopnie) + "°" : "0°");
+  for (int k = 0; k < 3; ++k) katy[k]->SetText(k == os ? FormatujWartosc(e_.Liczby, 0, 4, 2, stopnie) + "°" : "0°");
   const double a = stopnie * kPi / 180, s = std::sin(a), c = std::cos(a);
-  auto pisz = [](ui::Edit& p, double v) { p.SetText(FormatujWartosc(0, 4, 4, std::fabs(v) < 1e-12 ? 0 : v)); };
+  auto pisz = [this](ui::Edit& p, double v) { p.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, std::fabs(v) < 1e-12 ? 0 : v)); };
   if (os == 0) pisz(EditY, s), pisz(EditZ, -c);
   if (os == 1) pisz(EditX, -s), pisz(EditZ, -c);
   if (os == 2) pisz(EditX, s), pisz(EditY, -c);
@@ -187,9 +186,9 @@ void TFormCW::ButtonOKClick() {
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
   double v[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k)
-    if (pola[k]->Visible() && !WartoscPola(*pola[k], nazwy[k], v[k])) return;
+    if (pola[k]->Visible() && !WartoscPola(e_, *pola[k], nazwy[k], v[k])) return;
   if (!sejsmiczny_ && std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]) > 1.001)
-    KomunikatEdytora("UWAGA", "Wersor grawitacji jest większy od 1,0", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Wersor grawitacji jest większy od 1,0", "", "OK");
   for (int k = 0; k < 3; ++k) Wektor[k] = static_cast<float>(v[k]);
   SetModalResult(ui::mrOk);
 }
@@ -227,7 +226,7 @@ bool ZadajCiezarWlasnyOknem(TFormDane& okno, Edytor& e, bool pelnyZakres) {
       const TWezel& c = e.WspolrzedneWezlow[el.Wezly[2] - 1];
       const double w = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
       if ((g[2] < 0 && w < 0) || (g[2] > 0 && w > 0))
-        KomunikatEdytora("UWAGA", "Ciężar własny niezgodny z grawitacją", "", "OK");
+        KomunikatEdytora(e, "UWAGA", "Ciężar własny niezgodny z grawitacją", "", "OK");
       break;
     }
   }

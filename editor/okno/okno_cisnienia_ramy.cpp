@@ -14,12 +14,12 @@ namespace ob = obciazenia;
 
 namespace {
 
-std::string Kpa(double v) { return FormatujWartosc(0, 4, 4, std::fabs(v) < 1e-6 ? 0 : v) + " kPa"; }
+std::string Kpa(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, std::fabs(v) < 1e-6 ? 0 : v) + " kPa"; }
 
 }  // namespace
 
-TFormCisRama::TFormCisRama(const ob::ParametryCisnieniaRamy& ostatnie, bool saLiniowe, bool dodac)
-    : Form("TFormCisRama") {
+TFormCisRama::TFormCisRama(Edytor& e, const ob::ParametryCisnieniaRamy& ostatnie, bool saLiniowe, bool dodac)
+    : Form("TFormCisRama"), e_(e) {
   SetCaption("Ciśnienie w Ramie3D");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -36,28 +36,28 @@ TFormCisRama::TFormCisRama(const ob::ParametryCisnieniaRamy& ostatnie, bool saLi
   EditTk.SetBounds(110, 36, 70, 21);
   EditTk.SetText("-1 kPa");
   UpDownTk.SetBounds(180, 36, 14, 21);
-  UstawPoleLiczbowe(EditTp, LabelEnter, true, -1, "", [this] {
-    EditTp.SetText(Kpa(TekstNaLiczbe(EditTp.Text())));
+  UstawPoleLiczbowe(e_, EditTp, LabelEnter, true, -1, "", [this] {
+    EditTp.SetText(Kpa(e_, TekstNaLiczbe(e_.Liczby, EditTp.Text())));
     EditTk.SetText(EditTp.Text());
     CheckBoxRow.SetEnabled(true);
     ButtonOK.SetFocus();
   });
-  UstawPoleLiczbowe(EditTk, LabelEnter, true, -1, "", [this] {
-    EditTk.SetText(Kpa(TekstNaLiczbe(EditTk.Text())));
+  UstawPoleLiczbowe(e_, EditTk, LabelEnter, true, -1, "", [this] {
+    EditTk.SetText(Kpa(e_, TekstNaLiczbe(e_.Liczby, EditTk.Text())));
     PorownajKoniec();
     ButtonOK.SetFocus();
   });
   UpDownTp.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditTp.Text());
+    double v = TekstNaLiczbe(e_.Liczby, EditTp.Text());
     if (!std::isfinite(v)) v = 0;
-    EditTp.SetText(Kpa(v + (b == ui::btNext ? 1 : -1)));
+    EditTp.SetText(Kpa(e_, v + (b == ui::btNext ? 1 : -1)));
     EditTk.SetText(EditTp.Text());
     CheckBoxRow.SetEnabled(true);
   };
   UpDownTk.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditTk.Text());
+    double v = TekstNaLiczbe(e_.Liczby, EditTk.Text());
     if (!std::isfinite(v)) v = 0;
-    EditTk.SetText(Kpa(v + (b == ui::btNext ? 1 : -1)));
+    EditTk.SetText(Kpa(e_, v + (b == ui::btNext ? 1 : -1)));
     PorownajKoniec();
   };
 
@@ -131,8 +131,8 @@ TFormCisRama::TFormCisRama(const ob::ParametryCisnieniaRamy& ostatnie, bool saLi
 
   // The last pressure given, with its choices.
   if (ostatnie.Poczatek != 0 || ostatnie.Koniec != 0) {
-    EditTp.SetText(Kpa(ostatnie.Poczatek));
-    EditTk.SetText(Kpa(ostatnie.Koniec));
+    EditTp.SetText(Kpa(e_, ostatnie.Poczatek));
+    EditTk.SetText(Kpa(e_, ostatnie.Koniec));
     CheckBoxIJ.SetChecked(ostatnie.OgraniczenieIJ);
     CheckBoxJK.SetChecked(ostatnie.OgraniczenieJK);
     CheckBoxPro.SetChecked(ostatnie.Prostopadle);
@@ -154,7 +154,7 @@ TFormCisRama::TFormCisRama(const ob::ParametryCisnieniaRamy& ostatnie, bool saLi
 
 // A pressure that varies across the rows goes on perpendicular bars only.
 void TFormCisRama::PorownajKoniec() {
-  if (std::fabs(TekstNaLiczbe(EditTk.Text()) - TekstNaLiczbe(EditTp.Text())) > 0.001) {
+  if (std::fabs(TekstNaLiczbe(e_.Liczby, EditTk.Text()) - TekstNaLiczbe(e_.Liczby, EditTp.Text())) > 0.001) {
     CheckBoxPro.SetChecked(true);
     CheckBoxRow.SetChecked(false);
     CheckBoxRow.SetEnabled(false);
@@ -165,7 +165,7 @@ void TFormCisRama::PorownajKoniec() {
 
 void TFormCisRama::ButtonOKClick() {
   ob::ParametryCisnieniaRamy p;
-  if (!WartoscPola(EditTp, "ciśnienia", p.Poczatek) || !WartoscPola(EditTk, "ciśnienia", p.Koniec)) return;
+  if (!WartoscPola(e_, EditTp, "ciśnienia", p.Poczatek) || !WartoscPola(e_, EditTk, "ciśnienia", p.Koniec)) return;
   p.OgraniczenieIJ = CheckBoxIJ.Checked();
   p.OgraniczenieJK = CheckBoxJK.Checked();
   p.Prostopadle = CheckBoxPro.Checked();
@@ -185,46 +185,46 @@ void TFormCisRama::ButtonOKClick() {
     rodzaj = CheckBoxZ.Checked() ? ob::rlWiatrZ : ob::rlWiatr;
     os = 2;
   }
-  p.Wzor = ob::WzorCisnieniaRamy(rodzaj, os, p.Poczatek, p.Koniec, EditOpis.Text());
+  p.Wzor = ob::WzorCisnieniaRamy(e_, rodzaj, os, p.Poczatek, p.Koniec, EditOpis.Text());
   Parametry = p;
   SetModalResult(ui::mrOk);
 }
 
-TFormNowyCis::TFormNowyCis(const ob::ParametryCisnieniaRamy& p) : Form("TFormNowyCis") {
+TFormNowyCis::TFormNowyCis(Edytor& e, const ob::ParametryCisnieniaRamy& p) : Form("TFormNowyCis"), e_(e) {
   SetCaption("Ciśnienie w Ramie3D");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   LabelP.SetBounds(8, 8, 120, 16);
   LabelP.SetCaption("Początek (na linii IJ)");
   EditP.SetBounds(8, 26, 80, 21);
-  EditP.SetText(Kpa(p.Poczatek));
+  EditP.SetText(Kpa(e_, p.Poczatek));
   UpDownP.SetBounds(88, 26, 14, 21);
   LabelK.SetBounds(130, 8, 80, 16);
   LabelK.SetCaption("Koniec");
   EditK.SetBounds(130, 26, 80, 21);
-  EditK.SetText(Kpa(p.Koniec));
+  EditK.SetText(Kpa(e_, p.Koniec));
   UpDownK.SetBounds(210, 26, 14, 21);
   EditK.SetEnabled(!p.Rownolegle);
   UpDownK.SetVisible(!p.Rownolegle);
-  UstawPoleLiczbowe(EditP, LabelEnter, true, -1, "", [this] {
-    EditP.SetText(Kpa(TekstNaLiczbe(EditP.Text())));
+  UstawPoleLiczbowe(e_, EditP, LabelEnter, true, -1, "", [this] {
+    EditP.SetText(Kpa(e_, TekstNaLiczbe(e_.Liczby, EditP.Text())));
     EditK.SetText(EditP.Text());
     ButtonOK.SetFocus();
   });
-  UstawPoleLiczbowe(EditK, LabelEnter, true, -1, "", [this] {
-    EditK.SetText(Kpa(TekstNaLiczbe(EditK.Text())));
+  UstawPoleLiczbowe(e_, EditK, LabelEnter, true, -1, "", [this] {
+    EditK.SetText(Kpa(e_, TekstNaLiczbe(e_.Liczby, EditK.Text())));
     ButtonOK.SetFocus();
   });
   UpDownP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditP.Text());
+    double v = TekstNaLiczbe(e_.Liczby, EditP.Text());
     if (!std::isfinite(v)) v = 0;
-    EditP.SetText(Kpa(v + (b == ui::btNext ? 1 : -1)));
+    EditP.SetText(Kpa(e_, v + (b == ui::btNext ? 1 : -1)));
     EditK.SetText(EditP.Text());
   };
   UpDownK.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditK.Text());
+    double v = TekstNaLiczbe(e_.Liczby, EditK.Text());
     if (!std::isfinite(v)) v = 0;
-    EditK.SetText(Kpa(v + (b == ui::btNext ? 1 : -1)));
+    EditK.SetText(Kpa(e_, v + (b == ui::btNext ? 1 : -1)));
   };
   LabelEnter.SetBounds(8, 52, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
@@ -236,7 +236,7 @@ TFormNowyCis::TFormNowyCis(const ob::ParametryCisnieniaRamy& p) : Form("TFormNow
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) {
     double a = 0, b = 0;
-    if (!WartoscPola(EditP, "ciśnienia", a) || !WartoscPola(EditK, "ciśnienia", b)) return;
+    if (!WartoscPola(e_, EditP, "ciśnienia", a) || !WartoscPola(e_, EditK, "ciśnienia", b)) return;
     Poczatek = a;
     Koniec = EditK.Enabled() ? b : a;
     SetModalResult(ui::mrOk);

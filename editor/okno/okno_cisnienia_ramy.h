@@ -11,6 +11,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormCisRama : public ui::Form {
  public:
   ui::GroupBox GroupBoxParcie{this, "GroupBoxParcie"};
@@ -43,7 +45,7 @@ class TFormCisRama : public ui::Form {
   // The last values when a pressure was given before; `saLiniowe`: the
   // open case has line loads on bars (the add choice is offered), ticked
   // when `dodac` (the kept or the task's add choice) is set.
-  TFormCisRama(const obciazenia::ParametryCisnieniaRamy& ostatnie, bool saLiniowe, bool dodac);
+  TFormCisRama(Edytor& e, const obciazenia::ParametryCisnieniaRamy& ostatnie, bool saLiniowe, bool dodac);
 
   // At OK: the values, the template type and the description.
   obciazenia::ParametryCisnieniaRamy Parametry;
@@ -51,6 +53,7 @@ class TFormCisRama : public ui::Form {
  private:
   void PorownajKoniec();
   void ButtonOKClick();
+  Edytor& e_;
 };
 
 // "Ciśnienie w Ramie3D" during the pick ("Nowa wartość"): the pressure on
@@ -68,10 +71,11 @@ class TFormNowyCis : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  explicit TFormNowyCis(const obciazenia::ParametryCisnieniaRamy& p);
+  explicit TFormNowyCis(Edytor& e, const obciazenia::ParametryCisnieniaRamy& p);
 
   // At OK: the two pressures (kPa).
   double Poczatek = 0, Koniec = 0;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

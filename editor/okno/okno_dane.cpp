@@ -239,7 +239,7 @@ void TFormDane::PodlaczPrzyciskiIKlawisze() {
     if (s == ui::ssShift) {
       WcisnietyShift = true;
       const std::int32_t krok = e_.Naglowek().SkokRolki > 0 ? e_.Naglowek().SkokRolki : 110;
-      if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = FormatujWartosc(0, 4, 2, krok / 100.0) + " x";
+      if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = FormatujWartosc(e_.Liczby, 0, 4, 2, krok / 100.0) + " x";
     }
   };
   OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) { WcisnietyShift = false; };
@@ -354,7 +354,7 @@ void TFormDane::PodlaczMyszSzkicu() {
       TekstPolecenia.clear();
       Przerysuj();
       if (StatusBar1.Panels.size() > 6)
-        StatusBar1.Panels[6].Text = FormatujWartosc(2, 6, 1, e_.Widok.Powiekszenie) + " x";
+        StatusBar1.Panels[6].Text = FormatujWartosc(e_.Liczby, 2, 6, 1, e_.Widok.Powiekszenie) + " x";
     }
     TrybPowiekszaniaOknem = false;
     TrybWyboru = false;
@@ -460,7 +460,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   RozbierzSciezkeZadania(arg, folder, nazwa);
   NazwaZadania = nazwa;
   if (!folder.empty() && !platform::SetCurrentFolder(folder)) {
-    KomunikatEdytora(KomunikatBlad, "Nie ma takiego zadania", NazwaZadania, "OK", "");
+    KomunikatEdytora(e_, KomunikatBlad, "Nie ma takiego zadania", NazwaZadania, "OK", "");
     KoniecProgramu = true;
     return;
   }
@@ -488,14 +488,14 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   if (typ != 0) {
     h.TypModelu = static_cast<std::uint8_t>(typ);
   } else if (!jest) {
-    KomunikatEdytora(KomunikatBlad, "Nie ma takiego zadania", NazwaZadania, "OK", "");
+    KomunikatEdytora(e_, KomunikatBlad, "Nie ma takiego zadania", NazwaZadania, "OK", "");
     KoniecProgramu = true;
     return;
   } else if (!CzytajNaglowekZadania(e_) || TypModelu(h) < TypModeluZadania::KrataPlaska ||
              TypModelu(h) > TypModeluZadania::PowlokaZebra) {
     // A damaged record ends the program without touching the task.
     if (TypModelu(h) < TypModeluZadania::KrataPlaska || TypModelu(h) > TypModeluZadania::PowlokaZebra)
-      KomunikatEdytora(KomunikatBlad, "Zadanie zniszczone", "Trzeba go usunąć", "OK", "");
+      KomunikatEdytora(e_, KomunikatBlad, "Zadanie zniszczone", "Trzeba go usunąć", "OK", "");
     KoniecProgramu = true;
     return;
   }
@@ -606,7 +606,7 @@ void TFormDane::FormActivate() {
   UlozOknoPrzyAktywacji();
   UstawKoloryZUstawien();
   if (!CzytajModelPrzyAktywacji()) {
-    KomunikatEdytora(KomunikatBlad, "Zadanie zniszczone", "Trzeba go usunąć", "OK", "");
+    KomunikatEdytora(e_, KomunikatBlad, "Zadanie zniszczone", "Trzeba go usunąć", "OK", "");
     KoniecProgramu = true;
     PierwszaAktywacja = false;
     Close();
@@ -672,7 +672,7 @@ bool TFormDane::CzytajModelPrzyAktywacji() {
   if (!ModelPrzeczytany && platform::FileExists(FolderZadania + "/AutoPack.OGL")) {
     ModelPrzeczytany = true;
     KoniecTrybuEdycji(false, false);
-    if (KomunikatEdytora(KomunikatPytanie, "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
+    if (KomunikatEdytora(e_, KomunikatPytanie, "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
       OdzyskajAutozapis(e_);
     } else {
       r.CzytanieModelu = true;
@@ -705,12 +705,12 @@ void TFormDane::UstawProgiIFormatLiczb() {
   // Tolerances and thresholds.
   if (h.Odchylka == 0) {
     const std::string t = Tekst(KluczRodziny + "\\DATE", "Od_Linii");
-    h.Odchylka = static_cast<float>(t.empty() ? 0.01 : TekstNaLiczbe(t));
+    h.Odchylka = static_cast<float>(t.empty() ? 0.01 : TekstNaLiczbe(e_.Liczby, t));
     if (h.Odchylka == 0) h.Odchylka = 0.01f;
   }
   if (h.StopienWypelnienia == 0) {
     const std::string t = Tekst(KluczRodziny, "Stopien");
-    h.StopienWypelnienia = static_cast<float>(t.empty() ? 0.85 : TekstNaLiczbe(t));
+    h.StopienWypelnienia = static_cast<float>(t.empty() ? 0.85 : TekstNaLiczbe(e_.Liczby, t));
   }
   if (!(h.StopienWypelnienia > 0 && h.StopienWypelnienia < 1)) h.StopienWypelnienia = 0.85f;
   if (h.LiczbaWezlow <= 0) {
@@ -723,7 +723,7 @@ void TFormDane::UstawProgiIFormatLiczb() {
       if (t.empty()) {
         h.LiczbaMinimalna = 1e-6f;
       } else {
-        const double n = TekstNaLiczbe(t);
+        const double n = TekstNaLiczbe(e_.Liczby, t);
         h.LiczbaMinimalna = n <= 0 ? 1.0f : static_cast<float>(std::pow(10.0, -n));
       }
     }
@@ -818,7 +818,7 @@ void TFormDane::PokazModelPoAktywacji() {
   TNaglowekZadania& h = e_.Naglowek();
   // Number format, edit mode, supports shown.
   if (h.MiejscaSzkicu == 0) {
-    if (KomunikatEdytora(KomunikatPytanie, "Liczby będą pokazywane bez części dziesiętnych", "Zmienić?",
+    if (KomunikatEdytora(e_, KomunikatPytanie, "Liczby będą pokazywane bez części dziesiętnych", "Zmienić?",
                               "Tak", "Nie"))
       h.MiejscaSzkicu = -1;
     UstawZNaglowka(e_.Liczby, h);
@@ -839,16 +839,16 @@ bool TFormDane::OstrzezZadaniaTylkoDoOdczytu() {
   TNaglowekZadania& h = e_.Naglowek();
   if (!h.ZarysowanaPlyta) return false;
   if (h.RodzajPodloza == 1 && h.OdczytPodloza == 1) {
-    KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "Osiadanie na podłożu uwarstwionym", "OK",
+    KomunikatEdytora(e_, KomunikatUwaga, "Zadanie tylko do odczytu", "Osiadanie na podłożu uwarstwionym", "OK",
                           "");
   } else if (RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
     if (Istnieje(e_, "ZMP")) {
-      KomunikatEdytora(KomunikatInformacja, "Sprawdź podpory i uruchom obliczenia",
+      KomunikatEdytora(e_, KomunikatInformacja, "Sprawdź podpory i uruchom obliczenia",
                             h.ModelZmieniony == 0 ? "lub przejdź do wyników" : "", "OK", "");
       // The support changes of the first case, its number and arrows.
       if (PrzyciskiObciazen) PrzyciskiObciazen->PokazNumerWyjatkowych();
     } else
-      KomunikatEdytora(KomunikatInformacja, "Zmień podpory i uruchom obliczenia", "", "OK", "");
+      KomunikatEdytora(e_, KomunikatInformacja, "Zmień podpory i uruchom obliczenia", "", "OK", "");
   } else if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
              RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||
              RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana ||
@@ -857,7 +857,7 @@ bool TFormDane::OstrzezZadaniaTylkoDoOdczytu() {
                     : RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ? "Dane do obliczeń nieliniowych"
                     : RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana ? "Dane do ugięć płyty zarysowanej"
                                                                                   : "Dane do ugięć płyty od skurczu";
-    if (KomunikatEdytora(KomunikatPytanie, t, "Otworzyć zadanie liniowe?", "Tak", "Nie") &&
+    if (KomunikatEdytora(e_, KomunikatPytanie, t, "Otworzyć zadanie liniowe?", "Tak", "Nie") &&
         WybierzZadanieLiniowe()) {
       // The activation again, for the linear task now bound.
       RysunekGotowy = true;
@@ -867,7 +867,7 @@ bool TFormDane::OstrzezZadaniaTylkoDoOdczytu() {
       return true;
     }
   } else {
-    KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "", "OK", "");
+    KomunikatEdytora(e_, KomunikatUwaga, "Zadanie tylko do odczytu", "", "OK", "");
   }
   return false;
 }
@@ -888,7 +888,7 @@ void TFormDane::SprawdzDanePoAktywacji() {
       h.InneBetonyWymiarowania = 0;
       ZapiszNaglowekZadania(e_);
     } else {
-      KomunikatEdytora(KomunikatUwaga, "Do wymiarowania żelbetu użyto betony", "inne niż do statyki", "OK", "");
+      KomunikatEdytora(e_, KomunikatUwaga, "Do wymiarowania żelbetu użyto betony", "inne niż do statyki", "OK", "");
       h.InneBetonyWymiarowania = 0;
     }
   }
@@ -947,7 +947,7 @@ void TFormDane::FormResize() {
   if (!RysunekGotowy) return;
   Przerysuj();
   if (e_.PretyBezUkladu)
-    KomunikatEdytora(KomunikatUwaga, "Są pręty bez układu wsp.", "Ustaw przekrój..", "OK", "");
+    KomunikatEdytora(e_, KomunikatUwaga, "Są pręty bez układu wsp.", "Ustaw przekrój..", "OK", "");
 }
 
 // ------------------------------------------------------------------ state
@@ -983,18 +983,17 @@ void TFormDane::PokazPasekStanu() {
   ustaw(3, !podloze.empty() ? podloze : podpory > 0 ? " Podpór:" + std::to_string(podpory) : "");
   ustaw(4, " Obciążeń:" + std::to_string(h.LiczbaSchematow));
   const double krok = h.KrokObrotu == 0 ? 10 : h.KrokObrotu;
-  ustaw(8, "dKąt: " + FormatujLiczbe(1, krok) + "°");
-  ustaw(9, "Odchyłka: " + FormatujLiczbe(-1, h.Odchylka) + "m");
+  ustaw(8, "dKąt: " + FormatujLiczbe(e_.Liczby, 1, krok) + "°");
+  ustaw(9, "Odchyłka: " + FormatujLiczbe(e_.Liczby, -1, h.Odchylka) + "m");
   ustaw(10, h.MiejscaSzkicu < 0 ? "Format: Zmienny" : "Format stały(" + std::to_string(h.MiejscaSzkicu) + ")");
   ustaw(11, "Ikony");
-  p[6].Text = e_.Widok.Powiekszenie == 1 ? "1 : 1" : FormatujWartosc(2, 6, 1, e_.Widok.Powiekszenie) + " x";
+  p[6].Text = e_.Widok.Powiekszenie == 1 ? "1 : 1" : FormatujWartosc(e_.Liczby, 2, 6, 1, e_.Widok.Powiekszenie) + " x";
   p[6].Width = std::max(szerokosc(p[6].Text), 50);
 }
 
 void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
   if (ListaWyboru) ListaWyboru->Ukryj();
-  const Edytor& e = e_;
-  const TNaglowekZadania& h = e.zadanie.Naglowek;
+  const TNaglowekZadania& h = e_.zadanie.Naglowek;
   if (zakoncz && SpeedButtonZakoncz.Visible()) {
     TrybWyboru = false;
     SpeedButtonZakoncz.SetVisible(false);

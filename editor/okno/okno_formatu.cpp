@@ -19,7 +19,7 @@ namespace qd6::edytor {
 namespace {
 
 // The whole number in the exponent field.
-int Wykladnik(const std::string& tekst) { return Zaokraglij(TekstNaLiczbe(tekst)); }
+int Wykladnik(const Edytor& e, const std::string& tekst) { return Zaokraglij(TekstNaLiczbe(e.Liczby, tekst)); }
 
 }  // namespace
 
@@ -123,7 +123,7 @@ TFormFormat::TFormFormat(Edytor& e, bool sumy, std::function<void(char32_t&)> sk
       // The exponent is at most -3: a threshold above 1e-3 would turn
       // ordinary values of the model into zeros.
       if (EditZero.Text().empty()) EditZero.SetText("-6");
-      if (Wykladnik(EditZero.Text()) >= -2) EditZero.SetText("-3");
+      if (Wykladnik(e_, EditZero.Text()) >= -2) EditZero.SetText("-3");
       ButtonOK.SetFocus();
       return;
     }
@@ -132,16 +132,16 @@ TFormFormat::TFormFormat(Edytor& e, bool sumy, std::function<void(char32_t&)> sk
   };
   UpDownZero.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    int w = Wykladnik(EditZero.Text()) + (b == ui::btNext ? 1 : -1);
+    int w = Wykladnik(e_, EditZero.Text()) + (b == ui::btNext ? 1 : -1);
     if (w > -3) w = -3;
     EditZero.SetText(std::to_string(w));
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Format");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Format");
   // Backspace on "OK" is the "?"; any other key is the main window's.
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, skroty, "Format", [this] { FormActivate(); });
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, skroty, "Format", [this] { FormActivate(); });
   FormActivate();
 }
 
@@ -162,8 +162,8 @@ void TFormFormat::FormActivate() {
 void TFormFormat::ButtonOKClick() {
   TNaglowekZadania& h = e_.Naglowek();
   Miejsca() = RadioButtonZm.Checked() ? static_cast<std::int8_t>(-1)
-                                      : static_cast<std::int8_t>(Zaokraglij(TekstNaLiczbe(ComboBoxMiejsc.Text())));
-  h.LiczbaMinimalna = ProgZera(Wykladnik(EditZero.Text()));
+                                      : static_cast<std::int8_t>(Zaokraglij(TekstNaLiczbe(e_.Liczby, ComboBoxMiejsc.Text())));
+  h.LiczbaMinimalna = ProgZera(Wykladnik(e_, EditZero.Text()));
   const bool kropka = RadioButtonKr.Checked();
   // The setting is kept for the next start; the write cannot lose anything
   // of the task, and the sign in memory changes either way.

@@ -5,27 +5,28 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/pola_liczbowe.h"
 
 namespace qd6::edytor {
 
-TFormHydro::TFormHydro(int typModelu, double poziom, double ciezar, std::array<double, 3> grawitacja)
-    : Form("TFormHydro") {
+TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, std::array<double, 3> grawitacja)
+    : Form("TFormHydro"), e_(e) {
   SetCaption("Hydrostatyczne");
   SetBorderStyle(ui::bsDialog);
   LabelGam.SetBounds(8, 12, 110, 16);
   LabelGam.SetCaption("Ciężar właściwy");
   EditGam.SetBounds(120, 8, 100, 21);
   EditGam.SetHint("Ciężar właściwy cieczy");
-  EditGam.SetText(FormatujWartosc(0, 4, 4, ciezar > 0 ? ciezar : 10) + " kN/m^3");
+  EditGam.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, ciezar > 0 ? ciezar : 10) + " kN/m^3");
   LabelH.SetBounds(8, 40, 110, 16);
   LabelH.SetCaption("Współrzędna lustra cieczy");
   EditH.SetBounds(120, 36, 100, 21);
   EditH.SetHint("Współrzędna lustra cieczy (Y-dla Osiowej Symetrii i Z dla Powłok)");
-  EditH.SetText(FormatujWartosc(0, 4, 4, poziom) + " m");
-  UstawPoleLiczbowe(EditGam, LabelEnter, false, 4, " kN/m^3", [this] { ButtonOK.SetFocus(); });
-  UstawPoleLiczbowe(EditH, LabelEnter, true, 4, " m", [this] { ButtonOK.SetFocus(); });
+  EditH.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, poziom) + " m");
+  UstawPoleLiczbowe(e_, EditGam, LabelEnter, false, 4, " kN/m^3", [this] { ButtonOK.SetFocus(); });
+  UstawPoleLiczbowe(e_, EditH, LabelEnter, true, 4, " m", [this] { ButtonOK.SetFocus(); });
   GroupBoxGrawitacja.SetBounds(8, 64, 212, 96);
   GroupBoxGrawitacja.SetCaption(" Grawitacja  ");
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
@@ -37,8 +38,8 @@ TFormHydro::TFormHydro(int typModelu, double poziom, double ciezar, std::array<d
     etykiety[k]->SetBounds(8, 20 + 24 * k, 20, 16);
     etykiety[k]->SetCaption(osie[k]);
     pola[k]->SetBounds(32, 18 + 24 * k, 80, 21);
-    pola[k]->SetText(FormatujWartosc(0, 4, 4, grawitacja[k]));
-    UstawPoleLiczbowe(*pola[k], LabelEnter, true, 4, "", [this] { ButtonOK.SetFocus(); });
+    pola[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, grawitacja[k]));
+    UstawPoleLiczbowe(e_, *pola[k], LabelEnter, true, 4, "", [this] { ButtonOK.SetFocus(); });
     const bool widoczne = typModelu != 7 || k == 1;
     etykiety[k]->SetVisible(widoczne);
     pola[k]->SetVisible(widoczne);
@@ -72,14 +73,14 @@ TFormHydro::TFormHydro(int typModelu, double poziom, double ciezar, std::array<d
 // stays open on it.
 void TFormHydro::ButtonOKClick() {
   double gam = 0, h = 0, g[3] = {0, 0, 0};
-  if (!WartoscPola(EditGam, "ciężaru właściwego", gam) || !WartoscPola(EditH, "współrzędnej", h)) return;
+  if (!WartoscPola(e_, EditGam, "ciężaru właściwego", gam) || !WartoscPola(e_, EditH, "współrzędnej", h)) return;
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
   const char* nazwy[3] = {"X", "Y", "Z"};
   for (int k = 0; k < 3; ++k)
-    if (pola[k]->Visible() && !WartoscPola(*pola[k], nazwy[k], g[k])) return;
+    if (pola[k]->Visible() && !WartoscPola(e_, *pola[k], nazwy[k], g[k])) return;
   // A direction longer than a unit is only noted.
   if (std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]) > 1.001)
-    KomunikatEdytora("UWAGA", "Wersor grawitacji jest większy od 1,0", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Wersor grawitacji jest większy od 1,0", "", "OK");
   TTypObcCiaglego t{};
   t.Rodzaj = 4;
   t.P[0] = static_cast<float>(h);

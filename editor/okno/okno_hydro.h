@@ -12,6 +12,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormHydro : public ui::Form {
  public:
   ui::Label LabelGam{this, "LabelGam"};
@@ -35,7 +37,7 @@ class TFormHydro : public ui::Form {
   // The level (m) and unit weight (kN/m³) offered, the gravity direction;
   // the side group only in shells (model type 10), the X and Z fields not
   // in axisymmetric models (7).
-  TFormHydro(int typModelu, double poziom, double ciezar, std::array<double, 3> grawitacja);
+  TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, std::array<double, 3> grawitacja);
 
   // At OK: the type of kind 4 (P1 level, P2 unit weight, P4 the wet side
   // ±1, P5..P7 gravity) with the description typed or "Hydro (" + the
@@ -44,6 +46,7 @@ class TFormHydro : public ui::Form {
 
  private:
   void ButtonOKClick();
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

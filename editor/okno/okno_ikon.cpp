@@ -63,14 +63,14 @@ TFormIkony::TFormIkony(TFormDane& okno, Edytor& e) : Form("TFormIkony"), okno_(o
       if (k == '\r') {
         // The typed number as it stands, 0 included.
         LabelEnter.SetVisible(false);
-        Zmien(w, static_cast<int>(TekstNaLiczbe(rzedy_[w].pole->Text())));
+        Zmien(w, static_cast<int>(TekstNaLiczbe(e_.Liczby, rzedy_[w].pole->Text())));
         return;  // Enter goes on to OK (EnterKonczyPola)
       }
       FiltrujZnakLiczby(true, false, k);
     };
     r.strzalki->OnClick = [this, w](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
-      const int v = static_cast<int>(TekstNaLiczbe(rzedy_[w].pole->Text())) + (b == ui::btNext ? 1 : -1);
+      const int v = static_cast<int>(TekstNaLiczbe(e_.Liczby, rzedy_[w].pole->Text())) + (b == ui::btNext ? 1 : -1);
       Zmien(w, std::max(v, rzedy_[w].minimum));
     };
   }
@@ -156,14 +156,14 @@ void TFormIkony::ButtonOKClick() {
   okno_.PokazWezly.SetChecked(false);
   okno_.PokazIkonyPodpor.SetChecked(false);
   e_.Naglowek().PokazPrzeguby = 0;
-  if (!ZapiszNaglowekZadania(e_)) KomunikatEdytora(KomunikatBlad, "Nie można zapisać zadania", "");
+  if (!ZapiszNaglowekZadania(e_)) KomunikatEdytora(e_, KomunikatBlad, "Nie można zapisać zadania", "");
   okno_.Przerysuj();
   SetModalResult(ui::mrOk);
 }
 
 void TFormIkony::Anuluj() {
   for (int i = 0; i < 5; ++i) *rzedy_[i].rozmiar = dawne_[i];
-  if (!ZapiszNaglowekZadania(e_)) KomunikatEdytora(KomunikatBlad, "Nie można zapisać zadania", "");
+  if (!ZapiszNaglowekZadania(e_)) KomunikatEdytora(e_, KomunikatBlad, "Nie można zapisać zadania", "");
   okno_.TrybWyboru = trybWyboru_;
   SetModalResult(ui::mrAbort);
 }
@@ -186,7 +186,7 @@ void TFormDane::PokazOknoOpisuRysunku(Edytor& e) {
   ObslugaOpisuRysunku o;
   o.ZapiszNaglowek = [&e] { return ZapiszNaglowekZadania(e); };
   o.Klawisze = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
-  o.Komunikat = [](const TrescKomunikatu& k) { KomunikatEdytora(k.Naglowek, k.Linia1, k.Linia2); };
+  o.Komunikat = [this](const TrescKomunikatu& k) { KomunikatEdytora(e_, k.Naglowek, k.Linia1, k.Linia2); };
   PokazOpisRysunku(h.BezDatyNaRysunku, e.Rysunek.TekstDatyWydruku, PozycjaOkna, o);
 }
 

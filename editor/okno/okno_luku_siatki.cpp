@@ -14,7 +14,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujLiczbe(3, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 3, v) + " m"; }
 
 void Przycisk(ui::Button& ok, ui::SpeedButton& anuluj, ui::SpeedButton& pomoc, int x, int y) {
   pomoc.SetBounds(x, y, 25, 28);
@@ -75,41 +75,41 @@ TFormUstNaLuku::TFormUstNaLuku(Edytor& e) : Form("TFormUstNaLuku"), e_(e) {
     RadioButtonZew.SetChecked(p.UsunNaZewnatrz != 0);
     RadioButtonWew.SetChecked(p.UsunWewnatrz != 0);
     if (p.PodzialRowny) RadioButtonRowny.SetChecked(true);
-    EditOd.SetText(Metry(p.Odleglosc));
+    EditOd.SetText(Metry(e_, p.Odleglosc));
     if (p.SposobLuku == 5) RadioButtonSPK.SetChecked(true);
   } else {
     RadioButtonZew.SetChecked(true);
     const double d = e.zadanie.Naglowek.Odchylka;
-    EditOd.SetText(Metry(d > 0 ? d : 0.001));
+    EditOd.SetText(Metry(e_, d > 0 ? d : 0.001));
   }
   EditOd.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      const double d = TekstNaLiczbe(EditOd.Text());
-      EditOd.SetText(Metry(std::isfinite(d) ? std::fabs(d) : 0));
+      const double d = TekstNaLiczbe(e_.Liczby, EditOd.Text());
+      EditOd.SetText(Metry(e_, std::isfinite(d) ? std::fabs(d) : 0));
       ButtonOK.SetFocus();
       return;
     }
     FiltrujZnakLiczby(false, false, k);
   };
   UpDownOd.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double d = TekstNaLiczbe(EditOd.Text());
+    double d = TekstNaLiczbe(e_.Liczby, EditOd.Text());
     if (!std::isfinite(d)) d = 0;
     d += b == ui::btNext ? 0.01 : -0.01;
     if (std::fabs(d) < 0.01) d = 0.01;
-    EditOd.SetText(FormatujLiczbe(2, d) + " m");
+    EditOd.SetText(FormatujLiczbe(e_.Liczby, 2, d) + " m");
     ButtonOK.SetFocus();
   };
-  PodlaczPorade(SpeedButton3W, ButtonOK, "Łuk przez trzy węzły");
-  PodlaczPorade(SpeedButtonSPK, ButtonOK, "Łuk ze środka");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Dodaj łuk do siatki");
+  PodlaczPorade(e_, SpeedButton3W, ButtonOK, "Łuk przez trzy węzły");
+  PodlaczPorade(e_, SpeedButtonSPK, ButtonOK, "Łuk ze środka");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Dodaj łuk do siatki");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   OnActivate = [this, raz = false](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler("Dodaj łuk do siatki");
+      Sufler(e_, "Dodaj łuk do siatki");
     }
     ButtonOK.SetFocus();
   };
@@ -125,7 +125,7 @@ bool DaneLukuSiatki(Edytor& e) {
   p.UsunWewnatrz = d.RadioButtonWew.Checked() ? 1 : 0;
   p.TylkoLuk = p.UsunWewnatrz;
   p.SposobLuku = d.RadioButtonSPK.Checked() ? 5 : 1;
-  const double od = TekstNaLiczbe(d.EditOd.Text());
+  const double od = TekstNaLiczbe(e.Liczby, d.EditOd.Text());
   p.Odleglosc = std::isfinite(od) ? std::fabs(od) : 0;
   return true;
 }
@@ -168,14 +168,14 @@ TFormNaProstej::TFormNaProstej(Edytor& e, const std::vector<TPunkt3>& punkty, bo
   Przycisk(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, 8, 180);
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   const std::string haslo = luk ? "Węzły/Ustaw na łuku" : "Węzły/Ustaw na prostej";
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, haslo);
+  PodlaczPorade(e, SpeedButtonHelp, ButtonOK, haslo);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  OnActivate = [this, haslo, raz = false](ui::Component*) mutable {
+  OnActivate = [this, haslo, raz = false, &e](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler(haslo);
+      Sufler(e, haslo);
     }
     ButtonOK.SetFocus();
   };

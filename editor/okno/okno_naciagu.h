@@ -9,6 +9,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormNaciag : public ui::Form {
  public:
   ui::Label LabelD{this, "LabelD"};
@@ -23,7 +25,7 @@ class TFormNaciag : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
 
   // The template's value shown in the field of its kind.
-  explicit TFormNaciag(const obciazenia::WzorNaciagu& wzor);
+  explicit TFormNaciag(Edytor& e, const obciazenia::WzorNaciagu& wzor);
 
   // At OK: the force when it is not 0, else the length difference. A text
   // that holds no number reads as 0.
@@ -31,6 +33,7 @@ class TFormNaciag : public ui::Form {
 
  private:
   bool zmiana_ = false;  // one field clearing the other
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

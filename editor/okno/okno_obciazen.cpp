@@ -28,19 +28,19 @@ namespace {
 
 // The whole number of the field; an empty field or one without a number
 // reads as 0 and is refused as zero.
-std::int32_t NumerPola(const ui::Edit& pole) {
-  return static_cast<std::int32_t>(std::lround(TekstNaLiczbe(pole.Text())));
+std::int32_t NumerPola(const Edytor& e, const ui::Edit& pole) {
+  return static_cast<std::int32_t>(std::lround(TekstNaLiczbe(e.Liczby, pole.Text())));
 }
 
-std::string Liczba(double v) { return FormatujWartosc(0, 4, 4, v); }
+std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 // "Px= 1 Pz= -5": the parts whose value is not 0, joined by one blank.
-std::string Skladowe(const char* const nazwy[3], const double v[3]) {
+std::string Skladowe(const Edytor& e, const char* const nazwy[3], const double v[3]) {
   std::string t;
   for (int k = 0; k < 3; ++k) {
     if (v[k] == 0) continue;
     if (!t.empty()) t += " ";
-    t += nazwy[k] + Liczba(v[k]);
+    t += nazwy[k] + Liczba(e, v[k]);
   }
   return t;
 }
@@ -72,7 +72,7 @@ std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj,
       }
       static const char* const n[3] = {"Px= ", "Py= ", "Pz= "};
       czesc = " / Siły węzłowe: (sił: " + std::to_string(K) + ") ";
-      wartosci = Skladowe(n, P) + " kN / Mnożnik: " + Liczba(m);
+      wartosci = Skladowe(e, n, P) + " kN / Mnożnik: " + Liczba(e, m);
       break;
     }
     case RodzajSkalowania::Przemieszczenia: {
@@ -84,7 +84,7 @@ std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj,
       }
       static const char* const n[3] = {"dx= ", "dy= ", "dz= "};
       czesc = " / Szkody górnicze: (węzłów: " + std::to_string(K) + ") ";
-      wartosci = Skladowe(n, u) + " mm / Mnożnik: " + Liczba(m);
+      wartosci = Skladowe(e, n, u) + " mm / Mnożnik: " + Liczba(e, m);
       break;
     }
     case RodzajSkalowania::Temperatury: {
@@ -96,7 +96,7 @@ std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj,
         Najwieksza(d, r.TMinus);
       }
       czesc = " / Termika: (węzłów" + std::to_string(K) + ") ";
-      wartosci = "T= " + Liczba(t) + "°/" + Liczba(d) + "° / Mnożnik: " + Liczba(m);
+      wartosci = "T= " + Liczba(e, t) + "°/" + Liczba(e, d) + "° / Mnożnik: " + Liczba(e, m);
       break;
     }
     default:
@@ -147,8 +147,8 @@ TFormSkalaObc::TFormSkalaObc(Edytor& e, obciazenia::RodzajSkalowania rodzaj)
   };
   UpDownSkala.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    const double v = TekstNaLiczbe(EditSkala.Text()) + (b == ui::btNext ? 0.1 : -0.1);
-    EditSkala.SetText(FormatujLiczbe(-1, v));
+    const double v = TekstNaLiczbe(e_.Liczby, EditSkala.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    EditSkala.SetText(FormatujLiczbe(e_.Liczby, -1, v));
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -160,10 +160,10 @@ TFormSkalaObc::TFormSkalaObc(Edytor& e, obciazenia::RodzajSkalowania rodzaj)
 }
 
 void TFormSkalaObc::ButtonOKClick() {
-  const double m = TekstNaLiczbe(EditSkala.Text());
+  const double m = TekstNaLiczbe(e_.Liczby, EditSkala.Text());
   if (!std::isfinite(m) || m == 0) {
-    KomunikatEdytora("UWAGA", "Mnożnik nie może być zerem", "", "OK");
-    EditSkala.SetText(Liczby().KropkaDziesietna ? "1.0" : "1,0");
+    KomunikatEdytora(e_, "UWAGA", "Mnożnik nie może być zerem", "", "OK");
+    EditSkala.SetText(e_.Liczby.KropkaDziesietna ? "1.0" : "1,0");
     EditSkala.SetFocus();
     return;
   }
@@ -175,7 +175,7 @@ void TFormSkalaObc::ButtonOKClick() {
     const std::string linia = LiniaNotkiSkalowania(e_, rodzaj_, m);
     if (!linia.empty()) f << platform::Utf8NaCp1250(linia) << "\r\n";
     if (!f) {
-      KomunikatEdytora("UWAGA", "Błąd zapisu pliku", notka, "OK");
+      KomunikatEdytora(e_, "UWAGA", "Błąd zapisu pliku", notka, "OK");
       return;
     }
   }
@@ -196,7 +196,7 @@ TFormListy::TFormListy(Edytor& e) : Form("TFormListy") {
   SpeedButtonFormat.SetVisible(h.AktualnySchemat > 0);
   std::vector<TSchematObciazen> war;
   PlikiZadania& p = e.Pliki();
-  OdczytUdany(p.WAR, p.WAR.CzytajWszystkie(war));
+  OdczytUdany(e, p.WAR, p.WAR.CzytajWszystkie(war));
   for (std::int32_t n = 1; n <= h.LiczbaSchematow; ++n) {
     std::string linia = std::to_string(n);
     if (n <= static_cast<std::int32_t>(war.size())) {
@@ -221,7 +221,7 @@ bool SkalujZDialogiem(TFormDane& okno, Edytor& e, obciazenia::RodzajSkalowania r
   ZapamietajObciazenia(e);
   {
     TFormSkalaObc d(e, rodzaj);
-    d.EditSkala.SetText(FormatujWartosc(0, 4, 4, okno.MnoznikSkalowania));
+    d.EditSkala.SetText(FormatujWartosc(e.Liczby, 0, 4, 4, okno.MnoznikSkalowania));
     d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() != ui::mrOk) {
       okno.MnoznikSkalowania = 1.0;
@@ -230,7 +230,7 @@ bool SkalujZDialogiem(TFormDane& okno, Edytor& e, obciazenia::RodzajSkalowania r
     }
     tekst = d.EditSkala.Text();
   }
-  okno.MnoznikSkalowania = TekstNaLiczbe(tekst);
+  okno.MnoznikSkalowania = TekstNaLiczbe(e.Liczby, tekst);
   if (!obciazenia::SkalujObciazenia(e, rodzaj, tekst)) {
     PorzucKrokObciazen(e);
     return false;
@@ -306,12 +306,12 @@ TFormNowySch::TFormNowySch(Edytor& e) : Form("TFormNowySch"), e_(e) {
   UpDownNr.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(b); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Nowe obciążenie");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Nowe obciążenie");
   OnActivate = [this, raz = false](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler("Nowe obciążenie");
+      Sufler(e_, "Nowe obciążenie");
     }
     ButtonOK.SetFocus();
   };
@@ -320,7 +320,7 @@ TFormNowySch::TFormNowySch(Edytor& e) : Form("TFormNowySch"), e_(e) {
 
 void TFormNowySch::EnterNr() {
   LabelEnter.SetVisible(false);
-  if (!obciazenia::NumerNowegoSchematuPoprawny(e_, NumerPola(EditNr))) {
+  if (!obciazenia::NumerNowegoSchematuPoprawny(e_, NumerPola(e_, EditNr))) {
     EditNr.SetText("1");
     return;
   }
@@ -330,7 +330,7 @@ void TFormNowySch::EnterNr() {
 void TFormNowySch::Strzalka(ui::UDBtnType b) {
   LabelEnter.SetVisible(false);
   const std::int32_t ostatni = e_.Naglowek().LiczbaSchematow + 1;
-  std::int32_t n = NumerPola(EditNr) + (b == ui::btNext ? 1 : -1);
+  std::int32_t n = NumerPola(e_, EditNr) + (b == ui::btNext ? 1 : -1);
   if (n < 1) n = ostatni;
   if (n > ostatni) n = 1;
   EditNr.SetText(std::to_string(n));
@@ -340,13 +340,13 @@ void TFormNowySch::Strzalka(ui::UDBtnType b) {
 void TFormNowySch::ButtonOKClick() {
   // A number typed without Enter is checked here as well: the opener takes
   // only 1 to C + 1.
-  if (!obciazenia::NumerNowegoSchematuPoprawny(e_, NumerPola(EditNr))) {
+  if (!obciazenia::NumerNowegoSchematuPoprawny(e_, NumerPola(e_, EditNr))) {
     EditNr.SetText("1");
     return;
   }
   TNaglowekZadania& h = e_.Naglowek();
   if (h.LiczbaWariantowDodanych > 0) {
-    if (!KomunikatEdytora("PYTANIE", "Dodatkowe warianty zostaną usunięte", "Kontynuować?", "Tak", "Nie")) return;
+    if (!KomunikatEdytora(e_, "PYTANIE", "Dodatkowe warianty zostaną usunięte", "Kontynuować?", "Tak", "Nie")) return;
     UsunWariantyDodane(e_);
     e_.BiezacySchemat = NowyRekordSchematu();
     if (!e_.SchematBezObciazen) e_.AktualnySchemat = h.LiczbaSchematow + 1;
@@ -362,7 +362,7 @@ bool NowySchematPodNumerem(TFormDane& okno, Edytor& e) {
     TFormNowySch d(e);
     const ui::TPoint p = ui::Mouse().CursorPos();
     d.SetBounds(p.X - 150, p.Y, d.Width(), d.Height());
-    if (d.ShowModal() == ui::mrOk) n = NumerPola(d.EditNr);
+    if (d.ShowModal() == ui::mrOk) n = NumerPola(e, d.EditNr);
   }
   okno.KoniecTrybuEdycji(true, true);
   return n != 0 && OtworzNowySchemat(okno, e, n);

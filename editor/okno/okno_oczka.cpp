@@ -17,7 +17,7 @@ namespace qd6::edytor {
 namespace {
 
 // A spacing as the fields show it: general format, 4 digits, no unit.
-std::string Wymiar(double v) { return FormatujWartosc(0, 4, 4, v); }
+std::string Wymiar(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 }  // namespace
 
@@ -59,9 +59,9 @@ TFormOczko::TFormOczko(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        double v = TekstNaLiczbe(pole->Text());
+        double v = TekstNaLiczbe(e_.Liczby, pole->Text());
         if (v == 0) v = 0.3;
-        pole->SetText(Wymiar(v) + " m");
+        pole->SetText(Wymiar(e_, v) + " m");
         ButtonOK.SetFocus();
         return;
       }
@@ -70,22 +70,22 @@ TFormOczko::TFormOczko(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
     };
     strzalki->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
-      const double v = std::max(TekstNaLiczbe(pole->Text()) + (b == ui::btNext ? 0.01 : -0.01), 0.01);
-      pole->SetText(Wymiar(v) + " m");
+      const double v = std::max(TekstNaLiczbe(e_.Liczby, pole->Text()) + (b == ui::btNext ? 0.01 : -0.01), 0.01);
+      pole->SetText(Wymiar(e_, v) + " m");
       ButtonOK.SetFocus();
     };
   }
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Oczko");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Oczko");
   // Backspace on "OK" acts as "?"; any other key is the main window's.
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, skroty, "Oczko", [this] { FormActivate(); });
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, skroty, "Oczko", [this] { FormActivate(); });
   FormActivate();
 }
 
 void TFormOczko::FormActivate() {
   const TNaglowekZadania& h = e_.Naglowek();
-  EditX.SetText(h.OczkoX > 0 ? Wymiar(h.OczkoX) : "0,3 m");
-  EditY.SetText(h.OczkoY > 0 ? Wymiar(h.OczkoY) : "0,3 m");
+  EditX.SetText(h.OczkoX > 0 ? Wymiar(e_, h.OczkoX) : "0,3 m");
+  EditY.SetText(h.OczkoY > 0 ? Wymiar(e_, h.OczkoY) : "0,3 m");
   bool hotKey = false;
   CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", hotKey);
   if (hotKey && ButtonOK.Enabled()) ButtonOK.SetFocus();
@@ -94,15 +94,15 @@ void TFormOczko::FormActivate() {
 
 void TFormOczko::ButtonOKClick() {
   TNaglowekZadania& h = e_.Naglowek();
-  float dx = static_cast<float>(TekstNaLiczbe(EditX.Text()));
-  float dy = static_cast<float>(TekstNaLiczbe(EditY.Text()));
+  float dx = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditX.Text()));
+  float dy = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditY.Text()));
   if (dx == 0) {
     dx = 0.3f;
-    KomunikatEdytora(KomunikatInformacja, "Przyjęto wymiar poziomy: 0,3 m", "");
+    KomunikatEdytora(e_, KomunikatInformacja, "Przyjęto wymiar poziomy: 0,3 m", "");
   }
   if (dy == 0) {
     dy = 0.3f;
-    KomunikatEdytora(KomunikatInformacja, "Przyjęto wymiar pionowy: 0,3 m", "");
+    KomunikatEdytora(e_, KomunikatInformacja, "Przyjęto wymiar pionowy: 0,3 m", "");
   }
   h.OczkoX = dx;
   h.OczkoY = dy;

@@ -19,14 +19,6 @@ namespace {
 // (flag 2 in the high byte), as the value scale holds them.
 constexpr ui::Color Rgb(unsigned r, unsigned g, unsigned b) { return r + g * 256 + b * 65536 + 0x02000000u; }
 
-// The 25 boxes of the dialog, five rows of five.
-constexpr std::array<ui::Color, 25> kKoloryPaleta{
-    Rgb(150, 255, 255), Rgb(0, 198, 255), Rgb(0, 146, 255), Rgb(0, 59, 155),   Rgb(0, 0, 183),
-    Rgb(181, 255, 181), Rgb(81, 255, 81), Rgb(0, 204, 0),   Rgb(0, 130, 0),    Rgb(0, 60, 0),
-    Rgb(255, 255, 191), Rgb(255, 255, 128), Rgb(255, 255, 0), Rgb(221, 221, 0), Rgb(191, 191, 0),
-    Rgb(255, 169, 0),   Rgb(255, 101, 0), Rgb(229, 0, 0),   Rgb(175, 0, 0),    Rgb(136, 0, 0),
-    Rgb(254, 180, 254), Rgb(253, 104, 253), Rgb(252, 14, 252), Rgb(172, 2, 172), Rgb(105, 1, 105)};
-
 // The standard colours of the sections, section 1 first.
 constexpr std::array<ui::Color, 16> kKoloryPrzekrojow{
     ui::clBlack, ui::clAqua, ui::clFuchsia, ui::clBlue, ui::clYellow, ui::clLime,  ui::clRed,   ui::clMaroon,
@@ -65,9 +57,10 @@ TFormPaleta::TFormPaleta(Edytor& e, LegendaOkna& legenda, int k)
     auto p = std::make_unique<ui::Panel>(this, "Panel" + std::to_string(i + 1));
     p->SetBounds(8 + (i % 5) * 28, 8 + (i / 5) * 28, 24, 24);
     p->BevelOuter = ui::bvNone;
-    p->SetColor(kKoloryPaleta[i]);
-    p->OnClick = [this, i](ui::Component*) {
-      if (k_ >= 1 && k_ <= static_cast<int>(legenda_.PanelK.size())) legenda_.PanelK[k_ - 1]->SetColor(kKoloryPaleta[i]);
+    const KolorRGB c = KoloryDialoguPalety()[static_cast<std::size_t>(i)];
+    p->SetColor(Rgb(c.R, c.G, c.B));
+    p->OnClick = [this, c](ui::Component*) {
+      if (k_ >= 1 && k_ <= static_cast<int>(legenda_.PanelK.size())) legenda_.PanelK[k_ - 1]->SetColor(Rgb(c.R, c.G, c.B));
       ButtonOK.SetFocus();
     };
     Panele.push_back(std::move(p));
@@ -115,13 +108,13 @@ void TFormPaleta::ButtonOKClick() {
     if (!m.zapisywalna) continue;
     const PlikZadania plik = PlikPalety(e_, m.rozszerzenie);
     if (plik.ZapiszWszystkie(rekordy) != StanPliku::Ok)
-      KomunikatEdytora(KomunikatBlad, "Nie można zapisać pliku", plik.Nazwa());
+      KomunikatEdytora(e_, KomunikatBlad, "Nie można zapisać pliku", plik.Nazwa());
   }
   SetModalResult(ui::mrOk);
 }
 
 void TFormPaleta::SpeedButtonUsunClick() {
-  if (KomunikatEdytora(KomunikatPytanie, "Usunąć opis kolorów?", "Zostanie domyślny", "Tak", "Nie"))
+  if (KomunikatEdytora(e_, KomunikatPytanie, "Usunąć opis kolorów?", "Zostanie domyślny", "Tak", "Nie"))
     for (const MapaPalety& m : Mapy(e_.Rysunek))
       if (m.pokazana) static_cast<void>(PlikPalety(e_, m.rozszerzenie).Usun());  // a missing file is no error
   SetModalResult(ui::mrOk);

@@ -14,12 +14,12 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Liczba(double v, const char* jednostka) { return FormatujLiczbe(-1, v) + jednostka; }
-std::string Wartosc(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
+std::string Liczba(const Edytor& e, double v, const char* jednostka) { return FormatujLiczbe(e.Liczby, -1, v) + jednostka; }
+std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 }  // namespace
 
-TFormPlaszcz::TFormPlaszcz(TParametryPlaszczyzny& p, double tolerancja) : Form("TFormPlaszcz"), p_(p) {
+TFormPlaszcz::TFormPlaszcz(Edytor& e, TParametryPlaszczyzny& p, double tolerancja) : Form("TFormPlaszcz"), p_(p), e_(e) {
   SetCaption("Płaszczyzna");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -85,7 +85,7 @@ TFormPlaszcz::TFormPlaszcz(TParametryPlaszczyzny& p, double tolerancja) : Form("
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        edit.SetText(Wartosc(TekstNaLiczbe(edit.Text()), jednostka));
+        edit.SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, edit.Text()), jednostka));
         ButtonOK.SetFocus();
         return;
       }
@@ -99,13 +99,13 @@ TFormPlaszcz::TFormPlaszcz(TParametryPlaszczyzny& p, double tolerancja) : Form("
   // bounds.
   UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    const double d = std::max(0.01, TekstNaLiczbe(EditOdl.Text()) + (b == ui::btNext ? 0.01 : -0.01));
-    EditOdl.SetText(Wartosc(d, "m"));
+    const double d = std::max(0.01, TekstNaLiczbe(e_.Liczby, EditOdl.Text()) + (b == ui::btNext ? 0.01 : -0.01));
+    EditOdl.SetText(Wartosc(e_, d, "m"));
     ButtonOK.SetFocus();
   };
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    EditKat.SetText(Wartosc(TekstNaLiczbe(EditKat.Text()) + (b == ui::btNext ? 1 : -1), "°"));
+    EditKat.SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, EditKat.Text()) + (b == ui::btNext ? 1 : -1), "°"));
     ButtonOK.SetFocus();
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
@@ -119,7 +119,7 @@ TFormPlaszcz::TFormPlaszcz(TParametryPlaszczyzny& p, double tolerancja) : Form("
 void TFormPlaszcz::Wypelnij(double tolerancja) {
   if (p_.Rodzaj == 0) {
     // The first use: the pick tolerance as the distance, 10° as the angle.
-    EditOdl.SetText(Liczba(tolerancja, "m"));
+    EditOdl.SetText(Liczba(e_, tolerancja, "m"));
     EditKat.SetText("10°");
     ButtonOK.SetFocus();
     return;
@@ -127,14 +127,14 @@ void TFormPlaszcz::Wypelnij(double tolerancja) {
   ui::RadioButton* rodzaje[4] = {&RadioButtonXY, &RadioButtonYZ, &RadioButtonZX, &RadioButtonIJK};
   rodzaje[std::clamp<int>(p_.Rodzaj, 1, 4) - 1]->SetChecked(true);
   RodzajClick();
-  EditOdl.SetText(Liczba(p_.Odleglosc, "m"));
+  EditOdl.SetText(Liczba(e_, p_.Odleglosc, "m"));
   if (p_.DwaPunkty) {
     RadioButtonDwa.SetChecked(true);
   } else {
     RadioButtonKat.SetChecked(true);
     EditKat.SetVisible(true);
     UpDownKat.SetVisible(true);
-    EditKat.SetText(Liczba(p_.Kat, "°"));
+    EditKat.SetText(Liczba(e_, p_.Kat, "°"));
   }
   // A stored "Dwa punkty" leaves the angle of the first use for a switch
   // to "Punkt i kąt".
@@ -154,8 +154,8 @@ void TFormPlaszcz::RodzajClick() {
 void TFormPlaszcz::OKClick() {
   p_.Rodzaj = RadioButtonXY.Checked() ? 1 : RadioButtonYZ.Checked() ? 2 : RadioButtonZX.Checked() ? 3 : 4;
   p_.DwaPunkty = RadioButtonDwa.Checked() ? 1 : 0;
-  if (!RadioButtonDwa.Checked()) p_.Kat = TekstNaLiczbe(EditKat.Text());
-  p_.Odleglosc = TekstNaLiczbe(EditOdl.Text());
+  if (!RadioButtonDwa.Checked()) p_.Kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
+  p_.Odleglosc = TekstNaLiczbe(e_.Liczby, EditOdl.Text());
   SetModalResult(ui::mrOk);
 }
 

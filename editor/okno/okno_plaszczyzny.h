@@ -12,6 +12,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormPlaszcz : public ui::Form {
  public:
   ui::RadioButton RadioButtonXY{this, "RadioButtonXY"};
@@ -37,13 +39,14 @@ class TFormPlaszcz : public ui::Form {
 
   // p: the record the dialog shows and OK writes; tolerancja: the task's
   // pick tolerance, the distance of the first use.
-  TFormPlaszcz(TParametryPlaszczyzny& p, double tolerancja);
+  TFormPlaszcz(Edytor& e, TParametryPlaszczyzny& p, double tolerancja);
 
  private:
   TParametryPlaszczyzny& p_;
   void Wypelnij(double tolerancja);
   void RodzajClick();
   void OKClick();
+  Edytor& e_;
 };
 
 // The side choice after the cut; `Wybor` is the button pressed (0 none).

@@ -61,7 +61,7 @@ TFormPokazNr::TFormPokazNr(Edytor& e) : Form("TFormPokazNr"), e_(e) {
   UpDownNr.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     if (liczba_ < 1) return;
-    std::int32_t n = static_cast<std::int32_t>(TekstNaLiczbe(EditNr.Text())) + (b == ui::btNext ? 1 : -1);
+    std::int32_t n = static_cast<std::int32_t>(TekstNaLiczbe(e_.Liczby, EditNr.Text())) + (b == ui::btNext ? 1 : -1);
     if (n < 1) n = liczba_;
     if (n > liczba_) n = 1;
     EditNr.SetText(std::to_string(n));
@@ -85,7 +85,7 @@ TFormPokazNr::TFormPokazNr(Edytor& e) : Form("TFormPokazNr"), e_(e) {
 }
 
 void TFormPokazNr::NumerZmieniony() {
-  const std::int32_t n = static_cast<std::int32_t>(TekstNaLiczbe(EditNr.Text()));
+  const std::int32_t n = static_cast<std::int32_t>(TekstNaLiczbe(e_.Liczby, EditNr.Text()));
   // The radios follow the number without firing their own handlers.
   const bool start = n == 1, koniec = !start && n == liczba_;
   if (RadioButtonStart.Checked() != start) RadioButtonStart.SetChecked(start);
@@ -94,7 +94,7 @@ void TFormPokazNr::NumerZmieniony() {
 }
 
 void TFormPokazNr::ButtonOKClick() {
-  const std::int32_t n = std::min(static_cast<std::int32_t>(TekstNaLiczbe(EditNr.Text())), liczba_);
+  const std::int32_t n = std::min(static_cast<std::int32_t>(TekstNaLiczbe(e_.Liczby, EditNr.Text())), liczba_);
   if (n < 1) return;
   Numer = n;
   e_.Naglowek().AktualnySchemat = n;

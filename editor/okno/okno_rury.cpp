@@ -18,22 +18,22 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
 }  // namespace
 
 std::int32_t GruboscOkuciaZPola(Edytor& e, const ui::ComboBox& gr) {
   if (e.Naglowek().RodzajPlyty == 3) return std::max(gr.ItemIndex(), 0) + 1;
-  const double t = TekstNaLiczbe(gr.Text());
+  const double t = TekstNaLiczbe(e.Liczby, gr.Text());
   std::vector<TGrubosc> g;
   const PlikZadania& gru = e.Pliki().GRU;
-  if (gru.Istnieje() && !OdczytUdany(gru, gru.CzytajWszystkie(g))) return 0;
+  if (gru.Istnieje() && !OdczytUdany(e, gru, gru.CzytajWszystkie(g))) return 0;
   for (std::size_t i = 0; i < g.size(); ++i)
     if (g[i].h == t) return static_cast<std::int32_t>(i + 1);
   TGrubosc nowa{};
   nowa.h = t;
   g.push_back(nowa);
-  if (!ZapisUdany(gru, gru.ZapiszWszystkie(g))) return 0;
+  if (!ZapisUdany(e, gru, gru.ZapiszWszystkie(g))) return 0;
   e.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
   return e.LiczbaGrubosci;
 }
@@ -78,12 +78,12 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
   ComboBoxMat.SetItemIndex(m.empty() ? -1 : 0);
   std::vector<TGrubosc> g;
   if (e.Pliki().GRU.Istnieje()) CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g);
-  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(r.h));
+  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, r.h));
   ComboBoxGr.SetItemIndex(g.empty() ? -1 : 0);
   EditL.SetText("1 m");
   EditP.SetText("10");
   if (p.Dlugosc > 0) {
-    EditL.SetText(Metry(p.Dlugosc));
+    EditL.SetText(Metry(e_, p.Dlugosc));
     EditP.SetText(std::to_string(p.Podzial));
     if (p.Grubosc >= 1 && p.Grubosc <= ComboBoxGr.Items().Count()) ComboBoxGr.SetItemIndex(p.Grubosc - 1);
     if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
@@ -92,21 +92,21 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
   EditL.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      const double v = TekstNaLiczbe(EditL.Text());
-      EditL.SetText(Metry(std::isfinite(v) ? v : 0));
+      const double v = TekstNaLiczbe(e_.Liczby, EditL.Text());
+      EditL.SetText(Metry(e_, std::isfinite(v) ? v : 0));
       ButtonOK.SetFocus();
       return;
     }
     FiltrujZnakLiczby(false, true, k);
   };
   UpDownL.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = TekstNaLiczbe(EditL.Text());
-    EditL.SetText(Metry(std::max((std::isfinite(v) ? v : 0) + (b == ui::btNext ? 1 : -1), 1.0)));
+    const double v = TekstNaLiczbe(e_.Liczby, EditL.Text());
+    EditL.SetText(Metry(e_, std::max((std::isfinite(v) ? v : 0) + (b == ui::btNext ? 1 : -1), 1.0)));
   };
   EditP.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      const std::int32_t n = PodzialZPola(EditP.Text());
+      const std::int32_t n = PodzialZPola(e_, EditP.Text());
       EditP.SetText(std::to_string(n == 0 ? 10 : n));
       ButtonOK.SetFocus();
       return;
@@ -114,7 +114,7 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
     FiltrujZnakLiczby(true, false, k);
   };
   UpDownP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditP.SetText(std::to_string(std::max(PodzialZPola(EditP.Text()) + (b == ui::btNext ? 1 : -1), 1)));
+    EditP.SetText(std::to_string(std::max(PodzialZPola(e_, EditP.Text()) + (b == ui::btNext ? 1 : -1), 1)));
   };
   ComboBoxGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
@@ -126,20 +126,20 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazPorade(2, "Rura"); };
-  OtwarcieDialogu(*this, "Rura", ButtonOK, EditL);
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Rura"); };
+  OtwarcieDialogu(e_, *this, "Rura", ButtonOK, EditL);
 }
 
 void TFormRura::ButtonOKClick() {
-  const double l = TekstNaLiczbe(EditL.Text());
+  const double l = TekstNaLiczbe(e_.Liczby, EditL.Text());
   if (!std::isfinite(l) || l == 0) {
-    KomunikatEdytora("UWAGA", "Długość nie może być zerem", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Długość nie może być zerem", "", "OK");
     EditL.SetText("1 m");
     return;
   }
-  const std::int32_t n = PodzialZPola(EditP.Text());
+  const std::int32_t n = PodzialZPola(e_, EditP.Text());
   if (n == 0) {
-    KomunikatEdytora("UWAGA", "Podział nie może być zerem", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerem", "", "OK");
     EditP.SetText("10");
     return;
   }

@@ -24,7 +24,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujLiczbe(3, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 3, v) + " m"; }
 
 // The pick tolerance of the task (the straightening's default distance).
 double OdchylkaWyboru(const Edytor& e) {
@@ -116,19 +116,19 @@ void TFormScianaPow::WypelnijPola() {
   CheckBoxLinieScian.SetChecked(true);
   std::vector<TGrubosc> g;
   if (CzytajPlik<&PlikiZadania::GRU>(e_.zadanie.Pliki, g))
-    for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(r.h));
+    for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, r.h));
   ComboBoxGr.SetItemIndex(ComboBoxGr.Items().Count() > 0 ? 0 : -1);
-  if (ComboBoxGr.Items().Count() == 0) ComboBoxGr.SetText(Metry(0.25));
+  if (ComboBoxGr.Items().Count() == 0) ComboBoxGr.SetText(Metry(e_, 0.25));
   WypelnijMaterialy(true);
   EditH.SetText("3 m");
   EditP.SetText("10");
   if (p.Wysokosc > 0) {
-    EditH.SetText(Metry(p.Wysokosc));
+    EditH.SetText(Metry(e_, p.Wysokosc));
     EditP.SetText(std::to_string(p.Podzial));
     if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
     if (p.Grubosc >= 1 && p.Grubosc <= ComboBoxGr.Items().Count()) ComboBoxGr.SetItemIndex(p.Grubosc - 1);
   }
-  EditOdLinii.SetText(Metry(p.OdchylkaProstowania != 0 ? p.OdchylkaProstowania : OdchylkaWyboru(e_)));
+  EditOdLinii.SetText(Metry(e_, p.OdchylkaProstowania != 0 ? p.OdchylkaProstowania : OdchylkaWyboru(e_)));
   RadioButtonOdcinek.SetChecked(true);
   CheckBoxProsta.SetChecked(true);
   Sposob();
@@ -143,9 +143,9 @@ void TFormScianaPow::PodlaczPola() {
   EditH.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      double h = TekstNaLiczbe(EditH.Text());
+      double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
       if (!std::isfinite(h) || h == 0) h = 3;
-      EditH.SetText(Metry(h));
+      EditH.SetText(Metry(e_, h));
       EditP.SetText(std::to_string(ProponowanyPodzial(h)));
       koniec();
       return;
@@ -154,18 +154,18 @@ void TFormScianaPow::PodlaczPola() {
     LabelEnter.SetVisible(true);
   };
   UpDownH.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
-    double h = TekstNaLiczbe(EditH.Text());
+    double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
     if (!std::isfinite(h)) h = 0;
     h += b == ui::btNext ? 0.1 : -0.1;
     if (std::fabs(h) < 0.001) h = 0;
-    EditH.SetText(Metry(h));
+    EditH.SetText(Metry(e_, h));
     EditP.SetText(std::to_string(ProponowanyPodzial(h)));
     koniec();
   };
   EditP.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      const std::int32_t n = PodzialZPola(EditP.Text());
+      const std::int32_t n = PodzialZPola(e_, EditP.Text());
       EditP.SetText(std::to_string(n == 0 ? 10 : n));
       koniec();
       return;
@@ -174,16 +174,16 @@ void TFormScianaPow::PodlaczPola() {
     LabelEnter.SetVisible(true);
   };
   UpDownP.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
-    const std::int32_t n = PodzialZPola(EditP.Text()) + (b == ui::btNext ? 1 : -1);
+    const std::int32_t n = PodzialZPola(e_, EditP.Text()) + (b == ui::btNext ? 1 : -1);
     EditP.SetText(std::to_string(std::max(n, 1)));
     koniec();
   };
   ComboBoxGr.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      double t = TekstNaLiczbe(ComboBoxGr.Text());
+      double t = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
       if (!std::isfinite(t) || t == 0) t = 0.25;
-      ComboBoxGr.SetText(Metry(std::fabs(t)));
+      ComboBoxGr.SetText(Metry(e_, std::fabs(t)));
       koniec();
       return;
     }
@@ -193,9 +193,9 @@ void TFormScianaPow::PodlaczPola() {
   EditOdLinii.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      double d = TekstNaLiczbe(EditOdLinii.Text());
+      double d = TekstNaLiczbe(e_.Liczby, EditOdLinii.Text());
       if (!std::isfinite(d) || d == 0) d = OdchylkaWyboru(e_);
-      EditOdLinii.SetText(Metry(std::fabs(d)));
+      EditOdLinii.SetText(Metry(e_, std::fabs(d)));
       koniec();
       return;
     }
@@ -203,9 +203,9 @@ void TFormScianaPow::PodlaczPola() {
     LabelEnter.SetVisible(true);
   };
   UpDownOdLinii.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
-    double d = TekstNaLiczbe(EditOdLinii.Text());
+    double d = TekstNaLiczbe(e_.Liczby, EditOdLinii.Text());
     if (!std::isfinite(d)) d = 0;
-    EditOdLinii.SetText(Metry(std::max(d + (b == ui::btNext ? 0.01 : -0.01), 0.01)));
+    EditOdLinii.SetText(Metry(e_, std::max(d + (b == ui::btNext ? 0.01 : -0.01), 0.01)));
     koniec();
   };
   CheckBoxProsta.OnClick = [this](ui::Component*) {
@@ -232,12 +232,12 @@ void TFormScianaPow::PodlaczPrzyciski() {
   MatInny.OnClick = [this](ui::Component*) { NowyMaterial(3); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Dodaj ściany");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Dodaj ściany");
   OnActivate = [this, raz = false](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler("Dodaj ściany");
+      Sufler(e_, "Dodaj ściany");
     }
     bool naOK = false;
     CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
@@ -290,26 +290,26 @@ void TFormScianaPow::WypelnijBaze() {
 void TFormScianaPow::MaterialZBazy(std::int32_t numer) {
   const PlikZadania baza = PlikBazy(FolderBaz(e_), BazaMaterialow, sizeof(TMaterial));
   TMaterial m{};
-  if (!OdczytUdany(baza, baza.Czytaj(numer - 1, m))) return;
+  if (!OdczytUdany(e_, baza, baza.Czytaj(numer - 1, m))) return;
   std::vector<TMaterial> materialy;
   const PlikZadania& mat = e_.Pliki().MAT;
   if (mat.Istnieje() && !CzytajPlik<&PlikiZadania::MAT>(e_.Pliki(), materialy)) return;
   materialy.push_back(m);
-  if (!ZapisUdany(mat, mat.ZapiszWszystkie(materialy))) return;
+  if (!ZapisUdany(e_, mat, mat.ZapiszWszystkie(materialy))) return;
   e_.LiczbaMaterialow = static_cast<std::int32_t>(materialy.size());
   WypelnijMaterialy(true);
 }
 
 void TFormScianaPow::ButtonOKClick() {
-  const std::int32_t podzial = PodzialZPola(EditP.Text());
+  const std::int32_t podzial = PodzialZPola(e_, EditP.Text());
   if (podzial == 0) {
-    KomunikatEdytora("UWAGA", "Podział nie może być zerowy", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerowy", "", "OK");
     EditP.SetText("10");
     return;
   }
-  const double h = TekstNaLiczbe(EditH.Text());
+  const double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
   if (!std::isfinite(h) || h == 0) {
-    KomunikatEdytora("UWAGA", "Wysokość nie może być zerowa", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Wysokość nie może być zerowa", "", "OK");
     EditH.SetText("3 m");
     return;
   }
@@ -324,7 +324,7 @@ void TFormScianaPow::ButtonOKClick() {
   p.Odcinkiem = odcinek ? 1 : 0;
   p.Lamana = RadioButtonLamana.Checked() ? 1 : 0;
   p.Lukiem = RadioButtonLukiem.Checked() ? 1 : 0;
-  const double d = TekstNaLiczbe(EditOdLinii.Text());
+  const double d = TekstNaLiczbe(e_.Liczby, EditOdLinii.Text());
   p.OdchylkaProstowania = std::isfinite(d) ? std::fabs(d) : 0;
   p.Wyprostuj = odcinek && CheckBoxProsta.Checked() ? 1 : 0;
   SetModalResult(ui::mrOk);

@@ -46,12 +46,12 @@ bool SkladowaAktywna(int typModelu, int k) {
 }
 
 // "Obc.skupione (PZ=-10) - Wybierz węzły": the non-zero components.
-std::string PromptSily(const std::array<float, 6>& w) {
+std::string PromptSily(const Edytor& e, const std::array<float, 6>& w) {
   std::string t;
   for (int k = 0; k < 6; ++k) {
     if (w[k] == 0) continue;
     if (!t.empty()) t += "/";
-    t += std::string(kNazwy[k]) + "=" + FormatujWartosc(0, 4, 4, w[k]);
+    t += std::string(kNazwy[k]) + "=" + FormatujWartosc(e.Liczby, 0, 4, 4, w[k]);
   }
   return "Obc.skupione (" + t + ") - Wybierz węzły";
 }
@@ -89,7 +89,7 @@ TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostop
   PodlaczPrzyciski();
   // Backspace on "Zadaj" is the "?", any other key the main window's; the
   // prompter of "Siły skupione" at the first activation.
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, std::move(skroty), "Siły skupione", [this] { UstawFokus(); });
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, std::move(skroty), "Siły skupione", [this] { UstawFokus(); });
   SetColor(KolorTlaOkien());
   UstawFokus();
 }
@@ -115,17 +115,17 @@ void TFormSilyS::ZbudujPolaSkladowych(const std::array<float, 6>& wzor, bool tyl
     etykiety[k]->SetBounds(x, y + 3, 30, 16);
     etykiety[k]->SetCaption(k == 0 && typ_ == 7 ? "R" : kOsie[k]);
     pola[k]->SetBounds(x + 34, y, 84, 21);
-    pola[k]->SetText(FormatujWartosc(0, 4, 4, wzor[k]) + jednostka);
+    pola[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, wzor[k]) + jednostka);
     if (k < 3) pola[k]->SetHint(podpowiedzi[k]);
     aktywne_[k] = SkladowaAktywna(typ_, k) && !(tylkoTarcza && (k == 1 || k >= 3));
     for (ui::Control* c : std::initializer_list<ui::Control*>{etykiety[k], pola[k]}) c->SetVisible(aktywne_[k]);
     strzalki[k]->SetBounds(x + 118, y, 16, 21);
     strzalki[k]->SetVisible(aktywne_[k]);
-    UstawPoleLiczbowe(*pola[k], LabelEnter, true, -1, jednostka, [this] { ButtonOK.SetFocus(); });
+    UstawPoleLiczbowe(e_, *pola[k], LabelEnter, true, -1, jednostka, [this] { ButtonOK.SetFocus(); });
     strzalki[k]->OnClick = [this, p = pola[k], jednostka](ui::Component*, ui::UDBtnType b) {
-      double v = TekstNaLiczbe(p->Text()) + (b == ui::btNext ? 1.0 : -1.0);
+      double v = TekstNaLiczbe(e_.Liczby, p->Text()) + (b == ui::btNext ? 1.0 : -1.0);
       if (std::fabs(v) < 1e-6) v = 0;
-      p->SetText(FormatujWartosc(0, 4, 4, v) + jednostka);
+      p->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + jednostka);
       LabelEnter.SetVisible(false);
     };
   }
@@ -174,17 +174,17 @@ void TFormSilyS::ZbudujPrzeslo(bool widoczne) {
   EditOdl.SetText("0 m");
   EditOdl.SetHint("Odległość przyłożenia siły od początkowego węzła");
   UpDownOdl.SetBounds(260, 22, 16, 21);
-  UstawPoleLiczbowe(EditOdl, LabelEnter, false, -1, " m", [this] { ButtonOK.SetFocus(); });
+  UstawPoleLiczbowe(e_, EditOdl, LabelEnter, false, -1, " m", [this] { ButtonOK.SetFocus(); });
   UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = std::max(0.0, TekstNaLiczbe(EditOdl.Text()) + (b == ui::btNext ? 1.0 : -1.0));
-    EditOdl.SetText(FormatujWartosc(0, 4, 4, v) + " m");
+    const double v = std::max(0.0, TekstNaLiczbe(e_.Liczby, EditOdl.Text()) + (b == ui::btNext ? 1.0 : -1.0));
+    EditOdl.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " m");
   };
 }
 
 void TFormSilyS::PodlaczPrzyciski() {
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonHelp.SetCaption("?");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siły skupione");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Siły skupione");
   ButtonOK.SetCaption("Zadaj");
   ButtonOK.SetHint("Przyjęcie obciążenia i wybór węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -201,7 +201,7 @@ ui::Edit& TFormSilyS::PierwszePole() {
 }
 
 void TFormSilyS::UstawOdleglosc(double odleglosc, int kierunek) {
-  EditOdl.SetText(FormatujWartosc(0, 4, 4, odleglosc) + " m");
+  EditOdl.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, odleglosc) + " m");
   ui::RadioButton* osie[4] = {&RadioButtonM, &RadioButtonX, &RadioButtonY, &RadioButtonZ};
   if (kierunek >= 0 && kierunek <= 3 && osie[kierunek]->Visible()) osie[kierunek]->SetChecked(true);
 }
@@ -214,7 +214,7 @@ void TFormSilyS::ButtonOKClick() {
   for (int k = 0; k < 6; ++k) {
     if (!aktywne_[k]) continue;
     double v = 0;
-    if (!WartoscPola(*pola[k], kNazwy[k], v)) return;
+    if (!WartoscPola(e_, *pola[k], kNazwy[k], v)) return;
     w[k] = static_cast<float>(v);
   }
   Prostopadle = CheckBoxKat.Visible() && CheckBoxKat.Checked();
@@ -223,7 +223,7 @@ void TFormSilyS::ButtonOKClick() {
   Kierunek = 0;
   if (GroupBox1.Visible()) {
     double odl = 0;
-    if (!WartoscPola(EditOdl, "odległości", odl)) return;
+    if (!WartoscPola(e_, EditOdl, "odległości", odl)) return;
     Odleglosc = odl;
     Kierunek = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : RadioButtonZ.Checked() ? 3 : 0;
   }
@@ -278,7 +278,7 @@ bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
   return RozpocznijSilySkupione(okno, e, wzor);
 }
 
-std::vector<std::string> WpisyListySil(const std::vector<TSilaSkupiona>& sily) {
+std::vector<std::string> WpisyListySil(const Edytor& e, const std::vector<TSilaSkupiona>& sily) {
   std::vector<std::array<float, 3>> rozne;
   for (const TSilaSkupiona& r : sily) {
     const std::array<float, 3> p{r.P[0], r.P[1], r.P[2]};
@@ -288,13 +288,13 @@ std::vector<std::string> WpisyListySil(const std::vector<TSilaSkupiona>& sily) {
   for (std::size_t k = 0; k < rozne.size(); ++k) {
     std::string t = std::to_string(k + 1) + ".";
     for (int i = 0; i < 3; ++i)
-      if (rozne[k][i] != 0) t += std::string(kOsie[i]) + FormatujWartosc(0, 4, 4, rozne[k][i]) + ",";
+      if (rozne[k][i] != 0) t += std::string(kOsie[i]) + FormatujWartosc(e.Liczby, 0, 4, 4, rozne[k][i]) + ",";
     wpisy.push_back(t);
   }
   return wpisy;
 }
 
-std::array<float, 6> SilaZWpisuListy(const std::string& wpis) {
+std::array<float, 6> SilaZWpisuListy(const Edytor& e, const std::string& wpis) {
   std::array<float, 6> w{};
   const std::size_t kropka = wpis.find('.');
   if (kropka == std::string::npos) return w;
@@ -302,7 +302,7 @@ std::array<float, 6> SilaZWpisuListy(const std::string& wpis) {
   if (!t.empty()) t.pop_back();
   for (int i = 0; i < 3; ++i) {
     const std::size_t p = t.find(kOsie[i][0]);
-    if (p != std::string::npos) w[i] = static_cast<float>(TekstNaLiczbe(std::string_view(t).substr(p + 1)));
+    if (p != std::string::npos) w[i] = static_cast<float>(TekstNaLiczbe(e.Liczby, std::string_view(t).substr(p + 1)));
   }
   return w;
 }
@@ -312,7 +312,7 @@ bool ZadajSileZListy(TFormDane& okno, Edytor& e, const std::string& wpis) {
   okno.KoniecTrybuEdycji(false, false);
   // The supports shown: the forces go on the nodes they hold up.
   if (!okno.PokazIkonyPodpor.Checked()) okno.PokazIkonyPodpor.Click();
-  const std::array<float, 6> wzor = SilaZWpisuListy(wpis);
+  const std::array<float, 6> wzor = SilaZWpisuListy(e, wpis);
   okno.WzorSilySkupionej = wzor;
   if (std::all_of(wzor.begin(), wzor.end(), [](float v) { return v == 0; })) {
     okno.KoniecTrybuEdycji(true, true);
@@ -337,7 +337,7 @@ bool RozpocznijSilySkupione(TFormDane& okno, Edytor& e, const std::array<float, 
     e.Edycja.OdlegloscWezla = okno.OdlegloscSily;
     e.Edycja.KierunekPomiaru = static_cast<std::uint8_t>(okno.KierunekOdlegosciSily);
     okno.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
-        PromptSily(wzor),
+        PromptSily(e, wzor),
         [&e, wzor, poloz] {
           const std::int32_t przed = e.LiczbaWezlow();
           if (!WstawWezelNaPrecie(e, e.Edycja.OdlegloscWezla, e.Edycja.KierunekPomiaru)) return;
@@ -351,7 +351,7 @@ bool RozpocznijSilySkupione(TFormDane& okno, Edytor& e, const std::array<float, 
     // A segment along the bar: the force at its first node, turned across
     // it; the template stays for the next pick.
     okno.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
-        PromptSily(wzor),
+        PromptSily(e, wzor),
         [&e, wzor, poloz] {
           const auto& p = e.Edycja.PunktyWyboru;
           if (p.size() < 2 || p.front().Numer < 1 || p.front().Numer > e.LiczbaWezlow()) return;
@@ -367,7 +367,7 @@ bool RozpocznijSilySkupione(TFormDane& okno, Edytor& e, const std::array<float, 
         false, true);
     return true;
   }
-  okno.EdycjaGeometrii->RozpocznijWyborWezlow(PromptSily(wzor), [&e, wzor, poloz] { poloz(e.ZbiorWyboru, wzor); });
+  okno.EdycjaGeometrii->RozpocznijWyborWezlow(PromptSily(e, wzor), [&e, wzor, poloz] { poloz(e.ZbiorWyboru, wzor); });
   return true;
 }
 

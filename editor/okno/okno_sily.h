@@ -107,9 +107,9 @@ bool RozpocznijSilySkupione(TFormDane& okno, Edytor& e, const std::array<float, 
 // The "Siły[kN]" choice list: one entry per distinct (PX, PY, PZ) of the
 // records, in order of first appearance: "k." and, for each non-zero
 // component, its axis letter, the value and ",".
-std::vector<std::string> WpisyListySil(const std::vector<TSilaSkupiona>& sily);
+std::vector<std::string> WpisyListySil(const Edytor& e, const std::vector<TSilaSkupiona>& sily);
 // The force of an entry of that list (the moments 0).
-std::array<float, 6> SilaZWpisuListy(const std::string& wpis);
+std::array<float, 6> SilaZWpisuListy(const Edytor& e, const std::string& wpis);
 // A double click on an entry: its force laid on the nodes picked next, as
 // "Siła węzłowa.." lays the dialog's.
 bool ZadajSileZListy(TFormDane& okno, Edytor& e, const std::string& wpis);

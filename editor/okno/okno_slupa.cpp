@@ -21,7 +21,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 std::string PozycjaPrzekroju(int numer, const TPrzekroj& p) { return std::to_string(numer) + "." + p.Nazwa.Tekst(); }
 
 }  // namespace
@@ -92,9 +92,9 @@ void TFormSlupPow::PodlaczPola() {
   EditH.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      double h = TekstNaLiczbe(EditH.Text());
+      double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
       if (!std::isfinite(h) || h == 0) h = 3;
-      EditH.SetText(Metry(h));
+      EditH.SetText(Metry(e_, h));
       koniec();
       return;
     }
@@ -102,17 +102,17 @@ void TFormSlupPow::PodlaczPola() {
     FiltrujZnakLiczby(false, true, k);
   };
   UpDownH.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
-    double h = TekstNaLiczbe(EditH.Text());
+    double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
     if (!std::isfinite(h)) h = 0;
     h += b == ui::btNext ? 0.1 : -0.1;
     if (std::fabs(h) < 0.001) h = 0;
-    EditH.SetText(Metry(h));
+    EditH.SetText(Metry(e_, h));
     koniec();
   };
   EditP.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditP.SetText(std::to_string(std::max(PodzialZPola(EditP.Text()), 1)));
+      EditP.SetText(std::to_string(std::max(PodzialZPola(e_, EditP.Text()), 1)));
       koniec();
       return;
     }
@@ -120,7 +120,7 @@ void TFormSlupPow::PodlaczPola() {
     FiltrujZnakLiczby(true, false, k);
   };
   UpDownP.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
-    EditP.SetText(std::to_string(std::max(PodzialZPola(EditP.Text()) + (b == ui::btNext ? 1 : -1), 1)));
+    EditP.SetText(std::to_string(std::max(PodzialZPola(e_, EditP.Text()) + (b == ui::btNext ? 1 : -1), 1)));
     koniec();
   };
   for (ui::CheckBox* c : {&CheckBoxDol, &CheckBoxGora}) c->OnClick = [koniec](ui::Component*) { koniec(); };
@@ -138,9 +138,9 @@ void TFormSlupPow::PodlaczPola() {
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Dodaj słupy");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Dodaj słupy");
   if (e_.Materialy.UkladWspEN) LabelOs.SetCaption("Oś z` przekroju skierowana");
-  OtwarcieDialogu(*this, "Dodaj słupy", ButtonOK, EditH);
+  OtwarcieDialogu(e_, *this, "Dodaj słupy", ButtonOK, EditH);
 }
 
 // The lists of the task, then the last confirmed column.
@@ -162,7 +162,7 @@ void TFormSlupPow::Otworz() {
   RadioButtonX.SetChecked(true);
   CheckBoxKoniec.SetChecked(true);
   if (p_.Podzial <= 0) return;
-  EditH.SetText(Metry(p_.Wysokosc));
+  EditH.SetText(Metry(e_, p_.Wysokosc));
   EditP.SetText(std::to_string(p_.Podzial));
   if (p_.Przekroj >= 1 && p_.Przekroj < ComboBoxPrz.Items().Count()) ComboBoxPrz.SetItemIndex(p_.Przekroj - 1);
   if (p_.Material >= 1 && p_.Material < ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p_.Material - 1);
@@ -211,15 +211,15 @@ void TFormSlupPow::ButtonOKClick() {
     NowyPrzekroj();
     if (ComboBoxPrz.Text() == "Nowy") return;
   }
-  const std::int32_t podzial = PodzialZPola(EditP.Text());
+  const std::int32_t podzial = PodzialZPola(e_, EditP.Text());
   if (podzial == 0) {
-    KomunikatEdytora("UWAGA", "Podział nie może być zerowy", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerowy", "", "OK");
     EditP.SetText("1");
     return;
   }
-  const double h = TekstNaLiczbe(EditH.Text());
+  const double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
   if (!std::isfinite(h) || h == 0) {
-    KomunikatEdytora("UWAGA", "Wysokość nie może być zerowa", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Wysokość nie może być zerowa", "", "OK");
     EditH.SetText("3 m");
     return;
   }

@@ -4,28 +4,29 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/edytor.h"
 #include "editor/okno/pola_liczbowe.h"
 
 namespace qd6::edytor {
 
-TFormStaleCis::TFormStaleCis(const std::string& podpis, const std::string& etykieta, double wartosc)
-    : Form("TFormStaleCis") {
+TFormStaleCis::TFormStaleCis(Edytor& e, const std::string& podpis, const std::string& etykieta, double wartosc)
+    : Form("TFormStaleCis"), e_(e) {
   SetCaption(podpis);
   SetBorderStyle(ui::bsDialog);
   if (wartosc == 0) wartosc = -1;
   Label1.SetBounds(8, 24, 70, 16);
   Label1.SetCaption(etykieta);
   EditCis.SetBounds(80, 20, 100, 21);
-  EditCis.SetText(FormatujWartosc(0, 4, 3, wartosc) + " kPa");
+  EditCis.SetText(FormatujWartosc(e_.Liczby, 0, 4, 3, wartosc) + " kPa");
   UpDownCis.SetBounds(180, 20, 16, 21);
   UpDownCis.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditCis.Text());
+    double v = TekstNaLiczbe(e_.Liczby, EditCis.Text());
     if (!std::isfinite(v)) v = 0;
     v += b == ui::btNext ? 1 : -1;
-    EditCis.SetText(FormatujWartosc(0, 4, 4, v) + " kPa");
+    EditCis.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " kPa");
     ButtonOK.SetFocus();
   };
-  UstawPoleLiczbowe(EditCis, LabelEnter, true, 4, " kPa", [this] { ButtonOK.SetFocus(); });
+  UstawPoleLiczbowe(e_, EditCis, LabelEnter, true, 4, " kPa", [this] { ButtonOK.SetFocus(); });
   LabelEnter.SetBounds(8, 52, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
@@ -43,7 +44,7 @@ TFormStaleCis::TFormStaleCis(const std::string& podpis, const std::string& etyki
 // stays open on it.
 void TFormStaleCis::ButtonOKClick() {
   double v = 0;
-  if (!WartoscPola(EditCis, "ciśnienia", v)) return;
+  if (!WartoscPola(e_, EditCis, "ciśnienia", v)) return;
   Wartosc = v;
   SetModalResult(ui::mrOk);
 }

@@ -12,6 +12,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormStaleCis : public ui::Form {
  public:
   ui::Label Label1{this, "Label1"};
@@ -22,13 +24,14 @@ class TFormStaleCis : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
 
   // The start value shown: -1 in place of 0.
-  TFormStaleCis(const std::string& podpis, const std::string& etykieta, double wartosc);
+  TFormStaleCis(Edytor& e, const std::string& podpis, const std::string& etykieta, double wartosc);
 
   // At OK: the value typed.
   double Wartosc = 0;
 
  private:
   void ButtonOKClick();
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

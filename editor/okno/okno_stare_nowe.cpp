@@ -60,7 +60,7 @@ TFormStareNowe::TFormStareNowe(Edytor& e, std::function<void()> zmieniono, std::
   };
   RadioButtonStary.OnClick = [this](ui::Component*) { Wybrano(true); };
   RadioButtonNowy.OnClick = [this](ui::Component*) { Wybrano(false); };
-  PokazPorade(1, "Zmienne obciążenia ciągłe");
+  PokazPorade(e_, 1, "Zmienne obciążenia ciągłe");
   ButtonOK.SetFocus();
 }
 

@@ -29,8 +29,8 @@ std::u32string Wielkie(const std::string& s) {
 
 }  // namespace
 
-TFormSufler::TFormSufler(std::function<void(ui::KeyChar&)> klawisze)
-    : Form("TFormSufler"), klawisze_(std::move(klawisze)) {
+TFormSufler::TFormSufler(Edytor& e, std::function<void(ui::KeyChar&)> klawisze)
+    : Form("TFormSufler"), klawisze_(std::move(klawisze)), e_(e) {
   SetCaption("Sufler");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -113,7 +113,7 @@ void TFormSufler::FormActivate() {
   CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", hotKey);
   if (hotKey) ButtonZamknij.SetFocus();
   else EditSzukaj.SetFocus();
-  Sufler("Pokaż/Suflera");
+  Sufler(e_, "Pokaż/Suflera");
 }
 
 void TFormSufler::Szukaj() {
@@ -141,7 +141,7 @@ void TFormSufler::PokazOpcje() {
     if (k < f.size()) f[k] = 1;
   };
   przywroc();
-  edytor::PokazPorade(2, ListBoxOpcje.Items()[i]);
+  edytor::PokazPorade(e_, 2, ListBoxOpcje.Items()[i]);
   przywroc();
   ButtonZamknij.SetFocus();
 }
@@ -149,14 +149,14 @@ void TFormSufler::PokazOpcje() {
 void TFormSufler::PokazPorade() {
   const int i = ListBoxPorady.ItemIndex();
   if (i < 0) return;
-  edytor::PokazPorade(0, ListBoxPorady.Items()[i]);
+  edytor::PokazPorade(e_, 0, ListBoxPorady.Items()[i]);
   ButtonZamknij.SetFocus();
 }
 
 void TFormDane::PokazOknoSuflera() {
   KoniecTrybuEdycji(false, false);
   {
-    TFormSufler d([this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); });
+    TFormSufler d(e_, [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); });
     d.SetLeft(PozycjaOkna.X);
     d.SetTop(PozycjaOkna.Y);
     d.ShowModal();

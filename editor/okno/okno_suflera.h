@@ -16,6 +16,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormSufler : public ui::Form {
  public:
   ui::PageControl PageControl1{this, "PageControl1"};
@@ -31,7 +33,7 @@ class TFormSufler : public ui::Form {
 
   // `klawisze`: the main window's key handler, which takes the keys of
   // "Zamknij".
-  explicit TFormSufler(std::function<void(ui::KeyChar&)> klawisze);
+  explicit TFormSufler(Edytor& e, std::function<void(ui::KeyChar&)> klawisze);
 
   void FormActivate();
   void Szukaj();
@@ -46,6 +48,7 @@ class TFormSufler : public ui::Form {
   // The place of each listed option among the "#" keywords of the file (its
   // prompter switch).
   std::vector<std::size_t> numerOpcji_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

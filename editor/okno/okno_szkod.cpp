@@ -18,8 +18,8 @@ const char* Podpis(int rodzaj) {
 
 }  // namespace
 
-TFormSzkody::TFormSzkody(int rodzaj, int typModelu, const obciazenia::ParametrySzkod& ostatnie)
-    : Form("TFormSzkody"), rodzaj_(rodzaj) {
+TFormSzkody::TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia::ParametrySzkod& ostatnie)
+    : Form("TFormSzkody"), rodzaj_(rodzaj), e_(e) {
   SetCaption(Podpis(rodzaj));
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -30,20 +30,20 @@ TFormSzkody::TFormSzkody(int rodzaj, int typModelu, const obciazenia::ParametryS
   LabelWart.SetBounds(8, 8, 120, 16);
   LabelWart.SetCaption(Podpis(rodzaj));
   EditWart.SetBounds(8, 26, 110, 21);
-  EditWart.SetText(FormatujWartosc(0, 4, 4, wartosc) + jednostka);
+  EditWart.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, wartosc) + jednostka);
   UpDownWart.SetBounds(118, 26, 16, 21);
   // Unsigned values; the spin steps by the kind's step, no lower than its
   // least value.
-  UstawPoleLiczbowe(EditWart, LabelEnter, false, 4, jednostka, [this] { ButtonOK.SetFocus(); });
+  UstawPoleLiczbowe(e_, EditWart, LabelEnter, false, 4, jednostka, [this] { ButtonOK.SetFocus(); });
   UpDownWart.OnClick = [this, rodzaj, jednostka](ui::Component*, ui::UDBtnType b) {
     const double krok = rodzaj == 2 ? 0.001 : rodzaj == 3 ? 1000 : 1;
-    double v = TekstNaLiczbe(EditWart.Text());
+    double v = TekstNaLiczbe(e_.Liczby, EditWart.Text());
     if (!std::isfinite(v)) v = 0;
     v += b == ui::btNext ? krok : -krok;
     if (rodzaj == 2 && v < 0.001) v = 0.001;
     if (rodzaj == 4 && v < 1) v = 1;
     if (v < 0) v = 0;
-    EditWart.SetText(FormatujWartosc(0, 4, 4, v) + jednostka);
+    EditWart.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + jednostka);
   };
   CheckBoxUjemny.SetBounds(150, 28, 100, 17);
   CheckBoxUjemny.SetCaption("Wklęsłość");
@@ -120,10 +120,10 @@ TFormSzkody::TFormSzkody(int rodzaj, int typModelu, const obciazenia::ParametryS
 
 void TFormSzkody::ButtonOKClick() {
   double v = 0;
-  if (!WartoscPola(EditWart, "parametru", v)) return;
+  if (!WartoscPola(e_, EditWart, "parametru", v)) return;
   v = std::fabs(v);
   const std::string jednostka = rodzaj_ == 3 ? " m" : " mm/m";
-  EditWart.SetText(FormatujWartosc(0, 4, 4, v) + jednostka);
+  EditWart.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + jednostka);
   obciazenia::ParametrySzkod p;
   p.Rodzaj = static_cast<std::uint8_t>(rodzaj_);
   p.Wartosc = rodzaj_ == 3 && CheckBoxUjemny.Checked() ? -v : v;

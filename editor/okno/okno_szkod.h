@@ -12,6 +12,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormSzkody : public ui::Form {
  public:
   ui::Label LabelWart{this, "LabelWart"};
@@ -33,7 +35,7 @@ class TFormSzkody : public ui::Form {
 
   // `rodzaj` 2, 3 or 4 in a model of `typModelu`; the last values offered
   // when they were given for the same kind.
-  TFormSzkody(int rodzaj, int typModelu, const obciazenia::ParametrySzkod& ostatnie);
+  TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia::ParametrySzkod& ostatnie);
 
   // At OK: the parameters (the value negated for a concave ground), and
   // whether the pick is by three points of a plane.
@@ -43,6 +45,7 @@ class TFormSzkody : public ui::Form {
  private:
   void ButtonOKClick();
   int rodzaj_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

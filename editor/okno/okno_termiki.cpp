@@ -20,7 +20,7 @@ bool BezStronyMinus(int typ) { return typ == 1 || typ == 2 || typ == 7 || typ ==
 
 }  // namespace
 
-TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p) : Form("TFormTermika"), typModelu_(e.Naglowek().TypModelu) {
+TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p) : Form("TFormTermika"), typModelu_(e.Naglowek().TypModelu), e_(e) {
   SetCaption("Termika");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(360, 250);
@@ -96,27 +96,27 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p) : Form("TFo
   LabelGrubosc.SetVisible(t >= 7);
   RadioButtonZ.SetChecked(true);
 
-  EditPP.SetText(FormatujLiczbe(4, p.TPlus) + kStopnie);
-  EditMP.SetText(FormatujLiczbe(4, p.TMinus) + kStopnie);
-  EditdP.SetText(FormatujLiczbe(4, p.dTPlus) + kNaMetr);
-  EditdM.SetText(FormatujLiczbe(4, p.dTMinus) + kNaMetr);
+  EditPP.SetText(FormatujLiczbe(e_.Liczby, 4, p.TPlus) + kStopnie);
+  EditMP.SetText(FormatujLiczbe(e_.Liczby, 4, p.TMinus) + kStopnie);
+  EditdP.SetText(FormatujLiczbe(e_.Liczby, 4, p.dTPlus) + kNaMetr);
+  EditdM.SetText(FormatujLiczbe(e_.Liczby, 4, p.dTMinus) + kNaMetr);
   // The (-) side follows the (+) side as it is typed (a plate's bottom with
   // the opposite sign); a change of either refreshes the mean and the
   // difference.
   EditPP.OnChange = [this](ui::Component*) {
-    const double v = TekstNaLiczbe(EditPP.Text());
-    EditMP.SetText(FormatujLiczbe(4, Plyta(typModelu_) ? -v : v) + kStopnie);
+    const double v = TekstNaLiczbe(e_.Liczby, EditPP.Text());
+    EditMP.SetText(FormatujLiczbe(e_.Liczby, 4, Plyta(typModelu_) ? -v : v) + kStopnie);
     Srednia();
   };
   EditMP.OnChange = [this](ui::Component*) { Srednia(); };
   EditdP.OnChange = [this](ui::Component*) {
-    const double v = TekstNaLiczbe(EditdP.Text());
-    EditdM.SetText(FormatujLiczbe(4, Plyta(typModelu_) ? -v : v) + kNaMetr);
+    const double v = TekstNaLiczbe(e_.Liczby, EditdP.Text());
+    EditdM.SetText(FormatujLiczbe(e_.Liczby, 4, Plyta(typModelu_) ? -v : v) + kNaMetr);
   };
   for (ui::Edit* pole : {&EditPP, &EditMP})
-    UstawPoleLiczbowe(*pole, LabelEnter, true, 4, kStopnie, [this] { ButtonOK.SetFocus(); });
+    UstawPoleLiczbowe(e_, *pole, LabelEnter, true, 4, kStopnie, [this] { ButtonOK.SetFocus(); });
   for (ui::Edit* pole : {&EditdP, &EditdM})
-    UstawPoleLiczbowe(*pole, LabelEnter, true, 4, kNaMetr, [this] { ButtonOK.SetFocus(); });
+    UstawPoleLiczbowe(e_, *pole, LabelEnter, true, 4, kNaMetr, [this] { ButtonOK.SetFocus(); });
   CheckBoxStala.OnClick = [this](ui::Component*) { Stala(); };
   SpeedButtonMax.OnClick = [this](ui::Component*) {
     GroupBoxSposob.SetVisible(SpeedButtonMax.Down());
@@ -167,9 +167,9 @@ void TFormTermika::Sposob() {
 }
 
 void TFormTermika::Srednia() {
-  const double p = TekstNaLiczbe(EditPP.Text()), m = TekstNaLiczbe(EditMP.Text());
-  LabelTp.SetCaption("T = " + FormatujLiczbe(2, (p + m) / 2) + kStopnie);
-  LabeldTp.SetCaption("dT = " + FormatujLiczbe(2, p - m) + kStopnie);
+  const double p = TekstNaLiczbe(e_.Liczby, EditPP.Text()), m = TekstNaLiczbe(e_.Liczby, EditMP.Text());
+  LabelTp.SetCaption("T = " + FormatujLiczbe(e_.Liczby, 2, (p + m) / 2) + kStopnie);
+  LabeldTp.SetCaption("dT = " + FormatujLiczbe(e_.Liczby, 2, p - m) + kStopnie);
 }
 
 // A field that holds no number is refused with its message; four zeros
@@ -178,10 +178,10 @@ void TFormTermika::ButtonOKClick() {
   const bool stala = CheckBoxStala.Checked();
   const bool zmienne = !RadioButtonStale.Checked();
   double TP = 0, TM = 0, dP = 0, dM = 0;
-  if (!WartoscPola(EditPP, "T+", TP)) return;
-  if (!stala && !WartoscPola(EditMP, "T-", TM)) return;
-  if (zmienne && !WartoscPola(EditdP, "dT+", dP)) return;
-  if (zmienne && !stala && !WartoscPola(EditdM, "dT-", dM)) return;
+  if (!WartoscPola(e_, EditPP, "T+", TP)) return;
+  if (!stala && !WartoscPola(e_, EditMP, "T-", TM)) return;
+  if (zmienne && !WartoscPola(e_, EditdP, "dT+", dP)) return;
+  if (zmienne && !stala && !WartoscPola(e_, EditdM, "dT-", dM)) return;
   if (stala) TM = TP, dM = dP;
   if (TP == 0 && TM == 0 && dP == 0 && dM == 0) {
     SetModalResult(ui::mrCancel);

@@ -49,6 +49,7 @@ class TFormTermika : public ui::Form {
   void ButtonOKClick();
   int typModelu_;
   bool osieWPretach_ = false;  // bars whose difference acts across y' or z'
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

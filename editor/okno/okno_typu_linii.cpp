@@ -88,7 +88,7 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
     ui::Edit* koniec = k[r];
     p[r]->OnChange = [koniec, pp = p[r]](ui::Component*) { koniec->SetText(pp->Text()); };
     for (ui::Edit* pole : {p[r], k[r]})
-      UstawPoleLiczbowe(*pole, LabelEnter, true, -1, kJednostka[jednostka], [this] { ButtonOK.SetFocus(); });
+      UstawPoleLiczbowe(e_, *pole, LabelEnter, true, -1, kJednostka[jednostka], [this] { ButtonOK.SetFocus(); });
   }
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
   SpeedButtonZs.OnClick = [this](ui::Component*) {
@@ -127,8 +127,8 @@ void TFormTypLin::UstawWiersze() {
     k[r]->SetVisible(widoczny);
     if (!widoczny) continue;
     const std::string j = kJednostka[r < 3 ? 0 : 1];
-    p[r]->SetText(FormatujLiczbe(-1, Wartosc(Typ, slot, false)) + j);
-    k[r]->SetText(FormatujLiczbe(-1, Wartosc(Typ, slot, true)) + j);
+    p[r]->SetText(FormatujLiczbe(e_.Liczby, -1, Wartosc(Typ, slot, false)) + j);
+    k[r]->SetText(FormatujLiczbe(e_.Liczby, -1, Wartosc(Typ, slot, true)) + j);
   }
   const int t = typModelu_;
   SpeedButtonMax.SetVisible((t >= 3 && t <= 6) || t == 9 || t == 10);
@@ -213,8 +213,8 @@ void TFormTypLin::ButtonOKClick() {
   const bool momenty = SpeedButtonMax.Down();
   for (int r = 0; r < 6; ++r) {
     if (!widoczne_[r] || (r >= ob::wXx && !momenty)) continue;
-    if (!WartoscPola(*p[r], kNazwyPoczatkow[r], wiersze[r][0])) return;
-    if (!WartoscPola(*k[r], kNazwyKoncow[r], wiersze[r][1])) return;
+    if (!WartoscPola(e_, *p[r], kNazwyPoczatkow[r], wiersze[r][0])) return;
+    if (!WartoscPola(e_, *k[r], kNazwyKoncow[r], wiersze[r][1])) return;
   }
   ob::TypZWierszy(Typ, typModelu_, false, widoczne_, wiersze, momenty);
   Typ.Opis.Ustaw(EditOpis.Text());

@@ -9,7 +9,7 @@
 
 namespace qd6::edytor {
 
-TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod") {
+TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"), e_(e) {
   Typ = typ;
   Typ.Rodzaj = obciazenia::rlLod;
   const int typModelu = e.Naglowek().TypModelu;
@@ -39,11 +39,11 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod") 
   ButtonOK.SetCaption("Zadaj");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
 
-  auto liczba = [](double v) { return FormatujWartosc(0, 4, 2, v); };
+  auto liczba = [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 2, v); };
   EditGr.SetText(Typ.KoniecSily[0] != 0 ? liczba(Typ.KoniecSily[0]) + " m" : "0,01 m");
   EditCW.SetText(Typ.KoniecSily[1] != 0 ? liczba(Typ.KoniecSily[1]) + " kN/m3" : "9 kN/m3");
-  UstawPoleLiczbowe(EditGr, LabelEnter, false, -1, " m", [this] { ButtonOK.SetFocus(); });
-  UstawPoleLiczbowe(EditCW, LabelEnter, false, -1, " kN/m3", [this] { ButtonOK.SetFocus(); });
+  UstawPoleLiczbowe(e, EditGr, LabelEnter, false, -1, " m", [this] { ButtonOK.SetFocus(); });
+  UstawPoleLiczbowe(e, EditCW, LabelEnter, false, -1, " kN/m3", [this] { ButtonOK.SetFocus(); });
 
   // The rows of the gravity direction the model has; the vertical one
   // shows -1 when the type has no value there.
@@ -66,7 +66,7 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod") 
     pola[k]->SetText(k == pionowa && g == 0 ? "-1" : liczba(g));
     etykiety[k]->SetVisible(widoczne_[k]);
     pola[k]->SetVisible(widoczne_[k]);
-    UstawPoleLiczbowe(*pola[k], LabelEnter, true, -1, "", [this] { ButtonOK.SetFocus(); });
+    UstawPoleLiczbowe(e, *pola[k], LabelEnter, true, -1, "", [this] { ButtonOK.SetFocus(); });
   }
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -78,11 +78,11 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod") 
 // stays open on it; hidden rows give 0.
 void TFormTypLod::ButtonOKClick() {
   double gr = 0, cw = 0, g[3] = {};
-  if (!WartoscPola(EditGr, "grubości", gr) || !WartoscPola(EditCW, "ciężaru", cw)) return;
+  if (!WartoscPola(e_, EditGr, "grubości", gr) || !WartoscPola(e_, EditCW, "ciężaru", cw)) return;
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
   const char* nazwy[3] = {"X", "Y", "Z"};
   for (int k = 0; k < 3; ++k)
-    if (widoczne_[k] && !WartoscPola(*pola[k], nazwy[k], g[k])) return;
+    if (widoczne_[k] && !WartoscPola(e_, *pola[k], nazwy[k], g[k])) return;
   Typ = TTypLinii{};
   Typ.Rodzaj = obciazenia::rlLod;
   for (int k = 0; k < 3; ++k) Typ.PoczatekSily[k] = static_cast<float>(g[k]);

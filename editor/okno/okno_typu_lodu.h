@@ -42,6 +42,7 @@ class TFormTypLod : public ui::Form {
  private:
   void ButtonOKClick();
   bool widoczne_[3] = {true, true, true};
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

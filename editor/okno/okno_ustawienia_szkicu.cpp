@@ -27,13 +27,13 @@ void TFormDane::PodlaczUstawieniaSzkicu() {
 void TFormDane::UstawOdchylkeWyboru(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   KoniecTrybuEdycji(false, false);
-  std::string tekst = FormatujWartosc(0, 4, 4, h.Odchylka) + " m";
+  std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, h.Odchylka) + " m";
   if (PokazOknoWartosci(" Wybór", "Odchyłka od linii", tekst, PozycjaOkna)) {
-    double v = TekstNaLiczbe(tekst);
+    double v = TekstNaLiczbe(e_.Liczby, tekst);
     if (v == 0) {
-      KomunikatEdytora(KomunikatInformacja, "Przyjęto odchyłkę 0,01 m", "");
+      KomunikatEdytora(e_, KomunikatInformacja, "Przyjęto odchyłkę 0,01 m", "");
       v = 0.01;
-    } else if (v > 0.1 && !KomunikatEdytora(KomunikatPytanie, "Odchyłka większa od 0,1 m", "Zostawić?", "Tak", "Nie")) {
+    } else if (v > 0.1 && !KomunikatEdytora(e_, KomunikatPytanie, "Odchyłka większa od 0,1 m", "Zostawić?", "Tak", "Nie")) {
       v = 0.1;
     }
     // A negative tolerance picks nothing; it is ignored. The shortest bar

@@ -6,6 +6,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/pola_liczbowe.h"
 
@@ -13,32 +14,32 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Liczba(double v) { return FormatujWartosc(0, 4, 4, v); }
+std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 // An up-down over a field: +-krok from its number, kept within [dol, gora].
-void Strzalki(ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok, double dol, double gora,
+void Strzalki(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok, double dol, double gora,
               std::string jednostka) {
-  u.OnClick = [&pole, &enter, krok, dol, gora, jednostka](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(pole.Text());
+  u.OnClick = [&pole, &enter, krok, dol, gora, jednostka, &e](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(e.Liczby, pole.Text());
     if (!std::isfinite(v)) v = 0;
     v = std::clamp(v + (b == ui::btNext ? krok : -krok), dol, gora);
     if (std::fabs(v) < 1e-5) v = 0;
-    pole.SetText(Liczba(v) + jednostka);
+    pole.SetText(Liczba(e, v) + jednostka);
     enter.SetVisible(false);
   };
 }
 
 // The gravity group: X, Y, Z fields of the direction, with up-downs-free
 // number keys; `widoczne` says which are shown.
-void Grawitacja(ui::Label* etykiety[3], ui::Edit* pola[3], ui::Control& enter, ui::Button& ok,
+void Grawitacja(const Edytor& e, ui::Label* etykiety[3], ui::Edit* pola[3], ui::Control& enter, ui::Button& ok,
                 const std::array<double, 3>& g, const std::array<bool, 3>& widoczne) {
   const char* osie[3] = {"X", "Y", "Z"};
   for (int k = 0; k < 3; ++k) {
     etykiety[k]->SetBounds(8, 20 + 24 * k, 20, 16);
     etykiety[k]->SetCaption(osie[k]);
     pola[k]->SetBounds(32, 18 + 24 * k, 80, 21);
-    pola[k]->SetText(Liczba(g[k]));
-    UstawPoleLiczbowe(*pola[k], enter, true, 4, "", [&ok] { ok.SetFocus(); });
+    pola[k]->SetText(Liczba(e, g[k]));
+    UstawPoleLiczbowe(e, *pola[k], enter, true, 4, "", [&ok] { ok.SetFocus(); });
     etykiety[k]->SetVisible(widoczne[k]);
     pola[k]->SetVisible(widoczne[k]);
   }
@@ -46,11 +47,11 @@ void Grawitacja(ui::Label* etykiety[3], ui::Edit* pola[3], ui::Control& enter, u
 
 // The shown gravity components; false with the field's message when one
 // holds no number.
-bool CzytajGrawitacje(ui::Edit* pola[3], double g[3]) {
+bool CzytajGrawitacje(const Edytor& e, ui::Edit* pola[3], double g[3]) {
   const char* nazwy[3] = {"X", "Y", "Z"};
   for (int k = 0; k < 3; ++k) {
     g[k] = 0;
-    if (pola[k]->Visible() && !WartoscPola(*pola[k], nazwy[k], g[k])) return false;
+    if (pola[k]->Visible() && !WartoscPola(e, *pola[k], nazwy[k], g[k])) return false;
   }
   return true;
 }
@@ -69,8 +70,8 @@ void Opis(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok, int y, int szeroko
 
 }  // namespace
 
-TFormWarstwa::TFormWarstwa(std::uint8_t rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy)
-    : Form("TFormWarstwa"), rodzaj_(rodzaj) {
+TFormWarstwa::TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy)
+    : Form("TFormWarstwa"), rodzaj_(rodzaj), e_(e) {
   SetCaption(rodzaj == 2 ? "Warstwa - Śnieg" : "Warstwa - Ciężar");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -79,10 +80,10 @@ TFormWarstwa::TFormWarstwa(std::uint8_t rodzaj, int typModelu, bool jakTarcza, c
   EditWar.SetBounds(110, 8, 90, 21);
   EditWar.SetHint("Wartość obciążenia");
   const double p = std::fabs(biezacy.P[0]);
-  EditWar.SetText(Liczba(p > 0 ? p : 1) + " kPa");
+  EditWar.SetText(Liczba(e_, p > 0 ? p : 1) + " kPa");
   UpDownWar.SetBounds(200, 8, 16, 21);
-  UstawPoleLiczbowe(EditWar, LabelEnter, false, 4, " kPa", [this] { ButtonOK.SetFocus(); });
-  Strzalki(UpDownWar, EditWar, LabelEnter, 1, 1, 1e30, " kPa");
+  UstawPoleLiczbowe(e_, EditWar, LabelEnter, false, 4, " kPa", [this] { ButtonOK.SetFocus(); });
+  Strzalki(e_, UpDownWar, EditWar, LabelEnter, 1, 1, 1e30, " kPa");
 
   GroupBoxGrawitacja.SetBounds(8, 36, 140, 96);
   GroupBoxGrawitacja.SetCaption(" Grawitacja ");
@@ -97,7 +98,7 @@ TFormWarstwa::TFormWarstwa(std::uint8_t rodzaj, int typModelu, bool jakTarcza, c
   if (biezacy.P[4] != 0 || biezacy.P[5] != 0 || biezacy.P[6] != 0) g = {biezacy.P[4], biezacy.P[5], biezacy.P[6]};
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
-  Grawitacja(etykiety, pola, LabelEnter, ButtonOK, g, widoczne);
+  Grawitacja(e_, etykiety, pola, LabelEnter, ButtonOK, g, widoczne);
   // A new direction makes the description anew.
   for (ui::Edit* e : pola) e->OnChange = [this](ui::Component*) { EditOpis.SetText(""); };
 
@@ -123,10 +124,10 @@ TFormWarstwa::TFormWarstwa(std::uint8_t rodzaj, int typModelu, bool jakTarcza, c
 void TFormWarstwa::ButtonOKClick() {
   double p = 0, g[3];
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
-  if (!WartoscPola(EditWar, "obciążenia", p) || !CzytajGrawitacje(pola, g)) return;
+  if (!WartoscPola(e_, EditWar, "obciążenia", p) || !CzytajGrawitacje(e_, pola, g)) return;
   // A direction longer than a unit is only noted.
   if (std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]) > 1.001)
-    KomunikatEdytora("UWAGA", "Wersor grawitacji jest większy od 1,0", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Wersor grawitacji jest większy od 1,0", "", "OK");
   TTypObcCiaglego t{};
   t.Rodzaj = rodzaj_;
   t.P[0] = t.P[1] = static_cast<float>(p);
@@ -137,14 +138,14 @@ void TFormWarstwa::ButtonOKClick() {
     const char* litery[3] = {"X", "Y", "Z"};
     for (int k = 0; k < 3; ++k)
       if (g[k] != 0) opis += litery[k];
-    opis += ") " + Liczba(p) + " kPa";
+    opis += ") " + Liczba(e_, p) + " kPa";
   }
   t.Opis.Ustaw(opis);  // the record keeps 28 characters
   Typ = t;
   SetModalResult(ui::mrOk);
 }
 
-TFormSypkie::TFormSypkie(int typModelu, double najwyzszy, const TTypObcCiaglego& biezacy) : Form("TFormSypkie") {
+TFormSypkie::TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypObcCiaglego& biezacy) : Form("TFormSypkie"), e_(e) {
   SetCaption("Sypkie");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -153,28 +154,28 @@ TFormSypkie::TFormSypkie(int typModelu, double najwyzszy, const TTypObcCiaglego&
   LabelGam.SetCaption("Ciężar właściwy");
   EditGam.SetBounds(150, 8, 90, 21);
   EditGam.SetHint("Ciężar właściwy materiału sypkiego");
-  EditGam.SetText(zTypu ? Liczba(biezacy.P[1]) + " kN/m^3" : "15kN/m^3");
+  EditGam.SetText(zTypu ? Liczba(e, biezacy.P[1]) + " kN/m^3" : "15kN/m^3");
   UpDownGam.SetBounds(240, 8, 16, 21);
-  UstawPoleLiczbowe(EditGam, LabelEnter, false, 4, " kN/m^3", [this] { ButtonOK.SetFocus(); });
-  Strzalki(UpDownGam, EditGam, LabelEnter, 1, 1, 1e30, " kN/m^3");
+  UstawPoleLiczbowe(e, EditGam, LabelEnter, false, 4, " kN/m^3", [this] { ButtonOK.SetFocus(); });
+  Strzalki(e_, UpDownGam, EditGam, LabelEnter, 1, 1, 1e30, " kN/m^3");
   LabelH.SetBounds(8, 40, 140, 16);
   LabelH.SetCaption("Współrzędna powierzchni zasypu");
   EditH.SetBounds(150, 36, 90, 21);
   EditH.SetHint("Mierzona od początku układu współrzędnych");
-  EditH.SetText(Liczba(zTypu ? biezacy.P[0] : najwyzszy) + " m");
+  EditH.SetText(Liczba(e, zTypu ? biezacy.P[0] : najwyzszy) + " m");
   UpDownH.SetBounds(240, 36, 16, 21);
-  UstawPoleLiczbowe(EditH, LabelEnter, true, 4, " m", [this] { ButtonOK.SetFocus(); });
-  Strzalki(UpDownH, EditH, LabelEnter, 1, -1e30, 1e30, " m");
+  UstawPoleLiczbowe(e, EditH, LabelEnter, true, 4, " m", [this] { ButtonOK.SetFocus(); });
+  Strzalki(e_, UpDownH, EditH, LabelEnter, 1, -1e30, 1e30, " m");
   RadioButtonFi.SetBounds(8, 66, 140, 17);
   RadioButtonFi.SetCaption("Kąt tarcia");
   RadioButtonHV.SetBounds(8, 88, 140, 17);
   RadioButtonHV.SetCaption("Stosunek parcia H/V");
   EditFi.SetBounds(150, 64, 90, 21);
   EditFi.SetHint("Kąt tarcia wewnętrznego materiału sypkiego");
-  EditFi.SetText(zTypu ? Liczba(std::fabs(biezacy.P[2])) + (biezacy.P[2] > 0 ? "°" : "") : "25°");
+  EditFi.SetText(zTypu ? Liczba(e, std::fabs(biezacy.P[2])) + (biezacy.P[2] > 0 ? "°" : "") : "25°");
   UpDownFi.SetBounds(240, 64, 16, 21);
-  UstawPoleLiczbowe(EditFi, LabelEnter, false, 4, "°", [this] { ButtonOK.SetFocus(); });
-  Strzalki(UpDownFi, EditFi, LabelEnter, 1, 1, 1e30, "°");
+  UstawPoleLiczbowe(e, EditFi, LabelEnter, false, 4, "°", [this] { ButtonOK.SetFocus(); });
+  Strzalki(e_, UpDownFi, EditFi, LabelEnter, 1, 1, 1e30, "°");
   (zTypu && biezacy.P[2] < 0 ? RadioButtonHV : RadioButtonFi).SetChecked(true);
   for (ui::RadioButton* r : {&RadioButtonFi, &RadioButtonHV, &RadioButtonPlus, &RadioButtonMinus})
     r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
@@ -187,7 +188,7 @@ TFormSypkie::TFormSypkie(int typModelu, double najwyzszy, const TTypObcCiaglego&
   if (zTypu) g = {biezacy.P[4], biezacy.P[5], biezacy.P[6]};
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
-  Grawitacja(etykiety, pola, LabelEnter, ButtonOK, g, widoczne);
+  Grawitacja(e_, etykiety, pola, LabelEnter, ButtonOK, g, widoczne);
 
   GroupBoxStrona.SetBounds(156, 112, 140, 64);
   GroupBoxStrona.SetCaption(" Strona powłoki ");
@@ -221,8 +222,8 @@ TFormSypkie::TFormSypkie(int typModelu, double najwyzszy, const TTypObcCiaglego&
 void TFormSypkie::ButtonOKClick() {
   double gam = 0, h = 0, fi = 0, g[3];
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
-  if (!WartoscPola(EditGam, "ciężaru właściwego", gam) || !WartoscPola(EditH, "współrzędnej", h) ||
-      !WartoscPola(EditFi, "kąta tarcia", fi) || !CzytajGrawitacje(pola, g))
+  if (!WartoscPola(e_, EditGam, "ciężaru właściwego", gam) || !WartoscPola(e_, EditH, "współrzędnej", h) ||
+      !WartoscPola(e_, EditFi, "kąta tarcia", fi) || !CzytajGrawitacje(e_, pola, g))
     return;
   TTypObcCiaglego t{};
   t.Rodzaj = 5;

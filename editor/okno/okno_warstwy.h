@@ -15,6 +15,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormWarstwa : public ui::Form {
  public:
   ui::Label LabelWar{this, "LabelWar"};
@@ -36,7 +38,7 @@ class TFormWarstwa : public ui::Form {
   // gravity in its plane, along -Y, without the Z field; a shell drawn as a
   // wall, `jakTarcza`, has no Y field either); the current type's value,
   // description and gravity offered when it has them.
-  TFormWarstwa(std::uint8_t rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy);
+  TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy);
 
   // At OK: the layer type (P1 = P2 = the value, P5..P7 the gravity), the
   // description typed or "Ciężar(" / "Śnieg(" with the letters of the
@@ -46,6 +48,7 @@ class TFormWarstwa : public ui::Form {
  private:
   void ButtonOKClick();
   std::uint8_t rodzaj_;
+  Edytor& e_;
 };
 
 class TFormSypkie : public ui::Form {
@@ -79,7 +82,7 @@ class TFormSypkie : public ui::Form {
   // 0), else the surface at `najwyzszy` (the model's largest Y) and 25°;
   // the side group only in shells, the X and Z fields not in axisymmetric
   // models.
-  TFormSypkie(int typModelu, double najwyzszy, const TTypObcCiaglego& biezacy);
+  TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypObcCiaglego& biezacy);
 
   // At OK: the type of kind 5 (P1 surface, P2 unit weight, P3 the angle or
   // the negated ratio, P4 the side ±1, P5..P7 gravity), the description
@@ -88,6 +91,7 @@ class TFormSypkie : public ui::Form {
 
  private:
   void ButtonOKClick();
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -57,10 +57,10 @@ void TFormDane::ObrocWidokOknem(Edytor& e) {
     Przerysuj();
   };
   obsluga.Skroty = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
-  obsluga.Porada = [] { PokazPorade(2, "Obroty"); };
-  obsluga.Sufler = [] { Sufler("Obroty"); };
-  obsluga.Czytaj = [](const std::string& t) { return TekstNaLiczbe(t); };
-  obsluga.Formatuj = [](int cyfry, double v) { return FormatujWartosc(0, 4, cyfry, v); };
+  obsluga.Porada = [this] { PokazPorade(e_, 2, "Obroty"); };
+  obsluga.Sufler = [this] { Sufler(e_, "Obroty"); };
+  obsluga.Czytaj = [this](const std::string& t) { return TekstNaLiczbe(e_.Liczby, t); };
+  obsluga.Formatuj = [this](int cyfry, double v) { return FormatujWartosc(e_.Liczby, 0, 4, cyfry, v); };
   float krok = h.KrokObrotu;
   if (PokazOknoObrotow(krok, std::move(obsluga), PozycjaOkna)) {
     h.RzutPlaski = 0;
@@ -90,7 +90,7 @@ void TFormDane::RzutNaPlaszczyzne(Edytor& e) {
   if (p.size() < 3) return;
   auto punkt = [](const TPunktWyboru& w) { return TPunkt3{w.x, w.y, w.z}; };
   if (!RzutujNaPlaszczyzne(e, punkt(p[0]), punkt(p[1]), punkt(p[2]))) {
-    KomunikatEdytora(KomunikatBlad, "Trzy węzły na prostej", "");
+    KomunikatEdytora(e_, KomunikatBlad, "Trzy węzły na prostej", "");
     Przerysuj();
     return;
   }
@@ -108,8 +108,8 @@ void TFormDane::UstawObszarRoboczy(Edytor& e) {
   KoniecTrybuEdycji(false, false);
   TFormObszar d;
   d.Skroty = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
-  d.Porada = [] { PokazPorade(2, "Pole robocze"); };
-  d.EditObszar.SetText(FormatujWartosc(2, 4, 0, f * 100) + "%");
+  d.Porada = [this] { PokazPorade(e_, 2, "Pole robocze"); };
+  d.EditObszar.SetText(FormatujWartosc(e_.Liczby, 2, 4, 0, f * 100) + "%");
   d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
   const bool ok = d.ShowModal() == ui::mrOk;
   PozycjaOkna = {d.Left(), d.Top()};
@@ -117,13 +117,13 @@ void TFormDane::UstawObszarRoboczy(Edytor& e) {
   if (ok) {
     // Less than a third leaves too little of the model to work on; 96 % and
     // more puts its outermost nodes on the sketch's edge.
-    const double v = TekstNaLiczbe(d.EditObszar.Text());
+    const double v = TekstNaLiczbe(e_.Liczby, d.EditObszar.Text());
     if (v > 30 && v < 96) {
       h.StopienWypelnienia = static_cast<float>(v / 100);
       ZapiszNaglowekZadania(e_);
       // The family's default for new tasks is read as a fraction.
       if (d.CheckBoxWszystkie.Checked())
-        ZapiszTekstRejestru(KluczModulu(h.TypModelu) + "\\DATE", "Stopien", FormatujWartosc(0, 4, 4, v / 100));
+        ZapiszTekstRejestru(KluczModulu(h.TypModelu) + "\\DATE", "Stopien", FormatujWartosc(e_.Liczby, 0, 4, 4, v / 100));
       UstawWidocznoscWezlow(e_);
       DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
     }

@@ -30,7 +30,7 @@ void TFormDane::PodlaczPoleceniaWidoku() {
       if (b != ui::mbLeft && b != ui::mbRight) return;
       PowiekszWokolPunktu(e_, x, y, 2, b == ui::mbLeft);
       if (StatusBar1.Panels.size() > 6)
-        StatusBar1.Panels[6].Text = FormatujWartosc(2, 6, 1, e_.Widok.Powiekszenie) + " x";
+        StatusBar1.Panels[6].Text = FormatujWartosc(e_.Liczby, 2, 6, 1, e_.Widok.Powiekszenie) + " x";
       Przerysuj();
       return;
     }
@@ -110,7 +110,7 @@ void TFormDane::RysujKrzyzMyszy() {
 }
 
 void TFormDane::MenuPowiekszenia() {
-  if (SpeedButtonZoom.GetFont().Color == ui::clBlue) Sufler("Powiększ");
+  if (SpeedButtonZoom.GetFont().Color == ui::clBlue) Sufler(e_, "Powiększ");
   if (TrybPowiekszaniaKlikiem) {
     ZakonczPowiekszanieKlikiem();
     return;
@@ -148,10 +148,10 @@ void TFormDane::ZakonczPowiekszanieKlikiem() {
 void TFormDane::SkokRolkiClick() {
   TNaglowekZadania& h = e_.Naglowek();
   if (h.SkokRolki <= 0) h.SkokRolki = 110;
-  std::string tekst = FormatujWartosc(0, 4, 4, h.SkokRolki / 100.0) + "x";
+  std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, h.SkokRolki / 100.0) + "x";
   if (!PokazOknoWartosci(" Rolka", "Powiększenie", tekst, PozycjaOkna)) return;
   // The wheel never zooms by less than 1.1 a notch.
-  const double r = std::max(TekstNaLiczbe(tekst), 1.1);
+  const double r = std::max(TekstNaLiczbe(e_.Liczby, tekst), 1.1);
   h.SkokRolki = Zaokraglij(r * 100);
   ZapiszNaglowekZadania(e_);
 }
@@ -160,9 +160,9 @@ void TFormDane::UstawPrzyrostKata() {
   TNaglowekZadania& h = e_.Naglowek();
   KoniecTrybuEdycji(false, false);
   if (h.KrokObrotu == 0) h.KrokObrotu = 10;
-  std::string tekst = FormatujWartosc(0, 4, 4, h.KrokObrotu) + "°";
+  std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, h.KrokObrotu) + "°";
   if (PokazOknoWartosci(" Obrót XYZ", "Przyrost kąta", tekst, PozycjaOkna)) {
-    h.KrokObrotu = static_cast<float>(TekstNaLiczbe(tekst));
+    h.KrokObrotu = static_cast<float>(TekstNaLiczbe(e_.Liczby, tekst));
     ZapiszNaglowekZadania(e_);
   }
   KoniecTrybuEdycji(true, true);

@@ -20,8 +20,8 @@ std::array<ui::Edit*, 12> TFormWstepne::Pola() {
   return {&EditX, &EditY, &EditZ, &EditXx, &EditYy, &EditZz, &EditdX, &EditdY, &EditdZ, &EditdXx, &EditdYy, &EditdZz};
 }
 
-TFormWstepne::TFormWstepne(const obciazenia::WartosciPrzemieszczen& w, const std::array<bool, 6>& aktywne, bool linia)
-    : Form("TFormWstepne") {
+TFormWstepne::TFormWstepne(Edytor& e, const obciazenia::WartosciPrzemieszczen& w, const std::array<bool, 6>& aktywne, bool linia)
+    : Form("TFormWstepne"), e_(e) {
   SetCaption("Przemieszczenia");
   SetBorderStyle(ui::bsDialog);
   ui::GroupBox* grupy[4] = {&GroupBoxLiniowe, &GroupBoxKatowe, &GroupBoxZmianaL, &GroupBoxZmianaK};
@@ -50,10 +50,10 @@ TFormWstepne::TFormWstepne(const obciazenia::WartosciPrzemieszczen& w, const std
     etykiety[k]->SetCaption(nazwyEtykiet[k]);
     pola[k]->SetBounds(66, y, 88, 21);
     const std::string j = kJednostki[(k / 3) % 2 + 2 * (k / 6)];
-    pola[k]->SetText(FormatujLiczbe(4, w[k]) + j);
+    pola[k]->SetText(FormatujLiczbe(e_.Liczby, 4, w[k]) + j);
     etykiety[k]->SetVisible(widoczne_[k]);
     pola[k]->SetVisible(widoczne_[k]);
-    UstawPoleLiczbowe(*pola[k], LabelEnter, true, 4, j, [this] { ButtonOK.SetFocus(); });
+    UstawPoleLiczbowe(e_, *pola[k], LabelEnter, true, 4, j, [this] { ButtonOK.SetFocus(); });
   }
   // Without increments the form narrows to the value groups; without
   // rotations it shortens to the linear group.
@@ -81,7 +81,7 @@ void TFormWstepne::ButtonOKClick() {
   for (int k = 0; k < 12; ++k) {
     if (!widoczne_[k]) continue;
     double v = 0;
-    if (!WartoscPola(*pola[k], kNazwy[k], v)) return;
+    if (!WartoscPola(e_, *pola[k], kNazwy[k], v)) return;
     w[k] = static_cast<float>(v);
   }
   Wartosci = w;

@@ -12,6 +12,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormWstepne : public ui::Form {
  public:
   ui::GroupBox GroupBoxLiniowe{this, "GroupBoxLiniowe"};
@@ -35,7 +37,7 @@ class TFormWstepne : public ui::Form {
 
   // `aktywne`: ux uy uz rx ry rz the picked supports hold; `linia`: the
   // pick was a segment or polyline, so the increments are offered.
-  TFormWstepne(const obciazenia::WartosciPrzemieszczen& w, const std::array<bool, 6>& aktywne, bool linia);
+  TFormWstepne(Edytor& e, const obciazenia::WartosciPrzemieszczen& w, const std::array<bool, 6>& aktywne, bool linia);
 
   // At OK: the values of the shown fields, 0 for the hidden ones.
   obciazenia::WartosciPrzemieszczen Wartosci{};
@@ -44,6 +46,7 @@ class TFormWstepne : public ui::Form {
   std::array<ui::Edit*, 12> Pola();
   void ButtonOKClick();
   std::array<bool, 12> widoczne_{};
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -75,14 +75,14 @@ TFormZamienSS::TFormZamienSS(Edytor& e, ob::TrybZamiany tryb) : Form("TFormZamie
   EditNowa.SetText("0");
   UpDownNowa.SetBounds(200, 72, 16, 21);
   UpDownNowa.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditNowa.Text());
+    double v = TekstNaLiczbe(e_.Liczby, EditNowa.Text());
     if (!std::isfinite(v)) v = 0;
     v += b == ui::btNext ? 1 : -1;
     if (std::fabs(v) < e_.Naglowek().LiczbaMinimalna) v = 0;
-    EditNowa.SetText(FormatujWartosc(0, 4, 4, v) + Jednostka());
+    EditNowa.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + Jednostka());
     ButtonOK.SetFocus();
   };
-  UstawPoleLiczbowe(EditNowa, LabelEnter, true, 4, "", [this] { Zamien(); });
+  UstawPoleLiczbowe(e_, EditNowa, LabelEnter, true, 4, "", [this] { Zamien(); });
   LabelEnter.SetBounds(126, 98, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
@@ -104,7 +104,7 @@ TFormZamienSS::TFormZamienSS(Edytor& e, ob::TrybZamiany tryb) : Form("TFormZamie
 void TFormZamienSS::WypelnijListe(int k) {
   skladowa_ = k;
   ListBoxWar.Items().Clear();
-  for (double v : ob::WartosciSkladowej(e_, tryb_, k)) ListBoxWar.Items().Add(FormatujWartosc(0, 4, 4, v) + Jednostka());
+  for (double v : ob::WartosciSkladowej(e_, tryb_, k)) ListBoxWar.Items().Add(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + Jednostka());
   SpeedButtonZamien.SetEnabled(false);
 }
 
@@ -113,9 +113,9 @@ void TFormZamienSS::WypelnijListe(int k) {
 void TFormZamienSS::Zamien() {
   const int i = ListBoxWar.ItemIndex();
   if (i < 0 || skladowa_ == 0) return;
-  double nowa = TekstNaLiczbe(EditNowa.Text());
+  double nowa = TekstNaLiczbe(e_.Liczby, EditNowa.Text());
   if (!std::isfinite(nowa)) nowa = 0;
-  const double stara = TekstNaLiczbe(ListBoxWar.Items()[i]);
+  const double stara = TekstNaLiczbe(e_.Liczby, ListBoxWar.Items()[i]);
   ob::ZamienWartoscSkladowej(e_, tryb_, skladowa_, stara, static_cast<float>(nowa));
   ListBoxWar.Items()[i] = EditNowa.Text();
   ListBoxWar.SetItemIndex(-1);

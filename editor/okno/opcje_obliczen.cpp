@@ -29,10 +29,10 @@ std::vector<T> Rekordy(const PlikZadania& p) {
 }
 
 // A whole number of the text, 0 when it holds none.
-int Calkowita(const std::string& t) { return static_cast<int>(std::lround(TekstNaLiczbe(t))); }
+int Calkowita(const Edytor& e, const std::string& t) { return static_cast<int>(std::lround(TekstNaLiczbe(e.Liczby, t))); }
 
-std::string Procent(double v, int miejsca) {
-  return FormatujLiczbe(miejsca, v) + "%";
+std::string Procent(const Edytor& e, double v, int miejsca) {
+  return FormatujLiczbe(e.Liczby, miejsca, v) + "%";
 }
 
 }  // namespace
@@ -102,12 +102,12 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
   SpeedButtonHelp.SetBounds(226, 258, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Obliczenia");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Obliczenia");
   // The keys given to "Licz" are the main window's; backspace is the hint.
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\b') {
       k = 0;
-      PokazPorade(2, "Obliczenia");
+      PokazPorade(e_, 2, "Obliczenia");
       return;
     }
     if (skroty_) skroty_(k);
@@ -125,11 +125,11 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
   UpDownLCzes.SetBounds(381, 130, 16, 21);
   UpDownLIter.SetBounds(209, 20, 16, 21);
   UpDownDIter.SetBounds(209, 48, 16, 21);
-  auto strzalki = [](ui::UpDown& u, ui::Edit& pole, int minimum, const char* jednostka) {
+  auto strzalki = [this](ui::UpDown& u, ui::Edit& pole, int minimum, const char* jednostka) {
     u.Min = -1000000;
     u.Max = 1000000;
-    u.OnClick = [&pole, minimum, jednostka](ui::Component*, ui::UDBtnType b) {
-      const int n = static_cast<int>(std::lround(TekstNaLiczbe(pole.Text()))) + (b == ui::btNext ? 1 : -1);
+    u.OnClick = [&pole, minimum, jednostka, this](ui::Component*, ui::UDBtnType b) {
+      const int n = static_cast<int>(std::lround(TekstNaLiczbe(e_.Liczby, pole.Text()))) + (b == ui::btNext ? 1 : -1);
       pole.SetText(std::to_string(std::max(n, minimum)) + jednostka);
     };
   };
@@ -151,7 +151,7 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
     const TNaglowekZadania& h = e_.Naglowek();
     GroupBoxIteracje.SetVisible(true);
     EditLIter.SetText(h.LiczbaIteracji > 0 ? std::to_string(h.LiczbaIteracji) : "5");
-    EditDIter.SetText(h.DokladnoscIteracji > 0 ? Procent(h.DokladnoscIteracji, -1) : "2%");
+    EditDIter.SetText(h.DokladnoscIteracji > 0 ? Procent(e_, h.DokladnoscIteracji, -1) : "2%");
   };
   RadioButtonDyn.OnClick = [this](ui::Component*) { DynClick(); };
   auto calkowite = [this](ui::Component*, ui::KeyChar& k) {
@@ -168,7 +168,7 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
   EditDIter.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditDIter.SetText(FormatujLiczbe(-1, TekstNaLiczbe(EditDIter.Text())) + " %");
+      EditDIter.SetText(FormatujLiczbe(e_.Liczby, -1, TekstNaLiczbe(e_.Liczby, EditDIter.Text())) + " %");
       ButtonOK.SetFocus();
       return;
     }
@@ -184,7 +184,7 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
 void TFormOblicz::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  Sufler("Obliczenia");
+  Sufler(e_, "Obliczenia");
   const TNaglowekZadania& h = e_.Naglowek();
   PlikiZadania& p = e_.Pliki();
   const TypModeluZadania typ = TypModelu(h);
@@ -248,7 +248,7 @@ void TFormOblicz::FormActivate() {
   // 13. The stored iteration data of a frequency run.
   if (RodzajObliczen(h) == RodzajObliczenZadania::CzestosciZapisane) {
     EditLIter.SetText(std::to_string(h.IteracjeCzestosci));
-    EditDIter.SetText(Procent(h.DokladnoscCzestosci, 4));
+    EditDIter.SetText(Procent(e_, h.DokladnoscCzestosci, 4));
   }
   // 14.
   if (SaZmianyWSchematach(e_)) {
@@ -281,13 +281,13 @@ void TFormOblicz::IteracyjneClick() {
   PlikiZadania& p = e_.Pliki();
   // 1.
   if (RadioButtonPlast.Checked() && h.LiczbaSchematow > 1) {
-    KomunikatEdytora(KomunikatUwaga, "Musi być tylko jeden schemat obciążeń", "");
+    KomunikatEdytora(e_, KomunikatUwaga, "Musi być tylko jeden schemat obciążeń", "");
     SetModalResult(ui::mrAbort);
     return;
   }
   // 2, 3. The added variants of the results program go.
   if (h.LiczbaWariantowDodanych > 0) {
-    if (!KomunikatEdytora(KomunikatPytanie, "Dodatkowe warianty będą usunięte", "Kontynuować?", "Tak", "Nie")) {
+    if (!KomunikatEdytora(e_, KomunikatPytanie, "Dodatkowe warianty będą usunięte", "Kontynuować?", "Tak", "Nie")) {
       RadioButtonLin.SetChecked(true);
       return;
     }
@@ -301,7 +301,7 @@ void TFormOblicz::IteracyjneClick() {
       w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
       if (h.RodzajPodloza != 1) w.Atrybut = 1;
     }
-    ZapisUdany(p.WAR, p.WAR.ZapiszWszystkie(war));
+    ZapisUdany(e_, p.WAR, p.WAR.ZapiszWszystkie(war));
   }
   // 5.
   LabelLCzes.SetVisible(false);
@@ -310,7 +310,7 @@ void TFormOblicz::IteracyjneClick() {
   CheckBoxPodp.SetVisible(false);
   GroupBoxIteracje.SetVisible(true);
   EditLIter.SetText(h.LiczbaIteracji > 0 ? std::to_string(h.LiczbaIteracji) : "5");
-  EditDIter.SetText(h.DokladnoscIteracji > 0 ? Procent(h.DokladnoscIteracji, -1) : "2%");
+  EditDIter.SetText(h.DokladnoscIteracji > 0 ? Procent(e_, h.DokladnoscIteracji, -1) : "2%");
   LabelKorekta1.SetVisible(false);
   LabelKorekta2.SetVisible(false);
 }
@@ -323,7 +323,7 @@ void TFormOblicz::DynClick() {
     c->SetVisible(true);
   const bool zapisane = RodzajObliczen(h) == RodzajObliczenZadania::CzestosciZapisane;
   EditLIter.SetText(zapisane ? std::to_string(h.IteracjeCzestosci) : "16");
-  EditDIter.SetText(zapisane ? FormatujLiczbe(4, h.DokladnoscCzestosci) : "0,01%");
+  EditDIter.SetText(zapisane ? FormatujLiczbe(e_.Liczby, 4, h.DokladnoscCzestosci) : "0,01%");
   // The self-weight masses stay only while they match the elements.
   if (Istnieje(e_, "MAW")) {
     const std::int64_t n = platform::FileSize(e_.zadanie.Sciezka("MAW")) / 8;
@@ -335,10 +335,10 @@ void TFormOblicz::DynClick() {
 }
 
 void TFormOblicz::UsunClick() {
-  if (!KomunikatEdytora(KomunikatPytanie, "Usunąć wszystkie zmienności struktury?", "", "Tak", "Nie")) return;
+  if (!KomunikatEdytora(e_, KomunikatPytanie, "Usunąć wszystkie zmienności struktury?", "", "Tak", "Nie")) return;
   PlikiZadania& p = e_.Pliki();
   for (const PlikZadania* z : {&p.ZMP, &p.ZMG, &p.ZMB, &p.ZMC, &p.ZME, &p.ZMM})
-    if (z->Istnieje()) ZapisUdany(*z, z->Usun());
+    if (z->Istnieje()) ZapisUdany(e_, *z, z->Usun());
   CheckBoxZmienny.SetChecked(false);
   for (ui::Control* c : {static_cast<ui::Control*>(&CheckBoxZmienny), static_cast<ui::Control*>(&SpeedButtonUsun),
                          static_cast<ui::Control*>(&SpeedButtonLista)})
@@ -357,12 +357,12 @@ void TFormOblicz::ListaClick() {
                                                               {&p.ZME, plaskie},
                                                               {&p.ZMM, "Zmienne dane materiałowe"}};
   for (const auto& [plik, opis] : opisy)
-    if (plik->Istnieje()) KomunikatEdytora(KomunikatInformacja, opis, "");
+    if (plik->Istnieje()) KomunikatEdytora(e_, KomunikatInformacja, opis, "");
 }
 
 void TFormOblicz::ButtonOKClick() {
-  if (GroupBoxIteracje.Visible() && Calkowita(EditLIter.Text()) < 2) {
-    KomunikatEdytora(KomunikatUwaga, "Liczba iteracji nie może być", "mniejsza od 2");
+  if (GroupBoxIteracje.Visible() && Calkowita(e_, EditLIter.Text()) < 2) {
+    KomunikatEdytora(e_, KomunikatUwaga, "Liczba iteracji nie może być", "mniejsza od 2");
     EditLIter.SetText("5");
     EditLIter.SetFocus();
     return;
@@ -379,8 +379,8 @@ bool DialogOpcjiObliczen(Edytor& e, TFormDane& okno, OpcjeObliczen& o) {
     return false;
   }
   o.Dynamika = d.RadioButtonDyn.Checked();
-  o.LiczbaCzestosci = Calkowita(d.EditLCzes.Text());
-  o.LiczbaIteracji = Calkowita(d.EditLIter.Text());
+  o.LiczbaCzestosci = Calkowita(e, d.EditLCzes.Text());
+  o.LiczbaIteracji = Calkowita(e, d.EditLIter.Text());
   o.Dokladnosc = d.EditDIter.Text();
   o.PodatnoscPodpor = d.CheckBoxPodp.Checked();
   using enum RodzajObliczenZadania;

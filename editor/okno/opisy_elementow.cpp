@@ -48,7 +48,7 @@ std::vector<std::string> LinieOpisuPreta(Edytor& e, std::int32_t n) {
     const TWezel &a = e.WspolrzedneWezlow[w1 - 1], &b = e.WspolrzedneWezlow[w2 - 1];
     L = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
   }
-  l.push_back("L=" + FormatujLiczbe(e.Naglowek().MiejscaSzkicu, L) + "[m]");
+  l.push_back("L=" + FormatujLiczbe(e.Liczby, e.Naglowek().MiejscaSzkicu, L) + "[m]");
   return l;
 }
 
@@ -78,7 +78,7 @@ std::vector<std::string> LinieOpisuPlaskiego(Edytor& e, std::int32_t n) {
     std::vector<TGrubosc> gru;
     if (e.Pliki().GRU.Istnieje()) CzytajRekordy(e.Pliki().GRU, gru);
     auto grubosc = [&](std::uint8_t g) {
-      return g >= 1 && g <= gru.size() ? FormatujWartosc(0, 4, 4, gru[g - 1].h) : std::string("0");
+      return g >= 1 && g <= gru.size() ? FormatujWartosc(e.Liczby, 0, 4, 4, gru[g - 1].h) : std::string("0");
     };
     std::string g = "Gr=";
     g += grubosc(el.Grubosc);
@@ -220,7 +220,7 @@ void OpiszWskazaneWezly(Edytor& e, ui::Canvas& c, int, int) {
         !e.WidoczneWezly[o.Numer - 1])
       continue;
     std::vector<std::string> linie{"Węzeł: " + std::to_string(o.Numer)};
-    if (o.Wartosc1 > 0) linie.push_back("dR: " + FormatujWartosc(0, 4, 4, o.Wartosc1) + "m");
+    if (o.Wartosc1 > 0) linie.push_back("dR: " + FormatujWartosc(e.Liczby, 0, 4, 4, o.Wartosc1) + "m");
     RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], linie, o);
   }
 }

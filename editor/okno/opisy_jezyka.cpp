@@ -53,7 +53,7 @@ bool CzytajOpisyJezyka(Edytor& e, int jezyk) {
   if (jezyk < 0 || jezyk > 3) return false;
   const std::string plik = PlikOpisow(e, jezyk);
   if (!platform::FileExists(plik)) {
-    KomunikatEdytora(KomunikatUwaga, "Nie ma pliku:", plik, "OK", "");
+    KomunikatEdytora(e, KomunikatUwaga, "Nie ma pliku:", plik, "OK", "");
     return false;
   }
   TNaglowekZadania& h = e.Naglowek();
@@ -63,7 +63,7 @@ bool CzytajOpisyJezyka(Edytor& e, int jezyk) {
     bool tekst = false;
     if (CzytajPlikTekstowy(plik, linie))
       for (const std::string& l : linie) tekst = tekst || !l.empty();
-    if (!tekst) KomunikatEdytora(KomunikatUwaga, "Plik " + plik, "jest pusty", "OK", "");
+    if (!tekst) KomunikatEdytora(e, KomunikatUwaga, "Plik " + plik, "jest pusty", "OK", "");
   }
   ZapiszNaglowekZadania(e);
   return true;

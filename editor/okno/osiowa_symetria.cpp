@@ -35,14 +35,14 @@ double PrzesunNaPromien(Edytor& e, double r) {
 void UstawOsiowaSymetrie(Edytor& e, ui::TPoint& miejsce) {
   // A model left of the axis is offered at the axis.
   const double rmin = NajmniejszyPromien(e);
-  TFormOdchylka d(" OsiowaSymetria", "Promień minimalny", FormatujWartosc(0, 4, 2, std::max(rmin, 0.0)) + " m");
+  TFormOdchylka d(" OsiowaSymetria", "Promień minimalny", FormatujWartosc(e.Liczby, 0, 4, 2, std::max(rmin, 0.0)) + " m");
   d.BitBtnAnuluj.SetVisible(false);
   d.BitBtnAnuluj.SetCancel(false);
   // Enter keeps the radius at least 0,1 m.
-  d.EditOdchylka.OnKeyPress = [&d](ui::Component*, ui::KeyChar& k) {
+  d.EditOdchylka.OnKeyPress = [&d, &e](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
-      const double v = std::max(TekstNaLiczbe(d.EditOdchylka.Text()), PromienNajmniejszy);
-      d.EditOdchylka.SetText(FormatujWartosc(0, 4, 2, v) + " m");
+      const double v = std::max(TekstNaLiczbe(e.Liczby, d.EditOdchylka.Text()), PromienNajmniejszy);
+      d.EditOdchylka.SetText(FormatujWartosc(e.Liczby, 0, 4, 2, v) + " m");
       return;
     }
     FiltrujZnakLiczby(false, true, k);
@@ -52,7 +52,7 @@ void UstawOsiowaSymetrie(Edytor& e, ui::TPoint& miejsce) {
   miejsce = {d.Left(), d.Top()};
   // Closed without "OK" (by the window's frame) a model left of the axis
   // still goes onto it: no radius may be negative.
-  if (wynik == ui::mrOk) PrzesunNaPromien(e, TekstNaLiczbe(d.EditOdchylka.Text()));
+  if (wynik == ui::mrOk) PrzesunNaPromien(e, TekstNaLiczbe(e.Liczby, d.EditOdchylka.Text()));
   else if (rmin < 0) PrzesunNaPromien(e, 0);
   else return;
   ZapiszWezly(e);

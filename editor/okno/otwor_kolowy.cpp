@@ -28,13 +28,13 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(int cyfry, double v) { return FormatujLiczbe(cyfry, v) + " m"; }
+std::string Metry(const Edytor& e, int cyfry, double v) { return FormatujLiczbe(e.Liczby, cyfry, v) + " m"; }
 
-double Liczba(const std::string& tekst) {
-  const double v = TekstNaLiczbe(tekst);
+double Liczba(const Edytor& e, const std::string& tekst) {
+  const double v = TekstNaLiczbe(e.Liczby, tekst);
   return std::isfinite(v) ? v : 0;
 }
-double Liczba(const ui::Edit& e) { return Liczba(e.Text()); }
+double Liczba(const Edytor& e, const ui::Edit& p) { return Liczba(e, p.Text()); }
 
 // A number field: Enter runs `enter`, other keys are filtered.
 void PoleLiczby(ui::Edit& pole, bool calkowite, std::function<void()> enter) {
@@ -100,14 +100,14 @@ TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
     for (const TMaterial& r : m) ComboBoxMat.Items().Add(r.Nazwa.Tekst());
   std::vector<TGrubosc> g;
   if (CzytajPlik<&PlikiZadania::GRU>(e.Pliki(), g))
-    for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(2, r.h));
-  if (ComboBoxGr.Items().Count() == 0) ComboBoxGr.Items().Add(Metry(2, 0.2));
+    for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, 2, r.h));
+  if (ComboBoxGr.Items().Count() == 0) ComboBoxGr.Items().Add(Metry(e_, 2, 0.2));
   const TParametryOtworu& p = e.Obszary.Otwor;
   const double odchylka = TolerancjaWezlow(e);
   if (p.Promien > 0) {
-    EditPromien.SetText(Metry(4, p.Promien));
-    EditSzer.SetText(Metry(4, p.SzerokoscPasmaOtworu));
-    EditOdl.SetText(Metry(4, p.OdstepWezlow));
+    EditPromien.SetText(Metry(e_, 4, p.Promien));
+    EditSzer.SetText(Metry(e_, 4, p.SzerokoscPasmaOtworu));
+    EditOdl.SetText(Metry(e_, 4, p.OdstepWezlow));
     EditPodz.SetText(std::to_string(p.PodzialObwodu));
     CheckBoxOtwor.SetChecked(p.ZrobicOtwor);
     const int ig = p.Grubosc - 1, im = p.Material - 1;
@@ -116,7 +116,7 @@ TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
   } else {
     EditPromien.SetText("1 m");
     EditSzer.SetText("0,3 m");
-    EditOdl.SetText(Metry(2, 2 * odchylka));
+    EditOdl.SetText(Metry(e_, 2, 2 * odchylka));
     EditPodz.SetText("18");
     ComboBoxGr.SetItemIndex(0);
     ComboBoxMat.SetItemIndex(ComboBoxMat.Items().Count() > 0 ? 0 : -1);
@@ -124,23 +124,23 @@ TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
 
   // The radius is never less than the band.
   auto promien = [this](double r) {
-    EditPromien.SetText(Metry(4, std::max(r, Liczba(EditSzer))));
+    EditPromien.SetText(Metry(e_, 4, std::max(r, Liczba(e_, EditSzer))));
     ButtonOK.SetFocus();
   };
-  PoleLiczby(EditPromien, false, [this, promien] { promien(Liczba(EditPromien)); });
+  PoleLiczby(EditPromien, false, [this, promien] { promien(Liczba(e_, EditPromien)); });
   UpDownPromien.OnClick = [this, promien](ui::Component*, ui::UDBtnType b) {
-    promien(Liczba(EditPromien) + (b == ui::btNext ? 1 : -1));
+    promien(Liczba(e_, EditPromien) + (b == ui::btNext ? 1 : -1));
   };
   // A band of 0 takes the mean mesh cell.
   PoleLiczby(EditSzer, false, [this] {
-    double s = std::fabs(Liczba(EditSzer));
+    double s = std::fabs(Liczba(e_, EditSzer));
     if (s == 0) s = (e_.Naglowek().OczkoX + e_.Naglowek().OczkoY) / 2.0;
-    EditSzer.SetText(Metry(2, s));
+    EditSzer.SetText(Metry(e_, 2, s));
     ButtonOK.SetFocus();
   });
   UpDownSzer.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditSzer.SetText(Metry(2, std::max(0.1, Liczba(EditSzer) + (b == ui::btNext ? 0.1 : -0.1))));
-    if (Liczba(EditPromien) < Liczba(EditSzer)) EditPromien.SetText(Metry(4, Liczba(EditSzer)));
+    EditSzer.SetText(Metry(e_, 2, std::max(0.1, Liczba(e_, EditSzer) + (b == ui::btNext ? 0.1 : -0.1))));
+    if (Liczba(e_, EditPromien) < Liczba(e_, EditSzer)) EditPromien.SetText(Metry(e_, 4, Liczba(e_, EditSzer)));
   };
   // The first value of the current thickness stands for 0 in the distance
   // and the thickness.
@@ -149,50 +149,50 @@ TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
     return h > 0 ? h : 0.2;
   };
   PoleLiczby(EditOdl, false, [this, pierwszaGrubosc] {
-    double d = std::fabs(Liczba(EditOdl));
+    double d = std::fabs(Liczba(e_, EditOdl));
     if (d == 0) d = pierwszaGrubosc();
-    EditOdl.SetText(Metry(2, d));
+    EditOdl.SetText(Metry(e_, 2, d));
     ButtonOK.SetFocus();
   });
   UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditOdl.SetText(Metry(2, std::max(0.01, Liczba(EditOdl) + (b == ui::btNext ? 0.01 : -0.01))));
+    EditOdl.SetText(Metry(e_, 2, std::max(0.01, Liczba(e_, EditOdl) + (b == ui::btNext ? 0.01 : -0.01))));
   };
   PoleLiczby(EditPodz, true, [this] { ButtonOK.SetFocus(); });
   UpDownPodz.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const int n = static_cast<int>(Liczba(EditPodz)) + (b == ui::btNext ? 1 : -1);
+    const int n = static_cast<int>(Liczba(e_, EditPodz)) + (b == ui::btNext ? 1 : -1);
     EditPodz.SetText(std::to_string(std::max(4, n)));
   };
   ComboBoxGr.OnKeyPress = [this, pierwszaGrubosc](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      if (Liczba(ComboBoxGr.Text()) == 0) ComboBoxGr.SetText(Metry(2, pierwszaGrubosc()));
+      if (Liczba(e_, ComboBoxGr.Text()) == 0) ComboBoxGr.SetText(Metry(e_, 2, pierwszaGrubosc()));
       ButtonOK.SetFocus();
       return;
     }
     FiltrujZnakLiczby(false, false, k);
   };
   CheckBoxOtwor.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Okrągły otwór");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Okrągły otwór");
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   // The prompter's text on every activation.
   OnActivate = [this, raz = false](ui::Component*) mutable {
     if (!raz) {
       raz = true;
-      Sufler("Okrągły otwór");
+      Sufler(e_, "Okrągły otwór");
     }
     ButtonOK.SetFocus();
   };
 }
 
 void TFormOtworKolo::OK() {
-  const double r = std::fabs(Liczba(EditPromien)), s = std::fabs(Liczba(EditSzer));
-  const double od = std::fabs(Liczba(EditOdl));
-  const double podzial = Liczba(EditPodz);
+  const double r = std::fabs(Liczba(e_, EditPromien)), s = std::fabs(Liczba(e_, EditSzer));
+  const double od = std::fabs(Liczba(e_, EditOdl));
+  const double podzial = Liczba(e_, EditPodz);
   // A count of 0 gives no division step: the least the arrows allow.
   const std::int32_t n = std::max<std::int32_t>(4, static_cast<std::int32_t>(std::isfinite(podzial) ? podzial : 4));
   if (!(r > 0) || !(s > 0)) {
-    KomunikatEdytora("BŁĄD", "Promień nie może być zerem", "");
+    KomunikatEdytora(e_, "BŁĄD", "Promień nie może być zerem", "");
     return;
   }
   std::int32_t material = 1, grubosc = 1;
@@ -250,7 +250,7 @@ OtworOkna::~OtworOkna() = default;
 
 void OtworOkna::NowyOtwor() {
   if (e_.Pliki().EGR.Istnieje() &&
-      !KomunikatEdytora("PYTANIE", "Podłoże trzeba zadać na nowo", "Kontynuować?", "Tak", "Nie"))
+      !KomunikatEdytora(e_, "PYTANIE", "Podłoże trzeba zadać na nowo", "Kontynuować?", "Tak", "Nie"))
     return;
   okno_.KoniecTrybuEdycji(false, false);
   TFormOtworKolo d(e_);

@@ -279,8 +279,7 @@ void PanelObciazen::WlaczPrzyciski(bool wlacz) {
                              &SpeedButtonTermika, &SpeedButtonSkurcz, &SpeedButtonMont, &SpeedButtonSzkody,
                              &SpeedButtonObroty, &SpeedButtonOpisObc})
     b->SetEnabled(wlacz);
-  const Edytor& e = e_;
-  SpeedButtonNowy.SetEnabled(wlacz && (e.Tryb != TrybSchematu::Nowy || CosWSchemacie(e)));
+  SpeedButtonNowy.SetEnabled(wlacz && (e_.Tryb != TrybSchematu::Nowy || CosWSchemacie(e_)));
 }
 
 void PanelObciazen::LabelOpisObc() {
@@ -308,7 +307,7 @@ void PanelObciazen::LabelOpisObc() {
     obciazenia::NazwijSchemat(e_, nazwa);
     const PlikZadania& war = e_.Pliki().WAR;
     if (war.LiczbaRekordow() >= e_.AktualnySchemat)
-      ZapisUdany(war, war.Zapisz(e_.AktualnySchemat - 1, e_.BiezacySchemat));
+      ZapisUdany(e_, war, war.Zapisz(e_.AktualnySchemat - 1, e_.BiezacySchemat));
   }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.UstawTytul();

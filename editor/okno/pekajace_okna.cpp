@@ -19,9 +19,9 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Mpa(double v) { return FormatujWartosc(0, 4, 4, v) + " MPa"; }
-double Liczba(const ui::Edit& p) {
-  const double v = TekstNaLiczbe(p.Text());
+std::string Mpa(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " MPa"; }
+double Liczba(const Edytor& e, const ui::Edit& p) {
+  const double v = TekstNaLiczbe(e.Liczby, p.Text());
   return std::isfinite(v) ? v : 0;
 }
 bool Pekajacy(const TElementPlaski& el) { return el.Wezly[0] > 0 && el.Znacznik % 100 != 0; }
@@ -107,26 +107,26 @@ TFormPekaj::TFormPekaj(Edytor& e, TWarunekPekania& w) : Form("TFormPekaj"), w_(w
   };
   for (auto [p, u] : {std::pair{&EditWieksze, &UpDownWieksze}, std::pair{&EditMniejsze, &UpDownMniejsze}}) {
     ui::Edit* pole = p;
-    p->OnKeyPress = [this, pole](ui::Component*, ui::KeyChar& k) {
+    p->OnKeyPress = [this, pole, &e](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        pole->SetText(Mpa(Liczba(*pole)));
+        pole->SetText(Mpa(e, Liczba(e, *pole)));
         ButtonOK.SetFocus();
         return;
       }
       LabelEnter.SetVisible(true);
       FiltrujZnakLiczby(false, true, k);
     };
-    u->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
+    u->OnClick = [this, pole, &e](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
-      double v = Liczba(*pole) + (b == ui::btNext ? 1 : -1);
+      double v = Liczba(e, *pole) + (b == ui::btNext ? 1 : -1);
       if (std::fabs(v) < 0.000001) v = 0;
-      pole->SetText(Mpa(v));
+      pole->SetText(Mpa(e, v));
       ButtonOK.SetFocus();
     };
   }
-  ButtonOK.OnClick = [this](ui::Component*) {
+  ButtonOK.OnClick = [this, &e](ui::Component*) {
     const bool wieksze = RadioButtonWieksze.Checked();
     std::uint8_t kod = 1;
     if (RadioButtonSx.Checked()) kod = wieksze ? 1 : 2;
@@ -137,15 +137,15 @@ TFormPekaj::TFormPekaj(Edytor& e, TWarunekPekania& w) : Form("TFormPekaj"), w_(w
     else if (RadioButtonTmax.Checked()) kod = 8;
     else if (RadioButtonRed.Checked()) kod = static_cast<std::uint8_t>(11 + std::max(ComboBoxHipoteza.ItemIndex(), 0));
     w_.Warunek = kod;
-    w_.Granica = Liczba(wieksze ? EditWieksze : EditMniejsze);
+    w_.Granica = Liczba(e, wieksze ? EditWieksze : EditMniejsze);
     SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Elementy pękające");
-  OnActivate = [this, raz = false](ui::Component*) mutable {
+  PodlaczPorade(e, SpeedButtonHelp, ButtonOK, "Elementy pękające");
+  OnActivate = [this, raz = false, &e](ui::Component*) mutable {
     if (raz) return;
     raz = true;
-    Sufler("Elementy pękające");
+    Sufler(e, "Elementy pękające");
     ButtonOK.SetFocus();
   };
   Otworz(e);
@@ -178,7 +178,7 @@ void TFormPekaj::Otworz(Edytor& e) {
   auto klikK = std::move(kierunek.OnClick);
   kierunek.SetChecked(true);
   kierunek.OnClick = std::move(klikK);
-  (wieksze ? EditWieksze : EditMniejsze).SetText(Mpa(w_.Granica));
+  (wieksze ? EditWieksze : EditMniejsze).SetText(Mpa(e, w_.Granica));
   Kierunek(wieksze);
 }
 
@@ -218,7 +218,7 @@ PekajaceOkna::PekajaceOkna(Edytor& e, TFormDane& okno)
   };
   ZadajPek.OnClick = [this](ui::Component*) {
     Pokaz(true);
-    if (e_.TypModelu() == TypModeluZadania::Tarcza) Sufler("Elementy pękające/Zadaj");
+    if (e_.TypModelu() == TypModeluZadania::Tarcza) Sufler(e_, "Elementy pękające/Zadaj");
     {
       TFormPekaj d(e_, warunek_);
       if (!okno_.EdycjaGeometrii->PokazDialog(d)) return;
@@ -279,13 +279,12 @@ void PekajaceOkna::ZapiszElementy() {
 }
 
 void PekajaceOkna::Widocznosc(bool M) {
-  const Edytor& e = e_;
-  const TypModeluZadania t = e.TypModelu();
+  const TypModeluZadania t = e_.TypModelu();
   Pekajace.SetVisible((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && M);
-  const bool sa = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), Pekajacy);
+  const bool sa = std::any_of(e_.ElementyPlaskie.begin(), e_.ElementyPlaskie.end(), Pekajacy);
   for (ui::MenuItem* i : {&PokazPek, &OdczytPek, &UsunPek}) i->SetVisible(sa);
   Pekajace.SetChecked(sa);
-  const auto& o = e.Opisy.OdczytyRysunku;
+  const auto& o = e_.Opisy.OdczytyRysunku;
   PokazOdczytyPek.SetVisible(
       std::any_of(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == kOdczytPekajacego; }));
 }

@@ -79,7 +79,7 @@ void UsunOznaczone(Edytor& e, const std::vector<std::uint8_t>& usun, bool pokazW
 
 void SiatkaOkna::NowaPlaszczyzna() {
   okno_.KoniecTrybuEdycji(false, false);
-  TFormPlaszcz d(plaszczyzna_, e_.Naglowek().Odchylka);
+  TFormPlaszcz d(e_, plaszczyzna_, e_.Naglowek().Odchylka);
   if (PokazDialog(d) != ui::mrOk) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
@@ -110,13 +110,13 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
     case WynikCiecia::ZaMaloPunktow:
       return;
     case WynikCiecia::BrakPlaszczyzny:
-      KomunikatEdytora("BŁĄD", "Nie można wyznaczyć płaszczyzny", "", "OK");
+      KomunikatEdytora(e_, "BŁĄD", "Nie można wyznaczyć płaszczyzny", "", "OK");
       return;
     case WynikCiecia::NaProstej:
-      KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "", "OK");
+      KomunikatEdytora(e_, "BŁĄD", "Trzy węzły na prostej", "", "OK");
       return;
     case WynikCiecia::BrakElementow:
-      if (!c.Przesuniete) KomunikatEdytora("UWAGA", "Brak elementów do podziału", "", "OK");
+      if (!c.Przesuniete) KomunikatEdytora(e_, "UWAGA", "Brak elementów do podziału", "", "OK");
       e.Naglowek().ModelZmieniony = 1;
       ZapiszWezly(e);
       ZapamietajKrok(e);
@@ -126,7 +126,7 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
     case WynikCiecia::Pieciowezlowe:
       // Nothing divided; the five-node elements in the plane's way are
       // labelled on the sketch (the nodes moved onto it stay moved).
-      KomunikatEdytora("UWAGA", "W strefie płaszczyzny są elementy", "pięciowęzłowe. Trzeba je podzielić", "OK");
+      KomunikatEdytora(e_, "UWAGA", "W strefie płaszczyzny są elementy", "pięciowęzłowe. Trzeba je podzielić", "OK");
       for (std::int32_t n : c.Pieciowezlowe) {
         TOdczytRysunku o{};
         o.Rodzaj = 38;

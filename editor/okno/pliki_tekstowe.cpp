@@ -45,9 +45,9 @@ std::string Komentarz(const std::string& poczatek, const std::string& temat, std
 
 }  // namespace
 
-std::string WspolrzednaTekstu(double v) {
+std::string WspolrzednaTekstu(const Edytor& e, double v) {
   if (!std::isfinite(v)) v = 0;
-  const char sep = Liczby().KropkaDziesietna ? '.' : ',';
+  const char sep = e.Liczby.KropkaDziesietna ? '.' : ',';
   char bufor[64];
   std::snprintf(bufor, sizeof bufor, "%.3f", v);
   std::string s = bufor;
@@ -70,8 +70,8 @@ std::vector<std::string> LinieWezlow(const Edytor& e, const EksportTekstowy& x) 
     } else if (x.Obiekt && typ == TypModeluZadania::Plyta) {
       c = x.Wspolrzedna;
     }
-    l.push_back(DoPrawej(std::to_string(n), 6) + " " + WspolrzednaTekstu(a) + " " + WspolrzednaTekstu(b) + " " +
-                WspolrzednaTekstu(c));
+    l.push_back(DoPrawej(std::to_string(n), 6) + " " + WspolrzednaTekstu(e, a) + " " + WspolrzednaTekstu(e, b) + " " +
+                WspolrzednaTekstu(e, c));
   };
   for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
     const TWezel& w = e.WspolrzedneWezlow[i];
@@ -79,8 +79,8 @@ std::vector<std::string> LinieWezlow(const Edytor& e, const EksportTekstowy& x) 
   }
   if (x.Prety)
     for (std::size_t i = 0; i < e.WektoryKIE.size(); ++i)
-      l.push_back(DoPrawej(std::to_string(i + 1), 6) + " " + WspolrzednaTekstu(e.WektoryKIE[i].x) + " " +
-                  WspolrzednaTekstu(e.WektoryKIE[i].y) + " " + WspolrzednaTekstu(e.WektoryKIE[i].z));
+      l.push_back(DoPrawej(std::to_string(i + 1), 6) + " " + WspolrzednaTekstu(e, e.WektoryKIE[i].x) + " " +
+                  WspolrzednaTekstu(e, e.WektoryKIE[i].y) + " " + WspolrzednaTekstu(e, e.WektoryKIE[i].z));
   return l;
 }
 
@@ -208,26 +208,26 @@ TFormPliki::TFormPliki(Edytor& e) : Form("TFormPliki"), e_(e) {
   EditWsp.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      const double v = TekstNaLiczbe(EditWsp.Text());
-      EditWsp.SetText(FormatujLiczbe(4, std::isfinite(v) ? v : 0) + " m");
+      const double v = TekstNaLiczbe(e_.Liczby, EditWsp.Text());
+      EditWsp.SetText(FormatujLiczbe(e_.Liczby, 4, std::isfinite(v) ? v : 0) + " m");
       ButtonOK.SetFocus();
       return;
     }
     FiltrujZnakLiczby(false, true, k);
   };
   UpDownWsp.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditWsp.Text());
+    double v = TekstNaLiczbe(e_.Liczby, EditWsp.Text());
     if (!std::isfinite(v)) v = 0;
-    EditWsp.SetText(FormatujLiczbe(4, v + (b == ui::btNext ? 0.1 : -0.1)) + " m");
+    EditWsp.SetText(FormatujLiczbe(e_.Liczby, 4, v + (b == ui::btNext ? 0.1 : -0.1)) + " m");
   };
   SpeedButtonWezly.OnClick = [this](ui::Component*) { ZmienMiejsce(); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Zapis do plików");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Zapis do plików");
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAbort.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   OnActivate = [this, raz = false](ui::Component*) mutable {
     if (!raz) {
       raz = true;
-      Sufler("Zapis do plików");
+      Sufler(e_, "Zapis do plików");
     }
     EditWezly.SetFocus();
   };
@@ -272,10 +272,10 @@ void TFormPliki::OK() {
   x.Plaskie = EditPlyty.Visible();
   x.Obiekt = RadioButtonObiekt.Checked();
   x.PlaszczyznaYZ = RadioButtonYZ.Checked();
-  const double c = TekstNaLiczbe(EditWsp.Text());
+  const double c = TekstNaLiczbe(e_.Liczby, EditWsp.Text());
   x.Wspolrzedna = std::isfinite(c) ? c : 0;
-  auto nadpisac = [](const std::string& plik, const char* tekst) {
-    return !platform::FileExists(plik) || KomunikatEdytora("PYTANIE", tekst, "Zmienić?", "Tak", "Nie");
+  auto nadpisac = [this](const std::string& plik, const char* tekst) {
+    return !platform::FileExists(plik) || KomunikatEdytora(e_, "PYTANIE", tekst, "Zmienić?", "Tak", "Nie");
   };
   if (!nadpisac(x.PlikWezly, "Plik z węzłami już jest")) return;
   if (x.Prety && !nadpisac(x.PlikPrety, "Plik z prętami już jest")) return;
@@ -284,10 +284,10 @@ void TFormPliki::OK() {
   if (ok && x.Prety) ok = ZapiszPlikTekstowy(x.PlikPrety, LiniePretow(e_, x));
   if (ok && x.Plaskie) ok = ZapiszPlikTekstowy(x.PlikPlaskie, LiniePlaskich(e_, x));
   if (!ok) {
-    KomunikatEdytora("BŁĄD", "Nie można zapisać pliku", Folder(x.PlikWezly), "OK");
+    KomunikatEdytora(e_, "BŁĄD", "Nie można zapisać pliku", Folder(x.PlikWezly), "OK");
     return;
   }
-  KomunikatEdytora("INFORMACJA",
+  KomunikatEdytora(e_, "INFORMACJA",
                    x.Prety && x.Plaskie ? "Zapisano trzy pliki TXT do folderu:" : "Zapisano dwa pliki TXT do folderu:",
                    Folder(x.PlikWezly), "OK");
   platform::SetCurrentFolder(folder_);

@@ -35,7 +35,7 @@ std::vector<std::string> LiniePretow(const Edytor& e, const EksportTekstowy& x);
 std::vector<std::string> LiniePlaskich(const Edytor& e, const EksportTekstowy& x);
 // A coordinate as the node file writes it: 3 decimals, trailing zeros cut,
 // "0,0" (or "0.0") for zero.
-std::string WspolrzednaTekstu(double v);
+std::string WspolrzednaTekstu(const Edytor& e, double v);
 
 class TFormPliki : public ui::Form {
  public:

@@ -23,7 +23,7 @@ bool WybierzPretyLubPowloki(TFormDane& okno, Edytor& e) {
     prety = PretWidoczny(e, n);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()) && !plaskie; ++n)
     plaskie = ElementPlaskiWidoczny(e, n);
-  if (prety && plaskie) return okno.PokazUkryjElementy(KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki"));
+  if (prety && plaskie) return okno.PokazUkryjElementy(KomunikatEdytora(e, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki"));
   if (prety && !okno.TylkoBelki.Checked()) okno.TylkoBelkiClick();
   if (plaskie && !okno.TylkoPlyty.Checked()) okno.TylkoPlytyClick();
   return prety || plaskie;

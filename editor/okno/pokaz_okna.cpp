@@ -17,7 +17,7 @@ void TFormDane::PokazOsieClick() {
 }
 
 void TFormDane::GabarytyClick() {
-  Sufler("Pokaż/Wymiary");
+  Sufler(e_, "Pokaż/Wymiary");
   Gabaryty.SetChecked(!Gabaryty.Checked());
   e_.Naglowek().BezGabarytow = Gabaryty.Checked() ? 0 : 1;
   ZapiszNaglowekZadania(e_);
@@ -42,7 +42,7 @@ void TFormDane::SprawdzJezykOpisow() {
   if (h.JezykOpisow < 1 || h.JezykOpisow > 3) {
     h.JezykOpisow = 0;
   } else if (const std::string plik = PlikOpisow(e_, h.JezykOpisow); !platform::FileExists(plik)) {
-    KomunikatEdytora(KomunikatUwaga, "Nie ma pliku", plik, "OK", "");
+    KomunikatEdytora(e_, KomunikatUwaga, "Nie ma pliku", plik, "OK", "");
     h.JezykOpisow = 0;
   }
   UstawMenuJezyka();

@@ -101,7 +101,7 @@ TFormObcRazem::TFormObcRazem(Edytor& e, std::int32_t s, bool plyta, bool kolory)
   RadioButtonAuto.OnClick = [this](ui::Component*) { RadioButtonAutoClick(); };
   RadioButtonWybor.OnClick = [this](ui::Component*) { RadioButtonAutoClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(2, "Pokaż zmienne");
+    PokazPorade(e_, 2, "Pokaż zmienne");
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -153,7 +153,7 @@ void TFormObcRazem::ButtonOKClick() {
       if (k < 1 || static_cast<std::size_t>(k) > rekordy_.size()) continue;
       rekordy_[static_cast<std::size_t>(k - 1)].Nazwa.Ustaw(linia.substr(b).substr(0, 40));
     }
-    ZapisUdany(e_.Pliki().WAR, e_.Pliki().WAR.ZapiszWszystkie(rekordy_));
+    ZapisUdany(e_, e_.Pliki().WAR, e_.Pliki().WAR.ZapiszWszystkie(rekordy_));
   }
   if (RadioButtonAuto.Checked()) OznaczPolaAutomatycznie(e_);
   r.OpisAutomatyczny = RadioButtonAuto.Checked();

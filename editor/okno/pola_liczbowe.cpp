@@ -3,35 +3,36 @@
 #include <utility>
 
 #include "common/liczby.h"
+#include "editor/edytor.h"
 #include "editor/komunikaty.h"
 
 namespace qd6::edytor {
 
-bool WartoscPola(ui::Edit& pole, const std::string& nazwa, double& wartosc) {
+bool WartoscPola(const Edytor& e, ui::Edit& pole, const std::string& nazwa, double& wartosc) {
   const std::string t = pole.Text();
   if (!PoleLiczbowe(t)) {
-    KomunikatEdytora("UWAGA", "Wartość " + nazwa + " nie jest liczbą", t, "OK");
+    KomunikatEdytora(e, "UWAGA", "Wartość " + nazwa + " nie jest liczbą", t, "OK");
     pole.SetFocus();
     return false;
   }
-  wartosc = TekstNaLiczbe(t);
+  wartosc = TekstNaLiczbe(e.Liczby, t);
   return true;
 }
 
-void UstawPoleLiczbowe(ui::Edit& pole, ui::Control& enter, bool ujemne, int miejsca, std::string jednostka,
+void UstawPoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::Control& enter, bool ujemne, int miejsca, std::string jednostka,
                   std::function<void()> poEnter) {
-  UstawPoleLiczbowe(
-      pole, enter, ujemne, [miejsca, jednostka](double v) { return FormatujLiczbe(miejsca, v) + jednostka; },
+  UstawPoleLiczbowe(e, 
+      pole, enter, ujemne, [miejsca, jednostka, &e](double v) { return FormatujLiczbe(e.Liczby, miejsca, v) + jednostka; },
       std::move(poEnter));
 }
 
-void UstawPoleLiczbowe(ui::Edit& pole, ui::Control& enter, bool ujemne, std::function<std::string(double)> format,
+void UstawPoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::Control& enter, bool ujemne, std::function<std::string(double)> format,
                        std::function<void()> poEnter) {
-  pole.OnKeyPress = [&pole, &enter, ujemne, format, poEnter](ui::Component*, ui::KeyChar& k) {
+  pole.OnKeyPress = [&pole, &enter, ujemne, format, poEnter, &e](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
       enter.SetVisible(false);
-      pole.SetText(format(TekstNaLiczbe(pole.Text())));
+      pole.SetText(format(TekstNaLiczbe(e.Liczby, pole.Text())));
       if (poEnter) poEnter();
       return;
     }

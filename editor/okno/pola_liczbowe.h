@@ -6,21 +6,22 @@
 #include <string>
 
 #include "ui/pola.h"
+#include "editor/edytor.h"
 
 namespace qd6::edytor {
 
 // The number of the field; a text that holds none is refused with
 // "Wartość <nazwa> nie jest liczbą", the focus put on the field, and false.
-bool WartoscPola(ui::Edit& pole, const std::string& nazwa, double& wartosc);
+bool WartoscPola(const Edytor& e, ui::Edit& pole, const std::string& nazwa, double& wartosc);
 
 // Number keys of a real value (a minus with `ujemne`) for the field; while
 // typing `enter` is shown ("Zakończ klawiszem Enter"); Enter writes the
 // value back to `miejsca` decimals (-1 the variable format) followed by
 // `jednostka`, hides `enter` and runs `poEnter`.
-void UstawPoleLiczbowe(ui::Edit& pole, ui::Control& enter, bool ujemne, int miejsca, std::string jednostka,
+void UstawPoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::Control& enter, bool ujemne, int miejsca, std::string jednostka,
                   std::function<void()> poEnter);
 // The same with the value written back by `format` (its unit included).
-void UstawPoleLiczbowe(ui::Edit& pole, ui::Control& enter, bool ujemne, std::function<std::string(double)> format,
+void UstawPoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::Control& enter, bool ujemne, std::function<std::string(double)> format,
                        std::function<void()> poEnter);
 
 }  // namespace qd6::edytor

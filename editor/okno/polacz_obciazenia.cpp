@@ -11,10 +11,10 @@
 
 namespace qd6::edytor {
 
-TFormPolaczObc::TFormPolaczObc(const std::vector<std::string>& linie, std::vector<std::int32_t> schematy,
+TFormPolaczObc::TFormPolaczObc(Edytor& e, const std::vector<std::string>& linie, std::vector<std::int32_t> schematy,
                                int wysokoscSzkicu)
     : TFormListaSchematow(linie, wysokoscSzkicu, "TFormPolaczObc", "Łączenie zmiennych"),
-      schematy_(std::move(schematy)) {
+      schematy_(std::move(schematy)), e_(e) {
   SpeedButtonZamien.SetCaption("Zamiana");
   // "Połącz" and "?" between "Anuluj" and "OK".
   SpeedButtonPolacz.SetBounds(5, 35, 80, 25);
@@ -22,7 +22,7 @@ TFormPolaczObc::TFormPolaczObc(const std::vector<std::string>& linie, std::vecto
   SpeedButtonPolacz.SetVisible(false);
   SpeedButtonPomoc.SetBounds(5, 65, 80, 25);
   SpeedButtonPomoc.SetCaption("?");
-  PodlaczPorade(SpeedButtonPomoc, ButtonOK, "Wybór z listy");
+  PodlaczPorade(e_, SpeedButtonPomoc, ButtonOK, "Wybór z listy");
   SpeedButtonPolacz.OnClick = [this](ui::Component*) {
     Docelowy = 0;
     Dolaczone.clear();
@@ -56,7 +56,7 @@ void PolaczPolaObciazen(TFormDane& okno, Edytor& e) {
                     "." + std::to_string(r.Schemat));
   }
   if (schematy.empty()) {
-    KomunikatEdytora("INFORMACJA", "Wywołaj Pokaz rozłożone", "i odczytaj pola obciążeń", "OK");
+    KomunikatEdytora(e, "INFORMACJA", "Wywołaj Pokaz rozłożone", "i odczytaj pola obciążeń", "OK");
     return;
   }
   if (!r.OpisNumerSchematu) {
@@ -68,7 +68,7 @@ void PolaczPolaObciazen(TFormDane& okno, Edytor& e) {
   std::int32_t C = 0;
   std::vector<std::int32_t> D;
   {
-    TFormPolaczObc d(linie, schematy, okno.PaintBoxSzkic.Height());
+    TFormPolaczObc d(e, linie, schematy, okno.PaintBoxSzkic.Height());
     d.SetLeft(okno.PozycjaOkna.X);
     ok = d.ShowModal() == ui::mrOk;
     okno.PozycjaOkna = {d.Left(), d.Top()};

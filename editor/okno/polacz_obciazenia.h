@@ -18,7 +18,7 @@ class TFormPolaczObc : public TFormListaSchematow {
   ui::SpeedButton SpeedButtonPolacz{&Panel, "SpeedButtonPolacz"};
   ui::SpeedButton SpeedButtonPomoc{&Panel, "SpeedButtonPomoc"};
   // One line a field label, the field case of line i being schematy[i].
-  TFormPolaczObc(const std::vector<std::string>& linie, std::vector<std::int32_t> schematy, int wysokoscSzkicu);
+  TFormPolaczObc(Edytor& e, const std::vector<std::string>& linie, std::vector<std::int32_t> schematy, int wysokoscSzkicu);
   // Filled by "Połącz": the case joined into and the others ticked.
   std::int32_t Docelowy = 0;
   std::vector<std::int32_t> Dolaczone;
@@ -26,6 +26,7 @@ class TFormPolaczObc : public TFormListaSchematow {
  private:
   std::vector<std::int32_t> schematy_;
   void PoZmianie() override;
+  Edytor& e_;
 };
 
 // "Sumuj schematy" of the load menu while field labels are shown.

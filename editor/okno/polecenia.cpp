@@ -114,7 +114,7 @@ void TFormDane::StatykaClick() { UruchomProgramWynikow(e_, "PRS"); }
 void TFormDane::DynamikaClick() { UruchomProgramWynikow(e_, "PRD"); }
 
 void TFormDane::SpeedButtonRatujClick() {
-  if (KomunikatEdytora(KomunikatPytanie, "Usunąć bieżący model i", "zastąpić postacią zapasową?", "Tak",
+  if (KomunikatEdytora(e_, KomunikatPytanie, "Usunąć bieżący model i", "zastąpić postacią zapasową?", "Tak",
                             "Nie")) {
     OdzyskajAutozapis(e_);
     OdswiezSzkic(e_);
@@ -126,7 +126,7 @@ void TFormDane::ZapiszSzkicClick() { RysujObrazZadania(e_, false); }
 
 void TFormDane::OprogramieClick() {
   KomunikatyEdytora().PokazujInformacje = false;
-  KomunikatEdytora(KomunikatInformacja, "Wersja 6." + std::to_string(24) + " z: " + "2024-02-15", "", "OK",
+  KomunikatEdytora(e_, KomunikatInformacja, "Wersja 6." + std::to_string(24) + " z: " + "2024-02-15", "", "OK",
                         "");
 }
 
@@ -135,10 +135,10 @@ void TFormDane::ZapiszJakoClick() {
   // 1.
   if (!platform::FileExists(e_.zadanie.Sciezka("BMP"))) RysujObrazZadania(e_, false);
   // 2.
-  Sufler("Zapisz jako");
+  Sufler(e_, "Zapisz jako");
   // 3.
   if (h.ZarysowanaPlyta &&
-      !KomunikatEdytora(KomunikatPytanie, "W zadaniu zostaną usunięte obciążenia", "Kontynuować?", "Tak",
+      !KomunikatEdytora(e_, KomunikatPytanie, "W zadaniu zostaną usunięte obciążenia", "Kontynuować?", "Tak",
                              "Nie"))
     return;
   // 4, 5.
@@ -163,7 +163,7 @@ void TFormDane::ZapiszJakoClick() {
     if (cel.empty()) cel = folder;
     cel += "/";
     if (nowa.empty() || platform::FileExists(cel + nowa + ".OGL")) {
-      KomunikatEdytora(KomunikatUwaga, "Takie zadanie już jest", "Podaj inną nazwę", "OK", "");
+      KomunikatEdytora(e_, KomunikatUwaga, "Takie zadanie już jest", "Podaj inną nazwę", "OK", "");
       KoniecTrybuEdycji(true, true);
       return;
     }
@@ -185,7 +185,7 @@ void TFormDane::ZapiszJakoClick() {
       if (CzytajNaglowekZadania(kopia.Pliki.OGL, hk) == StanPliku::Ok) {
         hk.ZarysowanaPlyta = 1;
         UstawRodzajObliczen(hk, RodzajObliczenZadania::OdksztalceniaPlastyczne);
-        ZapisUdany(kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
+        ZapisUdany(e_, kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
       }
     } else if (h.ZarysowanaPlyta) {
       if (CzytajNaglowekZadania(kopia.Pliki.OGL, hk) == StanPliku::Ok) {
@@ -193,7 +193,7 @@ void TFormDane::ZapiszJakoClick() {
         UstawRodzajObliczen(hk, RodzajObliczenZadania::StatykaLiniowa);
         hk.LiczbaSchematow = 0;
         hk.LiczbaWariantowDodanych = 0;
-        ZapisUdany(kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
+        ZapisUdany(e_, kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
       }
       UsunPlikiObciazen(kopia);
     }
@@ -228,7 +228,7 @@ void TFormDane::SpeedButtonMenuClick() {
 
 void TFormDane::LabelOgolneClick() {
   const TNaglowekZadania& h = e_.Naglowek();
-  Sufler("Ogólne");
+  Sufler(e_, "Ogólne");
   const bool M = SpeedButtonMenu.Down();
   ZapiszIotworz.SetVisible(M);
   ZmienModelItem.SetVisible(M && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0) && !TylkoDoOdczytu.Checked() &&
@@ -247,7 +247,7 @@ void TFormDane::LabelPokazClick() {
 
 void TFormDane::LabelOsieClick() {
   const TNaglowekZadania& h = e_.Naglowek();
-  Sufler("Osie");
+  Sufler(e_, "Osie");
   const TypModeluZadania typ = TypModelu(h);
   RzutnaXZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
   RzutnaYZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
@@ -331,14 +331,14 @@ void TFormDane::RozpocznijPowiekszanieOknem() {
 }
 
 void TFormDane::NumeryWezlowPokClick() {
-  Sufler("Pokaż/Numery węzłów");
+  Sufler(e_, "Pokaż/Numery węzłów");
   NumeryWezlowPok.SetChecked(!NumeryWezlowPok.Checked());
   if (!Druciany.Checked()) Druciany.SetChecked(true);
   Przerysuj();
 }
 
 void TFormDane::NumeryBelekPokClick() {
-  Sufler("Pokaż/Numery elementów");
+  Sufler(e_, "Pokaż/Numery elementów");
   NumeryBelekPok.SetChecked(!NumeryBelekPok.Checked());
   if (!Druciany.Checked()) Druciany.SetChecked(true);
   Przerysuj();
@@ -359,7 +359,7 @@ void TFormDane::CzcionkaMinusClick() {
 }
 
 void TFormDane::SkurczoneClick() {
-  Sufler("Pokaż/Skurczone");
+  Sufler(e_, "Pokaż/Skurczone");
   Skurczone.SetChecked(!Skurczone.Checked());
   Przerysuj();
 }
@@ -476,11 +476,11 @@ void TFormDane::ButtonZamknijClick() {
   const int y13 = PaintBoxSzkic.Height() / 3, y12 = PaintBoxSzkic.Height() / 2;
   // 1.
   if (Flaga("Zamknij") &&
-      !KomunikatEdytora(KomunikatPytanie, "Zamknąć moduł DANE?", "", "Tak", "Nie"))
+      !KomunikatEdytora(e_, KomunikatPytanie, "Zamknąć moduł DANE?", "", "Tak", "Nie"))
     return;
   // 2. Copy and archive of a linear task.
   if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa) {
-    if (Flaga("Kopia") && KomunikatEdytora(KomunikatPytanie, "Zapisać kopię?", "", "Tak", "Nie")) {
+    if (Flaga("Kopia") && KomunikatEdytora(e_, KomunikatPytanie, "Zapisać kopię?", "", "Tak", "Nie")) {
       ZapiszKopieZadania(e_);
       NapisNaSzkicu("Zapisanie danych o modelu", e_.Rysunek.KolorCzerwony, y13);
     } else {
@@ -511,7 +511,7 @@ void TFormDane::ButtonZamknijClick() {
     if (h.LiczbaPodpor > 0) PrzepiszPodpory(e_);
     if (blad.empty()) blad = ZapiszWezly(e_);
     if (!blad.empty())
-      KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+      KomunikatEdytora(e_, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
     ZapiszNaglowekZadania(e_);
     if (e_.zadanie.Nazwa.find(NazwaBezNazwy) != std::string::npos) ZapiszJakoClick();
   }
@@ -879,7 +879,7 @@ bool TFormDane::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz)
   r = std::clamp(r, 1.1, 2.0);
   h.SkokRolki = Zaokraglij(r * 100);
   PowiekszWokolPunktu(e_, p.X, p.Y, r, znak > 0);
-  if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = FormatujWartosc(2, 6, 1, w.Powiekszenie) + " x";
+  if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = FormatujWartosc(e_.Liczby, 2, 6, 1, w.Powiekszenie) + " x";
   Przerysuj();
   return true;
 }

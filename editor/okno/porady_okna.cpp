@@ -15,18 +15,18 @@ void TFormDane::PodlaczPorady() {
   SpeedButtonPomoc.OnClick = [this](ui::Component*) { PokazSufleraClick(); };
   PokazSuflera.OnClick = [this](ui::Component*) { PokazSufleraClick(); };
   PoradyiOpisy.OnClick = [this](ui::Component*) { PokazOknoSuflera(); };
-  PoZmianieSuflera([this](bool wlaczony) {
+  PoZmianieSuflera(e_, [this](bool wlaczony) {
     PokazSuflera.SetChecked(wlaczony);
     SpeedButtonPomoc.SetDown(wlaczony);
     if (!wlaczony) ZapiszFlageRejestru(KluczRodziny, "Sufler", false);
   });
-  MiejscePorad([this] { return PozycjaOkna; });
+  MiejscePorad(e_, [this] { return PozycjaOkna; });
   qd6::Sufler().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
 }
 
 void TFormDane::OdlaczPorady() {
-  PoZmianieSuflera(nullptr);
-  MiejscePorad(nullptr);
+  PoZmianieSuflera(e_, nullptr);
+  MiejscePorad(e_, nullptr);
   qd6::Sufler().ButtonZamknijKeyPress = nullptr;
 }
 
@@ -43,7 +43,7 @@ void TFormDane::WczytajSuflera() {
 void TFormDane::PokazSufleraClick() {
   // The item toggles; the button follows it, whatever state its own click
   // left it in.
-  UstawSuflera(!PokazSuflera.Checked());
+  UstawSuflera(e_, !PokazSuflera.Checked());
 }
 
 }  // namespace qd6::edytor

@@ -23,10 +23,10 @@ namespace {
 
 // The prompter of `haslo` before whatever the control did so far.
 template <class Kontrolka>
-void PrzedPoleceniem(Kontrolka& k, std::string haslo) {
+void PrzedPoleceniem(const Edytor& e, Kontrolka& k, std::string haslo) {
   auto dotad = std::move(k.OnClick);
-  k.OnClick = [dotad = std::move(dotad), haslo](ui::Component* c) {
-    Sufler(haslo);
+  k.OnClick = [dotad = std::move(dotad), haslo, &e](ui::Component* c) {
+    Sufler(e, haslo);
     if (dotad) dotad(c);
   };
 }
@@ -89,8 +89,8 @@ std::vector<std::pair<ui::Component*, std::string>> TFormDane::HaslaSuflera() {
 
 void TFormDane::PodlaczSufleraPolecen() {
   for (auto& [c, haslo] : HaslaSuflera()) {
-    if (auto* m = dynamic_cast<ui::MenuItem*>(c)) PrzedPoleceniem(*m, haslo);
-    else if (auto* b = dynamic_cast<ui::SpeedButton*>(c)) PrzedPoleceniem(*b, haslo);
+    if (auto* m = dynamic_cast<ui::MenuItem*>(c)) PrzedPoleceniem(e_, *m, haslo);
+    else if (auto* b = dynamic_cast<ui::SpeedButton*>(c)) PrzedPoleceniem(e_, *b, haslo);
   }
   // "Podpory" also marks the support icons as shown (header byte 411).
   auto dotad = std::move(SpeedButtonPodp.OnClick);
@@ -103,7 +103,7 @@ void TFormDane::PodlaczSufleraPolecen() {
 // "[P] Podpory" and key P: the support icons switched, the switch kept in
 // the task (header byte 411).
 void TFormDane::PokazIkonyPodporClick() {
-  Sufler("Pokaż/Ikony podpór");
+  Sufler(e_, "Pokaż/Ikony podpór");
   PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
   if (Podpory) Podpory->PokazPodpory.SetChecked(PokazIkonyPodpor.Checked());
   e_.Naglowek().Bajt411 = PokazIkonyPodpor.Checked() ? 1 : 0;

@@ -29,7 +29,7 @@ void TFormStartObszaru::ZbudujPorady() {
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(0, HasloStartowe);
+    PokazPorade(e_, 0, HasloStartowe);
     ButtonOK.SetFocus();
   };
 }
@@ -40,7 +40,7 @@ void TFormStartObszaru::DodajPorade(ui::Control& obok, const std::string& nazwa,
   b->SetCaption("?");
   b->OnClick = [this, &obok](ui::Component*) {
     for (const Porada& p : porady_)
-      if (p.obok == &obok && p.haslo) PokazPorade(2, p.haslo());
+      if (p.obok == &obok && p.haslo) PokazPorade(e_, 2, p.haslo());
     ButtonOK.SetFocus();
   };
   porady_.push_back({std::move(b), &obok, miejsce ? miejsce : &obok, std::move(haslo)});

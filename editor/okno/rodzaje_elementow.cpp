@@ -78,7 +78,7 @@ void RysujOdczytyFiligranu(Edytor& e, ui::Canvas& c) {
     if (o.Rodzaj != kOdczytFiligranu || o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()))
       continue;
     const double v = e.ElementyPlaskie[o.Numer - 1].WartoscZnacznika;
-    EtykietaWSrodku(e, c, o, {FormatujWartosc(0, 4, 4, v) + "%ms"});
+    EtykietaWSrodku(e, c, o, {FormatujWartosc(e.Liczby, 0, 4, 4, v) + "%ms"});
   }
 }
 
@@ -121,7 +121,7 @@ void RysujOdczytyPekajacych(Edytor& e, ui::Canvas& c) {
       continue;
     const TElementPlaski& p = e.ElementyPlaskie[o.Numer - 1];
     EtykietaWSrodku(e, c, o,
-                    {OpisKryteriumPekania(p.Znacznik % 100, typ) + FormatujLiczbe(miejsca, p.WartoscZnacznika) + "MPa"});
+                    {OpisKryteriumPekania(p.Znacznik % 100, typ) + FormatujLiczbe(e.Liczby, miejsca, p.WartoscZnacznika) + "MPa"});
   }
 }
 

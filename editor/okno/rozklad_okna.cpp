@@ -47,10 +47,10 @@ void UstawNumeracje(ui::GroupBox& g, ui::RadioButton& kolejno, ui::RadioButton& 
 // it, is asked about first. False when the user keeps them ("Nie").
 bool WariantyMoznaUsunac(Edytor& e) {
   if (e.Naglowek().LiczbaWariantowDodanych >= 1 &&
-      KomunikatEdytora("PYTANIE", "Warianty dodane będą usunięte", "Kontynuować?", "Nie", "Tak"))
+      KomunikatEdytora(e, "PYTANIE", "Warianty dodane będą usunięte", "Kontynuować?", "Nie", "Tak"))
     return false;
   if (platform::FileExists(e.zadanie.Sciezka("ZES")) &&
-      KomunikatEdytora("PYTANIE", "Zestawy atrybutów będą usunięte", "Kontynuować?", "Nie", "Tak"))
+      KomunikatEdytora(e, "PYTANIE", "Zestawy atrybutów będą usunięte", "Kontynuować?", "Nie", "Tak"))
     return false;
   return true;
 }
@@ -126,7 +126,7 @@ TFormWybierzZmienne::TFormWybierzZmienne(Edytor* e, bool powrot) : Form("TFormWy
   ButtonOK.SetBounds(218, 226, 90, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  PodlaczPorade(SpeedButtonPomoc, ButtonOK, "Obciążenia zmienne");
+  PodlaczPorade(*e, SpeedButtonPomoc, ButtonOK, "Obciążenia zmienne");
   UstawSposob();
   if (!e_) return;
   // The x and y of the nodes with coordinate read-outs, each once (within
@@ -142,10 +142,10 @@ TFormWybierzZmienne::TFormWybierzZmienne(Edytor* e, bool powrot) : Form("TFormWy
     }
   if (powrot) GroupBoxSposob.SetEnabled(false);
   if (xs.empty()) return;
-  auto tekst = [](std::vector<double> v) {
+  auto tekst = [&e](std::vector<double> v) {
     std::sort(v.begin(), v.end());
     std::string t;
-    for (double x : v) t += FormatujWartosc(0, 4, 4, x) + ";";
+    for (double x : v) t += FormatujWartosc(e->Liczby, 0, 4, 4, x) + ";";
     return t;
   };
   EditX.SetText(tekst(xs));
@@ -165,7 +165,7 @@ void TFormWybierzZmienne::WybranoLinie() {
     return o.Rodzaj == kOdczytWspolrzednych && !o.PunktAlternatywny;
   });
   if (!sa && e.TypModelu() == TypModeluZadania::Plyta &&
-      !KomunikatEdytora("PYTANIE", "Odczytać współrzędne węzlów", "podpartych na słupach?", "Nie", "Tak")) {
+      !KomunikatEdytora(e, "PYTANIE", "Odczytać współrzędne węzlów", "podpartych na słupach?", "Nie", "Tak")) {
     std::vector<TTypPodpory> typy;
     CzytajRekordy(e.Pliki().TYP, typy);
     std::vector<std::int32_t> wezly;
@@ -173,7 +173,7 @@ void TFormWybierzZmienne::WybranoLinie() {
       if (p.Typ >= 1 && static_cast<std::size_t>(p.Typ) <= typy.size() && typy[p.Typ - 1].Rodzaj == 3)
         wezly.push_back(p.Wezel);
     if (wezly.empty()) {
-      KomunikatEdytora("UWAGA", "W modelu nie ma słupów", "", "OK");
+      KomunikatEdytora(e, "UWAGA", "W modelu nie ma słupów", "", "OK");
       return;
     }
     for (std::int32_t w : wezly) {
@@ -205,7 +205,7 @@ void TFormWybierzZmienne::ButtonOKClick() {
                       : EditY.Text().find_first_not_of(" ") == std::string::npos ? &EditY
                                                                                   : nullptr;
     if (pusty) {
-      KomunikatEdytora("UWAGA", "Nie ma współrzędnych", "", "OK");
+      KomunikatEdytora(*e_, "UWAGA", "Nie ma współrzędnych", "", "OK");
       pusty->SetFocus();
       return;
     }
@@ -274,7 +274,7 @@ RozkladOkna::RozkladOkna(TFormDane& okno, Edytor& e)
   RozkladPow.OnClick = [this](ui::Component*) {
     // The answer shows bars alone or shells alone; the menu then offers
     // their cases.
-    const bool prety = KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+    const bool prety = KomunikatEdytora(e_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
     (prety ? okno_.TylkoBelki : okno_.TylkoPlyty).Click();
   };
   // A new window shows no distribution.

@@ -95,9 +95,9 @@ struct Ekstrema {
 // while "[M] Bez opisu" is ticked or when nothing was drawn.
 void RysujEkstrema(const Edytor& e, ui::Canvas& c, const Ekstrema& x, const char* jednostka) {
   if (e.Rysunek.BezOpisu || x.Najwieksza < x.Najmniejsza) return;
-  EtykietaWartosci(c, x.PunktNajwiekszej, FormatujWartosc(0, 4, 4, x.Najwieksza) + jednostka);
+  EtykietaWartosci(c, x.PunktNajwiekszej, FormatujWartosc(e.Liczby, 0, 4, 4, x.Najwieksza) + jednostka);
   if (x.Najwieksza - x.Najmniejsza > 0.1)
-    EtykietaWartosci(c, x.PunktNajmniejszej, FormatujWartosc(0, 4, 4, x.Najmniejsza) + jednostka);
+    EtykietaWartosci(c, x.PunktNajmniejszej, FormatujWartosc(e.Liczby, 0, 4, 4, x.Najmniejsza) + jednostka);
 }
 
 // The block arrow of self weight with its factors.
@@ -114,7 +114,7 @@ void RysujCiezarWlasny(const Edytor& e, ui::Canvas& c, const TSchematObciazen& s
   std::string t;
   const char* nazwy[3] = {"X=", "Y=", "Z="};
   for (int k = 0; k < 3; ++k)
-    if (s.Grawitacja[k] != 0) t += std::string(t.empty() ? "" : " ") + nazwy[k] + FormatujWartosc(0, 4, 4, s.Grawitacja[k]);
+    if (s.Grawitacja[k] != 0) t += std::string(t.empty() ? "" : " ") + nazwy[k] + FormatujWartosc(e.Liczby, 0, 4, 4, s.Grawitacja[k]);
   if (!t.empty()) c.TextOut(x0 + 6 * m + 2, y0 - 25 * m - c.TextHeight(t), t);
 }
 
@@ -289,7 +289,7 @@ void RysujOdczytyPrzemieszczen(ui::Canvas& c, Edytor& e) {
     std::vector<std::string> linie;
     for (int k = 0; k < 6; ++k) {
       const double v = k < 3 ? it->U[k] : it->Obrot[k - 3];
-      if (v != 0) linie.push_back(std::string(nazwy[k]) + "=" + FormatujWartosc(0, 4, 4, v) + (k < 3 ? "mm" : "°"));
+      if (v != 0) linie.push_back(std::string(nazwy[k]) + "=" + FormatujWartosc(e.Liczby, 0, 4, 4, v) + (k < 3 ? "mm" : "°"));
     }
     if (!linie.empty()) RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], linie, o, ui::clLime);
   }
@@ -364,7 +364,7 @@ void RysujNaciagi(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
   for (const TNaciag& n : lista) w.push_back({n.Pret, n.Wartosc});
   RysujKreskiPretow(c, e, w, e.Rysunek.KolorFioletowy, szerokosc, wysokosc, [&](std::int32_t pret, double v) {
     const TNaciag* n = naciag(pret);
-    return FormatujWartosc(0, 4, 4, v) + (n && n->Sila ? "kN" : "mm");
+    return FormatujWartosc(e.Liczby, 0, 4, 4, v) + (n && n->Sila ? "kN" : "mm");
   });
   if (!e.Rysunek.OdczytyNaciagowWidoczne) return;
   c.Font.Size = 8;
@@ -374,8 +374,8 @@ void RysujNaciagi(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
     const TNaciag* n = naciag(o.Numer);
     ui::TPoint a, b;
     if (!n || !PunktyPreta(e, o.Numer, a, b)) continue;
-    const std::string t = n->Sila ? "Siła=" + FormatujWartosc(0, 4, 4, n->Wartosc) + "kN"
-                                  : "Naciąg=" + FormatujWartosc(0, 4, 4, n->Wartosc) + "mm";
+    const std::string t = n->Sila ? "Siła=" + FormatujWartosc(e.Liczby, 0, 4, 4, n->Wartosc) + "kN"
+                                  : "Naciąg=" + FormatujWartosc(e.Liczby, 0, 4, 4, n->Wartosc) + "mm";
     RysujEtykieteOdczytu(e, c, {(a.X + b.X) / 2, (a.Y + b.Y) / 2}, {t}, o, ui::clLime);
   }
 }
@@ -402,7 +402,7 @@ void RysujOdczytySkurczu(ui::Canvas& c, Edytor& e) {
       if (!PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, a, b)) continue;
       p = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
     }
-    RysujEtykieteOdczytu(e, c, p, {"Skurcz=" + FormatujWartosc(0, 4, 4, it->Skurcz) + "%"}, o);
+    RysujEtykieteOdczytu(e, c, p, {"Skurcz=" + FormatujWartosc(e.Liczby, 0, 4, 4, it->Skurcz) + "%"}, o);
   }
 }
 
@@ -601,10 +601,10 @@ void RysujOpisySilLiniowych(ui::Canvas& c, Edytor& e) {
     if (pret) {
       // The values' text: the description made anew from them.
       t.Opis.Ustaw("");
-      obciazenia::OpisTypuLinii(t, e.Naglowek().TypModelu, false);
+      obciazenia::OpisTypuLinii(e, t, e.Naglowek().TypModelu, false);
     }
     RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1],
-                         {"L=" + FormatujWartosc(0, 4, 4, o.Wartosc1) + "m", std::to_string(o.Znacznik) + "." + t.Opis.Tekst()},
+                         {"L=" + FormatujWartosc(e.Liczby, 0, 4, 4, o.Wartosc1) + "m", std::to_string(o.Znacznik) + "." + t.Opis.Tekst()},
                          o, ui::clLime);
   }
 }
@@ -792,8 +792,8 @@ void RysujOdczytyTemperatur(ui::Canvas& c, Edytor& e) {
     const auto it = std::find_if(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
                                  [&](const TTemperatura& t) { return std::abs(t.Wezel) == o.Numer; });
     if (it == e.Obciazenia.Temperatury.end()) continue;
-    std::string t = (it->Wezel < 0 ? "Ty=" : "T=") + FormatujWartosc(0, 4, 4, it->TPlus);
-    if (it->TMinus != it->TPlus) t += "/" + FormatujWartosc(0, 4, 4, it->TMinus);
+    std::string t = (it->Wezel < 0 ? "Ty=" : "T=") + FormatujWartosc(e.Liczby, 0, 4, 4, it->TPlus);
+    if (it->TMinus != it->TPlus) t += "/" + FormatujWartosc(e.Liczby, 0, 4, 4, it->TMinus);
     RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], {t + "°C"}, o);
   }
 }
@@ -801,13 +801,13 @@ void RysujOdczytyTemperatur(ui::Canvas& c, Edytor& e) {
 // The non-zero components of a point force as label lines: "PX=", "PY=",
 // "PZ=" in kN (PZ only above `progPZ` in magnitude), "MX=", "MY=", "MZ=" in
 // kNm.
-std::vector<std::string> LinieSily(const TSilaSkupiona& f, double progPZ) {
+std::vector<std::string> LinieSily(const Edytor& e, const TSilaSkupiona& f, double progPZ) {
   static const char* const nazwy[6] = {"PX=", "PY=", "PZ=", "MX=", "MY=", "MZ="};
   std::vector<std::string> linie;
   for (int k = 0; k < 6; ++k) {
     const float v = k < 3 ? f.P[k] : f.M[k - 3];
     if (v == 0 || (k == 2 && std::fabs(v) <= progPZ)) continue;
-    linie.push_back(nazwy[k] + FormatujWartosc(0, 4, 4, v) + (k < 3 ? "kN" : "kNm"));
+    linie.push_back(nazwy[k] + FormatujWartosc(e.Liczby, 0, 4, 4, v) + (k < 3 ? "kN" : "kNm"));
   }
   return linie;
 }
@@ -831,12 +831,12 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
       const auto f = sila(o.Numer);
       if (f == sily.end()) continue;
       for (int k = 0; k < 3; ++k) suma[k] += f->P[k], suma[k + 3] += f->M[k];
-      RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], LinieSily(*f, -1), o, ui::clLime);
+      RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], LinieSily(e, *f, -1), o, ui::clLime);
     }
     std::string t;
     static const char* const nazwy[6] = {"PX=", "PY=", "PZ=", "MX=", "MY=", "MZ="};
     for (int k = 0; k < 6; ++k)
-      if (suma[k] != 0) t += (t.empty() ? "" : "/") + std::string(nazwy[k]) + FormatujWartosc(0, 4, 4, suma[k]);
+      if (suma[k] != 0) t += (t.empty() ? "" : "/") + std::string(nazwy[k]) + FormatujWartosc(e.Liczby, 0, 4, 4, suma[k]);
     if (r.CelRysunku == 0 && !t.empty()) {
       UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
       c.TextOut(r.PoczatekRamkiX + Zaokr(r.PunktyNaMilimetr) + 5, r.PoczatekRamkiY + 3, "Suma odczytanych sił: " + t);
@@ -858,7 +858,7 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
     if (o.Rodzaj != kOpisSily || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
     const auto f = sila(o.Numer);
     if (f == sily.end()) continue;
-    RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], LinieSily(*f, e.Rysunek.ProgOpisuSil), o, ui::clLime);
+    RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], LinieSily(e, *f, e.Rysunek.ProgOpisuSil), o, ui::clLime);
   }
 }
 

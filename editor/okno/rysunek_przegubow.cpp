@@ -169,7 +169,7 @@ void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
   }
-  KomunikatEdytora("BŁĄD", "Końce w zbyt krótkich elementach", "zostały usunięte");
+  KomunikatEdytora(e, "BŁĄD", "Końce w zbyt krótkich elementach", "zostały usunięte");
   RysujSzkicModelu(e, nullptr, c, szerokosc, wysokosc);
 }
 
@@ -239,7 +239,7 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
       c.LineTo(b.X, b.Y);
     }
     s.Skurczone = skurczone;
-    KomunikatEdytora("BŁĄD", "Przeguby w zbyt krótkich elementach", "zostały usunięte");
+    KomunikatEdytora(e, "BŁĄD", "Przeguby w zbyt krótkich elementach", "zostały usunięte");
     RysujSzkicModelu(e, nullptr, c, szerokosc, wysokosc);
     return;
   }
@@ -366,7 +366,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
       }
       o.Wartosc1 = k.Dlugosc;
       RysujEtykieteOdczytu(e, c, RzutujPunkt(e, PunktNaPrecie(e, p, o.PiszNumer == 2 ? 2 : 1, k.Dlugosc)),
-                    LinieOdczytuKonca(k, miejsca, en), o);
+                    LinieOdczytuKonca(e, k, miejsca, en), o);
     } else if (o.Rodzaj == kOdczytPrzegubuObiektu) {
       // 2. Object hinges at a node: the element outlined, one line a hinge.
       if (!WezelPokazany(e, o.Numer)) continue;
@@ -411,7 +411,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
           os(osie, i, d);
           RysujOs(e, c, q, d, A, glob ? globalne[i] : lokalne[i]);
         }
-        RysujEtykieteOdczytu(e, c, RzutujPunkt(e, q), LinieOdczytuPrzegubu(*t, kod, typModelu, miejsca, en), o);
+        RysujEtykieteOdczytu(e, c, RzutujPunkt(e, q), LinieOdczytuPrzegubu(e, *t, kod, typModelu, miejsca, en), o);
       }
     }
   }

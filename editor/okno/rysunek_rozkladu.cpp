@@ -102,7 +102,7 @@ std::string LiniaWartosci(Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t
       for (int k = 0; k < 3; ++k) {
         const double g = (ty.PoczatekSily[k] * l.Pozycja1 + ty.KoniecSily[k] * l.Pozycja2) / 2;
         if (std::fabs(g) <= prog) continue;
-        rek += std::string(rek.empty() ? "" : "/") + nazwy[k] + FormatujWartosc(0, 4, 4, g);
+        rek += std::string(rek.empty() ? "" : "/") + nazwy[k] + FormatujWartosc(e.Liczby, 0, 4, 4, g);
       }
       if (!rek.empty()) t += rek + " kN/m";
     }
@@ -113,7 +113,7 @@ std::string LiniaWartosci(Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t
   for (const TCisnienie& rek : cis) {
     obciazenia::CisnienieElementu ce;
     if (rek.Element == n && obciazenia::PoliczCisnienie(e, rek, typy, ce))
-      return FormatujWartosc(0, 4, 4, ce.p) + " kPa";
+      return FormatujWartosc(e.Liczby, 0, 4, 4, ce.p) + " kPa";
   }
   return t;
 }

@@ -108,8 +108,8 @@ void SiatkaOkna::PodlaczMenuISzkic() {
                                                            {&g.Rownoleglobok, "Dodaj równoległobok"}};
   for (auto [pozycja, haslo] : obszary) {
     auto dotad = std::move(pozycja->OnClick);
-    pozycja->OnClick = [dotad = std::move(dotad), haslo = std::string(haslo)](ui::Component* c) {
-      Sufler(haslo);
+    pozycja->OnClick = [dotad = std::move(dotad), haslo = std::string(haslo), this](ui::Component* c) {
+      Sufler(e_, haslo);
       if (dotad) dotad(c);
     };
   }
@@ -149,7 +149,7 @@ void SiatkaOkna::PodlaczPodzialy() {
   PodzielObszar.OnClick = [this](ui::Component*) {
     const TypModeluZadania t = e_.TypModelu();
     if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e_.Pliki().EGR.Istnieje() &&
-        !KomunikatEdytora("PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
+        !KomunikatEdytora(e_, "PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
       return;
     okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this] {
       std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e_);
@@ -165,7 +165,7 @@ void SiatkaOkna::PodlaczPodzialy() {
   PodzielPasmo.OnClick = [this](ui::Component*) {
     const TypModeluZadania t = e_.TypModelu();
     if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e_.Pliki().EGR.Istnieje() &&
-        !KomunikatEdytora("PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
+        !KomunikatEdytora(e_, "PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
       return;
     okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this] {
       // The picked quadrilaterals in their order along the strip.
@@ -178,13 +178,13 @@ void SiatkaOkna::PodlaczPodzialy() {
 // The plate's beam descriptions and the mesh read from text files.
 void SiatkaOkna::PodlaczBelkiIPliki() {
   UsunZbedneBp.OnClick = [this](ui::Component*) {
-    if (!KomunikatEdytora("PYTANIE", "Usunąć zbędne opisy belek?", "", "Tak", "Nie")) return;
+    if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć zbędne opisy belek?", "", "Tak", "Nie")) return;
     UsunZbedneBelkiWPlycie(e_);
     e_.Obszary.BiezacaBelkaWPlycie = 0;
     okno_.Przerysuj();
   };
   UsunAllBelki.OnClick = [this](ui::Component*) {
-    if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie belki w płycie i ich opis?", "", "Tak", "Nie")) return;
+    if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie belki w płycie i ich opis?", "", "Tak", "Nie")) return;
     UsunWszystkieBelkiWPlycie(e_);
     e_.Obszary.BiezacaBelkaWPlycie = 0;
     okno_.Przerysuj();
@@ -220,7 +220,7 @@ void SiatkaOkna::PodlaczStronyIElementy() {
     });
   };
   DodajPlaski.OnClick = [this](ui::Component*) {
-    Sufler("Dodaj element");
+    Sufler(e_, "Dodaj element");
     EdycjaOkna& g = *okno_.EdycjaGeometrii;
     g.RozpocznijWyborDlaPolecenia("Wybierz węzły", [this] {
       std::vector<std::int32_t> wezly;
@@ -329,7 +329,7 @@ void SiatkaOkna::WybierzBelkeZMenu(ui::MenuItem* pozycja) {
 
 bool SiatkaOkna::PytaniaStrony(Edytor& e, bool zmiana) {
   const TNaglowekZadania& h = e.Naglowek();
-  auto pytaj = [](const char* tekst) { return KomunikatEdytora("PYTANIE", tekst, "Kontynuować?", "Tak", "Nie"); };
+  auto pytaj = [this](const char* tekst) { return KomunikatEdytora(e_, "PYTANIE", tekst, "Kontynuować?", "Tak", "Nie"); };
   const bool cisnienia = h.LiczbaSchematow > 0 && e.Pliki().TYC.Istnieje();
   if (zmiana) {
     if (h.RodzajPodloza == 3 && !pytaj("Jest podłoże Winklera")) return false;
@@ -466,7 +466,7 @@ void SiatkaOkna::NowySlup() {
         std::string blad = ZapiszPrety(e_);
         if (blad.empty()) blad = ZapiszWezly(e_);
         if (!blad.empty())
-          KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+          KomunikatEdytora(e_, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
         ZapiszNaglowekZadania(e_);
         e_.ZbiorWyboru.clear();
         e_.RzutNieaktualny = true;
@@ -478,19 +478,18 @@ void SiatkaOkna::NowySlup() {
 // The columns made before in this run, over the sketch while the next are
 // picked; bars an undo step took away are left out.
 void SiatkaOkna::RysujNoweSlupy() {
-  const Edytor& e = e_;
   ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
   c.Pen.Color = ui::clBlue;
   c.Pen.Width = 2;
   for (std::int32_t n : noweSlupy_) {
-    if (n < 1 || n > e.LiczbaPretow()) continue;
-    const TPret& b = e.ElementyPretowe[n - 1];
-    if (b.Wezel1 < 1 || b.Wezel2 < 1 || b.Wezel1 > e.LiczbaWezlow() || b.Wezel2 > e.LiczbaWezlow()) continue;
-    const TWezel& p = e.WspolrzedneWezlow[b.Wezel1 - 1];
-    const TWezel& q = e.WspolrzedneWezlow[b.Wezel2 - 1];
-    const ui::TPoint a = RzutujPunkt(e, {p.x, p.y, p.z}), z = RzutujPunkt(e, {q.x, q.y, q.z});
+    if (n < 1 || n > e_.LiczbaPretow()) continue;
+    const TPret& b = e_.ElementyPretowe[n - 1];
+    if (b.Wezel1 < 1 || b.Wezel2 < 1 || b.Wezel1 > e_.LiczbaWezlow() || b.Wezel2 > e_.LiczbaWezlow()) continue;
+    const TWezel& p = e_.WspolrzedneWezlow[b.Wezel1 - 1];
+    const TWezel& q = e_.WspolrzedneWezlow[b.Wezel2 - 1];
+    const ui::TPoint a = RzutujPunkt(e_, {p.x, p.y, p.z}), z = RzutujPunkt(e_, {q.x, q.y, q.z});
     c.MoveTo(a.X, a.Y);
     c.LineTo(z.X, z.Y);
   }

@@ -71,10 +71,10 @@ void ObciazeniaOkna::PodlaczSilySkupione() {
   };
   GranicaSkup.OnClick = [this](ui::Component*) {
     const double prog = e_.Rysunek.ProgOpisuSil != 0 ? e_.Rysunek.ProgOpisuSil : ob::ProgWiekszychSil(e_);
-    std::string t = FormatujWartosc(0, 4, 4, prog) + " kN";
+    std::string t = FormatujWartosc(e_.Liczby, 0, 4, 4, prog) + " kN";
     if (!PokazOknoWartosci(" Graniczna", "siła węzłowa", t, okno_.PozycjaOkna)) return;
     // A text without digits reads as 0: every force described.
-    e_.Rysunek.ProgOpisuSil = TekstNaLiczbe(t);
+    e_.Rysunek.ProgOpisuSil = TekstNaLiczbe(e_.Liczby, t);
     e_.Rysunek.OpisySilWidoczne = true;
     okno_.Przerysuj();
   };
@@ -106,7 +106,7 @@ void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
     OpisSilSkup.SetVisible(!podmenu);
     OpisSilSkup_1.SetVisible(podmenu);
     const double prog = e.Rysunek.ProgOpisuSil != 0 ? e.Rysunek.ProgOpisuSil : ob::ProgWiekszychSil(e);
-    WiekszychSkup.SetCaption("Większych od: " + FormatujWartosc(0, 4, 4, prog) + " kN");
+    WiekszychSkup.SetCaption("Większych od: " + FormatujWartosc(e_.Liczby, 0, 4, 4, prog) + " kN");
     OdczytSilSku.SetVisible(sa);
     ListaSilS.SetVisible(sa);
     return;
@@ -122,12 +122,12 @@ void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
   (void)CzytajPlik<&PlikiZadania::SKU>(e.Pliki(), sku);
   ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
   lista.Clear();
-  for (const std::string& w : WpisyListySil(sku)) lista.Add(w);
+  for (const std::string& w : WpisyListySil(e_, sku)) lista.Add(w);
   okno_.ListaWyboru->UstawListeWyboru("Siły[kN]");
 }
 
 bool ObciazeniaOkna::UsunSilySkupione(Edytor& e) {
-  PokazPorade(1, "Siły skupione/Usuń wszystkie");
+  PokazPorade(e_, 1, "Siły skupione/Usuń wszystkie");
   if (!UsunWszystkie(e, "Usunąć wszystkie siły skupione?", ob::UsunWszystkieSilySkupione)) return false;
   // The descriptions of the case's forces go with them.
   auto& lista = e.Opisy.OdczytyRysunku;
@@ -140,7 +140,7 @@ bool ObciazeniaOkna::UsunSilySkupione(Edytor& e) {
 
 bool ObciazeniaOkna::UsunWybraneSilySkupioneOkna(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
-  PokazPorade(1, "Siły skupione/Usuń");
+  PokazPorade(e_, 1, "Siły skupione/Usuń");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie sił skupionych - Wybierz węzły", [this, &e] {
     if (!KrokObciazenia(e, [&] { return ob::UsunWybraneSilySkupione(e, e.ZbiorWyboru); })) return;
     ob::ZapiszSchemat(e);
@@ -161,7 +161,7 @@ bool ObciazeniaOkna::UsunWybraneSilySkupioneOkna(Edytor& e) {
 
 bool ObciazeniaOkna::EdytujSilySkupione(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
-  PokazPorade(1, "Siły skupione/Edycja");
+  PokazPorade(e_, 1, "Siły skupione/Edycja");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sił - wybierz węzeł", [this, &e] { EdytujSileWezla(e); });
   e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
   return true;
@@ -210,7 +210,7 @@ void ObciazeniaOkna::EdytujSileWezla(Edytor& e) {
 
 bool ObciazeniaOkna::OdczytajSilySkupione(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
-  PokazPorade(1, "Siły skupione/Odczyt");
+  PokazPorade(e_, 1, "Siły skupione/Odczyt");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Czytanie sił skupionych - Wybierz węzły", [this, &e] {
     if (ob::DodajOdczytySil(e, e.ZbiorWyboru) > 0) okno_.Przerysuj();
   });
@@ -250,7 +250,7 @@ bool ObciazeniaOkna::PokazListeSilSkupionych(Edytor& e) {
     std::vector<std::vector<std::string>> wiersze;
     for (const TSilaSkupiona* r : sily) {
       std::vector<std::string> w{std::to_string(r->Wezel)};
-      for (int k : kolumny) w.push_back(FormatujWartosc(0, 4, 4, skladowa(*r, k)));
+      for (int k : kolumny) w.push_back(FormatujWartosc(e_.Liczby, 0, 4, 4, skladowa(*r, k)));
       wiersze.push_back(w);
     }
     PokazListeIZakoncz("TFormListaSil", "Siły skupione", naglowki, wiersze);

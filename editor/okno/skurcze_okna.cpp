@@ -58,7 +58,7 @@ bool ObciazeniaOkna::ZadajObcSkurczem(Edytor& e) {
   okno_.KoniecTrybuEdycji(false, false);
   const int typModelu = e.Naglowek().TypModelu;
   {
-    TFormCiagle d("Obciążenie skurczem", ParametrySkurczu, typModelu == 10, nullptr, true);
+    TFormCiagle d(e_, "Obciążenie skurczem", ParametrySkurczu, typModelu == 10, nullptr, true);
     d.GroupBox1.SetCaption(" Skurcz ");
     if (!Dialog(d)) return false;
   }
@@ -74,14 +74,14 @@ bool ObciazeniaOkna::ZadajObcSkurczem(Edytor& e) {
     const bool linia = typModelu == 1 || typModelu == 3 || typModelu == 4 || typModelu == 7 || typModelu == 8;
     okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna(
         linia ? "Wybierz linię odniesienia i kierunek zmian" : "Wybierz płaszczyznę odniesienia",
-        [&e, p, plaskie, poloz] {
+        [&e, p, plaskie, poloz, this] {
           const auto& w = e.Edycja.PunktyWyboru;
           if (w.size() < 3) return;
           auto punkt = [&](std::size_t k) { return TPunkt3{w[k].x, w[k].y, w[k].z}; };
           std::vector<std::int32_t> elementy;
           std::vector<double> d;
           if (!ob::SkurczOdniesienia(e, punkt(0), punkt(1), punkt(2), plaskie, p.Regula, elementy, d)) {
-            KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "", "OK");
+            KomunikatEdytora(e_, "BŁĄD", "Trzy węzły na prostej", "", "OK");
             return;
           }
           poloz(elementy, d);
@@ -90,9 +90,9 @@ bool ObciazeniaOkna::ZadajObcSkurczem(Edytor& e) {
   }
   const bool zmienny = p.Regula != ob::rwStala;
   const std::string prompt =
-      zmienny ? "Skurcz zmienny po elementach (" + FormatujLiczbe(2, p.Poczatek) + "%/" + FormatujLiczbe(2, p.Koniec) +
+      zmienny ? "Skurcz zmienny po elementach (" + FormatujLiczbe(e_.Liczby, 2, p.Poczatek) + "%/" + FormatujLiczbe(e_.Liczby, 2, p.Koniec) +
                     "%/mb)"
-              : "Skurcz (" + FormatujLiczbe(2, p.Poczatek) + "%)";
+              : "Skurcz (" + FormatujLiczbe(e_.Liczby, 2, p.Poczatek) + "%)";
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
       [this, &e, p, plaskie, zmienny, poloz] {
@@ -149,7 +149,7 @@ bool ObciazeniaOkna::PokazListeSkurczow(Edytor& e) {
         if (wiersze.empty()) return;
         std::vector<std::vector<std::string>> tekst;
         for (const auto& [el, s] : wiersze)
-          tekst.push_back({std::to_string(el), FormatujLiczbe(e.Naglowek().MiejscaListy, s)});
+          tekst.push_back({std::to_string(el), FormatujLiczbe(e_.Liczby, e.Naglowek().MiejscaListy, s)});
         PokazListeIZakoncz("TFormListaSkurczow", "Lista skurczów", {"Nr", " % "}, tekst);
       },
       false, false);

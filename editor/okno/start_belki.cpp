@@ -64,7 +64,7 @@ constexpr int UX = 0, UY = 1, RZ = 5;
 
 // ------------------------------------------------------------------ dialog
 
-TFormStartBelki::TFormStartBelki(TFormDane* okno) : Form("TFormStartBelki") {
+TFormStartBelki::TFormStartBelki(Edytor& e, TFormDane* okno) : Form("TFormStartBelki"), e_(e) {
   SetCaption("Belka prosta");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(430, 300);
@@ -182,10 +182,10 @@ TFormStartBelki::TFormStartBelki(TFormDane* okno) : Form("TFormStartBelki") {
   // The start hint of the family (its "Nie pokazuj" keeps it from opening
   // by itself) and the hint of the note.
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(0, "Belka prosta");
+    PokazPorade(e_, 0, "Belka prosta");
     ButtonOK.SetFocus();
   };
-  PodlaczPorade(SpeedButtonNotka, ButtonOK, "Notka");
+  PodlaczPorade(e_, SpeedButtonNotka, ButtonOK, "Notka");
   CheckBoxNotka.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   OnActivate = [this](ui::Component*) { FormActivate(); };
   if (okno) okno->PanelObrot.SetVisible(false);
@@ -204,7 +204,7 @@ void TFormStartBelki::FormActivate() {
   CheckBoxNotka.SetChecked(notka > "0");
   if (!PoradaPokazana) {
     PoradaPokazana = true;
-    PoradaStartowa("Belka prosta");
+    PoradaStartowa(e_, "Belka prosta");
   }
 }
 
@@ -232,10 +232,10 @@ void TFormStartBelki::Schemat(int odcinki, const char* a, const char* b, const c
   ButtonOK.SetFocus();
 }
 
-double TFormStartBelki::Wartosc(const ui::Edit& pole) const { return TekstNaLiczbe(pole.Text()); }
+double TFormStartBelki::Wartosc(const ui::Edit& pole) const { return TekstNaLiczbe(e_.Liczby, pole.Text()); }
 
 void TFormStartBelki::Pokaz(ui::Edit& pole, double metry) {
-  pole.SetText(FormatujWartosc(0, 4, 2, metry) + " m");
+  pole.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, metry) + " m");
 }
 
 double TFormStartBelki::SumaOdcinkow() const {
@@ -285,7 +285,7 @@ void TFormStartBelki::ButtonOKClick() {
   const int n = LiczbaOdcinkow();
   for (ui::Edit* p : {&EditPa, &EditPb, &EditPc}) {
     if (!p->Visible() || Podzial(p->Text()) >= 1) continue;
-    KomunikatEdytora(KomunikatUwaga, "Błędny podział odcinka: " + p->Text(),
+    KomunikatEdytora(e_, KomunikatUwaga, "Błędny podział odcinka: " + p->Text(),
                      "Podaj liczbę całkowitą nie mniejszą od 1");
     return;
   }
@@ -294,13 +294,13 @@ void TFormStartBelki::ButtonOKClick() {
   for (ui::Edit* p : {&EditA, &EditB, &EditC})
     if (p->Visible()) dodatnie = dodatnie && Wartosc(*p) > 0;
   if (!dodatnie) {
-    KomunikatEdytora(KomunikatUwaga, "Błędna długość", "Podaj długości większe od zera");
+    KomunikatEdytora(e_, KomunikatUwaga, "Błędna długość", "Podaj długości większe od zera");
     return;
   }
   // The last node sits at L: the segments before the last must end short of it.
   const double przedOstatnim = n == 1 ? 0 : n == 2 ? Wartosc(EditA) : Wartosc(EditA) + Wartosc(EditB);
   if (n > 1 && przedOstatnim >= L - 1e-9) {
-    KomunikatEdytora(KomunikatUwaga, "Suma odcinków większa od długości belki", "Popraw długości");
+    KomunikatEdytora(e_, KomunikatUwaga, "Suma odcinków większa od długości belki", "Popraw długości");
     return;
   }
   ZapiszTekstRejestru(kKluczBelki, "Notka", CheckBoxNotka.Checked() ? "1" : "0");
@@ -313,7 +313,7 @@ void UtworzBelkeZSzablonu(Edytor& e, TFormDane& okno) {
   // 1.
   okno.PrzerwanyStart = false;
   okno.ZapiszJako.SetVisible(false);
-  TFormStartBelki d(&okno);
+  TFormStartBelki d(e, &okno);
   if (d.ShowModal() != ui::mrOk) {
     okno.PrzerwanyStart = true;
     return;
@@ -348,7 +348,7 @@ void UtworzBelkeZSzablonu(Edytor& e, TFormDane& okno) {
   else if (s == &d.SpeedButtonB5) tytul += "/" + a_ + "/" + b_ + "/" + c_;
   h.Temat.Ustaw(tytul);
   // 3. Counts and nodes.
-  const double L = TekstNaLiczbe(L_), a = TekstNaLiczbe(a_), b = TekstNaLiczbe(b_), c = TekstNaLiczbe(c_);
+  const double L = TekstNaLiczbe(e.Liczby, L_), a = TekstNaLiczbe(e.Liczby, a_), b = TekstNaLiczbe(e.Liczby, b_), c = TekstNaLiczbe(e.Liczby, c_);
   const int na = Podzial(d.EditPa.Text());
   const int nb = d.EditPb.Visible() ? Podzial(d.EditPb.Text()) : 0;
   const int nc = d.EditPc.Visible() ? Podzial(d.EditPc.Text()) : 0;
@@ -408,8 +408,8 @@ void UtworzBelkeZSzablonu(Edytor& e, TFormDane& okno) {
         podpory = {Podpora(1, 2, {UX, UY}), Podpora(na + 1, 1, {UY}), Podpora(na + nb + 1, 1, {UY}),
                    Podpora(n, 1, {UY})};
     }
-    ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(typy));
-    ZapisUdany(e.Pliki().POD, e.Pliki().POD.ZapiszWszystkie(podpory));
+    ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(typy));
+    ZapisUdany(e, e.Pliki().POD, e.Pliki().POD.ZapiszWszystkie(podpory));
     e.PodporyWezlow = podpory;
     h.LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
     okno.PokazIkonyPodpor.SetChecked(true);
@@ -417,7 +417,7 @@ void UtworzBelkeZSzablonu(Edytor& e, TFormDane& okno) {
       TTypPrzegubu t{};
       t.Rodzaj = 1;
       t.Zwolnione[5] = 1;
-      ZapisUdany(e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}));
+      ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}));
       e.ElementyPretowe[na - 1].Koniec2 = 1;
       h.PokazPrzeguby = 1;
     }

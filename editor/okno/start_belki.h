@@ -55,7 +55,7 @@ class TFormStartBelki : public ui::Form {
 
   // okno: the main window whose view-axis panel the dialog hides (none in
   // tests of the dialog alone).
-  explicit TFormStartBelki(TFormDane* okno = nullptr);
+  explicit TFormStartBelki(Edytor& e, TFormDane* okno = nullptr);
 
   // Segments of the scheme that is down: 1, 2 or 3.
   int LiczbaOdcinkow() const;
@@ -77,6 +77,7 @@ class TFormStartBelki : public ui::Form {
   double Wartosc(const ui::Edit& pole) const;
   void Pokaz(ui::Edit& pole, double metry);
   double SumaOdcinkow() const;
+  Edytor& e_;
 };
 
 // The template: shows the dialog and, after "OK", writes the beam model into

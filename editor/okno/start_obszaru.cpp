@@ -196,9 +196,9 @@ void TFormStartObszaru::PodlaczPolaLiczb() {
       Strzalka(EditKat, b, 1, 1, " m", 4);
       return;
     }
-    double v = TekstNaLiczbe(EditKat.Text()) + (b == ui::btNext ? 1 : -1);
+    double v = TekstNaLiczbe(e_.Liczby, EditKat.Text()) + (b == ui::btNext ? 1 : -1);
     if (Obszar() == KodObszaru::Lukowy && v == 0) v = b == ui::btNext ? 1 : -1;
-    EditKat.SetText(FormatujWartosc(0, 4, 2, v) + "°");
+    EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, v) + "°");
   };
   UpDownGr.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     Strzalka(EditGr, b, 0.01, Stal() ? 0.01 : 0.1, " m", 4);
@@ -247,8 +247,8 @@ bool TFormStartObszaru::Podzialy() const {
   return Obszar() == KodObszaru::Lukowy || Obszar() == KodObszaru::Kolowy;
 }
 
-int TFormStartObszaru::Calkowita(const ui::Edit& p) {
-  const double v = TekstNaLiczbe(p.Text());
+int TFormStartObszaru::Calkowita(const ui::Edit& p) const {
+  const double v = TekstNaLiczbe(e_.Liczby, p.Text());
   return std::isfinite(v) && std::fabs(v) < 1e9 ? static_cast<int>(std::trunc(v)) : 0;
 }
 
@@ -368,7 +368,7 @@ void TFormStartObszaru::KlawiszPola(ui::Edit& p, ui::KeyChar& k, bool calkowite,
     k = 0;
     LabelEnter.SetVisible(false);
     if (calkowite) p.SetText(std::to_string(Calkowita(p)));
-    else p.SetText(FormatujWartosc(0, 4, 2, TekstNaLiczbe(p.Text())) + jednostka);
+    else p.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, TekstNaLiczbe(e_.Liczby, p.Text())) + jednostka);
     ButtonOK.SetFocus();
     return;
   }
@@ -377,17 +377,17 @@ void TFormStartObszaru::KlawiszPola(ui::Edit& p, ui::KeyChar& k, bool calkowite,
 
 void TFormStartObszaru::Strzalka(ui::Edit& p, ui::UDBtnType b, double krok, double minimum, const char* jednostka,
                                  int miejsca) {
-  double v = TekstNaLiczbe(p.Text()) + (b == ui::btNext ? krok : -krok);
+  double v = TekstNaLiczbe(e_.Liczby, p.Text()) + (b == ui::btNext ? krok : -krok);
   if (v < minimum) v = minimum;
-  p.SetText(miejsca == 0 ? std::to_string(static_cast<int>(std::lround(v))) : FormatujWartosc(0, miejsca, 2, v) + jednostka);
+  p.SetText(miejsca == 0 ? std::to_string(static_cast<int>(std::lround(v))) : FormatujWartosc(e_.Liczby, 0, miejsca, 2, v) + jednostka);
 }
 
 WyborObszaru TFormStartObszaru::Wybor(const TNaglowekZadania& h) const {
   WyborObszaru w;
   w.kod = Obszar();
-  w.X = TekstNaLiczbe(EditX.Text());
-  w.Y = TekstNaLiczbe(EditY.Text());
-  w.Kat = TekstNaLiczbe(EditKat.Text());
+  w.X = TekstNaLiczbe(e_.Liczby, EditX.Text());
+  w.Y = TekstNaLiczbe(e_.Liczby, EditY.Text());
+  w.Kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
   w.dX = h.OczkoX;
   w.dY = h.OczkoY;
   w.PodzialLuku = Calkowita(EditdY);
@@ -416,20 +416,20 @@ WyborObszaru TFormStartObszaru::Wybor(const TNaglowekZadania& h) const {
   }
   if (w.kod == KodObszaru::Eliptyczny) w.Kolo.Kat = Luk();
   w.Material = Stal() ? DomyslnaStal() : DomyslnyBeton(e_, KlasaBetonu());
-  w.Grubosc.h = TekstNaLiczbe(EditGr.Text());
+  w.Grubosc.h = TekstNaLiczbe(e_.Liczby, EditGr.Text());
   return w;
 }
 
 void TFormStartObszaru::Zatwierdz() {
   ZapiszTekstRejestru(klucz_, "Notka", CheckBoxNotka.Checked() ? "1" : "0");
   if (Obszar() == KodObszaru::Kolowy && KoloKuli() && !BudujeKoloKuli()) {
-    KomunikatEdytora(KomunikatUwaga, "Podział kołowy tego typu jest niedostępny", "Wybierz inny typ podziału");
+    KomunikatEdytora(e_, KomunikatUwaga, "Podział kołowy tego typu jest niedostępny", "Wybierz inny typ podziału");
     return;
   }
   if (Obszar() == KodObszaru::Prosty && BudujeObszar()) {
-    const double dx = TekstNaLiczbe(EditdX.Text()), dy = TekstNaLiczbe(EditdY.Text());
+    const double dx = TekstNaLiczbe(e_.Liczby, EditdX.Text()), dy = TekstNaLiczbe(e_.Liczby, EditdY.Text());
     if (dx > 0 && dy > 0 &&
-        !RozmiarSiatkiPrzyjety(std::nearbyint(TekstNaLiczbe(EditX.Text()) / dx * TekstNaLiczbe(EditY.Text()) / dy)))
+        !RozmiarSiatkiPrzyjety(e_, std::nearbyint(TekstNaLiczbe(e_.Liczby, EditX.Text()) / dx * TekstNaLiczbe(e_.Liczby, EditY.Text()) / dy)))
       return;
   }
   if (!ZatwierdzWlasne()) return;
@@ -471,23 +471,23 @@ TMaterial DomyslnaStal() {
   return m;
 }
 
-float OdchylkaWyboru(double dX, double dY) {
+float OdchylkaWyboru(const Edytor& e, double dX, double dY) {
   double t = std::min(dX, dY) / 10;
   if (!(t > 0)) t = 0.01;
   if (t > 0.1)
-    KomunikatEdytora(KomunikatInformacja, "Odchyłka wyboru=" + FormatujLiczbe(4, t) + "m",
+    KomunikatEdytora(e, KomunikatInformacja, "Odchyłka wyboru=" + FormatujLiczbe(e.Liczby, 4, t) + "m",
                      "Zmiana w menu: Pokaż - Różne");
   return static_cast<float>(t);
 }
 
-bool RozmiarSiatkiPrzyjety(double n) {
+bool RozmiarSiatkiPrzyjety(const Edytor& e, double n) {
   if (!(n > 100000)) return true;
-  return KomunikatEdytora(KomunikatPytanie, "Czy siatka ma zawierać", FormatujLiczbe(0, n) + " oczek?", "Tak", "Nie");
+  return KomunikatEdytora(e, KomunikatPytanie, "Czy siatka ma zawierać", FormatujLiczbe(e.Liczby, 0, n) + " oczek?", "Tak", "Nie");
 }
 
 namespace {
 
-bool ZaDuzeOczko() { return BladSiatki("Za duży krok siatki", "Oczko większe od obszaru"); }
+bool ZaDuzeOczko(const Edytor& e) { return BladSiatki(e, "Za duży krok siatki", "Oczko większe od obszaru"); }
 
 }  // namespace
 
@@ -507,11 +507,11 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
   double dx = w.dX, dy = w.dY;
   if (dx == 0) {
     dx = 0.3;
-    KomunikatEdytora(KomunikatInformacja, "Przyjęto oczko dX=0,3m", "");
+    KomunikatEdytora(e, KomunikatInformacja, "Przyjęto oczko dX=0,3m", "");
   }
   if (dy == 0) {
     dy = 0.3;
-    KomunikatEdytora(KomunikatInformacja, "Przyjęto oczko dY=0,3m", "");
+    KomunikatEdytora(e, KomunikatInformacja, "Przyjęto oczko dY=0,3m", "");
   }
   h.OczkoX = static_cast<float>(dx);
   h.OczkoY = static_cast<float>(dy);
@@ -525,15 +525,15 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
     case KodObszaru::Czworokat:
     case KodObszaru::Trojkat:
       if (!bokiDodatnie || (w.kod == KodObszaru::Czworokat && !(w.Kat > 0 && std::isfinite(w.Kat)))) {
-        BladSiatki("Wymiar obszaru musi być dodatni");
+        BladSiatki(e, "Wymiar obszaru musi być dodatni");
         return odrzuc();
       }
       if (!(dx > 0) || !(dy > 0)) {
-        BladSiatki("Krok siatki musi być dodatni");
+        BladSiatki(e, "Krok siatki musi być dodatni");
         return odrzuc();
       }
       if (dx > std::max(w.X, w.kod == KodObszaru::Czworokat ? w.Kat : 0.0) + 1e-9 || dy > w.Y + 1e-9) {
-        ZaDuzeOczko();
+        ZaDuzeOczko(e);
         return odrzuc();
       }
       break;
@@ -589,7 +589,7 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
       zrobiona = SiatkaElipsy(e);
       break;
     default:
-      BladSiatki("Nieznany rodzaj obszaru");
+      BladSiatki(e, "Nieznany rodzaj obszaru");
       break;
   }
   if (!zrobiona) {
@@ -598,8 +598,8 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
     return odrzuc();
   }
   // The single material and thickness group of the new model.
-  if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material}))) return false;
-  if (w.ZapiszGrubosc && !ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
+  if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material}))) return false;
+  if (w.ZapiszGrubosc && !ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
     return false;
   return ZapiszNaglowekZadania(e);
 }
@@ -626,8 +626,8 @@ void TFormStartObszaru::PodkladCADClick() {
   auto przyjety = [this](const ZakresPodkladu& z) {
     PodkladWczytany = true;
     SpeedButtonCAD.SetEnabled(false);
-    EditX.SetText(FormatujWartosc(0, 4, 4, z.xmax - z.xmin) + " m");
-    EditY.SetText(FormatujWartosc(0, 4, 4, z.ymax - z.ymin) + " m");
+    EditX.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, z.xmax - z.xmin) + " m");
+    EditY.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, z.ymax - z.ymin) + " m");
     for (ui::RadioButton* r : {&RadioLuk, &RadioKolo, &RadioElipsa, &RadioPliki}) r->SetEnabled(false);
     if (PodkladZPelnymZakresem() && !SpeedButtonMax.Down()) {
       SpeedButtonMax.SetDown(true);
@@ -683,10 +683,10 @@ bool PrzygotujPierwszyObszar(Edytor& e, const WyborObszaru& w) {
   p.Material = p.Grubosc = 1;
   e.ListaWezlow.clear();
   e.Obszary.DrugaListaWezlow.clear();
-  if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material}))) return false;
+  if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material}))) return false;
   e.LiczbaMaterialow = 1;
   if (w.ZapiszGrubosc) {
-    if (!ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc}))) return false;
+    if (!ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc}))) return false;
     e.LiczbaGrubosci = 1;
   }
   return ZapiszNaglowekZadania(e);
@@ -723,14 +723,14 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
       return false;
     }
     if (d.Obszar() == KodObszaru::ZPlikow) {
-      h.OczkoX = static_cast<float>(TekstNaLiczbe(d.EditdX.Text()));
-      h.OczkoY = static_cast<float>(TekstNaLiczbe(d.EditdY.Text()));
+      h.OczkoX = static_cast<float>(TekstNaLiczbe(e.Liczby, d.EditdX.Text()));
+      h.OczkoY = static_cast<float>(TekstNaLiczbe(e.Liczby, d.EditdY.Text()));
       d.ZapiszWybor(h);
       // The model's material as the dialog chose it; the elements read
       // take material 1. The thickness groups come from the files.
       const bool bezMaterialu = e.LiczbaMaterialow <= 0;
       if (bezMaterialu) {
-        if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{d.Wybor(h).Material}))) {
+        if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{d.Wybor(h).Material}))) {
           h = przed;
           continue;
         }
@@ -740,7 +740,7 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
       okno.PrzerwanyStart = false;
       if (!CzytajModelZTekstu(e, okno) && bezMaterialu && e.LiczbaWezlow() <= 0) {
         // Nothing read: the empty task as it was.
-        ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.Usun());
+        ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun());
         e.LiczbaMaterialow = 0;
       }
       break;
@@ -771,7 +771,7 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
     okno.PokazPrzyciskiGlowne(true);
     okno.KoniecTrybuEdycji(true, true);
   }
-  KomunikatEdytora(KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");
+  KomunikatEdytora(e, KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");
   if (pierwszy && okno.EdycjaGeometrii) {
     // The drawing fills the sketch as the start placed it.
     DopasujSkaleNowegoModelu(e, pierwszy->X, pierwszy->Y);

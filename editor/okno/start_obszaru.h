@@ -144,7 +144,7 @@ class TFormStartObszaru : public ui::Form {
   // The concrete class chosen, 1-based.
   int KlasaBetonu() const { return ComboBoxBeton.ItemIndex() + 1; }
   // The whole number of an edit (0 for no number).
-  static int Calkowita(const ui::Edit& p);
+  int Calkowita(const ui::Edit& p) const;
   // The arc divisions of a circle raised to a multiple of 4 (360°) or of 2
   // (180°).
   int PodzialKola(int n) const;
@@ -264,8 +264,8 @@ TMaterial DomyslnaStal();
 // The mesh cell sizes and the pick tolerance from the cells (the smaller
 // over 10, 0.01 m for none) with its information above 0.1 m; the mesh-size
 // question of a parallelogram region above 100000 cells (false on "Nie").
-float OdchylkaWyboru(double dX, double dY);
-bool RozmiarSiatkiPrzyjety(double n);
+float OdchylkaWyboru(const Edytor& e, double dX, double dY);
+bool RozmiarSiatkiPrzyjety(const Edytor& e, double n);
 
 // Meshes the first region of a new model from the choice: zero cells
 // become 0.3 m with the notices, the region's sizes are checked (the

@@ -89,7 +89,7 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
   EditGc.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (RodzajPlyty() == 3 && k == '\r') {
       k = 0;
-      EditGc.SetText(FormatujLiczbe(1, std::clamp(TekstNaLiczbe(EditGc.Text()), 0.1, 0.9)));
+      EditGc.SetText(FormatujLiczbe(e_.Liczby, 1, std::clamp(TekstNaLiczbe(e_.Liczby, EditGc.Text()), 0.1, 0.9)));
       ButtonOK.SetFocus();
       return;
     }
@@ -100,17 +100,17 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
       Strzalka(EditGc, b, 0.01, 0.01, " m", 4);
       return;
     }
-    double v = std::max(0.1, TekstNaLiczbe(EditGc.Text()) + (b == ui::btNext ? 0.1 : -0.1));
+    double v = std::max(0.1, TekstNaLiczbe(e_.Liczby, EditGc.Text()) + (b == ui::btNext ? 0.1 : -0.1));
     if (v > 0.9 + 1e-9) v = 1;
-    EditGc.SetText(FormatujLiczbe(1, v));
+    EditGc.SetText(FormatujLiczbe(e_.Liczby, 1, v));
   };
   // The arc: Enter in the inner radius divides the middle arc into pieces
   // of about 0.3 m.
   EditY.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r' && Obszar() == KodObszaru::Lukowy) {
-      if (TekstNaLiczbe(EditY.Text()) == 0) EditY.SetText("60");
-      const double s = (TekstNaLiczbe(EditX.Text()) / 2 + TekstNaLiczbe(EditY.Text())) *
-                       TekstNaLiczbe(EditKat.Text()) * std::numbers::pi / 180 / 0.3;
+      if (TekstNaLiczbe(e_.Liczby, EditY.Text()) == 0) EditY.SetText("60");
+      const double s = (TekstNaLiczbe(e_.Liczby, EditX.Text()) / 2 + TekstNaLiczbe(e_.Liczby, EditY.Text())) *
+                       TekstNaLiczbe(e_.Liczby, EditKat.Text()) * std::numbers::pi / 180 / 0.3;
       EditdY.SetText(std::to_string(static_cast<int>(std::trunc(s)) + 1));
     }
     KlawiszPola(EditY, k, false, Obszar() != KodObszaru::Prosty, " m");
@@ -119,7 +119,7 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
   RadioButtonProf.SetCaption("Do przebicia");
   RadioButtonProf.SetHint("Fragment płyty wokół słupa");
   RadioButtonProf.OnClick = [this](ui::Component*) {
-    TFormDoPrzebicia d;
+    TFormDoPrzebicia d(e_);
     if (d.ShowModal() != ui::mrOk) {
       RadioProsty.SetChecked(true);
       return;
@@ -161,10 +161,10 @@ void TFormStartPlyty::FormActivate() {
   std::string notka;
   CzytajTekstRejestru(kKluczPlyty, "Notka", notka);
   CheckBoxNotka.SetChecked(notka == "1");
-  PoradaStartowa("Płyta");
+  PoradaStartowa(e_, "Płyta");
   std::string beton;
   CzytajTekstRejestru(kKluczPlyty, "Beton", beton);
-  int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(beton));
+  int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(e_.Liczby, beton));
   if (n < 1) n = 3;
   ComboBoxBeton.SetItemIndex(std::min(n, 9) - 1);
   e_.Beton.BetonWgEN = true;
@@ -201,8 +201,8 @@ void TFormStartPlyty::Rodzaj() {
 void TFormStartPlyty::Ortotropowa() {
   TGrubosc& g = e_.Przekroje.AktualnaGrubosc;
   g = TGrubosc{};
-  g.T = g.Y = TekstNaLiczbe(EditGr.Text());
-  g.C = TekstNaLiczbe(EditGc.Text());
+  g.T = g.Y = TekstNaLiczbe(e_.Liczby, EditGr.Text());
+  g.C = TekstNaLiczbe(e_.Liczby, EditGc.Text());
   TGruboscZebrowana& z = e_.Przekroje.AktualnaGruboscZebrowana;
   z = TGruboscZebrowana{};
   z.WloknaX[0] = z.WloknaX[1] = z.WloknaY[0] = z.WloknaY[1] = 0.1;
@@ -214,17 +214,17 @@ void TFormStartPlyty::Ortotropowa() {
   }
   Rodzaj();
   LabelGr.SetCaption("Kąt żeber");
-  EditGr.SetText(FormatujLiczbe(-1, z.KatZeber) + "°");
+  EditGr.SetText(FormatujLiczbe(e_.Liczby, -1, z.KatZeber) + "°");
   LabelGc.SetCaption("Ciężarowa");
-  EditGc.SetText(FormatujLiczbe(-1, g.C) + " m");
+  EditGc.SetText(FormatujLiczbe(e_.Liczby, -1, g.C) + " m");
   for (ui::Edit* p : {&EditGr, &EditGc}) {
     p->SetReadOnly(true);
     p->SetColor(ui::clYellow);
   }
   UpDownGr.SetVisible(false);
   UpDownGc.SetVisible(false);
-  EditGx.SetText(FormatujLiczbe(-1, g.T) + " m");
-  EditGy.SetText(FormatujLiczbe(-1, g.Y) + " m");
+  EditGx.SetText(FormatujLiczbe(e_.Liczby, -1, g.T) + " m");
+  EditGy.SetText(FormatujLiczbe(e_.Liczby, -1, g.Y) + " m");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelGx, &EditGx, &LabelGy, &EditGy}) c->SetVisible(true);
 }
 
@@ -266,7 +266,7 @@ void TFormStartPlyty::WybierzLuk() {
 }
 
 int TFormStartPlyty::ObwodKolaKuli() const {
-  return TypKola() == 2 ? static_cast<int>(TekstNaLiczbe(ComboBoxPodz.Text())) : Calkowita(EditdY);
+  return TypKola() == 2 ? static_cast<int>(TekstNaLiczbe(e_.Liczby, ComboBoxPodz.Text())) : Calkowita(EditdY);
 }
 
 bool TFormStartPlyty::ZatwierdzWlasne() {
@@ -275,12 +275,12 @@ bool TFormStartPlyty::ZatwierdzWlasne() {
   h.Temat.Ustaw("Płyta");
   h.RodzajPlyty = static_cast<std::uint8_t>(RodzajPlyty());
   const bool podzialy = Podzialy();
-  const double dx = podzialy ? 0.3 : TekstNaLiczbe(EditdX.Text()), dy = podzialy ? 0.3 : TekstNaLiczbe(EditdY.Text());
+  const double dx = podzialy ? 0.3 : TekstNaLiczbe(e_.Liczby, EditdX.Text()), dy = podzialy ? 0.3 : TekstNaLiczbe(e_.Liczby, EditdY.Text());
   h.OczkoX = static_cast<float>(dx);
   h.OczkoY = static_cast<float>(dy);
-  h.Odchylka = OdchylkaWyboru(dx, dy);
+  h.Odchylka = OdchylkaWyboru(e_, dx, dy);
   h.RedukcjaSztywnosci =
-      RodzajPlyty() == 3 ? static_cast<std::uint8_t>(std::lround(std::clamp(TekstNaLiczbe(EditGc.Text()), 0.1, 0.9) * 10))
+      RodzajPlyty() == 3 ? static_cast<std::uint8_t>(std::lround(std::clamp(TekstNaLiczbe(e_.Liczby, EditGc.Text()), 0.1, 0.9) * 10))
                          : 0;
   return true;
 }
@@ -302,8 +302,8 @@ bool TFormDane::NowyModelPlyty(Edytor& e) {
       h.Temat.Ustaw("Płyta");
       ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(d.KlasaBetonu()));
       w.Model = [this, wymiary = d.Przebicie, beton = DomyslnyBeton(e, d.KlasaBetonu())](Edytor& e) {
-        if (!WymiaryDoPrzebiciaPoprawne(wymiary)) return false;
-        if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{beton}))) return false;
+        if (!WymiaryDoPrzebiciaPoprawne(e, wymiary)) return false;
+        if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{beton}))) return false;
         e.LiczbaMaterialow = 1;
         if (!ModelDoPrzebicia(e, wymiary)) return false;
         e.Rysunek.PokazGrubosci = true;
@@ -314,7 +314,7 @@ bool TFormDane::NowyModelPlyty(Edytor& e) {
       return true;
     }
     w = d.Wybor(h);
-    if (d.RodzajPlyty() == 2) w.Grubosc.Wartosc32 = TekstNaLiczbe(d.EditGc.Text());
+    if (d.RodzajPlyty() == 2) w.Grubosc.Wartosc32 = TekstNaLiczbe(e.Liczby, d.EditGc.Text());
     // The orthotropic plate's group: the record of its dialog, and its rib
     // record as the single record of .GRW.
     if (d.RodzajPlyty() == 1) {
@@ -323,7 +323,7 @@ bool TFormDane::NowyModelPlyty(Edytor& e) {
       z.Grupa = 1;
       w.Model = [z, &w](Edytor& e) {
         return UtworzObszarStartowy(e, w) &&
-               ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
+               ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
       };
     }
     return true;

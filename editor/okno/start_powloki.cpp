@@ -145,7 +145,7 @@ void TFormStartPowloki::FormActivate() {
   std::string notka;
   CzytajTekstRejestru(kKluczPowloki, "Notka", notka);
   CheckBoxNotka.SetChecked(notka > "0");
-  PoradaStartowa("Obiekt3D");
+  PoradaStartowa(e_, "Obiekt3D");
   EditKat.SetText("90°");
   bool stal = false;
   CzytajFlageRejestru(kKluczPowloki, "Mater", stal);
@@ -293,10 +293,10 @@ void TFormStartPowloki::WybierzLuk() {
 bool TFormStartPowloki::ZatwierdzWlasne() {
   TNaglowekZadania& h = e_.Naglowek();
   const bool podzialy = Podzialy();
-  const double dx = podzialy ? 0.3 : TekstNaLiczbe(EditdX.Text()), dy = podzialy ? 0.3 : TekstNaLiczbe(EditdY.Text());
+  const double dx = podzialy ? 0.3 : TekstNaLiczbe(e_.Liczby, EditdX.Text()), dy = podzialy ? 0.3 : TekstNaLiczbe(e_.Liczby, EditdY.Text());
   h.OczkoX = static_cast<float>(dx);
   h.OczkoY = static_cast<float>(dy);
-  h.Odchylka = OdchylkaWyboru(dx, dy);
+  h.Odchylka = OdchylkaWyboru(e_, dx, dy);
   h.TylkoTarcza = e_.StartTylkoTarcze ? 1 : 0;
   return true;
 }
@@ -313,8 +313,8 @@ namespace {
 // start with the general record, then the object's surface from the
 // record its dialog wrote. A surface refused leaves the task empty again.
 bool ModelObiektu3D(Edytor& e, const WyborObszaru& w) {
-  if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material})) ||
-      !ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
+  if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material})) ||
+      !ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
     return false;
   e.LiczbaMaterialow = 1;
   e.LiczbaGrubosci = 1;
@@ -330,8 +330,8 @@ bool ModelObiektu3D(Edytor& e, const WyborObszaru& w) {
   }
   if (zrobiony && e.LiczbaPlaskich() > 0) return true;
   if (e.LiczbaPlaskich() == 0) WyczyscSiatke(e);
-  ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.Usun());
-  ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.Usun());
+  ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun());
+  ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.Usun());
   e.LiczbaMaterialow = e.LiczbaGrubosci = 0;
   return false;
 }
@@ -367,16 +367,16 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
       h.RzutPlaski = 3;
       d.ZapiszWybor(h);
       w.Model = [this, w](Edytor& e) {
-        if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material})) ||
-            !ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
+        if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material})) ||
+            !ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
           return false;
         e.LiczbaMaterialow = 1;
         e.LiczbaGrubosci = 1;
         if (ZapiszNaglowekZadania(e) && NowaJezdnia(e, *this)) return true;
         // "Jezdnia" cancelled: the empty task as it was, the start dialog
         // again.
-        ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.Usun());
-        ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.Usun());
+        ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun());
+        ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.Usun());
         e.LiczbaMaterialow = e.LiczbaGrubosci = 0;
         return false;
       };
@@ -408,7 +408,7 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
 
 // The circumference list where the chosen circle type shows it.
 int TFormStartPowloki::ObwodKolaKuli() const {
-  return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(ComboBoxPodz.Text())) : Calkowita(EditdY);
+  return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(e_.Liczby, ComboBoxPodz.Text())) : Calkowita(EditdY);
 }
 
 }  // namespace qd6::edytor

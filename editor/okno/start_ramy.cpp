@@ -27,7 +27,7 @@ const char* kKluczBelki = "SOFTWARE\\QD6\\Setup\\BEAM";
 
 std::string Metry(const std::string& liczba) { return liczba + " m"; }
 
-std::string JednoMiejsce(double v) { return Metry(FormatujLiczbe(1, v)); }
+std::string JednoMiejsce(const Edytor& e, double v) { return Metry(FormatujLiczbe(e.Liczby, 1, v)); }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
     LabelEnter.SetVisible(true);
     if (k == '\r') {
       k = 0;
-      EditZ.SetText(Metry(FormatujWartosc(0, 4, 2, TekstNaLiczbe(EditZ.Text()))));
+      EditZ.SetText(Metry(FormatujWartosc(e_.Liczby, 0, 4, 2, TekstNaLiczbe(e_.Liczby, EditZ.Text()))));
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
       return;
@@ -133,16 +133,16 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
   RadioButtonXY.OnClick = [this](ui::Component*) { Plaszczyzna(3); };
   RadioButtonXZ.OnClick = [this](ui::Component*) { Plaszczyzna(2); };
   RadioButtonYZ.OnClick = [this](ui::Component*) { Plaszczyzna(1); };
-  PodlaczPorade(SpeedButtonNotka, ButtonOK, "Notka");
+  PodlaczPorade(e_, SpeedButtonNotka, ButtonOK, "Notka");
   // With bars already drawn the hint of adding elements, otherwise the
   // family's own.
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    if (e_.Naglowek().LiczbaPretow > 0) PokazPorade(2, "Dodaj elementy");
-    else if (const char* haslo = HasloRodziny()) PokazPorade(0, haslo);
+    if (e_.Naglowek().LiczbaPretow > 0) PokazPorade(e_, 2, "Dodaj elementy");
+    else if (const char* haslo = HasloRodziny()) PokazPorade(e_, 0, haslo);
     ButtonOK.SetFocus();
   };
   SpeedButtonPliki.OnClick = [this](ui::Component*) {
-    Sufler("Rama/Czytana z plików");
+    Sufler(e_, "Rama/Czytana z plików");
     ZPlikow = true;
     SetModalResult(ui::mrOk);
   };
@@ -178,8 +178,8 @@ void TFormStartRamy::FormActivate() {
   PoradaPokazana = true;
   const char* haslo = HasloRodziny();
   if (pierwsza && haslo) {
-    if (h.LiczbaPretow <= 0) PoradaStartowa(haslo);
-    else if (SuflerWlaczony()) PokazPorade(0, haslo);
+    if (h.LiczbaPretow <= 0) PoradaStartowa(e_, haslo);
+    else if (SuflerWlaczony()) PokazPorade(e_, 0, haslo);
   }
   // Plane families: no choice of plane, no level.
   if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::RamaPlaska || typ == TypModeluZadania::Ruszt) {
@@ -218,9 +218,9 @@ void TFormStartRamy::PodkladCADClick() {
     ZakresPodkladu z;
     if (ImportujPodklad(OpenDialog.FileName, z)) {
       SpeedButtonCAD.SetEnabled(false);
-      EditX.SetText(Metry(FormatujWartosc(0, 4, 4, z.xmax - z.xmin)));
-      EditY.SetText(Metry(FormatujWartosc(0, 4, 4, z.ymax - z.ymin)));
-      EditZ.SetText(Metry(FormatujWartosc(0, 4, 4, h.GlebokoscPlaszczyzny)));
+      EditX.SetText(Metry(FormatujWartosc(e_.Liczby, 0, 4, 4, z.xmax - z.xmin)));
+      EditY.SetText(Metry(FormatujWartosc(e_.Liczby, 0, 4, 4, z.ymax - z.ymin)));
+      EditZ.SetText(Metry(FormatujWartosc(e_.Liczby, 0, 4, 4, h.GlebokoscPlaszczyzny)));
     }
     SetVisible(true);
   }
@@ -236,8 +236,8 @@ void TFormStartRamy::PokazOczka() {
 }
 
 void TFormStartRamy::UstawOczka() {
-  EditdX.SetText(JednoMiejsce(TekstNaLiczbe(EditX.Text()) / 10));
-  EditdY.SetText(JednoMiejsce(TekstNaLiczbe(EditY.Text()) / 10));
+  EditdX.SetText(JednoMiejsce(e_, TekstNaLiczbe(e_.Liczby, EditX.Text()) / 10));
+  EditdY.SetText(JednoMiejsce(e_, TekstNaLiczbe(e_.Liczby, EditY.Text()) / 10));
 }
 
 void TFormStartRamy::Plaszczyzna(int kod) {
@@ -254,8 +254,8 @@ void TFormStartRamy::KlawiszObszaru(ui::Edit& pole, ui::KeyChar& k) {
   LabelEnter.SetVisible(true);
   if (k == '\r') {
     k = 0;
-    const double v = TekstNaLiczbe(pole.Text());
-    pole.SetText(Metry(v == 0 ? "10" : FormatujWartosc(0, 4, 2, v)));
+    const double v = TekstNaLiczbe(e_.Liczby, pole.Text());
+    pole.SetText(Metry(v == 0 ? "10" : FormatujWartosc(e_.Liczby, 0, 4, 2, v)));
     LabelEnter.SetVisible(false);
     ButtonOK.SetFocus();
     return;
@@ -267,8 +267,8 @@ void TFormStartRamy::KlawiszOczka(ui::Edit& pole, const ui::Edit& obszar, ui::Ke
   LabelEnter.SetVisible(true);
   if (k == '\r') {
     k = 0;
-    const double v = TekstNaLiczbe(pole.Text());
-    pole.SetText(v == 0 ? JednoMiejsce(TekstNaLiczbe(obszar.Text()) / 10) : Metry(FormatujWartosc(0, 4, 2, v)));
+    const double v = TekstNaLiczbe(e_.Liczby, pole.Text());
+    pole.SetText(v == 0 ? JednoMiejsce(e_, TekstNaLiczbe(e_.Liczby, obszar.Text()) / 10) : Metry(FormatujWartosc(e_.Liczby, 0, 4, 2, v)));
     LabelEnter.SetVisible(false);
     ButtonOK.SetFocus();
     return;
@@ -277,16 +277,16 @@ void TFormStartRamy::KlawiszOczka(ui::Edit& pole, const ui::Edit& obszar, ui::Ke
 }
 
 void TFormStartRamy::StrzalkaObszaru(ui::Edit& pole, ui::UDBtnType b, bool zeZnakiem) {
-  double v = TekstNaLiczbe(pole.Text()) + (b == ui::btNext ? 1 : -1);
-  const double zero = Liczby().LiczbaMinimalna;
+  double v = TekstNaLiczbe(e_.Liczby, pole.Text()) + (b == ui::btNext ? 1 : -1);
+  const double zero = e_.Liczby.LiczbaMinimalna;
   if (zeZnakiem ? std::fabs(v) < zero : v < zero) v = 0;
-  pole.SetText(Metry(FormatujWartosc(0, 4, 2, v)));
+  pole.SetText(Metry(FormatujWartosc(e_.Liczby, 0, 4, 2, v)));
 }
 
 void TFormStartRamy::StrzalkaOczka(ui::Edit& pole, const ui::Edit& obszar, ui::UDBtnType b) {
-  double v = TekstNaLiczbe(pole.Text()) + (b == ui::btNext ? 0.1 : -0.1);
-  if (v < 0.001) v = TekstNaLiczbe(obszar.Text()) / 10;
-  pole.SetText(JednoMiejsce(v));
+  double v = TekstNaLiczbe(e_.Liczby, pole.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+  if (v < 0.001) v = TekstNaLiczbe(e_.Liczby, obszar.Text()) / 10;
+  pole.SetText(JednoMiejsce(e_, v));
 }
 
 // ------------------------------------------------------------- the command
@@ -320,15 +320,15 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   }
   PrzerwanyStart = false;
   // The working level, and the grid.
-  h.GlebokoscPlaszczyzny = static_cast<float>(TekstNaLiczbe(d.EditZ.Text()));
-  h.OczkoX = static_cast<float>(TekstNaLiczbe(d.EditdX.Text()));
-  h.OczkoY = static_cast<float>(TekstNaLiczbe(d.EditdY.Text()));
+  h.GlebokoscPlaszczyzny = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditZ.Text()));
+  h.OczkoX = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditdX.Text()));
+  h.OczkoY = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditdY.Text()));
   ZapiszFlageRejestru(kKluczBelki, "Siatka", d.CheckBoxSiatka.Checked());
   // The picks of the first bars snap to the grid as "Siatka punktów" says.
   e.Rysunek.SiatkaWybor = d.CheckBoxSiatka.Checked();
   ZapiszNaglowekZadania(e);
   // 3.
-  KomunikatEdytora(KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");
+  KomunikatEdytora(e_, KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");
   // 4. The model from text files.
   if (d.ZPlikow) {
     CzytajModelZTekstu(e, *this);
@@ -338,7 +338,7 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
       PokazPrzyciskiGlowne(true);
       KoniecTrybuEdycji(true, true);
       Przerysuj();
-      KomunikatEdytora(KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");
+      KomunikatEdytora(e_, KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");
     }
     return e.LiczbaPretow() > 0;
   }
@@ -347,7 +347,7 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   TekstPolecenia = "Wybierz węzeł początkowy";
   RysujPierwszePrety();
   // The work area X × Y fills the sketch (the underlay's lines follow).
-  const double ax = TekstNaLiczbe(d.EditX.Text()), ay = TekstNaLiczbe(d.EditY.Text());
+  const double ax = TekstNaLiczbe(e_.Liczby, d.EditX.Text()), ay = TekstNaLiczbe(e_.Liczby, d.EditY.Text());
   if (ax > 0 || ay > 0) {
     DopasujSkaleNowegoModelu(e_, ax, ay);
     RzutujPodkladCAD(e);

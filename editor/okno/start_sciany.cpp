@@ -67,10 +67,10 @@ void TFormStartTarczy::FormActivate() {
   std::string notka;
   CzytajTekstRejestru(kKluczTarczy, "Notka", notka);
   CheckBoxNotka.SetChecked(notka > "0");
-  PoradaStartowa("Tarcza");
+  PoradaStartowa(e_, "Tarcza");
   std::string beton;
   CzytajTekstRejestru(kKluczTarczy, "Beton", beton);
-  int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(beton));
+  int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(e_.Liczby, beton));
   if (n < 1 || n > 14) n = 3;
   ComboBoxBeton.SetItemIndex(n - 1);
   e_.Beton.BetonWgEN = true;
@@ -137,10 +137,10 @@ bool TFormStartTarczy::ZatwierdzWlasne() {
   h.TarczaPSO = CheckBoxPSO.Checked() ? 1 : 0;
   h.Temat.Ustaw(CheckBoxOS.Checked() ? "Osiowa symetria" : CheckBoxPSO.Checked() ? "Tarcza PSO" : "Tarcza PSN");
   const bool podzialy = Podzialy();
-  const double dx = podzialy ? 0.3 : TekstNaLiczbe(EditdX.Text()), dy = podzialy ? 0.3 : TekstNaLiczbe(EditdY.Text());
+  const double dx = podzialy ? 0.3 : TekstNaLiczbe(e_.Liczby, EditdX.Text()), dy = podzialy ? 0.3 : TekstNaLiczbe(e_.Liczby, EditdY.Text());
   h.OczkoX = static_cast<float>(dx);
   h.OczkoY = static_cast<float>(dy);
-  h.Odchylka = OdchylkaWyboru(dx, dy);
+  h.Odchylka = OdchylkaWyboru(e_, dx, dy);
   if (CheckBoxOS.Checked()) h.TypModelu = 7;
   h.PlaszczyznaCAD = 3;  // the wall is drawn in XY
   ZapiszTekstRejestru(kKluczTarczy, "Beton", std::to_string(KlasaBetonu()));
@@ -164,7 +164,7 @@ bool TFormDane::NowyModelTarczy(Edytor& e) {
 
 // The circumference list where the chosen circle type shows it.
 int TFormStartTarczy::ObwodKolaKuli() const {
-  return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(ComboBoxPodz.Text())) : Calkowita(EditdY);
+  return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(e_.Liczby, ComboBoxPodz.Text())) : Calkowita(EditdY);
 }
 
 }  // namespace qd6::edytor

@@ -11,6 +11,8 @@
 #include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/opisy_jezyka.h"
+#include "common/zadanie_pliki.h"
 #include "editor/okno/rysunek_wiezow.h"
 #include "editor/okno/opisy_elementow.h"
 #include "editor/okno/osie_plaskich.h"
@@ -38,6 +40,7 @@
 #include "editor/materialy/okno/rysunek_materialow.h"
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/przekroje/okno/rysunek_grubosci.h"
+#include "editor/podpory/okno/odczyty_sztywnosci.h"
 #include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/podpory/okno/rysunek_typu_podpory.h"
 #include "editor/obliczenia/obliczenia.h"
@@ -359,7 +362,7 @@ void RysujSymbolOsi(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc)
   }
   if (e.TypModelu() == TypModeluZadania::OsiowaSymetria) {
     UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsClear);
-    const std::string t = "Osiowa Symetria (Rmin= " + FormatujLiczbe(4, e.PromienMinimalny) + " m)";
+    const std::string t = "Osiowa Symetria (Rmin= " + FormatujLiczbe(e.Liczby, 4, e.PromienMinimalny) + " m)";
     const int h = c.TextHeight(t);
     c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(t + "   "), s.PoczatekRamkiY + wysokosc - 2 * h, t);
   }
@@ -485,11 +488,13 @@ bool PodporaWRamce(const Edytor& e, const TPodpora& p, int szerokosc, int wysoko
          q.Y < s.PoczatekRamkiY + wysokosc;
 }
 
-void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
+void RysujIkonyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = e.Rysunek;
-  if (e.PodporyWezlow.empty() || !Istnieje(e, "TYP")) return;
+  const bool ptx = Istnieje(e, "PTX");
+  if (e.PodporyWezlow.empty() && !ptx) return;
   std::vector<TTypPodpory> typy;
-  if (e.zadanie.Pliki.TYP.CzytajWszystkie(typy) != StanPliku::Ok) return;
+  if (!e.PodporyWezlow.empty() && (!Istnieje(e, "TYP") || e.zadanie.Pliki.TYP.CzytajWszystkie(typy) != StanPliku::Ok))
+    return;
   const auto& pw = e.Widok.PunktyWezlow;
   const double* m = e.zadanie.Naglowek.MacierzWidoku;
   const int lr = s.CelRysunku == 2 ? Zaokraglij(s.IkonaPdp * s.PunktyNaMilimetr / 5) * s.PowiekszenieSymboli
@@ -507,10 +512,43 @@ void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokos
     usuniete = true;
     return s.KolorSrebrny;
   };
+  // Supports given by their stiffnesses: each non-zero spring along the
+  // axes of the node's system, rotations in blue, translations in green.
+  if (ptx) {
+    std::vector<TOpisPodpory> opisy;
+    CzytajRekordy(e.zadanie.Pliki.PTX, opisy);
+    std::vector<TUkladWezla> uklady = e.UkladyWezlowZadania;
+    if (uklady.empty() && Istnieje(e, "KIW")) CzytajRekordy(e.zadanie.Pliki.KIW, uklady);
+    for (const TOpisPodpory& o : opisy) {
+      if (o.Wezel < 1 || static_cast<std::size_t>(o.Wezel) > pw.size() ||
+          static_cast<std::size_t>(o.Wezel) > e.WidoczneWezly.size() || !e.WidoczneWezly[o.Wezel - 1])
+        continue;
+      TMacierz3 osie{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+      for (const TUkladWezla& u : uklady)
+        if (u.Wezel == o.Wezel) OsieUkladuWezla(e, u, osie);
+      const ui::TPoint q = pw[o.Wezel - 1];
+      for (int k = 0; k < 6; ++k) {
+        if (o.Sztywnosci[k] == 0) continue;
+        const int i = k % 3;
+        const double dx = m[0] * osie[0][i] + m[1] * osie[1][i] + m[2] * osie[2][i];
+        const double dy = m[3] * osie[0][i] + m[4] * osie[1][i] + m[5] * osie[2][i];
+        const ui::Color kk = kolor(o.Wezel, k, k >= 3 ? s.KolorNiebieski : s.KolorZielony);
+        UstawPioroSzkicu(e, c, pioro, kk, ui::psSolid, 8, kk, 0, s.KolorTla, ui::bsClear);
+        RysujSymbolSily(e, c, q.X, q.Y, k >= 3 ? lr : -lt, dx, dy, 0, "", true, true, false);
+      }
+    }
+  }
+  // Supports whose type is beyond the type file are marked to be defined
+  // again; nothing is read past its end.
+  std::vector<std::int32_t> naNowo;
   for (const TPodpora& p : e.PodporyWezlow) {
     if (!PodporaWRamce(e, p, szerokosc, wysokosc)) continue;
     const ui::TPoint q = pw[p.Wezel - 1];
-    if (p.Typ < 1 || p.Typ > typy.size()) continue;
+    if (p.Typ > typy.size() || p.Typ2 > typy.size()) {
+      naNowo.push_back(p.Wezel);
+      continue;
+    }
+    if (p.Typ < 1) continue;
     const int rodzaj = typy[p.Typ - 1].Rodzaj;
     // The support's own angle turns its horizontal axes about the vertical.
     double osie[3][2];
@@ -540,6 +578,27 @@ void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokos
   }
   if (usuniete)
     PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "Usunięte podpory", s.PoczatekRamkiY + wysokosc / 2);
+  // Walls the check before a calculation found without length at a node.
+  std::vector<std::int32_t> zle = e.Obliczenia.ZleScianyPodpor;
+  std::sort(zle.begin(), zle.end());
+  zle.erase(std::unique(zle.begin(), zle.end()), zle.end());
+  for (std::int32_t w : zle) {
+    if (w < 1 || static_cast<std::size_t>(w) > pw.size()) continue;
+    const ui::TPoint q = pw[w - 1];
+    UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+    c.Rectangle(q.X - 4, q.Y - 4, q.X + 5, q.Y + 5);
+    TOdczytRysunku o{};
+    o.Numer = w;
+    RysujEtykieteOdczytu(e, c, q, {CzytajOpisOpcji(e, "Zła ściana", "")}, o, ui::clAqua);
+  }
+  if (naNowo.empty()) return;
+  UstawPioroSzkicu(e, c, 3, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+  for (std::int32_t w : naNowo) {
+    const ui::TPoint q = pw[w - 1];
+    c.Rectangle(q.X - 4, q.Y - 4, q.X + 5, q.Y + 5);
+  }
+  c.Pen.Width = 1;
+  PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "Zadaj na nowo zaznaczone podpory", s.PoczatekRamkiY + wysokosc / 2);
 }
 
 void RysujUkladyPodpor(const Edytor& e, ui::Canvas& c) {
@@ -721,6 +780,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (e.Rysunek.PodlozeNaSzkicu) RysujPodloze(e, c, szerokosc, wysokosc);
     if (e.Rysunek.PodporyNielinioweNaSzkicu) RysujPodporyNieliniowe(e, c);
     RysujOpisyPodpor(e, c, szerokosc, wysokosc);
+    if (e.Podpory.PokazOdczytySztywnosci) RysujOdczytyPodpor(e, c);
     // The support template while its windows show it.
     if (e.Podpory.Szablon.Pokazuj) RysujSzablon(e, c);
     if (e.Podpory.Szablon.Opisy) RysujOpisySzablonu(e, c);

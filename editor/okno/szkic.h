@@ -65,7 +65,7 @@ void ObliczRzutModelu(Edytor& e);
 // The layers.
 void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujBrzegi(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
-void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujIkonyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 // The local axes x`, y`, z` of every shown support turned by its own angle
 // about the vertical (a wall support), red arrows at its node.
 void RysujUkladyPodpor(const Edytor& e, ui::Canvas& c);

@@ -24,7 +24,7 @@ bool ObciazeniaOkna::ZadajSzkodyGornicze(Edytor& e, int rodzaj) {
   const int typModelu = e.Naglowek().TypModelu;
   bool plaszczyzna = false;
   {
-    TFormSzkody d(rodzaj, typModelu, ParametrySzkod);
+    TFormSzkody d(e_, rodzaj, typModelu, ParametrySzkod);
     if (!Dialog(d)) return false;
     if (d.Parametry.Wartosc == 0) {
       okno_.KoniecTrybuEdycji(true, true);

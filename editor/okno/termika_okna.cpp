@@ -38,8 +38,8 @@ std::vector<std::vector<std::string>> WierszeTemperatur(Edytor& e, bool jedna) {
     const auto& t = e.Obciazenia.Temperatury;
     const auto r = std::find_if(t.rbegin(), t.rend(), [n](const TTemperatura& x) { return std::abs(x.Wezel) == n; });
     if (r == t.rend()) continue;
-    std::vector<std::string> w{std::to_string(n), FormatujLiczbe(miejsca, r->TPlus)};
-    if (!jedna) w.push_back(FormatujLiczbe(miejsca, r->TMinus));
+    std::vector<std::string> w{std::to_string(n), FormatujLiczbe(e.Liczby, miejsca, r->TPlus)};
+    if (!jedna) w.push_back(FormatujLiczbe(e.Liczby, miejsca, r->TMinus));
     wiersze.push_back(std::move(w));
   }
   return wiersze;

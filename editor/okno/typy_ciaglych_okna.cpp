@@ -99,17 +99,17 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
 
 bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {
   if (e.AktualnySchemat < 1) return false;
-  PokazPorade(1, "Ciśnienie/Zadaj");
+  PokazPorade(e_, 1, "Ciśnienie/Zadaj");
   std::vector<TTypObcCiaglego> typy;
   (void)CzytajRekordy(e.Pliki().TYC, typy);
   if (numer < 1 || numer > static_cast<std::int32_t>(typy.size())) return false;
   const TTypObcCiaglego& t = typy[numer - 1];
   if ((t.Rodzaj == obciazenia::rcCiezar || t.Rodzaj == obciazenia::rcCisnienie) && t.P[1] != 0) {
-    KomunikatEdytora("UWAGA", "Powtórnie można zadawać", "tylko ciśnienia stałe", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Powtórnie można zadawać", "tylko ciśnienia stałe", "OK");
     return false;
   }
   if (t.Rodzaj == 6) {
-    KomunikatEdytora("UWAGA", "Ten typ ciśnienia może być zadawany", "tylko z opcji Silos kołowy..", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Ten typ ciśnienia może być zadawany", "tylko z opcji Silos kołowy..", "OK");
     return false;
   }
   // Wind on a cylinder and liquid viscosity are laid along a cylinder's

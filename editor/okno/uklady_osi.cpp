@@ -53,7 +53,7 @@ void TFormDane::UkladyBelekClick() {
   r.UkladyBelek = UkladyBelek.Checked() || TylkoZBelek.Checked();
   Przerysuj();
   if (UkladyBelek.Checked() && e_.PretyBezUkladu)
-    KomunikatEdytora(KomunikatUwaga, "Są pręty bez układu wsp.", "Zadaj w nich przekroje", "OK", "");
+    KomunikatEdytora(e_, KomunikatUwaga, "Są pręty bez układu wsp.", "Zadaj w nich przekroje", "OK", "");
 }
 
 void TFormDane::TylkoZBelekClick() {
@@ -66,7 +66,7 @@ void TFormDane::TylkoZBelekClick() {
 }
 
 void TFormDane::UkladyPlytClick() {
-  Sufler("Pokaż/Układy elementowe");
+  Sufler(e_, "Pokaż/Układy elementowe");
   StanRysunku& r = e_.Rysunek;
   r.OsiePlaskich = {true, true, true};
   UkladyPlyt.SetChecked(!UkladyPlyt.Checked());

@@ -40,9 +40,9 @@ bool SprawdzOdchylkeWyboru(Edytor& e) {
     }
   }
   if (h.Odchylka <= l) return false;
-  const double d = l <= 0.05 ? TekstNaLiczbe(FormatujLiczbe(3, 0.9 * l)) : 0.05;
-  if (!KomunikatEdytora("UWAGA", "Za duża odchyłka wyboru (" + FormatujWartosc(0, 4, 4, h.Odchylka) + " m)",
-                        "Powinna być: " + FormatujLiczbe(3, d) + " m", "Tak", "Nie"))
+  const double d = l <= 0.05 ? TekstNaLiczbe(e.Liczby, FormatujLiczbe(e.Liczby, 3, 0.9 * l)) : 0.05;
+  if (!KomunikatEdytora(e, "UWAGA", "Za duża odchyłka wyboru (" + FormatujWartosc(e.Liczby, 0, 4, 4, h.Odchylka) + " m)",
+                        "Powinna być: " + FormatujLiczbe(e.Liczby, 3, d) + " m", "Tak", "Nie"))
     return false;
   h.Odchylka = static_cast<float>(d);
   ZapiszNaglowekZadania(e);

@@ -47,7 +47,7 @@ bool ObciazeniaOkna::OdczytajPrzemieszczenia(Edytor& e, bool lista) {
   if (e.AktualnySchemat < 1 || e.Obciazenia.Przemieszczenia.empty()) return false;
   okno_.KoniecTrybuEdycji(false, false);
   if (!lista) {
-    PokazPorade(1, "Przemieszczenia wstępne/Odczyt");
+    PokazPorade(e_, 1, "Przemieszczenia wstępne/Odczyt");
     e.Rysunek.OdczytyPrzemieszczenWidoczne = true;
   }
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow(
@@ -76,7 +76,7 @@ bool ObciazeniaOkna::OdczytajPrzemieszczenia(Edytor& e, bool lista) {
             const TPrzemieszczenieWymuszone* p = rekord(w);
             if (!p) continue;
             std::vector<std::string> wiersz{std::to_string(w)};
-            for (int k : kolumny) wiersz.push_back(skladowa(*p, k) == 0 ? "-" : FormatujWartosc(0, 4, 4, skladowa(*p, k)));
+            for (int k : kolumny) wiersz.push_back(skladowa(*p, k) == 0 ? "-" : FormatujWartosc(e_.Liczby, 0, 4, 4, skladowa(*p, k)));
             wiersze.push_back(wiersz);
           }
           if (wiersze.empty()) return;
@@ -96,7 +96,7 @@ bool ObciazeniaOkna::OdczytajNaciagi(Edytor& e, bool lista) {
   if (e.AktualnySchemat < 1 || e.Obciazenia.Naciagi.empty()) return false;
   okno_.KoniecTrybuEdycji(false, false);
   if (!lista) {
-    PokazPorade(1, "Naciagi/Odczyt");
+    PokazPorade(e_, 1, "Naciagi/Odczyt");
     e.Rysunek.OdczytyNaciagowWidoczne = true;
   }
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
@@ -114,7 +114,7 @@ bool ObciazeniaOkna::OdczytajNaciagi(Edytor& e, bool lista) {
           std::vector<std::vector<std::string>> wiersze;
           for (std::int32_t b : wybrane)
             if (const TNaciag* n = naciag(b))
-              wiersze.push_back({std::to_string(b), FormatujWartosc(0, 4, 4, n->Wartosc) + (n->Sila ? " kN" : " mm")});
+              wiersze.push_back({std::to_string(b), FormatujWartosc(e_.Liczby, 0, 4, 4, n->Wartosc) + (n->Sila ? " kN" : " mm")});
           if (wiersze.empty()) return;
           PokazListeIZakoncz("TFormListaNaciagow", "Lista naciągów", {"Nr", " Wart. "}, wiersze);
           return;
@@ -132,12 +132,12 @@ bool ObciazeniaOkna::OdczytajNaciagi(Edytor& e, bool lista) {
 bool ObciazeniaOkna::UsunTemperatury(Edytor& e, bool wszystkie) {
   if (e.AktualnySchemat < 1) return false;
   if (wszystkie) {
-    PokazPorade(1, "Temperatura/Usuń wszystko");
+    PokazPorade(e_, 1, "Temperatura/Usuń wszystko");
     if (!UsunWszystkie(e, "Usunąć całe pole temperatur?", ob::UsunWszystkieTemperatury)) return false;
     if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->PokazPrzyciski();
     return true;
   }
-  PokazPorade(1, "Temperatura/Usuń");
+  PokazPorade(e_, 1, "Temperatura/Usuń");
   okno_.KoniecTrybuEdycji(false, false);
   auto znaczniki = [](Edytor& e) {
     std::vector<std::uint8_t>& w = e.Edycja.WezelDoWyboru;
@@ -171,12 +171,12 @@ bool ObciazeniaOkna::UsunTemperatury(Edytor& e, bool wszystkie) {
 bool ObciazeniaOkna::UsunPrzemieszczenia(Edytor& e, bool wszystkie) {
   if (e.AktualnySchemat < 1) return false;
   if (wszystkie) {
-    PokazPorade(1, "Przemieszczenia wstępne/Usuń wszystkie");
+    PokazPorade(e_, 1, "Przemieszczenia wstępne/Usuń wszystkie");
     if (!UsunWszystkie(e, "Usunąć wszystkie przemieszczenia?", ob::UsunWszystkiePrzemieszczenia)) return false;
     if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->PokazPrzyciski();
     return true;
   }
-  PokazPorade(1, "Przemieszczenia wstępne/Usuń wybrane");
+  PokazPorade(e_, 1, "Przemieszczenia wstępne/Usuń wybrane");
   okno_.KoniecTrybuEdycji(false, false);
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie przemieszczeń - wybierz węzły podparte", [this, &e] {
     const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;

@@ -85,7 +85,7 @@ int MnoznikWartosci(const Edytor& e, const char* nazwa) {
   int n = e.Rysunek.SkalaWartosci;
   std::string t;
   if (CzytajTekstRejestru(std::string(KluczBazowy) + "\\MAIN", nazwa, t) && !t.empty())
-    n = static_cast<int>(TekstNaLiczbe(t));
+    n = static_cast<int>(TekstNaLiczbe(e.Liczby, t));
   return std::max(n, 1);
 }
 
@@ -139,7 +139,7 @@ void RysujWektoryWartosci(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, i
   if (r.BezOpisu) return;
   for (const auto& [v, p] : WartosciDoOpisu(opisy))
     RysujEtykieteObok(e, c, szerokosc, wysokosc, p, false, false, ui::clAqua,
-                      {FormatujLiczbe(e.Naglowek().MiejscaSzkicu, v) + jednostka});
+                      {FormatujLiczbe(e.Liczby, e.Naglowek().MiejscaSzkicu, v) + jednostka});
 }
 
 namespace {
@@ -178,7 +178,7 @@ void RysujWektoryWezlowe(Edytor& e, ui::Canvas& c, const std::map<std::int32_t, 
     opisy.push_back({v, p});
   }
   if (r.BezOpisu) return;
-  for (const auto& [v, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, FormatujWartosc(0, 4, 4, v) + jednostka);
+  for (const auto& [v, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka);
 }
 
 void RysujWektoryPodloza(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, double odniesienie, int szerokosc,

@@ -316,7 +316,7 @@ void DopasujSkaleNowegoModelu(Edytor& e, double dx, double dy) {
     std::string t;
     double f = 0.85;
     if (CzytajTekstRejestru(KluczModulu(h.TypModelu) + "\\DATE", "Stopien", t) && !t.empty()) {
-      const double v = TekstNaLiczbe(t);
+      const double v = TekstNaLiczbe(e.Liczby, t);
       if (v > 0) f = v;
     }
     h.StopienWypelnienia = static_cast<float>(f);

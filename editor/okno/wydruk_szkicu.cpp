@@ -79,8 +79,8 @@ OtoczenieWydruku Otoczenie(Edytor& e, TFormDane& okno) {
   o.CzcionkaOdczytow = &okno.CzcionkaOdczytow;
   o.CzcionkaLiczb = &r.IndeksCzcionkiLiczb;
   o.MiejsceDialogu = &okno.PozycjaOkna;
-  o.Sufler = [](const std::string& haslo) { Sufler(haslo); };
-  o.Pomoc = [](const std::string& haslo) { PokazPorade(2, haslo); };
+  o.Sufler = [&e](const std::string& haslo) { Sufler(e, haslo); };
+  o.Pomoc = [&e](const std::string& haslo) { PokazPorade(e, 2, haslo); };
   o.SzerokoscSzkicu = w.SzerokoscSzkicu;
   o.WysokoscSzkicu = w.WysokoscSzkicu;
   o.ZakresX = w.ZakresRzutu[1] - w.ZakresRzutu[0];
@@ -89,7 +89,7 @@ OtoczenieWydruku Otoczenie(Edytor& e, TFormDane& okno) {
   o.Skala = &r.SkalaWydruku;
   o.SkalaStrony = &r.SkalaStrony;
   o.Skroty = [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); };
-  o.Komunikat = [](const TrescKomunikatu& k) { return KomunikatEdytora(k); };
+  o.Komunikat = [&e](const TrescKomunikatu& k) { return KomunikatEdytora(e, k); };
   o.ZapiszNaglowek = [&e] { ZapiszNaglowekZadania(e); };
   o.DrukujObraz = [&e, &okno] { DrukujSzkicNaDrukarce(e, okno); };
   return o;
@@ -133,10 +133,10 @@ bool ZapiszSzkicJakoObraz(Edytor& e, TFormDane& okno) {
   else
     zapisany = obraz.SaveToFile(sciezka);
   zapis.Przywroc();
-  if (!zapisany) KomunikatEdytora(KomunikatBlad, "Nie można zapisać pliku", sciezka);
+  if (!zapisany) KomunikatEdytora(e, KomunikatBlad, "Nie można zapisać pliku", sciezka);
   // Labels without their text in the chosen language were written in
   // Polish: one warning after the picture.
-  if (r.BrakTlumaczenia) KomunikatEdytora(KomunikatUwaga, "Brak opisu niektórych haseł", "w obcym języku", "OK", "");
+  if (r.BrakTlumaczenia) KomunikatEdytora(e, KomunikatUwaga, "Brak opisu niektórych haseł", "w obcym języku", "OK", "");
   r.BrakTlumaczenia = false;
   return zapisany;
 }

@@ -146,7 +146,7 @@ void WymiaryOkna::UstawMenu() {
 }
 
 void WymiaryOkna::DodajWymClick() {
-  Sufler("Wybierz wymiary");
+  Sufler(e_, "Wybierz wymiary");
   etap_ = 0;
   okno_.EdycjaGeometrii->RozpocznijWyborPunktow("Wymiary - wybierz węzły", false, [this] {
     if (etap_ == 1) return UstalMiejsce();
@@ -217,7 +217,7 @@ void WymiaryOkna::UsunWymClick() {
 }
 
 void WymiaryOkna::UsunAllWymClick() {
-  if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie wymiary?", "", "Tak", "Nie")) return;
+  if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie wymiary?", "", "Tak", "Nie")) return;
   e_.Rysunek.Wymiary.clear();
   WymiaryModelu.SetChecked(false);
   okno_.Przerysuj();

@@ -37,8 +37,8 @@ std::string FolderPliku(const std::string& sciezka) {
   return k == std::string::npos ? std::string() : sciezka.substr(0, k);
 }
 
-void PokazBlad(const std::string& sciezka, const BladTekstu& blad) {
-  KomunikatEdytora(KomunikatBlad, "Błędny plik " + NazwaPliku(sciezka), blad.Opis());
+void PokazBlad(const Edytor& e, const std::string& sciezka, const BladTekstu& blad) {
+  KomunikatEdytora(e, KomunikatBlad, "Błędny plik " + NazwaPliku(sciezka), blad.Opis());
 }
 
 }  // namespace
@@ -104,14 +104,14 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
     o.do_->SetEnabled(false);
     ui::Edit* pole = o.pole;
     ui::SpeedButton* przycisk = o.do_;
-    auto dostepny = [pole, przycisk] { przycisk->SetEnabled(TekstNaLiczbe(pole->Text()) != 0); };
-    UstawPoleLiczbowe(*pole, LabelEnter, true, -1, " m", dostepny);
-    o.strzalki->OnClick = [pole, dostepny](ui::Component*, ui::UDBtnType b) {
-      pole->SetText(FormatujLiczbe(-1, TekstNaLiczbe(pole->Text()) + (b == ui::btNext ? 1 : -1)) + " m");
+    auto dostepny = [pole, przycisk, this] { przycisk->SetEnabled(TekstNaLiczbe(e_.Liczby, pole->Text()) != 0); };
+    UstawPoleLiczbowe(e_, *pole, LabelEnter, true, -1, " m", dostepny);
+    o.strzalki->OnClick = [pole, dostepny, this](ui::Component*, ui::UDBtnType b) {
+      pole->SetText(FormatujLiczbe(e_.Liczby, -1, TekstNaLiczbe(e_.Liczby, pole->Text()) + (b == ui::btNext ? 1 : -1)) + " m");
       dostepny();
     };
     o.do_->OnClick = [this, i, pole, przycisk](ui::Component*) {
-      const double v = TekstNaLiczbe(pole->Text());
+      const double v = TekstNaLiczbe(e_.Liczby, pole->Text());
       Przeksztalc(i == 0 ? v : 0, i == 1 ? v : 0, i == 2 ? v : 0, 1);
       pole->SetText("0,0 m");
       przycisk->SetEnabled(false);
@@ -137,14 +137,14 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
   // typed one waits for "Zmiana wsp.".
   ComboBoxJedn.OnSelect = [this](ui::Component*) {
     if (SpeedButtonZmiana.Enabled()) return;
-    Przeksztalc(0, 0, 0, TekstNaLiczbe(ComboBoxJedn.Text()));
+    Przeksztalc(0, 0, 0, TekstNaLiczbe(e_.Liczby, ComboBoxJedn.Text()));
   };
   ComboBoxJedn.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     FiltrujZnakLiczby(false, false, k);
     if (k != 0) SpeedButtonZmiana.SetEnabled(true);
   };
   SpeedButtonZmiana.OnClick = [this](ui::Component*) {
-    const double k = TekstNaLiczbe(ComboBoxJedn.Text());
+    const double k = TekstNaLiczbe(e_.Liczby, ComboBoxJedn.Text());
     if (std::isfinite(k) && k != 0) Przeksztalc(0, 0, 0, k);
     SpeedButtonZmiana.SetEnabled(false);
   };
@@ -159,14 +159,14 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { AnulujClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(2, porada_);
+    PokazPorade(e_, 2, porada_);
     ButtonOK.SetFocus();
   };
   // Backspace on OK is the hint; other keys are the main window's.
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\b') {
       k = 0;
-      PokazPorade(2, porada_);
+      PokazPorade(e_, 2, porada_);
       return;
     }
     okno_.ButtonZamknijKeyPress(k);
@@ -195,7 +195,7 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
 void TFormZtxt::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  Sufler("Czytanie z plików");
+  Sufler(e_, "Czytanie z plików");
   folder_ = platform::GetCurrentFolder();
   const TypModeluZadania typ = e_.TypModelu();
   if (typ == TypModeluZadania::Plyta) porada_ = "Płyta/Czytana z plików";
@@ -252,7 +252,7 @@ void TFormZtxt::WezlyClick() {
     c->SetVisible(false);
   if (!CzytajWezlyZTekstu(plik, ModelPlaski(typ), wezly_, blad)) {
     wezly_ = {};
-    PokazBlad(plik, blad);
+    PokazBlad(e_, plik, blad);
     return;
   }
   PokazWezly();
@@ -265,13 +265,13 @@ void TFormZtxt::WezlyClick() {
   };
   if (n > 0 && (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::RamaPlaska) &&
       !wPlaszczyznie(&TWezel::y)) {
-    KomunikatEdytora(KomunikatBlad, "Węzły muszą być w płaszczyźnie XZ", "");
+    KomunikatEdytora(e_, KomunikatBlad, "Węzły muszą być w płaszczyźnie XZ", "");
     return;
   }
   if (n > 0 &&
       (typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Plyta) &&
       !wPlaszczyznie(&TWezel::z)) {
-    KomunikatEdytora(KomunikatBlad, "Węzły muszą być w płaszczyźnie XY", "");
+    KomunikatEdytora(e_, KomunikatBlad, "Węzły muszą być w płaszczyźnie XY", "");
     return;
   }
   saWezly_ = n > 0;
@@ -295,9 +295,9 @@ void TFormZtxt::PokazWezly() {
   const std::size_t szer = n <= 98 ? 3 : n <= 998 ? 4 : n <= 9998 ? 5 : 6;
   const int miejsca = CheckBoxFormat.Checked() ? std::max(ComboBoxFormat.ItemIndex(), 0) : -1;
   // Fixed decimals keep their trailing zeros, as in a listing.
-  UstawieniaLiczb staly = Liczby();
+  UstawieniaLiczb staly = e_.Liczby;
   staly.TrybListy = true;
-  auto liczba = [&](double v) { return miejsca < 0 ? FormatujWartosc(0, 4, 2, v) : FormatujLiczbe(staly, miejsca, v); };
+  auto liczba = [&](double v) { return miejsca < 0 ? FormatujWartosc(e_.Liczby, 0, 4, 2, v) : FormatujLiczbe(staly, miejsca, v); };
   auto wiersz = [&](std::size_t i, double x, double y, double z) {
     ListBoxWezly.Items().Add(DoPrawej(std::to_string(i), szer) + DoPrawej(liczba(x), 10) + DoPrawej(liczba(y), 10) +
                              DoPrawej(liczba(z), 10));
@@ -309,7 +309,7 @@ void TFormZtxt::PokazWezly() {
   auto zakres = [&](ui::Label& l, const char* os, double TWezel::*wsp) {
     double a = wezly_.Wezly[0].*wsp, b = a;
     for (const TWezel& w : wezly_.Wezly) a = std::min(a, w.*wsp), b = std::max(b, w.*wsp);
-    l.SetCaption(std::string(os) + " - (" + FormatujWartosc(0, 4, 2, a) + " / " + FormatujWartosc(0, 4, 2, b) + ")m");
+    l.SetCaption(std::string(os) + " - (" + FormatujWartosc(e_.Liczby, 0, 4, 2, a) + " / " + FormatujWartosc(e_.Liczby, 0, 4, 2, b) + ")m");
   };
   zakres(LabelX, "X", &TWezel::x);
   zakres(LabelY, "Y", &TWezel::y);
@@ -333,7 +333,7 @@ void TFormZtxt::BelkiClick() {
   LabelBelki.SetVisible(false);
   if (!CzytajPretyZTekstu(plik, prety_, blad)) {
     prety_ = {};
-    PokazBlad(plik, blad);
+    PokazBlad(e_, plik, blad);
     return;
   }
   ListBoxPrety.Items().Add(prety_.Tytul);
@@ -357,7 +357,7 @@ void TFormZtxt::PlaskieClick() {
   LabelPlaskie.SetVisible(false);
   if (!CzytajPlaskieZTekstu(plik, !czytaPrety_ && CheckBoxPrz.Checked(), plaskie_, blad)) {
     plaskie_ = {};
-    PokazBlad(plik, blad);
+    PokazBlad(e_, plik, blad);
     return;
   }
   ListBoxPlaskie.Items().Add(plaskie_.Tytul);
@@ -365,7 +365,7 @@ void TFormZtxt::PlaskieClick() {
     const TElementPlaski& p = plaskie_.Elementy[i];
     std::string w = DoPrawej(std::to_string(i + 1), 5);
     for (int k = 0; k < 5; ++k) w += DoPrawej(std::to_string(p.Wezly[k]), 7);
-    w += DoPrawej(FormatujWartosc(0, 4, 3, plaskie_.Grubosci[p.Grubosc - 1]), 7);
+    w += DoPrawej(FormatujWartosc(e_.Liczby, 0, 4, 3, plaskie_.Grubosci[p.Grubosc - 1]), 7);
     ListBoxPlaskie.Items().Add(w);
   }
   LabelPlaskie.SetCaption("Płaskich: " + std::to_string(plaskie_.Elementy.size()));
@@ -374,7 +374,7 @@ void TFormZtxt::PlaskieClick() {
 
 void TFormZtxt::ButtonOKClick() {
   if (!saWezly_) {
-    KomunikatEdytora(KomunikatUwaga, "Brak węzłów", "Wczytaj plik węzłów");
+    KomunikatEdytora(e_, KomunikatUwaga, "Brak węzłów", "Wczytaj plik węzłów");
     return;
   }
   // 1. Every node and reference point the elements name must be read.
@@ -393,24 +393,24 @@ void TFormZtxt::ButtonOKClick() {
     }
   const auto wczytane = static_cast<std::int32_t>(wezly_.Wezly.size());
   if (najnizszy < 1) {
-    KomunikatEdytora(KomunikatUwaga, "Błędny numer węzła", "Numery węzłów zaczynają się od 1");
+    KomunikatEdytora(e_, KomunikatUwaga, "Błędny numer węzła", "Numery węzłów zaczynają się od 1");
     return;
   }
   if (najwyzszy > wczytane) {
-    KomunikatEdytora(KomunikatUwaga, "Za mało węzłów", "Potrzeba: " + std::to_string(najwyzszy));
+    KomunikatEdytora(e_, KomunikatUwaga, "Za mało węzłów", "Potrzeba: " + std::to_string(najwyzszy));
     return;
   }
   if (punkt > static_cast<std::int32_t>(wezly_.Punkty.size())) {
-    KomunikatEdytora(KomunikatUwaga, "Za mało punktów odniesienia", "Potrzeba: " + std::to_string(punkt));
+    KomunikatEdytora(e_, KomunikatUwaga, "Za mało punktów odniesienia", "Potrzeba: " + std::to_string(punkt));
     return;
   }
   for (const TPret& p : prety_.Prety)
     if (p.Wezel1 == p.Wezel2) {
-      KomunikatEdytora(KomunikatUwaga, "Pręt o jednakowych węzłach", "Węzeł: " + std::to_string(p.Wezel1));
+      KomunikatEdytora(e_, KomunikatUwaga, "Pręt o jednakowych węzłach", "Węzeł: " + std::to_string(p.Wezel1));
       return;
     }
   if (najwyzszy < wczytane)
-    KomunikatEdytora(KomunikatInformacja, "Za dużo węzłów w stosunku", "do opisu elementów");
+    KomunikatEdytora(e_, KomunikatInformacja, "Za dużo węzłów w stosunku", "do opisu elementów");
   // 2.
   platform::SetCurrentFolder(folder_);
   Dolacz();
@@ -454,7 +454,7 @@ void TFormZtxt::Dolacz() {
       TPrzekroj s{};
       s.Nazwa.Ustaw("Nr: " + std::to_string(k));
       s.A = s.Jx = s.Jy = s.Jz = k;
-      ZapisUdany(e_.Pliki().PRZ, e_.Pliki().PRZ.Dopisz(s));
+      ZapisUdany(e_, e_.Pliki().PRZ, e_.Pliki().PRZ.Dopisz(s));
     }
     ZapiszPrety(e_);
   }
@@ -502,13 +502,13 @@ void TFormZtxt::Dolacz() {
     }
     h.OczkoX = static_cast<float>(dx);
     h.OczkoY = static_cast<float>(dy);
-    if (nieobrocone > 0) KomunikatEdytora(KomunikatUwaga, "Zamknij zadanie", "i otwórz na nowo");
+    if (nieobrocone > 0) KomunikatEdytora(e_, KomunikatUwaga, "Zamknij zadanie", "i otwórz na nowo");
     h.LiczbaPlaskich = static_cast<std::int32_t>(e_.ElementyPlaskie.size());
     e_.WidocznePlaskie.assign(e_.ElementyPlaskie.size(), 1);
     for (double g : plaskie_.Grubosci) {
       TGrubosc t{};
       t.h = g;
-      ZapisUdany(e_.Pliki().GRU, e_.Pliki().GRU.Dopisz(t));
+      ZapisUdany(e_, e_.Pliki().GRU, e_.Pliki().GRU.Dopisz(t));
     }
     e_.LiczbaGrubosci = grubosciPrzed + static_cast<std::int32_t>(plaskie_.Grubosci.size());
     ZapiszPlaskie(e_);

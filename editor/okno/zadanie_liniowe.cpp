@@ -47,13 +47,13 @@ bool TFormDane::WybierzZadanieLiniowe() {
   const std::string folder = std::filesystem::path(d.FileName).parent_path().string();
   const std::string baza = (folder.empty() ? FolderZadania : folder) + "/" + nazwa;
   if (!platform::FileExists(baza + ".BMP") && !platform::FileExists(baza + ".bmp")) {
-    KomunikatEdytora(KomunikatUwaga, "Nie ma takiego zadania", "(" + nazwa + ")", "OK", "");
+    KomunikatEdytora(e_, KomunikatUwaga, "Nie ma takiego zadania", "(" + nazwa + ")", "OK", "");
     return false;
   }
   ui::Bitmap obraz;
   if (!obraz.LoadFromFile(platform::FileExists(baza + ".BMP") ? baza + ".BMP" : baza + ".bmp") ||
       obraz.Width() != 150 || obraz.Height() != 150) {
-    KomunikatEdytora(KomunikatBlad, "To nie jest zadanie", "", "OK", "");
+    KomunikatEdytora(e_, KomunikatBlad, "To nie jest zadanie", "", "OK", "");
     return false;
   }
   // The other task's record, read before anything of this one changes.
@@ -63,7 +63,7 @@ bool TFormDane::WybierzZadanieLiniowe() {
   if (CzytajNaglowekZadania(inne.Pliki.OGL, h) != StanPliku::Ok ||
       (RodzajObliczen(h) != RodzajObliczenZadania::StatykaLiniowa &&
        RodzajObliczen(h) != RodzajObliczenZadania::StatykaWielokrotna)) {
-    KomunikatEdytora(KomunikatBlad, "To nie jest zadanie liniowe", "", "OK", "");
+    KomunikatEdytora(e_, KomunikatBlad, "To nie jest zadanie liniowe", "", "OK", "");
     return false;
   }
   NazwaZadania = nazwa;

@@ -31,7 +31,7 @@ void UsunSchematyBezObciazen(Edytor& e) {
   const std::int32_t n = e.Naglowek().LiczbaSchematow;
   if (puste.empty() || n < 1) return;
   if (e.Pliki().DOD.Istnieje() &&
-      !KomunikatEdytora("PYTANIE", "Dodatkowe warianty zostaną usunięte", "Kontynuować?", "Tak", "Nie"))
+      !KomunikatEdytora(e, "PYTANIE", "Dodatkowe warianty zostaną usunięte", "Kontynuować?", "Tak", "Nie"))
     return;
   std::vector<std::int32_t> znaczniki(static_cast<std::size_t>(n), 0);
   for (std::int32_t s : puste)

@@ -55,7 +55,7 @@ bool Pakuj(const Edytor& e, const std::string& nazwa, const std::string& program
   std::string powod;
   bool ok = platform::Shell::execute(program, argumenty, Folder(e), &powod);
   if (!ok) {
-    KomunikatEdytora(KomunikatBlad, powod.empty() ? program : powod, "", "OK", "");
+    KomunikatEdytora(e, KomunikatBlad, powod.empty() ? program : powod, "", "OK", "");
   } else {
     const auto start = std::chrono::steady_clock::now();
     while (!platform::FileExists(archiwum)) {
@@ -122,17 +122,17 @@ void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::str
 }
 
 bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj) {
-  if (!KomunikatEdytora(KomunikatPytanie, "Archiwizować zadanie?", "", "Tak", "Nie")) return true;
+  if (!KomunikatEdytora(e, KomunikatPytanie, "Archiwizować zadanie?", "", "Tak", "Nie")) return true;
   if (platform::FindWindow("TFormWyniki")) {
     const bool pokazuj = KomunikatyEdytora().PokazujInformacje;
     KomunikatyEdytora().PokazujInformacje = false;
-    KomunikatEdytora(KomunikatInformacja, "Zakończ zadanie w module WYNIKI", "", "OK", "");
+    KomunikatEdytora(e, KomunikatInformacja, "Zakończ zadanie w module WYNIKI", "", "OK", "");
     KomunikatyEdytora().PokazujInformacje = pokazuj;
     return false;
   }
   const std::string n = e.zadanie.Nazwa;
   if (!platform::FileExists(WFolderze(e, n + ".OGL"))) {
-    KomunikatEdytora(KomunikatBlad, "Nie ma takiego zadania", n, "OK", "");
+    KomunikatEdytora(e, KomunikatBlad, "Nie ma takiego zadania", n, "OK", "");
     return false;
   }
   std::string program, parametry, rozszerzenie;

@@ -162,7 +162,7 @@ ZarysyPodporOkna::ZarysyPodporOkna(TFormDane& okno, Edytor& e)
 }
 
 void ZarysyPodporOkna::PokazZarysSlupowClick() {
-  Sufler("Pokaż/Zarys słupów");
+  Sufler(e_, "Pokaż/Zarys słupów");
   PokazZarysSlupow.SetChecked(!PokazZarysSlupow.Checked());
   e_.Rysunek.PokazZarysSlupow = PokazZarysSlupow.Checked();
   okno_.Przerysuj();

@@ -41,15 +41,15 @@ std::vector<T> Rekordy(const PlikZadania& p) {
   return v;
 }
 
-void UsunPlik(const PlikZadania& p) {
-  if (p.Istnieje()) ZapisUdany(p, p.Usun());
+void UsunPlik(const Edytor& e, const PlikZadania& p) {
+  if (p.Istnieje()) ZapisUdany(e, p, p.Usun());
 }
 
 }  // namespace
 
 // ------------------------------------------------------------ bar models
 
-TFormZmienTypR::TFormZmienTypR(int typ) : Form("TFormZmienTypR") {
+TFormZmienTypR::TFormZmienTypR(Edytor& e, int typ) : Form("TFormZmienTypR"), e_(e) {
   SetCaption(std::string("Model: ") + NazwaTypu(typ));
   SetBorderStyle(ui::bsDialog);
   SetClientSize(200, 230);
@@ -89,12 +89,12 @@ TFormZmienTypR::TFormZmienTypR(int typ) : Form("TFormZmienTypR") {
   SpeedButtonHelp.SetBounds(4, 196, 22, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Zmiana modelu");
-  OnActivate = [raz = false](ui::Component*) mutable {
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Zmiana modelu");
+  OnActivate = [raz = false, this](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler("Zmiana modelu");
+      Sufler(e_, "Zmiana modelu");
     }
   };
   SetColor(KolorTlaOkien());
@@ -114,14 +114,14 @@ void ZmienTypPretow(Edytor& e, int wybor) {
   TNaglowekZadania& h = e.Naglowek();
   const int typ = h.TypModelu;
   auto bezPodpor = [&] {
-    UsunPlik(e.Pliki().TYP);
-    UsunPlik(e.Pliki().POD);
+    UsunPlik(e, e.Pliki().TYP);
+    UsunPlik(e, e.Pliki().POD);
     e.PodporyWezlow.clear();
     h.LiczbaPodpor = 0;
   };
   auto bezPrzegubow = [&] {
     for (TPret& p : e.ElementyPretowe) p.Koniec1 = p.Koniec2 = 0;
-    UsunPlik(e.Pliki().TYG);
+    UsunPlik(e, e.Pliki().TYG);
   };
   auto naTyp = [&](int t) { h.TypModelu = static_cast<std::uint8_t>(t); };
   if (typ == 1) {
@@ -218,31 +218,31 @@ TFormZmienTypP::TFormZmienTypP(Edytor& e) : Form("TFormZmienTypP"), e_(e) {
     if (k == '\r') {
       k = 0;
       LabelEnter.SetVisible(false);
-      EditSztyw.SetText(FormatujLiczbe(1, std::clamp(TekstNaLiczbe(EditSztyw.Text()), 0.1, 0.9)));
+      EditSztyw.SetText(FormatujLiczbe(e_.Liczby, 1, std::clamp(TekstNaLiczbe(e_.Liczby, EditSztyw.Text()), 0.1, 0.9)));
       ButtonOK.SetFocus();
       return;
     }
     FiltrujZnakLiczby(false, false, k);
   };
   UpDownSztyw.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = TekstNaLiczbe(EditSztyw.Text()) + (b == ui::btNext ? 0.1 : -0.1);
-    EditSztyw.SetText(FormatujLiczbe(1, std::clamp(v, 0.1, 0.9)));
+    const double v = TekstNaLiczbe(e_.Liczby, EditSztyw.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    EditSztyw.SetText(FormatujLiczbe(e_.Liczby, 1, std::clamp(v, 0.1, 0.9)));
   };
   EditFili.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     LabelEnter.SetVisible(true);
     if (k == '\r') {
       k = 0;
       LabelEnter.SetVisible(false);
-      EditFili.SetText(FormatujWartosc(0, 4, 2, TekstNaLiczbe(EditFili.Text())) + " m");
+      EditFili.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, TekstNaLiczbe(e_.Liczby, EditFili.Text())) + " m");
       ButtonOK.SetFocus();
       return;
     }
     FiltrujZnakLiczby(false, false, k);
   };
   UpDownFili.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditFili.Text()) + (b == ui::btNext ? 0.01 : -0.01);
+    double v = TekstNaLiczbe(e_.Liczby, EditFili.Text()) + (b == ui::btNext ? 0.01 : -0.01);
     if (v < 0) v = 0.1;
-    EditFili.SetText(FormatujWartosc(0, 4, 2, v) + " m");
+    EditFili.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, v) + " m");
   };
   SpeedButtonAnuluj.SetBounds(196, 206, 75, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
@@ -260,7 +260,7 @@ void TFormZmienTypP::FormActivate() {
   // A message closing activates the dialog again: the choice stays.
   if (aktywowany_) return;
   aktywowany_ = true;
-  Sufler("Zmiana modelu");
+  Sufler(e_, "Zmiana modelu");
   const TNaglowekZadania& h = e_.Naglowek();
   if (h.TypModelu == 7) RadioButtonOS.SetChecked(true);
   else if (h.TypModelu == 8) (h.TarczaPSO ? RadioButtonPSO : RadioButtonPSN).SetChecked(true);
@@ -287,11 +287,11 @@ void TFormZmienTypP::PokazRodzaj() {
                          static_cast<ui::Control*>(&EditFili), static_cast<ui::Control*>(&UpDownFili)})
     c->SetVisible(fili);
   const TNaglowekZadania& h = e_.Naglowek();
-  if (fund) EditSztyw.SetText(h.RedukcjaSztywnosci != 0 ? FormatujLiczbe(1, h.RedukcjaSztywnosci / 10.0) : "0,7");
+  if (fund) EditSztyw.SetText(h.RedukcjaSztywnosci != 0 ? FormatujLiczbe(e_.Liczby, 1, h.RedukcjaSztywnosci / 10.0) : "0,7");
   if (fili) {
     std::vector<TGrubosc> g = Rekordy<TGrubosc>(e_.Pliki().GRU);
     const double p = g.empty() ? 0 : g[0].Wartosc32;
-    EditFili.SetText(p > 0 ? FormatujWartosc(0, 4, 2, p) + " m" : "0,05 m");
+    EditFili.SetText(p > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 2, p) + " m" : "0,05 m");
   }
 }
 
@@ -310,9 +310,9 @@ int TFormZmienTypP::RodzajPlyty() const {
 void TFormZmienTypP::Zatwierdz() {
   const TNaglowekZadania& h = e_.Naglowek();
   const int t = h.TypModelu;
-  auto informacja = [](const std::string& a, const std::string& b = "") { KomunikatEdytora(KomunikatInformacja, a, b); };
+  auto informacja = [this](const std::string& a, const std::string& b = "") { KomunikatEdytora(e_, KomunikatInformacja, a, b); };
   auto pytanie = [this](const std::string& a, const std::string& b = "") {
-    SetModalResult(KomunikatEdytora(KomunikatPytanie, a, b, "Tak", "Nie") ? ui::mrOk : ui::mrAbort);
+    SetModalResult(KomunikatEdytora(e_, KomunikatPytanie, a, b, "Tak", "Nie") ? ui::mrOk : ui::mrAbort);
   };
   if (RadioButtonOS.Checked()) {
     if (t == 7) return informacja("Zadanie jest", "w Osiowej Symetrii");
@@ -344,10 +344,10 @@ void TFormZmienTypP::Zatwierdz() {
       return pytanie(k == 2 ? "Zmienić grubość prefabrykatu?" : "Zamienić na płytę typu Filigran?");
     default:
       if (k == 3) return pytanie("Zmienić sztywność płyty fundamentowej?");
-      if (std::fabs(TekstNaLiczbe(EditSztyw.Text()) - 1) >= Liczby().LiczbaMinimalna)
+      if (std::fabs(TekstNaLiczbe(e_.Liczby, EditSztyw.Text()) - 1) >= e_.Liczby.LiczbaMinimalna)
         return pytanie("Zamienić na płytę fundamentową?");
-      KomunikatEdytora(KomunikatUwaga, "Zmiana grubości musi być różna od 1,0", "");
-      EditSztyw.SetText(FormatujLiczbe(1, 0.9));
+      KomunikatEdytora(e_, KomunikatUwaga, "Zmiana grubości musi być różna od 1,0", "");
+      EditSztyw.SetText(FormatujLiczbe(e_.Liczby, 1, 0.9));
       EditSztyw.SetFocus();
       return;
   }
@@ -364,7 +364,7 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
   const auto& w = e.WspolrzedneWezlow;
   std::vector<TTypPodpory> nowe;
   bool przegubSlupa = false, przegubSciany = false, fundament = false;
-  auto liczba = [](double v) { return FormatujWartosc(0, 4, 4, v); };
+  auto liczba = [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); };
   for (TPodpora& p : e.PodporyWezlow) {
     TTypPodpory n{};
     const TTypPodpory* s = p.Typ >= 1 && p.Typ <= stare.size() ? &stare[p.Typ - 1] : nullptr;
@@ -428,10 +428,10 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
     std::copy(n.Stopnie, n.Stopnie + 6, p.Stopnie);
   }
   PrzepiszPodpory(e);
-  ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(nowe));
-  if (przegubSlupa) KomunikatEdytora(KomunikatUwaga, "W słupach z przegubami wprowadzono", "jednostronne utwierdzenie");
-  if (przegubSciany) KomunikatEdytora(KomunikatUwaga, "W ścianach z przegubami wprowadzono", "jednostronne utwierdzenie");
-  if (fundament) KomunikatEdytora(KomunikatUwaga, "Pominięto sztywność fundamentu", "");
+  ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(nowe));
+  if (przegubSlupa) KomunikatEdytora(e, KomunikatUwaga, "W słupach z przegubami wprowadzono", "jednostronne utwierdzenie");
+  if (przegubSciany) KomunikatEdytora(e, KomunikatUwaga, "W ścianach z przegubami wprowadzono", "jednostronne utwierdzenie");
+  if (fundament) KomunikatEdytora(e, KomunikatUwaga, "Pominięto sztywność fundamentu", "");
 }
 
 // Whether the model may become the type chosen; the refusal's message
@@ -445,11 +445,11 @@ bool ZmianaTypuDozwolona(Edytor& e, const ZmianaTypuPlaskiego& z) {
   for (const TElementPlaski& el : e.ElementyPlaskie) plaskie += el.Wezly[0] > 0;
   for (const TPret& p : e.ElementyPretowe) prety += p.Wezel1 > 0;
   if (z.typ != 10 && plaskie == 0) {
-    KomunikatEdytora(KomunikatBlad, "Model nie zawiera elementów płaskich", "Zmiana typu zostawiłaby pusty model");
+    KomunikatEdytora(e, KomunikatBlad, "Model nie zawiera elementów płaskich", "Zmiana typu zostawiłaby pusty model");
     return false;
   }
   if ((z.typ == 7 || z.typ == 8) && prety > 0) {
-    KomunikatEdytora(KomunikatBlad, "Model zawiera pręty", "Tarcza nie może mieć prętów");
+    KomunikatEdytora(e, KomunikatBlad, "Model zawiera pręty", "Tarcza nie może mieć prętów");
     return false;
   }
   // The radius and the height of an axisymmetric model are x and y: a model
@@ -458,7 +458,7 @@ bool ZmianaTypuDozwolona(Edytor& e, const ZmianaTypuPlaskiego& z) {
     const double tol = std::max<double>(h.Odchylka, 1e-6);
     for (std::int32_t i = 0; i < e.LiczbaWezlow() && i < static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); ++i)
       if (std::fabs(e.WspolrzedneWezlow[i].z) > tol) {
-        KomunikatEdytora(KomunikatBlad, "Zamiana na Osiową symetrię", "wymaga modelu w płaszczyźnie XY");
+        KomunikatEdytora(e, KomunikatBlad, "Zamiana na Osiową symetrię", "wymaga modelu w płaszczyźnie XY");
         return false;
       }
   }
@@ -479,10 +479,10 @@ void NaTarcze(Edytor& e, const ZmianaTypuPlaskiego& z) {
   if (z.pso) {
     TGrubosc g{};
     g.h = 1.0;
-    ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}));
+    ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}));
     e.LiczbaGrubosci = 1;
   } else {
-    KomunikatEdytora(KomunikatUwaga, "Zadaj grubości tarczy", "");
+    KomunikatEdytora(e, KomunikatUwaga, "Zadaj grubości tarczy", "");
   }
   ZapiszPlaskie(e);
 }
@@ -498,7 +498,7 @@ void NaPowloke(Edytor& e, int stary) {
   if (!tyc.empty()) {
     for (TTypObcCiaglego& t : tyc)
       if (t.Rodzaj == 1) t.Rodzaj = 3;
-    ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(tyc));
+    ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(tyc));
   }
   bool momenty = false;
   auto tyl = Rekordy<TTypLinii>(pl.TYL);
@@ -509,16 +509,16 @@ void NaPowloke(Edytor& e, int stary) {
         momenty = momenty || std::any_of(t.PoczatekMomentu, t.PoczatekMomentu + 3, [](float v) { return v != 0; }) ||
                   std::any_of(t.KoniecMomentu, t.KoniecMomentu + 3, [](float v) { return v != 0; });
       }
-    ZapisUdany(pl.TYL, pl.TYL.ZapiszWszystkie(tyl));
+    ZapisUdany(e, pl.TYL, pl.TYL.ZapiszWszystkie(tyl));
   }
   auto tgr = Rekordy<TPodloze>(pl.TGR);
   if (!tgr.empty() && stary == 9) {
     for (TPodloze& t : tgr)
       if (t.Numer == 1) t.Wartosc64 = 1.0f;
-    ZapisUdany(pl.TGR, pl.TGR.ZapiszWszystkie(tgr));
+    ZapisUdany(e, pl.TGR, pl.TGR.ZapiszWszystkie(tgr));
   }
   h.TypModelu = 10;
-  if (momenty) KomunikatEdytora(KomunikatUwaga, "Momenty liniowe będą pominięte", "");
+  if (momenty) KomunikatEdytora(e, KomunikatUwaga, "Momenty liniowe będą pominięte", "");
 }
 
 // A plate that stays a plate: its thicknesses to the chosen kind.
@@ -530,7 +530,7 @@ void ZmienRodzajPlyty(Edytor& e, const ZmianaTypuPlaskiego& z) {
     for (int i = 1; i <= e.LiczbaGrubosci; ++i) g.push_back(TGrubosc{i / 10.0, 0, 0, 0, 0, 0});
   h.RedukcjaSztywnosci = 0;
   h.RodzajPlyty = static_cast<std::uint8_t>(z.rodzajPlyty);
-  auto sprawdz = [] { KomunikatEdytora(KomunikatInformacja, "Sprawdź grubości", "Opcja Edycja w menu Grubości"); };
+  auto sprawdz = [&e] { KomunikatEdytora(e, KomunikatInformacja, "Sprawdź grubości", "Opcja Edycja w menu Grubości"); };
   if (z.rodzajPlyty == 0) {
     h.LiczbaElementowPSO = 0;
     for (TGrubosc& r : g) {
@@ -539,8 +539,8 @@ void ZmienRodzajPlyty(Edytor& e, const ZmianaTypuPlaskiego& z) {
       r.T = r.Y = r.C = r.Wartosc32 = 0;
     }
     for (TElementPlaski& el : e.ElementyPlaskie) el.WartoscZnacznika = 0;
-    ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(g));
-    UsunPlik(pl.GRW);
+    ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(g));
+    UsunPlik(e, pl.GRW);
     ZapiszPlaskie(e);
     sprawdz();
   } else if (z.rodzajPlyty == 1) {
@@ -554,13 +554,13 @@ void ZmienRodzajPlyty(Edytor& e, const ZmianaTypuPlaskiego& z) {
       grw.push_back(r);
     }
     for (TElementPlaski& el : e.ElementyPlaskie) el.WartoscZnacznika = 0;
-    ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(g));
-    ZapisUdany(pl.GRW, pl.GRW.ZapiszWszystkie(grw));
+    ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(g));
+    ZapisUdany(e, pl.GRW, pl.GRW.ZapiszWszystkie(grw));
     ZapiszPlaskie(e);
     sprawdz();
   } else if (z.rodzajPlyty == 2) {
     for (TGrubosc& r : g) r.T = r.Y = r.C = 0, r.Wartosc32 = z.prefabrykat;
-    ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(g));
+    ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(g));
     sprawdz();
   } else {
     h.RedukcjaSztywnosci = static_cast<std::uint8_t>(std::lround(10 * z.redukcja));
@@ -580,21 +580,21 @@ void PorzadkiPoZmianieTypu(Edytor& e, const ZmianaTypuPlaskiego& z, int stary) {
   if (!z.tylkoSiatka && stary == 9 && (nowy == 8 || nowy == 10)) PodporyZeSlupowIScian(e, nowy);
   const bool zmieniony = nowy != stary;
   if (zmieniony) {
-    if (pl.POD.Istnieje()) KomunikatEdytora(KomunikatUwaga, "Sprawdź podpory", "");
+    if (pl.POD.Istnieje()) KomunikatEdytora(e, KomunikatUwaga, "Sprawdź podpory", "");
     if (pl.WIE.Istnieje()) {
-      KomunikatEdytora(KomunikatInformacja, "Zadaj ponownie symetrie", "");
-      UsunPlik(pl.WIE);
+      KomunikatEdytora(e, KomunikatInformacja, "Zadaj ponownie symetrie", "");
+      UsunPlik(e, pl.WIE);
     }
   }
-  for (const PlikZadania* p : {&pl.NPD, &pl.ZPD, &pl.ZAL}) UsunPlik(*p);
-  if (zmieniony) UsunPlik(pl.PGP);
+  for (const PlikZadania* p : {&pl.NPD, &pl.ZPD, &pl.ZAL}) UsunPlik(e, *p);
+  if (zmieniony) UsunPlik(e, pl.PGP);
   // The loads a plate and a wall cannot share, or all of them with "Tylko
   // siatka".
   if (z.tylkoSiatka || (nowy == 7 && stary != 7) || (stary == 8 && nowy == 9) || (stary == 9 && nowy == 8)) {
     h.LiczbaSchematow = 0;
     for (const PlikZadania* p : {&pl.WAR, &pl.SKU, &pl.TYL, &pl.LIP, &pl.TYC, &pl.CIS, &pl.LIC, &pl.TEW, &pl.TEM,
                                  &pl.TEP, &pl.SKP, &pl.PRW})
-      UsunPlik(*p);
+      UsunPlik(e, *p);
   }
   h.InneBetonyWymiarowania = 0;
   namespace fs = std::filesystem;
@@ -606,7 +606,7 @@ void PorzadkiPoZmianieTypu(Edytor& e, const ZmianaTypuPlaskiego& z, int stary) {
   if (zmieniony) h.LiczbaWariantowDodanych = 0;
   h.Bajt388 = h.LiczbaOpisowZwolnien = h.RodzajObliczen = h.Dynamika = 0;
   if (z.tylkoSiatka && h.LiczbaSchematow == 0)
-    KomunikatEdytora(KomunikatUwaga, "Model zawiera tylko siatkę", h.LiczbaPodpor > 0 ? "z podporami" : "");
+    KomunikatEdytora(e, KomunikatUwaga, "Model zawiera tylko siatkę", h.LiczbaPodpor > 0 ? "z podporami" : "");
 }
 
 
@@ -639,25 +639,25 @@ void ZmienModel(Edytor& e, TFormDane& okno) {
   TNaglowekZadania& h = e.Naglowek();
   okno.KoniecTrybuEdycji(false, false);
   if (h.TypModelu <= 6) {
-    TFormZmienTypR d(h.TypModelu);
+    TFormZmienTypR d(e, h.TypModelu);
     if (d.ShowModal() == ui::mrOk) {
       if (e.NumerKroku == 0) ZapamietajKrok(e);
       KomunikatyEdytora().PokazujInformacje = false;
       ZmienTypPretow(e, d.Wybor());
       ZapamietajKrok(e);
-      KomunikatEdytora(KomunikatUwaga, "Sprawdź przekroje", "podparcie i obciążenie");
+      KomunikatEdytora(e, KomunikatUwaga, "Sprawdź przekroje", "podparcie i obciążenie");
     }
   } else if (h.TylkoTarcza &&
-             KomunikatEdytora(KomunikatPytanie, "Zmienić na Obiekt3D?", "", "Tak", "Nie")) {
+             KomunikatEdytora(e, KomunikatPytanie, "Zmienić na Obiekt3D?", "", "Tak", "Nie")) {
     h.TylkoTarcza = 0;
     if (e.Pliki().EGR.Istnieje()) {
-      KomunikatEdytora(KomunikatUwaga, "Podłoże Winklera będzie usunięte", "");
-      UsunPlik(e.Pliki().EGR);
-      UsunPlik(e.Pliki().TYG);
+      KomunikatEdytora(e, KomunikatUwaga, "Podłoże Winklera będzie usunięte", "");
+      UsunPlik(e, e.Pliki().EGR);
+      UsunPlik(e, e.Pliki().TYG);
       h.RodzajPodloza = 0;
     }
     ZapiszNaglowekZadania(e);
-    KomunikatEdytora(KomunikatInformacja, "Zadaj podparcie w kierunku osi Y", "");
+    KomunikatEdytora(e, KomunikatInformacja, "Zadaj podparcie w kierunku osi Y", "");
   } else {
     TFormZmienTypP d(e);
     if (d.ShowModal() == ui::mrOk) {
@@ -666,8 +666,8 @@ void ZmienModel(Edytor& e, TFormDane& okno) {
       z.pso = d.RadioButtonPSO.Checked();
       z.tylkoSiatka = d.CheckBoxSiatka.Checked();
       z.rodzajPlyty = d.RodzajPlyty();
-      z.prefabrykat = TekstNaLiczbe(d.EditFili.Text());
-      z.redukcja = TekstNaLiczbe(d.EditSztyw.Text());
+      z.prefabrykat = TekstNaLiczbe(e.Liczby, d.EditFili.Text());
+      z.redukcja = TekstNaLiczbe(e.Liczby, d.EditSztyw.Text());
       if (z.typ == 10) okno.Druciany.SetChecked(false);
       const int stary = h.TypModelu;
       if (ZmienTypPlaskiego(e, z) && z.typ == 7 && stary != 7) UstawOsiowaSymetrie(e, okno.PozycjaOkna);

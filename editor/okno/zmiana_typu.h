@@ -28,9 +28,10 @@ class TFormZmienTypR : public ui::Form {
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // typ: the current model type.
-  explicit TFormZmienTypR(int typ);
+  explicit TFormZmienTypR(Edytor& e, int typ);
   // The model type of the checked button (1, 2, 4, 5, 6, 10), 0 for none.
   int Wybor() const;
+  Edytor& e_;
 };
 
 // The bar-model conversion from type `typ` to the choice `wybor` (a model

@@ -28,7 +28,7 @@ bool TakiSamOpis(const TPodloze& a, const TPodloze& b) {
 
 }  // namespace
 
-TPodloze OpisPodlozaWinklera(const DanePodlozaWinklera& d) {
+TPodloze OpisPodlozaWinklera(const Edytor& e, const DanePodlozaWinklera& d) {
   TPodloze t{};
   t.C = static_cast<float>(d.C);
   // The dialog takes the tangential stiffness as a multiple of C ("x0,5");
@@ -49,23 +49,23 @@ TPodloze OpisPodlozaWinklera(const DanePodlozaWinklera& d) {
   t.Wartosc80 = static_cast<float>(d.Tarcie);
   std::string opis = d.Opis;
   if (opis.empty()) {
-    opis = "Winkler " + FormatujWartosc(0, 4, 4, d.C);
-    if (t.Styczne) opis += "/" + FormatujWartosc(0, 4, 4, t.Wartosc52);
+    opis = "Winkler " + FormatujWartosc(e.Liczby, 0, 4, 4, d.C);
+    if (t.Styczne) opis += "/" + FormatujWartosc(e.Liczby, 0, 4, 4, t.Wartosc52);
     opis += " MPa/m";
   }
   t.Opis.Ustaw(opis);
   return t;
 }
 
-bool SprawdzPodlozeWinklera(const DanePodlozaWinklera& d) {
+bool SprawdzPodlozeWinklera(const Edytor& e, const DanePodlozaWinklera& d) {
   if (d.C < 0 || d.Styczna < 0) {
-    KomunikatEdytora("BŁĄD", "Sztywność podłoża nie może być ujemna", "", "OK", "");
+    KomunikatEdytora(e, "BŁĄD", "Sztywność podłoża nie może być ujemna", "", "OK", "");
     return false;
   }
   // A bed of no stiffness carries nothing: the elements put on it would
   // float as if it were not there.
   if (d.C == 0) {
-    KomunikatEdytora("BŁĄD", "Sztywność podłoża nie może być zerowa", "", "OK", "");
+    KomunikatEdytora(e, "BŁĄD", "Sztywność podłoża nie może być zerowa", "", "OK", "");
     return false;
   }
   return true;
@@ -92,7 +92,7 @@ bool SztywnoscZPliku(std::string slowo, double& v) {
 
 }  // namespace
 
-bool SztywnosciZTekstu(const std::vector<std::string>& linie, int liczbaPlaskich, std::string& opis,
+bool SztywnosciZTekstu(const Edytor& e, const std::vector<std::string>& linie, int liczbaPlaskich, std::string& opis,
                        std::vector<double>& sztywnosci) {
   sztywnosci.assign(static_cast<std::size_t>(std::max(0, liczbaPlaskich)), 0.0);
   opis = linie.empty() ? std::string() : linie[0];
@@ -102,7 +102,7 @@ bool SztywnosciZTekstu(const std::vector<std::string>& linie, int liczbaPlaskich
     std::string etykieta, numer, wartosc;
     if (!(wiersz >> etykieta)) continue;  // an empty line
     wiersz >> numer >> wartosc;
-    const double n = std::nearbyint(TekstNaLiczbe(numer));
+    const double n = std::nearbyint(TekstNaLiczbe(e.Liczby, numer));
     double v = 0;
     if (!(n >= 1 && n <= liczbaPlaskich) || !SztywnoscZPliku(wartosc, v)) {
       zgodny = false;
@@ -131,7 +131,7 @@ std::size_t PodlozeZeSztywnosciElementow(Edytor& e, const TPodloze& wzor, const 
       t.Numer = static_cast<std::uint8_t>(tgr.size() + 1);
       t.C = static_cast<float>(v);
       t.Wartosc52 = static_cast<float>(r * v);
-      t.Opis.Ustaw("Winkler: " + FormatujWartosc(0, 4, 4, v) + " MPa/m");
+      t.Opis.Ustaw("Winkler: " + FormatujWartosc(e.Liczby, 0, 4, 4, v) + " MPa/m");
       tgr.push_back(t);
       it = tgr.end() - 1;
     }
@@ -143,8 +143,8 @@ std::size_t PodlozeZeSztywnosciElementow(Edytor& e, const TPodloze& wzor, const 
   if (tgr.empty()) {
     // No element with a stiffness: no subsoil at all.
     PlikiZadania& pl = e.Pliki();
-    if (pl.TGR.Istnieje()) ZapisUdany(pl.TGR, pl.TGR.Usun());
-    if (pl.EGR.Istnieje()) ZapisUdany(pl.EGR, pl.EGR.Usun());
+    if (pl.TGR.Istnieje()) ZapisUdany(e, pl.TGR, pl.TGR.Usun());
+    if (pl.EGR.Istnieje()) ZapisUdany(e, pl.EGR, pl.EGR.Usun());
     e.Naglowek().RodzajPodloza = 0;
     e.Naglowek().ModelZmieniony = 1;
     ZapiszNaglowekZadania(e);
@@ -204,7 +204,7 @@ bool ZmienOpisWinklera(Edytor& e, std::uint8_t numer, TPodloze t, bool wszystkie
 
 bool SkalujOpisyWinklera(Edytor& e, double k) {
   if (!(k > 0) || !std::isfinite(k)) {
-    KomunikatEdytora("BŁĄD", "Sztywność podłoża nie może być ujemna", "", "OK", "");
+    KomunikatEdytora(e, "BŁĄD", "Sztywność podłoża nie może być ujemna", "", "OK", "");
     return false;
   }
   if (e.Naglowek().RodzajPodloza != 3) return false;
@@ -214,7 +214,7 @@ bool SkalujOpisyWinklera(Edytor& e, double k) {
     o.C = static_cast<float>(o.C * k);
     o.Wartosc52 = static_cast<float>(o.Wartosc52 * k);
     if (o.Wartosc68 > 0) o.Wartosc56 = static_cast<float>(o.Wartosc56 * k);
-    o.Opis.Ustaw("Winkler " + FormatujWartosc(0, 4, 4, o.C) + " MPa/m");
+    o.Opis.Ustaw("Winkler " + FormatujWartosc(e.Liczby, 0, 4, 4, o.C) + " MPa/m");
   }
   const std::uint8_t n = e.Podpory.BiezacePodloze.Numer;
   ZapiszOpisyPodloza(e, tgr, 3, n >= 1 && n <= tgr.size() ? tgr[n - 1] : tgr.back());
@@ -222,15 +222,15 @@ bool SkalujOpisyWinklera(Edytor& e, double k) {
   return true;
 }
 
-bool OpisPolprzestrzeni(const DanePolprzestrzeni& d, TPodloze& t) {
+bool OpisPolprzestrzeni(const Edytor& e, const DanePolprzestrzeni& d, TPodloze& t) {
   // The half-space's springs come from (1 - ν²)/(π·E): no modulus gives
   // no spring, and a ratio of 0.5 or more no elastic soil.
   if (!(d.E > 0)) {
-    KomunikatEdytora("UWAGA", "Moduł ściśliwości musi być", "większy od zera", "OK", "");
+    KomunikatEdytora(e, "UWAGA", "Moduł ściśliwości musi być", "większy od zera", "OK", "");
     return false;
   }
   if (!(d.Ni < 0.5) || d.Ni < 0) {
-    KomunikatEdytora("UWAGA", "Liczba Poisson`a musi być", "mniejsza od 0.5", "OK", "");
+    KomunikatEdytora(e, "UWAGA", "Liczba Poisson`a musi być", "mniejsza od 0.5", "OK", "");
     return false;
   }
   t = TPodloze{};
@@ -248,7 +248,7 @@ void ZapiszPolprzestrzen(Edytor& e, const TPodloze& t) {
   OpisyRodzaju(e, 2);
   // What was derived from the subsoil before no longer holds.
   e.Naglowek().Wartosc484 = 0;
-  if (e.Pliki().SGR.Istnieje()) ZapisUdany(e.Pliki().SGR, e.Pliki().SGR.Usun());
+  if (e.Pliki().SGR.Istnieje()) ZapisUdany(e, e.Pliki().SGR, e.Pliki().SGR.Usun());
   ZapiszOpisyPodloza(e, {t}, 2, t);
 }
 
@@ -259,14 +259,14 @@ std::vector<TPodloze> OpisyRodzaju(Edytor& e, std::uint8_t rodzaj) {
   if (pl.TGR.Istnieje()) CzytajRekordy(pl.TGR, tgr);
   if (e.Naglowek().RodzajPodloza != rodzaj) {
     tgr.clear();
-    if (pl.EGR.Istnieje()) ZapisUdany(pl.EGR, pl.EGR.Usun());
+    if (pl.EGR.Istnieje()) ZapisUdany(e, pl.EGR, pl.EGR.Usun());
   }
   return tgr;
 }
 
 void ZapiszOpisyPodloza(Edytor& e, const std::vector<TPodloze>& tgr, std::uint8_t rodzaj, const TPodloze& biezace) {
   PlikiZadania& pl = e.Pliki();
-  ZapisUdany(pl.TGR, pl.TGR.ZapiszWszystkie(tgr));
+  ZapisUdany(e, pl.TGR, pl.TGR.ZapiszWszystkie(tgr));
   TNaglowekZadania& h = e.Naglowek();
   h.RodzajPodloza = rodzaj;
   h.ModelZmieniony = 1;
@@ -339,7 +339,7 @@ std::size_t PrzypiszPodlozeKrawedziom(Edytor& e, std::uint8_t numer, const std::
 void ZapiszPodlozeElementow(Edytor& e, const std::vector<TPodlozeElementu>& egr) {
   if (e.NumerKroku == 0) ZapamietajKrok(e);
   PlikiZadania& pl = e.Pliki();
-  ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+  ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr));
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
@@ -372,8 +372,8 @@ std::size_t UsunPodlozeElementow(Edytor& e, const std::vector<std::int32_t>& ele
   if (usuniete == 0) return 0;
   if (e.NumerKroku == 0) ZapamietajKrok(e);
   PlikiZadania& pl = e.Pliki();
-  if (egr.empty()) ZapisUdany(pl.EGR, pl.EGR.Usun());
-  else ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+  if (egr.empty()) ZapisUdany(e, pl.EGR, pl.EGR.Usun());
+  else ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr));
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
@@ -416,11 +416,11 @@ bool UsunZbedneOpisyPodloza(Edytor& e) {
   if (e.NumerKroku == 0) ZapamietajKrok(e);
   for (TPodlozeElementu& g : egr) g.Opis = nowy[g.Opis];
   if (zostaja.empty()) {
-    if (pl.TGR.Istnieje()) ZapisUdany(pl.TGR, pl.TGR.Usun());
+    if (pl.TGR.Istnieje()) ZapisUdany(e, pl.TGR, pl.TGR.Usun());
   } else {
-    ZapisUdany(pl.TGR, pl.TGR.ZapiszWszystkie(zostaja));
+    ZapisUdany(e, pl.TGR, pl.TGR.ZapiszWszystkie(zostaja));
   }
-  ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+  ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr));
   e.Podpory.BiezacePodloze = TPodloze{};
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
@@ -438,7 +438,7 @@ void UsunPodlozeWszedzie(Edytor& e, bool powloka, bool prety) {
     std::vector<TPodlozeElementu> egr = RekordyElementow(e);
     std::erase_if(egr, [prety](const TPodlozeElementu& g) { return (g.Wezel1 > 0) == prety; });
     if (!egr.empty()) {
-      ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+      ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr));
       UsunZbedneOpisyPodloza(e);
       ZapiszNaglowekZadania(e);
       ZapamietajKrok(e);
@@ -449,7 +449,7 @@ void UsunPodlozeWszedzie(Edytor& e, bool powloka, bool prety) {
   h.LiczbaPodlozySolvera = 0;
   h.Wartosc484 = 0;
   for (PlikZadania* p : {&pl.SGR, &pl.ZMG, &pl.EGR, &pl.TGR})
-    if (p->Istnieje()) ZapisUdany(*p, p->Usun());
+    if (p->Istnieje()) ZapisUdany(e, *p, p->Usun());
   e.Podpory.BiezacePodloze = TPodloze{};
   ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);

@@ -31,10 +31,10 @@ struct DanePodlozaWinklera {
 // The description record of d, its tangential stiffness Styczna·C in MPa/m.
 // An empty text becomes "Winkler C MPa/m", with "/" and the tangential
 // stiffness behind C when that is given.
-TPodloze OpisPodlozaWinklera(const DanePodlozaWinklera& d);
+TPodloze OpisPodlozaWinklera(const Edytor& e, const DanePodlozaWinklera& d);
 
 // Checks d as the dialog's OK does; false after the message.
-bool SprawdzPodlozeWinklera(const DanePodlozaWinklera& d);
+bool SprawdzPodlozeWinklera(const Edytor& e, const DanePodlozaWinklera& d);
 
 // The stiffness of every plane element from the lines of a text file: the
 // first line is the description; every further line a label, the element
@@ -43,7 +43,7 @@ bool SprawdzPodlozeWinklera(const DanePodlozaWinklera& d);
 // entry per plane element (0 none). False, with sztywnosci empty, when a
 // line names no element of 1 to liczbaPlaskich or its stiffness is not a
 // number, negative or infinite.
-bool SztywnosciZTekstu(const std::vector<std::string>& linie, int liczbaPlaskich, std::string& opis,
+bool SztywnosciZTekstu(const Edytor& e, const std::vector<std::string>& linie, int liczbaPlaskich, std::string& opis,
                        std::vector<double>& sztywnosci);
 
 // Puts every plane element of a stiffness above 0 on a description of that
@@ -73,7 +73,7 @@ struct DanePolprzestrzeni {
 
 // The half-space record of d (number 1); false after the message when E is
 // not above 0 or the Poisson ratio is not below 0.5.
-bool OpisPolprzestrzeni(const DanePolprzestrzeni& d, TPodloze& t);
+bool OpisPolprzestrzeni(const Edytor& e, const DanePolprzestrzeni& d, TPodloze& t);
 
 // Stores the half-space as the task's only description and makes the
 // task's kind the half-space.

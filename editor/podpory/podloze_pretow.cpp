@@ -12,7 +12,7 @@
 
 namespace qd6::edytor {
 
-TPodloze OpisPodlozaPretow(const DanePodlozaPretow& d, bool konwencjaEN) {
+TPodloze OpisPodlozaPretow(const Edytor& e, const DanePodlozaPretow& d, bool konwencjaEN) {
   TPodloze t{};
   t.Wartosc52 = static_cast<float>(d.Cx);
   t.C = static_cast<float>(konwencjaEN ? d.Cz : d.Cy);
@@ -22,33 +22,33 @@ TPodloze OpisPodlozaPretow(const DanePodlozaPretow& d, bool konwencjaEN) {
   t.Wartosc68 = static_cast<float>(d.MaksymalnaDlugosc);
   std::string opis = d.Opis;
   if (opis.empty())
-    opis = "Winkler " + FormatujWartosc(0, 4, 4, d.Cx) + "/" + FormatujWartosc(0, 4, 4, d.Cy) + "/" +
-           FormatujWartosc(0, 4, 4, d.Cz) + " MPa/m";
+    opis = "Winkler " + FormatujWartosc(e.Liczby, 0, 4, 4, d.Cx) + "/" + FormatujWartosc(e.Liczby, 0, 4, 4, d.Cy) + "/" +
+           FormatujWartosc(e.Liczby, 0, 4, 4, d.Cz) + " MPa/m";
   t.Opis.Ustaw(opis);
   return t;
 }
 
-bool SprawdzPodlozePretow(const DanePodlozaPretow& d) {
+bool SprawdzPodlozePretow(const Edytor& e, const DanePodlozaPretow& d) {
   // A spring that pulls the bar further along its displacement is no
   // subgrade: refused like the other values the dialog cannot take.
   if (d.Cx < 0 || d.Cy < 0 || d.Cz < 0) {
-    KomunikatEdytora("BŁĄD", "Sztywność podłoża nie może być ujemna", "", "OK", "");
+    KomunikatEdytora(e, "BŁĄD", "Sztywność podłoża nie może być ujemna", "", "OK", "");
     return false;
   }
   if (d.Cx == 0 && d.Cy == 0 && d.Cz == 0) {
-    KomunikatEdytora("BŁĄD", "Nie mogą być wszystkie sztywności zerowe", "", "OK", "");
+    KomunikatEdytora(e, "BŁĄD", "Nie mogą być wszystkie sztywności zerowe", "", "OK", "");
     return false;
   }
   if (!(d.MaksymalnaDlugosc > 0)) {
-    KomunikatEdytora("BŁĄD", "Nie może być zerowa długość", "", "OK", "");
+    KomunikatEdytora(e, "BŁĄD", "Nie może być zerowa długość", "", "OK", "");
     return false;
   }
   return true;
 }
 
 std::uint8_t ZadajPodlozePretow(Edytor& e, const DanePodlozaPretow& d) {
-  if (!SprawdzPodlozePretow(d)) return 0;
-  return DopiszOpisWinklera(e, OpisPodlozaPretow(d, e.Materialy.UkladWspEN));
+  if (!SprawdzPodlozePretow(e, d)) return 0;
+  return DopiszOpisWinklera(e, OpisPodlozaPretow(e, d, e.Materialy.UkladWspEN));
 }
 
 void PrzypiszPodlozePretom(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& prety) {

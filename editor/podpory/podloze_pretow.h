@@ -23,11 +23,11 @@ struct DanePodlozaPretow {
 // The description record of d: with the EN axis convention the main
 // stiffness is the local z one and the second the local y one, else the
 // other way round. An empty text becomes "Winkler Cx/Cy/Cz MPa/m".
-TPodloze OpisPodlozaPretow(const DanePodlozaPretow& d, bool konwencjaEN);
+TPodloze OpisPodlozaPretow(const Edytor& e, const DanePodlozaPretow& d, bool konwencjaEN);
 
 // Checks d as the dialog's OK does; false after the message (nothing is
 // stored then).
-bool SprawdzPodlozePretow(const DanePodlozaPretow& d);
+bool SprawdzPodlozePretow(const Edytor& e, const DanePodlozaPretow& d);
 
 // Stores the description (an equal one already in .TGR is reused) by the
 // editor's axis convention of bars, makes the task's subgrade kind Winkler

@@ -14,44 +14,44 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double h) { return "od: " + FormatujWartosc(0, 4, 4, h) + " m"; }
+std::string Metry(const Edytor& e, double h) { return "od: " + FormatujWartosc(e.Liczby, 0, 4, 4, h) + " m"; }
 
 }  // namespace
 
-bool SprawdzNowaWarstwe(const std::vector<double>& glebokosci, double h) {
+bool SprawdzNowaWarstwe(const Edytor& e, const std::vector<double>& glebokosci, double h) {
   if (h == 0) {
-    KomunikatEdytora("UWAGA", "Głębokość nie może być zerowa", "", "OK", "");
+    KomunikatEdytora(e, "UWAGA", "Głębokość nie może być zerowa", "", "OK", "");
     return false;
   }
   if (!glebokosci.empty() && glebokosci.back() >= h) {
-    KomunikatEdytora("UWAGA", "Głębokość musi być większa", Metry(glebokosci.back()), "OK", "");
+    KomunikatEdytora(e, "UWAGA", "Głębokość musi być większa", Metry(e, glebokosci.back()), "OK", "");
     return false;
   }
   return true;
 }
 
-bool SprawdzZmianeWarstwy(const std::vector<double>& glebokosci, std::size_t i, double h) {
+bool SprawdzZmianeWarstwy(const Edytor& e, const std::vector<double>& glebokosci, std::size_t i, double h) {
   if (h == 0) {
-    KomunikatEdytora("UWAGA", "Głębokość nie może być zerowa", "", "OK", "");
+    KomunikatEdytora(e, "UWAGA", "Głębokość nie może być zerowa", "", "OK", "");
     return false;
   }
   if (i > 0 && !(h > glebokosci[i - 1])) {
-    KomunikatEdytora("UWAGA", "Głębokość musi być większa", Metry(glebokosci[i - 1]), "OK", "");
+    KomunikatEdytora(e, "UWAGA", "Głębokość musi być większa", Metry(e, glebokosci[i - 1]), "OK", "");
     return false;
   }
   if (i + 1 < glebokosci.size() && !(h < glebokosci[i + 1])) {
-    KomunikatEdytora("UWAGA", "Głębokość musi być mniejsza", Metry(glebokosci[i + 1]), "OK", "");
+    KomunikatEdytora(e, "UWAGA", "Głębokość musi być mniejsza", Metry(e, glebokosci[i + 1]), "OK", "");
     return false;
   }
   return true;
 }
 
-std::vector<TPodloze> RekordyWarstw(const DanePodlozaWarstwowego& d, std::uint8_t numer) {
+std::vector<TPodloze> RekordyWarstw(const Edytor& e, const DanePodlozaWarstwowego& d, std::uint8_t numer) {
   std::vector<TPodloze> r;
   if (d.Warstwy.empty()) return r;
   for (const WarstwaGruntu& w : d.Warstwy) {
     if (w.Ni >= 0.5) {
-      KomunikatEdytora("UWAGA", "Liczba Poisson`a musi być", "mniejsza od 0.5", "OK", "");
+      KomunikatEdytora(e, "UWAGA", "Liczba Poisson`a musi być", "mniejsza od 0.5", "OK", "");
       return {};
     }
     TPodloze t{};

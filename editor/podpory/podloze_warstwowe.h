@@ -32,16 +32,16 @@ struct DanePodlozaWarstwowego {
 // Whether a layer whose bottom lies at depth h may follow the layers ending
 // at glebokosci: a depth of 0 and one not below the last are refused with
 // their messages.
-bool SprawdzNowaWarstwe(const std::vector<double>& glebokosci, double h);
+bool SprawdzNowaWarstwe(const Edytor& e, const std::vector<double>& glebokosci, double h);
 
 // Whether layer i may take the depth h: it must lie below the layer above
 // and above the layer below; refused with its message.
-bool SprawdzZmianeWarstwy(const std::vector<double>& glebokosci, std::size_t i, double h);
+bool SprawdzZmianeWarstwy(const Edytor& e, const std::vector<double>& glebokosci, std::size_t i, double h);
 
 // The records of the layers with description number numer, top layer
 // first; empty after the message when a Poisson ratio is 0.5 or more or
 // there is no layer.
-std::vector<TPodloze> RekordyWarstw(const DanePodlozaWarstwowego& d, std::uint8_t numer);
+std::vector<TPodloze> RekordyWarstw(const Edytor& e, const DanePodlozaWarstwowego& d, std::uint8_t numer);
 
 // The profile back from its records (the excavation depth is not taken).
 DanePodlozaWarstwowego WarstwyZRekordow(const std::vector<TPodloze>& r);

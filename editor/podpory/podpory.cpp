@@ -1,4 +1,5 @@
 #include "editor/podpory/podpory.h"
+#include "editor/podpory/podpory_nieliniowe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,7 +204,7 @@ bool ZadajPodporyLinii(Edytor& e, const std::vector<std::int32_t>& wezly, const 
   if (sciana && (model == Tarcza || model == Powloka) && n >= 2)
     for (std::int32_t w : wezly)
       if (std::fabs(Punkt(e, w).z - Punkt(e, wezly[0]).z) > e.Naglowek().Odchylka) {
-        KomunikatEdytora("UWAGA", "Linia ściany musi być pozioma", "", "OK");
+        KomunikatEdytora(e, "UWAGA", "Linia ściany musi być pozioma", "", "OK");
         e.ZbiorWyboru.clear();
         return false;
       }
@@ -212,7 +213,7 @@ bool ZadajPodporyLinii(Edytor& e, const std::vector<std::int32_t>& wezly, const 
     // The places along walls chosen for the design of their footings no
     // longer match the new walls.
     const PlikZadania ssc(e.zadanie.PlikWFolderze(e.zadanie.Nazwa + ".SSC"), 1);
-    if (ssc.Istnieje()) ZapisUdany(ssc, ssc.Usun());
+    if (ssc.Istnieje()) ZapisUdany(e, ssc, ssc.Usun());
   }
   const std::int32_t nW = e.LiczbaWezlow();
   auto rodzaj = [&](std::uint8_t t) -> int { return t >= 1 && t <= typy.size() ? typy[t - 1].Rodzaj : 0; };
@@ -284,7 +285,7 @@ bool ZadajPodporyLinii(Edytor& e, const std::vector<std::int32_t>& wezly, const 
     }
     if (!byla) e.PodporyWezlow.push_back(r);
   }
-  if (naStarej > 2) KomunikatEdytora("INFORMACJA", "Nowa ściana została dodana do starej", "Będą większe sztywności", "OK");
+  if (naStarej > 2) KomunikatEdytora(e, "INFORMACJA", "Nowa ściana została dodana do starej", "Będą większe sztywności", "OK");
   ZapiszPodporyIKrok(e);
   return true;
 }
@@ -295,7 +296,7 @@ bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const
   if (wezly.empty() || e.NumerTypuPodpory <= 0) return false;
   for (std::int32_t w : wezly)
     if (!WezelObecny(e, w)) {
-      KomunikatEdytora("UWAGA", "Węzeł nr " + std::to_string(w) + " nie należy do modelu", "Podpory nie zadano",
+      KomunikatEdytora(e, "UWAGA", "Węzeł nr " + std::to_string(w) + " nie należy do modelu", "Podpory nie zadano",
                        "OK");
       return false;
     }
@@ -351,7 +352,7 @@ bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const
     if (typ.Rodzaj == kPodporaPodatna) e.Podpory.NoweWezlyPodatne.push_back(w);
   }
   if (pogrubiono) {
-    ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(grupy));
+    ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(grupy));
     e.LiczbaGrubosci = static_cast<std::int32_t>(grupy.size());
     ZapiszPlaskie(e);
   }
@@ -380,7 +381,7 @@ void UsunSkladowePodpor(Edytor& e, const std::vector<std::int32_t>& wezly, const
     CzytajRekordy(pl.PTX, opisy);
     for (const TOpisPodpory& o : opisy)
       if (o.Wezel > 0 && !zbior.count(o.Wezel)) zostaja.push_back(o);
-    ZapisUdany(pl.PTX, ZapiszLubUsun(pl.PTX, zostaja));
+    ZapisUdany(e, pl.PTX, ZapiszLubUsun(pl.PTX, zostaja));
     h.LiczbaOpisowPodpor = static_cast<std::int32_t>(zostaja.size());
   }
   for (TPodpora& p : e.PodporyWezlow) {
@@ -401,18 +402,9 @@ void UsunSkladowePodpor(Edytor& e, const std::vector<std::int32_t>& wezly, const
   e.PodporyWezlow.erase(std::remove_if(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),
                                        [](const TPodpora& p) { return p.Wezel <= 0; }),
                         e.PodporyWezlow.end());
-  if (e.PodporyWezlow.empty()) {
-    ZapisUdany(pl.NPD, pl.NPD.Usun());
-  } else if (pl.NPD.Istnieje()) {
-    // Non-linear parameters of nodes that no longer carry a support go.
-    std::set<std::int32_t> podparte;
-    for (const TPodpora& p : e.PodporyWezlow) podparte.insert(p.Wezel);
-    std::vector<TPodporaNieliniowa> npd, zostaja;
-    CzytajRekordy(pl.NPD, npd);
-    for (const TPodporaNieliniowa& r : npd)
-      if (podparte.count(r.Wezel)) zostaja.push_back(r);
-    ZapisUdany(pl.NPD, ZapiszLubUsun(pl.NPD, zostaja));
-  }
+  // Non-linear parameters and curves of nodes that no longer carry a
+  // support go.
+  UsunNieliniowePozaPodporami(e);
   if (zbedneTypy) UsunNieuzywaneTypy(e);
   ZapiszPodporyIKrok(e);
 }
@@ -426,7 +418,7 @@ void UsunWszystkiePodpory(Edytor& e) {
   h.LiczbaOpisowPodpor = 0;
   e.PodporyWezlow.clear();
   for (const PlikZadania* p : {&pl.POD, &pl.TYP, &pl.PTX, &pl.NPD, &pl.ZMP})
-    if (p->Istnieje()) ZapisUdany(*p, p->Usun());
+    if (p->Istnieje()) ZapisUdany(e, *p, p->Usun());
   e.NumerTypuPodpory = 0;
   ZapiszPodporyIKrok(e);
 }
@@ -446,7 +438,7 @@ void ZmienNazweTypuPodpory(Edytor& e, std::int32_t numer, const std::string& naz
   n.Nazwa.Ustaw(nazwa);
   if (n.Nazwa.Tekst() == t.Nazwa.Tekst()) return;
   KrokPrzed(e);
-  ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, n));
+  ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, n));
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
@@ -455,7 +447,7 @@ void ZmienNazweTypuPodpory(Edytor& e, std::int32_t numer, const std::string& naz
 void PrzepiszTypPodpory(Edytor& e, std::int32_t numer, const TTypPodpory& typ) {
   if (numer < 1 || numer > e.Pliki().TYP.LiczbaRekordow()) return;
   KrokPrzed(e);
-  ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, typ));
+  ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, typ));
   for (TPodpora& p : e.PodporyWezlow)
     if (p.Wezel > 0 && p.Typ == numer) std::copy(std::begin(typ.Stopnie), std::end(typ.Stopnie), p.Stopnie);
   ZapiszPodporyIKrok(e);

@@ -5,6 +5,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
+#include "editor/komunikaty.h"
 #include "editor/model.h"
 
 namespace qd6::edytor {
@@ -69,7 +70,7 @@ bool ZapiszPodporyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly, 
     r.SkladowaTarcia = wzor.SkladowaTarcia;
     r.WspolczynnikTarcia = wzor.WspolczynnikTarcia;
   });
-  ZapisUdany(pl.NPD, pl.NPD.ZapiszWszystkie(npd));
+  ZapisUdany(e, pl.NPD, pl.NPD.ZapiszWszystkie(npd));
   if (!b.Krzywa.empty()) {
     const TZmianaPodporyNieliniowej& k = b.Krzywa.front();
     std::vector<TZmianaPodporyNieliniowej> zpd;
@@ -78,12 +79,60 @@ bool ZapiszPodporyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly, 
       r.Skladowa = k.Skladowa;
       std::copy(std::begin(k.Punkty), std::end(k.Punkty), std::begin(r.Punkty));
     });
-    ZapisUdany(pl.ZPD, pl.ZPD.ZapiszWszystkie(zpd));
+    ZapisUdany(e, pl.ZPD, pl.ZPD.ZapiszWszystkie(zpd));
   }
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   return true;
+}
+
+void UsunCechyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  if (wezly.empty()) return;
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
+  PlikiZadania& pl = e.Pliki();
+  auto wybrany = [&](std::int32_t w) { return std::find(wezly.begin(), wezly.end(), w) != wezly.end(); };
+  if (pl.PTX.Istnieje()) {
+    std::vector<TOpisPodpory> opisy;
+    if (!OdczytUdany(e, pl.PTX, pl.PTX.CzytajWszystkie(opisy))) return;
+    for (TOpisPodpory& o : opisy) {
+      if (!wybrany(o.Wezel)) continue;
+      std::fill(std::begin(o.GraniceDodatnie), std::end(o.GraniceDodatnie), -1.0);
+      std::fill(std::begin(o.GraniceUjemne), std::end(o.GraniceUjemne), -1.0);
+    }
+    ZapisUdany(e, pl.PTX, pl.PTX.ZapiszWszystkie(opisy));
+  }
+  std::vector<TPodporaNieliniowa> npd;
+  if (pl.NPD.Istnieje()) CzytajRekordy(pl.NPD, npd);
+  std::erase_if(npd, [&](const TPodporaNieliniowa& r) { return r.Obecna != 0 && wybrany(r.Wezel); });
+  if (pl.NPD.Istnieje()) ZapisUdany(e, pl.NPD, ZapiszLubUsun(pl.NPD, npd));
+  std::vector<TZmianaPodporyNieliniowej> zpd;
+  if (pl.ZPD.Istnieje()) CzytajRekordy(pl.ZPD, zpd);
+  std::erase_if(zpd, [&](const TZmianaPodporyNieliniowej& r) { return wybrany(r.Wezel); });
+  if (pl.ZPD.Istnieje()) ZapisUdany(e, pl.ZPD, ZapiszLubUsun(pl.ZPD, zpd));
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszNaglowekZadania(e);
+  ZapamietajKrok(e);
+}
+
+void UsunNieliniowePozaPodporami(Edytor& e) {
+  PlikiZadania& pl = e.Pliki();
+  auto podparty = [&](std::int32_t w) {
+    return std::any_of(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),
+                       [w](const TPodpora& p) { return p.Wezel > 0 && p.Wezel == w; });
+  };
+  if (pl.NPD.Istnieje()) {
+    std::vector<TPodporaNieliniowa> npd;
+    CzytajRekordy(pl.NPD, npd);
+    std::erase_if(npd, [&](const TPodporaNieliniowa& r) { return !podparty(r.Wezel); });
+    ZapisUdany(e, pl.NPD, ZapiszLubUsun(pl.NPD, npd));
+  }
+  if (pl.ZPD.Istnieje()) {
+    std::vector<TZmianaPodporyNieliniowej> zpd;
+    CzytajRekordy(pl.ZPD, zpd);
+    std::erase_if(zpd, [&](const TZmianaPodporyNieliniowej& r) { return !podparty(r.Wezel); });
+    ZapisUdany(e, pl.ZPD, ZapiszLubUsun(pl.ZPD, zpd));
+  }
 }
 
 }  // namespace qd6::edytor

@@ -27,6 +27,16 @@ BiezacaNieliniowa PodporaNieliniowaWezlow(Edytor& e, const std::vector<std::int3
 // written (false) when no component is used. One undo step.
 bool ZapiszPodporyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly, const BiezacaNieliniowa& b);
 
+// "Usuń parametry" at the nodes: a support given by its stiffnesses keeps
+// them and loses its limits (all six -1); the .NPD records in force and the
+// .ZPD records of the nodes go. A file left empty is deleted. One undo
+// step.
+void UsunCechyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly);
+
+// Only the .NPD and .ZPD records of nodes that still carry a support stay;
+// a file left empty is deleted.
+void UsunNieliniowePozaPodporami(Edytor& e);
+
 }  // namespace qd6::edytor
 
 namespace qd6::edytor {

@@ -20,25 +20,25 @@ void BezSpacji(std::string& s) {
 
 // A field ended by a blank: taken with the blank; with no blank after it
 // the field is empty and nothing is taken.
-double PoleDoSpacji(std::string& s) {
+double PoleDoSpacji(const Edytor& e, std::string& s) {
   const std::size_t p = s.find(' ');
   if (p == std::string::npos) return 0;
-  const double v = TekstNaLiczbe(s.substr(0, p));
+  const double v = TekstNaLiczbe(e.Liczby, s.substr(0, p));
   s.erase(0, p + 1);
   return v;
 }
 
 // The last field of a group: up to the next blank or to the end of the line.
-double PoleDoKonca(std::string& s) {
+double PoleDoKonca(const Edytor& e, std::string& s) {
   const std::size_t p = s.find(' ');
-  const double v = TekstNaLiczbe(s.substr(0, p));
+  const double v = TekstNaLiczbe(e.Liczby, s.substr(0, p));
   s.erase(0, p == std::string::npos ? s.size() : p);
   return v;
 }
 
 }  // namespace
 
-PodporyZPliku CzytajPodporyZPliku(const std::vector<std::string>& wiersze) {
+PodporyZPliku CzytajPodporyZPliku(const Edytor& e, const std::vector<std::string>& wiersze) {
   PodporyZPliku w;
   if (wiersze.empty()) return w;
   w.Tytul = wiersze.front();
@@ -51,29 +51,29 @@ PodporyZPliku CzytajPodporyZPliku(const std::vector<std::string>& wiersze) {
     BezSpacji(s);
     w.Podpory.emplace_back();
     TPodporaZPliku& t = w.Podpory.back();
-    t.X = PoleDoSpacji(s);
+    t.X = PoleDoSpacji(e, s);
     double* dalej[4] = {&t.Y, &t.Z, &t.k[0], &t.k[1]};
     for (double* v : dalej) {
       BezSpacji(s);
       if (s.empty()) return w;
-      *v = PoleDoSpacji(s);
+      *v = PoleDoSpacji(e, s);
     }
     BezSpacji(s);
     if (s.empty()) return w;
-    t.k[2] = PoleDoKonca(s);
+    t.k[2] = PoleDoKonca(e, s);
     BezSpacji(s);
     if (s.empty()) {
       w.SzescWartosci = true;
       continue;
     }
     if (w.SzescWartosci) return w;
-    t.k[3] = PoleDoSpacji(s);
+    t.k[3] = PoleDoSpacji(e, s);
     BezSpacji(s);
     if (s.empty()) return w;
-    t.k[4] = PoleDoSpacji(s);
+    t.k[4] = PoleDoSpacji(e, s);
     BezSpacji(s);
     if (s.empty()) return w;
-    t.k[5] = PoleDoKonca(s);
+    t.k[5] = PoleDoKonca(e, s);
   }
   return w;
 }
@@ -128,7 +128,7 @@ int DolaczPodporyZPliku(Edytor& e, const std::vector<TPodporaZPliku>& p, double 
   std::vector<TOpisPodpory> ptx;
   if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, ptx);
   ptx.insert(ptx.end(), nowe.begin(), nowe.end());
-  ZapisUdany(pl.PTX, pl.PTX.ZapiszWszystkie(ptx));
+  ZapisUdany(e, pl.PTX, pl.PTX.ZapiszWszystkie(ptx));
   TNaglowekZadania& h = e.Naglowek();
   h.LiczbaOpisowPodpor = static_cast<std::int32_t>(ptx.size());
   // A node described by its springs keeps no ordinary support.
@@ -169,7 +169,7 @@ int ZadajGranicePodporZPliku(Edytor& e, const std::vector<std::int32_t>& wezly, 
   }
   if (zmienione > 0) {
     if (e.NumerKroku == 0) ZapamietajKrok(e);
-    ZapisUdany(pl.PTX, pl.PTX.ZapiszWszystkie(ptx));
+    ZapisUdany(e, pl.PTX, pl.PTX.ZapiszWszystkie(ptx));
     e.Naglowek().ModelZmieniony = 1;
     ZapiszNaglowekZadania(e);
     ZapamietajKrok(e);

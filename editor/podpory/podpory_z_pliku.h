@@ -31,7 +31,7 @@ struct PodporyZPliku {
 // fixes the seven-field form, and a later longer line then ends the
 // reading; an empty line ends it too. Reading never fails: a line short of
 // fields gives a support with what it holds.
-PodporyZPliku CzytajPodporyZPliku(const std::vector<std::string>& wiersze);
+PodporyZPliku CzytajPodporyZPliku(const Edytor& e, const std::vector<std::string>& wiersze);
 
 // The support nearest the origin in plan (least X² + Y², the first on a
 // tie); false when there is none.

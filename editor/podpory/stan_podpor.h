@@ -28,6 +28,8 @@ struct StanPodpor {
   // The masonry codes last chosen for a wall (group digit and item letter
   // of the upper wall, then of the lower wall; blanks for none).
   char KodyMuruSciany[4] = {' ', ' ', ' ', ' '};
+  // "Pokaż odczyty" of the support menu: the stiffness read-outs drawn.
+  bool PokazOdczytySztywnosci = false;
   // Nodes that got an elastic support while the current pick runs.
   std::vector<std::int32_t> NoweWezlyPodatne;
   // The subsoil description last defined since the editor started: the

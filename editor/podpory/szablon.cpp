@@ -147,15 +147,15 @@ std::string BezBlankowNaPoczatku(const std::string& w) {
 
 }  // namespace
 
-std::vector<TPozycjaSzablonu> SzablonZTekstu(const std::vector<std::string>& wiersze,
+std::vector<TPozycjaSzablonu> SzablonZTekstu(const Edytor& e, const std::vector<std::string>& wiersze,
                                              const std::string& folderProgramu) {
   std::vector<TPozycjaSzablonu> s;
   for (std::size_t i = 1; i < wiersze.size(); ++i) {
     std::string w = wiersze[i];
     if (w.find_first_not_of(' ') == std::string::npos) continue;
     TPozycjaSzablonu p{};
-    p.X = TekstNaLiczbe(Pole(w));
-    p.Y = TekstNaLiczbe(Pole(w));
+    p.X = TekstNaLiczbe(e.Liczby, Pole(w));
+    p.Y = TekstNaLiczbe(e.Liczby, Pole(w));
     w = BezBlankowNaPoczatku(w);
     std::string nazwa;
     if (w.rfind("- ", 0) == 0) {
@@ -163,12 +163,12 @@ std::vector<TPozycjaSzablonu> SzablonZTekstu(const std::vector<std::string>& wie
       p.Rodzaj = kPozycjaSlup;
       const std::size_t druga = w.find('-', 1);
       w = druga == std::string::npos ? std::string() : w.substr(druga + 1);
-      p.Kat = TekstNaLiczbe(Pole(w));
+      p.Kat = TekstNaLiczbe(e.Liczby, Pole(w));
       nazwa = BezBlankowNaPoczatku(w);
     } else {
       p.Rodzaj = kPozycjaSciana;
-      p.Xk = TekstNaLiczbe(Pole(w));
-      p.Yk = TekstNaLiczbe(Pole(w));
+      p.Xk = TekstNaLiczbe(e.Liczby, Pole(w));
+      p.Yk = TekstNaLiczbe(e.Liczby, Pole(w));
       const std::size_t kreska = w.find('-');
       nazwa = BezBlankowNaPoczatku(kreska == std::string::npos ? std::string() : w.substr(kreska + 1));
     }
@@ -176,19 +176,19 @@ std::vector<TPozycjaSzablonu> SzablonZTekstu(const std::vector<std::string>& wie
     const std::string plik = PlikOpisuSzablonu(nazwa, folderProgramu);
     const StanPliku st = CzytajOpisPodpory(plik, p.Opis);
     if (st == StanPliku::Brak) {
-      KomunikatEdytora("UWAGA", "Nie ma pliku", plik, "OK");
+      KomunikatEdytora(e, "UWAGA", "Nie ma pliku", plik, "OK");
       break;
     }
     if (st != StanPliku::Ok) {
-      KomunikatEdytora("UWAGA", "Stara postać pliku", plik, "OK");
+      KomunikatEdytora(e, "UWAGA", "Stara postać pliku", plik, "OK");
       break;
     }
     if (p.Rodzaj == kPozycjaSlup && p.Opis.Slup == 0) {
-      KomunikatEdytora("UWAGA", "To nie jest słup", plik, "OK");
+      KomunikatEdytora(e, "UWAGA", "To nie jest słup", plik, "OK");
       break;
     }
     if (p.Rodzaj == kPozycjaSciana && p.Opis.Slup != 0) {
-      KomunikatEdytora("UWAGA", "To nie jest ściana", plik, "OK");
+      KomunikatEdytora(e, "UWAGA", "To nie jest ściana", plik, "OK");
       break;
     }
     s.push_back(p);
@@ -375,9 +375,9 @@ WynikSzablonu ZadajPodporySzablonu(Edytor& e, const std::vector<TPozycjaSzablonu
     }
   }
   ZapiszWezly(e);
-  if (noweUklady) ZapisUdany(e.Pliki().KIW, e.Pliki().KIW.ZapiszWszystkie(uklady));
+  if (noweUklady) ZapisUdany(e, e.Pliki().KIW, e.Pliki().KIW.ZapiszWszystkie(uklady));
   if (pogrubiono) {
-    ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(grupy));
+    ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(grupy));
     e.LiczbaGrubosci = static_cast<std::int32_t>(grupy.size());
     ZapiszPlaskie(e);
   }
@@ -385,9 +385,9 @@ WynikSzablonu ZadajPodporySzablonu(Edytor& e, const std::vector<TPozycjaSzablonu
   if (wynik.OpuszczoneSlupy > 0 || wynik.OpuszczoneSciany > 0) {
     const std::string slupy = "Liczba opuszczonych słupów: " + std::to_string(wynik.OpuszczoneSlupy);
     const std::string sciany = "Liczba opuszczonych ścian: " + std::to_string(wynik.OpuszczoneSciany);
-    if (wynik.OpuszczoneSciany == 0) KomunikatEdytora("UWAGA", slupy, "", "OK");
-    else if (wynik.OpuszczoneSlupy == 0) KomunikatEdytora("UWAGA", sciany, "", "OK");
-    else KomunikatEdytora("UWAGA", slupy, sciany, "OK");
+    if (wynik.OpuszczoneSciany == 0) KomunikatEdytora(e, "UWAGA", slupy, "", "OK");
+    else if (wynik.OpuszczoneSlupy == 0) KomunikatEdytora(e, "UWAGA", sciany, "", "OK");
+    else KomunikatEdytora(e, "UWAGA", slupy, sciany, "OK");
   }
   return wynik;
 }

@@ -67,7 +67,7 @@ int IndeksKlasyBetonu(const Edytor& e, double modul, bool mur);
 // "X1 Y1 X2 Y2 - file" for a wall. A file name without ":\" is taken in
 // the support base folder. The reading stops at a missing file or one of
 // the other kind, after its message; the lines before it stay.
-std::vector<TPozycjaSzablonu> SzablonZTekstu(const std::vector<std::string>& wiersze,
+std::vector<TPozycjaSzablonu> SzablonZTekstu(const Edytor& e, const std::vector<std::string>& wiersze,
                                              const std::string& folderProgramu);
 // The path a text template line's file name stands for.
 std::string PlikOpisuSzablonu(const std::string& nazwa, const std::string& folderProgramu);

@@ -21,15 +21,15 @@ void Zmieniony(Edytor& e) {
 
 // Writes the records whose node is above 0; no record left deletes the file.
 template <class T, class Wezel>
-bool Zapisz(PlikZadania& plik, const std::vector<T>& lista, Wezel wezel) {
+bool Zapisz(const Edytor& e, PlikZadania& plik, const std::vector<T>& lista, Wezel wezel) {
   std::vector<T> zostaja;
   for (const T& r : lista)
     if (wezel(r) > 0) zostaja.push_back(r);
   if (zostaja.empty()) {
-    if (plik.Istnieje()) ZapisUdany(plik, plik.Usun());
+    if (plik.Istnieje()) ZapisUdany(e, plik, plik.Usun());
     return false;
   }
-  ZapisUdany(plik, plik.ZapiszWszystkie(zostaja));
+  ZapisUdany(e, plik, plik.ZapiszWszystkie(zostaja));
   return true;
 }
 
@@ -138,7 +138,7 @@ void UsunWszystkieZwolnienia(Edytor& e) {
   StanWiezow& s = e.Podpory.Wiezy;
   s.ZwolnieniaStopni.clear();
   s.ZwolnieniaWczytane = false;
-  if (e.zadanie.Pliki.WIE.Istnieje()) ZapisUdany(e.zadanie.Pliki.WIE, e.zadanie.Pliki.WIE.Usun());
+  if (e.zadanie.Pliki.WIE.Istnieje()) ZapisUdany(e, e.zadanie.Pliki.WIE, e.zadanie.Pliki.WIE.Usun());
   Zmieniony(e);
 }
 
@@ -146,7 +146,7 @@ void UsunWszystkieZaleznosci(Edytor& e) {
   StanWiezow& s = e.Podpory.Wiezy;
   s.ZaleznosciWezlow.clear();
   s.ZaleznosciWczytane = false;
-  if (e.zadanie.Pliki.ZAL.Istnieje()) ZapisUdany(e.zadanie.Pliki.ZAL, e.zadanie.Pliki.ZAL.Usun());
+  if (e.zadanie.Pliki.ZAL.Istnieje()) ZapisUdany(e, e.zadanie.Pliki.ZAL, e.zadanie.Pliki.ZAL.Usun());
   Zmieniony(e);
 }
 
@@ -270,7 +270,7 @@ bool ZadajSymetrie(Edytor& e, const std::vector<std::int32_t>& wezly, const std:
         (katY ? it->KatY : it->KatZ) = static_cast<float>(kat);
       }
     }
-    ZapisUdany(pl.KIW, pl.KIW.ZapiszWszystkie(e.UkladyWezlowZadania));
+    ZapisUdany(e, pl.KIW, pl.KIW.ZapiszWszystkie(e.UkladyWezlowZadania));
   }
   e.Naglowek().LiczbaOpisowZwolnien = numer;
   Zmieniony(e);
@@ -376,12 +376,12 @@ bool ZapiszWiezy(Edytor& e) {
   StanWiezow& s = e.Podpory.Wiezy;
   PlikiZadania& pl = e.Pliki();
   if (s.ZwolnieniaWczytane) {
-    Zapisz(pl.WIE, s.ZwolnieniaStopni, [](const TZwolnienieStopni& r) { return r.Wezel; });
+    Zapisz(e, pl.WIE, s.ZwolnieniaStopni, [](const TZwolnienieStopni& r) { return r.Wezel; });
     s.ZwolnieniaStopni.clear();
     s.ZwolnieniaWczytane = false;
   }
   if (s.ZaleznosciWczytane) {
-    Zapisz(pl.ZAL, s.ZaleznosciWezlow, [](const TZaleznoscWezlow& z) { return z.WezelA; });
+    Zapisz(e, pl.ZAL, s.ZaleznosciWezlow, [](const TZaleznoscWezlow& z) { return z.WezelA; });
     s.ZaleznosciWezlow.clear();
     s.ZaleznosciWczytane = false;
   }

@@ -16,7 +16,7 @@ std::vector<double> MnoznikiMaterialow(Edytor& e, std::int32_t schemat) {
   std::vector<TZmianaMaterialuWSchemacie> zmm;
   CzytajRekordy(pl.ZMM, zmm);
   if (zmm.empty()) {
-    ZapisUdany(pl.ZMM, pl.ZMM.Usun());
+    ZapisUdany(e, pl.ZMM, pl.ZMM.Usun());
     return m;
   }
   for (const auto& r : zmm)
@@ -34,9 +34,9 @@ void ZapiszMnoznikiMaterialow(Edytor& e, std::int32_t schemat, const std::vector
   for (std::size_t k = 0; k < mnozniki.size(); ++k)
     if (mnozniki[k] != 1.0) nowe.push_back({schemat, static_cast<std::int32_t>(k + 1), mnozniki[k]});
   if (nowe.empty()) {
-    if (pl.ZMM.Istnieje()) ZapisUdany(pl.ZMM, pl.ZMM.Usun());
+    if (pl.ZMM.Istnieje()) ZapisUdany(e, pl.ZMM, pl.ZMM.Usun());
   } else {
-    ZapisUdany(pl.ZMM, pl.ZMM.ZapiszWszystkie(nowe));
+    ZapisUdany(e, pl.ZMM, pl.ZMM.ZapiszWszystkie(nowe));
   }
   e.Naglowek().ModelZmieniony = 1;
 }

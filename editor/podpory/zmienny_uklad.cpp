@@ -24,8 +24,8 @@ std::vector<T> Rekordy(const PlikZadania& p) {
 
 // Writes the records, or deletes the file when there are none.
 template <class T>
-bool Zapisz(const PlikZadania& p, const std::vector<T>& v) {
-  return ZapisUdany(p, ZapiszLubUsun(p, v));
+bool Zapisz(const Edytor& e, const PlikZadania& p, const std::vector<T>& v) {
+  return ZapisUdany(e, p, ZapiszLubUsun(p, v));
 }
 
 void Zmieniony(Edytor& e) {
@@ -78,7 +78,7 @@ bool UsunZbedneWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const S
         }
         zmp.push_back(r);
       }
-    const bool ok = Zapisz(e.Pliki().ZMP, zmp);
+    const bool ok = Zapisz(e, e.Pliki().ZMP, zmp);
     ZakonczObciazenia(e);
     return ok;
   }
@@ -121,26 +121,26 @@ bool ZapiszZmianyPodpor(Edytor& e) {
     std::copy(z.begin() + w * 6, z.begin() + w * 6 + 6, r.Skladowe);
     zmp.push_back(r);
   }
-  return Zapisz(e.Pliki().ZMP, zmp);
+  return Zapisz(e, e.Pliki().ZMP, zmp);
 }
 
 bool StalyUkladPodpor(Edytor& e) {
-  if (!KomunikatEdytora("PYTANIE", "Usunąć zmienny układ podpór?", "W całym zadaniu", "Tak", "Nie")) return false;
+  if (!KomunikatEdytora(e, "PYTANIE", "Usunąć zmienny układ podpór?", "W całym zadaniu", "Tak", "Nie")) return false;
   e.Obciazenia.ZmianyPodporSchematu.clear();
   const PlikZadania& p = e.Pliki().ZMP;
-  ZapisUdany(p, p.Usun());
+  ZapisUdany(e, p, p.Usun());
   Zmieniony(e);
   return true;
 }
 
 bool WszystkiePodporySchematu(Edytor& e) {
-  if (!KomunikatEdytora("PYTANIE", "Usunąć zmienny układ podpór?", "Tylko w tym schemacie", "Tak", "Nie"))
+  if (!KomunikatEdytora(e, "PYTANIE", "Usunąć zmienny układ podpór?", "Tylko w tym schemacie", "Tak", "Nie"))
     return false;
   e.Obciazenia.ZmianyPodporSchematu.clear();
   std::vector<TZmianaPodporWSchemacie> zmp;
   for (const TZmianaPodporWSchemacie& r : Rekordy<TZmianaPodporWSchemacie>(e.Pliki().ZMP))
     if (r.Schemat != e.AktualnySchemat) zmp.push_back(r);
-  Zapisz(e.Pliki().ZMP, zmp);
+  Zapisz(e, e.Pliki().ZMP, zmp);
   Zmieniony(e);
   return true;
 }
@@ -156,7 +156,7 @@ bool UsunPodlozeWSchemacie(Edytor& e, const std::vector<std::int32_t>& elementy,
     for (std::int32_t c : schematy)
       for (std::int32_t el : elementy)
         if (el >= 1 && el <= rozmiar) zmg.push_back(TZmianaWSchemacie{el, c});
-    const bool ok = Zapisz(e.Pliki().ZMG, zmg);
+    const bool ok = Zapisz(e, e.Pliki().ZMG, zmg);
     ZakonczObciazenia(e);
     return ok;
   }
@@ -182,26 +182,26 @@ bool ZapiszZmiennyUkladPodloza(Edytor& e) {
   const std::vector<std::uint8_t>& f = e.Obciazenia.ZmienionePodloze;
   for (std::size_t i = 0; i < f.size(); ++i)
     if (f[i]) zmg.push_back(TZmianaWSchemacie{static_cast<std::int32_t>(i + 1), biezacy});
-  return Zapisz(e.Pliki().ZMG, zmg);
+  return Zapisz(e, e.Pliki().ZMG, zmg);
 }
 
 bool PrzywrocPodlozeSchematu(Edytor& e) {
-  if (!KomunikatEdytora("PYTANIE", "Usunąć zmienny układ podłoża?", "Tylko w tym schemacie", "Tak", "Nie"))
+  if (!KomunikatEdytora(e, "PYTANIE", "Usunąć zmienny układ podłoża?", "Tylko w tym schemacie", "Tak", "Nie"))
     return false;
   e.Obciazenia.ZmienionePodloze.clear();
   std::vector<TZmianaWSchemacie> zmg;
   for (const TZmianaWSchemacie& r : Rekordy<TZmianaWSchemacie>(e.Pliki().ZMG))
     if (r.Schemat != e.AktualnySchemat) zmg.push_back(r);
-  Zapisz(e.Pliki().ZMG, zmg);
+  Zapisz(e, e.Pliki().ZMG, zmg);
   Zmieniony(e);
   return true;
 }
 
 bool UsunZmiennyUkladPodloza(Edytor& e) {
-  if (!KomunikatEdytora("PYTANIE", "Usunąć zmienny układ podłoża?", "W całym zadaniu", "Tak", "Nie")) return false;
+  if (!KomunikatEdytora(e, "PYTANIE", "Usunąć zmienny układ podłoża?", "W całym zadaniu", "Tak", "Nie")) return false;
   e.Obciazenia.ZmienionePodloze.clear();
   const PlikZadania& p = e.Pliki().ZMG;
-  ZapisUdany(p, p.Usun());
+  ZapisUdany(e, p, p.Usun());
   Zmieniony(e);
   return true;
 }

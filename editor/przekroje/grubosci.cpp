@@ -38,7 +38,7 @@ void ZapiszPlaskieIKrok(Edytor& e) {
 
 bool Zapisz(Edytor& e, const std::vector<TGrubosc>& g) {
   const PlikZadania& gru = e.Pliki().GRU;
-  if (!ZapisUdany(gru, gru.ZapiszWszystkie(g))) return false;
+  if (!ZapisUdany(e, gru, gru.ZapiszWszystkie(g))) return false;
   e.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
   return true;
 }
@@ -46,7 +46,7 @@ bool Zapisz(Edytor& e, const std::vector<TGrubosc>& g) {
 std::vector<TGruboscZebrowana> CzytajZebrowane(Edytor& e) {
   std::vector<TGruboscZebrowana> z;
   const PlikZadania& grw = e.Pliki().GRW;
-  if (grw.Istnieje() && !OdczytUdany(grw, grw.CzytajWszystkie(z))) z.clear();
+  if (grw.Istnieje() && !OdczytUdany(e, grw, grw.CzytajWszystkie(z))) z.clear();
   return z;
 }
 
@@ -59,9 +59,9 @@ TGruboscZebrowana NowaZebrowana(const TGrubosc& g) {
   return z;
 }
 
-bool Pelne(std::size_t liczba) {
+bool Pelne(const Edytor& e, std::size_t liczba) {
   if (static_cast<std::int32_t>(liczba) < NajwiecejGrubosci) return false;
-  KomunikatEdytora("UWAGA", "Model ma już 255 grubości", "Zadaj jedną z istniejących");
+  KomunikatEdytora(e, "UWAGA", "Model ma już 255 grubości", "Zadaj jedną z istniejących");
   return true;
 }
 
@@ -76,7 +76,7 @@ bool CzytajGrubosci(Edytor& e, std::vector<TGrubosc>& g) {
   g.clear();
   const PlikZadania& gru = e.Pliki().GRU;
   if (!gru.Istnieje()) return true;
-  if (!OdczytUdany(gru, gru.CzytajWszystkie(g))) {
+  if (!OdczytUdany(e, gru, gru.CzytajWszystkie(g))) {
     g.clear();
     return false;
   }
@@ -92,7 +92,7 @@ bool ZnajdzLubDopiszGrubosc(Edytor& e) {
       s.NumerGrubosci = static_cast<std::int32_t>(i + 1);
       return true;
     }
-  if (Pelne(g.size())) return false;
+  if (Pelne(e, g.size())) return false;
   g.push_back(s.AktualnaGrubosc);
   if (!Zapisz(e, g)) return false;
   s.NumerGrubosci = e.LiczbaGrubosci;
@@ -104,7 +104,7 @@ std::int32_t ZmienGrubosci(Edytor& e, double t) {
   if (!CzytajGrubosci(e, g)) return 0;
   for (std::size_t i = 0; i < g.size(); ++i)
     if (std::fabs(g[i].h - t) <= 0.001) return static_cast<std::int32_t>(i + 1);
-  if (Pelne(g.size())) return 0;
+  if (Pelne(e, g.size())) return 0;
   TGrubosc nowa{};
   nowa.h = t;
   g.push_back(nowa);
@@ -130,7 +130,7 @@ std::vector<TGrubosc> PrzygotujGrubosci(Edytor& e) {
     if (h.RodzajPlyty == 1) {
       TGruboscZebrowana z = s.AktualnaGruboscZebrowana;
       z.Grupa = 1;
-      ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
+      ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
     }
     for (TElementPlaski& el : e.ElementyPlaskie) el.Grubosc = 1;
     zmiana = true;
@@ -207,10 +207,10 @@ void PrzenumerujGrubosci(Edytor& e) {
   }
   const PlikZadania& blp = e.Pliki().BLP;
   std::vector<TBelkaWPlycie> belki;
-  if (blp.Istnieje() && OdczytUdany(blp, blp.CzytajWszystkie(belki))) {
+  if (blp.Istnieje() && OdczytUdany(e, blp, blp.CzytajWszystkie(belki))) {
     for (TBelkaWPlycie& b : belki)
       b.Grubosc = b.Grubosc >= 1 && b.Grubosc <= static_cast<std::int32_t>(n) ? nowy[b.Grubosc] : 0;
-    ZapisUdany(blp, blp.ZapiszWszystkie(belki));
+    ZapisUdany(e, blp, blp.ZapiszWszystkie(belki));
   }
   if (e.Pliki().GRW.Istnieje()) {
     const std::vector<TGruboscZebrowana> z = CzytajZebrowane(e);
@@ -220,7 +220,7 @@ void PrzenumerujGrubosci(Edytor& e) {
         zz.push_back(z[k - 1]);
         zz.back().Grupa = nowy[k];
       }
-    ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(zz));
+    ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(zz));
   }
   Zapisz(e, zostaja);
 }
@@ -252,13 +252,13 @@ void JednaGrubosc(Edytor& e) {
   if (rodzaj == 1) {
     TGruboscZebrowana z = s.AktualnaGruboscZebrowana;
     z.Grupa = 1;
-    ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
+    ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
   }
   for (TElementPlaski& el : e.ElementyPlaskie) {
     el.Grubosc = 1;
     WyczyscBelke(el);
   }
-  if (e.Pliki().BLP.Istnieje()) ZapisUdany(e.Pliki().BLP, e.Pliki().BLP.Usun());
+  if (e.Pliki().BLP.Istnieje()) ZapisUdany(e, e.Pliki().BLP, e.Pliki().BLP.Usun());
   s.NumerGrubosci = 0;
   ZapiszPlaskieIKrok(e);
 }
@@ -277,7 +277,7 @@ bool ZapiszGrubosc(Edytor& e, std::int32_t n) {
     while (i < z.size() && (z[i].Grupa != 0 ? z[i].Grupa : static_cast<std::int32_t>(i + 1)) != n) ++i;
     if (i < z.size()) z[i] = r;
     else z.push_back(r);
-    ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
+    ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
   }
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
@@ -292,7 +292,7 @@ bool ZapiszGruboscOrtotropowa(Edytor& e) {
   std::size_t i = 0;
   while (i < g.size() && !(g[i].T == a.T && g[i].Y == a.Y && g[i].C == a.C)) ++i;
   if (i == g.size()) {
-    if (Pelne(g.size())) return false;
+    if (Pelne(e, g.size())) return false;
     g.push_back(a);
     if (!Zapisz(e, g)) return false;
   }
@@ -307,7 +307,7 @@ bool ZapiszGruboscOrtotropowa(Edytor& e) {
   }
   if (static_cast<std::int32_t>(z.size()) >= s.NumerGrubosci) z[s.NumerGrubosci - 1] = r;
   else z.push_back(r);
-  return ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
+  return ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
 }
 
 TGruboscZebrowana GruboscZebrowanaGrupy(Edytor& e, std::int32_t n) {
@@ -346,7 +346,7 @@ bool ZadajGruboscZmienna(Edytor& e, const TPunkt3& I, const TPunkt3& J, const TP
   const int sposob = z.Sposob == 0 ? 1 : z.Sposob;
   TMacierz3 osie{};
   if ((sposob == 3 || sposob == 4) && !NormalnaTrojkata(I, J, K, osie)) {
-    KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "");
+    KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "");
     return false;
   }
   std::vector<TGrubosc> g;
@@ -381,17 +381,20 @@ bool ZadajGruboscZmienna(Edytor& e, const TPunkt3& I, const TPunkt3& J, const TP
       wartosci.push_back({n, z.P + (z.K - z.P) * b / D});
     }
   } else if (sposob == 4) {
-    // The reference plane I, J, K: P on the line I–J, K at the point K, in
-    // between by the distance from the line within the plane; every picked
-    // element is measured by its centre projected onto the plane, and those
-    // beyond the line or beyond K keep their thickness.
-    const TPunkt3 ik{K.x - I.x, K.y - I.y, K.z - I.z};
-    const double D = Iloczyn(ik, osie, 1);
+    // The reference plane I, J, K measures the elements by the distance of
+    // their centres from it; no thickness follows from that distance, so
+    // an element on the positive side of the plane stops the command with
+    // a warning and the elements as the file holds them, and a model wholly
+    // on the plane or behind it only gets the levels written. The picked
+    // set of this way is every shown element.
     for (std::int32_t n : wybrane) {
       const TPunkt3 c = SrodekPlaskiego(e, e.ElementyPlaskie[n - 1]);
-      const double b = Iloczyn(TPunkt3{c.x - I.x, c.y - I.y, c.z - I.z}, osie, 1);
-      if (b < 0 || b > D) continue;
-      wartosci.push_back({n, z.P + (z.K - z.P) * b / D});
+      if (Iloczyn(TPunkt3{c.x - I.x, c.y - I.y, c.z - I.z}, osie, 2) > 0) {
+        KomunikatEdytora(e, "UWAGA", "Za dużo grubości", "Zwiększ rozdzielczość");
+        std::vector<TElementPlaski> el;
+        if (e.Pliki().PLY.CzytajWszystkie(el) == StanPliku::Ok) e.ElementyPlaskie = std::move(el);
+        return true;
+      }
     }
   } else {
     std::vector<double> d(wybrane.size(), 0);
@@ -426,7 +429,7 @@ bool ZadajGruboscZmienna(Edytor& e, const TPunkt3& I, const TPunkt3& J, const TP
     przydzial.push_back({n, j});
   }
   // One byte holds the group of an element.
-  if (poziomy.size() > static_cast<std::size_t>(NajwiecejGrubosci) && Pelne(poziomy.size())) return false;
+  if (poziomy.size() > static_cast<std::size_t>(NajwiecejGrubosci) && Pelne(e, poziomy.size())) return false;
   if (e.NumerKroku == 0) ZapamietajKrok(e);
   std::vector<TGrubosc> nowe(poziomy.size());
   for (std::size_t k = 0; k < poziomy.size(); ++k) nowe[k].h = poziomy[k];

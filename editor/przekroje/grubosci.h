@@ -89,9 +89,10 @@ TGruboscZebrowana GruboscZebrowanaGrupy(Edytor& e, std::int32_t n);
 // within I→J along the line, between the line and K across it and within the
 // pick tolerance of the plane gets P + (K − P)·b/D, b its distance from the
 // line and D that of K; the others keep theirs. Way 4 (reference plane):
-// every picked element by its centre projected onto the plane of I, J, K,
-// P + (K − P)·b/D between the line I–J and K, the others keep theirs.
-// Existing groups within the
+// no element gets a thickness; an element centre on the positive side of
+// the plane of I, J, K gives "Za dużo grubości" / "Zwiększ rozdzielczość",
+// the elements are read back from .PLY and nothing is written (true: the
+// pick is over). Existing groups within the
 // zero threshold are reused. .GRU is rewritten with the plain levels, the
 // elements and the header written, an undo step stored. False, with nothing
 // written, for an empty pick, collinear I, J, K ("Trzy węzły na prostej")

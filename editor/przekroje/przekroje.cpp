@@ -58,9 +58,9 @@ bool ZapiszPrzekroj(Edytor& e, const TPrzekroj& p) {
   e.Naglowek().ModelZmieniony = 1;
   const std::int32_t s = Liczba(e);
   if (s == 0) {
-    if (!ZapisUdany(prz, prz.ZapiszWszystkie(std::vector<TPrzekroj>{p}))) return false;
+    if (!ZapisUdany(e, prz, prz.ZapiszWszystkie(std::vector<TPrzekroj>{p}))) return false;
   } else if (e.NumerPrzekroju > 0 && e.NumerPrzekroju <= s + 1 && (s == 1 || PrzekrojZmieniony(e, p))) {
-    if (!ZapisUdany(prz, prz.Zapisz(e.NumerPrzekroju - 1, p))) return false;
+    if (!ZapisUdany(e, prz, prz.Zapisz(e.NumerPrzekroju - 1, p))) return false;
   }
   e.LiczbaPrzekrojow = Liczba(e);
   e.Przekroje.BiezacyPrzekroj = p;
@@ -74,7 +74,7 @@ bool CzytajPrzekroje(Edytor& e, std::vector<TPrzekroj>& p) {
   if (!prz.Istnieje()) return true;
   const StanPliku s = prz.CzytajWszystkie(p);
   if (s == StanPliku::Ok) return true;
-  KomunikatEdytora("BŁĄD", "Błędy w opisie przekrojów", "", "OK");
+  KomunikatEdytora(e, "BŁĄD", "Błędy w opisie przekrojów", "", "OK");
   return false;
 }
 
@@ -131,12 +131,12 @@ TPrzekroj RekordZOpisu(const TRekordPrzekrojuPlik& opis) {
   return p;
 }
 
-bool ZapiszNazweWOpisie(const std::string& plik, const std::string& nazwa) {
+bool ZapiszNazweWOpisie(const Edytor& e, const std::string& plik, const std::string& nazwa) {
   const PlikZadania opis(plik, sizeof(TRekordPrzekrojuPlik));
   std::vector<TRekordPrzekrojuPlik> rekordy;
   if (opis.CzytajWszystkie(rekordy) != StanPliku::Ok) return false;
   for (TRekordPrzekrojuPlik& r : rekordy) r.Parametry.Opis.Ustaw(nazwa);
-  return ZapisUdany(opis, opis.ZapiszWszystkie(rekordy));
+  return ZapisUdany(e, opis, opis.ZapiszWszystkie(rekordy));
 }
 
 bool ZapiszParametryPrzekroju(Edytor& e, std::int32_t n, const TPrzekroj& istniejacy, const WartosciPrzekroju& w) {
@@ -148,7 +148,7 @@ bool ZapiszParametryPrzekroju(Edytor& e, std::int32_t n, const TPrzekroj& istnie
   // whole is left as it is.
   const std::string plik = PlikOpisu(e, n);
   if (istniejacy.MaZarys == 1 && PlikZadania(plik, sizeof(TRekordPrzekrojuPlik)).Istnieje())
-    static_cast<void>(ZapiszNazweWOpisie(plik, p.Nazwa.Tekst()));
+    static_cast<void>(ZapiszNazweWOpisie(e, plik, p.Nazwa.Tekst()));
   return ZapiszPrzekroj(e, p);
 }
 
@@ -163,16 +163,16 @@ bool PrzekrojZBazy(Edytor& e, const std::string& plikPrm) {
   const PlikZadania baza(plikPrm, sizeof(TRekordPrzekrojuPlik));
   std::vector<TRekordPrzekrojuPlik> rekordy;
   if (!baza.Istnieje() || baza.CzytajWszystkie(rekordy) != StanPliku::Ok || rekordy.empty()) {
-    KomunikatEdytora("BŁĄD", "To nie jest plik z opisem przekroju", "", "OK");
+    KomunikatEdytora(e, "BŁĄD", "To nie jest plik z opisem przekroju", "", "OK");
     return false;
   }
   const std::int32_t n = Liczba(e) + 1;
   if (n > NajwiecejPrzekrojow) {
-    KomunikatEdytora("UWAGA", "Model ma już 255 przekrojów", "Zadaj jeden z istniejących", "OK");
+    KomunikatEdytora(e, "UWAGA", "Model ma już 255 przekrojów", "Zadaj jeden z istniejących", "OK");
     return false;
   }
   const PlikZadania opis(PlikOpisu(e, n), sizeof(TRekordPrzekrojuPlik));
-  if (!ZapisUdany(opis, opis.ZapiszWszystkie(rekordy))) return false;
+  if (!ZapisUdany(e, opis, opis.ZapiszWszystkie(rekordy))) return false;
   e.NumerPrzekroju = n;
   return UtworzRekordPrzekroju(e, true);
 }
@@ -385,8 +385,8 @@ void UsunZbednePrzekroje(Edytor& e) {
     if (b.Przekroj2 >= 1 && b.Przekroj2 <= n) b.Przekroj2 = nowy[b.Przekroj2];
   }
   const PlikZadania& prz = e.Pliki().PRZ;
-  if (zostaja.empty()) ZapisUdany(prz, prz.Usun());
-  else ZapisUdany(prz, prz.ZapiszWszystkie(zostaja));
+  if (zostaja.empty()) ZapisUdany(e, prz, prz.Usun());
+  else ZapisUdany(e, prz, prz.ZapiszWszystkie(zostaja));
   e.LiczbaPrzekrojow = static_cast<std::int32_t>(zostaja.size());
 }
 
@@ -407,11 +407,11 @@ void UsunWszystkiePrzekroje(Edytor& e) {
     std::error_code ec;
     fs::remove(PlikOpisu(e, k), ec);
   }
-  ZapisUdany(e.Pliki().PRZ, e.Pliki().PRZ.Usun());
+  ZapisUdany(e, e.Pliki().PRZ, e.Pliki().PRZ.Usun());
   e.LiczbaPrzekrojow = 0;
   if (bezKIE) {
     e.WektoryKIE.clear();
-    ZapisUdany(e.Pliki().KIE, e.Pliki().KIE.Usun());
+    ZapisUdany(e, e.Pliki().KIE, e.Pliki().KIE.Usun());
   }
 }
 
@@ -422,7 +422,7 @@ bool ZamienPrzekroj(Edytor& e, std::int32_t z, std::int32_t na, bool usunZbedne)
       na > static_cast<std::int32_t>(p.size()))
     return false;
   if (p[na - 1].Zmienny) {
-    KomunikatEdytora("UWAGA", "Nie zmieniono przekrojów", "Wybrano zmienny", "OK");
+    KomunikatEdytora(e, "UWAGA", "Nie zmieniono przekrojów", "Wybrano zmienny", "OK");
     return false;
   }
   if (e.NumerKroku == 0) ZapamietajKrok(e);
@@ -461,7 +461,7 @@ bool ObliczPrzekroj(Edytor& e, bool nowy, std::int32_t material, bool& anulowano
   anulowano = false;
   if (nowy) e.NumerPrzekroju = Liczba(e) + 1;
   if (e.NumerPrzekroju > NajwiecejPrzekrojow) {
-    KomunikatEdytora("UWAGA", "Model ma już 255 przekrojów", "Zadaj jeden z istniejących", "OK");
+    KomunikatEdytora(e, "UWAGA", "Model ma już 255 przekrojów", "Zadaj jeden z istniejących", "OK");
     e.NumerPrzekroju = 0;
     anulowano = true;
     return false;
@@ -471,7 +471,7 @@ bool ObliczPrzekroj(Edytor& e, bool nowy, std::int32_t material, bool& anulowano
                                                                     : e.Obliczenia.FolderProgramu;
   const std::string program = platform::Shell::resolveProgram(folderProgramow + "/Sekvio6.exe");
   if (program.empty()) {
-    KomunikatEdytora("UWAGA", "Nie ma programu Sekvio", "Nie można obliczyć przekroju", "OK");
+    KomunikatEdytora(e, "UWAGA", "Nie ma programu Sekvio", "Nie można obliczyć przekroju", "OK");
     e.NumerPrzekroju = 0;
     anulowano = true;
     return false;
@@ -480,7 +480,7 @@ bool ObliczPrzekroj(Edytor& e, bool nowy, std::int32_t material, bool& anulowano
   const std::string skv = folder + "/" + NazwaPlikuSKV;
   if (platform::FileExists(skv)) platform::RemoveFile(skv);
   if (platform::FileExists(skv)) {
-    KomunikatEdytora("UWAGA", "Nie mogę uruchomić Sekvioa", "Usuń plik SKV", "OK");
+    KomunikatEdytora(e, "UWAGA", "Nie mogę uruchomić Sekvioa", "Usuń plik SKV", "OK");
     e.NumerPrzekroju = 0;
     return false;
   }

@@ -59,7 +59,7 @@ bool ZapiszParametryPrzekroju(Edytor& e, std::int32_t n, const TPrzekroj& istnie
 // most 20 characters, the file's field) at the start of its property
 // block; all other bytes stay. False when the file cannot be read whole or
 // written.
-bool ZapiszNazweWOpisie(const std::string& plik, const std::string& nazwa);
+bool ZapiszNazweWOpisie(const Edytor& e, const std::string& plik, const std::string& nazwa);
 
 // The record of a section description (its header record).
 TPrzekroj RekordZOpisu(const TRekordPrzekrojuPlik& opis);

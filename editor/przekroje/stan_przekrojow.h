@@ -21,6 +21,14 @@ struct ParametryGruboscZmiennej {
   std::uint8_t Sposob = 1;
 };
 
+// The taper of the section whose outline was read last: the depth's change
+// in mm per m (0 for a constant section) and whether the width grows with
+// it (the description's codes 4, 2 and 0 or 2).
+struct ZbieznoscZarysu {
+  double Zbieznosc = 0;
+  bool Szerokosc = false;
+};
+
 struct StanPrzekrojow {
   // Thicknesses: the record the commands fill before a dialog and read back
   // after it, the orthotropic second record, the number being assigned,
@@ -63,6 +71,25 @@ struct StanPrzekrojow {
   double WzrostZarysu = 0;
   // The bars of the section being shown (PretyPrzekroju).
   std::vector<std::int32_t> PretyPrzekroju;
+  // The sketch's section displays: the thickness read-outs, the thickness
+  // group under review (0: none) and whether the groups are walked one by
+  // one, the timber members, their length read-outs and the section
+  // read-outs.
+  bool OdczytyGrubosci = false;
+  std::int32_t PokazanaGrupa = 0;
+  bool PokazPoKolei = false;
+  bool CzlonyDrewna = false;
+  bool OdczytyDlugosciDrewna = false;
+  bool OdczytyPrzekrojow = true;
+  // The section list window is open (its numbers are drawn on the bars),
+  // and the last state of "M" of the section dialog: all values (down) or
+  // the outline alone.
+  bool ListaOtwarta = false;
+  bool PelnyZakresPrzekroju = true;
+  // The outlines on the bars: whether the last bar drawn with its section
+  // outline turns it, and the taper of the outline read last.
+  bool OstatniObrocony = false;
+  ZbieznoscZarysu Zbieznosc;
 };
 
 }  // namespace qd6::edytor

@@ -65,7 +65,7 @@ bool GenerujWalec(Edytor& e, const TParametryBryly& p, const std::vector<TPunktP
   if (p.Lupina) return GenerujLupine(e, p);
   const std::int32_t Nh = p.PodzialWysokosci, Nc = p.PodzialObwodu;
   if (Nc < 1 || (!p.Pobocznica && Nh < 1) || (p.Pobocznica && profil.size() < 2))
-    return BladSiatki("Podział nie może być zerowy");
+    return BladSiatki(e, "Podział nie może być zerowy");
   std::vector<PunktPoludnika> poludnik;
   if (p.Pobocznica) {
     for (const TPunktProfilu& q : profil) poludnik.push_back({q.Promien, q.Wysokosc});
@@ -75,7 +75,7 @@ bool GenerujWalec(Edytor& e, const TParametryBryly& p, const std::vector<TPunktP
     for (std::int32_t i = 0; i <= Nh; ++i) poludnik.push_back({p.Promien, i * p.Wysokosc / Nh});
   }
   const auto wiersze = static_cast<std::int64_t>(poludnik.size());
-  if ((wiersze - 1) * Nc > LimitElementowSiatki) return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+  if ((wiersze - 1) * Nc > LimitElementowSiatki) return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
 
   // A tenth of the smaller step, so that no two nodes of the surface are
   // taken for one; a negative height steps down the axis as far.
@@ -143,9 +143,9 @@ bool GenerujKule(Edytor& e, const TParametryBryly& p) {
   const double R = p.Promien, H = p.Wysokosc, pi = std::numbers::pi;
   const bool kula = p.Kula, polkula = p.Polkula, kopula = p.Kopula, warstwa = p.Warstwa, dennica = p.Dennica;
   if (!(kula || polkula || kopula || warstwa || dennica)) return false;
-  if (!(R > 0) || ((kopula || warstwa || dennica) && !(H > 0))) return BladSiatki("Wymiar obszaru musi być dodatni");
+  if (!(R > 0) || ((kopula || warstwa || dennica) && !(H > 0))) return BladSiatki(e, "Wymiar obszaru musi być dodatni");
   const bool staly = p.StalyPodzial && (kula || polkula || kopula);
-  if (Nc < 1 || (!(staly && !kopula) && Nh < 1)) return BladSiatki("Podział nie może być zerowy");
+  if (Nc < 1 || (!(staly && !kopula) && Nh < 1)) return BladSiatki(e, "Podział nie może być zerowy");
   std::int32_t L = Nc;
   if (p.Kat == 180) L /= 2;
   if (p.Kat == 360) L /= 4;
@@ -156,7 +156,7 @@ bool GenerujKule(Edytor& e, const TParametryBryly& p) {
                             : staly ? static_cast<double>(kopula ? Nh : L) * L
                                     : static_cast<double>(Nh) * 256;
   if ((warstwa ? naCwiartke : cwiartki * naCwiartke) > static_cast<double>(LimitElementowSiatki))
-    return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+    return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
 
   // The sphere's radius, the half-angle of the surface from the pole and
   // the depth of the base plane below the centre.

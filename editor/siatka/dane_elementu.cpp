@@ -30,7 +30,7 @@ void PowielRekordy(Edytor& e, std::int32_t element, const std::vector<std::int32
       wynik.back().Element = n;
     }
   }
-  if (jest) ZapisUdany(plik, plik.ZapiszWszystkie(wynik));
+  if (jest) ZapisUdany(e, plik, plik.ZapiszWszystkie(wynik));
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void KopiujDaneElementu(Edytor& e, std::int32_t element, const std::vector<std::
         lista.push_back(wzor);
         lista.back().Element = n;
       }
-      ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(lista));
+      ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(lista));
       break;
     }
   }

@@ -48,9 +48,9 @@ bool SiatkaElipsy(Edytor& e) {
   StanObszarow& o = e.Obszary;
   TNaglowekZadania& h = e.Naglowek();
   const double ax = o.PolosX, ay = o.PolosY, kat = o.Kolo.Kat;
-  if (!(ax > 0) || !(ay > 0) || !std::isfinite(ax) || !std::isfinite(ay)) return BladSiatki("Półoś elipsy musi być dodatnia");
-  if (kat != 90 && kat != 180 && kat != 360) return BladSiatki("Kąt elipsy: 90°, 180° albo 360°");
-  if (!(h.OczkoX > 0) || !(h.OczkoY > 0)) return BladSiatki("Krok siatki musi być dodatni");
+  if (!(ax > 0) || !(ay > 0) || !std::isfinite(ax) || !std::isfinite(ay)) return BladSiatki(e, "Półoś elipsy musi być dodatnia");
+  if (kat != 90 && kat != 180 && kat != 360) return BladSiatki(e, "Kąt elipsy: 90°, 180° albo 360°");
+  if (!(h.OczkoX > 0) || !(h.OczkoY > 0)) return BladSiatki(e, "Krok siatki musi być dodatni");
   const double hx = h.OczkoX, hy = h.OczkoY;
   if (ax == ay) {
     // Equal semi-axes make a circle: the square-core circle at the cell.
@@ -61,18 +61,18 @@ bool SiatkaElipsy(Edytor& e) {
   }
   const double A = std::max(ax, ay), B = std::min(ax, ay);
   // The boundary is offset inwards by a vertical cell.
-  if (B <= hy) return BladSiatki("Za duży krok siatki", "dla tej elipsy");
+  if (B <= hy) return BladSiatki(e, "Za duży krok siatki", "dla tej elipsy");
   double R = 0, r = 0;
-  if (!PromienDuzegoLuku(A, B, R, r)) return BladSiatki("Nie można wyznaczyć łuków elipsy");
-  if (r <= hy) return BladSiatki("Za duży krok siatki", "dla tej elipsy");
+  if (!PromienDuzegoLuku(A, B, R, r)) return BladSiatki(e, "Nie można wyznaczyć łuków elipsy");
+  if (r <= hy) return BladSiatki(e, "Za duży krok siatki", "dla tej elipsy");
   const double alfa = std::acos((R - B) / (R - r)), beta = pi / 2 - alfa;
   const int nL = static_cast<int>(std::trunc(R * alfa / hx)) + 1;
   const int nS = std::max(3, static_cast<int>(std::trunc(r * beta / hy)) + 1);
   const int s = static_cast<int>(std::trunc((r / 2) / hy)) + nS;
   const int nb = nL + nS + 1;  // boundary nodes of the quarter
-  if (nb - 1 - s < 1 || s < 2) return BladSiatki("Za duży krok siatki", "dla tej elipsy");
+  if (nb - 1 - s < 1 || s < 2) return BladSiatki(e, "Za duży krok siatki", "dla tej elipsy");
   if (static_cast<double>(nb) * nb * (kat / 90) > static_cast<double>(LimitElementowSiatki))
-    return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+    return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
 
   // Model replaced by the quarter's nodes: the centre, the boundary and the
   // boundary offset inwards by the vertical cell.

@@ -118,7 +118,7 @@ bool GenerujJezdnie(Edytor& e, TParametryJezdni& p, const std::vector<TPunkt3>& 
   if (!SiatkaJezdniNaPunktach(p, punkty, s)) return false;
   const std::int32_t d = p.Podzial;
   if (static_cast<double>(s.rzedy.size() - 1) * d > static_cast<double>(LimitElementowSiatki))
-    return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+    return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
   std::vector<std::vector<std::int32_t>> wezly;
   for (const auto& rzad : s.rzedy) {
     std::vector<std::int32_t> w;

@@ -45,7 +45,7 @@ struct KonturKolowy {
 bool AnalizujKontur(Edytor& e, const ListaNumerow& wybrane, KonturKolowy& k) {
   if (!SrodekOkregu(WspolrzedneWezla(e, wybrane[0]), WspolrzedneWezla(e, wybrane[1]), WspolrzedneWezla(e, wybrane[2]),
                     k.c)) {
-    KomunikatEdytora("UWAGA", "Nie można wyznaczyć środka koła", "");
+    KomunikatEdytora(e, "UWAGA", "Nie można wyznaczyć środka koła", "");
     return false;
   }
   const TPunkt3 c = k.c;
@@ -58,7 +58,7 @@ bool AnalizujKontur(Edytor& e, const ListaNumerow& wybrane, KonturKolowy& k) {
          !NormalnaTrojkata(c, WspolrzedneWezla(e, wybrane[0]), WspolrzedneWezla(e, wybrane[j]), f))
     ++j;
   if (j == wybrane.size()) {
-    KomunikatEdytora("UWAGA", "Nie można wyznaczyć środka koła", "");
+    KomunikatEdytora(e, "UWAGA", "Nie można wyznaczyć środka koła", "");
     return false;
   }
   k.x = Kolumna(f, 0), k.y = Kolumna(f, 1), k.z = Kolumna(f, 2);
@@ -72,7 +72,7 @@ bool AnalizujKontur(Edytor& e, const ListaNumerow& wybrane, KonturKolowy& k) {
     const TPunkt3 d = Roznica(WspolrzedneWezla(e, n), c);
     const double u = Skalar(d, k.x), v = Skalar(d, k.y);
     if (std::fabs(std::hypot(u, v) - k.R) > tol || std::fabs(Skalar(d, k.z)) > tol) {
-      KomunikatEdytora("UWAGA", "Węzły nie leżą na okręgu", "");
+      KomunikatEdytora(e, "UWAGA", "Węzły nie leżą na okręgu", "");
       return false;
     }
     double a = std::atan2(v, u);
@@ -99,7 +99,7 @@ bool SiatkaKonturuKolowego(Edytor& e, const ListaNumerow& wybrane) {
   if (wybrane.size() < 3) return false;
   const TParametryKola& pk = e.Obszary.Kolo;
   const int podzial = pk.PodzialPromienia;
-  if (podzial < 1) return BladSiatki("Podział nie może być zerem");
+  if (podzial < 1) return BladSiatki(e, "Podział nie może być zerem");
   KonturKolowy k;
   if (!AnalizujKontur(e, wybrane, k)) return false;
   const TPunkt3 c = k.c, x = k.x, y = k.y;
@@ -109,7 +109,7 @@ bool SiatkaKonturuKolowego(Edytor& e, const ListaNumerow& wybrane) {
   ListaNumerow zewnetrzny = k.wezly;
   const std::vector<double>& kat = k.katy;
   if (static_cast<double>(n) * podzial > static_cast<double>(LimitElementowSiatki))
-    return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+    return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
   if (zamkniety) zewnetrzny.push_back(zewnetrzny.front());
 
   TElementPlaski wzor{};
@@ -147,7 +147,7 @@ bool SiatkaStozkowa(Edytor& e, const ListaNumerow& wybrane, const TParametryStoz
   if (!AnalizujKontur(e, wybrane, k)) return false;
   const std::size_t n = k.wezly.size();
   if (static_cast<double>(n) * podzial > static_cast<double>(LimitElementowSiatki))
-    return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+    return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
   TElementPlaski wzor{};
   wzor.Material = static_cast<std::uint8_t>(p.Material > 0 ? p.Material : 1);
   wzor.Grubosc = static_cast<std::uint8_t>(p.Grubosc > 0 ? p.Grubosc : 1);

@@ -74,18 +74,18 @@ bool PrzeciecieZOkregiem(const TPunkt3& a, const TPunkt3& b, double D, double& t
 // The circle through the three picked points (or, for the centre-first
 // way, about the first one through the second), with the end angle of the
 // arc at the third. False, with the message, when the points are collinear.
-bool OkragZPunktow(const TParametryLukuSiatki& p, const std::vector<TPunkt3>& punkty, Okrag& o) {
+bool OkragZPunktow(const Edytor& e, const TParametryLukuSiatki& p, const std::vector<TPunkt3>& punkty, Okrag& o) {
   const TPunkt3 P1 = punkty[0], P2 = punkty[1], P3 = punkty[2];
   TMacierz3 osie{};
-  if (!NormalnaTrojkata(P1, P2, P3, osie)) return BladSiatki("Węzły na prostej");
+  if (!NormalnaTrojkata(P1, P2, P3, osie)) return BladSiatki(e, "Węzły na prostej");
   if (p.SposobLuku == 5) {
     o.C = P1;
     o.D = std::hypot(P2.x - P1.x, P2.y - P1.y, P2.z - P1.z);
-    if (!NormalnaTrojkata(o.C, P2, P3, osie)) return BladSiatki("Węzły na prostej");
+    if (!NormalnaTrojkata(o.C, P2, P3, osie)) return BladSiatki(e, "Węzły na prostej");
   } else {
-    if (!SrodekOkregu(P1, P2, P3, o.C)) return BladSiatki("Węzły na prostej");
+    if (!SrodekOkregu(P1, P2, P3, o.C)) return BladSiatki(e, "Węzły na prostej");
     o.D = std::hypot(P1.x - o.C.x, P1.y - o.C.y, P1.z - o.C.z);
-    if (!NormalnaTrojkata(o.C, P1, P2, osie)) return BladSiatki("Węzły na prostej");
+    if (!NormalnaTrojkata(o.C, P1, P2, osie)) return BladSiatki(e, "Węzły na prostej");
   }
   o.x = Kolumna(osie, 0), o.y = Kolumna(osie, 1), o.z = Kolumna(osie, 2);
   const TPunkt3 l = o.Lokalne(P3);
@@ -294,7 +294,7 @@ bool UstawNaLuku(Edytor& e, const std::vector<TPunkt3>& punkty) {
   if (punkty.size() < 3) return false;
   const TParametryLukuSiatki& p = e.Obszary.LukSiatki;
   Okrag o;
-  if (!OkragZPunktow(p, punkty, o)) return false;
+  if (!OkragZPunktow(e, p, punkty, o)) return false;
   SiatkaPrzyLuku siatka(e, o, p.TylkoLuk != 0);
   siatka.PrzyciagnijWezly(p.Odleglosc);
   siatka.PodzielPrzecinaneElementy();

@@ -33,10 +33,10 @@ TPunkt3 PunktLupiny(const TParametryBryly& p, double u, double v, double a) {
 
 bool GenerujLupine(Edytor& e, const TParametryBryly& p) {
   const std::int32_t NB = p.PodzialSzerokosci, NL = p.PodzialWysokosci;
-  if (NB < 1 || NL < 1) return BladSiatki("Podział nie może być zerowy");
-  if (static_cast<std::int64_t>(NB) * NL > LimitElementowSiatki) return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+  if (NB < 1 || NL < 1) return BladSiatki(e, "Podział nie może być zerowy");
+  if (static_cast<std::int64_t>(NB) * NL > LimitElementowSiatki) return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
   const double B = p.Promien, f = p.DrugiPromien, L = p.Wysokosc;
-  if (f == 0 || !(B > 0)) return BladSiatki("Wymiar obszaru musi być dodatni");
+  if (f == 0 || !(B > 0)) return BladSiatki(e, "Wymiar obszaru musi być dodatni");
 
   // The circle through both springing points and the crown, cut into NB
   // equal arcs from the springing point at +B/2.

@@ -49,7 +49,7 @@ double Iloczyn(const TPunkt3& a, const TMacierz3& m, int kolumna) {
 std::vector<TBelkaWPlycie> CzytajBelkiWPlycie(Edytor& e) {
   std::vector<TBelkaWPlycie> b;
   const PlikZadania& blp = e.Pliki().BLP;
-  if (blp.Istnieje() && !OdczytUdany(blp, blp.CzytajWszystkie(b))) b.clear();
+  if (blp.Istnieje() && !OdczytUdany(e, blp, blp.CzytajWszystkie(b))) b.clear();
   return b;
 }
 
@@ -105,7 +105,7 @@ bool ZapiszBelke(Edytor& e, bool nowa) {
   std::int32_t n = e.Obszary.BiezacaBelkaWPlycie;
   // One byte of the element names its type: a 256th would read as none.
   if (nowa && belki.size() >= 255) {
-    KomunikatEdytora("BŁĄD", "Za dużo typów belek", "", "OK");
+    KomunikatEdytora(e, "BŁĄD", "Za dużo typów belek", "", "OK");
     return false;
   }
   if (nowa || belki.empty() || n < 1 || n > static_cast<std::int32_t>(belki.size())) {
@@ -115,7 +115,7 @@ bool ZapiszBelke(Edytor& e, bool nowa) {
     belki[n - 1] = r;
   }
   const PlikZadania& blp = e.Pliki().BLP;
-  if (!ZapisUdany(blp, blp.ZapiszWszystkie(belki))) return false;
+  if (!ZapisUdany(e, blp, blp.ZapiszWszystkie(belki))) return false;
   b.NumerBelki = n;
   e.Obszary.BiezacaBelkaWPlycie = n;
   e.Naglowek().ModelZmieniony = 1;

@@ -18,9 +18,9 @@ namespace qd6::edytor {
 
 bool GenerujStozek(Edytor& e, const TParametryBryly& p) {
   const std::int32_t Nh = p.PodzialWysokosci, Nc = p.PodzialObwodu;
-  if (Nh < 1 || Nc < 1) return BladSiatki("Podział nie może być zerowy");
+  if (Nh < 1 || Nc < 1) return BladSiatki(e, "Podział nie może być zerowy");
   if (static_cast<std::int64_t>(Nh) * Nc > LimitElementowSiatki)
-    return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+    return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
   const bool sciety = p.StozekSciety;
   const double R = p.Promien, R2 = sciety ? p.DrugiPromien : 0, H = p.Wysokosc;
   const double fi = p.Kat * std::numbers::pi / 180;
@@ -105,12 +105,12 @@ std::int32_t PodzialKrawedziSkrzyni(double dlugosc, double oczko) {
 bool GenerujSkrzynie(Edytor& e, const TParametrySkrzyni& p) {
   const double L = p.Dlugosc, B = p.Szerokosc, H = p.Wysokosc;
   if (!(p.Oczko > 0) || !(L > 0) || !(B > 0) || !(H > 0) || !std::isfinite(L + B + H))
-    return BladSiatki("Wymiar obszaru musi być dodatni");
+    return BladSiatki(e, "Wymiar obszaru musi być dodatni");
   const std::int32_t nL = PodzialKrawedziSkrzyni(L, p.Oczko), nB = PodzialKrawedziSkrzyni(B, p.Oczko),
                      nH = PodzialKrawedziSkrzyni(H, p.Oczko);
   const bool pokrywa = p.GruboscPokrywy > 0;
   const double elementy = 2.0 * nL * nB + 2.0 * nL * nH + 2.0 * nB * nH;
-  if (elementy > static_cast<double>(LimitElementowSiatki)) return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+  if (elementy > static_cast<double>(LimitElementowSiatki)) return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
 
   // The nodes on the box's grid (i along X, j along Y, k along Z), each made
   // once, in the order the faces first reach them; no merging with others.

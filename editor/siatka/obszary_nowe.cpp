@@ -53,12 +53,12 @@ TPunkt3 PunktLuku(const TPunkt3& c, const TMacierz3& osie, double r, double t) {
 bool OczkaDodatnie(const Edytor& e) {
   const auto& h = e.zadanie.Naglowek;
   if (h.OczkoX > 0 && h.OczkoY > 0 && std::isfinite(h.OczkoX) && std::isfinite(h.OczkoY)) return true;
-  return BladSiatki("Krok siatki musi być dodatni");
+  return BladSiatki(e, "Krok siatki musi być dodatni");
 }
 
-bool WLimicie(double elementow) {
+bool WLimicie(const Edytor& e, double elementow) {
   if (elementow <= static_cast<double>(LimitElementowSiatki)) return true;
-  return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+  return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
 }
 
 // Node count of a side of length l in cells of h: the rounded count, one more
@@ -81,11 +81,11 @@ void DoPlaszczyzny(Edytor& e, PlaszczyznaObszaru pl) {
 
 bool SiatkaProstokata(Edytor& e, double b, double h, double katBoku) {
   TNaglowekZadania& n = e.Naglowek();
-  if (!(b > 0) || !(h > 0) || !std::isfinite(b) || !std::isfinite(h)) return BladSiatki("Wymiar obszaru musi być dodatni");
-  if (!(katBoku > 0) || !(katBoku < 180)) return BladSiatki("Zły kąt boku", "Kąt między 0° a 180°");
+  if (!(b > 0) || !(h > 0) || !std::isfinite(b) || !std::isfinite(h)) return BladSiatki(e, "Wymiar obszaru musi być dodatni");
+  if (!(katBoku > 0) || !(katBoku < 180)) return BladSiatki(e, "Zły kąt boku", "Kąt między 0° a 180°");
   if (!OczkaDodatnie(e)) return false;
   const double hx = n.OczkoX, hy = n.OczkoY;
-  if (!WLimicie((b / hx + 2) * (h / hy + 2))) return false;
+  if (!WLimicie(e, (b / hx + 2) * (h / hy + 2))) return false;
 
   WyczyscSiatke(e);
   const PlaszczyznaObszaru pl = e.Obszary.Obszar.Plaszczyzna;
@@ -298,9 +298,9 @@ void ObrotPromienia(Edytor& e, const TMacierz3& osie) {
 
 bool SiatkaKola(Edytor& e) {
   TParametryKola& pk = e.Obszary.Kolo;
-  if (!(pk.Promien > 0) || !std::isfinite(pk.Promien)) return BladSiatki("Promień nie może być zerem");
-  if (!(pk.Kat > 0)) return BladSiatki("Kąt zerowy");
-  if (pk.Kat > 360) return BladSiatki("Kąt większy od 360°");
+  if (!(pk.Promien > 0) || !std::isfinite(pk.Promien)) return BladSiatki(e, "Promień nie może być zerem");
+  if (!(pk.Kat > 0)) return BladSiatki(e, "Kąt zerowy");
+  if (pk.Kat > 360) return BladSiatki(e, "Kąt większy od 360°");
   const bool standardowe = pk.TypB && (pk.Kat == 360 || pk.Kat == 180 || pk.Kat == 90);
   if (standardowe) {
     // The square core needs a multiple of 4 (full) or 2 (half) divisions.
@@ -309,9 +309,9 @@ bool SiatkaKola(Edytor& e) {
     pk.PodzialPromienia = pk.PodzialLuku;
   }
   if (pk.PodzialLuku < 1 || pk.PodzialPromienia < 1 || (pk.TypD && !standardowe && pk.PodzialPromienia < 2))
-    return BladSiatki("Podział nie może być zerem");
+    return BladSiatki(e, "Podział nie może być zerem");
   const double k = pk.PodzialLuku;
-  if (!WLimicie(standardowe ? k * k : k * pk.PodzialPromienia)) return false;
+  if (!WLimicie(e, standardowe ? k * k : k * pk.PodzialPromienia)) return false;
 
   e.Obszary.Obszar.Material = e.Obszary.Obszar.Material > 0 ? e.Obszary.Obszar.Material : 1;
   e.Obszary.Obszar.Grubosc = e.Obszary.Obszar.Grubosc > 0 ? e.Obszary.Obszar.Grubosc : 1;

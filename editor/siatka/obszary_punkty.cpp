@@ -48,9 +48,9 @@ bool PodstawaIDrugiBok(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c
   const TParametryObszaru& p = e.Obszary.Obszar;
   TMacierz3 osie{};
   if (!NormalnaTrojkata(WspolrzedneWezla(e, a), WspolrzedneWezla(e, b), WspolrzedneWezla(e, c), osie))
-    return BladSiatki("Trzy węzły na prostej");
-  if (p.PodzialPodstawy < 1) return BladSiatki("Nie może być zerowy podział bazy");
-  if (p.PodzialWysokosci < 1) return BladSiatki("Nie może być zerowy podział wysokości");
+    return BladSiatki(e, "Trzy węzły na prostej");
+  if (p.PodzialPodstawy < 1) return BladSiatki(e, "Nie może być zerowy podział bazy");
+  if (p.PodzialWysokosci < 1) return BladSiatki(e, "Nie może być zerowy podział wysokości");
   if (e.ListaWezlow.size() < 2) e.ListaWezlow = {a, b};
   podstawa = e.ListaWezlow, drugi = e.Obszary.DrugaListaWezlow;
   PrzygotujBok(e, podstawa, a, b, p.StanPodstawy, p.PodzialPodstawy);
@@ -100,7 +100,7 @@ bool SiatkaCzworoboku(Edytor& e, const std::array<std::int32_t, 4>& rogi) {
   StanObszarow& o = e.Obszary;
   const TParametryObszaru& p = o.Obszar;
   const auto [A, B, C, D] = rogi;
-  if (A == D) return BladSiatki("Zły kontur");
+  if (A == D) return BladSiatki(e, "Zły kontur");
   ListaNumerow ab, bc;
   if (!PodstawaIDrugiBok(e, A, B, C, ab, bc)) return false;
   // D-C: its own nodes when it has some, else as many as A-B, equal or
@@ -170,9 +170,9 @@ bool TrojkatZWymiarow(Edytor& e, double b, double h) {
 
 bool SiatkaRownolegloboku(Edytor& e, std::int32_t a, std::int32_t b, const TMacierz3& rama) {
   const TParametryObszaru& p = e.Obszary.Obszar;
-  if (p.PodzialPodstawy < 1 || p.PodzialWysokosci < 1) return BladSiatki("Podział nie może być zerowy");
-  if (!(p.Wysokosc > 0)) return BladSiatki("Wysokość nie może być zerowa");
-  if (!(p.Kat > 0) || !(p.Kat < 180)) return BladSiatki("Zły kąt boku");
+  if (p.PodzialPodstawy < 1 || p.PodzialWysokosci < 1) return BladSiatki(e, "Podział nie może być zerowy");
+  if (!(p.Wysokosc > 0)) return BladSiatki(e, "Wysokość nie może być zerowa");
+  if (!(p.Kat > 0) || !(p.Kat < 180)) return BladSiatki(e, "Zły kąt boku");
   ListaNumerow podstawa;
   if (p.StanPodstawy != BokWolny) {
     podstawa = WezlyOdcinka(e, a, b);
@@ -209,10 +209,10 @@ bool SiatkaLukowaNaPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::in
   TMacierz3 osie{};
   const TPunkt3 a = WspolrzedneWezla(e, p1);
   if (!NormalnaTrojkata(a, WspolrzedneWezla(e, p2), WspolrzedneWezla(e, p3), osie))
-    return BladSiatki("Trzy węzły na prostej");
-  if (!(p.Kat > 0) || p.Kat > 360) return BladSiatki("Zły kąt łuku");
-  if (p.PodzialWysokosci < 1 || p.PodzialPodstawy < 1) return BladSiatki("Podział nie może być zerowy");
-  if (p.PromienWewnetrzny < 0) return BladSiatki("Promień nie może być ujemny");
+    return BladSiatki(e, "Trzy węzły na prostej");
+  if (!(p.Kat > 0) || p.Kat > 360) return BladSiatki(e, "Zły kąt łuku");
+  if (p.PodzialWysokosci < 1 || p.PodzialPodstawy < 1) return BladSiatki(e, "Podział nie może być zerowy");
+  if (p.PromienWewnetrzny < 0) return BladSiatki(e, "Promień nie może być ujemny");
   if (e.ListaWezlow.size() < 2) e.ListaWezlow = {p1, p2};
   ListaNumerow podstawa = e.ListaWezlow;
   PrzygotujBok(e, podstawa, p1, p2, p.StanPodstawy, p.PodzialPodstawy);
@@ -249,9 +249,9 @@ bool SiatkaLukowaNaCzterechPunktach(Edytor& e, std::int32_t p1, std::int32_t p2,
   TMacierz3 osie{};
   const TPunkt3 a = WspolrzedneWezla(e, p1);
   if (!NormalnaTrojkata(a, WspolrzedneWezla(e, p2), WspolrzedneWezla(e, p3), osie))
-    return BladSiatki("Trzy węzły na prostej");
-  if (p.PodzialWysokosci < 1 || p.PodzialPodstawy < 1) return BladSiatki("Podział nie może być zerowy");
-  if (p4 == p1 || p3 == p2) return BladSiatki("Zły kontur");
+    return BladSiatki(e, "Trzy węzły na prostej");
+  if (p.PodzialWysokosci < 1 || p.PodzialPodstawy < 1) return BladSiatki(e, "Podział nie może być zerowy");
+  if (p4 == p1 || p3 == p2) return BladSiatki(e, "Zły kontur");
   if (e.ListaWezlow.size() < 2) e.ListaWezlow = {p1, p2};
   ListaNumerow podstawa = e.ListaWezlow;
   PrzygotujBok(e, podstawa, p1, p2, p.StanPodstawy, p.PodzialPodstawy);
@@ -285,7 +285,7 @@ bool SiatkaLukowaNaCzterechPunktach(Edytor& e, std::int32_t p1, std::int32_t p2,
     const TPunkt3 s = lokalny(WspolrzedneWezla(e, podstawa[i])), g = lokalny(gora[i]);
     // The centre lies behind the base node, against the base direction.
     TPunkt3 c{s.x - 1, s.y, 0};
-    if (!(r > 0) || !SrodekLuku(s, g, false, kat, r, c)) return BladSiatki("Nie można wyznaczyć łuku");
+    if (!(r > 0) || !SrodekLuku(s, g, false, kat, r, c)) return BladSiatki(e, "Nie można wyznaczyć łuku");
     const double t0 = std::atan2(s.y - c.y, s.x - c.x);
     double dt = std::atan2(g.y - c.y, g.x - c.x) - t0;
     if (dt > pi) dt -= 2 * pi;
@@ -310,11 +310,11 @@ bool SiatkaLukowaNaCzterechPunktach(Edytor& e, std::int32_t p1, std::int32_t p2,
 }
 
 bool SiatkaLukowa(Edytor& e, std::int32_t na, std::int32_t nr, double w, double rin, double kat) {
-  if (na < 1 || nr < 1) return BladSiatki("Podział nie może być zerowy");
-  if (!(w > 0) || !(rin >= 0) || !std::isfinite(w) || !std::isfinite(rin)) return BladSiatki("Zły wymiar łuku");
-  if (!(kat > 0) || kat > 360) return BladSiatki("Zły kąt łuku");
+  if (na < 1 || nr < 1) return BladSiatki(e, "Podział nie może być zerowy");
+  if (!(w > 0) || !(rin >= 0) || !std::isfinite(w) || !std::isfinite(rin)) return BladSiatki(e, "Zły wymiar łuku");
+  if (!(kat > 0) || kat > 360) return BladSiatki(e, "Zły kąt łuku");
   if (static_cast<double>(na) * nr > static_cast<double>(LimitElementowSiatki)) {
-    KomunikatEdytora("BŁĄD", "Za dużo elementów", "Zwiększ krok siatki", "OK");
+    KomunikatEdytora(e, "BŁĄD", "Za dużo elementów", "Zwiększ krok siatki", "OK");
     return false;
   }
   const PlaszczyznaObszaru pl = e.Obszary.Obszar.Plaszczyzna;

@@ -30,9 +30,9 @@ int ObrocUklad(Edytor& e, const std::vector<std::int32_t>& elementy) {
       else std::rotate(el.Wezly, el.Wezly + 1, el.Wezly + 3);
       ++obrocone;
     }
-  } while (obrocone > 0 && KomunikatEdytora("PYTANIE", "Jeszcze raz obrócić?", "", "Tak", "Nie"));
+  } while (obrocone > 0 && KomunikatEdytora(e, "PYTANIE", "Jeszcze raz obrócić?", "", "Tak", "Nie"));
   if (obrocone == 0) {
-    KomunikatEdytora("INFORMACJA", "W takim elemencie nie można obrócić układu", "", "OK");
+    KomunikatEdytora(e, "INFORMACJA", "W takim elemencie nie można obrócić układu", "", "OK");
     return 0;
   }
   e.Naglowek().ModelZmieniony = 1;

@@ -21,7 +21,7 @@ bool GenerujRure(Edytor& e, const std::vector<std::int32_t>& kontur, const std::
   TMacierz3 osie{};
   if (!SrodekOkregu(punkty[0], punkty[1], punkty[2], c) ||
       !NormalnaTrojkata(c, WspolrzedneWezla(e, kontur[0]), WspolrzedneWezla(e, kontur[1]), osie)) {
-    KomunikatEdytora("UWAGA", "Nie można wyznaczyć środka rury", "", "OK");
+    KomunikatEdytora(e, "UWAGA", "Nie można wyznaczyć środka rury", "", "OK");
     return false;
   }
   const TPunkt3 z{osie[0][2], osie[1][2], osie[2][2]};
@@ -56,7 +56,7 @@ bool GenerujRure(Edytor& e, const std::vector<std::int32_t>& kontur, const std::
   if (blad.empty()) blad = ZapiszWezly(e);
   ZapiszNaglowekZadania(e);
   if (!blad.empty())
-    KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+    KomunikatEdytora(e, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
   ZapamietajKrok(e);
   return true;
 }

@@ -38,7 +38,7 @@ bool DodajSciane(Edytor& e, ListaNumerow linia, const std::vector<std::int32_t>&
     const double z0 = WspolrzedneWezla(e, linia.front()).z;
     for (std::int32_t n : linia)
       if (std::fabs(WspolrzedneWezla(e, n).z - z0) > tolerancja) {
-        KomunikatEdytora("INFORMACJA", "Podstawa ściany musi być pozioma", "", "OK");
+        KomunikatEdytora(e, "INFORMACJA", "Podstawa ściany musi być pozioma", "", "OK");
         return false;
       }
   } else {
@@ -55,7 +55,7 @@ bool DodajSciane(Edytor& e, ListaNumerow linia, const std::vector<std::int32_t>&
   }
   if (static_cast<double>(p.Podzial) * static_cast<double>(linia.size() - 1) + static_cast<double>(e.ElementyPlaskie.size()) >
       static_cast<double>(LimitElementowSiatki))
-    return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+    return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
 
   DodajGrupeSiatki(e, "Ściana");
   e.Naglowek().ModelZmieniony = 1;

@@ -61,7 +61,7 @@ void WyprostujBok(Edytor& e, const ListaNumerow& bok);
 void DopiszElement(Edytor& e, const TElementPlaski& wzor, std::int32_t a, std::int32_t b, std::int32_t c,
                    std::int32_t d = 0, std::int32_t f = 0);
 // "BŁĄD" with the lines given; false, for the refusals of the meshes.
-bool BladSiatki(const std::string& linia1, const std::string& linia2 = "");
+bool BladSiatki(const Edytor& e, const std::string& linia1, const std::string& linia2 = "");
 // A new model's mesh starts from no nodes and no elements.
 void WyczyscSiatke(Edytor& e);
 

@@ -14,7 +14,7 @@ namespace qd6::edytor {
 std::int32_t TypPrzegubuSlupa(Edytor& e) {
   const PlikZadania& tyg = e.Pliki().TYG;
   std::vector<TTypPrzegubu> typy;
-  if (tyg.Istnieje() && !OdczytUdany(tyg, tyg.CzytajWszystkie(typy))) return 0;
+  if (tyg.Istnieje() && !OdczytUdany(e, tyg, tyg.CzytajWszystkie(typy))) return 0;
   for (std::size_t i = 0; i < typy.size(); ++i)
     if (typy[i].Rodzaj == 8 && typy[i].Zwolnione[3] != 0 && typy[i].Zwolnione[4] != 0)
       return static_cast<std::int32_t>(i + 1);
@@ -22,7 +22,7 @@ std::int32_t TypPrzegubuSlupa(Edytor& e) {
   t.Rodzaj = 8;
   t.Zwolnione[3] = t.Zwolnione[4] = 1;
   typy.push_back(t);
-  if (!ZapisUdany(tyg, tyg.ZapiszWszystkie(typy))) return 0;
+  if (!ZapisUdany(e, tyg, tyg.ZapiszWszystkie(typy))) return 0;
   return static_cast<std::int32_t>(typy.size());
 }
 
@@ -36,7 +36,7 @@ std::vector<std::int32_t> WstawSlup(Edytor& e, std::int32_t podstawa, const TPar
   const std::int32_t przed = e.LiczbaWezlow();
   const std::int32_t gora = DodajWezel(e, {b.x, b.y, b.z + p.Wysokosc});
   if (p.SprawdzDrugiKoniec && gora > przed)
-    KomunikatEdytora("UWAGA", "Przyjęto nowy węzeł", "Drugi koniec słupa nie jest połączony", "OK");
+    KomunikatEdytora(e, "UWAGA", "Przyjęto nowy węzeł", "Drugi koniec słupa nie jest połączony", "OK");
   const std::int32_t typ = p.PrzegubDol || p.PrzegubGora ? TypPrzegubuSlupa(e) : 0;
   const double zGora = WspolrzedneWezla(e, gora).z;
   std::int32_t poprzedni = podstawa;

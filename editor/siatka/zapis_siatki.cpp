@@ -60,8 +60,8 @@ void DopiszElement(Edytor& e, const TElementPlaski& wzor, std::int32_t a, std::i
   WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, el);
 }
 
-bool BladSiatki(const std::string& linia1, const std::string& linia2) {
-  KomunikatEdytora("BŁĄD", linia1, linia2, "OK");
+bool BladSiatki(const Edytor& e, const std::string& linia1, const std::string& linia2) {
+  KomunikatEdytora(e, "BŁĄD", linia1, linia2, "OK");
   return false;
 }
 
@@ -104,7 +104,7 @@ bool ZapiszSiatke(Edytor& e) {
   if (blad.empty()) ZapiszGrupy(e);
   if (!ZapiszNaglowekZadania(e) && blad.empty()) blad = e.zadanie.Sciezka("OGL");
   if (!blad.empty()) {
-    KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+    KomunikatEdytora(e, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
     return false;
   }
   ZapamietajKrok(e);

@@ -29,7 +29,7 @@ class TestEdytora : public ::testing::Test {
   void NowyStart() {
     NowyStanEdytora();
     UstawZadanie(StanEdytora(), (folder_ / "Test").string());
-    UstawObslugeKomunikatow([this](const Komunikat& k) {
+    UstawObslugeKomunikatow(E(), [this](const Komunikat& k) {
       komunikaty_.push_back(k);
       if (!odpowiedzi_.empty()) {
         bool o = odpowiedzi_.front();
@@ -39,7 +39,7 @@ class TestEdytora : public ::testing::Test {
       return k.Przycisk2.empty();
     });
   }
-  void TearDown() override { UstawObslugeKomunikatow(nullptr); }
+  void TearDown() override { UstawObslugeKomunikatow(E(), nullptr); }
 
   Edytor& E() { return StanEdytora(); }
   std::string Sciezka(const std::string& plik) const { return (folder_ / plik).string(); }

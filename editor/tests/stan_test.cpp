@@ -1,5 +1,5 @@
-// The editor's one state object: the short number forms read its settings,
-// and one reset leaves nothing of the previous case behind.
+// The editor's one state object: the number procedures read the settings it
+// holds, and one reset leaves nothing of the previous case behind.
 #include <gtest/gtest.h>
 
 #include "common/komunikat.h"
@@ -10,20 +10,20 @@
 namespace qd6::edytor::test {
 namespace {
 
-TEST(StanEdytora, KrotkaPostacLiczbCzytaUstawieniaEdytora) {
+TEST(StanEdytora, LiczbyCzytajaUstawieniaStanu) {
   NowyStanEdytora();
   UstawieniaLiczb& u = StanEdytora().Liczby;
   u.LiczbaMinimalna = 1e-3f;
   u.KropkaDziesietna = true;
   // Below the zero threshold of 0.001: zero with the chosen decimal point.
-  EXPECT_EQ(FormatujLiczbe(-1, 0.0005), "0.0");
-  EXPECT_EQ(FormatujWartosc(ffGeneral, 4, 2, 1.25), "1.25");
-  EXPECT_EQ(TekstNaLiczbe("0,0005"), 0.0);
-  EXPECT_EQ(TekstNaLiczbe("2,5"), 2.5);
+  EXPECT_EQ(FormatujLiczbe(StanEdytora().Liczby, -1, 0.0005), "0.0");
+  EXPECT_EQ(FormatujWartosc(StanEdytora().Liczby, ffGeneral, 4, 2, 1.25), "1.25");
+  EXPECT_EQ(TekstNaLiczbe(StanEdytora().Liczby, "0,0005"), 0.0);
+  EXPECT_EQ(TekstNaLiczbe(StanEdytora().Liczby, "2,5"), 2.5);
   // A fresh state reads with a comma and no threshold.
   NowyStanEdytora();
-  EXPECT_EQ(FormatujWartosc(ffGeneral, 4, 2, 1.25), "1,25");
-  EXPECT_EQ(TekstNaLiczbe("0,0005"), 0.0005);
+  EXPECT_EQ(FormatujWartosc(StanEdytora().Liczby, ffGeneral, 4, 2, 1.25), "1,25");
+  EXPECT_EQ(TekstNaLiczbe(StanEdytora().Liczby, "0,0005"), 0.0005);
 }
 
 void PrzeliczTermikeTestowo(Edytor&) {}
@@ -31,7 +31,7 @@ void PrzeliczTermikeTestowo(Edytor&) {}
 TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   Edytor& e = NowyStanEdytora();
   int wyslane = 0;
-  UstawObslugeKomunikatow([&](const Komunikat&) {
+  UstawObslugeKomunikatow(e, [&](const Komunikat&) {
     ++wyslane;
     return true;
   });
@@ -43,8 +43,13 @@ TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   e.SzerokosciBelek = {30};
   e.Liczby.MiejscaSzkicu = 2;
   e.Naprawy.PrzeliczTermike = &PrzeliczTermikeTestowo;
+  e.MiejsceOknaGrubosci = {120, 80};
+  e.Przekroje.PokazanaGrupa = 3;
+  e.Przekroje.OdczytyPrzekrojow = false;
+  e.MiejscePorad = [] { return ui::TPoint{10, 20}; };
+  e.PoZmianieSuflera = [](bool) {};
   KomunikatyEdytora().PokazujInformacje = false;
-  ASSERT_TRUE(KomunikatEdytora("UWAGA", "a", "b"));
+  ASSERT_TRUE(KomunikatEdytora(e, "UWAGA", "a", "b"));
   ASSERT_EQ(wyslane, 1);
 
   Edytor& f = NowyStanEdytora();
@@ -56,10 +61,14 @@ TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   EXPECT_TRUE(f.SzerokosciBelek.empty());
   EXPECT_EQ(f.Liczby.MiejscaSzkicu, -1);
   EXPECT_EQ(f.Naprawy.PrzeliczTermike, nullptr);
+  EXPECT_EQ(f.MiejsceOknaGrubosci, (ui::TPoint{-1, -1}));
+  EXPECT_EQ(f.Przekroje.PokazanaGrupa, 0);
+  EXPECT_TRUE(f.Przekroje.OdczytyPrzekrojow);
+  EXPECT_FALSE(static_cast<bool>(f.MiejscePorad));
+  EXPECT_FALSE(static_cast<bool>(f.PoZmianieSuflera));
   EXPECT_FALSE(static_cast<bool>(f.Komunikaty));
   EXPECT_TRUE(KomunikatyEdytora().PokazujInformacje);
-  // The accessors of the units reach the same object.
-  EXPECT_EQ(&Liczby(), &f.Liczby);
+  // The state fetched again is the fresh object.
   EXPECT_EQ(&StanEdytora().Naprawy, &f.Naprawy);
   EXPECT_EQ(wyslane, 1);
 }

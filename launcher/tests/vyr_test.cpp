@@ -218,13 +218,13 @@ TEST_F(Launcher, TheEditorReadsBackThePackerAndTheClosingOptions) {
   edytor::CzytajUstawieniaCofania(e);
   EXPECT_EQ(e.LimitKrokow, 25);
   // Archiving runs the packer of the settings in the task folder.
-  edytor::UstawObslugeKomunikatow([](const edytor::Komunikat&) { return true; });
+  edytor::UstawObslugeKomunikatow(e, [](const edytor::Komunikat&) { return true; });
   const std::string biezacy = platform::GetCurrentFolder();
   platform::SetCurrentFolder(folder_.string());
   starty_.clear();
   EXPECT_FALSE(edytor::ZamknijZadanie(edytor::StanEdytora(), [] { return false; }));
   platform::SetCurrentFolder(biezacy);
-  edytor::UstawObslugeKomunikatow(nullptr);
+  edytor::UstawObslugeKomunikatow(e, nullptr);
   ASSERT_EQ(starty_.size(), 1u);
   EXPECT_EQ(starty_[0].program, "/usr/bin/pakuj");
   // The task's one file is named: no wildcard is left for the packer.

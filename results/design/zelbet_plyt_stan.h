@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "results/design/zelbet_plyt_rekordy.h"
+#include "results/design/zelbet_plyt_rysy_stan.h"
 
 namespace qd6::wyniki {
 
@@ -201,6 +202,7 @@ struct TStanZelbetuPlyt {
   double MaksNaprezenieRysujace = 0;
   bool ZbrojenieDodaneRysy = false;
   double ModulSprezystosciStali = 200000;
+  TMapaRys MapaRys;
 
   // ---- shear ----
   TDaneScinania DaneScinania;

@@ -9,6 +9,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt_rysy_mapa.h"
 #include "results/design/zelbet_plyt_punkt.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_wspolne.h"
@@ -261,6 +262,14 @@ void PrzypiszZbrojenieZadane(Wyniki& w, const std::vector<std::int32_t>& wybor) 
     OdcinkiBelkiZWlasnymi(w, miejsce, wybor, q, &opcje.front());
   }
   ZapiszZbrojenie(w);
+  // Own bars given for the crack check end that entry, and a plate's crack
+  // map is computed again with them.
+  TMapaRys& rysy = s.MapaRys;
+  if (rysy.EdycjaWkladek) {
+    rysy.EdycjaWkladek = false;
+    if (rysy.Okno.KoniecEdycjiWkladek) rysy.Okno.KoniecEdycjiWkladek();
+    if (w.TypModelu() == TypModeluZadania::Plyta) RysyPlyty(w);
+  }
   // 8.
   ZnajdzZleZbrojenie(w);
   UstawFlagiWarstwZbrojenia(w);

@@ -87,6 +87,14 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       r.PolozeniePlakietek = r.PolozeniePlakietek + 1 > 3 ? 0 : r.PolozeniePlakietek + 1;
       PaintBoxSzkicPaint();
       break;
+    case 'K':
+      StronyElem.Click();
+      break;
+    case 'L':
+    case Ctrl('L'):
+      OdleglosciClick();
+      ZnacznikOdleglosci_ = k == Ctrl('L');
+      break;
     case 'O':
       if (w.Plik("OSP", 1).Istnieje() && h.RzutPlaski == 0)
         NapisNaRysunku("Pokaż model w rzucie", ui::clPurple, r.WysokoscRysunku / 2);
@@ -125,11 +133,14 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       PowiekszWSrodku();
       break;
     case 'Y':
-      if (w.BiezacyWariant == 0)
-        ZmienRodzajWartosci(CharakterObw.Checked() ? ObliczenObw : CharakterObw);
-      else
-        ZmienRodzajWartosci(ObliczenWar.Checked() ? CharakterWar : ObliczenWar);
+    {
+      // The item's own command, its prompter entry with it.
+      ui::MenuItem& m = w.BiezacyWariant == 0 ? (CharakterObw.Checked() ? ObliczenObw : CharakterObw)
+                                               : (ObliczenWar.Checked() ? CharakterWar : ObliczenWar);
+      HasloPozycjiWariantu(m);
+      ZmienRodzajWartosci(m);
       break;
+    }
     case 'Z':
       ZoomOknemClick();
       break;

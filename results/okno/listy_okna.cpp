@@ -59,11 +59,27 @@ void TFormWyniki::InstalujListy() {
     PanelSklad.SetVisible(false);
     RozpocznijListe(RodzajListy::Przemieszczenia);
   };
-  ListaSW.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::SilyPretow); };
-  ListaSB.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::NaprezeniaPretow); };
+  // The lists of bars and of supports are picked on the undeformed model.
+  auto listaPretow = [this](bool naprezenia) {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, naprezenia ? "Naprężenia/Lista" : "Siły wewnętrzne/Lista");
+    PanelSklad.SetVisible(false);
+    if (w_.Warstwa.ModelUgiety) UgietyPretowClick(naprezenia);
+    RozpocznijListe(naprezenia ? RodzajListy::NaprezeniaPretow : RodzajListy::SilyPretow);
+  };
+  ListaSW.OnClick = [listaPretow](ui::Component*) { listaPretow(false); };
+  ListaSB.OnClick = [listaPretow](ui::Component*) { listaPretow(true); };
   StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
   StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
-  ListaReakcji.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Reakcje); };
+  ListaReakcji.OnClick = [this](ui::Component*) {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Lista");
+    PanelSklad.SetVisible(false);
+    // "Model ugięty" taken off as its item takes it off.
+    if (w_.Warstwa.ModelUgiety && UgietyRea.OnClick) {
+      UgietyRea.SetChecked(true);
+      UgietyRea.OnClick(&UgietyRea);
+    }
+    RozpocznijListe(RodzajListy::Reakcje);
+  };
   ListaSkladowychWariantu = [this] { PokazListeSkladnikow(w_); };
   PokazOknoWariantuDodanego = [this] { return PokazWariantDodany(w_); };
   PokazOknoKombinacjiEN = [this] {
@@ -99,6 +115,27 @@ void TFormWyniki::InstalujListy() {
     if (zakoncz) zakoncz(c);
   };
   ZakonczWybor.OnClick = [this](ui::Component*) { SpeedButtonZakoncz.Click(); };
+  UsunOstatni.OnClick = [this](ui::Component*) {
+    if (UsunOstatniaLinieSciany(w_)) PaintBoxSzkicPaint();
+  };
+  // The next picked point continues from the end of the last line.
+  DodajDoOstatniego.OnClick = [this](ui::Component*) {
+    const std::int32_t n = OstatniWezelScian(w_);
+    const auto& P = w_.Rysunek.PunktyEkranu;
+    if (n < 1 || n > static_cast<std::int32_t>(P.size())) return;
+    PunktyOdcinka = {P[static_cast<std::size_t>(n - 1)]};
+  };
+}
+
+void TFormWyniki::UstawMenuRysunku() {
+  const Wyniki& w = w_;
+  const TStanList& l = w.Listy;
+  const bool sciany = w.Rysunek.WyborWToku && l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu &&
+                      l.OpcjeOdczytuReakcji.Pole(22) && w.Rysunek.Metoda == MetodaWyboru::Odcinek;
+  if (!sciany)
+    PaintBoxSzkic.SetPopupMenu(&PopupMenuWybor);
+  else
+    PaintBoxSzkic.SetPopupMenu(w.ScianyOdczytu.empty() ? nullptr : &PopupMenuSciany);
 }
 
 void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {

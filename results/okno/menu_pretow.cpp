@@ -83,6 +83,7 @@ void TFormWyniki::PodlaczMenuPretow() {
       {&PokazOdczytyRea, &PrzelacznikiWarstwPretow::PokazOdczytyRea}};
   for (const auto& [pozycja, przelacznik] : odczyty)
     pozycja->OnClick = [this, pozycja, przelacznik](ui::Component*) {
+      if (pozycja == &PokazOdczytyRea && Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Stare odczyty");
       Przelacz(*pozycja, w_.WarstwyPretow.Pokaz.*przelacznik);
       PaintBoxSzkicPaint();
     };
@@ -152,6 +153,7 @@ void TFormWyniki::LabelNaprezeniaClick() {
   // Courses of stresses where there are courses of forces.
   PrzebiegSB.SetVisible(t >= TypModeluZadania::BelkaProsta && D && !w.Warstwa.ModelUgiety);
   OpiszWariant();
+  OpiszPanelSkladowychPretow();
   PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
 }
 
@@ -162,6 +164,7 @@ void TFormWyniki::WybierzSkladowaSil(ui::MenuItem& pozycja, int skladowa) {
   w.SkladowaSilPretow = static_cast<std::uint8_t>(skladowa);
   WyznaczMaksimaWynikow(w);
   PaintBoxSzkicPaint();
+  OpiszPanelSkladowychPretow();
 }
 
 void TFormWyniki::WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa) {
@@ -171,6 +174,7 @@ void TFormWyniki::WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa) {
   w.SkladowaNaprezenPretow = static_cast<std::uint8_t>(skladowa);
   WyznaczMaksimaWynikow(w);
   PaintBoxSzkicPaint();
+  OpiszPanelSkladowychPretow();
 }
 
 // Colour bands or ordinates: exactly one of the pair is checked. Colour
@@ -231,6 +235,7 @@ void TFormWyniki::WidokUgiecClick() {
   SprawdzPlikiWynikow(w);
   OdswiezWidok(w);
   PaintBoxSzkicPaint();
+  OpiszPanelSkladowychPretow();
 }
 
 // A displacement component of the deformed view: the switches of X, Y and
@@ -248,6 +253,8 @@ void TFormWyniki::SkladoweUgiecClick(ui::MenuItem& pozycja) {
   const std::string litery = n.substr(0, n.size() - 2);  // "XYZUg" -> "XYZ"
   for (int k = 0; k < 3; ++k)
     w.PrzelacznikiPrzemieszczen[k] = litery.find("XYZ"[k]) != std::string::npos ? 1 : 0;
+  WybierzSkladoweUgiec();
+  OpiszPanelSkladowychPretow();
   if (!w.Warstwa.Ugiecia) return;
   w.PrzemieszczeniaPunktow.clear();
   SprawdzPlikiWynikow(w);
@@ -283,6 +290,7 @@ void TFormWyniki::PokazMenuReakcji() {
     if (k > 0) wiodace[k]->SetVisible(w.PodparteKierunki[k - 1] != 0);
     if (k == L) wiodace[k]->SetChecked(true);
   }
+  OpiszPanelSkladowychPretow();
   PopupMenuReakcje.Popup(PunktMenu.X, PunktMenu.Y);
 }
 
@@ -308,6 +316,7 @@ void TFormWyniki::PokazReakcjeClick(bool sily) {
   PrzygotujPokazWynikow(w);
   WyznaczMaksimaWynikow(w);
   PaintBoxSzkicPaint();
+  OpiszPanelSkladowychPretow();
 }
 
 // One component of the shown kind (0..5), or all the supports hold (-1).
@@ -324,6 +333,7 @@ void TFormWyniki::SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa) {
   }
   WyznaczMaksimaWynikow(w);
   PaintBoxSzkicPaint();
+  OpiszPanelSkladowychPretow();
 }
 
 void TFormWyniki::SkalaRzednychClick(bool naprezenia) {

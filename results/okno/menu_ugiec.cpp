@@ -39,6 +39,7 @@ void TFormWyniki::MapaUgiecClick(bool izolinie) {
   ZaznaczSkladowaUgiec();
   ZnakiRadiowe();
   OpiszWariant();
+  OpiszPanelSkladowychPretow();
 }
 
 std::array<ui::MenuItem*, 10> TFormWyniki::PozycjeSkladowychUgiec() {

@@ -44,24 +44,29 @@ void TFormWyniki::PodlaczOdleglosci() {
 
 void TFormWyniki::OdleglosciClick() {
   Wyniki& w = w_;
-  TStanRysunku& r = w.Rysunek;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Pokaż/Odległości");
   w.WarstwyPretow.Pokaz.PokazOdl = true;
   PanelSklad.SetVisible(false);
+  WezlyOdleglosci_.clear();
+  ZacznijWyborWezlow(CelWyboru::OdczytOdleglosci, OdcinekWybor, "Odczyt odległości - wybierz węzły");
+}
+
+void TFormWyniki::ZacznijWyborWezlow(CelWyboru cel, ui::MenuItem& narzedzie, const std::string& komunikat) {
+  Wyniki& w = w_;
+  TStanRysunku& r = w.Rysunek;
   // No other pick runs beside it.
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
-  w.WarstwyPretow.Wybor.Cel = CelWyboru::OdczytOdleglosci;
-  WezlyOdleglosci_.clear();
+  w.WarstwyPretow.Wybor.Cel = cel;
   r.ZbiorWyboru.clear();
   r.WyborWToku = true;
   r.WyborWezla = true;  // the nodes to pick are marked
   PokazMenuWyboru(true);
-  OdcinekWybor.Click();
+  narzedzie.Click();
   ZakonczWybor.SetVisible(true);
   SpeedButtonZakoncz.SetVisible(true);
-  r.KomunikatRysunku = "Odczyt odległości - wybierz węzły";
+  r.KomunikatRysunku = komunikat;
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();
 }
@@ -81,6 +86,7 @@ bool TFormWyniki::MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y) {
   m.Rodzaj = kOdczytOdleglosci;
   m.Wezel = WezlyOdleglosci_[0];
   m.Slowa[0] = WezlyOdleglosci_[1];
+  m.Flagi = ZnacznikOdleglosci_ ? 1 : 0;
   w.Rysunek.MiejscaOdczytu.push_back(m);
   WezlyOdleglosci_.clear();
   PaintBoxSzkicPaint();

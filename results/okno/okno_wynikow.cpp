@@ -170,8 +170,9 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
   SpeedButtonWariant.OnClick = [this](ui::Component*) { PokazMenuWariantu(); };
   SpeedButtonObwiednia.OnClick = [this](ui::Component*) { PokazMenuObwiedni(); };
   SpeedButtonRozne.OnClick = [this](ui::Component*) {
+    if (Powierzchnie) Powierzchnie->PanelWiodaca->SetVisible(false);
     PunktMenu = Mysz();
-    PopupMenuRozne.Popup(PunktMenu.X, PunktMenu.Y);
+    PokazMenuRozne();
   };
   SpeedButtonMenu.OnClick = [this](ui::Component*) { UstawZakresMenu(); };
   SpeedButtonPokaz.OnClick = [this](ui::Component*) {
@@ -245,6 +246,12 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       }
       PaintBoxSzkicPaint();
     };
+  // The shaded model is the picture's base: on, the layer gives way to it.
+  StronyElem.OnClick = [this, &r](ui::Component*) {
+    Przelacz(StronyElem, r.Pokaz.StronyElem);
+    r.ModelSam = r.Pokaz.StronyElem;
+    PaintBoxSzkicPaint();
+  };
   ZarysDruciany.OnClick = [this](ui::Component*) { ZarysDruciany.SetChecked(!ZarysDruciany.Checked()); };
   PokazSuflera.OnClick = [this](ui::Component*) {
     PokazSuflera.SetChecked(!PokazSuflera.Checked());
@@ -282,11 +289,21 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     OdswiezWariant();
   };
   for (ui::MenuItem* m : {&ObliczenWar, &CharakterWar, &CharakterObw, &ObliczenObw, &WgPNB, &WgPNEN})
-    m->OnClick = [this, m](ui::Component*) { ZmienRodzajWartosci(*m); };
+    m->OnClick = [this, m](ui::Component*) {
+      HasloPozycjiWariantu(*m);
+      ZmienRodzajWartosci(*m);
+    };
   for (ui::MenuItem* m : {&AutomatEN, &WyborKombEN, &SumujObw, &WyborObw})
-    m->OnClick = [this, m](ui::Component*) { ZmienTrybObwiedni(*m); };
+    m->OnClick = [this, m](ui::Component*) {
+      HasloPozycjiWariantu(*m);
+      ZmienTrybObwiedni(*m);
+    };
   for (ui::MenuItem* m : {&RazemObw, &MinObw, &MaxObw})
-    m->OnClick = [this, m](ui::Component*) { ZmienKsztaltObwiedni(*m); };
+    m->OnClick = [this, m](ui::Component*) {
+      HasloPozycjiWariantu(*m);
+      ZmienKsztaltObwiedni(*m);
+    };
+  WspJednoczesnosci.OnClick = [this](ui::Component*) { WspJednoczesnosciClick(); };
   KombinacjeEN.OnClick = [this](ui::Component*) { OtworzKombinacjeEN(); };
   UsunZestawy.OnClick = [this](ui::Component*) { UsunZestawyAtrybutow(true); };
   UsunAllDodane.OnClick = [this](ui::Component*) { UsunDodane(true); };
@@ -367,6 +384,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczMenuPretow();
   PodlaczMenuUgiec();
   PodlaczStanyNieliniowe();
+  PodlaczMenuRozne();
   PodlaczUkladyPlaskich();
   PodlaczMenuWidoku();
   PodlaczPrzelacznikiPokazu(w);
@@ -377,6 +395,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczPrzebiegi();
   PolaczWyboczenie();
   PodlaczOdleglosci();
+  PodlaczWspolrzedne();
   PodlaczSilyWBelce();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(w, *this);

@@ -33,6 +33,7 @@ namespace qd6::wyniki {
 struct PowierzchnieOkna;
 struct PodlozeOkna;
 struct FragmentyOkna;
+struct OpisPrzyciskuSkladowej;
 class TFormDaneZelbR_EN;
 struct KombinacjeRaportu;
 
@@ -125,6 +126,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazSlupy{&PopupMenuPokaz, "PokazSlupy", "[S] Zarysy słupów"};
   ui::MenuItem PokazOpisPodpor{&PopupMenuPokaz, "PokazOpisPodpor", "Pokaż opis podpór"};
   ui::MenuItem PokazBrzegi{&PopupMenuPokaz, "PokazBrzegi", "[B] Brzegi"};
+  ui::MenuItem StronyElem{&PopupMenuPokaz, "StronyElem", "[K] Strony elem."};
   ui::MenuItem Gabaryty{&PopupMenuPokaz, "Gabaryty", "Gabaryty"};
   ui::MenuItem UkladyWezlowe{&PopupMenuPokaz, "UkladyWezlowe", "Układy węzłowe"};
   ui::MenuItem ZarysDruciany{&PopupMenuPokaz, "ZarysDruciany", "Zarys druciany"};
@@ -133,6 +135,10 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem UkladyPlaskich{&PopupMenuPokaz, "UkladyPlaskich", "[V] Układy wsp.płaskich"};
   ui::MenuItem TylkoOsZ{&PopupMenuPokaz, "TylkoOsZ", "Oś z` płaskich"};
   ui::MenuItem Odleglosci{&PopupMenuPokaz, "Odleglosci", "[L]Odległości"};
+  ui::MenuItem Wspolrzedne{&PopupMenuPokaz, "Wspolrzedne", "Współrzędne"};
+  ui::MenuItem CzytajWsp{&Wspolrzedne, "CzytajWsp", "Czytaj wsp."};
+  ui::MenuItem PokazOdczytyWsp{&Wspolrzedne, "PokazOdczytyWsp", "Pokaż odczyty"};
+  ui::MenuItem TylkoMarkery{&Wspolrzedne, "TylkoMarkery", "Tylko Markery"};
   ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "[H]Pokazuj suflera"};
   ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
@@ -161,6 +167,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem NieczynnePodloze{&PopupMenuRozne, "NieczynnePodloze", "Nieczynne podłoże"};
   ui::MenuItem PodlozeNieliniowe{&PopupMenuRozne, "PodlozeNieliniowe", "Podłoże nieliniowe"};
   ui::MenuItem PodlozezTarciem{&PopupMenuRozne, "PodlozezTarciem", "Podłoże z tarciem"};
+  ui::MenuItem PrzegubyPlast{&PopupMenuRozne, "PrzegubyPlast", "Uplastycznienia"};
   // The deflection menu: the component items and the outline under the layer.
   ui::PopupMenu PopupMenuUgiecia{this, "PopupMenuUgiecia"};
   ui::MenuItem XYZUg{&PopupMenuUgiecia, "XYZUg", "XYZ"};
@@ -312,6 +319,11 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem UsunKombinacje{&PopupMenuObwiednia, "UsunKombinacje", "Usuń kombinacje"};
   ui::MenuItem ObcNaDol{&PopupMenuObwiednia, "ObcNaDol", "Niższa kondygnacja"};
   // The picture's popup: the pick methods.
+  // In place of the pick menu while the wall lines of the reaction averages
+  // are picked.
+  ui::PopupMenu PopupMenuSciany{this, "PopupMenuSciany"};
+  ui::MenuItem UsunOstatni{&PopupMenuSciany, "UsunOstatni", "Usuń ostatni odcinek"};
+  ui::MenuItem DodajDoOstatniego{&PopupMenuSciany, "DodajDoOstatniego", "Dodaj do ostatniego"};
   ui::PopupMenu PopupMenuWybor{this, "PopupMenuWybor"};
   ui::MenuItem UsunStareOdc{&PopupMenuWybor, "UsunStareOdc", "[E] Usuń odczyty"};
   ui::MenuItem OknoWybor{&PopupMenuWybor, "OknoWybor", "&Wybór oknem"};
@@ -528,6 +540,22 @@ class TFormWyniki : public ui::Form {
   void PokazMenuReakcji();
   void PokazReakcjeClick(bool sily);
   void SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa);
+  // PanelSklad for the deflection, bar force, bar stress and reaction
+  // layers (panel_skladowych_pretow.cpp): the buttons labelled from the
+  // layer's component items, stacked and shown; the item a button n
+  // (1..10) stands for in the shown bar layer (null: none); the bar force
+  // item of the shown component checked alone.
+  void OpiszPanelSkladowychPretow();
+  ui::MenuItem* PozycjaPrzyciskuSkladowej(int n);
+  bool OpiszPrzyciskiZbrojenia(std::array<OpisPrzyciskuSkladowej, 10>& B);
+  void ZaznaczSkladowaSil();
+  // The read-out records of the deflections and the surface layers rebuilt
+  // from their component items (wybor_skladowych_okna.cpp).
+  void WybierzSkladoweUgiec();
+  void WybierzSkladoweMomentow();
+  void WybierzSkladoweTarczowe();
+  void WybierzSkladowePoprzeczne();
+  void WybierzSkladoweNaprezen();
 
   // ---- variants and envelopes ----
   void PokazMenuWariantu();
@@ -543,6 +571,12 @@ class TFormWyniki : public ui::Form {
   void ZmienRodzajWartosci(ui::MenuItem& pozycja);
   void ZmienTrybObwiedni(ui::MenuItem& pozycja);
   void ZmienKsztaltObwiedni(ui::MenuItem& pozycja);
+  // "Wsp.jednoczesności": the simultaneity coefficients of summation on or
+  // off, kept in the task header.
+  void WspJednoczesnosciClick();
+  // The prompter entry of a variant or envelope menu item, shown while
+  // "[H]Pokazuj suflera" is checked.
+  void HasloPozycjiWariantu(const ui::MenuItem& pozycja);
   // A leading component of an envelope: its header byte, then the envelope
   // shown again by it.
   void UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* pozycja);
@@ -572,11 +606,35 @@ class TFormWyniki : public ui::Form {
   std::unique_ptr<FragmentyOkna> Fragmenty;
   // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
   void PodlaczPrzebiegi();
+  // "Różne": the items of the run's states set by the task's results, the
+  // menu popped up at the pointer; "Uplastycznienia" marks the plane
+  // elements that plastified (menu_rozne.cpp).
+  void PodlaczMenuRozne();
+  void PokazMenuRozne();
+  void PrzegubyPlastClick();
+  // The menu a right press on the picture opens: the wall-line menu while
+  // wall lines of the reaction averages are picked (none before the first
+  // line), else the pick menu.
+  void UstawMenuRysunku();
   // "[L]Odległości": pairs of nodes picked one by one until "Zakończ".
   void PodlaczOdleglosci();
   void OdleglosciClick();
   bool MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y);
+  // A pick of nodes on the picture for `cel` with the tool item given, the
+  // other picks ended, the nodes marked, "Zakończ" shown and `komunikat`
+  // in the status strip.
+  void ZacznijWyborWezlow(CelWyboru cel, ui::MenuItem& narzedzie, const std::string& komunikat);
   std::vector<std::int32_t> WezlyOdleglosci_;
+  // L leaves it off, Ctrl+L on: the distance places made next also read
+  // their midpoint and the nodes along them.
+  bool ZnacznikOdleglosci_ = false;
+  // "Współrzędne" of the "Pokaż" menu: the coordinate read-out of the nodes
+  // picked by windows until "Zakończ" (wspolrzedne_okna.cpp).
+  void PodlaczWspolrzedne();
+  void CzytajWspClick();
+  bool MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y);
+  ui::TPoint PoczatekOknaWsp_{};
+  bool CiagnieOknoWsp_ = false;
   // The tool items of the pick menu: each checks itself alone and sets the
   // pick's tool. Commands that give a tool item a meaning of their own give
   // these back when they end.

@@ -153,6 +153,7 @@ void PowierzchnieOkna::WiodacaClick(MenuWarstwyPlaskiej& m, int bajt, int kod, c
   UzupelnijMnoznikiEN(w);
   OdswiezWarstwePlaska(w);
   ZaznaczMenu(m);
+  if (&m == &Sig && kod == 0) PanelWiodaca->SetVisible(false);
   Okno.PaintBoxSzkicPaint();
   Okno.OpiszWariant();
 }

@@ -14,11 +14,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-// One button of a row: caption, hint, pressed, offered.
-struct Przycisk {
-  std::string napis, podpowiedz;
-  bool wcisniety = false, widoczny = false;
-};
+using Przycisk = OpisPrzyciskuSkladowej;
 
 // The axis words of the stress, strain and membrane rows.
 struct Osie {
@@ -122,6 +118,20 @@ void PowierzchnieOkna::OpiszPanelSkladowych(MenuWarstwyPlaskiej& m) {
     default: return;
   }
 
+  // The shell's faces in red while shown, black otherwise.
+  if (k == WarstwaRysunku::NaprezeniaPowierzchni && powloka && !w.Plaskie.TrybGruntu) {
+    B[8].kolor = p.Strona == StronaPowloki::Plus ? ui::clRed : ui::clBlack;
+    B[9].kolor = p.Strona == StronaPowloki::Minus ? ui::clRed : ui::clBlack;
+  }
+  UlozPanelSkladowych(B);
+  // The stress envelope led by one component shows its leading panel.
+  if (k == WarstwaRysunku::NaprezeniaPowierzchni && !wariant && BajtNaglowka(w.NaglowekZadania, OgWiodacaNaprezen) != 0)
+    PokazPanelSkladowych();
+  else
+    PanelWiodaca->SetVisible(false);
+}
+
+void PowierzchnieOkna::UlozPanelSkladowych(const std::array<OpisPrzyciskuSkladowej, 10>& B, bool pokaz) {
   // The stack: each offered button right below the one before it.
   TFormWyniki& F = Okno;
   const int wysokosc = PrzyciskiSkladowych.front()->Height();
@@ -131,13 +141,12 @@ void PowierzchnieOkna::OpiszPanelSkladowych(MenuWarstwyPlaskiej& m) {
     ui::SpeedButton& b = *PrzyciskiSkladowych[i];
     b.SetCaption(B[i].napis);
     b.SetHint(B[i].podpowiedz);
-    b.SetDown(B[i].wcisniety);
+    // The buttons are one group: a hidden one down would raise the one
+    // offered.
+    b.SetDown(B[i].wcisniety && B[i].widoczny);
     b.SetVisible(B[i].widoczny);
     b.SetTop(gora);
-    // The shell's faces in red while shown, black otherwise.
-    if (i >= 8 && k == WarstwaRysunku::NaprezeniaPowierzchni && powloka && !w.Plaskie.TrybGruntu)
-      b.GetFont().Color = (i == 8 ? p.Strona == StronaPowloki::Plus : p.Strona == StronaPowloki::Minus) ? ui::clRed
-                                                                                                        : ui::clBlack;
+    b.GetFont().Color = B[i].kolor.value_or(ui::clBlack);
     if (!B[i].widoczny) continue;
     gora += wysokosc;
     stos += wysokosc;
@@ -148,7 +157,7 @@ void PowierzchnieOkna::OpiszPanelSkladowych(MenuWarstwyPlaskiej& m) {
   SpeedButtonSkladLD->SetTop(dol);
   SpeedButtonSkladPD->SetTop(dol);
   F.PanelSklad.SetHeight(dol + 12);
-  F.PanelSklad.SetVisible(wcisniety);
+  F.PanelSklad.SetVisible(pokaz && wcisniety);
 }
 
 void PowierzchnieOkna::UstawRogPaneluSkladowych(int rog) {

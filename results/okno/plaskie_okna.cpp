@@ -14,8 +14,10 @@
 #include "results/listy/odczyty_plaskie.h"
 #include "results/odswiezanie.h"
 #include "results/okno/hipoteza_okna.h"
+#include "results/okno/dialog_palety.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/podloze_okna.h"
+#include "results/okno/rysy_okna.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/rysunki/odczyty_powierzchni.h"
 #include "results/uklad_wspolny.h"
@@ -115,6 +117,7 @@ PowierzchnieOkna::PowierzchnieOkna(Wyniki& w, TFormWyniki& okno)
 }
 
 PowierzchnieOkna::~PowierzchnieOkna() {
+  Rysy.reset();
   Zelbet.reset();
   OknoPowierzchni& o = w_.Plaskie.Okno;
   o = OknoPowierzchni{};
@@ -302,7 +305,12 @@ void PowierzchnieOkna::ZbudujLegendeBarw() {
     auto p = std::make_unique<ui::Panel>(&L, "Panel" + std::to_string(k));
     p->SetBounds(5, 44 + (k - 1) * 394 / 20, 21, 21);
     p->BevelOuter = ui::bvNone;
-    p->OnClick = [this, k](ui::Component*) { WybranyKolor = k; };
+    // In the RC layer a swatch click recolours its class.
+    p->OnClick = [this, k](ui::Component*) {
+      WybranyKolor = k;
+      if (w_.Warstwa.Zbrojenie && PokazOknoKolorow(w_, *Pola[static_cast<std::size_t>(k - 1)], k))
+        Okno.PaintBoxSzkicPaint();
+    };
     Pola.push_back(std::move(p));
   }
   for (int k = 1; k <= 21; ++k) {
@@ -420,11 +428,13 @@ void PowierzchnieOkna::Zbuduj() {
   ZbudujOdczytyWarstw();
   ZbudujLegendeBarw();
   ZbudujLegendeIzoliniiISkladowych();
+  ZbudujPanelWiodacej();
   PodlaczMalarzy();
   ZbudujMenuOdksztalcen();
   DodajPozycjeUkladuWspolnego();
   DodajOpcjeWarstw();
   Zelbet = std::make_unique<ZelbetOkna>(w_, Okno);
+  Rysy = std::make_unique<RysyOkna>(w_, Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
   Okno.SpeedButtonNaprezenia.OnClick = [this](ui::Component*) { LabelNaprezeniaClick(); };
@@ -674,6 +684,10 @@ void PowierzchnieOkna::SkladowaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozyc
   const WarstwaRysunku k = WarstwaMenu(m);
   pozycja->SetChecked(true);
   if (std::uint8_t* s = SkladowaWarstwy(k)) *s = static_cast<std::uint8_t>(kod);
+  if (k == WarstwaRysunku::MomentyPlyt) Okno.WybierzSkladoweMomentow();
+  if (k == WarstwaRysunku::SilyTarczowe) Okno.WybierzSkladoweTarczowe();
+  if (k == WarstwaRysunku::SilyPoprzeczne) Okno.WybierzSkladowePoprzeczne();
+  if (k == WarstwaRysunku::NaprezeniaPowierzchni) Okno.WybierzSkladoweNaprezen();
   // The read-outs keep the transverse component as 2 for qX, 1 for qY.
   if (k == WarstwaRysunku::SilyPoprzeczne) w.Plaskie.NumerSkladowej = kod == 1 ? 2 : kod == 2 ? 1 : 3;
   // A principal component drawn as a map leaves the principal view.
@@ -713,6 +727,13 @@ void PowierzchnieOkna::UgietyClick(MenuWarstwyPlaskiej& m) {
 void PowierzchnieOkna::PrzyciskSkladowejClick(int n) {
   Wyniki& w = w_;
   w.Plaskie.PrzedzialWartosci[0] = -1e20;
+  // A layer of nodes and bars or of reinforcement: the button is its
+  // component item.
+  if (ui::MenuItem* p = Okno.PozycjaPrzyciskuSkladowej(n)) {
+    p->Click();
+    Okno.OpiszPanelSkladowychPretow();
+    return;
+  }
   for (MenuWarstwyPlaskiej* m : {&Mom, &Tar, &Tnace, &Sig, Eps.get()}) {
     if (!*Przelacznik(w.Warstwa, WarstwaMenu(*m))) continue;
     // The last two stress buttons choose a shell's face.

@@ -11,6 +11,7 @@
 // surface services and painters read.
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ namespace qd6::wyniki {
 class TFormWyniki;
 struct Wyniki;
 struct ZelbetOkna;
+struct RysyOkna;
 
 // The popup menu of one surface layer, its items made from a table so that
 // each keeps its own name for scripts.
@@ -56,6 +58,14 @@ struct OpisPozycji {
   int kod;
 };
 
+// One component button as a layer's row describes it: caption, hint,
+// pressed, offered, and the font colour where the row gives one.
+struct OpisPrzyciskuSkladowej {
+  std::string napis, podpowiedz;
+  bool wcisniety = false, widoczny = false;
+  std::optional<ui::Color> kolor{};
+};
+
 struct PowierzchnieOkna {
   PowierzchnieOkna(Wyniki& w, TFormWyniki& okno);
   ~PowierzchnieOkna();
@@ -85,12 +95,22 @@ struct PowierzchnieOkna {
   std::unique_ptr<ui::SpeedButton> SpeedButtonSkladZamknij, SpeedButtonSkladLG, SpeedButtonSkladPG,
       SpeedButtonSkladLD, SpeedButtonSkladPD;
 
+  // The leading stress component of a shell's stress envelope
+  // (panel_wiodacej_okna.cpp): three buttons below PanelSklad, the one of
+  // the leading component down; a click leads the envelope by it.
+  std::unique_ptr<ui::Panel> PanelWiodaca;
+  std::unique_ptr<ui::SpeedButton> SpeedButtonObwX, SpeedButtonObwY, SpeedButtonObwXY;
+  // PanelWiodaca hidden, then shown for a shell's stress layer.
+  void PokazPanelSkladowych();
+
   // The strain layer's menu (PopupMenuEps), entered by "Odkształcenia".
   std::unique_ptr<MenuWarstwyPlaskiej> Eps;
   void SpeedButtonEpsClick();
 
   // The RC design button and the reinforcement menu.
   std::unique_ptr<ZelbetOkna> Zelbet;
+  // The crack button and the crack menu.
+  std::unique_ptr<RysyOkna> Rysy;
 
   std::array<int, 2> MiejsceLegendy{0, 1};  // left, top of PanelLegenda
   int WybranyKolor = 0;                     // the swatch last clicked
@@ -105,6 +125,10 @@ struct PowierzchnieOkna {
   void LabelNaprezeniaClick();
   // A component button of PanelSklad (1..10).
   void PrzyciskSkladowejClick(int n);
+  // PanelSklad from the rows of the ten buttons: each written, the offered
+  // ones stacked from the top of Bevel6, the panel sized and shown when
+  // `pokaz` and one offered button is down.
+  void UlozPanelSkladowych(const std::array<OpisPrzyciskuSkladowej, 10>& B, bool pokaz = true);
   // The values of the shown layer again (from its results with `odczyt`),
   // then the picture and the variant's caption.
   void Przelicz(bool odczyt);
@@ -158,6 +182,7 @@ struct PowierzchnieOkna {
   void ZbudujMenuNaprezen();
   void ZbudujOdczytyWarstw();
   void ZbudujLegendeBarw();
+  void ZbudujPanelWiodacej();
   void ZbudujLegendeIzoliniiISkladowych();
   void PodlaczMalarzy();
   void ZbudujMenuOdksztalcen();

@@ -130,6 +130,9 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   PokazIkonyPodpor.SetChecked(h.Bajt411 != 0);
   PrzegubyPokaz.SetChecked(h.PokazPrzeguby != 0);
   w_.Rysunek.Pokaz.PrzegubyPokaz = h.PokazPrzeguby != 0;
+  // The summation's simultaneity coefficients as the task keeps them.
+  w.Menu.WspJednoczesnosci = BajtNaglowka(h, OgFlagaJednoczesnosci) != 0;
+  WspJednoczesnosci.SetChecked(w.Menu.WspJednoczesnosci);
   // The deflection components the model has.
   auto ukryj = [](std::initializer_list<ui::MenuItem*> l) {
     for (ui::MenuItem* m : l) m->SetVisible(false);

@@ -59,6 +59,7 @@ void TFormWyniki::OdswiezWariant() {
   if (SprawdzPlikiWynikow(w)) OdswiezWarstwePlaska(w);
   OdswiezRysunek(w);
   PaintBoxSzkicPaint();
+  OpiszPanelSkladowychPretow();
 }
 
 void TFormWyniki::PokazMenuWariantu() {
@@ -571,6 +572,36 @@ void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
     ZapiszNaglowekZadania(w);
   }
   OdswiezWariant();
+}
+
+void TFormWyniki::WspJednoczesnosciClick() {
+  Wyniki& w = w_;
+  HasloPozycjiWariantu(WspJednoczesnosci);
+  WspJednoczesnosci.SetChecked(!WspJednoczesnosci.Checked());
+  w.Menu.WspJednoczesnosci = WspJednoczesnosci.Checked();
+  BajtNaglowka(w.NaglowekZadania, OgFlagaJednoczesnosci) = w.Menu.WspJednoczesnosci ? 1 : 0;
+  ZapiszNaglowekZadania(w);
+  w.PrzemieszczeniaPunktow.clear();
+  w.BiezacyWariant = 1;
+  UzupelnijMnoznikiEN(w);
+  OdswiezWariant();
+}
+
+void TFormWyniki::HasloPozycjiWariantu(const ui::MenuItem& pozycja) {
+  if (!Sufler().PokazSuflera) return;
+  const std::pair<const ui::MenuItem*, const char*> hasla[] = {
+      {&ObliczenWar, "Wariant/Obliczeniowe"},
+      {&CharakterWar, "Wariant/Charakterystyczne"},
+      {&ObliczenObw, "Obwiednia/Obliczeniowe"},
+      {&CharakterObw, "Obwiednia/Charakterystyczne"},
+      {&RazemObw, "Obwiednia/Razem"},
+      {&MinObw, "Obwiednia/Minimum"},
+      {&MaxObw, "Obwiednia/Maksimum"},
+      {&SumujObw, "Obwiednia/Sumowanie"},
+      {&WyborObw, "Obwiednia/Wybór ze stałych"},
+      {&WspJednoczesnosci, "Obwiednia/Wsp.jednoczesności"}};
+  for (const auto& [m, haslo] : hasla)
+    if (m == &pozycja) PokazOpisHasla(1, haslo);
 }
 
 void TFormWyniki::ZmienKsztaltObwiedni(ui::MenuItem& pozycja) {

@@ -11,6 +11,7 @@
 #include "results/design/stal_dane.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
 #include "results/opis_wariantu.h"
 #include "results/sily_pretow.h"
 #include "results/warianty.h"
@@ -31,6 +32,7 @@ void TFormWyniki::ZamknijWynikiWidoku() {
   LabelNrWar.SetVisible(wiele);
   UpDownNrWar.SetVisible(wiele);
   PokazBrzegi.SetChecked(false);
+  if (Powierzchnie) Powierzchnie->PanelWiodaca->SetVisible(false);
   OpiszWariant();
 }
 
@@ -92,6 +94,7 @@ void TFormWyniki::LabelUgieciaClick() {
   WgX.SetVisible(t != 5 && t != 9);
   WgY.SetVisible(t != 1 && t != 4 && t != 5 && t != 9);
   WgZ.SetVisible(t != 3 && t != 7 && t != 8);
+  OpiszPanelSkladowychPretow();
   PopupMenuUgiecia.Popup(PunktMenu.X, PunktMenu.Y);
 }
 
@@ -203,6 +206,8 @@ void TFormWyniki::PokazSilyWewnetrzne() {
   ListaSW.SetVisible(!U);
   StaraListaSW.SetVisible(ListaSW.Visible() && !w.Listy.OstatniePrety.empty());
   OpiszWariant();
+  ZaznaczSkladowaSil();
+  OpiszPanelSkladowychPretow();
   PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
 }
 

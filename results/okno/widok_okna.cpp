@@ -250,8 +250,10 @@ bool TFormWyniki::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mys
 void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, int y) {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
+  if (b == ui::mbRight) UstawMenuRysunku();
   if (MyszOdleglosci(true, b, x, y)) return;
   if (Fragmenty && Fragmenty->Mysz(true, b, x, y)) return;
+  if (MyszWspolrzednych(true, b, x, y)) return;
   if (MyszListy(w_, true, b, x, y)) return;
   if (MyszPrzebiegow(true, b, x, y)) return;
   if (MyszLiniiPrzebiegu(true, b, x, y)) return;
@@ -303,6 +305,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   TStanRysunku& r = w.Rysunek;
   if (MyszOdleglosci(false, b, x, y)) return;
   if (Fragmenty && Fragmenty->Mysz(false, b, x, y)) return;
+  if (MyszWspolrzednych(false, b, x, y)) return;
   if (MyszListy(w_, false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;

@@ -754,6 +754,7 @@ void ZelbetOkna::ScinanieZelbClick() {
   if (m.ZadaneZbr) m.ZadaneZbr = false, m.NiezbedneZbr = true;
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
+  Okno.OpiszPanelSkladowychPretow();
 }
 
 void ZelbetOkna::ZaznaczMenu() {
@@ -916,6 +917,7 @@ void ZelbetOkna::PokazMenuZelbetu() {
     LabelZestaw.SetCaption(w_.ZelbetPlyt.NrMiejsca > 0 ? std::to_string(w_.ZelbetPlyt.NrMiejsca) : "C");
     PanelZestaw.SetVisible(true);
   }
+  Okno.OpiszPanelSkladowychPretow();
   Menu.Menu.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
@@ -945,6 +947,7 @@ void ZelbetOkna::WarstwaClick(int kod) {
   }
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
+  Okno.OpiszPanelSkladowychPretow();
 }
 
 void ZelbetOkna::WybierzNorme(std::uint8_t kod) {

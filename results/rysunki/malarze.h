@@ -10,6 +10,9 @@ namespace qd6::wyniki {
 
 // ---- the model (its bars, plane elements and the marks that belong to it)
 void RysujModel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The plane elements filled, farthest first, each in the colour of the
+// side it turns to the viewer ("[K] Strony elem.").
+void RysujModelWypelniony(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // ---- scene symbols ----
 // An arrow or symbol at (x, y) in the screen direction (dx, dy) (y upwards):

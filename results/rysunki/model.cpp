@@ -39,9 +39,16 @@ void RysujSiatke(Wyniki& w, ui::Canvas& c) {
   const TStanRysunku& r = w.Rysunek;
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++i) {
     if (!ElementPlaskiWidoczny(w, i)) continue;
-    if (w.Warstwa.Reakcje)
-      UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
-                 ui::bsSolid);
+    // Over the reactions the elements that plastified stand out.
+    if (w.Warstwa.Reakcje) {
+      const auto& p = r.ElementyUplastycznione;
+      if (static_cast<std::size_t>(i) <= p.size() && p[static_cast<std::size_t>(i - 1)] != 0)
+        UstawPioro(w, c, 3, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold,
+                   Kolor(w, KolorTla), ui::bsSolid);
+      else
+        UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0,
+                   Kolor(w, KolorTla), ui::bsSolid);
+    }
     const auto& n = w.ElementyPlaskie[i - 1].Wezly;
     // Corner j joins the next corner, or the first one after the last node.
     for (int j = 0; j < 5; ++j) {

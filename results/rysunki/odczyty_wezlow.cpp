@@ -11,6 +11,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
+#include "results/wybor_luku.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
@@ -80,6 +81,21 @@ void OpisOdczytuUgiec(Wyniki& w, const std::array<std::uint8_t, 48>& u, bool glo
     if (p.minimum) l += Liczba(wartosc(B[i], czynnik));
     DodajLinieEtykiety(w, l + jednostka);
   }
+}
+
+// The midpoint of a distance place and, when more than its two ends lie
+// on it, the number of pieces its nodes cut it into; the node icons are
+// shown so that those nodes can be seen.
+void DopiszSrodekOdcinka(Wyniki& w, std::int32_t a, std::int32_t b) {
+  const Punkt3& A = w.WspolrzedneWezlow[static_cast<std::size_t>(a - 1)];
+  const Punkt3& B = w.WspolrzedneWezlow[static_cast<std::size_t>(b - 1)];
+  const TypModeluZadania t = w.TypModelu();
+  const bool z = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  static const char* const nazwy[3] = {"xS=", "yS=", "zS="};
+  for (int k = 0; k < (z ? 3 : 2); ++k) DodajLinieEtykiety(w, nazwy[k] + Liczba((A[k] + B[k]) / 2) + " m");
+  w.Rysunek.Pokaz.IkonyWezlow = true;
+  const std::size_t n = WezlyNaOdcinkuModelu(w, A, B, OdchylkaWyboru(w)).size();
+  if (n > 2) DodajLinieEtykiety(w, "N=" + std::to_string(n - 1));
 }
 
 }  // namespace
@@ -200,6 +216,7 @@ void RysujOdczytyOdleglosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
       DodajLinieEtykiety(w, "d=" + Liczba(d) + "m");
       DodajLinieEtykiety(w, "kąt=" + Liczba(kat * 180 / std::numbers::pi) + "°");
     }
+    if ((m.Flagi & 0xFF) != 0) DopiszSrodekOdcinka(w, a, b);
     if (d < 1e-10 && w.Warstwa.Ugiecia && w.BiezacyWariant > 0) {
       Przemieszczenia6 A{}, B{}, A2{}, B2{};
       if (PrzemieszczenieWezlaWariantu(w, false, a, A, B) && PrzemieszczenieWezlaWariantu(w, false, b, A2, B2)) {

@@ -171,7 +171,12 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.TylkoModel) {
     RysujModel(w, c, szerokosc, wysokosc);
   } else {
-    if (r.ModelSam || r.Przesuwanie) RysujModel(w, c, szerokosc, wysokosc);
+    if (r.ModelSam || r.Przesuwanie) {
+      if (r.Pokaz.StronyElem)
+        RysujModelWypelniony(w, c, szerokosc, wysokosc);
+      else
+        RysujModel(w, c, szerokosc, wysokosc);
+    }
     if (r.Przesuwanie) return;
     RysujWarstwe(w, c, szerokosc, wysokosc, WarstwaDoRysowania(w));
   }
@@ -186,6 +191,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.UkladyPlaskich || r.Pokaz.TylkoOsZ) RysujUkladyPlaskich(w, c);
   if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
   if (w.WarstwyPretow.Pokaz.PokazOdl) RysujOdczytyOdleglosci(w, c, szerokosc, wysokosc);
+  if (w.WarstwyPretow.Pokaz.PokazOdczytyWsp) RysujWspolrzedneOdczytu(w, c, szerokosc, wysokosc);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
   RysujZleZbrojenie(w, c, szerokosc, wysokosc);
 
@@ -265,9 +271,11 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
         break;
       }
       [[fallthrough]];
+    case WarstwaRysunku::Rysy:
+      if (!w.Rysunek.ModelSam) RysujZarysowanie(w, c, szerokosc, wysokosc);
+      break;
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
-    case WarstwaRysunku::Rysy:
     case WarstwaRysunku::Sztywnosc:
     case WarstwaRysunku::ZalozeniaGruntu:
     case WarstwaRysunku::NaprezeniaGruntu:

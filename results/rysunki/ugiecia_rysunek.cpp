@@ -40,11 +40,18 @@ void RysujKsztalt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::si
     return n >= 1 && i < P.size() ? P[i] : ui::TPoint{};
   };
   const ui::Color kolor = c.Pen.Color;
+  // The shape (not the envelope's minimum) outlines plastified elements.
+  const auto& plastyczne = r.ElementyUplastycznione;
   for (std::size_t k : kolejnosc) {
     const std::int32_t e = static_cast<std::int32_t>(k + 1);
     if (!ElementPlaskiWidoczny(w, e)) continue;
     const std::vector<std::int32_t> n = WezlyElementu(w.ElementyPlaskie[k]);
     if (n.size() < 2) continue;
+    if (od == 0 && !plastyczne.empty()) {
+      const bool plastyczny = k < plastyczne.size() && plastyczne[k] != 0;
+      c.Pen.Color = plastyczny ? Kolor(w, KolorCzerwony) : kolor;
+      c.Pen.Width = plastyczny ? 3 : 1;
+    }
     if (sciany) {
       std::vector<ui::TPoint> wielokat;
       for (std::int32_t x : n) wielokat.push_back(punkt(x));

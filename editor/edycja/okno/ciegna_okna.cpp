@@ -20,7 +20,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Kiloniutony(double v) { return FormatujWartosc(0, 4, 4, v) + " kN"; }
+std::string Kiloniutony(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " kN"; }
 
 const char* const kOpisScinania = "Pręty w których będzie uwzględnione ścinanie";
 
@@ -28,7 +28,7 @@ const char* const kOpisScinania = "Pręty w których będzie uwzględnione ścin
 
 // ------------------------------------------------------------- "Cięgna"
 
-TFormCiegna::TFormCiegna(const TDaneCiegna& dane, std::function<void(ui::KeyChar&)> klawisz) : Form("TFormCiegna") {
+TFormCiegna::TFormCiegna(Edytor& e, const TDaneCiegna& dane, std::function<void(ui::KeyChar&)> klawisz) : Form("TFormCiegna"), e_(e) {
   SetCaption("Cięgna");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(250, 210);
@@ -61,16 +61,16 @@ TFormCiegna::TFormCiegna(const TDaneCiegna& dane, std::function<void(ui::KeyChar
   ButtonOK.SetBounds(162, 176, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych, zamknięcie okna i przejście do wyboru prętów");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Elementy/Cięgna");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Elementy/Cięgna");
 
   EditGraniczna.SetText("0 kN");
   EditZrywajaca.SetText("1 kN");
   if (!dane.Euler && dane.Sila > 0) {
     RadioButtonZrywajaca.SetChecked(true);
-    EditZrywajaca.SetText(Kiloniutony(dane.Sila));
+    EditZrywajaca.SetText(Kiloniutony(e_, dane.Sila));
   } else {
     (dane.Euler ? RadioButtonEuler : RadioButtonGraniczna).SetChecked(true);
-    if (dane.Sila != 0) EditGraniczna.SetText(Kiloniutony(dane.Sila));
+    if (dane.Sila != 0) EditGraniczna.SetText(Kiloniutony(e_, dane.Sila));
   }
   PokazPola();
 
@@ -97,14 +97,14 @@ TFormCiegna::TFormCiegna(const TDaneCiegna& dane, std::function<void(ui::KeyChar
       return;
     }
     k = 0;
-    EditGraniczna.SetText(Kiloniutony(-std::fabs(TekstNaLiczbe(EditGraniczna.Text()))));
+    EditGraniczna.SetText(Kiloniutony(e_, -std::fabs(TekstNaLiczbe(e_.Liczby, EditGraniczna.Text()))));
     LabelEnter.SetVisible(false);
     ButtonOK.SetFocus();
   };
   UpDownGraniczna.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditGraniczna.Text()) + (b == ui::btNext ? 1 : -1);
+    double v = TekstNaLiczbe(e_.Liczby, EditGraniczna.Text()) + (b == ui::btNext ? 1 : -1);
     if (v > -1e-6) v = 0;
-    EditGraniczna.SetText(Kiloniutony(v));
+    EditGraniczna.SetText(Kiloniutony(e_, v));
     LabelEnter.SetVisible(false);
   };
   EditZrywajaca.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -114,18 +114,18 @@ TFormCiegna::TFormCiegna(const TDaneCiegna& dane, std::function<void(ui::KeyChar
       return;
     }
     k = 0;
-    EditZrywajaca.SetText(Kiloniutony(TekstNaLiczbe(EditZrywajaca.Text())));
+    EditZrywajaca.SetText(Kiloniutony(e_, TekstNaLiczbe(e_.Liczby, EditZrywajaca.Text())));
     LabelEnter.SetVisible(false);
     ButtonOK.SetFocus();
   };
   UpDownZrywajaca.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = TekstNaLiczbe(EditZrywajaca.Text()) + (b == ui::btNext ? 1 : -1);
-    EditZrywajaca.SetText(Kiloniutony(std::max(v, 1.0)));
+    const double v = TekstNaLiczbe(e_.Liczby, EditZrywajaca.Text()) + (b == ui::btNext ? 1 : -1);
+    EditZrywajaca.SetText(Kiloniutony(e_, std::max(v, 1.0)));
     LabelEnter.SetVisible(false);
   };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, klawisz, "Elementy/Cięgna");
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, klawisz, "Elementy/Cięgna");
 }
 
 void TFormCiegna::PokazPola() {
@@ -139,7 +139,7 @@ void TFormCiegna::PokazPola() {
 TDaneCiegna TFormCiegna::Dane() const {
   TDaneCiegna d;
   d.Euler = RadioButtonEuler.Checked();
-  d.Sila = TekstNaLiczbe((RadioButtonZrywajaca.Checked() ? EditZrywajaca : EditGraniczna).Text());
+  d.Sila = TekstNaLiczbe(e_.Liczby, (RadioButtonZrywajaca.Checked() ? EditZrywajaca : EditGraniczna).Text());
   return d;
 }
 
@@ -166,7 +166,7 @@ CiegnaOkna::CiegnaOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
     RozpocznijUsuwanieOdczyt(false);
   };
   PokazCieg.OnClick = [this](ui::Component*) {
-    Sufler("Elementy/Cięgna/Pokaż");
+    Sufler(e_, "Elementy/Cięgna/Pokaż");
     StanRysunku& r = e_.Rysunek;
     r.PokazCiegna = !r.PokazCiegna;
     okno_.Przerysuj();
@@ -213,8 +213,8 @@ void CiegnaOkna::ZapiszPoZmianie() {
 }
 
 void CiegnaOkna::RozpocznijZadawanie() {
-  Sufler("Elementy/Cięgna/Zadaj");
-  TFormCiegna d(dane_, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
+  Sufler(e_, "Elementy/Cięgna/Zadaj");
+  TFormCiegna d(e_, dane_, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
   if (!edycja_.PokazDialog(d)) return;
   dane_ = d.Dane();
   e_.Rysunek.PokazCiegna = true;
@@ -225,7 +225,7 @@ void CiegnaOkna::RozpocznijZadawanie() {
 }
 
 void CiegnaOkna::RozpocznijUsuwanieOdczyt(bool usun) {
-  Sufler(usun ? "Elementy/Cięgna/Usuń" : "Elementy/Cięgna/Odczyt");
+  Sufler(e_, usun ? "Elementy/Cięgna/Usuń" : "Elementy/Cięgna/Odczyt");
   // The read-out pick shows the cables it may pick.
   e_.Rysunek.PokazCiegna = true;
   if (usun) {
@@ -257,7 +257,7 @@ void CiegnaOkna::RozpocznijUsuwanieOdczyt(bool usun) {
 }
 
 void CiegnaOkna::RozpocznijScinanie(bool zadaj) {
-  Sufler("Elementy/Ścinanie belek");
+  Sufler(e_, "Elementy/Ścinanie belek");
   e_.Rysunek.PokazWsporniki = true;
   edycja_.RozpocznijWyborPretow(zadaj ? "Wybierz pręty w których będzie uwzględnione ścinanie"
                                       : "Wybierz pręty w których nie będzie uwzględnione ścinanie",

@@ -41,12 +41,13 @@ class TFormCiegna : public ui::Form {
 
   // `dane` presets the buttons and fields; `klawisz` forwards a key
   // pressed on "OK" to the main window.
-  TFormCiegna(const TDaneCiegna& dane, std::function<void(ui::KeyChar&)> klawisz);
+  TFormCiegna(Edytor& e, const TDaneCiegna& dane, std::function<void(ui::KeyChar&)> klawisz);
   // What the dialog says now.
   TDaneCiegna Dane() const;
 
  private:
   void PokazPola();
+  Edytor& e_;
 };
 
 class CiegnaOkna {

@@ -49,7 +49,7 @@ bool ZamianaOsi(const Edytor& e, std::uint8_t rodzaj) {
   return e.Materialy.UkladWspEN && rodzaj < 8 && typ != 3 && (typ < 7 || typ > 9);
 }
 
-std::string Liczba(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
+std::string Liczba(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 }  // namespace
 
@@ -101,8 +101,8 @@ TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg
   // The freedoms of the named kinds are fixed; a defined hinge chooses them.
   GroupBoxPrg.SetEnabled(opis.Rodzaj >= 7);
   SpeedButtonMax.SetVisible(typ != 3 && typ != 7 && typ != 8);
-  EditOdl.SetText(Liczba(opis.Odleglosc, " m"));
-  EditSzt.SetText(Liczba(opis.MnoznikSztywnosci > 0 ? opis.MnoznikSztywnosci : 1.0, "x"));
+  EditOdl.SetText(Liczba(e_, opis.Odleglosc, " m"));
+  EditSzt.SetText(Liczba(e_, opis.MnoznikSztywnosci > 0 ? opis.MnoznikSztywnosci : 1.0, "x"));
   PokazMax();
   WlaczMnoznik();
 
@@ -117,7 +117,7 @@ TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg
     pole->OnKeyPress = [this, pole, jednostka](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
-        pole->SetText(Liczba(TekstNaLiczbe(pole->Text()), jednostka));
+        pole->SetText(Liczba(e_, TekstNaLiczbe(e_.Liczby, pole->Text()), jednostka));
         LabelEnter.SetVisible(false);
         ButtonOK.SetFocus();
         return;
@@ -129,15 +129,15 @@ TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg
   // The distance by 0,1 m, never below the zero threshold; the multiplier
   // by 1 above 1 (and from 1 upwards), by 0,1 below, never below 0,1.
   UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double d = TekstNaLiczbe(EditOdl.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    double d = TekstNaLiczbe(e_.Liczby, EditOdl.Text()) + (b == ui::btNext ? 0.1 : -0.1);
     if (d < e_.Naglowek().LiczbaMinimalna) d = 0;
-    EditOdl.SetText(Liczba(d, " m"));
+    EditOdl.SetText(Liczba(e_, d, " m"));
   };
   UpDownSzt.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double m = TekstNaLiczbe(EditSzt.Text());
+    const double m = TekstNaLiczbe(e_.Liczby, EditSzt.Text());
     const bool wGore = b == ui::btNext;
     const double krok = m > 1 + 1e-9 || (std::fabs(m - 1) <= 1e-9 && wGore) ? 1 : 0.1;
-    EditSzt.SetText(Liczba(std::max(std::round((m + (wGore ? krok : -krok)) * 1e6) / 1e6, 0.1), "x"));
+    EditSzt.SetText(Liczba(e_, std::max(std::round((m + (wGore ? krok : -krok)) * 1e6) / 1e6, 0.1), "x"));
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
 }
@@ -166,7 +166,7 @@ void TFormOpisPrg::PokazMax() {
 // The multiplier belongs to the segment from the hinge to the bar end: it
 // is given only when the distance is.
 void TFormOpisPrg::WlaczMnoznik() {
-  const bool jest = TekstNaLiczbe(EditOdl.Text()) > 0;
+  const bool jest = TekstNaLiczbe(e_.Liczby, EditOdl.Text()) > 0;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelSzt, &EditSzt, &UpDownSzt}) c->SetEnabled(jest);
 }
 
@@ -177,11 +177,11 @@ void TFormOpisPrg::ButtonOKClick() {
     wszystkie = wszystkie && Pole(k)->Checked();
     zadna = zadna && !Pole(k)->Checked();
   }
-  if (wszystkie && !KomunikatEdytora("PYTANIE", "To jest przerwa między węzłami", "Zadawać?", "Tak", "Nie")) {
+  if (wszystkie && !KomunikatEdytora(e_, "PYTANIE", "To jest przerwa między węzłami", "Zadawać?", "Tak", "Nie")) {
     SetModalResult(ui::mrAbort);
     return;
   }
-  if (zadna && !KomunikatEdytora("PYTANIE", "To jest sztywne połączenie", "Zadawać?", "Tak", "Nie")) {
+  if (zadna && !KomunikatEdytora(e_, "PYTANIE", "To jest sztywne połączenie", "Zadawać?", "Tak", "Nie")) {
     SetModalResult(ui::mrAbort);
     return;
   }
@@ -192,8 +192,8 @@ void TFormOpisPrg::ButtonOKClick() {
     const ui::CheckBox* pole = Pole(PoleDla(k));
     opis.Zwolnione[k] = pole->Checked() && pole->Visible() ? 1 : 0;
   }
-  opis.Odleglosc = static_cast<float>(TekstNaLiczbe(EditOdl.Text()));
-  opis.MnoznikSztywnosci = static_cast<float>(TekstNaLiczbe(EditSzt.Text()));
+  opis.Odleglosc = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditOdl.Text()));
+  opis.MnoznikSztywnosci = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditSzt.Text()));
   std::fill(std::begin(opis.Nosnosci), std::end(opis.Nosnosci), 0.0f);
   SetModalResult(ui::mrOk);
 }

@@ -33,7 +33,7 @@ void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
 
 namespace {
 
-std::string Metry(double v) { return FormatujWartosc(0, 4, 0, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 0, v) + " m"; }
 
 }  // namespace
 
@@ -51,23 +51,23 @@ TFormPrzRamy::TFormPrzRamy(Edytor& e) : Form("TFormPrzRamy"), e_(e) {
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   const StanEdycji& s = e.Edycja;
   if (e.Naglowek().DlugoscMinimalna == 0) e.Naglowek().DlugoscMinimalna = 0.01f;
-  EditDlMin.SetText(Metry(e.Naglowek().DlugoscMinimalna));
+  EditDlMin.SetText(Metry(e_, e.Naglowek().DlugoscMinimalna));
   EditPodz.SetText(std::to_string(std::max(s.LiczbaCzesci, 1)));
   CheckBoxCiagle.SetChecked(!s.BezCiaglosci);
   CheckBoxPrg.SetChecked(s.PrzegubyNowychPretow);
 }
 
 void TFormPrzRamy::ButtonOKClick() {
-  const double dl = TekstNaLiczbe(EditDlMin.Text());
+  const double dl = TekstNaLiczbe(e_.Liczby, EditDlMin.Text());
   if (dl == 0) {
-    KomunikatEdytora("UWAGA", "Nie może być zerowa długość", "");
+    KomunikatEdytora(e_, "UWAGA", "Nie może być zerowa długość", "");
     if (e_.Naglowek().DlugoscMinimalna == 0) e_.Naglowek().DlugoscMinimalna = 0.01f;
-    EditDlMin.SetText(Metry(e_.Naglowek().DlugoscMinimalna));
+    EditDlMin.SetText(Metry(e_, e_.Naglowek().DlugoscMinimalna));
     return;
   }
-  const double czesci = TekstNaLiczbe(EditPodz.Text());
+  const double czesci = TekstNaLiczbe(e_.Liczby, EditPodz.Text());
   if (std::lround(czesci) < 1) {
-    KomunikatEdytora("UWAGA", "Nie może być zerowy podział", "");
+    KomunikatEdytora(e_, "UWAGA", "Nie może być zerowy podział", "");
     EditPodz.SetText("1");
     return;
   }
@@ -144,10 +144,10 @@ TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
   // The prompter at the first activation, the hint on "?" or Backspace.
   SpeedButtonHelp.SetBounds(90, 178, 18, 25);
   SpeedButtonHelp.SetCaption("?");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Elementy/Podział pręta");
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, nullptr, "Elementy/Podział belek");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Elementy/Podział pręta");
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, nullptr, "Elementy/Podział belek");
   const StanEdycji& s = e.Edycja;
-  auto metry = [](double v) { return FormatujWartosc(0, 4, 2, v) + " m"; };
+  auto metry = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 2, v) + " m"; };
   EditDlMin.SetText(metry(e.Naglowek().DlugoscMinimalna));
   CheckBoxRowno.SetChecked(s.Rowno || !s.PelnyZakres);
   CheckBoxDl.SetChecked(s.WgDlugosci && !CheckBoxRowno.Checked());
@@ -193,9 +193,9 @@ void TFormPodzBelek::PoleLiczby(ui::Edit& pole, bool calkowite) {
     if (k == '\r') {
       k = 0;
       LabelEnter.SetVisible(false);
-      const double v = TekstNaLiczbe(pole.Text());
+      const double v = TekstNaLiczbe(e_.Liczby, pole.Text());
       if (calkowite) pole.SetText(std::to_string(std::max(std::lround(v), 2L)));
-      else pole.SetText(FormatujWartosc(0, 4, 4, v) + " m");
+      else pole.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " m");
       ButtonOK.SetFocus();
       return;
     }
@@ -210,8 +210,8 @@ void TFormPodzBelek::Strzalki(ui::UpDown& u, ui::Edit& pole, int& licznik, doubl
   u.OnClick = [this, &u, &pole, &licznik, krok, cyfry, granica](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     if (!StrzalkaPoliczona(u, licznik)) return;
-    const double v = granica(TekstNaLiczbe(pole.Text()) + (b == ui::btNext ? krok : -krok));
-    pole.SetText(cyfry == 0 ? std::to_string(std::lround(v)) : FormatujWartosc(0, 4, cyfry, v) + " m");
+    const double v = granica(TekstNaLiczbe(e_.Liczby, pole.Text()) + (b == ui::btNext ? krok : -krok));
+    pole.SetText(cyfry == 0 ? std::to_string(std::lround(v)) : FormatujWartosc(e_.Liczby, 0, 4, cyfry, v) + " m");
   };
 }
 
@@ -247,17 +247,17 @@ void TFormPodzBelek::ButtonOKClick() {
   StanEdycji& s = e_.Edycja;
   TNaglowekZadania& h = e_.Naglowek();
   if (RadioButtonB.Checked()) {
-    const double d = TekstNaLiczbe(EditWez.Text());
+    const double d = TekstNaLiczbe(e_.Liczby, EditWez.Text());
     if (d < h.Odchylka) {
-      KomunikatEdytora("UWAGA", "Długość mniejsza od odchyłki wyboru", "");
+      KomunikatEdytora(e_, "UWAGA", "Długość mniejsza od odchyłki wyboru", "");
       EditWez.SetText("1 m");
       EditWez.SetFocus();
       return;
     }
     // A node nearer the start than the minimum bar length lowers it.
-    if (d <= TekstNaLiczbe(EditDlMin.Text())) {
+    if (d <= TekstNaLiczbe(e_.Liczby, EditDlMin.Text())) {
       h.DlugoscMinimalna = static_cast<float>(d);
-      EditDlMin.SetText(FormatujWartosc(0, 4, 4, d) + " m");
+      EditDlMin.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, d) + " m");
       ZmienionoDlugoscMinimalna = true;
     }
     s.OdlegloscWezla = d;
@@ -266,15 +266,15 @@ void TFormPodzBelek::ButtonOKClick() {
     SetModalResult(ui::mrOk);
     return;
   }
-  if (TekstNaLiczbe(EditDlMin.Text()) <= 0) {
-    KomunikatEdytora("UWAGA", "Nie może być zerowa długość", "");
+  if (TekstNaLiczbe(e_.Liczby, EditDlMin.Text()) <= 0) {
+    KomunikatEdytora(e_, "UWAGA", "Nie może być zerowa długość", "");
     if (h.DlugoscMinimalna <= 0) h.DlugoscMinimalna = 0.01f;
-    EditDlMin.SetText(FormatujWartosc(0, 4, 2, h.DlugoscMinimalna) + " m");
+    EditDlMin.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, h.DlugoscMinimalna) + " m");
     return;
   }
-  const long k = std::lround(TekstNaLiczbe(EditPodz.Text()));
+  const long k = std::lround(TekstNaLiczbe(e_.Liczby, EditPodz.Text()));
   if (k < 2) {
-    KomunikatEdytora("UWAGA", "Minimalny podział to dwa", "");
+    KomunikatEdytora(e_, "UWAGA", "Minimalny podział to dwa", "");
     EditPodz.SetText("2");
     return;
   }
@@ -282,13 +282,13 @@ void TFormPodzBelek::ButtonOKClick() {
   s.Rowno = CheckBoxRowno.Checked();
   s.PelnyZakres = SpeedButton.Down();
   s.WgDlugosci = CheckBoxDl.Checked();
-  s.PierwszyOdcinek = TekstNaLiczbe(EditOdcP.Text());
-  s.OstatniOdcinek = TekstNaLiczbe(EditOdcO.Text());
-  s.DlugoscMaksymalna = TekstNaLiczbe(EditDlMax.Text());
-  s.OdlegloscWezla = TekstNaLiczbe(EditWez.Text());
+  s.PierwszyOdcinek = TekstNaLiczbe(e_.Liczby, EditOdcP.Text());
+  s.OstatniOdcinek = TekstNaLiczbe(e_.Liczby, EditOdcO.Text());
+  s.DlugoscMaksymalna = TekstNaLiczbe(e_.Liczby, EditDlMax.Text());
+  s.OdlegloscWezla = TekstNaLiczbe(e_.Liczby, EditWez.Text());
   s.KierunekPomiaru = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : RadioButtonZ.Checked() ? 3 : 0;
   s.PodzialB = false;
-  h.DlugoscMinimalna = static_cast<float>(TekstNaLiczbe(EditDlMin.Text()));
+  h.DlugoscMinimalna = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditDlMin.Text()));
   SetModalResult(ui::mrOk);
 }
 
@@ -301,9 +301,9 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   Wiersz(LabeldY, EditdY, "dY", 32);
   Wiersz(LabeldZ, EditdZ, "dZ", 56);
   Wiersz(LabelIle, EditIle, " Ile razy ", 80);
-  EditdX.SetText(Metry(s.PrzyrostX));
-  EditdY.SetText(Metry(s.PrzyrostY));
-  EditdZ.SetText(Metry(s.PrzyrostZ));
+  EditdX.SetText(Metry(e_, s.PrzyrostX));
+  EditdY.SetText(Metry(e_, s.PrzyrostY));
+  EditdZ.SetText(Metry(e_, s.PrzyrostZ));
   EditIle.SetText(std::to_string(std::max(s.IleRazy, 1)) + "x");
   SetClientSize(200, 240);
   GroupBoxTez.SetBounds(8, 108, 184, 86);
@@ -319,15 +319,15 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   CheckBoxObciazenie.SetChecked(s.TezObciazenie);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 204);
   ButtonOK.OnClick = [this](ui::Component*) {
-    const double dx = TekstNaLiczbe(EditdX.Text()), dy = TekstNaLiczbe(EditdY.Text()),
-                 dz = TekstNaLiczbe(EditdZ.Text());
-    const long ile = std::lround(TekstNaLiczbe(EditIle.Text()));
+    const double dx = TekstNaLiczbe(e_.Liczby, EditdX.Text()), dy = TekstNaLiczbe(e_.Liczby, EditdY.Text()),
+                 dz = TekstNaLiczbe(e_.Liczby, EditdZ.Text());
+    const long ile = std::lround(TekstNaLiczbe(e_.Liczby, EditIle.Text()));
     if (dx == 0 && dy == 0 && dz == 0) {
-      KomunikatEdytora("UWAGA", "Brak przesunięcia", "Zadaj na nowo");
+      KomunikatEdytora(e_, "UWAGA", "Brak przesunięcia", "Zadaj na nowo");
       return;
     }
     if (ile < 1 || ile > 999) {
-      KomunikatEdytora("UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
+      KomunikatEdytora(e_, "UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
       EditIle.SetText("1x");
       return;
     }
@@ -364,9 +364,9 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
   CheckBoxDod.SetBounds(8, 162, 182, 18);
   CheckBoxDod.SetCaption("Dodawanie przyrostów");
   const int miejsca = std::max<int>(e.Naglowek().MiejscaSzkicu, 0);
-  EditX.SetText(FormatujLiczbe(miejsca, sx / ile) + " m");
-  EditY.SetText(FormatujLiczbe(miejsca, sy / ile) + " m");
-  EditZ.SetText(FormatujLiczbe(miejsca, sz / ile) + " m");
+  EditX.SetText(FormatujLiczbe(e.Liczby, miejsca, sx / ile) + " m");
+  EditY.SetText(FormatujLiczbe(e.Liczby, miejsca, sy / ile) + " m");
+  EditZ.SetText(FormatujLiczbe(e.Liczby, miejsca, sz / ile) + " m");
   for (ui::Edit* p : {&EditdX, &EditdY, &EditdZ}) p->SetText("0 m");
   Przesuniecie.Ustaw[0] = Przesuniecie.Ustaw[1] = Przesuniecie.Ustaw[2] = false;
   // Typing in a coordinate gives that coordinate to every node; typing in
@@ -380,17 +380,17 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
   for (ui::Edit* p : {&EditdX, &EditdY, &EditdZ})
     p->OnChange = [this](ui::Component*) { CheckBoxDod.SetChecked(true); };
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 190);
-  ButtonOK.OnClick = [this](ui::Component*) {
+  ButtonOK.OnClick = [this, &e](ui::Component*) {
     TPrzesuniecieWezlow& p = Przesuniecie;
     p.Przyrosty = CheckBoxDod.Checked();
     if (p.Przyrosty) {
-      p.x = TekstNaLiczbe(EditdX.Text());
-      p.y = TekstNaLiczbe(EditdY.Text());
-      p.z = TekstNaLiczbe(EditdZ.Text());
+      p.x = TekstNaLiczbe(e.Liczby, EditdX.Text());
+      p.y = TekstNaLiczbe(e.Liczby, EditdY.Text());
+      p.z = TekstNaLiczbe(e.Liczby, EditdZ.Text());
     } else {
-      p.x = TekstNaLiczbe(EditX.Text());
-      p.y = TekstNaLiczbe(EditY.Text());
-      p.z = TekstNaLiczbe(EditZ.Text());
+      p.x = TekstNaLiczbe(e.Liczby, EditX.Text());
+      p.y = TekstNaLiczbe(e.Liczby, EditY.Text());
+      p.z = TekstNaLiczbe(e.Liczby, EditZ.Text());
     }
     SetModalResult(ui::mrOk);
   };
@@ -410,7 +410,7 @@ bool StrzalkaPoliczona(const ui::UpDown& u, int& poprzednia) {
   return ruch;
 }
 
-TFormRazemAuto::TFormRazemAuto(double promien) : Form("TFormRazemAuto") {
+TFormRazemAuto::TFormRazemAuto(Edytor& e, double promien) : Form("TFormRazemAuto"), e_(e) {
   SetCaption("Razem węzły ");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(220, 130);
@@ -429,12 +429,12 @@ TFormRazemAuto::TFormRazemAuto(double promien) : Form("TFormRazemAuto") {
     if (!CheckBoxSrednie.Checked()) CheckBoxSrednie.SetChecked(true);
   };
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 94);
-  EditPromien.SetText(FormatujWartosc(0, 4, 2, promien) + " m");
+  EditPromien.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, promien) + " m");
   UstawLicznikStrzalek(UpDownPromien);
   EditPromien.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditPromien.SetText(FormatujWartosc(0, 4, 2, TekstNaLiczbe(EditPromien.Text())) + " m");
+      EditPromien.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, TekstNaLiczbe(e_.Liczby, EditPromien.Text())) + " m");
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
       return;
@@ -445,35 +445,35 @@ TFormRazemAuto::TFormRazemAuto(double promien) : Form("TFormRazemAuto") {
   UpDownPromien.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     if (!StrzalkaPoliczona(UpDownPromien, licznik_)) return;
-    const double r = TekstNaLiczbe(EditPromien.Text()) + (b == ui::btNext ? 0.01 : -0.01);
-    EditPromien.SetText(FormatujWartosc(0, 4, 2, std::max(r, 0.01)) + " m");
+    const double r = TekstNaLiczbe(e_.Liczby, EditPromien.Text()) + (b == ui::btNext ? 0.01 : -0.01);
+    EditPromien.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, std::max(r, 0.01)) + " m");
   };
   ButtonOK.OnClick = [this](ui::Component*) {
-    Promien = TekstNaLiczbe(EditPromien.Text());
+    Promien = TekstNaLiczbe(e_.Liczby, EditPromien.Text());
     SetModalResult(ui::mrOk);
   };
 }
 
-TFormWspWezla::TFormWspWezla(double x, double y, double z) : Form("TFormWspWezla") {
+TFormWspWezla::TFormWspWezla(Edytor& e, double x, double y, double z) : Form("TFormWspWezla"), e_(e) {
   SetCaption("Punkt");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(200, 120);
   Wiersz(LabelX, EditX, "X", 8);
   Wiersz(LabelY, EditY, "Y", 32);
   Wiersz(LabelZ, EditZ, "Z", 56);
-  EditX.SetText(Metry(x));
-  EditY.SetText(Metry(y));
-  EditZ.SetText(Metry(z));
+  EditX.SetText(Metry(e_, x));
+  EditY.SetText(Metry(e_, y));
+  EditZ.SetText(Metry(e_, z));
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 88);
   ButtonOK.OnClick = [this](ui::Component*) {
-    X = TekstNaLiczbe(EditX.Text());
-    Y = TekstNaLiczbe(EditY.Text());
-    Z = TekstNaLiczbe(EditZ.Text());
+    X = TekstNaLiczbe(e_.Liczby, EditX.Text());
+    Y = TekstNaLiczbe(e_.Liczby, EditY.Text());
+    Z = TekstNaLiczbe(e_.Liczby, EditZ.Text());
     SetModalResult(ui::mrOk);
   };
 }
 
-void KlawiszeOK(ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> klawisz,
+void KlawiszeOK(const Edytor& e, ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> klawisz,
                 const std::string& haslo) {
   ok.OnKeyPress = [&pomoc, klawisz](ui::Component*, ui::KeyChar& k) {
     if (k == '\b') {
@@ -483,11 +483,11 @@ void KlawiszeOK(ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::functi
       klawisz(k);
     }
   };
-  f.OnActivate = [&ok, haslo, raz = false](ui::Component*) mutable {
+  f.OnActivate = [&ok, haslo, raz = false, &e](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler(haslo);
+      Sufler(e, haslo);
     }
     ok.SetFocus();
   };

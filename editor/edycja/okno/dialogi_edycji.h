@@ -158,11 +158,12 @@ class TFormRazemAuto : public ui::Form {
   ui::CheckBox CheckBoxSrednie{this, "CheckBoxSrednie"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  explicit TFormRazemAuto(double promien);
+  explicit TFormRazemAuto(Edytor& e, double promien);
   double Promien = 0;  // m, read on "OK"
 
  private:
   int licznik_ = 0;
+  Edytor& e_;
 };
 
 // The arrows of the node dialogs count their clicks from 0 within -100 to
@@ -174,7 +175,7 @@ void UstawLicznikStrzalek(ui::UpDown& u);
 // "?", any other key goes to the main window (`klawisz`); the first
 // activation shows the dialog's prompter `haslo`, each one puts the focus
 // on "OK".
-void KlawiszeOK(ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> klawisz,
+void KlawiszeOK(const Edytor& e, ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> klawisz,
                 const std::string& haslo);
 bool StrzalkaPoliczona(const ui::UpDown& u, int& poprzednia);
 
@@ -189,8 +190,9 @@ class TFormWspWezla : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   // Prefilled with the point (m).
-  TFormWspWezla(double x, double y, double z);
+  TFormWspWezla(Edytor& e, double x, double y, double z);
   double X = 0, Y = 0, Z = 0;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -15,7 +15,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Wartosc(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
+std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 void Radio(ui::RadioButton& r, const char* napis, int x, int y, int szer) {
   r.SetBounds(x, y, szer, 17);
@@ -93,7 +93,7 @@ TFormLuki::TFormLuki(Edytor& e) : Form("TFormLuki"), e_(e) {
   else if (p.KatLuku == 360) RadioButton360.SetChecked(true);
   else {
     RadioButtonZadany.SetChecked(true);
-    EditKat.SetText(Wartosc(p.KatLuku, "°"));
+    EditKat.SetText(Wartosc(e_, p.KatLuku, "°"));
   }
   ui::RadioButton* orientacje[] = {&RadioButtonOsX, &RadioButtonOsY, &RadioButtonOsZ, &RadioButtonDoSrodka,
                                    &RadioButtonProstopadle};
@@ -101,7 +101,7 @@ TFormLuki::TFormLuki(Edytor& e) : Form("TFormLuki"), e_(e) {
   (o <= 3 && !osie ? RadioButtonDoSrodka : *orientacje[o - 1]).SetChecked(true);
   PokazSposob();
   if (p.WartoscH != 0 && p.SposobLuku >= 2 && p.SposobLuku <= 4)
-    EditH.SetText(Wartosc(p.WartoscH, p.SposobLuku == 3 ? "" : " m"));
+    EditH.SetText(Wartosc(e_, p.WartoscH, p.SposobLuku == 3 ? "" : " m"));
   for (ui::RadioButton* r : sposoby) r->OnClick = [this](ui::Component*) { PokazSposob(); };
   for (ui::RadioButton* r : {&RadioButtonPK, &RadioButton90, &RadioButton180, &RadioButton360, &RadioButtonZadany})
     r->OnClick = [this](ui::Component*) { EditKat.SetVisible(RadioButtonZadany.Checked()); };
@@ -131,20 +131,20 @@ void TFormLuki::ButtonOKClick() {
   TParametryLuku p;
   p.RodzajLuku = 1;
   p.SposobLuku = static_cast<std::uint8_t>(Sposob());
-  p.KatLuku = RadioButtonZadany.Checked() ? TekstNaLiczbe(EditKat.Text())
+  p.KatLuku = RadioButtonZadany.Checked() ? TekstNaLiczbe(e_.Liczby, EditKat.Text())
               : RadioButton90.Checked()    ? 90
               : RadioButton180.Checked()   ? 180
               : RadioButton360.Checked()   ? 360
                                            : 0;
   p.PodzialPoLuku = RadioButtonLuku.Checked() ? 1 : 0;
   if (p.KatLuku > 180 && p.PodzialPoLuku == 0) {
-    KomunikatEdytora("INFORMACJA", "Wprowadzono równy podział łuku", "");
+    KomunikatEdytora(e_, "INFORMACJA", "Wprowadzono równy podział łuku", "");
     p.PodzialPoLuku = 1;
   }
   p.LiczbaCzesciLuku = CheckBoxWynika.Visible() && CheckBoxWynika.Checked()
                            ? 0
-                           : std::max<std::int32_t>(0, static_cast<std::int32_t>(std::lround(TekstNaLiczbe(EditL.Text()))));
-  if (p.SposobLuku >= 2 && p.SposobLuku <= 4) p.WartoscH = TekstNaLiczbe(EditH.Text());
+                           : std::max<std::int32_t>(0, static_cast<std::int32_t>(std::lround(TekstNaLiczbe(e_.Liczby, EditL.Text()))));
+  if (p.SposobLuku >= 2 && p.SposobLuku <= 4) p.WartoscH = TekstNaLiczbe(e_.Liczby, EditH.Text());
   if (p.SposobLuku == 3 && p.WartoscH > 0.5) p.WartoscH = 0.5;
   p.OrientacjaPretow = RadioButtonProstopadle.Checked() ? 5
                        : RadioButtonOsX.Checked()       ? 1
@@ -172,9 +172,9 @@ TFormKonce::TFormKonce(Edytor& e) : Form("TFormKonce"), e_(e) {
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 114);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   const TKoniecPreta& k = e.OpisKonca;
-  EditOdl.SetText(k.Dlugosc > 0 ? Wartosc(k.Dlugosc, " m") : "0,1 m");
-  EditZmy.SetText(k.Dlugosc > 0 ? Wartosc(k.MnoznikY, "x") : "0,1x");
-  EditZmz.SetText(k.Dlugosc > 0 ? Wartosc(k.MnoznikZ, "x") : "0,1x");
+  EditOdl.SetText(k.Dlugosc > 0 ? Wartosc(e_, k.Dlugosc, " m") : "0,1 m");
+  EditZmy.SetText(k.Dlugosc > 0 ? Wartosc(e_, k.MnoznikY, "x") : "0,1x");
+  EditZmz.SetText(k.Dlugosc > 0 ? Wartosc(e_, k.MnoznikZ, "x") : "0,1x");
   // Bending about y′ exists in grillages and space models, about z′ in
   // plane frames and space models.
   const std::uint8_t typ = e.Naglowek().TypModelu;
@@ -188,21 +188,21 @@ TFormKonce::TFormKonce(Edytor& e) : Form("TFormKonce"), e_(e) {
 
 void TFormKonce::ButtonOKClick() {
   const TKoniecPreta& poprz = e_.OpisKonca;
-  if (TekstNaLiczbe(EditOdl.Text()) == 0) {
-    KomunikatEdytora("UWAGA", "Odległość nie może być zerem", "");
-    EditOdl.SetText(poprz.Dlugosc > 0 ? Wartosc(poprz.Dlugosc, " m") : "0,1 m");
+  if (TekstNaLiczbe(e_.Liczby, EditOdl.Text()) == 0) {
+    KomunikatEdytora(e_, "UWAGA", "Odległość nie może być zerem", "");
+    EditOdl.SetText(poprz.Dlugosc > 0 ? Wartosc(e_, poprz.Dlugosc, " m") : "0,1 m");
     EditOdl.SetFocus();
     return;
   }
   for (auto [pole, wartosc] : {std::pair{&EditZmy, poprz.MnoznikY}, std::pair{&EditZmz, poprz.MnoznikZ}}) {
-    if (!pole->Visible() || TekstNaLiczbe(pole->Text()) != 0) continue;
-    KomunikatEdytora("UWAGA", "Zmiana sztywności nie może by zerem", "");
-    pole->SetText(wartosc > 0 ? Wartosc(wartosc, "x") : "2x");
+    if (!pole->Visible() || TekstNaLiczbe(e_.Liczby, pole->Text()) != 0) continue;
+    KomunikatEdytora(e_, "UWAGA", "Zmiana sztywności nie może by zerem", "");
+    pole->SetText(wartosc > 0 ? Wartosc(e_, wartosc, "x") : "2x");
     pole->SetFocus();
     return;
   }
   // Hidden multipliers are stored with the text they hold.
-  e_.OpisKonca = {TekstNaLiczbe(EditOdl.Text()), TekstNaLiczbe(EditZmy.Text()), TekstNaLiczbe(EditZmz.Text())};
+  e_.OpisKonca = {TekstNaLiczbe(e_.Liczby, EditOdl.Text()), TekstNaLiczbe(e_.Liczby, EditZmy.Text()), TekstNaLiczbe(e_.Liczby, EditZmz.Text())};
   SetModalResult(ui::mrOk);
 }
 

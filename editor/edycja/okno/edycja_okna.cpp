@@ -191,7 +191,7 @@ void EdycjaOkna::PodlaczMenuPrzyciskow() {
       PokazMenuPlaskich();
       return;
     }
-    KomunikatEdytora("INFORMACJA", "Zadaj najpierw materiał", "", "OK", "");
+    KomunikatEdytora(e_, "INFORMACJA", "Zadaj najpierw materiał", "", "OK", "");
     okno_.SpeedButtonMater.Click();
   };
   CofnijElementy.OnClick = [this](ui::Component*) {
@@ -292,7 +292,7 @@ void EdycjaOkna::PodlaczPoleceniaWezlow() {
   RazemWez.OnClick = [this](ui::Component*) {
     if (promienSasiedztwa_ == 0) promienSasiedztwa_ = e_.Naglowek().Odchylka;
     okno_.KoniecTrybuEdycji(false, false);
-    TFormRazemAuto d(promienSasiedztwa_);
+    TFormRazemAuto d(e_, promienSasiedztwa_);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() == ui::mrOk) {
       promienSasiedztwa_ = d.Promien;
@@ -315,7 +315,7 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
     TNaglowekZadania& h = e_.Naglowek();
     std::string tekst = std::to_string(h.IkonyPrzegubow);
     if (PokazOknoWartosci("Średnica", "Średnica [pixel]", tekst, okno_.PozycjaOkna)) {
-      h.IkonyPrzegubow = static_cast<std::uint8_t>(std::clamp<long>(std::lround(TekstNaLiczbe(tekst)), 0, 255));
+      h.IkonyPrzegubow = static_cast<std::uint8_t>(std::clamp<long>(std::lround(TekstNaLiczbe(e_.Liczby, tekst)), 0, 255));
       h.PokazPrzeguby = 1;
       okno_.Przerysuj();
     }
@@ -362,9 +362,9 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
     // The least distance of a hinge from the bar end.
     okno_.KoniecTrybuEdycji(false, false);
     TNaglowekZadania& h = e_.Naglowek();
-    std::string tekst = (h.DlugoscPrzegubu == 0 ? "0,01" : FormatujWartosc(0, 4, 4, h.DlugoscPrzegubu)) + " m";
+    std::string tekst = (h.DlugoscPrzegubu == 0 ? "0,01" : FormatujWartosc(e_.Liczby, 0, 4, 4, h.DlugoscPrzegubu)) + " m";
     if (PokazOknoWartosci("Przeguby", "Min.odległość", tekst, okno_.PozycjaOkna)) {
-      h.DlugoscPrzegubu = static_cast<float>(TekstNaLiczbe(tekst));
+      h.DlugoscPrzegubu = static_cast<float>(TekstNaLiczbe(e_.Liczby, tekst));
       ZapiszNaglowekZadania(e_);
     }
     okno_.KoniecTrybuEdycji(true, true);
@@ -389,8 +389,11 @@ void EdycjaOkna::PodlaczObszaryPlaskie() {
   DodajLinie.OnClick = [this](ui::Component*) {
     if (e_.LiczbaPlaskich() == 0 || !DaneLiniiPodzialu(e_)) return;
     const bool trzy = LiniaPodzialuPrzezTrzyPunkty(e_);
-    RozpocznijWyborDlaPolecenia(trzy ? "Wybierz dwa węzły kierunkowe i wezeł usuwanego obszaru"
-                                     : "Wybierz dwa węzły kierunkowe",
+    // The third point gives the plane of a line cut only between I and J,
+    // otherwise the side whose elements go.
+    const char* trzeci = e_.Obszary.LiniaPodzialu.TylkoOdcinek ? "Wybierz dwa węzły kierunkowe i wezeł płaszczyzny"
+                                                               : "Wybierz dwa węzły kierunkowe i wezeł usuwanego obszaru";
+    RozpocznijWyborDlaPolecenia(trzy ? trzeci : "Wybierz dwa węzły kierunkowe",
                                 [this] { WykonajLiniePodzialu(e_); }, false, !trzy);
     if (trzy) UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Luk));
   };
@@ -405,7 +408,7 @@ void EdycjaOkna::PodlaczNarzedziaWyboru() {
   ui::MenuItem* const narzedzia[] = {&OknoWybor, &OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor};
   for (int i = 0; i < 6; ++i)
     narzedzia[i]->OnClick = [this, i, haslo = std::string(hasla[i])](ui::Component*) {
-      Sufler(haslo);
+      Sufler(e_, haslo);
       UstawNarzedzie(e_, i + 1);
     };
   BelkiCiagle.OnClick = [this](ui::Component*) {
@@ -728,10 +731,10 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
   if (n == 0) {
     if (s.Polecenie != PolecenieEdycji::DodajPrety) return;
     if (e.LiczbaWezlow() >= 4 &&
-        !KomunikatEdytora("PYTANIE", "Nie wybrano węzła", "Chcesz wpisać współrzędne?", "Tak", "Nie"))
+        !KomunikatEdytora(e_, "PYTANIE", "Nie wybrano węzła", "Chcesz wpisać współrzędne?", "Tak", "Nie"))
       return;
     if (!naPlaszczyznie) p = {};
-    TFormWspWezla d(p.x, p.y, p.z);
+    TFormWspWezla d(e_, p.x, p.y, p.z);
     if (d.ShowModal() != ui::mrOk) return;
     n = WezelWPunkcie(e, {d.X, d.Y, d.Z});
     OdswiezPunktyEkranu(e);
@@ -1021,7 +1024,7 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::UsunPrzegubyWybranych(Edytor& e) {
 
 void EdycjaOkna::RozpocznijLustro(bool prostopadle) {
   if (e_.Pliki().WAR.Istnieje() &&
-      !KomunikatEdytora("PYTANIE", "Są obciążenia, które mogą ulec zmianie", "Kontynuować?", "Tak", "Nie"))
+      !KomunikatEdytora(e_, "PYTANIE", "Są obciążenia, które mogą ulec zmianie", "Kontynuować?", "Tak", "Nie"))
     return;
   LustroProstopadle.SetChecked(prostopadle);
   Rozpocznij(e_, static_cast<int>(PolecenieEdycji::LustroWezly), "Lustrzane odbicie - wybierz węzły");
@@ -1076,7 +1079,7 @@ void EdycjaOkna::PunktOsi(Edytor& e) {
   UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Okno));
   okno_.Przerysuj();
   Prompt("Wybierz węzły do zmiany położenia");
-  KomunikatEdytora("INFORMACJA", "Wybieraj węzły,", "które będą obracane");
+  KomunikatEdytora(e_, "INFORMACJA", "Wybieraj węzły,", "które będą obracane");
 }
 
 // The picked nodes turned in the dialog; the axis stays for further picks
@@ -1118,9 +1121,9 @@ void EdycjaOkna::RozpocznijPodzial(Edytor& e) {
 bool EdycjaOkna::DlugoscPrzedluzenia(Edytor& e, const char* naglowek, const char* etykieta) {
   okno_.KoniecTrybuEdycji(false, false);
   double& L = e.Edycja.DlugoscPrzedluzenia;
-  std::string tekst = L == 0 ? "1 m" : FormatujWartosc(0, 4, 2, L) + " m";
+  std::string tekst = L == 0 ? "1 m" : FormatujWartosc(e_.Liczby, 0, 4, 2, L) + " m";
   if (!PokazOknoWartosci(naglowek, etykieta, tekst, okno_.PozycjaOkna)) return false;
-  L = TekstNaLiczbe(tekst);
+  L = TekstNaLiczbe(e_.Liczby, tekst);
   return true;
 }
 
@@ -1157,7 +1160,7 @@ void EdycjaOkna::PokazMenuPrzegubow() {
   UsunWybranePrg.SetVisible(H >= 1 && B >= 1);
   UstawMenuOdczytuPrzegubow(B, H, P);
   if (h.DlugoscPrzegubu == 0) h.DlugoscPrzegubu = 0.01f;
-  OdlMinPrg.SetCaption("Odl.min.(" + FormatujWartosc(0, 4, 4, h.DlugoscPrzegubu) + " m)");
+  OdlMinPrg.SetCaption("Odl.min.(" + FormatujWartosc(e_.Liczby, 0, 4, 4, h.DlugoscPrzegubu) + " m)");
   const ui::TPoint m = ui::Mouse().CursorPos();
   PopupMenuPrzeguby.Popup(m.X, m.Y);
 }
@@ -1206,7 +1209,7 @@ void EdycjaOkna::RozpocznijPrzedluzanie(int kierunek) {
   // Compared as the task keeps lengths (single precision), so that the
   // minimum typed as it is shown counts as equal.
   if (static_cast<float>(e_.Edycja.DlugoscPrzedluzenia) <= static_cast<float>(DlugoscMinimalnaZadania(e_.Naglowek()))) {
-    KomunikatEdytora("UWAGA", "Za mała długość pręta", "");
+    KomunikatEdytora(e_, "UWAGA", "Za mała długość pręta", "");
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
@@ -1245,7 +1248,7 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
     const double min = DlugoscMinimalnaZadania(e.Naglowek());
     if (s.DlugoscPrzedluzenia < min) {
       s.DlugoscPrzedluzenia = min;
-      KomunikatEdytora("INFORMACJA", "Przyjęto długość: " + FormatujWartosc(0, 4, 4, min) + "m", "");
+      KomunikatEdytora(e_, "INFORMACJA", "Przyjęto długość: " + FormatujWartosc(e_.Liczby, 0, 4, 4, min) + "m", "");
     }
     return;
   }
@@ -1298,7 +1301,7 @@ void EdycjaOkna::Zakoncz() {
   // A removal or restoration pick ends with the command.
   e_.TrybUsuwaniaElementow = 0;
   Prompt("");
-  if (!PodpowiedzOtwarta()) Sufler("Wybór");
+  if (!PodpowiedzOtwarta()) Sufler(e_, "Wybór");
 }
 
 void EdycjaOkna::PoZmianie(Edytor& e) {

@@ -206,9 +206,9 @@ void EdycjaOkna::PodlaczUsuwanieElementow() {
   };
   DlMinimalna.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
-    std::string tekst = FormatujWartosc(0, 4, 4, e_.Naglowek().DlugoscMinimalna) + " m";
+    std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, e_.Naglowek().DlugoscMinimalna) + " m";
     if (PokazOknoWartosci("Pręty", "Długość minimalna", tekst, okno_.PozycjaOkna))
-      UstawDlugoscMinimalna(e_, TekstNaLiczbe(tekst));
+      UstawDlugoscMinimalna(e_, TekstNaLiczbe(e_.Liczby, tekst));
     okno_.KoniecTrybuEdycji(true, true);
   };
 }
@@ -318,14 +318,14 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
   PokazSrodekLuku = std::make_unique<ui::MenuItem>(&wspolrzedne, "PokazSrodekLuku", "Środek łuku");
   // Every three picked nodes give one centre, until "Zakończ".
   PokazSrodekLuku->OnClick = [this](ui::Component*) {
-    Sufler("Pokaż/Środek łuku");
+    Sufler(e_, "Pokaż/Środek łuku");
     RozpocznijWyborTrzechWezlow("Środek łuku - wybierz trzy węzły", [this] {
       auto& w = e_.Edycja.PunktyWyboru;
       if (w.size() < 3) return;
       const TPunkt3 a{w[0].x, w[0].y, w[0].z}, b{w[1].x, w[1].y, w[1].z}, c{w[2].x, w[2].y, w[2].z};
       w.clear();
       if (!DodajOdczytSrodkaLuku(e_, a, b, c)) {
-        KomunikatEdytora("UWAGA", "Trzy węzły na prostej", "", "OK");
+        KomunikatEdytora(e_, "UWAGA", "Trzy węzły na prostej", "", "OK");
         return;
       }
       PokazWsp->SetChecked(true);

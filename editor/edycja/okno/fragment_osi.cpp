@@ -69,7 +69,7 @@ void TFormWyborOsi::Uloz(const std::vector<std::string>& pozycje, const std::vec
   CheckListBox.SetBounds(8, 8, w, h);
   SpeedButtonHelpWybor.SetBounds(w + 12, 8, 25, 25);
   SpeedButtonHelpWybor.SetCaption("?");
-  SpeedButtonHelpWybor.OnClick = [](ui::Component*) { PokazPorade(2, "Wybór z listy"); };
+  SpeedButtonHelpWybor.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Wybór z listy"); };
   SpeedButtonZamiana.SetBounds(w + 12, 36, 25, 25);
   SpeedButtonZamiana.SetCaption("Z");
   UpDown.SetBounds(w + 12, 64, 25, 32);
@@ -88,7 +88,7 @@ void TFormWyborOsi::Uloz(const std::vector<std::string>& pozycje, const std::vec
   const int y = grupy_ ? h + 66 : h + 40;
   SpeedButtonHelp.SetBounds(8, y, 25, 28);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(2, haslo_); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, haslo_); };
   ButtonOK.SetBounds(38, y, 70, 28);
   ButtonOK.SetCaption("OK");
   SpeedButtonAnuluj.SetBounds(112, y, 70, 28);
@@ -122,7 +122,7 @@ void TFormWyborOsi::Uloz(const std::vector<std::string>& pozycje, const std::vec
   };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, std::move(klawisze), haslo_, [this] { ButtonOK.SetFocus(); });
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, std::move(klawisze), haslo_, [this] { ButtonOK.SetFocus(); });
 }
 
 void TFormWyborOsi::ZmienNazwe() {
@@ -191,7 +191,7 @@ std::vector<std::uint8_t> TFormWyborOsi::WezlyWybranych() const {
     }
     for (std::size_t k = 0; k < wezly.size() && k < jednej.size(); ++k) wezly[k] = wezly[k] || jednej[k];
   }
-  if (wspolliniowe) KomunikatEdytora("BŁĄD", "Trzy węzły w jednej linii", "");
+  if (wspolliniowe) KomunikatEdytora(e_, "BŁĄD", "Trzy węzły w jednej linii", "");
   return wezly;
 }
 

@@ -84,14 +84,14 @@ TFormWyborXYZ::TFormWyborXYZ(Edytor& e, bool usun, std::function<void(ui::KeyCha
   LabelEnter.SetVisible(false);
   SpeedButtonHelp.SetBounds(236, 210, 25, 28);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazPorade(2, kHaslo); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, kHaslo); };
   ButtonOK.SetBounds(266, 210, 90, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.SetBounds(362, 210, 90, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, std::move(klawisze), kHaslo, [this] { FormActivate(); });
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, std::move(klawisze), kHaslo, [this] { FormActivate(); });
 }
 
 double TFormWyborXYZ::Wartosc(const ui::Edit& p) const {

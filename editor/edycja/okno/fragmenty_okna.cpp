@@ -27,7 +27,7 @@ namespace qd6::edytor {
 
 // ------------------------------------------------------ the description
 
-TFormOpisFrag::TFormOpisFrag(std::string plik) : Form("TFormOpisFrag"), plik_(std::move(plik)) {
+TFormOpisFrag::TFormOpisFrag(Edytor& e, std::string plik) : Form("TFormOpisFrag"), plik_(std::move(plik)), e_(e) {
   SetCaption("Fragment");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(360, 120);
@@ -65,7 +65,7 @@ void TFormOpisFrag::FormActivate() {
 
 void TFormOpisFrag::ButtonUsunClick() {
   // The buttons are "Nie" and "Tak": the second one deletes.
-  if (KomunikatEdytora("PYTANIE", "Usunąć opisy fragmentów?", "", "Nie", "Tak")) return;
+  if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opisy fragmentów?", "", "Nie", "Tak")) return;
   std::error_code ec;
   std::filesystem::remove(plik_, ec);
   Label2.SetVisible(false);
@@ -207,7 +207,7 @@ void FragmentyOkna::PokazZapisany(std::int32_t n) {
   const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e_);
   if (n < 1 || n > static_cast<std::int32_t>(zapisane.size())) return;
   if (!PokazZapisanyFragment(e_, zapisane[n - 1], n)) {
-    KomunikatEdytora("UWAGA", "Brak elementów do pokazania", zapisane[n - 1].Opis);
+    KomunikatEdytora(e_, "UWAGA", "Brak elementów do pokazania", zapisane[n - 1].Opis);
     return;
   }
   PoZmianieFragmentu();
@@ -217,7 +217,7 @@ void FragmentyOkna::ZapiszFragmentClick() {
   // The element numbers written must be final: removed elements go for
   // good first.
   if (SaUsunieteElementy(e_)) SkasujElementy(e_, false);
-  TFormOpisFrag d(e_.zadanie.Sciezka("FRA"));
+  TFormOpisFrag d(e_, e_.zadanie.Sciezka("FRA"));
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   if (d.ShowModal() != ui::mrOk) return;
   DopiszFragment(e_, d.EditOpis.Text());
@@ -232,7 +232,7 @@ void FragmentyOkna::Odznacz(const ui::MenuItem* oprocz) {
 
 void FragmentyOkna::TylkoPodporyClick(std::uint8_t rodzaj) {
   if (!FragmentTylkoPodpory(e_, rodzaj)) {
-    KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
+    KomunikatEdytora(e_, "UWAGA", "Brak elementów do pokazania", "");
     return;
   }
   Odznacz(rodzaj == 0 ? &TylkoPodp : rodzaj == 3 ? &TylkoSlupy : &TylkoSciany);
@@ -281,7 +281,7 @@ void FragmentyOkna::FragWspolrzedneClick() {
 
 void FragmentyOkna::OsieiPoziomyClick() {
   std::vector<TOsKonstrukcyjna> osie;
-  if (!e_.Pliki().OSP.Istnieje() || !OdczytUdany(e_.Pliki().OSP, e_.Pliki().OSP.CzytajWszystkie(osie)) ||
+  if (!e_.Pliki().OSP.Istnieje() || !OdczytUdany(e_, e_.Pliki().OSP, e_.Pliki().OSP.CzytajWszystkie(osie)) ||
       osie.empty())
     return;
   for (ui::MenuItem* m : {&WyborObszaru, &FragPlaszczyzna, &FragWalec, &FragStozek, &FragWspolrzedne})
@@ -334,11 +334,11 @@ void FragmentyOkna::OsieiPoziomyClick() {
 
 void FragmentyOkna::PokazJednaOs() {
   std::vector<TOsKonstrukcyjna> osie;
-  if (!OdczytUdany(e_.Pliki().OSP, e_.Pliki().OSP.CzytajWszystkie(osie))) return;
+  if (!OdczytUdany(e_, e_.Pliki().OSP, e_.Pliki().OSP.CzytajWszystkie(osie))) return;
   if (biezacaOs_ < 1 || biezacaOs_ > static_cast<std::int32_t>(osie.size())) return;
   std::vector<std::uint8_t> wezly;
   if (!WezlyWPlaszczyznieOsi(e_, osie[biezacaOs_ - 1], wezly)) {
-    KomunikatEdytora("BŁĄD", "Trzy węzły w jednej linii", "");
+    KomunikatEdytora(e_, "BŁĄD", "Trzy węzły w jednej linii", "");
     return;
   }
   const bool cos = FragmentJednejOsi(e_, wezly);
@@ -455,7 +455,7 @@ void FragmentyOkna::PokazUsunFragClick() {
 
 void FragmentyOkna::TylkoGruntClick() {
   if (!FragmentNaPodlozu(e_, false)) {
-    KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
+    KomunikatEdytora(e_, "UWAGA", "Brak elementów do pokazania", "");
     return;
   }
   Odznacz(&TylkoGrunt);
@@ -472,7 +472,7 @@ void FragmentyOkna::Frag3DClick() {
     if (pw.size() < 3) return;
     auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
     if (!ZaznaczPolprzestrzen(e_, p(0), p(1), p(2), e_.Naglowek().Odchylka, zaznaczonePrety_, zaznaczonePlaskie_)) {
-      KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "", "OK");
+      KomunikatEdytora(e_, "BŁĄD", "Trzy węzły na prostej", "", "OK");
       return;
     }
     const auto jest = [](const std::vector<std::uint8_t>& v) { return std::any_of(v.begin(), v.end(), [](auto f) { return f != 0; }); };
@@ -491,7 +491,7 @@ void FragmentyOkna::FragStozekClick() {
     if (pw.size() < 4) return;
     auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
     if (!ZaznaczStozek(e_, p(0), p(1), p(2), p(3), e_.Naglowek().Odchylka, wezlyWybrane_)) {
-      KomunikatEdytora("UWAGA", "Trzy węzły na prostej", "", "OK");
+      KomunikatEdytora(e_, "UWAGA", "Trzy węzły na prostej", "", "OK");
       return;
     }
     CzekajNaWybor(14);
@@ -499,9 +499,9 @@ void FragmentyOkna::FragStozekClick() {
   ed.LamanaWybor.Click();
 }
 
-TFormFragMat::TFormFragMat(const std::string& naglowek, const std::vector<std::string>& pozycje,
+TFormFragMat::TFormFragMat(Edytor& e, const std::string& naglowek, const std::vector<std::string>& pozycje,
                            const std::vector<std::uint8_t>& wybrane, bool usun)
-    : Form("TFormFragMat") {
+    : Form("TFormFragMat"), e_(e) {
   SetCaption(naglowek);
   SetBorderStyle(ui::bsDialog);
   SetClientSize(300, 260);
@@ -525,7 +525,7 @@ TFormFragMat::TFormFragMat(const std::string& naglowek, const std::vector<std::s
   ButtonOK.OnClick = [this](ui::Component*) {
     const auto w = Wybrane();
     if (std::none_of(w.begin(), w.end(), [](auto f) { return f != 0; })) {
-      KomunikatEdytora("UWAGA", "Nic nie wybrano", "", "OK");
+      KomunikatEdytora(e_, "UWAGA", "Nic nie wybrano", "", "OK");
       return;
     }
     SetModalResult(ui::mrOk);
@@ -545,15 +545,15 @@ void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
   std::vector<std::uint8_t>& wybrane = rodzaj == 7 ? wybraneMaterialy_ : rodzaj == 8 ? wybranePrzekroje_ : wybraneGrubosci_;
   if (rodzaj == 7) {
     std::vector<TMaterial> m;
-    if (!OdczytUdany(e_.Pliki().MAT, e_.Pliki().MAT.CzytajWszystkie(m))) return;
+    if (!OdczytUdany(e_, e_.Pliki().MAT, e_.Pliki().MAT.CzytajWszystkie(m))) return;
     for (const TMaterial& r : m) numer(r.Nazwa.Tekst());
   } else if (rodzaj == 8) {
     std::vector<TPrzekroj> p;
-    if (!OdczytUdany(e_.Pliki().PRZ, e_.Pliki().PRZ.CzytajWszystkie(p))) return;
+    if (!OdczytUdany(e_, e_.Pliki().PRZ, e_.Pliki().PRZ.CzytajWszystkie(p))) return;
     for (const TPrzekroj& r : p) numer(r.Nazwa.Tekst());
   } else {
     std::vector<TGrubosc> g;
-    if (!OdczytUdany(e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g))) return;
+    if (!OdczytUdany(e_, e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g))) return;
     for (const TGrubosc& r : g) numer(OpisGrubosci(e_, r) + " m");
   }
   // The last checks; without them all materials, or the first section or
@@ -564,7 +564,7 @@ void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
   }
   const char* naglowek = rodzaj == 7 ? "Wybór wg materiałów" : rodzaj == 8 ? "Wybór wg przekrojów" : "Wybór wg grubości";
   okno_.KoniecTrybuEdycji(false, false);
-  TFormFragMat d(naglowek, pozycje, wybrane, UsunFrag.Checked());
+  TFormFragMat d(e_, naglowek, pozycje, wybrane, UsunFrag.Checked());
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   const bool ok = d.ShowModal() == ui::mrOk;
   okno_.PozycjaOkna = {d.Left(), d.Top()};
@@ -575,7 +575,7 @@ void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
   UsunFrag.SetChecked(usun);
   ZostawFrag.SetChecked(!usun);
   if (!FragmentWgListy(e_, rodzaj, wybrane, usun))
-    KomunikatEdytora("INFORMACJA",
+    KomunikatEdytora(e_, "INFORMACJA",
                      rodzaj == 7 ? "Materiały nie używane" : rodzaj == 8 ? "Przekroje nie używane" : "Grubość nie używana",
                      "", "OK");
   // The panel names the one item kept, or the kind of the fragment.
@@ -621,7 +621,7 @@ void FragmentyOkna::FragPlaszczyznaClick(bool walec) {
         const bool ok = walec ? ZaznaczWalec(e_, p(0), p(1), p(2), t, wezlyWybrane_)
                               : ZaznaczPlaszczyzne(e_, p(0), p(1), p(2), t, wezlyWybrane_);
         if (!ok) {
-          KomunikatEdytora(walec ? "UWAGA" : "BŁĄD", walec ? "Trzy węzły na prostej" : "Trzy węzły w jednej linii", "",
+          KomunikatEdytora(e_, walec ? "UWAGA" : "BŁĄD", walec ? "Trzy węzły na prostej" : "Trzy węzły w jednej linii", "",
                            "OK");
           return;
         }
@@ -660,7 +660,7 @@ void FragmentyOkna::ZostawLubUsun(bool usun) {
     // before it, so that "Cofnij" later returns there too.
     CofnijFragment(e_);
     if (!FragmentNaPodlozu(e_, true)) {
-      KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
+      KomunikatEdytora(e_, "UWAGA", "Brak elementów do pokazania", "");
       PoZmianieFragmentu();
       return;
     }

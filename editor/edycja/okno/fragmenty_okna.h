@@ -28,12 +28,13 @@ class TFormOpisFrag : public ui::Form {
   ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};
   ui::Button ButtonUsun{this, "ButtonUsun"};
   // The file of the task's saved fragments.
-  explicit TFormOpisFrag(std::string plik);
+  explicit TFormOpisFrag(Edytor& e, std::string plik);
 
  private:
   void FormActivate();
   void ButtonUsunClick();
   std::string plik_;
+  Edytor& e_;
 };
 
 // "Wybór wg materiałów" (and of sections, thicknesses): the items to keep
@@ -47,9 +48,10 @@ class TFormFragMat : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   // naglowek: the caption; pozycje: the items; wybrane: their checks;
   // usun: "Usunąć" chosen.
-  TFormFragMat(const std::string& naglowek, const std::vector<std::string>& pozycje,
+  TFormFragMat(Edytor& e, const std::string& naglowek, const std::vector<std::string>& pozycje,
                const std::vector<std::uint8_t>& wybrane, bool usun);
   std::vector<std::uint8_t> Wybrane() const;
+  Edytor& e_;
 };
 
 class FragmentyOkna {

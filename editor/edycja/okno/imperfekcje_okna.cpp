@@ -63,7 +63,7 @@ TFormImper::TFormImper(Edytor& e) : Form("TFormImper"), e_(e) {
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        ed->SetText(FormatujLiczbe(4, TekstNaLiczbe(ed->Text())) + Jednostka());
+        ed->SetText(FormatujLiczbe(e_.Liczby, 4, TekstNaLiczbe(e_.Liczby, ed->Text())) + Jednostka());
         ButtonOK.SetFocus();
         return;
       }
@@ -72,9 +72,9 @@ TFormImper::TFormImper(Edytor& e) : Form("TFormImper"), e_(e) {
     };
     // Steps of 1 in the field's unit; what is within 1e-6 of 0 is 0.
     ud->OnClick = [this, ed](ui::Component*, ui::UDBtnType b) {
-      double v = TekstNaLiczbe(ed->Text()) + (b == ui::btNext ? 1 : -1);
+      double v = TekstNaLiczbe(e_.Liczby, ed->Text()) + (b == ui::btNext ? 1 : -1);
       if (std::fabs(v) < 1e-6) v = 0;
-      ed->SetText(FormatujWartosc(0, 12, 4, v) + Jednostka());
+      ed->SetText(FormatujWartosc(e_.Liczby, 0, 12, 4, v) + Jednostka());
     };
     y += 30;
   }
@@ -143,7 +143,7 @@ void TFormImper::FormActivate() {
   if (p.Wektor || p.OdPionu || p.Wygiecie || p.Mimosrod) {
     const ui::Edit* pola[] = {&EditX, &EditY, &EditZ};
     for (int i = 0; i < 3; ++i)
-      const_cast<ui::Edit*>(pola[i])->SetText(FormatujWartosc(0, 12, 4, p.Wartosci[i] * 1000) + Jednostka());
+      const_cast<ui::Edit*>(pola[i])->SetText(FormatujWartosc(e_.Liczby, 0, 12, 4, p.Wartosci[i] * 1000) + Jednostka());
     (p.Uklad == 1 ? RadioButtonPretowy : p.Uklad == 2 ? RadioButtonLokalny : RadioButtonGlowny).SetChecked(true);
   }
   Uklad();
@@ -153,9 +153,9 @@ void TFormImper::ButtonOKClick() {
   // Hidden fields count as 0.
   double v[3];
   const ui::Edit* pola[] = {&EditX, &EditY, &EditZ};
-  for (int i = 0; i < 3; ++i) v[i] = pola[i]->Visible() ? TekstNaLiczbe(pola[i]->Text()) / 1000 : 0;
+  for (int i = 0; i < 3; ++i) v[i] = pola[i]->Visible() ? TekstNaLiczbe(e_.Liczby, pola[i]->Text()) / 1000 : 0;
   if (v[0] == 0 && v[1] == 0 && v[2] == 0) {
-    KomunikatEdytora("BŁĄD", "Nie mogą być zera", "", "OK");
+    KomunikatEdytora(e_, "BŁĄD", "Nie mogą być zera", "", "OK");
     return;
   }
   TImperfekcjaWezla p{};
@@ -200,7 +200,7 @@ TFormSkalaImp::TFormSkalaImp(Edytor& e, std::function<void()> przerysuj)
     if (k >= 32 && (k < '0' || k > '9')) k = 0;
   };
   UpDown1.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    std::int32_t v = static_cast<std::int32_t>(TekstNaLiczbe(Edit1.Text())) + (b == ui::btNext ? 10 : -10);
+    std::int32_t v = static_cast<std::int32_t>(TekstNaLiczbe(e_.Liczby, Edit1.Text())) + (b == ui::btNext ? 10 : -10);
     if (v == 0) v = 10;
     Edit1.SetText(std::to_string(v));
     e_.Naglowek().SkalaImperfekcji = v;
@@ -215,7 +215,7 @@ TFormSkalaImp::TFormSkalaImp(Edytor& e, std::function<void()> przerysuj)
 }
 
 void TFormSkalaImp::Zapamietaj() {
-  const double v = TekstNaLiczbe(Edit1.Text());
+  const double v = TekstNaLiczbe(e_.Liczby, Edit1.Text());
   e_.Naglowek().SkalaImperfekcji = static_cast<std::int32_t>(std::trunc(v));
   if (przerysuj_) przerysuj_();
 }
@@ -340,7 +340,7 @@ void ImperfekcjeOkna::PrzypiszWybranym() {
   for (const TPunktWyboru& p : s.PunktyWyboru) punkty.push_back({p.x, p.y, p.z});
   if (!CzytajImperfekcje(e_)) return;
   if (PrzypiszImperfekcje(e_, wezly, punkty, plaszczyzna) == WynikImperfekcji::ZlyLuk) {
-    KomunikatEdytora("BŁĄD", "Nie można wyznaczyć łuku", "", "OK");
+    KomunikatEdytora(e_, "BŁĄD", "Nie można wyznaczyć łuku", "", "OK");
     s.PunktyWyboru.clear();
     return;
   }
@@ -350,9 +350,9 @@ void ImperfekcjeOkna::PrzypiszWybranym() {
 }
 
 void ImperfekcjeOkna::UsunWszystkie() {
-  if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie imperfekcje?", "", "Tak", "Nie")) return;
+  if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie imperfekcje?", "", "Tak", "Nie")) return;
   e_.Edycja.ImperfekcjeWezlow.clear();
-  if (e_.Pliki().IMP.Istnieje()) ZapisUdany(e_.Pliki().IMP, e_.Pliki().IMP.Usun());
+  if (e_.Pliki().IMP.Istnieje()) ZapisUdany(e_, e_.Pliki().IMP, e_.Pliki().IMP.Usun());
   UstawPokaz(false);
   okno_.Przerysuj();
 }

@@ -21,17 +21,17 @@ namespace qd6::edytor {
 namespace {
 
 // A length as the dialogs show it: four digits and the unit.
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
 // The values of a list, one a line (empty lines skipped).
-std::vector<double> Wartosci(const ui::Memo& m) {
+std::vector<double> Wartosci(const Edytor& e, const ui::Memo& m) {
   std::vector<double> v;
   for (const std::string& l : m.Lines())
-    if (l.find_first_not_of(" \t") != std::string::npos) v.push_back(TekstNaLiczbe(l));
+    if (l.find_first_not_of(" \t") != std::string::npos) v.push_back(TekstNaLiczbe(e.Liczby, l));
   return v;
 }
 
-std::size_t Wiersze(const ui::Memo& m) { return Wartosci(m).size(); }
+std::size_t Wiersze(const Edytor& e, const ui::Memo& m) { return Wartosci(e, m).size(); }
 
 TPunkt3 Punkt(const TPunktWyboru& p) { return {p.x, p.y, p.z}; }
 
@@ -99,7 +99,7 @@ TFormElipsy::TFormElipsy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) :
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        p.SetText(Metry(TekstNaLiczbe(p.Text())));
+        p.SetText(Metry(e_, TekstNaLiczbe(e_.Liczby, p.Text())));
         dalej.SetFocus();
         return;
       }
@@ -111,8 +111,8 @@ TFormElipsy::TFormElipsy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) :
   pole(EditYs, true, MemoR);
   pole(EditDok, false, MemoR);
   UpDownDok.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = std::max(0.01, TekstNaLiczbe(EditDok.Text()) + (b == ui::btNext ? 0.01 : -0.01));
-    EditDok.SetText(Metry(v));
+    const double v = std::max(0.01, TekstNaLiczbe(e_.Liczby, EditDok.Text()) + (b == ui::btNext ? 0.01 : -0.01));
+    EditDok.SetText(Metry(e_, v));
     ButtonOK.SetFocus();
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
@@ -130,30 +130,30 @@ TFormElipsy::TFormElipsy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) :
   // user typed.
   EditXs.SetText("0 m");
   EditYs.SetText("0 m");
-  EditDok.SetText(Metry(e_.Naglowek().Odchylka));
+  EditDok.SetText(Metry(e_, e_.Naglowek().Odchylka));
   OnActivate = [this](ui::Component*) { EditXs.SetFocus(); };
 }
 
 void TFormElipsy::SprawdzListy() {
-  const std::size_t r = Wiersze(MemoR);
-  ButtonOK.SetEnabled(r > 0 && Wiersze(MemoA) == r && Wiersze(MemoB) == r);
+  const std::size_t r = Wiersze(e_, MemoR);
+  ButtonOK.SetEnabled(r > 0 && Wiersze(e_, MemoA) == r && Wiersze(e_, MemoB) == r);
 }
 
 void TFormElipsy::Zatwierdz() {
-  const std::vector<double> R = Wartosci(MemoR), A = Wartosci(MemoA), B = Wartosci(MemoB);
+  const std::vector<double> R = Wartosci(e_, MemoR), A = Wartosci(e_, MemoA), B = Wartosci(e_, MemoB);
   if (R.empty() || A.size() != R.size() || B.size() != R.size()) return;
   // A zero radius or semi-axis would put the nodes on the centre: the list
   // holding it is shown and the dialog stays.
   for (auto [lista, m] : {std::pair{&R, &MemoR}, {&A, &MemoA}, {&B, &MemoB}})
     if (std::find(lista->begin(), lista->end(), 0.0) != lista->end()) {
-      KomunikatEdytora(KomunikatUwaga, "Promień nie może być zerem", "", "OK");
+      KomunikatEdytora(e_, KomunikatUwaga, "Promień nie może być zerem", "", "OK");
       m->SetFocus();
       return;
     }
   std::vector<TLukNaElipse> luki;
   for (std::size_t k = 0; k < R.size(); ++k) luki.push_back({R[k], A[k], B[k]});
   Przesuniete =
-      WezlyNaElipsie(e_, TekstNaLiczbe(EditXs.Text()), TekstNaLiczbe(EditYs.Text()), TekstNaLiczbe(EditDok.Text()), luki);
+      WezlyNaElipsie(e_, TekstNaLiczbe(e_.Liczby, EditXs.Text()), TekstNaLiczbe(e_.Liczby, EditYs.Text()), TekstNaLiczbe(e_.Liczby, EditDok.Text()), luki);
   SetModalResult(ui::mrOk);
 }
 
@@ -169,7 +169,7 @@ TFormZmianaPr::TFormZmianaPr(Edytor& e, std::vector<std::int32_t> wezly, TPunkt3
   LabelR.SetBounds(8, 11, 90, 16);
   LabelR.SetCaption("Nowy promień");
   EditR.SetBounds(100, 8, 100, 21);
-  EditR.SetText(Metry(promien));
+  EditR.SetText(Metry(e_, promien));
   UpDownR.SetBounds(200, 8, 16, 21);
   UpDownR.Min = -1000000;
   UpDownR.Max = 1000000;
@@ -186,11 +186,11 @@ TFormZmianaPr::TFormZmianaPr(Edytor& e, std::vector<std::int32_t> wezly, TPunkt3
   ButtonOK.SetBounds(130, 100, 80, 25);
   ButtonOK.SetCaption("OK");
   ComboBoxD.SetItemIndex(2);
-  biezacy_ = TekstNaLiczbe(EditR.Text());
+  biezacy_ = TekstNaLiczbe(e_.Liczby, EditR.Text());
   UpDownR.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    const double s = TekstNaLiczbe(ComboBoxD.Text());
-    biezacy_ = TekstNaLiczbe(EditR.Text());
+    const double s = TekstNaLiczbe(e_.Liczby, ComboBoxD.Text());
+    biezacy_ = TekstNaLiczbe(e_.Liczby, EditR.Text());
     Ustaw(biezacy_ + (b == ui::btNext ? s : -s));
     ButtonOK.SetFocus();
   };
@@ -202,14 +202,14 @@ TFormZmianaPr::TFormZmianaPr(Edytor& e, std::vector<std::int32_t> wezly, TPunkt3
     }
     k = 0;
     LabelEnter.SetVisible(false);
-    Ustaw(TekstNaLiczbe(EditR.Text()));
+    Ustaw(TekstNaLiczbe(e_.Liczby, EditR.Text()));
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) {
     // A value typed without Enter is not applied; one below the least
     // radius is raised and shown.
-    if (TekstNaLiczbe(EditR.Text()) < 0.01) {
-      EditR.SetText(Metry(0.01));
+    if (TekstNaLiczbe(e_.Liczby, EditR.Text()) < 0.01) {
+      EditR.SetText(Metry(e_, 0.01));
       EditR.SetFocus();
       return;
     }
@@ -220,7 +220,7 @@ TFormZmianaPr::TFormZmianaPr(Edytor& e, std::vector<std::int32_t> wezly, TPunkt3
 
 void TFormZmianaPr::Ustaw(double r) {
   r = std::max(r, 0.01);
-  EditR.SetText(Metry(r));
+  EditR.SetText(Metry(e_, r));
   ZmienPromienWezlow(e_, wezly_, srodek_, biezacy_, r);
   biezacy_ = r;
   if (poZmianie_) poZmianie_();
@@ -282,7 +282,7 @@ void KsztaltyWezlowOkna::UstawWezlyNaWalcu() {
     return;
   }
   if (w == WynikWalca::BrakOsiGlownej) {
-    KomunikatEdytora(KomunikatUwaga, "Opcja działa tylko dla głównych osi", "", "OK");
+    KomunikatEdytora(e_, KomunikatUwaga, "Opcja działa tylko dla głównych osi", "", "OK");
     pw.clear();
     return;
   }
@@ -296,7 +296,7 @@ void KsztaltyWezlowOkna::UstawWezlyNaWalcu() {
                                        });
   if (przesuniety) ZapiszPoZmianie();
   okno_.SpeedButtonZakoncz.Click();
-  if (zmienione > 0) KomunikatEdytora(KomunikatInformacja, "Liczba zmienionych węzłów: " + std::to_string(zmienione), "");
+  if (zmienione > 0) KomunikatEdytora(e_, KomunikatInformacja, "Liczba zmienionych węzłów: " + std::to_string(zmienione), "");
 }
 
 void KsztaltyWezlowOkna::UstawWezlyNaPlaszczyznie() {
@@ -305,20 +305,20 @@ void KsztaltyWezlowOkna::UstawWezlyNaPlaszczyznie() {
   const TPunkt3 p1 = Punkt(pw[0]), p2 = Punkt(pw[1]), p3 = Punkt(pw[2]);
   TMacierz3 osie{};
   if (!NormalnaTrojkata(p1, p2, p3, osie)) {
-    KomunikatEdytora(KomunikatUwaga, "Nie można wyznaczyć płaszczyzny", "Wybierz inne węzły", "OK");
+    KomunikatEdytora(e_, KomunikatUwaga, "Nie można wyznaczyć płaszczyzny", "Wybierz inne węzły", "OK");
     pw.clear();
     return;
   }
   okno_.SpeedButtonZakoncz.Click();
   okno_.KoniecTrybuEdycji(false, false);
-  std::string tekst = Metry(e_.Naglowek().Odchylka);
+  std::string tekst = Metry(e_, e_.Naglowek().Odchylka);
   const bool ok = PokazOknoWartosci(" Węzły na płasko", "Odchyłka", tekst, okno_.PozycjaOkna);
   okno_.KoniecTrybuEdycji(true, true);
   if (!ok) return;
   std::vector<std::int32_t> przesuniete;
-  if (!WezlyNaPlaszczyznie(e_, p1, p2, p3, TekstNaLiczbe(tekst), przesuniete) || przesuniete.empty()) return;
+  if (!WezlyNaPlaszczyznie(e_, p1, p2, p3, TekstNaLiczbe(e_.Liczby, tekst), przesuniete) || przesuniete.empty()) return;
   ZapiszPoZmianie();
-  KomunikatEdytora(KomunikatInformacja, "Liczba przesuniętych węzłów: " + std::to_string(przesuniete.size()), "");
+  KomunikatEdytora(e_, KomunikatInformacja, "Liczba przesuniętych węzłów: " + std::to_string(przesuniete.size()), "");
 }
 
 void KsztaltyWezlowOkna::RozpocznijZmianePromienia() {
@@ -335,7 +335,7 @@ void KsztaltyWezlowOkna::ZmienPromienLuku() {
   double promien = 0;
   TMacierz3 osie{};
   if (!SrodekLuku(p1, p2, p3, srodek, promien, osie)) {
-    KomunikatEdytora(KomunikatUwaga, "Trzy węzły na prostej", "", "OK");
+    KomunikatEdytora(e_, KomunikatUwaga, "Trzy węzły na prostej", "", "OK");
     return;
   }
   // The shown nodes on the arc, from the first picked towards the third.

@@ -22,7 +22,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string TekstKroku(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+std::string TekstKroku(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
 TPunkt3 Punkt(const TPunktWyboru& p) { return {p.x, p.y, p.z}; }
 
@@ -71,10 +71,10 @@ TFormPoProstej::TFormPoProstej(Edytor& e, TPunkt3 kierunek, std::vector<std::int
   SpeedButtonHelp.SetCaption("?");
   ButtonOK.SetBounds(132, 138, 80, 25);
   ButtonOK.SetCaption("OK");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Przesuwaj po prostej");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Przesuwaj po prostej");
 
   if (e.Edycja.KrokPoProstej == 0) e.Edycja.KrokPoProstej = 0.01;
-  ComboBoxKrok.SetText(TekstKroku(e.Edycja.KrokPoProstej));
+  ComboBoxKrok.SetText(TekstKroku(e_, e.Edycja.KrokPoProstej));
   EditZmiana.SetText("0 m");
   RadioButtonWybrane.SetChecked(true);
   RadioButtonPierwszy.SetVisible(wezly_.size() > 1);
@@ -85,7 +85,7 @@ TFormPoProstej::TFormPoProstej(Edytor& e, TPunkt3 kierunek, std::vector<std::int
   ComboBoxKrok.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      ComboBoxKrok.SetText(TekstKroku(CzytajKrok()));
+      ComboBoxKrok.SetText(TekstKroku(e_, CzytajKrok()));
       ButtonOK.SetFocus();
       return;
     }
@@ -110,10 +110,10 @@ TFormPoProstej::TFormPoProstej(Edytor& e, TPunkt3 kierunek, std::vector<std::int
     e_.Edycja.KrokPoProstej = CzytajKrok();
     SetModalResult(ui::mrOk);
   };
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, klawisz, "Przesuwaj po prostej");
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, klawisz, "Przesuwaj po prostej");
 }
 
-double TFormPoProstej::CzytajKrok() { return TekstNaLiczbe(ComboBoxKrok.Text()); }
+double TFormPoProstej::CzytajKrok() { return TekstNaLiczbe(e_.Liczby, ComboBoxKrok.Text()); }
 
 // The node switch: up to the node before, down to the next, round at both
 // ends.
@@ -134,7 +134,7 @@ void TFormPoProstej::Krok(ui::UDBtnType b) {
   e_.Edycja.KrokPoProstej = krok;
   const double d = b == ui::btNext ? krok : -krok;
   zmiana_ += d;
-  EditZmiana.SetText(FormatujLiczbe(-1, zmiana_) + " m");
+  EditZmiana.SetText(FormatujLiczbe(e_.Liczby, -1, zmiana_) + " m");
   const std::vector<std::int32_t> jeden = indeks_ > 0 ? std::vector<std::int32_t>{wezly_[indeks_ - 1]} : wezly_;
   PrzesunWzdluz(e_, kierunek_, jeden, d);
   if (poKroku_) poKroku_(indeks_ > 0 ? wezly_[indeks_ - 1] : 0);
@@ -156,18 +156,18 @@ LinieWezlowOkna::LinieWezlowOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
       edycja_(edycja),
       e_(e) {
   PrzesunPoProstej.OnClick = [this](ui::Component*) {
-    Sufler("Węzły/Przesuń po prostej");
+    Sufler(e_, "Węzły/Przesuń po prostej");
     polecenie_ = Polecenie::PoProstej;
     WybierzPunkty();
   };
   ProstaWez.OnClick = [this](ui::Component*) {
-    Sufler("Węzły/Prosta");
+    Sufler(e_, "Węzły/Prosta");
     polecenie_ = Polecenie::Prosta;
     e_.Edycja.PokazOknoNaProstej = true;
     WybierzPunkty();
   };
   LukWez.OnClick = [this](ui::Component*) {
-    Sufler("Węzły/Łuk");
+    Sufler(e_, "Węzły/Łuk");
     polecenie_ = Polecenie::Luk;
     e_.Edycja.PokazOknoNaProstej = true;
     WybierzPunkty();
@@ -329,7 +329,7 @@ void LinieWezlowOkna::WybierzWezlyDoPrzesuniecia() {
   // The line's own nodes do not move along it.
   for (const TPunktWyboru& w : p)
     if (w.Numer >= 1 && static_cast<std::size_t>(w.Numer) <= s.WezelDoWyboru.size()) s.WezelDoWyboru[w.Numer - 1] = 0;
-  KomunikatEdytora(KomunikatInformacja, "Wybieraj węzły,", "które będą przesuwane");
+  KomunikatEdytora(e_, KomunikatInformacja, "Wybieraj węzły,", "które będą przesuwane");
   edycja_.PoZmianie(e_);
 }
 
@@ -339,7 +339,7 @@ void LinieWezlowOkna::PrzesunWezlyPoProstej() {
   const std::vector<std::int32_t> wezly = e_.ZbiorWyboru;
   TPunkt3 kierunek;
   if (p.size() < 2 || !KierunekProstej(e_, p[0], p[1], wezly, kierunek)) {
-    KomunikatEdytora(KomunikatUwaga, "Nie można obliczyć transformacji", "Zmień definicję prostej", "OK");
+    KomunikatEdytora(e_, KomunikatUwaga, "Nie można obliczyć transformacji", "Zmień definicję prostej", "OK");
     return;
   }
   s.WezlyRobocze = wezly;

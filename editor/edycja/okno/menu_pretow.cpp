@@ -68,7 +68,7 @@ void EdycjaOkna::UstawMenuPretow() {
   }
   if (Ciegna) Ciegna->UstawWidocznosc(e_, pelny);
   DlMinimalna.SetVisible(pelny);
-  DlMinimalna.SetCaption("Dł.minimum (" + FormatujWartosc(0, 4, 4, e_.zadanie.Naglowek.DlugoscMinimalna) + "m)");
+  DlMinimalna.SetCaption("Dł.minimum (" + FormatujWartosc(e_.Liczby, 0, 4, 4, e_.zadanie.Naglowek.DlugoscMinimalna) + "m)");
 }
 
 }  // namespace qd6::edytor

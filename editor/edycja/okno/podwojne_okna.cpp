@@ -62,7 +62,7 @@ TFormPodwojnyPret::TFormPodwojnyPret(Edytor& e) : Form("TFormPodwojnyPret"), e_(
   ButtonOK.OnClick = [this](ui::Component*) {
     // Without a material or a section the second member cannot be given.
     if (ComboBoxMat.ItemIndex() < 0 || ComboBoxPrz.ItemIndex() < 0) {
-      KomunikatEdytora(KomunikatUwaga, "Zadaj materiał i przekroje", "", "OK");
+      KomunikatEdytora(e_, KomunikatUwaga, "Zadaj materiał i przekroje", "", "OK");
       return;
     }
     e_.Edycja.DrugiMaterial = ComboBoxMat.ItemIndex() + 1;
@@ -220,7 +220,7 @@ void PodwojneOkna::OdczytPodwojnychPretow() {
 }
 
 void PodwojneOkna::UsunWszystkiePodwojnePrety() {
-  if (!KomunikatEdytora(KomunikatPytanie, "Usunąć opis prętów podwójnych?", "", "Tak", "Nie")) return;
+  if (!KomunikatEdytora(e_, KomunikatPytanie, "Usunąć opis prętów podwójnych?", "", "Tak", "Nie")) return;
   UsunDanePodwojnychPretow(e_, {}, true);
   UsunOdczyty();
   okno_.Przerysuj();
@@ -259,7 +259,7 @@ void PodwojneOkna::UsunPodwojnePlaskie() {
 }
 
 void PodwojneOkna::UsunWszystkiePodwojnePlaskie() {
-  if (!KomunikatEdytora(KomunikatPytanie, "Usunąć opis podwójnych powłok?", "", "Tak", "Nie")) return;
+  if (!KomunikatEdytora(e_, KomunikatPytanie, "Usunąć opis podwójnych powłok?", "", "Tak", "Nie")) return;
   UsunDanePodwojnychPlaskich(e_, {}, true);
   UsunOdczyty();
   okno_.Przerysuj();

@@ -115,14 +115,14 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
         opis += ".Belkowy";
         if (t.Odleglosc > 0) {
           opis += '/';
-          opis += FormatujWartosc(0, 4, 4, t.Odleglosc);
+          opis += FormatujWartosc(e_.Liczby, 0, 4, 4, t.Odleglosc);
         }
         break;
       case 2: opis += ".Kulowy"; break;
       case 3: opis += ".Teleskopowy"; break;
       case 4: opis += ".Płatwiowy"; break;
       default: {
-        const auto l = LinieOdczytuPrzegubu(t, static_cast<std::int32_t>(n), typ, 2, e_.Materialy.UkladWspEN);
+        const auto l = LinieOdczytuPrzegubu(e_, t, static_cast<std::int32_t>(n), typ, 2, e_.Materialy.UkladWspEN);
         if (!l.empty()) opis = l.front();
       }
     }
@@ -168,7 +168,7 @@ void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
       pretyZPrzegubami = pretyZPrzegubami || (b < e_.WidocznePrety.size() && e_.WidocznePrety[b] &&
                                               (e_.ElementyPretowe[b].Koniec1 || e_.ElementyPretowe[b].Koniec2));
     if (pretyZPrzegubami) e_.Rysunek.TylkoBelki =
-        KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+        KomunikatEdytora(e_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
   }
   e_.Naglowek().PokazPrzeguby = 1;
   if (PrzegubyPretow(e_)) {
@@ -212,7 +212,7 @@ void EdycjaOkna::RozpocznijListePrzegubow() {
 void EdycjaOkna::RozpocznijPrzegubKrzyzowy() {
   WczytajPrzegubyWezlowe(e_);
   e_.Naglowek().PokazPrzeguby = 1;
-  KomunikatEdytora("INFORMACJA", "Przeguby krzyżowe są tylko", "w prostokątnym narożniku lub skrzyżowaniu");
+  KomunikatEdytora(e_, "INFORMACJA", "Przeguby krzyżowe są tylko", "w prostokątnym narożniku lub skrzyżowaniu");
   RozpocznijWyborWezlow("Wybierz przegub", [this] {
     if (OznaczPrzegubKrzyzowy(e_)) PoZmianie(e_);
   });
@@ -225,7 +225,7 @@ bool EdycjaOkna::UsuwanieNaPretach(Edytor& e) {
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b)
     if (e.ElementyPretowe[b].Wezel1 > 0 && b < e.WidocznePrety.size() && e.WidocznePrety[b]) ++VB;
   const int VP = WidocznePlaskie(e);
-  if (VB > 0 && VP > 0) return KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+  if (VB > 0 && VP > 0) return KomunikatEdytora(e_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
   return VB > 0;
 }
 

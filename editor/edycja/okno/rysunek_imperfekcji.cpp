@@ -26,7 +26,7 @@ const TImperfekcjaWezla* PierwszyRekord(const Edytor& e, std::int32_t n) {
 
 // The labels of one read-out kind at the picked nodes that have a record.
 void RysujOdczyty(Edytor& e, ui::Canvas& c, std::uint8_t rodzaj,
-                  std::vector<std::string> (*linie)(const TImperfekcjaWezla&, int)) {
+                  std::vector<std::string> (*linie)(const Edytor&, const TImperfekcjaWezla&, int)) {
   const auto& pw = e.Widok.PunktyWezlow;
   const int miejsca = e.Naglowek().MiejscaSzkicu;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
@@ -38,21 +38,21 @@ void RysujOdczyty(Edytor& e, ui::Canvas& c, std::uint8_t rodzaj,
     c.Font.Color = e.Rysunek.KolorGranatowy;
     c.Pen.Color = e.Rysunek.KolorGranatowy;
     c.Pen.Width = 1;
-    RysujEtykieteOdczytu(e, c, pw[o.Numer - 1], linie(*r, miejsca), o);
+    RysujEtykieteOdczytu(e, c, pw[o.Numer - 1], linie(e, *r, miejsca), o);
   }
 }
 
 }  // namespace
 
-std::vector<std::string> LiniePrzemieszczeniaImperfekcji(const TImperfekcjaWezla& r, int miejsca) {
+std::vector<std::string> LiniePrzemieszczeniaImperfekcji(const Edytor& e, const TImperfekcjaWezla& r, int miejsca) {
   std::vector<std::string> l;
   const char* nazwy[3] = {"dx=", "dy=", "dz="};
   for (int k = 0; k < 3; ++k)
-    if (r.Przesuniecie[k] != 0) l.push_back(nazwy[k] + FormatujLiczbe(miejsca, r.Przesuniecie[k] * 1000) + "mm");
+    if (r.Przesuniecie[k] != 0) l.push_back(nazwy[k] + FormatujLiczbe(e.Liczby, miejsca, r.Przesuniecie[k] * 1000) + "mm");
   return l;
 }
 
-std::vector<std::string> LinieOpisuImperfekcji(const TImperfekcjaWezla& r, int miejsca) {
+std::vector<std::string> LinieOpisuImperfekcji(const Edytor& e, const TImperfekcjaWezla& r, int miejsca) {
   std::string nazwa;
   if (r.Wektor) nazwa = "Wektor";
   if (r.OdPionu) nazwa = "Od pionu";
@@ -67,7 +67,7 @@ std::vector<std::string> LinieOpisuImperfekcji(const TImperfekcjaWezla& r, int m
   for (int k = 0; k < 3; ++k) {
     if (r.Wartosci[k] == 0) continue;
     const std::string n = r.Uklad == 0 ? std::string(globalne[k]) : std::string(male[k]) + znak;
-    l.push_back(n + "=" + FormatujLiczbe(miejsca, r.Wartosci[k] * 1000) + jednostka);
+    l.push_back(n + "=" + FormatujLiczbe(e.Liczby, miejsca, r.Wartosci[k] * 1000) + jednostka);
   }
   return l;
 }

@@ -19,12 +19,12 @@ inline constexpr std::uint8_t kOdczytOpisuImperfekcji = 20;
 
 // The label lines of a node's offset: "dx=", "dy=", "dz=" in mm, each only
 // when not 0.
-std::vector<std::string> LiniePrzemieszczeniaImperfekcji(const TImperfekcjaWezla& r, int miejsca);
+std::vector<std::string> LiniePrzemieszczeniaImperfekcji(const Edytor& e, const TImperfekcjaWezla& r, int miejsca);
 // The label lines of an imperfection's definition: the kind's name, then
 // for a vector its non-zero components in mm, for a sway in mm/m, named by
 // the record's system (dX in global axes, dx` in the bar's, dx" in the
 // local ones); a bow and an eccentricity show their name alone.
-std::vector<std::string> LinieOpisuImperfekcji(const TImperfekcjaWezla& r, int miejsca);
+std::vector<std::string> LinieOpisuImperfekcji(const Edytor& e, const TImperfekcjaWezla& r, int miejsca);
 
 // "Pokaż imp.": every shown bar with an imperfect end, its ends at their
 // nodes moved by scale × offset (a node's last record counts).

@@ -20,7 +20,7 @@ namespace {
 
 inline constexpr std::uint8_t kWezelZnaleziony = 36, kPretZnaleziony = 37, kPlaskiZnaleziony = 38;
 
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
 void DodajOdczyt(Edytor& e, std::uint8_t rodzaj, std::int32_t numer, double wartosc = 0) {
   TOdczytRysunku o{};
@@ -84,7 +84,7 @@ TFormSzukajWezla::TFormSzukajWezla(Edytor& e) : Form("TFormSzukajWezla"), e_(e) 
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        p.SetText(Metry(TekstNaLiczbe(p.Text())));
+        p.SetText(Metry(e_, TekstNaLiczbe(e_.Liczby, p.Text())));
         ButtonOK.SetEnabled(true);
         ButtonOK.SetFocus();
         return;
@@ -131,16 +131,16 @@ void TFormSzukajWezla::FormActivate() {
   if (n >= 1 && n <= e_.LiczbaWezlow() && static_cast<std::size_t>(n) <= e_.WspolrzedneWezlow.size()) {
     const TWezel& w = e_.WspolrzedneWezlow[n - 1];
     EditNumer.SetText(std::to_string(n));
-    EditX.SetText(Metry(w.x));
-    EditY.SetText(Metry(w.y));
-    EditZ.SetText(Metry(w.z));
+    EditX.SetText(Metry(e_, w.x));
+    EditY.SetText(Metry(e_, w.y));
+    EditZ.SetText(Metry(e_, w.z));
     RadioButtonNumer.SetChecked(true);
   } else if (s.OstatniPunktSzukania != std::array<double, 3>{}) {
     const auto& p = s.OstatniPunktSzukania;
     EditNumer.SetText("");
-    EditX.SetText(Metry(p[0]));
-    EditY.SetText(Metry(p[1]));
-    EditZ.SetText(Metry(p[2]));
+    EditX.SetText(Metry(e_, p[0]));
+    EditY.SetText(Metry(e_, p[1]));
+    EditZ.SetText(Metry(e_, p[2]));
     RadioButtonWsp.SetChecked(true);
   }
   const int t = e_.Naglowek().TypModelu;
@@ -156,17 +156,17 @@ void TFormSzukajWezla::ButtonOKClick() {
   StanEdycji& s = e_.Edycja;
   auto pusty = [](const ui::Edit& p) { return p.Text().empty(); };
   if (pusty(EditNumer) && pusty(EditX) && pusty(EditY) && pusty(EditZ)) {
-    KomunikatEdytora(KomunikatUwaga, "Podaj chociaż numer węzła", "", "OK");
+    KomunikatEdytora(e_, KomunikatUwaga, "Podaj chociaż numer węzła", "", "OK");
     EditNumer.SetText("1");
     EditNumer.SetFocus();
     return;
   }
   s.OstatniPunktSzukania = {};
   if (!pusty(EditNumer)) {
-    const auto n = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(EditNumer.Text())));
+    const auto n = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(e_.Liczby, EditNumer.Text())));
     s.OstatniSzukanyWezel = n;
     if (n > e_.LiczbaWezlow()) {
-      KomunikatEdytora(KomunikatUwaga, "Za duży numer",
+      KomunikatEdytora(e_, KomunikatUwaga, "Za duży numer",
                        "W modelu jest " + std::to_string(e_.LiczbaWezlow()) + " węzłów", "OK");
       EditNumer.SetText(std::to_string(e_.LiczbaWezlow()));
       EditNumer.SetFocus();
@@ -176,7 +176,7 @@ void TFormSzukajWezla::ButtonOKClick() {
     return;
   }
   s.OstatniSzukanyWezel = 0;
-  auto wartosc = [](const ui::Edit& p) { return p.Visible() ? TekstNaLiczbe(p.Text()) : 0.0; };
+  auto wartosc = [this](const ui::Edit& p) { return p.Visible() ? TekstNaLiczbe(e_.Liczby, p.Text()) : 0.0; };
   s.OstatniPunktSzukania = {wartosc(EditX), wartosc(EditY), wartosc(EditZ)};
   SetModalResult(ui::mrOk);
 }
@@ -233,12 +233,12 @@ void SzukanieOkna::SzukajElementu(bool prety) {
   std::string tekst = "1";
   const bool ok = PokazOknoWartosci(naglowek, prety ? "Numer pręta" : "Numer elementu", tekst, okno_.PozycjaOkna);
   if (ok) {
-    const auto n = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(tekst)));
+    const auto n = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(e_.Liczby, tekst)));
     const std::int32_t liczba = prety ? e_.LiczbaPretow() : e_.LiczbaPlaskich();
     if (n >= 1 && n <= liczba) {
       const bool usuniety = prety ? e_.ElementyPretowe[n - 1].Wezel1 < 1 : e_.ElementyPlaskie[n - 1].Wezly[0] < 1;
       if (usuniety) {
-        KomunikatEdytora(KomunikatUwaga, (prety ? "Belka nr: " : "Element nr: ") + std::to_string(n),
+        KomunikatEdytora(e_, KomunikatUwaga, (prety ? "Belka nr: " : "Element nr: ") + std::to_string(n),
                          "jest w usuniętych", "OK");
       } else {
         DodajOdczyt(e_, prety ? kPretZnaleziony : kPlaskiZnaleziony, n);

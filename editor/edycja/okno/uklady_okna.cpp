@@ -19,7 +19,7 @@ namespace {
 // The space models: two directional nodes, every turning axis.
 bool Przestrzenny(int typ) { return typ == 2 || typ == 6 || typ == 10; }
 
-std::string Stopnie(double v) { return FormatujLiczbe(2, v) + "°"; }
+std::string Stopnie(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 2, v) + "°"; }
 
 }  // namespace
 
@@ -55,10 +55,10 @@ TFormUkladWez::TFormUkladWez(Edytor& e) : Form("TFormUkladWez"), e_(e) {
     w.s.SetEnabled(false);
     w.c.OnClick = [this, &c = w.c](ui::Component*) { Wybierz(c); };
     // Steps of 10°, 0 within the zero threshold.
-    w.s.OnClick = [&p = w.p](ui::Component*, ui::UDBtnType b) {
-      double v = TekstNaLiczbe(p.Text()) + (b == ui::btNext ? 10 : -10);
-      if (std::fabs(v) < Liczby().LiczbaMinimalna) v = 0;
-      p.SetText(Stopnie(v));
+    w.s.OnClick = [&p = w.p, this](ui::Component*, ui::UDBtnType b) {
+      double v = TekstNaLiczbe(e_.Liczby, p.Text()) + (b == ui::btNext ? 10 : -10);
+      if (std::fabs(v) < e_.Liczby.LiczbaMinimalna) v = 0;
+      p.SetText(Stopnie(e_, v));
     };
     w.p.OnKeyPress = [this, &p = w.p](ui::Component*, ui::KeyChar& k) {
       if (k != '\r') {
@@ -66,7 +66,7 @@ TFormUkladWez::TFormUkladWez(Edytor& e) : Form("TFormUkladWez"), e_(e) {
         return;
       }
       k = 0;
-      p.SetText(Stopnie(TekstNaLiczbe(p.Text())));
+      p.SetText(Stopnie(e_, TekstNaLiczbe(e_.Liczby, p.Text())));
       ButtonOK.SetFocus();
     };
   }
@@ -120,9 +120,9 @@ void UkladyOkna::ZadajUkladyWezlowe() {
   }
   w.Rodzaj = 3;
   // Every angle field counts, hidden or disabled ones too.
-  w.KatX = static_cast<float>(TekstNaLiczbe(d.EditX.Text()));
-  w.KatY = static_cast<float>(TekstNaLiczbe(d.EditY.Text()));
-  w.KatZ = static_cast<float>(TekstNaLiczbe(d.EditZ.Text()));
+  w.KatX = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditX.Text()));
+  w.KatY = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditY.Text()));
+  w.KatZ = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditZ.Text()));
   if (w.KatX == 0 && w.KatY == 0 && w.KatZ == 0) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
@@ -167,8 +167,8 @@ void UkladyOkna::WybierzWezlyUkladu(const char* prompt) {
 }
 
 void UkladyOkna::UsunWszystkie() {
-  if (!KomunikatEdytora(KomunikatPytanie, "Usunąć wszystkie układy węzłowe?", "", "Tak", "Nie")) return;
-  if (e_.Pliki().KIW.Istnieje()) ZapisUdany(e_.Pliki().KIW, e_.Pliki().KIW.Usun());
+  if (!KomunikatEdytora(e_, KomunikatPytanie, "Usunąć wszystkie układy węzłowe?", "", "Tak", "Nie")) return;
+  if (e_.Pliki().KIW.Istnieje()) ZapisUdany(e_, e_.Pliki().KIW, e_.Pliki().KIW.Usun());
   e_.UkladyWezlowZadania.clear();
   okno_.Przerysuj();
 }

@@ -14,7 +14,7 @@ namespace qd6::edytor {
 
 void EdycjaOkna::PodlaczObrotUkladow() {
   auto obroc = [this](OsObrotuUkladu os) {
-    Sufler("Obrót układu belki");
+    Sufler(e_, "Obrót układu belki");
     // The axes being turned are shown: "[V] Układy wsp.prętów" ticked.
     if (!okno_.UkladyBelek.Checked()) okno_.UkladyBelekClick();
     RozpocznijWyborPretow("Obrót układu wsp.belki", [this, os] {

@@ -76,7 +76,7 @@ void ZamianaPretowOkna::PokazMenu() {
 void ZamianaPretowOkna::ZamienWszystkie() {
   auto& lista = e_.Obliczenia.PojedynczePretyPrzegubowe;
   okno_.Przerysuj();
-  if (!KomunikatEdytora(KomunikatPytanie, "Liczba prętów do zamiany: " + std::to_string(lista.size()), "Zamienić?",
+  if (!KomunikatEdytora(e_, KomunikatPytanie, "Liczba prętów do zamiany: " + std::to_string(lista.size()), "Zamienić?",
                         "Tak", "Nie"))
     return;
   const bool zmiana = ZamienNaCiegna(e_, lista) > 0;
@@ -88,7 +88,7 @@ void ZamianaPretowOkna::ZamienWszystkie() {
 void ZamianaPretowOkna::PodzielWszystkie() {
   auto& lista = e_.Obliczenia.PojedynczePretyPrzegubowe;
   okno_.Przerysuj();
-  if (!KomunikatEdytora(KomunikatPytanie, "Liczba prętów do podziału: " + std::to_string(lista.size()), "Podzielić?",
+  if (!KomunikatEdytora(e_, KomunikatPytanie, "Liczba prętów do podziału: " + std::to_string(lista.size()), "Podzielić?",
                         "Tak", "Nie"))
     return;
   UstawPodzialNaPol(e_);

@@ -1332,20 +1332,20 @@ TEST(OdczytPrzegubow, LabelLinesOfHingeTypes) {
     t.Odleglosc = p.odleglosc;
     for (int z : p.zwolnione) t.Zwolnione[z] = 1;
     for (auto [i, k] : p.sztywnosci) t.Nosnosci[i] = k;
-    EXPECT_EQ(LinieOdczytuPrzegubu(t, p.numer, p.typModelu, 2, p.en), p.linie) << p.nazwa;
+    EXPECT_EQ(LinieOdczytuPrzegubu(StanEdytora(), t, p.numer, p.typModelu, 2, p.en), p.linie) << p.nazwa;
   }
 }
 
 // End zones: the length, then the multipliers that are not 0; object
 // hinges name their released freedoms globally.
 TEST(OdczytPrzegubow, LabelLinesOfEndZonesAndObjectHinges) {
-  EXPECT_EQ(LinieOdczytuKonca({0.5, 1, 0.2}, 2, false),
+  EXPECT_EQ(LinieOdczytuKonca(StanEdytora(), {0.5, 1, 0.2}, 2, false),
             (std::vector<std::string>{"dL=0,5m", "Wokół y`=1x", "Wokół z`=0,2x"}));
-  EXPECT_EQ(LinieOdczytuKonca({0.4, 0, 0.5}, 2, false), (std::vector<std::string>{"dL=0,4m", "Wokół z`=0,5x"}));
+  EXPECT_EQ(LinieOdczytuKonca(StanEdytora(), {0.4, 0, 0.5}, 2, false), (std::vector<std::string>{"dL=0,4m", "Wokół z`=0,5x"}));
   // Under the EN convention the multiplier about the record's y is about z′.
-  EXPECT_EQ(LinieOdczytuKonca({0.5, 1, 0.2}, 2, true),
+  EXPECT_EQ(LinieOdczytuKonca(StanEdytora(), {0.5, 1, 0.2}, 2, true),
             (std::vector<std::string>{"dL=0,5m", "Wokół z`=1x", "Wokół y`=0,2x"}));
-  EXPECT_EQ(LinieOdczytuKonca({0, 0, 0}, 2, false), (std::vector<std::string>{"dL=0m"}));
+  EXPECT_EQ(LinieOdczytuKonca(StanEdytora(), {0, 0, 0}, 2, false), (std::vector<std::string>{"dL=0m"}));
   TTypPrzegubu t{};
   EXPECT_EQ(LiniaPrzegubuObiektowego(t, 3), "3.Obiekt(Sztywny)");
   t.Zwolnione[0] = t.Zwolnione[5] = 1;

@@ -31,7 +31,7 @@ TEST(OdczytWspolrzednych, LabelLinesByModelType) {
       {9, {"X=1,25m", "Y=-2m"}},
       {10, {"X=1,25m", "Y=-2m", "Z=3,5m"}},
   };
-  for (const Przypadek& p : przypadki) EXPECT_EQ(LinieWspolrzednych(w, p.typ, 2), p.linie) << int(p.typ);
+  for (const Przypadek& p : przypadki) EXPECT_EQ(LinieWspolrzednych(StanEdytora(), w, p.typ, 2), p.linie) << int(p.typ);
 }
 
 class WspolrzedneOkna : public TestOkna {

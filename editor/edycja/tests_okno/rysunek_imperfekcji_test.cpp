@@ -21,17 +21,17 @@ TImperfekcjaWezla Rekord(std::int32_t wezel, std::array<double, 3> wartosci, std
 // (the sketch's number format drops trailing zeros).
 TEST(OpisImperfekcji, LabelLinesByKindAndSystem) {
   TImperfekcjaWezla r = Rekord(1, {0.01, 0, 0.005}, {0.0025, 0, -0.004});
-  EXPECT_EQ(LiniePrzemieszczeniaImperfekcji(r, 2), (std::vector<std::string>{"dx=2,5mm", "dz=-4mm"}));
+  EXPECT_EQ(LiniePrzemieszczeniaImperfekcji(StanEdytora(), r, 2), (std::vector<std::string>{"dx=2,5mm", "dz=-4mm"}));
   r.Wektor = 1;
-  EXPECT_EQ(LinieOpisuImperfekcji(r, 1), (std::vector<std::string>{"Wektor", "dX=10mm", "dZ=5mm"}));
+  EXPECT_EQ(LinieOpisuImperfekcji(StanEdytora(), r, 1), (std::vector<std::string>{"Wektor", "dX=10mm", "dZ=5mm"}));
   r.Uklad = 1;
-  EXPECT_EQ(LinieOpisuImperfekcji(r, 1), (std::vector<std::string>{"Wektor", "dx`=10mm", "dz`=5mm"}));
+  EXPECT_EQ(LinieOpisuImperfekcji(StanEdytora(), r, 1), (std::vector<std::string>{"Wektor", "dx`=10mm", "dz`=5mm"}));
   r.Wektor = 0, r.OdPionu = 1, r.Uklad = 2;
-  EXPECT_EQ(LinieOpisuImperfekcji(r, 1), (std::vector<std::string>{"Od pionu", "dx\"=10mm/m", "dz\"=5mm/m"}));
+  EXPECT_EQ(LinieOpisuImperfekcji(StanEdytora(), r, 1), (std::vector<std::string>{"Od pionu", "dx\"=10mm/m", "dz\"=5mm/m"}));
   r.OdPionu = 0, r.Wygiecie = 1;
-  EXPECT_EQ(LinieOpisuImperfekcji(r, 1), (std::vector<std::string>{"Wygięcie"}));
+  EXPECT_EQ(LinieOpisuImperfekcji(StanEdytora(), r, 1), (std::vector<std::string>{"Wygięcie"}));
   r.Mimosrod = 1;  // a later flag names the kind
-  EXPECT_EQ(LinieOpisuImperfekcji(r, 1), (std::vector<std::string>{"Mimośród"}));
+  EXPECT_EQ(LinieOpisuImperfekcji(StanEdytora(), r, 1), (std::vector<std::string>{"Mimośród"}));
 }
 
 class RysunekImperfekcji : public TestOkna {

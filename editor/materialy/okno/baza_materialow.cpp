@@ -44,7 +44,7 @@ TFormBazaMat::TFormBazaMat(Edytor& e, const std::string& folder, bool powloki, s
       PlikBazy(folder_, powloki ? BazaDlaPowlok : BazaMaterialow, powloki ? sizeof(TMaterialPowloki) : sizeof(TMaterial));
   const StanPliku s = powloki ? p.CzytajWszystkie(powlokowe_) : p.CzytajWszystkie(materialy_);
   przeczytana_ = s == StanPliku::Ok;
-  if (!przeczytana_) KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+  if (!przeczytana_) KomunikatEdytora(e_, "BŁĄD", "Błędy w opisie materiału", "");
   if (powloki)
     for (const TMaterialPowloki& m : powlokowe_) ListBox1.Items().Add(m.Nazwa.Tekst());
   else
@@ -81,7 +81,7 @@ void TFormBazaMat::Wybor(bool jest) {
 void TFormBazaMat::Usun() {
   const int i = ListBox1.ItemIndex();
   if (i < 0) return;
-  if (!KomunikatEdytora("PYTANIE", "Usunąć opis materiału?", ListBox1.Items()[i], "Tak", "Nie")) return;
+  if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć opis materiału?", ListBox1.Items()[i], "Tak", "Nie")) return;
   ListBox1.Items().Delete(i);
   if (powloki_) powlokowe_.erase(powlokowe_.begin() + i);
   else materialy_.erase(materialy_.begin() + i);
@@ -95,7 +95,7 @@ void TFormBazaMat::ButtonOKClick() {
   const std::size_t n = powloki_ ? powlokowe_.size() : materialy_.size();
   if (przeczytana_) {
     const StanPliku s = n == 0 ? p.Usun() : powloki_ ? p.ZapiszWszystkie(powlokowe_) : p.ZapiszWszystkie(materialy_);
-    if (s != StanPliku::Ok) KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+    if (s != StanPliku::Ok) KomunikatEdytora(e_, "BŁĄD", "Błędy w opisie materiału", "");
   }
   SetModalResult(ui::mrOk);
 }

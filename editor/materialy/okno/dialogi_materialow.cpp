@@ -40,8 +40,8 @@ void Tylko(ui::Edit& pole, bool tylkoOdczyt) {
   pole.SetColor(tylkoOdczyt ? ui::clYellow : ui::clWindow);
 }
 
-std::string Wartosc(int precyzja, double v, const char* jednostka) {
-  return FormatujWartosc(0, precyzja, 0, v) + jednostka;
+std::string Wartosc(const Edytor& e, int precyzja, double v, const char* jednostka) {
+  return FormatujWartosc(e.Liczby, 0, precyzja, 0, v) + jednostka;
 }
 
 bool ModelMaElementy(const Edytor& e) { return e.LiczbaPretow() > 0 || e.LiczbaPlaskich() > 0; }
@@ -93,7 +93,7 @@ bool DialogMaterialu::ZamknijPodglad() {
 }
 
 void DialogMaterialu::Zatwierdz(const TMaterial& m) {
-  if (!SprawdzWartosciMaterialu(m)) return;
+  if (!SprawdzWartosciMaterialu(e_, m)) return;
   Wynik = m;
   Dodaj = Opcje.Dodaj() && !e_.Materialy.Edycja;
   SetModalResult(ui::mrOk);
@@ -172,7 +172,7 @@ TFormBeton::TFormBeton(Edytor& e)
       return;
     }
     k = 0;
-    ZakonczPole(EditE, TekstNaLiczbe(EditE.Text()), 6, " MPa");
+    ZakonczPole(EditE, TekstNaLiczbe(e_.Liczby, EditE.Text()), 6, " MPa");
     ComboBoxGat.SetItemIndex(ComboBoxGat.Items().Count() - 1);
     ZmianaKlasy();
     ButtonOK.SetFocus();
@@ -186,12 +186,12 @@ TFormBeton::TFormBeton(Edytor& e)
         return;
       }
       k = 0;
-      ZakonczPole(*pole, TekstNaLiczbe(pole->Text()), 4, jednostka);
+      ZakonczPole(*pole, TekstNaLiczbe(e_.Liczby, pole->Text()), 4, jednostka);
     };
   }
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // Backspace on OK is the "?"; any other key goes to the main window.
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -247,10 +247,10 @@ TFormBeton::TFormBeton(Edytor& e)
     if (krusz && m.Kruszywo < ComboBoxKrusz.Items().Count()) ComboBoxKrusz.SetItemIndex(m.Kruszywo);
     ComboBoxNi.SetVisible(false);
     EditNi.SetVisible(true);
-    EditE.SetText(Wartosc(6, m.E, " MPa"));
-    EditNi.SetText(FormatujWartosc(0, 4, 0, m.Ni));
-    EditG.SetText(Wartosc(4, m.CiezarObjetosciowy, " kN/m^3"));
-    EditAl.SetText(Wartosc(4, m.AlfaX, " 1/°C"));
+    EditE.SetText(Wartosc(e_, 6, m.E, " MPa"));
+    EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 0, m.Ni));
+    EditG.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(e_, 4, m.AlfaX, " 1/°C"));
     UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Beton", {&EditE, &EditNi, &EditG, &EditAl});
     SpeedButtonRysuj.SetVisible(true);
   }
@@ -297,7 +297,7 @@ void TFormBeton::UkladOsi() {
 // Enter in a value field: the value with its unit, the Enter label hidden,
 // the focus to OK.
 void TFormBeton::ZakonczPole(ui::Edit& pole, double v, int precyzja, const char* jednostka) {
-  pole.SetText(Wartosc(precyzja, v, jednostka));
+  pole.SetText(Wartosc(e_, precyzja, v, jednostka));
   LabelEnter.SetVisible(false);
   ButtonOK.SetFocus();
 }
@@ -361,19 +361,19 @@ void TFormBeton::ZmianaKlasy() {
 void TFormBeton::UstawWlasnosci() {
   const int kruszywo = std::max(ComboBoxKrusz.ItemIndex(), 0);
   const WlasnosciMaterialu w = WlasnosciBetonu(e_, norma_, Klasa(), kruszywo);
-  EditE.SetText(Wartosc(6, w.E, " MPa"));
-  EditNi.SetText(FormatujWartosc(0, 4, 0, w.Ni));
-  EditG.SetText(Wartosc(4, w.Ciezar, " kN/m^3"));
-  EditAl.SetText(Wartosc(4, w.Alfa, " 1/°C"));
+  EditE.SetText(Wartosc(e_, 6, w.E, " MPa"));
+  EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 0, w.Ni));
+  EditG.SetText(Wartosc(e_, 4, w.Ciezar, " kN/m^3"));
+  EditAl.SetText(Wartosc(e_, 4, w.Alfa, " 1/°C"));
 }
 
 void TFormBeton::ButtonOKClick() {
   if (ZamknijPodglad()) return;
   WlasnosciMaterialu w;
-  w.E = TekstNaLiczbe(EditE.Text());
-  w.Ni = TekstNaLiczbe(ComboBoxNi.Visible() ? ComboBoxNi.Items()[std::max(ComboBoxNi.ItemIndex(), 0)] : EditNi.Text());
-  w.Ciezar = TekstNaLiczbe(EditG.Text());
-  w.Alfa = TekstNaLiczbe(EditAl.Text());
+  w.E = TekstNaLiczbe(e_.Liczby, EditE.Text());
+  w.Ni = TekstNaLiczbe(e_.Liczby, ComboBoxNi.Visible() ? ComboBoxNi.Items()[std::max(ComboBoxNi.ItemIndex(), 0)] : EditNi.Text());
+  w.Ciezar = TekstNaLiczbe(e_.Liczby, EditG.Text());
+  w.Alfa = TekstNaLiczbe(e_.Liczby, EditAl.Text());
   const int klasa = Klasa() >= ComboBoxGat.Items().Count() ? 0 : Klasa();
   const TMaterial m = RekordBetonu(norma_, klasa, std::max(ComboBoxKrusz.ItemIndex(), 0), w);
   Zatwierdz(m);
@@ -429,7 +429,7 @@ TFormStal::TFormStal(Edytor& e)
   RadioButtonIn.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::Inna); };
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 260);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Stal", "Stal", 110, 260);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Stal", "Stal", 110, 260);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
   if (e.Materialy.Podglad || e.Materialy.Edycja) {
@@ -439,11 +439,11 @@ TFormStal::TFormStal(Edytor& e)
                          : kod.find("PN-90") != std::string::npos ? RadioButtonB
                                                                    : RadioButtonIn;
     r.SetChecked(true);
-    EditE.SetText(Wartosc(8, m.E, " MPa"));
-    EditNi.SetText(FormatujWartosc(0, 4, 0, m.Ni));
-    EditG.SetText(Wartosc(4, m.CiezarObjetosciowy, " kN/m^3"));
-    EditAl.SetText(Wartosc(10, m.AlfaX, " 1/°C"));
-    EditPlast.SetText(Wartosc(8, m.TrzeciaWartosc, " MPa"));
+    EditE.SetText(Wartosc(e_, 8, m.E, " MPa"));
+    EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 0, m.Ni));
+    EditG.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(e_, 10, m.AlfaX, " 1/°C"));
+    EditPlast.SetText(Wartosc(e_, 8, m.TrzeciaWartosc, " MPa"));
     if (e.Materialy.Podglad) {
       for (ui::RadioButton* b : {&RadioButtonEN, &RadioButtonB, &RadioButtonIn}) b->SetVisible(b == &r);
       UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Stal", {&EditE, &EditNi, &EditG, &EditAl, &EditPlast});
@@ -454,10 +454,10 @@ TFormStal::TFormStal(Edytor& e)
 void TFormStal::WybierzNorme(NormaStali n) {
   if (n != NormaStali::Inna) {
     const WlasnosciMaterialu w = WlasnosciStali(n);
-    EditE.SetText(Wartosc(8, w.E, " MPa"));
-    EditNi.SetText(FormatujWartosc(0, 4, 0, w.Ni));
-    EditG.SetText(Wartosc(4, w.Ciezar, " kN/m^3"));
-    EditAl.SetText(Wartosc(10, w.Alfa, " 1/°C"));
+    EditE.SetText(Wartosc(e_, 8, w.E, " MPa"));
+    EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 0, w.Ni));
+    EditG.SetText(Wartosc(e_, 4, w.Ciezar, " kN/m^3"));
+    EditAl.SetText(Wartosc(e_, 10, w.Alfa, " 1/°C"));
   }
   Tylko(EditE, n != NormaStali::Inna);
   Tylko(EditNi, n != NormaStali::Inna);
@@ -466,9 +466,9 @@ void TFormStal::WybierzNorme(NormaStali n) {
 void TFormStal::ButtonOKClick() {
   if (ZamknijPodglad()) return;
   const NormaStali n = RadioButtonIn.Checked() ? NormaStali::Inna : RadioButtonB.Checked() ? NormaStali::PNB : NormaStali::EN;
-  const WlasnosciMaterialu w{TekstNaLiczbe(EditE.Text()), TekstNaLiczbe(EditNi.Text()), TekstNaLiczbe(EditG.Text()),
-                             TekstNaLiczbe(EditAl.Text())};
-  const TMaterial m = RekordStali(n, w, TekstNaLiczbe(EditPlast.Text()), EditPlast.Visible());
+  const WlasnosciMaterialu w{TekstNaLiczbe(e_.Liczby, EditE.Text()), TekstNaLiczbe(e_.Liczby, EditNi.Text()), TekstNaLiczbe(e_.Liczby, EditG.Text()),
+                             TekstNaLiczbe(e_.Liczby, EditAl.Text())};
+  const TMaterial m = RekordStali(n, w, TekstNaLiczbe(e_.Liczby, EditPlast.Text()), EditPlast.Visible());
   Zatwierdz(m);
   if (GetModalResult() == ui::mrOk) e_.Materialy.UkladWspEN = n == NormaStali::EN;
 }
@@ -529,7 +529,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
   RadioButtonSred.OnClick = [this](ui::Component*) { WartosciDrewna(); };
   Opcje.Ustaw(e, 220);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno", 110, 290);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
   EditGat.SetBounds(8, 8, 120, 21);
@@ -547,10 +547,10 @@ TFormDrewno::TFormDrewno(Edytor& e)
     RadioButtonSred.SetChecked(m.Srednie != 0);
     if (m.Klasa >= 1 && m.Klasa <= ComboBoxGat.Items().Count()) ComboBoxGat.SetItemIndex(m.Klasa - 1);
     ZmianaKlasy();
-    EditE.SetText(Wartosc(4, m.E, " MPa"));
-    EditG.SetText(Wartosc(4, m.Ni, " MPa"));
-    EditCW.SetText(Wartosc(4, m.CiezarObjetosciowy, " kN/m^3"));
-    EditAl.SetText(Wartosc(4, m.AlfaX, " 1/°C"));
+    EditE.SetText(Wartosc(e_, 4, m.E, " MPa"));
+    EditG.SetText(Wartosc(e_, 4, m.Ni, " MPa"));
+    EditCW.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(e_, 4, m.AlfaX, " 1/°C"));
     if (e.Materialy.Podglad) {
       for (int k = 0; k < 4; ++k) p[k]->SetVisible(k == static_cast<int>(n));
       GroupBoxNorma.SetEnabled(false);
@@ -595,16 +595,16 @@ void TFormDrewno::WartosciDrewna() {
   const int klasa = ComboBoxGat.ItemIndex() + 1;
   if (klasa < 1 || klasa >= ComboBoxGat.Items().Count()) return;
   const WlasnosciMaterialu w = edytor::WlasnosciDrewna(norma_, klasa, RadioButtonSred.Checked());
-  EditE.SetText(Wartosc(6, w.E, " MPa"));
-  EditG.SetText(Wartosc(6, w.Ni, " MPa"));
-  EditCW.SetText(FormatujWartosc(2, 15, 2, w.Ciezar) + " kN/m3");
-  EditAl.SetText(Wartosc(4, w.Alfa, " 1/°C"));
+  EditE.SetText(Wartosc(e_, 6, w.E, " MPa"));
+  EditG.SetText(Wartosc(e_, 6, w.Ni, " MPa"));
+  EditCW.SetText(FormatujWartosc(e_.Liczby, 2, 15, 2, w.Ciezar) + " kN/m3");
+  EditAl.SetText(Wartosc(e_, 4, w.Alfa, " 1/°C"));
 }
 
 void TFormDrewno::ButtonOKClick() {
   if (ZamknijPodglad()) return;
-  const WlasnosciMaterialu w{TekstNaLiczbe(EditE.Text()), TekstNaLiczbe(EditG.Text()), TekstNaLiczbe(EditCW.Text()),
-                             TekstNaLiczbe(EditAl.Text())};
+  const WlasnosciMaterialu w{TekstNaLiczbe(e_.Liczby, EditE.Text()), TekstNaLiczbe(e_.Liczby, EditG.Text()), TekstNaLiczbe(e_.Liczby, EditCW.Text()),
+                             TekstNaLiczbe(e_.Liczby, EditAl.Text())};
   const bool srednie = PanelGestosc.Visible() && RadioButtonSred.Checked();
   const TMaterial m = RekordDrewna(norma_, ComboBoxGat.ItemIndex() + 1, srednie, w);
   Zatwierdz(m);
@@ -663,18 +663,18 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   if (e.Materialy.Edycja || e.Materialy.Podglad) {
     const TMaterial& m = e.Materialy.Biezacy;
     EditOpis.SetText(m.Nazwa.Tekst());
-    EditE.SetText(Wartosc(4, m.E, " MPa"));
-    EditNi.SetText(FormatujWartosc(0, 4, 0, m.Ni));
-    EditGa.SetText(Wartosc(4, m.CiezarObjetosciowy, " kN/m^3"));
-    EditAl.SetText(Wartosc(4, m.AlfaX, " 1/°C"));
-    EditPlast.SetText(Wartosc(4, m.TrzeciaWartosc, " MPa"));
-    EditFi.SetText(Wartosc(4, m.OstatniaWartosc, "°"));
-    EditC.SetText(Wartosc(4, m.TrzeciaWartosc, " MPa"));
+    EditE.SetText(Wartosc(e_, 4, m.E, " MPa"));
+    EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 0, m.Ni));
+    EditGa.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(e_, 4, m.AlfaX, " 1/°C"));
+    EditPlast.SetText(Wartosc(e_, 4, m.TrzeciaWartosc, " MPa"));
+    EditFi.SetText(Wartosc(e_, 4, m.OstatniaWartosc, "°"));
+    EditC.SetText(Wartosc(e_, 4, m.TrzeciaWartosc, " MPa"));
   }
   EditFi.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != '\r') return;
     k = 0;
-    if (KatTarciaDobry()) EditFi.SetText(Wartosc(4, TekstNaLiczbe(EditFi.Text()), "°"));
+    if (KatTarciaDobry()) EditFi.SetText(Wartosc(e_, 4, TekstNaLiczbe(e_.Liczby, EditFi.Text()), "°"));
   };
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
@@ -684,7 +684,7 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   CheckBoxUsun.SetCaption("Dla usuwanych elementów");
   SpeedButtonUsun.SetBounds(212, 260, 25, 24);
   SpeedButtonUsun.SetCaption("?");
-  PodlaczPorade(SpeedButtonUsun, ButtonOK, "Materiał/Dla usuwanych miejsc");
+  PodlaczPorade(e_, SpeedButtonUsun, ButtonOK, "Materiał/Dla usuwanych miejsc");
   const bool usuwane = !grunt && !e.Materialy.Podglad && e.Pliki().MAT.Istnieje() && e.TypModelu() > 6;
   CheckBoxUsun.SetVisible(usuwane);
   SpeedButtonUsun.SetVisible(usuwane);
@@ -698,7 +698,7 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   };
   // Both dialogs give the advice of one keyword; the other material's
   // dialog shows its prompter.
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny", 110, 290);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny", 110, 290);
   // The description stays editable in view mode: the list renames the
   // material.
   if (e.Materialy.Podglad)
@@ -707,8 +707,8 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
 
 // A friction angle of 45° or more is refused; the field goes back to 20°.
 bool TFormMatInny::KatTarciaDobry() {
-  if (TekstNaLiczbe(EditFi.Text()) < 45) return true;
-  KomunikatEdytora("UWAGA", "Kąt tarcia wewnętrznego musi być mniejszy od 45°", "");
+  if (TekstNaLiczbe(e_.Liczby, EditFi.Text()) < 45) return true;
+  KomunikatEdytora(e_, "UWAGA", "Kąt tarcia wewnętrznego musi być mniejszy od 45°", "");
   EditFi.SetText("20°");
   return false;
 }
@@ -716,19 +716,19 @@ bool TFormMatInny::KatTarciaDobry() {
 void TFormMatInny::ButtonOKClick() {
   if (ZamknijPodglad()) return;
   if (grunt_ && !KatTarciaDobry()) return;
-  const WlasnosciMaterialu w{TekstNaLiczbe(EditE.Text()), TekstNaLiczbe(EditNi.Text()), TekstNaLiczbe(EditGa.Text()),
-                             TekstNaLiczbe(EditAl.Text())};
-  const TMaterial m = grunt_ ? RekordGruntu(EditOpis.Text(), EditE.Text(), w, TekstNaLiczbe(EditFi.Text()),
-                                            TekstNaLiczbe(EditC.Text()))
+  const WlasnosciMaterialu w{TekstNaLiczbe(e_.Liczby, EditE.Text()), TekstNaLiczbe(e_.Liczby, EditNi.Text()), TekstNaLiczbe(e_.Liczby, EditGa.Text()),
+                             TekstNaLiczbe(e_.Liczby, EditAl.Text())};
+  const TMaterial m = grunt_ ? RekordGruntu(EditOpis.Text(), EditE.Text(), w, TekstNaLiczbe(e_.Liczby, EditFi.Text()),
+                                            TekstNaLiczbe(e_.Liczby, EditC.Text()))
                              : RekordInny(EditOpis.Text(), EditE.Text(), EditNi.Text(), w,
-                                          EditPlast.Visible() ? TekstNaLiczbe(EditPlast.Text()) : 0);
+                                          EditPlast.Visible() ? TekstNaLiczbe(e_.Liczby, EditPlast.Text()) : 0);
   Zatwierdz(m);
   if (GetModalResult() == ui::mrOk && !grunt_) e_.Materialy.UkladWspEN = true;
 }
 
 // --- Replace -------------------------------------------------------------------
 
-TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::string>& wiersze,
+TFormZamien::TFormZamien(Edytor& e, const std::string& etykieta, const std::vector<std::string>& wiersze,
                          const std::vector<std::string>& wierszeZamiany)
     : Form("TFormZamien"),
       Label2(this, "Label2"),
@@ -741,7 +741,7 @@ TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::str
       PanelPrzyciskow(this, "PanelPrzyciskow"),
       ButtonOK(&PanelPrzyciskow, "ButtonOK"),
       SpeedButtonAnuluj(&PanelPrzyciskow, "SpeedButtonAnuluj"),
-      SpeedButtonHelp(&PanelPrzyciskow, "SpeedButtonHelp") {
+      SpeedButtonHelp(&PanelPrzyciskow, "SpeedButtonHelp"), e_(e) {
   SetCaption("Zamiana materiałów");
   SetBorderStyle(ui::bsDialog);
   const std::vector<std::string>& prawe = wierszeZamiany.empty() ? wiersze : wierszeZamiany;
@@ -762,14 +762,14 @@ TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::str
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    if (!Haslo().empty()) PokazPorade(2, Haslo());
+    if (!Haslo().empty()) PokazPorade(e_, 2, Haslo());
     ButtonOK.SetFocus();
   };
   Rozmiesc();
   OnActivate = [this, raz = false](ui::Component*) mutable {
     if (raz) return;
     raz = true;
-    if (!Haslo().empty()) Sufler(Haslo());
+    if (!Haslo().empty()) Sufler(e_, Haslo());
     Rozmiesc();
     ButtonOK.SetFocus();
   };
@@ -836,7 +836,7 @@ std::string TFormZamien::Haslo() const {
 void TFormZamien::ButtonOKClick() {
   const int z = ListBoxMat.ItemIndex(), na = ListBoxZam.ItemIndex();
   if (z == na) {
-    KomunikatEdytora("UWAGA", "Nie ma zamiany", "Popraw");
+    KomunikatEdytora(e_, "UWAGA", "Nie ma zamiany", "Popraw");
     return;
   }
   if (Label2.Caption() == "Podporę" && !RodzajeWierszyZamiany.empty() && z >= 0 && na >= 0) {
@@ -845,7 +845,7 @@ void TFormZamien::ButtonOKClick() {
       return k == 4 || k == 41;
     };
     if (sciana(z) != sciana(na)) {
-      KomunikatEdytora("UWAGA", "Ścianę można zamienić tylko na ścianę", "Popraw", "OK");
+      KomunikatEdytora(e_, "UWAGA", "Ścianę można zamienić tylko na ścianę", "Popraw", "OK");
       return;
     }
   }

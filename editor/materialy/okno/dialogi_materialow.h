@@ -194,7 +194,7 @@ class TFormMatGrunt : public TFormMatInny {
 // last row for a new item, or rows that cannot be a replacement).
 class TFormZamien : public ui::Form {
  public:
-  TFormZamien(const std::string& etykieta, const std::vector<std::string>& wiersze,
+  TFormZamien(Edytor& e, const std::string& etykieta, const std::vector<std::string>& wiersze,
               const std::vector<std::string>& wierszeZamiany = {});
   ui::Label Label2;
   ui::Label Label3;
@@ -217,6 +217,7 @@ class TFormZamien : public ui::Form {
   // The prompter and help keyword of the list replaced; empty for none.
   std::string Haslo() const;
   void Rozmiesc();
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -13,24 +13,24 @@ namespace {
 
 constexpr const char* kNazwyD[6] = {"D11", "D12", "D13", "D22", "D23", "D33"};
 
-std::string Wartosc(int precyzja, double v, const char* jednostka) {
-  return FormatujWartosc(0, precyzja, 0, v) + jednostka;
+std::string Wartosc(const Edytor& e, int precyzja, double v, const char* jednostka) {
+  return FormatujWartosc(e.Liczby, 0, precyzja, 0, v) + jednostka;
 }
 
-double Liczba(const ui::Edit& p) { return TekstNaLiczbe(p.Text()); }
+double Liczba(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 
 // A number field: non-negative number keys; on Enter the value is written
 // back with its precision and unit (or, with `jednostka` null, the unit
 // text " kN/m^3" is appended to the text as typed) and the focus moves on.
-void PoleLiczby(ui::Edit& pole, ui::Label& enter, int precyzja, const char* jednostka, ui::WinControl& dalej,
+void PoleLiczby(const Edytor& e, ui::Edit& pole, ui::Label& enter, int precyzja, const char* jednostka, ui::WinControl& dalej,
                 bool dopiszJednostke = false) {
-  pole.OnKeyPress = [&pole, &enter, precyzja, jednostka, &dalej, dopiszJednostke](ui::Component*, ui::KeyChar& k) {
+  pole.OnKeyPress = [&pole, &enter, precyzja, jednostka, &dalej, dopiszJednostke, &e](ui::Component*, ui::KeyChar& k) {
     enter.SetVisible(true);
     if (k == '\r') {
       k = 0;
       enter.SetVisible(false);
       if (dopiszJednostke) pole.SetText(pole.Text() + jednostka);
-      else pole.SetText(Wartosc(precyzja, Liczba(pole), jednostka));
+      else pole.SetText(Wartosc(e, precyzja, Liczba(e, pole), jednostka));
       dalej.SetFocus();
       return;
     }
@@ -132,12 +132,12 @@ void TFormMatPelny::ZbudujMacierzSprezystosci() {
     LabelD[i]->SetCaption(kNazwyD[i]);
     d[i]->SetBounds(34 + kol[i] * 92, 16 + wiersz[i] * 30, 60, 21);
     d[i]->SetText(domyslne[i]);
-    PoleLiczby(*d[i], LabelEnter, 6, " MPa", i < 5 ? static_cast<ui::WinControl&>(*d[i + 1]) : EditE);
+    PoleLiczby(e_, *d[i], LabelEnter, 6, " MPa", i < 5 ? static_cast<ui::WinControl&>(*d[i + 1]) : EditE);
   }
   LabelKat.SetBounds(8, 155, 200, 16);
   LabelKat.SetCaption("Kąt osi materiałowej względem osi X");
   EditKat.SetBounds(212, 152, 80, 21);
-  PoleLiczby(EditKat, LabelEnter, 6, "°", EditE);
+  PoleLiczby(e_, EditKat, LabelEnter, 6, "°", EditE);
 }
 
 // The modulus and Poisson ratio (the stress matrix of axisymmetric and wall
@@ -155,14 +155,14 @@ void TFormMatPelny::ZbudujModulIWspolczynniki() {
   LabelNi.SetCaption("Liczba Poissona");
   EditNi.SetBounds(210, 18, 66, 21);
   EditNi.SetText("0,2");
-  PoleLiczby(EditE, LabelEnter, 6, " MPa", EditGa);
-  PoleLiczby(EditNi, LabelEnter, 6, "", EditGa);
+  PoleLiczby(e_, EditE, LabelEnter, 6, " MPa", EditGa);
+  PoleLiczby(e_, EditNi, LabelEnter, 6, "", EditGa);
 
   LabelGa.SetBounds(8, 241, 100, 16);
   LabelGa.SetCaption("Ciężar właściwy");
   EditGa.SetBounds(120, 238, 100, 21);
   EditGa.SetText("25 kN/m^3");
-  PoleLiczby(EditGa, LabelEnter, 6, " kN/m^3", EditAlX, true);
+  PoleLiczby(e_, EditGa, LabelEnter, 6, " kN/m^3", EditAlX, true);
 
   GroupBoxAl.SetBounds(8, 266, 284, 96);
   LabelAl.SetBounds(6, 4, 200, 16);
@@ -174,9 +174,9 @@ void TFormMatPelny::ZbudujModulIWspolczynniki() {
   for (ui::Edit* p : {&EditAlX, &EditAlY, &EditAlZ}) p->SetBounds(70, p->Top(), 120, 21);
   LabelAlZ.SetVisible(osiowo);
   EditAlZ.SetVisible(osiowo);
-  PoleLiczby(EditAlX, LabelEnter, 8, "", EditAlY);
-  PoleLiczby(EditAlY, LabelEnter, 8, "", ButtonOK);
-  PoleLiczby(EditAlZ, LabelEnter, 8, "", ButtonOK);
+  PoleLiczby(e_, EditAlX, LabelEnter, 8, "", EditAlY);
+  PoleLiczby(e_, EditAlY, LabelEnter, 8, "", ButtonOK);
+  PoleLiczby(e_, EditAlZ, LabelEnter, 8, "", ButtonOK);
 }
 
 // "Dodaj do bazy", the unused mark and the Enter prompt.
@@ -185,7 +185,7 @@ void TFormMatPelny::ZbudujPrzyciskBazy() {
   SpeedButtonBaza.SetCaption("Dodaj do bazy");
   SpeedButtonBaza.SetHint("Baza danych materiałowych");
   SpeedButtonBaza.OnClick = [this](ui::Component*) {
-    if (DodajDoBazyMaterialow(folder_, WpisBazyPelny(Opis(), zAlfaZ_))) SpeedButtonBaza.SetEnabled(false);
+    if (DodajDoBazyMaterialow(e_, folder_, WpisBazyPelny(Opis(), zAlfaZ_))) SpeedButtonBaza.SetEnabled(false);
     ButtonOK.SetFocus();
   };
   LabelNieUzyty.SetBounds(8, 400, 100, 16);
@@ -203,14 +203,14 @@ void TFormMatPelny::WypelnijWartosci() {
   const TMaterial& m = e_.Materialy.Biezacy;
   if ((e_.Materialy.Edycja || e_.Materialy.Podglad) && m.PelnyOpis == 1) {
     EditOpis.SetText(m.Nazwa.Tekst());
-    EditE.SetText(Wartosc(6, m.E, " MPa"));
-    for (int i = 0; i < 6; ++i) d[i]->SetText(Wartosc(6, m.D[i], " MPa"));
-    EditNi.SetText(FormatujWartosc(0, 6, 0, m.Ni));
-    EditGa.SetText(Wartosc(6, m.CiezarObjetosciowy, " kN/m^3"));
-    EditAlX.SetText(Wartosc(6, m.AlfaX, " 1/°C"));
-    EditAlY.SetText(Wartosc(6, m.AlfaY, " 1/°C"));
-    EditAlZ.SetText(Wartosc(6, m.OstatniaWartosc, " 1/°C"));
-    EditKat.SetText(Wartosc(6, m.TrzeciaWartosc, "°"));
+    EditE.SetText(Wartosc(e_, 6, m.E, " MPa"));
+    for (int i = 0; i < 6; ++i) d[i]->SetText(Wartosc(e_, 6, m.D[i], " MPa"));
+    EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 6, 0, m.Ni));
+    EditGa.SetText(Wartosc(e_, 6, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAlX.SetText(Wartosc(e_, 6, m.AlfaX, " 1/°C"));
+    EditAlY.SetText(Wartosc(e_, 6, m.AlfaY, " 1/°C"));
+    EditAlZ.SetText(Wartosc(e_, 6, m.OstatniaWartosc, " 1/°C"));
+    EditKat.SetText(Wartosc(e_, 6, m.TrzeciaWartosc, "°"));
   } else {
     for (ui::Edit* p : {&EditAlX, &EditAlY, &EditAlZ}) p->SetText("0,00001 1/°C");
     EditKat.SetText("0,0°");
@@ -231,7 +231,7 @@ void TFormMatPelny::PodlaczPrzyciski() {
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonRysuj.SetBounds(110, 430, 80, 25);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny", "Materiał/Pełny", 267, 400);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny", "Materiał/Pełny", 267, 400);
   SpeedButtonRysuj.SetCaption("[R]ysuj");
   SpeedButtonRysuj.SetVisible(false);
   SpeedButtonRysuj.OnClick = [this](ui::Component*) {
@@ -254,14 +254,14 @@ OpisPelny TFormMatPelny::Opis() const {
   OpisPelny o;
   o.Nazwa = EditOpis.Text();
   const ui::Edit* d[6] = {&EditD11, &EditD12, &EditD13, &EditD22, &EditD23, &EditD33};
-  for (int i = 0; i < 6; ++i) o.D[i] = Liczba(*d[i]);
-  o.Kat = Liczba(EditKat);
-  o.E = Liczba(EditE);
-  o.Ni = Liczba(EditNi);
-  o.Ciezar = Liczba(EditGa);
-  o.AlfaX = Liczba(EditAlX);
-  o.AlfaY = Liczba(EditAlY);
-  o.AlfaZ = Liczba(EditAlZ);
+  for (int i = 0; i < 6; ++i) o.D[i] = Liczba(e_, *d[i]);
+  o.Kat = Liczba(e_, EditKat);
+  o.E = Liczba(e_, EditE);
+  o.Ni = Liczba(e_, EditNi);
+  o.Ciezar = Liczba(e_, EditGa);
+  o.AlfaX = Liczba(e_, EditAlX);
+  o.AlfaY = Liczba(e_, EditAlY);
+  o.AlfaZ = Liczba(e_, EditAlZ);
   return o;
 }
 
@@ -336,7 +336,7 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
     LabelD[i]->SetCaption(kNazwyD[j]);
     pola[i]->SetBounds(34 + kol[j] * 92, 16 + wiersz[j] * 30, 60, 21);
     pola[i]->SetText(domyslne[j]);
-    PoleLiczby(*pola[i], LabelEnter, 6, " MPa", i < 11 ? static_cast<ui::WinControl&>(*pola[i + 1]) : EditGam);
+    PoleLiczby(e_, *pola[i], LabelEnter, 6, " MPa", i < 11 ? static_cast<ui::WinControl&>(*pola[i + 1]) : EditGam);
   }
   LabelAl.SetBounds(8, 268, 200, 16);
   LabelAl.SetCaption("Wsp.rozszerzalności termicznej");
@@ -350,9 +350,9 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
   LabelGam.SetCaption("Ciężar właściwy");
   EditGam.SetBounds(110, 337, 100, 21);
   EditGam.SetText("25 kN/m^3");
-  PoleLiczby(EditGam, LabelEnter, 6, " kN/m^3", ButtonOK);
-  PoleLiczby(EditAlX, LabelEnter, 6, " 1/°C", EditAlY);
-  PoleLiczby(EditAlY, LabelEnter, 6, " 1/°C", ButtonOK);
+  PoleLiczby(e_, EditGam, LabelEnter, 6, " kN/m^3", ButtonOK);
+  PoleLiczby(e_, EditAlX, LabelEnter, 6, " 1/°C", EditAlY);
+  PoleLiczby(e_, EditAlY, LabelEnter, 6, " 1/°C", ButtonOK);
   EditAlX.SetText("0,00001 1/°C");
   EditAlY.SetText(EditAlX.Text());
 
@@ -370,7 +370,7 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
   // The base's entries as they are when the dialog opens; entries added
   // now are offered the next time.
   if (PlikBazy(folder_, BazaDlaPowlok, sizeof(TMaterialPowloki)).Istnieje()) {
-    if (!CzytajBazePowlok(folder_, baza_)) KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+    if (!CzytajBazePowlok(folder_, baza_)) KomunikatEdytora(e_, "BŁĄD", "Błędy w opisie materiału", "");
     SpeedButtonCzytaj.SetVisible(true);
     ComboBoxBaza.SetVisible(true);
     for (const TMaterialPowloki& m : baza_) ComboBoxBaza.Items().Add(m.Nazwa.Tekst());
@@ -382,14 +382,14 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
     ButtonOK.SetFocus();
   };
   SpeedButtonBaza.OnClick = [this](ui::Component*) {
-    if (DodajDoBazyPowlok(folder_, RekordPowloki(Opis()))) SpeedButtonBaza.SetEnabled(false);
+    if (DodajDoBazyPowlok(e_, folder_, RekordPowloki(Opis()))) SpeedButtonBaza.SetEnabled(false);
     ButtonOK.SetFocus();
   };
   ButtonOK.SetBounds(8, 396, 80, 25);
   ButtonOK.SetCaption("OK");
   EnterKonczyPola(*this, ButtonOK);
   SpeedButtonAnuluj.SetBounds(212, 396, 80, 25);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny opis", "Materiał/Pełny opis", 267, 366);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny opis", "Materiał/Pełny opis", 267, 366);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -432,12 +432,12 @@ OpisPowloki TFormMatPow::Opis() const {
   const ui::Edit* p[12] = {&EditDp11, &EditDp12, &EditDp13, &EditDp22, &EditDp23, &EditDp33,
                            &EditDt11, &EditDt12, &EditDt13, &EditDt22, &EditDt23, &EditDt33};
   for (int i = 0; i < 6; ++i) {
-    o.Dp[i] = Liczba(*p[i]);
-    o.Dt[i] = Liczba(*p[i + 6]);
+    o.Dp[i] = Liczba(e_, *p[i]);
+    o.Dt[i] = Liczba(e_, *p[i + 6]);
   }
-  o.Ciezar = Liczba(EditGam);
-  o.AlfaX = Liczba(EditAlX);
-  o.AlfaY = Liczba(EditAlY);
+  o.Ciezar = Liczba(e_, EditGam);
+  o.AlfaX = Liczba(e_, EditAlX);
+  o.AlfaY = Liczba(e_, EditAlY);
   return o;
 }
 
@@ -445,12 +445,12 @@ void TFormMatPow::Pokaz(const OpisPowloki& o) {
   EditOpis.SetText(o.Nazwa);
   const std::array<ui::Edit*, 12> p = Pola();
   for (int i = 0; i < 6; ++i) {
-    p[i]->SetText(Wartosc(6, o.Dp[i], " MPa"));
-    p[i + 6]->SetText(Wartosc(6, o.Dt[i], " MPa"));
+    p[i]->SetText(Wartosc(e_, 6, o.Dp[i], " MPa"));
+    p[i + 6]->SetText(Wartosc(e_, 6, o.Dt[i], " MPa"));
   }
-  EditAlX.SetText(Wartosc(6, o.AlfaX, " 1/°C"));
-  EditAlY.SetText(Wartosc(6, o.AlfaY, " 1/°C"));
-  EditGam.SetText(Wartosc(6, o.Ciezar, " kN/m^3"));
+  EditAlX.SetText(Wartosc(e_, 6, o.AlfaX, " 1/°C"));
+  EditAlY.SetText(Wartosc(e_, 6, o.AlfaY, " 1/°C"));
+  EditGam.SetText(Wartosc(e_, 6, o.Ciezar, " kN/m^3"));
 }
 
 }  // namespace qd6::edytor

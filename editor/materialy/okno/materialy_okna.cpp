@@ -89,7 +89,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   MatGrunt.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Grunt); };
   PelnyMat.OnClick = [this](ui::Component*) {
     if (e_.LiczbaPretow() > 0 && e_.LiczbaPlaskich() > 0)
-      KomunikatEdytora("INFORMACJA", "Ten opis materiału może być", "zadany tylko w powłokach");
+      KomunikatEdytora(e_, "INFORMACJA", "Ten opis materiału może być", "zadany tylko w powłokach");
     ZadajMaterial(e_, Rodzaj::Pelny);
   };
   EdycjaBazyInny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, false); };
@@ -114,7 +114,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   MapaMat.OnClick = [jak](ui::Component*) { jak(true); };
   BrzegiMat.OnClick = [jak](ui::Component*) { jak(false); };
   UsunWszystkieMat.OnClick = [this](ui::Component*) {
-    if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich materiałów?", "", "Tak", "Nie")) UsunMaterialy(e_);
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis wszystkich materiałów?", "", "Tak", "Nie")) UsunMaterialy(e_);
     ZapiszElementyIKrok(e_);
   };
   UsunZbedneMat.OnClick = [this](ui::Component*) {
@@ -123,7 +123,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   // Plastic analysis: material 1 in every plane element, then the materials
   // left unused may go; the plane elements are written either way.
   ZadajPlast.OnClick = [this](ui::Component*) {
-    if (!KomunikatEdytora("PYTANIE", "Wyniki będą niezgodne z danymi", "Kontynuować?", "Tak", "Nie")) return;
+    if (!KomunikatEdytora(e_, "PYTANIE", "Wyniki będą niezgodne z danymi", "Kontynuować?", "Tak", "Nie")) return;
     e_.Naglowek().ModelZmieniony = 1;
     for (TElementPlaski& el : e_.ElementyPlaskie) el.Material = 1;
     UsunZbedneZPytaniem(e_);
@@ -138,8 +138,8 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
     okno_.PozycjaOkna = {d.Left(), d.Top()};
   };
   UsunZmiennosci.OnClick = [this](ui::Component*) {
-    if (!KomunikatEdytora("PYTANIE", "Usunąć zmiany materiału w schematach?", "", "Tak", "Nie")) return;
-    if (!UsunZmianyMaterialu(e_)) KomunikatEdytora(KomunikatBlad, "Nie można usunąć pliku", e_.Pliki().ZMM.Nazwa());
+    if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć zmiany materiału w schematach?", "", "Tak", "Nie")) return;
+    if (!UsunZmianyMaterialu(e_)) KomunikatEdytora(e_, KomunikatBlad, "Nie można usunąć pliku", e_.Pliki().ZMM.Nazwa());
     ZapamietajKrok(e_);
     Odswiez();
   };
@@ -172,7 +172,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
 void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
   if (e.LiczbaMaterialow == 0) e.LiczbaMaterialow = static_cast<std::int32_t>(e.Pliki().MAT.LiczbaRekordow());
   if (UzupelnijBrakujaceMaterialy(e) && e.LiczbaMaterialow > 1)
-    KomunikatEdytora("UWAGA", "Sprawdz lokalizację materiału", "");
+    KomunikatEdytora(e_, "UWAGA", "Sprawdz lokalizację materiału", "");
   // A model of plane elements always has a material: the default concrete.
   if (e.LiczbaMaterialow == 0 && e.LiczbaPlaskich() > 0) {
     ZapiszDomyslnyBeton(e, 3);
@@ -391,7 +391,7 @@ void MaterialyOkna::MaterialZBazy(Edytor& e, int n) {
   okno_.KoniecTrybuEdycji(false, false);
   const PlikZadania p = PlikBazy(FolderBaz(e), BazaMaterialow, sizeof(TMaterial));
   if (n < 1 || p.Czytaj(n - 1, e.Materialy.Biezacy) != StanPliku::Ok) {
-    KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+    KomunikatEdytora(e_, "BŁĄD", "Błędy w opisie materiału", "");
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
@@ -464,7 +464,7 @@ void MaterialyOkna::ZadajWybranym(Edytor& e) {
 
 void MaterialyOkna::Zamien(Edytor& e) {
   okno_.KoniecTrybuEdycji(false, false);
-  TFormZamien d("Materiał", WierszeMaterialow(e));
+  TFormZamien d(e_, "Materiał", WierszeMaterialow(e));
   if (d.ShowModal() == ui::mrOk && d.ListBoxMat.ItemIndex() >= 0 && d.ListBoxZam.ItemIndex() >= 0)
     ZamienMaterial(e, d.ListBoxMat.ItemIndex() + 1, d.ListBoxZam.ItemIndex() + 1, d.CheckBoxUsun.Checked());
   okno_.KoniecTrybuEdycji(true, true);
@@ -533,7 +533,7 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
 // use both EN and PN-B materials is warned.
 void MaterialyOkna::PokazListeMaterialow(Edytor& e) {
   // The walk shows the model in its wire outline, no material map over it.
-  Sufler("Pokaż/Materiał/Lista");
+  Sufler(e_, "Pokaż/Materiał/Lista");
   if (!okno_.Druciany.Checked()) okno_.Druciany.SetChecked(true);
   e.Rysunek.PokazMat = false;
   PokazMat.SetChecked(false);
@@ -556,7 +556,7 @@ void MaterialyOkna::PokazListeMaterialow(Edytor& e) {
     if (!PokazMaterial(e)) break;
   }
   e.Materialy.Podglad = false;
-  if (m.size() > 1 && en && pn) KomunikatEdytora("UWAGA", "Materiały wg PN-B i PN-EN", "Lepiej je ujednolicić");
+  if (m.size() > 1 && en && pn) KomunikatEdytora(e_, "UWAGA", "Materiały wg PN-B i PN-EN", "Lepiej je ujednolicić");
   e.Materialy.Numer = 0;
   okno_.KoniecTrybuEdycji(true, true);
   Odswiez();
@@ -581,7 +581,7 @@ void MaterialyOkna::OdczytajWybrany(Edytor& e) {
 }
 
 bool MaterialyOkna::UsunZbedneZPytaniem(Edytor& e) {
-  if (!KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych materiałów", "", "Tak", "Nie")) return false;
+  if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zbędnych materiałów", "", "Tak", "Nie")) return false;
   UsunZbedneMaterialy(e);
   return true;
 }

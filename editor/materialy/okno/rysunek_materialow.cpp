@@ -95,7 +95,7 @@ void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k) {
   klasy.erase(0.0);
   int numer = 0;
   for (auto& [wartosc, klasa] : klasy) klasa = std::min(++numer, 14);
-  if (numer > 14 && !k.Ostrzezenie.empty()) KomunikatEdytora("UWAGA", k.Ostrzezenie, "Menu Fragment");
+  if (numer > 14 && !k.Ostrzezenie.empty()) KomunikatEdytora(e, "UWAGA", k.Ostrzezenie, "Menu Fragment");
   auto kolor = [&](double wartosc) {
     const auto i = klasy.find(wartosc);
     const int n = i == klasy.end() ? 0 : i->second;
@@ -137,7 +137,7 @@ void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k) {
     std::vector<std::string> teksty;
     for (const auto& [wartosc, klasa] : klasy)
       if (klasa > static_cast<int>(teksty.size()))
-        teksty.push_back((k.Opis ? k.Opis(wartosc) : FormatujWartosc(0, 6, 0, wartosc)) + " ");
+        teksty.push_back((k.Opis ? k.Opis(wartosc) : FormatujWartosc(e.Liczby, 0, 6, 0, wartosc)) + " ");
     UstawLegendeMapy(teksty, "");
   }
   // On a picture or paper the legend is drawn with the map.

@@ -95,20 +95,20 @@ TEST(TabliceMaterialow, TimberValuesAndNames) {
 TEST(TabliceMaterialow, BadValuesAreRefusedWithTheirMessage) {
   std::vector<Komunikat> k;
   NowyStanEdytora();
-  UstawObslugeKomunikatow([&](const Komunikat& m) {
+  UstawObslugeKomunikatow(StanEdytora(), [&](const Komunikat& m) {
     k.push_back(m);
     return true;
   });
   auto inny = [](double E, double ni) { return RekordInny("", "", "", {E, ni, 25, 0.00001}, 0); };
-  EXPECT_FALSE(SprawdzWartosciMaterialu(inny(0, 0.2)));
-  EXPECT_FALSE(SprawdzWartosciMaterialu(inny(-5, 0.2)));
-  EXPECT_FALSE(SprawdzWartosciMaterialu(inny(20000, 0.5)));
-  EXPECT_TRUE(SprawdzWartosciMaterialu(inny(20000, 0.49)));
+  EXPECT_FALSE(SprawdzWartosciMaterialu(StanEdytora(), inny(0, 0.2)));
+  EXPECT_FALSE(SprawdzWartosciMaterialu(StanEdytora(), inny(-5, 0.2)));
+  EXPECT_FALSE(SprawdzWartosciMaterialu(StanEdytora(), inny(20000, 0.5)));
+  EXPECT_TRUE(SprawdzWartosciMaterialu(StanEdytora(), inny(20000, 0.49)));
   ASSERT_EQ(k.size(), 3u);
   EXPECT_EQ(k[0].Linia1, "Moduł sprężystości nie może być zerem");
   EXPECT_EQ(k[2].Linia1, "Liczba Poisson`a musi być");
   EXPECT_EQ(k[2].Linia2, "mniejsza od 0.5");
-  UstawObslugeKomunikatow(nullptr);
+  UstawObslugeKomunikatow(StanEdytora(), nullptr);
 }
 
 class Materialy : public TestEdytora {

@@ -542,7 +542,7 @@ TEST_F(ZamianaTypuPodpory, WallIsReplacedOnlyByAWall) {
   } przypadki[] = {{0, 1, false}, {1, 2, false}, {1, 0, false}, {0, 2, true}, {2, 0, true}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(std::to_string(p.z) + " -> " + std::to_string(p.na));
-    TFormZamien d("Podporę", {"1.Ściana", "2.Sztywna", "3.Ściana 2w"});
+    TFormZamien d(E(), "Podporę", {"1.Ściana", "2.Sztywna", "3.Ściana 2w"});
     d.SetCaption("Zamiana typu podpory");
     d.RodzajeWierszyZamiany = {4, 1, 41};
     d.ListBoxMat.SetItemIndex(p.z);
@@ -570,7 +570,7 @@ TEST_F(ZamianaTypuPodpory, ListsAreSizedToTheirRows) {
   };
   const std::string dlugi = "Beton C30/37 klasy ekspozycji XC4, kruszywo bazaltowe";
   {
-    TFormZamien d("Materiał", wiersze(2, "A"));
+    TFormZamien d(E(), "Materiał", wiersze(2, "A"));
     miara.Canvas().Font = d.ListBoxZam.GetFont();
     ui::Canvas& c = miara.Canvas();
     EXPECT_EQ(d.ListBoxMat.Width(), c.TextWidth("Usuń zbędne dane") + 20);
@@ -582,7 +582,7 @@ TEST_F(ZamianaTypuPodpory, ListsAreSizedToTheirRows) {
     EXPECT_GE(d.ClientWidth(), d.ListBoxZam.Left() + d.ListBoxZam.Width());
   }
   {
-    TFormZamien d("Materiał", {"1.A", "2." + dlugi});
+    TFormZamien d(E(), "Materiał", {"1.A", "2." + dlugi});
     ui::Canvas& c = miara.Canvas();
     EXPECT_EQ(d.ListBoxMat.Width(), c.TextWidth("2." + dlugi) + 5 * c.TextWidth("W"));
   }
@@ -590,7 +590,7 @@ TEST_F(ZamianaTypuPodpory, ListsAreSizedToTheirRows) {
   ui::App().SetMainForm(f.get());
   const int rysunek = f->PaintBoxSzkic.Height();
   {
-    TFormZamien d("Materiał", wiersze(60, "Materiał"));
+    TFormZamien d(E(), "Materiał", wiersze(60, "Materiał"));
     d.SetTop(300);
     ui::App().ModalHandler = [](ui::Form& m) { m.SetModalResult(ui::mrCancel); };
     d.ShowModal();

@@ -16,9 +16,9 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
-double Liczba(const ui::Edit& p) {
-  const double v = TekstNaLiczbe(p.Text());
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+double Liczba(const Edytor& e, const ui::Edit& p) {
+  const double v = TekstNaLiczbe(e.Liczby, p.Text());
   return std::isfinite(v) ? v : 0;
 }
 
@@ -90,7 +90,7 @@ TFormDaneBoxa::TFormDaneBoxa(Edytor& e) : Form("TFormDaneBoxa"), e_(e) {
     p->OnKeyPress = [this, p](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
-        p->SetText(Metry(Liczba(*p)));
+        p->SetText(Metry(e_, Liczba(e_, *p)));
         LabelEnter.SetVisible(false);
         ButtonOK.SetFocus();
         return;
@@ -100,7 +100,7 @@ TFormDaneBoxa::TFormDaneBoxa(Edytor& e) : Form("TFormDaneBoxa"), e_(e) {
     };
     const double krok = f.krok;
     f.u->OnClick = [this, p, krok](ui::Component*, ui::UDBtnType b) {
-      p->SetText(Metry(std::max(Liczba(*p) + (b == ui::btNext ? krok : -krok), krok)));
+      p->SetText(Metry(e_, std::max(Liczba(e_, *p) + (b == ui::btNext ? krok : -krok), krok)));
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
     };
@@ -111,7 +111,7 @@ TFormDaneBoxa::TFormDaneBoxa(Edytor& e) : Form("TFormDaneBoxa"), e_(e) {
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Zbiornik prostopadłościenny");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Zbiornik prostopadłościenny");
   Otworz();
 }
 
@@ -126,7 +126,7 @@ void TFormDaneBoxa::Pokrywa() {
 void TFormDaneBoxa::Otworz() {
   const TParametrySkrzyni& r = e_.Obszary.Skrzynia;
   const bool byla = r.Oczko > 0;
-  auto pisz = [byla](ui::Edit& p, double v, const char* domyslny) { p.SetText(byla ? Metry(v) : domyslny); };
+  auto pisz = [byla, this](ui::Edit& p, double v, const char* domyslny) { p.SetText(byla ? Metry(e_, v) : domyslny); };
   pisz(EditL, r.Dlugosc, "4 m");
   pisz(EditB, r.Szerokosc, "3 m");
   pisz(EditH, r.Wysokosc, "2 m");
@@ -134,11 +134,11 @@ void TFormDaneBoxa::Otworz() {
   pisz(EditDlugie, r.GruboscScianDlugich, "0,2 m");
   pisz(EditKrotkie, r.GruboscScianKrotkich, "0,2 m");
   pisz(EditOczko, r.Oczko, "0,3 m");
-  EditPokrywa.SetText(byla && r.GruboscPokrywy > 0 ? Metry(r.GruboscPokrywy) : "0,2 m");
+  EditPokrywa.SetText(byla && r.GruboscPokrywy > 0 ? Metry(e_, r.GruboscPokrywy) : "0,2 m");
   CheckBoxPokrywa.SetChecked(byla && r.GruboscPokrywy > 0);
   Pokrywa();
   // No prompter; OK is always enabled here.
-  OtwarcieDialogu(*this, "", ButtonOK, EditL);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditL);
 }
 
 void TFormDaneBoxa::ButtonOKClick() {
@@ -153,22 +153,22 @@ void TFormDaneBoxa::ButtonOKClick() {
   const bool zPokrywa = CheckBoxPokrywa.Checked();
   for (const PoleSkrzyni& f : pola) {
     if (f.p == &EditPokrywa && !zPokrywa) continue;
-    if (Liczba(*f.p) == 0) {
-      KomunikatEdytora("BŁĄD", f.blad, "", "OK");
+    if (Liczba(e_, *f.p) == 0) {
+      KomunikatEdytora(e_, "BŁĄD", f.blad, "", "OK");
       f.p->SetText(f.domyslny);
       f.p->SetFocus();
       return;
     }
   }
   TParametrySkrzyni& r = e_.Obszary.Skrzynia;
-  r.Oczko = Liczba(EditOczko);
-  r.Dlugosc = Liczba(EditL);
-  r.Szerokosc = Liczba(EditB);
-  r.Wysokosc = Liczba(EditH);
-  r.GruboscDna = Liczba(EditDno);
-  r.GruboscScianDlugich = Liczba(EditDlugie);
-  r.GruboscScianKrotkich = Liczba(EditKrotkie);
-  r.GruboscPokrywy = zPokrywa ? Liczba(EditPokrywa) : 0;
+  r.Oczko = Liczba(e_, EditOczko);
+  r.Dlugosc = Liczba(e_, EditL);
+  r.Szerokosc = Liczba(e_, EditB);
+  r.Wysokosc = Liczba(e_, EditH);
+  r.GruboscDna = Liczba(e_, EditDno);
+  r.GruboscScianDlugich = Liczba(e_, EditDlugie);
+  r.GruboscScianKrotkich = Liczba(e_, EditKrotkie);
+  r.GruboscPokrywy = zPokrywa ? Liczba(e_, EditPokrywa) : 0;
   SetModalResult(ui::mrOk);
 }
 

@@ -18,10 +18,10 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
-std::string Stopnie(double v) { return FormatujWartosc(0, 4, 4, v) + "°"; }
-double Liczba(const std::string& t) {
-  const double v = TekstNaLiczbe(t);
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + "°"; }
+double Liczba(const Edytor& e, const std::string& t) {
+  const double v = TekstNaLiczbe(e.Liczby, t);
   return std::isfinite(v) ? v : 0;
 }
 
@@ -44,8 +44,8 @@ TFormDaneStozka::TFormDaneStozka(Edytor& e) : Form("TFormDaneStozka"), e_(e) {
   PodlaczPola();
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAbort.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka stożka");
-  OtwarcieDialogu(*this, "Siatka stożka", ButtonOK, EditOpis);
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Siatka stożka");
+  OtwarcieDialogu(e_, *this, "Siatka stożka", ButtonOK, EditOpis);
   Otworz();
 }
 
@@ -138,7 +138,7 @@ void TFormDaneStozka::PodlaczPola() {
       if (r == Rodzaj::Podzial)
         p->SetText(std::to_string(static_cast<long long>(v)));
       else
-        p->SetText(r == Rodzaj::Metry ? Metry(v) : Stopnie(v));
+        p->SetText(r == Rodzaj::Metry ? Metry(e_, v) : Stopnie(e_, v));
       if (p == &EditH) LabelGrH2.SetCaption("H=" + EditH.Text());
     };
     const bool zeZnakiem = f.zeZnakiem;
@@ -146,9 +146,9 @@ void TFormDaneStozka::PodlaczPola() {
       if (k == '\r') {
         k = 0;
         if (r == Rodzaj::Podzial)
-          pisz(std::max<std::int32_t>(PodzialZPola(p->Text()), 3));
+          pisz(std::max<std::int32_t>(PodzialZPola(e_, p->Text()), 3));
         else
-          pisz(Liczba(p->Text()));
+          pisz(Liczba(e_, p->Text()));
         koniec();
         return;
       }
@@ -156,8 +156,8 @@ void TFormDaneStozka::PodlaczPola() {
       FiltrujZnakLiczby(r == Rodzaj::Podzial, zeZnakiem, k);
     };
     const double krok = f.krok, najmniej = f.najmniej, najwiecej = f.najwiecej;
-    f.u->OnClick = [p, krok, najmniej, najwiecej, pisz, koniec](ui::Component*, ui::UDBtnType b) {
-      pisz(std::clamp(Liczba(p->Text()) + (b == ui::btNext ? krok : -krok), najmniej, najwiecej));
+    f.u->OnClick = [p, krok, najmniej, najwiecej, pisz, koniec, this](ui::Component*, ui::UDBtnType b) {
+      pisz(std::clamp(Liczba(e_, p->Text()) + (b == ui::btNext ? krok : -krok), najmniej, najwiecej));
       koniec();
     };
   }
@@ -186,15 +186,15 @@ void TFormDaneStozka::Otworz() {
   WypelnijListyBryly(e_, LabelMat, ComboBoxMat, ComboBoxGr);
   const TParametryBryly& r = e_.Obszary.Bryla;
   if ((r.Stozek || r.StozekSciety) && r.Promien > 0) {
-    EditR.SetText(Metry(r.Promien));
-    EditRr.SetText(Metry(r.DrugiPromien));
-    EditH.SetText(Metry(r.Wysokosc));
-    EditKat.SetText(Stopnie(r.Kat));
+    EditR.SetText(Metry(e_, r.Promien));
+    EditRr.SetText(Metry(e_, r.DrugiPromien));
+    EditH.SetText(Metry(e_, r.Wysokosc));
+    EditKat.SetText(Stopnie(e_, r.Kat));
     EditPh.SetText(std::to_string(r.PodzialWysokosci));
     EditPo.SetText(std::to_string(r.PodzialObwodu));
-    EditX0.SetText(Metry(r.X0));
-    EditY0.SetText(Metry(r.Y0));
-    EditZ0.SetText(Metry(r.Z0));
+    EditX0.SetText(Metry(e_, r.X0));
+    EditY0.SetText(Metry(e_, r.Y0));
+    EditZ0.SetText(Metry(e_, r.Z0));
     ui::RadioButton* osie[6] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ,
                                 &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
     if (r.Os >= 1 && r.Os <= 6) osie[r.Os - 1]->SetChecked(true);
@@ -205,9 +205,9 @@ void TFormDaneStozka::Otworz() {
 }
 
 void TFormDaneStozka::ButtonOKClick() {
-  const std::int32_t ph = PodzialZPola(EditPh.Text()), po = PodzialZPola(EditPo.Text());
+  const std::int32_t ph = PodzialZPola(e_, EditPh.Text()), po = PodzialZPola(e_, EditPo.Text());
   if (ph == 0 || po == 0) {
-    KomunikatEdytora("BŁĄD", "Podział nie może być zerowy", "", "OK");
+    KomunikatEdytora(e_, "BŁĄD", "Podział nie może być zerowy", "", "OK");
     (ph == 0 ? EditPh : EditPo).SetFocus();
     return;
   }
@@ -215,22 +215,22 @@ void TFormDaneStozka::ButtonOKClick() {
   p = TParametryBryly{};
   p.Stozek = true;
   p.StozekSciety = CheckBoxSc.Checked();
-  p.Promien = Liczba(EditR.Text());
-  p.DrugiPromien = p.StozekSciety ? Liczba(EditRr.Text()) : 0;
-  p.Wysokosc = Liczba(EditH.Text());
-  p.Kat = Liczba(EditKat.Text());
+  p.Promien = Liczba(e_, EditR.Text());
+  p.DrugiPromien = p.StozekSciety ? Liczba(e_, EditRr.Text()) : 0;
+  p.Wysokosc = Liczba(e_, EditH.Text());
+  p.Kat = Liczba(e_, EditKat.Text());
   p.PodzialWysokosci = ph;
   p.PodzialObwodu = po;
-  p.X0 = Liczba(EditX0.Text()), p.Y0 = Liczba(EditY0.Text()), p.Z0 = Liczba(EditZ0.Text());
+  p.X0 = Liczba(e_, EditX0.Text()), p.Y0 = Liczba(e_, EditY0.Text()), p.Z0 = Liczba(e_, EditZ0.Text());
   const ui::RadioButton* osie[6] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ,
                                     &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
   for (std::uint8_t i = 0; i < 6; ++i)
     if (osie[i]->Checked()) p.Os = static_cast<std::uint8_t>(i + 1);
   p.Material = e_.LiczbaWezlow() > 0 && e_.Pliki().MAT.Istnieje() ? std::max(ComboBoxMat.ItemIndex(), 0) + 1 : 1;
   if (CheckBoxZm.Checked()) {
-    p.GruboscPodstawy = Liczba(EditGrP.Text()), p.GruboscGorna = Liczba(EditGrH.Text());
+    p.GruboscPodstawy = Liczba(e_, EditGrP.Text()), p.GruboscGorna = Liczba(e_, EditGrH.Text());
   } else {
-    p.GruboscPodstawy = p.GruboscGorna = Liczba(ComboBoxGr.Text());
+    p.GruboscPodstawy = p.GruboscGorna = Liczba(e_, ComboBoxGr.Text());
   }
   SetModalResult(ui::mrOk);
 }

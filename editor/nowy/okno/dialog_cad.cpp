@@ -15,18 +15,18 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
 // The value of a box; a value within 1e-6 of 0 is 0.
-double Wartosc(const ui::Edit& p) {
-  const double v = TekstNaLiczbe(p.Text());
+double Wartosc(const Edytor& e, const ui::Edit& p) {
+  const double v = TekstNaLiczbe(e.Liczby, p.Text());
   return std::fabs(v) < 1e-6 ? 0 : v;
 }
 
 std::vector<TLiniaCAD> LiniePliku(Edytor& e) {
   std::vector<TLiniaCAD> l;
   const PlikZadania& p = e.Pliki().CAD;
-  if (p.Istnieje() && !OdczytUdany(p, p.CzytajWszystkie(l))) l.clear();
+  if (p.Istnieje() && !OdczytUdany(e, p, p.CzytajWszystkie(l))) l.clear();
   return l;
 }
 
@@ -109,8 +109,8 @@ void TFormCAD::ZbudujPolePrzesuniecia() {
     w.p.OnChange = [this](ui::Component*) { UstawPrzesun(); };
     // The arrows step 1 m and store the value as Enter does.
     w.s.OnClick = [this, &p = w.p](ui::Component*, ui::UDBtnType b) {
-      const double v = Wartosc(p) + (b == ui::btNext ? 1 : -1);
-      p.SetText(Metry(std::fabs(v) < 1e-6 ? 0 : v));
+      const double v = Wartosc(e_, p) + (b == ui::btNext ? 1 : -1);
+      p.SetText(Metry(e_, std::fabs(v) < 1e-6 ? 0 : v));
       ZapiszPrzesuniecie(p);
     };
   }
@@ -174,7 +174,7 @@ void TFormCAD::PodlaczPrzyciski() {
   // The window of the fragment is picked on the sketch after the dialog.
   SpeedButtonFrag.OnClick = [this](ui::Component*) {
     Fragment = true;
-    e_.Naglowek().PromienCAD = static_cast<float>(Wartosc(EditR));
+    e_.Naglowek().PromienCAD = static_cast<float>(Wartosc(e_, EditR));
     SetModalResult(ui::mrOk);
   };
   ComboBoxJedn.OnChange = [this](ui::Component*) { ZmianaJednostki(); };
@@ -187,23 +187,23 @@ void TFormCAD::PodlaczPrzyciski() {
   EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != '\r') return;
     k = 0;
-    EditKat.SetText(FormatujWartosc(0, 6, 4, Wartosc(EditKat)) + "°");
+    EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 6, 4, Wartosc(e_, EditKat)) + "°");
     Obroc();
   };
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = Wartosc(EditKat) + (b == ui::btNext ? 1 : -1);
-    EditKat.SetText(FormatujWartosc(0, 6, 4, std::fabs(v) < 1e-6 ? 0 : v) + "°");
+    const double v = Wartosc(e_, EditKat) + (b == ui::btNext ? 1 : -1);
+    EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 6, 4, std::fabs(v) < 1e-6 ? 0 : v) + "°");
   };
   SpeedButtonPrzesun.OnClick = [this](ui::Component*) { Przesun(); };
   EditR.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != '\r') return;
     k = 0;
-    e_.Naglowek().PromienCAD = static_cast<float>(Wartosc(EditR));
-    EditR.SetText(Metry(Wartosc(EditR)));
+    e_.Naglowek().PromienCAD = static_cast<float>(Wartosc(e_, EditR));
+    EditR.SetText(Metry(e_, Wartosc(e_, EditR)));
   };
   UpDownR.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = std::max(0.1, Wartosc(EditR) + (b == ui::btNext ? 0.1 : -0.1));
-    EditR.SetText(FormatujWartosc(2, 6, 1, v) + " m");
+    const double v = std::max(0.1, Wartosc(e_, EditR) + (b == ui::btNext ? 0.1 : -0.1));
+    EditR.SetText(FormatujWartosc(e_.Liczby, 2, 6, 1, v) + " m");
     e_.Naglowek().PromienCAD = static_cast<float>(v);
   };
   UpDownPkt.OnClick = [this](ui::Component*, ui::UDBtnType b) {
@@ -225,7 +225,7 @@ void TFormCAD::PodlaczPrzyciski() {
 double TFormCAD::Mnoznik() const {
   std::string t = ComboBoxJedn.Text();
   if (!t.empty() && (t.back() == 'x' || t.back() == 'X')) t.pop_back();
-  const double f = TekstNaLiczbe(t);
+  const double f = TekstNaLiczbe(e_.Liczby, t);
   return f == 0 ? 1 : f;
 }
 
@@ -249,7 +249,7 @@ void TFormCAD::Aktywuj() {
   EditZ.SetReadOnly(bezPoziomu);
   if (bezPoziomu) EditZ.SetColor(ui::clInfoBk);
   UpDownZ.SetVisible(!bezPoziomu);
-  if (h.PromienCAD > 0) EditR.SetText(FormatujWartosc(2, 6, 1, h.PromienCAD) + " m");
+  if (h.PromienCAD > 0) EditR.SetText(FormatujWartosc(e_.Liczby, 2, 6, 1, h.PromienCAD) + " m");
   const bool wezly = e_.LiczbaWezlow() > 0;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelX, &EditX, &UpDownX, &LabelY, &EditY, &UpDownY,
                                                              &SpeedButtonPrzesun})
@@ -259,8 +259,8 @@ void TFormCAD::Aktywuj() {
 
 void TFormCAD::PokazZakres() {
   const double f = Mnoznik();
-  EditDx.SetText(Metry((zakres_.xmax - zakres_.xmin) * f));
-  EditDy.SetText(Metry((zakres_.ymax - zakres_.ymin) * f));
+  EditDx.SetText(Metry(e_, (zakres_.xmax - zakres_.xmin) * f));
+  EditDy.SetText(Metry(e_, (zakres_.ymax - zakres_.ymin) * f));
 }
 
 // A new unit: the extents as they will be after OK. The file keeps the
@@ -280,23 +280,23 @@ void TFormCAD::Dopasuj() {
 }
 
 void TFormCAD::Obroc() {
-  const std::vector<TLiniaCAD> linie = ObroconeLinieCAD(LiniePliku(e_), Wartosc(EditKat));
+  const std::vector<TLiniaCAD> linie = ObroconeLinieCAD(LiniePliku(e_), Wartosc(e_, EditKat));
   if (linie.empty()) return;
-  if (!ZapisUdany(e_.Pliki().CAD, e_.Pliki().CAD.ZapiszWszystkie(linie))) return;
+  if (!ZapisUdany(e_, e_.Pliki().CAD, e_.Pliki().CAD.ZapiszWszystkie(linie))) return;
   zakres_ = ZakresLiniiCAD(linie);
   Dopasuj();
   PokazZakres();
 }
 
 void TFormCAD::UstawPrzesun() {
-  const bool jest = std::fabs(Wartosc(EditX)) > 0.001 || std::fabs(Wartosc(EditY)) > 0.001 ||
-                    std::fabs(Wartosc(EditZ)) > 0.001;
+  const bool jest = std::fabs(Wartosc(e_, EditX)) > 0.001 || std::fabs(Wartosc(e_, EditY)) > 0.001 ||
+                    std::fabs(Wartosc(e_, EditZ)) > 0.001;
   SpeedButtonPrzesun.SetEnabled(jest);
 }
 
 void TFormCAD::ZapiszPrzesuniecie(ui::Edit& pole) {
-  const double v = Wartosc(pole);
-  pole.SetText(Metry(v));
+  const double v = Wartosc(e_, pole);
+  pole.SetText(Metry(e_, v));
   TNaglowekZadania& h = e_.Naglowek();
   if (&pole == &EditX) h.PoleXCAD = static_cast<float>(v);
   else if (&pole == &EditY) h.PoleYCAD = static_cast<float>(v);
@@ -308,12 +308,12 @@ void TFormCAD::ZapiszPrzesuniecie(ui::Edit& pole) {
 // plane, in the drawing's units (the unit applies at OK).
 void TFormCAD::Przesun() {
   const int rzut = e_.Naglowek().RzutPlaski;
-  const double a = rzut == 1 ? Wartosc(EditY) : Wartosc(EditX);
-  const double b = rzut == 3 ? Wartosc(EditY) : Wartosc(EditZ);
+  const double a = rzut == 1 ? Wartosc(e_, EditY) : Wartosc(e_, EditX);
+  const double b = rzut == 3 ? Wartosc(e_, EditY) : Wartosc(e_, EditZ);
   const double f = Mnoznik();
   const std::vector<TLiniaCAD> linie = PrzesunieteLinieCAD(LiniePliku(e_), a / f, b / f);
   if (linie.empty()) return;
-  if (!ZapisUdany(e_.Pliki().CAD, e_.Pliki().CAD.ZapiszWszystkie(linie))) return;
+  if (!ZapisUdany(e_, e_.Pliki().CAD, e_.Pliki().CAD.ZapiszWszystkie(linie))) return;
   StanWidoku& w = e_.Widok;
   const auto zakres = w.ZakresCAD;
   if (!CzytajPodkladCAD(e_)) return;
@@ -356,15 +356,15 @@ void TFormCAD::Przyjmij() {
   std::vector<TLiniaCAD> linie = LiniePliku(e_);
   const ZakresPodkladu z = ZakresLiniiCAD(linie);
   linie = PrzeskalowaneLinieCAD(linie, z, f);
-  if (!linie.empty() && !ZapisUdany(e_.Pliki().CAD, e_.Pliki().CAD.ZapiszWszystkie(linie))) return;
+  if (!linie.empty() && !ZapisUdany(e_, e_.Pliki().CAD, e_.Pliki().CAD.ZapiszWszystkie(linie))) return;
   StanWidoku& w = e_.Widok;
   zakres_ = ZakresLiniiCAD(linie);
   w.ZakresCAD = {zakres_.xmin, zakres_.xmax, zakres_.ymin, zakres_.ymax};
   if (h.PlaszczyznaCAD == 0) h.PlaszczyznaCAD = h.RzutPlaski;
   w.PunktyCAD = PunktyLiniiCAD(linie, h.PlaszczyznaCAD);
-  h.PromienCAD = static_cast<float>(Wartosc(EditR));
+  h.PromienCAD = static_cast<float>(Wartosc(e_, EditR));
   const int rzut = h.RzutPlaski;
-  const double poziom = rzut == 1 ? Wartosc(EditX) : rzut == 2 ? Wartosc(EditY) : Wartosc(EditZ);
+  const double poziom = rzut == 1 ? Wartosc(e_, EditX) : rzut == 2 ? Wartosc(e_, EditY) : Wartosc(e_, EditZ);
   h.GlebokoscPlaszczyzny = static_cast<float>(poziom);
   // The nodes of the working plane alone: a plane fragment.
   if (e_.LiczbaWezlow() > 0 && rzut >= 1 && rzut <= 3) {

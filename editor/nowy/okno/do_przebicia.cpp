@@ -24,7 +24,7 @@
 
 namespace qd6::edytor {
 
-TFormDoPrzebicia::TFormDoPrzebicia() : Form("TFormDoPrzebicia") {
+TFormDoPrzebicia::TFormDoPrzebicia(Edytor& e) : Form("TFormDoPrzebicia"), e_(e) {
   SetBorderStyle(ui::bsDialog);
   SetCaption("Do przebicia");
   SetClientSize(230, 200);
@@ -47,7 +47,7 @@ TFormDoPrzebicia::TFormDoPrzebicia() : Form("TFormDoPrzebicia") {
     w.p.OnKeyPress = [this, &p = w.p](ui::Component*, ui::KeyChar& k) {
       if (k != '\r') return;
       k = 0;
-      p.SetText(FormatujLiczbe(2, TekstNaLiczbe(p.Text())) + " m");
+      p.SetText(FormatujLiczbe(e_.Liczby, 2, TekstNaLiczbe(e_.Liczby, p.Text())) + " m");
       ButtonOK.SetFocus();
     };
   }
@@ -63,7 +63,7 @@ TFormDoPrzebicia::TFormDoPrzebicia() : Form("TFormDoPrzebicia") {
   SpeedButtonAnuluj.SetBounds(130, 168, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.OnClick = [this](ui::Component*) {
-    Wymiary = {TekstNaLiczbe(EditX.Text()), TekstNaLiczbe(EditY.Text()), TekstNaLiczbe(EditD.Text())};
+    Wymiary = {TekstNaLiczbe(e_.Liczby, EditX.Text()), TekstNaLiczbe(e_.Liczby, EditY.Text()), TekstNaLiczbe(e_.Liczby, EditD.Text())};
     SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -119,19 +119,19 @@ std::int32_t ElementySlupa(double bok, double D) {
 
 }  // namespace
 
-bool WymiaryDoPrzebiciaPoprawne(const WymiaryDoPrzebicia& w) {
+bool WymiaryDoPrzebiciaPoprawne(const Edytor& e, const WymiaryDoPrzebicia& w) {
   for (double v : {w.X, w.Y, w.D})
-    if (!(v > 0) || !std::isfinite(v)) return BladSiatki("Wymiar obszaru musi być dodatni");
+    if (!(v > 0) || !std::isfinite(v)) return BladSiatki(e, "Wymiar obszaru musi być dodatni");
   // A column side shorter than an element at the working scale would leave
   // a band without its straight part and the column without an element.
   if (ElementySlupa(w.X, w.D) < 1 || ElementySlupa(w.Y, w.D) < 1)
-    return BladSiatki("Za mały słup", "względem odległości konturu");
+    return BladSiatki(e, "Za mały słup", "względem odległości konturu");
   return true;
 }
 
 bool ModelDoPrzebicia(Edytor& e, const WymiaryDoPrzebicia& w) {
   TNaglowekZadania& h = e.Naglowek();
-  if (!WymiaryDoPrzebiciaPoprawne(w)) return false;
+  if (!WymiaryDoPrzebiciaPoprawne(e, w)) return false;
   const double d = ElementRoboczy();
   const std::int32_t Nx = ElementySlupa(w.X, w.D), Ny = ElementySlupa(w.Y, w.D);
   if (!(h.Odchylka > 0)) h.Odchylka = 0.01f;
@@ -156,7 +156,7 @@ bool ModelDoPrzebicia(Edytor& e, const WymiaryDoPrzebicia& w) {
   // keep the groups apart until the user gives the real thicknesses.
   TGrubosc g1{}, g2{};
   g1.h = 20.0, g2.h = 20.1;
-  if (!ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g1, g2}))) return false;
+  if (!ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g1, g2}))) return false;
   e.LiczbaGrubosci = 2;
 
   // Moved into the first quadrant and mirrored about both axes: the column
@@ -186,7 +186,7 @@ bool ModelDoPrzebicia(Edytor& e, const WymiaryDoPrzebicia& w) {
   typ.Nazwa.Ustaw("Sztywna");
   typ.Rodzaj = 1;
   typ.Stopnie[2] = 1;
-  if (!ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}))) return false;
+  if (!ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}))) return false;
   e.PodporyWezlow.clear();
   for (std::int32_t n : brzeg) {
     TPodpora p{};

@@ -30,9 +30,10 @@ class TFormDoPrzebicia : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
-  TFormDoPrzebicia();
+  TFormDoPrzebicia(Edytor& e);
   // The values typed, read at OK.
   WymiaryDoPrzebicia Wymiary;
+  Edytor& e_;
 };
 
 // Replaces the model by the punching fragment: the column area (thickness
@@ -43,6 +44,6 @@ class TFormDoPrzebicia : public ui::Form {
 // not positive or a column too small against D to have a row of elements.
 bool ModelDoPrzebicia(Edytor& e, const WymiaryDoPrzebicia& w);
 // The checks of ModelDoPrzebicia alone, with its messages.
-bool WymiaryDoPrzebiciaPoprawne(const WymiaryDoPrzebicia& w);
+bool WymiaryDoPrzebiciaPoprawne(const Edytor& e, const WymiaryDoPrzebicia& w);
 
 }  // namespace qd6::edytor

@@ -21,8 +21,8 @@
 namespace qd6::edytor {
 
 bool BudujKoloKuli(Edytor& e, const ParametryKolaKuli& p) {
-  if (!(p.Promien > 0) || !std::isfinite(p.Promien)) return BladSiatki("Wymiar obszaru musi być dodatni");
-  if (p.PodzialLuku < 1 || (!p.StalyPodzial && p.PodzialPromienia < 1)) return BladSiatki("Podział nie może być zerowy");
+  if (!(p.Promien > 0) || !std::isfinite(p.Promien)) return BladSiatki(e, "Wymiar obszaru musi być dodatni");
+  if (p.PodzialLuku < 1 || (!p.StalyPodzial && p.PodzialPromienia < 1)) return BladSiatki(e, "Podział nie może być zerowy");
   // The constant division: intervals of a quarter, even (the fan pairs
   // them) and at least two.
   std::int32_t L = p.PodzialLuku;
@@ -33,7 +33,7 @@ bool BudujKoloKuli(Edytor& e, const ParametryKolaKuli& p) {
   const double cwiartki = p.Kat == 360 ? 4 : p.Kat == 180 ? 2 : 1;
   const double elementy = cwiartki * (p.StalyPodzial ? static_cast<double>(L) * L
                                                      : static_cast<double>(p.PodzialPromienia) * 256);
-  if (elementy > static_cast<double>(LimitElementowSiatki)) return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+  if (elementy > static_cast<double>(LimitElementowSiatki)) return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
   // The sphere generator's rings at level 0: with the constant division L
   // rings from the rim inwards and a fan at the centre, otherwise rings
   // from the centre outwards.

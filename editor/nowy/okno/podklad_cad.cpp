@@ -99,7 +99,7 @@ bool CzytajPodkladCAD(Edytor& e) {
   const PlikZadania& plik = e.Pliki().CAD;
   if (!plik.Istnieje()) return false;
   std::vector<TLiniaCAD> linie;
-  if (!OdczytUdany(plik, plik.CzytajWszystkie(linie))) return false;
+  if (!OdczytUdany(e, plik, plik.CzytajWszystkie(linie))) return false;
   StanWidoku& w = e.Widok;
   w.LinieCAD.clear();
   for (const TLiniaCAD& l : linie) w.LinieCAD.push_back(Tablica(l));
@@ -199,7 +199,7 @@ bool PrzytnijPodkladCAD(Edytor& e, const ui::TRect& okno, double f) {
   }
   if (zostaja.empty()) return false;
   zostaja = PrzeskalowaneLinieCAD(zostaja, ZakresLiniiCAD(zostaja), f == 0 ? 1 : f);
-  if (!ZapisUdany(e.Pliki().CAD, e.Pliki().CAD.ZapiszWszystkie(zostaja))) return false;
+  if (!ZapisUdany(e, e.Pliki().CAD, e.Pliki().CAD.ZapiszWszystkie(zostaja))) return false;
   const ZakresPodkladu z = ZakresLiniiCAD(zostaja);
   w.ZakresCAD = {z.xmin, z.xmax, z.ymin, z.ymax};
   w.LinieCAD.clear();

@@ -187,7 +187,7 @@ void PodkladCADOkna::RozpocznijFragment(std::function<void()> dalej) {
 
 void PodkladCADOkna::Porzuc() {
   if (e_.Pliki().CAD.Istnieje() && e_.Pliki().CAD.Usun() != StanPliku::Ok)
-    KomunikatEdytora(KomunikatBlad, "Błąd zapisu pliku", e_.Pliki().CAD.Nazwa());
+    KomunikatEdytora(e_, KomunikatBlad, "Błąd zapisu pliku", e_.Pliki().CAD.Nazwa());
   UsunPodkladZPamieci(e_);
   Zaznacz(false, false);
   StanWidoku& w = e_.Widok;
@@ -205,12 +205,12 @@ void PodkladCADOkna::WymienCADClick() {
                                   ? "na płaszczyznę XZ"
                               : ModelPrzestrzenny3D(t) ? "na jedną z płaszczyzn głównych"
                                                        : "na płaszczyznę XY";
-    KomunikatEdytora(KomunikatUwaga, "Model musi być w rzucie", plaszczyzna, "OK");
+    KomunikatEdytora(e_, KomunikatUwaga, "Model musi być w rzucie", plaszczyzna, "OK");
     return;
   }
-  if (SuflerWlaczony()) Sufler("Nowy podkład CAD");
+  if (SuflerWlaczony()) Sufler(e_, "Nowy podkład CAD");
   if (e_.Pliki().CAD.Istnieje() &&
-      !KomunikatEdytora(KomunikatPytanie, "Wprowadzić nowy podkład CAD?", "", "Tak", "Nie"))
+      !KomunikatEdytora(e_, KomunikatPytanie, "Wprowadzić nowy podkład CAD?", "", "Tak", "Nie"))
     return;
   OpenDialogCAD.InitialDir = std::filesystem::path(e_.zadanie.Sciezka("CAD")).parent_path().string();
   if (!OpenDialogCAD.Execute()) return;
@@ -232,7 +232,7 @@ void PodkladCADOkna::WymienCADClick() {
 }
 
 void PodkladCADOkna::UsunCADClick() {
-  if (!KomunikatEdytora(KomunikatPytanie, "Usunąć podkład CAD?", "", "Tak", "Nie")) return;
+  if (!KomunikatEdytora(e_, KomunikatPytanie, "Usunąć podkład CAD?", "", "Tak", "Nie")) return;
   Porzuc();
   ZapiszNaglowekZadania(e_);
   okno_.Przerysuj();

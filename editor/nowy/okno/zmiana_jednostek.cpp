@@ -68,10 +68,10 @@ bool PrzeliczPlikiWspolrzednych(Edytor& e, const std::function<double(double)>& 
   bool dobrze = true;
   if (pl.CAD.Istnieje()) {
     std::vector<TLiniaCAD> linie;
-    if (OdczytUdany(pl.CAD, pl.CAD.CzytajWszystkie(linie))) {
+    if (OdczytUdany(e, pl.CAD, pl.CAD.CzytajWszystkie(linie))) {
       for (TLiniaCAD& l : linie)
         for (double* u : {&l.x1, &l.y1, &l.x2, &l.y2}) *u = dzialanie(*u);
-      dobrze = ZapisUdany(pl.CAD, pl.CAD.ZapiszWszystkie(linie));
+      dobrze = ZapisUdany(e, pl.CAD, pl.CAD.ZapiszWszystkie(linie));
     } else {
       dobrze = false;
     }
@@ -80,7 +80,7 @@ bool PrzeliczPlikiWspolrzednych(Edytor& e, const std::function<double(double)>& 
   // of a system given by angles stay.
   if (pl.KIW.Istnieje()) {
     std::vector<TUkladWezla> uklady;
-    if (OdczytUdany(pl.KIW, pl.KIW.CzytajWszystkie(uklady))) {
+    if (OdczytUdany(e, pl.KIW, pl.KIW.CzytajWszystkie(uklady))) {
       for (TUkladWezla& u : uklady) {
         if (u.Rodzaj != 1 && u.Rodzaj != 2) continue;
         for (int i = 0; i < 3; ++i) {
@@ -88,7 +88,7 @@ bool PrzeliczPlikiWspolrzednych(Edytor& e, const std::function<double(double)>& 
           u.Punkt2[i] = dzialanie(u.Punkt2[i]);
         }
       }
-      dobrze = ZapisUdany(pl.KIW, pl.KIW.ZapiszWszystkie(uklady)) && dobrze;
+      dobrze = ZapisUdany(e, pl.KIW, pl.KIW.ZapiszWszystkie(uklady)) && dobrze;
     } else {
       dobrze = false;
     }
@@ -153,16 +153,16 @@ void ZmianaJednostekOkna::ZmienIUruchomPonownie(Edytor& e, const std::function<d
 
 void ZmianaJednostekOkna::SkalujClick(Edytor& e) {
   okno_.KoniecTrybuEdycji(false, false);
-  std::string tekst = FormatujWartosc(0, 4, 4, MnoznikWspolrzednych) + " x";
+  std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, MnoznikWspolrzednych) + " x";
   if (!PokazOknoWartosci(" Skala", "współrzędnych", tekst, okno_.PozycjaOkna)) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  const double k = TekstNaLiczbe(tekst);
+  const double k = TekstNaLiczbe(e_.Liczby, tekst);
   // A factor of 0 would put every node on the origin and a negative one
   // would mirror the model: neither is a change of scale.
   if (!(k > 0)) {
-    KomunikatEdytora(KomunikatUwaga, "Błędna skala", tekst, "OK", "");
+    KomunikatEdytora(e_, KomunikatUwaga, "Błędna skala", tekst, "OK", "");
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
@@ -174,7 +174,7 @@ void ZmianaJednostekOkna::JakoRama3DClick(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(e, false);
   if (h.ZarysowanaPlyta &&
-      !KomunikatEdytora(KomunikatPytanie, "W zadaniu zostaną usunięte obciążenia", "Kontynuować?", "Tak", "Nie"))
+      !KomunikatEdytora(e_, KomunikatPytanie, "W zadaniu zostaną usunięte obciążenia", "Kontynuować?", "Tak", "Nie"))
     return;
   okno_.KoniecTrybuEdycji(false, false);
   const std::string baza = e.zadanie.Nazwa;
@@ -197,7 +197,7 @@ void ZmianaJednostekOkna::JakoRama3DClick(Edytor& e) {
   if (cel.empty()) cel = folder;
   cel += "/";
   if (nowa.empty() || platform::FileExists(cel + nowa + ".OGL")) {
-    KomunikatEdytora(KomunikatUwaga, "Takie zadanie już jest", "Podaj inną nazwę", "OK", "");
+    KomunikatEdytora(e_, KomunikatUwaga, "Takie zadanie już jest", "Podaj inną nazwę", "OK", "");
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
@@ -206,7 +206,7 @@ void ZmianaJednostekOkna::JakoRama3DClick(Edytor& e) {
   Zadanie kopia;
   PrzypiszPlikiZadania(kopia, cel, nowa);
   TNaglowekZadania hk{};
-  if (OdczytUdany(kopia.Pliki.OGL, CzytajNaglowekZadania(kopia.Pliki.OGL, hk))) {
+  if (OdczytUdany(e_, kopia.Pliki.OGL, CzytajNaglowekZadania(kopia.Pliki.OGL, hk))) {
     hk.TypModelu = static_cast<std::uint8_t>(TypModeluZadania::Rama3D);
     if (h.ZarysowanaPlyta) {
       hk.ZarysowanaPlyta = 0;
@@ -214,7 +214,7 @@ void ZmianaJednostekOkna::JakoRama3DClick(Edytor& e) {
       hk.LiczbaSchematow = 0;
       hk.LiczbaWariantowDodanych = 0;
     }
-    ZapisUdany(kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
+    ZapisUdany(e_, kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
   }
   if (baza == NazwaBezNazwy) {
     for (const std::string& p : PlikiZadaniaWFolderze(folder, baza)) platform::RemoveFile(folder + "/" + p);

@@ -577,7 +577,7 @@ TEST(OknoCiagle, ViewAndReplaceLayoutsOfAnElementAxesType) {
   const TTypObcCiaglego przed = t;
   ob::StanObcCiaglego stan{};
   {
-    edytor::TFormCiagle d("Ciśnienie nr: 1", stan, true, &t);
+    edytor::TFormCiagle d(edytor::StanEdytora(), "Ciśnienie nr: 1", stan, true, &t);
     d.TrybPodgladu();
     EXPECT_TRUE(d.GroupBox3.Visible());
     EXPECT_FALSE(d.GroupBox2.Visible());
@@ -598,7 +598,7 @@ TEST(OknoCiagle, ViewAndReplaceLayoutsOfAnElementAxesType) {
   }
   EXPECT_EQ(std::memcmp(&t, &przed, sizeof t), 0);
   {
-    edytor::TFormCiagle d("Obciążenia ciśnieniem", stan, true, &t);
+    edytor::TFormCiagle d(edytor::StanEdytora(), "Obciążenia ciśnieniem", stan, true, &t);
     d.TrybZamiany();
     EXPECT_TRUE(d.CheckBoxElem.Checked());
     EXPECT_FALSE(d.CheckBoxElem.Enabled());

@@ -35,7 +35,7 @@ TEST_F(CisnienieRamy, BothFamiliesShareThePressure) {
   ob::ParametryCisnieniaRamy p;
   p.Poczatek = p.Koniec = -1;
   p.Prostopadle = p.Rownolegle = true;
-  p.Wzor = ob::WzorCisnieniaRamy(1, 1, -1, -1, "");
+  p.Wzor = ob::WzorCisnieniaRamy(StanEdytora(), 1, 1, -1, -1, "");
   ASSERT_TRUE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {4, 0, 0}, {0, 0, 3}));
   std::vector<TTypLinii> typy;
   CzytajRekordy(P().TYL, typy);
@@ -60,7 +60,7 @@ TEST_F(CisnienieRamy, PlaneWithoutBarsLaysNothing) {
   ASSERT_NO_FATAL_FAILURE(Sciana());
   ob::ParametryCisnieniaRamy p;
   p.Poczatek = p.Koniec = -1;
-  p.Wzor = ob::WzorCisnieniaRamy(2, 2, -1, -1, "");
+  p.Wzor = ob::WzorCisnieniaRamy(StanEdytora(), 2, 2, -1, -1, "");
   EXPECT_FALSE(ob::RozlozCisnienieNaPrety(E(), p, {1, 0, 0}, {1, 1, 0}, {1, 0, 3}));
   EXPECT_FALSE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {2, 0, 0}, {4, 0, 0}));
   EXPECT_TRUE(E().Obciazenia.LinioweNaPretach.empty());
@@ -91,7 +91,7 @@ TEST_F(CisnienieRamy, WindComponentsFollowTheAxisConvention) {
     E().Materialy.UkladWspEN = c.en;
     ob::ParametryCisnieniaRamy p;
     p.Poczatek = p.Koniec = -1;
-    p.Wzor = ob::WzorCisnieniaRamy(c.rodzaj, c.os, -1, -1, "");
+    p.Wzor = ob::WzorCisnieniaRamy(E(), c.rodzaj, c.os, -1, -1, "");
     ASSERT_TRUE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {4, 0, 0}, {0, 0, 3}));
     std::vector<TTypLinii> typy;
     CzytajRekordy(P().TYL, typy);

@@ -60,7 +60,7 @@ TEST(TypyLinii, RowsFeedTheSlotsOfTheModelType) {
 // The default description: the kind's prefix and the non-zero components,
 // the end value after "/" only when it differs.
 TEST(TypyLinii, DefaultDescriptionNamesTheKindAndTheComponents) {
-  Liczby() = UstawieniaLiczb{};
+  StanEdytora().Liczby = UstawieniaLiczb{};
   struct Przypadek {
     std::uint8_t rodzaj;
     float P[3], K[3], PM[3], KM[3];
@@ -78,7 +78,7 @@ TEST(TypyLinii, DefaultDescriptionNamesTheKindAndTheComponents) {
     for (int k = 0; k < 3; ++k)
       t.PoczatekSily[k] = p.P[k], t.KoniecSily[k] = p.K[k], t.PoczatekMomentu[k] = p.PM[k],
       t.KoniecMomentu[k] = p.KM[k];
-    ob::OpisTypuLinii(t, 4, false);
+    ob::OpisTypuLinii(StanEdytora(), t, 4, false);
     EXPECT_EQ(t.Opis.Tekst(), p.opis);
   }
   // A description given stays.
@@ -86,7 +86,7 @@ TEST(TypyLinii, DefaultDescriptionNamesTheKindAndTheComponents) {
   t.Rodzaj = ob::rlCiezar;
   t.PoczatekSily[2] = t.KoniecSily[2] = -1;
   t.Opis.Ustaw("Strop");
-  ob::OpisTypuLinii(t, 4, false);
+  ob::OpisTypuLinii(StanEdytora(), t, 4, false);
   EXPECT_EQ(t.Opis.Tekst(), "Strop");
 }
 

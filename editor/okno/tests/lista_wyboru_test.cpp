@@ -144,7 +144,7 @@ TEST_F(ListaWyboru, EntriesReadBackAsTheirForces) {
       {"12.Y-0,125,", {0, -0.125f, 0, 0, 0, 0}},
       {"2.Z-20,", {0, 0, -20, 0, 0, 0}},
   };
-  for (const Przypadek& p : przypadki) EXPECT_EQ(SilaZWpisuListy(p.wpis), p.sila) << p.wpis;
+  for (const Przypadek& p : przypadki) EXPECT_EQ(SilaZWpisuListy(E(), p.wpis), p.sila) << p.wpis;
 }
 
 // The real editor, headless, driven by its script: the case opened, the

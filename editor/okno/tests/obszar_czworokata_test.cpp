@@ -2,12 +2,14 @@
 // dialog "Czworokąt" driven by a script, the mesh read back through the
 // record layer with its counts and area worked by hand; three collinear
 // corners refused with their message and the model unchanged.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "common/rekordy_plikow.h"
 #include "editor/model.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/obszar_czworokata.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "common/komunikat.h"
@@ -15,6 +17,7 @@
 #include "editor/okno/okno_dane.h"
 #include "platform/tests/uruchom_program.h"
 #include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
 #include "ui/skrypt.h"
 
 namespace qd6::edytor::test {
@@ -22,6 +25,15 @@ namespace {
 
 class ObszarCzworokata : public TestObszaru {
  protected:
+  // The corners of a 4 m x 2 m rectangle (nodes 1 to 4) with a triangle of
+  // 1 m² on each short side, so that the task is an existing plate.
+  void ProstokatZTrojkatami() {
+    std::vector<TElementPlaski> trojkaty(2);
+    trojkaty[0].Wezly[0] = 1, trojkaty[0].Wezly[1] = 4, trojkaty[0].Wezly[2] = 5;
+    trojkaty[1].Wezly[0] = 2, trojkaty[1].Wezly[1] = 6, trojkaty[1].Wezly[2] = 3;
+    for (TElementPlaski& t : trojkaty) t.Material = t.Grubosc = t.Grupa = 1;
+    Zadanie({W(0, 0), W(4, 0), W(4, 2), W(0, 2), W(-1, 1), W(5, 1)}, trojkaty);
+  }
   const std::string d_ = "TFormCzworoBok.";
 };
 
@@ -110,11 +122,7 @@ TEST_F(ObszarCzworokata, CornersStayPickedWhileTheDialogAsks) {
 // 11 of them new. Two triangles of 1 m² on its short sides make the task an
 // existing plate.
 TEST_F(ObszarCzworokata, CornersClickedInTheWindowMeshTheRegion) {
-  std::vector<TElementPlaski> trojkaty(2);
-  trojkaty[0].Wezly[0] = 1, trojkaty[0].Wezly[1] = 4, trojkaty[0].Wezly[2] = 5;
-  trojkaty[1].Wezly[0] = 2, trojkaty[1].Wezly[1] = 6, trojkaty[1].Wezly[2] = 3;
-  for (TElementPlaski& t : trojkaty) t.Material = t.Grubosc = t.Grupa = 1;
-  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 2), W(0, 2), W(-1, 1), W(5, 1)}, trojkaty));
+  ASSERT_NO_FATAL_FAILURE(ProstokatZTrojkatami());
   std::vector<ui::TPoint> piksele;
   {
     TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
@@ -192,6 +200,50 @@ TEST_F(ObszarCzworokata, KeysOnTheDialogAndCoordinatesSwitchedOff) {
   EXPECT_EQ(klawisze, "r");
   EXPECT_EQ(E().Obszary.Obszar.PokazWspolrzedne, 0);
   EXPECT_TRUE(E().Opisy.OdczytyRysunku.empty());
+}
+
+// "Pokaż współrzędne" kept from the last quadrilateral: each corner clicked
+// in the window for the next one is read out on the sketch, its node's
+// coordinates in a label (node 2 at (4, 0): "X=4…", "Y=0…") and "Pokaż
+// odczyty" ticked; without it the clicks add no read-out. Two of the four
+// corners are clicked, then "Zakończ".
+TEST_F(ObszarCzworokata, CornersPickedAfterShowCoordinatesAreReadOut) {
+  ASSERT_NO_FATAL_FAILURE(ProstokatZTrojkatami());
+  for (const std::uint8_t pokaz : {1, 0}) {
+    SCOPED_TRACE(static_cast<int>(pokaz));
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    E().Opisy.OdczytyRysunku.clear();
+    E().Obszary.Obszar.PokazWspolrzedne = pokaz;
+    f.SpeedButtonElem.Click();
+    f.EdycjaGeometrii->Czworokat.Click();
+    const std::vector<ui::TPoint> piksele = E().Widok.PunktyWezlow;
+    for (int n : {0, 1}) {
+      f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, piksele[n].X, piksele[n].Y);
+      f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, piksele[n].X, piksele[n].Y);
+    }
+    std::vector<std::int32_t> odczytane;
+    for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
+      if (o.Rodzaj == kOdczytWspolrzednych) odczytane.push_back(o.Numer);
+    auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+    c.Clear();
+    f.Przerysuj();
+    const std::vector<std::string> t = c.Texts();
+    const auto zaczyna = [&t](const std::string& p) {
+      return std::any_of(t.begin(), t.end(), [&p](const std::string& x) { return x.rfind(p, 0) == 0; });
+    };
+    if (pokaz) {
+      EXPECT_EQ(odczytane, (std::vector<std::int32_t>{1, 2}));
+      ASSERT_NE(f.EdycjaGeometrii->PokazWsp, nullptr);
+      EXPECT_TRUE(f.EdycjaGeometrii->PokazWsp->Checked());
+      EXPECT_TRUE(zaczyna("X=4"));
+      EXPECT_TRUE(zaczyna("Y=0"));
+    } else {
+      EXPECT_TRUE(odczytane.empty());
+      EXPECT_FALSE(zaczyna("X=4"));
+    }
+    f.SpeedButtonZakoncz.Click();
+  }
 }
 
 }  // namespace

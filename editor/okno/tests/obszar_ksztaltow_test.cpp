@@ -8,6 +8,8 @@
 #include <numbers>
 
 #include "editor/okno/okno_dane.h"
+#include "ui/aplikacja.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "platform/tests/uruchom_program.h"
 
@@ -322,6 +324,60 @@ TEST_F(ObszarKsztaltu, NewMaterialFromTheRegionDialog) {
   for (const TElementPlaski& e : el_) EXPECT_EQ(e.Material, 2);
   TFormTrojkat t(E(), 1, 2, 3, 2, 2);
   for (int i = 0; i < t.ComboBoxMat.Items().Count(); ++i) EXPECT_NE(t.ComboBoxMat.Items()[i], "Nowy");
+}
+
+// The OK buttons name what follows them: the triangle, parallelogram and
+// sector make the mesh at once, the arch (three or four corners) goes on to
+// the pick of its base.
+TEST_F(ObszarKsztaltu, OkHintsNameWhatFollows) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(2, 1), W(0, 1)}));
+  TFormTrojkat t(E(), 1, 2, 3, 2, 2);
+  TFormRomb r(E(), 1, 2, 3, 2, 2, TParametryObszaru{});
+  TFormWycinek w(E(), 1, 2, 3, 2);
+  TFormLukowy l3(E(), 1, 2, 3), l4(E(), 1, 2, 3, 4);
+  EXPECT_EQ(t.ButtonOK.Hint(), "Utworzenie siatki");
+  EXPECT_EQ(r.ButtonOK.Hint(), "Utworzenie siatki");
+  EXPECT_EQ(w.ButtonOK.Hint(), "Utworzenie siatki");
+  EXPECT_EQ(l3.ButtonOK.Hint(), "Przyjęcie danych i wybór bazy");
+  EXPECT_EQ(l4.ButtonOK.Hint(), "Przyjęcie danych i wybór bazy");
+}
+
+// "Dodaj linię.." in a shell picks the line by three nodes: with "Tylko
+// odcinek I-J" ticked the third node gives the plane ("… i wezeł
+// płaszczyzny"), without it the side to remove ("… i wezeł usuwanego
+// obszaru"); a plate without the removal picks two nodes.
+TEST_F(ObszarKsztaltu, DivisionLinePromptNamesTheThirdNode) {
+  std::vector<TElementPlaski> kwadrat(1);
+  const std::int32_t rogi[4] = {1, 2, 3, 4};
+  std::copy(rogi, rogi + 4, kwadrat[0].Wezly);
+  kwadrat[0].Material = kwadrat[0].Grubosc = kwadrat[0].Grupa = 1;
+  const struct {
+    TypModeluZadania typ;
+    bool odcinek;
+    const char* prompt;
+  } przypadki[] = {{TypModeluZadania::Powloka, true, "Wybierz dwa węzły kierunkowe i wezeł płaszczyzny"},
+                   {TypModeluZadania::Powloka, false, "Wybierz dwa węzły kierunkowe i wezeł usuwanego obszaru"},
+                   {TypModeluZadania::Plyta, false, "Wybierz dwa węzły kierunkowe"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.prompt);
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(1, 1), W(0, 1)}, kwadrat));
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    h.TypModelu = p.typ;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    ui::App().ModalHandler = [&p](ui::Form& d) {
+      auto& l = dynamic_cast<TFormNowaLinia&>(d);
+      l.CheckBoxOdc.SetChecked(p.odcinek);
+      l.CheckBoxUsun.SetChecked(false);
+      l.ButtonOK.Click();
+    };
+    f.EdycjaGeometrii->DodajLinie.Click();
+    ui::App().ModalHandler = nullptr;
+    EXPECT_EQ(f.TekstPolecenia, p.prompt);
+    f.SpeedButtonZakoncz.Click();
+  }
 }
 
 // The disc on a contour picked in any order, "Koło" driven by the script.

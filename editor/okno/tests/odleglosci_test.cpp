@@ -23,12 +23,6 @@ class Odleglosci : public TestOkna {
                                            {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {1, 5}));
     return OtworzRame(false);
   }
-  static void Klik(TFormDane& f, ui::TPoint p) {
-    ui::Mouse().SetCursorPos(f.PaintBoxSzkic.ClientToScreen(p));
-    f.PaintBoxSzkic.MouseDown(ui::mbLeft, ui::ssLeft, p.X, p.Y);
-    f.PaintBoxSzkic.Click();
-    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
-  }
   static ui::RecordingCanvas& Rysuj(TFormDane& f) {
     auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
     c.Clear();

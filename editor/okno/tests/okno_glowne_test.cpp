@@ -547,7 +547,7 @@ TEST_F(OknoGlowne, EmptyLoadCasesAreDeletedWhenTheCheckAsks) {
   f->SetVisible(true);
   ASSERT_FALSE(f->KoniecProgramu);
   bool pytanie = false;
-  UstawObslugeKomunikatow([&](const Komunikat& k) {
+  UstawObslugeKomunikatow(E(), [&](const Komunikat& k) {
     komunikaty_.push_back(k);
     const bool usun = k.Linia1 == "Liczba schematów bez obciążeń (1)" && k.Linia2 == "Usunąć?";
     pytanie = pytanie || usun;
@@ -640,7 +640,7 @@ TEST_F(OknoGlowne, PickedHingedBarBecomesACable) {
   ASSERT_NO_FATAL_FAILURE(RamaZPrzegubamiBelki(true));
   std::vector<TPret> prety;
   auto f = OtworzRame(false);
-  UstawObslugeKomunikatow([&](const Komunikat& k) {
+  UstawObslugeKomunikatow(E(), [&](const Komunikat& k) {
     komunikaty_.push_back(k);
     return k.Linia1 == "Są pojedyncze pręty z przegubami" || k.Przycisk2.empty();
   });

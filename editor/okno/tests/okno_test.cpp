@@ -395,7 +395,7 @@ TEST_F(Okno, ShowOnlyTheKindACommandNeeds) {
 TEST_F(Okno, NumberLabelsAndReadOuts) {
   StanEdytora().Opisy = ListyOpisow{};
   E().Naglowek().MiejscaSzkicu = 2;
-  Liczby().MiejscaSzkicu = 2;
+  E().Liczby.MiejscaSzkicu = 2;
   DodajEtykieteLiczby(StanEdytora(), "L=", "m", 3.14159);
   DodajEtykieteLiczby(StanEdytora(), std::string(38, 'x'), "ąęść", 2.25);
   ASSERT_EQ(StanEdytora().Opisy.EtykietyLiczb.size(), 2u);

@@ -66,7 +66,7 @@ class TestOkna : public ::testing::Test {
   void NowyStart() {
     NowyStanEdytora();
     StanEdytora().Naprawy = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
-    UstawObslugeKomunikatow([this](const Komunikat& k) {
+    UstawObslugeKomunikatow(E(), [this](const Komunikat& k) {
       komunikaty_.push_back(k);
       if (!odpowiedzi_.empty()) {
         const bool o = odpowiedzi_.front();
@@ -78,7 +78,7 @@ class TestOkna : public ::testing::Test {
   }
   void TearDown() override {
     platform::Shell::setHook(nullptr);
-    UstawObslugeKomunikatow(nullptr);
+    UstawObslugeKomunikatow(E(), nullptr);
     platform::SetCurrentFolder(biezacy_);
   }
 
@@ -86,6 +86,13 @@ class TestOkna : public ::testing::Test {
   // routing (preview, key down, key press, key up).
   static void Klawisz(TFormDane& f, ui::KeyChar znak, ui::ShiftState s = 0) {
     f.PressKey(&f.ButtonZamknij, static_cast<ui::Word>(znak), s, znak);
+  }
+  // A click of the left button on the sketch as the mouse gives it.
+  static void Klik(TFormDane& f, ui::TPoint p) {
+    ui::Mouse().SetCursorPos(f.PaintBoxSzkic.ClientToScreen(p));
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, ui::ssLeft, p.X, p.Y);
+    f.PaintBoxSzkic.Click();
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
   }
   // A click of the mouse on status panel i (its middle).
   static void KliknijPanel(TFormDane& f, int i) {

@@ -561,8 +561,8 @@ TEST_F(PanelObc, TemperatureListShowsTheLastRecordOfThePickedNode) {
   const std::vector<std::string> w = Slowa(linie[1]);
   ASSERT_EQ(w.size(), 3u);
   EXPECT_EQ(w[0], "3");
-  EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[1]), 7.5);
-  EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[2]), -2.5);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(E().Liczby, w[1]), 7.5);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(E().Liczby, w[2]), -2.5);
   EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
   f.PrzyciskiObciazen->KoniecObc();
   f.SetVisible(false);
@@ -592,7 +592,7 @@ TEST_F(PanelObc, PointForceListHasAColumnForEachComponentPresent) {
   for (int i = 0; i < 2; ++i) {
     const std::vector<std::string> w = Slowa(linie[i + 1]);
     ASSERT_EQ(w.size(), 3u);
-    for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[k]), oczekiwane[i][k]) << "row " << i << " col " << k;
+    for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(TekstNaLiczbe(E().Liczby, w[k]), oczekiwane[i][k]) << "row " << i << " col " << k;
   }
   EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
   f.PrzyciskiObciazen->KoniecObc();
@@ -1128,8 +1128,8 @@ TEST_F(PanelObc, PointForceReadOutsAndDescriptionsWithTheirThreshold) {
   }
   ui::App().ModalHandler = nullptr;
   ASSERT_EQ(podane.size(), 2u);
-  EXPECT_DOUBLE_EQ(TekstNaLiczbe(podane[0]), 20);
-  EXPECT_DOUBLE_EQ(TekstNaLiczbe(podane[1]), 35);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(E().Liczby, podane[0]), 20);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(E().Liczby, podane[1]), 35);
   f.PrzyciskiObciazen->KoniecObc();
   f.SetVisible(false);
 }

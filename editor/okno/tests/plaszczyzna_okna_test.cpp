@@ -167,7 +167,7 @@ TEST(OknoPlaszczyzny, FirstUseReopeningArrowsAndCancel) {
   ::setenv("QD6_UI", "headless", 1);
   TParametryPlaszczyzny p;
   {
-    TFormPlaszcz d(p, 0.005);
+    TFormPlaszcz d(StanEdytora(), p, 0.005);
     EXPECT_EQ(d.EditOdl.Text(), "0,005m");
     EXPECT_EQ(d.EditKat.Text(), "10°");
     EXPECT_TRUE(d.RadioButtonIJK.Checked());
@@ -188,7 +188,7 @@ TEST(OknoPlaszczyzny, FirstUseReopeningArrowsAndCancel) {
   EXPECT_DOUBLE_EQ(p.Kat, -35);
   EXPECT_DOUBLE_EQ(p.Odleglosc, 0.02);
   {
-    TFormPlaszcz d(p, 0.005);
+    TFormPlaszcz d(StanEdytora(), p, 0.005);
     EXPECT_TRUE(d.RadioButtonYZ.Checked());
     EXPECT_TRUE(d.RadioButtonKat.Checked());
     EXPECT_TRUE(d.EditKat.Visible());

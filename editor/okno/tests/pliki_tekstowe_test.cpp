@@ -77,7 +77,7 @@ TEST(WspolrzednaPliku, ThreeDecimalsWithoutTrailingZeros) {
     const char* t;
   } przypadki[] = {{0, "0,0"}, {-0.0001, "0,0"}, {1.5, "1,5"}, {2, "2"}, {-3.25, "-3,25"}, {0.1234, "0,123"},
                    {12.0006, "12,001"}};
-  for (const auto& p : przypadki) EXPECT_EQ(WspolrzednaTekstu(p.v), p.t) << p.v;
+  for (const auto& p : przypadki) EXPECT_EQ(WspolrzednaTekstu(StanEdytora(), p.v), p.t) << p.v;
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
   f.SpeedButtonPomoc.Click();
   // The end of a pick shows the keyword "Wybór" once; it is taken out of
   // the way first.
-  Sufler("Wybór");
+  Sufler(E(), "Wybór");
   okna_.clear();
   for (const Wiersz& w : Wiersze()) {
     SCOPED_TRACE(w.haslo);
@@ -197,7 +197,7 @@ TEST_F(SuflerPolecen, KlawiszPPrzelaczaIkonyPodporIZapisujeJeWZadaniu) {
 TEST_F(SuflerPolecen, PytajnikStopniSwobody) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
-  TFormOpisSym d(4, StopnieWezla{});
+  TFormOpisSym d(E(), 4, StopnieWezla{});
   d.SpeedButtonHelp.Click();
   ASSERT_EQ(okna_.size(), 1u);
   EXPECT_EQ(okna_[0].tytul, "Porada: Stopnie swobody");

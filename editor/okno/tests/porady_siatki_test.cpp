@@ -58,7 +58,7 @@ TEST_F(SuflerObszarow, RegionCommandsShowTheirKeywordAsTheyStart) {
   f.SetVisible(true);
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonPomoc.Click();
-  Sufler("Wybór");
+  Sufler(StanEdytora(), "Wybór");
   EdycjaOkna& g = *f.EdycjaGeometrii;
   const std::pair<ui::MenuItem*, const char*> polecenia[] = {
       {&g.Czworokat, "Dodaj czworokąt"}, {&g.Trojkatny, "Dodaj trójkąt"}, {&g.Lukowy, "Dodaj łukowy"},
@@ -98,20 +98,20 @@ TEST_F(SuflerObszarow, PropertyDialogsAdviseUnderTheirKeyword) {
   { TFormMatGrunt d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Materiał/Inny"); }
   { TFormMatInny d(e); sprawdz(d, d.SpeedButtonUsun, d.ButtonOK, "Materiał/Dla usuwanych miejsc"); }
   { TFormGrubPow d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Grubości w powłoce"); }
-  { TFormDlDrewna d(3); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Długość konstrukcyjna"); }
+  { TFormDlDrewna d(e, 3); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Długość konstrukcyjna"); }
   { TFormSzukajPrz d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Szukanie przekroju"); }
-  { TFormObrocPrz d(true, 0, nullptr); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Obrót przekroju"); }
-  { TFormUstawPrz d(true, true, true, 1); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Ustaw"); }
+  { TFormObrocPrz d(e, true, 0, nullptr); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Obrót przekroju"); }
+  { TFormUstawPrz d(e, true, true, true, 1); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Ustaw"); }
   { TFormPokazPrz d(e, 1, false); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Pokaż przekrój"); }
   { TFormScianaPow d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Dodaj ściany"); }
   { TFormCzworoBok d(e, {1, 2, 3, 4}, 2, 2); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Czworobok"); }
   {
     TFormKierPrz::Ustawienia u;
     u.TypModelu = 10;
-    TFormKierPrz d(u, nullptr);
+    TFormKierPrz d(e, u, nullptr);
     sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Kierunek");
     u.TypModelu = 4;
-    TFormKierPrz z(u, nullptr);
+    TFormKierPrz z(e, u, nullptr);
     sprawdz(z, z.SpeedButtonHelp, z.ButtonOK, "Przekrój/Zmienny");
   }
 }

@@ -201,14 +201,14 @@ TEST_F(Porady, HasloStartoweIBrakujaceHaslo) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonPomoc.Click();
-  Sufler("Belka prosta");
+  Sufler(E(), "Belka prosta");
   EXPECT_TRUE(okna_.empty());
-  PokazPorade(0, "Belka prosta");
+  PokazPorade(E(), 0, "Belka prosta");
   EXPECT_EQ(okna_, (std::vector<std::string>{"Porada: Belka prosta"}));
   EXPECT_FALSE(nieWidoczne_) << "the model has nodes";
-  Sufler("Nieznane hasło");
+  Sufler(E(), "Nieznane hasło");
   EXPECT_TRUE(komunikaty_.empty());
-  PokazPorade(2, "Nieznane hasło");
+  PokazPorade(E(), 2, "Nieznane hasło");
   ASSERT_EQ(inne_.size() + komunikaty_.size(), 1u);
 }
 

@@ -26,7 +26,7 @@ TEST_F(RozkladDialogi, AreaButtonsNameTheCaseEachAreaBecomes) {
 // "Podział liniami" shows the coordinate boxes and numbers in order; OK with
 // an empty box is refused with "Nie ma współrzędnych" and the form stays.
 TEST_F(RozkladDialogi, DividingLinesNeedBothCoordinateLists) {
-  TFormWybierzZmienne d;
+  TFormWybierzZmienne d(&E());
   EXPECT_FALSE(d.EditX.Visible());
   d.RadioButtonWybor.SetChecked(true);
   d.RadioButtonLinie.SetChecked(true);

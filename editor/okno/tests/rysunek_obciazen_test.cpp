@@ -990,7 +990,7 @@ TEST_F(RysunekObciazen, LinioweNajwiekszaINajmniejszaWartosc) {
     const auto& w = StanEdytora().Widok.PunktyWezlow;
     const int d = w[1].X - w[0].X, n = d / 6;
     ASSERT_GT(d, 60);
-    const std::string ostatnia = FormatujWartosc(0, 4, 4, -4 - 4.0 * 6 * n / d) + "kN/m";
+    const std::string ostatnia = FormatujWartosc(E().Liczby, 0, 4, 4, -4 - 4.0 * 6 * n / d) + "kN/m";
     const ui::DrawOp* najw = tekst(c, "-4kN/m");
     const ui::DrawOp* najm = tekst(c, ostatnia);
     ASSERT_NE(najw, nullptr);

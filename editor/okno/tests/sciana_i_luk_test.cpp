@@ -666,7 +666,7 @@ TEST_F(ScianaILuk, MaterialTakenFromTheBaseInTheWallDialog) {
     TMaterial m{};
     m.Nazwa.Ustaw(n);
     m.E = 1000;
-    ASSERT_TRUE(DodajDoBazyMaterialow(folder_.string(), m));
+    ASSERT_TRUE(DodajDoBazyMaterialow(StanEdytora(), folder_.string(), m));
   }
   ASSERT_TRUE(Uruchom("click " + d + "SpeedButton1\nexpect " + d + "MatZBazy1 0\nclick " + d + "MatZBazy2\nclick " + d +
                           "ButtonOK\n",

@@ -313,7 +313,7 @@ TEST_F(WidokOsi, WorkAreaBoundsTheFittedModel) {
   EXPECT_EQ(pokazane[1], "50%");
   std::string t;
   ASSERT_TRUE(CzytajTekstRejestru(KluczModulu(TypModeluZadania::RamaPlaska) + "\\DATE", "Stopien", t));
-  EXPECT_DOUBLE_EQ(TekstNaLiczbe(t), 0.7);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(E().Liczby, t), 0.7);
 }
 
 }  // namespace

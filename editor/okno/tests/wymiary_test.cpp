@@ -16,13 +16,6 @@ namespace {
 
 class Wymiary : public TestOkna {
  protected:
-  // A click of the left button on the sketch as the mouse gives it.
-  static void Klik(TFormDane& f, ui::TPoint p) {
-    ui::Mouse().SetCursorPos(f.PaintBoxSzkic.ClientToScreen(p));
-    f.PaintBoxSzkic.MouseDown(ui::mbLeft, ui::ssLeft, p.X, p.Y);
-    f.PaintBoxSzkic.Click();
-    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
-  }
   // A window dragged from a to b.
   static void Okno(TFormDane& f, ui::TPoint a, ui::TPoint b) {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, ui::ssLeft, a.X, a.Y);

@@ -21,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Tekst(double v, const char* jednostka) { return FormatujWartosc(0, 4, 2, v) + jednostka; }
-double Liczba(const ui::Edit& p) { return TekstNaLiczbe(p.Text()); }
+std::string Tekst(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + jednostka; }
+double Liczba(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 // A field's number as typed, without its unit ("Słup 3,5/0,4/0,4").
 std::string Cyfry(const ui::Edit& p) { return FiltrujTekst(p.Text()); }
 
@@ -54,7 +54,7 @@ bool WybierzPlikZapisu(const Edytor& e, ui::SaveDialog& d, const std::string& na
   d.FileName = nazwa + ".slp";
   if (!d.Execute()) return false;
   plik = d.FileName;
-  return !fs::exists(plik) || KomunikatEdytora("PYTANIE", "Taki opis istnieje", "Zastąpić?", "Tak", "Nie");
+  return !fs::exists(plik) || KomunikatEdytora(e, "PYTANIE", "Taki opis istnieje", "Zastąpić?", "Tak", "Nie");
 }
 
 // The record of the chosen base file; false after the message for a file
@@ -65,15 +65,15 @@ bool WybierzOpis(const Edytor& e, ui::OpenDialog& d, bool slup, TOpisSlupaSciany
   const StanPliku s = CzytajOpisPodpory(d.FileName, r);
   if (s == StanPliku::Zniszczony) {
     // The wall dialog passes a file of an older form over without a word.
-    if (slup) KomunikatEdytora("UWAGA", "Stara postać pliku", "Zrób konwersję", "OK");
+    if (slup) KomunikatEdytora(e, "UWAGA", "Stara postać pliku", "Zrób konwersję", "OK");
     return false;
   }
   if (s != StanPliku::Ok) {
-    KomunikatEdytora("UWAGA", "Nie ma pliku", d.FileName, "OK");
+    KomunikatEdytora(e, "UWAGA", "Nie ma pliku", d.FileName, "OK");
     return false;
   }
   if ((r.Slup != 0) != slup) {
-    KomunikatEdytora("UWAGA", slup ? "To nie jest opis słupa" : "To nie jest opis ściany", "", "OK");
+    KomunikatEdytora(e, "UWAGA", slup ? "To nie jest opis słupa" : "To nie jest opis ściany", "", "OK");
     return false;
   }
   return true;
@@ -144,32 +144,32 @@ void TFormSlup::Zapisz() {
   if (nad) {
     r.GornyPrzegubGora = CheckBoxPgG.Checked();
     r.GornyOkragly = CheckBoxOkrG.Checked();
-    r.ModulGorny = Liczba(EditEg);
-    r.WysokoscGorna = Liczba(EditHg);
-    r.GornyX = Liczba(EditXg);
-    r.GornyY = Liczba(EditYg);
+    r.ModulGorny = Liczba(e_, EditEg);
+    r.WysokoscGorna = Liczba(e_, EditHg);
+    r.GornyX = Liczba(e_, EditXg);
+    r.GornyY = Liczba(e_, EditYg);
   }
   r.KlasaDolna.Ustaw(ComboBoxEd.Text().substr(0, 6));
   r.IndeksDolny = ComboBoxEd.ItemIndex();
-  r.ModulDolny = Liczba(EditEd);
+  r.ModulDolny = Liczba(e_, EditEd);
   r.PodatnyZ = CheckBoxPodZ.Checked();
   r.DolnyOkragly = CheckBoxOkrD.Checked();
   r.DolnyPrzegubGora = CheckBoxPdG.Checked();
   r.DolnyPrzegubDol = CheckBoxPdD.Checked();
   r.Pogrubic3x = RadioButton3x.Checked();
-  r.WysokoscDolna = Liczba(EditHd);
-  r.DolnyX = Liczba(EditXd);
-  r.DolnyY = Liczba(EditYd);
-  r.CiezarDolnego = Liczba(EditCW);
-  r.Redukcja = Liczba(EditRed);
-  r.KatObrotu = Liczba(EditKat);
+  r.WysokoscDolna = Liczba(e_, EditHd);
+  r.DolnyX = Liczba(e_, EditXd);
+  r.DolnyY = Liczba(e_, EditYd);
+  r.CiezarDolnego = Liczba(e_, EditCW);
+  r.Redukcja = Liczba(e_, EditRed);
+  r.KatObrotu = Liczba(e_, EditKat);
   r.Fundament = CheckBoxFund.Checked();
   if (r.Fundament) {
-    r.ModulC = Liczba(EditCo);
-    r.FundamentX = Liczba(EditXf);
-    r.FundamentY = Liczba(EditYf);
+    r.ModulC = Liczba(e_, EditCo);
+    r.FundamentX = Liczba(e_, EditXf);
+    r.FundamentY = Liczba(e_, EditYf);
   }
-  if (ZapiszOpisPodpory(plik, r) != StanPliku::Ok) KomunikatEdytora("BŁĄD", "Nie można zapisać pliku", plik, "OK");
+  if (ZapiszOpisPodpory(plik, r) != StanPliku::Ok) KomunikatEdytora(e_, "BŁĄD", "Nie można zapisać pliku", plik, "OK");
   ButtonOK.SetFocus();
 }
 
@@ -178,30 +178,30 @@ void TFormSlup::Czytaj() {
   if (!WybierzOpis(e_, OpenDialog, true, r)) return;
   EditOpis.SetText(r.Opis.Tekst());
   CheckBoxSlupG.SetChecked(r.Nad != 0);
-  EditEg.SetText(Tekst(r.ModulGorny, " MPa"));
+  EditEg.SetText(Tekst(e_, r.ModulGorny, " MPa"));
   CheckBoxPgG.SetChecked(r.GornyPrzegubGora != 0);
   CheckBoxOkrG.SetChecked(r.GornyOkragly != 0);
-  EditHg.SetText(Tekst(r.WysokoscGorna, " m"));
-  EditXg.SetText(Tekst(r.GornyX, " m"));
-  EditYg.SetText(Tekst(r.GornyY, " m"));
+  EditHg.SetText(Tekst(e_, r.WysokoscGorna, " m"));
+  EditXg.SetText(Tekst(e_, r.GornyX, " m"));
+  EditYg.SetText(Tekst(e_, r.GornyY, " m"));
   RadioButton3x.SetChecked(r.Pogrubic3x != 0);
   RadioButtonBz.SetChecked(r.Pogrubic3x == 0);
   UstawKlase(ComboBoxEd, r.KlasaDolna, r.IndeksDolny);
-  EditEd.SetText(Tekst(r.ModulDolny, " MPa"));
+  EditEd.SetText(Tekst(e_, r.ModulDolny, " MPa"));
   CheckBoxPodZ.SetChecked(r.PodatnyZ != 0);
   CheckBoxOkrD.SetChecked(r.DolnyOkragly != 0);
   CheckBoxPdG.SetChecked(r.DolnyPrzegubGora != 0);
   CheckBoxPdD.SetChecked(r.DolnyPrzegubDol != 0);
-  EditHd.SetText(Tekst(r.WysokoscDolna, " m"));
-  EditXd.SetText(Tekst(r.DolnyX, " m"));
-  EditYd.SetText(Tekst(r.DolnyY, " m"));
-  EditCW.SetText(Tekst(r.CiezarDolnego, " kN/m^3"));
-  EditRed.SetText(FormatujWartosc(0, 4, 2, r.Redukcja));
+  EditHd.SetText(Tekst(e_, r.WysokoscDolna, " m"));
+  EditXd.SetText(Tekst(e_, r.DolnyX, " m"));
+  EditYd.SetText(Tekst(e_, r.DolnyY, " m"));
+  EditCW.SetText(Tekst(e_, r.CiezarDolnego, " kN/m^3"));
+  EditRed.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, r.Redukcja));
   CheckBoxFund.SetChecked(r.Fundament != 0);
-  EditCo.SetText(Tekst(r.ModulC, " MPa/m"));
-  EditXf.SetText(Tekst(r.FundamentX, " m"));
-  EditYf.SetText(Tekst(r.FundamentY, " m"));
-  EditKat.SetText(FormatujWartosc(0, 4, 2, r.KatObrotu) + "°");
+  EditCo.SetText(Tekst(e_, r.ModulC, " MPa/m"));
+  EditXf.SetText(Tekst(e_, r.FundamentX, " m"));
+  EditYf.SetText(Tekst(e_, r.FundamentY, " m"));
+  EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, r.KatObrotu) + "°");
   ButtonOK.SetFocus();
 }
 
@@ -221,7 +221,7 @@ void TFormSciana::ZmienBeton() {
   e_.Beton.BetonWgEN = !e_.Beton.BetonWgEN;
   const bool en = e_.Beton.BetonWgEN;
   const int n = en ? 14 : 9;
-  const double modul = Liczba(EditEg);
+  const double modul = Liczba(e_, EditEg);
   int klasa = n;  // "Inny"
   for (int k = 0; k < n; ++k)
     if (std::fabs(ModulSprezystosciBetonu(e_, k + 1) - modul) <= 1) {
@@ -283,28 +283,28 @@ void TFormSciana::Zapisz() {
   if (r.Nad || r.DwieWarstwy) {
     r.KlasaGorna.Ustaw(ComboBoxEg.Text().substr(0, 6));
     r.IndeksGorny = ComboBoxEg.ItemIndex();
-    r.ModulGorny = Liczba(EditEg);
-    r.WysokoscGorna = Liczba(EditHg);
-    r.GornyX = Liczba(EditGg);
-    r.CiezarGornego = Liczba(EditCwg);
+    r.ModulGorny = Liczba(e_, EditEg);
+    r.WysokoscGorna = Liczba(e_, EditHg);
+    r.GornyX = Liczba(e_, EditGg);
+    r.CiezarGornego = Liczba(e_, EditCwg);
     r.GornyPrzegubGora = CheckBoxPgG.Checked();
   }
   r.KlasaDolna.Ustaw(ComboBoxEd.Text().substr(0, 6));
   r.IndeksDolny = ComboBoxEd.ItemIndex();
-  r.ModulDolny = Liczba(EditEd);
-  r.WysokoscDolna = Liczba(EditHd);
-  r.DolnyX = Liczba(EditGd);
+  r.ModulDolny = Liczba(e_, EditEd);
+  r.WysokoscDolna = Liczba(e_, EditHd);
+  r.DolnyX = Liczba(e_, EditGd);
   r.PodatnyZ = CheckBoxPodZ.Checked();
   r.DolnyPrzegubGora = CheckBoxPdG.Checked();
   r.DolnyPrzegubDol = CheckBoxPdD.Checked();
-  r.CiezarDolnego = Liczba(EditCW);
-  r.Redukcja = Liczba(EditRed);
+  r.CiezarDolnego = Liczba(e_, EditCW);
+  r.Redukcja = Liczba(e_, EditRed);
   r.Fundament = CheckBoxFund.Checked();
   if (r.Fundament) {
-    r.ModulC = Liczba(EditCo);
-    r.FundamentX = Liczba(EditSzerF);
+    r.ModulC = Liczba(e_, EditCo);
+    r.FundamentX = Liczba(e_, EditSzerF);
   }
-  if (ZapiszOpisPodpory(plik, r) != StanPliku::Ok) KomunikatEdytora("BŁĄD", "Nie można zapisać pliku", plik, "OK");
+  if (ZapiszOpisPodpory(plik, r) != StanPliku::Ok) KomunikatEdytora(e_, "BŁĄD", "Nie można zapisać pliku", plik, "OK");
   ButtonOK.SetFocus();
 }
 
@@ -317,25 +317,25 @@ void TFormSciana::Czytaj() {
   CheckBoxNad.SetChecked(r.Nad != 0);
   if (r.Nad || r.DwieWarstwy) {
     UstawKlase(ComboBoxEg, r.KlasaGorna, r.IndeksGorny);
-    EditEg.SetText(Tekst(r.ModulGorny, " MPa"));
-    EditHg.SetText(Tekst(r.WysokoscGorna, " m"));
-    EditGg.SetText(Tekst(r.GornyX, " m"));
-    if (r.CiezarGornego > 0) EditCwg.SetText(Tekst(r.CiezarGornego, " kN/m^3"));
+    EditEg.SetText(Tekst(e_, r.ModulGorny, " MPa"));
+    EditHg.SetText(Tekst(e_, r.WysokoscGorna, " m"));
+    EditGg.SetText(Tekst(e_, r.GornyX, " m"));
+    if (r.CiezarGornego > 0) EditCwg.SetText(Tekst(e_, r.CiezarGornego, " kN/m^3"));
     CheckBoxPgG.SetChecked(r.GornyPrzegubGora != 0);
   }
   UstawKlase(ComboBoxEd, r.KlasaDolna, r.IndeksDolny);
-  EditEd.SetText(Tekst(r.ModulDolny, " MPa"));
-  EditHd.SetText(Tekst(r.WysokoscDolna, " m"));
-  EditGd.SetText(Tekst(r.DolnyX, " m"));
+  EditEd.SetText(Tekst(e_, r.ModulDolny, " MPa"));
+  EditHd.SetText(Tekst(e_, r.WysokoscDolna, " m"));
+  EditGd.SetText(Tekst(e_, r.DolnyX, " m"));
   CheckBoxPodZ.SetChecked(r.PodatnyZ != 0);
   CheckBoxPdG.SetChecked(r.DolnyPrzegubGora != 0);
   CheckBoxPdD.SetChecked(r.DolnyPrzegubDol != 0);
-  EditCW.SetText(Tekst(r.CiezarDolnego, " kN/m^3"));
-  EditRed.SetText(FormatujWartosc(0, 4, 2, r.Redukcja));
+  EditCW.SetText(Tekst(e_, r.CiezarDolnego, " kN/m^3"));
+  EditRed.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, r.Redukcja));
   CheckBoxFund.SetChecked(r.Fundament != 0);
   if (r.Fundament) {
-    EditCo.SetText(Tekst(r.ModulC, " MPa/m"));
-    EditSzerF.SetText(Tekst(r.FundamentX, " m"));
+    EditCo.SetText(Tekst(e_, r.ModulC, " MPa/m"));
+    EditSzerF.SetText(Tekst(e_, r.FundamentX, " m"));
   }
   ButtonOK.SetFocus();
 }

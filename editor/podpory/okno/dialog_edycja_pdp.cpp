@@ -7,6 +7,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 
@@ -16,11 +17,11 @@ namespace {
 
 std::string Jednostka(int k) { return k < 3 ? " kN/mm" : " kNm/°"; }
 
-std::string Tekst(int k, double v) { return v < 0 ? "Sztywna" : FormatujWartosc(0, 4, 4, v) + Jednostka(k); }
+std::string Tekst(const Edytor& e, int k, double v) { return v < 0 ? "Sztywna" : FormatujWartosc(e.Liczby, 0, 4, 4, v) + Jednostka(k); }
 
 }  // namespace
 
-TFormEdycjaPdp::TFormEdycjaPdp(const TOpisPodpory& o, int typ) : Form("TFormEdycjaPdp") {
+TFormEdycjaPdp::TFormEdycjaPdp(Edytor& e, const TOpisPodpory& o, int typ) : Form("TFormEdycjaPdp"), e_(e) {
   SetCaption("Edycja sztywności podpory");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -41,7 +42,7 @@ TFormEdycjaPdp::TFormEdycjaPdp(const TOpisPodpory& o, int typ) : Form("TFormEdyc
     etykiety[k]->SetBounds(8, y + 3, 70, 16);
     etykiety[k]->SetCaption(napisy[k]);
     pola[k]->SetBounds(80, y, 120, 21);
-    pola[k]->SetText(Tekst(k, o.Sztywnosci[k]));
+    pola[k]->SetText(Tekst(e_, k, o.Sztywnosci[k]));
     strzalki[k]->SetBounds(200, y, 16, 21);
     sztywne[k]->SetBounds(220, y, 70, 22);
     sztywne[k]->SetCaption("Sztywna");
@@ -50,10 +51,10 @@ TFormEdycjaPdp::TFormEdycjaPdp(const TOpisPodpory& o, int typ) : Form("TFormEdyc
       c->SetVisible(widoczny);
     // Arrows add or take 1 ("Sztywna" reads as 0), never below 0; Enter
     // writes the number typed with its unit.
-    const auto zJednostka = [k](double v) { return FormatujWartosc(0, 4, 4, v) + Jednostka(k); };
-    PoleLiczbowe(
+    const auto zJednostka = [k, this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + Jednostka(k); };
+    PoleLiczbowe(e_, 
         *pola[k], *strzalki[k], LabelEnter, ButtonOK, false, 1, [](double v) { return v < 0 ? 0.0 : v; }, zJednostka,
-        [zJednostka](ui::Edit& p) { p.SetText(zJednostka(TekstNaLiczbe(p.Text()))); });
+        [zJednostka, this](ui::Edit& p) { p.SetText(zJednostka(TekstNaLiczbe(e_.Liczby, p.Text()))); });
     sztywne[k]->SetVisible(widoczny && pola[k]->Text() != "Sztywna");
     ui::Edit* pole = pola[k];
     ui::SpeedButton* przycisk = sztywne[k];
@@ -78,7 +79,7 @@ TFormEdycjaPdp::TFormEdycjaPdp(const TOpisPodpory& o, int typ) : Form("TFormEdyc
 
 void TFormEdycjaPdp::Sztywnosci(double (&k)[6]) const {
   const ui::Edit* pola[6] = {&EditX, &EditY, &EditZ, &EditXx, &EditYy, &EditZz};
-  for (int i = 0; i < 6; ++i) k[i] = pola[i]->Text() == "Sztywna" ? -1.0 : TekstNaLiczbe(pola[i]->Text());
+  for (int i = 0; i < 6; ++i) k[i] = pola[i]->Text() == "Sztywna" ? -1.0 : TekstNaLiczbe(e_.Liczby, pola[i]->Text());
 }
 
 }  // namespace qd6::edytor

@@ -9,6 +9,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormEdycjaPdp : public ui::Form {
  public:
   ui::Label LabelX{this, "LabelX"};
@@ -40,9 +42,10 @@ class TFormEdycjaPdp : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
 
   // The springs of o, in a model of type typModelu (byte 0 of the header).
-  TFormEdycjaPdp(const TOpisPodpory& o, int typModelu);
+  TFormEdycjaPdp(Edytor& e, const TOpisPodpory& o, int typModelu);
   // The six springs as the fields read ("Sztywna" is −1).
   void Sztywnosci(double (&k)[6]) const;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

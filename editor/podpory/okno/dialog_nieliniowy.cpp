@@ -4,6 +4,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 
@@ -11,7 +12,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Wartosc(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
+std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 void Pokaz(std::initializer_list<ui::Control*> c, bool v) {
   for (ui::Control* k : c) k->SetVisible(v);
@@ -22,9 +23,9 @@ void Wlacz(std::initializer_list<ui::Control*> c, bool v) {
 
 }  // namespace
 
-TFormNielinPdp::TFormNielinPdp(const BiezacaNieliniowa& b, const Skladowe& podparte, TypModeluZadania typ,
+TFormNielinPdp::TFormNielinPdp(Edytor& e, const BiezacaNieliniowa& b, const Skladowe& podparte, TypModeluZadania typ,
                                double progZera)
-    : Form("TFormNielinPdp"), b_(b), podparte_(podparte), typ_(typ) {
+    : Form("TFormNielinPdp"), b_(b), podparte_(podparte), typ_(typ), e_(e) {
   SetCaption("Nieliniowa podpora");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -88,26 +89,26 @@ void TFormNielinPdp::ZbudujRodzaje(double progZera) {
   }
   // The fields keep their signs: a lifting limit and the upper gap are
   // negative, the capacity and the lower gap positive.
-  const auto sila = [](double v) { return Wartosc(v, " kN"); };
-  const auto luz = [](double v) { return Wartosc(v, " mm"); };
-  const auto enter = [](std::function<double(double)> f, const char* j) {
-    return [f, j](ui::Edit& p) { p.SetText(Wartosc(f(TekstNaLiczbe(p.Text())), j)); };
+  const auto sila = [this](double v) { return Wartosc(e_, v, " kN"); };
+  const auto luz = [this](double v) { return Wartosc(e_, v, " mm"); };
+  const auto enter = [this](std::function<double(double)> f, const char* j) {
+    return [f, j, this](ui::Edit& p) { p.SetText(Wartosc(e_, f(TekstNaLiczbe(e_.Liczby, p.Text())), j)); };
   };
   const auto ujemna = [](double v) { return v == 0 ? -1.0 : v > 0 ? -v : v; };
   const auto dodatnia = [](double v) { return v == 0 ? 1.0 : v < 0 ? -v : v; };
-  PoleLiczbowe(
+  PoleLiczbowe(e_, 
       EditJedn, UpDownJedn, LabelEnter, ButtonOK, true, 1, [progZera](double v) { return v > progZera ? 0.0 : v; },
       sila, enter([](double v) { return v > 0 ? -v : v; }, " kN"));
-  PoleLiczbowe(
+  PoleLiczbowe(e_, 
       EditGranPl, UpDownGranPl, LabelEnter, ButtonOK, true, 1, [](double v) { return v < 1 ? 1.0 : v; }, sila,
       enter(dodatnia, " kN"));
-  PoleLiczbowe(
+  PoleLiczbowe(e_, 
       EditGranMi, UpDownGranMi, LabelEnter, ButtonOK, true, 1, [](double v) { return v > -1 ? -1.0 : v; }, sila,
       enter(ujemna, " kN"));
-  PoleLiczbowe(
+  PoleLiczbowe(e_, 
       EditLuzPl, UpDownLuzPl, LabelEnter, ButtonOK, true, 1, [](double v) { return v > -1 ? -1.0 : v; }, luz,
       enter(ujemna, " mm"));
-  PoleLiczbowe(
+  PoleLiczbowe(e_, 
       EditLuzMi, UpDownLuzMi, LabelEnter, ButtonOK, true, 1, [](double v) { return v < 1 ? 1.0 : v; }, luz,
       enter(dodatnia, " mm"));
 }
@@ -122,9 +123,9 @@ void TFormNielinPdp::ZbudujTarcie() {
   EditMi.SetText("0,1");
   EditMi.SetHint("Wartość współczynnika tarcia w podorze");
   UpDownMi.SetBounds(220, 152, 16, 21);
-  PoleLiczbowe(
+  PoleLiczbowe(e_, 
       EditMi, UpDownMi, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
-      [](double v) { return FormatujWartosc(0, 4, 4, v); }, [](ui::Edit&) {});
+      [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v); }, [](ui::Edit&) {});
   Pokaz({&CheckBoxZTarciem, &EditMi, &UpDownMi}, false);
   Wlacz({&CheckBoxZTarciem, &EditMi, &UpDownMi}, false);
 }
@@ -160,7 +161,7 @@ void TFormNielinPdp::ZbudujOpisSztywnosci() {
         if (k == '\r') {
           k = 0;
           LabelEnter.SetVisible(false);
-          p->SetText(Wartosc(TekstNaLiczbe(p->Text()), j));
+          p->SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, p->Text()), j));
           ButtonOK.SetFocus();
           return;
         }
@@ -212,8 +213,8 @@ void TFormNielinPdp::UstawStanPoczatkowy() {
     for (int i = 0; i < 5; ++i) {
       if (i >= 2 && !(k.Punkty[i].Ugiecie > 0)) break;
       if (i >= 2) Dodaj();
-      ugiecia_[i]->SetText(Wartosc(k.Punkty[i].Ugiecie, " mm"));
-      sily_[i]->SetText(Wartosc(k.Punkty[i].Sila, " kN"));
+      ugiecia_[i]->SetText(Wartosc(e_, k.Punkty[i].Ugiecie, " mm"));
+      sily_[i]->SetText(Wartosc(e_, k.Punkty[i].Sila, " kN"));
     }
   }
 }
@@ -251,20 +252,20 @@ void TFormNielinPdp::Zaladuj() {
     for (int k = 1; k <= 2; ++k) stycznaWlaczona = stycznaWlaczona || (Styczna(k) && skladowe_[k - 1]->Enabled());
     if (s.Jednostronna) {
       RadioButtonJedno.SetChecked(true);
-      EditJedn.SetText(Wartosc(s.GranicaOdrywania, " kN"));
+      EditJedn.SetText(Wartosc(e_, s.GranicaOdrywania, " kN"));
       CheckBoxZTarciem.SetEnabled((wybrana_ == Normalna() && stycznaWlaczona) || b_.Podpora.SkladowaTarcia != 0);
       CheckBoxZTarciem.SetChecked(b_.Podpora.SkladowaTarcia != 0);
-      if (CheckBoxZTarciem.Checked()) EditMi.SetText(FormatujWartosc(0, 4, 4, b_.Podpora.WspolczynnikTarcia));
+      if (CheckBoxZTarciem.Checked()) EditMi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, b_.Podpora.WspolczynnikTarcia));
     }
     if (s.Ograniczona) {
       RadioButtonOgran.SetChecked(true);
-      EditGranPl.SetText(Wartosc(s.Nosnosc, " kN"));
-      EditGranMi.SetText(Wartosc(s.GranicaOgraniczona, " kN"));
+      EditGranPl.SetText(Wartosc(e_, s.Nosnosc, " kN"));
+      EditGranMi.SetText(Wartosc(e_, s.GranicaOgraniczona, " kN"));
     }
     if (s.Szczelina) {
       RadioButtonZLuzem.SetChecked(true);
-      EditLuzPl.SetText(Wartosc(s.SzczelinaGorna, " mm"));
-      EditLuzMi.SetText(Wartosc(s.SzczelinaDolna, " mm"));
+      EditLuzPl.SetText(Wartosc(e_, s.SzczelinaGorna, " mm"));
+      EditLuzMi.SetText(Wartosc(e_, s.SzczelinaDolna, " mm"));
     }
   }
   RodzajClick();
@@ -279,7 +280,7 @@ void TFormNielinPdp::Zapamietaj() {
   s.Szczelina = RadioButtonZLuzem.Checked();
   const bool tarcie = CheckBoxZTarciem.Visible() && CheckBoxZTarciem.Checked();
   if (s.Jednostronna) {
-    s.GranicaOdrywania = static_cast<float>(TekstNaLiczbe(EditJedn.Text()));
+    s.GranicaOdrywania = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditJedn.Text()));
     // Friction acts along the restrained tangential components.
     if (tarcie) {
       if (podparte_[0]) b_.Podpora.Skladowe[0].Skladowa = 1;
@@ -287,19 +288,19 @@ void TFormNielinPdp::Zapamietaj() {
     }
   }
   if (s.Ograniczona) {
-    s.Nosnosc = static_cast<float>(TekstNaLiczbe(EditGranPl.Text()));
-    s.GranicaOgraniczona = static_cast<float>(TekstNaLiczbe(EditGranMi.Text()));
+    s.Nosnosc = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditGranPl.Text()));
+    s.GranicaOgraniczona = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditGranMi.Text()));
   }
   if ((s.Jednostronna || s.Ograniczona) && tarcie) {
     b_.Podpora.SkladowaTarcia = static_cast<std::uint8_t>(c);
-    b_.Podpora.WspolczynnikTarcia = static_cast<float>(TekstNaLiczbe(EditMi.Text()));
+    b_.Podpora.WspolczynnikTarcia = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditMi.Text()));
   } else {
     b_.Podpora.SkladowaTarcia = 0;
     b_.Podpora.WspolczynnikTarcia = 0;
   }
   if (s.Szczelina) {
-    s.SzczelinaGorna = static_cast<float>(TekstNaLiczbe(EditLuzPl.Text()));
-    s.SzczelinaDolna = static_cast<float>(TekstNaLiczbe(EditLuzMi.Text()));
+    s.SzczelinaGorna = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditLuzPl.Text()));
+    s.SzczelinaDolna = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditLuzMi.Text()));
   }
 }
 
@@ -350,8 +351,8 @@ void TFormNielinPdp::PokazOpis() {
 void TFormNielinPdp::Dodaj() {
   const int n = WierszeWidoczne();
   if (n < 2 || n >= 5) return;
-  ugiecia_[n]->SetText(Wartosc(TekstNaLiczbe(ugiecia_[n - 1]->Text()) + 1, " mm"));
-  sily_[n]->SetText(Wartosc(TekstNaLiczbe(sily_[n - 1]->Text()) + 1, " kN"));
+  ugiecia_[n]->SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, ugiecia_[n - 1]->Text()) + 1, " mm"));
+  sily_[n]->SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, sily_[n - 1]->Text()) + 1, " kN"));
   Pokaz({ugiecia_[n], sily_[n], &SpeedButtonUsun}, true);
   SpeedButtonDodaj.SetVisible(n + 1 < 5);
 }
@@ -369,10 +370,10 @@ void TFormNielinPdp::OK() {
   if (wybrana_ != 0 && CheckBoxOpis.Checked()) {
     std::vector<PunktKrzywej> punkty;
     for (int i = 0; i < WierszeWidoczne(); ++i)
-      punkty.push_back({TekstNaLiczbe(ugiecia_[i]->Text()), TekstNaLiczbe(sily_[i]->Text())});
+      punkty.push_back({TekstNaLiczbe(e_.Liczby, ugiecia_[i]->Text()), TekstNaLiczbe(e_.Liczby, sily_[i]->Text())});
     TZmianaPodporyNieliniowej z{};
     if (const char* blad = OpisKrzywejPodpory(wybrana_, punkty, z)) {
-      KomunikatEdytora("UWAGA", blad, "Popraw", "OK");
+      KomunikatEdytora(e_, "UWAGA", blad, "Popraw", "OK");
       return;
     }
     b_.Krzywa = {z};

@@ -17,6 +17,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormNielinPdp : public ui::Form {
  public:
   ui::GroupBox GroupBoxSkl{this, "GroupBoxSkl"};
@@ -61,7 +63,7 @@ class TFormNielinPdp : public ui::Form {
   // b: the record (and curve) of the picked node; podparte: the restrained
   // degrees of freedom of the picked nodes' supports; progZera: the zero
   // threshold of the number settings.
-  TFormNielinPdp(const BiezacaNieliniowa& b, const Skladowe& podparte, TypModeluZadania typ, double progZera);
+  TFormNielinPdp(Edytor& e, const BiezacaNieliniowa& b, const Skladowe& podparte, TypModeluZadania typ, double progZera);
   const BiezacaNieliniowa& Wynik() const { return b_; }
 
  private:
@@ -93,6 +95,7 @@ class TFormNielinPdp : public ui::Form {
   void Dodaj();
   void Usun();
   void OK();
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -3,6 +3,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 
@@ -10,11 +11,11 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Sila(double v) { return FormatujWartosc(0, 4, 4, v) + " kN"; }
+std::string Sila(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " kN"; }
 
 }  // namespace
 
-TFormNielinPdpTx::TFormNielinPdpTx(const std::array<bool, 3>& kierunki) : Form("TFormNielinPdpTx") {
+TFormNielinPdpTx::TFormNielinPdpTx(Edytor& e, const std::array<bool, 3>& kierunki) : Form("TFormNielinPdpTx"), e_(e) {
   SetCaption("Cechy nieliniowe podpór");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -57,13 +58,13 @@ TFormNielinPdpTx::TFormNielinPdpTx(const std::array<bool, 3>& kierunki) : Form("
   for (ui::Edit* p : {&EditPlus, &EditMinus}) {
     ui::UpDown& u = p == &EditPlus ? UpDownPlus : UpDownMinus;
     PoleLiczbowe(
-        *p, u, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 0 ? 0.0 : v; }, Sila,
-        [](ui::Edit& e) { e.SetText(Sila(TekstNaLiczbe(e.Text()))); });
+        e_, *p, u, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 0 ? 0.0 : v; }, [this](double v) { return Sila(e_, v); },
+        [this](ui::Edit& e) { e.SetText(Sila(e_, TekstNaLiczbe(e_.Liczby, e.Text()))); });
   }
   PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 120, "", "");
   ButtonOK.OnClick = [this](ui::Component*) {
-    if (TekstNaLiczbe(EditPlus.Text()) == 0 && TekstNaLiczbe(EditMinus.Text()) == 0) {
-      KomunikatEdytora("UWAGA", "Nie mogą być dwa zera", "", "OK");
+    if (TekstNaLiczbe(e_.Liczby, EditPlus.Text()) == 0 && TekstNaLiczbe(e_.Liczby, EditMinus.Text()) == 0) {
+      KomunikatEdytora(e_, "UWAGA", "Nie mogą być dwa zera", "", "OK");
       EditMinus.SetText("100 kN");
     }
     SetModalResult(ui::mrOk);
@@ -90,7 +91,7 @@ int TFormNielinPdpTx::Kierunek() const {
   return -1;
 }
 
-double TFormNielinPdpTx::Plus() const { return TekstNaLiczbe(EditPlus.Text()); }
-double TFormNielinPdpTx::Minus() const { return TekstNaLiczbe(EditMinus.Text()); }
+double TFormNielinPdpTx::Plus() const { return TekstNaLiczbe(e_.Liczby, EditPlus.Text()); }
+double TFormNielinPdpTx::Minus() const { return TekstNaLiczbe(e_.Liczby, EditMinus.Text()); }
 
 }  // namespace qd6::edytor

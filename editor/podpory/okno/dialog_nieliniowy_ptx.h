@@ -13,6 +13,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormNielinPdpTx : public ui::Form {
  public:
   ui::RadioButton RadioButtonJedno{this, "RadioButtonJedno"};
@@ -33,12 +35,13 @@ class TFormNielinPdpTx : public ui::Form {
 
   // kierunki: the translations X, Y, Z offered; the first of them is
   // checked.
-  explicit TFormNielinPdpTx(const std::array<bool, 3>& kierunki);
+  explicit TFormNielinPdpTx(Edytor& e, const std::array<bool, 3>& kierunki);
   // The checked translation (0 X, 1 Y, 2 Z; -1 none).
   int Kierunek() const;
   double Plus() const;
   double Minus() const;
   bool Ograniczona() const { return RadioButtonOgran.Checked(); }
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

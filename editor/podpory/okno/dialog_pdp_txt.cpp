@@ -16,7 +16,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
 std::size_t Znaki(const std::string& s) {
   return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
@@ -65,7 +65,7 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   LabelOdl.SetBounds(8, 20, 110, 16);
   LabelOdl.SetCaption("Sąsiedztwo nie większe od:");
   EditOdl.SetBounds(120, 16, 90, 21);
-  EditOdl.SetText(Metry(e.Naglowek().Odchylka));
+  EditOdl.SetText(Metry(e_, e.Naglowek().Odchylka));
   RadioButtonPdp.SetBounds(8, 44, 200, 17);
   RadioButtonPdp.SetCaption("Podpory do węzłów");
   RadioButtonPdp.SetChecked(true);
@@ -75,12 +75,12 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   // The points as read, the reference point and where it is to go: the
   // node of the last coordinate read-out, else the least X, Y (and in shell
   // models Z) of the model's nodes.
-  plik_ = CzytajPodporyZPliku(wiersze);
+  plik_ = CzytajPodporyZPliku(e_, wiersze);
   odczytane_ = plik_.Podpory;
   PunktOdniesienia(plik_.Podpory, x0_, y0_, z0_);
   LabelBiegun.SetBounds(444, 232, 190, 16);
-  LabelBiegun.SetCaption("Punkt X=" + FormatujWartosc(0, 4, 4, x0_) + "; Y=" + FormatujWartosc(0, 4, 4, y0_) +
-                         "; Z=" + FormatujWartosc(0, 4, 4, z0_));
+  LabelBiegun.SetCaption("Punkt X=" + FormatujWartosc(e_.Liczby, 0, 4, 4, x0_) + "; Y=" + FormatujWartosc(e_.Liczby, 0, 4, 4, y0_) +
+                         "; Z=" + FormatujWartosc(e_.Liczby, 0, 4, 4, z0_));
   double cel[3] = {1e10, 1e10, 1e10};
   std::int32_t odczyt = 0;
   for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku)
@@ -97,9 +97,9 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   EditX.SetBounds(444, 272, 60, 21);
   EditY.SetBounds(508, 272, 60, 21);
   EditZ.SetBounds(572, 272, 60, 21);
-  EditX.SetText(Metry(cel[0] < 1e10 ? cel[0] : 0));
-  EditY.SetText(Metry(cel[1] < 1e10 ? cel[1] : 0));
-  EditZ.SetText(e.TypModelu() == TypModeluZadania::Powloka && cel[2] < 1e10 ? Metry(cel[2]) : "0,0");
+  EditX.SetText(Metry(e_, cel[0] < 1e10 ? cel[0] : 0));
+  EditY.SetText(Metry(e_, cel[1] < 1e10 ? cel[1] : 0));
+  EditZ.SetText(e.TypModelu() == TypModeluZadania::Powloka && cel[2] < 1e10 ? Metry(e_, cel[2]) : "0,0");
   LabelAl.SetBounds(444, 298, 120, 16);
   LabelAl.SetCaption("Oś X obrócona wokół osi Z o:");
   EditAl.SetBounds(572, 296, 60, 21);
@@ -110,8 +110,8 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   SpeedButtonWroc.SetCaption("Wróć");
   SpeedButtonWroc.SetVisible(false);
   SpeedButtonSpr.OnClick = [this](ui::Component*) {
-    SprowadzPodpory(plik_.Podpory, TekstNaLiczbe(EditX.Text()), TekstNaLiczbe(EditY.Text()),
-                    TekstNaLiczbe(EditZ.Text()), TekstNaLiczbe(EditAl.Text()), x0_, y0_);
+    SprowadzPodpory(plik_.Podpory, TekstNaLiczbe(e_.Liczby, EditX.Text()), TekstNaLiczbe(e_.Liczby, EditY.Text()),
+                    TekstNaLiczbe(e_.Liczby, EditZ.Text()), TekstNaLiczbe(e_.Liczby, EditAl.Text()), x0_, y0_);
     PokazListePodpor();
     SpeedButtonWroc.SetVisible(true);
   };
@@ -132,7 +132,7 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   SpeedButtonRed.SetCaption("Redukcja");
   SpeedButtonRed.OnClick = [this](ui::Component*) {
     // Each press scales again; a rigid direction stays rigid.
-    const double m = TekstNaLiczbe(EditRed.Text());
+    const double m = TekstNaLiczbe(e_.Liczby, EditRed.Text());
     for (TPodporaZPliku& p : plik_.Podpory)
       if (p.k[2] >= 0) p.k[2] *= m;
     PokazListePodpor();
@@ -150,7 +150,7 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(2, "Podpory/Z pliku");
+    PokazPorade(e_, 2, "Podpory/Z pliku");
     ButtonOK.SetFocus();
   };
   LabelEnter.SetBounds(8, 390, 180, 16);
@@ -170,7 +170,7 @@ void TFormPdpTxt::UstawPolaLiczbowe() {
     u.SetBounds(p->Left() + p->Width(), p->Top(), 16, 21);
     u.OnClick = [this, p](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
-      const int v = static_cast<int>(TekstNaLiczbe(p->Text())) + (b == ui::btNext ? 1 : -1);
+      const int v = static_cast<int>(TekstNaLiczbe(e_.Liczby, p->Text())) + (b == ui::btNext ? 1 : -1);
       p->SetText(std::to_string(std::max(-1, v)));
       ButtonOK.SetFocus();
     };
@@ -186,50 +186,50 @@ void TFormPdpTxt::UstawPolaLiczbowe() {
       FiltrujZnakLiczby(true, false, k);
     };
   }
-  const auto metry = [](double v) { return Metry(v); };
-  const auto enter = [](std::function<std::string(double)> f) {
-    return [f](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(p.Text()))); };
+  const auto metry = [this](double v) { return Metry(e_, v); };
+  const auto enter = [this](std::function<std::string(double)> f) {
+    return [f, this](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(e_.Liczby, p.Text()))); };
   };
   UpDownOdl.SetBounds(EditOdl.Left() + EditOdl.Width(), EditOdl.Top(), 16, 21);
-  PoleLiczbowe(
+  PoleLiczbowe(e_, 
       EditOdl, UpDownOdl, LabelEnter, ButtonOK, false, 0.01, [](double v) { return v < 0.01 ? 0.01 : v; }, metry,
       enter(metry));
   for (ui::Edit* p : {&EditX, &EditY, &EditZ}) {
     ui::UpDown& u = p == &EditX ? UpDownX : p == &EditY ? UpDownY : UpDownZ;
     p->SetWidth(p->Width() - 16);
     u.SetBounds(p->Left() + p->Width(), p->Top(), 16, 21);
-    PoleLiczbowe(*p, u, LabelEnter, ButtonOK, true, 1, [](double v) { return v; }, metry, enter(metry));
+    PoleLiczbowe(e_, *p, u, LabelEnter, ButtonOK, true, 1, [](double v) { return v; }, metry, enter(metry));
   }
-  const auto stopnie = [](double v) { return FormatujWartosc(0, 4, 4, v) + "°"; };
+  const auto stopnie = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + "°"; };
   EditAl.SetWidth(EditAl.Width() - 16);
   UpDownAl.SetBounds(EditAl.Left() + EditAl.Width(), EditAl.Top(), 16, 21);
-  PoleLiczbowe(EditAl, UpDownAl, LabelEnter, ButtonOK, true, 10, [](double v) { return v; }, stopnie, enter(stopnie));
+  PoleLiczbowe(e_, EditAl, UpDownAl, LabelEnter, ButtonOK, true, 10, [](double v) { return v; }, stopnie, enter(stopnie));
   // The factor: two decimals after Enter, which also scales; the arrows
   // step by 0,1 between 0,1 and 1.
   UpDownred.SetBounds(EditRed.Left() + EditRed.Width(), EditRed.Top(), 16, 21);
-  PoleLiczbowe(
+  PoleLiczbowe(e_, 
       EditRed, UpDownred, LabelEnter, ButtonOK, false, 0.1,
       [](double v) { return std::clamp(std::round(v * 10) / 10, 0.1, 1.0); },
-      [](double v) { return FormatujLiczbe(1, v); },
+      [this](double v) { return FormatujLiczbe(e_.Liczby, 1, v); },
       [this](ui::Edit& p) {
-        p.SetText(FormatujLiczbe(2, TekstNaLiczbe(p.Text())));
+        p.SetText(FormatujLiczbe(e_.Liczby, 2, TekstNaLiczbe(e_.Liczby, p.Text())));
         SpeedButtonRed.Click();
       });
 }
 
 void TFormPdpTxt::PokazListePodpor() {
   const bool staly = RadioButtonStaly.Checked();
-  const int mw = staly ? static_cast<int>(TekstNaLiczbe(EditWsp.Text())) : -1;
-  const int ms = staly ? static_cast<int>(TekstNaLiczbe(EditSil.Text())) : -1;
+  const int mw = staly ? static_cast<int>(TekstNaLiczbe(e_.Liczby, EditWsp.Text())) : -1;
+  const int ms = staly ? static_cast<int>(TekstNaLiczbe(e_.Liczby, EditSil.Text())) : -1;
   const int kolumny = plik_.SzescWartosci ? 7 : 10;
   static const char* const naglowki[10] = {"Nr",       "Wsp.X",    "Wsp.Y",    "Wsp.Z",    "Podat. X",
                                            "Podat. Y", "Podat. Z", "Podat.Xx", "Podat.Yy", "Podat.Zz"};
   std::vector<std::vector<std::string>> wiersze;
   for (std::size_t i = 0; i < plik_.Podpory.size(); ++i) {
     const TPodporaZPliku& p = plik_.Podpory[i];
-    std::vector<std::string> w{std::to_string(i + 1), FormatujLiczbe(mw, p.X), FormatujLiczbe(mw, p.Y),
-                               FormatujLiczbe(mw, p.Z)};
-    for (int k = 0; k < kolumny - 4; ++k) w.push_back(p.k[k] < 0 ? "Sztywna" : FormatujLiczbe(ms, p.k[k]));
+    std::vector<std::string> w{std::to_string(i + 1), FormatujLiczbe(e_.Liczby, mw, p.X), FormatujLiczbe(e_.Liczby, mw, p.Y),
+                               FormatujLiczbe(e_.Liczby, mw, p.Z)};
+    for (int k = 0; k < kolumny - 4; ++k) w.push_back(p.k[k] < 0 ? "Sztywna" : FormatujLiczbe(e_.Liczby, ms, p.k[k]));
     wiersze.push_back(std::move(w));
   }
   // Right-aligned columns, each as wide as its widest entry plus a blank
@@ -249,12 +249,12 @@ void TFormPdpTxt::PokazListePodpor() {
 
 void TFormPdpTxt::ButtonOKClick() {
   if (e_.Pliki().PTX.Istnieje() &&
-      !KomunikatEdytora("PYTANIE", "Opis podpór już jest", "Dodać nowe?", "Tak", "Nie"))
+      !KomunikatEdytora(e_, "PYTANIE", "Opis podpór już jest", "Dodać nowe?", "Tak", "Nie"))
     return;
   const int opuszczone =
-      DolaczPodporyZPliku(e_, plik_.Podpory, TekstNaLiczbe(EditOdl.Text()), RadioButtonWez.Checked());
+      DolaczPodporyZPliku(e_, plik_.Podpory, TekstNaLiczbe(e_.Liczby, EditOdl.Text()), RadioButtonWez.Checked());
   if (opuszczone > 0)
-    KomunikatEdytora("UWAGA", "Liczba opuszczonych podpór: " + std::to_string(opuszczone), "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Liczba opuszczonych podpór: " + std::to_string(opuszczone), "", "OK");
   plik_.Podpory.clear();
   SetModalResult(ui::mrOk);
 }

@@ -2,6 +2,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_winklera.h"
@@ -10,11 +11,11 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Wartosc(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
+std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 }  // namespace
 
-TFormWinkler3R::TFormWinkler3R(const TPodloze& t, bool konwencjaEN) : Form("TFormWinkler3R") {
+TFormWinkler3R::TFormWinkler3R(Edytor& e, const TPodloze& t, bool konwencjaEN) : Form("TFormWinkler3R"), e_(e) {
   SetCaption("Podłoże Winklera");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(300, 230);
@@ -48,9 +49,9 @@ TFormWinkler3R::TFormWinkler3R(const TPodloze& t, bool konwencjaEN) : Form("TFor
     };
     w.u->OnClick = [this, w](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
-      double v = TekstNaLiczbe(w.e->Text()) + (b == ui::btNext ? 10 : -10);
+      double v = TekstNaLiczbe(e_.Liczby, w.e->Text()) + (b == ui::btNext ? 10 : -10);
       if (!(v > 0)) v = 10;
-      w.e->SetText(Wartosc(v, " MPa/m"));
+      w.e->SetText(Wartosc(e_, v, " MPa/m"));
       ButtonOK.SetFocus();
     };
     w.e->OnKeyPress = [this, w](ui::Component*, ui::KeyChar& k) {
@@ -58,7 +59,7 @@ TFormWinkler3R::TFormWinkler3R(const TPodloze& t, bool konwencjaEN) : Form("TFor
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        w.e->SetText(Wartosc(TekstNaLiczbe(w.e->Text()), " MPa/m"));
+        w.e->SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, w.e->Text()), " MPa/m"));
         ButtonOK.SetFocus();
         return;
       }
@@ -73,9 +74,9 @@ TFormWinkler3R::TFormWinkler3R(const TPodloze& t, bool konwencjaEN) : Form("TFor
   UpDownMin.SetBounds(222, 124, 16, 21);
   UpDownMin.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    double v = TekstNaLiczbe(EditMin.Text()) + (b == ui::btNext ? 0.5 : -0.5);
+    double v = TekstNaLiczbe(e_.Liczby, EditMin.Text()) + (b == ui::btNext ? 0.5 : -0.5);
     if (v < 0.5) v = 0.5;
-    EditMin.SetText(Wartosc(v, " m"));
+    EditMin.SetText(Wartosc(e_, v, " m"));
     ButtonOK.SetFocus();
   };
   EditMin.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -83,7 +84,7 @@ TFormWinkler3R::TFormWinkler3R(const TPodloze& t, bool konwencjaEN) : Form("TFor
     if (k == '\r') {
       k = 0;
       LabelEnter.SetVisible(false);
-      EditMin.SetText(Wartosc(TekstNaLiczbe(EditMin.Text()), " m"));
+      EditMin.SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, EditMin.Text()), " m"));
       ButtonOK.SetFocus();
       return;
     }
@@ -106,35 +107,35 @@ TFormWinkler3R::TFormWinkler3R(const TPodloze& t, bool konwencjaEN) : Form("TFor
   // A stored subgrade: its values, the main stiffness in its local axis.
   if (t.C > 0) {
     CheckBoxPal.SetChecked(t.Wartosc64 > 0);
-    EditCx.SetText(FormatujWartosc(0, 4, 2, t.Wartosc52) + "MPa/m");
+    EditCx.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, t.Wartosc52) + "MPa/m");
     const double glowna = t.C, druga = t.Wartosc56;
-    EditCy.SetText(FormatujWartosc(0, 4, 2, konwencjaEN ? druga : glowna) + "MPa/m");
-    EditCz.SetText(FormatujWartosc(0, 4, 2, konwencjaEN ? glowna : druga) + "MPa/m");
-    if (t.Wartosc68 > 0) EditMin.SetText(FormatujWartosc(0, 4, 2, t.Wartosc68) + "m");
+    EditCy.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, konwencjaEN ? druga : glowna) + "MPa/m");
+    EditCz.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, konwencjaEN ? glowna : druga) + "MPa/m");
+    if (t.Wartosc68 > 0) EditMin.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, t.Wartosc68) + "m");
   }
 }
 
 DanePodlozaPretow TFormWinkler3R::Dane() const {
   DanePodlozaPretow d;
   d.Opis = EditOpis.Text();
-  d.Cx = TekstNaLiczbe(EditCx.Text());
-  d.Cy = TekstNaLiczbe(EditCy.Text());
-  d.Cz = TekstNaLiczbe(EditCz.Text());
+  d.Cx = TekstNaLiczbe(e_.Liczby, EditCx.Text());
+  d.Cy = TekstNaLiczbe(e_.Liczby, EditCy.Text());
+  d.Cz = TekstNaLiczbe(e_.Liczby, EditCz.Text());
   d.Pal = CheckBoxPal.Visible() && CheckBoxPal.Checked();
-  d.MaksymalnaDlugosc = TekstNaLiczbe(EditMin.Text());
+  d.MaksymalnaDlugosc = TekstNaLiczbe(e_.Liczby, EditMin.Text());
   return d;
 }
 
 void TFormWinkler3R::ButtonOKClick() {
   const DanePodlozaPretow d = Dane();
-  if (SprawdzPodlozePretow(d)) {
+  if (SprawdzPodlozePretow(e_, d)) {
     SetModalResult(ui::mrOk);
     return;
   }
   // The refused value's default comes back.
   if (d.Cx < 0 || d.Cy < 0 || d.Cz < 0 || (d.Cx == 0 && d.Cy == 0 && d.Cz == 0)) {
     for (ui::Edit* e : {&EditCx, &EditCy, &EditCz})
-      if (TekstNaLiczbe(e->Text()) < 0 || (d.Cx == 0 && d.Cy == 0 && d.Cz == 0)) e->SetText("10 MPa/m");
+      if (TekstNaLiczbe(e_.Liczby, e->Text()) < 0 || (d.Cx == 0 && d.Cy == 0 && d.Cz == 0)) e->SetText("10 MPa/m");
     EditCx.SetFocus();
   } else {
     EditMin.SetText("1 m");

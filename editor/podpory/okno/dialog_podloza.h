@@ -11,6 +11,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormWinkler3R : public ui::Form {
  public:
   ui::Label Label1{this, "Label1"};
@@ -37,11 +39,12 @@ class TFormWinkler3R : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
 
   // Starts from biezace when it holds a subgrade (C above 0).
-  TFormWinkler3R(const TPodloze& biezace, bool konwencjaEN);
+  TFormWinkler3R(Edytor& e, const TPodloze& biezace, bool konwencjaEN);
   DanePodlozaPretow Dane() const;
 
  private:
   void ButtonOKClick();
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -4,17 +4,18 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/edytor.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 
 namespace qd6::edytor {
 
 namespace {
 
-std::string Liczba(double v) { return FormatujWartosc(0, 4, 4, v); }
+std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 }  // namespace
 
-TFormBusines::TFormBusines(const TPodloze& t, bool powloka) : Form("TFormBusines") {
+TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka) : Form("TFormBusines"), e_(e) {
   SetCaption("Podłoże jednorodne");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -30,46 +31,46 @@ TFormBusines::TFormBusines(const TPodloze& t, bool powloka) : Form("TFormBusines
     const int y = 40 + 28 * i;
     wiersze[i].Ustaw({8, y + 3, 128, y + 19}, 140, y, 100);
   }
-  PoleLiczbowe(EditE, UpDownE, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
-               [](double v) { return Liczba(v) + " MPa"; },
-               [](ui::Edit& p) {
-                 double v = TekstNaLiczbe(p.Text());
+  PoleLiczbowe(e_, EditE, UpDownE, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
+               [this](double v) { return Liczba(e_, v) + " MPa"; },
+               [this](ui::Edit& p) {
+                 double v = TekstNaLiczbe(e_.Liczby, p.Text());
                  if (v == 0) v = 10;
-                 p.SetText(Liczba(v) + " MPa");
+                 p.SetText(Liczba(e_, v) + " MPa");
                });
-  PoleLiczbowe(EditNi, UpDownNi, LabelEnter, ButtonOK, false, 0.01, [](double v) { return v < 0.01 ? 0.01 : v; },
-               Liczba, [](ui::Edit&) {});
-  PoleLiczbowe(EditGa, UpDownGa, LabelEnter, ButtonOK, false, 1,
-               [](double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }, [](double v) { return Liczba(v) + " kN/m3"; },
-               [](ui::Edit& p) { p.SetText(Liczba(TekstNaLiczbe(p.Text())) + " kN/m3"); });
-  PoleLiczbowe(EditStyczne, UpDownStyczne, LabelEnter, ButtonOK, false, 0.1,
-               [](double v) { return v < 0.1 ? 0.1 : v; }, Liczba, [](ui::Edit&) {});
+  PoleLiczbowe(e_, EditNi, UpDownNi, LabelEnter, ButtonOK, false, 0.01, [](double v) { return v < 0.01 ? 0.01 : v; },
+               [this](double v) { return Liczba(e_, v); }, [](ui::Edit&) {});
+  PoleLiczbowe(e_, EditGa, UpDownGa, LabelEnter, ButtonOK, false, 1,
+               [this](double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }, [this](double v) { return Liczba(e_, v) + " kN/m3"; },
+               [this](ui::Edit& p) { p.SetText(Liczba(e_, TekstNaLiczbe(e_.Liczby, p.Text())) + " kN/m3"); });
+  PoleLiczbowe(e_, EditStyczne, UpDownStyczne, LabelEnter, ButtonOK, false, 0.1,
+               [](double v) { return v < 0.1 ? 0.1 : v; }, [this](double v) { return Liczba(e_, v); }, [](ui::Edit&) {});
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelStyczne, &EditStyczne, &UpDownStyczne})
     c->SetVisible(powloka);
 
   PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 150, "Przyjęcie danych i zamykanie okna.", "Zamykanie okna bez przyjęcia danych");
   ButtonOK.OnClick = [this](ui::Component*) {
     TPodloze r;
-    if (OpisPolprzestrzeni(Dane(), r)) SetModalResult(ui::mrOk);
+    if (OpisPolprzestrzeni(e_, Dane(), r)) SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 
   if (t.C > 0) {
     EditOpis.SetText(t.Opis.Tekst());
-    EditE.SetText(Liczba(t.C) + "MPa");
-    EditNi.SetText(Liczba(t.Wartosc52));
-    EditGa.SetText(Liczba(t.CiezarObjetosciowy));
-    EditStyczne.SetText(Liczba(t.Wartosc68));
+    EditE.SetText(Liczba(e_, t.C) + "MPa");
+    EditNi.SetText(Liczba(e_, t.Wartosc52));
+    EditGa.SetText(Liczba(e_, t.CiezarObjetosciowy));
+    EditStyczne.SetText(Liczba(e_, t.Wartosc68));
   }
 }
 
 DanePolprzestrzeni TFormBusines::Dane() const {
   DanePolprzestrzeni d;
   d.Opis = EditOpis.Text();
-  d.E = TekstNaLiczbe(EditE.Text());
-  d.Ni = TekstNaLiczbe(EditNi.Text());
-  d.Ciezar = TekstNaLiczbe(EditGa.Text());
-  d.Styczna = EditStyczne.Visible() ? TekstNaLiczbe(EditStyczne.Text()) : 0;
+  d.E = TekstNaLiczbe(e_.Liczby, EditE.Text());
+  d.Ni = TekstNaLiczbe(e_.Liczby, EditNi.Text());
+  d.Ciezar = TekstNaLiczbe(e_.Liczby, EditGa.Text());
+  d.Styczna = EditStyczne.Visible() ? TekstNaLiczbe(e_.Liczby, EditStyczne.Text()) : 0;
   return d;
 }
 

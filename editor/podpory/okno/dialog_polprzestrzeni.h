@@ -10,6 +10,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormBusines : public ui::Form {
  public:
   ui::Label Label1{this, "Label1"};
@@ -33,8 +35,9 @@ class TFormBusines : public ui::Form {
 
   // Starts from biezace when its first value is above 0; powloka: a shell
   // model (the tangential ratio is asked).
-  TFormBusines(const TPodloze& biezace, bool powloka);
+  TFormBusines(Edytor& e, const TPodloze& biezace, bool powloka);
   DanePolprzestrzeni Dane() const;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

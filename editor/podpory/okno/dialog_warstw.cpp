@@ -5,6 +5,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
+#include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 
@@ -12,14 +13,14 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Liczba(double v) { return FormatujWartosc(0, 4, 4, v); }
-std::string Wartosc(double v, const char* jednostka) { return Liczba(v) + jednostka; }
-double Odczyt(const ui::Edit& p) { return TekstNaLiczbe(p.Text()); }
+std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
+std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return Liczba(e, v) + jednostka; }
+double Odczyt(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 
 }  // namespace
 
-TFormWarstwy::TFormWarstwy(const std::vector<TPodloze>& warstwy, std::uint8_t numer, bool powloka, double styczna)
-    : Form("TFormWarstwy"), numer_(numer) {
+TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std::uint8_t numer, bool powloka, double styczna)
+    : Form("TFormWarstwy"), numer_(numer), e_(e) {
   SetCaption("Podłoże uwarstwione");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -33,16 +34,16 @@ TFormWarstwy::TFormWarstwy(const std::vector<TPodloze>& warstwy, std::uint8_t nu
   EditGw.SetText("0 m");
   EditGw.SetHint("Głębokość wykopu uwzględniana przy naprężeniach pierwotnych");
   UpDownGw.SetBounds(222, 38, 16, 21);
-  PoleLiczbowe(EditGw, UpDownGw, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 1e-6 ? 0.0 : v; },
-               [](double v) { return Wartosc(v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
+  PoleLiczbowe(e_, EditGw, UpDownGw, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 1e-6 ? 0.0 : v; },
+               [this](double v) { return Wartosc(e_, v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
   LabelGran.SetBounds(8, 67, 130, 16);
   LabelGran.SetCaption("Graniczny stosunek naprężeń pionowych");
   EditGran.SetBounds(140, 64, 80, 21);
   EditGran.SetText("0,3");
   EditGran.SetHint("Wartość ograniczająca całkowanie");
   UpDownGran.SetBounds(222, 64, 16, 21);
-  PoleLiczbowe(EditGran, UpDownGran, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
-               Liczba, [](ui::Edit&) {});
+  PoleLiczbowe(e_, EditGran, UpDownGran, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
+               [this](double v) { return Liczba(e_, v); }, [](ui::Edit&) {});
 
   GroupBoxWarstwa.SetBounds(8, 94, 414, 210);
   GroupBoxWarstwa.SetCaption(" Warstwa ");
@@ -63,17 +64,17 @@ TFormWarstwy::TFormWarstwy(const std::vector<TPodloze>& warstwy, std::uint8_t nu
       SpeedButtonDodaj.SetEnabled(true);
     };
   };
-  PoleLiczbowe(EditE, UpDownE, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
-               [](double v) { return Wartosc(v, " MPa"); },
-               zDodaj([](ui::Edit& p) { p.SetText(Wartosc(Odczyt(p), " MPa")); }));
-  PoleLiczbowe(EditNi, UpDownNi, LabelEnter, ButtonOK, false, 0.05,
-               [](double v) { return v < 0.05 ? 0.05 : v > 0.45 ? 0.45 : v; }, Liczba, zDodaj([](ui::Edit&) {}));
-  PoleLiczbowe(EditH, UpDownH, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 1 ? 1.0 : v; },
-               [](double v) { return Wartosc(v, " m"); },
-               zDodaj([](ui::Edit& p) { p.SetText(Wartosc(Odczyt(p), " m")); }));
-  PoleLiczbowe(EditG, UpDownG, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 1 ? 1.0 : v; },
-               [](double v) { return Wartosc(v, " kN/m^3"); },
-               zDodaj([](ui::Edit& p) { p.SetText(Wartosc(Odczyt(p), " kN/m3")); }));
+  PoleLiczbowe(e_, EditE, UpDownE, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
+               [this](double v) { return Wartosc(e_, v, " MPa"); },
+               zDodaj([this](ui::Edit& p) { p.SetText(Wartosc(e_, Odczyt(e_, p), " MPa")); }));
+  PoleLiczbowe(e_, EditNi, UpDownNi, LabelEnter, ButtonOK, false, 0.05,
+               [](double v) { return v < 0.05 ? 0.05 : v > 0.45 ? 0.45 : v; }, [this](double v) { return Liczba(e_, v); }, zDodaj([](ui::Edit&) {}));
+  PoleLiczbowe(e_, EditH, UpDownH, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 1 ? 1.0 : v; },
+               [this](double v) { return Wartosc(e_, v, " m"); },
+               zDodaj([this](ui::Edit& p) { p.SetText(Wartosc(e_, Odczyt(e_, p), " m")); }));
+  PoleLiczbowe(e_, EditG, UpDownG, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 1 ? 1.0 : v; },
+               [this](double v) { return Wartosc(e_, v, " kN/m^3"); },
+               zDodaj([this](ui::Edit& p) { p.SetText(Wartosc(e_, Odczyt(e_, p), " kN/m3")); }));
 
   SpeedButtonDodaj.SetBounds(8, 180, 70, 22);
   SpeedButtonDodaj.SetCaption("Dodaj");
@@ -111,10 +112,10 @@ TFormWarstwy::TFormWarstwy(const std::vector<TPodloze>& warstwy, std::uint8_t nu
   EditSt.SetText("0,5");
   EditSt.SetHint("Stosunek sztywności stycznej do normalnej");
   UpDownSt.SetBounds(88, 16, 16, 21);
-  PoleLiczbowe(EditSt, UpDownSt, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
-               Liczba, [](ui::Edit& p) { p.SetText(Liczba(Odczyt(p))); });
+  PoleLiczbowe(e_, EditSt, UpDownSt, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
+               [this](double v) { return Liczba(e_, v); }, [this](ui::Edit& p) { p.SetText(Liczba(e_, Odczyt(e_, p))); });
   GroupBoxSt.SetVisible(powloka);
-  if (styczna > 0) EditSt.SetText(Liczba(styczna));
+  if (styczna > 0) EditSt.SetText(Liczba(e_, styczna));
 
   PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 340, "Przyjęcie danych i wybór miejsca", "Zamykanie okna bez dalsyzch działań");
   ButtonOK.OnClick = [this](ui::Component*) {
@@ -128,26 +129,26 @@ TFormWarstwy::TFormWarstwy(const std::vector<TPodloze>& warstwy, std::uint8_t nu
   // The layers of a description being changed, with its excavation depth.
   if (!warstwy.empty()) {
     Pokaz(WarstwyZRekordow(warstwy));
-    EditGw.SetText(Wartosc(warstwy.front().Wartosc80, " m"));
+    EditGw.SetText(Wartosc(e_, warstwy.front().Wartosc80, " m"));
   }
 }
 
 void TFormWarstwy::DodajWiersz(const WarstwaGruntu& w) {
-  ListBoxE.Items().Add(Liczba(w.E0));
-  ListBoxN.Items().Add(Liczba(w.Ni));
-  ListBoxH.Items().Add(Liczba(w.Glebokosc));
-  ListBoxG.Items().Add(Liczba(w.Ciezar));
+  ListBoxE.Items().Add(Liczba(e_, w.E0));
+  ListBoxN.Items().Add(Liczba(e_, w.Ni));
+  ListBoxH.Items().Add(Liczba(e_, w.Glebokosc));
+  ListBoxG.Items().Add(Liczba(e_, w.Ciezar));
   glebokosci_.push_back(w.Glebokosc);
   SpeedButtonZapisz.SetEnabled(true);
 }
 
 bool TFormWarstwy::Dodaj() {
-  const double h = Odczyt(EditH);
-  if (!SprawdzNowaWarstwe(glebokosci_, h)) {
+  const double h = Odczyt(e_, EditH);
+  if (!SprawdzNowaWarstwe(e_, glebokosci_, h)) {
     EditH.SetFocus();
     return false;
   }
-  DodajWiersz({Odczyt(EditE), Odczyt(EditNi), h, Odczyt(EditG)});
+  DodajWiersz({Odczyt(e_, EditE), Odczyt(e_, EditNi), h, Odczyt(e_, EditG)});
   ButtonOK.SetFocus();
   return true;
 }
@@ -175,16 +176,16 @@ void TFormWarstwy::Usun() {
 void TFormWarstwy::Zmien() {
   const int i = ListBoxE.ItemIndex();
   if (i < 0) return;
-  const double h = Odczyt(EditH);
-  if (!SprawdzZmianeWarstwy(glebokosci_, static_cast<std::size_t>(i), h)) {
+  const double h = Odczyt(e_, EditH);
+  if (!SprawdzZmianeWarstwy(e_, glebokosci_, static_cast<std::size_t>(i), h)) {
     EditH.SetFocus();
     return;
   }
   glebokosci_[i] = h;
-  ListBoxE.Items()[i] = Liczba(Odczyt(EditE));
-  ListBoxN.Items()[i] = Liczba(Odczyt(EditNi));
-  ListBoxH.Items()[i] = Liczba(h);
-  ListBoxG.Items()[i] = Liczba(Odczyt(EditG));
+  ListBoxE.Items()[i] = Liczba(e_, Odczyt(e_, EditE));
+  ListBoxN.Items()[i] = Liczba(e_, Odczyt(e_, EditNi));
+  ListBoxH.Items()[i] = Liczba(e_, h);
+  ListBoxG.Items()[i] = Liczba(e_, Odczyt(e_, EditG));
   ButtonOK.SetFocus();
 }
 
@@ -194,13 +195,13 @@ bool TFormWarstwy::Buduj(std::uint8_t numer) {
   if (numer >= 255) return false;
   DanePodlozaWarstwowego d;
   d.Opis = EditOpis.Text();
-  d.Wykop = Odczyt(EditGw);
-  d.Graniczny = Odczyt(EditGran);
-  d.Styczna = GroupBoxSt.Visible() ? Odczyt(EditSt) : 0;
+  d.Wykop = Odczyt(e_, EditGw);
+  d.Graniczny = Odczyt(e_, EditGran);
+  d.Styczna = GroupBoxSt.Visible() ? Odczyt(e_, EditSt) : 0;
   for (int i = 0; i < ListBoxE.Items().Count(); ++i)
-    d.Warstwy.push_back({TekstNaLiczbe(ListBoxE.Items()[i]), TekstNaLiczbe(ListBoxN.Items()[i]),
-                         TekstNaLiczbe(ListBoxH.Items()[i]), TekstNaLiczbe(ListBoxG.Items()[i])});
-  warstwy_ = RekordyWarstw(d, static_cast<std::uint8_t>(numer + 1));
+    d.Warstwy.push_back({TekstNaLiczbe(e_.Liczby, ListBoxE.Items()[i]), TekstNaLiczbe(e_.Liczby, ListBoxN.Items()[i]),
+                         TekstNaLiczbe(e_.Liczby, ListBoxH.Items()[i]), TekstNaLiczbe(e_.Liczby, ListBoxG.Items()[i])});
+  warstwy_ = RekordyWarstw(e_, d, static_cast<std::uint8_t>(numer + 1));
   return !warstwy_.empty();
 }
 
@@ -209,8 +210,8 @@ void TFormWarstwy::Pokaz(const DanePodlozaWarstwowego& d) {
   glebokosci_.clear();
   for (const WarstwaGruntu& w : d.Warstwy) DodajWiersz(w);
   EditOpis.SetText(d.Opis);
-  EditGran.SetText(Liczba(d.Graniczny));
-  if (d.Styczna > 0) EditSt.SetText(Liczba(d.Styczna));
+  EditGran.SetText(Liczba(e_, d.Graniczny));
+  if (d.Styczna > 0) EditSt.SetText(Liczba(e_, d.Styczna));
 }
 
 void TFormWarstwy::Zapisz() {
@@ -219,11 +220,11 @@ void TFormWarstwy::Zapisz() {
   if (SaveDialogGrunt.FileName.empty()) SaveDialogGrunt.FileName = "Grunt";
   if (!SaveDialogGrunt.Execute()) return;
   const std::string plik = SaveDialogGrunt.FileName;
-  if (fs::exists(plik) && !KomunikatEdytora("PYTANIE", "Taki opis istnieje", "Zastąpić?", "Tak", "Nie")) return;
+  if (fs::exists(plik) && !KomunikatEdytora(e_, "PYTANIE", "Taki opis istnieje", "Zastąpić?", "Tak", "Nie")) return;
   const std::vector<TPodloze> zachowane = warstwy_;
   if (Buduj(0)) {
     const PlikZadania p(plik, sizeof(TPodloze));
-    ZapisUdany(p, p.ZapiszWszystkie(warstwy_));
+    ZapisUdany(e_, p, p.ZapiszWszystkie(warstwy_));
   }
   warstwy_ = zachowane;
   ButtonOK.SetFocus();
@@ -236,7 +237,7 @@ void TFormWarstwy::Czytaj() {
   std::vector<TPodloze> r;
   const PlikZadania plik(OpenDialogGrunt.FileName, sizeof(TPodloze));
   // A damaged profile gets its message and leaves the lists as they were.
-  if (!OdczytUdany(plik, plik.CzytajWszystkie(r)) || r.empty()) return;
+  if (!OdczytUdany(e_, plik, plik.CzytajWszystkie(r)) || r.empty()) return;
   Pokaz(WarstwyZRekordow(r));
   EditGw.SetText("0 m");
   ButtonOK.SetFocus();

@@ -18,6 +18,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormWarstwy : public ui::Form {
  public:
   ui::Label Label1{this, "Label1"};
@@ -63,7 +65,7 @@ class TFormWarstwy : public ui::Form {
   // warstwy: the layers of the description being changed, or none; numer:
   // the highest description number of the task's .TGR; powloka: a shell
   // model (the tangential ratio is asked).
-  TFormWarstwy(const std::vector<TPodloze>& warstwy, std::uint8_t numer, bool powloka, double styczna);
+  TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std::uint8_t numer, bool powloka, double styczna);
   const std::vector<TPodloze>& Warstwy() const { return warstwy_; }
 
  private:
@@ -82,6 +84,7 @@ class TFormWarstwy : public ui::Form {
   void Pokaz(const DanePodlozaWarstwowego& d);
   void Zapisz();
   void Czytaj();
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

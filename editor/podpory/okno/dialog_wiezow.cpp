@@ -53,7 +53,7 @@ ui::CheckBox* TFormOpisSym::Pole(int k) {
   return p[k];
 }
 
-TFormOpisSym::TFormOpisSym(int typ, const StopnieWezla& stopnie) : Form("TFormOpisSym") {
+TFormOpisSym::TFormOpisSym(Edytor& e, int typ, const StopnieWezla& stopnie) : Form("TFormOpisSym"), e_(e) {
   SetCaption("Stopnie swobody");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -105,7 +105,7 @@ TFormOpisSym::TFormOpisSym(int typ, const StopnieWezla& stopnie) : Form("TFormOp
   SpeedButtonHelp.SetBounds(190, 150, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Stopnie swobody");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Stopnie swobody");
 }
 
 StopnieWezla TFormOpisSym::Stopnie() const {

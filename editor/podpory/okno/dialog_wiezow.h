@@ -10,6 +10,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormOpisSym : public ui::Form {
  public:
   ui::GroupBox GroupBoxOdebrany{this, "GroupBoxOdebrany"};
@@ -32,13 +34,14 @@ class TFormOpisSym : public ui::Form {
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // The boxes and buttons of model type typ, the boxes from stopnie.
-  TFormOpisSym(int typ, const StopnieWezla& stopnie);
+  TFormOpisSym(Edytor& e, int typ, const StopnieWezla& stopnie);
   // The boxes both checked and shown.
   StopnieWezla Stopnie() const;
 
  private:
   ui::CheckBox* Pole(int k);
   const ui::CheckBox* Pole(int k) const { return const_cast<TFormOpisSym*>(this)->Pole(k); }
+  Edytor& e_;
 };
 
 class TFormWezlyZalezne : public ui::Form {

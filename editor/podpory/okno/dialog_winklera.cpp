@@ -7,6 +7,7 @@
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "platform/pliki.h"
+#include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
 
@@ -14,16 +15,16 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Wartosc(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
+std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 }  // namespace
 
-void PoleLiczbowe(ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok, bool ujemne, double krok,
+void PoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok, bool ujemne, double krok,
                   std::function<double(double)> granica, std::function<std::string(double)> pokaz,
                   std::function<void(ui::Edit&)> enter) {
   strzalki.OnClick = [&, krok, granica, pokaz](ui::Component*, ui::UDBtnType b) {
     napis.SetVisible(false);
-    pole.SetText(pokaz(granica(TekstNaLiczbe(pole.Text()) + (b == ui::btNext ? krok : -krok))));
+    pole.SetText(pokaz(granica(TekstNaLiczbe(e.Liczby, pole.Text()) + (b == ui::btNext ? krok : -krok))));
     ok.SetFocus();
   };
   pole.OnKeyPress = [&, ujemne, enter](ui::Component*, ui::KeyChar& k) {
@@ -77,8 +78,8 @@ void WierszOpisu(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::B
   };
 }
 
-TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
-    : Form("TFormWinkler"), prog_(u.ProgZera), czytaj_(u.Czytaj) {
+TFormWinkler::TFormWinkler(Edytor& e, const TPodloze& t, const UkladDialoguWinklera& u)
+    : Form("TFormWinkler"), prog_(u.ProgZera), czytaj_(u.Czytaj), e_(e) {
   SetCaption("Podłoże Winklera");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -103,12 +104,12 @@ void TFormWinkler::ZbudujPoleSztywnosci() {
   EditC.SetText("10 MPa/m");
   EditC.SetHint("Współczynnik sztywności podłoża Winklera");
   UpDownC.SetBounds(242, 40, 16, 21);
-  PoleLiczbowe(EditC, UpDownC, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
-               [](double v) { return Wartosc(v, "MPa/m"); },
-               [](ui::Edit& p) {
-                 double v = TekstNaLiczbe(p.Text());
+  PoleLiczbowe(e_, EditC, UpDownC, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
+               [this](double v) { return Wartosc(e_, v, "MPa/m"); },
+               [this](ui::Edit& p) {
+                 double v = TekstNaLiczbe(e_.Liczby, p.Text());
                  if (v == 0) v = 10;
-                 p.SetText(Wartosc(v, " MPa/m"));
+                 p.SetText(Wartosc(e_, v, " MPa/m"));
                });
 }
 
@@ -120,8 +121,8 @@ void TFormWinkler::ZbudujPoleDlugosci(const UkladDialoguWinklera& u) {
   EditMin.SetText("1 m");
   EditMin.SetHint("Dłuższe elementy zostaną podzielona");
   UpDownMin.SetBounds(242, 68, 16, 21);
-  PoleLiczbowe(EditMin, UpDownMin, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 0.5 ? 0.5 : v; },
-               [](double v) { return Wartosc(v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
+  PoleLiczbowe(e_, EditMin, UpDownMin, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 0.5 ? 0.5 : v; },
+               [this](double v) { return Wartosc(e_, v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label3, &EditMin, &UpDownMin}) c->SetVisible(u.Prety);
 }
 
@@ -133,15 +134,15 @@ void TFormWinkler::ZbudujPoleStycznej(const UkladDialoguWinklera& u) {
   EditSt.SetText("x0,5");
   EditSt.SetHint("Sztywność styczna podłoża");
   UpDownSt.SetBounds(242, 96, 16, 21);
-  PoleLiczbowe(EditSt, UpDownSt, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0 ? 0.1 : v; },
-               [](double v) { return "x" + FormatujWartosc(0, 4, 4, v); },
+  PoleLiczbowe(e_, EditSt, UpDownSt, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0 ? 0.1 : v; },
+               [this](double v) { return "x" + FormatujWartosc(e_.Liczby, 0, 4, 4, v); },
                [this](ui::Edit& p) {
-                 const double v = TekstNaLiczbe(p.Text().substr(p.Text().rfind('x') == 0 ? 1 : 0));
+                 const double v = TekstNaLiczbe(e_.Liczby, p.Text().substr(p.Text().rfind('x') == 0 ? 1 : 0));
                  const bool jest = v > 0;
                  EditSt.SetVisible(jest);
                  UpDownSt.SetVisible(jest);
                  CheckBoxStyczna.SetChecked(jest);
-                 if (jest) p.SetText("x" + FormatujWartosc(0, 4, 4, v));
+                 if (jest) p.SetText("x" + FormatujWartosc(e_.Liczby, 0, 4, 4, v));
                });
   CheckBoxStyczna.OnClick = [this](ui::Component*) {
     const bool z = CheckBoxStyczna.Checked();
@@ -206,15 +207,15 @@ void TFormWinkler::ZbudujGrupeNieliniowa(const UkladDialoguWinklera& u) {
   for (ui::Edit* p : {&EditJg, &EditOg}) p->SetHint("Wartość granicznego naprężenia przy odrywaniu");
   EditOd.SetHint("Wartość granicy plastyczności podłoża");
   auto odrywanie = [this](double v) { return v > -prog_ ? 0.0 : v; };
-  auto kpa = [](double v) { return Wartosc(v, " kPa"); };
-  auto ujemna = [](ui::Edit& p) {
-    double v = TekstNaLiczbe(p.Text());
+  auto kpa = [this](double v) { return Wartosc(e_, v, " kPa"); };
+  auto ujemna = [this](ui::Edit& p) {
+    double v = TekstNaLiczbe(e_.Liczby, p.Text());
     if (v > 0) v = -v;
-    p.SetText(Wartosc(v, " kPa"));
+    p.SetText(Wartosc(e_, v, " kPa"));
   };
-  PoleLiczbowe(EditJg, UpDownJg, LabelEnter, ButtonOK, true, 1, odrywanie, kpa, ujemna);
-  PoleLiczbowe(EditOg, UpDownOg, LabelEnter, ButtonOK, true, 1, odrywanie, kpa, ujemna);
-  PoleLiczbowe(EditOd, UpDownOd, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 1 ? 1.0 : v; }, kpa,
+  PoleLiczbowe(e_, EditJg, UpDownJg, LabelEnter, ButtonOK, true, 1, odrywanie, kpa, ujemna);
+  PoleLiczbowe(e_, EditOg, UpDownOg, LabelEnter, ButtonOK, true, 1, odrywanie, kpa, ujemna);
+  PoleLiczbowe(e_, EditOd, UpDownOd, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 1 ? 1.0 : v; }, kpa,
                [](ui::Edit&) {});
   CheckBoxZtarciem.SetBounds(8, 86, 100, 17);
   CheckBoxZtarciem.SetCaption("Z tarciem ");
@@ -222,8 +223,8 @@ void TFormWinkler::ZbudujGrupeNieliniowa(const UkladDialoguWinklera& u) {
   EditMi.SetText("0,1");
   EditMi.SetHint("Współczynnik tarcia dla składowej stycznej");
   UpDownMi.SetBounds(176, 84, 16, 21);
-  PoleLiczbowe(EditMi, UpDownMi, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
-               [](double v) { return FormatujWartosc(0, 4, 4, v); }, [](ui::Edit&) {});
+  PoleLiczbowe(e_, EditMi, UpDownMi, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
+               [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v); }, [](ui::Edit&) {});
   SpeedButtonUsun.SetBounds(216, 84, 56, 22);
   SpeedButtonUsun.SetCaption("Usuń");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonJedno, &RadioButtonOgran, &CheckBoxZtarciem})
@@ -232,7 +233,7 @@ void TFormWinkler::ZbudujGrupeNieliniowa(const UkladDialoguWinklera& u) {
       ButtonOK.SetFocus();
     };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
-    if (KomunikatEdytora("PYTANIE", "Usunąć opis nieliniowy?", "", "Tak", "Nie")) {
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis nieliniowy?", "", "Tak", "Nie")) {
       RadioButtonJedno.SetChecked(false);
       RadioButtonOgran.SetChecked(false);
       CheckBoxZtarciem.SetChecked(false);
@@ -261,7 +262,7 @@ void TFormWinkler::PodlaczPrzyciski(const UkladDialoguWinklera& u) {
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   EnterKonczyPola(*this, ButtonOK);
   ButtonOK.OnClick = [this](ui::Component*) {
-    if (SprawdzPodlozeWinklera(Dane())) SetModalResult(ui::mrOk);
+    if (SprawdzPodlozeWinklera(e_, Dane())) SetModalResult(ui::mrOk);
     else EditC.SetFocus();
   };
   SpeedButtonAnuluj.SetCaption("Anuluj");
@@ -276,25 +277,25 @@ void TFormWinkler::PodlaczPrzyciski(const UkladDialoguWinklera& u) {
 void TFormWinkler::WypelnijZOpisu(const TPodloze& t, const UkladDialoguWinklera& u) {
   if (t.C <= 0) return;
   EditOpis.SetText(t.Opis.Tekst());
-  EditC.SetText(FormatujWartosc(0, 4, 4, t.C) + "MPa/m");
+  EditC.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, t.C) + "MPa/m");
   if (CheckBoxStyczna.Visible()) CheckBoxStyczna.SetChecked(t.Styczne != 0);
-  if (t.Wartosc68 > 0) EditMin.SetText(FormatujWartosc(0, 4, 4, t.Wartosc68) + "m");
+  if (t.Wartosc68 > 0) EditMin.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, t.Wartosc68) + "m");
   if (t.Jednostronne) {
     RadioButtonJedno.SetChecked(true);
-    EditJg.SetText(Wartosc(t.GranicaOdrywania, " kPa"));
+    EditJg.SetText(Wartosc(e_, t.GranicaOdrywania, " kPa"));
   } else if (t.Ograniczone) {
     RadioButtonOgran.SetChecked(true);
-    EditOg.SetText(Wartosc(t.GranicaOdrywania, " kPa"));
-    EditOd.SetText(Wartosc(t.GranicaNosnosci, " kPa"));
+    EditOg.SetText(Wartosc(e_, t.GranicaOdrywania, " kPa"));
+    EditOd.SetText(Wartosc(e_, t.GranicaNosnosci, " kPa"));
   }
   if (t.Wartosc80 > 0) {
     CheckBoxZtarciem.SetChecked(true);
-    EditMi.SetText(FormatujWartosc(0, 4, 4, t.Wartosc80));
+    EditMi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, t.Wartosc80));
   }
   if (u.Strony) (t.Wartosc64 > 0 ? RadioButtonGreen : RadioButtonYellow).SetChecked(true);
   // The record holds the tangential stiffness itself: a change starts
   // from its ratio to C, so that a new C keeps that ratio.
-  if (u.Zmiana && t.Wartosc52 > 0) EditSt.SetText("x" + FormatujWartosc(0, 4, 4, t.Wartosc52 / t.C));
+  if (u.Zmiana && t.Wartosc52 > 0) EditSt.SetText("x" + FormatujWartosc(e_.Liczby, 0, 4, 4, t.Wartosc52 / t.C));
 }
 
 void TFormWinkler::Nieliniowe() {
@@ -320,15 +321,15 @@ void TFormWinkler::Czytaj() {
   }
   std::vector<std::string> linie;
   if (!CzytajPlikTekstowy(OpenDialog.FileName, linie)) {
-    KomunikatEdytora("BŁĄD", "Błąd odczytu pliku", std::filesystem::path(OpenDialog.FileName).filename().string(), "OK",
+    KomunikatEdytora(e_, "BŁĄD", "Błąd odczytu pliku", std::filesystem::path(OpenDialog.FileName).filename().string(), "OK",
                      "");
     return;
   }
   std::string opis;
-  const bool zgodny = SztywnosciZTekstu(linie, plaskie, opis, SztywnosciElementow);
+  const bool zgodny = SztywnosciZTekstu(e_, linie, plaskie, opis, SztywnosciElementow);
   EditOpis.SetText(opis);
   if (!zgodny) {
-    KomunikatEdytora("BŁĄD", "Niezgodny opis podłoża z liczbą elementów", "", "OK", "");
+    KomunikatEdytora(e_, "BŁĄD", "Niezgodny opis podłoża z liczbą elementów", "", "OK", "");
     return;
   }
   SetModalResult(ui::mrOk);
@@ -352,21 +353,21 @@ void TFormWinkler::Uklad() {
 DanePodlozaWinklera TFormWinkler::Dane() const {
   DanePodlozaWinklera d;
   d.Opis = EditOpis.Text();
-  d.C = TekstNaLiczbe(EditC.Text());
+  d.C = TekstNaLiczbe(e_.Liczby, EditC.Text());
   const std::string st = EditSt.Text();
-  d.Styczna = TekstNaLiczbe(st.rfind('x', 0) == 0 ? st.substr(1) : st);
-  if (EditMin.Visible()) d.MaksymalnaDlugosc = TekstNaLiczbe(EditMin.Text());
+  d.Styczna = TekstNaLiczbe(e_.Liczby, st.rfind('x', 0) == 0 ? st.substr(1) : st);
+  if (EditMin.Visible()) d.MaksymalnaDlugosc = TekstNaLiczbe(e_.Liczby, EditMin.Text());
   d.ZeStyczna = CheckBoxStyczna.Visible() && CheckBoxStyczna.Checked();
   d.StronaZielona = RadioButtonGreen.Visible() && RadioButtonGreen.Checked();
   if (SpeedButtonNielin.Visible() && SpeedButtonNielin.Down()) {
     d.Jednostronne = RadioButtonJedno.Checked();
     d.Ograniczone = RadioButtonOgran.Checked();
-    if (d.Jednostronne) d.GranicaOdrywania = TekstNaLiczbe(EditJg.Text());
+    if (d.Jednostronne) d.GranicaOdrywania = TekstNaLiczbe(e_.Liczby, EditJg.Text());
     if (d.Ograniczone) {
-      d.GranicaOdrywania = TekstNaLiczbe(EditOg.Text());
-      d.GranicaNosnosci = TekstNaLiczbe(EditOd.Text());
+      d.GranicaOdrywania = TekstNaLiczbe(e_.Liczby, EditOg.Text());
+      d.GranicaNosnosci = TekstNaLiczbe(e_.Liczby, EditOd.Text());
     }
-    if (CheckBoxZtarciem.Visible() && CheckBoxZtarciem.Checked()) d.Tarcie = TekstNaLiczbe(EditMi.Text());
+    if (CheckBoxZtarciem.Visible() && CheckBoxZtarciem.Checked()) d.Tarcie = TekstNaLiczbe(e_.Liczby, EditMi.Text());
   }
   d.DlaWszystkich = CheckBoxAll.Visible() && CheckBoxAll.Checked();
   return d;

@@ -16,6 +16,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // The description row of the subsoil dialogs: the label "Opis", the field
 // (Enter moves to OK) and "Z", shown while the field holds text, which
 // clears it.
@@ -25,7 +27,7 @@ void WierszOpisu(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::B
 // "Zakończ klawiszem Enter" (napis) shown while typing; Enter runs `enter`
 // on the field, an arrow adds or takes the step, `granica` bounds the
 // result and `pokaz` writes it back; both end with the focus on OK.
-void PoleLiczbowe(ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok, bool ujemne, double krok,
+void PoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok, bool ujemne, double krok,
                   std::function<double(double)> granica, std::function<std::string(double)> pokaz,
                   std::function<void(ui::Edit&)> enter);
 
@@ -110,7 +112,7 @@ class TFormWinkler : public ui::Form {
   std::vector<double> SztywnosciElementow;
 
   // Starts from biezace when it holds a subsoil (C above 0).
-  TFormWinkler(const TPodloze& biezace, const UkladDialoguWinklera& uklad);
+  TFormWinkler(Edytor& e, const TPodloze& biezace, const UkladDialoguWinklera& uklad);
   DanePodlozaWinklera Dane() const;
 
  private:
@@ -130,6 +132,7 @@ class TFormWinkler : public ui::Form {
   // from a text file; a line of no element keeps the dialog open.
   void Czytaj();
   std::function<int()> czytaj_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

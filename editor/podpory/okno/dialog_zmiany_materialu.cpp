@@ -16,8 +16,8 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Mnoznik(double v) {
-  const std::string t = FormatujWartosc(0, 4, 4, v);
+std::string Mnoznik(const Edytor& e, double v) {
+  const std::string t = FormatujWartosc(e.Liczby, 0, 4, 4, v);
   return t == "1" ? "1,0" : t;
 }
 
@@ -63,25 +63,25 @@ TFormZmianaMat::TFormZmianaMat(Edytor& e) : Form("TFormZmianaMat"), e_(e), schem
     UpDownMn.SetEnabled(z);
     SpeedButtonZadaj.SetEnabled(z);
   };
-  UstawPoleLiczbowe(EditMn, LabelEnter, false, -1, "", [this] { Zadaj(); });
+  UstawPoleLiczbowe(e_, EditMn, LabelEnter, false, -1, "", [this] { Zadaj(); });
   UpDownMn.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    const double v = std::max(0.1, TekstNaLiczbe(EditMn.Text()) + (b == ui::btNext ? 0.1 : -0.1));
-    EditMn.SetText(FormatujWartosc(0, 4, 4, v));
+    const double v = std::max(0.1, TekstNaLiczbe(e_.Liczby, EditMn.Text()) + (b == ui::btNext ? 0.1 : -0.1));
+    EditMn.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v));
     Zadaj();
     ButtonOK.SetFocus();
   };
   SpeedButtonZadaj.OnClick = [this](ui::Component*) { Zadaj(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
-    if (KomunikatEdytora("PYTANIE", "Usunąć opis zmian własności materiału?", "", "Tak", "Nie")) {
-      ZapisUdany(e_.Pliki().ZMM, e_.Pliki().ZMM.Usun());
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zmian własności materiału?", "", "Tak", "Nie")) {
+      ZapisUdany(e_, e_.Pliki().ZMM, e_.Pliki().ZMM.Usun());
       e_.Naglowek().ModelZmieniony = 1;
       SetModalResult(ui::mrOk);
       return;
     }
     ButtonOK.SetFocus();
   };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Zmiana materiału");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Zmiana materiału");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) {
     // Only a dialog with ticked materials changes the file.
@@ -105,14 +105,14 @@ void TFormZmianaMat::Wypelnij() {
   CzytajRekordy(e_.Pliki().MAT, mat);
   CheckListBoxMat.Items().Clear();
   for (std::size_t m = 0; m < mnozniki_.size() && m < mat.size(); ++m)
-    CheckListBoxMat.Items().Add(std::to_string(m + 1) + "." + mat[m].Nazwa.Tekst() + " (x" + Mnoznik(mnozniki_[m]) +
+    CheckListBoxMat.Items().Add(std::to_string(m + 1) + "." + mat[m].Nazwa.Tekst() + " (x" + Mnoznik(e_, mnozniki_[m]) +
                                 ")");
   for (std::size_t i = 0; i < zaznaczone.size() && static_cast<int>(i) < CheckListBoxMat.Items().Count(); ++i)
     CheckListBoxMat.SetChecked(static_cast<int>(i), zaznaczone[i]);
 }
 
 void TFormZmianaMat::Zadaj() {
-  const double v = TekstNaLiczbe(EditMn.Text());
+  const double v = TekstNaLiczbe(e_.Liczby, EditMn.Text());
   for (int i = 0; i < CheckListBoxMat.Items().Count() && static_cast<std::size_t>(i) < mnozniki_.size(); ++i)
     if (CheckListBoxMat.Checked(i)) mnozniki_[static_cast<std::size_t>(i)] = v;
   Wypelnij();

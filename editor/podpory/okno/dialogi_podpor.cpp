@@ -40,7 +40,7 @@ void Opis(ui::Label& l, ui::Edit& e) {
   e.SetHint("Słowny opis podpory");
 }
 
-std::string Wartosc(double v, const char* jednostka) { return FormatujWartosc(0, 4, 2, v) + jednostka; }
+std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + jednostka; }
 
 // A check box for each component; the "Z" buttons invert the shown ones of
 // their group.
@@ -96,8 +96,8 @@ void ListaKlas(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, const char
   lista.OnChange = [&lista, &modul, &e](ui::Component*) {
     const int i = lista.ItemIndex();
     const int klas = lista.Items().Count() - 2;
-    if (i >= 0 && i < klas) modul.SetText(Wartosc(ModulSprezystosciBetonu(e, i + 1), " MPa"));
-    else if (i == klas + 1) modul.SetText(Wartosc(6000, " MPa"));
+    if (i >= 0 && i < klas) modul.SetText(Wartosc(e, ModulSprezystosciBetonu(e, i + 1), " MPa"));
+    else if (i == klas + 1) modul.SetText(Wartosc(e, 6000, " MPa"));
   };
 }
 
@@ -105,10 +105,10 @@ void ListaKlas(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, const char
 void KlasaPresetu(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, bool zPresetu, double modulPresetu) {
   if (zPresetu) {
     lista.SetItemIndex(lista.Items().Count() - 2);
-    modul.SetText(Wartosc(modulPresetu, " MPa"));
+    modul.SetText(Wartosc(e, modulPresetu, " MPa"));
   } else {
     lista.SetItemIndex(e.Beton.BetonWgEN ? 3 : 2);  // C25/30, B25
-    modul.SetText(Wartosc(ModulSprezystosciBetonu(e, lista.ItemIndex() + 1), " MPa"));
+    modul.SetText(Wartosc(e, ModulSprezystosciBetonu(e, lista.ItemIndex() + 1), " MPa"));
   }
 }
 
@@ -121,10 +121,10 @@ struct Kontrola {
   const char* tekst;
   const char* domyslna;
 };
-bool Sprawdz(std::initializer_list<Kontrola> k) {
+bool Sprawdz(const Edytor& e, std::initializer_list<Kontrola> k) {
   for (const Kontrola& r : k)
-    if (r.dotyczy && TekstNaLiczbe(r.pole->Text()) <= 0) {
-      KomunikatEdytora("BŁĄD", r.tekst, "", "OK");
+    if (r.dotyczy && TekstNaLiczbe(e.Liczby, r.pole->Text()) <= 0) {
+      KomunikatEdytora(e, "BŁĄD", r.tekst, "", "OK");
       r.pole->SetText(r.domyslna);
       r.pole->SetFocus();
       return false;
@@ -134,7 +134,7 @@ bool Sprawdz(std::initializer_list<Kontrola> k) {
 
 // Pieces of the description codes: a length in centimetres, a class without
 // its "/", and a hinge as 0 (hinged) or 1.
-std::string Cm(const ui::Edit& p) { return FormatujLiczbe(0, TekstNaLiczbe(p.Text()) * 100); }
+std::string Cm(const Edytor& e, const ui::Edit& p) { return FormatujLiczbe(e.Liczby, 0, TekstNaLiczbe(e.Liczby, p.Text()) * 100); }
 std::string KlasaKodu(const ui::ComboBox& lista) {
   std::string k = lista.Text();
   if (const auto i = k.find('/'); i != std::string::npos) k.erase(i, 1);
@@ -224,21 +224,21 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   }
   // Enter: 0 becomes 10 MPa/m or 1 m, the unit written once; the arrows
   // step by 10 MPa/m and 0,5 m, never below one step.
-  PoleLiczbowe(EditC, UpDownC, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
-               [](double v) { return FormatujWartosc(0, 4, 4, v) + " MPa/m"; },
-               [](ui::Edit& p) {
-                 double v = TekstNaLiczbe(p.Text());
+  PoleLiczbowe(e_, EditC, UpDownC, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
+               [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " MPa/m"; },
+               [this](ui::Edit& p) {
+                 double v = TekstNaLiczbe(e_.Liczby, p.Text());
                  if (v == 0) v = 10;
-                 p.SetText(Wartosc(v, " MPa/m"));
+                 p.SetText(Wartosc(e_, v, " MPa/m"));
                });
   for (ui::Edit* pole : {&EditX, &EditY, &EditZ}) {
     ui::UpDown& strzalki = pole == &EditX ? UpDownX : pole == &EditY ? UpDownY : UpDownZ;
-    PoleLiczbowe(*pole, strzalki, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 0.5 ? 0.5 : v; },
-                 [](double v) { return Wartosc(v, " m"); },
-                 [](ui::Edit& p) {
-                   double v = TekstNaLiczbe(p.Text());
+    PoleLiczbowe(e_, *pole, strzalki, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 0.5 ? 0.5 : v; },
+                 [this](double v) { return Wartosc(e_, v, " m"); },
+                 [this](ui::Edit& p) {
+                   double v = TekstNaLiczbe(e_.Liczby, p.Text());
                    if (v == 0) v = 1;
-                   p.SetText(Wartosc(v, " m"));
+                   p.SetText(Wartosc(e_, v, " m"));
                  });
   }
   LabelEnter.SetBounds(8, 186, 180, 16);
@@ -249,10 +249,10 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   const TTypPodpory& t = e.BiezacyTypPodpory;
   if (t.ModulC > 0) {
     EditOpis.SetText(t.Nazwa.Tekst());
-    EditC.SetText(Wartosc(t.ModulC, " MPa/m"));
-    EditX.SetText(Wartosc(t.FundamentX, " m"));
-    EditY.SetText(Wartosc(t.FundamentY, " m"));
-    EditZ.SetText(Wartosc(t.CiezarDolnego, " m"));
+    EditC.SetText(Wartosc(e_, t.ModulC, " MPa/m"));
+    EditX.SetText(Wartosc(e_, t.FundamentX, " m"));
+    EditY.SetText(Wartosc(e_, t.FundamentY, " m"));
+    EditZ.SetText(Wartosc(e_, t.CiezarDolnego, " m"));
   }
   if (pokaz) {
     for (ui::UpDown* u : {&UpDownC, &UpDownX, &UpDownY, &UpDownZ}) u->SetVisible(false);
@@ -263,7 +263,7 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   // A footing of no size or on a bed of no stiffness would leave the node
   // without a spring in some direction.
   ButtonOK.OnClick = [this, pokaz](ui::Component*) {
-    if (pokaz || Sprawdz({{true, &EditC, "Moduł nie może być zerem", "10 MPa/m"},
+    if (pokaz || Sprawdz(e_, {{true, &EditC, "Moduł nie może być zerem", "10 MPa/m"},
                           {true, &EditX, "Wymiar nie może być zerem", "1 m"},
                           {true, &EditY, "Wymiar nie może być zerem", "1 m"},
                           {true, &EditZ, "Wymiar nie może być zerem", "1 m"}}))
@@ -277,10 +277,10 @@ TTypPodpory TFormFund::Typ() const {
   if (nazwa.empty()) nazwa = "Fund." + EditX.Text() + "/" + EditY.Text() + "/" + EditZ.Text() + "/" + EditC.Text();
   t.Nazwa.Ustaw(nazwa.substr(0, 35));
   t.Rodzaj = kPodporaFundament;
-  t.ModulC = TekstNaLiczbe(EditC.Text());
-  t.FundamentX = TekstNaLiczbe(EditX.Text());
-  t.FundamentY = TekstNaLiczbe(EditY.Text());
-  t.CiezarDolnego = TekstNaLiczbe(EditZ.Text());
+  t.ModulC = TekstNaLiczbe(e_.Liczby, EditC.Text());
+  t.FundamentX = TekstNaLiczbe(e_.Liczby, EditX.Text());
+  t.FundamentY = TekstNaLiczbe(e_.Liczby, EditY.Text());
+  t.CiezarDolnego = TekstNaLiczbe(e_.Liczby, EditZ.Text());
   std::vector<int> skladowe;
   switch (e_.TypModelu()) {
     case KrataPlaska: skladowe = {0, 2}; break;
@@ -328,7 +328,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
     const char* jedn = k < 3 ? " kN/mm" : " kNm/°";
     for (const TTypPodpory& t : typy)
       if (t.Rodzaj == kPodporaPodatna) {
-        l->Items().Add(FormatujWartosc(0, 4, 4, t.Sztywnosci[k]) + jedn);
+        l->Items().Add(FormatujWartosc(e_.Liczby, 0, 4, 4, t.Sztywnosci[k]) + jedn);
         saPodatne = true;
       }
     if (!saPodatne) l->Items().Add(std::string("10") + jedn);
@@ -359,7 +359,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
     // start, and "Utwierdzenie" shows the rotations the type holds.
     const TTypPodpory& t = e.BiezacyTypPodpory;
     for (int k = 0; k < 6; ++k)
-      Lista(k)->SetText(FormatujWartosc(0, 4, 4, t.Sztywnosci[k]) + (k < 3 ? " kN/mm" : " kNm/°"));
+      Lista(k)->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, t.Sztywnosci[k]) + (k < 3 ? " kN/mm" : " kNm/°"));
     if (t.Rodzaj == kPodporaLiniowa) {
       CheckBoxX.SetCaption("osi x`");
       CheckBoxXX.SetCaption("osi x`");
@@ -386,7 +386,7 @@ void TFormPodatna::UstawTyp(const TTypPodpory& t) {
   if (CheckBoxLiniowa.Visible()) CheckBoxLiniowa.SetChecked(t.Rodzaj == kPodporaLiniowa);
   for (int k = 0; k < 6; ++k) {
     Pole(k)->SetChecked(t.Stopnie[k] != 0);
-    if (t.Stopnie[k]) Lista(k)->SetText(FormatujWartosc(0, 4, 4, t.Sztywnosci[k]));
+    if (t.Stopnie[k]) Lista(k)->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, t.Sztywnosci[k]));
   }
   Utwierdzenie();
   for (int k = 0; k < 3; ++k) Lista(k)->SetVisible(Pole(k)->Visible() && Pole(k)->Checked());
@@ -398,7 +398,7 @@ void TFormPodatna::Jednostki() {
   const bool lin = CheckBoxLiniowa.Checked();
   for (int k = 0; k < 6; ++k) {
     const std::string j = k < 3 ? (lin ? " kN/mm/mb" : " kN/mm") : (lin ? " kNm/°/mb" : " kNm/°");
-    Lista(k)->SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(Lista(k)->Text())) + j);
+    Lista(k)->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, Lista(k)->Text())) + j);
   }
   CheckBoxX.SetCaption(lin ? "osi x`" : "osi  X");
   CheckBoxY.SetCaption(lin ? "osi y`" : "osi  Y");
@@ -408,8 +408,8 @@ void TFormPodatna::ButtonOKClick() {
   // A spring cannot push the node the way it moves: a negative stiffness
   // would give results that look right and are not.
   for (int k = 0; k < 6; ++k)
-    if (Pole(k)->Visible() && Pole(k)->Checked() && TekstNaLiczbe(Lista(k)->Text()) < 0) {
-      KomunikatEdytora("BŁĄD", "Sztywność nie może być ujemna", "", "OK");
+    if (Pole(k)->Visible() && Pole(k)->Checked() && TekstNaLiczbe(e_.Liczby, Lista(k)->Text()) < 0) {
+      KomunikatEdytora(e_, "BŁĄD", "Sztywność nie może być ujemna", "", "OK");
       Lista(k)->SetText(std::string("10") + (k < 3 ? " kN/mm" : " kNm/°"));
       Lista(k)->SetFocus();
       return;
@@ -421,7 +421,7 @@ void TFormPodatna::ButtonOKClick() {
         if ((k == 1 && o.find('X') != std::string::npos) ||
             (k == 2 && (o.find('X') != std::string::npos || o.find('Y') != std::string::npos)))
           o += ";";
-        o += std::string(1, "XYZ"[k]) + "=" + FormatujWartosc(0, 4, 4, TekstNaLiczbe(Lista(k)->Text()));
+        o += std::string(1, "XYZ"[k]) + "=" + FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, Lista(k)->Text()));
       }
     EditOpis.SetText(o + ")");
   }
@@ -436,7 +436,7 @@ TTypPodpory TFormPodatna::Typ() const {
   for (int k = 0; k < 6; ++k) {
     const bool jest = self->Pole(k)->Visible() && self->Pole(k)->Checked();
     t.Stopnie[k] = jest ? 1 : 0;
-    if (jest) t.Sztywnosci[k] = static_cast<float>(TekstNaLiczbe(self->Lista(k)->Text()));
+    if (jest) t.Sztywnosci[k] = static_cast<float>(TekstNaLiczbe(e_.Liczby, self->Lista(k)->Text()));
   }
   return t;
 }
@@ -468,10 +468,10 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxPgG.SetHint("Przegub u góry słupa");
   const bool gorny = preset && p.GornaWysokosc > 0;
   CheckBoxSlupG.SetChecked(gorny);
-  EditEg.SetText(Wartosc(gorny ? p.GornyModul : ModulSprezystosciBetonu(e, 4), " MPa"));
-  EditHg.SetText(Wartosc(gorny ? p.GornaWysokosc : 3.5, " m"));
-  EditXg.SetText(Wartosc(gorny ? p.GornyWymiarX : 0.4, " m"));
-  EditYg.SetText(Wartosc(gorny ? p.GornyWymiarY : 0.4, " m"));
+  EditEg.SetText(Wartosc(e_, gorny ? p.GornyModul : ModulSprezystosciBetonu(e, 4), " MPa"));
+  EditHg.SetText(Wartosc(e_, gorny ? p.GornaWysokosc : 3.5, " m"));
+  EditXg.SetText(Wartosc(e_, gorny ? p.GornyWymiarX : 0.4, " m"));
+  EditYg.SetText(Wartosc(e_, gorny ? p.GornyWymiarY : 0.4, " m"));
   CheckBoxOkrG.SetChecked(gorny && p.GornyOkragly);
   CheckBoxPgG.SetChecked(gorny && p.GornyPrzegubGora);
   // The plate round the column (plates only).
@@ -499,12 +499,12 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
           138);
   const bool dolny = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
   KlasaPresetu(ComboBoxEd, EditEd, e, dolny, p.DolnyModul);
-  EditHd.SetText(Wartosc(dolny ? p.DolnaWysokosc : 3.5, " m"));
-  EditXd.SetText(Wartosc(dolny ? p.DolnyWymiarX : 0.4, " m"));
-  EditYd.SetText(Wartosc(dolny ? p.DolnyWymiarY : 0.4, " m"));
-  EditCW.SetText(Wartosc(preset && p.CiezarDolnego > 0 ? p.CiezarDolnego : 25, " kN/m^3"));
-  EditKat.SetText(FormatujWartosc(0, 4, 2, e.Podpory.KatObrotuSlupa) + "°");
-  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujWartosc(0, 4, 2, p.FundamentX) : "1,0");
+  EditHd.SetText(Wartosc(e_, dolny ? p.DolnaWysokosc : 3.5, " m"));
+  EditXd.SetText(Wartosc(e_, dolny ? p.DolnyWymiarX : 0.4, " m"));
+  EditYd.SetText(Wartosc(e_, dolny ? p.DolnyWymiarY : 0.4, " m"));
+  EditCW.SetText(Wartosc(e_, preset && p.CiezarDolnego > 0 ? p.CiezarDolnego : 25, " kN/m^3"));
+  EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, e.Podpory.KatObrotuSlupa) + "°");
+  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 2, p.FundamentX) : "1,0");
   ui::CheckBox* pola[4] = {&CheckBoxOkrD, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ};
   const char* napisy[4] = {"Okrągły", "Przegub - góra", "Przegub - dół", "Podatny Z"};
   for (int i = 0; i < 4; ++i) {
@@ -528,9 +528,9 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   EditYf.SetBounds(212, 334, 90, 21);
   EditXf.SetHint("Wymiary fundamentu słupa");
   EditYf.SetHint("Wymiary fundamentu słupa");
-  EditCo.SetText(Wartosc(fund ? p.ModulC : 10, " MPa/m"));
-  EditXf.SetText(Wartosc(fund ? p.FundamentX : 1, " m"));
-  EditYf.SetText(Wartosc(fund ? p.FundamentY : 1, " m"));
+  EditCo.SetText(Wartosc(e_, fund ? p.ModulC : 10, " MPa/m"));
+  EditXf.SetText(Wartosc(e_, fund ? p.FundamentX : 1, " m"));
+  EditYf.SetText(Wartosc(e_, fund ? p.FundamentY : 1, " m"));
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 385);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczBaze(pokaz);
@@ -554,11 +554,11 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
 // without its "/", the hinges as 0 (hinged) or 1; the column above after it.
 std::string TFormSlup::KodOpisu() const {
   std::string k = CheckBoxOkrD.Checked() ? "SO_" : "SL_";
-  k += Cm(EditXd);
-  if (!CheckBoxOkrD.Checked()) (k += 'x') += Cm(EditYd);
-  (((k += '_') += KlasaKodu(ComboBoxEd)) += '_') += Cm(EditHd);
+  k += Cm(e_, EditXd);
+  if (!CheckBoxOkrD.Checked()) (k += 'x') += Cm(e_, EditYd);
+  (((k += '_') += KlasaKodu(ComboBoxEd)) += '_') += Cm(e_, EditHd);
   ((k += '_') += Przegub(CheckBoxPdD)) += Przegub(CheckBoxPdG);
-  if (CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked()) (((k += '_') += Cm(EditHg)) += "_1") += Przegub(CheckBoxPgG);
+  if (CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked()) (((k += '_') += Cm(e_, EditHg)) += "_1") += Przegub(CheckBoxPgG);
   return k;
 }
 
@@ -566,14 +566,14 @@ void TFormSlup::ButtonOKClick() {
   if (!SprawdzPola()) return;
   // The code is made from the values that passed the checks.
   if (EditOpis.Text().empty()) EditOpis.SetText(KodOpisu());
-  e_.Podpory.KatObrotuSlupa = TekstNaLiczbe(EditKat.Text());
+  e_.Podpory.KatObrotuSlupa = TekstNaLiczbe(e_.Liczby, EditKat.Text());
   SetModalResult(ui::mrOk);
 }
 
 bool TFormSlup::SprawdzPola() {
   const bool g = CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked();
   const bool f = CheckBoxFund.Checked();
-  return Sprawdz({{g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
+  return Sprawdz(e_, {{g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
                 {g, &EditHg, "Wysokość nie może być zerem", "3,5 m"},
                 {g, &EditXg, "Wymiar nie może być zerem", "0,4 m"},
                 {g && !CheckBoxOkrG.Checked(), &EditYg, "Wymiar nie może być zerem", "0,4 m"},
@@ -595,26 +595,26 @@ TTypPodpory TFormSlup::Typ() const {
   if (CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked()) {
     t.GornyPrzegubGora = CheckBoxPgG.Checked();
     t.GornyOkragly = CheckBoxOkrG.Checked();
-    t.GornyModul = TekstNaLiczbe(EditEg.Text());
-    t.GornaWysokosc = TekstNaLiczbe(EditHg.Text());
-    t.GornyWymiarX = TekstNaLiczbe(EditXg.Text());
-    t.GornyWymiarY = TekstNaLiczbe(EditYg.Text());
+    t.GornyModul = TekstNaLiczbe(e_.Liczby, EditEg.Text());
+    t.GornaWysokosc = TekstNaLiczbe(e_.Liczby, EditHg.Text());
+    t.GornyWymiarX = TekstNaLiczbe(e_.Liczby, EditXg.Text());
+    t.GornyWymiarY = TekstNaLiczbe(e_.Liczby, EditYg.Text());
   }
   t.DolnyPrzegubGora = CheckBoxPdG.Checked();
   t.DolnyPrzegubDol = CheckBoxPdD.Checked();
   t.DolnyPodatnyZ = CheckBoxPodZ.Checked();
   t.DolnyOkragly = CheckBoxOkrD.Checked();
-  t.DolnyModul = TekstNaLiczbe(EditEd.Text());
-  t.DolnaWysokosc = TekstNaLiczbe(EditHd.Text());
-  t.DolnyWymiarX = TekstNaLiczbe(EditXd.Text());
-  t.DolnyWymiarY = TekstNaLiczbe(EditYd.Text());
-  t.CiezarDolnego = TekstNaLiczbe(EditCW.Text());
+  t.DolnyModul = TekstNaLiczbe(e_.Liczby, EditEd.Text());
+  t.DolnaWysokosc = TekstNaLiczbe(e_.Liczby, EditHd.Text());
+  t.DolnyWymiarX = TekstNaLiczbe(e_.Liczby, EditXd.Text());
+  t.DolnyWymiarY = TekstNaLiczbe(e_.Liczby, EditYd.Text());
+  t.CiezarDolnego = TekstNaLiczbe(e_.Liczby, EditCW.Text());
   if (CheckBoxFund.Checked()) {
-    t.ModulC = TekstNaLiczbe(EditCo.Text());
-    t.FundamentX = TekstNaLiczbe(EditXf.Text());
-    t.FundamentY = TekstNaLiczbe(EditYf.Text());
+    t.ModulC = TekstNaLiczbe(e_.Liczby, EditCo.Text());
+    t.FundamentX = TekstNaLiczbe(e_.Liczby, EditXf.Text());
+    t.FundamentY = TekstNaLiczbe(e_.Liczby, EditYf.Text());
   } else {
-    t.FundamentX = TekstNaLiczbe(EditRed.Text());
+    t.FundamentX = TekstNaLiczbe(e_.Liczby, EditRed.Text());
   }
   t.PogrubieniePlyty = RadioButton3x.Checked() ? 1 : RadioButtonPy.Checked() ? 3 : 2;
   UstawStopnieSlupa(t, e_.TypModelu());
@@ -646,9 +646,9 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   CheckBoxPgG.SetCaption("Przegub u góry");
   const bool gorna = preset && p.GornaWysokosc > 0;
   CheckBoxNad.SetChecked(gorna);
-  EditEg.SetText(Wartosc(gorna ? p.GornyModul : ModulSprezystosciBetonu(e, 4), " MPa"));
-  EditHg.SetText(Wartosc(gorna ? p.GornaWysokosc : 3.5, " m"));
-  EditGg.SetText(Wartosc(gorna ? p.GornyWymiarX : 0.25, " m"));
+  EditEg.SetText(Wartosc(e_, gorna ? p.GornyModul : ModulSprezystosciBetonu(e, 4), " MPa"));
+  EditHg.SetText(Wartosc(e_, gorna ? p.GornaWysokosc : 3.5, " m"));
+  EditGg.SetText(Wartosc(e_, gorna ? p.GornyWymiarX : 0.25, " m"));
   CheckBoxPgG.SetChecked(gorna && p.GornyPrzegubGora);
   LabelBg.SetBounds(8, 62, 30, 16);
   LabelBg.SetCaption("Mat.");
@@ -687,9 +687,9 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
     if (mur) {
       WybranyMur m;
       if (WybierzMur(Left(), Top(), m)) {
-        EditEd.SetText(FormatujLiczbe(0, m.E) + " MPa");
-        EditCW.SetText(Wartosc(m.Ciezar, " kN/m^3"));
-        if (m.Grubosc > 0) EditGd.SetText(Wartosc(m.Grubosc, " m"));
+        EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, m.E) + " MPa");
+        EditCW.SetText(Wartosc(e_, m.Ciezar, " kN/m^3"));
+        if (m.Grubosc > 0) EditGd.SetText(Wartosc(e_, m.Grubosc, " m"));
         e_.Podpory.KodyMuruSciany[2] = m.Grupa;
         e_.Podpory.KodyMuruSciany[3] = m.Pozycja;
       }
@@ -711,14 +711,14 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
           112);
   const bool dolna = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
   KlasaPresetu(ComboBoxEd, EditEd, e, dolna, p.DolnyModul);
-  EditHd.SetText(Wartosc(dolna ? p.DolnaWysokosc : 3.5, " m"));
-  EditGd.SetText(Wartosc(dolna ? p.DolnyWymiarX : 0.25, " m"));
-  EditCW.SetText(Wartosc(preset && p.CiezarDolnego > 0 ? p.CiezarDolnego : 25, " kN/m^3"));
+  EditHd.SetText(Wartosc(e_, dolna ? p.DolnaWysokosc : 3.5, " m"));
+  EditGd.SetText(Wartosc(e_, dolna ? p.DolnyWymiarX : 0.25, " m"));
+  EditCW.SetText(Wartosc(e_, preset && p.CiezarDolnego > 0 ? p.CiezarDolnego : 25, " kN/m^3"));
   const bool sztT = model == Tarcza || model == Powloka;
   LabelSztT.SetVisible(sztT);
   EditSztT.SetVisible(sztT);
-  EditSztT.SetText(FormatujLiczbe(0, preset && p.Sztywnosci[0] > 0 ? p.Sztywnosci[0] : 4000) + " kN/mm/mb");
-  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujWartosc(0, 4, 2, p.FundamentX) : "1,0");
+  EditSztT.SetText(FormatujLiczbe(e_.Liczby, 0, preset && p.Sztywnosci[0] > 0 ? p.Sztywnosci[0] : 4000) + " kN/mm/mb");
+  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 2, p.FundamentX) : "1,0");
   ui::CheckBox* pola[3] = {&CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ};
   const char* napisy[3] = {"Przegub u góry", "Przegub na dole", "Podatna Z"};
   for (int i = 0; i < 3; ++i) {
@@ -737,8 +737,8 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   EditCo.SetHint("Moduł sztywności podłoża Winklera");
   EditSzerF.SetBounds(110, 284, 90, 21);
   EditSzerF.SetHint("Szerokość fundamentu ściany");
-  EditCo.SetText(Wartosc(fund ? p.ModulC : 10, " MPa/m"));
-  EditSzerF.SetText(Wartosc(fund ? p.FundamentX : 1, " m"));
+  EditCo.SetText(Wartosc(e_, fund ? p.ModulC : 10, " MPa/m"));
+  EditSzerF.SetText(Wartosc(e_, fund ? p.FundamentX : 1, " m"));
   // The pick of the wall's line.
   RadioButtonOdcinek.SetBounds(8, 314, 100, 17);
   RadioButtonOdcinek.SetCaption("Odcinkiem");
@@ -759,11 +759,11 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   // shown; a new wall starts from one layer.
   if (pokaz && preset && p.Rodzaj == kPodporaScianaDwuwarstwowa && CheckBoxDwie.Visible()) {
     CheckBoxDwie.SetChecked(true);
-    EditEg.SetText(Wartosc(p.GornyModul, " MPa"));
-    EditHg.SetText(Wartosc(p.GornaWysokosc, " m"));
-    EditGg.SetText(Wartosc(p.GornyWymiarX, " m"));
+    EditEg.SetText(Wartosc(e_, p.GornyModul, " MPa"));
+    EditHg.SetText(Wartosc(e_, p.GornaWysokosc, " m"));
+    EditGg.SetText(Wartosc(e_, p.GornyWymiarX, " m"));
     CheckBoxPgG.SetChecked(p.GornyPrzegubGora);
-    if (p.GornyWymiarY > 0) EditCwg.SetText(Wartosc(p.GornyWymiarY, " kN/m^3"));
+    if (p.GornyWymiarY > 0) EditCwg.SetText(Wartosc(e_, p.GornyWymiarY, " kN/m^3"));
   }
   if (pokaz) {
     for (ui::CheckBox* c : {&CheckBoxPgG, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ}) c->SetVisible(c->Checked());
@@ -803,7 +803,7 @@ void TFormSciana::ZmianaGornej() {
   const int klasy = static_cast<int>(e_.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
   if (i < 0) return;
   if (i < klasy) {
-    EditEg.SetText(Wartosc(ModulSprezystosciBetonu(e_, i + 1), " MPa"));
+    EditEg.SetText(Wartosc(e_, ModulSprezystosciBetonu(e_, i + 1), " MPa"));
     e_.Podpory.KodyMuruSciany[0] = e_.Podpory.KodyMuruSciany[1] = ' ';
     return;
   }
@@ -813,9 +813,9 @@ void TFormSciana::ZmianaGornej() {
   // fields stay as they were.
   WybranyMur m;
   if (!WybierzMur(Left(), Top(), m)) return;
-  EditEg.SetText(FormatujLiczbe(0, m.E) + " MPa");
-  EditCwg.SetText(Wartosc(m.Ciezar, " kN/m^3"));
-  if (m.Grubosc > 0) EditGg.SetText(Wartosc(m.Grubosc, " m"));
+  EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, m.E) + " MPa");
+  EditCwg.SetText(Wartosc(e_, m.Ciezar, " kN/m^3"));
+  if (m.Grubosc > 0) EditGg.SetText(Wartosc(e_, m.Grubosc, " m"));
   e_.Podpory.KodyMuruSciany[0] = m.Grupa;
   e_.Podpory.KodyMuruSciany[1] = m.Pozycja;
 }
@@ -825,9 +825,9 @@ void TFormSciana::ZmianaGornej() {
 // bottom and the top as 0 (hinged) or 1; the wall above after it.
 std::string TFormSciana::KodOpisu() const {
   std::string k = DwieWarstwy() ? "SCw_" : "SC_";
-  (((((k += Cm(EditGd)) += '_') += KlasaKodu(ComboBoxEd)) += '_') += Cm(EditHd)) += '_';
+  (((((k += Cm(e_, EditGd)) += '_') += KlasaKodu(ComboBoxEd)) += '_') += Cm(e_, EditHd)) += '_';
   (k += Przegub(CheckBoxPdD)) += Przegub(CheckBoxPdG);
-  if (CheckBoxNad.Visible() && CheckBoxNad.Checked()) (((k += '_') += Cm(EditHg)) += "_1") += Przegub(CheckBoxPgG);
+  if (CheckBoxNad.Visible() && CheckBoxNad.Checked()) (((k += '_') += Cm(e_, EditHg)) += "_1") += Przegub(CheckBoxPgG);
   return k;
 }
 
@@ -845,7 +845,7 @@ bool TFormSciana::SprawdzPola() {
   // The upper layer of a wall of two layers is checked as a wall above.
   const bool g = (CheckBoxNad.Visible() && CheckBoxNad.Checked()) || DwieWarstwy();
   const bool f = CheckBoxFund.Checked();
-  if (!Sprawdz({{g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
+  if (!Sprawdz(e_, {{g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
                 {g, &EditHg, "Wysokość nie może być zerem", "3,5 m"},
                 {g, &EditGg, "Grubość nie może być zerem", "0,25 m"},
                 {true, &EditEd, "Moduł nie może być zerem", "29900 MPa"},
@@ -855,8 +855,8 @@ bool TFormSciana::SprawdzPola() {
                 {f, &EditSzerF, "Szerokość fundamentu nie może być zerem", "1 m"},
                 {!f, &EditRed, "Redukcja sztywności nie może być zerem", "1"}}))
     return false;
-  if (EditSztT.Visible() && TekstNaLiczbe(EditSztT.Text()) < 0) {
-    KomunikatEdytora("BŁĄD", "Sztywność nie może być ujemna", "", "OK");
+  if (EditSztT.Visible() && TekstNaLiczbe(e_.Liczby, EditSztT.Text()) < 0) {
+    KomunikatEdytora(e_, "BŁĄD", "Sztywność nie może być ujemna", "", "OK");
     EditSztT.SetText("4000 kN/mm/mb");
     EditSztT.SetFocus();
     return false;
@@ -875,26 +875,26 @@ TTypPodpory TFormSciana::Typ() const {
   t.KodMuruDolnego[0] = kody[2], t.KodMuruDolnego[1] = kody[3];
   if ((CheckBoxNad.Visible() && CheckBoxNad.Checked()) || dwie) {
     t.GornyPrzegubGora = CheckBoxPgG.Checked();
-    t.GornyModul = TekstNaLiczbe(EditEg.Text());
-    t.GornaWysokosc = TekstNaLiczbe(EditHg.Text());
-    t.GornyWymiarX = TekstNaLiczbe(EditGg.Text());
-    if (dwie) t.GornyWymiarY = TekstNaLiczbe(EditCwg.Text());  // the upper layer's unit weight
+    t.GornyModul = TekstNaLiczbe(e_.Liczby, EditEg.Text());
+    t.GornaWysokosc = TekstNaLiczbe(e_.Liczby, EditHg.Text());
+    t.GornyWymiarX = TekstNaLiczbe(e_.Liczby, EditGg.Text());
+    if (dwie) t.GornyWymiarY = TekstNaLiczbe(e_.Liczby, EditCwg.Text());  // the upper layer's unit weight
   }
   // The two layers meet inside the wall: no hinge there.
   t.DolnyPrzegubGora = !dwie && CheckBoxPdG.Checked();
   t.DolnyPodatnyZ = CheckBoxPodZ.Checked();
   t.DolnyPrzegubDol = CheckBoxPdD.Checked();
-  t.DolnyModul = TekstNaLiczbe(EditEd.Text());
-  t.DolnaWysokosc = TekstNaLiczbe(EditHd.Text());
-  t.DolnyWymiarX = TekstNaLiczbe(EditGd.Text());
-  t.CiezarDolnego = TekstNaLiczbe(EditCW.Text());
+  t.DolnyModul = TekstNaLiczbe(e_.Liczby, EditEd.Text());
+  t.DolnaWysokosc = TekstNaLiczbe(e_.Liczby, EditHd.Text());
+  t.DolnyWymiarX = TekstNaLiczbe(e_.Liczby, EditGd.Text());
+  t.CiezarDolnego = TekstNaLiczbe(e_.Liczby, EditCW.Text());
   if (CheckBoxFund.Checked()) {
-    t.ModulC = TekstNaLiczbe(EditCo.Text());
-    t.FundamentX = TekstNaLiczbe(EditSzerF.Text());
+    t.ModulC = TekstNaLiczbe(e_.Liczby, EditCo.Text());
+    t.FundamentX = TekstNaLiczbe(e_.Liczby, EditSzerF.Text());
   } else {
-    t.FundamentX = TekstNaLiczbe(EditRed.Text());
+    t.FundamentX = TekstNaLiczbe(e_.Liczby, EditRed.Text());
   }
-  if (EditSztT.Visible()) t.Sztywnosci[0] = static_cast<float>(TekstNaLiczbe(EditSztT.Text()));
+  if (EditSztT.Visible()) t.Sztywnosci[0] = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditSztT.Text()));
   UstawStopnieSciany(t, e_.TypModelu());
   return t;
 }

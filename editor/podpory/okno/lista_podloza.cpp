@@ -15,9 +15,9 @@ const char kKreskaWinklera[] = "  ---------------------------";
 
 class Budowa {
  public:
-  Budowa(ListaParametrowPodloza& l, int miejsca) : l_(l), miejsca_(miejsca) {}
-  std::string Liczba(double v) const { return FormatujLiczbe(miejsca_, v); }
-  static std::string Wartosc(double v) { return FormatujWartosc(0, 4, 4, v); }
+  Budowa(const Edytor& e, ListaParametrowPodloza& l, int miejsca) : e_(e), l_(l), miejsca_(miejsca) {}
+  std::string Liczba(double v) const { return FormatujLiczbe(e_.Liczby, miejsca_, v); }
+  static std::string Wartosc(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
   void Wiersz(std::vector<std::string> w) {
     l_.Wiersze.push_back(std::move(w));
     l_.Linie.push_back(false);
@@ -31,32 +31,33 @@ class Budowa {
   }
 
  private:
+  const Edytor& e_;
   ListaParametrowPodloza& l_;
   int miejsca_;
 };
 
-std::string Jednostronne(const TPodloze& t) { return " Jednostronne = " + Budowa::Wartosc(t.GranicaOdrywania) + " kPa"; }
-std::string GoraDol(const TPodloze& t) {
-  return "  Góra/dół= " + Budowa::Wartosc(t.GranicaOdrywania) + "/" + Budowa::Wartosc(t.GranicaNosnosci) + " kPa";
+std::string Jednostronne(const Edytor& e, const TPodloze& t) { return " Jednostronne = " + Budowa::Wartosc(e, t.GranicaOdrywania) + " kPa"; }
+std::string GoraDol(const Edytor& e, const TPodloze& t) {
+  return "  Góra/dół= " + Budowa::Wartosc(e, t.GranicaOdrywania) + "/" + Budowa::Wartosc(e, t.GranicaNosnosci) + " kPa";
 }
 
 // The notes of a description's limits: the top-and-bottom one wins over
 // the one-sided one.
-std::vector<std::string> NotatkiGranic(const TPodloze& t) {
-  if (t.Ograniczone) return {GoraDol(t)};
-  if (t.Jednostronne) return {Jednostronne(t)};
+std::vector<std::string> NotatkiGranic(const Edytor& e, const TPodloze& t) {
+  if (t.Ograniczone) return {GoraDol(e, t)};
+  if (t.Jednostronne) return {Jednostronne(e, t)};
   return {};
 }
 
 // Layered subsoil: a row a layer, the sets apart by a dashed line, each set
 // opened by its excavation depth and stress ratio.
-void Warstwowe(ListaParametrowPodloza& l, Budowa& b, const std::vector<TPodloze>& tgr, bool powloka) {
+void Warstwowe(const Edytor& e, ListaParametrowPodloza& l, Budowa& b, const std::vector<TPodloze>& tgr, bool powloka) {
   l.Tytul = "Podłoże uwarstwione";
   l.Naglowki = powloka ? std::vector<std::string>{"Nr", "w", "[MPa]", "ni", "[m]", "styczny", "[kN/m^3]", "Opis"}
                        : std::vector<std::string>{"Nr", " w ", " [MPa] ", " ni ", " [m] ", " [kN/m^3] ", " Opis"};
-  auto otwarcie = [&b](const TPodloze& t) {
-    b.Linia("  Głebokość wykopu: " + Budowa::Wartosc(t.Wartosc80) + " m");
-    b.Linia("  Stosunek naprężeń: " + Budowa::Wartosc(t.Wartosc64));
+  auto otwarcie = [&b, &e](const TPodloze& t) {
+    b.Linia("  Głebokość wykopu: " + Budowa::Wartosc(e, t.Wartosc80) + " m");
+    b.Linia("  Stosunek naprężeń: " + Budowa::Wartosc(e, t.Wartosc64));
   };
   std::vector<std::string> oczekujace;
   int warstwa = 0;
@@ -77,8 +78,8 @@ void Warstwowe(ListaParametrowPodloza& l, Budowa& b, const std::vector<TPodloze>
     w.push_back(b.Liczba(t.CiezarObjetosciowy));
     w.push_back(" " + t.Opis.Tekst());
     b.Wiersz(std::move(w));
-    std::vector<std::string> notatki = NotatkiGranic(t);
-    if (powloka && t.Wartosc80 > 0) notatki.push_back(" Z tarciem: mi= " + Budowa::Wartosc(t.Wartosc80));
+    std::vector<std::string> notatki = NotatkiGranic(e, t);
+    if (powloka && t.Wartosc80 > 0) notatki.push_back(" Z tarciem: mi= " + Budowa::Wartosc(e, t.Wartosc80));
     if (!notatki.empty()) oczekujace = std::move(notatki);
   }
   if (tgr.empty()) return;
@@ -86,17 +87,17 @@ void Warstwowe(ListaParametrowPodloza& l, Budowa& b, const std::vector<TPodloze>
   b.Linia(kKreska);
 }
 
-void Jednorodne(ListaParametrowPodloza& l, Budowa& b, const std::vector<TPodloze>& tgr) {
+void Jednorodne(const Edytor& e, ListaParametrowPodloza& l, Budowa& b, const std::vector<TPodloze>& tgr) {
   l.Tytul = "Podłoże jednorodne";
   l.Naglowki = {"Nr", "[MPa]", "ni", "[kN/m3]", "Opis"};
   if (tgr.empty()) return;
   const TPodloze& t = tgr.front();
   b.Wiersz({"1", b.Liczba(t.C), b.Liczba(t.Wartosc52), b.Liczba(t.CiezarObjetosciowy), " " + t.Opis.Tekst()});
-  if (t.Jednostronne) b.Linia(Jednostronne(t));
-  if (t.Ograniczone) b.Linia(GoraDol(t));
+  if (t.Jednostronne) b.Linia(Jednostronne(e, t));
+  if (t.Ograniczone) b.Linia(GoraDol(e, t));
 }
 
-void Winklera(ListaParametrowPodloza& l, Budowa& b, const std::vector<TPodloze>& tgr, TypModeluZadania typ,
+void Winklera(const Edytor& e, ListaParametrowPodloza& l, Budowa& b, const std::vector<TPodloze>& tgr, TypModeluZadania typ,
               bool tylkoPrety, bool tarcze, bool en) {
   l.Tytul = "Podłoże Winklera [MPa/m]";
   const bool przestrzenne = typ == TypModeluZadania::Rama3D || (typ == TypModeluZadania::Powloka && tylkoPrety);
@@ -129,15 +130,15 @@ void Winklera(ListaParametrowPodloza& l, Budowa& b, const std::vector<TPodloze>&
     w.push_back(" " + t.Opis.Tekst());
     b.Wiersz(std::move(w));
     if (!wspolne && (t.Jednostronne || t.Ograniczone)) {
-      if (t.Jednostronne) b.Linia(Jednostronne(t));
-      if (t.Ograniczone) b.Linia(GoraDol(t));
+      if (t.Jednostronne) b.Linia(Jednostronne(e, t));
+      if (t.Ograniczone) b.Linia(GoraDol(e, t));
       b.Linia(kKreskaWinklera);
     }
   }
   if (wspolne && !typy.empty()) {
     const TPodloze& t = tgr[typy[0]];
-    if (t.Jednostronne) b.Linia(Jednostronne(t));
-    if (t.Ograniczone) b.Linia(GoraDol(t));
+    if (t.Jednostronne) b.Linia(Jednostronne(e, t));
+    if (t.Ograniczone) b.Linia(GoraDol(e, t));
   }
   // What the moduli mean.
   if (typ == TypModeluZadania::BelkaProsta || typ == TypModeluZadania::RamaPlaska) {
@@ -158,17 +159,17 @@ void Winklera(ListaParametrowPodloza& l, Budowa& b, const std::vector<TPodloze>&
 
 ListaParametrowPodloza ParametryPodloza(Edytor& e, const std::vector<TPodloze>& tgr, bool tylkoPrety) {
   ListaParametrowPodloza l;
-  Budowa b(l, e.Naglowek().MiejscaListy);
+  Budowa b(e, l, e.Naglowek().MiejscaListy);
   const TypModeluZadania typ = e.TypModelu();
   switch (e.Naglowek().RodzajPodloza) {
     case 1:
-      Warstwowe(l, b, tgr, typ == TypModeluZadania::Powloka);
+      Warstwowe(e, l, b, tgr, typ == TypModeluZadania::Powloka);
       break;
     case 2:
-      Jednorodne(l, b, tgr);
+      Jednorodne(e, l, b, tgr);
       break;
     case 3:
-      Winklera(l, b, tgr, typ, tylkoPrety, e.Naglowek().TylkoTarcza != 0, e.Materialy.UkladWspEN);
+      Winklera(e, l, b, tgr, typ, tylkoPrety, e.Naglowek().TylkoTarcza != 0, e.Materialy.UkladWspEN);
       break;
     default:
       break;
@@ -181,7 +182,7 @@ ListaParametrowPodloza ElementyNaPodlozu(Edytor& e, const std::vector<TPodloze>&
                                         const std::vector<std::int32_t>& wybrane, bool prety, bool wezly) {
   ListaParametrowPodloza l;
   l.Tytul = "Podłoże";
-  Budowa b(l, e.Naglowek().MiejscaListy);
+  Budowa b(e, l, e.Naglowek().MiejscaListy);
   const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
   const bool styczne = std::any_of(tgr.begin(), tgr.end(), [](const TPodloze& t) { return t.Wartosc52 > 0; });
   if (rodzaj == 1) l.Naglowki = {"Nr", " Nr "};

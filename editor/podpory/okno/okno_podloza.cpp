@@ -181,7 +181,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     const bool prety = okno_.TylkoBelki.Checked();
     const std::string pytanie =
         std::string("Usunąć opis podłoża") + (powloka ? (prety ? " w prętach" : " w powłokach") : "");
-    if (KomunikatEdytora("PYTANIE", pytanie, "wraz z jego parametrami", "Tak", "Nie")) {
+    if (KomunikatEdytora(e_, "PYTANIE", pytanie, "wraz z jego parametrami", "Tak", "Nie")) {
       UsunPodlozeWszedzie(e_, powloka, prety);
       if (!e_.Pliki().EGR.Istnieje()) okno_.SpeedButtonPodloze.GetFont().Color = ui::clBlue;
     }
@@ -194,7 +194,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
   ListaMiejscPodloza.OnClick = [this](ui::Component*) { OdczytajPodloze(true); };
   UsunZbednePodloze.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
-    if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych", "podłoży?", "Tak", "Nie"))
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zbędnych", "podłoży?", "Tak", "Nie"))
       UsunZbedneOpisyPodloza(e_);
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
@@ -258,7 +258,7 @@ void OknoPodloza::ZadajPodlozeWinklera() {
   const bool plaskie = PlaskieNaPodlozu(e_);
   if (prety && plaskie && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
     // Bars and shells both: the user says which, and the view shows them.
-    const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+    const bool powloki = KomunikatEdytora(e_, KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
     (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
   }
   if (plaskie && (!prety || okno_.TylkoPlyty.Checked())) {
@@ -272,7 +272,7 @@ void OknoPodloza::ZadajPodlozeWinklera() {
   DanePodlozaPretow d;
   bool ok = false;
   {
-    TFormWinkler3R f(TPodloze{}, e_.Materialy.UkladWspEN);
+    TFormWinkler3R f(e_, TPodloze{}, e_.Materialy.UkladWspEN);
     ok = Modalnie(f);
     if (ok) d = f.Dane();
   }
@@ -312,11 +312,11 @@ void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
   TPodloze nowy{};
   bool ok = false, wszystkie = false;
   if (t.Wartosc68 > 0 && (typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka)) {
-    TFormWinkler3R f(t, e_.Materialy.UkladWspEN);
+    TFormWinkler3R f(e_, t, e_.Materialy.UkladWspEN);
     if (Modalnie(f)) {
       const DanePodlozaPretow d = f.Dane();
-      ok = SprawdzPodlozePretow(d);
-      if (ok) nowy = OpisPodlozaPretow(d, e_.Materialy.UkladWspEN);
+      ok = SprawdzPodlozePretow(e_, d);
+      if (ok) nowy = OpisPodlozaPretow(e_, d, e_.Materialy.UkladWspEN);
     }
   } else {
     UkladDialoguWinklera u;
@@ -330,11 +330,11 @@ void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
     if (e_.Naglowek().LiczbaMinimalna > 0) u.ProgZera = e_.Naglowek().LiczbaMinimalna;
     u.Zmiana = true;
     u.WieleOpisow = tgr.size() > 1;
-    TFormWinkler f(t, u);
+    TFormWinkler f(e_, t, u);
     if (Modalnie(f)) {
       const DanePodlozaWinklera d = f.Dane();
-      ok = SprawdzPodlozeWinklera(d);
-      if (ok) nowy = OpisPodlozaWinklera(d), wszystkie = d.DlaWszystkich;
+      ok = SprawdzPodlozeWinklera(e_, d);
+      if (ok) nowy = OpisPodlozaWinklera(e_, d), wszystkie = d.DlaWszystkich;
     }
   }
   if (ok) ZmienOpisWinklera(e_, numer, nowy, wszystkie);
@@ -353,7 +353,7 @@ void OknoPodloza::EdytujPodlozeWarstwowe(Edytor& e, std::uint8_t numer) {
   // The dialog numbers its layers one above the number it is given.
   std::vector<TPodloze> nowe;
   {
-    TFormWarstwy f(warstwy, static_cast<std::uint8_t>(numer - 1), e.TypModelu() == TypModeluZadania::Powloka,
+    TFormWarstwy f(e_, warstwy, static_cast<std::uint8_t>(numer - 1), e.TypModelu() == TypModeluZadania::Powloka,
                    warstwy.front().Wartosc68);
     if (Modalnie(f)) nowe = f.Warstwy();
   }
@@ -373,8 +373,8 @@ void OknoPodloza::EdytujPodlozeJednorodne() {
   TPodloze t{};
   bool ok = false;
   {
-    TFormBusines f(tgr.front(), e_.TypModelu() == TypModeluZadania::Powloka);
-    ok = Modalnie(f) && OpisPolprzestrzeni(f.Dane(), t);
+    TFormBusines f(e_, tgr.front(), e_.TypModelu() == TypModeluZadania::Powloka);
+    ok = Modalnie(f) && OpisPolprzestrzeni(e_, f.Dane(), t);
   }
   if (ok) {
     t.Numer = 1;
@@ -408,7 +408,7 @@ void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer, bool zListy) {
   if (powloka) {
     bool zapytano = false;
     if (e_.LiczbaPretow() > 0 && e_.LiczbaPlaskich() > 0 && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
-      const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+      const bool powloki = KomunikatEdytora(e_, KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
       (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
       zapytano = true;
     }
@@ -416,7 +416,7 @@ void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer, bool zListy) {
     // A Winkler description belongs to bars or to shells: checked for the
     // menu's choice always, for the list's only after the question.
     if (rodzaj == 3 && (!zListy || zapytano) && prety != (t.Wartosc68 > 0)) {
-      KomunikatEdytora(KomunikatUwaga,
+      KomunikatEdytora(e_, KomunikatUwaga,
                        prety ? "To jest opis podłoża Winklera dla powłok" : "To jest opis podłoża Winklera dla prętów",
                        "", "OK");
       okno_.KoniecTrybuEdycji(true, true);
@@ -456,13 +456,13 @@ void OknoPodloza::SkalujPodlozeWinklera() {
     d.Label1.SetCaption("Zmiana sztywności");
     d.CheckBoxZapisz.SetVisible(false);
     d.OnActivate = [&d](ui::Component*) { d.SpeedButtonNotka.SetVisible(false); };
-    d.EditSkala.SetText(FormatujWartosc(0, 4, 4, MnoznikPodloza_));
+    d.EditSkala.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, MnoznikPodloza_));
     if (Modalnie(d)) tekst = d.EditSkala.Text();
   }
   if (tekst.empty()) {
     MnoznikPodloza_ = 1.0;
   } else {
-    MnoznikPodloza_ = TekstNaLiczbe(tekst);
+    MnoznikPodloza_ = TekstNaLiczbe(e_.Liczby, tekst);
     const double prog = e_.Naglowek().LiczbaMinimalna > 0 ? e_.Naglowek().LiczbaMinimalna : 1e-6;
     if (std::fabs(MnoznikPodloza_ - 1) >= prog) SkalujOpisyWinklera(e_, MnoznikPodloza_);
   }
@@ -489,7 +489,7 @@ void OknoPodloza::ZadajPodlozeWinkleraPlaskich(Edytor& e) {
     TPodloze biezace = e.Podpory.BiezacePodloze;
     if (e.Naglowek().RodzajPodloza != 3 || biezace.Wartosc68 > 0) biezace = TPodloze{};
     const std::string folder = platform::GetCurrentFolder();
-    TFormWinkler f(biezace, u);
+    TFormWinkler f(e_, biezace, u);
     ok = Modalnie(f);
     if (ok) d = f.Dane();
     sztywnosci = std::move(f.SztywnosciElementow);
@@ -498,12 +498,12 @@ void OknoPodloza::ZadajPodlozeWinkleraPlaskich(Edytor& e) {
   if (ok && !sztywnosci.empty()) {
     // A stiffness for every element: its descriptions and records at once,
     // without a pick.
-    if (SprawdzPodlozeWinklera(d)) PodlozeZeSztywnosciElementow(e, OpisPodlozaWinklera(d), sztywnosci);
+    if (SprawdzPodlozeWinklera(e_, d)) PodlozeZeSztywnosciElementow(e, OpisPodlozaWinklera(e_, d), sztywnosci);
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
     return;
   }
-  const std::uint8_t numer = ok && SprawdzPodlozeWinklera(d) ? DopiszOpisWinklera(e, OpisPodlozaWinklera(d)) : 0;
+  const std::uint8_t numer = ok && SprawdzPodlozeWinklera(e_, d) ? DopiszOpisWinklera(e, OpisPodlozaWinklera(e_, d)) : 0;
   if (numer == 0) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
@@ -526,7 +526,7 @@ void OknoPodloza::ZadajPodlozeWarstwowe() {
   const bool powloka = e_.TypModelu() == TypModeluZadania::Powloka;
   std::vector<TPodloze> warstwy;
   {
-    TFormWarstwy f({}, NajwyzszyNumerPodloza(e_), powloka, e_.Podpory.BiezacePodloze.Wartosc68);
+    TFormWarstwy f(e_, {}, NajwyzszyNumerPodloza(e_), powloka, e_.Podpory.BiezacePodloze.Wartosc68);
     if (Modalnie(f)) warstwy = f.Warstwy();
   }
   const std::uint8_t numer = DopiszPodlozeWarstwowe(e_, warstwy);
@@ -544,8 +544,8 @@ void OknoPodloza::ZadajPodlozeJednorodne() {
   TPodloze t{};
   bool ok = false;
   {
-    TFormBusines f(e_.Podpory.BiezacePodloze, powloka);
-    ok = Modalnie(f) && OpisPolprzestrzeni(f.Dane(), t);
+    TFormBusines f(e_, e_.Podpory.BiezacePodloze, powloka);
+    ok = Modalnie(f) && OpisPolprzestrzeni(e_, f.Dane(), t);
   }
   if (!ok) {
     okno_.KoniecTrybuEdycji(true, true);
@@ -561,7 +561,7 @@ void OknoPodloza::ZadajPodlozeJednorodne() {
     okno_.Przerysuj();
     return;
   }
-  WybierzPlaskieNaPodloze(e_, 1, "Podłoże jednorodne E=" + FormatujWartosc(0, 4, 2, t.C) + "MPa/m");
+  WybierzPlaskieNaPodloze(e_, 1, "Podłoże jednorodne E=" + FormatujWartosc(e_.Liczby, 0, 4, 2, t.C) + "MPa/m");
 }
 
 void OknoPodloza::WybierzPlaskieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt) {
@@ -578,7 +578,7 @@ void OknoPodloza::WybierzPlaskieNaPodloze(Edytor& e, std::uint8_t numer, const s
             zmax = std::max(zmax, e.WspolrzedneWezlow[w - 1].z);
           }
       if (zmax - zmin > 0.001) {
-        KomunikatEdytora(KomunikatUwaga, "Wybrany obszar nie jest poziomy", "");
+        KomunikatEdytora(e_, KomunikatUwaga, "Wybrany obszar nie jest poziomy", "");
         return;
       }
     }
@@ -600,11 +600,11 @@ void OknoPodloza::ZadajPodlozeWinkleraKrawedzi(Edytor& e) {
   {
     TPodloze biezace = e.Podpory.BiezacePodloze;
     if (e.Naglowek().RodzajPodloza != 3 || biezace.Wartosc68 > 0) biezace = TPodloze{};
-    TFormWinkler f(biezace, u);
+    TFormWinkler f(e_, biezace, u);
     ok = Modalnie(f);
     if (ok) d = f.Dane();
   }
-  const std::uint8_t numer = ok && SprawdzPodlozeWinklera(d) ? DopiszOpisWinklera(e, OpisPodlozaWinklera(d)) : 0;
+  const std::uint8_t numer = ok && SprawdzPodlozeWinklera(e_, d) ? DopiszOpisWinklera(e, OpisPodlozaWinklera(e_, d)) : 0;
   if (numer == 0) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
@@ -637,7 +637,7 @@ void OknoPodloza::UsunWybranePodloze() {
     const bool saPrety = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 > 0; });
     const bool saPowloki = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 == 0; });
     if (saPrety && saPowloki && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
-      const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+      const bool powloki = KomunikatEdytora(e_, KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
       (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
     }
     prety = okno_.TylkoBelki.Checked() || !saPowloki;
@@ -714,7 +714,7 @@ void OknoPodloza::OdczytajPodloze(bool lista) {
     const bool saPrety = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 > 0; });
     const bool saPowloki = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 == 0; });
     if (saPrety && saPowloki) {
-      const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+      const bool powloki = KomunikatEdytora(e_, KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
       (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
     }
   }

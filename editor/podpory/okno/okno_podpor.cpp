@@ -23,6 +23,10 @@
 #include "editor/podpory/okno/dialog_nieliniowy_ptx.h"
 #include "editor/podpory/okno/dialog_pdp_txt.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
+#include "editor/podpory/okno/odczyty_sztywnosci.h"
+#include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/okno/odczyty.h"
+#include "editor/typy.h"
 #include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/podpory/okno/rysunek_typu_podpory.h"
 #include "editor/podpory/podpory.h"
@@ -55,6 +59,12 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
       MiejscePodp(&PopupMenuPodpory, "MiejscePodp", "Zadaj podporę"),
       UsunZmianyPodp(&PopupMenuPodpory, "UsunZmianyPodp", "Usuń zmiany podpór"),
       PrzywrocPodp(&PopupMenuPodpory, "PrzywrocPodp", "Przywróć dla obc."),
+      ZamienPodp(&PopupMenuPodpory, "ZamienPodp", "Zamień.."),
+      EdytujTypPodp(&PopupMenuPodpory, "EdytujTypPodp", "Edytuj typ"),
+      UsunZbednePdp(&PopupMenuPodpory, "UsunZbednePdp", "Zbędne typy"),
+      OdczytSztywPodp(&PopupMenuPodpory, "OdczytSztywPodp", "Odczyt sztywności"),
+      PokazOdczytyPdp(&PopupMenuPodpory, "PokazOdczytyPdp", "Pokaż odczyty"),
+      UsunNielinP(&PopupMenuPodpory, "UsunNielinP", "Usuń parametry"),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Szablon(&PopupMenuPodpory, "Szablon", "Szablon"),
       NowySzablon(&Szablon, "NowySzablon", "Nowy.."),
@@ -80,6 +90,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
 // The commands that give, change, read and delete supports.
 void OknoPodpor::PodlaczPoleceniaPodpor() {
   ZadajNielinP.OnClick = [this](ui::Component*) { RozpocznijNieliniowePodpory(); };
+  UsunNielinP.OnClick = [this](ui::Component*) { RozpocznijUsuwanieNieliniowych(); };
   PodporyPlik.OnClick = [this](ui::Component*) { CzytajPodporyZPliku(); };
   EdytujPodp.OnClick = [this](ui::Component*) {
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sztywności podpory - wybierz węzeł",
@@ -87,6 +98,21 @@ void OknoPodpor::PodlaczPoleceniaPodpor() {
     WezlyPodpor(e_, true);
   };
   OdczytPodp.OnClick = [this](ui::Component*) { RozpocznijOdczyt(); };
+  OdczytSztywPodp.OnClick = [this](ui::Component*) { RozpocznijOdczytSztywnosci(); };
+  PokazOdczytyPdp.OnClick = [this](ui::Component*) {
+    bool& p = e_.Podpory.PokazOdczytySztywnosci;
+    p = !p;
+    PokazOdczytyPdp.SetChecked(p);
+    okno_.Przerysuj();
+  };
+  ZamienPodp.OnClick = [this](ui::Component*) { ZamienTyp(); };
+  UsunZbednePdp.OnClick = [this](ui::Component*) {
+    if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zbędnych", "typów podpór?", "Tak", "Nie")) return;
+    KrokPrzed(e_);
+    UsunNieuzywaneTypy(e_);
+    ZapiszPodporyIKrok(e_);
+    okno_.Przerysuj();
+  };
   Sztywne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSztywna>(); };
   Podatne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormPodatna>(); };
   Slupy.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSlup>(); };
@@ -103,7 +129,7 @@ void OknoPodpor::PodlaczPoleceniaPodpor() {
   };
   UsunAllPodp.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
-    if (KomunikatEdytora("PYTANIE", "Usunąć wszystkie podpory", "wraz z opisem typów?", "Tak", "Nie"))
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie podpory", "wraz z opisem typów?", "Tak", "Nie"))
       UsunWszystkiePodpory(e_);
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
@@ -114,8 +140,8 @@ void OknoPodpor::PodlaczPoleceniaPodpor() {
 // load cases.
 void OknoPodpor::PodlaczZmianyUkladu() {
   UsunZmianyPodp.OnClick = [this](ui::Component*) {
-    if (!KomunikatEdytora("PYTANIE", "Usunąć wprowadzone zmiany podparcia?", "", "Tak", "Nie")) return;
-    if (!ZapisUdany(e_.Pliki().ZMP, e_.Pliki().ZMP.Usun())) return;
+    if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć wprowadzone zmiany podparcia?", "", "Tak", "Nie")) return;
+    if (!ZapisUdany(e_, e_.Pliki().ZMP, e_.Pliki().ZMP.Usun())) return;
     e_.Obciazenia.ZmianyPodporSchematu.clear();
     okno_.Przerysuj();
   };
@@ -146,7 +172,7 @@ void OknoPodpor::PodlaczWidokPodpor() {
     std::string t = std::to_string(h.IkonyPodpor);
     if (!PokazOknoWartosci("Ikona podpory", "Średnica [pixel]", t, okno_.PozycjaOkna)) return;
     // A byte of the header: what does not fit is held at its bounds.
-    const double v = TekstNaLiczbe(t);
+    const double v = TekstNaLiczbe(e_.Liczby, t);
     h.IkonyPodpor = static_cast<std::uint8_t>(v >= 255 ? 255 : v > 0 ? static_cast<int>(v) : 0);
     ZapiszNaglowekZadania(e_);
     okno_.Przerysuj();
@@ -159,17 +185,17 @@ void OknoPodpor::PodlaczTypyDomyslne() {
   PodporyDomyslne.OnClick = [this](ui::Component*) {
     const std::string plik = PlikDomyslnychTypow();
     if (platform::FileExists(plik) &&
-        !KomunikatEdytora("PYTANIE", "Zamienić plik z domyślnymi typami podpór?", "", "Tak", "Nie"))
+        !KomunikatEdytora(e_, "PYTANIE", "Zamienić plik z domyślnymi typami podpór?", "", "Tak", "Nie"))
       return;
     std::vector<TTypPodpory> typy;
     if (!CzytajRekordy(e_.Pliki().TYP, typy)) return;
-    ZapisUdany(PlikZadania(plik, sizeof(TTypPodpory)), PlikZadania(plik, sizeof(TTypPodpory)).ZapiszWszystkie(typy));
+    ZapisUdany(e_, PlikZadania(plik, sizeof(TTypPodpory)), PlikZadania(plik, sizeof(TTypPodpory)).ZapiszWszystkie(typy));
   };
   UsunDomyslne.OnClick = [this](ui::Component*) {
-    if (!KomunikatEdytora("PYTANIE", "Usunąć domyślne typy podpór?", "", "Tak", "Nie")) return;
+    if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć domyślne typy podpór?", "", "Tak", "Nie")) return;
     const PlikZadania plik(PlikDomyslnychTypow(), sizeof(TTypPodpory));
-    ZapisUdany(plik, plik.Usun());
-    if (e_.Naglowek().LiczbaPodpor == 0 && e_.Pliki().TYP.Istnieje()) ZapisUdany(e_.Pliki().TYP, e_.Pliki().TYP.Usun());
+    ZapisUdany(e_, plik, plik.Usun());
+    if (e_.Naglowek().LiczbaPodpor == 0 && e_.Pliki().TYP.Istnieje()) ZapisUdany(e_, e_.Pliki().TYP, e_.Pliki().TYP.Usun());
     okno_.Przerysuj();
   };
 }
@@ -192,6 +218,13 @@ void OknoPodpor::UstawPozycjeMenu(Edytor& e) {
   UsunAllPodp.SetVisible(podpory > 0 && pelne);
   UsunPodp.SetVisible(podpory > 0);
   OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
+  OdczytSztywPodp.SetVisible(podpory > 0 && pelne);
+  const auto& odczyty = e.Opisy.OdczytyRysunku;
+  PokazOdczytyPdp.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
+    return o.Rodzaj == 6 || o.Rodzaj == kOdczytPodpory;
+  }));
+  PokazOdczytyPdp.SetChecked(e.Podpory.PokazOdczytySztywnosci);
+  UsunZbednePdp.SetVisible(e.Pliki().POD.Istnieje() && SaZbedneTypy(e));
   // Supports from a file count too: their limits are given here.
   ZadajNielinP.SetVisible(podpory > 0 && pelne);
   PodporyPlik.SetVisible(pelne);
@@ -199,9 +232,12 @@ void OknoPodpor::UstawPozycjeMenu(Edytor& e) {
   PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
   UsunDomyslne.SetVisible(typ == Plyta && platform::FileExists(PlikDomyslnychTypow()) && pelne);
   PokazNielinP.SetVisible(SaPodporyNieliniowe(e) && pelne);
+  UsunNielinP.SetVisible(PokazNielinP.Visible());
   const bool saTypy = UstawPozycjeTypow(e) > 0;
   PokazOpisPodp.SetVisible(saTypy);
+  EdytujTypPodp.SetVisible(saTypy);
   MiejscePodp.SetVisible(saTypy);
+  ZamienPodp.SetVisible(pelne && e.Pliki().TYP.LiczbaRekordow() >= 2);
   const bool szablony = platform::FolderExists(FolderBazySzablonow(e.Obliczenia.FolderProgramu));
   Szablon.SetVisible(typ == Plyta && pelne);
   NowySzablon.SetVisible(h.LiczbaPodpor > 0);
@@ -255,6 +291,13 @@ int OknoPodpor::UstawPozycjeTypow(Edytor& e) {
   for (const TTypPodpory& t : typy) nazwy.push_back(t.Nazwa.Tekst());
   UstawPodmenuNumerowane(PokazOpisPodp, nazwy, [this](std::int32_t numer) { PokazTypZMenu(numer); });
   UstawPodmenuNumerowane(MiejscePodp, nazwy, [this](std::int32_t numer) { WybierzTyp(e_, numer, true); });
+  UstawPodmenuNumerowane(EdytujTypPodp, nazwy, [this](std::int32_t numer) {
+    okno_.ListaWyboru->Ukryj();
+    okno_.KoniecTrybuEdycji(false, false);
+    EdytujTypPodpory(e_, numer);
+    okno_.SpeedButtonZakoncz.Click();
+    okno_.Przerysuj();
+  });
   ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
   lista.Clear();
   for (std::size_t n = 1; n <= typy.size(); ++n) lista.Add(WpisListyPodpor(n, typy[n - 1].Nazwa.Tekst()));
@@ -264,9 +307,9 @@ int OknoPodpor::UstawPozycjeTypow(Edytor& e) {
 
 void OknoPodpor::WybierzTyp(Edytor& e, std::int32_t numer, bool zMenu) {
   okno_.ListaWyboru->Ukryj();
-  if (zMenu) PokazPorade(1, "Podpory/Zadaj");
+  if (zMenu) PokazPorade(e_, 1, "Podpory/Zadaj");
   TTypPodpory typ{};
-  if (numer < 1 || !OdczytUdany(e.Pliki().TYP, e.Pliki().TYP.Czytaj(numer - 1, typ))) return;
+  if (numer < 1 || !OdczytUdany(e_, e.Pliki().TYP, e.Pliki().TYP.Czytaj(numer - 1, typ))) return;
   okno_.KoniecTrybuEdycji(false, false);
   std::string prompt;
   if (!PrzyjmijTypPodpory(e, typ, prompt)) {
@@ -315,7 +358,7 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
   for (TOpisPodpory& o : opisy) {
     if (o.Wezel != w) continue;
     opis = true;
-    TFormEdycjaPdp d(o, e.Naglowek().TypModelu);
+    TFormEdycjaPdp d(e_, o, e.Naglowek().TypModelu);
     d.SetLeft(okno_.PozycjaOkna.X);
     d.SetTop(okno_.PozycjaOkna.Y);
     const bool ok = d.ShowModal() == ui::mrOk;
@@ -326,7 +369,7 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
   }
   if (zmiana) {
     if (e.NumerKroku == 0) ZapamietajKrok(e);
-    ZapisUdany(e.Pliki().PTX, e.Pliki().PTX.ZapiszWszystkie(opisy));
+    ZapisUdany(e_, e.Pliki().PTX, e.Pliki().PTX.ZapiszWszystkie(opisy));
     e.Naglowek().ModelZmieniony = 1;
     ZapiszNaglowekZadania(e);
     ZapamietajKrok(e);
@@ -347,7 +390,7 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
 
 void OknoPodpor::EdytujTypPodpory(Edytor& e, std::int32_t numer) {
   if (!CzytajTypPodpory(e, numer)) {
-    KomunikatEdytora("UWAGA", "Brak typu podpory nr " + std::to_string(numer), "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Brak typu podpory nr " + std::to_string(numer), "", "OK");
     return;
   }
   const std::string liczba = std::to_string(e.Pliki().TYP.LiczbaRekordow());
@@ -418,10 +461,10 @@ void OknoPodpor::PokazMenu() {
   // A plate without support types may take the default ones.
   const std::string domyslne = PlikDomyslnychTypow();
   if (e_.TypModelu() == Plyta && okno_.SpeedButtonMenu.Down() && platform::FileExists(domyslne) &&
-      !e_.Pliki().TYP.Istnieje() && KomunikatEdytora("PYTANIE", "Przyjąć domyśne typy podpór?", "", "Tak", "Nie")) {
+      !e_.Pliki().TYP.Istnieje() && KomunikatEdytora(e_, "PYTANIE", "Przyjąć domyśne typy podpór?", "", "Tak", "Nie")) {
     std::vector<TTypPodpory> typy;
     if (CzytajRekordy(PlikZadania(domyslne, sizeof(TTypPodpory)), typy) && !typy.empty())
-      ZapisUdany(e_.Pliki().TYP, e_.Pliki().TYP.ZapiszWszystkie(typy));
+      ZapisUdany(e_, e_.Pliki().TYP, e_.Pliki().TYP.ZapiszWszystkie(typy));
   }
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuPodpory.Popup(p.X, p.Y);
@@ -450,9 +493,9 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
     // "Pytać": the thickness of the plate round each column, in the one-value
     // dialog starting from the present one.
     const auto zapytaj = [this](double& h) {
-      std::string t = FormatujWartosc(0, 4, 2, h) + " m";
+      std::string t = FormatujWartosc(e_.Liczby, 0, 4, 2, h) + " m";
       if (!PokazOknoWartosci(" Płyta", "Grubość", t, okno_.PozycjaOkna)) return false;
-      h = TekstNaLiczbe(t);
+      h = TekstNaLiczbe(e_.Liczby, t);
       return true;
     };
     ZadajPodporyWezlom(e, e.ZbiorWyboru, zapytaj);
@@ -522,6 +565,12 @@ void OknoPodpor::PokazTyp(Edytor& e) {
   for (const TPodpora& p : e.PodporyWezlow) {
     if (p.Wezel != w) continue;
     PokazTypWOknie(e, p.Typ);
+    // A node two walls share: the second wall's type too, its dialog 50
+    // pixels lower.
+    if (p.Typ2 != 0) {
+      okno_.PozycjaOkna.Y += 50;
+      PokazTypWOknie(e, p.Typ2);
+    }
     break;
   }
   // A support given by its stiffnesses in a file.
@@ -530,7 +579,7 @@ void OknoPodpor::PokazTyp(Edytor& e) {
     CzytajRekordy(e.Pliki().PTX, opisy);
     for (const TOpisPodpory& o : opisy)
       if (o.Wezel == w) {
-        KomunikatEdytora("INFORMACJA", "Podpora z pliku", "Można odczytać sztywność", "OK");
+        KomunikatEdytora(e_, "INFORMACJA", "Podpora z pliku", "Można odczytać sztywność", "OK");
         break;
       }
   }
@@ -542,7 +591,7 @@ void OknoPodpor::PokazTyp(Edytor& e) {
 void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
   {
     if (!CzytajTypPodpory(e, typ)) {
-      KomunikatEdytora("UWAGA", "Brak typu podpory nr " + std::to_string(typ), "", "OK");
+      KomunikatEdytora(e_, "UWAGA", "Brak typu podpory nr " + std::to_string(typ), "", "OK");
       return;
     }
     const std::int32_t numer = e.NumerTypuPodpory;
@@ -586,7 +635,7 @@ void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
       default:
         // Walls and footings are not shown in a dialog here: the type's
         // name says what it is.
-        KomunikatEdytora("INFORMACJA", "Typ podpory nr " + std::to_string(numer), opis, "OK");
+        KomunikatEdytora(e_, "INFORMACJA", "Typ podpory nr " + std::to_string(numer), opis, "OK");
         break;
     }
     ZmienNazweTypuPodpory(e, numer, opis);
@@ -597,6 +646,28 @@ void OknoPodpor::RozpocznijNieliniowePodpory() {
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz podporę", [this] { ZadajPodporyNieliniowe(e_); });
   // Supports given by their stiffnesses take their limits here too.
   WezlyPodpor(e_, true);
+}
+
+void OknoPodpor::RozpocznijUsuwanieNieliniowych() {
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz podporę", [this] {
+    UsunCechyNieliniowe(e_, e_.ZbiorWyboru);
+    e_.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  // The nodes of supports given by stiffnesses and of .NPD records in force.
+  std::vector<std::uint8_t>& w = e_.Edycja.WezelDoWyboru;
+  w.assign(e_.WidoczneWezly.size(), 0);
+  auto dodaj = [&](std::int32_t n) {
+    if (n >= 1 && static_cast<std::size_t>(n) <= w.size()) w[n - 1] = 1;
+  };
+  std::vector<TOpisPodpory> opisy;
+  if (e_.Pliki().PTX.Istnieje()) CzytajRekordy(e_.Pliki().PTX, opisy);
+  for (const TOpisPodpory& o : opisy) dodaj(o.Wezel);
+  std::vector<TPodporaNieliniowa> npd;
+  if (e_.Pliki().NPD.Istnieje()) CzytajRekordy(e_.Pliki().NPD, npd);
+  for (const TPodporaNieliniowa& r : npd)
+    if (r.Obecna != 0) dodaj(r.Wezel);
+  okno_.Przerysuj();
 }
 
 void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
@@ -610,7 +681,7 @@ void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
     double plus = 0, minus = 0;
     bool ograniczona = false;
     {
-      TFormNielinPdpTx d(KierunkiGranicPodporZPliku(e, wezly));
+      TFormNielinPdpTx d(e_, KierunkiGranicPodporZPliku(e, wezly));
       d.SetLeft(okno_.PozycjaOkna.X);
       d.SetTop(okno_.PozycjaOkna.Y);
       ok = d.ShowModal() == ui::mrOk;
@@ -626,7 +697,7 @@ void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
   bool ok = false;
   BiezacaNieliniowa b;
   {
-    TFormNielinPdp d(PodporaNieliniowaWezlow(e, wezly), SkladowePodporWezlow(e, wezly), e.TypModelu(), prog);
+    TFormNielinPdp d(e_, PodporaNieliniowaWezlow(e, wezly), SkladowePodporWezlow(e, wezly), e.TypModelu(), prog);
     d.SetLeft(okno_.PozycjaOkna.X);
     d.SetTop(okno_.PozycjaOkna.Y);
     ok = d.ShowModal() == ui::mrOk;
@@ -648,6 +719,61 @@ void OknoPodpor::PokazTypZMenu(std::int32_t typ) {
   okno_.Przerysuj();
 }
 
+bool OknoPodpor::SaZbedneTypy(Edytor& e) {
+  const std::int32_t n = e.Pliki().TYP.LiczbaRekordow();
+  std::vector<std::uint8_t> uzyty(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+  for (const TPodpora& p : e.PodporyWezlow)
+    for (std::uint8_t t : {p.Typ, p.Typ2})
+      if (t >= 1 && t <= n) uzyty[t] = 1;
+  return std::find(uzyty.begin() + 1, uzyty.end(), 0) != uzyty.end();
+}
+
+void OknoPodpor::ZamienTyp() {
+  okno_.ListaWyboru->Ukryj();
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<TTypPodpory> typy;
+  if (!OdczytUdany(e_, e_.Pliki().TYP, e_.Pliki().TYP.CzytajWszystkie(typy))) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  std::vector<std::string> wiersze;
+  for (std::size_t n = 1; n <= typy.size(); ++n) wiersze.push_back(std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst());
+  int z = -1, na = -1;
+  bool usun = false;
+  {
+    TFormZamien d("Podporę", wiersze);
+    d.SetCaption("Zamiana typu podpory");
+    for (const TTypPodpory& t : typy) d.RodzajeWierszyZamiany.push_back(t.Rodzaj);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (ok) z = d.ListBoxMat.ItemIndex(), na = d.ListBoxZam.ItemIndex();
+    usun = d.CheckBoxUsun.Checked();
+  }
+  if (z >= 0 && na >= 0 && z != na) ZamienTypPodpory(e_, z + 1, na + 1, usun);
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void OknoPodpor::RozpocznijOdczytSztywnosci() {
+  okno_.ListaWyboru->Ukryj();
+  PokazPorade(1, "Podpory/Odczyt sztywności");
+  e_.Podpory.PokazOdczytySztywnosci = true;
+  PokazOdczytyPdp.SetChecked(true);
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt sztywności podpory - wybierz węzły", [this] {
+    if (e_.ZbiorWyboru.empty()) return;
+    const std::vector<std::int32_t> wybrane = e_.ZbiorWyboru;
+    if (DodajOdczyty(e_, kOdczytPodpory, wybrane,
+                     [this](std::int32_t w) { return !LinieOdczytuPodpory(e_, w).empty(); }))
+      okno_.Przerysuj();
+  });
+  // The shown nodes of supports and of supports given by stiffnesses.
+  WezlyPodpor(e_, true);
+  for (std::size_t i = 0; i < e_.Edycja.WezelDoWyboru.size() && i < e_.WidoczneWezly.size(); ++i)
+    if (!e_.WidoczneWezly[i]) e_.Edycja.WezelDoWyboru[i] = 0;
+  okno_.Przerysuj();
+}
+
 // Byte 367 of the header locks the structure of a task whose results
 // came back from the design (a cracked plate): its supports are not defined
 // anew. An accidental-load task takes supports out per load case instead.
@@ -662,8 +788,8 @@ void OknoPodpor::UstawMenuZablokowanejStruktury(Edytor& e) {
   UsunZmianyPodp.SetVisible(false);
   PrzywrocPodp.SetVisible(false);
   if (!h.ZarysowanaPlyta) return;
-  for (ui::MenuItem* m : {&Sztywne, &Podatne, &Slupy, &Sciany, &Fundamenty, &ZadajNielinP, &PokazNielinP, &UsunAllPodp,
-                          &UsunPodp, &PodporyPlik, &MiejscePodp})
+  for (ui::MenuItem* m : {&Sztywne, &Podatne, &Slupy, &Sciany, &Fundamenty, &ZadajNielinP, &PokazNielinP, &UsunNielinP, &UsunAllPodp,
+                          &UsunPodp, &PodporyPlik, &MiejscePodp, &ZamienPodp})
     m->SetVisible(false);
   const bool zmp = e.Pliki().ZMP.Istnieje();
   if (e.AktualnySchemat < 1) e.AktualnySchemat = 1;

@@ -55,6 +55,18 @@ class OknoPodpor {
   // back in the current case.
   ui::MenuItem UsunZmianyPodp;
   ui::MenuItem PrzywrocPodp;
+  // "Zamień..": the supports of one type at shown nodes given another.
+  ui::MenuItem ZamienPodp;
+  // "Edytuj typ": one item a type, which rewrites it in its kind dialog.
+  ui::MenuItem EdytujTypPodp;
+  // "Zbędne typy": the types no support uses removed, after the question.
+  ui::MenuItem UsunZbednePdp;
+  // "Odczyt sztywności": the stiffnesses of picked supports as read-outs,
+  // shown while "Pokaż odczyty" is ticked.
+  ui::MenuItem OdczytSztywPodp;
+  ui::MenuItem PokazOdczytyPdp;
+  // "Usuń parametry": the non-linear features of picked supports removed.
+  ui::MenuItem UsunNielinP;
   ui::OpenDialog OpenDialogPodpory;
   // "Szablon": a support template made from the model's columns ("Nowy.."),
   // read from the base and placed ("Zadaj..") or edited ("Edytuj.."), and
@@ -134,10 +146,19 @@ class OknoPodpor {
   void PokazTypWOknie(Edytor& e, std::int32_t typ);
   // "Pokaż typ" of type `typ`: its supports marked, then its dialog.
   void PokazTypZMenu(std::int32_t typ);
+  // "Zamień..": the list dialog of the types, then the replacement.
+  void ZamienTyp();
+  // "Odczyt sztywności": the pick of supported nodes, each getting a
+  // stiffness read-out.
+  void RozpocznijOdczytSztywnosci();
+  // Some type is referred to by no support.
+  bool SaZbedneTypy(Edytor& e);
   // "Zadaj parametry": the pick of supported nodes, then the non-linear
   // support dialog and its records for every picked node.
   void RozpocznijNieliniowePodpory();
   void ZadajPodporyNieliniowe(Edytor& e);
+  // "Usuń parametry": the pick of the nodes of non-linear supports.
+  void RozpocznijUsuwanieNieliniowych();
   // Makes only the nodes that carry a support pickable.
   void WezlyPodpor(Edytor& e, bool zOpisami);
 };

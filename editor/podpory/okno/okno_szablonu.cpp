@@ -118,7 +118,7 @@ bool UstawPodporySzablonu(Edytor& e, TFormDane& okno) {
   okno.SpeedButtonPodp.GetFont().Color = ui::clPurple;
   okno.PokazIkonyPodpor.SetChecked(true);
   okno.Przerysuj();
-  if (KomunikatEdytora("PYTANIE", "Dobre?", "", "Tak", "Nie")) {
+  if (KomunikatEdytora(e, "PYTANIE", "Dobre?", "", "Tak", "Nie")) {
     sz.Przyjeto = true;
     sz.KopiaWspolrzednych.clear();
     PrzepiszPodpory(e);
@@ -170,10 +170,10 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetCaption("OK");
 
-  const auto metry = [](double v) { return FormatujWartosc(0, 4, 4, v) + " m"; };
-  PoleLiczbowe(
+  const auto metry = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " m"; };
+  PoleLiczbowe(e_, 
       EditOdc, UpDownOdc, LabelEnter, ButtonOK, false, 0.05, [](double v) { return v < 0.01 ? 0.01 : v; }, metry,
-      [metry](ui::Edit& p) { p.SetText(metry(TekstNaLiczbe(p.Text()))); });
+      [metry, this](ui::Edit& p) { p.SetText(metry(TekstNaLiczbe(e_.Liczby, p.Text()))); });
 
   CheckListBox.OnKeyDown = [this](ui::Component*, ui::Word&, ui::ShiftState s) { zakres_ = s == ui::ssShift; };
   CheckListBox.OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) { zakres_ = false; };
@@ -206,7 +206,7 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
     Zakoncz();
   };
   OnActivate = [this](ui::Component*) {
-    if (e_.Podpory.Szablon.Odchylka > 0) EditOdc.SetText(FormatujWartosc(0, 4, 4, e_.Podpory.Szablon.Odchylka) + " m");
+    if (e_.Podpory.Szablon.Odchylka > 0) EditOdc.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, e_.Podpory.Szablon.Odchylka) + " m");
     WypelnijListe();
     e_.Podpory.Szablon.Pokazuj = true;
     okno_.Przerysuj();
@@ -223,7 +223,7 @@ void TFormSzablon::WypelnijListe() {
   const bool sciany = std::any_of(poz.begin(), poz.end(), [](const TPozycjaSzablonu& p) {
     return p.Rodzaj == kPozycjaSciana;
   });
-  const auto liczba = [](double v) { return FormatujWartosc(0, 4, 4, v); };
+  const auto liczba = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v); };
   const std::size_t K = kat ? 6 : 5;
   std::vector<std::vector<std::string>> wiersze;
   for (std::size_t n = 0; n < poz.size(); ++n) {
@@ -233,7 +233,7 @@ void TFormSzablon::WypelnijListe() {
                                   " " + liczba(p.X) + "/" + liczba(p.Y) + " ",
                                   slup ? " " : " " + liczba(p.Xk) + "/" + liczba(p.Yk) + " ",
                                   " " + Poczatek(p.Opis.Opis.Tekst(), 42) + " "};
-    if (kat) c.push_back(" " + (slup ? FormatujLiczbe(0, p.Kat) + "°" : std::string()));
+    if (kat) c.push_back(" " + (slup ? FormatujLiczbe(e_.Liczby, 0, p.Kat) + "°" : std::string()));
     wiersze.push_back(std::move(c));
   }
   HeaderControl.Sections.clear();
@@ -358,9 +358,9 @@ void TFormSzablon::Usun() {
   if (wybrane.empty() && (biezacy < 0 || biezacy >= static_cast<int>(sz.Pozycje.size()))) return;
   const bool tak =
       wybrane.empty()
-          ? KomunikatEdytora("PYTANIE", "Czy usunąć pozycję: " + std::to_string(biezacy + 1) + "?",
+          ? KomunikatEdytora(e_, "PYTANIE", "Czy usunąć pozycję: " + std::to_string(biezacy + 1) + "?",
                              sz.Pozycje[biezacy].Opis.Opis.Tekst(), "Tak", "Nie")
-          : KomunikatEdytora("PYTANIE", "Czy usunąć wybrane pozycje (" + std::to_string(wybrane.size()) + ")?", "",
+          : KomunikatEdytora(e_, "PYTANIE", "Czy usunąć wybrane pozycje (" + std::to_string(wybrane.size()) + ")?", "",
                              "Tak", "Nie");
   bool zamknij = false;
   if (tak) {
@@ -375,7 +375,7 @@ void TFormSzablon::Usun() {
       WypelnijListe();
     } else {
       if (!sz.Plik.empty() &&
-          KomunikatEdytora("PYTANIE", "Usunąć szablon: ", std::filesystem::path(sz.Plik).filename().string(), "Tak",
+          KomunikatEdytora(e_, "PYTANIE", "Usunąć szablon: ", std::filesystem::path(sz.Plik).filename().string(), "Tak",
                            "Nie"))
         std::filesystem::remove(sz.Plik);
       zamknij = true;
@@ -410,7 +410,7 @@ void TFormSzablon::Edytuj() {
   if (wybrane.empty() && (k < 0 || k >= static_cast<int>(sz.Pozycje.size()))) return;
   for (int i : wybrane)
     if (sz.Pozycje[i].Rodzaj != sz.Pozycje[wybrane[0]].Rodzaj) {
-      KomunikatEdytora("UWAGA", "Wybrane podpory muszą być", "tego samego rodzaju", "OK");
+      KomunikatEdytora(e_, "UWAGA", "Wybrane podpory muszą być", "tego samego rodzaju", "OK");
       for (int j : wybrane) CheckListBox.SetChecked(j, false);
       return;
     }
@@ -429,10 +429,10 @@ void TFormSzablon::Edytuj() {
     } else {
       TPozycjaSzablonu& p = sz.Pozycje[k];
       nadaj(p);
-      p.X = TekstNaLiczbe(d.EditX.Text());
-      p.Y = TekstNaLiczbe(d.EditY.Text());
-      if (d.EditXk.Visible()) p.Xk = TekstNaLiczbe(d.EditXk.Text()), p.Yk = TekstNaLiczbe(d.EditYk.Text());
-      if (d.EditKat.Visible()) p.Kat = TekstNaLiczbe(d.EditKat.Text());
+      p.X = TekstNaLiczbe(e_.Liczby, d.EditX.Text());
+      p.Y = TekstNaLiczbe(e_.Liczby, d.EditY.Text());
+      if (d.EditXk.Visible()) p.Xk = TekstNaLiczbe(e_.Liczby, d.EditXk.Text()), p.Yk = TekstNaLiczbe(e_.Liczby, d.EditYk.Text());
+      if (d.EditKat.Visible()) p.Kat = TekstNaLiczbe(e_.Liczby, d.EditKat.Text());
     }
     WypelnijListe();
     OpiszPozycje();
@@ -456,7 +456,7 @@ void TFormSzablon::Dodaj() {
 }
 
 void TFormSzablon::Zadaj() {
-  e_.Podpory.Szablon.Odchylka = TekstNaLiczbe(EditOdc.Text());
+  e_.Podpory.Szablon.Odchylka = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
   SetVisible(false);
   if (UstawPodporySzablonu(e_, okno_)) {
     Zamknij();
@@ -470,7 +470,7 @@ void TFormSzablon::Zadaj() {
 
 void TFormSzablon::Przesun() {
   auto& sz = e_.Podpory.Szablon;
-  sz.Odchylka = TekstNaLiczbe(EditOdc.Text());
+  sz.Odchylka = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
   sz.Kopia = sz.Pozycje;
   SetVisible(false);
   okno_.Podpory->OtworzPrzesuwanieSzablonu(this);
@@ -480,7 +480,7 @@ void TFormSzablon::Przesun() {
 // work on the template then ends.
 void TFormSzablon::OK() {
   if (SpeedButtonZadaj.Visible()) {
-    e_.Podpory.Szablon.Odchylka = TekstNaLiczbe(EditOdc.Text());
+    e_.Podpory.Szablon.Odchylka = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
     SetVisible(false);
     UstawPodporySzablonu(e_, okno_);
   }
@@ -506,8 +506,8 @@ void TFormSzablon::Zamknij() {
       std::transform(nazwa.begin(), nazwa.end(), nazwa.begin(), [](unsigned char c) { return std::toupper(c); });
       if (nazwa.find(".SZA") == std::string::npos) nazwa += ".SZA";
       plik = plik.parent_path() / nazwa;
-      if (!std::filesystem::exists(plik) || KomunikatEdytora("PYTANIE", "Taki opis już jest", "Zastąpić?", "Tak", "Nie"))
-        ZapisUdany(PlikZadania(plik.string(), sizeof(TPozycjaSzablonu)), ZapiszSzablon(plik.string(), sz.Pozycje));
+      if (!std::filesystem::exists(plik) || KomunikatEdytora(e_, "PYTANIE", "Taki opis już jest", "Zastąpić?", "Tak", "Nie"))
+        ZapisUdany(e_, PlikZadania(plik.string(), sizeof(TPozycjaSzablonu)), ZapiszSzablon(plik.string(), sz.Pozycje));
     }
     platform::SetCurrentFolder(biezacy);
   }
@@ -555,10 +555,10 @@ TFormEdycjaSzablonu::TFormEdycjaSzablonu(Edytor& e, TFormDane& okno, int biezacy
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(360, 250);
-  const auto metry = [](double v) { return FormatujWartosc(0, 4, 4, v) + " m"; };
-  const auto stopnie = [](double v) { return FormatujWartosc(0, 4, 4, v) + "°"; };
-  const auto enter = [](std::function<std::string(double)> f) {
-    return [f](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(p.Text()))); };
+  const auto metry = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " m"; };
+  const auto stopnie = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + "°"; };
+  const auto enter = [this](std::function<std::string(double)> f) {
+    return [f, this](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(e_.Liczby, p.Text()))); };
   };
   struct Pole {
     ui::Label* l;
@@ -579,8 +579,8 @@ TFormEdycjaSzablonu::TFormEdycjaSzablonu(Edytor& e, TFormDane& okno, int biezacy
     q.u->SetBounds(160, y, 16, 21);
     const bool kat = q.p == &EditKat;
     q.p->SetText(kat ? "0,0" : "0 m");
-    PoleLiczbowe(*q.p, *q.u, LabelEnter, ButtonOK, true, kat ? 5 : 0.01, [](double v) { return v; },
-                 kat ? std::function<std::string(double)>(stopnie) : metry, enter(kat ? stopnie : metry));
+    PoleLiczbowe(e_, *q.p, *q.u, LabelEnter, ButtonOK, true, kat ? 5 : 0.01, [](double v) { return v; },
+                 kat ? std::function<std::string(double)>(stopnie) : metry, enter(kat ? std::function<std::string(double)>(stopnie) : metry));
     y += 26;
   }
   CheckBoxWsp.SetCaption("Zmiana współrzędnych");
@@ -640,7 +640,7 @@ TFormEdycjaSzablonu::TFormEdycjaSzablonu(Edytor& e, TFormDane& okno, int biezacy
     EditX.SetText(metry(p.X));
     EditY.SetText(metry(p.Y));
     const bool slup = p.Rodzaj == kPozycjaSlup;
-    if (slup) EditKat.SetText(FormatujLiczbe(0, p.Kat) + "°");
+    if (slup) EditKat.SetText(FormatujLiczbe(e_.Liczby, 0, p.Kat) + "°");
     else EditXk.SetText(metry(p.Xk)), EditYk.SetText(metry(p.Yk));
     PokazPolaRodzaju(slup, !slup);
   }
@@ -695,14 +695,14 @@ void TFormEdycjaSzablonu::PokazPola() {
 void TFormEdycjaSzablonu::WybierzTyp() {
   const int i = ComboBoxZadanie.ItemIndex();
   TTypPodpory t{};
-  if (i < 0 || !OdczytUdany(e_.Pliki().TYP, e_.Pliki().TYP.Czytaj(i, t))) return;
+  if (i < 0 || !OdczytUdany(e_, e_.Pliki().TYP, e_.Pliki().TYP.Czytaj(i, t))) return;
   const bool slup = t.Rodzaj == kPodporaSlup;
   if (t.Rodzaj != kPodporaSlup && t.Rodzaj != kPodporaSciana && t.Rodzaj != kPodporaScianaDwuwarstwowa) {
-    KomunikatEdytora("UWAGA", "Można wybrać tylko Słup", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Można wybrać tylko Słup", "", "OK");
     return;
   }
   if (wybrane_ > 0 && slup != (EdytowanaPozycja.Slup != 0)) {
-    KomunikatEdytora("UWAGA", EdytowanaPozycja.Slup ? "Można wybrać tylko Słup" : "Można wybrać tylko Ścianę", "",
+    KomunikatEdytora(e_, "UWAGA", EdytowanaPozycja.Slup ? "Można wybrać tylko Słup" : "Można wybrać tylko Ścianę", "",
                      "OK");
     return;
   }
@@ -724,9 +724,9 @@ void TFormEdycjaSzablonu::WybierzZBazy() {
     TOpisSlupaSciany r{};
     const StanPliku st = CzytajOpisPodpory(OpenDialog.FileName, r);
     if (st != StanPliku::Ok) {
-      OdczytUdany(PlikZadania(OpenDialog.FileName, sizeof r), st);
+      OdczytUdany(e_, PlikZadania(OpenDialog.FileName, sizeof r), st);
     } else if (!dodanie_ && (r.Slup != 0) != (EdytowanaPozycja.Slup != 0)) {
-      KomunikatEdytora("UWAGA", EdytowanaPozycja.Slup ? "Można wybrać tylko Słup" : "Można wybrać tylko Ścianę", "",
+      KomunikatEdytora(e_, "UWAGA", EdytowanaPozycja.Slup ? "Można wybrać tylko Słup" : "Można wybrać tylko Ścianę", "",
                        "OK");
     } else {
       EdytowanaPozycja = r;
@@ -743,16 +743,16 @@ void TFormEdycjaSzablonu::WybierzZBazy() {
 }
 
 void TFormEdycjaSzablonu::PokazOpis(bool edycja) {
-  double kat = EditKat.Visible() ? TekstNaLiczbe(EditKat.Text()) : 0;
+  double kat = EditKat.Visible() ? TekstNaLiczbe(e_.Liczby, EditKat.Text()) : 0;
   const std::string nazwa = EdytowanaPozycja.Opis.Tekst();
   const std::string tytul = EdytowanaPozycja.Slup ? "Słup: " + Poczatek(nazwa, 46) : "Ściana: " + Poczatek(nazwa, 48);
   if (OpisWOknie(e_, okno_, EdytowanaPozycja, kat, tytul, edycja) && EdytowanaPozycja.Slup)
-    EditKat.SetText(FormatujLiczbe(0, kat) + "°");
+    EditKat.SetText(FormatujLiczbe(e_.Liczby, 0, kat) + "°");
   ButtonOK.SetFocus();
 }
 
 void TFormEdycjaSzablonu::OK() {
-  if (EditKat.Visible()) EdytowanaPozycja.KatObrotu = TekstNaLiczbe(EditKat.Text());
+  if (EditKat.Visible()) EdytowanaPozycja.KatObrotu = TekstNaLiczbe(e_.Liczby, EditKat.Text());
   if (dodanie_) {
     // A new entry needs a description to be placed with.
     if (!zBazy_) {
@@ -762,10 +762,10 @@ void TFormEdycjaSzablonu::OK() {
     TPozycjaSzablonu p{};
     p.Opis = EdytowanaPozycja;
     p.Rodzaj = EdytowanaPozycja.Slup ? kPozycjaSlup : kPozycjaSciana;
-    p.X = TekstNaLiczbe(EditX.Text());
-    p.Y = TekstNaLiczbe(EditY.Text());
-    if (p.Rodzaj == kPozycjaSciana) p.Xk = TekstNaLiczbe(EditXk.Text()), p.Yk = TekstNaLiczbe(EditYk.Text());
-    else if (EditKat.Visible()) p.Kat = TekstNaLiczbe(EditKat.Text());
+    p.X = TekstNaLiczbe(e_.Liczby, EditX.Text());
+    p.Y = TekstNaLiczbe(e_.Liczby, EditY.Text());
+    if (p.Rodzaj == kPozycjaSciana) p.Xk = TekstNaLiczbe(e_.Liczby, EditXk.Text()), p.Yk = TekstNaLiczbe(e_.Liczby, EditYk.Text());
+    else if (EditKat.Visible()) p.Kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
     e_.Podpory.Szablon.Pozycje.push_back(p);
   }
   SetModalResult(ui::mrOk);
@@ -847,24 +847,24 @@ TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formu
   ButtonOK.SetCaption("OK");
   ButtonOK.SetBounds(244, 216, 74, 25);
 
-  const auto metry = [](double v) { return FormatujWartosc(0, 4, 4, v) + " m"; };
-  const auto stopnie = [](double v) { return FormatujWartosc(0, 4, 4, v) + "°"; };
-  const auto enter = [](std::function<std::string(double)> f) {
-    return [f](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(p.Text()))); };
+  const auto metry = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " m"; };
+  const auto stopnie = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + "°"; };
+  const auto enter = [this](std::function<std::string(double)> f) {
+    return [f, this](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(e_.Liczby, p.Text()))); };
   };
-  const auto krok = [this] { return TekstNaLiczbe(ComboBoxKrok.Text()); };
-  PoleLiczbowe(EditX, UpDownX, LabeleNTER, ButtonOK, true, 0, [](double v) { return v; }, metry, enter(metry));
-  PoleLiczbowe(EditY, UpDownY, LabeleNTER, ButtonOK, true, 0, [](double v) { return v; }, metry, enter(metry));
+  const auto krok = [this] { return TekstNaLiczbe(e_.Liczby, ComboBoxKrok.Text()); };
+  PoleLiczbowe(e_, EditX, UpDownX, LabeleNTER, ButtonOK, true, 0, [](double v) { return v; }, metry, enter(metry));
+  PoleLiczbowe(e_, EditY, UpDownY, LabeleNTER, ButtonOK, true, 0, [](double v) { return v; }, metry, enter(metry));
   // The axis arrows step by the step list's value.
   for (auto [p, u] : {std::pair{&EditX, &UpDownX}, std::pair{&EditY, &UpDownY}})
     u->OnClick = [this, p, krok, metry](ui::Component*, ui::UDBtnType b) {
       LabeleNTER.SetVisible(false);
-      p->SetText(metry(TekstNaLiczbe(p->Text()) + (b == ui::btNext ? krok() : -krok())));
+      p->SetText(metry(TekstNaLiczbe(e_.Liczby, p->Text()) + (b == ui::btNext ? krok() : -krok())));
       ButtonOK.SetFocus();
     };
-  PoleLiczbowe(EditKat, UpDownKat, LabeleNTER, ButtonOK, true, 1, [](double v) { return v; }, stopnie,
+  PoleLiczbowe(e_, EditKat, UpDownKat, LabeleNTER, ButtonOK, true, 1, [](double v) { return v; }, stopnie,
                enter(stopnie));
-  PoleLiczbowe(
+  PoleLiczbowe(e_, 
       EditOdc, UpDownOdc, LabeleNTER, ButtonOK, false, 0.05, [](double v) { return v < 0.01 ? 0.01 : v; }, metry,
       enter(metry));
   UpDownIkona.OnClick = [this](ui::Component*, ui::UDBtnType b) {
@@ -893,7 +893,7 @@ TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formu
 }
 
 void TFormPrzesunPdp::Krok(double kx, double ky) {
-  const double s = TekstNaLiczbe(ComboBoxKrok.Text());
+  const double s = TekstNaLiczbe(e_.Liczby, ComboBoxKrok.Text());
   auto& sz = e_.Podpory.Szablon;
   sz.Zmiana = true;
   for (TPozycjaSzablonu& p : sz.Pozycje) {
@@ -907,8 +907,8 @@ void TFormPrzesunPdp::Krok(double kx, double ky) {
 void TFormPrzesunPdp::Obroc() {
   auto& sz = e_.Podpory.Szablon;
   sz.Zmiana = true;
-  const double xa = TekstNaLiczbe(EditX.Text()), ya = TekstNaLiczbe(EditY.Text());
-  const double a = TekstNaLiczbe(EditKat.Text()) * std::numbers::pi / 180;
+  const double xa = TekstNaLiczbe(e_.Liczby, EditX.Text()), ya = TekstNaLiczbe(e_.Liczby, EditY.Text());
+  const double a = TekstNaLiczbe(e_.Liczby, EditKat.Text()) * std::numbers::pi / 180;
   const double ca = std::cos(a), sa = std::sin(a);
   const auto obroc = [&](double& x, double& y) {
     const double dx = x - xa, dy = y - ya;
@@ -945,22 +945,22 @@ void TFormPrzesunPdp::Sprowadz() {
 // The template's points that find neither a shown node within the
 // tolerance nor an element of the model under them.
 void TFormPrzesunPdp::Sprawdz() {
-  const double t = TekstNaLiczbe(EditOdc.Text());
+  const double t = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
   int opuszczone = 0;
   const auto naPlycie = [&](double x, double y) { return obciazenia::ZnajdzMiejscePunktu(e_, x, y, 0, t).Numer != 0; };
   for (const TPozycjaSzablonu& p : e_.Podpory.Szablon.Pozycje) {
     const bool jest = naPlycie(p.X, p.Y) && (p.Rodzaj != kPozycjaSciana || naPlycie(p.Xk, p.Yk));
     if (!jest) ++opuszczone;
   }
-  if (opuszczone == 0) KomunikatEdytora("INFORMACJA", "Wszystkie podpory są na płycie", "", "OK");
-  else KomunikatEdytora("UWAGA", "Liczba opuszczonych podpór: " + std::to_string(opuszczone), "", "OK");
+  if (opuszczone == 0) KomunikatEdytora(e_, "INFORMACJA", "Wszystkie podpory są na płycie", "", "OK");
+  else KomunikatEdytora(e_, "UWAGA", "Liczba opuszczonych podpór: " + std::to_string(opuszczone), "", "OK");
   ButtonOK.SetFocus();
 }
 
 void TFormPrzesunPdp::OK() {
   auto& sz = e_.Podpory.Szablon;
   otwarty_ = false;
-  sz.Odchylka = TekstNaLiczbe(EditOdc.Text());
+  sz.Odchylka = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
   okno_.PozycjaOkna = {Left(), Top()};
   SetVisible(false);
   if (formularz_) {

@@ -190,7 +190,7 @@ void OknoWiezow::DefiniujStopnie() {
   StopnieWezla stopnie{};
   bool ok = false;
   {
-    TFormOpisSym f(static_cast<int>(e_.TypModelu()), e_.Podpory.Wiezy.WybraneStopnie);
+    TFormOpisSym f(e_, static_cast<int>(e_.TypModelu()), e_.Podpory.Wiezy.WybraneStopnie);
     f.SetLeft(okno_.PozycjaOkna.X);
     f.SetTop(okno_.PozycjaOkna.Y);
     ok = f.ShowModal() == ui::mrOk;
@@ -204,7 +204,7 @@ void OknoWiezow::DefiniujStopnie() {
   e_.Podpory.Wiezy.WybraneStopnie = stopnie;
   const std::string nazwy = NazwyStopni(stopnie, e_.TypModelu() == TypModeluZadania::OsiowaSymetria);
   if (nazwy.empty()) {
-    KomunikatEdytora("BŁĄD", "Brak odebranych stopni swobody", "", "OK", "");
+    KomunikatEdytora(e_, "BŁĄD", "Brak odebranych stopni swobody", "", "OK", "");
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
@@ -236,7 +236,7 @@ void OknoWiezow::DefiniujWezlyZalezne() {
   e_.Podpory.Wiezy.WybraneStopnie = stopnie;
   const std::string nazwy = NazwyStopni(stopnie, osiowa);
   if (nazwy.empty()) {
-    KomunikatEdytora("BŁĄD", "Brak wspólnych stopni swobody", "", "OK", "");
+    KomunikatEdytora(e_, "BŁĄD", "Brak wspólnych stopni swobody", "", "OK", "");
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
@@ -247,10 +247,10 @@ void OknoWiezow::DefiniujWezlyZalezne() {
         // The pair is the first and the last node of the pick.
         switch (DodajZaleznosc(e_, e_.ZbiorWyboru.front(), e_.ZbiorWyboru.back(), stopnie)) {
           case BladZaleznosci::TenSamWezel:
-            KomunikatEdytora("BŁĄD", "Węzeł nie może zależeć od siebie", "Wybierz dwa różne węzły", "OK", "");
+            KomunikatEdytora(e_, "BŁĄD", "Węzeł nie może zależeć od siebie", "Wybierz dwa różne węzły", "OK", "");
             return;
           case BladZaleznosci::Cykl:
-            KomunikatEdytora("BŁĄD", "Te węzły są już zależne", "Zależność zamknęłaby cykl", "OK", "");
+            KomunikatEdytora(e_, "BŁĄD", "Te węzły są już zależne", "Zależność zamknęłaby cykl", "OK", "");
             return;
           case BladZaleznosci::PozaModelem:
             return;
@@ -276,7 +276,7 @@ void OknoWiezow::UsunWezlyZalezne(bool wszystkie) {
 void OknoWiezow::UsunRekordy(bool wszystkie, bool zaleznosci) {
   if (wszystkie) {
     okno_.KoniecTrybuEdycji(false, false);
-    if (KomunikatEdytora("PYTANIE", zaleznosci ? "Usunąć wszystkie węzły zależne?" : "Usunąć wszystkie opisy stopni swobody?",
+    if (KomunikatEdytora(e_, "PYTANIE", zaleznosci ? "Usunąć wszystkie węzły zależne?" : "Usunąć wszystkie opisy stopni swobody?",
                          "", "Tak", "Nie")) {
       if (zaleznosci) UsunWszystkieZaleznosci(e_);
       else UsunWszystkieZwolnienia(e_);

@@ -32,14 +32,14 @@ std::string ZadanieObrazu(std::string sciezka) {
 
 // Whether the other task's mesh matches this one's: a plate by its nodes
 // and plates, any other model by its plane elements; the refusal shown.
-bool TakaSamaSiatka(const TNaglowekZadania& nasz, const TNaglowekZadania& inny) {
+bool TakaSamaSiatka(const Edytor& e, const TNaglowekZadania& nasz, const TNaglowekZadania& inny) {
   const bool plyta = nasz.TypModelu == static_cast<std::uint8_t>(TypModeluZadania::Plyta);
   if (plyta && inny.LiczbaWezlow != nasz.LiczbaWezlow) {
-    KomunikatEdytora(KomunikatUwaga, "Zadanie ma inną liczbę węzłów", "Spróbuj usunąć zbędne węzły", "OK");
+    KomunikatEdytora(e, KomunikatUwaga, "Zadanie ma inną liczbę węzłów", "Spróbuj usunąć zbędne węzły", "OK");
     return false;
   }
   if (inny.LiczbaPlaskich != nasz.LiczbaPlaskich) {
-    KomunikatEdytora(KomunikatUwaga, plyta ? "Zadanie ma inną liczbę płyt" : "Zadanie ma inną liczbę powlok",
+    KomunikatEdytora(e, KomunikatUwaga, plyta ? "Zadanie ma inną liczbę płyt" : "Zadanie ma inną liczbę powlok",
                      "Spróbuj usunąć ukryte elementy", "OK");
     return false;
   }
@@ -63,22 +63,22 @@ void OknoPodloza::PodlozeZInnegoZadania() {
   PrzypiszPlikiZadania(inne, slash == std::string::npos ? biezacy : sciezka.substr(0, slash),
                        slash == std::string::npos ? sciezka : sciezka.substr(slash + 1));
   if (!inne.Pliki.EGR.Istnieje()) {
-    KomunikatEdytora(KomunikatUwaga, "W zadaniu nie ma podłoża", "", "OK");
+    KomunikatEdytora(e_, KomunikatUwaga, "W zadaniu nie ma podłoża", "", "OK");
     return;
   }
   TNaglowekZadania h{};
-  if (!OdczytUdany(inne.Pliki.OGL, CzytajNaglowekZadania(inne.Pliki.OGL, h))) return;
-  if (!TakaSamaSiatka(e_.Naglowek(), h)) return;
+  if (!OdczytUdany(e_, inne.Pliki.OGL, CzytajNaglowekZadania(inne.Pliki.OGL, h))) return;
+  if (!TakaSamaSiatka(e_, e_.Naglowek(), h)) return;
   std::vector<TPodloze> tgr;
   std::vector<TPodlozeElementu> egr;
-  if (!OdczytUdany(inne.Pliki.TGR, inne.Pliki.TGR.CzytajWszystkie(tgr)) ||
-      !OdczytUdany(inne.Pliki.EGR, inne.Pliki.EGR.CzytajWszystkie(egr)))
+  if (!OdczytUdany(e_, inne.Pliki.TGR, inne.Pliki.TGR.CzytajWszystkie(tgr)) ||
+      !OdczytUdany(e_, inne.Pliki.EGR, inne.Pliki.EGR.CzytajWszystkie(egr)))
     return;
   e_.Obliczenia.PodlozeElementow = egr;
   e_.Naglowek().RodzajPodloza = h.RodzajPodloza;
-  if (!ZapisUdany(e_.Pliki().OGL, qd6::ZapiszNaglowekZadania(e_.Pliki().OGL, e_.Naglowek())) ||
-      !ZapisUdany(e_.Pliki().TGR, ZapiszLubUsun(e_.Pliki().TGR, tgr)) ||
-      !ZapisUdany(e_.Pliki().EGR, ZapiszLubUsun(e_.Pliki().EGR, egr)))
+  if (!ZapisUdany(e_, e_.Pliki().OGL, qd6::ZapiszNaglowekZadania(e_.Pliki().OGL, e_.Naglowek())) ||
+      !ZapisUdany(e_, e_.Pliki().TGR, ZapiszLubUsun(e_.Pliki().TGR, tgr)) ||
+      !ZapisUdany(e_, e_.Pliki().EGR, ZapiszLubUsun(e_.Pliki().EGR, egr)))
     return;
   okno_.SpeedButtonPodloze.GetFont().Color = ui::clPurple;
   PokazIkonyPodloza.Click();

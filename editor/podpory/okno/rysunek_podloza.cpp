@@ -266,7 +266,7 @@ bool OdczytDotyczyPodloza(const Edytor& e, const TOdczytRysunku& o, const TPodlo
   return false;
 }
 
-std::string Liczba(double v) { return FormatujWartosc(0, 4, 4, v); }
+std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 // The lines of a description in a read-out.
 std::vector<std::string> LinieOpisuPodloza(const Edytor& e, const TPodloze& t, bool pret) {
@@ -276,28 +276,28 @@ std::vector<std::string> LinieOpisuPodloza(const Edytor& e, const TPodloze& t, b
   if (rodzaj == 1) {
     l.push_back("Nr=" + std::to_string(t.Numer) + "(" + t.Opis.Tekst() + ")");
   } else if (rodzaj == 2) {
-    l.push_back("E=" + Liczba(t.C) + "MPa");
-    l.push_back("ni=" + Liczba(t.Wartosc52));
-    l.push_back("ga=" + Liczba(t.CiezarObjetosciowy) + "kN/m3");
+    l.push_back("E=" + Liczba(e, t.C) + "MPa");
+    l.push_back("ni=" + Liczba(e, t.Wartosc52));
+    l.push_back("ga=" + Liczba(e, t.CiezarObjetosciowy) + "kN/m3");
     if (typ == TypModeluZadania::Powloka) {
-      l.push_back("styczne=" + Liczba(t.Wartosc68));
-      if (t.Wartosc80 > 0) l.push_back("Tarcie:" + Liczba(t.Wartosc80));
+      l.push_back("styczne=" + Liczba(e, t.Wartosc68));
+      if (t.Wartosc80 > 0) l.push_back("Tarcie:" + Liczba(e, t.Wartosc80));
     }
   } else if (rodzaj == 3) {
     if (typ == TypModeluZadania::Rama3D || (typ == TypModeluZadania::Powloka && pret)) {
       // x′ along the bar; the main stiffness lies across y′, or across z′
       // as the European axes name it.
       const bool en = e.Materialy.UkladWspEN;
-      l.push_back("Cx`/y`/z`=" + Liczba(t.Wartosc52) + "/" + Liczba(en ? t.Wartosc56 : t.C) + "/" +
-                  Liczba(en ? t.C : t.Wartosc56) + " MPa/m");
+      l.push_back("Cx`/y`/z`=" + Liczba(e, t.Wartosc52) + "/" + Liczba(e, en ? t.Wartosc56 : t.C) + "/" +
+                  Liczba(e, en ? t.C : t.Wartosc56) + " MPa/m");
     } else {
-      l.push_back("C=" + Liczba(t.C) + "MPa/m");
-      if (t.Styczne) l.push_back("Styczne:" + Liczba(t.Wartosc52) + "MPa/m");
-      if (t.Wartosc80 > 0) l.push_back("Tarcie:" + Liczba(t.Wartosc80));
+      l.push_back("C=" + Liczba(e, t.C) + "MPa/m");
+      if (t.Styczne) l.push_back("Styczne:" + Liczba(e, t.Wartosc52) + "MPa/m");
+      if (t.Wartosc80 > 0) l.push_back("Tarcie:" + Liczba(e, t.Wartosc80));
     }
   }
-  if (t.Jednostronne) l.push_back("Jstr:" + Liczba(t.GranicaOdrywania) + "kPa");
-  if (t.Ograniczone) l.push_back("Gran:" + Liczba(t.GranicaOdrywania) + "/" + Liczba(t.GranicaNosnosci) + "kPa");
+  if (t.Jednostronne) l.push_back("Jstr:" + Liczba(e, t.GranicaOdrywania) + "kPa");
+  if (t.Ograniczone) l.push_back("Gran:" + Liczba(e, t.GranicaOdrywania) + "/" + Liczba(e, t.GranicaNosnosci) + "kPa");
   return l;
 }
 

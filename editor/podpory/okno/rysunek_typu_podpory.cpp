@@ -12,27 +12,27 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string L(double v) { return FormatujWartosc(0, 4, 4, v); }
+std::string L(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 // The material of a part: its concrete class, "E=" and the modulus before
 // "Inny".
-std::string Material(double E) {
+std::string Material(const Edytor& e, double E) {
   const std::string k = KlasaBetonu(E);
-  return k == "Inny" ? "E=" + L(E) + "MPa " + k : k;
+  return k == "Inny" ? "E=" + L(e, E) + "MPa " + k : k;
 }
 
 // "h=… m; " and the section: "fi=" for a round one (no depth), else dx, dy.
-std::string Czesc(double h, double x, double y, double E) {
-  std::string t = "h=" + L(h) + "m; ";
-  t += y == 0 ? "fi=" + L(x) + "m; " : "dx=" + L(x) + "m; dy=" + L(y) + "m; ";
-  return t + Material(E);
+std::string Czesc(const Edytor& e, double h, double x, double y, double E) {
+  std::string t = "h=" + L(e, h) + "m; ";
+  t += y == 0 ? "fi=" + L(e, x) + "m; " : "dx=" + L(e, x) + "m; dy=" + L(e, y) + "m; ";
+  return t + Material(e, E);
 }
 
 // "Podatna …": the stiffnesses above 0 of three components, "/" between.
-std::string Sztywnosci(const char* const nazwy[3], const float* c) {
+std::string Sztywnosci(const Edytor& e, const char* const nazwy[3], const float* c) {
   std::string t;
   for (int k = 0; k < 3; ++k)
-    if (c[k] > 0) t += nazwy[k] + L(c[k]) + "/";
+    if (c[k] > 0) t += nazwy[k] + L(e, c[k]) + "/";
   if (!t.empty()) t.pop_back();
   return t;
 }
@@ -40,7 +40,7 @@ std::string Sztywnosci(const char* const nazwy[3], const float* c) {
 }  // namespace
 
 
-std::vector<std::string> LinieOpisuTypuPodpory(const TTypPodpory& t) {
+std::vector<std::string> LinieOpisuTypuPodpory(const Edytor& e, const TTypPodpory& t) {
   std::vector<std::string> l;
   switch (t.Rodzaj) {
     case kPodporaSztywna: {
@@ -58,33 +58,33 @@ std::vector<std::string> LinieOpisuTypuPodpory(const TTypPodpory& t) {
       const bool liniowa = t.Rodzaj != kPodporaPodatna;
       static const char* const p[3] = {"cX=", "cY=", "cZ="};
       static const char* const o[3] = {"cXx=", "cYy=", "cZy="};
-      l.push_back(std::string(liniowa ? "Podatna liniowo " : "Podatna ") + Sztywnosci(p, t.Sztywnosci) +
+      l.push_back(std::string(liniowa ? "Podatna liniowo " : "Podatna ") + Sztywnosci(e, p, t.Sztywnosci) +
                   (liniowa ? "[kN/mm/mb]" : "[kN/mm]"));
-      const std::string obroty = Sztywnosci(o, t.Sztywnosci + 3);
+      const std::string obroty = Sztywnosci(e, o, t.Sztywnosci + 3);
       if (!obroty.empty()) l.push_back(obroty + (liniowa ? "[kNm/°/mb]" : "[kNm/°]"));
       break;
     }
     case kPodporaSlup:
       if (t.GornaWysokosc > 0) {
-        l.push_back("Słup nad płytą; " + Czesc(t.GornaWysokosc, t.GornyWymiarX, t.GornyWymiarY, t.GornyModul));
-        l.push_back("Słup pod płytą; " + Czesc(t.DolnaWysokosc, t.DolnyWymiarX, t.DolnyWymiarY, t.DolnyModul));
+        l.push_back("Słup nad płytą; " + Czesc(e, t.GornaWysokosc, t.GornyWymiarX, t.GornyWymiarY, t.GornyModul));
+        l.push_back("Słup pod płytą; " + Czesc(e, t.DolnaWysokosc, t.DolnyWymiarX, t.DolnyWymiarY, t.DolnyModul));
       } else {
-        l.push_back("Słup; " + Czesc(t.DolnaWysokosc, t.DolnyWymiarX, t.DolnyWymiarY, t.DolnyModul));
+        l.push_back("Słup; " + Czesc(e, t.DolnaWysokosc, t.DolnyWymiarX, t.DolnyWymiarY, t.DolnyModul));
       }
       if (t.ModulC > 0)
-        l.push_back("Fundament pod słupem; dx=" + L(t.FundamentX) + "m; dy=" + L(t.FundamentY) + "m; C=" + L(t.ModulC) +
+        l.push_back("Fundament pod słupem; dx=" + L(e, t.FundamentX) + "m; dy=" + L(e, t.FundamentY) + "m; C=" + L(e, t.ModulC) +
                     "MPa/m");
       break;
     case kPodporaSciana:
     case kPodporaScianaDwuwarstwowa: {
-      auto sciana = [](double h, double g, double E) { return "h=" + L(h) + "m; t=" + L(g) + "m; " + Material(E); };
+      auto sciana = [&e](double h, double g, double E) { return "h=" + L(e, h) + "m; t=" + L(e, g) + "m; " + Material(e, E); };
       if (t.GornaWysokosc > 0) {
         l.push_back("Ściana nad płytą; " + sciana(t.GornaWysokosc, t.GornyWymiarX, t.GornyModul));
         l.push_back("Ściana pod płytą; " + sciana(t.DolnaWysokosc, t.DolnyWymiarX, t.DolnyModul));
       } else {
         l.push_back("Ściana; " + sciana(t.DolnaWysokosc, t.DolnyWymiarX, t.DolnyModul));
       }
-      if (t.ModulC > 0) l.push_back("Fundament pod ścianą; s=" + L(t.FundamentX) + "m; C=" + L(t.ModulC) + "MPa/m");
+      if (t.ModulC > 0) l.push_back("Fundament pod ścianą; s=" + L(e, t.FundamentX) + "m; C=" + L(e, t.ModulC) + "MPa/m");
       break;
     }
     default:
@@ -118,7 +118,7 @@ void RysujOpisyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow),
                    s.Kolorowa ? s.KolorCzerwony : ui::clBlack, 0, s.KolorTla, ui::bsClear);
   int y = s.PoczatekRamkiY + 3;
-  for (const std::string& l : LinieOpisuTypuPodpory(typy[static_cast<std::size_t>(p.Typ - 1)])) {
+  for (const std::string& l : LinieOpisuTypuPodpory(e, typy[static_cast<std::size_t>(p.Typ - 1)])) {
     c.TextOut(s.PoczatekRamkiX + 5, y, l);
     y += c.TextHeight(l);
   }

@@ -23,6 +23,6 @@ struct TypPodporyNaSzkicu {
 void RysujOpisyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // The lines describing a support type on pictures and paper.
-std::vector<std::string> LinieOpisuTypuPodpory(const TTypPodpory& t);
+std::vector<std::string> LinieOpisuTypuPodpory(const Edytor& e, const TTypPodpory& t);
 
 }  // namespace qd6::edytor

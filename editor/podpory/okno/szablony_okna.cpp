@@ -70,7 +70,7 @@ bool OknoPodpor::CzytajPlikSzablonu() {
       sz.Plik = OpenDialogSzablon.FileName;
       sz.Zmiana = false;
     } else {
-      OdczytUdany(PlikZadania(OpenDialogSzablon.FileName, sizeof(TPozycjaSzablonu)), st);
+      OdczytUdany(e_, PlikZadania(OpenDialogSzablon.FileName, sizeof(TPozycjaSzablonu)), st);
     }
   }
   platform::SetCurrentFolder(folder);
@@ -108,7 +108,7 @@ void OknoPodpor::ZadajSzablonZBazy() {
     auto& sz = e_.Podpory.Szablon;
     sz.KopiaWspolrzednych = e_.WspolrzedneWezlow;
     if (e_.Naglowek().LiczbaPodpor == 0 ||
-        KomunikatEdytora("PYTANIE", "Są podpory", "Dodać/Zamienić?", "Tak", "Nie")) {
+        KomunikatEdytora(e_, "PYTANIE", "Są podpory", "Dodać/Zamienić?", "Tak", "Nie")) {
       // The command buttons stay locked until the shift dialog ends.
       OtworzPrzesuwanieSzablonu(nullptr);
       return;
@@ -148,7 +148,7 @@ void OknoPodpor::SzablonZPliku() {
     }
   }
   platform::SetCurrentFolder(folder);
-  sz.Pozycje = SzablonZTekstu(wiersze, e_.Obliczenia.FolderProgramu);
+  sz.Pozycje = SzablonZTekstu(e_, wiersze, e_.Obliczenia.FolderProgramu);
   sz.KopiaWspolrzednych = e_.WspolrzedneWezlow;
   sz.ZTekstu = true;
   sz.Zmiana = true;
@@ -247,7 +247,7 @@ void OknoPodpor::DodajScianyDoSzablonu() {
     const std::vector<std::uint8_t> t = TypyScianNaOdcinku(e_, typy, a, b, e_.Naglowek().Odchylka);
     if (t.empty()) continue;  // no wall support on this leg
     if (std::any_of(t.begin(), t.end(), [&](std::uint8_t x) { return x != t.front(); })) {
-      KomunikatEdytora("BŁĄD", "Różne typy ścian", "", "OK");
+      KomunikatEdytora(e_, "BŁĄD", "Różne typy ścian", "", "OK");
       break;
     }
     TPozycjaSzablonu s{};

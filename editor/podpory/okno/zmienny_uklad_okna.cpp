@@ -98,7 +98,7 @@ TFormCoDalej::TFormCoDalej(Edytor& e, bool podloze, int wysokoscSzkicu) : Form("
     SpeedButton2.SetDown(true);
     const PlikZadania& plik = podloze ? e.Pliki().ZMG : e.Pliki().ZMP;
     if (plik.Istnieje() &&
-        !KomunikatEdytora("PYTANIE",
+        !KomunikatEdytora(e, "PYTANIE",
                           podloze ? "Istniejący układ podłoża zostanie zamieniony"
                                   : "Istniejący układ podpór zostanie zamieniony",
                           "Kontynuować?", "Tak", "Nie"))

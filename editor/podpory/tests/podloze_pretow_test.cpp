@@ -42,7 +42,7 @@ class PodlozePretow : public TestEdytora {
 TEST(OpisPodlozaPretow, StiffnessesFollowTheAxisConvention) {
   DanePodlozaPretow d;
   d.Cx = 3, d.Cy = 5, d.Cz = 20, d.Pal = true, d.MaksymalnaDlugosc = 0.5;
-  const TPodloze en = OpisPodlozaPretow(d, true), pn = OpisPodlozaPretow(d, false);
+  const TPodloze en = OpisPodlozaPretow(StanEdytora(), d, true), pn = OpisPodlozaPretow(StanEdytora(), d, false);
   EXPECT_EQ(en.Wartosc52, 3.0f);
   EXPECT_EQ(en.C, 20.0f);
   EXPECT_EQ(en.Wartosc56, 5.0f);

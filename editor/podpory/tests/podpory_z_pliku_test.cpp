@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/podpory/podpory_z_pliku.h"
+#include "editor/edytor.h"
 
 namespace qd6::edytor {
 namespace {
@@ -18,7 +19,7 @@ class CzytaniePodpor : public ::testing::TestWithParam<Przypadek> {};
 
 TEST_P(CzytaniePodpor, FieldsAsTheLinesGiveThem) {
   const Przypadek& p = GetParam();
-  const PodporyZPliku w = CzytajPodporyZPliku(p.wiersze);
+  const PodporyZPliku w = CzytajPodporyZPliku(StanEdytora(), p.wiersze);
   EXPECT_EQ(w.Tytul, p.wiersze.front());
   EXPECT_EQ(w.SzescWartosci, p.szesc);
   ASSERT_EQ(w.Podpory.size(), p.podpory.size());

@@ -186,7 +186,7 @@ TEST_F(BazaPodpor, ConcreteCodeOfARewrittenWallIsChanged) {
     ASSERT_TRUE(d.SpeedButtonZmien.Visible());
     EXPECT_EQ(d.SpeedButtonZmien.Caption(), "Zmień beton na B*");
     E().Beton.BetonWgEN = false;
-    const std::string modul = FormatujWartosc(0, 4, 2, ModulSprezystosciBetonu(StanEdytora(), 3)) + " MPa";  // B25
+    const std::string modul = FormatujWartosc(StanEdytora().Liczby, 0, 4, 2, ModulSprezystosciBetonu(StanEdytora(), 3)) + " MPa";  // B25
     E().Beton.BetonWgEN = true;
     d.EditEg.SetText(modul);
     d.SpeedButtonZmien.Click();

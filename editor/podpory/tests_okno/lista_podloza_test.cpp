@@ -27,7 +27,7 @@ double Liczba(const std::string& t, const std::string& przed, const std::string&
   const std::size_t a = t.find(przed);
   if (a == std::string::npos) return -1e9;
   const std::size_t b = t.find(po, a + przed.size());
-  return TekstNaLiczbe(t.substr(a + przed.size(), b == std::string::npos ? std::string::npos : b - a - przed.size()));
+  return TekstNaLiczbe(StanEdytora().Liczby, t.substr(a + przed.size(), b == std::string::npos ? std::string::npos : b - a - przed.size()));
 }
 
 TPodloze Winkler(const char* opis, float c, float jednostronne) {
@@ -72,10 +72,10 @@ TEST_F(PlytaNaSlupach, WinklerListOfAPlateGivesEachBedItsOwnLimit) {
   ASSERT_EQ(w1.size(), 3u);
   ASSERT_EQ(w2.size(), 3u);
   EXPECT_EQ(w1[0], "1");
-  EXPECT_DOUBLE_EQ(TekstNaLiczbe(w1[1]), 10);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(StanEdytora().Liczby, w1[1]), 10);
   EXPECT_EQ(w1[2], "Piasek");
   EXPECT_EQ(w2[0], "2");
-  EXPECT_DOUBLE_EQ(TekstNaLiczbe(w2[1]), 20);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(StanEdytora().Liczby, w2[1]), 20);
   EXPECT_DOUBLE_EQ(Liczba(linie[2], "Jednostronne = ", " kPa"), 5);
   EXPECT_DOUBLE_EQ(Liczba(linie[5], "Jednostronne = ", " kPa"), 8);
   EXPECT_EQ(linie[3], "  ---------------------------");
@@ -119,8 +119,8 @@ TEST_F(PlytaNaSlupach, PlaceListGivesThePickedElementsBed) {
   const std::vector<std::string> w = Slowa(linie[1]);
   ASSERT_EQ(w.size(), 3u);
   EXPECT_EQ(w[0], "2");
-  EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[1]), 20);
-  EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[2]), 4);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(StanEdytora().Liczby, w[1]), 20);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(StanEdytora().Liczby, w[2]), 4);
   EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
   f.SetVisible(false);
 }
@@ -136,7 +136,7 @@ TEST_F(OknoPodpor, WinklerListOfAFrameExplainsTheModuliAlongTheBar) {
   EXPECT_EQ(l.Naglowki, (std::vector<std::string>{"Nr", " C-N ", " C-T ", " Opis"}));
   ASSERT_EQ(l.Wiersze.size(), 6u);
   EXPECT_EQ(l.Linie, (std::vector<bool>{false, false, true, true, true, true}));
-  EXPECT_DOUBLE_EQ(TekstNaLiczbe(l.Wiersze[0][2]), 3);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(StanEdytora().Liczby, l.Wiersze[0][2]), 3);
   EXPECT_DOUBLE_EQ(Liczba(l.Wiersze[2][0], "Jednostronne = ", " kPa"), 5);
   EXPECT_EQ(l.Wiersze[4][0], "  C-N - prostopadle do pręta");
   EXPECT_EQ(l.Wiersze[5][0], "  C-T - stycznie do pręta");
@@ -167,15 +167,15 @@ TEST_F(PlytaNaSlupach, LayeredListShowsTwoSetsOfThreeLayers) {
     }
     const std::string& t = l.Wiersze[i][0];
     if (t.find("Głebokość wykopu: ") != std::string::npos)
-      kolejne.push_back("h=" + FormatujLiczbe(1, Liczba(t, "wykopu: ", " m")));
+      kolejne.push_back("h=" + FormatujLiczbe(StanEdytora().Liczby, 1, Liczba(t, "wykopu: ", " m")));
     else if (t.find("Stosunek") != std::string::npos) kolejne.push_back("s");
     else if (t.find("Jednostronne") != std::string::npos)
-      kolejne.push_back("J=" + FormatujLiczbe(0, Liczba(t, "= ", " kPa")));
+      kolejne.push_back("J=" + FormatujLiczbe(StanEdytora().Liczby, 0, Liczba(t, "= ", " kPa")));
     else if (t == "  ------------------------") kolejne.push_back("-");
     else kolejne.push_back("?" + t);
   }
-  EXPECT_EQ(kolejne, (std::vector<std::string>{"h=" + FormatujLiczbe(1, 1.5), "s", "1.1", "1.2", "1.3", "J=4", "-",
-                                               "h=" + FormatujLiczbe(1, 2.5), "s", "2.1", "2.2", "2.3", "J=4", "-"}));
+  EXPECT_EQ(kolejne, (std::vector<std::string>{"h=" + FormatujLiczbe(StanEdytora().Liczby, 1, 1.5), "s", "1.1", "1.2", "1.3", "J=4", "-",
+                                               "h=" + FormatujLiczbe(StanEdytora().Liczby, 1, 2.5), "s", "2.1", "2.2", "2.3", "J=4", "-"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // What the support window tests share: running the real programs on the
 // task "Test" of the test's folder with a script, and reading the task's
 // files back through the record layer.
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -107,6 +108,14 @@ class OknoPodpor : public TestOkna {
 class PlytaNaSlupach : public OknoPodpor {
  protected:
   virtual TypModeluZadania Model() const { return Plyta; }
+  // The node at (x, y) of the mesh.
+  std::int32_t Wezel(double x, double y) {
+    const auto& w = E().WspolrzedneWezlow;
+    for (std::size_t i = 0; i < w.size(); ++i)
+      if (std::fabs(w[i].x - x) < 1e-9 && std::fabs(w[i].y - y) < 1e-9) return static_cast<std::int32_t>(i + 1);
+    ADD_FAILURE() << "no node at " << x << ", " << y;
+    return 1;
+  }
   void SetUp() override {
     OknoPodpor::SetUp();
     ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());

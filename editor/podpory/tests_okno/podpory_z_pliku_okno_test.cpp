@@ -185,7 +185,7 @@ TEST_F(PodporyZPlikuOkno, SmallFieldsKeepTheirStepsAndUnits) {
   for (int i = 0; i < 5; ++i) skrypt += "click " + d + "UpDownOdl down\n";
   skrypt += "expect " + d + "EditOdl 0,01 m\nclick " + d + "UpDownAl up\nclick " + d + "UpDownAl up\nexpect " + d +
             "EditAl 20°\nclick " + d + "UpDownred down\nexpect " + d + "EditRed 0,9\nset " + d +
-            "EditRed 0,5\nkey " + d + "EditRed Enter\nexpect " + d + "EditRed " + FormatujLiczbe(2, 0.5) + "\nclick " + d + "ButtonOK\n";
+            "EditRed 0,5\nkey " + d + "EditRed Enter\nexpect " + d + "EditRed " + FormatujLiczbe(StanEdytora().Liczby, 2, 0.5) + "\nclick " + d + "ButtonOK\n";
   ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
   const auto ptx = Rekordy<TOpisPodpory>(E().Pliki().PTX);
   ASSERT_EQ(ptx.size(), 1u);
@@ -218,7 +218,7 @@ TEST_F(PodporyZPlikuOkno, ArrowsAndEnterWriteTheStiffnessWithItsUnit) {
   }
   const std::string d = "TFormEdycjaPdp.";
   // Zero as the editor's value format writes it.
-  const std::string zero = FormatujWartosc(0, 4, 4, 0.0) + " kN/mm";
+  const std::string zero = FormatujWartosc(StanEdytora().Liczby, 0, 4, 4, 0.0) + " kN/mm";
   ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
                                "click TFormDane.EdytujPodp\nmouse TFormDane.PaintBoxSzkic click " +
                                    std::to_string(px[0].X) + " " + std::to_string(px[0].Y) + "\nexpect " + d +

@@ -74,7 +74,7 @@ TEST_F(RozkladSlupow, ColumnNodesGiveTheDividingLines) {
   EXPECT_TRUE(BylKomunikat("Odczytać współrzędne węzlów"));
   EXPECT_EQ(dialogi, 2);
   // 0 and 2 m as the editor writes values.
-  const std::string oczekiwane = FormatujWartosc(0, 4, 4, 0.0) + ";" + FormatujWartosc(0, 4, 4, 2.0) + ";";
+  const std::string oczekiwane = FormatujWartosc(StanEdytora().Liczby, 0, 4, 4, 0.0) + ";" + FormatujWartosc(StanEdytora().Liczby, 0, 4, 4, 2.0) + ";";
   EXPECT_EQ(x, oczekiwane);
   EXPECT_EQ(y, oczekiwane);
   EXPECT_TRUE(zablokowany);

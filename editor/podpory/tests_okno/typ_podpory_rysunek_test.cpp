@@ -81,19 +81,19 @@ TEST(OpisTypuPodpory, LinesByKind) {
   TTypPodpory t{};
   t.Rodzaj = kPodporaSztywna;
   t.Stopnie[0] = t.Stopnie[2] = 1;
-  EXPECT_EQ(LinieOpisuTypuPodpory(t), std::vector<std::string>{"Sztywna X,Z"});
+  EXPECT_EQ(LinieOpisuTypuPodpory(StanEdytora(), t), std::vector<std::string>{"Sztywna X,Z"});
   t = TTypPodpory{};
   t.Rodzaj = kPodporaPodatna;
   t.Sztywnosci[2] = 10;
-  EXPECT_EQ(LinieOpisuTypuPodpory(t), std::vector<std::string>{"Podatna cZ=10[kN/mm]"});
+  EXPECT_EQ(LinieOpisuTypuPodpory(StanEdytora(), t), std::vector<std::string>{"Podatna cZ=10[kN/mm]"});
   t = TTypPodpory{};
   t.Rodzaj = kPodporaSlup;
   t.DolnaWysokosc = 3.5, t.DolnyWymiarX = 0.4, t.DolnyWymiarY = 0.4, t.DolnyModul = 12345;
-  auto l = LinieOpisuTypuPodpory(t);
+  auto l = LinieOpisuTypuPodpory(StanEdytora(), t);
   ASSERT_EQ(l.size(), 1u);
   EXPECT_EQ(l[0].rfind("Słup; h=3,5m; dx=0,4m; dy=0,4m; ", 0), 0u) << l[0];
   t.ModulC = 20, t.FundamentX = 1, t.FundamentY = 1.5;
-  l = LinieOpisuTypuPodpory(t);
+  l = LinieOpisuTypuPodpory(StanEdytora(), t);
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[1], "Fundament pod słupem; dx=1m; dy=1,5m; C=20MPa/m");
 }

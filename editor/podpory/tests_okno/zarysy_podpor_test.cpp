@@ -18,13 +18,6 @@ namespace {
 
 class ZarysyPodpor : public PlytaNaSlupach {
  protected:
-  std::int32_t Wezel(double x, double y) {
-    const auto& w = E().WspolrzedneWezlow;
-    for (std::size_t i = 0; i < w.size(); ++i)
-      if (std::fabs(w[i].x - x) < 1e-9 && std::fabs(w[i].y - y) < 1e-9) return static_cast<std::int32_t>(i + 1);
-    ADD_FAILURE() << "no node at " << x << ", " << y;
-    return 1;
-  }
   // Whether the corners drawn lie each within a pixel (the rounding of the
   // projection) of a corner expected, one to one.
   static bool Rogi(const std::set<std::pair<int, int>>& a, const std::set<std::pair<int, int>>& b) {

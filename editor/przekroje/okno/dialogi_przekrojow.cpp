@@ -18,9 +18,9 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Jednostka(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
-std::string M(double v) { return Jednostka(v, " m"); }
-double L(const ui::Edit& e) { return TekstNaLiczbe(e.Text()); }
+std::string Jednostka(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string M(const Edytor& e, double v) { return Jednostka(e, v, " m"); }
+double L(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 
 // A field with its label at the left, in a column starting at x.
 void Pole(ui::Label& l, ui::Edit& p, const std::string& napis, int x, int y, int szer = 130) {
@@ -89,9 +89,9 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
   Pole(LabelGp, EditGp, "Grubość płytowa", 8, 8, 130);
   Pole(LabelGt, EditGt, "Grubość tarczowa", 8, 32, 130);
   Pole(LabelGc, EditGc, "Grubość ciężarowa", 8, 56, 130);
-  EditGp.SetText(M(g.h));
-  EditGt.SetText(M(g.T));
-  EditGc.SetText(M(g.C));
+  EditGp.SetText(M(e_, g.h));
+  EditGt.SetText(M(e_, g.T));
+  EditGc.SetText(M(e_, g.C));
   LabelEnter.SetBounds(8, 80, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
@@ -101,15 +101,15 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
     LabelEnter.SetVisible(true);
   };
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 100);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Grubości w powłoce", "Grubości w powłoce", 184, 100);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości w powłoce", "Grubości w powłoce", 184, 100);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SetActiveControl(&EditGp);
 }
 
 void TFormGrubPow::ButtonOKClick() {
-  const double p = L(EditGp), t = L(EditGt), c = L(EditGc);
+  const double p = L(e_, EditGp), t = L(e_, EditGt), c = L(e_, EditGc);
   if (p == 0 && t == 0) {
-    KomunikatEdytora("UWAGA", "Grubość nie może być zerowa", "");
+    KomunikatEdytora(e_, "UWAGA", "Grubość nie może być zerowa", "");
     EditGp.SetFocus();
     return;
   }
@@ -155,17 +155,17 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
   SpeedButtonJakY.SetBounds(8, 212, 150, 21);
   SpeedButtonJakX.SetCaption("Takie same jak dla X");
   SpeedButtonJakX.SetBounds(240, 212, 150, 21);
-  EditGx.SetText(M(g.T));
-  EditGy.SetText(M(g.Y));
-  EditGc.SetText(M(g.C));
+  EditGx.SetText(M(e_, g.T));
+  EditGy.SetText(M(e_, g.Y));
+  EditGc.SetText(M(e_, g.C));
   // A stored distance of 0 is read as half the thickness (top) or as the
   // top distance (bottom).
-  EditPx.SetText(M(z.WloknaX[0] != 0 ? z.WloknaX[0] : g.T / 2));
-  EditMx.SetText(z.WloknaX[1] != 0 ? M(z.WloknaX[1]) : EditPx.Text());
-  EditPy.SetText(M(z.WloknaY[0] != 0 ? z.WloknaY[0] : g.Y / 2));
-  EditMy.SetText(z.WloknaY[1] != 0 ? M(z.WloknaY[1]) : EditPy.Text());
-  EditKat.SetText(FormatujWartosc(0, 4, 4, z.KatZeber) + "°");
-  EditMs.SetText(g.Wartosc32 > 0 ? FormatujWartosc(0, 4, 4, g.Wartosc32) : "0,1");
+  EditPx.SetText(M(e_, z.WloknaX[0] != 0 ? z.WloknaX[0] : g.T / 2));
+  EditMx.SetText(z.WloknaX[1] != 0 ? M(e_, z.WloknaX[1]) : EditPx.Text());
+  EditPy.SetText(M(e_, z.WloknaY[0] != 0 ? z.WloknaY[0] : g.Y / 2));
+  EditMy.SetText(z.WloknaY[1] != 0 ? M(e_, z.WloknaY[1]) : EditPy.Text());
+  EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, z.KatZeber) + "°");
+  EditMs.SetText(g.Wartosc32 > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 4, g.Wartosc32) : "0,1");
   SpeedButtonJakY.OnClick = [this](ui::Component*) {
     EditPx.SetText(EditPy.Text());
     EditMx.SetText(EditMy.Text());
@@ -206,10 +206,10 @@ void TFormGrZebro::Izotropowa() {
   const bool iz = CheckBoxZwykla.Checked();
   SetCaption(iz ? "Płyta izotropowa" : "Płyta ortotropowa");
   if (iz) {
-    const double x = L(EditGx);
+    const double x = L(e_, EditGx);
     EditGy.SetText(EditGx.Text());
     EditGc.SetText(EditGx.Text());
-    for (ui::Edit* p : {&EditPx, &EditMx, &EditPy, &EditMy}) p->SetText(M(x / 2));
+    for (ui::Edit* p : {&EditPx, &EditMx, &EditPy, &EditMy}) p->SetText(M(e_, x / 2));
   }
   for (ui::Edit* p : {&EditGy, &EditGc, &EditPx, &EditMx, &EditPy, &EditMy}) {
     p->SetReadOnly(iz);
@@ -219,9 +219,9 @@ void TFormGrZebro::Izotropowa() {
 }
 
 void TFormGrZebro::ButtonOKClick() {
-  const double x = L(EditGx), y = L(EditGy), c = L(EditGc);
+  const double x = L(e_, EditGx), y = L(e_, EditGy), c = L(e_, EditGc);
   if (x <= 0 || y <= 0 || c <= 0) {
-    KomunikatEdytora("UWAGA", "Grubość nie może być zerowa", "");
+    KomunikatEdytora(e_, "UWAGA", "Grubość nie może być zerowa", "");
     EditGx.SetFocus();
     return;
   }
@@ -229,16 +229,16 @@ void TFormGrZebro::ButtonOKClick() {
   g.T = x;
   g.Y = y;
   g.C = c;
-  g.Wartosc32 = CheckBoxZwykla.Checked() ? 1.0 : std::clamp(L(EditMs), 0.1, 1.0);
+  g.Wartosc32 = CheckBoxZwykla.Checked() ? 1.0 : std::clamp(L(e_, EditMs), 0.1, 1.0);
   e_.Przekroje.AktualnaGrubosc = g;
   TGruboscZebrowana z{};
   const std::string opis = EditOpis.Text();
   z.Opis.Ustaw(opis.empty() ? std::string("Ortotropowa") : opis);
-  z.WloknaX[0] = L(EditPx);
-  z.WloknaX[1] = L(EditMx);
-  z.WloknaY[0] = L(EditPy);
-  z.WloknaY[1] = L(EditMy);
-  z.KatZeber = std::clamp(L(EditKat), -90.0, 90.0);
+  z.WloknaX[0] = L(e_, EditPx);
+  z.WloknaX[1] = L(e_, EditMx);
+  z.WloknaY[0] = L(e_, EditPy);
+  z.WloknaY[1] = L(e_, EditMy);
+  z.KatZeber = std::clamp(L(e_, EditKat), -90.0, 90.0);
   e_.Przekroje.AktualnaGruboscZebrowana = z;
   SetModalResult(ui::mrOk);
 }
@@ -286,7 +286,7 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     // Each value is kept with the text it is shown as: a field left as
     // shown gives back the record's value, not its rounded display.
     auto pokaz = [this](ui::Edit& f, double v, const char* jednostka) {
-      f.SetText(Jednostka(v, jednostka));
+      f.SetText(Jednostka(e_, v, jednostka));
       pokazane_[&f] = {f.Text(), v};
     };
     pokaz(EditA, p.A, " cm^2");
@@ -361,9 +361,9 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     const std::string jednostka = p.jednostka;
     const int cyfry = p.cyfry;
     ui::WinControl* dalej = p.dalej;
-    UstawPoleLiczbowe(
+    UstawPoleLiczbowe(e_, 
         *p.pole, LabelEnter, false,
-        [cyfry, jednostka](double v) { return FormatujWartosc(0, 4, cyfry, v) + jednostka; },
+        [cyfry, jednostka, this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, cyfry, v) + jednostka; },
         [dalej] { dalej->SetFocus(); });
   }
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -388,7 +388,7 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   SpeedButtonHelp.SetBounds(170, 210, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Parametry przekroju");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Parametry przekroju");
   UpDownNr.SetBounds(300, 210, 16, 25);
   LabelNast.SetBounds(320, 210, 70, 12);
   LabelNast.SetCaption("Następny");
@@ -420,14 +420,9 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   OnActivate = [this, nowy, raz = false](ui::Component*) mutable {
     if (raz) return;
     raz = true;
-    if (nowy) Sufler("Przekrój/Parametry");
+    if (nowy) Sufler(e_, "Przekrój/Parametry");
   };
 }
-
-namespace {
-// The last state of "M": all values (down) or the outline alone.
-bool pelnyZakresPrzekroju = true;
-}  // namespace
 
 void TFormPrzekroj::UlozZarys(bool zarys) {
   const bool rama = e_.TypModelu() >= TypModeluZadania::BelkaProsta;
@@ -480,11 +475,11 @@ void TFormPrzekroj::UlozZarys(bool zarys) {
                                                             &LabelJz, &EditJz, &LabelObw, &EditObw, &GroupBoxPola,
                                                             &GroupBoxMB})
     widoczne_[c] = c->Visible();
-  SpeedButtonPrz.SetDown(zarys ? pelnyZakresPrzekroju : true);
+  SpeedButtonPrz.SetDown(zarys ? e_.Przekroje.PelnyZakresPrzekroju : true);
   stan(SpeedButtonPrz.Down());
   SpeedButtonPrz.OnClick = [this, stan](ui::Component*) {
-    pelnyZakresPrzekroju = SpeedButtonPrz.Down();
-    stan(pelnyZakresPrzekroju);
+    e_.Przekroje.PelnyZakresPrzekroju = SpeedButtonPrz.Down();
+    stan(e_.Przekroje.PelnyZakresPrzekroju);
   };
 }
 
@@ -495,14 +490,14 @@ void TFormPrzekroj::Krokowanie() {
 
 double TFormPrzekroj::Wartosc(const ui::Edit& f) const {
   const auto i = pokazane_.find(&f);
-  return i != pokazane_.end() && i->second.first == f.Text() ? i->second.second : L(f);
+  return i != pokazane_.end() && i->second.first == f.Text() ? i->second.second : L(e_, f);
 }
 
 void TFormPrzekroj::ButtonOKClick() {
   const TypModeluZadania t = e_.TypModelu();
   const bool kratownica = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
   if (Wartosc(EditA) == 0) {
-    KomunikatEdytora("UWAGA", "Pole nie może być zerowe", "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Pole nie może być zerowe", "", "OK");
     EditA.SetFocus();
     return;
   }
@@ -511,7 +506,7 @@ void TFormPrzekroj::ButtonOKClick() {
   const bool zmieniony = Zmieniony;
   if (t <= TypModeluZadania::RamaPlaska) EditJs.SetText("1");
   if (Wartosc(EditJs) == 0) {
-    KomunikatEdytora("UWAGA", "Moment na skręcanie", "nie może być zerowy", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Moment na skręcanie", "nie może być zerowy", "OK");
     EditJs.SetFocus();
     return;
   }
@@ -522,7 +517,7 @@ void TFormPrzekroj::ButtonOKClick() {
   Zmieniony = zmieniony;
   for (ui::Edit* f : {&EditJy, &EditJz})
     if (Wartosc(*f) == 0) {
-      KomunikatEdytora("UWAGA", "Moment bezwładności", "nie może być zerowy", "OK");
+      KomunikatEdytora(e_, "UWAGA", "Moment bezwładności", "nie może być zerowy", "OK");
       f->SetFocus();
       return;
     }
@@ -546,12 +541,12 @@ void TFormPrzekroj::ButtonOKClick() {
 
 // ------------------------------------------------ timber construction length
 
-TFormDlDrewna::TFormDlDrewna(double dlugosc) : Form("TFormDlDrewna") {
+TFormDlDrewna::TFormDlDrewna(Edytor& e, double dlugosc) : Form("TFormDlDrewna"), e_(e) {
   SetCaption("Długość konstrukcyjna");
   SetClientSize(240, 130);
   Pole(LabelDl, EditDl, "Długość", 8, 8, 100);
   EditDl.SetHint("Długość konstrukcyjna elementy drewnianego");
-  EditDl.SetText(M(dlugosc));
+  EditDl.SetText(M(e_, dlugosc));
   UpDownDl.SetBounds(202, 8, 16, 21);
   CheckBoxCiagla.SetBounds(8, 36, 110, 20);
   CheckBoxCiagla.SetCaption("Belka ciągła");
@@ -561,7 +556,7 @@ TFormDlDrewna::TFormDlDrewna(double dlugosc) : Form("TFormDlDrewna") {
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 96);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Długość konstrukcyjna", "Długość konstrukcyjna", 184, 96);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Długość konstrukcyjna", "Długość konstrukcyjna", 184, 96);
   ButtonOK.SetHint("Przyjęcie danych i przejście do wybierania elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   CheckBoxCiagla.OnClick = [this](ui::Component*) {
@@ -571,14 +566,14 @@ TFormDlDrewna::TFormDlDrewna(double dlugosc) : Form("TFormDlDrewna") {
     if (CheckBoxWspornik.Checked()) CheckBoxCiagla.SetChecked(false);
   };
   // The arrows step by 0,1 m and never go below 1 m.
-  UpDownDl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = L(EditDl) + (b == ui::btNext ? 0.1 : -0.1);
-    EditDl.SetText(M(std::max(1.0, v)));
+  UpDownDl.OnClick = [this, &e](ui::Component*, ui::UDBtnType b) {
+    const double v = L(e_, EditDl) + (b == ui::btNext ? 0.1 : -0.1);
+    EditDl.SetText(M(e_, std::max(1.0, v)));
   };
-  EditDl.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+  EditDl.OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditDl.SetText(M(L(EditDl)));
+      EditDl.SetText(M(e_, L(e_, EditDl)));
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
       return;
@@ -591,7 +586,7 @@ TFormDlDrewna::TFormDlDrewna(double dlugosc) : Form("TFormDlDrewna") {
 
 double TFormDlDrewna::Dlugosc() const {
   const double k = CheckBoxCiagla.Checked() ? 0.8 : CheckBoxWspornik.Checked() ? 2.0 : 1.0;
-  return L(EditDl) * k;
+  return L(e_, EditDl) * k;
 }
 
 // ------------------------------------------------------- section search
@@ -616,7 +611,7 @@ TFormSzukajPrz::TFormSzukajPrz(Edytor& e) : Form("TFormSzukajPrz"), e_(e) {
   Label3.SetCaption("i wciśnij OK");
   Label3.SetVisible(false);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 264);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Szukanie przekroju", "Szukanie przekroju", 184, 264);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Szukanie przekroju", "Szukanie przekroju", 184, 264);
   ButtonOK.SetHint("Przejście do wybierania elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez wybierania elementów");
@@ -669,9 +664,9 @@ void TFormSzukajPrz::Wybierz() {
 
 namespace qd6::edytor {
 
-TFormObrocPrz::TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
+TFormObrocPrz::TFormObrocPrz(Edytor& e, bool modelPrzestrzenny, double katGlowny,
                              std::function<void(Obrot, double, bool)> dzialanie)
-    : Form("TFormObrocPrz"), dzialanie_(std::move(dzialanie)) {
+    : Form("TFormObrocPrz"), dzialanie_(std::move(dzialanie)), e_(e) {
   SetCaption("Obracanie przekrojów");
   SetClientSize(250, 200);
   LabelObrot.SetBounds(8, 8, 230, 16);
@@ -683,7 +678,7 @@ TFormObrocPrz::TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
   EditKat.SetBounds(72, 60, 80, 21);
   EditKat.SetHint("Kąt obrotu przekroju");
   // The angle that turns the principal axes onto the bar's axes.
-  EditKat.SetText(FormatujWartosc(2, 4, 0, -katGlowny * 180 / M_PI) + "°");
+  EditKat.SetText(FormatujWartosc(e_.Liczby, 2, 4, 0, -katGlowny * 180 / M_PI) + "°");
   UpDownKat.SetBounds(154, 60, 16, 21);
   CheckBoxUklad.SetBounds(120, 30, 125, 20);
   CheckBoxUklad.SetCaption("Razem z ukł.wsp.");
@@ -697,7 +692,7 @@ TFormObrocPrz::TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
   CheckBoxRysuj.SetCaption("Rysuj układy wsp.");
   SetClientSize(250, 228);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 194);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Przekrój/Obrót przekroju", "Przekroje/Obróć przekrój", 184, 194);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Przekrój/Obrót przekroju", "Przekroje/Obróć przekrój", 184, 194);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxUklad, &SpeedButtonKat, &EditKat, &UpDownKat})
@@ -707,12 +702,12 @@ TFormObrocPrz::TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
   SpeedButtonY.OnClick = [this](ui::Component*) { dzialanie_(Obrot::WokolY, M_PI, false); };
   SpeedButtonZ.OnClick = [this](ui::Component*) { dzialanie_(Obrot::WokolZ, M_PI, false); };
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditKat.SetText(FormatujWartosc(0, 4, 2, Stopnie() + (b == ui::btNext ? 10 : -10)) + "°");
+    EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, Stopnie() + (b == ui::btNext ? 10 : -10)) + "°");
   };
   EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditKat.SetText(FormatujWartosc(0, 4, 2, Stopnie()) + "°");
+      EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, Stopnie()) + "°");
       OKat();
       return;
     }
@@ -724,7 +719,7 @@ void TFormObrocPrz::Rysowanie(int& skala, bool& uklady, std::function<void()> pr
   PolaRysowania(ButtonOK, LabelSkala, ComboBoxSkala, CheckBoxRysuj, 0, 140, skala, uklady, std::move(przerysuj));
 }
 
-double TFormObrocPrz::Stopnie() const { return TekstNaLiczbe(EditKat.Text()); }
+double TFormObrocPrz::Stopnie() const { return TekstNaLiczbe(e_.Liczby, EditKat.Text()); }
 
 void TFormObrocPrz::OKat() {
   const double kat = Stopnie() * M_PI / 180;
@@ -737,7 +732,7 @@ void TFormObrocPrz::OKat() {
 
 namespace qd6::edytor {
 
-TFormUstawPrz::TFormUstawPrz(bool x, bool y, bool z, int kod) : Form("TFormUstawPrz") {
+TFormUstawPrz::TFormUstawPrz(Edytor& e, bool x, bool y, bool z, int kod) : Form("TFormUstawPrz"), e_(e) {
   SetCaption("Oś y' ");
   SetClientSize(220, 230);
   LabelKierunek.SetBounds(8, 8, 200, 16);
@@ -758,7 +753,7 @@ TFormUstawPrz::TFormUstawPrz(bool x, bool y, bool z, int kod) : Form("TFormUstaw
   const int k = kod >= 1 && kod <= 6 && widoczne[kod] ? kod : 0;
   przyciski[k]->SetChecked(true);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 238);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Przekrój/Ustaw", "Przekrój/Ustaw", 184, 238);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Przekrój/Ustaw", "Przekrój/Ustaw", 184, 238);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.SetModalResult(ui::mrOk);
 }

@@ -197,9 +197,10 @@ class TFormDlDrewna : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
-  explicit TFormDlDrewna(double dlugosc);
+  explicit TFormDlDrewna(Edytor& e, double dlugosc);
   // The length typed times 0,8 for a continuous beam, 2,0 for a cantilever.
   double Dlugosc() const;
+  Edytor& e_;
 };
 
 // "Szukanie przekroju ": the sections whose names hold the typed text
@@ -250,7 +251,7 @@ class TFormObrocPrz : public ui::Form {
   ui::Label LabelSkala{this, "LabelSkala"};
   ui::ComboBox ComboBoxSkala{this, "ComboBoxSkala"};
   ui::CheckBox CheckBoxRysuj{this, "CheckBoxRysuj"};
-  TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
+  TFormObrocPrz(Edytor& e, bool modelPrzestrzenny, double katGlowny,
                 std::function<void(Obrot, double, bool)> dzialanie);
   // Binds the scale box and "Rysuj układy wsp." to the section scale and
   // the bar-axes flag of the drawing; `przerysuj` redraws the model.
@@ -260,6 +261,7 @@ class TFormObrocPrz : public ui::Form {
   std::function<void(Obrot, double, bool)> dzialanie_;
   double Stopnie() const;
   void OKat();
+  Edytor& e_;
 };
 
 // "Oś y' ": the direction of y′ for the picked bars; a global direction
@@ -282,11 +284,12 @@ class TFormUstawPrz : public ui::Form {
   ui::Label LabelSkala{this, "LabelSkala"};
   ui::ComboBox ComboBoxSkala{this, "ComboBoxSkala"};
   ui::CheckBox CheckBoxRysuj{this, "CheckBoxRysuj"};
-  TFormUstawPrz(bool x, bool y, bool z, int kod);
+  TFormUstawPrz(Edytor& e, bool x, bool y, bool z, int kod);
   // As in "Obracanie przekrojów".
   void Rysowanie(int& skala, bool& uklady, std::function<void()> przerysuj);
   // 0 toward a node, 1..6 +X, +Y, +Z, -X, -Y, -Z.
   int Kierunek() const;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

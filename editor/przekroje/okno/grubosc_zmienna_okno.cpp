@@ -5,17 +5,18 @@
 #include <string>
 
 #include "common/liczby.h"
+#include "editor/edytor.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 
 namespace qd6::edytor {
 
 namespace {
-std::string M(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
-double L(const ui::Edit& e) { return TekstNaLiczbe(e.Text()); }
+std::string M(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+double L(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 }  // namespace
 
-TFormZmiennaGr::TFormZmiennaGr(ParametryGruboscZmiennej& p, double ostatnia, bool powloka)
-    : Form("TFormZmiennaGr"), p_(p) {
+TFormZmiennaGr::TFormZmiennaGr(Edytor& e, ParametryGruboscZmiennej& p, double ostatnia, bool powloka)
+    : Form("TFormZmiennaGr"), p_(p), e_(e) {
   SetCaption("Zmienna grubość");
   SetClientSize(260, 350);
   if (p.P == 0) p.P = ostatnia;
@@ -39,16 +40,16 @@ TFormZmiennaGr::TFormZmiennaGr(ParametryGruboscZmiennej& p, double ostatnia, boo
     f.l.SetCaption(f.napis);
     f.e.SetBounds(110, f.y, 100, 21);
     f.e.SetHint(f.podpowiedz);
-    f.e.SetText(M(f.v));
+    f.e.SetText(M(e_, f.v));
     f.u.SetBounds(212, f.y, 16, 21);
     ui::Edit* e = &f.e;
-    f.u.OnClick = [e](ui::Component*, ui::UDBtnType b) {
-      e->SetText(M(std::max(0.001, L(*e) + (b == ui::btNext ? 0.1 : -0.1))));
+    f.u.OnClick = [e, this](ui::Component*, ui::UDBtnType b) {
+      e->SetText(M(e_, std::max(0.001, L(e_, *e) + (b == ui::btNext ? 0.1 : -0.1))));
     };
     f.e.OnKeyPress = [this, e](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
-        e->SetText(M(L(*e)));
+        e->SetText(M(e_, L(e_, *e)));
         LabelEnter.SetVisible(false);
         ButtonOK.SetFocus();
         return;
@@ -114,8 +115,8 @@ void TFormZmiennaGr::Sposob() {
 }
 
 void TFormZmiennaGr::ButtonOKClick() {
-  p_.P = L(EditP);
-  p_.K = L(EditK);
+  p_.P = L(e_, EditP);
+  p_.K = L(e_, EditK);
   const int n = std::atoi(EditNg.Text().c_str());
   p_.N = RadioButtonWybor.Checked() && RadioButtonWybor.Visible() ? 0 : static_cast<std::uint8_t>(n);
   p_.Sposob = RadioButtonLuk.Checked()                                          ? 2

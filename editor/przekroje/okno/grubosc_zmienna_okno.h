@@ -8,6 +8,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormZmiennaGr : public ui::Form {
  public:
   ui::Label LabelGrubosc{this, "LabelGrubosc"};
@@ -34,12 +36,13 @@ class TFormZmiennaGr : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   // `ostatnia`: h of the last thickness group, the start value when P is 0;
   // `powloka`: a shell model, which offers the reference plane.
-  TFormZmiennaGr(ParametryGruboscZmiennej& p, double ostatnia, bool powloka = false);
+  TFormZmiennaGr(Edytor& e, ParametryGruboscZmiennej& p, double ostatnia, bool powloka = false);
 
  private:
   ParametryGruboscZmiennej& p_;
   void Sposob();
   void ButtonOKClick();
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

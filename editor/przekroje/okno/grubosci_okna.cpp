@@ -27,6 +27,7 @@
 #include "editor/przekroje/okno/rysunek_grubosci.h"
 #include "editor/przekroje/okno/skala_wartosci.h"
 #include "editor/podpory/okno/rysunek_podloza.h"
+#include "editor/porady.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -44,10 +45,11 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
     // whatever its answer.
     s.AktualnaGrubosc = {};
     s.AktualnaGrubosc.h = 0.16;
-    std::string tekst = W(0.16) + " m";
+    std::string tekst = W(e_, 0.16) + " m";
+    Sufler(e_, "Grubości/Nowa");
     if (PokazOknoWartosci(NaglowekGrubosci(e), " Nowa grubość", tekst, okno_.PozycjaOkna) &&
-        TekstNaLiczbe(tekst) > 0)
-      s.AktualnaGrubosc.h = TekstNaLiczbe(tekst);
+        TekstNaLiczbe(e_.Liczby, tekst) > 0)
+      s.AktualnaGrubosc.h = TekstNaLiczbe(e_.Liczby, tekst);
   }
   // The display kind kept in the settings: "1" colours, "2" prisms, "3" edges.
   std::string rodzaj;
@@ -98,7 +100,7 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   const auto& odczyty = e.Opisy.OdczytyRysunku;
   PokazOdczytyGr.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
                                         [](const TOdczytRysunku& o) { return o.Rodzaj == OdczytGrubosci; }));
-  PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane());
+  PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane(e_));
   PelnyOdczytGr.SetVisible(e.Naglowek().RodzajPlyty == 1 && e.Pliki().GRW.Istnieje());
   // Double elements show the thicknesses of the first or the second ones.
   const bool podwojne = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
@@ -163,7 +165,7 @@ void PrzekrojeOkna::NowaGrubosc(Edytor& e) {
     }
     TFormGrZebro d(e, false);
     if (MiejsceDialogu(d) != ui::mrOk || !ZapiszGruboscOrtotropowa(e)) return;
-    Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + W(s.AktualnaGrubosc.T) + "/" + W(s.AktualnaGrubosc.Y) + " m");
+    Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + W(e_, s.AktualnaGrubosc.T) + "/" + W(e_, s.AktualnaGrubosc.Y) + " m");
     return;
   }
   TGrubosc& a = s.AktualnaGrubosc;
@@ -172,16 +174,16 @@ void PrzekrojeOkna::NowaGrubosc(Edytor& e) {
   a.h = h;
   a.Wartosc32 = p;
   if (a.h <= 0) a.h = g.empty() ? 0.2 : g.back().h;
-  std::string tekst = W(a.h) + " m";
+  std::string tekst = W(e_, a.h) + " m";
   if (!PokazOknoWartosci(NaglowekGrubosci(e), "Grubość", tekst, okno_.PozycjaOkna)) return;
-  const double t = TekstNaLiczbe(tekst);
+  const double t = TekstNaLiczbe(e_.Liczby, tekst);
   if (t <= 0) {
-    KomunikatEdytora("UWAGA", "Grubość nie może być zerowa", "");
+    KomunikatEdytora(e_, "UWAGA", "Grubość nie może być zerowa", "");
     return;
   }
   a.h = t;
   if (!ZnajdzLubDopiszGrubosc(e)) return;
-  Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + W(a.h) + " m");
+  Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + W(e_, a.h) + " m");
 }
 
 void PrzekrojeOkna::GruboscPT(Edytor& e) {
@@ -217,11 +219,11 @@ void PrzekrojeOkna::EdytujGrubosc(Edytor& e, std::int32_t n) {
     TFormGrZebro d(e, true);
     if (MiejsceDialogu(d) != ui::mrOk) return;
   } else {
-    std::string tekst = W(a.h > 0 ? a.h : a.T) + " m";
+    std::string tekst = W(e_, a.h > 0 ? a.h : a.T) + " m";
     if (!PokazOknoWartosci(NaglowekGrubosci(e), "Grubość", tekst, okno_.PozycjaOkna)) return;
-    const double t = TekstNaLiczbe(tekst);
+    const double t = TekstNaLiczbe(e_.Liczby, tekst);
     if (t <= 0) {
-      KomunikatEdytora("UWAGA", "Grubość nie może być zerowa", "");
+      KomunikatEdytora(e_, "UWAGA", "Grubość nie może być zerowa", "");
       return;
     }
     if (ortotropowa) s.AktualnaGrubosc.T = s.AktualnaGrubosc.Y = s.AktualnaGrubosc.C = t;
@@ -235,17 +237,17 @@ void PrzekrojeOkna::JednaGruboscClick(Edytor& e) {
   StanPrzekrojow& s = e.Przekroje;
   const std::uint8_t rodzaj = e.Naglowek().RodzajPlyty;
   const bool belki = e.TypModelu() == TypModeluZadania::Plyta && e.Pliki().BLP.Istnieje();
-  const bool tak = belki ? KomunikatEdytora("PYTANIE", "Opis belek będzie usunięty", "Zadać jedną grubość?", "Tak", "Nie")
-                         : KomunikatEdytora("PYTANIE", "Zadać stałą grubość we wszystkich elementach?", "", "Tak", "Nie");
+  const bool tak = belki ? KomunikatEdytora(e_, "PYTANIE", "Opis belek będzie usunięty", "Zadać jedną grubość?", "Tak", "Nie")
+                         : KomunikatEdytora(e_, "PYTANIE", "Zadać stałą grubość we wszystkich elementach?", "", "Tak", "Nie");
   if (!tak || rodzaj == 2 || rodzaj == 3) return;
   std::vector<TGrubosc> g;
   CzytajGrubosci(e, g);
   if (rodzaj == 0) {
-    std::string tekst = W(g.empty() ? 0.2 : g.front().h) + " m";
+    std::string tekst = W(e_, g.empty() ? 0.2 : g.front().h) + " m";
     if (!PokazOknoWartosci(NaglowekGrubosci(e), " Nowa grubość", tekst, okno_.PozycjaOkna)) return;
-    const double t = TekstNaLiczbe(tekst);
+    const double t = TekstNaLiczbe(e_.Liczby, tekst);
     if (t <= 0) {
-      KomunikatEdytora("UWAGA", "Grubość nie może być zerowa", "");
+      KomunikatEdytora(e_, "UWAGA", "Grubość nie może być zerowa", "");
       return;
     }
     s.AktualnaGrubosc = {};
@@ -288,7 +290,7 @@ void PrzekrojeOkna::Skalowanie() {
   if (e_.Rysunek.PodlozeNaSzkicu) wartosci.push_back("SkalaPod");
   if (okno_.PanelObc.Visible()) wartosci.push_back("SkalaObc");
   okno_.KoniecTrybuEdycji(false, false);
-  TFormSkala d(std::move(wartosci), e_.Rysunek.SkalaWartosci, [this] { okno_.Przerysuj(); });
+  TFormSkala d(e_, std::move(wartosci), e_.Rysunek.SkalaWartosci, [this] { okno_.Przerysuj(); });
   MiejsceDialogu(d);
   okno_.KoniecTrybuEdycji(true, true);
 }
@@ -312,13 +314,13 @@ void PrzekrojeOkna::ZamienGruboscClick(Edytor& e) {
   std::vector<std::string> wiersze;
   for (std::size_t n = 1; n <= g.size(); ++n) {
     const TGrubosc& a = g[n - 1];
-    std::string t = W(a.h);
-    if (ortotropowa) t = std::fabs(a.T - a.Y) >= 1e-4 ? W(a.T) + "/" + W(a.Y) + "/" + W(a.C) : W(a.T);
+    std::string t = W(e_, a.h);
+    if (ortotropowa) t = std::fabs(a.T - a.Y) >= 1e-4 ? W(e_, a.T) + "/" + W(e_, a.Y) + "/" + W(e_, a.C) : W(e_, a.T);
     wiersze.push_back(std::to_string(n) + "." + t + " m");
   }
   std::vector<std::string> zamiany = wiersze;
   zamiany.push_back(std::to_string(g.size() + 1) + ".Inna");
-  TFormZamien d("Grubość", wiersze, zamiany);
+  TFormZamien d(e_, "Grubość", wiersze, zamiany);
   d.SetCaption("Zamiana grubości");
   const bool ok = MiejsceDialogu(d) == ui::mrOk;
   const std::int32_t z = d.ListBoxMat.ItemIndex() + 1, na = d.ListBoxZam.ItemIndex() + 1;
@@ -336,6 +338,7 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
   std::vector<TGrubosc> g;
   if (!CzytajGrubosci(e, g) || g.empty()) return;
   okno_.KoniecTrybuEdycji(false, false);
+  Sufler(e, "Pokaż/Grubości/Lista");
   // The outlines over the thickness display, no fill.
   StanRysunku& r = e.Rysunek;
   r.KoloryG = r.SlupkiG = false;
@@ -348,7 +351,7 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
     const bool poKolei = PokazPoKolei.Checked();
     e.Przekroje.AktualnaGrubosc = g[n - 1];
     e.Przekroje.NumerGrubosci = n;
-    UstawPokazanaGrubosc(n, poKolei);
+    UstawPokazanaGrubosc(e_, n, poKolei);
     okno_.Przerysuj();
     const bool zbedna = std::none_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), [n](const TElementPlaski& el) {
       return el.Wezly[0] > 0 && (el.Grubosc == n || el.Grubosc2 == n);
@@ -364,7 +367,7 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
     break;
   }
   PokazPoKolei.SetChecked(false);
-  UstawPokazanaGrubosc(0, false);
+  UstawPokazanaGrubosc(e_, 0, false);
   e.Przekroje.NumerGrubosci = 0;
   Prompt("");
   okno_.KoniecTrybuEdycji(true, true);
@@ -400,7 +403,7 @@ void PrzekrojeOkna::RozpocznijGruboscZmienna(Edytor& e) {
   std::vector<TGrubosc> g;
   CzytajGrubosci(e, g);
   ParametryGruboscZmiennej& z = e.Przekroje.GruboscZmienna;
-  TFormZmiennaGr d(z, g.empty() ? 0 : g.back().h, e.TypModelu() == TypModeluZadania::Powloka);
+  TFormZmiennaGr d(e_, z, g.empty() ? 0 : g.back().h, e.TypModelu() == TypModeluZadania::Powloka);
   if (MiejsceDialogu(d) != ui::mrOk) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
@@ -411,7 +414,7 @@ void PrzekrojeOkna::RozpocznijGruboscZmienna(Edytor& e) {
   else if (z.Sposob == 4)
     Rozpocznij(Tryb::GruboscZmienna, "Wybierz płaszczyznę odniesienia");
   else
-    Rozpocznij(Tryb::GruboscZmienna, "Zmienna grubość (" + W(z.P) + "/" + W(z.K) + " m)");
+    Rozpocznij(Tryb::GruboscZmienna, "Zmienna grubość (" + W(e_, z.P) + "/" + W(e_, z.K) + " m)");
 }
 
 void PrzekrojeOkna::GruboscZmiennaWybor(Edytor& e, ui::TPoint a, ui::TPoint b) {
@@ -445,7 +448,7 @@ void PrzekrojeOkna::GruboscZmiennaWybor(Edytor& e, ui::TPoint a, ui::TPoint b) {
       double R = 0;
       TMacierz3 m{}, k{};
       if (!SrodekLuku(p[0], p[1], p[2], M, R, m) || !NormalnaTrojkata(M, p[0], p[1], k)) {
-        KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "");
+        KomunikatEdytora(e_, "BŁĄD", "Trzy węzły na prostej", "");
         return;
       }
       const double d[3] = {p[2].x - M.x, p[2].y - M.y, p[2].z - M.z};

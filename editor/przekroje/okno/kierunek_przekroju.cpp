@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/liczby.h"
+#include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/porady.h"
@@ -13,11 +14,11 @@
 namespace qd6::edytor {
 
 namespace {
-std::string M(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+std::string M(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 }  // namespace
 
-TFormKierPrz::TFormKierPrz(const Ustawienia& u, std::function<void(bool)> uklad)
-    : Form("TFormKierPrz"), uklad_(std::move(uklad)) {
+TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bool)> uklad)
+    : Form("TFormKierPrz"), uklad_(std::move(uklad)), e_(e) {
   const bool przestrzenny = u.TypModelu == 6 || u.TypModelu == 10;
   SetCaption(u.TypModelu < 6 ? "Zmienny przekroj" : "Ustawienie przekroju");
   SetClientSize(250, 330);
@@ -63,13 +64,13 @@ TFormKierPrz::TFormKierPrz(const Ustawienia& u, std::function<void(bool)> uklad)
   EditMaxD.SetBounds(112, 128, 100, 21);
   EditMaxD.SetHint("Dodatkowy podział długich elementów");
   UpDownMaxD.SetBounds(214, 128, 16, 21);
-  EditMaxD.SetText(u.Drewno ? M(u.Dlugosc) : u.MaksymalnaDlugosc > 0 ? M(u.MaksymalnaDlugosc) : "1 m");
+  EditMaxD.SetText(u.Drewno ? M(e_, u.Dlugosc) : u.MaksymalnaDlugosc > 0 ? M(e_, u.MaksymalnaDlugosc) : "1 m");
   const bool dlugosc = u.Zmienny || u.Drewno;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMaxD, &LabelMaxD2, &EditMaxD, &UpDownMaxD})
     c->SetVisible(dlugosc);
   UpDownMaxD.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = TekstNaLiczbe(EditMaxD.Text());
-    EditMaxD.SetText(M(b == ui::btNext ? 2 * v : v / 2));
+    const double v = TekstNaLiczbe(e_.Liczby, EditMaxD.Text());
+    EditMaxD.SetText(M(e_, b == ui::btNext ? 2 * v : v / 2));
   };
   LabelEnter.SetBounds(8, 160, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
@@ -77,7 +78,7 @@ TFormKierPrz::TFormKierPrz(const Ustawienia& u, std::function<void(bool)> uklad)
   EditMaxD.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditMaxD.SetText(M(TekstNaLiczbe(EditMaxD.Text())));
+      EditMaxD.SetText(M(e_, TekstNaLiczbe(e_.Liczby, EditMaxD.Text())));
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
       return;
@@ -105,7 +106,7 @@ TFormKierPrz::TFormKierPrz(const Ustawienia& u, std::function<void(bool)> uklad)
   PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj, 290);
   {
     const std::string haslo = u.TypModelu < 6 ? "Przekrój/Zmienny" : "Przekrój/Kierunek";
-    PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, haslo, haslo, 184, 290);
+    PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, haslo, haslo, 184, 290);
   }
   ButtonOK.SetHint("Przyjęcie danych i przejście do wyboru elementów");
   ButtonOK.SetModalResult(ui::mrOk);
@@ -124,6 +125,6 @@ int TFormKierPrz::Skala(int domyslna) const {
   return k > 0 ? k : domyslna;
 }
 
-double TFormKierPrz::Dlugosc() const { return TekstNaLiczbe(EditMaxD.Text()); }
+double TFormKierPrz::Dlugosc() const { return TekstNaLiczbe(e_.Liczby, EditMaxD.Text()); }
 
 }  // namespace qd6::edytor

@@ -12,6 +12,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormKierPrz : public ui::Form {
  public:
   struct Ustawienia {
@@ -50,7 +52,7 @@ class TFormKierPrz : public ui::Form {
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // `uklad` draws (true) the section directions of the picked bars or
   // redraws the model (false) when "Układ wsp." is clicked.
-  TFormKierPrz(const Ustawienia& u, std::function<void(bool)> uklad);
+  TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bool)> uklad);
   // 0 "Bez zmiany", 1..6 +X, +Y, +Z, -X, -Y, -Z.
   int Kierunek() const;
   int Skala(int domyslna) const;
@@ -59,6 +61,7 @@ class TFormKierPrz : public ui::Form {
 
  private:
   std::function<void(bool)> uklad_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

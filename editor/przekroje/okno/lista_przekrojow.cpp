@@ -14,8 +14,6 @@ namespace qd6::edytor {
 
 namespace {
 
-bool listaOtwarta = false;
-
 // The text with blanks in front until it has at least n characters.
 std::string DoPrawej(const std::string& t, std::size_t n) {
   const std::size_t z = LiczbaZnakow(t);
@@ -56,10 +54,11 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
   // The listing keeps trailing zeros so that the decimals of a column line up.
   const int miejsca = e.Naglowek().MiejscaListy;
   struct TrybListy {
-    bool dawny = Liczby().TrybListy;
-    TrybListy() { Liczby().TrybListy = true; }
-    ~TrybListy() { Liczby().TrybListy = dawny; }
-  } trybListy;
+    UstawieniaLiczb& u;
+    bool dawny = u.TrybListy;
+    explicit TrybListy(UstawieniaLiczb& l) : u(l) { u.TrybListy = true; }
+    ~TrybListy() { u.TrybListy = dawny; }
+  } trybListy{e.Liczby};
   std::vector<std::vector<std::string>> wiersze;
   for (std::int32_t s : numery) {
     std::vector<std::string> w = {std::to_string(s), "", ""};
@@ -69,10 +68,10 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
     }
     const TPrzekroj& r = p[static_cast<std::size_t>(s - 1)];
     w[1] = r.Nazwa.Tekst();
-    w[2] = FormatujLiczbe(miejsca, r.A);
+    w[2] = FormatujLiczbe(e.Liczby, miejsca, r.A);
     if (pelne)
       for (double v : {en ? r.Az : r.Ay, en ? r.Ay : r.Az, r.Jx, en ? r.Jz : r.Jy, en ? r.Jy : r.Jz})
-        w.push_back(FormatujLiczbe(miejsca, v));
+        w.push_back(FormatujLiczbe(e.Liczby, miejsca, v));
     wiersze.push_back(std::move(w));
   }
   for (std::size_t k = 1; k < naglowki.size(); ++k) {
@@ -82,7 +81,7 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
     for (auto& w : wiersze)
       if (k < w.size()) w[k] = DoPrawej(w[k], szer);
   }
-  listaOtwarta = true;
+  e.Przekroje.ListaOtwarta = true;
   okno.Przerysuj();
   {
     TFormListaKolumn d("TFormListy", "Lista używanych przekrojów", naglowki, wiersze);
@@ -90,13 +89,13 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
     d.ShowModal();
     okno.PozycjaOkna = {d.Left(), d.Top()};
   }
-  listaOtwarta = false;
+  e.Przekroje.ListaOtwarta = false;
   e.ZbiorWyboru.clear();
   okno.Przerysuj();
 }
 
 void RysujNumeryPrzekrojow(Edytor& e, ui::Canvas& c) {
-  if (!listaOtwarta) return;
+  if (!e.Przekroje.ListaOtwarta) return;
   const StanRysunku& r = e.Rysunek;
   UstawPioroSzkicu(e, c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
   for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {

@@ -77,7 +77,7 @@ TFormPokazPrz::TFormPokazPrz(Edytor& e, int skala, bool ukladyPretow) : Form("TF
   (wybor == 1 ? RadioButtonPierwsze : wybor == 2 ? RadioButtonDrugie : RadioButtonRazem).SetChecked(true);
 
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 266);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Pokaż przekrój", "Pokaż przekrój", 184, 266);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Pokaż przekrój", "Pokaż przekrój", 184, 266);
   ComboBoxPrz.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   CheckBoxRazem.OnClick = [this](ui::Component*) {
     LabelSkala.SetVisible(CheckBoxRazem.Checked());

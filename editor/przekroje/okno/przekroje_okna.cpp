@@ -148,7 +148,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   OdczytGr.OnClick = [this](ui::Component*) {
     e_.Rysunek.PokazGrubosci = true;
     PokazGrub.SetChecked(true);
-    UstawOdczytyGrubosci(true);
+    UstawOdczytyGrubosci(e_, true);
     Rozpocznij(Tryb::OdczytGrubosci, "Odczyt grubości");
   };
   PelnyOdczytGr.OnClick = [this](ui::Component*) {
@@ -157,20 +157,20 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     Rozpocznij(Tryb::PelnyOdczytGrubosci, "Pełny odczyt grubości");
   };
   PokazOdczytyGr.OnClick = [this](ui::Component*) {
-    UstawOdczytyGrubosci(!OdczytyGrubosciPokazane());
-    PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane());
+    UstawOdczytyGrubosci(e_, !OdczytyGrubosciPokazane(e_));
+    PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane(e_));
     okno_.Przerysuj();
   };
   JednaGrub.OnClick = [this](ui::Component*) { JednaGruboscClick(e_); };
   UsunZbedneGr.OnClick = [this](ui::Component*) {
-    UsunZbedneGrubosci(e_, KomunikatEdytora("PYTANIE", "Usunąć zbędne grubości?", "", "Tak", "Nie"));
+    UsunZbedneGrubosci(e_, KomunikatEdytora(e_, "PYTANIE", "Usunąć zbędne grubości?", "", "Tak", "Nie"));
     okno_.Przerysuj();
   };
   ParametryPrz.OnClick = [this](ui::Component*) { ParametryClick(e_); };
   CzytanyPrz.OnClick = [this](ui::Component*) { CzytanyZBazy(e_); };
   ObliczanyNowy.OnClick = [this](ui::Component*) { Oblicz(e_, 1); };
   UsunAllPrz.OnClick = [this](ui::Component*) {
-    if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich przekrojów?", "", "Tak", "Nie")) UsunWszystkiePrzekroje(e_);
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis wszystkich przekrojów?", "", "Tak", "Nie")) UsunWszystkiePrzekroje(e_);
     UsunOpisyRodzaju(e_, OdczytPrzekroju, 0);
     e_.NumerPrzekroju = 0;
     e_.Przekroje.PretyPrzekroju.clear();
@@ -179,7 +179,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     okno_.Przerysuj();
   };
   UsunZbednePrz.OnClick = [this](ui::Component*) {
-    if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych przekrojów?", "", "Tak", "Nie")) UsunZbednePrzekroje(e_);
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zbędnych przekrojów?", "", "Tak", "Nie")) UsunZbednePrzekroje(e_);
     ZapiszGeometrieIKrok(e_);
     okno_.Przerysuj();
   };
@@ -190,14 +190,14 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   UstawOsiePrz.OnClick = [this](ui::Component*) { RozpocznijUstawianieOsiPreta(e_); };
   ZadajDlugosci.OnClick = [this](ui::Component*) { RozpocznijDlugosciDrewna(e_); };
   UsunDlugosci.OnClick = [this](ui::Component*) {
-    if (KomunikatEdytora("PYTANIE", "Usunąć długości konstrukcyjne", "elementów drewnianych?", "Tak", "Nie"))
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć długości konstrukcyjne", "elementów drewnianych?", "Tak", "Nie"))
       UsunDlugosciDrewna(e_);
     okno_.Przerysuj();
   };
   OdczytDlugosci.OnClick = [this](ui::Component*) { RozpocznijOdczytDlugosci(e_); };
   PokazOdczytyDl.OnClick = [this](ui::Component*) {
-    UstawOdczytyDlugosciDrewna(!OdczytyDlugosciDrewnaPokazane());
-    PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane());
+    UstawOdczytyDlugosciDrewna(e_, !OdczytyDlugosciDrewnaPokazane(e_));
+    PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane(e_));
     okno_.Przerysuj();
   };
   PokazPrz.OnClick = [this](ui::Component*) { PokazPrzekroje(e_); };
@@ -222,8 +222,8 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   });
   okno_.ListaWyboru->Zarejestruj("t[m]", [this](int i, const std::string&) { ZadajGruboscZMenu(e_, i + 1); });
   PokazOdczytyPrz.OnClick = [this](ui::Component*) {
-    UstawOdczytyPrzekrojow(!OdczytyPrzekrojowPokazane());
-    PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane());
+    UstawOdczytyPrzekrojow(e_, !OdczytyPrzekrojowPokazane(e_));
+    PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane(e_));
     okno_.Przerysuj();
   };
   zakonczDalej_ = okno_.SpeedButtonZakoncz.OnClick;
@@ -327,13 +327,13 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   PokazOdczytyDl.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
     return o.Rodzaj == OdczytDlugosciDrewna;
   }));
-  PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane());
+  PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane(e_));
   PokazPrz.SetVisible(S > 0);
   PokazPrz.SetChecked(e.Rysunek.PokazPrz);
   PokazAllPrz.SetVisible(S > 1 && e.NumerPrzekroju == 0);
   PokazOdczytyPrz.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
                                          [](const TOdczytRysunku& o) { return o.Rodzaj == OdczytPrzekroju; }));
-  PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane());
+  PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane(e_));
   ListaPrzek.SetVisible(S > 0);
   PelnyOdcPrz.SetVisible(S > 0 && pelny);
   OdczytPrz.SetVisible(S > 0);
@@ -353,10 +353,10 @@ void PrzekrojeOkna::ZadajPrzekrojZMenu(Edytor& e, std::int32_t n) {
     okno_.Przerysuj();
     Prompt(" Ten przekrój został zadany we wszystkich prętach ");
     if (zmienny)
-      KomunikatEdytora("INFORMACJA", "Pierwszy przekroj przyjęto jako stały", "Wywołaj opcję Zadaj przekrój", "OK");
+      KomunikatEdytora(e_, "INFORMACJA", "Pierwszy przekroj przyjęto jako stały", "Wywołaj opcję Zadaj przekrój", "OK");
     return;
   }
-  Sufler("Przekrój/Zadaj");
+  Sufler(e_, "Przekrój/Zadaj");
   // Sections are oriented in frames of type 3 and above.
   if (e.TypModelu() >= TypModeluZadania::BelkaProsta) e.Przekroje.PytajOKierunek = true;
   const std::string prompt = "Zadawanie przekroju (" + e.Przekroje.BiezacyPrzekroj.Nazwa.Tekst() + ")";
@@ -471,7 +471,7 @@ void PrzekrojeOkna::ZamienPrzekrojClick(Edytor& e) {
     wiersze.push_back(std::to_string(n) + "." + p[n - 1].Nazwa.Tekst());
     zamiany.push_back(p[n - 1].Zmienny ? std::to_string(n) + ".Nie można" : wiersze.back());
   }
-  TFormZamien d("Przekrój", wiersze, zamiany);
+  TFormZamien d(e_, "Przekrój", wiersze, zamiany);
   d.SetCaption("Zamiana przekrojów");
   if (MiejsceDialogu(d) == ui::mrOk && d.ListBoxMat.ItemIndex() >= 0 && d.ListBoxZam.ItemIndex() >= 0)
     ZamienPrzekroj(e, d.ListBoxMat.ItemIndex() + 1, d.ListBoxZam.ItemIndex() + 1, d.CheckBoxUsun.Checked());
@@ -553,7 +553,7 @@ void PrzekrojeOkna::ObrocPrzekrojZMenu(Edytor& e, std::int32_t n) {
   const bool podwojne = std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
                                     [](const TPret& p) { return p.Wezel1 > 0 && p.Przekroj2 != 0; });
   if (podwojne && e.Przekroje.WyborPrzekrojowPodwojnych == 0) {
-    KomunikatEdytora("INFORMACJA", "Najpierw wybierz pierwsze lub drugie elementy", "", "OK");
+    KomunikatEdytora(e_, "INFORMACJA", "Najpierw wybierz pierwsze lub drugie elementy", "", "OK");
     return;
   }
   if (!CzytajPrzekroj(e, n)) return;
@@ -582,7 +582,7 @@ void PrzekrojeOkna::ObrocPrzekrojeWybrane(Edytor& e) {
   if (e.NumerKroku == 0) ZapamietajKrok(e_);
   okno_.Przerysuj();
   const bool przestrzenny = e.Naglowek().TypModelu >= 6;
-  TFormObrocPrz d(przestrzenny, e.Przekroje.BiezacyPrzekroj.KatOsiGlownych,
+  TFormObrocPrz d(e_, przestrzenny, e.Przekroje.BiezacyPrzekroj.KatOsiGlownych,
                   [&](TFormObrocPrz::Obrot o, double kat, bool uklady) {
                     e.Przekroje.KatObrotu = kat;
                     switch (o) {
@@ -610,7 +610,7 @@ void PrzekrojeOkna::UstawOsiePretowWybranych(Edytor& e) {
   if (wybrane.empty()) return;
   const KierunkiOsi k = DozwoloneKierunki(e, wybrane);
   const TPret& pierwszy = e.ElementyPretowe[wybrane[0] - 1];
-  TFormUstawPrz d(k.X, k.Y, k.Z, pierwszy.WektorKIE > 0 ? 0 : pierwszy.KodOsi);
+  TFormUstawPrz d(e_, k.X, k.Y, k.Z, pierwszy.WektorKIE > 0 ? 0 : pierwszy.KodOsi);
   d.Rysowanie(e.Przekroje.SkalaPrzekroju, e.Przekroje.UkladyWspPretow, [this] { okno_.Przerysuj(); });
   if (MiejsceDialogu(d) != ui::mrOk) return;
   e.Naglowek().ModelZmieniony = 1;
@@ -647,13 +647,13 @@ void PrzekrojeOkna::WezelKierunkowy(Edytor& e, ui::TPoint p) {
 // ------------------------------------------- timber construction lengths
 
 void PrzekrojeOkna::RozpocznijDlugosciDrewna(Edytor& e) {
-  Sufler("Długości elementów drewnianych");
+  Sufler(e_, "Długości elementów drewnianych");
   // A bar hinged at both ends is a member by itself.
   DlugosciPretowPrzegubowych(e);
   Rozpocznij(Tryb::DlugoscDrewna, "Długość konstrukcyjna - wybierz miejsce");
   // Only the timber bars are shown, with the members given so far.
   PokazTylko(e, [&e](std::int32_t n) { return PretDrewniany(e, n); });
-  UstawCzlonyDrewna(true);
+  UstawCzlonyDrewna(e_, true);
   okno_.Przerysuj();
 }
 
@@ -670,8 +670,8 @@ void PrzekrojeOkna::PokazTylko(Edytor& e, const std::function<bool(std::int32_t)
 }
 
 void PrzekrojeOkna::RozpocznijOdczytDlugosci(Edytor& e) {
-  Sufler("Długość konstrukcyjna/Odczyt");
-  UstawOdczytyDlugosciDrewna(true);
+  Sufler(e_, "Długość konstrukcyjna/Odczyt");
+  UstawOdczytyDlugosciDrewna(e_, true);
   Rozpocznij(Tryb::OdczytDlugosci, "Odczyt długości konstrukcyjnej");
   PokazTylko(e, [&e](std::int32_t n) { return e.ElementyPretowe[n - 1].DlugoscKonstrukcyjna > 0; });
   okno_.Przerysuj();
@@ -723,12 +723,12 @@ void PrzekrojeOkna::ZadajDlugoscDrewnaWybranym(Edytor& e, const std::vector<std:
   const std::vector<std::int32_t> lancuch = LancuchDrewna(e, wybrane);
   if (lancuch.empty()) return;
   if (!JedenPrzekrojLancucha(e, lancuch)) {
-    KomunikatEdytora("INFORMACJA", "Wybrane miejsce nie ma", "jednego przekroju", "OK");
+    KomunikatEdytora(e_, "INFORMACJA", "Wybrane miejsce nie ma", "jednego przekroju", "OK");
     return;
   }
   double suma = 0;
   for (std::int32_t n : lancuch) suma += DlugoscPreta(e, n);
-  TFormDlDrewna d(suma);
+  TFormDlDrewna d(e_, suma);
   if (MiejsceDialogu(d) != ui::mrOk) return;
   ZadajDlugoscLancucha(e, lancuch, d.Dlugosc());
 }
@@ -737,7 +737,7 @@ void PrzekrojeOkna::Zakoncz() {
   if (tryb_ == Tryb::Brak) return;
   tryb_ = Tryb::Brak;
   zapamietanePrety_.clear();
-  UstawCzlonyDrewna(false);
+  UstawCzlonyDrewna(e_, false);
   if (przywrocWidoczne_) {
     e_.WidocznePrety = widocznePrzed_;
     przywrocWidoczne_ = false;
@@ -872,7 +872,7 @@ void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowani
 // "Odczyt przekroju" (brief) and "Pełny odczyt": the brief read-out in the
 // full option range first asks which items to show; then bars are picked.
 void PrzekrojeOkna::OdczytajPrzekroj(Edytor& e, bool pelny) {
-  Sufler("Przekrój/Odczyt");
+  Sufler(e_, "Przekrój/Odczyt");
   okno_.KoniecTrybuEdycji(false, false);
   // In the short range the brief read-out shows the section name alone.
   znacznikOdczytu_ = 2;
@@ -887,7 +887,7 @@ void PrzekrojeOkna::OdczytajPrzekroj(Edytor& e, bool pelny) {
   }
   e.Rysunek.PokazPrz = true;
   PokazPrz.SetChecked(true);
-  if (!pelny) UstawOdczytyPrzekrojow(true);
+  if (!pelny) UstawOdczytyPrzekrojow(e_, true);
   Rozpocznij(pelny ? Tryb::OdczytPelny : Tryb::OdczytKrotki, "Odczyt przekroju");
 }
 

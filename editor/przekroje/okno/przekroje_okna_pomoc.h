@@ -19,7 +19,7 @@
 namespace qd6::edytor::okno_przekrojow {
 
 
-inline std::string W(double v) { return FormatujWartosc(0, 4, 4, v); }
+inline std::string W(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 // The caption of the thickness dialogs by model type.
 inline std::string NaglowekGrubosci(const Edytor& e) {

@@ -101,7 +101,7 @@ void PrzekrojeOkna::ZadajPrzekrojWybranym(Edytor& e, bool wzdluzLinii, std::int3
         s.UkladyWspPretow = osiePrzed;
         e.Rysunek.PokazPrz = pokazPrzed;
       };
-      TFormKierPrz d(u, [&, this](bool osie) {
+      TFormKierPrz d(e_, u, [&, this](bool osie) {
         if (osie) {
           s.PretyPrzekroju = wybrane;
           s.UkladyWspPretow = true;
@@ -130,7 +130,7 @@ void PrzekrojeOkna::ZadajPrzekrojWybranym(Edytor& e, bool wzdluzLinii, std::int3
     // Other models: the construction length of the picked timber bars.
     double suma = 0;
     for (std::int32_t n : e.ZbiorWyboru) suma += DlugoscPreta(e, n);
-    TFormDlDrewna d(suma);
+    TFormDlDrewna d(e_, suma);
     if (MiejsceDialogu(d) == ui::mrOk) {
       o.DlugoscDrewna = d.Dlugosc();
       o.DrewnoKazdemu = true;

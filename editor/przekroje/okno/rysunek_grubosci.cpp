@@ -20,16 +20,12 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string W(double v) { return FormatujWartosc(0, 4, 4, v); }
-
-bool rysujOdczyty = false;
-std::int32_t pokazanaGrupa = 0;
-bool pokazPoKolei = false;
+std::string W(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 // The elements of the group being reviewed, with its number and thickness.
 void RysujGruboscPlaskich(Edytor& e, ui::Canvas& c, const std::vector<TGrubosc>& g) {
   const StanRysunku& r = e.Rysunek;
-  const std::int32_t n = pokazanaGrupa;
+  const std::int32_t n = e.Przekroje.PokazanaGrupa;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = 2;
@@ -43,12 +39,12 @@ void RysujGruboscPlaskich(Edytor& e, ui::Canvas& c, const std::vector<TGrubosc>&
   c.Pen.Width = 1;
   if (n < 1 || n > static_cast<std::int32_t>(g.size())) return;
   const TGrubosc& t = g[n - 1];
-  const std::string opis = e.Naglowek().RodzajPlyty == 2 ? "/" + W(t.Wartosc32) : OpisGrubosci(e, t);
+  const std::string opis = e.Naglowek().RodzajPlyty == 2 ? "/" + W(e, t.Wartosc32) : OpisGrubosci(e, t);
   const std::string tekst = "Grubość nr: " + std::to_string(n) + ".(" + opis + " m)";
   c.Brush.Style = ui::bsClear;
   c.Font.Color = r.KolorNiebieski;
   c.TextOut(r.PoczatekRamkiX + (e.Widok.SzerokoscSzkicu - c.TextWidth(tekst)) / 2, r.PoczatekRamkiY + 3, tekst);
-  if (pokazPoKolei && n == 1) PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clGreen, "  Grubość nr 1  ", 100);
+  if (e.Przekroje.PokazPoKolei && n == 1) PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clGreen, "  Grubość nr 1  ", 100);
 }
 
 
@@ -66,12 +62,12 @@ void RysujOdczytyGrubosci(Edytor& e, ui::Canvas& c) {
 
 }  // namespace
 
-void UstawOdczytyGrubosci(bool rysuj) { rysujOdczyty = rysuj; }
-void UstawPokazanaGrubosc(std::int32_t g, bool poKolei) {
-  pokazanaGrupa = g;
-  pokazPoKolei = poKolei;
+void UstawOdczytyGrubosci(Edytor& e, bool rysuj) { e.Przekroje.OdczytyGrubosci = rysuj; }
+void UstawPokazanaGrubosc(Edytor& e, std::int32_t g, bool poKolei) {
+  e.Przekroje.PokazanaGrupa = g;
+  e.Przekroje.PokazPoKolei = poKolei;
 }
-bool OdczytyGrubosciPokazane() { return rysujOdczyty; }
+bool OdczytyGrubosciPokazane(const Edytor& e) { return e.Przekroje.OdczytyGrubosci; }
 
 std::vector<std::string> EtykietaGrubosci(Edytor& e, std::int32_t element) {
   if (element < 1 || element > static_cast<std::int32_t>(e.ElementyPlaskie.size())) return {};
@@ -86,11 +82,11 @@ std::vector<std::string> EtykietaGrubosci(Edytor& e, std::int32_t element) {
     // A ribbed plate: one thickness when both directions agree.
     if (std::fabs(r.T - r.Y) < 0.001) return {"g=" + OpisGrubosci(e, r) + " m"};
     const TGruboscZebrowana z = GruboscZebrowanaGrupy(e, el.Grubosc);
-    return {"gX=" + W(r.T) + "/" + W(z.WloknaX[0]) + "/" + W(z.WloknaX[1]),
-            "gY=" + W(r.Y) + "/" + W(z.WloknaY[0]) + "/" + W(z.WloknaY[1]),
-            "gC=" + W(r.C) + "/kąt=" + W(z.KatZeber) + "°"};
+    return {"gX=" + W(e, r.T) + "/" + W(e, z.WloknaX[0]) + "/" + W(e, z.WloknaX[1]),
+            "gY=" + W(e, r.Y) + "/" + W(e, z.WloknaY[0]) + "/" + W(e, z.WloknaY[1]),
+            "gC=" + W(e, r.C) + "/kąt=" + W(e, z.KatZeber) + "°"};
   }
-  if (rodzaj == 2) return {"g=" + W(r.h) + " m", "gp=" + W(r.Wartosc32) + " m"};
+  if (rodzaj == 2) return {"g=" + W(e, r.h) + " m", "gp=" + W(e, r.Wartosc32) + " m"};
   std::string t = "g=" + OpisGrubosci(e, r);
   if (el.Grubosc2 >= 1 && el.Grubosc2 <= g.size()) t += "/" + OpisGrubosci(e, g[el.Grubosc2 - 1]);
   return {t + " m"};
@@ -117,39 +113,35 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     const std::uint8_t grupa = r.WidokPodwojnychG == 2 ? el.Grubosc2 : el.Grubosc;
     return grupa < klucz.size() ? klucz[grupa] : 0.0;
   };
+  // Every element's key; the displays draw only the shown elements.
+  WartosciPlaskich w;
+  w.Wartosc.assign(e.ElementyPlaskie.size(), 0.0);
+  w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    w.Wartosc[i] = kluczElementu(static_cast<std::int32_t>(i + 1));
+    w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
+  }
   if (!r.KoloryG && r.SlupkiG) {
-    // Prisms of the shown elements' keys, the largest raised by N × 30
-    // pixels, N the setting "SkalaGr", else the multiplier of "Skalowanie"
-    // (1 when not above 0).
-    WartosciPlaskich w;
-    w.Wartosc.assign(e.ElementyPlaskie.size(), 0.0);
-    w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
-    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
-      const auto n = static_cast<std::int32_t>(i + 1);
-      if (!ElementPlaskiWidoczny(e, n)) continue;
-      w.Wartosc[i] = kluczElementu(n);
-      w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
-    }
+    // Prisms of the keys, the largest raised by N × 30 pixels, N the
+    // setting "SkalaGr", else the multiplier of "Skalowanie" (1 when not
+    // above 0).
     RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaGr") * 30, " m");
   } else if (r.KoloryG) {
-    KlasyElementow k;
-    k.Plaski = kluczElementu;
-    PokazKlasyElementow(e, c, k);
+    // The colour map of the keys; a class of the legend is named by the
+    // group the key belongs to.
+    RysujMapeKolorowPlaskich(e, c, w, "m", [&](double v) {
+      for (std::size_t n = 1; n <= g.size(); ++n)
+        if (klucz[n] == v) return OpisGrubosci(e, g[n - 1]);
+      return std::string();
+    });
   } else {
     // "Brzegi": the outlines of the regions of one thickness, the thinnest
     // taken as the background.
-    WartosciPlaskich w;
-    w.Wartosc.assign(e.ElementyPlaskie.size(), 0.0);
-    w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
-    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
-      w.Wartosc[i] = kluczElementu(static_cast<std::int32_t>(i + 1));
-      w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
-    }
     RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, " m", true);
   }
   std::string tytul = "Grubości";
   if (e.Naglowek().RodzajPlyty == 2 && !g.empty())
-    tytul += " (prefabrykat=" + FormatujWartosc(0, 4, 4, g.back().Wartosc32) + " m)";
+    tytul += " (prefabrykat=" + FormatujWartosc(e.Liczby, 0, 4, 4, g.back().Wartosc32) + " m)";
   c.Brush.Style = ui::bsClear;
   c.Font.Color = r.KolorNiebieski;
   c.Font.Style = 0;
@@ -161,8 +153,8 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     c.TextOut(r.PoczatekRamkiX + szerokosc - 10 - c.TextWidth(widok), r.PoczatekRamkiY + 3, widok);
     c.Font.Style = 0;
   }
-  if (pokazanaGrupa > 0) RysujGruboscPlaskich(e, c, g);
-  if (rysujOdczyty) RysujOdczytyGrubosci(e, c);
+  if (e.Przekroje.PokazanaGrupa > 0) RysujGruboscPlaskich(e, c, g);
+  if (e.Przekroje.OdczytyGrubosci) RysujOdczytyGrubosci(e, c);
 }
 
 }  // namespace qd6::edytor

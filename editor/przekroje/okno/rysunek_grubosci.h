@@ -36,9 +36,9 @@ inline constexpr std::uint8_t OdczytGrubosci = 5;
 // The thickness group being reviewed ("Pokaż grubość", "Pokaż po kolei"):
 // its elements outlined in pink over the thickness display with "Grubość
 // nr: " g and its thickness at the top; 0 none.
-void UstawPokazanaGrubosc(std::int32_t g, bool poKolei);
-void UstawOdczytyGrubosci(bool rysuj);
-bool OdczytyGrubosciPokazane();
+void UstawPokazanaGrubosc(Edytor& e, std::int32_t g, bool poKolei);
+void UstawOdczytyGrubosci(Edytor& e, bool rysuj);
+bool OdczytyGrubosciPokazane(const Edytor& e);
 std::vector<std::string> EtykietaGrubosci(Edytor& e, std::int32_t element);
 
 }  // namespace qd6::edytor

@@ -45,8 +45,6 @@ std::string Czesc(Edytor& e, std::int32_t przekroj, std::int32_t material, std::
   return t;
 }
 
-bool rysujCzlony = false, rysujOdczytyDlugosci = false, rysujOdczytyPrzekrojow = true;
-
 // Each timber member as a lime line between its end nodes, shortened about
 // its middle so that the nodes stay visible.
 void RysujDlugosciDrewna(const Edytor& e, ui::Canvas& c) {
@@ -85,18 +83,18 @@ void RysujOdczytyDlugosciDrewna(Edytor& e, ui::Canvas& c) {
     if (!PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, p1, p2)) continue;
     c.Pen.Mode = ui::pmCopy;
     const double L = e.ElementyPretowe[o.Numer - 1].DlugoscKonstrukcyjna;
-    RysujEtykieteOdczytu(e, c, {(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}, {"dd=" + FormatujWartosc(0, 4, 4, L) + "m"}, o);
+    RysujEtykieteOdczytu(e, c, {(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}, {"dd=" + FormatujWartosc(e.Liczby, 0, 4, 4, L) + "m"}, o);
   }
 }
 
 }  // namespace
 
-void UstawCzlonyDrewna(bool rysuj) { rysujCzlony = rysuj; }
-void UstawOdczytyPrzekrojow(bool rysuj) { rysujOdczytyPrzekrojow = rysuj; }
-bool OdczytyPrzekrojowPokazane() { return rysujOdczytyPrzekrojow; }
-void UstawOdczytyDlugosciDrewna(bool rysuj) { rysujOdczytyDlugosci = rysuj; }
+void UstawCzlonyDrewna(Edytor& e, bool rysuj) { e.Przekroje.CzlonyDrewna = rysuj; }
+void UstawOdczytyPrzekrojow(Edytor& e, bool rysuj) { e.Przekroje.OdczytyPrzekrojow = rysuj; }
+bool OdczytyPrzekrojowPokazane(const Edytor& e) { return e.Przekroje.OdczytyPrzekrojow; }
+void UstawOdczytyDlugosciDrewna(Edytor& e, bool rysuj) { e.Przekroje.OdczytyDlugosciDrewna = rysuj; }
 
-bool OdczytyDlugosciDrewnaPokazane() { return rysujOdczytyDlugosci; }
+bool OdczytyDlugosciDrewnaPokazane(const Edytor& e) { return e.Przekroje.OdczytyDlugosciDrewna; }
 
 std::string EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32_t znacznik) {
   if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) return "";
@@ -147,13 +145,13 @@ void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
     }
   }
   if (r.PokazPrz && s.PrzekrojeRazem && !s.PrzekrojeKolorami) RysujOsiePrzekrojow(e, c);
-  if (rysujCzlony) RysujDlugosciDrewna(e, c);
+  if (e.Przekroje.CzlonyDrewna) RysujDlugosciDrewna(e, c);
   RysujNumeryPrzekrojow(e, c);
-  if (rysujOdczytyDlugosci) RysujOdczytyDlugosciDrewna(e, c);
+  if (e.Przekroje.OdczytyDlugosciDrewna) RysujOdczytyDlugosciDrewna(e, c);
   // The brief read-out labels, at the midpoints of their bars.
   bool ustawione = false;
   for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != OdczytPrzekroju || !rysujOdczytyPrzekrojow) continue;
+    if (o.Rodzaj != OdczytPrzekroju || !e.Przekroje.OdczytyPrzekrojow) continue;
     ui::TPoint p1, p2;
     if (!PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, p1, p2)) continue;
     if (!ustawione) {

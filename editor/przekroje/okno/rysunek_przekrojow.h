@@ -22,13 +22,13 @@ inline constexpr std::uint8_t OdczytDlugosciDrewna = 41;
 // construction length as lime lines between their end nodes (while the
 // lengths are given), and the labels "dd=" of the length read-out ("Pokaż
 // odczyty" of "Długości belek").
-void UstawCzlonyDrewna(bool rysuj);
+void UstawCzlonyDrewna(Edytor& e, bool rysuj);
 // Whether the labels of the brief section read-out are drawn ("Pokaż
 // odczyty" of the section menu; on after every read-out).
-void UstawOdczytyPrzekrojow(bool rysuj);
-bool OdczytyPrzekrojowPokazane();
-void UstawOdczytyDlugosciDrewna(bool rysuj);
-bool OdczytyDlugosciDrewnaPokazane();
+void UstawOdczytyPrzekrojow(Edytor& e, bool rysuj);
+bool OdczytyPrzekrojowPokazane(const Edytor& e);
+void UstawOdczytyDlugosciDrewna(Edytor& e, bool rysuj);
+bool OdczytyDlugosciDrewnaPokazane(const Edytor& e);
 
 // The label of bar n for the items `znacznik` holds (1 the section number,
 // 2 the section name, 4 the bar's material name), separated by blanks;

@@ -1,4 +1,5 @@
 // "Skalowanie": the multiplier of the value displays.
+#include "editor/edytor.h"
 #include "editor/przekroje/okno/skala_wartosci.h"
 
 #include <cmath>
@@ -17,8 +18,8 @@ const std::string kMain = std::string(KluczBazowy) + "\\MAIN";
 
 }  // namespace
 
-TFormSkala::TFormSkala(std::vector<std::string> wartosci, std::int32_t& skala, std::function<void()> przerysuj)
-    : Form("TFormSkala"), wartosci_(std::move(wartosci)), skala_(skala), przerysuj_(std::move(przerysuj)) {
+TFormSkala::TFormSkala(Edytor& e, std::vector<std::string> wartosci, std::int32_t& skala, std::function<void()> przerysuj)
+    : Form("TFormSkala"), wartosci_(std::move(wartosci)), skala_(skala), przerysuj_(std::move(przerysuj)), e_(e) {
   SetCaption("Skalowanie");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -47,7 +48,7 @@ TFormSkala::TFormSkala(std::vector<std::string> wartosci, std::int32_t& skala, s
     if (k == '\r') {
       k = 0;
       LabelEnter.SetVisible(false);
-      const double v = TekstNaLiczbe(EditSkala.Text());
+      const double v = TekstNaLiczbe(e_.Liczby, EditSkala.Text());
       Ustaw(std::isfinite(v) ? static_cast<std::int32_t>(std::lround(v)) : 1);
       ButtonOK.SetFocus();
       return;
@@ -56,7 +57,7 @@ TFormSkala::TFormSkala(std::vector<std::string> wartosci, std::int32_t& skala, s
     if (k != 0) LabelEnter.SetVisible(true);
   };
   UpDownSkala.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = TekstNaLiczbe(EditSkala.Text());
+    const double v = TekstNaLiczbe(e_.Liczby, EditSkala.Text());
     const std::int32_t n = std::isfinite(v) ? static_cast<std::int32_t>(std::lround(v)) : 1;
     Ustaw(n + (b == ui::btNext ? 1 : -1));
   };
@@ -68,7 +69,7 @@ void TFormSkala::Ustaw(std::int32_t n) {
   skala_ = n <= 0 ? 1 : n;
   const std::string tekst = CheckBoxAll.Checked() ? std::to_string(skala_) : "";
   for (const std::string& w : wartosci_)
-    if (!ZapiszTekstRejestru(kMain, w, tekst)) KomunikatEdytora("UWAGA", "Błąd zapisu ustawień", w, "OK");
+    if (!ZapiszTekstRejestru(kMain, w, tekst)) KomunikatEdytora(e_, "UWAGA", "Błąd zapisu ustawień", w, "OK");
   EditSkala.SetText(std::to_string(skala_));
   if (przerysuj_) przerysuj_();
 }

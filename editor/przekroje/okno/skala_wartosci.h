@@ -14,6 +14,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormSkala : public ui::Form {
  public:
   ui::Edit EditSkala{this, "EditSkala"};
@@ -26,7 +28,7 @@ class TFormSkala : public ui::Form {
   // order "SkalaGr", "SkalaPod", "SkalaObc" (the last one stored decides
   // what the field shows). `skala` is the multiplier kept while the editor
   // runs; `przerysuj` repaints the sketch after a change.
-  TFormSkala(std::vector<std::string> wartosci, std::int32_t& skala, std::function<void()> przerysuj);
+  TFormSkala(Edytor& e, std::vector<std::string> wartosci, std::int32_t& skala, std::function<void()> przerysuj);
 
  private:
   std::vector<std::string> wartosci_;
@@ -35,6 +37,7 @@ class TFormSkala : public ui::Form {
   // The multiplier becomes `n` (0 or less: 1), goes to the settings values
   // of the shown displays and to the field; the sketch is repainted.
   void Ustaw(std::int32_t n);
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

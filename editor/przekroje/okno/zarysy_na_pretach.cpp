@@ -16,23 +16,11 @@ namespace qd6::edytor {
 
 namespace {
 
-// Whether the last bar drawn with its section outline turns it.
-bool ostatniObrocony = false;
-
-// The taper of the section whose outline was read last: the depth's change
-// in mm per m (0 for a constant section) and whether the width grows with
-// it (the description's codes 4, 2 and 0 or 2).
-struct ZbieznoscZarysu {
-  double Zbieznosc = 0;
-  bool Szerokosc = false;
-};
-ZbieznoscZarysu zbieznosc;
-
 // Half the growth of bar n's section at its end node `w`, mm: its distance
 // from the bar's taper start point times the rate over 2; none for a bar
 // that names no start point.
 double PolowaPrzyrostu(const Edytor& e, const TPret& b, std::int32_t w) {
-  return OdlegloscOdPoczatkuZbieznosci(e, b, w) * zbieznosc.Zbieznosc / 2;
+  return OdlegloscOdPoczatkuZbieznosci(e, b, w) * e.Przekroje.Zbieznosc.Zbieznosc / 2;
 }
 
 // A coordinate moved away from 0 by d (one on the axis stays).
@@ -116,7 +104,7 @@ void RysujPret(Edytor& e, ui::Canvas& c, std::int32_t n, bool zarys, bool linie)
   const int skala = e.Przekroje.SkalaPrzekroju;
   ZarysNaPrecie z;
   if (skala > 0 && zarys && ZarysPreta(e, n, skala, z)) {
-    ostatniObrocony = z.Obrocony;
+    e.Przekroje.OstatniObrocony = z.Obrocony;
     c.Pen.Width = 1;
     c.Pen.Color = z.Obrocony ? r.KolorNiebieski : r.KolorZielony;
     for (std::size_t k = 0; k < z.Poczatek.size(); ++k) {
@@ -185,7 +173,7 @@ StanZarysu WczytajZarys(Edytor& e, TPrzekroj& p, TRekordPrzekrojuPlik& naglowek,
 // on every redraw would block the drawing), and a variable section's taper
 // is kept for the outlines along the bars.
 bool CzytajZarys(Edytor& e, ui::Canvas& c) {
-  zbieznosc = {};
+  e.Przekroje.Zbieznosc = {};
   TPrzekroj p{};
   TRekordPrzekrojuPlik naglowek{};
   std::string plik;
@@ -193,7 +181,7 @@ bool CzytajZarys(Edytor& e, ui::Canvas& c) {
   if (s == StanZarysu::BrakPliku)
     PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clRed, "Brak pliku: " + plik, e.Widok.WysokoscSzkicu / 2);
   if (s != StanZarysu::Jest) return false;
-  if (p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1) zbieznosc = {p.Zbieznosc, RosnieWszerz(naglowek)};
+  if (p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1) e.Przekroje.Zbieznosc = {p.Zbieznosc, RosnieWszerz(naglowek)};
   return true;
 }
 
@@ -288,7 +276,7 @@ void RysujPrzekrojWOknie(Edytor& e, ui::Canvas& c, int szerokosc, int gora, int 
     c.TextOut(lewy + (szerokosc - c.TextWidth(t)) / 2, gora + wysokosc / 2 - 18, t);
   };
   if (e.Przekroje.PretyPrzekroju.empty()) napis("Nie używany", ui::clRed, 12, ui::fsBold);
-  else if (ostatniObrocony) napis("Przekrój obrócony", ui::clNavy, 8, 0);
+  else if (e.Przekroje.OstatniObrocony) napis("Przekrój obrócony", ui::clNavy, 8, 0);
   c.Font.Size = 8;
   c.Font.Style = 0;
 }
@@ -344,7 +332,7 @@ bool ZarysPreta(Edytor& e, std::int32_t n, int skala, ZarysNaPrecie& z) {
   const double d1 = PolowaPrzyrostu(e, b, b.Wezel1), d2 = PolowaPrzyrostu(e, b, std::abs(b.Wezel2));
   auto punkt = [&](const TPunktZarysu& p, ui::TPoint koniec, double d) {
     // The first coordinate runs along z′, the second along y′.
-    const double py = zbieznosc.Szerokosc ? Odsun(p.y, d) : p.y, pz = Odsun(p.z, d);
+    const double py = e.Przekroje.Zbieznosc.Szerokosc ? Odsun(p.y, d) : p.y, pz = Odsun(p.z, d);
     const double dx = k * (pz * ry.x + py * rz.x), dy = k * (pz * ry.y + py * rz.y);
     return ui::TPoint{koniec.X + static_cast<int>(std::lround(dx)), koniec.Y + static_cast<int>(std::lround(dy))};
   };
@@ -367,7 +355,7 @@ bool ZarysPreta(Edytor& e, std::int32_t n, int skala, ZarysNaPrecie& z) {
 void RysujPrzekroje(Edytor& e, ui::Canvas& c, const std::vector<std::int32_t>& prety, bool linie) {
   if (e.NumerPrzekroju < 1) return;
   const bool zarys = CzytajZarys(e, c);
-  ostatniObrocony = false;
+  e.Przekroje.OstatniObrocony = false;
   for (std::int32_t n : prety) {
     if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PretWidoczny(e, n)) continue;
     RysujPret(e, c, n, zarys, linie);

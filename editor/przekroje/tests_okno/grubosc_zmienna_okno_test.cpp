@@ -170,39 +170,58 @@ TEST_F(GruboscZmiennaOkno, ArcThroughTwoElementsGivesThemTheStartAndEnd) {
   EXPECT_EQ(E().Przekroje.GruboscZmienna.Sposob, 1);  // the editor's run ended; nothing kept here
 }
 
-// "Linia odniesienia" (the plate) and "Płaszczyzna odniesienia" (the
-// shell), chosen in the dialog: I = node 1 (0, 0), J = node 7 (0, 1),
-// K = node 5 (4, 0). The thickness runs from P = 0,2 on the line I–J to
-// K = 0,4 at K: the centres at x = 0,5 … 3,5 get 0,2 + 0,2·x/4 = 0,225,
-// 0,275, 0,325 and 0,375 m; the fifth, at x = 4,5 beyond K, keeps 0,3 m.
-// Four elements are fewer than the ten levels asked, so each value is a
-// level of its own. (Checking the count option used to uncheck the chosen
-// way, and the picks then ran as segments.)
-TEST_F(GruboscZmiennaOkno, ReferenceLineAndPlaneRunFromTheLineToK) {
-  for (const auto& [typ, przycisk] : {std::pair{TypModeluZadania::Plyta, "RadioButtonLinia"},
-                                      std::pair{TypModeluZadania::Powloka, "RadioButtonPlaszczyzna"}}) {
-    SCOPED_TRACE(przycisk);
-    TNaglowekZadania h{};
-    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    h.TypModelu = typ;
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    std::vector<TElementPlaski> el;
-    ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
-    for (TElementPlaski& x : el) x.Grubosc = 1;
-    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
-    TGrubosc g{};
-    g.h = 0.3;
-    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-    const auto p = Piksele({{0, 0, 0}, {0, 1, 0}, {4, 0, 0}});
-    ASSERT_EQ(Uruchom(polecenie + "set TFormZmiennaGr." + przycisk + " 1\n"
-                                  "expect TFormZmiennaGr.RadioButtonLiczba 1\n"
+// "Linia odniesienia" in the plate, chosen in the dialog: I = node 1
+// (0, 0), J = node 7 (0, 1), K = node 5 (4, 0). The thickness runs from
+// P = 0,2 on the line I–J to K = 0,4 at K: the centres at x = 0,5 … 3,5 get
+// 0,2 + 0,2·x/4 = 0,225, 0,275, 0,325 and 0,375 m; the fifth, at x = 4,5
+// beyond K, keeps 0,3 m. Four elements are fewer than the ten levels asked,
+// so each value is a level of its own. (Checking the count option used to
+// uncheck the chosen way, and the picks then ran as segments.)
+TEST_F(GruboscZmiennaOkno, ReferenceLineRunsFromTheLineToK) {
+  const auto p = Piksele({{0, 0, 0}, {0, 1, 0}, {4, 0, 0}});
+  ASSERT_EQ(Uruchom(polecenie + "set TFormZmiennaGr.RadioButtonLinia 1\n"
+                                "expect TFormZmiennaGr.RadioButtonLiczba 1\n"
+                                "set TFormZmiennaGr.EditP 0,2 m\n"
+                                "set TFormZmiennaGr.EditK 0,4 m\n"
+                                "click TFormZmiennaGr.ButtonOK\n" +
+                    Klik(p[0]) + Klik(p[1]) + Klik(p[2])),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  Oczekuj({0.3, 0.225, 0.275, 0.325, 0.375}, {2, 3, 4, 5, 1});
+}
+
+// "Płaszczyzna odniesienia" in a shell: the same three nodes I, J, K give
+// e1 = (0, 1, 0) along I→J and the normal e3 = e1 × (K − I)/|…| = (0, 0, −1).
+// The far edge of element 5 (nodes 6 and 12 at x = 5) is moved to z = dz, so
+// its centre lies at −dz/2 along e3. Below the plane (dz = −1, distance
+// +0,5) the command warns and writes nothing; above it (dz = +1, distance
+// −0,5) and on it no element gets a thickness and .GRU keeps its one plain
+// level (five elements are fewer than the ten levels asked).
+TEST_F(GruboscZmiennaOkno, ReferencePlaneWarnsForAnElementOnItsPositiveSide) {
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  h.TypModelu = TypModeluZadania::Powloka;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const auto p = Piksele({{0, 0, 0}, {0, 1, 0}, {4, 0, 0}});
+  for (const auto& [dz, ostrzezenie] : {std::pair{-1.0, true}, std::pair{1.0, false}, std::pair{0.0, false}}) {
+    SCOPED_TRACE(dz);
+    std::vector<TWezel> w;
+    ASSERT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
+    w[5].z = w[11].z = dz;
+    ASSERT_EQ(E().Pliki().WEZ.ZapiszWszystkie(w), StanPliku::Ok);
+    const std::string ply = Bajty("PLY"), gru = Bajty("GRU");
+    ASSERT_EQ(Uruchom(polecenie + "set TFormZmiennaGr.RadioButtonPlaszczyzna 1\n"
                                   "set TFormZmiennaGr.EditP 0,2 m\n"
                                   "set TFormZmiennaGr.EditK 0,4 m\n"
                                   "click TFormZmiennaGr.ButtonOK\n" +
-                      Klik(p[0]) + Klik(p[1]) + Klik(p[2])),
+                      Klik(p[0]) + Klik(p[1]) + Klik(p[2]) +
+                      (ostrzezenie ? "answer \"Za dużo grubości\" OK\n" : "")),
               0)
         << wynik_.Bledy << wynik_.Niewykonane;
-    Oczekuj({0.3, 0.225, 0.275, 0.325, 0.375}, {2, 3, 4, 5, 1});
+    EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+    EXPECT_EQ(Bajty("PLY"), ply);
+    EXPECT_EQ(Bajty("GRU"), gru);
+    Oczekuj({0.3}, {1, 1, 1, 1, 1});
   }
 }
 

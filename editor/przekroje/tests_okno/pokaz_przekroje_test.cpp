@@ -520,10 +520,10 @@ TEST_F(RysunekPrzekrojow, ReadOutLabelsHoldTheChosenItems) {
   EXPECT_EQ(t->Points[0].X, (a.X + b.X) / 2 + 3);
   EXPECT_EQ(t->Points[0].Y, (a.Y + b.Y) / 2 + 3);
   // "Pokaż odczyty" unticked: the labels are kept but not drawn.
-  UstawOdczytyPrzekrojow(false);
+  UstawOdczytyPrzekrojow(E(), false);
   ui::RecordingCanvas bez(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, bez, 400, 300);
-  UstawOdczytyPrzekrojow(true);
+  UstawOdczytyPrzekrojow(E(), true);
   EXPECT_EQ(bez.FindText("1 Rygiel"), nullptr);
   EXPECT_EQ(StanEdytora().Opisy.OdczytyRysunku.size(), 1u);
 }
@@ -542,10 +542,10 @@ TEST_F(RysunekPrzekrojow, TimberMembersAndTheirLengthLabels) {
   o.Rodzaj = OdczytDlugosciDrewna;
   o.Numer = 2;
   StanEdytora().Opisy.OdczytyRysunku.push_back(o);
-  UstawCzlonyDrewna(true);
+  UstawCzlonyDrewna(E(), true);
   ui::RecordingCanvas c(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
-  UstawCzlonyDrewna(false);
+  UstawCzlonyDrewna(E(), false);
   std::vector<const ui::DrawOp*> czlony;
   for (const ui::DrawOp* l : c.OfKind(DrawKind::LineTo))
     if (l->Pen.Width == 3 && l->Pen.Color == ui::clLime) czlony.push_back(l);
@@ -559,10 +559,10 @@ TEST_F(RysunekPrzekrojow, TimberMembersAndTheirLengthLabels) {
   EXPECT_NEAR((czlony[0]->Points[0].X + czlony[0]->Points[1].X) / 2.0, (px[0].X + px[2].X) / 2.0, 1);
   EXPECT_EQ(c.FindText("dd=9m"), nullptr);
 
-  UstawOdczytyDlugosciDrewna(true);
+  UstawOdczytyDlugosciDrewna(E(), true);
   ui::RecordingCanvas d(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, d, 400, 300);
-  UstawOdczytyDlugosciDrewna(false);
+  UstawOdczytyDlugosciDrewna(E(), false);
   EXPECT_NE(d.FindText("dd=9m"), nullptr);
   EXPECT_EQ(d.FindText("dd=3m"), nullptr);
 }

@@ -146,10 +146,10 @@ TEST_F(RysunekGrubosci, ReadOutLabelsOfThicknesses) {
   ui::RecordingCanvas bez(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, bez, 400, 300);
   EXPECT_EQ(bez.FindText("g=0,2 m"), nullptr);
-  UstawOdczytyGrubosci(true);
+  UstawOdczytyGrubosci(E(), true);
   ui::RecordingCanvas z(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, z, 400, 300);
-  UstawOdczytyGrubosci(false);
+  UstawOdczytyGrubosci(E(), false);
   EXPECT_NE(z.FindText("g=0,2 m"), nullptr);
 
   E().ElementyPlaskie[0].Grubosc2 = 1;
@@ -181,10 +181,10 @@ namespace {
 TEST_F(RysunekGrubosci, ReviewedGroupIsOutlined) {
   StanEdytora().Rysunek.PokazGrubosci = true;
   StanEdytora().Rysunek.KoloryG = false;
-  UstawPokazanaGrubosc(1, false);
+  UstawPokazanaGrubosc(E(), 1, false);
   ui::RecordingCanvas c(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
-  UstawPokazanaGrubosc(0, false);
+  UstawPokazanaGrubosc(E(), 0, false);
   int rozowe = 0;
   for (const ui::DrawOp* o : c.OfKind(DrawKind::Polyline))
     rozowe += o->Pen.Width == 2 && o->Pen.Color == StanEdytora().Rysunek.KolorRozowy;

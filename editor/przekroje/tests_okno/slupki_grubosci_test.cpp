@@ -5,11 +5,17 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/komunikat_sufler.h"
+#include "common/naglowek_zadania.h"
 #include "common/rejestr.h"
+#include "editor/okno/legenda.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
+#include "editor/porady.h"
 #include "editor/przekroje/tests_okno/plyta_dwoch_grubosci.h"
+#include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -132,6 +138,101 @@ TEST_F(SlupkiGrubosci, SecondElementsShowTheirOwnThickness) {
   p.PierwszeGr.Click();
   EXPECT_EQ(Wzniesienia(*f), (std::vector<int>{15, 30}));
   EXPECT_TRUE(Jest(Teksty(*f), "Pierwsze elementy"));
+}
+
+// "Kolory": the colour map of the thicknesses. In the plate the groups of
+// 0,2 and 0,4 m are two classes: element 1 in the first colour of the
+// scale, element 2 in the second, the legend "0,2 " and "0,4 " under the
+// unit "m". In a shell whose group 2 is P 0,2 / T 0,1 / C 0,1 m (key
+// 0,2 + 0,1/100000, a class of its own) the legend names that group by its
+// description rather than by the key's digits.
+TEST_F(SlupkiGrubosci, ColourMapNamesTheGroupsInTheLegend) {
+  for (const TypModeluZadania typ : {TypModeluZadania::Plyta, TypModeluZadania::Powloka}) {
+    SCOPED_TRACE(static_cast<int>(typ));
+    ZapiszPlyteDwochGrubosci(folder_.string(), false, typ);
+    const bool powloka = typ == TypModeluZadania::Powloka;
+    if (powloka) {
+      std::vector<TGrubosc> g(2);
+      g[0].h = 0.2;
+      g[1].h = 0.2, g[1].T = 0.1, g[1].C = 0.1;
+      ASSERT_EQ(PlikZadania((folder_ / "Test.GRU").string(), sizeof(TGrubosc)).ZapiszWszystkie(g), StanPliku::Ok);
+    }
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    PrzekrojeOkna& p = *f->PrzekrojeIGrubosci;
+    f->SpeedButtonGrub.Click();
+    p.KoloryG.Click();
+    ASSERT_TRUE(p.KoloryG.Checked());
+    ui::RecordingCanvas& c = Plotno(*f);
+    c.Clear();
+    f->Przerysuj();
+    const auto& skala = StanEdytora().Rysunek.SkalaKolorow;
+    for (std::int32_t n : {1, 2}) {
+      const std::vector<ui::TPoint> zarys = ZarysPlaskiego(StanEdytora(), n);
+      bool wypelniony = false;
+      for (const ui::DrawOp* o : c.OfKind(DrawKind::Polygon))
+        if (o->Brush.Style == ui::bsSolid && o->Points == zarys) wypelniony = o->Brush.Color == skala[n];
+      EXPECT_TRUE(wypelniony) << "element " << n;
+    }
+    ASSERT_TRUE(f->PanelLegenda.Visible());
+    LegendaOkna& l = *f->Legenda;
+    EXPECT_EQ(l.LabelJedn->Caption(), "m");
+    EXPECT_EQ(l.LabelK[0]->Caption(), "0,2 ");
+    EXPECT_EQ(l.LabelK[1]->Caption(), powloka ? "P:0,2/T:0,1/C:0,1 " : "0,4 ");
+    EXPECT_FALSE(l.LabelK[2]->Visible());
+  }
+}
+
+// The prompter of the thickness commands, with the hint file in the program
+// folder and the prompter switched on by "?": the first thickness of a
+// plate without groups is asked under "Grubości/Nowa", the review of the
+// groups one after another starts with "Pokaż/Grubości/Lista". With the
+// prompter off neither is shown.
+TEST_F(SlupkiGrubosci, ThicknessCommandsShowTheirPrompterHints) {
+  fs::create_directories(folder_ / "bin");
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+  ASSERT_TRUE(ZapiszTekstRejestru(KluczModulu(static_cast<int>(TypModeluZadania::Plyta)), "Miejsce", (folder_ / "bin").string()));
+  std::vector<std::string> okna;
+  ui::App().ModalHandler = [&okna](ui::Form& f) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
+      okna.push_back(h->Caption());
+      h->ButtonOk.Click();
+      return;
+    }
+    f.SetModalResult(ui::mrCancel);
+  };
+  for (const bool sufler : {false, true}) {
+    SCOPED_TRACE(sufler);
+    okna.clear();
+    ZapiszPlyteDwochGrubosci(folder_.string(), false);
+    fs::remove(folder_ / "Test.GRU");
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    UstawSuflera(false);
+    if (sufler) f->SpeedButtonPomoc.Click();
+    if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+    okna.clear();
+    const auto pokazane = [&okna](const std::string& haslo) {
+      return std::find(okna.begin(), okna.end(), "Sufler: " + haslo) != okna.end();
+    };
+    f->SpeedButtonGrub.Click();
+    EXPECT_EQ(pokazane("Grubości/Nowa"), sufler);
+    EXPECT_TRUE(fs::exists(folder_ / "Test.GRU")) << "the first thickness is written whatever the answer";
+    f.reset();
+    ZapiszPlyteDwochGrubosci(folder_.string(), false);
+    f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+    f->SpeedButtonGrub.Click();
+    PrzekrojeOkna& p = *f->PrzekrojeIGrubosci;
+    ASSERT_TRUE(p.PokazPoKolei.Visible());
+    EXPECT_FALSE(pokazane("Pokaż/Grubości/Lista"));
+    p.PokazPoKolei.Click();
+    EXPECT_EQ(pokazane("Pokaż/Grubości/Lista"), sufler);
+    if (!sufler) EXPECT_TRUE(okna.empty());
+  }
+  UstawSuflera(false);
+  ui::App().ModalHandler = nullptr;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/okno_obrotow.h"
+#include "common/rodzaj_obliczen.h"
 #include "common/okno_opisu_rysunku.h"
 #include "common/okno_podpisu.h"
 #include "results/okno/okno_wynikow.h"
@@ -328,6 +329,43 @@ TEST_F(OknoWynikowQt, ToolItemsOfThePickMenuChangeTheTool) {
   }
   EXPECT_EQ(Stan().Rysunek.Metoda, MetodaWyboru::Odcinek);
   EXPECT_EQ(menu.otwarte.size(), 3u);
+}
+
+// "Różne" by a real click: "Uplastycznienia" is offered for a plastic run
+// only. The frame's header says plastic without the run's .PES beside it:
+// ticking the item reports the missing file and marks nothing.
+TEST_F(OknoWynikowQt, TheMiscMenuOffersPlasticMarksForAPlasticRunOnly) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  Rozwiazana();
+  testy::OdpowiedziMenuQt menu;
+  {
+    auto okno = OtworzRame();
+    TFormWyniki& f = *okno;
+    ASSERT_FALSE(f.KoniecProgramu);
+    menu.Odpowiedz({""});
+    Klik(Widget(f.SpeedButtonRozne));
+    ui::App().ProcessMessages();
+    EXPECT_EQ(menu.otwarte.size(), 1u);
+    EXPECT_FALSE(f.PrzegubyPlast.Visible()) << "a linear run";
+  }
+  ZmienRekordy<TNaglowekZadania>("Rama", "OGL", [](std::vector<TNaglowekZadania>& h) {
+    ASSERT_EQ(h.size(), 1u);
+    UstawRodzajObliczen(h[0], RodzajObliczenZadania::OdksztalceniaPlastyczne);
+  });
+  auto okno = OtworzRame();
+  TFormWyniki& f = *okno;
+  ASSERT_FALSE(f.KoniecProgramu);
+  const auto pliki = Pliki("Rama");
+  menu.Odpowiedz({"Uplastycznienia"});
+  Klik(Widget(f.SpeedButtonRozne));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(menu.otwarte.size(), 2u);
+  EXPECT_TRUE(f.PrzegubyPlast.Checked());
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].Tekst.rfind("Brak pliku: ", 0), 0u) << wiadomosci[0].Tekst;
+  EXPECT_NE(wiadomosci[0].Tekst.find("Rama.PES"), std::string::npos) << wiadomosci[0].Tekst;
+  EXPECT_TRUE(Stan().Rysunek.ElementyUplastycznione.empty());
+  EXPECT_TRUE(Zmienione(pliki, Pliki("Rama")).empty());
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // window.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <vector>
 
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -92,6 +94,29 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
     const ui::TPoint b = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x2, y2) - 1));
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2);
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 2, std::max(a.Y, b.Y) + 2);
+  }
+  // .RYP read back: the one record the PN-B plate crack dialog writes for
+  // the task's one load case (variant 1, a load, normal cement, the one
+  // history line of 28 days at 20 °C), every other byte zero.
+  static void SprawdzJedenRekordRys(std::uint8_t trwanie, std::int32_t t0, std::int32_t t, std::int32_t wilgotnosc,
+                                    std::uint8_t zewnatrz) {
+    std::vector<TRysaPlyty> ryp;
+    ASSERT_EQ(wyniki::Stan().Plik("RYP", sizeof(TRysaPlyty)).CzytajWszystkie(ryp), StanPliku::Ok);
+    ASSERT_EQ(ryp.size(), 1u);
+    TRysaPlyty o{};
+    o.Wariant = 1, o.Trwanie = trwanie, o.Dzialanie = 1, o.Cement = 1;
+    o.T0 = t0, o.T = t, o.Wilgotnosc = wilgotnosc, o.Strona = zewnatrz;
+    o.Okresy[0] = 28, o.Temperatury[0] = 20;
+    const TRysaPlyty& r = ryp[0];
+    EXPECT_EQ(r.Wariant, o.Wariant);
+    EXPECT_EQ(r.Trwanie, o.Trwanie);
+    EXPECT_EQ(r.T0, o.T0);
+    EXPECT_EQ(r.T, o.T);
+    EXPECT_EQ(r.Wilgotnosc, o.Wilgotnosc);
+    EXPECT_EQ(r.Strona, o.Strona);
+    EXPECT_EQ(r.Okresy[0], 28);
+    EXPECT_EQ(r.Temperatury[0], 20);
+    EXPECT_EQ(std::memcmp(&r, &o, sizeof o), 0) << "the other fields and the unused bytes";
   }
   // The hand design of the bottom X steel of the B25 / B500SP set for a
   // moment M (kNm/m) with bars of φ mm under a 25 mm cover: d = h − 0.025

@@ -190,6 +190,23 @@ class ProfilePlaskie : public PlytaWOknie {
       if (std::hypot(w.WspolrzedneWezlow[i][0] - x, w.WspolrzedneWezlow[i][1] - y) < 1e-6) return i;
     return w.WspolrzedneWezlow.size();
   }
+  // The written task opened with the full menu, its reactions in
+  // characteristic values, and the read-out "Średnie ze ścian" started
+  // with no wall line (none kept from an earlier run either).
+  void ZacznijSrednieScian() {
+    Otworz(false);
+    MenuW(true);
+    okno->SpeedButtonReakcje.Click();
+    okno->CharakterWar.Click();
+    wyniki::UsunScianyOdczytu(wyniki::Stan());
+    std::filesystem::remove(folder_ / "Test.SSC");
+    dialog = [&](ui::Form& f) {
+      auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+      d.RadioButtonSrednie.Click();
+      d.ButtonOK.Click();
+    };
+    okno->OdczytReakcji.Click();
+  }
   // A click on the picture.
   void Kliknij(ui::TPoint p) {
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
@@ -778,6 +795,59 @@ TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
   wyniki::UsunScianyOdczytu(w);
 }
 
+// The menu of a right press while the wall lines of "Średnie ze ścian"
+// are picked on the strip on two walls (x = 0 and x = 6, y from 0 to 2):
+// none before the first line; then the wall-line menu: "Dodaj do
+// ostatniego" starts the next segment at the end (0, 2) of the last line,
+// so one more click at (6, 2) makes the line of the two supported corners
+// of the top edge; "Usuń ostatni odcinek" takes the lines off from the
+// last. After "Zakończ" the press opens the pick menu again.
+TEST_F(ProfilePlaskie, WallLineMenuContinuesAndRemovesTheLastLine) {
+  ASSERT_NO_FATAL_FAILURE(PasekNaScianach());
+  ZacznijSrednieScian();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Listy.OpcjeOdczytuReakcji.Pole(22));
+  auto prawy = [&] {
+    okno->PaintBoxSzkic.MouseDown(ui::mbRight, ui::ssRight, 5, 5);
+    okno->PaintBoxSzkic.MouseUp(ui::mbRight, 0, 5, 5);
+    return okno->PaintBoxSzkic.GetPopupMenu();
+  };
+  auto miejsca = [&] {
+    return std::count_if(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                         [](const auto& m) { return m.Rodzaj == wyniki::kOdczytSredniejSciany; });
+  };
+  auto poz = [](double x, double y) { return static_cast<std::int32_t>(WezelW(x, y) + 1); };
+  EXPECT_EQ(prawy(), nullptr) << "no line yet: nothing opens";
+  for (const double y : {0.0, 2.0}) Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(0, y)));
+  const std::vector<std::int32_t> pierwsza{5, poz(0, 0), poz(0, 0.5), poz(0, 1), poz(0, 1.5), poz(0, 2)};
+  ASSERT_EQ(w.ScianyOdczytu, pierwsza);
+  EXPECT_EQ(prawy(), &okno->PopupMenuSciany);
+
+  okno->DodajDoOstatniego.Click();
+  Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(6, 2)));
+  std::vector<std::int32_t> obie = pierwsza;
+  for (std::int32_t x : {2, poz(0, 2), poz(6, 2)}) obie.push_back(x);
+  EXPECT_EQ(w.ScianyOdczytu, obie);
+  EXPECT_EQ(miejsca(), 2);
+
+  okno->UsunOstatni.Click();
+  EXPECT_EQ(w.ScianyOdczytu, pierwsza);
+  EXPECT_EQ(miejsca(), 1);
+  okno->UsunOstatni.Click();
+  EXPECT_TRUE(w.ScianyOdczytu.empty());
+  EXPECT_EQ(miejsca(), 0);
+  EXPECT_EQ(prawy(), nullptr);
+  okno->UsunOstatni.Click();  // nothing left: nothing happens
+  EXPECT_TRUE(w.ScianyOdczytu.empty());
+  okno->DodajDoOstatniego.Click();
+  Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(6, 2)));
+  EXPECT_TRUE(w.ScianyOdczytu.empty()) << "with no line one click is half a segment";
+
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(prawy(), &okno->PopupMenuWybor);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // The arc tool of "Średnie ze ścian": on the square plate on walls, three
 // clicks on the mid-edge nodes (0, 2), (2, 4) and (4, 2) make the half
 // circle about the plate's centre with radius 2 m; on the 0.5 m grid only
@@ -787,19 +857,8 @@ TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
 // counts for nothing, and the segment tool picks again after it.
 TEST_F(ProfilePlaskie, WallLineAlongAnArcThroughThreeNodes) {
   ASSERT_NO_FATAL_FAILURE(KwadratNaScianach());
-  Otworz(false);
-  MenuW(true);
-  okno->SpeedButtonReakcje.Click();
-  okno->CharakterWar.Click();
+  ZacznijSrednieScian();
   wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::UsunScianyOdczytu(w);
-  std::filesystem::remove(folder_ / "Test.SSC");
-  dialog = [&](ui::Form& f) {
-    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
-    d.RadioButtonSrednie.Click();
-    d.ButtonOK.Click();
-  };
-  okno->OdczytReakcji.Click();
   ASSERT_TRUE(okno->LukWybor.Visible()) << "the arc is offered with the segment";
   EXPECT_TRUE(okno->OdcinekWybor.Checked());
   okno->LukWybor.Click();

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/tests/zadanie_qt.h"
@@ -73,6 +76,42 @@ TEST_F(SkladowePlaskieQt, LeadingMomentChosenInTheSubmenuReachesTheTaskFile) {
   EXPECT_EQ(wyniki::BajtNaglowka(NaglowekZPliku(), wyniki::OgWiodacaMomentow), 1);
   EXPECT_TRUE(P().Mom.Pozycja("WgmX")->Checked());
   EXPECT_EQ(wyniki::Stan().BiezacyWariant, 0);
+}
+
+// The deflection map of the plate entered with the mouse ("Ugięcia", then
+// "Mapa" in its popup menu): the panel offers the plate's displacement Z
+// and its two rotations, which the map shows; a mouse click on "Xx" maps
+// the rotation about X.
+TEST_F(SkladowePlaskieQt, DeflectionMapButtonsOfferThePlatesComponentsAndAClickChoosesOne) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = Otworz();
+  ui::App().ProcessMessages();
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Mapa"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonUgiecia));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(menu.otwarte.size(), 1u);
+  const wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.Ugiecia);
+  ASSERT_TRUE(f.MapaUgiec.Checked());
+  ASSERT_TRUE(ui::qt::WidgetOf(f.PanelSklad)->isVisible());
+  std::vector<std::string> widoczne;
+  QWidget* xx = nullptr;
+  for (const auto& b : P().PrzyciskiSkladowych) {
+    QWidget* q = ui::qt::WidgetOf(*b);
+    if (!q->isVisible()) continue;
+    widoczne.push_back(q->property("text").toString().remove('&').toStdString());
+    if (widoczne.back() == "Xx") xx = q;
+  }
+  EXPECT_EQ(widoczne, (std::vector<std::string>{"Z", "Xx", "Yy"}));
+  ASSERT_NE(xx, nullptr);
+  Kliknij(xx);
+  ui::App().ProcessMessages();
+  EXPECT_TRUE(f.XxUg.Checked());
+  EXPECT_FALSE(f.ZUg.Checked());
+  EXPECT_EQ(w.WarstwyPretow.Pokaz.SkladowaUgiec, 7);
+  EXPECT_TRUE(P().PrzyciskiSkladowych[7]->Down());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 }  // namespace

@@ -275,5 +275,39 @@ TEST_F(MenuWariantow, DeflectionListStartsItsPickOfPoints) {
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Lista ugięć - wybierz punkty");
 }
 
+// "Wsp.jednoczesności" of the summation envelope: each click writes its
+// mark to the task header (byte 414) and the envelope's caption names it;
+// a task that keeps the mark opens with the coefficients in force.
+TEST_F(MenuWariantow, SimultaneityCoefficientsAreKeptInTheHeaderAndInForce) {
+  Rozwiazana();
+  {
+    auto f = Otworz();
+    f->SpeedButtonMenu.SetDown(true);
+    f->SpeedButtonObwiednia.Click();
+    ASSERT_TRUE(f->SumujObw.Visible());
+    f->SumujObw.Click();
+    f->SpeedButtonObwiednia.Click();
+    ASSERT_TRUE(f->WspJednoczesnosci.Visible());
+    EXPECT_FALSE(f->WspJednoczesnosci.Checked());
+    EXPECT_EQ(f->StatusBar1.Panels[1].Text, "Sumowanie");
+    f->WspJednoczesnosci.Click();
+    EXPECT_TRUE(f->WspJednoczesnosci.Checked());
+    EXPECT_EQ(BajtNaglowkaPliku(OgFlagaJednoczesnosci), 1);
+    EXPECT_EQ(Stan().BiezacyWariant, 0) << "the envelope is shown";
+    EXPECT_EQ(f->StatusBar1.Panels[1].Text, "Sumowanie z WJ");
+    f->WspJednoczesnosci.Click();
+    EXPECT_EQ(BajtNaglowkaPliku(OgFlagaJednoczesnosci), 0);
+    EXPECT_EQ(f->StatusBar1.Panels[1].Text, "Sumowanie");
+    f->WspJednoczesnosci.Click();
+  }
+  NowyStan();
+  NoweOtoczenieDialogow(Stan());
+  auto f = Otworz();
+  EXPECT_TRUE(Stan().Menu.WspJednoczesnosci);
+  f->SpeedButtonMenu.SetDown(true);
+  f->SpeedButtonObwiednia.Click();
+  EXPECT_EQ(f->StatusBar1.Panels[1].Text, "Sumowanie z WJ");
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test

@@ -4,6 +4,8 @@
 // "Dolne Y"; the picture then shows the bottom Y steel.
 #include <QApplication>
 
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/tests/zadanie_qt.h"
@@ -27,6 +29,62 @@ TEST_F(ZelbetPlytyQt, JednoKlikniecieProjektujeIPokazujeMenu) {
   EXPECT_TRUE(w.Warstwa.Zbrojenie);
   EXPECT_TRUE(w.ZelbetPlyt.Menu.PlytaDY);
   EXPECT_FALSE(w.ZelbetPlyt.Menu.PlytaDX);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+
+// "Rysy" pressed by a click after the design: the crack data dialog
+// answered by real clicks and keys ("Krótkotrwałe", "Wewnątrz", 14 typed
+// into the loading age and Enter, a click on "OK"); .RYP read back holds
+// what was chosen: t0 = 14, t = 14 + the 25500 days shown, the humidity
+// of "Wewnątrz" 50 %, the single history line of the day and temperature
+// boxes (28 days at 20 °C). A second press pops the crack menu up, answered
+// by a click on "Szerokości rys".
+TEST_F(ZelbetPlytyQt, DaneRysPrzezPrawdziweOkno) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PlytaRozwiazana(3);
+  ui::App().ProcessMessages();
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Dolne X"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  ui::App().ProcessMessages();
+  const wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
+
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  std::string wilgotnosc;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormRysyPlyty*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(d->RadioButtonKrotko));
+    Kliknij(ui::qt::WidgetOf(d->RadioButtonWew));
+    ui::App().ProcessMessages();
+    wilgotnosc = d->EditWilg.Text();
+    d->EditCzas.SetText("");
+    Wpisz(ui::qt::WidgetOf(d->EditCzas), "14");
+    ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonRysy));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(wilgotnosc, "50%");
+  ASSERT_NO_FATAL_FAILURE(SprawdzJedenRekordRys(1, 14, 25514, 50, 0));
+  // The map computed from the dialog ends the command; pressed again, the
+  // data fit and the crack menu pops up.
+  EXPECT_TRUE(w.Warstwa.Rysy);
+  EXPECT_TRUE(w.ZelbetPlyt.MapaRys.WarstwaZarysowana[0]);
+  EXPECT_EQ(menu.otwarte.size(), 1u);
+  menu.Odpowiedz({"Szerokości rys"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonRysy));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(menu.otwarte.size(), 2u);
+  EXPECT_TRUE(w.ZelbetPlyt.MapaRys.Menu.RozwarciaRys);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 

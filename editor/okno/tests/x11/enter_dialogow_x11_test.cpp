@@ -55,7 +55,7 @@ PrzebiegEnter WpiszIDwaRazyEnter(ui::Form& d, ui::Edit& pole, ui::Button& ok, co
 }
 
 TEST_F(OknoX11, EnterWPoluSztywnosciPodlozaKonczyPoleNieDialog) {
-  TFormWinkler d(TPodloze{}, UkladDialoguWinklera{});
+  TFormWinkler d(StanEdytora(), TPodloze{}, UkladDialoguWinklera{});
   const PrzebiegEnter p = WpiszIDwaRazyEnter(d, d.EditC, d.ButtonOK, "Pod.*e Winklera", {"2", "5"});
   EXPECT_TRUE(p.otwartyPoPierwszym) << "the first Enter in the field closed the dialog";
   EXPECT_TRUE(p.fokusNaOK);

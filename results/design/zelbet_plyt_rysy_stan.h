@@ -1,0 +1,67 @@
+#pragma once
+// The crack layer of plates, walls and shells: what a crack map leaves for
+// the crack painter, the read-outs and the crack list (the directions and
+// the width drawn at each element, the width of the chosen layer, the
+// cracked layers, the largest widths with the display filter), the variant
+// of the map, and the check marks of the crack menu that the maps read.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qd6::wyniki {
+
+// The largest widths of a map and the display filter of the crack-limit
+// dialog (40 bytes in the original's layout; a computation clears it all).
+struct TMaksimaRys {
+  bool Wieksze = false;            // "Większe od wartości granicznej"
+  bool Mniejsze = false;           // "Mniejsze od wartości granicznej"
+  double Dol = 0;                  // mm: bottom face, or the membrane
+  double Gora = 0;                 // mm: top face
+  double Granica = 0;              // mm: limit width of the filter, 0 none
+  std::int32_t ElementDol = 0, ElementGora = 0;
+};
+
+// One element of a crack map: two crack directions (rad, 0 no crack in
+// that direction) and the width drawn (mm).
+struct TRysaElementu {
+  double Kierunek1 = 0, Kierunek2 = 0, Szerokosc = 0;
+};
+
+// The check marks of the crack menu (PopupMenuRysy).
+struct TMenuRys {
+  bool StanPlytowyRys = true, StanTarczowyRys = false;
+  bool RysyModelu = true, RozwarciaRys = false;  // "Zarysowanie", "Szerokości rys"
+  bool NaGorze = false, NaDole = true;
+  bool GorneXRys = false, GorneYRys = false, DolneXRys = true, DolneYRys = false;
+  bool PokazOdczytyRys = false;
+};
+
+// What the crack layer asks of the results window; each link may be empty.
+struct TOknoRys {
+  std::function<void()> UkryjStrzalkiWariantu;  // UpDownNrWar hidden
+  std::function<void()> UkryjSklad;             // PanelSklad hidden
+  std::function<void()> RysyNiepotwierdzone;    // the "Rysy" button's font blue
+  std::function<void()> KoniecEdycjiWkladek;    // the legend's cursor back to normal
+};
+
+struct TMapaRys {
+  std::vector<TRysaElementu> KierunkiRys;   // per plane element
+  std::vector<double> WartosciMapyRys;      // mm, the width of the chosen layer
+  std::vector<std::array<double, 4>> SzerokosciWarstw;  // the four layer widths
+  std::array<bool, 4> WarstwaZarysowana{};  // bottom X, bottom Y, top X, top Y
+  TMaksimaRys MaksimaRys;
+  std::int32_t WariantZarysowania = 0;
+  bool WarstwaRysAktywna = false;           // computed since the layer was last left
+  bool TrybOdczytuRys = false;
+  bool TrybUgiec = false, TrybPasma = false;
+  bool RysyPoliczone = false;               // a map was computed from the dialog
+  bool EdycjaWkladek = false;               // own bars are given for the crack check
+  std::string OpisStanuObciazenia;          // the load state named in the heading
+  std::string NazwaWariantuRys;             // the variant item of the last OK
+  TMenuRys Menu;
+  TOknoRys Okno;
+};
+
+}  // namespace qd6::wyniki

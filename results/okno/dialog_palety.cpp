@@ -1,0 +1,191 @@
+#include "results/okno/dialog_palety.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/kolor_mapy.h"
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/mapy_kolorow.h"
+#include "common/typ_modelu.h"
+#include "results/okno/dialogi_widoku.h"
+#include "results/paleta_map.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The palette file of each reinforcement layer: the plate faces, then the
+// membrane directions.
+struct PlikPalety {
+  const char* rozszerzenie;
+  bool TMenuZelbetu::*warstwa;
+};
+constexpr PlikPalety kPliki[6] = {{"KGX", &TMenuZelbetu::PlytaGX}, {"KGY", &TMenuZelbetu::PlytaGY},
+                                  {"KDX", &TMenuZelbetu::PlytaDX}, {"KDY", &TMenuZelbetu::PlytaDY},
+                                  {"KTX", &TMenuZelbetu::TarczaX}, {"KTY", &TMenuZelbetu::TarczaY}};
+
+PlikZadania Paleta(const Wyniki& w, const std::string& rozszerzenie) { return w.Plik(rozszerzenie, sizeof(TKolorMapy)); }
+
+ui::Color Kolor(const KolorRGB& c) { return KolorSkali(c.R, c.G, c.B); }
+
+}  // namespace
+
+TFormPaleta::TFormPaleta(Wyniki& w, ui::Panel& pole, int p) : Form("TFormPaleta"), w_(w), pole_(pole), p_(p) {
+  SetCaption("Kolory");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  // The boxes in five columns of five, column by column.
+  for (int i = 0; i < 25; ++i) {
+    auto b = std::make_unique<ui::Panel>(this, "Panel" + std::to_string(i + 1));
+    b->SetBounds(8 + (i / 5) * 28, 8 + (i % 5) * 28, 25, 25);
+    b->BevelOuter = ui::bvNone;
+    b->OnClick = [this, i](ui::Component*) {
+      pole_.SetColor(Panele[static_cast<std::size_t>(i)]->GetColor());
+      ButtonOK.SetFocus();
+    };
+    Panele.push_back(std::move(b));
+  }
+  Bevel1.SetBounds(4, 4, 148, 148);
+  GroupBox1.SetCaption(" Takie samo jak ");
+  GroupBox1.SetBounds(4, 156, 148, 48);
+  struct Kopia {
+    ui::SpeedButton* przycisk;
+    const char* zrodlo;
+  };
+  const Kopia kopie[4] = {{&SpeedButtonGX, "KGX"}, {&SpeedButtonGY, "KGY"}, {&SpeedButtonDX, "KDX"},
+                          {&SpeedButtonDY, "KDY"}};
+  for (int k = 0; k < 4; ++k) {
+    ui::SpeedButton& b = *kopie[k].przycisk;
+    b.SetBounds(4 + k * 35, 18, 34, 24);
+    const char* zrodlo = kopie[k].zrodlo;
+    b.OnClick = [this, zrodlo](ui::Component*) { KopiujPalete(zrodlo); };
+  }
+  GroupBox2.SetBounds(156, 0, 76, 156);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetBounds(6, 14, 64, 25);
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(6, 44, 64, 25);
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(6, 129, 64, 25);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  };
+  SetClientSize(236, 200);
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+bool TFormPaleta::Tarczowa() const {
+  const TypModeluZadania t = w_.TypModelu();
+  return t == TypModeluZadania::Tarcza || (t == TypModeluZadania::Powloka && w_.ZelbetPlyt.Menu.StanTarczowy);
+}
+
+std::string TFormPaleta::RozszerzeniePalety() const {
+  for (const PlikPalety& f : kPliki)
+    if (w_.ZelbetPlyt.Menu.*f.warstwa) return f.rozszerzenie;
+  return {};
+}
+
+void TFormPaleta::FormActivate() {
+  for (std::size_t i = 0; i < Panele.size(); ++i) Panele[i]->SetColor(Kolor(KoloryDialoguPalety()[i]));
+  const std::string wlasna = RozszerzeniePalety();
+  SpeedButtonUsun.SetVisible(!wlasna.empty() && Paleta(w_, wlasna).Istnieje());
+  // The copy buttons: a face whose palette exists and that is not the one
+  // shown; a wall offers the upper-face palettes as "dla X" and "dla Y".
+  const TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
+  const bool sciana = w_.TypModelu() == TypModeluZadania::Tarcza;
+  ui::SpeedButton* przyciski[4] = {&SpeedButtonGX, &SpeedButtonGY, &SpeedButtonDX, &SpeedButtonDY};
+  const char* napisy[4] = {"górne X", "górne Y", "dolne X", "dolne Y"};
+  bool grupa = false;
+  for (int k = 0; k < 4; ++k) {
+    const bool jest = Paleta(w_, kPliki[k].rozszerzenie).Istnieje();
+    bool widoczny = false;
+    if (sciana) {
+      widoczny = k < 2 && jest && !(k == 0 ? m.TarczaX : m.TarczaY);
+      przyciski[k]->SetCaption(k == 0 ? "dla X" : "dla Y");
+    } else {
+      widoczny = jest && !(m.*kPliki[k].warstwa);
+      przyciski[k]->SetCaption(napisy[k]);
+    }
+    przyciski[k]->SetVisible(widoczny);
+    grupa = grupa || widoczny;
+  }
+  GroupBox1.SetVisible(grupa);
+  if (grupa) {
+    Bevel1.SetHeight(GroupBox1.Top() + GroupBox1.Height() - Bevel1.Top());
+    GroupBox2.SetHeight(Bevel1.Top() + Bevel1.Height());
+    ButtonOK.SetTop(GroupBox2.Height() - ButtonOK.Height() - 2);
+  }
+  SetHeight(Bevel1.Top() + Bevel1.Height() + 40);
+  ButtonOK.SetFocus();
+}
+
+void TFormPaleta::ButtonOKClick() {
+  const bool tarczowa = Tarczowa();
+  // Entries 1 … 20 of the palette file; the built-in scale holds default
+  // i at slot 21 − i.
+  std::array<ui::Color, 21> e{};
+  const SkalaKolorow& s = SkalaWbudowana();
+  for (int i = 1; i <= 20; ++i) e[i] = Kolor(tarczowa ? s[i] : s[21 - i]);
+  const std::string folder = w_.Plaskie.FolderProgramu.empty() ? std::string(".") : w_.Plaskie.FolderProgramu;
+  SkalaKolorow zbr{};
+  if (CzytajPlikSkali(folder + PlikKoloZbr, zbr))
+    for (int i = 1; i <= 20; ++i) e[i] = Kolor(zbr[21 - i]);  // its records in order
+  const std::string wlasna = RozszerzeniePalety();
+  if (!wlasna.empty()) {
+    const PlikZadania plik = Paleta(w_, wlasna);
+    std::vector<TKolorMapy> z;
+    if (plik.Istnieje() && CzytajPlik(plik, z) && z.size() >= 20)
+      for (int i = 1; i <= 20; ++i) e[i] = z[static_cast<std::size_t>(i - 1)].Wartosc();
+    if (p_ >= 1 && p_ <= 20) e[tarczowa ? p_ : 21 - p_] = pole_.GetColor();
+    std::vector<TKolorMapy> rekordy;
+    for (int i = 1; i <= 20; ++i) {
+      TKolorMapy r = TKolorMapy::Z(e[i]);
+      r.Flaga = 2;
+      rekordy.push_back(r);
+    }
+    ZapisUdany(plik, plik.ZapiszWszystkie(rekordy));
+  }
+  SetModalResult(ui::mrOk);
+}
+
+void TFormPaleta::SpeedButtonUsunClick() {
+  if (Komunikat(KomunikatPytanie, "Usunąć opis kolorów?", "Zostanie domyślny", "Tak", "Nie")) {
+    const std::string wlasna = RozszerzeniePalety();
+    if (!wlasna.empty()) UsunPlik(Paleta(w_, wlasna));
+  }
+  SetModalResult(ui::mrOk);
+}
+
+void TFormPaleta::KopiujPalete(const char* zrodlo) {
+  // Into the plate face shown only: the membrane directions' palettes are
+  // not copy targets.
+  const std::string cel = RozszerzeniePalety();
+  const bool plytowy = cel == "KGX" || cel == "KGY" || cel == "KDX" || cel == "KDY";
+  std::vector<TKolorMapy> z;
+  if (plytowy && cel != zrodlo && CzytajPlik(Paleta(w_, zrodlo), z) && z.size() >= 20) {
+    z.resize(20);
+    const PlikZadania plik = Paleta(w_, cel);
+    ZapisUdany(plik, plik.ZapiszWszystkie(z));
+  }
+  SetModalResult(ui::mrOk);
+}
+
+bool PokazOknoKolorow(Wyniki& w, ui::Panel& pole, int p) {
+  const ui::Color dawny = pole.GetColor();
+  pole.SetColor(ui::clGray);
+  int wynik = ui::mrCancel;
+  {
+    TFormPaleta d(w, pole, p);
+    wynik = PokazWMiejscu(d);
+  }
+  if (wynik == ui::mrOk) return true;
+  pole.SetColor(dawny);
+  return false;
+}
+
+}  // namespace qd6::wyniki

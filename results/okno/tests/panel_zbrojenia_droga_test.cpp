@@ -1,0 +1,68 @@
+// The component panel of the reinforcement layers of the designed plate of
+// the road tests (the real Kalder6's results, designed by one press of
+// "Żelbet SGN"): its four layers offered as buttons in the axes X and Y of
+// the design data, a button choosing its layer as the menu item does.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/okno/zelbet_okna.h"
+#include "results/wyniki.h"
+
+namespace qd6::droga {
+namespace {
+
+using wyniki::TFormWyniki;
+
+class PanelZbrojenia : public PlytaZelbetowaWOknie {
+ protected:
+  std::vector<std::pair<std::string, std::string>> Oferowane() {
+    std::vector<std::pair<std::string, std::string>> p;
+    for (const auto& b : P().PrzyciskiSkladowych)
+      if (b->Visible()) p.push_back({b->Caption(), b->Hint()});
+    return p;
+  }
+  std::vector<std::string> Wcisniete() {
+    std::vector<std::string> d;
+    for (const auto& b : P().PrzyciskiSkladowych)
+      if (b->Visible() && b->Down()) d.push_back(b->Caption());
+    return d;
+  }
+  void Kliknij(const std::string& napis) {
+    for (const auto& b : P().PrzyciskiSkladowych)
+      if (b->Visible() && b->Caption() == napis) return b->Click();
+    ADD_FAILURE() << "no button " << napis;
+  }
+};
+
+// The first entry shows the bottom X layer; the panel offers the top and
+// the bottom layers of both directions, and a button switches the layer.
+TEST_F(PanelZbrojenia, PlateLayersAreTheButtonsOfThePanel) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.ZelbetPlyt.AktualneDaneZelb.Biegunowe, 0);
+  ASSERT_TRUE(f.PanelSklad.Visible());
+  EXPECT_EQ(Oferowane(), (std::vector<std::pair<std::string, std::string>>{
+                             {"gX", "Zbrojenie górne w kierunku X"},
+                             {"gY", "Zbrojenie górne w kierunku Y"},
+                             {"dX", "Zbrojenie dolne w kierunku X"},
+                             {"dY", "Zbrojenie dolne w kierunku Y"}}));
+  EXPECT_EQ(Wcisniete(), std::vector<std::string>{"dX"});
+
+  Kliknij("gY");
+  EXPECT_TRUE(w.ZelbetPlyt.Menu.PlytaGY);
+  EXPECT_FALSE(w.ZelbetPlyt.Menu.PlytaDX);
+  EXPECT_TRUE(P().Zelbet->Pozycja("PlytaGY")->Checked());
+  EXPECT_EQ(Wcisniete(), std::vector<std::string>{"gY"});
+
+  // The same layer chosen from the menu moves the button.
+  P().Zelbet->Pozycja("PlytaDY")->Click();
+  EXPECT_EQ(Wcisniete(), std::vector<std::string>{"dY"});
+}
+
+}  // namespace
+}  // namespace qd6::droga

@@ -1,0 +1,223 @@
+// The crack map of the plate of the road tests: the plate solved by the
+// real Kalder6 and designed by "Żelbet SGN", then "Rysy" pressed. Without
+// crack data the command asks for them in "Dane do zarysowania płyt"; its
+// OK writes the one record of .RYP and the map follows. The width at the
+// centre is worked by hand from Navier's moment and the hand design of the
+// bars.
+#include <algorithm>
+#include <cmath>
+
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/okno/rysy_okna.h"
+#include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+
+namespace qd6::droga {
+namespace {
+
+class RysyPlytyDroga : public PlytaZelbetowaWOknie {
+ protected:
+  // "Rysy" pressed with the crack data dialog answered: short-term load
+  // ("Krótkotrwałe") and OK. The number of crack dialogs shown.
+  int RysyKrotkotrwale(TFormWyniki& f) {
+    return ZDialogiem<wyniki::TFormRysyPlyty>([&f] { f.SpeedButtonRysy.Click(); },
+                                             [](wyniki::TFormRysyPlyty& d) {
+                                               d.RadioButtonKrotko.Click();
+                                               d.ButtonOK.Click();
+                                             });
+  }
+  static TZbrojenieObszaru Zestaw() {
+    std::vector<TZbrojenieObszaru> z;
+    EXPECT_EQ(wyniki::Stan().Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(z), StanPliku::Ok);
+    return z.empty() ? TZbrojenieObszaru{} : z.front();
+  }
+};
+
+// One bottom layer in the crack check of a short-term load, no top steel
+// (moments positive): the uncracked section transformed by αe = Es/Ecm,
+//   A = h + αe·As, y = (h²/2 + αe·As·a)/A, II = (h−y)³/3 + y³/3 + αe·As·(y−a)², W = II/y,
+// the cracked one: x = −αe·As + √((αe·As)² + 2αe·As·d), III = x³/3 + αe·As·(d−x)²;
+// the spacing srm = 50 + 0.25·k1·k2·φ/ρr (k1 = 0.8 ribbed bars, k2 = 0.5,
+// ρr = As / min(2.5a, (h−x)/3)); σsr = αe·W·fct·(d−x)/III, σs = σsr·M/(W·fct·1000),
+// εsm = (1 − β1β2(σsr/σs)²)·σs/Es with β1 = β2 = 1, at least 0.4·σs/Es.
+struct WarstwaDolna {
+  double As, a, fi;  // m²/m, m, mm
+  double W = 0, x = 0, III = 0, srm = 0;
+};
+void PoliczWarstwe(WarstwaDolna& L, double h, double alfa) {
+  const double A = h + alfa * L.As, y = (h * h / 2 + alfa * L.As * L.a) / A, g = h - y;
+  L.W = (g * g * g / 3 + y * y * y / 3 + alfa * L.As * (y - L.a) * (y - L.a)) / y;
+  const double d = h - L.a, n = alfa * L.As;
+  L.x = -n + std::sqrt(n * n + 2 * n * d);
+  L.III = L.x * L.x * L.x / 3 + n * (d - L.x) * (d - L.x);
+  const double act = std::min(2.5 * L.a, 0.333 * (h - L.x));
+  L.srm = 50 + 0.25 * 0.8 * 0.5 * L.fi / (L.As / act);
+}
+double SzerokoscWarstwy(const WarstwaDolna& L, double s, double h, double alfa, double fct, double M) {
+  const double Es = 200000, Mcr = L.W * fct;
+  const double ssr = alfa * Mcr * (h - L.x - L.a) / L.III, ss = ssr * M / 1000 / Mcr;
+  const double eps = std::max((1 - (ssr / ss) * (ssr / ss)) * ss / Es, 0.4 * ss / Es);
+  return 1.7 * s * eps;
+}
+
+// Three times the weight: Mx = My = 3·15.726 kNm/m at (2.75, 2.75) by
+// Navier, the twisting moment there small, so the principal directions lie
+// at 45° to the bars: the layer moments are both Mx and the spacing across
+// the crack is the mean of the two layers' spacings.
+TEST_F(RysyPlytyDroga, SzerokoscWSrodkuPlytyZDanychDialogu) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  komunikaty.clear();
+  ASSERT_FALSE(w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje());
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  EXPECT_NE(std::find(komunikaty.begin(), komunikaty.end(), "Wybierz lub zdefiniuj"), komunikaty.end());
+  EXPECT_TRUE(w.Warstwa.Rysy);
+
+  // .RYP holds the one record of the dialog: variant 1, short-term load,
+  // normal cement, the default ages and history.
+  // The humidity of neither "Zewnątrz" nor "Wewnątrz": the box's 80 %.
+  ASSERT_NO_FATAL_FAILURE(SprawdzJedenRekordRys(1, 28, 25528, 80, 0));
+
+  // The set's materials: B25 (fck = 20 MPa, fctm = 0.3·20^(2/3)), ribbed
+  // bars, the covers and diameters of the set.
+  const TZbrojenieObszaru z = Zestaw();
+  const double fct = 0.3 * std::pow(20.0, 2.0 / 3.0);
+  ASSERT_NEAR(z.Fctm, fct, 1e-9);
+  ASSERT_GE(z.Stal[0], 6);
+  ASSERT_GE(z.Stal[1], 6);
+  const double alfa = 200000 / z.Ecm;
+  const double M = 3 * Navier(2.75, 2.75).Mx;
+  WarstwaDolna X{0, (z.Srednica[0] / 2 + z.Otulina[0]) / 1000, z.Srednica[0]};
+  WarstwaDolna Y{0, (z.Srednica[1] / 2 + z.Otulina[1]) / 1000, z.Srednica[1]};
+  // The required steel of each layer by the rectangular stress block.
+  for (WarstwaDolna* L : {&X, &Y}) {
+    const double d = kH - L->a, mi = M / (d * d * 20 / 1.5 * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+    L->As = M / (d * 420 * (1 - xi / 2)) / 1000;
+    PoliczWarstwe(*L, kH, alfa);
+  }
+  ASSERT_GT(M, (X.W + Y.W) / 2 * fct * 1000) << "the centre is cracked";
+  const double s = (X.srm + Y.srm) / 2;
+  const double wX = SzerokoscWarstwy(X, s, kH, alfa, fct, M), wY = SzerokoscWarstwy(Y, s, kH, alfa, fct, M);
+
+  const int e = ElementW(w, 2.75, 2.75);
+  const wyniki::TMapaRys& r = w.ZelbetPlyt.MapaRys;
+  ASSERT_EQ(r.WartosciMapyRys.size(), static_cast<std::size_t>(kN * kN));
+  // "Dolne X" is the layer of the map's values.
+  EXPECT_NEAR(r.WartosciMapyRys[e - 1], wX, 0.02 * wX);
+  EXPECT_NEAR(r.SzerokosciWarstw[e - 1][1], wY, 0.02 * wY);
+  EXPECT_EQ(r.SzerokosciWarstw[e - 1][2], 0) << "no top crack under a positive moment";
+  // Both bottom layers cracked: two directions, the larger width drawn.
+  EXPECT_NE(r.KierunkiRys[e - 1].Kierunek1, 0);
+  EXPECT_NE(r.KierunkiRys[e - 1].Kierunek2, 0);
+  EXPECT_TRUE(r.WarstwaZarysowana[0] && r.WarstwaZarysowana[1]);
+  // The corners lift: at (0.25, 0.25) Navier gives Mx = My = 3·0.70 and
+  // Mxy = −3·12.85 kNm/m, so m2 = 2.1 − 38.6 = −36.5 and each top layer
+  // carries m2/2 = −18.2 kNm/m at 45°, above the top cracking moment
+  // (about 0.2²/6·2.21·1000 = 14.7): the top face cracks there.
+  const int rog = ElementW(w, 0.25, 0.25);
+  EXPECT_GT(r.SzerokosciWarstw[rog - 1][2], 0);
+  EXPECT_GT(r.SzerokosciWarstw[rog - 1][3], 0);
+  EXPECT_TRUE(r.WarstwaZarysowana[2] && r.WarstwaZarysowana[3]);
+  EXPECT_TRUE(r.Menu.NaDole);
+  EXPECT_GE(r.MaksimaRys.Dol, r.WartosciMapyRys[e - 1]);
+
+  // "Szerokości rys": the widths written in hundredths of a millimetre.
+  Rysunek().Clear();
+  P().Rysy->Pozycja("RozwarciaRys")->Click();
+  EXPECT_TRUE(r.Menu.RozwarciaRys);
+  const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
+  bool napis = false;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
+    if (std::abs(op->Points.at(0).X - c.X) > 20 || std::abs(op->Points.at(0).Y - c.Y) > 10) continue;
+    napis = napis || std::fabs(std::atof(op->Text.c_str()) - 100 * wX) <= 1.0;
+  }
+  EXPECT_TRUE(napis) << "the centre's width " << 100 * wX << " in hundredths of a millimetre";
+}
+
+// Half the weight: Mx = 0.5·15.726 = 7.9 kNm/m stays below the cracking
+// moment of the 0.2 m slab (about W·fctm = 0.2²/6·2.21·1000 = 14.7 kNm/m):
+// nothing cracks, no stroke is drawn and the picture says so with both
+// cracking moments.
+TEST_F(RysyPlytyDroga, PlytaBezRys) {
+  TFormWyniki& f = PlytaZaprojektowana(0.5);
+  wyniki::Wyniki& w = wyniki::Stan();
+  Rysunek().Clear();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  const wyniki::TMapaRys& r = w.ZelbetPlyt.MapaRys;
+  EXPECT_FALSE(r.WarstwaZarysowana[0] || r.WarstwaZarysowana[1] || r.WarstwaZarysowana[2] || r.WarstwaZarysowana[3]);
+  EXPECT_EQ(r.MaksimaRys.Dol, 0);
+  bool brak = false;
+  for (const std::string& t : Rysunek().Texts())
+    brak = brak || (t.rfind(" Brak zarysowania płyty (Mcr d/g=", 0) == 0 && t.find(" kNm/m)") != std::string::npos);
+  EXPECT_TRUE(brak);
+  // The cracking moment of the bottom lies between the plain slab's
+  // 0.2²/6·fctm and the same with both layers' steel, far above M.
+  const double fct = 0.3 * std::pow(20.0, 2.0 / 3.0);
+  EXPECT_GT(w.ZelbetPlyt.MinMomentRysujacyDol, 0.2 * 0.2 / 6 * fct * 1000 * 0.99);
+  EXPECT_LT(w.ZelbetPlyt.MinMomentRysujacyDol, 0.2 * 0.2 / 6 * fct * 1000 * 1.2);
+}
+
+// A record naming a variant the task does not have is erased and the
+// dialog asked again; pressed again, the data fit and no dialog shows.
+TEST_F(RysyPlytyDroga, PlikDanychZlegoWariantuUsuniety) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  TRysaPlyty zly{};
+  zly.Wariant = 7;
+  zly.Trwanie = 1, zly.Dzialanie = 1, zly.Cement = 1, zly.T0 = 28, zly.T = 100, zly.Wilgotnosc = 80;
+  ASSERT_EQ(w.Plik("RYP", sizeof(TRysaPlyty)).ZapiszWszystkie(std::vector<TRysaPlyty>{zly}), StanPliku::Ok);
+  ASSERT_EQ(RysyKrotkotrwale(f), 1) << "the variant 7 of a task of one load case is no crack data";
+  std::vector<TRysaPlyty> ryp;
+  ASSERT_EQ(w.Plik("RYP", sizeof(TRysaPlyty)).CzytajWszystkie(ryp), StanPliku::Ok);
+  ASSERT_EQ(ryp.size(), 1u);
+  EXPECT_EQ(ryp[0].Wariant, 1);
+  // Pressed again while the layer is on: the data fit, no dialog.
+  EXPECT_EQ(RysyKrotkotrwale(f), 0);
+  EXPECT_FALSE(w.ZelbetPlyt.MapaRys.WartosciMapyRys.empty());
+}
+
+
+// "Zadaj wkładki" of the crack menu: own bars for the crack check given in
+// the reinforcement layer (its bottom X layer, as the crack menu shows),
+// and the crack map computed again with them. 1500 mm²/m of the set's
+// 8 mm bars under its cover at the centre: the X layer of the hand check
+// takes As = 1500 mm²/m (the Y layer keeps its required steel).
+TEST_F(RysyPlytyDroga, WlasneWkladkiLiczaRysyNaNowo) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  const int e = ElementW(w, 2.75, 2.75);
+  const double przed = w.ZelbetPlyt.MapaRys.WartosciMapyRys.at(e - 1);
+  const TZbrojenieObszaru z = Zestaw();
+  wyniki::TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  s.Okno.DialogZadajZelb = [&s, &z] {
+    wyniki::TOpcjaZbrojenia o;
+    o.Pole = 1500, o.Srednica = z.Srednica[0], o.Otulina = z.Otulina[0], o.Nazwa = "8";
+    s.OpcjeZbrojeniaZadanego = {o};
+    return static_cast<int>(ui::mrOk);
+  };
+  P().Rysy->Pozycja("ZmienWkladki")->Click();
+  EXPECT_TRUE(s.MapaRys.EdycjaWkladek);
+  EXPECT_TRUE(w.Warstwa.Zbrojenie);
+  EXPECT_TRUE(s.Menu.PlytaDX && s.Menu.ZadajZbr && s.Menu.LiczbyWkladek);
+  OknoWyboru(2.75, 2.75, 2.75, 2.75);
+  EXPECT_FALSE(s.MapaRys.EdycjaWkladek) << "the entry of own bars ends";
+  ASSERT_EQ(s.ZbrojenieWPunktach.at(e - 1).Zadane[0], 1500);
+
+  const double fct = 0.3 * std::pow(20.0, 2.0 / 3.0), alfa = 200000 / z.Ecm;
+  const double M = 3 * Navier(2.75, 2.75).Mx;
+  WarstwaDolna X{1500e-6, (z.Srednica[0] / 2 + z.Otulina[0]) / 1000, z.Srednica[0]};
+  WarstwaDolna Y{0, (z.Srednica[1] / 2 + z.Otulina[1]) / 1000, z.Srednica[1]};
+  {
+    const double d = kH - Y.a, mi = M / (d * d * 20 / 1.5 * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+    Y.As = M / (d * 420 * (1 - xi / 2)) / 1000;
+  }
+  PoliczWarstwe(X, kH, alfa);
+  PoliczWarstwe(Y, kH, alfa);
+  const double wX = SzerokoscWarstwy(X, (X.srm + Y.srm) / 2, kH, alfa, fct, M);
+  EXPECT_NEAR(s.MapaRys.WartosciMapyRys.at(e - 1), wX, 0.02 * wX);
+  EXPECT_LT(wX, przed);
+}
+
+}  // namespace
+}  // namespace qd6::droga

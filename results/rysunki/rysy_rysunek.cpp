@@ -1,0 +1,165 @@
+// The crack layer: the crack pattern of the last crack map (a short stroke
+// per crack direction through each cracked element, thick above the limit
+// of the display filter), or the crack widths as numbers, with the heading
+// of the code, the face and the filter, and the "Brak zarysowania" notes.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/liczby.h"
+#include "common/liczby_delphi.h"
+#include "common/rodzaj_obliczen.h"
+#include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_rysy_stan.h"
+#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie.h"
+#include "results/rysunki/powierzchnie_pomocnicze.h"
+#include "results/rysunki/rysunek.h"
+#include "results/sily_pretow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+bool Tarcza(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::Tarcza; }
+
+// The heading: the code centred at the top, the face with the load state
+// and the filter in the corner, the set of the place under it.
+void OpisRys(Wyniki& w, ui::Canvas& c, int szerokosc) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TMapaRys& r = s.MapaRys;
+  const TStanRysunku& R = w.Rysunek;
+  UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorGranatowy), 0, Kolor(w, KolorTla),
+             ui::bsClear);
+  UstawCzcionkeWydruku(w, c);
+  const std::string norma = NormaENZelbetu(w) ? "PN-EN 1992_1_1:2008" : "PN-B-03264:2002";
+  c.TextOut(R.LewyMargines + szerokosc / 2 - c.TextWidth(norma) / 2, R.GornyMargines + 3, norma);
+  std::string t = Tarcza(w) ? "Rysy w tarczy"
+                  : r.Menu.NaDole ? "Zarysowanie na dole płyty"
+                                  : "Zarysowanie na górze płyty";
+  if (!r.OpisStanuObciazenia.empty()) t += " (" + r.OpisStanuObciazenia + ")";
+  const TMaksimaRys& f = r.MaksimaRys;
+  if (f.Granica > 0) {
+    const std::string g = " " + FormatujLiczbe(w.Liczby, w.Liczby.MiejscaDziesietneRysunku, f.Granica) + "mm)";
+    if (f.Wieksze && f.Mniejsze)
+      t += " (Pogrubione rysy>od" + g;
+    else if (f.Wieksze)
+      t += " (Tylko szersze od" + g;
+    else if (f.Mniejsze)
+      t += " (Tylko węższe od" + g;
+  }
+  c.TextOut(R.LewyMargines + 3, R.GornyMargines + 3, t);
+  std::string drugi;
+  if (s.NrMiejsca > 0) {
+    drugi = std::to_string(s.NrMiejsca) + "." + s.AktualneDaneZelb.Opis.Tekst();
+    if (s.AktualneDaneZelb.Ekspert != 0) drugi += " EKSPERTYZA";
+  }
+  if (drugi.empty()) return;
+  const int h = c.TextHeight("1");
+  UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold, Kolor(w, KolorTla),
+             ui::bsClear);
+  c.TextOut(R.LewyMargines + 3, R.GornyMargines + h + 6, drugi);
+}
+
+// The note of a face without cracks, with the cracking moments.
+void BrakZarysowania(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const auto& z = s.MapaRys.WarstwaZarysowana;
+  const bool dol = z[0] || z[1], gora = z[2] || z[3];
+  const int m = w.Liczby.MiejscaDziesietneRysunku;
+  auto M = [&](double v) { return FormatujLiczbe(w.Liczby, m, v); };
+  std::string t;
+  if (Tarcza(w)) {
+    if (s.MaksNaprezenieRysujace > 0) t = " Brak zarysowania (Sgran=" + M(s.MaksNaprezenieRysujace) + " MPa)";
+  } else if (s.MinMomentRysujacyDol < 1e20 || s.MinMomentRysujacyGora < 1e20) {
+    if (dol && !gora)
+      t = " Brak zarysowania na górze płyty (Mcr=" + M(s.MinMomentRysujacyGora) + " kNm/m)";
+    else if (gora && !dol)
+      t = " Brak zarysowania na dole płyty (Mcr=" + M(s.MinMomentRysujacyDol) + " kNm/m)";
+    else if (!dol && !gora)
+      t = " Brak zarysowania płyty (Mcr d/g=" + M(s.MinMomentRysujacyDol) + "/" + M(s.MinMomentRysujacyGora) + " kNm/m)";
+  }
+  if (t.empty()) return;
+  UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 12, Kolor(w, KolorCzerwony), ui::fsBold, Kolor(w, KolorTla),
+             ui::bsClear);
+  const TStanRysunku& R = w.Rysunek;
+  c.TextOut(R.LewyMargines + szerokosc / 2 - c.TextWidth(t) / 2, R.GornyMargines + wysokosc / 2 - 10, t);
+}
+
+void RysujRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TMapaRys& r = s.MapaRys;
+  const TStanRysunku& R = w.Rysunek;
+  if (r.KierunkiRys.empty() || s.ZbrojenieWPunktach.empty()) return;
+  const int L = R.Cel == CelRysunku::Ekran ? 20 : static_cast<int>(Round(R.SkalaStrony * 40 / 15));
+  UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorGranatowy), 0, Kolor(w, KolorTla),
+             ui::bsClear);
+  RysujKrawedzieSwobodne(w, c, false);
+  const double* V = w.NaglowekZadania.MacierzWidoku;
+  const double granica = r.MaksimaRys.Granica;
+  double najwieksza = 0;
+  ui::TPoint punktNajwiekszej{};
+  bool narysowano = false;
+  const std::size_t E = std::min({r.KierunkiRys.size(), s.ZbrojenieWPunktach.size(), R.SrodkiPlaskichEkranu.size()});
+  for (std::size_t i = 0; i < E; ++i) {
+    if (s.ZbrojenieWPunktach[i].Miejsce == 0 || !ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
+    const TRysaElementu& k = r.KierunkiRys[i];
+    const double sz = k.Szerokosc;
+    UstawPioro(w, c, granica != 0 && sz >= granica ? 3 : 1, Kolor(w, KolorCzerwony), ui::psSolid, 8,
+               Kolor(w, KolorGranatowy), 0, Kolor(w, KolorTla), ui::bsClear);
+    const bool rysuj = granica == 0 || (sz < granica && r.MaksimaRys.Mniejsze) || (sz >= granica && r.MaksimaRys.Wieksze);
+    if (!rysuj) continue;
+    for (double kat : {k.Kierunek1, k.Kierunek2}) {
+      if (kat == 0) continue;
+      // The x axis turned about z by the crack angle, in the view.
+      TUkladWezla u{};
+      u.Rodzaj = 3;
+      u.KatZ = static_cast<float>(-kat * 180 / 3.14159265358979323846);
+      std::array<double, 9> M{};
+      (void)UkladLokalnyPodpory(w, u, M);
+      const double ex = V[0] * M[0] + V[1] * M[1] + V[2] * M[2];
+      const double ey = V[3] * M[0] + V[4] * M[1] + V[5] * M[2];
+      const ui::TPoint p = R.SrodkiPlaskichEkranu[i];
+      for (int znak : {1, -1}) {
+        int x = p.X, y = p.Y;
+        RysujStrzalkeOsi(w, c, x, y, znak * L, ex, ey, 0, "", false, false, false);
+      }
+      narysowano = true;
+    }
+    if (sz > najwieksza) najwieksza = sz, punktNajwiekszej = R.SrodkiPlaskichEkranu[i];
+  }
+  if (RodzajObliczen(w.NaglowekZadania) != RodzajObliczenZadania::PlytaZarysowana && najwieksza > 0 &&
+      w.Plaskie.Menu.MiejscaMaxPok) {
+    const int pol = R.PolozeniePlakietek;
+    DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, 2, najwieksza) + " mm");
+    RysujEtykieteZTlem(w, c, szerokosc, wysokosc, punktNajwiekszej, pol & 1, pol & 2, ui::clAqua);
+  }
+  OpisRys(w, c, szerokosc);
+  // No stroke and no cracked layer on the face shown.
+  const auto& z = r.WarstwaZarysowana;
+  const bool sciana = Tarcza(w) ? (z[0] || z[1]) : r.Menu.NaGorze ? (z[2] || z[3]) : (z[0] || z[1]);
+  if (!narysowano && !sciana) BrakZarysowania(w, c, szerokosc, wysokosc);
+}
+
+}  // namespace
+
+void RysujZarysowanie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TMapaRys& r = w.ZelbetPlyt.MapaRys;
+  if (r.Menu.RysyModelu) {
+    RysujRysy(w, c, szerokosc, wysokosc);
+    return;
+  }
+  // The widths in hundredths of a millimetre.
+  TStanPlaskich& p = w.Plaskie;
+  p.WartosciMapy.assign(r.WartosciMapyRys.size() + 1, 0.0);
+  std::copy(r.WartosciMapyRys.begin(), r.WartosciMapyRys.end(), p.WartosciMapy.begin() + 1);
+  const double mnoznik = w.Rysunek.MnoznikLiczb;
+  w.Rysunek.MnoznikLiczb = 100;
+  RysujLiczbyWartosci(w, c, szerokosc, wysokosc);
+  w.Rysunek.MnoznikLiczb = mnoznik;
+  OpisRys(w, c, szerokosc);
+}
+
+}  // namespace qd6::wyniki
