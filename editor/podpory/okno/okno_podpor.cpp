@@ -741,7 +741,7 @@ void OknoPodpor::ZamienTyp() {
   int z = -1, na = -1;
   bool usun = false;
   {
-    TFormZamien d("Podporę", wiersze);
+    TFormZamien d(e_, "Podporę", wiersze);
     d.SetCaption("Zamiana typu podpory");
     for (const TTypPodpory& t : typy) d.RodzajeWierszyZamiany.push_back(t.Rodzaj);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
@@ -757,7 +757,7 @@ void OknoPodpor::ZamienTyp() {
 
 void OknoPodpor::RozpocznijOdczytSztywnosci() {
   okno_.ListaWyboru->Ukryj();
-  PokazPorade(1, "Podpory/Odczyt sztywności");
+  PokazPorade(e_, 1, "Podpory/Odczyt sztywności");
   e_.Podpory.PokazOdczytySztywnosci = true;
   PokazOdczytyPdp.SetChecked(true);
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt sztywności podpory - wybierz węzły", [this] {
