@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "results/design/zelbet_plyt_tablice.h"
+#include "results/wyniki.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -23,7 +24,7 @@ TEST_P(BetonPNB, WytrzymalosciKlasyJakWTablicyNormy) {
   const Beton& b = GetParam();
   TZbrojenieObszaru z{};
   z.Sytuacja = 1;
-  const double n = WytrzymaloscKlasy(b.klasa);
+  const double n = WytrzymaloscKlasy(Stan(), b.klasa);
   WytrzymalosciPNB(z, n, false, 0);
   EXPECT_NEAR(z.Fck, b.fck, 1e-9);
   EXPECT_NEAR(z.Fcd, b.fcd, 0.01 * b.fcd);
@@ -91,9 +92,9 @@ TEST(TabliceMaterialow, WytrzymalosciPrzykladyB20) {
 }
 
 TEST(TabliceMaterialow, KlasyINumeryKlas) {
-  EXPECT_EQ(WytrzymaloscKlasy("C90/105"), 105);
-  EXPECT_EQ(WytrzymaloscKlasy("C25/30"), 30);
-  EXPECT_EQ(WytrzymaloscKlasy("B37"), 37);
+  EXPECT_EQ(WytrzymaloscKlasy(Stan(), "C90/105"), 105);
+  EXPECT_EQ(WytrzymaloscKlasy(Stan(), "C25/30"), 30);
+  EXPECT_EQ(WytrzymaloscKlasy(Stan(), "B37"), 37);
   EXPECT_EQ(KlasyBetonu(true).size(), 15u);
   EXPECT_EQ(KlasyBetonu(true).back(), "Inny");
   EXPECT_EQ(KlasyBetonu(false).size(), 10u);
