@@ -59,6 +59,8 @@ struct Przypadek {
   double r;
   const char* wiersz;  // the check line it writes (its beginning)
 };
+// A failing case prints as its name.
+void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
 
 class ProstokatC24 : public SprawdzeniaDrewna, public ::testing::WithParamInterface<Przypadek> {};
 

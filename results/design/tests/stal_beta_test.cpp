@@ -15,6 +15,8 @@ struct PrzypadekBeta {
   std::vector<double> s, M;
   double Mext, mi, beta;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekBeta& p, std::ostream* os) { *os << p.nazwa; }
 
 class Beta : public ::testing::TestWithParam<PrzypadekBeta> {};
 

@@ -96,6 +96,8 @@ struct PrzypadekKlas {
   int gatunek;
   std::uint8_t kind, N, Zginania, MMocna, MSlaba;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekKlas& p, std::ostream* os) { *os << p.nazwa; }
 
 class KlasyPrzekrojow : public ZadanieStali, public ::testing::WithParamInterface<PrzypadekKlas> {};
 

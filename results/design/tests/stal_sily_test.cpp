@@ -14,6 +14,8 @@ struct PrzypadekSily {
   bool charakterystyczne, obliczeniowe, maksimum;
   double zDodatniej, zUjemnej;  // what +100 and -100 add
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekSily& p, std::ostream* os) { *os << p.nazwa; }
 
 class SilaWariantu : public ZadanieStali, public ::testing::WithParamInterface<PrzypadekSily> {};
 

@@ -29,6 +29,8 @@ struct PrzypadekPNB {
   std::array<double, 4> momenty;  // dX, dY, gX, gY
   std::array<double, 4> pola;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekPNB& p, std::ostream* os) { *os << p.nazwa; }
 
 class PrzekrojPNB : public ::testing::TestWithParam<PrzypadekPNB> {};
 
@@ -158,6 +160,8 @@ struct PrzypadekMetody {
   double Mx, My, Mxy;
   MomentyWarstw oczekiwane;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekMetody& p, std::ostream* os) { *os << p.nazwa; }
 
 class MetodyMomentow : public ::testing::TestWithParam<PrzypadekMetody> {};
 

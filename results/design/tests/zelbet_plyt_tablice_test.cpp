@@ -17,6 +17,8 @@ struct Beton {
   const char* klasa;
   double fck, fctm, fcd, fctd, ecm;
 };
+// A failing case prints as its name.
+void PrintTo(const Beton& p, std::ostream* os) { *os << p.klasa; }
 
 class BetonPNB : public ::testing::TestWithParam<Beton> {};
 

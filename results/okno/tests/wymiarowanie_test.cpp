@@ -1502,6 +1502,8 @@ struct Odmowa {
   const char* tekst;
   const char* linia2;
 };
+// A failing case prints as its name.
+void PrintTo(const Odmowa& p, std::ostream* os) { *os << p.nazwa; }
 
 class DyspozycjaWymiarowania : public DrogaStali, public ::testing::WithParamInterface<Odmowa> {};
 
