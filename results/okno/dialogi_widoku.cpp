@@ -112,7 +112,7 @@ TFormSkalaU::TFormSkalaU() : Form("TFormSkalaU") {
   EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, nullptr, ButtonOK); };
 }
 
-TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& tekst) : Form("TFormOdchylka") {
+TFormOdchylkaWidoku::TFormOdchylkaWidoku(const std::string& naglowek, const std::string& tekst) : Form("TFormOdchylka") {
   SetCaption(naglowek);
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -126,7 +126,7 @@ TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& tek
   EditOdchylka.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, &LabelEnter, ButtonOK); };
 }
 
-void TFormOdchylka::Granice(const Wyniki& w, double min, double max, const std::string& jednostka) {
+void TFormOdchylkaWidoku::Granice(const Wyniki& w, double min, double max, const std::string& jednostka) {
   ButtonOK.OnClick = [this, &w, min, max, jednostka](ui::Component*) {
     LabelEnter.SetVisible(false);
     const double v = std::clamp(TekstNaLiczbe(w.Liczby, EditOdchylka.Text()), min, max);

@@ -47,14 +47,16 @@ class TFormSkalaU : public ui::Form {
 };
 
 // A value with its unit: the wheel's zoom step ("x"), the rotation step
-// ("°") and the pick tolerance (" m").
-class TFormOdchylka : public ui::Form {
+// ("°") and the pick tolerance (" m"). The form is "TFormOdchylka" as the
+// one-value dialog of results/dialogi/odchylka.h is; the class has its own
+// name so that the two layouts do not share one vtable in the program.
+class TFormOdchylkaWidoku : public ui::Form {
  public:
   ui::Edit EditOdchylka{this, "EditOdchylka"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  TFormOdchylka(const std::string& naglowek, const std::string& tekst);
+  TFormOdchylkaWidoku(const std::string& naglowek, const std::string& tekst);
   // From then on "OK" keeps the typed value within [min, max] and writes it
   // back with its unit before the dialog closes.
   void Granice(const Wyniki& w, double min, double max, const std::string& jednostka);

@@ -408,7 +408,7 @@ void TFormWyniki::UstawSkokRolki() {
   TNaglowekZadania& h = w.NaglowekZadania;
   const std::int32_t s = h.SkokRolki != 0 ? h.SkokRolki : 110;
   UstawDostepPrzyciskow(false);
-  TFormOdchylka d(" Rolka", FormatujWartosc(w.Liczby, 0, 4, 3, s / 100.0) + "x");
+  TFormOdchylkaWidoku d(" Rolka", FormatujWartosc(w.Liczby, 0, 4, 3, s / 100.0) + "x");
   if (PokazWMiejscu(d) == ui::mrOk) {
     const double v = TekstNaLiczbe(w.Liczby, d.EditOdchylka.Text());
     if (v > 0) {
@@ -429,7 +429,7 @@ void TFormWyniki::UstawOdchylkeWyboru() {
   const bool wybor = w_.Rysunek.WyborWToku;
   if (!wybor) UstawDostepPrzyciskow(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wybór/Odchyłka");
-  TFormOdchylka d("Odchyłka od linii i łuku", FormatujWartosc(w_.Liczby, 0, 4, 3, h.Odchylka) + " m");
+  TFormOdchylkaWidoku d("Odchyłka od linii i łuku", FormatujWartosc(w_.Liczby, 0, 4, 3, h.Odchylka) + " m");
   d.Granice(w_, 0.01, 0.5, " m");
   if (PokazWMiejscu(d) == ui::mrOk) {
     double v = TekstNaLiczbe(w_.Liczby, d.EditOdchylka.Text());
@@ -443,7 +443,7 @@ void TFormWyniki::UstawKrokObrotu() {
   Wyniki& w = w_;
   TNaglowekZadania& h = w.NaglowekZadania;
   UstawDostepPrzyciskow(false);
-  TFormOdchylka d(" Obrót XYZ", FormatujWartosc(w.Liczby, 0, 4, 3, KrokObrotu(h)) + "°");
+  TFormOdchylkaWidoku d(" Obrót XYZ", FormatujWartosc(w.Liczby, 0, 4, 3, KrokObrotu(h)) + "°");
   if (PokazWMiejscu(d) == ui::mrOk) {
     const double v = TekstNaLiczbe(w.Liczby, d.EditOdchylka.Text());
     if (v != 0) {
