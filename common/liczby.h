@@ -89,7 +89,7 @@ std::string FormatujWartosc(const UstawieniaLiczb& u, int format, int precyzja, 
 
 namespace wyniki {
 
-// The results program's number settings.
+// The results program's number settings (held by its state, Wyniki::Liczby).
 struct UstawieniaLiczb {
   bool KropkaDziesietna = false;             // true: a decimal point, false: a comma
   bool StalyFormat = false;                  // lists: trailing zeros are kept
@@ -98,21 +98,16 @@ struct UstawieniaLiczb {
   float LiczbaMinimalna = 0.0f;              // general record byte 444: the zero threshold
 };
 
-UstawieniaLiczb& Liczby();
-
 // As the editor's, and also "mantissa E- exponent" (capital E): 2,5E-03 is
 // 0.0025. A lower-case e ends the number.
 double TekstNaLiczbe(const UstawieniaLiczb& u, std::string_view tekst);
-double TekstNaLiczbe(std::string_view tekst);
 
 std::string FormatujLiczbe(const UstawieniaLiczb& u, int miejsca, double wartosc);
-std::string FormatujLiczbe(int miejsca, double wartosc);
 
 // `notacja`: 0 general, 2 fixed (1 gives the exponent form, any other value
 // the general one); `miejsca`: decimals of the fixed notation, exponent
 // digits of the general one.
 std::string FormatujWartosc(const UstawieniaLiczb& u, int notacja, int precyzja, int miejsca, double wartosc);
-std::string FormatujWartosc(int notacja, int precyzja, int miejsca, double wartosc);
 
 }  // namespace wyniki
 

@@ -164,7 +164,7 @@ bool ZapiszAtrybutWariantu(Wyniki& w, EdycjaAtrybutu e) {
   if (e.Wybor != AtrStaly && e.Wybor != AtrWylaczony && e.Plus != e.Minus) {
     Komunikat("UWAGA", "Różne mnożniki obciążenia powinny być", "tylko w schemacie Stałym");
     std::string linia2 = "(";
-    linia2.append(FormatujWartosc(0, 4, 4, e.Plus)).append(")");
+    linia2.append(FormatujWartosc(w.Liczby, 0, 4, 4, e.Plus)).append(")");
     if (Komunikat("PYTANIE", "Wprowadzić takie same mnożniki obciążenia?", linia2, "OK", ""))
       e.Minus = e.Plus;
   }

@@ -12,10 +12,10 @@ namespace qd6::wyniki {
 
 namespace {
 
-char Separator() { return Liczby().KropkaDziesietna ? '.' : ','; }
+char Separator(const Wyniki& w) { return w.Liczby.KropkaDziesietna ? '.' : ','; }
 
-std::string Ogolny4(double x) { return FloatToStrF(x, ffGeneral, 4, 0, Separator()); }
-std::string Staly2(double x) { return FloatToStrF(x, ffFixed, 15, 2, Separator()); }
+std::string Ogolny4(const Wyniki& w, double x) { return FloatToStrF(x, ffGeneral, 4, 0, Separator(w)); }
+std::string Staly2(const Wyniki& w, double x) { return FloatToStrF(x, ffFixed, 15, 2, Separator(w)); }
 
 double Z(const std::vector<double>& t, int v, double d) { return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : d; }
 
@@ -168,16 +168,16 @@ TOpisWariantu ZmienWariant(Wyniki& w) {
   } else {
     p2 = " Mnoż.obc.";
     if (w.MnoznikObciazeniaMiejsca != 0) {
-      p2 += Ogolny4(w.MnoznikObciazeniaMiejsca);
+      p2 += Ogolny4(w, w.MnoznikObciazeniaMiejsca);
     } else if (m.WgPNEN && n - 1 < static_cast<int>(w.MnoznikiWariantowEN.size())) {
       const TWspolczynnikiEN& e = w.MnoznikiWariantowEN[n - 1];
-      p2 += Staly2(kod == AtrStaly ? std::fabs(e.GammaStale) : e.GammaZmienne);
+      p2 += Staly2(w, kod == AtrStaly ? std::fabs(e.GammaStale) : e.GammaZmienne);
     } else {
       double plus = Z(w.MnoznikiDodatnie, n, 1.0), minus = Z(w.MnoznikiUjemne, n, 1.0);
-      p2 += Ogolny4(plus);
-      if (std::fabs(plus - minus) > 0.01) p2 += "/" + Ogolny4(minus);
+      p2 += Ogolny4(w, plus);
+      if (std::fabs(plus - minus) > 0.01) p2 += "/" + Ogolny4(w, minus);
     }
-    if (m.WspDynamiczny) p2 += "*" + Staly2(Z(w.MnoznikiDynamiczne, n, 1.0));
+    if (m.WspDynamiczny) p2 += "*" + Staly2(w, Z(w.MnoznikiDynamiczne, n, 1.0));
   }
   if (dodany || rodzaj > RodzajObliczenZadania::StatykaWielokrotna) p2 = " Definiowany";
   o.Panele[2] = p2;

@@ -38,8 +38,8 @@ int KlasaObnizajaca(int e) {
 
 double Pole(double fi) { return Pi * fi * fi / 400; }  // cm² of a bar of fi mm
 
-std::string Ogolny(double v) { return FormatujWartosc(0, 4, 4, v); }
-std::string Dziesietne(int k, double v) { return FormatujLiczbe(k, v); }
+std::string Ogolny(const Wyniki& w, double v) { return FormatujWartosc(w.Liczby, 0, 4, 4, v); }
+std::string Dziesietne(const Wyniki& w, int k, double v) { return FormatujLiczbe(w.Liczby, k, v); }
 
 }  // namespace
 
@@ -516,7 +516,7 @@ namespace {
 // A combination of the envelope as the report writes it: its caption with
 // the equation, then "(" and each variant as number*factor joined by " + ",
 // broken into lines of about 40 characters, the last closed by ")".
-void LinieKombinacji(const std::function<void(const std::string&)>& linia, const char* podpis,
+void LinieKombinacji(const Wyniki& w, const std::function<void(const std::string&)>& linia, const char* podpis,
                      const KombinacjaRaportu& k) {
   if (!k.Jest) {
     linia(podpis);
@@ -525,8 +525,8 @@ void LinieKombinacji(const std::function<void(const std::string&)>& linia, const
   linia(std::string(podpis) + (k.Wzor610a ? "(6.10a)" : "(6.10b)"));
   std::string t = "(";
   for (std::size_t i = 0; i < k.Przypadki.size(); ++i) {
-    std::string m = FormatujLiczbe(2, k.Przypadki[i].second);
-    if (m == "1") m = Liczby().KropkaDziesietna ? "1.0" : "1,0";
+    std::string m = FormatujLiczbe(w.Liczby, 2, k.Przypadki[i].second);
+    if (m == "1") m = w.Liczby.KropkaDziesietna ? "1.0" : "1,0";
     t += std::to_string(std::abs(k.Przypadki[i].first)) + "*" + m + " + ";
     if (t.size() > 40 && i + 1 < k.Przypadki.size()) {
       linia("   " + t);
@@ -583,7 +583,7 @@ void NaglowekRaportuMiejsca(Wyniki& w, const TZbrojenieBelki& r, const std::vect
       }
       linia("   " + t + ")");
     }
-    linia("Odległość między przekrojami: " + Ogolny(w.OdlegloscRobocza) + " m");
+    linia("Odległość między przekrojami: " + Ogolny(w, w.OdlegloscRobocza) + " m");
   }
 }
 
@@ -597,31 +597,31 @@ void PrzekrojIBetonMiejsca(Wyniki& w, const TZbrojenieBelki& r, bool pelna) {
   linia("Przekrój nr: " + std::to_string(r.NumerOpisu) + " (" + nazwa + ")");
   if (pelna) {
     linia("  Opis: " + nazwa.substr(0, 48));
-    linia("         Pole przekroju A: " + Ogolny(prz.A) + " cm^2");
-    linia("  Moment bezwładności Jy`: " + Ogolny(prz.Jy) + " cm^4");
-    linia("  Moment bezwładności Jz`: " + Ogolny(prz.Jz) + " cm^4");
+    linia("         Pole przekroju A: " + Ogolny(w, prz.A) + " cm^2");
+    linia("  Moment bezwładności Jy`: " + Ogolny(w, prz.Jy) + " cm^4");
+    linia("  Moment bezwładności Jz`: " + Ogolny(w, prz.Jz) + " cm^4");
   }
   linia(" ");
   static const char* const sytuacje[] = {"Sytuacja trwała i przejściowa", "Sytuacja wyjątkowa", "Sytuacja pożarowa"};
   linia(sytuacje[std::min<int>(r.Sytuacja, 2)]);
   if (pelna) {
-    linia("  Gamma_c: " + Ogolny(r.GammaC) + (r.ZalacznikKrajowy ? "   (Polska)" : "   (EU)"));
-    linia("  Gamma_s: " + Ogolny(r.GammaS));
+    linia("  Gamma_c: " + Ogolny(w, r.GammaC) + (r.ZalacznikKrajowy ? "   (Polska)" : "   (EU)"));
+    linia("  Gamma_s: " + Ogolny(w, r.GammaS));
   }
   linia(r.KlasaBetonu >= 1 && r.KlasaBetonu <= 14 ? std::string("Beton: C") + KlasyBetonuEN[r.KlasaBetonu - 1]
                                                   : std::string("Beton: Inny"));
-  linia("  Moduł E_cm: " + Ogolny(r.Ecm) + " MPa");
+  linia("  Moduł E_cm: " + Ogolny(w, r.Ecm) + " MPa");
   if (pelna) {
     static const char* const kruszywa[] = {"bazaltowe", "kwarcowe", "wapienne", "piaskowcowe"};
     linia(std::string("  Kruszywo ") + kruszywa[std::min<int>(r.RodzajKruszywa, 3)] + " (" +
           std::to_string(r.Kruszywo) + " mm)");
-    linia("  f_cd: " + Ogolny(r.Fcd) + " MPa");
-    linia("  f_cm: " + Ogolny(r.Fcm) + " MPa");
-    linia("  f_ck: " + Ogolny(r.Fck) + " MPa");
-    linia("  f_ctm: " + Ogolny(r.Fctm) + " MPa");
-    linia("  f_ctk_05: " + Ogolny(r.Fctk005) + " MPa");
-    linia("  f_ctd: " + Ogolny(r.Fctd) + " MPa");
-    linia("  f_bd: " + Ogolny(r.Fbd) + " MPa");
+    linia("  f_cd: " + Ogolny(w, r.Fcd) + " MPa");
+    linia("  f_cm: " + Ogolny(w, r.Fcm) + " MPa");
+    linia("  f_ck: " + Ogolny(w, r.Fck) + " MPa");
+    linia("  f_ctm: " + Ogolny(w, r.Fctm) + " MPa");
+    linia("  f_ctk_05: " + Ogolny(w, r.Fctk005) + " MPa");
+    linia("  f_ctd: " + Ogolny(w, r.Fctd) + " MPa");
+    linia("  f_bd: " + Ogolny(w, r.Fbd) + " MPa");
   }
 }
 
@@ -630,13 +630,13 @@ void WynikiPrzekrojuMiejsca(Wyniki& w, const TZbrojenieBelki& r, const TPrzekroj
                             const KombinacjeRaportu& kombinacje) {
   auto linia = [&](const std::string& t) { DodajWierszListy(w.BuforListy, t); };
   linia(" ");
-  linia("Wyniki dla przekroju o wsp.: " + Ogolny(s.x) + " m");
+  linia("Wyniki dla przekroju o wsp.: " + Ogolny(w, s.x) + " m");
   linia(" ");
   if (r.WariantNosnosci == 0) {
-    if (s.MDuzy > 0 && r.ZnakMomentu > 0) LinieKombinacji(linia, "Obwiednia (max): Automat EN ", kombinacje.Maks);
-    if (s.MMaly < 0) LinieKombinacji(linia, "Obwiednia (min): Automat EN ", kombinacje.Min);
+    if (s.MDuzy > 0 && r.ZnakMomentu > 0) LinieKombinacji(w, linia, "Obwiednia (max): Automat EN ", kombinacje.Maks);
+    if (s.MMaly < 0) LinieKombinacji(w, linia, "Obwiednia (min): Automat EN ", kombinacje.Min);
   } else {
-    linia("Wariant: " + std::to_string(r.WariantNosnosci) + " (*" + Ogolny(r.Mnoznik) + ")");
+    linia("Wariant: " + std::to_string(r.WariantNosnosci) + " (*" + Ogolny(w, r.Mnoznik) + ")");
   }
   auto stal = [](int k) { return k >= 1 && k <= 10 ? std::string(StaleEN[k]) : std::string("Kompozyt"); };
   auto blok = [&](bool gora) {
@@ -652,21 +652,21 @@ void WynikiPrzekrojuMiejsca(Wyniki& w, const TZbrojenieBelki& r, const TPrzekroj
       linia("  f_yd: " + std::to_string(gora ? r.FydGora : r.FydDol) + " MPa");
       linia("  f_yk: " + std::to_string(gora ? r.FykGora : r.FykDol) + " MPa");
     }
-    linia(" Średnica: " + Dziesietne(0, fi) + " mm");
+    linia(" Średnica: " + Dziesietne(w, 0, fi) + " mm");
     const bool obliczone = gora ? s.MDuzy < 0 : s.MDuzy > 0;
     if (obliczone) {
       const double prov = ile * Pole(fi);
-      linia(" Moment obliczeniowy: " + Ogolny(s.MDuzy) + " kNm");
-      linia(" Zbrojenie SGN: " + Ogolny(As) + " cm^2");
-      linia(" Zbrojenie przyjęte: " + std::to_string(ile) + "#" + Dziesietne(0, fi) + " (" +
-            Dziesietne(1, 100 * As / prov) + "%)");
+      linia(" Moment obliczeniowy: " + Ogolny(w, s.MDuzy) + " kNm");
+      linia(" Zbrojenie SGN: " + Ogolny(w, As) + " cm^2");
+      linia(" Zbrojenie przyjęte: " + std::to_string(ile) + "#" + Dziesietne(w, 0, fi) + " (" +
+            Dziesietne(w, 1, 100 * As / prov) + "%)");
       if (pelna) {
         linia("  Liczba rzędów: " + std::to_string(gora ? s.rzedyGora : s.rzedyDol));
-        linia(" Warunek nośności: " + Ogolny(s.MRd) + " kNm (" +
-              Dziesietne(1, s.MRd > 0 ? 100 * std::fabs(s.MDuzy) / s.MRd : 0) + "%)");
+        linia(" Warunek nośności: " + Ogolny(w, s.MRd) + " kNm (" +
+              Dziesietne(w, 1, s.MRd > 0 ? 100 * std::fabs(s.MDuzy) / s.MRd : 0) + "%)");
       }
     } else {
-      linia(" Zbrojenie konstrukcyjne: " + std::to_string(ile) + "#" + Dziesietne(0, fi));
+      linia(" Zbrojenie konstrukcyjne: " + std::to_string(ile) + "#" + Dziesietne(w, 0, fi));
     }
   };
   blok(true);
@@ -679,14 +679,14 @@ void WynikiPrzekrojuMiejsca(Wyniki& w, const TZbrojenieBelki& r, const TPrzekroj
     linia("  f_yd: " + std::to_string(r.FydStrzemion) + " MPa");
     linia("  f_yk: " + std::to_string(r.FykStrzemion) + " MPa");
   }
-  linia(" Średnica: " + Dziesietne(0, r.SrednicaStrzemion) + " mm ");
+  linia(" Średnica: " + Dziesietne(w, 0, r.SrednicaStrzemion) + " mm ");
   const double V = std::max(std::fabs(s.VMax), std::fabs(s.VMin));
-  linia(" Siła tnąca: " + Ogolny(V) + " kN");
+  linia(" Siła tnąca: " + Ogolny(w, V) + " kN");
   if (s.VRds == 0) {
-    linia(" Konstrukcyjne co: " + Dziesietne(0, s.Rozstaw) + " cm");
+    linia(" Konstrukcyjne co: " + Dziesietne(w, 0, s.Rozstaw) + " cm");
   } else {
-    linia(" Rozstaw co: " + Dziesietne(0, std::abs(s.Rozstaw)) + " cm");
-    linia(" Warunek nośności: " + Ogolny(s.VRds) + " kN (" + Dziesietne(1, 100 * V / s.VRds) + "%)");
+    linia(" Rozstaw co: " + Dziesietne(w, 0, std::abs(s.Rozstaw)) + " cm");
+    linia(" Warunek nośności: " + Ogolny(w, s.VRds) + " kN (" + Dziesietne(w, 1, 100 * V / s.VRds) + "%)");
   }
 }
 
@@ -696,12 +696,12 @@ void IlosciMaterialowMiejsca(Wyniki& w, const TZbrojenieBelki& r, const TPrzekro
   const auto& P = w.ProjektMiejscaPreta.Przekroje;
   linia("--------------------------");
   const double Ac = r.Ac;
-  linia("Pole powierzchni przekroju: " + Ogolny(Ac / 10000) + " m^2");
+  linia("Pole powierzchni przekroju: " + Ogolny(w, Ac / 10000) + " m^2");
   const double Aprov = s.nGora * Pole(r.SrednicaGorna) + s.nDol * Pole(r.SrednicaDolna);
-  linia("Stopień zbrojenia: " + Dziesietne(2, Ac > 0 ? 100 * Aprov / Ac : 0) + "%");
+  linia("Stopień zbrojenia: " + Dziesietne(w, 2, Ac > 0 ? 100 * Aprov / Ac : 0) + "%");
   linia("--------------------------");
   const double Vc = Ac / 10000 * r.Dlugosc;
-  linia("Beton (objętość/masa): " + Ogolny(Vc) + " m^3 /" + Ogolny(Vc * r.Gestosc) + " t");
+  linia("Beton (objętość/masa): " + Ogolny(w, Vc) + " m^3 /" + Ogolny(w, Vc * r.Gestosc) + " t");
   // Steel volumes along the place: each stretch between sections carries
   // the bars of its more heavily reinforced end and its stirrups.
   double Vs = 0, Vst = 0;
@@ -715,8 +715,8 @@ void IlosciMaterialowMiejsca(Wyniki& w, const TZbrojenieBelki& r, const TPrzekro
     if (roz > 0) Vst += dx / roz * Vjedno;
   }
   const double ms = (Vs + Vst) / 1000 * 7.5;
-  linia("Masa stali: " + Ogolny(ms) + " kg");
-  linia("Masa stali w m^3 betonu: " + Ogolny(Vc > 0 ? ms / Vc : 0) + " kg/m^3");
+  linia("Masa stali: " + Ogolny(w, ms) + " kg");
+  linia("Masa stali w m^3 betonu: " + Ogolny(w, Vc > 0 ? ms / Vc : 0) + " kg/m^3");
 }
 
 }  // namespace

@@ -18,13 +18,6 @@ Wyniki& Stan() { return *Wskaznik(); }
 
 void NowyStan() { Wskaznik() = std::make_unique<Wyniki>(); }
 
-UstawieniaLiczb& Liczby() { return Stan().Liczby; }
-double TekstNaLiczbe(std::string_view tekst) { return TekstNaLiczbe(Liczby(), tekst); }
-std::string FormatujLiczbe(int miejsca, double wartosc) { return FormatujLiczbe(Liczby(), miejsca, wartosc); }
-std::string FormatujWartosc(int notacja, int precyzja, int miejsca, double wartosc) {
-  return FormatujWartosc(Liczby(), notacja, precyzja, miejsca, wartosc);
-}
-
 std::string Wyniki::Sciezka(const std::string& rozszerzenie) const {
   std::string nazwa = NazwaZadania + "." + rozszerzenie;
   if (Folder.empty()) return nazwa;

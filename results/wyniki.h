@@ -295,10 +295,6 @@ Wyniki& Stan();
 // Replaces the state with a fresh one (program start, tests).
 void NowyStan();
 
-// The short forms of common/liczby.h (Liczby(), TekstNaLiczbe(tekst),
-// FormatujLiczbe(miejsca, wartosc), FormatujWartosc(...) without settings)
-// read the number settings of this state; wyniki.cpp defines them.
-
 // Every message of the results program goes through the one message dialog.
 bool Komunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2 = "",
                const std::string& przycisk1 = "OK", const std::string& przycisk2 = "");

@@ -21,6 +21,8 @@ struct PrzypadekWiersza {
   std::string tekst;
   std::vector<std::string> linie;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekWiersza& p, std::ostream* os) { *os << p.nazwa; }
 
 class WierszListy : public ::testing::TestWithParam<PrzypadekWiersza> {};
 

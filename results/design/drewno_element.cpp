@@ -318,7 +318,7 @@ void NaglowekRaportuDr(Wyniki& w, const std::string& opis) {
   DodajWierszListy(w.BuforListy, "OBIEKT: " + opis);
   DodajWierszListy(w.BuforListy, WierszWezlowElementu(w, e.WezelPoczatkowy, e.WezelKoncowy));
   if (dane.DlugoscKonstrukcyjna > 0)
-    DodajWierszListy(w.BuforListy, "  Zadana długość konstrukcyjna: " + FormatujWartosc(0, 4, 4, dane.DlugoscKonstrukcyjna) + " m");
+    DodajWierszListy(w.BuforListy, "  Zadana długość konstrukcyjna: " + FormatujWartosc(w.Liczby, 0, 4, 4, dane.DlugoscKonstrukcyjna) + " m");
   if (PelnaListaDrewna(w)) {
     std::string lista;
     for (std::size_t i = 0; i < e.Prety.size(); ++i) lista.append(i ? "," : "").append(std::to_string(e.Prety[i]));
@@ -335,9 +335,9 @@ void NaglowekRaportuDr(Wyniki& w, const std::string& opis) {
       DodajWierszListy(w.BuforListy, std::string("  Przekrój złożony z: ") + k1->Nazwa +
                        (dane.KlasaCzesci1 != dane.KlasaCzesci2 ? std::string("/") + k2->Nazwa : ""));
   }
-  if (d.DrewnoEN) DodajWierszListy(w.BuforListy, "  gamma_K: " + FormatujWartosc(0, 4, 4, d.GammaMDrewna));
+  if (d.DrewnoEN) DodajWierszListy(w.BuforListy, "  gamma_K: " + FormatujWartosc(w.Liczby, 0, 4, 4, d.GammaMDrewna));
   DodajWierszListy(w.BuforListy, "  Klasa użytkowania konstrukcji: " + std::to_string(KlasaUzytkowania(w) + 1));
-  DodajWierszListy(w.BuforListy, "  Odległość między przekrojami< " + G4(w.OdlegloscRobocza) + " m");
+  DodajWierszListy(w.BuforListy, "  Odległość między przekrojami< " + G4(w, w.OdlegloscRobocza) + " m");
   if (w.TypModelu() >= TypModeluZadania::BelkaProsta) RaportUgieciaDr(w);
 }
 

@@ -49,7 +49,7 @@ void WyroznijWybor(ui::RadioButton& wybrany, ui::RadioButton& drugi) {
 
 namespace {
 
-std::string Metry(int miejsca, double v) { return (miejsca == 2 ? F(2, v) : G4(v)) + " m"; }
+std::string Metry(const Wyniki& w, int miejsca, double v) { return (miejsca == 2 ? F(w, 2, v) : G4(w, v)) + " m"; }
 
 const int kUgiecia[6] = {150, 200, 250, 300, 400, 600};
 
@@ -283,24 +283,24 @@ void TFormWymiarDr::PodlaczPolaZwichrzenia() {
   CheckBoxZwich.OnClick = [this](ui::Component*) { CheckBoxZwichClick(); };
   EditZwich.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (!KlawiszPolaLiczby(k, LabelEnter)) return;
-    const double L = TekstNaLiczbe(EditZwich.Text());
-    EditZwich.SetText(Metry(4, L));
+    const double L = TekstNaLiczbe(w_.Liczby, EditZwich.Text());
+    EditZwich.SetText(Metry(w_, 4, L));
     UstawDlugoscZwichrzenia(L);
   };
   UpDownZwich.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double L = TekstNaLiczbe(EditZwich.Text()) + (b == ui::btNext ? 1 : -1);
+    double L = TekstNaLiczbe(w_.Liczby, EditZwich.Text()) + (b == ui::btNext ? 1 : -1);
     if (L < w_.ProgZera()) L = 0;
     L = std::min(L, DlugoscElementu());
-    EditZwich.SetText(Metry(4, L));
+    EditZwich.SetText(Metry(w_, 4, L));
     UstawDlugoscZwichrzenia(L);
   };
   SpeedButtonL.OnClick = [this](ui::Component*) {
-    EditZwich.SetText(Metry(4, DlugoscElementu()));
+    EditZwich.SetText(Metry(w_, 4, DlugoscElementu()));
     UstawDlugoscZwichrzenia(DlugoscElementu());
   };
   SpeedButtonL1.OnClick = [this](ui::Component*) {
     const double L = w_.Drewno.Przekroj.RozstawPrzewiazek;
-    EditZwich.SetText(Metry(4, L));
+    EditZwich.SetText(Metry(w_, 4, L));
     UstawDlugoscZwichrzenia(L);
   };
   EditFiL.OnChange = [this](ui::Component*) {
@@ -308,11 +308,11 @@ void TFormWymiarDr::PodlaczPolaZwichrzenia() {
   };
   EditFiL.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (!KlawiszPolaLiczby(k, LabelEnter)) return;
-    EditFiL.SetText(F(2, std::min(1.0, TekstNaLiczbe(EditFiL.Text()))));
+    EditFiL.SetText(F(w_, 2, std::min(1.0, TekstNaLiczbe(w_.Liczby, EditFiL.Text()))));
     ButtonOK.SetFocus();
   };
   UpDownFiL.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditFiL.SetText(F(2, std::clamp(TekstNaLiczbe(EditFiL.Text()) + (b == ui::btNext ? 0.1 : -0.1), 0.1, 1.0)));
+    EditFiL.SetText(F(w_, 2, std::clamp(TekstNaLiczbe(w_.Liczby, EditFiL.Text()) + (b == ui::btNext ? 0.1 : -0.1), 0.1, 1.0)));
   };
 }
 
@@ -337,58 +337,58 @@ void TFormWymiarDr::PodlaczPolaDlugosci() {
   };
   auto dlugosc = [this](ui::Edit& e, ui::UpDown& u) {
     e.OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
-      if (KlawiszPolaLiczby(k, LabelEnter)) e.SetText(Metry(2, TekstNaLiczbe(e.Text())));
+      if (KlawiszPolaLiczby(k, LabelEnter)) e.SetText(Metry(w_, 2, TekstNaLiczbe(w_.Liczby, e.Text())));
     };
     u.OnClick = [this, &e](ui::Component*, ui::UDBtnType b) {
-      double v = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 1 : -1);
+      double v = TekstNaLiczbe(w_.Liczby, e.Text()) + (b == ui::btNext ? 1 : -1);
       if (v < w_.ProgZera()) v = 0;
-      e.SetText(Metry(2, std::min(v, DlugoscElementu())));
+      e.SetText(Metry(w_, 2, std::min(v, DlugoscElementu())));
     };
   };
   dlugosc(EditLz, UpDownLz);
   dlugosc(EditLy, UpDownLy);
   auto wspolczynnik = [this](ui::Edit& e, ui::UpDown& u, ui::Label& uwaga) {
     e.OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
-      if (KlawiszPolaLiczby(k, LabelEnter)) e.SetText(F(2, TekstNaLiczbe(e.Text())));
+      if (KlawiszPolaLiczby(k, LabelEnter)) e.SetText(F(w_, 2, TekstNaLiczbe(w_.Liczby, e.Text())));
     };
     u.OnClick = [this, &e, &uwaga](ui::Component*, ui::UDBtnType b) {
-      double v = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+      double v = TekstNaLiczbe(w_.Liczby, e.Text()) + (b == ui::btNext ? 0.1 : -0.1);
       if (v < w_.ProgZera()) v = 0;
-      e.SetText(F(2, v));
+      e.SetText(F(w_, 2, v));
       uwaga.SetVisible(false);
     };
   };
   wspolczynnik(EditMz, UpDownMz, LabelErrorMz);
   wspolczynnik(EditMy, UpDownMy, LabelErrorMy);
   SpeedButtonMz.OnClick = [this](ui::Component*) {
-    EditMz.SetText(TekstJedynki());
+    EditMz.SetText(TekstJedynki(w_));
     (w_.Drewno.DrewnoEN ? LabelErrorMy : LabelErrorMz).SetVisible(true);
   };
   SpeedButtonMy.OnClick = [this](ui::Component*) {
-    EditMy.SetText(TekstJedynki());
+    EditMy.SetText(TekstJedynki(w_));
     (w_.Drewno.DrewnoEN ? LabelErrorMz : LabelErrorMy).SetVisible(true);
   };
   EditDKE.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (KlawiszPolaLiczby(k, LabelEnter)) EditDKE.SetText(Metry(2, TekstNaLiczbe(EditDKE.Text())));
+    if (KlawiszPolaLiczby(k, LabelEnter)) EditDKE.SetText(Metry(w_, 2, TekstNaLiczbe(w_.Liczby, EditDKE.Text())));
   };
   UpDownDKE.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditDKE.Text()) + (b == ui::btNext ? 1 : -1);
+    double v = TekstNaLiczbe(w_.Liczby, EditDKE.Text()) + (b == ui::btNext ? 1 : -1);
     if (v < w_.ProgZera()) v = 0;
-    EditDKE.SetText(Metry(2, v));
+    EditDKE.SetText(Metry(w_, 2, v));
   };
   SpeedButtonDk.OnClick = [this](ui::Component*) {
     const auto& e = Element(w_);
     const auto& p = w_.ElementyPretowe;
     if (!e.Prety.empty() && static_cast<std::size_t>(e.Prety[0]) <= p.size())
-      EditDKE.SetText(Metry(4, p[static_cast<std::size_t>(e.Prety[0] - 1)].DlugoscKonstrukcyjna));
+      EditDKE.SetText(Metry(w_, 4, p[static_cast<std::size_t>(e.Prety[0] - 1)].DlugoscKonstrukcyjna));
   };
   EditDlP.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (KlawiszPolaLiczby(k, LabelEnter)) EditDlP.SetText(Metry(4, TekstNaLiczbe(EditDlP.Text())));
+    if (KlawiszPolaLiczby(k, LabelEnter)) EditDlP.SetText(Metry(w_, 4, TekstNaLiczbe(w_.Liczby, EditDlP.Text())));
   };
   UpDownDlP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditDlP.Text()) + (b == ui::btNext ? 1 : -1);
+    double v = TekstNaLiczbe(w_.Liczby, EditDlP.Text()) + (b == ui::btNext ? 1 : -1);
     if (v < w_.ProgZera()) v = 0;
-    EditDlP.SetText(Metry(4, v));
+    EditDlP.SetText(Metry(w_, 4, v));
   };
 }
 
@@ -438,11 +438,11 @@ void TFormWymiarDr::FormActivate() {
   else
     ComboBoxUg.UserSetText(std::to_string(dane.UgiecieGraniczne));
   CheckBoxStary.SetChecked(dane.ObiektStary != 0);
-  LabelDLE.SetCaption("L:" + F(2, DlugoscElementu()) + " m");
+  LabelDLE.SetCaption("L:" + F(w, 2, DlugoscElementu()) + " m");
   const bool zlozony = p.Ksztalt >= 2 && p.Ksztalt <= 6;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDKE, &EditDKE, &UpDownDKE, &SpeedButtonDk})
     c->SetVisible(zlozony);
-  EditDKE.SetText(Metry(2, dane.DlugoscKonstrukcyjna));
+  EditDKE.SetText(Metry(w, 2, dane.DlugoscKonstrukcyjna));
   EditNetto.SetText(std::to_string(dane.Oslabienie) + " %");
   const bool osiowy = Sciskany(w_) || Rozciagany(w_);
   EditNetto.SetVisible(osiowy);
@@ -455,15 +455,15 @@ void TFormWymiarDr::FormActivate() {
   ui::Edit &Lp = en ? EditLy : EditLz, &Mp = en ? EditMy : EditMz, &Ld = en ? EditLz : EditLy, &Md = en ? EditMz : EditMy;
   ui::Label &Up = en ? LabelErrorMy : LabelErrorMz, &Ud = en ? LabelErrorMz : LabelErrorMy;
   if (Sciskany(w_) && !e.Ciegno) {
-    Lp.SetText(Metry(2, b.L1));
-    Ld.SetText(Metry(2, b.L2));
+    Lp.SetText(Metry(w, 2, b.L1));
+    Ld.SetText(Metry(w, 2, b.L2));
     auto czynnik = [&](ui::Edit& pole, ui::Label& uwaga, double mi) {
       if (en && mi > 3) {
-        pole.SetText(Liczby().KropkaDziesietna ? "3.0" : "3,0");
+        pole.SetText(w.Liczby.KropkaDziesietna ? "3.0" : "3,0");
         uwaga.SetCaption("Przyjęto 3.0");
         uwaga.SetVisible(true);
       } else {
-        pole.SetText(F(2, mi));
+        pole.SetText(F(w, 2, mi));
       }
     };
     czynnik(Mp, Up, b.Mi1);
@@ -489,7 +489,7 @@ void TFormWymiarDr::FormActivate() {
     else if (Rowne(ll, 0.60))
       ComboBoxL_L.SetItemIndex(2);
     else
-      ComboBoxL_L.UserSetText(G4(ll));
+      ComboBoxL_L.UserSetText(G4(w, ll));
     const bool zaznacz = CheckBoxZwich.Visible() && dane.DlugoscZwichrzenia != 0;
     if (CheckBoxZwich.Checked() == zaznacz)
       CheckBoxZwichClick();
@@ -503,11 +503,11 @@ void TFormWymiarDr::FormActivate() {
   // The variant.
   if (w.BiezacyWariant > 0) {
     LabelNr.SetCaption(std::to_string(w.BiezacyWariant));
-    Label1.SetCaption("( *" + G4(BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantu) / 100.0) + " )");
+    Label1.SetCaption("( *" + G4(w, BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantu) / 100.0) + " )");
   }
   SpeedButtonLista.SetVisible(w.BiezacyWariant == 0);
   CheckBoxPelny.SetChecked(PelnaListaDrewna(w));
-  EditDlP.SetText(Metry(4, DlugoscElementu()));
+  EditDlP.SetText(Metry(w, 4, DlugoscElementu()));
   // Bar axes already shown: the box is ticked without toggling them.
   ustawianeOsie_ = true;
   CheckBoxOsie.SetChecked(d.Okno.UkladyBelek && d.Okno.UkladyBelek());
@@ -529,9 +529,9 @@ void TFormWymiarDr::CheckBoxZwichClick() {
     c->SetEnabled(z);
   const TDaneDrewna& dane = DanePreta(w_, Element(w_).Prety.empty() ? 0 : Element(w_).Prety[0]);
   const double L = dane.DlugoscZwichrzenia >= 0 ? dane.DlugoscZwichrzenia : DlugoscElementu();
-  EditZwich.SetText(Metry(2, L));
+  EditZwich.SetText(Metry(w_, 2, L));
   if (z) ZwichrzenieDr(w_);
-  SpeedButtonL.SetVisible(z && !Rowne(TekstNaLiczbe(EditZwich.Text()), DlugoscElementu()));
+  SpeedButtonL.SetVisible(z && !Rowne(TekstNaLiczbe(w_.Liczby, EditZwich.Text()), DlugoscElementu()));
   SpeedButtonL1.SetVisible(z && d.Przekroj.Przewiazki);
 }
 
@@ -545,8 +545,8 @@ void TFormWymiarDr::UstawDlugoscZwichrzenia(double L) {
   const TPrzekrojDrewna& p = d.Przekroj;
   const TStanWymiarowania& m = w_.Wymiarowanie;
   ustawianyKcrit_ = true;
-  if (m.SilyElementu.JestM1() && p.H2 > p.B2) EditFiL.SetText(F(2, d.Zwichrzenie.KcritZ));
-  if (m.SilyElementu.JestM2() && p.B2 > p.H2) EditFiL.SetText(F(2, d.Zwichrzenie.KcritY));
+  if (m.SilyElementu.JestM1() && p.H2 > p.B2) EditFiL.SetText(F(w_, 2, d.Zwichrzenie.KcritZ));
+  if (m.SilyElementu.JestM2() && p.B2 > p.H2) EditFiL.SetText(F(w_, 2, d.Zwichrzenie.KcritY));
   ustawianyKcrit_ = false;
   SpeedButtonL.SetVisible(CheckBoxZwich.Checked() && !Rowne(L, DlugoscElementu()));
 }
@@ -557,7 +557,7 @@ void TFormWymiarDr::CheckBoxWspornikClick() {
   UpDownDlP.SetVisible(!w);
   LabelDlP.SetVisible(!w);
   LabelUg.SetCaption(w ? "2L/" : "L/");
-  if (!w) EditDlP.SetText(Metry(4, DlugoscElementu()));
+  if (!w) EditDlP.SetText(Metry(w_, 4, DlugoscElementu()));
 }
 
 void TFormWymiarDr::SpeedButtonListaClick() {
@@ -584,7 +584,7 @@ void TFormWymiarDr::ButtonOKClick() {
   TStanWymiarowania& m = w.Wymiarowanie;
   TElementDrewniany& e = d.Element;
   const TypModeluZadania typ = w.TypModelu();
-  double granica = TekstNaLiczbe(ComboBoxUg.Text());
+  double granica = TekstNaLiczbe(w.Liczby, ComboBoxUg.Text());
   if (typ >= TypModeluZadania::BelkaProsta && std::lround(granica) == 0) {
     Komunikat("UWAGA", "Przyjęto strzałkę ugięcia = L/350");
     ComboBoxUg.UserSetText("350");
@@ -594,9 +594,9 @@ void TFormWymiarDr::ButtonOKClick() {
   e.ObiektStary = CheckBoxStary.Checked();
   const bool zwich = CheckBoxZwich.Checked() && CheckBoxZwich.Visible();
   e.Zwichrzenie = zwich;
-  const int oslabienie = std::clamp(static_cast<int>(std::lround(TekstNaLiczbe(EditNetto.Text()))), 0, 90);
-  const double lz = TekstNaLiczbe(EditZwich.Text()), ll = TekstNaLiczbe(ComboBoxL_L.Text());
-  const double dk = TekstNaLiczbe(EditDKE.Text());
+  const int oslabienie = std::clamp(static_cast<int>(std::lround(TekstNaLiczbe(w.Liczby, EditNetto.Text()))), 0, 90);
+  const double lz = TekstNaLiczbe(w.Liczby, EditZwich.Text()), ll = TekstNaLiczbe(w.Liczby, ComboBoxL_L.Text());
+  const double dk = TekstNaLiczbe(w.Liczby, EditDKE.Text());
   for (std::int32_t n : e.Prety) {
     if (n < 1 || static_cast<std::size_t>(n) > d.DaneDrewna.size()) continue;
     TDaneDrewna& r = d.DaneDrewna[static_cast<std::size_t>(n - 1)];
@@ -613,15 +613,15 @@ void TFormWymiarDr::ButtonOKClick() {
     }
     if (EditDKE.Visible()) r.DlugoscKonstrukcyjna = dk;
   }
-  m.DlugoscPrzesla = m.Wspornik ? DlugoscElementu() : TekstNaLiczbe(EditDlP.Text());
+  m.DlugoscPrzesla = m.Wspornik ? DlugoscElementu() : TekstNaLiczbe(w.Liczby, EditDlP.Text());
   const bool en = d.DrewnoEN;
   const ui::Edit &Lp = en ? EditLy : EditLz, &Mp = en ? EditMy : EditMz, &Ld = en ? EditLz : EditLy,
                  &Md = en ? EditMz : EditMy;
   if (Sciskany(w_) && !e.Ciegno)
-    m.DaneWyboczenia = {TekstNaLiczbe(Lp.Text()), TekstNaLiczbe(Mp.Text()), TekstNaLiczbe(Ld.Text()),
-                        TekstNaLiczbe(Md.Text())};
+    m.DaneWyboczenia = {TekstNaLiczbe(w.Liczby, Lp.Text()), TekstNaLiczbe(w.Liczby, Mp.Text()), TekstNaLiczbe(w.Liczby, Ld.Text()),
+                        TekstNaLiczbe(w.Liczby, Md.Text())};
   BajtNaglowka(w.NaglowekZadania, OgPelnaListaDrewna) = CheckBoxPelny.Checked() ? 1 : 0;
-  if (e.KcritWpisany) e.KcritUzytkownika = std::min(1.0, TekstNaLiczbe(EditFiL.Text()));
+  if (e.KcritWpisany) e.KcritUzytkownika = std::min(1.0, TekstNaLiczbe(w.Liczby, EditFiL.Text()));
 
   RaportWymiarowaniaDr(w, EditOpis.Text(), Rs, Re);
   for (std::int32_t n : e.Prety) d.ListaSprawdzonychPretow.push_back(n);
@@ -635,13 +635,13 @@ void TFormWymiarDr::ButtonOKClick() {
   o.UgiecieWidoczne = typ >= TypModeluZadania::BelkaProsta;
   if (o.UgiecieWidoczne) {
     const TDaneDrewna& dane = DanePreta(w, e.Prety.empty() ? 0 : e.Prety[0]);
-    o.Ugiecie = (m.Wspornik ? "Ugięcie: " : "Strzałka: ") + F(2, m.UgiecieElementu * 1000) + "mm";
+    o.Ugiecie = (m.Wspornik ? "Ugięcie: " : "Strzałka: ") + F(w, 2, m.UgiecieElementu * 1000) + "mm";
     const double f = (m.Wspornik ? 2.0 : 1.0) * (e.ObiektStary ? 1.5 : 1.0);
     o.UgiecieZaDuze = dane.UgiecieGraniczne > 0 && m.UgiecieElementu > f * m.DlugoscPrzesla / dane.UgiecieGraniczne;
   }
   if (Sciskany(w_)) {
     o.SmuklosciWidoczna = true;
-    o.Smuklosc = F(0, d.Wyboczenie.Lambda);
+    o.Smuklosc = F(w, 0, d.Wyboczenie.Lambda);
     o.SmuklosciZaDuza = d.Wyboczenie.Lambda > 150;
   } else if (Rozciagany(w_)) {
     o.EtykietaSmuklosci = "Rozciąganie";

@@ -22,7 +22,7 @@ double DoubleW(const TRekordPrzekrojuPlik& r, std::size_t offset) {
   return v;
 }
 
-double Tekst(const TRekordPrzekrojuPlik& r, int i) { return TekstNaLiczbe(r.TekstyWymiarow[i].Tekst()); }
+double Tekst(const Wyniki& w, const TRekordPrzekrojuPlik& r, int i) { return TekstNaLiczbe(w.Liczby, r.TekstyWymiarow[i].Tekst()); }
 
 sekvio::TModulyDrewna Moduly(int klasa) {
   const TKlasaDrewna* k = KlasaDrewna(klasa);
@@ -146,18 +146,18 @@ bool CzytajPrzekrojDrewna(Wyniki& w, std::int32_t numer, std::int32_t pret) {
   p.Ksztalt = static_cast<std::uint8_t>(ksztalt);
   const bool zlozony = ksztalt >= 2 && ksztalt <= 6, rozstawiony = ksztalt >= 7;
   if (zlozony) p.LacznikiMechaniczne = r->KodyRodzaju[2] == 1;
-  p.B1 = Tekst(*r, 0) / 100;
+  p.B1 = Tekst(w, *r, 0) / 100;
   if (ksztalt == 4) p.B1 /= 2;
-  p.H1 = rozstawiony ? DoubleW(*r, 1376) / 1000 : Tekst(*r, 1) / 100;
-  p.D1 = Tekst(*r, 6);
+  p.H1 = rozstawiony ? DoubleW(*r, 1376) / 1000 : Tekst(w, *r, 1) / 100;
+  p.D1 = Tekst(w, *r, 6);
   p.S1 = r->GruboscMaks / 1000;
-  p.B2 = Tekst(*r, 2) / 100;
+  p.B2 = Tekst(w, *r, 2) / 100;
   if (ksztalt == 5 || ksztalt == 6) p.B2 /= 2;
-  p.H2 = p.H2Poczatkowe = Tekst(*r, 3) / 100;
-  p.B3 = Tekst(*r, 4) / 100;
+  p.H2 = p.H2Poczatkowe = Tekst(w, *r, 3) / 100;
+  p.B3 = Tekst(w, *r, 4) / 100;
   if (ksztalt == 4) p.B3 /= 2;
-  p.H3 = Tekst(*r, 5) / 100;
-  p.D3 = Tekst(*r, 7);
+  p.H3 = Tekst(w, *r, 5) / 100;
+  p.D3 = Tekst(w, *r, 7);
   // The fastener spacings of built-up sections are stored in mm; the width
   // of the battens of a spaced column in cm.
   p.S3 = r->GruboscMin / (rozstawiony ? 100 : 1000);

@@ -48,8 +48,8 @@ class Wiersze {
   }
   // The detail lines of shear stresses and of the shear strength `fv`.
   void SzczegolyScinania(double ty, double tz, double fvk, const char* nazwa, double fv) const {
-    Szczegol(ty > 0, [&] { return "     ty= " + G4(ty) + " MPa"; });
-    Szczegol(tz > 0, [&] { return "     tz= " + G4(tz) + " MPa"; });
+    Szczegol(ty > 0, [&] { return "     ty= " + G4(w_, ty) + " MPa"; });
+    Szczegol(tz > 0, [&] { return "     tz= " + G4(w_, tz) + " MPa"; });
     Wytrzymalosc(true, "fvk", fvk, nazwa, fv);
   }
   // Torsion against the shear strength fv: its ratio and lines (the strength
@@ -59,7 +59,7 @@ class Wiersze {
     R(rt);
     if (Mt > 0) {
       Wytezenie(M1(), "  Skręcanie: tt/fvd= ", rt);
-      Szczegol(true, [&] { return "     tt= " + G4(tt) + " MPa"; });
+      Szczegol(true, [&] { return "     tt= " + G4(w_, tt) + " MPa"; });
       Wytrzymalosc(!scinanie, "fvk", fvk, "fvd", fv);
     }
     return rt;
@@ -70,24 +70,24 @@ class Wiersze {
   void Osiowe(double r1, double r2, double St, double Sc, const TWytrzymalosciObliczeniowe& f,
               const TWyboczenieDrewna& W, const char* naglowek, bool bezWyniku, double kh = 1) const {
     Wytezenie(M1() && St > 0, "  Rozciąganie:  St/ftd= ", r1);
-    Szczegol(St > 0, [&] { return "     St= " + G4(St) + " MPa"; });
+    Szczegol(St > 0, [&] { return "     St= " + G4(w_, St) + " MPa"; });
     Wytrzymalosc(St > 0, "ftk", f.ftk, "ftd", f.ftd);
-    Szczegol(St > 0 && kh > 1, [&] { return "     kh= " + G4(kh); });
+    Szczegol(St > 0 && kh > 1, [&] { return "     kh= " + G4(w_, kh); });
     if (!M12() || !(Sc > 0)) return;
     if (W.Kc != 1) {
       if (naglowek) Tekst(true, naglowek);
       Wyboczenie(true, "  Wyboczenie:  Sc/(kc*fcd)= ", r2, bezWyniku ? W.Lambda : 0);
     } else {
       Wytezenie(true, "  Ściskanie:  Sc/fcd= ", r2);
-      Szczegol(true, [&] { return "     Sc= " + G4(Sc) + " MPa"; });
+      Szczegol(true, [&] { return "     Sc= " + G4(w_, Sc) + " MPa"; });
       Wytrzymalosc(true, "fck", f.fck, "fcd", f.fcd);
     }
   }
   // "     fmk= 24 MPa; Kmod= 0,8; fmd= 14,77 MPa"
   void Wytrzymalosc(bool gdy, const char* k, double fk, const char* dn, double fd) const {
     if (pelna_ && gdy)
-      DodajWierszListy(w_.BuforListy, std::string("     ") + k + "= " + G4(fk) + " MPa; Kmod= " + G4(w_.Drewno.Kmod) + "; " +
-                       dn + "= " + G4(fd) + " MPa");
+      DodajWierszListy(w_.BuforListy, std::string("     ") + k + "= " + G4(w_, fk) + " MPa; Kmod= " + G4(w_, w_.Drewno.Kmod) + "; " +
+                       dn + "= " + G4(w_, fd) + " MPa");
   }
 
  private:
@@ -191,7 +191,7 @@ double WytezenieCzesci(double fmd, double fcd, double ftd, double sm, double s, 
   return std::max(r, sm / fmd);
 }
 
-void DodajWierszWytezenia(Wyniki& w, const std::string& tekst, double r) { DodajWierszListy(w.BuforListy, WierszWytezenia(tekst, r)); }
+void DodajWierszWytezenia(Wyniki& w, const std::string& tekst, double r) { DodajWierszListy(w.BuforListy, WierszWytezenia(w, tekst, r)); }
 
 namespace {
 
@@ -253,7 +253,7 @@ void TSprawdzenieDr::Okragly() {
       else
         o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sm/fmd= ", c + rm);
     }
-    o.Szczegol(true, [&] { return "     Sm= " + G4(Sm) + " MPa"; });
+    o.Szczegol(true, [&] { return "     Sm= " + G4(w_, Sm) + " MPa"; });
     o.Wytrzymalosc(true, "fmk", f.fmk, "fmd", f.fmd);
   }
   const double tv = std::sqrt(S.Vz * S.Vz + S.Vy * S.Vy) / Ao * 0.001;
@@ -261,7 +261,7 @@ void TSprawdzenieDr::Okragly() {
     t = tv / f.fvd;
     R(t);
     o.Wytezenie(o.M1(), "  Ścinanie: tv/fvd= ", t);
-    o.Szczegol(true, [&] { return "     tv= " + G4(tv) + " MPa"; });
+    o.Szczegol(true, [&] { return "     tv= " + G4(w_, tv) + " MPa"; });
     o.Wytrzymalosc(true, "fvk", f.fvk, "fvd", f.fvd);
   }
   rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0);
@@ -302,8 +302,8 @@ void TSprawdzenieDr::Zlozony() {
     o.Wytezenie(o.M12(), W.Kc != 1 ? "  Sc/(kc*fcd)+Sm/fmd= " : "  (Sc/fcd)^2+Sm/fmd= ", c + smG / fmdG);
   }
   if (sG != 0 || smG > 0) {
-    o.Szczegol(true, [&] { return "     Sm= " + G4(smG) + " MPa"; });
-    o.Szczegol(true, [&] { return "      S= " + G4(sG) + " MPa"; });
+    o.Szczegol(true, [&] { return "     Sm= " + G4(w_, smG) + " MPa"; });
+    o.Szczegol(true, [&] { return "      S= " + G4(w_, sG) + " MPa"; });
     o.Wytrzymalosc(true, "fmk", f.fmk, "fmd", fmdG);
     o.Wytrzymalosc(S.Nc == 0 && sG < 0, "fck", f.fck, "fcd", fcdMin);
     o.Wytrzymalosc(S.Nt == 0 && sG > 0, "ftk", f.ftk, "ftd", ftdMin);
@@ -388,10 +388,10 @@ void TSprawdzenieDr::Prostokatny(bool maks, std::int32_t pret) {
         o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sz/fmd= ", c + m);
     }
   }
-  o.Szczegol(Smy > 0, [&] { return "     Smy= " + G4(Smy) + " MPa"; });
-  o.Szczegol(Smz > 0, [&] { return "     Smz= " + G4(Smz) + " MPa"; });
+  o.Szczegol(Smy > 0, [&] { return "     Smy= " + G4(w_, Smy) + " MPa"; });
+  o.Szczegol(Smz > 0, [&] { return "     Smz= " + G4(w_, Smz) + " MPa"; });
   o.Wytrzymalosc(Smy > 0 || Smz > 0, "fmk", f.fmk, "fmd", f.fmd);
-  o.Szczegol(khy > 1 || khz > 1, [&] { return "     khy/khz= " + G4(khy) + "/" + G4(khz); });
+  o.Szczegol(khy > 1 || khz > 1, [&] { return "     khy/khz= " + G4(w_, khy) + "/" + G4(w_, khz); });
   const double tz = 1.5 * S.Vz / p.Pole * 0.001, ty = 1.5 * S.Vy / p.Pole * 0.001;
   const double rtz = tz / f.fvd, rty = ty / f.fvd;
   R(rtz);
@@ -419,10 +419,10 @@ void TSprawdzenieDr::ScinanieZeSkrecaniemILaczniki(Wyniki& w) {
       const double pol = p.Ksztalt >= 4 ? 0.5 : 1.0;
       const double mian = k2->E0mean * p.MomentBezwladnosciEf;
       const double Fg = pol * p.Gamma1 * k1->E0mean * p.B1 * p.H1 * p.A1 * p.S1 * S.Vy / mian * 1000;
-      if (Fg > 0) DodajWierszListy(w.BuforListy, "  Siła na jeden łącznik pasa górnego Fg= " + G4(Fg) + " N");
+      if (Fg > 0) DodajWierszListy(w.BuforListy, "  Siła na jeden łącznik pasa górnego Fg= " + G4(w, Fg) + " N");
       if (p.Ksztalt >= 3) {
         const double Fd = pol * p.Gamma3 * k3->E0mean * p.B3 * p.H3 * p.A3 * p.S3 * S.Vy / mian * 1000;
-        if (Fd > 0) DodajWierszListy(w.BuforListy, "  Siła na jeden łącznik pasa dolnego Fd= " + G4(Fd) + " N");
+        if (Fd > 0) DodajWierszListy(w.BuforListy, "  Siła na jeden łącznik pasa dolnego Fd= " + G4(w, Fd) + " N");
       }
     }
   }

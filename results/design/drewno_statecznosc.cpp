@@ -155,7 +155,7 @@ void WierszeWariantow(Wyniki& w, const std::vector<TSkladnikObwiedni>& lista) {
   std::string linia;
   int n = 0;
   for (const TSkladnikObwiedni& s : lista) {
-    linia += std::to_string(s.Wariant) + "*" + TekstMnoznika(FormatujLiczbe(2, s.MnoznikDodatni)) + " + ";
+    linia += std::to_string(s.Wariant) + "*" + TekstMnoznika(w, FormatujLiczbe(w.Liczby, 2, s.MnoznikDodatni)) + " + ";
     if (++n == 5) {
       DodajWierszListy(w.BuforListy, "  " + linia.substr(0, linia.size() - 3));
       linia.clear();
@@ -166,19 +166,19 @@ void WierszeWariantow(Wyniki& w, const std::vector<TSkladnikObwiedni>& lista) {
 }
 
 void WierszeSil(Wyniki& w, const TZestawSil& z, const TPrzekrojDrewna& p) {
-  if (z.Nt > 0) DodajWierszListy(w.BuforListy, "  Rozciąg.  (Nt)= " + G4(z.Nt) + " kN");
-  if (z.Nc > 0) DodajWierszListy(w.BuforListy, "  Ściskanie (Nc)= " + G4(z.Nc) + " kN");
+  if (z.Nt > 0) DodajWierszListy(w.BuforListy, "  Rozciąg.  (Nt)= " + G4(w, z.Nt) + " kN");
+  if (z.Nc > 0) DodajWierszListy(w.BuforListy, "  Ściskanie (Nc)= " + G4(w, z.Nc) + " kN");
   const double vy = std::max(z.V2, z.V2Elementu), vz = std::max(z.V1, z.V1Elementu);
   if (vy > 0 || vz > 0) {
-    std::string a = vy > 0 ? "  Ścinanie  (Vy)= " + G4(vy) + " kN" : "  ";
-    DodajWierszListy(w.BuforListy, Dopelnij(a, 30) + (vz > 0 ? "Ścinanie  (Vz)= " + G4(vz) + " kN" : ""));
+    std::string a = vy > 0 ? "  Ścinanie  (Vy)= " + G4(w, vy) + " kN" : "  ";
+    DodajWierszListy(w.BuforListy, Dopelnij(a, 30) + (vz > 0 ? "Ścinanie  (Vz)= " + G4(w, vz) + " kN" : ""));
   }
   if (z.M1 != 0 || z.M2 != 0) {
-    std::string a = z.M1 != 0 ? "  Zginanie  (Mz)= " + G4(std::fabs(z.M1)) + " kNm" : "  ";
-    DodajWierszListy(w.BuforListy, Dopelnij(a, 30) + (z.M2 != 0 ? "Zginanie  (My)= " + G4(std::fabs(z.M2)) + " kNm" : ""));
+    std::string a = z.M1 != 0 ? "  Zginanie  (Mz)= " + G4(w, std::fabs(z.M1)) + " kNm" : "  ";
+    DodajWierszListy(w.BuforListy, Dopelnij(a, 30) + (z.M2 != 0 ? "Zginanie  (My)= " + G4(w, std::fabs(z.M2)) + " kNm" : ""));
   }
   if (p.Ksztalt >= 7 && z.M2 != 0) DodajWierszListy(w.BuforListy, "  UWAGA moment My pominięto przy wymiarowaniu");
-  if (z.Ms > 0) DodajWierszListy(w.BuforListy, "  Skręcanie (Mt)= " + G4(z.Ms) + " kNm");
+  if (z.Ms > 0) DodajWierszListy(w.BuforListy, "  Skręcanie (Mt)= " + G4(w, z.Ms) + " kNm");
 }
 
 // Two columns of a stability row: the z column when `zJest`, the y column
@@ -219,20 +219,20 @@ void TRaportDr::CechyPrzekroju() const {
   const bool osiowe = mx.Nt > 0 || mx.Nc > 0 || mn.Nt > 0 || mn.Nc > 0;
   const bool zlozony = p.Ksztalt >= 2 && p.Ksztalt <= 6;
   DodajWierszListy(w.BuforListy, "CECHY GEOMETRYCZNE PRZEKROJU");
-  if (osiowe) DodajWierszListy(w.BuforListy, "  Pole przek.poprz.netto  (A)= " + F(0, netto * p.Pole * 1e4) + " cm2");
+  if (osiowe) DodajWierszListy(w.BuforListy, "  Pole przek.poprz.netto  (A)= " + F(w, 0, netto * p.Pole * 1e4) + " cm2");
   if (pelna && dane.Oslabienie != 0)
     DodajWierszListy(w.BuforListy, "     Stopień osłabienia przekroju= " + std::to_string(dane.Oslabienie) + " %");
   if (zginaneZ || zginaneY) {
     if (!zlozony) {
-      if (p.Ksztalt == 0) DodajWierszListy(w.BuforListy, "  Pole ścinania  (bxh)= " + F(0, p.Pole * 1e4) + " cm2");
-      if (p.Ksztalt == 1) DodajWierszListy(w.BuforListy, "  Pole ścinania   (Av)= " + F(0, p.PoleSrodnika * 1e4) + " cm2");
+      if (p.Ksztalt == 0) DodajWierszListy(w.BuforListy, "  Pole ścinania  (bxh)= " + F(w, 0, p.Pole * 1e4) + " cm2");
+      if (p.Ksztalt == 1) DodajWierszListy(w.BuforListy, "  Pole ścinania   (Av)= " + F(w, 0, p.PoleSrodnika * 1e4) + " cm2");
       DodajWierszListy(w.BuforListy, "  Wsk.na zginanie " +
-                       Dopelnij(zginaneZ ? "(Wz)= " + F(0, p.WskaznikEf * 1e6) + " cm3" : "", 20) +
-                       (zginaneY ? "(Wy)= " + F(0, p.WskaznikWzdluz * 1e6) + " cm3" : ""));
+                       Dopelnij(zginaneZ ? "(Wz)= " + F(w, 0, p.WskaznikEf * 1e6) + " cm3" : "", 20) +
+                       (zginaneY ? "(Wy)= " + F(w, 0, p.WskaznikWzdluz * 1e6) + " cm3" : ""));
     } else {
       DodajWierszListy(w.BuforListy, "  Efektywny mom.bezwł. " +
-                       Dopelnij(zginaneZ ? "(Jze)= " + F(0, p.MomentBezwladnosciEf * 1e8) + " cm4" : "", 20) +
-                       (zginaneY ? "(Jye)= " + F(0, p.MomentBezwladnosciWzdluz * 1e8) + " cm4" : ""));
+                       Dopelnij(zginaneZ ? "(Jze)= " + F(w, 0, p.MomentBezwladnosciEf * 1e8) + " cm4" : "", 20) +
+                       (zginaneY ? "(Jye)= " + F(w, 0, p.MomentBezwladnosciWzdluz * 1e8) + " cm4" : ""));
       const bool trzy = p.Ksztalt >= 3;
       if (pelna) {
         const TKlasaDrewna *k1 = KlasaDrewna(dane.KlasaCzesci1), *k2 = KlasaDrewna(dane.KlasaCzesci2),
@@ -240,28 +240,28 @@ void TRaportDr::CechyPrzekroju() const {
         if (k1 && k2 && ((dane.KlasaCzesci2 != dane.KlasaCzesci1) || (k3 && dane.KlasaCzesci3 != dane.KlasaCzesci2)))
           DodajWierszListy(w.BuforListy, std::string("     Klasy drewna ") + k1->Nazwa + "/" + k2->Nazwa + (k3 ? std::string("/") + k3->Nazwa : ""));
         if (dane.DlugoscKonstrukcyjna > 0) {
-          DodajWierszListy(w.BuforListy, "     Średnica elementów złącznych= " + G4(p.D1) + (trzy ? "/" + G4(p.D3) : "") + " mm");
-          DodajWierszListy(w.BuforListy, "     Rozstaw elementów złącznych = " + G4(p.S1 * 1000) + (trzy ? "/" + G4(p.S3 * 1000) : "") +
+          DodajWierszListy(w.BuforListy, "     Średnica elementów złącznych= " + G4(w, p.D1) + (trzy ? "/" + G4(w, p.D3) : "") + " mm");
+          DodajWierszListy(w.BuforListy, "     Rozstaw elementów złącznych = " + G4(w, p.S1 * 1000) + (trzy ? "/" + G4(w, p.S3 * 1000) : "") +
                            " mm");
           DodajWierszListy(w.BuforListy, std::string(p.Otwory1 ? "     Łączniki w otworach" : "     Łączniki bez otworów") +
                            (trzy ? (p.Otwory3 ? "/w otworach" : "/bez otworów") : ""));
           // The joints are shown by their efficiency factors γ, which is
           // what the design uses of them.
-          DodajWierszListy(w.BuforListy, "     Współczynniki podatności złączy (gamma)= " + G4(p.Gamma1) +
-                           (p.Gamma3 > 0 ? "/" + G4(p.Gamma3) : ""));
+          DodajWierszListy(w.BuforListy, "     Współczynniki podatności złączy (gamma)= " + G4(w, p.Gamma1) +
+                           (p.Gamma3 > 0 ? "/" + G4(w, p.Gamma3) : ""));
         }
       }
       if (dane.DlugoscKonstrukcyjna == 0) DodajWierszListy(w.BuforListy, "     Zerowa długość konstrukcyjna");
       if (mx.V1 > 0 || mx.V2 > 0 || mn.V1 > 0 || mn.V2 > 0)
         DodajWierszListy(w.BuforListy, "  Pola na ścinanie " + Dopelnij(d.Sily.Vy > 0 ? "(Avy)= uwzględniane" : "", 20) +
-                         (d.Sily.Vz > 0 ? "(Avz)= " + F(0, p.PolePasow * 1e4) + " cm2" : ""));
+                         (d.Sily.Vz > 0 ? "(Avz)= " + F(w, 0, p.PolePasow * 1e4) + " cm2" : ""));
     }
   }
   if (d.Sily.Mt > 0) {
     const double wt = p.Ksztalt == 0 ? WskaznikSkrecaniaProstokata(p)
                       : p.Ksztalt == 1 ? kPi * p.H2 * p.H2 * p.H2 / 16
                                        : p.WskaznikSkrecania;
-    DodajWierszListy(w.BuforListy, "  Wskaźnik na skręcanie= " + F(0, wt * 1e6) + " cm3");
+    DodajWierszListy(w.BuforListy, "  Wskaźnik na skręcanie= " + F(w, 0, wt * 1e6) + " cm3");
   }
 }
 
@@ -288,7 +288,7 @@ void TRaportDr::ObciazeniaObliczeniowe() const {
       opis = std::string("-") + (k <= 4 ? NazwyKlasTrwania[static_cast<std::size_t>(k)] : "?") + ")";
     }
     DodajWierszListy(w.BuforListy, "OBCIĄŻENIA OBLICZENIOWE (Wariant: " + std::to_string(n) + " *" +
-                     G4(BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantu) / 100.0) + opis);
+                     G4(w, BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantu) / 100.0) + opis);
     WierszeSil(w, mx, p);
   }
 }
@@ -314,18 +314,18 @@ void TRaportDr::Wyboczenie() const {
     DodajWierszListy(w.BuforListy, "STATECZNOŚĆ OGÓLNA ELEMENTU - WYBOCZENIE");
     const bool brak = b.L1 == 0 && b.Mi1 == 0 && b.L2 == 0 && b.Mi2 == 0;
     DodajWierszListy(w.BuforListy, std::string(brak ? "  " : "  Długość pręta     ") +
-                     Dopelnij(b.L1 > 0 && b.Mi1 > 0 ? "(Lo" + a1 + ")= " + G4(b.L1) + " m" : "Z-Z bez wyboczenia", 15) +
-                     Dopelnij(b.L2 != 0 && b.Mi2 > 0 ? "(Lo" + a2 + ")= " + G4(b.L2) + " m" : "Y-Y bez wyboczenia", 15));
+                     Dopelnij(b.L1 > 0 && b.Mi1 > 0 ? "(Lo" + a1 + ")= " + G4(w, b.L1) + " m" : "Z-Z bez wyboczenia", 15) +
+                     Dopelnij(b.L2 != 0 && b.Mi2 > 0 ? "(Lo" + a2 + ")= " + G4(w, b.L2) + " m" : "Y-Y bez wyboczenia", 15));
     const bool zK = b.Mi1 > 0, yK = b.Mi2 > 0;
     if (zK || yK) {
-      DodajWierszListy(w.BuforListy, Kolumny("  Wsp.dł.wyboczen.  ", zK, "(mi" + a1 + ")= " + G4(b.Mi1), yK, "(mi" + a2 + ")= " + G4(b.Mi2)));
+      DodajWierszListy(w.BuforListy, Kolumny("  Wsp.dł.wyboczen.  ", zK, "(mi" + a1 + ")= " + G4(w, b.Mi1), yK, "(mi" + a2 + ")= " + G4(w, b.Mi2)));
       if (pelna) {
-        DodajWierszListy(w.BuforListy, Kolumny("  Dł.wyboczeniowa   ", zK, "(Le" + a1 + ")= " + G4(W.Lez) + " m", yK,
-                                 "(Le" + a2 + ")= " + G4(W.Ley) + " m"));
+        DodajWierszListy(w.BuforListy, Kolumny("  Dł.wyboczeniowa   ", zK, "(Le" + a1 + ")= " + G4(w, W.Lez) + " m", yK,
+                                 "(Le" + a2 + ")= " + G4(w, W.Ley) + " m"));
         const double iz = std::sqrt(p.MomentBezwladnosciEf / (netto * p.Pole)) * 100;
         const double iy = std::sqrt(p.MomentBezwladnosciWzdluz / (netto * p.Pole)) * 100;
-        DodajWierszListy(w.BuforListy, Kolumny("  Pr.bezwładności  ", zK, " (i" + a1 + ")= " + F(3, iz) + " cm", yK,
-                                 " (i" + a2 + ")= " + F(3, iy) + " cm"));
+        DodajWierszListy(w.BuforListy, Kolumny("  Pr.bezwładności  ", zK, " (i" + a1 + ")= " + F(w, 3, iz) + " cm", yK,
+                                 " (i" + a2 + ")= " + F(w, 3, iy) + " cm"));
       }
       if (pelna && p.Ksztalt >= 7 && p.Przewiazki) {
         static const char* const wewn[3] = {"     Przewiązki wewnetrzne klejone", "     Przewiązki wewnetrzne na gwoździe",
@@ -335,20 +335,20 @@ void TRaportDr::Wyboczenie() const {
           DodajWierszListy(w.BuforListy, wewn[std::min<int>(p.LacznikPrzewiazek, 2)]);
         else if (p.LacznikPrzewiazek <= 1)
           DodajWierszListy(w.BuforListy, zewn[p.LacznikPrzewiazek]);
-        DodajWierszListy(w.BuforListy, "     Odległość między przewiązkami: " + G4(p.H3) + " m");
-        DodajWierszListy(w.BuforListy, "     Szerokość przewiązek: " + G4(p.S3) + " m");
-        DodajWierszListy(w.BuforListy, "     Współczynnik      (eta)= " + G4(W.Eta));
-        DodajWierszListy(w.BuforListy, W.Lambda1 >= 30 ? "     Smukłość gałęzi (lamb1)= " + G4(W.Lambda1)
-                                         : "     Smukłość gałęzi (lamb1)= 30 (" + G4(W.Lambda1) + ")");
+        DodajWierszListy(w.BuforListy, "     Odległość między przewiązkami: " + G4(w, p.H3) + " m");
+        DodajWierszListy(w.BuforListy, "     Szerokość przewiązek: " + G4(w, p.S3) + " m");
+        DodajWierszListy(w.BuforListy, "     Współczynnik      (eta)= " + G4(w, W.Eta));
+        DodajWierszListy(w.BuforListy, W.Lambda1 >= 30 ? "     Smukłość gałęzi (lamb1)= " + G4(w, W.Lambda1)
+                                         : "     Smukłość gałęzi (lamb1)= 30 (" + G4(w, W.Lambda1) + ")");
       }
-      DodajWierszListy(w.BuforListy, WierszZZnacznikiem(Kolumny("  Smukłość pręta   ", zK, " (l_" + a1 + ")= " + G4(W.LambdaZ), yK,
-                                                   " (l_" + a2 + ")= " + G4(W.LambdaY)),
+      DodajWierszListy(w.BuforListy, WierszZZnacznikiem(Kolumny("  Smukłość pręta   ", zK, " (l_" + a1 + ")= " + G4(w, W.LambdaZ), yK,
+                                                   " (l_" + a2 + ")= " + G4(w, W.LambdaY)),
                                            W.LambdaZ > 150 || W.LambdaY > 150));
       if (pelna)
-        DodajWierszListy(w.BuforListy, Kolumny("  Smukłość względna", zK, " (lw" + a1 + ")= " + G4(W.LambdaRelZ), yK,
-                                 " (lw" + a2 + ")= " + G4(W.LambdaRelY)));
-      DodajWierszListy(w.BuforListy, Kolumny("  Wsp.wyboczeniowy ", zK, " (kc," + a1 + ")= " + G4(W.KcZ), yK,
-                               " (kc," + a2 + ")= " + G4(W.KcY)));
+        DodajWierszListy(w.BuforListy, Kolumny("  Smukłość względna", zK, " (lw" + a1 + ")= " + G4(w, W.LambdaRelZ), yK,
+                                 " (lw" + a2 + ")= " + G4(w, W.LambdaRelY)));
+      DodajWierszListy(w.BuforListy, Kolumny("  Wsp.wyboczeniowy ", zK, " (kc," + a1 + ")= " + G4(w, W.KcZ), yK,
+                               " (kc," + a2 + ")= " + G4(w, W.KcY)));
     }
   }
 }
@@ -365,42 +365,42 @@ bool TRaportDr::Zwichrzenie() const {
                                        "  Obciążenie przyłożone na dole elementu"};
     const int miejsce = std::min<int>(dane1.MiejsceObciazenia, 2);
     if (zwichrzenie) {
-      if (pelna) DodajWierszListy(w.BuforListy, "  Długość rzeczywista   (L)= " + G4(dane1.DlugoscZwichrzenia) + " m");
+      if (pelna) DodajWierszListy(w.BuforListy, "  Długość rzeczywista   (L)= " + G4(w, dane1.DlugoscZwichrzenia) + " m");
       if (!Prostokatny(p.Ksztalt)) {
         if (pelna)
           DodajWierszListy(w.BuforListy, miejsce == 1 ? "  Obciążenie przyłożone do osi elementu" : obc[miejsce]);
         if (d.Sily.Mz != 0) {
-          DodajWierszListy(w.BuforListy, "  Długość obliczeniowa (Ldz)= " + G4(Z.LdZ) + " m");
+          DodajWierszListy(w.BuforListy, "  Długość obliczeniowa (Ldz)= " + G4(w, Z.LdZ) + " m");
           if (pelna) {
-            DodajWierszListy(w.BuforListy, "  Naprężenia krytyczne Sz= " + G4(Z.SigmaKrytZ) + " MPa");
-            DodajWierszListy(w.BuforListy, "  Smukłość sprowadzona Lz= " + G4(Z.LambdaRelMZ));
+            DodajWierszListy(w.BuforListy, "  Naprężenia krytyczne Sz= " + G4(w, Z.SigmaKrytZ) + " MPa");
+            DodajWierszListy(w.BuforListy, "  Smukłość sprowadzona Lz= " + G4(w, Z.LambdaRelMZ));
           }
-          DodajWierszListy(w.BuforListy, "  Wsp.zwichrzenia kcrit,z= " + G4(Z.KcritZ));
+          DodajWierszListy(w.BuforListy, "  Wsp.zwichrzenia kcrit,z= " + G4(w, Z.KcritZ));
         }
         if (d.Sily.My != 0) {
-          DodajWierszListy(w.BuforListy, "  Długość obliczeniowa (Ldy)= " + G4(Z.LdY) + " m");
+          DodajWierszListy(w.BuforListy, "  Długość obliczeniowa (Ldy)= " + G4(w, Z.LdY) + " m");
           if (pelna) {
-            DodajWierszListy(w.BuforListy, "  Naprężenia krytyczne Sy= " + G4(Z.SigmaKrytY) + " MPa");
-            DodajWierszListy(w.BuforListy, "  Smukłość sprowadzona Ly= " + G4(Z.LambdaRelMY));
+            DodajWierszListy(w.BuforListy, "  Naprężenia krytyczne Sy= " + G4(w, Z.SigmaKrytY) + " MPa");
+            DodajWierszListy(w.BuforListy, "  Smukłość sprowadzona Ly= " + G4(w, Z.LambdaRelMY));
           }
-          DodajWierszListy(w.BuforListy, "  Wsp.zwichrzenia kcrit,y= " + G4(Z.KcritY));
+          DodajWierszListy(w.BuforListy, "  Wsp.zwichrzenia kcrit,y= " + G4(w, Z.KcritY));
         }
       } else {
         const bool mz = d.Sily.Mz != 0 && p.H2 > p.B2, my = d.Sily.My != 0 && p.H2 < p.B2;
         if (mz)
-          DodajWierszListy(w.BuforListy, "  Długość obliczeniowa (Ld)= " + G4(Z.LdZ) + " m");
+          DodajWierszListy(w.BuforListy, "  Długość obliczeniowa (Ld)= " + G4(w, Z.LdZ) + " m");
         else if (my)
-          DodajWierszListy(w.BuforListy, "  Długość obliczeniowa (Ld)= " + G4(Z.LdY) + " m");
+          DodajWierszListy(w.BuforListy, "  Długość obliczeniowa (Ld)= " + G4(w, Z.LdY) + " m");
         else
           DodajWierszListy(w.BuforListy, "  Brak zwichrzenia");
         zwichrzenie = mz || my;
         if (pelna) {
           DodajWierszListy(w.BuforListy, obc[miejsce]);
-          if (mz) DodajWierszListy(w.BuforListy, "  Smukłość sprowadzona = " + G4(Z.LambdaRelMZ));
-          if (my) DodajWierszListy(w.BuforListy, "  Smukłość sprowadzona = " + G4(Z.LambdaRelMY));
+          if (mz) DodajWierszListy(w.BuforListy, "  Smukłość sprowadzona = " + G4(w, Z.LambdaRelMZ));
+          if (my) DodajWierszListy(w.BuforListy, "  Smukłość sprowadzona = " + G4(w, Z.LambdaRelMY));
         }
-        if (mz) DodajWierszListy(w.BuforListy, "  Wsp.zwichrzenia kcrit= " + G4(Z.KcritZ));
-        if (my) DodajWierszListy(w.BuforListy, "  Wsp.zwichrzenia kcrit= " + G4(Z.KcritY));
+        if (mz) DodajWierszListy(w.BuforListy, "  Wsp.zwichrzenia kcrit= " + G4(w, Z.KcritZ));
+        if (my) DodajWierszListy(w.BuforListy, "  Wsp.zwichrzenia kcrit= " + G4(w, Z.KcritY));
       }
     } else if (p.Ksztalt == 0 && std::fabs(p.H2 - p.B2) < 0.0001) {
       DodajWierszListy(w.BuforListy, "  Przekroj kwadratowy nie podlega zwichrzeniu");
@@ -432,8 +432,8 @@ void TRaportDr::WykorzystanieElementu(bool zwichrzenie) const {
         if (d.Sily.Mz > 0) DodajWierszWytezenia(w, "  Zwichrzenie: Smz/(kcrit,z*fmd)= ", Z.Rz);
         if (d.Sily.My > 0) DodajWierszWytezenia(w, "  Zwichrzenie: Smy/(kcrit,y*fmd)= ", Z.Ry);
         if (zlozony && pelna) {
-          if (d.Sily.Mz > 0) DodajWierszListy(w.BuforListy, "     Smz= " + G4(d.Sily.Mz / p.WskaznikEf * 0.001) + " MPa");
-          if (d.Sily.My > 0) DodajWierszListy(w.BuforListy, "     Smy= " + G4(d.Sily.My / p.WskaznikWzdluz * 0.001) + " MPa");
+          if (d.Sily.Mz > 0) DodajWierszListy(w.BuforListy, "     Smz= " + G4(w, d.Sily.Mz / p.WskaznikEf * 0.001) + " MPa");
+          if (d.Sily.My > 0) DodajWierszListy(w.BuforListy, "     Smy= " + G4(w, d.Sily.My / p.WskaznikWzdluz * 0.001) + " MPa");
         }
       } else {
         const double rz = d.Sily.Mz / (p.WskaznikEf * Z.KcritZ * d.FmdZ2) / 1000;
@@ -443,7 +443,7 @@ void TRaportDr::WykorzystanieElementu(bool zwichrzenie) const {
       }
     }
     DodajWierszListy(w.BuforListy, "  ---------------------------");
-    DodajWierszListy(w.BuforListy, "  Nośność elementu: " + F(2, e.Re));
+    DodajWierszListy(w.BuforListy, "  Nośność elementu: " + F(w, 2, e.Re));
     DodajWierszListy(w.BuforListy, "  ---------------------------");
   }
 }

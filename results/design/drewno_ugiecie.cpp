@@ -197,7 +197,7 @@ bool WspolczynnikiPelzania(Wyniki& w, std::vector<double>& k) {
   for (std::int32_t v = 1; v <= V; ++v) {
     const TSchematObciazen r = static_cast<std::size_t>(v) <= war.size() ? war[v - 1] : TSchematObciazen{};
     const std::string psiTekst = r.Psi.Tekst();
-    const double psi = psiTekst.empty() ? 1.0 : TekstNaLiczbe(psiTekst);
+    const double psi = psiTekst.empty() ? 1.0 : TekstNaLiczbe(w.Liczby, psiTekst);
     const double kdef = TablicaKdef(w.Drewno.DrewnoEN, r.KlasaTrwania, KlasaUzytkowania(w));
     if (kdef < 0) {
       Komunikat("UWAGA", "Błędy w opisie klas obciążenia", "Popraw");
@@ -281,11 +281,11 @@ void RaportUgieciaDr(Wyniki& w) {
   DodajWierszListy(w.BuforListy, naglowek);
   const TDaneDrewna& dane = DanePreta(w, e.Prety.empty() ? 0 : e.Prety[0]);
   const double f = m.UgiecieElementu;
-  std::string linia = "  f= " + G4(f * 1000) + " mm";
+  std::string linia = "  f= " + G4(w, f * 1000) + " mm";
   if (dane.UgiecieGraniczne > 0) {
     const double c = m.Wspornik ? 2 : 1, o = dane.ObiektStary ? 1.5 : 1;
     const double flim = c * o * m.DlugoscPrzesla / dane.UgiecieGraniczne;
-    linia += (flim >= f ? " < " : " > ") + G4(flim * 1000) + " mm (" + (m.Wspornik ? "2L" : "L") + "/" +
+    linia += (flim >= f ? " < " : " > ") + G4(w, flim * 1000) + " mm (" + (m.Wspornik ? "2L" : "L") + "/" +
              std::to_string(dane.UgiecieGraniczne) + ")";
     linia = WierszZZnacznikiem(linia, f > flim);
   }

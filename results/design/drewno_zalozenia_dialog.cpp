@@ -21,7 +21,7 @@ namespace {
 
 std::uint8_t& BajtN(Wyniki& w, int offset) { return BajtNaglowka(w.NaglowekZadania, offset); }
 
-std::string Mpa(double v) { return G4(v) + " MPa"; }
+std::string Mpa(const Wyniki& w, double v) { return G4(w, v) + " MPa"; }
 
 // The text of a variant item: "3.Name", or "5/2.Name" for an added one.
 std::string OpisWariantu(Wyniki& w, std::int32_t v, const TSchematObciazen& r) {
@@ -216,7 +216,7 @@ void TFormStaleDr::FormActivate() {
   TStanDrewna& d = w.Drewno;
   d.ListaSprawdzonychPretow.clear();
   SpeedButtonUsun.SetEnabled(w.Plik("DDR", 1).Istnieje());
-  SpeedButtonKrok.SetCaption("Krok: " + F(2, w.OdlegloscRobocza) + " m");
+  SpeedButtonKrok.SetCaption("Krok: " + F(w, 2, w.OdlegloscRobocza) + " m");
   SpeedButtonKrok.SetVisible(w.TypModelu() >= TypModeluZadania::BelkaProsta);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Założenia");
 
@@ -270,7 +270,7 @@ void TFormStaleDr::FormActivate() {
 
   ComboBoxDrewno.SetItemIndex(std::min<int>(KlasaUzytkowania(w), 2));
   if (KmodNaglowka(w) > 0)
-    EditKmod.SetText(G4(KmodNaglowka(w)));
+    EditKmod.SetText(G4(w, KmodNaglowka(w)));
   else
     ComboBoxDrewnoChange();
   if (d.DaneDrewna.empty()) ZbudujDaneDrewna(w);
@@ -282,10 +282,10 @@ void TFormStaleDr::FormActivate() {
   }
   if (CzytajWytrzymalosciDrewna(w)) {
     const TWytrzymalosciDrewna& f = d.WytrzymalosciDrewna;
-    EditFtk.SetText(Mpa(f.ftk));
-    EditFck.SetText(Mpa(f.fck));
-    EditFmk.SetText(Mpa(f.fmk));
-    EditFvk.SetText(Mpa(f.fvk));
+    EditFtk.SetText(Mpa(w, f.ftk));
+    EditFck.SetText(Mpa(w, f.fck));
+    EditFmk.SetText(Mpa(w, f.fmk));
+    EditFvk.SetText(Mpa(w, f.fvk));
   }
   CheckBoxZginanie.SetChecked(BajtN(w, OgZwiekszenieWytrzymalosci) == 1);
   LabelEnter.SetVisible(false);
@@ -329,7 +329,7 @@ void TFormStaleDr::ComboBoxWarChange() {
   SpeedButtonLista.SetHint("Lista składników dodatkowego wariantu");
   std::uint8_t& mn = BajtN(w, OgMnoznikWariantu);
   if (dodany) {
-    EditMn.SetText(TekstJedynki());
+    EditMn.SetText(TekstJedynki(w));
     EditMn.SetReadOnly(true);
     EditMn.SetColor(ui::clYellow);
     UpDownMn.SetVisible(false);
@@ -345,7 +345,7 @@ void TFormStaleDr::ComboBoxWarChange() {
     mn = 150;
   else if (mn == 150 && staly)
     mn = 135;
-  EditMn.SetText(G4(mn / 100.0));
+  EditMn.SetText(G4(w, mn / 100.0));
   EditMn.SetReadOnly(false);
   EditMn.SetColor(ui::clWindow);
   UpDownMn.SetVisible(true);
@@ -357,41 +357,41 @@ void TFormStaleDr::ComboBoxObwChange() {
 }
 
 void TFormStaleDr::MnoznikEnter() {
-  double v = TekstNaLiczbe(EditMn.Text());
+  double v = TekstNaLiczbe(w_.Liczby, EditMn.Text());
   if (v > 2.55) {
     Komunikat("INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
     v = 2.55;
   }
   BajtN(w_, OgMnoznikWariantu) = static_cast<std::uint8_t>(std::clamp(std::lround(v * 100), 0L, 255L));
-  EditMn.SetText(G4(BajtN(w_, OgMnoznikWariantu) / 100.0));
+  EditMn.SetText(G4(w_, BajtN(w_, OgMnoznikWariantu) / 100.0));
   ButtonOK.SetFocus();
 }
 
 void TFormStaleDr::UpDownMnClick(bool wGore) {
-  double v = std::clamp(TekstNaLiczbe(EditMn.Text()) + (wGore ? 0.01 : -0.01), 0.10, 2.55);
+  double v = std::clamp(TekstNaLiczbe(w_.Liczby, EditMn.Text()) + (wGore ? 0.01 : -0.01), 0.10, 2.55);
   BajtN(w_, OgMnoznikWariantu) = static_cast<std::uint8_t>(std::lround(v * 100));
-  EditMn.SetText(G4(BajtN(w_, OgMnoznikWariantu) / 100.0));
+  EditMn.SetText(G4(w_, BajtN(w_, OgMnoznikWariantu) / 100.0));
   LabelEnter.SetVisible(false);
 }
 
 void TFormStaleDr::ComboBoxDrewnoChange() {
   BajtN(w_, OgKlasaUzytkowania) = static_cast<std::uint8_t>(std::max(0, ComboBoxDrewno.ItemIndex()));
-  EditKmod.SetText(G4(PropozycjaKmod(w_, w_.Drewno.RekordyWariantow)));
+  EditKmod.SetText(G4(w_, PropozycjaKmod(w_, w_.Drewno.RekordyWariantow)));
 }
 
 void TFormStaleDr::UpDownKmodClick(bool wGore) {
-  const double v = std::max(0.5, TekstNaLiczbe(EditKmod.Text()) + (wGore ? 0.1 : -0.1));
-  EditKmod.SetText(G4(v));
+  const double v = std::max(0.5, TekstNaLiczbe(w_.Liczby, EditKmod.Text()) + (wGore ? 0.1 : -0.1));
+  EditKmod.SetText(G4(w_, v));
   LabelEnter.SetVisible(false);
 }
 
 void TFormStaleDr::WytrzymaloscEnter(ui::Edit& pole, ui::WinControl& nastepny) {
-  pole.SetText(Mpa(TekstNaLiczbe(pole.Text())));
+  pole.SetText(Mpa(w_, TekstNaLiczbe(w_.Liczby, pole.Text())));
   nastepny.SetFocus();
 }
 
 void TFormStaleDr::UpDownWytrzymalosciClick(ui::Edit& pole, bool wGore) {
-  pole.SetText(Mpa(std::max(1.0, TekstNaLiczbe(pole.Text()) + (wGore ? 1 : -1))));
+  pole.SetText(Mpa(w_, std::max(1.0, TekstNaLiczbe(w_.Liczby, pole.Text()) + (wGore ? 1 : -1))));
   LabelEnter.SetVisible(false);
 }
 
@@ -470,7 +470,7 @@ void TFormStaleDr::LabelKrokClick() {
   const TOknoDrewna& o = w.Drewno.Okno;
   if (o.UstawOdlegloscRobocza) o.UstawOdlegloscRobocza();
   if (o.UstawDostepPrzyciskow) o.UstawDostepPrzyciskow(false);
-  SpeedButtonKrok.SetCaption("Krok: " + F(2, w.OdlegloscRobocza) + " m");
+  SpeedButtonKrok.SetCaption("Krok: " + F(w, 2, w.OdlegloscRobocza) + " m");
   ButtonOK.SetFocus();
 }
 
@@ -531,9 +531,9 @@ void TFormStaleDr::ButtonOKClick() {
   }
   ZapiszRekordyWariantow(w);
   if (GroupBoxInne.Visible())
-    ZapiszWytrzymalosciDrewna(w, TekstNaLiczbe(EditFtk.Text()), TekstNaLiczbe(EditFck.Text()),
-                              TekstNaLiczbe(EditFmk.Text()), TekstNaLiczbe(EditFvk.Text()));
-  UstawKmodNaglowka(w, TekstNaLiczbe(EditKmod.Text()));
+    ZapiszWytrzymalosciDrewna(w, TekstNaLiczbe(w.Liczby, EditFtk.Text()), TekstNaLiczbe(w.Liczby, EditFck.Text()),
+                              TekstNaLiczbe(w.Liczby, EditFmk.Text()), TekstNaLiczbe(w.Liczby, EditFvk.Text()));
+  UstawKmodNaglowka(w, TekstNaLiczbe(w.Liczby, EditKmod.Text()));
   ZapiszNaglowekZadania(w);
   if (d.Okno.UkryjPanelSklad) d.Okno.UkryjPanelSklad();
   SetModalResult(ui::mrOk);
@@ -676,14 +676,14 @@ void TFormListaKlas::ComboBoxKlasaChange() {
   if (wybrane_.size() == 1 && !r[static_cast<std::size_t>(wybrane_[0] - 1)].Psi.Tekst().empty())
     EditPsi.SetText(r[static_cast<std::size_t>(wybrane_[0] - 1)].Psi.Tekst());
   else
-    EditPsi.SetText(Liczby().KropkaDziesietna ? "0.5" : "0,5");
+    EditPsi.SetText(w_.Liczby.KropkaDziesietna ? "0.5" : "0,5");
 }
 
 void TFormListaKlas::SpeedButtonZadajClick() {
   auto& r = w_.Drewno.RekordyWariantow;
   std::string psi = EditPsi.Text();
   if (!psi.empty() && psi[0] == ' ') psi.erase(0, 1);
-  if (psi == "0") psi = Liczby().KropkaDziesietna ? "0.0" : "0,0";
+  if (psi == "0") psi = w_.Liczby.KropkaDziesietna ? "0.0" : "0,0";
   const int klasa = std::max(0, ComboBoxKlasa.ItemIndex());
   for (std::int32_t n : wybrane_) {
     TSchematObciazen& s = r[static_cast<std::size_t>(n - 1)];

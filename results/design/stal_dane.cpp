@@ -13,22 +13,22 @@
 
 namespace qd6::wyniki {
 
-double RekordStali::Ugiecie() const { return pn ? pn->Ugiecie : TekstNaLiczbe(en->Ugiecie.Tekst()); }
+double RekordStali::Ugiecie(const Wyniki& w) const { return pn ? pn->Ugiecie : TekstNaLiczbe(w.Liczby, en->Ugiecie.Tekst()); }
 
-double RekordStali::RozstawZeber() const {
-  return pn ? std::fabs(pn->RozstawZeber) : std::fabs(TekstNaLiczbe(en->RozstawZeber.Tekst()));
+double RekordStali::RozstawZeber(const Wyniki& w) const {
+  return pn ? std::fabs(pn->RozstawZeber) : std::fabs(TekstNaLiczbe(w.Liczby, en->RozstawZeber.Tekst()));
 }
 
 bool RekordStali::BezZeber() const { return pn ? !(pn->RozstawZeber > 0) : en->RozstawZeber.dlugosc == 0; }
 
-double RekordStali::Oslabienie() const { return pn ? pn->Oslabienie : TekstNaLiczbe(en->Oslabienie.Tekst()); }
+double RekordStali::Oslabienie(const Wyniki& w) const { return pn ? pn->Oslabienie : TekstNaLiczbe(w.Liczby, en->Oslabienie.Tekst()); }
 
-double RekordStali::DlugoscZwichrzenia() const {
-  return pn ? pn->DlugoscZwichrzenia : TekstNaLiczbe(en->DlugoscZwichrzenia.Tekst());
+double RekordStali::DlugoscZwichrzenia(const Wyniki& w) const {
+  return pn ? pn->DlugoscZwichrzenia : TekstNaLiczbe(w.Liczby, en->DlugoscZwichrzenia.Tekst());
 }
 
-double RekordStali::WytrzymaloscUzytkownika() const {
-  return pn ? pn->WytrzymaloscUzytkownika : TekstNaLiczbe(en->Fy.Tekst());
+double RekordStali::WytrzymaloscUzytkownika(const Wyniki& w) const {
+  return pn ? pn->WytrzymaloscUzytkownika : TekstNaLiczbe(w.Liczby, en->Fy.Tekst());
 }
 
 RekordStali Rekord(TStanStali& s, std::int32_t pret) {

@@ -29,17 +29,17 @@ struct RekordStali {
   std::uint8_t& Zimno() const { return pn ? pn->ZimnoGiety : en->ZimnoGiety; }
   std::uint8_t& Stopa() const { return pn ? pn->StopaPodatna : en->StopaPodatna; }
   // Deflection limit n of L/n.
-  double Ugiecie() const;
+  double Ugiecie(const Wyniki& w) const;
   // Stiffener spacing in m (the magnitude; 0 when none is given).
-  double RozstawZeber() const;
+  double RozstawZeber(const Wyniki& w) const;
   // No stiffeners: a spacing not above 0 (Polish), an empty text (European).
   bool BezZeber() const;
-  double Oslabienie() const;
+  double Oslabienie(const Wyniki& w) const;
   // Lateral-torsional buckling length in m as stored (0 not checked,
   // negative the member's length).
-  double DlugoscZwichrzenia() const;
+  double DlugoscZwichrzenia(const Wyniki& w) const;
   // The user steel's strength: fd (Polish) or fy (European).
-  double WytrzymaloscUzytkownika() const;
+  double WytrzymaloscUzytkownika(const Wyniki& w) const;
 };
 
 // The record of bar `pret` (1-based) of the array of the code in force; an

@@ -227,7 +227,7 @@ bool CzytajPrzekrojElementu(Wyniki& w) {
     Komunikat("UWAGA", "Elementu z tego przekroju nie wymiaruje");
     return false;
   }
-  UstawWytrzymalosciPreta(s, pierwszy);
+  UstawWytrzymalosciPreta(w, s, pierwszy);
   // A tie has no buckling or lateral-torsional data; the pick is shown.
   s.JestCiegno = bp.RodzajPreta == 2;
   if (s.Okno.RysujWybranePrety) s.Okno.RysujWybranePrety();
@@ -330,14 +330,14 @@ bool DaneStatecznosci(Wyniki& w) {
       return false;
   }
   // The lateral-torsional buckling length not yet given: the member's.
-  if (r && r.DlugoscZwichrzenia() == -1) {
+  if (r && r.DlugoscZwichrzenia(w) == -1) {
     for (std::int32_t p : Z) {
       RekordStali q = Rekord(s, p);
       if (!q) continue;
       if (q.pn)
         q.pn->DlugoscZwichrzenia = s.DlugoscElementu;
       else
-        q.en->DlugoscZwichrzenia.Ustaw(G4(s.DlugoscElementu));
+        q.en->DlugoscZwichrzenia.Ustaw(G4(w, s.DlugoscElementu));
     }
   }
   // β and Δ start from their defaults; a tapered bar or a tie takes its
@@ -376,9 +376,9 @@ void SprawdzElement(Wyniki& w, const std::string& opis, double& wytezeniePrzekro
   const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
   RekordStali r = Rekord(s, pierwszy);
   const TPret& bp = w.ElementyPretowe[pierwszy - 1];
-  UstawWytrzymalosciPreta(s, pierwszy);
-  s.OslabienieOtworami = r ? r.Oslabienie() : 0;
-  s.RozstawZeberPsi = r && !r.BezZeber() ? r.RozstawZeber() * 1000 : 0;
+  UstawWytrzymalosciPreta(w, s, pierwszy);
+  s.OslabienieOtworami = r ? r.Oslabienie(w) : 0;
+  s.RozstawZeberPsi = r && !r.BezZeber() ? r.RozstawZeber(w) * 1000 : 0;
   NaglowekRaportu(w, opis);
   if (bp.WektorKIZ > 0 && s.OpisPrzekrojuStali.Zbiezny) {
     TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;

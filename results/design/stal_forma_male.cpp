@@ -30,7 +30,7 @@ void PoleLiczby(ui::Form& f, ui::Edit& e, ui::Label& enter, ui::Control& ok, std
   (void)f;
 }
 
-double Wartosc(const ui::Edit& e) { return TekstNaLiczbe(e.Text()); }
+double Wartosc(const Wyniki& w, const ui::Edit& e) { return TekstNaLiczbe(w.Liczby, e.Text()); }
 
 }  // namespace
 
@@ -188,7 +188,7 @@ void TFormPrzedNos::FormActivate() {
       pierwszy = false;
     }
   }
-  EditOd.SetText(F(2, maks));
+  EditOd.SetText(F(w_, 2, maks));
 }
 
 void TFormPrzedNos::RadioButtonClick(int k) {
@@ -204,20 +204,20 @@ void TFormPrzedNos::RadioButton7Click() {
 }
 
 void TFormPrzedNos::UpDownOdClick(ui::UDBtnType b) {
-  double od = std::max(0.1, Wartosc(EditOd) + (b == ui::btNext ? 0.1 : -0.1));
-  double doW = Wartosc(EditDo);
+  double od = std::max(0.1, Wartosc(w_, EditOd) + (b == ui::btNext ? 0.1 : -0.1));
+  double doW = Wartosc(w_, EditDo);
   if (doW > od) doW = od - 0.1;
-  EditOd.SetText(G4(od));
-  EditDo.SetText(G4(doW));
+  EditOd.SetText(G4(w_, od));
+  EditDo.SetText(G4(w_, doW));
 }
 
 void TFormPrzedNos::UpDownDoClick(ui::UDBtnType b) {
-  double doW = Wartosc(EditDo) + (b == ui::btNext ? 0.1 : -0.1);
+  double doW = Wartosc(w_, EditDo) + (b == ui::btNext ? 0.1 : -0.1);
   if (doW < w_.ProgZera()) doW = 0;
-  double od = Wartosc(EditOd);
+  double od = Wartosc(w_, EditOd);
   if (od < doW) od = doW + 0.1;
-  EditOd.SetText(G4(od));
-  EditDo.SetText(G4(doW));
+  EditOd.SetText(G4(w_, od));
+  EditDo.SetText(G4(w_, doW));
 }
 
 void TFormPrzedNos::ButtonOKClick() {
@@ -226,7 +226,7 @@ void TFormPrzedNos::ButtonOKClick() {
       RadioButtonClick(k);
       return;
     }
-  w_.Stal.PrzedzialWytezenia = {Wartosc(EditOd), Wartosc(EditDo)};
+  w_.Stal.PrzedzialWytezenia = {Wartosc(w_, EditOd), Wartosc(w_, EditDo)};
   SetModalResult(ui::mrOk);
 }
 
@@ -356,10 +356,10 @@ TFormPsi::TFormPsi(Wyniki& wyniki) : Form("TFormPsi"), w_(wyniki) {
     r.e->SetVisible(false);
     r.u->SetVisible(false);
     ui::Edit* e = r.e;
-    r.u->OnClick = [this, e](ui::Component*, ui::UDBtnType b) {
-      e->SetText(N2(std::clamp(Wartosc(*e) + (b == ui::btNext ? 0.01 : -0.01), 0.01, 1.0)));
+    r.u->OnClick = [&wyniki, this, e](ui::Component*, ui::UDBtnType b) {
+      e->SetText(N2(wyniki, std::clamp(Wartosc(wyniki, *e) + (b == ui::btNext ? 0.01 : -0.01), 0.01, 1.0)));
     };
-    PoleLiczby(*this, *r.e, LabelEnter, ButtonOK, [e] { e->SetText(N2(std::min(Wartosc(*e), 1.0))); });
+    PoleLiczby(*this, *r.e, LabelEnter, ButtonOK, [&wyniki, e] { e->SetText(N2(wyniki, std::min(Wartosc(wyniki, *e), 1.0))); });
     y += 28;
   }
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
@@ -386,18 +386,18 @@ void TFormPsi::FormActivate() {
   const TKlasyPrzekroju& K = s.Klasy;
   if (f.JestSciskanie() && K.KlasaN == 4) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelC, &EditC, &UpDownC}) c->SetVisible(true);
-    (void)NosnoscSciskania(s, nullptr);
-    EditC.SetText(N2(s.Nosnosci.PsiObliczone[0]));
+    (void)NosnoscSciskania(w_, s, nullptr);
+    EditC.SetText(N2(w_, s.Nosnosci.PsiObliczone[0]));
   }
   if (K.KlasaMMocna == 4 || K.KlasaMSlaba == 4) {
     (void)NosnosciZginania(w_, false);
     if (f.JestM1() && K.KlasaMMocna == 4) {
       for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMx, &EditMx, &UpDownMx}) c->SetVisible(true);
-      EditMx.SetText(N2(s.Nosnosci.PsiObliczone[1]));
+      EditMx.SetText(N2(w_, s.Nosnosci.PsiObliczone[1]));
     }
     if (f.JestM2() && K.KlasaMSlaba == 4) {
       for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMy, &EditMy, &UpDownMy}) c->SetVisible(true);
-      EditMy.SetText(N2(s.Nosnosci.PsiObliczone[2]));
+      EditMy.SetText(N2(w_, s.Nosnosci.PsiObliczone[2]));
     }
   }
   ButtonOK.SetFocus();
@@ -405,9 +405,9 @@ void TFormPsi::FormActivate() {
 
 void TFormPsi::ButtonOKClick() {
   TStanStali& s = w_.Stal;
-  if (EditC.Visible()) s.WspolczynnikiPsi[0] = Wartosc(EditC);
-  if (EditMx.Visible()) s.WspolczynnikiPsi[1] = Wartosc(EditMx);
-  if (EditMy.Visible()) s.WspolczynnikiPsi[2] = Wartosc(EditMy);
+  if (EditC.Visible()) s.WspolczynnikiPsi[0] = Wartosc(w_, EditC);
+  if (EditMx.Visible()) s.WspolczynnikiPsi[1] = Wartosc(w_, EditMx);
+  if (EditMy.Visible()) s.WspolczynnikiPsi[2] = Wartosc(w_, EditMy);
   SetModalResult(ui::mrOk);
 }
 
@@ -452,8 +452,8 @@ TFormBeta::TFormBeta(Wyniki& wyniki) : Form("TFormBeta"), w_(wyniki) {
     for (ui::Edit* e : {m1[i], m2[i], ext[i]}) e->SetReadOnly(true);
     ui::Edit* e = bety[i];
     const double dolna = (i % 2 == 0 ? d.Mi1 : d.Mi2) <= 1 ? 0.4 : 0.1;
-    strzalki[i]->OnClick = [e, dolna](ui::Component*, ui::UDBtnType b) {
-      e->SetText(G4(std::clamp(Wartosc(*e) + (b == ui::btNext ? 0.1 : -0.1), dolna, 1.0)));
+    strzalki[i]->OnClick = [&w, e, dolna](ui::Component*, ui::UDBtnType b) {
+      e->SetText(G4(w, std::clamp(Wartosc(w, *e) + (b == ui::btNext ? 0.1 : -0.1), dolna, 1.0)));
     };
     PoleLiczby(*this, *e, LabelEnter, ButtonOk, nullptr);
   }
@@ -481,14 +481,14 @@ TFormBeta::TFormBeta(Wyniki& wyniki) : Form("TFormBeta"), w_(wyniki) {
   const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
   const double mext[4] = {f.Max.M1, f.Max.M2, f.Min.M1, f.Min.M2};
   for (int i = 0; i < 4; ++i) {
-    bety[i]->SetText(F(2, wartosci[i]));
+    bety[i]->SetText(F(w, 2, wartosci[i]));
     const auto& wykres = i < 2 ? Wykresy.Max : Wykresy.Min;
     const bool jest = mext[i] != 0;
     grupy[i]->SetVisible(jest);
     if (!jest || wykres.empty()) continue;
-    m1[i]->SetText(G4d4(wykres.front()[i % 2]) + "kNm");
-    m2[i]->SetText(G4d4(wykres.back()[i % 2]) + "kNm");
-    ext[i]->SetText(G4d4(mext[i]) + "kNm");
+    m1[i]->SetText(G4d4(w, wykres.front()[i % 2]) + "kNm");
+    m2[i]->SetText(G4d4(w, wykres.back()[i % 2]) + "kNm");
+    ext[i]->SetText(G4d4(w, mext[i]) + "kNm");
   }
   const bool maks = f.Max.M1 != 0 || f.Max.M2 != 0, min = f.Min.M1 != 0 || f.Min.M2 != 0;
   LabelMax.SetVisible(maks);

@@ -14,7 +14,7 @@ namespace qd6::wyniki {
 
 namespace {
 const char* const kHaslo = "Odczyt nośności";
-std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+std::string Metry(const Wyniki& w, double v) { return FormatujWartosc(w.Liczby, 0, 4, 4, v) + " m"; }
 }  // namespace
 
 TFormOdczytNo::TFormOdczytNo(Wyniki& wyniki, TUstawieniaOdczytuNosnosci& u) : Form("TFormOdczytNo"), u_(u), w_(wyniki) {
@@ -67,7 +67,7 @@ TFormOdczytNo::TFormOdczytNo(Wyniki& wyniki, TUstawieniaOdczytuNosnosci& u) : Fo
 
 void TFormOdczytNo::FormActivate() {
   if (Sufler().PokazSuflera) PokazOpisHasla(1, kHaslo);
-  EditOdl.SetText(Metry(u_.Odleglosc));
+  EditOdl.SetText(Metry(w_, u_.Odleglosc));
   (u_.WOdleglosci ? RadioButtonOdl : RadioButtonKlik).SetChecked(true);
   RadioButtonClick();
   SpeedButtonUsun.SetVisible(SaOdczyty);
@@ -81,9 +81,9 @@ void TFormOdczytNo::RadioButtonClick() {
 }
 
 void TFormOdczytNo::UpDownOdlClick(ui::UDBtnType b) {
-  double d = TekstNaLiczbe(EditOdl.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+  double d = TekstNaLiczbe(w_.Liczby, EditOdl.Text()) + (b == ui::btNext ? 0.1 : -0.1);
   if (std::fabs(d) < 0.0001) d = 0;
-  EditOdl.SetText(Metry(d));
+  EditOdl.SetText(Metry(w_, d));
 }
 
 void TFormOdczytNo::SpeedButtonUsunClick() {
@@ -103,7 +103,7 @@ bool OdczytNosnosciDialog(Wyniki& w, TUstawieniaOdczytuNosnosci& u, bool saOdczy
   MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
   if (wynik != ui::mrOk) return false;
   // A distance below zero is measured as none.
-  u.Odleglosc = std::max(0.0, TekstNaLiczbe(f.EditOdl.Text()));
+  u.Odleglosc = std::max(0.0, TekstNaLiczbe(w.Liczby, f.EditOdl.Text()));
   u.WOdleglosci = f.RadioButtonOdl.Checked();
   return true;
 }

@@ -36,10 +36,10 @@ const char* const GatunkiPN[29] = {"St0S", "St3SX", "St3SY", "St3S", "St3V", "St
                                    "12X", "L400", "L450", "L500", "Inna"};
 const char* const GatunkiEN[8] = {"S235", "S275", "S355", "S420", "S450", "S460M", "S460Q", "Inna"};
 
-std::string G2m(double x) { return G4(x) + " m"; }
-std::string G4m(double x) { return G4d4(x) + " m"; }
+std::string G2m(const Wyniki& w, double x) { return G4(w, x) + " m"; }
+std::string G4m(const Wyniki& w, double x) { return G4d4(w, x) + " m"; }
 
-double Wartosc(const ui::Edit& e) { return TekstNaLiczbe(e.Text()); }
+double Wartosc(const Wyniki& w, const ui::Edit& e) { return TekstNaLiczbe(w.Liczby, e.Text()); }
 
 // The texts of the European record are kept as typed, at most 4 characters.
 std::string Tekst4(const std::string& t) { return PierwszeZnaki(t, 4); }
@@ -389,7 +389,7 @@ void TFormWymiarSt::PodlaczPrzyciski() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDlP1, &LabelDlP2, &EditDlP, &UpDownDlP})
       c->SetVisible(!w);
     Label3.SetCaption(w ? "2L/" : "L/");
-    if (!w) EditDlP.SetText(G2m(w_.Stal.DlugoscElementu));
+    if (!w) EditDlP.SetText(G2m(w_, w_.Stal.DlugoscElementu));
   };
   CheckBoxZwich.OnClick = [this](ui::Component*) {
     const bool z = CheckBoxZwich.Checked();
@@ -400,7 +400,7 @@ void TFormWymiarSt::PodlaczPrzyciski() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDziel, &EditDziel, &UpDownDziel}) c->SetVisible(dzielnik);
     if (z) {
       const TStanStali& s = w_.Stal;
-      EditZwich.SetText(G4m(s.DlugoscZwichrzenia > 0 ? s.DlugoscZwichrzenia : s.DlugoscElementu));
+      EditZwich.SetText(G4m(w_, s.DlugoscZwichrzenia > 0 ? s.DlugoscZwichrzenia : s.DlugoscElementu));
     }
   };
   CheckBoxOsie.OnClick = [this](ui::Component*) {
@@ -466,38 +466,38 @@ void TFormWymiarSt::PodlaczPolaZwichrzeniaIOslabienia() {
   const double prog = w_.ProgZera();
   PoleLiczby(EditOtwory, true, [this] { EditOtwory.SetText(EditOtwory.Text() + "%"); });
   StrzalkiPola(UpDownOslab, [this, prog](double z) {
-    double v = Wartosc(EditOtwory) + 10 * z;
+    double v = Wartosc(w_, EditOtwory) + 10 * z;
     if (v < prog) v = 0;
     v = std::min(v, 90.0);
-    EditOtwory.SetText(F(0, v) + "%");
+    EditOtwory.SetText(F(w_, 0, v) + "%");
   });
   PoleLiczby(EditZwich, false, [this] {
-    EditZwich.SetText(G4m(std::max(Wartosc(EditZwich), 0.1)));
+    EditZwich.SetText(G4m(w_, std::max(Wartosc(w_, EditZwich), 0.1)));
     PokazFiL();
   });
   EditZwich.OnChange = [this](ui::Component*) { ZmianaZwich(); };
   StrzalkiPola(UpDownZwich, [this, prog](double z) {
-    double v = Wartosc(EditZwich) + z;
+    double v = Wartosc(w_, EditZwich) + z;
     if (v < prog) v = 0;
     v = std::min(v, w_.Stal.DlugoscElementu);
-    EditZwich.SetText(G2m(v));
+    EditZwich.SetText(G2m(w_, v));
     PokazFiL();
   });
-  PoleLiczby(EditZebra, false, [this] { EditZebra.SetText(G4m(Wartosc(EditZebra))); });
-  StrzalkiPola(UpDownZebra, [this](double z) { EditZebra.SetText(G2m(std::max(0.1, Wartosc(EditZebra) + 0.1 * z))); });
-  PoleLiczby(EditFiL, false, [this] { EditFiL.SetText(F(2, std::min(Wartosc(EditFiL), 1.0))); });
+  PoleLiczby(EditZebra, false, [this] { EditZebra.SetText(G4m(w_, Wartosc(w_, EditZebra))); });
+  StrzalkiPola(UpDownZebra, [this](double z) { EditZebra.SetText(G2m(w_, std::max(0.1, Wartosc(w_, EditZebra) + 0.1 * z))); });
+  PoleLiczby(EditFiL, false, [this] { EditFiL.SetText(F(w_, 2, std::min(Wartosc(w_, EditFiL), 1.0))); });
   UpDownFiL.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditFiL.SetText(F(2, std::clamp(Wartosc(EditFiL) + (b == ui::btNext ? 0.1 : -0.1), 0.1, 1.0)));
+    EditFiL.SetText(F(w_, 2, std::clamp(Wartosc(w_, EditFiL) + (b == ui::btNext ? 0.1 : -0.1), 0.1, 1.0)));
   };
   PoleLiczby(EditDziel, true, nullptr);
   EditDziel.OnChange = [this](ui::Component*) {
     if (wypelnianie_) return;
     if (EditDziel.Text().empty() || EditDziel.Text() == "0") EditDziel.SetText("1");
-    const double n = std::max(1.0, Wartosc(EditDziel));
-    EditZwich.SetText(G4m(w_.Stal.DlugoscElementu / n));
+    const double n = std::max(1.0, Wartosc(w_, EditDziel));
+    EditZwich.SetText(G4m(w_, w_.Stal.DlugoscElementu / n));
     PokazFiL();
   };
-  StrzalkiPola(UpDownDziel, [this](double z) { EditDziel.SetText(F(0, std::max(1.0, Wartosc(EditDziel) + z))); });
+  StrzalkiPola(UpDownDziel, [this](double z) { EditDziel.SetText(F(w_, 0, std::max(1.0, Wartosc(w_, EditDziel) + z))); });
 }
 
 // Buckling lengths and length factors; the factor buttons put back the computed or unit factor.
@@ -505,14 +505,14 @@ void TFormWymiarSt::PodlaczPolaWyboczenia() {
   const double prog = w_.ProgZera();
   for (ui::Edit* e : {&EditLx, &EditLy}) PoleLiczby(*e, false, [e] { e->SetText(e->Text() + " m"); });
   StrzalkiPola(UpDownLx, [this, prog](double z) {
-    double v = Wartosc(EditLx) + z;
+    double v = Wartosc(w_, EditLx) + z;
     if (v < prog) v = 0;
-    EditLx.SetText(G2m(std::min(v, w_.Stal.DlugoscElementu)));
+    EditLx.SetText(G2m(w_, std::min(v, w_.Stal.DlugoscElementu)));
   });
   StrzalkiPola(UpDownLy, [this, prog](double z) {
-    double v = Wartosc(EditLy) + z;
+    double v = Wartosc(w_, EditLy) + z;
     if (v < prog) v = 0;
-    EditLy.SetText(G2m(std::min(v, w_.Stal.DlugoscElementu)));
+    EditLy.SetText(G2m(w_, std::min(v, w_.Stal.DlugoscElementu)));
   });
   for (auto [e, l] : {std::pair{&EditMx, &LabelErrorMx}, std::pair{&EditMy, &LabelErrorMy}}) {
     ui::Label* ostrzezenie = l;
@@ -527,19 +527,19 @@ void TFormWymiarSt::PodlaczPolaWyboczenia() {
         ButtonOK.SetFocus();
       }
     };
-    StrzalkiPola(e == &EditMx ? UpDownMx : UpDownMy, [pl, ostrzezenie, prog](double z) {
-      double v = Wartosc(*pl) + 0.1 * z;
+    StrzalkiPola(e == &EditMx ? UpDownMx : UpDownMy, [this, pl, ostrzezenie, prog](double z) {
+      double v = Wartosc(w_, *pl) + 0.1 * z;
       if (v < prog) v = 0;
-      pl->SetText(G4(v));
+      pl->SetText(G4(w_, v));
       ostrzezenie->SetVisible(false);
     });
   }
   auto przyciskMi = [this](ui::Edit& e, ui::Label& l, bool zalozony, double mi) {
     if (!zalozony && mi > 2.0) {
-      e.SetText(F(2, mi));
+      e.SetText(F(w_, 2, mi));
       e.GetFont().Color = ui::clRed;
     } else {
-      e.SetText(TekstJedynki());
+      e.SetText(TekstJedynki(w_));
     }
     l.SetVisible(false);
   };
@@ -563,8 +563,8 @@ void TFormWymiarSt::PodlaczPolaBeta() {
       if (k != KlawiszEnter) return;
       k = 0;
       LabelEnter.SetVisible(false);
-      const double v = std::min(Wartosc(e), 1.0);
-      e.SetText(G4(v));
+      const double v = std::min(Wartosc(w_, e), 1.0);
+      e.SetText(G4(w_, v));
       if (indeks >= 0) {
         w_.Stal.WspolczynnikiBeta[indeks] = v;
         PokazFiL();
@@ -573,10 +573,10 @@ void TFormWymiarSt::PodlaczPolaBeta() {
     };
     u.OnClick = [this, &e, indeks](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
-      double v = Wartosc(e) + (b == ui::btNext ? 0.1 : -0.1);
+      double v = Wartosc(w_, e) + (b == ui::btNext ? 0.1 : -0.1);
       if (v < w_.ProgZera()) v = 0;
       v = std::min(v, 1.0);
-      e.SetText(G4(v));
+      e.SetText(G4(w_, v));
       if (indeks >= 0) {
         w_.Stal.WspolczynnikiBeta[indeks] = v;
         PokazFiL();
@@ -590,35 +590,35 @@ void TFormWymiarSt::PodlaczPolaBeta() {
   for (auto [e, u] : {std::pair{&EditDxmax, &UpDownDxmax}, std::pair{&EditDymax, &UpDownDymax},
                       std::pair{&EditDxMin, &UpDownDxMin}, std::pair{&EditDyMin, &UpDownDyMin}}) {
     ui::Edit* pl = e;
-    PoleLiczby(*e, false, [pl] { pl->SetText(G4(std::min(Wartosc(*pl), 0.1))); });
+    PoleLiczby(*e, false, [this, pl] { pl->SetText(G4(w_, std::min(Wartosc(w_, *pl), 0.1))); });
     StrzalkiPola(*u, [this, pl](double z) {
-      double v = Wartosc(*pl) + 0.01 * z;
+      double v = Wartosc(w_, *pl) + 0.01 * z;
       if (v < w_.ProgZera()) v = 0;
-      pl->SetText(G4(std::min(v, 0.1)));
+      pl->SetText(G4(w_, std::min(v, 0.1)));
     });
   }
-  PoleLiczby(EditDlP, false, [this] { EditDlP.SetText(G4m(Wartosc(EditDlP))); });
+  PoleLiczby(EditDlP, false, [this] { EditDlP.SetText(G4m(w_, Wartosc(w_, EditDlP))); });
   StrzalkiPola(UpDownDlP, [this, prog](double z) {
-    double v = Wartosc(EditDlP) + z;
+    double v = Wartosc(w_, EditDlP) + z;
     if (v < prog) v = 0;
-    EditDlP.SetText(G2m(v));
+    EditDlP.SetText(G2m(w_, v));
   });
 }
 
 void TFormWymiarSt::PokazFiL() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
-  if (CheckBoxZwich.Checked() && Wartosc(EditZwich) != 0)
+  if (CheckBoxZwich.Checked() && Wartosc(w, EditZwich) != 0)
     PoliczZwichrzenie(w, s.DlugoscElementu);
   else
     s.WspolczynnikZwichrzenia = 1.0;
-  EditFiL.SetText(F(2, s.WspolczynnikZwichrzenia));
+  EditFiL.SetText(F(w, 2, s.WspolczynnikZwichrzenia));
 }
 
 void TFormWymiarSt::ZmianaZwich() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
-  const double v = Wartosc(EditZwich);
+  const double v = Wartosc(w, EditZwich);
   for (std::int32_t p : s.ZbiorWyboru) {
     RekordStali r = Rekord(s, p);
     if (!r) continue;
@@ -725,8 +725,8 @@ void TFormWymiarSt::PokazKlaseGatunekIUgiecie(const RekordStali& r) {
   if (KlasaPokazana == 3) Label4.SetVisible(s.KsztaltPrzekroju == 0);
   if (KlasaPokazana == 4) {
     LabelZebra.SetEnabled(true);
-    const double rozstaw = r ? r.RozstawZeber() : 0;
-    EditZebra.SetText(G2m(rozstaw != 0 ? rozstaw : s.RozstawZeberProponowany / 1000));
+    const double rozstaw = r ? r.RozstawZeber(w_) : 0;
+    EditZebra.SetText(G2m(w, rozstaw != 0 ? rozstaw : s.RozstawZeberProponowany / 1000));
     CheckBoxBez.SetVisible(true);
     KlasyRaportu(w, false);
     const TKlasyPrzekroju& K = s.Klasy;
@@ -740,7 +740,7 @@ void TFormWymiarSt::PokazKlaseGatunekIUgiecie(const RekordStali& r) {
   }
   if (r) ComboBoxStal.SetItemIndex(r.Gatunek() - 1);
   // The deflection limit.
-  const int n = r ? static_cast<int>(std::lround(r.Ugiecie())) : 350;
+  const int n = r ? static_cast<int>(std::lround(r.Ugiecie(w_))) : 350;
   const int indeks = n == 0 ? 2 : ComboBoxUg.Items().IndexOf(std::to_string(n));
   if (indeks >= 0)
     ComboBoxUg.SetItemIndex(indeks);
@@ -769,14 +769,14 @@ void TFormWymiarSt::PokazSpawanieZwichrzenieIRozciaganie(const RekordStali& r) {
     CheckBoxZimnoG.SetChecked(k <= 83);
   }
   // Weakening by holes, the member length and lateral-torsional buckling.
-  EditOtwory.SetText(r ? (r.pn ? F(0, r.pn->Oslabienie) : r.en->Oslabienie.Tekst()) + "%" : "0%");
-  LabelDc.SetCaption("L: " + G2m(s.DlugoscElementu));
+  EditOtwory.SetText(r ? (r.pn ? F(w, 0, r.pn->Oslabienie) : r.en->Oslabienie.Tekst()) + "%" : "0%");
+  LabelDc.SetCaption("L: " + G2m(w, s.DlugoscElementu));
   CheckBoxZwich.SetChecked(!BezZwichrzenia(k) && s.DlugoscZwichrzenia > 0);
-  EditZwich.SetText(G2m(s.DlugoscZwichrzenia >= 0 ? s.DlugoscZwichrzenia : s.DlugoscElementu));
+  EditZwich.SetText(G2m(w, s.DlugoscZwichrzenia >= 0 ? s.DlugoscZwichrzenia : s.DlugoscElementu));
   const bool dzielnik = std::fabs(s.DlugoscElementu - s.DlugoscZwichrzenia) < w.ProgZera() && CheckBoxZwich.Checked();
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDziel, &EditDziel, &UpDownDziel})
     c->SetVisible(dzielnik);
-  EditFiL.SetText(F(2, s.WspolczynnikZwichrzenia));
+  EditFiL.SetText(F(w, 2, s.WspolczynnikZwichrzenia));
   // Tension.
   if (f.JestRozciaganie()) {
     for (ui::Control* c :
@@ -851,10 +851,10 @@ void TFormWymiarSt::PokazWariantIDaneOsobne(std::int32_t pierwszy) {
     const std::int32_t v = w.BiezacyWariant;
     LabelNr.SetCaption(v > w.LiczbaBazowych() ? std::to_string(v) + "/" + std::to_string(v - w.LiczbaBazowych())
                                               : std::to_string(v));
-    Label1.SetCaption("( *" + G4d4(BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantuStali) / 100.0) + " )");
+    Label1.SetCaption("( *" + G4d4(w, BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantuStali) / 100.0) + " )");
   }
   SpeedButtonLista.SetVisible(w.BiezacyWariant == 0);
-  EditDlP.SetText(G2m(s.DlugoscElementu));
+  EditDlP.SetText(G2m(w, s.DlugoscElementu));
   // Tapered bars and ties: no buckling or lateral-torsional data.
   const TPret& bp = w.ElementyPretowe[pierwszy - 1];
   if ((bp.WektorKIZ > 0 && s.OpisPrzekrojuStali.Zbiezny) || s.JestCiegno) {
@@ -893,22 +893,22 @@ void TFormWymiarSt::PokazWyboczenie() {
                                                             &Labelmx, &EditMx, &UpDownMx, &LabelLy, &EditLy, &UpDownLy,
                                                             &EditMy, &UpDownMy})
     c->SetVisible(true);
-  EditLx.SetText(G2m(d.L1));
-  EditLy.SetText(G2m(d.L2));
+  EditLx.SetText(G2m(w_, d.L1));
+  EditLy.SetText(G2m(w_, d.L2));
   auto plaszczyzna = [&](ui::Edit& e, ui::Label& l, ui::Button& b, bool zalozony, double mi, const char* nazwa) {
     if (zalozony) {
-      e.SetText(F(2, mi));
+      e.SetText(F(w_, 2, mi));
       e.SetHint("Wartość przyjęta");
       l.SetVisible(true);
     } else if (mi > 3.0) {
-      e.SetText(Liczby().KropkaDziesietna ? "3.0" : "3,0");
+      e.SetText(w_.Liczby.KropkaDziesietna ? "3.0" : "3,0");
       e.SetHint("Wartość przyjęta");
       l.SetCaption(std::string(nazwa) + "=3,0");
       l.GetFont().Color = ui::clRed;
       l.SetVisible(true);
-      b.SetHint("Wartość obliczona (" + F(2, mi) + ")");
+      b.SetHint("Wartość obliczona (" + F(w_, 2, mi) + ")");
     } else {
-      e.SetText(F(2, mi));
+      e.SetText(F(w_, 2, mi));
     }
   };
   plaszczyzna(EditMx, LabelErrorMx, SpeedButtonMx, d.Zalozony1, d.Mi1, en ? "my" : "mx");
@@ -1000,7 +1000,7 @@ void TFormWymiarSt::ComboBoxStalChange() {
   int gatunek = ComboBoxStal.ItemIndex() + 1;
   const int poprzedni = r ? r.Gatunek() : gatunek;
   if (gatunek == inna) {
-    TFormDaneStali d;
+    TFormDaneStali d(w_);
     d.NormaStaliEN = s.NormaStaliEN ? 1 : 0;
     PrzygotujDialog(d, -50, -50);
     if (s.NormaStaliEN) {
@@ -1011,7 +1011,7 @@ void TFormWymiarSt::ComboBoxStalChange() {
       }
     } else {
       const double fd = r && r.pn->WytrzymaloscUzytkownika > 0 ? r.pn->WytrzymaloscUzytkownika : 200;
-      d.EditFu.SetText(G4(fd) + " MPa");
+      d.EditFu.SetText(G4(w, fd) + " MPa");
     }
     if (r && r.Zimno()) d.RadioButtonZimno.SetChecked(true);
     if (d.ShowModal() != ui::mrOk) {
@@ -1030,12 +1030,12 @@ void TFormWymiarSt::ComboBoxStalChange() {
         q.en->Fu.Ustaw(Tekst4(d.EditFu.Text()));
         q.en->Opis.Ustaw(PierwszeZnaki(d.EditOpis.Text(), 10));
       } else {
-        q.pn->WytrzymaloscUzytkownika = TekstNaLiczbe(d.EditFu.Text());
+        q.pn->WytrzymaloscUzytkownika = TekstNaLiczbe(w.Liczby, d.EditFu.Text());
       }
     }
   }
   if (s.NormaStaliEN)
-    UstawWytrzymalosciEN(s, gatunek, pierwszy);
+    UstawWytrzymalosciEN(w, s, gatunek, pierwszy);
   else
     UstawWytrzymalosciPN(s, gatunek, pierwszy);
   KlasyRaportu(w, false);
@@ -1056,12 +1056,12 @@ void TFormWymiarSt::ButtonOKClick() {
   TStanStali& s = w.Stal;
   // Cantilever, φL, and the deflection limit and span that cannot be 0.
   w.Wymiarowanie.Wspornik = CheckBoxWspornik.Checked();
-  s.WspolczynnikZwichrzenia = CheckBoxZwich.Checked() ? Wartosc(EditFiL) : 1.0;
-  if (w.TypModelu() > TypModeluZadania::Krata3D && TekstNaLiczbe(ComboBoxUg.Text()) == 0) {
+  s.WspolczynnikZwichrzenia = CheckBoxZwich.Checked() ? Wartosc(w, EditFiL) : 1.0;
+  if (w.TypModelu() > TypModeluZadania::Krata3D && TekstNaLiczbe(w.Liczby, ComboBoxUg.Text()) == 0) {
     Komunikat("UWAGA", "Przyjęto strzałkę ugięcia = L/350");
     ComboBoxUg.SetText("350");
   }
-  if (Wartosc(EditDlP) == 0) {
+  if (Wartosc(w, EditDlP) == 0) {
     Komunikat("UWAGA", "Przyjęto długość przęsła", "równą 1 m");
     EditDlP.SetText("1");
   }
@@ -1077,17 +1077,17 @@ void TFormWymiarSt::ButtonOKClick() {
     if (CheckBoxSpawRecz.Checked()) r.Spawanie() = 2;
     r.Stopa() = s.StopaPodatna ? 1 : 0;
     if (r.pn) {
-      r.pn->Ugiecie = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(ComboBoxUg.Text())));
-      r.pn->RozstawZeber = BezZeber ? -std::fabs(Wartosc(EditZebra)) : Wartosc(EditZebra);
-      r.pn->Oslabienie = Wartosc(EditOtwory);
-      r.pn->DlugoscZwichrzenia = CheckBoxZwich.Checked() ? Wartosc(EditZwich) : 0;
+      r.pn->Ugiecie = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(w.Liczby, ComboBoxUg.Text())));
+      r.pn->RozstawZeber = BezZeber ? -std::fabs(Wartosc(w, EditZebra)) : Wartosc(w, EditZebra);
+      r.pn->Oslabienie = Wartosc(w, EditOtwory);
+      r.pn->DlugoscZwichrzenia = CheckBoxZwich.Checked() ? Wartosc(w, EditZwich) : 0;
     } else {
       r.en->Ugiecie.Ustaw(Tekst4(ComboBoxUg.Text()));
       r.en->RozstawZeber.Ustaw(BezZeber ? "" : Tekst4(EditZebra.Text()));
       r.en->Oslabienie.Ustaw(oslabienie);
-      r.en->DlugoscZwichrzenia.Ustaw(CheckBoxZwich.Checked() ? Tekst4(N2(Wartosc(EditZwich))) : "0");
+      r.en->DlugoscZwichrzenia.Ustaw(CheckBoxZwich.Checked() ? Tekst4(N2(w, Wartosc(w, EditZwich))) : "0");
     }
-    w.Wymiarowanie.DlugoscPrzesla = Wartosc(EditDlP);
+    w.Wymiarowanie.DlugoscPrzesla = Wartosc(w, EditDlP);
   }
   ZapiszDaneStali(w);
   // β and Δ of the visible edits.
@@ -1096,9 +1096,9 @@ void TFormWymiarSt::ButtonOKClick() {
   const ui::Edit* edycje[8] = {&EditBetaXmax, &EditBetaYmax, &EditDxmax, &EditDymax,
                                &EditBetaXmin, &EditBetaYmin, &EditDxMin, &EditDyMin};
   for (int i = 0; i < 8; ++i)
-    if (edycje[i]->Visible() && GroupBoxBeta.Visible()) b[i] = Wartosc(*edycje[i]);
+    if (edycje[i]->Visible() && GroupBoxBeta.Visible()) b[i] = Wartosc(w, *edycje[i]);
   // A weakening of the whole section is refused; the dialog stays.
-  s.OslabienieOtworami = Wartosc(EditOtwory);
+  s.OslabienieOtworami = Wartosc(w, EditOtwory);
   if (s.OslabienieOtworami == 100) {
     Komunikat("BŁĄD", "Osłabienie nie może wynosić 100%", "Popraw");
     EditOtwory.SetFocus();
@@ -1107,15 +1107,15 @@ void TFormWymiarSt::ButtonOKClick() {
   // Buckling data; a tie or tapered bar takes its factors as typed.
   TDaneWyboczenia& d = w.Wymiarowanie.DaneWyboczenia;
   if (EditLx.Visible()) {
-    d.L1 = Wartosc(EditLx);
-    d.Mi1 = Wartosc(EditMx);
-    d.L2 = Wartosc(EditLy);
-    d.Mi2 = Wartosc(EditMy);
+    d.L1 = Wartosc(w, EditLx);
+    d.Mi1 = Wartosc(w, EditMx);
+    d.L2 = Wartosc(w, EditLy);
+    d.Mi2 = Wartosc(w, EditMy);
   }
   const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
   const TPret& bp = w.ElementyPretowe[pierwszy - 1];
   if (bp.WektorKIZ > 0 && s.OpisPrzekrojuStali.Zbiezny) {
-    s.WspolczynnikWyboczeniowy = {Wartosc(EditMx), Wartosc(EditMy), std::min(Wartosc(EditMx), Wartosc(EditMy))};
+    s.WspolczynnikWyboczeniowy = {Wartosc(w, EditMx), Wartosc(w, EditMy), std::min(Wartosc(w, EditMx), Wartosc(w, EditMy))};
   }
   // The check.
   double us = 0, um = 0;
@@ -1126,7 +1126,7 @@ void TFormWymiarSt::ButtonOKClick() {
   if (s.Okno.UkladyBelek && s.Okno.UkladyBelek() && s.Okno.PrzelaczUkladyBelek) s.Okno.PrzelaczUkladyBelek();
   for (std::int32_t p : s.ZbiorWyboru) s.PretyZwymiarowane.push_back(p);
   // The result dialog.
-  s.ZwichrzenieUwzglednione = CheckBoxZwich.Checked() && Wartosc(EditZwich) > 0;
+  s.ZwichrzenieUwzglednione = CheckBoxZwich.Checked() && Wartosc(w, EditZwich) > 0;
   int wynik = ui::mrNone;
   {
     TFormWynikSt r(w_);
@@ -1185,10 +1185,10 @@ void TFormWymiarSt::SpeedButtonObliczBetaClick() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
   auto& b = s.WspolczynnikiBeta;
-  b[0] = Wartosc(EditBetaXmax);
-  b[1] = Wartosc(EditBetaYmax);
-  b[4] = Wartosc(EditBetaXmin);
-  b[5] = Wartosc(EditBetaYmin);
+  b[0] = Wartosc(w, EditBetaXmax);
+  b[1] = Wartosc(w, EditBetaYmax);
+  b[4] = Wartosc(w, EditBetaXmin);
+  b[5] = Wartosc(w, EditBetaYmin);
   TFormBeta f(w_);
   PrzygotujDialog(f);
   const int wynik = f.ShowModal();
@@ -1198,14 +1198,14 @@ void TFormWymiarSt::SpeedButtonObliczBetaClick() {
   ui::Edit* edycje[8] = {&EditBetaXmax, &EditBetaYmax, &EditDxmax, &EditDymax,
                          &EditBetaXmin, &EditBetaYmin, &EditDxMin, &EditDyMin};
   wypelnianie_ = true;
-  for (int i = 0; i < 8; ++i) edycje[i]->SetText(F(2, b[i]));
+  for (int i = 0; i < 8; ++i) edycje[i]->SetText(F(w, 2, b[i]));
   wypelnianie_ = false;
   PokazFiL();
 }
 
 void TFormWymiarSt::SpeedButtonPsiClick() {
   TStanStali& s = w_.Stal;
-  s.RozstawZeberPsi = Wartosc(EditZebra) * 1000;
+  s.RozstawZeberPsi = Wartosc(w_, EditZebra) * 1000;
   TFormPsi f(w_);
   PrzygotujDialog(f);
   f.ShowModal();

@@ -377,22 +377,22 @@ void TFormWynikSt::LabelWrocClick() { SetModalResult(ui::mrAbort); }
 void WypelnijWynikStali(Wyniki& w, TFormWynikSt& r) {
   TStanStali& s = w.Stal;
   auto czerwony = [](ui::Label& l, bool c) { l.GetFont().Color = c ? ui::clRed : ui::clWindowText; };
-  r.LabelPrz.SetCaption(F(2, s.WytezeniePrzekroju));
+  r.LabelPrz.SetCaption(F(w, 2, s.WytezeniePrzekroju));
   czerwony(r.LabelPrz, s.WytezeniePrzekroju > 1);
   s.WytezenieElementu = std::max(s.WytezenieElementu, s.WytezeniePrzekroju);
-  r.LabelEle.SetCaption(F(2, s.WytezenieElementu));
+  r.LabelEle.SetCaption(F(w, 2, s.WytezenieElementu));
   czerwony(r.LabelEle, s.WytezenieElementu > 1);
   if (w.TypModelu() > TypModeluZadania::Krata3D) {
     RekordStali rek = Rekord(s, s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0]);
-    const double n = rek ? rek.Ugiecie() : 350;
+    const double n = rek ? rek.Ugiecie(w) : 350;
     const TStanWymiarowania& m = w.Wymiarowanie;
     const double dop = n > 0 ? (m.Wspornik ? 2 : 1) * m.DlugoscPrzesla / n : 0;
-    r.LabelUg.SetCaption(std::string(m.Wspornik ? "Ugięcie: " : "Strzałka: ") + F(2, m.UgiecieElementu * 1000) + "mm");
+    r.LabelUg.SetCaption(std::string(m.Wspornik ? "Ugięcie: " : "Strzałka: ") + F(w, 2, m.UgiecieElementu * 1000) + "mm");
     czerwony(r.LabelUg, m.UgiecieElementu > dop);
   } else {
     r.LabelUg.SetVisible(false);
   }
-  r.LabelWS.SetCaption(F(0, s.SmukloscElementu));
+  r.LabelWS.SetCaption(F(w, 0, s.SmukloscElementu));
   czerwony(r.LabelWS, s.SmukloscElementu > 250);
   if (s.SilaSciskajaca == 0) {
     r.LabelWS.SetVisible(false);

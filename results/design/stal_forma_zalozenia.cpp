@@ -274,7 +274,7 @@ void TFormStaleSt::FormActivate() {
   s.PretyZwymiarowane.clear();
   SpeedButtonUsun.SetEnabled(w.Plik("DST", sizeof(TDaneStaliPN)).Istnieje() ||
                              w.Plik("DSE", sizeof(TDaneStaliEN)).Istnieje());
-  SpeedButtonKrok.SetCaption("Krok: " + G4(w.OdlegloscRobocza) + " m");
+  SpeedButtonKrok.SetCaption("Krok: " + G4(w, w.OdlegloscRobocza) + " m");
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Stal/Założenia");
   LabelPlik.SetCaption(w.NazwaZadania + ".WST");
   // Variants and the envelope mode.
@@ -360,7 +360,7 @@ void TFormStaleSt::FormActivate() {
     EtykietyGatunkuPN(gatunek);
     if (gatunek == GatunekInnyPN) {
       const double fd = s.DaneStaliPN.empty() ? 0 : s.DaneStaliPN[0].WytrzymaloscUzytkownika;
-      LabelWytrzym.SetCaption(fd == 0 ? "fd= 200 MPa" : "fd=" + G4(fd) + " MPa");
+      LabelWytrzym.SetCaption(fd == 0 ? "fd= 200 MPa" : "fd=" + G4(w, fd) + " MPa");
       LabelWytrzym.SetVisible(true);
       if (!s.DaneStaliPN.empty())
         LabelWalc.SetCaption(s.DaneStaliPN[0].ZimnoGiety ? "Walcowana na zimno" : "Walcowana na gorąco");
@@ -431,7 +431,7 @@ void TFormStaleSt::ComboBoxStalChange() {
     Bajt(w, OgGatunekStali) = static_cast<std::uint8_t>(wybrany);
   } else {
     if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-    TFormDaneStali d;
+    TFormDaneStali d(w_);
     d.NormaStaliEN = s.NormaStaliEN ? 1 : 0;
     PrzygotujDialog(d, -50, -50);
     if (s.NormaStaliEN && !s.DaneStaliEN.empty() && s.DaneStaliEN[0].Fy.dlugosc > 0) {
@@ -444,7 +444,7 @@ void TFormStaleSt::ComboBoxStalChange() {
       const double fd = !s.DaneStaliPN.empty() && s.DaneStaliPN[0].WytrzymaloscUzytkownika > 0
                             ? s.DaneStaliPN[0].WytrzymaloscUzytkownika
                             : 200;
-      d.EditFu.SetText(G4(fd) + " MPa");
+      d.EditFu.SetText(G4(w, fd) + " MPa");
       if (!s.DaneStaliPN.empty() && s.DaneStaliPN[0].ZimnoGiety) d.RadioButtonZimno.SetChecked(true);
     }
     if (d.ShowModal() == ui::mrOk) {
@@ -467,7 +467,7 @@ void TFormStaleSt::ComboBoxStalChange() {
         }
       } else {
         Bajt(w, OgGatunekStali) = GatunekInnyPN;
-        s.DaneStaliUzytkownika.fd = TekstNaLiczbe(d.EditFu.Text());
+        s.DaneStaliUzytkownika.fd = TekstNaLiczbe(w.Liczby, d.EditFu.Text());
         if (s.DaneStaliPN.empty())
           s.DaneStaliPN.assign(static_cast<std::size_t>(std::max(0, w.LiczbaPretow())), DomyslnyRekordPN(s, GatunekInnyPN));
         for (TDaneStaliPN& r : s.DaneStaliPN) {
@@ -487,7 +487,7 @@ void TFormStaleSt::ComboBoxStalChange() {
   const int gatunek = Bajt(w, OgGatunekStali);
   poprzedniGatunek_ = gatunek;
   if (s.NormaStaliEN)
-    UstawWytrzymalosciEN(s, gatunek, 1);
+    UstawWytrzymalosciEN(w, s, gatunek, 1);
   else
     UstawWytrzymalosciPN(s, gatunek, 1);
   UstawDomyslneDaneStali();
@@ -504,7 +504,7 @@ void TFormStaleSt::ComboBoxStalChange() {
       LabelOpis.SetVisible(true);
       LabelWytrzym.SetCaption("f= " + s.DaneStaliUzytkownika.Fy + "/" + s.DaneStaliUzytkownika.Fu + " MPa");
     } else {
-      LabelWytrzym.SetCaption("fd= " + N0(s.DaneStaliPN.empty() ? s.DaneStaliUzytkownika.fd
+      LabelWytrzym.SetCaption("fd= " + N0(w, s.DaneStaliPN.empty() ? s.DaneStaliUzytkownika.fd
                                                                 : s.DaneStaliPN[0].WytrzymaloscUzytkownika) +
                               " MPa");
     }
@@ -584,7 +584,7 @@ void TFormStaleSt::RadioButtonObwClick() {
 
 void TFormStaleSt::PokazMnoznik() {
   Wyniki& w = w_;
-  EditMn.SetText(G4(BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantuStali) / 100.0));
+  EditMn.SetText(G4(w, BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantuStali) / 100.0));
 }
 
 void TFormStaleSt::ComboBoxWarChange() {
@@ -602,7 +602,7 @@ void TFormStaleSt::ComboBoxWarChange() {
   EditMn.SetVisible(true);
   std::uint8_t& m = Bajt(w, OgMnoznikWariantuStali);
   if (dodany) {
-    EditMn.SetText(TekstJedynki());
+    EditMn.SetText(TekstJedynki(w));
     EditMn.SetReadOnly(true);
     EditMn.SetColor(ui::clYellow);
     UpDownMn.SetVisible(false);
@@ -629,7 +629,7 @@ void TFormStaleSt::EditMnKeyPress(ui::KeyChar& k) {
   k = 0;
   LabelEnter.SetVisible(false);
   Wyniki& w = w_;
-  double v = TekstNaLiczbe(EditMn.Text());
+  double v = TekstNaLiczbe(w.Liczby, EditMn.Text());
   if (v > 2.55) {
     Komunikat("INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
     v = 2.55;
@@ -641,7 +641,7 @@ void TFormStaleSt::EditMnKeyPress(ui::KeyChar& k) {
 
 void TFormStaleSt::UpDownMnClick(ui::UDBtnType b) {
   Wyniki& w = w_;
-  double v = TekstNaLiczbe(EditMn.Text()) + (b == ui::btNext ? 0.01 : -0.01);
+  double v = TekstNaLiczbe(w.Liczby, EditMn.Text()) + (b == ui::btNext ? 0.01 : -0.01);
   v = std::clamp(v, 0.10, 2.55);
   BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantuStali) = static_cast<std::uint8_t>(std::lround(v * 100));
   PokazMnoznik();
@@ -708,7 +708,7 @@ void TFormStaleSt::LabelKrokClick() {
   TStanStali& s = w_.Stal;
   if (s.Okno.UstawOdlegloscRobocza) s.Okno.UstawOdlegloscRobocza();
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-  SpeedButtonKrok.SetCaption("Krok: " + G4(w_.OdlegloscRobocza) + " m");
+  SpeedButtonKrok.SetCaption("Krok: " + G4(w_, w_.OdlegloscRobocza) + " m");
   // A damaged force file is reported by the reading itself.
   (void)SprawdzPretyWzdluz(w_);
 }

@@ -21,20 +21,20 @@ double Limit3(std::uint8_t k, double g1, double g2, double g3) { return k == 1 ?
 
 enum class Wyglad { Wewnetrzna, Wspornikowa, Rura };
 
-void NaglowekScianki(const TStanStali& s, TBuforListy& b, const std::string& nazwa, Wyglad wyglad, double fd,
+void NaglowekScianki(const Wyniki& w, const TStanStali& s, TBuforListy& b, const std::string& nazwa, Wyglad wyglad, double fd,
                      double eps, double szer, double t, double alfa, const char* etykietaK, double K, bool moment) {
   DodajWierszListy(b, std::string(32, ' ') + nazwa);
-  DodajWierszListy(b, "  Wytrzym.obliczen.(fd)= " + F(0, fd) + " MPa");
+  DodajWierszListy(b, "  Wytrzym.obliczen.(fd)= " + F(w, 0, fd) + " MPa");
   DodajWierszListy(b, std::string(s.NormaStaliEN ? "  Eps-(stosunek 235/fd)= " : "  Eps-(stosunek 215/fd)= ") +
-                          G4(eps));
+                          G4(w, eps));
   const bool wsp = wyglad == Wyglad::Wspornikowa;
-  DodajWierszListy(b, std::string(wsp ? "  Szerokość ścianki (b)= " : "  Wysokość ścianki  (b)= ") + G4(szer) + " mm");
-  DodajWierszListy(b, std::string(wsp ? "  Grubość ścianki   (t)= " : "  Grubość  ścianki  (t)= ") + G4(t) + " mm");
+  DodajWierszListy(b, std::string(wsp ? "  Szerokość ścianki (b)= " : "  Wysokość ścianki  (b)= ") + G4(w, szer) + " mm");
+  DodajWierszListy(b, std::string(wsp ? "  Grubość ścianki   (t)= " : "  Grubość  ścianki  (t)= ") + G4(w, t) + " mm");
   if (moment && wyglad != Wyglad::Rura) {
-    DodajWierszListy(b, "  Współczynnik   (alfa)= " + G4(alfa));
-    DodajWierszListy(b, std::string("  Współczynnik     (") + etykietaK + ")= " + G4(K));
+    DodajWierszListy(b, "  Współczynnik   (alfa)= " + G4(w, alfa));
+    DodajWierszListy(b, std::string("  Współczynnik     (") + etykietaK + ")= " + G4(w, K));
   }
-  DodajWierszListy(b, "  Stosunek        (b/t)= " + G4(t != 0 ? szer / t : 0));
+  DodajWierszListy(b, "  Stosunek        (b/t)= " + G4(w, t != 0 ? szer / t : 0));
 }
 
 // The forces of the report that decide which lines are written.
@@ -82,7 +82,7 @@ struct Sciana {
     if (!Pisze(rola)) return;
     TBuforListy& b = *r.bufor;
     auto linia = [&](const std::string& poczatek, std::uint8_t klasa, double limit) {
-      DodajWierszListy(b, poczatek + std::to_string(klasa) + "  (max b/t= " + G4(limit) + ")");
+      DodajWierszListy(b, poczatek + std::to_string(klasa) + "  (max b/t= " + G4(*r.wyniki, limit) + ")");
     };
     const bool druga = rola.grupa == Grupa::Druga;
     if (obecne.Nc || (rola.sciskanieOdMw && obecne.Mw && !obecne.Ms)) linia("  Klasa  N= ", k.N, k.LimitN);
@@ -191,7 +191,7 @@ bool KlasaScianyPlaskiej(TStanStali& s, const TRaportKlas& r, const std::string&
   k.LimitM = Limit3(k.M, g.k1 * e / a, g.k2 * e / a, 42 * e / K);
   k.V = lam <= g.kV * e ? 1 : 4;
   k.LimitV = g.kV * e;
-  if (r.bufor) NaglowekScianki(s, *r.bufor, nazwa, g.wyglad, fd, e, b, t, alfa, g.nazwaK, Kx, moment != 0);
+  if (r.bufor) NaglowekScianki(*r.wyniki, s, *r.bufor, nazwa, g.wyglad, fd, e, b, t, alfa, g.nazwaK, Kx, moment != 0);
   return true;
 }
 }  // namespace
@@ -217,7 +217,7 @@ bool KlasaRuryOkraglej(TStanStali& s, const TRaportKlas& r, const std::string& n
   k.LimitM = k.LimitN;
   k.V = lam <= 70 * e ? 1 : 4;
   k.LimitV = 70 * e;
-  if (r.bufor) NaglowekScianki(s, *r.bufor, nazwa, Wyglad::Rura, fd, e, D, t, 0, "", 0, false);
+  if (r.bufor) NaglowekScianki(*r.wyniki, s, *r.bufor, nazwa, Wyglad::Rura, fd, e, D, t, 0, "", 0, false);
   return true;
 }
 
@@ -233,7 +233,7 @@ bool KlasaScianyNiesymetrycznej(TStanStali& s, const TRaportKlas& r, const std::
   k.LimitM = Limit3(k.M, 23 * e / a15, 25 * e / a15, (42 - 14 * kk) * e / K);
   k.V = lam <= 70 * e ? 1 : 4;
   k.LimitV = 70 * e;
-  if (r.bufor) NaglowekScianki(s, *r.bufor, nazwa, Wyglad::Wewnetrzna, fd, e, b, t, alfa, "K2", K2, moment != 0);
+  if (r.bufor) NaglowekScianki(*r.wyniki, s, *r.bufor, nazwa, Wyglad::Wewnetrzna, fd, e, b, t, alfa, "K2", K2, moment != 0);
   return true;
 }
 
@@ -523,10 +523,11 @@ bool KlasaPrzekrojuZwartego(TStanStali& s, const TRaportKlas& r) {
   K.KlasaZginania = 1;
   if (r.bufor) {
     TBuforListy& b = *r.bufor;
+    const Wyniki& w = *r.wyniki;
     const double fd = s.NajmniejszaWytrzymalosc;
-    DodajWierszListy(b, "  Wytrzym.obliczen.(fd)= " + F(0, fd) + " MPa");
+    DodajWierszListy(b, "  Wytrzym.obliczen.(fd)= " + F(w, 0, fd) + " MPa");
     DodajWierszListy(b, std::string(s.NormaStaliEN ? "  Eps-(stosunek 235/fd)= " : "  Eps-(stosunek 215/fd)= ") +
-                            G4(Epsilon(s, fd)));
+                            G4(w, Epsilon(s, fd)));
     DodajWierszListy(b, "  Klasa N= 1");
     DodajWierszListy(b, "  Klasa M= " + std::to_string(K.KlasaZginania));
     DodajWierszListy(b, "  Klasa V= " + std::to_string(K.KlasaVMocna));

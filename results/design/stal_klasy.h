@@ -13,6 +13,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // The classes of one wall for compression, bending and shear, and the
 // limiting b/t of each class found (class 4 gives the class-3 limit).
 struct TKlasyScianki {
@@ -25,6 +27,7 @@ struct TKlasyScianki {
 struct TRaportKlas {
   TBuforListy* bufor = nullptr;
   const TSilyElementu* sily = nullptr;
+  const Wyniki* wyniki = nullptr;  // whose number settings the lines use (with a buffer)
 };
 
 // ε of a wall: √(215/fd) under the Polish code, √(235/fd) under the European.

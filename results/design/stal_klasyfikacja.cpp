@@ -177,7 +177,7 @@ void KlasyfikujPrzekroje(Wyniki& w) {
     if (r.Gatunek() != poprzedniGatunek) {
       poprzedniGatunek = r.Gatunek();
       if (s.NormaStaliEN)
-        UstawWytrzymalosciEN(s, poprzedniGatunek, i);
+        UstawWytrzymalosciEN(w, s, poprzedniGatunek, i);
       else
         UstawWytrzymalosciPN(s, poprzedniGatunek, i);
     }
@@ -201,7 +201,7 @@ void KlasyfikujPrzekroje(Wyniki& w) {
         if (rura && ok && s.Klasy.KlasaZginania == 0) Komunikat("BŁĄD", "Zbyt cienka ścianka w rurze");
         r.KlasaN() = s.Klasy.KlasaN;
         r.Klasa() = s.Klasy.KlasaZginania;
-        s.RozstawZeberPsi = r.BezZeber() ? 0.0 : r.RozstawZeber() * 1000;
+        s.RozstawZeberPsi = r.BezZeber() ? 0.0 : r.RozstawZeber(w) * 1000;
         if (!Zbiezny(w, i)) {
           if (s.Klasy.KlasaZginania > 2) r.Rezerwa() = 0;
           if (s.Klasy.KlasaZginania == 0)

@@ -36,7 +36,7 @@ double Rozstaw(TStanStali& s, double b) {
   return 2 * b;
 }
 
-bool WspolczynnikP(TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b, double t, double ni,
+bool WspolczynnikP(const Wyniki& w, TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b, double t, double ni,
                    bool wspornikowa, double& fiP, double& fd) {
   const double a = Rozstaw(s, b);
   const double beta = b != 0 ? a / b : 0;
@@ -66,12 +66,12 @@ bool WspolczynnikP(TStanStali& s, TBuforListy* raport, const std::string& nazwa,
   if (raport) {
     TBuforListy& r = *raport;
     DodajWierszListy(r, std::string(32, ' ') + nazwa);
-    DodajWierszListy(r, "  Szerokość ścianki  (b)= " + G4(b) + " mm");
-    DodajWierszListy(r, "  Grubość ścianki    (t)= " + G4(t) + " mm");
-    DodajWierszListy(r, "  Stosunek a/b    (beta)= " + G4(beta));
-    DodajWierszListy(r, "  Mnożnik napr.śred.(ni)= " + G4(ni));
-    if (maLp) DodajWierszListy(r, "  Smukłość względna (lp)= " + G4(lp));
-    DodajWierszListy(r, "  Wsp.niestateczności miejscowej (fi_p)= " + G4(fiP));
+    DodajWierszListy(r, "  Szerokość ścianki  (b)= " + G4(w, b) + " mm");
+    DodajWierszListy(r, "  Grubość ścianki    (t)= " + G4(w, t) + " mm");
+    DodajWierszListy(r, "  Stosunek a/b    (beta)= " + G4(w, beta));
+    DodajWierszListy(r, "  Mnożnik napr.śred.(ni)= " + G4(w, ni));
+    if (maLp) DodajWierszListy(r, "  Smukłość względna (lp)= " + G4(w, lp));
+    DodajWierszListy(r, "  Wsp.niestateczności miejscowej (fi_p)= " + G4(w, fiP));
   }
   return true;
 }
@@ -86,14 +86,14 @@ struct Scianka {
 
 // The smallest φp of the walls (1 when none); with `fdMin` the smallest
 // φp·fd_i. False when a wall is too slender.
-bool NajmniejszyFiP(TStanStali& s, TBuforListy* raport, const std::vector<Scianka>& sciany, double& fi,
+bool NajmniejszyFiP(const Wyniki& w, TStanStali& s, TBuforListy* raport, const std::vector<Scianka>& sciany, double& fi,
                     double* fiFd = nullptr) {
   fi = 1.0;
   double najmniejszy = 1e30;
-  for (const Scianka& w : sciany) {
-    if (!(w.b > 0) || !(w.t > 0)) continue;
+  for (const Scianka& c : sciany) {
+    if (!(c.b > 0) || !(c.t > 0)) continue;
     double f = 1, fd = 0;
-    if (!WspolczynnikP(s, raport, w.nazwa, w.b, w.t, w.ni, w.wspornikowa, f, fd)) return false;
+    if (!WspolczynnikP(w, s, raport, c.nazwa, c.b, c.t, c.ni, c.wspornikowa, f, fd)) return false;
     fi = std::min(fi, f);
     najmniejszy = std::min(najmniejszy, f * fd);
   }
@@ -322,51 +322,51 @@ const char* LiteraOsi(const TStanStali& s, int os) {
   return os == 1 ? "x" : "y";
 }
 
-bool WspolczynnikPWspornikowej(TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b, double t,
+bool WspolczynnikPWspornikowej(const Wyniki& w, TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b, double t,
                                double ni, double& fiP, double& fd) {
-  return WspolczynnikP(s, raport, nazwa, b, t, ni, true, fiP, fd);
+  return WspolczynnikP(w, s, raport, nazwa, b, t, ni, true, fiP, fd);
 }
 
-bool WspolczynnikPPrzeslowej(TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b, double t,
+bool WspolczynnikPPrzeslowej(const Wyniki& w, TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b, double t,
                              double ni, double& fiP, double& fd) {
-  return WspolczynnikP(s, raport, nazwa, b, t, ni, false, fiP, fd);
+  return WspolczynnikP(w, s, raport, nazwa, b, t, ni, false, fiP, fd);
 }
 
-bool NosnoscRozciagania(TStanStali& s, TBuforListy* raport) {
+bool NosnoscRozciagania(const Wyniki& w, TStanStali& s, TBuforListy* raport) {
   TNosnosci& n = s.Nosnosci;
-  const double w = s.OslabienieOtworami;
-  n.NRt = (1 - w / 100) * s.OpisPrzekrojuStali.A * s.NajmniejszaWytrzymalosc / 10;
+  const double o = s.OslabienieOtworami;
+  n.NRt = (1 - o / 100) * s.OpisPrzekrojuStali.A * s.NajmniejszaWytrzymalosc / 10;
   if (raport) {
-    DodajWierszListy(*raport, "  Na rozciąganie (NRt)= " + G4(n.NRt) + " kN");
-    if (w > 0)
-      DodajWierszListy(*raport, "    (Osłab.przekroju otworami/mimośrodem= " + FormatujWartosc(2, 3, 0, w) + " %)");
+    DodajWierszListy(*raport, "  Na rozciąganie (NRt)= " + G4(w, n.NRt) + " kN");
+    if (o > 0)
+      DodajWierszListy(*raport, "    (Osłab.przekroju otworami/mimośrodem= " + FormatujWartosc(w.Liczby, 2, 3, 0, o) + " %)");
   }
   return true;
 }
 
-bool NosnoscSciskania(TStanStali& s, TBuforListy* raport) {
+bool NosnoscSciskania(const Wyniki& w, TStanStali& s, TBuforListy* raport) {
   TNosnosci& n = s.Nosnosci;
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   const double fd = s.NajmniejszaWytrzymalosc;
   n.PsiObliczone[0] = 1.0;
   if (s.Klasy.KlasaN < 4) {
     n.NRc = o.A * fd / 10;
-    if (raport) DodajWierszListy(*raport, "  Na ściskanie   (NRc)= " + G4(n.NRc) + " kN");
+    if (raport) DodajWierszListy(*raport, "  Na ściskanie   (NRc)= " + G4(w, n.NRc) + " kN");
     return true;
   }
   double fi = 1, fiFd = -1;
-  if (!NajmniejszyFiP(s, raport, ScianySciskane(s), fi, &fiFd)) return false;
+  if (!NajmniejszyFiP(w, s, raport, ScianySciskane(s), fi, &fiFd)) return false;
   n.PsiObliczone[0] = fi;
   n.NRc = (fiFd > 0 ? fiFd : fi * fd) * o.A / 10;
   // A factor typed in the ψ dialog replaces the computed one.
   const double zadany = s.WspolczynnikiPsi[0];
   if (zadany > 0) n.NRc = zadany * o.A * fd / 10;
   if (raport) {
-    DodajWierszListy(*raport, "  NA ŚCISKANIE   (NRc)= " + G4(n.NRc) + " kN");
+    DodajWierszListy(*raport, "  NA ŚCISKANIE   (NRc)= " + G4(w, n.NRc) + " kN");
     if (zadany > 0)
-      DodajWierszListy(*raport, "      Wsp.reduk.nośności przek.(psiC-zadany)= " + N2(zadany));
+      DodajWierszListy(*raport, "      Wsp.reduk.nośności przek.(psiC-zadany)= " + N2(w, zadany));
     else
-      DodajWierszListy(*raport, "      Wsp.reduk.nośności przek.(psiC)= " + G4(fi));
+      DodajWierszListy(*raport, "      Wsp.reduk.nośności przek.(psiC)= " + G4(w, fi));
   }
   return true;
 }
@@ -452,18 +452,18 @@ bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior) {
       if (klasa4) {
         DodajWierszListy(r, std::string(32, ' ') + "ŚCIANKA " + (srodnik ? (en ? "Z-Z" : "Y-Y") : (en ? "Y-Y" : "X-X")) +
                                 " ścinanie");
-        DodajWierszListy(r, "  Szerokość ścianki (b)= " + G4(bw) + " mm");
-        DodajWierszListy(r, "  Grubość ścianki   (t)= " + G4(t) + " mm");
-        DodajWierszListy(r, "  Stosunek        (a/b)= " + G4(beta));
-        DodajWierszListy(r, "  Wartość          (Kv)= " + G4(Kv));
+        DodajWierszListy(r, "  Szerokość ścianki (b)= " + G4(w, bw) + " mm");
+        DodajWierszListy(r, "  Grubość ścianki   (t)= " + G4(w, t) + " mm");
+        DodajWierszListy(r, "  Stosunek        (a/b)= " + G4(w, beta));
+        DodajWierszListy(r, "  Wartość          (Kv)= " + G4(w, Kv));
         DodajWierszListy(r, std::string(srodnik ? "  Smukłość względna przy ścinaniu (Lpv)= "
                                                 : "  Smukłość względna przy ścinaniu  (Lpv)= ") +
-                                G4(lpv));
+                                G4(w, lpv));
         DodajWierszListy(r, std::string(srodnik ? "  NA ŚCINANIE    (" : "  NA ŚCIANANIE    (") + nazwa + ")= " +
-                                G4(VR) + " kN");
-        DodajWierszListy(r, "    Wsp.niestatecz.miejsc. (fi_pv)= " + G4(lpv != 0 ? 1 / lpv : 0));
+                                G4(w, VR) + " kN");
+        DodajWierszListy(r, "    Wsp.niestatecz.miejsc. (fi_pv)= " + G4(w, lpv != 0 ? 1 / lpv : 0));
       } else {
-        DodajWierszListy(r, "  Na ścinanie    (" + nazwa + ")= " + G4(VR) + " kN");
+        DodajWierszListy(r, "  Na ścinanie    (" + nazwa + ")= " + G4(w, VR) + " kN");
       }
     };
     if (f.Max.V2 > 0 || f.Min.V2 > 0 || f.Max.V2Elementu > 0 || f.Min.V2Elementu > 0)
@@ -507,7 +507,7 @@ bool NosnoscNaZginanie(Wyniki& w, int os, bool plastyczna, TBuforListy* raport, 
   const double zadany = os == 1 ? s.WspolczynnikiPsi[1] : s.WspolczynnikiPsi[2];
   const char* litera = LiteraOsi(s, os);
   if (klasa == 4) {
-    if (!NajmniejszyFiP(s, raport, ScianyZginane(s, os, moment >= 0 ? 1.0 : -1.0), psi)) return false;
+    if (!NajmniejszyFiP(w, s, raport, ScianyZginane(s, os, moment >= 0 ? 1.0 : -1.0), psi)) return false;
     MR = (zadany > 0 ? zadany : psi) * W * fd / 1000;
   } else if (klasa == 1 || klasa == 2) {
     MR = alfa * W * fd / 1000;
@@ -521,21 +521,21 @@ bool NosnoscNaZginanie(Wyniki& w, int os, bool plastyczna, TBuforListy* raport, 
   if (raport) {
     TBuforListy& r = *raport;
     if (klasa == 4) {
-      DodajWierszListy(r, std::string("  NA ZGINANIE    (MR") + litera + ")= " + G4(MR) + " kNm");
+      DodajWierszListy(r, std::string("  NA ZGINANIE    (MR") + litera + ")= " + G4(w, MR) + " kNm");
       if (zadany > 0)
-        DodajWierszListy(r, "      Wsp.reduk.nośności przek.(psiG-zadany)= " + N2(zadany));
+        DodajWierszListy(r, "      Wsp.reduk.nośności przek.(psiG-zadany)= " + N2(w, zadany));
       else
-        DodajWierszListy(r, "      Wsp.reduk.nośności przek.(psiG)= " + G4(psi));
+        DodajWierszListy(r, "      Wsp.reduk.nośności przek.(psiG)= " + G4(w, psi));
     } else {
-      DodajWierszListy(r, std::string("  Na zginanie    (MR") + litera + ")= " + G4(MR) + " kNm");
+      DodajWierszListy(r, std::string("  Na zginanie    (MR") + litera + ")= " + G4(w, MR) + " kNm");
       const bool rezerwa = plastyczna && alfa > 1 && klasa < 3;
       if (os == 1) {
         if (ceownik || alfa < 1)
-          DodajWierszListy(r, "      Redukcja nośności= " + G4(alfa));
+          DodajWierszListy(r, "      Redukcja nośności= " + G4(w, alfa));
         else if (rezerwa)
-          DodajWierszListy(r, std::string("      Wsp.rezerwy plastycznej (alfa_p") + litera + ")= " + G4(alfa));
+          DodajWierszListy(r, std::string("      Wsp.rezerwy plastycznej (alfa_p") + litera + ")= " + G4(w, alfa));
       } else if (rezerwa) {
-        DodajWierszListy(r, std::string("      (Wsp.rezerwy plastycznej (alfa_p") + litera + ")= " + G4(alfa) + ")");
+        DodajWierszListy(r, std::string("      (Wsp.rezerwy plastycznej (alfa_p") + litera + ")= " + G4(w, alfa) + ")");
       }
     }
   }
@@ -565,7 +565,7 @@ bool NosnosciZginania(Wyniki& w, bool plastyczna) {
 
 bool NosnosciPrzekroju(Wyniki& w, bool plastyczna, bool maZbior) {
   TStanStali& s = w.Stal;
-  return NosnoscRozciagania(s, nullptr) && NosnoscSciskania(s, nullptr) && NosnoscScinania(w, nullptr, maZbior) &&
+  return NosnoscRozciagania(w, s, nullptr) && NosnoscSciskania(w, s, nullptr) && NosnoscScinania(w, nullptr, maZbior) &&
          NosnosciZginania(w, plastyczna);
 }
 

@@ -21,13 +21,13 @@ struct Wyniki;
 // mm, ν the mean-stress factor of its edges: 1 uniform compression, 0 pure
 // bending) and the wall's strength. False after "Zbyt smukła ścianka w
 // przekroju: " when λp exceeds 3.
-[[nodiscard]] bool WspolczynnikPWspornikowej(TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b,
+[[nodiscard]] bool WspolczynnikPWspornikowej(const Wyniki& w, TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b,
                                              double t, double ni, double& fiP, double& fd);
-[[nodiscard]] bool WspolczynnikPPrzeslowej(TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b,
+[[nodiscard]] bool WspolczynnikPPrzeslowej(const Wyniki& w, TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b,
                                            double t, double ni, double& fiP, double& fd);
 
-[[nodiscard]] bool NosnoscRozciagania(TStanStali& s, TBuforListy* raport);
-[[nodiscard]] bool NosnoscSciskania(TStanStali& s, TBuforListy* raport);
+[[nodiscard]] bool NosnoscRozciagania(const Wyniki& w, TStanStali& s, TBuforListy* raport);
+[[nodiscard]] bool NosnoscSciskania(const Wyniki& w, TStanStali& s, TBuforListy* raport);
 // `maZbior`: a member is being designed (then a wall too slender in shear is
 // reported).
 [[nodiscard]] bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior);

@@ -78,8 +78,8 @@ TFormStalPow::TFormStalPow(Wyniki& wyniki) : Form("TFormStalPow"), w_(wyniki) {
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   ComboBoxStal.OnChange = [this](ui::Component*) { ComboBoxStalChange(); };
-  EditFy.OnChange = [this](ui::Component*) {
-    if (EditFy.Visible()) Label_fy.SetCaption(FormatujWartosc(0, 4, 4, TekstNaLiczbe(EditFy.Text())) + " MPa");
+  EditFy.OnChange = [&wyniki, this](ui::Component*) {
+    if (EditFy.Visible()) Label_fy.SetCaption(FormatujWartosc(wyniki.Liczby, 0, 4, 4, TekstNaLiczbe(wyniki.Liczby, EditFy.Text())) + " MPa");
   };
   auto liczba = [this](ui::Edit& e, std::function<void()> enter) {
     e.OnKeyPress = [this, enter](ui::Component*, ui::KeyChar& k) {
@@ -94,16 +94,16 @@ TFormStalPow::TFormStalPow(Wyniki& wyniki) : Form("TFormStalPow"), w_(wyniki) {
       LabelEnter.SetVisible(true);
     };
   };
-  liczba(EditFy, [this] { EditFy.SetText(FormatujLiczbe(0, TekstNaLiczbe(EditFy.Text())) + " MPa"); });
+  liczba(EditFy, [&wyniki, this] { EditFy.SetText(FormatujLiczbe(wyniki.Liczby, 0, TekstNaLiczbe(wyniki.Liczby, EditFy.Text())) + " MPa"); });
   liczba(EditM0, [] {});
-  liczba(EditMnoz, [this] { EditMnoz.SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(EditMnoz.Text()))); });
-  UpDownFy.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = std::max(10.0, TekstNaLiczbe(EditFy.Text()) + (b == ui::btNext ? 10 : -10));
-    EditFy.SetText(FormatujLiczbe(0, v) + " MPa");
+  liczba(EditMnoz, [&wyniki, this] { EditMnoz.SetText(FormatujWartosc(wyniki.Liczby, 0, 4, 4, TekstNaLiczbe(wyniki.Liczby, EditMnoz.Text()))); });
+  UpDownFy.OnClick = [&wyniki, this](ui::Component*, ui::UDBtnType b) {
+    const double v = std::max(10.0, TekstNaLiczbe(wyniki.Liczby, EditFy.Text()) + (b == ui::btNext ? 10 : -10));
+    EditFy.SetText(FormatujLiczbe(wyniki.Liczby, 0, v) + " MPa");
   };
-  UpDownMnoz.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = std::max(0.1, TekstNaLiczbe(EditMnoz.Text()) + (b == ui::btNext ? 0.1 : -0.1));
-    EditMnoz.SetText(FormatujWartosc(0, 4, 4, v));
+  UpDownMnoz.OnClick = [&wyniki, this](ui::Component*, ui::UDBtnType b) {
+    const double v = std::max(0.1, TekstNaLiczbe(wyniki.Liczby, EditMnoz.Text()) + (b == ui::btNext ? 0.1 : -0.1));
+    EditMnoz.SetText(FormatujWartosc(wyniki.Liczby, 0, 4, 4, v));
   };
   RadioButtonWar.OnClick = [this](ui::Component*) { RadioButtonWarClick(); };
   RadioButtonObw.OnClick = [this](ui::Component*) { RadioButtonObwClick(); };
@@ -128,18 +128,18 @@ void TFormStalPow::UstawEtykieteFy() {
   TStanStali& s = w_.Stal;
   const int g = ComboBoxStal.ItemIndex() + 1;
   if (g >= GatunekInnyPowloki) {
-    Label_fy.SetCaption("fy= " + FormatujLiczbe(0, DaneStaliPowloki.Fy) + " MPa");
+    Label_fy.SetCaption("fy= " + FormatujLiczbe(w_.Liczby, 0, DaneStaliPowloki.Fy) + " MPa");
     return;
   }
-  UstawWytrzymalosciEN(s, g, 0);
+  UstawWytrzymalosciEN(w_, s, g, 0);
   const auto& T = s.TablicaWytrzymalosci;
   std::string t;
   if (gruboscMin_ * 1000 >= 16)
-    t = FormatujLiczbe(0, T[1][1]);
+    t = FormatujLiczbe(w_.Liczby, 0, T[1][1]);
   else if (gruboscMax_ * 1000 > 16)
-    t = FormatujLiczbe(0, T[0][1]) + "/" + FormatujLiczbe(0, T[1][1]);
+    t = FormatujLiczbe(w_.Liczby, 0, T[0][1]) + "/" + FormatujLiczbe(w_.Liczby, 0, T[1][1]);
   else
-    t = FormatujLiczbe(0, T[0][1]);
+    t = FormatujLiczbe(w_.Liczby, 0, T[0][1]);
   Label_fy.SetCaption("fy= " + t + " MPa");
 }
 
@@ -175,7 +175,7 @@ void TFormStalPow::FormActivate() {
   ComboBoxStal.SetItemIndex(std::min<int>(DaneStaliPowloki.Gatunek, 8) - 1);
   ComboBoxStalChange();
   if (DaneStaliPowloki.GammaM0 > 0) {
-    std::string t = FormatujLiczbe(1, DaneStaliPowloki.GammaM0);
+    std::string t = FormatujLiczbe(w.Liczby, 1, DaneStaliPowloki.GammaM0);
     if (t == "1") t = "1,0";
     EditM0.SetText(t);
   }
@@ -187,7 +187,7 @@ void TFormStalPow::FormActivate() {
     ComboBoxWar.Items().Add(t);
   }
   const int mn = BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantuStali);
-  EditMnoz.SetText(mn == 0 ? "1,35" : FormatujLiczbe(2, mn / 100.0));
+  EditMnoz.SetText(mn == 0 ? "1,35" : FormatujLiczbe(w.Liczby, 2, mn / 100.0));
   ComboBoxObw.Items().Clear();
   ComboBoxObw.Items().Add("Automat wg EN");
   if (w.Plik("DEN", 1).Istnieje()) ComboBoxObw.Items().Add("Kombinacje EN");
@@ -253,17 +253,17 @@ void TFormStalPow::ButtonOKClick() {
     r.OpisStali.Ustaw(EditOpisFy.Text().substr(0, 40));
     // Not below the 10 MPa the arrows stop at: a strength of 0 would
     // divide the utilisation by nothing.
-    r.Fy = std::max(10.0, TekstNaLiczbe(EditFy.Text()));
+    r.Fy = std::max(10.0, TekstNaLiczbe(w.Liczby, EditFy.Text()));
   } else {
     // The strength after "fy= ", the first band's when two are shown.
     const std::string t = Label_fy.Caption();
     const std::size_t i = t.find(' ');
-    r.Fy = TekstNaLiczbe(i == std::string::npos ? t : t.substr(i + 1));
+    r.Fy = TekstNaLiczbe(w.Liczby, i == std::string::npos ? t : t.substr(i + 1));
   }
-  r.GammaM0 = TekstNaLiczbe(EditM0.Text());
+  r.GammaM0 = TekstNaLiczbe(w.Liczby, EditM0.Text());
   if (RadioButtonWar.Checked()) {
     r.Wariant = ComboBoxWar.ItemIndex() + 1;
-    r.Mnoznik = TekstNaLiczbe(EditMnoz.Text());
+    r.Mnoznik = TekstNaLiczbe(w.Liczby, EditMnoz.Text());
   } else {
     r.Wariant = 0;
     r.TrybObwiedni = static_cast<std::uint8_t>(ComboBoxObw.ItemIndex() + 1);

@@ -37,9 +37,9 @@ bool Budowany(const TStanStali& s) {
 }
 
 // The factor text of the variant list: 2 decimals, "1" as "1,0".
-std::string TekstCzynnika(double f) {
-  std::string t = N2(f);
-  if (t == "1") t = Liczby().KropkaDziesietna ? "1.0" : "1,0";
+std::string TekstCzynnika(const Wyniki& w, double f) {
+  std::string t = N2(w, f);
+  if (t == "1") t = w.Liczby.KropkaDziesietna ? "1.0" : "1,0";
   return t;
 }
 
@@ -48,7 +48,7 @@ void LinieWariantow(Wyniki& w, const std::vector<TSkladnikObwiedni>& l) {
   std::string t;
   int ile = 0;
   for (const TSkladnikObwiedni& e : l) {
-    t += std::to_string(e.Wariant) + "*" + TekstCzynnika(e.MnoznikDodatni) + " + ";
+    t += std::to_string(e.Wariant) + "*" + TekstCzynnika(w, e.MnoznikDodatni) + " + ";
     if (++ile == 5) {
       Linia(w, "  " + t.substr(0, t.size() - 3));
       t.clear();
@@ -60,18 +60,18 @@ void LinieWariantow(Wyniki& w, const std::vector<TSkladnikObwiedni>& l) {
 
 void SilyZestawu(Wyniki& w, const TZestawSil& f) {
   const TStanStali& s = w.Stal;
-  if (f.Nt > 0) Linia(w, "  Rozciąg.  (Nt)= " + G4(f.Nt) + " kN");
-  if (f.Nc > 0) Linia(w, "  Ściskanie (Nc)= " + G4(f.Nc) + " kN");
+  if (f.Nt > 0) Linia(w, "  Rozciąg.  (Nt)= " + G4(w, f.Nt) + " kN");
+  if (f.Nc > 0) Linia(w, "  Ściskanie (Nc)= " + G4(w, f.Nc) + " kN");
   const double V2 = std::max(f.V2, f.V2Elementu), V1 = std::max(f.V1, f.V1Elementu);
   if (V1 > 0 || V2 > 0) {
     std::string t;
-    if (V2 != 0) t = Dopelnij(std::string(Tekst(s, "  Ścinanie  (Vz)= ", "  Ścinanie  (Vy)= ")) + G4(V2) + " kN", 30);
-    if (V1 > 0) t += std::string(t.empty() ? "  " : "") + Tekst(s, "Ścinanie  (Vy)= ", "Ścinanie  (Vx)= ") + G4(V1) + " kN";
+    if (V2 != 0) t = Dopelnij(std::string(Tekst(s, "  Ścinanie  (Vz)= ", "  Ścinanie  (Vy)= ")) + G4(w, V2) + " kN", 30);
+    if (V1 > 0) t += std::string(t.empty() ? "  " : "") + Tekst(s, "Ścinanie  (Vy)= ", "Ścinanie  (Vx)= ") + G4(w, V1) + " kN";
     Linia(w, t);
   }
   if (f.M1 != 0 || f.M2 != 0)
-    Linia(w, Dopelnij(std::string(Tekst(s, "  Zginanie  (My)= ", "  Zginanie  (Mx)= ")) + G4(std::fabs(f.M1)) + " kNm", 30) +
-                 Tekst(s, "Zginanie  (Mz)= ", "Zginanie  (My)= ") + G4(std::fabs(f.M2)) + " kNm");
+    Linia(w, Dopelnij(std::string(Tekst(s, "  Zginanie  (My)= ", "  Zginanie  (Mx)= ")) + G4(w, std::fabs(f.M1)) + " kNm", 30) +
+                 Tekst(s, "Zginanie  (Mz)= ", "Zginanie  (My)= ") + G4(w, std::fabs(f.M2)) + " kNm");
 }
 
 }  // namespace
@@ -82,8 +82,8 @@ std::int32_t NumerPretaModelu(const Wyniki& w, std::int32_t pozycja) {
   return pozycja;
 }
 
-std::string ZakonczenieWiersza(const std::string& poczatek, double wartosc) {
-  const std::string t = poczatek + F(2, wartosc);
+std::string ZakonczenieWiersza(const Wyniki& w, const std::string& poczatek, double wartosc) {
+  const std::string t = poczatek + F(w, 2, wartosc);
   if (wartosc < 1) return t + " < 1";
   return Dopelnij(t + " > 1", 55) + "(ZA DUŻO)";
 }
@@ -105,27 +105,27 @@ std::string EtykietaStosunku(const TStanStali& s, const char* osiowa, bool M1, b
 
 void WierszRozciaganiaZginania(Wyniki& w, double wartosc) {
   const TSilyBiezace& f = w.Stal.SilyBiezace;
-  Linia(w, ZakonczenieWiersza(EtykietaStosunku(w.Stal, f.Nt != 0 ? "Nt/NRt" : "", f.M1 != 0, f.M2 != 0, false), wartosc));
+  Linia(w, ZakonczenieWiersza(w, EtykietaStosunku(w.Stal, f.Nt != 0 ? "Nt/NRt" : "", f.M1 != 0, f.M2 != 0, false), wartosc));
 }
 
 void WierszSciskania(Wyniki& w, double wartosc) {
   const TSilyBiezace& f = w.Stal.SilyBiezace;
-  Linia(w, ZakonczenieWiersza(EtykietaStosunku(w.Stal, "Nc/NRc", f.M1 != 0, f.M2 != 0, false), wartosc));
+  Linia(w, ZakonczenieWiersza(w, EtykietaStosunku(w.Stal, "Nc/NRc", f.M1 != 0, f.M2 != 0, false), wartosc));
 }
 
 void WierszRozciaganiaZwichrzenia(Wyniki& w, double wartosc) {
   const TSilyBiezace& f = w.Stal.SilyBiezace;
-  Linia(w, ZakonczenieWiersza(EtykietaStosunku(w.Stal, f.Nt != 0 ? "Nt/NRt" : "", f.M1 != 0, f.M2 != 0, true), wartosc));
+  Linia(w, ZakonczenieWiersza(w, EtykietaStosunku(w.Stal, f.Nt != 0 ? "Nt/NRt" : "", f.M1 != 0, f.M2 != 0, true), wartosc));
 }
 
 void WierszyInterakcji(Wyniki& w, double slaba, double mocna) {
   const TStanStali& s = w.Stal;
   const bool M2 = s.SilyBiezace.M2 != 0;
-  Linia(w, ZakonczenieWiersza(M2 ? Tekst(s, "  Nc/(fiy*NRc)+by*My/(fiL*MRy)+bz*Mz/MRz+Dy= ",
+  Linia(w, ZakonczenieWiersza(w, M2 ? Tekst(s, "  Nc/(fiy*NRc)+by*My/(fiL*MRy)+bz*Mz/MRz+Dy= ",
                                          "  Nc/(fix*NRc)+bx*Mx/(fiL*MRx)+by*My/MRy+Dx= ")
                                  : Tekst(s, "  Nc/(fiy*NRc)+by*My/(fiL*MRy)+Dy= ", "  Nc/(fix*NRc)+bx*Mx/(fiL*MRx)+Dx= "),
                               mocna));
-  Linia(w, ZakonczenieWiersza(M2 ? Tekst(s, "  Nc/(fiz*NRc)+by*My/(fiL*MRy)+bz*Mz/MRz+Dz= ",
+  Linia(w, ZakonczenieWiersza(w, M2 ? Tekst(s, "  Nc/(fiz*NRc)+by*My/(fiL*MRy)+bz*Mz/MRz+Dz= ",
                                          "  Nc/(fiy*NRc)+bx*Mx/(fiL*MRx)+by*My/MRy+Dy= ")
                                  : Tekst(s, "  Nc/(fiz*NRc)+by*My/(fiL*MRy)+Dz= ", "  Nc/(fiy*NRc)+bx*Mx/(fiL*MRx)+Dy= "),
                               slaba));
@@ -154,14 +154,14 @@ void NaglowekRaportu(Wyniki& w, const std::string& opis) {
       Linia(w, "  Bez przewiązek");
     } else if (p.Rodzaj == 1) {
       Linia(w, "  Przewiązki prostopadłe");
-      Linia(w, "    Osiowy rozstaw przewiązek: " + N0(p.Wartosc1) + " m");
-      Linia(w, "    Szerokość przewiązki: " + N0(p.Wartosc2) + " mm");
-      Linia(w, "    Grubość przewiązek: " + N0(p.Wartosc3) + " mm");
+      Linia(w, "    Osiowy rozstaw przewiązek: " + N0(w, p.Wartosc1) + " m");
+      Linia(w, "    Szerokość przewiązki: " + N0(w, p.Wartosc2) + " mm");
+      Linia(w, "    Grubość przewiązek: " + N0(w, p.Wartosc3) + " mm");
     } else {
       Linia(w, p.Rodzaj == 2 ? "  Przewiązki ze słupków i krzyżulców"
                              : p.Rodzaj == 3 ? "  Przewiązki z krzyżulców" : "  Przewiązki z podwójnych krzyżulców");
-      Linia(w, "     Kąt między osiami krzyżulca i gałęzi: " + N0(p.Wartosc1) + "°");
-      Linia(w, "    Pole przekroju krzyżulca: " + N0(p.Wartosc2) + " cm^2");
+      Linia(w, "     Kąt między osiami krzyżulca i gałęzi: " + N0(w, p.Wartosc1) + "°");
+      Linia(w, "    Pole przekroju krzyżulca: " + N0(w, p.Wartosc2) + " cm^2");
     }
   }
   const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
@@ -179,11 +179,11 @@ void NaglowekRaportu(Wyniki& w, const std::string& opis) {
     if (!(r && r.en->Fy.dlugosc > 0) && !fy.empty()) fy.erase(0, 1);
     Linia(w, "Granica plastyczności fy = " + fy + " MPa");
   } else {
-    Linia(w, "  Materiał: " + NazwaGatunkuStali(s, r ? r.Gatunek() : 0, pierwszy));
+    Linia(w, "  Materiał: " + NazwaGatunkuStali(w, s, r ? r.Gatunek() : 0, pierwszy));
     const double fd = r && r.pn->WytrzymaloscUzytkownika > 0 ? r.pn->WytrzymaloscUzytkownika : s.NajmniejszaWytrzymalosc;
-    Linia(w, "  Wytrzymałość obliczeniowa fd = " + N0(fd) + " MPa");
+    Linia(w, "  Wytrzymałość obliczeniowa fd = " + N0(w, fd) + " MPa");
   }
-  Linia(w, "  Odległość między przekrojami< " + G4(w.OdlegloscRobocza) + " m");
+  Linia(w, "  Odległość między przekrojami< " + G4(w, w.OdlegloscRobocza) + " m");
   if (w.TypModelu() >= TypModeluZadania::BelkaProsta && !s.JestCiegno) {
     const double f = PoliczUgiecieElementu(w);
     std::string zrodlo;
@@ -200,13 +200,13 @@ void NaglowekRaportu(Wyniki& w, const std::string& opis) {
     const TStanWymiarowania& m = w.Wymiarowanie;
     Linia(w, std::string(m.Wspornik ? "UGIĘCIE WSPORNIKA" : "STRZAŁKA UGIĘCIA") + zrodlo);
     const double kk = m.Wspornik ? 2 : 1;
-    const double n = r ? r.Ugiecie() : 350;
+    const double n = r ? r.Ugiecie(w) : 350;
     const double dop = n > 0 ? kk * m.DlugoscPrzesla / n : 0;
-    const std::string granica = G4(dop * 1000) + " mm (" + (m.Wspornik ? "2L" : "L") + "/" + G4(n) + ")";
+    const std::string granica = G4(w, dop * 1000) + " mm (" + (m.Wspornik ? "2L" : "L") + "/" + G4(w, n) + ")";
     if (dop >= f)
-      Linia(w, "  f= " + G4(f * 1000) + " mm < " + granica);
+      Linia(w, "  f= " + G4(w, f * 1000) + " mm < " + granica);
     else
-      Linia(w, Dopelnij("  f= " + G4(f * 1000) + " mm > " + granica, 55) + "(ZA DUŻO)");
+      Linia(w, Dopelnij("  f= " + G4(w, f * 1000) + " mm > " + granica, 55) + "(ZA DUŻO)");
   }
 }
 
@@ -225,7 +225,7 @@ void KlasyRaportu(Wyniki& w, bool raport) {
   const bool V2 = f.Max.V2 > 0 || f.Min.V2 > 0 || f.Max.V2Elementu > 0 || f.Min.V2Elementu > 0;
   const bool pelny = raport && s.RaportPelny;
   if (pelny && (Nc || M1 || M2)) Linia(w, "USTALENIE KLASY PRZEKROJU");
-  TRaportKlas r{pelny ? &w.BuforListy : nullptr, &f};
+  TRaportKlas r{pelny ? &w.BuforListy : nullptr, &f, &w};
   if (!KlasaWgKsztaltu(s, r)) return;
   if (!raport) return;
   const TKlasyPrzekroju& K = s.Klasy;
@@ -254,7 +254,7 @@ void KlasyRaportu(Wyniki& w, bool raport) {
   if (h == 4) {
     RekordStali rek = Rekord(s, s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0]);
     std::string tekst = "0";
-    if (rek) tekst = rek.en ? rek.en->RozstawZeber.Tekst() : G4(std::fabs(rek.pn->RozstawZeber));
+    if (rek) tekst = rek.en ? rek.en->RozstawZeber.Tekst() : G4(w, std::fabs(rek.pn->RozstawZeber));
     if (tekst == "0" || tekst.empty() || tekst == "0,0" || tekst == "0.0")
       Linia(w, "  Brak usztywnień poprzecznych");
     else
@@ -305,18 +305,18 @@ void TRaportSt::CechyGeometryczne() const {
   const auto [Wc1, Wt1] = WskaznikiZginania(s, 1, 1);
   const auto [Wc2, Wt2] = WskaznikiZginania(s, 2, 1);
   Linia(w, "CECHY GEOMETRYCZNE PRZEKROJU");
-  if (Nt || Nc) Linia(w, "  Pole przek.poprz.  (A)= " + G4(o.A) + " cm2");
-  if (V1) Linia(w, std::string("  Pola na ścinanie ") + Tekst(s, "(Avy)= ", "(Avx)= ") + G4(o.Av1) + " cm2");
-  if (V2) Linia(w, std::string("  Pola na ścinanie ") + Tekst(s, "(Avz)= ", "(Avy)= ") + G4(o.Av2) + " cm2");
+  if (Nt || Nc) Linia(w, "  Pole przek.poprz.  (A)= " + G4(w, o.A) + " cm2");
+  if (V1) Linia(w, std::string("  Pola na ścinanie ") + Tekst(s, "(Avy)= ", "(Avx)= ") + G4(w, o.Av1) + " cm2");
+  if (V2) Linia(w, std::string("  Pola na ścinanie ") + Tekst(s, "(Avz)= ", "(Avy)= ") + G4(w, o.Av2) + " cm2");
   if (M1 || M2) {
     std::string c = "  Wsk.na zginanie  ", t = "  Wsk.na zginanie  ";
     if (M1) {
-      c += Dopelnij(std::string(Tekst(s, "(Wcy)= ", "(Wcx)= ")) + G4(Wc1) + " cm3", 10);
-      t += Dopelnij(std::string(Tekst(s, "(Wty)= ", "(Wtx)= ")) + G4(Wt1) + " cm3", 10);
+      c += Dopelnij(std::string(Tekst(s, "(Wcy)= ", "(Wcx)= ")) + G4(w, Wc1) + " cm3", 10);
+      t += Dopelnij(std::string(Tekst(s, "(Wty)= ", "(Wtx)= ")) + G4(w, Wt1) + " cm3", 10);
     }
     if (M2) {
-      c += std::string(Tekst(s, "(Wcz)= ", "(Wcy)= ")) + G4(Wc2) + " cm3";
-      t += std::string(Tekst(s, "(Wtz)= ", "(Wty)= ")) + G4(Wt2) + " cm3";
+      c += std::string(Tekst(s, "(Wcz)= ", "(Wcy)= ")) + G4(w, Wc2) + " cm3";
+      t += std::string(Tekst(s, "(Wtz)= ", "(Wty)= ")) + G4(w, Wt2) + " cm3";
     }
     Linia(w, c);
     Linia(w, t);
@@ -329,8 +329,8 @@ void TRaportSt::Nosnosci() const {
   auto MR2 = [&](const TZestawSil& z) { return qd6::wyniki::MR2(s, z); };
   Linia(w, "NOŚNOŚCI OBLICZENIOWE PRZEKROJU");
   if (pelny) {
-    if (Nt) (void)NosnoscRozciagania(s, &w.BuforListy);
-    if (Nc) (void)NosnoscSciskania(s, &w.BuforListy);
+    if (Nt) (void)NosnoscRozciagania(w, s, &w.BuforListy);
+    if (Nc) (void)NosnoscSciskania(w, s, &w.BuforListy);
     if (mx.V1 > 0 || mx.V2 > 0 || mx.V1Elementu > 0 || mx.V2Elementu > 0 || mn.V1Elementu > 0 || mn.V2Elementu > 0)
       (void)NosnoscScinania(w, &w.BuforListy, false);
     double MR = 0, psi = 1;
@@ -342,58 +342,58 @@ void TRaportSt::Nosnosci() const {
     (void)NosnosciPrzekroju(w, plastyczna);
   } else {
     if (Nt) {
-      Linia(w, "  Na rozciąganie (NRt)= " + G4(n.NRt) + " kN");
+      Linia(w, "  Na rozciąganie (NRt)= " + G4(w, n.NRt) + " kN");
       if (s.OslabienieOtworami > 0)
-        Linia(w, "      (Osłab.przekroju otworami/mimośrodem= " + F(0, s.OslabienieOtworami) + " %)");
+        Linia(w, "      (Osłab.przekroju otworami/mimośrodem= " + F(w, 0, s.OslabienieOtworami) + " %)");
     }
     if (Nc) {
-      Linia(w, "  Na ściskanie   (NRc)= " + G4(n.NRc) + " kN");
+      Linia(w, "  Na ściskanie   (NRc)= " + G4(w, n.NRc) + " kN");
       if (s.Klasy.KlasaN == 4) {
         if (s.WspolczynnikiPsi[0] > 0)
-          Linia(w, "      Wsp.reduk.nośności przek.(psiC-zadany)= " + N2(s.WspolczynnikiPsi[0]));
+          Linia(w, "      Wsp.reduk.nośności przek.(psiC-zadany)= " + N2(w, s.WspolczynnikiPsi[0]));
         else
-          Linia(w, "      Wsp.reduk.nośności przek.(psiC)= " + G4(n.PsiObliczone[0]));
+          Linia(w, "      Wsp.reduk.nośności przek.(psiC)= " + G4(w, n.PsiObliczone[0]));
       }
     }
     if (V1) {
-      Linia(w, std::string("  Na ścinanie    ") + Tekst(s, "(VRy)= ", "(VRx)= ") + G4(n.VRw) + " kN");
-      if (s.Klasy.KlasaVSlaba == 4) Linia(w, "      (Wsp.niestatecz.miejsc. (fi_pv)= " + G4(1 / n.LambdaPVw) + ")");
+      Linia(w, std::string("  Na ścinanie    ") + Tekst(s, "(VRy)= ", "(VRx)= ") + G4(w, n.VRw) + " kN");
+      if (s.Klasy.KlasaVSlaba == 4) Linia(w, "      (Wsp.niestatecz.miejsc. (fi_pv)= " + G4(w, 1 / n.LambdaPVw) + ")");
     }
     if (V2) {
-      Linia(w, std::string("  Na ścinanie    ") + Tekst(s, "(VRz)= ", "(VRy)= ") + G4(n.VRs) + " kN");
-      if (s.Klasy.KlasaVMocna == 4) Linia(w, "      (Wsp.niestatecz.miejsc. (fi_pv)= " + G4(1 / n.LambdaPVs) + ")");
+      Linia(w, std::string("  Na ścinanie    ") + Tekst(s, "(VRz)= ", "(VRy)= ") + G4(w, n.VRs) + " kN");
+      if (s.Klasy.KlasaVMocna == 4) Linia(w, "      (Wsp.niestatecz.miejsc. (fi_pv)= " + G4(w, 1 / n.LambdaPVs) + ")");
     }
     const std::uint8_t klasa = rek ? rek.Klasa() : s.Klasy.KlasaZginania;
     if (M1) {
       Linia(w, std::string("  Na zginanie    ") + Tekst(s, "(MRy)= ", "(MRx)= ") +
-                   G4(std::min(MR1(mx), MR1(mn))) + " kNm");
+                   G4(w, std::min(MR1(mx), MR1(mn))) + " kNm");
       if (s.Klasy.KlasaMMocna == 4) {
         if (s.WspolczynnikiPsi[1] > 0)
-          Linia(w, "      Wsp.reduk.nośności przek.(psiG-zadany)= " + N2(s.WspolczynnikiPsi[1]));
+          Linia(w, "      Wsp.reduk.nośności przek.(psiG-zadany)= " + N2(w, s.WspolczynnikiPsi[1]));
         else
-          Linia(w, "      Wsp.reduk.nośności przek.(psiG)= " + G4(n.PsiObliczone[1]));
+          Linia(w, "      Wsp.reduk.nośności przek.(psiG)= " + G4(w, n.PsiObliczone[1]));
       }
       const bool ceownik = s.KsztaltPrzekroju == 21 || s.KsztaltPrzekroju == 121;
       if (!ceownik && n.AlfaP1 >= 1) {
         if (plastyczna && n.AlfaP1 > 1 && klasa < 3)
           Linia(w, std::string("      (Wsp.rezerwy plastycznej ") + Tekst(s, "(alfa_py)= ", "(alfa_px)= ") +
-                       G4(n.AlfaP1) + ")");
+                       G4(w, n.AlfaP1) + ")");
       } else {
-        Linia(w, "      (Redukcja nośności= " + G4(n.AlfaP1) + ")");
+        Linia(w, "      (Redukcja nośności= " + G4(w, n.AlfaP1) + ")");
       }
     }
     if (M2) {
       Linia(w, std::string("  Na zginanie    ") + Tekst(s, "(MRz)= ", "(MRy)= ") +
-                   G4(std::min(MR2(mx), MR2(mn))) + " kNm");
+                   G4(w, std::min(MR2(mx), MR2(mn))) + " kNm");
       if (s.Klasy.KlasaMSlaba == 4) {
         if (s.WspolczynnikiPsi[2] > 0)
-          Linia(w, "    Wsp.reduk.nośności przek.(psiG-zadany)= " + N2(s.WspolczynnikiPsi[2]));
+          Linia(w, "    Wsp.reduk.nośności przek.(psiG-zadany)= " + N2(w, s.WspolczynnikiPsi[2]));
         else
-          Linia(w, "    Wsp.reduk.nośności przek.(psiG)= " + G4(n.PsiObliczone[2]));
+          Linia(w, "    Wsp.reduk.nośności przek.(psiG)= " + G4(w, n.PsiObliczone[2]));
       }
       if (plastyczna && n.AlfaP2 > 1 && klasa < 3)
         Linia(w, std::string("      (Wsp.rezerwy plastycznej ") + Tekst(s, "(alfa_pz)= ", "(alfa_py)= ") +
-                     G4(n.AlfaP2) + ")");
+                     G4(w, n.AlfaP2) + ")");
     }
   }
 }
@@ -407,7 +407,7 @@ void TRaportSt::ObciazeniaObliczeniowe() const {
     LinieWariantow(w, m.ListaWariantowMax);
   } else {
     Linia(w, "OBCIĄŻENIA OBLICZENIOWE (Wariant: " + std::to_string(w.BiezacyWariant) + "*" +
-                 G4(BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantuStali) / 100.0) + ")");
+                 G4(w, BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantuStali) / 100.0) + ")");
   }
   SilyZestawu(w, mx);
   if (obwiednia && m.RozneZestawy) {
@@ -455,14 +455,14 @@ void TRaportSt::WykorzystaniePrzekroju() const {
   const char* l1 = Tekst(s, "  Vy/VRy", "  Vx/VRx");
   const char* l2 = Tekst(s, "  Vz/VRz", "  Vy/VRy");
   if (c.Nc == 0 && c.Nt == 0) {
-    Linia(w, ZakonczenieWiersza(std::string(l1) + "= ", VR1 > 0 ? c.V1 / VR1 : 0));
-    Linia(w, ZakonczenieWiersza(std::string(l2) + "= ", VR2 > 0 ? c.V2 / VR2 : 0));
+    Linia(w, ZakonczenieWiersza(w, std::string(l1) + "= ", VR1 > 0 ? c.V1 / VR1 : 0));
+    Linia(w, ZakonczenieWiersza(w, std::string(l2) + "= ", VR2 > 0 ? c.V2 / VR2 : 0));
   } else {
     auto zSila = [&](double N, double NR, const char* dopisek) {
       if (!(N > 0 && N <= NR)) return;
       const double k = std::sqrt(1 - (N / NR) * (N / NR));
-      if (c.V1 > 0 && VR1 > 0 && k > 0) Linia(w, ZakonczenieWiersza(std::string(l1) + dopisek, c.V1 / (VR1 * k)));
-      if (c.V2 > 0 && VR2 > 0 && k > 0) Linia(w, ZakonczenieWiersza(std::string(l2) + dopisek, c.V2 / (VR2 * k)));
+      if (c.V1 > 0 && VR1 > 0 && k > 0) Linia(w, ZakonczenieWiersza(w, std::string(l1) + dopisek, c.V1 / (VR1 * k)));
+      if (c.V2 > 0 && VR2 > 0 && k > 0) Linia(w, ZakonczenieWiersza(w, std::string(l2) + dopisek, c.V2 / (VR2 * k)));
     };
     zSila(c.Nt, n.NRt, ",Nt= ");
     zSila(c.Nc, n.NRc, ",Nc= ");
@@ -480,53 +480,53 @@ void TRaportSt::Wyboczenie() const {
       Linia(w, "  Wartości założone");
     } else if (Budowany(s) && p.Rodzaj >= 2 && p.Rodzaj <= 4) {
       Linia(w, std::string("  Wykratowanie wg Rys.8.") + (p.Rodzaj == 2 ? "b" : p.Rodzaj == 3 ? "c" : "d"));
-      Linia(w, "  Kąt krzyżulca do osi pręta: " + G4(p.Wartosc1) + "°");
-      Linia(w, "  Pole przekroju krzyżulca  : " + G4(p.Wartosc2) + " cm2");
+      Linia(w, "  Kąt krzyżulca do osi pręta: " + G4(w, p.Wartosc1) + "°");
+      Linia(w, "  Pole przekroju krzyżulca  : " + G4(w, p.Wartosc2) + " cm2");
     } else if (Budowany(s) && p.Rodzaj == 1) {
       const double uzyty = st.RozstawPrzewiazek;
       if (p.Wartosc1 > 0 && std::fabs(p.Wartosc1 - uzyty) > 1e-9)
-        Linia(w, "  Odległość między przewiązkami: " + G4(p.Wartosc1) + "/" + G4(uzyty) + " m");
+        Linia(w, "  Odległość między przewiązkami: " + G4(w, p.Wartosc1) + "/" + G4(w, uzyty) + " m");
       else
-        Linia(w, "  Odległość między przewiązkami: " + G4(uzyty) + " m");
-      if (p.Wartosc2 > 0) Linia(w, "  Szerokość przewiązki: " + G4(p.Wartosc2) + " mm");
+        Linia(w, "  Odległość między przewiązkami: " + G4(w, uzyty) + " m");
+      if (p.Wartosc2 > 0) Linia(w, "  Szerokość przewiązki: " + G4(w, p.Wartosc2) + " mm");
     }
     const bool mi = d.Mi1 > 0 || d.Mi2 > 0;
     std::string t = (d.L1 > 0 || d.Mi1 > 0 || d.L2 > 0 || d.Mi2 > 0) ? "  Dł.oblicz.pręta   " : "  ";
-    t += Dopelnij(d.L1 != 0 && d.Mi1 != 0 ? std::string(Tekst(s, "(Loy)= ", "(Lox)= ")) + G4(d.L1) + " m"
+    t += Dopelnij(d.L1 != 0 && d.Mi1 != 0 ? std::string(Tekst(s, "(Loy)= ", "(Lox)= ")) + G4(w, d.L1) + " m"
                                           : std::string(Tekst(s, "W kierunku z` bez wyboczenia", "W kierunku y` bez wyboczenia")),
                   15);
-    t += Dopelnij(d.L2 != 0 && d.Mi2 != 0 ? std::string(Tekst(s, "(Loz)= ", "(Loy)= ")) + G4(d.L2) + " m"
+    t += Dopelnij(d.L2 != 0 && d.Mi2 != 0 ? std::string(Tekst(s, "(Loz)= ", "(Loy)= ")) + G4(w, d.L2) + " m"
                                           : std::string(Tekst(s, "W kierunku y` bez wyboczenia", "W kierunku x` bez wyboczenia")),
                   15);
     Linia(w, t);
     if (mi) {
       std::string wsp = "  Wsp.dł.wyboczen.  ";
-      if (d.Mi1 != 0) wsp += Dopelnij(std::string(Tekst(s, "(miy)= ", "(mix)= ")) + G4(d.Mi1), 15);
-      if (d.Mi2 != 0) wsp += std::string(Tekst(s, "(miz)= ", "(miy)= ")) + G4(d.Mi2);
+      if (d.Mi1 != 0) wsp += Dopelnij(std::string(Tekst(s, "(miy)= ", "(mix)= ")) + G4(w, d.Mi1), 15);
+      if (d.Mi2 != 0) wsp += std::string(Tekst(s, "(miz)= ", "(miy)= ")) + G4(w, d.Mi2);
       Linia(w, wsp);
       if (pelny) {
-        Linia(w, "  Dł.wyboczeniowa   " + Dopelnij(std::string(Tekst(s, "(Ley)= ", "(Lex)= ")) + G4(st.Le1) + " m", 15) +
-                     Tekst(s, "(Lez)= ", "(Ley)= ") + G4(st.Le2) + " m");
+        Linia(w, "  Dł.wyboczeniowa   " + Dopelnij(std::string(Tekst(s, "(Ley)= ", "(Lex)= ")) + G4(w, st.Le1) + " m", 15) +
+                     Tekst(s, "(Lez)= ", "(Ley)= ") + G4(w, st.Le2) + " m");
         const double i1 = o.A > 0 ? std::sqrt(o.I1 / o.A) : 0, i2 = o.A > 0 ? std::sqrt(o.I2 / o.A) : 0;
-        Linia(w, "  Pr.bezwładności   " + Dopelnij(std::string(Tekst(s, " (iy)= ", " (ix)= ")) + F(2, i1) + " cm", 15) +
-                     Tekst(s, " (iz)= ", " (iy)= ") + F(2, i2) + " cm");
+        Linia(w, "  Pr.bezwładności   " + Dopelnij(std::string(Tekst(s, " (iy)= ", " (ix)= ")) + F(w, 2, i1) + " cm", 15) +
+                     Tekst(s, " (iz)= ", " (iy)= ") + F(w, 2, i2) + " cm");
         if (Budowany(s)) {
           Linia(w, "  Liczba gałęzi          = " + std::to_string(st.Galezie));
-          Linia(w, "  Smukłość pełnościenna  = " + F(2, st.SmukloscPelna));
-          Linia(w, "  Smukłość między przew. = " + F(2, st.SmukloscGalezi));
+          Linia(w, "  Smukłość pełnościenna  = " + F(w, 2, st.SmukloscPelna));
+          Linia(w, "  Smukłość między przew. = " + F(w, 2, st.SmukloscGalezi));
         }
       }
-      std::string sm = "  Smukłość pręta   " + Dopelnij(std::string(Tekst(s, " (l_y)= ", " (l_x)= ")) + G4(st.l1), 15) +
-                       Tekst(s, " (l_z)= ", " (l_y)= ") + G4(st.l2);
+      std::string sm = "  Smukłość pręta   " + Dopelnij(std::string(Tekst(s, " (l_y)= ", " (l_x)= ")) + G4(w, st.l1), 15) +
+                       Tekst(s, " (l_z)= ", " (l_y)= ") + G4(w, st.l2);
       if (st.l1 > 250 || st.l2 > 250) sm = Dopelnij(sm, 55) + "(ZA DUŻO)";
       Linia(w, sm);
       if (pelny) {
-        Linia(w, "  Smukłość porówn.  (l_p)= " + G4(st.lp));
-        Linia(w, "  Smukłość względna" + std::string(Tekst(s, " (lwy)= ", " (lwx)= ")) + G4(st.lw1) +
-                     Tekst(s, " (lwz)= ", " (lwy)= ") + G4(st.lw2));
+        Linia(w, "  Smukłość porówn.  (l_p)= " + G4(w, st.lp));
+        Linia(w, "  Smukłość względna" + std::string(Tekst(s, " (lwy)= ", " (lwx)= ")) + G4(w, st.lw1) +
+                     Tekst(s, " (lwz)= ", " (lwy)= ") + G4(w, st.lw2));
       }
-      Linia(w, "  Wsp.wyboczeniowy " + Dopelnij(std::string(Tekst(s, " (fiy)= ", " (fix)= ")) + G4(st.fi1), 15) +
-                   Tekst(s, " (fiz)= ", " (fiy)= ") + G4(st.fi2));
+      Linia(w, "  Wsp.wyboczeniowy " + Dopelnij(std::string(Tekst(s, " (fiy)= ", " (fix)= ")) + G4(w, st.fi1), 15) +
+                   Tekst(s, " (fiz)= ", " (fiy)= ") + G4(w, st.fi2));
     }
   }
 }
@@ -541,31 +541,31 @@ void TRaportSt::Zwichrzenie() const {
     if (fiL == 1)
       Linia(w, "  Zabezpieczenie przed zwichrzeniem; fiL= 1.0");
     else if (s.WartosciZalozone)
-      Linia(w, "  Założony wsp.zwichrzenia (fiL)= " + F(2, fiL));
+      Linia(w, "  Założony wsp.zwichrzenia (fiL)= " + F(w, 2, fiL));
     else
-      Linia(w, "  Długość zwichrzenia (Lo)= " + G4(s.DlugoscZwichrzenia) + " m");
+      Linia(w, "  Długość zwichrzenia (Lo)= " + G4(w, s.DlugoscZwichrzenia) + " m");
     const auto& b = s.WspolczynnikiBeta;
     if (pelny) {
       const char* b1 = Tekst(s, "betaY", "betaX");
       const char* b2 = Tekst(s, "betaz", "betaY");
-      if (mx.M1 != 0) Linia(w, std::string("  Współczynnik dla MgMax (") + b1 + ")= " + G4(b[0]));
-      if (mn.M1 != 0 && mn.M1 != mx.M1) Linia(w, std::string("  Współczynnik dla MgMin (") + b1 + ")= " + G4(b[4]));
-      if (mx.M2 != 0) Linia(w, std::string("  Współczynnik dla MgMax (") + b2 + ")= " + G4(b[1]));
-      if (mn.M2 != 0 && mn.M2 != mx.M2) Linia(w, std::string("  Współczynnik dla MgMin (") + b2 + ")= " + G4(b[5]));
+      if (mx.M1 != 0) Linia(w, std::string("  Współczynnik dla MgMax (") + b1 + ")= " + G4(w, b[0]));
+      if (mn.M1 != 0 && mn.M1 != mx.M1) Linia(w, std::string("  Współczynnik dla MgMin (") + b1 + ")= " + G4(w, b[4]));
+      if (mx.M2 != 0) Linia(w, std::string("  Współczynnik dla MgMax (") + b2 + ")= " + G4(w, b[1]));
+      if (mn.M2 != 0 && mn.M2 != mx.M2) Linia(w, std::string("  Współczynnik dla MgMin (") + b2 + ")= " + G4(w, b[5]));
       const std::uint8_t kod = pierwszy >= 1 && pierwszy <= static_cast<std::int32_t>(w.ElementyPretowe.size())
                                    ? w.ElementyPretowe[pierwszy - 1].ObrotPrzekroju
                                    : 0;
       if (s.KsztaltPrzekroju >= 1 && s.KsztaltPrzekroju <= 25 && s.DlugoscZwichrzenia != 0 && (kod == 0 || kod == 2)) {
         if (o.h >= 500 || s.NormaStaliEN)
-          Linia(w, "  Smukłość wzgl.= " + G4(st.SmukloscZwichrzenia));
+          Linia(w, "  Smukłość wzgl.= " + G4(w, st.SmukloscZwichrzenia));
         else
-          Linia(w, "  Smukłość wzgl. (wzór 51)= " + G4(st.SmukloscZwichrzenia));
+          Linia(w, "  Smukłość wzgl. (wzór 51)= " + G4(w, st.SmukloscZwichrzenia));
       }
       if (s.KsztaltPrzekroju == 15 || s.KsztaltPrzekroju == 19 || s.KsztaltPrzekroju == 20)
         Linia(w, rek && rek.Spawanie() == 1 ? "  Spawanie zmechanizowane - krzywa ao/n=2.5"
                                             : "  Spawanie niezmechanizowane - krzywa a/n=2.0");
     }
-    if (fiL != 1 && !s.WartosciZalozone) Linia(w, "  Wsp.zwichrzenia    (fiL)= " + F(2, fiL));
+    if (fiL != 1 && !s.WartosciZalozone) Linia(w, "  Wsp.zwichrzenia    (fiL)= " + F(w, 2, fiL));
   }
 }
 
@@ -597,7 +597,7 @@ void TRaportSt::WykorzystanieElementu() const {
     }
     const double N = std::max(mx.Nc, mn.Nc);
     c.Nc = N;
-    Linia(w, ZakonczenieWiersza("  Nc/(fi*NRc) = ", n.NRc > 0 ? N / (fi * n.NRc) : 0));
+    Linia(w, ZakonczenieWiersza(w, "  Nc/(fi*NRc) = ", n.NRc > 0 ? N / (fi * n.NRc) : 0));
     if (c.M1 > 0 || c.M2 > 0) {
       const auto& b = s.WspolczynnikiBeta;
       auto U = [&](const TZestawSil& z, int o0, int os) {
@@ -610,16 +610,16 @@ void TRaportSt::WykorzystanieElementu() const {
       const bool maks = max1 > min1 || max2 > min2;
       const int o0 = maks ? 0 : 4;
       ustaw(maks ? mx : mn);
-      Linia(w, std::string("     Wsp.beta b") + LiteraOsi(s, 1) + "= " + G4(b[o0]) + "         b" + LiteraOsi(s, 2) +
-                   "= " + G4(b[o0 + 1]));
-      Linia(w, std::string("     Poprawki D") + LiteraOsi(s, 1) + "= " + F(2, b[o0 + 2]) + "      D" + LiteraOsi(s, 2) +
-                   "= " + F(2, b[o0 + 3]));
+      Linia(w, std::string("     Wsp.beta b") + LiteraOsi(s, 1) + "= " + G4(w, b[o0]) + "         b" + LiteraOsi(s, 2) +
+                   "= " + G4(w, b[o0 + 1]));
+      Linia(w, std::string("     Poprawki D") + LiteraOsi(s, 1) + "= " + F(w, 2, b[o0 + 2]) + "      D" + LiteraOsi(s, 2) +
+                   "= " + F(w, 2, b[o0 + 3]));
       WierszyInterakcji(w, maks ? max2 : min2, maks ? max1 : min1);
     }
   }
   if (s.WytezeniePrzekroju > s.WytezenieElementu) {
     Linia(w, "  ---------------------------");
-    Linia(w, "  O nośności elementu decyduje nośność przekroju: " + F(2, s.WytezeniePrzekroju));
+    Linia(w, "  O nośności elementu decyduje nośność przekroju: " + F(w, 2, s.WytezeniePrzekroju));
   }
 }
 

@@ -15,7 +15,7 @@ struct Wyniki;
 // The utilisation lines: the formula label by the forces of the check in
 // hand (SilyBiezace), the ratio, " < 1" or " > 1" with "(ZA DUŻO)" at
 // column 56.
-std::string ZakonczenieWiersza(const std::string& poczatek, double wartosc);
+std::string ZakonczenieWiersza(const Wyniki& w, const std::string& poczatek, double wartosc);
 void WierszRozciaganiaZginania(Wyniki& w, double wartosc);
 void WierszSciskania(Wyniki& w, double wartosc);
 void WierszRozciaganiaZwichrzenia(Wyniki& w, double wartosc);

@@ -153,7 +153,7 @@ void PoliczZwichrzenie(Wyniki& w, double dlugoscElementu) {
   st.FiL = 1.0;
   const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 0 : s.ZbiorWyboru[0];
   RekordStali r = Rekord(s, pierwszy);
-  double Lo = r ? r.DlugoscZwichrzenia() : 0;
+  double Lo = r ? r.DlugoscZwichrzenia(w) : 0;
   if (Lo < 0) Lo = dlugoscElementu;
   st.DlugoscZwichrzenia = Lo;
   s.DlugoscZwichrzenia = Lo;
@@ -372,7 +372,7 @@ void PoliczDelta(Wyniki& w) {
   TStanStali& s = w.Stal;
   const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
   RekordStali r = Rekord(s, pierwszy);
-  s.RozstawZeberPsi = r ? r.RozstawZeber() * 1000 : 0;
+  s.RozstawZeberPsi = r ? r.RozstawZeber(w) * 1000 : 0;
   const bool plast = r && r.Rezerwa() != 0 && r.Klasa() < 3;
   if (!NosnosciPrzekroju(w, plast)) return;
   const TNosnosci& n = s.Nosnosci;

@@ -88,26 +88,26 @@ void UstawWytrzymalosciPN(TStanStali& s, int gatunek, std::int32_t pret) {
     }
 }
 
-void UstawWytrzymalosciEN(TStanStali& s, int gatunek, std::int32_t pret) {
+void UstawWytrzymalosciEN(const Wyniki& w, TStanStali& s, int gatunek, std::int32_t pret) {
   if (gatunek == GatunekInnyEN) {
     if (s.DaneStaliEN.empty()) return;
     RekordStali r = Rekord(s, pret);
     if (!r.en) return;
-    Jednolita(s, TekstNaLiczbe(r.en->Fy.Tekst()));
+    Jednolita(s, TekstNaLiczbe(w.Liczby, r.en->Fy.Tekst()));
     return;
   }
-  for (const WierszTablicy& w : TablicaEN)
-    if (gatunek == w.od) {
-      Wypelnij(s, w);
+  for (const WierszTablicy& t : TablicaEN)
+    if (gatunek == t.od) {
+      Wypelnij(s, t);
       return;
     }
 }
 
-void UstawWytrzymalosciPreta(TStanStali& s, std::int32_t pret) {
+void UstawWytrzymalosciPreta(const Wyniki& w, TStanStali& s, std::int32_t pret) {
   RekordStali r = Rekord(s, pret);
   if (!r) return;
   if (s.NormaStaliEN)
-    UstawWytrzymalosciEN(s, r.Gatunek(), pret);
+    UstawWytrzymalosciEN(w, s, r.Gatunek(), pret);
   else
     UstawWytrzymalosciPN(s, r.Gatunek(), pret);
 }
@@ -129,12 +129,12 @@ bool WytrzymaloscDlaGrubosci(TStanStali& s, double& fd, double t) {
   return true;
 }
 
-std::string NazwaGatunkuStali(const TStanStali& s, int gatunek, std::int32_t pret) {
+std::string NazwaGatunkuStali(const Wyniki& w, const TStanStali& s, int gatunek, std::int32_t pret) {
   if (gatunek >= 1 && gatunek <= 28) return NazwyPN[gatunek - 1];
   if (gatunek == GatunekInnyPN) {
     RekordStali r = Rekord(const_cast<TStanStali&>(s), pret);
     double fd = r.pn ? r.pn->WytrzymaloscUzytkownika : s.DaneStaliUzytkownika.fd;
-    return "Inna (fd=" + FormatujLiczbe(0, fd) + " MPa)";
+    return "Inna (fd=" + FormatujLiczbe(w.Liczby, 0, fd) + " MPa)";
   }
   return "";
 }

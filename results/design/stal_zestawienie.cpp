@@ -20,9 +20,9 @@ namespace {
 bool Zawiera(const std::string& t, const char* c) { return t.find(c) != std::string::npos; }
 
 // The number after the first "=" of a line (0 without one).
-double PoRownosci(const std::string& t, std::size_t od = 0) {
+double PoRownosci(const Wyniki& w, const std::string& t, std::size_t od = 0) {
   const std::size_t r = t.find('=', od);
-  return r == std::string::npos ? 0.0 : TekstNaLiczbe(t.substr(r + 1));
+  return r == std::string::npos ? 0.0 : TekstNaLiczbe(w.Liczby, t.substr(r + 1));
 }
 
 // A line of the utilisation blocks: indented (its second character a blank)
@@ -31,13 +31,13 @@ bool WierszBloku(const std::string& t) {
   return (t.size() > 1 && t[1] == ' ') || Zawiera(t, "<") || Zawiera(t, ">");
 }
 
-TWierszZestawieniaStali CzytajBlok(const std::vector<std::string>& linie, std::size_t& i, const TKolumnyZestawienia& k,
+TWierszZestawieniaStali CzytajBlok(const Wyniki& w, const std::vector<std::string>& linie, std::size_t& i, const TKolumnyZestawienia& k,
                                    const std::vector<TPrzekroj>& prz) {
   TWierszZestawieniaStali r;
   auto koniec = [&] { return i >= linie.size() || (!linie[i].empty() && linie[i][0] == '='); };
   if (!koniec()) ++i;  // the title
   if (!koniec()) {
-    if (k[3] || k[4]) r.Dlugosc = PoRownosci(linie[i]);
+    if (k[3] || k[4]) r.Dlugosc = PoRownosci(w, linie[i]);
     ++i;
   }
   while (!koniec() && !Zawiera(linie[i], "nr:")) ++i;
@@ -68,15 +68,15 @@ TWierszZestawieniaStali CzytajBlok(const std::vector<std::string>& linie, std::s
     if (Zawiera(t, "STRZAŁKA UGIĘCIA") || Zawiera(t, "UGIĘCIE WSPORNIKA")) {
       if (i + 1 < linie.size() && k[8]) {
         const std::string& f = linie[i + 1];
-        r.Ugiecie = f.size() > 5 ? TekstNaLiczbe(f.substr(5)) : 0;
+        r.Ugiecie = f.size() > 5 ? TekstNaLiczbe(w.Liczby, f.substr(5)) : 0;
         if (Zawiera(f, "ZA DUŻO")) r.Ugiecie = -r.Ugiecie;
       }
       continue;
     }
     if (Zawiera(t, "Smukłość pręta") && k[5]) {
       const std::size_t p = t.find('=');
-      double a = PoRownosci(t), b = 0;
-      if (p != std::string::npos && t.find('=', p + 1) != std::string::npos) b = PoRownosci(t, p + 1);
+      double a = PoRownosci(w, t), b = 0;
+      if (p != std::string::npos && t.find('=', p + 1) != std::string::npos) b = PoRownosci(w, t, p + 1);
       r.Smuklosc = std::max(a, b);
       continue;
     }
@@ -94,7 +94,7 @@ TWierszZestawieniaStali CzytajBlok(const std::vector<std::string>& linie, std::s
       continue;
     }
     if (!(Zawiera(t, "<") || Zawiera(t, ">"))) continue;
-    const double v = PoRownosci(t);
+    const double v = PoRownosci(w, t);
     if (blok == 1 && k[6]) r.WytezeniePrzekroju = std::max(r.WytezeniePrzekroju, v);
     if (blok == 2 && k[7]) r.WytezenieElementu = std::max(r.WytezenieElementu, v);
   }
@@ -114,7 +114,7 @@ std::vector<TWierszZestawieniaStali> WierszeZestawieniaStali(const Wyniki& w, co
   std::size_t i = 1;
   for (std::size_t a = 0; a < wybrane.size() && i < linie.size(); ++a) {
     if (wybrane[a]) {
-      TWierszZestawieniaStali r = CzytajBlok(linie, i, kolumny, prz);
+      TWierszZestawieniaStali r = CzytajBlok(w, linie, i, kolumny, prz);
       r.Analiza = static_cast<std::int32_t>(a + 1);
       wiersze.push_back(r);
     } else {

@@ -51,18 +51,18 @@ bool CzytajSilyWariantowPreta(Wyniki& w, std::int32_t pret) {
 
 }  // namespace
 
-std::string G4(double x) { return FormatujWartosc(0, 4, 2, x); }
-std::string G4d4(double x) { return FormatujWartosc(0, 4, 4, x); }
-std::string F(int miejsca, double x) { return FormatujWartosc(2, 4, miejsca, x); }
-std::string N2(double x) { return FormatujLiczbe(2, x); }
-std::string N0(double x) { return FormatujLiczbe(0, x); }
+std::string G4(const Wyniki& w, double x) { return FormatujWartosc(w.Liczby, 0, 4, 2, x); }
+std::string G4d4(const Wyniki& w, double x) { return FormatujWartosc(w.Liczby, 0, 4, 4, x); }
+std::string F(const Wyniki& w, int miejsca, double x) { return FormatujWartosc(w.Liczby, 2, 4, miejsca, x); }
+std::string N2(const Wyniki& w, double x) { return FormatujLiczbe(w.Liczby, 2, x); }
+std::string N0(const Wyniki& w, double x) { return FormatujLiczbe(w.Liczby, 0, x); }
 
 std::string WierszZZnacznikiem(const std::string& tekst, bool zaDuzo) {
   return zaDuzo ? Dopelnij(tekst, 55) + " (ZA DUŻO)" : tekst;
 }
 
-std::string WierszWytezenia(const std::string& tekst, double r) {
-  return WierszZZnacznikiem(tekst + F(2, r), r > 1);
+std::string WierszWytezenia(const Wyniki& w, const std::string& tekst, double r) {
+  return WierszZZnacznikiem(tekst + F(w, 2, r), r > 1);
 }
 
 std::vector<std::string> PozycjeDokumentacji(const Wyniki& w, const std::string& rozszerzenie) {
@@ -100,7 +100,7 @@ std::string WierszWezlowElementu(const Wyniki& w, std::int32_t poczatek, std::in
     L = std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
   }
   return "  Od węzła: " + std::to_string(numer(poczatek)) + " do węzła: " + std::to_string(numer(koniec)) +
-         "  (L= " + G4(L) + " m)";
+         "  (L= " + G4(w, L) + " m)";
 }
 
 std::vector<std::string> LinieNumerowWariantow(const Wyniki& w, const std::vector<std::int32_t>& maks,

@@ -16,18 +16,18 @@ namespace qd6::wyniki {
 
 // ---- numbers of the reports and dialogs (FormatujWartosc, FormatujLiczbe) ----
 // The general format with four significant digits (2 digits, or 4).
-std::string G4(double x);
-std::string G4d4(double x);
+std::string G4(const Wyniki& w, double x);
+std::string G4d4(const Wyniki& w, double x);
 // The fixed format with n decimals.
-std::string F(int miejsca, double x);
+std::string F(const Wyniki& w, int miejsca, double x);
 // FormatujLiczbe with 2 decimals, and without decimals.
-std::string N2(double x);
-std::string N0(double x);
+std::string N2(const Wyniki& w, double x);
+std::string N0(const Wyniki& w, double x);
 
 // A check line of the timber reports: the text and the ratio with two
 // decimals; a ratio above 1 pads the line with blanks to 55 characters and
 // appends " (ZA DUŻO)".
-std::string WierszWytezenia(const std::string& tekst, double r);
+std::string WierszWytezenia(const Wyniki& w, const std::string& tekst, double r);
 // The same with a text in place of the number.
 std::string WierszZZnacznikiem(const std::string& tekst, bool zaDuzo);
 

@@ -28,8 +28,8 @@ constexpr double kPi = 3.14159265358979323846;
 double PolePreta(double d) { return kPi * d * d / 4; }
 // The bar table of added bars: the same in both codes.
 constexpr bool kTablica = true;
-std::string Sztuk(double n) { return FormatujWartosc(2, 4, 0, n) + " szt/m"; }
-std::string Rozstaw(double s) { return FormatujWartosc(2, 4, 0, s) + " mm"; }
+std::string Sztuk(const Wyniki& w, double n) { return FormatujWartosc(w.Liczby, 2, 4, 0, n) + " szt/m"; }
+std::string Rozstaw(const Wyniki& w, double s) { return FormatujWartosc(w.Liczby, 2, 4, 0, s) + " mm"; }
 // The spacing of bars d that give the area A, 0 without either.
 double RozstawZPola(double d, double A) { return d > 0 && A > 0 ? 1000 / (A / PolePreta(d)) : 0; }
 
@@ -115,11 +115,11 @@ void TFormDodajZelb::Podlacz() {
     };
   };
   EditLiczba.OnKeyPress = klawisz(RadioButtonLiczba, [this] {
-    const double n = TekstNaLiczbe(EditLiczba.Text());
+    const double n = TekstNaLiczbe(w_.Liczby, EditLiczba.Text());
     PokazLiczbe(n == 0 ? 2 : n);
   });
   EditRozstaw.OnKeyPress = klawisz(RadioButtonRozstaw, [this] {
-    const double s = TekstNaLiczbe(EditRozstaw.Text());
+    const double s = TekstNaLiczbe(w_.Liczby, EditRozstaw.Text());
     PokazRozstaw(s > 0 ? s : 30);
   });
   EditLiczba.OnClick = [this](ui::Component*) { RadioButtonLiczba.SetChecked(true); };
@@ -127,26 +127,26 @@ void TFormDodajZelb::Podlacz() {
   UpDownLiczba.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     RadioButtonLiczba.SetChecked(true);
-    PokazLiczbe(LiczbaPoStrzalce(EditLiczba.Text(), b == ui::btNext));
+    PokazLiczbe(LiczbaPoStrzalce(w_, EditLiczba.Text(), b == ui::btNext));
     ButtonOK.SetFocus();
   };
   UpDownRozstaw.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     RadioButtonRozstaw.SetChecked(true);
-    PokazRozstaw(RozstawPoStrzalce(EditRozstaw.Text(), b == ui::btNext));
+    PokazRozstaw(RozstawPoStrzalce(w_, EditRozstaw.Text(), b == ui::btNext));
     ButtonOK.SetFocus();
   };
   ComboBoxFi.OnChange = [this](ui::Component*) {
     LabelEnter.SetVisible(false);
     const double c = Propozycja(Srednica());
-    if (TekstNaLiczbe(EditOtul.Text()) < c) EditOtul.SetText(Mm(c));
+    if (TekstNaLiczbe(w_.Liczby, EditOtul.Text()) < c) EditOtul.SetText(Mm(w_, c));
     EditLiczba.SetFocus();
   };
   UpDownOtul.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     const double dolna =
         en_ ? w_.ZelbetPlyt.AktualneDaneZelb.OtulinaMin[warstwa_] : Propozycja(Srednica());
-    EditOtul.SetText(Mm(std::max(TekstNaLiczbe(EditOtul.Text()) + (b == ui::btNext ? 1 : -1), dolna)));
+    EditOtul.SetText(Mm(w_, std::max(TekstNaLiczbe(w_.Liczby, EditOtul.Text()) + (b == ui::btNext ? 1 : -1), dolna)));
     ButtonOK.SetFocus();
   };
   CheckBoxWieloPole.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
@@ -165,20 +165,20 @@ double TFormDodajZelb::Srednica() const {
 }
 
 void TFormDodajZelb::PokazLiczbe(double n) {
-  EditLiczba.SetText(Sztuk(n));
-  EditRozstaw.SetText(Rozstaw(1000 / n));
+  EditLiczba.SetText(Sztuk(w_, n));
+  EditRozstaw.SetText(Rozstaw(w_, 1000 / n));
 }
 
 void TFormDodajZelb::PokazRozstaw(double s) {
-  EditLiczba.SetText(Sztuk(std::trunc(1000 / s) + 1));
-  EditRozstaw.SetText(Rozstaw(s));
+  EditLiczba.SetText(Sztuk(w_, std::trunc(1000 / s) + 1));
+  EditRozstaw.SetText(Rozstaw(w_, s));
 }
 
 // The boxes proposed for bars d (with a tenth more bars than the area
 // needs) and the least cover of those bars.
 double TFormDodajZelb::Propozycja(double d) {
-  EditLiczba.SetText(FormatujLiczbe(0, A_ > 0 ? mnoznik_ * LiczbaPretowZPola(d, 1.1 * A_) : 0) + " szt/m");
-  EditRozstaw.SetText(Rozstaw(RozstawZPola(d, A_)));
+  EditLiczba.SetText(FormatujLiczbe(w_.Liczby, 0, A_ > 0 ? mnoznik_ * LiczbaPretowZPola(d, 1.1 * A_) : 0) + " szt/m");
+  EditRozstaw.SetText(Rozstaw(w_, RozstawZPola(d, A_)));
   return OtulinaWlasnychPretow(w_, d);
 }
 
@@ -197,7 +197,7 @@ void TFormDodajZelb::FormActivate() {
     c->SetVisible(zginanie);
   // 2.
   warstwa_ = static_cast<std::size_t>(std::clamp(WarstwaWlasnegoZbrojenia(w_), 1, 4) - 1);
-  EditOtul.SetText(Mm(z.Otulina[warstwa_]));
+  EditOtul.SetText(Mm(w_, z.Otulina[warstwa_]));
   // 3.
   const auto [od, doWiersza] = WierszeSrednicDlaStali(kTablica, z.Stal[warstwa_]);
   ComboBoxFi.Items().Clear();
@@ -217,8 +217,8 @@ void TFormDodajZelb::FormActivate() {
   }
   A_ -= Baza();
   // 5. Nothing to add proposes no bars.
-  EditLiczba.SetText(FormatujLiczbe(0, A_ > 0 ? mnoznik_ * LiczbaPretowZPola(d0_, A_) : 0) + " szt/m");
-  EditRozstaw.SetText(Rozstaw(RozstawZPola(d0_, A_)));
+  EditLiczba.SetText(FormatujLiczbe(w_.Liczby, 0, A_ > 0 ? mnoznik_ * LiczbaPretowZPola(d0_, A_) : 0) + " szt/m");
+  EditRozstaw.SetText(Rozstaw(w_, RozstawZPola(d0_, A_)));
   // 6.
   const int wiersz = NumerSrednicyPreta(kTablica, d0_);
   const auto it = std::find(wiersze_.begin(), wiersze_.end(), wiersz);
@@ -269,10 +269,10 @@ void TFormDodajZelb::ButtonOKClick() {
   }
   double dodane = 0;
   if (RadioButtonRozstaw.Checked() && RadioButtonRozstaw.Visible()) {
-    const double r = TekstNaLiczbe(EditRozstaw.Text());
+    const double r = TekstNaLiczbe(w_.Liczby, EditRozstaw.Text());
     dodane = r > 0 ? 1000 / r * PolePreta(d) : 0;
   } else {
-    dodane = TekstNaLiczbe(EditLiczba.Text()) / mnoznik_ * PolePreta(d);
+    dodane = TekstNaLiczbe(w_.Liczby, EditLiczba.Text()) / mnoznik_ * PolePreta(d);
   }
   if (!(dodane > 0)) {
     Komunikat("BŁĄD", "Źle przyjęte pole zbrojenia", "Popraw");
@@ -281,7 +281,7 @@ void TFormDodajZelb::ButtonOKClick() {
   TOpcjaZbrojenia o;
   o.Pole = dodane + Baza();
   o.Srednica = d;
-  o.Otulina = TekstNaLiczbe(EditOtul.Text());
+  o.Otulina = TekstNaLiczbe(w_.Liczby, EditOtul.Text());
   o.Nazwa = EtykietaSrednicy(kTablica, wiersze_[static_cast<std::size_t>(ComboBoxFi.ItemIndex())]);
   s.OpcjeZbrojeniaZadanego = {o};
   s.TylkoPolaZeZbrojeniemSGN = false;

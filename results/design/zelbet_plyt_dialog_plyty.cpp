@@ -329,13 +329,13 @@ void TFormDaneZelb::PodlaczPolaMaterialow() {
   for (int k = 0; k < 4; ++k) {
     stal_[k]->OnChange = [this, k](ui::Component*) { ComboBoxStalChange(k); };
     fi_[k]->OnChange = [this, k](ui::Component*) {
-      Z().Srednica[k] = TekstNaLiczbe(fi_[k]->Text());
+      Z().Srednica[k] = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
       PoliczOtulenia(k + 1);
     };
     fi_[k]->OnKeyPress = [this, k](ui::Component*, ui::KeyChar& c) {
       if (KlawiszPolaLiczby(c, LabelEnter)) {
-        fi_[k]->SetText(Mm(TekstNaLiczbe(fi_[k]->Text())));
-        Z().Srednica[k] = TekstNaLiczbe(fi_[k]->Text());
+        fi_[k]->SetText(Mm(w_, TekstNaLiczbe(w_.Liczby, fi_[k]->Text())));
+        Z().Srednica[k] = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
         PoliczOtulenia(k + 1);
       }
     };
@@ -355,7 +355,7 @@ void TFormDaneZelb::PodlaczPolaMaterialow() {
   };
   Editeff.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (!KlawiszPolaLiczby(k, LabelEnter)) return;
-    Editeff.SetText(Mpa(TekstNaLiczbe(Editeff.Text())));
+    Editeff.SetText(Mpa(w_, TekstNaLiczbe(w_.Liczby, Editeff.Text())));
     ButtonOK.SetFocus();
   };
   // A choice from the list (not each typed key) or Enter.
@@ -441,38 +441,38 @@ void TFormDaneZelb::PodlaczPolaZalozen() {
 void TFormDaneZelb::PodlaczPolaLiczb() {
   EditDc.OnChange = [this](ui::Component*) { DcZmieniony(); };
   EditDc.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (KlawiszPolaLiczby(k, LabelEnter)) UstawDc(TekstNaLiczbe(EditDc.Text()));
+    if (KlawiszPolaLiczby(k, LabelEnter)) UstawDc(TekstNaLiczbe(w_.Liczby, EditDc.Text()));
   };
   UpDownDc.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    UstawDc(TekstNaLiczbe(EditDc.Text()) + (b == ui::btNext ? 1 : -1));
+    UstawDc(TekstNaLiczbe(w_.Liczby, EditDc.Text()) + (b == ui::btNext ? 1 : -1));
     ButtonOK.SetFocus();
   };
   EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (!KlawiszPolaLiczby(k, LabelEnter, true)) return;
-    EditKat.SetText(G4(std::clamp(TekstNaLiczbe(EditKat.Text()), -90.0, 90.0)) + "°");
+    EditKat.SetText(G4(w_, std::clamp(TekstNaLiczbe(w_.Liczby, EditKat.Text()), -90.0, 90.0)) + "°");
     ButtonOK.SetFocus();
   };
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    EditKat.SetText(G4(std::clamp(TekstNaLiczbe(EditKat.Text()) + (b == ui::btNext ? 5 : -5), -90.0, 90.0)) + "°");
+    EditKat.SetText(G4(w_, std::clamp(TekstNaLiczbe(w_.Liczby, EditKat.Text()) + (b == ui::btNext ? 5 : -5), -90.0, 90.0)) + "°");
     ButtonOK.SetFocus();
   };
   for (ui::Edit* e : {&EditXs, &EditYs}) {
     e->OnKeyPress = [this, e](ui::Component*, ui::KeyChar& k) {
       if (!KlawiszPolaLiczby(k, LabelEnter, true)) return;
-      e->SetText(FormatujLiczbe(-1, TekstNaLiczbe(e->Text())) + " m");
+      e->SetText(FormatujLiczbe(w_.Liczby, -1, TekstNaLiczbe(w_.Liczby, e->Text())) + " m");
       ButtonOK.SetFocus();
     };
   }
   UpDownXs.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    EditXs.SetText(FormatujLiczbe(-1, TekstNaLiczbe(EditXs.Text()) + (b == ui::btNext ? 1 : -1)) + " m");
+    EditXs.SetText(FormatujLiczbe(w_.Liczby, -1, TekstNaLiczbe(w_.Liczby, EditXs.Text()) + (b == ui::btNext ? 1 : -1)) + " m");
     ButtonOK.SetFocus();
   };
   UpDownYs.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    EditYs.SetText(FormatujLiczbe(-1, TekstNaLiczbe(EditYs.Text()) + (b == ui::btNext ? 1 : -1)) + " m");
+    EditYs.SetText(FormatujLiczbe(w_.Liczby, -1, TekstNaLiczbe(w_.Liczby, EditYs.Text()) + (b == ui::btNext ? 1 : -1)) + " m");
     ButtonOK.SetFocus();
   };
   CheckBoxPPoz.OnClick = [this](ui::Component*) { CheckBoxPPozClick(); };
@@ -491,13 +491,13 @@ void TFormDaneZelb::PodlaczPolaLiczb() {
 
 void TFormDaneZelb::PokazWlasnosciBetonu() {
   const TZbrojenieObszaru& z = Z();
-  LabelEcm.SetCaption("Ecm: " + F(0, z.Ecm) + " MPa");
-  LabelNi.SetCaption("ni: " + G4(z.Poisson));
-  LabelFcd.SetCaption("fcd: " + F(2, z.Fcd) + " MPa");
-  LabelFctd.SetCaption("fctd: " + F(2, z.Fctd) + " MPa");
-  LabelFcdG.SetCaption("fcd*: " + F(2, z.FcdG) + " MPa");
-  LabelFctdG.SetCaption("fctd*: " + F(2, z.FctdG) + " MPa");
-  Editeff.SetText(F(2, z.Fctm) + " MPa");
+  LabelEcm.SetCaption("Ecm: " + F(w_, 0, z.Ecm) + " MPa");
+  LabelNi.SetCaption("ni: " + G4(w_, z.Poisson));
+  LabelFcd.SetCaption("fcd: " + F(w_, 2, z.Fcd) + " MPa");
+  LabelFctd.SetCaption("fctd: " + F(w_, 2, z.Fctd) + " MPa");
+  LabelFcdG.SetCaption("fcd*: " + F(w_, 2, z.FcdG) + " MPa");
+  LabelFctdG.SetCaption("fctd*: " + F(w_, 2, z.FctdG) + " MPa");
+  Editeff.SetText(F(w_, 2, z.Fctm) + " MPa");
 }
 
 void TFormDaneZelb::OpisStali(int k) {
@@ -506,7 +506,7 @@ void TFormDaneZelb::OpisStali(int k) {
   const int w = stal_[k]->ItemIndex() + 1;
   const bool trwala = RadioButtonTrwala.Checked();
   if (w == kLiczbaGatunkowPNB) {
-    etykietaStali_[k]->SetCaption("Inna/" + (trwala ? G4(z.Fyd[k]) : z.NazwaStali[k].Tekst()) + " MPa");
+    etykietaStali_[k]->SetCaption("Inna/" + (trwala ? G4(w_, z.Fyd[k]) : z.NazwaStali[k].Tekst()) + " MPa");
   } else if (w >= 1) {
     etykietaStali_[k]->SetCaption(std::string(GatunkiStaliPNB[w - 1].Klasa) + "/" +
                                   (trwala ? s.KolumnaFyd[w - 1] : s.KolumnaFyk[w - 1]) + " MPa");
@@ -523,10 +523,10 @@ void TFormDaneZelb::WypelnijSrednice() {
     int wybor = -1;
     if (z.Srednica[k] != 0)
       for (int i = 0; i < l.Items().Count(); ++i)
-        if (std::fabs(TekstNaLiczbe(l.Items()[i]) - z.Srednica[k]) < 1e-6) wybor = i;
+        if (std::fabs(TekstNaLiczbe(w_.Liczby, l.Items()[i]) - z.Srednica[k]) < 1e-6) wybor = i;
     if (wybor < 0) wybor = std::min(DomyslnaSrednica(w), l.Items().Count() - 1);
     l.SetItemIndex(wybor);
-    z.Srednica[k] = TekstNaLiczbe(l.Text());
+    z.Srednica[k] = TekstNaLiczbe(w_.Liczby, l.Text());
   }
 }
 
@@ -534,29 +534,29 @@ void TFormDaneZelb::PoliczOtulenia(int warstwa) {
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
   const int klasa = std::clamp(ComboBoxKlasa.ItemIndex(), 0, 10);
-  const double dc = TekstNaLiczbe(EditDc.Text());
+  const double dc = TekstNaLiczbe(w_.Liczby, EditDc.Text());
   const bool fundament = ComboBoxObiekt.ItemIndex() == 2;
   for (int k = 0; k < 4; ++k) {
     if (warstwa != 0 && warstwa != k + 1) continue;
-    const double fi = TekstNaLiczbe(fi_[k]->Text());
+    const double fi = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
     s.OtulinaNominalna[k] = OtulinaNominalnaPNB(klasa, z.Beton, fi, ComboBoxDKrusz.ItemIndex(), fundament && k < 2,
                                                 ComboBoxPod.ItemIndex(), dc);
-    otulina_[k]->SetText(Mm(s.OtulinaNominalna[k] > z.Otulina[k] ? s.OtulinaNominalna[k] : z.Otulina[k]));
+    otulina_[k]->SetText(Mm(w_, s.OtulinaNominalna[k] > z.Otulina[k] ? s.OtulinaNominalna[k] : z.Otulina[k]));
   }
 }
 
 void TFormDaneZelb::OtulinaEnter(int k) {
-  double v = TekstNaLiczbe(otulina_[k]->Text());
+  double v = TekstNaLiczbe(w_.Liczby, otulina_[k]->Text());
   if (!CheckBoxEx.Checked()) v = std::max(v, S().OtulinaNominalna[k]);
-  otulina_[k]->SetText(Mm(v));
+  otulina_[k]->SetText(Mm(w_, v));
   ButtonOK.SetFocus();
 }
 
 void TFormDaneZelb::OtulinaKrok(int k, bool wGore) {
   LabelEnter.SetVisible(false);
-  double v = TekstNaLiczbe(otulina_[k]->Text()) + (wGore ? 1 : -1);
+  double v = TekstNaLiczbe(w_.Liczby, otulina_[k]->Text()) + (wGore ? 1 : -1);
   if (v < 1e-6) v = 0;
-  otulina_[k]->SetText(Mm(v));
+  otulina_[k]->SetText(Mm(w_, v));
   OtulinaEnter(k);
 }
 
@@ -570,17 +570,17 @@ void TFormDaneZelb::UstawDc(double v) {
     v = std::clamp(v, 0.0, 5.0);
   else
     v = std::clamp(v, 5.0, 10.0);
-  EditDc.SetText(Mm(v));
+  EditDc.SetText(Mm(w_, v));
 }
 
 void TFormDaneZelb::AlfaZmiana(bool cc) {
   TZbrojenieObszaru& z = Z();
   ui::ComboBox& c = cc ? ComboBoxAcc : ComboBoxAct;
-  double v = TekstNaLiczbe(c.Text());
+  double v = TekstNaLiczbe(w_.Liczby, c.Text());
   if (cc) {
     if (v > 1) v = 1;
     if (v > 0 && v < 0.85) v = 0.85;
-    c.SetText(G4(v));
+    c.SetText(G4(w_, v));
     z.AlfaCC = static_cast<float>(v);
   } else {
     z.AlfaCT = static_cast<float>(v);
@@ -619,8 +619,8 @@ void TFormDaneZelb::CheckBoxBiegunClick() {
   const bool ro = S().TylkoPodglad;
   CheckBoxUkos.SetChecked(false);
   SpeedButtonSzukaj.SetVisible(!ro);
-  EditXs.SetText(FormatujLiczbe(-1, Z().XsBiegun) + " m");
-  EditYs.SetText(FormatujLiczbe(-1, Z().YsBiegun) + " m");
+  EditXs.SetText(FormatujLiczbe(w_.Liczby, -1, Z().XsBiegun) + " m");
+  EditYs.SetText(FormatujLiczbe(w_.Liczby, -1, Z().YsBiegun) + " m");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditXs, &EditYs, &LabelXs, &LabelYs}) c->SetVisible(true);
   UpDownXs.SetVisible(!ro);
   UpDownYs.SetVisible(!ro);
@@ -636,7 +636,7 @@ void TFormDaneZelb::CheckBoxUkosClick() {
   PrzywrocUkladProsty();
   if (!CheckBoxUkos.Checked()) return;
   CheckBoxBiegun.SetChecked(false);
-  EditKat.SetText(G4(Z().KatZbrojenia) + "°");
+  EditKat.SetText(G4(w_, Z().KatZbrojenia) + "°");
   EditKat.SetVisible(true);
   LabelKat.SetVisible(true);
   UpDownKat.SetVisible(!S().TylkoPodglad);
@@ -674,7 +674,7 @@ void TFormDaneZelb::OstrzezOPrefabrykacie() {
     CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
     for (const TGrubosc& g : gru)
       if (g.Wartosc32 > 0) {
-        Komunikat("UWAGA", "Grubość prefabrykatu (" + G4(g.Wartosc32 * 1000) + "mm)");
+        Komunikat("UWAGA", "Grubość prefabrykatu (" + G4(w, g.Wartosc32 * 1000) + "mm)");
         break;
       }
   }
@@ -771,15 +771,15 @@ void TFormDaneZelb::PokazBetonMaterialu() {
       ComboBoxBetChange();
     } else {
       const std::size_t p = nazwa.find('/');
-      if (p != std::string::npos) z.WytrzKlasy = TekstNaLiczbe(nazwa.substr(p + 1));
+      if (p != std::string::npos) z.WytrzKlasy = TekstNaLiczbe(w_.Liczby, nazwa.substr(p + 1));
     }
   } else if (z.WytrzKlasy == 0) {
     const std::size_t p = nazwa.rfind('B');
-    if (p != std::string::npos) z.WytrzKlasy = TekstNaLiczbe(nazwa.substr(p + 1));
+    if (p != std::string::npos) z.WytrzKlasy = TekstNaLiczbe(w_.Liczby, nazwa.substr(p + 1));
   }
   Wytrzymalosci(w_);
-  ComboBoxAcc.SetText(z.AlfaCC != 0 && z.AlfaCC != 1 ? G4(z.AlfaCC) : "1,0");
-  ComboBoxAct.SetText(z.AlfaCT != 0 && z.AlfaCT != 1 ? G4(z.AlfaCT) : "1,0");
+  ComboBoxAcc.SetText(z.AlfaCC != 0 && z.AlfaCC != 1 ? G4(w_, z.AlfaCC) : "1,0");
+  ComboBoxAct.SetText(z.AlfaCT != 0 && z.AlfaCT != 1 ? G4(w_, z.AlfaCT) : "1,0");
   PokazWlasnosciBetonu();
 }
 
@@ -834,8 +834,8 @@ void TFormDaneZelb::PokazOtuleniaIUklad() {
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
   // Covers: the stored ones, else the nominal ones.
-  for (int k = 0; k < 4; ++k) otulina_[k]->SetText(Mm(z.Otulina[k] > 0 ? z.Otulina[k] : s.OtulinaNominalna[k]));
-  if (z.DeltaC > 0) EditDc.SetText(Mm(z.DeltaC));
+  for (int k = 0; k < 4; ++k) otulina_[k]->SetText(Mm(w_, z.Otulina[k] > 0 ? z.Otulina[k] : s.OtulinaNominalna[k]));
+  if (z.DeltaC > 0) EditDc.SetText(Mm(w_, z.DeltaC));
   PoliczOtulenia(0);
   // The layout of the bars.
   PrzywrocUkladProsty();
@@ -843,7 +843,7 @@ void TFormDaneZelb::PokazOtuleniaIUklad() {
     CheckBoxBiegun.SetChecked(true);
   else if (z.KatZbrojenia != 0)
     CheckBoxUkos.SetChecked(true);
-  Editeff.SetText(Mpa(z.FctEff != 0 ? z.FctEff : z.Fctm));
+  Editeff.SetText(Mpa(w_, z.FctEff != 0 ? z.FctEff : z.Fctm));
 }
 
 void TFormDaneZelb::ZablokujWPodgladzie() {
@@ -895,16 +895,16 @@ void TFormDaneZelb::ComboBoxBetChange() {
   const int i = ComboBoxBet.ItemIndex();
   const std::string klasa = i >= 0 ? ComboBoxBet.Items()[i] : "";
   if (klasa != "Inny") {
-    z.WytrzKlasy = WytrzymaloscKlasy(klasa);
+    z.WytrzKlasy = WytrzymaloscKlasy(w_, klasa);
     z.Beton = static_cast<std::uint8_t>(i + 1);
   } else {
     if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-    TFormOdchylka d;
+    TFormOdchylka d(w_);
     PrzygotujDialog(d, 100, 100);
     d.SetCaption("Wytrz.gwarantowana");
-    d.EditOdchylka.SetText(z.WytrzKlasy != 0 ? Mpa(z.WytrzKlasy) : "10 MPa");
+    d.EditOdchylka.SetText(z.WytrzKlasy != 0 ? Mpa(w_, z.WytrzKlasy) : "10 MPa");
     if (d.ShowModal() == ui::mrOk) {
-      z.WytrzKlasy = TekstNaLiczbe(d.EditOdchylka.Text());
+      z.WytrzKlasy = TekstNaLiczbe(w_.Liczby, d.EditOdchylka.Text());
       z.Beton = static_cast<std::uint8_t>(i + 1);
     } else {
       ComboBoxBet.SetItemIndex(z.Beton - 1);
@@ -927,14 +927,14 @@ void TFormDaneZelb::ComboBoxStalChange(int k) {
     d.SetCaption("Wytrzymałości");
     d.Label1.SetCaption("fyd");
     d.Label2.SetCaption("fyk");
-    d.EditFcd.SetText(z.Fyd[k] != 0 ? Mpa(z.Fyd[k]) : "210 MPa");
+    d.EditFcd.SetText(z.Fyd[k] != 0 ? Mpa(w_, z.Fyd[k]) : "210 MPa");
     d.EditFck.SetText(!z.NazwaStali[k].Tekst().empty() ? z.NazwaStali[k].Tekst() + " MPa" : "210 MPa");
     if (d.ShowModal() == ui::mrOk) {
-      const std::string fyd = std::to_string(static_cast<long>(TekstNaLiczbe(d.EditFcd.Text()))).substr(0, 3);
-      const std::string fyk = std::to_string(static_cast<long>(TekstNaLiczbe(d.EditFck.Text()))).substr(0, 3);
+      const std::string fyd = std::to_string(static_cast<long>(TekstNaLiczbe(w_.Liczby, d.EditFcd.Text()))).substr(0, 3);
+      const std::string fyk = std::to_string(static_cast<long>(TekstNaLiczbe(w_.Liczby, d.EditFck.Text()))).substr(0, 3);
       s.KolumnaFyd[20] = fyd;
       s.KolumnaFyk[20] = fyk;
-      z.Fyd[k] = TekstNaLiczbe(d.EditFcd.Text());
+      z.Fyd[k] = TekstNaLiczbe(w_.Liczby, d.EditFcd.Text());
       z.NazwaStali[k].Ustaw(fyk);
       z.Stal[k] = static_cast<std::uint8_t>(w);
     } else {
@@ -1032,9 +1032,9 @@ void TFormDaneZelb::ZapiszDaneZelb() {
   }
   // The controls.
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
-  z.FctEff = static_cast<float>(TekstNaLiczbe(Editeff.Text()));
+  z.FctEff = static_cast<float>(TekstNaLiczbe(w.Liczby, Editeff.Text()));
   z.MetodaMomentow = static_cast<std::uint8_t>(std::max(0, ComboBoxMs.ItemIndex()));
-  if (z.MetodaMomentow == 2) z.Wykladnik = static_cast<std::int32_t>(TekstNaLiczbe(EditMs.Text()));
+  if (z.MetodaMomentow == 2) z.Wykladnik = static_cast<std::int32_t>(TekstNaLiczbe(w.Liczby, EditMs.Text()));
   z.Sytuacja = RadioButtonTrwala.Checked() ? 1 : 0;
   z.Wymuszenie = CheckBoxWym.Checked();
   z.WymuszenieZewnetrzne = RadioButtonZew.Checked();
@@ -1049,12 +1049,12 @@ void TFormDaneZelb::ZapiszDaneZelb() {
     z.Stal[k] = static_cast<std::uint8_t>(wiersz);
     if (wiersz >= 1 && wiersz < kLiczbaGatunkowPNB) {
       z.NazwaStali[k].Ustaw(s.KolumnaFyk[wiersz - 1]);
-      z.Fyd[k] = TekstNaLiczbe(z.Sytuacja == 1 ? s.KolumnaFyd[wiersz - 1] : s.KolumnaFyk[wiersz - 1]);
+      z.Fyd[k] = TekstNaLiczbe(w.Liczby, z.Sytuacja == 1 ? s.KolumnaFyd[wiersz - 1] : s.KolumnaFyk[wiersz - 1]);
     }
-    z.Srednica[k] = TekstNaLiczbe(fi_[k]->Text());
-    z.Otulina[k] = TekstNaLiczbe(otulina_[k]->Text());
+    z.Srednica[k] = TekstNaLiczbe(w.Liczby, fi_[k]->Text());
+    z.Otulina[k] = TekstNaLiczbe(w.Liczby, otulina_[k]->Text());
   }
-  z.DeltaC = TekstNaLiczbe(EditDc.Text());
+  z.DeltaC = TekstNaLiczbe(w.Liczby, EditDc.Text());
   z.KlasaEkspozycji = static_cast<std::uint8_t>(std::max(0, ComboBoxKlasa.ItemIndex()));
   z.Konstrukcja = static_cast<std::uint8_t>(std::max(0, ComboBoxKonst.ItemIndex()));
   z.Obiekt = kObiekt[std::max(0, ComboBoxObiekt.ItemIndex())];
@@ -1064,10 +1064,10 @@ void TFormDaneZelb::ZapiszDaneZelb() {
   // The layout of the bars.
   z.Biegunowe = CheckBoxBiegun.Checked() ? 1 : 0;
   if (z.Biegunowe) {
-    z.XsBiegun = TekstNaLiczbe(EditXs.Text());
-    z.YsBiegun = TekstNaLiczbe(EditYs.Text());
+    z.XsBiegun = TekstNaLiczbe(w.Liczby, EditXs.Text());
+    z.YsBiegun = TekstNaLiczbe(w.Liczby, EditYs.Text());
   } else if (CheckBoxUkos.Checked()) {
-    z.KatZbrojenia = TekstNaLiczbe(EditKat.Text());
+    z.KatZbrojenia = TekstNaLiczbe(w.Liczby, EditKat.Text());
   } else {
     z.KatZbrojenia = 0;
   }

@@ -24,7 +24,7 @@ namespace qd6::wyniki {
 namespace {
 
 const char* const kPlikPreferencji = "PN2002T.dat";
-std::string Procent(double v, int cyfry = 4) { return FormatujWartosc(0, cyfry, 2, v) + "%"; }
+std::string Procent(const Wyniki& w, double v, int cyfry = 4) { return FormatujWartosc(w.Liczby, 0, cyfry, 2, v) + "%"; }
 
 }  // namespace
 
@@ -257,11 +257,11 @@ void TFormDaneZelbT::PodlaczPolaMaterialow() {
     ComboBoxBetChange();
   };
   ComboBoxCc.OnChange = [this](ui::Component*) {
-    Z().AlfaCC = static_cast<float>(TekstNaLiczbe(ComboBoxCc.Text()));
+    Z().AlfaCC = static_cast<float>(TekstNaLiczbe(w_.Liczby, ComboBoxCc.Text()));
     ComboBoxBetChange();
   };
   ComboBoxCt.OnChange = [this](ui::Component*) {
-    Z().AlfaCT = static_cast<float>(TekstNaLiczbe(ComboBoxCt.Text()));
+    Z().AlfaCT = static_cast<float>(TekstNaLiczbe(w_.Liczby, ComboBoxCt.Text()));
     ComboBoxBetChange();
   };
   for (ui::WinControl* c : std::initializer_list<ui::WinControl*>{&ComboBoxCc, &ComboBoxCt, &Editeff})
@@ -271,11 +271,11 @@ void TFormDaneZelbT::PodlaczPolaMaterialow() {
   ComboBoxStX.OnChange = [this](ui::Component*) { ComboBoxStChange(1); };
   ComboBoxStY.OnChange = [this](ui::Component*) { ComboBoxStChange(2); };
   ComboBoxFiX.OnChange = [this](ui::Component*) {
-    Z().Srednica[0] = TekstNaLiczbe(ComboBoxFiX.Text());
+    Z().Srednica[0] = TekstNaLiczbe(w_.Liczby, ComboBoxFiX.Text());
     PoliczOtuleniaTarczy(1);
   };
   ComboBoxFiY.OnChange = [this](ui::Component*) {
-    Z().Srednica[1] = TekstNaLiczbe(ComboBoxFiY.Text());
+    Z().Srednica[1] = TekstNaLiczbe(w_.Liczby, ComboBoxFiY.Text());
     PoliczOtuleniaTarczy(2);
   };
   RadioButtonTrwala.OnClick = [this](ui::Component*) { RadioButtonTrwalaClick(); };
@@ -320,40 +320,40 @@ void TFormDaneZelbT::PodlaczPolaZalozen() {
   for (ui::Edit* e : {&EditBetX, &EditBetY})
     e->OnKeyPress = [this, e](ui::Component*, ui::KeyChar& k) {
       if (!KlawiszPolaLiczby(k, LabelEnter)) return;
-      e->SetText(Procent(TekstNaLiczbe(e->Text())));
+      e->SetText(Procent(w_, TekstNaLiczbe(w_.Liczby, e->Text())));
       ButtonOK.SetFocus();
     };
   auto betonKrok = [this](ui::Edit& e, bool wGore) {
     LabelEnter.SetVisible(false);
-    double v = TekstNaLiczbe(e.Text()) + (wGore ? 0.1 : -0.1);
+    double v = TekstNaLiczbe(w_.Liczby, e.Text()) + (wGore ? 0.1 : -0.1);
     if (v < 1e-6) v = 0;
-    e.SetText(Procent(v));
+    e.SetText(Procent(w_, v));
     ButtonOK.SetFocus();
   };
   UpDownBetX.OnClick = [this, betonKrok](ui::Component*, ui::UDBtnType b) { betonKrok(EditBetX, b == ui::btNext); };
   UpDownBetY.OnClick = [this, betonKrok](ui::Component*, ui::UDBtnType b) { betonKrok(EditBetY, b == ui::btNext); };
   SpeedButtonPN.OnClick = [this](ui::Component*) {
-    EditMinX.SetText(FormatujLiczbe(1, 0.2) + "%");
-    EditMinY.SetText(FormatujLiczbe(1, 0.2) + "%");
+    EditMinX.SetText(FormatujLiczbe(w_.Liczby, 1, 0.2) + "%");
+    EditMinY.SetText(FormatujLiczbe(w_.Liczby, 1, 0.2) + "%");
     SpeedButtonPN.SetEnabled(false);
   };
   auto kat = [this](double v) {
     LabelEnter.SetVisible(false);
-    EditKat.SetText(G4(std::clamp(v, -45.0, 45.0)) + "°");
+    EditKat.SetText(G4(w_, std::clamp(v, -45.0, 45.0)) + "°");
     ButtonOK.SetFocus();
   };
   EditKat.OnKeyPress = [this, kat](ui::Component*, ui::KeyChar& k) {
-    if (KlawiszPolaLiczby(k, LabelEnter, true)) kat(TekstNaLiczbe(EditKat.Text()));
+    if (KlawiszPolaLiczby(k, LabelEnter, true)) kat(TekstNaLiczbe(w_.Liczby, EditKat.Text()));
   };
   UpDownKat.OnClick = [this, kat](ui::Component*, ui::UDBtnType b) {
-    kat(TekstNaLiczbe(EditKat.Text()) + (b == ui::btNext ? 5 : -5));
+    kat(TekstNaLiczbe(w_.Liczby, EditKat.Text()) + (b == ui::btNext ? 5 : -5));
   };
   UpDownDc.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    double v = TekstNaLiczbe(EditDc.Text()) + (b == ui::btNext ? 1 : -1);
+    double v = TekstNaLiczbe(w_.Liczby, EditDc.Text()) + (b == ui::btNext ? 1 : -1);
     v = CheckBoxMonolit.Checked() ? std::clamp(v, 5.0, 10.0) : std::clamp(v, 0.0, 5.0);
     if (v < 1e-6) v = 0;
-    EditDc.SetText(Mm(v));
+    EditDc.SetText(Mm(w_, v));
     ButtonOK.SetFocus();
   };
 }
@@ -389,10 +389,10 @@ void TFormDaneZelbT::PoliczWytrzymalosciTarczy() {
 
 void TFormDaneZelbT::PokazBeton() {
   const TZbrojenieObszaru& z = Z();
-  LabelFcd.SetCaption("fcd = " + F(2, z.Fcd) + " MPa");
-  LabelFck.SetCaption("fck = " + F(2, z.Fck) + " MPa");
-  LabelEcm.SetCaption("Ecm: " + F(0, z.Ecm) + " MPa");
-  LabelNi.SetCaption("ni: " + G4(z.Poisson));
+  LabelFcd.SetCaption("fcd = " + F(w_, 2, z.Fcd) + " MPa");
+  LabelFck.SetCaption("fck = " + F(w_, 2, z.Fck) + " MPa");
+  LabelEcm.SetCaption("Ecm: " + F(w_, 0, z.Ecm) + " MPa");
+  LabelNi.SetCaption("ni: " + G4(w_, z.Poisson));
 }
 
 void TFormDaneZelbT::OpisStali(int k) {
@@ -414,12 +414,12 @@ void TFormDaneZelbT::WypelnijSredniceTarczy() {
     int wybor = -1;
     if (z.Srednica[k] != 0)
       for (int i = 0; i < l.Items().Count(); ++i)
-        if (std::fabs(TekstNaLiczbe(l.Items()[i]) - z.Srednica[k]) < 1e-6) wybor = i;
+        if (std::fabs(TekstNaLiczbe(w_.Liczby, l.Items()[i]) - z.Srednica[k]) < 1e-6) wybor = i;
     if (wybor < 0) wybor = std::min(DomyslnaSrednica(w), l.Items().Count() - 1);
     l.SetItemIndex(wybor);
   }
-  z.Srednica[0] = TekstNaLiczbe(ComboBoxFiX.Text());
-  z.Srednica[1] = TekstNaLiczbe(ComboBoxFiY.Text());
+  z.Srednica[0] = TekstNaLiczbe(w_.Liczby, ComboBoxFiX.Text());
+  z.Srednica[1] = TekstNaLiczbe(w_.Liczby, ComboBoxFiY.Text());
 }
 
 void TFormDaneZelbT::PoliczOtuleniaTarczy(int kierunek) {
@@ -428,29 +428,29 @@ void TFormDaneZelbT::PoliczOtuleniaTarczy(int kierunek) {
   const TKlasaEkspozycji& e = KlasyEkspozycji[std::clamp(ComboBoxKlasa.ItemIndex(), 0, 10)];
   const double r = e.BetonPonad > 0 && z.Beton > e.BetonPonad ? 5 : 0;
   if (kierunek == 0 || kierunek == 1) {
-    s.OtulinaTarczy[0] = std::max(e.CminDur, TekstNaLiczbe(ComboBoxFiX.Text())) - r;
-    LabelOx.SetCaption(Mm(s.OtulinaTarczy[0]));
+    s.OtulinaTarczy[0] = std::max(e.CminDur, TekstNaLiczbe(w_.Liczby, ComboBoxFiX.Text())) - r;
+    LabelOx.SetCaption(Mm(w_, s.OtulinaTarczy[0]));
   }
   if (kierunek == 0 || kierunek == 2) {
-    s.OtulinaTarczy[1] = std::max(e.CminDur, TekstNaLiczbe(ComboBoxFiY.Text())) - r;
-    LabelOy.SetCaption(Mm(s.OtulinaTarczy[1]));
+    s.OtulinaTarczy[1] = std::max(e.CminDur, TekstNaLiczbe(w_.Liczby, ComboBoxFiY.Text())) - r;
+    LabelOy.SetCaption(Mm(w_, s.OtulinaTarczy[1]));
   }
 }
 
 void TFormDaneZelbT::SprawdzPN() {
-  const double x = TekstNaLiczbe(EditMinX.Text()), y = TekstNaLiczbe(EditMinY.Text());
+  const double x = TekstNaLiczbe(w_.Liczby, EditMinX.Text()), y = TekstNaLiczbe(w_.Liczby, EditMinY.Text());
   SpeedButtonPN.SetEnabled(!(std::fabs(x - 0.2) < 1e-6 && std::fabs(y - 0.2) < 1e-6));
 }
 
 void TFormDaneZelbT::MinimumEnter(ui::Edit& e) {
-  e.SetText(Procent(TekstNaLiczbe(e.Text())));
+  e.SetText(Procent(w_, TekstNaLiczbe(w_.Liczby, e.Text())));
   SprawdzPN();
   ButtonOK.SetFocus();
 }
 
 void TFormDaneZelbT::MinimumKrok(ui::Edit& e, bool wGore, double dolna) {
   LabelEnter.SetVisible(false);
-  e.SetText(Procent(std::max(dolna, TekstNaLiczbe(e.Text()) + (wGore ? 0.1 : -0.1))));
+  e.SetText(Procent(w_, std::max(dolna, TekstNaLiczbe(w_.Liczby, e.Text()) + (wGore ? 0.1 : -0.1))));
   SprawdzPN();
   ButtonOK.SetFocus();
 }
@@ -514,7 +514,7 @@ void TFormDaneZelbT::PokazPodstaweIOpis() {
   EditNr.SetText(std::to_string(s.NrMiejsca));
   EditOpis.SetText(z.Opis.Tekst());
   z.Opis.Ustaw("");
-  EditKat.SetText(G4(z.KatZbrojenia) + "°");
+  EditKat.SetText(G4(w_, z.KatZbrojenia) + "°");
 }
 
 void TFormDaneZelbT::PokazBetonMaterialu() {
@@ -529,7 +529,7 @@ void TFormDaneZelbT::PokazBetonMaterialu() {
   ComboBoxBet.Items().Clear();
   for (const std::string& k : KlasyBetonu(en)) ComboBoxBet.Items().Add(k);
   ComboBoxBet.SetItemIndex(std::max(0, static_cast<int>(s.KlasaBetonuMaterialu) - 1));
-  if (z.DeltaC > 0) EditDc.SetText(Mm(z.DeltaC));
+  if (z.DeltaC > 0) EditDc.SetText(Mm(w_, z.DeltaC));
   const bool bezWytrzymalosci = en ? z.Fck == 0 : z.WytrzKlasy == 0;
   const bool inny = ComboBoxBet.ItemIndex() == ComboBoxBet.Items().Count() - 1;
   if (bezWytrzymalosci) {
@@ -537,10 +537,10 @@ void TFormDaneZelbT::PokazBetonMaterialu() {
       ComboBoxBetChange();
     } else if (en) {
       const std::size_t p = nazwa15.find('/');
-      if (p != std::string::npos) z.WytrzKlasy = TekstNaLiczbe(nazwa15.substr(p + 1));
+      if (p != std::string::npos) z.WytrzKlasy = TekstNaLiczbe(w_.Liczby, nazwa15.substr(p + 1));
     } else {
       const std::size_t p = nazwa15.rfind('B');
-      if (p != std::string::npos) z.WytrzKlasy = TekstNaLiczbe(nazwa15.substr(p + 1, 2));
+      if (p != std::string::npos) z.WytrzKlasy = TekstNaLiczbe(w_.Liczby, nazwa15.substr(p + 1, 2));
     }
   }
   PoliczWytrzymalosciTarczy();
@@ -558,8 +558,8 @@ void TFormDaneZelbT::PokazStaleISytuacje() {
   ComboBoxStY.SetItemIndex(std::clamp<int>(z.Stal[1], 1, kLiczbaGatunkowPNB) - 1);
   OpisStali(1);
   OpisStali(2);
-  if (z.Stal[0] == kLiczbaGatunkowPNB) LabelX.SetCaption("-/" + Mpa(z.Fyd[0]));
-  if (z.Stal[1] == kLiczbaGatunkowPNB) LabelY.SetCaption("-/" + Mpa(z.Fyd[1]));
+  if (z.Stal[0] == kLiczbaGatunkowPNB) LabelX.SetCaption("-/" + Mpa(w_, z.Fyd[0]));
+  if (z.Stal[1] == kLiczbaGatunkowPNB) LabelY.SetCaption("-/" + Mpa(w_, z.Fyd[1]));
   if (z.Sytuacja == 0) RadioButtonWyjatkowa.SetChecked(true);
 }
 
@@ -581,8 +581,8 @@ void TFormDaneZelbT::PokazKruszywoIOtulenia() {
   ComboBoxKrusz.SetItemIndex(z.RodzajKruszywa);
   if (z.AlfaCC == 0) z.AlfaCC = 1;
   if (z.AlfaCT == 0) z.AlfaCT = 1;
-  ComboBoxCc.SetText(G4(z.AlfaCC));
-  ComboBoxCt.SetText(G4(z.AlfaCT));
+  ComboBoxCc.SetText(G4(w_, z.AlfaCC));
+  ComboBoxCt.SetText(G4(w_, z.AlfaCT));
   WypelnijSredniceTarczy();
   if (z.KlasaEkspozycji > 10) z.KlasaEkspozycji = 3;
   ComboBoxKlasa.SetItemIndex(z.KlasaEkspozycji);
@@ -592,16 +592,16 @@ void TFormDaneZelbT::PokazKruszywoIOtulenia() {
 // " Warunki poza normą ", the expert switch and the tensile strength at cracking.
 void TFormDaneZelbT::PokazWarunkiPozaNorma() {
   TZbrojenieObszaru& z = Z();
-  EditMinX.SetText(z.MinProcX > 0 ? Procent(z.MinProcX, 2) : "0,2%");
-  EditMinY.SetText(z.MinProcY > 0 ? Procent(z.MinProcY, 2) : "0,2%");
+  EditMinX.SetText(z.MinProcX > 0 ? Procent(w_, z.MinProcX, 2) : "0,2%");
+  EditMinY.SetText(z.MinProcY > 0 ? Procent(w_, z.MinProcY, 2) : "0,2%");
   if (z.MinProcBetX > 0 || z.MinProcBetY > 0) {
     CheckBoxBeton.SetChecked(true);
-    EditBetX.SetText(Procent(z.MinProcBetX));
-    EditBetY.SetText(Procent(z.MinProcBetY));
+    EditBetX.SetText(Procent(w_, z.MinProcBetX));
+    EditBetY.SetText(Procent(w_, z.MinProcBetY));
   }
   CheckBoxEx.SetChecked(z.Ekspert != 0);
   if (z.MinProcX > 0 && z.MinProcY > 0) SprawdzPN();
-  Editeff.SetText(Mpa(z.FctEff != 0 ? z.FctEff : z.Fctm));
+  Editeff.SetText(Mpa(w_, z.FctEff != 0 ? z.FctEff : z.Fctm));
 }
 
 // Read-only mode and the removal of provided steel.
@@ -630,17 +630,17 @@ void TFormDaneZelbT::ComboBoxBetChange() {
   const bool inny = i == ComboBoxBet.Items().Count() - 1;
   if (!inny) {
     z.Beton = static_cast<std::uint8_t>(i + 1);
-    z.WytrzKlasy = WytrzymaloscKlasy(ComboBoxBet.Items()[i]);
+    z.WytrzKlasy = WytrzymaloscKlasy(w_, ComboBoxBet.Items()[i]);
     PoliczWytrzymalosciTarczy();
   } else {
     TFormFcdFck d(w_);
     PrzygotujDialog(d, 100, 100);
     d.SetCaption("Wytrzymałości");
-    d.EditFcd.SetText(z.WytrzKlasy != 0 ? Mpa(z.Fcd) : "10 MPa");
-    d.EditFck.SetText(z.WytrzKlasy != 0 ? Mpa(z.Fck) : "10 MPa");
+    d.EditFcd.SetText(z.WytrzKlasy != 0 ? Mpa(w_, z.Fcd) : "10 MPa");
+    d.EditFck.SetText(z.WytrzKlasy != 0 ? Mpa(w_, z.Fck) : "10 MPa");
     if (d.ShowModal() == ui::mrOk) {
-      z.Fcd = TekstNaLiczbe(d.EditFcd.Text());
-      z.Fck = TekstNaLiczbe(d.EditFck.Text());
+      z.Fcd = TekstNaLiczbe(w_.Liczby, d.EditFcd.Text());
+      z.Fck = TekstNaLiczbe(w_.Liczby, d.EditFck.Text());
       z.Beton = static_cast<std::uint8_t>(i + 1);
       PoliczWytrzymalosciTarczy();
     } else {
@@ -650,7 +650,7 @@ void TFormDaneZelbT::ComboBoxBetChange() {
   }
   (void)s;
   PokazBeton();
-  Editeff.SetText(Mpa(z.Fctm));
+  Editeff.SetText(Mpa(w_, z.Fctm));
 }
 
 void TFormDaneZelbT::ComboBoxStChange(int k) {
@@ -660,14 +660,14 @@ void TFormDaneZelbT::ComboBoxStChange(int k) {
   ui::Label& l = k == 1 ? LabelX : LabelY;
   if (st.ItemIndex() + 1 == kLiczbaGatunkowPNB) {
     if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-    TFormOdchylka d;
+    TFormOdchylka d(w_);
     PrzygotujDialog(d, 100, 100);
     d.Rodzaj = k == 1 ? 6 : 5;
     d.SetCaption("Wytrz.obliczeniowa");
-    d.EditOdchylka.SetText(z.Fyd[k - 1] != 0 ? Mpa(z.Fyd[k - 1]) : "210 MPa");
+    d.EditOdchylka.SetText(z.Fyd[k - 1] != 0 ? Mpa(w_, z.Fyd[k - 1]) : "210 MPa");
     if (d.ShowModal() == ui::mrOk) {
       l.SetCaption("-/" + d.EditOdchylka.Text());
-      z.Fyd[k - 1] = TekstNaLiczbe(d.EditOdchylka.Text());
+      z.Fyd[k - 1] = TekstNaLiczbe(w_.Liczby, d.EditOdchylka.Text());
     } else {
       st.SetItemIndex(std::clamp<int>(z.Stal[k - 1], 1, kLiczbaGatunkowPNB) - 1);
     }
@@ -702,11 +702,11 @@ void TFormDaneZelbT::ZapiszDaneTarczy() {
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
   ZapiszPodstaweObciazen(w_, Obciazenia());
-  z.DeltaC = TekstNaLiczbe(EditDc.Text());
+  z.DeltaC = TekstNaLiczbe(w_.Liczby, EditDc.Text());
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
   z.Sytuacja = RadioButtonTrwala.Checked() ? 1 : 0;
   z.KlasaEkspozycji = static_cast<std::uint8_t>(std::max(0, ComboBoxKlasa.ItemIndex()));
-  z.KatZbrojenia = TekstNaLiczbe(EditKat.Text());
+  z.KatZbrojenia = TekstNaLiczbe(w_.Liczby, EditKat.Text());
   ui::ComboBox* st[2] = {&ComboBoxStX, &ComboBoxStY};
   for (int k = 0; k < 2; ++k) {
     const int w = st[k]->ItemIndex() + 1;
@@ -717,24 +717,24 @@ void TFormDaneZelbT::ZapiszDaneTarczy() {
       z.Fyd[k] = std::atoi(z.Sytuacja == 1 ? g.Fyd : g.Fyk);
     }
   }
-  z.Srednica[0] = TekstNaLiczbe(ComboBoxFiX.Text());
-  z.Srednica[1] = TekstNaLiczbe(ComboBoxFiY.Text());
-  z.Otulina[0] = TekstNaLiczbe(LabelOx.Caption());
-  z.Otulina[1] = TekstNaLiczbe(LabelOy.Caption());
-  z.MinProcX = TekstNaLiczbe(EditMinX.Text());
-  z.MinProcY = TekstNaLiczbe(EditMinY.Text());
-  z.MinProcBetX = CheckBoxBeton.Checked() ? TekstNaLiczbe(EditBetX.Text()) : 0;
-  z.MinProcBetY = CheckBoxBeton.Checked() ? TekstNaLiczbe(EditBetY.Text()) : 0;
+  z.Srednica[0] = TekstNaLiczbe(w_.Liczby, ComboBoxFiX.Text());
+  z.Srednica[1] = TekstNaLiczbe(w_.Liczby, ComboBoxFiY.Text());
+  z.Otulina[0] = TekstNaLiczbe(w_.Liczby, LabelOx.Caption());
+  z.Otulina[1] = TekstNaLiczbe(w_.Liczby, LabelOy.Caption());
+  z.MinProcX = TekstNaLiczbe(w_.Liczby, EditMinX.Text());
+  z.MinProcY = TekstNaLiczbe(w_.Liczby, EditMinY.Text());
+  z.MinProcBetX = CheckBoxBeton.Checked() ? TekstNaLiczbe(w_.Liczby, EditBetX.Text()) : 0;
+  z.MinProcBetY = CheckBoxBeton.Checked() ? TekstNaLiczbe(w_.Liczby, EditBetY.Text()) : 0;
   z.Ekspert = CheckBoxEx.Checked();
   z.Wymuszenie = CheckBoxWym.Checked();
   z.RysaGora = CheckBoxX.Checked() ? 1 : 0;
   z.RysaDol = CheckBoxY.Checked() ? 1 : 0;
-  z.FctEff = static_cast<float>(TekstNaLiczbe(Editeff.Text()));
+  z.FctEff = static_cast<float>(TekstNaLiczbe(w_.Liczby, Editeff.Text()));
   z.WymuszenieZewnetrzne = RadioButtonZew.Checked();
   z.RysaGraniczna = static_cast<std::uint8_t>(std::max(0, ComboBoxRysa.ItemIndex()));
   z.RodzajKruszywa = static_cast<std::uint8_t>(std::max(0, ComboBoxKrusz.ItemIndex()));
-  z.AlfaCC = static_cast<float>(TekstNaLiczbe(ComboBoxCc.Text()));
-  z.AlfaCT = static_cast<float>(TekstNaLiczbe(ComboBoxCt.Text()));
+  z.AlfaCC = static_cast<float>(TekstNaLiczbe(w_.Liczby, ComboBoxCc.Text()));
+  z.AlfaCT = static_cast<float>(TekstNaLiczbe(w_.Liczby, ComboBoxCt.Text()));
   z.Opis.Ustaw(OpisZestawu(EditOpis.Text(), s.NrMiejsca));
   ZapiszZestaw(w_, std::max(1, s.NrMiejsca), z);
 }

@@ -34,7 +34,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 double PolePreta(double d) { return kPi * d * d / 4; }
-std::string Calkowite(double v) { return FormatujLiczbe(0, v); }
+std::string Calkowite(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 0, v); }
 
 }  // namespace
 
@@ -187,37 +187,37 @@ void TFormZadajZelb::PodlaczPolaOferty() {
     };
   };
   EditPole.OnKeyPress = klawisz(RadioButtonPole, false, [this] {
-    const double a = TekstNaLiczbe(EditPole.Text());
+    const double a = TekstNaLiczbe(w_.Liczby, EditPole.Text());
     ZmienionePole(a < 100 ? 100 : a);
   });
   EditLiczba.OnKeyPress = klawisz(RadioButtonLiczba, true, [this] {
-    const int n = static_cast<int>(TekstNaLiczbe(EditLiczba.Text()));
+    const int n = static_cast<int>(TekstNaLiczbe(w_.Liczby, EditLiczba.Text()));
     ZmienionaLiczba(n == 0 ? 2 : n);
   });
   EditRozstaw.OnKeyPress = klawisz(RadioButtonRozstaw, true, [this] {
-    const double s = TekstNaLiczbe(EditRozstaw.Text());
+    const double s = TekstNaLiczbe(w_.Liczby, EditRozstaw.Text());
     if (s != 0) {
       ZmienionyRozstaw(s);
     } else {
       // No spacing: the one the area field gives.
-      const double a = TekstNaLiczbe(EditPole.Text()), d = Srednica();
+      const double a = TekstNaLiczbe(w_.Liczby, EditPole.Text()), d = Srednica();
       ZmienionyRozstaw(a > 0 && d > 0 ? 1000 / (a / PolePreta(d)) : 0);
     }
   });
   UpDownPole.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    ZmienionePole(std::max(7.0, TekstNaLiczbe(EditPole.Text()) + (b == ui::btNext ? 10 : -10)));
+    ZmienionePole(std::max(7.0, TekstNaLiczbe(w_.Liczby, EditPole.Text()) + (b == ui::btNext ? 10 : -10)));
     ButtonOK.SetFocus();
   };
   UpDownLiczba.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    ZmienionaLiczba(LiczbaPoStrzalce(EditLiczba.Text(), b == ui::btNext));
+    ZmienionaLiczba(LiczbaPoStrzalce(w_, EditLiczba.Text(), b == ui::btNext));
     ButtonOK.SetFocus();
   };
   UpDownRozstaw.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     RadioButtonRozstaw.SetChecked(true);
-    ZmienionyRozstaw(RozstawPoStrzalce(EditRozstaw.Text(), b == ui::btNext));
+    ZmienionyRozstaw(RozstawPoStrzalce(w_, EditRozstaw.Text(), b == ui::btNext));
     ButtonOK.SetFocus();
   };
   ComboBoxFi.OnChange = [this](ui::Component*) {
@@ -228,13 +228,13 @@ void TFormZadajZelb::PodlaczPolaOferty() {
   EditOtul.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (!KlawiszPolaLiczby(k, LabelEnter)) return;
     const TZbrojenieObszaru& z = w_.ZelbetPlyt.AktualneDaneZelb;
-    UstawOtuline(TekstNaLiczbe(EditOtul.Text()), en_ ? z.OtulinaMin[warstwa_] : z.Otulina[warstwa_]);
+    UstawOtuline(TekstNaLiczbe(w_.Liczby, EditOtul.Text()), en_ ? z.OtulinaMin[warstwa_] : z.Otulina[warstwa_]);
     ButtonOK.SetFocus();
   };
   UpDownOtul.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     const TZbrojenieObszaru& z = w_.ZelbetPlyt.AktualneDaneZelb;
-    UstawOtuline(TekstNaLiczbe(EditOtul.Text()) + (b == ui::btNext ? 1 : -1),
+    UstawOtuline(TekstNaLiczbe(w_.Liczby, EditOtul.Text()) + (b == ui::btNext ? 1 : -1),
                  en_ ? z.OtulinaMin[warstwa_] : OtulinaDlaSrednicy());
     ButtonOK.SetFocus();
   };
@@ -316,7 +316,7 @@ void TFormZadajZelb::FormActivate() {
   LabelOtul.SetVisible(zginanie);
   EditOtul.SetVisible(zginanie);
   UpDownOtul.SetVisible(zginanie);
-  EditOtul.SetText(Mm(z.Otulina[warstwa_]));
+  EditOtul.SetText(Mm(w_, z.Otulina[warstwa_]));
   WypelnijSrednice();
   SpeedButtonDodaj.SetVisible(z.Ekspert == 0);
   PoliczPropozycje();
@@ -386,9 +386,9 @@ void TFormZadajZelb::PoliczPropozycje() {
 
 void TFormZadajZelb::PokazPropozycje() {
   const double d = d0_;
-  EditPole.SetText(Calkowite(a0_) + " mm2/m");
+  EditPole.SetText(Calkowite(w_, a0_) + " mm2/m");
   EditLiczba.SetText(std::to_string(LiczbaPretowZPola(d, a0_)) + " szt/m");
-  EditRozstaw.SetText(Calkowite(d > 0 && a0_ > 0 ? 1000 / (a0_ / PolePreta(d)) : 0) + " mm");
+  EditRozstaw.SetText(Calkowite(w_, d > 0 && a0_ > 0 ? 1000 / (a0_ / PolePreta(d)) : 0) + " mm");
 }
 
 double TFormZadajZelb::Srednica() const {
@@ -397,9 +397,9 @@ double TFormZadajZelb::Srednica() const {
 }
 
 void TFormZadajZelb::PokazPola(double pole, int liczba, double rozstaw) {
-  EditPole.SetText(Calkowite(pole) + " mm2/m");
+  EditPole.SetText(Calkowite(w_, pole) + " mm2/m");
   EditLiczba.SetText(std::to_string(liczba) + " szt/m");
-  EditRozstaw.SetText(Calkowite(rozstaw) + " mm");
+  EditRozstaw.SetText(Calkowite(w_, rozstaw) + " mm");
   CheckBoxMin.SetChecked(false);
   CheckBoxMax.SetChecked(false);
 }
@@ -426,8 +426,8 @@ void TFormZadajZelb::ZmienionyRozstaw(double rozstaw) {
 void TFormZadajZelb::ZmianaSrednicy() {
   const double a1 = PolePreta(Srednica());
   if (a1 <= 0) return;
-  double A = TekstNaLiczbe(EditPole.Text()), s = TekstNaLiczbe(EditRozstaw.Text());
-  int n = static_cast<int>(TekstNaLiczbe(EditLiczba.Text()));
+  double A = TekstNaLiczbe(w_.Liczby, EditPole.Text()), s = TekstNaLiczbe(w_.Liczby, EditRozstaw.Text());
+  int n = static_cast<int>(TekstNaLiczbe(w_.Liczby, EditLiczba.Text()));
   if (RadioButtonPole.Checked()) {
     n = static_cast<int>(1.1 * A / a1);
     s = 1000 / (A / a1);
@@ -440,12 +440,12 @@ void TFormZadajZelb::ZmianaSrednicy() {
   }
   PokazPola(A, n, s);
   const double c = OtulinaDlaSrednicy();
-  if (TekstNaLiczbe(EditOtul.Text()) < c) EditOtul.SetText(Mm(c));
+  if (TekstNaLiczbe(w_.Liczby, EditOtul.Text()) < c) EditOtul.SetText(Mm(w_, c));
 }
 
 double TFormZadajZelb::OtulinaDlaSrednicy() const { return OtulinaWlasnychPretow(w_, Srednica()); }
 
-void TFormZadajZelb::UstawOtuline(double c, double dolna) { EditOtul.SetText(Mm(std::max(c, dolna))); }
+void TFormZadajZelb::UstawOtuline(double c, double dolna) { EditOtul.SetText(Mm(w_, std::max(c, dolna))); }
 
 void TFormZadajZelb::DodajLinie() {
   const std::string fi = ComboBoxFi.Text();
@@ -502,7 +502,7 @@ void TFormZadajZelb::CzytajZestaw() {
     Komunikat("UWAGA", "Nie ma opisu zestawu", "(" + nazwa + ")");
     return;
   }
-  const int n = std::max(0, static_cast<int>(TekstNaLiczbe(linie[0])));
+  const int n = std::max(0, static_cast<int>(TekstNaLiczbe(w_.Liczby, linie[0])));
   for (int i = 1; i <= n && i < static_cast<int>(linie.size()); ++i) ListBox1.Items().Add(linie[static_cast<std::size_t>(i)]);
   if (n + 1 < static_cast<int>(linie.size())) EditOtul.SetText(linie[static_cast<std::size_t>(n + 1)]);
   SpeedButtonZapisz.SetEnabled(true);
@@ -511,7 +511,7 @@ void TFormZadajZelb::CzytajZestaw() {
 
 void TFormZadajZelb::ButtonOKClick() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
-  const double otulina = TekstNaLiczbe(EditOtul.Text());
+  const double otulina = TekstNaLiczbe(w_.Liczby, EditOtul.Text());
   std::vector<TOpcjaZbrojenia> opcje;
   if (ListBox1.Items().Count() > 0) {
     for (int i = 0; i < ListBox1.Items().Count(); ++i) {
@@ -534,7 +534,7 @@ void TFormZadajZelb::ButtonOKClick() {
       o.Nazwa = fi;
       o.Otulina = otulina;
       const std::size_t rowna = linia.find('=');
-      const double liczba = TekstNaLiczbe(linia.substr(rowna + 1, krzyzyk - rowna - 1));
+      const double liczba = TekstNaLiczbe(w_.Liczby, linia.substr(rowna + 1, krzyzyk - rowna - 1));
       if (linia.find("Pole") != std::string::npos)
         o.Pole = liczba;
       else if (linia.find("Liczba") != std::string::npos)
@@ -549,11 +549,11 @@ void TFormZadajZelb::ButtonOKClick() {
     o.Nazwa = ComboBoxFi.ItemIndex() >= 0 ? EtykietaSrednicy(en_, wiersze_[static_cast<std::size_t>(ComboBoxFi.ItemIndex())]) : "";
     o.Otulina = otulina;
     if (RadioButtonPole.Checked()) {
-      o.Pole = TekstNaLiczbe(EditPole.Text());
+      o.Pole = TekstNaLiczbe(w_.Liczby, EditPole.Text());
     } else if (RadioButtonLiczba.Checked()) {
-      o.Pole = TekstNaLiczbe(EditLiczba.Text()) * PolePreta(o.Srednica);
+      o.Pole = TekstNaLiczbe(w_.Liczby, EditLiczba.Text()) * PolePreta(o.Srednica);
     } else {
-      const double r = TekstNaLiczbe(EditRozstaw.Text());
+      const double r = TekstNaLiczbe(w_.Liczby, EditRozstaw.Text());
       o.Pole = r > 0 ? 1000 / r * PolePreta(o.Srednica) : 0;
     }
     opcje.push_back(o);

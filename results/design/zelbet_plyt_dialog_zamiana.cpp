@@ -26,12 +26,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kPomoc = "Żelbet/Zamiana zbrojenia";
-std::string PoleTekst(double a) { return FormatujLiczbe(0, std::trunc(a)) + "mm2/m"; }
+std::string PoleTekst(const Wyniki& w, double a) { return FormatujLiczbe(w.Liczby, 0, std::trunc(a)) + "mm2/m"; }
 
 // The label of a bar: its row of the bar table, else its diameter.
-std::string Etykieta(bool en, double fi) {
+std::string Etykieta(const Wyniki& w, bool en, double fi) {
   const std::string e = EtykietaSrednicy(en, NumerSrednicyPreta(en, fi));
-  return e.empty() ? FormatujWartosc(0, 4, 4, fi) : e;
+  return e.empty() ? FormatujWartosc(w.Liczby, 0, 4, 4, fi) : e;
 }
 
 // The equivalent diameter of a label; 6 mm for a label of no row.
@@ -105,7 +105,7 @@ void TFormZamianaZbr::Podlacz() {
       zaznaczone_.push_back(p);
       najwieksze = std::max(najwieksze, p.n * kPi * p.fi * p.fi / 4);
     }
-    Label5.SetCaption(PoleTekst(najwieksze));
+    Label5.SetCaption(PoleTekst(w_, najwieksze));
     Label5.SetVisible(!zaznaczone_.empty());
     PokolorujZamiennik();
   };
@@ -128,7 +128,7 @@ void TFormZamianaZbr::Podlacz() {
     if (k == '\r') {
       k = 0;
       LabelEnter.SetVisible(false);
-      EditLiczba.SetText(std::to_string(std::max(2L, std::lround(TekstNaLiczbe(EditLiczba.Text())))) + " szt/m");
+      EditLiczba.SetText(std::to_string(std::max(2L, std::lround(TekstNaLiczbe(w_.Liczby, EditLiczba.Text())))) + " szt/m");
       inne();
       return;
     }
@@ -139,7 +139,7 @@ void TFormZamianaZbr::Podlacz() {
   };
   UpDownLiczba.OnClick = [this, inne](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    EditLiczba.SetText(std::to_string(LiczbaPoStrzalce(EditLiczba.Text(), b == ui::btNext)) + " szt/m");
+    EditLiczba.SetText(std::to_string(LiczbaPoStrzalce(w_, EditLiczba.Text(), b == ui::btNext)) + " szt/m");
     inne();
   };
   ComboBoxFi.OnChange = [inne](ui::Component*) { inne(); };
@@ -156,14 +156,14 @@ void TFormZamianaZbr::Podlacz() {
 TFormZamianaZbr::Wpis TFormZamianaZbr::ZTekstu(const std::string& t) const {
   const std::size_t k = t.find('#');
   Wpis p;
-  p.n = static_cast<int>(TekstNaLiczbe(t.substr(0, k)));
+  p.n = static_cast<int>(TekstNaLiczbe(w_.Liczby, t.substr(0, k)));
   p.fi = k == std::string::npos ? 6 : SrednicaEtykiety(en_, t.substr(k + 1));
   return p;
 }
 
 TFormZamianaZbr::Wpis TFormZamianaZbr::Inne() const {
   Wpis p;
-  p.n = static_cast<int>(TekstNaLiczbe(EditLiczba.Text()));
+  p.n = static_cast<int>(TekstNaLiczbe(w_.Liczby, EditLiczba.Text()));
   std::string e = ComboBoxFi.Text();
   if (e.size() > 3 && e.compare(e.size() - 3, 3, " mm") == 0) e.resize(e.size() - 3);
   p.fi = SrednicaEtykiety(en_, e);
@@ -171,7 +171,7 @@ TFormZamianaZbr::Wpis TFormZamianaZbr::Inne() const {
 }
 
 void TFormZamianaZbr::PokazZamiennik(double pole) {
-  Label6.SetCaption(PoleTekst(pole));
+  Label6.SetCaption(PoleTekst(w_, pole));
   Label6.SetVisible(true);
   PokolorujZamiennik();
 }
@@ -179,7 +179,7 @@ void TFormZamianaZbr::PokazZamiennik(double pole) {
 // Less than the largest ticked area shows in red.
 void TFormZamianaZbr::PokolorujZamiennik() {
   if (!Label6.Visible()) return;
-  const bool mniej = Label5.Visible() && TekstNaLiczbe(Label6.Caption()) < TekstNaLiczbe(Label5.Caption());
+  const bool mniej = Label5.Visible() && TekstNaLiczbe(w_.Liczby, Label6.Caption()) < TekstNaLiczbe(w_.Liczby, Label5.Caption());
   Label6.GetFont().Color = mniej ? ui::clRed : ui::clWindowText;
 }
 
@@ -207,7 +207,7 @@ void TFormZamianaZbr::FormActivate() {
   std::stable_sort(wpisy.begin(), wpisy.end(), [](const Pozycja& a, const Pozycja& b) { return a.pole < b.pole; });
   // 4.
   for (const Pozycja& p : wpisy) {
-    const std::string t = std::to_string(LiczbaPretowZPola(p.fi, p.pole)) + "#" + Etykieta(en_, p.fi);
+    const std::string t = std::to_string(LiczbaPretowZPola(p.fi, p.pole)) + "#" + Etykieta(w_, en_, p.fi);
     CheckListBox.Items().Add(t);
     ListBox.Items().Add(t);
   }
@@ -222,7 +222,7 @@ void TFormZamianaZbr::FormActivate() {
   }
   // 7. The largest entry's bar as a number, else the set's bar.
   int wybor = -1;
-  if (!wpisy.empty()) wybor = ComboBoxFi.Items().IndexOf(FormatujWartosc(0, 4, 4, wpisy.back().fi) + " mm");
+  if (!wpisy.empty()) wybor = ComboBoxFi.Items().IndexOf(FormatujWartosc(w_.Liczby, 0, 4, 4, wpisy.back().fi) + " mm");
   if (wybor < 0) {
     const auto it = std::find(wiersze_.begin(), wiersze_.end(), NumerSrednicyPreta(en_, s.AktualneDaneZelb.Srednica[warstwa_]));
     if (it != wiersze_.end()) wybor = static_cast<int>(it - wiersze_.begin());

@@ -367,11 +367,12 @@ class TFormDaneStali : public ui::Form {
   // 1 PN-EN 1993 (fy, fu, description), 0 PN-90/B-03200 (fd only).
   std::uint8_t NormaStaliEN = 1;
 
-  TFormDaneStali();
+  explicit TFormDaneStali(const Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
 
  private:
+  const Wyniki& w_;
   bool aktywowany_ = false;
 };
 

@@ -78,29 +78,29 @@ TFormFcdFck::TFormFcdFck(Wyniki& w) : Form("TFormFcdFck"), w_(w) {
 }
 
 void TFormFcdFck::Enter(ui::Edit& e) {
-  const double v = TekstNaLiczbe(e.Text());
+  const double v = TekstNaLiczbe(w_.Liczby, e.Text());
   if (Kat() && &e == &EditFcd)
-    e.SetText(G4(v) + "°");
+    e.SetText(G4(w_, v) + "°");
   else if (Naprezenia())
     e.SetText(std::to_string(static_cast<long>(std::lround(v))));
   else
-    e.SetText(Mpa(v));
+    e.SetText(Mpa(w_, v));
   ButtonOK.SetFocus();
 }
 
 void TFormFcdFck::Krok(ui::Edit& e, bool wGore, bool pierwsze) {
   LabelEnter.SetVisible(false);
-  const double v = TekstNaLiczbe(e.Text()) + (wGore ? 1 : -1);
+  const double v = TekstNaLiczbe(w_.Liczby, e.Text()) + (wGore ? 1 : -1);
   if (Kat() && pierwsze)
-    e.SetText(G4(v) + "°");
+    e.SetText(G4(w_, v) + "°");
   else
-    e.SetText(Mpa(std::max(v, 1.0)));
+    e.SetText(Mpa(w_, std::max(v, 1.0)));
   ButtonOK.SetFocus();
 }
 
 void TFormFcdFck::ButtonOKClick() {
   if (Kat()) {
-    const double a = TekstNaLiczbe(EditFcd.Text()) * M_PI / 180;
+    const double a = TekstNaLiczbe(w_.Liczby, EditFcd.Text()) * M_PI / 180;
     if (a == 0) {
       Komunikat("UWAGA", "Kąt nie może być zerem");
       EditFcd.SetText("10°");
@@ -115,7 +115,7 @@ void TFormFcdFck::ButtonOKClick() {
     return;
   }
   if (Caption() == "Wytrzymałości") {
-    const double d = TekstNaLiczbe(EditFcd.Text()), k = TekstNaLiczbe(EditFck.Text());
+    const double d = TekstNaLiczbe(w_.Liczby, EditFcd.Text()), k = TekstNaLiczbe(w_.Liczby, EditFck.Text());
     if (d == 0) {
       Komunikat("BŁĄD", "Wytrzymałość nie może być zerem");
       EditFcd.SetFocus();
@@ -138,7 +138,7 @@ void TFormFcdFck::ButtonOKClick() {
 // ---------------------------------------------------------------------------
 // TFormDaneStali
 
-TFormDaneStali::TFormDaneStali() : Form("TFormDaneStali") {
+TFormDaneStali::TFormDaneStali(const Wyniki& w) : Form("TFormDaneStali"), w_(w) {
   SetCaption("Właściwości stali");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -178,24 +178,24 @@ TFormDaneStali::TFormDaneStali() : Form("TFormDaneStali") {
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   for (ui::Edit* e : {&EditFy, &EditFu})
-    e->OnKeyPress = [this, e](ui::Component*, ui::KeyChar& k) {
+    e->OnKeyPress = [&w, this, e](ui::Component*, ui::KeyChar& k) {
       if (!KlawiszPolaLiczby(k, LabelEnter)) return;
-      e->SetText(Mpa(TekstNaLiczbe(e->Text())));
+      e->SetText(Mpa(w, TekstNaLiczbe(w.Liczby, e->Text())));
       ButtonOK.SetFocus();
     };
-  UpDownFy.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+  UpDownFy.OnClick = [&w, this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    const double fy = std::max(10.0, TekstNaLiczbe(EditFy.Text()) + (b == ui::btNext ? 5 : -5));
-    double fu = TekstNaLiczbe(EditFu.Text());
+    const double fy = std::max(10.0, TekstNaLiczbe(w.Liczby, EditFy.Text()) + (b == ui::btNext ? 5 : -5));
+    double fu = TekstNaLiczbe(w.Liczby, EditFu.Text());
     if (fy > fu - 10) fu = fy + 10;
-    EditFy.SetText(Mpa(fy));
-    EditFu.SetText(Mpa(fu));
+    EditFy.SetText(Mpa(w, fy));
+    EditFu.SetText(Mpa(w, fu));
     ButtonOK.SetFocus();
   };
-  UpDownFu.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+  UpDownFu.OnClick = [&w, this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    const double dolna = NormaStaliEN ? TekstNaLiczbe(EditFy.Text()) + 10 : 10;
-    EditFu.SetText(Mpa(std::max(dolna, TekstNaLiczbe(EditFu.Text()) + (b == ui::btNext ? 5 : -5))));
+    const double dolna = NormaStaliEN ? TekstNaLiczbe(w.Liczby, EditFy.Text()) + 10 : 10;
+    EditFu.SetText(Mpa(w, std::max(dolna, TekstNaLiczbe(w.Liczby, EditFu.Text()) + (b == ui::btNext ? 5 : -5))));
     ButtonOK.SetFocus();
   };
   for (ui::RadioButton* r : {&RadioButtonGoraco, &RadioButtonZimno})
@@ -225,7 +225,7 @@ void TFormDaneStali::FormActivate() {
 }
 
 void TFormDaneStali::ButtonOKClick() {
-  const double fy = TekstNaLiczbe(EditFy.Text()), fu = TekstNaLiczbe(EditFu.Text());
+  const double fy = TekstNaLiczbe(w_.Liczby, EditFy.Text()), fu = TekstNaLiczbe(w_.Liczby, EditFu.Text());
   if (NormaStaliEN) {
     if (fy == 0) {
       Komunikat("UWAGA", "Granica plastyczności nie może być zerem");

@@ -15,16 +15,16 @@
 
 namespace qd6::wyniki {
 
-std::string Mm(double v) { return G4(v) + " mm"; }
+std::string Mm(const Wyniki& w, double v) { return G4(w, v) + " mm"; }
 
-int LiczbaPoStrzalce(const std::string& tekst, bool wyzej) {
-  return std::max(2, static_cast<int>(std::lround(TekstNaLiczbe(tekst))) + (wyzej ? 1 : -1));
+int LiczbaPoStrzalce(const Wyniki& w, const std::string& tekst, bool wyzej) {
+  return std::max(2, static_cast<int>(std::lround(TekstNaLiczbe(w.Liczby, tekst))) + (wyzej ? 1 : -1));
 }
 
-double RozstawPoStrzalce(const std::string& tekst, bool wyzej) {
-  return std::clamp(TekstNaLiczbe(tekst) + (wyzej ? 1 : -1), 30.0, 500.0);
+double RozstawPoStrzalce(const Wyniki& w, const std::string& tekst, bool wyzej) {
+  return std::clamp(TekstNaLiczbe(w.Liczby, tekst) + (wyzej ? 1 : -1), 30.0, 500.0);
 }
-std::string Mpa(double v) { return G4(v) + " MPa"; }
+std::string Mpa(const Wyniki& w, double v) { return G4(w, v) + " MPa"; }
 
 void WypelnijListeWariantow(Wyniki& w, ui::ComboBox& lista, const std::string& separator) {
   std::vector<TSchematObciazen> war;

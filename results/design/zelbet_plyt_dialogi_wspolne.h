@@ -11,12 +11,12 @@ namespace qd6::wyniki {
 
 struct Wyniki;
 
-std::string Mm(double v);
+std::string Mm(const Wyniki& w, double v);
 // The arrows of a bar-count box: the rounded count one up or down, not
 // below 2 bars; of a spacing box: one millimetre, within 30 … 500 mm.
-int LiczbaPoStrzalce(const std::string& tekst, bool wyzej);
-double RozstawPoStrzalce(const std::string& tekst, bool wyzej);
-std::string Mpa(double v);
+int LiczbaPoStrzalce(const Wyniki& w, const std::string& tekst, bool wyzej);
+double RozstawPoStrzalce(const Wyniki& w, const std::string& tekst, bool wyzej);
+std::string Mpa(const Wyniki& w, double v);
 
 // The variant list: each load case "i" + separator + name, each added
 // variant "n/m" + separator + name (n its number, m = n less the load cases).

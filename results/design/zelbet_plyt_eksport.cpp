@@ -103,8 +103,8 @@ std::string SlowoPodpory(std::uint8_t rodzaj) {
 
 // Joined fields: two blanks between them; a real in the general format
 // with a decimal point, a node coordinate with 3 decimals.
-std::string J(double v) {
-  std::string t = FormatujWartosc(0, 4, 4, v);
+std::string J(const Wyniki& w, double v) {
+  std::string t = FormatujWartosc(w.Liczby, 0, 4, 4, v);
   std::replace(t.begin(), t.end(), ',', '.');
   return "  " + t;
 }
@@ -132,7 +132,7 @@ double ZasiegElementu(const Wyniki& w, std::size_t e, double dx, double dy) {
 // by the angle about the vertical).
 std::string KatIZasiegi(const Wyniki& w, std::size_t e, double kat) {
   const double a = kat * M_PI / 180, c = std::cos(a), sn = std::sin(a);
-  return J(kat) + J(ZasiegElementu(w, e, -sn, c)) + J(ZasiegElementu(w, e, c, sn));
+  return J(w, kat) + J(w, ZasiegElementu(w, e, -sn, c)) + J(w, ZasiegElementu(w, e, c, sn));
 }
 
 std::string NazwaMaterialu(const std::vector<TMaterial>& mat, std::size_t m) {
@@ -307,10 +307,10 @@ bool ZapiszPlikiTXT(Wyniki& w, bool mcad) {
     const TElementPlaski& el = w.ElementyPlaskie[e - 1];
     std::string l = std::to_string(e);
     for (std::int32_t n : el.Wezly) l += Ji(n);
-    l += J(GruboscElementu(w, gru, e));
+    l += J(w, GruboscElementu(w, gru, e));
     if (mcad && e <= w.SrodkiPlaskich.size()) {
       const Punkt3& c = w.SrodkiPlaskich[e - 1];
-      l += J(c[0]) + J(c[1]) + J(c[2]) + "  " + NazwaMaterialu(mat, el.Material);
+      l += J(w, c[0]) + J(w, c[1]) + J(w, c[2]) + "  " + NazwaMaterialu(mat, el.Material);
     }
     El.push_back(l);
   }
@@ -327,16 +327,16 @@ bool ZapiszPlikiTXT(Wyniki& w, bool mcad) {
       // An element without a set has no steel strength and its bars run
       // along X and Y.
       const std::string poczatek =
-          J(c[0]) + J(c[1]) + J(c[2]) + "  " + NazwaMaterialu(mat, w.ElementyPlaskie[e - 1].Material) +
-          J(zestaw ? z.Fyd[0] : 0);
+          J(w, c[0]) + J(w, c[1]) + J(w, c[2]) + "  " + NazwaMaterialu(mat, w.ElementyPlaskie[e - 1].Material) +
+          J(w, zestaw ? z.Fyd[0] : 0);
       std::string l = poczatek;
-      for (int k = 0; k < 4; ++k) l += J(r.Pola[k]);
-      for (int k = 0; k < 4; ++k) l += J(r.Otuliny[k]);
+      for (int k = 0; k < 4; ++k) l += J(w, r.Pola[k]);
+      for (int k = 0; k < 4; ++k) l += J(w, r.Otuliny[k]);
       N.push_back(l + KatIZasiegi(w, e, zestaw ? z.KatZbrojenia : 0));
       if (!zestaw) continue;
       l = poczatek;
-      for (int k = 0; k < 4; ++k) l += J(PoleEksportu(r, k));
-      for (int k = 0; k < 4; ++k) l += J(r.Srednice[k]) + J(r.Otuliny[k]);
+      for (int k = 0; k < 4; ++k) l += J(w, PoleEksportu(r, k));
+      for (int k = 0; k < 4; ++k) l += J(w, r.Srednice[k]) + J(w, r.Otuliny[k]);
       Z.push_back(l + KatIZasiegi(w, e, z.KatZbrojenia));
     } else {
       std::string n = R(c[0], 10, 3) + R(c[1], 10, 3), d = n;

@@ -65,7 +65,7 @@ std::string Prawo(const std::string& t, std::size_t szer) {
   const std::size_t n = LiczbaZnakow(t);
   return n >= szer ? t : std::string(szer - n, ' ') + t;
 }
-std::string G2(double x) { return FormatujWartosc(0, 2, 2, x); }
+std::string G2(const Wyniki& w, double x) { return FormatujWartosc(w.Liczby, 0, 2, 2, x); }
 std::string Int(long long n) { return std::to_string(n); }
 const std::string kKreski(70, '-');
 const std::string kRowne(70, '=');
@@ -158,16 +158,16 @@ void ListaStaliTarczy(Wyniki& w, const Lista& l) {
     if (!(l.Req[i] > 0 || l.Prov[i] > 0)) continue;
     const std::string gat = l.en ? " " + L(w, "Gatunek stali") + ": " + GatunekStali(l, i)
                                  : " " + L(w, "Klasa/Gatunek stali") + ": " + GatunekStali(l, i);
-    DodajWierszListy(w.BuforListy, Dopelnij40(gat) + L(w, "Napr.obliczeniowe") + " fyd: " + F(0, l.R.Fyd[i]) + " MPa");
+    DodajWierszListy(w.BuforListy, Dopelnij40(gat) + L(w, "Napr.obliczeniowe") + " fyd: " + F(w, 0, l.R.Fyd[i]) + " MPa");
     const std::string fi = RozneSrednice(w, i) ? " " + L(w, "Różne średnice wkładek")
-                                            : " " + L(w, "Średnica wkładki") + ": " + G4(l.R.Srednica[i]) + " mm";
+                                            : " " + L(w, "Średnica wkładki") + ": " + G4(w, l.R.Srednica[i]) + " mm";
     DodajWierszListy(w.BuforListy, Dopelnij40(fi) + L(w, "Masa stali"));
-    const std::string ot = l.en ? "  " : " " + L(w, "Wielkość otuliny cmin") + ": " + G4(l.R.Otulina[i]) + " mm";
-    DodajWierszListy(w.BuforListy, Dopelnij40(ot) + L(w, "niezbędnej") + ": " + F(0, l.Req[i]) + "kg/");
+    const std::string ot = l.en ? "  " : " " + L(w, "Wielkość otuliny cmin") + ": " + G4(w, l.R.Otulina[i]) + " mm";
+    DodajWierszListy(w.BuforListy, Dopelnij40(ot) + L(w, "niezbędnej") + ": " + F(w, 0, l.Req[i]) + "kg/");
     const std::string p40(40, ' ');
-    if (l.Prov[i] > 0) DodajWierszListy(w.BuforListy, p40 + L(w, "Zbr.zadane") + ": " + F(0, l.Prov[i]) + "kg");
-    if (l.Add[i] > 0) DodajWierszListy(w.BuforListy, p40 + L(w, "Zbr.dodane") + ": " + F(0, l.Add[i]) + "kg");
-    if (l.Need[i] > 0) DodajWierszListy(w.BuforListy, p40 + L(w, "Zbr.potrzebne") + ": " + F(0, l.Need[i]) + "kg");
+    if (l.Prov[i] > 0) DodajWierszListy(w.BuforListy, p40 + L(w, "Zbr.zadane") + ": " + F(w, 0, l.Prov[i]) + "kg");
+    if (l.Add[i] > 0) DodajWierszListy(w.BuforListy, p40 + L(w, "Zbr.dodane") + ": " + F(w, 0, l.Add[i]) + "kg");
+    if (l.Need[i] > 0) DodajWierszListy(w.BuforListy, p40 + L(w, "Zbr.potrzebne") + ": " + F(w, 0, l.Need[i]) + "kg");
   }
   DodajWierszListy(w.BuforListy, " " + kRowne);
 }
@@ -184,16 +184,16 @@ void ListaStaliPlyty(Wyniki& w, const Lista& l, bool powloka) {
                                        nazwa + ZnakWarstwy(w, l, j));
     if (!(l.Req[j] > 0 || l.Prov[j] > 0)) continue;
     DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Klasa/Gatunek stali") + ": " + GatunekStali(l, j)) +
-                                       L(w, "Napr.obliczeniowe") + " fyd: " + F(0, l.R.Fyd[j]) + " MPa");
+                                       L(w, "Napr.obliczeniowe") + " fyd: " + F(w, 0, l.R.Fyd[j]) + " MPa");
     const std::string fi = RozneSrednice(w, j) ? " " + L(w, "Różne średnice wkładek")
-                                            : " " + L(w, "Średnica wkładki") + ": " + G4(l.R.Srednica[j]) + " mm";
+                                            : " " + L(w, "Średnica wkładki") + ": " + G4(w, l.R.Srednica[j]) + " mm";
     DodajWierszListy(w.BuforListy, Dopelnij40(fi) + L(w, "Masa stali"));
-    DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Wielkość otuliny") + ": " + G4(l.R.Otulina[j]) + " mm") +
-                                       L(w, "Niezbędnej") + ": " + F(0, l.Req[j]) + "kg");
+    DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Wielkość otuliny") + ": " + G4(w, l.R.Otulina[j]) + " mm") +
+                                       L(w, "Niezbędnej") + ": " + F(w, 0, l.Req[j]) + "kg");
     const std::string p40(40, ' ');
-    if (l.Prov[j] > 0) DodajWierszListy(w.BuforListy, p40 + L(w, "dodane") + ": " + F(0, l.Add[j]) + "kg");
+    if (l.Prov[j] > 0) DodajWierszListy(w.BuforListy, p40 + L(w, "dodane") + ": " + F(w, 0, l.Add[j]) + "kg");
     if (std::fabs(l.Need[j] - l.Req[j]) > 0.01)
-      DodajWierszListy(w.BuforListy, p40 + L(w, "Zbrojenie zadane") + ": " + F(0, l.Need[j]) + "kg");
+      DodajWierszListy(w.BuforListy, p40 + L(w, "Zbrojenie zadane") + ": " + F(w, 0, l.Need[j]) + "kg");
   }
   DodajWierszListy(w.BuforListy, " " + kRowne);
   s.TlumaczOpisy = false;
@@ -209,16 +209,16 @@ void Zestawienie(Wyniki& w, const Lista& l, bool czteryWarstwy) {
   std::stable_sort(posortowane.begin(), posortowane.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [d, masa] : posortowane) {
     if (!czteryWarstwy) {
-      DodajWierszListy(w.BuforListy, Prawo(G4(d), 23) + Prawo(F(0, masa), 18));
+      DodajWierszListy(w.BuforListy, Prawo(G4(w, d), 23) + Prawo(F(w, 0, masa), 18));
       continue;
     }
     const std::string e = EtykietaSrednicy(l.en, NumerSrednicyPreta(l.en, d));
     const std::size_t p = e.find('/');
     if (p == std::string::npos) {
-      DodajWierszListy(w.BuforListy, Prawo(e, 23) + Prawo(F(0, masa), 18));
+      DodajWierszListy(w.BuforListy, Prawo(e, 23) + Prawo(F(w, 0, masa), 18));
     } else {
-      DodajWierszListy(w.BuforListy, Prawo(e.substr(0, p), 23) + Prawo(F(0, masa / 2), 18));
-      DodajWierszListy(w.BuforListy, Prawo(e.substr(p + 1), 23) + Prawo(F(0, masa / 2), 18));
+      DodajWierszListy(w.BuforListy, Prawo(e.substr(0, p), 23) + Prawo(F(w, 0, masa / 2), 18));
+      DodajWierszListy(w.BuforListy, Prawo(e.substr(p + 1), 23) + Prawo(F(w, 0, masa / 2), 18));
     }
   }
 }
@@ -227,16 +227,16 @@ void Zestawienie(Wyniki& w, const Lista& l, bool czteryWarstwy) {
 std::string LiniaBetonu(Wyniki& w, const TZbrojenieObszaru& R, bool plyta) {
   const bool en = w.ZelbetPlyt.MaterialBetonEN;
   const std::string g = " " + L(w, "Gatunek betonu") + "      : ";
-  if (en) return R.Beton < 15 ? g + "C" + EtykietaKlasyBetonu(true, R.Beton) : g + "Inny(" + G4(R.WytrzKlasy) + " MPa)";
+  if (en) return R.Beton < 15 ? g + "C" + EtykietaKlasyBetonu(true, R.Beton) : g + "Inny(" + G4(w, R.WytrzKlasy) + " MPa)";
   if (R.Beton < 10) return g + "B" + EtykietaKlasyBetonu(false, R.Beton);
-  return g + "Inny(" + G4(plyta ? R.WytrzKlasy : R.Fcd) + " MPa)";
+  return g + "Inny(" + G4(w, plyta ? R.WytrzKlasy : R.Fcd) + " MPa)";
 }
 
 void LiniaAlfa(Wyniki& w, const TZbrojenieObszaru& R) {
   TZbrojenieObszaru& M = w.ZelbetPlyt.AktualneDaneZelb;
   if (M.AlfaCC == 0) M.AlfaCC = 1;
   if (M.AlfaCT == 0) M.AlfaCT = 1;
-  DodajWierszListy(w.BuforListy, std::string(40, ' ') + "Alfa cc/ct: " + F(2, R.AlfaCC) + "/" + F(2, R.AlfaCT));
+  DodajWierszListy(w.BuforListy, std::string(40, ' ') + "Alfa cc/ct: " + F(w, 2, R.AlfaCC) + "/" + F(w, 2, R.AlfaCT));
 }
 
 std::string Sytuacja(Wyniki& w, const TZbrojenieObszaru& R) {
@@ -261,41 +261,41 @@ void NaglowekZbrojeniaTarczy(Wyniki& w, const TZbrojenieObszaru& R, const std::s
                                               L(w, R.WymuszenieZewnetrzne ? "Zewnętrzne" : "Wewnętrzne")) +
                                        L(w, "Rozwartość rysy") + (M.RysaGraniczna == 0 ? " : 0,3 mm" : " : 0,2 mm"));
     DodajWierszListy(w.BuforListy, " " + L(w, "Śred.wytrzym.betonu na rozciąganie w chwili zarysowania") + ": " +
-                                       G4(M.FctEff) + " MPa");
+                                       G4(w, M.FctEff) + " MPa");
   }
   DodajWierszListy(w.BuforListy,
                    " " + L(w, "Klasa ekspozycji") + ": " + Ekspozycja(en ? R.EkspozycjaTarczy : R.KlasaEkspozycji));
   if (en) {
     DodajWierszListy(
         w.BuforListy,
-        Dopelnij40(" " + L(w, "Otulenie minimalne") + " Cmin: " + FormatujLiczbe(0, R.OtulinaMin[0]) + " mm") +
-            L(w, "Otulenie nominalne") + " Cnom: " + FormatujLiczbe(0, R.OtulinaMin[1]) + " mm");
+        Dopelnij40(" " + L(w, "Otulenie minimalne") + " Cmin: " + FormatujLiczbe(w.Liczby, 0, R.OtulinaMin[0]) + " mm") +
+            L(w, "Otulenie nominalne") + " Cnom: " + FormatujLiczbe(w.Liczby, 0, R.OtulinaMin[1]) + " mm");
     DodajWierszListy(w.BuforListy, " ");
   }
   LiniaAlfa(w, R);
   DodajWierszListy(w.BuforListy,
-                   Dopelnij40(LiniaBetonu(w, R, false)) + L(w, "Wytrzymałość") + " fcd: " + F(2, R.Fcd) + " MPa");
+                   Dopelnij40(LiniaBetonu(w, R, false)) + L(w, "Wytrzymałość") + " fcd: " + F(w, 2, R.Fcd) + " MPa");
   if (R.Wymuszenie) {
     static const char* const k[4] = {"kwarcytowe", "bazaltowe", "wapienne", "piaskowcowe"};
     const std::string kr = R.RodzajKruszywa <= 3 ? L(w, k[R.RodzajKruszywa]) : "";
     DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Kruszywo") + " " + kr) + L(w, "Wytrzymałość") +
-                                       " fct,eff:  " + F(2, R.FctEff) + " MPa");
+                                       " fct,eff:  " + F(w, 2, R.FctEff) + " MPa");
   }
-  DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Wsp.sprężystości") + " Ecm: " + F(0, R.Ecm) + " MPa") +
-                                     L(w, "Liczba Poisson`a") + ": " + F(2, R.Poisson));
+  DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Wsp.sprężystości") + " Ecm: " + F(w, 0, R.Ecm) + " MPa") +
+                                     L(w, "Liczba Poisson`a") + ": " + F(w, 2, R.Poisson));
   DodajWierszListy(w.BuforListy, " ");
   DodajWierszListy(w.BuforListy,
-                   Dopelnij40(" " + L(w, "Minimalne zbrojenie dla") + " " + d1 + ": " + G4(R.MinProcX) + "%") +
-                       L(w, "Minimalne zbrojenie dla") + " " + d2 + ": " + G4(R.MinProcY) + "%");
+                   Dopelnij40(" " + L(w, "Minimalne zbrojenie dla") + " " + d1 + ": " + G4(w, R.MinProcX) + "%") +
+                       L(w, "Minimalne zbrojenie dla") + " " + d2 + ": " + G4(w, R.MinProcY) + "%");
   if (M.MinProcBetX > 0 || M.MinProcBetY > 0) {
     DodajWierszListy(w.BuforListy, " " + L(w, "Przyjęto warunek dla tarczy betonowej"));
     DodajWierszListy(w.BuforListy,
-                     Dopelnij40(" " + L(w, "Minimalne zbrojenie dla") + " X: " + G2(R.MinProcBetX) + "%") +
-                         L(w, "Minimalne zbrojenie dla") + " Y: " + G2(R.MinProcBetY) + "%");
+                     Dopelnij40(" " + L(w, "Minimalne zbrojenie dla") + " X: " + G2(w, R.MinProcBetX) + "%") +
+                         L(w, "Minimalne zbrojenie dla") + " Y: " + G2(w, R.MinProcBetY) + "%");
   }
   DodajWierszListy(w.BuforListy, " ");
   if (en && R.RysaGora > 0)
-    DodajWierszListy(w.BuforListy, " " + L(w, "Dozbrojono do rozwarcia rysy") + ": " + G2(R.RysaGora / 10.0) + " mm");
+    DodajWierszListy(w.BuforListy, " " + L(w, "Dozbrojono do rozwarcia rysy") + ": " + G2(w, R.RysaGora / 10.0) + " mm");
 }
 
 void NaglowekZbrojeniaPlyty(Wyniki& w, const TZbrojenieObszaru& R, const std::string&, const std::string&) {
@@ -307,7 +307,7 @@ void NaglowekZbrojeniaPlyty(Wyniki& w, const TZbrojenieObszaru& R, const std::st
     const double mn =
         R.Wariant <= static_cast<int>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[R.Wariant - 1] : 1.0;
     DodajWierszListy(w.BuforListy, " " + L(w, "Wariant") + ": " + Int(R.Wariant) + " (" + NazwaWariantu(w, R.Wariant) +
-                                       ")" + std::string(10, ' ') + L(w, "Mnożnik obciążenia") + ": " + G4(mn));
+                                       ")" + std::string(10, ' ') + L(w, "Mnożnik obciążenia") + ": " + G4(w, mn));
   } else if (R.RodzajObwiedni >= 1 && R.RodzajObwiedni <= 4) {
     static const char* const k[4] = {"Automat wg EN", "kombinacje EN", "przez sumowanie", "wybór ze stałych"};
     DodajWierszListy(w.BuforListy, " " + L(w, "Obwiednia") + ": " + L(w, k[R.RodzajObwiedni - 1]));
@@ -324,7 +324,7 @@ void NaglowekZbrojeniaPlyty(Wyniki& w, const TZbrojenieObszaru& R, const std::st
     else
       DodajWierszListy(w.BuforListy, " " + L(w, "Dla dołu płyty"));
     DodajWierszListy(w.BuforListy, " " + L(w, "Śred.wytrzym. betonu na rozciąganie w chwili zarysowania") + ": " +
-                                       G4(M.FctEff) + " MPa");
+                                       G4(w, M.FctEff) + " MPa");
   }
   if (en) {
     auto strona = [&](const char* tytul, int ekspozycja, int gam, int st, int add) {
@@ -347,7 +347,7 @@ void NaglowekZbrojeniaPlyty(Wyniki& w, const TZbrojenieObszaru& R, const std::st
       DodajWierszListy(w.BuforListy, " " + L(w, "Korekta odchyłek") + ": " + Int(M.KorektaOdchylek) + " mm");
   } else {
     DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Klasa ekspozycji") + ": " + Ekspozycja(R.KlasaEkspozycji)) +
-                     L(w, "Odchyłka otulenia") + ": " + G4(R.DeltaC) + " mm");
+                     L(w, "Odchyłka otulenia") + ": " + G4(w, R.DeltaC) + " mm");
   }
   if (R.Pozar > 0 && R.Pozar <= 6) {
     static const int minuty[6] = {30, 60, 90, 120, 180, 240};
@@ -371,16 +371,16 @@ void NaglowekZbrojeniaPlyty(Wyniki& w, const TZbrojenieObszaru& R, const std::st
   }
   LiniaAlfa(w, R);
   DodajWierszListy(w.BuforListy, Dopelnij40(LiniaBetonu(w, R, true)) + L(w, "Wytrzymałość") +
-                   (en ? "   fck : " + F(2, R.Fck) : "   fcd  : " + F(2, R.Fcd)) + " MPa");
-  DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Wsp.sprężystości") + " Ecm: " + F(0, R.Ecm) + " MPa") +
+                   (en ? "   fck : " + F(w, 2, R.Fck) : "   fcd  : " + F(w, 2, R.Fcd)) + " MPa");
+  DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Wsp.sprężystości") + " Ecm: " + F(w, 0, R.Ecm) + " MPa") +
                                      L(w, "Wytrzymałość") +
-                                     (en ? "   fcd : " + F(2, R.Fcd) : "   fcd* : " + F(2, R.FcdG)) + " MPa");
-  DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Liczba Poisson`a") + "    : " + G4(R.Poisson)) +
+                                     (en ? "   fcd : " + F(w, 2, R.Fcd) : "   fcd* : " + F(w, 2, R.FcdG)) + " MPa");
+  DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Liczba Poisson`a") + "    : " + G4(w, R.Poisson)) +
                                      L(w, "Wytrzymałość") +
-                                     (en ? "   fctm:  " + F(2, R.Fctm) : "   fctd :  " + F(2, R.Fctd)) + " MPa");
-  DodajWierszListy(w.BuforListy, Dopelnij40(en ? "" : L(w, " Odchyłka otulenia") + " dc: " + G4(R.DeltaC) + " mm") +
+                                     (en ? "   fctm:  " + F(w, 2, R.Fctm) : "   fctd :  " + F(w, 2, R.Fctd)) + " MPa");
+  DodajWierszListy(w.BuforListy, Dopelnij40(en ? "" : L(w, " Odchyłka otulenia") + " dc: " + G4(w, R.DeltaC) + " mm") +
                                      L(w, "Wytrzymałość") +
-                                     (en ? "   fctk:  " + F(2, 0.7 * R.Fctm) : "   fctd*:  " + F(2, R.FctdG)) + " MPa");
+                                     (en ? "   fctk:  " + F(w, 2, 0.7 * R.Fctm) : "   fctd*:  " + F(w, 2, R.FctdG)) + " MPa");
   if (en) {
     if (R.SkurczX || R.SkurczY) DodajWierszListy(w.BuforListy, " ");
     if (R.SkurczX) DodajWierszListy(w.BuforListy, " Wpływ naprężeń od skurczu i/lub temperatury dla kierunku X");
@@ -389,7 +389,7 @@ void NaglowekZbrojeniaPlyty(Wyniki& w, const TZbrojenieObszaru& R, const std::st
   }
   if (R.Wymuszenie)
     DodajWierszListy(w.BuforListy,
-                     std::string(40, ' ') + L(w, "Wytrzymałość") + " fct,eff:  " + F(2, R.FctEff) + " MPa");
+                     std::string(40, ' ') + L(w, "Wytrzymałość") + " fct,eff:  " + F(w, 2, R.FctEff) + " MPa");
   DodajWierszListy(w.BuforListy, " ");
   if (R.MetodaMomentow == 0) {
     DodajWierszListy(w.BuforListy, " " + L(w, "Metoda standardowa"));
@@ -408,8 +408,8 @@ void NaglowekZbrojeniaPlyty(Wyniki& w, const TZbrojenieObszaru& R, const std::st
   for (const auto& g : s.GrubosciElementow) {
     const double h = g[0];
     const double m = en ? h * h * M.Fctd * 1000 / 6 : h * h * 1.3 * M.FctdG * 1000 / 6;
-    std::string t = " " + G4(h) + " m     " + G4(m) + " kNm/m";
-    if (pierwsza && h > 0) t += " (" + G4(6 * m / (h * h) / 1000) + " MPa)";
+    std::string t = " " + G4(w, h) + " m     " + G4(w, m) + " kNm/m";
+    if (pierwsza && h > 0) t += " (" + G4(w, 6 * m / (h * h) / 1000) + " MPa)";
     pierwsza = false;
     DodajWierszListy(w.BuforListy, t);
   }
@@ -562,37 +562,37 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
 
   // 9. The areas and the concrete.
   if (typ == TypModeluZadania::Plyta) s.TlumaczOpisy = true;
-  auto procent = [&](double a) { return l.Atot > 0 ? F(0, 100 * a / l.Atot) : std::string("0"); };
-  DodajWierszListy(w.BuforListy, " " + L(w, "Całkowite pole powierzchni") + ": " + F(1, l.Atot) + " m2");
+  auto procent = [&](double a) { return l.Atot > 0 ? F(w, 0, 100 * a / l.Atot) : std::string("0"); };
+  DodajWierszListy(w.BuforListy, " " + L(w, "Całkowite pole powierzchni") + ": " + F(w, 1, l.Atot) + " m2");
   DodajWierszListy(w.BuforListy,
-                   " " + L(w, "Pole zazbrojone") + ": " + F(1, l.Areinf) + " m2 (" + procent(l.Areinf) + "%)");
+                   " " + L(w, "Pole zazbrojone") + ": " + F(w, 1, l.Areinf) + " m2 (" + procent(l.Areinf) + "%)");
   DodajWierszListy(w.BuforListy,
-                   " " + L(w, "Pole zbrojenia niezbędnego") + ": " + F(1, l.Areq) + " m2 (" + procent(l.Areq) + "%)");
+                   " " + L(w, "Pole zbrojenia niezbędnego") + ": " + F(w, 1, l.Areq) + " m2 (" + procent(l.Areq) + "%)");
   if (l.Aprov > 0)
-    DodajWierszListy(w.BuforListy, " " + L(w, "Pole zbrojenia zadanego") + "   : " + F(1, l.Aprov) + " m2 (" +
+    DodajWierszListy(w.BuforListy, " " + L(w, "Pole zbrojenia zadanego") + "   : " + F(w, 1, l.Aprov) + " m2 (" +
                                        procent(l.Aprov) + "%)");
   DodajWierszListy(w.BuforListy, " ");
   DodajWierszListy(w.BuforListy,
-                   " " + L(w, "Beton (Objętość/Masa)") + ": " + F(2, l.V) + " m3 / " + F(1, 2.5 * l.V) + " t");
+                   " " + L(w, "Beton (Objętość/Masa)") + ": " + F(w, 2, l.V) + " m3 / " + F(w, 1, 2.5 * l.V) + " t");
   auto masy = [&](const std::array<double, 4>& t) {
-    return F(0, t[0]) + "kg/" + F(0, t[1]) + "kg/" + F(0, t[2]) + "kg    " + L(w, "Niezbędne/Zadane/Dodane");
+    return F(w, 0, t[0]) + "kg/" + F(w, 0, t[1]) + "kg/" + F(w, 0, t[2]) + "kg    " + L(w, "Niezbędne/Zadane/Dodane");
   };
   if (typ == TypModeluZadania::Powloka) {
     DodajWierszListy(w.BuforListy, " " + L(w, "Stan zgięciowy - masa stali") + " : " + masy(l.SumaZginanie));
-    DodajWierszListy(w.BuforListy, " " + L(w, "Masa potrzebnej stali") + " : " + F(0, l.SumaZginanie[3]) + "kg");
+    DodajWierszListy(w.BuforListy, " " + L(w, "Masa potrzebnej stali") + " : " + F(w, 0, l.SumaZginanie[3]) + "kg");
     Zestawienie(w, l, true);
     DodajWierszListy(w.BuforListy, " " + L(w, "Stan tarczowy  - masa stali") + " : " + masy(l.SumaTarcza));
-    DodajWierszListy(w.BuforListy, " " + L(w, "Masa potrzebnej stali") + " : " + F(0, l.SumaTarcza[3]) + "kg");
+    DodajWierszListy(w.BuforListy, " " + L(w, "Masa potrzebnej stali") + " : " + F(w, 0, l.SumaTarcza[3]) + "kg");
     DodajWierszListy(w.BuforListy, " ");
     const double razem = l.SumaZginanie[3] + l.SumaTarcza[3];
     if (razem > 0 && l.V > 0)
-      DodajWierszListy(w.BuforListy, " " + L(w, "Masa stali w m^3 betonu") + " : " + F(0, razem / l.V) + " kg/m^3");
+      DodajWierszListy(w.BuforListy, " " + L(w, "Masa stali w m^3 betonu") + " : " + F(w, 0, razem / l.V) + " kg/m^3");
     Zestawienie(w, l, false);
   } else {
     DodajWierszListy(w.BuforListy, " " + L(w, "Masa stali") + " : " + masy(l.Suma));
-    DodajWierszListy(w.BuforListy, " " + L(w, "Masa potrzebnej stali") + " : " + F(0, l.Suma[3]) + "kg");
+    DodajWierszListy(w.BuforListy, " " + L(w, "Masa potrzebnej stali") + " : " + F(w, 0, l.Suma[3]) + "kg");
     if (l.Suma[3] > 0 && l.V > 0)
-      DodajWierszListy(w.BuforListy, " " + L(w, "Masa stali w m^3 betonu") + " : " + F(0, l.Suma[3] / l.V) + " kg/m^3");
+      DodajWierszListy(w.BuforListy, " " + L(w, "Masa stali w m^3 betonu") + " : " + F(w, 0, l.Suma[3] / l.V) + " kg/m^3");
     Zestawienie(w, l, typ != TypModeluZadania::Tarcza);
   }
   DodajWierszListy(w.BuforListy, " " + L(w, "UWAGA - podane masy stali nie obejmują zakotwień prętów"));

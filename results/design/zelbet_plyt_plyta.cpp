@@ -95,9 +95,9 @@ namespace {
 void UzupelnijWytrzymalosci(Wyniki& w, TZbrojenieObszaru& z) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (NormaENZelbetu(w))
-    WytrzymalosciEN(z, TekstNaLiczbe(EtykietaKlasyBetonu(true, z.Beton)));
+    WytrzymalosciEN(z, TekstNaLiczbe(w.Liczby, EtykietaKlasyBetonu(true, z.Beton)));
   else
-    WytrzymalosciPNB(z, z.Beton >= 1 && z.Beton < KlasaInnegoBetonu(s.MaterialBetonEN) ? TekstNaLiczbe(EtykietaKlasyBetonu(false, z.Beton)) : z.WytrzKlasy,
+    WytrzymalosciPNB(z, z.Beton >= 1 && z.Beton < KlasaInnegoBetonu(s.MaterialBetonEN) ? TekstNaLiczbe(w.Liczby, EtykietaKlasyBetonu(false, z.Beton)) : z.WytrzKlasy,
                      z.Beton >= KlasaInnegoBetonu(s.MaterialBetonEN), s.ModulBetonuMaterialu);
 }
 
@@ -362,9 +362,9 @@ void KomunikatyZbrojenia(Wyniki& w, const PrzebiegZbrojenia& p, bool przyjetoSta
     s.Menu.DodajOpisStref = true;
   }
   if (s.GranicaDozbrojeniaDol > 0 && s.MaksRysaDol > s.GranicaDozbrojeniaDol)
-    Komunikat("UWAGA", "Nie dało się dozbroić dołem ", "do rozwarcia: " + FormatujLiczbe(1, s.GranicaDozbrojeniaDol) + "mm");
+    Komunikat("UWAGA", "Nie dało się dozbroić dołem ", "do rozwarcia: " + FormatujLiczbe(w.Liczby, 1, s.GranicaDozbrojeniaDol) + "mm");
   if (s.GranicaDozbrojeniaGora > 0 && s.MaksRysaGora > s.GranicaDozbrojeniaGora)
-    Komunikat("UWAGA", "Nie dało się dozbroić górą", "do rozwarcia: " + FormatujLiczbe(1, s.GranicaDozbrojeniaGora) + "mm");
+    Komunikat("UWAGA", "Nie dało się dozbroić górą", "do rozwarcia: " + FormatujLiczbe(w.Liczby, 1, s.GranicaDozbrojeniaGora) + "mm");
   if (przyjetoStal) Komunikat("INFORMACJA", "Została przyjęta stal zbrojenia", "Sprawdź założenia");
 }
 

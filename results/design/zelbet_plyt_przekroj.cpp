@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "results/design/zelbet_plyt_tablice.h"
+#include "results/wyniki.h"
 
 namespace qd6::wyniki {
 
@@ -142,7 +143,7 @@ double PoleWarstwy(bool en, double M, double d, double fcd, double fyd, double x
   return A;
 }
 
-KodBleduPunktu ZbrojPunktPNB(const TZbrojenieObszaru& z, const TDanePrzekroju& p, TZbrojeniePlyty& R,
+KodBleduPunktu ZbrojPunktPNB(const Wyniki& w, const TZbrojenieObszaru& z, const TDanePrzekroju& p, TZbrojeniePlyty& R,
                              std::array<double, 4>& d) {
   Geometria g;
   const bool ok = PrzygotujGeometrie(false, z, p, R, g);
@@ -157,7 +158,7 @@ KodBleduPunktu ZbrojPunktPNB(const TZbrojenieObszaru& z, const TDanePrzekroju& p
   // Minimum reinforcement of the tension layers.
   for (int k = 0; k < 4; ++k) {
     if (!(A[k] > 0)) continue;
-    const double fyk = FykStali(z.NazwaStali[k].Tekst(), false);
+    const double fyk = FykStali(w, z.NazwaStali[k].Tekst(), false);
     const double ro = std::max(1.3, fyk > 0 ? 260 * z.Fctm / fyk : 0.0);
     const double Amin = ro * g.d[k] * 1000;
     if (A[k] >= Amin) continue;
@@ -172,7 +173,7 @@ KodBleduPunktu ZbrojPunktPNB(const TZbrojenieObszaru& z, const TDanePrzekroju& p
                              z.RysaGora && p.SigmaGX + fe > 0, z.RysaGora && p.SigmaGY + fe > 0};
     for (int k = 0; k < 4; ++k) {
       if (!dzialaj[k] || A[k] < 0) continue;
-      const double fyk = FykStali(z.NazwaStali[k].Tekst(), false);
+      const double fyk = FykStali(w, z.NazwaStali[k].Tekst(), false);
       const double sigmaS = std::min(NaprezenieGraniczneStaliPNB(z.RysaGraniczna, R.Srednice[k], fyk), fyk);
       const double h = g.h[k];
       double kw = 1.0;
@@ -184,7 +185,7 @@ KodBleduPunktu ZbrojPunktPNB(const TZbrojenieObszaru& z, const TDanePrzekroju& p
   return PunktBezBledu;
 }
 
-KodBleduPunktu ZbrojPunktEN(const TZbrojenieObszaru& z, const TDanePrzekroju& p, TZbrojeniePlyty& R,
+KodBleduPunktu ZbrojPunktEN(const Wyniki& w, const TZbrojenieObszaru& z, const TDanePrzekroju& p, TZbrojeniePlyty& R,
                             std::array<double, 4>& d) {
   Geometria g;
   const bool ok = PrzygotujGeometrie(true, z, p, R, g);
@@ -192,7 +193,7 @@ KodBleduPunktu ZbrojPunktEN(const TZbrojenieObszaru& z, const TDanePrzekroju& p,
   if (!ok) return PunktZlaGeometria;
   const std::array<double, 4> M = MomentyPozaRysami(g, R, z.Fctd, z.BezMcr != 0);
   std::array<double, 4> fyk{};
-  for (int k = 0; k < 4; ++k) fyk[k] = FykStali(z.NazwaStali[k].Tekst(), true);
+  for (int k = 0; k < 4; ++k) fyk[k] = FykStali(w, z.NazwaStali[k].Tekst(), true);
 
   // The shrinkage and temperature check and its steel stress limits.
   const bool skurcz = (z.SkurczX && p.SigmaSX != 0) || (z.SkurczY && p.SigmaSY != 0);

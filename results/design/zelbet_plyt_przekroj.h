@@ -12,6 +12,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // The thickness entry of an element (m): hX, hY, then e, e, 0, 0 (e the
 // centroid eccentricity of a beam strip) or the ribbed-slab distances tX,
 // bX, tY, bY.
@@ -36,9 +38,9 @@ struct TDanePrzekroju {
 
 // Designs the moments of the record (R.Momenty) into its required areas by
 // the running maximum; `d` receives the effective depths (m) of the layers.
-KodBleduPunktu ZbrojPunktPNB(const TZbrojenieObszaru& z, const TDanePrzekroju& p, TZbrojeniePlyty& R,
+KodBleduPunktu ZbrojPunktPNB(const Wyniki& w, const TZbrojenieObszaru& z, const TDanePrzekroju& p, TZbrojeniePlyty& R,
                              std::array<double, 4>& d);
-KodBleduPunktu ZbrojPunktEN(const TZbrojenieObszaru& z, const TDanePrzekroju& p, TZbrojeniePlyty& R,
+KodBleduPunktu ZbrojPunktEN(const Wyniki& w, const TZbrojenieObszaru& z, const TDanePrzekroju& p, TZbrojeniePlyty& R,
                             std::array<double, 4>& d);
 
 // The area of one layer for a moment M > 0 (kNm/m) by the rectangular

@@ -259,7 +259,7 @@ KodBleduPunktu ZbrojPunkt(Wyniki& w, std::int32_t j, const TWpisGrubosci& G, dou
   for (const Zestaw& zs : zestawy) {
     const MomentyWarstw m = MomentyProjektowe(z.MetodaMomentow, z.Wykladnik, pojedynczo, zs.Mx, zs.My, zs.Mxy);
     for (int k = 0; k < 4; ++k) R.Momenty[k] = m[k];
-    blad = en ? ZbrojPunktEN(z, p, R, d) : ZbrojPunktPNB(z, p, R, d);
+    blad = en ? ZbrojPunktEN(w, z, p, R, d) : ZbrojPunktPNB(w, z, p, R, d);
     for (int k = 0; k < 4; ++k)
       if (std::fabs(m[k]) > std::fabs(najwieksze[k])) najwieksze[k] = m[k];
     if (blad != PunktBezBledu) {
@@ -273,7 +273,7 @@ KodBleduPunktu ZbrojPunkt(Wyniki& w, std::int32_t j, const TWpisGrubosci& G, dou
   if (!z.BezMinimum)
     for (int k = 0; k < 4; ++k) {
       if (!(R.Pola[k] > 0)) continue;
-      const double fyk = FykStali(z.NazwaStali[k].Tekst(), true);
+      const double fyk = FykStali(w, z.NazwaStali[k].Tekst(), true);
       const double ro = std::max(fyk > 0 ? 0.26 * z.Fctm / fyk : 0.0, 0.0013);
       R.Pola[k] = static_cast<float>(std::max<double>(R.Pola[k], ro * d[k] * 1e6));
     }

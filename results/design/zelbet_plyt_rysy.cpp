@@ -440,7 +440,7 @@ std::array<double, 2> SzerokoscRysTarczyEN(Wyniki& w, double tX, double tY, doub
   const double fct = s.RysaPlyty.FctEff > 0 ? s.RysaPlyty.FctEff : z.Fctm;
   const double Kt = z.Kt > 0 ? z.Kt : 1.0;
   const double alfaE = z.Ecm > 0 ? (1 + fi) * 200000 / z.Ecm : 0;
-  const double fyk[2] = {FykStali(z.NazwaStali[0].Tekst(), true), FykStali(z.NazwaStali[1].Tekst(), true)};
+  const double fyk[2] = {FykStali(w, z.NazwaStali[0].Tekst(), true), FykStali(w, z.NazwaStali[1].Tekst(), true)};
   const double a[2] = {aX, aY}, cc[2] = {cX, cY};
   const double t[2] = {tX, tY};
   bool ok[2] = {true, true};

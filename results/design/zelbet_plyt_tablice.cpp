@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/liczby.h"
+#include "results/wyniki.h"
 
 namespace qd6::wyniki {
 
@@ -94,16 +95,16 @@ std::string EtykietaKlasyBetonu(bool en, int beton) {
   return beton <= 9 ? kKlasyPNB[beton - 1] : "";
 }
 
-double WytrzymaloscKlasy(const std::string& klasa) {
+double WytrzymaloscKlasy(const Wyniki& w, const std::string& klasa) {
   if (klasa == "Inny") return 0;
   const std::size_t b = klasa.find('B');
-  if (b != std::string::npos) return TekstNaLiczbe(klasa.substr(b + 1, 2));
+  if (b != std::string::npos) return TekstNaLiczbe(w.Liczby, klasa.substr(b + 1, 2));
   const std::size_t s = klasa.find('/');
   if (s == std::string::npos) return 0;
   std::string cyfry;
   for (std::size_t i = s + 1; i < klasa.size(); ++i)
     if (klasa[i] >= '0' && klasa[i] <= '9') cyfry += klasa[i];
-  return TekstNaLiczbe(cyfry);
+  return TekstNaLiczbe(w.Liczby, cyfry);
 }
 
 const std::array<const char*, 5> KruszywoPNB = {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"};
@@ -214,10 +215,10 @@ double NaprezenieGraniczneStaliEN(int rysaGraniczna, double fi, double fyk) {
   return std::min(s, fyk);
 }
 
-double FykStali(const std::string& nazwa, bool zLitera) {
+double FykStali(const Wyniki& w, const std::string& nazwa, bool zLitera) {
   if (zLitera && !nazwa.empty() && (nazwa[0] == 'A' || nazwa[0] == 'a'))
-    return 1000 + 10 * TekstNaLiczbe(nazwa.substr(1));
-  return TekstNaLiczbe(nazwa);
+    return 1000 + 10 * TekstNaLiczbe(w.Liczby, nazwa.substr(1));
+  return TekstNaLiczbe(w.Liczby, nazwa);
 }
 
 namespace {

@@ -16,6 +16,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // One row of the PN-B steel grade table; `PierwszaSrednica` and
 // `LiczbaSrednic` give the run of the bar table offered for the grade.
 struct TGatunekStaliPNB {
@@ -53,7 +55,7 @@ std::string EtykietaKlasyBetonu(bool en, int beton);
 inline int KlasaInnegoBetonu(bool en) { return en ? 15 : 10; }
 // The class strength number of a listed class name: the number after "B"
 // (two characters), else all the digits after "/"; 0 for "Inny".
-double WytrzymaloscKlasy(const std::string& klasa);
+double WytrzymaloscKlasy(const Wyniki& w, const std::string& klasa);
 
 extern const std::array<const char*, 5> KruszywoPNB;        // "4 mm" .. "63 mm"
 extern const std::array<const char*, 4> RodzajeKruszywaPNB;  // "Kwarcytowe" ..
@@ -96,7 +98,7 @@ double NaprezenieGraniczneStaliEN(int rysaGraniczna, double fi, double fyk);
 
 // fyk of a steel name text; in the EN design a text beginning with "A"
 // stands for 1000 + 10 times the number after the letter.
-double FykStali(const std::string& nazwa, bool zLitera);
+double FykStali(const Wyniki& w, const std::string& nazwa, bool zLitera);
 
 // The bar table of the code: the 1-based index of the first equivalent
 // diameter within 0.1 mm of d (0 none), its label ("12", "10/12") and the

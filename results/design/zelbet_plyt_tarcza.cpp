@@ -278,7 +278,7 @@ bool MinimumWymuszeniaTarczy(Wyniki& w, TZbrojeniePlyty& R, double h, bool wX, b
       dobre = false;
       continue;
     }
-    const double fyk = TekstNaLiczbe(z.NazwaStali[k].Tekst());
+    const double fyk = TekstNaLiczbe(w.Liczby, z.NazwaStali[k].Tekst());
     if (fyk > 0) sigma = std::min(sigma, fyk);
     double kw = 1.0;
     if (!z.WymuszenieZewnetrzne) kw = h <= 0.3 ? 0.8 : (h >= 0.8 ? 0.5 : 0.8 - 0.6 * (h - 0.3));

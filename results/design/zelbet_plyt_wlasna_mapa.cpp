@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kNajwiecej = 19;  // intervals
 
-std::string Pole(double v) { return FormatujLiczbe(0, v) + " mm2/m"; }
+std::string Pole(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 0, v) + " mm2/m"; }
 
 PlikZadania PlikWZB(Wyniki& w) { return w.Plik("WZB", sizeof(TWlasnaMapa)); }
 
@@ -91,10 +91,10 @@ TFormWlasnaMapa::TFormWlasnaMapa(Wyniki& w) : Form("TFormWlasnaMapa"), w_(w) {
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   EditLiczba.OnChange = [this](ui::Component*) { EditLiczbaChange(); };
-  EditLiczba.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+  EditLiczba.OnKeyPress = [&w, this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       LabelEnter.SetVisible(false);
-      const long n = std::lround(TekstNaLiczbe(EditLiczba.Text()));
+      const long n = std::lround(TekstNaLiczbe(w.Liczby, EditLiczba.Text()));
       if (n <= 0) EditLiczba.SetText("1");
       if (n > kNajwiecej) EditLiczba.SetText(std::to_string(kNajwiecej));
       k = 0;
@@ -108,11 +108,11 @@ TFormWlasnaMapa::TFormWlasnaMapa(Wyniki& w) : Form("TFormWlasnaMapa"), w_(w) {
     }
     LabelEnter.SetVisible(true);
   };
-  UpDownLiczba.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+  UpDownLiczba.OnClick = [&w, this](ui::Component*, ui::UDBtnType b) {
     // A step drops the stored boundaries: the intervals become even.
     w_.WlasnaLegendaZbrojenia.clear();
     zWlasnych_ = false;
-    const long n = std::lround(TekstNaLiczbe(EditLiczba.Text())) + (b == ui::btNext ? 1 : -1);
+    const long n = std::lround(TekstNaLiczbe(w.Liczby, EditLiczba.Text())) + (b == ui::btNext ? 1 : -1);
     EditLiczba.SetText(std::to_string(std::clamp<long>(n, 1, kNajwiecej)));
   };
   for (int i = 1; i < 19; ++i)
@@ -158,8 +158,8 @@ void TFormWlasnaMapa::FormActivate() {
     EditLiczbaChange();
     zWlasnych_ = false;
   } else {
-    Edit1.SetText(Pole(S[1]));
-    Edit2.SetText(Pole(S.back()));
+    Edit1.SetText(Pole(w_, S[1]));
+    Edit2.SetText(Pole(w_, S.back()));
     EditLiczba.SetText("1");
     EditLiczbaChange();
   }
@@ -169,7 +169,7 @@ void TFormWlasnaMapa::FormActivate() {
 }
 
 void TFormWlasnaMapa::EditLiczbaChange() {
-  const long n = std::lround(TekstNaLiczbe(EditLiczba.Text()));
+  const long n = std::lround(TekstNaLiczbe(w_.Liczby, EditLiczba.Text()));
   if (n < 1 || n > kNajwiecej) return;
   const std::vector<double>& W = w_.WlasnaLegendaZbrojenia;
   const std::vector<double>& S = w_.Plaskie.WartosciDoSortowania;
@@ -177,14 +177,14 @@ void TFormWlasnaMapa::EditLiczbaChange() {
   // The stored ends were widened by 1 on saving: the fields show them back.
   const double L = W.size() >= 2 ? W.front() + 1 : S[1];
   const double U = W.size() >= 2 ? W.back() - 1 : S.back();
-  Edit1.SetText(Pole(L));
+  Edit1.SetText(Pole(w_, L));
   for (long i = 2; i <= 20; ++i) {
     ui::Edit& e = *Pola[static_cast<std::size_t>(i - 1)];
     e.SetVisible(i <= n + 1);
     if (i > n + 1) continue;
     const bool wlasna = zWlasnych_ && i <= n && static_cast<std::size_t>(i) <= W.size();
     const double g = i == n + 1 ? U : wlasna ? W[static_cast<std::size_t>(i - 1)] : L + (i - 1) * (U - L) / n;
-    e.SetText(Pole(g));
+    e.SetText(Pole(w_, g));
     e.SetReadOnly(i == n + 1 && n == 1);
     e.SetColor(i == n + 1 && n == 1 ? ui::clInfoBk : ui::clWindow);
   }
@@ -192,7 +192,7 @@ void TFormWlasnaMapa::EditLiczbaChange() {
 
 void TFormWlasnaMapa::PoleEnter(int i) {
   ui::Edit& e = *Pola[static_cast<std::size_t>(i)];
-  e.SetText(Pole(TekstNaLiczbe(e.Text())));
+  e.SetText(Pole(w_, TekstNaLiczbe(w_.Liczby, e.Text())));
   for (int j = i + 1; j < 20; ++j) {
     ui::Edit& nastepne = *Pola[static_cast<std::size_t>(j)];
     if (nastepne.Visible() && !nastepne.ReadOnly()) {
@@ -208,10 +208,10 @@ void TFormWlasnaMapa::ButtonOKClick() {
     SetModalResult(ui::mrOk);
     return;
   }
-  const long n = std::clamp<long>(std::lround(TekstNaLiczbe(EditLiczba.Text())), 1, kNajwiecej);
+  const long n = std::clamp<long>(std::lround(TekstNaLiczbe(w_.Liczby, EditLiczba.Text())), 1, kNajwiecej);
   std::vector<double>& W = w_.WlasnaLegendaZbrojenia;
   W.clear();
-  for (long i = 0; i <= n; ++i) W.push_back(TekstNaLiczbe(Pola[static_cast<std::size_t>(i)]->Text()));
+  for (long i = 0; i <= n; ++i) W.push_back(TekstNaLiczbe(w_.Liczby, Pola[static_cast<std::size_t>(i)]->Text()));
   // The ends widened by 1, so that the map's extreme values fall inside.
   W.front() -= 1;
   W.back() += 1;

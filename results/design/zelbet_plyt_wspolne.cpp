@@ -146,7 +146,7 @@ void CzytajNaprezeniaWOsi(Wyniki& w) {
     for (std::int32_t k = 0; k < E; ++k) r[k] = {k + 1, {}, -f, -f};
     ZapisUdany(sip, sip.ZapiszWszystkie(r));
     Komunikat("UWAGA", "Zły plik z naprężeniami w osi płyty",
-              "Przyjęto domyślnie sx=sy= " + FormatujWartosc(0, 4, 4, -f) + "MPa");
+              "Przyjęto domyślnie sx=sy= " + FormatujWartosc(w.Liczby, 0, 4, 4, -f) + "MPa");
   }
   for (const TNaprezeniaPlyty& n : r)
     if (n.Element >= 1 && n.Element <= E) s.NaprezeniaWOsiPlyty[n.Element - 1] = {n.SigmaX, n.SigmaY};

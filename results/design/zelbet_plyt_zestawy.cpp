@@ -78,13 +78,14 @@ namespace {
 // The lines of a preference file, read one value at a time.
 class CzytnikPreferencji {
  public:
-  explicit CzytnikPreferencji(std::vector<std::string> linie) : linie_(std::move(linie)) {}
+  CzytnikPreferencji(const Wyniki& w, std::vector<std::string> linie) : w_(w), linie_(std::move(linie)) {}
   bool Koniec() const { return i_ >= linie_.size(); }
   std::string Tekst() { return Koniec() ? std::string() : linie_[i_++]; }
-  double Liczba() { return TekstNaLiczbe(Tekst()); }
+  double Liczba() { return TekstNaLiczbe(w_.Liczby, Tekst()); }
   std::uint8_t Bajt() { return static_cast<std::uint8_t>(static_cast<int>(Liczba())); }
 
  private:
+  const Wyniki& w_;
   std::vector<std::string> linie_;
   std::size_t i_ = 0;
 };
@@ -95,7 +96,7 @@ void CzytajPreferencjeZelb(Wyniki& w, const std::string& sciezka) {
   TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   std::vector<std::string> linie;
   if (!CzytajPlikTekstowy(sciezka, linie)) return;
-  CzytnikPreferencji p(std::move(linie));
+  CzytnikPreferencji p(w, std::move(linie));
   const TypModeluZadania typ = w.TypModelu();
   const bool tarcza = typ == TypModeluZadania::Tarcza, plyta = typ == TypModeluZadania::Plyta, powloka = typ == TypModeluZadania::Powloka;
   const int k = tarcza ? 2 : 4;

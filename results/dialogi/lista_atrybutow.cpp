@@ -57,9 +57,9 @@ int Miejsca(const Wyniki& w) {
 // (in the PN-B form any value within 0.001 of 1) gets its decimal.
 std::string Liczba(const Wyniki& w, double x, bool pnb) {
   const int m = Miejsca(w);
-  if (m < 0 && pnb && std::fabs(x - 1) < 0.001) return TekstJedynki();
-  const std::string t = FormatujLiczbe(m, x);
-  return m < 0 && t == "1" ? TekstJedynki() : t;
+  if (m < 0 && pnb && std::fabs(x - 1) < 0.001) return TekstJedynki(w);
+  const std::string t = FormatujLiczbe(w.Liczby, m, x);
+  return m < 0 && t == "1" ? TekstJedynki(w) : t;
 }
 
 std::string Grupy(const TSchematObciazen& r) {
@@ -147,7 +147,7 @@ TListaAtrybutow ZbudujListeAtrybutow(const Wyniki& w, bool en, bool tylkoBazowe)
     std::vector<std::string> c{Numer(w, v, zrodlo), " " + (r ? r->Nazwa.Tekst() : std::string())};
     if (en) {
       const TWspolczynnikiEN e = EN(w, v);
-      const std::string jeden = TekstJedynki();
+      const std::string jeden = TekstJedynki(w);
       c.push_back(k == AtrStaly ? Liczba(w, std::fabs(e.GammaStale), false) : k == AtrStaly1 ? jeden : " -   ");
       c.push_back(k == AtrStaly ? Liczba(w, e.Ksi, false) : k == AtrStaly1 ? jeden : "-  ");
       const bool zmienne = k == AtrZmienny || k == AtrWarunkowy || k == AtrZalezny;

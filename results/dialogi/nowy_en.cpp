@@ -190,9 +190,9 @@ void TFormNowy_EN::PodlaczWspolczynniki() {
     s.Min = -1000;
     s.Max = 1000;
     s.OnClick = [this, &e, minimum](ui::Component*, ui::UDBtnType b) {
-      double x = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 0.01 : -0.01);
+      double x = TekstNaLiczbe(w_.Liczby, e.Text()) + (b == ui::btNext ? 0.01 : -0.01);
       if (x < minimum) x = minimum;
-      e.SetText(FormatujWartosc(0, 4, 4, x));
+      e.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, x));
       LabelEnter.SetVisible(false);
     };
   };
@@ -406,8 +406,8 @@ void TFormNowy_EN::ComboBoxENChange() {
   for (const TKombinacjaEN& r : den) {
     if (r.NumerKombinacji != w_.DefiniowanyWariant) continue;
     ListBox1.Items().Add(std::to_string(r.NumerSkladnika) + EtykietaAtrybutu(r.NumerSkladnika) +
-                         FormatujWartosc(0, 4, 4, r.MnoznikObciazenia) + "x" +
-                         FormatujWartosc(0, 4, 4, r.WspolczynnikRedukcyjny) + ") " + r.Nazwa.Tekst());
+                         FormatujWartosc(w_.Liczby, 0, 4, 4, r.MnoznikObciazenia) + "x" +
+                         FormatujWartosc(w_.Liczby, 0, 4, 4, r.WspolczynnikRedukcyjny) + ") " + r.Nazwa.Tekst());
     wzorA = r.Wzor610a != 0;
     if (r.Wiodacy) wiodacy = r.NumerSkladnika;
   }
@@ -429,8 +429,8 @@ std::vector<TKombinacjaEN> TFormNowy_EN::Skladniki() const {
     k.NumerSkladnika = NumerLinii(l);
     const std::size_t p = l.find('('), x = l.find('x', p == std::string::npos ? 0 : p),
                       z = l.find(')', x == std::string::npos ? 0 : x);
-    if (p != std::string::npos && x != std::string::npos) k.MnoznikObciazenia = TekstNaLiczbe(l.substr(p + 1, x - p - 1));
-    if (x != std::string::npos && z != std::string::npos) k.WspolczynnikRedukcyjny = TekstNaLiczbe(l.substr(x + 1, z - x - 1));
+    if (p != std::string::npos && x != std::string::npos) k.MnoznikObciazenia = TekstNaLiczbe(w_.Liczby, l.substr(p + 1, x - p - 1));
+    if (x != std::string::npos && z != std::string::npos) k.WspolczynnikRedukcyjny = TekstNaLiczbe(w_.Liczby, l.substr(x + 1, z - x - 1));
     k.Wiodacy = RadioButtonB.Checked() && k.NumerSkladnika == wiodacy;
     k.Wzor610a = RadioButtonA.Checked();
     const std::size_t n = l.find(") ");

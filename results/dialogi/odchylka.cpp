@@ -8,7 +8,7 @@
 
 namespace qd6::wyniki {
 
-TFormOdchylka::TFormOdchylka() : Form("TFormOdchylka") {
+TFormOdchylka::TFormOdchylka(const Wyniki& w) : Form("TFormOdchylka"), w_(w) {
   SetCaption("Odchyłka od linii i łuku");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -39,13 +39,13 @@ std::string TFormOdchylka::Jednostka() const {
 }
 
 double TFormOdchylka::Wartosc() const {
-  double v = TekstNaLiczbe(EditOdchylka.Text());
+  double v = TekstNaLiczbe(w_.Liczby, EditOdchylka.Text());
   if (Rodzaj == 5) v = std::max(v, 100.0);
   if (Rodzaj == 6) v = std::max(v, 10.0);
   return v;
 }
 
-void TFormOdchylka::Pokaz(double v) { EditOdchylka.SetText(FormatujWartosc(0, 4, 4, v) + Jednostka()); }
+void TFormOdchylka::Pokaz(double v) { EditOdchylka.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + Jednostka()); }
 
 void TFormOdchylka::EditOdchylkaKeyPress(ui::KeyChar& k) {
   if (k == '\r') {
@@ -64,7 +64,7 @@ void TFormOdchylka::EditOdchylkaKeyPress(ui::KeyChar& k) {
 void TFormOdchylka::UpDownOdchylkaClick(bool wGore) {
   LabelEnter.SetVisible(false);
   const double krok = Rodzaj == 5 ? 10 : 1;
-  Pokaz(std::max(Rodzaj == 5 ? 100.0 : (Rodzaj == 6 ? 10.0 : -1e30), TekstNaLiczbe(EditOdchylka.Text()) + (wGore ? krok : -krok)));
+  Pokaz(std::max(Rodzaj == 5 ? 100.0 : (Rodzaj == 6 ? 10.0 : -1e30), TekstNaLiczbe(w_.Liczby, EditOdchylka.Text()) + (wGore ? krok : -krok)));
   ButtonOK.SetFocus();
 }
 

@@ -6,6 +6,10 @@
 #include "ui/kontrolki.h"
 
 namespace qd6::wyniki {
+struct Wyniki;
+}
+
+namespace qd6::wyniki {
 
 class TFormOdchylka : public ui::Form {
  public:
@@ -21,12 +25,13 @@ class TFormOdchylka : public ui::Form {
   // negative (arrows by 1); any other kind keeps the field's own unit.
   int Rodzaj = 0;
 
-  TFormOdchylka();
+  explicit TFormOdchylka(const Wyniki& w);
   void ButtonOKClick();
   void UpDownOdchylkaClick(bool wGore);
   void EditOdchylkaKeyPress(ui::KeyChar& k);
 
  private:
+  const Wyniki& w_;
   std::string Jednostka() const;
   double Wartosc() const;
   void Pokaz(double v);

@@ -16,7 +16,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::string PokazMnoznik(double v) { return TekstMnoznika(FormatujWartosc(0, 4, 2, v)); }
+std::string PokazMnoznik(const Wyniki& w, double v) { return TekstMnoznika(w, FormatujWartosc(w.Liczby, 0, 4, 2, v)); }
 
 double Wartosc(const std::vector<double>& t, std::int32_t v) {
   return v >= 1 && static_cast<std::size_t>(v) <= t.size() ? t[static_cast<std::size_t>(v - 1)] : 1.0;
@@ -138,9 +138,9 @@ void TFormOpisObc::FormShow() {
 
   ZaznaczAtrybut(w, k);
 
-  EditPlus.SetText(PokazMnoznik(Wartosc(w.MnoznikiDodatnie, pierwszy)));
-  EditMinus.SetText(PokazMnoznik(Wartosc(w.MnoznikiUjemne, pierwszy)));
-  EditDyn.SetText(PokazMnoznik(Wartosc(w.MnoznikiDynamiczne, pierwszy)));
+  EditPlus.SetText(PokazMnoznik(w, Wartosc(w.MnoznikiDodatnie, pierwszy)));
+  EditMinus.SetText(PokazMnoznik(w, Wartosc(w.MnoznikiUjemne, pierwszy)));
+  EditDyn.SetText(PokazMnoznik(w, Wartosc(w.MnoznikiDynamiczne, pierwszy)));
 
   UstawFokusOtwarcia(w, k);
 }
@@ -182,9 +182,9 @@ void TFormOpisObc::EditMnoznikKeyPress(ui::KeyChar& k) {
 }
 
 void TFormOpisObc::Strzalka(ui::Edit& pole, bool wGore) {
-  double v = TekstNaLiczbe(pole.Text()) + (wGore ? 0.1 : -0.1);
+  double v = TekstNaLiczbe(w_.Liczby, pole.Text()) + (wGore ? 0.1 : -0.1);
   if (std::fabs(v) < w_.ProgZera()) v = 0;
-  pole.SetText(PokazMnoznik(v));
+  pole.SetText(PokazMnoznik(w_, v));
   LabelEnter.SetVisible(false);
   ButtonOK.SetFocus();
 }
@@ -199,9 +199,9 @@ bool TFormOpisObc::ZapiszAtrybutWariantu() {
   EdycjaAtrybutu e;
   e.Wybor = Wybor();
   e.Opis = EditOpis.Text();
-  e.Plus = TekstNaLiczbe(EditPlus.Text());
-  e.Minus = TekstNaLiczbe(EditMinus.Text());
-  e.Dynamiczny = TekstNaLiczbe(EditDyn.Text());
+  e.Plus = TekstNaLiczbe(w.Liczby, EditPlus.Text());
+  e.Minus = TekstNaLiczbe(w.Liczby, EditMinus.Text());
+  e.Dynamiczny = TekstNaLiczbe(w.Liczby, EditDyn.Text());
   e.DynamicznyWidoczny = EditDyn.Visible();
   UzupelnijGrupy(w, e, ComboBoxGrupa);
   const bool zero = e.Plus == 0 || e.Minus == 0;
@@ -219,8 +219,8 @@ bool TFormOpisObc::ZapiszAtrybutWariantu() {
     }
     if (!::qd6::wyniki::ZapiszAtrybutWariantu(w, e)) {
       if (zero) {
-        if (e.Plus == 0) EditPlus.SetText(TekstJedynki());
-        if (e.Minus == 0) EditMinus.SetText(TekstJedynki());
+        if (e.Plus == 0) EditPlus.SetText(TekstJedynki(w));
+        if (e.Minus == 0) EditMinus.SetText(TekstJedynki(w));
         return false;
       }
       return true;

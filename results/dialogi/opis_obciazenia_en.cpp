@@ -16,9 +16,9 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::string PokazCzynnik(double v) { return TekstMnoznika(FormatujLiczbe(Liczby().MiejscaDziesietneList, v)); }
+std::string PokazCzynnik(const Wyniki& w, double v) { return TekstMnoznika(w, FormatujLiczbe(w.Liczby, w.Liczby.MiejscaDziesietneList, v)); }
 
-std::string Stala(const char* tekst) { return UstawSeparatorDziesietny(tekst, Liczby().KropkaDziesietna); }
+std::string Stala(const Wyniki& w, const char* tekst) { return UstawSeparatorDziesietny(tekst, w.Liczby.KropkaDziesietna); }
 
 // The EN factors of variant v in the store, made present when missing.
 TWspolczynnikiEN* Czynniki(Wyniki& w, std::int32_t v) {
@@ -162,15 +162,15 @@ void TFormOpisObcEN::PokazCzynniki(bool staly) {
   if (staly) {
     if (f->GammaStale == 0) f->GammaStale = 1.35;
     if (f->Ksi == 0) f->Ksi = 0.85;
-    EditMn.SetText(PokazCzynnik(std::fabs(f->GammaStale)));
-    EditRed.SetText(PokazCzynnik(f->Ksi));
+    EditMn.SetText(PokazCzynnik(w_, std::fabs(f->GammaStale)));
+    EditRed.SetText(PokazCzynnik(w_, f->Ksi));
   } else {
     if (f->GammaZmienne == 0) f->GammaZmienne = 1.5;
     if (f->Psi0 == 0) f->Psi0 = 0.7;
-    EditMn.SetText(PokazCzynnik(std::fabs(f->GammaZmienne)));
-    EditRed.SetText(PokazCzynnik(f->Psi0));
+    EditMn.SetText(PokazCzynnik(w_, std::fabs(f->GammaZmienne)));
+    EditRed.SetText(PokazCzynnik(w_, f->Psi0));
   }
-  EditDyn.SetText(PokazCzynnik(Dynamiczny(w_, v)));
+  EditDyn.SetText(PokazCzynnik(w_, Dynamiczny(w_, v)));
 }
 
 void TFormOpisObcEN::RadioButtonWylaczonyClick() {
@@ -190,7 +190,7 @@ void TFormOpisObcEN::RadioButtonStalyClick() {
   CheckBoxWiodacy.SetVisible(false);
   CheckBoxScianki.SetVisible(false);
   PokazCzynniki(true);
-  if (EditMn.Text() == TekstJedynki() && EditRed.Text() == TekstJedynki()) {
+  if (EditMn.Text() == TekstJedynki(w_) && EditRed.Text() == TekstJedynki(w_)) {
     ciszaKorzystne_ = true;
     CheckBoxKorzystne.SetChecked(true);
     ciszaKorzystne_ = false;
@@ -237,22 +237,22 @@ void TFormOpisObcEN::CheckBoxKorzystneClick() {
   LabelTez.SetVisible(!CheckBoxKorzystne.Checked());
   if (ciszaKorzystne_) return;
   if (CheckBoxKorzystne.Checked()) {
-    EditMn.SetText(TekstJedynki());
-    EditRed.SetText(TekstJedynki());
+    EditMn.SetText(TekstJedynki(w_));
+    EditRed.SetText(TekstJedynki(w_));
   } else {
-    EditMn.SetText(Stala("1,35"));
-    EditRed.SetText(Stala("0,85"));
+    EditMn.SetText(Stala(w_, "1,35"));
+    EditRed.SetText(Stala(w_, "0,85"));
   }
 }
 
 void TFormOpisObcEN::CheckBoxSciankiClick() {
   if (ciszaScianek_) return;
   if (CheckBoxScianki.Checked()) {
-    EditMn.SetText(Stala("1,35"));
-    EditRed.SetText(Stala("0,85"));
+    EditMn.SetText(Stala(w_, "1,35"));
+    EditRed.SetText(Stala(w_, "0,85"));
   } else {
-    EditMn.SetText(Stala("1,5"));
-    EditRed.SetText(Stala("0,7"));
+    EditMn.SetText(Stala(w_, "1,5"));
+    EditRed.SetText(Stala(w_, "0,7"));
   }
 }
 
@@ -261,10 +261,10 @@ void TFormOpisObcEN::PoleKeyPress(ui::KeyChar& k, bool czynnik) {
 }
 
 void TFormOpisObcEN::Strzalka(ui::Edit& pole, int rodzaj, bool wGore) {
-  double v = TekstNaLiczbe(pole.Text()) + (wGore ? 0.1 : -0.1);
+  double v = TekstNaLiczbe(w_.Liczby, pole.Text()) + (wGore ? 0.1 : -0.1);
   v = std::max(v, 0.1);
   if (rodzaj == 1) v = std::min(v, 1.0);
-  pole.SetText(PokazCzynnik(v));
+  pole.SetText(PokazCzynnik(w_, v));
   LabelEnter.SetVisible(false);
   if (rodzaj != 2) WyczyscKorzystne();
 }
@@ -292,9 +292,9 @@ void TFormOpisObcEN::ZapiszAtrybutWariantuEN() {
   EdycjaAtrybutu e;
   e.Wybor = Wybor();
   e.Opis = EditOpis.Text();
-  e.Mnoznik = TekstNaLiczbe(EditMn.Text());
-  e.Redukcja = TekstNaLiczbe(EditRed.Text());
-  e.Dynamiczny = TekstNaLiczbe(EditDyn.Text());
+  e.Mnoznik = TekstNaLiczbe(w.Liczby, EditMn.Text());
+  e.Redukcja = TekstNaLiczbe(w.Liczby, EditRed.Text());
+  e.Dynamiczny = TekstNaLiczbe(w.Liczby, EditDyn.Text());
   e.DynamicznyWidoczny = EditDyn.Visible();
   e.Wiodacy = CheckBoxWiodacy.Checked();
   e.WiodacyWidoczny = CheckBoxWiodacy.Visible();

@@ -80,10 +80,10 @@ std::vector<std::int32_t> ZapisanaListaZaleznosci(const TSchematObciazen& r) {
   return l;
 }
 
-std::string TekstJedynki() { return Liczby().KropkaDziesietna ? "1.0" : "1,0"; }
+std::string TekstJedynki(const Wyniki& w) { return w.Liczby.KropkaDziesietna ? "1.0" : "1,0"; }
 
-std::string TekstMnoznika(const std::string& sformatowany) {
-  return sformatowany == "1" ? TekstJedynki() : sformatowany;
+std::string TekstMnoznika(const Wyniki& w, const std::string& sformatowany) {
+  return sformatowany == "1" ? TekstJedynki(w) : sformatowany;
 }
 
 std::vector<char> StanZaznaczen(const ui::CheckListBox& l) {

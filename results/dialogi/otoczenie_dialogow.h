@@ -45,9 +45,9 @@ std::string OpisGrupWariantu(const TSchematObciazen& r);
 std::vector<std::int32_t> ZapisanaListaZaleznosci(const TSchematObciazen& r);
 
 // A value of a multiplier field: "1,0" (or "1.0") for a text "1".
-std::string TekstMnoznika(const std::string& sformatowany);
+std::string TekstMnoznika(const Wyniki& w, const std::string& sformatowany);
 // "1,0" or "1.0" by the decimal separator setting.
-std::string TekstJedynki();
+std::string TekstJedynki(const Wyniki& w);
 
 // Range ticking of a check list: `zapamietane` holds the ticks before the
 // user's click; the item whose tick differs is the clicked one (-1 none).

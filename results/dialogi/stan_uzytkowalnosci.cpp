@@ -20,10 +20,10 @@ namespace {
 std::int32_t NumerLinii(const std::string& t) { return std::atoi(t.substr(0, t.find('.')).c_str()); }
 
 // The factor between "(" and ")" of a variable line.
-float MnoznikLinii(const std::string& t) {
+float MnoznikLinii(const Wyniki& w, const std::string& t) {
   const std::size_t a = t.find('('), b = t.find(')');
   if (a == std::string::npos || b == std::string::npos || b < a) return 1.0f;
-  return static_cast<float>(TekstNaLiczbe(t.substr(a + 1, b - a - 1)));
+  return static_cast<float>(TekstNaLiczbe(w.Liczby, t.substr(a + 1, b - a - 1)));
 }
 
 }  // namespace
@@ -227,7 +227,7 @@ void TFormStanU::ButtonOKClick() {
   for (int i = 0; i < ListBox.Items().Count(); ++i) skladniki.push_back({M, NumerLinii(ListBox.Items()[i]), 1.0f});
   for (int i = 0; i < CheckListBox.Items().Count(); ++i) {
     const std::string t = CheckListBox.Items()[i];
-    skladniki.push_back({M, NumerLinii(t), MnoznikLinii(t)});
+    skladniki.push_back({M, NumerLinii(t), MnoznikLinii(w, t)});
   }
   // An added variant of the same components and factors is not made twice.
   const PlikZadania dod = w.Plik("DOD", sizeof(TWariantDodany));

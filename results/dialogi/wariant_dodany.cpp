@@ -205,8 +205,8 @@ void TFormNowy::PodlaczPoleMnoznikow() {
   };
   SpeedButtonZadaj.OnClick = [this](ui::Component*) { WlasneMnozniki(true); };
   UpDownU.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double m = TekstNaLiczbe(EditUdzial.Text()) + (b == ui::btNext ? 0.1 : -0.1);
-    EditUdzial.SetText(FormatujWartosc(0, 4, 2, m));
+    const double m = TekstNaLiczbe(w_.Liczby, EditUdzial.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    EditUdzial.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, m));
   };
   EditUdzial.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
@@ -257,8 +257,8 @@ std::string TFormNowy::Etykieta(std::int32_t v) {
 }
 
 std::string TFormNowy::TekstMnoznika(double m, bool dwaMiejsca) const {
-  std::string t = dwaMiejsca ? FormatujLiczbe(2, m) : FormatujWartosc(0, 4, 2, m);
-  if (std::fabs(m - 1) <= 0.001) t = std::string("1") + (Liczby().KropkaDziesietna ? ".0" : ",0");
+  std::string t = dwaMiejsca ? FormatujLiczbe(w_.Liczby, 2, m) : FormatujWartosc(w_.Liczby, 0, 4, 2, m);
+  if (std::fabs(m - 1) <= 0.001) t = std::string("1") + (w_.Liczby.KropkaDziesietna ? ".0" : ",0");
   return " " + t;
 }
 
@@ -674,7 +674,7 @@ void TFormNowy::ButtonOKClick() {
   const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
   std::vector<TWariantDodany> nowe;
   for (int i = 0; i < CheckListBox.Items().Count() && i < ListBoxMn.Items().Count(); ++i)
-    nowe.push_back({n, z[static_cast<std::size_t>(i)], static_cast<float>(TekstNaLiczbe(ListBoxMn.Items()[i]))});
+    nowe.push_back({n, z[static_cast<std::size_t>(i)], static_cast<float>(TekstNaLiczbe(w.Liczby, ListBoxMn.Items()[i]))});
   if (!ZmiennaStruktura(z, n)) return;
   // An added variant the same as another is not saved twice.
   std::vector<TWariantDodany> dod;

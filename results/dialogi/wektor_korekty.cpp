@@ -64,7 +64,7 @@ void TFormDodajW::FormActivate() {
   }
   const auto& k = w_.WektorKorekty;
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
-  for (int i = 0; i < 3; ++i) pola[i]->SetText(FormatujWartosc(0, 4, 2, k[i]) + " mm");
+  for (int i = 0; i < 3; ++i) pola[i]->SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, k[i]) + " mm");
   ButtonOK.SetFocus();
 }
 
@@ -88,7 +88,7 @@ void TFormDodajW::SpeedButtonClick() {
 void TFormDodajW::ButtonOKClick() {
   // The numbers as typed; the unit texts are not read.
   auto& k = w_.WektorKorekty;
-  k = {TekstNaLiczbe(EditX.Text()), TekstNaLiczbe(EditY.Text()), TekstNaLiczbe(EditZ.Text())};
+  k = {TekstNaLiczbe(w_.Liczby, EditX.Text()), TekstNaLiczbe(w_.Liczby, EditY.Text()), TekstNaLiczbe(w_.Liczby, EditZ.Text())};
   SetModalResult(ui::mrOk);
 }
 

@@ -71,7 +71,7 @@ void UlozWiersze(TLista& l, int kolumny, const TDaneListy& d, Linia linia) {
 }
 
 std::string Liczba(const Wyniki& w, double x) {
-  return " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, x);
+  return " " + FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, x);
 }
 
 // The first cells of a line of picked plane elements: the picked number
@@ -424,7 +424,7 @@ void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy&
       if (odleglosc) s += std::string(l.Szerokosci[1], ' ');
       for (int c = 0; c < 6; ++c)
         if (p.Skladowe[c])
-          s += " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, d.Sumy[polowa * 6 + c] / dzielnik) +
+          s += " " + FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, d.Sumy[polowa * 6 + c] / dzielnik) +
                (c < 3 ? sila : moment);
       return s;
     };
@@ -445,7 +445,7 @@ void BudujListePlaskich(const Wyniki& w, const TDaneListy& d, const TProfilListy
   l.Tytul = momenty ? "Lista momentów [kNm/m]" : "Lista sił tarczowych [kN/m]";
   // Axes turned by the list's angle are named in the caption.
   const TOpcjeOdczytu& o = momenty ? w.Listy.OpcjeListyMomentow : w.Listy.OpcjeListySilTarczowych;
-  if (o.Kat != 0) l.Tytul += " (Kąt " + FormatujWartosc(0, 4, 4, o.Kat) + "°)";
+  if (o.Kat != 0) l.Tytul += " (Kąt " + FormatujWartosc(w.Liczby, 0, 4, 4, o.Kat) + "°)";
   if (w.BiezacyWariant == 0) {
     if (d.DwieListy) l.Tytul += " (Max/Min)";
     else if (w.Menu.MinObw) l.Tytul += " (Min)";
@@ -583,7 +583,7 @@ void BudujListePoprzecznych(const Wyniki& w, const TDaneListy& dane, const TOpcj
   UlozWiersze(l, k, d, linia);
   // The mean force along the line closes each box.
   if (wezlowe && o.Pole(22) != 0 && d.SredniaWezlowych && d.Numery.size() > 1) {
-    auto srednia = [](double x) { return " " + FormatujWartosc(0, 4, 4, std::fabs(x)) + " kN/m"; };
+    auto srednia = [&w](double x) { return " " + FormatujWartosc(w.Liczby, 0, 4, 4, std::fabs(x)) + " kN/m"; };
     l.Max.push_back("=== Średnio ===");
     l.Max.push_back(srednia(d.Srednie[0]));
     if (l.DwieListy) {
@@ -599,7 +599,7 @@ void BudujListeNaprezenPlaskich(const Wyniki& w, const TDaneListy& d, const TOpc
   l.Rodzaj = RodzajListy::NaprezeniaPlaskie;
   const UstawieniaWynikow& m = w.Menu;
   l.Tytul = "Lista naprężeń [MPa]";
-  if (o.Kat != 0) l.Tytul += " (Kąt " + FormatujWartosc(0, 4, 4, o.Kat) + "°)";
+  if (o.Kat != 0) l.Tytul += " (Kąt " + FormatujWartosc(w.Liczby, 0, 4, 4, o.Kat) + "°)";
   if (w.BiezacyWariant == 0) {
     if (d.DwieListy) l.Tytul += " (Max/Min)";
     else if (m.MinObw) l.Tytul += " (Min)";
@@ -643,7 +643,7 @@ void BudujListeOdksztalcen(const Wyniki& w, const TDaneListy& d, const TOpcjeOdc
   // Strains exist for a variant only; their caption carries no variant
   // suffix.
   l.Tytul = "Lista odkształceń [%]";
-  if (o.Kat != 0) l.Tytul += " (Kąt " + FormatujWartosc(0, 4, 4, o.Kat) + "°)";
+  if (o.Kat != 0) l.Tytul += " (Kąt " + FormatujWartosc(w.Liczby, 0, 4, 4, o.Kat) + "°)";
   static const char* const nazwy[7] = {" eps_X", " eps_Y", " eps_Z", " gam_XY", " eps_1", " eps_2", " al[°]"};
   l.Naglowki.fill("");
   l.Naglowki[0] = "Nr";
@@ -790,9 +790,9 @@ void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>&
     const std::int32_t a = kod < 0 ? -kod : kod;
     std::string numer = " " + std::to_string(v) + (kod != -1 && a <= 5 ? znaczniki[a] : "");
     // A factor of one keeps one decimal so that it reads as a factor.
-    std::string mnoznik = " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, s.Mnoznik);
+    std::string mnoznik = " " + FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, s.Mnoznik);
     if (std::fabs(s.Mnoznik - 1) < 0.001 && mnoznik.find_first_of(".,") == std::string::npos)
-      mnoznik += Liczby().KropkaDziesietna ? ".0" : ",0";
+      mnoznik += w.Liczby.KropkaDziesietna ? ".0" : ",0";
     linie.push_back({numer, mnoznik});
     nazwy.push_back(v >= 1 && v <= static_cast<std::int32_t>(w.NazwyWariantow.size()) ? w.NazwyWariantow[v - 1] : "");
   }
@@ -871,13 +871,13 @@ void BudujListeZestawieniaStali(const Wyniki& w, const std::vector<TWierszZestaw
     dodaj(0, std::to_string(r.Przekroj));
     dodaj(1, r.Opis);
     dodaj(2, r.Gatunek);
-    dodaj(3, FormatujLiczbe(m, r.Dlugosc));
-    dodaj(4, FormatujLiczbe(m, r.Masa));
-    dodaj(5, r.Smuklosc == 0 ? "-" : FormatujLiczbe(m, r.Smuklosc));
-    dodaj(6, FormatujLiczbe(m, r.WytezeniePrzekroju));
-    dodaj(7, FormatujLiczbe(m, r.WytezenieElementu));
+    dodaj(3, FormatujLiczbe(w.Liczby, m, r.Dlugosc));
+    dodaj(4, FormatujLiczbe(w.Liczby, m, r.Masa));
+    dodaj(5, r.Smuklosc == 0 ? "-" : FormatujLiczbe(w.Liczby, m, r.Smuklosc));
+    dodaj(6, FormatujLiczbe(w.Liczby, m, r.WytezeniePrzekroju));
+    dodaj(7, FormatujLiczbe(w.Liczby, m, r.WytezenieElementu));
     // A deflection over its limit is stored negative and marked.
-    dodaj(8, FormatujLiczbe(m, std::fabs(r.Ugiecie)) + (r.Ugiecie < 0 ? "#" : ""));
+    dodaj(8, FormatujLiczbe(w.Liczby, m, std::fabs(r.Ugiecie)) + (r.Ugiecie < 0 ? "#" : ""));
     linie.push_back(c);
   }
   Uloz(l, k, linie, {});

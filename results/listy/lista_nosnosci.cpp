@@ -130,7 +130,7 @@ void DaneListyNosnosci(const Wyniki& w, const std::vector<double>& wartosci, con
 std::string TytulListyNosnosci(const Wyniki& w, const TProfilListy& p) {
   if (Kratownica(w)) return "Nośność elementu";
   std::string t = "Nośność przekroju";
-  if (p.OdlegloscOdWezla > 0) t += " (od węzła:" + FormatujWartosc(0, 4, 2, p.OdlegloscOdWezla) + "m)";
+  if (p.OdlegloscOdWezla > 0) t += " (od węzła:" + FormatujWartosc(w.Liczby, 0, 4, 2, p.OdlegloscOdWezla) + "m)";
   return t;
 }
 

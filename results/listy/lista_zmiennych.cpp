@@ -33,9 +33,9 @@ void BudujListeNumerowWariantowZmiennych(const Wyniki& w, bool wezel, TLista& l,
   if (odczyt != OdczytZmiennych::Ugiecia) wezel = true;
   const int miejsca = w.NaglowekZadania.MiejscaListy;
   auto czynnik = [&](const std::vector<double>& m, std::int32_t v, bool zawsze) -> std::string {
-    if (!zawsze && !w.Menu.ObliczenObw) return Liczby().KropkaDziesietna ? "1.0" : "1,0";
+    if (!zawsze && !w.Menu.ObliczenObw) return w.Liczby.KropkaDziesietna ? "1.0" : "1,0";
     const double x = v >= 1 && v <= static_cast<std::int32_t>(m.size()) ? m[static_cast<std::size_t>(v - 1)] : 0.0;
-    return FormatujLiczbe(miejsca, x);
+    return FormatujLiczbe(w.Liczby, miejsca, x);
   };
   const Warianty8 mx = w.WariantyMaksimum.empty() ? Warianty8{} : w.WariantyMaksimum[0];
   const Warianty8 mn = w.WariantyMinimum.empty() ? Warianty8{} : w.WariantyMinimum[0];

@@ -85,8 +85,8 @@ void BudujListeKombinacjiEN(const Wyniki& w, const std::vector<TKombinacjaEN>& r
                        NazwaWariantu(w, c) + ")");
     }
     poprzednia = r.NumerKombinacji;
-    komorki.push_back({std::to_string(r.NumerSkladnika), " " + FormatujLiczbe(miejsca, r.MnoznikObciazenia),
-                       " " + FormatujLiczbe(miejsca, r.WspolczynnikRedukcyjny), " " + r.Nazwa.Tekst(),
+    komorki.push_back({std::to_string(r.NumerSkladnika), " " + FormatujLiczbe(w.Liczby, miejsca, r.MnoznikObciazenia),
+                       " " + FormatujLiczbe(w.Liczby, miejsca, r.WspolczynnikRedukcyjny), " " + r.Nazwa.Tekst(),
                        AtrybutKombinacji(w, r.NumerSkladnika), r.Wiodacy ? "  ***" : ""});
   }
   // The columns over every case line; the name, attribute and mark

@@ -111,7 +111,7 @@ TFormOdczytMom::TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj,
   LabelEnter.SetBounds(140, 285, 180, 13);
   LabelEnter.SetVisible(false);
 
-  EdycjaKataOdczytu(EditKat, UpDownKat, LabelEnter, ButtonOK);
+  EdycjaKataOdczytu(w, EditKat, UpDownKat, LabelEnter, ButtonOK);
   const std::string haslo = rodzaj == kOdczytMomentow && !lista ? "Momenty/Profil odczytu" : "Momenty/Profil listy";
   SpeedButtonHelp.OnClick = [haslo](ui::Component*) { PokazOpisHasla(0, haslo); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -217,7 +217,7 @@ void TFormOdczytMom::FormActivate() {
   const auto b = Boksy();
   for (int k = 0; k < 6; ++k) b[k]->SetChecked(o.Pole(k + 1) != 0);
   PokazGlowne();
-  EditKat.SetText(TekstKataOdczytu(o.Kat));
+  EditKat.SetText(TekstKataOdczytu(w_, o.Kat));
   CheckBoxRazem.SetChecked(o.Pole(24) != 0);
   if (o.Pole(14) && RadioButtonPelnaLista.Visible()) RadioButtonPelnaLista.SetChecked(true);
   else if (o.Pole(23) && RadioButtonPelnyOdczyt.Visible()) RadioButtonPelnyOdczyt.Click();
@@ -240,7 +240,7 @@ void TFormOdczytMom::FormActivate() {
 
 void TFormOdczytMom::ButtonOKClick() {
   RodzajWartosciOdczytuNaOK(okno_, GroupBox4, RadioButtonChar);
-  const double kat = TekstNaLiczbe(EditKat.Text());
+  const double kat = TekstNaLiczbe(w_.Liczby, EditKat.Text());
   TOpcjeOdczytu o{};
   const auto b = Boksy();
   for (int k = 0; k < 6; ++k) o.Pole(k + 1) = ZaznaczonyWidoczny(*b[k], b[k]->Checked());

@@ -27,7 +27,7 @@ bool PretNaRysunku(const Wyniki& w, std::int32_t n) {
   return p.Wezel1 >= 1 && p.Wezel2 >= 1 && p.Wezel1 <= ile && p.Wezel2 <= ile && PretWidoczny(w, n);
 }
 
-std::string Odleglosc(double d) { return FormatujWartosc(0, 4, 2, d) + " m"; }
+std::string Odleglosc(const Wyniki& w, double d) { return FormatujWartosc(w.Liczby, 0, 4, 2, d) + " m"; }
 
 }  // namespace
 
@@ -291,9 +291,9 @@ void TFormOdczytSW::PodlaczPoleOdleglosci() {
   };
   UpDownD.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    double d = TekstNaLiczbe(EditOdW.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    double d = TekstNaLiczbe(w_.Liczby, EditOdW.Text()) + (b == ui::btNext ? 0.1 : -0.1);
     if (d < w_.NaglowekZadania.LiczbaMinimalna) d = 0;
-    EditOdW.SetText(Odleglosc(d));
+    EditOdW.SetText(Odleglosc(w_, d));
   };
 }
 
@@ -430,7 +430,7 @@ void TFormOdczytSW::FormActivate() {
   if (obwiednia && o.Pole(15)) RadioButtonZmienne.SetChecked(true);
   // 8. The distance from the node and the extra box.
   CheckBoxPrzyW.SetChecked(o.Pole(18) != 0);
-  EditOdW.SetText(Odleglosc(o.Odleglosc));
+  EditOdW.SetText(Odleglosc(w_, o.Odleglosc));
   if (CheckBoxRys.Visible() && !RadioButtonPelny.Checked()) CheckBoxRys.SetChecked(o.Pole(16) != 0);
   // 9. "Usuń" while marks of the kind are on the shown layer.
   SpeedButtonUsun.SetVisible(
@@ -459,7 +459,7 @@ void TFormOdczytSW::ButtonOKClick() {
   o.Pole(14) = RadioButtonLista.Checked();
   o.Pole(15) = obwiednia && RadioButtonZmienne.Checked();
   o.Pole(18) = CheckBoxPrzyW.Checked();
-  if (o.Pole(18)) o.Odleglosc = std::max(0.0, TekstNaLiczbe(EditOdW.Text()));
+  if (o.Pole(18)) o.Odleglosc = std::max(0.0, TekstNaLiczbe(w_.Liczby, EditOdW.Text()));
   Rekord() = o;
   SetModalResult(ui::mrOk);
 }

@@ -22,11 +22,11 @@ namespace {
 
 // Shown through FormatujWartosc with its unit; Enter rewrites the edit,
 // every other key passes the number filter (no minus) and shows the hint.
-void EdycjaLiczby(ui::Edit& e, ui::Label* enter, ui::Button& ok, int cyfry, const std::string& jednostka) {
-  e.OnKeyPress = [&e, enter, &ok, cyfry, jednostka](ui::Component*, ui::KeyChar& k) {
+void EdycjaLiczby(const Wyniki& w, ui::Edit& e, ui::Label* enter, ui::Button& ok, int cyfry, const std::string& jednostka) {
+  e.OnKeyPress = [&w, &e, enter, &ok, cyfry, jednostka](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      e.SetText(FormatujWartosc(0, 4, cyfry, TekstNaLiczbe(e.Text())) + jednostka);
+      e.SetText(FormatujWartosc(w.Liczby, 0, 4, cyfry, TekstNaLiczbe(w.Liczby, e.Text())) + jednostka);
       if (enter) enter->SetVisible(false);
       ok.SetFocus();
       return;
@@ -38,11 +38,11 @@ void EdycjaLiczby(ui::Edit& e, ui::Label* enter, ui::Button& ok, int cyfry, cons
 
 // Arrows: the edit's number plus or minus `krok`, not below `minimum`
 // unless it is below -1e9.
-void StrzalkiLiczby(ui::UpDown& s, ui::Edit& e, double krok, double minimum, int cyfry, const std::string& jednostka) {
-  s.OnClick = [&e, krok, minimum, cyfry, jednostka](ui::Component*, ui::UDBtnType b) {
-    double x = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? krok : -krok);
+void StrzalkiLiczby(const Wyniki& w, ui::UpDown& s, ui::Edit& e, double krok, double minimum, int cyfry, const std::string& jednostka) {
+  s.OnClick = [&w, &e, krok, minimum, cyfry, jednostka](ui::Component*, ui::UDBtnType b) {
+    double x = TekstNaLiczbe(w.Liczby, e.Text()) + (b == ui::btNext ? krok : -krok);
     if (x < minimum) x = minimum;
-    e.SetText(FormatujWartosc(0, 4, cyfry, x) + jednostka);
+    e.SetText(FormatujWartosc(w.Liczby, 0, 4, cyfry, x) + jednostka);
   };
 }
 
@@ -198,10 +198,10 @@ TFormOdczytU::TFormOdczytU(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytU"), 
   RadioButtonObl.SetCaption("Obliczeniowe");
   RadioButtonObl.SetBounds(8, 28, 105, 17);
 
-  EdycjaLiczby(EditOdl, &LabelEnter, ButtonOK, 2, " m");
-  StrzalkiLiczby(UpDownOdl, EditOdl, 0.1, 0, 2, " m");
-  EdycjaLiczby(EditKat, &LabelEnter, ButtonOK, 4, "°");
-  StrzalkiLiczby(UpDownKat, EditKat, 5, -1e300, 4, "°");
+  EdycjaLiczby(w, EditOdl, &LabelEnter, ButtonOK, 2, " m");
+  StrzalkiLiczby(w, UpDownOdl, EditOdl, 0.1, 0, 2, " m");
+  EdycjaLiczby(w, EditKat, &LabelEnter, ButtonOK, 4, "°");
+  StrzalkiLiczby(w, UpDownKat, EditKat, 5, -1e300, 4, "°");
   SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Ugięcia/Odczyt"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -316,11 +316,11 @@ void TFormOdczytU::FormActivate() {
   RadioButtonZmienne.SetChecked(o.Pole(15) != 0);
   if (w_.Menu.WyborObw) RadioButtonZmienne.SetCaption("War.ekstremal.");
   CheckBoxOdl.SetChecked(o.Pole(18) != 0);
-  EditOdl.SetText(FormatujWartosc(0, 4, 2, o.Odleglosc) + " m");
+  EditOdl.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, o.Odleglosc) + " m");
   SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, 1));
   CheckBoxPrg.SetVisible(MaPrzeguby(w_) && !w_.Warstwa.Podloze);
   CheckBoxPrg.SetChecked(o.Pole(16) != 0);
-  EditKat.SetText(FormatujWartosc(0, 4, 4, o.Kat) + "°");
+  EditKat.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, o.Kat) + "°");
   CheckBoxKat.SetChecked(o.Kat != 0);
   PokazKat();
   ButtonOK.SetFocus();
@@ -340,9 +340,9 @@ void TFormOdczytU::ButtonOKClick() {
   o.Pole(14) = RadioButtonPelnaL.Visible() && RadioButtonPelnaL.Checked();
   o.Pole(15) = RadioButtonZmienne.Visible() && RadioButtonZmienne.Checked();
   o.Pole(18) = CheckBoxOdl.Visible() && CheckBoxOdl.Checked();
-  o.Odleglosc = std::max(0.0, TekstNaLiczbe(EditOdl.Text()));
+  o.Odleglosc = std::max(0.0, TekstNaLiczbe(w_.Liczby, EditOdl.Text()));
   o.Pole(16) = CheckBoxPrg.Visible() && CheckBoxPrg.Checked();
-  o.Kat = CheckBoxKat.Visible() && CheckBoxKat.Checked() ? TekstNaLiczbe(EditKat.Text()) : 0;
+  o.Kat = CheckBoxKat.Visible() && CheckBoxKat.Checked() ? TekstNaLiczbe(w_.Liczby, EditKat.Text()) : 0;
   if (GroupBox3.Visible() && okno_.UstawRodzajWartosci) okno_.UstawRodzajWartosci(RadioButtonChar.Checked());
   SetModalResult(ui::mrOk);
 }
@@ -587,7 +587,7 @@ void TFormOdczytR::FormActivate() {
     LabelDod.SetVisible(true);
     EditDod.SetVisible(true);
   }
-  EditDod.SetText(FormatujWartosc(0, 4, 4, std::max(0.0, o.Odleglosc)) + " m");
+  EditDod.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, std::max(0.0, o.Odleglosc)) + " m");
   const auto b = Boksy();
   PokazBoksyReakcji(w_, b, wezlowy);
   RadioButtonGlob.SetChecked(true);
@@ -618,7 +618,7 @@ void TFormOdczytR::ButtonOKClick() {
   o.Pole(16) = pelny && CheckBoxSklad.Checked();
   o.Pole(25) = RadioButtonWypad.Visible() && RadioButtonWypad.Checked();
   o.Pole(22) = RadioButtonSrednie.Visible() && RadioButtonSrednie.Checked();
-  if (o.Pole(22)) o.Odleglosc = std::max(0.0, TekstNaLiczbe(EditDod.Text()));
+  if (o.Pole(22)) o.Odleglosc = std::max(0.0, TekstNaLiczbe(w_.Liczby, EditDod.Text()));
   SetModalResult(ui::mrOk);
 }
 
@@ -641,7 +641,7 @@ void TFormOdczytR::SrednieClick() {
     for (const TMiejsceOdczytu& m : w_.Rysunek.MiejscaOdczytu)
       if (m.Rodzaj == kOdczytSredniejSciany && m.Polozenie > 0) o.Odleglosc = m.Polozenie;
   }
-  if (o.Odleglosc > 0) EditDod.SetText(FormatujWartosc(0, 4, 4, o.Odleglosc) + " m");
+  if (o.Odleglosc > 0) EditDod.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, o.Odleglosc) + " m");
   CheckBoxXx.SetCaption("MomUtw.x`");
   CheckBoxXx.SetChecked(true);
   CheckBoxYy.SetVisible(false);

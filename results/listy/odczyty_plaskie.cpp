@@ -17,14 +17,14 @@ namespace {
 // klawiszem Enter" while typing, Enter shows the value again with "°" and
 // gives the focus to "OK"; the arrows add or take 10 degrees, a result
 // within 1e-6 of zero is 0.
-std::string TekstKata(double kat) { return FormatujWartosc(0, 4, 4, kat) + "°"; }
+std::string TekstKata(const Wyniki& w, double kat) { return FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°"; }
 
-void EdycjaKata(ui::Edit& e, ui::UpDown& s, ui::Label& enter, ui::Button& ok) {
-  e.OnKeyPress = [&e, &enter, &ok](ui::Component*, ui::KeyChar& k) {
+void EdycjaKata(const Wyniki& w, ui::Edit& e, ui::UpDown& s, ui::Label& enter, ui::Button& ok) {
+  e.OnKeyPress = [&w, &e, &enter, &ok](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
       enter.SetVisible(false);
-      e.SetText(TekstKata(TekstNaLiczbe(e.Text())));
+      e.SetText(TekstKata(w, TekstNaLiczbe(w.Liczby, e.Text())));
       ok.SetFocus();
       return;
     }
@@ -33,11 +33,11 @@ void EdycjaKata(ui::Edit& e, ui::UpDown& s, ui::Label& enter, ui::Button& ok) {
   };
   s.Min = -1000;
   s.Max = 1000;
-  s.OnClick = [&e, &enter](ui::Component*, ui::UDBtnType b) {
+  s.OnClick = [&w, &e, &enter](ui::Component*, ui::UDBtnType b) {
     enter.SetVisible(false);
-    double x = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 10 : -10);
+    double x = TekstNaLiczbe(w.Liczby, e.Text()) + (b == ui::btNext ? 10 : -10);
     if (std::fabs(x) < 1e-6) x = 0;
-    e.SetText(TekstKata(x));
+    e.SetText(TekstKata(w, x));
   };
 }
 
@@ -331,7 +331,7 @@ TFormOdczytSig::TFormOdczytSig(Wyniki& w, OknoOdczytu okno, bool lista)
   LabelEnter.SetBounds(8, 300, 200, 13);
   LabelEnter.SetVisible(false);
 
-  EdycjaKata(EditKat, UpDownKat, LabelEnter, ButtonOK);
+  EdycjaKata(w, EditKat, UpDownKat, LabelEnter, ButtonOK);
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(0, lista_ ? "Naprężenia/Profil listy" : "Naprężenia/Profil odczytu");
   };
@@ -422,7 +422,7 @@ void TFormOdczytSig::FormActivate() {
   TOpcjeOdczytu o = lista_ ? w_.Listy.OpcjeListyNaprezen : r;
   if (lista_ && obwiednia) GroupBox1.SetCaption(" Lista ");
   // 6: the coordinate system.
-  EditKat.SetText(TekstKata(r.Kat));
+  EditKat.SetText(TekstKata(w_, r.Kat));
   const bool wspolny = !w_.Plaskie.WspolnyUklad.empty();
   RadioButtonWspolny.SetVisible(wspolny);
   if (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta)
@@ -487,7 +487,7 @@ void TFormOdczytSig::ButtonOKClick() {
     o.Pole(17) = Zaznaczony(CheckBoxUklad, CheckBoxUklad.Checked());
     o.Pole(19) = RadioButtonElem.Checked() ? 1 : 0;
     o.Pole(21) = RadioButtonKat.Checked() ? 1 : 0;
-    o.Kat = RadioButtonKat.Checked() ? TekstNaLiczbe(EditKat.Text()) : 0;
+    o.Kat = RadioButtonKat.Checked() ? TekstNaLiczbe(w_.Liczby, EditKat.Text()) : 0;
     o.Pole(13) = RadioButtonBialy.Checked() ? 1 : RadioButtonCzarny.Checked() ? 2 : 0;
     w_.Listy.OpcjeOdczytuNaprezenPlaskich = o;
   }
@@ -561,7 +561,7 @@ TFormOdczytEps::TFormOdczytEps(Wyniki& w, OknoOdczytu okno, bool lista)
   RadioButtonObl.SetCaption("Obliczeniowe");
   RadioButtonObl.SetBounds(8, 28, 130, 17);
 
-  EdycjaKata(EditKat, UpDownKat, LabelEnter, ButtonOK);
+  EdycjaKata(w, EditKat, UpDownKat, LabelEnter, ButtonOK);
   // There is no advice for strains: "?" only gives "OK" the focus.
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -616,7 +616,7 @@ void TFormOdczytEps::FormActivate() {
   CheckBoxL.SetChecked(lista_ && o.Pole(14) != 0);
   // 4, 5: the coordinate system.
   RadioButtonKat.SetVisible(!powloka);
-  EditKat.SetText(TekstKata(o.Kat));
+  EditKat.SetText(TekstKata(w_, o.Kat));
   const bool wspolny = !w_.Plaskie.WspolnyUklad.empty();
   RadioButtonWspolny.SetVisible(wspolny);
   if (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) RadioButtonElem.SetCaption("główny");
@@ -649,7 +649,7 @@ void TFormOdczytEps::ButtonOKClick() {
     o.Pole(17) = Zaznaczony(CheckBoxUklad, CheckBoxUklad.Checked());
     o.Pole(19) = RadioButtonElem.Checked() ? 1 : 0;
     o.Pole(21) = RadioButtonKat.Checked() ? 1 : 0;
-    o.Kat = EditKat.Visible() ? TekstNaLiczbe(EditKat.Text()) : 0;
+    o.Kat = EditKat.Visible() ? TekstNaLiczbe(w_.Liczby, EditKat.Text()) : 0;
     o.Pole(13) = RadioButtonBialy.Checked() ? 1 : RadioButtonCzarny.Checked() ? 2 : 0;
     w_.Listy.OpcjeOdczytuOdksztalcen = o;
   }
@@ -658,8 +658,8 @@ void TFormOdczytEps::ButtonOKClick() {
 
 // ---------------------------------------------------------------- shared with the moment dialog
 
-void EdycjaKataOdczytu(ui::Edit& e, ui::UpDown& s, ui::Label& enter, ui::Button& ok) { EdycjaKata(e, s, enter, ok); }
-std::string TekstKataOdczytu(double kat) { return TekstKata(kat); }
+void EdycjaKataOdczytu(const Wyniki& w, ui::Edit& e, ui::UpDown& s, ui::Label& enter, ui::Button& ok) { EdycjaKata(w, e, s, enter, ok); }
+std::string TekstKataOdczytu(const Wyniki& w, double kat) { return TekstKata(w, kat); }
 void RodzajWartosciOdczytuNaWejsciu(const Wyniki& w, ui::GroupBox& g, ui::RadioButton& ch, ui::RadioButton& ob) {
   RodzajWartosciNaWejsciu(w, g, ch, ob);
 }

@@ -163,8 +163,8 @@ class TFormOdczytEps : public ui::Form {
 // the angle edit with its arrows and "°", the
 // characteristic/design buttons in and out, and a box's field (1 only
 // when shown and ticked).
-void EdycjaKataOdczytu(ui::Edit& e, ui::UpDown& s, ui::Label& enter, ui::Button& ok);
-std::string TekstKataOdczytu(double kat);
+void EdycjaKataOdczytu(const Wyniki& w, ui::Edit& e, ui::UpDown& s, ui::Label& enter, ui::Button& ok);
+std::string TekstKataOdczytu(const Wyniki& w, double kat);
 void RodzajWartosciOdczytuNaWejsciu(const Wyniki& w, ui::GroupBox& g, ui::RadioButton& ch, ui::RadioButton& ob);
 void RodzajWartosciOdczytuNaOK(const OknoOdczytu& o, const ui::GroupBox& g, const ui::RadioButton& ch);
 std::uint8_t ZaznaczonyWidoczny(const ui::Control& c, bool zaznaczony);

@@ -77,21 +77,21 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
   ButtonOK.SetBounds(4, 220, 88, 25);
-  ButtonOK.OnClick = [this](ui::Component*) {
+  ButtonOK.OnClick = [&w, this](ui::Component*) {
     w_.Listy.OknoListyOtwarte = false;
-    Liczby().StalyFormat = false;
+    w.Liczby.StalyFormat = false;
     SetModalResult(ui::mrOk);
   };
   SaveDialog.Filter = "*.TXT|*.TXT";
   OnActivate = [this](ui::Component*) { FormActivate(); };
   // While a list window exists every number of a column keeps its decimals.
   w_.Listy.OknoListyOtwarte = true;
-  Liczby().StalyFormat = true;
+  w.Liczby.StalyFormat = true;
 }
 
 TFormListy::~TFormListy() {
   w_.Listy.OknoListyOtwarte = false;
-  Liczby().StalyFormat = false;
+  w_.Liczby.StalyFormat = false;
 }
 
 void TFormListy::FormActivate() {

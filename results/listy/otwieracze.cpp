@@ -285,7 +285,7 @@ std::string TytulListySil(const Wyniki& w, const TProfilListy& p) {
   const bool kratownica = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
   std::string s = kratownica ? "Lista sił osiowych" : "Lista sił wewnętrznych";
   if (p.OdlegloscOdWezla > 0)
-    s += " (od węzła:" + FormatujWartosc(0, 4, 2, p.OdlegloscOdWezla) + "m)";
+    s += " (od węzła:" + FormatujWartosc(w.Liczby, 0, 4, 2, p.OdlegloscOdWezla) + "m)";
   else if (p.OdlegloscOdWezla < 0 && p.Pole9)
     s += " (pośrednie)";
   const int k = WiodacaSilPretow(w);

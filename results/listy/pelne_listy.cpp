@@ -109,7 +109,7 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
       l.Naglowki[k++] = d.Nazwy[c];
     }
   l.Naglowki[k++] = " Atrybut";
-  auto liczba = [&w](double x) { return " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, x); };
+  auto liczba = [&w](double x) { return " " + FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, x); };
   // The cells of every line: the place number on the first variant's line
   // only ("-" on the others), the variant label, the values (or "-" where
   // the support holds no such direction), the attribute.
@@ -340,7 +340,7 @@ bool DopiszObwiednieMiejsca(Wyniki& w, const MiejsceReakcji& m, bool plaska, con
   }
   w.BiezacyWariant = 0;
   w.Menu.CharakterWar = chwilowy.ch_;
-  auto liczba = [&w](double x) { return " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, x); };
+  auto liczba = [&w](double x) { return " " + FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, x); };
   bool pierwszy = true;
   for (int d = 0; d < 6; ++d) {
     if (!m.kierunki[d] || !o.Pole(d + 1)) continue;
@@ -387,7 +387,7 @@ std::vector<std::string> OpisPodporyOdczytu(Wyniki& w, const MiejsceReakcji& m, 
     if (!lokalnie && (pochyla || wlasne)) {
       opis.push_back("Reakcje w układzie głównym XY");
     } else {
-      auto dl = [](double x) { return FormatujWartosc(0, 4, 4, x); };
+      auto dl = [&w](double x) { return FormatujWartosc(w.Liczby, 0, 4, 4, x); };
       opis.push_back("Wysokość słupa= " + dl(typ->DolnaWysokosc) + "m");
       opis.push_back(typ->DolnyWymiarY == 0 ? "Okrągły D= " + dl(typ->DolnyWymiarX) + " m"
                                              : "dX= " + dl(typ->DolnyWymiarX) + "m; dY= " + dl(typ->DolnyWymiarY) + "m");
@@ -396,7 +396,7 @@ std::vector<std::string> OpisPodporyOdczytu(Wyniki& w, const MiejsceReakcji& m, 
   if (w.TypModelu() == TypModeluZadania::Plyta && m.wezel >= 1 &&
       static_cast<std::size_t>(m.wezel) <= w.WspolrzedneWezlow.size()) {
     const Punkt3& p = w.WspolrzedneWezlow[static_cast<std::size_t>(m.wezel - 1)];
-    opis.push_back("Wsp.podpory: X= " + FormatujWartosc(0, 4, 4, p[0]) + " m;  Y= " + FormatujWartosc(0, 4, 4, p[1]) +
+    opis.push_back("Wsp.podpory: X= " + FormatujWartosc(w.Liczby, 0, 4, 4, p[0]) + " m;  Y= " + FormatujWartosc(w.Liczby, 0, 4, 4, p[1]) +
                    " m");
   }
   return opis;

@@ -66,7 +66,7 @@ MiejscaPlaskie ZbierzMiejsca(const Wyniki& w, std::int32_t rodzaj, bool wezly) {
   return z;
 }
 
-std::string KatWTytule(double kat) { return kat != 0 ? " (kąt " + FormatujWartosc(0, 4, 4, kat) + "°" + ")" : ""; }
+std::string KatWTytule(const Wyniki& w, double kat) { return kat != 0 ? " (kąt " + FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°" + ")" : ""; }
 
 // "Pełna lista" of transverse forces: at picked nodes (the nodal-force
 // read-out) the sum of the nodal forces of the shown elements there, at
@@ -164,7 +164,7 @@ bool ListaNaprezenPlaskich(Wyniki& w) {
   d.Nazwy = {wlasne ? " sigx`" : osiowa ? " sigR" : " sigX", wlasne ? " sigy`" : " sigY",
              wlasne ? " sigz`" : osiowa ? " sigO" : " sigZ", wlasne ? " tx`y`" : osiowa ? " tRY" : " tXY",
              " sig1", " sig2", " al[°]", " tMax", " sRed"};
-  const std::string tytul = "Lista naprężeń [MPa]" + KatWTytule(o.Kat) + OpisWartosci(w);
+  const std::string tytul = "Lista naprężeń [MPa]" + KatWTytule(w, o.Kat) + OpisWartosci(w);
   if (PokazPelnaListeWOknie(w, d, tytul)) UsunOdczytyRodzaju(w, kOdczytNaprezenPlaskich);
   return true;
 }
@@ -211,7 +211,7 @@ bool ListaOdksztalcen(Wyniki& w) {
   const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   d.Nazwy = {powloka ? " eps_x`" : " eps_X", powloka ? " eps_y`" : " eps_Y", " eps_Z",
              powloka ? " gamx`y`" : " gamXY", " eps_1", " eps_2", " alfa[°]"};
-  const std::string tytul = "Lista odkształceń [%]" + KatWTytule(o.Kat) + OpisWartosci(w);
+  const std::string tytul = "Lista odkształceń [%]" + KatWTytule(w, o.Kat) + OpisWartosci(w);
   if (PokazPelnaListeWOknie(w, d, tytul)) UsunOdczytyRodzaju(w, kOdczytOdksztalcen);
   return true;
 }
@@ -299,7 +299,7 @@ bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj) {
   if (momenty) d.Nazwy = {plyta ? " mX" : " mx`", plyta ? " mY" : " my`", " mS", " m1", " m2", " al[°]"};
   else d.Nazwy = {" nx`", " ny`", " nx`y`", " n1", " n2", " al[°]"};
   const std::string tytul =
-      std::string(momenty ? "Lista momentów [kNm/m]" : "Lista sił tarczowych [kN/m]") + KatWTytule(o.Kat) + OpisWartosci(w);
+      std::string(momenty ? "Lista momentów [kNm/m]" : "Lista sił tarczowych [kN/m]") + KatWTytule(w, o.Kat) + OpisWartosci(w);
   // Confirmed, the listed places are done with.
   if (PokazPelnaListeWOknie(w, d, tytul)) UsunOdczytyRodzaju(w, rodzaj);
   return true;
@@ -394,7 +394,7 @@ bool PokazPelnyOdczytPlaskichMaxMin(Wyniki& w, std::int32_t rodzaj) {
   const std::array<std::string, 6> etykiety =
       momenty ? std::array<std::string, 6>{"  m" + x, "  m" + y, "  ms ", "  nx`", "  ny`", "nx`y`"}
               : std::array<std::string, 6>{"  nx`", "  ny`", "nx`y`", "  mx`", "  my`", "  ms "};
-  auto liczba = [&w](double v) { return " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, v); };
+  auto liczba = [&w](double v) { return " " + FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, v); };
   auto szersza = [&l](int c, const std::string& s) {
     l.Szerokosci[static_cast<std::size_t>(c)] =
         std::max<int>(l.Szerokosci[static_cast<std::size_t>(c)], static_cast<int>(LiczbaZnakow(s)));

@@ -73,7 +73,7 @@ double Tablica(const std::vector<double>& t, int v, double dom) {
   return v >= 1 && v <= static_cast<int>(t.size()) ? t[static_cast<std::size_t>(v - 1)] : dom;
 }
 
-std::string LiczbaListy(const Wyniki& w, double x) { return " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, x); }
+std::string LiczbaListy(const Wyniki& w, double x) { return " " + FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, x); }
 
 std::string DoLewej(const std::string& t, int s) {
   return std::string(static_cast<std::size_t>(std::max<int>(0, s - static_cast<int>(LiczbaZnakow(t)))), ' ') + t;

@@ -23,27 +23,27 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::string Przecinek(const std::string& s) {
+std::string Przecinek(const Wyniki& w, const std::string& s) {
   std::string t = s;
-  if (!Liczby().KropkaDziesietna) std::replace(t.begin(), t.end(), '.', ',');
+  if (!w.Liczby.KropkaDziesietna) std::replace(t.begin(), t.end(), '.', ',');
   return t;
 }
 
 // The least force by the task's decimals d: 10^-d kN for d = 0 .. 6, else
 // 0,001 kN.
-std::string MinimumWgMiejsc(int d) {
+std::string MinimumWgMiejsc(const Wyniki& w, int d) {
   static const char* teksty[] = {"1.0", "0.1", "0.01", "0.001", "0.0001", "0.00001", "0.000001"};
-  return Przecinek(d >= 0 && d <= 6 ? teksty[d] : "0.001") + " kN";
+  return Przecinek(w, d >= 0 && d <= 6 ? teksty[d] : "0.001") + " kN";
 }
 
 // x with d decimals, every one written (the variable format for d < 0).
-std::string Stale(int d, double x) {
-  if (d < 0) return FormatujLiczbe(-1, x);
+std::string Stale(const Wyniki& w, int d, double x) {
+  if (d < 0) return FormatujLiczbe(w.Liczby, -1, x);
   char b[64];
   std::snprintf(b, sizeof b, "%.*f", d, x);
   std::string t = b;
   if (t.find_first_not_of("-0.") == std::string::npos && t[0] == '-') t.erase(0, 1);  // no "-0"
-  return Przecinek(t);
+  return Przecinek(w, t);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ std::string Stale(int d, double x) {
 std::string OpisPlikuSil(const Wyniki& w, bool sily) {
   const std::int32_t v = w.BiezacyWariant, B = w.LiczbaBazowych();
   const float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
-  const std::string mnoznik = FormatujWartosc(0, 4, 4, fn > 0 ? fn : 1.0);
+  const std::string mnoznik = FormatujWartosc(w.Liczby, 0, 4, 4, fn > 0 ? fn : 1.0);
   std::string s;
   if (v > 0) {
     s = v - 1 < static_cast<std::int32_t>(w.NazwyWariantow.size()) ? w.NazwyWariantow[static_cast<std::size_t>(v - 1)]
@@ -90,7 +90,7 @@ std::vector<std::string> LiniePlikuSil(Wyniki& w, const std::vector<std::int32_t
     CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
     CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy);
   }
-  auto liczba = [](double x) { return FormatujWartosc(0, 4, 4, x); };
+  auto liczba = [&w](double x) { return FormatujWartosc(w.Liczby, 0, 4, 4, x); };
   int k = 0;
   for (std::int32_t n : wezly) {
     const std::int32_t rekord = RekordReakcjiWezla(w, n);
@@ -101,11 +101,11 @@ std::vector<std::string> LiniePlikuSil(Wyniki& w, const std::vector<std::int32_t
     const std::array<double, 6>& R = obwiednia && rodzaj == PlikSilMin ? B : A;
     const Punkt3& P = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
     std::string s = std::to_string(++k) + "\t" + std::to_string(std::max(0, w.BiezacyWariant)) + "\t";
-    for (int i = 0; i < 3; ++i) s += Stale(3, P[static_cast<std::size_t>(i)]) + "\t";
+    for (int i = 0; i < 3; ++i) s += Stale(w, 3, P[static_cast<std::size_t>(i)]) + "\t";
     for (int i = 0; i < 6; ++i) {
       double x = p.Skladowe[static_cast<std::size_t>(i)] ? -R[static_cast<std::size_t>(i)] : 0.0;
       if (std::fabs(x) < minimum) x = 0;
-      s += Stale(miejsca, x) + "\t";
+      s += Stale(w, miejsca, x) + "\t";
     }
     if (plyta) {
       // The support type at the node and its two dimensions (the second
@@ -142,10 +142,10 @@ std::vector<std::string> LiniePlikuPrzemieszczen(Wyniki& w, const std::vector<st
     const Wiersz11& v = minimum ? d.WartosciMin[r] : d.Wartosci[r];
     const Punkt3& P = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
     std::string s = std::to_string(linie.size() + 1) + "\t" + std::to_string(std::max(0, w.BiezacyWariant)) + "\t";
-    for (int i = 0; i < 3; ++i) s += Stale(3, P[static_cast<std::size_t>(i)]) + "\t";
+    for (int i = 0; i < 3; ++i) s += Stale(w, 3, P[static_cast<std::size_t>(i)]) + "\t";
     for (std::size_t i = 0; i < 6; ++i) {
       const double x = !p.Skladowe[i] ? 0.0 : i < 3 ? v[i] * skala : v[i] * 180 / std::numbers::pi;
-      s += Stale(miejsca, x) + "\t";
+      s += Stale(w, miejsca, x) + "\t";
     }
     linie.push_back(s);
   }
@@ -187,11 +187,11 @@ TFormOpisPliku::TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int r
   SetTop(m.Y + 50);
   OnActivate = [this](ui::Component*) { FormActivate(); };
   UpDownMin.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownMinClick(b == ui::btNext); };
-  EditMin.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+  EditMin.OnKeyPress = [&w, this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
       LabelEnter.SetVisible(false);
-      EditMin.SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(EditMin.Text())) + " kN");
+      EditMin.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, TekstNaLiczbe(w.Liczby, EditMin.Text())) + " kN");
       return;
     }
     FiltrujZnakLiczby(false, false, k);
@@ -219,20 +219,20 @@ void TFormOpisPliku::FormActivate() {
   // The least force belongs to the force file.
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMniejsze, &LabelOpuszczone, &EditMin, &UpDownMin})
     c->SetVisible(!przemieszczenia_);
-  EditMin.SetText(MinimumWgMiejsc(w_.NaglowekZadania.MiejscaListy));
+  EditMin.SetText(MinimumWgMiejsc(w_, w_.NaglowekZadania.MiejscaListy));
   ButtonOK.SetFocus();
 }
 
 void TFormOpisPliku::UpDownMinClick(bool wGore) {
   LabelEnter.SetVisible(false);
-  double m = TekstNaLiczbe(EditMin.Text());
+  double m = TekstNaLiczbe(w_.Liczby, EditMin.Text());
   m = wGore ? m * 10 : std::max(0.0001, m / 10);
-  EditMin.SetText(FormatujWartosc(0, 4, 8, m) + " kN");
+  EditMin.SetText(FormatujWartosc(w_.Liczby, 0, 4, 8, m) + " kN");
   ButtonOK.SetFocus();
 }
 
 void TFormOpisPliku::ButtonOkClick() {
-  const double minimum = TekstNaLiczbe(EditMin.Text());
+  const double minimum = TekstNaLiczbe(w_.Liczby, EditMin.Text());
   if (!przemieszczenia_ && minimum == 0) {
     Komunikat("UWAGA", "Musi być liczba większa od zera");
     EditMin.SetFocus();

@@ -47,13 +47,13 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj) : Form("TFormProfil"), w
       FiltrujZnakLiczby(false, false, k);
       LabelEnter.SetVisible(true);
     };
-  EditW.OnChange = [this](ui::Component*) {
-    LabelW.SetCaption(TekstNaLiczbe(EditW.Text()) >= w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
+  EditW.OnChange = [&w, this](ui::Component*) {
+    LabelW.SetCaption(TekstNaLiczbe(w.Liczby, EditW.Text()) >= w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
   };
-  UpDownW.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double x = TekstNaLiczbe(EditW.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+  UpDownW.OnClick = [&w, this](ui::Component*, ui::UDBtnType b) {
+    double x = TekstNaLiczbe(w.Liczby, EditW.Text()) + (b == ui::btNext ? 0.1 : -0.1);
     if (x < w_.NaglowekZadania.LiczbaMinimalna) x = 0;
-    EditW.SetText(FormatujWartosc(0, 4, 2, x) + "m");
+    EditW.SetText(FormatujWartosc(w.Liczby, 0, 4, 2, x) + "m");
   };
   CheckBoxP.SetCaption("pośrednie co");
   CheckBoxP.SetBounds(8, 44, 100, 17);
@@ -107,9 +107,9 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj) : Form("TFormProfil"), w
   CheckBoxS.OnClick = [this](ui::Component*) {
     if (CheckBoxS.Checked() && CheckBoxP.Checked()) CheckBoxP.SetChecked(false);
   };
-  UpDownP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double x = TekstNaLiczbe(EditP.Text());
-    EditP.SetText(FormatujWartosc(0, 4, 2, b == ui::btNext ? 2 * x : x / 2) + " m");
+  UpDownP.OnClick = [&w, this](ui::Component*, ui::UDBtnType b) {
+    const double x = TekstNaLiczbe(w.Liczby, EditP.Text());
+    EditP.SetText(FormatujWartosc(w.Liczby, 0, 4, 2, b == ui::btNext ? 2 * x : x / 2) + " m");
   };
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
@@ -178,7 +178,7 @@ void TFormProfil::FormActivate() {
     else if (t == TypModeluZadania::Ruszt) widoczne = {true, true, true, false, true, false};
     else widoczne = {true, true, true, true, true, false};
     LabelW.SetCaption(Profil.OdlegloscOdWezla > w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
-    if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(0, 4, 2, Profil.OdlegloscOdWezla) + "m");
+    if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, Profil.OdlegloscOdWezla) + "m");
   } else if (sily) {
     SetCaption("Lista sił wewnętrznych");
     const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
@@ -192,7 +192,7 @@ void TFormProfil::FormActivate() {
     else if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) widoczne = {true, true, false, false, false, true};
     else if (t == TypModeluZadania::Ruszt) widoczne = {false, false, true, true, true, false};
     LabelW.SetCaption(Profil.OdlegloscOdWezla > w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
-    if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(0, 4, 2, Profil.OdlegloscOdWezla) + "m");
+    if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, Profil.OdlegloscOdWezla) + "m");
   } else {
     const bool statyka = w_.Menu.Statyka;
     SetCaption(statyka ? "Lista przemieszczeń" : "Lista wartości");
@@ -242,7 +242,7 @@ void TFormProfil::FormActivate() {
   if (t > TypModeluZadania::Krata3D) CheckBoxS.SetChecked(Profil.Pole10);
   CheckBoxOdc.SetChecked(Profil.Pole13 == 2);
   const double rozstaw = sily && Profil.Rozstaw > 0 ? Profil.Rozstaw : w_.OdlegloscRobocza;
-  EditP.SetText(FormatujWartosc(0, 4, 4, rozstaw) + " m");
+  EditP.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, rozstaw) + " m");
   if (CheckBoxEx.Checked()) CheckBoxExClick();
   ButtonOK.SetFocus();
 }
@@ -255,12 +255,12 @@ void TFormProfil::ButtonOkClick() {
   }
   TProfilListy p;
   for (int k = 1; k <= 6; ++k) p.Skladowe[k - 1] = Pole(k)->Visible() && Pole(k)->Checked();
-  p.Rozstaw = TekstNaLiczbe(EditP.Text());
+  p.Rozstaw = TekstNaLiczbe(w_.Liczby, EditP.Text());
   p.Pole9 = CheckBoxP.Visible() && CheckBoxP.Checked();
   p.Pole10 = CheckBoxS.Visible() && CheckBoxS.Checked();
   p.Pole11 = CheckBoxLokalne.Visible() && !CheckBoxLokalne.Checked();
   p.Pole12 = CheckBoxEx.Visible() && CheckBoxEx.Checked();
-  p.OdlegloscOdWezla = TekstNaLiczbe(EditW.Text());
+  p.OdlegloscOdWezla = TekstNaLiczbe(w_.Liczby, EditW.Text());
   p.Pole13 = CheckBoxOdc.Checked() ? 2 : 0;
   ZapisanyProfil() = p;
   Profil = p;
@@ -274,12 +274,12 @@ void TFormProfil::FormActivateNosnosci() {
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Lista nośności/Profil");
   SetCaption("Lista nośności");
   LabelW.SetCaption(Profil.OdlegloscOdWezla > w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
-  if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(0, 4, 2, Profil.OdlegloscOdWezla) + "m");
-  CheckBoxP.SetCaption("pośrednie co " + FormatujWartosc(0, 4, 2, w_.OdlegloscRobocza) + " m");
+  if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, Profil.OdlegloscOdWezla) + "m");
+  CheckBoxP.SetCaption("pośrednie co " + FormatujWartosc(w_.Liczby, 0, 4, 2, w_.OdlegloscRobocza) + " m");
   CheckBoxP.SetChecked(Profil.Pole9);
   CheckBoxS.SetChecked(Profil.Pole10);
   CheckBoxOdc.SetChecked(Profil.Pole13 == 2);
-  EditP.SetText(FormatujWartosc(0, 4, 4, w_.OdlegloscRobocza) + " m");
+  EditP.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, w_.OdlegloscRobocza) + " m");
   EditP.SetVisible(false);
   UpDownP.SetVisible(false);
   GroupBox3.SetVisible(false);

@@ -157,11 +157,11 @@ bool KierunekDostepny(const Wyniki& w, const TStrzalka& s, int kierunek) {
   }
 }
 
-std::string OpisStrzalki(const TStrzalka& s) {
+std::string OpisStrzalki(const Wyniki& w, const TStrzalka& s) {
   static const char* const nazwy[7] = {"", "fX", "fY", "fZ", "fy`", "fz`", "f"};
   const double f = s.MaksStrzalki;
   const long stosunek = f > 0 ? std::lround(s.L / f * 1000) : 0;
-  return std::string(nazwy[std::clamp(s.Kierunek, 1, 6)]) + "=" + FormatujWartosc(0, 4, 4, f) + "mm; f/L=1/" +
+  return std::string(nazwy[std::clamp(s.Kierunek, 1, 6)]) + "=" + FormatujWartosc(w.Liczby, 0, 4, 4, f) + "mm; f/L=1/" +
          std::to_string(stosunek);
 }
 
@@ -221,7 +221,7 @@ void RysujStrzalke(const Wyniki& w, const TStrzalka& s, ui::Canvas& c, int W, in
   c.Font.Size = 8;
   c.Font.Style = 0;
   c.Brush.Style = ui::bsClear;
-  c.TextOut(10, naGorze ? 10 : H - 20, OpisStrzalki(s));
+  c.TextOut(10, naGorze ? 10 : H - 20, OpisStrzalki(w, s));
   if (!obraz) {
     c.Pen.Color = ui::clBlue;
     c.Brush.Color = ui::clYellow;

@@ -46,7 +46,7 @@ void WartosciKierunku(const Wyniki& w, TStrzalka& s);
 // Which direction buttons the model type offers.
 bool KierunekDostepny(const Wyniki& w, const TStrzalka& s, int kierunek);
 // The label of the diagram: "fZ=1,875mm; f/L=1/3200".
-std::string OpisStrzalki(const TStrzalka& s);
+std::string OpisStrzalki(const Wyniki& w, const TStrzalka& s);
 // The diagram on a canvas of width x height; a width of 570 paints the
 // clipboard picture.
 void RysujStrzalke(const Wyniki& w, const TStrzalka& s, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -55,7 +55,7 @@ bool TFormWyniki::WybierzBelkiPlyty() {
   UstawDostepPrzyciskow(false);
   int wynik = ui::mrCancel;
   {
-    auto f = std::make_unique<TFormSilyWBelce>(blp, BelkiPokazane, WybraneBelkiPlyty);
+    auto f = std::make_unique<TFormSilyWBelce>(w_, blp, BelkiPokazane, WybraneBelkiPlyty);
     f->Przerysuj = [this] { PaintBoxSzkicPaint(); };
     f->CalaPlyta = [this] { CalaPlytaBelek(); };
     f->CalyModel = [this] {
@@ -212,7 +212,7 @@ void TFormWyniki::RysujStrefyGrubosci() {
     }
     c.Pen.Width = 1;
     if (!pierwsza && OpcjeSilWBelce.Bajty[2] != 0) {
-      DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, V) + "m");
+      DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, V) + "m");
       RysujEtykieteZTlem(w, c, w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku, etykieta, false, true,
                          ui::clAqua);
     }

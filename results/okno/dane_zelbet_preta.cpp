@@ -16,12 +16,12 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::string MpaT(double v) { return FormatujLiczbe(2, v) + " MPa"; }
-std::string MmT(double v) { return FormatujLiczbe(0, v) + " mm"; }
+std::string MpaT(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 2, v) + " MPa"; }
+std::string MmT(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 0, v) + " mm"; }
 // The task header's multiplier of a single ULS variant in hundredths (byte 194).
 std::uint8_t& MnoznikNaglowka(Wyniki& w) { return w.NaglowekZadania.Wypelnienie192[2]; }
 
-int Calkowita(const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(e.Text()))); }
+int Calkowita(const Wyniki& w, const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(w.Liczby, e.Text()))); }
 
 void Wypelnij(ui::ComboBox& c, std::initializer_list<const char*> t) {
   c.Style = ui::csDropDownList;
@@ -153,11 +153,11 @@ void TFormDaneZelbR_EN::PodlaczPolaBetonu() {
     if (wypelnianie_) return;
     const int k = ComboBoxBet.ItemIndex();
     if (k >= 0 && k < 14) {
-      r.Fck = TekstNaLiczbe(KlasyBetonuEN[k]);
+      r.Fck = TekstNaLiczbe(w_.Liczby, KlasyBetonuEN[k]);
     } else if (k == 14) {
       // Another concrete: its fck typed; not 0.
       for (;;) {
-        TFormOdchylka d;
+        TFormOdchylka d(w_);
         d.Rodzaj = 5;
         d.SetCaption("Wytrzymałość fck");
         d.EditOdchylka.SetText("10 MPa");
@@ -167,7 +167,7 @@ void TFormDaneZelbR_EN::PodlaczPolaBetonu() {
           wypelnianie_ = false;
           return;
         }
-        r.Fck = std::max(TekstNaLiczbe(d.EditOdchylka.Text()), 0.0);
+        r.Fck = std::max(TekstNaLiczbe(w_.Liczby, d.EditOdchylka.Text()), 0.0);
         if (r.Fck > 0) break;
         Komunikat("INFORMACJA", "Wytrzymałość fck", "nie może być zerowa");
       }
@@ -202,7 +202,7 @@ void TFormDaneZelbR_EN::PodlaczPolaZbrojenia() {
   ComboBoxFiD.OnChange = [this](ui::Component*) { ZmianaSrednicy(true); };
   ComboBoxFiG.OnChange = [this](ui::Component*) { ZmianaSrednicy(false); };
   ComboBoxFiS.OnChange = [this, &r](ui::Component*) {
-    r.SrednicaStrzemion = static_cast<std::uint8_t>(TekstNaLiczbe(ComboBoxFiS.Text()));
+    r.SrednicaStrzemion = static_cast<std::uint8_t>(TekstNaLiczbe(w_.Liczby, ComboBoxFiS.Text()));
   };
   ComboBoxCiete.OnChange = [this, &r](ui::Component*) {
     r.CieteStrzemion = static_cast<std::uint8_t>(std::max(ComboBoxCiete.ItemIndex(), 0));
@@ -215,37 +215,37 @@ void TFormDaneZelbR_EN::PodlaczPolaZbrojenia() {
         k = 0;
         LabelEnter.SetVisible(false);
         const double nom = dolna ? r.CnomDol : r.CnomGora;
-        double v = TekstNaLiczbe(e.Text());
+        double v = TekstNaLiczbe(w_.Liczby, e.Text());
         if (v <= nom) {
           v = nom;
           LabelOtul.SetCaption("c nom");
         }
-        e.SetText(MmT(v));
+        e.SetText(MmT(w_, v));
         ButtonOK.SetFocus();
         return;
       }
       FiltrujZnakLiczby(false, false, k);
       LabelEnter.SetVisible(true);
     };
-    e.OnChange = [&e, &r, dolna](ui::Component*) {
-      const auto v = static_cast<std::uint8_t>(std::clamp(TekstNaLiczbe(e.Text()), 0.0, 255.0));
+    e.OnChange = [this, &e, &r, dolna](ui::Component*) {
+      const auto v = static_cast<std::uint8_t>(std::clamp(TekstNaLiczbe(w_.Liczby, e.Text()), 0.0, 255.0));
       (dolna ? r.OtulinaDolna : r.OtulinaGorna) = v;
     };
     u.OnClick = [this, &e, &r, dolna](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
       const double nom = CheckBoxEx.Checked() ? 0 : (dolna ? r.CnomDol : r.CnomGora);
-      const double v = std::max(TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 1 : -1), nom);
-      e.SetText(MmT(v));
+      const double v = std::max(TekstNaLiczbe(w_.Liczby, e.Text()) + (b == ui::btNext ? 1 : -1), nom);
+      e.SetText(MmT(w_, v));
     };
   };
   otulina(EditOtD, UpDownOtD, true);
   otulina(EditOtG, UpDownOtG, false);
   // Whole-number boxes taken at every change (Enter and the arrows clamp
   // and show them).
-  auto calkowite = [](ui::Edit& e, int od, int doo, std::uint8_t& bajt) {
-    e.OnChange = [&e, od, doo, &bajt](ui::Component*) {
+  auto calkowite = [this](ui::Edit& e, int od, int doo, std::uint8_t& bajt) {
+    e.OnChange = [this, &e, od, doo, &bajt](ui::Component*) {
       if (e.Text().empty()) return;
-      bajt = static_cast<std::uint8_t>(std::clamp(Calkowita(e), od, doo));
+      bajt = static_cast<std::uint8_t>(std::clamp(Calkowita(w_, e), od, doo));
     };
   };
   calkowite(EditDlugD, 1, 8, r.DlugosciDolne);
@@ -287,13 +287,13 @@ void TFormDaneZelbR_EN::PodlaczPoleSGN() {
     if (k == 13) {
       k = 0;
       LabelEnter.SetVisible(false);
-      double v = TekstNaLiczbe(EditMn.Text());
+      double v = TekstNaLiczbe(w_.Liczby, EditMn.Text());
       if (v > 2.55) {
         Komunikat("INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
         v = 2.55;
       }
       MnoznikNaglowka(w_) = static_cast<std::uint8_t>(std::nearbyint(v * 100));
-      EditMn.SetText(FormatujWartosc(0, 4, 4, v));
+      EditMn.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v));
       ButtonOK.SetFocus();
       return;
     }
@@ -301,9 +301,9 @@ void TFormDaneZelbR_EN::PodlaczPoleSGN() {
     LabelEnter.SetVisible(true);
   };
   UpDownMn.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = std::clamp(TekstNaLiczbe(EditMn.Text()) + (b == ui::btNext ? 0.01 : -0.01), 0.10, 2.55);
+    const double v = std::clamp(TekstNaLiczbe(w_.Liczby, EditMn.Text()) + (b == ui::btNext ? 0.01 : -0.01), 0.10, 2.55);
     MnoznikNaglowka(w_) = static_cast<std::uint8_t>(std::nearbyint(v * 100));
-    EditMn.SetText(FormatujWartosc(0, 4, 4, v));
+    EditMn.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v));
   };
   ButtonOtulenia.OnClick = [this](ui::Component*) { ButtonOtuleniaClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -324,12 +324,12 @@ std::string TFormDaneZelbR_EN::Pozycja(std::int32_t n) const {
 void TFormDaneZelbR_EN::Wytrzymalosci() {
   TZbrojenieBelki& r = m_.Rekord;
   PrzeliczWytrzymalosci(r);
-  LabelEcm.SetCaption("Ecm: " + FormatujLiczbe(0, r.Ecm) + " MPa");
-  LabelNi.SetCaption("ni: " + FormatujWartosc(0, 4, 4, r.Poisson));
-  LabelFck.SetCaption("fck: " + MpaT(r.Fck));
-  LabelFcd.SetCaption("fcd: " + MpaT(r.Fcd));
-  LabelFctm.SetCaption("fctm: " + MpaT(r.Fctm));
-  LabelFctk.SetCaption("fctk: " + MpaT(0.7 * r.Fctm));
+  LabelEcm.SetCaption("Ecm: " + FormatujLiczbe(w_.Liczby, 0, r.Ecm) + " MPa");
+  LabelNi.SetCaption("ni: " + FormatujWartosc(w_.Liczby, 0, 4, 4, r.Poisson));
+  LabelFck.SetCaption("fck: " + MpaT(w_, r.Fck));
+  LabelFcd.SetCaption("fcd: " + MpaT(w_, r.Fcd));
+  LabelFctm.SetCaption("fctm: " + MpaT(w_, r.Fctm));
+  LabelFctk.SetCaption("fctk: " + MpaT(w_, 0.7 * r.Fctm));
   const bool trwala = r.Sytuacja == 0;
   LabelFydD.SetCaption("fyd= " + std::to_string(trwala ? r.FydDol : r.FykDol) + " MPa");
   LabelFydG.SetCaption("fyd= " + std::to_string(trwala ? r.FydGora : r.FykGora) + " MPa");
@@ -361,8 +361,8 @@ void TFormDaneZelbR_EN::ZmianaStali(ui::ComboBox& c, std::uint8_t& bajt, std::in
       ZmianaStali(c, bajt, fyk, l, fi);
       return;
     }
-    fyk = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(d.EditFck.Text())));
-    fyd = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(d.EditFcd.Text())));
+    fyk = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(w_.Liczby, d.EditFck.Text())));
+    fyd = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(w_.Liczby, d.EditFcd.Text())));
   } else if (fyk == 0) {
     fyk = 210;
   }
@@ -385,13 +385,13 @@ void TFormDaneZelbR_EN::ZmianaSrednicy(bool dolna) {
   if (wypelnianie_) return;
   TZbrojenieBelki& r = m_.Rekord;
   ui::ComboBox& c = dolna ? ComboBoxFiD : ComboBoxFiG;
-  const auto d = static_cast<std::uint8_t>(TekstNaLiczbe(c.Text()));
+  const auto d = static_cast<std::uint8_t>(TekstNaLiczbe(w_.Liczby, c.Text()));
   (dolna ? r.SrednicaDolna : r.SrednicaGorna) = d;
   // A bar thicker than the cover less the allowance raises the cover.
   std::uint8_t& ot = dolna ? r.OtulinaDolna : r.OtulinaGorna;
   if (d > ot - r.OdchylkaCdev) {
     ot = static_cast<std::uint8_t>(d + r.OdchylkaCdev);
-    (dolna ? EditOtD : EditOtG).SetText(MmT(ot));
+    (dolna ? EditOtD : EditOtG).SetText(MmT(w_, ot));
   }
 }
 
@@ -439,7 +439,7 @@ void TFormDaneZelbR_EN::WybierzWariant(bool wariant) {
   else if (bajt == 150 && staly) bajt = 135;
   EditMn.SetReadOnly(false);
   EditMn.SetColor(ui::clWindow);
-  EditMn.SetText(FormatujWartosc(0, 4, 4, bajt / 100.0));
+  EditMn.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, bajt / 100.0));
   if (ZmienWariant) ZmienWariant();
 }
 
@@ -469,7 +469,7 @@ void TFormDaneZelbR_EN::FormActivate() {
   (r.Sytuacja == 1 ? RadioButtonWyjatkowa : r.Sytuacja == 2 ? RadioButtonPozarowa : RadioButtonTrwala).SetChecked(true);
   EditOpis.SetText(r.Opis.Tekst());
   const char* slowo = r.Rodzaj == 1 ? "Belka" : r.Rodzaj == 3 ? "Słup" : r.Rodzaj == 4 ? "Zastrzał" : "";
-  LabelDl.SetCaption(std::string(slowo) + (r.Rodzaj == 3 ? " (H=" : " (L=") + FormatujWartosc(0, 4, 4, r.Dlugosc) +
+  LabelDl.SetCaption(std::string(slowo) + (r.Rodzaj == 3 ? " (H=" : " (L=") + FormatujWartosc(w_.Liczby, 0, 4, 4, r.Dlugosc) +
                      " m; " + ")");
   ComboBoxBet.SetItemIndex(std::clamp<int>(r.KlasaBetonu, 1, 15) - 1);
   ComboBoxAcc.SetItemIndex(r.AlfaCc);
@@ -481,23 +481,23 @@ void TFormDaneZelbR_EN::FormActivate() {
   ZmianaStali(ComboBoxStD, r.StalDolna, r.FykDol, LabelFydD, ComboBoxFiD);
   ZmianaStali(ComboBoxStG, r.StalGorna, r.FykGora, LabelFydG, ComboBoxFiG);
   ZmianaStali(ComboBoxStS, r.StalStrzemion, r.FykStrzemion, LabelFydS, ComboBoxFiS);
-  auto srednica = [](ui::ComboBox& c, int d) {
+  auto srednica = [this](ui::ComboBox& c, int d) {
     for (int i = 0; i < c.Items().Count(); ++i)
-      if (TekstNaLiczbe(c.Items()[i]) == d) c.SetItemIndex(i);
+      if (TekstNaLiczbe(w_.Liczby, c.Items()[i]) == d) c.SetItemIndex(i);
   };
   srednica(ComboBoxFiD, r.SrednicaDolna);
   srednica(ComboBoxFiG, r.SrednicaGorna);
   srednica(ComboBoxFiS, r.SrednicaStrzemion);
   ComboBoxCiete.SetItemIndex(std::min<int>(r.CieteStrzemion, 2));
-  EditOtD.SetText(MmT(r.OtulinaDolna));
-  EditOtG.SetText(MmT(r.OtulinaGorna));
+  EditOtD.SetText(MmT(w_, r.OtulinaDolna));
+  EditOtG.SetText(MmT(w_, r.OtulinaGorna));
   EditDlugG.SetText(std::to_string(r.DlugosciGorne));
   EditDlugD.SetText(std::to_string(r.DlugosciDolne));
   EditGrS.SetText(std::to_string(r.StrefyStrzemion));
   EditDoPodp.SetText(std::to_string(r.DoPodpory) + " szt.");
   WypelnijListyWariantow();
   ComboBoxWar.SetItemIndex(std::max(r.WariantNosnosci, 1) - 1);
-  const std::string krok = "Krok: " + FormatujWartosc(0, 4, 4, w_.OdlegloscRobocza) + " m";
+  const std::string krok = "Krok: " + FormatujWartosc(w_.Liczby, 0, 4, 4, w_.OdlegloscRobocza) + " m";
   SpeedButtonKrok.SetCaption(krok);
   LabelKrok.SetCaption(krok);
   ButtonZmien.SetVisible(PrzyciskZmienWidoczny && !nowe_ && !ZmianaDanychDozwolona);
@@ -514,18 +514,18 @@ void TFormDaneZelbR_EN::FormActivate() {
 void TFormDaneZelbR_EN::ButtonOtuleniaClick() {
   TZbrojenieBelki& r = m_.Rekord;
   const std::uint8_t klasa = r.KlasaBetonu;
-  TFormOtulenia_R d(r);
+  TFormOtulenia_R d(w_, r);
   d.SetLeft(Left() + 50);
   d.SetTop(Top() + 50);
   (void)d.ShowModal();
   wypelnianie_ = true;
   if (r.KlasaBetonu != klasa) {
     ComboBoxBet.SetItemIndex(std::clamp<int>(r.KlasaBetonu, 1, 15) - 1);
-    if (r.KlasaBetonu <= 14) r.Fck = TekstNaLiczbe(KlasyBetonuEN[r.KlasaBetonu - 1]);
+    if (r.KlasaBetonu <= 14) r.Fck = TekstNaLiczbe(w_.Liczby, KlasyBetonuEN[r.KlasaBetonu - 1]);
     Wytrzymalosci();
   }
-  EditOtD.SetText(MmT(r.CnomDol));
-  EditOtG.SetText(MmT(r.CnomGora));
+  EditOtD.SetText(MmT(w_, r.CnomDol));
+  EditOtG.SetText(MmT(w_, r.CnomGora));
   wypelnianie_ = false;
   PokazEkspozycje();
 }
@@ -535,18 +535,18 @@ void TFormDaneZelbR_EN::ButtonOKClick() {
   r.LiczbaPretow = static_cast<std::int32_t>(m_.PretyMiejsca.size());
   if (RadioButtonWariant.Checked()) {
     r.WariantNosnosci = std::max(ComboBoxWar.ItemIndex(), 0) + 1;
-    r.Mnoznik = TekstNaLiczbe(EditMn.Text());
+    r.Mnoznik = TekstNaLiczbe(w_.Liczby, EditMn.Text());
   } else {
     r.WariantNosnosci = 0;
   }
   r.KlasaBetonu = static_cast<std::uint8_t>(std::max(ComboBoxBet.ItemIndex(), 0) + 1);
   r.ZalacznikKrajowy = CheckBoxRP.Checked() ? 1 : 0;
   r.Sytuacja = RadioButtonWyjatkowa.Checked() ? 1 : (RadioButtonPozarowa.Checked() ? 2 : 0);
-  r.SrednicaDolna = static_cast<std::uint8_t>(TekstNaLiczbe(ComboBoxFiD.Text()));
-  r.SrednicaGorna = static_cast<std::uint8_t>(TekstNaLiczbe(ComboBoxFiG.Text()));
-  r.SrednicaStrzemion = static_cast<std::uint8_t>(TekstNaLiczbe(ComboBoxFiS.Text()));
-  r.OtulinaDolna = static_cast<std::uint8_t>(std::clamp(TekstNaLiczbe(EditOtD.Text()), 0.0, 255.0));
-  r.OtulinaGorna = static_cast<std::uint8_t>(std::clamp(TekstNaLiczbe(EditOtG.Text()), 0.0, 255.0));
+  r.SrednicaDolna = static_cast<std::uint8_t>(TekstNaLiczbe(w_.Liczby, ComboBoxFiD.Text()));
+  r.SrednicaGorna = static_cast<std::uint8_t>(TekstNaLiczbe(w_.Liczby, ComboBoxFiG.Text()));
+  r.SrednicaStrzemion = static_cast<std::uint8_t>(TekstNaLiczbe(w_.Liczby, ComboBoxFiS.Text()));
+  r.OtulinaDolna = static_cast<std::uint8_t>(std::clamp(TekstNaLiczbe(w_.Liczby, EditOtD.Text()), 0.0, 255.0));
+  r.OtulinaGorna = static_cast<std::uint8_t>(std::clamp(TekstNaLiczbe(w_.Liczby, EditOtG.Text()), 0.0, 255.0));
   PrzeliczWytrzymalosci(r);
   const std::string opis = EditOpis.Text().empty() ? "Miejsce nr: " + std::to_string(m_.Numer) : EditOpis.Text();
   r.Opis.Ustaw(opis);

@@ -19,7 +19,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-int Calkowita(const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(e.Text()))); }
+int Calkowita(const Wyniki& w, const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(w.Liczby, e.Text()))); }
 
 const char* const SzerokosciRys[] = {"0,1 mm", "0,2 mm", "0,3 mm", "0,4 mm"};
 const char* const KlasyCementu[] = {"klasa R", "klasa N", "klasa S"};
@@ -27,18 +27,18 @@ const char* const OpisyCementu[] = {"CEM 42,5R; CEM 52,5N; CEM 52,5R", "CEM 32,5
 
 // A box's value as it is shown: `miejsca` decimals (below 0 the general
 // format) and the unit.
-std::string TekstPola(double v, int miejsca, const std::string& jednostka) {
-  return (miejsca < 0 ? FormatujWartosc(0, 4, 4, v) : FormatujLiczbe(miejsca, v)) + jednostka;
+std::string TekstPola(const Wyniki& w, double v, int miejsca, const std::string& jednostka) {
+  return (miejsca < 0 ? FormatujWartosc(w.Liczby, 0, 4, 4, v) : FormatujLiczbe(w.Liczby, miejsca, v)) + jednostka;
 }
 
 // An arrow of a number box: the value stepped, clamped and shown with its
 // unit; `zapisz` takes the new value.
-void Strzalka(ui::Edit& e, ui::UpDown& u, ui::Label& enter, double krok, double od, double doo, int miejsca,
+void Strzalka(const Wyniki& w, ui::Edit& e, ui::UpDown& u, ui::Label& enter, double krok, double od, double doo, int miejsca,
               const std::string& jednostka, std::function<void(double)> zapisz) {
-  u.OnClick = [&e, &enter, krok, od, doo, miejsca, jednostka, zapisz](ui::Component*, ui::UDBtnType b) {
+  u.OnClick = [&w, &e, &enter, krok, od, doo, miejsca, jednostka, zapisz](ui::Component*, ui::UDBtnType b) {
     enter.SetVisible(false);
-    const double v = std::clamp(TekstNaLiczbe(e.Text()) + (b == ui::btNext ? krok : -krok), od, doo);
-    e.SetText(TekstPola(v, miejsca, jednostka));
+    const double v = std::clamp(TekstNaLiczbe(w.Liczby, e.Text()) + (b == ui::btNext ? krok : -krok), od, doo);
+    e.SetText(TekstPola(w, v, miejsca, jednostka));
     if (zapisz) zapisz(v);
   };
 }
@@ -46,15 +46,15 @@ void Strzalka(ui::Edit& e, ui::UpDown& u, ui::Label& enter, double krok, double 
 // A typed number box: Enter takes the value, clamps it, shows it with its
 // unit and gives the focus to OK; other keys are filtered and show
 // "Zakończ klawiszem Enter".
-void Wpisywanie(ui::Edit& e, ui::Label& enter, ui::Button& ok, bool calkowite, double od, double doo, int miejsca,
+void Wpisywanie(const Wyniki& w, ui::Edit& e, ui::Label& enter, ui::Button& ok, bool calkowite, double od, double doo, int miejsca,
                 const std::string& jednostka, std::function<void(double)> zapisz) {
-  e.OnKeyPress = [&e, &enter, &ok, calkowite, od, doo, miejsca, jednostka, zapisz](ui::Component*, ui::KeyChar& k) {
+  e.OnKeyPress = [&w, &e, &enter, &ok, calkowite, od, doo, miejsca, jednostka, zapisz](ui::Component*, ui::KeyChar& k) {
     if (k == 13) {
       k = 0;
       enter.SetVisible(false);
-      double v = std::clamp(TekstNaLiczbe(e.Text()), od, doo);
+      double v = std::clamp(TekstNaLiczbe(w.Liczby, e.Text()), od, doo);
       if (calkowite) v = std::trunc(v);
-      e.SetText(TekstPola(v, miejsca, jednostka));
+      e.SetText(TekstPola(w, v, miejsca, jednostka));
       if (zapisz) zapisz(v);
       ok.SetFocus();
       return;
@@ -66,11 +66,11 @@ void Wpisywanie(ui::Edit& e, ui::Label& enter, ui::Button& ok, bool calkowite, d
 
 // A number box with its arrows: the arrows step by `krok` within od ..
 // doStrzalek, a typed value is kept within od .. doWpisane.
-void PoleLiczbowe(ui::Edit& e, ui::UpDown& u, ui::Label& enter, ui::Button& ok, bool calkowite, double krok, double od,
+void PoleLiczbowe(const Wyniki& w, ui::Edit& e, ui::UpDown& u, ui::Label& enter, ui::Button& ok, bool calkowite, double krok, double od,
                   double doStrzalek, double doWpisane, int miejsca, const std::string& jednostka,
                   const std::function<void(double)>& zapisz) {
-  Strzalka(e, u, enter, krok, od, doStrzalek, miejsca, jednostka, zapisz);
-  Wpisywanie(e, enter, ok, calkowite, od, doWpisane, miejsca, jednostka, zapisz);
+  Strzalka(w, e, u, enter, krok, od, doStrzalek, miejsca, jednostka, zapisz);
+  Wpisywanie(w, e, enter, ok, calkowite, od, doWpisane, miejsca, jednostka, zapisz);
 }
 
 }  // namespace
@@ -81,9 +81,9 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
   EditWiek.SetBounds(104, 66 + 6 * 18, 60, 21);
   UpDownWiek.SetBounds(166, 66 + 6 * 18, 16, 21);
   auto wiek = [&r](double v) { r.WiekBetonu = static_cast<std::uint8_t>(v); };
-  PoleLiczbowe(EditWiek, UpDownWiek, LabelEnter, ButtonOK, true, 7, 3, 360, 360, 0, " dni", wiek);
+  PoleLiczbowe(w_, EditWiek, UpDownWiek, LabelEnter, ButtonOK, true, 7, 3, 360, 360, 0, " dni", wiek);
   EditWiek.OnChange = [this, &r](ui::Component*) {
-    if (!EditWiek.Text().empty()) r.WiekBetonu = static_cast<std::uint8_t>(std::clamp(Calkowita(EditWiek), 3, 360));
+    if (!EditWiek.Text().empty()) r.WiekBetonu = static_cast<std::uint8_t>(std::clamp(Calkowita(w_, EditWiek), 3, 360));
   };
   // Lengths, bars to the support and stirrup groups: the arrows step by 1.
   auto bajt = [](std::uint8_t& b) { return [&b](double v) { b = static_cast<std::uint8_t>(v); }; };
@@ -91,10 +91,10 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
   UpDownDlugG.SetBounds(50, 116, 16, 21);
   UpDownDoPodp.SetBounds(70, 144, 16, 21);
   UpDownGrS.SetBounds(50, 116, 16, 21);
-  PoleLiczbowe(EditDlugD, UpDownDlugD, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.DlugosciDolne));
-  PoleLiczbowe(EditDlugG, UpDownDlugG, LabelEnter, ButtonOK, true, 1, 1, 10, 8, 0, "", bajt(r.DlugosciGorne));
-  PoleLiczbowe(EditDoPodp, UpDownDoPodp, LabelEnter, ButtonOK, true, 1, 2, 8, 8, 0, " szt", bajt(r.DoPodpory));
-  PoleLiczbowe(EditGrS, UpDownGrS, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.StrefyStrzemion));
+  PoleLiczbowe(w_, EditDlugD, UpDownDlugD, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.DlugosciDolne));
+  PoleLiczbowe(w_, EditDlugG, UpDownDlugG, LabelEnter, ButtonOK, true, 1, 1, 10, 8, 0, "", bajt(r.DlugosciGorne));
+  PoleLiczbowe(w_, EditDoPodp, UpDownDoPodp, LabelEnter, ButtonOK, true, 1, 2, 8, 8, 0, " szt", bajt(r.DoPodpory));
+  PoleLiczbowe(w_, EditGrS, UpDownGrS, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.StrefyStrzemion));
   for (ui::UpDown* u : {&UpDownDlugD, &UpDownDlugG}) {
     auto staryKlik = u->OnClick;
     u->OnClick = [this, staryKlik](ui::Component* c, ui::UDBtnType b) {
@@ -221,12 +221,12 @@ void TFormDaneZelbR_EN::UtworzSGU() {
   EditUgD.SetText("350");
   EditUgC.SetText("250");
   for (auto [e, u] : {std::pair{&EditUgD, &UpDownUgD}, std::pair{&EditUgC, &UpDownUgC}})
-    PoleLiczbowe(*e, *u, LabelEnter, ButtonOK, false, 10, 100, 1e9, 1e9, -1, " mm", nullptr);
+    PoleLiczbowe(w_, *e, *u, LabelEnter, ButtonOK, false, 10, 100, 1e9, 1e9, -1, " mm", nullptr);
   // A cantilever halves both limits; cleared, the limits of a span return.
   CheckBoxWspor.OnClick = [this](ui::Component*) {
     if (CheckBoxWspor.Checked()) {
-      EditUgD.SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(EditUgD.Text()) / 2));
-      EditUgC.SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(EditUgC.Text()) / 2));
+      EditUgD.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, TekstNaLiczbe(w_.Liczby, EditUgD.Text()) / 2));
+      EditUgC.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, TekstNaLiczbe(w_.Liczby, EditUgC.Text()) / 2));
     } else {
       EditUgD.SetText("350");
       EditUgC.SetText("250");
@@ -291,20 +291,20 @@ void TFormDaneZelbR_EN::UtworzRysy() {
   EditCzas.SetBounds(110, 154, 66, 21);
   UpDownCzas.SetBounds(178, 154, 16, 21);
   auto czas = [&r](double v) { r.CzasUgiecia = static_cast<std::int32_t>(v); };
-  PoleLiczbowe(EditCzas, UpDownCzas, LabelEnter, ButtonOK, true, 360, 360, 25500, 25500, 0, " dni", czas);
+  PoleLiczbowe(w_, EditCzas, UpDownCzas, LabelEnter, ButtonOK, true, 360, 360, 25500, 25500, 0, " dni", czas);
   LabelFct.SetBounds(8, 190, 100, 13);
   LabelFct.SetCaption("fct,eff");
   EditFct_eff.SetBounds(70, 186, 90, 21);
   UpDownFct.SetBounds(162, 186, 16, 21);
   auto fct = [&r](double v) { r.FctEff = v; };
-  PoleLiczbowe(EditFct_eff, UpDownFct, LabelEnter, ButtonOK, false, 0.01, 0.1, 1e9, 1e9, 2, " MPa", fct);
+  PoleLiczbowe(w_, EditFct_eff, UpDownFct, LabelEnter, ButtonOK, false, 0.01, 0.1, 1e9, 1e9, 2, " MPa", fct);
 
   GroupBoxRH.SetBounds(704, 328, 200, 70);
   GroupBoxRH.SetCaption(" Wilgotność RH ");
   EditRH.SetBounds(8, 18, 60, 21);
   UpDownRH.SetBounds(70, 18, 16, 21);
   auto rh = [&r](double v) { r.Wilgotnosc = static_cast<std::uint8_t>(v); };
-  PoleLiczbowe(EditRH, UpDownRH, LabelEnter, ButtonOK, true, 10, 10, 100, 100, 0, "%", rh);
+  PoleLiczbowe(w_, EditRH, UpDownRH, LabelEnter, ButtonOK, true, 10, 10, 100, 100, 0, "%", rh);
   SpeedButtonZewn.SetBounds(96, 18, 90, 21);
   SpeedButtonZewn.SetCaption("Zewnątrz");
   SpeedButtonWewn.SetBounds(96, 42, 90, 21);
@@ -394,7 +394,7 @@ void TFormDaneZelbR_EN::PokazSGU() {
   ComboBoxDlug.SetItemIndex(std::clamp<int>(r.WariantDlugotrwaly, 0, ComboBoxDlug.Items().Count() - 1));
   ComboBoxCalk.SetItemIndex(std::clamp<int>(r.WariantCalkowity, 0, ComboBoxCalk.Items().Count() - 1));
   if (r.FctEff == 0) r.FctEff = r.Fctm;
-  EditFct_eff.SetText(FormatujLiczbe(2, r.FctEff) + " MPa");
+  EditFct_eff.SetText(FormatujLiczbe(w_.Liczby, 2, r.FctEff) + " MPa");
   CheckBoxDoRys.SetChecked(false);
   wypelnianie_ = stary;
   ZmianaDlugotrwalego();
@@ -500,7 +500,7 @@ void TFormDaneZelbR_EN::CheckBoxDoRysClick() {
     if (r.CzasUgiecia > 0) EditCzas.SetText(std::to_string(r.CzasUgiecia) + " dni");
     if (r.Wilgotnosc != 0) EditRH.SetText(std::to_string(r.Wilgotnosc) + "%");
     (r.KlasaCementu == 1 ? RadioButtonCemN : r.KlasaCementu == 2 ? RadioButtonCemS : RadioButtonCemR).SetChecked(true);
-    if (r.FctEff > 0) EditFct_eff.SetText(FormatujWartosc(0, 4, 4, r.FctEff) + " MPa");
+    if (r.FctEff > 0) EditFct_eff.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, r.FctEff) + " MPa");
     wypelnianie_ = stary;
   }
   UstawEdycje();
@@ -508,7 +508,7 @@ void TFormDaneZelbR_EN::CheckBoxDoRysClick() {
 
 void TFormDaneZelbR_EN::SpeedButtonKrokClick() {
   if (UstawKrok) UstawKrok();
-  const std::string krok = "Krok: " + FormatujWartosc(0, 4, 4, w_.OdlegloscRobocza) + " m";
+  const std::string krok = "Krok: " + FormatujWartosc(w_.Liczby, 0, 4, 4, w_.OdlegloscRobocza) + " m";
   SpeedButtonKrok.SetCaption(krok);
   LabelKrok.SetCaption(krok);
 }

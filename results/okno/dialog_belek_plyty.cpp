@@ -11,23 +11,23 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::string Ogolny(double v) { return FormatujWartosc(0, 4, 4, v); }
+std::string Ogolny(const Wyniki& w, double v) { return FormatujWartosc(w.Liczby, 0, 4, 4, v); }
 
 }  // namespace
 
-std::vector<std::string> OpisBelkiWPlycie(std::int32_t numer, const TBelkaWPlycie& b, double grubosc) {
+std::vector<std::string> OpisBelkiWPlycie(const Wyniki& w, std::int32_t numer, const TBelkaWPlycie& b, double grubosc) {
   return {" ",
           "Belka nr: " + std::to_string(numer) + " (" + b.Nazwa.Tekst() + ")",
-          "Szerokość: " + Ogolny(b.Szerokosc / 100.0) + " m",
-          "Wysokość: " + Ogolny(grubosc) + " m",
-          "Szerokość współpracująca: " + Ogolny(b.SzerokoscPolki / 100.0) + " m",
+          "Szerokość: " + Ogolny(w, b.Szerokosc / 100.0) + " m",
+          "Wysokość: " + Ogolny(w, grubosc) + " m",
+          "Szerokość współpracująca: " + Ogolny(w, b.SzerokoscPolki / 100.0) + " m",
           b.ZlicowanaDolem != 0 ? "Belka zlicowana dołem" : "Belka zlicowana górą",
           " "};
 }
 
-TFormSilyWBelce::TFormSilyWBelce(std::vector<TBelkaWPlycie> belki, std::vector<std::int32_t>& pokazane,
+TFormSilyWBelce::TFormSilyWBelce(const Wyniki& w, std::vector<TBelkaWPlycie> belki, std::vector<std::int32_t>& pokazane,
                                  std::vector<std::int32_t>& wybrane)
-    : Form("TFormSilyWBelce"), belki_(std::move(belki)), pokazane_(pokazane), wybrane_(wybrane) {
+    : Form("TFormSilyWBelce"), w_(w), belki_(std::move(belki)), pokazane_(pokazane), wybrane_(wybrane) {
   SetCaption("Siły w belce");
   SetColor(KolorTlaOkien());
   CheckListBox.SetBounds(8, 8, 200, 100);
@@ -133,7 +133,7 @@ void TFormSilyWBelce::SpeedButtonOpisClick() {
   const int i = CheckListBox.ItemIndex();
   if (i < 0 || i >= static_cast<int>(belki_.size())) return;
   const TBelkaWPlycie& b = belki_[static_cast<std::size_t>(i)];
-  if (PokazOpis) PokazOpis(OpisBelkiWPlycie(i + 1, b, Grubosc ? Grubosc(b.Grubosc) : 0.0));
+  if (PokazOpis) PokazOpis(OpisBelkiWPlycie(w_, i + 1, b, Grubosc ? Grubosc(b.Grubosc) : 0.0));
   ButtonOK.SetFocus();
 }
 

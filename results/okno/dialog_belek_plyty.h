@@ -17,6 +17,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormSilyWBelce : public ui::Form {
  public:
   ui::CheckListBox CheckListBox{this, "CheckListBox"};
@@ -30,7 +32,7 @@ class TFormSilyWBelce : public ui::Form {
   // `belki`: the records of .BLP; `pokazane` the beams shown while the
   // dialog is open and `wybrane` the beams chosen by OK (1-based record
   // numbers, both emptied here before they are filled).
-  TFormSilyWBelce(std::vector<TBelkaWPlycie> belki, std::vector<std::int32_t>& pokazane,
+  TFormSilyWBelce(const Wyniki& w, std::vector<TBelkaWPlycie> belki, std::vector<std::int32_t>& pokazane,
                   std::vector<std::int32_t>& wybrane);
 
   void FormActivate();
@@ -52,6 +54,7 @@ class TFormSilyWBelce : public ui::Form {
   std::function<double(std::int32_t g)> Grubosc;
 
  private:
+  const Wyniki& w_;
   std::vector<TBelkaWPlycie> belki_;
   std::vector<std::int32_t>& pokazane_;
   std::vector<std::int32_t>& wybrane_;
@@ -59,6 +62,6 @@ class TFormSilyWBelce : public ui::Form {
 };
 
 // The description lines of beam `numer` (1-based) as "Opis" lists them.
-std::vector<std::string> OpisBelkiWPlycie(std::int32_t numer, const TBelkaWPlycie& b, double grubosc);
+std::vector<std::string> OpisBelkiWPlycie(const Wyniki& w, std::int32_t numer, const TBelkaWPlycie& b, double grubosc);
 
 }  // namespace qd6::wyniki

@@ -17,14 +17,14 @@ namespace {
 std::string Mm(int v) { return std::to_string(v) + " mm"; }
 
 // The whole millimetres of an edit ("-5 mm" gives -5).
-int Wartosc(const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(e.Text()))); }
+int Wartosc(const Wyniki& w, const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(w.Liczby, e.Text()))); }
 
 constexpr int Kruszywa[5] = {4, 8, 16, 32, 63};
 
 }  // namespace
 
-TFormOtulenia_R::TFormOtulenia_R(TZbrojenieBelki& r, bool plyta)
-    : Form("TFormOtulenia_R"), r_(r), plyta_(plyta) {
+TFormOtulenia_R::TFormOtulenia_R(const Wyniki& w, TZbrojenieBelki& r, bool plyta)
+    : Form("TFormOtulenia_R"), w_(w), r_(r), plyta_(plyta) {
   SetCaption("Otulenia dla pręta (PN-EN 1992-1-1:2008)");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -181,7 +181,7 @@ void TFormOtulenia_R::PodlaczPola() {
     if (k == 13) {
       k = 0;
       LabelEnter.SetVisible(false);
-      const int v = std::min(Wartosc(EditOdch), 10);
+      const int v = std::min(Wartosc(w_, EditOdch), 10);
       LabelPrefabrykat.SetVisible(v < 5);
       EditOdch.SetText(Mm(v));
       PrzeliczOtuliny();
@@ -192,7 +192,7 @@ void TFormOtulenia_R::PodlaczPola() {
     LabelEnter.SetVisible(true);
   };
   UpDownOdch.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const int v = std::clamp(Wartosc(EditOdch) + (b == ui::btNext ? 1 : -1), 0, 10);
+    const int v = std::clamp(Wartosc(w_, EditOdch) + (b == ui::btNext ? 1 : -1), 0, 10);
     LabelPrefabrykat.SetVisible(v < 5);
     EditOdch.SetText(Mm(v));
     PrzeliczOtuliny();
@@ -218,7 +218,7 @@ void TFormOtulenia_R::Pole(ui::CheckBox& c, ui::Edit& e, ui::UpDown& u, bool red
     if (k == 13) {
       k = 0;
       LabelEnter.SetVisible(false);
-      int v = Wartosc(e);
+      int v = Wartosc(w_, e);
       // A reduction is entered negative; Δc_dur,γ is at least 1 mm.
       v = redukcja ? -std::abs(v) : std::max(v, 1);
       e.SetText(Mm(v));
@@ -230,7 +230,7 @@ void TFormOtulenia_R::Pole(ui::CheckBox& c, ui::Edit& e, ui::UpDown& u, bool red
     LabelEnter.SetVisible(true);
   };
   u.OnClick = [this, &e, redukcja](ui::Component*, ui::UDBtnType b) {
-    int v = Wartosc(e) + (b == ui::btNext ? 1 : -1);
+    int v = Wartosc(w_, e) + (b == ui::btNext ? 1 : -1);
     v = redukcja ? std::min(v, 0) : std::max(v, 0);
     e.SetText(Mm(v));
     PrzeliczOtuliny();
@@ -287,8 +287,8 @@ void TFormOtulenia_R::PrzeliczOtuliny() {
   if (wypelnianie_) return;
   r_.EkspozycjaGora = static_cast<std::uint8_t>(std::max(ComboBoxExpG.ItemIndex(), 0));
   r_.EkspozycjaDol = static_cast<std::uint8_t>(std::max(ComboBoxExpD.ItemIndex(), 0));
-  auto wartosc = [](const ui::CheckBox& c, const ui::Edit& e) {
-    return static_cast<std::int8_t>(c.Checked() ? std::clamp(std::abs(Wartosc(e)), 0, 127) : 0);
+  auto wartosc = [this](const ui::CheckBox& c, const ui::Edit& e) {
+    return static_cast<std::int8_t>(c.Checked() ? std::clamp(std::abs(Wartosc(w_, e)), 0, 127) : 0);
   };
   r_.KorektyOtulin[0] = wartosc(CheckBoxBezpG, EditBezpG);
   r_.KorektyOtulin[1] = wartosc(CheckBoxBezpD, EditBezpD);
@@ -302,8 +302,8 @@ void TFormOtulenia_R::PrzeliczOtuliny() {
   r_.KontrolaJakosci = CheckBoxKontrola.Checked() ? 1 : 0;
   r_.Okres100Lat = CheckBox100.Checked() ? 1 : 0;
   if (CheckBoxOdch.Checked()) {
-    const int v = std::clamp(Wartosc(EditOdch), 0, 10);
-    if (Wartosc(EditOdch) > 10) EditOdch.SetText(Mm(10));
+    const int v = std::clamp(Wartosc(w_, EditOdch), 0, 10);
+    if (Wartosc(w_, EditOdch) > 10) EditOdch.SetText(Mm(10));
     r_.OdchylkaCdev = static_cast<std::uint8_t>(v);
   } else {
     r_.OdchylkaCdev = 10;

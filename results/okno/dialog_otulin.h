@@ -13,6 +13,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormOtulenia_R : public ui::Form {
  public:
   ui::Label LabelBet{this, "LabelBet"};
@@ -70,7 +72,7 @@ class TFormOtulenia_R : public ui::Form {
 
   // `r` is the place record the dialog reads and writes; `plyta` gives the
   // caption of a plate task.
-  TFormOtulenia_R(TZbrojenieBelki& r, bool plyta = false);
+  TFormOtulenia_R(const Wyniki& w, TZbrojenieBelki& r, bool plyta = false);
 
   void FormActivate();
   // Takes every control into the record and shows the two nominal covers.
@@ -90,6 +92,7 @@ class TFormOtulenia_R : public ui::Form {
   void PodlaczPomoce();
   void PodlaczPola();
   void PokazKlase();
+  const Wyniki& w_;
   TZbrojenieBelki& r_;
   bool plyta_;
   bool wypelnianie_ = false;

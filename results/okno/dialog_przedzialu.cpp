@@ -4,6 +4,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/wyniki.h"
 
 namespace qd6::wyniki {
 
@@ -11,8 +12,8 @@ namespace {
 constexpr int H = 13;  // the height of a line of the dialog's text
 }
 
-TFormOd_do::TFormOd_do(double maksimum, double minimum, double gorna, double dolna, Obraz obraz)
-    : Form("TFormOd_do"), Gorna(gorna), Dolna(dolna), maksimum_(maksimum), minimum_(minimum), obraz_(obraz) {
+TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double gorna, double dolna, Obraz obraz)
+    : Form("TFormOd_do"), Gorna(gorna), Dolna(dolna), w_(w), maksimum_(maksimum), minimum_(minimum), obraz_(obraz) {
   SetCaption("Przedział");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -25,17 +26,17 @@ TFormOd_do::TFormOd_do(double maksimum, double minimum, double gorna, double dol
     b->SetCaption(t);
     b->SetBounds(8, y, 90, 17);
     y += 20;
-    b->OnClick = [this, b](ui::Component*) {
+    b->OnClick = [&w, this, b](ui::Component*) {
       if (!b->Checked()) return;
       if (b == &RadioButtonCaly) {
-        EditMax.SetText(FormatujWartosc(0, 4, 4, maksimum_));
-        EditMin.SetText(FormatujWartosc(0, 4, 4, minimum_));
+        EditMax.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, maksimum_));
+        EditMin.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, minimum_));
       } else if (b == &RadioButtonPlus) {
-        EditMax.SetText(FormatujWartosc(0, 4, 4, maksimum_));
+        EditMax.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, maksimum_));
         EditMin.SetText("0,0");
       } else if (b == &RadioButtonMinus) {
         EditMax.SetText("0,0");
-        EditMin.SetText(FormatujWartosc(0, 4, 4, minimum_));
+        EditMin.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, minimum_));
       }
       if (b != &RadioButtonCaly) RadioButtonCaly.SetEnabled(true);
       GroupBox2.SetVisible(b == &RadioButtonOdDo);
@@ -90,8 +91,8 @@ TFormOd_do::TFormOd_do(double maksimum, double minimum, double gorna, double dol
   OnActivate = [](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przedział");
   };
-  EditMax.SetText(FormatujWartosc(0, 4, 4, gorna));
-  EditMin.SetText(FormatujWartosc(0, 4, 4, dolna));
+  EditMax.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, gorna));
+  EditMin.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, dolna));
   // "Cały" only while a narrower range is in force; one sign only: neither
   // "Dodatnie" nor "Ujemne".
   RadioButtonCaly.SetEnabled(maksimum != gorna || minimum != dolna);
@@ -118,7 +119,7 @@ void TFormOd_do::OK() {
   const bool plus = RadioButtonPlus.Checked(), minus = RadioButtonMinus.Checked(), oddo = RadioButtonOdDo.Checked();
   Caly = RadioButtonCaly.Checked();
   if (!Caly && !plus && !minus && !oddo) return;
-  const double gorna = TekstNaLiczbe(EditMax.Text()), dolna = TekstNaLiczbe(EditMin.Text());
+  const double gorna = TekstNaLiczbe(w_.Liczby, EditMax.Text()), dolna = TekstNaLiczbe(w_.Liczby, EditMin.Text());
   TypowanaGorna = gorna;
   TypowanaDolna = dolna;
   Dodatnie = plus;

@@ -9,6 +9,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormOd_do : public ui::Form {
  public:
   ui::GroupBox GroupBox1{this, "GroupBox1"};
@@ -36,7 +38,7 @@ class TFormOd_do : public ui::Form {
 
   // `maksimum`, `minimum`: the extremes of the shown values; `gorna`,
   // `dolna`: the range in force (the extremes when there is none).
-  TFormOd_do(double maksimum, double minimum, double gorna, double dolna, Obraz obraz = Obraz::Inny);
+  TFormOd_do(const Wyniki& w, double maksimum, double minimum, double gorna, double dolna, Obraz obraz = Obraz::Inny);
 
   // After OK: the range chosen; with "Cały" the extremes of the values.
   // Reactions take typed bounds beyond 99 % of an extreme as that
@@ -50,6 +52,7 @@ class TFormOd_do : public ui::Form {
   double TypowanaGorna = 0, TypowanaDolna = 0;
 
  private:
+  const Wyniki& w_;
   double maksimum_, minimum_;
   Obraz obraz_;
   void Uloz();

@@ -50,8 +50,8 @@ std::string Po(const char* przed, const std::string& tekst) {
 }
 
 // "1,0" (or "1.0") for a factor of one, else the general format.
-std::string Jeden() { return Liczby().KropkaDziesietna ? "1.0" : "1,0"; }
-std::string Mnoznik(double f) { return std::fabs(f - 1) <= 0.001 ? Jeden() : FormatujWartosc(0, 4, 4, f); }
+std::string Jeden(const Wyniki& w) { return w.Liczby.KropkaDziesietna ? "1.0" : "1,0"; }
+std::string Mnoznik(const Wyniki& w, double f) { return std::fabs(f - 1) <= 0.001 ? Jeden(w) : FormatujWartosc(w.Liczby, 0, 4, 4, f); }
 
 // The attribute of a variant in the lists, and the leading mark of an
 // EN 6.10b extreme.
@@ -214,22 +214,22 @@ void BudujListeWariantowSkladowej(const Wyniki& w, const std::vector<std::int32_
         m = k.GammaZmienne;
         s = wzor610a || e >= 0 ? k.Psi0 : 0;
       }
-      mn = Mnoznik(m);
+      mn = Mnoznik(w, m);
       if (s > 0) {
         mn += '*';
-        mn += Mnoznik(s);
+        mn += Mnoznik(w, s);
       }
     } else {
       const double f = maks ? Z(w.MnoznikiDodatnie, v, 1) : Z(w.MnoznikiUjemne, v, 1);
-      mn = w.Menu.CharakterObw || (!maks && std::fabs(f - 1) <= 0.01) ? Jeden()
-                                                                       : FormatujLiczbe(w.NaglowekZadania.MiejscaListy, f);
-      if (mn == "1") mn = Jeden();
+      mn = w.Menu.CharakterObw || (!maks && std::fabs(f - 1) <= 0.01) ? Jeden(w)
+                                                                       : FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, f);
+      if (mn == "1") mn = Jeden(w);
     }
     std::string dyn = "  ";
     if (trzeci) {
       const double d = Z(w.MnoznikiDynamiczne, v, 1);
-      std::string t = en ? Mnoznik(d) : FormatujLiczbe(w.NaglowekZadania.MiejscaListy, d);
-      if (t == "1") t = Jeden();
+      std::string t = en ? Mnoznik(w, d) : FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, d);
+      if (t == "1") t = Jeden(w);
       dyn = "  " + t;
     }
     linie.push_back({std::to_string(en ? v : e), " " + nazwa, "  " + mn, dyn, Atrybut(w, en ? e : std::abs(e), wzor610a || !en, false)});
@@ -260,10 +260,10 @@ void BudujListeSkladnikowSilPretow(const Wyniki& w, const std::vector<std::int32
   for (std::size_t i = 0; i < warianty.size() && i < wartosci.size(); ++i) {
     const std::int32_t e = warianty[i];
     const double f = MnoznikSkladnika(w, e, maks, wzor610a);
-    const std::string mn = std::fabs(f - 1) < 0.001 ? std::string("  1,0") : Po("  ", FormatujWartosc(0, 4, 4, f));
+    const std::string mn = std::fabs(f - 1) < 0.001 ? std::string("  1,0") : Po("  ", FormatujWartosc(w.Liczby, 0, 4, 4, f));
     suma += f * wartosci[i];
-    linie.push_back({std::to_string(std::abs(e)), Po(" ", FormatujLiczbe(d, wartosci[i])), mn,
-                     Po(" ", FormatujLiczbe(d, f * wartosci[i])), Atrybut(w, e, wzor610a || !w.Menu.AutomatEN, true)});
+    linie.push_back({std::to_string(std::abs(e)), Po(" ", FormatujLiczbe(w.Liczby, d, wartosci[i])), mn,
+                     Po(" ", FormatujLiczbe(w.Liczby, d, f * wartosci[i])), Atrybut(w, e, wzor610a || !w.Menu.AutomatEN, true)});
   }
   Uloz(l, 5, linie, {2, 4});
   if (warianty.size() > 1) {
@@ -271,7 +271,7 @@ void BudujListeSkladnikowSilPretow(const Wyniki& w, const std::vector<std::int32
     const int od = l.Szerokosci[0] + l.Szerokosci[1] + l.Szerokosci[2];
     std::string linia(static_cast<std::size_t>(od), ' ');
     linia += "Suma: ";
-    linia += FormatujLiczbe(d, suma);
+    linia += FormatujLiczbe(w.Liczby, d, suma);
     l.Max.push_back(linia);
   }
   if (w.Menu.AutomatEN) {
@@ -289,7 +289,7 @@ void DodajSume(const Wyniki& w, TLista& l, double suma, const std::string& jedno
   const int od = l.Szerokosci[0] + l.Szerokosci[1] + l.Szerokosci[2];
   std::string linia(static_cast<std::size_t>(od), ' ');
   linia += "Suma: ";
-  linia += FormatujLiczbe(w.NaglowekZadania.MiejscaListy, suma);
+  linia += FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, suma);
   linia += jednostka;
   l.Max.push_back(linia);
 }
@@ -313,20 +313,20 @@ void ListaJednejSkladowej(const Wyniki& w, const std::vector<std::int32_t>& wari
     const std::int32_t e = warianty[i];
     const double f = mnoznik(e);
     // A factor of one: "1,0", or by the separator setting in the stress list.
-    const std::string jeden = jedynkaWgSeparatora ? "  " + Jeden() : std::string("  1,0");
-    const std::string mn = std::fabs(f - 1) < 0.001 ? jeden : Po("  ", FormatujWartosc(0, 4, 4, f));
+    const std::string jeden = jedynkaWgSeparatora ? "  " + Jeden(w) : std::string("  1,0");
+    const std::string mn = std::fabs(f - 1) < 0.001 ? jeden : Po("  ", FormatujWartosc(w.Liczby, 0, 4, 4, f));
     suma += f * wartosci[i];
-    linie.push_back({std::to_string(std::abs(e)), Po("  ", FormatujLiczbe(d, wartosci[i])), mn,
-                     Po("  ", FormatujLiczbe(d, f * wartosci[i])),
+    linie.push_back({std::to_string(std::abs(e)), Po("  ", FormatujLiczbe(w.Liczby, d, wartosci[i])), mn,
+                     Po("  ", FormatujLiczbe(w.Liczby, d, f * wartosci[i])),
                      Atrybut(w, e, wzor610a || !w.Menu.AutomatEN, true, grupa)});
   }
   // The weight of a column on the support: its own line, in the sum.
   const bool slup = ciezar > 0;
   if (slup) {
     const double f = mnoznikCiezaru;
-    const std::string mn = std::fabs(f - 1) < 0.001 ? std::string("  1,0") : Po("  ", FormatujWartosc(0, 4, 4, f));
+    const std::string mn = std::fabs(f - 1) < 0.001 ? std::string("  1,0") : Po("  ", FormatujWartosc(w.Liczby, 0, 4, 4, f));
     suma += f * ciezar;
-    linie.push_back({" *", Po("  ", FormatujLiczbe(d, ciezar)), mn, Po("  ", FormatujLiczbe(d, f * ciezar)), ""});
+    linie.push_back({" *", Po("  ", FormatujLiczbe(w.Liczby, d, ciezar)), mn, Po("  ", FormatujLiczbe(w.Liczby, d, f * ciezar)), ""});
   }
   Uloz(l, 5, linie, {2, 4});
   if (warianty.size() + (slup ? 1 : 0) > 1) DodajSume(w, l, suma, jednostka);
@@ -369,7 +369,7 @@ void BudujListeSkladnikowUgiec(const Wyniki& w, const std::vector<std::int32_t>&
     std::vector<std::vector<std::string>> linie;
     for (std::size_t i = 0; i < warianty.size() && i < wartosci.size(); ++i) {
       std::vector<std::string> z{std::to_string(std::abs(warianty[i]))};
-      for (int c : k) z.push_back(Po("  ", FormatujLiczbe(d, wartosci[i][static_cast<std::size_t>(c - 1)])));
+      for (int c : k) z.push_back(Po("  ", FormatujLiczbe(w.Liczby, d, wartosci[i][static_cast<std::size_t>(c - 1)])));
       z.push_back(Atrybut(w, warianty[i], wzor610a || !w.Menu.AutomatEN, true));
       linie.push_back(z);
     }

@@ -209,7 +209,7 @@ void TFormZelbBelek::FormActivate() {
   CheckBoxUgiecia.SetChecked(Biezacy.WariantDlugotrwaly > 0 || Biezacy.WariantCalkowity > 0);
   CheckBoxUgieciaClick();
   if (!zestawy_.empty()) ListBoxZestawy.SetItemIndex(static_cast<int>(zestawy_.size()) - 1);
-  LabelKrok.SetCaption("Krok analizy (" + FormatujWartosc(0, 4, 2, w.OdlegloscRobocza) + "m)");
+  LabelKrok.SetCaption("Krok analizy (" + FormatujWartosc(w.Liczby, 0, 4, 2, w.OdlegloscRobocza) + "m)");
   AktywujZestawy();
   EditOpis.SetFocus();
 }
@@ -330,8 +330,8 @@ TFormSzerPod::TFormSzerPod(Wyniki& w) : Form("TFormSzerPod"), w_(w) {
   PolaczKlawisze();
 }
 
-std::string TFormSzerPod::Linia(std::size_t nr, double przed, double za) {
-  return std::to_string(nr) + "." + FormatujWartosc(2, 4, 2, przed) + "/" + FormatujWartosc(2, 4, 2, za) + " m";
+std::string TFormSzerPod::Linia(std::size_t nr, double przed, double za) const {
+  return std::to_string(nr) + "." + FormatujWartosc(w_.Liczby, 2, 4, 2, przed) + "/" + FormatujWartosc(w_.Liczby, 2, 4, 2, za) + " m";
 }
 
 void TFormSzerPod::UstawPodpory(const std::vector<TSzerokoscPodpory>& podpory) {
@@ -353,8 +353,8 @@ std::vector<TSzerokoscPodpory> TFormSzerPod::Podpory() const {
     TSzerokoscPodpory p;
     p.Uwzglednij = CheckListBox.Checked(i);
     if (kropka != std::string::npos && ukosnik != std::string::npos && ukosnik > kropka) {
-      p.Przed = TekstNaLiczbe(t.substr(kropka + 1, ukosnik - kropka - 1));
-      p.Za = TekstNaLiczbe(t.substr(ukosnik + 1));
+      p.Przed = TekstNaLiczbe(w_.Liczby, t.substr(kropka + 1, ukosnik - kropka - 1));
+      p.Za = TekstNaLiczbe(w_.Liczby, t.substr(ukosnik + 1));
     }
     v.push_back(p);
   }
@@ -383,8 +383,8 @@ void TFormSzerPod::CheckListBoxClick() {
     return;
   }
   const TSzerokoscPodpory p = Podpory()[static_cast<std::size_t>(i)];
-  EditL.SetText(FormatujWartosc(2, 4, 2, p.Przed) + " m");
-  EditP.SetText(FormatujWartosc(2, 4, 2, p.Za) + " m");
+  EditL.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, p.Przed) + " m");
+  EditP.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, p.Za) + " m");
 }
 
 void TFormSzerPod::ButtonZadajClick() {
@@ -392,9 +392,9 @@ void TFormSzerPod::ButtonZadajClick() {
   for (int i = 0; i < CheckListBox.Items().Count() && pierwszy < 0; ++i)
     if (CheckListBox.Checked(i)) pierwszy = i;
   if (pierwszy < 0) return;
-  const double przed = TekstNaLiczbe(EditL.Text()), za = TekstNaLiczbe(EditP.Text());
-  EditL.SetText(FormatujWartosc(2, 4, 2, przed) + " m");
-  EditP.SetText(FormatujWartosc(2, 4, 2, za) + " m");
+  const double przed = TekstNaLiczbe(w_.Liczby, EditL.Text()), za = TekstNaLiczbe(w_.Liczby, EditP.Text());
+  EditL.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, przed) + " m");
+  EditP.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, za) + " m");
   CheckListBox.Items()[pierwszy] = Linia(static_cast<std::size_t>(pierwszy + 1), przed, za);
 }
 
@@ -402,7 +402,7 @@ void TFormSzerPod::ButtonZerowanieClick() {
   for (int i = 0; i < CheckListBox.Items().Count(); ++i)
     if (CheckListBox.Checked(i))
       CheckListBox.Items()[i] =
-          std::to_string(i + 1) + "." + FormatujWartosc(2, 4, 1, 0) + "/" + FormatujWartosc(2, 4, 1, 0) + " m";
+          std::to_string(i + 1) + "." + FormatujWartosc(w_.Liczby, 2, 4, 1, 0) + "/" + FormatujWartosc(w_.Liczby, 2, 4, 1, 0) + " m";
   CheckListBoxClick();
 }
 

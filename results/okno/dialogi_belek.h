@@ -205,7 +205,7 @@ class TFormSzerPod : public ui::Form {
   void CheckBoxZarysClick();
 
  private:
-  static std::string Linia(std::size_t nr, double przed, double za);
+  std::string Linia(std::size_t nr, double przed, double za) const;
   int JedynyZaznaczony() const;
   void PolaczKlawisze();
   // A click with Shift also ticks the lines up to the nearest ticked one.

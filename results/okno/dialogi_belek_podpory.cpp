@@ -11,6 +11,7 @@
 #include "results/design/wymiarowanie_zarys.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/okno/dialogi_belek.h"
+#include "results/wyniki.h"
 
 namespace qd6::wyniki {
 
@@ -81,9 +82,9 @@ void TFormSzerPod::KlawiszListy(ui::Word klawisz, ui::ShiftState) {
 }
 
 void TFormSzerPod::StrzalkaOdleglosci(ui::Edit& e, ui::UDBtnType b) {
-  double d = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+  double d = TekstNaLiczbe(w_.Liczby, e.Text()) + (b == ui::btNext ? 0.1 : -0.1);
   if (d < 0.1) d = 0.1;
-  e.SetText(FormatujWartosc(2, 4, 2, d) + " m");
+  e.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, d) + " m");
 }
 
 void TFormSzerPod::FormActivate() {

@@ -7,6 +7,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "results/wyniki.h"
 
 namespace qd6::wyniki {
 
@@ -65,7 +66,7 @@ void PrzygotujOknoObszaru(TFormObszar& d) {
   };
 }
 
-TFormMnoznik::TFormMnoznik() : Form("TFormMnoznik") {
+TFormMnoznik::TFormMnoznik(const Wyniki& w) : Form("TFormMnoznik"), w_(w) {
   SetCaption("Mnożnik");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -79,15 +80,15 @@ TFormMnoznik::TFormMnoznik() : Form("TFormMnoznik") {
   LabelEnter.SetVisible(false);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 56);
   EditMnoz.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, &LabelEnter, ButtonOK); };
-  UpDownMnoz.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(EditMnoz.Text());
+  UpDownMnoz.OnClick = [&w, this](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(w.Liczby, EditMnoz.Text());
     if (Widoki) {
       v += b == ui::btNext ? 1 : -1;
       if (std::fabs(v) < 0.000001) v = 0;
     } else {
       v = b == ui::btNext ? v * 10 : v / 10;
     }
-    EditMnoz.SetText(FormatujWartosc(0, 4, 4, v));
+    EditMnoz.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, v));
   };
   OnActivate = [this](ui::Component*) {
     if (FokusNaOK())
@@ -111,7 +112,7 @@ TFormSkalaU::TFormSkalaU() : Form("TFormSkalaU") {
   EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, nullptr, ButtonOK); };
 }
 
-TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& tekst) : Form("TFormOdchylka") {
+TFormOdchylkaWidoku::TFormOdchylkaWidoku(const std::string& naglowek, const std::string& tekst) : Form("TFormOdchylka") {
   SetCaption(naglowek);
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -125,11 +126,11 @@ TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& tek
   EditOdchylka.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, &LabelEnter, ButtonOK); };
 }
 
-void TFormOdchylka::Granice(double min, double max, const std::string& jednostka) {
-  ButtonOK.OnClick = [this, min, max, jednostka](ui::Component*) {
+void TFormOdchylkaWidoku::Granice(const Wyniki& w, double min, double max, const std::string& jednostka) {
+  ButtonOK.OnClick = [this, &w, min, max, jednostka](ui::Component*) {
     LabelEnter.SetVisible(false);
-    const double v = std::clamp(TekstNaLiczbe(EditOdchylka.Text()), min, max);
-    EditOdchylka.SetText(FormatujWartosc(0, 4, 4, v) + jednostka);
+    const double v = std::clamp(TekstNaLiczbe(w.Liczby, EditOdchylka.Text()), min, max);
+    EditOdchylka.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, v) + jednostka);
     SetModalResult(ui::mrOk);
   };
 }

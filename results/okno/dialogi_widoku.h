@@ -14,6 +14,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // The working-area dialog is the one of common/okno_obszaru.h; this gives
 // it the results window's keys, advice and focus.
 using qd6::TFormObszar;
@@ -28,7 +30,10 @@ class TFormMnoznik : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   // The arrows step by 1 (a view's ordinates) or by a factor of 10.
   bool Widoki = false;
-  TFormMnoznik();
+  explicit TFormMnoznik(const Wyniki& w);
+
+ private:
+  const Wyniki& w_;
 };
 
 class TFormSkalaU : public ui::Form {
@@ -42,17 +47,19 @@ class TFormSkalaU : public ui::Form {
 };
 
 // A value with its unit: the wheel's zoom step ("x"), the rotation step
-// ("°") and the pick tolerance (" m").
-class TFormOdchylka : public ui::Form {
+// ("°") and the pick tolerance (" m"). The form is "TFormOdchylka" as the
+// one-value dialog of results/dialogi/odchylka.h is; the class has its own
+// name so that the two layouts do not share one vtable in the program.
+class TFormOdchylkaWidoku : public ui::Form {
  public:
   ui::Edit EditOdchylka{this, "EditOdchylka"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  TFormOdchylka(const std::string& naglowek, const std::string& tekst);
+  TFormOdchylkaWidoku(const std::string& naglowek, const std::string& tekst);
   // From then on "OK" keeps the typed value within [min, max] and writes it
   // back with its unit before the dialog closes.
-  void Granice(double min, double max, const std::string& jednostka);
+  void Granice(const Wyniki& w, double min, double max, const std::string& jednostka);
 };
 
 // Shows a dialog modally at the program's dialog place and keeps its place;

@@ -25,7 +25,7 @@ void TFormWyniki::FormKeyDown(ui::Word, ui::ShiftState shift) {
   if ((shift & (ui::ssShift | ui::ssAlt | ui::ssCtrl | ui::ssLeft | ui::ssRight | ui::ssMiddle)) != ui::ssShift)
     return;
   // The stored step, also when the wheel would use its default for 0.
-  StatusBar1.Panels[5].Text = FormatujWartosc(2, 4, 1, w_.NaglowekZadania.SkokRolki / 100.0);
+  StatusBar1.Panels[5].Text = FormatujWartosc(w_.Liczby, 2, 4, 1, w_.NaglowekZadania.SkokRolki / 100.0);
 }
 
 void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
@@ -160,8 +160,8 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
 }
 
 void TFormWyniki::PrzelaczKropke() {
-  Liczby().KropkaDziesietna = !Liczby().KropkaDziesietna;
-  const bool kropka = Liczby().KropkaDziesietna;
+  w_.Liczby.KropkaDziesietna = !w_.Liczby.KropkaDziesietna;
+  const bool kropka = w_.Liczby.KropkaDziesietna;
   ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Kropka", kropka);
   NapisNaRysunku(kropka ? "  Kropka jako znak dziesiętny   " : " Przecinek jako znak dziesiętny ", ui::clPurple,
                  w_.Rysunek.WysokoscRysunku / 2);

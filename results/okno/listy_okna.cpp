@@ -37,17 +37,12 @@
 namespace qd6::wyniki {
 
 namespace {
-// The screen points clicked so far for a list picked along a segment.
-std::vector<ui::TPoint> PunktyOdcinka;
-// Whether the window and polygon tools were shown before a list along a
-// segment hid them; given back when the pick ends.
-std::optional<std::pair<bool, bool>> NarzedziaPrzedOdcinkiem;
 
 void PrzywrocNarzedziaListy(TFormWyniki& f) {
-  if (!NarzedziaPrzedOdcinkiem) return;
-  f.OknoWybor.SetVisible(NarzedziaPrzedOdcinkiem->first);
-  f.WielokatWybor.SetVisible(NarzedziaPrzedOdcinkiem->second);
-  NarzedziaPrzedOdcinkiem.reset();
+  if (!f.NarzedziaPrzedOdcinkiem) return;
+  f.OknoWybor.SetVisible(f.NarzedziaPrzedOdcinkiem->first);
+  f.WielokatWybor.SetVisible(f.NarzedziaPrzedOdcinkiem->second);
+  f.NarzedziaPrzedOdcinkiem.reset();
   // The arc of the wall lines goes with its pick.
   f.LukWybor.SetChecked(false);
   f.WiazNarzedziaWyboru();

@@ -351,10 +351,10 @@ void TFormWyniki::UstawSkaleRzednych(double& K) {
   d.Label1.SetCaption("Mnożnik rzędnych");
   // The multiplier lives with the open task only.
   d.CheckBoxStala.SetVisible(false);
-  d.EditSkala.SetText(FormatujWartosc(0, 4, 2, K));
+  d.EditSkala.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, K));
   if (PokazWMiejscu(d) == ui::mrOk) {
     // Anything but a positive number keeps the multiplier.
-    const double v = TekstNaLiczbe(d.EditSkala.Text());
+    const double v = TekstNaLiczbe(w_.Liczby, d.EditSkala.Text());
     if (v > 0 && std::isfinite(v)) K = v;
   }
   UstawDostepPrzyciskow(true);
@@ -371,7 +371,7 @@ void TFormWyniki::PrzedzialPretowClick() {
   if (maks < min) maks = w.MaksimumWyniku, min = w.MinimumWyniku;
   const bool zakres = r.ZakresWlaczony && r.ZakresPokazany[0] > -1e10 && r.ZakresPokazany[1] < 1e10;
   UstawDostepPrzyciskow(false);
-  TFormOd_do d(maks, min, zakres ? r.ZakresPokazany[0] : maks, zakres ? r.ZakresPokazany[1] : min);
+  TFormOd_do d(w, maks, min, zakres ? r.ZakresPokazany[0] : maks, zakres ? r.ZakresPokazany[1] : min);
   if (PokazWMiejscu(d) == ui::mrOk) {
     r.ZakresWlaczony = !d.Caly;
     r.ZakresPominiety = d.Usun;

@@ -124,7 +124,7 @@ bool TFormWyniki::DaneMiejscaPreta(bool nowe) {
   TMiejscePreta& m = MenuWym.Miejsce;
   // The first place of the task asks for its covers first.
   if (nowe && !w.Plik("ZBE", sizeof(TPretMiejsca)).Istnieje()) {
-    TFormOtulenia_R d(m.Rekord);
+    TFormOtulenia_R d(w_, m.Rekord);
     d.SetLeft(Sufler().PolozenieDialogu.X);
     d.SetTop(Sufler().PolozenieDialogu.Y);
     if (d.ShowModal() != ui::mrOk) {

@@ -39,15 +39,15 @@ void TFormWyniki::ObrotOsiClick() {
   o.Sufler = [] {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Osie/Obrót");
   };
-  o.Czytaj = [](const std::string& t) { return TekstNaLiczbe(t); };
-  o.Formatuj = [](int cyfry, double v) { return FormatujWartosc(0, 4, cyfry, v); };
+  o.Czytaj = [&w](const std::string& t) { return TekstNaLiczbe(w.Liczby, t); };
+  o.Formatuj = [&w](int cyfry, double v) { return FormatujWartosc(w.Liczby, 0, 4, cyfry, v); };
   float krok = h.KrokObrotu;
   PaintBoxSzkicPaint();
   if (PokazOknoObrotow(krok, std::move(o), Sufler().PolozenieDialogu)) {
     // OK keeps the step and the turned view with the task.
     h.KrokObrotu = krok;
     ZapiszNaglowekZadania(w);
-    StatusBar1.Panels[7].Text = "dKąt: " + FormatujLiczbe(1, krok == 0 ? 10 : krok) + "°";
+    StatusBar1.Panels[7].Text = "dKąt: " + FormatujLiczbe(w.Liczby, 1, krok == 0 ? 10 : krok) + "°";
   }
   r.TylkoModel = tylkoModel;
   PokazIkonyPodpor.SetChecked(ikony);

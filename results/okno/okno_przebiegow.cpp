@@ -23,7 +23,7 @@ constexpr int KrokKreskowania = 4;
 // The paint box of the long window and of the short one.
 constexpr int SzerokoscDluga = 520, SzerokoscKrotka = 289;
 
-int Miejsca() { return Liczby().MiejscaDziesietneRysunku; }
+int Miejsca(const Wyniki& w) { return w.Liczby.MiejscaDziesietneRysunku; }
 
 // Rows by model type: plane beams and frames N, V, M; grillages V, T, M;
 // space frames every force, the y and z components exchanged in a task of
@@ -91,8 +91,8 @@ bool KrokAnalizyWystarcza(const Wyniki& w, const TPrzebiegi& p, int W) {
   return true;
 }
 
-std::string MiejsceTekst(double x) {
-  std::string t = FormatujWartosc(0, 4, 4, x);
+std::string MiejsceTekst(const Wyniki& w, double x) {
+  std::string t = FormatujWartosc(w.Liczby, 0, 4, 4, x);
   t += " m";
   return t;
 }
@@ -252,7 +252,7 @@ void TFormPrzebiegSW::FormActivate() {
   SpeedButtonOdczyt.SetVisible(odczyt);
   PaintBoxSW.SetCursor(ui::crDefault);
   if (!odczyt) PaintBoxSW.SetHint("");
-  EditX.SetText(MiejsceTekst(p_.Polozenia.empty() ? 0 : p_.Polozenia.front()));
+  EditX.SetText(MiejsceTekst(w_, p_.Polozenia.empty() ? 0 : p_.Polozenia.front()));
   PaintBoxSWPaint();
   ButtonOK.SetFocus();
 }
@@ -276,7 +276,7 @@ void TFormPrzebiegSW::PaintBoxSWPaint() {
   c.Font.Style = 0;
   c.Font.Color = granat;
   const double L = p_.Dlugosc;
-  std::string dl = FormatujLiczbe(Miejsca(), L);
+  std::string dl = FormatujLiczbe(w_.Liczby, Miejsca(w_), L);
   dl += 'm';
   c.TextOut(W - c.TextWidth(dl) - 12, 0, dl);
   c.MoveTo(W - 20, 12);
@@ -286,7 +286,7 @@ void TFormPrzebiegSW::PaintBoxSWPaint() {
     const int n = static_cast<int>(std::trunc(L / krok + 1e-9));
     for (int i = 1; i <= n; ++i) {
       const int q = 10 + Zaokraglij((W - 30) * i * krok / L);
-      const std::string t = FormatujWartosc(0, 4, 2, i * krok);
+      const std::string t = FormatujWartosc(w_.Liczby, 0, 4, 2, i * krok);
       c.Pen.Color = granat;
       c.Pen.Style = ui::psSolid;
       c.TextOut(q - c.TextWidth(t) / 2, 0, t);
@@ -347,11 +347,11 @@ void TFormPrzebiegSW::PokazOdczytPrzebiegu(int p, double x) {
     const int tw = c.TextWidth(t);
     c.TextOut(p + 1 + tw > W ? W - tw : p + 1, y, t);
   };
-  napisz(0, FormatujWartosc(0, 4, 4, x));
+  napisz(0, FormatujWartosc(w_.Liczby, 0, 4, 4, x));
   const bool minimum = TylkoMinimum();
   for (std::size_t j = 0; j < wiersze_.size(); ++j) {
     const std::size_t k = static_cast<std::size_t>(wiersze_[j].second);
-    napisz(WysokoscWiersza * static_cast<int>(j) + 41, FormatujLiczbe(Miejsca(), minimum ? B[k] : A[k]));
+    napisz(WysokoscWiersza * static_cast<int>(j) + 41, FormatujLiczbe(w_.Liczby, Miejsca(w_), minimum ? B[k] : A[k]));
   }
   c.Brush.Style = ui::bsSolid;
   XOdczytu = x;
@@ -359,7 +359,7 @@ void TFormPrzebiegSW::PokazOdczytPrzebiegu(int p, double x) {
 
 void TFormPrzebiegSW::PaintBoxSWMouseMove(int u) {
   if (Razem()) return;
-  EditX.SetText(MiejsceTekst(Miejsce(u)));
+  EditX.SetText(MiejsceTekst(w_, Miejsce(u)));
 }
 
 void TFormPrzebiegSW::PaintBoxSWMouseUp(int u) {
@@ -372,7 +372,7 @@ void TFormPrzebiegSW::PaintBoxSWMouseUp(int u) {
 
 void TFormPrzebiegSW::SpeedButtonCzytajClick() {
   PaintBoxSWPaint();
-  XOdczytu = std::clamp(TekstNaLiczbe(EditX.Text()), 0.0, p_.Dlugosc);
+  XOdczytu = std::clamp(TekstNaLiczbe(w_.Liczby, EditX.Text()), 0.0, p_.Dlugosc);
   PokazOdczytPrzebiegu(Kolumna(XOdczytu), XOdczytu);
   SpeedButtonOdczyt.SetEnabled(false);
   ButtonOK.SetFocus();
@@ -382,8 +382,8 @@ void TFormPrzebiegSW::EditXKeyPress(ui::KeyChar& klawisz) {
   SpeedButtonOdczyt.SetEnabled(true);
   if (klawisz == '\r') {
     klawisz = 0;
-    XOdczytu = TekstNaLiczbe(EditX.Text());
-    EditX.SetText(MiejsceTekst(XOdczytu));
+    XOdczytu = TekstNaLiczbe(w_.Liczby, EditX.Text());
+    EditX.SetText(MiejsceTekst(w_, XOdczytu));
     SpeedButtonCzytajClick();
     return;
   }
@@ -392,8 +392,8 @@ void TFormPrzebiegSW::EditXKeyPress(ui::KeyChar& klawisz) {
 
 void TFormPrzebiegSW::UpDownXClick(ui::UDBtnType przycisk) {
   SpeedButtonOdczyt.SetEnabled(true);
-  XOdczytu = std::clamp(TekstNaLiczbe(EditX.Text()) + (przycisk == ui::btNext ? 0.1 : -0.1), 0.0, p_.Dlugosc);
-  EditX.SetText(MiejsceTekst(XOdczytu));
+  XOdczytu = std::clamp(TekstNaLiczbe(w_.Liczby, EditX.Text()) + (przycisk == ui::btNext ? 0.1 : -0.1), 0.0, p_.Dlugosc);
+  EditX.SetText(MiejsceTekst(w_, XOdczytu));
   ButtonOK.SetFocus();
 }
 

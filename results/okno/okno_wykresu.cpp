@@ -26,11 +26,10 @@ namespace qd6::wyniki {
 
 namespace {
 
-int Miejsca() { return Liczby().MiejscaDziesietneRysunku; }
+int Miejsca(const Wyniki& w) { return w.Liczby.MiejscaDziesietneRysunku; }
 
 int Zaokraglij(double x) { return static_cast<int>(std::lround(x)); }
 
-TFormWykres* okno_ = nullptr;
 
 bool Obwiednia(const Wyniki& w) { return w.BiezacyWariant < 1; }
 
@@ -356,7 +355,7 @@ void TFormWykres::SpeedButtonListaClick() {
   const std::size_t n2 = dwie ? n1 + static_cast<std::size_t>(std::max(0, l.LiczbyPunktowWykresu[1])) : n1;
   std::vector<std::array<std::string, 2>> a, b;
   for (std::size_t k = 0; k < std::min(P.size(), n2); ++k)
-    (k < n1 ? a : b).push_back({FormatujLiczbe(miejsca, P[k].Stacja), FormatujLiczbe(miejsca, P[k].Wartosc)});
+    (k < n1 ? a : b).push_back({FormatujLiczbe(w.Liczby, miejsca, P[k].Stacja), FormatujLiczbe(w.Liczby, miejsca, P[k].Wartosc)});
   const std::string tytul = Caption();
   const std::string j1 = JednostkaOdleglosci, j2 = JednostkaWartosci;
   TFormListy f(w, [&](TLista& t) {
@@ -563,7 +562,7 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
     c.Font.Size = 10;
     c.Font.Style = ui::fsBold;
     const std::string t =
-        std::fabs(vmax) < 1e-6 ? "Wartości zerowe" : "Wartość stała= " + FormatujWartosc(0, 4, 4, vmax);
+        std::fabs(vmax) < 1e-6 ? "Wartości zerowe" : "Wartość stała= " + FormatujWartosc(w_.Liczby, 0, 4, 4, vmax);
     c.TextOut(L0 + (W - c.TextWidth(t)) / 2, T0 + (H - c.TextHeight(t)) / 2, t);
     return;
   }
@@ -574,7 +573,7 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
   std::vector<std::string> etykiety;
   int szer = c.TextWidth(JednostkaWartosci) + 3;
   for (int j = 0; j <= o.Przedzialy; ++j) {
-    std::string t = FormatujLiczbe(Miejsca(), o.Poczatek + j * o.Krok);
+    std::string t = FormatujLiczbe(w_.Liczby, Miejsca(w_), o.Poczatek + j * o.Krok);
     if (t.size() > 20) t.resize(20);
     szer = std::max(szer, c.TextWidth(t));
     etykiety.push_back(t);
@@ -619,7 +618,7 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
     for (int j = 1; j <= n; ++j) {
       const int x = X + Zaokraglij(j * krok * Sx);
       if (x >= L0 + W - 20) break;
-      std::string t = FormatujLiczbe(Miejsca(), j * krok);
+      std::string t = FormatujLiczbe(w_.Liczby, Miejsca(w_), j * krok);
       if (j == n) t += JednostkaOdleglosci;
       c.Pen.Style = ui::psDot;
       c.Pen.Width = 1;
@@ -664,8 +663,8 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
       for (int k : {imax, imin}) {
         if (k < 0) continue;
         const TPunktWykresu& p = P[p0 + static_cast<std::size_t>(k)];
-        std::string t = FormatujLiczbe(Miejsca(), p.Wartosc);
-        if (p.Stacja >= Liczby().LiczbaMinimalna) t = FormatujLiczbe(Miejsca(), p.Stacja) + "/" + t;
+        std::string t = FormatujLiczbe(w_.Liczby, Miejsca(w_), p.Wartosc);
+        if (p.Stacja >= w_.Liczby.LiczbaMinimalna) t = FormatujLiczbe(w_.Liczby, Miejsca(w_), p.Stacja) + "/" + t;
         if (t.size() > 30) t.resize(30);
         c.TextOut(pkt[static_cast<std::size_t>(k)].X + 3, pkt[static_cast<std::size_t>(k)].Y - c.TextHeight(t), t);
         if (imax == imin) break;
@@ -685,28 +684,27 @@ void TFormWykres::ButtonOKClick() {
   Sufler().PolozenieDialogu = {Left(), Top()};
   glowne_.PaintBoxSzkicPaint();
   glowne_.SpeedButtonZakoncz.SetEnabled(true);
-  if (okno_ == this) okno_ = nullptr;
+  if (glowne_.OknoWykresuLinii == this) glowne_.OknoWykresuLinii = nullptr;
   SetVisible(false);
   Release();
 }
 
-TFormWykres* OknoWykresu() { return okno_; }
+TFormWykres* OknoWykresu(const TFormWyniki& glowne) { return glowne.OknoWykresuLinii; }
 
 void PokazOknoWykresu(Wyniki& w, TFormWyniki& glowne) {
   if (w.LinieWykresu.PunktyWykresu.empty()) return;
-  if (!okno_) {
-    okno_ = ui::App().Adopt(new TFormWykres(w, glowne));
-    okno_->SetLeft(Sufler().PolozenieDialogu.X);
-    okno_->SetTop(Sufler().PolozenieDialogu.Y);
+  TFormWykres*& okno = glowne.OknoWykresuLinii;
+  if (!okno) {
+    okno = ui::App().Adopt(new TFormWykres(w, glowne));
+    okno->SetLeft(Sufler().PolozenieDialogu.X);
+    okno->SetTop(Sufler().PolozenieDialogu.Y);
   }
-  okno_->SetVisible(true);
-  okno_->FormActivate();
+  okno->SetVisible(true);
+  okno->FormActivate();
 }
 
-void ZamknijOknoWykresu() {
-  if (okno_) okno_->ButtonOKClick();
+void ZamknijOknoWykresu(TFormWyniki& glowne) {
+  if (glowne.OknoWykresuLinii) glowne.OknoWykresuLinii->ButtonOKClick();
 }
-
-void ZapomnijOknoWykresu() { okno_ = nullptr; }
 
 }  // namespace qd6::wyniki

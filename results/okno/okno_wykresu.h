@@ -129,10 +129,8 @@ class TFormWykres : public ui::Form {
 // open, then shown with the lines the store holds; closed (its lines
 // dropped) on a press on the main picture or at the end of the pick.
 void PokazOknoWykresu(Wyniki& w, TFormWyniki& glowne);
-void ZamknijOknoWykresu();
-TFormWykres* OknoWykresu();
-// The window of an earlier main window is forgotten (not closed).
-void ZapomnijOknoWykresu();
+void ZamknijOknoWykresu(TFormWyniki& glowne);
+TFormWykres* OknoWykresu(const TFormWyniki& glowne);
 
 // "Wykres" of the deflection menu: the pick of a diagram line, two nodes
 // clicked on the picture giving the nodes along the segment between them;

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "results/listy/odczyty.h"
@@ -35,6 +37,7 @@ struct PodlozeOkna;
 struct FragmentyOkna;
 struct OpisPrzyciskuSkladowej;
 class TFormDaneZelbR_EN;
+class TFormWykres;
 struct KombinacjeRaportu;
 
 class TFormWyniki : public ui::Form {
@@ -422,7 +425,15 @@ class TFormWyniki : public ui::Form {
   void PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState s, int x, int y);
   void PaintBoxMouseMove(ui::ShiftState s, int x, int y);
   void PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState s, int x, int y);
+  // The diagram window of the diagram-line pick while it is open
+  // (results/okno/okno_wykresu.cpp).
+  TFormWykres* OknoWykresuLinii = nullptr;
   // ---- lists of picked places (results/okno/listy_okna.cpp) ----
+  // The screen points clicked so far for a list picked along a segment.
+  std::vector<ui::TPoint> PunktyOdcinka;
+  // Whether the window and polygon tools were shown before a list along a
+  // segment hid them; given back when the pick ends.
+  std::optional<std::pair<bool, bool>> NarzedziaPrzedOdcinkiem;
   void InstalujListy();
   void RozpocznijListe(RodzajListy rodzaj);
   // The list profile of transverse forces, stresses or strains of plane

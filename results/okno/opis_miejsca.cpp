@@ -15,13 +15,13 @@ namespace qd6::wyniki {
 namespace {
 
 // Fixed notation with the decimals given, trailing zeros kept.
-std::string Staly(int miejsca, double d) {
-  UstawieniaLiczb u = Liczby();
+std::string Staly(const Wyniki& w, int miejsca, double d) {
+  UstawieniaLiczb u = w.Liczby;
   u.StalyFormat = true;
   return FormatujWartosc(u, 2, 4, miejsca, d);
 }
 
-std::string Odleglosc(double d) { return Staly(2, d) + " m"; }
+std::string Odleglosc(const Wyniki& w, double d) { return Staly(w, 2, d) + " m"; }
 
 }  // namespace
 
@@ -107,7 +107,7 @@ std::string TFormOpisBelki::Linia(std::size_t n, std::size_t i) const {
   const TWezelMiejscaPreta& z = m_.Wezly[i];
   std::string t = std::to_string(n) + ".";
   t += CheckBoxOs.Checked() ? std::string("0/0 m")
-                            : Staly(2, z.PolSzerokosci) + "/" + Staly(2, z.BezPrzekrojow) + " m";
+                            : Staly(w_, 2, z.PolSzerokosci) + "/" + Staly(w_, 2, z.BezPrzekrojow) + " m";
   const std::uint8_t rodzaj = m_.Rekord.Rodzaj;
   if (rodzaj == 5 && z.Podpora)
     t += " - Pręt";
@@ -146,16 +146,16 @@ void TFormOpisBelki::ListBoxClick() {
   const TWezelMiejscaPreta& z = m_.Wezly[WezlyLinii[static_cast<std::size_t>(k)]];
   GroupBox1.SetEnabled(true);
   SpeedButtonZero.SetEnabled(true);
-  EditL.SetText(Odleglosc(z.PolSzerokosci));
-  EditP.SetText(Odleglosc(z.BezPrzekrojow));
+  EditL.SetText(Odleglosc(w_, z.PolSzerokosci));
+  EditP.SetText(Odleglosc(w_, z.BezPrzekrojow));
 }
 
 void TFormOpisBelki::Strzalka(bool przed, ui::UDBtnType b) {
   ui::Edit& e = przed ? EditL : EditP;
-  double d = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+  double d = TekstNaLiczbe(w_.Liczby, e.Text()) + (b == ui::btNext ? 0.1 : -0.1);
   if (d < 0.1) d = 0.1;
-  e.SetText(Odleglosc(d));
-  if (przed) EditP.SetText(Odleglosc(d));
+  e.SetText(Odleglosc(w_, d));
+  if (przed) EditP.SetText(Odleglosc(w_, d));
   LabelEnter.SetVisible(false);
   Zastosuj();
 }
@@ -165,10 +165,10 @@ void TFormOpisBelki::Zastosuj() {
   if (k < 0 || static_cast<std::size_t>(k) >= WezlyLinii.size()) return;
   const std::size_t i = WezlyLinii[static_cast<std::size_t>(k)];
   TWezelMiejscaPreta& z = m_.Wezly[i];
-  z.PolSzerokosci = std::max(0.0, TekstNaLiczbe(EditL.Text()));
-  z.BezPrzekrojow = std::max(0.0, TekstNaLiczbe(EditP.Text()));
-  EditL.SetText(Odleglosc(z.PolSzerokosci));
-  EditP.SetText(Odleglosc(z.BezPrzekrojow));
+  z.PolSzerokosci = std::max(0.0, TekstNaLiczbe(w_.Liczby, EditL.Text()));
+  z.BezPrzekrojow = std::max(0.0, TekstNaLiczbe(w_.Liczby, EditP.Text()));
+  EditL.SetText(Odleglosc(w_, z.PolSzerokosci));
+  EditP.SetText(Odleglosc(w_, z.BezPrzekrojow));
   ListBox.Items()[k] = Linia(static_cast<std::size_t>(k) + 1, i);
 }
 
@@ -180,11 +180,11 @@ void TFormOpisBelki::SpeedButtonZeroClick() {
   std::string t = Linia(static_cast<std::size_t>(k) + 1, i);
   // "n.0,00/0,00 m" reads "n.0,0/0,0 m" once zeroed.
   const std::size_t m = t.find(" m");
-  t = std::to_string(k + 1) + "." + Staly(1, 0.0) + "/" + Staly(1, 0.0) +
+  t = std::to_string(k + 1) + "." + Staly(w_, 1, 0.0) + "/" + Staly(w_, 1, 0.0) +
       (m == std::string::npos ? std::string(" m") : t.substr(m));
   ListBox.Items()[k] = t;
-  EditL.SetText(Staly(1, 0.0) + " m");
-  EditP.SetText(Staly(1, 0.0) + " m");
+  EditL.SetText(Staly(w_, 1, 0.0) + " m");
+  EditP.SetText(Staly(w_, 1, 0.0) + " m");
   ListBox.SetItemIndex(-1);
   GroupBox1.SetEnabled(false);
   SpeedButtonZero.SetEnabled(false);

@@ -28,7 +28,7 @@ void TFormWyniki::PrzedzialReakcjiClick() {
   if (maks < min) return;
   const bool zakres = r.ZakresWlaczony && r.ZakresPokazany[0] > -1e10 && r.ZakresPokazany[1] < 1e10;
   UstawDostepPrzyciskow(false);
-  TFormOd_do d(maks, min, zakres ? r.ZakresPokazany[0] : maks, zakres ? r.ZakresPokazany[1] : min,
+  TFormOd_do d(w, maks, min, zakres ? r.ZakresPokazany[0] : maks, zakres ? r.ZakresPokazany[1] : min,
                TFormOd_do::Obraz::Reakcje);
   if (PokazWMiejscu(d) == ui::mrOk) {
     r.ZakresWlaczony = !d.Caly;
@@ -53,7 +53,7 @@ void TFormWyniki::PrzedzialUgiecClick() {
   const double gorna = p.PrzedzialAktywny ? p.PrzedzialWartosci[0] : maks;
   const double dolna = p.PrzedzialAktywny ? p.PrzedzialWartosci[1] : min;
   UstawDostepPrzyciskow(false);
-  TFormOd_do d(maks, min, gorna, dolna, TFormOd_do::Obraz::Ugiecia);
+  TFormOd_do d(w, maks, min, gorna, dolna, TFormOd_do::Obraz::Ugiecia);
   if (PokazWMiejscu(d) == ui::mrOk) {
     p.PrzedzialAktywny = !d.Caly;
     p.PrzedzialWartosci = {d.Gorna, d.Dolna};

@@ -270,20 +270,20 @@ void TFormWyniki::CzytajUstawieniaNaStart(Wyniki& w) {
   if (h.LiczbaMinimalna == 0) h.LiczbaMinimalna = 1e-6f;
   r.Pokaz.NumeryWlasne = Flaga(KluczRodziny, "Numeracja", true);
   // Scales of the deformed model and the working distance.
-  const double skalaR = TekstNaLiczbe(Tekst(std::string(KluczBazowy) + "\\BEAM", "Skala_R", "0"));
+  const double skalaR = TekstNaLiczbe(w.Liczby, Tekst(std::string(KluczBazowy) + "\\BEAM", "Skala_R", "0"));
   const float skalaH = SingleNaglowka(h, 452);
   r.SkalaUgiec = skalaH > 0 ? skalaH : skalaR;
   if (r.SkalaUgiec == 0) r.SkalaUgiec = 1.0;
   r.MnoznikLiczb = r.SkalaWidokow = 1.0;
-  const double odl = TekstNaLiczbe(Tekst(std::string(KluczBazowy) + "\\BEAM", "Odl_Robocza", "0"));
+  const double odl = TekstNaLiczbe(w.Liczby, Tekst(std::string(KluczBazowy) + "\\BEAM", "Odl_Robocza", "0"));
   const float odlH = SingleNaglowka(h, 456);
   w.OdlegloscRobocza = odlH > 0 ? odlH : odl;
   if (w.OdlegloscRobocza == 0) w.OdlegloscRobocza = 0.5;
   r.Drukarka = CzytajUstawieniaDrukarki();
   r.RozmiarIkonyPodpory = Liczba(kClose, "IkonaPdp", 15);
-  Liczby().KropkaDziesietna = Flaga(kClose, "Kropka", false);
-  Liczby().MiejscaDziesietneRysunku = h.MiejscaDziesietne;
-  Liczby().LiczbaMinimalna = h.LiczbaMinimalna;
+  w.Liczby.KropkaDziesietna = Flaga(kClose, "Kropka", false);
+  w.Liczby.MiejscaDziesietneRysunku = h.MiejscaDziesietne;
+  w.Liczby.LiczbaMinimalna = h.LiczbaMinimalna;
 }
 
 // The code of the design menu from the materials.

@@ -111,7 +111,7 @@ void TFormWyniki::UstawMenuRzutow() {
 
 void TFormWyniki::OpiszPowiekszenie() {
   const double z = w_.Rysunek.Powiekszenie;
-  StatusBar1.Panels[5].Text = z == 1 ? "1 : 1" : FormatujWartosc(2, 4, 1, z) + " x";
+  StatusBar1.Panels[5].Text = z == 1 ? "1 : 1" : FormatujWartosc(w_.Liczby, 2, 4, 1, z) + " x";
 }
 
 void TFormWyniki::LabelZoomClick() {
@@ -297,7 +297,7 @@ void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
     return;
   }
   const int a = rzut == 1 ? 1 : 0, b = rzut == 3 ? 1 : 2;
-  StatusBar1.Panels[4].Text = FormatujLiczbe(3, p[a]) + "/" + FormatujLiczbe(3, p[b]);
+  StatusBar1.Panels[4].Text = FormatujLiczbe(w.Liczby, 3, p[a]) + "/" + FormatujLiczbe(w.Liczby, 3, p[b]);
 }
 
 void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int y) {
@@ -379,9 +379,9 @@ void TFormWyniki::UstawPoleRobocze() {
   UstawDostepPrzyciskow(false);
   TFormObszar d;
   PrzygotujOknoObszaru(d);
-  d.EditObszar.SetText(FormatujWartosc(2, 4, 1, f * 100) + "%");
+  d.EditObszar.SetText(FormatujWartosc(w.Liczby, 2, 4, 1, f * 100) + "%");
   if (PokazWMiejscu(d) == ui::mrOk) {
-    const double v = TekstNaLiczbe(d.EditObszar.Text());
+    const double v = TekstNaLiczbe(w.Liczby, d.EditObszar.Text());
     if (v > 30 && v < 96) {
       h.StopienWypelnienia = static_cast<float>(v / 100);
       ZapiszNaglowekZadania(w);
@@ -397,14 +397,14 @@ void TFormWyniki::UstawOdlegloscRobocza() {
   Wyniki& w = w_;
   UstawDostepPrzyciskow(false);
   TFormSkalaU d;
-  d.EditSkala.SetText(FormatujLiczbe(2, w.OdlegloscRobocza));
+  d.EditSkala.SetText(FormatujLiczbe(w.Liczby, 2, w.OdlegloscRobocza));
   if (PokazWMiejscu(d) == ui::mrOk) {
-    const double v = TekstNaLiczbe(d.EditSkala.Text());
+    const double v = TekstNaLiczbe(w.Liczby, d.EditSkala.Text());
     if (v > 0) {
       UstawSingleNaglowka(w.NaglowekZadania, 456, static_cast<float>(v));
       w.OdlegloscRobocza = v;
       if (d.CheckBoxStala.Checked())
-        ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Odl_Robocza", FormatujWartosc(2, 4, 2, v));
+        ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Odl_Robocza", FormatujWartosc(w.Liczby, 2, 4, 2, v));
       else
         ZapiszNaglowekZadania(w);
     }
@@ -417,9 +417,9 @@ void TFormWyniki::UstawSkokRolki() {
   TNaglowekZadania& h = w.NaglowekZadania;
   const std::int32_t s = h.SkokRolki != 0 ? h.SkokRolki : 110;
   UstawDostepPrzyciskow(false);
-  TFormOdchylka d(" Rolka", FormatujWartosc(0, 4, 3, s / 100.0) + "x");
+  TFormOdchylkaWidoku d(" Rolka", FormatujWartosc(w.Liczby, 0, 4, 3, s / 100.0) + "x");
   if (PokazWMiejscu(d) == ui::mrOk) {
-    const double v = TekstNaLiczbe(d.EditOdchylka.Text());
+    const double v = TekstNaLiczbe(w.Liczby, d.EditOdchylka.Text());
     if (v > 0) {
       h.SkokRolki = Zaokraglij(v * 100);
       ZapiszNaglowekZadania(w);
@@ -438,10 +438,10 @@ void TFormWyniki::UstawOdchylkeWyboru() {
   const bool wybor = w_.Rysunek.WyborWToku;
   if (!wybor) UstawDostepPrzyciskow(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wybór/Odchyłka");
-  TFormOdchylka d("Odchyłka od linii i łuku", FormatujWartosc(0, 4, 3, h.Odchylka) + " m");
-  d.Granice(0.01, 0.5, " m");
+  TFormOdchylkaWidoku d("Odchyłka od linii i łuku", FormatujWartosc(w_.Liczby, 0, 4, 3, h.Odchylka) + " m");
+  d.Granice(w_, 0.01, 0.5, " m");
   if (PokazWMiejscu(d) == ui::mrOk) {
-    double v = TekstNaLiczbe(d.EditOdchylka.Text());
+    double v = TekstNaLiczbe(w_.Liczby, d.EditOdchylka.Text());
     if (v > 0.1 && !Komunikat("PYTANIE", "Odchyłka większa od 0,1 m", "Zostawić?", "Tak", "Nie")) v = 0.1;
     if (v > 0) h.Odchylka = static_cast<float>(v);
   }
@@ -452,9 +452,9 @@ void TFormWyniki::UstawKrokObrotu() {
   Wyniki& w = w_;
   TNaglowekZadania& h = w.NaglowekZadania;
   UstawDostepPrzyciskow(false);
-  TFormOdchylka d(" Obrót XYZ", FormatujWartosc(0, 4, 3, KrokObrotu(h)) + "°");
+  TFormOdchylkaWidoku d(" Obrót XYZ", FormatujWartosc(w.Liczby, 0, 4, 3, KrokObrotu(h)) + "°");
   if (PokazWMiejscu(d) == ui::mrOk) {
-    const double v = TekstNaLiczbe(d.EditOdchylka.Text());
+    const double v = TekstNaLiczbe(w.Liczby, d.EditOdchylka.Text());
     if (v != 0) {
       h.KrokObrotu = static_cast<float>(v);
       ZapiszNaglowekZadania(w);
@@ -466,12 +466,12 @@ void TFormWyniki::UstawKrokObrotu() {
 
 void TFormWyniki::UstawMnoznikSkali(bool widoki) {
   TStanRysunku& r = w_.Rysunek;
-  TFormMnoznik d;
+  TFormMnoznik d(w_);
   d.Widoki = widoki;
   if (widoki) d.SetCaption("Skala");
-  d.EditMnoz.SetText(FormatujWartosc(0, 4, 4, r.MnoznikLiczb));
+  d.EditMnoz.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, r.MnoznikLiczb));
   if (PokazWMiejscu(d) == ui::mrOk) {
-    const double v = TekstNaLiczbe(d.EditMnoz.Text());
+    const double v = TekstNaLiczbe(w_.Liczby, d.EditMnoz.Text());
     r.MnoznikLiczb = v == 0 ? 1.0 : v;
   }
 }

@@ -48,7 +48,7 @@ void ZakonczWyborLinii(Wyniki& w, TFormWyniki& f) {
     f.PaintBoxSzkicPaint();
     return;
   }
-  ZamknijOknoWykresu();
+  ZamknijOknoWykresu(f);
   w.Rysunek.ZbiorWyboru = wezly;
   TLinieWykresu& l = w.LinieWykresu;
   l.Wyczysc();
@@ -87,7 +87,7 @@ void ZakonczPick(Wyniki& w, TFormWyniki& f) {
   l.WyborLiniiWykresu = false;
   w.WarstwyPretow.Wybor.PunktyWyboru.clear();
   w.Rysunek.WyborWToku = false;
-  ZamknijOknoWykresu();
+  ZamknijOknoWykresu(f);
   f.PokazMenuWyboru(false);
 }
 
@@ -98,7 +98,7 @@ namespace {
 // The stored lines go and a new pick of the line starts (a segment over
 // nodes), with `komunikat` on the picture.
 void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::string& komunikat) {
-  ZamknijOknoWykresu();
+  ZamknijOknoWykresu(f);
   TLinieWykresu& l = w.LinieWykresu;
   l.Wyczysc();
   l.SkladowaWykresu = 0;
@@ -144,7 +144,7 @@ bool MyszWykresuLinii(Wyniki& w, TFormWyniki& f, bool wDol, ui::MouseButton b, i
   StanWyboru& s = w.WarstwyPretow.Wybor;
   if (wDol) {
     // A press on the main picture closes an open diagram.
-    ZamknijOknoWykresu();
+    ZamknijOknoWykresu(f);
     return true;
   }
   const bool lamana = f.LamanaWybor.Checked();
@@ -165,8 +165,6 @@ bool MyszWykresuLinii(Wyniki& w, TFormWyniki& f, bool wDol, ui::MouseButton b, i
 }
 
 void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f) {
-  // A new main window: a diagram of an earlier one is not its own.
-  ZapomnijOknoWykresu();
   w.LinieWykresu = TLinieWykresu{};
   ui::MenuItem* p = f.PopupMenuUgiecia.Add("WykresUgiec", "Wykres");
   p->OnClick = [&f, &w](ui::Component*) {

@@ -106,7 +106,7 @@ TFormWyglad::TFormWyglad(Wyniki& w, std::function<void()> przerysuj)
 }
 
 int TFormWyglad::Skala() const {
-  const double s = TekstNaLiczbe(EditSkala.Text());
+  const double s = TekstNaLiczbe(w_.Liczby, EditSkala.Text());
   return static_cast<int>(std::lround(s));
 }
 

@@ -85,8 +85,8 @@ std::int32_t PretPrzyPunkcie(const Wyniki& w, int x, int y) {
   return najblizszy;
 }
 
-std::string Ogolny(double v) { return FormatujWartosc(0, 4, 2, v); }
-std::string Staly0(double v) { return FormatujWartosc(2, 2, 0, v); }
+std::string Ogolny(const Wyniki& w, double v) { return FormatujWartosc(w.Liczby, 0, 4, 2, v); }
+std::string Staly0(const Wyniki& w, double v) { return FormatujWartosc(w.Liczby, 2, 2, 0, v); }
 
 // The lines of the steel design label of bar n (record of the code in force).
 void LinieOpisuStali(Wyniki& w, std::int32_t n, const std::array<bool, 8>& o) {
@@ -131,19 +131,19 @@ void LinieOpisuStali(Wyniki& w, std::int32_t n, const std::array<bool, 8>& o) {
   if (i >= s.DaneStaliPN.size()) return;
   const TDaneStaliPN& r = s.DaneStaliPN[i];
   if (o[0]) linia(r.Klasa != 0 ? "Klasa " + std::to_string(std::max(r.KlasaN, r.Klasa)) : "Bez klasy");
-  if (o[1] && (r.KlasaN == 4 || r.Klasa == 4)) linia("Żebra co:" + FormatujWartosc(0, 4, 2, std::fabs(r.RozstawZeber)) + "m");
+  if (o[1] && (r.KlasaN == 4 || r.Klasa == 4)) linia("Żebra co:" + FormatujWartosc(w.Liczby, 0, 4, 2, std::fabs(r.RozstawZeber)) + "m");
   if (o[2]) {
-    linia(r.Gatunek >= 1 && r.Gatunek <= 28 ? NazwaGatunkuStali(s, r.Gatunek, n) : "");
+    linia(r.Gatunek >= 1 && r.Gatunek <= 28 ? NazwaGatunkuStali(w, s, r.Gatunek, n) : "");
     linia(r.RezerwaPlastyczna ? "Rezerwa pl." : "Bez rezerwy pl.");
   }
   if (o[4]) {
     if (r.ZimnoGiety) linia("Zimnowalcowany");
     if (r.Spawanie) linia("Spawany");
   }
-  if (o[5]) linia(r.Oslabienie != 0 ? "Osłabienie " + Staly0(r.Oslabienie) + "%" : "Bez osłabienia");
+  if (o[5]) linia(r.Oslabienie != 0 ? "Osłabienie " + Staly0(w, r.Oslabienie) + "%" : "Bez osłabienia");
   if (o[6]) {
     if (r.DlugoscZwichrzenia >= 0)
-      linia("Dł.zwich." + Staly0(r.DlugoscZwichrzenia) + "m");
+      linia("Dł.zwich." + Staly0(w, r.DlugoscZwichrzenia) + "m");
     else if (r.DlugoscZwichrzenia == -1)
       linia("Bez zwich.");
   }
@@ -167,10 +167,10 @@ void LinieOpisuDrewna(Wyniki& w, std::int32_t n, const std::array<bool, 6>& o) {
     if (d.KlasaCzesci3 > 0) t += "/" + nazwa(d.KlasaCzesci3);
     linia(t.substr(0, 30));
   }
-  if (o[2]) linia(d.Oslabienie != 0 ? "Osłabienie:" + Ogolny(d.Oslabienie) + "%" : "Bez osłabienia");
-  if (o[0] && d.DlugoscKonstrukcyjna > 0) linia("Dł.konstr.=" + Ogolny(d.DlugoscKonstrukcyjna) + "m");
+  if (o[2]) linia(d.Oslabienie != 0 ? "Osłabienie:" + Ogolny(w, d.Oslabienie) + "%" : "Bez osłabienia");
+  if (o[0] && d.DlugoscKonstrukcyjna > 0) linia("Dł.konstr.=" + Ogolny(w, d.DlugoscKonstrukcyjna) + "m");
   if (o[3] && d.DlugoscZwichrzenia >= 0)
-    linia(d.DlugoscZwichrzenia != 0 ? "Dł.zwich." + Staly0(d.DlugoscZwichrzenia) + "m" : "Bez zwich.");
+    linia(d.DlugoscZwichrzenia != 0 ? "Dł.zwich." + Staly0(w, d.DlugoscZwichrzenia) + "m" : "Bez zwich.");
   if (o[4]) linia("L/" + std::to_string(d.UgiecieGraniczne));
   if (o[5] && d.ObiektStary) linia("Stary obiekt");
 }
@@ -841,9 +841,9 @@ int PokazWynikElementuDrewna(Wyniki& w) {
   r.SetCaption(o.Naglowek);
   r.Panel1.SetColor(ui::clYellow);
   auto czerwony = [](ui::Label& l, bool c) { l.GetFont().Color = c ? ui::clRed : ui::clWindowText; };
-  r.LabelPrz.SetCaption(FormatujWartosc(2, 4, 2, o.Przekroju));
+  r.LabelPrz.SetCaption(FormatujWartosc(w.Liczby, 2, 4, 2, o.Przekroju));
   czerwony(r.LabelPrz, o.Przekroju > 1);
-  r.LabelEle.SetCaption(FormatujWartosc(2, 4, 2, o.Elementu));
+  r.LabelEle.SetCaption(FormatujWartosc(w.Liczby, 2, 4, 2, o.Elementu));
   czerwony(r.LabelEle, o.Elementu > 1);
   r.LabelUg.SetVisible(o.UgiecieWidoczne);
   r.LabelUg.SetCaption(o.Ugiecie);

@@ -111,7 +111,7 @@ void RysujWarstwice(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const int odstep = p.Menu.OdstepOpisowIzolinii;
   for (int k = 0; k < poz.Liczba; ++k) {
     const double Z = poz.Gora - k * poz.H;
-    p.EtykietyIzolinii[k] = std::to_string(k) + " (" + FormatujWartosc(0, 4, 4, Z / poz.F) + ")";
+    p.EtykietyIzolinii[k] = std::to_string(k) + " (" + FormatujWartosc(w.Liczby, 0, 4, 4, Z / poz.F) + ")";
     szerokoscLegendy = std::max(szerokoscLegendy, c.TextWidth(p.EtykietyIzolinii[k]));
     wysokoscLegendy += c.TextHeight("T");
     int licznik = 0;
@@ -168,10 +168,10 @@ void RysujWarstwice(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     const double mn = p.WezlyMapy || w.Warstwa.Ugiecia ? x.MinN : WartoscEkstremum(w, x.WezelMin, false, x.MinN);
     p.EkstremaMapy = {naj, mn, x.WezelMaks, x.WezelMin};
     const int pol = r.PolozeniePlakietek;
-    DodajLinieEtykiety(w, FormatujLiczbe(MiejscaDziesietne(w), naj) + p.JednostkaMapy);
+    DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), naj) + p.JednostkaMapy);
     RysujEtykieteZTlem(w, c, szerokosc, wysokosc, PunktWezlaMapy(P, x.WezelMaks), pol & 1, pol & 2, ui::clAqua);
     if (std::fabs(naj - mn) > 0.001) {
-      DodajLinieEtykiety(w, FormatujLiczbe(MiejscaDziesietne(w), mn) + p.JednostkaMapy);
+      DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), mn) + p.JednostkaMapy);
       RysujEtykieteZTlem(w, c, szerokosc, wysokosc, PunktWezlaMapy(P, x.WezelMin), !(pol & 1), !(pol & 2), ui::clAqua);
     }
   }

@@ -56,7 +56,7 @@ void RysujLegendeBarwNaWydruku(Wyniki& w, ui::Canvas& c, bool naGranicach, const
 std::string EtykietaZbrojenia(const Wyniki& w, int k) {
   const TStanPlaskich& p = w.Plaskie;
   const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
-  const std::string F = FormatujLiczbe(m.ProcentZbr ? 2 : 0, p.GraniceKlas[static_cast<std::size_t>(k)]);
+  const std::string F = FormatujLiczbe(w.Liczby, m.ProcentZbr ? 2 : 0, p.GraniceKlas[static_cast<std::size_t>(k)]);
   std::string t = F;
   if (m.LiczbyWkladek || m.RozstawWkladek) {
     const auto& D = p.SrednicePretowKlas;
@@ -70,7 +70,7 @@ std::string EtykietaZbrojenia(const Wyniki& w, int k) {
     const bool en = w.NaglowekZadania.KodBetonu == 1;
     const double d = srednica(k);
     std::string nazwa = EtykietaSrednicy(en, NumerSrednicyPreta(en, d));
-    if (nazwa.empty() && d > 0) nazwa = FormatujLiczbe(0, d);
+    if (nazwa.empty() && d > 0) nazwa = FormatujLiczbe(w.Liczby, 0, d);
     const bool zNazwa = !nazwa.empty() && (k == 1 || !jedna || m.PelnaLegenda);
     if (m.LiczbyWkladek)
       t = zNazwa ? F + "#" + nazwa : F;
@@ -98,10 +98,10 @@ void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, 
   const int miejsca = t.StalPowlok ? 2 : MiejscaDziesietne(w);
   std::array<std::string, 21> etykiety;
   for (int k = 1; k <= N - 1 && k <= 21; ++k)
-    etykiety[k - 1] = stal ? EtykietaZbrojenia(w, k) : FormatujLiczbe(miejsca, p.GraniceKlas[rosnaco ? k : N - k]);
+    etykiety[k - 1] = stal ? EtykietaZbrojenia(w, k) : FormatujLiczbe(w.Liczby, miejsca, p.GraniceKlas[rosnaco ? k : N - k]);
   if (t.MomentyPlyt || t.SilyTarczowe || t.SilyPoprzeczne || t.NaprezeniaPowierzchni) {
-    etykiety[0] = FormatujLiczbe(MiejscaDziesietne(w), najwieksza);
-    if (N - 1 <= 21) etykiety[N - 2] = FormatujLiczbe(MiejscaDziesietne(w), najmniejsza);
+    etykiety[0] = FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), najwieksza);
+    if (N - 1 <= 21) etykiety[N - 2] = FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), najmniejsza);
   }
   if (w.Rysunek.Cel != CelRysunku::Ekran) {
     RysujLegendeBarwNaWydruku(w, c, naGranicach, etykiety, wysokosc);

@@ -141,7 +141,7 @@ void RysujMapeBarwna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujKrawedzieSwobodne(w, c, false);
     NapisNaSrodku(w, c, szerokosc, wysokosc,
                   zero ? " Wartości zerowe "
-                       : " Stała wartość= " + FormatujLiczbe(MiejscaDziesietne(w), x.MaksN) + p.JednostkaMapy);
+                       : " Stała wartość= " + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), x.MaksN) + p.JednostkaMapy);
     return;
   }
   KlasyMapy(p, x.MaksN, x.MinN);
@@ -199,10 +199,10 @@ void RysujMapeBarwna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (p.Menu.MiejscaMaxPok && pokolorowane) {
     const auto& Pn = PunktyMapy(w, ugiete);
     const int pol = w.Rysunek.PolozeniePlakietek;
-    DodajLinieEtykiety(w, FormatujLiczbe(MiejscaDziesietne(w), p.EkstremaMapy.Maks) + p.JednostkaMapy);
+    DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), p.EkstremaMapy.Maks) + p.JednostkaMapy);
     RysujEtykieteZTlem(w, c, szerokosc, wysokosc, PunktWezlaMapy(Pn, x.WezelMaks), pol & 1, pol & 2, ui::clAqua);
     if (std::fabs(p.EkstremaMapy.Maks - p.EkstremaMapy.Min) > 0.001) {
-      DodajLinieEtykiety(w, FormatujLiczbe(MiejscaDziesietne(w), p.EkstremaMapy.Min) + p.JednostkaMapy);
+      DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), p.EkstremaMapy.Min) + p.JednostkaMapy);
       RysujEtykieteZTlem(w, c, szerokosc, wysokosc, PunktWezlaMapy(Pn, x.WezelMin), !(pol & 1), !(pol & 2),
                          ui::clAqua);
     }

@@ -104,7 +104,7 @@ void RysujMapePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (std::fabs(MAX - MIN) <= prog) {
     RysujModel(w, c, szerokosc, wysokosc);
     NapisSrodkowy(w, c, szerokosc, wysokosc,
-                  std::fabs(MAX) < prog ? " Zerowe wartości " : " Stała wartość: " + FormatujWartosc(0, 4, 2, MAX) + " ");
+                  std::fabs(MAX) < prog ? " Zerowe wartości " : " Stała wartość: " + FormatujWartosc(w.Liczby, 0, 4, 2, MAX) + " ");
     return;
   }
   // The class scale.

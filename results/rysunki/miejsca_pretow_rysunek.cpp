@@ -77,9 +77,9 @@ void RysujMiejscaPretow(Wyniki& w, ui::Canvas& c) {
       const TPrzekrojMiejsca s = InterpolujPrzekrojBelki(st.Przekroje, x, tol);
       const ui::TPoint p = PunktMiejsca(w, prety, x);
       const bool gora = s.MDuzy < 0;
-      c.TextOut(p.X + 4, p.Y - 3 * h, "M=" + FormatujWartosc(0, 4, 4, s.MDuzy) + " kNm");
+      c.TextOut(p.X + 4, p.Y - 3 * h, "M=" + FormatujWartosc(w.Liczby, 0, 4, 4, s.MDuzy) + " kNm");
       c.TextOut(p.X + 4, p.Y - 2 * h,
-                std::string(gora ? "As,g=" : "As,d=") + FormatujWartosc(0, 4, 4, gora ? s.AsGora : s.AsDol) +
+                std::string(gora ? "As,g=" : "As,d=") + FormatujWartosc(w.Liczby, 0, 4, 4, gora ? s.AsGora : s.AsDol) +
                     " cm2 (" + std::to_string(gora ? s.nGora : s.nDol) + "#)");
       c.TextOut(p.X + 4, p.Y - h, "s=" + std::to_string(std::abs(s.Rozstaw)) + " cm");
     }
@@ -88,8 +88,8 @@ void RysujMiejscaPretow(Wyniki& w, ui::Canvas& c) {
   const TPrzekrojMiejsca m = InterpolujPrzekrojBelki(st.Przekroje, st.XMaxM, tol);
   const TPrzekrojMiejsca v = InterpolujPrzekrojBelki(st.Przekroje, st.XMaxV, tol);
   const ui::TPoint pm = PunktMiejsca(w, prety, st.XMaxM);
-  const std::string As = m.MDuzy < 0 ? "As,g=" + FormatujWartosc(0, 4, 4, m.AsGora) + " cm2 (" + std::to_string(m.nGora) + "#)"
-                                     : "As,d=" + FormatujWartosc(0, 4, 4, m.AsDol) + " cm2 (" + std::to_string(m.nDol) + "#)";
+  const std::string As = m.MDuzy < 0 ? "As,g=" + FormatujWartosc(w.Liczby, 0, 4, 4, m.AsGora) + " cm2 (" + std::to_string(m.nGora) + "#)"
+                                     : "As,d=" + FormatujWartosc(w.Liczby, 0, 4, 4, m.AsDol) + " cm2 (" + std::to_string(m.nDol) + "#)";
   c.TextOut(pm.X + 4, pm.Y - 2 * h, As);
   const ui::TPoint pv = PunktMiejsca(w, prety, st.XMaxV);
   c.TextOut(pv.X + 4, pv.Y - 3 * h, "s=" + std::to_string(std::abs(v.Rozstaw)) + " cm");

@@ -16,7 +16,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::string Liczba(double x) { return FormatujWartosc(0, 4, 4, x); }
+std::string Liczba(const Wyniki& w, double x) { return FormatujWartosc(w.Liczby, 0, 4, 4, x); }
 
 void CzerwonyPogrubiony(const Wyniki& w, ui::Canvas& c) {
   const ui::Color k = Kolor(w, KolorCzerwony);
@@ -108,12 +108,12 @@ std::string PodpisWariantu(Wyniki& w) {
       if (m.WgPNEN && n - 1 < static_cast<int>(w.MnoznikiWariantowEN.size())) {
         const TWspolczynnikiEN& e = w.MnoznikiWariantowEN[n - 1];
         const std::int32_t kod = n - 1 < static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[n - 1] : 0;
-        t += "x" + Liczba(kod == AtrStaly ? std::fabs(e.GammaStale) : e.GammaZmienne);
+        t += "x" + Liczba(w, kod == AtrStaly ? std::fabs(e.GammaStale) : e.GammaZmienne);
       } else {
         const double plus = n - 1 < static_cast<int>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[n - 1] : 1.0;
         const double minus = n - 1 < static_cast<int>(w.MnoznikiUjemne.size()) ? w.MnoznikiUjemne[n - 1] : 1.0;
-        t += "x" + Liczba(plus);
-        if (plus != minus) t += "/" + Liczba(minus);
+        t += "x" + Liczba(w, plus);
+        if (plus != minus) t += "/" + Liczba(w, minus);
       }
       t += " - ";
     }
@@ -126,10 +126,10 @@ std::string PodpisWariantu(Wyniki& w) {
     const std::size_t p = l.find_first_not_of(' ');
     l = p == std::string::npos ? "" : l.substr(p);
     const std::size_t spacja = l.find(' ');
-    const double omega = TekstNaLiczbe(l.substr(0, spacja));
-    const double blad = spacja == std::string::npos ? 0 : TekstNaLiczbe(l.substr(spacja));
+    const double omega = TekstNaLiczbe(w.Liczby, l.substr(0, spacja));
+    const double blad = spacja == std::string::npos ? 0 : TekstNaLiczbe(w.Liczby, l.substr(spacja));
     const double f = omega / (2 * M_PI), T = omega != 0 ? 2 * M_PI / omega : 0;
-    return "Częstość: " + std::to_string(n) + " (f=" + Liczba(f) + "Hz; T=" + Liczba(T) + "sek; B=" + Liczba(blad) +
+    return "Częstość: " + std::to_string(n) + " (f=" + Liczba(w, f) + "Hz; T=" + Liczba(w, T) + "sek; B=" + Liczba(w, blad) +
            "%)";
   }
   std::string t = "Obwiednia" + WiodacaObwiedni(w) + " - ";
@@ -202,9 +202,9 @@ void RysujNaglowki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       static_assert(sizeof(TGrupa) == 48);
       TGrupa g{};
       const bool jest = w.Plik("GRU", sizeof(TGrupa)).Czytaj(0, g) == StanPliku::Ok;
-      t = "Filigran (" + Liczba(jest ? g.Grubosc : 0.0) + "m)";
+      t = "Filigran (" + Liczba(w, jest ? g.Grubosc : 0.0) + "m)";
     } else if (h.RodzajPlyty == 3) {
-      t = "Fundament (x" + FormatujWartosc(2, 4, 1, h.RedukcjaSztywnosci / 10.0) + ")";
+      t = "Fundament (x" + FormatujWartosc(w.Liczby, 2, 4, 1, h.RedukcjaSztywnosci / 10.0) + ")";
     }
     if (!t.empty()) c.TextOut(prawa - c.TextWidth(t + "   "), T + wysokosc - 2 * c.TextHeight(t) - 8, t);
   }

@@ -22,7 +22,7 @@ namespace {
 constexpr double kStopnie = 180 / std::numbers::pi;
 
 std::string Linia(const Wyniki& w, const std::string& przedrostek, double x, const std::string& jednostka) {
-  return przedrostek + FormatujLiczbe(MiejscaDziesietne(w), x) + jednostka;
+  return przedrostek + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), x) + jednostka;
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void RysujOdczytyMomentow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
     const double h = grubosci.Grubosc(w.ElementyPlaskie[e - 1].Grubosc);
     std::array<double, 3> A, B;
     SilyPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopnie, h, A, B);
-    if (kat != 0) DodajLinieEtykiety(w, "Kąt=" + FormatujWartosc(0, 4, 4, kat) + "°");
+    if (kat != 0) DodajLinieEtykiety(w, "Kąt=" + FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
     auto linie = [&](const std::array<double, 3>& X) {
       for (int k = 0; k < 3; ++k)
         if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, Linia(w, przedrostki[k], X[k], "kNm/m"));
@@ -75,7 +75,7 @@ void RysujOdczytyMomentow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
     } else if (razemMaxMin) {
       for (int k = 0; k < 3; ++k)
         if (u.Pola[static_cast<std::size_t>(k)])
-          DodajLinieEtykiety(w, przedrostki[k] + FormatujWartosc(0, 4, 4, A[k]) + "/" + FormatujWartosc(0, 4, 4, B[k]) +
+          DodajLinieEtykiety(w, przedrostki[k] + FormatujWartosc(w.Liczby, 0, 4, 4, A[k]) + "/" + FormatujWartosc(w.Liczby, 0, 4, 4, B[k]) +
                                     "kNm/m");
     }
     if (r.LinieEtykiety.empty()) continue;

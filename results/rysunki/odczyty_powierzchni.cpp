@@ -27,7 +27,7 @@ namespace {
 constexpr double kStopnie = 180 / std::numbers::pi;
 
 std::string Linia(const Wyniki& w, const std::string& przedrostek, double x, const std::string& jednostka) {
-  return przedrostek + FormatujLiczbe(MiejscaDziesietne(w), x) + jednostka;
+  return przedrostek + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), x) + jednostka;
 }
 
 // The maximum of a variant or of "Tylko maximum", else the minimum.
@@ -73,11 +73,11 @@ void RysujOdczytySilTarczowych(Wyniki& w, ui::Canvas& c, int szerokosc, int wyso
   Etykiety(w, c, szerokosc, wysokosc, kOdczytSilTarczowych, true, u.Pola[13] || u.Pola[22], [&](std::int32_t e) {
     std::array<double, 3> A, B;
     SilyPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopnie, d.Grubosc(w.ElementyPlaskie[e - 1].Grubosc), A, B);
-    if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, kat) + "°");
+    if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
     if (obwiednia && razemMaxMin && kat == 0) {
       for (int k = 0; k < 3; ++k)
         if (u.Pola[static_cast<std::size_t>(k)])
-          DodajLinieEtykiety(w, przedrostki[k] + FormatujWartosc(0, 4, 4, A[k]) + "/" + FormatujWartosc(0, 4, 4, B[k]) +
+          DodajLinieEtykiety(w, przedrostki[k] + FormatujWartosc(w.Liczby, 0, 4, 4, A[k]) + "/" + FormatujWartosc(w.Liczby, 0, 4, 4, B[k]) +
                                     "kN/m");
     } else if (!obwiednia || !w.Menu.RazemObw || kat != 0) {
       const std::array<double, 3>& X = Maksimum(w) || kat != 0 ? A : B;
@@ -161,7 +161,7 @@ void RysujOdczytySilPoprzecznych(Wyniki& w, ui::Canvas& c, int szerokosc, int wy
   UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold, Kolor(w, KolorTla),
              ui::bsSolid);
   UstawCzcionkeWydruku(w, c);
-  const std::string napis = "Suma: " + FormatujLiczbe(MiejscaDziesietne(w), suma) + " kN";
+  const std::string napis = "Suma: " + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), suma) + " kN";
   c.TextOut(r.LewyMargines + static_cast<int>(std::lround(r.SkalaStrony)) + 5, r.GornyMargines + c.TextHeight(napis) + 3,
             napis);
 }
@@ -189,7 +189,7 @@ void RysujOdczytyNaprezen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
     }
     std::array<double, 11> s{};
     NaprezeniaPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopnie, wsp, fx, fy, fxy, s);
-    if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, kat) + "°");
+    if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
     for (int k = 0; k < 4; ++k)
       if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, Linia(w, przedrostki[k], s[k], "MPa"));
     if (u.Pola[4]) DodajLinieEtykiety(w, Linia(w, "sig1=", s[4], "MPa"));
@@ -225,7 +225,7 @@ void RysujOdczytyOdksztalcen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
     }
     double e1 = 0, e2 = 0, alfa = 0;
     NaprezeniaGlowneElementu(e1, e2, x[1], x[0], x[3], alfa);
-    if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, kat) + "°");
+    if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
     const double wartosci[7] = {x[0], x[1], x[2], x[3], e1, e2, alfa * kStopnie};
     for (int k = 0; k < 7; ++k)
       if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, Linia(w, przedrostki[k], wartosci[k], k == 6 ? "°" : "%"));

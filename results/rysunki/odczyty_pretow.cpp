@@ -59,7 +59,7 @@ void NumerPreta(Wyniki& w, ui::Canvas& c, std::int32_t pret, ui::Color czcionka)
   c.TextOut(p.X - c.TextWidth(t) / 2, p.Y - c.TextHeight(t) / 2, t);
 }
 
-std::string Liczba(double v) { return FormatujLiczbe(Liczby().MiejscaDziesietneRysunku, v); }
+std::string Liczba(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, w.Liczby.MiejscaDziesietneRysunku, v); }
 
 // The prefix of force component k in labels.
 std::string PrzedrostekSily(const Wyniki& w, int k) {
@@ -116,8 +116,8 @@ void MiejscaZerowe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       SilyPretaWzdluz(w, m.Element, L > 0 ? x / L : 0, A, B);
       const double v = wartosc(A, B);
       if (x < L && poprzednia * v <= 0) {
-        DodajLinieEtykiety(w, "L=" + Liczba(L) + "m");
-        DodajLinieEtykiety(w, "d/L=" + Liczba(x / L));
+        DodajLinieEtykiety(w, "L=" + Liczba(w, L) + "m");
+        DodajLinieEtykiety(w, "d/L=" + Liczba(w, x / L));
         const ui::TPoint q{a.X + Zaokraglij(x / L * (b.X - a.X)), a.Y + Zaokraglij(x / L * (b.Y - a.Y))};
         RysujEtykiete(w, c, szerokosc, wysokosc, 1, q, m, ui::clYellow);
         UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0,
@@ -204,21 +204,21 @@ void RysujOdczytySilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
     const bool rozne = wartosci != poprzednie;
     if (rozne || globalne) {
       if (krata) {
-        std::string l = Liczba(wartosci[0]);
-        if (razem) l += "/" + Liczba(minima[0]);
+        std::string l = Liczba(w, wartosci[0]);
+        if (razem) l += "/" + Liczba(w, minima[0]);
         DodajLinieEtykiety(w, l + " kN");
       } else {
         DodajLinieEtykiety(w, "ne=" + std::to_string(NumerWlasny(w, w.IndeksyPretow, m.Element)));
         if (globalne) {
           if (u[0] || u[1] || u[2])
-            for (int k = 0; k < 3; ++k) DodajLinieEtykiety(w, std::string("P") + "XYZ"[k] + "=" + Liczba(g[k]));
+            for (int k = 0; k < 3; ++k) DodajLinieEtykiety(w, std::string("P") + "XYZ"[k] + "=" + Liczba(w, g[k]));
           if (u[3] || u[4] || u[5])
-            for (int k = 0; k < 3; ++k) DodajLinieEtykiety(w, std::string("M") + "XYZ"[k] + "=" + Liczba(g[3 + k]));
+            for (int k = 0; k < 3; ++k) DodajLinieEtykiety(w, std::string("M") + "XYZ"[k] + "=" + Liczba(w, g[3 + k]));
         }
         for (int k = 1; k <= 6; ++k) {
           if (tryb == 1 ? k != ostatniaSkladowa : !u[k - 1]) continue;
-          std::string l = PrzedrostekSily(w, k) + Liczba(wartosci[k - 1]);
-          if (razem) l += "/" + Liczba(minima[k - 1]);
+          std::string l = PrzedrostekSily(w, k) + Liczba(w, wartosci[k - 1]);
+          if (razem) l += "/" + Liczba(w, minima[k - 1]);
           DodajLinieEtykiety(w, l + " kN" + (k >= 4 ? "m" : ""));
         }
       }
@@ -303,8 +303,8 @@ void RysujOdczytyNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
     if (!krata) DodajLinieEtykiety(w, "ne=" + std::to_string(NumerWlasny(w, w.IndeksyPretow, m.Element)));
     for (int k = 1; k <= 5; ++k) {
       if (!u[k - 1]) continue;
-      std::string l = PrzedrostekNaprezenia(w, k) + Liczba(s[k]);
-      if (razem) l += "/" + Liczba(s[k + 5]);
+      std::string l = PrzedrostekNaprezenia(w, k) + Liczba(w, s[k]);
+      if (razem) l += "/" + Liczba(w, s[k + 5]);
       DodajLinieEtykiety(w, l + "MPa");
     }
     if (!(punkt.X > 0 || punkt.Y > 0)) r.LinieEtykiety.clear();

@@ -22,7 +22,7 @@ namespace {
 
 const std::string kAkcent(1, '`');
 
-std::string Liczba(double v) { return FormatujLiczbe(Liczby().MiejscaDziesietneRysunku, v); }
+std::string Liczba(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, w.Liczby.MiejscaDziesietneRysunku, v); }
 
 bool WezelPokazany(const Wyniki& w, std::int32_t n) {
   return n >= 1 && n <= static_cast<std::int32_t>(w.WidoczneWezly.size()) && w.WidoczneWezly[n - 1] != 0;
@@ -76,9 +76,9 @@ void OpisOdczytuUgiec(Wyniki& w, const std::array<std::uint8_t, 48>& u, bool glo
     if (i == 0 && globalne && t == TypModeluZadania::OsiowaSymetria) nazwa = "R";
     auto wartosc = [&](double v, double f) { return i < 3 ? v * f : v * 180 / std::numbers::pi; };
     std::string l = nazwa + "=";
-    if (p.maksimum) l += Liczba(wartosc(A[i], czynnik));
-    if (p.razem) l += "/" + Liczba(wartosc(B[i], 1000));
-    if (p.minimum) l += Liczba(wartosc(B[i], czynnik));
+    if (p.maksimum) l += Liczba(w, wartosc(A[i], czynnik));
+    if (p.razem) l += "/" + Liczba(w, wartosc(B[i], 1000));
+    if (p.minimum) l += Liczba(w, wartosc(B[i], czynnik));
     DodajLinieEtykiety(w, l + jednostka);
   }
 }
@@ -196,7 +196,7 @@ void RysujOdczytyOdleglosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
     double d3[3];
     for (int k = 0; k < 3; ++k) {
       d3[k] = w.WspolrzedneWezlow[b - 1][k] - w.WspolrzedneWezlow[a - 1][k];
-      const std::string t = Liczba(d3[k]);
+      const std::string t = Liczba(w, d3[k]);
       if (t == "0" || t == "-0") d3[k] = 0;
     }
     const double dx = d3[0], dy = d3[1], dz = d3[2];
@@ -209,12 +209,12 @@ void RysujOdczytyOdleglosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
     int linie = 0;
     for (int k = 0; k < 3; ++k)
       if (std::fabs(d3[k]) > prog) {
-        DodajLinieEtykiety(w, nazwy[k] + Liczba(d3[k]) + "m");
+        DodajLinieEtykiety(w, nazwy[k] + Liczba(w, d3[k]) + "m");
         ++linie;
       }
     if (linie > 1) {
-      DodajLinieEtykiety(w, "d=" + Liczba(d) + "m");
-      DodajLinieEtykiety(w, "kąt=" + Liczba(kat * 180 / std::numbers::pi) + "°");
+      DodajLinieEtykiety(w, "d=" + Liczba(w, d) + "m");
+      DodajLinieEtykiety(w, "kąt=" + Liczba(w, kat * 180 / std::numbers::pi) + "°");
     }
     if ((m.Flagi & 0xFF) != 0) DopiszSrodekOdcinka(w, a, b);
     if (d < 1e-10 && w.Warstwa.Ugiecia && w.BiezacyWariant > 0) {
@@ -222,7 +222,7 @@ void RysujOdczytyOdleglosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
       if (PrzemieszczenieWezlaWariantu(w, false, a, A, B) && PrzemieszczenieWezlaWariantu(w, false, b, A2, B2)) {
         const double u = std::sqrt((A2[0] - A[0]) * (A2[0] - A[0]) + (A2[1] - A[1]) * (A2[1] - A[1]) +
                                    (A2[2] - A[2]) * (A2[2] - A[2]));
-        DodajLinieEtykiety(w, "d=" + Liczba(u * 1000) + "mm");
+        DodajLinieEtykiety(w, "d=" + Liczba(w, u * 1000) + "mm");
       }
     }
     if (r.LinieEtykiety.empty()) continue;
@@ -270,9 +270,9 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
       for (int k = 0; k < 6; ++k) {
         if (!u[k] || !(kierunki[k] || wlasny)) continue;
         std::string l = std::string(przedrostki[k]) + globalne[k] + "=";
-        if (p.maksimum) l += Liczba(A[k]);
-        if (p.razem) l += "/" + Liczba(B[k]);
-        if (p.minimum) l += Liczba(B[k]);
+        if (p.maksimum) l += Liczba(w, A[k]);
+        if (p.razem) l += "/" + Liczba(w, B[k]);
+        if (p.minimum) l += Liczba(w, B[k]);
         DodajLinieEtykiety(w, l + (k < 3 ? " kN" : " kNm"));
       }
     }
@@ -293,9 +293,9 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
     if (!u[k]) continue;
     if (!suma.empty()) suma += "; ";
     suma += (k == 0 && t == TypModeluZadania::OsiowaSymetria ? std::string("R") : std::string(nazwySum[k])) + "=";
-    if (p.maksimum) suma += Liczba(sumaMax[k]);
-    if (p.razem) suma += "/" + Liczba(sumaMin[k]);
-    if (p.minimum) suma += Liczba(sumaMin[k]);
+    if (p.maksimum) suma += Liczba(w, sumaMax[k]);
+    if (p.razem) suma += "/" + Liczba(w, sumaMin[k]);
+    if (p.minimum) suma += Liczba(w, sumaMin[k]);
     suma += k < 3 ? "kN" : "kNm";
   }
   UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorCzerwony), 0, Kolor(w, KolorTla),

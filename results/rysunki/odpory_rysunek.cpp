@@ -98,7 +98,7 @@ void NotaGranicznejGlebokosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysok
     if (n > 0) {
       const double procent = 100.0 * p.MomentOdporow.LiczbaGranicznych / static_cast<double>(n);
       PokazKomunikatNaRysunku(w, c, szerokosc, wysokosc / 2, Kolor(w, KolorCzerwony),
-                              " Na " + FormatujLiczbe(0, procent) +
+                              " Na " + FormatujLiczbe(w.Liczby, 0, procent) +
                                   "% powierzchni osiągnięto graniczną głębokość opisu podłoża ");
     }
   }
@@ -144,13 +144,13 @@ void DrogaPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (m.Wypadkowa) {
     const double zp = p.MomentOdporow.NajnizszeZ < 1e19 ? p.MomentOdporow.NajnizszeZ : 0.0;
     const Punkt3 punkt{p.WypadkowaOdporow[0], p.WypadkowaOdporow[1], zp};
-    DodajLinieEtykiety(w, "X=" + FormatujLiczbe(miejsca, punkt[0]) + "m;Y=" + FormatujLiczbe(miejsca, punkt[1]) + "m");
-    DodajLinieEtykiety(w, "Z=" + FormatujLiczbe(miejsca, Z) + "kN");
+    DodajLinieEtykiety(w, "X=" + FormatujLiczbe(w.Liczby, miejsca, punkt[0]) + "m;Y=" + FormatujLiczbe(w.Liczby, miejsca, punkt[1]) + "m");
+    DodajLinieEtykiety(w, "Z=" + FormatujLiczbe(w.Liczby, miejsca, Z) + "kN");
     if (!EtykietaWPunkcie(w, c, szerokosc, wysokosc, punkt)) p.KomunikatMapy = " Wypadkowa poza ekranem ";
   }
   if (m.SredniOdpor && srednia.Wartosc != 0) {
     if (w.BiezacyWariant <= 0) DodajLinieEtykiety(w, "Wartość może być niefizyczna");
-    DodajLinieEtykiety(w, "Średni odpór=" + FormatujLiczbe(miejsca, srednia.Wartosc) + " kPa");
+    DodajLinieEtykiety(w, "Średni odpór=" + FormatujLiczbe(w.Liczby, miejsca, srednia.Wartosc) + " kPa");
     EtykietaWPunkcie(w, c, szerokosc, wysokosc, srednia.Punkt);
   }
 
@@ -287,10 +287,10 @@ void DrogaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (m.MiejscaMaxPok) {
     const int pol = w.Rysunek.PolozeniePlakietek;
     const int miejsca = MiejscaDziesietne(w);
-    DodajLinieEtykiety(w, FormatujLiczbe(miejsca, ekstrema.Najwieksza) + " kPa");
+    DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, miejsca, ekstrema.Najwieksza) + " kPa");
     RysujEtykieteZTlem(w, c, szerokosc, wysokosc, ekstrema.PunktNajwiekszej, pol & 1, pol & 2, ui::clAqua);
     if (std::fabs(ekstrema.Najwieksza - ekstrema.Najmniejsza) > 0.001) {
-      DodajLinieEtykiety(w, FormatujLiczbe(miejsca, ekstrema.Najmniejsza) + " kPa");
+      DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, miejsca, ekstrema.Najmniejsza) + " kPa");
       RysujEtykieteZTlem(w, c, szerokosc, wysokosc, ekstrema.PunktNajmniejszej, !(pol & 1), !(pol & 2), ui::clAqua);
     }
   }
@@ -324,7 +324,7 @@ void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     for (int k = 0; k < 3; ++k) {
       if (!skladowe[k]) continue;
       const double v = maksimum ? o->A[static_cast<std::size_t>(k)] : o->B[static_cast<std::size_t>(k)];
-      DodajLinieEtykiety(w, (plyta ? std::string("p=") : nazwy[k]) + FormatujLiczbe(MiejscaDziesietne(w), v) + "kPa");
+      DodajLinieEtykiety(w, (plyta ? std::string("p=") : nazwy[k]) + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), v) + "kPa");
     }
     if (r.LinieEtykiety.empty()) continue;
     RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)], miejsce,

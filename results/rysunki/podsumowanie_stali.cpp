@@ -100,15 +100,15 @@ void RysujWynikStaliPreta(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
 
   // The label at the chain's centre.
   DodajLinieEtykiety(w, "Nośności");
-  DodajLinieEtykiety(w, "P/E=" + FormatujWartosc(2, 4, 2, s.WytezeniePrzekroju) + "/" +
-                            FormatujWartosc(2, 4, 2, s.WytezenieElementu));
+  DodajLinieEtykiety(w, "P/E=" + FormatujWartosc(w.Liczby, 2, 4, 2, s.WytezeniePrzekroju) + "/" +
+                            FormatujWartosc(w.Liczby, 2, 4, 2, s.WytezenieElementu));
   if (w.TypModelu() > TypModeluZadania::Krata3D) {
     const TStanWymiarowania& m = w.Wymiarowanie;
     DodajLinieEtykiety(w, std::string(m.Wspornik ? "Ugięcie" : "Strzałka") + ": " +
-                              FormatujWartosc(2, 4, 2, m.UgiecieElementu * 1000) + "mm");
+                              FormatujWartosc(w.Liczby, 2, 4, 2, m.UgiecieElementu * 1000) + "mm");
   }
   // A member without compression has no slenderness to show.
-  if (s.SmukloscElementu > 0 && s.SilaSciskajaca != 0) DodajLinieEtykiety(w, "Smukłość=" + FormatujWartosc(2, 4, 0, s.SmukloscElementu));
+  if (s.SmukloscElementu > 0 && s.SilaSciskajaca != 0) DodajLinieEtykiety(w, "Smukłość=" + FormatujWartosc(w.Liczby, 2, 4, 0, s.SmukloscElementu));
   if (s.ZwichrzenieUwzglednione) DodajLinieEtykiety(w, "Ze zwichrzeniem");
   TMiejsceOdczytu miejsce{};
   RysujEtykiete(w, c, szerokosc, wysokosc, 0, {cx, cy}, miejsce, ui::clAqua);

@@ -173,7 +173,7 @@ void RysujPrzebiegiNaLiniach(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
       if (p.MiejsceMaxPrzebiegow) {
         std::string jednostka = p.JednostkaWartosci;
         if (w.Warstwa.Ugiecia && jednostka == "mm") jednostka = " mm";
-        DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, v[maks]) + jednostka);
+        DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, v[maks]) + jednostka);
         TMiejsceOdczytu miejsce{};
         RysujEtykiete(w, c, szerokosc, wysokosc, 1, punktEkranu(punkty[maks]), miejsce, ui::clAqua);
       }

@@ -228,7 +228,7 @@ void RysujNaprezeniaWPrzekroju(Wyniki& w, ui::Canvas& c, int szerokosc, int wyso
   double H = -std::numeric_limits<double>::max(), G = std::numeric_limits<double>::max();
   ui::TPoint pH{}, pG{};
   std::string tH, tG;
-  const int miejsca = Liczby().MiejscaDziesietneRysunku;
+  const int miejsca = w.Liczby.MiejscaDziesietneRysunku;
   for (const auto* z : zestawy) {
     double h1 = -std::numeric_limits<double>::max(), g1 = std::numeric_limits<double>::max();
     for (int i = 0; i < ile; ++i) {
@@ -240,8 +240,8 @@ void RysujNaprezeniaWPrzekroju(Wyniki& w, ui::Canvas& c, int szerokosc, int wyso
       g1 = std::min(g1, s);
     }
     if (ile == 0) continue;
-    tH += (tH.empty() ? "" : "/") + FormatujLiczbe(miejsca, h1);
-    tG += (tG.empty() ? "" : "/") + FormatujLiczbe(miejsca, g1);
+    tH += (tH.empty() ? "" : "/") + FormatujLiczbe(w.Liczby, miejsca, h1);
+    tG += (tG.empty() ? "" : "/") + FormatujLiczbe(w.Liczby, miejsca, g1);
   }
   c.Brush.Style = ui::bsClear;
   if (ile > 0 && !zestawy.empty()) {

@@ -98,7 +98,7 @@ void RysujReakcje(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const double L = DlugoscStrzalki(w);
   const double* V = w.NaglowekZadania.MacierzWidoku;
   const bool sily = w.Menu.PokazReakcje;
-  const int m = Liczby().MiejscaDziesietneRysunku;
+  const int m = w.Liczby.MiejscaDziesietneRysunku;
   const auto& ekran = ugiety ? r.PunktyEkranuUgiete : r.PunktyEkranu;
   TEkstrema e;
   for (std::size_t i = 0; i < R; ++i) {
@@ -117,7 +117,7 @@ void RysujReakcje(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     }
     auto globalne = [&](const double* v, int k) { return A[3 * k] * v[0] + A[3 * k + 1] * v[1] + A[3 * k + 2] * v[2]; };
     std::string tekst;
-    auto dopisz = [&](double v) { tekst += (tekst.empty() ? "" : "/") + FormatujLiczbe(m, v); };
+    auto dopisz = [&](double v) { tekst += (tekst.empty() ? "" : "/") + FormatujLiczbe(w.Liczby, m, v); };
     for (int zb = od; zb <= doZbioru; ++zb) {
       const TReakcjaWariantu& x = zb == 1 ? rek : w.ReakcjeWariantu[R + i];
       const double* F = x.Skladowe.data();

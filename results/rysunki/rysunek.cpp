@@ -99,8 +99,8 @@ void RysujZakresWartosci(Wyniki& w, ui::Canvas& c) {
   const ui::Color n = Kolor(w, KolorNiebieski);
   UstawPioro(w, c, 1, n, ui::psSolid, 8, n, 0, Kolor(w, KolorTla), ui::bsSolid);
   UstawCzcionkeWydruku(w, c);
-  std::string t = "Wartości od: " + FormatujWartosc(0, 4, 4, r.ZakresPokazany[1]) +
-                  " do: " + FormatujWartosc(0, 4, 4, r.ZakresPokazany[0]);
+  std::string t = "Wartości od: " + FormatujWartosc(w.Liczby, 0, 4, 4, r.ZakresPokazany[1]) +
+                  " do: " + FormatujWartosc(w.Liczby, 0, 4, 4, r.ZakresPokazany[0]);
   if (r.ZakresPominiety) t += " (pominięte)";
   c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3 + 2 * c.TextHeight("1"), t);
 }

@@ -121,8 +121,8 @@ void OpiszEkstremum(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, ui::T
   const int u = w.Rysunek.PolozeniePlakietek;
   bool wGore = u == 0 || u == 1, wLewo = u == 0 || u == 2;
   if (odwrotnie) wGore = !wGore, wLewo = !wLewo;
-  const std::string t = dwaMiejsca ? FormatujLiczbe(2, wartosc)
-                                   : FormatujLiczbe(Liczby().MiejscaDziesietneRysunku, wartosc) +
+  const std::string t = dwaMiejsca ? FormatujLiczbe(w.Liczby, 2, wartosc)
+                                   : FormatujLiczbe(w.Liczby, w.Liczby.MiejscaDziesietneRysunku, wartosc) +
                                          w.WarstwyPretow.JednostkaLegendy;
   DodajLinieEtykiety(w, t);
   RysujEtykieteZTlem(w, c, szerokosc, wysokosc, punkt, wLewo, wGore, ui::clAqua);

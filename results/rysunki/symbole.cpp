@@ -253,7 +253,7 @@ void RysujUkladOsi(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.TypModelu() == TypModeluZadania::OsiowaSymetria) {
     UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold,
                Kolor(w, KolorTla), ui::bsSolid);
-    const std::string t = "Osiowa Symetria (Rmin= " + FormatujWartosc(0, 4, 4, w.NajmniejszyPromien) + " m)";
+    const std::string t = "Osiowa Symetria (Rmin= " + FormatujWartosc(w.Liczby, 0, 4, 4, w.NajmniejszyPromien) + " m)";
     c.TextOut(PrawaKrawedzRysunku(w, szerokosc) - c.TextWidth(t + "   "), r.GornyMargines + wysokosc - 2 * c.TextHeight(t),
               t);
   }
@@ -415,7 +415,7 @@ void RysujGabaryty(Wyniki& w, ui::Canvas& c) {
   const double u = NaStronie(w) ? r.SkalaStrony / 3 : 1;
   const int A = Zaokraglij(30 * u);
   const int miejsca = w.NaglowekZadania.MiejscaDziesietne;
-  const std::string tp = " " + FormatujLiczbe(miejsca, poziomy) + " ";
+  const std::string tp = " " + FormatujLiczbe(w.Liczby, miejsca, poziomy) + " ";
   if (b - l > c.TextWidth(tp) + A) {
     for (int x : {l, b}) {
       c.MoveTo(x, t - Zaokraglij(5 * u));
@@ -428,7 +428,7 @@ void RysujGabaryty(Wyniki& w, ui::Canvas& c) {
     GrotPoziomy(w, c, b, y3, false);
     c.TextOut((b + l) / 2 - c.TextWidth(tp) / 2 - 2, y3 - c.TextHeight(tp), tp);
   }
-  const std::string tv = " " + FormatujLiczbe(miejsca, pionowy) + " ";
+  const std::string tv = " " + FormatujLiczbe(w.Liczby, miejsca, pionowy) + " ";
   if (m - t > c.TextWidth(tv) + A) {
     for (int y : {t, m}) {
       c.MoveTo(b + Zaokraglij(15 * u), y);

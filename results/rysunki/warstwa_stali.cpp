@@ -243,7 +243,7 @@ void RysujOdczytyNosnosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
   const bool krata = Krata(w);
   const std::int32_t B = static_cast<std::int32_t>(w.ElementyPretowe.size());
   const auto& v = WartosciNosnosci(w);
-  auto liczba = [](double x) { return FormatujWartosc(2, 4, 2, x); };
+  auto liczba = [&w](double x) { return FormatujWartosc(w.Liczby, 2, 4, 2, x); };
   int stos = 1;
   for (std::size_t i = 0; i < miejsca.size(); ++i) {
     TMiejsceOdczytu& m = miejsca[i];

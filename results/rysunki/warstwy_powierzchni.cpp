@@ -49,7 +49,7 @@ void Uwaga(Wyniki& w, ui::Canvas& c, int n, const std::string& tekst, ui::Color 
 std::string NotaMnoznika(const Wyniki& w, bool liczby) {
   const double m = w.Rysunek.MnoznikLiczb;
   if (!liczby || m == 1) return "";
-  return " (*" + FormatujWartosc(0, 4, 4, m) + ")";
+  return " (*" + FormatujWartosc(w.Liczby, 0, 4, 4, m) + ")";
 }
 
 bool Powloka(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::Powloka; }
@@ -71,7 +71,7 @@ std::string NotaUkladu(const Wyniki& w) {
   const auto& u = w.Plaskie.WspolnyUklad;
   if (u.size() < 2) return "";
   const double kat = std::atan2(u[1][1] - u[0][1], u[1][0] - u[0][0]) * 180 / std::numbers::pi;
-  return "Układ współrzędnych obrócony o: " + FormatujLiczbe(1, kat) + "°";
+  return "Układ współrzędnych obrócony o: " + FormatujLiczbe(w.Liczby, 1, kat) + "°";
 }
 
 // Plane models drawn in their own plane: axisymmetric solids, walls and
@@ -150,7 +150,7 @@ std::string TytulOdporow(const Wyniki& w) {
     std::string sumy;
     for (int k = 0; k < 3; ++k) {
       const double s = w.Plaskie.SumaOdporow[static_cast<std::size_t>(k)];
-      if (std::fabs(s) > w.ProgZera()) sumy += std::string(osie[k]) + "=" + FormatujLiczbe(MiejscaDziesietne(w), s) + "/";
+      if (std::fabs(s) > w.ProgZera()) sumy += std::string(osie[k]) + "=" + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), s) + "/";
     }
     if (sumy.empty()) sumy = "0";
     else sumy.pop_back();
@@ -444,10 +444,10 @@ void RysujTytulGlownych(Wyniki& w, ui::Canvas& c, int szerokosc, const SkladowaG
 void OznaczSkrajneGlowne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const SkrajneGlowne& x) {
   if (!w.Plaskie.Menu.MiejscaMaxPok || x.MiejsceMaks.X <= 0 || x.MiejsceMaks.Y <= 0) return;
   const int pol = w.Rysunek.PolozeniePlakietek;
-  DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, x.Najwieksza));
+  DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, x.Najwieksza));
   RysujEtykieteZTlem(w, c, szerokosc, wysokosc, x.MiejsceMaks, pol & 1, pol & 2, ui::clAqua);
   if (x.Najwieksza - x.Najmniejsza > 0.001 && x.MiejsceMin.X > 0 && x.MiejsceMin.Y > 0) {
-    DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, x.Najmniejsza));
+    DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, x.Najmniejsza));
     RysujEtykieteZTlem(w, c, szerokosc, wysokosc, x.MiejsceMin, !(pol & 1), !(pol & 2), ui::clAqua);
   }
 }

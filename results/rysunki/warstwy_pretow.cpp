@@ -170,10 +170,10 @@ std::vector<std::string> TytulReakcji(Wyniki& w, ui::Canvas& c) {
   for (int k = 0; k < 3; ++k) {
     if (!w.SkladoweReakcji[o + k]) continue;
     suma += std::string(": ") + "XYZ"[k] + "=";
-    const int m = Liczby().MiejscaDziesietneRysunku;
-    if (maks) suma += FormatujLiczbe(m, s.SumyReakcji[o + k]);
-    if (w.BiezacyWariant <= 0 && w.Menu.RazemObw) suma += "/" + FormatujLiczbe(m, s.SumyReakcji[6 + o + k]);
-    if (w.BiezacyWariant <= 0 && w.Menu.MinObw) suma += FormatujLiczbe(m, s.SumyReakcji[6 + o + k]);
+    const int m = w.Liczby.MiejscaDziesietneRysunku;
+    if (maks) suma += FormatujLiczbe(w.Liczby, m, s.SumyReakcji[o + k]);
+    if (w.BiezacyWariant <= 0 && w.Menu.RazemObw) suma += "/" + FormatujLiczbe(w.Liczby, m, s.SumyReakcji[6 + o + k]);
+    if (w.BiezacyWariant <= 0 && w.Menu.MinObw) suma += FormatujLiczbe(w.Liczby, m, s.SumyReakcji[6 + o + k]);
   }
   suma += JednostkaReakcji(w);
   // The balance of a variant's reactions against its loads (.SUM).
@@ -189,7 +189,7 @@ std::vector<std::string> TytulReakcji(Wyniki& w, ui::Canvas& c) {
     if (blad > 0 && w.Menu.CharakterWar && !w.Menu.CiezarSlupow && s.OstrzezenieReakcji) {
       UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 10, Kolor(w, KolorCzerwony), ui::fsBold,
                  Kolor(w, KolorTla), ui::bsSolid);
-      const std::string ostrz = "Za duży błąd wyznaczenia reakcji (" + FormatujLiczbe(0, blad * 100) + "%)";
+      const std::string ostrz = "Za duży błąd wyznaczenia reakcji (" + FormatujLiczbe(w.Liczby, 0, blad * 100) + "%)";
       c.TextOut(w.Rysunek.SzerokoscRysunku / 2 - c.TextWidth(ostrz) / 2, w.Rysunek.WysokoscRysunku / 2, ostrz);
       s.OstrzezenieReakcji = false;
     }
@@ -215,7 +215,7 @@ std::vector<std::string> TytulStali(const Wyniki& w) {
     // which holds it as typed).
     auto rozstaw = [&](std::size_t i) {
       if (st.NormaStaliEN)
-        return i < st.DaneStaliEN.size() && TekstNaLiczbe(st.DaneStaliEN[i].RozstawZeber.Tekst()) > 0;
+        return i < st.DaneStaliEN.size() && TekstNaLiczbe(w.Liczby, st.DaneStaliEN[i].RozstawZeber.Tekst()) > 0;
       return i < st.DaneStaliPN.size() && st.DaneStaliPN[i].RozstawZeber > 0;
     };
     bool zadany = false;
@@ -283,8 +283,8 @@ void RysujLegendeWynikowPretow(Wyniki& w, ui::Canvas& c) {
   }
   if (w.Warstwa.Reakcje && w.Menu.CiezarSlupow) {
     const float f = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
-    std::string m = FormatujWartosc(0, 4, 4, f > 0 ? f : 1.0);
-    if (m.find_first_of(",.") == std::string::npos) m += Liczby().KropkaDziesietna ? ".0" : ",0";
+    std::string m = FormatujWartosc(w.Liczby, 0, 4, 4, f > 0 ? f : 1.0);
+    if (m.find_first_of(",.") == std::string::npos) m += w.Liczby.KropkaDziesietna ? ".0" : ",0";
     c.Font.Size = 8;
     c.Font.Color = ui::clFuchsia;
     const int H = c.TextHeight("H");

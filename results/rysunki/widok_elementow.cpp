@@ -33,20 +33,20 @@ std::string TekstEtykiety(const Wyniki& w, double v, double d, const std::string
                           bool dwie) {
   const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   const bool en = w.NaglowekZadania.KodBetonu == 1;
-  if (!w.Warstwa.Zbrojenie) return FormatujLiczbe(MiejscaDziesietne(w), v) + jednostka;
-  if (m.ProcentZbr) return FormatujLiczbe(2, v) + jednostka;
+  if (!w.Warstwa.Zbrojenie) return FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), v) + jednostka;
+  if (m.ProcentZbr) return FormatujLiczbe(w.Liczby, 2, v) + jednostka;
   if (dwie) {
     // Beyond 20 values: the largest and the smallest.
-    if (m.LiczbyWkladek) return std::to_string(LiczbaPretowZPola(d, v)) + "#" + FormatujLiczbe(0, d) + jednostka;
+    if (m.LiczbyWkladek) return std::to_string(LiczbaPretowZPola(d, v)) + "#" + FormatujLiczbe(w.Liczby, 0, d) + jednostka;
     if (m.RozstawWkladek)
-      return "#" + FormatujLiczbe(0, d) + "/" + FormatujLiczbe(0, d > 0 ? 1000 / (v * 4 / (M_PI * d * d)) : 0) + jednostka;
-    return FormatujLiczbe(najmniejsza ? 2 : 0, v) + jednostka;
+      return "#" + FormatujLiczbe(w.Liczby, 0, d) + "/" + FormatujLiczbe(w.Liczby, 0, d > 0 ? 1000 / (v * 4 / (M_PI * d * d)) : 0) + jednostka;
+    return FormatujLiczbe(w.Liczby, najmniejsza ? 2 : 0, v) + jednostka;
   }
   if (m.LiczbyWkladek || m.RozstawWkladek) {
     const std::string nazwa = EtykietaSrednicy(en, NumerSrednicyPreta(en, d));
-    return FormatujLiczbe(0, v) + "#" + (nazwa.empty() ? FormatujLiczbe(0, d) : nazwa) + jednostka;
+    return FormatujLiczbe(w.Liczby, 0, v) + "#" + (nazwa.empty() ? FormatujLiczbe(w.Liczby, 0, d) : nazwa) + jednostka;
   }
-  return FormatujLiczbe(0, v) + jednostka;
+  return FormatujLiczbe(w.Liczby, 0, v) + jednostka;
 }
 
 }  // namespace

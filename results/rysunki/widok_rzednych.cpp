@@ -150,9 +150,9 @@ void RysujWidokRzednych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, i
   if (std::fabs(maksN - minN) <= 0.001) return;
   slupek(wezelMaks, kMaks);
   const int pol = r.PolozeniePlakietek;
-  DodajLinieEtykiety(w, FormatujLiczbe(MiejscaDziesietne(w), maksE) + p.JednostkaMapy);
+  DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), maksE) + p.JednostkaMapy);
   RysujEtykieteZTlem(w, c, szerokosc, wysokosc, uniesiony(wezelMaks), pol & 1, pol & 2, ui::clAqua);
-  DodajLinieEtykiety(w, FormatujLiczbe(MiejscaDziesietne(w), minE) + p.JednostkaMapy);
+  DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), minE) + p.JednostkaMapy);
   RysujEtykieteZTlem(w, c, szerokosc, wysokosc, uniesiony(wezelMin), !(pol & 1), !(pol & 2), ui::clAqua);
 }
 
@@ -186,9 +186,9 @@ void RysujLiczbyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
     if (v < min) min = v, eMin = e;
     if (w.Warstwa.Rysy && v == 0) continue;
     if (zakres && !(dol * 0.999 <= v && v <= gora * 1.001)) continue;
-    const std::string t = w.Menu.GlebokoscCalki ? FormatujLiczbe(1, v)
-                          : w.Warstwa.StalPowlok ? FormatujLiczbe(2, v)
-                                                 : FormatujLiczbe(0, v * r.MnoznikLiczb);
+    const std::string t = w.Menu.GlebokoscCalki ? FormatujLiczbe(w.Liczby, 1, v)
+                          : w.Warstwa.StalPowlok ? FormatujLiczbe(w.Liczby, 2, v)
+                                                 : FormatujLiczbe(w.Liczby, 0, v * r.MnoznikLiczb);
     const ui::TPoint s = r.SrodkiPlaskichEkranu[e - 1];
     const ui::TSize rozmiar = c.TextExtent(t);
     c.TextOut(s.X - rozmiar.cx / 2, s.Y - rozmiar.cy / 2, t);
@@ -206,10 +206,10 @@ void RysujLiczbyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   }
   if (p.Menu.MiejscaMaxPok && !w.Warstwa.Rysy && eMaks > 0) {
     const int pol = r.PolozeniePlakietek;
-    DodajLinieEtykiety(w, FormatujLiczbe(MiejscaDziesietne(w), maks) + p.JednostkaMapy);
+    DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), maks) + p.JednostkaMapy);
     RysujEtykieteZTlem(w, c, szerokosc, wysokosc, r.SrodkiPlaskichEkranu[eMaks - 1], pol & 1, pol & 2, ui::clAqua);
     if (std::fabs(maks - min) > 0.01) {
-      DodajLinieEtykiety(w, FormatujLiczbe(MiejscaDziesietne(w), min) + p.JednostkaMapy);
+      DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), min) + p.JednostkaMapy);
       RysujEtykieteZTlem(w, c, szerokosc, wysokosc, r.SrodkiPlaskichEkranu[eMin - 1], !(pol & 1), !(pol & 2),
                          ui::clAqua);
     }

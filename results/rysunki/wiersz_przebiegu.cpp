@@ -12,7 +12,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-int Miejsca() { return Liczby().MiejscaDziesietneRysunku; }
+int Miejsca(const Wyniki& w) { return w.Liczby.MiejscaDziesietneRysunku; }
 
 // The unit written after a value of component k: stresses are all in MPa,
 // which the caption says.
@@ -59,7 +59,7 @@ void RysujWierszPrzebiegu(const Wyniki& w, ui::Canvas& c, const TPrzebiegi& p, i
   c.Font.Color = ui::clNavy;
   const ui::Color tlo = c.Brush.Color;
   c.TextOut(u.Prawo + 2, u.Zero - 8, nazwa);
-  if (Ak < std::max<double>(Liczby().LiczbaMinimalna, 1e-12)) {
+  if (Ak < std::max<double>(w.Liczby.LiczbaMinimalna, 1e-12)) {
     const std::string t = " Zerowe wartości ";
     c.Font.Color = ui::clBlue;
     c.TextOut(u.Srodek - c.TextWidth(t) / 2, u.Zero - 12, t);
@@ -103,7 +103,7 @@ void RysujWierszPrzebiegu(const Wyniki& w, ui::Canvas& c, const TPrzebiegi& p, i
   c.Font.Style = 0;
   c.Brush.Style = ui::bsClear;
   auto opis = [&](double v, double x, ui::Color kolor, int zajete) {
-    std::string t = FormatujLiczbe(Miejsca(), v);
+    std::string t = FormatujLiczbe(w.Liczby, Miejsca(w), v);
     t += Jednostka(w, p.Rodzaj, k);
     const int tw = c.TextWidth(t);
     const int kolumna = L > 0 ? u.Lewo + Zaokraglij(x * szer / L) : u.Lewo;
@@ -151,7 +151,7 @@ void RysujPrzebiegiWydruku(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   c.LineTo(prawo, os);
   c.Font.Color = ui::clNavy;
   const double L = p.Dlugosc;
-  std::string dl = FormatujLiczbe(Miejsca(), L);
+  std::string dl = FormatujLiczbe(w.Liczby, Miejsca(w), L);
   dl += 'm';
   c.TextOut(x + bw - c.TextWidth(dl) - 2, y + 1, dl);
   const double krok = KrokPodzialki(L);
@@ -159,7 +159,7 @@ void RysujPrzebiegiWydruku(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
     const int n = static_cast<int>(std::trunc(L / krok + 1e-9));
     for (int i = 1; i <= n; ++i) {
       const int q = lewo + Zaokraglij((prawo - lewo) * i * krok / L);
-      const std::string t = FormatujWartosc(0, 4, 2, i * krok);
+      const std::string t = FormatujWartosc(w.Liczby, 0, 4, 2, i * krok);
       if (q + c.TextWidth(t) / 2 < x + bw - c.TextWidth(dl) - 4) c.TextOut(q - c.TextWidth(t) / 2, y + 1, t);
       c.MoveTo(q, os - th / 2);
       c.LineTo(q, os);

@@ -61,8 +61,8 @@ void RysujWynikiWyboczenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   // way round otherwise.
   const TWynikWyboczenia& r = s.WynikWyboczenia;
   const bool en = w.Menu.UkladOsiEN;
-  const int d = Liczby().MiejscaDziesietneRysunku;
-  auto F = [d](double v) { return FormatujLiczbe(d, v); };
+  const int d = w.Liczby.MiejscaDziesietneRysunku;
+  auto F = [&w, d](double v) { return FormatujLiczbe(w.Liczby, d, v); };
   w.Rysunek.LinieEtykiety.clear();
   if (r.MuY != 0 || r.MuZ != 0) {
     const double Py = en ? r.NcrY : r.NcrZ, my = en ? r.MuY : r.MuZ;

@@ -86,7 +86,7 @@ void RysujOdczytyPaleWypadkowej(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
   const bool obwiednia = w.BiezacyWariant <= 0;
   const bool razem = obwiednia && w.Menu.RazemObw;
   const bool minimum = obwiednia && !razem && w.Menu.MinObw;
-  auto liczba = [](double v) { return FormatujWartosc(0, 4, 4, v); };
+  auto liczba = [&w](double v) { return FormatujWartosc(w.Liczby, 0, 4, 4, v); };
   const auto& E = r.PunktyEkranu;
   for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
     if (m.Rodzaj != kOdczytWypadkowej) continue;
@@ -122,7 +122,7 @@ void RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const bool razem = obwiednia && w.Menu.RazemObw;
   const bool minimum = obwiednia && !razem && w.Menu.MinObw;
   static const char* const nazwy[6] = {"Rx`=", "Ry`=", "RZ=", "Mx`=", "", ""};
-  auto liczba = [](double v) { return FormatujWartosc(0, 4, 4, v); };
+  auto liczba = [&w](double v) { return FormatujWartosc(w.Liczby, 0, 4, 4, v); };
   const auto& E = r.PunktyEkranu;
   const std::vector<TLiniaSciany> linie = LinieScian(w.ScianyOdczytu);
   const std::vector<std::vector<double>> udzialy = UdzialyWezlowScian(w, linie);

@@ -55,7 +55,7 @@ void RysujMiejscaZbrojeniaPoprzecznego(Wyniki& w, ui::Canvas& c, int szerokosc, 
     c.Polygon(std::vector<ui::TPoint>(P.begin(), P.begin() + n));
     ++ile;
     if (m.LiczbyScin && static_cast<std::size_t>(e) <= r.SrodkiPlaskichEkranu.size()) {
-      const std::string t = FormatujLiczbe(0, v);
+      const std::string t = FormatujLiczbe(w.Liczby, 0, v);
       const ui::TPoint sr = r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)];
       c.Brush.Style = ui::bsClear;
       c.TextOut(sr.X - c.TextWidth(t) / 2, sr.Y - c.TextHeight(t) / 2, t);

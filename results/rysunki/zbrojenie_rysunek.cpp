@@ -109,9 +109,9 @@ void OpisZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int warstwa, const s
   // Over the base mesh the bars name the mesh: its bar count per metre.
   if (d >= 0 && jednaD)
     opis += m.DoSiatki && j < 4 ? " (" + std::to_string(LiczbaPretowZPola(d, s.MinimaSiatki[static_cast<std::size_t>(j)])) +
-                                      "#" + FormatujLiczbe(0, d) + ")"
-                                : " (#" + FormatujLiczbe(0, d) + ")";
-  if (otulina >= 0 && jednaC) opis += " (c=" + FormatujLiczbe(0, s.AktualneDaneZelb.Otulina[j]) + ")";
+                                      "#" + FormatujLiczbe(w.Liczby, 0, d) + ")"
+                                : " (#" + FormatujLiczbe(w.Liczby, 0, d) + ")";
+  if (otulina >= 0 && jednaC) opis += " (c=" + FormatujLiczbe(w.Liczby, 0, s.AktualneDaneZelb.Otulina[j]) + ")";
   const std::string stal = NazwaGatunkuStali(en, s.AktualneDaneZelb.Stal[j]);
   if (!stal.empty()) opis += " (" + stal + ")";
   c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3 + h, opis);
@@ -257,13 +257,13 @@ void RysujSrednieZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
       if (!o.Warstwa[static_cast<std::size_t>(l - 1)]) continue;
       const std::string przedrostek =
           tarcza ? std::string(l == 1 ? "X=" : "Y=") : std::string(l <= 2 ? "d" : "g") + LiteraKierunku(w, l) + "=";
-      DodajLinieEtykiety(w, przedrostek + FormatujLiczbe(0, suma[static_cast<std::size_t>(l - 1)]) +
+      DodajLinieEtykiety(w, przedrostek + FormatujLiczbe(w.Liczby, 0, suma[static_cast<std::size_t>(l - 1)]) +
                                 (o.Wielkosc == 1 ? "kNm/m" : "mm2/m"));
       // The X bars run along x: the region's width across them is in y.
       if (l % 2)
-        DodajLinieEtykiety(w, "LY=" + FormatujLiczbe(MiejscaDziesietne(w), ymax - ymin) + " m");
+        DodajLinieEtykiety(w, "LY=" + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), ymax - ymin) + " m");
       else
-        DodajLinieEtykiety(w, "LX=" + FormatujLiczbe(MiejscaDziesietne(w), xmax - xmin) + " m");
+        DodajLinieEtykiety(w, "LX=" + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), xmax - xmin) + " m");
     }
     const long n = static_cast<long>(elementy.size());
     RysujEtykiete(w, c, szerokosc, wysokosc, 1, {static_cast<int>(sx / n), static_cast<int>(sy / n)}, miejsce,
@@ -291,9 +291,9 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
     if (tarcza) return std::string(k == 1 ? "X" : "Y") + koniec;
     return std::string(k <= 2 ? "d" : "g") + LiteraKierunku(w, k) + koniec;
   };
-  auto nazwa = [en](double d) {
+  auto nazwa = [&w, en](double d) {
     const std::string e = EtykietaSrednicy(en, NumerSrednicyPreta(en, d));
-    return e.empty() ? FormatujLiczbe(0, d) : e;
+    return e.empty() ? FormatujLiczbe(w.Liczby, 0, d) : e;
   };
   // The averages over regions take the place of the values at elements.
   if (pelne && o.Srednia) {
@@ -325,15 +325,15 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
         const double otulina = z.Otuliny[j] > 0 ? z.Otuliny[j] : zestaw.Otulina[j];
         const double A = m.ZadaneZbr && zad > 0 ? zad : m.DodaneZbr && zad > 0 ? zad - wym : wym;
         if (momenty)
-          l += FormatujLiczbe(MiejscaDziesietne(w), z.Momenty[j]) + "kNm/m";
+          l += FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), z.Momenty[j]) + "kNm/m";
         else if (m.PolaZbrojenia)
-          l += FormatujLiczbe(0, A) + "mm^2/m";
+          l += FormatujLiczbe(w.Liczby, 0, A) + "mm^2/m";
         else if (m.LiczbyWkladek)
           l += d > 0 ? std::to_string(LiczbaPretowZPola(d, A)) + "#" + nazwa(d) : "-";
         else if (m.RozstawWkladek)
-          l += d > 0 ? FormatujLiczbe(0, 1000 / (std::floor(A * 4 / (M_PI * d * d)) + 1)) + "mm/#" + nazwa(d) : "-";
+          l += d > 0 ? FormatujLiczbe(w.Liczby, 0, 1000 / (std::floor(A * 4 / (M_PI * d * d)) + 1)) + "mm/#" + nazwa(d) : "-";
         else
-          l += FormatujLiczbe(2, A * 0.1 / t(otulina, d)) + "%";
+          l += FormatujLiczbe(w.Liczby, 2, A * 0.1 / t(otulina, d)) + "%";
         DodajLinieEtykiety(w, l);
         continue;
       }
@@ -346,9 +346,9 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
       if (o.PokazSrednice || o.PokazOtulenia || o.PokazStal || o.PokazFyd) {
         std::string l = przedrostek(k, "(");
         if (o.PokazSrednice) l = d > 0 ? l + "fi=" + nazwa(d) + "/" : "(Zła średnica/";
-        if (o.PokazOtulenia) l += "c/dc=" + FormatujLiczbe(0, otulina) + "/" + FormatujLiczbe(0, s.AktualneDaneZelb.DeltaC) + "/";
+        if (o.PokazOtulenia) l += "c/dc=" + FormatujLiczbe(w.Liczby, 0, otulina) + "/" + FormatujLiczbe(w.Liczby, 0, s.AktualneDaneZelb.DeltaC) + "/";
         if (o.PokazStal) l += NazwaGatunkuStali(en, zestaw.Stal[j]) + "/";
-        if (o.PokazFyd) l += "fyd=" + FormatujLiczbe(0, zestaw.Fyd[j]) + "MPa/";
+        if (o.PokazFyd) l += "fyd=" + FormatujLiczbe(w.Liczby, 0, zestaw.Fyd[j]) + "MPa/";
         l.back() = ')';
         DodajLinieEtykiety(w, l);
       }
@@ -356,7 +356,7 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
       if (o.Wielkosc == 0 || !(o.Wielkosc == 1 || wym != -1 || ((m.ZadaneZbr || dodawane) && zad > 0))) continue;
       std::string l = przedrostek(k, "=") + (dodawane ? "+" : "");
       if (o.Wielkosc == 1) {
-        DodajLinieEtykiety(w, l + FormatujLiczbe(MiejscaDziesietne(w), z.Momenty[j]) + "kNm/m");
+        DodajLinieEtykiety(w, l + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), z.Momenty[j]) + "kNm/m");
         continue;
       }
       double A = 0;
@@ -370,13 +370,13 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
         A = zad != 0 || wym != 0 ? (zad != 0 ? zad : std::fabs(wym)) - s.MinimaSiatki[j] : 0;
       if (!(A > 0)) continue;
       if (o.Wielkosc == 2)
-        l += FormatujLiczbe(0, A) + "mm2/m";
+        l += FormatujLiczbe(w.Liczby, 0, A) + "mm2/m";
       else if (o.Wielkosc == 3)
         l += std::to_string(LiczbaPretowZPola(d, A)) + "#" + nazwa(d);
       else if (o.Wielkosc == 4)
-        l += "#" + nazwa(d) + "/" + FormatujLiczbe(0, d > 0 ? 1000 / (A * 4 / (M_PI * d * d)) : 0) + "mm";
+        l += "#" + nazwa(d) + "/" + FormatujLiczbe(w.Liczby, 0, d > 0 ? 1000 / (A * 4 / (M_PI * d * d)) : 0) + "mm";
       else
-        l += FormatujLiczbe(2, A * 0.1 / t(otulina, d)) + "%";
+        l += FormatujLiczbe(w.Liczby, 2, A * 0.1 / t(otulina, d)) + "%";
       DodajLinieEtykiety(w, l);
     }
     if (r.LinieEtykiety.empty()) continue;
@@ -583,7 +583,7 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
           const std::size_t i = static_cast<std::size_t>(e);
           if (!p.ElementyNaMapie[i] || !ElementPlaskiWidoczny(w, e) || i - 1 >= w.Rysunek.SrodkiPlaskichEkranu.size())
             continue;
-          const std::string t = FormatujLiczbe(m.ProcentZbr ? 2 : 0, p.WartosciMapy[i]);
+          const std::string t = FormatujLiczbe(w.Liczby, m.ProcentZbr ? 2 : 0, p.WartosciMapy[i]);
           const ui::TPoint sr = w.Rysunek.SrodkiPlaskichEkranu[i - 1];
           const ui::TSize r = c.TextExtent(t);
           c.TextOut(sr.X - r.cx / 2, sr.Y - r.cy / 2, t);

@@ -25,6 +25,8 @@ struct Oczekiwane {
   double A, Ay, Az, Jy, Jz, Jx, Ws;  // cm², cm⁴, cm³
   std::vector<std::array<double, 2>> punkty;  // mm
 };
+// A failing case prints as its name.
+void PrintTo(const Oczekiwane& p, std::ostream* os) { *os << p.nazwa; }
 
 TOpisPrzekrojuParam Opis(std::uint8_t rodzaj, std::vector<PunktOpisu> zarys, std::vector<PunktOpisu> otwor = {}) {
   TOpisPrzekrojuParam o;

@@ -359,6 +359,8 @@ struct PrzypadekDuzejPlyty {
   int rodzaj;
   std::uint8_t bezRozciagania;
 };
+// A failing case prints as its description.
+void PrintTo(const PrzypadekDuzejPlyty& p, std::ostream* os) { *os << p.opis; }
 
 // The vertical stress (kPa) at depth z under the point (x, y) of the
 // rectangle [0, Lx] x [0, Ly] loaded by q: four rectangles with a corner at
@@ -628,6 +630,8 @@ struct PrzypadekPaska {
   std::uint8_t bezRozciagania;
   bool trojkaty = false;
 };
+// A failing case prints as its description.
+void PrintTo(const PrzypadekPaska& p, std::ostream* os) { *os << p.opis; }
 
 class SztywnyPasekNaCienkiejWarstwie : public PodlozeUwarstwioneWTobrin6,
                                        public ::testing::WithParamInterface<PrzypadekPaska> {};

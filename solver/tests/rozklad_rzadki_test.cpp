@@ -101,6 +101,8 @@ struct PrzypadekRzadki {
   const char* nazwa;
   int n, pasmo, nrhs;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekRzadki& p, std::ostream* os) { *os << p.nazwa; }
 
 class RozkladRzadkiUklady : public ::testing::TestWithParam<PrzypadekRzadki> {};
 

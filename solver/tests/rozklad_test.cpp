@@ -78,6 +78,8 @@ struct PrzypadekPasma {
   int n, band, nrhs, rows;
   std::uint64_t pamiec = 0;  // memory the out-of-core run may use; 0: the machine's
 };
+// A failing case prints as its sizes.
+void PrintTo(const PrzypadekPasma& p, std::ostream* os) { *os << "n=" << p.n << " band=" << p.band << " nrhs=" << p.nrhs << " rows=" << p.rows; }
 
 class RozkladPasma : public ::testing::TestWithParam<PrzypadekPasma> {};
 

@@ -165,7 +165,7 @@ bool TBudowa::Przekroj(TDaneBelki& belka) {
   belka = TDaneBelki{};
   belka.KlasaBetonu = KlasaBetonu(m);
   const TRekordPrzekrojuPlik& r = rek[0];
-  auto T = [&](int i) { return wyniki::TekstNaLiczbe(r.TekstyWymiarow[i].Tekst()); };
+  auto T = [&](int i) { return wyniki::TekstNaLiczbe(w.Liczby, r.TekstyWymiarow[i].Tekst()); };
   const std::int32_t rodzaj = r.RodzajPrzekroju();
   if (rodzaj == 9) {
     // The reinforced-concrete page of the section program: texts in cm.

@@ -59,6 +59,8 @@ struct Przypadek {
   double r;
   const char* wiersz;  // the check line it writes (its beginning)
 };
+// A failing case prints as its name.
+void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
 
 class ProstokatC24 : public SprawdzeniaDrewna, public ::testing::WithParamInterface<Przypadek> {};
 
@@ -102,12 +104,12 @@ TEST_F(SprawdzeniaDrewna, WierszeRaportuIZnacznikPrzekroczenia) {
   // characters and marked.
   Sprawdz({.Nt = 100, .Mz = 5}, 1);
   const std::string w = Wiersz("  Rozciąganie+Zginanie: St/ftd+Sz/fmd= ");
-  EXPECT_EQ(w, WierszZZnacznikiem("  Rozciąganie+Zginanie: St/ftd+Sz/fmd= " + FormatujWartosc(2, 4, 2, St / ftd + mz), true));
+  EXPECT_EQ(w, WierszZZnacznikiem("  Rozciąganie+Zginanie: St/ftd+Sz/fmd= " + FormatujWartosc(Stan().Liczby, 2, 4, 2, St / ftd + mz), true));
   EXPECT_NE(w.find("(ZA DUŻO)"), std::string::npos);
   // Bending alone is written only without an axial force.
   EXPECT_FALSE(JestWiersz("  Zginanie:  Sz/fmd= "));
-  EXPECT_EQ(WierszWytezenia("  X= ", 1.0), "  X= " + FormatujWartosc(2, 4, 2, 1.0));
-  const std::string za = WierszWytezenia("  X= ", 1.01);
+  EXPECT_EQ(WierszWytezenia(Stan(), "  X= ", 1.0), "  X= " + FormatujWartosc(Stan().Liczby, 2, 4, 2, 1.0));
+  const std::string za = WierszWytezenia(Stan(), "  X= ", 1.01);
   EXPECT_EQ(LiczbaZnakow(za), 55u + std::string(" (ZA DUŻO)").size() - 1);
   EXPECT_EQ(za.substr(za.size() - 11), " (ZA DUŻO)");
   // Mode 2 writes only the compression lines.
@@ -221,9 +223,9 @@ TEST_F(SprawdzeniaDrewna, ZlozonyNaprezeniaCzesciISilaNaLacznik) {
   EXPECT_NEAR(Sprawdz({.Vy = 20}, 1), ty / fvd, 1e-12);
   const double F = 0.2 * 0.04 * 0.12 * 0.05 * 20 / Iz * 1000;
   EXPECT_EQ(Wiersz("  Siła na jeden łącznik pasa górnego Fg= "),
-            "  Siła na jeden łącznik pasa górnego Fg= " + G4(F) + " N");
+            "  Siła na jeden łącznik pasa górnego Fg= " + G4(Stan(), F) + " N");
   EXPECT_EQ(Wiersz("  Siła na jeden łącznik pasa dolnego Fd= "),
-            "  Siła na jeden łącznik pasa dolnego Fd= " + G4(F) + " N");
+            "  Siła na jeden łącznik pasa dolnego Fd= " + G4(Stan(), F) + " N");
 }
 
 TEST_F(SprawdzeniaDrewna, SlupRozstawionyBezZginaniaWzgledemY) {

@@ -100,7 +100,7 @@ TEST_F(UgiecieDrewna, BelkaZObwiedniZPelzaniem) {
   Stan().BuforListy.Linie.clear();
   RaportUgieciaDr(Stan());
   EXPECT_EQ(Wiersz("STRZAŁKA"), "STRZAŁKA UGIĘCIA (z obwiedni char.)");
-  EXPECT_EQ(Wiersz("  f= "), WierszZZnacznikiem("  f= " + G4(f * 1000) + " mm > " + G4(20) + " mm (L/200)", true));
+  EXPECT_EQ(Wiersz("  f= "), WierszZZnacznikiem("  f= " + G4(Stan(), f * 1000) + " mm > " + G4(Stan(), 20) + " mm (L/200)", true));
 }
 
 TEST_F(UgiecieDrewna, WybraneWariantyZPelzaniemINaglowek) {
@@ -132,7 +132,7 @@ TEST_F(UgiecieDrewna, WspornikIStaryObiekt) {
   Stan().BuforListy.Linie.clear();
   RaportUgieciaDr(Stan());
   EXPECT_EQ(Wiersz("UGIĘCIE"), "UGIĘCIE WSPORNIKA (z obwiedni char.)");
-  EXPECT_EQ(Wiersz("  f= "), "  f= " + G4(30) + " mm < " + G4(60) + " mm (2L/200)");
+  EXPECT_EQ(Wiersz("  f= "), "  f= " + G4(Stan(), 30) + " mm < " + G4(Stan(), 60) + " mm (2L/200)");
   EXPECT_TRUE(JestWiersz("  Obiekt stary remontowany"));
 }
 

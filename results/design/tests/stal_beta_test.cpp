@@ -15,6 +15,8 @@ struct PrzypadekBeta {
   std::vector<double> s, M;
   double Mext, mi, beta;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekBeta& p, std::ostream* os) { *os << p.nazwa; }
 
 class Beta : public ::testing::TestWithParam<PrzypadekBeta> {};
 
@@ -71,15 +73,15 @@ TEST_F(DrogaStali, DialogBetaSlupaPortalu) {
     ASSERT_TRUE(d.GroupBoxBeta.Visible());
     Akcja<TFormBeta>("TFormBeta", [](TFormBeta& b) {
       EXPECT_TRUE(b.PanelMax.Visible());
-      EXPECT_DOUBLE_EQ(TekstNaLiczbe(b.EditBXMax.Text()), 0.5);
+      EXPECT_DOUBLE_EQ(TekstNaLiczbe(Stan().Liczby, b.EditBXMax.Text()), 0.5);
       // The extreme moment with its sign in the section's axes.
-      EXPECT_NEAR(std::fabs(TekstNaLiczbe(b.EditMxMax.Text())), 20, 0.02);
+      EXPECT_NEAR(std::fabs(TekstNaLiczbe(Stan().Liczby, b.EditMxMax.Text())), 20, 0.02);
       EXPECT_EQ(b.EditMxMax.Text().substr(b.EditMxMax.Text().size() - 3), "kNm");
       b.ButtonOk.Click();
     });
     d.SpeedButtonObliczBeta.Click();
-    EXPECT_DOUBLE_EQ(TekstNaLiczbe(d.EditBetaXmax.Text()), 0.5);
-    EXPECT_DOUBLE_EQ(TekstNaLiczbe(d.EditDxmax.Text()), 0.01);
+    EXPECT_DOUBLE_EQ(TekstNaLiczbe(Stan().Liczby, d.EditBetaXmax.Text()), 0.5);
+    EXPECT_DOUBLE_EQ(TekstNaLiczbe(Stan().Liczby, d.EditDxmax.Text()), 0.01);
     EXPECT_NEAR(Stan().Stal.WspolczynnikiBeta[2], 0.0056, 5e-5);
   }));
   EXPECT_NEAR(Wartosc("  Nc/(fiy*NRc)+by*My/(fiL*MRy)+Dy= "), 0.20, 1e-12);

@@ -124,7 +124,7 @@ TEST_F(Droga, SlupPortaluNiM) {
   for (const std::string& l : raport) {
     if (l.find("STOPIEŃ WYKORZYSTANIA NOŚNOŚCI ELEMENTU") != std::string::npos) elementu = true;
     if (elementu && (l.find(" < 1") != std::string::npos || l.find(" > 1") != std::string::npos))
-      najwieksza = std::max(najwieksza, TekstNaLiczbe(l.substr(l.find('=') + 1)));
+      najwieksza = std::max(najwieksza, TekstNaLiczbe(Stan().Liczby, l.substr(l.find('=') + 1)));
   }
   EXPECT_NEAR(najwieksza, 0.34, 1e-12);
   EXPECT_EQ(element, "0,34");
@@ -161,11 +161,11 @@ TEST_F(Droga, ZestawienieZbieraZwymiarowanePrety) {
   EXPECT_DOUBLE_EQ(wiersze[0].Dlugosc, 4);
   EXPECT_NEAR(wiersze[0].Masa, 4 * 78.08 * 0.785, 1e-9);
   EXPECT_DOUBLE_EQ(wiersze[0].Smuklosc, 78.97);
-  EXPECT_EQ(F(2, wiersze[0].WytezenieElementu), slup);
+  EXPECT_EQ(F(Stan(), 2, wiersze[0].WytezenieElementu), slup);
   EXPECT_EQ(wiersze[1].Przekroj, 2);
   EXPECT_DOUBLE_EQ(wiersze[1].Dlugosc, 6);
-  EXPECT_EQ(F(2, wiersze[1].WytezenieElementu), rygiel);
-  EXPECT_EQ(F(2, wiersze[1].WytezeniePrzekroju), rygielPrzekroj);
+  EXPECT_EQ(F(Stan(), 2, wiersze[1].WytezenieElementu), rygiel);
+  EXPECT_EQ(F(Stan(), 2, wiersze[1].WytezeniePrzekroju), rygielPrzekroj);
   EXPECT_TRUE(Stan().Stal.ZestawienieStaliWiersze.empty());
 }
 

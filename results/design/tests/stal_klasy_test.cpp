@@ -26,7 +26,7 @@ TEST_F(Wytrzymalosci, PasmaGrubosciINajmniejszaWytrzymalosc) {
   for (const Przypadek& p : przypadki) {
     s.NormaStaliEN = p.en;
     if (p.en)
-      UstawWytrzymalosciEN(s, p.gatunek);
+      UstawWytrzymalosciEN(Stan(), s, p.gatunek);
     else
       UstawWytrzymalosciPN(s, p.gatunek);
     s.NajmniejszaWytrzymalosc = 1e20;
@@ -68,17 +68,17 @@ TEST_F(Wytrzymalosci, ZaGrubaSciankaIStalUzytkownika) {
   // A grade outside the lists leaves the table as it was.
   const auto tablica = s.TablicaWytrzymalosci;
   UstawWytrzymalosciPN(s, 30);
-  UstawWytrzymalosciEN(s, 9);
+  UstawWytrzymalosciEN(Stan(), s, 9);
   EXPECT_EQ(s.TablicaWytrzymalosci, tablica);
 }
 
 TEST_F(Wytrzymalosci, NazwyGatunkow) {
   TStanStali& s = Stan().Stal;
-  EXPECT_EQ(NazwaGatunkuStali(s, 4), "St3S");
-  EXPECT_EQ(NazwaGatunkuStali(s, 16), "10HA walc.na gorąco");
+  EXPECT_EQ(NazwaGatunkuStali(Stan(), s, 4), "St3S");
+  EXPECT_EQ(NazwaGatunkuStali(Stan(), s, 16), "10HA walc.na gorąco");
   s.DaneStaliPN.assign(1, TDaneStaliPN{});
   s.DaneStaliPN[0].WytrzymaloscUzytkownika = 255;
-  EXPECT_EQ(NazwaGatunkuStali(s, 29), "Inna (fd=255 MPa)");
+  EXPECT_EQ(NazwaGatunkuStali(Stan(), s, 29), "Inna (fd=255 MPa)");
   s.NormaStaliEN = true;
   EXPECT_EQ(NazwaGatunkuStaliEN(s, 0), "");
   EXPECT_EQ(NazwaGatunkuStaliEN(s, 6), "S460M");
@@ -96,6 +96,8 @@ struct PrzypadekKlas {
   int gatunek;
   std::uint8_t kind, N, Zginania, MMocna, MSlaba;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekKlas& p, std::ostream* os) { *os << p.nazwa; }
 
 class KlasyPrzekrojow : public ZadanieStali, public ::testing::WithParamInterface<PrzypadekKlas> {};
 
@@ -125,7 +127,7 @@ TEST_P(KlasyPrzekrojow, KlasyScianekWgTablic) {
   ASSERT_TRUE(CzytajOpisPrzekrojuStali(Stan(), 0));
   EXPECT_EQ(s.KsztaltPrzekroju, p.kind);
   if (p.en)
-    UstawWytrzymalosciEN(s, p.gatunek);
+    UstawWytrzymalosciEN(Stan(), s, p.gatunek);
   else
     UstawWytrzymalosciPN(s, p.gatunek);
   ASSERT_TRUE(KlasaWgKsztaltu(s, TRaportKlas{}));
@@ -157,7 +159,7 @@ class Klasy : public ZadanieStali {};
 TEST_F(Klasy, GraniceScianek) {
   TStanStali& s = Stan().Stal;
   s.NormaStaliEN = true;
-  UstawWytrzymalosciEN(s, 1);
+  UstawWytrzymalosciEN(Stan(), s, 1);
   TKlasyScianki k;
   ASSERT_TRUE(KlasaScianyWewnetrznej(s, {}, "W", 330, 10, 0.5, 0.4, 0, k));
   EXPECT_EQ(k.N, 1);
@@ -183,7 +185,7 @@ TEST_F(Klasy, GraniceScianek) {
 TEST_F(Klasy, RuraSekcjaBezRodzinyIKlasaZadana) {
   TStanStali& s = Stan().Stal;
   s.NormaStaliEN = true;
-  UstawWytrzymalosciEN(s, 1);
+  UstawWytrzymalosciEN(Stan(), s, 1);
   // D/t = 120 > 100ε².
   ZapiszProfil(1, {"RO 120x1", 4, 2, 0, 0, 120, 120, 1, 1, 0, 3.7, 1.8, 1.8, 66, 66, 11, 11, 14, 14, 132, 0});
   s.BiezacyPrzekroj = 1;

@@ -24,7 +24,7 @@ class Nosnosci : public ZadanieStali {
     s.BiezacyPrzekroj = 1;
     ASSERT_TRUE(CzytajOpisPrzekrojuStali(Stan(), 0));
     if (en)
-      UstawWytrzymalosciEN(s, gatunek);
+      UstawWytrzymalosciEN(Stan(), s, gatunek);
     else
       UstawWytrzymalosciPN(s, gatunek);
     ASSERT_TRUE(KlasaWgKsztaltu(s, {}));
@@ -57,7 +57,7 @@ TEST_F(Nosnosci, IPE300S235) {
   EXPECT_NEAR(n.MRwDod, 1.25 * 80.50 * 0.235, 1e-4);
   // A weakening of 20 % by holes: NRt = 0.8 A fy/10.
   s.OslabienieOtworami = 20;
-  ASSERT_TRUE(NosnoscRozciagania(s, nullptr));
+  ASSERT_TRUE(NosnoscRozciagania(Stan(), s, nullptr));
   EXPECT_NEAR(n.NRt, 0.8 * 1264.535, 1e-3);
 }
 
@@ -106,17 +106,17 @@ TEST_F(Nosnosci, NiestatecznoscMiejscowaScianek) {
   UstawWytrzymalosciPN(s, 4);
   double fi = 0, fd = 0;
   s.RozstawZeberPsi = 150;
-  ASSERT_TRUE(WspolczynnikPWspornikowej(s, nullptr, "P", 100, 2, 1, fi, fd));
+  ASSERT_TRUE(WspolczynnikPWspornikowej(Stan(), s, nullptr, "P", 100, 2, 1, fi, fd));
   EXPECT_EQ(fi, 1.0);
   s.RozstawZeberPsi = 0;
-  ASSERT_TRUE(WspolczynnikPPrzeslowej(s, nullptr, "W", 600, 10, 1, fi, fd));
+  ASSERT_TRUE(WspolczynnikPPrzeslowej(Stan(), s, nullptr, "W", 600, 10, 1, fi, fd));
   EXPECT_NEAR(fi, 0.716389, 1e-6);
   EXPECT_EQ(s.RozstawZeberProponowany, 1200);
   s.KsztaltPrzekroju = 84;
-  ASSERT_TRUE(WspolczynnikPPrzeslowej(s, nullptr, "W", 1.2 * 56 * 10, 10, 1, fi, fd));
+  ASSERT_TRUE(WspolczynnikPPrzeslowej(Stan(), s, nullptr, "W", 1.2 * 56 * 10, 10, 1, fi, fd));
   EXPECT_NEAR(fi, 0.58, 1e-9);
   // λp above 3: the wall is refused.
-  EXPECT_FALSE(WspolczynnikPPrzeslowej(s, nullptr, "W", 3.1 * 56 * 10, 10, 1, fi, fd));
+  EXPECT_FALSE(WspolczynnikPPrzeslowej(Stan(), s, nullptr, "W", 3.1 * 56 * 10, 10, 1, fi, fd));
   ASSERT_FALSE(wiadomosci.empty());
   EXPECT_EQ(wiadomosci.back().tekst.rfind("Zbyt smukła ścianka w przekroju: ", 0), 0u);
 }

@@ -16,6 +16,8 @@ struct PrzypadekEtykiety {
   const char* en;
   const char* pn;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekEtykiety& p, std::ostream* os) { *os << p.nazwa; }
 
 class EtykietaWiersza : public ZadanieStali, public ::testing::WithParamInterface<PrzypadekEtykiety> {};
 

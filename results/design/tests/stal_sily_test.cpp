@@ -14,6 +14,8 @@ struct PrzypadekSily {
   bool charakterystyczne, obliczeniowe, maksimum;
   double zDodatniej, zUjemnej;  // what +100 and -100 add
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekSily& p, std::ostream* os) { *os << p.nazwa; }
 
 class SilaWariantu : public ZadanieStali, public ::testing::WithParamInterface<PrzypadekSily> {};
 
@@ -112,7 +114,7 @@ TEST_F(DrogaStali, ObwiedniaSumowaniaPNB) {
   EXPECT_EQ(Linia("  Ściskanie (Nc)= 2"), "  Ściskanie (Nc)= 229,3 kN  ");
   // The beam's axial shortening leaves the right column a little below half
   // the sway moment (19.99 kNm in the solution).
-  EXPECT_NEAR(TekstNaLiczbe(Linia("  Zginanie  (Mx)= ").substr(18)), 28, 0.05);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, Linia("  Zginanie  (Mx)= ").substr(18)), 28, 0.05);
   EXPECT_NEAR(Wartosc("  Nc/NRc+Mx/MRx= "), 0.35, 1e-12);
   EXPECT_EQ(przekroj, "0,35");
 }

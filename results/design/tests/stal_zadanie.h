@@ -144,7 +144,7 @@ inline void NowyProgramWynikow() {
   NowyStan();
   NoweOtoczenieDialogow(Stan());
   Sufler().PokazSuflera = false;
-  Liczby() = UstawieniaLiczb{};
+  Stan().Liczby = UstawieniaLiczb{};
   platform::SetProgramFolder(QD6_BIN_DIR);
 }
 
@@ -155,7 +155,7 @@ class ZadanieStali : public ZadanieDialogow {
  protected:
   void SetUp() override {
     ZadanieDialogow::SetUp();
-    Liczby() = UstawieniaLiczb{};
+    Stan().Liczby = UstawieniaLiczb{};
     platform::SetProgramFolder(QD6_BIN_DIR);
   }
   void TearDown() override {
@@ -224,7 +224,7 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     ASSERT_TRUE(OtworzZadanie(Stan(), folder_.string(), "Test"));
     Stan().NaglowekZadania.MiejscaDziesietne = -1;
     Stan().NaglowekZadania.LiczbaMinimalna = 1e-6f;
-    UstawZNaglowka(Liczby(), Stan().NaglowekZadania);
+    UstawZNaglowka(Stan().Liczby, Stan().NaglowekZadania);
     ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
     CzytajAtrybutyWariantow(Stan());
     UtworzPunktyPosrednie(Stan());
@@ -280,7 +280,7 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
   // The ratio of a check line ("... = 0,46 < 1").
   double Wartosc(const std::string& poczatek) const {
     const std::string l = Linia(poczatek);
-    return TekstNaLiczbe(l.substr(l.find('=') + 1));
+    return TekstNaLiczbe(Stan().Liczby, l.substr(l.find('=') + 1));
   }
 
   // A pinned HEB 200 column of 4 m with one load case per attribute code,

@@ -341,7 +341,7 @@ TEST_F(DialogiZelbetu, WytrzymalosciKatINaprezenia) {
 
 TEST_F(DialogiZelbetu, WlasciwosciStali) {
   Punkt(9, 0.2, Sily{});
-  TFormDaneStali d;
+  TFormDaneStali d(Stan());
   d.EditFy.SetText("355 MPa");
   d.EditFu.SetText("355 MPa");
   d.ButtonOKClick();
@@ -351,7 +351,7 @@ TEST_F(DialogiZelbetu, WlasciwosciStali) {
   EXPECT_EQ(d.GetModalResult(), ui::mrOk);
   EXPECT_EQ(d.EditOpis.Text(), "Inna");
   // The arrows of fy raise fu along.
-  TFormDaneStali e;
+  TFormDaneStali e(Stan());
   e.EditFy.SetText("350 MPa");
   e.EditFu.SetText("360 MPa");
   e.UpDownFy.UserClick(ui::btNext);

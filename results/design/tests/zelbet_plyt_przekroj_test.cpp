@@ -29,6 +29,8 @@ struct PrzypadekPNB {
   std::array<double, 4> momenty;  // dX, dY, gX, gY
   std::array<double, 4> pola;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekPNB& p, std::ostream* os) { *os << p.nazwa; }
 
 class PrzekrojPNB : public ::testing::TestWithParam<PrzypadekPNB> {};
 
@@ -45,7 +47,7 @@ TEST_P(PrzekrojPNB, ProstokatnyBlokNaprezen) {
     R.Otuliny[k] = 25;
   }
   std::array<double, 4> d{};
-  EXPECT_EQ(ZbrojPunktPNB(z, dane, R, d), PunktBezBledu);
+  EXPECT_EQ(ZbrojPunktPNB(Stan(), z, dane, R, d), PunktBezBledu);
   for (int k = 0; k < 4; ++k) {
     EXPECT_NEAR(d[k], 0.169, 1e-12);
     EXPECT_NEAR(R.Pola[k], p.pola[k], 0.01) << "layer " << k + 1;
@@ -75,22 +77,22 @@ TEST(PrzekrojPlyty, PoleNajwiekszePrzebieguIPrzeciazenieZostaje) {
   std::array<double, 4> d{};
   // A larger set raises the area, a smaller one keeps it.
   R.Momenty[0] = 30;
-  ZbrojPunktPNB(z, dane, R, d);
+  ZbrojPunktPNB(Stan(), z, dane, R, d);
   R.Momenty[0] = 9;
-  ZbrojPunktPNB(z, dane, R, d);
+  ZbrojPunktPNB(Stan(), z, dane, R, d);
   EXPECT_NEAR(R.Pola[0], 440.76, 0.01);
   // An overload stays for the run although later sets need less.
   R.Momenty[0] = 200;
-  ZbrojPunktPNB(z, dane, R, d);
+  ZbrojPunktPNB(Stan(), z, dane, R, d);
   R.Momenty[0] = 30;
-  ZbrojPunktPNB(z, dane, R, d);
+  ZbrojPunktPNB(Stan(), z, dane, R, d);
   EXPECT_EQ(R.Pola[0], -1);
   // Provided bars below the required area are dropped (not for experts).
   R.Pola[1] = 0;
   R.Zadane[1] = 300;
   R.Momenty[0] = 0;
   R.Momenty[1] = 30;
-  ZbrojPunktPNB(z, dane, R, d);
+  ZbrojPunktPNB(Stan(), z, dane, R, d);
   EXPECT_EQ(R.Zadane[1], 0);
 }
 
@@ -104,7 +106,7 @@ TEST(PrzekrojPlyty, OtulinaWiekszaOdPolowyGrubosciToBladGeometrii) {
   R.Momenty[0] = 10;
   R.Pola[0] = 123;
   std::array<double, 4> d{};
-  EXPECT_EQ(ZbrojPunktPNB(z, dane, R, d), PunktZlaGeometria);
+  EXPECT_EQ(ZbrojPunktPNB(Stan(), z, dane, R, d), PunktZlaGeometria);
   EXPECT_EQ(R.Pola[0], 123) << "the record keeps its areas";
 }
 
@@ -128,7 +130,7 @@ TEST(PrzekrojPlyty, NormaENBlokNaprezenIPrzeciazenie) {
   R.Momenty[1] = 8;  // below Mcr
   R.Momenty[3] = -300;
   std::array<double, 4> d{};
-  EXPECT_EQ(ZbrojPunktEN(z, dane, R, d), PunktBezBledu);
+  EXPECT_EQ(ZbrojPunktEN(Stan(), z, dane, R, d), PunktBezBledu);
   EXPECT_NEAR(R.Pola[0], 420.84, 0.01);
   EXPECT_EQ(R.Pola[1], 0);
   EXPECT_EQ(R.Pola[3], -1);
@@ -142,7 +144,7 @@ TEST(PrzekrojPlyty, PasBelkiPrzesuwaWysokosciUzyteczne) {
   TZbrojeniePlyty R{};
   for (int k = 0; k < 4; ++k) R.Srednice[k] = 12, R.Otuliny[k] = 25;
   std::array<double, 4> d{};
-  ZbrojPunktPNB(z, dane, R, d);
+  ZbrojPunktPNB(Stan(), z, dane, R, d);
   EXPECT_NEAR(d[0], 0.219, 1e-12);
   EXPECT_NEAR(d[1], 0.219, 1e-12);
   EXPECT_NEAR(d[2], 0.119, 1e-12);
@@ -158,6 +160,8 @@ struct PrzypadekMetody {
   double Mx, My, Mxy;
   MomentyWarstw oczekiwane;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekMetody& p, std::ostream* os) { *os << p.nazwa; }
 
 class MetodyMomentow : public ::testing::TestWithParam<PrzypadekMetody> {};
 

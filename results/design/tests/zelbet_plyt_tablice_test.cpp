@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "results/design/zelbet_plyt_tablice.h"
+#include "results/wyniki.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -16,6 +17,8 @@ struct Beton {
   const char* klasa;
   double fck, fctm, fcd, fctd, ecm;
 };
+// A failing case prints as its name.
+void PrintTo(const Beton& p, std::ostream* os) { *os << p.klasa; }
 
 class BetonPNB : public ::testing::TestWithParam<Beton> {};
 
@@ -23,7 +26,7 @@ TEST_P(BetonPNB, WytrzymalosciKlasyJakWTablicyNormy) {
   const Beton& b = GetParam();
   TZbrojenieObszaru z{};
   z.Sytuacja = 1;
-  const double n = WytrzymaloscKlasy(b.klasa);
+  const double n = WytrzymaloscKlasy(Stan(), b.klasa);
   WytrzymalosciPNB(z, n, false, 0);
   EXPECT_NEAR(z.Fck, b.fck, 1e-9);
   EXPECT_NEAR(z.Fcd, b.fcd, 0.01 * b.fcd);
@@ -91,9 +94,9 @@ TEST(TabliceMaterialow, WytrzymalosciPrzykladyB20) {
 }
 
 TEST(TabliceMaterialow, KlasyINumeryKlas) {
-  EXPECT_EQ(WytrzymaloscKlasy("C90/105"), 105);
-  EXPECT_EQ(WytrzymaloscKlasy("C25/30"), 30);
-  EXPECT_EQ(WytrzymaloscKlasy("B37"), 37);
+  EXPECT_EQ(WytrzymaloscKlasy(Stan(), "C90/105"), 105);
+  EXPECT_EQ(WytrzymaloscKlasy(Stan(), "C25/30"), 30);
+  EXPECT_EQ(WytrzymaloscKlasy(Stan(), "B37"), 37);
   EXPECT_EQ(KlasyBetonu(true).size(), 15u);
   EXPECT_EQ(KlasyBetonu(true).back(), "Inny");
   EXPECT_EQ(KlasyBetonu(false).size(), 10u);

@@ -17,6 +17,8 @@ struct PrzypadekTarczy {
   double a, b, c;
   double Fx, Fy, Fc;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekTarczy& p, std::ostream* os) { *os << p.nazwa; }
 
 class RegulaTarczy : public ::testing::TestWithParam<PrzypadekTarczy> {};
 

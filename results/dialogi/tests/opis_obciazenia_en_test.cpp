@@ -115,7 +115,7 @@ TEST_F(OpisEN, GraniceStrzalek) {
                                Przypadek{&d.EditDyn, &d.UpDownDyn, "2", ui::btNext, 2.1}}) {
       p.pole->SetText(p.przed);
       p.strzalki->UserClick(p.przycisk);
-      EXPECT_NEAR(TekstNaLiczbe(p.pole->Text()), p.po, 1e-9) << p.pole->Name() << " " << p.przed;
+      EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, p.pole->Text()), p.po, 1e-9) << p.pole->Name() << " " << p.przed;
     }
     // The arrows of a factor clear "Obciążenie korzystne" without proposing.
     d.CheckBoxKorzystne.Click();

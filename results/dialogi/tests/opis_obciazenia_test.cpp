@@ -75,8 +75,8 @@ TEST_F(OpisPNB, PolaMnoznikowKlawiszeIStrzalki) {
     // Arrows: 0,1 down gives 0; up from 1 gives 1,1 in both fields.
     d.EditPlus.SetText("0,1");
     d.UpDownPlus.UserClick(ui::btPrev);
-    EXPECT_EQ(TekstNaLiczbe(d.EditPlus.Text()), 0.0);
-    EXPECT_EQ(TekstNaLiczbe(d.EditMinus.Text()), 0.0);
+    EXPECT_EQ(TekstNaLiczbe(Stan().Liczby, d.EditPlus.Text()), 0.0);
+    EXPECT_EQ(TekstNaLiczbe(Stan().Liczby, d.EditMinus.Text()), 0.0);
     d.EditPlus.SetText("1,0");
     d.UpDownPlus.UserClick(ui::btNext);
     EXPECT_EQ(d.EditPlus.Text(), "1,1");

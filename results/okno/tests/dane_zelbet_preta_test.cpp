@@ -325,7 +325,7 @@ TEST_F(DaneZelbetPreta, PomocOtulinWedlugHasel) {
   ObslugujOkna();
   TZbrojenieBelki r{};
   r.KlasaBetonu = 3;
-  TFormOtulenia_R d(r);
+  TFormOtulenia_R d(Stan(), r);
   d.FormActivate();
   const std::pair<ui::SpeedButton*, std::string> przypadki[] = {
       {&d.SpeedButtonOpisKlas, "Żelbet/Klasa ekspozycji"}, {&d.SpeedButtonStal, "Żelbet/Ochrona stali"},

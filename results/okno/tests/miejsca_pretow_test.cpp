@@ -394,7 +394,7 @@ TEST_F(MiejscaPretow, OtulinyZPytaniemOKlaseBetonu) {
   r.Fck = 25;
   r.EkspozycjaGora = r.EkspozycjaDol = 1;
   r.Kruszywo = 16;
-  TFormOtulenia_R d(r);
+  TFormOtulenia_R d(Stan(), r);
   d.FormActivate();
   EXPECT_EQ(d.LabelBet.Caption(), "C25/30");
   EXPECT_EQ(d.EditDol.Text(), "26 mm");  // XC1: max(15, d_g 16) + 10

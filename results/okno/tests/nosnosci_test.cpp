@@ -345,12 +345,12 @@ TEST_F(WarstwaStali, ListaNosnosciWzdluzBelki) {
     std::string nr, l, v;
     s >> nr >> l >> v;
     EXPECT_EQ(nr, std::to_string(i + 1));
-    EXPECT_NEAR(TekstNaLiczbe(l), static_cast<double>(i), 1e-9) << linie[i];
+    EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, l), static_cast<double>(i), 1e-9) << linie[i];
     const double x = static_cast<double>(i);
     if (i == 0 || i == 6)
-      podpory.push_back(TekstNaLiczbe(v));
+      podpory.push_back(TekstNaLiczbe(Stan().Liczby, v));
     else
-      EXPECT_EQ(v, FormatujWartosc(2, 4, 2, 10 * x * (6 - x) / MR)) << linie[i];
+      EXPECT_EQ(v, FormatujWartosc(Stan().Liczby, 2, 4, 2, 10 * x * (6 - x) / MR)) << linie[i];
   }
   ASSERT_EQ(podpory.size(), 2u);
   EXPECT_EQ(podpory[0], podpory[1]);
@@ -441,7 +441,7 @@ std::vector<WierszListy> Wiersze(const std::vector<std::string>& linie) {
     WierszListy r;
     std::string l;
     s >> r.nr >> l >> r.v;
-    r.l = TekstNaLiczbe(l);
+    r.l = TekstNaLiczbe(Stan().Liczby, l);
     v.push_back(r);
   }
   return v;
@@ -462,7 +462,7 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiemIOknem) {
   PrzygotujListeNosnosci(*f, linie);
   auto klik = [&](ui::TPoint p) { Klik(*f, p); };
   const double MR = 139.30;
-  auto wartosc = [MR](double x) { return FormatujWartosc(2, 4, 2, 10 * x * (6 - x) / MR); };
+  auto wartosc = [MR](double x) { return FormatujWartosc(Stan().Liczby, 2, 4, 2, 10 * x * (6 - x) / MR); };
 
   Stan().NaglowekZadania.MiejscaListy = 4;
   f->MenuWym.ListaSt.Click();

@@ -76,7 +76,7 @@ class OdczytySil : public zelbet::test::ZadanieKalkulatora {
     for (const std::string& t : napisy)
       if (t.rfind(przedrostek, 0) == 0 && t.size() > przedrostek.size() + jednostka.size() &&
           t.compare(t.size() - jednostka.size(), jednostka.size(), jednostka) == 0)
-        v.push_back(TekstNaLiczbe(t.substr(przedrostek.size(), t.size() - przedrostek.size() - jednostka.size())));
+        v.push_back(TekstNaLiczbe(Stan().Liczby, t.substr(przedrostek.size(), t.size() - przedrostek.size() - jednostka.size())));
     return v;
   }
   static bool Jest(const std::vector<std::string>& napisy, const std::string& t) {
@@ -331,7 +331,7 @@ TEST_F(OdczytySil, ReactionRangeSnapsToTheExtremesAndLeavesOutTheRest) {
     const std::vector<std::string> t = Napisy();
     auto liczba = [&](double v) {
       return std::any_of(t.begin(), t.end(), [v](const std::string& s) {
-        return !s.empty() && std::isdigit(static_cast<unsigned char>(s[0])) && std::fabs(TekstNaLiczbe(s) - v) < 0.01;
+        return !s.empty() && std::isdigit(static_cast<unsigned char>(s[0])) && std::fabs(TekstNaLiczbe(Stan().Liczby, s) - v) < 0.01;
       });
     };
     EXPECT_EQ(liczba(3 * q * L / 8), p.konce) << Rysunek(*f).Listing();

@@ -29,7 +29,7 @@ class OdczytOdleglosci : public TestOkna {
       if (t.rfind(nazwa, 0) != 0 || t.size() < nazwa.size() + jednostka.size() ||
           t.compare(t.size() - jednostka.size(), jednostka.size(), jednostka) != 0)
         continue;
-      return TekstNaLiczbe(t.substr(nazwa.size(), t.size() - nazwa.size() - jednostka.size()));
+      return TekstNaLiczbe(f.w_.Liczby, t.substr(nazwa.size(), t.size() - nazwa.size() - jednostka.size()));
     }
     return std::nan("");
   }

@@ -119,7 +119,7 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
   static std::vector<double> Liczby(const std::vector<std::string>& linie, std::size_t i, std::size_t od) {
     std::vector<double> v;
     const std::vector<std::string> s = Slowa(linie.at(i));
-    for (std::size_t k = od; k < s.size(); ++k) v.push_back(TekstNaLiczbe(s[k]));
+    for (std::size_t k = od; k < s.size(); ++k) v.push_back(TekstNaLiczbe(Stan().Liczby, s[k]));
     return v;
   }
   std::unique_ptr<TFormWyniki> f;
@@ -387,7 +387,7 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
     if (op.Kind == ui::DrawKind::TextOut && biezace >= 0 && op.Text.size() > 3 &&
         op.Text.compare(op.Text.size() - 3, 3, "MPa") == 0)
       teksty[static_cast<std::size_t>(biezace)].push_back(
-          {op.Points.at(0).Y, TekstNaLiczbe(op.Text.substr(0, op.Text.size() - 3))});
+          {op.Points.at(0).Y, TekstNaLiczbe(Stan().Liczby, op.Text.substr(0, op.Text.size() - 3))});
   }
   for (std::size_t k : {0u, 1u}) {
     const ui::TRect& o = okna[k];

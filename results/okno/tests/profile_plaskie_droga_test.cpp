@@ -1023,7 +1023,7 @@ TEST_F(DialogiPlaskie, StrainAngleArrowsAndStoredSystem) {
   d.EditKat.SetText("10°");
   d.UpDownKat.UserClick(ui::btPrev);
   EXPECT_EQ(d.EditKat.Text().back(), '\xB0');
-  EXPECT_EQ(wyniki::TekstNaLiczbe(d.EditKat.Text()), 0);
+  EXPECT_EQ(wyniki::TekstNaLiczbe(wyniki::Stan().Liczby, d.EditKat.Text()), 0);
   d.UpDownKat.UserClick(ui::btNext);
   d.UpDownKat.UserClick(ui::btNext);
   d.ButtonOKClick();

@@ -208,7 +208,7 @@ TEST_F(Przebiegi, CourseListHoldsTheSupportJumpAndTheEndShearsOnce) {
   for (std::size_t i = 7; i < linie.size(); ++i) {
     const auto w = slowa(linie[i]);
     ASSERT_EQ(w.size(), 4u) << linie[i];
-    r.push_back({TekstNaLiczbe(w[0]), TekstNaLiczbe(w[1]), TekstNaLiczbe(w[2]), TekstNaLiczbe(w[3])});
+    r.push_back({TekstNaLiczbe(Stan().Liczby, w[0]), TekstNaLiczbe(Stan().Liczby, w[1]), TekstNaLiczbe(Stan().Liczby, w[2]), TekstNaLiczbe(Stan().Liczby, w[3])});
   }
   // The design values are the characteristic ones times the case's factor:
   // the end shear gives it.
@@ -346,7 +346,7 @@ TEST_F(Przebiegi, OkKeepsThePickAndAChainAgainstTheBarsKeepsTheBarsSigns) {
     d.EditX.SetText("5,95 m");
     d.UpDownX.UserClick(ui::btNext);
     d.UpDownX.UserClick(ui::btNext);
-    EXPECT_EQ(TekstNaLiczbe(d.EditX.Text()), 6.0) << "at most the chain's end";
+    EXPECT_EQ(TekstNaLiczbe(Stan().Liczby, d.EditX.Text()), 6.0) << "at most the chain's end";
     d.ButtonOK.Click();
   };
   pokazane.clear();

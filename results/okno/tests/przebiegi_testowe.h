@@ -31,7 +31,7 @@ inline std::vector<Opis> Opisy(TFormPrzebiegSW& d, int r, const std::string& jed
     const int y = op->Points[0].Y;
     if (y != 45 * r - 18 && y != 45 * r) continue;
     if (t.size() <= jednostka.size() || t.substr(t.size() - jednostka.size()) != jednostka) continue;
-    v.push_back({TekstNaLiczbe(t.substr(0, t.size() - jednostka.size())), op});
+    v.push_back({TekstNaLiczbe(Stan().Liczby, t.substr(0, t.size() - jednostka.size())), op});
   }
   std::sort(v.begin(), v.end(), [](const Opis& a, const Opis& b) { return a.wartosc < b.wartosc; });
   return v;
@@ -52,7 +52,7 @@ inline std::vector<double> Odczytane(TFormPrzebiegSW& d, int u, int n) {
     const int x = op->Points[0].X;
     if (x != u + 1 && x + Plotno(d).TextWidth(op->Text) != W) continue;
     for (int j = 0; j < n; ++j)
-      if (op->Points[0].Y == 45 * j + 41) v[static_cast<std::size_t>(j)] = TekstNaLiczbe(op->Text);
+      if (op->Points[0].Y == 45 * j + 41) v[static_cast<std::size_t>(j)] = TekstNaLiczbe(Stan().Liczby, op->Text);
   }
   return v;
 }

@@ -49,8 +49,8 @@ TEST_F(PlytaWOknie, DeflectionRangeKeepsTheElementsThatSagMoreThanHalfTheCentre)
     EXPECT_FALSE(d->RadioButtonPlus.Enabled());
     EXPECT_FALSE(d->RadioButtonMinus.Enabled());
     d->RadioButtonOdDo.SetChecked(true);
-    d->EditMax.SetText(wyniki::FormatujWartosc(0, 4, 4, gorna));
-    d->EditMin.SetText(wyniki::FormatujWartosc(0, 4, 4, dolna));
+    d->EditMax.SetText(wyniki::FormatujWartosc(w.Liczby, 0, 4, 4, gorna));
+    d->EditMin.SetText(wyniki::FormatujWartosc(w.Liczby, 0, 4, 4, dolna));
     d->ButtonOK.Click();
   };
   const ui::TPoint rog = Ekran(0.25, 0.25), srodekEkranu = Ekran(kA / 2 + 0.25, kA / 2 + 0.25);

@@ -111,7 +111,7 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
   static std::vector<double> Liczby(const std::string& linia, std::size_t od) {
     std::vector<double> v;
     const std::vector<std::string> s = Slowa(linia);
-    for (std::size_t k = od; k < s.size(); ++k) v.push_back(TekstNaLiczbe(s[k]));
+    for (std::size_t k = od; k < s.size(); ++k) v.push_back(TekstNaLiczbe(Stan().Liczby, s[k]));
     return v;
   }
   std::unique_ptr<TFormWyniki> f;
@@ -171,7 +171,7 @@ TEST_F(SkladnikiObwiedni, ValuesOfTheVariantsMakingTheExtremesSumToTheEnvelope) 
   const std::vector<std::string> suma = Slowa(mx.Max[2]);
   ASSERT_EQ(suma.size(), 2u);
   EXPECT_EQ(suma[0], "Suma:");
-  EXPECT_NEAR(TekstNaLiczbe(suma[1]), 162.225, 0.01);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, suma[1]), 162.225, 0.01);
   // The minimum: the permanent case alone, no sum line.
   const TLista& mn = listy[1];
   EXPECT_EQ(mn.Tytul, "Siły wewnętrzne dla MIN");
@@ -191,9 +191,9 @@ TEST_F(SkladnikiObwiedni, ValuesOfTheVariantsMakingTheExtremesSumToTheEnvelope) 
   ASSERT_EQ(w1.size(), 4u);
   ASSERT_EQ(w2.size(), 4u);
   EXPECT_EQ((std::vector<std::string>{w1[0], w1[1], w1[3]}), (std::vector<std::string>{"1", "Stałe", "Stały"}));
-  EXPECT_NEAR(TekstNaLiczbe(w1[2]), 1.1, 1e-6);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, w1[2]), 1.1, 1e-6);
   EXPECT_EQ((std::vector<std::string>{w2[0], w2[1], w2[3]}), (std::vector<std::string>{"2", "Użytkowe", "Zmienny"}));
-  EXPECT_NEAR(TekstNaLiczbe(w2[2]), 1.4, 1e-6);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, w2[2]), 1.4, 1e-6);
 }
 
 // "Nie pokazuj tego okna" clears "Składniki obwiedni" of the bar-force
@@ -276,7 +276,7 @@ TEST_F(SkladnikiObwiedni, EnEnvelopeNamesTheEquationAndTheLeadingAction) {
   EXPECT_NEAR(z[3], 81, 0.01);
   const std::vector<std::string> wiodacy = Slowa(l.Max[1]);
   EXPECT_EQ(wiodacy.back(), "Wiodący");
-  EXPECT_NEAR(TekstNaLiczbe(Slowa(l.Max[2]).back()), 171.3656, 0.01);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, Slowa(l.Max[2]).back()), 171.3656, 0.01);
   EXPECT_EQ(l.Max[3], "");
   EXPECT_EQ(l.Max[4], "  Wg wzoru 6.10b");
   // The variants: 1.35*0.85 for the permanent case, 1.5 alone for the
@@ -350,7 +350,7 @@ TEST_F(SkladnikiObwiedni, ReactionOfTheMiddleSupportIsMadeOfBothCases) {
   const std::vector<std::string> suma = Slowa(mx.Max[2]);
   ASSERT_EQ(suma.size(), 3u);
   EXPECT_EQ(suma[0], "Suma:");
-  EXPECT_NEAR(TekstNaLiczbe(suma[1]), 372.75, 0.01);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, suma[1]), 372.75, 0.01);
   EXPECT_EQ(suma[2], "kN");
   const TLista& mn = listy[1];
   EXPECT_EQ(mn.Tytul, "Reakcje dla MIN");
@@ -421,7 +421,7 @@ TEST_F(SkladnikiObwiedni, TurnAtTheEndSupportIsMadeOfBothCasesWithoutFactors) {
   EXPECT_NEAR(g[2], 1.0, 1e-9);
   EXPECT_NEAR(std::fabs(z[1]), t2, 0.03 * t2);
   EXPECT_GT(g[1] * z[1], 0) << "both cases turn the end the same way";
-  EXPECT_NEAR(TekstNaLiczbe(Slowa(obie.Max[2])[1]), g[1] + z[1], 2e-5);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, Slowa(obie.Max[2])[1]), g[1] + z[1], 2e-5);
   EXPECT_NEAR(Liczby(jedna.Max[0], 0).at(3), g[1], 1e-5);
 }
 
@@ -494,8 +494,8 @@ TEST_F(SkladnikiObwiedni, NewVariantOfTheMaximumGivesTheEnvelopeValue) {
   f->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(mnozniki.size(), 2u);
-  EXPECT_NEAR(TekstNaLiczbe(mnozniki[0]), 1.1, 1e-9);
-  EXPECT_NEAR(TekstNaLiczbe(mnozniki[1]), 1.4, 1e-9);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, mnozniki[0]), 1.1, 1e-9);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, mnozniki[1]), 1.4, 1e-9);
   EXPECT_EQ(opis, "1+2 (Obl.)");
   Wyniki& w = Stan();
   ASSERT_EQ(w.LiczbaDodanych(), 1);
@@ -564,7 +564,7 @@ TEST_F(SkladnikiObwiedni, StressOfTheTensionedFibreIsMadeOfBothCases) {
   EXPECT_NEAR(g[3], 6.93, 0.001);
   EXPECT_NEAR(z[1], 4.32, 0.001);
   EXPECT_NEAR(z[3], 6.048, 0.001);
-  EXPECT_NEAR(TekstNaLiczbe(Slowa(mx.Max[2]).back()), 12.978, 0.001);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, Slowa(mx.Max[2]).back()), 12.978, 0.001);
 }
 
 // The reaction value list of a support carrying a column: the weight,
@@ -584,10 +584,10 @@ TEST(ListaSkladnikowReakcji, ColumnWeightIsALineOfItsOwnInTheSum) {
   BudujListeSkladnikowReakcji(w, {1, 2}, {262.5, 60}, 3, true, false, l, 30, 1.2);
   ASSERT_EQ(l.Max.size(), 5u);
   EXPECT_EQ(Slowa(l.Max[2]).at(0), "*");
-  EXPECT_NEAR(TekstNaLiczbe(Slowa(l.Max[2]).at(3)), 36, 1e-9);
+  EXPECT_NEAR(TekstNaLiczbe(w.Liczby, Slowa(l.Max[2]).at(3)), 36, 1e-9);
   const std::vector<std::string> suma = Slowa(l.Max[3]);
   ASSERT_EQ(suma.size(), 3u);
-  EXPECT_NEAR(TekstNaLiczbe(suma[1]), 408.75, 1e-9);
+  EXPECT_NEAR(TekstNaLiczbe(w.Liczby, suma[1]), 408.75, 1e-9);
   EXPECT_EQ(suma[2], "kN");
   EXPECT_EQ(l.Max[4], "  * - ciężar słupa");
   // Another component takes no weight.

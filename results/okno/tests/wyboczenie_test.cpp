@@ -86,7 +86,7 @@ TEST_F(Wyboczenie, EtykietaNaRysunku) {
   // The number between the name and "kN".
   auto liczba = [](const std::string& t, std::size_t od) {
     const std::size_t kn = t.find("kN");
-    return TekstNaLiczbe(t.substr(od, kn == std::string::npos ? std::string::npos : kn - od));
+    return TekstNaLiczbe(Stan().Liczby, t.substr(od, kn == std::string::npos ? std::string::npos : kn - od));
   };
   EXPECT_EQ(pey[0].substr(pey[0].size() - 2), "kN");
   EXPECT_NEAR(liczba(pey[0], 4), Euler(5696, 4), 1.0);
@@ -345,8 +345,8 @@ TEST_F(Wyboczenie, WymiarowanieStaliBierzeMi) {
     my = d.EditMy.Text();
     zalozony = d.LabelErrorMx.Visible();
   }));
-  EXPECT_NEAR(TekstNaLiczbe(mx), 2.0, 0.005);
-  EXPECT_EQ(TekstNaLiczbe(my), 1.0);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, mx), 2.0, 0.005);
+  EXPECT_EQ(TekstNaLiczbe(Stan().Liczby, my), 1.0);
   EXPECT_FALSE(zalozony);
   EXPECT_NEAR(Stan().Stal.Statecznosc.Le1, 8.0, 0.02);
 }

@@ -132,7 +132,7 @@ TEST_F(WykresLinii, DeflectionAlongTheBeamFollowsTheElasticLine) {
   ASSERT_NO_FATAL_FAILURE(Wykres());
   KliknijWezel(1);
   KliknijWezel(5);
-  TFormWykres* d = OknoWykresu();
+  TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->IsShown());
   const TLinieWykresu& l = Stan().LinieWykresu;
@@ -200,18 +200,18 @@ TEST_F(WykresLinii, DeflectionAlongTheBeamFollowsTheElasticLine) {
 
   // "Zamknij" drops the line; the pick goes on for the next one.
   d->ButtonOK.Click();
-  EXPECT_EQ(OknoWykresu(), nullptr);
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
   EXPECT_TRUE(Stan().LinieWykresu.PunktyWykresu.empty());
   EXPECT_TRUE(Stan().Rysunek.ZbiorWyboru.empty());
   EXPECT_TRUE(Stan().LinieWykresu.WyborLiniiWykresu);
   // Half the beam, picked on the deformed picture now drawn: three points.
   KliknijWezel(1);
   KliknijWezel(3);
-  ASSERT_NE(OknoWykresu(), nullptr);
+  ASSERT_NE(OknoWykresu(*okno), nullptr);
   ASSERT_EQ(Stan().LinieWykresu.PunktyWykresu.size(), 3u);
   EXPECT_NEAR(Stan().LinieWykresu.PunktyWykresu[2].Wartosc, -1.875, 0.005);
   okno->SpeedButtonZakoncz.Click();
-  EXPECT_EQ(OknoWykresu(), nullptr);
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
   EXPECT_FALSE(Stan().LinieWykresu.WyborLiniiWykresu);
 }
 
@@ -231,7 +231,7 @@ TEST_F(WykresLinii, ReactionDiagramTakesTheSupportsAndHalfTheWeightEach) {
   KliknijWezel(3);
   KliknijWezel(1);
   KliknijWezel(5);
-  TFormWykres* d = OknoWykresu();
+  TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Stan().Rysunek.ZbiorWyboru, (std::vector<std::int32_t>{1, 5}));
   const TLinieWykresu& l = Stan().LinieWykresu;
@@ -296,7 +296,7 @@ TEST_F(WykresLinii, EnvelopeOfWeightAndUpliftGivesBothLinesByHand) {
   okno->PopupMenuUgiecia.Find("WykresUgiec")->Click();
   KliknijWezel(1);
   KliknijWezel(5);
-  TFormWykres* d = OknoWykresu();
+  TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
   const TLinieWykresu& l = Stan().LinieWykresu;
   ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 5}));
@@ -357,7 +357,7 @@ TEST_F(WykresLinii, CharacteristicEnvelopeTakesEveryFactorAsOne) {
   okno->PopupMenuUgiecia.Find("WykresUgiec")->Click();
   KliknijWezel(1);
   KliknijWezel(5);
-  TFormWykres* d = OknoWykresu();
+  TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
   const TLinieWykresu& l = Stan().LinieWykresu;
   const struct {
@@ -388,7 +388,7 @@ TEST_F(WykresLinii, AddedVariantIsLaidOverTheFirst) {
   ASSERT_NO_FATAL_FAILURE(Wykres());
   KliknijWezel(1);
   KliknijWezel(5);
-  TFormWykres* d = OknoWykresu();
+  TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
   ASSERT_TRUE(d->CheckBoxWar.Visible());
   d->CheckBoxWar.Click();
@@ -415,7 +415,7 @@ TEST_F(WykresLinii, AddedComponentIsLaidOverTheFirst) {
   ASSERT_NO_FATAL_FAILURE(Wykres());
   KliknijWezel(1);
   KliknijWezel(5);
-  TFormWykres* d = OknoWykresu();
+  TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
   ASSERT_TRUE(d->CheckBoxSklad.Visible());
   d->CheckBoxSklad.Click();
@@ -440,7 +440,7 @@ TEST_F(WykresLinii, MeanOfTheLineIsLaidOverItAndTakenAwayAgain) {
   ASSERT_NO_FATAL_FAILURE(Wykres());
   KliknijWezel(1);
   KliknijWezel(5);
-  TFormWykres* d = OknoWykresu();
+  TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
   ASSERT_TRUE(d->CheckBoxSred.Visible());
   ASSERT_TRUE(d->CheckBoxSklad.Visible());
@@ -504,7 +504,7 @@ TEST_F(WykresLinii, DiagramIsSavedWithTheSketchWhereItWasPlaced) {
   ASSERT_NO_FATAL_FAILURE(Wykres());
   KliknijWezel(1);
   KliknijWezel(5);
-  TFormWykres* d = OknoWykresu();
+  TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
   const auto& E = Stan().Rysunek.PunktyEkranu;
   ASSERT_EQ(E[0].Y, E[4].Y) << "the beam lies across the picture";
@@ -585,7 +585,7 @@ TEST_F(WykresLinii, TwoPrintsOfTwoPlacesFillOnePage) {
   ASSERT_NO_FATAL_FAILURE(Wykres());
   KliknijWezel(1);
   KliknijWezel(5);
-  TFormWykres* d = OknoWykresu();
+  TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
   obslugaOkna = [&](ui::Form& f) {
     if (auto* p = dynamic_cast<TFormPodpis*>(&f)) {
@@ -663,7 +663,7 @@ TEST_F(WykresLinii, ModeShapesAlongTheBeamAreTheirOwnComponents) {
   for (const auto& w : wiadomosci) ADD_FAILURE() << w.Naglowek << ": " << w.Tekst;
   KliknijWezel(1);
   KliknijWezel(5);
-  TFormWykres* d = OknoWykresu();
+  TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
   const TLinieWykresu& l = Stan().LinieWykresu;
   ASSERT_EQ(l.PunktyWykresu.size(), 5u);
@@ -690,7 +690,7 @@ TEST_F(WykresLinii, OneNodeMakesNoDiagram) {
   okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, 2, 2);
   KliknijWezel(2);
   KliknijWezel(2);
-  EXPECT_EQ(OknoWykresu(), nullptr);
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
   EXPECT_TRUE(Stan().LinieWykresu.PunktyWykresu.empty());
 }
 

@@ -57,7 +57,7 @@ TEST_F(WymiarowanieDrewnaQt, OdcinekZOdchylkaZMenuWyboru) {
   Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
   std::vector<std::string> naglowki, pola;
   std::vector<QString> wpisy = {"0,7", "0,05"};
-  Akcja<TFormOdchylka>("TFormOdchylka", [&](TFormOdchylka& d) {
+  Akcja<TFormOdchylkaWidoku>("TFormOdchylka", [&](TFormOdchylkaWidoku& d) {
     naglowki.push_back(d.Caption());
     QWidget* pole = ui::qt::WidgetOf(d.EditOdchylka);
     ASSERT_NE(pole, nullptr);

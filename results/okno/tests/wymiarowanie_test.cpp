@@ -299,10 +299,10 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   EXPECT_EQ(slowa[1], "1");
   EXPECT_EQ(slowa[2] + " " + slowa[3], "IPE 300");
   EXPECT_EQ(slowa[4], "S235");
-  EXPECT_EQ(slowa[5], FormatujLiczbe(m, 6.0));
-  EXPECT_EQ(slowa[6], FormatujLiczbe(m, 6 * 53.81 * 0.785));
-  EXPECT_EQ(slowa[8], FormatujLiczbe(m, 0.65));
-  EXPECT_EQ(slowa[9], FormatujLiczbe(m, 1.54));
+  EXPECT_EQ(slowa[5], FormatujLiczbe(Stan().Liczby, m, 6.0));
+  EXPECT_EQ(slowa[6], FormatujLiczbe(Stan().Liczby, m, 6 * 53.81 * 0.785));
+  EXPECT_EQ(slowa[8], FormatujLiczbe(Stan().Liczby, m, 0.65));
+  EXPECT_EQ(slowa[9], FormatujLiczbe(Stan().Liczby, m, 1.54));
 }
 
 // The member report of the steel design printed from its list window:
@@ -1375,7 +1375,7 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
     std::string wezel, l, v;
     z >> wezel >> l >> v;
     EXPECT_EQ(wezel, oczekiwane[i].wezel) << linie[i];
-    EXPECT_NEAR(TekstNaLiczbe(l), oczekiwane[i].odleglosc, 1e-9) << linie[i];
+    EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, l), oczekiwane[i].odleglosc, 1e-9) << linie[i];
     EXPECT_EQ(v, oczekiwane[i].wartosc) << linie[i];
   }
 
@@ -1462,7 +1462,7 @@ TEST_F(WymiarowanieDrewna, PrzeciazonyPretIOdczytDanych) {
   // The number after a text of the report.
   auto liczba = [&raport](const std::string& t) {
     for (const std::string& l : raport)
-      if (const std::size_t i = l.find(t); i != std::string::npos) return TekstNaLiczbe(l.substr(i + t.size(), 7));
+      if (const std::size_t i = l.find(t); i != std::string::npos) return TekstNaLiczbe(Stan().Liczby, l.substr(i + t.size(), 7));
     return -1.0;
   };
   EXPECT_NEAR(liczba("(kc,y)= "), 0.650, 0.003);
@@ -1502,6 +1502,8 @@ struct Odmowa {
   const char* tekst;
   const char* linia2;
 };
+// A failing case prints as its name.
+void PrintTo(const Odmowa& p, std::ostream* os) { *os << p.nazwa; }
 
 class DyspozycjaWymiarowania : public DrogaStali, public ::testing::WithParamInterface<Odmowa> {};
 

@@ -76,8 +76,8 @@ TEST_F(WymiarowanieZelbetu, BelkaWybranaIPrzekazanaDoKalkulatora) {
     const std::string& t = podpory[i];
     EXPECT_EQ(t.substr(0, 2), std::to_string(i + 1) + ".");
     EXPECT_EQ(t.substr(t.size() - 2), " m");
-    EXPECT_EQ(wyniki::TekstNaLiczbe(t.substr(2, t.find('/') - 2)), 0.0) << t;
-    EXPECT_EQ(wyniki::TekstNaLiczbe(t.substr(t.find('/') + 1)), 0.0) << t;
+    EXPECT_EQ(wyniki::TekstNaLiczbe(Stan().Liczby, t.substr(2, t.find('/') - 2)), 0.0) << t;
+    EXPECT_EQ(wyniki::TekstNaLiczbe(Stan().Liczby, t.substr(t.find('/') + 1)), 0.0) << t;
   }
   EXPECT_EQ(opis, "Belka");
   EXPECT_EQ(tytul, "Belka B1");

@@ -77,20 +77,20 @@ TEST_F(WlasnaMapaZbrojenia, GraniceDzielaMapeIZostajaWPliku) {
   ASSERT_LT(brzeg, 400);
   Przedzialy([&](wyniki::TFormWlasnaMapa& d) {
     d.FormActivate();
-    EXPECT_EQ(d.Edit1.Text(), wyniki::FormatujLiczbe(0, L) + " mm2/m");
-    EXPECT_EQ(d.Edit2.Text(), wyniki::FormatujLiczbe(0, U) + " mm2/m");
+    EXPECT_EQ(d.Edit1.Text(), wyniki::FormatujLiczbe(w.Liczby, 0, L) + " mm2/m");
+    EXPECT_EQ(d.Edit2.Text(), wyniki::FormatujLiczbe(w.Liczby, 0, U) + " mm2/m");
     EXPECT_TRUE(d.Edit2.ReadOnly()) << "one interval";
     EXPECT_FALSE(d.Edit3.Visible());
     d.EditLiczba.SetText("2");
     EXPECT_FALSE(d.Edit2.ReadOnly());
-    EXPECT_EQ(d.Edit3.Text(), wyniki::FormatujLiczbe(0, U) + " mm2/m");
-    EXPECT_EQ(d.Edit2.Text(), wyniki::FormatujLiczbe(0, L + (U - L) / 2) + " mm2/m") << "even intervals";
+    EXPECT_EQ(d.Edit3.Text(), wyniki::FormatujLiczbe(w.Liczby, 0, U) + " mm2/m");
+    EXPECT_EQ(d.Edit2.Text(), wyniki::FormatujLiczbe(w.Liczby, 0, L + (U - L) / 2) + " mm2/m") << "even intervals";
     Wpisz(d.Edit2, "400");
     EXPECT_EQ(d.Edit2.Text(), "400 mm2/m");
     d.ButtonOK.Click();
   });
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
-  const double dolna = wyniki::TekstNaLiczbe(wyniki::FormatujLiczbe(0, L)) - 1, gorna = wyniki::TekstNaLiczbe(wyniki::FormatujLiczbe(0, U)) + 1;
+  const double dolna = wyniki::TekstNaLiczbe(w.Liczby, wyniki::FormatujLiczbe(w.Liczby, 0, L)) - 1, gorna = wyniki::TekstNaLiczbe(w.Liczby, wyniki::FormatujLiczbe(w.Liczby, 0, U)) + 1;
   const std::vector<TWlasnaMapa> r = Rekordy();
   ASSERT_EQ(r.size(), 3u);
   for (const TWlasnaMapa& x : r) EXPECT_EQ(x.Warstwa, 1);
@@ -147,7 +147,7 @@ TEST_F(WlasnaMapaZbrojenia, GraniceMusząNarastac) {
   Przedzialy([&](wyniki::TFormWlasnaMapa& d) {
     d.FormActivate();
     d.EditLiczba.SetText("2");
-    Wpisz(d.Edit2, wyniki::FormatujLiczbe(0, U + 50));
+    Wpisz(d.Edit2, wyniki::FormatujLiczbe(f.w_.Liczby, 0, U + 50));
     d.ButtonOK.Click();
     EXPECT_EQ(d.GetModalResult(), 0) << "the dialog stays";
     d.SpeedButtonAnuluj.Click();
@@ -173,7 +173,7 @@ TEST_F(WlasnaMapaZbrojenia, PrzedzialyJakoZbrojenieZadane) {
   Zbrojenie(1.25, 2.75).Pola[0] = 400;
   f.PaintBoxSzkicPaint();
   const double U = w.Plaskie.WartosciDoSortowania.back();
-  const double gorna = wyniki::TekstNaLiczbe(wyniki::FormatujLiczbe(0, U)) + 1;
+  const double gorna = wyniki::TekstNaLiczbe(w.Liczby, wyniki::FormatujLiczbe(w.Liczby, 0, U)) + 1;
   Przedzialy([&](wyniki::TFormWlasnaMapa& d) {
     d.FormActivate();
     ASSERT_TRUE(d.CheckBoxZadane.Visible());

@@ -351,8 +351,8 @@ TEST_F(ZestawyBelek, KlawiszeIStrzalkiSzerokosciPodpor) {
   EXPECT_EQ(poCtrl, (std::vector<bool>{false, false, false}));
   EXPECT_EQ(poZ, (std::vector<bool>{false, true, true}));
   EXPECT_EQ(poShift, (std::vector<bool>{true, true, true}));
-  EXPECT_EQ(strzalkaW, FormatujWartosc(2, 4, 2, 0.1) + " m");
-  EXPECT_EQ(strzalkaWGore, FormatujWartosc(2, 4, 2, 0.3) + " m");
+  EXPECT_EQ(strzalkaW, FormatujWartosc(Stan().Liczby, 2, 4, 2, 0.1) + " m");
+  EXPECT_EQ(strzalkaWGore, FormatujWartosc(Stan().Liczby, 2, 4, 2, 0.3) + " m");
 }
 
 // The support-width dialog sketches the section of the beam's first bar:

@@ -27,7 +27,7 @@ class Malarze : public ZadanieTestowe {
     Wyniki& w = Stan();
     w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(ui::clWhite);
     UstawKoloryRysunku(Stan(), true);
-    Liczby().KropkaDziesietna = false;
+    w.Liczby.KropkaDziesietna = false;
   }
   // Nodes at the given screen points (the view is not computed).
   void Wezly(const std::vector<ui::TPoint>& punkty) {

@@ -37,6 +37,8 @@ struct PoleKwadratowe {
   const char* nazwa;
   long double a, b, c;  // w = (a x^2 + 2 b x y + c y^2) / 2
 };
+// A failing case prints as its name.
+void PrintTo(const PoleKwadratowe& p, std::ostream* os) { *os << p.nazwa; }
 
 class PatchPlyty : public ::testing::TestWithParam<PoleKwadratowe> {};
 

@@ -36,6 +36,8 @@ struct PoleLiniowe {
   const char* nazwa;
   long double ux, uy, vx, vy;  // u = ux x + uy y, v = vx x + vy y
 };
+// A failing case prints as its name.
+void PrintTo(const PoleLiniowe& p, std::ostream* os) { *os << p.nazwa; }
 
 class PatchTarczy : public ::testing::TestWithParam<PoleLiniowe> {};
 
