@@ -92,7 +92,7 @@ void DopiszSrodekOdcinka(Wyniki& w, std::int32_t a, std::int32_t b) {
   const TypModeluZadania t = w.TypModelu();
   const bool z = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
   static const char* const nazwy[3] = {"xS=", "yS=", "zS="};
-  for (int k = 0; k < (z ? 3 : 2); ++k) DodajLinieEtykiety(w, nazwy[k] + Liczba((A[k] + B[k]) / 2) + " m");
+  for (int k = 0; k < (z ? 3 : 2); ++k) DodajLinieEtykiety(w, nazwy[k] + Liczba(w, (A[k] + B[k]) / 2) + " m");
   w.Rysunek.Pokaz.IkonyWezlow = true;
   const std::size_t n = WezlyNaOdcinkuModelu(w, A, B, OdchylkaWyboru(w)).size();
   if (n > 2) DodajLinieEtykiety(w, "N=" + std::to_string(n - 1));

@@ -208,7 +208,7 @@ TEST_F(SlupkiGrubosci, ThicknessCommandsShowTheirPrompterHints) {
     fs::remove(folder_ / "Test.GRU");
     auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
-    UstawSuflera(false);
+    UstawSuflera(StanEdytora(), false);
     if (sufler) f->SpeedButtonPomoc.Click();
     if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
     okna.clear();
@@ -231,7 +231,7 @@ TEST_F(SlupkiGrubosci, ThicknessCommandsShowTheirPrompterHints) {
     EXPECT_EQ(pokazane("Pokaż/Grubości/Lista"), sufler);
     if (!sufler) EXPECT_TRUE(okna.empty());
   }
-  UstawSuflera(false);
+  UstawSuflera(StanEdytora(), false);
   ui::App().ModalHandler = nullptr;
 }
 
