@@ -292,11 +292,6 @@ std::string FormatujWartosc(const UstawieniaLiczb& u, int notacja, int precyzja,
 
 // ---------------------------------------------------------------- solver
 
-UstawieniaLiczbObliczen& LiczbyObliczen() {
-  static UstawieniaLiczbObliczen u;
-  return u;
-}
-
 std::string FormatujLiczbeObliczen(const UstawieniaLiczbObliczen& u, std::uint8_t tryb, int szerokosc,
                                    double wartosc, int miejsca) {
   if (PonizejProgu(wartosc, u.LiczbaMinimalna)) wartosc = 0.0;
@@ -328,9 +323,6 @@ std::string FormatujLiczbeObliczen(const UstawieniaLiczbObliczen& u, std::uint8_
     s = UsunZeraKoncowe(TekstStaly(wartosc, n));
   }
   return UstawSeparatorDziesietny(std::move(s), u.KropkaDziesietna);
-}
-std::string FormatujLiczbeObliczen(std::uint8_t tryb, int szerokosc, double wartosc, int miejsca) {
-  return FormatujLiczbeObliczen(LiczbyObliczen(), tryb, szerokosc, wartosc, miejsca);
 }
 
 }  // namespace qd6

@@ -6,11 +6,10 @@
 // namespace (qd6::edytor, qd6::wyniki) under the name the program calls it
 // by, and reads the program's own number settings.
 //
-// The editor's procedures take the settings explicitly (the editor's state
-// holds them). The other programs' procedures come in two forms: one takes
-// the settings explicitly, the other reads the process's settings object
-// (`Liczby()` of the namespace), which the program fills at start from the
-// registry and the task's general record and keeps current when they change.
+// Every procedure takes the settings explicitly: each program's state holds
+// its own (`Liczby` of the editor's and the results program's state, of the
+// solver's run state), filled at start from the registry and the task's
+// general record and kept current when they change.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -117,8 +116,6 @@ struct UstawieniaLiczbObliczen {
   float LiczbaMinimalna = 0.0f;  // general record byte 444: the zero threshold
 };
 
-UstawieniaLiczbObliczen& LiczbyObliczen();
-
 // The solver's number display. Mode 2: fixed with `miejsca` decimals,
 // right-aligned in at least `szerokosc` characters. Other modes: "0,0" for
 // zero; beyond +-1e10 the exponent form with `miejsca` decimals and four
@@ -127,6 +124,5 @@ UstawieniaLiczbObliczen& LiczbyObliczen();
 // |x| * 10^n >= 999, trailing zeros dropped (12.3 gives 12,3).
 std::string FormatujLiczbeObliczen(const UstawieniaLiczbObliczen& u, std::uint8_t tryb, int szerokosc,
                                    double wartosc, int miejsca);
-std::string FormatujLiczbeObliczen(std::uint8_t tryb, int szerokosc, double wartosc, int miejsca);
 
 }  // namespace qd6

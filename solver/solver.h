@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/liczby.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "common/zadanie.h"
@@ -92,6 +93,7 @@ struct Solver {
   std::string FolderProgramu;
   int DyskTymczasowy = 0;
   bool KropkaDziesietna = false;
+  UstawieniaLiczbObliczen Liczby;  // the number display of the window and the text files
   int LiczbaPTX = 0, LiczbaMAT = 0, LiczbaPRZ = 0, LiczbaGRU = 0;
 
   // The pass.

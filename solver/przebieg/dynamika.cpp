@@ -30,8 +30,8 @@ namespace {
 bool ZapiszITD(const Solver& s, const WynikCzestosci& w) {
   std::vector<std::string> linie;
   for (std::size_t k = 0; k < w.omega.size(); ++k)
-    linie.push_back(FormatujLiczbeObliczen(0, 0, static_cast<double>(w.omega[k]), 4) + "    " +
-                    FormatujLiczbeObliczen(2, 10, static_cast<double>(w.zmiany[k]), 4));
+    linie.push_back(FormatujLiczbeObliczen(s.Liczby, 0, 0, static_cast<double>(w.omega[k]), 4) + "    " +
+                    FormatujLiczbeObliczen(s.Liczby, 2, 10, static_cast<double>(w.zmiany[k]), 4));
   return ZapiszPlikTekstowy(s.Plik("ITD"), linie);
 }
 

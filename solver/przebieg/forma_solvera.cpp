@@ -232,7 +232,7 @@ void TFormSolver::FormActivate() {
   const RodzajObliczenZadania rodzaj = RodzajObliczen(h);
   if (RodzajIteracyjny(rodzaj)) {
     for (ui::Label* l : {&Label15, &Label16, &LabelDok, &LabelIter}) l->Show();
-    LabelDok.SetCaption(FormatujLiczbeObliczen(0, 0, h.DokladnoscIteracji, 0) + "%");
+    LabelDok.SetCaption(FormatujLiczbeObliczen(s.Liczby, 0, 0, h.DokladnoscIteracji, 0) + "%");
     LabelIter.SetCaption(std::to_string(h.LiczbaIteracji));
   }
   przebieg_.WspolczynnikPrzekroju = 1.0L;
@@ -275,8 +275,8 @@ void TFormSolver::FormActivate() {
   bool kropka = false;
   if (!CzytajFlageRejestru(kKluczClose, "Kropka", kropka)) kropka = false;
   s.KropkaDziesietna = kropka;
-  LiczbyObliczen().KropkaDziesietna = kropka;
-  LiczbyObliczen().LiczbaMinimalna = h.LiczbaMinimalna;
+  s.Liczby.KropkaDziesietna = kropka;
+  s.Liczby.LiczbaMinimalna = h.LiczbaMinimalna;
 
   auto Licz = [&](const char* r, std::size_t rozmiar) {
     return static_cast<int>(PlikZadania(s.Plik(r), rozmiar).LiczbaRekordow());
@@ -469,8 +469,9 @@ void TFormSolver::PokazIteracje(int numer, const std::vector<double>& historia) 
   ui::Label* etykiety[5] = {&LabelIter1, &LabelIter2, &LabelIter3, &LabelIter4, &LabelIter5};
   const double ostatnia = historia.back();
   const int miejsca = ostatnia > 10 ? 0 : ostatnia > 1 ? 1 : 2;
+  const UstawieniaLiczbObliczen& u = StanSolvera().Liczby;
   auto Tekst = [&](std::size_t nr, double wartosc) {
-    return std::to_string(nr) + ". " + FormatujLiczbeObliczen(2, 4, wartosc, miejsca) + "%";
+    return std::to_string(nr) + ". " + FormatujLiczbeObliczen(u, 2, 4, wartosc, miejsca) + "%";
   };
   const std::size_t L = historia.size();
   if (L <= 5) {

@@ -948,8 +948,8 @@ void SprawdzDokladnoscPrzebiegu(Obliczenia& o) {
   const auto& hist = p.HistoriaDokladnosci;
   if (hist.empty() || hist.back() > h.DokladnoscIteracji) {
     if (p.LiczbaPrzebiegow == 1 && !hist.empty())
-      o.okno.Komunikat({"UWAGA", "Dokładność rozwiązania (" + FormatujLiczbeObliczen(2, 0, hist.back(), 0) + "%)",
-                        "Najlepsza=" + FormatujLiczbeObliczen(2, 0, p.NajlepszaDokladnosc, 0) +
+      o.okno.Komunikat({"UWAGA", "Dokładność rozwiązania (" + FormatujLiczbeObliczen(o.s.Liczby, 2, 0, hist.back(), 0) + "%)",
+                        "Najlepsza=" + FormatujLiczbeObliczen(o.s.Liczby, 2, 0, p.NajlepszaDokladnosc, 0) +
                             "% w kroku=" + std::to_string(p.IteracjaNajlepszej),
                         "OK", ""});
     else
