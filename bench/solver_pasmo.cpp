@@ -34,7 +34,7 @@ using namespace qd6::kalder;
 struct Wyniki {
   double agregacja = 0, rozklad = 0, dpbtrf = 0, dpbtrs = 0;
 };
-std::map<int, Wyniki> wyniki;
+std::map<int, Wyniki> pomiary;
 
 // A lattice of bars between node k and k + 1 and between node k and k + g:
 // six equations per node give the band 6g + 6. False when a work file could
@@ -161,7 +161,7 @@ void BM_PasmoRozwiazania(benchmark::State& state) {
     dpbtrs_("U", &neq, &kd, &nrhs, ab.data(), &ldab, b.data(), &neq, &info, 1);
     const double tTrs = Sekundy(t0);
 
-    wyniki[neq] = {tAgr, tRoz, tTrf, tTrs};
+    pomiary[neq] = {tAgr, tRoz, tTrf, tTrs};
     state.counters["agregacja_s"] = tAgr;
     state.counters["rozklad_s"] = tRoz;
     state.counters["dpbtrf_s"] = tTrf;
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (const auto& [neq, w] : wyniki)
+  for (const auto& [neq, w] : pomiary)
     std::printf(
         "NEQ %d: assembly %.2f s, decomposition+solution (80-bit) %.2f s, dpbtrf %.2f s, dpbtrs %.2f s, "
         "ratio decomposition/dpbtrf %.2f, ratio decomposition/(dpbtrf+dpbtrs) %.2f\n",
