@@ -239,7 +239,7 @@ bool PrzejmijSchemat(Edytor& e, std::int32_t a) {
   kopiuj(o.SilySkupione, pl.SKU, s.SilySkupione);
   kopiuj(o.LinioweNaPretach, pl.LIB, s.LinioweNaPretach);
   kopiuj(o.LinioweNaKrawedziach, pl.LIP, s.LinioweNaKrawedziach);
-  if (h.TypModelu == 7) kopiuj(o.CiagleOsiowe, pl.LIC, s.Ciagle);
+  if (h.TypModelu == TypModeluZadania::OsiowaSymetria) kopiuj(o.CiagleOsiowe, pl.LIC, s.Ciagle);
   else kopiuj(o.Cisnienia, pl.CIS, s.Ciagle);
   kopiuj(o.Temperatury, pl.TEM, s.Temperatury);
   kopiuj(o.SkurczPretow, pl.SKB, s.SkurczPretow);

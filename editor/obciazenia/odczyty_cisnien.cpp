@@ -19,7 +19,7 @@ namespace {
 
 std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
-bool Osiowa(const Edytor& e) { return e.Naglowek().TypModelu == 7; }
+bool Osiowa(const Edytor& e) { return e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria; }
 
 // The first live edge load of the open case ending at node w.
 const TObcLiniowe* KrawedzWezla(const Edytor& e, std::int32_t w) {
@@ -103,7 +103,7 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
   switch (t->Rodzaj) {
     case rcCiezar:
     case rcSnieg: {
-      if (e.Naglowek().TypModelu == 9) linie.push_back(Liczba(e, p[0] + (p[1] - p[0]) * d) + " kPa");
+      if (e.Naglowek().TypModelu == TypModeluZadania::Plyta) linie.push_back(Liczba(e, p[0] + (p[1] - p[0]) * d) + " kPa");
       // A layer: its weight along each global direction it acts in.
       const char* osie[3] = {"X=", "Y=", "Z="};
       for (int k = 0; k < 3; ++k) {
@@ -195,7 +195,7 @@ bool WierszeTypowCisnien(Edytor& e, std::vector<std::string>& naglowki,
   for (int k = 2; k <= dodatkowe; ++k) naglowki.push_back(k == 5 && silos ? " mi " : "");
   naglowki.push_back(dodatkowe == 1 ? " Typ " : "");
   naglowki.push_back("");
-  const bool plyta = e.Naglowek().TypModelu == 9;
+  const bool plyta = e.Naglowek().TypModelu == TypModeluZadania::Plyta;
   // A number cell has a blank in front of it.
   auto l = [&e](double v) { return " " + FormatujLiczbe(e.Liczby, -1, v); };
   for (std::size_t n = 1; n <= typy.size(); ++n) {

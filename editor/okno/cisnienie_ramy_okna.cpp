@@ -34,7 +34,7 @@ bool ObciazeniaOkna::ZadajCisnienieRamy(Edytor& e) {
     okno_.KoniecTrybuEdycji(true, true);
     return false;
   }
-  std::string prompt = std::string(e.Naglowek().TypModelu == 9 ? "Ciągłe (" : "Ciśnienie (") +
+  std::string prompt = std::string(e.Naglowek().TypModelu == TypModeluZadania::Plyta ? "Ciągłe (" : "Ciśnienie (") +
                        FormatujWartosc(e_.Liczby, 0, 4, 4, p.Poczatek);
   if (std::fabs(p.Koniec - p.Poczatek) > 0.001) prompt += "/" + FormatujWartosc(e_.Liczby, 0, 4, 4, p.Koniec);
   prompt += "kPa) - wybierz trzy węzły";

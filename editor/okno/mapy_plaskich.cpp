@@ -142,7 +142,7 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = 1;
   bool wypelniony = false;
-  if (e.Naglowek().TypModelu == 10) {
+  if (e.Naglowek().TypModelu == TypModeluZadania::Powloka) {
     // A shell is filled from the back: by the depth of the element centres
     // along the view.
     const double* m = e.Naglowek().MacierzWidoku;

@@ -181,7 +181,7 @@ bool ObciazeniaOkna::PokazListeMiejscLinii(Edytor& e) {
   PokazPorade(e_, 1, "Liniowe/Lista");
   // Bars in bar models or while only bars are shown; otherwise the nodes of
   // loaded edges and the ends of loaded bars.
-  const bool prety = e.Naglowek().TypModelu < 7 || okno_.TylkoBelki.Checked();
+  const bool prety = e.Naglowek().TypModelu < TypModeluZadania::OsiowaSymetria || okno_.TylkoBelki.Checked();
   auto pokaz = [this, &e, prety] {
     const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
     if (wybrane.empty()) return;

@@ -400,7 +400,7 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
   // An ice layer weighs the same along the bar: no ordered line needed.
   bool rowny = lod || ob::SilyTypuRowne(typ);
   for (int k = 0; k < 3; ++k) rowny = rowny && typ.PoczatekMomentu[k] == typ.KoniecMomentu[k];
-  RozpocznijSilyLiniowe(e, typ, NumerTypuLinii, !rowny || e.Naglowek().TypModelu >= 7);
+  RozpocznijSilyLiniowe(e, typ, NumerTypuLinii, !rowny || e.Naglowek().TypModelu >= TypModeluZadania::OsiowaSymetria);
   return true;
 }
 
@@ -840,7 +840,7 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
           }
           poloz(w.Elementy, w.Polozenia);
         });
-    okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(e.Naglowek().TypModelu == 10);
+    okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(e.Naglowek().TypModelu == TypModeluZadania::Powloka);
     return true;
   }
   std::string prompt = BiezacyTypCiaglego.Opis.Tekst() + " - wybierz miejsce";
@@ -858,9 +858,9 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
       },
       false, stan.Regula != ob::rwStala);
   // The plane tool picks the elements of a plane of a 3-D object.
-  okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(e.Naglowek().TypModelu == 10);
+  okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(e.Naglowek().TypModelu == TypModeluZadania::Powloka);
   // "Nowa wartość" defines the current kind anew, its pick starting again.
-  okno_.EdycjaGeometrii->UstawNowaWartosc(e.Naglowek().TypModelu == 9 ? "Nowe ciągłe.." : "Nowe ciśnienie..",
+  okno_.EdycjaGeometrii->UstawNowaWartosc(e.Naglowek().TypModelu == TypModeluZadania::Plyta ? "Nowe ciągłe.." : "Nowe ciśnienie..",
                                           [this, &e] { NowaDefinicjaCiaglych(e); });
   return true;
 }
@@ -978,7 +978,7 @@ bool ObciazeniaOkna::ZamienSkladowe(Edytor& e, ob::TrybZamiany tryb) {
 }
 
 bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
-  if (e.AktualnySchemat < 1 || e.Naglowek().TypModelu != 10) return false;
+  if (e.AktualnySchemat < 1 || e.Naglowek().TypModelu != TypModeluZadania::Powloka) return false;
   const TTypObcCiaglego& t = BiezacyTypCiaglego;
   double poziom = 0, ciezar = 10;
   if (t.Rodzaj == ob::rcHydro && t.P[1] > 0 && t.P[0] != t.P[1]) {
@@ -1020,7 +1020,7 @@ bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
 }
 
 bool ObciazeniaOkna::ZadajSypkie(Edytor& e) {
-  if (e.AktualnySchemat < 1 || e.Naglowek().TypModelu != 10) return false;
+  if (e.AktualnySchemat < 1 || e.Naglowek().TypModelu != TypModeluZadania::Powloka) return false;
   if (BiezacyTypCiaglego.Rodzaj != ob::rcSypkie) BiezacyTypCiaglego = TTypObcCiaglego{};
   double najwyzszy = 0;
   for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w)
@@ -1036,7 +1036,7 @@ bool ObciazeniaOkna::ZadajSypkie(Edytor& e) {
 
 bool ObciazeniaOkna::UsunCisnieniaOkna(Edytor& e, int co) {
   if (e.AktualnySchemat < 1) return false;
-  const bool plyta = e.Naglowek().TypModelu == 9;
+  const bool plyta = e.Naglowek().TypModelu == TypModeluZadania::Plyta;
   if (co == 0) {
     if (!KomunikatEdytora(e_, "PYTANIE", plyta ? "Usunąć wszystkie ciągłe?" : "Usunąć wszystkie ciśnienia?",
                           "(W tym schemacie)", "Tak", "Nie"))
@@ -1059,7 +1059,7 @@ bool ObciazeniaOkna::UsunCisnieniaOkna(Edytor& e, int co) {
   } else {
     // Axisymmetric edge loads are laid and taken off by their edges, which
     // this pick of plane elements does not reach.
-    if (e.Naglowek().TypModelu == 7) return false;
+    if (e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria) return false;
     okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
         plyta ? "Usuwanie ciągłego - wybierz miejsca" : "Usuwanie ciśnienia - wybierz miejsca",
         [this, &e] {

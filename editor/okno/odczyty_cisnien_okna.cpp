@@ -41,7 +41,7 @@ bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
   if (e.AktualnySchemat < 1 || !e.BiezacySchemat.Ciagle) return false;
   // The load buttons stay off until "Zakończ".
   okno_.KoniecTrybuEdycji(false, false);
-  const bool osiowa = e.Naglowek().TypModelu == 7;
+  const bool osiowa = e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria;
   if (!lista) {
     e.Rysunek.OdczytyCisnienWidoczne = true;
     PokazOdczytyCis.SetChecked(true);
@@ -84,7 +84,7 @@ bool ObciazeniaOkna::PokazListeTypowCiaglych(Edytor& e) {
     KomunikatEdytora(e_, "BŁĄD", "Brak typu obciążenia powierzchniowego", "Usuń wszystkie schem. i zadaj na nowo", "OK");
   if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
   PokazListeKolumn(okno_.PozycjaOkna, "TFormListaTypowCisnien",
-                   e.Naglowek().TypModelu == 9 ? "Typy ciągłych" : "Typy ciśnień", naglowki, wiersze);
+                   e.Naglowek().TypModelu == TypModeluZadania::Plyta ? "Typy ciągłych" : "Typy ciśnień", naglowki, wiersze);
   if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(true);
   return true;
 }

@@ -20,7 +20,7 @@ namespace ob = obciazenia;
 bool ObciazeniaOkna::OdczytajSilyLiniowe(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
   // In shells showing both, the read-out goes over bars or over shells.
-  if (e.Naglowek().TypModelu == 10 && !WybierzPretyLubPowloki(okno_, e)) return false;
+  if (e.Naglowek().TypModelu == TypModeluZadania::Powloka && !WybierzPretyLubPowloki(okno_, e)) return false;
   e.Rysunek.OdczytyLiniowychWidoczne = true;
   PokazOdczytyLin.SetChecked(true);
   if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
@@ -58,7 +58,7 @@ bool ObciazeniaOkna::OdczytajSilyLiniowe(Edytor& e) {
           }
         },
         false, true);
-  } else if (e.Naglowek().TypModelu <= 6 || okno_.TylkoBelki.Checked()) {
+  } else if (e.Naglowek().TypModelu <= TypModeluZadania::Rama3D || okno_.TylkoBelki.Checked()) {
     okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
         "Odczyt sił liniowych - Wybierz pręty",
         [this, &e] {

@@ -209,7 +209,7 @@ void RysujPunktyObszaru(Edytor& e, ui::Canvas& c) {
     RysujSymbolSily(e, c, (p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2, 40, dx, dy, 1, tekst, true, false, false);
   };
   strzalka(0, "T");
-  if (e.Naglowek().TypModelu == 10) strzalka(2, "N");
+  if (e.Naglowek().TypModelu == TypModeluZadania::Powloka) strzalka(2, "N");
   c.Font.Size = 10;
   c.Font.Style = ui::fsBold;
   c.Font.Color = s.KolorCzerwony;

@@ -218,7 +218,7 @@ bool ZadajCiezarWlasnyOknem(TFormDane& okno, Edytor& e, bool pelnyZakres) {
   }
   obciazenia::ZapiszSchemat(e);
   // A plate's self weight against its first element's side.
-  if (wynik == ui::mrOk && e.Naglowek().TypModelu == 9 && g[2] != 0) {
+  if (wynik == ui::mrOk && e.Naglowek().TypModelu == TypModeluZadania::Plyta && g[2] != 0) {
     for (const TElementPlaski& el : e.ElementyPlaskie) {
       if (el.Wezly[0] <= 0) continue;
       const TWezel& a = e.WspolrzedneWezlow[el.Wezly[0] - 1];

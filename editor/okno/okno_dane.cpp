@@ -877,7 +877,7 @@ bool TFormDane::OstrzezZadaniaTylkoDoOdczytu() {
 void TFormDane::SprawdzDanePoAktywacji() {
   TNaglowekZadania& h = e_.Naglowek();
   // A plane model without its mesh cell asks for it.
-  if (h.TypModelu > 6 && (h.OczkoX == 0 || h.OczkoY == 0)) PokazOknoOczka(e_);
+  if (h.TypModelu > TypModeluZadania::Rama3D && (h.OczkoX == 0 || h.OczkoY == 0)) PokazOknoOczka(e_);
   // Concretes of the RC design other than those of the statics.
   if (h.InneBetonyWymiarowania) {
     std::vector<TMaterial> m;

@@ -22,7 +22,7 @@ const char* const kJednostka[2] = {" kN/m", " kNm/m"};
 TTypLinii TypPoczatkowy(Edytor& e, const TTypLinii& typ) {
   TTypLinii t = typ;
   if (e.Pliki().TYL.Istnieje() || ob::TypMaWartosci(t)) return t;
-  const int s = e.Naglowek().TypModelu == 3 || e.Naglowek().TypModelu == 8 ? 1 : 2;
+  const int s = e.Naglowek().TypModelu == TypModeluZadania::BelkaProsta || e.Naglowek().TypModelu == TypModeluZadania::Tarcza ? 1 : 2;
   t.PoczatekSily[s] = t.KoniecSily[s] = -1;
   return t;
 }

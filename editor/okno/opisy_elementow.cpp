@@ -74,7 +74,7 @@ std::vector<std::string> LinieOpisuPlaskiego(Edytor& e, std::int32_t n) {
   m += material(el.Material);
   if (el.Material2 != 0) (m += '/') += material(el.Material2);
   l.push_back(m);
-  if (e.Naglowek().TypModelu != 7) {
+  if (e.Naglowek().TypModelu != TypModeluZadania::OsiowaSymetria) {
     std::vector<TGrubosc> gru;
     if (e.Pliki().GRU.Istnieje()) CzytajRekordy(e.Pliki().GRU, gru);
     auto grubosc = [&](std::uint8_t g) {

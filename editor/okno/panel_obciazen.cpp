@@ -392,12 +392,12 @@ void PanelObciazen::LabelSilyS() { MenuPrzyKursorze(okno_.PopupMenuSilyS); }
 void PanelObciazen::LabelSilyL() {
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
   // A plate without line-load types starts the weight type at once.
-  if (e_.Naglowek().TypModelu == 9 && !e_.Pliki().TYL.Istnieje()) {
+  if (e_.Naglowek().TypModelu == TypModeluZadania::Plyta && !e_.Pliki().TYL.Istnieje()) {
     o.ZadajSilyLiniowe(e_, obciazenia::rlCiezar);
     return;
   }
   // Shells: bars or shells first, unless loads are only shown.
-  if (e_.Naglowek().TypModelu == 10 && !TylkoPokazObciazen(e_)) WybierzPretyLubPowloki(okno_, e_);
+  if (e_.Naglowek().TypModelu == TypModeluZadania::Powloka && !TylkoPokazObciazen(e_)) WybierzPretyLubPowloki(okno_, e_);
   MenuPrzyKursorze(o.PopupMenuSilyL);
 }
 
@@ -457,7 +457,7 @@ void PanelObciazen::LabelTermika() {
 
 void PanelObciazen::LabelSkurcz() {
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
-  if (e_.Naglowek().TypModelu == 10 && !TylkoPokazObciazen(e_) && !WybierzPretyLubPowloki(okno_, e_)) return;
+  if (e_.Naglowek().TypModelu == TypModeluZadania::Powloka && !TylkoPokazObciazen(e_) && !WybierzPretyLubPowloki(okno_, e_)) return;
   if (TrzymaSkurcz(e_)) MenuPrzyKursorze(o.PopupMenuSkurcz);
   else if (!TylkoPokazObciazen(e_)) o.ZadajObcSkurczem(e_);
 }

@@ -65,7 +65,7 @@ void RysujPodwojnePlaskie(const Edytor& e, ui::Canvas& c) {
 void RysujMiejscaPSO(const Edytor& e, ui::Canvas& c) {
   // The filigree marks of plates are shown by the map painters of the
   // filigree menu; here the plane-strain elements of a wall.
-  if (e.zadanie.Naglowek.TypModelu != 8) return;
+  if (e.zadanie.Naglowek.TypModelu != TypModeluZadania::Tarcza) return;
   Pioro(c, e.Rysunek.KolorNiebieski, 3);
   ObrysujPlaskie(e, c, [](const TElementPlaski& p) { return p.Znacznik / 100 == 1; });
   c.Pen.Width = 1;

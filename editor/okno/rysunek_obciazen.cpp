@@ -275,7 +275,7 @@ void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
 // node the components of its first record that are not 0, the axis name,
 // "=" and the value in "mm" (displacements) or "°" (rotations).
 void RysujOdczytyPrzemieszczen(ui::Canvas& c, Edytor& e) {
-  const bool osiowa = e.Naglowek().TypModelu == 7;
+  const bool osiowa = e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria;
   const char* const nazwy[6] = {osiowa ? "R" : "X", "Y", "Z", "Xx", "Yy", "Zz"};
   c.Font.Size = 8;
   c.Font.Style = 0;
@@ -299,7 +299,7 @@ void RysujOdczytyPrzemieszczen(ui::Canvas& c, Edytor& e) {
 // element centre (or edge node in axisymmetric models) the values its load
 // stands for, in a lime box.
 void RysujOdczytyCisnien(ui::Canvas& c, Edytor& e) {
-  const bool osiowa = e.Naglowek().TypModelu == 7;
+  const bool osiowa = e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria;
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {

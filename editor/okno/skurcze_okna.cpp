@@ -25,7 +25,7 @@ namespace qd6::edytor {
 namespace ob = obciazenia;
 
 bool ObciazeniaOkna::SkurczPlaskich(Edytor& e) const {
-  if (e.Naglowek().TypModelu < 7 || e.LiczbaPlaskich() == 0) return false;
+  if (e.Naglowek().TypModelu < TypModeluZadania::OsiowaSymetria || e.LiczbaPlaskich() == 0) return false;
   bool prety = false;
   for (const TPret& p : e.ElementyPretowe) prety = prety || p.Wezel1 > 0;
   return !prety || okno_.TylkoPlyty.Checked();

@@ -25,12 +25,12 @@ void ObciazeniaOkna::UstawMenuTypowCiaglych(Edytor& e) {
   for (const TTypObcCiaglego& t : typy) opisy.push_back(t.Opis.Tekst());
   UstawPodmenuNumerowane(PokazTypCis, opisy, [this](std::int32_t numer) { PokazTypCiaglego(e_, numer); });
   UstawPodmenuNumerowane(ZadajObcCis, opisy, [this](std::int32_t numer) { PowtorzTypObcCiaglego(e_, numer); });
-  PokazTypCis.SetVisible(!typy.empty() && e.Naglowek().TypModelu == 10);
+  PokazTypCis.SetVisible(!typy.empty() && e.Naglowek().TypModelu == TypModeluZadania::Powloka);
   ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
   lista.Clear();
   if (typy.empty()) return;
   for (std::size_t n = 1; n <= typy.size(); ++n) lista.Add(std::to_string(n) + "." + typy[n - 1].Opis.Tekst());
-  okno_.ListaWyboru->UstawListeWyboru(e.Naglowek().TypModelu == 9 ? "Ciągłe" : "Ciśnienia");
+  okno_.ListaWyboru->UstawListeWyboru(e.Naglowek().TypModelu == TypModeluZadania::Plyta ? "Ciągłe" : "Ciśnienia");
 }
 
 void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {

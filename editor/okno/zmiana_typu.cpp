@@ -186,7 +186,7 @@ TFormZmienTypP::TFormZmienTypP(Edytor& e) : Form("TFormZmienTypP"), e_(e) {
     r->OnClick = [this, r](ui::Component*) {
       CheckBoxSiatka.SetChecked(r == &RadioButtonOS);
       CheckBoxSiatka.SetEnabled(r != &RadioButtonOS);
-      if (r != &RadioButtonPlyta || e_.Naglowek().TypModelu == 9) RodzajePlyty();
+      if (r != &RadioButtonPlyta || e_.Naglowek().TypModelu == TypModeluZadania::Plyta) RodzajePlyty();
       ButtonOK.SetFocus();
     };
   }
@@ -262,9 +262,9 @@ void TFormZmienTypP::FormActivate() {
   aktywowany_ = true;
   Sufler(e_, "Zmiana modelu");
   const TNaglowekZadania& h = e_.Naglowek();
-  if (h.TypModelu == 7) RadioButtonOS.SetChecked(true);
-  else if (h.TypModelu == 8) (h.TarczaPSO ? RadioButtonPSO : RadioButtonPSN).SetChecked(true);
-  else if (h.TypModelu == 9) RadioButtonPlyta.SetChecked(true);
+  if (h.TypModelu == TypModeluZadania::OsiowaSymetria) RadioButtonOS.SetChecked(true);
+  else if (h.TypModelu == TypModeluZadania::Tarcza) (h.TarczaPSO ? RadioButtonPSO : RadioButtonPSN).SetChecked(true);
+  else if (h.TypModelu == TypModeluZadania::Plyta) RadioButtonPlyta.SetChecked(true);
   RodzajePlyty();
   ButtonOK.SetFocus();
 }
@@ -638,7 +638,7 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
 void ZmienModel(Edytor& e, TFormDane& okno) {
   TNaglowekZadania& h = e.Naglowek();
   okno.KoniecTrybuEdycji(false, false);
-  if (h.TypModelu <= 6) {
+  if (h.TypModelu <= TypModeluZadania::Rama3D) {
     TFormZmienTypR d(e, h.TypModelu);
     if (d.ShowModal() == ui::mrOk) {
       if (e.NumerKroku == 0) ZapamietajKrok(e);
@@ -672,7 +672,7 @@ void ZmienModel(Edytor& e, TFormDane& okno) {
       const int stary = h.TypModelu;
       if (ZmienTypPlaskiego(e, z) && z.typ == 7 && stary != 7) UstawOsiowaSymetrie(e, okno.PozycjaOkna);
       // The first coordinate is the radius in an axisymmetric model.
-      const bool os = h.TypModelu == 7;
+      const bool os = h.TypModelu == TypModeluZadania::OsiowaSymetria;
       okno.OsieModelu[0] = os ? "R" : "X";
       okno.SpeedButtonX.SetCaption(os ? "R" : "X");
       okno.SpeedButtonXY.SetCaption(os ? "RY" : "XY");

@@ -232,7 +232,7 @@ bool EdycjaOkna::UsuwanieNaPretach(Edytor& e) {
 void EdycjaOkna::RozpocznijUsuwanieWezlow() {
   WczytajPrzegubyWezlowe(e_);
   // Shells delete object hinges, the other models line hinges.
-  const bool obiektowe = e_.Naglowek().TypModelu == 10;
+  const bool obiektowe = e_.Naglowek().TypModelu == TypModeluZadania::Powloka;
   e_.Naglowek().PokazPrzeguby = 1;
   RozpocznijWyborWezlow("Usuwanie przegubów - wybierz węzły", [this, obiektowe] {
     // The command ends by itself when no hinge is left to delete.

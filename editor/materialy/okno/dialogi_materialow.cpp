@@ -685,7 +685,7 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   SpeedButtonUsun.SetBounds(212, 260, 25, 24);
   SpeedButtonUsun.SetCaption("?");
   PodlaczPorade(e_, SpeedButtonUsun, ButtonOK, "Materiał/Dla usuwanych miejsc");
-  const bool usuwane = !grunt && !e.Materialy.Podglad && e.Pliki().MAT.Istnieje() && e.TypModelu() > 6;
+  const bool usuwane = !grunt && !e.Materialy.Podglad && e.Pliki().MAT.Istnieje() && e.TypModelu() > TypModeluZadania::Rama3D;
   CheckBoxUsun.SetVisible(usuwane);
   SpeedButtonUsun.SetVisible(usuwane);
   CheckBoxUsun.OnClick = [this](ui::Component*) {

@@ -19,8 +19,8 @@ std::string M(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4
 
 TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bool)> uklad)
     : Form("TFormKierPrz"), uklad_(std::move(uklad)), e_(e) {
-  const bool przestrzenny = u.TypModelu == 6 || u.TypModelu == 10;
-  SetCaption(u.TypModelu < 6 ? "Zmienny przekroj" : "Ustawienie przekroju");
+  const bool przestrzenny = u.TypModelu == TypModeluZadania::Rama3D || u.TypModelu == TypModeluZadania::Powloka;
+  SetCaption(u.TypModelu < TypModeluZadania::Rama3D ? "Zmienny przekroj" : "Ustawienie przekroju");
   SetClientSize(250, 330);
   const char os = u.OsieEN ? 'z' : 'y';
   LabelOs.SetBounds(8, 8, 120, 16);
@@ -42,7 +42,7 @@ TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bo
   LabelOs.SetVisible(kierunki);
   LabelOsia.SetVisible(kierunki);
   for (ui::RadioButton* p : przyciski) p->SetVisible(kierunki);
-  if (u.Zmienny && u.TypModelu < 6) {
+  if (u.Zmienny && u.TypModelu < TypModeluZadania::Rama3D) {
     // A tapered section of a plane model varies in the plane: only the
     // direction across the bar in the x–z plane is offered.
     for (ui::RadioButton* p : przyciski) p->SetVisible(false);
@@ -105,7 +105,7 @@ TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bo
   };
   PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj, 290);
   {
-    const std::string haslo = u.TypModelu < 6 ? "Przekrój/Zmienny" : "Przekrój/Kierunek";
+    const std::string haslo = u.TypModelu < TypModeluZadania::Rama3D ? "Przekrój/Zmienny" : "Przekrój/Kierunek";
     PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, haslo, haslo, 184, 290);
   }
   ButtonOK.SetHint("Przyjęcie danych i przejście do wyboru elementów");

@@ -315,7 +315,7 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   UsunZbednePrz.SetVisible(pelny && zbedny);
   ZamienPrz.SetVisible(S > 1 && pelny);
   SzukajPrz.SetVisible(S > 10 && pelny);
-  ObrocPrz.SetVisible(S > 0 && pelny && e.Naglowek().TypModelu >= 3);
+  ObrocPrz.SetVisible(S > 0 && pelny && e.Naglowek().TypModelu >= TypModeluZadania::BelkaProsta);
   const bool przestrzenny =
       e.Naglowek().TypModelu == TypModeluZadania::Rama3D || e.Naglowek().TypModelu == TypModeluZadania::Powloka;
   UstawPrz.SetVisible(S > 0 && pelny && przestrzenny);
@@ -581,7 +581,7 @@ void PrzekrojeOkna::ObrocPrzekrojeWybrane(Edytor& e) {
   if (wybrane.empty()) return;
   if (e.NumerKroku == 0) ZapamietajKrok(e_);
   okno_.Przerysuj();
-  const bool przestrzenny = e.Naglowek().TypModelu >= 6;
+  const bool przestrzenny = e.Naglowek().TypModelu >= TypModeluZadania::Rama3D;
   TFormObrocPrz d(e_, przestrzenny, e.Przekroje.BiezacyPrzekroj.KatOsiGlownych,
                   [&](TFormObrocPrz::Obrot o, double kat, bool uklady) {
                     e.Przekroje.KatObrotu = kat;
