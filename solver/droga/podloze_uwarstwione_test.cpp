@@ -116,7 +116,7 @@ TEST_F(PodlozeUwarstwione, OknoPokazujeIteracjeLiniowejNaWarstwach) {
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   fs::current_path(folder_);
   kalder::NowyStanSolvera();
-  kalder::TFormSolver f({"Test"});
+  kalder::TFormSolver f(kalder::StanSolvera(), {"Test"});
   ASSERT_FALSE(f.ZakonczonyPrzyStarcie());
   f.Show();
   f.ButtonLicz.MouseDown(ui::mbLeft, ui::ssLeft, 10, 10);

@@ -38,8 +38,8 @@ void UmiescEtykiete(ui::Label& opis, ui::Label& wartosc, int top, const std::str
 
 }  // namespace
 
-TFormSolver::TFormSolver(std::vector<std::string> argumenty)
-    : Form("TFormSolver"), argumenty_(std::move(argumenty)) {
+TFormSolver::TFormSolver(Solver& s, std::vector<std::string> argumenty)
+    : Form("TFormSolver"), s_(s), argumenty_(std::move(argumenty)) {
   SetCaption("Statyka");
   SetBorderStyle(ui::bsSingle);
   BorderIcons = ui::biSystemMenu | ui::biMinimize;
@@ -137,8 +137,7 @@ TFormSolver::TFormSolver(std::vector<std::string> argumenty)
 }
 
 TFormSolver::~TFormSolver() {
-  Solver& s = StanSolvera();
-  if (s.okno == this) s.okno = nullptr;
+  if (s_.okno == this) s_.okno = nullptr;
 }
 
 bool TFormSolver::Komunikat(const TrescKomunikatu& k) {
@@ -152,17 +151,16 @@ void TFormSolver::ListaBelek(const std::vector<std::string>& linie) {
 }
 
 void TFormSolver::FormCreate() {
-  Solver& s = StanSolvera();
-  s.okno = this;
+  s_.okno = this;
   SetColor(KolorTlaOkien());
 
   // Temp files on the root of a drive named "A:" .. "Z:" exactly.
-  s.DyskTymczasowy = 0;
+  s_.DyskTymczasowy = 0;
   std::string dysk;
   if (CzytajTekstRejestru(kKluczClose, "Dysk", dysk) && !dysk.empty())
     for (int d = 1; d <= 26; ++d)
       if (dysk == std::string(1, static_cast<char>('A' + d - 1)) + ":") {
-        s.DyskTymczasowy = d;
+        s_.DyskTymczasowy = d;
         break;
       }
 
@@ -170,7 +168,7 @@ void TFormSolver::FormCreate() {
   // it, the work files left in the task's work folder are those of a run
   // that died, and they go.
   if (!argumenty_.empty() && !argumenty_[0].empty()) {
-    UstawZadanie(s, argumenty_[0]);
+    UstawZadanie(s_, argumenty_[0]);
     if (!ZajmijBlokade()) {
       zakonczony_ = true;
       ui::App().Terminate();
@@ -195,13 +193,12 @@ void TFormSolver::FormCreate() {
 void TFormSolver::FormActivate() {
   if (aktywowany_ || zakonczony_) return;
   aktywowany_ = true;
-  Solver& s = StanSolvera();
-  s.okno = this;
+  s_.okno = this;
 
   pelnaSzerokosc_ = Bevel6.Width() - 5;
   ButtonWyniki.Hide();
   for (ui::Panel* p : {&PanelElem, &PanelAgreg, &PanelRozklad, &PanelDisp, &PanelSW}) p->SetWidth(0);
-  s.BiezacySchemat = 1;
+  s_.BiezacySchemat = 1;
   schemat_ = 1;
 
   if (argumenty_.empty() || argumenty_[0].empty()) {
@@ -213,26 +210,26 @@ void TFormSolver::FormActivate() {
     return;
   }
 
-  UstawZadanie(s, argumenty_[0]);
-  TNaglowekZadania& h = s.Naglowek();
+  UstawZadanie(s_, argumenty_[0]);
+  TNaglowekZadania& h = s_.Naglowek();
   h = TNaglowekZadania{};
-  const StanPliku st = CzytajNaglowekZadania(s.zadanie.Pliki.OGL, h);
+  const StanPliku st = CzytajNaglowekZadania(s_.zadanie.Pliki.OGL, h);
   if (st != StanPliku::Ok) {
     // Nothing to compute: the counts stay zero and only "Dane" and
     // "Koniec" are offered.
     h = TNaglowekZadania{};
     ButtonLicz.Hide();
     if (st == StanPliku::Brak)
-      Komunikat({KomunikatBlad, "Brak pliku: " + s.zadanie.Nazwa + ".OGL", ""});
+      Komunikat({KomunikatBlad, "Brak pliku: " + s_.zadanie.Nazwa + ".OGL", ""});
     else
-      Komunikat({KomunikatBlad, "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + ".OGL"});
+      Komunikat({KomunikatBlad, "Zadanie zniszczone", "Plik: " + s_.zadanie.Nazwa + ".OGL"});
   }
 
   std::string naglowek = NaglowekOkna(h);
   const RodzajObliczenZadania rodzaj = RodzajObliczen(h);
   if (RodzajIteracyjny(rodzaj)) {
     for (ui::Label* l : {&Label15, &Label16, &LabelDok, &LabelIter}) l->Show();
-    LabelDok.SetCaption(FormatujLiczbeObliczen(s.Liczby, 0, 0, h.DokladnoscIteracji, 0) + "%");
+    LabelDok.SetCaption(FormatujLiczbeObliczen(s_.Liczby, 0, 0, h.DokladnoscIteracji, 0) + "%");
     LabelIter.SetCaption(std::to_string(h.LiczbaIteracji));
   }
   przebieg_.WspolczynnikPrzekroju = 1.0L;
@@ -257,7 +254,7 @@ void TFormSolver::FormActivate() {
     Label3.SetLeft(LabelPlyt.Left() - Label3.Width());
   }
   LabelPodpor.SetCaption(std::to_string(h.LiczbaPodpor));
-  PlikZadania egr(s.Plik("EGR"), 16);
+  PlikZadania egr(s_.Plik("EGR"), 16);
   LabelPodlozy.SetCaption(std::to_string(egr.LiczbaRekordow()));
   LabelObc.SetCaption(std::to_string(dynamika ? h.LiczbaCzestosci : h.LiczbaSchematow));
   LabelRownan.SetCaption(std::to_string(h.LiczbaRownan));
@@ -270,28 +267,27 @@ void TFormSolver::FormActivate() {
   if (rodzaj == RodzajObliczenZadania::StatykaLiniowa && h.RodzajPodloza != 1) PaintBoxNrWar.Hide();
 
   std::string folder;
-  if (CzytajTekstRejestru(KluczModulu(h.TypModelu), "Miejsce", folder)) s.FolderProgramu = folder;
+  if (CzytajTekstRejestru(KluczModulu(h.TypModelu), "Miejsce", folder)) s_.FolderProgramu = folder;
   LabelData.SetCaption(std::string("Wersja 6.") + "24" + " z: " + "2024-02-15");
   bool kropka = false;
   if (!CzytajFlageRejestru(kKluczClose, "Kropka", kropka)) kropka = false;
-  s.KropkaDziesietna = kropka;
-  s.Liczby.KropkaDziesietna = kropka;
-  s.Liczby.LiczbaMinimalna = h.LiczbaMinimalna;
+  s_.KropkaDziesietna = kropka;
+  s_.Liczby.KropkaDziesietna = kropka;
+  s_.Liczby.LiczbaMinimalna = h.LiczbaMinimalna;
 
   auto Licz = [&](const char* r, std::size_t rozmiar) {
-    return static_cast<int>(PlikZadania(s.Plik(r), rozmiar).LiczbaRekordow());
+    return static_cast<int>(PlikZadania(s_.Plik(r), rozmiar).LiczbaRekordow());
   };
-  s.LiczbaPTX = Licz("PTX", 152);
-  s.LiczbaMAT = Licz("MAT", 180);
-  s.LiczbaPRZ = Licz("PRZ", 320);
-  s.LiczbaGRU = Licz("GRU", 48);
+  s_.LiczbaPTX = Licz("PTX", 152);
+  s_.LiczbaMAT = Licz("MAT", 180);
+  s_.LiczbaPRZ = Licz("PRZ", 320);
+  s_.LiczbaGRU = Licz("GRU", 48);
 }
 
 bool TFormSolver::ZajmijBlokade() {
-  Solver& s = StanSolvera();
-  if (s.Blokada.Zajeta()) return true;
-  if (s.Blokada.Zajmij(s.DyskTymczasowy, s.SciezkaZadania())) {
-    if (s.Blokada.Zajeta()) UsunPozostalosciPrzebiegu(s.DyskTymczasowy, s.SciezkaZadania());
+  if (s_.Blokada.Zajeta()) return true;
+  if (s_.Blokada.Zajmij(s_.DyskTymczasowy, s_.SciezkaZadania())) {
+    if (s_.Blokada.Zajeta()) UsunPozostalosciPrzebiegu(s_.DyskTymczasowy, s_.SciezkaZadania());
     return true;
   }
   // A live run holds it: "Tak" ends this program; "Nie" goes on without
@@ -301,23 +297,22 @@ bool TFormSolver::ZajmijBlokade() {
 }
 
 void TFormSolver::ButtonLiczClick() {
-  Solver& s = StanSolvera();
   // A run needs the lock: while the other run holds it, "Licz" asks again
   // and computes nothing.
-  if (!s.Blokada.Zajeta()) {
+  if (!s_.Blokada.Zajeta()) {
     if (!ZajmijBlokade()) {
       Zakoncz();
       return;
     }
-    if (s.Blokada.Obca()) return;
+    if (s_.Blokada.Obca()) return;
   }
   liczy_ = true;
-  const ZakonczeniePrzebiegu z = WykonajPrzebieg(s, przebieg_, *this);
+  const ZakonczeniePrzebiegu z = WykonajPrzebieg(s_, przebieg_, *this);
   liczy_ = false;
   ui::Screen().SetCursor(ui::crDefault);
   switch (z) {
     case ZakonczeniePrzebiegu::Gotowe: {
-      const RodzajObliczenZadania rodzaj = RodzajObliczen(s.Naglowek());
+      const RodzajObliczenZadania rodzaj = RodzajObliczen(s_.Naglowek());
       if (rodzaj == RodzajObliczenZadania::StatykaLiniowa || rodzaj == RodzajObliczenZadania::StatykaWielokrotna ||
           rodzaj == RodzajObliczenZadania::SkurczPlyty)
         ButtonWynikiClick();
@@ -327,7 +322,7 @@ void TFormSolver::ButtonLiczClick() {
       LabelDaneClick();
       break;
     case ZakonczeniePrzebiegu::Zamknij:
-      s.UsunPlikiTymczasowe();
+      s_.UsunPlikiTymczasowe();
       Zakoncz();
       break;
     case ZakonczeniePrzebiegu::Niedostepne:
@@ -344,27 +339,25 @@ void TFormSolver::ButtonLiczKeyPress(ui::KeyChar& klawisz) {
 }
 
 void TFormSolver::ButtonWynikiClick() {
-  Solver& s = StanSolvera();
-  const TNaglowekZadania& h = s.Naglowek();
-  s.FolderProgramu.clear();
+  const TNaglowekZadania& h = s_.Naglowek();
+  s_.FolderProgramu.clear();
   std::string folder;
-  if (CzytajTekstRejestru(KluczModulu(h.TypModelu), "Miejsce", folder)) s.FolderProgramu = folder;
-  const std::string sciezka = s.SciezkaZadania();
+  if (CzytajTekstRejestru(KluczModulu(h.TypModelu), "Miejsce", folder)) s_.FolderProgramu = folder;
+  const std::string sciezka = s_.SciezkaZadania();
   const std::string argument = sciezka + (h.Dynamika != 0 ? ".PRD" : ".PRS");
   std::string powod;
-  if (!platform::Shell::execute(s.FolderProgramu + "\\Varnel6.exe", {argument}, FolderSciezki(sciezka), &powod))
+  if (!platform::Shell::execute(s_.FolderProgramu + "\\Varnel6.exe", {argument}, FolderSciezki(sciezka), &powod))
     Komunikat({KomunikatBlad, powod.empty() ? "Varnel6" : powod, ""});
   Zakoncz();
 }
 
 void TFormSolver::LabelDaneClick() {
-  Solver& s = StanSolvera();
-  s.UsunPlikiTymczasowe();
+  s_.UsunPlikiTymczasowe();
   std::string folder;
-  if (!CzytajTekstRejestru(KluczModulu(s.Naglowek().TypModelu), "Miejsce", folder)) folder.clear();
-  s.FolderProgramu = folder;
+  if (!CzytajTekstRejestru(KluczModulu(s_.Naglowek().TypModelu), "Miejsce", folder)) folder.clear();
+  s_.FolderProgramu = folder;
   std::string powod;
-  if (!platform::Shell::execute(folder + "\\Tobrin6.exe", {s.SciezkaZadania()}, platform::GetCurrentFolder(), &powod))
+  if (!platform::Shell::execute(folder + "\\Tobrin6.exe", {s_.SciezkaZadania()}, platform::GetCurrentFolder(), &powod))
     Komunikat({KomunikatBlad, powod.empty() ? "Tobrin6" : powod, ""});
   Zakoncz();
 }
@@ -372,7 +365,7 @@ void TFormSolver::LabelDaneClick() {
 void TFormSolver::LabelKoniecClick() {
   ui::App().ProcessMessages();
   if (!Komunikat({KomunikatPytanie, "Przerwać obliczenia?", "", "Tak", "Nie"})) return;
-  StanSolvera().UsunPlikiTymczasowe();
+  s_.UsunPlikiTymczasowe();
   if (liczy_) {
     // The run is inside "Licz": the program ends at once.
     zakonczony_ = true;
@@ -388,7 +381,7 @@ void TFormSolver::Zakoncz() {
 }
 
 std::string TFormSolver::TekstLiniiPostepu() const {
-  if (StanSolvera().Naglowek().Dynamika != 0) return "Iteracja: " + std::to_string(iteracja_);
+  if (s_.Naglowek().Dynamika != 0) return "Iteracja: " + std::to_string(iteracja_);
   if (iteracja_ == 0) return "Schemat: " + std::to_string(schemat_);
   return "Schemat: " + std::to_string(schemat_) + "         Iteracja: " + std::to_string(iteracja_);
 }
@@ -469,7 +462,7 @@ void TFormSolver::PokazIteracje(int numer, const std::vector<double>& historia) 
   ui::Label* etykiety[5] = {&LabelIter1, &LabelIter2, &LabelIter3, &LabelIter4, &LabelIter5};
   const double ostatnia = historia.back();
   const int miejsca = ostatnia > 10 ? 0 : ostatnia > 1 ? 1 : 2;
-  const UstawieniaLiczbObliczen& u = StanSolvera().Liczby;
+  const UstawieniaLiczbObliczen& u = s_.Liczby;
   auto Tekst = [&](std::size_t nr, double wartosc) {
     return std::to_string(nr) + ". " + FormatujLiczbeObliczen(u, 2, 4, wartosc, miejsca) + "%";
   };
@@ -513,7 +506,7 @@ int UruchomKalder6(int argc, char** argv) {
   platform::RegisterWindowClass("TFormSolver");
   int kod = 0;
   {
-    TFormSolver forma(std::move(argumenty));
+    TFormSolver forma(StanSolvera(), std::move(argumenty));
     if (!forma.ZakonczonyPrzyStarcie()) {
       app.SetMainForm(&forma);
       app.Run();

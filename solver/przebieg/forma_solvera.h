@@ -81,8 +81,8 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   ui::Label LabelData{this, "LabelData"};
 
   // `argumenty`: the command line without the program name. The run state
-  // is the process's (StanSolvera()).
-  explicit TFormSolver(std::vector<std::string> argumenty);
+  // is `s`, which the window keeps.
+  TFormSolver(Solver& s, std::vector<std::string> argumenty);
   ~TFormSolver() override;
 
   void FormCreate();
@@ -131,6 +131,7 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   ui::Label& LabelEtapu(EtapObliczen etap);
   void Zakoncz();
 
+  Solver& s_;
   std::vector<std::string> argumenty_;
   StanPrzebiegu przebieg_;
   bool aktywowany_ = false;

@@ -71,6 +71,8 @@ struct Skala {
   double L;
   float odchylka;  // the pick tolerance after the change
 };
+// A failing case prints as its name.
+void PrintTo(const Skala& p, std::ostream* os) { *os << p.nazwa; }
 
 class ZmianaSkali : public ZmianaJednostek, public ::testing::WithParamInterface<Skala> {};
 

@@ -27,6 +27,8 @@ struct Przypadek {
   bool tak;        // the answer to the question
   int grupa;       // an exclusion group case 2 already holds (0 none)
 };
+// A failing case prints as its name.
+void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
 
 class CiezarSchematow : public TestDrogi, public ::testing::WithParamInterface<Przypadek> {
  protected:

@@ -78,6 +78,8 @@ struct Polecenie {
   std::string skrypt;                 // the command after the case is opened, its pick ended
   std::vector<std::string> zmienia;  // the files it changes, by hand
 };
+// A failing case prints as its name.
+void PrintTo(const Polecenie& p, std::ostream* os) { *os << p.nazwa; }
 
 class CofanieObciazenKazdego : public CofanieObciazen, public ::testing::WithParamInterface<Polecenie> {};
 

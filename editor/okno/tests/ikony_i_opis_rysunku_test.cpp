@@ -81,6 +81,8 @@ struct PrzypadekDaty {
   bool data;
   const char* krotka;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekDaty& p, std::ostream* os) { *os << p.nazwa; }
 
 class DataRysunku : public ::testing::TestWithParam<PrzypadekDaty> {};
 

@@ -141,7 +141,9 @@ class TestOkna : public ::testing::Test {
   // The main window open on the task "Test", the example portal frame
   // written first unless zapisz is false.
   std::unique_ptr<TFormDane> OtworzRame(bool zapisz = true) {
-    if (zapisz) EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    if (zapisz) {
+      EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    }
     auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     EXPECT_FALSE(f->KoniecProgramu);

@@ -14,6 +14,8 @@ struct Przypadek {
   bool szesc;
   std::vector<std::vector<double>> podpory;  // X, Y, Z, k1..k6
 };
+// A failing case prints as its name.
+void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
 
 class CzytaniePodpor : public ::testing::TestWithParam<Przypadek> {};
 

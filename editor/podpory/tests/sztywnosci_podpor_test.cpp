@@ -41,6 +41,8 @@ struct PrzypadekSlupa {
   TypModeluZadania model;
   SztywnosciWezla ma;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekSlupa& p, std::ostream* os) { *os << p.nazwa; }
 
 class SztywnosciSlupow : public ::testing::TestWithParam<PrzypadekSlupa> {};
 

@@ -138,6 +138,8 @@ struct KierunekPodloza {
   int skladowa;   // 1 the load along Y, 2 along Z
   double C;       // MPa/m: the bed that must carry it
 };
+// A failing case prints as its name.
+void PrintTo(const KierunekPodloza& p, std::ostream* os) { *os << p.nazwa; }
 
 class BelkaNaPodlozuOsie : public BelkaNaPodlozu, public ::testing::WithParamInterface<KierunekPodloza> {};
 
@@ -223,6 +225,8 @@ struct ObciazenieRowne {
   bool wDol;
   bool wBok;
 };
+// A failing case prints as its name.
+void PrintTo(const ObciazenieRowne& p, std::ostream* os) { *os << p.nazwa; }
 
 class BelkaSwobodnaNaPodlozu : public BelkaNaPodlozu, public ::testing::WithParamInterface<ObciazenieRowne> {};
 

@@ -284,6 +284,8 @@ struct DrogaPodloza {
   const char* skrypt;  // after the menu; @PLIK names the stiffness file
   const char* opis;    // the description stored
 };
+// A failing case prints as its name.
+void PrintTo(const DrogaPodloza& p, std::ostream* os) { *os << p.nazwa; }
 
 class PowlokaNaPodlozu : public PlytaNaPodlozu, public ::testing::WithParamInterface<DrogaPodloza> {
  protected:
@@ -346,6 +348,8 @@ struct ZmianaPodloza {
   float C1, kt1, C2, kt2;      // MPa/m, by hand
   const char* opis1;
 };
+// A failing case prints as its name.
+void PrintTo(const ZmianaPodloza& p, std::ostream* os) { *os << p.nazwa; }
 
 class ZmianaPodlozaPowloki : public PlytaNaPodlozu, public ::testing::WithParamInterface<ZmianaPodloza> {
  protected:

@@ -94,6 +94,8 @@ struct Kierunek {
   int kod;
   double J;  // cm⁴
 };
+// A failing case prints as its name.
+void PrintTo(const Kierunek& p, std::ostream* os) { *os << p.nazwa; }
 
 class KierunekWynik : public KierunekPrzekroju, public ::testing::WithParamInterface<Kierunek> {};
 

@@ -34,6 +34,8 @@ struct PrzypadekLinii {
   TPunkt3 I, J;
   int elementy;  // after the division, by hand
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekLinii& p, std::ostream* os) { *os << p.nazwa; }
 class LiniaPrzez : public LiniaPodzialu, public ::testing::WithParamInterface<PrzypadekLinii> {};
 
 TEST_P(LiniaPrzez, PodzialZachowujePoleIZgodnosc) {

@@ -39,6 +39,8 @@ struct PrzypadekTrapezu {
   double B, H, T;
   TPunkt3 C, D;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekTrapezu& p, std::ostream* os) { *os << p.nazwa; }
 class Trapez : public Obszary, public ::testing::WithParamInterface<PrzypadekTrapezu> {};
 
 TEST_P(Trapez, NarozaPoleIZgodnosc) {
@@ -158,6 +160,8 @@ struct PrzypadekLuku {
   double w, rin, kat;
   int wezly;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekLuku& p, std::ostream* os) { *os << p.nazwa; }
 class Luk : public Obszary, public ::testing::WithParamInterface<PrzypadekLuku> {};
 
 TEST_P(Luk, PoleWGranicyCieciw) {
@@ -204,6 +208,8 @@ struct ZlyObszar {
   std::function<bool(Edytor&, std::int32_t, std::int32_t, std::int32_t)> polecenie;
   const char* komunikat;
 };
+// A failing case prints as its name.
+void PrintTo(const ZlyObszar& p, std::ostream* os) { *os << p.nazwa; }
 class ZleObszary : public Obszary, public ::testing::WithParamInterface<ZlyObszar> {};
 
 TEST_P(ZleObszary, KomunikatIModelBezZmian) {
@@ -288,6 +294,8 @@ struct PrzypadekElipsy {
   const char* nazwa;
   double ax, ay, kat;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekElipsy& p, std::ostream* os) { *os << p.nazwa; }
 class Elipsa : public Obszary, public ::testing::WithParamInterface<PrzypadekElipsy> {};
 
 TEST_P(Elipsa, ZgodnaIPoleBliskieElipsy) {

@@ -98,6 +98,8 @@ struct PrzypadekPieciu {
   std::int32_t a, b;
   std::vector<std::int32_t> element, nowy;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekPieciu& p, std::ostream* os) { *os << p.nazwa; }
 class PodzialPieciu : public Podzial, public ::testing::WithParamInterface<PrzypadekPieciu> {};
 
 TEST_P(PodzialPieciu, KsztaltyCzesci) {

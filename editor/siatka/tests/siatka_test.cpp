@@ -68,6 +68,8 @@ struct PrzypadekProstokata {
   float oczko;
   int nB, nH;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekProstokata& p, std::ostream* os) { *os << p.nazwa; }
 class SiatkaProstokata_ : public Siatka, public ::testing::WithParamInterface<PrzypadekProstokata> {};
 
 TEST_P(SiatkaProstokata_, LiczbyWezlowIPole) {
@@ -110,6 +112,8 @@ struct PrzypadekCzworoboku {
   float oczko;
   int czworokaty, trojkaty, pieciowezlowe;
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekCzworoboku& p, std::ostream* os) { *os << p.nazwa; }
 class CzteryBoki : public Siatka, public ::testing::WithParamInterface<PrzypadekCzworoboku> {};
 
 TEST_P(CzteryBoki, PrzejsciaTrojkatami) {
@@ -186,6 +190,8 @@ struct PrzypadekKola {
   int podzialLuku, podzialPromienia;
   int rim;  // segments of the rim by hand
 };
+// A failing case prints as its name.
+void PrintTo(const PrzypadekKola& p, std::ostream* os) { *os << p.nazwa; }
 class Kolo : public Siatka, public ::testing::WithParamInterface<PrzypadekKola> {};
 
 TEST_P(Kolo, WezlyNaKoleIZgodnosc) {
@@ -281,6 +287,8 @@ struct ZleDane {
   std::function<bool(Edytor&)> polecenie;
   const char* komunikat;
 };
+// A failing case prints as its name.
+void PrintTo(const ZleDane& p, std::ostream* os) { *os << p.nazwa; }
 class ZleDaneSiatki : public Siatka, public ::testing::WithParamInterface<ZleDane> {};
 
 TEST_P(ZleDaneSiatki, KomunikatIModelBezZmian) {

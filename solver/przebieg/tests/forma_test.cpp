@@ -41,7 +41,7 @@ TEST_F(Forma, PowlokaNieliniowaZPodlozemUwarstwionym) {
   h.LiczbaPlaskichSolvera = 12;
   m.ZapiszPliki(h);
   m.Zapisz("EGR", std::vector<std::array<std::uint8_t, 16>>(5));
-  TFormSolver f({"T"});
+  TFormSolver f(StanSolvera(), {"T"});
   f.Show();
   EXPECT_EQ(f.Caption(), "Statyka nieliniowa (podłoże uwarstwione)");
   EXPECT_EQ(f.EditTypModelu.Text(), "Powłoka");
@@ -68,7 +68,7 @@ TEST_F(Forma, PowlokaNieliniowaZPodlozemUwarstwionym) {
 TEST_F(Forma, StatykaLiniowaIDynamika) {
   m.ZapiszPliki();
   {
-    TFormSolver f({"T"});
+    TFormSolver f(StanSolvera(), {"T"});
     f.Show();
     EXPECT_EQ(f.Caption(), "Statyka liniowa");
     EXPECT_FALSE(f.PaintBoxNrWar.Visible());
@@ -81,7 +81,7 @@ TEST_F(Forma, StatykaLiniowaIDynamika) {
   h.LiczbaCzestosci = 4;
   m.ZapiszPliki(h);
   NowyStanSolvera();
-  TFormSolver f({"T"});
+  TFormSolver f(StanSolvera(), {"T"});
   f.Show();
   EXPECT_EQ(f.Caption(), "Dynamika - częstości");
   EXPECT_EQ(f.LabelPrzem.Caption(), "Wektory własne");
@@ -100,7 +100,7 @@ TEST_F(Forma, DyskTymczasowyZUstawien) {
     SCOPED_TRACE(tekst);
     ASSERT_TRUE(ZapiszTekstRejestru(kClose, "Dysk", tekst));
     Solver& s = NowyStanSolvera();
-    TFormSolver f({"T"});
+    TFormSolver f(StanSolvera(), {"T"});
     EXPECT_EQ(s.DyskTymczasowy, dysk);
   }
 }
@@ -113,7 +113,7 @@ TEST_F(Forma, PolozenieOknaIKolorTla) {
   ASSERT_TRUE(ZapiszTekstRejestru(vuroda, "Green", "1"));
   ASSERT_TRUE(ZapiszTekstRejestru(vuroda, "Blue", "2"));
   {
-    TFormSolver f({"T"});
+    TFormSolver f(StanSolvera(), {"T"});
     const int W = ui::Screen().Width(), H = ui::Screen().Height();
     EXPECT_EQ(f.Left(), W / 2 - f.Width() / 2);
     EXPECT_EQ(f.Top(), H / 2 - f.Height() / 2);
@@ -121,7 +121,7 @@ TEST_F(Forma, PolozenieOknaIKolorTla) {
     EXPECT_EQ(f.GetColor(), static_cast<ui::Color>(0x0202012C));
   }
   ASSERT_TRUE(ZapiszFlageRejestru(kClose, "Double", true));
-  TFormSolver f({"T"});
+  TFormSolver f(StanSolvera(), {"T"});
   EXPECT_EQ(f.Left(), ui::Screen().Width() / 4 - f.Width() / 2);
 }
 
@@ -142,7 +142,7 @@ TEST_F(Forma, InneObliczeniaTegoZadania) {
     k->ButtonOK.Click();
   };
   {
-    TFormSolver f({"T"});
+    TFormSolver f(StanSolvera(), {"T"});
     EXPECT_TRUE(f.ZakonczonyPrzyStarcie());
   }
   ASSERT_EQ(pytania.size(), 1u);
@@ -163,7 +163,7 @@ TEST_F(Forma, PozostalosciZmarlegoPrzebieguBezPytania) {
   for (const char* n : {"T.$$$/MacBel.$$$", "T.$$$/Disp.$$$", "U.$$$/MacBel.$$$"}) std::ofstream(n) << "x";
   int pytania = 0;
   ui::App().ModalHandler = [&](ui::Form&) { ++pytania; };
-  TFormSolver f({"T"});
+  TFormSolver f(StanSolvera(), {"T"});
   EXPECT_FALSE(f.ZakonczonyPrzyStarcie());
   EXPECT_EQ(pytania, 0);
   EXPECT_FALSE(folder.Istnieje("T.$$$"));
@@ -172,7 +172,7 @@ TEST_F(Forma, PozostalosciZmarlegoPrzebieguBezPytania) {
 
 TEST_F(Forma, LiniaPostepuIEscape) {
   m.ZapiszPliki();
-  TFormSolver f({"T"});
+  TFormSolver f(StanSolvera(), {"T"});
   f.Show();
   f.LiniaPostepu(2, 0);
   EXPECT_EQ(f.TekstLiniiPostepu(), "Schemat: 2");
