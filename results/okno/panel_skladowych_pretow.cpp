@@ -49,7 +49,7 @@ ui::MenuItem* TFormWyniki::PozycjaPrzyciskuSkladowej(int n) {
   const std::size_t i = static_cast<std::size_t>(n - 1);
   const TWarstwaWynikow& W = w_.Warstwa;
   if (W.Ugiecia) {
-    if (w_.NaglowekZadania.TypModelu == 7) {
+    if (w_.NaglowekZadania.TypModelu == TypModeluZadania::OsiowaSymetria) {
       ui::MenuItem* osiowa[3] = {&XYUg, &XUg, &YUg};
       return i < 3 ? osiowa[i] : nullptr;
     }

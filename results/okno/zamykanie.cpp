@@ -46,7 +46,7 @@ void TFormWyniki::ZapiszZmianyModelu(bool doEdytora) {
   ZachowajDlugosciKonstr(w);
   ZapiszDaneWymiarowania(w);
   const bool belki = !w.ElementyPretowe.empty() && w.NaglowekZadania.ModelZmieniony != 0 &&
-                     (!doEdytora || w.NaglowekZadania.TypModelu < 7);
+                     (!doEdytora || w.NaglowekZadania.TypModelu < TypModeluZadania::OsiowaSymetria);
   if (belki && !ZapiszBelki(w)) Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaZadania + ".BEL");
 }
 

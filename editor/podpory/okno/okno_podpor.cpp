@@ -6,6 +6,7 @@
 
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
+#include "common/rodzaj_obliczen.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/okno/edycja_okna.h"
@@ -778,7 +779,7 @@ void OknoPodpor::RozpocznijOdczytSztywnosci() {
 // came back from the design (a cracked plate): its supports are not defined
 // anew. An accidental-load task takes supports out per load case instead.
 bool OknoPodpor::UsuwanieDlaSchematu(Edytor& e) {
-  return e.Naglowek().ZarysowanaPlyta != 0 && e.Naglowek().RodzajObliczen == 7;
+  return e.Naglowek().ZarysowanaPlyta != 0 && RodzajObliczen(e.Naglowek()) == RodzajObliczenZadania::ObciazeniaWyjatkowe;
 }
 
 void OknoPodpor::UstawMenuZablokowanejStruktury(Edytor& e) {
