@@ -34,8 +34,10 @@ function(qd6_add_gtest name)
   else()
     set(okna 0)
   endif()
-  target_compile_definitions(${name} PRIVATE QD6_BIN_DIR="${QD6_BIN_DIR}" QD6_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                             QD6_TEST_WORK_DIR_DOMYSLNY="${CMAKE_BINARY_DIR}/test-work"
+  # The folders are calls into the test-support library, not literals: the
+  # tests' command lines then name no folder of the checkout.
+  target_compile_definitions(${name} PRIVATE QD6_BIN_DIR=::qd6::test::KatalogProgramow\(\)
+                                             QD6_SOURCE_DIR=::qd6::test::KatalogZrodel\(\)
                                              QD6_TEST_WORK_DIR=::qd6::test::KatalogRoboczy\(\)
                                              QD6_OKNA_QT=${okna} ${T_DEFINITIONS})
   target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/cmake/katalog_roboczy.h)

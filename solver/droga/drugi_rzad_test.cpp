@@ -349,8 +349,9 @@ TEST_F(DrugiRzad, PodporaJednostronnaPuszczaWspornik) {
       EXPECT_EQ(this->P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
     }
     SlupWSchematach(10, L, {P, P}, {H, -H}, {Podpora(11, rodzaj7 ? 2 : 1, {0})});
-    if (!rodzaj7)
+    if (!rodzaj7) {
       EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaJednostronna(11, 0)}), StanPliku::Ok);
+    }
     Opcje(30, "0,001");
     ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001, 2));
     const Wyniki w = Wczytaj(2);

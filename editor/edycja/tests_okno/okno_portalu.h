@@ -21,7 +21,9 @@ class OknoPortalu : public TestOkna {
   }
   // The portal written (unless the test wrote its own files) and opened.
   std::unique_ptr<TFormDane> Otworz(bool zapisz = true) {
-    if (zapisz) EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    if (zapisz) {
+      EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    }
     auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     EXPECT_FALSE(f->KoniecProgramu);

@@ -14,7 +14,9 @@ class UkladyWezlowe : public OknoPortalu {
  protected:
   std::vector<TUkladWezla> Kiw() {
     std::vector<TUkladWezla> u;
-    if (E().Pliki().KIW.Istnieje()) EXPECT_EQ(E().Pliki().KIW.CzytajWszystkie(u), StanPliku::Ok);
+    if (E().Pliki().KIW.Istnieje()) {
+      EXPECT_EQ(E().Pliki().KIW.CzytajWszystkie(u), StanPliku::Ok);
+    }
     return u;
   }
 };

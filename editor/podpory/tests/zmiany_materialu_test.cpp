@@ -19,7 +19,9 @@ class ZmianyMaterialu : public TestEdytora {
   }
   std::vector<std::tuple<int, int, double>> Zmm() {
     std::vector<TZmianaMaterialuWSchemacie> v;
-    if (E().Pliki().ZMM.Istnieje()) EXPECT_TRUE(CzytajRekordy(E().Pliki().ZMM, v));
+    if (E().Pliki().ZMM.Istnieje()) {
+      EXPECT_TRUE(CzytajRekordy(E().Pliki().ZMM, v));
+    }
     std::vector<std::tuple<int, int, double>> t;
     for (const auto& r : v) t.emplace_back(r.Schemat, r.Material, r.Mnoznik);
     return t;

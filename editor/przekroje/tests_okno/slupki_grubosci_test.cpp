@@ -229,7 +229,9 @@ TEST_F(SlupkiGrubosci, ThicknessCommandsShowTheirPrompterHints) {
     EXPECT_FALSE(pokazane("Pokaż/Grubości/Lista"));
     p.PokazPoKolei.Click();
     EXPECT_EQ(pokazane("Pokaż/Grubości/Lista"), sufler);
-    if (!sufler) EXPECT_TRUE(okna.empty());
+    if (!sufler) {
+      EXPECT_TRUE(okna.empty());
+    }
   }
   UstawSuflera(StanEdytora(), false);
   ui::App().ModalHandler = nullptr;
