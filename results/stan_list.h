@@ -125,6 +125,10 @@ struct TStanList {
   // window picked them: "Stara lista" lists them again.
   std::vector<std::int32_t> OstatniePrety;
   bool OstatnieOknem = false;
+  // The nodes of the last displacement list and whether a window picked
+  // them: the deflection menu's "Stara lista" lists them again.
+  std::vector<std::int32_t> OstatnieWezly;
+  bool OstatnieWezlyOknem = false;
   // The window being dragged (left, top, right, bottom; pixels).
   std::array<std::int32_t, 4> ProstokatWyboru{};
   bool CiagnieOkno = false;

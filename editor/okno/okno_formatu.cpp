@@ -1,177 +1,27 @@
-// The number-format dialog.
+// The editor's number-format dialog.
 #include "editor/okno/okno_formatu.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <string>
-
-#include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_naglowek.h"
-#include "common/obroty.h"
-#include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {
 
-namespace {
-
-// The whole number in the exponent field.
-int Wykladnik(const Edytor& e, const std::string& tekst) { return Zaokraglij(TekstNaLiczbe(e.Liczby, tekst)); }
-
-}  // namespace
-
-int WykladnikZera(float prog) {
-  double t = prog == 0 ? 1e-6 : static_cast<double>(prog);
-  int n = 0;
-  // A threshold is positive; the bound keeps a damaged record from looping.
-  while (t < 1 && t > 0 && n < 400) {
-    t *= 10;
-    ++n;
-  }
-  return n;
-}
-
-float ProgZera(int wykladnik) {
-  float q = 1.0f;
-  for (int i = 1; i < std::abs(wykladnik); ++i) q = static_cast<float>(q / 10.0);
-  return q;
-}
-
 TFormFormat::TFormFormat(Edytor& e, bool sumy, std::function<void(char32_t&)> skroty)
-    : Form("TFormFormat"), e_(e), sumy_(sumy) {
-  SetCaption("Format liczb dziesiętnych i liczba minimalna");
-  SetBorderStyle(ui::bsDialog);
-  SetColor(KolorTlaOkien());
-  SetClientSize(372, 170);
-  GroupBoxFormat.SetCaption(" Format liczb ");
-  GroupBoxFormat.SetBounds(8, 4, 110, 92);
-  LabelFormat.SetCaption("dziesiętnych");
-  LabelFormat.SetBounds(10, 18, 90, 14);
-  RadioButtonSt.SetCaption("Stały");
-  RadioButtonSt.SetBounds(10, 40, 90, 17);
-  RadioButtonZm.SetCaption("Zmienny");
-  RadioButtonZm.SetBounds(10, 64, 90, 17);
-  GroupBoxMiejsc.SetCaption(" Liczba miejsc ");
-  GroupBoxMiejsc.SetBounds(126, 4, 110, 92);
-  LabelMiejsc.SetCaption("po przecinku");
-  LabelMiejsc.SetBounds(10, 18, 90, 14);
-  ComboBoxMiejsc.SetBounds(10, 44, 60, 21);
-  ComboBoxMiejsc.SetHint("Liczba miejsc dziesiętnych");
-  ComboBoxMiejsc.SetShowHint(true);
-  for (int i = 0; i <= 5; ++i) ComboBoxMiejsc.Items().Add(std::to_string(i));
-  GroupBoxZnak.SetCaption(" Znak ");
-  GroupBoxZnak.SetBounds(244, 4, 120, 92);
-  LabelZnak.SetCaption("dziesiętny");
-  LabelZnak.SetBounds(10, 18, 90, 14);
-  RadioButtonKr.SetCaption("Kropka");
-  RadioButtonKr.SetBounds(10, 40, 100, 17);
-  RadioButtonPr.SetCaption("Przecinek");
-  RadioButtonPr.SetBounds(10, 64, 100, 17);
-  GroupBoxZero.SetCaption(" Wykładnik ");
-  GroupBoxZero.SetBounds(8, 100, 228, 62);
-  Label10.SetCaption("10");
-  Label10.SetBounds(10, 30, 20, 14);
-  EditZero.SetBounds(32, 18, 50, 21);
-  EditZero.SetHint("Wykładnik minimalnej liczby");
-  EditZero.SetShowHint(true);
-  UpDownZero.SetBounds(82, 18, 16, 21);
-  UpDownZero.Min = -1000;
-  UpDownZero.Max = 1000;
-  LabelZero.SetCaption("minimalnej liczby");
-  LabelZero.SetBounds(104, 22, 110, 14);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(244, 104, 124, 14);
-  LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetShowHint(true);
-  SpeedButtonHelp.SetBounds(244, 134, 25, 25);
-  SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetHint("Zamykanie okna bez zmiany ustaleń");
-  SpeedButtonAnuluj.SetShowHint(true);
-  SpeedButtonAnuluj.SetBounds(272, 134, 44, 25);
-  ButtonOK.SetCaption("OK");
-  ButtonOK.SetHint("Zmiana ustaleń i zamykanie okna");
-  ButtonOK.SetShowHint(true);
-  ButtonOK.SetBounds(320, 134, 44, 25);
-
-  // Either radio of the format: the decimals are chosen only for "Stały";
-  // the list shows the stored decimals, or 2 for a variable format.
-  auto formatu = [this](ui::Component*) {
-    ComboBoxMiejsc.SetVisible(RadioButtonSt.Checked());
-    const std::int8_t m = Miejsca();
-    ComboBoxMiejsc.SetItemIndex(m >= 0 && m <= 5 ? m : 2);
-    ButtonOK.SetFocus();
-  };
-  RadioButtonSt.OnClick = formatu;
-  RadioButtonZm.OnClick = formatu;
-  RadioButtonKr.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  RadioButtonPr.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  ComboBoxMiejsc.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ButtonOK.SetFocus();
-    }
-  };
-  EditZero.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      // The exponent is at most -3: a threshold above 1e-3 would turn
-      // ordinary values of the model into zeros.
-      if (EditZero.Text().empty()) EditZero.SetText("-6");
-      if (Wykladnik(e_, EditZero.Text()) >= -2) EditZero.SetText("-3");
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(true, true, k);
-    if (k != 0) LabelEnter.SetVisible(true);
-  };
-  UpDownZero.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    LabelEnter.SetVisible(false);
-    int w = Wykladnik(e_, EditZero.Text()) + (b == ui::btNext ? 1 : -1);
-    if (w > -3) w = -3;
-    EditZero.SetText(std::to_string(w));
-    ButtonOK.SetFocus();
-  };
-  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Format");
+    : TFormFormatLiczb(
+          e.Naglowek(),
+          [&e, sumy]() -> std::int8_t& { return sumy ? e.Naglowek().MiejscaListy : e.Naglowek().MiejscaSzkicu; },
+          e.Liczby.KropkaDziesietna, [&e](std::string_view t) { return TekstNaLiczbe(e.Liczby, t); },
+          [&e] {
+            UstawZNaglowka(e.Liczby, e.Naglowek());
+            ZapiszNaglowekZadania(e);
+          }) {
+  PodlaczPorade(e, SpeedButtonHelp, ButtonOK, "Format");
   // Backspace on "OK" is the "?"; any other key is the main window's.
-  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, skroty, "Format", [this] { FormActivate(); });
+  KlawiszeOK(e, *this, ButtonOK, SpeedButtonHelp, skroty, "Format", [this] { FormActivate(); });
   FormActivate();
-}
-
-std::int8_t& TFormFormat::Miejsca() {
-  TNaglowekZadania& h = e_.Naglowek();
-  return sumy_ ? h.MiejscaListy : h.MiejscaSzkicu;
-}
-
-void TFormFormat::FormActivate() {
-  const TNaglowekZadania& h = e_.Naglowek();
-  // The stored byte 255 (read as -1) is the variable format.
-  (Miejsca() == -1 ? RadioButtonZm : RadioButtonSt).SetChecked(true);
-  EditZero.SetText("-" + std::to_string(WykladnikZera(h.LiczbaMinimalna)));
-  (e_.Liczby.KropkaDziesietna ? RadioButtonKr : RadioButtonPr).SetChecked(true);
-  ButtonOK.SetFocus();
-}
-
-void TFormFormat::ButtonOKClick() {
-  TNaglowekZadania& h = e_.Naglowek();
-  Miejsca() = RadioButtonZm.Checked() ? static_cast<std::int8_t>(-1)
-                                      : static_cast<std::int8_t>(Zaokraglij(TekstNaLiczbe(e_.Liczby, ComboBoxMiejsc.Text())));
-  h.LiczbaMinimalna = ProgZera(Wykladnik(e_, EditZero.Text()));
-  const bool kropka = RadioButtonKr.Checked();
-  // The setting is kept for the next start; the write cannot lose anything
-  // of the task, and the sign in memory changes either way.
-  (void)ZapiszFlageRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "Kropka", kropka);
-  e_.Liczby.KropkaDziesietna = kropka;
-  UstawZNaglowka(e_.Liczby, h);
-  ZapiszNaglowekZadania(e_);
-  SetModalResult(ui::mrOk);
 }
 
 }  // namespace qd6::edytor

@@ -12,6 +12,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "platform/pliki.h"
+#include "results/listy/format_liczb.h"
 #include "results/listy/wyjscie.h"
 #include "ui/clipboard.h"
 #include "ui/printer.h"
@@ -60,13 +61,17 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
   SpeedButtonSchowek.SetHint("Zaisanie listy do schowka");
   SpeedButtonSchowek.SetBounds(4, 88, 88, 24);
   SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
-  // "Format" serves the variant chooser, where it reads "Anuluj"; the
-  // results program has no number-format dialog for it to open otherwise.
+  // "Format": the number format of lists, the list built again with the
+  // new decimals; in the variant chooser it reads "Anuluj".
   SpeedButtonFormat.SetCaption("Format");
   SpeedButtonFormat.SetBounds(4, 146, 88, 24);
-  SpeedButtonFormat.SetVisible(false);
   SpeedButtonFormat.OnClick = [this](ui::Component*) {
-    if (WyborWariantu) SetModalResult(ui::mrAbort);
+    if (WyborWariantu) {
+      SetModalResult(ui::mrAbort);
+      return;
+    }
+    if (PokazFormatLiczb(w_)) BudujListe();
+    ButtonOK.SetFocus();
   };
   ListBoxMax.OnDblClick = [this](ui::Component*) {
     if (WyborWariantu && ListBoxMax.ItemIndex() >= 0) ButtonOK.Click();
@@ -112,6 +117,7 @@ void TFormListy::BudujListe() {
   Lista.Max.clear();
   Lista.Min.clear();
   Lista.Naglowki.fill("");
+  Lista.Szerokosci.fill(0);
   Lista.Naglowki[0] = "Nr";
   if (buduj_) buduj_(Lista);
   SetCaption(Lista.Tytul);

@@ -63,6 +63,7 @@ void TFormWyniki::InstalujListy() {
   };
   ListaSW.OnClick = [listaPretow](ui::Component*) { listaPretow(false); };
   ListaSB.OnClick = [listaPretow](ui::Component*) { listaPretow(true); };
+  ListaUgOld.OnClick = [this](ui::Component*) { ListaUgOldClick(); };
   StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
   StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
   ListaReakcji.OnClick = [this](ui::Component*) {
@@ -577,6 +578,7 @@ bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
                                                                          : WezlyNaOdcinku(w, poczatek, koniec, tol);
     if (wybor.empty()) return true;
     w.Rysunek.ZbiorWyboru = wybor;
+    if (rodzaj == RodzajListy::Przemieszczenia) l.OstatnieWezly = wybor, l.OstatnieWezlyOknem = false;
     PokazListe(w, rodzaj, l.ZProfilu, wybor, false);
     PaintBoxSzkicPaint();
     return true;
@@ -592,6 +594,7 @@ bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
     l.OstatniePrety = wybor;
     l.OstatnieOknem = OknoWybor.Checked();
   }
+  if (rodzaj == RodzajListy::Przemieszczenia) l.OstatnieWezly = wybor, l.OstatnieWezlyOknem = OknoWybor.Checked();
   PokazListe(w, rodzaj, l.ZProfilu, wybor, OknoWybor.Checked());
   PaintBoxSzkicPaint();
   return true;
@@ -608,6 +611,19 @@ void TFormWyniki::StaraListaPretowClick(bool naprezenia) {
   w.Rysunek.ZbiorWyboru = prety;
   PokazListe(w, naprezenia ? RodzajListy::NaprezeniaPretow : RodzajListy::SilyPretow, SpeedButtonMenu.Down(), prety,
              l.OstatnieOknem);
+  SpeedButtonZakoncz.Click();
+}
+
+void TFormWyniki::ListaUgOldClick() {
+  Wyniki& w = w_;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Stara lista");
+  TStanList& l = w.Listy;
+  if (l.OstatnieWezly.empty()) return;
+  // The nodes of the last list are the selection again, listed with the
+  // shown variant's values and the profile the menu's "M" gives.
+  const std::vector<std::int32_t> wezly = l.OstatnieWezly;
+  w.Rysunek.ZbiorWyboru = wezly;
+  PokazListe(w, RodzajListy::Przemieszczenia, SpeedButtonMenu.Down(), wezly, l.OstatnieWezlyOknem);
   SpeedButtonZakoncz.Click();
 }
 

@@ -193,6 +193,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem WgZ{&WyborWgUg, "WgZ", "wg  Z"};
   ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
   ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista ugięć"};
+  ui::MenuItem ListaUgOld{&PopupMenuUgiecia, "ListaUgOld", "Stara lista"};
   ui::MenuItem OdczytyUgiec{&PopupMenuUgiecia, "OdczytyUgiec", "Odczyt ugięć"};
   ui::MenuItem StrzalkaUgiec{&PopupMenuUgiecia, "StrzalkaUgiec", "Strzałka ugięć"};
   ui::MenuItem PrzebiegUg{&PopupMenuUgiecia, "PrzebiegUg", "Przebieg"};
@@ -538,6 +539,9 @@ class TFormWyniki : public ui::Form {
   // "Stara lista" of the bar force or bar stress menu: the bars of the last
   // list of bars listed again without a new pick.
   void StaraListaPretowClick(bool naprezenia);
+  // "Stara lista" of the deflection menu: the nodes of the last
+  // displacement list listed again.
+  void ListaUgOldClick();
   void WidokUgiecClick();
   void SkladoweUgiecClick(ui::MenuItem& pozycja);
   void PodlaczMenuUgiec();

@@ -88,6 +88,7 @@ void TFormWyniki::LabelUgieciaClick() {
                          !w.ElementyPlaskie.empty());
   // The course runs along a chain of bars.
   PrzebiegUg.SetVisible(!w.ElementyPretowe.empty());
+  ListaUgOld.SetVisible(!w.Listy.OstatnieWezly.empty());
   // The leading component of the envelope, by the components the model has.
   const int t = w.NaglowekZadania.TypModelu;
   WyborWgUg.SetVisible(SpeedButtonMenu.Down() && w.BiezacyWariant <= 0);

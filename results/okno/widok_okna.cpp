@@ -7,6 +7,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "results/listy/format_liczb.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
@@ -358,6 +359,13 @@ void TFormWyniki::StatusBar1Click(int x) {
       if (Fragmenty && w_.Rysunek.StanFragmentu != 0) Fragmenty->CalyModelFragClick();
       break;
     case 7: UstawKrokObrotu(); break;
+    case 9:
+      // "Format": the number format of the picture's values.
+      UstawDostepPrzyciskow(false);
+      PokazFormatLiczb(w_);
+      UstawDostepPrzyciskow(true);
+      PaintBoxSzkicPaint();
+      break;
     case 11: klawisz = '+'; break;
     case 12: klawisz = '-'; break;
     case 13: klawisz = '*'; break;

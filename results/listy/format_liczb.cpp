@@ -1,0 +1,40 @@
+// The number-format dialog of the results program.
+#include "results/listy/format_liczb.h"
+
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/liczby_naglowek.h"
+#include "common/okno_formatu.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+bool PokazFormatLiczb(Wyniki& w) {
+  TNaglowekZadania& h = w.NaglowekZadania;
+  TFormFormatLiczb f(
+      h, [&w, &h]() -> std::int8_t& { return w.Listy.OknoListyOtwarte ? h.MiejscaListy : h.MiejscaDziesietne; },
+      w.Liczby.KropkaDziesietna, [&w](std::string_view t) { return TekstNaLiczbe(w.Liczby, t); },
+      [&w, &h] {
+        UstawZNaglowka(w.Liczby, h);
+        ZapiszNaglowekZadania(w);
+      });
+  f.SpeedButtonHelp.OnClick = [&f](ui::Component*) {
+    PokazOpisHasla(2, "Format");
+    f.ButtonOK.SetFocus();
+  };
+  // Backspace on "OK" is the "?".
+  f.ButtonOK.OnKeyPress = [&f](ui::Component*, ui::KeyChar& k) {
+    if (k == 8) {
+      k = 0;
+      f.SpeedButtonHelp.Click();
+    }
+  };
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Format");
+  f.SetLeft(Sufler().PolozenieDialogu.X);
+  f.SetTop(Sufler().PolozenieDialogu.Y);
+  const int wynik = f.ShowModal();
+  Sufler().PolozenieDialogu = {f.Left(), f.Top()};
+  return wynik == ui::mrOk;
+}
+
+}  // namespace qd6::wyniki
