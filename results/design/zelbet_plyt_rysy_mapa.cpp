@@ -61,6 +61,18 @@ std::int32_t WariantRekordu(Wyniki& w) {
   return s.WariantyDoRys.empty() ? 0 : s.WariantyDoRys.front();
 }
 
+// The variant of the map at a place: a crack variant chosen in "Wariant do
+// rys" stays while the place's record leaves the variant open (variant 0);
+// taking the first crack variant again would make the choice void.
+std::int32_t WariantMapy(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::int32_t v = s.MapaRys.WariantZarysowania;
+  const std::vector<std::int32_t>& lista = s.WariantyDoRys;
+  if (!PlytaZarysowana(w) && s.RysaPlyty.Wariant <= 0 && std::find(lista.begin(), lista.end(), v) != lista.end())
+    return v;
+  return WariantRekordu(w);
+}
+
 }  // namespace
 
 void RysyPlyty(Wyniki& w) {
@@ -99,7 +111,7 @@ void RysyPlyty(Wyniki& w) {
         continue;
       }
       if (s.AktualneDaneZelb.EsStaliInnej > 0) s.ModulSprezystosciStali = s.AktualneDaneZelb.EsStaliInnej;
-      r.WariantZarysowania = WariantRekordu(w);
+      r.WariantZarysowania = WariantMapy(w);
       // The load histories of the place's concrete; a failing one keeps
       // the values it has.
       for (std::int32_t m = 1; m <= M; ++m)

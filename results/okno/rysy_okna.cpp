@@ -1,6 +1,13 @@
 // The crack layer of the results window: its button and its menu.
 #include "results/okno/rysy_okna.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/rekordy_obciazen.h"
+#include "results/design/zelbet_plyt_rysy_tarczy.h"
+#include "results/opis_wariantu.h"
+
 #include "common/komunikat_sufler.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/design/zelbet_plyt_rysy_granice.h"
@@ -67,6 +74,77 @@ void RysyOkna::Zbuduj() {
     ZaznaczMenu();
   };
   Menu.Dodaj(nullptr, "ZmienWkladki", "Zadaj wkładki", 0)->OnClick = [this](ui::Component*) { ZmienWkladkiClick(); };
+  WariantRys = Menu.Dodaj(nullptr, "WariantRys", "Wariant do rys", 0);
+  WariantRys->SetVisible(false);
+}
+
+void RysyOkna::ZbudujWariantyRys() {
+  const std::vector<std::int32_t>& warianty = w_.ZelbetPlyt.WariantyDoRys;
+  WariantRys->Clear();
+  const bool wiele = warianty.size() > 1;
+  WariantRys->SetVisible(wiele);
+  Okno.UpDownNrWar.SetVisible(wiele);
+  if (!wiele) return;
+  std::vector<TSchematObciazen> war;
+  CzytajPlik(w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  const std::int32_t B = w_.LiczbaBazowych(), biezacy = w_.ZelbetPlyt.MapaRys.WariantZarysowania;
+  for (std::int32_t n : warianty) {
+    const std::string nazwa = n >= 1 && n <= static_cast<std::int32_t>(war.size())
+                                  ? war[static_cast<std::size_t>(n - 1)].Nazwa.Tekst()
+                                  : std::string();
+    ui::MenuItem* p = WariantRys->Add("WariantRys" + std::to_string(n),
+                                      std::to_string(n) + "/" + std::to_string(n - B) + "." + nazwa);
+    p->SetRadioItem(true);
+    p->SetGroupIndex(4);
+    // The crack variant is marked only when it is an added variant.
+    p->SetChecked(n == biezacy && n > B);
+    p->OnClick = [this, p](ui::Component*) { WybierzWariantRys(*p); };
+  }
+}
+
+void RysyOkna::WybierzWariantRys(ui::MenuItem& pozycja) {
+  TMapaRys& r = w_.ZelbetPlyt.MapaRys;
+  pozycja.SetChecked(true);
+  std::string podpis = pozycja.Caption();
+  podpis.erase(std::remove(podpis.begin(), podpis.end(), '&'), podpis.end());
+  r.NazwaWariantuRys = podpis;
+  const std::int32_t n = std::atoi(podpis.substr(0, podpis.find('/')).c_str());
+  if (n < 1 || n > w_.LiczbaWariantow()) return;
+  w_.BiezacyWariant = n;
+  r.WariantZarysowania = n;
+  const bool plyta = w_.TypModelu() == TypModeluZadania::Plyta;
+  if (plyta)
+    RysyPlyty(w_);
+  else if (w_.TypModelu() == TypModeluZadania::Tarcza)
+    RysyTarczy(w_);
+  (void)ZmienWariant(w_);
+  Okno.OpiszWariant();
+  // A plate without bottom cracks shows its top face.
+  if (plyta && !r.WarstwaZarysowana[0] && !r.WarstwaZarysowana[1]) {
+    StronaClick(true);
+    return;
+  }
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
+bool RysyOkna::KrokWariantuRys(int krok) {
+  const TypModeluZadania t = w_.TypModelu();
+  if (!w_.Warstwa.Rysy || (t != TypModeluZadania::Plyta && t != TypModeluZadania::Powloka)) return false;
+  const int N = WariantRys->Count();
+  if (N < 1) return true;
+  int k = 0;
+  for (int i = 0; i < N; ++i)
+    if (WariantRys->Items(i)->Checked()) k = i + 1;
+  k += krok;
+  if (k < 1) k = N;
+  if (k > N) k = 1;
+  // The entry's variant description would name the variant; the arrows
+  // show the entry's place in the submenu.
+  WariantRys->Items(k - 1)->Click();
+  Okno.LabelNrWar.SetCaption("[W]Nr: " + std::to_string(k));
+  Okno.LabelNrWar.SetVisible(true);
+  return true;
 }
 
 void RysyOkna::PodlaczOkno() {
@@ -106,6 +184,7 @@ void RysyOkna::SpeedButtonRysyClick() {
   Okno.OpiszWariant();
   Okno.PaintBoxSzkicPaint();
   ZaznaczMenu();
+  ZbudujWariantyRys();
   if (wynik == WynikRys::ZMenu) Menu.Menu.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 

@@ -11,6 +11,8 @@
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/rysy_okna.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/warianty.h"
+#include "results/warianty_dodane.h"
 
 namespace qd6::droga {
 namespace {
@@ -217,6 +219,99 @@ TEST_F(RysyPlytyDroga, WlasneWkladkiLiczaRysyNaNowo) {
   const double wX = SzerokoscWarstwy(X, (X.srm + Y.srm) / 2, kH, alfa, fct, M);
   EXPECT_NEAR(s.MapaRys.WartosciMapyRys.at(e - 1), wX, 0.02 * wX);
   EXPECT_LT(wX, przed);
+}
+
+// Crack variants: the load case (3 × the weight) and two added variants,
+// half and a quarter of it, all flagged for cracks, with crack data that
+// leave the variant open. "Wariant do rys" lists the three, none marked
+// (the crack variant is the load case, not an added one), and the variant
+// arrows walk them, wrapping: down from none is the third, up from it the
+// first, then the second. The quarter (Mx = 0.75·15.726 = 11.8 kNm/m, and
+// 0.75·18.2/3 = 4.6 kNm/m in each top layer at the corners) stays below the
+// cracking moment of about 14.7 kNm/m: nothing cracks and the top face is
+// shown. The half cracks at the centre by the hand width at 1.5·Mx with the
+// bars designed for 3·Mx.
+TEST_F(RysyPlytyDroga, StrzalkiWariantuPrzechodzaWariantyDoRys) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  // The variants written as the added-variant dialog and the crack data
+  // dialog store them.
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  war[0].Rysy = 1;
+  ASSERT_EQ(w.Plik("WAR", sizeof(TSchematObciazen)).Zapisz(0, war[0]), StanPliku::Ok);
+  for (auto [czynnik, nazwa] : {std::pair{0.5f, "Polowa"}, std::pair{0.25f, "Cwierc"}}) {
+    w.DefiniowanyWariant = w.LiczbaWariantow() + 1;
+    ASSERT_EQ(w.Plik("DOD", sizeof(wyniki::TWariantDodany)).Dopisz(wyniki::TWariantDodany{w.DefiniowanyWariant, 1, czynnik}),
+              StanPliku::Ok);
+    TSchematObciazen nowy = war[0];
+    nowy.Nazwa.Ustaw(nazwa);
+    ASSERT_EQ(w.Plik("WAR", sizeof(TSchematObciazen)).Dopisz(nowy), StanPliku::Ok);
+    w.NaglowekZadania.LiczbaWariantowDodanych += 1;
+    ASSERT_TRUE(wyniki::PoliczWariantyDodane(w));
+  }
+  wyniki::CzytajAtrybutyWariantow(w);
+  std::vector<TRysaPlyty> ryp;
+  ASSERT_EQ(w.Plik("RYP", sizeof(TRysaPlyty)).CzytajWszystkie(ryp), StanPliku::Ok);
+  ryp.at(0).Wariant = 0;
+  ASSERT_EQ(w.Plik("RYP", sizeof(TRysaPlyty)).ZapiszWszystkie(ryp), StanPliku::Ok);
+
+  EXPECT_EQ(RysyKrotkotrwale(f), 0) << "the data fit: no dialog";
+  ui::MenuItem* warianty = P().Rysy->Pozycja("WariantRys");
+  ASSERT_NE(warianty, nullptr);
+  EXPECT_EQ(warianty->Caption(), "Wariant do rys");
+  EXPECT_TRUE(warianty->Visible());
+  EXPECT_TRUE(f.UpDownNrWar.Visible());
+  ASSERT_EQ(warianty->Count(), 3);
+  const std::string nazwa1 = war[0].Nazwa.Tekst();
+  EXPECT_EQ(warianty->Items(0)->Caption(), "1/0." + nazwa1);
+  EXPECT_EQ(warianty->Items(1)->Caption(), "2/1.Polowa");
+  EXPECT_EQ(warianty->Items(2)->Caption(), "3/2.Cwierc");
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(warianty->Items(i)->Checked()) << i;
+  const wyniki::TMapaRys& r = w.ZelbetPlyt.MapaRys;
+  EXPECT_EQ(r.WariantZarysowania, 1);
+
+  f.UpDownNrWar.UserClick(ui::btPrev);
+  EXPECT_TRUE(warianty->Items(2)->Checked());
+  EXPECT_EQ(f.LabelNrWar.Caption(), "[W]Nr: 3");
+  EXPECT_TRUE(f.LabelNrWar.Visible());
+  EXPECT_EQ(w.BiezacyWariant, 3);
+  EXPECT_EQ(r.WariantZarysowania, 3);
+  EXPECT_EQ(r.NazwaWariantuRys, "3/2.Cwierc");
+  EXPECT_FALSE(r.WarstwaZarysowana[0] || r.WarstwaZarysowana[1] || r.WarstwaZarysowana[2] || r.WarstwaZarysowana[3]);
+  EXPECT_TRUE(r.Menu.NaGorze);
+
+  const TZbrojenieObszaru z = Zestaw();
+  const double fct = 0.3 * std::pow(20.0, 2.0 / 3.0), alfa = 200000 / z.Ecm;
+  const double Mx = Navier(2.75, 2.75).Mx;
+  WarstwaDolna X{0, (z.Srednica[0] / 2 + z.Otulina[0]) / 1000, z.Srednica[0]};
+  WarstwaDolna Y{0, (z.Srednica[1] / 2 + z.Otulina[1]) / 1000, z.Srednica[1]};
+  for (WarstwaDolna* L : {&X, &Y}) {
+    const double d = kH - L->a, mi = 3 * Mx / (d * d * 20 / 1.5 * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+    L->As = 3 * Mx / (d * 420 * (1 - xi / 2)) / 1000;
+    PoliczWarstwe(*L, kH, alfa);
+  }
+  const double s = (X.srm + Y.srm) / 2;
+  const int e = ElementW(w, 2.75, 2.75);
+
+  f.UpDownNrWar.UserClick(ui::btNext);
+  EXPECT_TRUE(warianty->Items(0)->Checked());
+  EXPECT_EQ(f.LabelNrWar.Caption(), "[W]Nr: 1");
+  EXPECT_EQ(w.BiezacyWariant, 1);
+  const double w1 = SzerokoscWarstwy(X, s, kH, alfa, fct, 3 * Mx);
+  EXPECT_NEAR(r.SzerokosciWarstw.at(e - 1)[0], w1, 0.02 * w1);
+
+  f.UpDownNrWar.UserClick(ui::btNext);
+  EXPECT_TRUE(warianty->Items(1)->Checked());
+  EXPECT_EQ(f.LabelNrWar.Caption(), "[W]Nr: 2");
+  EXPECT_EQ(w.BiezacyWariant, 2);
+  EXPECT_EQ(r.WariantZarysowania, 2);
+  ASSERT_GT(1.5 * Mx, (X.W + Y.W) / 2 * fct * 1000) << "the half cracks at the centre";
+  const double w2 = SzerokoscWarstwy(X, s, kH, alfa, fct, 1.5 * Mx);
+  EXPECT_NEAR(r.SzerokosciWarstw.at(e - 1)[0], w2, 0.02 * w2);
+  EXPECT_LT(w2, w1);
 }
 
 }  // namespace
