@@ -125,10 +125,11 @@ struct TStanList {
   // window picked them: "Stara lista" lists them again.
   std::vector<std::int32_t> OstatniePrety;
   bool OstatnieOknem = false;
-  // The nodes of the last displacement list and whether a window picked
-  // them: the deflection menu's "Stara lista" lists them again.
-  std::vector<std::int32_t> OstatnieWezly;
-  bool OstatnieWezlyOknem = false;
+  // The nodes of the last displacement list, and the supports of the last
+  // reaction list, with whether a window picked them: the "Stara lista" of
+  // the deflection and of the reaction menu lists them again.
+  std::vector<std::int32_t> OstatnieWezly, OstatniePodpory;
+  bool OstatnieWezlyOknem = false, OstatniePodporyOknem = false;
   // The window being dragged (left, top, right, bottom; pixels).
   std::array<std::int32_t, 4> ProstokatWyboru{};
   bool CiagnieOkno = false;

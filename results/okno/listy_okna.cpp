@@ -38,6 +38,19 @@ namespace qd6::wyniki {
 
 namespace {
 
+// The places of a list kept for its menu's "Stara lista": the bars of the
+// bar-force and bar-stress lists, the nodes of the displacement list and
+// the supports of the reaction list.
+void ZapamietajWyborListy(TStanList& l, RodzajListy rodzaj, const std::vector<std::int32_t>& wybor, bool oknem) {
+  switch (rodzaj) {
+    case RodzajListy::SilyPretow:
+    case RodzajListy::NaprezeniaPretow: l.OstatniePrety = wybor, l.OstatnieOknem = oknem; break;
+    case RodzajListy::Przemieszczenia: l.OstatnieWezly = wybor, l.OstatnieWezlyOknem = oknem; break;
+    case RodzajListy::Reakcje: l.OstatniePodpory = wybor, l.OstatniePodporyOknem = oknem; break;
+    default: break;
+  }
+}
+
 void PrzywrocNarzedziaListy(TFormWyniki& f) {
   if (!f.NarzedziaPrzedOdcinkiem) return;
   f.OknoWybor.SetVisible(f.NarzedziaPrzedOdcinkiem->first);
@@ -63,7 +76,8 @@ void TFormWyniki::InstalujListy() {
   };
   ListaSW.OnClick = [listaPretow](ui::Component*) { listaPretow(false); };
   ListaSB.OnClick = [listaPretow](ui::Component*) { listaPretow(true); };
-  ListaUgOld.OnClick = [this](ui::Component*) { ListaUgOldClick(); };
+  ListaUgOld.OnClick = [this](ui::Component*) { StaraListaWezlowClick(RodzajListy::Przemieszczenia); };
+  StaraListaRea.OnClick = [this](ui::Component*) { StaraListaWezlowClick(RodzajListy::Reakcje); };
   StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
   StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
   ListaReakcji.OnClick = [this](ui::Component*) {
@@ -578,7 +592,7 @@ bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
                                                                          : WezlyNaOdcinku(w, poczatek, koniec, tol);
     if (wybor.empty()) return true;
     w.Rysunek.ZbiorWyboru = wybor;
-    if (rodzaj == RodzajListy::Przemieszczenia) l.OstatnieWezly = wybor, l.OstatnieWezlyOknem = false;
+    ZapamietajWyborListy(l, rodzaj, wybor, false);
     PokazListe(w, rodzaj, l.ZProfilu, wybor, false);
     PaintBoxSzkicPaint();
     return true;
@@ -590,11 +604,7 @@ bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
   // nothing.
   if (wybor.empty()) return true;
   w.Rysunek.ZbiorWyboru = wybor;
-  if (rodzaj == RodzajListy::SilyPretow || rodzaj == RodzajListy::NaprezeniaPretow) {
-    l.OstatniePrety = wybor;
-    l.OstatnieOknem = OknoWybor.Checked();
-  }
-  if (rodzaj == RodzajListy::Przemieszczenia) l.OstatnieWezly = wybor, l.OstatnieWezlyOknem = OknoWybor.Checked();
+  ZapamietajWyborListy(l, rodzaj, wybor, OknoWybor.Checked());
   PokazListe(w, rodzaj, l.ZProfilu, wybor, OknoWybor.Checked());
   PaintBoxSzkicPaint();
   return true;
@@ -614,16 +624,17 @@ void TFormWyniki::StaraListaPretowClick(bool naprezenia) {
   SpeedButtonZakoncz.Click();
 }
 
-void TFormWyniki::ListaUgOldClick() {
+void TFormWyniki::StaraListaWezlowClick(RodzajListy rodzaj) {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Stara lista");
+  const bool reakcje = rodzaj == RodzajListy::Reakcje;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, reakcje ? "Reakcje/Stara lista" : "Ugięcia/Stara lista");
   TStanList& l = w.Listy;
-  if (l.OstatnieWezly.empty()) return;
   // The nodes of the last list are the selection again, listed with the
   // shown variant's values and the profile the menu's "M" gives.
-  const std::vector<std::int32_t> wezly = l.OstatnieWezly;
+  const std::vector<std::int32_t> wezly = reakcje ? l.OstatniePodpory : l.OstatnieWezly;
+  if (wezly.empty()) return;
   w.Rysunek.ZbiorWyboru = wezly;
-  PokazListe(w, RodzajListy::Przemieszczenia, SpeedButtonMenu.Down(), wezly, l.OstatnieWezlyOknem);
+  PokazListe(w, rodzaj, SpeedButtonMenu.Down(), wezly, reakcje ? l.OstatniePodporyOknem : l.OstatnieWezlyOknem);
   SpeedButtonZakoncz.Click();
 }
 

@@ -282,6 +282,7 @@ void TFormWyniki::PokazMenuReakcji() {
   LiczbyRea.SetChecked(w.WarstwyPretow.Pokaz.LiczbyRea);
   JednostkoweRea.SetChecked(w.WarstwyPretow.Pokaz.JednostkoweRea);
   PrzedzialRea.SetVisible(SpeedButtonMenu.Down());
+  StaraListaRea.SetVisible(!w.Listy.OstatniePodpory.empty());
   // The leading reaction of the envelope, among the directions supported.
   WiodacaRea.SetVisible(w.BiezacyWariant <= 0);
   ui::MenuItem* wiodace[7] = {&OsobnoRea, &RXObw, &RYObw, &RZObw, &MuXObw, &MuYObw, &MuZObw};

@@ -274,6 +274,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem UgietyRea{&PopupMenuReakcje, "UgietyRea", "Model ugięty"};
   ui::MenuItem JednostkoweRea{&PopupMenuReakcje, "JednostkoweRea", "Jednostkowe"};
   ui::MenuItem ListaReakcji{&PopupMenuReakcje, "ListaReakcji", "Lista reakcji"};
+  ui::MenuItem StaraListaRea{&PopupMenuReakcje, "StaraListaRea", "Stara lista"};
   ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};
   ui::MenuItem OdczytReakcji{&PopupMenuReakcje, "OdczytReakcji", "Odczyt reakcji"};
   ui::MenuItem PrzedzialRea{&PopupMenuReakcje, "PrzedzialRea", "Przedział.."};
@@ -539,9 +540,9 @@ class TFormWyniki : public ui::Form {
   // "Stara lista" of the bar force or bar stress menu: the bars of the last
   // list of bars listed again without a new pick.
   void StaraListaPretowClick(bool naprezenia);
-  // "Stara lista" of the deflection menu: the nodes of the last
-  // displacement list listed again.
-  void ListaUgOldClick();
+  // "Stara lista" of the deflection or the reaction menu: the nodes of the
+  // last displacement or reaction list listed again.
+  void StaraListaWezlowClick(RodzajListy rodzaj);
   void WidokUgiecClick();
   void SkladoweUgiecClick(ui::MenuItem& pozycja);
   void PodlaczMenuUgiec();

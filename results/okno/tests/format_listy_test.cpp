@@ -5,6 +5,7 @@
 // of the weight, 18 kN, exactly; the corner nodes sink by the columns'
 // shortening, 40.5 / 3.6e6 m = 0.01125 mm (see the list tests).
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -153,32 +154,64 @@ TEST_F(FormatListy, FormatPanelOfTheStatusBarSetsTheDrawingDecimals) {
   EXPECT_EQ(wykladnik, "-4");
 }
 
-// "Stara lista" of the deflection menu is offered once a displacement list
-// was made, and lists the same picked nodes again: the same lines, the
-// corners sunk by the columns' shortening.
-TEST_F(FormatListy, OldDeflectionListListsTheNodesOfTheLastListAgain) {
+// "Stara lista" of the deflection and of the reaction menu is offered once
+// a list of its kind was made, and lists the same picked nodes again: the
+// same lines, the corners sunk by the columns' shortening, the feet
+// carrying 18 kN each and 36 kN in all.
+struct StaraLista {
+  const char* nazwa;
+  ui::SpeedButton TFormWyniki::*przycisk;
+  ui::MenuItem TFormWyniki::*lista;
+  ui::MenuItem TFormWyniki::*stara;
+  std::size_t wiersze;
+  int kolumna;                   // the column checked by hand
+  std::vector<double> wartosci;  // its value in each of the first rows
+  double tolerancja;
+};
+
+void PrintTo(const StaraLista& p, std::ostream* os) { *os << p.nazwa; }
+
+class StareListy : public FormatListy, public ::testing::WithParamInterface<StaraLista> {};
+
+TEST_P(StareListy, OldListListsTheNodesOfTheLastListAgain) {
+  const StaraLista& p = GetParam();
   auto f = Otworz();
-  Warstwa(*f, f->SpeedButtonUgiecia);
-  EXPECT_FALSE(f->ListaUgOld.Visible());
-  f->ListaUg.Click();
+  Warstwa(*f, (*f).*p.przycisk);
+  EXPECT_FALSE(((*f).*p.stara).Visible());
+  ((*f).*p.lista).Click();
   ZapisujListe("pierwsza");
   WybierzWszystko(*f);
   ASSERT_EQ(otwarteListy, 1);
-  f->SpeedButtonUgiecia.Click();
-  ASSERT_TRUE(f->ListaUgOld.Visible());
-  EXPECT_EQ(f->ListaUgOld.Caption(), "Stara lista");
+  ((*f).*p.przycisk).Click();
+  ui::MenuItem& stara = (*f).*p.stara;
+  ASSERT_TRUE(stara.Visible());
+  EXPECT_EQ(stara.Caption(), "Stara lista");
   ZapisujListe("stara");
-  f->ListaUgOld.Click();
+  stara.Click();
   ASSERT_EQ(otwarteListy, 2);
   // The pick has ended.
   EXPECT_EQ(Stan().Listy.TrwaLista, RodzajListy::Brak);
   const ListaZPliku a = Czytaj("pierwsza.TXT"), b = Czytaj("stara.TXT");
   EXPECT_EQ(b.podpis, a.podpis);
   EXPECT_EQ(b.naglowki, a.naglowki);
-  ASSERT_EQ(b.wiersze.size(), 4u);
+  ASSERT_EQ(b.wiersze.size(), p.wiersze);
   EXPECT_EQ(b.wiersze, a.wiersze);
-  for (int n : {1, 2}) EXPECT_NEAR(Liczba(b.wiersze[n][2]), -0.01125, 0.0002);
+  for (std::size_t i = 0; i < p.wartosci.size(); ++i) {
+    ASSERT_GT(b.wiersze[i].size(), static_cast<std::size_t>(p.kolumna));
+    std::string t = b.wiersze[i][static_cast<std::size_t>(p.kolumna)];
+    if (t.size() > 2 && t.substr(t.size() - 2) == "kN") t.resize(t.size() - 2);
+    EXPECT_NEAR(Liczba(t), p.wartosci[i], p.tolerancja) << i;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuWynikow, StareListy,
+    ::testing::Values(StaraLista{"Ugiecia", &TFormWyniki::SpeedButtonUgiecia, &TFormWyniki::ListaUg,
+                                 &TFormWyniki::ListaUgOld, 4, 2, {0.0, -0.01125, -0.01125, 0.0}, 0.0002},
+                      // Two supports, the dashes, the sums.
+                      StaraLista{"Reakcje", &TFormWyniki::SpeedButtonReakcje, &TFormWyniki::ListaReakcji,
+                                 &TFormWyniki::StaraListaRea, 4, 2, {18.0, 18.0}, 0.01}),
+    [](const ::testing::TestParamInfo<StaraLista>& i) { return std::string(i.param.nazwa); });
 
 }  // namespace
 }  // namespace qd6::wyniki::test
