@@ -40,7 +40,9 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetBounds(4, 4, 24, 22);
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Lista"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    for (const std::string& h : HaslaSuflera) PokazOpisHasla(2, h);
+  };
   LabelNr.SetBounds(32, 8, 60, 13);
   SpeedButtonDruk.SetCaption("Drukuj");
   SpeedButtonDruk.SetHint("Drukowanie listy");
@@ -102,9 +104,8 @@ TFormListy::~TFormListy() {
 void TFormListy::FormActivate() {
   if (aktywowane_) return;
   aktywowane_ = true;
-  if (Sufler().PokazSuflera) {
-    if (Lista.Rodzaj == RodzajListy::Przemieszczenia) PokazOpisHasla(1, "Ugięcia/Lista");
-  }
+  if (Sufler().PokazSuflera)
+    for (const std::string& h : HaslaSuflera) PokazOpisHasla(1, h);
   CheckBoxNumery.SetChecked(w_.Listy.NumeracjaWlasna);
   CheckBoxNumery.OnClick = [this](ui::Component*) { CheckBoxNumeryClick(); };
   BudujListe();

@@ -8,6 +8,8 @@
 // lists: TFormProfil (displacements and bar forces) and TFormProfilRea
 // (reactions).
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "results/listy/lista.h"
 #include "ui/dialogi.h"
@@ -48,6 +50,9 @@ class TFormListy : public ui::Form {
   ~TFormListy() override;
 
   TLista Lista;
+  // The prompter keywords of the list, set by its opener: shown on
+  // activation while the prompter is on, and by "?" on request.
+  std::vector<std::string> HaslaSuflera;
 
   void FormActivate();
   void BudujListe();

@@ -647,6 +647,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
       case RodzajListy::Brak: break;
     }
   });
+  if (rodzaj == RodzajListy::Przemieszczenia) f.HaslaSuflera = {"Ugięcia/Lista"};
   f.ShowModal();
 }
 
@@ -683,6 +684,7 @@ void PokazListeSumSil(Wyniki& w) {
     l.Tytul = tytul;
   });
   f.CheckBoxNumery.SetVisible(false);
+  f.HaslaSuflera = {"Lista/Sumy sił"};
   if (f.ShowModal() == ui::mrOk) w.Rysunek.ZbiorWyboru.clear();
 }
 
@@ -705,6 +707,7 @@ void PokazListeSkladnikow(Wyniki& w) {
     l.Tytul = tytul;
   });
   w.Rysunek.ZbiorWyboru.clear();
+  f.HaslaSuflera = {"Wariant dodany/Składniki"};
   f.ShowModal();
 }
 

@@ -236,17 +236,20 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
       for (int c = 0; c < 6; ++c) d.Nazwy[c] = nazwy[c];
     }
   }
-  PokazPelnaListeWOknie(w, d, reakcje ? "Lista wartości reakcji (char.)" : "Lista wartości przemieszczeń (char.)");
+  PokazPelnaListeWOknie(w, d, reakcje ? "Lista wartości reakcji (char.)" : "Lista wartości przemieszczeń (char.)",
+                        {"Odczyt/Pełna lista"});
   return true;
 }
 
-bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::string& tytul) {
+bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::string& tytul,
+                           const std::vector<std::string>& hasla) {
   const std::vector<TSchematObciazen>& schematy = Schematy(w);
   TFormListy f(w, [&w, &d, &schematy, &tytul](TLista& l) {
     BudujPelnaListe(w, d, schematy, l);
     l.Tytul = tytul;
     l.PelnyTytul = true;
   });
+  f.HaslaSuflera = hasla;
   return f.ShowModal() == ui::mrOk;
 }
 

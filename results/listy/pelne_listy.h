@@ -44,7 +44,9 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
 
 // Shows the full list of `d` in the list window under its own caption
 // `tytul`; true when it was closed with OK.
-bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::string& tytul);
+// `hasla`: the prompter keywords of the list window.
+bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::string& tytul,
+                           const std::vector<std::string>& hasla = {});
 
 // The full list of the picked nodes: displacements, or reactions of the
 // supported ones; shown in the list window. False when nothing was listed

@@ -241,7 +241,7 @@ bool PokazPelnaListePretow(Wyniki& w, bool sily) {
   const std::array<std::string, 6> nazwy = sily ? NaglowkiSilPelnejListy(w) : NaglowkiNaprezenPelnejListy(w);
   std::copy(nazwy.begin(), nazwy.end(), d.Nazwy.begin());
   // Confirmed, the listed places are done with.
-  if (PokazPelnaListeWOknie(w, d, std::string(sily ? "Siły wewnętrzne" : "Lista naprężeń") + opis))
+  if (PokazPelnaListeWOknie(w, d, std::string(sily ? "Siły wewnętrzne" : "Lista naprężeń") + opis, {"Odczyt/Pełna lista"}))
     UsunOdczytyRodzaju(w, rodzaj);
   return true;
 }

@@ -329,6 +329,7 @@ void TFormStrzalka::SpeedButtonListaClick() {
     l.Tytul = tytul;
   });
   f.CheckBoxNumery.SetVisible(false);
+  f.HaslaSuflera = {"Ugięcia/Strzałka/Lista"};
   f.ShowModal();
   ButtonOK.SetFocus();
 }

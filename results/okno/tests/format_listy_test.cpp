@@ -5,16 +5,19 @@
 // of the weight, 18 kN, exactly; the corner nodes sink by the columns'
 // shortening, 40.5 / 3.6e6 m = 0.01125 mm (see the list tests).
 #include <cmath>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "common/okno_formatu.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/listy_testowe.h"
+#include "platform/kodowanie.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::wyniki::test {
@@ -212,6 +215,67 @@ INSTANTIATE_TEST_SUITE_P(
                       StaraLista{"Reakcje", &TFormWyniki::SpeedButtonReakcje, &TFormWyniki::ListaReakcji,
                                  &TFormWyniki::StaraListaRea, 4, 2, {18.0, 18.0}, 0.01}),
     [](const ::testing::TestParamInfo<StaraLista>& i) { return std::string(i.param.nazwa); });
+
+// The prompter of the list window: on opening, while the prompter is on,
+// the keyword of the list's kind; "?" shows the same on request. A list
+// kind without a keyword (reactions) shows none.
+struct HasloListy {
+  const char* nazwa;
+  ui::SpeedButton TFormWyniki::*przycisk;
+  ui::MenuItem TFormWyniki::*lista;
+  bool wybor;  // the list is picked on the picture
+  const char* haslo;
+};
+
+void PrintTo(const HasloListy& p, std::ostream* os) { *os << p.nazwa; }
+
+class HaslaList : public FormatListy, public ::testing::WithParamInterface<HasloListy> {};
+
+TEST_P(HaslaList, TheListWindowShowsTheKeywordOfItsKind) {
+  const HasloListy& p = GetParam();
+  auto f = Otworz();
+  Sufler().FolderProgramu = folder_.string();
+  std::ofstream(folder_ / Sufler().NazwaPliku, std::ios::binary)
+      << platform::Utf8NaCp1250("#Ugięcia/Lista\r\nLista ugięć\r\n#Lista/Sumy sił\r\nSumy\r\n#Reakcje/Lista\r\nReakcje\r\n#Koniec");
+  WypelnijFlagiPorad(true);
+  Warstwa(*f, (*f).*p.przycisk);
+  std::vector<std::string> porady;
+  int listy = 0;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&form)) {
+      porady.push_back(h->Caption());
+      h->ButtonOk.Click();
+      return;
+    }
+    auto* l = dynamic_cast<TFormListy*>(&form);
+    if (!l) return;
+    ++listy;
+    porady.push_back("[?]");
+    l->SpeedButtonHelp.Click();
+    l->ButtonOK.Click();
+  };
+  // A picked list: only the list window's own prompter is counted, not
+  // the pick's.
+  if (p.wybor) ((*f).*p.lista).Click();
+  Sufler().PokazSuflera = true;
+  if (p.wybor)
+    WybierzWszystko(*f);
+  else
+    ((*f).*p.lista).Click();
+  Sufler().PokazSuflera = false;
+  ASSERT_GE(listy, 1);
+  std::vector<std::string> oczekiwane = {"[?]"};
+  if (*p.haslo) oczekiwane = {std::string("Sufler: ") + p.haslo, "[?]", std::string("Porada: ") + p.haslo};
+  EXPECT_EQ(porady, oczekiwane);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuWynikow, HaslaList,
+    ::testing::Values(HasloListy{"Ugiecia", &TFormWyniki::SpeedButtonUgiecia, &TFormWyniki::ListaUg, true, "Ugięcia/Lista"},
+                      HasloListy{"SumySil", &TFormWyniki::SpeedButtonReakcje, &TFormWyniki::ListaSumSil, false,
+                                 "Lista/Sumy sił"},
+                      HasloListy{"Reakcje", &TFormWyniki::SpeedButtonReakcje, &TFormWyniki::ListaReakcji, true, ""}),
+    [](const ::testing::TestParamInfo<HasloListy>& i) { return std::string(i.param.nazwa); });
 
 }  // namespace
 }  // namespace qd6::wyniki::test
