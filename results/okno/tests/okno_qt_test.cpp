@@ -2,6 +2,7 @@
 // wheel, key and mouse events on the widgets of the solved portal frame,
 // read back from screenshots of the window.
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/okno_formatu.h"
 #include "common/okno_obrotow.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/okno_opisu_rysunku.h"
@@ -366,6 +368,56 @@ TEST_F(OknoWynikowQt, TheMiscMenuOffersPlasticMarksForAPlasticRunOnly) {
   EXPECT_NE(wiadomosci[0].Tekst.find("Rama.PES"), std::string::npos) << wiadomosci[0].Tekst;
   EXPECT_TRUE(Stan().Rysunek.ElementyUplastycznione.empty());
   EXPECT_TRUE(Zmienione(pliki, Pliki("Rama")).empty());
+}
+
+// The "Format" panel of the status bar, pressed with the pointer where it
+// lies, opens the number format; real clicks on "Stały", then "Kropka" and
+// "OK" store two decimals (the list's offer for a variable format) in the
+// drawing decimals of the task's header, and the list decimals stay.
+TEST_F(OknoWynikowQt, TheFormatPanelOfTheStatusBarStoresTheDrawingDecimals) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  Rozwiazana();
+  ZmienRekordy<TNaglowekZadania>("Rama", "OGL", [](std::vector<TNaglowekZadania>& h) {
+    ASSERT_EQ(h.size(), 1u);
+    h[0].MiejscaDziesietne = -1;
+  });
+  auto okno = OtworzRame();
+  TFormWyniki& f = *okno;
+  ASSERT_FALSE(f.KoniecProgramu);
+  const TNaglowekZadania przed = NaglowekZPliku();
+  std::vector<std::string> okna;
+  obslugaOkna = [&](ui::Form& d) {
+    okna.push_back(d.ClassName());
+    auto* o = dynamic_cast<TFormFormatLiczb*>(&d);
+    if (!o) {
+      ADD_FAILURE() << "unexpected dialog " << d.ClassName();
+      return;
+    }
+    EXPECT_TRUE(o->RadioButtonZm.Checked());
+    Klik(Widget(o->RadioButtonSt));
+    EXPECT_TRUE(o->ComboBoxMiejsc.Visible());
+    EXPECT_EQ(o->ComboBoxMiejsc.Text(), "2");
+    Klik(Widget(o->RadioButtonKr));
+    Klik(Widget(o->ButtonOK));
+  };
+  QWidget* pasek = Widget(f.StatusBar1);
+  ASSERT_NE(pasek, nullptr);
+  int lewa = 0;
+  for (std::size_t i = 0; i < 9; ++i) lewa += f.StatusBar1.Panels[i].Width;
+  const QPoint p(lewa + 5, pasek->height() / 2);
+  QCursor::setPos(pasek->mapToGlobal(p));
+  // The panel is found by the pointer's place, which only a display
+  // (not the offscreen platform) keeps where the window lies.
+  if (!pasek->rect().contains(p) || QCursor::pos() != pasek->mapToGlobal(p) ||
+      f.StatusBar1.ScreenToClient(ui::Mouse().CursorPos()).X != p.x())
+    GTEST_SKIP() << "the pointer is not where the window lies";
+  Klik(pasek, Qt::LeftButton, QPointF(p));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(okna, (std::vector<std::string>{"TFormFormat"}));
+  const TNaglowekZadania po = NaglowekZPliku();
+  EXPECT_EQ(po.MiejscaDziesietne, 2);
+  EXPECT_EQ(po.MiejscaListy, przed.MiejscaListy);
+  EXPECT_TRUE(Stan().Liczby.KropkaDziesietna);
 }
 
 }  // namespace
