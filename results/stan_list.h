@@ -130,6 +130,10 @@ struct TStanList {
   // the deflection and of the reaction menu lists them again.
   std::vector<std::int32_t> OstatnieWezly, OstatniePodpory;
   bool OstatnieWezlyOknem = false, OstatniePodporyOknem = false;
+  // The places of the last subgrade list, for the subgrade menu's
+  // "Stara lista".
+  std::vector<std::int32_t> OstatnieOdpory;
+  bool OstatnieOdporyOknem = false;
   // The window being dragged (left, top, right, bottom; pixels).
   std::array<std::int32_t, 4> ProstokatWyboru{};
   bool CiagnieOkno = false;

@@ -39,14 +39,15 @@ namespace qd6::wyniki {
 namespace {
 
 // The places of a list kept for its menu's "Stara lista": the bars of the
-// bar-force and bar-stress lists, the nodes of the displacement list and
-// the supports of the reaction list.
+// bar-force and bar-stress lists, the nodes of the displacement list, the
+// supports of the reaction list and the places of the subgrade list.
 void ZapamietajWyborListy(TStanList& l, RodzajListy rodzaj, const std::vector<std::int32_t>& wybor, bool oknem) {
   switch (rodzaj) {
     case RodzajListy::SilyPretow:
     case RodzajListy::NaprezeniaPretow: l.OstatniePrety = wybor, l.OstatnieOknem = oknem; break;
     case RodzajListy::Przemieszczenia: l.OstatnieWezly = wybor, l.OstatnieWezlyOknem = oknem; break;
     case RodzajListy::Reakcje: l.OstatniePodpory = wybor, l.OstatniePodporyOknem = oknem; break;
+    case RodzajListy::Odpory: l.OstatnieOdpory = wybor, l.OstatnieOdporyOknem = oknem; break;
     default: break;
   }
 }

@@ -7,6 +7,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/rekordy_podpor.h"
 #include "results/czytanie_zadania.h"
+#include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
 #include "results/okno/dialog_ekwiwalentu.h"
 #include "results/okno/dialogi_widoku.h"
@@ -131,6 +132,15 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
     }
     Okno.RozpocznijListe(RodzajListy::Odpory);
   };
+  // The places of the last subgrade list listed again.
+  Odp.Dodaj(nullptr, "StaraListaOdp", "Stara lista")->OnClick = [this](ui::Component*) {
+    Wyniki& w = w_;
+    const std::vector<std::int32_t> miejsca = w.Listy.OstatnieOdpory;
+    if (miejsca.empty()) return;
+    w.Rysunek.ZbiorWyboru = miejsca;
+    PokazListe(w, RodzajListy::Odpory, Okno.SpeedButtonMenu.Down(), miejsca, w.Listy.OstatnieOdporyOknem);
+    Okno.SpeedButtonZakoncz.Click();
+  };
   Okno.SpeedButtonOdpory.OnClick = [this](ui::Component*) { LabelOdporyClick(); };
 }
 
@@ -237,6 +247,7 @@ void PodlozeOkna::ZaznaczMenu() {
   Odp.Pozycja("OpisIzoliniiOdp")->SetVisible(m.Odpory == Prezentacja::Izolinie);
   for (auto& [p, odstep] : Odp.OpisyIzolinii) p->SetChecked(odstep == m.OdstepOpisowIzolinii);
   Odp.Pozycja("ListaOdp")->SetVisible(!w.Plaskie.OdporyPlaskich.empty());
+  Odp.Pozycja("StaraListaOdp")->SetVisible(!w.Plaskie.OdporyPlaskich.empty() && !w.Listy.OstatnieOdpory.empty());
   UstawPozycjeWygladu(Odp, m.Odpory == Prezentacja::Przebiegi);
   OpiszPanelSkladowych();
 }

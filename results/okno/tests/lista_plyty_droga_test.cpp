@@ -232,6 +232,7 @@ TEST_F(ListaPlyty, SubgradeListOfAPlateOnWinklerSpringsIsTheLoadEverywhere) {
   ui::MenuItem* lista = okno->Podloze->Odp.Pozycja("ListaOdp");
   ASSERT_NE(lista, nullptr);
   ASSERT_TRUE(lista->Visible());
+  EXPECT_FALSE(okno->Podloze->Odp.Pozycja("StaraListaOdp")->Visible()) << "no list made yet";
   lista->Click();
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista odporów podłoża - wybierz miejsce");
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
@@ -250,6 +251,22 @@ TEST_F(ListaPlyty, SubgradeListOfAPlateOnWinklerSpringsIsTheLoadEverywhere) {
     EXPECT_EQ(wiersze[r][0], std::to_string(r + 1));
     EXPECT_NEAR(Liczba(wiersze[r][1]), kQ, 0.01);
   }
+  // "Stara lista" of the menu, offered now, lists the same 16 elements again.
+  okno->SpeedButtonOdpory.Click();
+  ui::MenuItem* stara = okno->Podloze->Odp.Pozycja("StaraListaOdp");
+  ASSERT_NE(stara, nullptr);
+  ASSERT_TRUE(stara->Visible());
+  EXPECT_EQ(stara->Caption(), "Stara lista");
+  plik = "stara";
+  stara->Click();
+  ASSERT_EQ(listy, 2);
+  std::string podpis2;
+  std::vector<std::string> naglowki2;
+  std::vector<std::vector<std::string>> wiersze2;
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis2, naglowki2, wiersze2));
+  EXPECT_EQ(podpis2, podpis);
+  EXPECT_EQ(naglowki2, naglowki);
+  EXPECT_EQ(wiersze2, wiersze);
   // Opening a plate on subgrade asks whether its self-weight case is a
   // foundation slab's; the fixture answers "Nie", so the weight stays.
   EXPECT_EQ(komunikaty, std::vector<std::string>{"Czy jest to płyta fundamentowa?"});
