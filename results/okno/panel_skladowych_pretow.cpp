@@ -64,6 +64,7 @@ ui::MenuItem* TFormWyniki::PozycjaPrzyciskuSkladowej(int n) {
     ui::MenuItem* p[7] = {&RazemRea, &ReaX, &ReaY, &ReaZ, &MuX, &MuY, &MuZ};
     return i < 7 ? p[i] : nullptr;
   }
+  if (W.Rysy) return PozycjaPrzyciskuRys(i);
   if (W.Zbrojenie && Powierzchnie && Powierzchnie->Zelbet) {
     const char* const* n = PozycjeWarstwZbrojenia(w_);
     return n && i < 4 && n[i] ? Powierzchnie->Zelbet->Pozycja(n[i]) : nullptr;
@@ -185,6 +186,9 @@ void TFormWyniki::OpiszPanelSkladowychPretow() {
     for (std::size_t i = 7; i < B.size(); ++i) B[i].widoczny = false;
   } else if (W.Zbrojenie) {
     if (!OpiszPrzyciskiZbrojenia(B)) return;
+  } else if (W.Rysy) {
+    if (!Powierzchnie->Rysy) return;
+    pokaz = OpiszPrzyciskiRys(B);
   } else {
     return;
   }

@@ -189,6 +189,7 @@ void RysyOkna::ZaznaczMenu() {
   Pozycja("ZalozeniaRys")->SetVisible(RodzajObliczen(w_.NaglowekZadania) < RodzajObliczenZadania::PlytaZarysowana &&
                                       s.BiezaceMiejsca.size() == 1);
   Pozycja("ZmienWkladki")->SetVisible((plyta || tarcza) && !ugiecia);
+  Okno.OpiszPanelSkladowychPretow();
 }
 
 }  // namespace qd6::wyniki

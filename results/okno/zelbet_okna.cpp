@@ -925,6 +925,7 @@ void ZelbetOkna::WarstwaClick(int kod) {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
   for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == kod;
+  Okno.WybierzWarstwyZbrojenia();
   // The own boundaries follow the layer: kept in force only where the
   // layer has its own.
   if (m.WlasnaLegenda) {
