@@ -8,6 +8,7 @@
 #include <string>
 
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/panel_powloki_okna.h"
 #include "results/okno/plaskie_okna.h"
 
 namespace qd6::wyniki {
@@ -158,6 +159,7 @@ void PowierzchnieOkna::UlozPanelSkladowych(const std::array<OpisPrzyciskuSkladow
   SpeedButtonSkladPD->SetTop(dol);
   F.PanelSklad.SetHeight(dol + 12);
   F.PanelSklad.SetVisible(pokaz && wcisniety);
+  if (Powloka) Powloka->Uloz();
 }
 
 void PowierzchnieOkna::UstawRogPaneluSkladowych(int rog) {

@@ -17,6 +17,7 @@
 #include "results/okno/hipoteza_okna.h"
 #include "results/okno/dialog_palety.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/panel_powloki_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/rysy_okna.h"
 #include "results/okno/zelbet_okna.h"
@@ -443,6 +444,7 @@ void PowierzchnieOkna::Zbuduj() {
   DodajPozycjeUkladuWspolnego();
   DodajOpcjeWarstw();
   Zelbet = std::make_unique<ZelbetOkna>(w_, Okno);
+  Powloka = std::make_unique<PowlokaZelbetuOkna>(w_, Okno, *Zelbet);
   Rysy = std::make_unique<RysyOkna>(w_, Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };

@@ -27,6 +27,7 @@ class TFormWyniki;
 struct Wyniki;
 struct ZelbetOkna;
 struct RysyOkna;
+struct PowlokaZelbetuOkna;
 
 // The popup menu of one surface layer, its items made from a table so that
 // each keeps its own name for scripts.
@@ -111,6 +112,8 @@ struct PowierzchnieOkna {
   std::unique_ptr<ZelbetOkna> Zelbet;
   // The crack button and the crack menu.
   std::unique_ptr<RysyOkna> Rysy;
+  // The shell's reinforcement states and PanelPowloka.
+  std::unique_ptr<PowlokaZelbetuOkna> Powloka;
 
   std::array<int, 2> MiejsceLegendy{0, 1};  // left, top of PanelLegenda
   int WybranyKolor = 0;                     // the swatch last clicked

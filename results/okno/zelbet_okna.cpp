@@ -759,7 +759,9 @@ void ZelbetOkna::ScinanieZelbClick() {
 
 void ZelbetOkna::ZaznaczMenu() {
   TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
-  const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza;
+  // A shell in its membrane state has a wall's layers.
+  const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza ||
+                      (w_.TypModelu() == TypModeluZadania::Powloka && m.StanTarczowy);
   // The captions by the set's direction letters, " (*)" where the layer
   // holds overloaded zones.
   const int uklad = w_.ZelbetPlyt.AktualneDaneZelb.Biegunowe;
