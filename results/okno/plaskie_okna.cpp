@@ -17,6 +17,7 @@
 #include "results/okno/hipoteza_okna.h"
 #include "results/okno/dialog_palety.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/legendy_projektu_okna.h"
 #include "results/okno/panel_powloki_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/rysy_okna.h"
@@ -35,6 +36,24 @@ namespace {
 using P = Prezentacja;
 const int G = static_cast<int>(P::Glowne), M = static_cast<int>(P::Mapy), I = static_cast<int>(P::Izolinie);
 const int Wd = static_cast<int>(P::Widoki), Lc = static_cast<int>(P::Liczby);
+
+// The items of the isoline-label submenu of every surface menu and their
+// label spacing.
+constexpr int kOdstepy[4] = {0, 50, 20, 5};
+constexpr const char* kNapisyOpisow[4] = {"Bez opisu", "Rzadko", "Normalnie", "Gęsto"};
+
+// The layer's keyword of the prompter and the button that enters it.
+const char* HasloWarstwy(WarstwaRysunku k) {
+  switch (k) {
+    case WarstwaRysunku::MomentyPlyt: return "Momenty";
+    case WarstwaRysunku::SilyTarczowe: return "Siły tarczowe";
+    case WarstwaRysunku::SilyPoprzeczne: return "Siły poprzeczne";
+    case WarstwaRysunku::Odksztalcenia: return "Odkształcenia";
+    default: return "Naprężenia";
+  }
+}
+
+}  // namespace
 
 // A small square button of a legend panel.
 std::unique_ptr<ui::SpeedButton> przycisk(ui::Panel& panel, const char* nazwa, const char* napis, int x, int y) {
@@ -60,24 +79,6 @@ void PrzyciskiRogow(ui::Panel& panel, const std::string& przedrostek, const std:
     b->OnClick = [klik, r](ui::Component*) { klik(r); };
   }
 }
-
-// The items of the isoline-label submenu of every surface menu and their
-// label spacing.
-constexpr int kOdstepy[4] = {0, 50, 20, 5};
-constexpr const char* kNapisyOpisow[4] = {"Bez opisu", "Rzadko", "Normalnie", "Gęsto"};
-
-// The layer's keyword of the prompter and the button that enters it.
-const char* HasloWarstwy(WarstwaRysunku k) {
-  switch (k) {
-    case WarstwaRysunku::MomentyPlyt: return "Momenty";
-    case WarstwaRysunku::SilyTarczowe: return "Siły tarczowe";
-    case WarstwaRysunku::SilyPoprzeczne: return "Siły poprzeczne";
-    case WarstwaRysunku::Odksztalcenia: return "Odkształcenia";
-    default: return "Naprężenia";
-  }
-}
-
-}  // namespace
 
 // ---- one layer's menu ----
 
@@ -445,6 +446,7 @@ void PowierzchnieOkna::Zbuduj() {
   DodajOpcjeWarstw();
   Zelbet = std::make_unique<ZelbetOkna>(w_, Okno);
   Powloka = std::make_unique<PowlokaZelbetuOkna>(w_, Okno, *Zelbet);
+  Projekt = std::make_unique<LegendyProjektuOkna>(w_, Okno, *this);
   Rysy = std::make_unique<RysyOkna>(w_, Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
