@@ -54,18 +54,6 @@ class PanelPowloki : public PlytaWOknie {
     return f;
   }
   wyniki::PowlokaZelbetuOkna& S() { return *P().Powloka; }
-  std::vector<std::pair<std::string, std::string>> Oferowane() {
-    std::vector<std::pair<std::string, std::string>> p;
-    for (const auto& b : P().PrzyciskiSkladowych)
-      if (b->Visible()) p.push_back({b->Caption(), b->Hint()});
-    return p;
-  }
-  std::vector<std::string> Wcisniete() {
-    std::vector<std::string> d;
-    for (const auto& b : P().PrzyciskiSkladowych)
-      if (b->Visible() && b->Down()) d.push_back(b->Caption());
-    return d;
-  }
 };
 
 // The records hold bending steel: the bending state is shown, its four

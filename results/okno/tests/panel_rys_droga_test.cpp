@@ -23,23 +23,6 @@ class PanelRys : public PlytaZelbetowaWOknie {
                                         d.ButtonOK.Click();
                                       });
   }
-  std::vector<std::pair<std::string, std::string>> Oferowane() {
-    std::vector<std::pair<std::string, std::string>> p;
-    for (const auto& b : P().PrzyciskiSkladowych)
-      if (b->Visible()) p.push_back({b->Caption(), b->Hint()});
-    return p;
-  }
-  std::vector<std::string> Wcisniete() {
-    std::vector<std::string> d;
-    for (const auto& b : P().PrzyciskiSkladowych)
-      if (b->Visible() && b->Down()) d.push_back(b->Caption());
-    return d;
-  }
-  void Kliknij(const std::string& napis) {
-    for (const auto& b : P().PrzyciskiSkladowych)
-      if (b->Visible() && b->Caption() == napis) return b->Click();
-    ADD_FAILURE() << "no button " << napis;
-  }
 };
 
 // Three times the weight cracks the bottom at the centre and the top at

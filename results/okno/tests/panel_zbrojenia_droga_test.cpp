@@ -18,26 +18,7 @@ namespace {
 
 using wyniki::TFormWyniki;
 
-class PanelZbrojenia : public PlytaZelbetowaWOknie {
- protected:
-  std::vector<std::pair<std::string, std::string>> Oferowane() {
-    std::vector<std::pair<std::string, std::string>> p;
-    for (const auto& b : P().PrzyciskiSkladowych)
-      if (b->Visible()) p.push_back({b->Caption(), b->Hint()});
-    return p;
-  }
-  std::vector<std::string> Wcisniete() {
-    std::vector<std::string> d;
-    for (const auto& b : P().PrzyciskiSkladowych)
-      if (b->Visible() && b->Down()) d.push_back(b->Caption());
-    return d;
-  }
-  void Kliknij(const std::string& napis) {
-    for (const auto& b : P().PrzyciskiSkladowych)
-      if (b->Visible() && b->Caption() == napis) return b->Click();
-    ADD_FAILURE() << "no button " << napis;
-  }
-};
+class PanelZbrojenia : public PlytaZelbetowaWOknie {};
 
 // The first entry shows the bottom X layer; the panel offers the top and
 // the bottom layers of both directions, and a button switches the layer.
