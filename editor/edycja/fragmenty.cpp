@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/osie_konstrukcyjne.h"
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -518,14 +519,13 @@ std::vector<std::uint8_t> WezlyWZakresie(const Edytor& e, const std::array<doubl
 }
 
 bool WezlyWPlaszczyznieOsi(const Edytor& e, const TOsKonstrukcyjna& os, std::vector<std::uint8_t>& wezly) {
-  auto punkt = [&os](int k) { return TPunkt3{os.Punkty[k][0], os.Punkty[k][1], os.Punkty[k][2]}; };
-  TMacierz3 f{};
-  wezly.assign(e.WspolrzedneWezlow.size(), 0);
-  if (!NormalnaTrojkata(punkt(0), punkt(1), punkt(2), f)) return false;
-  const TPunkt3 n = Kolumna(f, 2), p1 = punkt(0);
-  const double t = e.zadanie.Naglowek.Odchylka;
-  wezly = Wezly(e, [&](const TPunkt3& p, std::size_t) { return std::fabs(Iloczyn(n, Roznica(p, p1))) <= t; });
-  return true;
+  return WezlyNaOsiKonstrukcyjnej(
+      os, e.WspolrzedneWezlow.size(),
+      [&e](std::size_t i) {
+        const TWezel& q = e.WspolrzedneWezlow[i];
+        return std::array<double, 3>{q.x, q.y, q.z};
+      },
+      e.zadanie.Naglowek.Odchylka, wezly);
 }
 
 namespace {

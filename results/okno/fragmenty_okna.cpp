@@ -28,6 +28,8 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
     : Okno(okno), w_(w), PopupMenuFragment(&okno, "PopupMenuFragment"), PopupMenuZosUs(&okno, "PopupMenuZosUs") {
   for (ui::MenuItem* m : {&CalyModelFrag, &TylkoPlaskie, &TylkoBelki}) m->SetRadioItem(true), m->SetGroupIndex(1);
   for (ui::MenuItem* m : {&ZostawFrag, &UsunFrag}) m->SetRadioItem(true), m->SetGroupIndex(2);
+  // The kind of pick checked tells the keep/remove step what it applies.
+  for (ui::MenuItem* m : {&FragOkno, &OsieiPoziomy, &GrupyElem}) m->SetRadioItem(true), m->SetGroupIndex(3);
   ZostawFrag.SetChecked(true);
   ZarysModelu.SetChecked(w.Rysunek.Pokaz.ZarysModelu);
   Okno.SpeedButtonFragment.OnClick = [this](ui::Component*) { LabelFragmentClick(); };
@@ -36,6 +38,8 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
   TylkoPlaskie.OnClick = [this](ui::Component*) { TylkoPlaskieClick(); };
   TylkoBelki.OnClick = [this](ui::Component*) { TylkoBelkiClick(); };
   FragOkno.OnClick = [this](ui::Component*) { FragOknoClick(); };
+  OsieiPoziomy.OnClick = [this](ui::Component*) { OsieiPoziomyClick(); };
+  GrupyElem.OnClick = [this](ui::Component*) { GrupyElemClick(); };
   ZostawFrag.OnClick = [this](ui::Component*) { ZostawUsunClick(true); };
   UsunFrag.OnClick = [this](ui::Component*) { ZostawUsunClick(false); };
   PokazCalyFrag.OnClick = [this](ui::Component*) { PokazCalyFragClick(); };
@@ -105,6 +109,14 @@ void FragmentyOkna::UstawMenuFragmentu() {
   FragPrz.SetVisible(rekordy("PRZ", sizeof(TPrzekroj)) > 1 && pret);
   FragGrub.SetVisible(rekordy("GRU", sizeof(TGrubosc)) > 1 && plaski && !plytaBezBelek);
   FragMat.SetVisible(rekordy("MAT", sizeof(TMaterial)) > 1 && !plytaBezBelek);
+  // The axes and levels of .OSP; the groups of .GRP that some element
+  // carries.
+  OsieiPoziomy.SetVisible(w.Plik("OSP", sizeof(TOsKonstrukcyjna)).Istnieje());
+  const bool grupy = std::any_of(w.ElementyPretowe.begin(), w.ElementyPretowe.end(),
+                                 [](const TPret& p) { return p.Grupa > 0; }) ||
+                     std::any_of(w.ElementyPlaskie.begin(), w.ElementyPlaskie.end(),
+                                 [](const TElementPlaski& e) { return e.Grupa > 0; });
+  GrupyElem.SetVisible(grupy && w.Plik("GRP", sizeof(TNazwaGrupy)).Istnieje());
 }
 
 void FragmentyOkna::ZaznaczRodzaj(ui::MenuItem* rodzaj) {

@@ -30,6 +30,8 @@ struct FragmentyOkna {
   ui::MenuItem TylkoPlaskie{&PopupMenuFragment, "TylkoPlaskie", "tylko Powłoki"};
   ui::MenuItem TylkoBelki{&PopupMenuFragment, "TylkoBelki", "tylko Pręty"};
   ui::MenuItem FragOkno{&PopupMenuFragment, "FragOkno", "Wybór obszaru"};
+  ui::MenuItem OsieiPoziomy{&PopupMenuFragment, "OsieiPoziomy", "[O] Osie i poziomy.."};
+  ui::MenuItem GrupyElem{&PopupMenuFragment, "GrupyElem", "Grupy elementów"};
   ui::MenuItem PokazUsunFrag{&PopupMenuFragment, "PokazUsunFrag", "Pokaż usunięte"};
   ui::MenuItem CofnijF{&PopupMenuFragment, "CofnijF", "Cofnij"};
   ui::MenuItem AktualnyFrag{&PopupMenuFragment, "AktualnyFrag", "Aktualny"};
@@ -65,15 +67,36 @@ struct FragmentyOkna {
   void FragmentWgMaterialu();
   void FragmentWgPrzekroju();
   void FragmentWgGrubosci();
-  // The stepper beside "Fragment" after a single section or thickness:
-  // the next (`wGore`) or previous one, wrapping, shown alone.
+  // "[O] Osie i poziomy.." (also Ctrl+O) and "Grupy elementów" (also J):
+  // the check-list dialog TFormWyborOsi forms the fragment; then the
+  // picture, the stepper of a single group and the design layers follow.
+  void OsieiPoziomyClick();
+  void GrupyElemClick();
+  void FragmentWgOsiIPoziomow();
+  void FragmentWgGrup();
+  // The single group `GrupaFragmentu` shown alone (the stepper, Ctrl+J),
+  // and the groups of WybraneGrupy shown again.
+  void FragmentJednejGrupy();
+  void FragmentWgWybranychGrup();
+  // Ctrl+J: the next element group becomes the fragment.
+  void NastepnaGrupaFragmentu();
+  // The stepper beside "Fragment" after a single section, thickness or
+  // group: the next (`wGore`) or previous one, wrapping, shown alone.
   void UpDownPrzClick(bool wGore);
+  // The preview of the axes or groups ticked in their dialog, over the
+  // picture (nothing outside the dialog).
+  void RysujPodglad(ui::Canvas& c);
   // The ticks last confirmed, one byte per material, section and thickness
   // group (empty before the first choice and after the whole model).
   std::vector<std::uint8_t> WybraneMaterialy, WybranePrzekroje, WybraneGrubosci;
   // The single choice: the material of the design, the section and the
   // thickness group (0 none).
   std::int32_t MaterialWymiarowania = 0, PrzekrojFragmentu = 0, GruboscFragmentu = 0;
+  // The ticks of the last "OK" of the axes and of the groups dialog, one
+  // byte per item; the groups chosen (entry k for group k + 1) and the
+  // single one stepped (0 none).
+  std::vector<std::uint8_t> WybraneOsie, TickiGrup, WybraneGrupy;
+  std::int32_t GrupaFragmentu = 0;
 
   // The mouse while the fragment's window is dragged; true when it took
   // the event.
@@ -91,6 +114,23 @@ struct FragmentyOkna {
   void ZaznaczRodzaj(ui::MenuItem* rodzaj);
   void TylkoJedenRodzaj(bool plaskie);
   void UstawMenuFragmentu();
+  // The axes or groups dialog and its opener's steps (kind 4 or 5).
+  void FragmentWgWyboru(RodzajFragmentu rodzaj);
+  // The steel and timber layers over the new fragment: the steel sections
+  // classified and the timber ones checked again.
+  void OdswiezWarstwyWymiarowania();
+  // "Wszystkie pręty" of the steel and the timber menu ticked (their force
+  // filters off) while one of the layers is shown.
+  void WszystkiePretyWarstw();
+  // The steel or timber layer of a material fragment: both layers and the
+  // RC one off, the member results dropped and the design of the new
+  // fragment started again; true when it was.
+  bool WymiarujFragmentPonownie();
+  // The stepper at the top of the Fragment button.
+  void PokazKrokowiec(bool pokaz);
+  // The preview of the open axes or groups dialog.
+  std::vector<std::uint8_t> WezlyPodgladu;
+  std::vector<std::int32_t> GrupyPodgladu;
   // The dialog of the fragments by a property: its caption, items, ticks
   // (`wybrane` kept on OK) and the fragment applied; the ticks confirmed,
   // empty after "Anuluj".
