@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/fragmenty_zapisane.h"
 #include "common/osie_konstrukcyjne.h"
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
@@ -48,13 +49,7 @@ void PokazWezlyElementow(Edytor& e) {
 }  // namespace
 
 int LiczbaOpisowFragmentow(const std::vector<std::string>& linie) {
-  int n = 0;
-  for (std::size_t i = 0; i < linie.size(); ++i)
-    if (linie[i].size() >= 3) {
-      ++n;
-      ++i;
-    }
-  return n;
+  return static_cast<int>(OpisyFragmentow(linie).size());
 }
 
 std::vector<ZapisanyFragment> RozbierzFragmenty(const std::vector<std::string>& linie) {
@@ -79,12 +74,11 @@ std::vector<ZapisanyFragment> CzytajZapisaneFragmenty(const Edytor& e) {
 }
 
 std::vector<std::string> LinieFragmentu(const Edytor& e, const std::string& opis) {
-  std::vector<std::string> linie{opis, std::to_string(e.Edycja.StanFragmentu)};
-  for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i)
-    linie.push_back(i < e.WidocznePrety.size() && e.WidocznePrety[i] ? "B1" : "B0");
-  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i)
-    linie.push_back(i < e.WidocznePlaskie.size() && e.WidocznePlaskie[i] ? "P1" : "P0");
-  return linie;
+  std::vector<std::uint8_t> prety(e.ElementyPretowe.size(), 0), plaskie(e.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < prety.size() && i < e.WidocznePrety.size(); ++i) prety[i] = e.WidocznePrety[i] ? 1 : 0;
+  for (std::size_t i = 0; i < plaskie.size() && i < e.WidocznePlaskie.size(); ++i)
+    plaskie[i] = e.WidocznePlaskie[i] ? 1 : 0;
+  return LinieBlokuFragmentu(opis, e.Edycja.StanFragmentu, prety, plaskie);
 }
 
 bool DopiszFragment(const Edytor& e, const std::string& opis) {

@@ -46,6 +46,7 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
   PokazUsunFrag.OnClick = [this](ui::Component*) { PokazUsunFragClick(); };
   AktualnyFrag.OnClick = [this](ui::Component*) { AktualnyFragClick(); };
   CofnijF.OnClick = [this](ui::Component*) { CofnijClick(); };
+  ZapiszFragment.OnClick = [this](ui::Component*) { ZapiszFragmentClick(); };
   FragMat.OnClick = [this](ui::Component*) { FragMatClick(); };
   FragPrz.OnClick = [this](ui::Component*) { FragPrzClick(); };
   FragGrub.OnClick = [this](ui::Component*) { FragGrubClick(); };
@@ -70,7 +71,9 @@ void FragmentyOkna::LabelFragmentClick() {
   Okno.PanelPrz.SetVisible(false);
   Okno.PanelSklad.SetVisible(false);
   Okno.SpeedButtonFragment.SetCaption("Fragment");
+  ZapisanyFragment = 0;
   PunktMenu = ui::Mouse().CursorPos();
+  MenuZapisanychFragmentow();
   UstawMenuFragmentu();
   PopupMenuFragment.Popup(PunktMenu.X, PunktMenu.Y);
 }

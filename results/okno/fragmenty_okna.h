@@ -26,12 +26,14 @@ struct FragmentyOkna {
   Wyniki& w_;
 
   ui::PopupMenu PopupMenuFragment;
+  ui::MenuItem CzytajFragment{&PopupMenuFragment, "CzytajFragment", "Czytaj fragment"};
   ui::MenuItem CalyModelFrag{&PopupMenuFragment, "CalyModelFrag", "[C] Cały model"};
   ui::MenuItem TylkoPlaskie{&PopupMenuFragment, "TylkoPlaskie", "tylko Powłoki"};
   ui::MenuItem TylkoBelki{&PopupMenuFragment, "TylkoBelki", "tylko Pręty"};
   ui::MenuItem FragOkno{&PopupMenuFragment, "FragOkno", "Wybór obszaru"};
   ui::MenuItem OsieiPoziomy{&PopupMenuFragment, "OsieiPoziomy", "[O] Osie i poziomy.."};
   ui::MenuItem GrupyElem{&PopupMenuFragment, "GrupyElem", "Grupy elementów"};
+  ui::MenuItem ZapiszFragment{&PopupMenuFragment, "ZapiszFragment", "Zapisz fragment"};
   ui::MenuItem PokazUsunFrag{&PopupMenuFragment, "PokazUsunFrag", "Pokaż usunięte"};
   ui::MenuItem CofnijF{&PopupMenuFragment, "CofnijF", "Cofnij"};
   ui::MenuItem AktualnyFrag{&PopupMenuFragment, "AktualnyFrag", "Aktualny"};
@@ -67,6 +69,15 @@ struct FragmentyOkna {
   void FragmentWgMaterialu();
   void FragmentWgPrzekroju();
   void FragmentWgGrubosci();
+  // "Zapisz fragment": the shown fragment appended to the task's .FRA under
+  // the description of TFormOpisFrag. "Czytaj fragment": its sub-items, the
+  // saved fragments, each shown by its click (`WybierzZapisanyFragment`)
+  // and stepped through by the stepper beside "Fragment".
+  void ZapiszFragmentClick();
+  void WybierzZapisanyFragment(const std::string& pozycja);
+  void CzytajZapisanyFragment();
+  // The saved fragment shown (1-based, 0 none) and how many the menu listed.
+  std::int32_t ZapisanyFragment = 0, LiczbaZapisanychFragmentow = 0;
   // "[O] Osie i poziomy.." (also Ctrl+O) and "Grupy elementów" (also J):
   // the check-list dialog TFormWyborOsi forms the fragment; then the
   // picture, the stepper of a single group and the design layers follow.
@@ -114,6 +125,8 @@ struct FragmentyOkna {
   void ZaznaczRodzaj(ui::MenuItem* rodzaj);
   void TylkoJedenRodzaj(bool plaskie);
   void UstawMenuFragmentu();
+  // The saved fragments of .FRA as the sub-items of "Czytaj fragment".
+  void MenuZapisanychFragmentow();
   // The axes or groups dialog and its opener's steps (kind 4 or 5).
   void FragmentWgWyboru(RodzajFragmentu rodzaj);
   // The steel and timber layers over the new fragment: the steel sections

@@ -224,6 +224,17 @@ void FragmentyOkna::FragmentWgGrubosci() {
 void FragmentyOkna::UpDownPrzClick(bool wGore) {
   Wyniki& w = w_;
   const auto rodzaj = static_cast<RodzajFragmentu>(w.Rysunek.StanFragmentu);
+  if (ZapisanyFragment > 0 && LiczbaZapisanychFragmentow > 0) {
+    // The saved fragments of .FRA one after another, round at both ends.
+    ZapisanyFragment += wGore ? 1 : -1;
+    if (ZapisanyFragment > LiczbaZapisanychFragmentow) ZapisanyFragment = 1;
+    if (ZapisanyFragment < 1) ZapisanyFragment = LiczbaZapisanychFragmentow;
+    CzytajZapisanyFragment();
+    if (w.Warstwa.NaprezeniaPowierzchni && Okno.Powierzchnie) Okno.Powierzchnie->Przelicz(false);
+    Okno.PaintBoxSzkicPaint();
+    Okno.ButtonZamknij.SetFocus();
+    return;
+  }
   if (rodzaj == RodzajFragmentu::Grupy) {
     // The single group steps through the groups of .GRP, round at both ends.
     std::vector<TNazwaGrupy> g;
