@@ -19,23 +19,6 @@ namespace qd6::edytor {
 
 namespace {
 
-// A flag line of a block: the letter and 0 or 1.
-bool LiniaFlagi(const std::string& l, char litera) {
-  return l.size() == 2 && (l[0] == litera || l[0] == litera + ('a' - 'A')) && (l[1] == '0' || l[1] == '1');
-}
-
-std::uint8_t CzytajStan(const std::string& l) {
-  std::size_t i = 0;
-  while (i < l.size() && l[i] == ' ') ++i;
-  int v = 0;
-  bool cyfry = false;
-  for (; i < l.size() && l[i] >= '0' && l[i] <= '9' && v <= 255; ++i) {
-    v = v * 10 + (l[i] - '0');
-    cyfry = true;
-  }
-  return cyfry && v <= 255 ? static_cast<std::uint8_t>(v) : 0;
-}
-
 // The nodes of the shown elements become the shown nodes; the nodes in
 // use stay what the elements use.
 void PokazWezlyElementow(Edytor& e) {
@@ -52,25 +35,18 @@ int LiczbaOpisowFragmentow(const std::vector<std::string>& linie) {
   return static_cast<int>(OpisyFragmentow(linie).size());
 }
 
-std::vector<ZapisanyFragment> RozbierzFragmenty(const std::vector<std::string>& linie) {
-  std::vector<ZapisanyFragment> wynik;
-  std::size_t i = 0;
-  while (i < linie.size()) {
-    ZapisanyFragment f;
-    f.Opis = linie[i++];
-    if (i < linie.size()) f.Stan = CzytajStan(linie[i++]);
-    for (; i < linie.size() && LiniaFlagi(linie[i], 'B'); ++i) f.Prety.push_back(linie[i][1] == '1');
-    for (; i < linie.size() && LiniaFlagi(linie[i], 'P'); ++i) f.Plaskie.push_back(linie[i][1] == '1');
-    wynik.push_back(std::move(f));
-  }
-  return wynik;
-}
-
 std::vector<ZapisanyFragment> CzytajZapisaneFragmenty(const Edytor& e) {
   const std::string plik = e.zadanie.Sciezka("FRA");
   std::vector<std::string> linie;
   if (!std::filesystem::exists(plik) || !CzytajPlikTekstowy(plik, linie)) return {};
-  return RozbierzFragmenty(linie);
+  std::vector<ZapisanyFragment> wynik;
+  const std::size_t n = OpisyFragmentow(linie).size();
+  for (std::size_t k = 1; k <= n; ++k) {
+    ZapisanyFragment f;
+    if (CzytajBlokFragmentu(linie, static_cast<int>(k), e.ElementyPretowe.size(), e.ElementyPlaskie.size(), f))
+      wynik.push_back(std::move(f));
+  }
+  return wynik;
 }
 
 std::vector<std::string> LinieFragmentu(const Edytor& e, const std::string& opis) {

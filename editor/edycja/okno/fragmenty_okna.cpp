@@ -158,6 +158,13 @@ void FragmentyOkna::CofnijFClick() {
 void FragmentyOkna::PokazZapisany(std::int32_t n) {
   const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e_);
   if (n < 1 || n > static_cast<std::int32_t>(zapisane.size())) return;
+  if (!zapisane[n - 1].Pasuje) {
+    // More flag lines than the model has elements: the model changed since
+    // the fragments were saved, and they go.
+    std::error_code ec;
+    std::filesystem::remove(e_.zadanie.Sciezka("FRA"), ec);
+    return;
+  }
   if (!PokazZapisanyFragment(e_, zapisane[n - 1], n)) {
     KomunikatEdytora(e_, "UWAGA", "Brak elementów do pokazania", zapisane[n - 1].Opis);
     return;
