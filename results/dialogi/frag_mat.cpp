@@ -24,6 +24,15 @@ TFormFragMat::TFormFragMat(Wyniki& w, bool zostaw, std::string haslo)
   RadioButtonZostaw.SetChecked(zostaw);
   RadioButtonUsun.SetChecked(!zostaw);
   SpeedButtonZamiana.SetCaption("Z");
+  SpeedButtonOsZ.SetCaption("Oś Z");
+  SpeedButtonOsZ.SetHint("Widok z pionową osią Z");
+  // Only frames in space and shells shown in a plane view turn to Z up.
+  const TypModeluZadania typ = w_.TypModelu();
+  SpeedButtonOsZ.SetVisible((typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka) &&
+                            w_.NaglowekZadania.RzutPlaski != 0);
+  SpeedButtonOsZ.OnClick = [this](ui::Component*) {
+    if (OsZ) OsZ();
+  };
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelpWybor.SetCaption("?");
   SpeedButtonAnuluj.SetCaption("Anuluj");

@@ -93,6 +93,7 @@ std::vector<std::int32_t> FragmentyOkna::FragmentWgListy(RodzajFragmentu rodzaj,
     }
     d.CheckListBoxMaterClick();
     d.ZostawUsun = [this](bool z) { ZostawUsunClick(z); };
+    d.OsZ = [this] { Okno.PionowaZ.Click(); };
     if (d.ShowModal() == ui::mrOk) {
       zaznaczone = d.Zaznaczone();
       zostaw = d.RadioButtonZostaw.Checked();

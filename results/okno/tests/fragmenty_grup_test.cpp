@@ -305,6 +305,26 @@ TEST_F(FragmentyGrup, NoweMiejsceStaliWgGrupy) {
   for (const TDaneSolveraPLS& p : pls) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), p.Element) << p.Element;
 }
 
+// "Oś Z" of the dialog in a shell seen in a plane view (header byte 1 not
+// 0) turns the main window's view to Z vertical; in an axonometric view the
+// button is hidden.
+TEST_F(FragmentyGrup, OsZWidoku) {
+  std::vector<bool> widoczny;
+  akcje["TFormWyborOsi"] = [&widoczny](ui::Form& f) {
+    auto& d = static_cast<TFormWyborOsi&>(f);
+    widoczny.push_back(d.SpeedButtonOsZ.Visible());
+    if (d.SpeedButtonOsZ.Visible()) d.SpeedButtonOsZ.Click();
+    d.SpeedButtonAnuluj.Click();
+  };
+  Stan().NaglowekZadania.RzutPlaski = 2;
+  Stan().NaglowekZadania.RzutAksonometryczny = 0;
+  Menu(&FragmentyOkna::GrupyElem);
+  EXPECT_EQ(Stan().NaglowekZadania.RzutAksonometryczny, 3);
+  EXPECT_EQ(Stan().NaglowekZadania.RzutPlaski, 0);
+  Menu(&FragmentyOkna::GrupyElem);
+  EXPECT_EQ(widoczny, (std::vector<bool>{true, false}));
+}
+
 // The menu offers the groups only when some element has a group and .GRP
 // exists, the axes only when .OSP exists.
 TEST_F(FragmentyGrup, MenuBezPlikow) {
