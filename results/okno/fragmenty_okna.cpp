@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
 #include "results/czytanie_zadania.h"
 
@@ -29,7 +30,7 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
   for (ui::MenuItem* m : {&CalyModelFrag, &TylkoPlaskie, &TylkoBelki}) m->SetRadioItem(true), m->SetGroupIndex(1);
   for (ui::MenuItem* m : {&ZostawFrag, &UsunFrag}) m->SetRadioItem(true), m->SetGroupIndex(2);
   // The kind of pick checked tells the keep/remove step what it applies.
-  for (ui::MenuItem* m : {&FragOkno, &OsieiPoziomy, &GrupyElem}) m->SetRadioItem(true), m->SetGroupIndex(3);
+  for (ui::MenuItem* m : {&FragOkno, &FragWspolrzedne, &OsieiPoziomy, &GrupyElem}) m->SetRadioItem(true), m->SetGroupIndex(3);
   ZostawFrag.SetChecked(true);
   ZarysModelu.SetChecked(w.Rysunek.Pokaz.ZarysModelu);
   Okno.SpeedButtonFragment.OnClick = [this](ui::Component*) { LabelFragmentClick(); };
@@ -39,6 +40,7 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
   TylkoBelki.OnClick = [this](ui::Component*) { TylkoBelkiClick(); };
   FragOkno.OnClick = [this](ui::Component*) { FragOknoClick(); };
   OsieiPoziomy.OnClick = [this](ui::Component*) { OsieiPoziomyClick(); };
+  FragWspolrzedne.OnClick = [this](ui::Component*) { FragWspolrzedneClick(); };
   GrupyElem.OnClick = [this](ui::Component*) { GrupyElemClick(); };
   ZostawFrag.OnClick = [this](ui::Component*) { ZostawUsunClick(true); };
   UsunFrag.OnClick = [this](ui::Component*) { ZostawUsunClick(false); };
@@ -73,8 +75,10 @@ void FragmentyOkna::LabelFragmentClick() {
   Okno.SpeedButtonFragment.SetCaption("Fragment");
   ZapisanyFragment = 0;
   PunktMenu = ui::Mouse().CursorPos();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, w_.Rysunek.StanFragmentu != 0 ? "Fragment/Pokaż" : "Fragment/Wybór");
   MenuZapisanychFragmentow();
   UstawMenuFragmentu();
+  MenuGatunkowStali();
   PopupMenuFragment.Popup(PunktMenu.X, PunktMenu.Y);
 }
 
@@ -88,6 +92,7 @@ void FragmentyOkna::UstawMenuFragmentu() {
   AktualnyFrag.SetVisible((!w.PretyWylaczone.empty() || !w.PlaskieWylaczone.empty()) &&
                           stan != static_cast<std::uint8_t>(RodzajFragmentu::Aktualny));
   FragOkno.SetVisible(!plytaBezBelek);
+  FragWspolrzedne.SetVisible(!plytaBezBelek);
   FragOkno.SetCaption(w.TypModelu() == TypModeluZadania::BelkaProsta ? "Okno/linia" : "Wybór obszaru");
   ZarysModelu.SetVisible(fragment);
   ZarysModelu.SetChecked(w.Rysunek.Pokaz.ZarysModelu);

@@ -31,6 +31,7 @@ struct FragmentyOkna {
   ui::MenuItem TylkoPlaskie{&PopupMenuFragment, "TylkoPlaskie", "tylko Powłoki"};
   ui::MenuItem TylkoBelki{&PopupMenuFragment, "TylkoBelki", "tylko Pręty"};
   ui::MenuItem FragOkno{&PopupMenuFragment, "FragOkno", "Wybór obszaru"};
+  ui::MenuItem FragWspolrzedne{&PopupMenuFragment, "FragWspolrzedne", "Współrzędne"};
   ui::MenuItem OsieiPoziomy{&PopupMenuFragment, "OsieiPoziomy", "[O] Osie i poziomy.."};
   ui::MenuItem GrupyElem{&PopupMenuFragment, "GrupyElem", "Grupy elementów"};
   ui::MenuItem ZapiszFragment{&PopupMenuFragment, "ZapiszFragment", "Zapisz fragment"};
@@ -40,6 +41,7 @@ struct FragmentyOkna {
   ui::MenuItem PokazCalyFrag{&PopupMenuFragment, "PokazCalyFrag", "Pokaż cały"};
   ui::MenuItem ZarysModelu{&PopupMenuFragment, "ZarysModelu", "Zarys siatki"};
   ui::MenuItem FragMat{&PopupMenuFragment, "FragMat", "Materiały.."};
+  ui::MenuItem GatunkiStali{&PopupMenuFragment, "GatunkiStali", "Gatunki stali.."};
   ui::MenuItem FragPrz{&PopupMenuFragment, "FragPrz", "Przekroje.."};
   ui::MenuItem FragGrub{&PopupMenuFragment, "FragGrub", "Grubości.."};
   ui::PopupMenu PopupMenuZosUs;
@@ -74,6 +76,15 @@ struct FragmentyOkna {
   // saved fragments, each shown by its click (`WybierzZapisanyFragment`)
   // and stepped through by the stepper beside "Fragment".
   void ZapiszFragmentClick();
+  // "Gatunki stali..": in the steel layer, one sub-item per steel grade of
+  // the bars' design records (when there are several); a click shows the
+  // bars of that grade (kind 100).
+  void FragmentWgGatunkuStali(const std::string& pozycja);
+  std::int32_t GatunekFragmentu = 0;
+  // "Współrzędne": the box of coordinate ranges of TFormWyborXYZ; every
+  // node inside it, widened by the task's accuracy, is kept or removed.
+  void FragWspolrzedneClick();
+  void FragmentWgWspolrzednych();
   void WybierzZapisanyFragment(const std::string& pozycja);
   void CzytajZapisanyFragment();
   // The saved fragment shown (1-based, 0 none) and how many the menu listed.
@@ -127,6 +138,8 @@ struct FragmentyOkna {
   void UstawMenuFragmentu();
   // The saved fragments of .FRA as the sub-items of "Czytaj fragment".
   void MenuZapisanychFragmentow();
+  // The steel grades of the bars as the sub-items of "Gatunki stali..".
+  void MenuGatunkowStali();
   // The axes or groups dialog and its opener's steps (kind 4 or 5).
   void FragmentWgWyboru(RodzajFragmentu rodzaj);
   // The steel and timber layers over the new fragment: the steel sections

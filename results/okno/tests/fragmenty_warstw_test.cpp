@@ -122,5 +122,35 @@ TEST_F(WarstwyFragmentu, KrokPrzekrojuPokazujeWszystkiePrety) {
   EXPECT_FALSE(Pokazuje("0,11"));
 }
 
+// "Gatunki stali..": with the upper bar's design record in S355 (grade 3
+// of the EN list) and the lower one in S235 (grade 1), the menu lists both
+// grades in the order of the bars; S355 shows the upper bar alone, kind
+// 100, and names the grade in the prompt. With one grade the item is
+// hidden.
+TEST_F(WarstwyFragmentu, FragmentWgGatunkuStali) {
+  ASSERT_NO_FATAL_FAILURE(Slup(false, false));
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Warstwa.KlasyStali) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  f->MenuWym.NosnosciSt.Click();
+  f->SpeedButtonFragment.Click();
+  EXPECT_FALSE(f->Fragmenty->GatunkiStali.Visible());
+  ASSERT_EQ(Stan().Stal.DaneStaliEN.size(), 2u);
+  ASSERT_EQ(Stan().Stal.DaneStaliEN[0].Gatunek, 1);
+  Stan().Stal.DaneStaliEN[1].Gatunek = 3;
+  f->SpeedButtonFragment.Click();
+  ui::MenuItem& g = f->Fragmenty->GatunkiStali;
+  ASSERT_TRUE(g.Visible());
+  ASSERT_EQ(g.Count(), 2);
+  EXPECT_EQ(g.Items(0)->Caption(), "1.S235");
+  EXPECT_EQ(g.Items(1)->Caption(), "3.S355");
+  g.Items(1)->Click();
+  EXPECT_EQ(Stan().Rysunek.StanFragmentu, 100);
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Miejsce stali: S355");
+  EXPECT_TRUE(Pokazuje("0,05"));
+  EXPECT_FALSE(Pokazuje("0,11"));
+  f->SpeedButtonFragment.Click();
+  EXPECT_TRUE(g.Items(1)->Checked());
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
