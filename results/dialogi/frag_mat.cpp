@@ -38,18 +38,7 @@ TFormFragMat::TFormFragMat(Wyniki& w, bool zostaw, std::string haslo)
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetCaption("OK");
   CheckListBoxMater.OnClickCheck = [this](ui::Component*) { CheckListBoxMaterClick(); };
-  // Shift alone held extends the next tick to a range; Ctrl gives every
-  // item the first one's state turned over.
-  CheckListBoxMater.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) {
-    if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift) {
-      w_.Dialogi.ZaznaczanieZakresu = true;
-      return;
-    }
-    if (k == ui::VK_CONTROL && KlawiszZaznaczen(CheckListBoxMater, k)) CheckListBoxMaterClick();
-  };
-  CheckListBoxMater.OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) {
-    w_.Dialogi.ZaznaczanieZakresu = false;
-  };
+  KlawiszeListyZakresu(w_, CheckListBoxMater, [this] { CheckListBoxMaterClick(); });
   RadioButtonZostaw.OnClick = RadioButtonUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonNext.OnClick = [this](ui::Component*) { SpeedButtonNextClick(); };
   SpeedButtonZamiana.OnClick = [this](ui::Component*) { SpeedButtonZamienClick(); };

@@ -88,16 +88,7 @@ TFormWyborOsi::TFormWyborOsi(Wyniki& w, RodzajFragmentu rodzaj, std::vector<std:
 
   CheckListBox.OnClickCheck = [this](ui::Component*) { CheckListBoxClick(); };
   CheckListBox.OnDblClick = [this](ui::Component*) { SpeedButtonNazwaClick(); };
-  // Shift held makes the next tick a range; Ctrl gives every item the first
-  // one's new state; any key released ends the range.
-  CheckListBox.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) {
-    if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift) {
-      w_.Dialogi.ZaznaczanieZakresu = true;
-      return;
-    }
-    if (k == ui::VK_CONTROL && KlawiszZaznaczen(CheckListBox, k)) CheckListBoxClick();
-  };
-  CheckListBox.OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) { w_.Dialogi.ZaznaczanieZakresu = false; };
+  KlawiszeListyZakresu(w_, CheckListBox, [this] { CheckListBoxClick(); });
   CheckListBox.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
     if (k == U'?') PokazOpisHasla(0, "Wybór z listy");
   };

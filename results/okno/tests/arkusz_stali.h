@@ -1,6 +1,7 @@
 #pragma once
 // A steel sheet of two shell elements solved by the real Kalder6 and read
 // by the results program, for the tests of the results window on it.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "common/rekordy_solvera.h"
+#include "results/czytanie_zadania.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/design/stal_powloka.h"
 #include "results/okno/fragmenty_okna.h"
@@ -115,6 +117,25 @@ class FragmentyArkusza : public ArkuszStali {
     return s;
   }
   std::string PanelFragmentu() { return F().StatusBar1.Panels.at(6).Text; }
+  // The sheet under its tension with the bars 3–6 and 1–4, solved and
+  // opened in the results window.
+  void ArkuszZPretami() {
+    ASSERT_NO_FATAL_FAILURE(Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly)},
+                                   {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}, {Pret(3, 6), Pret(1, 4)}));
+    okno_ = OtworzOkno(folder_);
+  }
+  // What is shown: bar 3–6, bar 1–4, the left element, the right element.
+  std::array<bool, 4> Pokazane() {
+    const Wyniki& w = Stan();
+    return {PretWidoczny(w, Poz(w.IndeksyPretow, 1)), PretWidoczny(w, Poz(w.IndeksyPretow, 2)),
+            ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 1)), ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 2))};
+  }
+  // "Fragment" and the item of its menu, offered.
+  void Menu(ui::MenuItem FragmentyOkna::*pozycja) {
+    F().SpeedButtonFragment.Click();
+    ASSERT_TRUE((M().*pozycja).Visible());
+    (M().*pozycja).Click();
+  }
   std::unique_ptr<TFormWyniki> okno_;
 };
 

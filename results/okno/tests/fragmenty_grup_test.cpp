@@ -22,9 +22,7 @@ class FragmentyGrup : public FragmentyArkusza {
  protected:
   void SetUp() override {
     ArkuszStali::SetUp();
-    ASSERT_NO_FATAL_FAILURE(Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly)},
-                                   {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}, {Pret(3, 6), Pret(1, 4)}));
-    okno_ = OtworzOkno(folder_);
+    ASSERT_NO_FATAL_FAILURE(ArkuszZPretami());
   }
   void DodajWlasciwosci() override {
     std::vector<TNazwaGrupy> g(2);
@@ -48,12 +46,6 @@ class FragmentyGrup : public FragmentyArkusza {
     plaskie.at(0).Grupa = 1;
     plaskie.at(1).Grupa = 2;
   }
-  // What is shown: bar 3–6, bar 1–4, the left element, the right element.
-  std::array<bool, 4> Pokazane() {
-    const Wyniki& w = Stan();
-    return {PretWidoczny(w, Poz(w.IndeksyPretow, 1)), PretWidoczny(w, Poz(w.IndeksyPretow, 2)),
-            ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 1)), ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 2))};
-  }
   // The dialog answered: its caption, items and ticks recorded, the items
   // given clicked, "Usunąć" when asked, then "OK" (or "Anuluj").
   void Odpowiedz(std::vector<int> przelacz, bool usun = false, bool anuluj = false) {
@@ -73,11 +65,6 @@ class FragmentyGrup : public FragmentyArkusza {
       if (usun) d.RadioButtonUsun.Click();
       (anuluj ? static_cast<ui::Control&>(d.SpeedButtonAnuluj) : d.ButtonOK).Click();
     };
-  }
-  void Menu(ui::MenuItem FragmentyOkna::*pozycja) {
-    F().SpeedButtonFragment.Click();
-    ASSERT_TRUE((M().*pozycja).Visible());
-    (M().*pozycja).Click();
   }
   // A key typed on the results window's "Zamknij" button.
   void Klawisz(ui::Word k, ui::ShiftState s, ui::KeyChar z) { F().PressKey(&F().ButtonZamknij, k, s, z); }

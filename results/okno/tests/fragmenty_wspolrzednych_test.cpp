@@ -15,14 +15,7 @@ class FragmentyWspolrzednych : public FragmentyArkusza {
  protected:
   void SetUp() override {
     ArkuszStali::SetUp();
-    ASSERT_NO_FATAL_FAILURE(Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly)},
-                                   {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}, {Pret(3, 6), Pret(1, 4)}));
-    okno_ = OtworzOkno(folder_);
-  }
-  std::array<bool, 4> Pokazane() {
-    const Wyniki& w = Stan();
-    return {PretWidoczny(w, Poz(w.IndeksyPretow, 1)), PretWidoczny(w, Poz(w.IndeksyPretow, 2)),
-            ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 1)), ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 2))};
+    ASSERT_NO_FATAL_FAILURE(ArkuszZPretami());
   }
   // The text typed into the field, ended by Enter.
   static void Wpisz(TFormWyborXYZ& d, ui::Edit& e, const std::string& t) {

@@ -19,9 +19,7 @@ class FragmentyZapisane : public FragmentyArkusza {
  protected:
   void SetUp() override {
     ArkuszStali::SetUp();
-    ASSERT_NO_FATAL_FAILURE(Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly)},
-                                   {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}, {Pret(3, 6), Pret(1, 4)}));
-    okno_ = OtworzOkno(folder_);
+    ASSERT_NO_FATAL_FAILURE(ArkuszZPretami());
   }
   void DodajWlasciwosci() override {
     std::vector<TNazwaGrupy> g(2);
@@ -34,11 +32,6 @@ class FragmentyZapisane : public FragmentyArkusza {
     prety.at(0).Grupa = 1;
     plaskie.at(0).Grupa = 1;
     plaskie.at(1).Grupa = 2;
-  }
-  std::array<bool, 4> Pokazane() {
-    const Wyniki& w = Stan();
-    return {PretWidoczny(w, Poz(w.IndeksyPretow, 1)), PretWidoczny(w, Poz(w.IndeksyPretow, 2)),
-            ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 1)), ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 2))};
   }
   // The group fragment of group g (1-based) alone.
   void Grupa(int g) {
