@@ -139,4 +139,26 @@ class FragmentyArkusza : public ArkuszStali {
   std::unique_ptr<TFormWyniki> okno_;
 };
 
+// The sheet of FragmentyArkusza with two element groups in .GRP: group 1
+// "Lewa" holds the bar 3–6 and the left element, group 2 "Prawa" the right
+// element; the bar 1–4 has none.
+class ArkuszZGrupami : public FragmentyArkusza {
+ protected:
+  void SetUp() override {
+    ArkuszStali::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ArkuszZPretami());
+  }
+  void DodajWlasciwosci() override {
+    std::vector<TNazwaGrupy> g(2);
+    g[0].Nazwa.Ustaw("Lewa");
+    g[1].Nazwa.Ustaw("Prawa");
+    ASSERT_EQ(P().GRP.ZapiszWszystkie(g), StanPliku::Ok);
+  }
+  void Elementy(std::vector<TPret>& prety, std::vector<TElementPlaski>& plaskie) override {
+    prety.at(0).Grupa = 1;
+    plaskie.at(0).Grupa = 1;
+    plaskie.at(1).Grupa = 2;
+  }
+};
+
 }  // namespace qd6::wyniki::testy

@@ -18,17 +18,11 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-class FragmentyGrup : public FragmentyArkusza {
+class FragmentyGrup : public ArkuszZGrupami {
  protected:
-  void SetUp() override {
-    ArkuszStali::SetUp();
-    ASSERT_NO_FATAL_FAILURE(ArkuszZPretami());
-  }
+  // The groups, and the axes of .OSP.
   void DodajWlasciwosci() override {
-    std::vector<TNazwaGrupy> g(2);
-    g[0].Nazwa.Ustaw("Lewa");
-    g[1].Nazwa.Ustaw("Prawa");
-    ASSERT_EQ(P().GRP.ZapiszWszystkie(g), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(ArkuszZGrupami::DodajWlasciwosci());
     auto os = [](const char* nazwa, std::array<std::array<double, 3>, 3> p) {
       TOsKonstrukcyjna o{};
       o.Nazwa.Ustaw(nazwa);
@@ -40,11 +34,6 @@ class FragmentyGrup : public FragmentyArkusza {
                                              os("C", {{{2, 0, 0}, {2, 0, 1}, {2, 1, 0}}}),
                                              os("Z", {{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}})};
     ASSERT_EQ(P().OSP.ZapiszWszystkie(osie), StanPliku::Ok);
-  }
-  void Elementy(std::vector<TPret>& prety, std::vector<TElementPlaski>& plaskie) override {
-    prety.at(0).Grupa = 1;
-    plaskie.at(0).Grupa = 1;
-    plaskie.at(1).Grupa = 2;
   }
   // The dialog answered: its caption, items and ticks recorded, the items
   // given clicked, "Usunąć" when asked, then "OK" (or "Anuluj").

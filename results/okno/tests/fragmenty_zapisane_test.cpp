@@ -15,24 +15,8 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-class FragmentyZapisane : public FragmentyArkusza {
+class FragmentyZapisane : public ArkuszZGrupami {
  protected:
-  void SetUp() override {
-    ArkuszStali::SetUp();
-    ASSERT_NO_FATAL_FAILURE(ArkuszZPretami());
-  }
-  void DodajWlasciwosci() override {
-    std::vector<TNazwaGrupy> g(2);
-    g[0].Nazwa.Ustaw("Lewa");
-    g[1].Nazwa.Ustaw("Prawa");
-    ASSERT_EQ(P().GRP.ZapiszWszystkie(g), StanPliku::Ok);
-  }
-  // Group 1: the bar 3–6 and the left element; group 2: the right element.
-  void Elementy(std::vector<TPret>& prety, std::vector<TElementPlaski>& plaskie) override {
-    prety.at(0).Grupa = 1;
-    plaskie.at(0).Grupa = 1;
-    plaskie.at(1).Grupa = 2;
-  }
   // The group fragment of group g (1-based) alone.
   void Grupa(int g) {
     akcje["TFormWyborOsi"] = [g](ui::Form& f) {
