@@ -12,28 +12,23 @@
 #include <vector>
 
 #include "common/rekordy_modelu.h"
+#include "common/fragmenty_zapisane.h"
 #include "editor/geometria.h"
 
 namespace qd6::edytor {
 
 struct Edytor;
 
-struct ZapisanyFragment {
-  std::string Opis;
-  std::uint8_t Stan = 0;
-  std::vector<std::uint8_t> Prety, Plaskie;
-};
+// A block of the task's .FRA read for the model (common/fragmenty_zapisane.h).
+using ZapisanyFragment = BlokFragmentu;
 
 // The number of fragments of the file's lines as the description dialog
 // counts them: every line of at least three characters is a description
 // and the line after it (the kind) is skipped.
 int LiczbaOpisowFragmentow(const std::vector<std::string>& linie);
 
-// The fragments of the file's lines, block by block: a description, the
-// kind, then the "B" and "P" lines that follow. A kind that is not a number
-// reads as 0.
-std::vector<ZapisanyFragment> RozbierzFragmenty(const std::vector<std::string>& linie);
-// The fragments of the task's .FRA (none when the file is missing).
+// The fragments of the task's .FRA (none when the file is missing), each
+// read for the model's bars and plane elements.
 std::vector<ZapisanyFragment> CzytajZapisaneFragmenty(const Edytor& e);
 
 // The block of the fragment shown now under the description: one "B" line

@@ -466,6 +466,7 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   RysujWyniki(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
   RysujWymiarowanie();
   RysujBelkiPlyty();
+  if (Fragmenty) Fragmenty->RysujPodglad(PaintBoxSzkic.Canvas());
   if (r.SprawdzicBelkiPlyty && w.TypModelu() == TypModeluZadania::Plyta && w.Plik("BLP", 1).Istnieje()) {
     r.SprawdzicBelkiPlyty = false;
     SprawdzOpisBelek(w);

@@ -25,54 +25,6 @@
 
 namespace qd6::edytor {
 
-// ------------------------------------------------------ the description
-
-TFormOpisFrag::TFormOpisFrag(Edytor& e, std::string plik) : Form("TFormOpisFrag"), plik_(std::move(plik)), e_(e) {
-  SetCaption("Fragment");
-  SetBorderStyle(ui::bsDialog);
-  SetClientSize(360, 120);
-  SetColor(KolorTlaOkien());
-  Label1.SetBounds(8, 8, 200, 16);
-  Label1.SetCaption("Opis fragmentu:");
-  EditOpis.SetBounds(8, 28, 344, 21);
-  Label2.SetBounds(8, 56, 200, 16);
-  Label2.SetVisible(false);
-  ButtonUsun.SetBounds(8, 84, 80, 25);
-  ButtonUsun.SetCaption("Usuń");
-  ButtonUsun.SetVisible(false);
-  ButtonUsun.OnClick = [this](ui::Component*) { ButtonUsunClick(); };
-  BitBtnZapisz.SetBounds(180, 84, 80, 25);
-  BitBtnZapisz.SetCaption("Zapisz");
-  BitBtnZapisz.SetModalResult(ui::mrOk);
-  BitBtnZapisz.SetDefault(true);
-  BitBtnAnuluj.SetBounds(272, 84, 80, 25);
-  BitBtnAnuluj.SetCaption("Anuluj");
-  BitBtnAnuluj.SetModalResult(ui::mrCancel);
-  BitBtnAnuluj.SetCancel(true);
-  OnActivate = [this](ui::Component*) { FormActivate(); };
-}
-
-void TFormOpisFrag::FormActivate() {
-  int n = 0;
-  std::vector<std::string> linie;
-  const bool jest = std::filesystem::exists(plik_) && CzytajPlikTekstowy(plik_, linie);
-  if (jest) n = LiczbaOpisowFragmentow(linie);
-  Label2.SetVisible(jest);
-  ButtonUsun.SetVisible(jest);
-  Label2.SetCaption("Liczba fragmentów: " + std::to_string(n));
-  EditOpis.SetText("Fragment nr " + std::to_string(n + 1));
-}
-
-void TFormOpisFrag::ButtonUsunClick() {
-  // The buttons are "Nie" and "Tak": the second one deletes.
-  if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opisy fragmentów?", "", "Nie", "Tak")) return;
-  std::error_code ec;
-  std::filesystem::remove(plik_, ec);
-  Label2.SetVisible(false);
-  ButtonUsun.SetVisible(false);
-  EditOpis.SetText("Fragment nr 1");
-}
-
 // ------------------------------------------------------ the menu
 
 FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
@@ -206,6 +158,13 @@ void FragmentyOkna::CofnijFClick() {
 void FragmentyOkna::PokazZapisany(std::int32_t n) {
   const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e_);
   if (n < 1 || n > static_cast<std::int32_t>(zapisane.size())) return;
+  if (!zapisane[n - 1].Pasuje) {
+    // More flag lines than the model has elements: the model changed since
+    // the fragments were saved, and they go.
+    std::error_code ec;
+    std::filesystem::remove(e_.zadanie.Sciezka("FRA"), ec);
+    return;
+  }
   if (!PokazZapisanyFragment(e_, zapisane[n - 1], n)) {
     KomunikatEdytora(e_, "UWAGA", "Brak elementów do pokazania", zapisane[n - 1].Opis);
     return;
@@ -217,7 +176,9 @@ void FragmentyOkna::ZapiszFragmentClick() {
   // The element numbers written must be final: removed elements go for
   // good first.
   if (SaUsunieteElementy(e_)) SkasujElementy(e_, false);
-  TFormOpisFrag d(e_, e_.zadanie.Sciezka("FRA"));
+  // "Usuń" asks first; its buttons are "Nie" and "Tak", the second deletes.
+  TFormOpisFrag d(e_.zadanie.Sciezka("FRA"),
+                  [this] { return !KomunikatEdytora(e_, "PYTANIE", "Usunąć opisy fragmentów?", "", "Nie", "Tak"); });
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   if (d.ShowModal() != ui::mrOk) return;
   DopiszFragment(e_, d.EditOpis.Text());

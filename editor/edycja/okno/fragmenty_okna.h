@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/okno_opisu_fragmentu.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
 #include "ui/listy.h"
@@ -17,25 +18,6 @@ namespace qd6::edytor {
 
 class TFormDane;
 struct Edytor;
-
-// "Fragment": the description of a fragment before it is saved.
-class TFormOpisFrag : public ui::Form {
- public:
-  ui::Label Label1{this, "Label1"};
-  ui::Edit EditOpis{this, "EditOpis"};
-  ui::Label Label2{this, "Label2"};
-  ui::BitBtn BitBtnZapisz{this, "BitBtnZapisz"};
-  ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};
-  ui::Button ButtonUsun{this, "ButtonUsun"};
-  // The file of the task's saved fragments.
-  explicit TFormOpisFrag(Edytor& e, std::string plik);
-
- private:
-  void FormActivate();
-  void ButtonUsunClick();
-  std::string plik_;
-  Edytor& e_;
-};
 
 // "Wybór wg materiałów" (and of sections, thicknesses): the items to keep
 // or remove, checked on a list.

@@ -336,20 +336,18 @@ TEST_F(FragmentyOknaTest, FragmentByMaterialKeepsOrRemovesItsElements) {
 }
 
 // The count of the description dialog: a line of at least three
-// characters is a description and the line after it is its kind; the
-// blocks read back by the lines that follow them.
+// characters is a description and the line after it is its kind. "Xy" has
+// two characters: a plane-element flag of the first block, not a block.
 TEST(FragmentyPliku, CountAndBlocksOfTheFile) {
   const std::vector<std::string> linie{"Abc", "255", "B1", "P0", "P1", "Xy", "3", "b0"};
-  // "Xy" is shorter than three characters: not counted, but still a block.
   EXPECT_EQ(LiczbaOpisowFragmentow(linie), 1);
-  const auto f = RozbierzFragmenty(linie);
-  ASSERT_EQ(f.size(), 2u);
-  EXPECT_EQ(f[0].Stan, 255);
-  EXPECT_EQ(f[0].Prety, (std::vector<std::uint8_t>{1}));
-  EXPECT_EQ(f[0].Plaskie, (std::vector<std::uint8_t>{0, 1}));
-  EXPECT_EQ(f[1].Opis, "Xy");
-  EXPECT_EQ(f[1].Stan, 3);
-  EXPECT_EQ(f[1].Prety, (std::vector<std::uint8_t>{0}));
+  ZapisanyFragment f;
+  ASSERT_TRUE(CzytajBlokFragmentu(linie, 1, 1, 4, f));
+  EXPECT_EQ(f.Stan, 255);
+  EXPECT_EQ(f.Prety, (std::vector<std::uint8_t>{1}));
+  EXPECT_EQ(f.Plaskie, (std::vector<std::uint8_t>{0, 1, 0, 0})) << "P0, P1, Xy, b0; the fourth has no line";
+  EXPECT_TRUE(f.Pasuje);
+  EXPECT_FALSE(CzytajBlokFragmentu(linie, 2, 1, 4, f));
   for (auto [numer, krok, n, wynik] : {std::tuple{1, -1, 3, 3}, {3, 1, 3, 1}, {2, 1, 3, 3}, {1, 1, 0, 0}})
     EXPECT_EQ(NastepnyCyklicznie(numer, krok, n), wynik) << numer << " " << krok << " " << n;
 }

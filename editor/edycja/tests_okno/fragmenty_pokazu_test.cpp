@@ -358,3 +358,23 @@ TEST_F(FragmentyPokazuTest, HiddenPartOfAPlaneElementFragmentLeavesTheBarsHidden
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+class FragmentyNiepasujace : public FragmentyTestowe {};
+
+// A saved fragment with four bar lines for the portal frame's three bars:
+// the model changed since, so reading it erases .FRA and the whole model
+// stays shown (the fragment saved next has every bar and kind 0).
+TEST_F(FragmentyNiepasujace, FileWithMoreBarLinesThanBarsIsErased) {
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "Test.FRA").string(), {"Stary", "12", "B0", "B1", "B0", "B1"}));
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\n"
+                    "click TFormDane.ZapisanyFragment1\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.FRA"));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
