@@ -28,6 +28,10 @@ struct StanPodpor {
   // The masonry codes last chosen for a wall (group digit and item letter
   // of the upper wall, then of the lower wall; blanks for none).
   char KodyMuruSciany[4] = {' ', ' ', ' ', ' '};
+  // "Pokaż typ" runs over the task's types (two or more): the kind dialogs
+  // show their next-type arrows, which wrap over this count.
+  bool PrzegladanieTypow = false;
+  std::int32_t LiczbaTypowPrzegladu = 0;
   // "Pokaż odczyty" of the support menu: the stiffness read-outs drawn.
   bool PokazOdczytySztywnosci = false;
   // Nodes that got an elastic support while the current pick runs.

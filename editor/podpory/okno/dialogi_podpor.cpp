@@ -14,6 +14,7 @@
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_muru.h"
 #include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/podpory/okno/nastepny_typ.h"
 
 namespace qd6::edytor {
 
@@ -181,6 +182,7 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   CheckBoxDodaj.SetCaption("Dodaj do istniejącej podpory");
   CheckBoxDodaj.SetEnabled(e.Naglowek().LiczbaPodpor > 0);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 168);
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 168);
   if (pokaz) {
     CheckBoxDodaj.SetVisible(false);
     SpeedButtonPdp.SetVisible(false);
@@ -190,9 +192,12 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   }
   ButtonOK.OnClick = [this](ui::Component*) {
     e_.Podpory.DodajDoPodpory = CheckBoxDodaj.Checked();
+    KoniecPrzegladaniaPrzyOK(e_);
     SetModalResult(ui::mrOk);
   };
 }
+
+TFormSztywna::~TFormSztywna() { KoniecPrzegladaniaPrzyZamknieciu(e_, nastepny_); }
 
 TTypPodpory TFormSztywna::Typ() const {
   TTypPodpory t{};
@@ -246,6 +251,7 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   LabelEnter.SetVisible(false);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 200);
   ButtonOK.SetHint("Zamykanie okna i przejście do wyboru węzłów");
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Nastepny typ podpory", 200, 200);
   const TTypPodpory& t = e.BiezacyTypPodpory;
   if (t.ModulC > 0) {
     EditOpis.SetText(t.Nazwa.Tekst());
@@ -266,10 +272,14 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
     if (pokaz || Sprawdz(e_, {{true, &EditC, "Moduł nie może być zerem", "10 MPa/m"},
                           {true, &EditX, "Wymiar nie może być zerem", "1 m"},
                           {true, &EditY, "Wymiar nie może być zerem", "1 m"},
-                          {true, &EditZ, "Wymiar nie może być zerem", "1 m"}}))
+                          {true, &EditZ, "Wymiar nie może być zerem", "1 m"}})) {
+      KoniecPrzegladaniaPrzyOK(e_);
       SetModalResult(ui::mrOk);
+    }
   };
 }
+
+TFormFund::~TFormFund() { KoniecPrzegladaniaPrzyZamknieciu(e_, nastepny_); }
 
 TTypPodpory TFormFund::Typ() const {
   TTypPodpory t{};
@@ -354,6 +364,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
   CheckBoxLiniowa.OnClick = [this](ui::Component*) { Jednostki(); };
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 225);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 225);
   if (pokaz) {
     // The type's own springs in its boxes; the boxes keep the model type's
     // start, and "Utwierdzenie" shows the rotations the type holds.
@@ -425,6 +436,7 @@ void TFormPodatna::ButtonOKClick() {
       }
     EditOpis.SetText(o + ")");
   }
+  KoniecPrzegladaniaPrzyOK(e_);
   SetModalResult(ui::mrOk);
 }
 
@@ -533,6 +545,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   EditYf.SetText(Wartosc(e_, fund ? p.FundamentY : 1, " m"));
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 385);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 385);
   PodlaczBaze(pokaz);
   if (pokaz) {
     // Hinges and round sections only where the type has them; one
@@ -567,8 +580,11 @@ void TFormSlup::ButtonOKClick() {
   // The code is made from the values that passed the checks.
   if (EditOpis.Text().empty()) EditOpis.SetText(KodOpisu());
   e_.Podpory.KatObrotuSlupa = TekstNaLiczbe(e_.Liczby, EditKat.Text());
+  KoniecPrzegladaniaPrzyOK(e_);
   SetModalResult(ui::mrOk);
 }
+
+TFormSlup::~TFormSlup() { KoniecPrzegladaniaPrzyZamknieciu(e_, nastepny_); }
 
 bool TFormSlup::SprawdzPola() {
   const bool g = CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked();
@@ -754,6 +770,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 395);
   ButtonOK.SetHint("Przyjęcie danych i wybieranie węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 395);
   PodlaczBaze(pokaz);
   // A shown type of two layers opens with them, its upper unit weight
   // shown; a new wall starts from one layer.
@@ -838,6 +855,7 @@ void TFormSciana::ButtonOKClick() {
   e_.Podpory.SposobWyboruSciany[0] = RadioButtonOdcinek.Checked();
   e_.Podpory.SposobWyboruSciany[1] = RadioButtonLamana.Checked();
   e_.Podpory.SposobWyboruSciany[2] = false;
+  KoniecPrzegladaniaPrzyOK(e_);
   SetModalResult(ui::mrOk);
 }
 

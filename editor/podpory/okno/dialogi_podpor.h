@@ -37,12 +37,17 @@ class TFormSztywna : public ui::Form {
   ui::CheckBox CheckBoxDodaj{this, "CheckBoxDodaj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // "Następny typ podpory": shown while "Pokaż typ" browses the types.
+  ui::UpDown UpDownNext{this, "UpDownNext"};
   explicit TFormSztywna(Edytor& e, bool pokaz = false);
+  // Closed without the next-type arrows, the browse ends.
+  ~TFormSztywna() override;
   // The type the fields describe (kind 1), after OK.
   TTypPodpory Typ() const;
 
  private:
   Edytor& e_;
+  bool nastepny_ = false;
 };
 
 // "Fundament jako podpora": a rigid footing on a Winkler subgrade, its
@@ -68,13 +73,16 @@ class TFormFund : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::UpDown UpDownNext{this, "UpDownNext"};
   explicit TFormFund(Edytor& e, bool pokaz = false);
+  ~TFormFund() override;
   // The type the fields describe (kind 5): without a description the name
   // "Fund." X/Y/Z/C as typed; the components the model type's footing holds.
   TTypPodpory Typ() const;
 
  private:
   Edytor& e_;
+  bool nastepny_ = false;
 };
 
 class TFormPodatna : public ui::Form {
@@ -98,6 +106,9 @@ class TFormPodatna : public ui::Form {
   ui::CheckBox CheckBoxLiniowa{this, "CheckBoxLiniowa"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // Closed by the window's close box during a browse, the elastic dialog
+  // leaves the type's number, so the same type is shown again.
+  ui::UpDown UpDownNext{this, "UpDownNext"};
   explicit TFormPodatna(Edytor& e, bool pokaz = false);
   // The type the fields describe (kind 2, or 6 for "Podpora liniowa").
   TTypPodpory Typ() const;
@@ -109,6 +120,7 @@ class TFormPodatna : public ui::Form {
  private:
   Edytor& e_;
   UkladPodatnej uklad_;
+  bool nastepny_ = false;
   ui::CheckBox* Pole(int k);
   ui::ComboBox* Lista(int k);
   void Jednostki();
@@ -168,12 +180,15 @@ class TFormSlup : public ui::Form {
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
   // The sketch of the column as the fields describe it.
   ui::PaintBox PaintBox1{this, "PaintBox1"};
+  ui::UpDown UpDownNext{this, "UpDownNext"};
   explicit TFormSlup(Edytor& e, bool pokaz = false);
+  ~TFormSlup() override;
   // The type the fields describe (kind 3), after OK.
   TTypPodpory Typ() const;
 
  private:
   Edytor& e_;
+  bool nastepny_ = false;
   std::string KodOpisu() const;
   void ButtonOKClick();
   // The checks of OK, each refusing with its message; false on the first.
@@ -239,6 +254,7 @@ class TFormSciana : public ui::Form {
   // "Zmień beton na": while a stored type is rewritten, the class lists of
   // the other concrete code (editor/podpory/okno/baza_podpor_okna.cpp).
   ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};
+  ui::UpDown UpDownNext{this, "UpDownNext"};
   explicit TFormSciana(Edytor& e, bool pokaz = false);
   // The code flag comes back as the dialog found it.
   ~TFormSciana() override;
@@ -258,6 +274,7 @@ class TFormSciana : public ui::Form {
   void RysujSzkic();
   void ZmienBeton();
   bool betonWgEN_ = true;
+  bool nastepny_ = false;
   // Whether the wall is of two layers over its height.
   bool DwieWarstwy() const { return CheckBoxDwie.Visible() && CheckBoxDwie.Checked(); }
   // "Dwie warstwy na wysokości" turned on or off.

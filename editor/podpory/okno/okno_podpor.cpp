@@ -593,6 +593,7 @@ void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
   {
     if (!CzytajTypPodpory(e, typ)) {
       KomunikatEdytora(e_, "UWAGA", "Brak typu podpory nr " + std::to_string(typ), "", "OK");
+      e.NumerTypuPodpory = -1;  // a browse stops here
       return;
     }
     const std::int32_t numer = e.NumerTypuPodpory;
@@ -637,6 +638,7 @@ void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
         // Walls and footings are not shown in a dialog here: the type's
         // name says what it is.
         KomunikatEdytora(e_, "INFORMACJA", "Typ podpory nr " + std::to_string(numer), opis, "OK");
+        e.NumerTypuPodpory = -1;  // no dialog, no arrows: a browse stops here
         break;
     }
     ZmienNazweTypuPodpory(e, numer, opis);
@@ -712,9 +714,19 @@ void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
 
 void OknoPodpor::PokazTypZMenu(std::int32_t typ) {
   okno_.KoniecTrybuEdycji(false, false);
-  e_.Rysunek.PokazanyTypPodpory = {true, typ};
-  okno_.Przerysuj();
-  PokazTypWOknie(e_, typ);
+  // With two types or more the dialogs' arrows go on to the next type or
+  // the one before; the loop ends when a dialog leaves no number above 0.
+  StanPodpor& s = e_.Podpory;
+  for (;;) {
+    s.LiczbaTypowPrzegladu = static_cast<std::int32_t>(e_.Pliki().TYP.LiczbaRekordow());
+    s.PrzegladanieTypow = s.LiczbaTypowPrzegladu >= 2;
+    e_.Rysunek.PokazanyTypPodpory = {true, typ};
+    okno_.Przerysuj();
+    PokazTypWOknie(e_, typ);
+    typ = e_.NumerTypuPodpory;
+    if (typ <= 0 || !s.PrzegladanieTypow) break;
+  }
+  s.PrzegladanieTypow = false;
   e_.NumerTypuPodpory = 0;
   okno_.KoniecTrybuEdycji(true, false);
   okno_.Przerysuj();
