@@ -34,6 +34,8 @@ struct StanPodpor {
   std::int32_t LiczbaTypowPrzegladu = 0;
   // "Pokaż odczyty" of the support menu: the stiffness read-outs drawn.
   bool PokazOdczytySztywnosci = false;
+  // "Pokaż odczyty" of "Nieliniowe": the non-linear read-outs drawn.
+  bool PokazOdczytyNieliniowych = false;
   // Nodes that got an elastic support while the current pick runs.
   std::vector<std::int32_t> NoweWezlyPodatne;
   // The subsoil description last defined since the editor started: the

@@ -18,12 +18,12 @@
 
 namespace qd6::edytor {
 
-namespace {
-
-bool Pokazany(const Edytor& e, std::int32_t n) {
+bool WezelOdczytuPokazany(const Edytor& e, std::int32_t n) {
   return n >= 1 && n <= e.LiczbaWezlow() && static_cast<std::size_t>(n) <= e.WidoczneWezly.size() &&
          static_cast<std::size_t>(n) <= e.Widok.PunktyWezlow.size() && e.WidoczneWezly[n - 1];
 }
+
+namespace {
 
 std::vector<TUkladWezla> UkladyZadania(const Edytor& e) {
   std::vector<TUkladWezla> u = e.UkladyWezlowZadania;
@@ -31,8 +31,8 @@ std::vector<TUkladWezla> UkladyZadania(const Edytor& e) {
   return u;
 }
 
-// The node's own system: the last of .KIW at the node, else a support's own
-// angle about the vertical.
+}  // namespace
+
 std::optional<TUkladWezla> UkladPodpory(const Edytor& e, std::int32_t w, const TPodpora* p) {
   std::optional<TUkladWezla> wynik;
   for (const TUkladWezla& u : UkladyZadania(e))
@@ -46,6 +46,8 @@ std::optional<TUkladWezla> UkladPodpory(const Edytor& e, std::int32_t w, const T
   }
   return wynik;
 }
+
+namespace {
 
 // The direction names: the model's axes, or the local ones with an accent
 // (the vertical stays "Z" in models whose third direction is global).
@@ -139,7 +141,7 @@ void RysujOdczytyPodpor(Edytor& e, ui::Canvas& c) {
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : lista) {
-    if (o.Rodzaj != kOdczytPodpory || !Pokazany(e, o.Numer)) continue;
+    if (o.Rodzaj != kOdczytPodpory || !WezelOdczytuPokazany(e, o.Numer)) continue;
     const std::vector<std::string> linie = LinieOdczytuPodpory(e, o.Numer);
     if (linie.empty()) continue;
     const auto p = std::find_if(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),

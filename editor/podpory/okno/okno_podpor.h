@@ -29,6 +29,10 @@ class OknoPodpor {
   ui::MenuItem UsunPodp;
   ui::MenuItem UsunAllPodp;
   ui::MenuItem OdczytPodp;
+  // "Nieliniowe": the non-linear features of supports, ticked while the
+  // task has some; "Zadaj parametry", "Pokaż podpory", "Usuń parametry",
+  // "Odczyt parametrów" and their "Pokaż odczyty".
+  ui::MenuItem NielinioweP;
   ui::MenuItem ZadajNielinP;
   // "Podpory z pliku..": elastic supports from a text file.
   ui::MenuItem PodporyPlik;
@@ -67,6 +71,10 @@ class OknoPodpor {
   ui::MenuItem PokazOdczytyPdp;
   // "Usuń parametry": the non-linear features of picked supports removed.
   ui::MenuItem UsunNielinP;
+  ui::MenuItem OdczytNielinP;
+  ui::MenuItem PokazOdczytyNielinPdp;
+  // "Odczyt podpór": read-outs of what the picked supports are.
+  ui::MenuItem OdczytPodpor;
   ui::OpenDialog OpenDialogPodpory;
   // "Szablon": a support template made from the model's columns ("Nowy.."),
   // read from the base and placed ("Zadaj..") or edited ("Edytuj.."), and
@@ -161,6 +169,16 @@ class OknoPodpor {
   void RozpocznijUsuwanieNieliniowych();
   // Makes only the nodes that carry a support pickable.
   void WezlyPodpor(Edytor& e, bool zOpisami);
+  // The read-outs of the support types and of the non-linear features
+  // (editor/podpory/okno/okno_podpor_odczyty.cpp).
+  void PodlaczOdczyty();
+  void RozpocznijOdczytPodpor();
+  void RozpocznijOdczytNieliniowych();
+  // The nodes of .PTX records and of .NPD records in force made the only
+  // pickable ones.
+  void WezlyNieliniowe(Edytor& e);
+  // "Nieliniowe" and its items for the task's data.
+  void UstawMenuNieliniowych(Edytor& e, bool pelne);
 };
 
 }  // namespace qd6::edytor
