@@ -597,14 +597,25 @@ void RysujIkonyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     o.Numer = w;
     RysujEtykieteOdczytu(e, c, q, {CzytajOpisOpcji(e, "Zła ściana", "")}, o, ui::clAqua);
   }
-  if (naNowo.empty()) return;
-  UstawPioroSzkicu(e, c, 3, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
-  for (std::int32_t w : naNowo) {
+  if (!naNowo.empty()) {
+    UstawPioroSzkicu(e, c, 3, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+    for (std::int32_t w : naNowo) {
+      const ui::TPoint q = pw[w - 1];
+      c.Rectangle(q.X - 4, q.Y - 4, q.X + 5, q.Y + 5);
+    }
+    c.Pen.Width = 1;
+    PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "Zadaj na nowo zaznaczone podpory", s.PoczatekRamkiY + wysokosc / 2);
+  }
+  // The nodes that got an elastic support in the running pick: a circle of
+  // twice the header's icon size round each.
+  const int r = 2 * e.zadanie.Naglowek.IkonyPodpor;
+  UstawPioroSzkicu(e, c, 3, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  for (std::int32_t w : e.Podpory.NoweWezlyPodatne) {
+    if (w < 1 || static_cast<std::size_t>(w) > pw.size()) continue;
     const ui::TPoint q = pw[w - 1];
-    c.Rectangle(q.X - 4, q.Y - 4, q.X + 5, q.Y + 5);
+    c.Ellipse(q.X - r, q.Y - r, q.X + r, q.Y + r);
   }
   c.Pen.Width = 1;
-  PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "Zadaj na nowo zaznaczone podpory", s.PoczatekRamkiY + wysokosc / 2);
 }
 
 void RysujUkladyPodpor(const Edytor& e, ui::Canvas& c) {

@@ -17,14 +17,24 @@
 namespace qd6::edytor {
 
 void OknoPodpor::PodlaczOdczyty() {
+  // The sketch circles the nodes that got an elastic support while their
+  // pick runs; "Zakończ" ends that.
+  auto poprzedni = okno_.SpeedButtonZakoncz.OnClick;
+  okno_.SpeedButtonZakoncz.OnClick = [this, poprzedni](ui::Component* c) {
+    if (poprzedni) poprzedni(c);
+    if (!e_.Podpory.NoweWezlyPodatne.empty()) {
+      e_.Podpory.NoweWezlyPodatne.clear();
+      okno_.Przerysuj();
+    }
+  };
   OdczytPodpor.OnClick = [this](ui::Component*) { RozpocznijOdczytPodpor(); };
   // Each command of the submenu shows the non-linear supports it works on.
   auto pokazNieliniowe = [this] {
     PokazNielinP.SetChecked(true);
     e_.Rysunek.PodporyNielinioweNaSzkicu = true;
   };
+  // Its prompter is put in front by the main window with the others.
   ZadajNielinP.OnClick = [this, pokazNieliniowe](ui::Component*) {
-    PokazPorade(e_, 1, "Podpory nieliniowe/Zadaj");
     pokazNieliniowe();
     RozpocznijNieliniowePodpory();
   };

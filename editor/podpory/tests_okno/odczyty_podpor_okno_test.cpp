@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "editor/okno/okno_dane.h"
+#include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/podpory.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -172,6 +174,38 @@ TEST_F(OdczytyPodpor, TypeReadOutMarksSupportsGivenByStiffnesses) {
   EXPECT_FALSE(kwadrat(0, 0));
   f->SpeedButtonZakoncz.Click();
   EXPECT_FALSE(kwadrat(2, 2));
+}
+
+// "Podatne.." placing an elastic Z at (1, 1): while the pick runs the node
+// has a blue circle of twice the header's icon size (2 x 4 = 8 pixels)
+// round it; "Zakończ" takes it away.
+TEST_F(OdczytyPodpor, NodesGivenAnElasticSupportAreCircledWhileThePickRuns) {
+  E().Naglowek().IkonyPodpor = 4;
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+  auto f = OtworzRame(false);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  const ui::TPoint q = E().Widok.PunktyWezlow.at(Wezel(1, 1) - 1);
+  auto kolo = [&] {
+    c.Clear();
+    f->Przerysuj();
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Ellipse))
+      if (op->Pen.Color == E().Rysunek.KolorNiebieski && op->Pen.Width == 3 && op->Rect.Left == q.X - 8 &&
+          op->Rect.Top == q.Y - 8 && op->Rect.Right == q.X + 8 && op->Rect.Bottom == q.Y + 8)
+        return true;
+    return false;
+  };
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonPodp.Click();
+  ASSERT_TRUE(f->Podpory->Podatne.Visible());
+  ui::App().ModalHandler = [](ui::Form& d) { dynamic_cast<TFormPodatna&>(d).ButtonOK.Click(); };
+  f->Podpory->Podatne.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_FALSE(kolo());
+  Klik(*f, q);
+  ASSERT_EQ(E().PodporyWezlow.size(), 1u);
+  EXPECT_TRUE(kolo());
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(kolo());
 }
 
 }  // namespace
