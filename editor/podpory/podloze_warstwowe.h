@@ -26,6 +26,12 @@ struct DanePodlozaWarstwowego {
   double Wykop = 0;          // m
   double Graniczny = 0.3;    // limit ratio of vertical stresses
   double Styczna = 0;        // ratio of tangential to normal stiffness, 0 none
+  // The non-linear subsoil: one-sided with its upward limit, or limited
+  // with its upward and bearing limits (kPa); friction (shell models, no
+  // excavation) with its coefficient, stored where the excavation depth is.
+  bool Jednostronne = false, Ograniczone = false;
+  double GranicaOdrywania = 0, GranicaNosnosci = 0;
+  double Tarcie = 0;
   std::vector<WarstwaGruntu> Warstwy;
 };
 
@@ -43,7 +49,8 @@ bool SprawdzZmianeWarstwy(const Edytor& e, const std::vector<double>& glebokosci
 // there is no layer.
 std::vector<TPodloze> RekordyWarstw(const Edytor& e, const DanePodlozaWarstwowego& d, std::uint8_t numer);
 
-// The profile back from its records (the excavation depth is not taken).
+// The profile back from its records (the excavation depth is not taken,
+// nor the friction, which shares its field).
 DanePodlozaWarstwowego WarstwyZRekordow(const std::vector<TPodloze>& r);
 
 // The highest description number in .TGR, 0 without the file.

@@ -56,6 +56,25 @@ class TFormWarstwy : public ui::Form {
   ui::GroupBox GroupBoxSt{this, "GroupBoxSt"};
   ui::Edit EditSt{&GroupBoxSt, "EditSt"};
   ui::UpDown UpDownSt{&GroupBoxSt, "UpDownSt"};
+  // "M": the " Nieliniowe " group (full option range only).
+  ui::SpeedButton SpeedButtonNielin{this, "SpeedButtonNielin"};
+  ui::GroupBox GroupBoxNielin{this, "GroupBoxNielin"};
+  ui::RadioButton RadioButtonJedno{&GroupBoxNielin, "RadioButtonJedno"};
+  ui::RadioButton RadioButtonOgran{&GroupBoxNielin, "RadioButtonOgran"};
+  ui::Label LabelGoraJ{&GroupBoxNielin, "LabelGoraJ"};
+  ui::Label LabelGoraO{&GroupBoxNielin, "LabelGoraO"};
+  ui::Label LabelDol{&GroupBoxNielin, "LabelDol"};
+  ui::Edit EditJg{&GroupBoxNielin, "EditJg"};
+  ui::UpDown UpDownJg{&GroupBoxNielin, "UpDownJg"};
+  ui::Edit EditOg{&GroupBoxNielin, "EditOg"};
+  ui::UpDown UpDownOg{&GroupBoxNielin, "UpDownOg"};
+  ui::Edit EditOd{&GroupBoxNielin, "EditOd"};
+  ui::UpDown UpDownOd{&GroupBoxNielin, "UpDownOd"};
+  ui::CheckBox CheckBoxTar{&GroupBoxNielin, "CheckBoxTar"};
+  ui::Edit EditMi{&GroupBoxNielin, "EditMi"};
+  ui::UpDown UpDownMi{&GroupBoxNielin, "UpDownMi"};
+  ui::Label LabelTarcie{&GroupBoxNielin, "LabelTarcie"};
+  ui::SpeedButton SpeedButtonBez{&GroupBoxNielin, "SpeedButtonBez"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Label LabelEnter{this, "LabelEnter"};
@@ -64,8 +83,10 @@ class TFormWarstwy : public ui::Form {
 
   // warstwy: the layers of the description being changed, or none; numer:
   // the highest description number of the task's .TGR; powloka: a shell
-  // model (the tangential ratio is asked).
-  TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std::uint8_t numer, bool powloka, double styczna);
+  // model (the tangential ratio is asked); pelne: the full option range
+  // (the non-linear group is offered).
+  TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std::uint8_t numer, bool powloka, double styczna,
+               bool pelne);
   const std::vector<TPodloze>& Warstwy() const { return warstwy_; }
 
  private:
@@ -82,6 +103,16 @@ class TFormWarstwy : public ui::Form {
   // records of description number numer + 1; false after a message.
   bool Buduj(std::uint8_t numer);
   void Pokaz(const DanePodlozaWarstwowego& d);
+  // The non-linear group (editor/podpory/okno/dialog_warstw_nieliniowe.cpp).
+  void ZbudujGrupeNieliniowa(bool pelne);
+  // "M" and friction: what is shown, and the window's height.
+  void Uklad();
+  // The fields follow the kind buttons and "Z tarciem".
+  void Nieliniowe();
+  // A description's or a profile's non-linear settings shown.
+  void PokazNieliniowe(const DanePodlozaWarstwowego& d, double tarcie);
+  // The settings of the group into d when "M" is down.
+  void CzytajNieliniowe(DanePodlozaWarstwowego& d) const;
   void Zapisz();
   void Czytaj();
   Edytor& e_;

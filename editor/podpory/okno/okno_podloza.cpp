@@ -354,7 +354,7 @@ void OknoPodloza::EdytujPodlozeWarstwowe(Edytor& e, std::uint8_t numer) {
   std::vector<TPodloze> nowe;
   {
     TFormWarstwy f(e_, warstwy, static_cast<std::uint8_t>(numer - 1), e.TypModelu() == TypModeluZadania::Powloka,
-                   warstwy.front().Wartosc68);
+                   warstwy.front().Wartosc68, okno_.SpeedButtonMenu.Down());
     if (Modalnie(f)) nowe = f.Warstwy();
   }
   ZmienPodlozeWarstwowe(e, numer, nowe);
@@ -526,7 +526,8 @@ void OknoPodloza::ZadajPodlozeWarstwowe() {
   const bool powloka = e_.TypModelu() == TypModeluZadania::Powloka;
   std::vector<TPodloze> warstwy;
   {
-    TFormWarstwy f(e_, {}, NajwyzszyNumerPodloza(e_), powloka, e_.Podpory.BiezacePodloze.Wartosc68);
+    TFormWarstwy f(e_, {}, NajwyzszyNumerPodloza(e_), powloka, e_.Podpory.BiezacePodloze.Wartosc68,
+                   okno_.SpeedButtonMenu.Down());
     if (Modalnie(f)) warstwy = f.Warstwy();
   }
   const std::uint8_t numer = DopiszPodlozeWarstwowe(e_, warstwy);
