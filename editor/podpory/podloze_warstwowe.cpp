@@ -67,11 +67,8 @@ std::vector<TPodloze> RekordyWarstw(const Edytor& e, const DanePodlozaWarstwoweg
   g.Wartosc64 = static_cast<float>(d.Graniczny);
   g.Wartosc68 = static_cast<float>(d.Styczna);
   g.Styczne = d.Styczna > 0 ? 1 : 0;
-  g.Wartosc80 = static_cast<float>(d.Tarcie > 0 ? d.Tarcie : d.Wykop);
-  g.Jednostronne = d.Jednostronne ? 1 : 0;
-  g.Ograniczone = d.Ograniczone ? 1 : 0;
-  g.GranicaOdrywania = static_cast<float>(d.GranicaOdrywania);
-  g.GranicaNosnosci = static_cast<float>(d.GranicaNosnosci);
+  g.Wartosc80 = static_cast<float>(d.Wykop);
+  ZapiszCechy(d.Nieliniowe, g);
   return r;
 }
 
@@ -81,10 +78,7 @@ DanePodlozaWarstwowego WarstwyZRekordow(const std::vector<TPodloze>& r) {
   d.Opis = r.front().Opis.Tekst();
   d.Graniczny = r.front().Wartosc64;
   d.Styczna = r.front().Wartosc68;
-  d.Jednostronne = r.front().Jednostronne != 0;
-  d.Ograniczone = r.front().Ograniczone != 0;
-  d.GranicaOdrywania = r.front().GranicaOdrywania;
-  d.GranicaNosnosci = r.front().GranicaNosnosci;
+  d.Nieliniowe = CechyZRekordu(r.front());
   for (const TPodloze& t : r) d.Warstwy.push_back({t.C, t.Wartosc52, t.Wartosc56, t.CiezarObjetosciowy});
   return d;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/rekordy_podpor.h"
+#include "editor/podpory/cechy_podloza.h"
 
 namespace qd6::edytor {
 
@@ -26,12 +27,9 @@ struct DanePodlozaWarstwowego {
   double Wykop = 0;          // m
   double Graniczny = 0.3;    // limit ratio of vertical stresses
   double Styczna = 0;        // ratio of tangential to normal stiffness, 0 none
-  // The non-linear subsoil: one-sided with its upward limit, or limited
-  // with its upward and bearing limits (kPa); friction (shell models, no
-  // excavation) with its coefficient, stored where the excavation depth is.
-  bool Jednostronne = false, Ograniczone = false;
-  double GranicaOdrywania = 0, GranicaNosnosci = 0;
-  double Tarcie = 0;
+  // The non-linear subsoil; its friction (shell models, no excavation) is
+  // stored where the excavation depth is.
+  CechyNieliniowePodloza Nieliniowe;
   std::vector<WarstwaGruntu> Warstwy;
 };
 

@@ -120,7 +120,9 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
 
   PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 340, "Przyjęcie danych i wybór miejsca", "Zamykanie okna bez dalsyzch działań");
   ButtonOK.OnClick = [this](ui::Component*) {
-    if (GroupBoxSt.Visible() && CheckBoxTar.Visible() && CheckBoxTar.Checked() && TekstNaLiczbe(e_.Liczby, EditMi.Text()) == 0) {
+    const auto& n = Nielin;
+    if (GroupBoxSt.Visible() && n.CheckBoxTar.Visible() && n.CheckBoxTar.Checked() &&
+        TekstNaLiczbe(e_.Liczby, n.EditMi.Text()) == 0) {
       KomunikatEdytora(e_, "UWAGA", "Musi być zadany składnik styczny", "", "OK");
       return;
     }
@@ -143,7 +145,14 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
     const DanePodlozaWarstwowego d = WarstwyZRekordow(warstwy);
     Pokaz(d);
     EditGw.SetText(Wartosc(e_, warstwy.front().Wartosc80, " m"));
-    PokazNieliniowe(d, 0);
+    // The friction is not taken back: the field holds the excavation.
+    if (d.Nieliniowe.Jednostronne || d.Nieliniowe.Ograniczone) {
+      Nielin.SpeedButtonNielin.SetDown(true);
+      Uklad();
+      CechyNieliniowePodloza c = d.Nieliniowe;
+      c.Tarcie = 0;
+      Nielin.Pokaz(e_, c);
+    }
   }
 }
 
@@ -212,7 +221,7 @@ bool TFormWarstwy::Buduj(std::uint8_t numer) {
   d.Wykop = Odczyt(e_, EditGw);
   d.Graniczny = Odczyt(e_, EditGran);
   d.Styczna = GroupBoxSt.Visible() ? Odczyt(e_, EditSt) : 0;
-  CzytajNieliniowe(d);
+  d.Nieliniowe = Nielin.Cechy(e_);
   for (int i = 0; i < ListBoxE.Items().Count(); ++i)
     d.Warstwy.push_back({TekstNaLiczbe(e_.Liczby, ListBoxE.Items()[i]), TekstNaLiczbe(e_.Liczby, ListBoxN.Items()[i]),
                          TekstNaLiczbe(e_.Liczby, ListBoxH.Items()[i]), TekstNaLiczbe(e_.Liczby, ListBoxG.Items()[i])});
@@ -256,7 +265,12 @@ void TFormWarstwy::Czytaj() {
   const DanePodlozaWarstwowego d = WarstwyZRekordow(r);
   Pokaz(d);
   EditGw.SetText("0 m");
-  PokazNieliniowe(d, r.front().Wartosc80);
+  if (d.Nieliniowe.Jednostronne || d.Nieliniowe.Ograniczone) {
+    Nielin.SpeedButtonNielin.SetDown(true);
+    Uklad();
+    Nielin.Pokaz(e_, d.Nieliniowe);
+    Uklad();
+  }
   ButtonOK.SetFocus();
 }
 

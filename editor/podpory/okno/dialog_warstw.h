@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "editor/podpory/okno/grupa_nieliniowa.h"
 #include "editor/podpory/podloze_warstwowe.h"
 #include "ui/dialogi.h"
 #include "ui/formularz.h"
@@ -56,25 +57,10 @@ class TFormWarstwy : public ui::Form {
   ui::GroupBox GroupBoxSt{this, "GroupBoxSt"};
   ui::Edit EditSt{&GroupBoxSt, "EditSt"};
   ui::UpDown UpDownSt{&GroupBoxSt, "UpDownSt"};
-  // "M": the " Nieliniowe " group (full option range only).
-  ui::SpeedButton SpeedButtonNielin{this, "SpeedButtonNielin"};
-  ui::GroupBox GroupBoxNielin{this, "GroupBoxNielin"};
-  ui::RadioButton RadioButtonJedno{&GroupBoxNielin, "RadioButtonJedno"};
-  ui::RadioButton RadioButtonOgran{&GroupBoxNielin, "RadioButtonOgran"};
-  ui::Label LabelGoraJ{&GroupBoxNielin, "LabelGoraJ"};
-  ui::Label LabelGoraO{&GroupBoxNielin, "LabelGoraO"};
-  ui::Label LabelDol{&GroupBoxNielin, "LabelDol"};
-  ui::Edit EditJg{&GroupBoxNielin, "EditJg"};
-  ui::UpDown UpDownJg{&GroupBoxNielin, "UpDownJg"};
-  ui::Edit EditOg{&GroupBoxNielin, "EditOg"};
-  ui::UpDown UpDownOg{&GroupBoxNielin, "UpDownOg"};
-  ui::Edit EditOd{&GroupBoxNielin, "EditOd"};
-  ui::UpDown UpDownOd{&GroupBoxNielin, "UpDownOd"};
-  ui::CheckBox CheckBoxTar{&GroupBoxNielin, "CheckBoxTar"};
-  ui::Edit EditMi{&GroupBoxNielin, "EditMi"};
-  ui::UpDown UpDownMi{&GroupBoxNielin, "UpDownMi"};
-  ui::Label LabelTarcie{&GroupBoxNielin, "LabelTarcie"};
-  ui::SpeedButton SpeedButtonBez{&GroupBoxNielin, "SpeedButtonBez"};
+  // "M": the " Nieliniowe " group (full option range only); friction in
+  // shells without an excavation.
+  GrupaNieliniowaPodloza Nielin{this, "SpeedButtonBez"};
+  ui::Label LabelTarcie{&Nielin.GroupBoxNielin, "LabelTarcie"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Label LabelEnter{this, "LabelEnter"};
@@ -107,12 +93,6 @@ class TFormWarstwy : public ui::Form {
   void ZbudujGrupeNieliniowa(bool pelne);
   // "M" and friction: what is shown, and the window's height.
   void Uklad();
-  // The fields follow the kind buttons and "Z tarciem".
-  void Nieliniowe();
-  // A description's or a profile's non-linear settings shown.
-  void PokazNieliniowe(const DanePodlozaWarstwowego& d, double tarcie);
-  // The settings of the group into d when "M" is down.
-  void CzytajNieliniowe(DanePodlozaWarstwowego& d) const;
   void Zapisz();
   void Czytaj();
   Edytor& e_;

@@ -373,7 +373,7 @@ void OknoPodloza::EdytujPodlozeJednorodne() {
   TPodloze t{};
   bool ok = false;
   {
-    TFormBusines f(e_, tgr.front(), e_.TypModelu() == TypModeluZadania::Powloka);
+    TFormBusines f(e_, tgr.front(), e_.TypModelu() == TypModeluZadania::Powloka, okno_.SpeedButtonMenu.Down());
     ok = Modalnie(f) && OpisPolprzestrzeni(e_, f.Dane(), t);
   }
   if (ok) {
@@ -545,7 +545,7 @@ void OknoPodloza::ZadajPodlozeJednorodne() {
   TPodloze t{};
   bool ok = false;
   {
-    TFormBusines f(e_, e_.Podpory.BiezacePodloze, powloka);
+    TFormBusines f(e_, e_.Podpory.BiezacePodloze, powloka, okno_.SpeedButtonMenu.Down());
     ok = Modalnie(f) && OpisPolprzestrzeni(e_, f.Dane(), t);
   }
   if (!ok) {

@@ -142,6 +142,37 @@ TEST_F(PlytaNaGruncie, NonLinearLayersKeepTheirLimitsOnTheFirstRecord) {
   EXPECT_EQ(tgr[1].GranicaNosnosci, 0.0f);
 }
 
+// The half-space with "M": one-sided at -10 kPa goes into its record. A
+// second definition in the same run opens with it; asked to drop the
+// non-linear settings ("Usuń", "Tak") it stores none.
+TEST_F(PlytaNaGruncie, HalfSpaceTakesItsNonLinearSettings) {
+  const std::string b = "TFormBusines.";
+  const std::string jednorodne = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\n"
+                                 "click TFormDane.Jednorodne\n";
+  ASSERT_EQ(Uruchom("Tobrin6", jednorodne + "click " + b + "SpeedButtonNielin\nclick " + b + "RadioButtonJedno\nset " +
+                                   b + "EditJg -10 kPa\nclick " + b + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].Jednostronne, 1);
+  EXPECT_EQ(tgr[0].Ograniczone, 0);
+  EXPECT_EQ(tgr[0].GranicaOdrywania, -10.0f);
+  // In one run the second dialog starts from the description just given.
+  const std::string jeden = "click " + b + "SpeedButtonNielin\nclick " + b + "RadioButtonJedno\nset " + b +
+                            "EditJg -10 kPa\nclick " + b + "ButtonOK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", jednorodne + jeden + jednorodne + "expect " + b + "EditJg -10 kPa\nclick " + b +
+                                   "SpeedButtonNielin\n"
+                                   "expect " + b + "RadioButtonJedno 1\nclick " + b + "SpeedButtonUsun\n"
+                                   "answer \"Usunąć opis nieliniowy?\" Tak\nclick " + b + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].Jednostronne, 0);
+  EXPECT_EQ(tgr[0].GranicaOdrywania, 0.0f);
+}
+
 class PowlokaNaGruncie : public PlytaNaSlupach {
  protected:
   TypModeluZadania Model() const override { return Powloka; }
