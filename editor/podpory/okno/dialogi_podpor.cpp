@@ -15,6 +15,7 @@
 #include "editor/podpory/okno/dialog_muru.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 #include "editor/podpory/okno/nastepny_typ.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -34,11 +35,22 @@ void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   f.SetColor(KolorTlaOkien());
 }
 
-void Opis(ui::Label& l, ui::Edit& e) {
-  l.SetBounds(8, 11, 40, 16);
-  l.SetCaption("Opis");
-  e.SetBounds(50, 8, 200, 21);
+// The description row: "Z" clears the description and is shown while it
+// holds text; "?" shows the advice of the dialog's keyword and hands the
+// focus to OK.
+void Opis(ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::SpeedButton& pomoc, ui::Button& ok,
+          const Edytor& edytor, const char* haslo) {
+  WierszOpisu(l, e, zeruj, ok);
+  e.SetBounds(50, 8, 150, 21);
   e.SetHint("Słowny opis podpory");
+  zeruj.SetBounds(204, 8, 20, 20);
+  pomoc.SetBounds(228, 8, 22, 20);
+  pomoc.SetCaption("?");
+  pomoc.SetHint("Porada");
+  pomoc.OnClick = [&edytor, &ok, haslo](ui::Component*) {
+    PokazPorade(edytor, 2, haslo);
+    ok.SetFocus();
+  };
 }
 
 std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + jednostka; }
@@ -151,7 +163,7 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   SetCaption("Podpora sztywna");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(260, 200);
-  Opis(LabelOpis, EditOpis);
+  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Sztywne");
   LabelPodp.SetBounds(8, 40, 70, 16);
   LabelPodp.SetCaption("w kierunku");
   Label2.SetBounds(130, 40, 70, 16);
@@ -163,6 +175,7 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
     pola[k]->SetCaption(kOsie[k]);
     pola[k]->SetChecked(e.BiezacyTypPodpory.Stopnie[k] != 0);
     pola[k]->SetVisible(oferta[k]);
+    pola[k]->SetHint(std::string(k < 3 ? "Składowa liniowa w kierunku osi " : "Utwierdzenie wokół osi ") + "XYZ"[k % 3]);
   }
   if (e.TypModelu() == OsiowaSymetria) {
     CheckBoxX.SetCaption("Promień");
@@ -214,7 +227,7 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   SetCaption("Fundament jako podpora");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(260, 230);
-  Opis(LabelOpis, EditOpis);
+  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Fundament");
   Label1.SetBounds(8, 40, 120, 16);
   Label1.SetCaption("Podłoże");
   Label2.SetBounds(8, 56, 120, 16);
@@ -321,7 +334,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
   SetCaption("Podpora podatna");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(300, 260);
-  Opis(LabelOpis, EditOpis);
+  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Podatne");
   uklad_ = UkladDialoguPodatnej(e.TypModelu(), e.Naglowek().TylkoTarcza != 0);
   // The stiffnesses of the task's elastic types, in file order, offered in
   // each list; 10 when there is none.
@@ -335,6 +348,10 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
     c->SetCaption(k < 3 ? std::string("osi  ") + "XYZ"[k] : std::string("osi ") + "XYZ"[k - 3]);
     l->SetBounds(90, 38 + 24 * k, 120, 21);
     l->SetHint(k < 3 ? "Sztywność liniowa" : "Sztywność kątowa");
+    static const char* const podpowiedzi[6] = {"Składowa liniowa w kierunku osi X", "Składowa liniowa w kierunku osi Y",
+                                               "Składowa liniowa w kierunku osi Z", "Uwierdzenie wokół osi X",
+                                               "Utwierdzenie wokół osi Y", "Utwierdzenie wokół osi  Z"};
+    c->SetHint(podpowiedzi[k]);
     const char* jedn = k < 3 ? " kN/mm" : " kNm/°";
     for (const TTypPodpory& t : typy)
       if (t.Rodzaj == kPodporaPodatna) {
@@ -459,7 +476,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   SetCaption("Słup jako podpora");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 420);
-  Opis(LabelOpis, EditOpis);
+  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup");
   const TTypPodpory& p = e.BiezacyTypPodpory;
   const bool preset = p.Rodzaj == kPodporaSlup;
   // Above the plate.
@@ -643,7 +660,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   SetCaption("Ściana jako podpora ciągła");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 430);
-  Opis(LabelOpis, EditOpis);
+  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana");
   const TTypPodpory& p = e.BiezacyTypPodpory;
   const bool preset = p.Rodzaj == kPodporaSciana;
   const TypModeluZadania model = e.TypModelu();

@@ -24,6 +24,9 @@ class TFormSztywna : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
+  // "Z" clears the description; "?" the advice.
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelPodp{this, "LabelPodp"};
   ui::CheckBox CheckBoxX{this, "CheckBoxX"};
   ui::CheckBox CheckBoxY{this, "CheckBoxY"};
@@ -56,6 +59,9 @@ class TFormFund : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
+  // "Z" clears the description; "?" the advice.
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label Label1{this, "Label1"};
   ui::Label Label2{this, "Label2"};
   ui::Label LabelC{this, "LabelC"};
@@ -89,6 +95,9 @@ class TFormPodatna : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
+  // "Z" clears the description; "?" the advice.
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::CheckBox CheckBoxX{this, "CheckBoxX"};
   ui::CheckBox CheckBoxY{this, "CheckBoxY"};
   ui::CheckBox CheckBoxZ{this, "CheckBoxZ"};
@@ -132,6 +141,9 @@ class TFormSlup : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
+  // "Z" clears the description; "?" the advice.
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // The column above the plate.
   ui::CheckBox CheckBoxSlupG{this, "CheckBoxSlupG"};
   ui::Edit EditEg{this, "EditEg"};
@@ -203,6 +215,9 @@ class TFormSciana : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
+  // "Z" clears the description; "?" the advice.
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // The wall above the plate.
   ui::CheckBox CheckBoxNad{this, "CheckBoxNad"};
   ui::Edit EditEg{this, "EditEg"};

@@ -4,14 +4,17 @@
 // "Nieliniowe" (its non-linear features, file by file), and the marks
 // "Odczyt typu" puts at supports given only by their stiffnesses.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/komunikat_sufler.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/podpory.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "editor/porady.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 
@@ -206,6 +209,47 @@ TEST_F(OdczytyPodpor, NodesGivenAnElasticSupportAreCircledWhileThePickRuns) {
   EXPECT_TRUE(kolo());
   f->SpeedButtonZakoncz.Click();
   EXPECT_FALSE(kolo());
+}
+
+// The description row of every kind dialog: "Z" appears with a text and
+// clears it; "?" gives the advice of the keyword the dialog is documented
+// with (listed here by hand) and hands the focus to OK.
+TEST_F(OdczytyPodpor, KindDialogsClearTheDescriptionAndAdviseUnderTheirKeyword) {
+  namespace fs = std::filesystem;
+  if (!fs::exists(folder_ / "bin" / PlikPorad))
+    fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+  auto f = OtworzRame(false);
+  std::vector<std::string> okna;
+  ui::App().ModalHandler = [&okna](ui::Form& d) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&d)) {
+      const auto linie = h->ListBoxHelp.Items().Items();
+      okna.push_back(h->Caption() + (linie.empty() ? std::string() : ": " + linie.front()));
+      h->ButtonOk.Click();
+      return;
+    }
+    d.SetModalResult(ui::mrCancel);
+  };
+  Edytor& e = E();
+  auto sprawdz = [&okna](auto& d, const std::string& haslo) {
+    SCOPED_TRACE(haslo);
+    d.SetVisible(true);
+    d.EditOpis.SetText("abc");
+    EXPECT_TRUE(d.SpeedButton1.Visible());
+    d.SpeedButton1.Click();
+    EXPECT_EQ(d.EditOpis.Text(), "");
+    EXPECT_FALSE(d.SpeedButton1.Visible());
+    okna.clear();
+    d.SpeedButtonHelp.Click();
+    ASSERT_FALSE(okna.empty());
+    EXPECT_EQ(okna[0].rfind("Porada: " + haslo + ": ", 0), 0u) << okna[0];
+    EXPECT_EQ(d.ActiveControl(), &d.ButtonOK);
+  };
+  { TFormSztywna d(e); sprawdz(d, "Podpory/Sztywne"); }
+  { TFormPodatna d(e); sprawdz(d, "Podpory/Podatne"); }
+  { TFormSlup d(e); sprawdz(d, "Podpory/Płyta/Słup"); }
+  { TFormSciana d(e); sprawdz(d, "Podpory/Ściana"); }
+  { TFormFund d(e); sprawdz(d, "Podpory/Fundament"); }
+  ui::App().ModalHandler = nullptr;
 }
 
 }  // namespace
