@@ -3,6 +3,7 @@
 // options the kind dialogs leave for the placing and the nodes that got an
 // elastic support in the running pick.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct StanPodpor {
   std::int32_t LiczbaTypowPrzegladu = 0;
   // "Pokaż odczyty" of the support menu: the stiffness read-outs drawn.
   bool PokazOdczytySztywnosci = false;
+  // Run when a column or wall dialog switches the outlines of columns and
+  // walls on the sketch: the main window's menu item follows and the sketch
+  // is drawn again (set by the main window; empty in tests without one).
+  std::function<void()> PoZmianieZarysow;
   // "Pokaż odczyty" of "Nieliniowe": the non-linear read-outs drawn.
   bool PokazOdczytyNieliniowych = false;
   // Nodes that got an elastic support while the current pick runs.

@@ -23,6 +23,23 @@ namespace {
 
 const char* const kOsie[6] = {"osi  X", "osi  Y", "osi  Z", "osi  X", "osi  Y", "osi  Z"};
 
+// The outline box of the column and wall dialogs follows the sketch's
+// outlines and switches them; a shell whose preset has no member under it
+// starts with them on.
+void Zarys(ui::CheckBox& pole, Edytor& e, const char* napis, int y, bool wlacz) {
+  pole.SetBounds(250, y, 160, 17);
+  pole.SetCaption(napis);
+  if (wlacz && !e.Rysunek.PokazZarysSlupow) {
+    e.Rysunek.PokazZarysSlupow = true;
+    if (e.Podpory.PoZmianieZarysow) e.Podpory.PoZmianieZarysow();
+  }
+  pole.SetChecked(e.Rysunek.PokazZarysSlupow);
+  pole.OnClick = [&pole, &e](ui::Component*) {
+    e.Rysunek.PokazZarysSlupow = pole.Checked();
+    if (e.Podpory.PoZmianieZarysow) e.Podpory.PoZmianieZarysow();
+  };
+}
+
 void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   ok.SetBounds(8, y, 80, 25);
   ok.SetCaption("OK");
@@ -547,6 +564,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
   CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
   // Footing.
+  Zarys(CheckBoxZarys, e, "Pokaz zarys słupa", 312, e.TypModelu() == Powloka && p.DolnyModul == 0);
   CheckBoxFund.SetBounds(8, 312, 240, 17);
   CheckBoxFund.SetCaption("Fundament na podłożu Winklera ");
   const bool fund = preset && p.ModulC > 0;
@@ -762,6 +780,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
   CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
   // Footing.
+  Zarys(CheckBoxZarys, e, "Pokaż zarys ściany", 262, false);
   CheckBoxFund.SetBounds(8, 262, 240, 17);
   CheckBoxFund.SetCaption("  Fundament na podłożu Winklera ");
   const bool fund = preset && p.ModulC > 0;

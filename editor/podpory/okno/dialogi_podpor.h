@@ -192,6 +192,9 @@ class TFormSlup : public ui::Form {
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
   // The sketch of the column as the fields describe it.
   ui::PaintBox PaintBox1{this, "PaintBox1"};
+  // The outlines of columns and walls on the main sketch, as "Zarys ścian i
+  // słupów" of the "Pokaż" menu.
+  ui::CheckBox CheckBoxZarys{this, "CheckBoxZarys"};
   ui::UpDown UpDownNext{this, "UpDownNext"};
   explicit TFormSlup(Edytor& e, bool pokaz = false);
   ~TFormSlup() override;
@@ -266,6 +269,9 @@ class TFormSciana : public ui::Form {
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
   ui::PaintBox PaintBox1{this, "PaintBox1"};
+  // The outlines of columns and walls on the main sketch, as "Zarys ścian i
+  // słupów" of the "Pokaż" menu.
+  ui::CheckBox CheckBoxZarys{this, "CheckBoxZarys"};
   // "Zmień beton na": while a stored type is rewritten, the class lists of
   // the other concrete code (editor/podpory/okno/baza_podpor_okna.cpp).
   ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};

@@ -19,6 +19,8 @@ struct Edytor;
 class OknoPodpor {
  public:
   OknoPodpor(TFormDane& okno, Edytor& e);
+  // The hooks it left in the editor's state go with it.
+  ~OknoPodpor();
 
   ui::PopupMenu PopupMenuPodpory;
   ui::MenuItem Sztywne;

@@ -10,13 +10,22 @@
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/zarysy_podpor.h"
 #include "editor/podpory/okno/odczyty_typow_podpor.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {
 
+OknoPodpor::~OknoPodpor() { e_.Podpory.PoZmianieZarysow = nullptr; }
+
 void OknoPodpor::PodlaczOdczyty() {
+  // The outline box of the column and wall dialogs: "Zarys ścian i słupów"
+  // follows it and the sketch is drawn again.
+  e_.Podpory.PoZmianieZarysow = [this] {
+    if (okno_.ZarysyPodpor) okno_.ZarysyPodpor->PokazZarysSlupow.SetChecked(e_.Rysunek.PokazZarysSlupow);
+    okno_.Przerysuj();
+  };
   // The sketch circles the nodes that got an elastic support while their
   // pick runs; "Zakończ" ends that.
   auto poprzedni = okno_.SpeedButtonZakoncz.OnClick;

@@ -10,6 +10,7 @@
 
 #include "common/komunikat_sufler.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/zarysy_podpor.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/podpory.h"
@@ -250,6 +251,35 @@ TEST_F(OdczytyPodpor, KindDialogsClearTheDescriptionAndAdviseUnderTheirKeyword) 
   { TFormSciana d(e); sprawdz(d, "Podpory/Ściana"); }
   { TFormFund d(e); sprawdz(d, "Podpory/Fundament"); }
   ui::App().ModalHandler = nullptr;
+}
+
+// "Pokaz zarys słupa" of the column dialog and "Pokaż zarys ściany" of the
+// wall dialog follow "Zarys ścian i słupów" of the "Pokaż" menu and switch
+// it: ticked in the dialog, the menu item is ticked and the sketch's
+// outlines are on; unticked, both are off again.
+TEST_F(OdczytyPodpor, OutlineBoxesOfColumnAndWallDialogsSwitchTheMenuItem) {
+  auto f = OtworzRame(false);
+  ASSERT_TRUE(f->ZarysyPodpor);
+  ui::MenuItem& pozycja = f->ZarysyPodpor->PokazZarysSlupow;
+  ASSERT_FALSE(pozycja.Checked());
+  auto sprawdz = [&](auto& d) {
+    d.SetVisible(true);
+    EXPECT_FALSE(d.CheckBoxZarys.Checked());
+    d.CheckBoxZarys.Click();
+    EXPECT_TRUE(d.CheckBoxZarys.Checked());
+    EXPECT_TRUE(pozycja.Checked());
+    EXPECT_TRUE(E().Rysunek.PokazZarysSlupow);
+    d.CheckBoxZarys.Click();
+    EXPECT_FALSE(pozycja.Checked());
+    EXPECT_FALSE(E().Rysunek.PokazZarysSlupow);
+  };
+  { TFormSlup d(E()); sprawdz(d); }
+  { TFormSciana d(E()); sprawdz(d); }
+  // A dialog opened while the outlines are on starts ticked.
+  pozycja.Click();
+  ASSERT_TRUE(pozycja.Checked());
+  TFormSciana d(E());
+  EXPECT_TRUE(d.CheckBoxZarys.Checked());
 }
 
 }  // namespace
