@@ -29,6 +29,10 @@ bool WezelOdczytuPokazany(const Edytor& e, std::int32_t n);
 // angle about the vertical (p, which may be null).
 std::optional<TUkladWezla> UkladPodpory(const Edytor& e, std::int32_t w, const TPodpora* p);
 
+// The axes of the node's own system (UkladPodpory) at its sketch point in
+// red, arrows of `dlugosc` pixels named x`, y`, z`; nothing without one.
+void RysujOsieUkladuPodpory(Edytor& e, ui::Canvas& c, std::int32_t w, const TPodpora* p, int dlugosc);
+
 // The label lines of the support read-out at node w; empty when the node
 // has no support.
 std::vector<std::string> LinieOdczytuPodpory(const Edytor& e, std::int32_t w);

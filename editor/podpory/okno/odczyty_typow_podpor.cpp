@@ -112,29 +112,14 @@ void RysujOdczytyTypowPodpor(Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = e.Rysunek;
   const int dl = s.CelRysunku == 2 ? static_cast<int>(std::lround(s.IkonaPdp * s.PunktyNaMilimetr / 5)) * s.PowiekszenieSymboli
                                    : s.IkonaPdp * s.PowiekszenieSymboli;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
   for (TOdczytRysunku& o : lista) {
     if (o.Rodzaj != kOdczytTypuPodpory || !WezelOdczytuPokazany(e, o.Numer)) continue;
     const std::vector<std::string> linie = LinieOdczytuTypuPodpory(e, o.Numer);
     if (linie.empty()) continue;
     const ui::TPoint q = e.Widok.PunktyWezlow[o.Numer - 1];
-    if (const auto u = UkladPodpory(e, o.Numer, PodporaWezla(e, o.Numer));
-        u && static_cast<std::size_t>(o.Numer) <= e.WspolrzedneWezlow.size()) {
-      // The turned axes: a metre along each, projected, gives its
-      // direction on the sketch.
-      TMacierz3 osie;
-      OsieUkladuWezla(e, *u, osie);
-      const TWezel& w = e.WspolrzedneWezlow[o.Numer - 1];
-      const ui::TPoint a = RzutujPunkt(e, {w.x, w.y, w.z});
-      UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsSolid);
-      static const char* const litery[3] = {"x`", "y`", "z`"};
-      for (int i = 0; i < 3; ++i) {
-        constexpr double L = 1000;
-        const ui::TPoint b = RzutujPunkt(e, {w.x + L * osie[0][i], w.y + L * osie[1][i], w.z + L * osie[2][i]});
-        RysujStrzalkeOsi(c, q, b.X - a.X, b.Y - a.Y, dl, litery[i]);
-      }
-    }
-    c.Font.Size = 8;
-    c.Font.Style = 0;
+    RysujOsieUkladuPodpory(e, c, o.Numer, PodporaWezla(e, o.Numer), dl);
     RysujEtykieteOdczytu(e, c, q, linie, o);
   }
 }

@@ -24,15 +24,8 @@ namespace {
 
 class OdczytyPodpor : public PlytaNaSlupach {
  protected:
-  static std::vector<std::string> Napisy(TFormDane& f) {
-    auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
-    c.Clear();
-    f.Przerysuj();
-    return c.Texts();
-  }
-  static bool Ma(const std::vector<std::string>& n, const std::string& t) {
-    return std::find(n.begin(), n.end(), t) != n.end();
-  }
+  static std::vector<std::string> Napisy(TFormDane& f) { return NapisySzkicu(f); }
+  static bool Ma(const std::vector<std::string>& n, const std::string& t) { return JestNapis(n, t); }
   void ZapiszPodpory(const std::vector<TTypPodpory>& typy, const std::vector<TPodpora>& podpory) {
     ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
     ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(podpory), StanPliku::Ok);
