@@ -506,13 +506,30 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
   });
   // Joining components needs a support to join to.
   if (e.Podpory.DodajDoPodpory) WezlyPodpor(e, false);
+  const int K = e.BiezacyTypPodpory.Rodzaj;
+  NowaPodporaWWyborze(K);
   // Walls and line springs are picked as lines: a segment, or for walls a
   // polyline when the dialog said so.
-  const int K = e.BiezacyTypPodpory.Rodzaj;
   if (K == kPodporaSciana || K == kPodporaScianaDwuwarstwowa || K == kPodporaLiniowa || K == 61) {
     const bool lamana = K != kPodporaLiniowa && K != 61 && e.Podpory.SposobWyboruSciany[1];
     (lamana ? okno_.EdycjaGeometrii->LamanaWybor : okno_.EdycjaGeometrii->OdcinekWybor).Click();
   }
+}
+
+void OknoPodpor::NowaPodporaWWyborze(int rodzaj) {
+  std::function<void()> dialog;
+  switch (rodzaj) {
+    case kPodporaSztywna: dialog = [this] { ZadajPodpore<TFormSztywna>(); }; break;
+    case kPodporaPodatna: dialog = [this] { ZadajPodpore<TFormPodatna>(); }; break;
+    case kPodporaSlup: dialog = [this] { ZadajPodpore<TFormSlup>(); }; break;
+    case kPodporaSciana:
+    case kPodporaScianaDwuwarstwowa: dialog = [this] { ZadajPodpore<TFormSciana>(); }; break;
+    default: return;  // the other kinds have no such item
+  }
+  okno_.EdycjaGeometrii->UstawNowaWartosc(
+      rodzaj == kPodporaSlup ? "Nowy słup" : rodzaj == kPodporaSztywna || rodzaj == kPodporaPodatna ? "Nowa podpora"
+                                                                                                    : "Nowa ściana",
+      std::move(dialog));
 }
 
 void OknoPodpor::RozpocznijUsuwanie() {

@@ -147,6 +147,10 @@ class OknoPodpor {
   template <class Dialog>
   void ZadajPodpore();
   void RozpocznijWyborPodpor(Edytor& e, const std::string& prompt);
+  // "Nowa podpora" ("Nowy słup", "Nowa ściana") of the pick menu while
+  // supports of kind `rodzaj` are placed: its dialog again, and the pick
+  // goes on with the type it gives.
+  void NowaPodporaWWyborze(int rodzaj);
   void RozpocznijUsuwanie();
   // "Odczyt typu": the type of the first picked support in its kind dialog,
   // read-only but for its name.
