@@ -40,6 +40,7 @@ class ListaWyboruOkna;
 class WymiaryOkna;
 class OdleglosciOkna;
 class ZarysyPodporOkna;
+class GrupyElementowOkna;
 
 struct Edytor;
 enum class Wyroznienie;
@@ -237,6 +238,9 @@ class TFormDane : public ui::Form {
   // Fragments: the "Fragment" button, its menu and arrows, status panel 7
   // (editor/edycja/okno/fragmenty_okna.*).
   std::unique_ptr<FragmentyOkna> Fragmenty;
+  // "Grupy elementów.." of the "Pokaż" menu: the element groups' dialog
+  // and its picks (editor/edycja/okno/grupy_elementow.*).
+  std::unique_ptr<GrupyElementowOkna> Grupy;
   // Imperfections of nodes: the "Imperfekcje" items of the nodes menu
   // (editor/edycja/okno/imperfekcje_okna.*).
   std::unique_ptr<ImperfekcjeOkna> Imperfekcje;

@@ -139,6 +139,9 @@ class FragmentyOkna {
   // marked in the checks, sized to the task's materials (a check of a
   // material added since is clear), before the dialog opens.
   void ZostawJedenMaterial();
+  // The sketch repainted with the shown elements of the chosen element
+  // groups drawn over it (while a group dialog is open).
+  void RysujGrupyElementow();
 
  private:
   // The button's colour, panel 7 and the menu ticks after the fragment
@@ -167,7 +170,6 @@ class FragmentyOkna {
   std::int32_t biezacaGrupa_ = 0;
   void FragmentWgGrup();
   void PokazJednaGrupe();
-  void RysujGrupyElementow();
 };
 
 }  // namespace qd6::edytor
