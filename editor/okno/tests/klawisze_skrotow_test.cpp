@@ -10,6 +10,7 @@
 #include "common/rejestr.h"
 #include "editor/edycja/okno/fragment_osi.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
+#include "editor/edycja/okno/grupy_elementow.h"
 #include "editor/okno/klawisze_skrotow.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
@@ -173,6 +174,27 @@ TEST_F(KlawiszeSkrotow, DigitOf83ShowsTheFragmentOfTheCheckedGroups) {
   EXPECT_EQ(tytul, "Wybór grup elementów");
   EXPECT_EQ(E().Edycja.StanFragmentu, 5);
   EXPECT_EQ(E().WidocznePrety, (std::vector<std::uint8_t>{1, 0, 1}));
+}
+
+// Command 18 "Definiuj grupy" opens the element groups' dialog with the
+// task's groups listed.
+TEST_F(KlawiszeSkrotow, DigitOf18OpensTheElementGroups) {
+  ZapiszPlikRam({{'9', 18}});
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
+  auto f = OtworzRame(false);
+  std::string tytul;
+  std::vector<std::string> pozycje;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    tytul = d.Caption();
+    auto* g = dynamic_cast<TFormGrupyElem*>(&d);
+    ASSERT_NE(g, nullptr);
+    for (int i = 0; i < g->CheckListBox.Items().Count(); ++i) pozycje.push_back(g->CheckListBox.Items()[i]);
+    g->SpeedButtonAnuluj.Click();
+  };
+  Klawisz(*f, '9');
+  EXPECT_EQ(tytul, "Grupy elementów");
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"1.Słupy", "2.Rygiel"}));
 }
 
 // Without assignments the list has exactly 29 lines.
