@@ -168,6 +168,11 @@ class FragmentyOkna {
   void PokazJednaOs();
   // The group the arrows show (1-based, 0 while none).
   std::int32_t biezacaGrupa_ = 0;
+  // The section and the thickness group the arrows show (1-based, 0 while
+  // none), and the list items they are shown under.
+  std::int32_t biezacyPrzekroj_ = 0, biezacaGrubosc_ = 0;
+  std::vector<std::string> pozycjePrzekrojow_, pozycjeGrubosci_;
+  void PokazJedenZListy(std::uint8_t rodzaj);
   void FragmentWgGrup();
   void PokazJednaGrupe();
 };
