@@ -197,6 +197,16 @@ TEST_F(KlawiszeSkrotow, DigitOf18OpensTheElementGroups) {
   EXPECT_EQ(pozycje, (std::vector<std::string>{"1.Słupy", "2.Rygiel"}));
 }
 
+// Command 69 "Pręty skrzyżowane" starts the pick of "Skrzyżowane" in the
+// bars menu.
+TEST_F(KlawiszeSkrotow, DigitOf69StartsThePickOfCrossingBars) {
+  ZapiszPlikRam({{'9', 69}});
+  auto f = OtworzRame();
+  Klawisz(*f, '9');
+  ASSERT_GT(f->StatusBar1.Panels.size(), 7u);
+  EXPECT_EQ(f->StatusBar1.Panels[7].Text, "Wybierz pręty przecinające się");
+}
+
 // Without assignments the list has exactly 29 lines.
 TEST_F(KlawiszeSkrotow, ListWithoutAssignmentsHas29Lines) {
   EXPECT_EQ(ListaKlawiszySkrotow(4, TKlawiszeCyfrowe{}).size(), 29u);
