@@ -21,6 +21,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edycja/okno/grupy_elementow.h"
+#include "editor/okno/masa_pole.h"
 #include "editor/edycja/okno/imperfekcje_okna.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/podpory/okno/okno_podpor.h"
@@ -148,6 +149,7 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this, e_);
   Fragmenty = std::make_unique<FragmentyOkna>(*this, e_);
   Grupy = std::make_unique<GrupyElementowOkna>(*this, e_);
+  MasaIPole = std::make_unique<MasaPoleOkna>(*this, e_);
   Wymiary = std::make_unique<WymiaryOkna>(*this, e_);
   OdczytyOdleglosci = std::make_unique<OdleglosciOkna>(*this, e_);
   ZarysyPodpor = std::make_unique<ZarysyPodporOkna>(*this, e_);

@@ -41,6 +41,7 @@ class WymiaryOkna;
 class OdleglosciOkna;
 class ZarysyPodporOkna;
 class GrupyElementowOkna;
+class MasaPoleOkna;
 
 struct Edytor;
 enum class Wyroznienie;
@@ -241,6 +242,8 @@ class TFormDane : public ui::Form {
   // "Grupy elementów.." of the "Pokaż" menu: the element groups' dialog
   // and its picks (editor/edycja/okno/grupy_elementow.*).
   std::unique_ptr<GrupyElementowOkna> Grupy;
+  // "Masa, pole, środek.." of "Różne" (editor/okno/masa_pole.*).
+  std::unique_ptr<MasaPoleOkna> MasaIPole;
   // Imperfections of nodes: the "Imperfekcje" items of the nodes menu
   // (editor/edycja/okno/imperfekcje_okna.*).
   std::unique_ptr<ImperfekcjeOkna> Imperfekcje;
