@@ -207,6 +207,19 @@ TEST_F(KlawiszeSkrotow, DigitOf69StartsThePickOfCrossingBars) {
   EXPECT_EQ(f->StatusBar1.Panels[7].Text, "Wybierz pręty przecinające się");
 }
 
+// Command 3 "Masa i pole" opens the mass summary of the model.
+TEST_F(KlawiszeSkrotow, DigitOf3OpensTheMassSummary) {
+  ZapiszPlikRam({{'9', 3}});
+  auto f = OtworzRame();
+  std::string tytul;
+  ui::App().ModalHandler = [&tytul](ui::Form& d) {
+    tytul = d.Caption();
+    d.SetModalResult(ui::mrOk);
+  };
+  Klawisz(*f, '9');
+  EXPECT_EQ(tytul, "Model");
+}
+
 // Without assignments the list has exactly 29 lines.
 TEST_F(KlawiszeSkrotow, ListWithoutAssignmentsHas29Lines) {
   EXPECT_EQ(ListaKlawiszySkrotow(4, TKlawiszeCyfrowe{}).size(), 29u);
