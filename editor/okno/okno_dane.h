@@ -42,6 +42,7 @@ class OdleglosciOkna;
 class ZarysyPodporOkna;
 class GrupyElementowOkna;
 class MasaPoleOkna;
+class OsiePoziomyOkna;
 
 struct Edytor;
 enum class Wyroznienie;
@@ -244,6 +245,9 @@ class TFormDane : public ui::Form {
   std::unique_ptr<GrupyElementowOkna> Grupy;
   // "Masa, pole, środek.." of "Różne" (editor/okno/masa_pole.*).
   std::unique_ptr<MasaPoleOkna> MasaIPole;
+  // "Osie i poziomy.." of the "Pokaż" menu: the construction axes and
+  // levels of .OSP (editor/edycja/okno/osie_poziomy.*).
+  std::unique_ptr<OsiePoziomyOkna> OsieIPoziomy;
   // Imperfections of nodes: the "Imperfekcje" items of the nodes menu
   // (editor/edycja/okno/imperfekcje_okna.*).
   std::unique_ptr<ImperfekcjeOkna> Imperfekcje;

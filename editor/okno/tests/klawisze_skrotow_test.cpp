@@ -220,6 +220,19 @@ TEST_F(KlawiszeSkrotow, DigitOf3OpensTheMassSummary) {
   EXPECT_EQ(tytul, "Model");
 }
 
+// Command 19 "Definiuj osie i poziomy" opens the axes dialog.
+TEST_F(KlawiszeSkrotow, DigitOf19OpensTheAxesAndLevels) {
+  ZapiszPlikRam({{'9', 19}});
+  auto f = OtworzRame();
+  std::string tytul;
+  ui::App().ModalHandler = [&tytul](ui::Form& d) {
+    tytul = d.Caption();
+    d.SetModalResult(ui::mrCancel);
+  };
+  Klawisz(*f, '9');
+  EXPECT_EQ(tytul, "Osie i poziomy");
+}
+
 // Without assignments the list has exactly 29 lines.
 TEST_F(KlawiszeSkrotow, ListWithoutAssignmentsHas29Lines) {
   EXPECT_EQ(ListaKlawiszySkrotow(4, TKlawiszeCyfrowe{}).size(), 29u);
