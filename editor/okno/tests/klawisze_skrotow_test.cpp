@@ -207,30 +207,22 @@ TEST_F(KlawiszeSkrotow, DigitOf69StartsThePickOfCrossingBars) {
   EXPECT_EQ(f->StatusBar1.Panels[7].Text, "Wybierz pręty przecinające się");
 }
 
-// Command 3 "Masa i pole" opens the mass summary of the model.
-TEST_F(KlawiszeSkrotow, DigitOf3OpensTheMassSummary) {
-  ZapiszPlikRam({{'9', 3}});
-  auto f = OtworzRame();
-  std::string tytul;
-  ui::App().ModalHandler = [&tytul](ui::Form& d) {
-    tytul = d.Caption();
-    d.SetModalResult(ui::mrOk);
-  };
-  Klawisz(*f, '9');
-  EXPECT_EQ(tytul, "Model");
-}
-
-// Command 19 "Definiuj osie i poziomy" opens the axes dialog.
-TEST_F(KlawiszeSkrotow, DigitOf19OpensTheAxesAndLevels) {
-  ZapiszPlikRam({{'9', 19}});
-  auto f = OtworzRame();
-  std::string tytul;
-  ui::App().ModalHandler = [&tytul](ui::Form& d) {
-    tytul = d.Caption();
-    d.SetModalResult(ui::mrCancel);
-  };
-  Klawisz(*f, '9');
-  EXPECT_EQ(tytul, "Osie i poziomy");
+// Commands 3 "Masa i pole" and 19 "Definiuj osie i poziomy" open their
+// dialogs: the mass summary of the model and the axes and levels.
+TEST_F(KlawiszeSkrotow, DigitsOf3And19OpenTheirDialogs) {
+  const std::pair<int, const char*> tabela[] = {{3, "Model"}, {19, "Osie i poziomy"}};
+  for (const auto& [numer, podpis] : tabela) {
+    SCOPED_TRACE(numer);
+    ZapiszPlikRam({{'9', numer}});
+    auto f = OtworzRame();
+    std::string tytul;
+    ui::App().ModalHandler = [&tytul](ui::Form& d) {
+      tytul = d.Caption();
+      d.SetModalResult(ui::mrCancel);
+    };
+    Klawisz(*f, '9');
+    EXPECT_EQ(tytul, podpis);
+  }
 }
 
 // Without assignments the list has exactly 29 lines.
