@@ -94,6 +94,16 @@ void ZapiszElementyGrup(Edytor& e, bool prety, bool plaskie) {
     KomunikatEdytora(e, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
 }
 
+// The group number given to the picked bars or plane elements.
+void DajGrupe(Edytor& e, const std::vector<std::int32_t>& wybrane, bool prety, std::uint8_t numer) {
+  for (std::int32_t n : wybrane) {
+    if (prety && n >= 1 && static_cast<std::size_t>(n) <= e.ElementyPretowe.size())
+      e.ElementyPretowe[n - 1].Grupa = numer;
+    if (!prety && n >= 1 && static_cast<std::size_t>(n) <= e.ElementyPlaskie.size())
+      e.ElementyPlaskie[n - 1].Grupa = numer;
+  }
+}
+
 }  // namespace
 
 // --- The list shared by the group dialogs -----------------------------------
@@ -475,12 +485,7 @@ void GrupyElementowOkna::NowaGrupaZWyboru(bool prety) {
   if (!NazwaGrupy(okno_.PozycjaOkna, false, e_, nazwa)) return;  // the pick goes on
   e_.GrupyElementow.push_back(NowaGrupa(nazwa));
   const auto numer = static_cast<std::uint8_t>(e_.GrupyElementow.size());
-  for (std::int32_t n : wybrane) {
-    if (prety && n >= 1 && static_cast<std::size_t>(n) <= e_.ElementyPretowe.size())
-      e_.ElementyPretowe[n - 1].Grupa = numer;
-    if (!prety && n >= 1 && static_cast<std::size_t>(n) <= e_.ElementyPlaskie.size())
-      e_.ElementyPlaskie[n - 1].Grupa = numer;
-  }
+  DajGrupe(e_, wybrane, prety, numer);
   okno_.SpeedButtonZakoncz.Click();
   ZapiszGrupy(e_);
   PokazGrupyElementow(true);
@@ -490,12 +495,7 @@ void GrupyElementowOkna::DodajDoGrupyZWyboru(bool prety) {
   const std::vector<std::int32_t> wybrane = prety ? e_.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e_);
   if (wybrane.empty() || grupaDodawania_ <= 0) return;
   const auto numer = static_cast<std::uint8_t>(grupaDodawania_);
-  for (std::int32_t n : wybrane) {
-    if (prety && n >= 1 && static_cast<std::size_t>(n) <= e_.ElementyPretowe.size())
-      e_.ElementyPretowe[n - 1].Grupa = numer;
-    if (!prety && n >= 1 && static_cast<std::size_t>(n) <= e_.ElementyPlaskie.size())
-      e_.ElementyPlaskie[n - 1].Grupa = numer;
-  }
+  DajGrupe(e_, wybrane, prety, numer);
   ZapiszElementyGrup(e_, prety, !prety);
   okno_.Przerysuj();
 }
