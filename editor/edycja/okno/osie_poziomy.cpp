@@ -12,6 +12,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
+#include "platform/pliki.h"
 #include "ui/klawisze.h"
 
 namespace qd6::edytor {
@@ -82,7 +83,7 @@ TFormOsiePoz::TFormOsiePoz(Edytor& e, TFormDane& okno, std::vector<TOsKonstrukcy
   LabelEnter.SetBounds(186, 90, 170, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  int y = 110;
+  int y = 100;
   for (auto [b, podpis] : {std::pair{&SpeedButtonDodaj, "Dodaj"}, std::pair{&SpeedButtonZmien, "Zmień"},
                            std::pair{&SpeedButtonUsun, "Usuń"}, std::pair{&SpeedButtonUsunAll, "Usuń wszystkie"}}) {
     b->SetBounds(186, y, 170, 24);
@@ -92,19 +93,24 @@ TFormOsiePoz::TFormOsiePoz(Edytor& e, TFormDane& okno, std::vector<TOsKonstrukcy
   SpeedButtonZmien.SetEnabled(false);
   SpeedButtonUsun.SetEnabled(false);
   SpeedButtonUsunAll.SetEnabled(false);
-  Label1.SetBounds(8, 216, 170, 16);
+  SpeedButtonZPliku.SetBounds(186, y, 170, 24);
+  SpeedButtonZPliku.SetCaption("Czytaj z pliku");
+  SpeedButtonZPliku.SetHint("Pliki o rozszerzeniu .OSP");
+  OpenDialog.DefaultExt = ".OSP";
+  OpenDialog.Filter = "Opis osi i poziomów|*.OSP";
+  Label1.SetBounds(8, 228, 170, 16);
   Label1.SetCaption("Inne osie (skośne) można");
-  Label2.SetBounds(8, 232, 170, 16);
+  Label2.SetBounds(8, 244, 170, 16);
   Label2.SetCaption("wybrać na modelu");
-  SpeedButtonZmodelu.SetBounds(186, 220, 170, 24);
+  SpeedButtonZmodelu.SetBounds(186, 234, 170, 24);
   SpeedButtonZmodelu.SetCaption("Wybierz na modelu");
-  SpeedButtonHelp.SetBounds(8, 256, 25, 28);
+  SpeedButtonHelp.SetBounds(8, 266, 25, 28);
   SpeedButtonHelp.SetCaption("?");
-  ButtonOK.SetBounds(186, 256, 80, 28);
+  ButtonOK.SetBounds(186, 266, 80, 28);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAnuluj.SetBounds(272, 256, 84, 28);
+  SpeedButtonAnuluj.SetBounds(272, 266, 84, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SetClientSize(364, 292);
+  SetClientSize(364, 302);
 
   SpeedButtonOsX.OnClick = [this](ui::Component*) { Rodzaj(1); };
   SpeedButtonOsY.OnClick = [this](ui::Component*) { Rodzaj(2); };
@@ -141,6 +147,7 @@ TFormOsiePoz::TFormOsiePoz(Edytor& e, TFormDane& okno, std::vector<TOsKonstrukcy
   SpeedButtonZmien.OnClick = [this](ui::Component*) { Zmien(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { Usun(); };
   SpeedButtonUsunAll.OnClick = [this](ui::Component*) { UsunWszystkie(); };
+  SpeedButtonZPliku.OnClick = [this](ui::Component*) { CzytajZPliku(); };
   SpeedButtonZmodelu.OnClick = [this](ui::Component*) {
     WybierzNaModelu = true;
     SetModalResult(ui::mrOk);
@@ -284,6 +291,24 @@ void TFormOsiePoz::UsunWszystkie() {
   EditOpis.SetText("");
   EditWsp.SetText("0 m");
   okno_.Przerysuj();
+}
+
+void TFormOsiePoz::CzytajZPliku() {
+  // The dialog starts in the task's folder, which stays the current one.
+  const std::string folder = platform::GetCurrentFolder();
+  OpenDialog.InitialDir = folder;
+  const bool wybrany = OpenDialog.Execute();
+  static_cast<void>(platform::SetCurrentFolder(folder));
+  if (!wybrany) return;
+  // The file is taken as it is: its whole 96-byte records.
+  const PlikZadania plik(OpenDialog.FileName, sizeof(TOsKonstrukcyjna));
+  const std::int64_t n = std::max<std::int64_t>(plik.RozmiarBajtow(), 0) / static_cast<std::int64_t>(sizeof(TOsKonstrukcyjna));
+  std::vector<TOsKonstrukcyjna> osie(static_cast<std::size_t>(n));
+  if (n > 0 && !OdczytUdany(e_, plik, plik.CzytajZakres(0, n, osie.data()))) return;
+  osie_ = std::move(osie);
+  ListBox.Items().Clear();
+  for (const TOsKonstrukcyjna& o : osie_) ListBox.Items().Add(o.Nazwa.Tekst());
+  SpeedButtonUsunAll.SetEnabled(!osie_.empty());
 }
 
 OsiePoziomyOkna::OsiePoziomyOkna(TFormDane& okno, Edytor& e)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/rekordy_modelu.h"
+#include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -41,6 +42,8 @@ class TFormOsiePoz : public ui::Form {
   ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
   ui::SpeedButton SpeedButtonUsunAll{this, "SpeedButtonUsunAll"};
   ui::SpeedButton SpeedButtonZmodelu{this, "SpeedButtonZmodelu"};
+  ui::SpeedButton SpeedButtonZPliku{this, "SpeedButtonZPliku"};
+  ui::OpenDialog OpenDialog{this, "OpenDialog"};
   ui::Label Label1{this, "Label1"};
   ui::Label Label2{this, "Label2"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
@@ -62,6 +65,7 @@ class TFormOsiePoz : public ui::Form {
   void Zmien();
   void Usun();
   void UsunWszystkie();
+  void CzytajZPliku();
   void ZapiszOsie();
   Edytor& e_;
   TFormDane& okno_;

@@ -112,6 +112,30 @@ TEST_F(OsiePoziomyTest, SkewAxisPickedOnTheModel) {
   EXPECT_EQ(RodzajOsi(o[0]), 3);
 }
 
+// "Czytaj z pliku": the records of another task's .OSP, taken as whole
+// 96-byte records (a part record trailing them is left out), replace the
+// list and are written at "OK".
+TEST_F(OsiePoziomyTest, AxesReadFromAnotherFile) {
+  TOsKonstrukcyjna a{}, b{};
+  a.Nazwa.Ustaw("Oś A");
+  for (int i = 0; i < 3; ++i) a.Punkty[i][0] = 2;
+  a.Punkty[1][1] = a.Punkty[2][2] = 1;
+  b.Nazwa.Ustaw("Oś B");
+  const std::filesystem::path inny = folder_ / "Inne.OSP";
+  ASSERT_EQ(PlikZadania(inny.string(), sizeof(TOsKonstrukcyjna)).ZapiszWszystkie(std::vector<TOsKonstrukcyjna>{a, b}),
+            StanPliku::Ok);
+  std::filesystem::resize_file(inny, 2 * sizeof(TOsKonstrukcyjna) + 10);
+  ASSERT_EQ(Uruchom(std::string(kOtworz) + "click TFormOsiePoz.SpeedButtonZPliku\n" + "file TFormOsiePoz.OpenDialog " +
+                    inny.string() + "\nclick TFormOsiePoz.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TOsKonstrukcyjna> o = Osie();
+  ASSERT_EQ(o.size(), 2u);
+  EXPECT_EQ(o[0].Nazwa.Tekst(), "Oś A");
+  OsX(o[0], 2);
+  EXPECT_EQ(o[1].Nazwa.Tekst(), "Oś B");
+}
+
 // The kinds by the points: the later agreement wins, three equal points
 // are a level, no agreement a skew plane.
 TEST(RodzajOsiTest, KindByThePointsThatAgree) {
