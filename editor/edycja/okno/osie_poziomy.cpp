@@ -45,6 +45,22 @@ bool ModelPrzestrzenny(TypModeluZadania t) {
 
 }  // namespace
 
+void PrzepiszOsieZOSI(Edytor& e) {
+  const PlikZadania osi(e.zadanie.Sciezka("OSI"), sizeof(TOsKonstrukcyjnaStara));
+  std::vector<TOsKonstrukcyjnaStara> stare;
+  if (!OdczytUdany(e, osi, osi.CzytajWszystkie(stare))) return;
+  std::vector<TOsKonstrukcyjna> osie;
+  for (const TOsKonstrukcyjnaStara& s : stare) {
+    TOsKonstrukcyjna o{};
+    UstawOpis(o, s.Opis.Tekst());
+    // A kind of none of the three leaves every point at zero.
+    if (s.Rodzaj >= 1 && s.Rodzaj <= 3) PunktyOsi(o, s.Rodzaj, s.Wspolrzedna);
+    osie.push_back(o);
+  }
+  if (!ZapisUdany(e, e.Pliki().OSP, e.Pliki().OSP.ZapiszWszystkie(osie))) return;
+  static_cast<void>(ZapisUdany(e, osi, osi.Usun()));
+}
+
 std::uint8_t RodzajOsi(const TOsKonstrukcyjna& o) {
   std::uint8_t r = 0;
   auto zgodne = [&o](int k) {
@@ -333,6 +349,7 @@ OsiePoziomyOkna::OsiePoziomyOkna(TFormDane& okno, Edytor& e)
 void OsiePoziomyOkna::OpiszOsieIPoziomy() {
   okno_.KoniecTrybuEdycji(false, false);
   osie_.clear();
+  if (platform::FileExists(e_.zadanie.Sciezka("OSI"))) PrzepiszOsieZOSI(e_);
   const PlikZadania& osp = e_.Pliki().OSP;
   if (osp.Istnieje() && !OdczytUdany(e_, osp, osp.CzytajWszystkie(osie_))) osie_.clear();
   bool wybor = false;

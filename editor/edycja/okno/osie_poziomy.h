@@ -26,6 +26,10 @@ class TFormDane;
 // 0 a skew plane.
 std::uint8_t RodzajOsi(const TOsKonstrukcyjna& o);
 
+// The older .OSI turned into .OSP (replacing it) with the standard points
+// of each record's kind and coordinate; .OSI is deleted.
+void PrzepiszOsieZOSI(Edytor& e);
+
 class TFormOsiePoz : public ui::Form {
  public:
   ui::ListBox ListBox{this, "ListBox"};

@@ -136,6 +136,42 @@ TEST_F(OsiePoziomyTest, AxesReadFromAnotherFile) {
   EXPECT_EQ(o[1].Nazwa.Tekst(), "Oś B");
 }
 
+// A task's older .OSI replaces its .OSP when the dialog opens: "Oś A" an
+// X axis at 6 m gets (6, 0, 0), (6, 1, 0), (6, 0, 1); "Poziom 1" a level
+// at 2,5 m gets (0, 0, 2,5), (1, 0, 2,5), (0, 1, 2,5); a record of kind 7
+// keeps its name with every point at 0. .OSI is gone.
+TEST_F(OsiePoziomyTest, OlderFileReplacesTheAxes) {
+  auto stara = [](std::uint8_t rodzaj, double c, const char* opis) {
+    TOsKonstrukcyjnaStara s{};
+    s.Rodzaj = rodzaj;
+    s.Wspolrzedna = c;
+    s.Opis.Ustaw(opis);
+    return s;
+  };
+  const std::filesystem::path osi = folder_ / "Test.OSI";
+  ASSERT_EQ(PlikZadania(osi.string(), sizeof(TOsKonstrukcyjnaStara))
+                .ZapiszWszystkie(std::vector<TOsKonstrukcyjnaStara>{stara(1, 6, "Oś A"), stara(3, 2.5, "Poziom 1"),
+                                                                      stara(7, 1, "Inna")}),
+            StanPliku::Ok);
+  TOsKonstrukcyjna dawna{};
+  dawna.Nazwa.Ustaw("Dawna");
+  ASSERT_EQ(E().Pliki().OSP.ZapiszWszystkie(std::vector<TOsKonstrukcyjna>{dawna}), StanPliku::Ok);
+  ASSERT_EQ(Uruchom(std::string(kOtworz) + "click TFormOsiePoz.SpeedButtonAnuluj\n"), 0) << wynik_.Bledy;
+  EXPECT_FALSE(std::filesystem::exists(osi));
+  const std::vector<TOsKonstrukcyjna> o = Osie();
+  ASSERT_EQ(o.size(), 3u);
+  EXPECT_EQ(o[0].Nazwa.Tekst(), "Oś A");
+  OsX(o[0], 6);
+  EXPECT_EQ(o[1].Nazwa.Tekst(), "Poziom 1");
+  const double poziom[3][3] = {{0, 0, 2.5}, {1, 0, 2.5}, {0, 1, 2.5}};
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_DOUBLE_EQ(o[1].Punkty[i][k], poziom[i][k]);
+      EXPECT_DOUBLE_EQ(o[2].Punkty[i][k], 0.0);
+    }
+  EXPECT_EQ(o[2].Nazwa.Tekst(), "Inna");
+}
+
 // The kinds by the points: the later agreement wins, three equal points
 // are a level, no agreement a skew plane.
 TEST(RodzajOsiTest, KindByThePointsThatAgree) {
