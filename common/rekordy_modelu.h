@@ -393,17 +393,6 @@ struct TOsKonstrukcyjna {
   double Punkty[3][3];               // 24
 };
 
-// .OSI: the older file of construction axes and levels (48 bytes), turned
-// into .OSP once.
-struct TOsKonstrukcyjnaStara {
-  std::uint8_t Rodzaj;               // 0: 1 X axis, 2 Y axis, 3 level
-  std::uint8_t Nieuzywane1[7];       // 1
-  double Wspolrzedna;                // 8: m
-  std::uint8_t Nieczytane16[8];      // 16
-  ShortString<20> Opis;              // 24
-  std::uint8_t Nieuzywane45[3];      // 45
-};
-
 // .CAD: a line of the CAD underlay (32 bytes).
 struct TLiniaCAD {
   double x1, y1, x2, y2;
@@ -466,9 +455,6 @@ QD6_POLE(TImperfekcjaWezla, Wartosci, 24);
 QD6_POLE(TImperfekcjaWezla, Przesuniecie, 48);
 QD6_ROZMIAR(TOsKonstrukcyjna, 96);
 QD6_POLE(TOsKonstrukcyjna, Punkty, 24);
-QD6_ROZMIAR(TOsKonstrukcyjnaStara, 48);
-QD6_POLE(TOsKonstrukcyjnaStara, Wspolrzedna, 8);
-QD6_POLE(TOsKonstrukcyjnaStara, Opis, 24);
 QD6_ROZMIAR(TLiniaCAD, 32);
 QD6_ROZMIAR(TSilaZTekstu, 40);
 QD6_POLE(TSilaZTekstu, x, 8);

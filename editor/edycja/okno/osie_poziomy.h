@@ -26,6 +26,22 @@ class TFormDane;
 // 0 a skew plane.
 std::uint8_t RodzajOsi(const TOsKonstrukcyjna& o);
 
+// .OSI: the older file of construction axes and levels (48 bytes), read
+// only to be turned into .OSP once.
+#pragma pack(push, 1)
+struct TOsKonstrukcyjnaStara {
+  std::uint8_t Rodzaj;               // 0: 1 X axis, 2 Y axis, 3 level
+  std::uint8_t Nieuzywane1[7];       // 1
+  double Wspolrzedna;                // 8: m
+  std::uint8_t Nieczytane16[8];      // 16
+  ShortString<20> Opis;              // 24
+  std::uint8_t Nieuzywane45[3];      // 45
+};
+#pragma pack(pop)
+QD6_ROZMIAR(TOsKonstrukcyjnaStara, 48);
+QD6_POLE(TOsKonstrukcyjnaStara, Wspolrzedna, 8);
+QD6_POLE(TOsKonstrukcyjnaStara, Opis, 24);
+
 // The older .OSI turned into .OSP (replacing it) with the standard points
 // of each record's kind and coordinate; .OSI is deleted.
 void PrzepiszOsieZOSI(Edytor& e);
