@@ -395,9 +395,10 @@ void ZastosujWyborWezlow(Edytor& e, const std::vector<std::uint8_t>& wezly, bool
   PokazWezlyElementow(e);
 }
 
-bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun) {
+bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun,
+                     bool zapamietaj) {
   auto jest = [&wybrane](int n) { return n >= 1 && static_cast<std::size_t>(n) <= wybrane.size() && wybrane[n - 1]; };
-  ZapamietajPoprzedni(e);
+  if (zapamietaj) ZapamietajPoprzedni(e);
   const bool prety = rodzaj == 7 || rodzaj == 8, plaskie = rodzaj == 7 || rodzaj == 9;
   bool cos = false;
   if (prety) {

@@ -146,7 +146,8 @@ void ZastosujWyborWezlow(Edytor& e, const std::vector<std::uint8_t>& wezly, bool
 // (usun) shows the others instead; the nodes follow the shown elements.
 // False when no element is left shown (the fragment is applied all the
 // same).
-bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun);
+bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun,
+                     bool zapamietaj = true);
 
 // The next (krok +1) or previous (krok −1) of n numbers 1 … n, cyclically:
 // below 1 becomes n, above n becomes 1.

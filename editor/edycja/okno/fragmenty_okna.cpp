@@ -145,6 +145,7 @@ void FragmentyOkna::CalyModelFragClick() {
   wybraneOsie_.clear();
   biezacaOs_ = 0;
   biezacaGrupa_ = 0;
+  biezacyPrzekroj_ = biezacaGrubosc_ = 0;
   FragGrupyElem.SetChecked(false);
   okno_.SpeedButtonFragment.SetCaption("Fragment");
   PokazCalyModel(e_);
@@ -548,6 +549,33 @@ void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
   }
   okno_.Zoom1_1.Click();
   PoZmianieFragmentu(panel);
+  if (rodzaj == 7) return;
+  // Sections and thicknesses kept: the arrows step from the last checked
+  // one, one at a time; with one checked the button is captioned with it.
+  std::int32_t& biezacy = rodzaj == 8 ? biezacyPrzekroj_ : biezacaGrubosc_;
+  (rodzaj == 8 ? pozycjePrzekrojow_ : pozycjeGrubosci_) = pozycje;
+  biezacy = 0;
+  if (usun) return;
+  for (std::size_t i = 0; i < wybrane.size(); ++i)
+    if (wybrane[i]) biezacy = static_cast<std::int32_t>(i + 1);
+  const bool jeden = std::count(wybrane.begin(), wybrane.end(), 1) == 1;
+  UpDownPrz.SetHint(rodzaj == 8 ? "Następny lub poprzedni przekrój" : "Następna lub poprzednia grubość");
+  if (jeden) okno_.SpeedButtonFragment.SetCaption(pozycje[static_cast<std::size_t>(biezacy - 1)]);
+  else if (rodzaj == 8) okno_.SpeedButtonFragment.SetCaption("Przekrój");
+}
+
+void FragmentyOkna::PokazJedenZListy(std::uint8_t rodzaj) {
+  const std::int32_t biezacy = rodzaj == 8 ? biezacyPrzekroj_ : biezacaGrubosc_;
+  const std::vector<std::string>& pozycje = rodzaj == 8 ? pozycjePrzekrojow_ : pozycjeGrubosci_;
+  std::vector<std::uint8_t>& wybrane = rodzaj == 8 ? wybranePrzekroje_ : wybraneGrubosci_;
+  if (biezacy < 1 || static_cast<std::size_t>(biezacy) > pozycje.size()) return;
+  wybrane.assign(pozycje.size(), 0);
+  wybrane[static_cast<std::size_t>(biezacy - 1)] = 1;
+  static_cast<void>(FragmentWgListy(e_, rodzaj, wybrane, false, false));
+  const std::string& t = pozycje[static_cast<std::size_t>(biezacy - 1)];
+  okno_.Zoom1_1.Click();
+  PoZmianieFragmentu(t.substr(t.find('.') + 1));
+  okno_.SpeedButtonFragment.SetCaption(t);
 }
 
 void FragmentyOkna::ZostawJedenMaterial() {
@@ -639,6 +667,13 @@ void FragmentyOkna::UpDownPrzClick(ui::UDBtnType przycisk) {
   } else if (e_.Edycja.StanFragmentu == 5 && biezacaGrupa_ > 0) {
     biezacaGrupa_ = NastepnyCyklicznie(biezacaGrupa_, krok, static_cast<std::int32_t>(e_.GrupyElementow.size()));
     PokazJednaGrupe();
+  } else if ((e_.Edycja.StanFragmentu == 8 && biezacyPrzekroj_ > 0) ||
+             (e_.Edycja.StanFragmentu == 9 && biezacaGrubosc_ > 0)) {
+    const bool przekroje = e_.Edycja.StanFragmentu == 8;
+    std::int32_t& biezacy = przekroje ? biezacyPrzekroj_ : biezacaGrubosc_;
+    biezacy = NastepnyCyklicznie(
+        biezacy, krok, static_cast<std::int32_t>((przekroje ? pozycjePrzekrojow_ : pozycjeGrubosci_).size()));
+    PokazJedenZListy(e_.Edycja.StanFragmentu);
   } else if (e_.Edycja.NumerZapisanegoFragmentu > 0) {
     const auto n = static_cast<std::int32_t>(CzytajZapisaneFragmenty(e_).size());
     const std::int32_t numer = NastepnyCyklicznie(e_.Edycja.NumerZapisanegoFragmentu, krok, n);

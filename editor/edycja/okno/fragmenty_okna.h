@@ -121,6 +121,9 @@ class FragmentyOkna {
   // marked in the checks, sized to the task's materials (a check of a
   // material added since is clear), before the dialog opens.
   void ZostawJedenMaterial();
+  // The sketch repainted with the shown elements of the chosen element
+  // groups drawn over it (while a group dialog is open).
+  void RysujGrupyElementow();
 
  private:
   // The button's colour, panel 7 and the menu ticks after the fragment
@@ -147,9 +150,13 @@ class FragmentyOkna {
   void PokazJednaOs();
   // The group the arrows show (1-based, 0 while none).
   std::int32_t biezacaGrupa_ = 0;
+  // The section and the thickness group the arrows show (1-based, 0 while
+  // none), and the list items they are shown under.
+  std::int32_t biezacyPrzekroj_ = 0, biezacaGrubosc_ = 0;
+  std::vector<std::string> pozycjePrzekrojow_, pozycjeGrubosci_;
+  void PokazJedenZListy(std::uint8_t rodzaj);
   void FragmentWgGrup();
   void PokazJednaGrupe();
-  void RysujGrupyElementow();
 };
 
 }  // namespace qd6::edytor

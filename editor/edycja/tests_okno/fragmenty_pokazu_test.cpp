@@ -44,13 +44,6 @@ class FragmentyPokazuTest : public FragmentyTestowe {
                   std::vector<TOsKonstrukcyjna>{os("Oś X=0", x0), os("Oś X=6", x6), os("Poziom Z=3", z3)}),
               StanPliku::Ok);
   }
-  std::vector<std::string> NazwyGrup() {
-    std::vector<TNazwaGrupy> nazwy;
-    EXPECT_EQ(E().Pliki().GRP.CzytajWszystkie(nazwy), StanPliku::Ok);
-    std::vector<std::string> v;
-    for (const TNazwaGrupy& n : nazwy) v.push_back(n.Nazwa.Tekst());
-    return v;
-  }
 };
 
 const char* const kZapisz =
