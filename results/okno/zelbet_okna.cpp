@@ -995,8 +995,7 @@ void ZelbetOkna::UstawMiejsca() {
     PanelZestaw.SetVisible(false);
     return;
   }
-  std::vector<std::string> podpisy;
-  for (std::size_t n = 1; n <= zestawy.size(); ++n) podpisy.push_back(std::to_string(n) + "." + zestawy[n - 1].Opis.Tekst());
+  const std::vector<std::string> podpisy = wyniki::PodpisyMiejsc(zestawy);
   if (podpisy != PodpisyMiejsc) {
     // The items of the sets as they are now; the old ones stay hidden.
     for (ui::MenuItem* p : PozycjeMiejsc) p->SetVisible(false);

@@ -104,6 +104,17 @@ TEST_F(MapaRysTarczy, DozbrojenieDoGranicy) {
   EXPECT_NEAR(zbt[0].Zadane[0], A, 0.05);
   EXPECT_NEAR(Stan().ZelbetPlyt.MapaRys.WartosciMapyRys[0], w, 1e-6);
   EXPECT_EQ(Stan().ZelbetPlyt.GranicaDozbrojeniaTarczy, -1);
+  // The user is told that the points got bars of their own.
+  EXPECT_TRUE(Stan().ZelbetPlyt.ZbrojenieDodaneRysy);
+  EXPECT_TRUE(Bylo("Zostało dodane zbrojenie"));
+
+  // A limit the width already meets adds nothing and says nothing.
+  wiadomosci.clear();
+  Stan().ZelbetPlyt.GranicaDozbrojeniaTarczy = 0.5;
+  RysyTarczy(Stan());
+  EXPECT_FALSE(Stan().ZelbetPlyt.ZbrojenieDodaneRysy);
+  EXPECT_FALSE(Bylo("Zostało dodane zbrojenie"));
+  EXPECT_NEAR(Czytaj<TZbrojeniePlyty>("ZBT").at(0).Zadane[0], A, 0.05);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/tests/menu_qt.h"
+#include "results/okno/rysy_okna.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/tests/zadanie_qt.h"
 
@@ -85,6 +86,49 @@ TEST_F(ZelbetPlytyQt, DaneRysPrzezPrawdziweOkno) {
   ui::App().ProcessMessages();
   EXPECT_EQ(menu.otwarte.size(), 2u);
   EXPECT_TRUE(w.ZelbetPlyt.MapaRys.Menu.RozwarciaRys);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The place of the crack layer chosen in the real window: the plate split
+// into two places, its crack data given by a click on "OK", then "Rysy"
+// pressed again and the crack menu answered by a click on "Miejsce" and,
+// in the submenu that opens, on "2.B": place 2 becomes the current place,
+// its item ticked.
+TEST_F(ZelbetPlytyQt, MiejsceRysWybranePrzezPrawdziweMenu) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PlytaRozwiazana(3);
+  ui::App().ProcessMessages();
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Dolne X"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  ui::App().ProcessMessages();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_NO_FATAL_FAILURE(PodzielNaMiejsca(2));
+
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormRysyPlyty*>(&forma);
+    if (!d) return poprzedni(forma);
+    ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonRysy));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_TRUE(w.Warstwa.Rysy);
+
+  menu.Odpowiedz({"Miejsce", "2.B"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonRysy));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
+  EXPECT_EQ(w.ZelbetPlyt.BiezaceMiejsca, std::vector<std::int32_t>{2});
+  const ui::MenuItem* m = P().Rysy->Pozycja("StrefaDanychRys");
+  bool zaznaczone = false;
+  for (int i = 0; i < m->Count(); ++i)
+    if (m->Items(i)->Visible() && m->Items(i)->Caption() == "2.B") zaznaczone = m->Items(i)->Checked();
+  EXPECT_TRUE(zaznaczone);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
