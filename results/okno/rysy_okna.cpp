@@ -7,6 +7,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "results/design/zelbet_plyt_rysy_granice.h"
 #include "results/design/zelbet_plyt_rysy_mapa.h"
+#include "results/design/zelbet_plyt_rysy_lista.h"
 #include "results/design/zelbet_plyt_rysy_miejsca.h"
 #include "results/design/zelbet_plyt_wybor_miejsc.h"
 #include "results/design/zelbet_plyt_zestawy.h"
@@ -84,6 +85,12 @@ void RysyOkna::Zbuduj() {
     ZaznaczMenu();
   };
   Menu.Dodaj(nullptr, "ZmienWkladki", "Zadaj wkładki", 0)->OnClick = [this](ui::Component*) { ZmienWkladkiClick(); };
+  Menu.Dodaj(nullptr, "ListaRys", "Lista", 0)->OnClick = [this](ui::Component*) {
+    ListaRys(w_);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+    if (w_.ZelbetPlyt.Okno.PokazZestawienie) w_.ZelbetPlyt.Okno.PokazZestawienie();
+  };
   MenuWariantow = Menu.Dodaj(nullptr, "WariantRys", "Wariant do rys", 0);
   MenuWariantow->SetVisible(false);
 }
@@ -333,6 +340,7 @@ void RysyOkna::ZaznaczMenu() {
     Pozycja("DolneYRys")->SetCaption(std::string(kOsie[b][1]) + " strona(-)");
   }
   Pozycja("RysyModelu")->SetVisible(rysyModelu);
+  Pozycja("ListaRys")->SetVisible(rysyModelu);
   Pozycja("RysyModelu")->SetChecked(m.RysyModelu);
   // Places whose reinforcement differs (polar or not) show widths one
   // place at a time.

@@ -12,6 +12,7 @@
 
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_rysy_mapa.h"
+#include "results/design/zelbet_plyt_rysy_lista.h"
 #include "results/design/zelbet_plyt_rysy_powloki.h"
 #include "zelbet_plyt_zadanie.h"
 
@@ -165,6 +166,37 @@ TEST_F(MapaRysPowloki, DozbrojenieZginaniaZapisaneWZb3) {
   EXPECT_NEAR(zb3.Rysy[0], A, 0.05);
   EXPECT_NEAR(Stan().ZelbetPlyt.MapaRys.SzerokosciWarstw.at(0)[0], SzerokoscDolnaX(A, 30), 1e-6);
   EXPECT_EQ(Stan().ZelbetPlyt.GranicaDozbrojeniaDol, -1);
+}
+
+// The crack list of the membrane shell: its bending state has no crack, so
+// "Brak rys dla stanu zgięciowego" comes straight before the line of 49
+// asterisks; the membrane state lists the wall data of the record's tail
+// and the width of the membrane formula, 0.7489 mm written as 0,75 mm. The
+// map afterwards is that of the state shown.
+TEST_F(MapaRysPowloki, ListaRysStanowPowloki) {
+  Sily s;
+  s.sx = 4000;
+  Powloka(s, true);
+  ASSERT_EQ(DaneKrotkotrwale(), 1);
+  ListaRys(Stan());
+  const std::vector<std::string> oczekiwane = {
+      " Zarysowanie obliczono wg: PN-B-03264:2002",
+      " Wariant: 1 (G)",
+      " Brak rys dla stanu zgięciowego",
+      std::string(49, '*'),
+      " Obciążenie: jednokrotne lub krótkotrwałe",
+      " Konstrukcja monolityczna",
+      " Zbrojenie pionowe umieszczone na zewnątrz",
+      " Kruszywo < 32mm",
+      " Odchyłka otulenia: 5 mm",
+      " Maksymalna rozwartość rysy: 0,75 mm",
+  };
+  // Each line of the list is framed by a blank before and two after.
+  std::vector<std::string> linie;
+  for (const std::string& t : Stan().BuforListy.Linie) linie.push_back(t.size() >= 3 ? t.substr(1, t.size() - 3) : t);
+  EXPECT_EQ(linie, oczekiwane);
+  EXPECT_TRUE(Stan().ZelbetPlyt.MapaRys.Menu.StanTarczowyRys);
+  EXPECT_NEAR(Stan().ZelbetPlyt.MapaRys.MaksimaRys.Dol, 0.7489, 1e-4);
 }
 
 }  // namespace

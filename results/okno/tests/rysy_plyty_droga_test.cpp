@@ -10,6 +10,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/rysy_okna.h"
+#include "results/listy/okno_listy.h"
 #include "common/rekordy_obciazen.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 
@@ -41,6 +42,19 @@ class RysyPlytyDroga : public PlytaZelbetowaWOknie {
     for (int i = 0; i < m->Count(); ++i)
       if (m->Items(i)->Visible()) t.push_back(m->Items(i)->Caption());
     return t;
+  }
+  // "Lista" of the crack menu clicked; the texts of the list window's lines.
+  std::vector<std::string> ListaRysZMenu() {
+    std::vector<std::string> linie;
+    const int okna = ZDialogiem<wyniki::TFormListy>([this] { P().Rysy->Pozycja("ListaRys")->Click(); },
+                                                   [&linie](wyniki::TFormListy& l) {
+                                                     // Each line is framed by a blank before and two after.
+                                                     for (const std::string& t : l.Lista.Max)
+                                                       linie.push_back(t.size() >= 3 ? t.substr(1, t.size() - 3) : t);
+                                                     l.ButtonOK.Click();
+                                                   });
+    EXPECT_EQ(okna, 1);
+    return linie;
   }
   static TZbrojenieObszaru Zestaw() {
     std::vector<TZbrojenieObszaru> z;
@@ -398,6 +412,52 @@ TEST_F(RysyPlytyDroga, WariantDoRysZMenu) {
   EXPECT_EQ(f.LabelNrWar.Caption(), "[W]Nr: 2");
   EXPECT_EQ(r.WariantZarysowania, 2);
 }
+
+// "Lista" of the crack menu after the map of three times the weight: the
+// code, the variant with its name, the short-term load, the set's torsion
+// rule, the cement, the ages (25500 days after the 28 of loading), the
+// humidity, the one history line of 28 days at 20 °C and the closing row
+// at t = 25528 days, then the largest widths of both faces, those of the
+// map (both faces crack: the centre at the bottom, the corners at the top).
+TEST_F(RysyPlytyDroga, ListaRysZMapy) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  ASSERT_TRUE(P().Rysy->Pozycja("ListaRys")->Visible());
+  const std::vector<std::string> l = ListaRysZMenu();
+  const TZbrojenieObszaru z = Zestaw();
+  const char* skret[3] = {" Moment skręcający uwzględniono wektorowo", " Moment skręcający uwzględniono wg EC-2",
+                          " Moment skręcający uwzględniono wg EC-2 mod z wykładnikiem: "};
+  const std::vector<std::string> poczatek = {
+      " Zarysowanie obliczono wg: PN-B-03264:2002",
+      " Wariant: 1 (Ciężar własny)",
+      " Obciążenie: krótkotwałe",
+      " ",
+      z.MetodaMomentow == 2 ? skret[2] + std::to_string(z.Wykladnik) : skret[z.MetodaMomentow == 1 ? 1 : 0],
+      " ",
+      " Cement zwykły lub szybko twardniejący",
+      " ",
+      " Wiek obiektu od chwili związania betonu: 25500 dni",
+      " Wiek betonu w chwili obciążenia: 28 dni",
+      " Wilgotność powietrza w początkowym okresie wiązania betonu: 80%",
+      " Czas [dni]     Temperatura [°C]",
+      "       28                    20",
+      "    25528                    20",
+      " ",
+  };
+  ASSERT_EQ(l.size(), poczatek.size() + 2);
+  for (std::size_t i = 0; i < poczatek.size(); ++i) EXPECT_EQ(l[i], poczatek[i]) << "line " << i;
+  const wyniki::TMaksimaRys& m = w.ZelbetPlyt.MapaRys.MaksimaRys;
+  ASSERT_GT(m.Gora, 0);
+  ASSERT_GT(m.Dol, 0);
+  const std::string gora = " Maksymalna rozwartość rysy na górze płyty: ", dol = " Maksymalna rozwartość rysy na dole płyty: ";
+  ASSERT_EQ(l[poczatek.size()].rfind(gora, 0), 0u) << l[poczatek.size()];
+  ASSERT_EQ(l[poczatek.size() + 1].rfind(dol, 0), 0u) << l[poczatek.size() + 1];
+  EXPECT_NEAR(Liczba(l[poczatek.size()].substr(gora.size())), m.Gora, 0.005);
+  EXPECT_NEAR(Liczba(l[poczatek.size() + 1].substr(dol.size())), m.Dol, 0.005);
+  EXPECT_EQ(l[poczatek.size() + 1].substr(l[poczatek.size() + 1].size() - 3), " mm");
+}
+
 
 }  // namespace
 }  // namespace qd6::droga
