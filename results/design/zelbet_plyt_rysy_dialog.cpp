@@ -489,6 +489,17 @@ bool NowyWariantRys(Wyniki& w, const ui::Form& dialog, ui::ComboBox& lista) {
   return true;
 }
 
+int PokazDialogRys(Wyniki& w, ui::Form& f) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
+  PrzygotujDialog(f);
+  f.SetColor(ui::clBtnFace);
+  const int wynik = f.ShowModal();
+  MiejsceDialogow() = {f.Left(), f.Top()};
+  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
+  return wynik;
+}
+
 bool DaneUgiecPlyty(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (NormaENZelbetu(w)) {
@@ -496,18 +507,9 @@ bool DaneUgiecPlyty(Wyniki& w) {
     Komunikat("INFORMACJA", "W opracowaniu");
     return false;
   }
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-  int wynik = ui::mrCancel;
-  {
-    TFormRysyPlyty f(w);
-    if (s.MapaRys.TrybPasma) f.SetCaption("Dane do metody pasma");
-    PrzygotujDialog(f);
-    f.SetColor(ui::clBtnFace);
-    wynik = f.ShowModal();
-    MiejsceDialogow() = {f.Left(), f.Top()};
-  }
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
-  const bool ok = wynik == ui::mrOk;
+  TFormRysyPlyty f(w);
+  if (s.MapaRys.TrybPasma) f.SetCaption("Dane do metody pasma");
+  const bool ok = PokazDialogRys(w, f) == ui::mrOk;
   if (!ok && s.MapaRys.Okno.RysyNiepotwierdzone) s.MapaRys.Okno.RysyNiepotwierdzone();
   return ok;
 }

@@ -106,6 +106,11 @@ class TFormRysyPlyty : public ui::Form {
 // the results window's variant arrows hidden. True after OK.
 bool NowyWariantRys(Wyniki& w, const ui::Form& dialog, ui::ComboBox& lista);
 
+// A crack data dialog shown at the saved dialog place with the result
+// buttons locked while it shows; the place it closes at is kept. Its
+// modal result.
+int PokazDialogRys(Wyniki& w, ui::Form& f);
+
 // The opener of the plate crack data: under PN-B TFormRysyPlyty at the
 // saved dialog place ("Dane do metody pasma" in the strip-method mode);
 // the result buttons locked while it shows; true when it closed with OK

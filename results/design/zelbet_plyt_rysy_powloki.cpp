@@ -183,18 +183,8 @@ void TFormRysyPowloki::Zapisz() {
 }
 
 bool DaneRysPowloki(Wyniki& w) {
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-  int wynik = ui::mrCancel;
-  {
-    TFormRysyPowloki f(w);
-    PrzygotujDialog(f);
-    f.SetColor(ui::clBtnFace);
-    wynik = f.ShowModal();
-    MiejsceDialogow() = {f.Left(), f.Top()};
-  }
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
-  return wynik == ui::mrOk;
+  TFormRysyPowloki f(w);
+  return PokazDialogRys(w, f) == ui::mrOk;
 }
 
 namespace {

@@ -276,17 +276,8 @@ void TFormRysyTarczy::ZapiszDaneRysTarczy() {
 }
 
 bool DaneRysTarczy(Wyniki& w) {
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-  int wynik = ui::mrCancel;
-  {
-    TFormRysyTarczy f(w);
-    PrzygotujDialog(f);
-    f.SetColor(ui::clBtnFace);
-    wynik = f.ShowModal();
-    MiejsceDialogow() = {f.Left(), f.Top()};
-  }
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
+  TFormRysyTarczy f(w);
+  const int wynik = PokazDialogRys(w, f);
   if (wynik != ui::mrOk) return false;
   (void)ZmienWariant(w);
   return true;

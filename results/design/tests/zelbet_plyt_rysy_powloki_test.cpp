@@ -96,10 +96,7 @@ TEST_F(MapaRysPowloki, StanTarczowyZDanychDialogu) {
   EXPECT_EQ(ry3[0].Tarcza.DeltaC, 5);
   EXPECT_EQ(std::memcmp(&ry3[0], &o, sizeof o), 0) << "every other byte";
 
-  const double fctm = 0.3 * std::pow(20.0, 2.0 / 3.0), As = 4 * 0.2 / 420 * 1e6;
-  const double srm = 0.25 * 0.8 * 12 / (As / 200 / 1000) + 50;
-  const double ss = 4 * 0.2 / As * 1e6, ssr = fctm * 0.2 / As * 1e6;
-  const double w = 1.7 * srm * (1 - (ssr / ss) * (ssr / ss)) * ss / 200000;
+  const double w = RysaTarczyB25(4, 0.2, 4 * 0.2 / 420 * 1e6);
   ASSERT_NEAR(w, 0.7489, 1e-4);
   const TMapaRys& r = Stan().ZelbetPlyt.MapaRys;
   ASSERT_EQ(r.WartosciMapyRys.size(), 1u);

@@ -65,6 +65,18 @@ inline TZbrojenieObszaru ZestawB25(std::uint8_t wariant = 1) {
   return z;
 }
 
+// The PN-B membrane crack width (mm) of 12 mm ribbed X bars of area As
+// (mm²/m) in a wall of thickness h (m) under σ (MPa) by the B25 set, the
+// load short-term and heff = 1000·h: ρ = As/heff/1000,
+// srm = 0.25·0.8·12/ρ + 50, σs = σ·h/As·10⁶, σsr = fctm·h/As·10⁶,
+// εsm = (1 − (σsr/σs)²)·σs/200000, w = 1.7·srm·εsm.
+inline double RysaTarczyB25(double sigma, double h, double As) {
+  const double fctm = 0.3 * std::pow(20.0, 2.0 / 3.0);
+  const double srm = 0.25 * 0.8 * 12 / (As / (1000 * h) / 1000) + 50;
+  const double ss = sigma * h / As * 1e6, ssr = fctm * h / As * 1e6;
+  return 1.7 * srm * (1 - (ssr / ss) * (ssr / ss)) * ss / 200000;
+}
+
 class ZadanieZelbetowe : public ZadanieTestowe {
  protected:
   void SetUp() override {

@@ -14,16 +14,24 @@
 namespace qd6::droga {
 namespace {
 
-using ZelbetPlytyQt = wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie>;
+class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
+ protected:
+  // The plate under three times its weight designed by a click on "Żelbet
+  // SGN", the menu that pops up answered by a click on `warstwa`.
+  TFormWyniki& ZaprojektowanaKliknieciem(wyniki::testy::OdpowiedziMenuQt& menu, const QString& warstwa) {
+    TFormWyniki& f = PlytaRozwiazana(3);
+    ui::App().ProcessMessages();
+    menu.Odpowiedz({warstwa});
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+    ui::App().ProcessMessages();
+    return f;
+  }
+};
 
 TEST_F(ZelbetPlytyQt, JednoKlikniecieProjektujeIPokazujeMenu) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
-  TFormWyniki& f = PlytaRozwiazana(3);
-  ui::App().ProcessMessages();
   wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({"Dolne Y"});
-  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
-  ui::App().ProcessMessages();
+  TFormWyniki& f = ZaprojektowanaKliknieciem(menu, "Dolne Y");
   const wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_EQ(menu.otwarte.size(), 1u) << "one press pops the reinforcement menu up";
@@ -43,12 +51,8 @@ TEST_F(ZelbetPlytyQt, JednoKlikniecieProjektujeIPokazujeMenu) {
 // by a click on "Szerokości rys".
 TEST_F(ZelbetPlytyQt, DaneRysPrzezPrawdziweOkno) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
-  TFormWyniki& f = PlytaRozwiazana(3);
-  ui::App().ProcessMessages();
   wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({"Dolne X"});
-  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
-  ui::App().ProcessMessages();
+  TFormWyniki& f = ZaprojektowanaKliknieciem(menu, "Dolne X");
   const wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
 
@@ -96,12 +100,8 @@ TEST_F(ZelbetPlytyQt, DaneRysPrzezPrawdziweOkno) {
 // its item ticked.
 TEST_F(ZelbetPlytyQt, MiejsceRysWybranePrzezPrawdziweMenu) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
-  TFormWyniki& f = PlytaRozwiazana(3);
-  ui::App().ProcessMessages();
   wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({"Dolne X"});
-  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
-  ui::App().ProcessMessages();
+  TFormWyniki& f = ZaprojektowanaKliknieciem(menu, "Dolne X");
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
   ASSERT_NO_FATAL_FAILURE(PodzielNaMiejsca(2));
