@@ -96,17 +96,7 @@ TEST_F(MapaRysPowloki, StanTarczowyZDanychDialogu) {
   EXPECT_EQ(ry3[0].Tarcza.DeltaC, 5);
   EXPECT_EQ(std::memcmp(&ry3[0], &o, sizeof o), 0) << "every other byte";
 
-  const double w = RysaTarczyB25(4, 0.2, 4 * 0.2 / 420 * 1e6);
-  ASSERT_NEAR(w, 0.7489, 1e-4);
-  const TMapaRys& r = Stan().ZelbetPlyt.MapaRys;
-  ASSERT_EQ(r.WartosciMapyRys.size(), 1u);
-  EXPECT_NEAR(r.WartosciMapyRys[0], w, 1e-6);
-  EXPECT_NEAR(r.MaksimaRys.Dol, w, 1e-6);
-  // The crack runs across σ1 along X.
-  EXPECT_NEAR(r.KierunkiRys[0].Kierunek1, 1e-6 + M_PI / 2, 1e-12);
-  EXPECT_EQ(r.KierunkiRys[0].Kierunek2, 0);
-  EXPECT_TRUE(r.WarstwaZarysowana[0]);
-  EXPECT_FALSE(r.WarstwaZarysowana[1]);
+  ASSERT_NO_FATAL_FAILURE(SprawdzRyseRozciaganiaX());
 }
 
 // Mx = 30 kNm/m in the bending state: the design gives the bottom X layer

@@ -59,18 +59,7 @@ TEST_F(MapaRysTarczy, SzerokoscPretowXZDanychDialogu) {
   EXPECT_EQ(ryt[0].WGruncie, 0);
   EXPECT_EQ(ryt[0].KruszywoPonad32, 0);
 
-  const double w = RysaTarczyB25(4, 0.2, 4 * 0.2 / 420 * 1e6);
-  ASSERT_NEAR(w, 0.7489, 1e-4);
-  const TMapaRys& r = Stan().ZelbetPlyt.MapaRys;
-  ASSERT_EQ(r.WartosciMapyRys.size(), 1u);
-  EXPECT_NEAR(r.WartosciMapyRys[0], w, 1e-6);
-  EXPECT_NEAR(r.MaksimaRys.Dol, w, 1e-6);
-  // σ1 = 4 MPa along X (α = 0): the crack runs across it, at 10⁻⁶ + π/2;
-  // σ2 = 0 does not crack.
-  EXPECT_NEAR(r.KierunkiRys[0].Kierunek1, 1e-6 + M_PI / 2, 1e-12);
-  EXPECT_EQ(r.KierunkiRys[0].Kierunek2, 0);
-  EXPECT_TRUE(r.WarstwaZarysowana[0]);
-  EXPECT_FALSE(r.WarstwaZarysowana[1]);
+  ASSERT_NO_FATAL_FAILURE(SprawdzRyseRozciaganiaX());
   EXPECT_FALSE(Bylo("Zostało dodane zbrojenie"));
 }
 

@@ -169,6 +169,23 @@ class ZadanieZelbetowe : public ZadanieTestowe {
     Stan().ZelbetPlyt.BiezaceMiejsca = {1};
   }
 
+  // The crack map of one element in tension σx = 4 MPa, 0.2 m thick, with
+  // the X bars of the design: the width of the membrane formula (0.7489 mm)
+  // as the map's value and maximum; σ1 along X (α = 0), so the crack runs
+  // across it at 10⁻⁶ + π/2, and σ2 = 0 does not crack.
+  void SprawdzRyseRozciaganiaX() {
+    const double w = RysaTarczyB25(4, 0.2, 4 * 0.2 / 420 * 1e6);
+    ASSERT_NEAR(w, 0.7489, 1e-4);
+    const TMapaRys& r = Stan().ZelbetPlyt.MapaRys;
+    ASSERT_EQ(r.WartosciMapyRys.size(), 1u);
+    EXPECT_NEAR(r.WartosciMapyRys[0], w, 1e-6);
+    EXPECT_NEAR(r.MaksimaRys.Dol, w, 1e-6);
+    EXPECT_NEAR(r.KierunkiRys[0].Kierunek1, 1e-6 + M_PI / 2, 1e-12);
+    EXPECT_EQ(r.KierunkiRys[0].Kierunek2, 0);
+    EXPECT_TRUE(r.WarstwaZarysowana[0]);
+    EXPECT_FALSE(r.WarstwaZarysowana[1]);
+  }
+
   bool Bylo(const std::string& tekst) const {
     for (const auto& w : wiadomosci)
       if (w.tekst == tekst) return true;
