@@ -10,6 +10,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/rysy_okna.h"
+#include "results/design/zelbet_plyt_wybor_miejsc.h"
 #include "results/listy/okno_listy.h"
 #include "common/rekordy_obciazen.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
@@ -458,6 +459,40 @@ TEST_F(RysyPlytyDroga, ListaRysZMapy) {
   EXPECT_EQ(l[poczatek.size() + 1].substr(l[poczatek.size() + 1].size() - 3), " mm");
 }
 
+
+// "Kilka miejsc" of the crack menu with three places: place 1 chosen, then
+// the place dialog answered by ticking place 3 and OK. Places 1 and 3 are
+// listed with no current place, the item ticked, the assumptions (one
+// place only) hidden, and the largest bottom width lies in one of the two
+// places (x below 2 m or from 4 m on), never in place 2.
+TEST_F(RysyPlytyDroga, KilkaMiejscWMenuRys) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_NO_FATAL_FAILURE(PodzielNaMiejsca(3));
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  ASSERT_EQ(RysyKrotkotrwale(f), 0);
+  PozycjaPodmenu("StrefaDanychRys", "1.A")->Click();
+  ASSERT_EQ(w.ZelbetPlyt.BiezaceMiejsca, std::vector<std::int32_t>{1});
+  ui::MenuItem* kilka = PozycjaPodmenu("StrefaDanychRys", "Kilka miejsc");
+  ASSERT_NE(kilka, nullptr);
+  const int dialogi = ZDialogiem<wyniki::TFormWyborMiejsc>([kilka] { kilka->Click(); },
+                                                         [](wyniki::TFormWyborMiejsc& d) {
+                                                           d.FormActivate();
+                                                           EXPECT_TRUE(d.CheckListBox1.Checked(0));
+                                                           d.CheckListBox1.UserToggle(2);
+                                                           d.ButtonOK.Click();
+                                                         });
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(w.ZelbetPlyt.BiezaceMiejsca, (std::vector<std::int32_t>{1, 3}));
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 0);
+  EXPECT_TRUE(PozycjaPodmenu("StrefaDanychRys", "Kilka miejsc")->Checked());
+  EXPECT_FALSE(PozycjaPodmenu("StrefaDanychRys", "Całość")->Checked());
+  EXPECT_FALSE(P().Rysy->Pozycja("ZalozeniaRys")->Visible());
+  const wyniki::TMapaRys& r = w.ZelbetPlyt.MapaRys;
+  ASSERT_GT(r.MaksimaRys.ElementDol, 0);
+  const double x = w.SrodkiPlaskich.at(static_cast<std::size_t>(r.MaksimaRys.ElementDol - 1))[0];
+  EXPECT_TRUE(x < 2.0 || x >= 4.0) << x;
+}
 
 }  // namespace
 }  // namespace qd6::droga
