@@ -454,8 +454,9 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   Okno.SpeedButtonZelbet.OnClick = [this](ui::Component*) {
     Okno.PunktMenu = ui::Mouse().CursorPos();
     const TypModeluZadania t = w_.TypModelu();
-    // The RC design of plane elements: plates and walls.
-    if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta) WymiarujZelbet(w_);
+    // The RC design of plane elements: walls, plates and shells.
+    if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka)
+      WymiarujZelbet(w_);
   };
 }
 
@@ -502,6 +503,8 @@ void ZelbetOkna::OdczytZbrojenia() {
   if (o.Zalozenia) {
     if (tarcza)
       DaneZbrojeniaTarczy(w_);
+    else if (w_.TypModelu() == TypModeluZadania::Powloka)
+      DaneZbrojeniaPowloki(w_);
     else
       DaneZbrojeniaPlyty(w_);
     return;
@@ -730,6 +733,8 @@ void ZelbetOkna::ZalozeniaZelbClick() {
   if (RodzajObliczen(w_.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe) s.TylkoPodglad = true;
   if (w_.TypModelu() == TypModeluZadania::Tarcza)
     DaneZbrojeniaTarczy(w_);
+  else if (w_.TypModelu() == TypModeluZadania::Powloka)
+    DaneZbrojeniaPowloki(w_);
   else if (s.Menu.ScinanieZelb)
     ScinanieZelbClick();
   else

@@ -4,7 +4,10 @@
 // "Dolne Y"; the picture then shows the bottom Y steel.
 #include <QApplication>
 
+#include <cmath>
+
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/rysy_okna.h"
@@ -130,6 +133,103 @@ TEST_F(ZelbetPlytyQt, MiejsceRysWybranePrzezPrawdziweMenu) {
     if (m->Items(i)->Visible() && m->Items(i)->Caption() == "2.B") zaznaczone = m->Items(i)->Checked();
   EXPECT_TRUE(zaznaczone);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// A PN-B shell designed from the results window: the shell of the Navier
+// square under three times its weight, with one design set from before.
+// "Żelbet SGN" clicked, "Założenia.." clicked in the menu that pops up, and
+// the shell's data dialog answered by real keys and clicks: 0,3 typed into
+// the membrane minimum X and Enter offers "wg PN", whose click gives 0,4%
+// both ways; "Wymuszenie" and its membrane direction "X" ticked; "OK".
+// .ZBO holds what was chosen, and .ZB3 the bending steel of side (−) X at
+// the centre by the rectangular stress block of Navier's moment:
+// d = 0.2 − 0.025 − 0.004, μ = M/(d²·fcd), ξ = 1 − √(1 − 2μ),
+// As = M/(d·fyd·(1 − ξ/2)) with fcd = 0.8·25/1.5 and fyd = 420 MPa.
+TEST_F(ZelbetPlytyQt, PowlokaZaprojektowanaZDialoguDanych) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  ASSERT_NO_FATAL_FAILURE(PowlokaPodparta());
+  std::vector<TMaterial> mat;
+  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+  mat[0].CiezarObjetosciowy = static_cast<float>(3 * kGamma);
+  ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  TSchematObciazen ciezar = Schemat();
+  ciezar.Grawitacja[2] = -1;
+  ciezar.Mnoznik[0] = ciezar.Mnoznik[1] = ciezar.Mnoznik[2] = 1;
+  Schematy({ciezar});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  wyniki::CzytajOstatnieDaneZelb(w);
+  w.ZelbetPlyt.NrMiejsca = 1;
+  ASSERT_TRUE(wyniki::ZapiszZestaw(w, 1, w.ZelbetPlyt.AktualneDaneZelb));
+  ui::App().ProcessMessages();
+
+  wyniki::testy::OdpowiedziMenuQt menu;
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  std::vector<std::string> warstwy;
+  bool obliczWidoczne = true, pnPoWpisaniu = false, pnPoKliknieciu = true, wymT = false;
+  std::string minX, minY;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    EXPECT_EQ(d->Caption(), "Dane do zbrojenia powłoki żelbetowej (PN-B-03264:2002)");
+    for (ui::GroupBox* g : d->GroupBoxWarstwy) warstwy.push_back(g->Caption());
+    obliczWidoczne = d->SpeedButtonOblicz.Visible();
+    d->EditMinX.SetText("");
+    Wpisz(ui::qt::WidgetOf(d->EditMinX), "0,3");
+    ui::App().ProcessMessages();
+    minX = d->EditMinX.Text();
+    pnPoWpisaniu = d->SpeedButtonPN.Visible();
+    Kliknij(ui::qt::WidgetOf(d->SpeedButtonPN));
+    ui::App().ProcessMessages();
+    pnPoKliknieciu = d->SpeedButtonPN.Visible();
+    minY = d->EditMinY.Text();
+    Kliknij(ui::qt::WidgetOf(d->CheckBoxWym));
+    ui::App().ProcessMessages();
+    wymT = d->GroupBoxWymT.Visible();
+    Kliknij(ui::qt::WidgetOf(d->CheckBoxX));
+    ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({"Założenia.."});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.front()) << " menus " << menu.otwarte.size() << " tryb " << w.ZelbetPlyt.TrybZelbetu << " zestawy " << wyniki::LiczbaZestawow(w);
+  EXPECT_EQ(warstwy, (std::vector<std::string>{" Strona(-)/Kier. X ", " Strona(-)/Kier Y ", " Strona(+) X ",
+                                               " Strona(+) Y "}));
+  EXPECT_FALSE(obliczWidoczne);
+  EXPECT_EQ(minX, "0,3%");
+  EXPECT_TRUE(pnPoWpisaniu);
+  EXPECT_FALSE(pnPoKliknieciu);
+  EXPECT_EQ(minY, "0,4%");
+  EXPECT_TRUE(wymT);
+
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_DOUBLE_EQ(zbo[0].MinProcX, 0.4);
+  EXPECT_DOUBLE_EQ(zbo[0].MinProcY, 0.4);
+  EXPECT_EQ(zbo[0].Wymuszenie, 1);
+  EXPECT_EQ(zbo[0].WymuszenieX, 1);
+  EXPECT_EQ(zbo[0].WymuszenieY, 0);
+  EXPECT_EQ(zbo[0].KatZbrojenia, 0);
+
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  const double Mx = 3 * Navier(2.75, 2.75).Mx;
+  const double dd = kH - 0.029, fcd = 20 / 1.5;
+  const double mi = Mx / (dd * dd * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+  const double As = Mx * 1000 / (dd * 420 * (1 - xi / 2));
+  const std::size_t e = static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1);
+  EXPECT_NEAR(zb3[e].Pola[0], As, 0.05 * As);
+  EXPECT_LT(zb3[e].Pola[2], 0.5 * As) << "side (+) is in compression";
 }
 
 }  // namespace
