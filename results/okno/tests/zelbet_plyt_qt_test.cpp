@@ -9,6 +9,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/design/zelbet_plyt_rysy_powloki.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/rysy_okna.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
@@ -230,6 +231,26 @@ TEST_F(ZelbetPlytyQt, PowlokaZaprojektowanaZDialoguDanych) {
   const std::size_t e = static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1);
   EXPECT_NEAR(zb3[e].Pola[0], As, 0.05 * As);
   EXPECT_LT(zb3[e].Pola[2], 0.5 * As) << "side (+) is in compression";
+
+  // The designed shell leads on to its crack layer: a click on "Rysy" asks
+  // for the shell's crack data, whose "OK" writes .RY3 and shows the map.
+  int rysy = 0;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormRysyPowloki*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++rysy;
+    ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(d->RadioButtonKrotko));
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  ASSERT_TRUE(f.SpeedButtonRysy.Visible());
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonRysy));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(rysy, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_EQ(w.Plik("RY3", 864).LiczbaRekordow(), 1);
+  EXPECT_TRUE(w.Warstwa.Rysy);
 }
 
 }  // namespace
