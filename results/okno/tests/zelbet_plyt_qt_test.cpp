@@ -153,10 +153,7 @@ TEST_F(ZelbetPlytyQt, PowlokaZaprojektowanaZDialoguDanych) {
   ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
   mat[0].CiezarObjetosciowy = static_cast<float>(3 * kGamma);
   ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-  TSchematObciazen ciezar = Schemat();
-  ciezar.Grawitacja[2] = -1;
-  ciezar.Mnoznik[0] = ciezar.Mnoznik[1] = ciezar.Mnoznik[2] = 1;
-  Schematy({ciezar});
+  TylkoCiezar();
   ASSERT_NO_FATAL_FAILURE(Licz());
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
