@@ -365,6 +365,7 @@ void RysyOkna::ZaznaczMenu() {
                                       s.BiezaceMiejsca.size() == 1);
   Pozycja("ZmienWkladki")->SetVisible((plyta || tarcza || (powloka && s.Menu.StanPlytowy)) && !ugiecia &&
                                       s.NrMiejsca > 0);
+  Okno.OpiszPanelSkladowychPretow();
 }
 
 }  // namespace qd6::wyniki

@@ -764,7 +764,9 @@ void ZelbetOkna::ScinanieZelbClick() {
 
 void ZelbetOkna::ZaznaczMenu() {
   TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
-  const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza;
+  // A shell in its membrane state has a wall's layers.
+  const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza ||
+                      (w_.TypModelu() == TypModeluZadania::Powloka && m.StanTarczowy);
   // The captions by the set's direction letters, " (*)" where the layer
   // holds overloaded zones.
   const int uklad = w_.ZelbetPlyt.AktualneDaneZelb.Biegunowe;
@@ -930,6 +932,7 @@ void ZelbetOkna::WarstwaClick(int kod) {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
   for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == kod;
+  Okno.WybierzWarstwyZbrojenia();
   // The own boundaries follow the layer: kept in force only where the
   // layer has its own.
   if (m.WlasnaLegenda) {
