@@ -15,6 +15,8 @@
 #include "results/warstwy_plaskie.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/rysy_okna.h"
 #include "results/opis_wariantu.h"
 #include "results/warianty.h"
 #include "results/warianty_dodane.h"
@@ -490,6 +492,8 @@ void TFormWyniki::UpDownNrWarClick(ui::UDBtnType przycisk) {
   UstawieniaWynikow& m = w.Menu;
   const int krok = przycisk == ui::btNext ? 1 : -1;
   w.Rysunek.LegendaObciazen = true;
+  // The crack layer of a plate or shell steps through its crack variants.
+  if (Powierzchnie && Powierzchnie->Rysy && Powierzchnie->Rysy->KrokWariantuRys(krok)) return;
   if (w.BiezacyWariant <= 0) {
     if ((w.Warstwa.Ugiecia && w.WarstwyPretow.Pokaz.WidokUgiec) || w.Warstwa.Reakcje) {
       // The deformed shape and the reactions cycle through their three
