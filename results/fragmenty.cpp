@@ -124,6 +124,33 @@ void FragmentWgCechy(Wyniki& w, RodzajFragmentu rodzaj, const std::vector<std::u
   w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(rodzaj);
 }
 
+void FragmentWgGrup(Wyniki& w, const std::vector<std::uint8_t>& grupy) {
+  Dopasuj(w);
+  auto wybrana = [&grupy](std::uint8_t g) { return g >= 1 && g <= grupy.size() && grupy[g - 1u] == 1; };
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i)
+    w.WidocznePrety[i] = wybrana(w.ElementyPretowe[i].Grupa) ? 1 : 0;
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i)
+    w.WidocznePlaskie[i] = wybrana(w.ElementyPlaskie[i].Grupa) ? 1 : 0;
+  ZbudujWezly(w, {});
+  w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::Grupy);
+}
+
+void FragmentNaWezlach(Wyniki& w, const std::vector<std::uint8_t>& wezly) {
+  Dopasuj(w);
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    const TPret& p = w.ElementyPretowe[i];
+    w.WidocznePrety[i] = p.Wezel1 > 0 && Wlaczony(wezly, p.Wezel1) && Wlaczony(wezly, p.Wezel2) ? 1 : 0;
+  }
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& e = w.ElementyPlaskie[i];
+    w.WidocznePlaskie[i] = e.Wezly[0] > 0 && std::all_of(std::begin(e.Wezly), std::end(e.Wezly), [&](std::int32_t n) {
+                             return n <= 0 || Wlaczony(wezly, n);
+                           });
+  }
+  ZbudujWezly(w, {});
+  w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::OsieIPoziomy);
+}
+
 void WezlyZElementow(Wyniki& w) {
   Dopasuj(w);
   ZbudujWezly(w, {});

@@ -18,6 +18,8 @@ enum class RodzajFragmentu : std::uint8_t {
   CalyModel = 0,
   Okno = 1,
   Plaszczyzna = 3,
+  OsieIPoziomy = 4,
+  Grupy = 5,
   Materialy = 7,
   Przekroje = 8,
   Grubosci = 9,
@@ -65,6 +67,18 @@ bool CofnijFragment(Wyniki& w);
 // inverts the flags of the kinds flagged. The node flags follow the shown
 // elements.
 void FragmentWgCechy(Wyniki& w, RodzajFragmentu rodzaj, const std::vector<std::uint8_t>& wybrane, bool zostaw);
+
+// The fragment by element groups (kind 5): `grupy` holds one entry per
+// group (entry k for group k + 1), 1 when chosen. A bar or plane element is
+// shown when its group number is a chosen one, every other hidden; the node
+// flags follow the shown elements.
+void FragmentWgGrup(Wyniki& w, const std::vector<std::uint8_t>& grupy);
+
+// The fragment on marked nodes (kind 4, the construction axes and levels):
+// `wezly` one entry per node, 1 when marked. A bar is shown when it is not
+// removed and both its ends are marked, a plane element when it is not
+// removed and all its positive nodes are; the node flags follow them.
+void FragmentNaWezlach(Wyniki& w, const std::vector<std::uint8_t>& wezly);
 
 // Whether some bar or some plane element is hidden.
 bool FragmentPokazany(const Wyniki& w);

@@ -116,6 +116,7 @@ struct TLegendaBarw {
   int GoraPierwszej = 38;                // top of LabelM1
   int Przesuniecie = -2;                 // box top = label top + this
   bool CzerwoneEtykiety = false;
+  bool PolaOdGory = false;               // Panel1 at the top, else at the bottom
 };
 
 // The links of the surface painters to the main window (installed by the

@@ -193,6 +193,9 @@ struct TStanWarstwPretow {
   // and smallest value found).
   std::function<void(ui::Canvas&, int, int)> RysujWarstweStali, RysujWarstweDrewna;
   std::function<void(ui::Canvas&, bool, int, double, double)> UstawLegendeBarw;
+  // The screen legend of the steel and timber layers: the section classes
+  // (true) or the capacities.
+  std::function<void(bool)> PokazLegendeProjektu;
 };
 
 }  // namespace qd6::wyniki

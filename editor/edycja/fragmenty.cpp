@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/fragmenty_zapisane.h"
+#include "common/osie_konstrukcyjne.h"
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -16,23 +18,6 @@
 namespace qd6::edytor {
 
 namespace {
-
-// A flag line of a block: the letter and 0 or 1.
-bool LiniaFlagi(const std::string& l, char litera) {
-  return l.size() == 2 && (l[0] == litera || l[0] == litera + ('a' - 'A')) && (l[1] == '0' || l[1] == '1');
-}
-
-std::uint8_t CzytajStan(const std::string& l) {
-  std::size_t i = 0;
-  while (i < l.size() && l[i] == ' ') ++i;
-  int v = 0;
-  bool cyfry = false;
-  for (; i < l.size() && l[i] >= '0' && l[i] <= '9' && v <= 255; ++i) {
-    v = v * 10 + (l[i] - '0');
-    cyfry = true;
-  }
-  return cyfry && v <= 255 ? static_cast<std::uint8_t>(v) : 0;
-}
 
 // The nodes of the shown elements become the shown nodes; the nodes in
 // use stay what the elements use.
@@ -47,43 +32,29 @@ void PokazWezlyElementow(Edytor& e) {
 }  // namespace
 
 int LiczbaOpisowFragmentow(const std::vector<std::string>& linie) {
-  int n = 0;
-  for (std::size_t i = 0; i < linie.size(); ++i)
-    if (linie[i].size() >= 3) {
-      ++n;
-      ++i;
-    }
-  return n;
-}
-
-std::vector<ZapisanyFragment> RozbierzFragmenty(const std::vector<std::string>& linie) {
-  std::vector<ZapisanyFragment> wynik;
-  std::size_t i = 0;
-  while (i < linie.size()) {
-    ZapisanyFragment f;
-    f.Opis = linie[i++];
-    if (i < linie.size()) f.Stan = CzytajStan(linie[i++]);
-    for (; i < linie.size() && LiniaFlagi(linie[i], 'B'); ++i) f.Prety.push_back(linie[i][1] == '1');
-    for (; i < linie.size() && LiniaFlagi(linie[i], 'P'); ++i) f.Plaskie.push_back(linie[i][1] == '1');
-    wynik.push_back(std::move(f));
-  }
-  return wynik;
+  return static_cast<int>(OpisyFragmentow(linie).size());
 }
 
 std::vector<ZapisanyFragment> CzytajZapisaneFragmenty(const Edytor& e) {
   const std::string plik = e.zadanie.Sciezka("FRA");
   std::vector<std::string> linie;
   if (!std::filesystem::exists(plik) || !CzytajPlikTekstowy(plik, linie)) return {};
-  return RozbierzFragmenty(linie);
+  std::vector<ZapisanyFragment> wynik;
+  const std::size_t n = OpisyFragmentow(linie).size();
+  for (std::size_t k = 1; k <= n; ++k) {
+    ZapisanyFragment f;
+    if (CzytajBlokFragmentu(linie, static_cast<int>(k), e.ElementyPretowe.size(), e.ElementyPlaskie.size(), f))
+      wynik.push_back(std::move(f));
+  }
+  return wynik;
 }
 
 std::vector<std::string> LinieFragmentu(const Edytor& e, const std::string& opis) {
-  std::vector<std::string> linie{opis, std::to_string(e.Edycja.StanFragmentu)};
-  for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i)
-    linie.push_back(i < e.WidocznePrety.size() && e.WidocznePrety[i] ? "B1" : "B0");
-  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i)
-    linie.push_back(i < e.WidocznePlaskie.size() && e.WidocznePlaskie[i] ? "P1" : "P0");
-  return linie;
+  std::vector<std::uint8_t> prety(e.ElementyPretowe.size(), 0), plaskie(e.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < prety.size() && i < e.WidocznePrety.size(); ++i) prety[i] = e.WidocznePrety[i] ? 1 : 0;
+  for (std::size_t i = 0; i < plaskie.size() && i < e.WidocznePlaskie.size(); ++i)
+    plaskie[i] = e.WidocznePlaskie[i] ? 1 : 0;
+  return LinieBlokuFragmentu(opis, e.Edycja.StanFragmentu, prety, plaskie);
 }
 
 bool DopiszFragment(const Edytor& e, const std::string& opis) {
@@ -424,9 +395,10 @@ void ZastosujWyborWezlow(Edytor& e, const std::vector<std::uint8_t>& wezly, bool
   PokazWezlyElementow(e);
 }
 
-bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun) {
+bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun,
+                     bool zapamietaj) {
   auto jest = [&wybrane](int n) { return n >= 1 && static_cast<std::size_t>(n) <= wybrane.size() && wybrane[n - 1]; };
-  ZapamietajPoprzedni(e);
+  if (zapamietaj) ZapamietajPoprzedni(e);
   const bool prety = rodzaj == 7 || rodzaj == 8, plaskie = rodzaj == 7 || rodzaj == 9;
   bool cos = false;
   if (prety) {
@@ -518,14 +490,13 @@ std::vector<std::uint8_t> WezlyWZakresie(const Edytor& e, const std::array<doubl
 }
 
 bool WezlyWPlaszczyznieOsi(const Edytor& e, const TOsKonstrukcyjna& os, std::vector<std::uint8_t>& wezly) {
-  auto punkt = [&os](int k) { return TPunkt3{os.Punkty[k][0], os.Punkty[k][1], os.Punkty[k][2]}; };
-  TMacierz3 f{};
-  wezly.assign(e.WspolrzedneWezlow.size(), 0);
-  if (!NormalnaTrojkata(punkt(0), punkt(1), punkt(2), f)) return false;
-  const TPunkt3 n = Kolumna(f, 2), p1 = punkt(0);
-  const double t = e.zadanie.Naglowek.Odchylka;
-  wezly = Wezly(e, [&](const TPunkt3& p, std::size_t) { return std::fabs(Iloczyn(n, Roznica(p, p1))) <= t; });
-  return true;
+  return WezlyNaOsiKonstrukcyjnej(
+      os, e.WspolrzedneWezlow.size(),
+      [&e](std::size_t i) {
+        const TWezel& q = e.WspolrzedneWezlow[i];
+        return std::array<double, 3>{q.x, q.y, q.z};
+      },
+      e.zadanie.Naglowek.Odchylka, wezly);
 }
 
 namespace {

@@ -12,28 +12,23 @@
 #include <vector>
 
 #include "common/rekordy_modelu.h"
+#include "common/fragmenty_zapisane.h"
 #include "editor/geometria.h"
 
 namespace qd6::edytor {
 
 struct Edytor;
 
-struct ZapisanyFragment {
-  std::string Opis;
-  std::uint8_t Stan = 0;
-  std::vector<std::uint8_t> Prety, Plaskie;
-};
+// A block of the task's .FRA read for the model (common/fragmenty_zapisane.h).
+using ZapisanyFragment = BlokFragmentu;
 
 // The number of fragments of the file's lines as the description dialog
 // counts them: every line of at least three characters is a description
 // and the line after it (the kind) is skipped.
 int LiczbaOpisowFragmentow(const std::vector<std::string>& linie);
 
-// The fragments of the file's lines, block by block: a description, the
-// kind, then the "B" and "P" lines that follow. A kind that is not a number
-// reads as 0.
-std::vector<ZapisanyFragment> RozbierzFragmenty(const std::vector<std::string>& linie);
-// The fragments of the task's .FRA (none when the file is missing).
+// The fragments of the task's .FRA (none when the file is missing), each
+// read for the model's bars and plane elements.
 std::vector<ZapisanyFragment> CzytajZapisaneFragmenty(const Edytor& e);
 
 // The block of the fragment shown now under the description: one "B" line
@@ -151,7 +146,8 @@ void ZastosujWyborWezlow(Edytor& e, const std::vector<std::uint8_t>& wezly, bool
 // (usun) shows the others instead; the nodes follow the shown elements.
 // False when no element is left shown (the fragment is applied all the
 // same).
-bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun);
+bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun,
+                     bool zapamietaj = true);
 
 // The next (krok +1) or previous (krok −1) of n numbers 1 … n, cyclically:
 // below 1 becomes n, above n becomes 1.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "editor/edycja/edycja.h"
 #include "editor/edytor.h"
@@ -151,6 +153,31 @@ void UstawWezlyNaLuku(Edytor& e, const TLukWezlow& luk, TrybUstawienia tryb, con
         break;
     }
   }
+}
+
+std::vector<std::int32_t> UstawWezlyNaLukuAutomatycznie(Edytor& e, const TLukWezlow& luk, TrybUstawienia tryb,
+                                                        double t) {
+  ZaznaczUzyteWezly(e);
+  const TPunkt3 e1 = Kolumna(luk.M, 0), e2 = Kolumna(luk.M, 1), e3 = Kolumna(luk.M, 2);
+  std::vector<std::pair<double, std::int32_t>> znalezione;
+  for (std::int32_t n = 1; n <= e.LiczbaWezlow(); ++n) {
+    if (static_cast<std::size_t>(n) > e.UzyteWezly.size() || e.UzyteWezly[n - 1] == 0) continue;
+    const TPunkt3 r = Roznica(Punkt(e.WspolrzedneWezlow[n - 1]), luk.Srodek);
+    const double a = Iloczyn(e1, r), b = Iloczyn(e2, r), c = Iloczyn(e3, r);
+    if (std::fabs(c) >= t || std::fabs(luk.Promien - std::hypot(a, b)) >= t) continue;
+    double kat = std::atan2(b, a);
+    if (kat < -0.001) kat += 2 * std::numbers::pi;
+    else if (kat < 0) kat = -kat;
+    if (kat < luk.Kat) znalezione.emplace_back(kat, n);
+  }
+  // The first node found is not placed.
+  if (!znalezione.empty()) znalezione.erase(znalezione.begin());
+  std::stable_sort(znalezione.begin(), znalezione.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<std::int32_t> wezly;
+  for (const auto& [kat, n] : znalezione) wezly.push_back(n);
+  UstawWezlyNaLuku(e, luk, tryb, wezly);
+  return wezly;
 }
 
 bool KierunekProstej(const Edytor& e, const TPunkt3& l1, const TPunkt3& l2, const std::vector<std::int32_t>& wezly,

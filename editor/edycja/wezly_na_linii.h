@@ -43,6 +43,14 @@ bool OkragZTrzechPunktow(const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3
 // until it is on the circle (no axis fits a plane that is not square to one).
 void UstawWezlyNaLuku(Edytor& e, const TLukWezlow& luk, TrybUstawienia tryb, const std::vector<std::int32_t>& wezly);
 
+// The automatic placement on the arc: every used node within t of the
+// arc's plane and of its circle, at an angle from p1 below the sweep (an
+// angle just below 0 taken as its absolute value), except the first such
+// node in number order, is put on the arc by `tryb` in the order of the
+// angles. The nodes placed, in that order.
+std::vector<std::int32_t> UstawWezlyNaLukuAutomatycznie(Edytor& e, const TLukWezlow& luk, TrybUstawienia tryb,
+                                                        double t);
+
 // The unit vector from l1 to l2 of a line for which some node of `wezly`
 // (l1, l2 and that node not on one line) gives a frame; false when none
 // does (every node on the line) or l1 = l2.

@@ -712,7 +712,7 @@ TFormNowaLinia::TFormNowaLinia(Edytor& e) : Form("TFormNowaLinia") {
     CheckBoxUsun.SetChecked(l.UsunStrone != 0);
     przyciski[std::min<int>(l.Kierunek, 3)]->SetChecked(true);
   } else {
-    EditOd.SetText(Metry(e, 0.1));
+    EditOd.SetText(Metry(e, OdlegloscLiniiPodzialu(e)));
     CheckBoxUsun.SetChecked(true);
     RadioButtonP.SetChecked(true);
   }
@@ -723,6 +723,11 @@ TFormNowaLinia::TFormNowaLinia(Edytor& e) : Form("TFormNowaLinia") {
   SpeedButtonAnuluj.SetBounds(250, 150, 75, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+double OdlegloscLiniiPodzialu(const Edytor& e) {
+  const double d = e.Obszary.LiniaPodzialu.Odleglosc;
+  return d != 0 ? d : 0.1;
 }
 
 bool DaneLiniiPodzialu(Edytor& e) {

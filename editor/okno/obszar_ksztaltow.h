@@ -238,6 +238,9 @@ class TFormNowaLinia : public ui::Form {
   explicit TFormNowaLinia(Edytor& e);
 };
 
+// The distance of the division line within which nodes are brought onto
+// it: the last line's, or the first line's default 0,1 m.
+double OdlegloscLiniiPodzialu(const Edytor& e);
 // Shows "Linia podziału"; on OK its values go to the division-line record.
 // True for OK.
 bool DaneLiniiPodzialu(Edytor& e);

@@ -13,6 +13,7 @@
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/okno/odczyty_sztywnosci.h"
+#include "editor/podpory/okno/odczyty_typow_podpor.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/wiezy.h"
 
@@ -41,7 +42,8 @@ std::vector<TFormDane::WierszOdczytow> TFormDane::TablicaOdczytow() {
   if (Podpory) {
     t.push_back({{kOdczytStopni}, &Podpory->Wiezy.PokazOdczytyStopni, false});
     t.push_back({{kOdczytZaleznych}, &Podpory->Wiezy.PokazOdcZaleznych, false});
-    t.push_back({{kOdczytPodpory}, &Podpory->PokazOdczytyPdp, false});
+    t.push_back({{kOdczytPodpory, kOdczytTypuPodpory}, &Podpory->PokazOdczytyPdp, false});
+    t.push_back({{kOdczytPodporyNieliniowej}, &Podpory->PokazOdczytyNielinPdp, false});
   }
   return t;
 }

@@ -20,6 +20,9 @@
 #include "editor/edytor.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
+#include "editor/edycja/okno/grupy_elementow.h"
+#include "editor/okno/masa_pole.h"
+#include "editor/edycja/okno/osie_poziomy.h"
 #include "editor/edycja/okno/imperfekcje_okna.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/podpory/okno/okno_podpor.h"
@@ -146,6 +149,9 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this, e_);
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this, e_);
   Fragmenty = std::make_unique<FragmentyOkna>(*this, e_);
+  Grupy = std::make_unique<GrupyElementowOkna>(*this, e_);
+  MasaIPole = std::make_unique<MasaPoleOkna>(*this, e_);
+  OsieIPoziomy = std::make_unique<OsiePoziomyOkna>(*this, e_);
   Wymiary = std::make_unique<WymiaryOkna>(*this, e_);
   OdczytyOdleglosci = std::make_unique<OdleglosciOkna>(*this, e_);
   ZarysyPodpor = std::make_unique<ZarysyPodporOkna>(*this, e_);

@@ -40,6 +40,9 @@ class ListaWyboruOkna;
 class WymiaryOkna;
 class OdleglosciOkna;
 class ZarysyPodporOkna;
+class GrupyElementowOkna;
+class MasaPoleOkna;
+class OsiePoziomyOkna;
 
 struct Edytor;
 enum class Wyroznienie;
@@ -237,6 +240,14 @@ class TFormDane : public ui::Form {
   // Fragments: the "Fragment" button, its menu and arrows, status panel 7
   // (editor/edycja/okno/fragmenty_okna.*).
   std::unique_ptr<FragmentyOkna> Fragmenty;
+  // "Grupy elementów.." of the "Pokaż" menu: the element groups' dialog
+  // and its picks (editor/edycja/okno/grupy_elementow.*).
+  std::unique_ptr<GrupyElementowOkna> Grupy;
+  // "Masa, pole, środek.." of "Różne" (editor/okno/masa_pole.*).
+  std::unique_ptr<MasaPoleOkna> MasaIPole;
+  // "Osie i poziomy.." of the "Pokaż" menu: the construction axes and
+  // levels of .OSP (editor/edycja/okno/osie_poziomy.*).
+  std::unique_ptr<OsiePoziomyOkna> OsieIPoziomy;
   // Imperfections of nodes: the "Imperfekcje" items of the nodes menu
   // (editor/edycja/okno/imperfekcje_okna.*).
   std::unique_ptr<ImperfekcjeOkna> Imperfekcje;

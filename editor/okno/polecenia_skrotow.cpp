@@ -109,7 +109,7 @@ constexpr Polecenie kPolecenia[] = {
     {63, Warunek::Schematy, {"ListaSumySil"}},
     {67, Warunek::Zawsze, {"CzytajWsp"}},
     {68, Warunek::Zawsze, {"ObrotOsi"}},
-    {69, Warunek::Prety, {"PolaczBelki"}},
+    {69, Warunek::Prety, {"Skrzyzowane"}},
     {70, Warunek::Zawsze, {}},
     {79, Warunek::Zawsze, {"TylkoBelki"}},
     {80, Warunek::Zawsze, {"TylkoPlyty"}},

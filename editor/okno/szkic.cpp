@@ -41,6 +41,7 @@
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/przekroje/okno/rysunek_grubosci.h"
 #include "editor/podpory/okno/odczyty_sztywnosci.h"
+#include "editor/podpory/okno/odczyty_typow_podpor.h"
 #include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/podpory/okno/rysunek_typu_podpory.h"
 #include "editor/obliczenia/obliczenia.h"
@@ -536,6 +537,11 @@ void RysujIkonyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
         UstawPioroSzkicu(e, c, pioro, kk, ui::psSolid, 8, kk, 0, s.KolorTla, ui::bsClear);
         RysujSymbolSily(e, c, q.X, q.Y, k >= 3 ? lr : -lt, dx, dy, 0, "", true, true, false);
       }
+      // "Odczyt typu" finds no type here: the node is marked.
+      if (TrwaOdczytTypuPodpor(e)) {
+        UstawPioroSzkicu(e, c, 3, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+        c.Rectangle(q.X - 5, q.Y - 5, q.X + 5, q.Y + 5);
+      }
     }
   }
   // Supports whose type is beyond the type file are marked to be defined
@@ -591,14 +597,25 @@ void RysujIkonyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     o.Numer = w;
     RysujEtykieteOdczytu(e, c, q, {CzytajOpisOpcji(e, "Zła ściana", "")}, o, ui::clAqua);
   }
-  if (naNowo.empty()) return;
-  UstawPioroSzkicu(e, c, 3, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
-  for (std::int32_t w : naNowo) {
+  if (!naNowo.empty()) {
+    UstawPioroSzkicu(e, c, 3, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+    for (std::int32_t w : naNowo) {
+      const ui::TPoint q = pw[w - 1];
+      c.Rectangle(q.X - 4, q.Y - 4, q.X + 5, q.Y + 5);
+    }
+    c.Pen.Width = 1;
+    PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "Zadaj na nowo zaznaczone podpory", s.PoczatekRamkiY + wysokosc / 2);
+  }
+  // The nodes that got an elastic support in the running pick: a circle of
+  // twice the header's icon size round each.
+  const int r = 2 * e.zadanie.Naglowek.IkonyPodpor;
+  UstawPioroSzkicu(e, c, 3, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  for (std::int32_t w : e.Podpory.NoweWezlyPodatne) {
+    if (w < 1 || static_cast<std::size_t>(w) > pw.size()) continue;
     const ui::TPoint q = pw[w - 1];
-    c.Rectangle(q.X - 4, q.Y - 4, q.X + 5, q.Y + 5);
+    c.Ellipse(q.X - r, q.Y - r, q.X + r, q.Y + r);
   }
   c.Pen.Width = 1;
-  PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "Zadaj na nowo zaznaczone podpory", s.PoczatekRamkiY + wysokosc / 2);
 }
 
 void RysujUkladyPodpor(const Edytor& e, ui::Canvas& c) {
@@ -780,7 +797,11 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (e.Rysunek.PodlozeNaSzkicu) RysujPodloze(e, c, szerokosc, wysokosc);
     if (e.Rysunek.PodporyNielinioweNaSzkicu) RysujPodporyNieliniowe(e, c);
     RysujOpisyPodpor(e, c, szerokosc, wysokosc);
-    if (e.Podpory.PokazOdczytySztywnosci) RysujOdczytyPodpor(e, c);
+    if (e.Podpory.PokazOdczytySztywnosci) {
+      RysujOdczytyPodpor(e, c);
+      RysujOdczytyTypowPodpor(e, c);
+    }
+    if (e.Podpory.PokazOdczytyNieliniowych) RysujOdczytyPodporNieliniowych(e, c);
     // The support template while its windows show it.
     if (e.Podpory.Szablon.Pokazuj) RysujSzablon(e, c);
     if (e.Podpory.Szablon.Opisy) RysujOpisySzablonu(e, c);

@@ -241,6 +241,7 @@ bool OpisPolprzestrzeni(const Edytor& e, const DanePolprzestrzeni& d, TPodloze& 
   t.CiezarObjetosciowy = static_cast<float>(d.Ciezar);
   t.Wartosc68 = static_cast<float>(d.Styczna);
   t.Styczne = d.Styczna > 0 ? 1 : 0;
+  ZapiszCechy(d.Nieliniowe, t);
   return true;
 }
 

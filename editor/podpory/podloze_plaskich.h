@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/rekordy_podpor.h"
+#include "editor/podpory/cechy_podloza.h"
 
 namespace qd6::edytor {
 
@@ -69,6 +70,7 @@ struct DanePolprzestrzeni {
   double Ni = 0.2;        // Poisson ratio
   double Ciezar = 16;     // unit weight, kN/m³
   double Styczna = 0;     // tangential ratio (shell models), 0 none
+  CechyNieliniowePodloza Nieliniowe;
 };
 
 // The half-space record of d (number 1); false after the message when E is

@@ -68,6 +68,7 @@ std::vector<TPodloze> RekordyWarstw(const Edytor& e, const DanePodlozaWarstwoweg
   g.Wartosc68 = static_cast<float>(d.Styczna);
   g.Styczne = d.Styczna > 0 ? 1 : 0;
   g.Wartosc80 = static_cast<float>(d.Wykop);
+  ZapiszCechy(d.Nieliniowe, g);
   return r;
 }
 
@@ -77,6 +78,7 @@ DanePodlozaWarstwowego WarstwyZRekordow(const std::vector<TPodloze>& r) {
   d.Opis = r.front().Opis.Tekst();
   d.Graniczny = r.front().Wartosc64;
   d.Styczna = r.front().Wartosc68;
+  d.Nieliniowe = CechyZRekordu(r.front());
   for (const TPodloze& t : r) d.Warstwy.push_back({t.C, t.Wartosc52, t.Wartosc56, t.CiezarObjetosciowy});
   return d;
 }

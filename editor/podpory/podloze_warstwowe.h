@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/rekordy_podpor.h"
+#include "editor/podpory/cechy_podloza.h"
 
 namespace qd6::edytor {
 
@@ -26,6 +27,9 @@ struct DanePodlozaWarstwowego {
   double Wykop = 0;          // m
   double Graniczny = 0.3;    // limit ratio of vertical stresses
   double Styczna = 0;        // ratio of tangential to normal stiffness, 0 none
+  // The non-linear subsoil; its friction (shell models, no excavation) is
+  // stored where the excavation depth is.
+  CechyNieliniowePodloza Nieliniowe;
   std::vector<WarstwaGruntu> Warstwy;
 };
 
@@ -43,7 +47,8 @@ bool SprawdzZmianeWarstwy(const Edytor& e, const std::vector<double>& glebokosci
 // there is no layer.
 std::vector<TPodloze> RekordyWarstw(const Edytor& e, const DanePodlozaWarstwowego& d, std::uint8_t numer);
 
-// The profile back from its records (the excavation depth is not taken).
+// The profile back from its records (the excavation depth is not taken,
+// nor the friction, which shares its field).
 DanePodlozaWarstwowego WarstwyZRekordow(const std::vector<TPodloze>& r);
 
 // The highest description number in .TGR, 0 without the file.

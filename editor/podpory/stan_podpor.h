@@ -3,6 +3,7 @@
 // options the kind dialogs leave for the placing and the nodes that got an
 // elastic support in the running pick.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,18 @@ struct StanPodpor {
   // The masonry codes last chosen for a wall (group digit and item letter
   // of the upper wall, then of the lower wall; blanks for none).
   char KodyMuruSciany[4] = {' ', ' ', ' ', ' '};
+  // "Pokaż typ" runs over the task's types (two or more): the kind dialogs
+  // show their next-type arrows, which wrap over this count.
+  bool PrzegladanieTypow = false;
+  std::int32_t LiczbaTypowPrzegladu = 0;
   // "Pokaż odczyty" of the support menu: the stiffness read-outs drawn.
   bool PokazOdczytySztywnosci = false;
+  // Run when a column or wall dialog switches the outlines of columns and
+  // walls on the sketch: the main window's menu item follows and the sketch
+  // is drawn again (set by the main window; empty in tests without one).
+  std::function<void()> PoZmianieZarysow;
+  // "Pokaż odczyty" of "Nieliniowe": the non-linear read-outs drawn.
+  bool PokazOdczytyNieliniowych = false;
   // Nodes that got an elastic support while the current pick runs.
   std::vector<std::int32_t> NoweWezlyPodatne;
   // The subsoil description last defined since the editor started: the

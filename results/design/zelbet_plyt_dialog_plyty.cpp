@@ -30,6 +30,7 @@ namespace qd6::wyniki {
 namespace {
 
 const char* const kPlikPreferencji = "PN2002P.dat";
+const char* const kPlikPreferencjiPowloki = "PN2002S.dat";
 const std::string kKluczClose = std::string(KluczBazowy) + "\\CLOSE";
 // Items of "Obiekt" and the stored values, in item order.
 const std::uint8_t kObiekt[3] = {0, 2, 1};
@@ -50,10 +51,14 @@ void Fiolet(ui::SpeedButton& b) { b.GetFont().Color = ui::clPurple; }
 TStanZelbetuPlyt& TFormDaneZelb::S() { return w_.ZelbetPlyt; }
 TZbrojenieObszaru& TFormDaneZelb::Z() { return w_.ZelbetPlyt.AktualneDaneZelb; }
 
-TFormDaneZelb::TFormDaneZelb(Wyniki& w) : Form("TFormDaneZelb"), w_(w) {
-  SetCaption("Dane do zbrojenia płyty żelbetowej (PN-B-03264:2002)");
+TFormDaneZelb::TFormDaneZelb(Wyniki& w) : TFormDaneZelb(w, "TFormDaneZelb", false) {}
+
+TFormDaneZelb::TFormDaneZelb(Wyniki& w, const char* nazwa, bool powloka) : Form(nazwa), w_(w), powloka_(powloka) {
+  SetCaption(powloka ? "Dane do zbrojenia powłoki żelbetowej (PN-B-03264:2002)"
+                     : "Dane do zbrojenia płyty żelbetowej (PN-B-03264:2002)");
   SetBorderStyle(ui::bsDialog);
-  SetColor(KolorTlaOkien());
+  // The shell dialog keeps the system's button face.
+  SetColor(powloka ? ui::clBtnFace : KolorTlaOkien());
   SetClientSize(640, 560);
   GroupBoxWarstwy = {&GroupBoxDx, &GroupBoxDy, &GroupBoxGx, &GroupBoxGy};
   stal_ = {&ComboBoxStDx, &ComboBoxStDy, &ComboBoxStGx, &ComboBoxStGy};
@@ -293,7 +298,7 @@ void TFormDaneZelb::PodlaczPrzyciski() {
   const std::array<ui::SpeedButton*, 4> run = PrzyciskiWarstw();
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Żelbet/Wymiarowanie płyt"); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, HasloPomocy()); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonOblicz.OnClick = [this](ui::Component*) { SpeedButtonObliczClick(); };
   bool TMenuZelbetu::*warstwa[4] = {&TMenuZelbetu::PlytaGX, &TMenuZelbetu::PlytaGY, &TMenuZelbetu::PlytaDX,
@@ -311,7 +316,7 @@ void TFormDaneZelb::PodlaczPrzyciski() {
     PokazOpisHasla(2, haslo);
     ButtonOK.SetFocus();
   };
-  SpeedButtonHelp.OnClick = [porada](ui::Component*) { porada("Żelbet/Wymiarowanie płyt"); };
+  SpeedButtonHelp.OnClick = [this, porada](ui::Component*) { porada(HasloPomocy()); };
   SpeedButtonSyt.OnClick = [porada](ui::Component*) { porada("Żelbet/Sytuacja"); };
   SpeedButtonWym.OnClick = [porada](ui::Component*) { porada("Żelbet/Wymuszenie"); };
   SpeedButtonEks.OnClick = [porada](ui::Component*) { porada("Żelbet/Klasa ekspozycji"); };
@@ -642,6 +647,12 @@ void TFormDaneZelb::CheckBoxUkosClick() {
   UpDownKat.SetVisible(!S().TylkoPodglad);
 }
 
+const char* TFormDaneZelb::PlikPreferencji() const { return powloka_ ? kPlikPreferencjiPowloki : kPlikPreferencji; }
+
+const char* TFormDaneZelb::HasloPomocy() const {
+  return powloka_ ? "Żelbet/Wymiarowanie powłok" : "Żelbet/Wymiarowanie płyt";
+}
+
 void TFormDaneZelb::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
@@ -660,6 +671,7 @@ void TFormDaneZelb::FormActivate() {
   PokazOtuleniaIUklad();
   ZablokujWPodgladzie();
   PokazPPozIZadane();
+  PokazPolaPowloki();
   if (w_.Dialogi.FokusNaOK)
     ButtonOK.SetFocus();
   else
@@ -684,9 +696,9 @@ void TFormDaneZelb::OstrzezOPrefabrykacie() {
 bool TFormDaneZelb::CzytajPreferencjeMiejsca() {
   TStanZelbetuPlyt& s = S();
   const bool zestawy = PlikZestawow(w_).Istnieje();
-  SpeedButtonUsun.SetVisible(IstniejePlikPreferencji(w_, kPlikPreferencji));
-  if ((s.DefiniowanieMiejsca || !zestawy) && IstniejePlikPreferencji(w_, kPlikPreferencji)) {
-    CzytajPreferencjeZelb(w_, SciezkaPreferencji(w_, kPlikPreferencji));
+  SpeedButtonUsun.SetVisible(IstniejePlikPreferencji(w_, PlikPreferencji()));
+  if ((s.DefiniowanieMiejsca || !zestawy) && IstniejePlikPreferencji(w_, PlikPreferencji())) {
+    CzytajPreferencjeZelb(w_, SciezkaPreferencji(w_, PlikPreferencji()));
     Fiolet(SpeedButtonZapisz);
   }
   return zestawy;
@@ -1072,6 +1084,7 @@ void TFormDaneZelb::ZapiszDaneZelb() {
     z.KatZbrojenia = 0;
   }
   // The description names the place; the set goes to its record.
+  ZapiszPolaPowloki(z);
   z.Opis.Ustaw(OpisZestawu(EditOpis.Text(), s.NrMiejsca));
   ZapiszZestaw(w_, std::max(1, s.NrMiejsca), z);
 }
@@ -1119,13 +1132,13 @@ void TFormDaneZelb::SpeedButtonZapiszClick() {
   l.push_back(std::to_string(ComboBoxDKrusz.ItemIndex()));
   l.push_back(std::to_string(ComboBoxKrusz.ItemIndex()));
   (void)z;
-  if (!ZapiszPlikPreferencji(w_, kPlikPreferencji, l)) return;
+  if (!ZapiszPlikPreferencji(w_, PlikPreferencji(), l)) return;
   Fiolet(SpeedButtonZapisz);
   SpeedButtonUsun.SetVisible(true);
 }
 
 void TFormDaneZelb::SpeedButtonUsunClick() {
-  UsunPlikPreferencji(w_, kPlikPreferencji);
+  UsunPlikPreferencji(w_, PlikPreferencji());
   SpeedButtonUsun.SetVisible(false);
 }
 

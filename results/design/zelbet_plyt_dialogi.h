@@ -143,11 +143,22 @@ class TFormDaneZelb : public ui::Form {
   void PoliczOtulenia(int warstwa);
   void WypelnijSrednice();
   void PokazWlasnosciBetonu();
+  virtual ~TFormDaneZelb() = default;
+
+ protected:
+  // The shell dialog of the same code: its own window name, caption,
+  // preference file and help keyword, without the layer run buttons.
+  TFormDaneZelb(Wyniki& w, const char* nazwa, bool powloka);
+  // What the shell dialog adds: shown after the set, stored before it is written.
+  virtual void PokazPolaPowloki() {}
+  virtual void ZapiszPolaPowloki(TZbrojenieObszaru&) {}
 
  private:
   KontrolkiObciazen Obciazenia() {
     return {RadioButtonObw, RadioButtonWar, ComboBoxObw, ComboBoxNrWar, SpeedButtonLista};
   }
+  const char* PlikPreferencji() const;
+  const char* HasloPomocy() const;
   std::array<ui::ComboBox*, 4> stal_{}, fi_{};
   std::array<ui::Edit*, 4> otulina_{};
   std::array<ui::Label*, 4> etykietaStali_{};
@@ -198,6 +209,43 @@ class TFormDaneZelb : public ui::Form {
   void ZablokujWPodgladzie();
   void PokazPPozIZadane();
   Wyniki& w_;
+  bool powloka_ = false;
+};
+
+// "Dane do zbrojenia powłoki żelbetowej (PN-B-03264:2002)": the plate
+// dialog's four layers with the membrane restraint directions and the
+// minimum membrane reinforcement of a shell.
+class TFormDaneZelbO : public TFormDaneZelb {
+ public:
+  // " Wymuszenie w tarczy ", shown with the restraint group.
+  ui::GroupBox GroupBoxWymT{this, "GroupBoxWymT"};
+  ui::CheckBox CheckBoxX{&GroupBoxWymT, "CheckBoxX"}, CheckBoxY{&GroupBoxWymT, "CheckBoxY"};
+  ui::Label LabelWymT{&GroupBoxWymT, "LabelWymT"}, LabelEff{&GroupBoxWymT, "LabelEff"},
+      LabelRysa{&GroupBoxWymT, "LabelRysa"};
+  // " Warunki poza normą "
+  ui::GroupBox GroupBoxPoza{this, "GroupBoxPoza"};
+  ui::Label LabelMin{&GroupBoxPoza, "LabelMin"};
+  ui::Edit EditMinX{&GroupBoxPoza, "EditMinX"}, EditMinY{&GroupBoxPoza, "EditMinY"};
+  ui::UpDown UpDownMinX{&GroupBoxPoza, "UpDownMinX"}, UpDownMinY{&GroupBoxPoza, "UpDownMinY"};
+  ui::SpeedButton SpeedButtonPN{&GroupBoxPoza, "SpeedButtonPN"};
+  ui::CheckBox CheckBoxBeton{&GroupBoxPoza, "CheckBoxBeton"};
+  ui::Label LabelBetX{&GroupBoxPoza, "LabelBetX"}, LabelBetY{&GroupBoxPoza, "LabelBetY"};
+  ui::Edit EditBetX{&GroupBoxPoza, "EditBetX"}, EditBetY{&GroupBoxPoza, "EditBetY"};
+  ui::UpDown UpDownBetX{&GroupBoxPoza, "UpDownBetX"}, UpDownBetY{&GroupBoxPoza, "UpDownBetY"};
+
+  explicit TFormDaneZelbO(Wyniki& w);
+
+ protected:
+  void PokazPolaPowloki() override;
+  void ZapiszPolaPowloki(TZbrojenieObszaru& z) override;
+
+ private:
+  void ZbudujPolaPowloki();
+  void PodlaczPolaPowloki();
+  void PokazWymuszenieTarczy();
+  void SprawdzPN();
+  Wyniki& wo_;
+  std::uint8_t uklad_ = 0;  // the reinforcement system of the set, kept
 };
 
 // "Dane do zbrojenia tarczy żelbetowej  wg PN-B-03264:2002".
@@ -418,6 +466,7 @@ class TFormOdczytZelb : public ui::Form {
 // modal result (1 OK, 3 otherwise).
 int PokazDaneZelbPlyty(Wyniki& w);
 int PokazDaneZelbTarczy(Wyniki& w);
+int PokazDaneZelbPowloki(Wyniki& w);
 int PokazOdczytZelb(Wyniki& w);
 
 }  // namespace qd6::wyniki

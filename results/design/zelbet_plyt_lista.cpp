@@ -20,12 +20,7 @@
 
 namespace qd6::wyniki {
 
-namespace {
-
-// The report-label translator: the label itself in Polish; with the list's
-// translation on and another description language, the line of the
-// language file that stands where the label stands in OPISY.POL.
-std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::string& przyrostek = "") {
+std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::string& przyrostek) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::string tekst = etykieta, ogon;
   if (tekst.find('(') != std::string::npos && tekst.find("Beton") == std::string::npos) {
@@ -54,6 +49,9 @@ std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::str
   const std::string t = n <= obcy.size() ? obcy[n - 1] : "Brak opisu";
   return t + ogon + przyrostek;
 }
+
+namespace {
+
 std::string L(Wyniki& w, const std::string& etykieta) { return OpisMaterialu(w, etykieta); }
 
 std::string Dopelnij40(std::string t) {

@@ -5,6 +5,7 @@
 // steel masses required, crack-driven, added and needed, and the steel by
 // bar diameter), appended to the report list.
 #include <cstdint>
+#include <string>
 
 namespace qd6::wyniki {
 
@@ -13,5 +14,10 @@ struct Wyniki;
 // The list of design place `miejsce` (1 .. number of sets), or of every
 // place for 0, into the report list; shown by the list window.
 void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce);
+
+// The report-label translator: the label itself in Polish; with the list's
+// translation on and another description language, the line of the
+// language file that stands where the label stands in OPISY.POL.
+std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::string& przyrostek = "");
 
 }  // namespace qd6::wyniki

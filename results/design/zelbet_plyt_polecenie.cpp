@@ -95,7 +95,11 @@ void WymiarujZelbet(Wyniki& w) {
     if (typ == TypModeluZadania::Tarcza) ok = DaneZbrojeniaTarczy(w);
     if (typ == TypModeluZadania::Plyta) ok = DaneZbrojeniaPlyty(w);
     if (typ == TypModeluZadania::Powloka) {
-      if (s.Okno.PokazMenuPowloki) s.Okno.PokazMenuPowloki();
+      // The shell's first place starts from its region menu.
+      if (s.Okno.PokazMenuPowloki)
+        s.Okno.PokazMenuPowloki();
+      else
+        Komunikat("INFORMACJA", "W opracowaniu");
       return;
     }
     // A dialog that designed the place goes on to show its reinforcement
@@ -241,7 +245,7 @@ bool DaneZbrojeniaTarczy(Wyniki& w) {
 bool DaneZbrojeniaPowloki(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   s.TrybZelbetu = true;
-  const int wynik = DialogZewnetrzny(s.Okno.DialogDanychPowloki);
+  const int wynik = NormaENZelbetu(w) ? DialogZewnetrzny(s.Okno.DialogDanychPowloki) : PokazDaneZelbPowloki(w);
   ZmienWariant(w);
   if (wynik != ui::mrOk) {
     DostepPrzyciskow(w, true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
@@ -96,6 +97,16 @@ bool SprawdzPlikRys(Wyniki& w, const std::string& e) {
     // Padded with copies of the last record up to the number of places.
     const std::int64_t miejsca = LiczbaZestawow(w);
     for (; n < miejsca; ++n) ZapisUdany(plik, plik.DopiszSurowe(bajty.data() + (bajty.size() - rozmiar), 1));
+    // Whether the records mix the flagged crack variants (0) with single
+    // ones: the crack menu then offers no choice of several places.
+    TMapaRys& r = s.MapaRys;
+    r.RekordRysWariantZero = r.RekordRysWariantPojedynczy = false;
+    for (std::size_t k = 0; k + rozmiar <= bajty.size(); k += rozmiar) {
+      std::int32_t v = 0;
+      std::memcpy(&v, bajty.data() + k, sizeof v);
+      if (v == 0) r.RekordRysWariantZero = true;
+      if (v > 0) r.RekordRysWariantPojedynczy = true;
+    }
     if (!CzytajRysyMiejsca(w, e, std::max(1, s.NrMiejsca))) return false;
     if (e == "RYP" && RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana)
       s.RysaPlyty.Wariant = 1;
@@ -376,7 +387,7 @@ double RysaTarczyWKierunku(Wyniki& w, int kierunek, const TZbrojeniePlyty& R, do
 }
 
 std::array<double, 2> DozbrojTarczeDoRysy(Wyniki& w, TZbrojeniePlyty& R, double s1, double s2, double h) {
-  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const TRysaTarczy& t = s.RysaTarczy;
   std::array<double, 2> wk{};
@@ -414,7 +425,8 @@ std::array<double, 2> DozbrojTarczeDoRysy(Wyniki& w, TZbrojeniePlyty& R, double 
         const int n = a1 > 0 ? static_cast<int>(R.Pola[k] / a1) : 0;
         R.Zadane[k] = static_cast<float>((n + 2) * a1);
       }
-      dodano = true;
+      // The crack map tells the user that bars were added to the points.
+      dodano = s.ZbrojenieDodaneRysy = true;
     }
   }
   return wk;

@@ -35,7 +35,9 @@ std::string Dni(std::int64_t n) { return std::to_string(n) + " dni"; }
 
 }  // namespace
 
-TFormRysyPlyty::TFormRysyPlyty(Wyniki& w) : Form("TFormRysyPlyty"), w_(w) {
+TFormRysyPlyty::TFormRysyPlyty(Wyniki& w) : TFormRysyPlyty(w, "TFormRysyPlyty") {}
+
+TFormRysyPlyty::TFormRysyPlyty(Wyniki& w, const char* nazwa) : Form(nazwa), w_(w) {
   SetCaption("Dane do zarysowania płyt");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(470, 400);
@@ -341,7 +343,7 @@ void TFormRysyPlyty::FormActivate() {
   const bool zarysowana = PlytaZarysowana(w_);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, Haslo());
   if (r.Okno.UkryjStrzalkiWariantu) r.Okno.UkryjStrzalkiWariantu();
-  if (!w_.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) {
+  if (!w_.Plik(PlikRys(), 1).Istnieje()) {
     Komunikat("UWAGA", "Wybierz lub zdefiniuj", "wariant obciążeń długotrwałych");
     ComboBoxWar.SetFocus();
   }
@@ -420,6 +422,13 @@ void TFormRysyPlyty::UstalGranice() {
 
 void TFormRysyPlyty::Zapisz() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const TRysaPlyty d = RekordZDialogu();
+  s.RysaPlyty = d;
+  PlikZadania ryp = w_.Plik("RYP", sizeof(TRysaPlyty));
+  (void)ZapisUdany(ryp, ryp.ZapiszWszystkie(std::vector<TRysaPlyty>{d}));
+}
+
+TRysaPlyty TFormRysyPlyty::RekordZDialogu() {
   const UstawieniaLiczb& L = w_.Liczby;
   const std::int32_t v = ComboBoxWar.ItemIndex() + 1;
   // The variant made current with characteristic values.
@@ -451,9 +460,7 @@ void TFormRysyPlyty::Zapisz() {
     d.Okresy[0] = static_cast<std::int32_t>(Round(TekstNaLiczbe(L, EditDni.Text())));
     d.Temperatury[0] = static_cast<std::int32_t>(Round(TekstNaLiczbe(L, EditTemp.Text())));
   }
-  s.RysaPlyty = d;
-  PlikZadania ryp = w_.Plik("RYP", sizeof(TRysaPlyty));
-  (void)ZapisUdany(ryp, ryp.ZapiszWszystkie(std::vector<TRysaPlyty>{d}));
+  return d;
 }
 
 void TFormRysyPlyty::Oblicz() {
@@ -482,6 +489,17 @@ bool NowyWariantRys(Wyniki& w, const ui::Form& dialog, ui::ComboBox& lista) {
   return true;
 }
 
+int PokazDialogRys(Wyniki& w, ui::Form& f) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
+  PrzygotujDialog(f);
+  f.SetColor(ui::clBtnFace);
+  const int wynik = f.ShowModal();
+  MiejsceDialogow() = {f.Left(), f.Top()};
+  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
+  return wynik;
+}
+
 bool DaneUgiecPlyty(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (NormaENZelbetu(w)) {
@@ -489,18 +507,9 @@ bool DaneUgiecPlyty(Wyniki& w) {
     Komunikat("INFORMACJA", "W opracowaniu");
     return false;
   }
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-  int wynik = ui::mrCancel;
-  {
-    TFormRysyPlyty f(w);
-    if (s.MapaRys.TrybPasma) f.SetCaption("Dane do metody pasma");
-    PrzygotujDialog(f);
-    f.SetColor(ui::clBtnFace);
-    wynik = f.ShowModal();
-    MiejsceDialogow() = {f.Left(), f.Top()};
-  }
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
-  const bool ok = wynik == ui::mrOk;
+  TFormRysyPlyty f(w);
+  if (s.MapaRys.TrybPasma) f.SetCaption("Dane do metody pasma");
+  const bool ok = PokazDialogRys(w, f) == ui::mrOk;
   if (!ok && s.MapaRys.Okno.RysyNiepotwierdzone) s.MapaRys.Okno.RysyNiepotwierdzone();
   return ok;
 }

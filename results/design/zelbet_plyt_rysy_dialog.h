@@ -7,6 +7,7 @@
 // are known the limits up to which bars are added.
 #include <string>
 
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -64,13 +65,23 @@ class TFormRysyPlyty : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
 
   explicit TFormRysyPlyty(Wyniki& w);
-  void FormActivate();
+  virtual ~TFormRysyPlyty() = default;
+  virtual void FormActivate();
   // Stores the shown data into the crack record and rewrites .RYP with it.
-  void Zapisz();
+  virtual void Zapisz();
   // "Oblicz": the limits, the store, the map, the limit group, the picture.
   void Oblicz();
 
- private:
+ protected:
+  // The dialog of another element kind built on the same controls.
+  TFormRysyPlyty(Wyniki& w, const char* nazwa);
+  // The crack record of the shown controls (the variant, the action, the
+  // cement, the ages, the humidity and the history).
+  TRysaPlyty RekordZDialogu();
+  // The crack file the dialog stores into.
+  virtual const char* PlikRys() const { return "RYP"; }
+  // The limits of added bars taken at OK and before a computation.
+  virtual void UstalGranice();
   Wyniki& w_;
   bool aktywowany_ = false;
   bool bezZmianRysy_ = false;  // the limit boxes filled by the program
@@ -83,8 +94,6 @@ class TFormRysyPlyty : public ui::Form {
   void PodlaczPrzyciski();
   void WypelnijWarianty();
   void PokazGranice();
-  // The limits of added bars: -1 both unless the limit check is ticked.
-  void UstalGranice();
   const char* Haslo() const;
   // Enter or an arrow in a number box: the value limited, written back
   // with its unit, the focus on "OK".
@@ -96,6 +105,11 @@ class TFormRysyPlyty : public ui::Form {
 // its OK the variant list is filled again with the new variant chosen and
 // the results window's variant arrows hidden. True after OK.
 bool NowyWariantRys(Wyniki& w, const ui::Form& dialog, ui::ComboBox& lista);
+
+// A crack data dialog shown at the saved dialog place with the result
+// buttons locked while it shows; the place it closes at is kept. Its
+// modal result.
+int PokazDialogRys(Wyniki& w, ui::Form& f);
 
 // The opener of the plate crack data: under PN-B TFormRysyPlyty at the
 // saved dialog place ("Dane do metody pasma" in the strip-method mode);

@@ -14,6 +14,8 @@
 #include "results/design/zelbet_plyt_punkt.h"
 #include "results/design/zelbet_plyt_rysy.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/design/zelbet_plyt_rysy_miejsca.h"
+#include "results/design/zelbet_plyt_rysy_powloki.h"
 #include "results/design/zelbet_plyt_rysy_tarczy.h"
 #include "results/design/zelbet_plyt_wspolne.h"
 #include "results/design/zelbet_plyt_zestawy.h"
@@ -58,19 +60,10 @@ std::int32_t WariantRekordu(Wyniki& w) {
   if (PlytaZarysowana(w)) return 1;
   if (s.RysaPlyty.Wariant > 0) return s.RysaPlyty.Wariant;
   if (s.WariantyDoRys.empty()) UstalWariantyDoRys(w, 0);
+  // A flagged variant chosen in the crack menu stays the map's variant.
+  const std::int32_t wybrany = s.MapaRys.WariantZarysowania;
+  if (std::find(s.WariantyDoRys.begin(), s.WariantyDoRys.end(), wybrany) != s.WariantyDoRys.end()) return wybrany;
   return s.WariantyDoRys.empty() ? 0 : s.WariantyDoRys.front();
-}
-
-// The variant of the map at a place: a crack variant chosen in "Wariant do
-// rys" stays while the place's record leaves the variant open (variant 0);
-// taking the first crack variant again would make the choice void.
-std::int32_t WariantMapy(Wyniki& w) {
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  const std::int32_t v = s.MapaRys.WariantZarysowania;
-  const std::vector<std::int32_t>& lista = s.WariantyDoRys;
-  if (!PlytaZarysowana(w) && s.RysaPlyty.Wariant <= 0 && std::find(lista.begin(), lista.end(), v) != lista.end())
-    return v;
-  return WariantRekordu(w);
 }
 
 }  // namespace
@@ -111,7 +104,7 @@ void RysyPlyty(Wyniki& w) {
         continue;
       }
       if (s.AktualneDaneZelb.EsStaliInnej > 0) s.ModulSprezystosciStali = s.AktualneDaneZelb.EsStaliInnej;
-      r.WariantZarysowania = WariantMapy(w);
+      r.WariantZarysowania = WariantRekordu(w);
       // The load histories of the place's concrete; a failing one keeps
       // the values it has.
       for (std::int32_t m = 1; m <= M; ++m)
@@ -155,10 +148,13 @@ void RysyPlyty(Wyniki& w) {
         !ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1)))
       continue;
     const double dol = std::max(sz[0], sz[1]), gora = std::max(sz[2], sz[3]);
-    if (dol > r.MaksimaRys.Dol) r.MaksimaRys.Dol = dol, r.MaksimaRys.ElementDol = static_cast<std::int32_t>(i + 1);
-    if (gora > r.MaksimaRys.Gora) r.MaksimaRys.Gora = gora, r.MaksimaRys.ElementGora = static_cast<std::int32_t>(i + 1);
     for (int k = 0; k < 4; ++k)
       if (sz[static_cast<std::size_t>(k)] > 0) r.WarstwaZarysowana[static_cast<std::size_t>(k)] = true;
+    // The largest widths are those of the places shown.
+    const std::int32_t p = s.ZbrojenieWPunktach[i].Miejsce;
+    if (std::find(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), p) == s.BiezaceMiejsca.end()) continue;
+    if (dol > r.MaksimaRys.Dol) r.MaksimaRys.Dol = dol, r.MaksimaRys.ElementDol = static_cast<std::int32_t>(i + 1);
+    if (gora > r.MaksimaRys.Gora) r.MaksimaRys.Gora = gora, r.MaksimaRys.ElementGora = static_cast<std::int32_t>(i + 1);
   }
 
   // The directions and the width drawn on the face shown.
@@ -189,7 +185,7 @@ bool UstawStroneRys(Wyniki& w) {
     if (!m.NaDole) {
       m.NaDole = true, m.NaGorze = false;
       m.DolneXRys = true, m.DolneYRys = m.GorneXRys = m.GorneYRys = false;
-      RysyPlyty(w);
+      PoliczMapeRys(w);
     }
     return true;
   }
@@ -197,7 +193,7 @@ bool UstawStroneRys(Wyniki& w) {
     if (!m.NaGorze) {
       m.NaGorze = true, m.NaDole = false;
       m.GorneXRys = true, m.DolneXRys = m.DolneYRys = m.GorneYRys = false;
-      RysyPlyty(w);
+      PoliczMapeRys(w);
     }
     return true;
   }
@@ -239,15 +235,67 @@ WynikRys PokazRysyTarczy(Wyniki& w, bool policz) {
   return WynikRys::ZMenu;
 }
 
+// The shell's part of the crack command (PN-B): the places of the points
+// and the overloaded zones of .ZB3 in the state shown, then the crack
+// records of the places, asked for when missing.
+WynikRys PokazRysyPowloki(Wyniki& w, bool policz) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TMapaRys& r = s.MapaRys;
+  std::vector<TZbrojeniePowloki> zb3;
+  CzytajPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
+  const std::size_t E = static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich()));
+  zb3.resize(E, TZbrojeniePowloki{});
+  s.ZbrojenieWPunktach.assign(E, TZbrojeniePlyty{});
+  // The four bending layers, then the X and Y areas and the strut mark of
+  // the membrane state.
+  std::array<bool, 7> f{};
+  for (std::size_t i = 0; i < E; ++i) {
+    s.ZbrojenieWPunktach[i] = RekordStanuPowloki(zb3[i], !r.Menu.StanTarczowyRys);
+    if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
+    for (int k = 0; k < 4; ++k)
+      if (zb3[i].Pola[k] < 0) f[static_cast<std::size_t>(k)] = true;
+    const float tarcza[3] = {zb3[i].PoleTarczyX, zb3[i].PoleTarczyY, zb3[i].ZnacznikBetonu};
+    for (int k = 0; k < 3; ++k)
+      if (tarcza[k] < 0) f[static_cast<std::size_t>(4 + k)] = true;
+  }
+  for (std::size_t k = 0; k < 4; ++k) s.WarstwaPrzeciazona[k] = f[k];
+  const bool zginanie = f[0] || f[1] || f[2] || f[3], tarcza = f[4] || f[5] || f[6];
+  if (s.Menu.StanPlytowy && zginanie &&
+      Komunikat("PYTANIE", "Stan giętny - strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak"))
+    return WynikRys::Brak;
+  if (s.Menu.StanTarczowy && tarcza &&
+      Komunikat("PYTANIE", "Stan tarczowy - strefy przeciążone ", "Obliczyć zarysowanie?", "Nie", "Tak"))
+    return WynikRys::Brak;
+  if (!SprawdzPlikRys(w, "RY3")) {
+    s.NrMiejsca = 1;
+    (void)CzytajZestaw(w, 1, s.AktualneDaneZelb);
+    s.RysaPlyty = {};
+    s.RysaTarczy = {};
+    if (!DaneRysPowloki(w)) return WynikRys::Brak;
+    RysyPowloki(w);
+    return WynikRys::ZDialogu;
+  }
+  if (policz) r.WariantZarysowania = 0;
+  if (r.WariantZarysowania == 0)
+    r.WariantZarysowania = s.RysaPlyty.Wariant > 0 ? s.RysaPlyty.Wariant
+                           : s.WariantyDoRys.empty() ? 0
+                                                     : s.WariantyDoRys.front();
+  if (!policz && !r.KierunkiRys.empty()) return WynikRys::ZMenu;
+  r.Menu.RysyModelu = true, r.Menu.RozwarciaRys = false;
+  RysyPowloki(w);
+  (void)UstawStroneRys(w);
+  return WynikRys::ZMenu;
+}
+
 }  // namespace
 
 WynikRys PokazRysy(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMapaRys& r = s.MapaRys;
   const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza;
-  // The crack maps of shells, and the EN crack data of walls, are not in
-  // this program yet.
-  if (w.TypModelu() != TypModeluZadania::Plyta && !(tarcza && !NormaENZelbetu(w))) {
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
+  // The EN crack data of walls and shells are not in this program yet.
+  if (w.TypModelu() != TypModeluZadania::Plyta && !((tarcza || powloka) && !NormaENZelbetu(w))) {
     Komunikat("INFORMACJA", "W opracowaniu");
     return WynikRys::Brak;
   }
@@ -259,6 +307,11 @@ WynikRys PokazRysy(Wyniki& w) {
     }
     s.BiezaceMiejsca = {1};
     s.NrMiejsca = 0;
+    // A shell checked as a wall shows its membrane state.
+    if (powloka) {
+      const bool tarczowa = BajtNaglowka(w.NaglowekZadania, 195) != 0;
+      r.Menu.StanTarczowyRys = tarczowa, r.Menu.StanPlytowyRys = !tarczowa;
+    }
   }
   r.TrybPasma = false;
   s.GranicaDozbrojeniaDol = s.GranicaDozbrojeniaGora = -1;
@@ -267,6 +320,7 @@ WynikRys PokazRysy(Wyniki& w) {
   r.WarstwaRysAktywna = true;
 
   if (tarcza) return PokazRysyTarczy(w, policz);
+  if (powloka) return PokazRysyPowloki(w, policz);
   // The reinforcement of the points and its overloaded zones.
   if (s.ZbrojenieWPunktach.empty()) {
     ZapewnijPunkty(w);
@@ -296,6 +350,7 @@ WynikRys PokazRysy(Wyniki& w) {
     UstawStroneRys(w);
     return WynikRys::ZDialogu;
   }
+  if (policz) r.WariantZarysowania = 0;
   r.WariantZarysowania = WariantRekordu(w);
   if (!policz && !r.KierunkiRys.empty()) return WynikRys::ZMenu;
   r.Menu.RysyModelu = true, r.Menu.RozwarciaRys = false;
@@ -328,6 +383,16 @@ void ZmienDaneRys(Wyniki& w) {
     if (DaneRysTarczy(w)) {
       r.WariantZarysowania = s.RysaTarczy.Wariant;
       RysyTarczy(w);
+      policzono = true;
+    }
+  } else if (w.TypModelu() == TypModeluZadania::Powloka && !NormaENZelbetu(w)) {
+    (void)CzytajRysyMiejsca(w, "RY3", s.NrMiejsca);
+    w.BiezacyWariant = std::max(1, s.RysaPlyty.Wariant);
+    w.Menu.CharakterWar = true;
+    w.Menu.ObliczenWar = false;
+    (void)ZmienWariant(w);
+    if (DaneRysPowloki(w)) {
+      RysyPowloki(w);
       policzono = true;
     }
   } else {

@@ -59,7 +59,10 @@ struct TMapaRys {
   bool RysyPoliczone = false;               // a map was computed from the dialog
   bool EdycjaWkladek = false;               // own bars are given for the crack check
   std::string OpisStanuObciazenia;          // the load state named in the heading
-  std::string NazwaWariantuRys;             // the variant item of the last OK
+  std::string NazwaWariantuRys;             // the caption of the map's variant
+  // The crack records read by the last crack command: some name variant 0
+  // (the flagged crack variants), some a single variant.
+  bool RekordRysWariantZero = false, RekordRysWariantPojedynczy = false;
   TMenuRys Menu;
   TOknoRys Okno;
 };

@@ -114,10 +114,61 @@ void TFormRysyTarczy::Zbuduj() {
   ButtonOK.SetBounds(348, 268, 64, 25);
 }
 
-// The cover deviation: 5..10 mm for a monolithic wall, at most 5 mm for a
-// precast one.
-double TFormRysyTarczy::GranicaDc(double v) const {
-  return RadioButtonMono.Checked() ? std::clamp(v, 5.0, 10.0) : std::min(v, 5.0);
+void PodlaczOdchylkeOtulenia(Wyniki& w, ui::Edit& pole, ui::UpDown& strzalki, const ui::RadioButton& monolityczna,
+                             ui::Label& enter, ui::Button& ok) {
+  const UstawieniaLiczb& L = w.Liczby;
+  pole.OnKeyPress = [&L, &pole, &monolityczna, &enter, &ok](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      enter.SetVisible(false);
+      const double v = TekstNaLiczbe(L, pole.Text());
+      pole.SetText(Mm4(L, monolityczna.Checked() ? std::clamp(v, 5.0, 10.0) : std::min(v, 5.0)));
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    if (k != 0) enter.SetVisible(true);
+  };
+  strzalki.OnClick = [&L, &pole, &monolityczna, &ok](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(L, pole.Text()) + (b == ui::btNext ? 1 : -1);
+    if (monolityczna.Checked()) {
+      v = std::clamp(v, 5.0, 10.0);
+    } else {
+      v = std::clamp(v, 0.0, 5.0);
+      if (v < 0.001) v = 0;
+    }
+    pole.SetText(Mm4(L, v));
+    ok.SetFocus();
+  };
+}
+
+void PodlaczGraniceRysy(Wyniki& w, ui::Edit& pole, ui::UpDown& strzalki, ui::CheckBox& dozbroic, ui::Label& enter,
+                        ui::Button& ok, const bool& wypelnianie) {
+  const UstawieniaLiczb& L = w.Liczby;
+  pole.OnChange = [&dozbroic, &wypelnianie](ui::Component*) {
+    if (!wypelnianie) dozbroic.SetChecked(true);
+  };
+  pole.OnKeyPress = [&L, &pole, &dozbroic, &enter, &ok](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      enter.SetVisible(false);
+      pole.SetText(FormatujLiczbe(L, 2, TekstNaLiczbe(L, pole.Text())) + "mm");
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    if (k == 0) return;
+    enter.SetVisible(true);
+    dozbroic.SetChecked(true);
+  };
+  strzalki.OnClick = [&L, &pole, &dozbroic, &ok](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(L, pole.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    v = std::clamp(v, 0.0, 0.5);
+    if (v < 1e-6) v = 0;
+    pole.SetText(FormatujLiczbe(L, 2, v) + "mm");
+    dozbroic.SetChecked(true);
+    ok.SetFocus();
+  };
 }
 
 void TFormRysyTarczy::Podlacz() {
@@ -140,52 +191,8 @@ void TFormRysyTarczy::Podlacz() {
   ComboBoxWar.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') k = 0, ButtonOK.SetFocus();
   };
-  EditDc.OnKeyPress = [this, &L](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      EditDc.SetText(Mm4(L, GranicaDc(TekstNaLiczbe(L, EditDc.Text()))));
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-    if (k != 0) LabelEnter.SetVisible(true);
-  };
-  UpDownDc.OnClick = [this, &L](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(L, EditDc.Text()) + (b == ui::btNext ? 1 : -1);
-    if (RadioButtonMono.Checked()) {
-      v = std::clamp(v, 5.0, 10.0);
-    } else {
-      v = std::clamp(v, 0.0, 5.0);
-      if (v < 0.001) v = 0;
-    }
-    EditDc.SetText(Mm4(L, v));
-    ButtonOK.SetFocus();
-  };
-  EditRysa.OnChange = [this](ui::Component*) {
-    if (!wypelnianie_) CheckBoxRysa.SetChecked(true);
-  };
-  EditRysa.OnKeyPress = [this, &L](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      EditRysa.SetText(FormatujLiczbe(L, 2, TekstNaLiczbe(L, EditRysa.Text())) + "mm");
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-    if (k == 0) return;
-    LabelEnter.SetVisible(true);
-    CheckBoxRysa.SetChecked(true);
-  };
-  UpDownRysa.OnClick = [this, &L](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(L, EditRysa.Text()) + (b == ui::btNext ? 0.1 : -0.1);
-    v = std::clamp(v, 0.0, 0.5);
-    if (v < 1e-6) v = 0;
-    EditRysa.SetText(FormatujLiczbe(L, 2, v) + "mm");
-    CheckBoxRysa.SetChecked(true);
-    ButtonOK.SetFocus();
-  };
+  PodlaczOdchylkeOtulenia(w_, EditDc, UpDownDc, RadioButtonMono, LabelEnter, ButtonOK);
+  PodlaczGraniceRysy(w_, EditRysa, UpDownRysa, CheckBoxRysa, LabelEnter, ButtonOK, wypelnianie_);
   SpeedButtonNowy.OnClick = [this](ui::Component*) {
     if (!NowyWariantRys(w_, *this, ComboBoxWar)) return;
     SpeedButtonLista.SetEnabled(ComboBoxWar.ItemIndex() + 1 > w_.LiczbaBazowych());
@@ -269,17 +276,8 @@ void TFormRysyTarczy::ZapiszDaneRysTarczy() {
 }
 
 bool DaneRysTarczy(Wyniki& w) {
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-  int wynik = ui::mrCancel;
-  {
-    TFormRysyTarczy f(w);
-    PrzygotujDialog(f);
-    f.SetColor(ui::clBtnFace);
-    wynik = f.ShowModal();
-    MiejsceDialogow() = {f.Left(), f.Top()};
-  }
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
+  TFormRysyTarczy f(w);
+  const int wynik = PokazDialogRys(w, f);
   if (wynik != ui::mrOk) return false;
   (void)ZmienWariant(w);
   return true;

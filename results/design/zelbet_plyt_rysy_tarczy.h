@@ -58,8 +58,20 @@ class TFormRysyTarczy : public ui::Form {
   void Zbuduj();
   void Podlacz();
   void WypelnijWarianty();
-  double GranicaDc(double v) const;
 };
+
+// The number boxes the wall and shell crack dialogs share. The cover
+// deviation: Enter limits it to 5..10 mm for a monolithic structure and to
+// at most 5 mm for a precast one, the arrows step 1 mm within the same
+// limits (a precast value below 0.001 mm becomes 0). The crack-width limit:
+// Enter writes it with 2 decimals, the arrows step 0.1 mm within 0..0.5 mm;
+// a key, a step or a change typed ticks the limit check (not while
+// `wypelnianie` says the program fills the box). Both end in the focus on
+// "OK" with the Enter note hidden.
+void PodlaczOdchylkeOtulenia(Wyniki& w, ui::Edit& pole, ui::UpDown& strzalki, const ui::RadioButton& monolityczna,
+                             ui::Label& enter, ui::Button& ok);
+void PodlaczGraniceRysy(Wyniki& w, ui::Edit& pole, ui::UpDown& strzalki, ui::CheckBox& dozbroic, ui::Label& enter,
+                        ui::Button& ok, const bool& wypelnianie);
 
 // The crack map of a PN-B wall: for every shown element with a place its
 // principal stresses of the crack variant, the two bar directions checked

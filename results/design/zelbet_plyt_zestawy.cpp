@@ -27,6 +27,12 @@ std::vector<TZbrojenieObszaru> CzytajZestawy(Wyniki& w) {
   return r;
 }
 
+std::vector<std::string> PodpisyMiejsc(const std::vector<TZbrojenieObszaru>& zestawy) {
+  std::vector<std::string> podpisy;
+  for (std::size_t n = 1; n <= zestawy.size(); ++n) podpisy.push_back(std::to_string(n) + "." + zestawy[n - 1].Opis.Tekst());
+  return podpisy;
+}
+
 bool ZapiszZestaw(Wyniki& w, std::int32_t n, const TZbrojenieObszaru& z) {
   if (n < 1) return false;
   return PlikZestawow(w).Zapisz(n - 1, z) == StanPliku::Ok;

@@ -27,6 +27,9 @@ std::int64_t LiczbaZestawow(Wyniki& w);
 // Set n (1-based); false when the file does not hold it.
 bool CzytajZestaw(Wyniki& w, std::int32_t n, TZbrojenieObszaru& z);
 std::vector<TZbrojenieObszaru> CzytajZestawy(Wyniki& w);
+// The captions of the places in the place menus: n, "." and the set's
+// description.
+std::vector<std::string> PodpisyMiejsc(const std::vector<TZbrojenieObszaru>& zestawy);
 // Writes set n (1-based) in place, appends it as the next record, or
 // creates the file for n = 1.
 bool ZapiszZestaw(Wyniki& w, std::int32_t n, const TZbrojenieObszaru& z);

@@ -24,23 +24,21 @@ TFormFragMat::TFormFragMat(Wyniki& w, bool zostaw, std::string haslo)
   RadioButtonZostaw.SetChecked(zostaw);
   RadioButtonUsun.SetChecked(!zostaw);
   SpeedButtonZamiana.SetCaption("Z");
+  SpeedButtonOsZ.SetCaption("Oś Z");
+  SpeedButtonOsZ.SetHint("Widok z pionową osią Z");
+  // Only frames in space and shells shown in a plane view turn to Z up.
+  const TypModeluZadania typ = w_.TypModelu();
+  SpeedButtonOsZ.SetVisible((typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka) &&
+                            w_.NaglowekZadania.RzutPlaski != 0);
+  SpeedButtonOsZ.OnClick = [this](ui::Component*) {
+    if (OsZ) OsZ();
+  };
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelpWybor.SetCaption("?");
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetCaption("OK");
   CheckListBoxMater.OnClickCheck = [this](ui::Component*) { CheckListBoxMaterClick(); };
-  // Shift alone held extends the next tick to a range; Ctrl gives every
-  // item the first one's state turned over.
-  CheckListBoxMater.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) {
-    if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift) {
-      w_.Dialogi.ZaznaczanieZakresu = true;
-      return;
-    }
-    if (k == ui::VK_CONTROL && KlawiszZaznaczen(CheckListBoxMater, k)) CheckListBoxMaterClick();
-  };
-  CheckListBoxMater.OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) {
-    w_.Dialogi.ZaznaczanieZakresu = false;
-  };
+  KlawiszeListyZakresu(w_, CheckListBoxMater, [this] { CheckListBoxMaterClick(); });
   RadioButtonZostaw.OnClick = RadioButtonUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonNext.OnClick = [this](ui::Component*) { SpeedButtonNextClick(); };
   SpeedButtonZamiana.OnClick = [this](ui::Component*) { SpeedButtonZamienClick(); };

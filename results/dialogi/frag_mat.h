@@ -25,6 +25,7 @@ class TFormFragMat : public ui::Form {
   ui::RadioButton RadioButtonUsun{&Panel2, "RadioButtonUsun"};
   ui::SpeedButton SpeedButtonHelpWybor{this, "SpeedButtonHelpWybor"};
   ui::SpeedButton SpeedButtonZamiana{this, "SpeedButtonZamiana"};
+  ui::SpeedButton SpeedButtonOsZ{&Panel2, "SpeedButtonOsZ"};
   ui::Panel Panel1{this, "Panel1"};
   ui::SpeedButton SpeedButtonHelp{&Panel1, "SpeedButtonHelp"};
   ui::SpeedButton SpeedButtonAnuluj{&Panel1, "SpeedButtonAnuluj"};
@@ -43,6 +44,8 @@ class TFormFragMat : public ui::Form {
   std::vector<std::int32_t> Zaznaczone() const;
   // Run with the keep choice when "OK" is pressed (before the tick test).
   std::function<void(bool)> ZostawUsun;
+  // "Oś Z": the main window's view with Z vertical.
+  std::function<void()> OsZ;
 
  private:
   Wyniki& w_;

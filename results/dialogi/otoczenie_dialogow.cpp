@@ -7,6 +7,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
 
@@ -126,6 +127,17 @@ int LiczbaZaznaczonych(const ui::CheckListBox& l) {
   int m = 0;
   for (int i = 0; i < l.Items().Count(); ++i) m += l.Checked(i) ? 1 : 0;
   return m;
+}
+
+void KlawiszeListyZakresu(Wyniki& w, ui::CheckListBox& l, std::function<void()> poZmianie) {
+  l.OnKeyDown = [&w, &l, poZmianie](ui::Component*, ui::Word& k, ui::ShiftState s) {
+    if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift) {
+      w.Dialogi.ZaznaczanieZakresu = true;
+      return;
+    }
+    if (k == ui::VK_CONTROL && KlawiszZaznaczen(l, k) && poZmianie) poZmianie();
+  };
+  l.OnKeyUp = [&w](ui::Component*, ui::Word&, ui::ShiftState) { w.Dialogi.ZaznaczanieZakresu = false; };
 }
 
 void FiltrujKlawiszMnoznika(ui::KeyChar& k, bool ujemne) { FiltrujZnakLiczby(false, ujemne, k); }

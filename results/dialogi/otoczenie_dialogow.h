@@ -59,6 +59,11 @@ std::vector<char> StanZaznaczen(const ui::CheckListBox& l);
 // flag is cleared.
 void ZaznaczZakres(Wyniki& w, ui::CheckListBox& l, int klikniety);
 int LiczbaZaznaczonych(const ui::CheckListBox& l);
+// The keys of a check list that ticks ranges: Shift alone held sets
+// ZaznaczanieZakresu for the next tick, any key released clears it; Ctrl
+// gives every item the first one's state turned over, then `poZmianie`
+// runs.
+void KlawiszeListyZakresu(Wyniki& w, ui::CheckListBox& l, std::function<void()> poZmianie);
 
 // The key filter of the real number fields: the multipliers (no minus
 // sign) and, with `ujemne`, signed values.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
 #include "results/czytanie_zadania.h"
 
@@ -28,6 +29,8 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
     : Okno(okno), w_(w), PopupMenuFragment(&okno, "PopupMenuFragment"), PopupMenuZosUs(&okno, "PopupMenuZosUs") {
   for (ui::MenuItem* m : {&CalyModelFrag, &TylkoPlaskie, &TylkoBelki}) m->SetRadioItem(true), m->SetGroupIndex(1);
   for (ui::MenuItem* m : {&ZostawFrag, &UsunFrag}) m->SetRadioItem(true), m->SetGroupIndex(2);
+  // The kind of pick checked tells the keep/remove step what it applies.
+  for (ui::MenuItem* m : {&FragOkno, &FragWspolrzedne, &OsieiPoziomy, &GrupyElem}) m->SetRadioItem(true), m->SetGroupIndex(3);
   ZostawFrag.SetChecked(true);
   ZarysModelu.SetChecked(w.Rysunek.Pokaz.ZarysModelu);
   Okno.SpeedButtonFragment.OnClick = [this](ui::Component*) { LabelFragmentClick(); };
@@ -36,12 +39,16 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
   TylkoPlaskie.OnClick = [this](ui::Component*) { TylkoPlaskieClick(); };
   TylkoBelki.OnClick = [this](ui::Component*) { TylkoBelkiClick(); };
   FragOkno.OnClick = [this](ui::Component*) { FragOknoClick(); };
+  OsieiPoziomy.OnClick = [this](ui::Component*) { OsieiPoziomyClick(); };
+  FragWspolrzedne.OnClick = [this](ui::Component*) { FragWspolrzedneClick(); };
+  GrupyElem.OnClick = [this](ui::Component*) { GrupyElemClick(); };
   ZostawFrag.OnClick = [this](ui::Component*) { ZostawUsunClick(true); };
   UsunFrag.OnClick = [this](ui::Component*) { ZostawUsunClick(false); };
   PokazCalyFrag.OnClick = [this](ui::Component*) { PokazCalyFragClick(); };
   PokazUsunFrag.OnClick = [this](ui::Component*) { PokazUsunFragClick(); };
   AktualnyFrag.OnClick = [this](ui::Component*) { AktualnyFragClick(); };
   CofnijF.OnClick = [this](ui::Component*) { CofnijClick(); };
+  ZapiszFragment.OnClick = [this](ui::Component*) { ZapiszFragmentClick(); };
   FragMat.OnClick = [this](ui::Component*) { FragMatClick(); };
   FragPrz.OnClick = [this](ui::Component*) { FragPrzClick(); };
   FragGrub.OnClick = [this](ui::Component*) { FragGrubClick(); };
@@ -66,8 +73,12 @@ void FragmentyOkna::LabelFragmentClick() {
   Okno.PanelPrz.SetVisible(false);
   Okno.PanelSklad.SetVisible(false);
   Okno.SpeedButtonFragment.SetCaption("Fragment");
+  ZapisanyFragment = 0;
   PunktMenu = ui::Mouse().CursorPos();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, w_.Rysunek.StanFragmentu != 0 ? "Fragment/Pokaż" : "Fragment/Wybór");
+  MenuZapisanychFragmentow();
   UstawMenuFragmentu();
+  MenuGatunkowStali();
   PopupMenuFragment.Popup(PunktMenu.X, PunktMenu.Y);
 }
 
@@ -81,6 +92,7 @@ void FragmentyOkna::UstawMenuFragmentu() {
   AktualnyFrag.SetVisible((!w.PretyWylaczone.empty() || !w.PlaskieWylaczone.empty()) &&
                           stan != static_cast<std::uint8_t>(RodzajFragmentu::Aktualny));
   FragOkno.SetVisible(!plytaBezBelek);
+  FragWspolrzedne.SetVisible(!plytaBezBelek);
   FragOkno.SetCaption(w.TypModelu() == TypModeluZadania::BelkaProsta ? "Okno/linia" : "Wybór obszaru");
   ZarysModelu.SetVisible(fragment);
   ZarysModelu.SetChecked(w.Rysunek.Pokaz.ZarysModelu);
@@ -105,6 +117,14 @@ void FragmentyOkna::UstawMenuFragmentu() {
   FragPrz.SetVisible(rekordy("PRZ", sizeof(TPrzekroj)) > 1 && pret);
   FragGrub.SetVisible(rekordy("GRU", sizeof(TGrubosc)) > 1 && plaski && !plytaBezBelek);
   FragMat.SetVisible(rekordy("MAT", sizeof(TMaterial)) > 1 && !plytaBezBelek);
+  // The axes and levels of .OSP; the groups of .GRP that some element
+  // carries.
+  OsieiPoziomy.SetVisible(w.Plik("OSP", sizeof(TOsKonstrukcyjna)).Istnieje());
+  const bool grupy = std::any_of(w.ElementyPretowe.begin(), w.ElementyPretowe.end(),
+                                 [](const TPret& p) { return p.Grupa > 0; }) ||
+                     std::any_of(w.ElementyPlaskie.begin(), w.ElementyPlaskie.end(),
+                                 [](const TElementPlaski& e) { return e.Grupa > 0; });
+  GrupyElem.SetVisible(grupy && w.Plik("GRP", sizeof(TNazwaGrupy)).Istnieje());
 }
 
 void FragmentyOkna::ZaznaczRodzaj(ui::MenuItem* rodzaj) {

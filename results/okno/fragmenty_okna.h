@@ -26,16 +26,22 @@ struct FragmentyOkna {
   Wyniki& w_;
 
   ui::PopupMenu PopupMenuFragment;
+  ui::MenuItem CzytajFragment{&PopupMenuFragment, "CzytajFragment", "Czytaj fragment"};
   ui::MenuItem CalyModelFrag{&PopupMenuFragment, "CalyModelFrag", "[C] Cały model"};
   ui::MenuItem TylkoPlaskie{&PopupMenuFragment, "TylkoPlaskie", "tylko Powłoki"};
   ui::MenuItem TylkoBelki{&PopupMenuFragment, "TylkoBelki", "tylko Pręty"};
   ui::MenuItem FragOkno{&PopupMenuFragment, "FragOkno", "Wybór obszaru"};
+  ui::MenuItem FragWspolrzedne{&PopupMenuFragment, "FragWspolrzedne", "Współrzędne"};
+  ui::MenuItem OsieiPoziomy{&PopupMenuFragment, "OsieiPoziomy", "[O] Osie i poziomy.."};
+  ui::MenuItem GrupyElem{&PopupMenuFragment, "GrupyElem", "Grupy elementów"};
+  ui::MenuItem ZapiszFragment{&PopupMenuFragment, "ZapiszFragment", "Zapisz fragment"};
   ui::MenuItem PokazUsunFrag{&PopupMenuFragment, "PokazUsunFrag", "Pokaż usunięte"};
   ui::MenuItem CofnijF{&PopupMenuFragment, "CofnijF", "Cofnij"};
   ui::MenuItem AktualnyFrag{&PopupMenuFragment, "AktualnyFrag", "Aktualny"};
   ui::MenuItem PokazCalyFrag{&PopupMenuFragment, "PokazCalyFrag", "Pokaż cały"};
   ui::MenuItem ZarysModelu{&PopupMenuFragment, "ZarysModelu", "Zarys siatki"};
   ui::MenuItem FragMat{&PopupMenuFragment, "FragMat", "Materiały.."};
+  ui::MenuItem GatunkiStali{&PopupMenuFragment, "GatunkiStali", "Gatunki stali.."};
   ui::MenuItem FragPrz{&PopupMenuFragment, "FragPrz", "Przekroje.."};
   ui::MenuItem FragGrub{&PopupMenuFragment, "FragGrub", "Grubości.."};
   ui::PopupMenu PopupMenuZosUs;
@@ -65,15 +71,54 @@ struct FragmentyOkna {
   void FragmentWgMaterialu();
   void FragmentWgPrzekroju();
   void FragmentWgGrubosci();
-  // The stepper beside "Fragment" after a single section or thickness:
-  // the next (`wGore`) or previous one, wrapping, shown alone.
+  // "Zapisz fragment": the shown fragment appended to the task's .FRA under
+  // the description of TFormOpisFrag. "Czytaj fragment": its sub-items, the
+  // saved fragments, each shown by its click (`WybierzZapisanyFragment`)
+  // and stepped through by the stepper beside "Fragment".
+  void ZapiszFragmentClick();
+  // "Gatunki stali..": in the steel layer, one sub-item per steel grade of
+  // the bars' design records (when there are several); a click shows the
+  // bars of that grade (kind 100).
+  void FragmentWgGatunkuStali(const std::string& pozycja);
+  std::int32_t GatunekFragmentu = 0;
+  // "Współrzędne": the box of coordinate ranges of TFormWyborXYZ; every
+  // node inside it, widened by the task's accuracy, is kept or removed.
+  void FragWspolrzedneClick();
+  void FragmentWgWspolrzednych();
+  void WybierzZapisanyFragment(const std::string& pozycja);
+  void CzytajZapisanyFragment();
+  // The saved fragment shown (1-based, 0 none) and how many the menu listed.
+  std::int32_t ZapisanyFragment = 0, LiczbaZapisanychFragmentow = 0;
+  // "[O] Osie i poziomy.." (also Ctrl+O) and "Grupy elementów" (also J):
+  // the check-list dialog TFormWyborOsi forms the fragment; then the
+  // picture, the stepper of a single group and the design layers follow.
+  void OsieiPoziomyClick();
+  void GrupyElemClick();
+  void FragmentWgOsiIPoziomow();
+  void FragmentWgGrup();
+  // The single group `GrupaFragmentu` shown alone (the stepper, Ctrl+J),
+  // and the groups of WybraneGrupy shown again.
+  void FragmentJednejGrupy();
+  void FragmentWgWybranychGrup();
+  // Ctrl+J: the next element group becomes the fragment.
+  void NastepnaGrupaFragmentu();
+  // The stepper beside "Fragment" after a single section, thickness or
+  // group: the next (`wGore`) or previous one, wrapping, shown alone.
   void UpDownPrzClick(bool wGore);
+  // The preview of the axes or groups ticked in their dialog, over the
+  // picture (nothing outside the dialog).
+  void RysujPodglad(ui::Canvas& c);
   // The ticks last confirmed, one byte per material, section and thickness
   // group (empty before the first choice and after the whole model).
   std::vector<std::uint8_t> WybraneMaterialy, WybranePrzekroje, WybraneGrubosci;
   // The single choice: the material of the design, the section and the
   // thickness group (0 none).
   std::int32_t MaterialWymiarowania = 0, PrzekrojFragmentu = 0, GruboscFragmentu = 0;
+  // The ticks of the last "OK" of the axes and of the groups dialog, one
+  // byte per item; the groups chosen (entry k for group k + 1) and the
+  // single one stepped (0 none).
+  std::vector<std::uint8_t> WybraneOsie, TickiGrup, WybraneGrupy;
+  std::int32_t GrupaFragmentu = 0;
 
   // The mouse while the fragment's window is dragged; true when it took
   // the event.
@@ -91,6 +136,27 @@ struct FragmentyOkna {
   void ZaznaczRodzaj(ui::MenuItem* rodzaj);
   void TylkoJedenRodzaj(bool plaskie);
   void UstawMenuFragmentu();
+  // The saved fragments of .FRA as the sub-items of "Czytaj fragment".
+  void MenuZapisanychFragmentow();
+  // The steel grades of the bars as the sub-items of "Gatunki stali..".
+  void MenuGatunkowStali();
+  // The axes or groups dialog and its opener's steps (kind 4 or 5).
+  void FragmentWgWyboru(RodzajFragmentu rodzaj);
+  // The steel and timber layers over the new fragment: the steel sections
+  // classified and the timber ones checked again.
+  void OdswiezWarstwyWymiarowania();
+  // "Wszystkie pręty" of the steel and the timber menu ticked (their force
+  // filters off) while one of the layers is shown.
+  void WszystkiePretyWarstw();
+  // The steel or timber layer of a material fragment: both layers and the
+  // RC one off, the member results dropped and the design of the new
+  // fragment started again; true when it was.
+  bool WymiarujFragmentPonownie();
+  // The stepper at the top of the Fragment button.
+  void PokazKrokowiec(bool pokaz);
+  // The preview of the open axes or groups dialog.
+  std::vector<std::uint8_t> WezlyPodgladu;
+  std::vector<std::int32_t> GrupyPodgladu;
   // The dialog of the fragments by a property: its caption, items, ticks
   // (`wybrane` kept on OK) and the fragment applied; the ticks confirmed,
   // empty after "Anuluj".

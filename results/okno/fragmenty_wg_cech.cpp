@@ -93,6 +93,7 @@ std::vector<std::int32_t> FragmentyOkna::FragmentWgListy(RodzajFragmentu rodzaj,
     }
     d.CheckListBoxMaterClick();
     d.ZostawUsun = [this](bool z) { ZostawUsunClick(z); };
+    d.OsZ = [this] { Okno.PionowaZ.Click(); };
     if (d.ShowModal() == ui::mrOk) {
       zaznaczone = d.Zaznaczone();
       zostaw = d.RadioButtonZostaw.Checked();
@@ -135,10 +136,23 @@ void FragmentyOkna::FragmentWgMaterialu() {
   }
   Okno.SpeedButtonFragment.GetFont().Color = ui::clPurple;
   Odswiez();
+  // A steel or timber design goes on over the material chosen.
+  (void)WymiarujFragmentPonownie();
 }
 
 void FragmentyOkna::FragmentWgPrzekroju() {
   Wyniki& w = w_;
+  // The steel or timber layer is off while the sections are chosen and
+  // comes back over the fragment.
+  const bool stal = w.Warstwa.KlasyStali, drewno = w.Warstwa.Drewno;
+  if (stal || drewno) {
+    w.Warstwa.KlasyStali = w.Warstwa.Drewno = false;
+    Okno.PaintBoxSzkicPaint();
+  }
+  auto przywroc = [&w, stal, drewno] {
+    w.Warstwa.KlasyStali = stal;
+    w.Warstwa.Drewno = drewno;
+  };
   Okno.PanelWymiar.SetVisible(false);
   const std::vector<TMaterial> mat = Rekordy<TMaterial>(w, "MAT");
   const std::vector<TPrzekroj> prz = Rekordy<TPrzekroj>(w, "PRZ");
@@ -149,10 +163,13 @@ void FragmentyOkna::FragmentWgPrzekroju() {
       FragmentWgListy(RodzajFragmentu::Przekroje, "Wybór wg przekrojów", Ponumerowane(teksty), WybranePrzekroje,
                       std::vector<std::uint8_t>(prz.size(), 0), zostaw);
   if (z.empty()) {
+    przywroc();
     Odswiez();
     return;
   }
   const bool jeden = z.size() == 1;
+  przywroc();
+  if (jeden) WszystkiePretyWarstw();
   if (zostaw) {
     PrzekrojFragmentu = z.back();
     Okno.UpDownPrz.SetVisible(jeden);
@@ -208,6 +225,32 @@ void FragmentyOkna::FragmentWgGrubosci() {
 void FragmentyOkna::UpDownPrzClick(bool wGore) {
   Wyniki& w = w_;
   const auto rodzaj = static_cast<RodzajFragmentu>(w.Rysunek.StanFragmentu);
+  if (ZapisanyFragment > 0 && LiczbaZapisanychFragmentow > 0) {
+    // The saved fragments of .FRA one after another, round at both ends.
+    ZapisanyFragment += wGore ? 1 : -1;
+    if (ZapisanyFragment > LiczbaZapisanychFragmentow) ZapisanyFragment = 1;
+    if (ZapisanyFragment < 1) ZapisanyFragment = LiczbaZapisanychFragmentow;
+    CzytajZapisanyFragment();
+    if (w.Warstwa.NaprezeniaPowierzchni && Okno.Powierzchnie) Okno.Powierzchnie->Przelicz(false);
+    Okno.PaintBoxSzkicPaint();
+    Okno.ButtonZamknij.SetFocus();
+    return;
+  }
+  if (rodzaj == RodzajFragmentu::Grupy) {
+    // The single group steps through the groups of .GRP, round at both ends.
+    std::vector<TNazwaGrupy> g;
+    const PlikZadania p = w.Plik("GRP", sizeof(TNazwaGrupy));
+    if (p.Istnieje()) (void)p.CzytajWszystkie(g);
+    const auto liczba = static_cast<std::int32_t>(g.size());
+    if (liczba > 0) {
+      GrupaFragmentu += wGore ? 1 : -1;
+      if (GrupaFragmentu > liczba) GrupaFragmentu = 1;
+      if (GrupaFragmentu < 1) GrupaFragmentu = liczba;
+      FragmentJednejGrupy();
+    }
+    Okno.ButtonZamknij.SetFocus();
+    return;
+  }
   const bool przekroje = rodzaj == RodzajFragmentu::Przekroje;
   if (przekroje || rodzaj == RodzajFragmentu::Grubosci) {
     std::int32_t& numer = przekroje ? PrzekrojFragmentu : GruboscFragmentu;
@@ -227,10 +270,12 @@ void FragmentyOkna::UpDownPrzClick(bool wGore) {
       if (przekroje) {
         Okno.SpeedButtonFragment.SetCaption(std::to_string(numer) + "." + prz[k].Nazwa.Tekst());
         panel = prz[k].Nazwa.Tekst();
+        WszystkiePretyWarstw();
       } else {
         panel = FormatujWartosc(w.Liczby, 2, 4, 4, gru[k].h) + " m";
         Okno.SpeedButtonFragment.SetCaption(std::to_string(numer) + "." + panel);
         if (w.Warstwa.NaprezeniaPowierzchni && Okno.Powierzchnie) Okno.Powierzchnie->Przelicz(false);
+        OdswiezWarstwyWymiarowania();
       }
       OznaczFragment(panel.c_str());
       Odswiez();

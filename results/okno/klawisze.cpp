@@ -87,6 +87,12 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       r.PolozeniePlakietek = r.PolozeniePlakietek + 1 > 3 ? 0 : r.PolozeniePlakietek + 1;
       PaintBoxSzkicPaint();
       break;
+    case 'J':
+      if (Fragmenty) Fragmenty->GrupyElemClick();
+      break;
+    case Ctrl('J'):
+      if (Fragmenty) Fragmenty->NastepnaGrupaFragmentu();
+      break;
     case 'K':
       StronyElem.Click();
       break;
@@ -98,6 +104,9 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'O':
       if (w.Plik("OSP", 1).Istnieje() && h.RzutPlaski == 0)
         NapisNaRysunku("Pokaż model w rzucie", ui::clPurple, r.WysokoscRysunku / 2);
+      break;
+    case Ctrl('O'):
+      if (Fragmenty) Fragmenty->OsieiPoziomyClick();
       break;
     case 'P':
       PokazIkonyPodpor.Click();

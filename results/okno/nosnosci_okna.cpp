@@ -35,6 +35,10 @@ void TFormWyniki::PolaczWarstweStali() {
     // The places of the extremes are labelled with the capacities.
     s.MiejscaMax = s.NosnosciSt;
     if (s.MiejscaMax) w.WarstwyPretow.Pokaz.MiejscaMaxPok = true;
+    // The classes always have their legend, the capacities on the colour
+    // map; the other design legend goes.
+    w.Plaskie.LegendaMapy = klasy || s.PrzedzialySt;
+    (klasy ? PanelWymLegenda : PanelKlasy).SetVisible(false);
     KlasyfikujPrzekroje(w);
     UstawMenuStali();
     PaintBoxSzkicPaint();

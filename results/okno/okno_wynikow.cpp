@@ -11,6 +11,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/dialogi/lista_atrybutow.h"
+#include "results/okno/panel_powloki_okna.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/podloze_okna.h"
@@ -350,6 +351,7 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
   w.Okno.UkryjPaneleWyniku = [this] {
     for (ui::Panel* p : {&PanelLegenda, &PanelWLegenda, &PanelWymLegenda, &PanelKlasy, &PanelSklad})
       p->SetVisible(false);
+    if (Powierzchnie && Powierzchnie->Powloka) Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
   };
   w.Okno.DostepPrzyciskow = [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); };
   w.Okno.ZakonczProgram = [this] {
@@ -464,6 +466,7 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   RysujWyniki(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
   RysujWymiarowanie();
   RysujBelkiPlyty();
+  if (Fragmenty) Fragmenty->RysujPodglad(PaintBoxSzkic.Canvas());
   if (r.SprawdzicBelkiPlyty && w.TypModelu() == TypModeluZadania::Plyta && w.Plik("BLP", 1).Istnieje()) {
     r.SprawdzicBelkiPlyty = false;
     SprawdzOpisBelek(w);

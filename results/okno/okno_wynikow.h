@@ -564,6 +564,10 @@ class TFormWyniki : public ui::Form {
   void OpiszPanelSkladowychPretow();
   ui::MenuItem* PozycjaPrzyciskuSkladowej(int n);
   bool OpiszPrzyciskiZbrojenia(std::array<OpisPrzyciskuSkladowej, 10>& B);
+  // The crack layer's row (panel_skladowych_rys.cpp): whether any layer
+  // has cracks; the crack menu item of button i (0-based).
+  bool OpiszPrzyciskiRys(std::array<OpisPrzyciskuSkladowej, 10>& B);
+  ui::MenuItem* PozycjaPrzyciskuRys(std::size_t i);
   void ZaznaczSkladowaSil();
   // The read-out records of the deflections and the surface layers rebuilt
   // from their component items (wybor_skladowych_okna.cpp).
@@ -572,6 +576,7 @@ class TFormWyniki : public ui::Form {
   void WybierzSkladoweTarczowe();
   void WybierzSkladowePoprzeczne();
   void WybierzSkladoweNaprezen();
+  void WybierzWarstwyZbrojenia();
 
   // ---- variants and envelopes ----
   void PokazMenuWariantu();

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/legendy_projektu_okna.h"
+#include "results/okno/panel_powloki_okna.h"
 #include "results/okno/plaskie_okna.h"
 
 namespace qd6::wyniki {
@@ -158,6 +160,7 @@ void PowierzchnieOkna::UlozPanelSkladowych(const std::array<OpisPrzyciskuSkladow
   SpeedButtonSkladPD->SetTop(dol);
   F.PanelSklad.SetHeight(dol + 12);
   F.PanelSklad.SetVisible(pokaz && wcisniety);
+  if (Powloka) Powloka->Uloz();
 }
 
 void PowierzchnieOkna::UstawRogPaneluSkladowych(int rog) {
@@ -187,14 +190,19 @@ void PowierzchnieOkna::UstawRogLegendyWartosci(int rog) {
   const bool prawy = rog == 1 || rog == 3, dolny = rog >= 2;
   L.SetLeft(prawy ? W - L.Width() : 0);
   L.SetTop(dolny ? H - L.Height() : 0);
-  // The painters leave the panel where the user put it.
+  // The painters leave the panel where the user put it; every legend's
+  // corner buttons are offered again but the one pressed.
   w_.Plaskie.LegendaMapy = false;
-  int i = 0;
-  for (ui::SpeedButton* b : {SpeedButtonWLG.get(), SpeedButtonWPG.get(), SpeedButtonWLD.get(), SpeedButtonWPD.get()})
-    b->SetVisible(i++ != rog);
-  // The colour legend's own corner buttons are all offered again too.
-  for (ui::SpeedButton* b : {SpeedButtonLG.get(), SpeedButtonPG.get(), SpeedButtonLD.get(), SpeedButtonPD.get()})
+  PokazPrzyciskiLegendy();
+  ui::SpeedButton* b[4] = {SpeedButtonWLG.get(), SpeedButtonWPG.get(), SpeedButtonWLD.get(), SpeedButtonWPD.get()};
+  b[rog]->SetVisible(false);
+}
+
+void PowierzchnieOkna::PokazPrzyciskiLegendy() {
+  for (ui::SpeedButton* b : {SpeedButtonLG.get(), SpeedButtonPG.get(), SpeedButtonLD.get(), SpeedButtonPD.get(),
+                             SpeedButtonWLG.get(), SpeedButtonWPG.get(), SpeedButtonWLD.get(), SpeedButtonWPD.get()})
     b->SetVisible(true);
+  if (Projekt) Projekt->PokazPrzyciski();
 }
 
 }  // namespace qd6::wyniki

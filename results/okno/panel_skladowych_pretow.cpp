@@ -1,6 +1,6 @@
 // PanelSklad for the result layers of nodes and bars (the deflections, the
 // bar forces, the bar stresses and the reactions) and for the RC
-// reinforcement layers of walls and plates. Each button stands for
+// reinforcement layers of walls, plates and shells. Each button stands for
 // one component item of the layer's menu: it takes the item's symbol, is
 // down while the item is checked and is offered while the item is; a click
 // on it is a click on the item.
@@ -36,9 +36,12 @@ const char* const* PozycjeWarstwZbrojenia(const Wyniki& w) {
   static const char* const tarcza[4] = {"TarczaX", "TarczaY", "StrefyXY", nullptr};
   static const char* const scinanie[4] = {"TarczaX", "TarczaY", nullptr, nullptr};
   static const char* const plyta[4] = {"PlytaGX", "PlytaGY", "PlytaDX", "PlytaDY"};
+  static const char* const powloka[4] = {"PlytaGX", "PlytaGY", "PlytaDX", "PlytaDY"};
   const TypModeluZadania t = w.TypModelu();
+  const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   if (t == TypModeluZadania::Tarcza) return tarcza;
-  if (t == TypModeluZadania::Plyta) return w.ZelbetPlyt.Menu.ScinanieZelb ? scinanie : plyta;
+  if (t == TypModeluZadania::Plyta) return m.ScinanieZelb ? scinanie : plyta;
+  if (t == TypModeluZadania::Powloka) return m.StanTarczowy ? tarcza : m.StanPlytowy ? powloka : nullptr;
   return nullptr;
 }
 
@@ -64,6 +67,7 @@ ui::MenuItem* TFormWyniki::PozycjaPrzyciskuSkladowej(int n) {
     ui::MenuItem* p[7] = {&RazemRea, &ReaX, &ReaY, &ReaZ, &MuX, &MuY, &MuZ};
     return i < 7 ? p[i] : nullptr;
   }
+  if (W.Rysy) return PozycjaPrzyciskuRys(i);
   if (W.Zbrojenie && Powierzchnie && Powierzchnie->Zelbet) {
     const char* const* n = PozycjeWarstwZbrojenia(w_);
     return n && i < 4 && n[i] ? Powierzchnie->Zelbet->Pozycja(n[i]) : nullptr;
@@ -185,6 +189,9 @@ void TFormWyniki::OpiszPanelSkladowychPretow() {
     for (std::size_t i = 7; i < B.size(); ++i) B[i].widoczny = false;
   } else if (W.Zbrojenie) {
     if (!OpiszPrzyciskiZbrojenia(B)) return;
+  } else if (W.Rysy) {
+    if (!Powierzchnie->Rysy) return;
+    pokaz = OpiszPrzyciskiRys(B);
   } else {
     return;
   }
@@ -192,9 +199,10 @@ void TFormWyniki::OpiszPanelSkladowychPretow() {
 }
 
 // The rows of the reinforcement layers: captions by the direction code of
-// the design data (0 the axes X and Y, 1 radial and circumferential), a
-// "(*)" after the caption of a layer with overloaded zones. Shells have no
-// reinforcement layer in this window: false, the panel left as it is.
+// the design data (0 the axes X and Y, 1 radial and circumferential, for
+// shells also the elements' axes), a "(*)" after the caption of a layer
+// with overloaded zones. A shell in neither state: false, the panel left
+// as it is.
 bool TFormWyniki::OpiszPrzyciskiZbrojenia(std::array<OpisPrzyciskuSkladowej, 10>& B) {
   const Wyniki& w = w_;
   const char* const* nazwy = PozycjeWarstwZbrojenia(w);
@@ -226,7 +234,35 @@ bool TFormWyniki::OpiszPrzyciskiZbrojenia(std::array<OpisPrzyciskuSkladowej, 10>
                                    {"gO", "Zbrojenie górne w kierunku obwodowym"},
                                    {"dR", "Zbrojenie dolne w kierunku promieniowym"},
                                    {"dO", "Zbrojenie dolne w kierunku obwodowym"}};
-  if (w.TypModelu() == TypModeluZadania::Tarcza) {
+  // A shell's two faces (+) and (-) in bending; its membrane directions
+  // with the axes x` and y` of the elements beside X-Y and R-O.
+  static const Napis powlokaXY[4] = {{"(+)X", "Zbrojenie dla strony (+) w kierunku X"},
+                                     {"(+)Y", "Zbrojenie dla strony (+) w kierunku Y"},
+                                     {"(-)X", "Zbrojenie dla strony (-) w kierunku X"},
+                                     {"(-)Y", "Zbrojenie dla strony (-) w kierunku Y"}};
+  static const Napis powlokaRO[4] = {{"(+)R", "Zbrojenie dla strony (+) w kierunku promieniowych"},
+                                     {"(+)O", "Zbrojenie dla strony (+) w kierunku obwodowym"},
+                                     {"(-)R", "Zbrojenie dla stony (-) w kierunku promieniowym"},
+                                     {"(-)O", "Zbrojenie dla strony (-) w kierunku obwodowym"}};
+  static const Napis powlokaLok[4] = {{"(+)x`", "Zbrojenie dla strony (+) w kierunku osi x`"},
+                                      {"(+)y`", "Zbrojenie dla strony (+) w kierunku osi y`"},
+                                      {"(-)x`", "Zbrojenie dla stony (-) w kierunku osi x`"},
+                                      {"(-)y`", "Zbrojenie dla strony (-) w kierunku osi y`"}};
+  static const Napis tarczaPowlokiRO[3] = {{"R", "Zbrojenie w kierunku promieniowych"},
+                                           {"O", "Zbrojenie w kierunku obwodowym"},
+                                           {"RO", "Strefy przeciążone stycznie"}};
+  static const Napis tarczaPowlokiLok[3] = {{"x`", "Zbrojenie w kierunku osi x`"},
+                                            {"y`", "Zbrojenie w kierunku osi y`"},
+                                            {"x`y`", "Strefy przeciązone stycznie"}};
+  if (w.TypModelu() == TypModeluZadania::Powloka) {
+    if (w.ZelbetPlyt.Menu.StanTarczowy) {
+      napisy = kod == 0 ? tarczaXY : kod == 1 ? tarczaPowlokiRO : tarczaPowlokiLok;
+      slot = {0, 1, -1, -1};
+    } else {
+      napisy = kod == 0 ? powlokaXY : kod == 1 ? powlokaRO : powlokaLok;
+      slot = {2, 3, 0, 1};
+    }
+  } else if (w.TypModelu() == TypModeluZadania::Tarcza) {
     napisy = kod == 0 ? tarczaXY : tarczaRO;
     slot = {0, 1, -1, -1};
   } else if (w.ZelbetPlyt.Menu.ScinanieZelb) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/komunikat_sufler.h"
+#include "common/poslizg_gruntu.h"
 #include "common/rejestr.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/odczyty_plaskie.h"
@@ -16,10 +17,13 @@
 #include "results/okno/hipoteza_okna.h"
 #include "results/okno/dialog_palety.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/legendy_projektu_okna.h"
+#include "results/okno/panel_powloki_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/rysy_okna.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/rysunki/odczyty_powierzchni.h"
+#include "results/sily_plaskie.h"
 #include "results/uklad_wspolny.h"
 #include "results/warstwy_plaskie.h"
 #include "ui/aplikacja.h"
@@ -32,6 +36,24 @@ namespace {
 using P = Prezentacja;
 const int G = static_cast<int>(P::Glowne), M = static_cast<int>(P::Mapy), I = static_cast<int>(P::Izolinie);
 const int Wd = static_cast<int>(P::Widoki), Lc = static_cast<int>(P::Liczby);
+
+// The items of the isoline-label submenu of every surface menu and their
+// label spacing.
+constexpr int kOdstepy[4] = {0, 50, 20, 5};
+constexpr const char* kNapisyOpisow[4] = {"Bez opisu", "Rzadko", "Normalnie", "Gęsto"};
+
+// The layer's keyword of the prompter and the button that enters it.
+const char* HasloWarstwy(WarstwaRysunku k) {
+  switch (k) {
+    case WarstwaRysunku::MomentyPlyt: return "Momenty";
+    case WarstwaRysunku::SilyTarczowe: return "Siły tarczowe";
+    case WarstwaRysunku::SilyPoprzeczne: return "Siły poprzeczne";
+    case WarstwaRysunku::Odksztalcenia: return "Odkształcenia";
+    default: return "Naprężenia";
+  }
+}
+
+}  // namespace
 
 // A small square button of a legend panel.
 std::unique_ptr<ui::SpeedButton> przycisk(ui::Panel& panel, const char* nazwa, const char* napis, int x, int y) {
@@ -57,24 +79,6 @@ void PrzyciskiRogow(ui::Panel& panel, const std::string& przedrostek, const std:
     b->OnClick = [klik, r](ui::Component*) { klik(r); };
   }
 }
-
-// The items of the isoline-label submenu of every surface menu and their
-// label spacing.
-constexpr int kOdstepy[4] = {0, 50, 20, 5};
-constexpr const char* kNapisyOpisow[4] = {"Bez opisu", "Rzadko", "Normalnie", "Gęsto"};
-
-// The layer's keyword of the prompter and the button that enters it.
-const char* HasloWarstwy(WarstwaRysunku k) {
-  switch (k) {
-    case WarstwaRysunku::MomentyPlyt: return "Momenty";
-    case WarstwaRysunku::SilyTarczowe: return "Siły tarczowe";
-    case WarstwaRysunku::SilyPoprzeczne: return "Siły poprzeczne";
-    case WarstwaRysunku::Odksztalcenia: return "Odkształcenia";
-    default: return "Naprężenia";
-  }
-}
-
-}  // namespace
 
 // ---- one layer's menu ----
 
@@ -216,8 +220,15 @@ void PowierzchnieOkna::ZbudujMenuNaprezen() {
        "SkladowaSig",
        "Składowa",
        {{"sigmaX", "Sigma X", 1}, {"sigmaY", "Sigma Y", 2}, {"sigmaZ", "Sigma Z", 3}, {"tauXY", "Tau XY", 4},
-        {"sigma1", "Sigma 1", 5}, {"sigma2", "Sigma 2", 6}, {"tauMax", "Tau Max", 7}, {"Reduk", "Sigma red.", 8}},
+        {"sigma1", "Sigma 1", 5}, {"sigma2", "Sigma 2", 6}, {"tauMax", "Tau Max", 7}, {"TauGruntu", "Tau gruntu", 9},
+        {"Poslizg", "Poślizg", 10}, {"Reduk", "Sigma red.", 8}},
        "OpisWarstwicSig", "Opis izolinii", "Sig", "UgietySig");
+  // The sliding places are no scale of values: the colour legend goes.
+  ui::MenuItem* poslizg = Sig.Pozycja("Poslizg");
+  poslizg->OnClick = [this, poslizg](ui::Component*) {
+    Okno.PanelLegenda.SetVisible(false);
+    SkladowaClick(Sig, poslizg, 10);
+  };
   // "Sigma red." asks for the hypothesis first; without one the component
   // shown stays.
   ui::MenuItem* reduk = Sig.Pozycja("Reduk");
@@ -434,6 +445,8 @@ void PowierzchnieOkna::Zbuduj() {
   DodajPozycjeUkladuWspolnego();
   DodajOpcjeWarstw();
   Zelbet = std::make_unique<ZelbetOkna>(w_, Okno);
+  Powloka = std::make_unique<PowlokaZelbetuOkna>(w_, Okno, *Zelbet);
+  Projekt = std::make_unique<LegendyProjektuOkna>(w_, Okno, *this);
   Rysy = std::make_unique<RysyOkna>(w_, Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
@@ -502,6 +515,7 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
     m.Pozycja(s == StronaPowloki::Plus ? "Plus" : s == StronaPowloki::Srodek ? "Zero" : "Minus")->SetChecked(true);
     // Sigma Z and the principal items of a plate's faces.
     m.Pozycja("sigmaZ")->SetVisible(w.TypModelu() == TypModeluZadania::OsiowaSymetria);
+    for (const char* n : {"TauGruntu", "Poslizg"}) m.Pozycja(n)->SetVisible(w.Plaskie.TrybGruntu);
   }
   // Epsilon Z of axisymmetric models and walls only.
   if (&m == Eps.get()) {
@@ -634,6 +648,11 @@ void PowierzchnieOkna::LabelNaprezeniaClick() {
     Okno.LabelNaprezeniaClick();
     return;
   }
+  // A wall with a soil among its materials shows the soil's strength and
+  // sliding beside its stresses.
+  w.Plaskie.TrybGruntu = false;
+  if (t == TypModeluZadania::Tarcza)
+    for (const TMaterial& m : CzytajDaneGrubosci(w).Materialy) w.Plaskie.TrybGruntu |= m.Rodzaj == kMaterialGruntu;
   WlaczWarstwe(WarstwaRysunku::NaprezeniaPowierzchni);
 }
 
@@ -736,9 +755,14 @@ void PowierzchnieOkna::PrzyciskSkladowejClick(int n) {
   }
   for (MenuWarstwyPlaskiej* m : {&Mom, &Tar, &Tnace, &Sig, Eps.get()}) {
     if (!*Przelacznik(w.Warstwa, WarstwaMenu(*m))) continue;
-    // The last two stress buttons choose a shell's face.
-    if (m == &Sig && n >= 9) {
-      if (w.TypModelu() == TypModeluZadania::Powloka) m->Pozycja(n == 9 ? "Plus" : "Minus")->Click();
+    // The stress buttons by name: the last two are the soil's components
+    // in the soil mode, else a shell's faces.
+    if (m == &Sig) {
+      static const char* const przyciski[8] = {"sigmaX", "sigmaY", "sigmaZ", "tauXY",
+                                               "sigma1", "sigma2", "tauMax", "Reduk"};
+      if (n >= 1 && n <= 8) m->Pozycja(przyciski[n - 1])->Click();
+      else if (w.Plaskie.TrybGruntu) m->Pozycja(n == 9 ? "TauGruntu" : "Poslizg")->Click();
+      else if (w.TypModelu() == TypModeluZadania::Powloka) m->Pozycja(n == 9 ? "Plus" : "Minus")->Click();
       continue;
     }
     if (n >= 1 && n <= static_cast<int>(m->Skladowe.size())) m->Skladowe[static_cast<std::size_t>(n - 1)].first->Click();
@@ -757,8 +781,9 @@ void PowierzchnieOkna::PokazLegendeBarw(const TLegendaBarw& l) {
   LabelJedn->SetCaption(l.Jednostka);
   // On the class limits (ten boxes between eleven labels) the boxes come
   // top down, the highest class first; otherwise each box stands beside its
-  // label and the boxes come bottom up, the lowest class first, so that the
-  // largest value's label at the top has its class's colour beside it.
+  // label, top down beside ascending labels, bottom up (the lowest class
+  // first) beside descending ones, so that every label has its class's
+  // colour beside it.
   const bool naGranicach = l.Przesuniecie > 0;
   const int krok = 394 / 20;
   for (int k = 0; k < 20; ++k) {
@@ -767,7 +792,7 @@ void PowierzchnieOkna::PokazLegendeBarw(const TLegendaBarw& l) {
     p.SetVisible(jest);
     if (!jest) continue;
     p.SetColor(l.KoloryPol[static_cast<std::size_t>(k)]);
-    const int wiersz = naGranicach ? k : l.LiczbaPol - 1 - k;
+    const int wiersz = l.PolaOdGory ? k : l.LiczbaPol - 1 - k;
     p.SetBounds(5, l.GoraPierwszej + wiersz * krok + (naGranicach ? krok / 2 : l.Przesuniecie), 21, krok);
   }
   for (int k = 0; k < 21; ++k) {

@@ -9,6 +9,8 @@
 //
 // The menus' check marks are kept equal to Wyniki::Plaskie.Menu, which the
 // surface services and painters read.
+#include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -20,6 +22,8 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
+#include "ui/pojemniki.h"
+#include "ui/przyciski.h"
 
 namespace qd6::wyniki {
 
@@ -27,6 +31,8 @@ class TFormWyniki;
 struct Wyniki;
 struct ZelbetOkna;
 struct RysyOkna;
+struct PowlokaZelbetuOkna;
+struct LegendyProjektuOkna;
 
 // The popup menu of one surface layer, its items made from a table so that
 // each keeps its own name for scripts.
@@ -60,6 +66,16 @@ struct OpisPozycji {
 
 // One component button as a layer's row describes it: caption, hint,
 // pressed, offered, and the font colour where the row gives one.
+// A small square button of a legend panel; the four corner buttons of a
+// floating panel (left top, right top, left bottom, right bottom, named by
+// their suffixes) at their places, the one of the starting corner hidden,
+// a click calling `klik` with the corner 0..3.
+std::unique_ptr<ui::SpeedButton> przycisk(ui::Panel& panel, const char* nazwa, const char* napis, int x, int y);
+void PrzyciskiRogow(ui::Panel& panel, const std::string& przedrostek, const std::array<const char*, 4>& rogi,
+                    const std::array<std::array<int, 2>, 4>& miejsca, int poczatkowy,
+                    const std::array<std::unique_ptr<ui::SpeedButton>*, 4>& przyciski,
+                    const std::function<void(int)>& klik);
+
 struct OpisPrzyciskuSkladowej {
   std::string napis, podpowiedz;
   bool wcisniety = false, widoczny = false;
@@ -111,6 +127,12 @@ struct PowierzchnieOkna {
   std::unique_ptr<ZelbetOkna> Zelbet;
   // The crack button and the crack menu.
   std::unique_ptr<RysyOkna> Rysy;
+  // The shell's reinforcement states and PanelPowloka.
+  std::unique_ptr<PowlokaZelbetuOkna> Powloka;
+  // The capacity and section-class legends of the design layers.
+  std::unique_ptr<LegendyProjektuOkna> Projekt;
+  // The sixteen corner buttons of the four legend panels shown.
+  void PokazPrzyciskiLegendy();
 
   std::array<int, 2> MiejsceLegendy{0, 1};  // left, top of PanelLegenda
   int WybranyKolor = 0;                     // the swatch last clicked

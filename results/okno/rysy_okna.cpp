@@ -2,16 +2,15 @@
 #include "results/okno/rysy_okna.h"
 
 #include <algorithm>
-#include <cstdlib>
-
-#include "common/rekordy_obciazen.h"
-#include "results/design/zelbet_plyt_rysy_tarczy.h"
-#include "results/opis_wariantu.h"
 
 #include "common/komunikat_sufler.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/design/zelbet_plyt_rysy_granice.h"
 #include "results/design/zelbet_plyt_rysy_mapa.h"
+#include "results/design/zelbet_plyt_rysy_lista.h"
+#include "results/design/zelbet_plyt_rysy_miejsca.h"
+#include "results/design/zelbet_plyt_wybor_miejsc.h"
+#include "results/design/zelbet_plyt_zestawy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/warstwy.h"
@@ -41,6 +40,18 @@ RysyOkna::~RysyOkna() { w_.ZelbetPlyt.MapaRys.Okno = TOknoRys{}; }
 
 void RysyOkna::Zbuduj() {
   TMenuRys& m = w_.ZelbetPlyt.MapaRys.Menu;
+  MenuMiejsc = Menu.Dodaj(nullptr, "StrefaDanychRys", "Miejsce", 0);
+  MenuMiejsc->SetVisible(false);
+  // A shell's cracks of its bending or of its membrane state.
+  for (const bool tarczowy : {false, true})
+    Menu.Dodaj(nullptr, tarczowy ? "StanTarczowyRys" : "StanPlytowyRys", tarczowy ? "Stan tarczowy" : "Stan zgięciowy", 7)
+        ->OnClick = [this, &m, tarczowy](ui::Component*) {
+      m.StanTarczowyRys = tarczowy, m.StanPlytowyRys = !tarczowy;
+      PoliczMapeRys(w_);
+      if (!tarczowy) (void)UstawStroneRys(w_);
+      ZaznaczMenu();
+      Okno.PaintBoxSzkicPaint();
+    };
   // The pattern or the widths as numbers.
   Menu.Dodaj(nullptr, "RysyModelu", "Zarysowanie", 1)->OnClick = [this, &m](ui::Component*) {
     Okno.PanelSklad.SetVisible(false);
@@ -74,74 +85,131 @@ void RysyOkna::Zbuduj() {
     ZaznaczMenu();
   };
   Menu.Dodaj(nullptr, "ZmienWkladki", "Zadaj wkładki", 0)->OnClick = [this](ui::Component*) { ZmienWkladkiClick(); };
-  WariantRys = Menu.Dodaj(nullptr, "WariantRys", "Wariant do rys", 0);
-  WariantRys->SetVisible(false);
+  Menu.Dodaj(nullptr, "ListaRys", "Lista", 0)->OnClick = [this](ui::Component*) {
+    ListaRys(w_);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+    if (w_.ZelbetPlyt.Okno.PokazZestawienie) w_.ZelbetPlyt.Okno.PokazZestawienie();
+  };
+  MenuWariantow = Menu.Dodaj(nullptr, "WariantRys", "Wariant do rys", 0);
+  MenuWariantow->SetVisible(false);
 }
 
-void RysyOkna::ZbudujWariantyRys() {
-  const std::vector<std::int32_t>& warianty = w_.ZelbetPlyt.WariantyDoRys;
-  WariantRys->Clear();
-  const bool wiele = warianty.size() > 1;
-  WariantRys->SetVisible(wiele);
-  Okno.UpDownNrWar.SetVisible(wiele);
-  if (!wiele) return;
-  std::vector<TSchematObciazen> war;
-  CzytajPlik(w_.Plik("WAR", sizeof(TSchematObciazen)), war);
-  const std::int32_t B = w_.LiczbaBazowych(), biezacy = w_.ZelbetPlyt.MapaRys.WariantZarysowania;
-  for (std::int32_t n : warianty) {
-    const std::string nazwa = n >= 1 && n <= static_cast<std::int32_t>(war.size())
-                                  ? war[static_cast<std::size_t>(n - 1)].Nazwa.Tekst()
-                                  : std::string();
-    ui::MenuItem* p = WariantRys->Add("WariantRys" + std::to_string(n),
-                                      std::to_string(n) + "/" + std::to_string(n - B) + "." + nazwa);
-    p->SetRadioItem(true);
-    p->SetGroupIndex(4);
-    // The crack variant is marked only when it is an added variant.
-    p->SetChecked(n == biezacy && n > B);
-    p->OnClick = [this, p](ui::Component*) { WybierzWariantRys(*p); };
+void RysyOkna::UstawMiejscaRys() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w_);
+  MenuMiejsc->SetVisible(zestawy.size() > 1);
+  if (zestawy.size() == 1) s.NrMiejsca = 1;
+  if (zestawy.size() < 2) return;
+  // Crack records that mix the flagged variants with single ones give no
+  // choice of several places.
+  const TMapaRys& r = s.MapaRys;
+  const bool kilka = !(r.RekordRysWariantZero && r.RekordRysWariantPojedynczy);
+  std::vector<std::string> podpisy = PodpisyMiejsc(zestawy);
+  const std::size_t N = podpisy.size();
+  if (kilka && N > 2) podpisy.push_back("Kilka miejsc");
+  if (kilka) podpisy.push_back("Całość");
+  if (podpisy != PodpisyMiejscRys) {
+    // The items of the places as they are now; the old ones stay hidden.
+    for (ui::MenuItem* p : PozycjeMiejsc) p->SetVisible(false);
+    PozycjeMiejsc.clear();
+    ++PokolenieMiejsc;
+    for (std::size_t k = 0; k < podpisy.size(); ++k) {
+      ui::MenuItem* p = Menu.Dodaj(MenuMiejsc, "MiejsceRys" + std::to_string(PokolenieMiejsc) + "_" + std::to_string(k + 1),
+                                   podpisy[k], 4);
+      const std::int32_t nr = k < N ? static_cast<std::int32_t>(k + 1) : 0;
+      if (podpisy[k] == "Kilka miejsc")
+        p->OnClick = [this](ui::Component*) { KilkaMiejscRysClick(); };
+      else
+        p->OnClick = [this, nr](ui::Component*) { WybierzMiejsceRysClick(nr); };
+      PozycjeMiejsc.push_back(p);
+    }
+    PodpisyMiejscRys = podpisy;
+  }
+  const bool wszystkie = s.NrMiejsca == 0 && s.BiezaceMiejsca.size() == N;
+  for (std::size_t k = 0; k < PozycjeMiejsc.size(); ++k) {
+    const std::string& c = PodpisyMiejscRys[k];
+    PozycjeMiejsc[k]->SetChecked(k < N ? s.NrMiejsca == static_cast<std::int32_t>(k + 1)
+                                 : c == "Całość" ? wszystkie
+                                                 : s.NrMiejsca == 0 && !wszystkie);
   }
 }
 
-void RysyOkna::WybierzWariantRys(ui::MenuItem& pozycja) {
-  TMapaRys& r = w_.ZelbetPlyt.MapaRys;
-  pozycja.SetChecked(true);
-  std::string podpis = pozycja.Caption();
-  podpis.erase(std::remove(podpis.begin(), podpis.end(), '&'), podpis.end());
-  r.NazwaWariantuRys = podpis;
-  const std::int32_t n = std::atoi(podpis.substr(0, podpis.find('/')).c_str());
-  if (n < 1 || n > w_.LiczbaWariantow()) return;
-  w_.BiezacyWariant = n;
-  r.WariantZarysowania = n;
-  const bool plyta = w_.TypModelu() == TypModeluZadania::Plyta;
-  if (plyta)
-    RysyPlyty(w_);
-  else if (w_.TypModelu() == TypModeluZadania::Tarcza)
-    RysyTarczy(w_);
-  (void)ZmienWariant(w_);
+void RysyOkna::UstawWariantyRys() {
+  const TMapaRys& r = w_.ZelbetPlyt.MapaRys;
+  const std::vector<std::int32_t> warianty = WariantyMenuRys(w_);
+  MenuWariantow->SetVisible(!warianty.empty());
+  Okno.UpDownNrWar.SetVisible(!warianty.empty());
+  std::vector<std::string> podpisy;
+  for (std::int32_t v : warianty) podpisy.push_back(PodpisWariantuRys(w_, v));
+  if (podpisy != PodpisyWariantowRys) {
+    for (ui::MenuItem* p : PozycjeWariantow) p->SetVisible(false);
+    PozycjeWariantow.clear();
+    ++PokolenieWariantow;
+    for (std::size_t k = 0; k < warianty.size(); ++k) {
+      ui::MenuItem* p = Menu.Dodaj(MenuWariantow,
+                                   "WariantRys" + std::to_string(PokolenieWariantow) + "_" + std::to_string(k + 1),
+                                   podpisy[k], 6);
+      const std::int32_t v = warianty[k];
+      p->OnClick = [this, p, v](ui::Component*) { WybierzWariantRysClick(*p, v); };
+      PozycjeWariantow.push_back(p);
+    }
+    PodpisyWariantowRys = podpisy;
+  }
+  // The map's variant is ticked when it is an added one.
+  for (std::size_t k = 0; k < warianty.size(); ++k)
+    PozycjeWariantow[k]->SetChecked(warianty[k] == r.WariantZarysowania &&
+                                    r.WariantZarysowania > w_.LiczbaBazowych());
+}
+
+void RysyOkna::PokazPoWyborze() {
+  UstawMiejscaRys();
   Okno.OpiszWariant();
-  // A plate without bottom cracks shows its top face.
-  if (plyta && !r.WarstwaZarysowana[0] && !r.WarstwaZarysowana[1]) {
-    StronaClick(true);
-    return;
-  }
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }
 
+void RysyOkna::WybierzMiejsceRysClick(std::int32_t n) {
+  WybierzMiejsceRys(w_, n);
+  PokazPoWyborze();
+}
+
+void RysyOkna::KilkaMiejscRysClick() {
+  Okno.UpDownNrWar.SetVisible(false);
+  Okno.LabelNrWar.SetVisible(false);
+  Okno.UstawDostepPrzyciskow(false);
+  const bool ok = WybierzKilkaMiejsc(w_);
+  Okno.UstawDostepPrzyciskow(true);
+  // The dialog has left the places to show, one of them or several.
+  const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  WybierzMiejsceRys(w_, s.NrMiejsca > 0 ? s.NrMiejsca : -1);
+  if (!ok) w_.ZelbetPlyt.MapaRys.NazwaWariantuRys.clear();
+  PokazPoWyborze();
+}
+
+void RysyOkna::WybierzWariantRysClick(ui::MenuItem& pozycja, std::int32_t v) {
+  std::string podpis = pozycja.Caption();
+  podpis.erase(std::remove(podpis.begin(), podpis.end(), '&'), podpis.end());
+  WybierzWariantRys(w_, v, podpis);
+  Okno.OpiszWariant();
+  ZaznaczMenu();
+  for (ui::MenuItem* p : PozycjeWariantow) p->SetChecked(p == &pozycja);
+  Okno.PaintBoxSzkicPaint();
+}
+
 bool RysyOkna::KrokWariantuRys(int krok) {
-  const TypModeluZadania t = w_.TypModelu();
-  if (!w_.Warstwa.Rysy || (t != TypModeluZadania::Plyta && t != TypModeluZadania::Powloka)) return false;
-  const int N = WariantRys->Count();
-  if (N < 1) return true;
+  const TypModeluZadania typ = w_.TypModelu();
+  if (!w_.Warstwa.Rysy || (typ != TypModeluZadania::Plyta && typ != TypModeluZadania::Powloka) ||
+      !MenuWariantow->Visible() || PozycjeWariantow.empty())
+    return false;
+  const int n = static_cast<int>(PozycjeWariantow.size());
   int k = 0;
-  for (int i = 0; i < N; ++i)
-    if (WariantRys->Items(i)->Checked()) k = i + 1;
+  for (int i = 0; i < n; ++i)
+    if (PozycjeWariantow[static_cast<std::size_t>(i)]->Checked()) k = i + 1;
   k += krok;
-  if (k < 1) k = N;
-  if (k > N) k = 1;
-  // The entry's variant description would name the variant; the arrows
-  // show the entry's place in the submenu.
-  WariantRys->Items(k - 1)->Click();
+  if (k < 1) k = n;
+  if (k > n) k = 1;
+  PozycjeWariantow[static_cast<std::size_t>(k - 1)]->Click();
   Okno.LabelNrWar.SetCaption("[W]Nr: " + std::to_string(k));
   Okno.LabelNrWar.SetVisible(true);
   return true;
@@ -181,10 +249,12 @@ void RysyOkna::SpeedButtonRysyClick() {
     w_.Warstwa.ModelUgiety = false;
   }
   Okno.SpeedButtonRysy.GetFont().Color = ui::clPurple;
+  // The place and variant menus of the map, then the title and marks.
+  UstawMiejscaRys();
+  UstawWariantyRys();
   Okno.OpiszWariant();
   Okno.PaintBoxSzkicPaint();
   ZaznaczMenu();
-  ZbudujWariantyRys();
   if (wynik == WynikRys::ZMenu) Menu.Menu.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
@@ -193,7 +263,7 @@ void RysyOkna::StronaClick(bool gora) {
   m.NaGorze = gora, m.NaDole = !gora;
   m.GorneXRys = gora, m.DolneXRys = !gora;
   m.GorneYRys = m.DolneYRys = false;
-  if (w_.TypModelu() == TypModeluZadania::Plyta) RysyPlyty(w_);
+  PoliczMapeRys(w_);
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }
@@ -202,7 +272,7 @@ void RysyOkna::WarstwaClick(int k) {
   TMenuRys& m = w_.ZelbetPlyt.MapaRys.Menu;
   for (int i = 1; i <= 4; ++i) *PrzelacznikWarstwyRys(m, i) = i == k;
   m.NaGorze = k >= 3, m.NaDole = k <= 2;
-  if (w_.TypModelu() == TypModeluZadania::Plyta) RysyPlyty(w_);
+  PoliczMapeRys(w_);
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }
@@ -248,11 +318,37 @@ void RysyOkna::ZaznaczMenu() {
   const bool ugiecia = RodzajObliczen(w_.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana &&
                        BajtNaglowka(w_.NaglowekZadania, 367) != 0 && s.AktualneDaneZelb.Ekspert == 0;
   const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza;
-  const bool rysy = plyta && jakiekolwiek && !ugiecia;
-  const bool rysyModelu = rysy || (tarcza && (z[0] || z[1]));
+  const bool powloka = w_.TypModelu() == TypModeluZadania::Powloka;
+  // A plate, or a shell in its bending state, has faces and four layers.
+  const bool zginanie = plyta || (powloka && m.StanPlytowyRys);
+  const bool rysy = zginanie && jakiekolwiek && !ugiecia;
+  const bool rysyModelu = rysy || ((tarcza || (powloka && m.StanTarczowyRys)) && (z[0] || z[1]));
+  Pozycja("StanTarczowyRys")->SetVisible(powloka);
+  Pozycja("StanTarczowyRys")->SetChecked(m.StanTarczowyRys);
+  Pozycja("StanPlytowyRys")->SetVisible(powloka && BajtNaglowka(w_.NaglowekZadania, 195) == 0);
+  Pozycja("StanPlytowyRys")->SetChecked(m.StanPlytowyRys);
+  // A shell names its faces by their sign and its layers by the axes of
+  // the set's reinforcement.
+  if (powloka) {
+    static const char* kOsie[3][2] = {{"X", "Y"}, {"R", "O"}, {"O", "Z"}};
+    const int b = std::clamp<int>(s.AktualneDaneZelb.Biegunowe, 0, 2);
+    Pozycja("NaGorze")->SetCaption("Strona(+)");
+    Pozycja("NaDole")->SetCaption("Strona(-)");
+    Pozycja("GorneXRys")->SetCaption(std::string(kOsie[b][0]) + " strona(+)");
+    Pozycja("GorneYRys")->SetCaption(std::string(kOsie[b][1]) + " strona(+)");
+    Pozycja("DolneXRys")->SetCaption(std::string(kOsie[b][0]) + " strona(-)");
+    Pozycja("DolneYRys")->SetCaption(std::string(kOsie[b][1]) + " strona(-)");
+  }
   Pozycja("RysyModelu")->SetVisible(rysyModelu);
+  Pozycja("ListaRys")->SetVisible(rysyModelu);
   Pozycja("RysyModelu")->SetChecked(m.RysyModelu);
-  Pozycja("RozwarciaRys")->SetVisible(rysyModelu);
+  // Places whose reinforcement differs (polar or not) show widths one
+  // place at a time.
+  const std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w_);
+  const bool rozne = std::any_of(zestawy.begin(), zestawy.end(), [&zestawy](const TZbrojenieObszaru& z) {
+    return z.Biegunowe != zestawy.front().Biegunowe;
+  });
+  Pozycja("RozwarciaRys")->SetVisible(rysyModelu && (!rozne || s.NrMiejsca > 0));
   Pozycja("RozwarciaRys")->SetChecked(m.RozwarciaRys);
   Pozycja("Graniczne")->SetVisible(rysyModelu && m.RysyModelu);
   Pozycja("NaGorze")->SetVisible(rysy && m.RysyModelu);
@@ -262,12 +358,14 @@ void RysyOkna::ZaznaczMenu() {
   const bool* flagi[4] = {&m.DolneXRys, &m.DolneYRys, &m.GorneXRys, &m.GorneYRys};
   for (int k = 0; k < 4; ++k) {
     ui::MenuItem* p = Pozycja(kWarstwyRys[k][0]);
-    p->SetVisible(plyta && m.RozwarciaRys && z[static_cast<std::size_t>(k)]);
+    p->SetVisible(zginanie && m.RozwarciaRys && z[static_cast<std::size_t>(k)]);
     p->SetChecked(*flagi[k]);
   }
   Pozycja("ZalozeniaRys")->SetVisible(RodzajObliczen(w_.NaglowekZadania) < RodzajObliczenZadania::PlytaZarysowana &&
                                       s.BiezaceMiejsca.size() == 1);
-  Pozycja("ZmienWkladki")->SetVisible((plyta || tarcza) && !ugiecia);
+  Pozycja("ZmienWkladki")->SetVisible((plyta || tarcza || (powloka && s.Menu.StanPlytowy)) && !ugiecia &&
+                                      s.NrMiejsca > 0);
+  Okno.OpiszPanelSkladowychPretow();
 }
 
 }  // namespace qd6::wyniki

@@ -4,7 +4,7 @@
 // menu (PopupMenuRysy: the pattern or the widths, the face, the layer, the
 // assumptions, own bars for the crack check); the menu's check marks are
 // kept equal to the crack menu state the maps and the painter read.
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,6 @@ struct RysyOkna {
   Wyniki& w_;
   TFormWyniki& Okno;
   MenuWarstwyPlaskiej Menu;
-  ui::MenuItem* WariantRys = nullptr;  // the submenu "Wariant do rys"
   ui::MenuItem* Pozycja(const std::string& nazwa) const { return Menu.Pozycja(nazwa); }
 
   // The "Rysy" button.
@@ -35,20 +34,33 @@ struct RysyOkna {
   // reinforcement layer of the crack menu's layer.
   void ZmienWkladkiClick();
   void ZaznaczMenu();
-  // "Wariant do rys": one radio entry per variant flagged for cracks, built
-  // when the crack layer is entered; the submenu and the variant arrows are
-  // shown only when there is more than one.
-  void ZbudujWariantyRys();
-  // An entry chosen: its variant shown and cracked, the map computed again.
-  void WybierzWariantRys(ui::MenuItem& pozycja);
-  // The variant arrows in the crack layer of a plate or shell: the entries
-  // walked by `krok`, wrapping at both ends. False when the arrows step the
-  // shown variant instead.
+  // The place menu ("Miejsce"): one item per design place, then "Kilka
+  // miejsc" and "Całość" where they are offered; rebuilt after every crack
+  // command while the task has more than one place.
+  void UstawMiejscaRys();
+  // The variant menu ("Wariant do rys"), one item per flagged crack
+  // variant, and the variant arrows: shown while the map has more than one
+  // crack variant to choose from.
+  void UstawWariantyRys();
+  void WybierzMiejsceRysClick(std::int32_t n);
+  void KilkaMiejscRysClick();
+  void WybierzWariantRysClick(ui::MenuItem& pozycja, std::int32_t v);
+  // The variant arrows in the crack layer of a plate: the next or the
+  // previous item of the variant menu clicked; false when the menu offers
+  // no variants (the arrows step the variants as elsewhere).
   bool KrokWariantuRys(int krok);
 
  private:
   void Zbuduj();
   void PodlaczOkno();
+  // The crack map shown again after a place or variant choice: the
+  // picture, the variant label and the menu's marks.
+  void PokazPoWyborze();
+  ui::MenuItem* MenuMiejsc = nullptr;
+  ui::MenuItem* MenuWariantow = nullptr;
+  std::vector<ui::MenuItem*> PozycjeMiejsc, PozycjeWariantow;
+  std::vector<std::string> PodpisyMiejscRys, PodpisyWariantowRys;
+  int PokolenieMiejsc = 0, PokolenieWariantow = 0;
 };
 
 }  // namespace qd6::wyniki

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/komunikat.h"
+#include "common/rekordy_modelu.h"
 #include "common/rekordy_solvera.h"
 #include "results/design/stal_powloka.h"
 #include "results/dialogi/otoczenie_dialogow.h"
@@ -64,6 +65,15 @@ void TFormWyniki::WymiarujStalPow() {
   w.Warstwa.StalPowlok = true;
   MenuWymiarowania& k = MenuWym;
   k.UsunDaneStp.SetVisible(true);
+  // A new place by thickness when there are several, by group when the
+  // task has groups.
+  {
+    std::int64_t grubosci = 0;
+    const PlikZadania gru = w.Plik("GRU", sizeof(TGrubosc));
+    if (gru.Istnieje()) (void)gru.LiczbaRekordow(grubosci);
+    k.GruboscStp.SetVisible(grubosci > 1);
+    k.GrupyStp.SetVisible(w.Plik("GRP", sizeof(TNazwaGrupy)).Istnieje());
+  }
   k.MapaStp.SetChecked(s.PrezentacjaStalPow == 0);
   k.LiczbyStp.SetChecked(s.PrezentacjaStalPow == 1);
   k.WarstwiceStp.SetChecked(s.PrezentacjaStalPow == 2);
@@ -182,6 +192,12 @@ void TFormWyniki::MenuStalPow() {
     if (!Fragmenty) return;
     Fragmenty->PoWyborze = [this] { NoweMiejsceStalPow(); };
     Fragmenty->FragGrubClick();
+  };
+  // A new place: the fragment by element groups, then its data.
+  m.GrupyStp.OnClick = [this](ui::Component*) {
+    if (!Fragmenty) return;
+    Fragmenty->PoWyborze = [this] { NoweMiejsceStalPow(); };
+    Fragmenty->GrupyElemClick();
   };
 }
 

@@ -12,11 +12,11 @@
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "results/odswiezanie.h"
-#include "results/okno/plaskie_okna.h"
-#include "results/okno/rysy_okna.h"
 #include "results/warstwy_plaskie.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/rysy_okna.h"
 #include "results/opis_wariantu.h"
 #include "results/warianty.h"
 #include "results/warianty_dodane.h"
@@ -491,10 +491,9 @@ void TFormWyniki::UpDownNrWarClick(ui::UDBtnType przycisk) {
   Wyniki& w = w_;
   UstawieniaWynikow& m = w.Menu;
   const int krok = przycisk == ui::btNext ? 1 : -1;
-  // In the crack layer of a plate or shell the arrows walk the crack
-  // variants.
-  if (Powierzchnie && Powierzchnie->Rysy && Powierzchnie->Rysy->KrokWariantuRys(krok)) return;
   w.Rysunek.LegendaObciazen = true;
+  // The crack layer of a plate or shell steps through its crack variants.
+  if (Powierzchnie && Powierzchnie->Rysy && Powierzchnie->Rysy->KrokWariantuRys(krok)) return;
   if (w.BiezacyWariant <= 0) {
     if ((w.Warstwa.Ugiecia && w.WarstwyPretow.Pokaz.WidokUgiec) || w.Warstwa.Reakcje) {
       // The deformed shape and the reactions cycle through their three

@@ -4,6 +4,8 @@
 // read-out record from the checks of its items. With "M" down a choice of
 // several components made in the read-out dialog survives the click; with
 // "M" up the record is also kept as the last choice of the plain menu.
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include "results/okno/okno_wynikow.h"
@@ -70,6 +72,22 @@ void TFormWyniki::WybierzSkladoweNaprezen() {
           {m.Pozycja("sigmaX"), m.Pozycja("sigmaY"), m.Pozycja("sigmaZ"), m.Pozycja("tauXY"), m.Pozycja("sigma1"),
            m.Pozycja("sigma2"), nullptr, m.Pozycja("tauMax"), m.Pozycja("Reduk"), m.Pozycja("TauGruntu"),
            m.Pozycja("Poslizg")});
+}
+
+// The reinforcement layers of the read-outs: a wall's (or a shell's in its
+// membrane state) two directions, a plate's (or a shell's in bending) two
+// bottom and two top layers, from the layer switches the menu checks show.
+void TFormWyniki::WybierzWarstwyZbrojenia() {
+  std::array<bool, 4>& r = w_.Plaskie.WybraneWarstwyZbrojenia;
+  if (SpeedButtonMenu.Down() && std::count(r.begin(), r.end(), true) != 1) return;
+  r = {};
+  const TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
+  const TypModeluZadania t = w_.TypModelu();
+  const bool powloka = t == TypModeluZadania::Powloka;
+  if (t == TypModeluZadania::Tarcza || (powloka && m.StanTarczowy))
+    r = {m.TarczaX, m.TarczaY, false, false};
+  else if (t == TypModeluZadania::Plyta || (powloka && m.StanPlytowy))
+    r = {m.PlytaDX, m.PlytaDY, m.PlytaGX, m.PlytaGY};
 }
 
 }  // namespace qd6::wyniki

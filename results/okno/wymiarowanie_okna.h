@@ -96,6 +96,7 @@ struct MenuWymiarowania {
   ui::MenuItem NoweMiejsceStp{&PopupMenuStp, "NoweMiejsceStp", "Nowe miejsce"};
   ui::MenuItem ObszarStp{&NoweMiejsceStp, "ObszarStp", "Wybór obszaru"};
   ui::MenuItem GruboscStp{&NoweMiejsceStp, "GruboscStp", "Wybór grubości"};
+  ui::MenuItem GrupyStp{&NoweMiejsceStp, "GrupyStp", "Wybór grupy"};
   ui::MenuItem MapaStp{&PopupMenuStp, "MapaStp", "Mapa"};
   ui::MenuItem WarstwiceStp{&PopupMenuStp, "WarstwiceStp", "Warstwice"};
   ui::MenuItem LiczbyStp{&PopupMenuStp, "LiczbyStp", "Liczby"};

@@ -454,8 +454,9 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   Okno.SpeedButtonZelbet.OnClick = [this](ui::Component*) {
     Okno.PunktMenu = ui::Mouse().CursorPos();
     const TypModeluZadania t = w_.TypModelu();
-    // The RC design of plane elements: plates and walls.
-    if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta) WymiarujZelbet(w_);
+    // The RC design of plane elements: walls, plates and shells.
+    if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka)
+      WymiarujZelbet(w_);
   };
 }
 
@@ -502,6 +503,8 @@ void ZelbetOkna::OdczytZbrojenia() {
   if (o.Zalozenia) {
     if (tarcza)
       DaneZbrojeniaTarczy(w_);
+    else if (w_.TypModelu() == TypModeluZadania::Powloka)
+      DaneZbrojeniaPowloki(w_);
     else
       DaneZbrojeniaPlyty(w_);
     return;
@@ -730,6 +733,8 @@ void ZelbetOkna::ZalozeniaZelbClick() {
   if (RodzajObliczen(w_.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe) s.TylkoPodglad = true;
   if (w_.TypModelu() == TypModeluZadania::Tarcza)
     DaneZbrojeniaTarczy(w_);
+  else if (w_.TypModelu() == TypModeluZadania::Powloka)
+    DaneZbrojeniaPowloki(w_);
   else if (s.Menu.ScinanieZelb)
     ScinanieZelbClick();
   else
@@ -759,7 +764,9 @@ void ZelbetOkna::ScinanieZelbClick() {
 
 void ZelbetOkna::ZaznaczMenu() {
   TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
-  const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza;
+  // A shell in its membrane state has a wall's layers.
+  const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza ||
+                      (w_.TypModelu() == TypModeluZadania::Powloka && m.StanTarczowy);
   // The captions by the set's direction letters, " (*)" where the layer
   // holds overloaded zones.
   const int uklad = w_.ZelbetPlyt.AktualneDaneZelb.Biegunowe;
@@ -925,6 +932,7 @@ void ZelbetOkna::WarstwaClick(int kod) {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
   for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == kod;
+  Okno.WybierzWarstwyZbrojenia();
   // The own boundaries follow the layer: kept in force only where the
   // layer has its own.
   if (m.WlasnaLegenda) {
@@ -995,8 +1003,7 @@ void ZelbetOkna::UstawMiejsca() {
     PanelZestaw.SetVisible(false);
     return;
   }
-  std::vector<std::string> podpisy;
-  for (std::size_t n = 1; n <= zestawy.size(); ++n) podpisy.push_back(std::to_string(n) + "." + zestawy[n - 1].Opis.Tekst());
+  const std::vector<std::string> podpisy = wyniki::PodpisyMiejsc(zestawy);
   if (podpisy != PodpisyMiejsc) {
     // The items of the sets as they are now; the old ones stay hidden.
     for (ui::MenuItem* p : PozycjeMiejsc) p->SetVisible(false);

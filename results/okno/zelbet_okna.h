@@ -77,6 +77,8 @@ struct ZelbetOkna {
   void ZapiszDoPliku(bool tkd);
   // The settings key of the task's model family (SHELL, PLATE, PLANE).
   std::string KluczRodziny() const;
+  // The menu's checks and visibility as the menu state is.
+  void ZaznaczMenu();
 
  private:
   // The menu and the panel of places, built once in this order.
@@ -90,7 +92,6 @@ struct ZelbetOkna {
   ui::MenuItem* Dodaj(ui::MenuItem* rodzic, const std::string& nazwa, const std::string& napis, int grupa) {
     return Menu.Dodaj(rodzic, nazwa, napis, grupa);
   }
-  void ZaznaczMenu();
   // The place submenu ("Miejsce"): one item per set, then "Całość";
   // rebuilt when the sets change.
   void UstawMiejsca();

@@ -124,12 +124,15 @@ void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, 
     l.LiczbaPol = N - 2;
     for (int k = 1; k <= N - 2; ++k) l.KoloryPol[k - 1] = kolorKlasy(rosnaco ? k : N - 1 - k);
     l.Przesuniecie = 4;
+    l.PolaOdGory = true;
   } else {
-    // A box beside each label, laid bottom up by the window.
+    // A box beside each label, box k of scale colour k: top down beside
+    // the ascending labels (the smallest value, colour 1, at the top), so
+    // that a swatch recoloured in the reinforcement layer is the scale
+    // colour its palette entry sets; bottom up beside descending labels.
     l.LiczbaPol = std::min(N - 1, 20);
     for (int k = 1; k <= 20; ++k) l.KoloryPol[k - 1] = p.KoloryMapy[k];
-    if (rosnaco)
-      for (int k = 1; k <= l.LiczbaPol; ++k) l.KoloryPol[k - 1] = p.KoloryMapy[l.LiczbaPol + 1 - k];
+    l.PolaOdGory = rosnaco;
     l.Przesuniecie = -2;
   }
   l.GoraPierwszej = t.StalPowlok || naGranicach ? 30 : 38;

@@ -226,7 +226,18 @@ void RysujMapePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (e.Najwieksza - e.Najmniejsza > 0.001 && e.Najmniejsza >= MIN)
       OpiszEkstremum(w, c, szerokosc, wysokosc, e.PunktNajmniejszej, e.Najmniejsza, true, projekt);
   }
-  if (s.UstawLegendeBarw && e.Najwieksza > -1e20) s.UstawLegendeBarw(c, true, wysokosc, e.Najwieksza, e.Najmniejsza);
+  if (e.Najwieksza <= -1e20) return;
+  // The design layers have their fixed legends: the section classes or
+  // the capacities; the others the colour scale.
+  if (projekt) {
+    if (r.Cel != CelRysunku::Ekran)
+      klasyPrzekrojow ? RysujLegendeKlasNaWydruku(w, c, wysokosc)
+                      : RysujLegendeNosnosciNaWydruku(w, c, wysokosc, e.Najwieksza);
+    else if (w.Plaskie.LegendaMapy && s.PokazLegendeProjektu)
+      s.PokazLegendeProjektu(klasyPrzekrojow);
+    return;
+  }
+  if (s.UstawLegendeBarw) s.UstawLegendeBarw(c, true, wysokosc, e.Najwieksza, e.Najmniejsza);
 }
 
 }  // namespace qd6::wyniki

@@ -39,6 +39,8 @@ void RysujZleZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The crack layer: with "Zarysowanie" the crack pattern of the last crack
 // map, else the widths in hundredths of a millimetre, with their heading.
 void RysujZarysowanie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The crack pattern of the last crack map alone, with its heading.
+void RysujRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The shear view of the plate reinforcement: the transverse force of each
 // shown element whose slab needs shear reinforcement in the direction of
 // "Kierunek X" or "Kierunek Y" (WymagaZbrojeniaNaScinanie) into

@@ -3,6 +3,8 @@
 #include "results/rysunki/rysunek.h"
 
 #include "common/liczby.h"
+#include "results/design/zelbet_plyt_rysy_mapa.h"
+#include "results/design/zelbet_plyt_rysy_tarczy.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/warstwa_stali.h"
@@ -84,12 +86,27 @@ void PokazKomunikatNaRysunku(const Wyniki& w, ui::Canvas& c, int szerokosc, int 
 namespace {
 
 // The layer to paint: the first of the chain; the reinforcement layer only
-// with the task's RC design data.
+// with the task's RC design data, while no design place is being picked
+// and the element sides are not shown.
 WarstwaRysunku WarstwaDoRysowania(Wyniki& w) {
   WarstwaRysunku k = PierwszaWarstwa(w.Warstwa, w.Rysunek.TrybWykresu);
-  if (k == WarstwaRysunku::Zbrojenie && !w.Plik("ZBO", 632).Istnieje())
+  if (k == WarstwaRysunku::Zbrojenie &&
+      (w.ZelbetPlyt.DefiniowanieMiejsca || w.Rysunek.Pokaz.StronyElem || !w.Plik("ZBO", 632).Istnieje()))
     k = PierwszaWarstwa(w.Warstwa, w.Rysunek.TrybWykresu, WarstwaRysunku::Zbrojenie);
   return k;
+}
+
+// The reinforcement layer; while own bars are given for the crack check,
+// the cracks they leave over it (computed first when no map is loaded).
+void RysujZbrojenieIRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  RysujZbrojenie(w, c, szerokosc, wysokosc);
+  TMapaRys& r = w.ZelbetPlyt.MapaRys;
+  if (!r.EdycjaWkladek) return;
+  if (r.KierunkiRys.empty()) {
+    if (w.TypModelu() == TypModeluZadania::Tarcza) RysyTarczy(w);
+    if (w.TypModelu() == TypModeluZadania::Plyta) RysyPlyty(w);
+  }
+  RysujRysy(w, c, szerokosc, wysokosc);
 }
 
 void RysujZakresWartosci(Wyniki& w, ui::Canvas& c) {
@@ -245,7 +262,7 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
       if (!w.Rysunek.ModelSam) RysujWarstwePowierzchni(w, c, szerokosc, wysokosc, warstwa);
       break;
     case WarstwaRysunku::Zbrojenie:
-      if (!w.Rysunek.ModelSam) RysujZbrojenie(w, c, szerokosc, wysokosc);
+      if (!w.Rysunek.ModelSam) RysujZbrojenieIRysy(w, c, szerokosc, wysokosc);
       break;
     case WarstwaRysunku::Podloze:
       if (!w.Rysunek.ModelSam) RysujWarstweOdporu(w, c, szerokosc, wysokosc);

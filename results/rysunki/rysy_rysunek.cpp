@@ -88,6 +88,8 @@ void BrakZarysowania(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   c.TextOut(R.LewyMargines + szerokosc / 2 - c.TextWidth(t) / 2, R.GornyMargines + wysokosc / 2 - 10, t);
 }
 
+}  // namespace
+
 void RysujRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TMapaRys& r = s.MapaRys;
@@ -142,8 +144,6 @@ void RysujRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const bool sciana = Tarcza(w) ? (z[0] || z[1]) : r.Menu.NaGorze ? (z[2] || z[3]) : (z[0] || z[1]);
   if (!narysowano && !sciana) BrakZarysowania(w, c, szerokosc, wysokosc);
 }
-
-}  // namespace
 
 void RysujZarysowanie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TMapaRys& r = w.ZelbetPlyt.MapaRys;

@@ -70,6 +70,11 @@ int GruboscMapy(const Wyniki& w);
 // colour maps take them for their classes.
 ui::Color KolorPolaNosnosci(const TStanWarstwPretow& s, int k);
 ui::Color KolorPolaKlasy(const TStanWarstwPretow& s, int k);
+// The printed legends of the design layers (legenda_projektu.cpp) in the
+// picture's bottom left corner: the section classes 1 to 4; the capacity
+// ratios 0 to 1,0 with the overload box and the largest ratio above 1,0.
+void RysujLegendeKlasNaWydruku(Wyniki& w, ui::Canvas& c, int wysokosc);
+void RysujLegendeNosnosciNaWydruku(Wyniki& w, ui::Canvas& c, int wysokosc, double najwieksza);
 // The steel and timber design layers: their painters are installed by the
 // design (TStanWarstwPretow); without one the model is drawn.
 void RysujWarstweStali(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -114,8 +114,12 @@ class TestPlytyNaviera : public TestDrogi {
       for (int i = 0; i <= n; ++i)
         if (podparta && (i == 0 || j == 0 || i == n || j == n)) podpory.push_back(Podpora(W(i, j), 1, {2}));
     Zapisz(9, wezly, {}, el, podpory);
+    TylkoCiezar("Ciężar własny");
+  }
+  // The weight alone as the task's one load case, its design factors 1.
+  void TylkoCiezar(const std::string& nazwa = "") {
     TSchematObciazen s = Schemat();
-    s.Nazwa.Ustaw("Ciężar własny");
+    if (!nazwa.empty()) s.Nazwa.Ustaw(nazwa);
     s.Grawitacja[2] = -1;
     s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
     Schematy({s});

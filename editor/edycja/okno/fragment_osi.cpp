@@ -100,8 +100,12 @@ void TFormWyborOsi::Uloz(const std::vector<std::string>& pozycje, const std::vec
   RadioButtonZostaw.SetEnabled(c != n);
   RadioButtonUsun.SetEnabled(c != n);
 
+  lista_.Podlacz([this] { ListClick(); });
   CheckListBox.OnClick = [this](ui::Component*) { ListClick(); };
-  CheckListBox.OnClickCheck = [this](ui::Component*) { ListClick(); };
+  CheckListBox.OnClickCheck = [this](ui::Component*) {
+    lista_.ZakresShift(CheckListBox.ItemIndex());
+    ListClick();
+  };
   // The arrows move the one check to the next (lower arrow) or the
   // previous (upper arrow) line, round at both ends.
   UpDown.OnClick = [this](ui::Component*, ui::UDBtnType b) {
@@ -126,29 +130,8 @@ void TFormWyborOsi::Uloz(const std::vector<std::string>& pozycje, const std::vec
 }
 
 void TFormWyborOsi::ZmienNazwe() {
-  const int i = CheckListBox.ItemIndex();
-  if (!grupy_ || i < 0 || static_cast<std::size_t>(i) >= e_.GrupyElementow.size()) return;
-  // Only the renamed group is highlighted while its name is typed.
-  std::vector<std::uint8_t> wybor;
-  for (TGrupaElementow& g : e_.GrupyElementow) {
-    wybor.push_back(g.Oznaczona);
-    g.Oznaczona = 0;
-  }
-  e_.GrupyElementow[i].Oznaczona = 1;
-  if (podgladGrup_) podgladGrup_();
-  const std::string pozycja = CheckListBox.Items()[i];
-  const std::size_t kropka = pozycja.find('.');
-  TFormOpis d;
-  d.SetCaption("Opis grupy elementów");
-  d.EditOpis.SetText(kropka == std::string::npos ? pozycja : pozycja.substr(kropka + 1));
-  if (d.ShowModal() == ui::mrOk) {
-    e_.GrupyElementow[i].Nazwa.Ustaw(d.EditOpis.Text());
-    const std::string nazwa = e_.GrupyElementow[i].Nazwa.Tekst();
-    CheckListBox.Items()[i] = std::to_string(i + 1) + "." + nazwa;
-    ZapiszGrupy(e_);
-  }
-  for (std::size_t k = 0; k < wybor.size(); ++k) e_.GrupyElementow[k].Oznaczona = wybor[k];
-  if (podgladGrup_) podgladGrup_();
+  if (!grupy_) return;
+  ZmienNazweGrupy(e_, CheckListBox, podgladGrup_);
   ButtonOK.SetFocus();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/rekordy_modelu.h"
+#include "editor/edycja/okno/grupy_elementow.h"
 #include "ui/formularz.h"
 #include "ui/listy.h"
 #include "ui/pola.h"
@@ -63,6 +64,8 @@ class TFormWyborOsi : public ui::Form {
   std::function<void()> podgladGrup_;
   int LiczbaWybranych() const;
   Edytor& e_;
+  // Shift and Ctrl of the list, as in the group dialog.
+  ListaGrup lista_{CheckListBox};
   std::vector<TOsKonstrukcyjna> osie_;
   bool usun_;
   std::function<void(const std::vector<std::uint8_t>&)> podglad_;

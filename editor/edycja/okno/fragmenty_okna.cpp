@@ -25,54 +25,6 @@
 
 namespace qd6::edytor {
 
-// ------------------------------------------------------ the description
-
-TFormOpisFrag::TFormOpisFrag(Edytor& e, std::string plik) : Form("TFormOpisFrag"), plik_(std::move(plik)), e_(e) {
-  SetCaption("Fragment");
-  SetBorderStyle(ui::bsDialog);
-  SetClientSize(360, 120);
-  SetColor(KolorTlaOkien());
-  Label1.SetBounds(8, 8, 200, 16);
-  Label1.SetCaption("Opis fragmentu:");
-  EditOpis.SetBounds(8, 28, 344, 21);
-  Label2.SetBounds(8, 56, 200, 16);
-  Label2.SetVisible(false);
-  ButtonUsun.SetBounds(8, 84, 80, 25);
-  ButtonUsun.SetCaption("Usuń");
-  ButtonUsun.SetVisible(false);
-  ButtonUsun.OnClick = [this](ui::Component*) { ButtonUsunClick(); };
-  BitBtnZapisz.SetBounds(180, 84, 80, 25);
-  BitBtnZapisz.SetCaption("Zapisz");
-  BitBtnZapisz.SetModalResult(ui::mrOk);
-  BitBtnZapisz.SetDefault(true);
-  BitBtnAnuluj.SetBounds(272, 84, 80, 25);
-  BitBtnAnuluj.SetCaption("Anuluj");
-  BitBtnAnuluj.SetModalResult(ui::mrCancel);
-  BitBtnAnuluj.SetCancel(true);
-  OnActivate = [this](ui::Component*) { FormActivate(); };
-}
-
-void TFormOpisFrag::FormActivate() {
-  int n = 0;
-  std::vector<std::string> linie;
-  const bool jest = std::filesystem::exists(plik_) && CzytajPlikTekstowy(plik_, linie);
-  if (jest) n = LiczbaOpisowFragmentow(linie);
-  Label2.SetVisible(jest);
-  ButtonUsun.SetVisible(jest);
-  Label2.SetCaption("Liczba fragmentów: " + std::to_string(n));
-  EditOpis.SetText("Fragment nr " + std::to_string(n + 1));
-}
-
-void TFormOpisFrag::ButtonUsunClick() {
-  // The buttons are "Nie" and "Tak": the second one deletes.
-  if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opisy fragmentów?", "", "Nie", "Tak")) return;
-  std::error_code ec;
-  std::filesystem::remove(plik_, ec);
-  Label2.SetVisible(false);
-  ButtonUsun.SetVisible(false);
-  EditOpis.SetText("Fragment nr 1");
-}
-
 // ------------------------------------------------------ the menu
 
 FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
@@ -193,6 +145,7 @@ void FragmentyOkna::CalyModelFragClick() {
   wybraneOsie_.clear();
   biezacaOs_ = 0;
   biezacaGrupa_ = 0;
+  biezacyPrzekroj_ = biezacaGrubosc_ = 0;
   FragGrupyElem.SetChecked(false);
   okno_.SpeedButtonFragment.SetCaption("Fragment");
   PokazCalyModel(e_);
@@ -206,6 +159,13 @@ void FragmentyOkna::CofnijFClick() {
 void FragmentyOkna::PokazZapisany(std::int32_t n) {
   const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e_);
   if (n < 1 || n > static_cast<std::int32_t>(zapisane.size())) return;
+  if (!zapisane[n - 1].Pasuje) {
+    // More flag lines than the model has elements: the model changed since
+    // the fragments were saved, and they go.
+    std::error_code ec;
+    std::filesystem::remove(e_.zadanie.Sciezka("FRA"), ec);
+    return;
+  }
   if (!PokazZapisanyFragment(e_, zapisane[n - 1], n)) {
     KomunikatEdytora(e_, "UWAGA", "Brak elementów do pokazania", zapisane[n - 1].Opis);
     return;
@@ -217,7 +177,9 @@ void FragmentyOkna::ZapiszFragmentClick() {
   // The element numbers written must be final: removed elements go for
   // good first.
   if (SaUsunieteElementy(e_)) SkasujElementy(e_, false);
-  TFormOpisFrag d(e_, e_.zadanie.Sciezka("FRA"));
+  // "Usuń" asks first; its buttons are "Nie" and "Tak", the second deletes.
+  TFormOpisFrag d(e_.zadanie.Sciezka("FRA"),
+                  [this] { return !KomunikatEdytora(e_, "PYTANIE", "Usunąć opisy fragmentów?", "", "Nie", "Tak"); });
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   if (d.ShowModal() != ui::mrOk) return;
   DopiszFragment(e_, d.EditOpis.Text());
@@ -587,6 +549,33 @@ void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
   }
   okno_.Zoom1_1.Click();
   PoZmianieFragmentu(panel);
+  if (rodzaj == 7) return;
+  // Sections and thicknesses kept: the arrows step from the last checked
+  // one, one at a time; with one checked the button is captioned with it.
+  std::int32_t& biezacy = rodzaj == 8 ? biezacyPrzekroj_ : biezacaGrubosc_;
+  (rodzaj == 8 ? pozycjePrzekrojow_ : pozycjeGrubosci_) = pozycje;
+  biezacy = 0;
+  if (usun) return;
+  for (std::size_t i = 0; i < wybrane.size(); ++i)
+    if (wybrane[i]) biezacy = static_cast<std::int32_t>(i + 1);
+  const bool jeden = std::count(wybrane.begin(), wybrane.end(), 1) == 1;
+  UpDownPrz.SetHint(rodzaj == 8 ? "Następny lub poprzedni przekrój" : "Następna lub poprzednia grubość");
+  if (jeden) okno_.SpeedButtonFragment.SetCaption(pozycje[static_cast<std::size_t>(biezacy - 1)]);
+  else if (rodzaj == 8) okno_.SpeedButtonFragment.SetCaption("Przekrój");
+}
+
+void FragmentyOkna::PokazJedenZListy(std::uint8_t rodzaj) {
+  const std::int32_t biezacy = rodzaj == 8 ? biezacyPrzekroj_ : biezacaGrubosc_;
+  const std::vector<std::string>& pozycje = rodzaj == 8 ? pozycjePrzekrojow_ : pozycjeGrubosci_;
+  std::vector<std::uint8_t>& wybrane = rodzaj == 8 ? wybranePrzekroje_ : wybraneGrubosci_;
+  if (biezacy < 1 || static_cast<std::size_t>(biezacy) > pozycje.size()) return;
+  wybrane.assign(pozycje.size(), 0);
+  wybrane[static_cast<std::size_t>(biezacy - 1)] = 1;
+  static_cast<void>(FragmentWgListy(e_, rodzaj, wybrane, false, false));
+  const std::string& t = pozycje[static_cast<std::size_t>(biezacy - 1)];
+  okno_.Zoom1_1.Click();
+  PoZmianieFragmentu(t.substr(t.find('.') + 1));
+  okno_.SpeedButtonFragment.SetCaption(t);
 }
 
 void FragmentyOkna::ZostawJedenMaterial() {
@@ -678,6 +667,13 @@ void FragmentyOkna::UpDownPrzClick(ui::UDBtnType przycisk) {
   } else if (e_.Edycja.StanFragmentu == 5 && biezacaGrupa_ > 0) {
     biezacaGrupa_ = NastepnyCyklicznie(biezacaGrupa_, krok, static_cast<std::int32_t>(e_.GrupyElementow.size()));
     PokazJednaGrupe();
+  } else if ((e_.Edycja.StanFragmentu == 8 && biezacyPrzekroj_ > 0) ||
+             (e_.Edycja.StanFragmentu == 9 && biezacaGrubosc_ > 0)) {
+    const bool przekroje = e_.Edycja.StanFragmentu == 8;
+    std::int32_t& biezacy = przekroje ? biezacyPrzekroj_ : biezacaGrubosc_;
+    biezacy = NastepnyCyklicznie(
+        biezacy, krok, static_cast<std::int32_t>((przekroje ? pozycjePrzekrojow_ : pozycjeGrubosci_).size()));
+    PokazJedenZListy(e_.Edycja.StanFragmentu);
   } else if (e_.Edycja.NumerZapisanegoFragmentu > 0) {
     const auto n = static_cast<std::int32_t>(CzytajZapisaneFragmenty(e_).size());
     const std::int32_t numer = NastepnyCyklicznie(e_.Edycja.NumerZapisanegoFragmentu, krok, n);

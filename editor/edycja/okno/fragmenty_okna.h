@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/okno_opisu_fragmentu.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
 #include "ui/listy.h"
@@ -17,25 +18,6 @@ namespace qd6::edytor {
 
 class TFormDane;
 struct Edytor;
-
-// "Fragment": the description of a fragment before it is saved.
-class TFormOpisFrag : public ui::Form {
- public:
-  ui::Label Label1{this, "Label1"};
-  ui::Edit EditOpis{this, "EditOpis"};
-  ui::Label Label2{this, "Label2"};
-  ui::BitBtn BitBtnZapisz{this, "BitBtnZapisz"};
-  ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};
-  ui::Button ButtonUsun{this, "ButtonUsun"};
-  // The file of the task's saved fragments.
-  explicit TFormOpisFrag(Edytor& e, std::string plik);
-
- private:
-  void FormActivate();
-  void ButtonUsunClick();
-  std::string plik_;
-  Edytor& e_;
-};
 
 // "Wybór wg materiałów" (and of sections, thicknesses): the items to keep
 // or remove, checked on a list.
@@ -139,6 +121,9 @@ class FragmentyOkna {
   // marked in the checks, sized to the task's materials (a check of a
   // material added since is clear), before the dialog opens.
   void ZostawJedenMaterial();
+  // The sketch repainted with the shown elements of the chosen element
+  // groups drawn over it (while a group dialog is open).
+  void RysujGrupyElementow();
 
  private:
   // The button's colour, panel 7 and the menu ticks after the fragment
@@ -165,9 +150,13 @@ class FragmentyOkna {
   void PokazJednaOs();
   // The group the arrows show (1-based, 0 while none).
   std::int32_t biezacaGrupa_ = 0;
+  // The section and the thickness group the arrows show (1-based, 0 while
+  // none), and the list items they are shown under.
+  std::int32_t biezacyPrzekroj_ = 0, biezacaGrubosc_ = 0;
+  std::vector<std::string> pozycjePrzekrojow_, pozycjeGrubosci_;
+  void PokazJedenZListy(std::uint8_t rodzaj);
   void FragmentWgGrup();
   void PokazJednaGrupe();
-  void RysujGrupyElementow();
 };
 
 }  // namespace qd6::edytor

@@ -13,6 +13,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
@@ -281,8 +282,23 @@ void LinieWezlowOkna::UstawNaLinii(bool wybor) {
       return;
     }
   }
-  const std::vector<std::int32_t> wezly = wybor ? e_.ZbiorWyboru : s.WezlyRobocze;
+  std::vector<std::int32_t> wezly = wybor ? e_.ZbiorWyboru : s.WezlyRobocze;
   if (wezly.empty()) return;
+  if (polecenie_ == Polecenie::Luk && wybor && !automatycznyStart_) {
+    // Once "Cofnij " was given up, a pick on an arc places the nodes lying
+    // near it by themselves (within the division line's distance), not the
+    // nodes picked; no menu follows.
+    TLukWezlow luk;
+    if (p.size() < 3 || !OkragZTrzechPunktow(p[0], p[1], p[2], luk)) return;
+    wezly = UstawWezlyNaLukuAutomatycznie(e_, luk,
+                                          static_cast<TrybUstawienia>(std::min<std::uint8_t>(s.TrybNaProstej, 4)),
+                                          OdlegloscLiniiPodzialu(e_));
+    e_.ZbiorWyboru = wezly;
+    ObliczSrodkiPretow(e_, PretyPrzyWezlach(e_, wezly));
+    ZapiszGeometrieIKrok(e_);
+    edycja_.PoZmianie(e_);
+    return;
+  }
   if (polecenie_ == Polecenie::Prosta) {
     if (p.size() < 2) return;
     // A pick that starts at an end of the line places nothing.
@@ -311,6 +327,7 @@ void LinieWezlowOkna::UstawNaLinii(bool wybor) {
 // chosen; giving the dialog up ends the command.
 void LinieWezlowOkna::PonowRozmieszczenie() {
   if (!DialogUstawienia(true)) {
+    automatycznyStart_ = false;
     okno_.SpeedButtonZakoncz.Click();
     okno_.KoniecTrybuEdycji(true, true);
     edycja_.PoZmianie(e_);

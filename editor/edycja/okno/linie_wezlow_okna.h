@@ -96,6 +96,9 @@ class LinieWezlowOkna {
   EdycjaOkna& edycja_;
   Edytor& e_;
   Polecenie polecenie_ = Polecenie::Prosta;
+  // Cleared for the run when the "Cofnij " dialog is given up: from then on
+  // a pick on an arc places the nodes near the arc by itself.
+  bool automatycznyStart_ = true;
 };
 
 }  // namespace qd6::edytor

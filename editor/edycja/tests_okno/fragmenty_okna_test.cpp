@@ -335,21 +335,61 @@ TEST_F(FragmentyOknaTest, FragmentByMaterialKeepsOrRemovesItsElements) {
   EXPECT_TRUE(PretWidoczny(StanEdytora(), 3));
 }
 
+// "Prze&kroje..": the columns of section 1 "Słup", the beam of section 2
+// "Rygiel". The first checked alone (the default) and kept: the button
+// names it, and the arrows show one section at a time, round at both
+// ends; each shown section saved as a fragment of kind 8.
+TEST_F(FragmentyOknaTest, ArrowsStepThroughTheSectionsOneAtATime) {
+  std::vector<TPrzekroj> prz;
+  ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+  prz.resize(1);
+  prz.push_back(prz[0]);
+  prz[0].Nazwa.Ustaw("Słup");
+  prz[1].Nazwa.Ustaw("Rygiel");
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+  std::vector<TPret> b;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+  for (TPret& p : b) p.Przekroj = 1, p.Przekroj2 = 0;
+  b[1].Przekroj = 2;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("click TFormDane.FragPrz\n"
+                    "click TFormFragMat.ButtonOK\n" +
+                    std::string(kZapisz) + "click TFormDane.UpDownPrz up\n" + kZapisz + "click TFormDane.UpDownPrz up\n" + kZapisz + "click TFormDane.UpDownPrz down\n" + kZapisz),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Fra(),
+            "Fragment nr 1\r\n8\r\nB1\r\nB0\r\nB1\r\n"
+            "Fragment nr 2\r\n8\r\nB0\r\nB1\r\nB0\r\n"
+            "Fragment nr 3\r\n8\r\nB1\r\nB0\r\nB1\r\n"
+            "Fragment nr 4\r\n8\r\nB0\r\nB1\r\nB0\r\n");
+
+  // The button names the section shown.
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ui::App().ModalHandler = [](ui::Form& okno) {
+    if (auto* d = dynamic_cast<TFormFragMat*>(&okno)) d->ButtonOK.Click();
+  };
+  f.Fragmenty->FragPrz.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(f.SpeedButtonFragment.Caption(), "1.Słup");
+  f.Fragmenty->UpDownPrz.UserClick(ui::btNext);
+  EXPECT_EQ(f.SpeedButtonFragment.Caption(), "2.Rygiel");
+  EXPECT_EQ(f.StatusBar1.Panels.at(7).Text, "Rygiel");
+}
+
 // The count of the description dialog: a line of at least three
-// characters is a description and the line after it is its kind; the
-// blocks read back by the lines that follow them.
+// characters is a description and the line after it is its kind. "Xy" has
+// two characters: a plane-element flag of the first block, not a block.
 TEST(FragmentyPliku, CountAndBlocksOfTheFile) {
   const std::vector<std::string> linie{"Abc", "255", "B1", "P0", "P1", "Xy", "3", "b0"};
-  // "Xy" is shorter than three characters: not counted, but still a block.
   EXPECT_EQ(LiczbaOpisowFragmentow(linie), 1);
-  const auto f = RozbierzFragmenty(linie);
-  ASSERT_EQ(f.size(), 2u);
-  EXPECT_EQ(f[0].Stan, 255);
-  EXPECT_EQ(f[0].Prety, (std::vector<std::uint8_t>{1}));
-  EXPECT_EQ(f[0].Plaskie, (std::vector<std::uint8_t>{0, 1}));
-  EXPECT_EQ(f[1].Opis, "Xy");
-  EXPECT_EQ(f[1].Stan, 3);
-  EXPECT_EQ(f[1].Prety, (std::vector<std::uint8_t>{0}));
+  ZapisanyFragment f;
+  ASSERT_TRUE(CzytajBlokFragmentu(linie, 1, 1, 4, f));
+  EXPECT_EQ(f.Stan, 255);
+  EXPECT_EQ(f.Prety, (std::vector<std::uint8_t>{1}));
+  EXPECT_EQ(f.Plaskie, (std::vector<std::uint8_t>{0, 1, 0, 0})) << "P0, P1, Xy, b0; the fourth has no line";
+  EXPECT_TRUE(f.Pasuje);
+  EXPECT_FALSE(CzytajBlokFragmentu(linie, 2, 1, 4, f));
   for (auto [numer, krok, n, wynik] : {std::tuple{1, -1, 3, 3}, {3, 1, 3, 1}, {2, 1, 3, 3}, {1, 1, 0, 0}})
     EXPECT_EQ(NastepnyCyklicznie(numer, krok, n), wynik) << numer << " " << krok << " " << n;
 }

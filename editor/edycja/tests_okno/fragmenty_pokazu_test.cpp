@@ -44,13 +44,6 @@ class FragmentyPokazuTest : public FragmentyTestowe {
                   std::vector<TOsKonstrukcyjna>{os("Oś X=0", x0), os("Oś X=6", x6), os("Poziom Z=3", z3)}),
               StanPliku::Ok);
   }
-  std::vector<std::string> NazwyGrup() {
-    std::vector<TNazwaGrupy> nazwy;
-    EXPECT_EQ(E().Pliki().GRP.CzytajWszystkie(nazwy), StanPliku::Ok);
-    std::vector<std::string> v;
-    for (const TNazwaGrupy& n : nazwy) v.push_back(n.Nazwa.Tekst());
-    return v;
-  }
 };
 
 const char* const kZapisz =
@@ -354,6 +347,26 @@ TEST_F(FragmentyPokazuTest, HiddenPartOfAPlaneElementFragmentLeavesTheBarsHidden
   EXPECT_EQ(e.WidocznePlaskie, (std::vector<std::uint8_t>{1, 0, 1}));
   EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{0}));
   EXPECT_EQ(e.WidoczneWezly, (std::vector<std::uint8_t>{1, 1, 1, 1, 1, 1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+class FragmentyNiepasujace : public FragmentyTestowe {};
+
+// A saved fragment with four bar lines for the portal frame's three bars:
+// the model changed since, so reading it erases .FRA and the whole model
+// stays shown (the fragment saved next has every bar and kind 0).
+TEST_F(FragmentyNiepasujace, FileWithMoreBarLinesThanBarsIsErased) {
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "Test.FRA").string(), {"Stary", "12", "B0", "B1", "B0", "B1"}));
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\n"
+                    "click TFormDane.ZapisanyFragment1\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.FRA"));
 }
 
 }  // namespace

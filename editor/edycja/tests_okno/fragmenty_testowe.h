@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include "common/rekordy_modelu.h"
 
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
@@ -45,6 +48,14 @@ class FragmentyTestowe : public TestOkna {
     e.Naglowek().LiczbaPretow = 1;
     e.WidocznePrety.assign(1, 1);
     e.WidocznePlaskie.assign(3, 1);
+  }
+  // The group names of .GRP as the task holds them.
+  std::vector<std::string> NazwyGrup() {
+    std::vector<TNazwaGrupy> nazwy;
+    EXPECT_EQ(E().Pliki().GRP.CzytajWszystkie(nazwy), StanPliku::Ok);
+    std::vector<std::string> v;
+    for (const TNazwaGrupy& n : nazwy) v.push_back(n.Nazwa.Tekst());
+    return v;
   }
   testy::WynikProgramu wynik_;
 };

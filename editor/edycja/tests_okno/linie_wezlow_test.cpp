@@ -212,6 +212,45 @@ TEST_F(LinieWezlow, NodesGoOntoTheArcThroughThreePoints) {
   EXPECT_EQ(dialogi_, 3);
 }
 
+// Once the "Cofnij " dialog is given up, a pick on an arc places the
+// nodes lying near the arc by themselves. The half circle from node 1
+// (2, 0) through node 2 (0, 2) to node 3 (−2, 0), R = 2; the division
+// line's distance is its first default, 0,1 m. Before: node 7 (1, 1)
+// picked with "Prostopadle" goes radially to (√2, √2); "Cofnij " takes it
+// back and its dialog is given up. After: a pick of node 8 (5, 5, far from
+// the arc) moves node 4 (1.45, 1.42), 2.0295 from the centre, and node 5
+// (−1.5, 1.3, 0.05), 0.05 off the plane and 1.9849 from the centre, to
+// 2/r of their position in the plane: (1.428918, 1.399354) and
+// (−1.511378, 1.309861). Node 6 (0, −2) is at −90°, past the sweep;
+// nodes 7 and 8 are off the circle; none of them moves.
+TEST_F(LinieWezlow, AfterCofnijIsGivenUpAnArcPickPlacesTheNodesNearTheArc) {
+  auto f = OtworzRameZGory({{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {1.45, 1.42, 0}, {-1.5, 1.3, 0.05}, {0, -2, 0},
+                            {1, 1, 0}, {5, 5, 0}});
+  LinieWezlowOkna& l = Linie(*f);
+  const double r2 = std::sqrt(2.0);
+  OdpowiadajNaDialog({&TFormNaProstej::RadioButtonP});
+  Menu(*f, l.LukWez);
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  KliknijWezel(*f, 7);
+  Punkt(Wez()[6], r2, r2, 0, 1e-12);
+  Punkt(Wez()[3], 1.45, 1.42, 0);
+  OdpowiadajNaDialog({&TFormNaProstej::RadioButtonP, true, true});
+  l.CofnijProsta.Click();
+  Punkt(Wez()[6], 1, 1, 0);
+
+  OdpowiadajNaDialog({&TFormNaProstej::RadioButtonP});
+  Menu(*f, l.LukWez);
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  KliknijWezel(*f, 8);
+  const auto w = Wez();
+  Punkt(w[3], 1.428918, 1.399354, 0, 1e-6);
+  Punkt(w[4], -1.511378, 1.309861, 0, 1e-6);
+  Punkt(w[1], 0, 2, 0);
+  Punkt(w[5], 0, -2, 0);
+  Punkt(w[6], 1, 1, 0);
+  Punkt(w[7], 5, 5, 0);
+}
+
 // The line from node 1 (0, 0) to node 2 (3, 4), direction (0.6, 0.8).
 // Node 6 (1.5, 2) lies on the line: picked alone it gives the message and
 // no dialog. A window over nodes 3 (1, 0), 4 (0, 2) and 6 (node 1 inside

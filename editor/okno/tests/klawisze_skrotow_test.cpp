@@ -10,6 +10,7 @@
 #include "common/rejestr.h"
 #include "editor/edycja/okno/fragment_osi.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
+#include "editor/edycja/okno/grupy_elementow.h"
 #include "editor/okno/klawisze_skrotow.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
@@ -173,6 +174,55 @@ TEST_F(KlawiszeSkrotow, DigitOf83ShowsTheFragmentOfTheCheckedGroups) {
   EXPECT_EQ(tytul, "Wybór grup elementów");
   EXPECT_EQ(E().Edycja.StanFragmentu, 5);
   EXPECT_EQ(E().WidocznePrety, (std::vector<std::uint8_t>{1, 0, 1}));
+}
+
+// Command 18 "Definiuj grupy" opens the element groups' dialog with the
+// task's groups listed.
+TEST_F(KlawiszeSkrotow, DigitOf18OpensTheElementGroups) {
+  ZapiszPlikRam({{'9', 18}});
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
+  auto f = OtworzRame(false);
+  std::string tytul;
+  std::vector<std::string> pozycje;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    tytul = d.Caption();
+    auto* g = dynamic_cast<TFormGrupyElem*>(&d);
+    ASSERT_NE(g, nullptr);
+    for (int i = 0; i < g->CheckListBox.Items().Count(); ++i) pozycje.push_back(g->CheckListBox.Items()[i]);
+    g->SpeedButtonAnuluj.Click();
+  };
+  Klawisz(*f, '9');
+  EXPECT_EQ(tytul, "Grupy elementów");
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"1.Słupy", "2.Rygiel"}));
+}
+
+// Command 69 "Pręty skrzyżowane" starts the pick of "Skrzyżowane" in the
+// bars menu.
+TEST_F(KlawiszeSkrotow, DigitOf69StartsThePickOfCrossingBars) {
+  ZapiszPlikRam({{'9', 69}});
+  auto f = OtworzRame();
+  Klawisz(*f, '9');
+  ASSERT_GT(f->StatusBar1.Panels.size(), 7u);
+  EXPECT_EQ(f->StatusBar1.Panels[7].Text, "Wybierz pręty przecinające się");
+}
+
+// Commands 3 "Masa i pole" and 19 "Definiuj osie i poziomy" open their
+// dialogs: the mass summary of the model and the axes and levels.
+TEST_F(KlawiszeSkrotow, DigitsOf3And19OpenTheirDialogs) {
+  const std::pair<int, const char*> tabela[] = {{3, "Model"}, {19, "Osie i poziomy"}};
+  for (const auto& [numer, podpis] : tabela) {
+    SCOPED_TRACE(numer);
+    ZapiszPlikRam({{'9', numer}});
+    auto f = OtworzRame();
+    std::string tytul;
+    ui::App().ModalHandler = [&tytul](ui::Form& d) {
+      tytul = d.Caption();
+      d.SetModalResult(ui::mrCancel);
+    };
+    Klawisz(*f, '9');
+    EXPECT_EQ(tytul, podpis);
+  }
 }
 
 // Without assignments the list has exactly 29 lines.

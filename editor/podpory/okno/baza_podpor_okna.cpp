@@ -9,6 +9,7 @@
 #include "editor/komunikaty.h"
 #include "editor/podpory/baza_podpor.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
+#include "editor/podpory/okno/nastepny_typ.h"
 #include "editor/podpory/okno/klasy_betonu.h"
 #include "editor/podpory/okno/szkic_podpory.h"
 #include "editor/geometria.h"
@@ -207,7 +208,10 @@ void TFormSlup::Czytaj() {
 
 // --- Wall --------------------------------------------------------------------
 
-TFormSciana::~TFormSciana() { e_.Beton.BetonWgEN = betonWgEN_; }
+TFormSciana::~TFormSciana() {
+  e_.Beton.BetonWgEN = betonWgEN_;
+  KoniecPrzegladaniaPrzyZamknieciu(e_, nastepny_);
+}
 
 void TFormSciana::TrybPrzepisania() {
   SpeedButtonZmien.SetCaption(e_.Beton.BetonWgEN ? "Zmień beton na B*" : "Zmień beton na C*/*");

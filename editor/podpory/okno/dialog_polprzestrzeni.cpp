@@ -5,6 +5,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
+#include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 
 namespace qd6::edytor {
@@ -15,7 +16,7 @@ std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby,
 
 }  // namespace
 
-TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka) : Form("TFormBusines"), e_(e) {
+TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka, bool pelne) : Form("TFormBusines"), e_(e) {
   SetCaption("Podłoże jednorodne");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -54,6 +55,13 @@ TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka) : Form("T
     if (OpisPolprzestrzeni(e_, Dane(), r)) SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  Nielin.Zbuduj(e_, LabelEnter, ButtonOK, pelne, 270, 40, 150, "Graniczna wartość ujemnego odporu",
+                "Nośność graniczna podłoża", [this] { Uklad(); });
+  Nielin.CheckBoxTar.SetVisible(powloka);
+  Nielin.SpeedButtonUsun.OnClick = [this](ui::Component*) {
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis nieliniowy?", "", "Tak", "Nie")) Nielin.Usun();
+    ButtonOK.SetFocus();
+  };
 
   if (t.C > 0) {
     EditOpis.SetText(t.Opis.Tekst());
@@ -61,7 +69,21 @@ TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka) : Form("T
     EditNi.SetText(Liczba(e_, t.Wartosc52));
     EditGa.SetText(Liczba(e_, t.CiezarObjetosciowy));
     EditStyczne.SetText(Liczba(e_, t.Wartosc68));
+    // "M" stays up: the settings wait in the group.
+    Nielin.Pokaz(e_, CechyZRekordu(t));
   }
+  Uklad();
+}
+
+void TFormBusines::Uklad() {
+  const bool m = Nielin.Wlaczona();
+  Nielin.GroupBoxNielin.SetVisible(m);
+  // The buttons' row below the main group, or below the shown group.
+  const int y = m ? 270 : 150;
+  LabelEnter.SetTop(y);
+  ButtonOK.SetTop(y + 18);
+  SpeedButtonAnuluj.SetTop(y + 18);
+  SetClientSize(m ? 430 : 300, y + 50);
 }
 
 DanePolprzestrzeni TFormBusines::Dane() const {
@@ -71,6 +93,7 @@ DanePolprzestrzeni TFormBusines::Dane() const {
   d.Ni = TekstNaLiczbe(e_.Liczby, EditNi.Text());
   d.Ciezar = TekstNaLiczbe(e_.Liczby, EditGa.Text());
   d.Styczna = EditStyczne.Visible() ? TekstNaLiczbe(e_.Liczby, EditStyczne.Text()) : 0;
+  d.Nieliniowe = Nielin.Cechy(e_);
   return d;
 }
 

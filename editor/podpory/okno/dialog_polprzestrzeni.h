@@ -3,6 +3,7 @@
 // shells, its compressibility modulus, Poisson ratio and unit weight, and
 // for shells the tangential stiffness ratio. Dane() gives what the shown
 // fields hold.
+#include "editor/podpory/okno/grupa_nieliniowa.h"
 #include "editor/podpory/podloze_plaskich.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -29,15 +30,22 @@ class TFormBusines : public ui::Form {
   ui::Label LabelStyczne{this, "LabelStyczne"};
   ui::Edit EditStyczne{this, "EditStyczne"};
   ui::UpDown UpDownStyczne{this, "UpDownStyczne"};
+  // "M": the " Nieliniowe " group (full option range only); friction in
+  // shells.
+  GrupaNieliniowaPodloza Nielin{this, "SpeedButtonUsun"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Label LabelEnter{this, "LabelEnter"};
 
   // Starts from biezace when its first value is above 0; powloka: a shell
-  // model (the tangential ratio is asked).
-  TFormBusines(Edytor& e, const TPodloze& biezace, bool powloka);
+  // model (the tangential ratio is asked); pelne: the full option range.
+  TFormBusines(Edytor& e, const TPodloze& biezace, bool powloka, bool pelne);
   DanePolprzestrzeni Dane() const;
   Edytor& e_;
+
+ private:
+  // The group follows "M", and the window's height with it.
+  void Uklad();
 };
 
 }  // namespace qd6::edytor

@@ -19,7 +19,8 @@ double Odczyt(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczb
 
 }  // namespace
 
-TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std::uint8_t numer, bool powloka, double styczna)
+TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std::uint8_t numer, bool powloka, double styczna,
+                           bool pelne)
     : Form("TFormWarstwy"), numer_(numer), e_(e) {
   SetCaption("Podłoże uwarstwione");
   SetBorderStyle(ui::bsDialog);
@@ -119,7 +120,20 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
 
   PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 340, "Przyjęcie danych i wybór miejsca", "Zamykanie okna bez dalsyzch działań");
   ButtonOK.OnClick = [this](ui::Component*) {
+    const auto& n = Nielin;
+    if (GroupBoxSt.Visible() && n.CheckBoxTar.Visible() && n.CheckBoxTar.Checked() &&
+        TekstNaLiczbe(e_.Liczby, n.EditMi.Text()) == 0) {
+      KomunikatEdytora(e_, "UWAGA", "Musi być zadany składnik styczny", "", "OK");
+      return;
+    }
     if (Buduj(numer_)) SetModalResult(ui::mrOk);
+  };
+  ZbudujGrupeNieliniowa(pelne);
+  // Friction is offered only without an excavation depth.
+  auto wykop = EditGw.OnChange;
+  EditGw.OnChange = [this, wykop](ui::Component* c) {
+    if (wykop) wykop(c);
+    Uklad();
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
     warstwy_.clear();
@@ -128,8 +142,17 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
 
   // The layers of a description being changed, with its excavation depth.
   if (!warstwy.empty()) {
-    Pokaz(WarstwyZRekordow(warstwy));
+    const DanePodlozaWarstwowego d = WarstwyZRekordow(warstwy);
+    Pokaz(d);
     EditGw.SetText(Wartosc(e_, warstwy.front().Wartosc80, " m"));
+    // The friction is not taken back: the field holds the excavation.
+    if (d.Nieliniowe.Jednostronne || d.Nieliniowe.Ograniczone) {
+      Nielin.SpeedButtonNielin.SetDown(true);
+      Uklad();
+      CechyNieliniowePodloza c = d.Nieliniowe;
+      c.Tarcie = 0;
+      Nielin.Pokaz(e_, c);
+    }
   }
 }
 
@@ -198,6 +221,7 @@ bool TFormWarstwy::Buduj(std::uint8_t numer) {
   d.Wykop = Odczyt(e_, EditGw);
   d.Graniczny = Odczyt(e_, EditGran);
   d.Styczna = GroupBoxSt.Visible() ? Odczyt(e_, EditSt) : 0;
+  d.Nieliniowe = Nielin.Cechy(e_);
   for (int i = 0; i < ListBoxE.Items().Count(); ++i)
     d.Warstwy.push_back({TekstNaLiczbe(e_.Liczby, ListBoxE.Items()[i]), TekstNaLiczbe(e_.Liczby, ListBoxN.Items()[i]),
                          TekstNaLiczbe(e_.Liczby, ListBoxH.Items()[i]), TekstNaLiczbe(e_.Liczby, ListBoxG.Items()[i])});
@@ -238,8 +262,15 @@ void TFormWarstwy::Czytaj() {
   const PlikZadania plik(OpenDialogGrunt.FileName, sizeof(TPodloze));
   // A damaged profile gets its message and leaves the lists as they were.
   if (!OdczytUdany(e_, plik, plik.CzytajWszystkie(r)) || r.empty()) return;
-  Pokaz(WarstwyZRekordow(r));
+  const DanePodlozaWarstwowego d = WarstwyZRekordow(r);
+  Pokaz(d);
   EditGw.SetText("0 m");
+  if (d.Nieliniowe.Jednostronne || d.Nieliniowe.Ograniczone) {
+    Nielin.SpeedButtonNielin.SetDown(true);
+    Uklad();
+    Nielin.Pokaz(e_, d.Nieliniowe);
+    Uklad();
+  }
   ButtonOK.SetFocus();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "editor/podpory/okno/grupa_nieliniowa.h"
 #include "editor/podpory/podloze_warstwowe.h"
 #include "ui/dialogi.h"
 #include "ui/formularz.h"
@@ -56,6 +57,10 @@ class TFormWarstwy : public ui::Form {
   ui::GroupBox GroupBoxSt{this, "GroupBoxSt"};
   ui::Edit EditSt{&GroupBoxSt, "EditSt"};
   ui::UpDown UpDownSt{&GroupBoxSt, "UpDownSt"};
+  // "M": the " Nieliniowe " group (full option range only); friction in
+  // shells without an excavation.
+  GrupaNieliniowaPodloza Nielin{this, "SpeedButtonBez"};
+  ui::Label LabelTarcie{&Nielin.GroupBoxNielin, "LabelTarcie"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Label LabelEnter{this, "LabelEnter"};
@@ -64,8 +69,10 @@ class TFormWarstwy : public ui::Form {
 
   // warstwy: the layers of the description being changed, or none; numer:
   // the highest description number of the task's .TGR; powloka: a shell
-  // model (the tangential ratio is asked).
-  TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std::uint8_t numer, bool powloka, double styczna);
+  // model (the tangential ratio is asked); pelne: the full option range
+  // (the non-linear group is offered).
+  TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std::uint8_t numer, bool powloka, double styczna,
+               bool pelne);
   const std::vector<TPodloze>& Warstwy() const { return warstwy_; }
 
  private:
@@ -82,6 +89,10 @@ class TFormWarstwy : public ui::Form {
   // records of description number numer + 1; false after a message.
   bool Buduj(std::uint8_t numer);
   void Pokaz(const DanePodlozaWarstwowego& d);
+  // The non-linear group (editor/podpory/okno/dialog_warstw_nieliniowe.cpp).
+  void ZbudujGrupeNieliniowa(bool pelne);
+  // "M" and friction: what is shown, and the window's height.
+  void Uklad();
   void Zapisz();
   void Czytaj();
   Edytor& e_;

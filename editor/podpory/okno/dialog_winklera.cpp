@@ -19,6 +19,21 @@ std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return F
 
 }  // namespace
 
+void PolaGranicPodloza::Ustaw(const Edytor& e, ui::Label& napis, ui::Button& ok, double prog) const {
+  auto odrywanie = [prog](double v) { return v > -prog ? 0.0 : v; };
+  auto kpa = [&e](double v) { return Wartosc(e, v, " kPa"); };
+  auto ujemna = [&e](ui::Edit& p) {
+    double v = TekstNaLiczbe(e.Liczby, p.Text());
+    if (v > 0) v = -v;
+    p.SetText(Wartosc(e, v, " kPa"));
+  };
+  PoleLiczbowe(e, Jg, UpDownJg, napis, ok, true, 1, odrywanie, kpa, ujemna);
+  PoleLiczbowe(e, Og, UpDownOg, napis, ok, true, 1, odrywanie, kpa, ujemna);
+  PoleLiczbowe(e, Od, UpDownOd, napis, ok, false, 1, [](double v) { return v < 1 ? 1.0 : v; }, kpa, [](ui::Edit&) {});
+  PoleLiczbowe(e, Mi, UpDownMi, napis, ok, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
+               [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }, [](ui::Edit&) {});
+}
+
 void PoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok, bool ujemne, double krok,
                   std::function<double(double)> granica, std::function<std::string(double)> pokaz,
                   std::function<void(ui::Edit&)> enter) {
@@ -206,25 +221,14 @@ void TFormWinkler::ZbudujGrupeNieliniowa(const UkladDialoguWinklera& u) {
   UpDownOd.SetBounds(260, 58, 16, 21);
   for (ui::Edit* p : {&EditJg, &EditOg}) p->SetHint("Wartość granicznego naprężenia przy odrywaniu");
   EditOd.SetHint("Wartość granicy plastyczności podłoża");
-  auto odrywanie = [this](double v) { return v > -prog_ ? 0.0 : v; };
-  auto kpa = [this](double v) { return Wartosc(e_, v, " kPa"); };
-  auto ujemna = [this](ui::Edit& p) {
-    double v = TekstNaLiczbe(e_.Liczby, p.Text());
-    if (v > 0) v = -v;
-    p.SetText(Wartosc(e_, v, " kPa"));
-  };
-  PoleLiczbowe(e_, EditJg, UpDownJg, LabelEnter, ButtonOK, true, 1, odrywanie, kpa, ujemna);
-  PoleLiczbowe(e_, EditOg, UpDownOg, LabelEnter, ButtonOK, true, 1, odrywanie, kpa, ujemna);
-  PoleLiczbowe(e_, EditOd, UpDownOd, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 1 ? 1.0 : v; }, kpa,
-               [](ui::Edit&) {});
   CheckBoxZtarciem.SetBounds(8, 86, 100, 17);
   CheckBoxZtarciem.SetCaption("Z tarciem ");
   EditMi.SetBounds(112, 84, 64, 21);
   EditMi.SetText("0,1");
   EditMi.SetHint("Współczynnik tarcia dla składowej stycznej");
   UpDownMi.SetBounds(176, 84, 16, 21);
-  PoleLiczbowe(e_, EditMi, UpDownMi, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
-               [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v); }, [](ui::Edit&) {});
+  PolaGranicPodloza{EditJg, UpDownJg, EditOg, UpDownOg, EditOd, UpDownOd, EditMi, UpDownMi}.Ustaw(e_, LabelEnter,
+                                                                                                ButtonOK, prog_);
   SpeedButtonUsun.SetBounds(216, 84, 56, 22);
   SpeedButtonUsun.SetCaption("Usuń");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonJedno, &RadioButtonOgran, &CheckBoxZtarciem})

@@ -31,6 +31,22 @@ void PoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::Lab
                   std::function<double(double)> granica, std::function<std::string(double)> pokaz,
                   std::function<void(ui::Edit&)> enter);
 
+// The limit fields of a subsoil's " Nieliniowe " group, in kPa: the two
+// lift-off limits (never positive: Enter negates a positive value, an arrow
+// result above -prog is 0) and the bearing limit (at least 1); and the
+// friction coefficient (at least 0,1).
+struct PolaGranicPodloza {
+  ui::Edit& Jg;
+  ui::UpDown& UpDownJg;
+  ui::Edit& Og;
+  ui::UpDown& UpDownOg;
+  ui::Edit& Od;
+  ui::UpDown& UpDownOd;
+  ui::Edit& Mi;
+  ui::UpDown& UpDownMi;
+  void Ustaw(const Edytor& e, ui::Label& napis, ui::Button& ok, double prog) const;
+};
+
 // "Zakończ klawiszem Enter" (hidden) at y, OK (where Enter in a field moves
 // the focus; not a default button) and
 // "Anuluj" below it with their hints.

@@ -14,12 +14,31 @@
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_muru.h"
 #include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/podpory/okno/nastepny_typ.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
 namespace {
 
 const char* const kOsie[6] = {"osi  X", "osi  Y", "osi  Z", "osi  X", "osi  Y", "osi  Z"};
+
+// The outline box of the column and wall dialogs follows the sketch's
+// outlines and switches them; a shell whose preset has no member under it
+// starts with them on.
+void Zarys(ui::CheckBox& pole, Edytor& e, const char* napis, int y, bool wlacz) {
+  pole.SetBounds(250, y, 160, 17);
+  pole.SetCaption(napis);
+  if (wlacz && !e.Rysunek.PokazZarysSlupow) {
+    e.Rysunek.PokazZarysSlupow = true;
+    if (e.Podpory.PoZmianieZarysow) e.Podpory.PoZmianieZarysow();
+  }
+  pole.SetChecked(e.Rysunek.PokazZarysSlupow);
+  pole.OnClick = [&pole, &e](ui::Component*) {
+    e.Rysunek.PokazZarysSlupow = pole.Checked();
+    if (e.Podpory.PoZmianieZarysow) e.Podpory.PoZmianieZarysow();
+  };
+}
 
 void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   ok.SetBounds(8, y, 80, 25);
@@ -33,11 +52,22 @@ void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   f.SetColor(KolorTlaOkien());
 }
 
-void Opis(ui::Label& l, ui::Edit& e) {
-  l.SetBounds(8, 11, 40, 16);
-  l.SetCaption("Opis");
-  e.SetBounds(50, 8, 200, 21);
+// The description row: "Z" clears the description and is shown while it
+// holds text; "?" shows the advice of the dialog's keyword and hands the
+// focus to OK.
+void Opis(ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::SpeedButton& pomoc, ui::Button& ok,
+          const Edytor& edytor, const char* haslo) {
+  WierszOpisu(l, e, zeruj, ok);
+  e.SetBounds(50, 8, 150, 21);
   e.SetHint("Słowny opis podpory");
+  zeruj.SetBounds(204, 8, 20, 20);
+  pomoc.SetBounds(228, 8, 22, 20);
+  pomoc.SetCaption("?");
+  pomoc.SetHint("Porada");
+  pomoc.OnClick = [&edytor, &ok, haslo](ui::Component*) {
+    PokazPorade(edytor, 2, haslo);
+    ok.SetFocus();
+  };
 }
 
 std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + jednostka; }
@@ -150,7 +180,7 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   SetCaption("Podpora sztywna");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(260, 200);
-  Opis(LabelOpis, EditOpis);
+  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Sztywne");
   LabelPodp.SetBounds(8, 40, 70, 16);
   LabelPodp.SetCaption("w kierunku");
   Label2.SetBounds(130, 40, 70, 16);
@@ -162,6 +192,7 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
     pola[k]->SetCaption(kOsie[k]);
     pola[k]->SetChecked(e.BiezacyTypPodpory.Stopnie[k] != 0);
     pola[k]->SetVisible(oferta[k]);
+    pola[k]->SetHint(std::string(k < 3 ? "Składowa liniowa w kierunku osi " : "Utwierdzenie wokół osi ") + "XYZ"[k % 3]);
   }
   if (e.TypModelu() == OsiowaSymetria) {
     CheckBoxX.SetCaption("Promień");
@@ -181,6 +212,7 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   CheckBoxDodaj.SetCaption("Dodaj do istniejącej podpory");
   CheckBoxDodaj.SetEnabled(e.Naglowek().LiczbaPodpor > 0);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 168);
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 168);
   if (pokaz) {
     CheckBoxDodaj.SetVisible(false);
     SpeedButtonPdp.SetVisible(false);
@@ -190,9 +222,12 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   }
   ButtonOK.OnClick = [this](ui::Component*) {
     e_.Podpory.DodajDoPodpory = CheckBoxDodaj.Checked();
+    KoniecPrzegladaniaPrzyOK(e_);
     SetModalResult(ui::mrOk);
   };
 }
+
+TFormSztywna::~TFormSztywna() { KoniecPrzegladaniaPrzyZamknieciu(e_, nastepny_); }
 
 TTypPodpory TFormSztywna::Typ() const {
   TTypPodpory t{};
@@ -209,7 +244,7 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   SetCaption("Fundament jako podpora");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(260, 230);
-  Opis(LabelOpis, EditOpis);
+  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Fundament");
   Label1.SetBounds(8, 40, 120, 16);
   Label1.SetCaption("Podłoże");
   Label2.SetBounds(8, 56, 120, 16);
@@ -246,6 +281,7 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   LabelEnter.SetVisible(false);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 200);
   ButtonOK.SetHint("Zamykanie okna i przejście do wyboru węzłów");
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Nastepny typ podpory", 200, 200);
   const TTypPodpory& t = e.BiezacyTypPodpory;
   if (t.ModulC > 0) {
     EditOpis.SetText(t.Nazwa.Tekst());
@@ -266,10 +302,14 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
     if (pokaz || Sprawdz(e_, {{true, &EditC, "Moduł nie może być zerem", "10 MPa/m"},
                           {true, &EditX, "Wymiar nie może być zerem", "1 m"},
                           {true, &EditY, "Wymiar nie może być zerem", "1 m"},
-                          {true, &EditZ, "Wymiar nie może być zerem", "1 m"}}))
+                          {true, &EditZ, "Wymiar nie może być zerem", "1 m"}})) {
+      KoniecPrzegladaniaPrzyOK(e_);
       SetModalResult(ui::mrOk);
+    }
   };
 }
+
+TFormFund::~TFormFund() { KoniecPrzegladaniaPrzyZamknieciu(e_, nastepny_); }
 
 TTypPodpory TFormFund::Typ() const {
   TTypPodpory t{};
@@ -311,7 +351,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
   SetCaption("Podpora podatna");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(300, 260);
-  Opis(LabelOpis, EditOpis);
+  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Podatne");
   uklad_ = UkladDialoguPodatnej(e.TypModelu(), e.Naglowek().TylkoTarcza != 0);
   // The stiffnesses of the task's elastic types, in file order, offered in
   // each list; 10 when there is none.
@@ -325,6 +365,10 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
     c->SetCaption(k < 3 ? std::string("osi  ") + "XYZ"[k] : std::string("osi ") + "XYZ"[k - 3]);
     l->SetBounds(90, 38 + 24 * k, 120, 21);
     l->SetHint(k < 3 ? "Sztywność liniowa" : "Sztywność kątowa");
+    static const char* const podpowiedzi[6] = {"Składowa liniowa w kierunku osi X", "Składowa liniowa w kierunku osi Y",
+                                               "Składowa liniowa w kierunku osi Z", "Uwierdzenie wokół osi X",
+                                               "Utwierdzenie wokół osi Y", "Utwierdzenie wokół osi  Z"};
+    c->SetHint(podpowiedzi[k]);
     const char* jedn = k < 3 ? " kN/mm" : " kNm/°";
     for (const TTypPodpory& t : typy)
       if (t.Rodzaj == kPodporaPodatna) {
@@ -354,6 +398,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
   CheckBoxLiniowa.OnClick = [this](ui::Component*) { Jednostki(); };
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 225);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 225);
   if (pokaz) {
     // The type's own springs in its boxes; the boxes keep the model type's
     // start, and "Utwierdzenie" shows the rotations the type holds.
@@ -425,6 +470,7 @@ void TFormPodatna::ButtonOKClick() {
       }
     EditOpis.SetText(o + ")");
   }
+  KoniecPrzegladaniaPrzyOK(e_);
   SetModalResult(ui::mrOk);
 }
 
@@ -447,7 +493,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   SetCaption("Słup jako podpora");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 420);
-  Opis(LabelOpis, EditOpis);
+  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup");
   const TTypPodpory& p = e.BiezacyTypPodpory;
   const bool preset = p.Rodzaj == kPodporaSlup;
   // Above the plate.
@@ -518,6 +564,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
   CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
   // Footing.
+  Zarys(CheckBoxZarys, e, "Pokaz zarys słupa", 312, e.TypModelu() == Powloka && p.DolnyModul == 0);
   CheckBoxFund.SetBounds(8, 312, 240, 17);
   CheckBoxFund.SetCaption("Fundament na podłożu Winklera ");
   const bool fund = preset && p.ModulC > 0;
@@ -533,6 +580,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   EditYf.SetText(Wartosc(e_, fund ? p.FundamentY : 1, " m"));
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 385);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 385);
   PodlaczBaze(pokaz);
   if (pokaz) {
     // Hinges and round sections only where the type has them; one
@@ -567,8 +615,11 @@ void TFormSlup::ButtonOKClick() {
   // The code is made from the values that passed the checks.
   if (EditOpis.Text().empty()) EditOpis.SetText(KodOpisu());
   e_.Podpory.KatObrotuSlupa = TekstNaLiczbe(e_.Liczby, EditKat.Text());
+  KoniecPrzegladaniaPrzyOK(e_);
   SetModalResult(ui::mrOk);
 }
+
+TFormSlup::~TFormSlup() { KoniecPrzegladaniaPrzyZamknieciu(e_, nastepny_); }
 
 bool TFormSlup::SprawdzPola() {
   const bool g = CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked();
@@ -627,7 +678,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   SetCaption("Ściana jako podpora ciągła");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 430);
-  Opis(LabelOpis, EditOpis);
+  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana");
   const TTypPodpory& p = e.BiezacyTypPodpory;
   const bool preset = p.Rodzaj == kPodporaSciana;
   const TypModeluZadania model = e.TypModelu();
@@ -729,6 +780,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
   CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
   // Footing.
+  Zarys(CheckBoxZarys, e, "Pokaż zarys ściany", 262, false);
   CheckBoxFund.SetBounds(8, 262, 240, 17);
   CheckBoxFund.SetCaption("  Fundament na podłożu Winklera ");
   const bool fund = preset && p.ModulC > 0;
@@ -754,6 +806,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 395);
   ButtonOK.SetHint("Przyjęcie danych i wybieranie węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 395);
   PodlaczBaze(pokaz);
   // A shown type of two layers opens with them, its upper unit weight
   // shown; a new wall starts from one layer.
@@ -838,6 +891,7 @@ void TFormSciana::ButtonOKClick() {
   e_.Podpory.SposobWyboruSciany[0] = RadioButtonOdcinek.Checked();
   e_.Podpory.SposobWyboruSciany[1] = RadioButtonLamana.Checked();
   e_.Podpory.SposobWyboruSciany[2] = false;
+  KoniecPrzegladaniaPrzyOK(e_);
   SetModalResult(ui::mrOk);
 }
 

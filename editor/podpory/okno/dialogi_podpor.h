@@ -24,6 +24,9 @@ class TFormSztywna : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
+  // "Z" clears the description; "?" the advice.
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelPodp{this, "LabelPodp"};
   ui::CheckBox CheckBoxX{this, "CheckBoxX"};
   ui::CheckBox CheckBoxY{this, "CheckBoxY"};
@@ -37,12 +40,17 @@ class TFormSztywna : public ui::Form {
   ui::CheckBox CheckBoxDodaj{this, "CheckBoxDodaj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // "Następny typ podpory": shown while "Pokaż typ" browses the types.
+  ui::UpDown UpDownNext{this, "UpDownNext"};
   explicit TFormSztywna(Edytor& e, bool pokaz = false);
+  // Closed without the next-type arrows, the browse ends.
+  ~TFormSztywna() override;
   // The type the fields describe (kind 1), after OK.
   TTypPodpory Typ() const;
 
  private:
   Edytor& e_;
+  bool nastepny_ = false;
 };
 
 // "Fundament jako podpora": a rigid footing on a Winkler subgrade, its
@@ -51,6 +59,9 @@ class TFormFund : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
+  // "Z" clears the description; "?" the advice.
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label Label1{this, "Label1"};
   ui::Label Label2{this, "Label2"};
   ui::Label LabelC{this, "LabelC"};
@@ -68,19 +79,25 @@ class TFormFund : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::UpDown UpDownNext{this, "UpDownNext"};
   explicit TFormFund(Edytor& e, bool pokaz = false);
+  ~TFormFund() override;
   // The type the fields describe (kind 5): without a description the name
   // "Fund." X/Y/Z/C as typed; the components the model type's footing holds.
   TTypPodpory Typ() const;
 
  private:
   Edytor& e_;
+  bool nastepny_ = false;
 };
 
 class TFormPodatna : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
+  // "Z" clears the description; "?" the advice.
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::CheckBox CheckBoxX{this, "CheckBoxX"};
   ui::CheckBox CheckBoxY{this, "CheckBoxY"};
   ui::CheckBox CheckBoxZ{this, "CheckBoxZ"};
@@ -98,6 +115,9 @@ class TFormPodatna : public ui::Form {
   ui::CheckBox CheckBoxLiniowa{this, "CheckBoxLiniowa"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // Closed by the window's close box during a browse, the elastic dialog
+  // leaves the type's number, so the same type is shown again.
+  ui::UpDown UpDownNext{this, "UpDownNext"};
   explicit TFormPodatna(Edytor& e, bool pokaz = false);
   // The type the fields describe (kind 2, or 6 for "Podpora liniowa").
   TTypPodpory Typ() const;
@@ -109,6 +129,7 @@ class TFormPodatna : public ui::Form {
  private:
   Edytor& e_;
   UkladPodatnej uklad_;
+  bool nastepny_ = false;
   ui::CheckBox* Pole(int k);
   ui::ComboBox* Lista(int k);
   void Jednostki();
@@ -120,6 +141,9 @@ class TFormSlup : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
+  // "Z" clears the description; "?" the advice.
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // The column above the plate.
   ui::CheckBox CheckBoxSlupG{this, "CheckBoxSlupG"};
   ui::Edit EditEg{this, "EditEg"};
@@ -168,12 +192,18 @@ class TFormSlup : public ui::Form {
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
   // The sketch of the column as the fields describe it.
   ui::PaintBox PaintBox1{this, "PaintBox1"};
+  // The outlines of columns and walls on the main sketch, as "Zarys ścian i
+  // słupów" of the "Pokaż" menu.
+  ui::CheckBox CheckBoxZarys{this, "CheckBoxZarys"};
+  ui::UpDown UpDownNext{this, "UpDownNext"};
   explicit TFormSlup(Edytor& e, bool pokaz = false);
+  ~TFormSlup() override;
   // The type the fields describe (kind 3), after OK.
   TTypPodpory Typ() const;
 
  private:
   Edytor& e_;
+  bool nastepny_ = false;
   std::string KodOpisu() const;
   void ButtonOKClick();
   // The checks of OK, each refusing with its message; false on the first.
@@ -188,6 +218,9 @@ class TFormSciana : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
+  // "Z" clears the description; "?" the advice.
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // The wall above the plate.
   ui::CheckBox CheckBoxNad{this, "CheckBoxNad"};
   ui::Edit EditEg{this, "EditEg"};
@@ -236,9 +269,13 @@ class TFormSciana : public ui::Form {
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
   ui::PaintBox PaintBox1{this, "PaintBox1"};
+  // The outlines of columns and walls on the main sketch, as "Zarys ścian i
+  // słupów" of the "Pokaż" menu.
+  ui::CheckBox CheckBoxZarys{this, "CheckBoxZarys"};
   // "Zmień beton na": while a stored type is rewritten, the class lists of
   // the other concrete code (editor/podpory/okno/baza_podpor_okna.cpp).
   ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};
+  ui::UpDown UpDownNext{this, "UpDownNext"};
   explicit TFormSciana(Edytor& e, bool pokaz = false);
   // The code flag comes back as the dialog found it.
   ~TFormSciana() override;
@@ -258,6 +295,7 @@ class TFormSciana : public ui::Form {
   void RysujSzkic();
   void ZmienBeton();
   bool betonWgEN_ = true;
+  bool nastepny_ = false;
   // Whether the wall is of two layers over its height.
   bool DwieWarstwy() const { return CheckBoxDwie.Visible() && CheckBoxDwie.Checked(); }
   // "Dwie warstwy na wysokości" turned on or off.

@@ -18,12 +18,12 @@
 
 namespace qd6::edytor {
 
-namespace {
-
-bool Pokazany(const Edytor& e, std::int32_t n) {
+bool WezelOdczytuPokazany(const Edytor& e, std::int32_t n) {
   return n >= 1 && n <= e.LiczbaWezlow() && static_cast<std::size_t>(n) <= e.WidoczneWezly.size() &&
          static_cast<std::size_t>(n) <= e.Widok.PunktyWezlow.size() && e.WidoczneWezly[n - 1];
 }
+
+namespace {
 
 std::vector<TUkladWezla> UkladyZadania(const Edytor& e) {
   std::vector<TUkladWezla> u = e.UkladyWezlowZadania;
@@ -31,8 +31,8 @@ std::vector<TUkladWezla> UkladyZadania(const Edytor& e) {
   return u;
 }
 
-// The node's own system: the last of .KIW at the node, else a support's own
-// angle about the vertical.
+}  // namespace
+
 std::optional<TUkladWezla> UkladPodpory(const Edytor& e, std::int32_t w, const TPodpora* p) {
   std::optional<TUkladWezla> wynik;
   for (const TUkladWezla& u : UkladyZadania(e))
@@ -46,6 +46,8 @@ std::optional<TUkladWezla> UkladPodpory(const Edytor& e, std::int32_t w, const T
   }
   return wynik;
 }
+
+namespace {
 
 // The direction names: the model's axes, or the local ones with an accent
 // (the vertical stays "Z" in models whose third direction is global).
@@ -130,6 +132,27 @@ std::vector<std::string> LinieOdczytuPodpory(const Edytor& e, std::int32_t w) {
   return linie;
 }
 
+void RysujOsieUkladuPodpory(Edytor& e, ui::Canvas& c, std::int32_t w, const TPodpora* p, int dlugosc) {
+  const auto u = UkladPodpory(e, w, p);
+  if (!u || static_cast<std::size_t>(w) > e.WspolrzedneWezlow.size() || !WezelOdczytuPokazany(e, w)) return;
+  // A metre along each axis, projected, gives its direction on the sketch.
+  const StanRysunku& s = e.Rysunek;
+  TMacierz3 osie;
+  OsieUkladuWezla(e, *u, osie);
+  const TWezel& n = e.WspolrzedneWezlow[w - 1];
+  const ui::TPoint a = RzutujPunkt(e, {n.x, n.y, n.z});
+  const ui::TPoint q = e.Widok.PunktyWezlow[w - 1];
+  UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+  static const char* const litery[3] = {"x`", "y`", "z`"};
+  for (int i = 0; i < 3; ++i) {
+    constexpr double L = 1000;
+    const ui::TPoint b = RzutujPunkt(e, {n.x + L * osie[0][i], n.y + L * osie[1][i], n.z + L * osie[2][i]});
+    RysujStrzalkeOsi(c, q, b.X - a.X, b.Y - a.Y, dlugosc, litery[i]);
+  }
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+}
+
 void RysujOdczytyPodpor(Edytor& e, ui::Canvas& c) {
   auto& lista = e.Opisy.OdczytyRysunku;
   if (std::none_of(lista.begin(), lista.end(), [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPodpory; }))
@@ -139,28 +162,13 @@ void RysujOdczytyPodpor(Edytor& e, ui::Canvas& c) {
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : lista) {
-    if (o.Rodzaj != kOdczytPodpory || !Pokazany(e, o.Numer)) continue;
+    if (o.Rodzaj != kOdczytPodpory || !WezelOdczytuPokazany(e, o.Numer)) continue;
     const std::vector<std::string> linie = LinieOdczytuPodpory(e, o.Numer);
     if (linie.empty()) continue;
     const auto p = std::find_if(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),
                                 [&o](const TPodpora& q) { return q.Wezel == o.Numer; });
     const ui::TPoint q = e.Widok.PunktyWezlow[o.Numer - 1];
-    if (const auto u = UkladPodpory(e, o.Numer, p != e.PodporyWezlow.end() ? &*p : nullptr);
-        u && static_cast<std::size_t>(o.Numer) <= e.WspolrzedneWezlow.size()) {
-      // The node's own axes in red: a metre along each, projected, gives
-      // its direction on the sketch.
-      TMacierz3 osie;
-      OsieUkladuWezla(e, *u, osie);
-      const TWezel& w = e.WspolrzedneWezlow[o.Numer - 1];
-      const ui::TPoint a = RzutujPunkt(e, {w.x, w.y, w.z});
-      UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
-      static const char* litery[3] = {"x`", "y`", "z`"};
-      for (int i = 0; i < 3; ++i) {
-        constexpr double L = 1000;
-        const ui::TPoint b = RzutujPunkt(e, {w.x + L * osie[0][i], w.y + L * osie[1][i], w.z + L * osie[2][i]});
-        RysujStrzalkeOsi(c, q, b.X - a.X, b.Y - a.Y, dl, litery[i]);
-      }
-    }
+    RysujOsieUkladuPodpory(e, c, o.Numer, p != e.PodporyWezlow.end() ? &*p : nullptr, dl);
     RysujEtykieteOdczytu(e, c, q, linie, o);
   }
 }

@@ -7,9 +7,12 @@
 // those. At a node with its own system the names are the local ones and
 // the system's axes are drawn.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_podpor.h"
 #include "ui/canvas.h"
 
 namespace qd6::edytor {
@@ -18,6 +21,17 @@ struct Edytor;
 
 // The read-out kind of supports.
 inline constexpr std::uint8_t kOdczytPodpory = 26;
+
+// Node n exists, is shown and has its point on the sketch.
+bool WezelOdczytuPokazany(const Edytor& e, std::int32_t n);
+
+// The node's own system: the last of .KIW at the node, else a support's own
+// angle about the vertical (p, which may be null).
+std::optional<TUkladWezla> UkladPodpory(const Edytor& e, std::int32_t w, const TPodpora* p);
+
+// The axes of the node's own system (UkladPodpory) at its sketch point in
+// red, arrows of `dlugosc` pixels named x`, y`, z`; nothing without one.
+void RysujOsieUkladuPodpory(Edytor& e, ui::Canvas& c, std::int32_t w, const TPodpora* p, int dlugosc);
 
 // The label lines of the support read-out at node w; empty when the node
 // has no support.

@@ -354,7 +354,7 @@ void OknoPodloza::EdytujPodlozeWarstwowe(Edytor& e, std::uint8_t numer) {
   std::vector<TPodloze> nowe;
   {
     TFormWarstwy f(e_, warstwy, static_cast<std::uint8_t>(numer - 1), e.TypModelu() == TypModeluZadania::Powloka,
-                   warstwy.front().Wartosc68);
+                   warstwy.front().Wartosc68, okno_.SpeedButtonMenu.Down());
     if (Modalnie(f)) nowe = f.Warstwy();
   }
   ZmienPodlozeWarstwowe(e, numer, nowe);
@@ -373,7 +373,7 @@ void OknoPodloza::EdytujPodlozeJednorodne() {
   TPodloze t{};
   bool ok = false;
   {
-    TFormBusines f(e_, tgr.front(), e_.TypModelu() == TypModeluZadania::Powloka);
+    TFormBusines f(e_, tgr.front(), e_.TypModelu() == TypModeluZadania::Powloka, okno_.SpeedButtonMenu.Down());
     ok = Modalnie(f) && OpisPolprzestrzeni(e_, f.Dane(), t);
   }
   if (ok) {
@@ -526,7 +526,8 @@ void OknoPodloza::ZadajPodlozeWarstwowe() {
   const bool powloka = e_.TypModelu() == TypModeluZadania::Powloka;
   std::vector<TPodloze> warstwy;
   {
-    TFormWarstwy f(e_, {}, NajwyzszyNumerPodloza(e_), powloka, e_.Podpory.BiezacePodloze.Wartosc68);
+    TFormWarstwy f(e_, {}, NajwyzszyNumerPodloza(e_), powloka, e_.Podpory.BiezacePodloze.Wartosc68,
+                   okno_.SpeedButtonMenu.Down());
     if (Modalnie(f)) warstwy = f.Warstwy();
   }
   const std::uint8_t numer = DopiszPodlozeWarstwowe(e_, warstwy);
@@ -544,7 +545,7 @@ void OknoPodloza::ZadajPodlozeJednorodne() {
   TPodloze t{};
   bool ok = false;
   {
-    TFormBusines f(e_, e_.Podpory.BiezacePodloze, powloka);
+    TFormBusines f(e_, e_.Podpory.BiezacePodloze, powloka, okno_.SpeedButtonMenu.Down());
     ok = Modalnie(f) && OpisPolprzestrzeni(e_, f.Dane(), t);
   }
   if (!ok) {

@@ -25,6 +25,7 @@
 #include "editor/podpory/okno/dialog_pdp_txt.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/okno/odczyty_sztywnosci.h"
+#include "editor/podpory/okno/odczyty_typow_podpor.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/okno/odczyty.h"
 #include "editor/typy.h"
@@ -48,13 +49,14 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
       UsunPodp(&PopupMenuPodpory, "UsunPodp", "Usuń wybrane"),
       UsunAllPodp(&PopupMenuPodpory, "UsunAllPodp", "Usuń wszystkie"),
       OdczytPodp(&PopupMenuPodpory, "OdczytPodp", "Odczyt typu"),
-      ZadajNielinP(&PopupMenuPodpory, "ZadajNielinP", "Zadaj parametry"),
+      NielinioweP(&PopupMenuPodpory, "NielinioweP", "Nieliniowe"),
+      ZadajNielinP(&NielinioweP, "ZadajNielinP", "Zadaj parametry"),
       PodporyPlik(&PopupMenuPodpory, "PodporyPlik", "Podpory z pliku.."),
       EdytujPodp(&PopupMenuPodpory, "EdytujPodp", "Edytuj"),
       PodporyDomyslne(&PopupMenuPodpory, "PodporyDomyslne", "Zapisz domyślne typy"),
       UsunDomyslne(&PopupMenuPodpory, "UsunDomyslne", "Usuń domyślne typy"),
       SrednicaIkony(&PopupMenuPodpory, "SrednicaIkony", "Średnica ikony.."),
-      PokazNielinP(&PopupMenuPodpory, "PokazNielinP", "Pokaż podpory"),
+      PokazNielinP(&NielinioweP, "PokazNielinP", "Pokaż podpory"),
       PokazPodpory(&PopupMenuPodpory, "PokazPodpory", "[P] Pokaż podpory"),
       PokazOpisPodp(&PopupMenuPodpory, "PokazOpisPodp", "Pokaż typ"),
       MiejscePodp(&PopupMenuPodpory, "MiejscePodp", "Zadaj podporę"),
@@ -65,7 +67,10 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
       UsunZbednePdp(&PopupMenuPodpory, "UsunZbednePdp", "Zbędne typy"),
       OdczytSztywPodp(&PopupMenuPodpory, "OdczytSztywPodp", "Odczyt sztywności"),
       PokazOdczytyPdp(&PopupMenuPodpory, "PokazOdczytyPdp", "Pokaż odczyty"),
-      UsunNielinP(&PopupMenuPodpory, "UsunNielinP", "Usuń parametry"),
+      UsunNielinP(&NielinioweP, "UsunNielinP", "Usuń parametry"),
+      OdczytNielinP(&NielinioweP, "OdczytNielinP", "Odczyt parametrów"),
+      PokazOdczytyNielinPdp(&NielinioweP, "PokazOdczytyNielinPdp", "Pokaż odczyty"),
+      OdczytPodpor(&PopupMenuPodpory, "OdczytPodpor", "Odczyt podpór"),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Szablon(&PopupMenuPodpory, "Szablon", "Szablon"),
       NowySzablon(&Szablon, "NowySzablon", "Nowy.."),
@@ -86,12 +91,11 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
   PodlaczWidokPodpor();
   PodlaczTypyDomyslne();
   PodlaczSzablony();
+  PodlaczOdczyty();
 }
 
 // The commands that give, change, read and delete supports.
 void OknoPodpor::PodlaczPoleceniaPodpor() {
-  ZadajNielinP.OnClick = [this](ui::Component*) { RozpocznijNieliniowePodpory(); };
-  UsunNielinP.OnClick = [this](ui::Component*) { RozpocznijUsuwanieNieliniowych(); };
   PodporyPlik.OnClick = [this](ui::Component*) { CzytajPodporyZPliku(); };
   EdytujPodp.OnClick = [this](ui::Component*) {
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sztywności podpory - wybierz węzeł",
@@ -222,18 +226,16 @@ void OknoPodpor::UstawPozycjeMenu(Edytor& e) {
   OdczytSztywPodp.SetVisible(podpory > 0 && pelne);
   const auto& odczyty = e.Opisy.OdczytyRysunku;
   PokazOdczytyPdp.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
-    return o.Rodzaj == 6 || o.Rodzaj == kOdczytPodpory;
+    return o.Rodzaj == kOdczytTypuPodpory || o.Rodzaj == kOdczytPodpory;
   }));
   PokazOdczytyPdp.SetChecked(e.Podpory.PokazOdczytySztywnosci);
   UsunZbednePdp.SetVisible(e.Pliki().POD.Istnieje() && SaZbedneTypy(e));
-  // Supports from a file count too: their limits are given here.
-  ZadajNielinP.SetVisible(podpory > 0 && pelne);
+  OdczytPodpor.SetVisible(h.LiczbaPodpor > 0);
+  UstawMenuNieliniowych(e, pelne);
   PodporyPlik.SetVisible(pelne);
   EdytujPodp.SetVisible(podpory > 0);
   PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
   UsunDomyslne.SetVisible(typ == Plyta && platform::FileExists(PlikDomyslnychTypow()) && pelne);
-  PokazNielinP.SetVisible(SaPodporyNieliniowe(e) && pelne);
-  UsunNielinP.SetVisible(PokazNielinP.Visible());
   const bool saTypy = UstawPozycjeTypow(e) > 0;
   PokazOpisPodp.SetVisible(saTypy);
   EdytujTypPodp.SetVisible(saTypy);
@@ -504,13 +506,30 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
   });
   // Joining components needs a support to join to.
   if (e.Podpory.DodajDoPodpory) WezlyPodpor(e, false);
+  const int K = e.BiezacyTypPodpory.Rodzaj;
+  NowaPodporaWWyborze(K);
   // Walls and line springs are picked as lines: a segment, or for walls a
   // polyline when the dialog said so.
-  const int K = e.BiezacyTypPodpory.Rodzaj;
   if (K == kPodporaSciana || K == kPodporaScianaDwuwarstwowa || K == kPodporaLiniowa || K == 61) {
     const bool lamana = K != kPodporaLiniowa && K != 61 && e.Podpory.SposobWyboruSciany[1];
     (lamana ? okno_.EdycjaGeometrii->LamanaWybor : okno_.EdycjaGeometrii->OdcinekWybor).Click();
   }
+}
+
+void OknoPodpor::NowaPodporaWWyborze(int rodzaj) {
+  std::function<void()> dialog;
+  switch (rodzaj) {
+    case kPodporaSztywna: dialog = [this] { ZadajPodpore<TFormSztywna>(); }; break;
+    case kPodporaPodatna: dialog = [this] { ZadajPodpore<TFormPodatna>(); }; break;
+    case kPodporaSlup: dialog = [this] { ZadajPodpore<TFormSlup>(); }; break;
+    case kPodporaSciana:
+    case kPodporaScianaDwuwarstwowa: dialog = [this] { ZadajPodpore<TFormSciana>(); }; break;
+    default: return;  // the other kinds have no such item
+  }
+  okno_.EdycjaGeometrii->UstawNowaWartosc(
+      rodzaj == kPodporaSlup ? "Nowy słup" : rodzaj == kPodporaSztywna || rodzaj == kPodporaPodatna ? "Nowa podpora"
+                                                                                                    : "Nowa ściana",
+      std::move(dialog));
 }
 
 void OknoPodpor::RozpocznijUsuwanie() {
@@ -556,7 +575,8 @@ void OknoPodpor::WezlyPodpor(Edytor& e, bool zOpisami) {
 }
 
 void OknoPodpor::RozpocznijOdczyt() {
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt typu podpory - wybierz węzły", [this] { PokazTyp(e_); });
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt typu podpory - wybierz węzły",
+                                               OdczytTypuPodpor{[this] { PokazTyp(e_); }});
   WezlyPodpor(e_, true);
 }
 
@@ -593,6 +613,7 @@ void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
   {
     if (!CzytajTypPodpory(e, typ)) {
       KomunikatEdytora(e_, "UWAGA", "Brak typu podpory nr " + std::to_string(typ), "", "OK");
+      e.NumerTypuPodpory = -1;  // a browse stops here
       return;
     }
     const std::int32_t numer = e.NumerTypuPodpory;
@@ -637,6 +658,7 @@ void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
         // Walls and footings are not shown in a dialog here: the type's
         // name says what it is.
         KomunikatEdytora(e_, "INFORMACJA", "Typ podpory nr " + std::to_string(numer), opis, "OK");
+        e.NumerTypuPodpory = -1;  // no dialog, no arrows: a browse stops here
         break;
     }
     ZmienNazweTypuPodpory(e, numer, opis);
@@ -655,19 +677,7 @@ void OknoPodpor::RozpocznijUsuwanieNieliniowych() {
     e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
-  // The nodes of supports given by stiffnesses and of .NPD records in force.
-  std::vector<std::uint8_t>& w = e_.Edycja.WezelDoWyboru;
-  w.assign(e_.WidoczneWezly.size(), 0);
-  auto dodaj = [&](std::int32_t n) {
-    if (n >= 1 && static_cast<std::size_t>(n) <= w.size()) w[n - 1] = 1;
-  };
-  std::vector<TOpisPodpory> opisy;
-  if (e_.Pliki().PTX.Istnieje()) CzytajRekordy(e_.Pliki().PTX, opisy);
-  for (const TOpisPodpory& o : opisy) dodaj(o.Wezel);
-  std::vector<TPodporaNieliniowa> npd;
-  if (e_.Pliki().NPD.Istnieje()) CzytajRekordy(e_.Pliki().NPD, npd);
-  for (const TPodporaNieliniowa& r : npd)
-    if (r.Obecna != 0) dodaj(r.Wezel);
+  WezlyNieliniowe(e_);
   okno_.Przerysuj();
 }
 
@@ -712,9 +722,19 @@ void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
 
 void OknoPodpor::PokazTypZMenu(std::int32_t typ) {
   okno_.KoniecTrybuEdycji(false, false);
-  e_.Rysunek.PokazanyTypPodpory = {true, typ};
-  okno_.Przerysuj();
-  PokazTypWOknie(e_, typ);
+  // With two types or more the dialogs' arrows go on to the next type or
+  // the one before; the loop ends when a dialog leaves no number above 0.
+  StanPodpor& s = e_.Podpory;
+  for (;;) {
+    s.LiczbaTypowPrzegladu = static_cast<std::int32_t>(e_.Pliki().TYP.LiczbaRekordow());
+    s.PrzegladanieTypow = s.LiczbaTypowPrzegladu >= 2;
+    e_.Rysunek.PokazanyTypPodpory = {true, typ};
+    okno_.Przerysuj();
+    PokazTypWOknie(e_, typ);
+    typ = e_.NumerTypuPodpory;
+    if (typ <= 0 || !s.PrzegladanieTypow) break;
+  }
+  s.PrzegladanieTypow = false;
   e_.NumerTypuPodpory = 0;
   okno_.KoniecTrybuEdycji(true, false);
   okno_.Przerysuj();
@@ -789,7 +809,7 @@ void OknoPodpor::UstawMenuZablokowanejStruktury(Edytor& e) {
   UsunZmianyPodp.SetVisible(false);
   PrzywrocPodp.SetVisible(false);
   if (!h.ZarysowanaPlyta) return;
-  for (ui::MenuItem* m : {&Sztywne, &Podatne, &Slupy, &Sciany, &Fundamenty, &ZadajNielinP, &PokazNielinP, &UsunNielinP, &UsunAllPodp,
+  for (ui::MenuItem* m : {&Sztywne, &Podatne, &Slupy, &Sciany, &Fundamenty, &NielinioweP, &UsunAllPodp,
                           &UsunPodp, &PodporyPlik, &MiejscePodp, &ZamienPodp})
     m->SetVisible(false);
   const bool zmp = e.Pliki().ZMP.Istnieje();

@@ -19,6 +19,8 @@ struct Edytor;
 class OknoPodpor {
  public:
   OknoPodpor(TFormDane& okno, Edytor& e);
+  // The hooks it left in the editor's state go with it.
+  ~OknoPodpor();
 
   ui::PopupMenu PopupMenuPodpory;
   ui::MenuItem Sztywne;
@@ -29,6 +31,10 @@ class OknoPodpor {
   ui::MenuItem UsunPodp;
   ui::MenuItem UsunAllPodp;
   ui::MenuItem OdczytPodp;
+  // "Nieliniowe": the non-linear features of supports, ticked while the
+  // task has some; "Zadaj parametry", "Pokaż podpory", "Usuń parametry",
+  // "Odczyt parametrów" and their "Pokaż odczyty".
+  ui::MenuItem NielinioweP;
   ui::MenuItem ZadajNielinP;
   // "Podpory z pliku..": elastic supports from a text file.
   ui::MenuItem PodporyPlik;
@@ -67,6 +73,10 @@ class OknoPodpor {
   ui::MenuItem PokazOdczytyPdp;
   // "Usuń parametry": the non-linear features of picked supports removed.
   ui::MenuItem UsunNielinP;
+  ui::MenuItem OdczytNielinP;
+  ui::MenuItem PokazOdczytyNielinPdp;
+  // "Odczyt podpór": read-outs of what the picked supports are.
+  ui::MenuItem OdczytPodpor;
   ui::OpenDialog OpenDialogPodpory;
   // "Szablon": a support template made from the model's columns ("Nowy.."),
   // read from the base and placed ("Zadaj..") or edited ("Edytuj.."), and
@@ -137,6 +147,10 @@ class OknoPodpor {
   template <class Dialog>
   void ZadajPodpore();
   void RozpocznijWyborPodpor(Edytor& e, const std::string& prompt);
+  // "Nowa podpora" ("Nowy słup", "Nowa ściana") of the pick menu while
+  // supports of kind `rodzaj` are placed: its dialog again, and the pick
+  // goes on with the type it gives.
+  void NowaPodporaWWyborze(int rodzaj);
   void RozpocznijUsuwanie();
   // "Odczyt typu": the type of the first picked support in its kind dialog,
   // read-only but for its name.
@@ -161,6 +175,16 @@ class OknoPodpor {
   void RozpocznijUsuwanieNieliniowych();
   // Makes only the nodes that carry a support pickable.
   void WezlyPodpor(Edytor& e, bool zOpisami);
+  // The read-outs of the support types and of the non-linear features
+  // (editor/podpory/okno/okno_podpor_odczyty.cpp).
+  void PodlaczOdczyty();
+  void RozpocznijOdczytPodpor();
+  void RozpocznijOdczytNieliniowych();
+  // The nodes of .PTX records and of .NPD records in force made the only
+  // pickable ones.
+  void WezlyNieliniowe(Edytor& e);
+  // "Nieliniowe" and its items for the task's data.
+  void UstawMenuNieliniowych(Edytor& e, bool pelne);
 };
 
 }  // namespace qd6::edytor

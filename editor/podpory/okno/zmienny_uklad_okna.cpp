@@ -1,5 +1,8 @@
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
 
+#include "editor/materialy/okno/materialy_okna.h"
+#include "editor/porady.h"
+
 #include "editor/podpory/okno/dialog_zmiany_materialu.h"
 
 #include <algorithm>
@@ -126,12 +129,20 @@ ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno, Edytor& e)
       PodlozeAllObc(&PopupMenuPodpObc, "PodlozeAllObc", "Całe podłoże"),
       PodlozeAll(&PopupMenuPodpObc, "PodlozeAll", "Stały układ podłoża"),
       ZmianaMater(&PopupMenuPodpObc, "ZmianaMater", "Własności materiału"),
+      ListaZmianMater(&PopupMenuPodpObc, "ListaZmianMater", "Lista zmian"),
+      UsunZmianyMater(&PopupMenuPodpObc, "UsunZmianyMater", "Usuń zmiany"),
       okno_(okno),
       e_(e) {
   ZmianaMater.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
     PokazZmianyMaterialu(e_, okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y);
     okno_.KoniecTrybuEdycji(true, true);
+  };
+  ListaZmianMater.OnClick = [this](ui::Component*) {
+    if (okno_.Materialy) okno_.Materialy->ListaZmiennosci.OnClick(&okno_.Materialy->ListaZmiennosci);
+  };
+  UsunZmianyMater.OnClick = [this](ui::Component*) {
+    if (okno_.Materialy) okno_.Materialy->UsunZmiennosci.OnClick(&okno_.Materialy->UsunZmiennosci);
   };
   PopupMenuPodpObc.OnPopup = [this](ui::Component*) { MenuZmiennegoUkladu(); };
   PodpZbedne.OnClick = [this](ui::Component*) { UsunZbednePodpory(); };
@@ -160,6 +171,7 @@ ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno, Edytor& e)
 }
 
 void ZmiennyUkladOkna::MenuZmiennegoUkladu() {
+  PokazPorade(e_, 1, "Zmienny układ podpór");
   const PlikiZadania& p = e_.Pliki();
   const bool wiele = e_.Naglowek().LiczbaSchematow > 1;
   PodpZbedne.SetVisible(!e_.PodporyWezlow.empty() && wiele);
@@ -171,6 +183,8 @@ void ZmiennyUkladOkna::MenuZmiennegoUkladu() {
   PodlozeAllObc.SetVisible(PodlozeWroc.Visible());
   PodlozeAll.SetVisible(p.ZMG.Istnieje());
   ZmianaMater.SetVisible(e_.LiczbaMaterialow > 0 || p.MAT.Istnieje());
+  ListaZmianMater.SetVisible(p.ZMM.Istnieje() && okno_.Materialy);
+  UsunZmianyMater.SetVisible(ListaZmianMater.Visible());
 }
 
 void ZmiennyUkladOkna::Pokaz(ui::Form& d) {

@@ -71,6 +71,11 @@ class ZmiennyUkladOkna {
   ui::MenuItem PodlozeAll;
   // "Własności materiału": the modulus multipliers of the case.
   ui::MenuItem ZmianaMater;
+  // "Lista zmian", "Usuń zmiany": the material changes of the cases (.ZMM),
+  // the same commands as "Lista zmienności" and "Usuń zmienności" of the
+  // materials menu.
+  ui::MenuItem ListaZmianMater;
+  ui::MenuItem UsunZmianyMater;
   // "Usuń zbędne podpory": the pick of supports to take out of the case
   // (also "Usuń wybrane dla obc." of the supports menu).
   void UsunZbednePodpory();

@@ -2,6 +2,7 @@
 // What the support window tests share: running the real programs on the
 // task "Test" of the test's folder with a script, and reading the task's
 // files back through the record layer.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -9,10 +10,12 @@
 #include <vector>
 
 #include "common/rejestr.h"
+#include "editor/okno/okno_dane.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/siatka/siatka.h"
 #include "platform/tests/uruchom_program.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
 
@@ -101,6 +104,17 @@ class OknoPodpor : public TestOkna {
   }
   testy::WynikProgramu wynik_;
 };
+
+// The texts a window's sketch shows when it is drawn again.
+inline std::vector<std::string> NapisySzkicu(TFormDane& f) {
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  c.Clear();
+  f.Przerysuj();
+  return c.Texts();
+}
+inline bool JestNapis(const std::vector<std::string>& n, const std::string& t) {
+  return std::find(n.begin(), n.end(), t) != n.end();
+}
 
 // A 2 m x 2 m plate of 0.2 m (E = 30 GPa) meshed at 1 m: nine nodes in the
 // XY plane, under 10 kPa in its one load case. A fixture may make it a

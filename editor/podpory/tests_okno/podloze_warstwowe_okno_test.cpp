@@ -119,5 +119,91 @@ TEST_F(PlytaNaGruncie, HalfSpaceGoesUnderTheWholePlate) {
   }
 }
 
+// "M" in a plate: the layers limited upwards at -20 kPa with a bearing
+// limit of 150 kPa; the first record carries the flag and both limits, the
+// second none. Friction is not offered in a plate.
+TEST_F(PlytaNaGruncie, NonLinearLayersKeepTheirLimitsOnTheFirstRecord) {
+  EXPECT_NE(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonNielin\nclick " + d + "CheckBoxTar\n"), 0);
+  EXPECT_NE(wynik_.Bledy.find("CheckBoxTar"), std::string::npos) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Tobrin6", menu + Warstwa("20", "0,3", "3", "18") + Warstwa("50", "0,25", "10", "19") +
+                                   "click " + d + "SpeedButtonNielin\nclick " + d + "RadioButtonOgran\nset " + d +
+                                   "EditOg -20 kPa\nset " + d + "EditOd 150 kPa\nclick " + d + "ButtonOK\n" + calosc +
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 2u);
+  EXPECT_EQ(tgr[0].Ograniczone, 1);
+  EXPECT_EQ(tgr[0].Jednostronne, 0);
+  EXPECT_EQ(tgr[0].GranicaOdrywania, -20.0f);
+  EXPECT_EQ(tgr[0].GranicaNosnosci, 150.0f);
+  EXPECT_EQ(tgr[0].Wartosc80, 0.0f);
+  EXPECT_EQ(tgr[1].Ograniczone, 0);
+  EXPECT_EQ(tgr[1].GranicaNosnosci, 0.0f);
+}
+
+// The half-space with "M": one-sided at -10 kPa goes into its record. A
+// second definition in the same run opens with it; asked to drop the
+// non-linear settings ("Usuń", "Tak") it stores none.
+TEST_F(PlytaNaGruncie, HalfSpaceTakesItsNonLinearSettings) {
+  const std::string b = "TFormBusines.";
+  const std::string jednorodne = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\n"
+                                 "click TFormDane.Jednorodne\n";
+  ASSERT_EQ(Uruchom("Tobrin6", jednorodne + "click " + b + "SpeedButtonNielin\nclick " + b + "RadioButtonJedno\nset " +
+                                   b + "EditJg -10 kPa\nclick " + b + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].Jednostronne, 1);
+  EXPECT_EQ(tgr[0].Ograniczone, 0);
+  EXPECT_EQ(tgr[0].GranicaOdrywania, -10.0f);
+  // In one run the second dialog starts from the description just given.
+  const std::string jeden = "click " + b + "SpeedButtonNielin\nclick " + b + "RadioButtonJedno\nset " + b +
+                            "EditJg -10 kPa\nclick " + b + "ButtonOK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", jednorodne + jeden + jednorodne + "expect " + b + "EditJg -10 kPa\nclick " + b +
+                                   "SpeedButtonNielin\n"
+                                   "expect " + b + "RadioButtonJedno 1\nclick " + b + "SpeedButtonUsun\n"
+                                   "answer \"Usunąć opis nieliniowy?\" Tak\nclick " + b + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].Jednostronne, 0);
+  EXPECT_EQ(tgr[0].GranicaOdrywania, 0.0f);
+}
+
+class PowlokaNaGruncie : public PlytaNaSlupach {
+ protected:
+  TypModeluZadania Model() const override { return Powloka; }
+};
+
+// A shell: one-sided at -5 kPa with friction. A coefficient of 0 is
+// refused at OK; 0,4 is stored where the excavation depth is. Saved as a
+// profile and read back, the friction returns with the one-sided limit.
+TEST_F(PowlokaNaGruncie, FrictionNeedsItsCoefficientAndReplacesTheExcavation) {
+  const std::string wrs = (folder_ / "Grunt.wrs").string();
+  ASSERT_EQ(Uruchom("Tobrin6", menu + Warstwa("20", "0,3", "3", "18") + "click " + d +
+                                   "SpeedButtonNielin\nclick " + d + "RadioButtonJedno\nset " + d +
+                                   "EditJg -5 kPa\nclick " + d + "CheckBoxTar\nset " + d + "EditMi 0\nclick " + d +
+                                   "ButtonOK\nanswer \"Musi być zadany składnik styczny\" OK\nset " + d +
+                                   "EditMi 0,4\nclick " + d + "SpeedButtonZapisz\nfile " + d + "SaveDialogGrunt " +
+                                   wrs + "\nclick " + d + "ButtonOK\n" + calosc +
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].Jednostronne, 1);
+  EXPECT_EQ(tgr[0].GranicaOdrywania, -5.0f);
+  EXPECT_EQ(tgr[0].Wartosc80, 0.4f);
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialogGrunt " + wrs +
+                                   "\nexpect " + d + "SpeedButtonNielin 1\nexpect " + d + "RadioButtonJedno 1\nexpect " +
+                                   d + "EditJg -5 kPa\nexpect " + d + "CheckBoxTar 1\nexpect " + d +
+                                   "EditMi 0,4\nclick " + d + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -68,6 +68,31 @@ TEST_F(RamaBezPodpor, RigidSupportsGoOnThePickedNodesAndLoseTheChosenDirections)
   for (const TPodpora& s : p) EXPECT_EQ(Flagi(s), "100000") << "node " << s.Wezel;
 }
 
+// "Nowa podpora" of the pick menu while rigid supports are placed: the
+// rigid dialog again, and the pick goes on with the new type. The left
+// foot keeps X, Z, Yy; the right one, picked after the change, Z alone.
+TEST_F(RamaBezPodpor, NewSupportOfThePickMenuChangesTheTypeAndGoesOn) {
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 4u);
+  const std::string lewa = KlikSzkicu(px[0]), prawa = KlikSzkicu(px[3]);
+  ASSERT_EQ(Uruchom("Tobrin6", sztywna + lewa + "click TFormDane.NowaWartoscWybor\n"
+                                           "set TFormSztywna.CheckBoxX 0\nset TFormSztywna.CheckBoxYY 0\n"
+                                           "click TFormSztywna.ButtonOK\n" + prawa +
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto p = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(p.size(), 2u);
+  for (const TPodpora& s : p) {
+    SCOPED_TRACE("node " + std::to_string(s.Wezel));
+    ASSERT_TRUE(s.Wezel == 1 || s.Wezel == 4);
+    EXPECT_EQ(Flagi(s), s.Wezel == 1 ? "101010" : "001000");
+  }
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 3u);
+  EXPECT_EQ(typy[2].Nazwa.Tekst(), "Sztywna Z");
+}
+
 // "Odczyt typu" at a fixed foot shows its type read-only, numbered 2 of 2;
 // a new description typed there renames the type in .TYP.
 TEST_F(RamaBezPodpor, TypeReadOutShowsTheTypeAndRenamesIt) {

@@ -175,15 +175,8 @@ TEST_F(TypyPodporRamy, NonLinearFeaturesGoWithTheirParametersAndTheirSupports) {
 // support given by its stiffnesses: Z rigid, Xx 50 kNm/°.
 class OdczytSztywnosci : public PlytaNaSlupach {
  protected:
-  static std::vector<std::string> Napisy(TFormDane& f) {
-    auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
-    c.Clear();
-    f.Przerysuj();
-    return c.Texts();
-  }
-  static bool Ma(const std::vector<std::string>& n, const std::string& t) {
-    return std::find(n.begin(), n.end(), t) != n.end();
-  }
+  static std::vector<std::string> Napisy(TFormDane& f) { return NapisySzkicu(f); }
+  static bool Ma(const std::vector<std::string>& n, const std::string& t) { return JestNapis(n, t); }
 };
 
 // Rigid Z reads "Sztywna"; the column EA/h = 30000·0.12/3 = 1200 kN/mm,

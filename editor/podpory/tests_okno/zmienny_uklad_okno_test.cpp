@@ -151,7 +151,7 @@ TEST_F(PodporyWSchematach, LockedAccidentalTaskTakesSupportsOutPerCase) {
     f.SetVisible(true);
     edytor::OknoPodpor& p = *f.Podpory;
     p.PopupMenuPodpory.OnPopup(&p.PopupMenuPodpory);
-    for (ui::MenuItem* m : {&p.Sztywne, &p.Podatne, &p.UsunAllPodp, &p.PodporyPlik, &p.ZadajNielinP})
+    for (ui::MenuItem* m : {&p.Sztywne, &p.Podatne, &p.UsunAllPodp, &p.PodporyPlik, &p.NielinioweP})
       EXPECT_FALSE(m->Visible()) << m->Name();
     EXPECT_TRUE(p.UsunPodp.Visible());
     EXPECT_EQ(p.UsunPodp.Caption(), "Usuń wybrane dla obc. 1");
@@ -191,6 +191,28 @@ TEST_F(PodporyWSchematach, ComponentDialogTakesOnlyTheTickedComponents) {
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Zmp(), (std::vector<std::string>{"2:1:+0-000"}));
+}
+
+// The material changes of the cases from the "Struktura" menu: "Lista
+// zmian" opens their list, "Usuń zmiany" answered "Nie" keeps .ZMM, "Tak"
+// deletes it; without the file neither item is offered.
+TEST_F(PodporyWSchematach, StructureMenuListsAndDeletesTheMaterialChanges) {
+  const std::string struktura = "click TFormDane.SpeedButtonTakieS\n";
+  const std::vector<TZmianaMaterialuWSchemacie> z = {{2, 1, 0.5}};
+  ASSERT_EQ(E().Pliki().ZMM.ZapiszWszystkie(z), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + struktura + "click TFormDane.ListaZmianMater\nchoose TFormListy.ListBox1 1\n"
+                                   "click TFormListy.ButtonOK\nclick TFormDane.SpeedButtonTakieS\nclick TFormDane.UsunZmianyMater\n"
+                                   "answer \"Usunąć zmiany materiału w schematach?\" Nie\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(E().Pliki().ZMM.Istnieje());
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + struktura + "click TFormDane.UsunZmianyMater\n"
+                                   "answer \"Usunąć zmiany materiału w schematach?\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().ZMM.Istnieje());
+  EXPECT_NE(Uruchom("Tobrin6", Otworz(2) + struktura + "click TFormDane.ListaZmianMater\n"), 0);
+  EXPECT_NE(wynik_.Bledy.find("ListaZmianMater jest niedostępna"), std::string::npos) << wynik_.Bledy;
 }
 
 }  // namespace

@@ -59,21 +59,7 @@ TEST_F(MapaRysTarczy, SzerokoscPretowXZDanychDialogu) {
   EXPECT_EQ(ryt[0].WGruncie, 0);
   EXPECT_EQ(ryt[0].KruszywoPonad32, 0);
 
-  const double fctm = 0.3 * std::pow(20.0, 2.0 / 3.0), As = 4 * 0.2 / 420 * 1e6;
-  const double srm = 0.25 * 0.8 * 12 / (As / 200 / 1000) + 50;
-  const double ss = 4 * 0.2 / As * 1e6, ssr = fctm * 0.2 / As * 1e6;
-  const double w = 1.7 * srm * (1 - (ssr / ss) * (ssr / ss)) * ss / 200000;
-  ASSERT_NEAR(w, 0.7489, 1e-4);
-  const TMapaRys& r = Stan().ZelbetPlyt.MapaRys;
-  ASSERT_EQ(r.WartosciMapyRys.size(), 1u);
-  EXPECT_NEAR(r.WartosciMapyRys[0], w, 1e-6);
-  EXPECT_NEAR(r.MaksimaRys.Dol, w, 1e-6);
-  // σ1 = 4 MPa along X (α = 0): the crack runs across it, at 10⁻⁶ + π/2;
-  // σ2 = 0 does not crack.
-  EXPECT_NEAR(r.KierunkiRys[0].Kierunek1, 1e-6 + M_PI / 2, 1e-12);
-  EXPECT_EQ(r.KierunkiRys[0].Kierunek2, 0);
-  EXPECT_TRUE(r.WarstwaZarysowana[0]);
-  EXPECT_FALSE(r.WarstwaZarysowana[1]);
+  ASSERT_NO_FATAL_FAILURE(SprawdzRyseRozciaganiaX());
   EXPECT_FALSE(Bylo("Zostało dodane zbrojenie"));
 }
 
@@ -94,16 +80,24 @@ TEST_F(MapaRysTarczy, DozbrojenieDoGranicy) {
   const auto zbt = Czytaj<TZbrojeniePlyty>("ZBT");
   ASSERT_EQ(zbt.size(), 1u);
   // The same formula for the areas of 18, 19, ... bars until the width fits.
-  const double fctm = 0.3 * std::pow(20.0, 2.0 / 3.0), bar = M_PI * 144 / 4;
-  double A = 18 * bar, w = 1;
-  for (;; A += bar) {
-    const double srm = 0.25 * 0.8 * 12 / (A / 200 / 1000) + 50, ss = 0.8 / A * 1e6, ssr = fctm * 0.2 / A * 1e6;
-    w = 1.7 * srm * (1 - (ssr / ss) * (ssr / ss)) * ss / 200000;
-    if (w <= 0.3) break;
-  }
+  const double bar = M_PI * 144 / 4;
+  double A = 18 * bar;
+  while (RysaTarczyB25(4, 0.2, A) > 0.3) A += bar;
+  const double w = RysaTarczyB25(4, 0.2, A);
   EXPECT_NEAR(zbt[0].Zadane[0], A, 0.05);
   EXPECT_NEAR(Stan().ZelbetPlyt.MapaRys.WartosciMapyRys[0], w, 1e-6);
   EXPECT_EQ(Stan().ZelbetPlyt.GranicaDozbrojeniaTarczy, -1);
+  // The user is told that the points got bars of their own.
+  EXPECT_TRUE(Stan().ZelbetPlyt.ZbrojenieDodaneRysy);
+  EXPECT_TRUE(Bylo("Zostało dodane zbrojenie"));
+
+  // A limit the width already meets adds nothing and says nothing.
+  wiadomosci.clear();
+  Stan().ZelbetPlyt.GranicaDozbrojeniaTarczy = 0.5;
+  RysyTarczy(Stan());
+  EXPECT_FALSE(Stan().ZelbetPlyt.ZbrojenieDodaneRysy);
+  EXPECT_FALSE(Bylo("Zostało dodane zbrojenie"));
+  EXPECT_NEAR(Czytaj<TZbrojeniePlyty>("ZBT").at(0).Zadane[0], A, 0.05);
 }
 
 }  // namespace

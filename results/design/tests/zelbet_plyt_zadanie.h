@@ -65,6 +65,18 @@ inline TZbrojenieObszaru ZestawB25(std::uint8_t wariant = 1) {
   return z;
 }
 
+// The PN-B membrane crack width (mm) of 12 mm ribbed X bars of area As
+// (mm²/m) in a wall of thickness h (m) under σ (MPa) by the B25 set, the
+// load short-term and heff = 1000·h: ρ = As/heff/1000,
+// srm = 0.25·0.8·12/ρ + 50, σs = σ·h/As·10⁶, σsr = fctm·h/As·10⁶,
+// εsm = (1 − (σsr/σs)²)·σs/200000, w = 1.7·srm·εsm.
+inline double RysaTarczyB25(double sigma, double h, double As) {
+  const double fctm = 0.3 * std::pow(20.0, 2.0 / 3.0);
+  const double srm = 0.25 * 0.8 * 12 / (As / (1000 * h) / 1000) + 50;
+  const double ss = sigma * h / As * 1e6, ssr = fctm * h / As * 1e6;
+  return 1.7 * srm * (1 - (ssr / ss) * (ssr / ss)) * ss / 200000;
+}
+
 class ZadanieZelbetowe : public ZadanieTestowe {
  protected:
   void SetUp() override {
@@ -155,6 +167,23 @@ class ZadanieZelbetowe : public ZadanieTestowe {
     Stan().ZelbetPlyt.AktualneDaneZelb = z.front();
     Stan().ZelbetPlyt.NrMiejsca = 1;
     Stan().ZelbetPlyt.BiezaceMiejsca = {1};
+  }
+
+  // The crack map of one element in tension σx = 4 MPa, 0.2 m thick, with
+  // the X bars of the design: the width of the membrane formula (0.7489 mm)
+  // as the map's value and maximum; σ1 along X (α = 0), so the crack runs
+  // across it at 10⁻⁶ + π/2, and σ2 = 0 does not crack.
+  void SprawdzRyseRozciaganiaX() {
+    const double w = RysaTarczyB25(4, 0.2, 4 * 0.2 / 420 * 1e6);
+    ASSERT_NEAR(w, 0.7489, 1e-4);
+    const TMapaRys& r = Stan().ZelbetPlyt.MapaRys;
+    ASSERT_EQ(r.WartosciMapyRys.size(), 1u);
+    EXPECT_NEAR(r.WartosciMapyRys[0], w, 1e-6);
+    EXPECT_NEAR(r.MaksimaRys.Dol, w, 1e-6);
+    EXPECT_NEAR(r.KierunkiRys[0].Kierunek1, 1e-6 + M_PI / 2, 1e-12);
+    EXPECT_EQ(r.KierunkiRys[0].Kierunek2, 0);
+    EXPECT_TRUE(r.WarstwaZarysowana[0]);
+    EXPECT_FALSE(r.WarstwaZarysowana[1]);
   }
 
   bool Bylo(const std::string& tekst) const {

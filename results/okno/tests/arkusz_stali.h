@@ -1,6 +1,7 @@
 #pragma once
 // A steel sheet of two shell elements solved by the real Kalder6 and read
 // by the results program, for the tests of the results window on it.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "common/rekordy_solvera.h"
+#include "results/czytanie_zadania.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/design/stal_powloka.h"
 #include "results/okno/fragmenty_okna.h"
@@ -115,7 +117,48 @@ class FragmentyArkusza : public ArkuszStali {
     return s;
   }
   std::string PanelFragmentu() { return F().StatusBar1.Panels.at(6).Text; }
+  // The sheet under its tension with the bars 3–6 and 1–4, solved and
+  // opened in the results window.
+  void ArkuszZPretami() {
+    ASSERT_NO_FATAL_FAILURE(Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly)},
+                                   {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}, {Pret(3, 6), Pret(1, 4)}));
+    okno_ = OtworzOkno(folder_);
+  }
+  // What is shown: bar 3–6, bar 1–4, the left element, the right element.
+  std::array<bool, 4> Pokazane() {
+    const Wyniki& w = Stan();
+    return {PretWidoczny(w, Poz(w.IndeksyPretow, 1)), PretWidoczny(w, Poz(w.IndeksyPretow, 2)),
+            ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 1)), ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 2))};
+  }
+  // "Fragment" and the item of its menu, offered.
+  void Menu(ui::MenuItem FragmentyOkna::*pozycja) {
+    F().SpeedButtonFragment.Click();
+    ASSERT_TRUE((M().*pozycja).Visible());
+    (M().*pozycja).Click();
+  }
   std::unique_ptr<TFormWyniki> okno_;
+};
+
+// The sheet of FragmentyArkusza with two element groups in .GRP: group 1
+// "Lewa" holds the bar 3–6 and the left element, group 2 "Prawa" the right
+// element; the bar 1–4 has none.
+class ArkuszZGrupami : public FragmentyArkusza {
+ protected:
+  void SetUp() override {
+    ArkuszStali::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ArkuszZPretami());
+  }
+  void DodajWlasciwosci() override {
+    std::vector<TNazwaGrupy> g(2);
+    g[0].Nazwa.Ustaw("Lewa");
+    g[1].Nazwa.Ustaw("Prawa");
+    ASSERT_EQ(P().GRP.ZapiszWszystkie(g), StanPliku::Ok);
+  }
+  void Elementy(std::vector<TPret>& prety, std::vector<TElementPlaski>& plaskie) override {
+    prety.at(0).Grupa = 1;
+    plaskie.at(0).Grupa = 1;
+    plaskie.at(1).Grupa = 2;
+  }
 };
 
 }  // namespace qd6::wyniki::testy

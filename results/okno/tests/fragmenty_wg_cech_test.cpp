@@ -22,9 +22,7 @@ class FragmentyWgCech : public FragmentyArkusza {
  protected:
   void SetUp() override {
     ArkuszStali::SetUp();
-    ASSERT_NO_FATAL_FAILURE(Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly)},
-                                   {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}, {Pret(3, 6), Pret(1, 4)}));
-    okno_ = OtworzOkno(folder_);
+    ASSERT_NO_FATAL_FAILURE(ArkuszZPretami());
   }
   void DodajWlasciwosci() override {
     std::vector<TMaterial> mat;
@@ -52,12 +50,6 @@ class FragmentyWgCech : public FragmentyArkusza {
     if (dwaMaterialy_) plaskie.at(1).Material = 2;
     plaskie.at(1).Grubosc = 2;
   }
-  // What is shown: bar 3–6, bar 1–4, the left element, the right element.
-  std::array<bool, 4> Pokazane() {
-    const Wyniki& w = Stan();
-    return {PretWidoczny(w, Poz(w.IndeksyPretow, 1)), PretWidoczny(w, Poz(w.IndeksyPretow, 2)),
-            ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 1)), ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 2))};
-  }
   // The dialog answered: what it offers is recorded, the items given are
   // toggled by the user, "Usunąć" chosen when asked, then "OK" (or
   // "Anuluj").
@@ -81,12 +73,6 @@ class FragmentyWgCech : public FragmentyArkusza {
       else
         d.ButtonOK.Click();
     };
-  }
-  // "Fragment" and the item of its menu, offered.
-  void Menu(ui::MenuItem FragmentyOkna::*pozycja) {
-    F().SpeedButtonFragment.Click();
-    ASSERT_TRUE((M().*pozycja).Visible());
-    (M().*pozycja).Click();
   }
   bool dwaMaterialy_ = true;
   std::string tytul;

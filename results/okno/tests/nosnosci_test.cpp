@@ -13,6 +13,8 @@
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/okno/legendy_projektu_okna.h"
+#include "results/okno/plaskie_okna.h"
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/rysunki/rysunek.h"
@@ -617,6 +619,78 @@ TEST_F(WarstwaStali, TytulWarstwyWedlugMenuIUsztywnien) {
   f->MenuWym.KlasySt.Click();
   EXPECT_TRUE(Narysowano(*f, "Klasy przekroju")) << Rysunek(*f).Listing();
   EXPECT_FALSE(Narysowano(*f, "Stopień wyczerpania nośności przekroju"));
+}
+
+// The design legends of the window, and the texts of the picture painted
+// for a printer page.
+LegendyProjektuOkna& Legendy(TFormWyniki& f) { return *f.Powierzchnie->Projekt; }
+std::vector<std::string> TekstyWydruku(TFormWyniki& f) {
+  Wyniki& w = Stan();
+  ui::RecordingCanvas& c = Rysunek(f);
+  c.Clear();
+  w.Rysunek.Cel = CelRysunku::Strona;
+  RysujWyniki(w, c, w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+  return c.Texts();
+}
+bool JestTekst(const std::vector<std::string>& t, const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); }
+
+// The capacities on the colour map show "Nośność" in the colours the map
+// draws its classes with: M = qL²/8 = 90 kNm at mid-span against the
+// plastic resistance of the class 1 IPE 300, 628.4 cm³ · 235 MPa =
+// 147.7 kNm, puts the middle in the class from 0.6 to 0.8 (box 4), the
+// supports (shear only) in the lowest (box 1). The top right corner button
+// puts the panel at the picture's right edge, top 0, and offers the other
+// corners again (its left bottom one started hidden); the painter then
+// leaves it there. The close button hides it for good. On paper the
+// legend's title and limits are written, and no overload label.
+TEST_F(WarstwaStali, CapacityLegendInACornerOfThePicture) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->SpeedButtonMenu.Click();
+  Rysunek(*f).Clear();
+  f->MenuWym.NosnosciSt.Click();
+  ASSERT_TRUE(f->MenuWym.PrzedzialySt.Checked());
+  ASSERT_TRUE(f->PanelWymLegenda.Visible());
+  EXPECT_FALSE(f->PanelKlasy.Visible());
+  EXPECT_EQ(Legendy(*f).LabelWym->Caption(), "Nośność");
+  int srodek = 0, podpory = 0;
+  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo)) {
+    if (op->Pen.Width != 5) continue;
+    if (Dotyka(op, Wezel(4))) {
+      EXPECT_EQ(op->Pen.Color, Legendy(*f).PanelWym[3]->GetColor());
+      ++srodek;
+    }
+    if (Dotyka(op, Wezel(1)) || Dotyka(op, Wezel(7))) {
+      EXPECT_EQ(op->Pen.Color, Legendy(*f).PanelWym[0]->GetColor());
+      ++podpory;
+    }
+  }
+  EXPECT_GE(srodek, 2);
+  EXPECT_GE(podpory, 2);
+  EXPECT_FALSE(Legendy(*f).SpeedButtonWymLd->Visible());
+
+  Legendy(*f).SpeedButtonWymPg->Click();
+  const Wyniki& w = Stan();
+  EXPECT_EQ(f->PanelWymLegenda.Left(), w.Rysunek.SzerokoscRysunku - f->PanelWymLegenda.Width());
+  EXPECT_EQ(f->PanelWymLegenda.Top(), 0);
+  EXPECT_FALSE(Legendy(*f).SpeedButtonWymPg->Visible());
+  EXPECT_TRUE(Legendy(*f).SpeedButtonWymLd->Visible());
+  EXPECT_TRUE(Legendy(*f).SpeedButtonKlasyLd->Visible());
+  f->PaintBoxSzkicPaint();
+  EXPECT_TRUE(f->PanelWymLegenda.Visible());
+  EXPECT_EQ(f->PanelWymLegenda.Top(), 0);
+
+  Legendy(*f).SpeedButtonWymZamknij->Click();
+  EXPECT_FALSE(f->PanelWymLegenda.Visible());
+  f->PaintBoxSzkicPaint();
+  EXPECT_FALSE(f->PanelWymLegenda.Visible());
+
+  const std::vector<std::string> t = TekstyWydruku(*f);
+  EXPECT_TRUE(JestTekst(t, "Nośność"));
+  for (const char* k : {"1,0", "0,8", "0,6", "0,4", "0,2", "0"}) EXPECT_TRUE(JestTekst(t, k)) << k;
+  EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& x) { return x.rfind("1,", 0) == 0 && x != "1,0"; }),
+            0);
 }
 
 }  // namespace

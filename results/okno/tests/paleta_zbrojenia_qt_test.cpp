@@ -99,6 +99,8 @@ TEST_F(PaletaZbrojeniaQt, ChosenColourLandsInTheRecordOfTheSwatchAndTheRestAreTh
   // The repainted map reads the plate palette in reverse: record 18 is
   // colour 3 of its scale.
   EXPECT_EQ(wyniki::Stan().Plaskie.KoloryMapy[3] & 0xFFFFFF, static_cast<ui::Color>(ui::RGB(0, 204, 0)));
+  // The swatch clicked is the one that took the colour.
+  EXPECT_EQ(P().Pola[2]->GetColor() & 0xFFFFFF, static_cast<ui::Color>(ui::RGB(0, 204, 0)));
   EXPECT_FALSE(Istnieje("KGY"));
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }

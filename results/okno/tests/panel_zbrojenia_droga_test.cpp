@@ -2,6 +2,7 @@
 // the road tests (the real Kalder6's results, designed by one press of
 // "Żelbet SGN"): its four layers offered as buttons in the axes X and Y of
 // the design data, a button choosing its layer as the menu item does.
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,26 +18,7 @@ namespace {
 
 using wyniki::TFormWyniki;
 
-class PanelZbrojenia : public PlytaZelbetowaWOknie {
- protected:
-  std::vector<std::pair<std::string, std::string>> Oferowane() {
-    std::vector<std::pair<std::string, std::string>> p;
-    for (const auto& b : P().PrzyciskiSkladowych)
-      if (b->Visible()) p.push_back({b->Caption(), b->Hint()});
-    return p;
-  }
-  std::vector<std::string> Wcisniete() {
-    std::vector<std::string> d;
-    for (const auto& b : P().PrzyciskiSkladowych)
-      if (b->Visible() && b->Down()) d.push_back(b->Caption());
-    return d;
-  }
-  void Kliknij(const std::string& napis) {
-    for (const auto& b : P().PrzyciskiSkladowych)
-      if (b->Visible() && b->Caption() == napis) return b->Click();
-    ADD_FAILURE() << "no button " << napis;
-  }
-};
+class PanelZbrojenia : public PlytaZelbetowaWOknie {};
 
 // The first entry shows the bottom X layer; the panel offers the top and
 // the bottom layers of both directions, and a button switches the layer.
@@ -62,6 +44,31 @@ TEST_F(PanelZbrojenia, PlateLayersAreTheButtonsOfThePanel) {
   // The same layer chosen from the menu moves the button.
   P().Zelbet->Pozycja("PlytaDY")->Click();
   EXPECT_EQ(Wcisniete(), std::vector<std::string>{"dY"});
+}
+
+// The layers the reinforcement read-outs take follow the layer chosen (a
+// plate's slots: bottom X, bottom Y, top X, top Y); with "M" down a choice
+// of two layers made for the read-outs survives a further layer click.
+TEST_F(PanelZbrojenia, LayerClicksChooseTheReadOutLayers) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  using Warstwy = std::array<bool, 4>;
+  Kliknij("gY");
+  EXPECT_EQ(w.Plaskie.WybraneWarstwyZbrojenia, (Warstwy{false, false, false, true}));
+  P().Zelbet->Pozycja("PlytaDX")->Click();
+  EXPECT_EQ(w.Plaskie.WybraneWarstwyZbrojenia, (Warstwy{true, false, false, false}));
+
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  // One layer chosen: the click still moves it.
+  Kliknij("dY");
+  EXPECT_EQ(w.Plaskie.WybraneWarstwyZbrojenia, (Warstwy{false, true, false, false}));
+  // Two chosen (as a read-out dialog leaves them): kept.
+  w.Plaskie.WybraneWarstwyZbrojenia = {true, false, true, false};
+  Kliknij("gY");
+  EXPECT_EQ(w.Plaskie.WybraneWarstwyZbrojenia, (Warstwy{true, false, true, false}));
+  EXPECT_TRUE(w.ZelbetPlyt.Menu.PlytaGY);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/komunikat_formy.h"
@@ -98,6 +99,25 @@ class PlytaWOknie : public TestPlytyNaviera {
   }
   ui::RecordingCanvas& Rysunek() { return dynamic_cast<ui::RecordingCanvas&>(okno->PaintBoxSzkic.Canvas()); }
   wyniki::PowierzchnieOkna& P() { return *okno->Powierzchnie; }
+  // The component buttons of PanelSklad offered (caption and hint), those
+  // of them down, and a click on the offered one of a caption.
+  std::vector<std::pair<std::string, std::string>> Oferowane() {
+    std::vector<std::pair<std::string, std::string>> p;
+    for (const auto& b : P().PrzyciskiSkladowych)
+      if (b->Visible()) p.push_back({b->Caption(), b->Hint()});
+    return p;
+  }
+  std::vector<std::string> Wcisniete() {
+    std::vector<std::string> d;
+    for (const auto& b : P().PrzyciskiSkladowych)
+      if (b->Visible() && b->Down()) d.push_back(b->Caption());
+    return d;
+  }
+  void Kliknij(const std::string& napis) {
+    for (const auto& b : P().PrzyciskiSkladowych)
+      if (b->Visible() && b->Caption() == napis) return b->Click();
+    ADD_FAILURE() << "no button " << napis;
+  }
   // The screen point of the plate point (x, y): bilinear between the screen
   // points of the nodes of its element, on the deflected model when the
   // layer is drawn over it.

@@ -23,6 +23,7 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
   // opening of the window.
   TFormWyniki& PlytaRozwiazana(double razy, const std::function<void()>& poObliczeniu = {}) {
     Plyta();
+    if (przedObliczeniem) przedObliczeniem();
     std::vector<TMaterial> mat;
     EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
     mat[0].CiezarObjetosciowy = static_cast<float>(razy * kGamma);
@@ -49,6 +50,26 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
     EXPECT_EQ(menu, 1);
     return f;
   }
+  // The designed plate split into `miejsca` places (2 or 3) across x:
+  // below 2 m, below 4 m, the rest; the sets described "A", "B", "C", the
+  // places of the points kept in memory and in .ZBP.
+  static int MiejsceX(double x) { return x < 2 ? 1 : x < 4 ? 2 : 3; }
+  void PodzielNaMiejsca(int miejsca) {
+    wyniki::Wyniki& w = wyniki::Stan();
+    std::vector<TZbrojenieObszaru> zbo;
+    ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+    zbo.resize(static_cast<std::size_t>(miejsca), zbo.at(0));
+    const char* opisy[3] = {"A", "B", "C"};
+    for (int k = 0; k < miejsca; ++k) zbo[static_cast<std::size_t>(k)].Opis.Ustaw(opisy[k]);
+    ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(zbo), StanPliku::Ok);
+    for (double x = 0.25; x < kA; x += 0.5)
+      for (double y = 0.25; y < kA; y += 0.5)
+        w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Miejsce =
+            static_cast<std::uint8_t>(std::min(miejsca, MiejsceX(x)));
+    ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(w.ZelbetPlyt.ZbrojenieWPunktach), StanPliku::Ok);
+  }
+  // What the next plate does between writing the model and solving it.
+  std::function<void()> przedObliczeniem;
   // The designed plate's map of the required bottom X steel areas.
   void MapaDolnychX() {
     wyniki::ZelbetOkna& Z = *P().Zelbet;

@@ -10,9 +10,10 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/rysy_okna.h"
+#include "results/design/zelbet_plyt_wybor_miejsc.h"
+#include "results/listy/okno_listy.h"
+#include "common/rekordy_obciazen.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
-#include "results/warianty.h"
-#include "results/warianty_dodane.h"
 
 namespace qd6::droga {
 namespace {
@@ -27,6 +28,34 @@ class RysyPlytyDroga : public PlytaZelbetowaWOknie {
                                                d.RadioButtonKrotko.Click();
                                                d.ButtonOK.Click();
                                              });
+  }
+  // The item of the crack menu's submenu `menu` with the caption, among
+  // the items shown; null when there is none.
+  ui::MenuItem* PozycjaPodmenu(const std::string& menu, const std::string& napis) {
+    const ui::MenuItem* m = P().Rysy->Pozycja(menu);
+    for (int i = 0; i < m->Count(); ++i)
+      if (m->Items(i)->Visible() && m->Items(i)->Caption() == napis) return m->Items(i);
+    return nullptr;
+  }
+  std::vector<std::string> PodpisyPodmenu(const std::string& menu) {
+    std::vector<std::string> t;
+    const ui::MenuItem* m = P().Rysy->Pozycja(menu);
+    for (int i = 0; i < m->Count(); ++i)
+      if (m->Items(i)->Visible()) t.push_back(m->Items(i)->Caption());
+    return t;
+  }
+  // "Lista" of the crack menu clicked; the texts of the list window's lines.
+  std::vector<std::string> ListaRysZMenu() {
+    std::vector<std::string> linie;
+    const int okna = ZDialogiem<wyniki::TFormListy>([this] { P().Rysy->Pozycja("ListaRys")->Click(); },
+                                                   [&linie](wyniki::TFormListy& l) {
+                                                     // Each line is framed by a blank before and two after.
+                                                     for (const std::string& t : l.Lista.Max)
+                                                       linie.push_back(t.size() >= 3 ? t.substr(1, t.size() - 3) : t);
+                                                     l.ButtonOK.Click();
+                                                   });
+    EXPECT_EQ(okna, 1);
+    return linie;
   }
   static TZbrojenieObszaru Zestaw() {
     std::vector<TZbrojenieObszaru> z;
@@ -221,97 +250,248 @@ TEST_F(RysyPlytyDroga, WlasneWkladkiLiczaRysyNaNowo) {
   EXPECT_LT(wX, przed);
 }
 
-// Crack variants: the load case (3 × the weight) and two added variants,
-// half and a quarter of it, all flagged for cracks, with crack data that
-// leave the variant open. "Wariant do rys" lists the three, none marked
-// (the crack variant is the load case, not an added one), and the variant
-// arrows walk them, wrapping: down from none is the third, up from it the
-// first, then the second. The quarter (Mx = 0.75·15.726 = 11.8 kNm/m, and
-// 0.75·18.2/3 = 4.6 kNm/m in each top layer at the corners) stays below the
-// cracking moment of about 14.7 kNm/m: nothing cracks and the top face is
-// shown. The half cracks at the centre by the hand width at 1.5·Mx with the
-// bars designed for 3·Mx.
-TEST_F(RysyPlytyDroga, StrzalkiWariantuPrzechodzaWariantyDoRys) {
+// Two design places across x (below 2 m "A", the rest "B"): the crack
+// menu offers "1.A", "2.B" and "Całość" but not "Kilka miejsc". Place 2
+// chosen: it is the current place, named in the heading, and the largest
+// bottom width is the largest of its own elements (x of the centre at
+// least 2 m). Place 1: the largest width lies below x = 2 m, and as the
+// plate and its load are symmetric about x = 3 m it equals that of place
+// 2. "Całość": no current place, both places
+// listed, the items that need one place hidden.
+TEST_F(RysyPlytyDroga, MiejsceWybraneWMenuRys) {
   TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_NO_FATAL_FAILURE(PodzielNaMiejsca(2));
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(RysyKrotkotrwale(f), 1);
-  // The variants written as the added-variant dialog and the crack data
-  // dialog store them.
+  // Pressed again while the layer is on: the menu of the computed map.
+  ASSERT_EQ(RysyKrotkotrwale(f), 0);
+  EXPECT_TRUE(P().Rysy->Pozycja("StrefaDanychRys")->Visible());
+  EXPECT_EQ(PodpisyPodmenu("StrefaDanychRys"), (std::vector<std::string>{"1.A", "2.B", "Całość"}));
+  // Both places carry .RYP records: the file was padded to the places.
+  EXPECT_EQ(w.Plik("RYP", sizeof(TRysaPlyty)).LiczbaRekordow(), 2);
+
+  const wyniki::TMapaRys& r = w.ZelbetPlyt.MapaRys;
+  Rysunek().Clear();
+  PozycjaPodmenu("StrefaDanychRys", "2.B")->Click();
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
+  EXPECT_EQ(w.ZelbetPlyt.BiezaceMiejsca, std::vector<std::int32_t>{2});
+  EXPECT_TRUE(PozycjaPodmenu("StrefaDanychRys", "2.B")->Checked());
+  EXPECT_FALSE(PozycjaPodmenu("StrefaDanychRys", "1.A")->Checked());
+  const std::vector<std::string> napisy = Rysunek().Texts();
+  EXPECT_NE(std::find(napisy.begin(), napisy.end(), "2.B"), napisy.end()) << "the place in the heading";
+  // The largest bottom width over the elements with centres in x >= 2.
+  auto najwieksza = [&](bool prawa) {
+    double m = 0;
+    for (std::size_t i = 0; i < r.SzerokosciWarstw.size(); ++i)
+      if ((w.SrodkiPlaskich.at(i)[0] >= 2.0) == prawa)
+        m = std::max({m, r.SzerokosciWarstw[i][0], r.SzerokosciWarstw[i][1]});
+    return m;
+  };
+  ASSERT_GT(r.MaksimaRys.ElementDol, 0);
+  const double x2 = w.SrodkiPlaskich.at(static_cast<std::size_t>(r.MaksimaRys.ElementDol - 1))[0];
+  EXPECT_GE(x2, 2.0);
+  EXPECT_EQ(r.MaksimaRys.Dol, najwieksza(true));
+  EXPECT_LT(r.MaksimaRys.Dol, najwieksza(false) * 1.001) << "no wider crack in the other place";
+  const double wMiejsca2 = r.MaksimaRys.Dol;
+  EXPECT_TRUE(P().Rysy->Pozycja("ZalozeniaRys")->Visible());
+
+  PozycjaPodmenu("StrefaDanychRys", "1.A")->Click();
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 1);
+  EXPECT_TRUE(PozycjaPodmenu("StrefaDanychRys", "1.A")->Checked());
+  ASSERT_GT(r.MaksimaRys.ElementDol, 0);
+  const double x1 = w.SrodkiPlaskich.at(static_cast<std::size_t>(r.MaksimaRys.ElementDol - 1))[0];
+  EXPECT_LT(x1, 2.0);
+  EXPECT_EQ(r.MaksimaRys.Dol, najwieksza(false));
+  EXPECT_NEAR(r.MaksimaRys.Dol, wMiejsca2, 1e-3 * wMiejsca2) << "the mirrored place";
+
+  PozycjaPodmenu("StrefaDanychRys", "Całość")->Click();
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 0);
+  EXPECT_EQ(w.ZelbetPlyt.BiezaceMiejsca, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_TRUE(PozycjaPodmenu("StrefaDanychRys", "Całość")->Checked());
+  EXPECT_NEAR(r.MaksimaRys.Dol, wMiejsca2, 1e-3 * wMiejsca2);
+  EXPECT_FALSE(P().Rysy->Pozycja("ZalozeniaRys")->Visible()) << "the assumptions belong to one place";
+  EXPECT_FALSE(P().Rysy->Pozycja("ZmienWkladki")->Visible()) << "own bars belong to one place";
+}
+
+// Three places: "Kilka miejsc" comes before "Całość", unless the crack
+// records mix the flagged crack variants (variant 0) with single variants;
+// then neither choice of several places is offered.
+TEST_F(RysyPlytyDroga, WyborKilkuMiejscZaleznyOdZapisowRys) {
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<std::int32_t> warianty;
+    std::vector<std::string> pozycje;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"jeden wariant", {1, 1, 1}, {"1.A", "2.B", "3.C", "Kilka miejsc", "Całość"}},
+      {"flagowane i pojedyncze", {1, 0, 1}, {"1.A", "2.B", "3.C"}},
+  };
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_NO_FATAL_FAILURE(PodzielNaMiejsca(3));
+  wyniki::Wyniki& w = wyniki::Stan();
+  // The one load case carries the crack flag, so a record of variant 0 is
+  // valid crack data too.
   std::vector<TSchematObciazen> war;
   ASSERT_EQ(w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war), StanPliku::Ok);
-  ASSERT_EQ(war.size(), 1u);
-  war[0].Rysy = 1;
-  ASSERT_EQ(w.Plik("WAR", sizeof(TSchematObciazen)).Zapisz(0, war[0]), StanPliku::Ok);
-  for (auto [czynnik, nazwa] : {std::pair{0.5f, "Polowa"}, std::pair{0.25f, "Cwierc"}}) {
-    w.DefiniowanyWariant = w.LiczbaWariantow() + 1;
-    ASSERT_EQ(w.Plik("DOD", sizeof(wyniki::TWariantDodany)).Dopisz(wyniki::TWariantDodany{w.DefiniowanyWariant, 1, czynnik}),
-              StanPliku::Ok);
-    TSchematObciazen nowy = war[0];
-    nowy.Nazwa.Ustaw(nazwa);
-    ASSERT_EQ(w.Plik("WAR", sizeof(TSchematObciazen)).Dopisz(nowy), StanPliku::Ok);
-    w.NaglowekZadania.LiczbaWariantowDodanych += 1;
-    ASSERT_TRUE(wyniki::PoliczWariantyDodane(w));
+  war.at(0).Rysy = 1;
+  ASSERT_EQ(w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(war), StanPliku::Ok);
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    std::vector<TRysaPlyty> ryp;
+    for (std::int32_t v : p.warianty) {
+      TRysaPlyty z{};
+      z.Wariant = v, z.Trwanie = 1, z.Dzialanie = 1, z.Cement = 1, z.T0 = 28, z.T = 25528, z.Wilgotnosc = 80;
+      z.Okresy[0] = 28, z.Temperatury[0] = 20;
+      ryp.push_back(z);
+    }
+    ASSERT_EQ(w.Plik("RYP", sizeof(TRysaPlyty)).ZapiszWszystkie(ryp), StanPliku::Ok);
+    w.ZelbetPlyt.MapaRys.WarstwaRysAktywna = false;
+    w.Warstwa.Rysy = false;
+    EXPECT_EQ(RysyKrotkotrwale(f), 0) << "the records are valid crack data";
+    EXPECT_EQ(PodpisyPodmenu("StrefaDanychRys"), p.pozycje);
   }
-  wyniki::CzytajAtrybutyWariantow(w);
-  std::vector<TRysaPlyty> ryp;
-  ASSERT_EQ(w.Plik("RYP", sizeof(TRysaPlyty)).CzytajWszystkie(ryp), StanPliku::Ok);
-  ryp.at(0).Wariant = 0;
-  ASSERT_EQ(w.Plik("RYP", sizeof(TRysaPlyty)).ZapiszWszystkie(ryp), StanPliku::Ok);
+}
 
-  EXPECT_EQ(RysyKrotkotrwale(f), 0) << "the data fit: no dialog";
-  ui::MenuItem* warianty = P().Rysy->Pozycja("WariantRys");
-  ASSERT_NE(warianty, nullptr);
-  EXPECT_EQ(warianty->Caption(), "Wariant do rys");
-  EXPECT_TRUE(warianty->Visible());
+// Both load cases of the plate flagged for cracks (the weight, and half of
+// it as "Użytkowe") and the crack record naming variant 0: the crack menu
+// offers the two variants, captioned with the number, "/", the number less
+// the two load cases, "." and the name, and the variant arrows show. The
+// first is the map's variant; the second chosen, the centre's width is the
+// hand width of its moment 1.5·Mx (three times the weight, halved) with the
+// bars of the point record. The arrows step through the items and wrap.
+TEST_F(RysyPlytyDroga, WariantDoRysZMenu) {
+  przedObliczeniem = [this] { StalyIZmienny(2); };
+  TFormWyniki& f = PlytaZaprojektowana(3, [this] {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(war.size(), 2u);
+    war[0].Rysy = war[1].Rysy = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  });
+  wyniki::Wyniki& w = wyniki::Stan();
+  TRysaPlyty z{};
+  z.Wariant = 0, z.Trwanie = 1, z.Dzialanie = 1, z.Cement = 1, z.T0 = 28, z.T = 25528, z.Wilgotnosc = 80;
+  z.Okresy[0] = 28, z.Temperatury[0] = 20;
+  ASSERT_EQ(w.Plik("RYP", sizeof(TRysaPlyty)).ZapiszWszystkie(std::vector<TRysaPlyty>{z}), StanPliku::Ok);
+  ASSERT_EQ(RysyKrotkotrwale(f), 0);
+  ASSERT_TRUE(P().Rysy->Pozycja("WariantRys")->Visible());
+  EXPECT_EQ(PodpisyPodmenu("WariantRys"), (std::vector<std::string>{"1/-1.Ciężar własny", "2/0.Użytkowe"}));
   EXPECT_TRUE(f.UpDownNrWar.Visible());
-  ASSERT_EQ(warianty->Count(), 3);
-  const std::string nazwa1 = war[0].Nazwa.Tekst();
-  EXPECT_EQ(warianty->Items(0)->Caption(), "1/0." + nazwa1);
-  EXPECT_EQ(warianty->Items(1)->Caption(), "2/1.Polowa");
-  EXPECT_EQ(warianty->Items(2)->Caption(), "3/2.Cwierc");
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(warianty->Items(i)->Checked()) << i;
   const wyniki::TMapaRys& r = w.ZelbetPlyt.MapaRys;
   EXPECT_EQ(r.WariantZarysowania, 1);
 
-  f.UpDownNrWar.UserClick(ui::btPrev);
-  EXPECT_TRUE(warianty->Items(2)->Checked());
-  EXPECT_EQ(f.LabelNrWar.Caption(), "[W]Nr: 3");
-  EXPECT_TRUE(f.LabelNrWar.Visible());
-  EXPECT_EQ(w.BiezacyWariant, 3);
-  EXPECT_EQ(r.WariantZarysowania, 3);
-  EXPECT_EQ(r.NazwaWariantuRys, "3/2.Cwierc");
-  EXPECT_FALSE(r.WarstwaZarysowana[0] || r.WarstwaZarysowana[1] || r.WarstwaZarysowana[2] || r.WarstwaZarysowana[3]);
-  EXPECT_TRUE(r.Menu.NaGorze);
-
-  const TZbrojenieObszaru z = Zestaw();
-  const double fct = 0.3 * std::pow(20.0, 2.0 / 3.0), alfa = 200000 / z.Ecm;
-  const double Mx = Navier(2.75, 2.75).Mx;
-  WarstwaDolna X{0, (z.Srednica[0] / 2 + z.Otulina[0]) / 1000, z.Srednica[0]};
-  WarstwaDolna Y{0, (z.Srednica[1] / 2 + z.Otulina[1]) / 1000, z.Srednica[1]};
-  for (WarstwaDolna* L : {&X, &Y}) {
-    const double d = kH - L->a, mi = 3 * Mx / (d * d * 20 / 1.5 * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
-    L->As = 3 * Mx / (d * 420 * (1 - xi / 2)) / 1000;
-    PoliczWarstwe(*L, kH, alfa);
-  }
-  const double s = (X.srm + Y.srm) / 2;
+  // The hand width of the centre for a moment M with the record's bars.
   const int e = ElementW(w, 2.75, 2.75);
+  const TZbrojeniePlyty& punkt = w.ZelbetPlyt.ZbrojenieWPunktach.at(e - 1);
+  ASSERT_EQ(punkt.Pola[2], 0);
+  ASSERT_EQ(punkt.Pola[3], 0);
+  const TZbrojenieObszaru zb = Zestaw();
+  const double fct = 0.3 * std::pow(20.0, 2.0 / 3.0), alfa = 200000 / zb.Ecm;
+  WarstwaDolna X{punkt.Pola[0] * 1e-6, (zb.Srednica[0] / 2 + zb.Otulina[0]) / 1000, zb.Srednica[0]};
+  WarstwaDolna Y{punkt.Pola[1] * 1e-6, (zb.Srednica[1] / 2 + zb.Otulina[1]) / 1000, zb.Srednica[1]};
+  PoliczWarstwe(X, kH, alfa);
+  PoliczWarstwe(Y, kH, alfa);
+  const double sr = (X.srm + Y.srm) / 2;
+  auto szerokosc = [&](double M) { return SzerokoscWarstwy(X, sr, kH, alfa, fct, M); };
+  const double w1 = szerokosc(3 * Navier(2.75, 2.75).Mx), w2 = szerokosc(1.5 * Navier(2.75, 2.75).Mx);
+  ASSERT_GT(w1, w2);
+  EXPECT_NEAR(r.WartosciMapyRys.at(e - 1), w1, 0.02 * w1);
 
-  f.UpDownNrWar.UserClick(ui::btNext);
-  EXPECT_TRUE(warianty->Items(0)->Checked());
-  EXPECT_EQ(f.LabelNrWar.Caption(), "[W]Nr: 1");
-  EXPECT_EQ(w.BiezacyWariant, 1);
-  const double w1 = SzerokoscWarstwy(X, s, kH, alfa, fct, 3 * Mx);
-  EXPECT_NEAR(r.SzerokosciWarstw.at(e - 1)[0], w1, 0.02 * w1);
-
-  f.UpDownNrWar.UserClick(ui::btNext);
-  EXPECT_TRUE(warianty->Items(1)->Checked());
-  EXPECT_EQ(f.LabelNrWar.Caption(), "[W]Nr: 2");
+  PozycjaPodmenu("WariantRys", "2/0.Użytkowe")->Click();
   EXPECT_EQ(w.BiezacyWariant, 2);
   EXPECT_EQ(r.WariantZarysowania, 2);
-  ASSERT_GT(1.5 * Mx, (X.W + Y.W) / 2 * fct * 1000) << "the half cracks at the centre";
-  const double w2 = SzerokoscWarstwy(X, s, kH, alfa, fct, 1.5 * Mx);
-  EXPECT_NEAR(r.SzerokosciWarstw.at(e - 1)[0], w2, 0.02 * w2);
-  EXPECT_LT(w2, w1);
+  EXPECT_EQ(r.NazwaWariantuRys, "2/0.Użytkowe");
+  EXPECT_TRUE(PozycjaPodmenu("WariantRys", "2/0.Użytkowe")->Checked());
+  EXPECT_NEAR(r.WartosciMapyRys.at(e - 1), w2, 0.02 * w2);
+
+  // The arrow forward from the second item wraps to the first.
+  f.UpDownNrWar.UserClick(ui::btNext);
+  EXPECT_EQ(f.LabelNrWar.Caption(), "[W]Nr: 1");
+  EXPECT_EQ(r.WariantZarysowania, 1);
+  EXPECT_NEAR(r.WartosciMapyRys.at(e - 1), w1, 0.02 * w1);
+  f.UpDownNrWar.UserClick(ui::btPrev);
+  EXPECT_EQ(f.LabelNrWar.Caption(), "[W]Nr: 2");
+  EXPECT_EQ(r.WariantZarysowania, 2);
+}
+
+// "Lista" of the crack menu after the map of three times the weight: the
+// code, the variant with its name, the short-term load, the set's torsion
+// rule, the cement, the ages (25500 days after the 28 of loading), the
+// humidity, the one history line of 28 days at 20 °C and the closing row
+// at t = 25528 days, then the largest widths of both faces, those of the
+// map (both faces crack: the centre at the bottom, the corners at the top).
+TEST_F(RysyPlytyDroga, ListaRysZMapy) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  ASSERT_TRUE(P().Rysy->Pozycja("ListaRys")->Visible());
+  const std::vector<std::string> l = ListaRysZMenu();
+  const TZbrojenieObszaru z = Zestaw();
+  const char* skret[3] = {" Moment skręcający uwzględniono wektorowo", " Moment skręcający uwzględniono wg EC-2",
+                          " Moment skręcający uwzględniono wg EC-2 mod z wykładnikiem: "};
+  const std::vector<std::string> poczatek = {
+      " Zarysowanie obliczono wg: PN-B-03264:2002",
+      " Wariant: 1 (Ciężar własny)",
+      " Obciążenie: krótkotwałe",
+      " ",
+      z.MetodaMomentow == 2 ? skret[2] + std::to_string(z.Wykladnik) : skret[z.MetodaMomentow == 1 ? 1 : 0],
+      " ",
+      " Cement zwykły lub szybko twardniejący",
+      " ",
+      " Wiek obiektu od chwili związania betonu: 25500 dni",
+      " Wiek betonu w chwili obciążenia: 28 dni",
+      " Wilgotność powietrza w początkowym okresie wiązania betonu: 80%",
+      " Czas [dni]     Temperatura [°C]",
+      "       28                    20",
+      "    25528                    20",
+      " ",
+  };
+  ASSERT_EQ(l.size(), poczatek.size() + 2);
+  for (std::size_t i = 0; i < poczatek.size(); ++i) EXPECT_EQ(l[i], poczatek[i]) << "line " << i;
+  const wyniki::TMaksimaRys& m = w.ZelbetPlyt.MapaRys.MaksimaRys;
+  ASSERT_GT(m.Gora, 0);
+  ASSERT_GT(m.Dol, 0);
+  const std::string gora = " Maksymalna rozwartość rysy na górze płyty: ", dol = " Maksymalna rozwartość rysy na dole płyty: ";
+  ASSERT_EQ(l[poczatek.size()].rfind(gora, 0), 0u) << l[poczatek.size()];
+  ASSERT_EQ(l[poczatek.size() + 1].rfind(dol, 0), 0u) << l[poczatek.size() + 1];
+  EXPECT_NEAR(Liczba(l[poczatek.size()].substr(gora.size())), m.Gora, 0.005);
+  EXPECT_NEAR(Liczba(l[poczatek.size() + 1].substr(dol.size())), m.Dol, 0.005);
+  EXPECT_EQ(l[poczatek.size() + 1].substr(l[poczatek.size() + 1].size() - 3), " mm");
+}
+
+
+// "Kilka miejsc" of the crack menu with three places: place 1 chosen, then
+// the place dialog answered by ticking place 3 and OK. Places 1 and 3 are
+// listed with no current place, the item ticked, the assumptions (one
+// place only) hidden, and the largest bottom width lies in one of the two
+// places (x below 2 m or from 4 m on), never in place 2.
+TEST_F(RysyPlytyDroga, KilkaMiejscWMenuRys) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_NO_FATAL_FAILURE(PodzielNaMiejsca(3));
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  ASSERT_EQ(RysyKrotkotrwale(f), 0);
+  PozycjaPodmenu("StrefaDanychRys", "1.A")->Click();
+  ASSERT_EQ(w.ZelbetPlyt.BiezaceMiejsca, std::vector<std::int32_t>{1});
+  ui::MenuItem* kilka = PozycjaPodmenu("StrefaDanychRys", "Kilka miejsc");
+  ASSERT_NE(kilka, nullptr);
+  const int dialogi = ZDialogiem<wyniki::TFormWyborMiejsc>([kilka] { kilka->Click(); },
+                                                         [](wyniki::TFormWyborMiejsc& d) {
+                                                           d.FormActivate();
+                                                           EXPECT_TRUE(d.CheckListBox1.Checked(0));
+                                                           d.CheckListBox1.UserToggle(2);
+                                                           d.ButtonOK.Click();
+                                                         });
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(w.ZelbetPlyt.BiezaceMiejsca, (std::vector<std::int32_t>{1, 3}));
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 0);
+  EXPECT_TRUE(PozycjaPodmenu("StrefaDanychRys", "Kilka miejsc")->Checked());
+  EXPECT_FALSE(PozycjaPodmenu("StrefaDanychRys", "Całość")->Checked());
+  EXPECT_FALSE(P().Rysy->Pozycja("ZalozeniaRys")->Visible());
+  const wyniki::TMapaRys& r = w.ZelbetPlyt.MapaRys;
+  ASSERT_GT(r.MaksimaRys.ElementDol, 0);
+  const double x = w.SrodkiPlaskich.at(static_cast<std::size_t>(r.MaksimaRys.ElementDol - 1))[0];
+  EXPECT_TRUE(x < 2.0 || x >= 4.0) << x;
 }
 
 }  // namespace

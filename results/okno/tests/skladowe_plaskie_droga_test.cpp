@@ -119,10 +119,7 @@ TEST_F(SkladowePlaskie, EachLayerOfAPlateOffersItsComponents) {
 // come from the shell's choice "Tarczowe".
 TEST_F(SkladowePlaskie, ShellButtonsNameTheLocalAxesAndTheFaces) {
   ASSERT_NO_FATAL_FAILURE(PowlokaPodparta());
-  TSchematObciazen ciezar = Schemat();
-  ciezar.Grawitacja[2] = -1;
-  ciezar.Mnoznik[0] = ciezar.Mnoznik[1] = ciezar.Mnoznik[2] = 1;
-  Schematy({ciezar});
+  TylkoCiezar();
   ASSERT_NO_FATAL_FAILURE(Licz());
   TFormWyniki& f = Otworz(false);
   MenuW(true);

@@ -26,21 +26,11 @@ class KilkaMiejsc : public PlytaZelbetowaWOknie {
   void Miejsca(int miejsca) {
     TFormWyniki& f = PlytaZaprojektowana(3);
     ASSERT_FALSE(HasFatalFailure());
-    wyniki::Wyniki& w = wyniki::Stan();
-    std::vector<TZbrojenieObszaru> zbo;
-    ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
-    zbo.resize(static_cast<std::size_t>(miejsca), zbo.at(0));
-    const char* opisy[3] = {"A", "B", "C"};
-    for (int k = 0; k < miejsca; ++k) zbo[static_cast<std::size_t>(k)].Opis.Ustaw(opisy[k]);
-    ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(zbo), StanPliku::Ok);
-    for (double x = 0.25; x < kA; x += 0.5)
-      for (double y = 0.25; y < kA; y += 0.5)
-        w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Miejsce =
-            static_cast<std::uint8_t>(std::min(miejsca, Miejsce(x)));
+    ASSERT_NO_FATAL_FAILURE(PodzielNaMiejsca(miejsca));
     f.SpeedButtonZelbet.Click();
     komunikaty.clear();
   }
-  static int Miejsce(double x) { return x < 2 ? 1 : x < 4 ? 2 : 3; }
+  static int Miejsce(double x) { return MiejsceX(x); }
   // The item of the place menu with the caption.
   ui::MenuItem* Pozycja(const std::string& napis) {
     const ui::MenuItem* m = P().Zelbet->Pozycja("StrefaDanych");

@@ -1,0 +1,18 @@
+#pragma once
+// The crack list ("Lista" of the crack menu): the code, the variant, the
+// kind and duration of the action, the structural data of the check, the
+// torsion treatment, the cement, the ages, the humidity, the temperature
+// history, the creep coefficients of a long-term action and the largest
+// crack width of each face, side or state, written into the report list.
+
+namespace qd6::wyniki {
+
+struct Wyniki;
+
+// The crack list of the task into the report list (cleared first). A
+// plate lists the maxima of the crack map last computed; a PN-B wall
+// computes its map again; a shell computes the map of each state and
+// leaves the map of the state shown.
+void ListaRys(Wyniki& w);
+
+}  // namespace qd6::wyniki
