@@ -110,6 +110,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       PokazOdczytyWst(&okno.PopupMenuSzkody, "PokazOdczytyWst", "Pokaż odczyty"),
       ZamienSilyS(&okno.PopupMenuSilyS, "ZamienSilyS", "Zamień siły.."),
       ZamienPrzem(&okno.PopupMenuSzkody, "ZamienPrzem", "Zamien wartości.."),
+      EdytujPrzem(&okno.PopupMenuSzkody, "EdytujPrzem", "Edytuj wartości.."),
       UsunAllSilyS(&okno.PopupMenuSilyS, "UsunAllSilyS", "Usuń wszystkie"),
       UsunWybraneSilyS(&okno.PopupMenuSilyS, "UsunWybraneSilyS", "Usuń wybrane"),
       EdycjaSily(&okno.PopupMenuSilyS, "EdycjaSily", "Edycja siły.."),
