@@ -488,6 +488,26 @@ TEST_F(CisnieniaZmienne, BulkMaterialPressesTheWallByItsActiveRatio) {
   wyn.Rownowaga(1, {0, wyn.sumy[0][1], 0}, 1e-3);
 }
 
+// The same fill read back by "Lista wartości" of the pressure menu (a
+// window over the whole object): each wall element takes K γ (3 - z) at
+// the level z of its centre, K = 1/3, pressed from the side the type
+// loads (negative): -12,5 kPa at z = 0,5, -7,5 at 1,5 and -2,5 at 2,5; the
+// flange at the surface has no depth and is left out of the list.
+TEST_F(CisnieniaZmienne, BulkMaterialListGivesEachWallElementItsLateralPressure) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  const std::string w = "TFormSypkie.", l = "TFormListaCisnien.ListBox1";
+  const std::string okno = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+  std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Sypkie\nset " + w +
+                  "EditH 3\nset " + w + "EditGam 15\nset " + w + "EditFi 30\nclick " + w + "ButtonOK\n" + okno +
+                  "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.SpeedButtonCis\nclick TFormDane.ListaWartosciCis\n" +
+                  okno;
+  const char* const wiersze[6] = {" 1 -12,5", " 2 -12,5", " 3 -7,5 ", " 4 -7,5 ", " 5 -2,5 ", " 6 -2,5 "};
+  for (int k = 0; k < 6; ++k)
+    s += "choose " + l + " " + std::to_string(k + 1) + "\nexpect " + l + " \"" + wiersze[k] + "\"\n";
+  s += "click TFormListaCisnien.ButtonOK\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+}
+
 // Shrinkage in a plate goes to its elements (.SKP). "Wartość zmienna po
 // łuku" by a segment from node 1 to node 5: the elements in order along
 // it, their centres 1 m apart, so the run is 0, 1, 2, 3 m and 0.01 % +
