@@ -287,10 +287,15 @@ void BelkiPlytyOkna::PodzialPasma() {
       }
       if (b.NadajGrubosc) el.Grubosc = b.Grubosc;
     }
-    if (!PodzielPasmo(e_, pasmo)) {
+    WynikPodzialuPasma podzial;
+    if (!PodzielPasmo(e_, pasmo, &podzial)) {
       e_.ElementyPlaskie = przed;
       return;
     }
+    // A straight axis makes the strip exactly the web's width. An arc
+    // axis needs the three points of an arc pick, which this window pick
+    // of elements does not give: the strip then keeps its nodes.
+    if (b.NadajZnaczniki && b.OsProsta) WyrownajPasmoDoOsi(e_, podzial, b.Szerokosc / 200.0);
     ZapiszMiejsca();
   });
   e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 1);

@@ -19,7 +19,22 @@ struct Edytor;
 // or two neighbours of the list that share no side, or a strip that turns
 // (an inner element sharing sides that are not opposite). Nothing is
 // written.
-bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista);
+struct WynikPodzialuPasma {
+  // The mid-nodes of the first element's free end side (H) and of the side
+  // it shares with the second (m): the strip's axis runs from H to m.
+  std::int32_t H = 0, m = 0;
+  // The corners of the strip's elements before the cut, each once.
+  std::vector<std::int32_t> Narozniki;
+};
+bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista, WynikPodzialuPasma* wynik = nullptr);
+
+// A beam strip made exactly the beam's width along its straight axis: in
+// the plane frame of H, m and a third point (H moved 1 m along x when H and
+// m lie within 0,001 m of each other in x, else along y), every corner X
+// of the strip keeps its distance s along the axis and goes to the side it
+// lies on (distance d across: d > 0 one side, else the other) at
+// `polowa` (half the width, m) from the axis.
+void WyrownajPasmoDoOsi(Edytor& e, const WynikPodzialuPasma& pasmo, double polowa);
 
 // The quadrilaterals of the list (picked by a window, in any order) ordered
 // along their strip from one end, each sharing a side with the next; the

@@ -319,8 +319,11 @@ TEST_F(BelkaNaOsi, EdgeBeamOnAnArcGoesAwayFromThePlate) {
 
 // "Przez podział pasma": a window over the three squares of a 3 m x 1 m
 // strip marks them as type 1 (web 30, flange 100, the 0,5 m group) and
-// cuts them lengthwise through y = 0,5: six halves of 0,5 m², all of the
-// beam, four new nodes on the axis.
+// cuts them lengthwise through y = 0,5 (four new nodes on the axis); the
+// straight axis runs from H (0; 0,5) to m (1; 0,5), and every corner of
+// the strip goes to 0,3 / 2 = 0,15 m from it on its own side: y = 0,35
+// and 0,65. Six halves of 1 x 0,15 = 0,15 m², the strip exactly the web,
+// 3 x 0,3 = 0,9 m², all of the beam.
 TEST_F(BelkaNaOsi, StripDivisionMarksAndCutsThePickedStrip) {
   ASSERT_NO_FATAL_FAILURE(Siatka({0, 1, 2, 3}, {0, 1}));
   const std::vector<ui::TPoint> s = PikseleSrodkowPlaskich();
@@ -334,11 +337,15 @@ TEST_F(BelkaNaOsi, StripDivisionMarksAndCutsThePickedStrip) {
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   const std::vector<TWezel> w = Wezly();
   ASSERT_EQ(w.size(), 12u);
-  for (int i = 0; i <= 3; ++i) EXPECT_TRUE(JestWezel(w, i, 0.5)) << i;
+  for (int i = 0; i <= 3; ++i) {
+    EXPECT_TRUE(JestWezel(w, i, 0.5)) << i;
+    EXPECT_TRUE(JestWezel(w, i, 0.35)) << i;
+    EXPECT_TRUE(JestWezel(w, i, 0.65)) << i;
+  }
   const std::vector<TElementPlaski> el = Zywe(Elementy());
   ASSERT_EQ(el.size(), 6u);
   for (const TElementPlaski& q : el) {
-    EXPECT_NEAR(std::fabs(Pole(w, q)), 0.5, 1e-9);
+    EXPECT_NEAR(std::fabs(Pole(w, q)), 0.15, 1e-9);
     EXPECT_EQ(q.BelkaWPlycie, 1);
     EXPECT_EQ(q.SzerokoscBelki, 30);
     EXPECT_EQ(q.SzerokoscPolki, 100);
