@@ -7,7 +7,7 @@
 namespace qd6 {
 
 void NaciskMaterialuSypkiego(const TTypObcCiaglego& typ, long double poziom, const long double n[3], long double& pn,
-                             long double& pt) {
+                             long double& pt, long double* stok) {
   constexpr long double kPi = std::numbers::pi_v<long double>;
   const long double q0 = typ.P[0], gamma = typ.P[1], phi = typ.P[2], znak = typ.P[3];
   const long double pv = gamma * (znak >= 0 ? -1 : 1) * (q0 - poziom);
@@ -28,6 +28,13 @@ void NaciskMaterialuSypkiego(const TTypObcCiaglego& typ, long double poziom, con
     const long double f = 1 - (90 - Q) / (90 - phi);
     pn *= f;
     pt *= f;
+  }
+  if (stok) {
+    // g less its part along the unit normal, made unit.
+    const long double gn = ln > 0 ? (g[0] * n[0] + g[1] * n[1] + g[2] * n[2]) / (ln * ln) : 0;
+    long double s[3] = {g[0] - gn * n[0], g[1] - gn * n[1], g[2] - gn * n[2]};
+    const long double ls = std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
+    for (int k = 0; k < 3; ++k) stok[k] = ls > 1e-12L ? s[k] / ls : 0;
   }
 }
 

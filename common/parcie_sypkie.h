@@ -13,8 +13,10 @@ namespace qd6 {
 // K = tan²(45° − φ/2), combine by the angle between the normal and the
 // downward vertical into the normal pressure `pn` and the pressure along
 // the slope `pt` (kPa, signed for the side); a surface no steeper than φ
-// takes nothing, one between φ and 90° a linearly reduced share.
+// takes nothing, one between φ and 90° a linearly reduced share. With
+// `stok` the unit direction along which `pt` acts: the downward vertical's
+// part across the normal (zero for a level surface).
 void NaciskMaterialuSypkiego(const TTypObcCiaglego& typ, long double poziom, const long double n[3], long double& pn,
-                             long double& pt);
+                             long double& pt, long double* stok = nullptr);
 
 }  // namespace qd6

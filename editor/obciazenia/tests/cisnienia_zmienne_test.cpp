@@ -481,11 +481,65 @@ TEST_F(CisnieniaZmienne, BulkMaterialPressesTheWallByItsActiveRatio) {
   for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
   // The description takes the surface as typed.
   EXPECT_EQ(typy[0].Opis.Tekst(), "Sypkie (3)");
+  // The editor's load sums of the case: the same 45 kN across the wall.
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen sumy = ob::LiczSumyObciazen(E());
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
+  EXPECT_NEAR(std::fabs(sumy.P[1]), 45, 1e-6);
+  EXPECT_NEAR(sumy.P[0], 0, 1e-6);
+  EXPECT_NEAR(sumy.P[2], 0, 1e-6);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki wyn = Wczytaj(1);
   ASSERT_EQ(wyn.sumy.size(), 1u);
   EXPECT_NEAR(std::fabs(wyn.sumy[0][1]), 45, 1e-3);
+  EXPECT_NEAR(wyn.sumy[0][1], sumy.P[1], 1e-3);
   wyn.Rownowaga(1, {0, wyn.sumy[0][1], 0}, 1e-3);
+}
+
+// The fill on a wall leaning over it: nodes (x, z / 2, z), the wall 2 m
+// long, rising 3 m while it leans out 1,5 m, its normal (0, -1, 0,5)/√1,25
+// from the corner order. With e the angle to the downward vertical
+// (cos e = -0,5/√1,25, over 90°: no reduction), pv = -15 (3 - z) and
+// ph = pv / 3 the element takes pn = pv (0,2 + 0,8/3) along the normal and
+// pt = pv · 2/3 · sin e cos e down the slope (0, -0,4, -0,8)/√0,8: per
+// square metre pv (0, -0,29814, 0,44721). Over the six elements of
+// 1,118 m² at z = 0,5, 1,5, 2,5 that is Σ A pv = -150,93, so 45 kN across
+// (the vertical wall's K γ H² / 2 · 2 m) and 67,5 kN down: the weight of
+// the fill over the wall, ½ · 1,5 · 3 · 2 · 15. The editor's sums and the
+// real Kalder6 give both.
+TEST_F(CisnieniaZmienne, BulkMaterialOnALeaningWallWeighsTheFillAboveIt) {
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= 3; ++j)
+    for (int i = 0; i <= 2; ++i) wezly.push_back(TWezel{1.0 * i, 0.5 * j, 1.0 * j});
+  std::vector<TElementPlaski> el;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 2; ++i) el.push_back(Plaski(3 * j + i + 1, 3 * j + i + 2, 3 * j + i + 5, 3 * j + i + 4));
+  std::vector<TPodpora> podpory;
+  for (int n : {1, 2, 3}) podpory.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
+  ASSERT_NO_FATAL_FAILURE(Model(10, wezly, el, podpory));
+  const std::string w = "TFormSypkie.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Sypkie\nset " + w +
+                        "EditH 3\nset " + w + "EditGam 15\nset " + w + "EditFi 30\nclick " + w + "ButtonOK\n"
+                        "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 6u);
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen sumy = ob::LiczSumyObciazen(E());
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
+  EXPECT_NEAR(sumy.P[0], 0, 1e-6);
+  EXPECT_NEAR(sumy.P[1], 45, 1e-4);
+  EXPECT_NEAR(sumy.P[2], -67.5, 1e-4);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki wyn = Wczytaj(1);
+  ASSERT_EQ(wyn.sumy.size(), 1u);
+  EXPECT_NEAR(wyn.sumy[0][1], 45, 1e-3);
+  EXPECT_NEAR(wyn.sumy[0][2], -67.5, 1e-3);
+  wyn.Rownowaga(1, {0, 45, -67.5}, 1e-3);
 }
 
 // The same fill read back by "Lista wartości" of the pressure menu (a
