@@ -811,6 +811,15 @@ bool UsunWybraneCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy) 
   return usuniete;
 }
 
+bool UsunWybraneCiagleOsiowe(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  const std::set<std::int32_t> wybrane(wezly.begin(), wezly.end());
+  bool usuniete = false;
+  for (TObcLiniowe& r : e.Obciazenia.CiagleOsiowe)
+    if (r.Element > 0 && wybrane.count(r.Wezel1) && wybrane.count(r.Wezel2)) r.Element = 0, usuniete = true;
+  if (usuniete) Zmieniony(e);
+  return usuniete;
+}
+
 void UsunZbedneTypyCisnien(Edytor& e) {
   Zmieniony(e);
   PlikiZadania& pl = e.Pliki();

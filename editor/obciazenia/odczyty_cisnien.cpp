@@ -90,6 +90,17 @@ std::string SlowoRodzaju(const Edytor& e, std::uint8_t rodzaj) {
 
 }  // namespace
 
+void WezlyKrawedziDoWyboru(Edytor& e) {
+  std::vector<std::uint8_t>& maska = e.Edycja.WezelDoWyboru;
+  const std::int32_t lw = e.LiczbaWezlow();
+  maska.assign(static_cast<std::size_t>(std::max(lw, 0)), 0);
+  for (const TObcLiniowe& r : e.Obciazenia.CiagleOsiowe)
+    for (std::int32_t w : {r.Wezel1, r.Wezel2})
+      if (r.Element > 0 && w >= 1 && w <= lw && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() &&
+          e.WidoczneWezly[w - 1])
+        maska[w - 1] = 1;
+}
+
 bool MaCisnienie(const Edytor& e, std::int32_t n) {
   return Osiowa(e) ? KrawedzWezla(e, n) != nullptr : CisnienieElementu(e, n) != nullptr;
 }

@@ -20,6 +20,7 @@
 #include "editor/komunikaty.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/obciazenia/ciagle.h"
+#include "editor/obciazenia/odczyty_cisnien.h"
 #include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/okno_ciagle.h"
@@ -1058,21 +1059,28 @@ bool ObciazeniaOkna::UsunCisnieniaOkna(Edytor& e, int co) {
     });
     NumerTypuCiaglego = 0;
   } else {
-    // Axisymmetric edge loads are laid and taken off by their edges, which
-    // this pick of plane elements does not reach.
-    if (e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria) return false;
+    // Axisymmetric edge loads go with their edges: a pick of the loaded
+    // edges' end nodes takes off every load whose two nodes it holds.
+    const bool osiowa = e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria;
     okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
         plyta ? "Usuwanie ciągłego - wybierz miejsca" : "Usuwanie ciśnienia - wybierz miejsca",
-        [this, &e] {
-          const std::vector<std::int32_t> elementy = ob::ElementyNaWezlach(e, e.ZbiorWyboru);
-          if (!KrokObciazenia(e, [&] { return ob::UsunWybraneCisnienia(e, elementy); })) return;
+        [this, &e, osiowa] {
+          const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+          const bool usuniete = KrokObciazenia(e, [&] {
+            return osiowa ? ob::UsunWybraneCiagleOsiowe(e, wezly)
+                          : ob::UsunWybraneCisnienia(e, ob::ElementyNaWezlach(e, wezly));
+          });
+          e.ZbiorWyboru.clear();
+          if (!usuniete) return;
           ob::ZapiszSchemat(e);
+          if (osiowa) ob::WezlyKrawedziDoWyboru(e);
           TFormDane& okno = okno_;
           okno.PaintBoxSzkic.Invalidate();
           // The last load gone, the pick ends ("Zakończ" frees this handler).
           if (!e.BiezacySchemat.Ciagle) okno.SpeedButtonZakoncz.Click();
         },
         false, false);
+    if (osiowa) ob::WezlyKrawedziDoWyboru(e);
     return true;
   }
   okno_.PaintBoxSzkic.Invalidate();

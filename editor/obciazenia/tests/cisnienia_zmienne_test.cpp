@@ -562,6 +562,51 @@ TEST_F(CisnieniaZmienne, BulkMaterialListGivesEachWallElementItsLateralPressure)
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
 }
 
+// "Usuń wybrane" of an axisymmetric model: a ring of two elements (radii
+// 1, 2 and 3 m, 1 m high; nodes 1..3 at y = 0, 4..6 at y = 1) pressed by
+// -5 kPa on its inner edge (nodes 1-4) and its outer edge (3-6). A window
+// round nodes 1 and 4 takes off the inner load alone; a window round nodes
+// 3 and 6 then takes off the last one, which clears the case's flag of
+// continuous loads and leaves .LIC empty.
+TEST_F(CisnieniaZmienne, AxisymmetricEdgeLoadsGoWithTheWindowRoundBothTheirNodes) {
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 1; i <= 3; ++i) wezly.push_back(TWezel{1.0 * i, 1.0 * j, 0});
+  ASSERT_NO_FATAL_FAILURE(Model(7, wezly, {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)},
+                                {Podpora(1, 1, {1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})}));
+  TTypObcCiaglego typ{};
+  typ.Rodzaj = 3;
+  typ.P[0] = -5;
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{typ}), StanPliku::Ok);
+  ASSERT_EQ(P().LIC.ZapiszWszystkie(std::vector<TObcLiniowe>{{1, 1, 4, 1, 1, 1, 1}, {2, 3, 6, 1, 1, 1, 1}}),
+            StanPliku::Ok);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war.at(0).Ciagle = 1;
+  ASSERT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 6u);
+  auto okno = [](const ui::TPoint& a, const ui::TPoint& b) {
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(std::min(a.X, b.X) - 8) + " " +
+           std::to_string(std::min(a.Y, b.Y) - 8) + "\nmouse TFormDane.PaintBoxSzkic up " +
+           std::to_string(std::max(a.X, b.X) + 8) + " " + std::to_string(std::max(a.Y, b.Y) + 8) + "\n";
+  };
+  const std::string usun = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane.UsunWybraneCis\n";
+  ASSERT_EQ(Uruchom(usun + okno(px[0], px[3]) + "click TFormDane.SpeedButtonZakoncz\n"), 0) << bledy_;
+  std::vector<TObcLiniowe> lic;
+  ASSERT_EQ(P().LIC.CzytajWszystkie(lic), StanPliku::Ok);
+  ASSERT_EQ(lic.size(), 1u);
+  EXPECT_EQ(lic[0].Wezel1, 3);
+  EXPECT_EQ(lic[0].Wezel2, 6);
+  // The last load gone, the pick ends by itself: "Zakończ" is not offered.
+  ASSERT_EQ(Uruchom(usun + okno(px[2], px[5])), 0) << bledy_;
+  lic.clear();
+  if (P().LIC.Istnieje()) { ASSERT_EQ(P().LIC.CzytajWszystkie(lic), StanPliku::Ok); }
+  EXPECT_TRUE(lic.empty());
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  EXPECT_EQ(war.at(0).Ciagle, 0);
+}
+
 // Shrinkage in a plate goes to its elements (.SKP). "Wartość zmienna po
 // łuku" by a segment from node 1 to node 5: the elements in order along
 // it, their centres 1 m apart, so the run is 0, 1, 2, 3 m and 0.01 % +
