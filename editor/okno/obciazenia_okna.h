@@ -211,6 +211,9 @@ class ObciazeniaOkna {
   obciazenia::ParametrySzkod ParametrySzkod{};
   // The pressure on frame bars last given.
   obciazenia::ParametryCisnieniaRamy ParametryRamy{};
+  // "Jak pokazać": the submenu of the pressure display kinds below, offered
+  // with the loads of a wall, a plate or a 3-D object.
+  ui::MenuItem JakPokazacCis;
   // How pressures are drawn, one of four ticked ("Kolory", "Słupki",
   // "Brzegi", "Wektory"), kept in the settings as "Press" "1" to "4".
   ui::MenuItem KoloryCis;

@@ -607,6 +607,35 @@ TEST_F(CisnieniaZmienne, AxisymmetricEdgeLoadsGoWithTheWindowRoundBothTheirNodes
   EXPECT_EQ(war.at(0).Ciagle, 0);
 }
 
+// "Jak pokazać" of the pressure menu holds the four display kinds and is
+// offered while the case holds loads: in a plate strip with -5 kPa on its
+// first element the submenu's "Słupki" takes the tick from "Wektory" (the
+// display at start); with the load gone the submenu is not offered.
+TEST_F(CisnieniaZmienne, DisplayKindsSitInTheirSubmenuWhileTheCaseHasLoads) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  TTypObcCiaglego typ{};
+  typ.Rodzaj = 3;
+  typ.P[0] = -5;
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{typ}), StanPliku::Ok);
+  TCisnienie c{};
+  c.Element = 1, c.Schemat = 1, c.Typ = 1;
+  ASSERT_EQ(P().CIS.ZapiszWszystkie(std::vector<TCisnienie>{c}), StanPliku::Ok);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war.at(0).Ciagle = 1;
+  ASSERT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  const std::string menu = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane.JakPokazacCis\n";
+  ASSERT_EQ(Uruchom(menu + "expect TFormDane.WektoryCis 1\nclick TFormDane.SlupkiCis\nclick TFormDane.SpeedButtonCis\n"
+                           "click TFormDane.JakPokazacCis\nexpect TFormDane.SlupkiCis 1\nexpect TFormDane.WektoryCis 0\n"),
+            0)
+      << bledy_;
+  ASSERT_EQ(P().CIS.ZapiszWszystkie(std::vector<TCisnienie>{}), StanPliku::Ok);
+  war.at(0).Ciagle = 0;
+  ASSERT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  EXPECT_NE(Uruchom(menu), 0);
+  EXPECT_NE(bledy_.find("JakPokazacCis jest niedostępna"), std::string::npos) << bledy_;
+}
+
 // Shrinkage in a plate goes to its elements (.SKP). "Wartość zmienna po
 // łuku" by a segment from node 1 to node 5: the elements in order along
 // it, their centres 1 m apart, so the run is 0, 1, 2, 3 m and 0.01 % +
