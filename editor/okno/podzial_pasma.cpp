@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/plaskie.h"
@@ -160,6 +161,45 @@ void WyrownajPasmoDoOsi(Edytor& e, const WynikPodzialuPasma& pasmo, double polow
   }
   e.Naglowek().ModelZmieniony = 1;
   e.RzutNieaktualny = true;
+}
+
+void WyrownajPasmoDoLuku(Edytor& e, const WynikPodzialuPasma& pasmo, const TPunkt3& p1, const TPunkt3& p2,
+                         const TPunkt3& p3, double polowa) {
+  TMacierz3 R{};
+  if (!NormalnaTrojkata(p1, p3, p2, R)) return;
+  const double x[2] = {R[0][0], R[1][0]}, y[2] = {R[0][1], R[1][1]};
+  // The centre lies on the bisector of the chord P1-P3 (in plan), as far
+  // from P2 as from P1.
+  const double Q = std::hypot(p3.x - p1.x, p3.y - p1.y) / 2;
+  const double dx = p2.x - p1.x, dy = p2.y - p1.y;
+  const double D = dx * x[0] + dy * x[1], E = dx * y[0] + dy * y[1];
+  double yc;
+  if (std::fabs(D) < 1e-20) yc = E / 2;
+  else if (std::fabs(E) < 1e-20) yc = 0;
+  else yc = -(D / E) * (Q - D / 2) + E / 2;
+  const double rho = std::sqrt(yc * yc + Q * Q);
+  const double cx = p1.x + Q * x[0] + yc * y[0], cy = p1.y + Q * x[1] + yc * y[1];
+  const std::int32_t liczba = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  for (std::int32_t n : pasmo.Narozniki) {
+    if (n < 1 || n > liczba) continue;
+    TWezel& X = e.WspolrzedneWezlow[n - 1];
+    const double t = std::hypot(X.x - cx, X.y - cy);
+    if (t <= 0) continue;
+    const double r = t > rho ? rho + polowa : rho - polowa;
+    X.x = cx + (X.x - cx) / t * r;
+    X.y = cy + (X.y - cy) / t * r;
+  }
+  e.Naglowek().ModelZmieniony = 1;
+  e.RzutNieaktualny = true;
+}
+
+std::vector<std::int32_t> PasmoZWyboru(const Edytor& e) {
+  if (e.Edycja.Narzedzie == NarzedzieWyboru::Okno) return UporzadkujPasmo(e, EdycjaOkna::WybranePlaskie(e));
+  std::vector<std::int32_t> pasmo;
+  const auto liczba = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  for (std::int32_t n : e.ZbiorWyboru)
+    if (n >= 1 && n <= liczba && e.ElementyPlaskie[n - 1].Wezly[3] != 0) pasmo.push_back(n);
+  return pasmo;
 }
 
 std::vector<std::int32_t> UporzadkujPasmo(const Edytor& e, const std::vector<std::int32_t>& lista) {
