@@ -603,14 +603,25 @@ void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<
 }
 
 void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk, std::function<void()> wykonaj) {
-  RozpocznijWyborPretow(prompt, std::move(wykonaj));
+  // Only the shown elements can be picked, by their centres; the offer is
+  // renewed after every pick, which may have made elements.
+  // An element without a centre (a damaged record) is not offered.
+  auto oferta = [this] {
+    e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 0);
+    if (e_.SrodkiPlaskich.size() < e_.ElementyPlaskie.size()) e_.SrodkiPlaskich.resize(e_.ElementyPlaskie.size());
+    for (std::size_t k = 0; k < e_.ElementyPlaskie.size(); ++k) {
+      const auto n = static_cast<std::int32_t>(k + 1);
+      if (ElementPlaskiWidoczny(e_, n) && SrodekPlaskiegoZKontrola(e_, n, e_.SrodkiPlaskich[k])) e_.DoWyboruPlaskie[k] = 1;
+    }
+  };
+  RozpocznijWyborPretow(prompt, [oferta, wykonaj = std::move(wykonaj)] {
+    if (wykonaj) wykonaj();
+    oferta();
+  });
   StanEdycji& s = e_.Edycja;
   s.WyborPretow = false;
   s.WyborPlaskich = true;
-  // Only the shown elements can be picked.
-  e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 0);
-  for (std::size_t k = 0; k < e_.ElementyPlaskie.size(); ++k)
-    if (ElementPlaskiWidoczny(e_, static_cast<std::int32_t>(k + 1))) e_.DoWyboruPlaskie[k] = 1;
+  oferta();
   OdcinekWybor.SetVisible(true);
   LukWybor.SetVisible(true);
   UstawNarzedzie(e_, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
