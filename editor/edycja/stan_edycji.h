@@ -106,6 +106,10 @@ struct StanEdycji {
   NarzedzieWyboru Narzedzie = NarzedzieWyboru::Okno;
   bool WyborWezlow = false;
   bool WyborPretow = false;
+  // Plane elements picked along a segment or an arc: a click takes the
+  // element under it (its centre), the pick the shown elements whose
+  // centres lie on the line.
+  bool WyborPlaskich = false;
   std::vector<TPunktWyboru> PunktyWyboru;
   // The nodes picked in the first stage of a two-stage node command (the
   // mirror), acted on when its points are picked.

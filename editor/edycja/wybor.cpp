@@ -34,6 +34,16 @@ bool WezelWybieralny(const Edytor& e, std::size_t i) {
   return Flaga(e.WidoczneWezly, i);
 }
 
+// A plane element an element pick may take (positive first node, pickable
+// by the command, which offers only shown ones) and its centre as
+// SrodkiPlaskich holds it.
+bool PlaskiDoWyboru(const Edytor& e, std::int32_t n, TPunkt3& srodek) {
+  const auto k = static_cast<std::size_t>(n - 1);
+  if (e.ElementyPlaskie[k].Wezly[0] <= 0 || !Flaga(e.DoWyboruPlaskie, k) || k >= e.SrodkiPlaskich.size()) return false;
+  srodek = e.SrodkiPlaskich[k];
+  return true;
+}
+
 bool NarzedzieLiniowe(NarzedzieWyboru n) {
   return n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Luk;
 }
@@ -139,22 +149,42 @@ void WyborOdcinkiem(Edytor& e, const TPunkt3& p, const TPunkt3& q) {
   const double mx[3] = {std::max(p.x, q.x) + tol, std::max(p.y, q.y) + tol, std::max(p.z, q.z) + tol};
   const bool wezly = s.WyborWezlow || (s.WyborPretow && (s.Narzedzie == NarzedzieWyboru::Odcinek ||
                                                          s.Narzedzie == NarzedzieWyboru::Lamana));
+  // A point strictly inside the segment's box and nearer to its line than
+  // the tolerance; odl is its straight distance from p.
+  auto naOdcinku = [&](const TPunkt3& w, double& odl) {
+    const double c[3] = {w.x, w.y, w.z};
+    for (int k = 0; k < 3; ++k)
+      if (!(mn[k] < c[k] && c[k] < mx[k])) return false;
+    const double v[3] = {w.x - p.x, w.y - p.y, w.z - p.z};
+    const double kx = v[1] * d[2] - v[2] * d[1], ky = v[2] * d[0] - v[0] * d[2], kz = v[0] * d[1] - v[1] * d[0];
+    if (std::sqrt(kx * kx + ky * ky + kz * kz) / L >= tol) return false;
+    odl = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    return true;
+  };
   const std::size_t przed = s.ListaWezlowOdcinka.size();
+  if (s.WyborPlaskich) {
+    // The pickable shown elements whose centres lie on the segment, in
+    // their order from p.
+    std::vector<std::pair<double, std::int32_t>> znalezione;
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+      TPunkt3 w;
+      double odl = 0;
+      if (PlaskiDoWyboru(e, n, w) && naOdcinku(w, odl)) znalezione.push_back({odl, n});
+    }
+    std::stable_sort(znalezione.begin(), znalezione.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [odl, n] : znalezione) e.ZbiorWyboru.push_back(n);
+    return;
+  }
   if (wezly) {
     for (std::int32_t n = 1; n <= e.LiczbaWezlow(); ++n) {
       if (!Flaga(e.WidoczneWezly, n - 1)) continue;
-      const TPunkt3 w = Wezel(e, n);
-      const double c[3] = {w.x, w.y, w.z};
-      bool wBoksie = true;
-      for (int k = 0; k < 3; ++k) wBoksie = wBoksie && mn[k] < c[k] && c[k] < mx[k];
-      if (!wBoksie) continue;
-      const double v[3] = {w.x - p.x, w.y - p.y, w.z - p.z};
-      const double kx = v[1] * d[2] - v[2] * d[1], ky = v[2] * d[0] - v[0] * d[2], kz = v[0] * d[1] - v[1] * d[0];
-      if (std::sqrt(kx * kx + ky * ky + kz * kz) / L >= tol) continue;
+      double odl = 0;
+      if (!naOdcinku(Wezel(e, n), odl)) continue;
       if (std::any_of(s.ListaWezlowOdcinka.begin(), s.ListaWezlowOdcinka.end(),
                       [n](const TWezelNaOdcinku& x) { return x.Numer == n; }))
         continue;
-      s.ListaWezlowOdcinka.push_back({n, std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]) + s.DlugoscPoprzednichOdcinkow});
+      s.ListaWezlowOdcinka.push_back({n, odl + s.DlugoscPoprzednichOdcinkow});
     }
     for (const auto& x : s.ListaWezlowOdcinka) s.DlugoscPoprzednichOdcinkow = std::max(s.DlugoscPoprzednichOdcinkow, x.Odleglosc);
   }
@@ -257,9 +287,12 @@ void WyborLukiem(Edytor& e, const TPunkt3& a, const TPunkt3& b, const TPunkt3& c
   rozwarcie *= 1.001;  // the end node itself is on the arc
   const double tol = e.Naglowek().Odchylka;
   std::vector<std::pair<double, std::int32_t>> znalezione;
-  for (std::int32_t n = 1; n <= e.LiczbaWezlow(); ++n) {
-    if (!Flaga(e.WidoczneWezly, n - 1)) continue;
-    lokalne(Wezel(e, n), u, v, w);
+  // The candidates: the pickable elements' centres, or the shown nodes.
+  const std::int32_t kandydaci = s.WyborPlaskich ? static_cast<std::int32_t>(e.ElementyPlaskie.size()) : e.LiczbaWezlow();
+  for (std::int32_t n = 1; n <= kandydaci; ++n) {
+    TPunkt3 q;
+    if (s.WyborPlaskich ? !PlaskiDoWyboru(e, n, q) : !Flaga(e.WidoczneWezly, n - 1)) continue;
+    lokalne(s.WyborPlaskich ? q : Wezel(e, n), u, v, w);
     if (std::fabs(w) >= tol || std::fabs(R - std::sqrt(u * u + v * v)) >= tol) continue;
     double kat = std::atan2(v, u);
     if (kat < -0.001) kat += 2 * std::numbers::pi;
@@ -335,6 +368,8 @@ void WykonajWybor(Edytor& e) {
       if (s.PunktyWyboru.size() >= 3) {
         auto wezel = [&](std::size_t i) {
           const std::int32_t n = s.PunktyWyboru[i].Numer;
+          if (s.WyborPlaskich)
+            return n >= 1 && static_cast<std::size_t>(n) <= e.SrodkiPlaskich.size() ? e.SrodkiPlaskich[n - 1] : punkt(i);
           return n >= 1 && n <= e.LiczbaWezlow() ? Wezel(e, n) : punkt(i);
         };
         WyborLukiem(e, wezel(0), wezel(1), wezel(2));

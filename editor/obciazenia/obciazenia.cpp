@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "common/liczby.h"
+#include "common/parcie_sypkie.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/geometria.h"
@@ -810,6 +811,15 @@ bool UsunWybraneCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy) 
   return usuniete;
 }
 
+bool UsunWybraneCiagleOsiowe(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  const std::set<std::int32_t> wybrane(wezly.begin(), wezly.end());
+  bool usuniete = false;
+  for (TObcLiniowe& r : e.Obciazenia.CiagleOsiowe)
+    if (r.Element > 0 && wybrane.count(r.Wezel1) && wybrane.count(r.Wezel2)) r.Element = 0, usuniete = true;
+  if (usuniete) Zmieniony(e);
+  return usuniete;
+}
+
 void UsunZbedneTypyCisnien(Edytor& e) {
   Zmieniony(e);
   PlikiZadania& pl = e.Pliki();
@@ -896,9 +906,25 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
     const double glebokosc = t.P[0] - poziom;
     if (glebokosc <= 0) return false;
     c.p = kierunek * t.P[1] * glebokosc;
+  } else if (t.Rodzaj == 5) {
+    // A bulk material: the normal pressure along the element's normal and
+    // the pressure along the slope, as one resultant.
+    int kierunek = 1;
+    double poziom = 0;
+    (void)SrodekElementuPlaskiego(e, r.Element, t, kierunek, poziom);  // the element exists: read above
+    if (t.P[0] - poziom <= 0) return false;
+    const long double n[3] = {R[0][2], R[1][2], R[2][2]};
+    long double pn = 0, pt = 0, stok[3] = {0, 0, 0};
+    NaciskMaterialuSypkiego(t, poziom, n, pn, pt, stok);
+    double w[3];
+    for (int k = 0; k < 3; ++k) w[k] = static_cast<double>(pn * n[k] + pt * stok[k]);
+    c.p = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+    if (c.p <= 1e-4) return false;
+    c.Kierunek = {w[0] / c.p, w[1] / c.p, w[2] / c.p};
+    return true;
   } else {
-    // Layers, bulk materials, silos and the generated kinds come from their
-    // own generators.
+    // Layers, silos and the generated kinds come from their own
+    // generators.
     return false;
   }
   c.Kierunek = {R[0][2], R[1][2], R[2][2]};

@@ -5,10 +5,13 @@
 #include "editor/obciazenia/odczyty_cisnien.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/liczby.h"
+#include "common/parcie_sypkie.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
+#include "editor/geometria.h"
 #include "editor/obciazenia/ciagle.h"
 #include "editor/okno/opisy_jezyka.h"
 #include "editor/srodki.h"
@@ -51,6 +54,24 @@ bool ParcieCieczy(const Edytor& e, std::int32_t n, const TTypObcCiaglego& t, dou
   return true;
 }
 
+// The normal pressure of a bulk material on element n at its level, signed
+// for the loaded side; false when the element lies above the material's
+// surface, takes a pressure of at most 1e-4 kPa (a surface no steeper than
+// the friction angle) or has no axes.
+bool NaciskSypkiego(const Edytor& e, std::int32_t n, const TTypObcCiaglego& t, double& p) {
+  int kierunek = 1;
+  double poziom = 0;
+  if (!SrodekElementuPlaskiego(e, n, t, kierunek, poziom) || t.P[0] - poziom <= 0) return false;
+  TMacierz3 R;
+  if (!OsieElementuPowloki(e, e.ElementyPlaskie[n - 1].Wezly, R)) return false;
+  const long double normalna[3] = {R[0][2], R[1][2], R[2][2]};
+  long double pn = 0, pt = 0;
+  NaciskMaterialuSypkiego(t, poziom, normalna, pn, pt);
+  if (std::fabs(pn) <= 1e-4) return false;
+  p = static_cast<double>(pn);
+  return true;
+}
+
 // The word of a continuous-load kind, in the language of the descriptions.
 std::string SlowoRodzaju(const Edytor& e, std::uint8_t rodzaj) {
   switch (rodzaj) {
@@ -68,6 +89,17 @@ std::string SlowoRodzaju(const Edytor& e, std::uint8_t rodzaj) {
 }
 
 }  // namespace
+
+void WezlyKrawedziDoWyboru(Edytor& e) {
+  std::vector<std::uint8_t>& maska = e.Edycja.WezelDoWyboru;
+  const std::int32_t lw = e.LiczbaWezlow();
+  maska.assign(static_cast<std::size_t>(std::max(lw, 0)), 0);
+  for (const TObcLiniowe& r : e.Obciazenia.CiagleOsiowe)
+    for (std::int32_t w : {r.Wezel1, r.Wezel2})
+      if (r.Element > 0 && w >= 1 && w <= lw && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() &&
+          e.WidoczneWezly[w - 1])
+        maska[w - 1] = 1;
+}
 
 bool MaCisnienie(const Edytor& e, std::int32_t n) {
   return Osiowa(e) ? KrawedzWezla(e, n) != nullptr : CisnienieElementu(e, n) != nullptr;
@@ -122,6 +154,11 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
       if (ParcieCieczy(e, n, *t, v, h) && h > 0) linie.push_back(Liczba(e, v) + " kPa");
       break;
     }
+    case rcSypkie: {
+      double v = 0;
+      if (NaciskSypkiego(e, n, *t, v)) linie.push_back(Liczba(e, v) + " kPa");
+      break;
+    }
     case 7: linie.push_back(Liczba(e, p[0]) + " kPa"); break;
     case 10: linie.push_back(Liczba(e, d) + " kPa"); break;
     case 8: {
@@ -132,7 +169,7 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
       }
       break;
     }
-    default: break;  // bulk material and silos: their generators' values
+    default: break;  // silos: their generator's values
   }
   return linie;
 }
@@ -166,8 +203,10 @@ std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const st
       } else if (t->Rodzaj == rcHydro) {
         double h = 0;
         if (!ParcieCieczy(e, n, *t, v, h)) continue;
+      } else if (t->Rodzaj == rcSypkie) {
+        if (!NaciskSypkiego(e, n, *t, v)) continue;
       } else {
-        continue;  // bulk material and silos: their generators' values
+        continue;  // silos: their generator's values
       }
     }
     wiersze.push_back({std::to_string(n), Liczba(e, v)});

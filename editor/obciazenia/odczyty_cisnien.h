@@ -17,7 +17,7 @@ inline constexpr std::uint8_t kOdczytCisnien = 11;
 
 // The lines of the read-out label at plane element (or, in axisymmetric
 // models, node) n; empty when no continuous load of the open case is there
-// or its kind has no value of its own (layers of bulk material, silos). A
+// or its kind has no value of its own (silos). A
 // full label (`pelny`, the read-outs' "Nazwa") starts with the kind's word
 // and a line of the type's number, a point and that word.
 std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool pelny = false);
@@ -33,6 +33,10 @@ std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const st
 // has no kind.
 bool WierszeTypowCisnien(Edytor& e, std::vector<std::string>& naglowki,
                          std::vector<std::vector<std::string>>& wiersze);
+
+// Axisymmetric models: the picks of continuous loads take only the shown
+// end nodes of the open case's loaded edges.
+void WezlyKrawedziDoWyboru(Edytor& e);
 
 // Whether place n carries a continuous load of the open case.
 bool MaCisnienie(const Edytor& e, std::int32_t n);

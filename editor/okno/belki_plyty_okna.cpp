@@ -269,8 +269,8 @@ void BelkiPlytyOkna::Krawedziowa() {
 }
 
 void BelkiPlytyOkna::PodzialPasma() {
-  okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptOsi, [this] {
-    const std::vector<std::int32_t> pasmo = UporzadkujPasmo(e_, EdycjaOkna::WybranePlaskie(e_));
+  okno_.EdycjaGeometrii->RozpocznijWyborPlaskichOsi(kPromptOsi, !e_.Obszary.Belka.OsProsta, [this] {
+    const std::vector<std::int32_t> pasmo = PasmoZWyboru(e_);
     if (pasmo.size() < 2) return;
     // The strip's elements carry the beam before they are cut: both halves
     // of each keep its bytes.
@@ -287,13 +287,25 @@ void BelkiPlytyOkna::PodzialPasma() {
       }
       if (b.NadajGrubosc) el.Grubosc = b.Grubosc;
     }
-    if (!PodzielPasmo(e_, pasmo)) {
+    WynikPodzialuPasma podzial;
+    if (!PodzielPasmo(e_, pasmo, &podzial)) {
       e_.ElementyPlaskie = przed;
       return;
     }
+    // The strip becomes exactly the web's width about the axis it was
+    // picked along: the segment's, or the arc through the three picked
+    // elements' centres. A window pick gives no axis.
+    if (b.NadajZnaczniki) {
+      const StanEdycji& s = e_.Edycja;
+      const double polowa = b.Szerokosc / 200.0;
+      if (s.Narzedzie == NarzedzieWyboru::Odcinek) WyrownajPasmoDoOsi(e_, podzial, polowa);
+      else if (s.Narzedzie == NarzedzieWyboru::Luk && s.PunktyWyboru.size() >= 3) {
+        auto p = [&](int i) { return TPunkt3{s.PunktyWyboru[i].x, s.PunktyWyboru[i].y, s.PunktyWyboru[i].z}; };
+        WyrownajPasmoDoLuku(e_, podzial, p(0), p(1), p(2), polowa);
+      }
+    }
     ZapiszMiejsca();
   });
-  e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 1);
   NowaBelkaWWyborze();
   Pokaz(true);
 }

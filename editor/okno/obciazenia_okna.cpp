@@ -20,6 +20,7 @@
 #include "editor/komunikaty.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/obciazenia/ciagle.h"
+#include "editor/obciazenia/odczyty_cisnien.h"
 #include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/okno_ciagle.h"
@@ -110,6 +111,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       PokazOdczytyWst(&okno.PopupMenuSzkody, "PokazOdczytyWst", "Pokaż odczyty"),
       ZamienSilyS(&okno.PopupMenuSilyS, "ZamienSilyS", "Zamień siły.."),
       ZamienPrzem(&okno.PopupMenuSzkody, "ZamienPrzem", "Zamien wartości.."),
+      EdytujPrzem(&okno.PopupMenuSzkody, "EdytujPrzem", "Edytuj wartości.."),
       UsunAllSilyS(&okno.PopupMenuSilyS, "UsunAllSilyS", "Usuń wszystkie"),
       UsunWybraneSilyS(&okno.PopupMenuSilyS, "UsunWybraneSilyS", "Usuń wybrane"),
       EdycjaSily(&okno.PopupMenuSilyS, "EdycjaSily", "Edycja siły.."),
@@ -132,10 +134,11 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       OdksztalceniaPoziome(&okno.PopupMenuSzkody, "OdksztalceniaPoziome", "Odkształcenia poziome.."),
       PromienKrzywizny(&okno.PopupMenuSzkody, "PromienKrzywizny", "Promień krzywizny.."),
       Nachylenie(&okno.PopupMenuSzkody, "Nachylenie", "Nachylenie.."),
-      KoloryCis(&PopupMenuCis, "KoloryCis", "Kolory"),
-      SlupkiCis(&PopupMenuCis, "SlupkiCis", "Słupki"),
-      LinieCis(&PopupMenuCis, "LinieCis", "Brzegi"),
-      WektoryCis(&PopupMenuCis, "WektoryCis", "Wektory"),
+      JakPokazacCis(&PopupMenuCis, "JakPokazacCis", "Jak pokazać"),
+      KoloryCis(&JakPokazacCis, "KoloryCis", "Kolory"),
+      SlupkiCis(&JakPokazacCis, "SlupkiCis", "Słupki"),
+      LinieCis(&JakPokazacCis, "LinieCis", "Brzegi"),
+      WektoryCis(&JakPokazacCis, "WektoryCis", "Wektory"),
       KolorySkurcz(&PopupMenuSkurcz, "KolorySkurcz", "Kolory"),
       SlupkiSkurcz(&PopupMenuSkurcz, "SlupkiSkurcz", "Słupki"),
       BrzegiSkurcz(&PopupMenuSkurcz, "BrzegiSkurcz", "Brzegi"),
@@ -1057,21 +1060,28 @@ bool ObciazeniaOkna::UsunCisnieniaOkna(Edytor& e, int co) {
     });
     NumerTypuCiaglego = 0;
   } else {
-    // Axisymmetric edge loads are laid and taken off by their edges, which
-    // this pick of plane elements does not reach.
-    if (e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria) return false;
+    // Axisymmetric edge loads go with their edges: a pick of the loaded
+    // edges' end nodes takes off every load whose two nodes it holds.
+    const bool osiowa = e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria;
     okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
         plyta ? "Usuwanie ciągłego - wybierz miejsca" : "Usuwanie ciśnienia - wybierz miejsca",
-        [this, &e] {
-          const std::vector<std::int32_t> elementy = ob::ElementyNaWezlach(e, e.ZbiorWyboru);
-          if (!KrokObciazenia(e, [&] { return ob::UsunWybraneCisnienia(e, elementy); })) return;
+        [this, &e, osiowa] {
+          const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+          const bool usuniete = KrokObciazenia(e, [&] {
+            return osiowa ? ob::UsunWybraneCiagleOsiowe(e, wezly)
+                          : ob::UsunWybraneCisnienia(e, ob::ElementyNaWezlach(e, wezly));
+          });
+          e.ZbiorWyboru.clear();
+          if (!usuniete) return;
           ob::ZapiszSchemat(e);
+          if (osiowa) ob::WezlyKrawedziDoWyboru(e);
           TFormDane& okno = okno_;
           okno.PaintBoxSzkic.Invalidate();
           // The last load gone, the pick ends ("Zakończ" frees this handler).
           if (!e.BiezacySchemat.Ciagle) okno.SpeedButtonZakoncz.Click();
         },
         false, false);
+    if (osiowa) ob::WezlyKrawedziDoWyboru(e);
     return true;
   }
   okno_.PaintBoxSzkic.Invalidate();

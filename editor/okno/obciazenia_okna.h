@@ -157,6 +157,11 @@ class ObciazeniaOkna {
   // displacements: one component value replaced in many records.
   ui::MenuItem ZamienSilyS;
   ui::MenuItem ZamienPrzem;
+  // "Edytuj wartości.." of the given displacements: picks of the nodes that
+  // carry one, each opening the node's six values in the point-force
+  // dialog turned to displacements, until "Zakończ".
+  ui::MenuItem EdytujPrzem;
+  bool EdytujPrzemieszczeniaWstepne(Edytor& e);
   // The point-force menu's editing and read-out items: "Usuń wszystkie"
   // (after its question), "Usuń wybrane" and "Edycja siły.." (picks of the
   // nodes that carry a force), "Odczyt sił" (labels at picked nodes) with
@@ -206,6 +211,9 @@ class ObciazeniaOkna {
   obciazenia::ParametrySzkod ParametrySzkod{};
   // The pressure on frame bars last given.
   obciazenia::ParametryCisnieniaRamy ParametryRamy{};
+  // "Jak pokazać": the submenu of the pressure display kinds below, offered
+  // with the loads of a wall, a plate or a 3-D object.
+  ui::MenuItem JakPokazacCis;
   // How pressures are drawn, one of four ticked ("Kolory", "Słupki",
   // "Brzegi", "Wektory"), kept in the settings as "Press" "1" to "4".
   ui::MenuItem KoloryCis;
@@ -422,6 +430,7 @@ class ObciazeniaOkna {
   // `odcinek` starts with the segment tool.
   void RozpocznijSilyLiniowe(Edytor& e, const TTypLinii& typ, std::int32_t numer, bool odcinek);
   void PrzylozPrzemieszczenia(Edytor& e);
+  void EdytujPrzemieszczenieWezla(Edytor& e);
   // The point-force items wired and their menu's rules on opening.
   void PodlaczSilySkupione();
   void UstawMenuSilSkupionych(Edytor& e);

@@ -21,21 +21,6 @@ namespace qd6::edytor {
 
 namespace ob = obciazenia;
 
-namespace {
-
-// Axisymmetric models: only the end nodes of the loaded edges are picked.
-void WezlyKrawedziDoWyboru(Edytor& e) {
-  std::vector<std::uint8_t>& maska = e.Edycja.WezelDoWyboru;
-  const std::int32_t lw = e.LiczbaWezlow();
-  maska.assign(static_cast<std::size_t>(std::max(lw, 0)), 0);
-  for (const TObcLiniowe& r : e.Obciazenia.CiagleOsiowe)
-    for (std::int32_t w : {r.Wezel1, r.Wezel2})
-      if (r.Element > 0 && w >= 1 && w <= lw && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() &&
-          e.WidoczneWezly[w - 1])
-        maska[w - 1] = 1;
-}
-
-}  // namespace
 
 bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
   if (e.AktualnySchemat < 1 || !e.BiezacySchemat.Ciagle) return false;
@@ -65,11 +50,11 @@ bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
         e.Opisy.OdczytyRysunku[k].Zarezerwowany0 = PiszNazweOdczytu ? 1 : 0;
       okno_.Przerysuj();
     }
-    if (osiowa) WezlyKrawedziDoWyboru(e);
+    if (osiowa) ob::WezlyKrawedziDoWyboru(e);
   };
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       lista ? "Lista wartości - wybierz miejsca" : "Odczyt wartości - wybierz miejsca", wykonaj, false, false);
-  if (osiowa) WezlyKrawedziDoWyboru(e);
+  if (osiowa) ob::WezlyKrawedziDoWyboru(e);
   e.ZbiorWyboru.clear();
   okno_.Przerysuj();
   return true;

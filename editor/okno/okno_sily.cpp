@@ -24,6 +24,7 @@ namespace qd6::edytor {
 namespace {
 
 const char* const kNazwy[6] = {"PX", "PY", "PZ", "MX", "MY", "MZ"};
+const char* const kNazwyPrzemieszczen[6] = {"ux", "uy", "uz", "rx", "ry", "rz"};
 // The labels of the fields: the model's degrees of freedom.
 const char* const kOsie[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
 
@@ -214,8 +215,13 @@ void TFormSilyS::ButtonOKClick() {
   for (int k = 0; k < 6; ++k) {
     if (!aktywne_[k]) continue;
     double v = 0;
-    if (!WartoscPola(e_, *pola[k], kNazwy[k], v)) return;
+    if (!WartoscPola(e_, *pola[k], przemieszczenia_ ? kNazwyPrzemieszczen[k] : kNazwy[k], v)) return;
     w[k] = static_cast<float>(v);
+  }
+  if (przemieszczenia_) {
+    Wartosci = w;
+    SetModalResult(ui::mrOk);
+    return;
   }
   Prostopadle = CheckBoxKat.Visible() && CheckBoxKat.Checked();
   if (Prostopadle) w[0] = 0;
@@ -230,6 +236,47 @@ void TFormSilyS::ButtonOKClick() {
   Wartosci = w;
   e_.Rysunek.OpisySilWidoczne = CheckBoxOpis.Checked();
   SetModalResult(ui::mrOk);
+}
+
+void TFormSilyS::UstawPrzemieszczenia(const std::array<float, 6>& wartosci, const std::array<bool, 6>& aktywne) {
+  przemieszczenia_ = true;
+  SetCaption("Przemieszczenia wstępne");
+  Label1.SetCaption("Liniowe");
+  Label2.SetCaption("Kątowe");
+  Label2.SetVisible(std::any_of(aktywne.begin() + 3, aktywne.end(), [](bool a) { return a; }));
+  SpeedButtonZm.SetVisible(Label2.Visible());
+  CheckBoxOpis.SetVisible(false);
+  ui::Label* etykiety[6] = {&LabelPx, &LabelPy, &LabelPz, &LabelMx, &LabelMy, &LabelMz};
+  ui::Edit* pola[6] = {&EditPX, &EditPY, &EditPZ, &EditMX, &EditMY, &EditMZ};
+  ui::UpDown* strzalki[6] = {&UpDownPX, &UpDownPY, &UpDownPZ, &UpDownMX, &UpDownMY, &UpDownMZ};
+  aktywne_ = aktywne;
+  for (int k = 0; k < 6; ++k) {
+    const std::string jednostka = k < 3 ? " mm" : "°";
+    etykiety[k]->SetCaption(kOsie[k]);
+    pola[k]->SetText(FormatujLiczbe(e_.Liczby, 2, wartosci[k]) + jednostka);
+    pola[k]->SetHint("");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{etykiety[k], pola[k], strzalki[k]})
+      c->SetVisible(aktywne_[k]);
+    UstawPoleLiczbowe(e_, *pola[k], LabelEnter, true, -1, jednostka, [this] { ButtonOK.SetFocus(); });
+    strzalki[k]->OnClick = [this, p = pola[k], jednostka](ui::Component*, ui::UDBtnType b) {
+      double v = TekstNaLiczbe(e_.Liczby, p->Text()) + (b == ui::btNext ? 1.0 : -1.0);
+      if (std::fabs(v) < 1e-6) v = 0;
+      p->SetText(FormatujLiczbe(e_.Liczby, 2, v) + jednostka);
+      LabelEnter.SetVisible(false);
+    };
+  }
+  SpeedButtonZs.OnClick = [this](ui::Component*) {
+    for (ui::Edit* p : {&EditPX, &EditPY, &EditPZ}) p->SetText("0 mm");
+  };
+  SpeedButtonZm.OnClick = [this](ui::Component*) {
+    for (ui::Edit* p : {&EditMX, &EditMY, &EditMZ}) p->SetText("0°");
+  };
+  ButtonOK.SetHint("");
+  for (int k = 0; k < 6; ++k)
+    if (aktywne_[k]) {
+      pola[k]->SetFocus();
+      break;
+    }
 }
 
 void TFormSilyS::UstawProstopadle() {

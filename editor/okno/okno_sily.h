@@ -69,10 +69,17 @@ class TFormSilyS : public ui::Form {
 
   // The distance and its axis the dialog starts from.
   void UstawOdleglosc(double odleglosc, int kierunek);
+  // The dialog turned to one node's forced displacements: caption
+  // "Przemieszczenia wstępne", "Liniowe" in mm and "Kątowe" in degrees, both
+  // to 2 decimals, only the components `aktywne` holds; "Z opisem" (of
+  // forces) hidden.
+  void UstawPrzemieszczenia(const std::array<float, 6>& wartosci, const std::array<bool, 6>& aktywne);
 
  private:
   Edytor& e_;
   int typ_ = 0;
+  // Forced displacements instead of forces (`UstawPrzemieszczenia`).
+  bool przemieszczenia_ = false;
   // The components the model type offers (PY and the moments not in a
   // model worked as a wall only); the others are hidden and read as 0.
   std::array<bool, 6> aktywne_{};

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/plaskie.h"
@@ -48,7 +49,7 @@ void DoRamy(Edytor& e, std::int32_t n, const TMacierz3& rama) {
 
 }  // namespace
 
-bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista) {
+bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista, WynikPodzialuPasma* wynik) {
   const auto liczba = static_cast<std::int32_t>(e.ElementyPlaskie.size());
   std::vector<std::int32_t> pasmo;
   std::set<std::int32_t> byly;
@@ -108,6 +109,12 @@ bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista) {
       }
     }
     if (!ostatni) m = DopiszWezel(e, Srodek(WspolrzedneWezla(e, v), WspolrzedneWezla(e, C)));
+    if (wynik) {
+      if (k == 0) wynik->H = H, wynik->m = m;
+      for (std::int32_t x : {v, C, w, B})
+        if (std::find(wynik->Narozniki.begin(), wynik->Narozniki.end(), x) == wynik->Narozniki.end())
+          wynik->Narozniki.push_back(x);
+    }
     // A fifth node stays only on a side that is not cut.
     TElementPlaski nowy = el, sam = el;
     std::fill(nowy.Wezly, nowy.Wezly + 5, 0);
@@ -129,6 +136,70 @@ bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista) {
   e.Naglowek().ModelZmieniony = 1;
   e.RzutNieaktualny = true;
   return true;
+}
+
+void WyrownajPasmoDoOsi(Edytor& e, const WynikPodzialuPasma& pasmo, double polowa) {
+  const std::int32_t liczba = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  if (pasmo.H < 1 || pasmo.H > liczba || pasmo.m < 1 || pasmo.m > liczba) return;
+  const TPunkt3 H = WspolrzedneWezla(e, pasmo.H), m = WspolrzedneWezla(e, pasmo.m);
+  TPunkt3 trzeci = H;
+  if (std::fabs(H.x - m.x) < 0.001) trzeci.x += 1;
+  else trzeci.y += 1;
+  TMacierz3 R{};
+  if (!NormalnaTrojkata(H, m, trzeci, R)) return;
+  const double x[3] = {R[0][0], R[1][0], R[2][0]}, y[3] = {R[0][1], R[1][1], R[2][1]};
+  for (std::int32_t n : pasmo.Narozniki) {
+    if (n < 1 || n > liczba) continue;
+    TWezel& X = e.WspolrzedneWezlow[n - 1];
+    const double r[3] = {X.x - H.x, X.y - H.y, X.z - H.z};
+    const double s = r[0] * x[0] + r[1] * x[1] + r[2] * x[2];
+    const double d = r[0] * y[0] + r[1] * y[1] + r[2] * y[2];
+    const double c = d > 0 ? polowa : -polowa;
+    X.x = H.x + s * x[0] + c * y[0];
+    X.y = H.y + s * x[1] + c * y[1];
+    X.z = H.z + s * x[2] + c * y[2];
+  }
+  e.Naglowek().ModelZmieniony = 1;
+  e.RzutNieaktualny = true;
+}
+
+void WyrownajPasmoDoLuku(Edytor& e, const WynikPodzialuPasma& pasmo, const TPunkt3& p1, const TPunkt3& p2,
+                         const TPunkt3& p3, double polowa) {
+  TMacierz3 R{};
+  if (!NormalnaTrojkata(p1, p3, p2, R)) return;
+  const double x[2] = {R[0][0], R[1][0]}, y[2] = {R[0][1], R[1][1]};
+  // The centre lies on the bisector of the chord P1-P3 (in plan), as far
+  // from P2 as from P1.
+  const double Q = std::hypot(p3.x - p1.x, p3.y - p1.y) / 2;
+  const double dx = p2.x - p1.x, dy = p2.y - p1.y;
+  const double D = dx * x[0] + dy * x[1], E = dx * y[0] + dy * y[1];
+  double yc;
+  if (std::fabs(D) < 1e-20) yc = E / 2;
+  else if (std::fabs(E) < 1e-20) yc = 0;
+  else yc = -(D / E) * (Q - D / 2) + E / 2;
+  const double rho = std::sqrt(yc * yc + Q * Q);
+  const double cx = p1.x + Q * x[0] + yc * y[0], cy = p1.y + Q * x[1] + yc * y[1];
+  const std::int32_t liczba = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  for (std::int32_t n : pasmo.Narozniki) {
+    if (n < 1 || n > liczba) continue;
+    TWezel& X = e.WspolrzedneWezlow[n - 1];
+    const double t = std::hypot(X.x - cx, X.y - cy);
+    if (t <= 0) continue;
+    const double r = t > rho ? rho + polowa : rho - polowa;
+    X.x = cx + (X.x - cx) / t * r;
+    X.y = cy + (X.y - cy) / t * r;
+  }
+  e.Naglowek().ModelZmieniony = 1;
+  e.RzutNieaktualny = true;
+}
+
+std::vector<std::int32_t> PasmoZWyboru(const Edytor& e) {
+  if (e.Edycja.Narzedzie == NarzedzieWyboru::Okno) return UporzadkujPasmo(e, EdycjaOkna::WybranePlaskie(e));
+  std::vector<std::int32_t> pasmo;
+  const auto liczba = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  for (std::int32_t n : e.ZbiorWyboru)
+    if (n >= 1 && n <= liczba && e.ElementyPlaskie[n - 1].Wezly[3] != 0) pasmo.push_back(n);
+  return pasmo;
 }
 
 std::vector<std::int32_t> UporzadkujPasmo(const Edytor& e, const std::vector<std::int32_t>& lista) {

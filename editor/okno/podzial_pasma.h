@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "editor/geometria.h"
+
 namespace qd6::edytor {
 
 struct Edytor;
@@ -19,7 +21,36 @@ struct Edytor;
 // or two neighbours of the list that share no side, or a strip that turns
 // (an inner element sharing sides that are not opposite). Nothing is
 // written.
-bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista);
+struct WynikPodzialuPasma {
+  // The mid-nodes of the first element's free end side (H) and of the side
+  // it shares with the second (m): the strip's axis runs from H to m.
+  std::int32_t H = 0, m = 0;
+  // The corners of the strip's elements before the cut, each once.
+  std::vector<std::int32_t> Narozniki;
+};
+bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista, WynikPodzialuPasma* wynik = nullptr);
+
+// A beam strip made exactly the beam's width along its straight axis: in
+// the plane frame of H, m and a third point (H moved 1 m along x when H and
+// m lie within 0,001 m of each other in x, else along y), every corner X
+// of the strip keeps its distance s along the axis and goes to the side it
+// lies on (distance d across: d > 0 one side, else the other) at
+// `polowa` (half the width, m) from the axis.
+void WyrownajPasmoDoOsi(Edytor& e, const WynikPodzialuPasma& pasmo, double polowa);
+
+// A beam strip made exactly the beam's width along the arc through p1, p2
+// and p3 (the centres of the picked elements). The arc's centre and radius
+// ρ are found in plan (x and y); every corner X of the strip goes along the
+// line from the centre through it to ρ + `polowa` when it lies outside the
+// arc, else to ρ − `polowa`, keeping its z. Nothing moves when the three
+// points lie on one line.
+void WyrownajPasmoDoLuku(Edytor& e, const WynikPodzialuPasma& pasmo, const TPunkt3& p1, const TPunkt3& p2,
+                         const TPunkt3& p3, double polowa);
+
+// The strip of the current element pick, in its order along the strip: the
+// elements found along the segment or the arc as the pick lists them, or,
+// for a window pick, the picked quadrilaterals put in order.
+std::vector<std::int32_t> PasmoZWyboru(const Edytor& e);
 
 // The quadrilaterals of the list (picked by a window, in any order) ordered
 // along their strip from one end, each sharing a side with the next; the

@@ -99,6 +99,7 @@ void ObciazeniaOkna::PodlaczPokazuWMenu() {
       PromienKrzywizny.SetVisible(!PO && (k == 0 || k == 3) && (S > 2 || P >= 2));
       Nachylenie.SetVisible(!PO && (k == 0 || k == 4) && (S > 2 || P >= 3) && typ != 5 && typ != 9);
       ZamienPrzem.SetVisible(!PO && k == 1);
+      EdytujPrzem.SetVisible(!PO && k == 1);
       for (ui::MenuItem* m : {&okno_.SkalujPrzem, &UsunAllPrzem, &UsunWybranePrzem}) m->SetVisible(!PO && k != 0);
       OdczytWartPrzem.SetVisible(k != 0);
       ListaWarPrzem.SetVisible(k != 0);

@@ -167,10 +167,10 @@ void SiatkaOkna::PodlaczPodzialy() {
     if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e_.Pliki().EGR.Istnieje() &&
         !KomunikatEdytora(e_, "PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
       return;
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this] {
-      // The picked quadrilaterals in their order along the strip.
-      const std::vector<std::int32_t> pasmo = UporzadkujPasmo(e_, EdycjaOkna::WybranePlaskie(e_));
-      if (::qd6::edytor::PodzielPasmo(e_, pasmo)) ZapiszElementy(e_, true);
+    // The strip is picked along its axis: a segment from its first to its
+    // last element, or an arc through three of them.
+    okno_.EdycjaGeometrii->RozpocznijWyborPlaskichOsi("Wybierz elementy do podziału", false, [this] {
+      if (::qd6::edytor::PodzielPasmo(e_, PasmoZWyboru(e_))) ZapiszElementy(e_, true);
     });
   };
 }

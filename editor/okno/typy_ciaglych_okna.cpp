@@ -86,6 +86,7 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
   // "Jak pokazać" (the display kinds) goes with loads of a wall, a plate or
   // a 3-D object; "[M] Bez opisu" with it unless the colours are shown.
   const bool jakPokazac = (typ == 8 || typ == 9 || typ == 10) && trzyma;
+  JakPokazacCis.SetVisible(jakPokazac);
   WartosciCis.SetVisible(jakPokazac && !KoloryCis.Checked());
   WartosciCis.SetChecked(e.Rysunek.BezOpisu);
   // "Jak liczyć zmienne": variable types whose way of computing is unset,

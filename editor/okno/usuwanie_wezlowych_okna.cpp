@@ -29,6 +29,7 @@ void ObciazeniaOkna::PodlaczUsuwanieWezlowych() {
   UsunWybranePrzem.OnClick = [this](ui::Component*) { UsunPrzemieszczenia(e_, false); };
   OdczytWartPrzem.OnClick = [this](ui::Component*) { OdczytajPrzemieszczenia(e_, false); };
   ListaWarPrzem.OnClick = [this](ui::Component*) { OdczytajPrzemieszczenia(e_, true); };
+  EdytujPrzem.OnClick = [this](ui::Component*) { EdytujPrzemieszczeniaWstepne(e_); };
   PokazOdczytyWst.OnClick = [this](ui::Component*) {
     e_.Rysunek.OdczytyPrzemieszczenWidoczne = !e_.Rysunek.OdczytyPrzemieszczenWidoczne;
     PokazOdczytyWst.SetChecked(e_.Rysunek.OdczytyPrzemieszczenWidoczne);

@@ -7,6 +7,7 @@
 
 #include "common/typ_modelu.h"
 #include "common/liczby_tekstu.h"
+#include "common/parcie_sypkie.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plaskie/macierze_plaskie.h"
 #include "solver/plaskie/rekordy_plaskie.h"
@@ -155,26 +156,8 @@ long double ParcieHydrostatyczneOdcinka(long double h, long double gamma, long d
 
 void ParcieMaterialuSypkiego(const TTypObcCiaglego& typ, long double d0, const long double n[3], long double& pn,
                              long double& pt, long double S[3][3]) {
-  const long double q0 = typ.P[0], gamma = typ.P[1], phi = typ.P[2], znak = typ.P[3];
-  const long double pv = gamma * (znak >= 0 ? -1 : 1) * (q0 - d0);
-  const long double ph = phi > 0 ? std::pow(std::tan((45 - phi / 2) * kPi / 180), 2) * pv : -phi * pv;
+  NaciskMaterialuSypkiego(typ, d0, n, pn, pt);
   const long double g[3] = {typ.P[4] != 0 ? -1.0L : 0.0L, typ.P[5] != 0 ? -1.0L : 0.0L, typ.P[6] != 0 ? -1.0L : 0.0L};
-  const long double ln = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-  const long double lg = std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]);
-  long double alfa = 0;
-  if (ln > 0 && lg > 0)
-    alfa = std::acos(std::clamp((n[0] * g[0] + n[1] * g[1] + n[2] * g[2]) / (ln * lg), -1.0L, 1.0L));
-  pn = pv * std::cos(alfa) * std::cos(alfa) + ph * std::sin(alfa) * std::sin(alfa);
-  pt = (pv - ph) * std::sin(alfa) * std::cos(alfa);
-  const long double stopnie = std::fabs(alfa) * 180 / kPi;
-  const long double Q = znak >= 0 ? stopnie : std::fabs(stopnie - 180);
-  if (Q <= phi) {
-    pn = pt = 0;
-  } else if (Q < 90) {
-    const long double f = 1 - (90 - Q) / (90 - phi);
-    pn *= f;
-    pt *= f;
-  }
   for (int a = 0; a < 3; ++a)
     for (int b = 0; b < 3; ++b) S[a][b] = a == b ? 1 : 0;
   MacierzTransformacjiPreta(false, S, n[0], n[1], n[2], g[0], g[1], g[2], 10);

@@ -22,6 +22,7 @@
 #include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/geometria_elementow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/nowy/okno/podklad_cad.h"
@@ -601,6 +602,31 @@ void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<
   e_.Edycja.Polecenie = PolecenieEdycji::WyborPretowDlaPolecenia;
 }
 
+void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk, std::function<void()> wykonaj) {
+  // Only the shown elements can be picked, by their centres; the offer is
+  // renewed after every pick, which may have made elements.
+  // An element without a centre (a damaged record) is not offered.
+  auto oferta = [this] {
+    e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 0);
+    if (e_.SrodkiPlaskich.size() < e_.ElementyPlaskie.size()) e_.SrodkiPlaskich.resize(e_.ElementyPlaskie.size());
+    for (std::size_t k = 0; k < e_.ElementyPlaskie.size(); ++k) {
+      const auto n = static_cast<std::int32_t>(k + 1);
+      if (ElementPlaskiWidoczny(e_, n) && SrodekPlaskiegoZKontrola(e_, n, e_.SrodkiPlaskich[k])) e_.DoWyboruPlaskie[k] = 1;
+    }
+  };
+  RozpocznijWyborPretow(prompt, [oferta, wykonaj = std::move(wykonaj)] {
+    if (wykonaj) wykonaj();
+    oferta();
+  });
+  StanEdycji& s = e_.Edycja;
+  s.WyborPretow = false;
+  s.WyborPlaskich = true;
+  oferta();
+  OdcinekWybor.SetVisible(true);
+  LukWybor.SetVisible(true);
+  UstawNarzedzie(e_, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
+}
+
 std::vector<std::int32_t> EdycjaOkna::WybranePlaskie(const Edytor& e) {
   const StanEdycji& s = e.Edycja;
   const bool klik = s.Lewy == s.Prawy && s.Gorny == s.Dolny;
@@ -653,6 +679,7 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
                      s.Polecenie == PolecenieEdycji::Luk || s.Polecenie == PolecenieEdycji::PunktyKierunkowe;
   s.WyborWezlow = wezly;
   s.WyborPretow = !wezly;
+  s.WyborPlaskich = false;
   // Bars that the command may pick: the shown ones; hinges only where an
   // end is still free and not on cables.
   e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
@@ -701,6 +728,20 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
   const bool naPlaszczyznie = PunktZEkranu(e, x, y, p);
   if (s.Narzedzie == NarzedzieWyboru::Wielokat) {
     s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
+    return;
+  }
+  if (s.WyborPlaskich) {
+    // The element whose outline holds the click, at its centre; a click
+    // beside every element gives no point.
+    TPunkt3 c;
+    const auto& srodki = e.Widok.PunktySrodkowPlaskich;
+    for (std::size_t k = 0; k < e.ElementyPlaskie.size() && k < srodki.size(); ++k) {
+      const std::int32_t n = static_cast<std::int32_t>(k + 1);
+      if (k >= e.DoWyboruPlaskie.size() || !e.DoWyboruPlaskie[k] || !ElementPlaskiWidoczny(e, n)) continue;
+      if (!WewnatrzZarysu(e, n, x, y) || !SrodekPlaskiegoZKontrola(e, n, c)) continue;
+      s.PunktyWyboru.push_back({n, srodki[k].X, srodki[k].Y, c.x, c.y, c.z});
+      return;
+    }
     return;
   }
   const bool wezlyPrzed = s.WyborWezlow;

@@ -205,6 +205,12 @@ class EdycjaOkna {
   // those whose centre lies in the pick rectangle or, for a click, whose
   // outline holds the click.
   static std::vector<std::int32_t> WybranePlaskie(const Edytor& e);
+  // A pick of the shown plane elements along a segment (two clicked
+  // elements) or, with `luk`, an arc (three): `wykonaj` runs after every
+  // pick with ZbiorWyboru holding the elements whose centres lie on the
+  // line, in their order along it, until "Zakończ". The window tool, when
+  // the user takes it, leaves the rectangle to WybranePlaskie.
+  void RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk, std::function<void()> wykonaj);
   // A pick of three nodes by the arc tool: `wykonaj` gets them in
   // PunktyWyboru once the third is picked and ends the pick itself; the
   // sketch is not refitted after it.

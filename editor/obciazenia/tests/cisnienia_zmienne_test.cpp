@@ -481,11 +481,159 @@ TEST_F(CisnieniaZmienne, BulkMaterialPressesTheWallByItsActiveRatio) {
   for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
   // The description takes the surface as typed.
   EXPECT_EQ(typy[0].Opis.Tekst(), "Sypkie (3)");
+  // The editor's load sums of the case: the same 45 kN across the wall.
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen sumy = ob::LiczSumyObciazen(E());
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
+  EXPECT_NEAR(std::fabs(sumy.P[1]), 45, 1e-6);
+  EXPECT_NEAR(sumy.P[0], 0, 1e-6);
+  EXPECT_NEAR(sumy.P[2], 0, 1e-6);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki wyn = Wczytaj(1);
   ASSERT_EQ(wyn.sumy.size(), 1u);
   EXPECT_NEAR(std::fabs(wyn.sumy[0][1]), 45, 1e-3);
+  EXPECT_NEAR(wyn.sumy[0][1], sumy.P[1], 1e-3);
   wyn.Rownowaga(1, {0, wyn.sumy[0][1], 0}, 1e-3);
+}
+
+// The fill on a wall leaning over it: nodes (x, z / 2, z), the wall 2 m
+// long, rising 3 m while it leans out 1,5 m, its normal (0, -1, 0,5)/√1,25
+// from the corner order. With e the angle to the downward vertical
+// (cos e = -0,5/√1,25, over 90°: no reduction), pv = -15 (3 - z) and
+// ph = pv / 3 the element takes pn = pv (0,2 + 0,8/3) along the normal and
+// pt = pv · 2/3 · sin e cos e down the slope (0, -0,4, -0,8)/√0,8: per
+// square metre pv (0, -0,29814, 0,44721). Over the six elements of
+// 1,118 m² at z = 0,5, 1,5, 2,5 that is Σ A pv = -150,93, so 45 kN across
+// (the vertical wall's K γ H² / 2 · 2 m) and 67,5 kN down: the weight of
+// the fill over the wall, ½ · 1,5 · 3 · 2 · 15. The editor's sums and the
+// real Kalder6 give both.
+TEST_F(CisnieniaZmienne, BulkMaterialOnALeaningWallWeighsTheFillAboveIt) {
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= 3; ++j)
+    for (int i = 0; i <= 2; ++i) wezly.push_back(TWezel{1.0 * i, 0.5 * j, 1.0 * j});
+  std::vector<TElementPlaski> el;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 2; ++i) el.push_back(Plaski(3 * j + i + 1, 3 * j + i + 2, 3 * j + i + 5, 3 * j + i + 4));
+  std::vector<TPodpora> podpory;
+  for (int n : {1, 2, 3}) podpory.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
+  ASSERT_NO_FATAL_FAILURE(Model(10, wezly, el, podpory));
+  const std::string w = "TFormSypkie.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Sypkie\nset " + w +
+                        "EditH 3\nset " + w + "EditGam 15\nset " + w + "EditFi 30\nclick " + w + "ButtonOK\n"
+                        "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 6u);
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen sumy = ob::LiczSumyObciazen(E());
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
+  EXPECT_NEAR(sumy.P[0], 0, 1e-6);
+  EXPECT_NEAR(sumy.P[1], 45, 1e-4);
+  EXPECT_NEAR(sumy.P[2], -67.5, 1e-4);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki wyn = Wczytaj(1);
+  ASSERT_EQ(wyn.sumy.size(), 1u);
+  EXPECT_NEAR(wyn.sumy[0][1], 45, 1e-3);
+  EXPECT_NEAR(wyn.sumy[0][2], -67.5, 1e-3);
+  wyn.Rownowaga(1, {0, 45, -67.5}, 1e-3);
+}
+
+// The same fill read back by "Lista wartości" of the pressure menu (a
+// window over the whole object): each wall element takes K γ (3 - z) at
+// the level z of its centre, K = 1/3, pressed from the side the type
+// loads (negative): -12,5 kPa at z = 0,5, -7,5 at 1,5 and -2,5 at 2,5; the
+// flange at the surface has no depth and is left out of the list.
+TEST_F(CisnieniaZmienne, BulkMaterialListGivesEachWallElementItsLateralPressure) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  const std::string w = "TFormSypkie.", l = "TFormListaCisnien.ListBox1";
+  const std::string okno = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+  std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Sypkie\nset " + w +
+                  "EditH 3\nset " + w + "EditGam 15\nset " + w + "EditFi 30\nclick " + w + "ButtonOK\n" + okno +
+                  "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.SpeedButtonCis\nclick TFormDane.ListaWartosciCis\n" +
+                  okno;
+  const char* const wiersze[6] = {" 1 -12,5", " 2 -12,5", " 3 -7,5 ", " 4 -7,5 ", " 5 -2,5 ", " 6 -2,5 "};
+  for (int k = 0; k < 6; ++k)
+    s += "choose " + l + " " + std::to_string(k + 1) + "\nexpect " + l + " \"" + wiersze[k] + "\"\n";
+  s += "click TFormListaCisnien.ButtonOK\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+}
+
+// "Usuń wybrane" of an axisymmetric model: a ring of two elements (radii
+// 1, 2 and 3 m, 1 m high; nodes 1..3 at y = 0, 4..6 at y = 1) pressed by
+// -5 kPa on its inner edge (nodes 1-4) and its outer edge (3-6). A window
+// round nodes 1 and 4 takes off the inner load alone; a window round nodes
+// 3 and 6 then takes off the last one, which clears the case's flag of
+// continuous loads and leaves .LIC empty.
+TEST_F(CisnieniaZmienne, AxisymmetricEdgeLoadsGoWithTheWindowRoundBothTheirNodes) {
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 1; i <= 3; ++i) wezly.push_back(TWezel{1.0 * i, 1.0 * j, 0});
+  ASSERT_NO_FATAL_FAILURE(Model(7, wezly, {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)},
+                                {Podpora(1, 1, {1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})}));
+  TTypObcCiaglego typ{};
+  typ.Rodzaj = 3;
+  typ.P[0] = -5;
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{typ}), StanPliku::Ok);
+  ASSERT_EQ(P().LIC.ZapiszWszystkie(std::vector<TObcLiniowe>{{1, 1, 4, 1, 1, 1, 1}, {2, 3, 6, 1, 1, 1, 1}}),
+            StanPliku::Ok);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war.at(0).Ciagle = 1;
+  ASSERT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 6u);
+  auto okno = [](const ui::TPoint& a, const ui::TPoint& b) {
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(std::min(a.X, b.X) - 8) + " " +
+           std::to_string(std::min(a.Y, b.Y) - 8) + "\nmouse TFormDane.PaintBoxSzkic up " +
+           std::to_string(std::max(a.X, b.X) + 8) + " " + std::to_string(std::max(a.Y, b.Y) + 8) + "\n";
+  };
+  const std::string usun = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane.UsunWybraneCis\n";
+  ASSERT_EQ(Uruchom(usun + okno(px[0], px[3]) + "click TFormDane.SpeedButtonZakoncz\n"), 0) << bledy_;
+  std::vector<TObcLiniowe> lic;
+  ASSERT_EQ(P().LIC.CzytajWszystkie(lic), StanPliku::Ok);
+  ASSERT_EQ(lic.size(), 1u);
+  EXPECT_EQ(lic[0].Wezel1, 3);
+  EXPECT_EQ(lic[0].Wezel2, 6);
+  // The last load gone, the pick ends by itself: "Zakończ" is not offered.
+  ASSERT_EQ(Uruchom(usun + okno(px[2], px[5])), 0) << bledy_;
+  lic.clear();
+  if (P().LIC.Istnieje()) { ASSERT_EQ(P().LIC.CzytajWszystkie(lic), StanPliku::Ok); }
+  EXPECT_TRUE(lic.empty());
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  EXPECT_EQ(war.at(0).Ciagle, 0);
+}
+
+// "Jak pokazać" of the pressure menu holds the four display kinds and is
+// offered while the case holds loads: in a plate strip with -5 kPa on its
+// first element the submenu's "Słupki" takes the tick from "Wektory" (the
+// display at start); with the load gone the submenu is not offered.
+TEST_F(CisnieniaZmienne, DisplayKindsSitInTheirSubmenuWhileTheCaseHasLoads) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  TTypObcCiaglego typ{};
+  typ.Rodzaj = 3;
+  typ.P[0] = -5;
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{typ}), StanPliku::Ok);
+  TCisnienie c{};
+  c.Element = 1, c.Schemat = 1, c.Typ = 1;
+  ASSERT_EQ(P().CIS.ZapiszWszystkie(std::vector<TCisnienie>{c}), StanPliku::Ok);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war.at(0).Ciagle = 1;
+  ASSERT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  const std::string menu = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane.JakPokazacCis\n";
+  ASSERT_EQ(Uruchom(menu + "expect TFormDane.WektoryCis 1\nclick TFormDane.SlupkiCis\nclick TFormDane.SpeedButtonCis\n"
+                           "click TFormDane.JakPokazacCis\nexpect TFormDane.SlupkiCis 1\nexpect TFormDane.WektoryCis 0\n"),
+            0)
+      << bledy_;
+  ASSERT_EQ(P().CIS.ZapiszWszystkie(std::vector<TCisnienie>{}), StanPliku::Ok);
+  war.at(0).Ciagle = 0;
+  ASSERT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  EXPECT_NE(Uruchom(menu), 0);
+  EXPECT_NE(bledy_.find("JakPokazacCis jest niedostępna"), std::string::npos) << bledy_;
 }
 
 // Shrinkage in a plate goes to its elements (.SKP). "Wartość zmienna po

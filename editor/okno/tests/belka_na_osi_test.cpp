@@ -317,33 +317,75 @@ TEST_F(BelkaNaOsi, EdgeBeamOnAnArcGoesAwayFromThePlate) {
   }
 }
 
-// "Przez podział pasma": a window over the three squares of a 3 m x 1 m
-// strip marks them as type 1 (web 30, flange 100, the 0,5 m group) and
-// cuts them lengthwise through y = 0,5: six halves of 0,5 m², all of the
-// beam, four new nodes on the axis.
-TEST_F(BelkaNaOsi, StripDivisionMarksAndCutsThePickedStrip) {
-  ASSERT_NO_FATAL_FAILURE(Siatka({0, 1, 2, 3}, {0, 1}));
+// "Przez podział pasma" picked along a segment: clicks on the first and the
+// last element of the lower row of a 3 m x 2 m plate of 1 m squares take
+// the three squares whose centres lie on y = 0,5 (not the upper row) and
+// mark them as type 1 (web 30, flange 100, the 0,5 m group); they are cut
+// through y = 0,5 (four new nodes on the axis). The axis runs from H
+// (0; 0,5) to m (1; 0,5) and every corner of the strip goes to 0,3 / 2 =
+// 0,15 m from it on its own side: y = 0,35 and 0,65. Six halves of
+// 1 x 0,15 = 0,15 m², the strip exactly the web, 3 x 0,3 = 0,9 m²; the
+// upper row follows its lower corners: 3 x 1 x 1,35 m.
+TEST_F(BelkaNaOsi, StripDivisionAlongASegmentMarksAndCutsThePickedStrip) {
+  ASSERT_NO_FATAL_FAILURE(Siatka({0, 1, 2, 3}, {0, 1, 2}));
   const std::vector<ui::TPoint> s = PikseleSrodkowPlaskich();
-  ASSERT_EQ(s.size(), 3u);
-  const int lewy = std::min(s[0].X, s[2].X) - 5, prawy = std::max(s[0].X, s[2].X) + 5;
-  const int gorny = std::min(s[0].Y, s[2].Y) - 5, dolny = std::max(s[0].Y, s[2].Y) + 5;
-  ASSERT_EQ(Sposob("RadioButtonPodzial", false,
-                   "mouse TFormDane.PaintBoxSzkic down " + std::to_string(lewy) + " " + std::to_string(gorny) +
-                       "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(prawy) + " " + std::to_string(dolny) + "\n"),
-            0)
+  ASSERT_EQ(s.size(), 6u);
+  ASSERT_EQ(Sposob("RadioButtonPodzial", false, KlikSzkicu(s[0]) + KlikSzkicu(s[2])), 0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   const std::vector<TWezel> w = Wezly();
-  ASSERT_EQ(w.size(), 12u);
-  for (int i = 0; i <= 3; ++i) EXPECT_TRUE(JestWezel(w, i, 0.5)) << i;
+  ASSERT_EQ(w.size(), 16u);
+  for (int i = 0; i <= 3; ++i)
+    for (double y : {0.35, 0.5, 0.65, 2.0}) EXPECT_TRUE(JestWezel(w, i, y)) << i << " " << y;
   const std::vector<TElementPlaski> el = Zywe(Elementy());
-  ASSERT_EQ(el.size(), 6u);
+  ASSERT_EQ(el.size(), 9u);
+  int belka = 0;
   for (const TElementPlaski& q : el) {
-    EXPECT_NEAR(std::fabs(Pole(w, q)), 0.5, 1e-9);
+    if (q.BelkaWPlycie == 0) {
+      EXPECT_NEAR(std::fabs(Pole(w, q)), 1.35, 1e-9);
+      EXPECT_EQ(q.Grubosc, 1);
+      continue;
+    }
+    ++belka;
+    EXPECT_NEAR(std::fabs(Pole(w, q)), 0.15, 1e-9);
     EXPECT_EQ(q.BelkaWPlycie, 1);
     EXPECT_EQ(q.SzerokoscBelki, 30);
     EXPECT_EQ(q.SzerokoscPolki, 100);
     EXPECT_EQ(q.Grubosc, 3);
   }
+  EXPECT_EQ(belka, 6);
+}
+
+// "Przez podział pasma" with "Łukowa": clicks on the three elements of a
+// quarter-circle strip (radii 1 and 2 m, rays 0°, 30°, 60°, 90°) in order.
+// Each element is a trapezoid whose parallel sides, of lengths 2 sin 15°
+// and 4 sin 15°, lie cos 15° and 2 cos 15° from the origin: its centroid
+// lies (1 + 2·2) / (3·(1 + 2)) = 5/9 of the height cos 15° beyond the
+// inner side, at rho = 14/9 cos 15° = 1,502551 m from the origin, which is
+// the arc's centre. The strip is cut through the mid-points of its radial
+// sides (radius 1,5 on each ray), and its corners go along their rays to
+// rho -/+ 0,15. Each half is a quadrilateral on two rays 30° apart, of
+// area ½ sin 30° (r2² - r1²); the six together 3 · ½ · ½ · 0,3 · 2 rho =
+// 0,45 rho = 0,676148 m².
+TEST_F(BelkaNaOsi, StripDivisionAlongAnArcMakesTheStripTheWebWidthAboutTheArc) {
+  ASSERT_NO_FATAL_FAILURE(WycinekPierscienia());
+  const std::vector<ui::TPoint> s = PikseleSrodkowPlaskich();
+  ASSERT_EQ(s.size(), 3u);
+  ASSERT_EQ(Sposob("RadioButtonPodzial", true, KlikSzkicu(s[0]) + KlikSzkicu(s[1]) + KlikSzkicu(s[2])), 0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const double pi = std::acos(-1.0), rho = 14.0 / 9 * std::cos(pi / 12);
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 12u);
+  for (int j = 0; j < 4; ++j)
+    for (double r : {rho - 0.15, 1.5, rho + 0.15})
+      EXPECT_TRUE(JestWezel(w, r * std::cos(j * pi / 6), r * std::sin(j * pi / 6))) << j << " " << r;
+  const std::vector<TElementPlaski> el = Zywe(Elementy());
+  ASSERT_EQ(el.size(), 6u);
+  double pole = 0;
+  for (const TElementPlaski& q : el) {
+    EXPECT_EQ(q.BelkaWPlycie, 1);
+    pole += std::fabs(Pole(w, q));
+  }
+  EXPECT_NEAR(pole, 0.676148, 1e-6);
 }
 
 // "Nowa belka" of the pick menu while the first beam's places are picked

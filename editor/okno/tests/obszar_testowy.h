@@ -83,6 +83,23 @@ class TestObszaru : public TestOkna {
     return el;
   }
   static double Pole(const std::vector<TWezel>& w, const TElementPlaski& el) { return PoleElementu(w, el); }
+  // A strip of three quadrilaterals along a quarter circle: between the
+  // radii 1 and 2 m about the origin and the rays 0°, 30°, 60° and 90°
+  // (node 2j + 1 at radius 1 on ray j, node 2j + 2 at radius 2).
+  void WycinekPierscienia() {
+    const double pi = std::acos(-1.0);
+    std::vector<TWezel> w;
+    for (int j = 0; j < 4; ++j)
+      for (double r : {1.0, 2.0}) w.push_back(TWezel{r * std::cos(j * pi / 6), r * std::sin(j * pi / 6), 0});
+    std::vector<TElementPlaski> el;
+    for (std::int32_t j = 0; j < 3; ++j) {
+      TElementPlaski q{};
+      q.Wezly[0] = 2 * j + 1, q.Wezly[1] = 2 * j + 2, q.Wezly[2] = 2 * j + 4, q.Wezly[3] = 2 * j + 3;
+      q.Material = 1, q.Grubosc = 1;
+      el.push_back(q);
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  }
 };
 
 

@@ -258,6 +258,49 @@ TEST_F(OknoObcLiniowych, SettlementOfAPickedSupportMovesTheDeterminateBeam) {
   EXPECT_NEAR(w.R(3, 2), 0, 1e-6);
 }
 
+// "Edytuj wartości.." after a settlement of 10 mm at node 3: the pick of
+// node 3 opens the point-force dialog turned to displacements, holding the
+// stored -10 mm under "Liniowe"; typed -12,5 it is stored and the pinned
+// beam follows without forces, node 2 going down by half, 6,25 mm. A text
+// that is not a number is refused; six zeros drop the record and with it
+// the whole .PRW.
+TEST_F(OknoObcLiniowych, EditingASettlementRewritesItsRecordOrDropsIt) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  const std::string p = "TFormWstepne.", d = "TFormSilyS.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.PrzemPodpor\n" + wezel3 + "set " +
+                                   p + "EditZ -10\nclick " + p + "ButtonOK\n" + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::string edycja = "click TFormDane.StarySchematObc\nclick TFormDane.EdytujPrzem\n" + wezel3;
+  ASSERT_EQ(Uruchom("Tobrin6", edycja + "expect " + d + "Label1 Liniowe\nexpect " + d + "EditPZ -10 mm\nset " + d +
+                                   "EditPZ x1\nclick " + d + "ButtonOK\nanswer \"Wartość uz nie jest liczbą\" OK\nset " +
+                                   d + "EditPZ -12,5\nclick " + d + "ButtonOK\n" + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TPrzemieszczenieWymuszone> prw = Rekordy<TPrzemieszczenieWymuszone>(E().Pliki().PRW);
+  ASSERT_EQ(prw.size(), 1u);
+  EXPECT_EQ(prw[0].Wezel, 3);
+  EXPECT_EQ(prw[0].Schemat, 1);
+  EXPECT_EQ(prw[0].Rodzaj, 1);
+  EXPECT_EQ(prw[0].U[2], -12.5f);
+  for (int k : {0, 1}) EXPECT_EQ(prw[0].U[k], 0.0f);
+  for (float r : prw[0].Obrot) EXPECT_EQ(r, 0.0f);
+
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  {
+    const droga::Wyniki w(folder_, 1);
+    EXPECT_TRUE(droga::Blisko(w.U(3, 2), -0.0125, 1e-6));
+    EXPECT_TRUE(droga::Blisko(w.U(2, 2), -0.00625, 1e-6));
+    EXPECT_NEAR(w.R(3, 2), 0, 1e-6);
+  }
+
+  ASSERT_EQ(Uruchom("Tobrin6", edycja + "expect " + d + "EditPZ -12,5 mm\nclick " + d + "SpeedButtonZs\nclick " + d +
+                                   "ButtonOK\n" + zakoncz),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("PRW"));
+}
+
 // "Typu Lód.." on the beam pinned at node 1 and on a roller at node 3: the
 // dialog offers gravity -1 along Z; a layer of 2 cm of 10 kN/m³ round the
 // 120 cm perimeter weighs 0,02 · 1,2 · 10 = 0,24 kN/m downwards, laid on

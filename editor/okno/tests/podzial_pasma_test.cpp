@@ -125,5 +125,77 @@ TEST_F(PasmoElementow, StripsThatCannotBeCutLeaveTheModel) {
   }
 }
 
+// "Podziel pasmo" in the editor, its strip picked by "Ł&ukiem": clicks on
+// the three elements of a quarter-circle strip (radii 1 and 2 m, rays 0°,
+// 30°, 60°, 90°) in order. Each is cut through the mid-points of its
+// radial sides, the nodes at radius 1,5 on the four rays; the plain
+// division moves no node. Halves of ½ sin 30° (1,5² - 1²) = 0,3125 m²
+// inside and ½ sin 30° (2² - 1,5²) = 0,4375 m² outside, three of each.
+TEST_F(PasmoElementow, StripPickedAlongAnArcIsCutInTheEditor) {
+  ASSERT_NO_FATAL_FAILURE(WycinekPierscienia());
+  const std::vector<ui::TPoint> s = PikseleSrodkowPlaskich();
+  ASSERT_EQ(s.size(), 3u);
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.PodzielPasmo\nexpect TFormDane.OdcinekWybor 1\n"
+                          "click TFormDane.LukWybor\n" +
+                          KlikSzkicu(s[0]) + KlikSzkicu(s[1]) + KlikSzkicu(s[2]) + "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const double pi = std::acos(-1.0);
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 12u);
+  for (int j = 0; j < 4; ++j) {
+    const double c = std::cos(j * pi / 6), sn = std::sin(j * pi / 6);
+    for (double r : {1.0, 1.5, 2.0})
+      EXPECT_EQ(std::count_if(w.begin(), w.end(), [&](const TWezel& v) {
+                  return std::hypot(v.x - r * c, v.y - r * sn) < 1e-9;
+                }), 1) << j << " " << r;
+  }
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 6u);
+  int wewnatrz = 0, zewnatrz = 0;
+  for (const TElementPlaski& q : el) {
+    const double a = Pole(w, q);
+    if (std::fabs(a - 0.3125) < 1e-9) ++wewnatrz;
+    if (std::fabs(a - 0.4375) < 1e-9) ++zewnatrz;
+  }
+  EXPECT_EQ(wewnatrz, 3);
+  EXPECT_EQ(zewnatrz, 3);
+}
+
+// A segment pick takes only the elements whose centres lie on it: clicks
+// on the first and the last square of the lower row of a 3 x 2 block cut
+// that row (four new nodes at y = 0,5, x = 0..3) into six halves of
+// 0,5 m² and leave the upper row's three squares whole.
+TEST_F(PasmoElementow, SegmentPickCutsOnlyTheRowItRunsAlong) {
+  std::vector<TWezel> w;
+  for (double y : {0.0, 1.0, 2.0})
+    for (double x : {0.0, 1.0, 2.0, 3.0}) w.push_back(W(x, y));
+  std::vector<TElementPlaski> el;
+  for (std::int32_t r = 0; r < 2; ++r)
+    for (std::int32_t c = 0; c < 3; ++c) el.push_back(Q(4 * r + c + 1, 4 * r + c + 2, 4 * r + c + 6, 4 * r + c + 5));
+  ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  const std::vector<ui::TPoint> s = PikseleSrodkowPlaskich();
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.PodzielPasmo\n" +
+                          KlikSzkicu(s[0]) + KlikSzkicu(s[2]) + "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> v = Wezly();
+  ASSERT_EQ(v.size(), 16u);
+  const std::vector<TElementPlaski> po = Elementy();
+  ASSERT_EQ(po.size(), 9u);
+  int polowki = 0, cale = 0;
+  for (const TElementPlaski& q : po) {
+    const double a = Pole(v, q);
+    if (std::fabs(a - 0.5) < 1e-9) ++polowki;
+    if (std::fabs(a - 1) < 1e-9) ++cale;
+  }
+  EXPECT_EQ(polowki, 6);
+  EXPECT_EQ(cale, 3);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
