@@ -76,7 +76,7 @@ bool ZapiszTabeleWykluczen(Wyniki& w, const std::array<std::vector<std::int32_t>
     if (cz.size() == 1) {
       std::string tekst = "Grupa nr ";
       tekst.append(std::to_string(k)).append(" nie może zawierać");
-      Komunikat("UWAGA", tekst, "jednego wariantu");
+      Komunikat(w, "UWAGA", tekst, "jednego wariantu");
       continue;
     }
     if (cz.size() < 2) continue;
@@ -95,7 +95,7 @@ bool ZapiszTabeleWykluczen(Wyniki& w, const std::array<std::vector<std::int32_t>
     }
   }
   if (przepelnienie) {
-    Komunikat("UWAGA", "Jeden wariant nie może należeć do", "więcej niż czterech różnych grup");
+    Komunikat(w, "UWAGA", "Jeden wariant nie może należeć do", "więcej niż czterech różnych grup");
     return false;
   }
   w.SchematyWariantow = kopia;
@@ -158,14 +158,14 @@ std::string OpisListyZaleznosci(const std::vector<std::int32_t>& lista) {
 
 bool ZapiszAtrybutWariantu(Wyniki& w, EdycjaAtrybutu e) {
   if (e.Plus == 0 || e.Minus == 0) {
-    Komunikat("UWAGA", "Mnożnik nie może być zerem", "Popraw");
+    Komunikat(w, "UWAGA", "Mnożnik nie może być zerem", "Popraw");
     return false;
   }
   if (e.Wybor != AtrStaly && e.Wybor != AtrWylaczony && e.Plus != e.Minus) {
-    Komunikat("UWAGA", "Różne mnożniki obciążenia powinny być", "tylko w schemacie Stałym");
+    Komunikat(w, "UWAGA", "Różne mnożniki obciążenia powinny być", "tylko w schemacie Stałym");
     std::string linia2 = "(";
     linia2.append(FormatujWartosc(w.Liczby, 0, 4, 4, e.Plus)).append(")");
-    if (Komunikat("PYTANIE", "Wprowadzić takie same mnożniki obciążenia?", linia2, "OK", ""))
+    if (Komunikat(w, "PYTANIE", "Wprowadzić takie same mnożniki obciążenia?", linia2, "OK", ""))
       e.Minus = e.Plus;
   }
   Schematy(w);

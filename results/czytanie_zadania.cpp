@@ -16,7 +16,7 @@ namespace qd6::wyniki {
 namespace {
 
 bool Zniszczone(Wyniki& w, const std::string& rozszerzenie) {
-  Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + "." + rozszerzenie);
+  Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + "." + rozszerzenie);
   return false;
 }
 
@@ -49,11 +49,11 @@ bool OtworzZadanie(Wyniki& w, const std::string& folder, const std::string& nazw
   PlikZadania ogl = w.Plik("OGL", sizeof(TNaglowekZadania));
   StanPliku s = CzytajNaglowekZadania(ogl, w.NaglowekZadania);
   if (s == StanPliku::Brak) {
-    Komunikat("BŁĄD", "Nie ma takiego zadania:", w.Sciezka("OGL"));
+    Komunikat(w, "BŁĄD", "Nie ma takiego zadania:", w.Sciezka("OGL"));
     return false;
   }
   if (s != StanPliku::Ok) {
-    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
+    Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
     return false;
   }
   return true;
@@ -69,7 +69,7 @@ bool WynikiKompletne(Wyniki& w, TNaglowekZadania& h) {
   // Not computed: no solver nodes, or a result set (or the derived files it
   // was computed from) whose writing began and did not end.
   if (N == 0 || !KompletCaly(h.StanWynikow) || !KompletCaly(h.StanDanychSolvera)) {
-    Komunikat("UWAGA", "Powtórz obliczenia");
+    Komunikat(w, "UWAGA", "Powtórz obliczenia");
     return false;
   }
   if (N < 0 || h.LiczbaPretowSolvera < 0 || h.LiczbaPlaskichSolvera < 0 || h.LiczbaSchematow < 0 ||
@@ -193,7 +193,7 @@ bool CzytajPlaskie(Wyniki& w, TNaglowekZadania& h) {
   const std::int32_t E = h.LiczbaPlaskichSolvera;
   if (E > 0) {
     if (!w.Plik("PLS", sizeof(TDaneSolveraPLS)).Istnieje()) {
-      Komunikat("UWAGA", "Wywołaj Dane i ponownie oblicz zadanie");
+      Komunikat(w, "UWAGA", "Wywołaj Dane i ponownie oblicz zadanie");
       return false;
     }
     std::vector<TDaneSolveraPLS> pls;
@@ -235,7 +235,7 @@ bool CzytajPlaskie(Wyniki& w, TNaglowekZadania& h) {
     if (przeliczyc) {
       h.ModelZmieniony = 1;
       ZapiszNaglowekZadania(w);
-      Komunikat("UWAGA", "Zadanie wymaga ponownego przeliczenia", "Wywołaj moduł DANE");
+      Komunikat(w, "UWAGA", "Zadanie wymaga ponownego przeliczenia", "Wywołaj moduł DANE");
     }
     if (!belki && w.Plik("BLP", 100).Istnieje()) {
       std::vector<TElementPlaski> ply;
@@ -436,7 +436,7 @@ void SprawdzOpisBelek(Wyniki& w) {
     if (b.Grubosc > g) drugi = true;
     if (pierwszy && drugi) break;
   }
-  if (pierwszy || drugi) Komunikat("UWAGA", "Błędy w opisie belek", "Lepiej wrócić do modułu DANE");
+  if (pierwszy || drugi) Komunikat(w, "UWAGA", "Błędy w opisie belek", "Lepiej wrócić do modułu DANE");
   w.SprawdzOpisBelekPrzyRysowaniu = false;
 }
 

@@ -80,7 +80,7 @@ void ZmianyStrukturyWariantu(Wyniki& w) {
 }
 
 void BrakPliku(Wyniki& w, const char* rozszerzenie) {
-  Komunikat("BŁĄD", "Brak pliku: " + w.NazwaZadania + "." + rozszerzenie);
+  Komunikat(w, "BŁĄD", "Brak pliku: " + w.NazwaZadania + "." + rozszerzenie);
   if (w.ZamknijProgram) w.ZamknijProgram();
 }
 

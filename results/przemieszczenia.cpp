@@ -281,14 +281,14 @@ bool PrzemieszczeniaWezlow(Wyniki& w) {
         if (x - 1 < static_cast<int>(w.AtrybutyWariantow.size())) w.AtrybutyWariantow[x - 1] = 0;
       }
       if (puste.size() == 1) {
-        Komunikat("UWAGA", "Brak obciążeń w wariancie: " + std::to_string(puste[0]));
+        Komunikat(w, "UWAGA", "Brak obciążeń w wariancie: " + std::to_string(puste[0]));
       } else {
         std::string lista = "(";
         for (std::size_t j = 0; j < puste.size(); ++j) {
           if (j > 0) lista.push_back(',');
           lista.append(std::to_string(puste[j]));
         }
-        Komunikat("UWAGA", "Brak obciążeń w wariantach:", lista + ")");
+        Komunikat(w, "UWAGA", "Brak obciążeń w wariantach:", lista + ")");
       }
       w.ZeroweMnozniki = true;
     }

@@ -78,7 +78,7 @@ bool ZapiszScianyOdczytu(Wyniki& w) {
   const std::vector<std::int32_t>& s = w.ScianyOdczytu;
   if (s.empty()) return true;
   if (w.Plik("SSC", sizeof(std::int32_t)).ZapiszWszystkie(s) == StanPliku::Ok) return true;
-  Komunikat("BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".SSC");
+  Komunikat(w, "BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".SSC");
   return false;
 }
 

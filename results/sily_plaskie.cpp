@@ -88,7 +88,7 @@ bool CzytajPlaster(Wyniki& w, std::int32_t e) {
     const std::string nazwa = w.NazwaZadania + ".SWP";
     if (std::find(w.ZgloszonePliki.begin(), w.ZgloszonePliki.end(), nazwa) == w.ZgloszonePliki.end()) {
       w.ZgloszonePliki.push_back(nazwa);
-      Komunikat("BŁĄD", "Brak pliku: " + nazwa);
+      Komunikat(w, "BŁĄD", "Brak pliku: " + nazwa);
     }
     return false;
   }

@@ -437,7 +437,7 @@ bool SilyWewnetrznePretow(Wyniki& w) {
   const std::int32_t bars = static_cast<std::int32_t>(w.ElementyPretowe.size());
   if (bars == 0) return true;
   if (w.LiczbaPretow() != bars) {
-    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".SWB");
+    Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".SWB");
     return false;
   }
   const std::int32_t P = w.LiczbaPunktowPosrednich;
@@ -1159,7 +1159,7 @@ bool SprawdzPretyWzdluz(Wyniki& w) {
   s.NaprezeniaPoliczone.assign(bars, 0);
   if (bars == 0) return true;
   if (w.LiczbaPretow() != bars) {
-    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".SWB");
+    Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".SWB");
     return false;
   }
   NaprezeniaPretowZadania z(w);

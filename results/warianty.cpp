@@ -136,14 +136,14 @@ void CzytajAtrybutyWariantow(Wyniki& w) {
       }
       BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = 0;
       zeroweMnozniki = zeroweDynamiczne = false;
-      Komunikat("UWAGA", "Nie można odczytać zestawu");
+      Komunikat(w, "UWAGA", "Nie można odczytać zestawu");
     }
   }
   if (zeroweMnozniki || zeroweDynamiczne) {
     const char* tekst = zeroweMnozniki && zeroweDynamiczne ? "Są zerowe mnożniki i udziały obciążenia"
                         : zeroweMnozniki                  ? "Są zerowe mnożniki obciążenia"
                                                           : "Są zerowe udziały obciążenia";
-    Komunikat("UWAGA", tekst, "dla PN-B");
+    Komunikat(w, "UWAGA", tekst, "dla PN-B");
     w.ZeroweMnozniki = true;
   }
 
@@ -296,15 +296,15 @@ void SprawdzTrybObwiedni(Wyniki& w) {
     if (KodStaly(k)) ++P;
     if (k > 1 || (KodStaly(k) && plus != minus)) ++Q;
   }
-  if (P == 0) Komunikat("UWAGA", "Brak wariantów o atrybucie STAŁY");
+  if (P == 0) Komunikat(w, "UWAGA", "Brak wariantów o atrybucie STAŁY");
   if (P < 2 && w.Menu.WyborObw) {
-    Komunikat("UWAGA", "Za mało wariantów o atrybucie STAŁY", "Założono obwiednię przez Sumowanie");
+    Komunikat(w, "UWAGA", "Za mało wariantów o atrybucie STAŁY", "Założono obwiednię przez Sumowanie");
     w.Menu.SumujObw = true;
     w.Menu.WyborObw = false;
     BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) = ObwSumowanie;
   }
   if (Q == 0 && w.Menu.SumujObw) {
-    if (Komunikat("PYTANIE", "Są tylko warianty o atrybucie STAŁY", "Wprowadzić obwiednię przez Wybór ze Stałych",
+    if (Komunikat(w, "PYTANIE", "Są tylko warianty o atrybucie STAŁY", "Wprowadzić obwiednię przez Wybór ze Stałych",
                   "Tak", "Nie")) {
       BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) = ObwWyborStalych;
       w.Menu.SumujObw = false;
@@ -327,7 +327,7 @@ void SprawdzTrybObwiedni(Wyniki& w) {
         for (int k = 0; k < 3; ++k) suma[k] += g[k];
       }
       if (licznik > 1)
-        Komunikat("UWAGA", "Ciężar własny uwzględniony", "wielokrotnie (" + std::to_string(licznik) + ")");
+        Komunikat(w, "UWAGA", "Ciężar własny uwzględniony", "wielokrotnie (" + std::to_string(licznik) + ")");
     }
   }
 }

@@ -245,7 +245,7 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
 
   if (wszystkie) {
     std::string linia2 = den.Istnieje() ? "i kombinacje wg EN?" : "";
-    if (pytaj && !Komunikat("PYTANIE", pytanie, linia2, "Tak", "Nie")) return false;
+    if (pytaj && !Komunikat(w, "PYTANIE", pytanie, linia2, "Tak", "Nie")) return false;
     switch (w.TypModelu()) {
       case 8: platform::RemoveFile(w.Sciezka("RYT")); break;
       case 9: platform::RemoveFile(w.Sciezka("RYP")); break;
@@ -291,7 +291,7 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
       ZapisUdany(aen, aen.ZapiszWszystkie(e));
     }
   } else {
-    if (!Komunikat("PYTANIE", pytanie, "", "Tak", "Nie")) return false;
+    if (!Komunikat(w, "PYTANIE", pytanie, "", "Tak", "Nie")) return false;
     UsunZapisaneZestawyAtrybutow(w);
     std::vector<std::int32_t> lista = doUsuniecia;
     std::sort(lista.rbegin(), lista.rend());

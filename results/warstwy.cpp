@@ -124,7 +124,7 @@ bool CzytajModelPonownie(Wyniki& w) {
   const float glebokosc = w.NaglowekZadania.GlebokoscGruntu;
   TNaglowekZadania h{};
   if (CzytajNaglowekZadania(w.Plik("OGL", sizeof(TNaglowekZadania)), h) != StanPliku::Ok) {
-    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
+    Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
     return false;
   }
   w.NaglowekZadania = h;

@@ -427,7 +427,7 @@ bool WczytajNaprezeniaPowierzchni(Wyniki& w) {
   for (int e = 1; e <= E; ++e) {
     const TElementPlaski& el = w.ElementyPlaskie[e - 1];
     if (!Czynniki(w, p, el, cz[e - 1])) {
-      Komunikat("BŁĄD", "Zły opis grubości gęstożebrowej");
+      Komunikat(w, "BŁĄD", "Zły opis grubości gęstożebrowej");
       return false;
     }
     const bool drugie = st.Menu.DrugieElementy && el.Material2 != 0;

@@ -34,6 +34,11 @@ double Wyniki::ProgZera() const {
   return p == 0.0 ? 1e-6 : p;
 }
 
+bool Komunikat(const Wyniki& w, const std::string& naglowek, const std::string& tekst, const std::string& linia2,
+               const std::string& przycisk1, const std::string& przycisk2) {
+  return PokazKomunikat(w.OknoKomunikatow, {naglowek, tekst, linia2, przycisk1, przycisk2});
+}
+
 bool Komunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2,
                const std::string& przycisk1, const std::string& przycisk2) {
   return PokazKomunikat({naglowek, tekst, linia2, przycisk1, przycisk2});

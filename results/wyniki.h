@@ -20,6 +20,7 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
+#include "common/stan_komunikatow.h"
 #include "results/design/drewno_stan.h"
 #include "results/design/stal_stan.h"
 #include "results/design/wymiarowanie_stan.h"
@@ -144,6 +145,14 @@ struct Wyniki {
   // The file of the task with the extension, bound with its record size.
   PlikZadania Plik(const std::string& rozszerzenie, std::size_t rozmiar) const;
   std::string Sciezka(const std::string& rozszerzenie) const;
+
+  // ---- the message dialog and the prompter ----
+  // The results program's part of the shared message dialog (its modes, the
+  // main window's hooks) and the prompter's state, both fresh with the
+  // state. Mutable: a message or a hint shown while the results are only
+  // read still turns the dialog's switches, never the results.
+  mutable StanKomunikatowWynikow OknoKomunikatow;
+  mutable StanSuflera Sufler;
 
   // ---- the model ----
   std::vector<Punkt3> WspolrzedneWezlow;     // N nodes, then P intermediate points
@@ -295,7 +304,11 @@ Wyniki& Stan();
 // Replaces the state with a fresh one (program start, tests).
 void NowyStan();
 
-// Every message of the results program goes through the one message dialog.
+// Every message of the results program goes through the one message dialog,
+// with the program's modes and the main window's hooks of `w`; the form
+// without the state shows the plain dialog.
+bool Komunikat(const Wyniki& w, const std::string& naglowek, const std::string& tekst, const std::string& linia2 = "",
+               const std::string& przycisk1 = "OK", const std::string& przycisk2 = "");
 bool Komunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2 = "",
                const std::string& przycisk1 = "OK", const std::string& przycisk2 = "");
 

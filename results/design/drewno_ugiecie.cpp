@@ -200,7 +200,7 @@ bool WspolczynnikiPelzania(Wyniki& w, std::vector<double>& k) {
     const double psi = psiTekst.empty() ? 1.0 : TekstNaLiczbe(w.Liczby, psiTekst);
     const double kdef = TablicaKdef(w.Drewno.DrewnoEN, r.KlasaTrwania, KlasaUzytkowania(w));
     if (kdef < 0) {
-      Komunikat("UWAGA", "Błędy w opisie klas obciążenia", "Popraw");
+      Komunikat(w, "UWAGA", "Błędy w opisie klas obciążenia", "Popraw");
       return false;
     }
     k[static_cast<std::size_t>(v - 1)] = 1 + psi * kdef;

@@ -147,7 +147,7 @@ bool ZapiszDaneWymiarowania(Wyniki& w) {
   for (std::size_t i = 0; i < n && ok; ++i)
     ok = dst.ZapiszRekordSurowy(static_cast<std::int64_t>(i), &s.DaneStaliPN[i]) == StanPliku::Ok;
   s.DaneStaliPN.clear();
-  if (!ok) Komunikat("BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".DST");
+  if (!ok) Komunikat(w, "BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".DST");
   return ok;
 }
 

@@ -172,16 +172,16 @@ TFormWynikSt::TFormWynikSt(Wyniki& wyniki) : Form("TFormWynikSt"), w_(wyniki) {
   for (ui::RadioButton* r : {&RadioButtonCaly, &RadioButtonWybrane, &RadioButtonFragment})
     r->OnClick = [this](ui::Component*) { RadioButtonWybraneClick(); };
   SpeedButtonZapis.OnClick = [this](ui::Component*) { SpeedButtonZapisClick(); };
-  auto pomoc = [this] { PokazOpisHasla(2, Drewno ? "Drewno/Nośność elementu" : "Stal/Nośność elementu"); };
+  auto pomoc = [this] { PokazOpisHasla(w_.Sufler, 2, Drewno ? "Drewno/Nośność elementu" : "Stal/Nośność elementu"); };
   SpeedButtonHelp.OnClick = [pomoc](ui::Component*) { pomoc(); };
-  ButtonOK.OnKeyPress = [pomoc](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, pomoc); };
+  ButtonOK.OnKeyPress = [this, pomoc](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, pomoc); };
 }
 
 void TFormWynikSt::FormActivate() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
   aktywowany_ = true;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, Drewno ? "Drewno/Nośność elementu" : "Stal/Nośność elementu");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, Drewno ? "Drewno/Nośność elementu" : "Stal/Nośność elementu");
   SpeedButtonZapis.SetHint(Drewno ? "Zapis przekroju do pliku .DTX" : "Zapis przekroju do pliku .STX");
   std::vector<TPrzekroj> prz;
   CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz);
@@ -261,7 +261,7 @@ void TFormWynikSt::ZmienionoPrzekroj(std::int32_t poprzedni, bool zBelkami) {
 void TFormWynikSt::LabelSekvioClick() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przekrój/Obliczany");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Przekrój/Obliczany");
   if (!Pytanie()) return;
   const std::int32_t poprzedni = s.BiezacyPrzekroj;
   std::string plik = NazwaPlikuNumerowana(w, poprzedni);
@@ -269,7 +269,7 @@ void TFormWynikSt::LabelSekvioClick() {
   if (czesciowa) {
     const std::int32_t nowy = LiczbaPrzekrojow(w) + 1;
     if (nowy > 255) {
-      Komunikat("UWAGA", "Model ma już 255 przekrojów", "Zmień przekrój w całym modelu");
+      Komunikat(w_, "UWAGA", "Model ma już 255 przekrojów", "Zmień przekrój w całym modelu");
       return;
     }
     s.BiezacyPrzekroj = nowy;
@@ -281,7 +281,7 @@ void TFormWynikSt::LabelSekvioClick() {
   platform::RemoveFile(skv);
   std::string powod;
   if (!platform::Shell::execute(platform::ProgramFolder() + "/Sekvio6", {plik}, w.Folder, &powod)) {
-    Komunikat("BŁĄD", "Nie można uruchomić programu Sekvio6", powod);
+    Komunikat(w_, "BŁĄD", "Nie można uruchomić programu Sekvio6", powod);
     s.BiezacyPrzekroj = poprzedni;
     return;
   }
@@ -304,13 +304,13 @@ void TFormWynikSt::LabelSekvioClick() {
 void TFormWynikSt::LabelBazaClick() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przekrój/Czytany");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Przekrój/Czytany");
   if (!Pytanie()) return;
   std::string obraz;
   if (!s.Okno.WybierzPlikPrzekroju || !s.Okno.WybierzPlikPrzekroju(obraz)) return;
   const std::string opis = obraz.size() >= 3 ? obraz.substr(0, obraz.size() - 3) + "PRM" : obraz;
   if (!platform::FileExists(opis)) {
-    Komunikat("BŁĄD", "Nie ma pliku z opisem przekroju");
+    Komunikat(w_, "BŁĄD", "Nie ma pliku z opisem przekroju");
     return;
   }
   const std::int32_t poprzedni = s.BiezacyPrzekroj;

@@ -198,7 +198,7 @@ void KlasyfikujPrzekroje(Wyniki& w) {
         if (!ok) s.Klasy.KlasaZginania = 0;
         const std::uint8_t k = s.KsztaltPrzekroju;
         const bool rura = (k >= 81 && k <= 83) || (k >= 91 && k <= 93) || (k >= 181 && k <= 183);
-        if (rura && ok && s.Klasy.KlasaZginania == 0) Komunikat("BŁĄD", "Zbyt cienka ścianka w rurze");
+        if (rura && ok && s.Klasy.KlasaZginania == 0) Komunikat(w, "BŁĄD", "Zbyt cienka ścianka w rurze");
         r.KlasaN() = s.Klasy.KlasaN;
         r.Klasa() = s.Klasy.KlasaZginania;
         s.RozstawZeberPsi = r.BezZeber() ? 0.0 : r.RozstawZeber(w) * 1000;

@@ -58,7 +58,7 @@ bool WspolczynnikP(const Wyniki& w, TStanStali& s, TBuforListy* raport, const st
   if (maLp) {
     lp = (t != 0 ? b / t : 0) * (K / 56) * Pierwiastek(s, fd);
     if (lp > 3) {
-      Komunikat("BŁĄD", "Zbyt smukła ścianka w przekroju: " + std::to_string(s.BiezacyPrzekroj));
+      Komunikat(w, "BŁĄD", "Zbyt smukła ścianka w przekroju: " + std::to_string(s.BiezacyPrzekroj));
       return false;
     }
     fiP = FiP(s.KsztaltPrzekroju, lp, ni);
@@ -379,7 +379,7 @@ bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior) {
   const double fd = s.NajmniejszaWytrzymalosc;
   auto zaSmukla = [&] {
     if (maZbior)
-      Komunikat("BŁĄD", "Zbyt smukła ścianka przy ścinaniu", "Przekroj: " + std::to_string(s.BiezacyPrzekroj));
+      Komunikat(w, "BŁĄD", "Zbyt smukła ścianka przy ścinaniu", "Przekroj: " + std::to_string(s.BiezacyPrzekroj));
   };
   // Parallel to the web.
   n.VRs = 0.58 * o.Av2 * fd / 10;

@@ -112,7 +112,7 @@ TFormStalPow::TFormStalPow(Wyniki& wyniki) : Form("TFormStalPow"), w_(wyniki) {
   };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, "Stal/Powłoki");
+    PokazOpisHasla(w_.Sufler, 2, "Stal/Powłoki");
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };

@@ -268,7 +268,7 @@ bool ZapiszZbrojenieASF(Wyniki& w) {
   }
   const std::string sciezka = w.Sciezka("ASF");
   if (!ZapiszTekst(sciezka, L)) return false;
-  Komunikat("INFORMACJA", "Zbrojenie zapisane do pliku", std::filesystem::path(sciezka).filename().string());
+  Komunikat(w, "INFORMACJA", "Zbrojenie zapisane do pliku", std::filesystem::path(sciezka).filename().string());
   return true;
 }
 
@@ -288,7 +288,7 @@ bool ZapiszPlikiTXT(Wyniki& w, bool mcad) {
                                 baza + "_zbrojenie_zadane.txt"};
   bool sa = false;
   for (const std::string& p : pliki) sa = sa || platform::FileExists(p);
-  if (sa && !Komunikat("PYTANIE", "Pliki do " + program + "-u już są", "Zmienić je?", "Tak", "Nie")) return false;
+  if (sa && !Komunikat(w, "PYTANIE", "Pliki do " + program + "-u już są", "Zmienić je?", "Tak", "Nie")) return false;
   std::vector<TGrubosc> gru;
   std::vector<TMaterial> mat;
   if (!CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru) || !CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat))
@@ -348,7 +348,7 @@ bool ZapiszPlikiTXT(Wyniki& w, bool mcad) {
   const std::vector<std::string>* tresci[4] = {&P, &El, &N, &Z};
   for (int i = 0; i < 4; ++i)
     if (!ZapiszTekst(pliki[i], *tresci[i])) return false;
-  Komunikat("INFORMACJA", "Zapisano 4 pliki TXT do folderu:", platform::GetCurrentFolder());
+  Komunikat(w, "INFORMACJA", "Zapisano 4 pliki TXT do folderu:", platform::GetCurrentFolder());
   return true;
 }
 

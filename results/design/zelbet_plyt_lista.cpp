@@ -36,7 +36,7 @@ std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::str
   }
   const std::int32_t jezyk = w.NaglowekZadania.JezykOpisow;
   if (!s.TlumaczOpisy || jezyk < 1 || jezyk > 3) return tekst + ogon + przyrostek;
-  const std::string folder = Sufler().FolderProgramu.empty() ? "" : Sufler().FolderProgramu + "/";
+  const std::string folder = w.Sufler.FolderProgramu.empty() ? "" : w.Sufler.FolderProgramu + "/";
   std::vector<std::string> pol, obcy;
   CzytajPlikTekstowy(folder + "OPISY.POL", pol);
   std::size_t n = 0;
@@ -463,7 +463,7 @@ std::vector<double> PolaElementow(Wyniki& w) {
 
 void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Lista");
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Żelbet/Lista");
   s.TrybListyZelbetu = true;
   w.BuforListy.Linie.clear();
   Lista l;
@@ -601,7 +601,7 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
   if (s.Okno.Odswiez) s.Okno.Odswiez();
   if (s.Okno.PokazZestawienie) s.Okno.PokazZestawienie();
   if (!s.BrakujaceOpisy.empty()) {
-    if (Komunikat("PYTANIE", "Liczba brakujących opisów: " + Int(static_cast<long long>(s.BrakujaceOpisy.size())),
+    if (Komunikat(w, "PYTANIE", "Liczba brakujących opisów: " + Int(static_cast<long long>(s.BrakujaceOpisy.size())),
                   "Pokazać listę?", "Tak", "Nie")) {
       w.BuforListy.Linie.clear();
       for (const std::string& t : s.BrakujaceOpisy) DodajWierszListy(w.BuforListy, " " + t);

@@ -221,7 +221,7 @@ void PrzygotujNaprezenia(Wyniki& w, bool en) {
         break;
       }
     if (grawitacja == 0)
-      Komunikat("UWAGA", "Brak obciążeń ciężarem własnym");
+      Komunikat(w, "UWAGA", "Brak obciążeń ciężarem własnym");
     else
       NaprezeniaGrawitacyjne(w, grawitacja);
   } else if (en && sip && z.SchematGrawitacyjny != 0 && z.SchematGrawitacyjny != w.NaglowekZadania.WariantFundamentu) {
@@ -244,7 +244,7 @@ StanZestawow UzupelnijZestawy(Wyniki& w, bool en) {
     UzupelnijWytrzymalosci(w, r);
   }
   if (zestawy[0].Ecm == 0) {
-    Komunikat("UWAGA", "Usuń zupełnie zbrojenie", "i zadaj na nowo");
+    Komunikat(w, "UWAGA", "Usuń zupełnie zbrojenie", "i zadaj na nowo");
     return StanZestawow::Przerwij;
   }
   ZapisUdany(PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy));
@@ -351,21 +351,21 @@ void ZapiszZbrojeniePunktow(Wyniki& w, bool wyjatkowe) {
 
 void KomunikatyZbrojenia(Wyniki& w, const PrzebiegZbrojenia& p, bool przyjetoStal) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (!s.ElementyBledne.empty()) Komunikat("BŁĄD", "Za mała grubość", "lub za duża otulina");
-  if (p.BladSrednicy) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
+  if (!s.ElementyBledne.empty()) Komunikat(w, "BŁĄD", "Za mała grubość", "lub za duża otulina");
+  if (p.BladSrednicy) Komunikat(w, "BŁĄD", "Niewłaściwa średnica wkładki");
   if (p.Przeciazenie[0] || p.Przeciazenie[1] || p.Przeciazenie[2] || p.Przeciazenie[3]) {
     static const char* const nazwy[4] = {"dX", "dY", "gX", "gY"};
     std::string warstwy;
     for (int k = 0; k < 4; ++k)
       if (p.Przeciazenie[k]) warstwy += (warstwy.empty() ? "" : "/") + std::string(nazwy[k]);
-    Komunikat("UWAGA", "Strefy przeciążone", warstwy);
+    Komunikat(w, "UWAGA", "Strefy przeciążone", warstwy);
     s.Menu.DodajOpisStref = true;
   }
   if (s.GranicaDozbrojeniaDol > 0 && s.MaksRysaDol > s.GranicaDozbrojeniaDol)
-    Komunikat("UWAGA", "Nie dało się dozbroić dołem ", "do rozwarcia: " + FormatujLiczbe(w.Liczby, 1, s.GranicaDozbrojeniaDol) + "mm");
+    Komunikat(w, "UWAGA", "Nie dało się dozbroić dołem ", "do rozwarcia: " + FormatujLiczbe(w.Liczby, 1, s.GranicaDozbrojeniaDol) + "mm");
   if (s.GranicaDozbrojeniaGora > 0 && s.MaksRysaGora > s.GranicaDozbrojeniaGora)
-    Komunikat("UWAGA", "Nie dało się dozbroić górą", "do rozwarcia: " + FormatujLiczbe(w.Liczby, 1, s.GranicaDozbrojeniaGora) + "mm");
-  if (przyjetoStal) Komunikat("INFORMACJA", "Została przyjęta stal zbrojenia", "Sprawdź założenia");
+    Komunikat(w, "UWAGA", "Nie dało się dozbroić górą", "do rozwarcia: " + FormatujLiczbe(w.Liczby, 1, s.GranicaDozbrojeniaGora) + "mm");
+  if (przyjetoStal) Komunikat(w, "INFORMACJA", "Została przyjęta stal zbrojenia", "Sprawdź założenia");
 }
 
 }  // namespace

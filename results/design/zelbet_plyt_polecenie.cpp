@@ -128,7 +128,7 @@ void WymiarujZelbet(Wyniki& w) {
       const bool sa = CzytajWynikiElementow(w, "ZBP");
       if (sa && std::any_of(s.ZbrojenieWPunktach.begin(), s.ZbrojenieWPunktach.end(),
                             [](const TZbrojeniePlyty& r) { return r.Miejsce == 0; }))
-        Komunikat("UWAGA", "Są miejsca bez zbrojenia");
+        Komunikat(w, "UWAGA", "Są miejsca bez zbrojenia");
       if (!sa || PrzeliczZbrojenie(w)) ZbrojPlyte(w);
     } else {
       if (KodNormyZelbetu(w) == 2) return;
@@ -231,7 +231,7 @@ bool DaneZbrojeniaTarczy(Wyniki& w) {
     if (s.WarstwaNiezbedna[0] || s.WarstwaNiezbedna[1])
       PrzyciskPrzebicia(w);
     else
-      Komunikat("INFORMACJA", "Nie ma zbrojenia tarczy");
+      Komunikat(w, "INFORMACJA", "Nie ma zbrojenia tarczy");
     s.Menu.SpeedButtonUgWidoczny = false;
   }
   DostepPrzyciskow(w, true);
@@ -351,7 +351,7 @@ bool WybierzBelkeZbrojenia(Wyniki& w, std::int32_t numer, bool maMiejsce) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   // 1. A beam that a place already bears is chosen as that place.
   if (maMiejsce) {
-    Komunikat("UWAGA", "To miejsce ma już zbrojenie", "Wybierz go opcją Miejsce");
+    Komunikat(w, "UWAGA", "To miejsce ma już zbrojenie", "Wybierz go opcją Miejsce");
     return false;
   }
   std::vector<TBelkaWPlycie> blp;
@@ -363,7 +363,7 @@ bool WybierzBelkeZbrojenia(Wyniki& w, std::int32_t numer, bool maMiejsce) {
   for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e)
     if (w.ElementyPlaskie[e].BelkaWPlycie == numer) elementy.push_back(static_cast<std::int32_t>(e + 1));
   if (elementy.empty()) {
-    Komunikat("UWAGA", "Brak elementów do pokazania");
+    Komunikat(w, "UWAGA", "Brak elementów do pokazania");
     return false;
   }
   // 2. The beam and its width; its name is offered as the place's name.

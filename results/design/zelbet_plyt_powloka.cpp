@@ -261,17 +261,17 @@ void ZbrojPowloke(Wyniki& w) {
   }
   // An axis node that no longer exists voids the shell's design.
   if (p.BladOsi) {
-    Komunikat("UWAGA", "Zadaj na nowo zbrojenie");
+    Komunikat(w, "UWAGA", "Zadaj na nowo zbrojenie");
     UsunPlik(PlikZestawow(w));
     UsunPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)));
     s.ZbrojenieWPunktach.clear();
     return;
   }
   ZapiszZbrojeniePowloki(w, rek);
-  if (p.BezNaprezenia) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
-  if (p.Otulina) Komunikat("BŁĄD", "Za duża otulina");
+  if (p.BezNaprezenia) Komunikat(w, "BŁĄD", "Niewłaściwa średnica wkładki");
+  if (p.Otulina) Komunikat(w, "BŁĄD", "Za duża otulina");
   if (p.Przeciazenie) {
-    Komunikat("UWAGA", "Strefy przeciążone");
+    Komunikat(w, "UWAGA", "Strefy przeciążone");
     s.Menu.DodajOpisStref = true;
   }
 }

@@ -188,7 +188,7 @@ bool HistoriaObciazenRysy(Wyniki& w, std::int32_t m, std::int32_t g) {
   }
   const double delta = tT - t0p;
   if (delta <= 0) {
-    Komunikat("UWAGA", "Błędne czasy", "Zadaj nowe dane do rys");
+    Komunikat(w, "UWAGA", "Błędne czasy", "Zadaj nowe dane do rys");
     return false;
   }
   const double betaC = std::pow(delta / (betaH + delta), 0.3);

@@ -296,8 +296,8 @@ void TFormRysyPlyty::PodlaczPrzyciski() {
   };
   SpeedButtonUsun.OnClick = usun;
   ListBox1.OnDblClick = usun;
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(2, Haslo()); };
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, Haslo()); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, Haslo()); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, Haslo()); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonOblicz.OnClick = [this](ui::Component*) { Oblicz(); };
   SpeedButtonGora.OnClick = [this](ui::Component*) {
@@ -339,10 +339,10 @@ void TFormRysyPlyty::FormActivate() {
   TMapaRys& r = s.MapaRys;
   const TRysaPlyty& d = s.RysaPlyty;
   const bool zarysowana = PlytaZarysowana(w_);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, Haslo());
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, Haslo());
   if (r.Okno.UkryjStrzalkiWariantu) r.Okno.UkryjStrzalkiWariantu();
   if (!w_.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) {
-    Komunikat("UWAGA", "Wybierz lub zdefiniuj", "wariant obciążeń długotrwałych");
+    Komunikat(w_, "UWAGA", "Wybierz lub zdefiniuj", "wariant obciążeń długotrwałych");
     ComboBoxWar.SetFocus();
   }
   WypelnijWarianty();
@@ -486,7 +486,7 @@ bool DaneUgiecPlyty(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (NormaENZelbetu(w)) {
     // The EN plate dialog of cracks and deflections is another dialog.
-    Komunikat("INFORMACJA", "W opracowaniu");
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
     return false;
   }
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
@@ -494,10 +494,10 @@ bool DaneUgiecPlyty(Wyniki& w) {
   {
     TFormRysyPlyty f(w);
     if (s.MapaRys.TrybPasma) f.SetCaption("Dane do metody pasma");
-    PrzygotujDialog(f);
+    PrzygotujDialog(w, f);
     f.SetColor(ui::clBtnFace);
     wynik = f.ShowModal();
-    MiejsceDialogow() = {f.Left(), f.Top()};
+    MiejsceDialogow(w) = {f.Left(), f.Top()};
   }
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
   const bool ok = wynik == ui::mrOk;

@@ -209,7 +209,7 @@ WynikRys PokazRysyTarczy(Wyniki& w, bool policz) {
         if (s.ZbrojenieWPunktach[i].Pola[k] < 0) s.WarstwaPrzeciazona[static_cast<std::size_t>(k)] = true;
     }
     if ((s.WarstwaPrzeciazona[0] || s.WarstwaPrzeciazona[1] || s.WarstwaPrzeciazona[2]) &&
-        Komunikat("PYTANIE", "W modelu są strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak"))
+        Komunikat(w, "PYTANIE", "W modelu są strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak"))
       return WynikRys::Brak;
   }
   if (!SprawdzPlikRys(w, "RYT")) {
@@ -236,12 +236,12 @@ WynikRys PokazRysy(Wyniki& w) {
   // The crack maps of shells, and the EN crack data of walls, are not in
   // this program yet.
   if (w.TypModelu() != TypModeluZadania::Plyta && !(tarcza && !NormaENZelbetu(w))) {
-    Komunikat("INFORMACJA", "W opracowaniu");
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
     return WynikRys::Brak;
   }
   if (s.BiezaceMiejsca.empty()) {
     if (LiczbaZestawow(w) < 1) {
-      Komunikat("UWAGA", "Oblicz na nowo zbrojenie");
+      Komunikat(w, "UWAGA", "Oblicz na nowo zbrojenie");
       (void)UsunPlik(PlikZestawow(w));
       return WynikRys::Brak;
     }
@@ -262,14 +262,14 @@ WynikRys PokazRysy(Wyniki& w) {
       for (int k = 0; k < 4; ++k)
         if (s.ZbrojenieWPunktach[i].Pola[k] < 0) s.WarstwaPrzeciazona[static_cast<std::size_t>(k)] = true;
     const bool przeciazone = std::any_of(s.WarstwaPrzeciazona.begin(), s.WarstwaPrzeciazona.end(), [](bool b) { return b; });
-    if (przeciazone && Komunikat("PYTANIE", "W modelu są strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak")) {
+    if (przeciazone && Komunikat(w, "PYTANIE", "W modelu są strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak")) {
       r.WarstwaRysAktywna = !policz;
       return WynikRys::Brak;
     }
   }
   for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size(); ++i)
     if (s.ZbrojenieWPunktach[i].Miejsce == 0 && ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) {
-      Komunikat("UWAGA", "Są miejsca bez zbrojenia");
+      Komunikat(w, "UWAGA", "Są miejsca bez zbrojenia");
       break;
     }
 
@@ -319,7 +319,7 @@ void ZmienDaneRys(Wyniki& w) {
       policzono = true;
     }
   } else {
-    Komunikat("INFORMACJA", "W opracowaniu");
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
   }
   if (!policzono) {
     r.KierunkiRys.clear();

@@ -195,8 +195,8 @@ void TFormRysyTarczy::Podlacz() {
     w_.BiezacyWariant = ComboBoxWar.ItemIndex() + 1;
     if (w_.ZelbetPlyt.Okno.ListaSkladowychWariantu) w_.ZelbetPlyt.Okno.ListaSkladowychWariantu(w_.BiezacyWariant);
   };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Zarysowanie tarczy"); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Zarysowanie tarczy"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Zarysowanie tarczy"); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Zarysowanie tarczy"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonOblicz.OnClick = [this](ui::Component*) {
     ZapiszDaneRysTarczy();
@@ -223,7 +223,7 @@ void TFormRysyTarczy::FormActivate() {
   aktywowany_ = true;
   const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   const TRysaTarczy& t = s.RysaTarczy;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Zarysowanie tarczy");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Zarysowanie tarczy");
   WypelnijWarianty();
   const int domyslny = w_.LiczbaDodanych() > 0 ? w_.LiczbaBazowych() : 0;
   (s.AktualneDaneZelb.Wymuszenie ? RadioButtonWym : RadioButtonObc).SetChecked(true);
@@ -274,10 +274,10 @@ bool DaneRysTarczy(Wyniki& w) {
   int wynik = ui::mrCancel;
   {
     TFormRysyTarczy f(w);
-    PrzygotujDialog(f);
+    PrzygotujDialog(w, f);
     f.SetColor(ui::clBtnFace);
     wynik = f.ShowModal();
-    MiejsceDialogow() = {f.Left(), f.Top()};
+    MiejsceDialogow(w) = {f.Left(), f.Top()};
   }
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
   if (wynik != ui::mrOk) return false;
@@ -343,7 +343,7 @@ void RysyTarczy(Wyniki& w) {
   PlikZadania zbt = w.Plik("ZBT", sizeof(TZbrojeniePlyty));
   if (s.ZbrojenieDodaneRysy) {
     (void)ZapisUdany(zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
-    Komunikat("UWAGA", "Zostało dodane zbrojenie");
+    Komunikat(w, "UWAGA", "Zostało dodane zbrojenie");
   } else if (s.GranicaDozbrojeniaTarczy > -1) {
     (void)ZapisUdany(zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
   }

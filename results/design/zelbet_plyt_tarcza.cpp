@@ -423,10 +423,10 @@ void ZbrojTarcze(Wyniki& w) {
   }
   // 8. Messages of the limits.
   if (!z.Ekspert) {
-    if (s.FlagaLimitu4) Komunikat("UWAGA", "Konieczne zbrojenie rozciągane", "przekracza dopuszczalne 4%");
-    if (niepelne) Komunikat("UWAGA", "Nie wszędzie udało się dozbroić", "do zadanej szerokości rysy");
+    if (s.FlagaLimitu4) Komunikat(w, "UWAGA", "Konieczne zbrojenie rozciągane", "przekracza dopuszczalne 4%");
+    if (niepelne) Komunikat(w, "UWAGA", "Nie wszędzie udało się dozbroić", "do zadanej szerokości rysy");
   }
-  if (bezNaprezenia) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
+  if (bezNaprezenia) Komunikat(w, "BŁĄD", "Niewłaściwa średnica wkładki");
   // 9, 10. Unused places go; the results are written.
   UsunNieuzywaneMiejsca(w);
   ZapisUdany(zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
@@ -436,7 +436,7 @@ void ZbrojTarcze(Wyniki& w) {
   for (std::int32_t j = 1; j <= E; ++j) {
     const TZbrojeniePlyty& r = s.ZbrojenieWPunktach[j - 1];
     if (ElementPlaskiWidoczny(w, j) && (r.Pola[0] < 0 || r.Pola[1] < 0 || r.Pola[2] < 0)) {
-      Komunikat("UWAGA", "Strefy przeciążone");
+      Komunikat(w, "UWAGA", "Strefy przeciążone");
       s.Menu.DodajOpisStref = true;
       break;
     }

@@ -42,7 +42,7 @@ bool UsunZbrojenieMiejsca(Wyniki& w) {
   const PlikiMiejsc belki(baza);
   const std::string drugi = belki.ZBD.Istnieje() ? "Też prętowe belek" : "";
   // "Tak" is the second button.
-  if (Komunikat("PYTANIE", "Usunąć zbrojenie z aktualnego miejsca?", drugi, "Nie", "Tak")) return false;
+  if (Komunikat(w, "PYTANIE", "Usunąć zbrojenie z aktualnego miejsca?", drugi, "Nie", "Tak")) return false;
   const std::int32_t n = s.NrMiejsca;
   if (n < 1) return false;
   // The sets without the place's own.

@@ -121,18 +121,18 @@ TFormWlasnaMapa::TFormWlasnaMapa(Wyniki& w) : Form("TFormWlasnaMapa"), w_(w) {
     };
   CheckBoxZadane.OnClick = [this](ui::Component*) { CheckBoxMin.SetVisible(CheckBoxZadane.Checked()); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == 8) {
-      PokazOpisHasla(2, "Żelbet/Własne przedziały");
+      PokazOpisHasla(w_.Sufler, 2, "Żelbet/Własne przedziały");
       return;
     }
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
     w_.WlasnaLegendaZbrojenia.clear();
     SetModalResult(ui::mrAbort);
   };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Żelbet/Własne przedziały"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Żelbet/Własne przedziały"); };
 }
 
 bool TFormWlasnaMapa::WieleWartosci() const { return w_.Plaskie.WartosciDoSortowania.size() > 2; }
@@ -218,7 +218,7 @@ void TFormWlasnaMapa::ButtonOKClick() {
   for (std::size_t i = 1; i < W.size(); ++i)
     if (!(W[i] > W[i - 1])) {
       W.clear();
-      Komunikat("BŁĄD", "Wartości muszą narastać", "", "OK");
+      Komunikat(w_, "BŁĄD", "Wartości muszą narastać", "", "OK");
       return;
     }
   if (!ZapiszWlasnaMapa(w_)) return;
@@ -262,7 +262,7 @@ void TFormWlasnaMapa::PrzyjmijJakoZadane() {
 
 bool WlasnePrzedzialyMapy(Wyniki& w) {
   TFormWlasnaMapa f(w);
-  return PokazDialogWMiejscu(f) == ui::mrOk;
+  return PokazDialogWMiejscu(w, f) == ui::mrOk;
 }
 
 }  // namespace qd6::wyniki

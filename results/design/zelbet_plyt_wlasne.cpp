@@ -141,7 +141,7 @@ bool ZadajZbrojenieWybranym(Wyniki& w, const std::vector<std::int32_t>& wybor) {
     if (!ElementZbrojenia(w, j)) continue;
     const std::int32_t p = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)].Miejsce;
     if (miejsce >= 0 && p != miejsce) {
-      Komunikat("UWAGA", "Obszary o różnych założeniach", "nie mogą być wymiarowane");
+      Komunikat(w, "UWAGA", "Obszary o różnych założeniach", "nie mogą być wymiarowane");
       return false;
     }
     miejsce = p;
@@ -183,7 +183,7 @@ void PrzypiszZbrojenieZadane(Wyniki& w, const std::vector<std::int32_t>& wybor) 
   if (en && (z.SkurczX || z.SkurczY) && w.Plik("SIP", sizeof(TNaprezeniaPlyty)).Istnieje()) {
     if (BajtNaglowka(w.NaglowekZadania, 384) == 1) {
       // The gravity stresses of a ribbed plate are not given.
-      Komunikat("INFORMACJA", "W opracowaniu");
+      Komunikat(w, "INFORMACJA", "W opracowaniu");
       return;
     }
     CzytajNaprezeniaWOsi(w);
@@ -257,7 +257,7 @@ void PrzypiszZbrojenieZadane(Wyniki& w, const std::vector<std::int32_t>& wybor) 
         if (!s.ZachowajWiekszeZadane) R.Zadane[q] = 0;
       }
     }
-    if (zlaGeometria) Komunikat("BŁĄD", "Za duża otulina");
+    if (zlaGeometria) Komunikat(w, "BŁĄD", "Za duża otulina");
     // 6. A beam strip's axis segments take the smallest offer's bars.
     OdcinkiBelkiZWlasnymi(w, miejsce, wybor, q, &opcje.front());
   }
@@ -283,7 +283,7 @@ void UsunZbrojenieZadanePlyty(Wyniki& w, const std::vector<std::int32_t>& wybor)
   // bars are not given in this program.
   const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza;
   if (w.TypModelu() != TypModeluZadania::Plyta && !tarcza) {
-    Komunikat("INFORMACJA", "W opracowaniu");
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
     return;
   }
   // The layer as the plate run takes it while provided bars are removed.

@@ -145,7 +145,7 @@ void CzytajNaprezeniaWOsi(Wyniki& w) {
     r.assign(static_cast<std::size_t>(E), TNaprezeniaPlyty{});
     for (std::int32_t k = 0; k < E; ++k) r[k] = {k + 1, {}, -f, -f};
     ZapisUdany(sip, sip.ZapiszWszystkie(r));
-    Komunikat("UWAGA", "Zły plik z naprężeniami w osi płyty",
+    Komunikat(w, "UWAGA", "Zły plik z naprężeniami w osi płyty",
               "Przyjęto domyślnie sx=sy= " + FormatujWartosc(w.Liczby, 0, 4, 4, -f) + "MPa");
   }
   for (const TNaprezeniaPlyty& n : r)

@@ -70,7 +70,7 @@ TFormHipoteza::TFormHipoteza(Wyniki& w) : Form("TFormHipoteza"), w_(w) {
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\b') {
-      PokazOpisHasla(0, "Naprężenia redukowane");
+      PokazOpisHasla(w_.Sufler, 0, "Naprężenia redukowane");
     } else if (KlawiszOkna) {
       KlawiszOkna(k);
     }
@@ -78,7 +78,7 @@ TFormHipoteza::TFormHipoteza(Wyniki& w) : Form("TFormHipoteza"), w_(w) {
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(0, "Naprężenia redukowane");
+    PokazOpisHasla(w_.Sufler, 0, "Naprężenia redukowane");
     ButtonOK.SetFocus();
   };
 }
@@ -93,7 +93,7 @@ void TFormHipoteza::UstawMaterial(bool wlacz) {
 }
 
 void TFormHipoteza::FormActivate() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Naprężenia redukowane");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Naprężenia redukowane");
   std::vector<TMaterial> mat;
   const PlikZadania plik = w_.Plik("MAT", sizeof(TMaterial));
   ComboBoxMat.Items().Clear();

@@ -20,18 +20,18 @@ void CzytajFokusNaOK(Wyniki& w) {
   w.Dialogi.FokusNaOK = f;
 }
 
-ui::TPoint& MiejsceDialogow() { return Sufler().PolozenieDialogu; }
+ui::TPoint& MiejsceDialogow(const Wyniki& w) { return w.Sufler.PolozenieDialogu; }
 
-void PrzygotujDialog(ui::Form& f, int dx, int dy) {
+void PrzygotujDialog(const Wyniki& w, ui::Form& f, int dx, int dy) {
   f.SetColor(KolorTlaOkien());
-  f.SetLeft(MiejsceDialogow().X + dx);
-  f.SetTop(MiejsceDialogow().Y + dy);
+  f.SetLeft(MiejsceDialogow(w).X + dx);
+  f.SetTop(MiejsceDialogow(w).Y + dy);
 }
 
-int PokazDialogWMiejscu(ui::Form& f) {
-  PrzygotujDialog(f);
+int PokazDialogWMiejscu(const Wyniki& w, ui::Form& f) {
+  PrzygotujDialog(w, f);
   const int wynik = f.ShowModal();
-  MiejsceDialogow() = {f.Left(), f.Top()};
+  MiejsceDialogow(w) = {f.Left(), f.Top()};
   return wynik;
 }
 

@@ -169,7 +169,7 @@ void TFormStanU::SpeedButtonZadajClick() {
 }
 
 void TFormStanU::SpeedButtonUsunStClick() {
-  if (!Komunikat("PYTANIE", "Usunąć wybrany wariant stały?", "", "Tak", "Nie")) return;
+  if (!Komunikat(w_, "PYTANIE", "Usunąć wybrany wariant stały?", "", "Tak", "Nie")) return;
   const int i = ListBox.ItemIndex();
   if (i >= 0) ListBox.Items().Delete(i);
   SpeedButtonUsunSt.SetVisible(false);
@@ -181,7 +181,7 @@ void TFormStanU::SpeedButtonUsunZmClick() {
     if (CheckListBox.Checked(i)) zaznaczone.push_back(i);
   if (zaznaczone.empty()) return;
   const char* pytanie = zaznaczone.size() > 1 ? "Usunąć wybrane warianty zmienne?" : "Usunąć wybrany wariant zmienny?";
-  if (!Komunikat("PYTANIE", pytanie, "Z tego wariantu do zarysowania", "Tak", "Nie")) return;
+  if (!Komunikat(w_, "PYTANIE", pytanie, "Z tego wariantu do zarysowania", "Tak", "Nie")) return;
   std::vector<std::string> zostaja;
   for (int i = 0; i < CheckListBox.Items().Count(); ++i)
     if (!CheckListBox.Checked(i)) zostaja.push_back(CheckListBox.Items()[i]);
@@ -197,14 +197,14 @@ void TFormStanU::SpeedButtonDodajClick() {
   for (int i = 0; i < CheckListBox.Items().Count(); ++i) {
     const std::int32_t m = NumerLinii(CheckListBox.Items()[i]);
     if (m == n) {
-      Komunikat("UWAGA", "Ten wariant już jest dodany");
+      Komunikat(w_, "UWAGA", "Ten wariant już jest dodany");
       return;
     }
     if (m < 1 || m > static_cast<std::int32_t>(bazowe_.size())) continue;
     const TSchematObciazen& s = bazowe_[static_cast<std::size_t>(m - 1)];
     for (int g = 0; g < 4; ++g)
       if (s.GrupyWykluczen[g] != 0 && s.GrupyWykluczen[g] == nowy.GrupyWykluczen[g]) {
-        Komunikat("UWAGA", "Jest już wariant z tej grupy warunkowej");
+        Komunikat(w_, "UWAGA", "Jest już wariant z tej grupy warunkowej");
         return;
       }
   }
@@ -241,7 +241,7 @@ void TFormStanU::ButtonOKClick() {
     for (std::size_t i = 0; taki && i < v.size(); ++i)
       taki = v[i].Skladnik == skladniki[i].Skladnik && std::fabs(v[i].Mnoznik - skladniki[i].Mnoznik) <= 0.00001f;
     if (taki) {
-      Komunikat("UWAGA", "Taki wariant już jest");
+      Komunikat(w_, "UWAGA", "Taki wariant już jest");
       SetModalResult(ui::mrAbort);
       return;
     }

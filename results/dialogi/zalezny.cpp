@@ -111,7 +111,7 @@ void TFormWarunkowy::ButtonOKClick() {
     nowa.push_back(dodaj ? v : -v);
   }
   if (static_cast<int>(nowa.size()) > NajwiecejZaleznosci) {
-    Komunikat("UWAGA", "Liczba wariantów większa od 16", "Zmniejsz liczbę wariantów");
+    Komunikat(w_, "UWAGA", "Liczba wariantów większa od 16", "Zmniejsz liczbę wariantów");
     return;
   }
   w_.ListaZaleznosci = nowa;
@@ -121,7 +121,7 @@ void TFormWarunkowy::ButtonOKClick() {
 void TFormWarunkowy::ButtonAnulujClick() { SetModalResult(ui::mrAbort); }
 
 void TFormWarunkowy::ButtonPoradaClick() {
-  PokazOpisHasla(2, "Do zależnego");
+  PokazOpisHasla(w_.Sufler, 2, "Do zależnego");
   ButtonOK.SetFocus();
 }
 

@@ -202,7 +202,7 @@ TFormOdczytU::TFormOdczytU(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytU"), 
   StrzalkiLiczby(w, UpDownOdl, EditOdl, 0.1, 0, 2, " m");
   EdycjaLiczby(w, EditKat, &LabelEnter, ButtonOK, 4, "°");
   StrzalkiLiczby(w, UpDownKat, EditKat, 5, -1e300, 4, "°");
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Ugięcia/Odczyt"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Ugięcia/Odczyt"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
@@ -288,7 +288,7 @@ void TFormOdczytU::UstawSkladowe() {
 
 void TFormOdczytU::FormActivate() {
   TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuUgiec;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Odczyt");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Odczyt");
   const bool obwiednia = w_.BiezacyWariant <= 0;
   GroupBox3.SetVisible(w_.Menu.Statyka);
   RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
@@ -422,7 +422,7 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   CheckBoxCws.SetCaption("Dodać ciężar słupów i ścian");
   CheckBoxCws.SetBounds(8, 240, 200, 17);
 
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Reakcje/Profil odczytu"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Reakcje/Profil odczytu"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
@@ -562,7 +562,7 @@ void TFormOdczytR::UkladClick(bool wezlowy) {
 
 void TFormOdczytR::FormActivate() {
   TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuReakcji;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Profil odczytu");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Profil odczytu");
   const bool obwiednia = w_.BiezacyWariant <= 0;
   RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
   RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);

@@ -39,7 +39,7 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetBounds(4, 4, 24, 22);
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Lista"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Lista"); };
   LabelNr.SetBounds(32, 8, 60, 13);
   SpeedButtonDruk.SetCaption("Drukuj");
   SpeedButtonDruk.SetHint("Drukowanie listy");
@@ -97,8 +97,8 @@ TFormListy::~TFormListy() {
 void TFormListy::FormActivate() {
   if (aktywowane_) return;
   aktywowane_ = true;
-  if (Sufler().PokazSuflera) {
-    if (Lista.Rodzaj == RodzajListy::Przemieszczenia) PokazOpisHasla(1, "Ugięcia/Lista");
+  if (w_.Sufler.PokazSuflera) {
+    if (Lista.Rodzaj == RodzajListy::Przemieszczenia) PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Lista");
   }
   CheckBoxNumery.SetChecked(w_.Listy.NumeracjaWlasna);
   CheckBoxNumery.OnClick = [this](ui::Component*) { CheckBoxNumeryClick(); };
@@ -168,7 +168,7 @@ void TFormListy::DrukujListeClick() {
     if (!dialog.Execute()) return;
   }
   if (!DrukujListe(w_, Lista) && !p.Printing())
-    Komunikat("BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
+    Komunikat(w_, "BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
 }
 
 void TFormListy::ZapiszListeDoPliku() {
@@ -186,7 +186,7 @@ void TFormListy::ZapiszListeDoPliku() {
     std::transform(koniec.begin(), koniec.end(), koniec.begin(), [](unsigned char c) { return std::toupper(c); });
     if (koniec != ".TXT") sciezka += ".TXT";
     const bool pisz = !platform::FileExists(sciezka) || !PokazKomunikat({"PYTANIE", "Plik istnieje", "Zmienić go?", "Nie", "Tak"});
-    if (pisz && !wyniki::ZapiszListeDoPliku(w_, Lista, sciezka)) Komunikat("BŁĄD", "Nie można zapisać pliku", sciezka);
+    if (pisz && !wyniki::ZapiszListeDoPliku(w_, Lista, sciezka)) Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", sciezka);
   }
   w_.Listy.TrybWyjscia = 0;
 }

@@ -291,7 +291,7 @@ bool MiejscaPelnegoOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, co
     if (m.podpora && m.podpora->Typ >= 1 && m.podpora->Typ <= typy.size()) {
       const TTypPodpory& typ = typy[m.podpora->Typ - 1];
       if (typ.Rodzaj == 3 && typ.GornaWysokosc > 0) {
-        Komunikat("INFORMACJA", "W opracowaniu");
+        Komunikat(w, "INFORMACJA", "W opracowaniu");
         return false;
       }
     }

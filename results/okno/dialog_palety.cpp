@@ -72,8 +72,8 @@ TFormPaleta::TFormPaleta(Wyniki& w, ui::Panel& pole, int p) : Form("TFormPaleta"
   ButtonOK.SetCaption("OK");
   ButtonOK.SetBounds(6, 129, 64, 25);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
   SetClientSize(236, 200);
   OnActivate = [this](ui::Component*) { FormActivate(); };
@@ -154,7 +154,7 @@ void TFormPaleta::ButtonOKClick() {
 }
 
 void TFormPaleta::SpeedButtonUsunClick() {
-  if (Komunikat(KomunikatPytanie, "Usunąć opis kolorów?", "Zostanie domyślny", "Tak", "Nie")) {
+  if (Komunikat(w_, KomunikatPytanie, "Usunąć opis kolorów?", "Zostanie domyślny", "Tak", "Nie")) {
     const std::string wlasna = RozszerzeniePalety();
     if (!wlasna.empty()) UsunPlik(Paleta(w_, wlasna));
   }
@@ -181,7 +181,7 @@ bool PokazOknoKolorow(Wyniki& w, ui::Panel& pole, int p) {
   int wynik = ui::mrCancel;
   {
     TFormPaleta d(w, pole, p);
-    wynik = PokazWMiejscu(d);
+    wynik = PokazWMiejscu(w, d);
   }
   if (wynik == ui::mrOk) return true;
   pole.SetColor(dawny);

@@ -74,7 +74,7 @@ void TFormWyniki::UsunDaneZelbetu() {
   if (zbo && zbb && Plyta(w)) drugi = "(dla płyty i dla belek)";
   if (zbo && zbb && w.TypModelu() == TypModeluZadania::Powloka) drugi = "(dla powłok i dla prętów)";
   // "Tak" is the first button.
-  if (!Komunikat("PYTANIE", "Usunąć wszystkie dane o wymiarowaniu żelbetu?", drugi, "Tak", "Nie")) return;
+  if (!Komunikat(w_, "PYTANIE", "Usunąć wszystkie dane o wymiarowaniu żelbetu?", drugi, "Tak", "Nie")) return;
   for (const char* r : {"ZBO", "ZBP", "HYB", "SIP", "ZBT", "ZB3", "PPO", "RYP", "RYT", "RYS", "RY3", "WZB", "ZBB",
                         "ZBD", "ZBE", "ZBR"}) {
     const PlikZadania f = w.Plik(r, 1);
@@ -88,7 +88,7 @@ void TFormWyniki::UsunDaneZelbetu() {
 void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
   Wyniki& w = w_;
   if (!pytaj) {
-    Komunikat("INFORMACJA", "Stare dane do wymiarowania prętów", "Zostaną usunięte");
+    Komunikat(w_, "INFORMACJA", "Stare dane do wymiarowania prętów", "Zostaną usunięte");
   } else {
     std::string pierwszy, drugi;
     if (!Plyta(w))
@@ -99,7 +99,7 @@ void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
       pierwszy = "Usunąć dane wymiarowania słupów w płycie?";
     else
       pierwszy = "Usunąć dane wymiarowania wszystkich belek i słupów?", drugi = "(wymiarowanie prętowe)";
-    if (!Komunikat("PYTANIE", pierwszy, drugi, "Tak", "Nie")) return;
+    if (!Komunikat(w_, "PYTANIE", pierwszy, drugi, "Tak", "Nie")) return;
   }
   const RodzajMiejscDoUsuniecia r = rodzaj == 1   ? RodzajMiejscDoUsuniecia::Belki
                                     : rodzaj == 2 ? RodzajMiejscDoUsuniecia::Slupy
@@ -113,7 +113,7 @@ void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
 
 void TFormWyniki::UsunZbedneDaneWymiarowania(bool pytaj) {
   Wyniki& w = w_;
-  if (pytaj && !Komunikat("PYTANIE", "Usunąć zbędne dane wymiarowania?", "Nastąpi zmiana numeracji miejsc", "Tak",
+  if (pytaj && !Komunikat(w_, "PYTANIE", "Usunąć zbędne dane wymiarowania?", "Nastąpi zmiana numeracji miejsc", "Tak",
                           "Nie"))
     return;
   const PlikiMiejsc p = MiejscaZadania(w);

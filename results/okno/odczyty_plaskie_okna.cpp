@@ -95,7 +95,7 @@ bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy)
 void TFormWyniki::RozpocznijOdczytMomentow() {
   Wyniki& w = w_;
   PanelSklad.SetVisible(false);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Odczyt");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Momenty/Odczyt");
   TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuMomentow;
   if (SpeedButtonMenu.Down()) {
     // "M" down: the dialog chooses; anything but OK ends the command and

@@ -681,7 +681,7 @@ void TFormWykres::ButtonOKClick() {
   TLinieWykresu& l = w_.LinieWykresu;
   l.Wyczysc();
   w_.Rysunek.ZbiorWyboru.clear();
-  Sufler().PolozenieDialogu = {Left(), Top()};
+  w_.Sufler.PolozenieDialogu = {Left(), Top()};
   glowne_.PaintBoxSzkicPaint();
   glowne_.SpeedButtonZakoncz.SetEnabled(true);
   if (glowne_.OknoWykresuLinii == this) glowne_.OknoWykresuLinii = nullptr;
@@ -696,8 +696,8 @@ void PokazOknoWykresu(Wyniki& w, TFormWyniki& glowne) {
   TFormWykres*& okno = glowne.OknoWykresuLinii;
   if (!okno) {
     okno = ui::App().Adopt(new TFormWykres(w, glowne));
-    okno->SetLeft(Sufler().PolozenieDialogu.X);
-    okno->SetTop(Sufler().PolozenieDialogu.Y);
+    okno->SetLeft(w.Sufler.PolozenieDialogu.X);
+    okno->SetTop(w.Sufler.PolozenieDialogu.Y);
   }
   okno->SetVisible(true);
   okno->FormActivate();

@@ -22,10 +22,10 @@ void TFormWyniki::ZalozeniaStalPow() {
   SpeedButtonZakoncz.SetVisible(false);
   {
     TFormStalPow d(w_);
-    d.SetLeft(MiejsceDialogow().X);
-    d.SetTop(MiejsceDialogow().Y);
+    d.SetLeft(MiejsceDialogow(w_).X);
+    d.SetTop(MiejsceDialogow(w_).Y);
     (void)d.ShowModal();
-    MiejsceDialogow() = ui::TPoint{d.Left(), d.Top()};
+    MiejsceDialogow(w_) = ui::TPoint{d.Left(), d.Top()};
   }
   UstawDostepPrzyciskow(true);
 }
@@ -209,7 +209,7 @@ void TFormWyniki::NoweMiejsceStalPow() {
 void TFormWyniki::UsunDaneStalPow() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
-  if (Komunikat("PYTANIE", "Usunąć dane do wymiarowania stalowej powłoki", "", "Tak", "Nie")) {
+  if (Komunikat(w_, "PYTANIE", "Usunąć dane do wymiarowania stalowej powłoki", "", "Tak", "Nie")) {
     const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
     if (stp.Istnieje()) UsunPlik(stp);
     s.TrybStalPow = false;

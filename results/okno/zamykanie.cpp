@@ -47,7 +47,7 @@ void TFormWyniki::ZapiszZmianyModelu(bool doEdytora) {
   ZapiszDaneWymiarowania(w);
   const bool belki = !w.ElementyPretowe.empty() && w.NaglowekZadania.ModelZmieniony != 0 &&
                      (!doEdytora || w.NaglowekZadania.TypModelu < TypModeluZadania::OsiowaSymetria);
-  if (belki && !ZapiszBelki(w)) Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaZadania + ".BEL");
+  if (belki && !ZapiszBelki(w)) Komunikat(w_, "BŁĄD", "Błąd zapisu pliku", NazwaZadania + ".BEL");
 }
 
 void TFormWyniki::ButtonZamknijClick() {
@@ -55,7 +55,7 @@ void TFormWyniki::ButtonZamknijClick() {
   TNaglowekZadania& h = w.NaglowekZadania;
   TStanRysunku& r = w.Rysunek;
   // The first button of the question, "Nie", keeps the window.
-  if (Flaga("Zamknij") && Komunikat("PYTANIE", "Zamknąć moduł WYNIKI?", "", "Nie", "Tak")) return;
+  if (Flaga("Zamknij") && Komunikat(w_, "PYTANIE", "Zamknąć moduł WYNIKI?", "", "Nie", "Tak")) return;
   NapisNaRysunku("Zapisywanie zadania", Kolor(w, KolorZielony),
                  RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && Flaga("Kopia") ? r.WysokoscRysunku / 3
                                                                                               : r.WysokoscRysunku / 2);
@@ -68,7 +68,7 @@ void TFormWyniki::ButtonZamknijClick() {
   // The soil grid replaces the model store: nothing of it goes to the task.
   if (!w.SiatkaGruntu) ZapiszZmianyModelu(false);
   if (!w.SiatkaGruntu && !w.ElementyPretowe.empty() && h.ModelZmieniony != 0) {
-    Komunikat("UWAGA", "Do modelu wprowadzono zmiany", "Sprawdź dane i przelicz");
+    Komunikat(w_, "UWAGA", "Do modelu wprowadzono zmiany", "Sprawdź dane i przelicz");
     UruchomEdytorModelu(false);
     return;
   }

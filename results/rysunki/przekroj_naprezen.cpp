@@ -155,7 +155,7 @@ void RysujNaprezeniaWPrzekroju(Wyniki& w, ui::Canvas& c, int szerokosc, int wyso
   const int A = strona ? Zaokraglij(14 * r.SkalaStrony) : 120;
   std::vector<Kontur> kontury;
   if (!CzytajKontury(w, przekroj, n.Wzrost, kontury)) {
-    Komunikat("BŁĄD", "Zły opis przekroju");
+    Komunikat(w, "BŁĄD", "Zły opis przekroju");
     return;
   }
   // The scale: the outline fills nine tenths of the width and leaves two

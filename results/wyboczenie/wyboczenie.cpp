@@ -220,7 +220,7 @@ std::array<double, 9> RazyTransponowana(const std::array<double, 9>& A, const st
 bool PodatnoscKonstrukcji(Obliczenie& o) {
   Wyniki& w = o.w;
   o.sprezyny.clear();
-  if (o.saZwolnienia) Komunikat("UWAGA", "Zastąp odebrane stopnie swobody", "podporami");
+  if (o.saZwolnienia) Komunikat(w, "UWAGA", "Zastąp odebrane stopnie swobody", "podporami");
   for (const TWezelPreta& n : o.wezly) {
     if (n.PrzesuwY == Sasiad) o.sprezyny.push_back({n.Wezel, 0, 2});
     if (n.PrzesuwZ == Sasiad) o.sprezyny.push_back({n.Wezel, 0, 3});
@@ -229,7 +229,7 @@ bool PodatnoscKonstrukcji(Obliczenie& o) {
   }
   if (o.sprezyny.empty()) return false;
   auto nieRozwiazane = [&o] {
-    Komunikat("UWAGA", "Nie można wyznaczyć podatności", "Zostaje sposób uproszczony");
+    Komunikat(o.w, "UWAGA", "Nie można wyznaczyć podatności", "Zostaje sposób uproszczony");
     o.sprezyny.clear();
     return false;
   };
@@ -261,7 +261,7 @@ bool PodatnoscKonstrukcji(Obliczenie& o) {
   }
   if (static_cast<double>(n) * static_cast<double>(szerokosc + 1) * sizeof(double) >
       static_cast<double>(platform::AvailablePhysicalMemory()) / 8) {
-    Komunikat("UWAGA", "Za duże zadanie", "Zostaje sposób uproszczony");
+    Komunikat(w, "UWAGA", "Za duże zadanie", "Zostaje sposób uproszczony");
     o.sprezyny.clear();
     return false;
   }
@@ -572,7 +572,7 @@ bool WyznaczWyboczeniePreta(Wyniki& w, TWynikWyboczenia& wynik) {
     return true;
   }
   if (prety.size() >= 2 && !PretProsty(w, prety)) {
-    Komunikat("UWAGA", "Pręt jest krzywy lub", "nie ma spójnego układu współrzędnych");
+    Komunikat(w, "UWAGA", "Pręt jest krzywy lub", "nie ma spójnego układu współrzędnych");
     return false;
   }
   // The member's nodes in order from its first node.
