@@ -1128,7 +1128,7 @@ bool NaprezeniaPretowObwiedni(Wyniki& w, NaprezeniaPretowZadania& z) {
     if (t.W(w, zm, 0))
       ObwiedniaNaprezen(w,
           static_cast<std::size_t>(V),
-          [&](std::size_t x) { return krata ? udzial(Sily6{pocz[x][0]}) : udzial(pocz[x]); }, t.t, mx, mn, 0, 2 * b,
+          [&, krata = krata](std::size_t x) { return krata ? udzial(Sily6{pocz[x][0]}) : udzial(pocz[x]); }, t.t, mx, mn, 0, 2 * b,
           !krata);
   }
   return true;
