@@ -14,7 +14,7 @@ namespace {
 bool Schematy(Wyniki& w) {
   if (!w.SchematyWariantow.empty()) return true;
   std::vector<TSchematObciazen> r;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r);
   const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
   if (r.size() > V) r.resize(V);
   w.SchematyWariantow = r;
@@ -112,7 +112,7 @@ bool ZapiszTabeleWykluczen(Wyniki& w, const std::array<std::vector<std::int32_t>
   return true;
 }
 
-bool ZapiszListeZaleznosci(TSchematObciazen& rekord, const std::vector<std::int32_t>& lista) {
+bool ZapiszListeZaleznosci(const Wyniki& w, TSchematObciazen& rekord, const std::vector<std::int32_t>& lista) {
   if (lista.empty()) return true;
   // Runs of three or more consecutive numbers go as ranges ("5-9"), which
   // the list's reading expands again.
@@ -143,7 +143,7 @@ bool ZapiszListeZaleznosci(TSchematObciazen& rekord, const std::vector<std::int3
   rekord.Zalezny.Ustaw(t);
   rekord.Sejsmiczny = lista[0] < 0 ? 1 : 0;  // byte 208: omitted when present
   if (pominiete.empty()) return true;
-  Komunikat("UWAGA", "Lista wariantów dłuższa niż 50 znaków", "Pominięto: " + pominiete);
+  Komunikat(w, "UWAGA", "Lista wariantów dłuższa niż 50 znaków", "Pominięto: " + pominiete);
   return false;
 }
 
@@ -184,7 +184,7 @@ bool ZapiszAtrybutWariantu(Wyniki& w, EdycjaAtrybutu e) {
     w.MnoznikiUjemne[v - 1] = r.Mnoznik[1];
     w.MnoznikiDynamiczne[v - 1] = r.Mnoznik[2];
     UstawGrupy(r, e, ed.size());
-    if (e.Wybor == AtrZalezny) ZapiszListeZaleznosci(r, w.ListaZaleznosci);
+    if (e.Wybor == AtrZalezny) ZapiszListeZaleznosci(w, r, w.ListaZaleznosci);
     w.NazwyWariantow[v - 1] = r.Nazwa.Tekst();
     w.AtrybutyWariantow[v - 1] = r.Atrybut;
   }
@@ -219,7 +219,7 @@ bool ZapiszAtrybutWariantuEN(Wyniki& w, const EdycjaAtrybutu& e) {
     w.MnoznikiDynamiczne[v - 1] = r.Mnoznik[2];
     w.AtrybutyWariantow[v - 1] = r.Atrybut;
     UstawGrupy(r, e, ed.size());
-    if (e.Wybor == AtrZalezny) ZapiszListeZaleznosci(r, w.ListaZaleznosci);
+    if (e.Wybor == AtrZalezny) ZapiszListeZaleznosci(w, r, w.ListaZaleznosci);
   }
   bool ok = ZapiszWAR(w);
   std::vector<TWspolczynnikiEN> en(w.MnoznikiWariantowEN.begin(), w.MnoznikiWariantowEN.begin() + N);

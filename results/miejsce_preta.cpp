@@ -153,7 +153,7 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
   // Supports named by .POD.
   std::vector<TPodpora> pod;
   const PlikZadania plikPod = w.Plik("POD", sizeof(TPodpora));
-  if (plikPod.Istnieje()) (void)CzytajPlik(plikPod, pod);
+  if (plikPod.Istnieje()) (void)CzytajPlik(w, plikPod, pod);
   for (const TPodpora& s : pod) {
     const std::int32_t i = s.Wezel >= 1 && U(s.Wezel) < w.IndeksyWezlow.size() ? w.IndeksyWezlow[U(s.Wezel)] : 0;
     for (TWezelMiejscaPreta& z : m.Wezly)
@@ -333,7 +333,7 @@ bool UtworzMiejscePreta(Wyniki& w, TPunktMiejsca a, TPunktMiejsca b, const std::
   const PlikiMiejsc pliki(zadanie);
   if (pliki.ZBB.Istnieje()) {
     std::vector<TZbrojenieBelki> zbb;
-    if (CzytajPlik(pliki.ZBB, zbb) && !zbb.empty()) m.Rekord = zbb.back();
+    if (CzytajPlik(w, pliki.ZBB, zbb) && !zbb.empty()) m.Rekord = zbb.back();
   }
   m.Rekord.Es = 200;
   m.Rekord.Rodzaj = rodzaj;
@@ -350,7 +350,7 @@ bool UtworzMiejscePreta(Wyniki& w, TPunktMiejsca a, TPunktMiejsca b, const std::
   // Older places sharing a bar with the run are dropped from .ZBE (their
   // .ZBB records stay until the clean-up of unneeded data).
   std::vector<TPretMiejsca> zbe;
-  if (pliki.ZBE.Istnieje() && !CzytajPlik(pliki.ZBE, zbe)) return false;
+  if (pliki.ZBE.Istnieje() && !CzytajPlik(w, pliki.ZBE, zbe)) return false;
   std::set<std::int32_t> stare;
   for (const TPretMiejsca& p : zbe)
     if (std::find(m.Prety.begin(), m.Prety.end(), p.Pret) != m.Prety.end()) stare.insert(p.Miejsce);
@@ -358,8 +358,8 @@ bool UtworzMiejscePreta(Wyniki& w, TPunktMiejsca a, TPunktMiejsca b, const std::
     zbe.erase(std::remove_if(zbe.begin(), zbe.end(), [&](const TPretMiejsca& p) { return stare.count(p.Miejsce) != 0; }),
               zbe.end());
     if (zbe.empty()) {
-      if (!UsunPlik(pliki.ZBE)) return false;
-    } else if (!ZapisUdany(pliki.ZBE, pliki.ZBE.ZapiszWszystkie(zbe))) {
+      if (!UsunPlik(w, pliki.ZBE)) return false;
+    } else if (!ZapisUdany(w, pliki.ZBE, pliki.ZBE.ZapiszWszystkie(zbe))) {
       return false;
     }
   }

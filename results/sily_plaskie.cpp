@@ -52,8 +52,8 @@ double DaneGrubosci::SztywnoscZginania(int g, int m) const {
 
 DaneGrubosci CzytajDaneGrubosci(const Wyniki& w) {
   DaneGrubosci d;
-  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), d.Grupy);
-  CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), d.Materialy);
+  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), d.Grupy);
+  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), d.Materialy);
   return d;
 }
 

@@ -301,7 +301,7 @@ DanePowierzchni PrzygotujPowierzchnie(const Wyniki& w) {
   DanePowierzchni p;
   const TypModeluZadania typ = w.TypModelu();
   const MenuPowierzchni& m = w.Plaskie.Menu;
-  CzytajPlik(w.Plik("MNG", sizeof(TMnoznikGrubosci)), p.mnozniki);
+  CzytajPlik(w, w.Plik("MNG", sizeof(TMnoznikGrubosci)), p.mnozniki);
   p.dane = CzytajDaneGrubosci(w);
   if (typ == TypModeluZadania::Plyta) p.s = m.GoraPlyty ? -1 : 1;
   if (typ == TypModeluZadania::Powloka) p.s = static_cast<int>(m.Strona);

@@ -215,9 +215,9 @@ bool UsunDaneDrewna(Wyniki& w, bool zapytaj) {
       r.KlasaTrwania = 0;
       r.Psi.Ustaw("");
     }
-    ZapisUdany(plikWar, plikWar.ZapiszWszystkie(war));
+    ZapisUdany(w, plikWar, plikWar.ZapiszWszystkie(war));
   }
-  for (const char* ext : {"DDR", "DIN", "WDR"}) UsunPlik(w.Plik(ext, 1));
+  for (const char* ext : {"DDR", "DIN", "WDR"}) UsunPlik(w, w.Plik(ext, 1));
   w.Drewno.DaneDrewna.clear();
   w.Drewno.TrybDrewna = false;
   if (w.Drewno.Okno.Odrysuj) w.Drewno.Okno.Odrysuj();

@@ -33,7 +33,7 @@ std::string OpisWariantu(Wyniki& w, std::int32_t v, const TSchematObciazen& r) {
 
 void CzytajRekordyWariantow(Wyniki& w) {
   auto& r = w.Drewno.RekordyWariantow;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r);
   const std::size_t n = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
   if (r.size() > n) r.resize(n);
 }
@@ -476,7 +476,7 @@ void TFormStaleDr::LabelKrokClick() {
 
 void TFormStaleDr::RadioButtonOdNowaClick() {
   if (Komunikat(w_, "PYTANIE", "Usunąć plik z dokumentacją", "", "Tak", "Nie")) {
-    UsunPlik(w_.Plik("WDR", 1));
+    UsunPlik(w_, w_.Plik("WDR", 1));
     LabelLiczba.SetVisible(false);
     RadioButtonOdNowa.SetEnabled(false);
     RadioButtonDopisac.SetEnabled(false);

@@ -385,7 +385,7 @@ void SprawdzElement(Wyniki& w, const std::string& opis, double& wytezeniePrzekro
     o.h = o.WysokoscBazowa + o.PrzyrostWysokosci * s.OdlegloscDecydujaca;
     CharakterystykiProfilu(o);
     const TRaportKlas brak{};
-    (void)((s.KsztaltPrzekroju == 19 || s.KsztaltPrzekroju == 20) ? KlasaDwuteownika(s, brak) : KlasaSkrzynki(s, brak));
+    (void)((s.KsztaltPrzekroju == 19 || s.KsztaltPrzekroju == 20) ? KlasaDwuteownika(w, s, brak) : KlasaSkrzynki(w, s, brak));
   } else {
     KlasyRaportu(w, false);
   }

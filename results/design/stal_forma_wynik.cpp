@@ -34,10 +34,10 @@ std::int32_t LiczbaPrzekrojow(const Wyniki& w) {
 
 // Waits for the hand-back file of the section program; false when it never
 // came.
-bool CzekajNaZwrot(const std::string& skv, bool& zaakceptowano) {
+bool CzekajNaZwrot(const Wyniki& w, const std::string& skv, bool& zaakceptowano) {
   StanPliku stan = StanPliku::Brak;
   if (!CzekajNaZwrotSekvio(skv, zaakceptowano, stan)) return false;
-  OdczytUdany(PlikZadania(skv, 1), stan);
+  OdczytUdany(w, PlikZadania(skv, 1), stan);
   return true;
 }
 
@@ -184,7 +184,7 @@ void TFormWynikSt::FormActivate() {
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, Drewno ? "Drewno/Nośność elementu" : "Stal/Nośność elementu");
   SpeedButtonZapis.SetHint(Drewno ? "Zapis przekroju do pliku .DTX" : "Zapis przekroju do pliku .STX");
   std::vector<TPrzekroj> prz;
-  CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz);
+  CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz);
   ComboBoxPrz.Items().Clear();
   for (std::size_t i = 0; i < prz.size(); ++i) ComboBoxPrz.Items().Add(std::to_string(i + 1) + "." + prz[i].Nazwa.Tekst());
   ComboBoxPrz.SetItemIndex(prz.empty() ? -1 : 0);
@@ -230,7 +230,7 @@ void TFormWynikSt::ZmienPrzekrojeBarow(std::int32_t poprzedni, bool zBelkami) {
     const std::int32_t k = NumerPretaModelu(w, p);
     if (k >= 1 && k <= static_cast<std::int32_t>(rek.size())) rek[k - 1].Przekroj = nowy;
   }
-  ZapisUdany(bel, bel.ZapiszWszystkie(rek));
+  ZapisUdany(w, bel, bel.ZapiszWszystkie(rek));
 }
 
 bool TFormWynikSt::WczytajPrzekrojZPliku(const std::string& plik) {
@@ -286,7 +286,7 @@ void TFormWynikSt::LabelSekvioClick() {
     return;
   }
   bool zaakceptowano = false;
-  if (!CzekajNaZwrot(skv, zaakceptowano) || !zaakceptowano) {
+  if (!CzekajNaZwrot(w, skv, zaakceptowano) || !zaakceptowano) {
     // Left without accepting: nothing changes, not even the copy made for
     // the new section number.
     if (czesciowa) platform::RemoveFile(plik);

@@ -771,7 +771,7 @@ void TFormStaleSt::ButtonOKClick() {
     const int zestaw = Bajt(w, OgZestawEN);
     const std::string ext = zestaw >= 1 && zestaw <= 5 ? "AE" + std::to_string(zestaw) : "AEN";
     std::vector<TWspolczynnikiEN> en;
-    CzytajPlik(w.Plik(ext, sizeof(TWspolczynnikiEN)), en);
+    CzytajPlik(w, w.Plik(ext, sizeof(TWspolczynnikiEN)), en);
     if (!en.empty()) w.MnoznikiWariantowEN = en;
   }
   // The grade chosen.

@@ -671,7 +671,7 @@ void TFormDaneZelb::OstrzezOPrefabrykacie() {
   Wyniki& w = w_;
   if (w.NaglowekZadania.RodzajPlyty == 2) {
     std::vector<TGrubosc> gru;
-    CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
+    CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
     for (const TGrubosc& g : gru)
       if (g.Wartosc32 > 0) {
         Komunikat(w_, "UWAGA", "Grubość prefabrykatu (" + G4(w, g.Wartosc32 * 1000) + "mm)");

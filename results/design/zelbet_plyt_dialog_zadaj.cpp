@@ -47,10 +47,10 @@ void PrzygotujHistorieZadanego(Wyniki& w, bool en) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   PrzebudujGrubosciElementow(w);
   std::vector<TGrubosc> gru;
-  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
+  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
   std::vector<TGruboscZebrowana> grw;
   const bool zebrowana = BajtNaglowka(w.NaglowekZadania, 384) == 1 && w.Plik("GRW", sizeof(TGruboscZebrowana)).Istnieje();
-  if (zebrowana) CzytajPlik(w.Plik("GRW", sizeof(TGruboscZebrowana)), grw);
+  if (zebrowana) CzytajPlik(w, w.Plik("GRW", sizeof(TGruboscZebrowana)), grw);
   const std::int32_t M = s.LiczbaMaterialowHistorii, G = s.LiczbaGrubosciHistorii;
   for (std::int32_t m = 0; m < M; ++m)
     for (std::int32_t g = 0; g < G && static_cast<std::size_t>(g) < gru.size(); ++g) {

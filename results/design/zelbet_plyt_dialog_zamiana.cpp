@@ -259,7 +259,7 @@ void TFormZamianaZbr::ButtonOKClick() {
   const TypModeluZadania typ = w.TypModelu();
   if (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Tarcza) {
     const PlikZadania plik = w.Plik(typ == TypModeluZadania::Tarcza ? "ZBT" : "ZBP", sizeof(TZbrojeniePlyty));
-    if (!ZapisUdany(plik, plik.ZapiszWszystkie(s.ZbrojenieWPunktach))) return;
+    if (!ZapisUdany(w, plik, plik.ZapiszWszystkie(s.ZbrojenieWPunktach))) return;
   }
   zaznaczone_.clear();
   TMenuZelbetu& m = s.Menu;

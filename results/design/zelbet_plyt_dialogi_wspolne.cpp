@@ -28,7 +28,7 @@ std::string Mpa(const Wyniki& w, double v) { return G4(w, v) + " MPa"; }
 
 void WypelnijListeWariantow(Wyniki& w, ui::ComboBox& lista, const std::string& separator) {
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
   lista.Items().Clear();
   const std::int32_t B = w.LiczbaBazowych(), V = w.LiczbaWariantow();
   for (std::int32_t v = 1; v <= V; ++v) {
@@ -246,7 +246,7 @@ bool PotwierdzNoweObliczenie(Wyniki& w) {
   if (!PlikZestawow(w).Istnieje() || LiczbaZestawow(w) < w.ZelbetPlyt.NrMiejsca) return true;
   if (!Komunikat(w, "PYTANIE", "Obliczyć na nowo zbrojenie?", "", "Tak", "Nie")) return false;
   if (w.Plik("WZB", 16).Istnieje()) {
-    UsunPlik(w.Plik("WZB", 16));
+    UsunPlik(w, w.Plik("WZB", 16));
     w.WlasnaLegendaZbrojenia.clear();
   }
   return true;

@@ -75,7 +75,7 @@ std::string Ekspozycja(int k) { return k >= 0 && k <= 10 ? kEkspozycja[k] : ""; 
 
 std::string NazwaWariantu(Wyniki& w, std::int32_t v) {
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
   return v >= 1 && v <= static_cast<std::int32_t>(war.size()) ? war[v - 1].Nazwa.Tekst() : "";
 }
 
@@ -471,7 +471,7 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
 
   // 2. Thicknesses of the groups.
   std::vector<TGrubosc> gru;
-  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
+  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
   auto grubosc = [&](std::uint8_t g) {
     if (g < 1 || g > gru.size()) return 0.0;
     return gru[g - 1].h > 0 ? gru[g - 1].h : gru[g - 1].C;
@@ -490,7 +490,7 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
   const TypModeluZadania typ = w.TypModelu();
   auto czytaj104 = [&](const char* ext) {
     std::vector<TZbrojeniePlyty> r;
-    CzytajPlik(w.Plik(ext, sizeof(TZbrojeniePlyty)), r);
+    CzytajPlik(w, w.Plik(ext, sizeof(TZbrojeniePlyty)), r);
     return r;
   };
   if (typ == TypModeluZadania::Tarcza) {
@@ -530,7 +530,7 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
     }
   } else if (typ == TypModeluZadania::Powloka) {
     std::vector<TZbrojeniePowloki> zb3;
-    CzytajPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
+    CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
     for (std::size_t k = od; k <= doo && k <= zestawy.size(); ++k) {
       l.R = zestawy[k - 1];
       static const char* const k1[4] = {"X", "R", "O", "O"};

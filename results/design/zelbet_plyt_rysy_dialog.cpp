@@ -453,7 +453,7 @@ void TFormRysyPlyty::Zapisz() {
   }
   s.RysaPlyty = d;
   PlikZadania ryp = w_.Plik("RYP", sizeof(TRysaPlyty));
-  (void)ZapisUdany(ryp, ryp.ZapiszWszystkie(std::vector<TRysaPlyty>{d}));
+  (void)ZapisUdany(w_, ryp, ryp.ZapiszWszystkie(std::vector<TRysaPlyty>{d}));
 }
 
 void TFormRysyPlyty::Oblicz() {

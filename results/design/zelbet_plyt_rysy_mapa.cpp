@@ -37,7 +37,7 @@ bool PlytaZarysowana(const Wyniki& w) {
 void ZapewnijPunkty(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (!s.ZbrojenieWPunktach.empty()) return;
-  CzytajPlik(w.Plik("ZBP", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
+  CzytajPlik(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
   s.ZbrojenieWPunktach.resize(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), TZbrojeniePlyty{});
 }
 
@@ -131,7 +131,7 @@ void RysyPlyty(Wyniki& w) {
   // Bars added to reach a limit stay in the reinforcement of the points.
   if (s.GranicaDozbrojeniaDol > -1 || s.GranicaDozbrojeniaGora > -1) {
     PlikZadania zbp = w.Plik("ZBP", sizeof(TZbrojeniePlyty));
-    (void)ZapisUdany(zbp, zbp.ZapiszWszystkie(s.ZbrojenieWPunktach));
+    (void)ZapisUdany(w, zbp, zbp.ZapiszWszystkie(s.ZbrojenieWPunktach));
   }
 
   // The largest widths of the faces over the elements of the places (a
@@ -201,7 +201,7 @@ WynikRys PokazRysyTarczy(Wyniki& w, bool policz) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMapaRys& r = s.MapaRys;
   if (s.ZbrojenieWPunktach.empty()) {
-    CzytajPlik(w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
+    CzytajPlik(w, w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
     s.ZbrojenieWPunktach.resize(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), TZbrojeniePlyty{});
     for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size(); ++i) {
       if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
@@ -242,7 +242,7 @@ WynikRys PokazRysy(Wyniki& w) {
   if (s.BiezaceMiejsca.empty()) {
     if (LiczbaZestawow(w) < 1) {
       Komunikat(w, "UWAGA", "Oblicz na nowo zbrojenie");
-      (void)UsunPlik(PlikZestawow(w));
+      (void)UsunPlik(w, PlikZestawow(w));
       return WynikRys::Brak;
     }
     s.BiezaceMiejsca = {1};

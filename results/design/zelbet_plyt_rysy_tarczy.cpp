@@ -265,7 +265,7 @@ void TFormRysyTarczy::ZapiszDaneRysTarczy() {
   s.RysaTarczy = t;
   w_.BiezacyWariant = t.Wariant;
   PlikZadania ryt = w_.Plik("RYT", sizeof(TRysaTarczy));
-  (void)ZapisUdany(ryt, ryt.ZapiszWszystkie(std::vector<TRysaTarczy>{t}));
+  (void)ZapisUdany(w_, ryt, ryt.ZapiszWszystkie(std::vector<TRysaTarczy>{t}));
 }
 
 bool DaneRysTarczy(Wyniki& w) {
@@ -290,7 +290,7 @@ void RysyTarczy(Wyniki& w) {
   TMapaRys& r = s.MapaRys;
   const std::size_t E = static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich()));
   if (s.ZbrojenieWPunktach.empty()) {
-    CzytajPlik(w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
+    CzytajPlik(w, w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
     s.ZbrojenieWPunktach.resize(E, TZbrojeniePlyty{});
   }
   PrzebudujGrubosciElementow(w);
@@ -342,10 +342,10 @@ void RysyTarczy(Wyniki& w) {
   }
   PlikZadania zbt = w.Plik("ZBT", sizeof(TZbrojeniePlyty));
   if (s.ZbrojenieDodaneRysy) {
-    (void)ZapisUdany(zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
+    (void)ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
     Komunikat(w, "UWAGA", "Zostało dodane zbrojenie");
   } else if (s.GranicaDozbrojeniaTarczy > -1) {
-    (void)ZapisUdany(zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
+    (void)ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
   }
   s.GranicaDozbrojeniaTarczy = -1;
   r.RysyPoliczone = true;

@@ -336,7 +336,7 @@ void ZbrojTarcze(Wyniki& w) {
   PlikZadania zbt = w.Plik("ZBT", sizeof(TZbrojeniePlyty));
   if (zbt.Istnieje() && zbt.LiczbaRekordow() == static_cast<std::int64_t>(s.ZbrojenieWPunktach.size()) &&
       !s.ZbrojenieWPunktach.empty())
-    CzytajPlik(zbt, s.ZbrojenieWPunktach);
+    CzytajPlik(w, zbt, s.ZbrojenieWPunktach);
   // 3. The set of the place and the load basis it asks for.
   if (PlikZestawow(w).Istnieje()) {
     CzytajZestaw(w, std::max(1, s.NrMiejsca), z);
@@ -348,7 +348,7 @@ void ZbrojTarcze(Wyniki& w) {
   if (s.ZbrojenieWPunktach.empty()) {
     s.ZbrojenieWPunktach.assign(static_cast<std::size_t>(E), TZbrojeniePlyty{});
     std::vector<TZbrojeniePlyty> r;
-    CzytajPlik(zbt, r);
+    CzytajPlik(w, zbt, r);
     std::copy_n(r.begin(), std::min(r.size(), s.ZbrojenieWPunktach.size()), s.ZbrojenieWPunktach.begin());
     for (std::int32_t j = 1; j <= E; ++j) {
       TZbrojeniePlyty& e = s.ZbrojenieWPunktach[j - 1];
@@ -429,7 +429,7 @@ void ZbrojTarcze(Wyniki& w) {
   if (bezNaprezenia) Komunikat(w, "BŁĄD", "Niewłaściwa średnica wkładki");
   // 9, 10. Unused places go; the results are written.
   UsunNieuzywaneMiejsca(w);
-  ZapisUdany(zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
+  ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
   UstawPrzeliczZbrojenie(w, false);
   ZapiszNaglowekZadania(w);
   // 11. Overloads.

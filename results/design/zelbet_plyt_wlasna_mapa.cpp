@@ -38,7 +38,7 @@ std::uint8_t WarstwaWlasnejMapy(Wyniki& w) {
 bool ZapiszWlasnaMapa(Wyniki& w) {
   const std::uint8_t k = WarstwaWlasnejMapy(w);
   std::vector<TWlasnaMapa> rekordy, nowe;
-  CzytajPlik(PlikWZB(w), rekordy);
+  CzytajPlik(w, PlikWZB(w), rekordy);
   for (const TWlasnaMapa& r : rekordy)
     if (r.Warstwa != k) nowe.push_back(r);
   for (double g : w.WlasnaLegendaZbrojenia) {
@@ -47,7 +47,7 @@ bool ZapiszWlasnaMapa(Wyniki& w) {
     r.Granica = g;
     nowe.push_back(r);
   }
-  return ZapisUdany(PlikWZB(w), PlikWZB(w).ZapiszWszystkie(nowe));
+  return ZapisUdany(w, PlikWZB(w), PlikWZB(w).ZapiszWszystkie(nowe));
 }
 
 TFormWlasnaMapa::TFormWlasnaMapa(Wyniki& w) : Form("TFormWlasnaMapa"), w_(w) {
@@ -256,7 +256,7 @@ void TFormWlasnaMapa::PrzyjmijJakoZadane() {
     }
   }
   const PlikZadania plik = w_.Plik(typ == TypModeluZadania::Tarcza ? "ZBT" : "ZBP", sizeof(TZbrojeniePlyty));
-  if (!ZapisUdany(plik, plik.ZapiszWszystkie(s.ZbrojenieWPunktach))) return;
+  if (!ZapisUdany(w_, plik, plik.ZapiszWszystkie(s.ZbrojenieWPunktach))) return;
   UstawFlagiWarstwZbrojenia(w_);
 }
 

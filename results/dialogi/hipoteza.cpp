@@ -176,10 +176,10 @@ void TFormHipoteza::ButtonOKClick() {
   if ((kod == 3 || kod == 7 || kod == 8) && m >= 0) {
     const PlikZadania plik = w.Plik("MAT", sizeof(TMaterial));
     TMaterial r{};
-    if (OdczytUdany(plik, plik.Czytaj(m, r))) {
+    if (OdczytUdany(w, plik, plik.Czytaj(m, r))) {
       const double k = TekstNaLiczbe(w.Liczby, EditKapa.Text());
       r.OstatniaWartosc = static_cast<float>(k == 0 ? 1.0 : k);
-      (void)ZapisUdany(plik, plik.Zapisz(m, r));  // a failed write has shown its message
+      (void)ZapisUdany(w, plik, plik.Zapisz(m, r));  // a failed write has shown its message
     }
   }
   (void)ZapiszNaglowekZadania(w);

@@ -102,7 +102,7 @@ TFormUsunKombi::TFormUsunKombi(Wyniki& w) : Form("TFormUsunKombi"), w_(w) {
 void TFormUsunKombi::WypelnijListe() {
   CheckListBoxKomb.Items().Clear();
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
   const std::size_t V = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(0, w_.LiczbaWariantow())));
   int n = 0;
   for (std::size_t r = 0; r < V; ++r)
@@ -216,11 +216,11 @@ void TFormGrupowo::FormActivate() {
   // The variants that already lead a stored 6.10b combination.
   std::set<std::int32_t> wiodace;
   std::vector<TKombinacjaEN> den;
-  if (w_.Plik("DEN", sizeof(TKombinacjaEN)).Istnieje()) CzytajPlik(w_.Plik("DEN", sizeof(TKombinacjaEN)), den);
+  if (w_.Plik("DEN", sizeof(TKombinacjaEN)).Istnieje()) CzytajPlik(w_, w_.Plik("DEN", sizeof(TKombinacjaEN)), den);
   for (const TKombinacjaEN& r : den)
     if (r.Wzor610a == 0 && r.Wiodacy == 1) wiodace.insert(r.NumerSkladnika);
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
   const std::size_t V = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(0, w_.LiczbaWariantow())));
   for (std::size_t r = 0; r < V; ++r) {
     const std::int32_t v = static_cast<std::int32_t>(r + 1);

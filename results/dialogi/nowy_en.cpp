@@ -20,7 +20,7 @@ constexpr const char* kNowa = "Nowa kombinacja";
 
 std::vector<TSchematObciazen> CzytajWar(const Wyniki& w) {
   std::vector<TSchematObciazen> r;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r);
   return r;
 }
 
@@ -400,7 +400,7 @@ void TFormNowy_EN::ComboBoxENChange() {
   w_.DefiniowanyWariant = NumerPrzed(ComboBoxEN.Items()[i], '/');
   ListBox1.Items().Clear();
   std::vector<TKombinacjaEN> den;
-  if (w_.Plik("DEN", 1).Istnieje()) CzytajPlik(w_.Plik("DEN", sizeof(TKombinacjaEN)), den);
+  if (w_.Plik("DEN", 1).Istnieje()) CzytajPlik(w_, w_.Plik("DEN", sizeof(TKombinacjaEN)), den);
   std::int32_t wiodacy = 0;
   bool wzorA = true;
   for (const TKombinacjaEN& r : den) {

@@ -392,7 +392,7 @@ void TFormNowy::FormActivate() {
   } else if (n <= B + A) {
     // Redefinition: the stored components with their multipliers.
     std::vector<TWariantDodany> dod;
-    CzytajPlik(w_.Plik("DOD", sizeof(TWariantDodany)), dod);
+    CzytajPlik(w_, w_.Plik("DOD", sizeof(TWariantDodany)), dod);
     for (const TWariantDodany& r : dod) {
       if (r.Wariant > n) break;
       if (r.Wariant == n) Dodaj(r.Skladnik, r.Mnoznik);
@@ -631,12 +631,12 @@ bool TFormNowy::ZmiennaStruktura(const std::vector<std::int32_t>& skladniki, std
     PlikZadania f = w.Plik(e, sizeof(TWylaczenieWWariancie));
     if (!f.Istnieje()) return;
     std::vector<TWylaczenieWWariancie> r;
-    CzytajPlik(f, r);
+    CzytajPlik(w, f, r);
     std::set<std::int32_t> elementy;
     for (const TWylaczenieWWariancie& x : r)
       if (S.count(x.Wariant)) elementy.insert(x.Element);
     for (std::int32_t x : elementy) r.push_back({x, n});
-    if (!elementy.empty()) ZapisUdany(f, f.ZapiszWszystkie(r));
+    if (!elementy.empty()) ZapisUdany(w, f, f.ZapiszWszystkie(r));
   };
   // Whether some item is changed in some components and not in others.
   auto rozne = [&](const std::vector<std::pair<std::int32_t, std::int32_t>>& zmiany) {
@@ -650,13 +650,13 @@ bool TFormNowy::ZmiennaStruktura(const std::vector<std::int32_t>& skladniki, std
   rozszerz("ZMC");
   std::vector<std::pair<std::int32_t, std::int32_t>> zmiany;
   std::vector<TZmianaPodporyWariantu> zmp;
-  if (w.Plik("ZMP", 1).Istnieje()) CzytajPlik(w.Plik("ZMP", sizeof(TZmianaPodporyWariantu)), zmp);
+  if (w.Plik("ZMP", 1).Istnieje()) CzytajPlik(w, w.Plik("ZMP", sizeof(TZmianaPodporyWariantu)), zmp);
   for (const TZmianaPodporyWariantu& r : zmp) zmiany.push_back({r.Wezel, r.Wariant});
   bool inne = rozne(zmiany);
   rozszerz("ZME");
   zmiany.clear();
   std::vector<TWylaczenieWWariancie> zmg;
-  if (w.Plik("ZMG", 1).Istnieje()) CzytajPlik(w.Plik("ZMG", sizeof(TWylaczenieWWariancie)), zmg);
+  if (w.Plik("ZMG", 1).Istnieje()) CzytajPlik(w, w.Plik("ZMG", sizeof(TWylaczenieWWariancie)), zmg);
   for (const TWylaczenieWWariancie& r : zmg)
     if (r.Element <= static_cast<std::int32_t>(w.ElementyPlaskie.size())) zmiany.push_back({r.Element, r.Wariant});
   inne = inne || rozne(zmiany);
@@ -679,7 +679,7 @@ void TFormNowy::ButtonOKClick() {
   // An added variant the same as another is not saved twice.
   std::vector<TWariantDodany> dod;
   PlikZadania plikDod = w.Plik("DOD", sizeof(TWariantDodany));
-  if (plikDod.Istnieje()) CzytajPlik(plikDod, dod);
+  if (plikDod.Istnieje()) CzytajPlik(w, plikDod, dod);
   std::set<std::int32_t> inne;
   for (const TWariantDodany& r : dod)
     if (r.Wariant != n) inne.insert(r.Wariant);
@@ -702,11 +702,11 @@ void TFormNowy::ButtonOKClick() {
   wszystkie.insert(wszystkie.end(), nowe.begin(), nowe.end());
   for (const TWariantDodany& r : dod)
     if (r.Wariant > n) wszystkie.push_back(r);
-  if (!ZapisUdany(plikDod, plikDod.ZapiszWszystkie(wszystkie))) return;
+  if (!ZapisUdany(w, plikDod, plikDod.ZapiszWszystkie(wszystkie))) return;
   // Self-weight counted more than once along one axis.
   std::vector<TSchematObciazen> war;
   PlikZadania plikWar = w.Plik("WAR", sizeof(TSchematObciazen));
-  CzytajPlik(plikWar, war);
+  CzytajPlik(w, plikWar, war);
   std::vector<std::int32_t> rosnaco = z;
   std::sort(rosnaco.begin(), rosnaco.end());
   std::array<double, 3> suma{};
@@ -730,7 +730,7 @@ void TFormNowy::ButtonOKClick() {
   s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
   if (n <= B + A && static_cast<std::size_t>(n) <= war.size()) war[static_cast<std::size_t>(n - 1)] = s;
   else war.push_back(s);
-  if (!ZapisUdany(plikWar, plikWar.ZapiszWszystkie(war))) return;
+  if (!ZapisUdany(w, plikWar, plikWar.ZapiszWszystkie(war))) return;
   if (n > B + A) {
     // The EN factor files get a record of ones for the new variant.
     for (const char* e : {"AEN", "AE0", "AE1", "AE2", "AE3", "AE4", "AE5"}) {
@@ -738,10 +738,10 @@ void TFormNowy::ButtonOKClick() {
       if (std::string(e) != "AE0" && !f.Istnieje()) continue;
       if (std::string(e) == "AE0" && !w.Plik("AEN", sizeof(TWspolczynnikiEN)).Istnieje()) continue;
       std::vector<TWspolczynnikiEN> r;
-      CzytajPlik(f, r);
+      CzytajPlik(w, f, r);
       r.resize(static_cast<std::size_t>(B + A), TWspolczynnikiEN{1, 1, 1, 1});
       r.push_back(TWspolczynnikiEN{1, 1, 1, 1});
-      ZapisUdany(f, f.ZapiszWszystkie(r));
+      ZapisUdany(w, f, f.ZapiszWszystkie(r));
     }
     w.NaglowekZadania.LiczbaWariantowDodanych += 1;
     ZapiszNaglowekZadania(w);

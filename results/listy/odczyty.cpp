@@ -428,7 +428,7 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     // The segment resultants (kind 24) or the wall lines (kind 19, and
     // their file) with their modes, else the reactions.
-    if (RadioButtonSrednie.Checked()) UsunPlik(w_.Plik("SSC", sizeof(std::int32_t)));
+    if (RadioButtonSrednie.Checked()) UsunPlik(w_, w_.Plik("SSC", sizeof(std::int32_t)));
     UsunOdczytyRodzaju(w_, RadioButtonWypad.Checked() ? 24 : RadioButtonSrednie.Checked() ? 19 : 8);
     if (okno_.Przerysuj) okno_.Przerysuj();
     SpeedButtonUsun.SetVisible(false);
@@ -479,7 +479,7 @@ bool ScianyWsrodPodpor(const Wyniki& w) {
   if ((t != Tarcza && t != Plyta && t != Powloka) || !w.Plik("TYP", 1).Istnieje()) return false;
   std::vector<TTypPodpory> typy;
   std::vector<TPodpora> podpory;
-  if (!CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy) || !CzytajPlik(w.Plik("POD", sizeof(TPodpora)), podpory))
+  if (!CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy) || !CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), podpory))
     return false;
   for (const TPodpora& p : podpory) {
     if (p.Typ < 1 || p.Typ > typy.size()) continue;
@@ -492,7 +492,7 @@ bool ScianyWsrodPodpor(const Wyniki& w) {
 bool ScianyPodPlyta(const Wyniki& w) {
   if (w.TypModelu() != Plyta || !w.Plik("TYP", 1).Istnieje()) return false;
   std::vector<TTypPodpory> typy;
-  if (!CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy)) return false;
+  if (!CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy)) return false;
   return std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 4; });
 }
 

@@ -653,13 +653,13 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
 void PokazListeSumSil(Wyniki& w) {
   const std::int32_t B = w.LiczbaBazowych(), V = w.LiczbaWariantow();
   std::vector<TSumaSil> sum;
-  if (!CzytajPlik(w.Plik("SUM", sizeof(TSumaSil)), sum)) return;
+  if (!CzytajPlik(w, w.Plik("SUM", sizeof(TSumaSil)), sum)) return;
   if (static_cast<std::int32_t>(sum.size()) < B) {
     Komunikat(w, "UWAGA", "Brak wyników", "Plik: " + w.Sciezka("SUM"));
     return;
   }
   std::vector<TWariantDodany> dod;
-  if (V > B && !CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod)) return;
+  if (V > B && !CzytajPlik(w, w.Plik("DOD", sizeof(TWariantDodany)), dod)) return;
   const bool obliczeniowe = w.Menu.ObliczenWar;
   std::vector<std::array<double, 6>> sumy(static_cast<std::size_t>(std::max(0, V)), std::array<double, 6>{});
   for (std::int32_t v = 1; v <= B; ++v)
@@ -690,7 +690,7 @@ void PokazListeSkladnikow(Wyniki& w) {
   const std::int32_t n = w.BiezacyWariant, B = w.LiczbaBazowych();
   if (n <= B) return;
   std::vector<TWariantDodany> dod;
-  if (!CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod)) return;
+  if (!CzytajPlik(w, w.Plik("DOD", sizeof(TWariantDodany)), dod)) return;
   // The records are sorted by added variant: the reading stops at the
   // first of a later one.
   std::vector<TSkladnikWariantu> skladniki;

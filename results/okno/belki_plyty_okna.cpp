@@ -46,7 +46,7 @@ bool Widoczny(const Wyniki& w, std::size_t e) { return e < w.WidocznePlaskie.siz
 bool TFormWyniki::WybierzBelkiPlyty() {
   Wyniki& w = w_;
   std::vector<TBelkaWPlycie> blp;
-  if (!CzytajPlik(w.Plik("BLP", sizeof(TBelkaWPlycie)), blp)) {
+  if (!CzytajPlik(w, w.Plik("BLP", sizeof(TBelkaWPlycie)), blp)) {
     // A damaged file: its message given, the command ends.
     KolorujPrzyciskiWynikow();
     PaintBoxSzkicPaint();

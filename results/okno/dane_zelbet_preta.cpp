@@ -554,14 +554,14 @@ void TFormDaneZelbR_EN::ButtonOKClick() {
   // The place's record at its number (records between filled with zeros).
   const PlikZadania zbb = w_.Plik("ZBB", sizeof(TZbrojenieBelki));
   std::vector<TZbrojenieBelki> rekordy;
-  if (zbb.Istnieje() && !OdczytUdany(zbb, zbb.CzytajWszystkie(rekordy))) return;
+  if (zbb.Istnieje() && !OdczytUdany(w_, zbb, zbb.CzytajWszystkie(rekordy))) return;
   if (rekordy.size() < static_cast<std::size_t>(m_.Numer)) rekordy.resize(static_cast<std::size_t>(m_.Numer), TZbrojenieBelki{});
   rekordy[static_cast<std::size_t>(m_.Numer - 1)] = r;
-  if (!ZapisUdany(zbb, zbb.ZapiszWszystkie(rekordy))) return;
+  if (!ZapisUdany(w_, zbb, zbb.ZapiszWszystkie(rekordy))) return;
   if (nowe_ && !zapisanePrety_) {
     const PlikZadania zbe = w_.Plik("ZBE", sizeof(TPretMiejsca));
     for (const TPretMiejsca& p : m_.PretyMiejsca)
-      if (!ZapisUdany(zbe, zbe.Dopisz(p))) return;
+      if (!ZapisUdany(w_, zbe, zbe.Dopisz(p))) return;
     zapisanePrety_ = true;
   }
   KodProjektu = ObliczMiejscePreta(w_, r, m_.PretyMiejsca);
@@ -569,7 +569,7 @@ void TFormDaneZelbR_EN::ButtonOKClick() {
   w_.ProjektMiejscaPreta.Miejsce = m_.Numer;
   // Byte 89 may have grown by the bars carried to the supports.
   rekordy[static_cast<std::size_t>(m_.Numer - 1)] = r;
-  if (!ZapisUdany(zbb, zbb.ZapiszWszystkie(rekordy))) return;
+  if (!ZapisUdany(w_, zbb, zbb.ZapiszWszystkie(rekordy))) return;
   SetModalResult(ui::mrOk);
 }
 

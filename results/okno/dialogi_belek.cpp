@@ -185,7 +185,7 @@ void TFormZelbBelek::FormActivate() {
   Biezacy = TZestawWymiarowaniaBelki{};
   std::vector<TZestawWymiarowaniaBelki> zapisane;
   // A damaged set file is reported and its whole sets offered.
-  static_cast<void>(CzytajPlik(PlikZestawow(w), zapisane));
+  static_cast<void>(CzytajPlik(w, PlikZestawow(w), zapisane));
   for (TZestawWymiarowaniaBelki z : zapisane) {
     Biezacy = z;
     if (z.WariantDlugotrwaly > V || z.WariantCalkowity > V || z.WariantNosnosci > V) {
@@ -289,7 +289,7 @@ void TFormZelbBelek::ButtonUsunWszystkieClick() {
   if (Komunikat(w_, "PYTANIE", "Usunąć wszystkie zestawy?", "", "Nie", "Tak")) return;
   zestawy_.clear();
   ListBoxZestawy.Items().Clear();
-  if (PlikZestawow(w_).Istnieje() && !UsunPlik(PlikZestawow(w_))) return;
+  if (PlikZestawow(w_).Istnieje() && !UsunPlik(w_, PlikZestawow(w_))) return;
   UstawPrzyciskiListy();
 }
 

@@ -35,7 +35,7 @@ template <class T>
 std::vector<T> Rekordy(const Wyniki& w, const char* rozszerzenie) {
   std::vector<T> r;
   const PlikZadania p = w.Plik(rozszerzenie, sizeof(T));
-  if (p.Istnieje()) CzytajPlik(p, r);
+  if (p.Istnieje()) CzytajPlik(w, p, r);
   return r;
 }
 

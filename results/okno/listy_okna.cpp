@@ -618,7 +618,7 @@ void TFormWyniki::WyborWariantuClick() {
   Wyniki& w = w_;
   std::vector<TSchematObciazen> war;
   const PlikZadania plik = w.Plik("WAR", sizeof(TSchematObciazen));
-  if (plik.Istnieje() && !CzytajPlik(plik, war)) return;
+  if (plik.Istnieje() && !CzytajPlik(w, plik, war)) return;
   std::vector<std::int32_t> numery;
   for (const TSchematObciazen& s : war) numery.push_back(s.SchematZrodlowy);
   int wynik = ui::mrNone, wybrany = -1;

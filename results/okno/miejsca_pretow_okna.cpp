@@ -29,7 +29,7 @@ void TFormWyniki::NoweMiejscePreta() {
   // The bars already in a place are not offered.
   std::vector<TPretMiejsca> zbe;
   const PlikZadania plik = w.Plik("ZBE", sizeof(TPretMiejsca));
-  if (plik.Istnieje() && !CzytajPlik(plik, zbe)) return;
+  if (plik.Istnieje() && !CzytajPlik(w, plik, zbe)) return;
   std::set<std::int32_t> wMiejscach;
   for (const TPretMiejsca& r : zbe)
     if (r.Miejsce > 0) wMiejscach.insert(r.Pret);

@@ -28,7 +28,7 @@ void TFormWyniki::MenuZbrojeniaPretow() {
   // Places of an older layout are not read: they go first.
   if (!MiejscaWObecnymFormacie(p)) UsunMiejscaZbrojenia(3, false);
   std::vector<TPretMiejsca> prety;
-  if (!p.ZBE.Istnieje() || !CzytajPlik(p.ZBE, prety)) {
+  if (!p.ZBE.Istnieje() || !CzytajPlik(w, p.ZBE, prety)) {
     if (MenuWym.MiejscaEN)
       NoweMiejscePreta();
     else
@@ -57,7 +57,7 @@ void TFormWyniki::SpeedButtonKasujClick() {
   m.TylkoBelkowe.SetVisible(false);
   m.TylkoSlupowe.SetVisible(false);
   std::vector<TZbrojenieBelki> zbb;
-  if (Plyta(w) && p.ZBB.Istnieje() && CzytajPlik(p.ZBB, zbb))
+  if (Plyta(w) && p.ZBB.Istnieje() && CzytajPlik(w, p.ZBB, zbb))
     for (const TZbrojenieBelki& r : zbb) (MiejsceSlupa(r) ? m.TylkoSlupowe : m.TylkoBelkowe).SetVisible(true);
   m.TylkoPretowe.SetVisible(m.TylkoBelkowe.Visible() && m.TylkoSlupowe.Visible());
   if (m.TylkoBelkowe.Visible() || m.TylkoSlupowe.Visible()) {
@@ -78,7 +78,7 @@ void TFormWyniki::UsunDaneZelbetu() {
   for (const char* r : {"ZBO", "ZBP", "HYB", "SIP", "ZBT", "ZB3", "PPO", "RYP", "RYT", "RYS", "RY3", "WZB", "ZBB",
                         "ZBD", "ZBE", "ZBR"}) {
     const PlikZadania f = w.Plik(r, 1);
-    if (f.Istnieje() && !UsunPlik(f)) return;
+    if (f.Istnieje() && !UsunPlik(w, f)) return;
   }
   ZapiszNaglowekZadania(w);
   SpeedButtonKasuj.SetVisible(false);
@@ -105,7 +105,7 @@ void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
                                     : rodzaj == 2 ? RodzajMiejscDoUsuniecia::Slupy
                                                   : RodzajMiejscDoUsuniecia::Wszystkie;
   const PlikiMiejsc p = MiejscaZadania(w);
-  if (!ZapisUdany(p.ZBB, UsunMiejscaRodzaju(p, r))) return;
+  if (!ZapisUdany(w, p.ZBB, UsunMiejscaRodzaju(p, r))) return;
   ZapiszNaglowekZadania(w);
   SpeedButtonKasuj.SetVisible(w.Plik("ZBO", 632).Istnieje() || p.ZBB.Istnieje());
   PaintBoxSzkicPaint();
@@ -117,7 +117,7 @@ void TFormWyniki::UsunZbedneDaneWymiarowania(bool pytaj) {
                           "Nie"))
     return;
   const PlikiMiejsc p = MiejscaZadania(w);
-  if (!ZapisUdany(p.ZBB, UsunZbedneMiejsca(p, Plyta(w)))) return;
+  if (!ZapisUdany(w, p.ZBB, UsunZbedneMiejsca(p, Plyta(w)))) return;
   PaintBoxSzkicPaint();
 }
 

@@ -71,7 +71,7 @@ std::vector<std::pair<std::string, int>> SkladoweUgiec(const Wyniki& w) {
 // The reaction components held by a support at a node of the line.
 std::vector<std::pair<std::string, int>> SkladoweReakcji(const Wyniki& w) {
   std::vector<TPodpora> pod;
-  CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
+  CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
   const auto& Z = w.Rysunek.ZbiorWyboru;
   const auto& indeksy = w.IndeksyWezlow;
   std::array<bool, 6> trzyma{};

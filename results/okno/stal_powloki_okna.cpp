@@ -211,7 +211,7 @@ void TFormWyniki::UsunDaneStalPow() {
   TStanStali& s = w.Stal;
   if (Komunikat(w_, "PYTANIE", "Usunąć dane do wymiarowania stalowej powłoki", "", "Tak", "Nie")) {
     const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
-    if (stp.Istnieje()) UsunPlik(stp);
+    if (stp.Istnieje()) UsunPlik(w, stp);
     s.TrybStalPow = false;
     s.NumerMiejscaStalPow = 0;
     s.WykorzystanieStalPow.clear();
@@ -220,9 +220,9 @@ void TFormWyniki::UsunDaneStalPow() {
     for (TElementPlaski& e : w.ElementyPlaskie) MiejsceStaliPowloki(e) = 0;
     const PlikZadania pls = w.Plik("PLS", sizeof(TDaneSolveraPLS));
     std::vector<TDaneSolveraPLS> rekordy;
-    if (OdczytUdany(pls, pls.CzytajWszystkie(rekordy))) {
+    if (OdczytUdany(w, pls, pls.CzytajWszystkie(rekordy))) {
       for (TDaneSolveraPLS& p : rekordy) MiejsceStaliPowloki(p.Dane) = 0;
-      (void)ZapisUdany(pls, pls.ZapiszWszystkie(rekordy));
+      (void)ZapisUdany(w, pls, pls.ZapiszWszystkie(rekordy));
     }
   }
   w.Warstwa.StalPowlok = false;

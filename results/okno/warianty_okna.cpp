@@ -44,7 +44,7 @@ void PorzucWyniki(Wyniki& w) {
 
 bool MaterialRys(const Wyniki& w) {
   std::vector<TMaterial> mat;
-  CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat);
+  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat);
   return std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) { return m.Rodzaj == 13 || m.Rodzaj == 16; });
 }
 
@@ -70,7 +70,7 @@ void TFormWyniki::PokazMenuWariantu() {
   PunktMenu = Mysz();
   PanelSklad.SetVisible(false);
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wariant");
-  if (A == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w.Plik("DOD", 12));
+  if (A == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w, w.Plik("DOD", 12));
   w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
   LabelNrWar.SetVisible(B + A > 1);
   UpDownNrWar.SetVisible(B + A > 1);
@@ -192,7 +192,7 @@ void TFormWyniki::DefiniujWariantDodany() {
 void TFormWyniki::OtworzKombinacjeEN() {
   Wyniki& w = w_;
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
   int zmienne = 0, stale = 0;
   for (const TSchematObciazen& s : war) {
     zmienne += s.Atrybut == AtrZmienny || s.Atrybut == AtrWarunkowy;
@@ -239,14 +239,14 @@ void TFormWyniki::UsunDodane(bool wszystkie) {
     if (!Komunikat(w_, "PYTANIE", "Usunąć wszystkie dodane warianty?", "", "Tak", "Nie")) return;
     // Every record above the base variants, counted over the whole file.
     std::int64_t rekordy = 0;
-    OdczytUdany(w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow(rekordy));
+    OdczytUdany(w, w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow(rekordy));
     for (std::int64_t n = B + 1; n <= rekordy; ++n) lista.push_back(static_cast<std::int32_t>(n));
     if (lista.empty()) return;
   } else {
     const int v = w.BiezacyWariant;
     TSchematObciazen r{};
     PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
-    if (!OdczytUdany(war, war.Czytaj(v - 1, r))) return;
+    if (!OdczytUdany(w, war, war.Czytaj(v - 1, r))) return;
     if (!Komunikat(w_, "PYTANIE", "Usunąć wariant dodany (" + std::to_string(v) + "/" + std::to_string(v - B) + ")",
                    r.Nazwa.Tekst(), "Tak", "Nie"))
       return;
@@ -367,7 +367,7 @@ void TFormWyniki::PokazMenuObwiedni() {
             war[i].Mnoznik[1] = war[i].Mnoznik[0];
             if (i < w.MnoznikiUjemne.size() && i < w.MnoznikiDodatnie.size()) w.MnoznikiUjemne[i] = w.MnoznikiDodatnie[i];
           }
-        ZapisUdany(plik, plik.ZapiszWszystkie(war));
+        ZapisUdany(w, plik, plik.ZapiszWszystkie(war));
       }
     }
   }
@@ -560,7 +560,7 @@ void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
     ZmienRodzajWartosci(w.Warstwa.Ugiecia && CharakterObw.Visible() ? CharakterObw : ObliczenObw);
     if (m.SumujObw) {
       std::vector<TSchematObciazen> war;
-      if (CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war))
+      if (CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war))
         for (std::size_t i = 0; i < war.size() && i < w.AtrybutyWariantow.size(); ++i)
           w.AtrybutyWariantow[i] = war[i].Atrybut;
     }

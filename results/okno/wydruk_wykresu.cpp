@@ -247,7 +247,7 @@ void TFormWykres::RysujRamkeWydruku(ui::Canvas& c, int W, int H) {
   }
   // Supports: a small square at each supported node.
   std::vector<TPodpora> pod;
-  if (w.Plik("POD", sizeof(TPodpora)).Istnieje() && CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod)) {
+  if (w.Plik("POD", sizeof(TPodpora)).Istnieje() && CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) {
     const auto& indeksy = w.IndeksyWezlow;
     for (const TPodpora& p : pod) {
       const std::size_t m = static_cast<std::size_t>(std::max(0, p.Wezel));

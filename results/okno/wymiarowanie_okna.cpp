@@ -259,7 +259,7 @@ void PolaczMenuStali(TFormWyniki& f) {
   m.UsunSTX.OnClick = [&f](ui::Component*) {
     Wyniki& w = f.w_;
     const std::string plik = w.NazwaZadania + ".STX";
-    if (Komunikat(w, "PYTANIE", "Usunąć plik z przekrojami do zmiany?", plik, "Tak", "Nie")) UsunPlik(w.Plik("STX", 1));
+    if (Komunikat(w, "PYTANIE", "Usunąć plik z przekrojami do zmiany?", plik, "Tak", "Nie")) UsunPlik(w, w.Plik("STX", 1));
   };
 }
 
@@ -502,7 +502,7 @@ void TFormWyniki::WymiarujWybrane() {
   }
   // The design starts only on the task's whole material file.
   std::vector<TMaterial> materialy;
-  if (!CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), materialy)) return;
+  if (!CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), materialy)) return;
   std::uint8_t wybrany = wWidoku.empty() ? 0 : *wWidoku.begin();
   if (wWidoku.size() > 1) {
     // Several materials are accepted only when all of them are the
@@ -879,7 +879,7 @@ void TFormWyniki::UsunDaneStali() {
   BajtNaglowka(h, OgMnoznikWariantuStali) = 0;
   ZapiszNaglowekZadania(w);
   for (const char* ext : {"DST", "DSE", "WST", "STX"})
-    if (!UsunPlik(w.Plik(ext, 1))) break;
+    if (!UsunPlik(w, w.Plik(ext, 1))) break;
   TStanStali& s = w.Stal;
   s.DaneStaliPN.clear();
   s.DaneStaliEN.clear();

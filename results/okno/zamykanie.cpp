@@ -26,12 +26,12 @@ bool Flaga(const std::string& nazwa) {
 
 // Starts a sibling program of the program folder with the task's name in
 // the task folder; a failed start is said before the results program ends.
-void Uruchom(const std::string& folderProgramu, const char* program, const std::string& zadanie,
+void Uruchom(const Wyniki& w, const std::string& folderProgramu, const char* program, const std::string& zadanie,
              const std::string& folder) {
   std::string powod;
   const std::string sciezka = folderProgramu.empty() ? std::string(program) : folderProgramu + "\\" + program;
   if (!platform::Shell::execute(sciezka, {zadanie}, folder, &powod))
-    Komunikat("BŁĄD", powod.empty() ? std::string(program) : powod);
+    Komunikat(w, "BŁĄD", powod.empty() ? std::string(program) : powod);
 }
 
 }  // namespace
@@ -96,13 +96,13 @@ void TFormWyniki::UruchomEdytorModelu(bool zapiszZmiany) {
   if (zapiszZmiany) ZapiszZmianyModelu(true);
   if (w.Menu.Statyka) w.NaglowekZadania.AktualnySchemat = w.BiezacyWariant;
   ZapiszNaglowekZadania(w);
-  Uruchom(KatalogProgramu, "Tobrin6.exe", NazwaZadania, platform::GetCurrentFolder());
+  Uruchom(w, KatalogProgramu, "Tobrin6.exe", NazwaZadania, platform::GetCurrentFolder());
   ui::App().Terminate();
 }
 
 void TFormWyniki::UruchomObliczenia() {
   // The header is not written here: the solver writes it.
-  Uruchom(KatalogProgramu, "Kalder6.exe", NazwaZadania, platform::GetCurrentFolder());
+  Uruchom(w_, KatalogProgramu, "Kalder6.exe", NazwaZadania, platform::GetCurrentFolder());
   ui::App().Terminate();
 }
 

@@ -114,7 +114,7 @@ void TFormWyniki::PrzekazBelke() {
       const TPret& p = w.ElementyPretowe[pierwszy - 1];
       f.ObrotPrzekroju = p.ObrotPrzekroju;
       if (p.Przekroj >= 1)
-        static_cast<void>(CzytajPlik(PlikZadania(NazwaPlikuNumerowana(w, p.Przekroj), sizeof(TRekordPrzekrojuPlik)),
+        static_cast<void>(CzytajPlik(w, PlikZadania(NazwaPlikuNumerowana(w, p.Przekroj), sizeof(TRekordPrzekrojuPlik)),
                                      f.Przekroj));
     }
     f.OsieEN = w.Menu.UkladOsiEN;

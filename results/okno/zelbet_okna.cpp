@@ -876,7 +876,7 @@ void ZelbetOkna::WlasnaLegendaClick() {
 
 void ZelbetOkna::UsunWlasneMapyClick() {
   if (!Komunikat(w_, "PYTANIE", "Usunąć opis własnych przedziałów?", "", "Tak", "Nie")) return;
-  if (!UsunPlik(w_.Plik("WZB", sizeof(TWlasnaMapa)))) return;
+  if (!UsunPlik(w_, w_.Plik("WZB", sizeof(TWlasnaMapa)))) return;
   PorzucWlasnePrzedzialy();
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();

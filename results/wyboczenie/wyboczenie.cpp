@@ -236,7 +236,7 @@ bool PodatnoscKonstrukcji(Obliczenie& o) {
   std::vector<TDaneSolveraNUR> nur;
   const std::size_t n = static_cast<std::size_t>(std::max(0, w.NaglowekZadania.LiczbaRownan));
   const std::size_t N = w.WspolrzedneWezlow.size();
-  if (n == 0 || !CzytajPlik(w.Plik("NUR", sizeof(TDaneSolveraNUR)), nur) || nur.size() < static_cast<std::size_t>(w.LiczbaWezlow()))
+  if (n == 0 || !CzytajPlik(w, w.Plik("NUR", sizeof(TDaneSolveraNUR)), nur) || nur.size() < static_cast<std::size_t>(w.LiczbaWezlow()))
     return nieRozwiazane();
   auto rownanie = [&](std::int32_t wezel, int k) -> std::size_t {
     if (wezel < 1 || static_cast<std::size_t>(wezel) > nur.size()) return 0;
@@ -554,8 +554,8 @@ bool WyznaczWyboczeniePreta(Wyniki& w, TWynikWyboczenia& wynik) {
   std::vector<std::int32_t>& prety = s.ZbiorWyboru;
   if (prety.empty()) return false;
   Obliczenie o{w, s};
-  CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), o.przekroje);
-  CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), o.materialy);
+  CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), o.przekroje);
+  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), o.materialy);
   const TypModeluZadania typ = w.TypModelu();
   const bool krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
   // Trusses and axial-force bars: the first bar alone.
@@ -590,9 +590,9 @@ bool WyznaczWyboczeniePreta(Wyniki& w, TWynikWyboczenia& wynik) {
   };
   for (const TPret& p : w.ElementyPretowe) policz(p.Wezel1), policz(p.Wezel2);
   PlikZadania typy = w.Plik("TYP", sizeof(TTypPodpory)), wie = w.Plik("WIE", sizeof(TZwolnienieStopni));
-  CzytajPlik(w.Plik("POD", sizeof(TPodpora)), o.podpory);
-  o.saTypy = typy.Istnieje() && CzytajPlik(typy, o.typy);
-  o.saZwolnienia = wie.Istnieje() && CzytajPlik(wie, o.zwolnienia);
+  CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), o.podpory);
+  o.saTypy = typy.Istnieje() && CzytajPlik(w, typy, o.typy);
+  o.saZwolnienia = wie.Istnieje() && CzytajPlik(w, wie, o.zwolnienia);
   for (const TPodpora& p : o.podpory) policz(o.Pozycja(p.Wezel));
   for (const TZwolnienieStopni& z : o.zwolnienia) policz(o.Pozycja(z.Wezel));
   // Supports and removed degrees of freedom in the member's axes.

@@ -208,10 +208,10 @@ bool TBudowa::Podpory() {
       if (i > 0 && p.Wezel == i) p.Podpora = true;
   };
   std::vector<TPodpora> pod;
-  wyniki::CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
+  wyniki::CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
   for (const TPodpora& r : pod) Ustaw(r.Wezel);
   std::vector<TOpisPodpory> ptx;
-  wyniki::CzytajPlik(w.Plik("PTX", sizeof(TOpisPodpory)), ptx);
+  wyniki::CzytajPlik(w, w.Plik("PTX", sizeof(TOpisPodpory)), ptx);
   for (const TOpisPodpory& r : ptx) Ustaw(r.Wezel);
 
   // Bars that cross the chain: a support as wide as their section.
@@ -481,7 +481,7 @@ bool PrzekazBelkeDoKalkulatora(Wyniki& w, const TBelkaDoKalkulatora& b) {
     Komunikat(w, "BŁĄD", "Błąd zapisu pliku", PlikDanychMiejsc);
     return false;
   }
-  UruchomKalkulatorPreta(w.Folder);
+  UruchomKalkulatorPreta(w, w.Folder);
   return true;
 }
 
