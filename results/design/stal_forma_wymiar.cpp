@@ -1166,7 +1166,7 @@ void TFormWymiarSt::LabelListaClick() {
 
 void TFormWymiarSt::SpeedButtonUsunClick() {
   TStanStali& s = w_.Stal;
-  if (!PokazKomunikat({"PYTANIE", "Usunąć listę sprawdzonych prętów?", "", "Tak", "Nie"})) return;
+  if (!Komunikat(w_, "PYTANIE", "Usunąć listę sprawdzonych prętów?", "", "Tak", "Nie")) return;
   s.PretyZwymiarowane.clear();
   SpeedButtonUsun.SetVisible(false);
   if (s.Okno.Odswiez) s.Okno.Odswiez();

@@ -206,7 +206,7 @@ bool TFormWynikSt::Pytanie() {
   const char* t = RadioButtonCaly.Checked()     ? "Zmienić przekrój w całym modelu?"
                   : RadioButtonWybrane.Checked() ? "Zmienić przekrój w wybranym miejsce?"
                                                  : "Zmienić przekrój w pokazanym fragmencie?";
-  return !PokazKomunikat({"PYTANIE", t, "", "Nie", "Tak"});
+  return !Komunikat(w_, "PYTANIE", t, "", "Nie", "Tak");
 }
 
 void TFormWynikSt::ZmienPrzekrojeBarow(std::int32_t poprzedni, bool zBelkami) {
@@ -339,8 +339,8 @@ void TFormWynikSt::SpeedButtonZapisClick() {
   const std::string ext = s.TrybWymiarowaniaElementu ? "STX" : "DTX";
   bool odNowa = false;
   if (platform::FileExists(w.Sciezka(ext))) {
-    const bool nie = s.TrybWymiarowaniaElementu ? PokazKomunikat({"PYTANIE", "Plik istnieje. Dopisać?", "Nie - zapis od nowa", "Nie", "Tak"})
-                                                : PokazKomunikat({"PYTANIE", "Plik istnieje", "Dopisać?", "Nie", "Tak"});
+    const bool nie = s.TrybWymiarowaniaElementu ? Komunikat(w_, "PYTANIE", "Plik istnieje. Dopisać?", "Nie - zapis od nowa", "Nie", "Tak")
+                                                : Komunikat(w_, "PYTANIE", "Plik istnieje", "Dopisać?", "Nie", "Tak");
     odNowa = nie;
   }
   const std::int32_t pret = s.ZbiorWyboru.empty() ? 0 : NumerPretaModelu(w, s.ZbiorWyboru[0]);

@@ -726,7 +726,7 @@ void TFormStaleSt::LabelListaClick() {
 
 void TFormStaleSt::RadioButtonOdNowaClick() {
   Wyniki& w = w_;
-  if (PokazKomunikat({"PYTANIE", "Usunąć plik z dokumentacją", "", "Nie", "Tak"})) return;
+  if (Komunikat(w_, "PYTANIE", "Usunąć plik z dokumentacją", "", "Nie", "Tak")) return;
   platform::RemoveFile(w.Sciezka("WST"));
   LabelLiczba.SetVisible(false);
   RadioButtonOdNowa.SetEnabled(false);

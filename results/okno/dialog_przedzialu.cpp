@@ -152,7 +152,7 @@ void TFormOd_do::OK() {
   if (minus) Gorna = 0;
   if (Caly) Gorna = maksimum_, Dolna = minimum_;
   if (!Caly && !(Dolna < Gorna)) {
-    PokazKomunikat({"UWAGA", "Wartość minimalna musi być mniejsza od maksymalnej", "", "OK", "Zmień"});
+    Komunikat(w_, "UWAGA", "Wartość minimalna musi być mniejsza od maksymalnej", "", "OK", "Zmień");
     EditMin.SetFocus();
     return;
   }

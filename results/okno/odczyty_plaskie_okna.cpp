@@ -66,7 +66,7 @@ bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy)
       if (static_cast<std::size_t>(e) <= w.SrodkiPlaskich.size())
         for (std::size_t i = 0; i < 3; ++i) m.Dane[i] += w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)][i] / obszar.size();
     if (obszar.size() > 20) {
-      PokazKomunikat({"UWAGA", "Ograniczono liczbę odczytanych oczek do 20", "", "OK"});
+      Komunikat(w, "UWAGA", "Ograniczono liczbę odczytanych oczek do 20", "", "OK");
       obszar.resize(20);
     }
     M.push_back(m);
