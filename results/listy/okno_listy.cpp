@@ -53,7 +53,7 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
   // The force file of a reaction list, the displacement file of a
   // displacement list.
   for (auto [pozycja, rodzaj] : {std::pair{&PlikSilowy, PlikSil}, std::pair{&PlikMax, PlikSilMax}, std::pair{&PlikMin, PlikSilMin}})
-    pozycja->OnClick = [this, rodzaj](ui::Component*) {
+    pozycja->OnClick = [this, rodzaj = rodzaj](ui::Component*) {
       ZapiszPlikSilowy(w_, w_.Rysunek.ZbiorWyboru, rodzaj, Lista.Rodzaj == RodzajListy::Przemieszczenia);
     };
   SpeedButtonSchowek.SetCaption("Schowek");

@@ -332,7 +332,7 @@ void TFormDaneZelbR_EN::UtworzRysy() {
   const std::pair<ui::RadioButton*, int> cementy[] = {{&RadioButtonCemN, 1}, {&RadioButtonCemS, 2},
                                                       {&RadioButtonCemR, 0}};
   for (const auto& [b, k] : cementy)
-    b->OnClick = [this, k](ui::Component*) {
+    b->OnClick = [this, k = k](ui::Component*) {
       if (!wypelnianie_) ComboBoxCem.UserSelect(k);
       ButtonOK.SetFocus();
     };
