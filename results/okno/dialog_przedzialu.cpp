@@ -26,7 +26,7 @@ TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double 
     b->SetCaption(t);
     b->SetBounds(8, y, 90, 17);
     y += 20;
-    b->OnClick = [&w, this, b](ui::Component*) {
+    b->OnClick = [&w, this, b = b](ui::Component*) {
       if (!b->Checked()) return;
       if (b == &RadioButtonCaly) {
         EditMax.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, maksimum_));

@@ -38,11 +38,11 @@ void TFormWyniki::PodlaczMenuPretow() {
       {&MomZgy, [this] { return w_.Menu.UkladOsiEN ? 6 : 5; }},
       {&MomZgz, [this] { return w_.Menu.UkladOsiEN ? 5 : 6; }}};
   for (const auto& [pozycja, skladowa] : sily)
-    pozycja->OnClick = [this, pozycja, skladowa](ui::Component*) { WybierzSkladowaSil(*pozycja, skladowa()); };
+    pozycja->OnClick = [this, pozycja = pozycja, skladowa = skladowa](ui::Component*) { WybierzSkladowaSil(*pozycja, skladowa()); };
   const std::pair<ui::MenuItem*, int> naprezenia[] = {{&NormalneBp, 1}, {&NormalneBm, 2}, {&TnaceB, 3},
                                                       {&TnaceBy, 3},    {&TnaceBz, 4},    {&SkrecanieB, 5}};
   for (const auto& [pozycja, skladowa] : naprezenia)
-    pozycja->OnClick = [this, pozycja, skladowa](ui::Component*) { WybierzSkladowaNaprezen(*pozycja, skladowa); };
+    pozycja->OnClick = [this, pozycja = pozycja, skladowa = skladowa](ui::Component*) { WybierzSkladowaNaprezen(*pozycja, skladowa); };
   KolorySW.OnClick = WykresySW.OnClick = [this](ui::Component*) { KoloryPretowClick(false); };
   KolorySB.OnClick = WykresySB.OnClick = [this](ui::Component*) { KoloryPretowClick(true); };
   UgietySW.OnClick = [this](ui::Component*) { UgietyPretowClick(false); };
@@ -58,7 +58,7 @@ void TFormWyniki::PodlaczMenuPretow() {
   const std::pair<ui::MenuItem*, int> reakcje[] = {{&RazemRea, -1}, {&ReaX, 0}, {&ReaY, 1}, {&ReaZ, 2},
                                                    {&MuX, 3},       {&MuY, 4},  {&MuZ, 5}};
   for (const auto& [pozycja, skladowa] : reakcje)
-    pozycja->OnClick = [this, pozycja, skladowa](ui::Component*) { SkladowaReakcjiClick(*pozycja, skladowa); };
+    pozycja->OnClick = [this, pozycja = pozycja, skladowa = skladowa](ui::Component*) { SkladowaReakcjiClick(*pozycja, skladowa); };
   LiczbyRea.OnClick = [this](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Wartości liczbowe");
     Przelacz(LiczbyRea, w_.WarstwyPretow.Pokaz.LiczbyRea);
@@ -82,7 +82,7 @@ void TFormWyniki::PodlaczMenuPretow() {
       {&PokazOdczytySB, &PrzelacznikiWarstwPretow::PokazOdczytySB},
       {&PokazOdczytyRea, &PrzelacznikiWarstwPretow::PokazOdczytyRea}};
   for (const auto& [pozycja, przelacznik] : odczyty)
-    pozycja->OnClick = [this, pozycja, przelacznik](ui::Component*) {
+    pozycja->OnClick = [this, pozycja = pozycja, przelacznik = przelacznik](ui::Component*) {
       if (pozycja == &PokazOdczytyRea && w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Stare odczyty");
       Przelacz(*pozycja, w_.WarstwyPretow.Pokaz.*przelacznik);
       PaintBoxSzkicPaint();

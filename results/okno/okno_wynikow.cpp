@@ -236,7 +236,7 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       {&Gabaryty, &r.Pokaz.Gabaryty},             {&UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
       {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz}};
   for (const auto& [pozycja, przelacznik] : przelaczniki)
-    pozycja->OnClick = [this, &w, pozycja, przelacznik](ui::Component*) {
+    pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik](ui::Component*) {
       Przelacz(*pozycja, *przelacznik);
       if (pozycja == &PokazIkonyPodpor) w.NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
       // The hinge mark is kept in the task header at once.

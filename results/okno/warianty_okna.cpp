@@ -277,7 +277,7 @@ void TFormWyniki::UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* po
 void TFormWyniki::WiazWiodace() {
   const std::pair<ui::MenuItem*, std::uint8_t> ugiecia[] = {{&OsobnoUg, 0}, {&WgX, 1}, {&WgY, 2}, {&WgZ, 3}};
   for (const auto& [m, k] : ugiecia)
-    m->OnClick = [this, k](ui::Component*) {
+    m->OnClick = [this, k = k](ui::Component*) {
       PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Obwiednia/Wiodąca");
       UstawWiodaca(OgWiodacaPrzemieszczen, k, nullptr);
     };
