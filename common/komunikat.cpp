@@ -132,14 +132,9 @@ void CzcionkaWyboru(ui::SpeedButton& b) {
 
 // =============================================================== editor ===
 
-StanKomunikatowEdytora& KomunikatyEdytora() {
-  static StanKomunikatowEdytora s;
-  return s;
-}
-
 namespace edytor {
 
-TFormMojBlad::TFormMojBlad() : Form("TFormMojBlad") {
+TFormMojBlad::TFormMojBlad(StanKomunikatowEdytora& s) : Form("TFormMojBlad"), s_(s) {
   SetBorderStyle(ui::bsDialog);
   FormStyle = ui::fsStayOnTop;
   Position = ui::poMainFormCenter;
@@ -167,7 +162,7 @@ TFormMojBlad::TFormMojBlad() : Form("TFormMojBlad") {
 }
 
 void TFormMojBlad::FormActivate() {
-  auto& s = KomunikatyEdytora();
+  auto& s = s_;
   if (Caption() == KomunikatInformacja && s.PokazujInformacje) CheckBoxPytaj.Show();
   ui::Screen().SetCursor(ui::crDefault);
   if (s.WyborPretyPowloki) {
@@ -180,7 +175,7 @@ void TFormMojBlad::FormActivate() {
 }
 
 void TFormMojBlad::SpeedButtonOKClick() {
-  auto& s = KomunikatyEdytora();
+  auto& s = s_;
   if (s.WyborPretyPowloki) {
     if (s.TylkoBelkiClick) s.TylkoBelkiClick();
     s.WyborPretyPowloki = false;
@@ -193,7 +188,7 @@ void TFormMojBlad::SpeedButtonOKClick() {
 }
 
 void TFormMojBlad::SpeedButtonNieClick() {
-  auto& s = KomunikatyEdytora();
+  auto& s = s_;
   if (s.WyborPretyPowloki) {
     if (s.WybieranePrety && s.WybieranePlaskie) s.WybieranePrety = false;
     if (s.TylkoPlytyClick) s.TylkoPlytyClick();
@@ -210,7 +205,7 @@ void TFormMojBlad::FormKeyPress(ui::KeyChar& klawisz) {
     SpeedButtonOK.Click();
     return;
   }
-  auto& s = KomunikatyEdytora();
+  auto& s = s_;
   if (s.ButtonZamknijKeyPress) s.ButtonZamknijKeyPress(klawisz);
 }
 
@@ -224,9 +219,9 @@ bool TFormMojBlad::DescribeMessage(ui::MessageDescription& d) {
 
 }  // namespace edytor
 
-bool PokazKomunikatEdytora(const TrescKomunikatu& k) {
+bool PokazKomunikatEdytora(StanKomunikatowEdytora& s, const TrescKomunikatu& k) {
   std::string druga = UtnijDrugaLinie(k.Linia2);
-  edytor::TFormMojBlad f;
+  edytor::TFormMojBlad f(s);
   f.SetCaption(k.Naglowek);
   UstawKoloryKomunikatu(f.PanelOpis, f.Label1, k.Naglowek);
   f.PanelOpis.SetCaption(k.Linia1);
@@ -294,14 +289,9 @@ bool PokazKomunikatObliczen(const TrescKomunikatu& k) {
 
 // ============================================================== results ===
 
-StanKomunikatowWynikow& KomunikatyWynikow() {
-  static StanKomunikatowWynikow s;
-  return s;
-}
-
 namespace wyniki {
 
-TFormMojBlad::TFormMojBlad() : Form("TFormMojBlad") {
+TFormMojBlad::TFormMojBlad(StanKomunikatowWynikow& s) : Form("TFormMojBlad"), s_(s) {
   SetBorderStyle(ui::bsDialog);
   FormStyle = ui::fsStayOnTop;
   Position = ui::poMainFormCenter;
@@ -342,7 +332,7 @@ TFormMojBlad::TFormMojBlad() : Form("TFormMojBlad") {
 void TFormMojBlad::FormCreate() { SetColor(KolorTlaOkien()); }
 
 void TFormMojBlad::FormActivate() {
-  auto& s = KomunikatyWynikow();
+  auto& s = s_;
   CheckBoxPytaj.SetVisible(s.PokazPytaj);
   if (DrugaLinia == "Kontakt") {
     SpeedButtonKontakt.Show();
@@ -356,7 +346,7 @@ void TFormMojBlad::FormActivate() {
 }
 
 void TFormMojBlad::SpeedButtonOKClick() {
-  auto& s = KomunikatyWynikow();
+  auto& s = s_;
   if (s.WyborPretyPowloki) {
     if (s.TylkoBelkiClick) s.TylkoBelkiClick();
     s.WyborPretyPowloki = false;
@@ -365,7 +355,7 @@ void TFormMojBlad::SpeedButtonOKClick() {
 }
 
 void TFormMojBlad::SpeedButtonNieClick() {
-  auto& s = KomunikatyWynikow();
+  auto& s = s_;
   if (s.WyborPretyPowloki) {
     if (s.TylkoPlaskieClick) s.TylkoPlaskieClick();
     s.WyborPretyPowloki = false;
@@ -380,7 +370,7 @@ void TFormMojBlad::SpeedButtonAnulujClick() { SetModalResult(ui::mrAbort); }
 void TFormMojBlad::CheckBoxPytajClick() {
   // Every click, whatever the box's new state, sets the flag and writes the
   // task header.
-  auto& s = KomunikatyWynikow();
+  auto& s = s_;
   s.NiePytajOPlycieFundamentowej = true;
   if (s.ZapiszNaglowekZadania) s.ZapiszNaglowekZadania();
 }
@@ -391,7 +381,7 @@ void TFormMojBlad::FormKeyPress(ui::KeyChar& klawisz) {
     SpeedButtonOK.Click();
     return;
   }
-  auto& s = KomunikatyWynikow();
+  auto& s = s_;
   if (s.ButtonZamknijKeyPress) s.ButtonZamknijKeyPress(klawisz);
 }
 
@@ -408,9 +398,9 @@ bool TFormMojBlad::DescribeMessage(ui::MessageDescription& d) {
 
 }  // namespace wyniki
 
-bool PokazKomunikat(const TrescKomunikatu& k) {
+bool PokazKomunikat(StanKomunikatowWynikow& s, const TrescKomunikatu& k) {
   std::string druga = UtnijDrugaLinie(k.Linia2);
-  wyniki::TFormMojBlad f;
+  wyniki::TFormMojBlad f(s);
   f.SetCaption(k.Naglowek);
   UstawKoloryKomunikatu(f.PanelOpis, f.Label1, k.Naglowek);
   f.PanelOpis.SetCaption(k.Linia1);
@@ -425,6 +415,11 @@ bool PokazKomunikat(const TrescKomunikatu& k) {
   else
     f.SpeedButtonNie.SetCaption(k.Przycisk2);
   return f.ShowModal() == ui::mrOk;
+}
+
+bool PokazKomunikat(const TrescKomunikatu& k) {
+  StanKomunikatowWynikow bezStanu;
+  return PokazKomunikat(bezStanu, k);
 }
 
 // ========================================================== faulty bars ===

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "common/stan_komunikatow.h"
 #include "common/tresc_komunikatu.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -60,54 +61,26 @@ void UstawKoloryKomunikatu(ui::Panel& panel, ui::Label& linia2, const std::strin
 void PokazDrugaLinie(ui::Panel& panel, ui::Label& linia2, const std::string& tekst);
 
 // ------------------------------------------------------------- editor ----
-// The editor's state the dialog reads and changes; the editor's main window
-// fills the handlers.
-struct StanKomunikatowEdytora {
-  // True while optional information may be shown; an "INFORMACJA" box then
-  // offers "Nie pokazuj więcej". The first button sets it to "not ticked".
-  bool PokazujInformacje = true;
-  // Set by a command just before asking "bars or shells?".
-  bool WyborPretyPowloki = false;
-  // The pick targets: bars, plane elements.
-  bool WybieranePrety = false;
-  bool WybieranePlaskie = false;
-  // The main window's "tylko Pręty" and "tylko Powłoki" commands.
-  std::function<void()> TylkoBelkiClick;
-  std::function<void()> TylkoPlytyClick;
-  // The main window's key handler, for keys other than Enter.
-  std::function<void(ui::KeyChar& klawisz)> ButtonZamknijKeyPress;
-};
-StanKomunikatowEdytora& KomunikatyEdytora();
+// The dialog reads and changes the editor's state `s` (the editor keeps it
+// in its program state).
 
 // True when the dialog ends with the first button (or Enter).
-bool PokazKomunikatEdytora(const TrescKomunikatu& k);
+bool PokazKomunikatEdytora(StanKomunikatowEdytora& s, const TrescKomunikatu& k);
 
 // ------------------------------------------------------------- solver ----
 // True when the first (confirming) button was pressed.
 bool PokazKomunikatObliczen(const TrescKomunikatu& k);
 
 // ------------------------------------------------------------ results ----
-struct StanKomunikatowWynikow {
-  // The question shows "Nie pytaj więcej" while set.
-  bool PokazPytaj = false;
-  // Set by a caller before asking "bars or plane elements?"; the pressed
-  // button clears it, so a caller finding it still set knows the user
-  // cancelled.
-  bool WyborPretyPowloki = false;
-  // The task header's flag (byte 383) that "Nie pytaj więcej" sets, and the
-  // writing of the header to the task's .OGL file.
-  bool NiePytajOPlycieFundamentowej = false;
-  std::function<void()> ZapiszNaglowekZadania;
-  std::function<void()> TylkoBelkiClick;
-  std::function<void()> TylkoPlaskieClick;
-  std::function<void(ui::KeyChar& klawisz)> ButtonZamknijKeyPress;
-};
-StanKomunikatowWynikow& KomunikatyWynikow();
 
 // The support address behind the contact button.
 inline constexpr const char* AdresPomocy = "pomoc@qd6.example";
 
-// True exactly when the dialog closes with the OK result.
+// True exactly when the dialog closes with the OK result. The dialog reads
+// and changes the results program's state `s`; the form without it shows the
+// plain dialog (no special modes, no main-window hooks) for the programs and
+// shared windows that keep none.
+bool PokazKomunikat(StanKomunikatowWynikow& s, const TrescKomunikatu& k);
 bool PokazKomunikat(const TrescKomunikatu& k);
 
 }  // namespace qd6

@@ -19,12 +19,15 @@ class TFormMojBlad : public ui::Form {
   ui::SpeedButton SpeedButtonOK{this, "SpeedButtonOK"};
   ui::SpeedButton SpeedButtonNie{this, "SpeedButtonNie"};
 
-  TFormMojBlad();
+  explicit TFormMojBlad(StanKomunikatowEdytora& s);
   void FormActivate();
   void SpeedButtonOKClick();
   void SpeedButtonNieClick();
   void FormKeyPress(ui::KeyChar& klawisz);
   bool DescribeMessage(ui::MessageDescription& d) override;
+
+ private:
+  StanKomunikatowEdytora& s_;
 };
 
 }  // namespace edytor
@@ -73,7 +76,7 @@ class TFormMojBlad : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonOK{this, "SpeedButtonOK"};
 
-  TFormMojBlad();
+  explicit TFormMojBlad(StanKomunikatowWynikow& s);
   void FormCreate();
   void FormActivate();
   void SpeedButtonOKClick();
@@ -86,6 +89,9 @@ class TFormMojBlad : public ui::Form {
 
   // The second line as given (before it was cut), for the contact mode.
   std::string DrugaLinia;
+
+ private:
+  StanKomunikatowWynikow& s_;
 };
 
 }  // namespace wyniki

@@ -10,23 +10,18 @@
 
 namespace qd6 {
 
-StanSuflera& Sufler() {
-  static StanSuflera s;
-  return s;
-}
-
-std::string PlikOpisow() {
-  std::string f = Sufler().FolderProgramu;
+std::string PlikOpisow(const StanSuflera& s) {
+  std::string f = s.FolderProgramu;
   if (!f.empty() && f.back() != '/') f += '/';
-  return f + Sufler().NazwaPliku;
+  return f + s.NazwaPliku;
 }
 
 namespace {
 
 // The lines of the description file in UTF-8; none when it is missing.
-std::vector<std::string> LinieOpisow() {
+std::vector<std::string> LinieOpisow(const StanSuflera& s) {
   std::vector<std::string> out;
-  std::ifstream in(PlikOpisow(), std::ios::binary);
+  std::ifstream in(PlikOpisow(s), std::ios::binary);
   if (!in) return out;
   std::string bajty((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string linia;
@@ -48,17 +43,15 @@ bool Znacznik(const std::string& l) { return !l.empty() && (l[0] == '#' || l[0] 
 
 }  // namespace
 
-void WypelnijFlagiPorad(bool pokazuj) {
-  auto& s = Sufler();
+void WypelnijFlagiPorad(StanSuflera& s, bool pokazuj) {
   s.FlagiPorad.clear();
-  for (const std::string& l : LinieOpisow())
+  for (const std::string& l : LinieOpisow(s))
     if (!l.empty() && l[0] == '#') s.FlagiPorad.push_back(pokazuj ? 1 : 0);
 }
 
-void PokazOpisHasla(std::uint8_t tryb, const std::string& haslo) {
-  auto& s = Sufler();
+void PokazOpisHasla(StanSuflera& s, std::uint8_t tryb, const std::string& haslo) {
   const char d = tryb == 0 ? '$' : '#';
-  std::vector<std::string> linie = LinieOpisow();
+  std::vector<std::string> linie = LinieOpisow(s);
   std::size_t i = 0;  // the keyword lines counted up to the one found
   std::size_t znaleziona = linie.size();
   for (std::size_t k = 0; k < linie.size(); ++k) {
@@ -80,7 +73,7 @@ void PokazOpisHasla(std::uint8_t tryb, const std::string& haslo) {
   for (std::size_t k = znaleziona + 1; k < linie.size() && !Znacznik(linie[k]); ++k) opis.push_back(linie[k]);
 
   const bool bezWezlow = s.ModelBezWezlow && s.ModelBezWezlow();
-  TFormHelp f;
+  TFormHelp f(s);
   f.SetCaption((tryb == 1 ? "Sufler: " : "Porada: ") + haslo);
   f.CheckBoxNie.SetVisible(tryb == 1 || (tryb == 0 && bezWezlow));
   f.Label1.SetVisible(f.CheckBoxNie.Visible());
@@ -102,7 +95,7 @@ void PokazOpisHasla(std::uint8_t tryb, const std::string& haslo) {
   if (tryb == 2 && jestFlaga) s.FlagiPorad[i - 1] = 0;
 }
 
-TFormHelp::TFormHelp() : Form("TFormHelp") {
+TFormHelp::TFormHelp(StanSuflera& s) : Form("TFormHelp"), s_(s) {
   SetBorderStyle(ui::bsDialog);
   ListBoxHelp.SetColor(ui::clInfoBk);
   ListBoxHelp.ItemHeight = 20;
@@ -149,21 +142,21 @@ void TFormHelp::Wypelnij(const std::vector<std::string>& linie) {
 }
 
 void TFormHelp::FormActivate() {
-  SpeedButtonDruk.SetEnabled(static_cast<bool>(Sufler().DrukujOpis));
+  SpeedButtonDruk.SetEnabled(static_cast<bool>(s_.DrukujOpis));
   ButtonOk.SetFocus();
 }
 
 void TFormHelp::ButtonOkClick() {
-  Sufler().PokazSuflera = !CheckBoxNie.Checked();
+  s_.PokazSuflera = !CheckBoxNie.Checked();
   SetModalResult(ui::mrOk);
 }
 
 void TFormHelp::ButtonOkKeyPress(ui::KeyChar& klawisz) {
-  if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(klawisz);
+  if (s_.ButtonZamknijKeyPress) s_.ButtonZamknijKeyPress(klawisz);
 }
 
 void TFormHelp::CheckBoxNieClick() {
-  auto& s = Sufler();
+  auto& s = s_;
   if (!s.SuflerWylaczony) return;
   // Every click, ticking or unticking, switches the prompter off; "Zamknij"
   // ticks it again when "Nie" is left unticked.
@@ -174,7 +167,7 @@ void TFormHelp::CheckBoxNieClick() {
 }
 
 void TFormHelp::SpeedButtonDrukClick() {
-  if (Sufler().DrukujOpis) Sufler().DrukujOpis(Caption(), ListBoxHelp.Items().Items());
+  if (s_.DrukujOpis) s_.DrukujOpis(Caption(), ListBoxHelp.Items().Items());
 }
 
 }  // namespace qd6

@@ -11,55 +11,29 @@
 // belong to the automatic prompter and to explicit hints, "$" keywords to
 // the prompter search window.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/stan_komunikatow.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
 namespace qd6 {
 
-// The results program's state the prompter reads and changes.
-struct StanSuflera {
-  // The folder of the description file and its name.
-  std::string FolderProgramu;
-  std::string NazwaPliku = "VARNEL6.HLP";
-  // One byte per "#" keyword line of the file, in file order; 0: no longer
-  // shown by the automatic prompter. Filled at start (WypelnijFlagiPorad).
-  std::vector<std::uint8_t> FlagiPorad;
-  // Where tool dialogs open (left, top).
-  ui::TPoint PolozenieDialogu{100, 100};
-  // The main window's item "[H]Pokazuj suflera".
-  bool PokazSuflera = true;
-  // Printing of the shown description ("Drukuj"); the button is disabled
-  // while it is not set.
-  std::function<void(const std::string& naglowek, const std::vector<std::string>& linie)> DrukujOpis;
-  // The main window's key handler.
-  std::function<void(ui::KeyChar& klawisz)> ButtonZamknijKeyPress;
-  // The editor's rules (unset in the results program). ModelBezWezlow: the
-  // model has no nodes yet; then "Nie pokazuj" is offered with the start
-  // hints ("$") too, no keyword's flag is cleared on closing, and
-  // PoZamknieciuBezWezlow gets the keyword and the state of "Nie".
-  std::function<bool()> ModelBezWezlow;
-  std::function<void(const std::string& haslo, bool nie)> PoZamknieciuBezWezlow;
-  // A click on "Nie": the prompter is switched off at once (every keyword's
-  // flag cleared, PokazSuflera false) and the program is told.
-  std::function<void()> SuflerWylaczony;
-};
-StanSuflera& Sufler();
+// Every routine reads and changes the prompter's state `s` of the program
+// that shows it (common/stan_komunikatow.h).
 
 // The description file: FolderProgramu + "/" + NazwaPliku.
-std::string PlikOpisow();
+std::string PlikOpisow(const StanSuflera& s);
 
 // Fills FlagiPorad with one byte per "#" line of the description file, each
 // `pokazuj` (the state of "Pokazuj suflera" at start).
-void WypelnijFlagiPorad(bool pokazuj);
+void WypelnijFlagiPorad(StanSuflera& s, bool pokazuj);
 
 // Mode 1: automatic prompter ("#" keyword, shown only while its flag is
 // set); mode 2: explicit hint ("#" keyword, the message "Nie ma opisu
 // hasła:" when it has none); mode 0: search window ("$" keyword).
-void PokazOpisHasla(std::uint8_t tryb, const std::string& haslo);
+void PokazOpisHasla(StanSuflera& s, std::uint8_t tryb, const std::string& haslo);
 
 // The prompter window.
 class TFormHelp : public ui::Form {
@@ -72,7 +46,7 @@ class TFormHelp : public ui::Form {
   ui::CheckBox CheckBoxNie{&Panel1, "CheckBoxNie"};
   ui::Label Label1{&Panel1, "Label1"};
 
-  TFormHelp();
+  explicit TFormHelp(StanSuflera& s);
   // The description lines (the empty ones are left out) and the size.
   void Wypelnij(const std::vector<std::string>& linie);
   void FormActivate();
@@ -80,6 +54,9 @@ class TFormHelp : public ui::Form {
   void ButtonOkKeyPress(ui::KeyChar& klawisz);
   void SpeedButtonDrukClick();
   void CheckBoxNieClick();
+
+ private:
+  StanSuflera& s_;
 };
 
 }  // namespace qd6

@@ -22,8 +22,8 @@ int NajwiecejLiniiNaStronie(const UstawieniaDrukarki& d, int gorny) {
   return static_cast<int>(std::lround((d.Wysokosc - gorny - d.Dolny - 5) / 4.0));
 }
 
-TFormStrona::TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d)
-    : Form("TFormStrona"), h_(h), d_(d) {
+TFormStrona::TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d, StanSuflera& sufler)
+    : Form("TFormStrona"), h_(h), d_(d), sufler_(sufler) {
   SetCaption("Ustawienia strony wydruku");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -128,7 +128,7 @@ TFormStrona::TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d)
   for (ui::CheckBox* c : {&CheckBoxNumer, &CheckBoxOdNowa, &CheckBoxGlowa})
     c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(0, "Strona z tabelami");
+    PokazOpisHasla(sufler_, 0, "Strona z tabelami");
     ButtonOK.SetFocus();
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -139,7 +139,7 @@ TFormStrona::TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d)
 int TFormStrona::Najwiecej() const { return NajwiecejLiniiNaStronie(d_, Zaokraglona(EditGorny)); }
 
 void TFormStrona::FormActivate() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Strona z tabelami");
+  if (sufler_.PokazSuflera) PokazOpisHasla(sufler_, 1, "Strona z tabelami");
   if (h_.WysokoscObrazuListy == 0) h_.WysokoscObrazuListy = 100;
   if (h_.SzerokoscObrazuListy == 0) h_.SzerokoscObrazuListy = 170;
   // Margins of 0 are the printer's smallest ones.

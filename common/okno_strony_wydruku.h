@@ -6,6 +6,7 @@
 // dialog edits them and its opener writes the header after "OK".
 #include "common/naglowek_zadania.h"
 #include "common/podpis_rysunku.h"
+#include "common/stan_komunikatow.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
@@ -47,7 +48,7 @@ class TFormStrona : public ui::Form {
 
   // The settings of `h` with the printer's strips `d`; "OK" stores them in
   // `h`, "Anuluj" stores nothing.
-  TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d);
+  TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d, StanSuflera& sufler);
   void FormActivate();
   void ButtonOKClick();
 
@@ -56,6 +57,7 @@ class TFormStrona : public ui::Form {
   int Najwiecej() const;
   TNaglowekZadania& h_;
   const UstawieniaDrukarki& d_;
+  StanSuflera& sufler_;
 };
 
 }  // namespace qd6

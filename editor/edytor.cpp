@@ -15,8 +15,6 @@ Edytor& StanEdytora() { return *Wskaznik(); }
 
 Edytor& NowyStanEdytora() {
   Wskaznik() = std::make_unique<Edytor>();
-  // The editor's part of the shared message dialog starts afresh with it.
-  KomunikatyEdytora() = StanKomunikatowEdytora{};
   return *Wskaznik();
 }
 

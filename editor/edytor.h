@@ -17,6 +17,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/liczby.h"
 #include "common/rekordy_przekroju.h"
+#include "common/stan_komunikatow.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie.h"
 #include "editor/cofanie.h"
@@ -179,6 +180,12 @@ struct Edytor {
   // editor's message dialog; tests bind a recorder).
   NaprawyPrzyCzytaniu Naprawy;
   ObslugaKomunikatow Komunikaty;
+  // The editor's part of the shared message dialog ("Nie pokazuj więcej",
+  // the bars-or-shells choice, the main window's hooks) and the prompter's
+  // state. Mutable: a message or a hint shown while the model is only read
+  // still turns the dialog's switches, never the model.
+  mutable StanKomunikatowEdytora OknoKomunikatow;
+  mutable StanSuflera Sufler;
 
   std::int32_t LiczbaWezlow() const { return zadanie.Naglowek.LiczbaWezlow; }
   std::int32_t LiczbaPretow() const { return zadanie.Naglowek.LiczbaPretow; }

@@ -6,6 +6,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/edytor.h"
 #include "editor/porady.h"
 #include "ui/pola.h"
 
@@ -51,7 +52,7 @@ void EnterKonczyPola(ui::Form& f, ui::Button& ok) {
 
 void KlawiszeOK(const Edytor& e, ui::Form& f, ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty,
                 const std::string& haslo, std::function<void()> aktywacja) {
-  KlawiszeNaOK(ok, pomoc, std::move(skroty));
+  KlawiszeNaOK(e, ok, pomoc, std::move(skroty));
   f.OnActivate = [haslo, aktywacja, raz = false, &e](ui::Component*) mutable {
     if (!raz) {
       raz = true;
@@ -74,11 +75,11 @@ void PoleZEnterem(ui::Edit& pole, ui::Label& enter, ui::WinControl& ok, bool cal
   };
 }
 
-void KlawiszeNaOK(ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty) {
-  ok.OnKeyPress = [&pomoc, skroty = std::move(skroty)](ui::Component*, ui::KeyChar& k) {
+void KlawiszeNaOK(const Edytor& e, ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty) {
+  ok.OnKeyPress = [&e, &pomoc, skroty = std::move(skroty)](ui::Component*, ui::KeyChar& k) {
     if (k == 8) pomoc.Click();
     else if (skroty) skroty(k);
-    else if (KomunikatyEdytora().ButtonZamknijKeyPress) KomunikatyEdytora().ButtonZamknijKeyPress(k);
+    else if (e.OknoKomunikatow.ButtonZamknijKeyPress) e.OknoKomunikatow.ButtonZamknijKeyPress(k);
   };
 }
 

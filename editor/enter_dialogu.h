@@ -36,6 +36,7 @@ void PoleZEnterem(ui::Edit& pole, ui::Label& enter, ui::WinControl& ok, bool cal
 
 // The keys on OK alone: Backspace is the "?", any other key goes to
 // `skroty` (none: the main window's key table the editor's window set).
-void KlawiszeNaOK(ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty = nullptr);
+void KlawiszeNaOK(const Edytor& e, ui::WinControl& ok, ui::SpeedButton& pomoc,
+                  std::function<void(ui::KeyChar&)> skroty = nullptr);
 
 }  // namespace qd6::edytor

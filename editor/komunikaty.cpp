@@ -11,7 +11,7 @@ void UstawObslugeKomunikatow(Edytor& e, ObslugaKomunikatow obsluga) { e.Komunika
 
 bool KomunikatEdytora(const Edytor& e, const Komunikat& k) {
   if (e.Komunikaty) return e.Komunikaty(k);
-  return PokazKomunikatEdytora(k);
+  return PokazKomunikatEdytora(e.OknoKomunikatow, k);
 }
 
 bool KomunikatEdytora(const Edytor& e, const std::string& naglowek, const std::string& linia1,

@@ -36,8 +36,8 @@ constexpr HasloRodziny kRodziny[] = {
 
 void MiejscePorad(Edytor& e, std::function<ui::TPoint()> f) { e.MiejscePorad = std::move(f); }
 
-bool PrzygotujPorady(const std::string& folderProgramu, bool pokazuj) {
-  StanSuflera& s = qd6::Sufler();
+bool PrzygotujPorady(Edytor& e, const std::string& folderProgramu, bool pokazuj) {
+  StanSuflera& s = e.Sufler;
   s.FolderProgramu = folderProgramu;
   s.NazwaPliku = PlikPorad;
   s.PokazSuflera = pokazuj;
@@ -47,20 +47,20 @@ bool PrzygotujPorady(const std::string& folderProgramu, bool pokazuj) {
       if (haslo == r.haslo) ZapiszFlageRejestru(std::string(KluczBazowy) + "\\" + r.klucz, r.nazwa, true);
   };
   std::error_code blad;
-  if (!std::filesystem::is_regular_file(PlikOpisow(), blad)) {
+  if (!std::filesystem::is_regular_file(PlikOpisow(s), blad)) {
     s.FlagiPorad.clear();
     return false;
   }
-  WypelnijFlagiPorad(pokazuj);
+  WypelnijFlagiPorad(s, pokazuj);
   return true;
 }
 
 void PoZmianieSuflera(Edytor& e, std::function<void(bool)> f) { e.PoZmianieSuflera = std::move(f); }
 
-bool SuflerWlaczony() { return qd6::Sufler().PokazSuflera; }
+bool SuflerWlaczony(const Edytor& e) { return e.Sufler.PokazSuflera; }
 
 void UstawSuflera(const Edytor& e, bool wlaczony) {
-  StanSuflera& s = qd6::Sufler();
+  StanSuflera& s = e.Sufler;
   s.PokazSuflera = wlaczony;
   std::fill(s.FlagiPorad.begin(), s.FlagiPorad.end(), static_cast<std::uint8_t>(wlaczony ? 1 : 0));
   if (e.PoZmianieSuflera) e.PoZmianieSuflera(wlaczony);
@@ -69,9 +69,9 @@ void UstawSuflera(const Edytor& e, bool wlaczony) {
 void PokazPorade(const Edytor& e, int tryb, const std::string& haslo) {
   // Without the hint file the hints are simply unavailable.
   std::error_code blad;
-  if (!std::filesystem::is_regular_file(PlikOpisow(), blad)) return;
-  if (e.MiejscePorad) qd6::Sufler().PolozenieDialogu = e.MiejscePorad();
-  StanSuflera& s = qd6::Sufler();
+  StanSuflera& s = e.Sufler;
+  if (!std::filesystem::is_regular_file(PlikOpisow(s), blad)) return;
+  if (e.MiejscePorad) s.PolozenieDialogu = e.MiejscePorad();
   // The hint window asks about the model of the state it is shown for and
   // reports "Nie" to it; the hooks are unbound when the window has closed.
   s.ModelBezWezlow = [&e] { return e.Naglowek().LiczbaWezlow <= 0; };
@@ -80,7 +80,7 @@ void PokazPorade(const Edytor& e, int tryb, const std::string& haslo) {
   };
   const bool przed = s.PokazSuflera;
   const bool zNie = tryb == 1 || (tryb == 0 && s.ModelBezWezlow && s.ModelBezWezlow());
-  PokazOpisHasla(static_cast<std::uint8_t>(tryb), haslo);
+  PokazOpisHasla(s, static_cast<std::uint8_t>(tryb), haslo);
   s.ModelBezWezlow = nullptr;
   s.SuflerWylaczony = nullptr;
   // "Zamknij" sets the prompter to the opposite of "Nie" (after "Nie" was
@@ -101,7 +101,7 @@ void PoradaStartowa(const Edytor& e, const std::string& haslo) {
 }
 
 void Sufler(const Edytor& e, const std::string& haslo) {
-  if (SuflerWlaczony()) PokazPorade(e, 1, haslo);
+  if (SuflerWlaczony(e)) PokazPorade(e, 1, haslo);
 }
 
 bool PodpowiedzOtwarta() {

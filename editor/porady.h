@@ -21,7 +21,7 @@ inline constexpr const char* PlikPorad = "TOBRIN6.HLP";
 // Binds the hints to the program folder and reads the keyword switches,
 // each starting as `pokazuj` ("Pokazuj suflera" at start); false when the
 // file is missing (the window then hides its items).
-bool PrzygotujPorady(const std::string& folderProgramu, bool pokazuj);
+bool PrzygotujPorady(Edytor& e, const std::string& folderProgramu, bool pokazuj);
 
 // Told whenever the prompter is switched on or off, also by "Nie" in the
 // hint window (the main window ticks its item and presses its "?" button;
@@ -32,7 +32,7 @@ void PoZmianieSuflera(Edytor& e, std::function<void(bool wlaczony)> f);
 void MiejscePorad(Edytor& e, std::function<ui::TPoint()> f);
 
 // Whether "Pokazuj suflera" is ticked.
-bool SuflerWlaczony();
+bool SuflerWlaczony(const Edytor& e);
 // "Pokazuj suflera" ticked or not: every keyword's switch takes the state.
 void UstawSuflera(const Edytor& e, bool wlaczony);
 

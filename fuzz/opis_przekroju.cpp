@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   }
 
   sekvio::NowyStanSekvio();
-  sekvio::CzytajPlikPrzekroju((folder / "T.001").string());
+  // Every state of the read is an answer; the target looks for crashes.
+  (void)sekvio::CzytajPlikPrzekroju(sekvio::Sekvio(), (folder / "T.001").string());
   return 0;
 }

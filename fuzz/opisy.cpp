@@ -12,10 +12,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
   using namespace qd6;
-  Sufler().FolderProgramu = fuzz::Folder().string();
-  fuzz::ZapiszPlik(PlikOpisow(), {dane, rozmiar});
-  WypelnijFlagiPorad(true);
-  PokazOpisHasla(1, "Ugięcia");
-  PokazOpisHasla(0, "Wyniki");
+  StanSuflera sufler;
+  sufler.FolderProgramu = fuzz::Folder().string();
+  fuzz::ZapiszPlik(PlikOpisow(sufler), {dane, rozmiar});
+  WypelnijFlagiPorad(sufler, true);
+  PokazOpisHasla(sufler, 1, "Ugięcia");
+  PokazOpisHasla(sufler, 0, "Wyniki");
   return 0;
 }

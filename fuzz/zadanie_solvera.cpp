@@ -13,7 +13,7 @@ const char* const kRozszerzenia[] = {"OGL", "WES", "NUR", "BES", "PLS", "MAT", "
 
 class CichaOkno : public qd6::kalder::OknoPrzebiegu {
  public:
-  bool Komunikat(const TrescKomunikatu&) override {
+  bool Komunikat(const qd6::TrescKomunikatu&) override {
     return false;
   }
 };

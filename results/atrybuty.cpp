@@ -14,7 +14,7 @@ namespace {
 bool Schematy(Wyniki& w) {
   if (!w.SchematyWariantow.empty()) return true;
   std::vector<TSchematObciazen> r;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r);
   const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
   if (r.size() > V) r.resize(V);
   w.SchematyWariantow = r;
@@ -76,7 +76,7 @@ bool ZapiszTabeleWykluczen(Wyniki& w, const std::array<std::vector<std::int32_t>
     if (cz.size() == 1) {
       std::string tekst = "Grupa nr ";
       tekst.append(std::to_string(k)).append(" nie może zawierać");
-      Komunikat("UWAGA", tekst, "jednego wariantu");
+      Komunikat(w, "UWAGA", tekst, "jednego wariantu");
       continue;
     }
     if (cz.size() < 2) continue;
@@ -95,7 +95,7 @@ bool ZapiszTabeleWykluczen(Wyniki& w, const std::array<std::vector<std::int32_t>
     }
   }
   if (przepelnienie) {
-    Komunikat("UWAGA", "Jeden wariant nie może należeć do", "więcej niż czterech różnych grup");
+    Komunikat(w, "UWAGA", "Jeden wariant nie może należeć do", "więcej niż czterech różnych grup");
     return false;
   }
   w.SchematyWariantow = kopia;
@@ -112,7 +112,7 @@ bool ZapiszTabeleWykluczen(Wyniki& w, const std::array<std::vector<std::int32_t>
   return true;
 }
 
-bool ZapiszListeZaleznosci(TSchematObciazen& rekord, const std::vector<std::int32_t>& lista) {
+bool ZapiszListeZaleznosci(const Wyniki& w, TSchematObciazen& rekord, const std::vector<std::int32_t>& lista) {
   if (lista.empty()) return true;
   // Runs of three or more consecutive numbers go as ranges ("5-9"), which
   // the list's reading expands again.
@@ -143,7 +143,7 @@ bool ZapiszListeZaleznosci(TSchematObciazen& rekord, const std::vector<std::int3
   rekord.Zalezny.Ustaw(t);
   rekord.Sejsmiczny = lista[0] < 0 ? 1 : 0;  // byte 208: omitted when present
   if (pominiete.empty()) return true;
-  Komunikat("UWAGA", "Lista wariantów dłuższa niż 50 znaków", "Pominięto: " + pominiete);
+  Komunikat(w, "UWAGA", "Lista wariantów dłuższa niż 50 znaków", "Pominięto: " + pominiete);
   return false;
 }
 
@@ -158,14 +158,14 @@ std::string OpisListyZaleznosci(const std::vector<std::int32_t>& lista) {
 
 bool ZapiszAtrybutWariantu(Wyniki& w, EdycjaAtrybutu e) {
   if (e.Plus == 0 || e.Minus == 0) {
-    Komunikat("UWAGA", "Mnożnik nie może być zerem", "Popraw");
+    Komunikat(w, "UWAGA", "Mnożnik nie może być zerem", "Popraw");
     return false;
   }
   if (e.Wybor != AtrStaly && e.Wybor != AtrWylaczony && e.Plus != e.Minus) {
-    Komunikat("UWAGA", "Różne mnożniki obciążenia powinny być", "tylko w schemacie Stałym");
+    Komunikat(w, "UWAGA", "Różne mnożniki obciążenia powinny być", "tylko w schemacie Stałym");
     std::string linia2 = "(";
     linia2.append(FormatujWartosc(w.Liczby, 0, 4, 4, e.Plus)).append(")");
-    if (Komunikat("PYTANIE", "Wprowadzić takie same mnożniki obciążenia?", linia2, "OK", ""))
+    if (Komunikat(w, "PYTANIE", "Wprowadzić takie same mnożniki obciążenia?", linia2, "OK", ""))
       e.Minus = e.Plus;
   }
   Schematy(w);
@@ -184,7 +184,7 @@ bool ZapiszAtrybutWariantu(Wyniki& w, EdycjaAtrybutu e) {
     w.MnoznikiUjemne[v - 1] = r.Mnoznik[1];
     w.MnoznikiDynamiczne[v - 1] = r.Mnoznik[2];
     UstawGrupy(r, e, ed.size());
-    if (e.Wybor == AtrZalezny) ZapiszListeZaleznosci(r, w.ListaZaleznosci);
+    if (e.Wybor == AtrZalezny) ZapiszListeZaleznosci(w, r, w.ListaZaleznosci);
     w.NazwyWariantow[v - 1] = r.Nazwa.Tekst();
     w.AtrybutyWariantow[v - 1] = r.Atrybut;
   }
@@ -219,7 +219,7 @@ bool ZapiszAtrybutWariantuEN(Wyniki& w, const EdycjaAtrybutu& e) {
     w.MnoznikiDynamiczne[v - 1] = r.Mnoznik[2];
     w.AtrybutyWariantow[v - 1] = r.Atrybut;
     UstawGrupy(r, e, ed.size());
-    if (e.Wybor == AtrZalezny) ZapiszListeZaleznosci(r, w.ListaZaleznosci);
+    if (e.Wybor == AtrZalezny) ZapiszListeZaleznosci(w, r, w.ListaZaleznosci);
   }
   bool ok = ZapiszWAR(w);
   std::vector<TWspolczynnikiEN> en(w.MnoznikiWariantowEN.begin(), w.MnoznikiWariantowEN.begin() + N);

@@ -22,7 +22,7 @@ bool ZapiszTabeleWykluczen(Wyniki& w, const std::array<std::vector<std::int32_t>
 // "," with runs of three or more as ranges "a-b" (at most 50 characters)
 // and the omit byte (1 when the first entry is negative). What does not fit
 // is left out with a message; false then.
-bool ZapiszListeZaleznosci(TSchematObciazen& rekord, const std::vector<std::int32_t>& lista);
+bool ZapiszListeZaleznosci(const Wyniki& w, TSchematObciazen& rekord, const std::vector<std::int32_t>& lista);
 // "Dodaj gdy: " or "Nie dodaj gdy: " followed by the numbers.
 std::string OpisListyZaleznosci(const std::vector<std::int32_t>& lista);
 

@@ -127,7 +127,7 @@ struct Sumator {
   }
 };
 
-void ZlaBelka() { Komunikat("BŁĄD", "Źle wybrana belka"); }
+void ZlaBelka(const Wyniki& w) { Komunikat(w, "BŁĄD", "Źle wybrana belka"); }
 
 }  // namespace
 
@@ -312,7 +312,7 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
     if (plyta) p2 = std::fabs(p0[0] - p1[0]) < 0.1 ? Punkt3{p0[0] + 1, p0[1], p0[2]} : Punkt3{p0[0], p0[1] + 1, p0[2]};
     Osie9 o{};
     if (!NormalnaTrojkata(p0, p1, p2, o)) {
-      ZlaBelka();
+      ZlaBelka(w);
       return false;
     }
     const double z0 = powloka ? 0.0 : a[2];
@@ -325,7 +325,7 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
       }
       if (kandydaci.empty()) continue;
       if (kandydaci.size() < u.LiczbaPasm) {
-        ZlaBelka();
+        ZlaBelka(w);
         return false;
       }
       std::stable_sort(kandydaci.begin(), kandydaci.end());
@@ -340,7 +340,7 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
   const Punkt3 P1 = Wezel(w, os.Wezly[0]), P2 = Wezel(w, os.Wezly[1]), P3 = Wezel(w, os.Wezly[2]);
   Osie9 ch{};
   if (!NormalnaTrojkata(P1, P2, P3, ch)) {
-    ZlaBelka();
+    ZlaBelka(w);
     return false;
   }
   const double l = std::hypot(P2[0] - P1[0], P2[1] - P1[1]) / 2;
@@ -355,7 +355,7 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
     const Punkt3 M{(K[0] + N[0]) / 2, (K[1] + N[1]) / 2, 0};
     Osie9 o{};
     if (!NormalnaTrojkata(C, M, {C[0], C[1], 1.0}, o)) {
-      ZlaBelka();
+      ZlaBelka(w);
       return false;
     }
     std::vector<std::pair<double, std::int32_t>> kandydaci;
@@ -365,7 +365,7 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
       if (std::fabs(Kolumna(o, 3, d)) < 0.01) kandydaci.push_back({std::fabs(Kolumna(o, 1, d) - R), e});
     }
     if (kandydaci.size() < u.LiczbaPasm) {
-      ZlaBelka();
+      ZlaBelka(w);
       return false;
     }
     std::stable_sort(kandydaci.begin(), kandydaci.end());

@@ -16,7 +16,7 @@ namespace qd6::wyniki {
 namespace {
 
 bool Zniszczone(Wyniki& w, const std::string& rozszerzenie) {
-  Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + "." + rozszerzenie);
+  Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + "." + rozszerzenie);
   return false;
 }
 
@@ -49,11 +49,11 @@ bool OtworzZadanie(Wyniki& w, const std::string& folder, const std::string& nazw
   PlikZadania ogl = w.Plik("OGL", sizeof(TNaglowekZadania));
   StanPliku s = CzytajNaglowekZadania(ogl, w.NaglowekZadania);
   if (s == StanPliku::Brak) {
-    Komunikat("BŁĄD", "Nie ma takiego zadania:", w.Sciezka("OGL"));
+    Komunikat(w, "BŁĄD", "Nie ma takiego zadania:", w.Sciezka("OGL"));
     return false;
   }
   if (s != StanPliku::Ok) {
-    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
+    Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
     return false;
   }
   return true;
@@ -69,7 +69,7 @@ bool WynikiKompletne(Wyniki& w, TNaglowekZadania& h) {
   // Not computed: no solver nodes, or a result set (or the derived files it
   // was computed from) whose writing began and did not end.
   if (N == 0 || !KompletCaly(h.StanWynikow) || !KompletCaly(h.StanDanychSolvera)) {
-    Komunikat("UWAGA", "Powtórz obliczenia");
+    Komunikat(w, "UWAGA", "Powtórz obliczenia");
     return false;
   }
   if (N < 0 || h.LiczbaPretowSolvera < 0 || h.LiczbaPlaskichSolvera < 0 || h.LiczbaSchematow < 0 ||
@@ -123,9 +123,9 @@ bool CzytajWezly(Wyniki& w, TNaglowekZadania& h) {
   w.WezlyFragmentu.assign(N, 1);
 
   if (w.Plik("KIE", sizeof(TWektorOdniesienia)).Istnieje())
-    CzytajPlik(w.Plik("KIE", sizeof(TWektorOdniesienia)), w.WektoryOdniesienia);
+    CzytajPlik(w, w.Plik("KIE", sizeof(TWektorOdniesienia)), w.WektoryOdniesienia);
   if (w.Plik("KIZ", sizeof(TWektorOdniesienia)).Istnieje())
-    CzytajPlik(w.Plik("KIZ", sizeof(TWektorOdniesienia)), w.WektoryOdniesieniaDrugie);
+    CzytajPlik(w, w.Plik("KIZ", sizeof(TWektorOdniesienia)), w.WektoryOdniesieniaDrugie);
 
   w.LiczbaUkladowWezlow = 0;
   w.UkladyWezlow.clear();
@@ -133,14 +133,14 @@ bool CzytajWezly(Wyniki& w, TNaglowekZadania& h) {
     std::vector<TUkladWezla> u;
     PlikZadania kiw = w.Plik("KIW", sizeof(TUkladWezla));
     if (kiw.Istnieje()) {
-      CzytajPlik(kiw, u);
+      CzytajPlik(w, kiw, u);
       w.LiczbaUkladowWezlow = static_cast<std::int32_t>(u.size());
       for (const auto& r : u)
         if (Pozycja(w, r.Wezel) > 0) w.UkladyWezlow.push_back(r);
     }
     if (h.LiczbaUkladowKIG > 0) {
       u.clear();
-      CzytajPlik(w.Plik("KIG", sizeof(TUkladWezla)), u);
+      CzytajPlik(w, w.Plik("KIG", sizeof(TUkladWezla)), u);
       for (std::size_t i = 0; i < u.size() && i < static_cast<std::size_t>(h.LiczbaUkladowKIG); ++i)
         if (Pozycja(w, u[i].Wezel) > 0) w.UkladyWezlow.push_back(u[i]);
     }
@@ -193,7 +193,7 @@ bool CzytajPlaskie(Wyniki& w, TNaglowekZadania& h) {
   const std::int32_t E = h.LiczbaPlaskichSolvera;
   if (E > 0) {
     if (!w.Plik("PLS", sizeof(TDaneSolveraPLS)).Istnieje()) {
-      Komunikat("UWAGA", "Wywołaj Dane i ponownie oblicz zadanie");
+      Komunikat(w, "UWAGA", "Wywołaj Dane i ponownie oblicz zadanie");
       return false;
     }
     std::vector<TDaneSolveraPLS> pls;
@@ -235,11 +235,11 @@ bool CzytajPlaskie(Wyniki& w, TNaglowekZadania& h) {
     if (przeliczyc) {
       h.ModelZmieniony = 1;
       ZapiszNaglowekZadania(w);
-      Komunikat("UWAGA", "Zadanie wymaga ponownego przeliczenia", "Wywołaj moduł DANE");
+      Komunikat(w, "UWAGA", "Zadanie wymaga ponownego przeliczenia", "Wywołaj moduł DANE");
     }
     if (!belki && w.Plik("BLP", 100).Istnieje()) {
       std::vector<TElementPlaski> ply;
-      CzytajPlik(w.Plik("PLY", sizeof(TElementPlaski)), ply);
+      CzytajPlik(w, w.Plik("PLY", sizeof(TElementPlaski)), ply);
       for (std::size_t i = 0; i < ply.size() && i < w.ElementyPlaskie.size(); ++i)
         w.ElementyPlaskie[i].BelkaWPlycie = ply[i].BelkaWPlycie;
     }
@@ -255,7 +255,7 @@ void CzytajPodpory(Wyniki& w, const TNaglowekZadania& h) {
     w.KierunkiPodparcia.assign(N, {});
     std::array<std::uint8_t, 6> flagi{};
     std::vector<TPodpora> p;
-    CzytajPlik(pod, p);
+    CzytajPlik(w, pod, p);
     for (const TPodpora& r : p) {
       std::int32_t i = Pozycja(w, r.Wezel);
       if (i < 1) continue;
@@ -265,7 +265,7 @@ void CzytajPodpory(Wyniki& w, const TNaglowekZadania& h) {
       }
     }
     std::vector<TOpisPodpory> t;
-    CzytajPlik(ptx, t);
+    CzytajPlik(w, ptx, t);
     for (const TOpisPodpory& r : t) {
       std::int32_t i = Pozycja(w, r.Wezel);
       if (i < 1) continue;
@@ -303,12 +303,12 @@ void ObetnijSchematyWariantow(Wyniki& w) {
   PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
   if (war.Istnieje()) {
     std::vector<TSchematObciazen> rek;
-    CzytajPlik(war, rek);
+    CzytajPlik(w, war, rek);
     const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
     if (rek.size() > V) {
       rek.resize(V);
       w.SchematyWariantow = rek;
-      ZapisUdany(war, war.ZapiszWszystkie(rek));
+      ZapisUdany(w, war, war.ZapiszWszystkie(rek));
     }
   }
 }
@@ -421,7 +421,7 @@ void CzytajStopyFundamentow(Wyniki& w) {
 void CzytajLegendeWlasna(Wyniki& w, std::uint8_t k) {
   w.WlasnaLegendaZbrojenia.clear();
   std::vector<TWlasnaMapa> r;
-  CzytajPlik(w.Plik("WZB", sizeof(TWlasnaMapa)), r);
+  CzytajPlik(w, w.Plik("WZB", sizeof(TWlasnaMapa)), r);
   for (const TWlasnaMapa& x : r)
     if (x.Warstwa == k) w.WlasnaLegendaZbrojenia.push_back(x.Granica);
 }
@@ -429,14 +429,14 @@ void CzytajLegendeWlasna(Wyniki& w, std::uint8_t k) {
 void SprawdzOpisBelek(Wyniki& w) {
   const std::int64_t g = w.Plik("GRU", 48).LiczbaRekordow();
   std::vector<TBelkaWPlycie> blp;
-  CzytajPlik(w.Plik("BLP", sizeof(TBelkaWPlycie)), blp);
+  CzytajPlik(w, w.Plik("BLP", sizeof(TBelkaWPlycie)), blp);
   bool pierwszy = false, drugi = false;
   for (const TBelkaWPlycie& b : blp) {
     if (b.Szerokosc == 0) pierwszy = true;
     if (b.Grubosc > g) drugi = true;
     if (pierwszy && drugi) break;
   }
-  if (pierwszy || drugi) Komunikat("UWAGA", "Błędy w opisie belek", "Lepiej wrócić do modułu DANE");
+  if (pierwszy || drugi) Komunikat(w, "UWAGA", "Błędy w opisie belek", "Lepiej wrócić do modułu DANE");
   w.SprawdzOpisBelekPrzyRysowaniu = false;
 }
 
@@ -444,7 +444,7 @@ void ZapiszTemperaturyElementow(Wyniki& w, const std::string& nazwa, std::int32_
   const std::int32_t N = w.LiczbaWezlow();
   std::vector<double> wartosci(static_cast<std::size_t>(std::max(0, N)) + 1, 0.0);
   std::vector<TTemperatura> tem;
-  CzytajPlik(w.Plik("TEM", sizeof(TTemperatura)), tem);
+  CzytajPlik(w, w.Plik("TEM", sizeof(TTemperatura)), tem);
   for (const TTemperatura& t : tem)
     if (t.Schemat == a && t.Wezel >= 1 && t.Wezel <= N) wartosci[t.Wezel] = t.TPlus - t.TMinus;
   std::vector<TTemperatura> wynik;
@@ -461,7 +461,7 @@ void ZapiszTemperaturyElementow(Wyniki& w, const std::string& nazwa, std::int32_
   }
   if (wynik.empty()) return;
   PlikZadania tep(nazwa + ".TEP", sizeof(TTemperatura));
-  ZapisUdany(tep, tep.DopiszSurowe(wynik.data(), wynik.size()));
+  ZapisUdany(w, tep, tep.DopiszSurowe(wynik.data(), wynik.size()));
 }
 
 }  // namespace qd6::wyniki

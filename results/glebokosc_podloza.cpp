@@ -21,7 +21,7 @@ bool GlebokosciPodloza(const Wyniki& w, std::vector<double>& wartosci, std::vect
   if (R == 0) return true;
   std::vector<TWynikPodloza> blok(static_cast<std::size_t>(R));
   const PlikZadania swg = w.Plik("SWG", sizeof(TWynikPodloza));
-  if (!OdczytUdany(swg, swg.CzytajZakres(static_cast<std::int64_t>(WariantBloku(w) - 1) * R, R, blok.data())))
+  if (!OdczytUdany(w, swg, swg.CzytajZakres(static_cast<std::int64_t>(WariantBloku(w) - 1) * R, R, blok.data())))
     return false;
   for (const TWynikPodloza& r : blok) {
     if (r.Element <= 0 || r.Element >= static_cast<std::int32_t>(w.IndeksyPlaskich.size())) continue;
@@ -41,7 +41,7 @@ bool WspolczynnikiEkwiwalentne(const Wyniki& w, int przedzialy, double P, std::v
   const std::int32_t N = w.LiczbaWezlow();
   std::vector<TWynikSchematu> u(static_cast<std::size_t>(std::max(0, N)));
   const PlikZadania prs = w.Plik("PRS", sizeof(TWynikSchematu));
-  if (N > 0 && !OdczytUdany(prs, prs.CzytajZakres(static_cast<std::int64_t>(WariantBloku(w) - 1) * N, N, u.data())))
+  if (N > 0 && !OdczytUdany(w, prs, prs.CzytajZakres(static_cast<std::int64_t>(WariantBloku(w) - 1) * N, N, u.data())))
     return false;
   for (const TOdporPlaskiego& o : w.Plaskie.OdporyPlaskich) {
     const std::int32_t e = o.Element;

@@ -16,7 +16,7 @@ namespace qd6::wyniki {
 namespace {
 
 bool BrakPlikuWarstwy(Wyniki& w, const char* rozszerzenie) {
-  Komunikat("BŁĄD", "Brak pliku: " + w.NazwaZadania + "." + rozszerzenie);
+  Komunikat(w, "BŁĄD", "Brak pliku: " + w.NazwaZadania + "." + rozszerzenie);
   if (w.ZamknijProgram) w.ZamknijProgram();
   return false;
 }

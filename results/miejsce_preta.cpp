@@ -97,7 +97,7 @@ const char* const KlasyEN[] = {"12/15", "16/20", "20/25", "25/30", "30/37", "35/
 bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
   std::vector<std::int32_t>& prety = m.Prety;
   if (prety.size() >= 2 && !PretProsty(w, prety)) {
-    Komunikat("UWAGA", "Pręt jest krzywy lub", "nie ma spójnego układu współrzędnych");
+    Komunikat(w, "UWAGA", "Pręt jest krzywy lub", "nie ma spójnego układu współrzędnych");
     return false;
   }
   // With a hinge in the run, only the leading connected bars stay.
@@ -153,7 +153,7 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
   // Supports named by .POD.
   std::vector<TPodpora> pod;
   const PlikZadania plikPod = w.Plik("POD", sizeof(TPodpora));
-  if (plikPod.Istnieje()) (void)CzytajPlik(plikPod, pod);
+  if (plikPod.Istnieje()) (void)CzytajPlik(w, plikPod, pod);
   for (const TPodpora& s : pod) {
     const std::int32_t i = s.Wezel >= 1 && U(s.Wezel) < w.IndeksyWezlow.size() ? w.IndeksyWezlow[U(s.Wezel)] : 0;
     for (TWezelMiejscaPreta& z : m.Wezly)
@@ -202,7 +202,7 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
       std::string sciezka;
       if (b.Przekroj != przeczytany) {
         if (!CzytajOpisPrzekroju(w, b.Przekroj, opis, sciezka)) {
-          Komunikat("BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(b.Przekroj));
+          Komunikat(w, "BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(b.Przekroj));
           return false;
         }
         przeczytany = b.Przekroj;
@@ -289,7 +289,7 @@ bool SprawdzPrzekrojMiejscaPreta(const Wyniki& w, std::int32_t numer, TZbrojenie
   std::vector<TRekordPrzekrojuPlik> opis;
   std::string sciezka;
   if (!CzytajOpisPrzekroju(w, numer, opis, sciezka)) {
-    Komunikat("BŁĄD", "Brak pliku z opisem przekroju nr: " + std::to_string(numer), sciezka);
+    Komunikat(w, "BŁĄD", "Brak pliku z opisem przekroju nr: " + std::to_string(numer), sciezka);
     return false;
   }
   const TRekordPrzekrojuPlik& o = opis[0];
@@ -297,13 +297,13 @@ bool SprawdzPrzekrojMiejscaPreta(const Wyniki& w, std::int32_t numer, TZbrojenie
   if (rodzaj == 7) {
     // The rib (record 3) must be a rectangle.
     if (opis.size() < 3 || opis[2].RodzajPrzekroju() != 4 || opis[2].KodyRodzaju[1] != 0) {
-      Komunikat("UWAGA", "Żebro musi mieć przekroj prostokątny");
+      Komunikat(w, "UWAGA", "Żebro musi mieć przekroj prostokątny");
       return false;
     }
     return true;
   }
   if (rodzaj != 9) {
-    Komunikat("UWAGA", "Przekroj musi być zdefiniowany na", "zakładce Użebrowanie lub Żelbetowe");
+    Komunikat(w, "UWAGA", "Przekroj musi być zdefiniowany na", "zakładce Użebrowanie lub Żelbetowe");
     return false;
   }
   r.B = LiczbaZTekstu(o.TekstyWymiarow[1].Tekst());
@@ -316,7 +316,7 @@ bool SprawdzPrzekrojMiejscaPreta(const Wyniki& w, std::int32_t numer, TZbrojenie
     case 4: r.Ksztalt = 4; return true;
     case 5:
     case 6: return true;
-    default: Komunikat("INFORMACJA", "W opracowaniu"); return false;
+    default: Komunikat(w, "INFORMACJA", "W opracowaniu"); return false;
   }
 }
 
@@ -333,7 +333,7 @@ bool UtworzMiejscePreta(Wyniki& w, TPunktMiejsca a, TPunktMiejsca b, const std::
   const PlikiMiejsc pliki(zadanie);
   if (pliki.ZBB.Istnieje()) {
     std::vector<TZbrojenieBelki> zbb;
-    if (CzytajPlik(pliki.ZBB, zbb) && !zbb.empty()) m.Rekord = zbb.back();
+    if (CzytajPlik(w, pliki.ZBB, zbb) && !zbb.empty()) m.Rekord = zbb.back();
   }
   m.Rekord.Es = 200;
   m.Rekord.Rodzaj = rodzaj;
@@ -341,7 +341,7 @@ bool UtworzMiejscePreta(Wyniki& w, TPunktMiejsca a, TPunktMiejsca b, const std::
   m.Prety = PrzetnijNaPrzegubie(w, wybrane);
   const std::uint8_t przekroj = Pret(w, m.Prety[0]).Przekroj;
   if (std::any_of(m.Prety.begin(), m.Prety.end(), [&](std::int32_t n) { return Pret(w, n).Przekroj != przekroj; })) {
-    Komunikat("UWAGA", "Wybrany odcinek musi mieć ten sam przekrój");
+    Komunikat(w, "UWAGA", "Wybrany odcinek musi mieć ten sam przekrój");
     m.Prety.clear();
     return false;
   }
@@ -350,7 +350,7 @@ bool UtworzMiejscePreta(Wyniki& w, TPunktMiejsca a, TPunktMiejsca b, const std::
   // Older places sharing a bar with the run are dropped from .ZBE (their
   // .ZBB records stay until the clean-up of unneeded data).
   std::vector<TPretMiejsca> zbe;
-  if (pliki.ZBE.Istnieje() && !CzytajPlik(pliki.ZBE, zbe)) return false;
+  if (pliki.ZBE.Istnieje() && !CzytajPlik(w, pliki.ZBE, zbe)) return false;
   std::set<std::int32_t> stare;
   for (const TPretMiejsca& p : zbe)
     if (std::find(m.Prety.begin(), m.Prety.end(), p.Pret) != m.Prety.end()) stare.insert(p.Miejsce);
@@ -358,8 +358,8 @@ bool UtworzMiejscePreta(Wyniki& w, TPunktMiejsca a, TPunktMiejsca b, const std::
     zbe.erase(std::remove_if(zbe.begin(), zbe.end(), [&](const TPretMiejsca& p) { return stare.count(p.Miejsce) != 0; }),
               zbe.end());
     if (zbe.empty()) {
-      if (!UsunPlik(pliki.ZBE)) return false;
-    } else if (!ZapisUdany(pliki.ZBE, pliki.ZBE.ZapiszWszystkie(zbe))) {
+      if (!UsunPlik(w, pliki.ZBE)) return false;
+    } else if (!ZapisUdany(w, pliki.ZBE, pliki.ZBE.ZapiszWszystkie(zbe))) {
       return false;
     }
   }

@@ -146,7 +146,7 @@ TOpisWariantu ZmienWariant(Wyniki& w) {
       o.Panele[3] = "Bazowy";
     } else {
       TSchematObciazen h{};
-      OdczytUdany(w.Plik("WA" + std::to_string(zestaw), sizeof(TSchematObciazen)), w.Plik("WA" + std::to_string(zestaw), sizeof(TSchematObciazen)).Czytaj(0, h));
+      OdczytUdany(w, w.Plik("WA" + std::to_string(zestaw), sizeof(TSchematObciazen)), w.Plik("WA" + std::to_string(zestaw), sizeof(TSchematObciazen)).Czytaj(0, h));
       o.Panele[3] = std::to_string(zestaw) + "." + h.Nazwa.Tekst();
     }
     return o;

@@ -30,7 +30,7 @@ bool SprawdzPlikWynikow(const Wyniki& w, const std::string& rozszerzenie, std::s
     for (const std::string& z : w.ZgloszonePliki) nowy = nowy && z != sciezka;
     if (nowy) {
       w.ZgloszonePliki.push_back(sciezka);
-      Komunikat("BŁĄD", "Zadanie zniszczone", nazwa);
+      Komunikat(w, "BŁĄD", "Zadanie zniszczone", nazwa);
     }
   }
   return dobry;
@@ -40,7 +40,7 @@ bool WynikiStarszeNizModel(Wyniki& w) {
   const std::string prs = w.Sciezka("PRS"), wes = w.Sciezka("WES");
   if (!platform::FileExists(prs) || !platform::FileExists(wes)) return false;
   if (platform::FileDate(prs) >= platform::FileDate(wes)) return false;
-  Komunikat("UWAGA", "Powtórz obliczenia");
+  Komunikat(w, "UWAGA", "Powtórz obliczenia");
   return true;
 }
 

@@ -121,18 +121,18 @@ std::int32_t LiczbaPretowWRzedzie(const TZbrojenieBelki& r, double c, double fiS
   return static_cast<std::int32_t>(std::trunc((w + s - 2 * c - 2 * fiS) / (fi + s)));
 }
 
-void KomunikatWymiarowania(std::uint8_t kod) {
+void KomunikatWymiarowania(const Wyniki& w, std::uint8_t kod) {
   const char* const zmien = "Zmień przekrój lub klase betonu";
   switch (kod) {
-    case 1: Komunikat("BŁĄD", "Pręt rozciągany"); break;
-    case 2: Komunikat("BŁĄD", "Nie da się dobrać zbrojenia podłużnego", zmien); break;
-    case 3: Komunikat("BŁĄD", "Nie da się dobrać zbrojenia poprzecznego", zmien); break;
-    case 4: Komunikat("BŁĄD", "W słupie nie może być zbrojenie wielowarstwowe", zmien); break;
-    case 5: Komunikat("BŁĄD", "W słupie zbrojenie będzie większe od 4%", zmien); break;
-    case 6: Komunikat("BŁĄD", "Za mała nośność słupa", "Zwiększ średnice wkładek lub klasę betonu"); break;
-    case 7: Komunikat("BŁĄD", "Za mała szerokość słupa. Zmień:", "średnicę wkładek, przekrój lub klasę betonu"); break;
-    case 8: Komunikat("BŁĄD", "Liczba warstw prętów >4", "Zmień średnicę wkładek lub klasę betonu"); break;
-    case 10: Komunikat("BŁĄD", "Za duża smukłość słupa", zmien); break;
+    case 1: Komunikat(w, "BŁĄD", "Pręt rozciągany"); break;
+    case 2: Komunikat(w, "BŁĄD", "Nie da się dobrać zbrojenia podłużnego", zmien); break;
+    case 3: Komunikat(w, "BŁĄD", "Nie da się dobrać zbrojenia poprzecznego", zmien); break;
+    case 4: Komunikat(w, "BŁĄD", "W słupie nie może być zbrojenie wielowarstwowe", zmien); break;
+    case 5: Komunikat(w, "BŁĄD", "W słupie zbrojenie będzie większe od 4%", zmien); break;
+    case 6: Komunikat(w, "BŁĄD", "Za mała nośność słupa", "Zwiększ średnice wkładek lub klasę betonu"); break;
+    case 7: Komunikat(w, "BŁĄD", "Za mała szerokość słupa. Zmień:", "średnicę wkładek, przekrój lub klasę betonu"); break;
+    case 8: Komunikat(w, "BŁĄD", "Liczba warstw prętów >4", "Zmień średnicę wkładek lub klasę betonu"); break;
+    case 10: Komunikat(w, "BŁĄD", "Za duża smukłość słupa", zmien); break;
     default: break;
   }
 }
@@ -427,7 +427,7 @@ std::uint8_t ObliczMiejscePreta(Wyniki& w, TZbrojenieBelki& r, const std::vector
   for (std::size_t k = 0; k < st.Przekroje.size(); ++k) {
     TPrzekrojMiejsca& s = st.Przekroje[k];
     if (const std::uint8_t kod = WymiarujPrzekroj(r, s, prog, st.Eta)) {
-      KomunikatWymiarowania(kod);
+      KomunikatWymiarowania(w, kod);
       return kod;
     }
     const double m = std::max(std::fabs(s.MDuzy), std::fabs(s.MMaly));

@@ -65,7 +65,7 @@ std::int32_t LiczbaPretowWRzedzie(const TZbrojenieBelki& r, double otulina, doub
 std::uint8_t WymiarujPrzekroj(const TZbrojenieBelki& r, TPrzekrojMiejsca& s, double prog, double& eta);
 
 // The message of a design code ("BŁĄD").
-void KomunikatWymiarowania(std::uint8_t kod);
+void KomunikatWymiarowania(const Wyniki& w, std::uint8_t kod);
 
 // The sections of the bar place with their design forces, read from the
 // results of the place's variant (0: the envelope).

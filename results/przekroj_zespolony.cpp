@@ -19,7 +19,7 @@ void CzytajOpisPrzekroju(Wyniki& w, std::int32_t numer) {
   const PlikZadania plik = w.Plik(nazwa.substr(nazwa.find('.') + 1), sizeof(TRekordPrzekrojuPlik));
   std::vector<TRekordPrzekrojuPlik> rekordy;
   if (!plik.Istnieje() || plik.CzytajWszystkie(rekordy) != StanPliku::Ok || rekordy.empty()) {
-    Komunikat("BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(numer));
+    Komunikat(w, "BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(numer));
     return;
   }
   const TRekordPrzekrojuPlik& r0 = rekordy[0];
@@ -78,7 +78,7 @@ bool SprawdzPrzekrojPreta(Wyniki& w, TRekordPrzekrojuPlik& przekroj) {
   const PlikZadania plik = w.Plik(nazwa.substr(nazwa.find('.') + 1), sizeof(TRekordPrzekrojuPlik));
   std::vector<TRekordPrzekrojuPlik> rekordy;
   if (!plik.Istnieje() || plik.CzytajWszystkie(rekordy) != StanPliku::Ok || rekordy.empty()) {
-    Komunikat("BŁĄD", "Brak pliku: " + NazwaPlikuNumerowana(w.NazwaZadania, numer), "Zadaj na nowo przekrój");
+    Komunikat(w, "BŁĄD", "Brak pliku: " + NazwaPlikuNumerowana(w.NazwaZadania, numer), "Zadaj na nowo przekrój");
     return false;
   }
   s.ZarysPrzekroju.clear();

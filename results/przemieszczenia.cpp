@@ -47,7 +47,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> PretyWylaczoneWWariantach(con
     std::int32_t pret, wariant;
   };
   std::vector<Z8> z;
-  CzytajPlik(w.Plik("ZMC", sizeof(Z8)), z);
+  CzytajPlik(w, w.Plik("ZMC", sizeof(Z8)), z);
   std::vector<std::pair<std::int32_t, std::int32_t>> r;
   for (const Z8& x : z) r.push_back({x.pret, x.wariant});
   return r;
@@ -118,7 +118,7 @@ std::array<double, 9> MacierzPodpory(const Wyniki& w, std::int32_t i) {
     break;
   }
   std::vector<TPodpora> pod;
-  CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
+  CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
   for (const TPodpora& p : pod) {
     if (p.Wezel < 1 || p.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) continue;
     if (w.IndeksyWezlow[p.Wezel] != i) continue;
@@ -276,19 +276,19 @@ bool PrzemieszczeniaWezlow(Wyniki& w) {
         TSchematObciazen s;
         if (war.Czytaj(x - 1, s) == StanPliku::Ok) {
           s.Atrybut = 0;
-          ZapisUdany(war, war.Zapisz(x - 1, s));
+          ZapisUdany(w, war, war.Zapisz(x - 1, s));
         }
         if (x - 1 < static_cast<int>(w.AtrybutyWariantow.size())) w.AtrybutyWariantow[x - 1] = 0;
       }
       if (puste.size() == 1) {
-        Komunikat("UWAGA", "Brak obciążeń w wariancie: " + std::to_string(puste[0]));
+        Komunikat(w, "UWAGA", "Brak obciążeń w wariancie: " + std::to_string(puste[0]));
       } else {
         std::string lista = "(";
         for (std::size_t j = 0; j < puste.size(); ++j) {
           if (j > 0) lista.push_back(',');
           lista.append(std::to_string(puste[j]));
         }
-        Komunikat("UWAGA", "Brak obciążeń w wariantach:", lista + ")");
+        Komunikat(w, "UWAGA", "Brak obciążeń w wariantach:", lista + ")");
       }
       w.ZeroweMnozniki = true;
     }

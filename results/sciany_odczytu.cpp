@@ -44,10 +44,10 @@ bool CzytajScianyOdczytu(Wyniki& w) {
   const PlikZadania plik = w.Plik("SSC", sizeof(std::int32_t));
   if (!s.empty() || !plik.Istnieje()) return false;
   std::vector<std::int32_t> g;
-  if (!CzytajPlik(plik, g)) return false;
+  if (!CzytajPlik(w, plik, g)) return false;
   // A node beyond the task's nodes: the lines belong to another model.
   if (std::any_of(g.begin(), g.end(), [&w](std::int32_t x) { return x > w.LiczbaWezlow(); })) {
-    UsunPlik(plik);
+    UsunPlik(w, plik);
     return false;
   }
   s = g;
@@ -78,7 +78,7 @@ bool ZapiszScianyOdczytu(Wyniki& w) {
   const std::vector<std::int32_t>& s = w.ScianyOdczytu;
   if (s.empty()) return true;
   if (w.Plik("SSC", sizeof(std::int32_t)).ZapiszWszystkie(s) == StanPliku::Ok) return true;
-  Komunikat("BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".SSC");
+  Komunikat(w, "BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".SSC");
   return false;
 }
 
@@ -132,7 +132,7 @@ std::vector<std::vector<double>> UdzialyWezlowScian(const Wyniki& w, const std::
     return w.IndeksyWezlow[static_cast<std::size_t>(model)];
   };
   std::vector<TPodpora> pod;
-  if (w.Plik("POD", sizeof(TPodpora)).Istnieje()) CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
+  if (w.Plik("POD", sizeof(TPodpora)).Istnieje()) CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
   for (const TPodpora& r : pod) {
     const std::int32_t i = pozycja(r.Wezel);
     if (i >= 1 && static_cast<std::size_t>(i) <= N) podparty[static_cast<std::size_t>(i)] = 1;
@@ -140,7 +140,7 @@ std::vector<std::vector<double>> UdzialyWezlowScian(const Wyniki& w, const std::
   const PlikZadania pgp = w.Plik("PGP", sizeof(TPrzegubLiniowy));
   if (w.TypModelu() == Plyta && pgp.Istnieje()) {
     std::vector<TPrzegubLiniowy> h;
-    CzytajPlik(pgp, h);
+    CzytajPlik(w, pgp, h);
     for (const TPrzegubLiniowy& r : h) {
       const std::int32_t i = pozycja(r.Wezel);
       if (i < 1 || static_cast<std::size_t>(i) > N || !podparty[static_cast<std::size_t>(i)]) continue;

@@ -52,8 +52,8 @@ double DaneGrubosci::SztywnoscZginania(int g, int m) const {
 
 DaneGrubosci CzytajDaneGrubosci(const Wyniki& w) {
   DaneGrubosci d;
-  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), d.Grupy);
-  CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), d.Materialy);
+  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), d.Grupy);
+  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), d.Materialy);
   return d;
 }
 
@@ -88,7 +88,7 @@ bool CzytajPlaster(Wyniki& w, std::int32_t e) {
     const std::string nazwa = w.NazwaZadania + ".SWP";
     if (std::find(w.ZgloszonePliki.begin(), w.ZgloszonePliki.end(), nazwa) == w.ZgloszonePliki.end()) {
       w.ZgloszonePliki.push_back(nazwa);
-      Komunikat("BŁĄD", "Brak pliku: " + nazwa);
+      Komunikat(w, "BŁĄD", "Brak pliku: " + nazwa);
     }
     return false;
   }

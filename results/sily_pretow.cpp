@@ -67,8 +67,8 @@ struct Materialy {
   bool wczytane = false;
   void Wczytaj(const Wyniki& w) {
     if (wczytane) return;
-    CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat);
-    CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz);
+    CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat);
+    CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz);
     wczytane = true;
   }
 };
@@ -236,8 +236,8 @@ bool UgieciaPretow::Sztywnosci(std::int32_t pret, double& EIy, double& EIz) {
   // Rigid end zones do not bend along a part of the bar: the cubic stays.
   if (p.RodzajPreta != 0 || p.Koniec1 > 100 || p.Koniec2 > 100) return false;
   if (!wczytane_) {
-    CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat_);
-    CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz_);
+    CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat_);
+    CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz_);
     wczytane_ = true;
   }
   // E [MPa] · I [cm⁴] in kNm²: 1e3 · 1e-8.
@@ -437,7 +437,7 @@ bool SilyWewnetrznePretow(Wyniki& w) {
   const std::int32_t bars = static_cast<std::int32_t>(w.ElementyPretowe.size());
   if (bars == 0) return true;
   if (w.LiczbaPretow() != bars) {
-    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".SWB");
+    Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".SWB");
     return false;
   }
   const std::int32_t P = w.LiczbaPunktowPosrednich;
@@ -1128,7 +1128,7 @@ bool NaprezeniaPretowObwiedni(Wyniki& w, NaprezeniaPretowZadania& z) {
     if (t.W(w, zm, 0))
       ObwiedniaNaprezen(w,
           static_cast<std::size_t>(V),
-          [&](std::size_t x) { return krata ? udzial(Sily6{pocz[x][0]}) : udzial(pocz[x]); }, t.t, mx, mn, 0, 2 * b,
+          [&, krata = krata](std::size_t x) { return krata ? udzial(Sily6{pocz[x][0]}) : udzial(pocz[x]); }, t.t, mx, mn, 0, 2 * b,
           !krata);
   }
   return true;
@@ -1159,7 +1159,7 @@ bool SprawdzPretyWzdluz(Wyniki& w) {
   s.NaprezeniaPoliczone.assign(bars, 0);
   if (bars == 0) return true;
   if (w.LiczbaPretow() != bars) {
-    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".SWB");
+    Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".SWB");
     return false;
   }
   NaprezeniaPretowZadania z(w);

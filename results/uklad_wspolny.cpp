@@ -110,7 +110,7 @@ WynikWspolnegoUkladu UstawUkladWspolny(Wyniki& w, std::vector<Punkt3>& punkty, b
   }
   Osie9 osie{};
   if (!NormalnaTrojkata(u[0], u[1], u[2], osie)) {
-    Komunikat(KomunikatUwaga, "Trzy węzły na prostej");
+    Komunikat(w, KomunikatUwaga, "Trzy węzły na prostej");
     punkty.clear();
     u.clear();
     return WynikWspolnegoUkladu::NaProstej;

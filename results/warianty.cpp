@@ -136,14 +136,14 @@ void CzytajAtrybutyWariantow(Wyniki& w) {
       }
       BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = 0;
       zeroweMnozniki = zeroweDynamiczne = false;
-      Komunikat("UWAGA", "Nie można odczytać zestawu");
+      Komunikat(w, "UWAGA", "Nie można odczytać zestawu");
     }
   }
   if (zeroweMnozniki || zeroweDynamiczne) {
     const char* tekst = zeroweMnozniki && zeroweDynamiczne ? "Są zerowe mnożniki i udziały obciążenia"
                         : zeroweMnozniki                  ? "Są zerowe mnożniki obciążenia"
                                                           : "Są zerowe udziały obciążenia";
-    Komunikat("UWAGA", tekst, "dla PN-B");
+    Komunikat(w, "UWAGA", tekst, "dla PN-B");
     w.ZeroweMnozniki = true;
   }
 
@@ -159,13 +159,13 @@ void CzytajAtrybutyWariantow(Wyniki& w) {
   bool doZapisu = false;
   if (aen.Istnieje()) {
     std::vector<TWspolczynnikiEN> e;
-    CzytajPlik(aen, e);
+    CzytajPlik(w, aen, e);
     for (int i = 0; i < V && i < static_cast<int>(e.size()); ++i) {
       w.MnoznikiWariantowEN[i] = e[i];
       w.MnoznikiWariantowEN[i].GammaStale = std::fabs(e[i].GammaStale);
     }
     std::vector<TSchematObciazen> rek;
-    CzytajPlik(war, rek);
+    CzytajPlik(w, war, rek);
     for (int i = 0; i < V && i < static_cast<int>(rek.size()); ++i) {
       if (rek[i].Atrybut != 0 && WszystkieJeden(w.MnoznikiWariantowEN[i])) {
         w.MnoznikiWariantowEN[i] = DomyslneEN;
@@ -176,7 +176,7 @@ void CzytajAtrybutyWariantow(Wyniki& w) {
     for (auto& e : w.MnoznikiWariantowEN) e = DomyslneEN;
     doZapisu = true;
   }
-  if (doZapisu && V > 0) ZapisUdany(aen, aen.ZapiszWszystkie(w.MnoznikiWariantowEN));
+  if (doZapisu && V > 0) ZapisUdany(w, aen, aen.ZapiszWszystkie(w.MnoznikiWariantowEN));
 
   if (w.Menu.WgPNEN) {
     for (int i = 1; i <= V; ++i) {
@@ -202,7 +202,7 @@ void CzytajAtrybutyWariantow(Wyniki& w) {
       zmienione = true;
     }
   }
-  if (zmienione) ZapisUdany(aen, aen.ZapiszWszystkie(w.MnoznikiWariantowEN));
+  if (zmienione) ZapisUdany(w, aen, aen.ZapiszWszystkie(w.MnoznikiWariantowEN));
 }
 
 void UzupelnijMnoznikiEN(Wyniki& w) {
@@ -210,10 +210,10 @@ void UzupelnijMnoznikiEN(Wyniki& w) {
   if (w.MnoznikiWariantowEN.size() < static_cast<std::size_t>(V)) w.MnoznikiWariantowEN.resize(V, TWspolczynnikiEN{});
   PlikZadania aen = w.Plik("AEN", sizeof(TWspolczynnikiEN));
   std::int64_t wPliku = 0;
-  OdczytUdany(aen, aen.LiczbaRekordow(wPliku));
+  OdczytUdany(w, aen, aen.LiczbaRekordow(wPliku));
   if (wPliku < V) {
     std::vector<TWspolczynnikiEN> e;
-    CzytajPlik(aen, e);
+    CzytajPlik(w, aen, e);
     for (int i = 0; i < static_cast<int>(wPliku) && i < V; ++i) w.MnoznikiWariantowEN[i] = e[i];
     for (int i = static_cast<int>(wPliku) + 1; i <= V; ++i) {
       std::int32_t kod = i - 1 < static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[i - 1] : 0;
@@ -226,10 +226,10 @@ void UzupelnijMnoznikiEN(Wyniki& w) {
         r.Psi0 = 0.7;
       }
     }
-    if (V > 0) ZapisUdany(aen, aen.ZapiszWszystkie(std::span<const TWspolczynnikiEN>(w.MnoznikiWariantowEN.data(), V)));
+    if (V > 0) ZapisUdany(w, aen, aen.ZapiszWszystkie(std::span<const TWspolczynnikiEN>(w.MnoznikiWariantowEN.data(), V)));
   } else {
     std::vector<TWspolczynnikiEN> e;
-    CzytajPlik(aen, e);
+    CzytajPlik(w, aen, e);
     for (int i = 0; i < V && i < static_cast<int>(e.size()); ++i) {
       w.MnoznikiWariantowEN[i] = e[i];
       w.MnoznikiWariantowEN[i].GammaStale = std::fabs(e[i].GammaStale);
@@ -267,7 +267,7 @@ void CzytajMnoznikiEN(Wyniki& w) {
   std::vector<TWspolczynnikiEN> e;
   StanPliku s = aen.CzytajWszystkie(e);
   if (s != StanPliku::Ok || static_cast<int>(e.size()) != V) {
-    UsunPlik(aen);
+    UsunPlik(w, aen);
     return;
   }
   for (int i = 0; i < V; ++i) {
@@ -278,7 +278,7 @@ void CzytajMnoznikiEN(Wyniki& w) {
 
 void OdtworzAtrybutyWariantow(Wyniki& w) {
   std::vector<TSchematObciazen> rek;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), rek);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), rek);
   if (w.AtrybutyWariantow.size() < rek.size()) w.AtrybutyWariantow.resize(rek.size(), 0);
   for (std::size_t i = 0; i < rek.size(); ++i) {
     std::int32_t kod = rek[i].Atrybut;
@@ -296,15 +296,15 @@ void SprawdzTrybObwiedni(Wyniki& w) {
     if (KodStaly(k)) ++P;
     if (k > 1 || (KodStaly(k) && plus != minus)) ++Q;
   }
-  if (P == 0) Komunikat("UWAGA", "Brak wariantów o atrybucie STAŁY");
+  if (P == 0) Komunikat(w, "UWAGA", "Brak wariantów o atrybucie STAŁY");
   if (P < 2 && w.Menu.WyborObw) {
-    Komunikat("UWAGA", "Za mało wariantów o atrybucie STAŁY", "Założono obwiednię przez Sumowanie");
+    Komunikat(w, "UWAGA", "Za mało wariantów o atrybucie STAŁY", "Założono obwiednię przez Sumowanie");
     w.Menu.SumujObw = true;
     w.Menu.WyborObw = false;
     BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) = ObwSumowanie;
   }
   if (Q == 0 && w.Menu.SumujObw) {
-    if (Komunikat("PYTANIE", "Są tylko warianty o atrybucie STAŁY", "Wprowadzić obwiednię przez Wybór ze Stałych",
+    if (Komunikat(w, "PYTANIE", "Są tylko warianty o atrybucie STAŁY", "Wprowadzić obwiednię przez Wybór ze Stałych",
                   "Tak", "Nie")) {
       BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) = ObwWyborStalych;
       w.Menu.SumujObw = false;
@@ -313,7 +313,7 @@ void SprawdzTrybObwiedni(Wyniki& w) {
   }
   if (w.Menu.SumujObw) {
     std::vector<TSchematObciazen> rek;
-    CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), rek);
+    CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), rek);
     const int B = std::min<int>(std::max(0, w.LiczbaBazowych()), static_cast<int>(rek.size()));
     if (B > 0) {
       float suma[3] = {rek[0].Grawitacja[0], rek[0].Grawitacja[1], rek[0].Grawitacja[2]};
@@ -327,7 +327,7 @@ void SprawdzTrybObwiedni(Wyniki& w) {
         for (int k = 0; k < 3; ++k) suma[k] += g[k];
       }
       if (licznik > 1)
-        Komunikat("UWAGA", "Ciężar własny uwzględniony", "wielokrotnie (" + std::to_string(licznik) + ")");
+        Komunikat(w, "UWAGA", "Ciężar własny uwzględniony", "wielokrotnie (" + std::to_string(licznik) + ")");
     }
   }
 }

@@ -40,7 +40,7 @@ std::vector<double> SkladnikiWariantuDodanego(Wyniki& w, std::int32_t t) {
   const int B = std::max(0, w.LiczbaBazowych());
   std::vector<double> c(B, 0.0);
   std::vector<TWariantDodany> dod;
-  CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod);
+  CzytajPlik(w, w.Plik("DOD", sizeof(TWariantDodany)), dod);
   for (const TWariantDodany& r : dod) {
     if (r.Wariant > t) break;
     if (r.Wariant == t && r.Skladnik >= 1 && r.Skladnik <= B) c[r.Skladnik - 1] = r.Mnoznik;
@@ -80,7 +80,7 @@ bool PoliczWariantyDodane(Wyniki& w) {
   std::vector<std::uint8_t> dno(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), 0);
   if (wariantDna > 0) {
     std::vector<std::int32_t> elementy;
-    CzytajPlik(w.Plik("DNO", sizeof(std::int32_t)), elementy);
+    CzytajPlik(w, w.Plik("DNO", sizeof(std::int32_t)), elementy);
     for (std::int32_t e : elementy)
       if (e >= 1 && e <= static_cast<std::int32_t>(dno.size())) dno[e - 1] = 1;
   }
@@ -134,7 +134,7 @@ void Obetnij(const Wyniki& w, const char* rozszerzenie, std::int64_t naWariant, 
   if (plik.CzytajWszystkie(rek) != StanPliku::Ok) return;
   if (static_cast<std::int64_t>(rek.size()) <= naWariant * V) return;
   rek.resize(naWariant * V);
-  ZapisUdany(plik, plik.ZapiszWszystkie(rek));
+  ZapisUdany(w, plik, plik.ZapiszWszystkie(rek));
 }
 }  // namespace
 
@@ -152,11 +152,11 @@ namespace {
 
 // A file rewritten whole, or erased when nothing is left of it.
 template <class T>
-void ZapiszLubUsun(const PlikZadania& p, const std::vector<T>& r) {
+void ZapiszLubUsun(const Wyniki& w, const PlikZadania& p, const std::vector<T>& r) {
   if (r.empty())
-    UsunPlik(p);
+    UsunPlik(w, p);
   else
-    ZapisUdany(p, p.ZapiszWszystkie(r));
+    ZapisUdany(w, p, p.ZapiszWszystkie(r));
 }
 
 // The design or crack file of one variant: erased when it was computed for
@@ -167,7 +167,7 @@ void WariantPlikuPoUsunieciu(const Wyniki& w, const char* rozszerzenie, std::int
   std::vector<T> rek;
   if (!plik.Istnieje() || plik.CzytajWszystkie(rek) != StanPliku::Ok || rek.empty()) return;
   if (static_cast<std::int32_t>(rek[0].Wariant) == v) {
-    UsunPlik(plik);
+    UsunPlik(w, plik);
     return;
   }
   bool zmiana = false;
@@ -176,7 +176,7 @@ void WariantPlikuPoUsunieciu(const Wyniki& w, const char* rozszerzenie, std::int
       r.Wariant = static_cast<decltype(r.Wariant)>(r.Wariant - 1);
       zmiana = true;
     }
-  if (zmiana) ZapisUdany(plik, plik.ZapiszWszystkie(rek));
+  if (zmiana) ZapisUdany(w, plik, plik.ZapiszWszystkie(rek));
 }
 
 }  // namespace
@@ -184,17 +184,17 @@ void WariantPlikuPoUsunieciu(const Wyniki& w, const char* rozszerzenie, std::int
 void UsunZapisaneZestawyAtrybutow(Wyniki& w) {
   if (!w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje()) return;
   for (int n = 1; n <= 5; ++n) {
-    UsunPlik(w.Plik("WA" + std::to_string(n), sizeof(TSchematObciazen)));
-    UsunPlik(w.Plik("AE" + std::to_string(n), sizeof(TWspolczynnikiEN)));
+    UsunPlik(w, w.Plik("WA" + std::to_string(n), sizeof(TSchematObciazen)));
+    UsunPlik(w, w.Plik("AE" + std::to_string(n), sizeof(TWspolczynnikiEN)));
   }
   PlikZadania wa0 = w.Plik("WA0", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> zestaw;
   if (wa0.CzytajWszystkie(zestaw) == StanPliku::Ok && zestaw.size() > 1) {
     const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
     std::vector<TSchematObciazen> war(zestaw.begin() + 1, zestaw.begin() + 1 + std::min(V, zestaw.size() - 1));
-    ZapisUdany(w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(war));
+    ZapisUdany(w, w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(war));
   }
-  UsunPlik(wa0);
+  UsunPlik(w, wa0);
   BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = 0;
 }
 
@@ -205,13 +205,13 @@ void UsunWariantZPlikow(Wyniki& w, std::int32_t v) {
   std::vector<TSchematObciazen> zestaw;
   if (wa0.Istnieje() && wa0.CzytajWszystkie(zestaw) == StanPliku::Ok && static_cast<std::int32_t>(zestaw.size()) > v) {
     zestaw.erase(zestaw.begin() + v);
-    ZapisUdany(wa0, wa0.ZapiszWszystkie(zestaw));
+    ZapisUdany(w, wa0, wa0.ZapiszWszystkie(zestaw));
   }
   PlikZadania ae0 = w.Plik("AE0", sizeof(TWspolczynnikiEN));
   std::vector<TWspolczynnikiEN> e;
   if (ae0.Istnieje() && ae0.CzytajWszystkie(e) == StanPliku::Ok && static_cast<std::int32_t>(e.size()) >= v) {
     e.erase(e.begin() + (v - 1));
-    ZapiszLubUsun(ae0, e);
+    ZapiszLubUsun(w, ae0, e);
   }
   WariantPlikuPoUsunieciu<TZbrojenieObszaruWariantu>(w, "ZBO", v);
   switch (w.TypModelu()) {
@@ -245,7 +245,7 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
 
   if (wszystkie) {
     std::string linia2 = den.Istnieje() ? "i kombinacje wg EN?" : "";
-    if (pytaj && !Komunikat("PYTANIE", pytanie, linia2, "Tak", "Nie")) return false;
+    if (pytaj && !Komunikat(w, "PYTANIE", pytanie, linia2, "Tak", "Nie")) return false;
     switch (w.TypModelu()) {
       case 8: platform::RemoveFile(w.Sciezka("RYT")); break;
       case 9: platform::RemoveFile(w.Sciezka("RYP")); break;
@@ -258,13 +258,13 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
     // Design data computed for an added variant go with it.
     PlikZadania zbo = w.Plik("ZBO", sizeof(TZbrojenieObszaruWariantu));
     TZbrojenieObszaruWariantu z{};
-    if (zbo.Istnieje() && zbo.Czytaj(0, z) == StanPliku::Ok && z.Wariant > B) UsunPlik(zbo);
+    if (zbo.Istnieje() && zbo.Czytaj(0, z) == StanPliku::Ok && z.Wariant > B) UsunPlik(w, zbo);
     w.NaglowekZadania.LiczbaWariantowDodanych = 0;
     std::vector<TSchematObciazen> rek;
-    CzytajPlik(war, rek);
+    CzytajPlik(w, war, rek);
     if (static_cast<int>(rek.size()) > B) {
       rek.resize(B);
-      ZapisUdany(war, war.ZapiszWszystkie(rek));
+      ZapisUdany(w, war, war.ZapiszWszystkie(rek));
     }
     UsunZapisaneZestawyAtrybutow(w);
     // A base set kept without saved sets keeps the base variants only.
@@ -272,26 +272,26 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
     std::vector<TSchematObciazen> zestaw;
     if (wa0.Istnieje() && wa0.CzytajWszystkie(zestaw) == StanPliku::Ok && static_cast<int>(zestaw.size()) > B + 1) {
       zestaw.resize(B + 1);
-      ZapisUdany(wa0, wa0.ZapiszWszystkie(zestaw));
+      ZapisUdany(w, wa0, wa0.ZapiszWszystkie(zestaw));
     }
     PlikZadania ae0 = w.Plik("AE0", sizeof(TWspolczynnikiEN));
     std::vector<TWspolczynnikiEN> e0;
     if (ae0.Istnieje() && ae0.CzytajWszystkie(e0) == StanPliku::Ok && static_cast<int>(e0.size()) > B) {
       e0.resize(B);
-      ZapisUdany(ae0, ae0.ZapiszWszystkie(e0));
+      ZapisUdany(w, ae0, ae0.ZapiszWszystkie(e0));
     }
-    UsunPlik(dod);
-    UsunPlik(den);
+    UsunPlik(w, dod);
+    UsunPlik(w, den);
     if (w.BiezacyWariant > B) w.BiezacyWariant = 1;
     if (aen.Istnieje()) {
       std::vector<TWspolczynnikiEN> e;
-      CzytajPlik(aen, e);
+      CzytajPlik(w, aen, e);
       if (static_cast<int>(e.size()) > B) e.resize(B);
       for (auto& x : e) x.GammaStale = std::fabs(x.GammaStale);
-      ZapisUdany(aen, aen.ZapiszWszystkie(e));
+      ZapisUdany(w, aen, aen.ZapiszWszystkie(e));
     }
   } else {
-    if (!Komunikat("PYTANIE", pytanie, "", "Tak", "Nie")) return false;
+    if (!Komunikat(w, "PYTANIE", pytanie, "", "Tak", "Nie")) return false;
     UsunZapisaneZestawyAtrybutow(w);
     std::vector<std::int32_t> lista = doUsuniecia;
     std::sort(lista.rbegin(), lista.rend());
@@ -300,21 +300,21 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
       w.BiezacyWariant = v;
       UsunWariantZPlikow(w, v);
       std::vector<TSchematObciazen> rek;
-      CzytajPlik(war, rek);
+      CzytajPlik(w, war, rek);
       if (v - 1 < static_cast<int>(rek.size())) {
         rek.erase(rek.begin() + (v - 1));
-        ZapisUdany(war, war.ZapiszWszystkie(rek));
+        ZapisUdany(w, war, war.ZapiszWszystkie(rek));
       }
       if (aen.Istnieje()) {
         std::vector<TWspolczynnikiEN> e;
-        CzytajPlik(aen, e);
+        CzytajPlik(w, aen, e);
         if (v - 1 < static_cast<int>(e.size())) {
           e.erase(e.begin() + (v - 1));
-          ZapisUdany(aen, aen.ZapiszWszystkie(e));
+          ZapisUdany(w, aen, aen.ZapiszWszystkie(e));
         }
       }
       std::vector<TWariantDodany> d, nowe;
-      CzytajPlik(dod, d);
+      CzytajPlik(w, dod, d);
       for (TWariantDodany r : d) {
         if (r.Wariant == v) continue;
         if (r.Wariant > v) --r.Wariant;
@@ -322,9 +322,9 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
       }
       --w.NaglowekZadania.LiczbaWariantowDodanych;
       if (w.NaglowekZadania.LiczbaWariantowDodanych == 0 || nowe.empty())
-        UsunPlik(dod);
+        UsunPlik(w, dod);
       else
-        ZapisUdany(dod, dod.ZapiszWszystkie(nowe));
+        ZapisUdany(w, dod, dod.ZapiszWszystkie(nowe));
       for (int k = B + 1; k <= B + w.LiczbaDodanych(); ++k) {
         w.DefiniowanyWariant = k;
         PoliczWariantyDodane(w);

@@ -98,7 +98,7 @@ void ZamknijWynikiWidoku(Wyniki& w) {
       for (auto& x : e) x.GammaStale = std::fabs(x.GammaStale);
       w.MnoznikiWariantowEN = e;
     } else {
-      if (aen.Istnieje()) UsunPlik(aen);
+      if (aen.Istnieje()) UsunPlik(w, aen);
       w.MnoznikiWariantowEN.assign(V, kDomyslneEN);
     }
   }
@@ -124,7 +124,7 @@ bool CzytajModelPonownie(Wyniki& w) {
   const float glebokosc = w.NaglowekZadania.GlebokoscGruntu;
   TNaglowekZadania h{};
   if (CzytajNaglowekZadania(w.Plik("OGL", sizeof(TNaglowekZadania)), h) != StanPliku::Ok) {
-    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
+    Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
     return false;
   }
   w.NaglowekZadania = h;

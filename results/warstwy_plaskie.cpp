@@ -301,7 +301,7 @@ DanePowierzchni PrzygotujPowierzchnie(const Wyniki& w) {
   DanePowierzchni p;
   const TypModeluZadania typ = w.TypModelu();
   const MenuPowierzchni& m = w.Plaskie.Menu;
-  CzytajPlik(w.Plik("MNG", sizeof(TMnoznikGrubosci)), p.mnozniki);
+  CzytajPlik(w, w.Plik("MNG", sizeof(TMnoznikGrubosci)), p.mnozniki);
   p.dane = CzytajDaneGrubosci(w);
   if (typ == TypModeluZadania::Plyta) p.s = m.GoraPlyty ? -1 : 1;
   if (typ == TypModeluZadania::Powloka) p.s = static_cast<int>(m.Strona);
@@ -427,7 +427,7 @@ bool WczytajNaprezeniaPowierzchni(Wyniki& w) {
   for (int e = 1; e <= E; ++e) {
     const TElementPlaski& el = w.ElementyPlaskie[e - 1];
     if (!Czynniki(w, p, el, cz[e - 1])) {
-      Komunikat("BŁĄD", "Zły opis grubości gęstożebrowej");
+      Komunikat(w, "BŁĄD", "Zły opis grubości gęstożebrowej");
       return false;
     }
     const bool drugie = st.Menu.DrugieElementy && el.Material2 != 0;

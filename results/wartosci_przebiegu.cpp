@@ -376,7 +376,7 @@ void WartosciGruntuDoMapy(Wyniki& w, std::vector<double>& t) {
   if (wgr.Istnieje()) {
     // Layered subsoil: the stiffness per area of each node's spring.
     std::vector<TWarstwaPodloza> rek;
-    if (!CzytajPlik(wgr, rek)) return;
+    if (!CzytajPlik(w, wgr, rek)) return;
     std::vector<double> k(w.WspolrzedneWezlow.size() + 1, 0.0);
     for (const TWarstwaPodloza& r : rek) {
       if (r.Wezel < 1 || r.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) continue;

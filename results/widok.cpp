@@ -105,7 +105,7 @@ bool PoliczSkaleRysunku(Wyniki& w) {
     if (!w.Menu.Statyka) {
       ugiety = false;
     } else if (!w.Plik("PRS", sizeof(TWynikSchematu)).Istnieje()) {
-      Komunikat("BŁĄD", "Brak pliku: " + w.NazwaZadania + ".PRS");
+      Komunikat(w, "BŁĄD", "Brak pliku: " + w.NazwaZadania + ".PRS");
       if (w.Okno.ZakonczProgram) w.Okno.ZakonczProgram();
       return false;
     } else {

@@ -34,20 +34,20 @@ double Wyniki::ProgZera() const {
   return p == 0.0 ? 1e-6 : p;
 }
 
-bool Komunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2,
+bool Komunikat(const Wyniki& w, const std::string& naglowek, const std::string& tekst, const std::string& linia2,
                const std::string& przycisk1, const std::string& przycisk2) {
-  return PokazKomunikat({naglowek, tekst, linia2, przycisk1, przycisk2});
+  return PokazKomunikat(w.OknoKomunikatow, {naglowek, tekst, linia2, przycisk1, przycisk2});
 }
 
-bool ZapisUdany(const PlikZadania& plik, StanPliku stan) {
+bool ZapisUdany(const Wyniki& w, const PlikZadania& plik, StanPliku stan) {
   if (stan == StanPliku::Ok) return true;
-  Komunikat("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik.Nazwa()).filename().string());
+  Komunikat(w, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik.Nazwa()).filename().string());
   return false;
 }
 
-bool OdczytUdany(const PlikZadania& plik, StanPliku stan) {
+bool OdczytUdany(const Wyniki& w, const PlikZadania& plik, StanPliku stan) {
   if (stan == StanPliku::Ok || stan == StanPliku::Brak) return true;
-  Komunikat("BŁĄD", "Zadanie zniszczone", std::filesystem::path(plik.Nazwa()).filename().string());
+  Komunikat(w, "BŁĄD", "Zadanie zniszczone", std::filesystem::path(plik.Nazwa()).filename().string());
   return false;
 }
 

@@ -20,6 +20,7 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
+#include "common/stan_komunikatow.h"
 #include "results/design/drewno_stan.h"
 #include "results/design/stal_stan.h"
 #include "results/design/wymiarowanie_stan.h"
@@ -144,6 +145,14 @@ struct Wyniki {
   // The file of the task with the extension, bound with its record size.
   PlikZadania Plik(const std::string& rozszerzenie, std::size_t rozmiar) const;
   std::string Sciezka(const std::string& rozszerzenie) const;
+
+  // ---- the message dialog and the prompter ----
+  // The results program's part of the shared message dialog (its modes, the
+  // main window's hooks) and the prompter's state, both fresh with the
+  // state. Mutable: a message or a hint shown while the results are only
+  // read still turns the dialog's switches, never the results.
+  mutable StanKomunikatowWynikow OknoKomunikatow;
+  mutable StanSuflera Sufler;
 
   // ---- the model ----
   std::vector<Punkt3> WspolrzedneWezlow;     // N nodes, then P intermediate points
@@ -295,26 +304,27 @@ Wyniki& Stan();
 // Replaces the state with a fresh one (program start, tests).
 void NowyStan();
 
-// Every message of the results program goes through the one message dialog.
-bool Komunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2 = "",
+// Every message of the results program goes through the one message dialog,
+// with the program's modes and the main window's hooks of `w`.
+bool Komunikat(const Wyniki& w, const std::string& naglowek, const std::string& tekst, const std::string& linia2 = "",
                const std::string& przycisk1 = "OK", const std::string& przycisk2 = "");
 
 // The state of a write to a task file: on failure "Błąd zapisu pliku" with
 // the file's name; true when the write went through.
-bool ZapisUdany(const PlikZadania& plik, StanPliku stan);
+bool ZapisUdany(const Wyniki& w, const PlikZadania& plik, StanPliku stan);
 // The state of a read of a task file: "Zadanie zniszczone" with the file's
 // name when the file is damaged or unreadable; true otherwise (a missing
 // file reads as no records).
-bool OdczytUdany(const PlikZadania& plik, StanPliku stan);
+bool OdczytUdany(const Wyniki& w, const PlikZadania& plik, StanPliku stan);
 
 // Every record of a task file into `rekordy` (its whole records when it is
 // damaged, after the message); false on a damaged or unreadable file.
 template <class T>
-bool CzytajPlik(const PlikZadania& plik, std::vector<T>& rekordy) {
-  return OdczytUdany(plik, plik.CzytajWszystkie(rekordy));
+bool CzytajPlik(const Wyniki& w, const PlikZadania& plik, std::vector<T>& rekordy) {
+  return OdczytUdany(w, plik, plik.CzytajWszystkie(rekordy));
 }
 // Deletes a task file (a missing one is no error); false after the message.
-inline bool UsunPlik(const PlikZadania& plik) { return ZapisUdany(plik, plik.Usun()); }
+inline bool UsunPlik(const Wyniki& w, const PlikZadania& plik) { return ZapisUdany(w, plik, plik.Usun()); }
 
 // Writes the in-memory task header to the task's .OGL file.
 bool ZapiszNaglowekZadania(Wyniki& w);

@@ -17,7 +17,7 @@ class ZadanieDialogow : public ZadanieWynikow {
   void SetUp() override {
     ZadanieWynikow::SetUp();
     NoweOtoczenieDialogow(Stan());
-    Sufler().PokazSuflera = false;
+    Stan().Sufler.PokazSuflera = false;
     Stan().NaglowekZadania.LiczbaMinimalna = 1e-6f;
   }
 

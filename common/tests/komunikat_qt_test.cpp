@@ -37,7 +37,8 @@ TEST(KomunikatQt, OknoBleduEdytoraZCzerwonymPanelem) {
     obraz.save(QString::fromStdString(png.string()));
     dynamic_cast<edytor::TFormMojBlad&>(f).SpeedButtonOK.Click();
   };
-  bool r = PokazKomunikatEdytora({"BŁĄD", "Zadanie zniszczone", "Plik .WEZ jest za krótki"});
+  StanKomunikatowEdytora stan;
+  bool r = PokazKomunikatEdytora(stan, {"BŁĄD", "Zadanie zniszczone", "Plik .WEZ jest za krótki"});
   ui::App().ModalHandler = nullptr;
   ui::App().SetBackend(ui::MakeHeadlessBackend());
 

@@ -27,15 +27,15 @@ class SuflerTest : public ::testing::Test {
     ::setenv("QD6_REGISTRY", (dir_ / "registry.ini").c_str(), 1);
     ::unsetenv("QD6_SCRIPT");
     ui::Script::Reset();
-    Sufler() = StanSuflera{};
-    Sufler().FolderProgramu = dir_.string();
+    sufler_ = StanSuflera{};
+    sufler_.FolderProgramu = dir_.string();
     // The description file in code page 1250 with CR LF, as the program
     // folder holds it; the last keyword ends the file.
     std::string tekst =
         "#Wybór\r\nWybierz element\r\nna rysunku\r\n\r\n#Mapy\r\nMapy kolorowe\r\n$Szukaj\r\nOpis "
         "wyszukiwania\r\n#Ostatnie";
     std::ofstream(dir_ / "VARNEL6.HLP", std::ios::binary) << platform::Utf8NaCp1250(tekst);
-    WypelnijFlagiPorad(true);
+    WypelnijFlagiPorad(sufler_, true);
   }
   void TearDown() override { ui::App().ModalHandler = nullptr; }
 
@@ -47,7 +47,7 @@ class SuflerTest : public ::testing::Test {
     ui::App().ModalHandler = [&](ui::Form& f) {
       widziane = f.Caption();
       if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
-        const bool zNie = tryb == 1 || (tryb == 0 && Sufler().ModelBezWezlow && Sufler().ModelBezWezlow());
+        const bool zNie = tryb == 1 || (tryb == 0 && sufler_.ModelBezWezlow && sufler_.ModelBezWezlow());
         EXPECT_EQ(h->CheckBoxNie.Visible(), zNie);
         EXPECT_EQ(h->Label1.Visible(), zNie);
         if (linie) *linie = h->ListBoxHelp.Items().Items();
@@ -58,42 +58,43 @@ class SuflerTest : public ::testing::Test {
         m->SpeedButtonOK.Click();
       }
     };
-    PokazOpisHasla(tryb, haslo);
+    PokazOpisHasla(sufler_, tryb, haslo);
     ui::App().ModalHandler = nullptr;
     return widziane;
   }
   fs::path dir_;
+  StanSuflera sufler_;
 };
 
 TEST_F(SuflerTest, FlagiPoradJednaNaKazdeHasloZKrzyzykiem) {
-  EXPECT_EQ(Sufler().FlagiPorad, (std::vector<std::uint8_t>{1, 1, 1}));
+  EXPECT_EQ(sufler_.FlagiPorad, (std::vector<std::uint8_t>{1, 1, 1}));
 }
 
 TEST_F(SuflerTest, PoradaPokazujeOpisBezPustychLinii) {
   std::vector<std::string> linie;
   EXPECT_EQ(Pokaz(2, "Wybór", false, &linie), "Porada: Wybór");
   EXPECT_EQ(linie, (std::vector<std::string>{"Wybierz element", "na rysunku"}));
-  EXPECT_EQ(Sufler().FlagiPorad, (std::vector<std::uint8_t>{0, 1, 1})) << "closed with Zamknij";
+  EXPECT_EQ(sufler_.FlagiPorad, (std::vector<std::uint8_t>{0, 1, 1})) << "closed with Zamknij";
   // The last line of the file is a keyword with an empty description.
   EXPECT_EQ(Pokaz(2, "Ostatnie", false, &linie), "Porada: Ostatnie");
   EXPECT_TRUE(linie.empty());
-  EXPECT_EQ(Sufler().FlagiPorad[2], 0);
+  EXPECT_EQ(sufler_.FlagiPorad[2], 0);
 }
 
 TEST_F(SuflerTest, SuflerPokazujeHasloRazWCzasiePracy) {
   EXPECT_EQ(Pokaz(1, "Mapy"), "Sufler: Mapy");
   EXPECT_EQ(Pokaz(1, "Mapy"), "") << "its flag is cleared";
-  EXPECT_TRUE(Sufler().PokazSuflera);
+  EXPECT_TRUE(sufler_.PokazSuflera);
   // "Nie pokazuj" switches the automatic prompter off as a whole.
   EXPECT_EQ(Pokaz(1, "Wybór", true), "Sufler: Wybór");
-  EXPECT_FALSE(Sufler().PokazSuflera);
+  EXPECT_FALSE(sufler_.PokazSuflera);
 }
 
 TEST_F(SuflerTest, HasloZDolaremNieZmieniaFlag) {
   std::vector<std::string> linie;
   EXPECT_EQ(Pokaz(0, "Szukaj", false, &linie), "Porada: Szukaj");
   EXPECT_EQ(linie, (std::vector<std::string>{"Opis wyszukiwania"}));
-  EXPECT_EQ(Sufler().FlagiPorad, (std::vector<std::uint8_t>{1, 1, 1}));
+  EXPECT_EQ(sufler_.FlagiPorad, (std::vector<std::uint8_t>{1, 1, 1}));
   EXPECT_EQ(Pokaz(0, "Mapy"), "") << "a \"#\" keyword is not one of the search window";
 }
 
@@ -110,7 +111,7 @@ TEST_F(SuflerTest, WysokoscOknaOd6Do20Linii) {
     int linie, panel;
   };
   for (P c : {P{3, 13 * 6 + 3}, P{10, 13 * 10 + 3}, P{40, 13 * 20 + 3}}) {
-    TFormHelp f;
+    TFormHelp f(sufler_);
     f.Wypelnij(std::vector<std::string>(static_cast<std::size_t>(c.linie), "linia"));
     EXPECT_EQ(f.Panel1.Height(), c.panel) << c.linie;
     EXPECT_EQ(f.ListBoxHelp.Items().Count(), c.linie);
@@ -131,11 +132,11 @@ TEST_F(SuflerTest, SuflerZamknietyKrzyzykiemNiePokazujeSieZnowu) {
     ++pokazane;
     f.SetModalResult(ui::mrCancel);
   };
-  PokazOpisHasla(1, "Mapy");
-  PokazOpisHasla(1, "Mapy");
+  PokazOpisHasla(sufler_, 1, "Mapy");
+  PokazOpisHasla(sufler_, 1, "Mapy");
   ui::App().ModalHandler = nullptr;
   EXPECT_EQ(pokazane, 1);
-  EXPECT_TRUE(Sufler().PokazSuflera) << "the close box is not \"Zamknij\"";
+  EXPECT_TRUE(sufler_.PokazSuflera) << "the close box is not \"Zamknij\"";
 }
 
 // The editor's rules: "Nie" switches the prompter off at its first click
@@ -145,14 +146,14 @@ TEST_F(SuflerTest, RegulyEdytoraNieIModelBezWezlow) {
   int wylaczony = 0;
   std::vector<std::pair<std::string, bool>> poZamknieciu;
   bool bezWezlow = true;
-  Sufler().SuflerWylaczony = [&] { ++wylaczony; };
-  Sufler().ModelBezWezlow = [&] { return bezWezlow; };
-  Sufler().PoZamknieciuBezWezlow = [&](const std::string& h, bool nie) { poZamknieciu.emplace_back(h, nie); };
+  sufler_.SuflerWylaczony = [&] { ++wylaczony; };
+  sufler_.ModelBezWezlow = [&] { return bezWezlow; };
+  sufler_.PoZamknieciuBezWezlow = [&](const std::string& h, bool nie) { poZamknieciu.emplace_back(h, nie); };
   EXPECT_EQ(Pokaz(0, "Szukaj", true), "Porada: Szukaj");
   EXPECT_EQ(poZamknieciu, (std::vector<std::pair<std::string, bool>>{{"Szukaj", true}}));
   EXPECT_EQ(wylaczony, 1);
-  EXPECT_EQ(Sufler().FlagiPorad, (std::vector<std::uint8_t>{0, 0, 0}));
-  EXPECT_FALSE(Sufler().PokazSuflera);
+  EXPECT_EQ(sufler_.FlagiPorad, (std::vector<std::uint8_t>{0, 0, 0}));
+  EXPECT_FALSE(sufler_.PokazSuflera);
   bezWezlow = false;
   EXPECT_EQ(Pokaz(1, "Wybór"), "") << "every keyword is off";
   EXPECT_EQ(Pokaz(0, "Szukaj"), "Porada: Szukaj");

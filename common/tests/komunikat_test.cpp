@@ -47,15 +47,19 @@ Widok Zobacz(ui::Form& f) {
   return w;
 }
 
+// The programs' parts of the dialog, fresh for every test.
+StanKomunikatowEdytora stanEdytora;
+StanKomunikatowWynikow stanWynikow;
+
 bool Pokaz(Program p, const std::string& naglowek, const std::string& l1, const std::string& l2,
            const std::string& b1, const std::string& b2) {
   switch (p) {
     case Program::Edytor:
-      return PokazKomunikatEdytora({naglowek, l1, l2, b1, b2});
+      return PokazKomunikatEdytora(stanEdytora, {naglowek, l1, l2, b1, b2});
     case Program::Solver:
       return PokazKomunikatObliczen({naglowek, l1, l2, b1, b2});
     case Program::Wyniki:
-      return PokazKomunikat({naglowek, l1, l2, b1, b2});
+      return PokazKomunikat(stanWynikow, {naglowek, l1, l2, b1, b2});
   }
   return false;
 }
@@ -75,8 +79,8 @@ class KomunikatTest : public ::testing::Test {
     ::setenv("QD6_UI", "headless", 1);
     ::unsetenv("QD6_SCRIPT");
     ui::Script::Reset();
-    KomunikatyEdytora() = StanKomunikatowEdytora{};
-    KomunikatyWynikow() = StanKomunikatowWynikow{};
+    stanEdytora = StanKomunikatowEdytora{};
+    stanWynikow = StanKomunikatowWynikow{};
   }
   void TearDown() override { ui::App().ModalHandler = nullptr; }
   // Shows the message with a handler that acts on its form; returns the
@@ -222,7 +226,7 @@ TEST_F(KomunikatTest, PrzyciskiIWynikiOdpowiedzi) {
 }
 
 TEST_F(KomunikatTest, EdytorNiePokazujWiecejWylaczaIWlaczaInformacje) {
-  auto& s = KomunikatyEdytora();
+  auto& s = stanEdytora;
   ASSERT_TRUE(s.PokazujInformacje);
   auto box = [](Widok& w) { return &dynamic_cast<edytor::TFormMojBlad&>(*w.form).CheckBoxPytaj; };
   // The box is offered, starts unticked; ticked and confirmed it turns the
@@ -252,7 +256,7 @@ TEST_F(KomunikatTest, EdytorNiePokazujWiecejWylaczaIWlaczaInformacje) {
 }
 
 TEST_F(KomunikatTest, EdytorWyborPretowLubPowlok) {
-  auto& s = KomunikatyEdytora();
+  auto& s = stanEdytora;
   std::string wywolane;
   s.TylkoBelkiClick = [&] { wywolane += "P"; };
   s.TylkoPlytyClick = [&] { wywolane += "S"; };
@@ -290,8 +294,8 @@ TEST_F(KomunikatTest, EdytorWyborPretowLubPowlok) {
 
 TEST_F(KomunikatTest, InneKlawiszeIdaDoOknaGlownego) {
   std::u32string edytor, wyniki;
-  KomunikatyEdytora().ButtonZamknijKeyPress = [&](ui::KeyChar& k) { edytor += k; };
-  KomunikatyWynikow().ButtonZamknijKeyPress = [&](ui::KeyChar& k) { wyniki += k; };
+  stanEdytora.ButtonZamknijKeyPress = [&](ui::KeyChar& k) { edytor += k; };
+  stanWynikow.ButtonZamknijKeyPress = [&](ui::KeyChar& k) { wyniki += k; };
   auto typuj = [](Widok& w) {
     w.form->PressKey(w.form->ActiveControl(), 'A', 0, U'a');
     w.form->PressKey(w.form->ActiveControl(), ui::VK_ESCAPE, 0, 27);
@@ -324,7 +328,7 @@ TEST_F(KomunikatTest, WynikiAnulujTylkoGdyDrugiPrzyciskNieJestNie) {
 }
 
 TEST_F(KomunikatTest, WynikiWyborPretowLubPlaskich) {
-  auto& s = KomunikatyWynikow();
+  auto& s = stanWynikow;
   std::string wywolane;
   s.TylkoBelkiClick = [&] { wywolane += "P"; };
   s.TylkoPlaskieClick = [&] { wywolane += "E"; };
@@ -350,7 +354,7 @@ TEST_F(KomunikatTest, WynikiWyborPretowLubPlaskich) {
 }
 
 TEST_F(KomunikatTest, WynikiNiePytajWiecejUstawiaFlageNaglowka) {
-  auto& s = KomunikatyWynikow();
+  auto& s = stanWynikow;
   int zapisy = 0;
   s.ZapiszNaglowekZadania = [&] { ++zapisy; };
   // Without PokazPytaj the box stays hidden.
@@ -431,7 +435,7 @@ TEST_F(KomunikatTest, ListaBelekDoSchowka) {
 
 TEST_F(KomunikatTest, BezSkryptuPytanieDrugimPrzyciskiemKomunikatPierwszym) {
   ::testing::internal::CaptureStderr();
-  bool pytanie = PokazKomunikatEdytora({"PYTANIE", "Zapisać zmiany?", "Zadanie: A", "Tak", "Nie"});
+  bool pytanie = PokazKomunikatEdytora(stanEdytora, {"PYTANIE", "Zapisać zmiany?", "Zadanie: A", "Tak", "Nie"});
   bool blad = PokazKomunikatObliczen({"BŁĄD", "Brak pliku", ""});
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(pytanie);
@@ -472,7 +476,7 @@ TEST_F(KomunikatTest, SkryptOdpowiadaNaPytanie) {
   std::string err;
   int kod = WCzymsProcesie(s, [] {
     bool a = PokazKomunikatObliczen({"PYTANIE", "Przerwać obliczenia?", "", "Tak", "Nie"});
-    bool b = PokazKomunikatEdytora({"PYTANIE", "Zapisać zmiany?", "", "Tak", "Nie"});
+    bool b = PokazKomunikatEdytora(stanEdytora, {"PYTANIE", "Zapisać zmiany?", "", "Tak", "Nie"});
     return a && !b ? 0 : 1;
   }, err);
   EXPECT_EQ(kod, 0) << err;

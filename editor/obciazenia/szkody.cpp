@@ -148,7 +148,7 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
   e.BiezacySchemat.Nazwa.Ustaw(nazwa);
   std::vector<TPrzemieszczenieWymuszone>& lista = e.Obciazenia.Przemieszczenia;
   for (const auto& [n, u] : wartosci) {
-    auto it = std::find_if(lista.begin(), lista.end(), [n](const TPrzemieszczenieWymuszone& r) { return r.Wezel == n; });
+    auto it = std::find_if(lista.begin(), lista.end(), [n = n](const TPrzemieszczenieWymuszone& r) { return r.Wezel == n; });
     TPrzemieszczenieWymuszone& r = it != lista.end() ? *it : lista.emplace_back();
     r.Wezel = n;
     r.Schemat = e.AktualnySchemat;

@@ -76,7 +76,7 @@ void ZadajAtrybutStale(Edytor& e, std::vector<TSchematObciazen>& war, std::int32
   PlikiZadania& pl = e.Pliki();
   if (N > 0 && std::all_of(war.begin(), war.begin() + N, [](const TSchematObciazen& w) { return w.Atrybut == 0; })) {
     for (std::int32_t i = 0; i < N; ++i) war[i].Atrybut = 1;
-    KomunikatyEdytora().PokazujInformacje = false;
+    e.OknoKomunikatow.PokazujInformacje = false;
     KomunikatEdytora(e, "INFORMACJA", "Wszystkim schematom zadano atrybut Stałe", "", "OK");
     for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(e, pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]));
   }

@@ -544,7 +544,7 @@ void SprawdzIUruchomSolver(Edytor& e) {
 
   // The layered subsoil of the elements is kept for the subgrade checks.
   if (h.RodzajPodloza == 1 && pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, s.PodlozeElementow);
-  KomunikatyEdytora().PokazujInformacje = false;
+  e.OknoKomunikatow.PokazujInformacje = false;
   if (!SaMaterialyIPrzekroje(e)) return;
   if (RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
     if (!PrzygotujZmianyPodpor(e)) return;

@@ -83,7 +83,7 @@ void DokonczZamianeOsi(Edytor& e) {
   h.ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
   // 9. Reminders.
-  KomunikatyEdytora().PokazujInformacje = false;
+  e.OknoKomunikatow.PokazujInformacje = false;
   const TypModeluZadania t = TypModelu(h);
   if (!e.ElementyPretowe.empty() && (t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::Ruszt ||
                                      t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka))
@@ -132,7 +132,7 @@ void SprawdzSzerokoscBelek(Edytor& e) {
   };
   if (!bezSzerokosci.empty()) {
     KomunikatEdytora(e, "UWAGA", "Przyjęto szerokość belki: 0,2 m", lista(bezSzerokosci), "OK");
-    KomunikatyEdytora().PokazujInformacje = false;
+    e.OknoKomunikatow.PokazujInformacje = false;
   }
   if (bledne.size() == 1) {
     KomunikatEdytora(e, "UWAGA", "Błędne grubości w opisie belki: " + std::to_string(bledne[0]), "", "OK");

@@ -287,7 +287,7 @@ TFormBelka::TFormBelka(Edytor& e, bool nowa) : ui::Form("TFormBelka"), e_(e), no
     ButtonOK.SetFocus();
   };
   // Backspace on OK is the "?"; any other key is the main window's.
-  KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   OtwarcieDialogu(e_, *this, "Dodaj belkę", ButtonOK, EditNazwa);
 }
 

@@ -454,7 +454,7 @@ void TFormDaneBel::Nowa() {
   SpeedButtonHelp.SetBounds(208, 292, 28, 28);
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Belka teowa");
   // Backspace on OK is the "?"; any other key is the main window's.
-  KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   OtwarcieDialogu(e_, *this, "Belka teowa", ButtonOK, EditNazwa);
 }
 

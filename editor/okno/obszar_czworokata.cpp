@@ -84,7 +84,7 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
   ComboBoxMat.SetHint("Materiał czworokąta");
   ComboBoxGr.SetHint("Grubość czworokąta");
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Czworobok", "Czworobok", 110, 218);
-  KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
 }
 
 // The height: the second side's own segments, else the mean of the two

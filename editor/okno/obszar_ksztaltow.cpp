@@ -376,7 +376,7 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   PodlaczPola();
   SpeedButtonOstatni.OnClick = [this, ostatni](ui::Component*) { Ostatni(ostatni); };
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Równoległobok");
-  KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   OtwarcieDialogu(e_, *this, "Równoległobok", ButtonOK, EditH);
   UlozWspolne(262, [this] {
     const double kat = TekstNaLiczbe(e_.Liczby, EditAl.Text()), wys = TekstNaLiczbe(e_.Liczby, EditH.Text());

@@ -64,7 +64,7 @@ TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
     };
   }
   for (auto [u, m] : {std::pair{&UpDownH, &EditH}, std::pair{&UpDownR2, &EditR2}}) {
-    u->OnClick = [this, m](ui::Component*, ui::UDBtnType b) {
+    u->OnClick = [this, m = m](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
       m->SetText(Metry(e_, std::max(1.0, TekstNaLiczbe(e_.Liczby, m->Text()) + (b == ui::btNext ? 1 : -1))));
       ButtonOK.SetFocus();

@@ -396,9 +396,9 @@ void TFormDane::PodlaczUslugiEdytora() {
     OdswiezSzkic(e_);
     Przerysuj();
   };
-  KomunikatyEdytora().TylkoBelkiClick = [this] { TylkoBelkiClick(); };
-  KomunikatyEdytora().TylkoPlytyClick = [this] { TylkoPlytyClick(); };
-  KomunikatyEdytora().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  e_.OknoKomunikatow.TylkoBelkiClick = [this] { TylkoBelkiClick(); };
+  e_.OknoKomunikatow.TylkoPlytyClick = [this] { TylkoPlytyClick(); };
+  e_.OknoKomunikatow.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   e_.Widok.KolorPrzyciskuPowieksz = [this](bool p) { UstawKoloryPrzyciskuPowieksz(p); };
   e_.Rysunek.PokazPasekStanu = [this] { PokazPasekStanu(); };
 }
@@ -449,9 +449,9 @@ TFormDane::~TFormDane() {
   OdlaczPorady();
   OknoObliczen& o = e_.Obliczenia.Okno;
   o = OknoObliczen{};
-  KomunikatyEdytora().TylkoBelkiClick = nullptr;
-  KomunikatyEdytora().TylkoPlytyClick = nullptr;
-  KomunikatyEdytora().ButtonZamknijKeyPress = nullptr;
+  e_.OknoKomunikatow.TylkoBelkiClick = nullptr;
+  e_.OknoKomunikatow.TylkoPlytyClick = nullptr;
+  e_.OknoKomunikatow.ButtonZamknijKeyPress = nullptr;
   e_.Widok.KolorPrzyciskuPowieksz = nullptr;
   e_.Rysunek.PokazPasekStanu = nullptr;
 }

@@ -55,7 +55,7 @@ TFormOczko::TFormOczko(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
   // with its unit (0 becomes the usual 0.3 m), each arrow steps 0.01 m and
   // never goes below 0.01 m.
   for (auto [pole, strzalki] : {std::pair{&EditX, &UpDownX}, std::pair{&EditY, &UpDownY}}) {
-    pole->OnKeyPress = [this, pole](ui::Component*, ui::KeyChar& k) {
+    pole->OnKeyPress = [this, pole = pole](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
@@ -68,7 +68,7 @@ TFormOczko::TFormOczko(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
       FiltrujZnakLiczby(false, false, k);
       LabelEnter.SetVisible(true);
     };
-    strzalki->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
+    strzalki->OnClick = [this, pole = pole](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
       const double v = std::max(TekstNaLiczbe(e_.Liczby, pole->Text()) + (b == ui::btNext ? 0.01 : -0.01), 0.01);
       pole->SetText(Wymiar(e_, v) + " m");

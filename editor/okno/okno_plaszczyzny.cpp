@@ -111,7 +111,7 @@ TFormPlaszcz::TFormPlaszcz(Edytor& e, TParametryPlaszczyzny& p, double tolerancj
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   ButtonOK.OnClick = [this](ui::Component*) { OKClick(); };
   // Backspace on OK is the "?"; the other keys are the main window's.
-  KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   SpeedButton1.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   Wypelnij(tolerancja);
 }

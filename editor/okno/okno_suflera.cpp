@@ -7,6 +7,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
+#include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
 #include "platform/kodowanie.h"
@@ -83,7 +84,7 @@ TFormSufler::TFormSufler(Edytor& e, std::function<void(ui::KeyChar&)> klawisze)
 
   // The keywords of the hint file: "$" start hints, "#" options, in file
   // order.
-  std::ifstream plik(PlikOpisow(), std::ios::binary);
+  std::ifstream plik(PlikOpisow(e_.Sufler), std::ios::binary);
   std::string w;
   std::size_t krzyzyki = 0;
   while (std::getline(plik, w)) {
@@ -136,7 +137,7 @@ void TFormSufler::PokazOpcje() {
   // Shown here, the option comes back to the automatic prompter: its switch
   // is set before and again after its window (which clears it).
   auto przywroc = [this, i] {
-    std::vector<std::uint8_t>& f = qd6::Sufler().FlagiPorad;
+    std::vector<std::uint8_t>& f = e_.Sufler.FlagiPorad;
     const std::size_t k = numerOpcji_[static_cast<std::size_t>(i)];
     if (k < f.size()) f[k] = 1;
   };

@@ -125,7 +125,7 @@ void TFormDane::SpeedButtonRatujClick() {
 void TFormDane::ZapiszSzkicClick() { RysujObrazZadania(e_, false); }
 
 void TFormDane::OprogramieClick() {
-  KomunikatyEdytora().PokazujInformacje = false;
+  e_.OknoKomunikatow.PokazujInformacje = false;
   KomunikatEdytora(e_, KomunikatInformacja, "Wersja 6." + std::to_string(24) + " z: " + "2024-02-15", "", "OK",
                         "");
 }

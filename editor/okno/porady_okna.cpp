@@ -2,6 +2,7 @@
 // follows it, key H, and the family switch `Sufler` read at start.
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
+#include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
 
@@ -21,19 +22,19 @@ void TFormDane::PodlaczPorady() {
     if (!wlaczony) ZapiszFlageRejestru(KluczRodziny, "Sufler", false);
   });
   MiejscePorad(e_, [this] { return PozycjaOkna; });
-  qd6::Sufler().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  e_.Sufler.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
 }
 
 void TFormDane::OdlaczPorady() {
   PoZmianieSuflera(e_, nullptr);
   MiejscePorad(e_, nullptr);
-  qd6::Sufler().ButtonZamknijKeyPress = nullptr;
+  e_.Sufler.ButtonZamknijKeyPress = nullptr;
 }
 
 void TFormDane::WczytajSuflera() {
   bool wlaczony = false;
   CzytajFlageRejestru(KluczRodziny, "Sufler", wlaczony);
-  const bool jest = PrzygotujPorady(FolderProgramu, wlaczony);
+  const bool jest = PrzygotujPorady(e_, FolderProgramu, wlaczony);
   PokazSuflera.SetVisible(jest);
   PoradyiOpisy.SetVisible(jest);
   PokazSuflera.SetChecked(wlaczony);

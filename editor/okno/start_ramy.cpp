@@ -179,7 +179,7 @@ void TFormStartRamy::FormActivate() {
   const char* haslo = HasloRodziny();
   if (pierwsza && haslo) {
     if (h.LiczbaPretow <= 0) PoradaStartowa(e_, haslo);
-    else if (SuflerWlaczony()) PokazPorade(e_, 0, haslo);
+    else if (SuflerWlaczony(e_)) PokazPorade(e_, 0, haslo);
   }
   // Plane families: no choice of plane, no level.
   if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::RamaPlaska || typ == TypModeluZadania::Ruszt) {

@@ -124,10 +124,10 @@ void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::str
 bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj) {
   if (!KomunikatEdytora(e, KomunikatPytanie, "Archiwizować zadanie?", "", "Tak", "Nie")) return true;
   if (platform::FindWindow("TFormWyniki")) {
-    const bool pokazuj = KomunikatyEdytora().PokazujInformacje;
-    KomunikatyEdytora().PokazujInformacje = false;
+    const bool pokazuj = e.OknoKomunikatow.PokazujInformacje;
+    e.OknoKomunikatow.PokazujInformacje = false;
     KomunikatEdytora(e, KomunikatInformacja, "Zakończ zadanie w module WYNIKI", "", "OK", "");
-    KomunikatyEdytora().PokazujInformacje = pokazuj;
+    e.OknoKomunikatow.PokazujInformacje = pokazuj;
     return false;
   }
   const std::string n = e.zadanie.Nazwa;

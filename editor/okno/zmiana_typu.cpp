@@ -642,7 +642,7 @@ void ZmienModel(Edytor& e, TFormDane& okno) {
     TFormZmienTypR d(e, h.TypModelu);
     if (d.ShowModal() == ui::mrOk) {
       if (e.NumerKroku == 0) ZapamietajKrok(e);
-      KomunikatyEdytora().PokazujInformacje = false;
+      e.OknoKomunikatow.PokazujInformacje = false;
       ZmienTypPretow(e, d.Wybor());
       ZapamietajKrok(e);
       KomunikatEdytora(e, KomunikatUwaga, "Sprawdź przekroje", "podparcie i obciążenie");

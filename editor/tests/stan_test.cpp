@@ -2,10 +2,14 @@
 // holds, and one reset leaves nothing of the previous case behind.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/komunikat.h"
+#include "common/komunikat_formy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "ui/aplikacja.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -48,7 +52,9 @@ TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   e.Przekroje.OdczytyPrzekrojow = false;
   e.MiejscePorad = [] { return ui::TPoint{10, 20}; };
   e.PoZmianieSuflera = [](bool) {};
-  KomunikatyEdytora().PokazujInformacje = false;
+  e.OknoKomunikatow.PokazujInformacje = false;
+  e.Sufler.PokazSuflera = false;
+  e.Sufler.FlagiPorad = {0, 0};
   ASSERT_TRUE(KomunikatEdytora(e, "UWAGA", "a", "b"));
   ASSERT_EQ(wyslane, 1);
 
@@ -67,10 +73,38 @@ TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   EXPECT_FALSE(static_cast<bool>(f.MiejscePorad));
   EXPECT_FALSE(static_cast<bool>(f.PoZmianieSuflera));
   EXPECT_FALSE(static_cast<bool>(f.Komunikaty));
-  EXPECT_TRUE(KomunikatyEdytora().PokazujInformacje);
+  EXPECT_TRUE(f.OknoKomunikatow.PokazujInformacje);
+  EXPECT_TRUE(f.Sufler.PokazSuflera);
+  EXPECT_TRUE(f.Sufler.FlagiPorad.empty());
   // The state fetched again is the fresh object.
   EXPECT_EQ(&StanEdytora().Naprawy, &f.Naprawy);
   EXPECT_EQ(wyslane, 1);
+}
+
+// "Nie pokazuj więcej" ticked in an information box of the real dialog
+// holds for the state it was ticked in only: another state, and the fresh
+// state after the reset, offer the box again.
+TEST(StanEdytora, NiePokazujWiecejNalezyDoStanuIZnikaPoResecie) {
+  std::vector<bool> zPolem;  // each box in turn: "Nie pokazuj więcej" offered
+  ui::App().ModalHandler = [&zPolem](ui::Form& f) {
+    auto& d = dynamic_cast<TFormMojBlad&>(f);
+    zPolem.push_back(d.CheckBoxPytaj.Visible());
+    if (d.CheckBoxPytaj.Visible()) d.CheckBoxPytaj.Click();
+    d.SpeedButtonOK.Click();
+  };
+  Edytor& e = NowyStanEdytora();
+  EXPECT_TRUE(KomunikatEdytora(e, KomunikatInformacja, "Wybierz węzeł", "", "OK", ""));
+  EXPECT_FALSE(e.OknoKomunikatow.PokazujInformacje);
+  {
+    Edytor inny;
+    EXPECT_TRUE(KomunikatEdytora(inny, KomunikatInformacja, "Wybierz węzeł", "", "OK", ""));
+  }
+  EXPECT_TRUE(KomunikatEdytora(e, KomunikatInformacja, "Wybierz pręt", "", "OK", ""));
+  Edytor& f = NowyStanEdytora();
+  EXPECT_TRUE(f.OknoKomunikatow.PokazujInformacje);
+  EXPECT_TRUE(KomunikatEdytora(f, KomunikatInformacja, "Wybierz węzeł", "", "OK", ""));
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(zPolem, (std::vector<bool>{true, true, false, true}));
 }
 
 }  // namespace

@@ -72,18 +72,18 @@ void UstawKmodNaglowka(Wyniki& w, double kmod) {
 bool UstawMaterialDrewna(Wyniki& w, std::int32_t numer) {
   const TypModeluZadania typ = w.TypModelu();
   if (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta) {
-    Komunikat("UWAGA", "Wymiaruje tylko beton");
+    Komunikat(w, "UWAGA", "Wymiaruje tylko beton");
     return false;
   }
   TMaterial m{};
   if (w.Plik("MAT", sizeof(TMaterial)).Czytaj(std::max<std::int32_t>(numer, 1) - 1, m) != StanPliku::Ok) {
-    Komunikat("BŁĄD", "Brak opisu materiału");
+    Komunikat(w, "BŁĄD", "Brak opisu materiału");
     return false;
   }
   const std::string nazwa = m.Nazwa.Tekst(), norma = m.Norma.Tekst();
   const bool inne = ZawieraTekst(nazwa, "Inne");
   if (!ZawieraTekst(norma, "EN") && !ZawieraTekst(norma, "2000") && !inne) {
-    Komunikat("UWAGA", "Nie wymiaruje dla tej normy", "Zmień drewno na PN-EN");
+    Komunikat(w, "UWAGA", "Nie wymiaruje dla tej normy", "Zmień drewno na PN-EN");
     return false;
   }
   TStanDrewna& d = w.Drewno;
@@ -103,7 +103,7 @@ bool ZbudujDaneDrewna(Wyniki& w) {
   d.GammaMDrewna = 1.3;
   TMaterial m{};
   if (w.Plik("MAT", sizeof(TMaterial)).Czytaj(d.MaterialProjektowy - 1, m) != StanPliku::Ok) {
-    Komunikat("BŁĄD", "Brak opisu materiału");
+    Komunikat(w, "BŁĄD", "Brak opisu materiału");
     return false;
   }
   const std::string nazwa = m.Nazwa.Tekst();
@@ -115,7 +115,7 @@ bool ZbudujDaneDrewna(Wyniki& w) {
   // values of another kind of timber; only a timber "Inne" brings its own
   // strengths, and then the class only lends its moduli.
   if (!KlasaDrewna(klasa) || (!d.DrewnoInne && !ZnalezionoKlase(nazwa, klejone, en))) {
-    Komunikat("UWAGA", "Nieznana klasa drewna materiału", "Podaj klasę w nazwie materiału");
+    Komunikat(w, "UWAGA", "Nieznana klasa drewna materiału", "Podaj klasę w nazwie materiału");
     return false;
   }
 
@@ -200,7 +200,7 @@ bool KlasyTrwaniaZRekordow(Wyniki& w, const std::vector<TSchematObciazen>& rekor
 }
 
 bool UsunDaneDrewna(Wyniki& w, bool zapytaj) {
-  if (zapytaj && !Komunikat("PYTANIE", "Usunąć wszystkie dane", "z wymiarowania drewna", "Tak", "Nie")) return false;
+  if (zapytaj && !Komunikat(w, "PYTANIE", "Usunąć wszystkie dane", "z wymiarowania drewna", "Tak", "Nie")) return false;
   TNaglowekZadania& n = w.NaglowekZadania;
   BajtNaglowka(n, OgKlasaUzytkowania) = 0;
   UstawWariantDrewnaNaglowka(n, 0);
@@ -215,9 +215,9 @@ bool UsunDaneDrewna(Wyniki& w, bool zapytaj) {
       r.KlasaTrwania = 0;
       r.Psi.Ustaw("");
     }
-    ZapisUdany(plikWar, plikWar.ZapiszWszystkie(war));
+    ZapisUdany(w, plikWar, plikWar.ZapiszWszystkie(war));
   }
-  for (const char* ext : {"DDR", "DIN", "WDR"}) UsunPlik(w.Plik(ext, 1));
+  for (const char* ext : {"DDR", "DIN", "WDR"}) UsunPlik(w, w.Plik(ext, 1));
   w.Drewno.DaneDrewna.clear();
   w.Drewno.TrybDrewna = false;
   if (w.Drewno.Okno.Odrysuj) w.Drewno.Okno.Odrysuj();

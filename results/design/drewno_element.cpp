@@ -209,7 +209,7 @@ WynikElementu PrzygotujElementDr(Wyniki& w, const std::vector<std::int32_t>& wyb
   auto przekroj = [&](std::int32_t n) { return drugie ? Pret(w, n)->Przekroj2 : Pret(w, n)->Przekroj; };
   for (std::int32_t n : prety)
     if (przekroj(n) != przekroj(prety[0])) {
-      Komunikat("UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
+      Komunikat(w, "UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
       return WynikElementu::Brak;
     }
   const TypModeluZadania typ = w.TypModelu();
@@ -245,11 +245,11 @@ WynikElementu PrzygotujElementDr(Wyniki& w, const std::vector<std::int32_t>& wyb
   }
   const std::size_t i0 = static_cast<std::size_t>(prety[0] - 1);
   if (i0 >= d.PrzekrojSprawdzony.size() || !d.PrzekrojSprawdzony[i0]) {
-    Komunikat("UWAGA", "Tego przekroju nie wymiaruje");
+    Komunikat(w, "UWAGA", "Tego przekroju nie wymiaruje");
     return WynikElementu::NieDrewniany;
   }
   if (p0.WektorKIZ != 0) {
-    Komunikat("UWAGA", "Takiego elementu nie wymiaruje");
+    Komunikat(w, "UWAGA", "Takiego elementu nie wymiaruje");
     return WynikElementu::Nieobslugiwany;
   }
   const TElementDrewniany stary = e;
@@ -263,7 +263,7 @@ WynikElementu PrzygotujElementDr(Wyniki& w, const std::vector<std::int32_t>& wyb
   e.Ciegno = p0.RodzajPreta == 2;
   for (std::int32_t n : prety) e.Dlugosc += DlugoscPreta(w, n);
   if (!(e.Dlugosc > 0)) {
-    Komunikat("UWAGA", "Takiego elementu nie wymiaruje");
+    Komunikat(w, "UWAGA", "Takiego elementu nie wymiaruje");
     return WynikElementu::Nieobslugiwany;
   }
 
@@ -326,7 +326,7 @@ void NaglowekRaportuDr(Wyniki& w, const std::string& opis) {
   }
   DodajWierszListy(w.BuforListy, "  Przekrój nr: " + std::to_string(d.NumerPrzekroju) + " (" + d.Przekroj.Nazwa + ")   ");
   TMaterial mat{};
-  OdczytUdany(w.Plik("MAT", sizeof(TMaterial)), w.Plik("MAT", sizeof(TMaterial)).Czytaj(d.MaterialProjektowy - 1, mat));
+  OdczytUdany(w, w.Plik("MAT", sizeof(TMaterial)), w.Plik("MAT", sizeof(TMaterial)).Czytaj(d.MaterialProjektowy - 1, mat));
   const std::string nazwa = mat.Nazwa.Tekst();
   DodajWierszListy(w.BuforListy, "  " + nazwa + " (" + mat.Norma.Tekst() + ")");
   if (nazwa.find("GL") != std::string::npos && dane.KlasaCzesci2 != 0) {
@@ -386,7 +386,7 @@ void ZachowajDlugosciKonstr(Wyniki& w) {
     if (static_cast<float>(d.DaneDrewna[i].DlugoscKonstrukcyjna) != w.ElementyPretowe[i].DlugoscKonstrukcyjna)
       zmiany = true;
   if (zmiany) {
-    if (Komunikat("PYTANIE", "Wprowadzono zmiany dł.konstrukcyjnej", "Zachować je?", "Tak", "Nie")) {
+    if (Komunikat(w, "PYTANIE", "Wprowadzono zmiany dł.konstrukcyjnej", "Zachować je?", "Tak", "Nie")) {
       for (std::size_t i = 0; i < n; ++i)
         w.ElementyPretowe[i].DlugoscKonstrukcyjna = static_cast<float>(d.DaneDrewna[i].DlugoscKonstrukcyjna);
       w.NaglowekZadania.ModelZmieniony = 1;
@@ -396,7 +396,7 @@ void ZachowajDlugosciKonstr(Wyniki& w) {
       if (!PrzepiszDoBelek(w, [](TPret& zapis, const TPret& pret) {
             zapis.DlugoscKonstrukcyjna = pret.DlugoscKonstrukcyjna;
           }))
-        Komunikat("BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".BEL");
+        Komunikat(w, "BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".BEL");
     } else {
       for (std::size_t i = 0; i < n; ++i) d.DaneDrewna[i].DlugoscKonstrukcyjna = w.ElementyPretowe[i].DlugoscKonstrukcyjna;
     }

@@ -245,12 +245,12 @@ void TFormWymiarDr::ZbudujPanelPrzekrojuIPrzyciski() {
 void TFormWymiarDr::PodlaczPrzyciski() {
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Drewno/Wymiarowanie elementu"); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Drewno/Wymiarowanie elementu"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
     Element(w_).Prety.clear();
     SetModalResult(ui::mrAbort);
   };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Drewno/Wymiarowanie elementu"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Drewno/Wymiarowanie elementu"); };
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOpisu(k, ButtonOK); };
   CheckBoxWspornik.OnClick = [this](ui::Component*) { CheckBoxWspornikClick(); };
   // "Pokaż osie": the main window's bar axes follow the tick.
@@ -402,7 +402,7 @@ void TFormWymiarDr::FormActivate() {
   const TypModeluZadania typ = w.TypModelu();
   const std::int32_t pierwszy = e.Prety.empty() ? 0 : e.Prety[0];
   const TDaneDrewna& dane = DanePreta(w, pierwszy);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Wymiarowanie elementu");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Drewno/Wymiarowanie elementu");
   const bool przestrzenny = typ >= TypModeluZadania::BelkaProsta;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxPrz, &ComboBoxSkala, &LabelSkala, &GroupBoxUg,
                                                            &GroupBoxZw})
@@ -572,7 +572,7 @@ void TFormWymiarDr::SpeedButtonListaClick() {
 }
 
 void TFormWymiarDr::SpeedButtonUsunClick() {
-  if (!Komunikat("PYTANIE", "Usunąć listę sprawdzonych prętów?", "", "Tak", "Nie")) return;
+  if (!Komunikat(w_, "PYTANIE", "Usunąć listę sprawdzonych prętów?", "", "Tak", "Nie")) return;
   w_.Drewno.ListaSprawdzonychPretow.clear();
   SpeedButtonUsun.SetVisible(false);
   if (w_.Drewno.Okno.Odrysuj) w_.Drewno.Okno.Odrysuj();
@@ -586,7 +586,7 @@ void TFormWymiarDr::ButtonOKClick() {
   const TypModeluZadania typ = w.TypModelu();
   double granica = TekstNaLiczbe(w.Liczby, ComboBoxUg.Text());
   if (typ >= TypModeluZadania::BelkaProsta && std::lround(granica) == 0) {
-    Komunikat("UWAGA", "Przyjęto strzałkę ugięcia = L/350");
+    Komunikat(w_, "UWAGA", "Przyjęto strzałkę ugięcia = L/350");
     ComboBoxUg.UserSetText("350");
     granica = 350;
   }
@@ -699,9 +699,9 @@ void TFormWymiarDr::PaintBoxPrzPaint() {
 
 bool PokazDialogElementuDr(Wyniki& w) {
   TFormWymiarDr f(w);
-  PrzygotujDialog(f);
+  PrzygotujDialog(w, f);
   f.ShowModal();
-  MiejsceDialogow() = {f.Left(), f.Top()};
+  MiejsceDialogow(w) = {f.Left(), f.Top()};
   return f.Przelicz;
 }
 
@@ -737,11 +737,11 @@ TFormOdczytDr::TFormOdczytDr(Wyniki& w) : Form("TFormOdczytDr"), w_(w) {
   ButtonOK.SetBounds(180, 166, 75, 25);
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Drewno/Odczyt danych"); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Drewno/Odczyt danych"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonZmien.OnClick = [this](ui::Component*) { SpeedButtonZmienClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Drewno/Odczyt danych"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Drewno/Odczyt danych"); };
 }
 
 ui::CheckBox* TFormOdczytDr::Pola(int i) {
@@ -750,7 +750,7 @@ ui::CheckBox* TFormOdczytDr::Pola(int i) {
 }
 
 void TFormOdczytDr::FormActivate() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Odczyt danych");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Drewno/Odczyt danych");
   const auto& o = w_.Drewno.OpcjeOdczytuDanych;
   for (int i = 0; i < 6; ++i) Pola(i)->SetChecked(o[static_cast<std::size_t>(i)]);
   if (std::none_of(o.begin(), o.end(), [](bool b) { return b; })) CheckBoxKlasa.SetChecked(true);
@@ -776,11 +776,11 @@ void TFormOdczytDr::ButtonOKClick() {
 
 bool OdczytDanychDrewna(Wyniki& w, bool saOdczytyDanych, const std::function<void()>& usunOdczyty) {
   TFormOdczytDr f(w);
-  PrzygotujDialog(f);
+  PrzygotujDialog(w, f);
   f.SaOdczytyDanych = saOdczytyDanych;
   f.UsunOdczytyDanych = usunOdczyty;
   const int wynik = f.ShowModal();
-  MiejsceDialogow() = {f.Left(), f.Top()};
+  MiejsceDialogow(w) = {f.Left(), f.Top()};
   const auto& o = w.Drewno.OpcjeOdczytuDanych;
   return wynik == ui::mrOk && std::any_of(o.begin(), o.end(), [](bool b) { return b; });
 }

@@ -131,7 +131,7 @@ bool CzytajPrzekrojDrewna(Wyniki& w, std::int32_t numer, std::int32_t pret) {
   TPrzekrojDrewna& p = w.Drewno.Przekroj;
   PlikZadania plik = PlikOpisuPrzekroju(w, numer);
   if (!plik.Istnieje()) {
-    Komunikat("BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(numer));
+    Komunikat(w, "BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(numer));
     return false;
   }
   auto r = std::make_unique<TRekordPrzekrojuPlik>();

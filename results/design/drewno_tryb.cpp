@@ -146,14 +146,14 @@ bool SprawdzPrzekrojDrewniany(Wyniki& w) {
     posrednie += k;
   }
   ZapomnijSilyPreta(w);
-  if (blad) Komunikat("UWAGA", "Przekrój drewniany nie jest zdefiniowany", "na zakładce \"Drewniane\"");
+  if (blad) Komunikat(w, "UWAGA", "Przekrój drewniany nie jest zdefiniowany", "na zakładce \"Drewniane\"");
   return !blad;
 }
 
 bool WejdzWTrybDrewna(Wyniki& w, const std::function<bool()>& zalozenia) {
   TStanDrewna& d = w.Drewno;
   if (d.DrewnoInne && w.Plik("DIN", sizeof(TWytrzymalosciDrewna)).Istnieje()) CzytajWytrzymalosciDrewna(w);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie drewna");
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Wymiarowanie drewna");
   if (w.LiczbaWariantow() > 1) {
     w.Menu.AutomatEN = d.DrewnoEN;
     w.Menu.SumujObw = !d.DrewnoEN;
@@ -168,7 +168,7 @@ bool WejdzWTrybDrewna(Wyniki& w, const std::function<bool()>& zalozenia) {
     SprawdzPrzekrojDrewniany(w);
     const auto& wyk = w.Wymiarowanie.WykorzystanieMiejsc;
     if (std::none_of(wyk.begin(), wyk.end(), [](double v) { return v != 0; })) {
-      Komunikat("UWAGA", "Brak przekrojów drewnianych");
+      Komunikat(w, "UWAGA", "Brak przekrojów drewnianych");
       return false;
     }
   }

@@ -174,7 +174,7 @@ class RamaCharakterystyczna {
     const std::string ext = zestaw == 0 ? "AEN" : "AE" + std::to_string(zestaw);
     PlikZadania plik = w.Plik(ext, sizeof(TWspolczynnikiEN));
     if (!plik.Istnieje()) return;
-    CzytajPlik(plik, r);
+    CzytajPlik(w, plik, r);
     for (std::size_t i = 0; i < r.size() && i < w.MnoznikiWariantowEN.size(); ++i) {
       w.MnoznikiWariantowEN[i] = r[i];
       w.MnoznikiWariantowEN[i].GammaStale = std::fabs(r[i].GammaStale);
@@ -192,7 +192,7 @@ class RamaCharakterystyczna {
 bool WspolczynnikiPelzania(Wyniki& w, std::vector<double>& k) {
   const std::int32_t V = w.LiczbaWariantow();
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
   k.assign(static_cast<std::size_t>(std::max(0, V)), 1.0);
   for (std::int32_t v = 1; v <= V; ++v) {
     const TSchematObciazen r = static_cast<std::size_t>(v) <= war.size() ? war[v - 1] : TSchematObciazen{};
@@ -200,7 +200,7 @@ bool WspolczynnikiPelzania(Wyniki& w, std::vector<double>& k) {
     const double psi = psiTekst.empty() ? 1.0 : TekstNaLiczbe(w.Liczby, psiTekst);
     const double kdef = TablicaKdef(w.Drewno.DrewnoEN, r.KlasaTrwania, KlasaUzytkowania(w));
     if (kdef < 0) {
-      Komunikat("UWAGA", "Błędy w opisie klas obciążenia", "Popraw");
+      Komunikat(w, "UWAGA", "Błędy w opisie klas obciążenia", "Popraw");
       return false;
     }
     k[static_cast<std::size_t>(v - 1)] = 1 + psi * kdef;

@@ -33,7 +33,7 @@ std::string OpisWariantu(Wyniki& w, std::int32_t v, const TSchematObciazen& r) {
 
 void CzytajRekordyWariantow(Wyniki& w) {
   auto& r = w.Drewno.RekordyWariantow;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r);
   const std::size_t n = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
   if (r.size() > n) r.resize(n);
 }
@@ -151,12 +151,12 @@ TFormStaleDr::TFormStaleDr(Wyniki& w) : Form("TFormStaleDr"), w_(w) {
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Drewno/Założenia"); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Drewno/Założenia"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Drewno/Założenia"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Drewno/Założenia"); };
   ComboBoxDrewno.OnChange = [this](ui::Component*) { ComboBoxDrewnoChange(); };
   SpeedButtonOpis.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, "Drewno/Klasa użytkowania " + std::to_string(ComboBoxDrewno.ItemIndex() + 1));
+    PokazOpisHasla(w_.Sufler, 2, "Drewno/Klasa użytkowania " + std::to_string(ComboBoxDrewno.ItemIndex() + 1));
   };
   SpeedButtonListaKlas.OnClick = [this](ui::Component*) { SpeedButtonListaKlasClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
@@ -218,7 +218,7 @@ void TFormStaleDr::FormActivate() {
   SpeedButtonUsun.SetEnabled(w.Plik("DDR", 1).Istnieje());
   SpeedButtonKrok.SetCaption("Krok: " + F(w, 2, w.OdlegloscRobocza) + " m");
   SpeedButtonKrok.SetVisible(w.TypModelu() >= TypModeluZadania::BelkaProsta);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Założenia");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Drewno/Założenia");
 
   CzytajRekordyWariantow(w);
   WypelnijListyWariantow();
@@ -256,7 +256,7 @@ void TFormStaleDr::FormActivate() {
     bool uszkodzony = false;
     const int liczba = LiczbaAnaliz(w.Sciezka("WDR"), uszkodzony);
     if (uszkodzony) {
-      Komunikat("INFORMACJA", "Plik .WDR jest uszkodzony");
+      Komunikat(w_, "INFORMACJA", "Plik .WDR jest uszkodzony");
       RadioButtonOdNowa.SetChecked(true);
     }
     if (w.Plik("WDR", 1).Istnieje()) {
@@ -359,7 +359,7 @@ void TFormStaleDr::ComboBoxObwChange() {
 void TFormStaleDr::MnoznikEnter() {
   double v = TekstNaLiczbe(w_.Liczby, EditMn.Text());
   if (v > 2.55) {
-    Komunikat("INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
+    Komunikat(w_, "INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
     v = 2.55;
   }
   BajtN(w_, OgMnoznikWariantu) = static_cast<std::uint8_t>(std::clamp(std::lround(v * 100), 0L, 255L));
@@ -397,9 +397,9 @@ void TFormStaleDr::UpDownWytrzymalosciClick(ui::Edit& pole, bool wGore) {
 
 void TFormStaleDr::OtworzListeKlas() {
   TFormListaKlas lista(w_);
-  PrzygotujDialog(lista);
+  PrzygotujDialog(w_, lista);
   const int wynik = lista.ShowModal();
-  MiejsceDialogow() = {lista.Left(), lista.Top()};
+  MiejsceDialogow(w_) = {lista.Left(), lista.Top()};
   if (wynik != ui::mrOk) return;
   // The classes were saved: the records again, with the ticks of this
   // dialog laid over them.
@@ -452,7 +452,7 @@ void TFormStaleDr::RadioButtonObwUClick() {
 
 void TFormStaleDr::RadioButtonWarUClick() {
   if (RadioButtonWarU.Checked() && LiczbaZaznaczonych(CheckListBox) == 0)
-    Komunikat("INFORMACJA", "Wybierz warianty do SGU");
+    Komunikat(w_, "INFORMACJA", "Wybierz warianty do SGU");
 }
 
 void TFormStaleDr::CheckListBoxClick() {
@@ -475,8 +475,8 @@ void TFormStaleDr::LabelKrokClick() {
 }
 
 void TFormStaleDr::RadioButtonOdNowaClick() {
-  if (Komunikat("PYTANIE", "Usunąć plik z dokumentacją", "", "Tak", "Nie")) {
-    UsunPlik(w_.Plik("WDR", 1));
+  if (Komunikat(w_, "PYTANIE", "Usunąć plik z dokumentacją", "", "Tak", "Nie")) {
+    UsunPlik(w_, w_.Plik("WDR", 1));
     LabelLiczba.SetVisible(false);
     RadioButtonOdNowa.SetEnabled(false);
     RadioButtonDopisac.SetEnabled(false);
@@ -524,7 +524,7 @@ void TFormStaleDr::ButtonOKClick() {
   BajtN(w, OgPelnaListaDrewna) = CheckBoxPelna.Checked() ? 1 : 0;
   BajtN(w, OgKlasaUzytkowania) = static_cast<std::uint8_t>(std::max(0, ComboBoxDrewno.ItemIndex()));
   if (KlasyTrwaniaZRekordow(w, d.RekordyWariantow) &&
-      Komunikat("UWAGA", "Błędy w opisie klas obciążenia", "Popraw")) {
+      Komunikat(w_, "UWAGA", "Błędy w opisie klas obciążenia", "Popraw")) {
     // The list corrects the classes; the kmod typed here stays.
     OtworzListeKlas();
     KlasyTrwaniaZRekordow(w, d.RekordyWariantow);
@@ -577,11 +577,11 @@ TFormListaKlas::TFormListaKlas(Wyniki& w) : Form("TFormListaKlas"), w_(w) {
     SpeedButtonZadaj.SetEnabled(EditPsi.Text() != " ");
     if (enter) SpeedButtonZadajClick();
   };
-  SpeedButtonPsi.OnClick = [](ui::Component*) {
-    (void)PokazPlikPomocyTekstowej("Wsp.redukcji oddziaływań zmiennych", "Zmienne.rtf");
+  SpeedButtonPsi.OnClick = [this](ui::Component*) {
+    (void)PokazPlikPomocyTekstowej(w_, "Wsp.redukcji oddziaływań zmiennych", "Zmienne.rtf");
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, "Drewno/Klasy obciążenia");
+    PokazOpisHasla(w_.Sufler, 2, "Drewno/Klasy obciążenia");
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -657,7 +657,7 @@ void TFormListaKlas::CheckListBoxClick() {
   for (int i = 0; i < CheckListBox.Items().Count(); ++i)
     if (CheckListBox.Checked(i)) wybrane_.push_back(i + 1);
   if (wybrane_.empty()) {
-    Komunikat("INFORMACJA", "Nie wybieraj obciążeń o atrybucie STAŁY");
+    Komunikat(w_, "INFORMACJA", "Nie wybieraj obciążeń o atrybucie STAŁY");
     return;
   }
   const TSchematObciazen& p = r[static_cast<std::size_t>(wybrane_[0] - 1)];
@@ -704,7 +704,7 @@ void TFormListaKlas::ButtonOKClick() {
   const auto& r = w_.Drewno.RekordyWariantow;
   for (const TSchematObciazen& s : r)
     if (s.KlasaTrwania > 0 && s.Psi.Tekst().empty()) {
-      Komunikat("UWAGA", "Brak współczynników psi", "Użyj przycisku Zadaj");
+      Komunikat(w_, "UWAGA", "Brak współczynników psi", "Użyj przycisku Zadaj");
       return;
     }
   ZapiszRekordyWariantow(w_);
@@ -712,7 +712,7 @@ void TFormListaKlas::ButtonOKClick() {
 }
 
 void TFormListaKlas::SpeedButtonAnulujClick() {
-  if (zmieniono_ && Komunikat("PYTANIE", "Zapisać zmiany?", "", "Tak", "Nie")) {
+  if (zmieniono_ && Komunikat(w_, "PYTANIE", "Zapisać zmiany?", "", "Tak", "Nie")) {
     ButtonOKClick();
     return;
   }
@@ -726,11 +726,11 @@ bool ZalozeniaDrewnaDialog(Wyniki& w) {
     o.PokazNumerWariantu(WariantDrewnaNaglowka(w.NaglowekZadania) != 0 && w.LiczbaWariantow() > 1);
   if (o.UstawDostepPrzyciskow) o.UstawDostepPrzyciskow(false);
   TFormStaleDr f(w);
-  PrzygotujDialog(f);
+  PrzygotujDialog(w, f);
   f.SetCaption("Założenia do wymiarowania drewna " + d.NazwaMaterialuDrewna);
   const bool ok = f.ShowModal() == ui::mrOk;
   if (ok) ZapiszNaglowekZadania(w);
-  MiejsceDialogow() = {f.Left(), f.Top()};
+  MiejsceDialogow(w) = {f.Left(), f.Top()};
   if (o.UstawDostepPrzyciskow) o.UstawDostepPrzyciskow(true);
   if (o.UkryjPanelSklad) o.UkryjPanelSklad();
   return ok;

@@ -98,13 +98,13 @@ void CzytajDaneStali(Wyniki& w) {
   const PlikZadania dse = w.Plik("DSE", sizeof(TDaneStaliEN));
   if (dst.Istnieje()) {
     std::vector<TDaneStaliPN> r;
-    CzytajPlik(dst, r);
+    CzytajPlik(w, dst, r);
     bool zniszczony = false;
     for (const TDaneStaliPN& d : r)
       if (d.Gatunek > GatunekInnyPN) zniszczony = true;
     if (zniszczony) {
-      UsunPlik(dst);
-      UsunPlik(dse);
+      UsunPlik(w, dst);
+      UsunPlik(w, dse);
       s.DaneStaliPN.clear();
       s.DaneStaliEN.clear();
     } else if (s.DaneStaliPN.empty()) {
@@ -113,12 +113,12 @@ void CzytajDaneStali(Wyniki& w) {
   }
   if (s.NormaStaliEN && s.DaneStaliEN.empty() && dse.Istnieje()) {
     std::vector<TDaneStaliEN> r;
-    CzytajPlik(dse, r);
+    CzytajPlik(w, dse, r);
     bool zniszczony = false;
     for (const TDaneStaliEN& d : r)
       if (d.Gatunek > GatunekInnyEN) zniszczony = true;
     if (zniszczony)
-      UsunPlik(dse);
+      UsunPlik(w, dse);
     else
       s.DaneStaliEN = r;
   }
@@ -147,7 +147,7 @@ bool ZapiszDaneWymiarowania(Wyniki& w) {
   for (std::size_t i = 0; i < n && ok; ++i)
     ok = dst.ZapiszRekordSurowy(static_cast<std::int64_t>(i), &s.DaneStaliPN[i]) == StanPliku::Ok;
   s.DaneStaliPN.clear();
-  if (!ok) Komunikat("BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".DST");
+  if (!ok) Komunikat(w, "BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".DST");
   return ok;
 }
 
@@ -162,7 +162,7 @@ void UsunNiezgodneDaneStali(Wyniki& w) {
     const PlikZadania p = w.Plik(ext, rozmiar);
     std::int64_t k = 0;
     const StanPliku st = p.LiczbaRekordow(k);
-    if (st != StanPliku::Brak && (st != StanPliku::Ok || k != n)) UsunPlik(p);
+    if (st != StanPliku::Brak && (st != StanPliku::Ok || k != n)) UsunPlik(w, p);
   }
 }
 
@@ -190,7 +190,7 @@ bool CzytajMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, TDaneStaliPowlo
 bool ZapiszMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, const TDaneStaliPowloki& r) {
   const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
   std::int64_t n = 0;
-  OdczytUdany(stp, stp.LiczbaRekordow(n));
+  OdczytUdany(w, stp, stp.LiczbaRekordow(n));
   std::int64_t nr = miejsce <= 0 ? 0 : miejsce - 1;
   if (nr > n) nr = n;
   return stp.ZapiszRekordSurowy(nr, &r) == StanPliku::Ok;

@@ -36,13 +36,13 @@ bool WspolnyWezel(const TPret& a, const TPret& b) {
 bool WybierzMaterialStali(Wyniki& w, std::uint8_t material) {
   const TypModeluZadania t = w.TypModelu();
   if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta) {
-    Komunikat("UWAGA", "Wymiaruje tylko beton");
+    Komunikat(w, "UWAGA", "Wymiaruje tylko beton");
     return false;
   }
   if (material == 0) material = 1;
   TMaterial m{};
   if (w.Plik("MAT", sizeof(TMaterial)).Czytaj(material - 1, m) != StanPliku::Ok || m.Rodzaj != 1) {
-    Komunikat("UWAGA", "Tego materiału nie wymiaruje");
+    Komunikat(w, "UWAGA", "Tego materiału nie wymiaruje");
     return false;
   }
   const std::string norma = m.Norma.Tekst();
@@ -72,9 +72,9 @@ void ZalozeniaStali(Wyniki& w, bool& anulowano) {
   int wynik = ui::mrCancel;
   {
     TFormStaleSt f(w);
-    PrzygotujDialog(f);
+    PrzygotujDialog(w, f);
     wynik = f.ShowModal();
-    MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+    MiejsceDialogow(w) = ui::TPoint{f.Left(), f.Top()};
   }
   if (wynik == ui::mrOk) {
     if (s.Menu.Plastycznosc) s.Menu.NosnosciSt = true;
@@ -102,11 +102,11 @@ void PrzywrocDaneStali(Wyniki& w) {
 bool WymiarujStal(Wyniki& w) {
   TStanStali& s = w.Stal;
   if (!platform::FileExists(platform::ProgramFolder() + "/PROFILE.DAT")) {
-    Komunikat("BŁĄD", "Brak bazy danych o profilach stalowych");
+    Komunikat(w, "BŁĄD", "Brak bazy danych o profilach stalowych");
     s.PrzyciskWymiarDostepny = false;
     return false;
   }
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie stali");
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Wymiarowanie stali");
   if (w.LiczbaWariantow() > 1) {
     w.Menu.AutomatEN = s.NormaStaliEN;
     w.Menu.SumujObw = !s.NormaStaliEN;
@@ -140,7 +140,7 @@ bool WymiarujStal(Wyniki& w) {
 
 void WymiarujElementStalowy(Wyniki& w) {
   TStanStali& s = w.Stal;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie elementu");
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Wymiarowanie elementu");
   s.TrybWymiarowaniaElementu = true;
   s.ElementZwymiarowany = false;
   s.StatusWyboru = "Wymiarowanie elementu - wybierz miejsca";
@@ -185,7 +185,7 @@ bool WybierzPretyElementu(Wyniki& w) {
   // One section for the member.
   for (std::int32_t p : Z)
     if (PrzekrojPreta(w, p) != PrzekrojPreta(w, Z[0])) {
-      Komunikat("UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
+      Komunikat(w, "UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
       return false;
     }
   w.Wymiarowanie.DaneWyboczenia.Zalozony1 = w.Wymiarowanie.DaneWyboczenia.Zalozony2 = false;
@@ -214,17 +214,17 @@ bool CzytajPrzekrojElementu(Wyniki& w) {
   const TPret& bp = w.ElementyPretowe[pierwszy - 1];
   // A bar the classification could not design.
   if (pierwszy > static_cast<std::int32_t>(s.PretWymiarowany.size()) || !s.PretWymiarowany[pierwszy - 1]) {
-    Komunikat("UWAGA", "Tego przekroju nie wymiaruje");
+    Komunikat(w, "UWAGA", "Tego przekroju nie wymiaruje");
     return false;
   }
   // The section of the member.
   s.BiezacyPrzekroj = (w.SaDrugiePrety && w.Menu.DrugiePrety) ? bp.Przekroj2 : PrzekrojPreta(w, pierwszy);
   if (!CzytajOpisPrzekrojuStali(w, 0)) return false;
   const bool zbiezny = bp.WektorKIZ > 0 && s.OpisPrzekrojuStali.Zbiezny;
-  if (zbiezny) Komunikat("UWAGA", "Dla takiego przekroju", "przyjmuje fiL=fix=fiy=1");
+  if (zbiezny) Komunikat(w, "UWAGA", "Dla takiego przekroju", "przyjmuje fiL=fix=fiy=1");
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   if (o.Wc1 == 0 && o.Wt1 == 0 && o.Wc2 == 0 && o.Wt2 == 0) {
-    Komunikat("UWAGA", "Elementu z tego przekroju nie wymiaruje");
+    Komunikat(w, "UWAGA", "Elementu z tego przekroju nie wymiaruje");
     return false;
   }
   UstawWytrzymalosciPreta(w, s, pierwszy);
@@ -364,7 +364,7 @@ bool PrzygotujElement(Wyniki& w) {
   // A member without forces has nothing to design.
   const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
   if (f.Max.Zerowe() && f.Min.Zerowe()) {
-    Komunikat("INFORMACJA", "Element bez obciążeń");
+    Komunikat(w, "INFORMACJA", "Element bez obciążeń");
     return false;
   }
   return DaneStatecznosci(w);
@@ -385,7 +385,7 @@ void SprawdzElement(Wyniki& w, const std::string& opis, double& wytezeniePrzekro
     o.h = o.WysokoscBazowa + o.PrzyrostWysokosci * s.OdlegloscDecydujaca;
     CharakterystykiProfilu(o);
     const TRaportKlas brak{};
-    (void)((s.KsztaltPrzekroju == 19 || s.KsztaltPrzekroju == 20) ? KlasaDwuteownika(s, brak) : KlasaSkrzynki(s, brak));
+    (void)((s.KsztaltPrzekroju == 19 || s.KsztaltPrzekroju == 20) ? KlasaDwuteownika(w, s, brak) : KlasaSkrzynki(w, s, brak));
   } else {
     KlasyRaportu(w, false);
   }
@@ -415,12 +415,12 @@ void WymiarujWybranyElement(Wyniki& w) {
   if (!PrzygotujElement(w)) return;
   {
     TFormWymiarSt f(w);
-    f.SetLeft(MiejsceDialogow().X);
-    f.SetTop(MiejsceDialogow().Y);
+    f.SetLeft(MiejsceDialogow(w).X);
+    f.SetTop(MiejsceDialogow(w).Y);
     s.DialogElementuOtwarty = true;
     f.ShowModal();
     s.DialogElementuOtwarty = false;
-    MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+    MiejsceDialogow(w) = ui::TPoint{f.Left(), f.Top()};
   }
   if (s.PrzekrojZmieniony) {
     KlasyfikujPrzekroje(w);

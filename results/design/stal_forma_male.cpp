@@ -149,8 +149,8 @@ TFormPrzedNos::TFormPrzedNos(Wyniki& wyniki) : Form("TFormPrzedNos"), w_(wyniki)
   UpDownDo.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownDoClick(b); };
   PoleLiczby(*this, EditOd, LabelEnter, ButtonOK, nullptr);
   PoleLiczby(*this, EditDo, LabelEnter, ButtonOK, nullptr);
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    KlawiszPrzyciskuOK(k, [] { PokazOpisHasla(2, "Przedział nośności"); });
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    KlawiszPrzyciskuOK(w_, k, [this] { PokazOpisHasla(w_.Sufler, 2, "Przedział nośności"); });
   };
 }
 
@@ -177,7 +177,7 @@ std::array<double, 2> Przedzial(int k, double maks) {
 void TFormPrzedNos::FormActivate() {
   aktywowany_ = true;
   TStanStali& s = w_.Stal;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przedział nośności");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Przedział nośności");
   const double maks = s.MaksymalneWytezenie;
   bool pierwszy = true;
   for (int k = 1; k <= 6; ++k) {
@@ -235,9 +235,9 @@ void PokazPrzedzialNosnosci(Wyniki& w) {
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   {
     TFormPrzedNos f(w);
-    PrzygotujDialog(f);
+    PrzygotujDialog(w, f);
     if (f.ShowModal() == ui::mrOk && s.Okno.Odswiez) s.Okno.Odswiez();
-    MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+    MiejsceDialogow(w) = ui::TPoint{f.Left(), f.Top()};
   }
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
 }
@@ -275,11 +275,11 @@ TFormOdczytSt::TFormOdczytSt(Wyniki& wyniki, std::array<bool, 8>& opcje) : Form(
   ButtonOK.SetBounds(185, 190, 75, 25);
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, [] { PokazOpisHasla(2, "Stal/Odczyt danych"); }); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, [this] { PokazOpisHasla(w_.Sufler, 2, "Stal/Odczyt danych"); }); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonZmiana.OnClick = [this](ui::Component*) { SpeedButtonZmianaClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { LabelUsunClick(); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Stal/Odczyt danych"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Stal/Odczyt danych"); };
 }
 
 ui::CheckBox* TFormOdczytSt::Pole(int i) {
@@ -289,7 +289,7 @@ ui::CheckBox* TFormOdczytSt::Pole(int i) {
 }
 
 void TFormOdczytSt::FormActivate() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Stal/Odczyt danych");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Stal/Odczyt danych");
   for (int i = 0; i < 8; ++i)
     if (Pole(i)) Pole(i)->SetChecked(opcje_[static_cast<std::size_t>(i)]);
   SpeedButtonUsun.SetVisible(SaOdczytyNosnosci);
@@ -315,11 +315,11 @@ void TFormOdczytSt::ButtonOKClick() {
 
 bool OdczytDanychStali(Wyniki& w, std::array<bool, 8>& opcje, bool saOdczytyNosnosci, const std::function<void()>& usunOdczyty) {
   TFormOdczytSt f(w, opcje);
-  PrzygotujDialog(f);
+  PrzygotujDialog(w, f);
   f.SaOdczytyNosnosci = saOdczytyNosnosci;
   f.UsunOdczytyNosnosci = usunOdczyty;
   const int wynik = f.ShowModal();
-  MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+  MiejsceDialogow(w) = ui::TPoint{f.Left(), f.Top()};
   // Option 3 is not the dialog's: it does not count as a chosen line.
   bool jest = false;
   for (int i = 0; i < 8; ++i)
@@ -374,8 +374,8 @@ TFormPsi::TFormPsi(Wyniki& wyniki) : Form("TFormPsi"), w_(wyniki) {
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    KlawiszPrzyciskuOK(k, [] { PokazOpisHasla(2, "Stal/Klasa 4"); });
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    KlawiszPrzyciskuOK(w_, k, [this] { PokazOpisHasla(w_.Sufler, 2, "Stal/Klasa 4"); });
   };
 }
 
@@ -466,8 +466,8 @@ TFormBeta::TFormBeta(Wyniki& wyniki) : Form("TFormBeta"), w_(wyniki) {
   SpeedButtonAnuluj.SetBounds(386, 328, 80, 25);
   ButtonOk.OnClick = [this](ui::Component*) { ButtonOkClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOk.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  ButtonOk.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
   OnActivate = [this](ui::Component*) { ButtonOk.SetFocus(); };
   PaintBoxMax.OnPaint = [this](ui::Component*) { RysujWykres(PaintBoxMax, true); };

@@ -60,13 +60,13 @@ TFormOdczytNo::TFormOdczytNo(Wyniki& wyniki, TUstawieniaOdczytuNosnosci& u) : Fo
   };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, kHaslo); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, kHaslo); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, [] { PokazOpisHasla(2, kHaslo); }); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, [this] { PokazOpisHasla(w_.Sufler, 2, kHaslo); }); };
 }
 
 void TFormOdczytNo::FormActivate() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, kHaslo);
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, kHaslo);
   EditOdl.SetText(Metry(w_, u_.Odleglosc));
   (u_.WOdleglosci ? RadioButtonOdl : RadioButtonKlik).SetChecked(true);
   RadioButtonClick();
@@ -96,11 +96,11 @@ void TFormOdczytNo::ButtonOKClick() { SetModalResult(ui::mrOk); }
 
 bool OdczytNosnosciDialog(Wyniki& w, TUstawieniaOdczytuNosnosci& u, bool saOdczyty, const std::function<void()>& usunOdczyty) {
   TFormOdczytNo f(w, u);
-  PrzygotujDialog(f);
+  PrzygotujDialog(w, f);
   f.SaOdczyty = saOdczyty;
   f.UsunOdczyty = usunOdczyty;
   const int wynik = f.ShowModal();
-  MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+  MiejsceDialogow(w) = ui::TPoint{f.Left(), f.Top()};
   if (wynik != ui::mrOk) return false;
   // A distance below zero is measured as none.
   u.Odleglosc = std::max(0.0, TekstNaLiczbe(w.Liczby, f.EditOdl.Text()));

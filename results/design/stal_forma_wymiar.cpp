@@ -356,9 +356,9 @@ void TFormWymiarSt::PodlaczPrzyciski() {
   PaintBoxPrz.OnPaint = [this](ui::Component*) { RysujPrzekrojStali(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    KlawiszPrzyciskuOK(k, [] { PokazOpisHasla(2, "Stal/Wymiarowanie elementu"); });
+    KlawiszPrzyciskuOK(w_, k, [this] { PokazOpisHasla(w_.Sufler, 2, "Stal/Wymiarowanie elementu"); });
   };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Stal/Wymiarowanie elementu"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Stal/Wymiarowanie elementu"); };
   SpeedButton1.OnClick = [this](ui::Component*) { LabelAnulujClick(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { LabelListaClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
@@ -423,7 +423,7 @@ void TFormWymiarSt::PodlaczPrzyciski() {
   SpeedButtonOpis.OnClick = [this](ui::Component*) {
     const int i = ComboBoxUg.ItemIndex();
     if (i >= 0 && ComboBoxUg.Text() == ComboBoxUg.Items()[i])
-      PokazOpisHasla(2, "Stal/Ugięcie L/" + ComboBoxUg.Items()[i]);
+      PokazOpisHasla(w_.Sufler, 2, "Stal/Ugięcie L/" + ComboBoxUg.Items()[i]);
   };
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == KlawiszEnter) {
@@ -667,7 +667,7 @@ bool TFormWymiarSt::PokazOpisIMaterial(const RekordStali& r) {
   const TypModeluZadania typ = w.TypModelu();
   const bool en = s.NormaStaliEN;
   // The prompter, the outline options and the list of designed bars.
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Stal/Wymiarowanie elementu");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Stal/Wymiarowanie elementu");
   CheckBoxPrz.SetVisible(typ > TypModeluZadania::Krata3D);
   ComboBoxSkala.SetVisible(typ > TypModeluZadania::Krata3D && s.ZarysPrzekroju);
   SpeedButtonUsun.SetVisible(!s.PretyZwymiarowane.empty());
@@ -676,7 +676,7 @@ bool TFormWymiarSt::PokazOpisIMaterial(const RekordStali& r) {
     RekordStali q = Rekord(s, p);
     if (q && r && q.Gatunek() != r.Gatunek()) rozne = true;
   }
-  if (rozne) Komunikat("UWAGA", "W elemencie są różne stale", "Wybierz jeden gatunek");
+  if (rozne) Komunikat(w_, "UWAGA", "W elemencie są różne stale", "Wybierz jeden gatunek");
   // The European relabelling.
   if (en) {
     Label8.SetCaption("Wygięcie w kierunku z             w kierunku y");
@@ -797,7 +797,7 @@ void TFormWymiarSt::PokazWyboczenieIMomenty(bool slup) {
   if (f.JestSciskanie() && slup) {
     // The column base: a support at one of the member's ends with a fixity flag.
     std::vector<TWynikReakcji> rea;
-    CzytajPlik(w.Plik("SWR", sizeof(TWynikReakcji)), rea);
+    CzytajPlik(w, w.Plik("SWR", sizeof(TWynikReakcji)), rea);
     const std::size_t nr = std::min(rea.size(), static_cast<std::size_t>(std::max(0, w.LiczbaReakcji())));
     for (std::size_t i = 0; i < nr; ++i) {
       const std::int32_t m = rea[i].Wezel;
@@ -922,7 +922,7 @@ void TFormWymiarSt::RysujPrzekrojStali() {
   ui::Canvas& c = PaintBoxPrz.Canvas();
   const int W = PaintBoxPrz.Width();
   std::vector<TRekordPrzekrojuPlik> rek;
-  CzytajPlik(PlikZadania(NazwaPlikuNumerowana(w, s.BiezacyPrzekroj), sizeof(TRekordPrzekrojuPlik)), rek);
+  CzytajPlik(w, PlikZadania(NazwaPlikuNumerowana(w, s.BiezacyPrzekroj), sizeof(TRekordPrzekrojuPlik)), rek);
   if (rek.empty()) return;
   const TParametryPrzekroju& P = rek[0].Parametry;
   nazwaPrzekroju_ = P.Opis.Tekst();
@@ -1002,7 +1002,7 @@ void TFormWymiarSt::ComboBoxStalChange() {
   if (gatunek == inna) {
     TFormDaneStali d(w_);
     d.NormaStaliEN = s.NormaStaliEN ? 1 : 0;
-    PrzygotujDialog(d, -50, -50);
+    PrzygotujDialog(w_, d, -50, -50);
     if (s.NormaStaliEN) {
       if (r && r.en->Fy.dlugosc > 0) {
         d.EditFy.SetText(r.en->Fy.Tekst() + " MPa");
@@ -1058,11 +1058,11 @@ void TFormWymiarSt::ButtonOKClick() {
   w.Wymiarowanie.Wspornik = CheckBoxWspornik.Checked();
   s.WspolczynnikZwichrzenia = CheckBoxZwich.Checked() ? Wartosc(w, EditFiL) : 1.0;
   if (w.TypModelu() > TypModeluZadania::Krata3D && TekstNaLiczbe(w.Liczby, ComboBoxUg.Text()) == 0) {
-    Komunikat("UWAGA", "Przyjęto strzałkę ugięcia = L/350");
+    Komunikat(w_, "UWAGA", "Przyjęto strzałkę ugięcia = L/350");
     ComboBoxUg.SetText("350");
   }
   if (Wartosc(w, EditDlP) == 0) {
-    Komunikat("UWAGA", "Przyjęto długość przęsła", "równą 1 m");
+    Komunikat(w_, "UWAGA", "Przyjęto długość przęsła", "równą 1 m");
     EditDlP.SetText("1");
   }
   // The records of the member's bars.
@@ -1100,7 +1100,7 @@ void TFormWymiarSt::ButtonOKClick() {
   // A weakening of the whole section is refused; the dialog stays.
   s.OslabienieOtworami = Wartosc(w, EditOtwory);
   if (s.OslabienieOtworami == 100) {
-    Komunikat("BŁĄD", "Osłabienie nie może wynosić 100%", "Popraw");
+    Komunikat(w_, "BŁĄD", "Osłabienie nie może wynosić 100%", "Popraw");
     EditOtwory.SetFocus();
     return;
   }
@@ -1132,10 +1132,10 @@ void TFormWymiarSt::ButtonOKClick() {
     TFormWynikSt r(w_);
     r.SetCaption("Nośność elementu stalowego (" + s.OpisPrzekrojuStali.Nazwa + ")");
     WypelnijWynikStali(w, r);
-    r.SetLeft(MiejsceDialogow().X);
-    r.SetTop(MiejsceDialogow().Y);
+    r.SetLeft(MiejsceDialogow(w_).X);
+    r.SetTop(MiejsceDialogow(w_).Y);
     wynik = r.ShowModal();
-    MiejsceDialogow() = ui::TPoint{r.Left(), r.Top()};
+    MiejsceDialogow(w_) = ui::TPoint{r.Left(), r.Top()};
   }
   // Confirmed: the member is done. A changed section: shown again here.
   if (wynik == ui::mrOk) {
@@ -1166,7 +1166,7 @@ void TFormWymiarSt::LabelListaClick() {
 
 void TFormWymiarSt::SpeedButtonUsunClick() {
   TStanStali& s = w_.Stal;
-  if (!PokazKomunikat({"PYTANIE", "Usunąć listę sprawdzonych prętów?", "", "Tak", "Nie"})) return;
+  if (!Komunikat(w_, "PYTANIE", "Usunąć listę sprawdzonych prętów?", "", "Tak", "Nie")) return;
   s.PretyZwymiarowane.clear();
   SpeedButtonUsun.SetVisible(false);
   if (s.Okno.Odswiez) s.Okno.Odswiez();
@@ -1190,9 +1190,9 @@ void TFormWymiarSt::SpeedButtonObliczBetaClick() {
   b[4] = Wartosc(w, EditBetaXmin);
   b[5] = Wartosc(w, EditBetaYmin);
   TFormBeta f(w_);
-  PrzygotujDialog(f);
+  PrzygotujDialog(w_, f);
   const int wynik = f.ShowModal();
-  MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+  MiejsceDialogow(w_) = ui::TPoint{f.Left(), f.Top()};
   if (wynik != ui::mrOk) return;
   if (!LabelMgMin.Visible()) b[4] = b[0];
   ui::Edit* edycje[8] = {&EditBetaXmax, &EditBetaYmax, &EditDxmax, &EditDymax,
@@ -1207,9 +1207,9 @@ void TFormWymiarSt::SpeedButtonPsiClick() {
   TStanStali& s = w_.Stal;
   s.RozstawZeberPsi = Wartosc(w_, EditZebra) * 1000;
   TFormPsi f(w_);
-  PrzygotujDialog(f);
+  PrzygotujDialog(w_, f);
   f.ShowModal();
-  MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+  MiejsceDialogow(w_) = ui::TPoint{f.Left(), f.Top()};
 }
 
 void TFormWymiarSt::SpeedButtonKlasaStClick() {

@@ -34,10 +34,10 @@ std::int32_t LiczbaPrzekrojow(const Wyniki& w) {
 
 // Waits for the hand-back file of the section program; false when it never
 // came.
-bool CzekajNaZwrot(const std::string& skv, bool& zaakceptowano) {
+bool CzekajNaZwrot(const Wyniki& w, const std::string& skv, bool& zaakceptowano) {
   StanPliku stan = StanPliku::Brak;
   if (!CzekajNaZwrotSekvio(skv, zaakceptowano, stan)) return false;
-  OdczytUdany(PlikZadania(skv, 1), stan);
+  OdczytUdany(w, PlikZadania(skv, 1), stan);
   return true;
 }
 
@@ -172,19 +172,19 @@ TFormWynikSt::TFormWynikSt(Wyniki& wyniki) : Form("TFormWynikSt"), w_(wyniki) {
   for (ui::RadioButton* r : {&RadioButtonCaly, &RadioButtonWybrane, &RadioButtonFragment})
     r->OnClick = [this](ui::Component*) { RadioButtonWybraneClick(); };
   SpeedButtonZapis.OnClick = [this](ui::Component*) { SpeedButtonZapisClick(); };
-  auto pomoc = [this] { PokazOpisHasla(2, Drewno ? "Drewno/Nośność elementu" : "Stal/Nośność elementu"); };
+  auto pomoc = [this] { PokazOpisHasla(w_.Sufler, 2, Drewno ? "Drewno/Nośność elementu" : "Stal/Nośność elementu"); };
   SpeedButtonHelp.OnClick = [pomoc](ui::Component*) { pomoc(); };
-  ButtonOK.OnKeyPress = [pomoc](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, pomoc); };
+  ButtonOK.OnKeyPress = [this, pomoc](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, pomoc); };
 }
 
 void TFormWynikSt::FormActivate() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
   aktywowany_ = true;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, Drewno ? "Drewno/Nośność elementu" : "Stal/Nośność elementu");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, Drewno ? "Drewno/Nośność elementu" : "Stal/Nośność elementu");
   SpeedButtonZapis.SetHint(Drewno ? "Zapis przekroju do pliku .DTX" : "Zapis przekroju do pliku .STX");
   std::vector<TPrzekroj> prz;
-  CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz);
+  CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz);
   ComboBoxPrz.Items().Clear();
   for (std::size_t i = 0; i < prz.size(); ++i) ComboBoxPrz.Items().Add(std::to_string(i + 1) + "." + prz[i].Nazwa.Tekst());
   ComboBoxPrz.SetItemIndex(prz.empty() ? -1 : 0);
@@ -206,7 +206,7 @@ bool TFormWynikSt::Pytanie() {
   const char* t = RadioButtonCaly.Checked()     ? "Zmienić przekrój w całym modelu?"
                   : RadioButtonWybrane.Checked() ? "Zmienić przekrój w wybranym miejsce?"
                                                  : "Zmienić przekrój w pokazanym fragmencie?";
-  return !PokazKomunikat({"PYTANIE", t, "", "Nie", "Tak"});
+  return !Komunikat(w_, "PYTANIE", t, "", "Nie", "Tak");
 }
 
 void TFormWynikSt::ZmienPrzekrojeBarow(std::int32_t poprzedni, bool zBelkami) {
@@ -230,7 +230,7 @@ void TFormWynikSt::ZmienPrzekrojeBarow(std::int32_t poprzedni, bool zBelkami) {
     const std::int32_t k = NumerPretaModelu(w, p);
     if (k >= 1 && k <= static_cast<std::int32_t>(rek.size())) rek[k - 1].Przekroj = nowy;
   }
-  ZapisUdany(bel, bel.ZapiszWszystkie(rek));
+  ZapisUdany(w, bel, bel.ZapiszWszystkie(rek));
 }
 
 bool TFormWynikSt::WczytajPrzekrojZPliku(const std::string& plik) {
@@ -261,7 +261,7 @@ void TFormWynikSt::ZmienionoPrzekroj(std::int32_t poprzedni, bool zBelkami) {
 void TFormWynikSt::LabelSekvioClick() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przekrój/Obliczany");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Przekrój/Obliczany");
   if (!Pytanie()) return;
   const std::int32_t poprzedni = s.BiezacyPrzekroj;
   std::string plik = NazwaPlikuNumerowana(w, poprzedni);
@@ -269,7 +269,7 @@ void TFormWynikSt::LabelSekvioClick() {
   if (czesciowa) {
     const std::int32_t nowy = LiczbaPrzekrojow(w) + 1;
     if (nowy > 255) {
-      Komunikat("UWAGA", "Model ma już 255 przekrojów", "Zmień przekrój w całym modelu");
+      Komunikat(w_, "UWAGA", "Model ma już 255 przekrojów", "Zmień przekrój w całym modelu");
       return;
     }
     s.BiezacyPrzekroj = nowy;
@@ -281,12 +281,12 @@ void TFormWynikSt::LabelSekvioClick() {
   platform::RemoveFile(skv);
   std::string powod;
   if (!platform::Shell::execute(platform::ProgramFolder() + "/Sekvio6", {plik}, w.Folder, &powod)) {
-    Komunikat("BŁĄD", "Nie można uruchomić programu Sekvio6", powod);
+    Komunikat(w_, "BŁĄD", "Nie można uruchomić programu Sekvio6", powod);
     s.BiezacyPrzekroj = poprzedni;
     return;
   }
   bool zaakceptowano = false;
-  if (!CzekajNaZwrot(skv, zaakceptowano) || !zaakceptowano) {
+  if (!CzekajNaZwrot(w, skv, zaakceptowano) || !zaakceptowano) {
     // Left without accepting: nothing changes, not even the copy made for
     // the new section number.
     if (czesciowa) platform::RemoveFile(plik);
@@ -304,13 +304,13 @@ void TFormWynikSt::LabelSekvioClick() {
 void TFormWynikSt::LabelBazaClick() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przekrój/Czytany");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Przekrój/Czytany");
   if (!Pytanie()) return;
   std::string obraz;
   if (!s.Okno.WybierzPlikPrzekroju || !s.Okno.WybierzPlikPrzekroju(obraz)) return;
   const std::string opis = obraz.size() >= 3 ? obraz.substr(0, obraz.size() - 3) + "PRM" : obraz;
   if (!platform::FileExists(opis)) {
-    Komunikat("BŁĄD", "Nie ma pliku z opisem przekroju");
+    Komunikat(w_, "BŁĄD", "Nie ma pliku z opisem przekroju");
     return;
   }
   const std::int32_t poprzedni = s.BiezacyPrzekroj;
@@ -339,8 +339,8 @@ void TFormWynikSt::SpeedButtonZapisClick() {
   const std::string ext = s.TrybWymiarowaniaElementu ? "STX" : "DTX";
   bool odNowa = false;
   if (platform::FileExists(w.Sciezka(ext))) {
-    const bool nie = s.TrybWymiarowaniaElementu ? PokazKomunikat({"PYTANIE", "Plik istnieje. Dopisać?", "Nie - zapis od nowa", "Nie", "Tak"})
-                                                : PokazKomunikat({"PYTANIE", "Plik istnieje", "Dopisać?", "Nie", "Tak"});
+    const bool nie = s.TrybWymiarowaniaElementu ? Komunikat(w_, "PYTANIE", "Plik istnieje. Dopisać?", "Nie - zapis od nowa", "Nie", "Tak")
+                                                : Komunikat(w_, "PYTANIE", "Plik istnieje", "Dopisać?", "Nie", "Tak");
     odNowa = nie;
   }
   const std::int32_t pret = s.ZbiorWyboru.empty() ? 0 : NumerPretaModelu(w, s.ZbiorWyboru[0]);

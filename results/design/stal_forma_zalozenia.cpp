@@ -75,7 +75,7 @@ std::vector<std::string> PozycjeObwiedniStali(Wyniki& w, std::uint8_t& tryb) {
 bool SprawdzTrybObwiedniStali(Wyniki& w) {
   const std::uint8_t tryb = Bajt(w, OgTrybObwiedniStali);
   if (tryb == StalObwKombinacjeEN && !w.Plik("DEN", 1).Istnieje()) {
-    Komunikat("UWAGA", "Zdefiniuj najpier kombinacje EN", "Menu Obwiednia");
+    Komunikat(w, "UWAGA", "Zdefiniuj najpier kombinacje EN", "Menu Obwiednia");
     return true;
   }
   if (WariantWymiarowania(w) != 0) return false;
@@ -86,9 +86,9 @@ bool SprawdzTrybObwiedniStali(Wyniki& w) {
       if (k == 2 || k == 3 || k == 4) ++zmienne;
       if (Atrybut(w, v) == AtrStaly) ++stale;
     }
-    if (tryb == StalObwSumowanie && zmienne == 0) Komunikat("UWAGA", "Nie ma obciążeń zmiennych");
+    if (tryb == StalObwSumowanie && zmienne == 0) Komunikat(w, "UWAGA", "Nie ma obciążeń zmiennych");
     if (tryb == StalObwWyborStalych && stale < 2) {
-      Komunikat("UWAGA", "Za mało obciążeń stałych (" + std::to_string(stale) + ")");
+      Komunikat(w, "UWAGA", "Za mało obciążeń stałych (" + std::to_string(stale) + ")");
       return true;
     }
   }
@@ -217,15 +217,15 @@ TFormStaleSt::TFormStaleSt(Wyniki& wyniki) : Form("TFormStaleSt"), w_(wyniki) {
   for (ui::Edit* e : {&EditM0, &EditM1, &EditM2})
     e->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditM0KeyPress(k); };
   SpeedButtonM0.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, "Stal/M0");
+    PokazOpisHasla(w_.Sufler, 2, "Stal/M0");
     ButtonOK.SetFocus();
   };
   SpeedButtonM1.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, "Stal/M1");
+    PokazOpisHasla(w_.Sufler, 2, "Stal/M1");
     ButtonOK.SetFocus();
   };
   SpeedButtonm2.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, "Stal/M2");
+    PokazOpisHasla(w_.Sufler, 2, "Stal/M2");
     ButtonOK.SetFocus();
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { SpeedButtonHelpClick(); };
@@ -275,7 +275,7 @@ void TFormStaleSt::FormActivate() {
   SpeedButtonUsun.SetEnabled(w.Plik("DST", sizeof(TDaneStaliPN)).Istnieje() ||
                              w.Plik("DSE", sizeof(TDaneStaliEN)).Istnieje());
   SpeedButtonKrok.SetCaption("Krok: " + G4(w, w.OdlegloscRobocza) + " m");
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Stal/Założenia");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Stal/Założenia");
   LabelPlik.SetCaption(w.NazwaZadania + ".WST");
   // Variants and the envelope mode.
   WypelnijListyWariantow();
@@ -322,7 +322,7 @@ void TFormStaleSt::FormActivate() {
     bool uszkodzony = false;
     const int liczba = LiczbaAnaliz(wst, uszkodzony);
     if (uszkodzony) {
-      Komunikat("INFORMACJA", "Plik .WST jest uszkodzony");
+      Komunikat(w_, "INFORMACJA", "Plik .WST jest uszkodzony");
       RadioButtonOdNowa.SetChecked(true);
     }
     if (platform::FileExists(wst)) {
@@ -433,7 +433,7 @@ void TFormStaleSt::ComboBoxStalChange() {
     if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
     TFormDaneStali d(w_);
     d.NormaStaliEN = s.NormaStaliEN ? 1 : 0;
-    PrzygotujDialog(d, -50, -50);
+    PrzygotujDialog(w_, d, -50, -50);
     if (s.NormaStaliEN && !s.DaneStaliEN.empty() && s.DaneStaliEN[0].Fy.dlugosc > 0) {
       const TDaneStaliEN& r = s.DaneStaliEN[0];
       d.EditFy.SetText(r.Fy.Tekst() + " MPa");
@@ -631,7 +631,7 @@ void TFormStaleSt::EditMnKeyPress(ui::KeyChar& k) {
   Wyniki& w = w_;
   double v = TekstNaLiczbe(w.Liczby, EditMn.Text());
   if (v > 2.55) {
-    Komunikat("INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
+    Komunikat(w_, "INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
     v = 2.55;
   }
   BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantuStali) = static_cast<std::uint8_t>(std::lround(v * 100));
@@ -675,7 +675,7 @@ void TFormStaleSt::RadioButtonObwUClick() {
 void TFormStaleSt::RadioButtonWarUClick() {
   bool jest = false;
   for (int i = 0; i < CheckListBox.Items().Count(); ++i) jest = jest || CheckListBox.Checked(i);
-  if (!jest && !wypelnianie_) Komunikat("INFORMACJA", "Wybierz warianty do SGU");
+  if (!jest && !wypelnianie_) Komunikat(w_, "INFORMACJA", "Wybierz warianty do SGU");
 }
 
 void TFormStaleSt::CheckListBoxClick() {
@@ -726,7 +726,7 @@ void TFormStaleSt::LabelListaClick() {
 
 void TFormStaleSt::RadioButtonOdNowaClick() {
   Wyniki& w = w_;
-  if (PokazKomunikat({"PYTANIE", "Usunąć plik z dokumentacją", "", "Nie", "Tak"})) return;
+  if (Komunikat(w_, "PYTANIE", "Usunąć plik z dokumentacją", "", "Nie", "Tak")) return;
   platform::RemoveFile(w.Sciezka("WST"));
   LabelLiczba.SetVisible(false);
   RadioButtonOdNowa.SetEnabled(false);
@@ -753,12 +753,12 @@ void TFormStaleSt::EditM0KeyPress(ui::KeyChar& k) {
 }
 
 void TFormStaleSt::SpeedButtonHelpClick() {
-  PokazOpisHasla(2, "Stal/Założenia");
+  PokazOpisHasla(w_.Sufler, 2, "Stal/Założenia");
   ButtonOK.SetFocus();
 }
 
 void TFormStaleSt::ButtonOKKeyPress(ui::KeyChar& k) {
-  KlawiszPrzyciskuOK(k, [this] { SpeedButtonHelpClick(); });
+  KlawiszPrzyciskuOK(w_, k, [this] { SpeedButtonHelpClick(); });
 }
 
 void TFormStaleSt::LabelAnulujClick() { SetModalResult(ui::mrAbort); }
@@ -771,7 +771,7 @@ void TFormStaleSt::ButtonOKClick() {
     const int zestaw = Bajt(w, OgZestawEN);
     const std::string ext = zestaw >= 1 && zestaw <= 5 ? "AE" + std::to_string(zestaw) : "AEN";
     std::vector<TWspolczynnikiEN> en;
-    CzytajPlik(w.Plik(ext, sizeof(TWspolczynnikiEN)), en);
+    CzytajPlik(w, w.Plik(ext, sizeof(TWspolczynnikiEN)), en);
     if (!en.empty()) w.MnoznikiWariantowEN = en;
   }
   // The grade chosen.

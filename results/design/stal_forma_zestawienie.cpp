@@ -38,11 +38,11 @@ TFormProfilStali::TFormProfilStali(Wyniki& wyniki) : Form("TFormProfilStali"), w
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  auto pomoc = [] { PokazOpisHasla(2, "Wymiarowanie stalowego obiektu"); };
+  auto pomoc = [this] { PokazOpisHasla(w_.Sufler, 2, "Wymiarowanie stalowego obiektu"); };
   SpeedButtonHelp.OnClick = [pomoc](ui::Component*) { pomoc(); };
-  ButtonOK.OnKeyPress = [pomoc](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, pomoc); };
-  OnActivate = [](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie stalowego obiektu");
+  ButtonOK.OnKeyPress = [this, pomoc](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, pomoc); };
+  OnActivate = [this](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wymiarowanie stalowego obiektu");
   };
 }
 

@@ -64,10 +64,11 @@ struct Rola {
 };
 
 struct Sciana {
+  const Wyniki& w;
   TStanStali& s;
   const TRaportKlas& r;
   Obecne obecne;
-  Sciana(TStanStali& st, const TRaportKlas& rr) : s(st), r(rr), obecne(SilyObecne(rr)) {}
+  Sciana(const Wyniki& wyniki, TStanStali& st, const TRaportKlas& rr) : w(wyniki), s(st), r(rr), obecne(SilyObecne(rr)) {}
 
   const char* Litera(bool mocna) const { return s.NormaStaliEN ? (mocna ? "y" : "z") : (mocna ? "x" : "y"); }
   // The report of this wall is written: a report is asked for and one of
@@ -109,19 +110,19 @@ struct Sciana {
 
   bool Wewnetrzna(const std::string& nazwa, const Rola& rola, double b, double t, double alfa, double K2,
                   TKlasyScianki& k) const {
-    if (!KlasaScianyWewnetrznej(s, Raport(rola), nazwa, b, t, alfa, K2, Moment(rola), k)) return false;
+    if (!KlasaScianyWewnetrznej(w, s, Raport(rola), nazwa, b, t, alfa, K2, Moment(rola), k)) return false;
     LinieKlas(rola, k);
     return true;
   }
   bool Wspornikowa(const std::string& nazwa, const Rola& rola, double b, double t, double alfa, double K1,
                    TKlasyScianki& k) const {
-    if (!KlasaScianyWspornikowej(s, Raport(rola), nazwa, b, t, alfa, K1, Moment(rola), k)) return false;
+    if (!KlasaScianyWspornikowej(w, s, Raport(rola), nazwa, b, t, alfa, K1, Moment(rola), k)) return false;
     LinieKlas(rola, k);
     return true;
   }
   bool Niesymetryczna(const std::string& nazwa, const Rola& rola, double b, double t, double alfa, double kk,
                       double K2, TKlasyScianki& k) const {
-    if (!KlasaScianyNiesymetrycznej(s, Raport(rola), nazwa, b, t, alfa, kk, K2, Moment(rola), k)) return false;
+    if (!KlasaScianyNiesymetrycznej(w, s, Raport(rola), nazwa, b, t, alfa, kk, K2, Moment(rola), k)) return false;
     LinieKlas(rola, k);
     return true;
   }
@@ -129,11 +130,11 @@ struct Sciana {
 
 // The lookups a family makes before its walls: every thickness must lie in
 // the grade's table.
-bool Grubosci(TStanStali& s, std::initializer_list<double> t) {
+bool Grubosci(const Wyniki& w, TStanStali& s, std::initializer_list<double> t) {
   s.NajmniejszaWytrzymalosc = 1e20;
   for (double g : t) {
     double fd = 0;
-    if (!WytrzymaloscDlaGrubosci(s, fd, g)) return false;
+    if (!WytrzymaloscDlaGrubosci(w, s, fd, g)) return false;
   }
   return true;
 }
@@ -179,10 +180,10 @@ struct GraniceScianki {
   const char* nazwaK;
 };
 
-bool KlasaScianyPlaskiej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
+bool KlasaScianyPlaskiej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
                          double alfa, double Kx, double moment, const GraniceScianki& g, TKlasyScianki& k) {
   double fd = 0;
-  if (!WytrzymaloscDlaGrubosci(s, fd, t)) return false;
+  if (!WytrzymaloscDlaGrubosci(w, s, fd, t)) return false;
   const double e = Epsilon(s, fd), lam = t != 0 ? b / t : 0;
   k.N = Klasa3(lam, g.k1 * e, g.k2 * e, g.k3 * e);
   k.LimitN = Limit3(k.N, g.k1 * e, g.k2 * e, g.k3 * e);
@@ -196,20 +197,20 @@ bool KlasaScianyPlaskiej(TStanStali& s, const TRaportKlas& r, const std::string&
 }
 }  // namespace
 
-bool KlasaScianyWewnetrznej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
+bool KlasaScianyWewnetrznej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
                             double alfa, double K2, double moment, TKlasyScianki& k) {
-  return KlasaScianyPlaskiej(s, r, nazwa, b, t, alfa, K2, moment, {33, 39, 43, 70, Wyglad::Wewnetrzna, "K2"}, k);
+  return KlasaScianyPlaskiej(w, s, r, nazwa, b, t, alfa, K2, moment, {33, 39, 43, 70, Wyglad::Wewnetrzna, "K2"}, k);
 }
 
-bool KlasaScianyWspornikowej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
+bool KlasaScianyWspornikowej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
                              double alfa, double K1, double moment, TKlasyScianki& k) {
-  return KlasaScianyPlaskiej(s, r, nazwa, b, t, alfa, K1, moment, {9, 10, 14, 50, Wyglad::Wspornikowa, "K1"}, k);
+  return KlasaScianyPlaskiej(w, s, r, nazwa, b, t, alfa, K1, moment, {9, 10, 14, 50, Wyglad::Wspornikowa, "K1"}, k);
 }
 
-bool KlasaRuryOkraglej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double t, double D,
+bool KlasaRuryOkraglej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double t, double D,
                        TKlasyScianki& k) {
   double fd = 0;
-  if (!WytrzymaloscDlaGrubosci(s, fd, t)) return false;
+  if (!WytrzymaloscDlaGrubosci(w, s, fd, t)) return false;
   const double e = Epsilon(s, fd), e2 = e * e, lam = t != 0 ? D / t : 0;
   k.N = Klasa3(lam, 50 * e2, 70 * e2, 100 * e2);
   k.LimitN = Limit3(k.N, 50 * e2, 70 * e2, 100 * e2);
@@ -221,10 +222,10 @@ bool KlasaRuryOkraglej(TStanStali& s, const TRaportKlas& r, const std::string& n
   return true;
 }
 
-bool KlasaScianyNiesymetrycznej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
+bool KlasaScianyNiesymetrycznej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
                                 double alfa, double kk, double K2, double moment, TKlasyScianki& k) {
   double fd = 0;
-  if (!WytrzymaloscDlaGrubosci(s, fd, t)) return false;
+  if (!WytrzymaloscDlaGrubosci(w, s, fd, t)) return false;
   const double e = Epsilon(s, fd), lam = t != 0 ? b / t : 0;
   k.N = Klasa3(lam, 23 * e, 25 * e, 28 * e);
   k.LimitN = Limit3(k.N, 23 * e, 25 * e, 28 * e);
@@ -254,11 +255,11 @@ void PrzyjmijKlase3(TStanStali& s, bool dialogElementuOtwarty) {
     s.NajmniejszaWytrzymalosc = s.TablicaWytrzymalosci[0][1];
 }
 
-bool KlasaDwuteownika(TStanStali& s, const TRaportKlas& r) {
+bool KlasaDwuteownika(const Wyniki& wyniki, TStanStali& s, const TRaportKlas& r) {
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   Ramka ramka(s);
-  if (!Grubosci(s, {o.tw, o.tf})) return ramka.Koniec(false);
-  Sciana sc(s, r);
+  if (!Grubosci(wyniki, s, {o.tw, o.tf})) return ramka.Koniec(false);
+  Sciana sc(wyniki, s, r);
   const std::uint8_t ks = s.KsztaltPrzekroju;
   TKlasyScianki w, p;
   Rola srodnik{Grupa::Pierwsza, true, false};
@@ -290,12 +291,12 @@ bool KlasaDwuteownika(TStanStali& s, const TRaportKlas& r) {
   return ramka.Koniec(true);
 }
 
-bool KlasaCeownika(TStanStali& s, const TRaportKlas& r) {
+bool KlasaCeownika(const Wyniki& wyniki, TStanStali& s, const TRaportKlas& r) {
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   const std::uint8_t ks = s.KsztaltPrzekroju;
   Ramka ramka(s);
-  if (!(ks == 28 ? Grubosci(s, {o.tw}) : Grubosci(s, {o.tw, o.tf}))) return ramka.Koniec(false);
-  Sciana sc(s, r);
+  if (!(ks == 28 ? Grubosci(wyniki, s, {o.tw}) : Grubosci(wyniki, s, {o.tw, o.tf}))) return ramka.Koniec(false);
+  Sciana sc(wyniki, s, r);
   double bw = o.h - 2 * (o.tf + o.r);
   if (ks == 27) bw = o.h - 2 * (o.tw + o.r);
   if (ks == 28) bw = std::max(o.h, o.b) - 2 * (o.tw + o.r);
@@ -320,12 +321,12 @@ bool KlasaCeownika(TStanStali& s, const TRaportKlas& r) {
   return ramka.Koniec(true);
 }
 
-bool KlasaTeownika(TStanStali& s, const TRaportKlas& r) {
+bool KlasaTeownika(const Wyniki& wyniki, TStanStali& s, const TRaportKlas& r) {
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   const std::uint8_t ks = s.KsztaltPrzekroju;
   Ramka ramka(s);
-  if (!Grubosci(s, {o.tw, o.tf})) return ramka.Koniec(false);
-  Sciana sc(s, r);
+  if (!Grubosci(wyniki, s, {o.tw, o.tf})) return ramka.Koniec(false);
+  Sciana sc(wyniki, s, r);
   double bs = o.h - (o.tf + o.r), ts = o.tw;
   if (ks == 63) bs = o.h / 2 - (o.tf + o.r);
   if (ks == 66) {
@@ -349,17 +350,17 @@ bool KlasaTeownika(TStanStali& s, const TRaportKlas& r) {
   return ramka.Koniec(true);
 }
 
-bool KlasaKatownika(TStanStali& s, const TRaportKlas& r) {
+bool KlasaKatownika(const Wyniki& wyniki, TStanStali& s, const TRaportKlas& r) {
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   const std::uint8_t ks = s.KsztaltPrzekroju;
   Ramka ramka(s);
   bool ok = true;
   if (o.Rodzina == 4)
-    ok = o.tw > o.tf ? Grubosci(s, {o.tw, o.tf}) : Grubosci(s, {});
+    ok = o.tw > o.tf ? Grubosci(wyniki, s, {o.tw, o.tf}) : Grubosci(wyniki, s, {});
   else
-    ok = Grubosci(s, {o.tw});
+    ok = Grubosci(wyniki, s, {o.tw});
   if (!ok) return ramka.Koniec(false);
-  Sciana sc(s, r);
+  Sciana sc(wyniki, s, r);
   double b = o.h - o.tw;
   if (ks == 43 || ks == 45) b = o.h - o.tw - o.r;
   if (ks == 44) b = o.h - 2 * (o.tw + o.r);
@@ -379,18 +380,18 @@ bool KlasaKatownika(TStanStali& s, const TRaportKlas& r) {
   return ramka.Koniec(true);
 }
 
-bool KlasaRury(TStanStali& s, const TRaportKlas& r) {
+bool KlasaRury(const Wyniki& w, TStanStali& s, const TRaportKlas& r) {
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   const std::uint8_t ks = s.KsztaltPrzekroju;
   Ramka ramka(s);
-  if (!Grubosci(s, {o.tw})) return ramka.Koniec(false);
-  Sciana sc(s, r);
+  if (!Grubosci(w, s, {o.tw})) return ramka.Koniec(false);
+  Sciana sc(w, s, r);
   TKlasyPrzekroju& K = s.Klasy;
   Rola wzdluzH{Grupa::Pierwsza, true, true};
   Rola wzdluzB{Grupa::Druga, true, true};
   if (ks == 81 || ks == 91 || ks == 181) {
     TKlasyScianki k;
-    if (!KlasaRuryOkraglej(s, sc.Raport(wzdluzH), "RURA", o.tw, o.h, k)) return ramka.Koniec(false);
+    if (!KlasaRuryOkraglej(w, s, sc.Raport(wzdluzH), "RURA", o.tw, o.h, k)) return ramka.Koniec(false);
     sc.LinieKlas(wzdluzH, k);
     K.KlasaN = k.N == 4 ? 0 : k.N;
     K.KlasaVMocna = k.V;
@@ -424,12 +425,12 @@ bool KlasaRury(TStanStali& s, const TRaportKlas& r) {
   return ramka.Koniec(true);
 }
 
-bool KlasaSkrzynki(TStanStali& s, const TRaportKlas& r) {
+bool KlasaSkrzynki(const Wyniki& wyniki, TStanStali& s, const TRaportKlas& r) {
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   const std::uint8_t ks = s.KsztaltPrzekroju;
   Ramka ramka(s);
-  if (!Grubosci(s, {o.tf, o.tw, o.t2})) return ramka.Koniec(false);
-  Sciana sc(s, r);
+  if (!Grubosci(wyniki, s, {o.tf, o.tw, o.t2})) return ramka.Koniec(false);
+  Sciana sc(wyniki, s, r);
   Rola srodniki{Grupa::Pierwsza, true, true};
   Rola pasy{Grupa::Druga, true, true};
   TKlasyScianki w, p;
@@ -462,12 +463,12 @@ bool KlasaSkrzynki(TStanStali& s, const TRaportKlas& r) {
   return ramka.Koniec(true);
 }
 
-bool KlasaKrzyza(TStanStali& s, const TRaportKlas& r) {
+bool KlasaKrzyza(const Wyniki& w, TStanStali& s, const TRaportKlas& r) {
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   const std::uint8_t ks = s.KsztaltPrzekroju;
   Ramka ramka(s);
-  if (!(ks == 90 ? Grubosci(s, {o.tf, o.tw, o.t2, o.v}) : Grubosci(s, {o.tf, o.tw}))) return ramka.Koniec(false);
-  Sciana sc(s, r);
+  if (!(ks == 90 ? Grubosci(w, s, {o.tf, o.tw, o.t2, o.v}) : Grubosci(w, s, {o.tf, o.tw}))) return ramka.Koniec(false);
+  Sciana sc(w, s, r);
   TKlasyPrzekroju& K = s.Klasy;
   Rola pierwsza{Grupa::Pierwsza, true, true};
   Rola druga{Grupa::Druga, true, true};
@@ -513,11 +514,11 @@ bool KlasaKrzyza(TStanStali& s, const TRaportKlas& r) {
   return ramka.Koniec(true);
 }
 
-bool KlasaPrzekrojuZwartego(TStanStali& s, const TRaportKlas& r) {
+bool KlasaPrzekrojuZwartego(const Wyniki& w, TStanStali& s, const TRaportKlas& r) {
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   Ramka ramka(s);
   const double t = std::min(o.h, o.tw);
-  if (!Grubosci(s, {t})) return ramka.Koniec(false);
+  if (!Grubosci(w, s, {t})) return ramka.Koniec(false);
   TKlasyPrzekroju& K = s.Klasy;
   K.KlasaN = K.KlasaNDrugich = K.KlasaMMocna = K.KlasaMSlaba = K.KlasaVMocna = K.KlasaVSlaba = 1;
   K.KlasaZginania = 1;
@@ -535,24 +536,24 @@ bool KlasaPrzekrojuZwartego(TStanStali& s, const TRaportKlas& r) {
   return ramka.Koniec(true);
 }
 
-bool KlasaWgKsztaltu(TStanStali& s, const TRaportKlas& r) {
+bool KlasaWgKsztaltu(const Wyniki& w, TStanStali& s, const TRaportKlas& r) {
   switch (s.KsztaltPrzekroju) {
     case 1: case 15: case 19: case 20: case 101:
-      return KlasaDwuteownika(s, r);
+      return KlasaDwuteownika(w, s, r);
     case 21: case 26: case 27: case 28: case 121:
-      return KlasaCeownika(s, r);
+      return KlasaCeownika(w, s, r);
     case 61: case 62: case 63: case 64: case 65: case 66:
-      return KlasaTeownika(s, r);
+      return KlasaTeownika(w, s, r);
     case 41: case 42: case 43: case 44: case 45: case 141: case 142: case 242:
-      return KlasaKatownika(s, r);
+      return KlasaKatownika(w, s, r);
     case 81: case 82: case 83: case 91: case 92: case 93: case 181: case 182: case 183:
-      return KlasaRury(s, r);
+      return KlasaRury(w, s, r);
     case 84: case 85: case 86: case 87:
-      return KlasaSkrzynki(s, r);
+      return KlasaSkrzynki(w, s, r);
     case 88: case 89: case 90:
-      return KlasaKrzyza(s, r);
+      return KlasaKrzyza(w, s, r);
     case 96: case 97:
-      return KlasaPrzekrojuZwartego(s, r);
+      return KlasaPrzekrojuZwartego(w, s, r);
     default:
       return true;
   }

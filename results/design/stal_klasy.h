@@ -36,13 +36,13 @@ double Epsilon(const TStanStali& s, double fd);
 // The wall procedures: each looks the wall's strength up by its thickness
 // (false, with the message of the lookup, when it is too thick), classifies
 // b/t and, with a report, writes the wall's block.
-[[nodiscard]] bool KlasaScianyWewnetrznej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b,
+[[nodiscard]] bool KlasaScianyWewnetrznej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b,
                                           double t, double alfa, double K2, double moment, TKlasyScianki& k);
-[[nodiscard]] bool KlasaScianyWspornikowej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b,
+[[nodiscard]] bool KlasaScianyWspornikowej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b,
                                            double t, double alfa, double K1, double moment, TKlasyScianki& k);
-[[nodiscard]] bool KlasaRuryOkraglej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double t,
+[[nodiscard]] bool KlasaRuryOkraglej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double t,
                                      double D, TKlasyScianki& k);
-[[nodiscard]] bool KlasaScianyNiesymetrycznej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa,
+[[nodiscard]] bool KlasaScianyNiesymetrycznej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, const std::string& nazwa,
                                               double b, double t, double alfa, double kk, double K2, double moment,
                                               TKlasyScianki& k);
 
@@ -56,18 +56,18 @@ void PrzyjmijKlase3(TStanStali& s, bool dialogElementuOtwarty = false);
 
 // The wall procedures of the families; they work on OpisPrzekrojuStali and
 // KsztaltPrzekroju and fill the classes of TStanStali::Klasy.
-[[nodiscard]] bool KlasaDwuteownika(TStanStali& s, const TRaportKlas& r);
-[[nodiscard]] bool KlasaCeownika(TStanStali& s, const TRaportKlas& r);
-[[nodiscard]] bool KlasaTeownika(TStanStali& s, const TRaportKlas& r);
-[[nodiscard]] bool KlasaKatownika(TStanStali& s, const TRaportKlas& r);
-[[nodiscard]] bool KlasaRury(TStanStali& s, const TRaportKlas& r);
-[[nodiscard]] bool KlasaSkrzynki(TStanStali& s, const TRaportKlas& r);
-[[nodiscard]] bool KlasaKrzyza(TStanStali& s, const TRaportKlas& r);
-[[nodiscard]] bool KlasaPrzekrojuZwartego(TStanStali& s, const TRaportKlas& r);
+[[nodiscard]] bool KlasaDwuteownika(const Wyniki& w, TStanStali& s, const TRaportKlas& r);
+[[nodiscard]] bool KlasaCeownika(const Wyniki& w, TStanStali& s, const TRaportKlas& r);
+[[nodiscard]] bool KlasaTeownika(const Wyniki& w, TStanStali& s, const TRaportKlas& r);
+[[nodiscard]] bool KlasaKatownika(const Wyniki& w, TStanStali& s, const TRaportKlas& r);
+[[nodiscard]] bool KlasaRury(const Wyniki& w, TStanStali& s, const TRaportKlas& r);
+[[nodiscard]] bool KlasaSkrzynki(const Wyniki& w, TStanStali& s, const TRaportKlas& r);
+[[nodiscard]] bool KlasaKrzyza(const Wyniki& w, TStanStali& s, const TRaportKlas& r);
+[[nodiscard]] bool KlasaPrzekrojuZwartego(const Wyniki& w, TStanStali& s, const TRaportKlas& r);
 
 // The wall procedure of the kind in hand (none for kind 0 and the kinds
 // without one: true, classes untouched).
-[[nodiscard]] bool KlasaWgKsztaltu(TStanStali& s, const TRaportKlas& r);
+[[nodiscard]] bool KlasaWgKsztaltu(const Wyniki& w, TStanStali& s, const TRaportKlas& r);
 
 // The section texts of the report by kind ("Dwuteownik walcowany" ...), empty
 // for kinds without one.

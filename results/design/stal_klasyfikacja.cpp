@@ -72,8 +72,8 @@ void PrzekrojZbieznyWMiejscu(Wyniki& w, double d, bool plastyczna) {
   o.h = o.WysokoscBazowa + o.PrzyrostWysokosci * d;
   CharakterystykiProfilu(o);
   const TRaportKlas brak{};
-  const bool ok = (s.KsztaltPrzekroju == 19 || s.KsztaltPrzekroju == 20) ? KlasaDwuteownika(s, brak)
-                                                                          : KlasaSkrzynki(s, brak);
+  const bool ok = (s.KsztaltPrzekroju == 19 || s.KsztaltPrzekroju == 20) ? KlasaDwuteownika(w, s, brak)
+                                                                          : KlasaSkrzynki(w, s, brak);
   if (ok) (void)NosnosciPrzekroju(w, plastyczna && s.Klasy.KlasaZginania < 3);
 }
 
@@ -194,11 +194,11 @@ void KlasyfikujPrzekroje(Wyniki& w) {
       s.PretWymiarowany[i - 1] = CzytajOpisPrzekrojuStali(w, x) ? 1 : 0;
       if (s.PretWymiarowany[i - 1]) {
         if (s.KsztaltPrzekroju == 0) PrzyjmijKlase3(s, s.DialogElementuOtwarty);
-        const bool ok = KlasaWgKsztaltu(s, TRaportKlas{});
+        const bool ok = KlasaWgKsztaltu(w, s, TRaportKlas{});
         if (!ok) s.Klasy.KlasaZginania = 0;
         const std::uint8_t k = s.KsztaltPrzekroju;
         const bool rura = (k >= 81 && k <= 83) || (k >= 91 && k <= 93) || (k >= 181 && k <= 183);
-        if (rura && ok && s.Klasy.KlasaZginania == 0) Komunikat("BŁĄD", "Zbyt cienka ścianka w rurze");
+        if (rura && ok && s.Klasy.KlasaZginania == 0) Komunikat(w, "BŁĄD", "Zbyt cienka ścianka w rurze");
         r.KlasaN() = s.Klasy.KlasaN;
         r.Klasa() = s.Klasy.KlasaZginania;
         s.RozstawZeberPsi = r.BezZeber() ? 0.0 : r.RozstawZeber(w) * 1000;
@@ -229,7 +229,7 @@ void KlasyfikujPrzekroje(Wyniki& w) {
   if (!s.PrzekrojeKlasy3.empty() && s.PokazKlase3) {
     std::sort(s.PrzekrojeKlasy3.begin(), s.PrzekrojeKlasy3.end());
     std::vector<TPrzekroj> prz;
-    CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz);
+    CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz);
     std::vector<std::string> linie;
     for (std::int32_t n : s.PrzekrojeKlasy3)
       linie.push_back(std::to_string(n) + ". " +

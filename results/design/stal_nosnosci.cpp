@@ -43,7 +43,7 @@ bool WspolczynnikP(const Wyniki& w, TStanStali& s, TBuforListy* raport, const st
   bool maLp = true;
   double K = 0, lp = 0;
   fiP = 1.0;
-  if (!WytrzymaloscDlaGrubosci(s, fd, t)) return false;
+  if (!WytrzymaloscDlaGrubosci(w, s, fd, t)) return false;
   if (wspornikowa) {
     if (beta < 1.6)
       maLp = false;
@@ -58,7 +58,7 @@ bool WspolczynnikP(const Wyniki& w, TStanStali& s, TBuforListy* raport, const st
   if (maLp) {
     lp = (t != 0 ? b / t : 0) * (K / 56) * Pierwiastek(s, fd);
     if (lp > 3) {
-      Komunikat("BŁĄD", "Zbyt smukła ścianka w przekroju: " + std::to_string(s.BiezacyPrzekroj));
+      Komunikat(w, "BŁĄD", "Zbyt smukła ścianka w przekroju: " + std::to_string(s.BiezacyPrzekroj));
       return false;
     }
     fiP = FiP(s.KsztaltPrzekroju, lp, ni);
@@ -299,7 +299,7 @@ std::vector<Scianka> ScianyZginane(const TStanStali& s, int os, double znak) {
 
 // Shear buckling of a wall of width bw and thickness t: the relative
 // slenderness λpv (at least 1), with β and Kv for the report.
-bool SmukloscScinania(TStanStali& s, double bw, double t, double& beta, double& Kv, double& lpv) {
+bool SmukloscScinania(const Wyniki& w, TStanStali& s, double bw, double t, double& beta, double& Kv, double& lpv) {
   const double a = Rozstaw(s, bw);
   beta = bw != 0 ? a / bw : 0;
   if (beta > 2.06)
@@ -309,7 +309,7 @@ bool SmukloscScinania(TStanStali& s, double bw, double t, double& beta, double& 
   else
     Kv = 0.65 * beta * std::sqrt(std::max(0.0, 2 - beta));
   double fd = 0;
-  if (!WytrzymaloscDlaGrubosci(s, fd, t)) return false;
+  if (!WytrzymaloscDlaGrubosci(w, s, fd, t)) return false;
   lpv = (t != 0 ? bw / t : 0) * (Kv / 56) * Pierwiastek(s, fd);
   if (lpv < 1) lpv = 1;
   return true;
@@ -379,7 +379,7 @@ bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior) {
   const double fd = s.NajmniejszaWytrzymalosc;
   auto zaSmukla = [&] {
     if (maZbior)
-      Komunikat("BŁĄD", "Zbyt smukła ścianka przy ścinaniu", "Przekroj: " + std::to_string(s.BiezacyPrzekroj));
+      Komunikat(w, "BŁĄD", "Zbyt smukła ścianka przy ścinaniu", "Przekroj: " + std::to_string(s.BiezacyPrzekroj));
   };
   // Parallel to the web.
   n.VRs = 0.58 * o.Av2 * fd / 10;
@@ -397,7 +397,7 @@ bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior) {
       if (k == 87) bw = o.h - o.tf - o.t2;
       n.BwS = bw;
       double lpv = 1;
-      if (!SmukloscScinania(s, bw, o.tw, n.BetaS, n.KvS, lpv)) return false;
+      if (!SmukloscScinania(w, s, bw, o.tw, n.BetaS, n.KvS, lpv)) return false;
       if (lpv > 5) {
         zaSmukla();
         n.VRs = 1;
@@ -431,7 +431,7 @@ bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior) {
         if (k == 84) bf = 2 * o.b;
         n.BwW = bf;
         double lpv = 1;
-        if (!SmukloscScinania(s, bf, o.tf, n.BetaW, n.KvW, lpv)) return false;
+        if (!SmukloscScinania(w, s, bf, o.tf, n.BetaW, n.KvW, lpv)) return false;
         if (lpv > 5) {
           zaSmukla();
           n.VRw = 1;

@@ -175,7 +175,7 @@ bool CzytajOpisPrzekrojuStali(Wyniki& w, double x) {
   s.OpisPrzekrojuStali = TOpisPrzekrojuStali{};
   s.KsztaltPrzekroju = 0;
   if (!platform::FileExists(nazwa)) {
-    Komunikat("BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(n));
+    Komunikat(w, "BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(n));
     return false;
   }
   TRekordPrzekrojuPlik r{};

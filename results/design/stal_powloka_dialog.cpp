@@ -112,7 +112,7 @@ TFormStalPow::TFormStalPow(Wyniki& wyniki) : Form("TFormStalPow"), w_(wyniki) {
   };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, "Stal/Powłoki");
+    PokazOpisHasla(w_.Sufler, 2, "Stal/Powłoki");
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -148,7 +148,7 @@ void TFormStalPow::FormActivate() {
   TStanStali& s = w.Stal;
   // The thinnest and the thickest wall of the shell.
   std::vector<TGrubosc> grupy;
-  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), grupy);
+  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), grupy);
   gruboscMin_ = 1e10;
   gruboscMax_ = 0;
   for (const TElementPlaski& e : w.ElementyPlaskie) {
@@ -275,7 +275,7 @@ void TFormStalPow::ButtonOKClick() {
   else
     (void)stp.LiczbaRekordow(n);
   const std::int64_t nr = s.NumerMiejscaStalPow == 0 ? 0 : std::min<std::int64_t>(s.NumerMiejscaStalPow - 1, n);
-  if (!ZapisUdany(stp, stp.ZapiszRekordSurowy(nr, &r))) return;
+  if (!ZapisUdany(w, stp, stp.ZapiszRekordSurowy(nr, &r))) return;
   s.MiejsceStalPow = r;
   // The shown elements take the place; .PLS keeps it with the solver's
   // copy of each element.
@@ -284,11 +284,11 @@ void TFormStalPow::ButtonOKClick() {
     if (ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e + 1))) MiejsceStaliPowloki(w.ElementyPlaskie[e]) = miejsce;
   const PlikZadania pls = w.Plik("PLS", sizeof(TDaneSolveraPLS));
   std::vector<TDaneSolveraPLS> rekordy;
-  if (!OdczytUdany(pls, pls.CzytajWszystkie(rekordy))) return;
+  if (!OdczytUdany(w, pls, pls.CzytajWszystkie(rekordy))) return;
   for (TDaneSolveraPLS& p : rekordy)
     if (p.Element >= 1 && static_cast<std::size_t>(p.Element) <= w.ElementyPlaskie.size())
       MiejsceStaliPowloki(p.Dane) = MiejsceStaliPowloki(w.ElementyPlaskie[static_cast<std::size_t>(p.Element - 1)]);
-  if (!ZapisUdany(pls, pls.ZapiszWszystkie(rekordy))) return;
+  if (!ZapisUdany(w, pls, pls.ZapiszWszystkie(rekordy))) return;
   SetModalResult(ui::mrOk);
 }
 

@@ -226,7 +226,7 @@ void KlasyRaportu(Wyniki& w, bool raport) {
   const bool pelny = raport && s.RaportPelny;
   if (pelny && (Nc || M1 || M2)) Linia(w, "USTALENIE KLASY PRZEKROJU");
   TRaportKlas r{pelny ? &w.BuforListy : nullptr, &f, &w};
-  if (!KlasaWgKsztaltu(s, r)) return;
+  if (!KlasaWgKsztaltu(w, s, r)) return;
   if (!raport) return;
   const TKlasyPrzekroju& K = s.Klasy;
   const char* o1 = LiteraOsi(s, 1);

@@ -178,7 +178,7 @@ void PoliczZwichrzenie(Wyniki& w, double dlugoscElementu) {
     const double n = ((k == 15 || k == 19 || k == 20) && r && r.Spawanie() == 2) ? 2.0 : 2.5;
     double fd = s.NajmniejszaWytrzymalosc;
     const double najmniejsza = s.NajmniejszaWytrzymalosc;
-    if (!WytrzymaloscDlaGrubosci(s, fd, o.tf)) fd = najmniejsza;
+    if (!WytrzymaloscDlaGrubosci(w, s, fd, o.tf)) fd = najmniejsza;
     s.NajmniejszaWytrzymalosc = najmniejsza;
     const double e = fd / odniesienie;
     double beta = s.WspolczynnikiBeta[0];

@@ -112,7 +112,7 @@ void UstawWytrzymalosciPreta(const Wyniki& w, TStanStali& s, std::int32_t pret) 
     UstawWytrzymalosciPN(s, r.Gatunek(), pret);
 }
 
-bool WytrzymaloscDlaGrubosci(TStanStali& s, double& fd, double t) {
+bool WytrzymaloscDlaGrubosci(const Wyniki& w, TStanStali& s, double& fd, double t) {
   const auto& T = s.TablicaWytrzymalosci;
   double f;
   if (t <= T[0][0])
@@ -120,7 +120,7 @@ bool WytrzymaloscDlaGrubosci(TStanStali& s, double& fd, double t) {
   else if (t <= T[1][0])
     f = T[1][1];
   else if (t > T[2][0]) {
-    Komunikat("BŁĄD", "Za duża grubość w przekroju: " + std::to_string(s.BiezacyPrzekroj));
+    Komunikat(w, "BŁĄD", "Za duża grubość w przekroju: " + std::to_string(s.BiezacyPrzekroj));
     return false;
   } else
     f = T[2][1];

@@ -27,7 +27,7 @@ void UstawWytrzymalosciPreta(const Wyniki& w, TStanStali& s, std::int32_t pret);
 // The strength at wall thickness t (mm), lowering NajmniejszaWytrzymalosc;
 // false after the message "Za duża grubość w przekroju: " when t lies above
 // the last band.
-[[nodiscard]] bool WytrzymaloscDlaGrubosci(TStanStali& s, double& fd, double t);
+[[nodiscard]] bool WytrzymaloscDlaGrubosci(const Wyniki& w, TStanStali& s, double& fd, double t);
 
 // The grade names of the reports. Polish 1..29 ("Inna (fd=" ... for 29 with
 // the user strength of bar `pret`); another number gives an empty text.

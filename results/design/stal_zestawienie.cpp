@@ -110,7 +110,7 @@ std::vector<TWierszZestawieniaStali> WierszeZestawieniaStali(const Wyniki& w, co
   std::vector<std::string> linie;
   if (!CzytajPlikTekstowy(w.Sciezka("WST"), linie)) return wiersze;
   std::vector<TPrzekroj> prz;
-  CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz);
+  CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz);
   std::size_t i = 1;
   for (std::size_t a = 0; a < wybrane.size() && i < linie.size(); ++a) {
     if (wybrane[a]) {
@@ -141,7 +141,7 @@ void ZestawienieStali(Wyniki& w) {
   bool ok = false;
   {
     TFormProfilStali f(w);
-    PrzygotujDialog(f);
+    PrzygotujDialog(w, f);
     for (std::string p : PozycjeDokumentacji(w, "WST")) {
       p.erase(std::remove(p.begin(), p.end(), '&'), p.end());
       const int i = f.CheckListBox.Items().Add(p);
@@ -153,7 +153,7 @@ void ZestawienieStali(Wyniki& w) {
       for (int k = 0; k < 9; ++k) s.KolumnyZestawienia[k] = f.Kolumna(k).Checked();
       for (int i = 0; i < f.CheckListBox.Items().Count(); ++i) wybrane.push_back(f.CheckListBox.Checked(i));
     }
-    MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+    MiejsceDialogow(w) = ui::TPoint{f.Left(), f.Top()};
   }
   if (ok) {
     s.ZestawienieStaliWiersze = WierszeZestawieniaStali(w, wybrane, s.KolumnyZestawienia);

@@ -264,7 +264,7 @@ void TFormDodajZelb::ButtonOKClick() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   const double d = Srednica();
   if (!(d > 0)) {
-    Komunikat("BŁĄD", "Źle przyjęta średnica wkładki", "Popraw");
+    Komunikat(w_, "BŁĄD", "Źle przyjęta średnica wkładki", "Popraw");
     return;
   }
   double dodane = 0;
@@ -275,7 +275,7 @@ void TFormDodajZelb::ButtonOKClick() {
     dodane = TekstNaLiczbe(w_.Liczby, EditLiczba.Text()) / mnoznik_ * PolePreta(d);
   }
   if (!(dodane > 0)) {
-    Komunikat("BŁĄD", "Źle przyjęte pole zbrojenia", "Popraw");
+    Komunikat(w_, "BŁĄD", "Źle przyjęte pole zbrojenia", "Popraw");
     return;
   }
   TOpcjaZbrojenia o;
@@ -293,12 +293,12 @@ void TFormDodajZelb::ButtonOKClick() {
 
 int PokazDodajZelb(Wyniki& w) {
   TFormDodajZelb f(w);
-  return PokazDialogWMiejscu(f);
+  return PokazDialogWMiejscu(w, f);
 }
 
 int PokazZadajZelbBel(Wyniki& w) {
   TFormZadajZelbBel f(w);
-  return PokazDialogWMiejscu(f);
+  return PokazDialogWMiejscu(w, f);
 }
 
 }  // namespace qd6::wyniki

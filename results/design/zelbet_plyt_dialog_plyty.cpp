@@ -298,7 +298,7 @@ void TFormDaneZelb::PodlaczPrzyciski() {
   const std::array<ui::SpeedButton*, 4> run = PrzyciskiWarstw();
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, HasloPomocy()); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, HasloPomocy()); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonOblicz.OnClick = [this](ui::Component*) { SpeedButtonObliczClick(); };
   bool TMenuZelbetu::*warstwa[4] = {&TMenuZelbetu::PlytaGX, &TMenuZelbetu::PlytaGY, &TMenuZelbetu::PlytaDX,
@@ -313,7 +313,7 @@ void TFormDaneZelb::PodlaczPrzyciski() {
     };
   }
   auto porada = [this](const char* haslo) {
-    PokazOpisHasla(2, haslo);
+    PokazOpisHasla(w_.Sufler, 2, haslo);
     ButtonOK.SetFocus();
   };
   SpeedButtonHelp.OnClick = [this, porada](ui::Component*) { porada(HasloPomocy()); };
@@ -411,7 +411,7 @@ void TFormDaneZelb::PodlaczPolaZalozen() {
   CheckBoxBiegun.OnClick = [this](ui::Component*) { CheckBoxBiegunClick(); };
   CheckBoxUkos.OnClick = [this](ui::Component*) { CheckBoxUkosClick(); };
   SpeedButtonSzukaj.OnClick = [this](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Środek zbrojenia");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Żelbet/Środek zbrojenia");
     S().ZadaniaWyboru |= ZwSrodekLuku;
     SetModalResult(ui::mrOk);
   };
@@ -421,7 +421,7 @@ void TFormDaneZelb::PodlaczPolaZalozen() {
       if (CheckBoxEx.Checked() != (Z().Ekspert != 0)) CheckBoxEx.SetChecked(Z().Ekspert != 0);
       return;
     }
-    if (CheckBoxEx.Checked() && !Komunikat("PYTANIE", "Wymiarowanie eksperckie", "Kontynuować?", "Tak", "Nie"))
+    if (CheckBoxEx.Checked() && !Komunikat(w_, "PYTANIE", "Wymiarowanie eksperckie", "Kontynuować?", "Tak", "Nie"))
       CheckBoxEx.SetChecked(false);
   };
   CheckBoxMin.OnClick = [this](ui::Component*) {
@@ -429,7 +429,7 @@ void TFormDaneZelb::PodlaczPolaZalozen() {
       if (CheckBoxMin.Checked() != (Z().BezMinimum == 0)) CheckBoxMin.SetChecked(Z().BezMinimum == 0);
       return;
     }
-    if (!CheckBoxMin.Checked()) Komunikat("UWAGA", "Minimalne zbrojenie będzie obliczone", "na odpowiedzialność projektanta");
+    if (!CheckBoxMin.Checked()) Komunikat(w_, "UWAGA", "Minimalne zbrojenie będzie obliczone", "na odpowiedzialność projektanta");
   };
   CheckBoxGora.OnClick = [this](ui::Component*) {
     if (!CheckBoxGora.Checked() && !CheckBoxDol.Checked()) CheckBoxDol.SetChecked(true);
@@ -656,7 +656,7 @@ const char* TFormDaneZelb::HasloPomocy() const {
 void TFormDaneZelb::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Wymiarowanie płyt");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Żelbet/Wymiarowanie płyt");
   OstrzezOPrefabrykacie();
   const bool zestawy = CzytajPreferencjeMiejsca();
   PokazPozarMiejsca();
@@ -683,10 +683,10 @@ void TFormDaneZelb::OstrzezOPrefabrykacie() {
   Wyniki& w = w_;
   if (w.NaglowekZadania.RodzajPlyty == 2) {
     std::vector<TGrubosc> gru;
-    CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
+    CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
     for (const TGrubosc& g : gru)
       if (g.Wartosc32 > 0) {
-        Komunikat("UWAGA", "Grubość prefabrykatu (" + G4(w, g.Wartosc32 * 1000) + "mm)");
+        Komunikat(w_, "UWAGA", "Grubość prefabrykatu (" + G4(w, g.Wartosc32 * 1000) + "mm)");
         break;
       }
   }
@@ -912,7 +912,7 @@ void TFormDaneZelb::ComboBoxBetChange() {
   } else {
     if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
     TFormOdchylka d(w_);
-    PrzygotujDialog(d, 100, 100);
+    PrzygotujDialog(w_, d, 100, 100);
     d.SetCaption("Wytrz.gwarantowana");
     d.EditOdchylka.SetText(z.WytrzKlasy != 0 ? Mpa(w_, z.WytrzKlasy) : "10 MPa");
     if (d.ShowModal() == ui::mrOk) {
@@ -935,7 +935,7 @@ void TFormDaneZelb::ComboBoxStalChange(int k) {
   const int w = stal_[k]->ItemIndex() + 1;
   if (w == kLiczbaGatunkowPNB) {
     TFormFcdFck d(w_);
-    PrzygotujDialog(d, 100, 100);
+    PrzygotujDialog(w_, d, 100, 100);
     d.SetCaption("Wytrzymałości");
     d.Label1.SetCaption("fyd");
     d.Label2.SetCaption("fyk");
@@ -1000,7 +1000,7 @@ void TFormDaneZelb::CheckBoxPPozClick() {
   if (ppozWTrakcie_) return;
   ppozWTrakcie_ = true;
   if (!s.JednaGrubosc) {
-    Komunikat("UWAGA", "Wymiarowany obszar musi", "mieć jedną grubość");
+    Komunikat(w_, "UWAGA", "Wymiarowany obszar musi", "mieć jedną grubość");
     CheckBoxPPoz.SetChecked(false);
     ppozWTrakcie_ = false;
     return;
@@ -1014,7 +1014,7 @@ void TFormDaneZelb::CheckBoxPPozClick() {
       PoliczOtulenia(0);
     }
   } else if (z.Pozar != 0) {
-    if (Komunikat("PYTANIE", "Usunąć warunki pożarowe?", "", "Tak", "Nie")) {
+    if (Komunikat(w_, "PYTANIE", "Usunąć warunki pożarowe?", "", "Tak", "Nie")) {
       klasaPPoz_ = 0;
       z.Otulina[0] = z.Otulina[1] = 0;
       PoliczOtulenia(1);
@@ -1040,7 +1040,7 @@ void TFormDaneZelb::ZapiszDaneZelb() {
     const double p = v >= 1 && v <= w.MnoznikiDodatnie.size() ? w.MnoznikiDodatnie[v - 1] : 1.0;
     const double m = v >= 1 && v <= w.MnoznikiUjemne.size() ? w.MnoznikiUjemne[v - 1] : 1.0;
     if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::StatykaLiniowa && p == 1 && m == 1)
-      Komunikat("UWAGA", "Nie ma mnożników obciążenia");
+      Komunikat(w_, "UWAGA", "Nie ma mnożników obciążenia");
   }
   // The controls.
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
@@ -1144,7 +1144,7 @@ void TFormDaneZelb::SpeedButtonUsunClick() {
 
 int PokazDaneZelbPlyty(Wyniki& w) {
   TFormDaneZelb f(w);
-  return PokazDialogWMiejscu(f);
+  return PokazDialogWMiejscu(w, f);
 }
 
 }  // namespace qd6::wyniki

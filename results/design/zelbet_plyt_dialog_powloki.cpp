@@ -187,7 +187,7 @@ void TFormDaneZelbO::ZapiszPolaPowloki(TZbrojenieObszaru& z) {
 
 int PokazDaneZelbPowloki(Wyniki& w) {
   TFormDaneZelbO f(w);
-  return PokazDialogWMiejscu(f);
+  return PokazDialogWMiejscu(w, f);
 }
 
 }  // namespace qd6::wyniki

@@ -223,7 +223,7 @@ void TFormDaneZelbT::ZbudujPrzyciski() {
 void TFormDaneZelbT::PodlaczPrzyciski() {
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Żelbet/Wymiarowanie tarczy"); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Żelbet/Wymiarowanie tarczy"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonOblicz.OnClick = [this](ui::Component*) { SpeedButtonObliczClick(); };
   SpeedButtonX.OnClick = [this](ui::Component*) {
@@ -235,7 +235,7 @@ void TFormDaneZelbT::PodlaczPrzyciski() {
     SpeedButtonObliczClick();
   };
   auto porada = [this](const char* haslo) {
-    PokazOpisHasla(2, haslo);
+    PokazOpisHasla(w_.Sufler, 2, haslo);
     ButtonOK.SetFocus();
   };
   SpeedButtonSyt.OnClick = [porada](ui::Component*) { porada("Żelbet/Sytuacja"); };
@@ -303,7 +303,7 @@ void TFormDaneZelbT::PodlaczPolaZalozen() {
       if (CheckBoxEx.Checked() != (Z().Ekspert != 0)) CheckBoxEx.SetChecked(Z().Ekspert != 0);
       return;
     }
-    if (CheckBoxEx.Checked() && !Komunikat("PYTANIE", "Wymiarowanie eksperckie", "Kontynuować?", "Tak", "Nie"))
+    if (CheckBoxEx.Checked() && !Komunikat(w_, "PYTANIE", "Wymiarowanie eksperckie", "Kontynuować?", "Tak", "Nie"))
       CheckBoxEx.SetChecked(false);
   };
   CheckBoxBeton.OnClick = [this](ui::Component*) {
@@ -458,7 +458,7 @@ void TFormDaneZelbT::MinimumKrok(ui::Edit& e, bool wGore, double dolna) {
 void TFormDaneZelbT::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Wymiarowanie tarczy");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Żelbet/Wymiarowanie tarczy");
   CzytajPreferencjeMiejsca();
   UstawTrybPrzyciskow();
   PokazPodstaweIOpis();
@@ -634,7 +634,7 @@ void TFormDaneZelbT::ComboBoxBetChange() {
     PoliczWytrzymalosciTarczy();
   } else {
     TFormFcdFck d(w_);
-    PrzygotujDialog(d, 100, 100);
+    PrzygotujDialog(w_, d, 100, 100);
     d.SetCaption("Wytrzymałości");
     d.EditFcd.SetText(z.WytrzKlasy != 0 ? Mpa(w_, z.Fcd) : "10 MPa");
     d.EditFck.SetText(z.WytrzKlasy != 0 ? Mpa(w_, z.Fck) : "10 MPa");
@@ -661,7 +661,7 @@ void TFormDaneZelbT::ComboBoxStChange(int k) {
   if (st.ItemIndex() + 1 == kLiczbaGatunkowPNB) {
     if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
     TFormOdchylka d(w_);
-    PrzygotujDialog(d, 100, 100);
+    PrzygotujDialog(w_, d, 100, 100);
     d.Rodzaj = k == 1 ? 6 : 5;
     d.SetCaption("Wytrz.obliczeniowa");
     d.EditOdchylka.SetText(z.Fyd[k - 1] != 0 ? Mpa(w_, z.Fyd[k - 1]) : "210 MPa");
@@ -786,10 +786,10 @@ void TFormDaneZelbT::SpeedButtonUsunClick() {
 
 int PokazDaneZelbTarczy(Wyniki& w) {
   TFormDaneZelbT f(w);
-  PrzygotujDialog(f);
+  PrzygotujDialog(w, f);
   f.SetColor(ui::clBtnFace);
   const int wynik = f.ShowModal();
-  MiejsceDialogow() = {f.Left(), f.Top()};
+  MiejsceDialogow(w) = {f.Left(), f.Top()};
   return wynik;
 }
 

@@ -47,10 +47,10 @@ void PrzygotujHistorieZadanego(Wyniki& w, bool en) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   PrzebudujGrubosciElementow(w);
   std::vector<TGrubosc> gru;
-  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
+  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
   std::vector<TGruboscZebrowana> grw;
   const bool zebrowana = BajtNaglowka(w.NaglowekZadania, 384) == 1 && w.Plik("GRW", sizeof(TGruboscZebrowana)).Istnieje();
-  if (zebrowana) CzytajPlik(w.Plik("GRW", sizeof(TGruboscZebrowana)), grw);
+  if (zebrowana) CzytajPlik(w, w.Plik("GRW", sizeof(TGruboscZebrowana)), grw);
   const std::int32_t M = s.LiczbaMaterialowHistorii, G = s.LiczbaGrubosciHistorii;
   for (std::int32_t m = 0; m < M; ++m)
     for (std::int32_t g = 0; g < G && static_cast<std::size_t>(g) < gru.size(); ++g) {
@@ -293,10 +293,10 @@ void TFormZadajZelb::PodlaczListeIZestawy() {
 void TFormZadajZelb::PodlaczPrzyciski() {
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Żelbet/Profil zadawania"); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Żelbet/Profil zadawania"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, "Żelbet/Profil zadawania");
+    PokazOpisHasla(w_.Sufler, 2, "Żelbet/Profil zadawania");
     ButtonOK.SetFocus();
   };
   for (ui::CheckBox* c : {&CheckBoxSGN, &CheckBoxWieloPole}) c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
@@ -308,7 +308,7 @@ void TFormZadajZelb::FormActivate() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   en_ = NormaENZelbetu(w_);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Profil zadawania");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Żelbet/Profil zadawania");
   CheckBoxSGN.SetChecked(s.TylkoPolaZeZbrojeniemSGN);
   PokazNazwyZestawow();
   warstwa_ = std::clamp(WarstwaWlasnegoZbrojenia(w_), 1, 4) - 1;
@@ -477,20 +477,20 @@ void TFormZadajZelb::PokazZestaw(bool widoczny) {
 void TFormZadajZelb::ZapiszZestaw() {
   const std::string nazwa = ComboBoxZest.Text();
   if (nazwa.empty()) {
-    Komunikat("UWAGA", "Musi być podana nazwa zestawu");
+    Komunikat(w_, "UWAGA", "Musi być podana nazwa zestawu");
     return;
   }
   const std::size_t p = nazwa.find_first_of(kZakazaneZnaki);
   if (p != std::string::npos) {
-    Komunikat("BŁĄD", "Zła nazwa pliku", std::string(1, nazwa[p]));
+    Komunikat(w_, "BŁĄD", "Zła nazwa pliku", std::string(1, nazwa[p]));
     return;
   }
   const std::filesystem::path plik = std::filesystem::path(w_.Folder) / (nazwa + ".Zbr");
-  if (std::filesystem::exists(plik) && Komunikat("PYTANIE", "Zestaw już jest", "Zastąpić?", "Nie", "Tak")) return;
+  if (std::filesystem::exists(plik) && Komunikat(w_, "PYTANIE", "Zestaw już jest", "Zastąpić?", "Nie", "Tak")) return;
   std::vector<std::string> linie{std::to_string(ListBox1.Items().Count())};
   for (int i = 0; i < ListBox1.Items().Count(); ++i) linie.push_back(ListBox1.Items()[i]);
   linie.push_back(EditOtul.Text());
-  if (!ZapiszPlikTekstowy(plik.string(), linie)) Komunikat("BŁĄD", "Błąd zapisu pliku", plik.filename().string());
+  if (!ZapiszPlikTekstowy(plik.string(), linie)) Komunikat(w_, "BŁĄD", "Błąd zapisu pliku", plik.filename().string());
 }
 
 void TFormZadajZelb::CzytajZestaw() {
@@ -499,7 +499,7 @@ void TFormZadajZelb::CzytajZestaw() {
   std::vector<std::string> linie;
   const std::filesystem::path plik = std::filesystem::path(w_.Folder) / (nazwa + ".Zbr");
   if (!std::filesystem::exists(plik) || !CzytajPlikTekstowy(plik.string(), linie) || linie.empty()) {
-    Komunikat("UWAGA", "Nie ma opisu zestawu", "(" + nazwa + ")");
+    Komunikat(w_, "UWAGA", "Nie ma opisu zestawu", "(" + nazwa + ")");
     return;
   }
   const int n = std::max(0, static_cast<int>(TekstNaLiczbe(w_.Liczby, linie[0])));
@@ -518,7 +518,7 @@ void TFormZadajZelb::ButtonOKClick() {
       const std::string linia = ListBox1.Items()[i];
       const std::size_t krzyzyk = linia.find('#');
       if (krzyzyk == std::string::npos) {
-        Komunikat("UWAGA", "Stara postać pliku", "Zapisz go na nowo");
+        Komunikat(w_, "UWAGA", "Stara postać pliku", "Zapisz go na nowo");
         return;
       }
       const std::string fi = linia.substr(krzyzyk + 1, linia.find(' ', krzyzyk + 1) - krzyzyk - 1);
@@ -526,7 +526,7 @@ void TFormZadajZelb::ButtonOKClick() {
       for (int k = 1; k <= LiczbaWierszySrednic(en_); ++k)
         if (EtykietaSrednicy(en_, k) == fi) wiersz = k;
       if (wiersz == 0) {
-        Komunikat("BŁĄD", "Niewłaściwa średnica", "(#" + fi + ")");
+        Komunikat(w_, "BŁĄD", "Niewłaściwa średnica", "(#" + fi + ")");
         return;
       }
       TOpcjaZbrojenia o;
@@ -560,11 +560,11 @@ void TFormZadajZelb::ButtonOKClick() {
   }
   for (const TOpcjaZbrojenia& o : opcje) {
     if (!(o.Pole > 0)) {
-      Komunikat("BŁĄD", "Źle przyjęte pole zbrojenia", "Popraw");
+      Komunikat(w_, "BŁĄD", "Źle przyjęte pole zbrojenia", "Popraw");
       return;
     }
     if (!(o.Srednica > 0)) {
-      Komunikat("BŁĄD", "Źle przyjęta średnica wkładki", "Popraw");
+      Komunikat(w_, "BŁĄD", "Źle przyjęta średnica wkładki", "Popraw");
       return;
     }
   }
@@ -586,7 +586,7 @@ void TFormZadajZelb::ButtonOKClick() {
 
 int PokazZadajZelb(Wyniki& w) {
   TFormZadajZelb f(w);
-  return PokazDialogWMiejscu(f);
+  return PokazDialogWMiejscu(w, f);
 }
 
 }  // namespace qd6::wyniki

@@ -145,10 +145,10 @@ void TFormZamianaZbr::Podlacz() {
   ComboBoxFi.OnChange = [inne](ui::Component*) { inne(); };
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, kPomoc); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, kPomoc); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, kPomoc);
+    PokazOpisHasla(w_.Sufler, 2, kPomoc);
     ButtonOK.SetFocus();
   };
 }
@@ -188,7 +188,7 @@ void TFormZamianaZbr::FormActivate() {
   aktywowany_ = true;
   const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   en_ = NormaENZelbetu(w_);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, kPomoc);
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, kPomoc);
   // 1.
   warstwa_ = static_cast<std::size_t>(std::clamp(WarstwaWlasnegoZbrojenia(w_), 1, 4) - 1);
   // 2. One entry per area (within 1 mm²/m), its bar that of the first
@@ -237,11 +237,11 @@ void TFormZamianaZbr::ButtonOKClick() {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const int prawa = ListBox.ItemIndex();
   if (prawa < 0) {
-    Komunikat("UWAGA", "Zaznacz zbrojenie w prawym oknie");
+    Komunikat(w_, "UWAGA", "Zaznacz zbrojenie w prawym oknie");
     return;
   }
   if (zaznaczone_.empty()) {
-    Komunikat("UWAGA", "Zaznacz zbrojenie w lewym oknie");
+    Komunikat(w_, "UWAGA", "Zaznacz zbrojenie w lewym oknie");
     return;
   }
   const Wpis z = ListBox.Items()[prawa] == "Inne" ? Inne() : ZTekstu(ListBox.Items()[prawa]);
@@ -259,7 +259,7 @@ void TFormZamianaZbr::ButtonOKClick() {
   const TypModeluZadania typ = w.TypModelu();
   if (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Tarcza) {
     const PlikZadania plik = w.Plik(typ == TypModeluZadania::Tarcza ? "ZBT" : "ZBP", sizeof(TZbrojeniePlyty));
-    if (!ZapisUdany(plik, plik.ZapiszWszystkie(s.ZbrojenieWPunktach))) return;
+    if (!ZapisUdany(w, plik, plik.ZapiszWszystkie(s.ZbrojenieWPunktach))) return;
   }
   zaznaczone_.clear();
   TMenuZelbetu& m = s.Menu;
@@ -270,7 +270,7 @@ void TFormZamianaZbr::ButtonOKClick() {
 
 int PokazZamianaZbr(Wyniki& w) {
   TFormZamianaZbr f(w);
-  return PokazDialogWMiejscu(f);
+  return PokazDialogWMiejscu(w, f);
 }
 
 }  // namespace qd6::wyniki

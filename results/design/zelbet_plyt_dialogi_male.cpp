@@ -19,8 +19,8 @@ namespace qd6::wyniki {
 
 namespace {
 
-void KlawiszOK(ui::KeyChar& k) {
-  if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+void KlawiszOK(const Wyniki& w, ui::KeyChar& k) {
+  if (w.Sufler.ButtonZamknijKeyPress) w.Sufler.ButtonZamknijKeyPress(k);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ TFormFcdFck::TFormFcdFck(Wyniki& w) : Form("TFormFcdFck"), w_(w) {
       EditFcd.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszOK(k); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOK(w_, k); };
   SpeedButtonWybor.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   EditFcd.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -102,7 +102,7 @@ void TFormFcdFck::ButtonOKClick() {
   if (Kat()) {
     const double a = TekstNaLiczbe(w_.Liczby, EditFcd.Text()) * M_PI / 180;
     if (a == 0) {
-      Komunikat("UWAGA", "Kąt nie może być zerem");
+      Komunikat(w_, "UWAGA", "Kąt nie może być zerem");
       EditFcd.SetText("10°");
       EditFcd.SetFocus();
       return;
@@ -117,17 +117,17 @@ void TFormFcdFck::ButtonOKClick() {
   if (Caption() == "Wytrzymałości") {
     const double d = TekstNaLiczbe(w_.Liczby, EditFcd.Text()), k = TekstNaLiczbe(w_.Liczby, EditFck.Text());
     if (d == 0) {
-      Komunikat("BŁĄD", "Wytrzymałość nie może być zerem");
+      Komunikat(w_, "BŁĄD", "Wytrzymałość nie może być zerem");
       EditFcd.SetFocus();
       return;
     }
     if (k == 0) {
-      Komunikat("BŁĄD", "Wytrzymałość nie może być zerem");
+      Komunikat(w_, "BŁĄD", "Wytrzymałość nie może być zerem");
       EditFck.SetFocus();
       return;
     }
     if (k < d) {
-      Komunikat("UWAGA", "Wartość obliczeniowa nie może", "być większa od charakterystycznej");
+      Komunikat(w_, "UWAGA", "Wartość obliczeniowa nie może", "być większa od charakterystycznej");
       EditFcd.SetFocus();
       return;
     }
@@ -228,24 +228,24 @@ void TFormDaneStali::ButtonOKClick() {
   const double fy = TekstNaLiczbe(w_.Liczby, EditFy.Text()), fu = TekstNaLiczbe(w_.Liczby, EditFu.Text());
   if (NormaStaliEN) {
     if (fy == 0) {
-      Komunikat("UWAGA", "Granica plastyczności nie może być zerem");
+      Komunikat(w_, "UWAGA", "Granica plastyczności nie może być zerem");
       EditFy.SetText("200 MPa");
       EditFy.SetFocus();
       return;
     }
     if (fu == 0) {
-      Komunikat("UWAGA", "Wytrzymałość nie może być zerem");
+      Komunikat(w_, "UWAGA", "Wytrzymałość nie może być zerem");
       EditFu.SetText("210 MPa");
       EditFu.SetFocus();
       return;
     }
     if (fu <= fy + 5) {
-      Komunikat("UWAGA", "Wytrzymałość musi by większa od", "granicy plastyczności");
+      Komunikat(w_, "UWAGA", "Wytrzymałość musi by większa od", "granicy plastyczności");
       EditFy.SetFocus();
       return;
     }
   } else if (fu == 0) {
-    Komunikat("UWAGA", "Wytrzymałość nie może być zerem");
+    Komunikat(w_, "UWAGA", "Wytrzymałość nie może być zerem");
     EditFu.SetText("200 MPa");
     EditFu.SetFocus();
     return;
@@ -318,7 +318,7 @@ TFormOdczytZelb::TFormOdczytZelb(Wyniki& wyniki) : Form("TFormOdczytZelb"), w_(w
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Żelbet/Odczyt zbrojenia"); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Żelbet/Odczyt zbrojenia"); };
   CheckBoxPelnaLista.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButton1.OnClick = [this](ui::Component*) {
@@ -350,7 +350,7 @@ TFormOdczytZelb::TFormOdczytZelb(Wyniki& wyniki) : Form("TFormOdczytZelb"), w_(w
   for (ui::CheckBox* x : {&CheckBoxFi, &CheckBoxOtul, &CheckBoxGat, &CheckBoxFyd, &CheckBoxDx, &CheckBoxDy, &CheckBoxGx,
                           &CheckBoxGy, &CheckBoxSrednie})
     x->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Żelbet/Odczyt zbrojenia"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Żelbet/Odczyt zbrojenia"); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     if (UsunOdczyty) UsunOdczyty();
     SpeedButtonUsun.SetVisible(false);
@@ -362,7 +362,7 @@ void TFormOdczytZelb::FormActivate() {
   aktywowany_ = true;
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Odczyt zbrojenia");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Żelbet/Odczyt zbrojenia");
   if (!NormaENZelbetu(w_)) SetColor(ui::clBtnFace);
   const TypModeluZadania typ = w_.TypModelu();
   if (typ == TypModeluZadania::Tarcza || (typ == TypModeluZadania::Powloka && s.Menu.StanTarczowy)) {
@@ -436,7 +436,7 @@ void TFormOdczytZelb::ButtonOKClick() {
 
 int PokazOdczytZelb(Wyniki& w) {
   TFormOdczytZelb f(w);
-  return PokazDialogWMiejscu(f);
+  return PokazDialogWMiejscu(w, f);
 }
 
 }  // namespace qd6::wyniki

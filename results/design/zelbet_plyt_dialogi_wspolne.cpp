@@ -28,7 +28,7 @@ std::string Mpa(const Wyniki& w, double v) { return G4(w, v) + " MPa"; }
 
 void WypelnijListeWariantow(Wyniki& w, ui::ComboBox& lista, const std::string& separator) {
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
   lista.Items().Clear();
   const std::int32_t B = w.LiczbaBazowych(), V = w.LiczbaWariantow();
   for (std::int32_t v = 1; v <= V; ++v) {
@@ -63,20 +63,20 @@ bool SaMnoznikiObciazenia(Wyniki& w) {
 }
 
 void OstrzezenieObwiedni(Wyniki& w, int indeks) {
-  if (indeks == 0 && !SaWariantyZmienne(w)) Komunikat("UWAGA", "Nie ma obciążeń zmiennych");
+  if (indeks == 0 && !SaWariantyZmienne(w)) Komunikat(w, "UWAGA", "Nie ma obciążeń zmiennych");
   const int stale = LiczbaWariantowStalych(w);
-  if (indeks == 1 && stale < 2) Komunikat("UWAGA", "Za mało obciążeń stałych", "(" + std::to_string(stale) + ")");
+  if (indeks == 1 && stale < 2) Komunikat(w, "UWAGA", "Za mało obciążeń stałych", "(" + std::to_string(stale) + ")");
 }
 
 void ZapiszObwiednieZestawu(Wyniki& w, int indeks) {
   UstawieniaWynikow& m = w.Menu;
   m.AutomatEN = m.WyborKombEN = m.SumujObw = m.WyborObw = false;
   if (indeks == 0) {
-    if (!SaMnoznikiObciazenia(w)) Komunikat("UWAGA", "Nie ma mnożników obciążenia");
-    if (!SaWariantyZmienne(w)) Komunikat("UWAGA", "Nie ma obciążeń zmiennych");
+    if (!SaMnoznikiObciazenia(w)) Komunikat(w, "UWAGA", "Nie ma mnożników obciążenia");
+    if (!SaWariantyZmienne(w)) Komunikat(w, "UWAGA", "Nie ma obciążeń zmiennych");
     m.SumujObw = true;
   } else {
-    if (LiczbaWariantowStalych(w) < 2) Komunikat("UWAGA", "Za mało obciążeń stałych");
+    if (LiczbaWariantowStalych(w) < 2) Komunikat(w, "UWAGA", "Za mało obciążeń stałych");
     m.WyborObw = true;
   }
   m.ObliczenObw = true;
@@ -88,13 +88,13 @@ bool IstniejePlikPreferencji(Wyniki& w, const std::string& nazwa) {
 }
 
 bool ZapiszPlikPreferencji(Wyniki& w, const std::string& nazwa, const std::vector<std::string>& linie) {
-  if (IstniejePlikPreferencji(w, nazwa) && !Komunikat("PYTANIE", "Opis preferencji już jest", "Zmienić?", "Tak", "Nie"))
+  if (IstniejePlikPreferencji(w, nazwa) && !Komunikat(w, "PYTANIE", "Opis preferencji już jest", "Zmienić?", "Tak", "Nie"))
     return false;
   return ZapiszPreferencje(w, nazwa, linie);
 }
 
 bool UsunPlikPreferencji(Wyniki& w, const std::string& nazwa) {
-  if (!Komunikat("PYTANIE", "Usunąć plik preferencji wymiarowania?", "", "Tak", "Nie")) return false;
+  if (!Komunikat(w, "PYTANIE", "Usunąć plik preferencji wymiarowania?", "", "Tak", "Nie")) return false;
   std::error_code e;
   std::filesystem::remove(SciezkaPreferencji(w, nazwa), e);
   return true;
@@ -244,9 +244,9 @@ void ZapiszPodstaweObciazen(Wyniki& w, const KontrolkiObciazen& k) {
 
 bool PotwierdzNoweObliczenie(Wyniki& w) {
   if (!PlikZestawow(w).Istnieje() || LiczbaZestawow(w) < w.ZelbetPlyt.NrMiejsca) return true;
-  if (!Komunikat("PYTANIE", "Obliczyć na nowo zbrojenie?", "", "Tak", "Nie")) return false;
+  if (!Komunikat(w, "PYTANIE", "Obliczyć na nowo zbrojenie?", "", "Tak", "Nie")) return false;
   if (w.Plik("WZB", 16).Istnieje()) {
-    UsunPlik(w.Plik("WZB", 16));
+    UsunPlik(w, w.Plik("WZB", 16));
     w.WlasnaLegendaZbrojenia.clear();
   }
   return true;

@@ -78,11 +78,11 @@ Punkt3 WezelNaPozycji(const Wyniki& w, std::int32_t poz) {
 }
 
 // The lines joined with CR LF in code page 1250, written whole.
-bool ZapiszTekst(const std::string& sciezka, const std::vector<std::string>& linie) {
+bool ZapiszTekst(const Wyniki& w, const std::string& sciezka, const std::vector<std::string>& linie) {
   std::string t;
   for (const std::string& l : linie) t += platform::Utf8NaCp1250(l) + "\r\n";
   const bool ok = ZapiszAtomowo(sciezka, [&t](std::FILE* f) { return std::fwrite(t.data(), 1, t.size(), f) == t.size(); });
-  if (!ok) Komunikat("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(sciezka).filename().string());
+  if (!ok) Komunikat(w, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(sciezka).filename().string());
   return ok;
 }
 
@@ -168,13 +168,13 @@ bool ZapiszZbrojenieFEM(Wyniki& w, const std::string& sciezka) {
     rek.push_back(f);
   }
   const PlikZadania plik(sciezka, sizeof(TRekordFEM));
-  return ZapisUdany(plik, plik.ZapiszWszystkie(rek));
+  return ZapisUdany(w, plik, plik.ZapiszWszystkie(rek));
 }
 
 bool ZapiszZbrojenieTKD(Wyniki& w, const std::string& sciezka) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::vector<TGrubosc> gru;
-  if (!CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru)) return false;
+  if (!CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru)) return false;
   std::vector<std::string> L;
   // 1. The steel of the elements that have some.
   L.push_back("*zbrojenie");
@@ -211,7 +211,7 @@ bool ZapiszZbrojenieTKD(Wyniki& w, const std::string& sciezka) {
   if (pod.Istnieje()) {
     std::vector<TPodpora> podpory;
     std::vector<TTypPodpory> typy;
-    if (!CzytajPlik(pod, podpory) || !CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy)) return false;
+    if (!CzytajPlik(w, pod, podpory) || !CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy)) return false;
     L.push_back("*podpory");
     for (const TPodpora& p : podpory) {
       const TTypPodpory t = p.Typ >= 1 && p.Typ <= typy.size() ? typy[p.Typ - 1] : TTypPodpory{};
@@ -229,7 +229,7 @@ bool ZapiszZbrojenieTKD(Wyniki& w, const std::string& sciezka) {
       L.push_back(l);
     }
   }
-  return ZapiszTekst(sciezka, L);
+  return ZapiszTekst(w, sciezka, L);
 }
 
 bool ZapiszZbrojenieASF(Wyniki& w) {
@@ -267,8 +267,8 @@ bool ZapiszZbrojenieASF(Wyniki& w) {
     L.push_back(l);
   }
   const std::string sciezka = w.Sciezka("ASF");
-  if (!ZapiszTekst(sciezka, L)) return false;
-  Komunikat("INFORMACJA", "Zbrojenie zapisane do pliku", std::filesystem::path(sciezka).filename().string());
+  if (!ZapiszTekst(w, sciezka, L)) return false;
+  Komunikat(w, "INFORMACJA", "Zbrojenie zapisane do pliku", std::filesystem::path(sciezka).filename().string());
   return true;
 }
 
@@ -288,10 +288,10 @@ bool ZapiszPlikiTXT(Wyniki& w, bool mcad) {
                                 baza + "_zbrojenie_zadane.txt"};
   bool sa = false;
   for (const std::string& p : pliki) sa = sa || platform::FileExists(p);
-  if (sa && !Komunikat("PYTANIE", "Pliki do " + program + "-u już są", "Zmienić je?", "Tak", "Nie")) return false;
+  if (sa && !Komunikat(w, "PYTANIE", "Pliki do " + program + "-u już są", "Zmienić je?", "Tak", "Nie")) return false;
   std::vector<TGrubosc> gru;
   std::vector<TMaterial> mat;
-  if (!CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru) || !CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat))
+  if (!CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru) || !CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat))
     return false;
   const std::string temat = w.NaglowekZadania.Temat.Tekst();
   const std::size_t E = std::min({s.ZbrojenieWPunktach.size(), w.SrodkiPlaskich.size(), w.ElementyPlaskie.size()});
@@ -347,8 +347,8 @@ bool ZapiszPlikiTXT(Wyniki& w, bool mcad) {
   }
   const std::vector<std::string>* tresci[4] = {&P, &El, &N, &Z};
   for (int i = 0; i < 4; ++i)
-    if (!ZapiszTekst(pliki[i], *tresci[i])) return false;
-  Komunikat("INFORMACJA", "Zapisano 4 pliki TXT do folderu:", platform::GetCurrentFolder());
+    if (!ZapiszTekst(w, pliki[i], *tresci[i])) return false;
+  Komunikat(w, "INFORMACJA", "Zapisano 4 pliki TXT do folderu:", platform::GetCurrentFolder());
   return true;
 }
 

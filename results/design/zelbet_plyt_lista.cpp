@@ -31,7 +31,7 @@ std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::str
   }
   const std::int32_t jezyk = w.NaglowekZadania.JezykOpisow;
   if (!s.TlumaczOpisy || jezyk < 1 || jezyk > 3) return tekst + ogon + przyrostek;
-  const std::string folder = Sufler().FolderProgramu.empty() ? "" : Sufler().FolderProgramu + "/";
+  const std::string folder = w.Sufler.FolderProgramu.empty() ? "" : w.Sufler.FolderProgramu + "/";
   std::vector<std::string> pol, obcy;
   CzytajPlikTekstowy(folder + "OPISY.POL", pol);
   std::size_t n = 0;
@@ -73,7 +73,7 @@ std::string Ekspozycja(int k) { return k >= 0 && k <= 10 ? kEkspozycja[k] : ""; 
 
 std::string NazwaWariantu(Wyniki& w, std::int32_t v) {
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
   return v >= 1 && v <= static_cast<std::int32_t>(war.size()) ? war[v - 1].Nazwa.Tekst() : "";
 }
 
@@ -461,7 +461,7 @@ std::vector<double> PolaElementow(Wyniki& w) {
 
 void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Lista");
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Żelbet/Lista");
   s.TrybListyZelbetu = true;
   w.BuforListy.Linie.clear();
   Lista l;
@@ -469,7 +469,7 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
 
   // 2. Thicknesses of the groups.
   std::vector<TGrubosc> gru;
-  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
+  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
   auto grubosc = [&](std::uint8_t g) {
     if (g < 1 || g > gru.size()) return 0.0;
     return gru[g - 1].h > 0 ? gru[g - 1].h : gru[g - 1].C;
@@ -488,7 +488,7 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
   const TypModeluZadania typ = w.TypModelu();
   auto czytaj104 = [&](const char* ext) {
     std::vector<TZbrojeniePlyty> r;
-    CzytajPlik(w.Plik(ext, sizeof(TZbrojeniePlyty)), r);
+    CzytajPlik(w, w.Plik(ext, sizeof(TZbrojeniePlyty)), r);
     return r;
   };
   if (typ == TypModeluZadania::Tarcza) {
@@ -528,7 +528,7 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
     }
   } else if (typ == TypModeluZadania::Powloka) {
     std::vector<TZbrojeniePowloki> zb3;
-    CzytajPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
+    CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
     for (std::size_t k = od; k <= doo && k <= zestawy.size(); ++k) {
       l.R = zestawy[k - 1];
       static const char* const k1[4] = {"X", "R", "O", "O"};
@@ -599,7 +599,7 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
   if (s.Okno.Odswiez) s.Okno.Odswiez();
   if (s.Okno.PokazZestawienie) s.Okno.PokazZestawienie();
   if (!s.BrakujaceOpisy.empty()) {
-    if (Komunikat("PYTANIE", "Liczba brakujących opisów: " + Int(static_cast<long long>(s.BrakujaceOpisy.size())),
+    if (Komunikat(w, "PYTANIE", "Liczba brakujących opisów: " + Int(static_cast<long long>(s.BrakujaceOpisy.size())),
                   "Pokazać listę?", "Tak", "Nie")) {
       w.BuforListy.Linie.clear();
       for (const std::string& t : s.BrakujaceOpisy) DodajWierszListy(w.BuforListy, " " + t);

@@ -23,7 +23,7 @@ namespace qd6::wyniki {
 void PrzebudujGrubosciElementow(Wyniki& w, bool sredniaRekordu) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::vector<TGrubosc> gru;
-  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
+  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
   s.GrubosciElementow.resize(gru.size(), std::array<double, 6>{});
   for (std::size_t g = 0; g < gru.size(); ++g) {
     auto& e = s.GrubosciElementow[g];
@@ -148,7 +148,7 @@ void PrzygotujRekordyPunktow(Wyniki& w, bool en, bool wyjatkowe) {
     s.ZbrojenieWPunktach.assign(static_cast<std::size_t>(E), TZbrojeniePlyty{});
     const std::string ext = wyjatkowe && w.Plik("ZBK", 104).Istnieje() ? "ZBK" : "ZBP";
     std::vector<TZbrojeniePlyty> r;
-    CzytajPlik(w.Plik(ext, sizeof(TZbrojeniePlyty)), r);
+    CzytajPlik(w, w.Plik(ext, sizeof(TZbrojeniePlyty)), r);
     std::copy_n(r.begin(), std::min(r.size(), s.ZbrojenieWPunktach.size()), s.ZbrojenieWPunktach.begin());
     PrzypiszPierwszeMiejsce(w);
   }
@@ -172,7 +172,7 @@ bool PrzygotujPlikZestawow(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const bool saZestawy = PlikZestawow(w).Istnieje();
   if (saZestawy && LiczbaZestawow(w) == 0) {
-    UsunPlik(PlikZestawow(w));
+    UsunPlik(w, PlikZestawow(w));
     PrzypiszPierwszeMiejsce(w);
   } else if (saZestawy) {
     std::vector<std::uint8_t> miejsca;
@@ -192,7 +192,7 @@ bool HistoriaRysZgodna(Wyniki& w) {
   for (std::int32_t g = 1; g <= G && m >= 1 && m <= s.LiczbaMaterialowHistorii; ++g)
     if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 &&
         !HistoriaObciazenRysy(w, m, g)) {
-      UsunPlik(w.Plik("RYP", sizeof(TRysaPlyty)));
+      UsunPlik(w, w.Plik("RYP", sizeof(TRysaPlyty)));
       return false;
     }
   return true;
@@ -213,7 +213,7 @@ void PrzygotujNaprezenia(Wyniki& w, bool en) {
   }
   if (!en && z.RysaGora) {
     std::vector<TSchematObciazen> war;
-    CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+    CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
     std::int32_t grawitacja = 0;
     for (std::size_t i = 0; i < war.size() && i < static_cast<std::size_t>(w.LiczbaWariantow()); ++i)
       if (war[i].Grawitacja[2] != 0) {
@@ -221,7 +221,7 @@ void PrzygotujNaprezenia(Wyniki& w, bool en) {
         break;
       }
     if (grawitacja == 0)
-      Komunikat("UWAGA", "Brak obciążeń ciężarem własnym");
+      Komunikat(w, "UWAGA", "Brak obciążeń ciężarem własnym");
     else
       NaprezeniaGrawitacyjne(w, grawitacja);
   } else if (en && sip && z.SchematGrawitacyjny != 0 && z.SchematGrawitacyjny != w.NaglowekZadania.WariantFundamentu) {
@@ -244,10 +244,10 @@ StanZestawow UzupelnijZestawy(Wyniki& w, bool en) {
     UzupelnijWytrzymalosci(w, r);
   }
   if (zestawy[0].Ecm == 0) {
-    Komunikat("UWAGA", "Usuń zupełnie zbrojenie", "i zadaj na nowo");
+    Komunikat(w, "UWAGA", "Usuń zupełnie zbrojenie", "i zadaj na nowo");
     return StanZestawow::Przerwij;
   }
-  ZapisUdany(PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy));
+  ZapisUdany(w, PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy));
   z = zestawy[static_cast<std::size_t>(
       std::clamp<std::int32_t>(s.NrMiejsca, 1, static_cast<std::int32_t>(zestawy.size())) - 1)];
   StanZestawow stan = StanZestawow::Gotowe;
@@ -343,7 +343,7 @@ void ZapiszZbrojeniePunktow(Wyniki& w, bool wyjatkowe) {
   std::vector<std::uint8_t> miejsca;
   for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach) miejsca.push_back(r.Miejsce);
   DodajWkladkiMiejsc(w, miejsca, [&](std::size_t i) { return s.ZbrojenieWPunktach[i].Pola; });
-  ZapisUdany(w.Plik("ZBP", sizeof(TZbrojeniePlyty)),
+  ZapisUdany(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)),
              w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(s.ZbrojenieWPunktach));
   UstawPrzeliczZbrojenie(w, false);
   ZapiszNaglowekZadania(w);
@@ -351,21 +351,21 @@ void ZapiszZbrojeniePunktow(Wyniki& w, bool wyjatkowe) {
 
 void KomunikatyZbrojenia(Wyniki& w, const PrzebiegZbrojenia& p, bool przyjetoStal) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (!s.ElementyBledne.empty()) Komunikat("BŁĄD", "Za mała grubość", "lub za duża otulina");
-  if (p.BladSrednicy) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
+  if (!s.ElementyBledne.empty()) Komunikat(w, "BŁĄD", "Za mała grubość", "lub za duża otulina");
+  if (p.BladSrednicy) Komunikat(w, "BŁĄD", "Niewłaściwa średnica wkładki");
   if (p.Przeciazenie[0] || p.Przeciazenie[1] || p.Przeciazenie[2] || p.Przeciazenie[3]) {
     static const char* const nazwy[4] = {"dX", "dY", "gX", "gY"};
     std::string warstwy;
     for (int k = 0; k < 4; ++k)
       if (p.Przeciazenie[k]) warstwy += (warstwy.empty() ? "" : "/") + std::string(nazwy[k]);
-    Komunikat("UWAGA", "Strefy przeciążone", warstwy);
+    Komunikat(w, "UWAGA", "Strefy przeciążone", warstwy);
     s.Menu.DodajOpisStref = true;
   }
   if (s.GranicaDozbrojeniaDol > 0 && s.MaksRysaDol > s.GranicaDozbrojeniaDol)
-    Komunikat("UWAGA", "Nie dało się dozbroić dołem ", "do rozwarcia: " + FormatujLiczbe(w.Liczby, 1, s.GranicaDozbrojeniaDol) + "mm");
+    Komunikat(w, "UWAGA", "Nie dało się dozbroić dołem ", "do rozwarcia: " + FormatujLiczbe(w.Liczby, 1, s.GranicaDozbrojeniaDol) + "mm");
   if (s.GranicaDozbrojeniaGora > 0 && s.MaksRysaGora > s.GranicaDozbrojeniaGora)
-    Komunikat("UWAGA", "Nie dało się dozbroić górą", "do rozwarcia: " + FormatujLiczbe(w.Liczby, 1, s.GranicaDozbrojeniaGora) + "mm");
-  if (przyjetoStal) Komunikat("INFORMACJA", "Została przyjęta stal zbrojenia", "Sprawdź założenia");
+    Komunikat(w, "UWAGA", "Nie dało się dozbroić górą", "do rozwarcia: " + FormatujLiczbe(w.Liczby, 1, s.GranicaDozbrojeniaGora) + "mm");
+  if (przyjetoStal) Komunikat(w, "INFORMACJA", "Została przyjęta stal zbrojenia", "Sprawdź założenia");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ bool CzytajWynikiElementow(Wyniki& w, const char* ext) {
   PlikZadania plik = w.Plik(ext, sizeof(TZbrojeniePlyty));
   if (!plik.Istnieje()) return false;
   std::vector<TZbrojeniePlyty> r;
-  CzytajPlik(plik, r);
+  CzytajPlik(w, plik, r);
   const std::size_t E = s.ZbrojenieWPunktach.size();
   std::copy_n(r.begin(), std::min(r.size(), E), s.ZbrojenieWPunktach.begin());
   for (std::size_t i = 0; i < E && i < w.WidocznePlaskie.size(); ++i)
@@ -69,9 +69,9 @@ bool ZadanieWyboruPoDialogu(Wyniki& w) {
 
 }  // namespace
 
-int DialogZewnetrzny(const std::function<int()>& dialog) {
+int DialogZewnetrzny(const Wyniki& w, const std::function<int()>& dialog) {
   if (dialog) return dialog();
-  Komunikat("INFORMACJA", "W opracowaniu");
+  Komunikat(w, "INFORMACJA", "W opracowaniu");
   return ui::mrAbort;
 }
 
@@ -99,7 +99,7 @@ void WymiarujZelbet(Wyniki& w) {
       if (s.Okno.PokazMenuPowloki)
         s.Okno.PokazMenuPowloki();
       else
-        Komunikat("INFORMACJA", "W opracowaniu");
+        Komunikat(w, "INFORMACJA", "W opracowaniu");
       return;
     }
     // A dialog that designed the place goes on to show its reinforcement
@@ -132,7 +132,7 @@ void WymiarujZelbet(Wyniki& w) {
       const bool sa = CzytajWynikiElementow(w, "ZBP");
       if (sa && std::any_of(s.ZbrojenieWPunktach.begin(), s.ZbrojenieWPunktach.end(),
                             [](const TZbrojeniePlyty& r) { return r.Miejsce == 0; }))
-        Komunikat("UWAGA", "Są miejsca bez zbrojenia");
+        Komunikat(w, "UWAGA", "Są miejsca bez zbrojenia");
       if (!sa || PrzeliczZbrojenie(w)) ZbrojPlyte(w);
     } else {
       if (KodNormyZelbetu(w) == 2) return;
@@ -190,7 +190,7 @@ bool DaneZbrojeniaPlyty(Wyniki& w) {
   s.TrybZelbetu = true;
   int wynik = ui::mrAbort;
   if (NormaENZelbetu(w)) {
-    wynik = DialogZewnetrzny(s.Okno.DialogDanychPlytyEN);
+    wynik = DialogZewnetrzny(w, s.Okno.DialogDanychPlytyEN);
     if (wynik == ui::mrOk && (s.AktualneDaneZelb.RysaGora || s.AktualneDaneZelb.RysaDol)) PrzygotujHistorieRys(w);
   } else {
     wynik = PokazDaneZelbPlyty(w);
@@ -221,7 +221,7 @@ bool DaneZbrojeniaTarczy(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (s.MaterialBiezacy == 0) return true;
   DostepPrzyciskow(w, false);
-  const int wynik = NormaENZelbetu(w) ? DialogZewnetrzny(s.Okno.DialogDanychTarczyEN) : PokazDaneZelbTarczy(w);
+  const int wynik = NormaENZelbetu(w) ? DialogZewnetrzny(w, s.Okno.DialogDanychTarczyEN) : PokazDaneZelbTarczy(w);
   ZmienWariant(w);
   if (wynik == ui::mrOk && !ZadanieWyboruPoDialogu(w)) {
     s.DefiniowanieMiejsca = false;
@@ -235,7 +235,7 @@ bool DaneZbrojeniaTarczy(Wyniki& w) {
     if (s.WarstwaNiezbedna[0] || s.WarstwaNiezbedna[1])
       PrzyciskPrzebicia(w);
     else
-      Komunikat("INFORMACJA", "Nie ma zbrojenia tarczy");
+      Komunikat(w, "INFORMACJA", "Nie ma zbrojenia tarczy");
     s.Menu.SpeedButtonUgWidoczny = false;
   }
   DostepPrzyciskow(w, true);
@@ -245,7 +245,7 @@ bool DaneZbrojeniaTarczy(Wyniki& w) {
 bool DaneZbrojeniaPowloki(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   s.TrybZelbetu = true;
-  const int wynik = NormaENZelbetu(w) ? DialogZewnetrzny(s.Okno.DialogDanychPowloki) : PokazDaneZelbPowloki(w);
+  const int wynik = NormaENZelbetu(w) ? DialogZewnetrzny(w, s.Okno.DialogDanychPowloki) : PokazDaneZelbPowloki(w);
   ZmienWariant(w);
   if (wynik != ui::mrOk) {
     DostepPrzyciskow(w, true);
@@ -303,7 +303,7 @@ void NoweMiejsceZbrojenia(Wyniki& w) {
 void UstawWysokoscBelki(Wyniki& w, std::uint8_t grubosc) {
   if (grubosc < 1) return;
   std::vector<TGrubosc> gru;
-  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
+  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
   if (grubosc <= gru.size())
     w.ZelbetPlyt.WysokoscBelki = static_cast<std::int32_t>(std::lround(gru[grubosc - 1].h * 100));
 }
@@ -355,11 +355,11 @@ bool WybierzBelkeZbrojenia(Wyniki& w, std::int32_t numer, bool maMiejsce) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   // 1. A beam that a place already bears is chosen as that place.
   if (maMiejsce) {
-    Komunikat("UWAGA", "To miejsce ma już zbrojenie", "Wybierz go opcją Miejsce");
+    Komunikat(w, "UWAGA", "To miejsce ma już zbrojenie", "Wybierz go opcją Miejsce");
     return false;
   }
   std::vector<TBelkaWPlycie> blp;
-  if (!CzytajPlik(w.Plik("BLP", sizeof(TBelkaWPlycie)), blp) || numer < 1 ||
+  if (!CzytajPlik(w, w.Plik("BLP", sizeof(TBelkaWPlycie)), blp) || numer < 1 ||
       numer > static_cast<std::int32_t>(blp.size()))
     return false;
   // 3. The beam's strip: the elements that carry its number.
@@ -367,7 +367,7 @@ bool WybierzBelkeZbrojenia(Wyniki& w, std::int32_t numer, bool maMiejsce) {
   for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e)
     if (w.ElementyPlaskie[e].BelkaWPlycie == numer) elementy.push_back(static_cast<std::int32_t>(e + 1));
   if (elementy.empty()) {
-    Komunikat("UWAGA", "Brak elementów do pokazania");
+    Komunikat(w, "UWAGA", "Brak elementów do pokazania");
     return false;
   }
   // 2. The beam and its width; its name is offered as the place's name.
@@ -398,7 +398,7 @@ void ZmienWariantZbrojenia(Wyniki& w, std::int32_t wariant) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);
   for (TZbrojenieObszaru& z : zestawy) z.Wariant = static_cast<std::uint8_t>(wariant);
-  ZapisUdany(PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy));
+  ZapisUdany(w, PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy));
   s.AktualneDaneZelb.Wariant = static_cast<std::uint8_t>(wariant);
   s.ZbrojenieWPunktach.clear();
   UstawPrzeliczZbrojenie(w, true);

@@ -26,7 +26,7 @@ bool DaneZbrojeniaPowloki(Wyniki& w);
 
 // A dialog of another part of the program, its modal result; without it
 // "W opracowaniu" and the result Abort.
-int DialogZewnetrzny(const std::function<int()>& dialog);
+int DialogZewnetrzny(const Wyniki& w, const std::function<int()>& dialog);
 
 // A new place for the shown elements (a plate or a wall).
 void NoweMiejsceZbrojenia(Wyniki& w);

@@ -202,7 +202,7 @@ void ZapiszZbrojeniePowloki(Wyniki& w, std::vector<TZbrojeniePowloki>& rek) {
   std::vector<std::uint8_t> miejsca;
   for (const TZbrojeniePowloki& r : rek) miejsca.push_back(r.Miejsce);
   DodajWkladkiMiejsc(w, miejsca, [&](std::size_t i) { return rek[i].Pola; });
-  ZapisUdany(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(rek));
+  ZapisUdany(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(rek));
   bool zginanie = false;
   for (const TZbrojeniePowloki& r : rek)
     for (int k = 0; k < 4; ++k)
@@ -236,7 +236,7 @@ void ZbrojPowloke(Wyniki& w) {
   std::vector<TZbrojeniePowloki> rek(static_cast<std::size_t>(E), TZbrojeniePowloki{});
   {
     std::vector<TZbrojeniePowloki> r;
-    CzytajPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), r);
+    CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), r);
     std::copy_n(r.begin(), std::min(r.size(), rek.size()), rek.begin());
   }
   CzytajZestaw(w, std::max(1, s.NrMiejsca), z);
@@ -261,17 +261,17 @@ void ZbrojPowloke(Wyniki& w) {
   }
   // An axis node that no longer exists voids the shell's design.
   if (p.BladOsi) {
-    Komunikat("UWAGA", "Zadaj na nowo zbrojenie");
-    UsunPlik(PlikZestawow(w));
-    UsunPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)));
+    Komunikat(w, "UWAGA", "Zadaj na nowo zbrojenie");
+    UsunPlik(w, PlikZestawow(w));
+    UsunPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)));
     s.ZbrojenieWPunktach.clear();
     return;
   }
   ZapiszZbrojeniePowloki(w, rek);
-  if (p.BezNaprezenia) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
-  if (p.Otulina) Komunikat("BŁĄD", "Za duża otulina");
+  if (p.BezNaprezenia) Komunikat(w, "BŁĄD", "Niewłaściwa średnica wkładki");
+  if (p.Otulina) Komunikat(w, "BŁĄD", "Za duża otulina");
   if (p.Przeciazenie) {
-    Komunikat("UWAGA", "Strefy przeciążone");
+    Komunikat(w, "UWAGA", "Strefy przeciążone");
     s.Menu.DodajOpisStref = true;
   }
 }

@@ -298,8 +298,8 @@ void TFormRysyPlyty::PodlaczPrzyciski() {
   };
   SpeedButtonUsun.OnClick = usun;
   ListBox1.OnDblClick = usun;
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(2, Haslo()); };
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, Haslo()); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, Haslo()); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, Haslo()); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonOblicz.OnClick = [this](ui::Component*) { Oblicz(); };
   SpeedButtonGora.OnClick = [this](ui::Component*) {
@@ -341,10 +341,10 @@ void TFormRysyPlyty::FormActivate() {
   TMapaRys& r = s.MapaRys;
   const TRysaPlyty& d = s.RysaPlyty;
   const bool zarysowana = PlytaZarysowana(w_);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, Haslo());
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, Haslo());
   if (r.Okno.UkryjStrzalkiWariantu) r.Okno.UkryjStrzalkiWariantu();
   if (!w_.Plik(PlikRys(), 1).Istnieje()) {
-    Komunikat("UWAGA", "Wybierz lub zdefiniuj", "wariant obciążeń długotrwałych");
+    Komunikat(w_, "UWAGA", "Wybierz lub zdefiniuj", "wariant obciążeń długotrwałych");
     ComboBoxWar.SetFocus();
   }
   WypelnijWarianty();
@@ -425,7 +425,7 @@ void TFormRysyPlyty::Zapisz() {
   const TRysaPlyty d = RekordZDialogu();
   s.RysaPlyty = d;
   PlikZadania ryp = w_.Plik("RYP", sizeof(TRysaPlyty));
-  (void)ZapisUdany(ryp, ryp.ZapiszWszystkie(std::vector<TRysaPlyty>{d}));
+  (void)ZapisUdany(w_, ryp, ryp.ZapiszWszystkie(std::vector<TRysaPlyty>{d}));
 }
 
 TRysaPlyty TFormRysyPlyty::RekordZDialogu() {
@@ -492,10 +492,10 @@ bool NowyWariantRys(Wyniki& w, const ui::Form& dialog, ui::ComboBox& lista) {
 int PokazDialogRys(Wyniki& w, ui::Form& f) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-  PrzygotujDialog(f);
+  PrzygotujDialog(w, f);
   f.SetColor(ui::clBtnFace);
   const int wynik = f.ShowModal();
-  MiejsceDialogow() = {f.Left(), f.Top()};
+  MiejsceDialogow(w) = {f.Left(), f.Top()};
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
   return wynik;
 }
@@ -504,7 +504,7 @@ bool DaneUgiecPlyty(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (NormaENZelbetu(w)) {
     // The EN plate dialog of cracks and deflections is another dialog.
-    Komunikat("INFORMACJA", "W opracowaniu");
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
     return false;
   }
   TFormRysyPlyty f(w);

@@ -61,8 +61,8 @@ TFormGranRysy::TFormGranRysy(Wyniki& w) : Form("TFormGranRysy"), w_(w) {
     ButtonOK.SetFocus();
   };
   for (ui::CheckBox* c : {&CheckBoxWieksze, &CheckBoxMniejsze}) c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Rozwarcie rysy"); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Rozwarcie rysy"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Rozwarcie rysy"); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Rozwarcie rysy"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this, &L](ui::Component*) {
     TMaksimaRys& m = w_.ZelbetPlyt.MapaRys.MaksimaRys;
@@ -78,7 +78,7 @@ void TFormGranRysy::FormActivate() {
   aktywowany_ = true;
   const TMapaRys& r = w_.ZelbetPlyt.MapaRys;
   const TMaksimaRys& m = r.MaksimaRys;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Rozwarcie rysy");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Rozwarcie rysy");
   // Before a limit is set, the largest width of the face shown.
   if (m.Granica > 0) {
     EditMax.SetText(FormatujWartosc(w_.Liczby, 2, 6, 2, m.Granica) + " mm");
@@ -98,9 +98,9 @@ void UstawGraniczneRysy(Wyniki& w) {
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   {
     TFormGranRysy f(w);
-    PrzygotujDialog(f);
+    PrzygotujDialog(w, f);
     if (f.ShowModal() == ui::mrOk) s.MapaRys.MaksimaRys.Granica = TekstNaLiczbe(w.Liczby, f.EditMax.Text());
-    MiejsceDialogow() = {f.Left(), f.Top()};
+    MiejsceDialogow(w) = {f.Left(), f.Top()};
   }
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
   if (s.Okno.Odswiez) s.Okno.Odswiez();

@@ -96,7 +96,7 @@ void WierszMaksimum(Wyniki& w, double m, const char* brak, const char* jest) {
 void Pelzanie(Wyniki& w) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::vector<TMaterial> mat;
-  CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat);
+  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat);
   const std::int32_t G = s.LiczbaGrubosciHistorii;
   for (std::size_t k = 0; k < mat.size(); ++k) {
     if (mat[k].Rodzaj != 13 && mat[k].Rodzaj != 16) continue;

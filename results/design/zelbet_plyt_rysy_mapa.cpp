@@ -39,7 +39,7 @@ bool PlytaZarysowana(const Wyniki& w) {
 void ZapewnijPunkty(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (!s.ZbrojenieWPunktach.empty()) return;
-  CzytajPlik(w.Plik("ZBP", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
+  CzytajPlik(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
   s.ZbrojenieWPunktach.resize(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), TZbrojeniePlyty{});
 }
 
@@ -136,7 +136,7 @@ void RysyPlyty(Wyniki& w) {
   // Bars added to reach a limit stay in the reinforcement of the points.
   if (s.GranicaDozbrojeniaDol > -1 || s.GranicaDozbrojeniaGora > -1) {
     PlikZadania zbp = w.Plik("ZBP", sizeof(TZbrojeniePlyty));
-    (void)ZapisUdany(zbp, zbp.ZapiszWszystkie(s.ZbrojenieWPunktach));
+    (void)ZapisUdany(w, zbp, zbp.ZapiszWszystkie(s.ZbrojenieWPunktach));
   }
 
   // The largest widths of the faces over the elements of the places (a
@@ -209,7 +209,7 @@ WynikRys PokazRysyTarczy(Wyniki& w, bool policz) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMapaRys& r = s.MapaRys;
   if (s.ZbrojenieWPunktach.empty()) {
-    CzytajPlik(w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
+    CzytajPlik(w, w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
     s.ZbrojenieWPunktach.resize(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), TZbrojeniePlyty{});
     for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size(); ++i) {
       if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
@@ -217,7 +217,7 @@ WynikRys PokazRysyTarczy(Wyniki& w, bool policz) {
         if (s.ZbrojenieWPunktach[i].Pola[k] < 0) s.WarstwaPrzeciazona[static_cast<std::size_t>(k)] = true;
     }
     if ((s.WarstwaPrzeciazona[0] || s.WarstwaPrzeciazona[1] || s.WarstwaPrzeciazona[2]) &&
-        Komunikat("PYTANIE", "W modelu są strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak"))
+        Komunikat(w, "PYTANIE", "W modelu są strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak"))
       return WynikRys::Brak;
   }
   if (!SprawdzPlikRys(w, "RYT")) {
@@ -242,7 +242,7 @@ WynikRys PokazRysyPowloki(Wyniki& w, bool policz) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMapaRys& r = s.MapaRys;
   std::vector<TZbrojeniePowloki> zb3;
-  CzytajPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
+  CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
   const std::size_t E = static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich()));
   zb3.resize(E, TZbrojeniePowloki{});
   s.ZbrojenieWPunktach.assign(E, TZbrojeniePlyty{});
@@ -261,10 +261,10 @@ WynikRys PokazRysyPowloki(Wyniki& w, bool policz) {
   for (std::size_t k = 0; k < 4; ++k) s.WarstwaPrzeciazona[k] = f[k];
   const bool zginanie = f[0] || f[1] || f[2] || f[3], tarcza = f[4] || f[5] || f[6];
   if (s.Menu.StanPlytowy && zginanie &&
-      Komunikat("PYTANIE", "Stan giętny - strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak"))
+      Komunikat(w, "PYTANIE", "Stan giętny - strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak"))
     return WynikRys::Brak;
   if (s.Menu.StanTarczowy && tarcza &&
-      Komunikat("PYTANIE", "Stan tarczowy - strefy przeciążone ", "Obliczyć zarysowanie?", "Nie", "Tak"))
+      Komunikat(w, "PYTANIE", "Stan tarczowy - strefy przeciążone ", "Obliczyć zarysowanie?", "Nie", "Tak"))
     return WynikRys::Brak;
   if (!SprawdzPlikRys(w, "RY3")) {
     s.NrMiejsca = 1;
@@ -296,13 +296,13 @@ WynikRys PokazRysy(Wyniki& w) {
   const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   // The EN crack data of walls and shells are not in this program yet.
   if (w.TypModelu() != TypModeluZadania::Plyta && !((tarcza || powloka) && !NormaENZelbetu(w))) {
-    Komunikat("INFORMACJA", "W opracowaniu");
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
     return WynikRys::Brak;
   }
   if (s.BiezaceMiejsca.empty()) {
     if (LiczbaZestawow(w) < 1) {
-      Komunikat("UWAGA", "Oblicz na nowo zbrojenie");
-      (void)UsunPlik(PlikZestawow(w));
+      Komunikat(w, "UWAGA", "Oblicz na nowo zbrojenie");
+      (void)UsunPlik(w, PlikZestawow(w));
       return WynikRys::Brak;
     }
     s.BiezaceMiejsca = {1};
@@ -328,14 +328,14 @@ WynikRys PokazRysy(Wyniki& w) {
       for (int k = 0; k < 4; ++k)
         if (s.ZbrojenieWPunktach[i].Pola[k] < 0) s.WarstwaPrzeciazona[static_cast<std::size_t>(k)] = true;
     const bool przeciazone = std::any_of(s.WarstwaPrzeciazona.begin(), s.WarstwaPrzeciazona.end(), [](bool b) { return b; });
-    if (przeciazone && Komunikat("PYTANIE", "W modelu są strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak")) {
+    if (przeciazone && Komunikat(w, "PYTANIE", "W modelu są strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak")) {
       r.WarstwaRysAktywna = !policz;
       return WynikRys::Brak;
     }
   }
   for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size(); ++i)
     if (s.ZbrojenieWPunktach[i].Miejsce == 0 && ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) {
-      Komunikat("UWAGA", "Są miejsca bez zbrojenia");
+      Komunikat(w, "UWAGA", "Są miejsca bez zbrojenia");
       break;
     }
 
@@ -396,7 +396,7 @@ void ZmienDaneRys(Wyniki& w) {
       policzono = true;
     }
   } else {
-    Komunikat("INFORMACJA", "W opracowaniu");
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
   }
   if (!policzono) {
     r.KierunkiRys.clear();

@@ -37,7 +37,7 @@ std::vector<std::int32_t> WariantyMenuRys(Wyniki& w) {
   std::vector<std::int32_t> lista;
   if (w.ZelbetPlyt.WariantyDoRys.size() < 2) return lista;
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
   for (std::size_t i = 0; i < war.size(); ++i)
     if (war[i].Rysy == 1) lista.push_back(static_cast<std::int32_t>(i + 1));
   return lista;

@@ -176,10 +176,10 @@ void TFormRysyPowloki::Zapisz() {
   const std::vector<std::int32_t>& miejsca = s.BiezaceMiejsca;
   if (miejsca.size() <= 1 && ry3.Istnieje()) {
     const std::int32_t nr = miejsca.empty() ? 0 : std::max(0, miejsca.front() - 1);
-    (void)ZapisUdany(ry3, ry3.Zapisz(nr, p));
+    (void)ZapisUdany(w_, ry3, ry3.Zapisz(nr, p));
     return;
   }
-  (void)ZapisUdany(ry3, ry3.ZapiszWszystkie(std::vector<TRysaPowloki>(std::max<std::size_t>(1, miejsca.size()), p)));
+  (void)ZapisUdany(w_, ry3, ry3.ZapiszWszystkie(std::vector<TRysaPowloki>(std::max<std::size_t>(1, miejsca.size()), p)));
 }
 
 bool DaneRysPowloki(Wyniki& w) {
@@ -197,7 +197,7 @@ void ZacznijMapePowloki(Wyniki& w, std::vector<TZbrojeniePowloki>& zb3, bool tar
   const std::size_t E = static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich()));
   PrzebudujGrubosciElementow(w, true);
   UstalWariantyDoRys(w, 0);
-  CzytajPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
+  CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
   zb3.resize(E, TZbrojeniePowloki{});
   s.ZbrojenieWPunktach.assign(E, TZbrojeniePlyty{});
   for (std::size_t i = 0; i < E; ++i) s.ZbrojenieWPunktach[i] = RekordStanuPowloki(zb3[i], !tarczowy);
@@ -315,7 +315,7 @@ void RysyPowloki(Wyniki& w) {
       }
     }
     PlikZadania plik = w.Plik("ZB3", sizeof(TZbrojeniePowloki));
-    (void)ZapisUdany(plik, plik.ZapiszWszystkie(zb3));
+    (void)ZapisUdany(w, plik, plik.ZapiszWszystkie(zb3));
   }
 
   if (!tarczowy) {

@@ -202,8 +202,8 @@ void TFormRysyTarczy::Podlacz() {
     w_.BiezacyWariant = ComboBoxWar.ItemIndex() + 1;
     if (w_.ZelbetPlyt.Okno.ListaSkladowychWariantu) w_.ZelbetPlyt.Okno.ListaSkladowychWariantu(w_.BiezacyWariant);
   };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Zarysowanie tarczy"); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Zarysowanie tarczy"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Zarysowanie tarczy"); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Zarysowanie tarczy"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonOblicz.OnClick = [this](ui::Component*) {
     ZapiszDaneRysTarczy();
@@ -230,7 +230,7 @@ void TFormRysyTarczy::FormActivate() {
   aktywowany_ = true;
   const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   const TRysaTarczy& t = s.RysaTarczy;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Zarysowanie tarczy");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Zarysowanie tarczy");
   WypelnijWarianty();
   const int domyslny = w_.LiczbaDodanych() > 0 ? w_.LiczbaBazowych() : 0;
   (s.AktualneDaneZelb.Wymuszenie ? RadioButtonWym : RadioButtonObc).SetChecked(true);
@@ -272,7 +272,7 @@ void TFormRysyTarczy::ZapiszDaneRysTarczy() {
   s.RysaTarczy = t;
   w_.BiezacyWariant = t.Wariant;
   PlikZadania ryt = w_.Plik("RYT", sizeof(TRysaTarczy));
-  (void)ZapisUdany(ryt, ryt.ZapiszWszystkie(std::vector<TRysaTarczy>{t}));
+  (void)ZapisUdany(w_, ryt, ryt.ZapiszWszystkie(std::vector<TRysaTarczy>{t}));
 }
 
 bool DaneRysTarczy(Wyniki& w) {
@@ -288,7 +288,7 @@ void RysyTarczy(Wyniki& w) {
   TMapaRys& r = s.MapaRys;
   const std::size_t E = static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich()));
   if (s.ZbrojenieWPunktach.empty()) {
-    CzytajPlik(w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
+    CzytajPlik(w, w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
     s.ZbrojenieWPunktach.resize(E, TZbrojeniePlyty{});
   }
   PrzebudujGrubosciElementow(w);
@@ -340,10 +340,10 @@ void RysyTarczy(Wyniki& w) {
   }
   PlikZadania zbt = w.Plik("ZBT", sizeof(TZbrojeniePlyty));
   if (s.ZbrojenieDodaneRysy) {
-    (void)ZapisUdany(zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
-    Komunikat("UWAGA", "Zostało dodane zbrojenie");
+    (void)ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
+    Komunikat(w, "UWAGA", "Zostało dodane zbrojenie");
   } else if (s.GranicaDozbrojeniaTarczy > -1) {
-    (void)ZapisUdany(zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
+    (void)ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
   }
   s.GranicaDozbrojeniaTarczy = -1;
   r.RysyPoliczone = true;

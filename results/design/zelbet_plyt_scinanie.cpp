@@ -29,8 +29,8 @@ TFormScinanie::TFormScinanie(Wyniki& w) : Form("TFormScinanie"), w_(w) {
   SpeedButtonAnuluj.SetBounds(176, 48, 66, 25);
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 }
@@ -58,7 +58,7 @@ bool DaneDoScinania(Wyniki& w) {
   d.Ni = 0.6 * (1 - d.Fck / 250);
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   TFormScinanie f(w);
-  const int wynik = PokazDialogWMiejscu(f);
+  const int wynik = PokazDialogWMiejscu(w, f);
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
   return wynik == ui::mrOk;
 }

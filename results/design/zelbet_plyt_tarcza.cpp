@@ -336,7 +336,7 @@ void ZbrojTarcze(Wyniki& w) {
   PlikZadania zbt = w.Plik("ZBT", sizeof(TZbrojeniePlyty));
   if (zbt.Istnieje() && zbt.LiczbaRekordow() == static_cast<std::int64_t>(s.ZbrojenieWPunktach.size()) &&
       !s.ZbrojenieWPunktach.empty())
-    CzytajPlik(zbt, s.ZbrojenieWPunktach);
+    CzytajPlik(w, zbt, s.ZbrojenieWPunktach);
   // 3. The set of the place and the load basis it asks for.
   if (PlikZestawow(w).Istnieje()) {
     CzytajZestaw(w, std::max(1, s.NrMiejsca), z);
@@ -348,7 +348,7 @@ void ZbrojTarcze(Wyniki& w) {
   if (s.ZbrojenieWPunktach.empty()) {
     s.ZbrojenieWPunktach.assign(static_cast<std::size_t>(E), TZbrojeniePlyty{});
     std::vector<TZbrojeniePlyty> r;
-    CzytajPlik(zbt, r);
+    CzytajPlik(w, zbt, r);
     std::copy_n(r.begin(), std::min(r.size(), s.ZbrojenieWPunktach.size()), s.ZbrojenieWPunktach.begin());
     for (std::int32_t j = 1; j <= E; ++j) {
       TZbrojeniePlyty& e = s.ZbrojenieWPunktach[j - 1];
@@ -423,20 +423,20 @@ void ZbrojTarcze(Wyniki& w) {
   }
   // 8. Messages of the limits.
   if (!z.Ekspert) {
-    if (s.FlagaLimitu4) Komunikat("UWAGA", "Konieczne zbrojenie rozciągane", "przekracza dopuszczalne 4%");
-    if (niepelne) Komunikat("UWAGA", "Nie wszędzie udało się dozbroić", "do zadanej szerokości rysy");
+    if (s.FlagaLimitu4) Komunikat(w, "UWAGA", "Konieczne zbrojenie rozciągane", "przekracza dopuszczalne 4%");
+    if (niepelne) Komunikat(w, "UWAGA", "Nie wszędzie udało się dozbroić", "do zadanej szerokości rysy");
   }
-  if (bezNaprezenia) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
+  if (bezNaprezenia) Komunikat(w, "BŁĄD", "Niewłaściwa średnica wkładki");
   // 9, 10. Unused places go; the results are written.
   UsunNieuzywaneMiejsca(w);
-  ZapisUdany(zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
+  ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
   UstawPrzeliczZbrojenie(w, false);
   ZapiszNaglowekZadania(w);
   // 11. Overloads.
   for (std::int32_t j = 1; j <= E; ++j) {
     const TZbrojeniePlyty& r = s.ZbrojenieWPunktach[j - 1];
     if (ElementPlaskiWidoczny(w, j) && (r.Pola[0] < 0 || r.Pola[1] < 0 || r.Pola[2] < 0)) {
-      Komunikat("UWAGA", "Strefy przeciążone");
+      Komunikat(w, "UWAGA", "Strefy przeciążone");
       s.Menu.DodajOpisStref = true;
       break;
     }

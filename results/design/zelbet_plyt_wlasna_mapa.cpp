@@ -38,7 +38,7 @@ std::uint8_t WarstwaWlasnejMapy(Wyniki& w) {
 bool ZapiszWlasnaMapa(Wyniki& w) {
   const std::uint8_t k = WarstwaWlasnejMapy(w);
   std::vector<TWlasnaMapa> rekordy, nowe;
-  CzytajPlik(PlikWZB(w), rekordy);
+  CzytajPlik(w, PlikWZB(w), rekordy);
   for (const TWlasnaMapa& r : rekordy)
     if (r.Warstwa != k) nowe.push_back(r);
   for (double g : w.WlasnaLegendaZbrojenia) {
@@ -47,7 +47,7 @@ bool ZapiszWlasnaMapa(Wyniki& w) {
     r.Granica = g;
     nowe.push_back(r);
   }
-  return ZapisUdany(PlikWZB(w), PlikWZB(w).ZapiszWszystkie(nowe));
+  return ZapisUdany(w, PlikWZB(w), PlikWZB(w).ZapiszWszystkie(nowe));
 }
 
 TFormWlasnaMapa::TFormWlasnaMapa(Wyniki& w) : Form("TFormWlasnaMapa"), w_(w) {
@@ -121,18 +121,18 @@ TFormWlasnaMapa::TFormWlasnaMapa(Wyniki& w) : Form("TFormWlasnaMapa"), w_(w) {
     };
   CheckBoxZadane.OnClick = [this](ui::Component*) { CheckBoxMin.SetVisible(CheckBoxZadane.Checked()); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == 8) {
-      PokazOpisHasla(2, "Żelbet/Własne przedziały");
+      PokazOpisHasla(w_.Sufler, 2, "Żelbet/Własne przedziały");
       return;
     }
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
     w_.WlasnaLegendaZbrojenia.clear();
     SetModalResult(ui::mrAbort);
   };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Żelbet/Własne przedziały"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Żelbet/Własne przedziały"); };
 }
 
 bool TFormWlasnaMapa::WieleWartosci() const { return w_.Plaskie.WartosciDoSortowania.size() > 2; }
@@ -218,7 +218,7 @@ void TFormWlasnaMapa::ButtonOKClick() {
   for (std::size_t i = 1; i < W.size(); ++i)
     if (!(W[i] > W[i - 1])) {
       W.clear();
-      Komunikat("BŁĄD", "Wartości muszą narastać", "", "OK");
+      Komunikat(w_, "BŁĄD", "Wartości muszą narastać", "", "OK");
       return;
     }
   if (!ZapiszWlasnaMapa(w_)) return;
@@ -256,13 +256,13 @@ void TFormWlasnaMapa::PrzyjmijJakoZadane() {
     }
   }
   const PlikZadania plik = w_.Plik(typ == TypModeluZadania::Tarcza ? "ZBT" : "ZBP", sizeof(TZbrojeniePlyty));
-  if (!ZapisUdany(plik, plik.ZapiszWszystkie(s.ZbrojenieWPunktach))) return;
+  if (!ZapisUdany(w_, plik, plik.ZapiszWszystkie(s.ZbrojenieWPunktach))) return;
   UstawFlagiWarstwZbrojenia(w_);
 }
 
 bool WlasnePrzedzialyMapy(Wyniki& w) {
   TFormWlasnaMapa f(w);
-  return PokazDialogWMiejscu(f) == ui::mrOk;
+  return PokazDialogWMiejscu(w, f) == ui::mrOk;
 }
 
 }  // namespace qd6::wyniki

@@ -41,7 +41,7 @@ void Odswiez(Wyniki& w) {
 // The element records written back to the file of the model type.
 void ZapiszZbrojenie(Wyniki& w) {
   const PlikZadania plik = w.Plik(w.TypModelu() == TypModeluZadania::Tarcza ? "ZBT" : "ZBP", sizeof(TZbrojeniePlyty));
-  ZapisUdany(plik, plik.ZapiszWszystkie(w.ZelbetPlyt.ZbrojenieWPunktach));
+  ZapisUdany(w, plik, plik.ZapiszWszystkie(w.ZelbetPlyt.ZbrojenieWPunktach));
 }
 
 bool ElementZbrojenia(Wyniki& w, std::int32_t j) {
@@ -81,7 +81,7 @@ void OdcinkiBelkiZWlasnymi(Wyniki& w, std::int32_t miejsce, const std::vector<st
   if (w.ZelbetPlyt.NumerBelki <= 0 || miejsce <= 0) return;
   const PlikZadania zbd = w.Plik("ZBD", sizeof(TOdcinekBelki));
   std::vector<TOdcinekBelki> odcinki;
-  if (!zbd.Istnieje() || !CzytajPlik(zbd, odcinki)) return;
+  if (!zbd.Istnieje() || !CzytajPlik(w, zbd, odcinki)) return;
   const bool dol = q < 2;
   const std::int32_t kod = opcja ? opcja->KodPreta : 0;
   std::int32_t belka = 0;
@@ -93,15 +93,15 @@ void OdcinkiBelkiZWlasnymi(Wyniki& w, std::int32_t miejsce, const std::vector<st
     (dol ? o.WlasneDolne : o.WlasneGorne) = kod;
     belka = o.Miejsce;
   }
-  if (!ZapisUdany(zbd, zbd.ZapiszWszystkie(odcinki)) || !opcja || belka <= 0) return;
+  if (!ZapisUdany(w, zbd, zbd.ZapiszWszystkie(odcinki)) || !opcja || belka <= 0) return;
   const PlikZadania zbb = w.Plik("ZBB", sizeof(TZbrojenieBelki));
   TZbrojenieBelki b{};
   if (belka > zbb.LiczbaRekordow()) return;
-  if (!OdczytUdany(zbb, zbb.Czytaj(belka - 1, b))) return;
+  if (!OdczytUdany(w, zbb, zbb.Czytaj(belka - 1, b))) return;
   const auto mm = [](double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); };
   (dol ? b.SrednicaDolna : b.SrednicaGorna) = mm(opcja->Srednica);
   (dol ? b.OtulinaDolna : b.OtulinaGorna) = mm(opcja->Otulina);
-  ZapisUdany(zbb, zbb.Zapisz(belka - 1, b));
+  ZapisUdany(w, zbb, zbb.Zapisz(belka - 1, b));
 }
 
 // The elements of a place whose bars lack a diameter or a cover in some
@@ -141,7 +141,7 @@ bool ZadajZbrojenieWybranym(Wyniki& w, const std::vector<std::int32_t>& wybor) {
     if (!ElementZbrojenia(w, j)) continue;
     const std::int32_t p = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)].Miejsce;
     if (miejsce >= 0 && p != miejsce) {
-      Komunikat("UWAGA", "Obszary o różnych założeniach", "nie mogą być wymiarowane");
+      Komunikat(w, "UWAGA", "Obszary o różnych założeniach", "nie mogą być wymiarowane");
       return false;
     }
     miejsce = p;
@@ -151,9 +151,9 @@ bool ZadajZbrojenieWybranym(Wyniki& w, const std::vector<std::int32_t>& wybor) {
   // over the mesh unless "Zadaj własne" is ticked, else own bars (a beam
   // strip's in the beam's dialog).
   if (!s.ZadajWWieluPolach || s.OpcjeZbrojeniaZadanego.empty()) {
-    const int wynik = !s.Menu.ZadajZbr       ? DialogZewnetrzny(s.Okno.DialogDodajZelb)
-                      : s.SzerokoscBelki > 0 ? DialogZewnetrzny(s.Okno.DialogZadajZelbBel)
-                                             : DialogZewnetrzny(s.Okno.DialogZadajZelb);
+    const int wynik = !s.Menu.ZadajZbr       ? DialogZewnetrzny(w, s.Okno.DialogDodajZelb)
+                      : s.SzerokoscBelki > 0 ? DialogZewnetrzny(w, s.Okno.DialogZadajZelbBel)
+                                             : DialogZewnetrzny(w, s.Okno.DialogZadajZelb);
     if (wynik != ui::mrOk) {
       w.Rysunek.ZbiorWyboru.clear();
       Odswiez(w);
@@ -183,7 +183,7 @@ void PrzypiszZbrojenieZadane(Wyniki& w, const std::vector<std::int32_t>& wybor) 
   if (en && (z.SkurczX || z.SkurczY) && w.Plik("SIP", sizeof(TNaprezeniaPlyty)).Istnieje()) {
     if (BajtNaglowka(w.NaglowekZadania, 384) == 1) {
       // The gravity stresses of a ribbed plate are not given.
-      Komunikat("INFORMACJA", "W opracowaniu");
+      Komunikat(w, "INFORMACJA", "W opracowaniu");
       return;
     }
     CzytajNaprezeniaWOsi(w);
@@ -257,7 +257,7 @@ void PrzypiszZbrojenieZadane(Wyniki& w, const std::vector<std::int32_t>& wybor) 
         if (!s.ZachowajWiekszeZadane) R.Zadane[q] = 0;
       }
     }
-    if (zlaGeometria) Komunikat("BŁĄD", "Za duża otulina");
+    if (zlaGeometria) Komunikat(w, "BŁĄD", "Za duża otulina");
     // 6. A beam strip's axis segments take the smallest offer's bars.
     OdcinkiBelkiZWlasnymi(w, miejsce, wybor, q, &opcje.front());
   }
@@ -283,7 +283,7 @@ void UsunZbrojenieZadanePlyty(Wyniki& w, const std::vector<std::int32_t>& wybor)
   // bars are not given in this program.
   const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza;
   if (w.TypModelu() != TypModeluZadania::Plyta && !tarcza) {
-    Komunikat("INFORMACJA", "W opracowaniu");
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
     return;
   }
   // The layer as the plate run takes it while provided bars are removed.

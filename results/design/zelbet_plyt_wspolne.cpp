@@ -83,7 +83,7 @@ void UsunNieuzywaneMiejsca(Wyniki& w) {
   for (std::int32_t n : s.BiezaceMiejsca)
     if (n >= 1 && n <= static_cast<std::int32_t>(zestawy.size()) && uzyte[n]) biezace.push_back(nowy[n]);
   s.BiezaceMiejsca = biezace;
-  ZapisUdany(PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zostaja));
+  ZapisUdany(w, PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zostaja));
 }
 
 void DodajWkladkiMiejsc(Wyniki& w, const std::vector<std::uint8_t>& miejsca,
@@ -139,13 +139,13 @@ void CzytajNaprezeniaWOsi(Wyniki& w) {
   const std::int32_t E = w.LiczbaPlaskich();
   PlikZadania sip = w.Plik("SIP", sizeof(TNaprezeniaPlyty));
   std::vector<TNaprezeniaPlyty> r;
-  CzytajPlik(sip, r);
+  CzytajPlik(w, sip, r);
   if (static_cast<std::int32_t>(r.size()) != E) {
     const double f = s.AktualneDaneZelb.Fctm;
     r.assign(static_cast<std::size_t>(E), TNaprezeniaPlyty{});
     for (std::int32_t k = 0; k < E; ++k) r[k] = {k + 1, {}, -f, -f};
-    ZapisUdany(sip, sip.ZapiszWszystkie(r));
-    Komunikat("UWAGA", "Zły plik z naprężeniami w osi płyty",
+    ZapisUdany(w, sip, sip.ZapiszWszystkie(r));
+    Komunikat(w, "UWAGA", "Zły plik z naprężeniami w osi płyty",
               "Przyjęto domyślnie sx=sy= " + FormatujWartosc(w.Liczby, 0, 4, 4, -f) + "MPa");
   }
   for (const TNaprezeniaPlyty& n : r)

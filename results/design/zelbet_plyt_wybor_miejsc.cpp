@@ -40,18 +40,18 @@ TFormWyborMiejsc::TFormWyborMiejsc(Wyniki& w) : Form("TFormWyborMiejsc"), w_(w) 
     if (k == ui::VK_CONTROL && KlawiszZaznaczen(CheckListBox1, k)) zaznaczenia_ = StanZaznaczen(CheckListBox1);
   };
   CheckListBox1.OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) { w_.Dialogi.ZaznaczanieZakresu = false; };
-  CheckListBox1.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (k == '?') PokazOpisHasla(2, "Wybór z listy");
+  CheckListBox1.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '?') PokazOpisHasla(w_.Sufler, 2, "Wybór z listy");
   };
   SpeedButtonZamiana.OnClick = [this](ui::Component*) {
     ui::Word z = 'Z';
     KlawiszZaznaczen(CheckListBox1, z);
     zaznaczenia_ = StanZaznaczen(CheckListBox1);
   };
-  SpeedButtonHelpWybor.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Wybór z listy"); };
+  SpeedButtonHelpWybor.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Wybór z listy"); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SpeedButtonAnulujClick(); };
 }
@@ -109,7 +109,7 @@ void TFormWyborMiejsc::SpeedButtonAnulujClick() {
 
 bool WybierzKilkaMiejsc(Wyniki& w) {
   TFormWyborMiejsc f(w);
-  return PokazDialogWMiejscu(f) == ui::mrOk;
+  return PokazDialogWMiejscu(w, f) == ui::mrOk;
 }
 
 }  // namespace qd6::wyniki

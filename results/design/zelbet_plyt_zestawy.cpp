@@ -23,7 +23,7 @@ bool CzytajZestaw(Wyniki& w, std::int32_t n, TZbrojenieObszaru& z) {
 
 std::vector<TZbrojenieObszaru> CzytajZestawy(Wyniki& w) {
   std::vector<TZbrojenieObszaru> r;
-  CzytajPlik(PlikZestawow(w), r);
+  CzytajPlik(w, PlikZestawow(w), r);
   return r;
 }
 
@@ -153,10 +153,10 @@ bool NaprawPlikZestawow(Wyniki& w) {
   PlikZadania plik = PlikZestawow(w);
   if (!plik.Istnieje()) return false;
   std::vector<TZbrojenieObszaru> r;
-  CzytajPlik(plik, r);
+  CzytajPlik(w, plik, r);
   if (r.empty()) {
     // An empty set file is as good as none.
-    UsunPlik(plik);
+    UsunPlik(w, plik);
     return false;
   }
   bool zmiana = false;
@@ -166,7 +166,7 @@ bool NaprawPlikZestawow(Wyniki& w) {
       if (NormaENZelbetu(w)) UstawPrzeliczZbrojenie(w, true);
       zmiana = true;
     }
-  if (zmiana) ZapisUdany(plik, plik.ZapiszWszystkie(r));
+  if (zmiana) ZapisUdany(w, plik, plik.ZapiszWszystkie(r));
   return true;
 }
 

@@ -131,7 +131,7 @@ void WybierzZaleznosci(Wyniki& w, KontrolkiAtrybutu& k) {
   if (const TSchematObciazen* r = SchematWariantu(w, EdytowanyWariant(w))) w.ListaZaleznosci = ZapisanaListaZaleznosci(*r);
   {
     TFormWarunkowy d(w);
-    d.SetLeft(MiejsceDialogow().X + 200);
+    d.SetLeft(MiejsceDialogow(w).X + 200);
     d.SetTop(k.Okno.Top() + k.Wybory[AtrZalezny]->Top());
     d.ShowModal();
   }
@@ -146,7 +146,7 @@ void WybierzZaleznosci(Wyniki& w, KontrolkiAtrybutu& k) {
 
 void OtworzTabeleWykluczen(Wyniki& w) {
   TFormWarunek t(w);
-  PrzygotujDialog(t, 50, 50);
+  PrzygotujDialog(w, t, 50, 50);
   if (t.ShowModal() == ui::mrOk && w.Dialogi.OdswiezListeAtrybutow) w.Dialogi.OdswiezListeAtrybutow();
 }
 
@@ -169,17 +169,17 @@ bool KlawiszPolaMnoznika(ui::KeyChar& klawisz, ui::Label& enter, ui::Button& ok)
   return true;
 }
 
-void KlawiszPrzyciskuOK(ui::KeyChar& klawisz, const std::function<void()>& pomoc) {
+void KlawiszPrzyciskuOK(const Wyniki& w, ui::KeyChar& klawisz, const std::function<void()>& pomoc) {
   if (klawisz == ui::VK_BACK) {
     if (pomoc) pomoc();
     klawisz = 0;
     return;
   }
-  if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(klawisz);
+  if (w.Sufler.ButtonZamknijKeyPress) w.Sufler.ButtonZamknijKeyPress(klawisz);
 }
 
-void KlawiszPrzyciskuOK(ui::KeyChar& klawisz, const char* haslo) {
-  KlawiszPrzyciskuOK(klawisz, [haslo] { PokazOpisHasla(2, haslo); });
+void KlawiszPrzyciskuOK(const Wyniki& w, ui::KeyChar& klawisz, const char* haslo) {
+  KlawiszPrzyciskuOK(w, klawisz, [&w, haslo] { PokazOpisHasla(w.Sufler, 2, haslo); });
 }
 
 void UzupelnijGrupy(const Wyniki& w, EdycjaAtrybutu& e, const ui::ComboBox& grupa) {

@@ -98,9 +98,9 @@ void KlawiszOpisu(ui::KeyChar& klawisz, ui::Button& ok);
 bool KlawiszPolaMnoznika(ui::KeyChar& klawisz, ui::Label& enter, ui::Button& ok);
 // A key on "OK": Backspace runs the help (and is taken), any other key goes
 // on to the results window's key handler.
-void KlawiszPrzyciskuOK(ui::KeyChar& klawisz, const std::function<void()>& pomoc);
+void KlawiszPrzyciskuOK(const Wyniki& w, ui::KeyChar& klawisz, const std::function<void()>& pomoc);
 // The same with the help entry `haslo` of the prompter.
-void KlawiszPrzyciskuOK(ui::KeyChar& klawisz, const char* haslo);
+void KlawiszPrzyciskuOK(const Wyniki& w, ui::KeyChar& klawisz, const char* haslo);
 
 // The group chosen in the list and whether groups are in use.
 void UzupelnijGrupy(const Wyniki& w, EdycjaAtrybutu& e, const ui::ComboBox& grupa);

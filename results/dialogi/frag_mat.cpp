@@ -42,18 +42,18 @@ TFormFragMat::TFormFragMat(Wyniki& w, bool zostaw, std::string haslo)
   RadioButtonZostaw.OnClick = RadioButtonUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonNext.OnClick = [this](ui::Component*) { SpeedButtonNextClick(); };
   SpeedButtonZamiana.OnClick = [this](ui::Component*) { SpeedButtonZamienClick(); };
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(0, haslo_); };
-  SpeedButtonHelpWybor.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Wybór z listy"); };
-  CheckListBoxMater.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (k == U'?') PokazOpisHasla(0, "Wybór z listy");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, haslo_); };
+  SpeedButtonHelpWybor.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Wybór z listy"); };
+  CheckListBoxMater.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == U'?') PokazOpisHasla(w_.Sufler, 0, "Wybór z listy");
   };
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, haslo_.c_str()); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, haslo_.c_str()); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   OnActivate = [this](ui::Component*) {
     zaznaczenia_ = StanZaznaczen(CheckListBoxMater);
     SpeedButtonNext.SetVisible(Zaznaczone().size() == 1);
-    if (Sufler().PokazSuflera && !haslo_.empty()) PokazOpisHasla(1, haslo_);
+    if (w_.Sufler.PokazSuflera && !haslo_.empty()) PokazOpisHasla(w_.Sufler, 1, haslo_);
     ButtonOK.SetFocus();
   };
 }
@@ -93,7 +93,7 @@ void TFormFragMat::SpeedButtonNextClick() {
 void TFormFragMat::ButtonOKClick() {
   if (ZostawUsun) ZostawUsun(RadioButtonZostaw.Checked());
   if (Zaznaczone().empty()) {
-    Komunikat("UWAGA", "Nic nie wybrano", "", "OK");
+    Komunikat(w_, "UWAGA", "Nic nie wybrano", "", "OK");
     return;
   }
   SetModalResult(ui::mrOk);

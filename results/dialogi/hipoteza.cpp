@@ -70,7 +70,7 @@ TFormHipoteza::TFormHipoteza(Wyniki& w) : Form("TFormHipoteza"), w_(w) {
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\b') {
-      PokazOpisHasla(0, "Naprężenia redukowane");
+      PokazOpisHasla(w_.Sufler, 0, "Naprężenia redukowane");
     } else if (KlawiszOkna) {
       KlawiszOkna(k);
     }
@@ -78,7 +78,7 @@ TFormHipoteza::TFormHipoteza(Wyniki& w) : Form("TFormHipoteza"), w_(w) {
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(0, "Naprężenia redukowane");
+    PokazOpisHasla(w_.Sufler, 0, "Naprężenia redukowane");
     ButtonOK.SetFocus();
   };
 }
@@ -93,7 +93,7 @@ void TFormHipoteza::UstawMaterial(bool wlacz) {
 }
 
 void TFormHipoteza::FormActivate() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Naprężenia redukowane");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Naprężenia redukowane");
   std::vector<TMaterial> mat;
   const PlikZadania plik = w_.Plik("MAT", sizeof(TMaterial));
   ComboBoxMat.Items().Clear();
@@ -176,10 +176,10 @@ void TFormHipoteza::ButtonOKClick() {
   if ((kod == 3 || kod == 7 || kod == 8) && m >= 0) {
     const PlikZadania plik = w.Plik("MAT", sizeof(TMaterial));
     TMaterial r{};
-    if (OdczytUdany(plik, plik.Czytaj(m, r))) {
+    if (OdczytUdany(w, plik, plik.Czytaj(m, r))) {
       const double k = TekstNaLiczbe(w.Liczby, EditKapa.Text());
       r.OstatniaWartosc = static_cast<float>(k == 0 ? 1.0 : k);
-      (void)ZapisUdany(plik, plik.Zapisz(m, r));  // a failed write has shown its message
+      (void)ZapisUdany(w, plik, plik.Zapisz(m, r));  // a failed write has shown its message
     }
   }
   (void)ZapiszNaglowekZadania(w);

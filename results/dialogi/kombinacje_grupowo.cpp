@@ -57,7 +57,7 @@ std::int32_t NumerPrzed(const std::string& s, char znak) {
 TFormUsunKombi::TFormUsunKombi(Wyniki& w) : Form("TFormUsunKombi"), w_(w) {
   SetCaption("Usuwanie kombinacji wg EN");
   SetBorderStyle(ui::bsDialog);
-  PrzygotujDialog(*this, 50, 50);
+  PrzygotujDialog(w_, *this, 50, 50);
   SetClientSize(330, 150);
   CheckListBoxKomb.SetBounds(8, 8, 220, 134);
   SpeedButtonUsun.SetCaption("Usuń");
@@ -82,27 +82,27 @@ TFormUsunKombi::TFormUsunKombi(Wyniki& w) : Form("TFormUsunKombi"), w_(w) {
     WszystkieJakPierwsza(CheckListBoxKomb);
     CheckListBoxKombClick();
   };
-  CheckListBoxKomb.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (k == '?') PokazOpisHasla(2, "Wybór z listy");
+  CheckListBoxKomb.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '?') PokazOpisHasla(w_.Sufler, 2, "Wybór z listy");
   };
   SpeedButtonZamiana.OnClick = [this](ui::Component*) {
     Zamiana(CheckListBoxKomb);
     CheckListBoxKombClick();
   };
-  SpeedButtonHelpWybor.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Wybór z listy"); };
+  SpeedButtonHelpWybor.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Wybór z listy"); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
 }
 
 void TFormUsunKombi::WypelnijListe() {
   CheckListBoxKomb.Items().Clear();
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
   const std::size_t V = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(0, w_.LiczbaWariantow())));
   int n = 0;
   for (std::size_t r = 0; r < V; ++r)
@@ -134,7 +134,7 @@ void TFormUsunKombi::SpeedButtonListaClick() {
 }
 
 void TFormUsunKombi::SpeedButtonUsunClick() {
-  if (!Komunikat("PYTANIE", "Czy usunąć wybrane kombinacje?", "", "Nie", "Tak")) {
+  if (!Komunikat(w_, "PYTANIE", "Czy usunąć wybrane kombinacje?", "", "Nie", "Tak")) {
     std::set<std::int32_t> S;
     for (int i = 0; i < CheckListBoxKomb.Items().Count(); ++i)
       if (CheckListBoxKomb.Checked(i)) S.insert(NumerPrzed(CheckListBoxKomb.Items()[i], '/'));
@@ -155,7 +155,7 @@ void TFormUsunKombi::SpeedButtonUsunClick() {
 TFormGrupowo::TFormGrupowo(Wyniki& w) : Form("TFormGrupowo"), w_(w) {
   SetCaption("Grupowo");
   SetBorderStyle(ui::bsDialog);
-  PrzygotujDialog(*this);
+  PrzygotujDialog(w_, *this);
   SetClientSize(330, 190);
   CheckListBox.SetBounds(8, 8, 220, 124);
   LabelDodaj.SetCaption("Dodaj do opisu");
@@ -188,23 +188,23 @@ TFormGrupowo::TFormGrupowo(Wyniki& w) : Form("TFormGrupowo"), w_(w) {
     }
   };
   CheckListBox.OnKeyUp = [&w](ui::Component*, ui::Word&, ui::ShiftState) { w.Dialogi.ZaznaczanieZakresu = false; };
-  CheckListBox.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (k == '?') PokazOpisHasla(2, "Wybór z listy");
+  CheckListBox.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '?') PokazOpisHasla(w_.Sufler, 2, "Wybór z listy");
   };
   SpeedButtonZamiana.OnClick = [this](ui::Component*) {
     Zamiana(CheckListBox);
     zaznaczenia_ = StanZaznaczen(CheckListBox);
   };
-  SpeedButtonHelpWybor.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Wybór z listy"); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Kombinacje obciążeń PN-EN/Grupowo"); };
+  SpeedButtonHelpWybor.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Wybór z listy"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Kombinacje obciążeń PN-EN/Grupowo"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\b') {
-      PokazOpisHasla(2, "Kombinacje obciążeń PN-EN/Grupowo");
+      PokazOpisHasla(w_.Sufler, 2, "Kombinacje obciążeń PN-EN/Grupowo");
       return;
     }
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
 }
 
@@ -216,11 +216,11 @@ void TFormGrupowo::FormActivate() {
   // The variants that already lead a stored 6.10b combination.
   std::set<std::int32_t> wiodace;
   std::vector<TKombinacjaEN> den;
-  if (w_.Plik("DEN", sizeof(TKombinacjaEN)).Istnieje()) CzytajPlik(w_.Plik("DEN", sizeof(TKombinacjaEN)), den);
+  if (w_.Plik("DEN", sizeof(TKombinacjaEN)).Istnieje()) CzytajPlik(w_, w_.Plik("DEN", sizeof(TKombinacjaEN)), den);
   for (const TKombinacjaEN& r : den)
     if (r.Wzor610a == 0 && r.Wiodacy == 1) wiodace.insert(r.NumerSkladnika);
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
   const std::size_t V = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(0, w_.LiczbaWariantow())));
   for (std::size_t r = 0; r < V; ++r) {
     const std::int32_t v = static_cast<std::int32_t>(r + 1);
@@ -229,7 +229,7 @@ void TFormGrupowo::FormActivate() {
   }
   zaznaczenia_ = StanZaznaczen(CheckListBox);
   Wysokosc(*this, CheckListBox, {&LabelDodaj, &EditDodaj, &LabelNumer});
-  if (CheckListBox.Items().Count() == 0) Komunikat("UWAGA", "Wszystkie warianty zmienne", "już są wiodącymi", "OK");
+  if (CheckListBox.Items().Count() == 0) Komunikat(w_, "UWAGA", "Wszystkie warianty zmienne", "już są wiodącymi", "OK");
   ButtonOK.SetFocus();
 }
 

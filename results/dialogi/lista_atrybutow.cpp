@@ -318,8 +318,8 @@ TFormListaAtryb::TFormListaAtryb(Wyniki& w) : Form("TFormListaAtryb"), w_(w) {
   SpeedButtonEN.OnClick = [this](ui::Component*) { SpeedButtonENClick(); };
   SpeedButtonWyj.OnClick = [this](ui::Component*) { SpeedButtonWyjClick(); };
   SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Lista atrybutów i mnożników"); };
-  SpeedButtonHelpWybor.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Wybór z listy"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Lista atrybutów i mnożników"); };
+  SpeedButtonHelpWybor.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Wybór z listy"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SpeedButtonAnulujClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // While the list is open the attribute dialogs refresh it.
@@ -348,7 +348,7 @@ void TFormListaAtryb::FormActivate() {
     } else {
       w.MnoznikiWariantowEN.assign(V, Normowe);
       if (aen.ZapiszWszystkie(w.MnoznikiWariantowEN) != StanPliku::Ok)
-        Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("AEN"));
+        Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", w.Sciezka("AEN"));
     }
   }
   // The base set is kept before anything changes.
@@ -431,8 +431,8 @@ void TFormListaAtryb::SpeedButtonEdytujClick() {
   SpeedButtonZap.SetVisible(w.Plik("WA0", sizeof(TSchematObciazen)).Istnieje());
   w.BiezacyWariant = biezacy;
   if (PojedynczeWarunkoweNaZmienne(w)) {
-    Komunikat("INFORMACJA", "Pojedyncze obciążenia warunkowe", "zostały zamienione na Zmienne");
-    if (!ZapiszPlikiWariantow(w, false)) Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("WAR"));
+    Komunikat(w_, "INFORMACJA", "Pojedyncze obciążenia warunkowe", "zostały zamienione na Zmienne");
+    if (!ZapiszPlikiWariantow(w, false)) Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", w.Sciezka("WAR"));
   }
   WypelnijListe();
   ButtonOK.SetFocus();
@@ -471,7 +471,7 @@ void TFormListaAtryb::ButtonOKClick() {
     // The factors in force go to .AEN when the EN code is used.
     if ((w.Menu.WgPNEN || w.Menu.AutomatEN) && !w.MnoznikiWariantowEN.empty() &&
         w.Plik("AEN", sizeof(TWspolczynnikiEN)).ZapiszWszystkie(w.MnoznikiWariantowEN) != StanPliku::Ok)
-      Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("AEN"));
+      Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", w.Sciezka("AEN"));
     // The set in use keeps what the list holds now: the base set, or a
     // saved set behind its own description.
     const int n = std::clamp<int>(BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow), 0, 5);
@@ -481,7 +481,7 @@ void TFormListaAtryb::ButtonOKClick() {
     std::vector<TSchematObciazen> z(1, naglowek);
     z.insert(z.end(), w.SchematyWariantow.begin(), w.SchematyWariantow.end());
     if (!w.SchematyWariantow.empty() && wa.ZapiszWszystkie(z) != StanPliku::Ok)
-      Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("WA" + std::to_string(n)));
+      Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", w.Sciezka("WA" + std::to_string(n)));
     else if (!w.MnoznikiWariantowEN.empty())
       (void)w.Plik("AE" + std::to_string(n), sizeof(TWspolczynnikiEN)).ZapiszWszystkie(w.MnoznikiWariantowEN);
     w.WariantyEdytowane.clear();
@@ -507,21 +507,21 @@ void EdytujAtrybutWariantu(Wyniki& w, bool en) {
   int wynik;
   if (en) {
     TFormOpisObcEN f(w);
-    PrzygotujDialog(f);
+    PrzygotujDialog(w, f);
     f.SetCaption(tytul);
     wynik = f.ShowModal();
-    MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+    MiejsceDialogow(w) = ui::TPoint{f.Left(), f.Top()};
   } else {
     TFormOpisObc f(w);
-    PrzygotujDialog(f);
+    PrzygotujDialog(w, f);
     f.SetCaption(tytul);
     wynik = f.ShowModal();
-    MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+    MiejsceDialogow(w) = ui::TPoint{f.Left(), f.Top()};
   }
   // The RC design must follow the new factors.
   if (wynik == ui::mrOk && w.Plik("ZBO", 1).Istnieje()) {
     BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) = 1;
-    if (!ZapiszNaglowekZadania(w)) Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("OGL"));
+    if (!ZapiszNaglowekZadania(w)) Komunikat(w, "BŁĄD", "Nie można zapisać pliku", w.Sciezka("OGL"));
   }
 }
 
@@ -534,7 +534,7 @@ int PokazListe(Wyniki& w, bool en, bool podglad, const std::string& tytul) {
   f.Podglad = podglad;
   f.Wybor = w.Dialogi.WyborSkladnikowWariantu;
   if (!tytul.empty()) f.SetCaption(tytul);
-  PrzygotujDialog(f);
+  PrzygotujDialog(w, f);
   const int wynik = f.ShowModal();
   if (!f.Wybor) w.WariantyEdytowane.clear();
   return wynik;
@@ -566,11 +566,11 @@ bool ZapiszZestaw(Wyniki& w, int n, const std::string& opis) {
   z[0].Nazwa.Ustaw(opis.substr(0, std::min<std::size_t>(opis.size(), 40)));
   z.insert(z.end(), w.SchematyWariantow.begin(), w.SchematyWariantow.end());
   if (w.Plik("WA" + nr, sizeof(TSchematObciazen)).ZapiszWszystkie(z) != StanPliku::Ok) {
-    Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("WA" + nr));
+    Komunikat(w, "BŁĄD", "Nie można zapisać pliku", w.Sciezka("WA" + nr));
     return false;
   }
   if (w.Plik("AE" + nr, sizeof(TWspolczynnikiEN)).ZapiszWszystkie(w.MnoznikiWariantowEN) != StanPliku::Ok) {
-    Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("AE" + nr));
+    Komunikat(w, "BŁĄD", "Nie można zapisać pliku", w.Sciezka("AE" + nr));
     return false;
   }
   return true;
@@ -611,7 +611,7 @@ void TFormListaAtryb::SpeedButtonZapClick() {
 }
 
 void TFormListaAtryb::ZestawBazowyClick() {
-  if (!Komunikat("PYTANIE", "Chcesz zmienić zestaw bazowy mnożników i atrybutów?", "", "Tak", "Nie")) return;
+  if (!Komunikat(w_, "PYTANIE", "Chcesz zmienić zestaw bazowy mnożników i atrybutów?", "", "Tak", "Nie")) return;
   (void)ZapiszZestaw(w_, 0, "Zestaw Bazowy");
 }
 
@@ -680,7 +680,7 @@ void TFormListaAtryb::SpeedButtonDrukujClick() {
     ui::PrintDialog dialog;
     if (!dialog.Execute()) return;
   }
-  if (!DrukujListe(w, l) && !p.Printing()) Komunikat("BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
+  if (!DrukujListe(w, l) && !p.Printing()) Komunikat(w_, "BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
 }
 
 }  // namespace qd6::wyniki

@@ -20,7 +20,7 @@ constexpr const char* kNowa = "Nowa kombinacja";
 
 std::vector<TSchematObciazen> CzytajWar(const Wyniki& w) {
   std::vector<TSchematObciazen> r;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r);
   return r;
 }
 
@@ -226,7 +226,7 @@ void TFormNowy_EN::PodlaczPrzyciskiKombinacji() {
   ComboBoxJeden.OnChange = [this](ui::Component*) { ComboBoxJedenChange(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { ListaSkladowychKombinacji(w_, w_.DefiniowanyWariant); };
   SpeedButtonPelna.OnClick = [this](ui::Component*) { ListaKombinacjiEN(w_, LiczbaKombinacjiEN); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Kombinacje obciążeń PN-EN/Definicja"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Kombinacje obciążeń PN-EN/Definicja"); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 }
@@ -320,7 +320,7 @@ void TFormNowy_EN::BudujListeSkladnikow() {
   PoliczGrupy();
   SpeedButtonZapisz.SetEnabled(true);
   if (GrupyWarunkowe.size() > 5) {
-    Komunikat("UWAGA", "Za dużo grup obc.warunkowych", "Ogranicz do 5", "OK");
+    Komunikat(w_, "UWAGA", "Za dużo grup obc.warunkowych", "Ogranicz do 5", "OK");
     SpeedButtonZapisz.SetEnabled(false);
   }
   KombinacjaZapisana = false;
@@ -400,7 +400,7 @@ void TFormNowy_EN::ComboBoxENChange() {
   w_.DefiniowanyWariant = NumerPrzed(ComboBoxEN.Items()[i], '/');
   ListBox1.Items().Clear();
   std::vector<TKombinacjaEN> den;
-  if (w_.Plik("DEN", 1).Istnieje()) CzytajPlik(w_.Plik("DEN", sizeof(TKombinacjaEN)), den);
+  if (w_.Plik("DEN", 1).Istnieje()) CzytajPlik(w_, w_.Plik("DEN", sizeof(TKombinacjaEN)), den);
   std::int32_t wiodacy = 0;
   bool wzorA = true;
   for (const TKombinacjaEN& r : den) {
@@ -458,7 +458,7 @@ void TFormNowy_EN::ZapiszKombinacje() {
   std::string opis = EditOpis.Text();
   const int i = ComboBoxEN.ItemIndex();
   if (i >= 0 && ComboBoxEN.Items()[i] != kNowa) {
-    if (Komunikat("PYTANIE", "Zmienić kombinację?", ComboBoxEN.Items()[i], "Nie", "Tak")) return;
+    if (Komunikat(w_, "PYTANIE", "Zmienić kombinację?", ComboBoxEN.Items()[i], "Nie", "Tak")) return;
     w_.DefiniowanyWariant = NumerPrzed(ComboBoxEN.Items()[i], '/');
     if (!ZmienKombinacje(w_, w_.DefiniowanyWariant, opis, s)) return;
   } else if (!GrupyWarunkowe.empty()) {
@@ -493,7 +493,7 @@ void TFormNowy_EN::ListBox1Click() {
 }
 
 void TFormNowy_EN::SpeedButtonUsunSkladClick() {
-  if (Komunikat("PYTANIE", "Usunąć jeden składnik kombinacji?", "", "Nie", "Tak")) return;
+  if (Komunikat(w_, "PYTANIE", "Usunąć jeden składnik kombinacji?", "", "Nie", "Tak")) return;
   const int i = ListBox1.ItemIndex();
   if (i >= 0) ListBox1.Items().Delete(i);
   SpeedButtonUsunSklad.SetVisible(false);
@@ -506,7 +506,7 @@ void TFormNowy_EN::SpeedButtonUsunSkladClick() {
 }
 
 void TFormNowy_EN::SpeedButtonUsunGrClick() {
-  if (Komunikat("PYTANIE", "Usunąć grupę: " + std::to_string(WybranaGrupa) + "?", "", "Nie", "Tak")) return;
+  if (Komunikat(w_, "PYTANIE", "Usunąć grupę: " + std::to_string(WybranaGrupa) + "?", "", "Nie", "Tak")) return;
   for (int i = ListBox1.Items().Count() - 1; i >= 0; --i) {
     const std::int32_t v = NumerLinii(ListBox1.Items()[i]);
     if (Kod(v) == AtrWarunkowy && PierwszaGrupa(v) == WybranaGrupa) ListBox1.Items().Delete(i);
@@ -611,7 +611,7 @@ void TFormNowy_EN::SpeedButtonGrupaClick() {
 }
 
 void TFormNowy_EN::ButtonOKClick() {
-  if (!KombinacjaZapisana && !Komunikat("PYTANIE", "Zapisać ostatnią kombinację?", "", "Nie", "Tak")) ZapiszKombinacje();
+  if (!KombinacjaZapisana && !Komunikat(w_, "PYTANIE", "Zapisać ostatnią kombinację?", "", "Nie", "Tak")) ZapiszKombinacje();
   if (w_.Plik("DEN", 1).Istnieje()) {
     // The envelope chooses among the EN combinations.
     w_.BiezacyWariant = 0;
@@ -623,7 +623,7 @@ void TFormNowy_EN::ButtonOKClick() {
 
 int PokazKombinacjeEN(Wyniki& w) {
   TFormNowy_EN f(w);
-  const ui::TPoint p = Sufler().PolozenieDialogu;
+  const ui::TPoint p = w.Sufler.PolozenieDialogu;
   f.SetLeft(p.X);
   f.SetTop(p.Y);
   return f.ShowModal();

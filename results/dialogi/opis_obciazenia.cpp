@@ -102,7 +102,7 @@ TFormOpisObc::TFormOpisObc(Wyniki& w) : Form("TFormOpisObc"), w_(w) {
   UpDownMinus.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditMinus, b == ui::btNext); };
   UpDownDyn.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditDyn, b == ui::btNext); };
   ButtonTabela.OnClick = [this](ui::Component*) { ButtonTabelaClick(); };
-  ButtonPorada.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Atrybuty i mnożniki wg PN-B"); };
+  ButtonPorada.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Atrybuty i mnożniki wg PN-B"); };
   ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonOKKeyPress(k); };
@@ -114,9 +114,9 @@ int TFormOpisObc::Wybor() const { return WybranyAtrybutOkna(*this); }
 
 void TFormOpisObc::FormShow() {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Mnożnik obciążenia");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Mnożnik obciążenia");
   if (w.Plik("DEN", 1).Istnieje())
-    Komunikat("INFORMACJA", "Są zdefiniowane kombinacje EN", "Można zmienić tylko mnożnik");
+    Komunikat(w_, "INFORMACJA", "Są zdefiniowane kombinacje EN", "Można zmienić tylko mnożnik");
   KontrolkiAtrybutu k = Kontrolki();
   const bool dynamiczny = PrzygotujWarianty(w, k);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMnoznik, &LabelDynamiczny, &EditDyn, &UpDownDyn})
@@ -255,7 +255,7 @@ void TFormOpisObc::ButtonOKClick() {
 }
 
 void TFormOpisObc::ButtonOKKeyPress(ui::KeyChar& k) {
-  KlawiszPrzyciskuOK(k, "Atrybuty i mnożniki wg PN-B");
+  KlawiszPrzyciskuOK(w_, k, "Atrybuty i mnożniki wg PN-B");
 }
 
 }  // namespace qd6::wyniki

@@ -112,7 +112,7 @@ TFormOpisObcEN::TFormOpisObcEN(Wyniki& w) : Form("TFormOpisObcEN"), w_(w) {
   UpDownRed.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditRed, 1, b == ui::btNext); };
   UpDownDyn.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditDyn, 2, b == ui::btNext); };
   ButtonTabela.OnClick = [this](ui::Component*) { ButtonTabelaClick(); };
-  ButtonPorada.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Atrybuty i mnożniki wg PN-EN"); };
+  ButtonPorada.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Atrybuty i mnożniki wg PN-EN"); };
   ButtonAnuluj.OnClick = [this](ui::Component*) { ButtonAnulujClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonOKKeyPress(k); };
@@ -131,7 +131,7 @@ KontrolkiAtrybutu TFormOpisObcEN::Kontrolki() { return KontrolkiOkna(*this); }
 int TFormOpisObcEN::Wybor() const { return WybranyAtrybutOkna(*this); }
 
 void TFormOpisObcEN::FormShow() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Mnożnik obciążenia wg EN");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Mnożnik obciążenia wg EN");
   KontrolkiAtrybutu k = Kontrolki();
   const bool dynamiczny = PrzygotujWarianty(w_, k);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDyn, &EditDyn, &UpDownDyn}) c->SetVisible(dynamiczny);
@@ -316,7 +316,7 @@ void TFormOpisObcEN::ButtonAnulujClick() {
 }
 
 void TFormOpisObcEN::ButtonOKKeyPress(ui::KeyChar& k) {
-  KlawiszPrzyciskuOK(k, "Atrybuty i mnożniki wg PN-EN");
+  KlawiszPrzyciskuOK(w_, k, "Atrybuty i mnożniki wg PN-EN");
 }
 
 }  // namespace qd6::wyniki

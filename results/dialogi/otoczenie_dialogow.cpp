@@ -21,24 +21,24 @@ void CzytajFokusNaOK(Wyniki& w) {
   w.Dialogi.FokusNaOK = f;
 }
 
-ui::TPoint& MiejsceDialogow() { return Sufler().PolozenieDialogu; }
+ui::TPoint& MiejsceDialogow(const Wyniki& w) { return w.Sufler.PolozenieDialogu; }
 
-void PrzygotujDialog(ui::Form& f, int dx, int dy) {
+void PrzygotujDialog(const Wyniki& w, ui::Form& f, int dx, int dy) {
   f.SetColor(KolorTlaOkien());
-  f.SetLeft(MiejsceDialogow().X + dx);
-  f.SetTop(MiejsceDialogow().Y + dy);
+  f.SetLeft(MiejsceDialogow(w).X + dx);
+  f.SetTop(MiejsceDialogow(w).Y + dy);
 }
 
-int PokazDialogWMiejscu(ui::Form& f) {
-  PrzygotujDialog(f);
+int PokazDialogWMiejscu(const Wyniki& w, ui::Form& f) {
+  PrzygotujDialog(w, f);
   const int wynik = f.ShowModal();
-  MiejsceDialogow() = {f.Left(), f.Top()};
+  MiejsceDialogow(w) = {f.Left(), f.Top()};
   return wynik;
 }
 
 void CzytajSchematyWariantow(Wyniki& w) {
   std::vector<TSchematObciazen> r;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r);
   const std::size_t n = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
   if (r.size() > n) r.resize(n);
   w.SchematyWariantow = std::move(r);

@@ -24,12 +24,12 @@ void NoweOtoczenieDialogow(Wyniki& w);
 void CzytajFokusNaOK(Wyniki& w);
 
 // The place where the results program opens its dialogs.
-ui::TPoint& MiejsceDialogow();
+ui::TPoint& MiejsceDialogow(const Wyniki& w);
 // Background of the settings and the saved place (plus an offset).
-void PrzygotujDialog(ui::Form& f, int dx = 0, int dy = 0);
+void PrzygotujDialog(const Wyniki& w, ui::Form& f, int dx = 0, int dy = 0);
 // A dialog prepared so, shown modally, its place kept for the next one;
 // the modal result.
-int PokazDialogWMiejscu(ui::Form& f);
+int PokazDialogWMiejscu(const Wyniki& w, ui::Form& f);
 
 // SchematyWariantow read afresh from .WAR: the records of the N variants.
 void CzytajSchematyWariantow(Wyniki& w);

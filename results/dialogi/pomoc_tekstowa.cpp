@@ -14,7 +14,7 @@
 
 namespace qd6::wyniki {
 
-TFormPPozHelp::TFormPPozHelp(int wysokosc, int szerokosc) : Form("TFormPPozHelp") {
+TFormPPozHelp::TFormPPozHelp(const Wyniki& w, int wysokosc, int szerokosc) : Form("TFormPPozHelp") {
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   RichEdit1.SetBounds(8, 8, szerokosc, wysokosc);
@@ -28,8 +28,8 @@ TFormPPozHelp::TFormPPozHelp(int wysokosc, int szerokosc) : Form("TFormPPozHelp"
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   ButtonNie.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   // Keys the first button does not take go to the results window.
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  ButtonOK.OnKeyPress = [&w](ui::Component*, ui::KeyChar& k) {
+    if (w.Sufler.ButtonZamknijKeyPress) w.Sufler.ButtonZamknijKeyPress(k);
   };
 }
 
@@ -105,22 +105,22 @@ std::string TekstDokumentuRtf(const std::string& d) {
   return platform::Cp1250NaUtf8(cp);
 }
 
-int PokazPlikPomocyTekstowej(const std::string& naglowek, const std::string& plik) {
-  std::string sciezka = Sufler().FolderProgramu;
+int PokazPlikPomocyTekstowej(const Wyniki& w, const std::string& naglowek, const std::string& plik) {
+  std::string sciezka = w.Sufler.FolderProgramu;
   if (!sciezka.empty() && sciezka.back() != '/') sciezka += '/';
   sciezka += plik;
   std::ifstream we(sciezka, std::ios::binary);
   if (!platform::FileExists(sciezka) || !we) {
-    Komunikat(KomunikatUwaga, "Brak pliku:", sciezka);
+    Komunikat(w, KomunikatUwaga, "Brak pliku:", sciezka);
     return ui::mrAbort;
   }
   const std::string dokument{std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>()};
-  TFormPPozHelp f(400, 600);
+  TFormPPozHelp f(w, 400, 600);
   f.SetCaption(naglowek);
   f.RichEdit1.SetText(TekstDokumentuRtf(dokument));
   f.ButtonNie.SetVisible(false);
   f.ButtonOK.SetCaption("OK");
-  PrzygotujDialog(f, 200, -200);
+  PrzygotujDialog(w, f, 200, -200);
   return f.ShowModal();
 }
 

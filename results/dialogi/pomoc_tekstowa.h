@@ -10,6 +10,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormPPozHelp : public ui::Form {
  public:
   ui::RichEdit RichEdit1{this, "RichEdit1"};
@@ -17,7 +19,7 @@ class TFormPPozHelp : public ui::Form {
   ui::Button ButtonNie{this, "ButtonNie"};
 
   // The text area `wysokosc` x `szerokosc` pixels.
-  TFormPPozHelp(int wysokosc, int szerokosc);
+  TFormPPozHelp(const Wyniki& w, int wysokosc, int szerokosc);
 };
 
 // The plain text of a rich-text document: control words and the font,
@@ -31,6 +33,6 @@ std::string TekstDokumentuRtf(const std::string& dokument);
 // text, 200 pixels right of and above the saved dialog place. A missing
 // file gives "UWAGA", "Brak pliku:" and the file's full path instead. The
 // modal result (mrAbort when the file is missing).
-int PokazPlikPomocyTekstowej(const std::string& naglowek, const std::string& plik);
+int PokazPlikPomocyTekstowej(const Wyniki& w, const std::string& naglowek, const std::string& plik);
 
 }  // namespace qd6::wyniki

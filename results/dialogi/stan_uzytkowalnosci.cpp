@@ -115,7 +115,7 @@ void TFormStanU::FormActivate() {
   kropka_ = CzytajKropkeDziesietna();
   ComboBoxMnoz.SetItemIndex(6);  // "0,7"
   std::vector<TSchematObciazen> war;
-  static_cast<void>(CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war));
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));
   const std::size_t N = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(w.LiczbaBazowych(), 0)));
   bazowe_.assign(war.begin(), war.begin() + static_cast<std::ptrdiff_t>(N));
   for (std::size_t i = 0; i < N; ++i) {
@@ -169,7 +169,7 @@ void TFormStanU::SpeedButtonZadajClick() {
 }
 
 void TFormStanU::SpeedButtonUsunStClick() {
-  if (!Komunikat("PYTANIE", "Usunąć wybrany wariant stały?", "", "Tak", "Nie")) return;
+  if (!Komunikat(w_, "PYTANIE", "Usunąć wybrany wariant stały?", "", "Tak", "Nie")) return;
   const int i = ListBox.ItemIndex();
   if (i >= 0) ListBox.Items().Delete(i);
   SpeedButtonUsunSt.SetVisible(false);
@@ -181,7 +181,7 @@ void TFormStanU::SpeedButtonUsunZmClick() {
     if (CheckListBox.Checked(i)) zaznaczone.push_back(i);
   if (zaznaczone.empty()) return;
   const char* pytanie = zaznaczone.size() > 1 ? "Usunąć wybrane warianty zmienne?" : "Usunąć wybrany wariant zmienny?";
-  if (!Komunikat("PYTANIE", pytanie, "Z tego wariantu do zarysowania", "Tak", "Nie")) return;
+  if (!Komunikat(w_, "PYTANIE", pytanie, "Z tego wariantu do zarysowania", "Tak", "Nie")) return;
   std::vector<std::string> zostaja;
   for (int i = 0; i < CheckListBox.Items().Count(); ++i)
     if (!CheckListBox.Checked(i)) zostaja.push_back(CheckListBox.Items()[i]);
@@ -197,14 +197,14 @@ void TFormStanU::SpeedButtonDodajClick() {
   for (int i = 0; i < CheckListBox.Items().Count(); ++i) {
     const std::int32_t m = NumerLinii(CheckListBox.Items()[i]);
     if (m == n) {
-      Komunikat("UWAGA", "Ten wariant już jest dodany");
+      Komunikat(w_, "UWAGA", "Ten wariant już jest dodany");
       return;
     }
     if (m < 1 || m > static_cast<std::int32_t>(bazowe_.size())) continue;
     const TSchematObciazen& s = bazowe_[static_cast<std::size_t>(m - 1)];
     for (int g = 0; g < 4; ++g)
       if (s.GrupyWykluczen[g] != 0 && s.GrupyWykluczen[g] == nowy.GrupyWykluczen[g]) {
-        Komunikat("UWAGA", "Jest już wariant z tej grupy warunkowej");
+        Komunikat(w_, "UWAGA", "Jest już wariant z tej grupy warunkowej");
         return;
       }
   }
@@ -232,7 +232,7 @@ void TFormStanU::ButtonOKClick() {
   // An added variant of the same components and factors is not made twice.
   const PlikZadania dod = w.Plik("DOD", sizeof(TWariantDodany));
   std::vector<TWariantDodany> zapisane;
-  static_cast<void>(CzytajPlik(dod, zapisane));
+  static_cast<void>(CzytajPlik(w, dod, zapisane));
   for (std::int32_t b = 1; b <= K; ++b) {
     std::vector<TWariantDodany> v;
     for (const TWariantDodany& r : zapisane)
@@ -241,27 +241,27 @@ void TFormStanU::ButtonOKClick() {
     for (std::size_t i = 0; taki && i < v.size(); ++i)
       taki = v[i].Skladnik == skladniki[i].Skladnik && std::fabs(v[i].Mnoznik - skladniki[i].Mnoznik) <= 0.00001f;
     if (taki) {
-      Komunikat("UWAGA", "Taki wariant już jest");
+      Komunikat(w_, "UWAGA", "Taki wariant już jest");
       SetModalResult(ui::mrAbort);
       return;
     }
   }
   for (const TWariantDodany& r : skladniki)
-    if (!ZapisUdany(dod, dod.Dopisz(r))) return;
+    if (!ZapisUdany(w, dod, dod.Dopisz(r))) return;
   TSchematObciazen nowy{};
   nowy.Nazwa.Ustaw(EditOpis.Text().substr(0, 40));
   nowy.Mnoznik[0] = nowy.Mnoznik[1] = nowy.Mnoznik[2] = 1.0f;
   nowy.Rysy = 1;
   for (const char* r : {"WAR", "WA0"}) {
     const PlikZadania f = w.Plik(r, sizeof(TSchematObciazen));
-    if (!ZapisUdany(f, f.Dopisz(nowy))) return;
+    if (!ZapisUdany(w, f, f.Dopisz(nowy))) return;
   }
   if (w.Plik("AEN", sizeof(TWspolczynnikiEN)).Istnieje()) {
     const TWspolczynnikiEN jeden{1.0, 1.0, 1.0, 1.0};
     // The factor files of the saved attribute sets that exist.
     for (const char* r : {"AEN", "AE0", "AE1", "AE2", "AE3", "AE4", "AE5"}) {
       const PlikZadania f = w.Plik(r, sizeof(TWspolczynnikiEN));
-      if (f.Istnieje() && !ZapisUdany(f, f.Zapisz(M - 1, jeden))) return;
+      if (f.Istnieje() && !ZapisUdany(w, f, f.Zapisz(M - 1, jeden))) return;
     }
   }
   w.NaglowekZadania.LiczbaWariantowDodanych = K + 1;

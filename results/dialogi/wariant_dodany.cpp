@@ -48,7 +48,7 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   }
   SetCaption("Wariant dodany");
   SetBorderStyle(ui::bsDialog);
-  PrzygotujDialog(*this);
+  PrzygotujDialog(w_, *this);
   SetClientSize(470, 420);
   ZbudujWyborWariantow();
   ZbudujListeSkladnikow();
@@ -227,15 +227,15 @@ void TFormNowy::PodlaczOpisIPrzyciski() {
     ButtonOK.SetFocus();
   };
   CheckBoxRea.OnClick = [this](ui::Component*) { PrzejdzDoReakcji = CheckBoxRea.Checked(); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Wariant dodany/Definicja"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Wariant dodany/Definicja"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\b') {
-      PokazOpisHasla(2, "Wariant dodany/Definicja");
+      PokazOpisHasla(w_.Sufler, 2, "Wariant dodany/Definicja");
       return;
     }
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
 }
 
@@ -312,7 +312,7 @@ void TFormNowy::DopasujWysokosc() {
 void TFormNowy::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wariant dodany/Definicja");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wariant dodany/Definicja");
   PrzejdzDoReakcji = tylkoStale_ = tylkoZmienne_ = false;
   const int B = w_.LiczbaBazowych(), A = w_.LiczbaDodanych();
   const std::int32_t n = w_.DefiniowanyWariant;
@@ -392,7 +392,7 @@ void TFormNowy::FormActivate() {
   } else if (n <= B + A) {
     // Redefinition: the stored components with their multipliers.
     std::vector<TWariantDodany> dod;
-    CzytajPlik(w_.Plik("DOD", sizeof(TWariantDodany)), dod);
+    CzytajPlik(w_, w_.Plik("DOD", sizeof(TWariantDodany)), dod);
     for (const TWariantDodany& r : dod) {
       if (r.Wariant > n) break;
       if (r.Wariant == n) Dodaj(r.Skladnik, r.Mnoznik);
@@ -427,7 +427,7 @@ void TFormNowy::SpeedButtonWybraneClick() {
     const std::int32_t b = m == std::string::npos ? a : std::atoi(kawalek.substr(m + 1).c_str());
     for (std::int32_t x : {a, b})
       if (x > B) {
-        Komunikat("BŁĄD", "Numer " + std::to_string(x) + " większy od",
+        Komunikat(w_, "BŁĄD", "Numer " + std::to_string(x) + " większy od",
                   "liczby schematów bazowych (" + std::to_string(B) + ")");
         Wypelnij({});
         LabelOpis1.SetVisible(false);
@@ -465,7 +465,7 @@ void TFormNowy::SpeedButtonStaleClick() {
   for (std::int32_t v = 1; v <= w_.LiczbaBazowych(); ++v)
     if (Kod(v) == AtrStaly) z.push_back(v);
   if (z.empty()) {
-    Komunikat("UWAGA", "Nie ma obciążeń stałych");
+    Komunikat(w_, "UWAGA", "Nie ma obciążeń stałych");
     Wypelnij({});
     return;
   }
@@ -480,7 +480,7 @@ void TFormNowy::SpeedButtonStaleClick() {
 }
 
 void TFormNowy::SpeedButtonZmienneClick() {
-  if (Komunikat("PYTANIE", "Lepiej wybierz menu Obwiednia - Niższa kondygnacja", "Kontynuować?", "Tak", "Nie") ==
+  if (Komunikat(w_, "PYTANIE", "Lepiej wybierz menu Obwiednia - Niższa kondygnacja", "Kontynuować?", "Tak", "Nie") ==
       false) {
     SetModalResult(ui::mrAbort);
     return;
@@ -520,7 +520,7 @@ void TFormNowy::SpeedButtonDodajWClick() {
   const std::int32_t v = NumerPrzed(ComboBoxTylkoWar.Items()[i], '.');
   for (std::int32_t s : Skladniki())
     if (s == v) {
-      Komunikat("UWAGA", "Wariant: " + std::to_string(v) + " już jest", "Wybierz inny");
+      Komunikat(w_, "UWAGA", "Wariant: " + std::to_string(v) + " już jest", "Wybierz inny");
       return;
     }
   std::vector<std::int32_t> z = Skladniki();
@@ -631,12 +631,12 @@ bool TFormNowy::ZmiennaStruktura(const std::vector<std::int32_t>& skladniki, std
     PlikZadania f = w.Plik(e, sizeof(TWylaczenieWWariancie));
     if (!f.Istnieje()) return;
     std::vector<TWylaczenieWWariancie> r;
-    CzytajPlik(f, r);
+    CzytajPlik(w, f, r);
     std::set<std::int32_t> elementy;
     for (const TWylaczenieWWariancie& x : r)
       if (S.count(x.Wariant)) elementy.insert(x.Element);
     for (std::int32_t x : elementy) r.push_back({x, n});
-    if (!elementy.empty()) ZapisUdany(f, f.ZapiszWszystkie(r));
+    if (!elementy.empty()) ZapisUdany(w, f, f.ZapiszWszystkie(r));
   };
   // Whether some item is changed in some components and not in others.
   auto rozne = [&](const std::vector<std::pair<std::int32_t, std::int32_t>>& zmiany) {
@@ -650,24 +650,24 @@ bool TFormNowy::ZmiennaStruktura(const std::vector<std::int32_t>& skladniki, std
   rozszerz("ZMC");
   std::vector<std::pair<std::int32_t, std::int32_t>> zmiany;
   std::vector<TZmianaPodporyWariantu> zmp;
-  if (w.Plik("ZMP", 1).Istnieje()) CzytajPlik(w.Plik("ZMP", sizeof(TZmianaPodporyWariantu)), zmp);
+  if (w.Plik("ZMP", 1).Istnieje()) CzytajPlik(w, w.Plik("ZMP", sizeof(TZmianaPodporyWariantu)), zmp);
   for (const TZmianaPodporyWariantu& r : zmp) zmiany.push_back({r.Wezel, r.Wariant});
   bool inne = rozne(zmiany);
   rozszerz("ZME");
   zmiany.clear();
   std::vector<TWylaczenieWWariancie> zmg;
-  if (w.Plik("ZMG", 1).Istnieje()) CzytajPlik(w.Plik("ZMG", sizeof(TWylaczenieWWariancie)), zmg);
+  if (w.Plik("ZMG", 1).Istnieje()) CzytajPlik(w, w.Plik("ZMG", sizeof(TWylaczenieWWariancie)), zmg);
   for (const TWylaczenieWWariancie& r : zmg)
     if (r.Element <= static_cast<std::int32_t>(w.ElementyPlaskie.size())) zmiany.push_back({r.Element, r.Wariant});
   inne = inne || rozne(zmiany);
-  return !inne || Komunikat("PYTANIE", "Różne modele dla wybranych schematów", "Kontynować?", "Tak", "Nie");
+  return !inne || Komunikat(w_, "PYTANIE", "Różne modele dla wybranych schematów", "Kontynować?", "Tak", "Nie");
 }
 
 void TFormNowy::ButtonOKClick() {
   Wyniki& w = w_;
   const std::vector<std::int32_t> z = Skladniki();
   if (z.empty()) {
-    if (Komunikat("PYTANIE", "Nie określono składników", "Chcesz skończyć?", "Tak", "Nie")) SetModalResult(ui::mrAbort);
+    if (Komunikat(w_, "PYTANIE", "Nie określono składników", "Chcesz skończyć?", "Tak", "Nie")) SetModalResult(ui::mrAbort);
     return;
   }
   const std::int32_t n = w.DefiniowanyWariant;
@@ -679,7 +679,7 @@ void TFormNowy::ButtonOKClick() {
   // An added variant the same as another is not saved twice.
   std::vector<TWariantDodany> dod;
   PlikZadania plikDod = w.Plik("DOD", sizeof(TWariantDodany));
-  if (plikDod.Istnieje()) CzytajPlik(plikDod, dod);
+  if (plikDod.Istnieje()) CzytajPlik(w, plikDod, dod);
   std::set<std::int32_t> inne;
   for (const TWariantDodany& r : dod)
     if (r.Wariant != n) inne.insert(r.Wariant);
@@ -691,7 +691,7 @@ void TFormNowy::ButtonOKClick() {
     for (std::size_t i = 0; i < jego.size() && rowne; ++i)
       rowne = jego[i].Skladnik == nowe[i].Skladnik && std::fabs(jego[i].Mnoznik - nowe[i].Mnoznik) < 1e-5;
     if (rowne) {
-      Komunikat("UWAGA", "Taki wariant już jest");
+      Komunikat(w_, "UWAGA", "Taki wariant już jest");
       SetModalResult(ui::mrAbort);
       return;
     }
@@ -702,11 +702,11 @@ void TFormNowy::ButtonOKClick() {
   wszystkie.insert(wszystkie.end(), nowe.begin(), nowe.end());
   for (const TWariantDodany& r : dod)
     if (r.Wariant > n) wszystkie.push_back(r);
-  if (!ZapisUdany(plikDod, plikDod.ZapiszWszystkie(wszystkie))) return;
+  if (!ZapisUdany(w, plikDod, plikDod.ZapiszWszystkie(wszystkie))) return;
   // Self-weight counted more than once along one axis.
   std::vector<TSchematObciazen> war;
   PlikZadania plikWar = w.Plik("WAR", sizeof(TSchematObciazen));
-  CzytajPlik(plikWar, war);
+  CzytajPlik(w, plikWar, war);
   std::vector<std::int32_t> rosnaco = z;
   std::sort(rosnaco.begin(), rosnaco.end());
   std::array<double, 3> suma{};
@@ -721,7 +721,7 @@ void TFormNowy::ButtonOKClick() {
       ++razy;
     for (int k = 0; k < 3; ++k) suma[static_cast<std::size_t>(k)] += g[k];
   }
-  if (razy > 1) Komunikat("UWAGA", "Ciężar własny uwzględniony", "wielokrotnie (" + std::to_string(razy) + ")");
+  if (razy > 1) Komunikat(w_, "UWAGA", "Ciężar własny uwzględniony", "wielokrotnie (" + std::to_string(razy) + ")");
   // The variant's record of .WAR: its name, multipliers 1.0.
   TSchematObciazen s{};
   if (n <= B + A && n >= 1 && static_cast<std::size_t>(n) <= war.size()) s = war[static_cast<std::size_t>(n - 1)];
@@ -730,7 +730,7 @@ void TFormNowy::ButtonOKClick() {
   s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
   if (n <= B + A && static_cast<std::size_t>(n) <= war.size()) war[static_cast<std::size_t>(n - 1)] = s;
   else war.push_back(s);
-  if (!ZapisUdany(plikWar, plikWar.ZapiszWszystkie(war))) return;
+  if (!ZapisUdany(w, plikWar, plikWar.ZapiszWszystkie(war))) return;
   if (n > B + A) {
     // The EN factor files get a record of ones for the new variant.
     for (const char* e : {"AEN", "AE0", "AE1", "AE2", "AE3", "AE4", "AE5"}) {
@@ -738,10 +738,10 @@ void TFormNowy::ButtonOKClick() {
       if (std::string(e) != "AE0" && !f.Istnieje()) continue;
       if (std::string(e) == "AE0" && !w.Plik("AEN", sizeof(TWspolczynnikiEN)).Istnieje()) continue;
       std::vector<TWspolczynnikiEN> r;
-      CzytajPlik(f, r);
+      CzytajPlik(w, f, r);
       r.resize(static_cast<std::size_t>(B + A), TWspolczynnikiEN{1, 1, 1, 1});
       r.push_back(TWspolczynnikiEN{1, 1, 1, 1});
-      ZapisUdany(f, f.ZapiszWszystkie(r));
+      ZapisUdany(w, f, f.ZapiszWszystkie(r));
     }
     w.NaglowekZadania.LiczbaWariantowDodanych += 1;
     ZapiszNaglowekZadania(w);
@@ -756,7 +756,7 @@ void TFormNowy::ButtonOKClick() {
 int PokazWariantDodany(Wyniki& w, const TSkladnikiNowegoWariantu* preset) {
   TFormNowy f(w, preset);
   const int wynik = f.ShowModal();
-  MiejsceDialogow() = {f.Left(), f.Top()};
+  MiejsceDialogow(w) = {f.Left(), f.Top()};
   w.Dialogi.PrzejdzDoReakcji = wynik == ui::mrOk && f.PrzejdzDoReakcji;
   return wynik;
 }

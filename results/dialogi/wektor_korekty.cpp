@@ -46,17 +46,17 @@ TFormDodajW::TFormDodajW(Wyniki& w) : Form("TFormDodajW"), w_(w) {
   LabelY.SetVisible(y);
   EditZ.SetVisible(z);
   LabelZ.SetVisible(z);
-  PrzygotujDialog(*this);
+  PrzygotujDialog(w_, *this);
   OnActivate = [this](ui::Component*) { FormActivate(); };
   SpeedButton.OnClick = [this](ui::Component*) { SpeedButtonClick(); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Ugięcia/Dodaj wektor"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Ugięcia/Dodaj wektor"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Ugięcia/Dodaj wektor"); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Ugięcia/Dodaj wektor"); };
 }
 
 void TFormDodajW::FormActivate() {
-  PokazOpisHasla(1, "Ugięcia/Dodaj wektor");
+  PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Dodaj wektor");
   const TypModeluZadania t = w_.TypModelu();
   if (t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D) {
     EditX.SetEnabled(true);
@@ -95,7 +95,7 @@ void TFormDodajW::ButtonOKClick() {
 bool PokazWektorKorekty(Wyniki& w) {
   TFormDodajW d(w);
   const int wynik = d.ShowModal();
-  MiejsceDialogow() = {d.Left(), d.Top()};
+  MiejsceDialogow(w) = {d.Left(), d.Top()};
   return wynik == ui::mrOk;
 }
 

@@ -71,11 +71,11 @@ TFormWyborOsi::TFormWyborOsi(Wyniki& w, RodzajFragmentu rodzaj, std::vector<std:
   if (grupy) {
     std::vector<TNazwaGrupy> g;
     const PlikZadania p = w_.Plik("GRP", sizeof(TNazwaGrupy));
-    if (p.Istnieje()) (void)CzytajPlik(p, g);
+    if (p.Istnieje()) (void)CzytajPlik(w_, p, g);
     for (std::size_t i = 0; i < g.size(); ++i) CheckListBox.Items().Add(std::to_string(i + 1) + "." + g[i].Nazwa.Tekst());
   } else {
     const PlikZadania p = w_.Plik("OSP", sizeof(TOsKonstrukcyjna));
-    if (p.Istnieje()) (void)CzytajPlik(p, osie_);
+    if (p.Istnieje()) (void)CzytajPlik(w_, p, osie_);
     for (const TOsKonstrukcyjna& o : osie_) CheckListBox.Items().Add(o.Nazwa.Tekst());
   }
   for (int i = 0; i < CheckListBox.Items().Count(); ++i)
@@ -89,11 +89,11 @@ TFormWyborOsi::TFormWyborOsi(Wyniki& w, RodzajFragmentu rodzaj, std::vector<std:
   CheckListBox.OnClickCheck = [this](ui::Component*) { CheckListBoxClick(); };
   CheckListBox.OnDblClick = [this](ui::Component*) { SpeedButtonNazwaClick(); };
   KlawiszeListyZakresu(w_, CheckListBox, [this] { CheckListBoxClick(); });
-  CheckListBox.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (k == U'?') PokazOpisHasla(0, "Wybór z listy");
+  CheckListBox.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == U'?') PokazOpisHasla(w_.Sufler, 0, "Wybór z listy");
   };
-  SpeedButtonHelpWybor.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Wybór z listy"); };
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(0, haslo_); };
+  SpeedButtonHelpWybor.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Wybór z listy"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, haslo_); };
   SpeedButtonZamiana.OnClick = [this](ui::Component*) {
     ui::Word z = 'Z';
     KlawiszZaznaczen(CheckListBox, z);
@@ -109,11 +109,11 @@ TFormWyborOsi::TFormWyborOsi(Wyniki& w, RodzajFragmentu rodzaj, std::vector<std:
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == U'?') {
-      PokazOpisHasla(2, haslo_);
+      PokazOpisHasla(w_.Sufler, 2, haslo_);
       k = 0;
       return;
     }
-    KlawiszPrzyciskuOK(k, haslo_.c_str());
+    KlawiszPrzyciskuOK(w_, k, haslo_.c_str());
   };
   OnActivate = [this](ui::Component*) {
     zaznaczenia_ = StanZaznaczen(CheckListBox);
@@ -121,7 +121,7 @@ TFormWyborOsi::TFormWyborOsi(Wyniki& w, RodzajFragmentu rodzaj, std::vector<std:
     RadioButtonZostaw.SetVisible(n > 0);
     RadioButtonUsun.SetVisible(n > 0);
     UpDown.SetVisible(n == 1);
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo_);
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, haslo_);
     ButtonOK.SetFocus();
   };
 }
@@ -178,7 +178,7 @@ std::vector<std::uint8_t> TFormWyborOsi::WezlyWybranych() const {
         osie_[i], liczba, [this](std::size_t k) { return w_.WspolrzedneWezlow[k]; },
         w_.NaglowekZadania.Odchylka, jednej);
     if (!plaszczyzna) {
-      Komunikat("BŁĄD", "Trzy węzły w jednej linii", "", "OK");
+      Komunikat(w_, "BŁĄD", "Trzy węzły w jednej linii", "", "OK");
       continue;
     }
     for (std::size_t k = 0; k < liczba; ++k) wezly[k] = wezly[k] || jednej[k];
@@ -236,9 +236,9 @@ void TFormWyborOsi::SpeedButtonNazwaClick() {
     // The whole file read, the group's record renamed and written back.
     const PlikZadania p = w_.Plik("GRP", sizeof(TNazwaGrupy));
     std::vector<TNazwaGrupy> grupy;
-    if (CzytajPlik(p, grupy) && g >= 1 && static_cast<std::size_t>(g) <= grupy.size()) {
+    if (CzytajPlik(w_, p, grupy) && g >= 1 && static_cast<std::size_t>(g) <= grupy.size()) {
       grupy[static_cast<std::size_t>(g - 1)].Nazwa = nazwa;
-      (void)ZapisUdany(p, p.ZapiszWszystkie(grupy));
+      (void)ZapisUdany(w_, p, p.ZapiszWszystkie(grupy));
     }
   }
   ButtonOK.SetFocus();

@@ -83,19 +83,19 @@ TFormWyborXYZ::TFormWyborXYZ(Wyniki& w, std::array<double, 6> zakres, bool zosta
   ButtonOK.SetBounds(226, 12, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór fragmentu");
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Fragment/Współrzędne"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Fragment/Współrzędne"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonZamknijClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == U'?') {
-      PokazOpisHasla(2, "Fragment/Współrzędne");
+      PokazOpisHasla(w_.Sufler, 2, "Fragment/Współrzędne");
       k = 0;
       return;
     }
-    KlawiszPrzyciskuOK(k, "Fragment/Współrzędne");
+    KlawiszPrzyciskuOK(w_, k, "Fragment/Współrzędne");
   };
   OnActivate = [this](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Fragment/Współrzędne");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Fragment/Współrzędne");
     for (int k = 0; k < 6; ++k) Pisz(k, zakres_[static_cast<std::size_t>(k)], 2);
     if (w_.Dialogi.FokusNaOK)
       ButtonOK.SetFocus();

@@ -58,8 +58,8 @@ TFormWarunek::TFormWarunek(Wyniki& w) : Form("TFormWarunek"), w_(w) {
     c->OnClickCheck = [this, k](ui::Component*) { KlikniecieKolumny(k); };
     c->OnKeyDown = [this, k](ui::Component*, ui::Word& klawisz, ui::ShiftState s) { KlawiszKolumny(k, klawisz, s); };
     c->OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) { w_.Dialogi.ZaznaczanieZakresu = false; };
-    c->OnKeyPress = [](ui::Component*, ui::KeyChar& klawisz) {
-      if (klawisz == '?') PokazOpisHasla(2, "Wybór z listy");
+    c->OnKeyPress = [this](ui::Component*, ui::KeyChar& klawisz) {
+      if (klawisz == '?') PokazOpisHasla(w_.Sufler, 2, "Wybór z listy");
     };
     b->OnClick = [this, k](ui::Component*) { ButtonListaClick(k); };
   }
@@ -68,8 +68,8 @@ TFormWarunek::TFormWarunek(Wyniki& w) : Form("TFormWarunek"), w_(w) {
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonOKKeyPress(k); };
   ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonNowaGrupa.OnClick = [this](ui::Component*) { ButtonNowaGrupaClick(); };
-  ButtonPorada.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Tabele wykluczeń"); };
-  ButtonPoradaGrup.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Wybór z listy"); };
+  ButtonPorada.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Tabele wykluczeń"); };
+  ButtonPoradaGrup.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Wybór z listy"); };
 }
 
 void TFormWarunek::FormShow() { Wyswietl(); }
@@ -77,7 +77,7 @@ void TFormWarunek::FormShow() { Wyswietl(); }
 void TFormWarunek::Wyswietl() {
   Wyniki& w = w_;
   OtoczenieDialogow& o = w.Dialogi;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Tabele wykluczeń");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Tabele wykluczeń");
   if (w.SchematyWariantow.empty()) CzytajSchematyWariantow(w);
   const int G = NajwyzszaGrupa(w);
   const int C = !w.WariantyEdytowane.empty() || o.NowaGrupaOferowana ? G + 1 : G;
@@ -206,11 +206,11 @@ void TFormWarunek::ButtonListaClick(int k) {
 
 void TFormWarunek::ButtonOKKeyPress(ui::KeyChar& klawisz) {
   if (klawisz == ui::VK_BACK) {
-    PokazOpisHasla(2, "Tabele wykluczeń");
+    PokazOpisHasla(w_.Sufler, 2, "Tabele wykluczeń");
     klawisz = 0;
     return;
   }
-  if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(klawisz);
+  if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(klawisz);
 }
 
 }  // namespace qd6::wyniki

@@ -45,7 +45,7 @@ TFormWarunkowy::TFormWarunkowy(Wyniki& w) : Form("TFormWarunkowy"), w_(w) {
 void TFormWarunkowy::FormShow() {
   Wyniki& w = w_;
   std::vector<TSchematObciazen> rek;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), rek);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), rek);
   const std::size_t n = std::min<std::size_t>(rek.size(), static_cast<std::size_t>(std::max(0, w.LiczbaWariantow())));
   // The omit byte of the variant being edited decides the mode shown.
   std::int32_t edytowany = w.WariantyEdytowane.size() == 1 ? w.WariantyEdytowane[0] : w.BiezacyWariant;
@@ -111,7 +111,7 @@ void TFormWarunkowy::ButtonOKClick() {
     nowa.push_back(dodaj ? v : -v);
   }
   if (static_cast<int>(nowa.size()) > NajwiecejZaleznosci) {
-    Komunikat("UWAGA", "Liczba wariantów większa od 16", "Zmniejsz liczbę wariantów");
+    Komunikat(w_, "UWAGA", "Liczba wariantów większa od 16", "Zmniejsz liczbę wariantów");
     return;
   }
   w_.ListaZaleznosci = nowa;
@@ -121,7 +121,7 @@ void TFormWarunkowy::ButtonOKClick() {
 void TFormWarunkowy::ButtonAnulujClick() { SetModalResult(ui::mrAbort); }
 
 void TFormWarunkowy::ButtonPoradaClick() {
-  PokazOpisHasla(2, "Do zależnego");
+  PokazOpisHasla(w_.Sufler, 2, "Do zależnego");
   ButtonOK.SetFocus();
 }
 

@@ -18,8 +18,8 @@ bool PokazFormatLiczb(Wyniki& w) {
         UstawZNaglowka(w.Liczby, h);
         ZapiszNaglowekZadania(w);
       });
-  f.SpeedButtonHelp.OnClick = [&f](ui::Component*) {
-    PokazOpisHasla(2, "Format");
+  f.SpeedButtonHelp.OnClick = [&w, &f](ui::Component*) {
+    PokazOpisHasla(w.Sufler, 2, "Format");
     f.ButtonOK.SetFocus();
   };
   // Backspace on "OK" is the "?".
@@ -29,11 +29,11 @@ bool PokazFormatLiczb(Wyniki& w) {
       f.SpeedButtonHelp.Click();
     }
   };
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Format");
-  f.SetLeft(Sufler().PolozenieDialogu.X);
-  f.SetTop(Sufler().PolozenieDialogu.Y);
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Format");
+  f.SetLeft(w.Sufler.PolozenieDialogu.X);
+  f.SetTop(w.Sufler.PolozenieDialogu.Y);
   const int wynik = f.ShowModal();
-  Sufler().PolozenieDialogu = {f.Left(), f.Top()};
+  w.Sufler.PolozenieDialogu = {f.Left(), f.Top()};
   return wynik == ui::mrOk;
 }
 

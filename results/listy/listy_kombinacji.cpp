@@ -22,7 +22,7 @@ bool CzytajKombinacje(const Wyniki& w, std::vector<TKombinacjaEN>& r) {
   r.clear();
   const PlikZadania den = w.Plik("DEN", sizeof(TKombinacjaEN));
   if (!den.Istnieje()) return true;
-  return CzytajPlik(den, r);
+  return CzytajPlik(w, den, r);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ std::array<std::uint8_t, 4> GrupyWariantu(const Wyniki& w, std::int32_t v) {
     return g;
   }
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
   if (v <= static_cast<std::int32_t>(war.size()))
     std::copy(std::begin(war[static_cast<std::size_t>(v - 1)].GrupyWykluczen),
               std::end(war[static_cast<std::size_t>(v - 1)].GrupyWykluczen), g.begin());

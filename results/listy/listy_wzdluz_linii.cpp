@@ -90,7 +90,7 @@ bool DaneListySilWezlowych(Wyniki& w, const TOpcjeOdczytu& o, const std::vector<
   d = {};
   const std::size_t E = w.ElementyPlaskie.size();
   if (!w.Warstwa.SilyPoprzeczne || E == 0) {
-    Komunikat("UWAGA", "Brak wyników", "Pokaż siły poprzeczne");
+    Komunikat(w, "UWAGA", "Brak wyników", "Pokaż siły poprzeczne");
     return false;
   }
   // The elements of each node whose nodes are all shown; a node of no such
@@ -126,7 +126,7 @@ bool DaneListySilWezlowych(Wyniki& w, const TOpcjeOdczytu& o, const std::vector<
     ileElementow.push_back(ile);
   }
   if (wybrane.empty()) {
-    Komunikat("BŁĄD", "Źle wybrane węzły do listy");
+    Komunikat(w, "BŁĄD", "Źle wybrane węzły do listy");
     return false;
   }
   const bool obwiednia = w.BiezacyWariant <= 0;

@@ -113,7 +113,7 @@ TFormOdczytMom::TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj,
 
   EdycjaKataOdczytu(w, EditKat, UpDownKat, LabelEnter, ButtonOK);
   const std::string haslo = rodzaj == kOdczytMomentow && !lista ? "Momenty/Profil odczytu" : "Momenty/Profil listy";
-  SpeedButtonHelp.OnClick = [haslo](ui::Component*) { PokazOpisHasla(0, haslo); };
+  SpeedButtonHelp.OnClick = [this, haslo](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, haslo); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
@@ -184,8 +184,8 @@ void TFormOdczytMom::UkladClick() {
 }
 
 void TFormOdczytMom::FormActivate() {
-  if (Sufler().PokazSuflera)
-    PokazOpisHasla(1, rodzaj_ == kOdczytMomentow && !lista_ ? "Momenty/Profil odczytu" : "Momenty/Profil listy");
+  if (w_.Sufler.PokazSuflera)
+    PokazOpisHasla(w_.Sufler, 1, rodzaj_ == kOdczytMomentow && !lista_ ? "Momenty/Profil odczytu" : "Momenty/Profil listy");
   const bool obwiednia = w_.BiezacyWariant <= 0;
   const TypModeluZadania t = w_.TypModelu();
   const bool powloka = t == TypModeluZadania::Powloka || t == TypModeluZadania::PowlokaZebra;

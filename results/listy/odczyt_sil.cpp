@@ -205,7 +205,7 @@ void TFormOdczytSW::ZbudujSkladowe() {
 
 void TFormOdczytSW::PodlaczPrzyciski() {
   const char* haslo = sily_ ? "Odczyt sił wewnętrznych" : "Odczyt naprężeń";
-  SpeedButtonHelp.OnClick = [haslo](ui::Component*) { PokazOpisHasla(0, haslo); };
+  SpeedButtonHelp.OnClick = [this, haslo](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, haslo); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { Usun(); };
@@ -360,7 +360,7 @@ void TFormOdczytSW::Usun() {
 }
 
 void TFormOdczytSW::FormActivate() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, sily_ ? "Odczyt sił wewnętrznych" : "Odczyt naprężeń");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, sily_ ? "Odczyt sił wewnętrznych" : "Odczyt naprężeń");
   const TOpcjeOdczytu o = Rekord();
   const bool obwiednia = Obwiednia();
   const TypModeluZadania t = w_.TypModelu();

@@ -202,7 +202,7 @@ TFormOdczytU::TFormOdczytU(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytU"), 
   StrzalkiLiczby(w, UpDownOdl, EditOdl, 0.1, 0, 2, " m");
   EdycjaLiczby(w, EditKat, &LabelEnter, ButtonOK, 4, "°");
   StrzalkiLiczby(w, UpDownKat, EditKat, 5, -1e300, 4, "°");
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Ugięcia/Odczyt"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Ugięcia/Odczyt"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
@@ -288,7 +288,7 @@ void TFormOdczytU::UstawSkladowe() {
 
 void TFormOdczytU::FormActivate() {
   TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuUgiec;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Odczyt");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Odczyt");
   const bool obwiednia = w_.BiezacyWariant <= 0;
   GroupBox3.SetVisible(w_.Menu.Statyka);
   RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
@@ -422,13 +422,13 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   CheckBoxCws.SetCaption("Dodać ciężar słupów i ścian");
   CheckBoxCws.SetBounds(8, 240, 200, 17);
 
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Reakcje/Profil odczytu"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Reakcje/Profil odczytu"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     // The segment resultants (kind 24) or the wall lines (kind 19, and
     // their file) with their modes, else the reactions.
-    if (RadioButtonSrednie.Checked()) UsunPlik(w_.Plik("SSC", sizeof(std::int32_t)));
+    if (RadioButtonSrednie.Checked()) UsunPlik(w_, w_.Plik("SSC", sizeof(std::int32_t)));
     UsunOdczytyRodzaju(w_, RadioButtonWypad.Checked() ? 24 : RadioButtonSrednie.Checked() ? 19 : 8);
     if (okno_.Przerysuj) okno_.Przerysuj();
     SpeedButtonUsun.SetVisible(false);
@@ -479,7 +479,7 @@ bool ScianyWsrodPodpor(const Wyniki& w) {
   if ((t != Tarcza && t != Plyta && t != Powloka) || !w.Plik("TYP", 1).Istnieje()) return false;
   std::vector<TTypPodpory> typy;
   std::vector<TPodpora> podpory;
-  if (!CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy) || !CzytajPlik(w.Plik("POD", sizeof(TPodpora)), podpory))
+  if (!CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy) || !CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), podpory))
     return false;
   for (const TPodpora& p : podpory) {
     if (p.Typ < 1 || p.Typ > typy.size()) continue;
@@ -492,7 +492,7 @@ bool ScianyWsrodPodpor(const Wyniki& w) {
 bool ScianyPodPlyta(const Wyniki& w) {
   if (w.TypModelu() != Plyta || !w.Plik("TYP", 1).Istnieje()) return false;
   std::vector<TTypPodpory> typy;
-  if (!CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy)) return false;
+  if (!CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy)) return false;
   return std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 4; });
 }
 
@@ -562,7 +562,7 @@ void TFormOdczytR::UkladClick(bool wezlowy) {
 
 void TFormOdczytR::FormActivate() {
   TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuReakcji;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Profil odczytu");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Profil odczytu");
   const bool obwiednia = w_.BiezacyWariant <= 0;
   RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
   RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);

@@ -144,7 +144,7 @@ TFormOdczytTna::TFormOdczytTna(Wyniki& w, OknoOdczytu okno, bool lista)
   RadioButtonObl.SetBounds(8, 28, 75, 17);
 
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(0, lista_ ? "Siły poprzeczne/Profil listy" : "Siły poprzeczne/Profil odczytu");
+    PokazOpisHasla(w_.Sufler, 0, lista_ ? "Siły poprzeczne/Profil listy" : "Siły poprzeczne/Profil odczytu");
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -194,7 +194,7 @@ TOpcjeOdczytu& TFormOdczytTna::Rekord() {
 
 void TFormOdczytTna::FormActivate() {
   const std::string haslo = lista_ ? "Siły poprzeczne/Profil listy" : "Siły poprzeczne/Profil odczytu";
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, haslo);
   if (lista_) SetCaption(w_.Plaskie.Menu.SkladowaPoprzeczna == 3 ? "Lista naprężeń tnących" : "Lista sił poprzecznych");
   const bool obwiednia = w_.BiezacyWariant <= 0;
   RodzajWartosciNaWejsciu(w_, GroupBox3, RadioButtonChar, RadioButtonObl);
@@ -333,7 +333,7 @@ TFormOdczytSig::TFormOdczytSig(Wyniki& w, OknoOdczytu okno, bool lista)
 
   EdycjaKata(w, EditKat, UpDownKat, LabelEnter, ButtonOK);
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(0, lista_ ? "Naprężenia/Profil listy" : "Naprężenia/Profil odczytu");
+    PokazOpisHasla(w_.Sufler, 0, lista_ ? "Naprężenia/Profil listy" : "Naprężenia/Profil odczytu");
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -397,7 +397,7 @@ void TFormOdczytSig::UkladClick() {
 
 void TFormOdczytSig::FormActivate() {
   const std::string haslo = lista_ ? "Naprężenia/Profil listy" : "Naprężenia/Profil odczytu";
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, haslo);
   const bool obwiednia = w_.BiezacyWariant <= 0;
   const bool wiodaca = BajtNaglowka(w_.NaglowekZadania, OgWiodacaNaprezen) != 0;
   const TypModeluZadania t = w_.TypModelu();

@@ -41,7 +41,7 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetBounds(4, 4, 24, 22);
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    for (const std::string& h : HaslaSuflera) PokazOpisHasla(2, h);
+    for (const std::string& h : HaslaSuflera) PokazOpisHasla(w_.Sufler, 2, h);
   };
   LabelNr.SetBounds(32, 8, 60, 13);
   SpeedButtonDruk.SetCaption("Drukuj");
@@ -56,7 +56,7 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
   // The force file of a reaction list, the displacement file of a
   // displacement list.
   for (auto [pozycja, rodzaj] : {std::pair{&PlikSilowy, PlikSil}, std::pair{&PlikMax, PlikSilMax}, std::pair{&PlikMin, PlikSilMin}})
-    pozycja->OnClick = [this, rodzaj](ui::Component*) {
+    pozycja->OnClick = [this, rodzaj = rodzaj](ui::Component*) {
       ZapiszPlikSilowy(w_, w_.Rysunek.ZbiorWyboru, rodzaj, Lista.Rodzaj == RodzajListy::Przemieszczenia);
     };
   SpeedButtonSchowek.SetCaption("Schowek");
@@ -104,8 +104,8 @@ TFormListy::~TFormListy() {
 void TFormListy::FormActivate() {
   if (aktywowane_) return;
   aktywowane_ = true;
-  if (Sufler().PokazSuflera)
-    for (const std::string& h : HaslaSuflera) PokazOpisHasla(1, h);
+  if (w_.Sufler.PokazSuflera)
+    for (const std::string& h : HaslaSuflera) PokazOpisHasla(w_.Sufler, 1, h);
   CheckBoxNumery.SetChecked(w_.Listy.NumeracjaWlasna);
   CheckBoxNumery.OnClick = [this](ui::Component*) { CheckBoxNumeryClick(); };
   BudujListe();
@@ -175,7 +175,7 @@ void TFormListy::DrukujListeClick() {
     if (!dialog.Execute()) return;
   }
   if (!DrukujListe(w_, Lista) && !p.Printing())
-    Komunikat("BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
+    Komunikat(w_, "BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
 }
 
 void TFormListy::ZapiszListeDoPliku() {
@@ -193,7 +193,7 @@ void TFormListy::ZapiszListeDoPliku() {
     std::transform(koniec.begin(), koniec.end(), koniec.begin(), [](unsigned char c) { return std::toupper(c); });
     if (koniec != ".TXT") sciezka += ".TXT";
     const bool pisz = !platform::FileExists(sciezka) || !PokazKomunikat({"PYTANIE", "Plik istnieje", "Zmienić go?", "Nie", "Tak"});
-    if (pisz && !wyniki::ZapiszListeDoPliku(w_, Lista, sciezka)) Komunikat("BŁĄD", "Nie można zapisać pliku", sciezka);
+    if (pisz && !wyniki::ZapiszListeDoPliku(w_, Lista, sciezka)) Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", sciezka);
   }
   w_.Listy.TrybWyjscia = 0;
 }

@@ -100,7 +100,7 @@ TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerS
     if (ComboBoxFont.ItemIndex() >= 0) w_.Rysunek.CzcionkaOpisu = ComboBoxFont.ItemIndex() + 1;
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(0, "Drukowanie tabeli");
+    PokazOpisHasla(w_.Sufler, 0, "Drukowanie tabeli");
     ButtonOK.SetFocus();
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
@@ -135,11 +135,11 @@ void TFormNumerStr::PokazStrone(bool poUstawieniu) {
 }
 
 void TFormNumerStr::SpeedButtonUstawClick() {
-  TFormStrona f(w_.NaglowekZadania, w_.Rysunek.Drukarka);
-  f.SetLeft(Sufler().PolozenieDialogu.X);
-  f.SetTop(Sufler().PolozenieDialogu.Y + 100);
+  TFormStrona f(w_.NaglowekZadania, w_.Rysunek.Drukarka, w_.Sufler);
+  f.SetLeft(w_.Sufler.PolozenieDialogu.X);
+  f.SetTop(w_.Sufler.PolozenieDialogu.Y + 100);
   const int wynik = f.ShowModal();
-  Sufler().PolozenieDialogu = {f.Left(), f.Top()};
+  w_.Sufler.PolozenieDialogu = {f.Left(), f.Top()};
   if (wynik == ui::mrOk) {
     ZapiszNaglowekZadania(w_);
     PokazStrone(true);
@@ -149,13 +149,13 @@ void TFormNumerStr::SpeedButtonUstawClick() {
 
 void TFormNumerStr::FormActivate() {
   const TNaglowekZadania& h = w_.NaglowekZadania;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drukowanie tabeli");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Drukowanie tabeli");
   // A table that continues the open page and does not fit on it is split.
   if (h.BezNowejStrony != 0 && w_.Listy.OknoListyOtwarte) {
     int linie = static_cast<int>(lista_.Max.size()) + w_.Listy.LiczbaLiniiWBuforze + 4;
     if (lista_.DwieListy) linie += static_cast<int>(lista_.Min.size()) + 4;
     const int naStronie = (h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66) - (h.PierwszaStrona >= 0 ? 1 : 0);
-    if (linie > naStronie) Komunikat("UWAGA", "Nowa tabela będzie podzielona");
+    if (linie > naStronie) Komunikat(w_, "UWAGA", "Nowa tabela będzie podzielona");
   }
   ComboBoxFont.Items().Clear();
   for (int k = 1; k <= 14; ++k) ComboBoxFont.Items().Add(std::to_string(RozmiarCzcionkiWydruku(k)));
@@ -194,10 +194,10 @@ void TFormNumerStr::SpeedButtonBuforClick() {
 
 bool OpisWydrukuListy(Wyniki& w, const TLista& l) {
   TFormNumerStr f(w, l);
-  f.SetLeft(Sufler().PolozenieDialogu.X);
-  f.SetTop(Sufler().PolozenieDialogu.Y);
+  f.SetLeft(w.Sufler.PolozenieDialogu.X);
+  f.SetTop(w.Sufler.PolozenieDialogu.Y);
   const int wynik = f.ShowModal();
-  Sufler().PolozenieDialogu = {f.Left(), f.Top()};
+  w.Sufler.PolozenieDialogu = {f.Left(), f.Top()};
   if (wynik != ui::mrOk) return false;
   w.Listy.OpisWydruku = f.EditOpis.Text();
   if (!f.SpeedButtonBufor.Enabled()) {

@@ -309,7 +309,7 @@ bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std:
     // The walk of the extremes takes internal forces; what a stress list
     // at the extremes should hold is not settled.
     if (!sily) {
-      Komunikat("INFORMACJA", "W opracowaniu");
+      Komunikat(w, "INFORMACJA", "W opracowaniu");
       return false;
     }
     return DaneEkstremowPretow(w, prety, d);
@@ -431,7 +431,7 @@ bool DaneListyPlaskich(Wyniki& w, RodzajListy rodzaj, const std::vector<std::int
   const bool momenty = rodzaj == RodzajListy::Momenty;
   const auto& R = w.Plaskie.WynikiElementowPlaskich;
   if (!(momenty ? w.Warstwa.MomentyPlyt : w.Warstwa.SilyTarczowe) || R.empty()) {
-    Komunikat("UWAGA", "Brak wyników", momenty ? "Pokaż momenty płyty" : "Pokaż siły tarczowe");
+    Komunikat(w, "UWAGA", "Brak wyników", momenty ? "Pokaż momenty płyty" : "Pokaż siły tarczowe");
     return false;
   }
   // The list's options: the axes turned by their angle, and the envelope's
@@ -481,7 +481,7 @@ bool DaneListyPoprzecznych(Wyniki& w, const TOpcjeOdczytu& o, const std::vector<
   const auto& S = w.Plaskie.SilyTnaceElementow;
   const std::size_t E = w.ElementyPlaskie.size();
   if (!w.Warstwa.SilyPoprzeczne || S.size() < E || E == 0) {
-    Komunikat("UWAGA", "Brak wyników", "Pokaż siły poprzeczne");
+    Komunikat(w, "UWAGA", "Brak wyników", "Pokaż siły poprzeczne");
     return false;
   }
   // The layer holds per element qx, qy and tau: the maxima (or the minima
@@ -504,7 +504,7 @@ bool DaneListyNaprezenPlaskich(Wyniki& w, const std::vector<std::int32_t>& eleme
   d = {};
   const auto& R = w.Plaskie.WynikiElementowPlaskich;
   if (!w.Warstwa.NaprezeniaPowierzchni || R.empty()) {
-    Komunikat("UWAGA", "Brak wyników", "Pokaż naprężenia");
+    Komunikat(w, "UWAGA", "Brak wyników", "Pokaż naprężenia");
     return false;
   }
   // The layer keeps per element x, y, z, xy, the principal pair and the
@@ -549,7 +549,7 @@ bool DaneListyOdksztalcen(Wyniki& w, const std::vector<std::int32_t>& elementy, 
   d = {};
   const auto& O = w.Plaskie.OdksztalceniaElementow;
   if (!w.Warstwa.Odksztalcenia || O.empty()) {
-    Komunikat("UWAGA", "Brak wyników", "Pokaż odkształcenia");
+    Komunikat(w, "UWAGA", "Brak wyników", "Pokaż odkształcenia");
     return false;
   }
   // The layer keeps εx, εy, εz, γxy, the principal pair and the angle of
@@ -567,7 +567,7 @@ bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDan
   d = {};
   const auto& O = w.Plaskie.OdporyPlaskich;
   if (!w.Warstwa.Podloze || O.empty()) {
-    Komunikat("UWAGA", "Brak wyników", "Pokaż odpory podłoża");
+    Komunikat(w, "UWAGA", "Brak wyników", "Pokaż odpory podłoża");
     return false;
   }
   // Only the picked elements that rest on the subgrade are listed.
@@ -654,13 +654,13 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
 void PokazListeSumSil(Wyniki& w) {
   const std::int32_t B = w.LiczbaBazowych(), V = w.LiczbaWariantow();
   std::vector<TSumaSil> sum;
-  if (!CzytajPlik(w.Plik("SUM", sizeof(TSumaSil)), sum)) return;
+  if (!CzytajPlik(w, w.Plik("SUM", sizeof(TSumaSil)), sum)) return;
   if (static_cast<std::int32_t>(sum.size()) < B) {
-    Komunikat("UWAGA", "Brak wyników", "Plik: " + w.Sciezka("SUM"));
+    Komunikat(w, "UWAGA", "Brak wyników", "Plik: " + w.Sciezka("SUM"));
     return;
   }
   std::vector<TWariantDodany> dod;
-  if (V > B && !CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod)) return;
+  if (V > B && !CzytajPlik(w, w.Plik("DOD", sizeof(TWariantDodany)), dod)) return;
   const bool obliczeniowe = w.Menu.ObliczenWar;
   std::vector<std::array<double, 6>> sumy(static_cast<std::size_t>(std::max(0, V)), std::array<double, 6>{});
   for (std::int32_t v = 1; v <= B; ++v)
@@ -692,7 +692,7 @@ void PokazListeSkladnikow(Wyniki& w) {
   const std::int32_t n = w.BiezacyWariant, B = w.LiczbaBazowych();
   if (n <= B) return;
   std::vector<TWariantDodany> dod;
-  if (!CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod)) return;
+  if (!CzytajPlik(w, w.Plik("DOD", sizeof(TWariantDodany)), dod)) return;
   // The records are sorted by added variant: the reading stops at the
   // first of a later one.
   std::vector<TSkladnikWariantu> skladniki;

@@ -130,7 +130,7 @@ bool ListaNaprezenPlaskich(Wyniki& w) {
   for (std::int32_t e : z.miejsca) {
     double wsp = 0, fx = 0, fy = 0, fxy = 0;
     if (!CzynnikiLicaElementu(w, e, wsp, fx, fy, fxy)) {
-      Komunikat("BŁĄD", "Zły opis grubości gęstożebrowej");
+      Komunikat(w, "BŁĄD", "Zły opis grubości gęstożebrowej");
       return false;
     }
     const TElementPlaski& el = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)];
@@ -355,7 +355,7 @@ bool PokazPelnyOdczytPlaskichMaxMin(Wyniki& w, std::int32_t rodzaj) {
   // The projection into a common coordinate system serves plain shells
   // only; a ribbed shell's forces would be listed in its elements' axes.
   if (t == TypModeluZadania::PowlokaZebra && !w.Plaskie.WspolnyUklad.empty()) {
-    Komunikat("INFORMACJA", "W opracowaniu");
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
     return false;
   }
   const TOpcjeOdczytu& o = momenty ? w.Listy.OpcjeOdczytuMomentow : w.Listy.OpcjeOdczytuTarczowych;

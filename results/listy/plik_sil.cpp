@@ -87,8 +87,8 @@ std::vector<std::string> LiniePlikuSil(Wyniki& w, const std::vector<std::int32_t
   std::vector<TPodpora> pod;
   std::vector<TTypPodpory> typy;
   if (plyta) {
-    CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
-    CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy);
+    CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
+    CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy);
   }
   auto liczba = [&w](double x) { return FormatujWartosc(w.Liczby, 0, 4, 4, x); };
   int k = 0;
@@ -182,7 +182,7 @@ TFormOpisPliku::TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int r
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez zapamiętania opisu");
   SpeedButtonAnuluj.SetBounds(8, 118, 76, 25);
   SaveDialog.Filter = "TXT|*.TXT";
-  const ui::TPoint m = Sufler().PolozenieDialogu;
+  const ui::TPoint m = w_.Sufler.PolozenieDialogu;
   SetLeft(m.X + 50);
   SetTop(m.Y + 50);
   OnActivate = [this](ui::Component*) { FormActivate(); };
@@ -234,7 +234,7 @@ void TFormOpisPliku::UpDownMinClick(bool wGore) {
 void TFormOpisPliku::ButtonOkClick() {
   const double minimum = TekstNaLiczbe(w_.Liczby, EditMin.Text());
   if (!przemieszczenia_ && minimum == 0) {
-    Komunikat("UWAGA", "Musi być liczba większa od zera");
+    Komunikat(w_, "UWAGA", "Musi być liczba większa od zera");
     EditMin.SetFocus();
     return;
   }
@@ -264,11 +264,11 @@ void TFormOpisPliku::ButtonOkClick() {
   std::vector<std::string> linie{EditOpis.Text()};
   linie.insert(linie.end(), dane.begin(), dane.end());
   if (!ZapiszPlikTekstowy(cel, linie)) {
-    Komunikat("BŁĄD", "Nie można zapisać pliku", cel);
+    Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", cel);
     return;
   }
   if (!przemieszczenia_) w_.Listy.FolderPlikowSil = folder;
-  Komunikat("INFORMACJA", przemieszczenia_ ? "Plik z przemieszczeniami jest tu:" : "Plik z reakcjami jest tu:", cel);
+  Komunikat(w_, "INFORMACJA", przemieszczenia_ ? "Plik z przemieszczeniami jest tu:" : "Plik z reakcjami jest tu:", cel);
   SetModalResult(ui::mrOk);
 }
 

@@ -151,8 +151,8 @@ void TFormProfil::FormActivate() {
     FormActivateNosnosci();
     return;
   }
-  if (Sufler().PokazSuflera)
-    PokazOpisHasla(1, naprezenia ? "Naprężenia/Lista/Profil"
+  if (w_.Sufler.PokazSuflera)
+    PokazOpisHasla(w_.Sufler, 1, naprezenia ? "Naprężenia/Lista/Profil"
                       : sily     ? "Siły wewnętrzne/Lista/Profil"
                                  : "Ugięcia/Lista/Profil");
   if (sily && std::none_of(Profil.Skladowe.begin(), Profil.Skladowe.end(), [](bool b) { return b; }))
@@ -271,7 +271,7 @@ void TFormProfil::ButtonOkClick() {
 // working distance) or the middle of each bar, and the distance column; no
 // components, so their group goes and the window narrows to the rest.
 void TFormProfil::FormActivateNosnosci() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Lista nośności/Profil");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Lista nośności/Profil");
   SetCaption("Lista nośności");
   LabelW.SetCaption(Profil.OdlegloscOdWezla > w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
   if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, Profil.OdlegloscOdWezla) + "m");
@@ -348,7 +348,7 @@ TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
   RadioButtonObl.SetBounds(8, 28, 160, 17);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Reakcje/Profil listy"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Reakcje/Profil listy"); };
   SpeedButtonZmien.OnClick = [this](ui::Component*) {
     for (ui::CheckBox* b : Pola())
       if (b->Visible()) b->SetChecked(!b->Checked());
@@ -370,7 +370,7 @@ std::array<ui::CheckBox*, 6> TFormProfilRea::Pola() {
 
 void TFormProfilRea::FormActivate() {
   const TProfilListy& p = w_.Listy.ProfilReakcji;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Profil listy");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Profil listy");
   const bool obwiednia = w_.BiezacyWariant <= 0;
   RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
   RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);

@@ -16,9 +16,9 @@ int PokazRaportWymiarowania(Wyniki& w, const std::string& tytul, const std::stri
     f.SpeedButtonZapisz.SetCaption("Usuń");
     f.SpeedButtonZapisz.OnClick = [&w, &f, dokumentacja, analiza](ui::Component*) {
       // The first button, "Nie", keeps the design.
-      if (Komunikat("PYTANIE", "Usunąć ten zapis wymiarowania?", "", "Nie", "Tak")) return;
+      if (Komunikat(w, "PYTANIE", "Usunąć ten zapis wymiarowania?", "", "Nie", "Tak")) return;
       if (!UsunAnalize(w.Sciezka(dokumentacja), analiza)) {
-        Komunikat("BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + "." + dokumentacja);
+        Komunikat(w, "BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + "." + dokumentacja);
         return;
       }
       w.BuforListy.Linie.clear();
@@ -29,7 +29,7 @@ int PokazRaportWymiarowania(Wyniki& w, const std::string& tytul, const std::stri
   // The report is kept as the next saved design, once.
   f.SpeedButtonZapisz.OnClick = [&w, &f, dokumentacja](ui::Component*) {
     if (!DopiszAnalize(w.Sciezka(dokumentacja), w.BuforListy.Linie)) {
-      Komunikat("BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + "." + dokumentacja);
+      Komunikat(w, "BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + "." + dokumentacja);
       return;
     }
     f.SpeedButtonZapisz.SetEnabled(false);

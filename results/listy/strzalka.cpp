@@ -281,7 +281,7 @@ TFormStrzalka::TFormStrzalka(Wyniki& w, TStrzalka strzalka)
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetBounds(364, 60, 24, 22);
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Ugięcia/Strzałka ugięcia"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Ugięcia/Strzałka ugięcia"); };
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
   ButtonOK.SetBounds(364, 98, 78, 25);
@@ -345,10 +345,10 @@ void PokazStrzalke(Wyniki& w, const std::vector<std::int32_t>& punkty) {
   TStrzalka s;
   if (!ObliczStrzalke(w, punkty, s)) return;
   TFormStrzalka f(w, std::move(s));
-  f.SetLeft(Sufler().PolozenieDialogu.X);
-  f.SetTop(Sufler().PolozenieDialogu.Y);
+  f.SetLeft(w.Sufler.PolozenieDialogu.X);
+  f.SetTop(w.Sufler.PolozenieDialogu.Y);
   f.ShowModal();
-  Sufler().PolozenieDialogu = {f.Left(), f.Top()};
+  w.Sufler.PolozenieDialogu = {f.Left(), f.Top()};
 }
 
 }  // namespace qd6::wyniki

@@ -46,7 +46,7 @@ bool Widoczny(const Wyniki& w, std::size_t e) { return e < w.WidocznePlaskie.siz
 bool TFormWyniki::WybierzBelkiPlyty() {
   Wyniki& w = w_;
   std::vector<TBelkaWPlycie> blp;
-  if (!CzytajPlik(w.Plik("BLP", sizeof(TBelkaWPlycie)), blp)) {
+  if (!CzytajPlik(w, w.Plik("BLP", sizeof(TBelkaWPlycie)), blp)) {
     // A damaged file: its message given, the command ends.
     KolorujPrzyciskiWynikow();
     PaintBoxSzkicPaint();
@@ -73,10 +73,10 @@ bool TFormWyniki::WybierzBelkiPlyty() {
     };
     const DaneGrubosci g = CzytajDaneGrubosci(w);
     f->Grubosc = [g](std::int32_t n) { return g.Grubosc(n); };
-    f->SetLeft(Sufler().PolozenieDialogu.X);
-    f->SetTop(Sufler().PolozenieDialogu.Y);
+    f->SetLeft(w_.Sufler.PolozenieDialogu.X);
+    f->SetTop(w_.Sufler.PolozenieDialogu.Y);
     wynik = f->ShowModal();
-    Sufler().PolozenieDialogu = {f->Left(), f->Top()};
+    w_.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
   }
   BelkiPokazane.clear();
   if (wynik != ui::mrOk) {
@@ -114,7 +114,7 @@ void TFormWyniki::PokazBelkiWPlycie() {
       if (w.ElementyPlaskie[e].BelkaWPlycie == b) elementy.push_back(e);
   if (elementy.empty()) {
     // Nothing to show: the mode stays until "Zakończ" ends it.
-    Komunikat(KomunikatUwaga, "Brak elementów do pokazania");
+    Komunikat(w_, KomunikatUwaga, "Brak elementów do pokazania");
     WyborOsiBelki = true;
     SpeedButtonZakoncz.SetVisible(true);
     return;

@@ -169,7 +169,7 @@ void TFormDaneZelbR_EN::PodlaczPolaBetonu() {
         }
         r.Fck = std::max(TekstNaLiczbe(w_.Liczby, d.EditOdchylka.Text()), 0.0);
         if (r.Fck > 0) break;
-        Komunikat("INFORMACJA", "Wytrzymałość fck", "nie może być zerowa");
+        Komunikat(w_, "INFORMACJA", "Wytrzymałość fck", "nie może być zerowa");
       }
     }
     r.KlasaBetonu = static_cast<std::uint8_t>(k + 1);
@@ -268,17 +268,17 @@ void TFormDaneZelbR_EN::PodlaczPoleSGN() {
   ComboBoxObw.OnChange = [this](ui::Component*) {
     const std::string t = ComboBoxObw.Text();
     if (t == "Kombinacje wg EN" && !w_.Plik("DEN", 1).Istnieje()) {
-      Komunikat("UWAGA", "Nie ma kombinacji wg PN-EN");
+      Komunikat(w_, "UWAGA", "Nie ma kombinacji wg PN-EN");
       ComboBoxObw.SetItemIndex(0);
     } else if (t == "Automat wg EN" &&
                std::none_of(w_.AtrybutyWariantow.begin(), w_.AtrybutyWariantow.end(),
                             [](std::int32_t a) { return std::abs(a) >= 2 && std::abs(a) <= 4; })) {
-      Komunikat("UWAGA", "Nie ma obciążeń zmiennych");
+      Komunikat(w_, "UWAGA", "Nie ma obciążeń zmiennych");
     } else if (t == "Wybór ze stałych") {
       const auto stale = std::count_if(w_.AtrybutyWariantow.begin(), w_.AtrybutyWariantow.end(),
                                        [](std::int32_t a) { return a == 1 || a == 10; });
       if (stale < 2) {
-        Komunikat("UWAGA", "Za mało obciążeń stałych", "(" + std::to_string(stale) + ")");
+        Komunikat(w_, "UWAGA", "Za mało obciążeń stałych", "(" + std::to_string(stale) + ")");
         RadioButtonWariant.SetChecked(true);
       }
     }
@@ -289,7 +289,7 @@ void TFormDaneZelbR_EN::PodlaczPoleSGN() {
       LabelEnter.SetVisible(false);
       double v = TekstNaLiczbe(w_.Liczby, EditMn.Text());
       if (v > 2.55) {
-        Komunikat("INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
+        Komunikat(w_, "INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
         v = 2.55;
       }
       MnoznikNaglowka(w_) = static_cast<std::uint8_t>(std::nearbyint(v * 100));
@@ -554,14 +554,14 @@ void TFormDaneZelbR_EN::ButtonOKClick() {
   // The place's record at its number (records between filled with zeros).
   const PlikZadania zbb = w_.Plik("ZBB", sizeof(TZbrojenieBelki));
   std::vector<TZbrojenieBelki> rekordy;
-  if (zbb.Istnieje() && !OdczytUdany(zbb, zbb.CzytajWszystkie(rekordy))) return;
+  if (zbb.Istnieje() && !OdczytUdany(w_, zbb, zbb.CzytajWszystkie(rekordy))) return;
   if (rekordy.size() < static_cast<std::size_t>(m_.Numer)) rekordy.resize(static_cast<std::size_t>(m_.Numer), TZbrojenieBelki{});
   rekordy[static_cast<std::size_t>(m_.Numer - 1)] = r;
-  if (!ZapisUdany(zbb, zbb.ZapiszWszystkie(rekordy))) return;
+  if (!ZapisUdany(w_, zbb, zbb.ZapiszWszystkie(rekordy))) return;
   if (nowe_ && !zapisanePrety_) {
     const PlikZadania zbe = w_.Plik("ZBE", sizeof(TPretMiejsca));
     for (const TPretMiejsca& p : m_.PretyMiejsca)
-      if (!ZapisUdany(zbe, zbe.Dopisz(p))) return;
+      if (!ZapisUdany(w_, zbe, zbe.Dopisz(p))) return;
     zapisanePrety_ = true;
   }
   KodProjektu = ObliczMiejscePreta(w_, r, m_.PretyMiejsca);
@@ -569,7 +569,7 @@ void TFormDaneZelbR_EN::ButtonOKClick() {
   w_.ProjektMiejscaPreta.Miejsce = m_.Numer;
   // Byte 89 may have grown by the bars carried to the supports.
   rekordy[static_cast<std::size_t>(m_.Numer - 1)] = r;
-  if (!ZapisUdany(zbb, zbb.ZapiszWszystkie(rekordy))) return;
+  if (!ZapisUdany(w_, zbb, zbb.ZapiszWszystkie(rekordy))) return;
   SetModalResult(ui::mrOk);
 }
 

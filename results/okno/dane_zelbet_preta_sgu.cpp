@@ -149,7 +149,7 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
   auto pomoc = [this](ui::SpeedButton& b, std::function<std::string()> haslo) {
     b.SetCaption("?");
     b.OnClick = [this, haslo](ui::Component*) {
-      PokazOpisHasla(2, haslo());
+      PokazOpisHasla(w_.Sufler, 2, haslo());
       ButtonOK.SetFocus();
     };
   };
@@ -183,7 +183,7 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
   };
   SpeedButtonCem.OnClick = [this](ui::Component*) {
     const int k = std::clamp(ComboBoxCem.ItemIndex(), 0, 2);
-    Komunikat("INFORMACJA", "Cementy", std::string(KlasyCementu[k]) + ": " + OpisyCementu[k]);
+    Komunikat(w_, "INFORMACJA", "Cementy", std::string(KlasyCementu[k]) + ": " + OpisyCementu[k]);
     ButtonOK.SetFocus();
   };
 }
@@ -332,7 +332,7 @@ void TFormDaneZelbR_EN::UtworzRysy() {
   const std::pair<ui::RadioButton*, int> cementy[] = {{&RadioButtonCemN, 1}, {&RadioButtonCemS, 2},
                                                       {&RadioButtonCemR, 0}};
   for (const auto& [b, k] : cementy)
-    b->OnClick = [this, k](ui::Component*) {
+    b->OnClick = [this, k = k](ui::Component*) {
       if (!wypelnianie_) ComboBoxCem.UserSelect(k);
       ButtonOK.SetFocus();
     };

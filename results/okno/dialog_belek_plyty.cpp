@@ -144,7 +144,7 @@ void TFormSilyWBelce::ButtonOKClick() {
     if (CheckListBox.Checked(i)) wybrane_.push_back(i + 1);
   if (wybrane_.empty()) {
     // Nothing ticked: the whole plate on "Tak"; "Nie" stays here.
-    if (!Komunikat(KomunikatPytanie, "Wybrać całą płytę?", "", "Nie", "Tak")) SpeedButtonCalaClick();
+    if (!Komunikat(w_, KomunikatPytanie, "Wybrać całą płytę?", "", "Nie", "Tak")) SpeedButtonCalaClick();
     return;
   }
   SetModalResult(ui::mrOk);

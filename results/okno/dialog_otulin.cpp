@@ -134,7 +134,7 @@ void TFormOtulenia_R::PodlaczPomoce() {
     b.SetBounds(i == 0 ? 184 : 496, wiersze[i], i == 0 ? 70 : 20, 21);
     b.SetCaption(i == 0 ? "Opis klas" : "?");
     b.OnClick = [this, haslo](ui::Component*) {
-      PokazOpisHasla(2, haslo);
+      PokazOpisHasla(w_.Sufler, 2, haslo);
       ButtonOK.SetFocus();
     };
   }
@@ -321,7 +321,7 @@ bool TFormOtulenia_R::ProponujKlaseBetonu(bool gora) {
   const int min = MinimalnaKlasaBetonu(e);
   if (min == 0 || r_.KlasaBetonu >= min) return true;
   const std::string klasa = std::string("C") + KlasyBetonuEN[min - 1];
-  if (Komunikat("PYTANIE", "Zamienić beton na " + klasa + "?", "", "Tak", "Nie")) {
+  if (Komunikat(w_, "PYTANIE", "Zamienić beton na " + klasa + "?", "", "Tak", "Nie")) {
     r_.KlasaBetonu = static_cast<std::uint8_t>(min);
     r_.Fck = min == 3 ? 20 : (min == 4 ? 25 : (min == 5 ? 30 : 35));
     return true;

@@ -72,8 +72,8 @@ TFormPaleta::TFormPaleta(Wyniki& w, ui::Panel& pole, int p) : Form("TFormPaleta"
   ButtonOK.SetCaption("OK");
   ButtonOK.SetBounds(6, 129, 64, 25);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
   SetClientSize(236, 200);
   OnActivate = [this](ui::Component*) { FormActivate(); };
@@ -139,7 +139,7 @@ void TFormPaleta::ButtonOKClick() {
   if (!wlasna.empty()) {
     const PlikZadania plik = Paleta(w_, wlasna);
     std::vector<TKolorMapy> z;
-    if (plik.Istnieje() && CzytajPlik(plik, z) && z.size() >= 20)
+    if (plik.Istnieje() && CzytajPlik(w_, plik, z) && z.size() >= 20)
       for (int i = 1; i <= 20; ++i) e[i] = z[static_cast<std::size_t>(i - 1)].Wartosc();
     if (p_ >= 1 && p_ <= 20) e[tarczowa ? p_ : 21 - p_] = pole_.GetColor();
     std::vector<TKolorMapy> rekordy;
@@ -148,15 +148,15 @@ void TFormPaleta::ButtonOKClick() {
       r.Flaga = 2;
       rekordy.push_back(r);
     }
-    ZapisUdany(plik, plik.ZapiszWszystkie(rekordy));
+    ZapisUdany(w_, plik, plik.ZapiszWszystkie(rekordy));
   }
   SetModalResult(ui::mrOk);
 }
 
 void TFormPaleta::SpeedButtonUsunClick() {
-  if (Komunikat(KomunikatPytanie, "Usunąć opis kolorów?", "Zostanie domyślny", "Tak", "Nie")) {
+  if (Komunikat(w_, KomunikatPytanie, "Usunąć opis kolorów?", "Zostanie domyślny", "Tak", "Nie")) {
     const std::string wlasna = RozszerzeniePalety();
-    if (!wlasna.empty()) UsunPlik(Paleta(w_, wlasna));
+    if (!wlasna.empty()) UsunPlik(w_, Paleta(w_, wlasna));
   }
   SetModalResult(ui::mrOk);
 }
@@ -167,10 +167,10 @@ void TFormPaleta::KopiujPalete(const char* zrodlo) {
   const std::string cel = RozszerzeniePalety();
   const bool plytowy = cel == "KGX" || cel == "KGY" || cel == "KDX" || cel == "KDY";
   std::vector<TKolorMapy> z;
-  if (plytowy && cel != zrodlo && CzytajPlik(Paleta(w_, zrodlo), z) && z.size() >= 20) {
+  if (plytowy && cel != zrodlo && CzytajPlik(w_, Paleta(w_, zrodlo), z) && z.size() >= 20) {
     z.resize(20);
     const PlikZadania plik = Paleta(w_, cel);
-    ZapisUdany(plik, plik.ZapiszWszystkie(z));
+    ZapisUdany(w_, plik, plik.ZapiszWszystkie(z));
   }
   SetModalResult(ui::mrOk);
 }
@@ -181,7 +181,7 @@ bool PokazOknoKolorow(Wyniki& w, ui::Panel& pole, int p) {
   int wynik = ui::mrCancel;
   {
     TFormPaleta d(w, pole, p);
-    wynik = PokazWMiejscu(d);
+    wynik = PokazWMiejscu(w, d);
   }
   if (wynik == ui::mrOk) return true;
   pole.SetColor(dawny);

@@ -26,7 +26,7 @@ TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double 
     b->SetCaption(t);
     b->SetBounds(8, y, 90, 17);
     y += 20;
-    b->OnClick = [&w, this, b](ui::Component*) {
+    b->OnClick = [&w, this, b = b](ui::Component*) {
       if (!b->Checked()) return;
       if (b == &RadioButtonCaly) {
         EditMax.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, maksimum_));
@@ -70,7 +70,7 @@ TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double 
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetCaption("OK");
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Przedział"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Przedział"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   // A key in a bound ticks "Od - do"; Enter ends the number.
@@ -88,8 +88,8 @@ TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double 
       LabelEnter.SetVisible(true);
       Uloz();
     };
-  OnActivate = [](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przedział");
+  OnActivate = [this](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Przedział");
   };
   EditMax.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, gorna));
   EditMin.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, dolna));
@@ -152,7 +152,7 @@ void TFormOd_do::OK() {
   if (minus) Gorna = 0;
   if (Caly) Gorna = maksimum_, Dolna = minimum_;
   if (!Caly && !(Dolna < Gorna)) {
-    PokazKomunikat({"UWAGA", "Wartość minimalna musi być mniejsza od maksymalnej", "", "OK", "Zmień"});
+    Komunikat(w_, "UWAGA", "Wartość minimalna musi być mniejsza od maksymalnej", "", "OK", "Zmień");
     EditMin.SetFocus();
     return;
   }

@@ -116,7 +116,7 @@ TFormSilyBelki::TFormSilyBelki(Wyniki& w, TOpcjeSilWBelce& opcje, bool ostatnie,
   SpeedButtonOstatnie.OnClick = [this](ui::Component*) { SpeedButtonOstatnieClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, "Siły w belce/Liczba pasm");
+    PokazOpisHasla(w_.Sufler, 2, "Siły w belce/Liczba pasm");
     ButtonOK.SetFocus();
   };
   RadioButtonWar.OnClick = [this](ui::Component*) { RadioButtonWarClick(); };
@@ -144,7 +144,7 @@ void TFormSilyBelki::FormActivate() {
   aktywowany_ = true;
   const Wyniki& w = w_;
   const TypModeluZadania t = w.TypModelu();
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły w belce/Liczba pasm");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły w belce/Liczba pasm");
   // The variants: an added one shows its number among the added ones too.
   ComboBoxWar.Items().Clear();
   const int b = w.LiczbaBazowych();
@@ -257,7 +257,7 @@ void TFormSilyBelki::SpeedButtonObwClick() {
     CzytajMnoznikiEN(w);
     (void)ListaAtrybutowPNEN(w, false);
   } else if (!w.Plik("DEN", 1).Istnieje()) {
-    Komunikat(KomunikatUwaga, "Nie ma definicji kombinacji wg PN-EN");
+    Komunikat(w_, KomunikatUwaga, "Nie ma definicji kombinacji wg PN-EN");
   } else if (ListaKombinacjiEN) {
     ListaKombinacjiEN();
   }

@@ -472,7 +472,7 @@ TFormNumeryZ::TFormNumeryZ(Wyniki& w, const TMiejsceOdczytu& miejsce)
   SpeedButtonNowyMin.OnClick = [this](ui::Component*) { NowyWariant(false); };
   CheckBoxNie.OnClick = [this](ui::Component*) { CheckBoxNieClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, "Składniki obwiedni");
+    PokazOpisHasla(w_.Sufler, 2, "Składniki obwiedni");
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };

@@ -169,12 +169,12 @@ void TFormZelbBelek::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie belek żelbetowych");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wymiarowanie belek żelbetowych");
   CheckBoxBezT.SetChecked(BezSilTWSlupach && *BezSilTWSlupach);
   UstawNaglowek();
   // The places of the beam follow the result points at 0.5 m.
   if (w.OdlegloscRobocza != 0.5) {
-    Komunikat("INFORMACJA", "Przyjęto krok analizy 0,5m");
+    Komunikat(w_, "INFORMACJA", "Przyjęto krok analizy 0,5m");
     w.OdlegloscRobocza = 0.5;
     UtworzPunktyPosrednie(w);
   }
@@ -185,7 +185,7 @@ void TFormZelbBelek::FormActivate() {
   Biezacy = TZestawWymiarowaniaBelki{};
   std::vector<TZestawWymiarowaniaBelki> zapisane;
   // A damaged set file is reported and its whole sets offered.
-  static_cast<void>(CzytajPlik(PlikZestawow(w), zapisane));
+  static_cast<void>(CzytajPlik(w, PlikZestawow(w), zapisane));
   for (TZestawWymiarowaniaBelki z : zapisane) {
     Biezacy = z;
     if (z.WariantDlugotrwaly > V || z.WariantCalkowity > V || z.WariantNosnosci > V) {
@@ -264,10 +264,10 @@ void TFormZelbBelek::ButtonOKClick() {
   // zestaw" still enabled); "Tak" is the second button.
   if (zapis.empty())
     zapis.push_back(Biezacy);
-  else if (ButtonDodaj.Enabled() && !Komunikat("PYTANIE", "Zapisać ostatni zestaw?", "", "Nie", "Tak"))
+  else if (ButtonDodaj.Enabled() && !Komunikat(w_, "PYTANIE", "Zapisać ostatni zestaw?", "", "Nie", "Tak"))
     zapis.push_back(Biezacy);
   if (PlikZestawow(w_).ZapiszWszystkie(zapis) != StanPliku::Ok) {
-    Komunikat("BŁĄD", "Błąd zapisu pliku", w_.NazwaZadania + ".ZBR");
+    Komunikat(w_, "BŁĄD", "Błąd zapisu pliku", w_.NazwaZadania + ".ZBR");
     return;
   }
   if (BezSilTWSlupach) *BezSilTWSlupach = CheckBoxBezT.Checked();
@@ -286,10 +286,10 @@ void TFormZelbBelek::WypelnijListyWariantow() {
 
 void TFormZelbBelek::ButtonUsunWszystkieClick() {
   // "Tak" is the second button.
-  if (Komunikat("PYTANIE", "Usunąć wszystkie zestawy?", "", "Nie", "Tak")) return;
+  if (Komunikat(w_, "PYTANIE", "Usunąć wszystkie zestawy?", "", "Nie", "Tak")) return;
   zestawy_.clear();
   ListBoxZestawy.Items().Clear();
-  if (PlikZestawow(w_).Istnieje() && !UsunPlik(PlikZestawow(w_))) return;
+  if (PlikZestawow(w_).Istnieje() && !UsunPlik(w_, PlikZestawow(w_))) return;
   UstawPrzyciskiListy();
 }
 

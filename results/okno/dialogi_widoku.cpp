@@ -25,15 +25,15 @@ void KlawiszLiczby(ui::KeyChar& k, bool calkowite, ui::Label* enter, ui::Button&
   if (enter && k != 0) enter->SetVisible(true);
 }
 
-void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
+void Przyciski(const Wyniki& w, ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   ok.SetCaption("OK");
   ok.SetBounds(f.ClientWidth() - 88, y, 80, 25);
   anuluj.SetCaption("Anuluj");
   anuluj.SetBounds(f.ClientWidth() - 176, y, 80, 25);
   ok.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrOk); };
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
-  ok.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  ok.OnKeyPress = [&w](ui::Component*, ui::KeyChar& k) {
+    if (w.Sufler.ButtonZamknijKeyPress) w.Sufler.ButtonZamknijKeyPress(k);
   };
 }
 
@@ -44,21 +44,21 @@ bool FokusNaOK() {
 
 }  // namespace
 
-int PokazWMiejscu(ui::Form& f) {
-  f.SetLeft(Sufler().PolozenieDialogu.X);
-  f.SetTop(Sufler().PolozenieDialogu.Y);
+int PokazWMiejscu(const Wyniki& w, ui::Form& f) {
+  f.SetLeft(w.Sufler.PolozenieDialogu.X);
+  f.SetTop(w.Sufler.PolozenieDialogu.Y);
   const int wynik = f.ShowModal();
-  Sufler().PolozenieDialogu = {f.Left(), f.Top()};
+  w.Sufler.PolozenieDialogu = {f.Left(), f.Top()};
   return wynik;
 }
 
-void PrzygotujOknoObszaru(TFormObszar& d) {
-  d.Skroty = [](ui::KeyChar& k) {
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+void PrzygotujOknoObszaru(const Wyniki& w, TFormObszar& d) {
+  d.Skroty = [&w](ui::KeyChar& k) {
+    if (w.Sufler.ButtonZamknijKeyPress) w.Sufler.ButtonZamknijKeyPress(k);
   };
-  d.Porada = [] { PokazOpisHasla(2, "Pokaż/Pole robocze"); };
-  d.OnActivate = [&d](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Pokaż/Pole robocze");
+  d.Porada = [&w] { PokazOpisHasla(w.Sufler, 2, "Pokaż/Pole robocze"); };
+  d.OnActivate = [&w, &d](ui::Component*) {
+    if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Pokaż/Pole robocze");
     if (FokusNaOK())
       d.ButtonOK.SetFocus();
     else
@@ -78,7 +78,7 @@ TFormMnoznik::TFormMnoznik(const Wyniki& w) : Form("TFormMnoznik"), w_(w) {
   LabelEnter.SetCaption("Zakończ Enter");
   LabelEnter.SetBounds(130, 16, 90, 13);
   LabelEnter.SetVisible(false);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 56);
+  Przyciski(w_, *this, ButtonOK, SpeedButtonAnuluj, 56);
   EditMnoz.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, &LabelEnter, ButtonOK); };
   UpDownMnoz.OnClick = [&w, this](ui::Component*, ui::UDBtnType b) {
     double v = TekstNaLiczbe(w.Liczby, EditMnoz.Text());
@@ -98,7 +98,7 @@ TFormMnoznik::TFormMnoznik(const Wyniki& w) : Form("TFormMnoznik"), w_(w) {
   };
 }
 
-TFormSkalaU::TFormSkalaU() : Form("TFormSkalaU") {
+TFormSkalaU::TFormSkalaU(const Wyniki& w) : Form("TFormSkalaU") {
   SetCaption("Skala ugięć");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -108,11 +108,12 @@ TFormSkalaU::TFormSkalaU() : Form("TFormSkalaU") {
   EditSkala.SetBounds(130, 6, 100, 21);
   CheckBoxStala.SetCaption("Stała dla wszystkich");
   CheckBoxStala.SetBounds(8, 36, 200, 17);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 66);
+  Przyciski(w, *this, ButtonOK, SpeedButtonAnuluj, 66);
   EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, nullptr, ButtonOK); };
 }
 
-TFormOdchylkaWidoku::TFormOdchylkaWidoku(const std::string& naglowek, const std::string& tekst) : Form("TFormOdchylka") {
+TFormOdchylkaWidoku::TFormOdchylkaWidoku(const Wyniki& w, const std::string& naglowek, const std::string& tekst)
+    : Form("TFormOdchylka") {
   SetCaption(naglowek);
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -122,7 +123,7 @@ TFormOdchylkaWidoku::TFormOdchylkaWidoku(const std::string& naglowek, const std:
   LabelEnter.SetCaption("Zakończ Enter");
   LabelEnter.SetBounds(116, 16, 90, 13);
   LabelEnter.SetVisible(false);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 46);
+  Przyciski(w, *this, ButtonOK, SpeedButtonAnuluj, 46);
   EditOdchylka.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, &LabelEnter, ButtonOK); };
 }
 

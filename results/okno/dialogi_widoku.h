@@ -19,7 +19,7 @@ struct Wyniki;
 // The working-area dialog is the one of common/okno_obszaru.h; this gives
 // it the results window's keys, advice and focus.
 using qd6::TFormObszar;
-void PrzygotujOknoObszaru(TFormObszar& d);
+void PrzygotujOknoObszaru(const Wyniki& w, TFormObszar& d);
 
 class TFormMnoznik : public ui::Form {
  public:
@@ -43,7 +43,7 @@ class TFormSkalaU : public ui::Form {
   ui::CheckBox CheckBoxStala{this, "CheckBoxStala"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  TFormSkalaU();
+  explicit TFormSkalaU(const Wyniki& w);
 };
 
 // A value with its unit: the wheel's zoom step ("x"), the rotation step
@@ -56,7 +56,7 @@ class TFormOdchylkaWidoku : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  TFormOdchylkaWidoku(const std::string& naglowek, const std::string& tekst);
+  TFormOdchylkaWidoku(const Wyniki& w, const std::string& naglowek, const std::string& tekst);
   // From then on "OK" keeps the typed value within [min, max] and writes it
   // back with its unit before the dialog closes.
   void Granice(const Wyniki& w, double min, double max, const std::string& jednostka);
@@ -64,6 +64,6 @@ class TFormOdchylkaWidoku : public ui::Form {
 
 // Shows a dialog modally at the program's dialog place and keeps its place;
 // the result buttons of the window are disabled meanwhile by the caller.
-int PokazWMiejscu(ui::Form& f);
+int PokazWMiejscu(const Wyniki& w, ui::Form& f);
 
 }  // namespace qd6::wyniki

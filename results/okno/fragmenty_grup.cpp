@@ -64,8 +64,8 @@ void FragmentyOkna::FragmentWgWyboru(RodzajFragmentu rodzaj) {
   std::vector<std::int32_t> wybrane;
   {
     TFormWyborOsi d(w, rodzaj, grupy ? TickiGrup : WybraneOsie, ZostawFrag.Checked());
-    d.SetLeft(MiejsceDialogow().X);
-    d.SetTop(MiejsceDialogow().Y);
+    d.SetLeft(MiejsceDialogow(w_).X);
+    d.SetTop(MiejsceDialogow(w_).Y);
     d.Podglad = [this](const std::vector<std::uint8_t>& wezly, const std::vector<std::int32_t>& g) {
       WezlyPodgladu = wezly;
       GrupyPodgladu = g;
@@ -79,7 +79,7 @@ void FragmentyOkna::FragmentWgWyboru(RodzajFragmentu rodzaj) {
       zostaw = d.Zostaw();
       wybrane = d.WybraneGrupy();
     }
-    MiejsceDialogow() = ui::TPoint{d.Left(), d.Top()};
+    MiejsceDialogow(w_) = ui::TPoint{d.Left(), d.Top()};
   }
   if (ok) {
     (zostaw ? ZostawFrag : UsunFrag).SetChecked(true);

@@ -75,7 +75,7 @@ void FragmentyOkna::LabelFragmentClick() {
   Okno.SpeedButtonFragment.SetCaption("Fragment");
   ZapisanyFragment = 0;
   PunktMenu = ui::Mouse().CursorPos();
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, w_.Rysunek.StanFragmentu != 0 ? "Fragment/Pokaż" : "Fragment/Wybór");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, w_.Rysunek.StanFragmentu != 0 ? "Fragment/Pokaż" : "Fragment/Wybór");
   MenuZapisanychFragmentow();
   UstawMenuFragmentu();
   MenuGatunkowStali();

@@ -35,7 +35,7 @@ template <class T>
 std::vector<T> Rekordy(const Wyniki& w, const char* rozszerzenie) {
   std::vector<T> r;
   const PlikZadania p = w.Plik(rozszerzenie, sizeof(T));
-  if (p.Istnieje()) CzytajPlik(p, r);
+  if (p.Istnieje()) CzytajPlik(w, p, r);
   return r;
 }
 
@@ -84,8 +84,8 @@ std::vector<std::int32_t> FragmentyOkna::FragmentWgListy(RodzajFragmentu rodzaj,
     TFormFragMat d(w, ZostawFrag.Checked(), haslo);
     if (tytul) d.SetCaption(tytul);
     if (rodzaj == RodzajFragmentu::Przekroje) d.CheckListBoxMater.SetHint("Lista przekrojów w modelu");
-    d.SetLeft(MiejsceDialogow().X);
-    d.SetTop(MiejsceDialogow().Y);
+    d.SetLeft(MiejsceDialogow(w_).X);
+    d.SetTop(MiejsceDialogow(w_).Y);
     const std::vector<std::uint8_t>& znaczniki = wybrane.size() == pozycje.size() ? wybrane : domyslne;
     for (std::size_t i = 0; i < pozycje.size(); ++i) {
       d.CheckListBoxMater.Items().Add(pozycje[i]);
@@ -102,7 +102,7 @@ std::vector<std::int32_t> FragmentyOkna::FragmentWgListy(RodzajFragmentu rodzaj,
       ZapamietajFragment(w);
       FragmentWgCechy(w, rodzaj, wybrane, zostaw);
     }
-    MiejsceDialogow() = ui::TPoint{d.Left(), d.Top()};
+    MiejsceDialogow(w_) = ui::TPoint{d.Left(), d.Top()};
   }
   Okno.UstawDostepPrzyciskow(true);
   return zaznaczone;

@@ -36,14 +36,14 @@ void FragmentyOkna::FragmentWgWspolrzednych() {
   std::array<double, 6> b{};
   {
     TFormWyborXYZ d(w, zakres, ZostawFrag.Checked());
-    d.SetLeft(MiejsceDialogow().X);
-    d.SetTop(MiejsceDialogow().Y);
+    d.SetLeft(MiejsceDialogow(w).X);
+    d.SetTop(MiejsceDialogow(w).Y);
     ok = d.ShowModal() == ui::mrOk;
     if (ok) {
       b = d.Zakres();
       zostaw = d.Zostaw();
     }
-    MiejsceDialogow() = ui::TPoint{d.Left(), d.Top()};
+    MiejsceDialogow(w) = ui::TPoint{d.Left(), d.Top()};
   }
   if (ok) {
     (zostaw ? ZostawFrag : UsunFrag).SetChecked(true);

@@ -65,7 +65,7 @@ void FragmentyOkna::CzytajZapisanyFragment() {
   w.Rysunek.StanFragmentu = b.Stan;
   if (!b.Pasuje) {
     // The model changed since the fragments were saved: they go.
-    (void)UsunPlik(w.Plik("FRA", 1));
+    (void)UsunPlik(w, w.Plik("FRA", 1));
     return;
   }
   w.WidocznePrety = b.Prety;
@@ -79,13 +79,13 @@ void FragmentyOkna::CzytajZapisanyFragment() {
 void FragmentyOkna::ZapiszFragmentClick() {
   Wyniki& w = w_;
   const std::string plik = PlikFragmentow(w);
-  TFormOpisFrag d(plik, [] { return !Komunikat("PYTANIE", "Usunąć opisy fragmentów?", "", "Nie", "Tak"); });
-  d.SetLeft(MiejsceDialogow().X);
-  d.SetTop(MiejsceDialogow().Y);
+  TFormOpisFrag d(plik, [&w] { return !Komunikat(w, "PYTANIE", "Usunąć opisy fragmentów?", "", "Nie", "Tak"); });
+  d.SetLeft(MiejsceDialogow(w).X);
+  d.SetTop(MiejsceDialogow(w).Y);
   if (d.ShowModal() != ui::mrOk) return;
   if (!DopiszPlikTekstowy(plik, LinieBlokuFragmentu(d.EditOpis.Text(), w.Rysunek.StanFragmentu, w.WidocznePrety,
                                                     w.WidocznePlaskie)))
-    Komunikat("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik).filename().string());
+    Komunikat(w, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik).filename().string());
 }
 
 }  // namespace qd6::wyniki

@@ -15,10 +15,10 @@ bool WybierzHipoteze(Wyniki& w, TFormWyniki& okno) {
     // The dialog 50 pixels right of and below the dialogs' place.
     TFormHipoteza d(w);
     d.KlawiszOkna = [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); };
-    d.SetLeft(MiejsceDialogow().X + 50);
-    d.SetTop(MiejsceDialogow().Y + 50);
+    d.SetLeft(MiejsceDialogow(w).X + 50);
+    d.SetTop(MiejsceDialogow(w).Y + 50);
     wynik = d.ShowModal();
-    MiejsceDialogow() = ui::TPoint{d.Left() - 50, d.Top() - 50};
+    MiejsceDialogow(w) = ui::TPoint{d.Left() - 50, d.Top() - 50};
   }
   // A pick-based action keeps the buttons off until it ends.
   if (!w.Rysunek.WyborWToku) okno.UstawDostepPrzyciskow(true);

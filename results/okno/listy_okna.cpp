@@ -70,7 +70,7 @@ void TFormWyniki::InstalujListy() {
   };
   // The lists of bars and of supports are picked on the undeformed model.
   auto listaPretow = [this](bool naprezenia) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, naprezenia ? "Naprężenia/Lista" : "Siły wewnętrzne/Lista");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, naprezenia ? "Naprężenia/Lista" : "Siły wewnętrzne/Lista");
     PanelSklad.SetVisible(false);
     if (w_.Warstwa.ModelUgiety) UgietyPretowClick(naprezenia);
     RozpocznijListe(naprezenia ? RodzajListy::NaprezeniaPretow : RodzajListy::SilyPretow);
@@ -82,7 +82,7 @@ void TFormWyniki::InstalujListy() {
   StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
   StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
   ListaReakcji.OnClick = [this](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Lista");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Lista");
     PanelSklad.SetVisible(false);
     // "Model ugięty" taken off as its item takes it off.
     if (w_.Warstwa.ModelUgiety && UgietyRea.OnClick) {
@@ -236,10 +236,10 @@ int TFormWyniki::DialogPlaskich(std::int32_t rodzaj, bool lista) {
   else if (rodzaj == kOdczytNaprezenPlaskich) f = std::make_unique<TFormOdczytSig>(w, okno, lista);
   else f = std::make_unique<TFormOdczytEps>(w, okno, lista);
   UstawDostepPrzyciskow(false);
-  f->SetLeft(Sufler().PolozenieDialogu.X);
-  f->SetTop(Sufler().PolozenieDialogu.Y);
+  f->SetLeft(w_.Sufler.PolozenieDialogu.X);
+  f->SetTop(w_.Sufler.PolozenieDialogu.Y);
   const int wynik = f->ShowModal();
-  Sufler().PolozenieDialogu = {f->Left(), f->Top()};
+  w_.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
   return wynik;
 }
 
@@ -263,7 +263,7 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   Wyniki& w = w_;
   const bool ugiecia = rodzaj == RodzajOdczytuWezlow::Ugiecia;
   PanelSklad.SetVisible(false);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, ugiecia ? "Ugięcia/Odczyt" : "Reakcje/Odczyt");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, ugiecia ? "Ugięcia/Odczyt" : "Reakcje/Odczyt");
   const bool pelne = SpeedButtonMenu.Down();
   if (pelne) {
     // The dialog passes its characteristic/design choice to the menus.
@@ -277,10 +277,10 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
     std::unique_ptr<ui::Form> f;
     if (ugiecia) f = std::make_unique<TFormOdczytU>(w, okno);
     else f = std::make_unique<TFormOdczytR>(w, okno);
-    f->SetLeft(Sufler().PolozenieDialogu.X);
-    f->SetTop(Sufler().PolozenieDialogu.Y);
+    f->SetLeft(w_.Sufler.PolozenieDialogu.X);
+    f->SetTop(w_.Sufler.PolozenieDialogu.Y);
     const int wynik = f->ShowModal();
-    Sufler().PolozenieDialogu = {f->Left(), f->Top()};
+    w_.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
     const bool dalej = wynik == ui::mrOk && (!ugiecia || static_cast<TFormOdczytU&>(*f).SaWybrane());
     if (!dalej) {
       UstawDostepPrzyciskow(true);
@@ -613,7 +613,7 @@ bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
 
 void TFormWyniki::StaraListaPretowClick(bool naprezenia) {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, naprezenia ? "Naprężenia/Stara lista" : "Siły wewnętrzne/Stara lista");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, naprezenia ? "Naprężenia/Stara lista" : "Siły wewnętrzne/Stara lista");
   TStanList& l = w.Listy;
   if (l.OstatniePrety.empty()) return;
   // The bars of the last list are the selection again, listed with the
@@ -628,7 +628,7 @@ void TFormWyniki::StaraListaPretowClick(bool naprezenia) {
 void TFormWyniki::StaraListaWezlowClick(RodzajListy rodzaj) {
   Wyniki& w = w_;
   const bool reakcje = rodzaj == RodzajListy::Reakcje;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, reakcje ? "Reakcje/Stara lista" : "Ugięcia/Stara lista");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, reakcje ? "Reakcje/Stara lista" : "Ugięcia/Stara lista");
   TStanList& l = w.Listy;
   // The nodes of the last list are the selection again, listed with the
   // shown variant's values and the profile the menu's "M" gives.
@@ -646,7 +646,7 @@ void TFormWyniki::WyborWariantuClick() {
   Wyniki& w = w_;
   std::vector<TSchematObciazen> war;
   const PlikZadania plik = w.Plik("WAR", sizeof(TSchematObciazen));
-  if (plik.Istnieje() && !CzytajPlik(plik, war)) return;
+  if (plik.Istnieje() && !CzytajPlik(w, plik, war)) return;
   std::vector<std::int32_t> numery;
   for (const TSchematObciazen& s : war) numery.push_back(s.SchematZrodlowy);
   int wynik = ui::mrNone, wybrany = -1;

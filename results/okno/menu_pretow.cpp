@@ -38,11 +38,11 @@ void TFormWyniki::PodlaczMenuPretow() {
       {&MomZgy, [this] { return w_.Menu.UkladOsiEN ? 6 : 5; }},
       {&MomZgz, [this] { return w_.Menu.UkladOsiEN ? 5 : 6; }}};
   for (const auto& [pozycja, skladowa] : sily)
-    pozycja->OnClick = [this, pozycja, skladowa](ui::Component*) { WybierzSkladowaSil(*pozycja, skladowa()); };
+    pozycja->OnClick = [this, pozycja = pozycja, skladowa = skladowa](ui::Component*) { WybierzSkladowaSil(*pozycja, skladowa()); };
   const std::pair<ui::MenuItem*, int> naprezenia[] = {{&NormalneBp, 1}, {&NormalneBm, 2}, {&TnaceB, 3},
                                                       {&TnaceBy, 3},    {&TnaceBz, 4},    {&SkrecanieB, 5}};
   for (const auto& [pozycja, skladowa] : naprezenia)
-    pozycja->OnClick = [this, pozycja, skladowa](ui::Component*) { WybierzSkladowaNaprezen(*pozycja, skladowa); };
+    pozycja->OnClick = [this, pozycja = pozycja, skladowa = skladowa](ui::Component*) { WybierzSkladowaNaprezen(*pozycja, skladowa); };
   KolorySW.OnClick = WykresySW.OnClick = [this](ui::Component*) { KoloryPretowClick(false); };
   KolorySB.OnClick = WykresySB.OnClick = [this](ui::Component*) { KoloryPretowClick(true); };
   UgietySW.OnClick = [this](ui::Component*) { UgietyPretowClick(false); };
@@ -58,9 +58,9 @@ void TFormWyniki::PodlaczMenuPretow() {
   const std::pair<ui::MenuItem*, int> reakcje[] = {{&RazemRea, -1}, {&ReaX, 0}, {&ReaY, 1}, {&ReaZ, 2},
                                                    {&MuX, 3},       {&MuY, 4},  {&MuZ, 5}};
   for (const auto& [pozycja, skladowa] : reakcje)
-    pozycja->OnClick = [this, pozycja, skladowa](ui::Component*) { SkladowaReakcjiClick(*pozycja, skladowa); };
+    pozycja->OnClick = [this, pozycja = pozycja, skladowa = skladowa](ui::Component*) { SkladowaReakcjiClick(*pozycja, skladowa); };
   LiczbyRea.OnClick = [this](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Wartości liczbowe");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Wartości liczbowe");
     Przelacz(LiczbyRea, w_.WarstwyPretow.Pokaz.LiczbyRea);
     PaintBoxSzkicPaint();
   };
@@ -70,7 +70,7 @@ void TFormWyniki::PodlaczMenuPretow() {
   };
   UgietyRea.OnClick = [this](ui::Component*) {
     Wyniki& w = w_;
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Model ugięty");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Model ugięty");
     Przelacz(UgietyRea, w.Warstwa.ModelUgiety);
     OdswiezWariant();
     OdswiezWidok(w);
@@ -82,8 +82,8 @@ void TFormWyniki::PodlaczMenuPretow() {
       {&PokazOdczytySB, &PrzelacznikiWarstwPretow::PokazOdczytySB},
       {&PokazOdczytyRea, &PrzelacznikiWarstwPretow::PokazOdczytyRea}};
   for (const auto& [pozycja, przelacznik] : odczyty)
-    pozycja->OnClick = [this, pozycja, przelacznik](ui::Component*) {
-      if (pozycja == &PokazOdczytyRea && Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Stare odczyty");
+    pozycja->OnClick = [this, pozycja = pozycja, przelacznik = przelacznik](ui::Component*) {
+      if (pozycja == &PokazOdczytyRea && w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Stare odczyty");
       Przelacz(*pozycja, w_.WarstwyPretow.Pokaz.*przelacznik);
       PaintBoxSzkicPaint();
     };
@@ -106,7 +106,7 @@ void TFormWyniki::LabelNaprezeniaClick() {
   PunktMenu = Mysz();
   // Plane elements have their own stress layer.
   if (t < TypModeluZadania::KrataPlaska || t > TypModeluZadania::Rama3D) return;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Naprężenia");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Naprężenia");
   const bool W = !w.Warstwa.NaprezeniaPretow;
   if (W) {
     ZamknijWynikiWidoku();
@@ -159,7 +159,7 @@ void TFormWyniki::LabelNaprezeniaClick() {
 
 void TFormWyniki::WybierzSkladowaSil(ui::MenuItem& pozycja, int skladowa) {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne/Składowa");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne/Składowa");
   ZaznaczJeden(pozycja, {&SilaOsiowa, &SilaTnaca, &SilaTy, &SilaTz, &MomSkr, &MomZg, &MomZgy, &MomZgz});
   w.SkladowaSilPretow = static_cast<std::uint8_t>(skladowa);
   WyznaczMaksimaWynikow(w);
@@ -169,7 +169,7 @@ void TFormWyniki::WybierzSkladowaSil(ui::MenuItem& pozycja, int skladowa) {
 
 void TFormWyniki::WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa) {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, skladowa <= 2 ? "Naprężenia/Normalne" : "Naprężenia/Tnące");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, skladowa <= 2 ? "Naprężenia/Normalne" : "Naprężenia/Tnące");
   ZaznaczJeden(pozycja, {&NormalneBp, &NormalneBm, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB});
   w.SkladowaNaprezenPretow = static_cast<std::uint8_t>(skladowa);
   WyznaczMaksimaWynikow(w);
@@ -184,8 +184,8 @@ void TFormWyniki::KoloryPretowClick(bool naprezenia) {
   TStanRysunku& r = w.Rysunek;
   ui::MenuItem& kolory = naprezenia ? KolorySB : KolorySW;
   ui::MenuItem& wykresy = naprezenia ? WykresySB : WykresySW;
-  if (Sufler().PokazSuflera)
-    PokazOpisHasla(1, naprezenia ? "Naprężenia/Rozkład kolorów" : "Siły wewnętrzne/Rozkład kolorów");
+  if (w_.Sufler.PokazSuflera)
+    PokazOpisHasla(w_.Sufler, 1, naprezenia ? "Naprężenia/Rozkład kolorów" : "Siły wewnętrzne/Rozkład kolorów");
   kolory.SetChecked(!kolory.Checked());
   wykresy.SetChecked(!kolory.Checked());
   (naprezenia ? w.WarstwyPretow.Pokaz.KolorySB : w.WarstwyPretow.Pokaz.KolorySW) = kolory.Checked();
@@ -209,7 +209,7 @@ void TFormWyniki::KoloryPretowClick(bool naprezenia) {
 // The deformed model under the bar force or stress layer.
 void TFormWyniki::UgietyPretowClick(bool naprezenia) {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera && !naprezenia) PokazOpisHasla(1, "Siły wewnętrzne/Model ugięty");
+  if (w_.Sufler.PokazSuflera && !naprezenia) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne/Model ugięty");
   w.Warstwa.ModelUgiety = !w.Warstwa.ModelUgiety;
   (naprezenia ? UgietySB : UgietySW).SetChecked(w.Warstwa.ModelUgiety);
   OdswiezWariant();
@@ -221,7 +221,7 @@ void TFormWyniki::UgietyPretowClick(bool naprezenia) {
 // shape, so a rotation component gives way to the translations.
 void TFormWyniki::WidokUgiecClick() {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Widok modelu");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Widok modelu");
   OtworzUgieciaPonownie();
   WidokUgiec.SetChecked(true);
   TStanWarstwPretow& s = w.WarstwyPretow;
@@ -299,7 +299,7 @@ void TFormWyniki::PokazMenuReakcji() {
 // the supports hold.
 void TFormWyniki::PokazReakcjeClick(bool sily) {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, sily ? "Reakcje/Reakcje" : "Reakcje/Momenty utwierdzenia");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, sily ? "Reakcje/Reakcje" : "Reakcje/Momenty utwierdzenia");
   ZamknijWynikiWidoku();
   w.Warstwa.Reakcje = true;
   w.Warstwa.ModelUgiety = false;
@@ -323,7 +323,7 @@ void TFormWyniki::PokazReakcjeClick(bool sily) {
 // One component of the shown kind (0..5), or all the supports hold (-1).
 void TFormWyniki::SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa) {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, skladowa < 0 ? "Reakcje/Razem" : "Reakcje/Składowa");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, skladowa < 0 ? "Reakcje/Razem" : "Reakcje/Składowa");
   ZaznaczJeden(pozycja, {&RazemRea, &ReaX, &ReaY, &ReaZ, &MuX, &MuY, &MuZ});
   const int od = w.Menu.PokazReakcje ? 0 : 3;
   for (int k = 0; k < 6; ++k) w.SkladoweReakcji[k] = 0;
@@ -339,7 +339,7 @@ void TFormWyniki::SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa) {
 
 void TFormWyniki::SkalaRzednychClick(bool naprezenia) {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, naprezenia ? "Naprężenia/Skala rzędnych" : "Siły wewnętrzne/Skala rzędnych");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, naprezenia ? "Naprężenia/Skala rzędnych" : "Siły wewnętrzne/Skala rzędnych");
   UstawSkaleRzednych(naprezenia ? w.WarstwyPretow.SkalaRzednychSB : w.WarstwyPretow.SkalaRzednychSW);
 }
 
@@ -347,13 +347,13 @@ void TFormWyniki::SkalaRzednychClick(bool naprezenia) {
 // dialog; the picture is drawn again.
 void TFormWyniki::UstawSkaleRzednych(double& K) {
   UstawDostepPrzyciskow(false);
-  TFormSkalaU d;
+  TFormSkalaU d(w_);
   d.SetCaption("Skala rzędnych");
   d.Label1.SetCaption("Mnożnik rzędnych");
   // The multiplier lives with the open task only.
   d.CheckBoxStala.SetVisible(false);
   d.EditSkala.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, K));
-  if (PokazWMiejscu(d) == ui::mrOk) {
+  if (PokazWMiejscu(w_, d) == ui::mrOk) {
     // Anything but a positive number keeps the multiplier.
     const double v = TekstNaLiczbe(w_.Liczby, d.EditSkala.Text());
     if (v > 0 && std::isfinite(v)) K = v;
@@ -373,7 +373,7 @@ void TFormWyniki::PrzedzialPretowClick() {
   const bool zakres = r.ZakresWlaczony && r.ZakresPokazany[0] > -1e10 && r.ZakresPokazany[1] < 1e10;
   UstawDostepPrzyciskow(false);
   TFormOd_do d(w, maks, min, zakres ? r.ZakresPokazany[0] : maks, zakres ? r.ZakresPokazany[1] : min);
-  if (PokazWMiejscu(d) == ui::mrOk) {
+  if (PokazWMiejscu(w_, d) == ui::mrOk) {
     r.ZakresWlaczony = !d.Caly;
     r.ZakresPominiety = d.Usun;
     r.ZakresPokazany = {d.Gorna, d.Dolna};

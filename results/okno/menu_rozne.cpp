@@ -98,11 +98,11 @@ void TFormWyniki::PrzegubyPlastClick() {
     const PlikZadania pes = w.Plik("PES", sizeof(TWynikPlastycznosci));
     std::vector<TWynikPlastycznosci> wartosci(static_cast<std::size_t>(std::max(0, E)));
     if (!pes.Istnieje()) {
-      Komunikat("BŁĄD", "Brak pliku: " + w.NazwaZadania + ".PES");
+      Komunikat(w_, "BŁĄD", "Brak pliku: " + w.NazwaZadania + ".PES");
     } else if (E > 0 && pes.CzytajZakres(0, E, wartosci.data()) != StanPliku::Ok) {
       // Fewer values than plane elements, or a part record: the file does
       // not belong to these results.
-      Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".PES");
+      Komunikat(w_, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".PES");
     } else {
       r.ElementyUplastycznione.resize(wartosci.size());
       // A value that is not a number counts as plastified too.

@@ -24,7 +24,7 @@ void TFormWyniki::PodlaczStanyNieliniowe() {
   for (const Pozycja& p : pozycje)
     p.pozycja->OnClick = [this, p](ui::Component*) {
       Wyniki& w = w_;
-      if (Sufler().PokazSuflera) PokazOpisHasla(1, p.haslo);
+      if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, p.haslo);
       bool& przelacznik = w.WarstwyPretow.Pokaz.*p.przelacznik;
       przelacznik = !przelacznik;
       p.pozycja->SetChecked(przelacznik);

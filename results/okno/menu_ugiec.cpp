@@ -17,7 +17,7 @@ void TFormWyniki::PodlaczMenuUgiec() {
 
 void TFormWyniki::MapaUgiecClick(bool izolinie) {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, izolinie ? "Ugięcia/Izolinie" : "Ugięcia/Mapa");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, izolinie ? "Ugięcia/Izolinie" : "Ugięcia/Mapa");
   OtworzUgieciaPonownie();
   // The map shows the whole range of the component.
   w.Plaskie.PrzedzialAktywny = false;

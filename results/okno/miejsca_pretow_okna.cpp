@@ -29,7 +29,7 @@ void TFormWyniki::NoweMiejscePreta() {
   // The bars already in a place are not offered.
   std::vector<TPretMiejsca> zbe;
   const PlikZadania plik = w.Plik("ZBE", sizeof(TPretMiejsca));
-  if (plik.Istnieje() && !CzytajPlik(plik, zbe)) return;
+  if (plik.Istnieje() && !CzytajPlik(w, plik, zbe)) return;
   std::set<std::int32_t> wMiejscach;
   for (const TPretMiejsca& r : zbe)
     if (r.Miejsce > 0) wMiejscach.insert(r.Pret);
@@ -37,7 +37,7 @@ void TFormWyniki::NoweMiejscePreta() {
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(w.ElementyPretowe.size()) && !sa; ++n)
     sa = PretWidoczny(w, n) && w.ElementyPretowe[static_cast<std::size_t>(n - 1)].Wezel1 > 0 && !wMiejscach.count(n);
   if (!sa) {
-    Komunikat("INFORMACJA", "Brak prętów do wymiarowania");
+    Komunikat(w_, "INFORMACJA", "Brak prętów do wymiarowania");
     return;
   }
   ZacznijWyborWymiarowania(WyborWymiarowania::MiejscePreta, "Wybierz miejsce");
@@ -60,10 +60,10 @@ bool TFormWyniki::OpisMiejscaPreta() {
                     sizeof(TRekordPrzekrojuPlik))
       .CzytajWszystkie(przekroj);
   TFormOpisBelki d(w, m, przekroj, MenuWym.ZarysMiejsca, MenuWym.SkalaZarysuMiejsca);
-  d.SetLeft(Sufler().PolozenieDialogu.X);
-  d.SetTop(Sufler().PolozenieDialogu.Y);
+  d.SetLeft(w_.Sufler.PolozenieDialogu.X);
+  d.SetTop(w_.Sufler.PolozenieDialogu.Y);
   const int wynik = d.ShowModal();
-  Sufler().PolozenieDialogu = {d.Left(), d.Top()};
+  w_.Sufler.PolozenieDialogu = {d.Left(), d.Top()};
   if (wynik == ui::mrOk) return true;
   m.Podpory.clear();
   m.Wezly.clear();
@@ -125,8 +125,8 @@ bool TFormWyniki::DaneMiejscaPreta(bool nowe) {
   // The first place of the task asks for its covers first.
   if (nowe && !w.Plik("ZBE", sizeof(TPretMiejsca)).Istnieje()) {
     TFormOtulenia_R d(w_, m.Rekord);
-    d.SetLeft(Sufler().PolozenieDialogu.X);
-    d.SetTop(Sufler().PolozenieDialogu.Y);
+    d.SetLeft(w_.Sufler.PolozenieDialogu.X);
+    d.SetTop(w_.Sufler.PolozenieDialogu.Y);
     if (d.ShowModal() != ui::mrOk) {
       m.Podpory.clear();
       m.Wezly.clear();
@@ -137,10 +137,10 @@ bool TFormWyniki::DaneMiejscaPreta(bool nowe) {
   // A stored place of a frame: its data may be changed at once.
   d.ZmianaDanychDozwolona = !nowe;
   PodlaczDaneMiejscaPreta(d);
-  d.SetLeft(Sufler().PolozenieDialogu.X);
-  d.SetTop(Sufler().PolozenieDialogu.Y);
+  d.SetLeft(w_.Sufler.PolozenieDialogu.X);
+  d.SetTop(w_.Sufler.PolozenieDialogu.Y);
   const int wynik = d.ShowModal();
-  Sufler().PolozenieDialogu = {d.Left(), d.Top()};
+  w_.Sufler.PolozenieDialogu = {d.Left(), d.Top()};
   m.Podpory.clear();
   if (wynik != ui::mrOk) {
     m.Wezly.clear();

@@ -28,7 +28,7 @@ void TFormWyniki::MenuZbrojeniaPretow() {
   // Places of an older layout are not read: they go first.
   if (!MiejscaWObecnymFormacie(p)) UsunMiejscaZbrojenia(3, false);
   std::vector<TPretMiejsca> prety;
-  if (!p.ZBE.Istnieje() || !CzytajPlik(p.ZBE, prety)) {
+  if (!p.ZBE.Istnieje() || !CzytajPlik(w, p.ZBE, prety)) {
     if (MenuWym.MiejscaEN)
       NoweMiejscePreta();
     else
@@ -57,7 +57,7 @@ void TFormWyniki::SpeedButtonKasujClick() {
   m.TylkoBelkowe.SetVisible(false);
   m.TylkoSlupowe.SetVisible(false);
   std::vector<TZbrojenieBelki> zbb;
-  if (Plyta(w) && p.ZBB.Istnieje() && CzytajPlik(p.ZBB, zbb))
+  if (Plyta(w) && p.ZBB.Istnieje() && CzytajPlik(w, p.ZBB, zbb))
     for (const TZbrojenieBelki& r : zbb) (MiejsceSlupa(r) ? m.TylkoSlupowe : m.TylkoBelkowe).SetVisible(true);
   m.TylkoPretowe.SetVisible(m.TylkoBelkowe.Visible() && m.TylkoSlupowe.Visible());
   if (m.TylkoBelkowe.Visible() || m.TylkoSlupowe.Visible()) {
@@ -74,11 +74,11 @@ void TFormWyniki::UsunDaneZelbetu() {
   if (zbo && zbb && Plyta(w)) drugi = "(dla płyty i dla belek)";
   if (zbo && zbb && w.TypModelu() == TypModeluZadania::Powloka) drugi = "(dla powłok i dla prętów)";
   // "Tak" is the first button.
-  if (!Komunikat("PYTANIE", "Usunąć wszystkie dane o wymiarowaniu żelbetu?", drugi, "Tak", "Nie")) return;
+  if (!Komunikat(w_, "PYTANIE", "Usunąć wszystkie dane o wymiarowaniu żelbetu?", drugi, "Tak", "Nie")) return;
   for (const char* r : {"ZBO", "ZBP", "HYB", "SIP", "ZBT", "ZB3", "PPO", "RYP", "RYT", "RYS", "RY3", "WZB", "ZBB",
                         "ZBD", "ZBE", "ZBR"}) {
     const PlikZadania f = w.Plik(r, 1);
-    if (f.Istnieje() && !UsunPlik(f)) return;
+    if (f.Istnieje() && !UsunPlik(w, f)) return;
   }
   ZapiszNaglowekZadania(w);
   SpeedButtonKasuj.SetVisible(false);
@@ -88,7 +88,7 @@ void TFormWyniki::UsunDaneZelbetu() {
 void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
   Wyniki& w = w_;
   if (!pytaj) {
-    Komunikat("INFORMACJA", "Stare dane do wymiarowania prętów", "Zostaną usunięte");
+    Komunikat(w_, "INFORMACJA", "Stare dane do wymiarowania prętów", "Zostaną usunięte");
   } else {
     std::string pierwszy, drugi;
     if (!Plyta(w))
@@ -99,13 +99,13 @@ void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
       pierwszy = "Usunąć dane wymiarowania słupów w płycie?";
     else
       pierwszy = "Usunąć dane wymiarowania wszystkich belek i słupów?", drugi = "(wymiarowanie prętowe)";
-    if (!Komunikat("PYTANIE", pierwszy, drugi, "Tak", "Nie")) return;
+    if (!Komunikat(w_, "PYTANIE", pierwszy, drugi, "Tak", "Nie")) return;
   }
   const RodzajMiejscDoUsuniecia r = rodzaj == 1   ? RodzajMiejscDoUsuniecia::Belki
                                     : rodzaj == 2 ? RodzajMiejscDoUsuniecia::Slupy
                                                   : RodzajMiejscDoUsuniecia::Wszystkie;
   const PlikiMiejsc p = MiejscaZadania(w);
-  if (!ZapisUdany(p.ZBB, UsunMiejscaRodzaju(p, r))) return;
+  if (!ZapisUdany(w, p.ZBB, UsunMiejscaRodzaju(p, r))) return;
   ZapiszNaglowekZadania(w);
   SpeedButtonKasuj.SetVisible(w.Plik("ZBO", 632).Istnieje() || p.ZBB.Istnieje());
   PaintBoxSzkicPaint();
@@ -113,11 +113,11 @@ void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
 
 void TFormWyniki::UsunZbedneDaneWymiarowania(bool pytaj) {
   Wyniki& w = w_;
-  if (pytaj && !Komunikat("PYTANIE", "Usunąć zbędne dane wymiarowania?", "Nastąpi zmiana numeracji miejsc", "Tak",
+  if (pytaj && !Komunikat(w_, "PYTANIE", "Usunąć zbędne dane wymiarowania?", "Nastąpi zmiana numeracji miejsc", "Tak",
                           "Nie"))
     return;
   const PlikiMiejsc p = MiejscaZadania(w);
-  if (!ZapisUdany(p.ZBB, UsunZbedneMiejsca(p, Plyta(w)))) return;
+  if (!ZapisUdany(w, p.ZBB, UsunZbedneMiejsca(p, Plyta(w)))) return;
   PaintBoxSzkicPaint();
 }
 

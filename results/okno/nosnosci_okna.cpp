@@ -106,7 +106,7 @@ void TFormWyniki::PolaczWarstweDrewna() {
         !OdczytNosnosciDialog(w, MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
                               [&w] { UsunOdczytyRodzaju(w, RodzajOdczytuNosnosci); }))
       return;
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Stare odczyty");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Drewno/Stare odczyty");
     ZacznijWyborWymiarowania(WyborWymiarowania::OdczytNosnosci, "Odczyt nośności - wybierz miejsca");
   };
   m.PokazOdczytyNo.OnClick = [this](ui::Component*) {

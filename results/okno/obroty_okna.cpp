@@ -35,15 +35,15 @@ void TFormWyniki::ObrotOsiClick() {
     PaintBoxSzkicPaint();
   };
   o.Skroty = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
-  o.Porada = [] { PokazOpisHasla(2, "Osie/Obrót"); };
-  o.Sufler = [] {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Osie/Obrót");
+  o.Porada = [this] { PokazOpisHasla(w_.Sufler, 2, "Osie/Obrót"); };
+  o.Sufler = [this] {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Osie/Obrót");
   };
   o.Czytaj = [&w](const std::string& t) { return TekstNaLiczbe(w.Liczby, t); };
   o.Formatuj = [&w](int cyfry, double v) { return FormatujWartosc(w.Liczby, 0, 4, cyfry, v); };
   float krok = h.KrokObrotu;
   PaintBoxSzkicPaint();
-  if (PokazOknoObrotow(krok, std::move(o), Sufler().PolozenieDialogu)) {
+  if (PokazOknoObrotow(krok, std::move(o), w_.Sufler.PolozenieDialogu)) {
     // OK keeps the step and the turned view with the task.
     h.KrokObrotu = krok;
     ZapiszNaglowekZadania(w);
@@ -64,7 +64,7 @@ void TFormWyniki::PokazOknoOpisuRysunku() {
   o.ZapiszNaglowek = [&w] { return ZapiszNaglowekZadania(w); };
   o.Klawisze = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   o.Komunikat = [](const TrescKomunikatu& k) { PokazKomunikat(k); };
-  PokazOpisRysunku(w.NaglowekZadania.BezDatyNaRysunku, w.Rysunek.DataWydruku, Sufler().PolozenieDialogu, o);
+  PokazOpisRysunku(w.NaglowekZadania.BezDatyNaRysunku, w.Rysunek.DataWydruku, w_.Sufler.PolozenieDialogu, o);
 }
 
 }  // namespace qd6::wyniki

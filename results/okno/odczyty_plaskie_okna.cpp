@@ -66,7 +66,7 @@ bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy)
       if (static_cast<std::size_t>(e) <= w.SrodkiPlaskich.size())
         for (std::size_t i = 0; i < 3; ++i) m.Dane[i] += w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)][i] / obszar.size();
     if (obszar.size() > 20) {
-      PokazKomunikat({"UWAGA", "Ograniczono liczbę odczytanych oczek do 20", "", "OK"});
+      Komunikat(w, "UWAGA", "Ograniczono liczbę odczytanych oczek do 20", "", "OK");
       obszar.resize(20);
     }
     M.push_back(m);
@@ -95,7 +95,7 @@ bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy)
 void TFormWyniki::RozpocznijOdczytMomentow() {
   Wyniki& w = w_;
   PanelSklad.SetVisible(false);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Odczyt");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Momenty/Odczyt");
   TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuMomentow;
   if (SpeedButtonMenu.Down()) {
     // "M" down: the dialog chooses; anything but OK ends the command and

@@ -59,7 +59,7 @@ void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<s
 
 void TFormWyniki::RozpocznijOdczytOdporu() {
   PanelSklad.SetVisible(false);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Odpory/Odczyt");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Odpory/Odczyt");
   // The components are those ticked in the subgrade menu.
   ZacznijOdczytElementow(kOdczytOdporu, "Odczyt odporu - wybierz miejsce");
 }
@@ -79,8 +79,8 @@ void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
   TOpcjeOdczytu* o = Opcje(w, rodzaj);
   if (!o) return;
   if (rodzaj != kOdczytNaprezenPlaskich) PanelSklad.SetVisible(false);
-  if (Sufler().PokazSuflera)
-    PokazOpisHasla(1, rodzaj == kOdczytSilTarczowych     ? "Siły tarczowe/Odczyt"
+  if (w_.Sufler.PokazSuflera)
+    PokazOpisHasla(w_.Sufler, 1, rodzaj == kOdczytSilTarczowych     ? "Siły tarczowe/Odczyt"
                       : rodzaj == kOdczytSilPoprzecznych ? "Siły poprzeczne/Odczyt"
                                                          : "Naprężenia/Odczyty");
   w.Listy.TrwaLista = RodzajListy::Brak;

@@ -48,7 +48,7 @@ bool ListyOdczytuPretow(Wyniki& w, TFormWyniki& f, bool sily, std::size_t nowe) 
     return true;
   }
   // No list applies: the read-out of more than one bar only informs.
-  if (nowe >= 2) Komunikat("UWAGA", "Odczytano więcej prętów");
+  if (nowe >= 2) Komunikat(w, "UWAGA", "Odczytano więcej prętów");
   return false;
 }
 
@@ -67,7 +67,7 @@ void TFormWyniki::InstalujOdczytyPretow() {
 
 void TFormWyniki::OdczytPretowClick(bool sily) {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, sily ? "Siły wewnętrzne/Odczyt" : "Naprężenia/Odczyt");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, sily ? "Siły wewnętrzne/Odczyt" : "Naprężenia/Odczyt");
   PanelSklad.SetVisible(false);
   // The labels of the kind are shown from now on.
   (sily ? PokazOdczytySW : PokazOdczytySB).SetChecked(true);
@@ -87,10 +87,10 @@ void TFormWyniki::OdczytSilWewnetrznych(bool sily) {
     OknoOdczytu okno = OknoOdczytuWyniku();
     UstawDostepPrzyciskow(false);
     TFormOdczytSW d(w, sily, okno);
-    d.SetLeft(Sufler().PolozenieDialogu.X);
-    d.SetTop(Sufler().PolozenieDialogu.Y);
+    d.SetLeft(w_.Sufler.PolozenieDialogu.X);
+    d.SetTop(w_.Sufler.PolozenieDialogu.Y);
     const int wynik = d.ShowModal();
-    Sufler().PolozenieDialogu = {d.Left(), d.Top()};
+    w_.Sufler.PolozenieDialogu = {d.Left(), d.Top()};
     if (wynik != ui::mrOk) {
       UstawDostepPrzyciskow(true);
       return;

@@ -44,7 +44,7 @@ void TFormWyniki::PodlaczOdleglosci() {
 
 void TFormWyniki::OdleglosciClick() {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Pokaż/Odległości");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Pokaż/Odległości");
   w.WarstwyPretow.Pokaz.PokazOdl = true;
   PanelSklad.SetVisible(false);
   WezlyOdleglosci_.clear();

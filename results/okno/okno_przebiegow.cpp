@@ -184,7 +184,7 @@ TFormPrzebiegSW::TFormPrzebiegSW(Wyniki& w, const TPrzebiegi& przebiegi, int wie
   SpeedButtonLista.OnClick = [this](ui::Component*) { LabelListaClick(); };
   SpeedButtonRys.OnClick = [this](ui::Component*) { SpeedButtonRysClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, Haslo());
+    PokazOpisHasla(w_.Sufler, 2, Haslo());
     ButtonOK.SetFocus();
   };
   SpeedButtonMax.OnClick = [this](ui::Component*) {
@@ -240,7 +240,7 @@ double TFormPrzebiegSW::Miejsce(int u) const {
 }
 
 void TFormPrzebiegSW::FormActivate() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, Haslo());
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, Haslo());
   // The window opens long.
   SpeedButtonMax.SetDown(true);
   SpeedButtonMaxClick();

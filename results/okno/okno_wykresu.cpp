@@ -71,7 +71,7 @@ std::vector<std::pair<std::string, int>> SkladoweUgiec(const Wyniki& w) {
 // The reaction components held by a support at a node of the line.
 std::vector<std::pair<std::string, int>> SkladoweReakcji(const Wyniki& w) {
   std::vector<TPodpora> pod;
-  CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
+  CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
   const auto& Z = w.Rysunek.ZbiorWyboru;
   const auto& indeksy = w.IndeksyWezlow;
   std::array<bool, 6> trzyma{};
@@ -681,7 +681,7 @@ void TFormWykres::ButtonOKClick() {
   TLinieWykresu& l = w_.LinieWykresu;
   l.Wyczysc();
   w_.Rysunek.ZbiorWyboru.clear();
-  Sufler().PolozenieDialogu = {Left(), Top()};
+  w_.Sufler.PolozenieDialogu = {Left(), Top()};
   glowne_.PaintBoxSzkicPaint();
   glowne_.SpeedButtonZakoncz.SetEnabled(true);
   if (glowne_.OknoWykresuLinii == this) glowne_.OknoWykresuLinii = nullptr;
@@ -696,8 +696,8 @@ void PokazOknoWykresu(Wyniki& w, TFormWyniki& glowne) {
   TFormWykres*& okno = glowne.OknoWykresuLinii;
   if (!okno) {
     okno = ui::App().Adopt(new TFormWykres(w, glowne));
-    okno->SetLeft(Sufler().PolozenieDialogu.X);
-    okno->SetTop(Sufler().PolozenieDialogu.Y);
+    okno->SetLeft(w.Sufler.PolozenieDialogu.X);
+    okno->SetTop(w.Sufler.PolozenieDialogu.Y);
   }
   okno->SetVisible(true);
   okno->FormActivate();

@@ -187,7 +187,7 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
   SpeedButtonOsie.OnClick = [this](ui::Component*) { UstawMenuRzutow(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazSuflera.SetChecked(SpeedButtonHelp.Down());
-    Sufler().PokazSuflera = SpeedButtonHelp.Down();
+    w_.Sufler.PokazSuflera = SpeedButtonHelp.Down();
   };
   SpeedButtonZakoncz.OnClick = [this, &w](ui::Component*) {
     if (ZakonczWyborWymiarowania()) return;
@@ -237,7 +237,7 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       {&Gabaryty, &r.Pokaz.Gabaryty},             {&UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
       {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz}};
   for (const auto& [pozycja, przelacznik] : przelaczniki)
-    pozycja->OnClick = [this, &w, pozycja, przelacznik](ui::Component*) {
+    pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik](ui::Component*) {
       Przelacz(*pozycja, *przelacznik);
       if (pozycja == &PokazIkonyPodpor) w.NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
       // The hinge mark is kept in the task header at once.
@@ -256,10 +256,10 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
   ZarysDruciany.OnClick = [this](ui::Component*) { ZarysDruciany.SetChecked(!ZarysDruciany.Checked()); };
   PokazSuflera.OnClick = [this](ui::Component*) {
     PokazSuflera.SetChecked(!PokazSuflera.Checked());
-    Sufler().PokazSuflera = PokazSuflera.Checked();
+    w_.Sufler.PokazSuflera = PokazSuflera.Checked();
     SpeedButtonHelp.SetDown(PokazSuflera.Checked());
   };
-  PoradyiOpisy.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Wyniki"); };
+  PoradyiOpisy.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Wyniki"); };
 }
 
 // The variant and envelope menus: statics or dynamics, the kind of
@@ -367,9 +367,9 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
   w.Okno.OpisRysunku = [this] { PokazOknoOpisuRysunku(); };
   w.Okno.RysunekPodLinia = [&w](int linia, bool tylkoModel) { return DrukujRysunekPodLinia(w, linia, tylkoModel); };
   w.ZamknijProgram = [this] { ButtonZamknijClick(); };
-  KomunikatyWynikow().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
-  KomunikatyWynikow().ZapiszNaglowekZadania = [&w] { ZapiszNaglowekZadania(w); };
-  Sufler().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  w.OknoKomunikatow.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  w.OknoKomunikatow.ZapiszNaglowekZadania = [&w] { ZapiszNaglowekZadania(w); };
+  w_.Sufler.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
 }
 
 TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("TFormWyniki"), w_(w) {
@@ -416,9 +416,9 @@ TFormWyniki::~TFormWyniki() {
   Wyniki& w = w_;
   w.Okno = OknoWynikow{};
   w.ZamknijProgram = nullptr;
-  KomunikatyWynikow().ButtonZamknijKeyPress = nullptr;
-  KomunikatyWynikow().ZapiszNaglowekZadania = nullptr;
-  Sufler().ButtonZamknijKeyPress = nullptr;
+  w.OknoKomunikatow.ButtonZamknijKeyPress = nullptr;
+  w.OknoKomunikatow.ZapiszNaglowekZadania = nullptr;
+  w_.Sufler.ButtonZamknijKeyPress = nullptr;
 }
 
 void TFormWyniki::Przelacz(ui::MenuItem& pozycja, bool& przelacznik) {

@@ -67,7 +67,7 @@ void PowierzchnieOkna::DodajOpcjeWarstw() {
   // choice is kept in the settings of the model family and read back when
   // the layer is entered.
   Mom.Dodaj(nullptr, "WektorMom", "Wektor")->OnClick = [this](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Wektor");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Momenty/Wektor");
     bool& v = w_.Plaskie.Menu.WektorMom;
     v = !v;
     ZapiszFlageRejestru(Okno.KluczRodziny + "\\RESULTS", "Moment", v);
@@ -89,11 +89,11 @@ void PowierzchnieOkna::DodajOpcjeWarstw() {
   for (const auto& d : dialogi) {
     const std::string haslo = d.haslo;
     d.menu->Dodaj(nullptr, d.skala, "Skala..")->OnClick = [this, haslo](ui::Component*) {
-      if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo + "/Skala");
+      if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, haslo + "/Skala");
       Okno.UstawSkaleRzednych(w_.Rysunek.SkalaWidokow);
     };
     d.menu->Dodaj(nullptr, d.mnoznik, "Mnożnik..")->OnClick = [this, haslo](ui::Component*) {
-      if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo + "/Mnożnik");
+      if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, haslo + "/Mnożnik");
       // The dialog reads "Skala" while the moment or stress views are shown.
       const MenuPowierzchni& m = w_.Plaskie.Menu;
       const bool widoki = (w_.Warstwa.MomentyPlyt && m.Momenty == Prezentacja::Widoki) ||
@@ -136,7 +136,7 @@ void PowierzchnieOkna::DodajOpcjeWarstw() {
 void PowierzchnieOkna::WiodacaClick(MenuWarstwyPlaskiej& m, int bajt, int kod, const std::string& haslo) {
   Wyniki& w = w_;
   // The keyword is shown whether or not the prompter is on.
-  PokazOpisHasla(1, haslo);
+  PokazOpisHasla(w_.Sufler, 1, haslo);
   BajtNaglowka(w.NaglowekZadania, bajt) = static_cast<std::uint8_t>(kod);
   // Each component enveloped separately has no principal values: a
   // principal component gives way to the first one about an axis.

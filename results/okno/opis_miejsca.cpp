@@ -120,7 +120,7 @@ std::string TFormOpisBelki::Linia(std::size_t n, std::size_t i) const {
 }
 
 void TFormOpisBelki::FormActivate() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Szerokości podpór");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Szerokości podpór");
   EditOpis.SetText("Miejsce nr: " + std::to_string(m_.Numer));
   SpeedButtonObr.SetVisible(m_.Rekord.Ksztalt == 3 || m_.Rekord.Ksztalt == 4);
   CheckBoxPrz.SetChecked(zarys_);
@@ -137,7 +137,7 @@ void TFormOpisBelki::FormActivate() {
   GroupBox1.SetEnabled(false);
   PaintBoxPrz.Invalidate();
   if (w_.TypModelu() == TypModeluZadania::Powloka && m_.Rekord.Rodzaj == 5)
-    Komunikat("UWAGA", "To jest belka krzyżowa");
+    Komunikat(w_, "UWAGA", "To jest belka krzyżowa");
 }
 
 void TFormOpisBelki::ListBoxClick() {

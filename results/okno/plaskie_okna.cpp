@@ -565,7 +565,7 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
   Wyniki& w = w_;
   TFormWyniki& F = Okno;
   F.PanelWymiar.SetVisible(false);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, HasloWarstwy(k));
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, HasloWarstwy(k));
   bool* przelacznik = Przelacznik(w.Warstwa, k);
   const bool swieza = !*przelacznik;
   MenuWarstwyPlaskiej& m = MenuWarstwy(k);
@@ -676,8 +676,8 @@ void PowierzchnieOkna::Przelicz(bool odczyt) {
 void PowierzchnieOkna::PrezentacjaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja, Prezentacja pr) {
   Wyniki& w = w_;
   const WarstwaRysunku k = WarstwaMenu(m);
-  if (pr != Prezentacja::Glowne && Sufler().PokazSuflera)
-    PokazOpisHasla(1, std::string(HasloWarstwy(k)) + "/" + pozycja->Caption());
+  if (pr != Prezentacja::Glowne && w_.Sufler.PokazSuflera)
+    PokazOpisHasla(w_.Sufler, 1, std::string(HasloWarstwy(k)) + "/" + pozycja->Caption());
   // The layer is left and entered again with the new presentation; the
   // principal values start from the first principal component with the
   // edges shown, the others keep the deformed model.
@@ -735,7 +735,7 @@ void PowierzchnieOkna::OpisIzoliniiClick(const std::string& napis, int odstep) {
 
 void PowierzchnieOkna::UgietyClick(MenuWarstwyPlaskiej& m) {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, std::string(HasloWarstwy(WarstwaMenu(m))) + "/Model ugięty");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, std::string(HasloWarstwy(WarstwaMenu(m))) + "/Model ugięty");
   m.Ugiety->SetChecked(!m.Ugiety->Checked());
   w.Warstwa.ModelUgiety = m.Ugiety->Checked();
   Okno.OdswiezWariant();

@@ -58,7 +58,7 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
     Odp.Prezentacje.push_back({p, pr});
     p->OnClick = [this, pr, p](ui::Component*) {
       Wyniki& w = w_;
-      if (Sufler().PokazSuflera) PokazOpisHasla(1, "Odpory/" + p->Caption());
+      if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Odpory/" + p->Caption());
       wyniki::WlaczWarstwe(w.Warstwa, WarstwaRysunku::Podloze);
       w.Plaskie.Menu.Odpory = pr;
       w.Rysunek.TrybWykresu = false;
@@ -148,7 +148,7 @@ void PodlozeOkna::LabelOdporyClick() {
   Wyniki& w = w_;
   Okno.PunktMenu = ui::Mouse().CursorPos();
   if (!w.Plik("EGR", sizeof(TPodlozeElementu)).Istnieje()) return;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Odpory");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Odpory");
   // A shell shows the subgrade of its plane elements unless its bars were
   // chosen.
   MenuPowierzchni& m = w.Plaskie.Menu;
@@ -255,7 +255,7 @@ void PodlozeOkna::ZaznaczMenu() {
 void PodlozeOkna::GlebokoscCalkiClick() {
   Wyniki& w = w_;
   MenuPowierzchni& m = w.Plaskie.Menu;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Głębokość całkowania");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Głębokość całkowania");
   m.GlebokoscCalki = w.Menu.GlebokoscCalki = !m.GlebokoscCalki;
   if (m.GlebokoscCalki) {
     m.Ekwiwalentne = false;
@@ -274,7 +274,7 @@ void PodlozeOkna::EkwiwalentneClick() {
     m.Ekwiwalentne = false;
   } else {
     TFormEkwiwalent f(p.PrzedzialyEkwiwalentne, p.GranicaEkwiwalentna);
-    if (PokazWMiejscu(f) != ui::mrOk) return;
+    if (PokazWMiejscu(w_, f) != ui::mrOk) return;
     p.PrzedzialyEkwiwalentne = f.Przedzialy;
     p.GranicaEkwiwalentna = f.Granica;
     m.Ekwiwalentne = true;

@@ -157,7 +157,7 @@ void TFormWyniki::RaportPrzekrojuMiejsca() {
   if (poziom == 0 || MenuWym.XRaportu < 0 || st.Miejsce <= 0) return;
   std::vector<TZbrojenieBelki> zbb;
   const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
-  if (!CzytajPlik(plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
+  if (!CzytajPlik(w, plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
   const TZbrojenieBelki& r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
   RaportMiejscaPreta(w, r, st.Prety, poziom, MenuWym.XRaportu, KombinacjeMiejsca(r, MenuWym.XRaportu));
   if (!w.BuforListy.Linie.empty()) PokazListeTekstowa(w, poziom == 2 ? "Pełna lista" : "Lista wyników");
@@ -169,7 +169,7 @@ bool TFormWyniki::PowtorzOstatnieMiejsce() {
   std::vector<TPretMiejsca> zbe;
   const PlikZadania pzbb = w.Plik("ZBB", sizeof(TZbrojenieBelki));
   const PlikZadania pzbe = w.Plik("ZBE", sizeof(TPretMiejsca));
-  if (!CzytajPlik(pzbb, zbb) || !CzytajPlik(pzbe, zbe)) return false;
+  if (!CzytajPlik(w, pzbb, zbb) || !CzytajPlik(w, pzbe, zbe)) return false;
   // The current place, else the last one stored.
   std::int32_t n = MenuWym.Miejsce.Numer;
   if (n <= 0 || std::none_of(zbe.begin(), zbe.end(), [n](const TPretMiejsca& p) { return p.Miejsce == n; }))
@@ -219,7 +219,7 @@ void TFormWyniki::SpeedButtonDrugiClick() {
   if (st.Miejsce <= 0) return;
   std::vector<TZbrojenieBelki> zbb;
   const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
-  if (!CzytajPlik(plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
+  if (!CzytajPlik(w, plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
   TZbrojenieBelki r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
   const std::vector<TPretMiejsca> prety = st.Prety;
   r.PlaszczyznaZginania = r.PlaszczyznaZginania == 0 ? 1 : 0;
@@ -228,7 +228,7 @@ void TFormWyniki::SpeedButtonDrugiClick() {
     (void)ObliczMiejscePreta(w, r, prety);
   } else {
     zbb[static_cast<std::size_t>(st.Miejsce - 1)] = r;
-    if (!ZapisUdany(plik, plik.ZapiszWszystkie(zbb))) return;
+    if (!ZapisUdany(w, plik, plik.ZapiszWszystkie(zbb))) return;
     if (MenuWym.Miejsce.Numer == st.Miejsce) MenuWym.Miejsce.Rekord = r;
   }
   PaintBoxSzkicPaint();
@@ -240,7 +240,7 @@ bool TFormWyniki::MyszNumeruMiejsca(ui::MouseButton b, int x, int y) {
   const std::int32_t pret = PretWskazany(w, x, y);
   if (pret == 0) return true;
   std::vector<TPretMiejsca> zbe;
-  if (!CzytajPlik(w.Plik("ZBE", sizeof(TPretMiejsca)), zbe)) return true;
+  if (!CzytajPlik(w, w.Plik("ZBE", sizeof(TPretMiejsca)), zbe)) return true;
   const auto p = std::find_if(zbe.begin(), zbe.end(),
                               [pret](const TPretMiejsca& r) { return r.Pret == pret && r.Miejsce > 0; });
   if (p == zbe.end()) return true;

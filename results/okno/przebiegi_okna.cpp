@@ -32,11 +32,11 @@ void ZapomnijLancuch(Wyniki& w) {
 
 void TFormWyniki::PodlaczPrzebiegi() {
   PrzebiegSW.OnClick = [this](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne/Przebieg");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne/Przebieg");
     WlaczPrzebiegiSil();
   };
   PrzebiegSB.OnClick = [this](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Naprężenia/Przebieg");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Naprężenia/Przebieg");
     WlaczPrzebiegiSil();
   };
   PrzebiegUg.OnClick = [this](ui::Component*) { PrzebiegUgClick(); };
@@ -154,10 +154,10 @@ void TFormWyniki::PrzebiegiWzdluzPretow() {
       wyniki::PowiekszenieJedenDoJeden(w_);
       PaintBoxSzkicPaint();
     };
-    f->SetLeft(Sufler().PolozenieDialogu.X);
-    f->SetTop(Sufler().PolozenieDialogu.Y);
+    f->SetLeft(w_.Sufler.PolozenieDialogu.X);
+    f->SetTop(w_.Sufler.PolozenieDialogu.Y);
     wynik = f->ShowModal();
-    Sufler().PolozenieDialogu = {f->Left(), f->Top()};
+    w_.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
   }
   w.WarstwyPretow.LancuchPokazany = false;
   ZapomnijLancuch(w);

@@ -147,7 +147,7 @@ void TFormWyniki::WybierzLinieWykresu() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   TStanPlaskich& p = w.Plaskie;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Wykres");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Momenty/Wykres");
   PanelSklad.SetVisible(false);
   // A new course starts with no lines.
   p.PunktyPrzebiegu.clear();

@@ -30,7 +30,7 @@ void TFormWyniki::PrzedzialReakcjiClick() {
   UstawDostepPrzyciskow(false);
   TFormOd_do d(w, maks, min, zakres ? r.ZakresPokazany[0] : maks, zakres ? r.ZakresPokazany[1] : min,
                TFormOd_do::Obraz::Reakcje);
-  if (PokazWMiejscu(d) == ui::mrOk) {
+  if (PokazWMiejscu(w_, d) == ui::mrOk) {
     r.ZakresWlaczony = !d.Caly;
     r.ZakresPominiety = d.Usun;
     r.ZakresPokazany = {d.Gorna, d.Dolna};
@@ -42,7 +42,7 @@ void TFormWyniki::PrzedzialReakcjiClick() {
 void TFormWyniki::PrzedzialUgiecClick() {
   Wyniki& w = w_;
   TStanPlaskich& p = w.Plaskie;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przedział");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Przedział");
   const std::size_t E = w.ElementyPlaskie.size();
   if (E == 0 || p.WartosciElementowMapy.size() != E + 1) return;
   double maks = -1e20, min = 1e20;
@@ -54,7 +54,7 @@ void TFormWyniki::PrzedzialUgiecClick() {
   const double dolna = p.PrzedzialAktywny ? p.PrzedzialWartosci[1] : min;
   UstawDostepPrzyciskow(false);
   TFormOd_do d(w, maks, min, gorna, dolna, TFormOd_do::Obraz::Ugiecia);
-  if (PokazWMiejscu(d) == ui::mrOk) {
+  if (PokazWMiejscu(w_, d) == ui::mrOk) {
     p.PrzedzialAktywny = !d.Caly;
     p.PrzedzialWartosci = {d.Gorna, d.Dolna};
     // The shown elements whose value passes the range stay on the map; a

@@ -60,7 +60,7 @@ void RysyOkna::Zbuduj() {
     Okno.PaintBoxSzkicPaint();
   };
   Menu.Dodaj(nullptr, "RozwarciaRys", "Szerokości rys", 1)->OnClick = [this, &m](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Zarysowanie/Rozwarcia");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Zarysowanie/Rozwarcia");
     m.RozwarciaRys = true, m.RysyModelu = false;
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
@@ -235,7 +235,7 @@ void RysyOkna::SpeedButtonRysyClick() {
   const std::string haslo = w_.TypModelu() == TypModeluZadania::Tarcza    ? "Zarysowanie tarczy"
                             : w_.TypModelu() == TypModeluZadania::Powloka ? "Zarysowanie powłoki"
                                                                           : "Zarysowanie płyty";
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, haslo);
   // Another layer shown since the last map: the map is computed again.
   if (!w_.Warstwa.Rysy) r.WarstwaRysAktywna = false;
   const WynikRys wynik = PokazRysy(w_);
@@ -281,7 +281,7 @@ void RysyOkna::ZmienWkladkiClick() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TMapaRys& r = s.MapaRys;
   Okno.PanelSklad.SetVisible(false);
-  if (Sufler().PokazSuflera && w_.Warstwa.Rysy) PokazOpisHasla(1, "Zarysowanie/Zmień wkładki");
+  if (w_.Sufler.PokazSuflera && w_.Warstwa.Rysy) PokazOpisHasla(w_.Sufler, 1, "Zarysowanie/Zmień wkładki");
   r.EdycjaWkladek = true;
   // The reinforcement layer of the crack menu's layer, its provided bars
   // as bar counts on a map.

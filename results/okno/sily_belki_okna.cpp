@@ -82,7 +82,7 @@ void TFormWyniki::ZakonczSilyWBelce() {
 
 void TFormWyniki::PokazSilyWBelce() {
   Wyniki& w = w_;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły w belce");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły w belce");
   ZamknijWynikiWidoku();
   OsieBelki.clear();
   WezlyOsi.clear();
@@ -131,10 +131,10 @@ void TFormWyniki::PokazUstawieniaPasma() {
       for (std::int32_t b : WybraneBelkiPlyty) numery += (numery.empty() ? "" : ",") + std::to_string(b);
       f->SetCaption(f->Caption() + " (" + numery + ")");
     }
-    f->SetLeft(Sufler().PolozenieDialogu.X);
-    f->SetTop(Sufler().PolozenieDialogu.Y);
+    f->SetLeft(w_.Sufler.PolozenieDialogu.X);
+    f->SetTop(w_.Sufler.PolozenieDialogu.Y);
     wynik = f->ShowModal();
-    Sufler().PolozenieDialogu = {f->Left(), f->Top()};
+    w_.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
     wariant = f->Wariant;
     regula = f->RegulaObwiedni;
     charakter = f->Charakterystyczne;
@@ -224,12 +224,12 @@ void TFormWyniki::ZakonczWyborOsiBelki() {
                                   X[static_cast<std::size_t>(os.Wezly[2] - 1)], osie);
   }
   if (!(naProstej && os.Prosta == 0) && WezlyOsiBelki(w, os).size() <= 2) {
-    Komunikat("UWAGA", "Nie ma osi belki");
+    Komunikat(w_, "UWAGA", "Nie ma osi belki");
     PaintBoxSzkicPaint();
     return;
   }
   if (naProstej) {
-    Komunikat("UWAGA", "Trzy węzły na prostej");
+    Komunikat(w_, "UWAGA", "Trzy węzły na prostej");
     PaintBoxSzkicPaint();
     return;
   }
@@ -282,10 +282,10 @@ void TFormWyniki::PokazPrzebiegSil() {
       wyniki::PowiekszenieJedenDoJeden(w_);
       PaintBoxSzkicPaint();
     };
-    f->SetLeft(Sufler().PolozenieDialogu.X);
-    f->SetTop(Sufler().PolozenieDialogu.Y);
+    f->SetLeft(w_.Sufler.PolozenieDialogu.X);
+    f->SetTop(w_.Sufler.PolozenieDialogu.Y);
     wynik = f->ShowModal();
-    Sufler().PolozenieDialogu = {f->Left(), f->Top()};
+    w_.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
   }
   // The beams of this run are the last beams of the next one.
   if (policzone) OstatnieOsieBelki = OsieBelki;

@@ -19,10 +19,10 @@ void TFormWyniki::ListaWariantowObwiedni() {
     auto f = std::make_unique<TFormNumeryZ>(w, m);
     if (m.Rodzaj == kOdczytSilPretow)
       f->SetCaption(f->Caption() + " (ne=" + std::to_string(NumerWlasny(w, w.IndeksyPretow, m.Element)) + ")");
-    f->SetLeft(Sufler().PolozenieDialogu.X);
-    f->SetTop(Sufler().PolozenieDialogu.Y);
+    f->SetLeft(w_.Sufler.PolozenieDialogu.X);
+    f->SetTop(w_.Sufler.PolozenieDialogu.Y);
     f->ShowModal();
-    Sufler().PolozenieDialogu = {f->Left(), f->Top()};
+    w_.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
   }
   UstawDostepPrzyciskow(false);
 }

@@ -23,10 +23,10 @@ void TFormWyniki::ZalozeniaStalPow() {
   SpeedButtonZakoncz.SetVisible(false);
   {
     TFormStalPow d(w_);
-    d.SetLeft(MiejsceDialogow().X);
-    d.SetTop(MiejsceDialogow().Y);
+    d.SetLeft(MiejsceDialogow(w_).X);
+    d.SetTop(MiejsceDialogow(w_).Y);
     (void)d.ShowModal();
-    MiejsceDialogow() = ui::TPoint{d.Left(), d.Top()};
+    MiejsceDialogow(w_) = ui::TPoint{d.Left(), d.Top()};
   }
   UstawDostepPrzyciskow(true);
 }
@@ -225,9 +225,9 @@ void TFormWyniki::NoweMiejsceStalPow() {
 void TFormWyniki::UsunDaneStalPow() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
-  if (Komunikat("PYTANIE", "Usunąć dane do wymiarowania stalowej powłoki", "", "Tak", "Nie")) {
+  if (Komunikat(w_, "PYTANIE", "Usunąć dane do wymiarowania stalowej powłoki", "", "Tak", "Nie")) {
     const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
-    if (stp.Istnieje()) UsunPlik(stp);
+    if (stp.Istnieje()) UsunPlik(w, stp);
     s.TrybStalPow = false;
     s.NumerMiejscaStalPow = 0;
     s.WykorzystanieStalPow.clear();
@@ -236,9 +236,9 @@ void TFormWyniki::UsunDaneStalPow() {
     for (TElementPlaski& e : w.ElementyPlaskie) MiejsceStaliPowloki(e) = 0;
     const PlikZadania pls = w.Plik("PLS", sizeof(TDaneSolveraPLS));
     std::vector<TDaneSolveraPLS> rekordy;
-    if (OdczytUdany(pls, pls.CzytajWszystkie(rekordy))) {
+    if (OdczytUdany(w, pls, pls.CzytajWszystkie(rekordy))) {
       for (TDaneSolveraPLS& p : rekordy) MiejsceStaliPowloki(p.Dane) = 0;
-      (void)ZapisUdany(pls, pls.ZapiszWszystkie(rekordy));
+      (void)ZapisUdany(w, pls, pls.ZapiszWszystkie(rekordy));
     }
   }
   w.Warstwa.StalPowlok = false;

@@ -104,7 +104,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   w.NazwaZadania = NazwaZadania;
   // The task must exist; its header must read.
   if (!w.Plik("OGL", sizeof(TNaglowekZadania)).Istnieje()) {
-    Komunikat("BŁĄD", "Nie ma takiego zadania:", NazwaZadania);
+    Komunikat(w_, "BŁĄD", "Nie ma takiego zadania:", NazwaZadania);
     KoniecProgramu = true;
     return;
   }
@@ -169,7 +169,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   r.KierunekRolki = Flaga(kClose, "Mysz", false) ? -1 : 1;
   SpeedButtonRysy.SetVisible(RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty &&
                              RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe);
-  if (h.LiczbaWariantowDodanych == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w.Plik("DOD", 12));
+  if (h.LiczbaWariantowDodanych == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w, w.Plik("DOD", 12));
   StatusBar1.Panels[13].Width = StatusBar1.Panels[14].Width = 40;
   // Thickness of each group: its first real when positive, else its second.
   GruboscGrup.clear();
@@ -215,7 +215,7 @@ bool ZadanieEN(const Wyniki& w) {
 
 void UsunNiepasujace(Wyniki& w, const char* rozszerzenie, std::size_t rozmiar) {
   PlikZadania p = w.Plik(rozszerzenie, rozmiar);
-  if (p.Istnieje() && p.LiczbaRekordow() != static_cast<std::int64_t>(w.ElementyPretowe.size())) UsunPlik(p);
+  if (p.Istnieje() && p.LiczbaRekordow() != static_cast<std::int64_t>(w.ElementyPretowe.size())) UsunPlik(w, p);
 }
 
 }  // namespace
@@ -229,7 +229,7 @@ void TFormWyniki::UstawRysunekNaStart(Wyniki& w) {
   UlozPanele();
   r.SzerokoscRysunku = PaintBoxSzkic.Width();
   r.WysokoscRysunku = PaintBoxSzkic.Height();
-  Sufler().PolozenieDialogu = {PanelSzkic.Width() / 3 + Left(), PanelSzkic.Height() / 3 + Top()};
+  w_.Sufler.PolozenieDialogu = {PanelSzkic.Width() / 3 + Left(), PanelSzkic.Height() / 3 + Top()};
   PanelPrz.SetVisible(false);
   if (h.HipotezaWytezenia == 0) h.HipotezaWytezenia = 6;
   // Colours of the picture: the family's SCREEN values.
@@ -257,11 +257,11 @@ void TFormWyniki::CzytajUstawieniaNaStart(Wyniki& w) {
   if (KatalogProgramu.empty()) KatalogProgramu = platform::ProgramFolder();
   KatalogBazyProfili = Tekst(KluczRodziny, "Baza profili", KatalogZadania);
   if (CzytajFlageRejestru(KluczRodziny, "Sufler", flaga)) PokazSuflera.SetChecked(flaga);
-  Sufler().FolderProgramu = KatalogProgramu;
-  Sufler().PokazSuflera = PokazSuflera.Checked();
+  w_.Sufler.FolderProgramu = KatalogProgramu;
+  w_.Sufler.PokazSuflera = PokazSuflera.Checked();
   SpeedButtonHelp.SetDown(PokazSuflera.Checked());
-  if (platform::FileExists(PlikOpisow())) {
-    WypelnijFlagiPorad(PokazSuflera.Checked());
+  if (platform::FileExists(PlikOpisow(w_.Sufler))) {
+    WypelnijFlagiPorad(w_.Sufler, PokazSuflera.Checked());
   } else {
     PokazSuflera.SetVisible(false);
     PoradyiOpisy.SetVisible(false);
@@ -308,7 +308,7 @@ void TFormWyniki::UstawStronyRzednych(Wyniki& w) {
     if (zkb.CzytajWszystkie(strony) == StanPliku::Ok && strony.size() == StronaRzednychPretow.size())
       StronaRzednychPretow = strony;
     else
-      UsunPlik(zkb);
+      UsunPlik(w, zkb);
   }
   // The bar diagrams' painter takes the sides from the layers' state.
   auto& strony = w.WarstwyPretow.StronyPretow;
@@ -423,9 +423,9 @@ void TFormWyniki::OstrzezeniaNaStart(Wyniki& w) {
   TNaglowekZadania& h = w.NaglowekZadania;
   if (LiczbaMaterialow > 0 && (LiczbaPrzekrojow > 0 || LiczbaGrup > 0) && r.SkalaUgiec > 0 &&
       100 * r.SkalaUgiec < 0.1)
-    Komunikat("UWAGA", "Zbyt duże przemieszczenia");
-  if (h.Solver243 != 0) Komunikat("UWAGA", "Zadanie niestabilne", "Rozwiązanie niepewne");
-  if (h.ModelZmieniony != 0) Komunikat("UWAGA", "Do modelu wprowadzono zmiany", "Wyniki mogą być nieaktualne");
+    Komunikat(w_, "UWAGA", "Zbyt duże przemieszczenia");
+  if (h.Solver243 != 0) Komunikat(w_, "UWAGA", "Zadanie niestabilne", "Rozwiązanie niepewne");
+  if (h.ModelZmieniony != 0) Komunikat(w_, "UWAGA", "Do modelu wprowadzono zmiany", "Wyniki mogą być nieaktualne");
   if (TypModelu(h) <= TypModeluZadania::Rama3D)
     SpeedButtonNaprezenia.SetHint("Naprężenia w elementach prętowych");
   else if (TypModelu(h) == TypModeluZadania::Plyta)
@@ -449,15 +449,15 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
       if (w.Plik("SWG", sizeof(TWynikPodloza)).CzytajWszystkie(swg) == StanPliku::Ok)
         for (const TWynikPodloza& g : swg) wyniki = std::max(wyniki, g.Glebokosc);
       if (!tgr.empty() && !swg.empty() && opis == wyniki)
-        Komunikat("UWAGA", "Opis podłoża jest za płytki", "Wyniki mogą być zaniżone");
+        Komunikat(w_, "UWAGA", "Opis podłoża jest za płytki", "Wyniki mogą być zaniżone");
     }
     if (h.WariantFundamentu != 0) {
-      Komunikat("INFORMACJA", "To jest płyta fundamentowa",
+      Komunikat(w_, "INFORMACJA", "To jest płyta fundamentowa",
                 "W wariancie nr: " + std::to_string(h.WariantFundamentu) + " będą zerowe momenty");
     } else if (h.BezPytaniaOFundament == 0) {
       // The first self-weight case without other loads is the candidate.
       std::vector<TSchematObciazen> war;
-      CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+      CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
       for (std::size_t k = 0; k < war.size(); ++k) {
         const TSchematObciazen& s = war[k];
         const auto* b = reinterpret_cast<const std::uint8_t*>(&s);
@@ -465,7 +465,7 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
         std::memcpy(&ciezar, b + 60, 4);
         if (ciezar == 0 || b[128] || b[129] || b[131] || b[132] || b[133] || b[135] || b[139]) continue;
         // The first button, "Nie", answers true.
-        const bool nie = Komunikat("PYTANIE", "Czy jest to płyta fundamentowa?",
+        const bool nie = Komunikat(w_, "PYTANIE", "Czy jest to płyta fundamentowa?",
                                    "(Wariant nr: " + std::to_string(k + 1) + " Ciężar własny)", "Nie", "Tak");
         h.WariantFundamentu = nie ? 0 : static_cast<std::uint8_t>(k + 1);
         ZapiszNaglowekZadania(w);
@@ -480,7 +480,7 @@ void TFormWyniki::KorygujNaciagiCiegien(Wyniki& w) {
   TNaglowekZadania& h = w.NaglowekZadania;
   // A selection of initial cable tensions offers its corrections.
   if (RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien &&
-      Komunikat("PYTANIE", "Skorygować naciągi w cięgnach?", "", "Nie", "Tak") == false) {
+      Komunikat(w_, "PYTANIE", "Skorygować naciągi w cięgnach?", "", "Nie", "Tak") == false) {
     std::vector<TKorektaNaciagu> kor;
     std::vector<TNaciag> mon;
     if (w.Plik("KOR", sizeof(TKorektaNaciagu)).CzytajWszystkie(kor) == StanPliku::Ok &&
@@ -502,7 +502,7 @@ void TFormWyniki::SprawdzBetonyWymiarowania(Wyniki& w) {
   TNaglowekZadania& h = w.NaglowekZadania;
   if (h.InneBetonyWymiarowania != 0) {
     std::vector<TMaterial> mat;
-    CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat);
+    CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat);
     const bool beton = std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) {
       return m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 13 || m.Rodzaj == 16;
     });
@@ -510,7 +510,7 @@ void TFormWyniki::SprawdzBetonyWymiarowania(Wyniki& w) {
       h.InneBetonyWymiarowania = 0;
       ZapiszNaglowekZadania(w);
     } else {
-      Komunikat("UWAGA", "Do wymiarowania żelbetu użyto betony", "inne niż do statyki");
+      Komunikat(w_, "UWAGA", "Do wymiarowania żelbetu użyto betony", "inne niż do statyki");
     }
   }
 }

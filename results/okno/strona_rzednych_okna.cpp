@@ -37,17 +37,17 @@ void TFormWyniki::InstalujStronyRzednych() {
     PaintBoxSzkicPaint();
   };
   DwieStrony.OnClick = [this, strona](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne/Dwie strony");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne/Dwie strony");
     strona(DwieStrony, false, false);
     PaintBoxSzkicPaint();
   };
   ZmianaStrony.OnClick = [this, strona](ui::Component*) {
-    if (Sufler().PokazSuflera && w_.Warstwa.SilyPretow) PokazOpisHasla(1, "Siły wewnętrzne/Zmiana strony");
+    if (w_.Sufler.PokazSuflera && w_.Warstwa.SilyPretow) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne/Zmiana strony");
     strona(ZmianaStrony, false, true);
     ZmianaStronyClick();
   };
   StronaSB.OnClick = [this](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Naprężenia/Zmiana strony");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Naprężenia/Zmiana strony");
     bool& s = w_.WarstwyPretow.Pokaz.StronaSB;
     s = !s;
     StronaSB.SetChecked(s);
@@ -57,7 +57,7 @@ void TFormWyniki::InstalujStronyRzednych() {
   UsunZmianyStrony.OnClick = [this, strona](ui::Component*) {
     Wyniki& w = w_;
     PlikZadania zkb = w.Plik("ZKB", 1);
-    if (zkb.Istnieje()) UsunPlik(zkb);
+    if (zkb.Istnieje()) UsunPlik(w, zkb);
     std::fill(w.WarstwyPretow.StronyPretow.begin(), w.WarstwyPretow.StronyPretow.end(), 1);
     std::fill(StronaRzednychPretow.begin(), StronaRzednychPretow.end(), 1);
     strona(DwieStrony, false, false);

@@ -97,8 +97,8 @@ void TFormWyniki::WybierzUkladWspolny() {
     d.UpDownFck.SetVisible(false);
     d.SpeedButtonWybor.SetVisible(true);
     d.EditFcd.SetText(std::to_string(std::lround(w.Listy.OpcjeOdczytuMomentow.Kat)) + "°");
-    d.SetLeft(Sufler().PolozenieDialogu.X);
-    d.SetTop(Sufler().PolozenieDialogu.Y);
+    d.SetLeft(w_.Sufler.PolozenieDialogu.X);
+    d.SetTop(w_.Sufler.PolozenieDialogu.Y);
     const int wynik = d.ShowModal();
     const auto kat = w.PunktyInnegoUkladu;
     w.PunktyInnegoUkladu = innyUklad;
@@ -116,7 +116,7 @@ void TFormWyniki::WybierzUkladWspolny() {
   // Nodes picked on the model; a part that is not flat is cut to their
   // plane afterwards.
   FragmentPlaskiUkladu = CzescWidocznaPlaska(w);
-  if (!FragmentPlaskiUkladu) Komunikat(KomunikatUwaga, "Wybierz płaski fragment obiektu");
+  if (!FragmentPlaskiUkladu) Komunikat(w_, KomunikatUwaga, "Wybierz płaski fragment obiektu");
   UstawDostepPrzyciskow(false);
   r.WyborWToku = true;
   DefinicjaWspolnegoUkladu = true;

@@ -46,7 +46,7 @@ void PorzucWyniki(Wyniki& w) {
 
 bool MaterialRys(const Wyniki& w) {
   std::vector<TMaterial> mat;
-  CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat);
+  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat);
   return std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) { return m.Rodzaj == 13 || m.Rodzaj == 16; });
 }
 
@@ -71,8 +71,8 @@ void TFormWyniki::PokazMenuWariantu() {
   const bool M = SpeedButtonMenu.Down();
   PunktMenu = Mysz();
   PanelSklad.SetVisible(false);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wariant");
-  if (A == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w.Plik("DOD", 12));
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wariant");
+  if (A == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w, w.Plik("DOD", 12));
   w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
   LabelNrWar.SetVisible(B + A > 1);
   UpDownNrWar.SetVisible(B + A > 1);
@@ -146,7 +146,7 @@ void TFormWyniki::WybierzWariantDodany(ui::MenuItem* pozycja) {
   w.DefiniowanyWariant = B + k;
   const TypModeluZadania typ = w.TypModelu();
   if (k > A && (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta || (typ == TypModeluZadania::Powloka && !w.ElementyPlaskie.empty())) && MaterialRys(w) &&
-      !Komunikat("PYTANIE", "Wariant do rys definiuj w menu Wymiar", "Kontynuować?", "Tak", "Nie"))
+      !Komunikat(w_, "PYTANIE", "Wariant do rys definiuj w menu Wymiar", "Kontynuować?", "Tak", "Nie"))
     return;
   DefiniujWariantDodany();
 }
@@ -164,7 +164,7 @@ void TFormWyniki::DefiniujWariantDodany() {
   Wyniki& w = w_;
   if (!PokazOknoWariantuDodanego) return;  // the dialog is not installed
   if (w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje()) {
-    if (!Komunikat("PYTANIE", "Zestawy atrybutów i mnożników będą usunięte", "Kontynuować?", "Tak", "Nie")) return;
+    if (!Komunikat(w_, "PYTANIE", "Zestawy atrybutów i mnożników będą usunięte", "Kontynuować?", "Tak", "Nie")) return;
     UsunZestawyAtrybutow(false);
   }
   UstawDostepPrzyciskow(false);
@@ -194,21 +194,21 @@ void TFormWyniki::DefiniujWariantDodany() {
 void TFormWyniki::OtworzKombinacjeEN() {
   Wyniki& w = w_;
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
   int zmienne = 0, stale = 0;
   for (const TSchematObciazen& s : war) {
     zmienne += s.Atrybut == AtrZmienny || s.Atrybut == AtrWarunkowy;
     stale += s.Atrybut == AtrStaly;
   }
   if (stale == 0) {
-    Komunikat("UWAGA", "Nie ma obciążeń stałych", "", "OK");
+    Komunikat(w_, "UWAGA", "Nie ma obciążeń stałych", "", "OK");
     return;
   }
   if (zmienne == 0) {
-    Komunikat("UWAGA", "Nie ma obciążeń zmiennych", "", "OK");
+    Komunikat(w_, "UWAGA", "Nie ma obciążeń zmiennych", "", "OK");
     return;
   }
-  if (zmienne >= 13 && Komunikat("UWAGA", "Przy tej liczbie obc.zmiennych", "lepiej włączyć Automat EN", "Tak", "Nie"))
+  if (zmienne >= 13 && Komunikat(w_, "UWAGA", "Przy tej liczbie obc.zmiennych", "lepiej włączyć Automat EN", "Tak", "Nie"))
     return;
   if (!PokazOknoKombinacjiEN) return;  // the dialog is not installed
   UstawDostepPrzyciskow(false);
@@ -234,28 +234,28 @@ void TFormWyniki::UsunDodane(bool wszystkie) {
   const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
   if (A <= 0 || (!wszystkie && w.BiezacyWariant <= B)) return;
   if (w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje() &&
-      !Komunikat("PYTANIE", "Zestawy atrybutów i mnożników zostaną usunięte", "Kontynuować?", "Tak", "Nie"))
+      !Komunikat(w_, "PYTANIE", "Zestawy atrybutów i mnożników zostaną usunięte", "Kontynuować?", "Tak", "Nie"))
     return;
   std::vector<std::int32_t> lista;
   if (wszystkie) {
-    if (!Komunikat("PYTANIE", "Usunąć wszystkie dodane warianty?", "", "Tak", "Nie")) return;
+    if (!Komunikat(w_, "PYTANIE", "Usunąć wszystkie dodane warianty?", "", "Tak", "Nie")) return;
     // Every record above the base variants, counted over the whole file.
     std::int64_t rekordy = 0;
-    OdczytUdany(w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow(rekordy));
+    OdczytUdany(w, w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow(rekordy));
     for (std::int64_t n = B + 1; n <= rekordy; ++n) lista.push_back(static_cast<std::int32_t>(n));
     if (lista.empty()) return;
   } else {
     const int v = w.BiezacyWariant;
     TSchematObciazen r{};
     PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
-    if (!OdczytUdany(war, war.Czytaj(v - 1, r))) return;
-    if (!Komunikat("PYTANIE", "Usunąć wariant dodany (" + std::to_string(v) + "/" + std::to_string(v - B) + ")",
+    if (!OdczytUdany(w, war, war.Czytaj(v - 1, r))) return;
+    if (!Komunikat(w_, "PYTANIE", "Usunąć wariant dodany (" + std::to_string(v) + "/" + std::to_string(v - B) + ")",
                    r.Nazwa.Tekst(), "Tak", "Nie"))
       return;
     lista.push_back(v);
   }
-  if (Sufler().PokazSuflera)
-    PokazOpisHasla(1, static_cast<int>(lista.size()) >= A ? "Wariant dodany/Usuń wszystkie" : "Wariant dodany/Usuń aktualny");
+  if (w_.Sufler.PokazSuflera)
+    PokazOpisHasla(w_.Sufler, 1, static_cast<int>(lista.size()) >= A ? "Wariant dodany/Usuń wszystkie" : "Wariant dodany/Usuń aktualny");
   // The question was asked here; the deletion of some variants asks its own.
   if (!UsunWariantyDodane(w, lista, false, false)) return;
   OdswiezWariant();
@@ -279,8 +279,8 @@ void TFormWyniki::UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* po
 void TFormWyniki::WiazWiodace() {
   const std::pair<ui::MenuItem*, std::uint8_t> ugiecia[] = {{&OsobnoUg, 0}, {&WgX, 1}, {&WgY, 2}, {&WgZ, 3}};
   for (const auto& [m, k] : ugiecia)
-    m->OnClick = [this, k](ui::Component*) {
-      PokazOpisHasla(1, "Ugięcia/Obwiednia/Wiodąca");
+    m->OnClick = [this, k = k](ui::Component*) {
+      PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Obwiednia/Wiodąca");
       UstawWiodaca(OgWiodacaPrzemieszczen, k, nullptr);
     };
   for (ui::MenuItem* m : {&OsobnoObw, &OsiowaObw, &TnacaObw, &TnacaYObw, &TnacaZObw, &SkrecaObw, &ZginaObw, &ZginaYObw,
@@ -344,7 +344,7 @@ void TFormWyniki::PokazMenuObwiedni() {
   TNaglowekZadania& h = w.NaglowekZadania;
   PunktMenu = Mysz();
   PanelSklad.SetVisible(false);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Obwiednia");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Obwiednia");
   const int V = std::min<int>(w.LiczbaWariantow(), static_cast<int>(w.AtrybutyWariantow.size()));
   auto plus = [&](int i) { return i < static_cast<int>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[i] : 1.0; };
   auto minus = [&](int i) { return i < static_cast<int>(w.MnoznikiUjemne.size()) ? w.MnoznikiUjemne[i] : 1.0; };
@@ -360,7 +360,7 @@ void TFormWyniki::PokazMenuObwiedni() {
   // Unequal (+) and (-) multipliers of variable variants: asked once a run.
   if (R && !PytanieMnoznikiZadane) {
     PytanieMnoznikiZadane = true;
-    if (Komunikat("PYTANIE", "Różne mnożniki (+) i (-) obc.zmiennych.", "Zmienić na takie same?", "Tak", "Nie")) {
+    if (Komunikat(w_, "PYTANIE", "Różne mnożniki (+) i (-) obc.zmiennych.", "Zmienić na takie same?", "Tak", "Nie")) {
       std::vector<TSchematObciazen> war;
       PlikZadania plik = w.Plik("WAR", sizeof(TSchematObciazen));
       if (plik.CzytajWszystkie(war) == StanPliku::Ok) {
@@ -369,7 +369,7 @@ void TFormWyniki::PokazMenuObwiedni() {
             war[i].Mnoznik[1] = war[i].Mnoznik[0];
             if (i < w.MnoznikiUjemne.size() && i < w.MnoznikiDodatnie.size()) w.MnoznikiUjemne[i] = w.MnoznikiDodatnie[i];
           }
-        ZapisUdany(plik, plik.ZapiszWszystkie(war));
+        ZapisUdany(w, plik, plik.ZapiszWszystkie(war));
       }
     }
   }
@@ -476,7 +476,7 @@ void TFormWyniki::WybierzZestawAtrybutow(ui::MenuItem* pozycja) {
 
 bool TFormWyniki::UsunZestawyAtrybutow(bool pytaj) {
   Wyniki& w = w_;
-  if (pytaj && !Komunikat("PYTANIE", "Usunąć wszystkie zestawy i przyjąć Bazowy?", "", "Tak", "Nie")) return false;
+  if (pytaj && !Komunikat(w_, "PYTANIE", "Usunąć wszystkie zestawy i przyjąć Bazowy?", "", "Tak", "Nie")) return false;
   wyniki::UsunZestawy(w);
   CzytajAtrybutyWariantow(w);
   ZapiszNaglowekZadania(w);
@@ -564,7 +564,7 @@ void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
     ZmienRodzajWartosci(w.Warstwa.Ugiecia && CharakterObw.Visible() ? CharakterObw : ObliczenObw);
     if (m.SumujObw) {
       std::vector<TSchematObciazen> war;
-      if (CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war))
+      if (CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war))
         for (std::size_t i = 0; i < war.size() && i < w.AtrybutyWariantow.size(); ++i)
           w.AtrybutyWariantow[i] = war[i].Atrybut;
     }
@@ -592,7 +592,7 @@ void TFormWyniki::WspJednoczesnosciClick() {
 }
 
 void TFormWyniki::HasloPozycjiWariantu(const ui::MenuItem& pozycja) {
-  if (!Sufler().PokazSuflera) return;
+  if (!w_.Sufler.PokazSuflera) return;
   const std::pair<const ui::MenuItem*, const char*> hasla[] = {
       {&ObliczenWar, "Wariant/Obliczeniowe"},
       {&CharakterWar, "Wariant/Charakterystyczne"},
@@ -605,7 +605,7 @@ void TFormWyniki::HasloPozycjiWariantu(const ui::MenuItem& pozycja) {
       {&WyborObw, "Obwiednia/Wybór ze stałych"},
       {&WspJednoczesnosci, "Obwiednia/Wsp.jednoczesności"}};
   for (const auto& [m, haslo] : hasla)
-    if (m == &pozycja) PokazOpisHasla(1, haslo);
+    if (m == &pozycja) PokazOpisHasla(w_.Sufler, 1, haslo);
 }
 
 void TFormWyniki::ZmienKsztaltObwiedni(ui::MenuItem& pozycja) {

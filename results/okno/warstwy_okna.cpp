@@ -61,7 +61,7 @@ void TFormWyniki::LabelUgieciaClick() {
   Wyniki& w = w_;
   PunktMenu = Mysz();
   PanelWymiar.SetVisible(false);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Ugięcia");
   if (!w.Warstwa.Ugiecia) {
     // Deflections are shown in characteristic values, of the variant or of
     // the envelope (whose automatic EN rule then takes every factor as 1.0);
@@ -104,7 +104,7 @@ void TFormWyniki::LabelUgieciaClick() {
 void TFormWyniki::LabelReakcjeClick() {
   Wyniki& w = w_;
   PunktMenu = Mysz();
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje podpór");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje podpór");
   const bool W = !w.Warstwa.Reakcje;
   if (W) {
     ZamknijWynikiWidoku();
@@ -127,7 +127,7 @@ void TFormWyniki::PokazSilyWewnetrzne() {
   const int t = h.TypModelu;
   const bool D = SpeedButtonMenu.Down();
   PunktMenu = Mysz();
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne");
   const bool W = !w.Warstwa.SilyPretow;
   w.ReakcjeWariantu.clear();
   if (W) ZamknijWynikiWidoku();

@@ -89,7 +89,7 @@ void TFormWyniki::UstawMenuRzutow() {
   const TNaglowekZadania& h = w_.NaglowekZadania;
   PunktMenu = Mysz();
   PanelSklad.SetVisible(false);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Osie");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Osie");
   const int typ = h.TypModelu;
   RzutNaXZ.SetVisible(typ != 3);
   RzutNaYZ.SetVisible(typ != 3);
@@ -116,7 +116,7 @@ void TFormWyniki::OpiszPowiekszenie() {
 }
 
 void TFormWyniki::LabelZoomClick() {
-  if (Sufler().PokazSuflera && SpeedButtonZoom.GetFont().Color == ui::clBlue) PokazOpisHasla(1, "Powiększ");
+  if (w_.Sufler.PokazSuflera && SpeedButtonZoom.GetFont().Color == ui::clBlue) PokazOpisHasla(w_.Sufler, 1, "Powiększ");
   if (w_.Rysunek.TrybPowiekszeniaKlikiem) {
     ZakonczPowiekszanieKlikiem();
     return;
@@ -386,9 +386,9 @@ void TFormWyniki::UstawPoleRobocze() {
   RysujObszarRoboczy(PaintBoxSzkic.Canvas(), W, H, f);
   UstawDostepPrzyciskow(false);
   TFormObszar d;
-  PrzygotujOknoObszaru(d);
+  PrzygotujOknoObszaru(w_, d);
   d.EditObszar.SetText(FormatujWartosc(w.Liczby, 2, 4, 1, f * 100) + "%");
-  if (PokazWMiejscu(d) == ui::mrOk) {
+  if (PokazWMiejscu(w_, d) == ui::mrOk) {
     const double v = TekstNaLiczbe(w.Liczby, d.EditObszar.Text());
     if (v > 30 && v < 96) {
       h.StopienWypelnienia = static_cast<float>(v / 100);
@@ -404,9 +404,9 @@ void TFormWyniki::UstawPoleRobocze() {
 void TFormWyniki::UstawOdlegloscRobocza() {
   Wyniki& w = w_;
   UstawDostepPrzyciskow(false);
-  TFormSkalaU d;
+  TFormSkalaU d(w_);
   d.EditSkala.SetText(FormatujLiczbe(w.Liczby, 2, w.OdlegloscRobocza));
-  if (PokazWMiejscu(d) == ui::mrOk) {
+  if (PokazWMiejscu(w_, d) == ui::mrOk) {
     const double v = TekstNaLiczbe(w.Liczby, d.EditSkala.Text());
     if (v > 0) {
       UstawSingleNaglowka(w.NaglowekZadania, 456, static_cast<float>(v));
@@ -425,8 +425,8 @@ void TFormWyniki::UstawSkokRolki() {
   TNaglowekZadania& h = w.NaglowekZadania;
   const std::int32_t s = h.SkokRolki != 0 ? h.SkokRolki : 110;
   UstawDostepPrzyciskow(false);
-  TFormOdchylkaWidoku d(" Rolka", FormatujWartosc(w.Liczby, 0, 4, 3, s / 100.0) + "x");
-  if (PokazWMiejscu(d) == ui::mrOk) {
+  TFormOdchylkaWidoku d(w, " Rolka", FormatujWartosc(w.Liczby, 0, 4, 3, s / 100.0) + "x");
+  if (PokazWMiejscu(w_, d) == ui::mrOk) {
     const double v = TekstNaLiczbe(w.Liczby, d.EditOdchylka.Text());
     if (v > 0) {
       h.SkokRolki = Zaokraglij(v * 100);
@@ -445,12 +445,12 @@ void TFormWyniki::UstawOdchylkeWyboru() {
   TNaglowekZadania& h = w_.NaglowekZadania;
   const bool wybor = w_.Rysunek.WyborWToku;
   if (!wybor) UstawDostepPrzyciskow(false);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wybór/Odchyłka");
-  TFormOdchylkaWidoku d("Odchyłka od linii i łuku", FormatujWartosc(w_.Liczby, 0, 4, 3, h.Odchylka) + " m");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wybór/Odchyłka");
+  TFormOdchylkaWidoku d(w_, "Odchyłka od linii i łuku", FormatujWartosc(w_.Liczby, 0, 4, 3, h.Odchylka) + " m");
   d.Granice(w_, 0.01, 0.5, " m");
-  if (PokazWMiejscu(d) == ui::mrOk) {
+  if (PokazWMiejscu(w_, d) == ui::mrOk) {
     double v = TekstNaLiczbe(w_.Liczby, d.EditOdchylka.Text());
-    if (v > 0.1 && !Komunikat("PYTANIE", "Odchyłka większa od 0,1 m", "Zostawić?", "Tak", "Nie")) v = 0.1;
+    if (v > 0.1 && !Komunikat(w_, "PYTANIE", "Odchyłka większa od 0,1 m", "Zostawić?", "Tak", "Nie")) v = 0.1;
     if (v > 0) h.Odchylka = static_cast<float>(v);
   }
   if (!wybor) UstawDostepPrzyciskow(true);
@@ -460,8 +460,8 @@ void TFormWyniki::UstawKrokObrotu() {
   Wyniki& w = w_;
   TNaglowekZadania& h = w.NaglowekZadania;
   UstawDostepPrzyciskow(false);
-  TFormOdchylkaWidoku d(" Obrót XYZ", FormatujWartosc(w.Liczby, 0, 4, 3, KrokObrotu(h)) + "°");
-  if (PokazWMiejscu(d) == ui::mrOk) {
+  TFormOdchylkaWidoku d(w, " Obrót XYZ", FormatujWartosc(w.Liczby, 0, 4, 3, KrokObrotu(h)) + "°");
+  if (PokazWMiejscu(w_, d) == ui::mrOk) {
     const double v = TekstNaLiczbe(w.Liczby, d.EditOdchylka.Text());
     if (v != 0) {
       h.KrokObrotu = static_cast<float>(v);
@@ -478,7 +478,7 @@ void TFormWyniki::UstawMnoznikSkali(bool widoki) {
   d.Widoki = widoki;
   if (widoki) d.SetCaption("Skala");
   d.EditMnoz.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, r.MnoznikLiczb));
-  if (PokazWMiejscu(d) == ui::mrOk) {
+  if (PokazWMiejscu(w_, d) == ui::mrOk) {
     const double v = TekstNaLiczbe(w_.Liczby, d.EditMnoz.Text());
     r.MnoznikLiczb = v == 0 ? 1.0 : v;
   }

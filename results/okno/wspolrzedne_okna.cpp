@@ -40,7 +40,7 @@ void TFormWyniki::CzytajWspClick() {
   PokazOdczytyWsp.SetChecked(true);
   w.WarstwyPretow.Pokaz.PokazOdczytyWsp = true;
   PaintBoxSzkicPaint();
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Pokaż/Współrzędne");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Pokaż/Współrzędne");
   CiagnieOknoWsp_ = false;
   ZacznijWyborWezlow(CelWyboru::OdczytWspolrzednych, OknoWybor, "Odczyt współrzędnych - wybierz węzły");
   // The read-outs can be removed once one stands on the picture.

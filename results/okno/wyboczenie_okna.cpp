@@ -98,7 +98,7 @@ void TFormWyniki::RozpocznijWyboczenie() {
   PanelWymiar.SetVisible(false);
   PanelSklad.SetVisible(false);
   s.ZbiorWyboru.clear();
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły krytyczne");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły krytyczne");
   ZamknijWynikiWidoku();
   LabelNrWar.SetVisible(false);
   UpDownNrWar.SetVisible(false);
@@ -150,14 +150,14 @@ void TFormWyniki::PokazWyboczenie(const std::vector<std::int32_t>& prety, std::i
   PaintBoxSzkicPaint();
   const TypModeluZadania t = w.TypModelu();
   if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska)
-    Komunikat("INFORMACJA", "Na końcach przyjęto", "przegubowe podparcie w kier.Y", "OK");
+    Komunikat(w_, "INFORMACJA", "Na końcach przyjęto", "przegubowe podparcie w kier.Y", "OK");
   SpeedButtonZakoncz.SetEnabled(false);
   TFormWyboczenie d(w);
   d.Odrysuj = [this] { PaintBoxSzkicPaint(); };
   d.Rysuj = [&w] { DrukujRysunek(w); };
   d.Pionowa = [this](int os) { PionowaClick(os); };
-  PrzygotujDialog(d);
-  const int wynik = PokazDialogWMiejscu(d);
+  PrzygotujDialog(w_, d);
+  const int wynik = PokazDialogWMiejscu(w_, d);
   SpeedButtonZakoncz.SetEnabled(true);
   if (wynik == ui::mrOk)
     ZacznijWyborWyboczenia();

@@ -168,12 +168,12 @@ void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f) {
   w.LinieWykresu = TLinieWykresu{};
   ui::MenuItem* p = f.PopupMenuUgiecia.Add("WykresUgiec", "Wykres");
   p->OnClick = [&f, &w](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Wykres");
+    if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Ugięcia/Wykres");
     WykresUgiecClick(w, f);
   };
   ui::MenuItem* r = f.PopupMenuReakcje.Add("WykresRea", "Wykres");
   r->OnClick = [&f, &w](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Wykres");
+    if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Momenty/Wykres");
     WykresReakcjiClick(w, f);
   };
   // "Zakończ" also ends the pick of diagram lines.

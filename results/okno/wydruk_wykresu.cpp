@@ -56,7 +56,7 @@ void Etykieta(ui::Canvas& c, int x, int y, const std::string& a, const std::stri
 }  // namespace
 
 void TFormWykres::SpeedButtonRysujClick() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wykresy/Rysunek");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wykresy/Rysunek");
   Etykieta(PaintBox.Canvas(), PaintBox.Width() - 2, PaintBox.Height() - 2, "Ustaw w polu wykresu",
            "ramkę ze szkicem modelu");
   gumka_ = {-1, -1};
@@ -150,7 +150,7 @@ bool TFormWykres::EksportujWykres() {
   PokazWykres(obraz.Canvas(), W - 1, H, false);
   cel_ = CelWykresu::Ekran;
   const bool zapisany = OddajObraz(obraz, p, W, H);
-  if (!zapisany) Komunikat("BŁĄD", "Nie można zapisać pliku", SciezkaRysunku(p));
+  if (!zapisany) Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", SciezkaRysunku(p));
   RysujWykres();
   return zapisany;
 }
@@ -247,7 +247,7 @@ void TFormWykres::RysujRamkeWydruku(ui::Canvas& c, int W, int H) {
   }
   // Supports: a small square at each supported node.
   std::vector<TPodpora> pod;
-  if (w.Plik("POD", sizeof(TPodpora)).Istnieje() && CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod)) {
+  if (w.Plik("POD", sizeof(TPodpora)).Istnieje() && CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) {
     const auto& indeksy = w.IndeksyWezlow;
     for (const TPodpora& p : pod) {
       const std::size_t m = static_cast<std::size_t>(std::max(0, p.Wezel));

@@ -85,12 +85,12 @@ TFormWyglad::TFormWyglad(Wyniki& w, std::function<void()> przerysuj)
     p.ZnakPrzebiegow = CheckBoxZnak.Checked() ? -1 : 1;
     SetModalResult(ui::mrOk);
   };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\b') {
-      PokazOpisHasla(0, "Przebiegi");
+      PokazOpisHasla(w_.Sufler, 0, "Przebiegi");
       return;
     }
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
   // The courses go; the caller repaints without them.
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
@@ -99,7 +99,7 @@ TFormWyglad::TFormWyglad(Wyniki& w, std::function<void()> przerysuj)
     SetModalResult(ui::mrAbort);
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(0, "Przebiegi");
+    PokazOpisHasla(w_.Sufler, 0, "Przebiegi");
     ButtonOK.SetFocus();
   };
   OnActivate = [this](ui::Component*) { FormActivate(); };
@@ -119,7 +119,7 @@ void TFormWyglad::Przejmij() {
 }
 
 void TFormWyglad::FormActivate() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przebiegi");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Przebiegi");
   const TStanPlaskich& p = w_.Plaskie;
   if (p.SkalaPrzebiegow > 0) {
     EditSkala.SetText(TekstSkali(p.SkalaPrzebiegow));
@@ -143,10 +143,10 @@ void PokazWygladPrzebiegow(Wyniki& w, const std::function<void()>& przerysuj,
                            const std::function<void(bool)>& dostep) {
   if (dostep) dostep(false);
   TFormWyglad f(w, przerysuj);
-  f.SetLeft(Sufler().PolozenieDialogu.X);
-  f.SetTop(Sufler().PolozenieDialogu.Y);
+  f.SetLeft(w.Sufler.PolozenieDialogu.X);
+  f.SetTop(w.Sufler.PolozenieDialogu.Y);
   const int wynik = f.ShowModal();
-  Sufler().PolozenieDialogu = {f.Left(), f.Top()};
+  w.Sufler.PolozenieDialogu = {f.Left(), f.Top()};
   if (dostep) dostep(true);
   if (wynik != ui::mrOk && przerysuj) przerysuj();
 }

@@ -259,7 +259,7 @@ void PolaczMenuStali(TFormWyniki& f) {
   m.UsunSTX.OnClick = [&f](ui::Component*) {
     Wyniki& w = f.w_;
     const std::string plik = w.NazwaZadania + ".STX";
-    if (Komunikat("PYTANIE", "Usunąć plik z przekrojami do zmiany?", plik, "Tak", "Nie")) UsunPlik(w.Plik("STX", 1));
+    if (Komunikat(w, "PYTANIE", "Usunąć plik z przekrojami do zmiany?", plik, "Tak", "Nie")) UsunPlik(w, w.Plik("STX", 1));
   };
 }
 
@@ -274,9 +274,9 @@ void PolaczMenuDrewna(TFormWyniki& f) {
     f.PaintBoxSzkicPaint();
   };
   m.WymiarElemDr.OnClick = [&f](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Wybór miejsca");
+    if (f.w_.Sufler.PokazSuflera) PokazOpisHasla(f.w_.Sufler, 1, "Drewno/Wybór miejsca");
     // The member pick itself has its own prompter entry.
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie elementu drewnianego");
+    if (f.w_.Sufler.PokazSuflera) PokazOpisHasla(f.w_.Sufler, 1, "Wymiarowanie elementu drewnianego");
     f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementDrewna, "Wymiarowanie elementu - wybierz miejsca");
     // Along a segment of nodes in frames and shells, by a window in the
     // other models; a click on a bar adds it too.
@@ -502,7 +502,7 @@ void TFormWyniki::WymiarujWybrane() {
   }
   // The design starts only on the task's whole material file.
   std::vector<TMaterial> materialy;
-  if (!CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), materialy)) return;
+  if (!CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), materialy)) return;
   std::uint8_t wybrany = wWidoku.empty() ? 0 : *wWidoku.begin();
   if (wWidoku.size() > 1) {
     // Several materials are accepted only when all of them are the
@@ -510,7 +510,7 @@ void TFormWyniki::WymiarujWybrane() {
     const auto betony = std::count_if(materialy.begin(), materialy.end(),
                                       [](const TMaterial& m) { return BetonZbrojony(m.Rodzaj); });
     if (static_cast<std::size_t>(betony) != wWidoku.size() || !w.Plik("ZBO", 1).Istnieje()) {
-      Komunikat("UWAGA", "Wybierz fragment z jednym materiałem");
+      Komunikat(w_, "UWAGA", "Wybierz fragment z jednym materiałem");
       return;
     }
   }
@@ -518,7 +518,7 @@ void TFormWyniki::WymiarujWybrane() {
   if (typ == TypModeluZadania::Powloka && saPrety && saPlaskie) {
     // The kind chosen becomes the shown fragment ("tylko Powłoki" or
     // "tylko Pręty").
-    const bool plaskieWybrane = Komunikat("UWAGA", "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+    const bool plaskieWybrane = Komunikat(w_, "UWAGA", "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
     saPrety = !plaskieWybrane;
     saPlaskie = plaskieWybrane;
     if (Fragmenty) (plaskieWybrane ? Fragmenty->TylkoPlaskieClick() : Fragmenty->TylkoBelkiClick());
@@ -529,35 +529,35 @@ void TFormWyniki::WymiarujWybrane() {
     w.Plaskie.Menu.TylkoPlaskie = saPlaskie;
   }
   if (!saPrety && !saPlaskie) {
-    Komunikat("UWAGA", "Brak miejsc do wymiarowania");
+    Komunikat(w_, "UWAGA", "Brak miejsc do wymiarowania");
     return;
   }
   if (!w.Stal.TrybStali && !w.Drewno.TrybDrewna) ZamknijWynikiWidoku();
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wymiarowanie");
   w.Warstwa.ModelUgiety = false;
   w.PrzemieszczeniaPunktow.clear();
 
   if (wybrany == 0) wybrany = 1;
   if (wybrany > materialy.size()) {
-    Komunikat("BŁĄD", "Brak opisu materiału");
+    Komunikat(w_, "BŁĄD", "Brak opisu materiału");
     return;
   }
   const TMaterial& mat = materialy[wybrany - 1];
   const std::uint8_t rodzaj = mat.Rodzaj;
   if (BetonNiewymiarowany(rodzaj)) {
-    Komunikat("UWAGA", "Nie wymiaruje takiego betonu", "Zmień materiał");
+    Komunikat(w_, "UWAGA", "Nie wymiaruje takiego betonu", "Zmień materiał");
     return;
   }
   if (rodzaj != RodzajStal && rodzaj != RodzajDrewno && !BetonZbrojony(rodzaj)) {
-    Komunikat("UWAGA", "Tego materiału nie wymiaruje");
+    Komunikat(w_, "UWAGA", "Tego materiału nie wymiaruje");
     return;
   }
   if ((typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta) && !BetonZbrojony(rodzaj)) {
-    Komunikat("UWAGA", "Wymiaruje tylko beton");
+    Komunikat(w_, "UWAGA", "Wymiaruje tylko beton");
     return;
   }
   if (typ == TypModeluZadania::Powloka && saPlaskie && !saPrety && rodzaj != RodzajStal && !BetonZbrojony(rodzaj)) {
-    Komunikat("UWAGA", "W powłokach", "wymiaruje tylko stal lub beton");
+    Komunikat(w_, "UWAGA", "W powłokach", "wymiaruje tylko stal lub beton");
     return;
   }
   ZapamietanyWidok = {};
@@ -759,7 +759,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       // Sections saved for change during the member pick are announced
       // once, as the pick ends.
       if (w.Stal.TrybWymiarowaniaElementu && w.Plik("STX", 1).Istnieje())
-        Komunikat("INFORMACJA", "Przekroje do zmiany zapisane do pliku", w.NazwaZadania + ".STX");
+        Komunikat(w_, "INFORMACJA", "Przekroje do zmiany zapisane do pliku", w.NazwaZadania + ".STX");
       w.Stal.TrybWymiarowaniaElementu = false;
       break;
     case WyborWymiarowania::ElementDrewna: {
@@ -871,7 +871,7 @@ int PokazWynikElementuDrewna(Wyniki& w) {
 
 void TFormWyniki::UsunDaneStali() {
   Wyniki& w = w_;
-  if (!Komunikat("PYTANIE", "Usunąć wszystkie dane", "z wymiarowania stali", "Tak", "Nie")) return;
+  if (!Komunikat(w_, "PYTANIE", "Usunąć wszystkie dane", "z wymiarowania stali", "Tak", "Nie")) return;
   TNaglowekZadania& h = w.NaglowekZadania;
   BajtNaglowka(h, OgGatunekStali) = 0;
   UstawPoleNaglowka<std::int32_t>(h, OgWariantWymiarowania, 0);
@@ -879,7 +879,7 @@ void TFormWyniki::UsunDaneStali() {
   BajtNaglowka(h, OgMnoznikWariantuStali) = 0;
   ZapiszNaglowekZadania(w);
   for (const char* ext : {"DST", "DSE", "WST", "STX"})
-    if (!UsunPlik(w.Plik(ext, 1))) break;
+    if (!UsunPlik(w, w.Plik(ext, 1))) break;
   TStanStali& s = w.Stal;
   s.DaneStaliPN.clear();
   s.DaneStaliEN.clear();

@@ -26,12 +26,12 @@ bool Flaga(const std::string& nazwa) {
 
 // Starts a sibling program of the program folder with the task's name in
 // the task folder; a failed start is said before the results program ends.
-void Uruchom(const std::string& folderProgramu, const char* program, const std::string& zadanie,
+void Uruchom(const Wyniki& w, const std::string& folderProgramu, const char* program, const std::string& zadanie,
              const std::string& folder) {
   std::string powod;
   const std::string sciezka = folderProgramu.empty() ? std::string(program) : folderProgramu + "\\" + program;
   if (!platform::Shell::execute(sciezka, {zadanie}, folder, &powod))
-    Komunikat("BŁĄD", powod.empty() ? std::string(program) : powod);
+    Komunikat(w, "BŁĄD", powod.empty() ? std::string(program) : powod);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void TFormWyniki::ZapiszZmianyModelu(bool doEdytora) {
   ZapiszDaneWymiarowania(w);
   const bool belki = !w.ElementyPretowe.empty() && w.NaglowekZadania.ModelZmieniony != 0 &&
                      (!doEdytora || w.NaglowekZadania.TypModelu < TypModeluZadania::OsiowaSymetria);
-  if (belki && !ZapiszBelki(w)) Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaZadania + ".BEL");
+  if (belki && !ZapiszBelki(w)) Komunikat(w_, "BŁĄD", "Błąd zapisu pliku", NazwaZadania + ".BEL");
 }
 
 void TFormWyniki::ButtonZamknijClick() {
@@ -55,7 +55,7 @@ void TFormWyniki::ButtonZamknijClick() {
   TNaglowekZadania& h = w.NaglowekZadania;
   TStanRysunku& r = w.Rysunek;
   // The first button of the question, "Nie", keeps the window.
-  if (Flaga("Zamknij") && Komunikat("PYTANIE", "Zamknąć moduł WYNIKI?", "", "Nie", "Tak")) return;
+  if (Flaga("Zamknij") && Komunikat(w_, "PYTANIE", "Zamknąć moduł WYNIKI?", "", "Nie", "Tak")) return;
   NapisNaRysunku("Zapisywanie zadania", Kolor(w, KolorZielony),
                  RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && Flaga("Kopia") ? r.WysokoscRysunku / 3
                                                                                               : r.WysokoscRysunku / 2);
@@ -68,7 +68,7 @@ void TFormWyniki::ButtonZamknijClick() {
   // The soil grid replaces the model store: nothing of it goes to the task.
   if (!w.SiatkaGruntu) ZapiszZmianyModelu(false);
   if (!w.SiatkaGruntu && !w.ElementyPretowe.empty() && h.ModelZmieniony != 0) {
-    Komunikat("UWAGA", "Do modelu wprowadzono zmiany", "Sprawdź dane i przelicz");
+    Komunikat(w_, "UWAGA", "Do modelu wprowadzono zmiany", "Sprawdź dane i przelicz");
     UruchomEdytorModelu(false);
     return;
   }
@@ -96,13 +96,13 @@ void TFormWyniki::UruchomEdytorModelu(bool zapiszZmiany) {
   if (zapiszZmiany) ZapiszZmianyModelu(true);
   if (w.Menu.Statyka) w.NaglowekZadania.AktualnySchemat = w.BiezacyWariant;
   ZapiszNaglowekZadania(w);
-  Uruchom(KatalogProgramu, "Tobrin6.exe", NazwaZadania, platform::GetCurrentFolder());
+  Uruchom(w, KatalogProgramu, "Tobrin6.exe", NazwaZadania, platform::GetCurrentFolder());
   ui::App().Terminate();
 }
 
 void TFormWyniki::UruchomObliczenia() {
   // The header is not written here: the solver writes it.
-  Uruchom(KatalogProgramu, "Kalder6.exe", NazwaZadania, platform::GetCurrentFolder());
+  Uruchom(w_, KatalogProgramu, "Kalder6.exe", NazwaZadania, platform::GetCurrentFolder());
   ui::App().Terminate();
 }
 

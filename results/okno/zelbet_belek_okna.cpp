@@ -68,10 +68,10 @@ void TFormWyniki::PokazWymiarowanieBelek() {
       OdswiezWariant();
     };
     f.BezSilTWSlupach = &BezSilTWSlupach;
-    f.SetLeft(MiejsceDialogow().X);
-    f.SetTop(MiejsceDialogow().Y);
+    f.SetLeft(MiejsceDialogow(w_).X);
+    f.SetTop(MiejsceDialogow(w_).Y);
     wynik = f.ShowModal();
-    MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+    MiejsceDialogow(w_) = ui::TPoint{f.Left(), f.Top()};
     if (wynik == ui::mrOk) ZestawBelki = f.Biezacy;
   }
   if (wynik != ui::mrOk) {
@@ -93,8 +93,8 @@ void TFormWyniki::PrzekazBelke() {
   b.WariantCalkowity = ZestawBelki.WariantCalkowity;
   b.PotwierdzPodpory = [this, &w, &prety](std::vector<zelbet::TPodporaBelki>& podpory, std::string& opis) {
     TFormSzerPod f(w);
-    f.SetLeft(MiejsceDialogow().X);
-    f.SetTop(MiejsceDialogow().Y);
+    f.SetLeft(MiejsceDialogow(w_).X);
+    f.SetTop(MiejsceDialogow(w_).Y);
     std::vector<TSzerokoscPodpory> lista;
     for (const zelbet::TPodporaBelki& p : podpory)
       if (p.Podpora) lista.push_back({true, p.OdlegloscPrzed, p.OdlegloscZa});
@@ -114,16 +114,16 @@ void TFormWyniki::PrzekazBelke() {
       const TPret& p = w.ElementyPretowe[pierwszy - 1];
       f.ObrotPrzekroju = p.ObrotPrzekroju;
       if (p.Przekroj >= 1)
-        static_cast<void>(CzytajPlik(PlikZadania(NazwaPlikuNumerowana(w, p.Przekroj), sizeof(TRekordPrzekrojuPlik)),
+        static_cast<void>(CzytajPlik(w, PlikZadania(NazwaPlikuNumerowana(w, p.Przekroj), sizeof(TRekordPrzekrojuPlik)),
                                      f.Przekroj));
     }
     f.OsieEN = w.Menu.UkladOsiEN;
     f.PokazZarys = &PokazZarysPrzekroju;
     f.SkalaZarysu = &SkalaZarysuPrzekroju;
     f.OdswiezRysunek = [this] { PaintBoxSzkicPaint(); };
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Szerokości podpór");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Szerokości podpór");
     const int wynik = f.ShowModal();
-    MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+    MiejsceDialogow(w_) = ui::TPoint{f.Left(), f.Top()};
     if (wynik != ui::mrOk) return false;
     const std::vector<TSzerokoscPodpory> nowe = f.Podpory();
     std::size_t j = 0;

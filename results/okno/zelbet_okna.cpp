@@ -84,7 +84,7 @@ void ZelbetOkna::DodajPozycjeWarstw() {
   // What is drawn: the required, the provided or the added reinforcement.
   ui::MenuItem* niezbedne = Dodaj(nullptr, "NiezbedneZbr", "Pokaż niezbędne", 2);
   niezbedne->OnClick = [this, &m](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Pokaż");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Żelbet/Pokaż");
     m.ZadajZbr = false;
     m.NiezbedneZbr = true;
     m.ZadaneZbr = m.DodaneZbr = m.DoSiatki = false;
@@ -132,7 +132,7 @@ void ZelbetOkna::DodajPozycjeCoPokazac() {
   // provided over the required steel.
   ui::MenuItem* co = Dodaj(nullptr, "CoPokazac", "Co pokazać", 0);
   Dodaj(co, "MomentyZelb", "Momenty", 3)->OnClick = [this, &m](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Momenty");
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Żelbet/Momenty");
     WybierzWielkosc(&TMenuZelbetu::MomentyZelb);
     if (m.JakPokazac == 5) m.JakPokazac = 1;
     m.ZadaneZbr = false;
@@ -207,7 +207,7 @@ void ZelbetOkna::DodajPozycjeJakPokazac() {
     const std::string haslo = std::string("Żelbet/") + q.napis;
     Dodaj(jak, q.nazwa, q.napis, 4)->OnClick = [this, &m, kod, haslo](ui::Component*) {
       ZapiszUstawienie("JakPokazac", std::to_string(kod).c_str());
-      if (kod != 5 && Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
+      if (kod != 5 && w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, haslo);
       m.JakPokazac = kod;
       ZaznaczMenu();
       Okno.PaintBoxSzkicPaint();
@@ -337,7 +337,7 @@ void ZelbetOkna::ZapiszDoPliku(bool tkd) {
   (void)platform::SetCurrentFolder(folder);
   if (!wybrany) return;
   if (platform::FileExists(sciezka) &&
-      !Komunikat("PYTANIE", "Taki plik już jest", "Zapisać zbrojenie", "Tak", "Nie"))
+      !Komunikat(w_, "PYTANIE", "Taki plik już jest", "Zapisać zbrojenie", "Tak", "Nie"))
     return;
   if (tkd)
     (void)ZapiszZbrojenieTKD(w_, sciezka);
@@ -479,7 +479,7 @@ void ZelbetOkna::OdczytZbrojenia() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   const TMenuZelbetu& m = s.Menu;
   TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Odczyt");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Żelbet/Odczyt");
   const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza ||
                       (w_.TypModelu() == TypModeluZadania::Powloka && m.StanTarczowy);
   const bool pelne = Okno.SpeedButtonMenu.Down();
@@ -555,7 +555,7 @@ void ZelbetOkna::ZacznijWyborWlasnych(bool usuwanie) {
 void ZelbetOkna::ZadajZbrClick() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Zadaj");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Żelbet/Zadaj");
   PanelZestaw.SetVisible(false);
   Okno.PanelSklad.SetVisible(false);
   m.ZadajZbr = true;
@@ -577,7 +577,7 @@ void ZelbetOkna::ZadajZbrClick() {
 void ZelbetOkna::DozbrajanieClick() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Dozbrajanie");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Żelbet/Dozbrajanie");
   PanelZestaw.SetVisible(false);
   Okno.PanelSklad.SetVisible(false);
   m.Dozbrajanie = true;
@@ -882,8 +882,8 @@ void ZelbetOkna::WlasnaLegendaClick() {
 }
 
 void ZelbetOkna::UsunWlasneMapyClick() {
-  if (!Komunikat("PYTANIE", "Usunąć opis własnych przedziałów?", "", "Tak", "Nie")) return;
-  if (!UsunPlik(w_.Plik("WZB", sizeof(TWlasnaMapa)))) return;
+  if (!Komunikat(w_, "PYTANIE", "Usunąć opis własnych przedziałów?", "", "Tak", "Nie")) return;
+  if (!UsunPlik(w_, w_.Plik("WZB", sizeof(TWlasnaMapa)))) return;
   PorzucWlasnePrzedzialy();
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
@@ -968,7 +968,7 @@ void ZelbetOkna::WybierzNorme(std::uint8_t kod) {
                                        (typ == TypModeluZadania::Tarcza && !s.Okno.DialogDanychTarczyEN) ||
                                        (typ == TypModeluZadania::Powloka && !s.Okno.DialogDanychPowloki));
   if (bezDialogu) {
-    Komunikat("INFORMACJA", "W opracowaniu");
+    Komunikat(w_, "INFORMACJA", "W opracowaniu");
     return;
   }
   w_.NaglowekZadania.KodBetonu = kod;

@@ -184,7 +184,7 @@ void RysujOdczytyNaprezen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
     if (!CzynnikiLicaElementu(w, e, wsp, fx, fy, fxy)) {
       // A ribbed group without a usable description ends the labels.
       blad = true;
-      Komunikat("BŁĄD", "Zły opis grubości gęstożebrowej");
+      Komunikat(w, "BŁĄD", "Zły opis grubości gęstożebrowej");
       return;
     }
     std::array<double, 11> s{};

@@ -105,7 +105,7 @@ bool NaprezeniaWPunktachMiejsca(Wyniki& w, const TMiejsceOdczytu& miejsce, TNapr
   const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(miejsce.Element - 1)];
   przekroj = w.Menu.DrugiePrety ? p.Przekroj2 : p.Przekroj;
   std::vector<TPrzekroj> prz;
-  if (przekroj < 1 || !CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz) ||
+  if (przekroj < 1 || !CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz) ||
       przekroj > static_cast<std::int32_t>(prz.size()))
     return false;
   TPrzekroj t = prz[static_cast<std::size_t>(przekroj - 1)];
@@ -155,7 +155,7 @@ void RysujNaprezeniaWPrzekroju(Wyniki& w, ui::Canvas& c, int szerokosc, int wyso
   const int A = strona ? Zaokraglij(14 * r.SkalaStrony) : 120;
   std::vector<Kontur> kontury;
   if (!CzytajKontury(w, przekroj, n.Wzrost, kontury)) {
-    Komunikat("BŁĄD", "Zły opis przekroju");
+    Komunikat(w, "BŁĄD", "Zły opis przekroju");
     return;
   }
   // The scale: the outline fills nine tenths of the width and leaves two

@@ -109,7 +109,7 @@ OtoczenieWydruku OtoczenieWydrukuWynikow(Wyniki& w) {
   o.CzcionkaOpisow = &r.CzcionkaOpisu;
   o.CzcionkaOdczytow = &r.CzcionkaRysunku;
   o.CzcionkaLiczb = &r.CzcionkaLiczb;
-  o.MiejsceDialogu = &Sufler().PolozenieDialogu;
+  o.MiejsceDialogu = &w.Sufler.PolozenieDialogu;
   o.SzerokoscSzkicu = r.SzerokoscRysunku;
   o.WysokoscSzkicu = r.WysokoscRysunku;
   o.LegendaWidoczna = w.Okno.LegendaWidoczna && w.Okno.LegendaWidoczna();
@@ -119,11 +119,11 @@ OtoczenieWydruku OtoczenieWydrukuWynikow(Wyniki& w) {
   o.ObszarRoboczy = w.NaglowekZadania.StopienWypelnienia > 0 ? w.NaglowekZadania.StopienWypelnienia : 0.85;
   o.Skala = &r.SkalaWydruku;
   o.SkalaStrony = &r.SkalaStrony;
-  o.Sufler = [](const std::string& haslo) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
+  o.Sufler = [&w](const std::string& haslo) {
+    if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, haslo);
   };
-  o.Pomoc = [](const std::string& haslo) { PokazOpisHasla(2, haslo); };
-  o.Skroty = Sufler().ButtonZamknijKeyPress;
+  o.Pomoc = [&w](const std::string& haslo) { PokazOpisHasla(w.Sufler, 2, haslo); };
+  o.Skroty = w.Sufler.ButtonZamknijKeyPress;
   o.Komunikat = [](const TrescKomunikatu& k) { return PokazKomunikat(k); };
   o.ZapiszNaglowek = [&w] { ZapiszNaglowekZadania(w); };
   o.DrukujObraz = [&w] { DrukujObraz(w); };
@@ -226,7 +226,7 @@ bool EksportujRysunek(Wyniki& w) {
   if (p.Lustro) obraz.Image() = obraz.Image().mirrored(false, true);
   const bool zapisany = OddajObraz(obraz, p, W, H);
   zapis.Przywroc(w);
-  if (!zapisany) Komunikat("BŁĄD", "Nie można zapisać pliku", SciezkaRysunku(p));
+  if (!zapisany) Komunikat(w, "BŁĄD", "Nie można zapisać pliku", SciezkaRysunku(p));
   return zapisany;
 }
 

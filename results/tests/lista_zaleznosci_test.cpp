@@ -18,7 +18,7 @@ TEST_F(ListaZaleznosci, ZapisZakresamiIKomunikatOPominietych) {
   std::vector<std::int32_t> lista;
   for (int v = 100; v <= 116; ++v) lista.push_back(v);
   TSchematObciazen r{};
-  EXPECT_TRUE(ZapiszListeZaleznosci(r, lista));
+  EXPECT_TRUE(ZapiszListeZaleznosci(Stan(), r, lista));
   EXPECT_EQ(r.Zalezny.Tekst(), "100-116");
   EXPECT_EQ(RozbierzListeElementow(r.Zalezny.Tekst()), lista);
   EXPECT_EQ(r.Sejsmiczny, 0);
@@ -26,7 +26,7 @@ TEST_F(ListaZaleznosci, ZapisZakresamiIKomunikatOPominietych) {
   lista.clear();
   for (int v = 100; v <= 126; v += 2) lista.push_back(v);
   EXPECT_TRUE(wiadomosci.empty());
-  EXPECT_FALSE(ZapiszListeZaleznosci(r, lista));
+  EXPECT_FALSE(ZapiszListeZaleznosci(Stan(), r, lista));
   EXPECT_EQ(r.Zalezny.Tekst(), "100,102,104,106,108,110,112,114,116,118,120,122");
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
@@ -35,7 +35,7 @@ TEST_F(ListaZaleznosci, ZapisZakresamiIKomunikatOPominietych) {
   EXPECT_EQ(odczyt, std::vector<std::int32_t>(lista.begin(), lista.begin() + 12));
 
   lista = {-3, 7, 8, 9, 12};  // a negative first entry: omitted when present
-  EXPECT_TRUE(ZapiszListeZaleznosci(r, lista));
+  EXPECT_TRUE(ZapiszListeZaleznosci(Stan(), r, lista));
   EXPECT_EQ(r.Zalezny.Tekst(), "3,7-9,12");
   EXPECT_EQ(RozbierzListeElementow(r.Zalezny.Tekst()), (std::vector<std::int32_t>{3, 7, 8, 9, 12}));
   EXPECT_EQ(r.Sejsmiczny, 1);

@@ -57,14 +57,14 @@ TFormWyboczenie::TFormWyboczenie(Wyniki& w) : Form("TFormWyboczenie"), w_(w) {
   SpeedButtonNowe.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    KlawiszPrzyciskuOK(k, [this] { SpeedButtonHelp.Click(); });
+    KlawiszPrzyciskuOK(w_, k, [this] { SpeedButtonHelp.Click(); });
   };
   SpeedButtonRysuj.OnClick = [this](ui::Component*) {
     if (Rysuj) Rysuj();
     ButtonOK.SetFocus();
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, "Postać wyboczenia");
+    PokazOpisHasla(w_.Sufler, 2, "Postać wyboczenia");
     ButtonOK.SetFocus();
   };
   auto pionowa = [this](int os) {
@@ -164,8 +164,8 @@ TFormPrzesuwEN::TFormPrzesuwEN(Wyniki& w) : Form("TFormPrzesuwEN"), w_(w) {
     SetModalResult(ui::mrOk);
   };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }

@@ -220,7 +220,7 @@ std::array<double, 9> RazyTransponowana(const std::array<double, 9>& A, const st
 bool PodatnoscKonstrukcji(Obliczenie& o) {
   Wyniki& w = o.w;
   o.sprezyny.clear();
-  if (o.saZwolnienia) Komunikat("UWAGA", "Zastąp odebrane stopnie swobody", "podporami");
+  if (o.saZwolnienia) Komunikat(w, "UWAGA", "Zastąp odebrane stopnie swobody", "podporami");
   for (const TWezelPreta& n : o.wezly) {
     if (n.PrzesuwY == Sasiad) o.sprezyny.push_back({n.Wezel, 0, 2});
     if (n.PrzesuwZ == Sasiad) o.sprezyny.push_back({n.Wezel, 0, 3});
@@ -229,14 +229,14 @@ bool PodatnoscKonstrukcji(Obliczenie& o) {
   }
   if (o.sprezyny.empty()) return false;
   auto nieRozwiazane = [&o] {
-    Komunikat("UWAGA", "Nie można wyznaczyć podatności", "Zostaje sposób uproszczony");
+    Komunikat(o.w, "UWAGA", "Nie można wyznaczyć podatności", "Zostaje sposób uproszczony");
     o.sprezyny.clear();
     return false;
   };
   std::vector<TDaneSolveraNUR> nur;
   const std::size_t n = static_cast<std::size_t>(std::max(0, w.NaglowekZadania.LiczbaRownan));
   const std::size_t N = w.WspolrzedneWezlow.size();
-  if (n == 0 || !CzytajPlik(w.Plik("NUR", sizeof(TDaneSolveraNUR)), nur) || nur.size() < static_cast<std::size_t>(w.LiczbaWezlow()))
+  if (n == 0 || !CzytajPlik(w, w.Plik("NUR", sizeof(TDaneSolveraNUR)), nur) || nur.size() < static_cast<std::size_t>(w.LiczbaWezlow()))
     return nieRozwiazane();
   auto rownanie = [&](std::int32_t wezel, int k) -> std::size_t {
     if (wezel < 1 || static_cast<std::size_t>(wezel) > nur.size()) return 0;
@@ -261,7 +261,7 @@ bool PodatnoscKonstrukcji(Obliczenie& o) {
   }
   if (static_cast<double>(n) * static_cast<double>(szerokosc + 1) * sizeof(double) >
       static_cast<double>(platform::AvailablePhysicalMemory()) / 8) {
-    Komunikat("UWAGA", "Za duże zadanie", "Zostaje sposób uproszczony");
+    Komunikat(w, "UWAGA", "Za duże zadanie", "Zostaje sposób uproszczony");
     o.sprezyny.clear();
     return false;
   }
@@ -554,8 +554,8 @@ bool WyznaczWyboczeniePreta(Wyniki& w, TWynikWyboczenia& wynik) {
   std::vector<std::int32_t>& prety = s.ZbiorWyboru;
   if (prety.empty()) return false;
   Obliczenie o{w, s};
-  CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), o.przekroje);
-  CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), o.materialy);
+  CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), o.przekroje);
+  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), o.materialy);
   const TypModeluZadania typ = w.TypModelu();
   const bool krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
   // Trusses and axial-force bars: the first bar alone.
@@ -572,7 +572,7 @@ bool WyznaczWyboczeniePreta(Wyniki& w, TWynikWyboczenia& wynik) {
     return true;
   }
   if (prety.size() >= 2 && !PretProsty(w, prety)) {
-    Komunikat("UWAGA", "Pręt jest krzywy lub", "nie ma spójnego układu współrzędnych");
+    Komunikat(w, "UWAGA", "Pręt jest krzywy lub", "nie ma spójnego układu współrzędnych");
     return false;
   }
   // The member's nodes in order from its first node.
@@ -590,9 +590,9 @@ bool WyznaczWyboczeniePreta(Wyniki& w, TWynikWyboczenia& wynik) {
   };
   for (const TPret& p : w.ElementyPretowe) policz(p.Wezel1), policz(p.Wezel2);
   PlikZadania typy = w.Plik("TYP", sizeof(TTypPodpory)), wie = w.Plik("WIE", sizeof(TZwolnienieStopni));
-  CzytajPlik(w.Plik("POD", sizeof(TPodpora)), o.podpory);
-  o.saTypy = typy.Istnieje() && CzytajPlik(typy, o.typy);
-  o.saZwolnienia = wie.Istnieje() && CzytajPlik(wie, o.zwolnienia);
+  CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), o.podpory);
+  o.saTypy = typy.Istnieje() && CzytajPlik(w, typy, o.typy);
+  o.saZwolnienia = wie.Istnieje() && CzytajPlik(w, wie, o.zwolnienia);
   for (const TPodpora& p : o.podpory) policz(o.Pozycja(p.Wezel));
   for (const TZwolnienieStopni& z : o.zwolnienia) policz(o.Pozycja(z.Wezel));
   // Supports and removed degrees of freedom in the member's axes.

@@ -55,7 +55,8 @@ TEST_F(KomunikatX11, DlugaPierwszaLiniaNieJestUcieta) {
     u.Aktywuj(u.Okno("UWAGA"));
     u.Klawisz("Return");
   });
-  const bool wynik = PokazKomunikatEdytora({KomunikatUwaga, linia, ""});
+  StanKomunikatowEdytora stan;
+  const bool wynik = PokazKomunikatEdytora(stan, {KomunikatUwaga, linia, ""});
   ASSERT_TRUE(s.Zakoncz());
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   EXPECT_TRUE(wynik) << "Enter answers with the first button";

@@ -114,7 +114,7 @@ TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg
   };
   EditOdl.OnChange = [this](ui::Component*) { WlaczMnoznik(); };
   for (auto [pole, jednostka] : {std::pair{&EditOdl, " m"}, std::pair{&EditSzt, "x"}}) {
-    pole->OnKeyPress = [this, pole, jednostka](ui::Component*, ui::KeyChar& k) {
+    pole->OnKeyPress = [this, pole = pole, jednostka = jednostka](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
         pole->SetText(Liczba(e_, TekstNaLiczbe(e_.Liczby, pole->Text()), jednostka));

@@ -59,7 +59,7 @@ TFormImper::TFormImper(Edytor& e) : Form("TFormImper"), e_(e) {
     ud->Max = 1000000;
     // A real with its sign; Enter rewrites it with four decimals and goes
     // to OK.
-    ed->OnKeyPress = [this, ed](ui::Component*, ui::KeyChar& k) {
+    ed->OnKeyPress = [this, ed = ed](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
@@ -71,7 +71,7 @@ TFormImper::TFormImper(Edytor& e) : Form("TFormImper"), e_(e) {
       FiltrujZnakLiczby(false, true, k);
     };
     // Steps of 1 in the field's unit; what is within 1e-6 of 0 is 0.
-    ud->OnClick = [this, ed](ui::Component*, ui::UDBtnType b) {
+    ud->OnClick = [this, ed = ed](ui::Component*, ui::UDBtnType b) {
       double v = TekstNaLiczbe(e_.Liczby, ed->Text()) + (b == ui::btNext ? 1 : -1);
       if (std::fabs(v) < 1e-6) v = 0;
       ed->SetText(FormatujWartosc(e_.Liczby, 0, 12, 4, v) + Jednostka());

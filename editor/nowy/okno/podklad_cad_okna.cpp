@@ -208,7 +208,7 @@ void PodkladCADOkna::WymienCADClick() {
     KomunikatEdytora(e_, KomunikatUwaga, "Model musi być w rzucie", plaszczyzna, "OK");
     return;
   }
-  if (SuflerWlaczony()) Sufler(e_, "Nowy podkład CAD");
+  if (SuflerWlaczony(e_)) Sufler(e_, "Nowy podkład CAD");
   if (e_.Pliki().CAD.Istnieje() &&
       !KomunikatEdytora(e_, KomunikatPytanie, "Wprowadzić nowy podkład CAD?", "", "Tak", "Nie"))
     return;

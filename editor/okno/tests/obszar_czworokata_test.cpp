@@ -187,7 +187,7 @@ TEST_F(ObszarCzworokata, NewMaterialAndNewThicknessFromTheDialog) {
 TEST_F(ObszarCzworokata, KeysOnTheDialogAndCoordinatesSwitchedOff) {
   ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(6, 0), W(4, 3), W(1, 3)}));
   std::string klawisze;
-  KomunikatyEdytora().ButtonZamknijKeyPress = [&klawisze](ui::KeyChar& k) { klawisze += static_cast<char>(k); };
+  E().OknoKomunikatow.ButtonZamknijKeyPress = [&klawisze](ui::KeyChar& k) { klawisze += static_cast<char>(k); };
   TOdczytRysunku o{};
   o.Rodzaj = kOdczytWspolrzednych;
   o.Numer = 1;
@@ -195,7 +195,7 @@ TEST_F(ObszarCzworokata, KeysOnTheDialogAndCoordinatesSwitchedOff) {
   const std::string s = "set " + d_ + "EditB 6\nkey " + d_ + "EditB x\nexpect " + d_ + "EditB 6\nset " + d_ + "EditT 3\nkey " + d_ + "ButtonOK r\nset " + d_ +
                         "CheckBoxPokaz 0\nclick " + d_ + "ButtonOK\n";
   const bool zrobiona = Wykonaj({1, 2, 3, 4}, s);
-  KomunikatyEdytora().ButtonZamknijKeyPress = nullptr;
+  E().OknoKomunikatow.ButtonZamknijKeyPress = nullptr;
   ASSERT_TRUE(zrobiona);
   EXPECT_EQ(klawisze, "r");
   EXPECT_EQ(E().Obszary.Obszar.PokazWspolrzedne, 0);

@@ -62,7 +62,7 @@ TEST_F(Porady, PrzyciskPytajnikaKlawiszHIPozycjaMenuPrzelaczajaSuflera) {
     f.SpeedButtonPomoc.Click();
     EXPECT_TRUE(f.PokazSuflera.Checked());
     EXPECT_TRUE(f.SpeedButtonPomoc.Down());
-    EXPECT_TRUE(SuflerWlaczony());
+    EXPECT_TRUE(SuflerWlaczony(StanEdytora()));
     // Key H and the item switch it back and forth; the button follows.
     Klawisz(f, 'h');
     EXPECT_FALSE(f.PokazSuflera.Checked());

@@ -857,7 +857,7 @@ TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formu
   PoleLiczbowe(e_, EditY, UpDownY, LabeleNTER, ButtonOK, true, 0, [](double v) { return v; }, metry, enter(metry));
   // The axis arrows step by the step list's value.
   for (auto [p, u] : {std::pair{&EditX, &UpDownX}, std::pair{&EditY, &UpDownY}})
-    u->OnClick = [this, p, krok, metry](ui::Component*, ui::UDBtnType b) {
+    u->OnClick = [this, p = p, krok, metry](ui::Component*, ui::UDBtnType b) {
       LabeleNTER.SetVisible(false);
       p->SetText(metry(TekstNaLiczbe(e_.Liczby, p->Text()) + (b == ui::btNext ? krok() : -krok())));
       ButtonOK.SetFocus();

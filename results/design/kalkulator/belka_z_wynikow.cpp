@@ -93,7 +93,7 @@ bool TBudowa::Lancuch() {
   if (b.Prety.size() > 1)
     for (std::int32_t p : b.Prety)
       if (Pret(p).Przekroj != Pret(b.Prety[0]).Przekroj) {
-        Komunikat("UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
+        Komunikat(w, "UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
         return false;
       }
   // With hinges in the model a joint counts only when the bars share the
@@ -128,7 +128,7 @@ bool TBudowa::Lancuch() {
   if (lancuch.empty()) return false;
   for (std::int32_t p : lancuch)
     if (!(wyniki::DlugoscPreta(w, p) > 0)) {
-      Komunikat("UWAGA", "Pręt " + std::to_string(p) + " ma zerową długość", "Nie wymiaruję takiego elementu");
+      Komunikat(w, "UWAGA", "Pręt " + std::to_string(p) + " ma zerową długość", "Nie wymiaruję takiego elementu");
       return false;
     }
   return true;
@@ -139,7 +139,7 @@ bool TBudowa::CzytajOpis(std::int32_t numer, std::vector<TRekordPrzekrojuPlik>& 
                               NazwaPlikuNumerowana(w.NazwaZadania, numer);
   const PlikZadania plik(sciezka, sizeof(TRekordPrzekrojuPlik));
   if (numer < 1 || plik.CzytajWszystkie(rek) != StanPliku::Ok || rek.empty()) {
-    Komunikat("BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(numer));
+    Komunikat(w, "BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(numer));
     return false;
   }
   return true;
@@ -149,15 +149,15 @@ bool TBudowa::Przekroj(TDaneBelki& belka) {
   const TPret& p = Pret(lancuch[0]);
   TMaterial m{};
   if (p.Material < 1 || w.Plik("MAT", sizeof(TMaterial)).Czytaj(p.Material - 1, m) != StanPliku::Ok) {
-    Komunikat("UWAGA", "Tego materiału nie wymiaruje");
+    Komunikat(w, "UWAGA", "Tego materiału nie wymiaruje");
     return false;
   }
   if (m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 14 || m.Rodzaj == 15) {
-    Komunikat("UWAGA", "Nie wymiaruje takiego betonu", "Zmień materiał");
+    Komunikat(w, "UWAGA", "Nie wymiaruje takiego betonu", "Zmień materiał");
     return false;
   }
   if (m.Rodzaj != BetonPN && m.Rodzaj != BetonEN) {
-    Komunikat("UWAGA", "Tego materiału nie wymiaruje");
+    Komunikat(w, "UWAGA", "Tego materiału nie wymiaruje");
     return false;
   }
   std::vector<TRekordPrzekrojuPlik> rek;
@@ -186,11 +186,11 @@ bool TBudowa::Przekroj(TDaneBelki& belka) {
     belka.SzerokoscPolkiGornej = w2[3] / 10;
     belka.WysokoscPolkiGornej = w2[0] / 10;
   } else {
-    if (!Komunikat("PYTANIE", "Jest to przekrój żelbetowy?", "", "Tak", "Nie")) return false;
+    if (!Komunikat(w, "PYTANIE", "Jest to przekrój żelbetowy?", "", "Tak", "Nie")) return false;
     belka.Szerokosc = T(1) / 10;
     belka.Wysokosc = T(0) / 10;
     if (belka.Szerokosc == 0 || belka.Wysokosc == 0) {
-      Komunikat("UWAGA", "To musi być prostokąt");
+      Komunikat(w, "UWAGA", "To musi być prostokąt");
       return false;
     }
   }
@@ -208,10 +208,10 @@ bool TBudowa::Podpory() {
       if (i > 0 && p.Wezel == i) p.Podpora = true;
   };
   std::vector<TPodpora> pod;
-  wyniki::CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
+  wyniki::CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
   for (const TPodpora& r : pod) Ustaw(r.Wezel);
   std::vector<TOpisPodpory> ptx;
-  wyniki::CzytajPlik(w.Plik("PTX", sizeof(TOpisPodpory)), ptx);
+  wyniki::CzytajPlik(w, w.Plik("PTX", sizeof(TOpisPodpory)), ptx);
   for (const TOpisPodpory& r : ptx) Ustaw(r.Wezel);
 
   // Bars that cross the chain: a support as wide as their section.
@@ -352,7 +352,7 @@ bool TBudowa::Zbuduj(TDaneBelki& belka, std::vector<TDaneMiejsca>& wynik) {
   Miejsca();
   const std::int32_t V = w.LiczbaWariantow();
   if (V < 1) {
-    Komunikat("UWAGA", "Brak wyników obliczeń");
+    Komunikat(w, "UWAGA", "Brak wyników obliczeń");
     return false;
   }
   if (b.WariantDlugotrwaly > 0) Ugiecia(b.WariantDlugotrwaly, false);
@@ -478,10 +478,10 @@ bool PrzekazBelkeDoKalkulatora(Wyniki& w, const TBelkaDoKalkulatora& b) {
   const PlikZadania db(SciezkaPrzekazania(w.Folder, PlikDanychBelki), sizeof(TDaneBelki));
   if (dm.ZapiszWszystkieSurowe(miejsca.data(), miejsca.size()) != StanPliku::Ok ||
       db.ZapiszWszystkieSurowe(&belka, 1) != StanPliku::Ok) {
-    Komunikat("BŁĄD", "Błąd zapisu pliku", PlikDanychMiejsc);
+    Komunikat(w, "BŁĄD", "Błąd zapisu pliku", PlikDanychMiejsc);
     return false;
   }
-  UruchomKalkulatorPreta(w.Folder);
+  UruchomKalkulatorPreta(w, w.Folder);
   return true;
 }
 

@@ -70,8 +70,8 @@ TForm7::TForm7() : Form("TForm7") {
 
 // --------------------------------------------------------------- TForm6 ---
 
-TForm6::TForm6(const TFunkcjeStrakon& f, std::string folder)
-    : Form("TForm6"), K(std::make_unique<TKalkulator>(f)), Folder(std::move(folder)) {
+TForm6::TForm6(const wyniki::Wyniki& w, const TFunkcjeStrakon& f, std::string folder)
+    : Form("TForm6"), w_(w), K(std::make_unique<TKalkulator>(f)), Folder(std::move(folder)) {
   separator_ = CzytajKropkeDziesietna() ? '.' : ',';
   Zbuduj();
   PodlaczZdarzenia();

@@ -15,6 +15,10 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
+namespace qd6::wyniki {
+struct Wyniki;
+}
+
 namespace qd6::zelbet {
 
 class TForm7 : public ui::Form {
@@ -131,8 +135,10 @@ class TForm6 : public ui::Form {
 
   // The model and where the task lies (the preferences file, the slot file
   // of the shared printer page and the printouts go there).
-  TForm6(const TFunkcjeStrakon& f, std::string folder);
+  TForm6(const wyniki::Wyniki& w, const TFunkcjeStrakon& f, std::string folder);
   ~TForm6() override;
+  // The results program whose messages the calculator shows.
+  const wyniki::Wyniki& w_;
   std::unique_ptr<TKalkulator> K;
   std::string Folder;
   std::string NazwaRodzajuPreta;
@@ -200,6 +206,6 @@ class TForm6 : public ui::Form {
 // folder, shows the input form modally and returns whether the section or
 // the concrete class was changed. A missing or damaged hand-off, or a member
 // the calculator cannot take, is reported and the form is not shown.
-bool UruchomKalkulatorPreta(const std::string& folder = std::string());
+bool UruchomKalkulatorPreta(const wyniki::Wyniki& w, const std::string& folder);
 
 }  // namespace qd6::zelbet

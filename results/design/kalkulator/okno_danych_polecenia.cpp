@@ -148,7 +148,7 @@ void TForm6::ToolButton1Click() {
 void TForm6::ToolButton5Click() {
   ui::Screen().SetCursor(ui::crDefault);
   K->TytulElementu = Edit2.Text();
-  TForm3 f(MigawkaWynikow(*K), K->F, Folder, separator_);
+  TForm3 f(w_, MigawkaWynikow(*K), K->F, Folder, separator_);
   f.SetTag(0);
   f.ShowModal();
 }
@@ -181,7 +181,7 @@ TPolaDanych TForm6::PolaDanych() const {
 void TForm6::ToolButton2Click() {
   K->TytulElementu = Edit2.Text();
   const TPolaDanych pola = PolaDanych();
-  DrukujDwieCwiartki(Folder, [&](ui::Canvas& c, int W, int H, int q) {
+  DrukujDwieCwiartki(w_, Folder, [&](ui::Canvas& c, int W, int H, int q) {
     const TCel cel = TCel::Papier(q, separator_);
     RysujDanePoczatkowe(c, W, H, cel, *K, pola);
   });
@@ -205,25 +205,25 @@ void TForm6::FormClose() {
   // that nothing printed is lost with the slot file.
   ui::Printer& pr = ui::GetPrinter();
   if (CzytajLicznikCwiartek(Folder) > 0 && pr.Printing() && !pr.EndDoc())
-    wyniki::Komunikat("BŁĄD", "Błąd wydruku", pr.OutputFileName());
+    wyniki::Komunikat(w_, "BŁĄD", "Błąd wydruku", pr.OutputFileName());
   UsunLicznikCwiartek(Folder);
 }
 
 // ----------------------------------------------------------------- entry ---
 
-bool UruchomKalkulatorPreta(const std::string& folder) {
+bool UruchomKalkulatorPreta(const wyniki::Wyniki& w, const std::string& folder) {
   const TFunkcjeStrakon& f = Strakon();
   if (!f.Kompletne()) {
     std::string komunikat;
     if (!ZaladujStrakon(komunikat)) {
-      wyniki::Komunikat("BŁĄD", komunikat);
+      wyniki::Komunikat(w, "BŁĄD", komunikat);
       return false;
     }
   }
-  TForm6 forma(Strakon(), folder);
+  TForm6 forma(w, Strakon(), folder);
   TBladPrzekazania blad;
   if (!CzytajDaneBelki(*forma.K, folder, blad) || !CzytajDaneMiejsc(*forma.K, folder, blad)) {
-    wyniki::Komunikat(blad.Naglowek, blad.Linia1, blad.Linia2);
+    wyniki::Komunikat(w, blad.Naglowek, blad.Linia1, blad.Linia2);
     return false;
   }
   forma.SetTag(-1);

@@ -18,8 +18,8 @@ constexpr const char* NaglowekOkna = "Wymiarowanie pręta żelbetowego - Wyniki 
 
 // --------------------------------------------------------------- TForm8 ---
 
-TForm8::TForm8(TDaneRaportu dane, const TFunkcjeStrakon& f, std::string folder, char separator)
-    : Form("TForm8"), Dane(std::move(dane)), F(f), folder_(std::move(folder)), separator_(separator) {
+TForm8::TForm8(const wyniki::Wyniki& w, TDaneRaportu dane, const TFunkcjeStrakon& f, std::string folder, char separator)
+    : Form("TForm8"), Dane(std::move(dane)), w_(w), F(f), folder_(std::move(folder)), separator_(separator) {
   SetBorderStyle(ui::bsSingle);
   BorderIcons = ui::biSystemMenu | ui::biMinimize;
   Position = ui::poDesktopCenter;
@@ -92,7 +92,7 @@ void TForm8::FormShow() {
 }
 
 void TForm8::Drukuj1Click() {
-  DrukujCwiartke(folder_, [&](ui::Canvas& c, int W, int H, int q) {
+  DrukujCwiartke(w_, folder_, [&](ui::Canvas& c, int W, int H, int q) {
     const TCel cel = TCel::Papier(q, separator_);
     RysujRaport(c, W, H, cel, Dane, Zestaw(), Caption(), F);
   });
@@ -107,8 +107,9 @@ void TForm8::Schowek1Click() {
 
 // --------------------------------------------------------------- TForm3 ---
 
-TForm3::TForm3(TWynikiKalkulatora wyniki, const TFunkcjeStrakon& f, std::string folder, char separator)
-    : Form("TForm3"), Rysunek(std::move(wyniki), f), F(f), folder_(std::move(folder)), separator_(separator) {
+TForm3::TForm3(const wyniki::Wyniki& w, TWynikiKalkulatora wyniki, const TFunkcjeStrakon& f, std::string folder,
+               char separator)
+    : Form("TForm3"), Rysunek(std::move(wyniki), f), w_(w), F(f), folder_(std::move(folder)), separator_(separator) {
   SetCaption(NaglowekOkna);
   SetBorderStyle(ui::bsSingle);
   Position = ui::poScreenCenter;
@@ -209,7 +210,7 @@ void TForm3::ZmianaWidoku(int widok) {
 }
 
 void TForm3::ToolButton1Click() {
-  DrukujDwieCwiartki(folder_, [&](ui::Canvas& c, int W, int H, int q) {
+  DrukujDwieCwiartki(w_, folder_, [&](ui::Canvas& c, int W, int H, int q) {
     const TCel cel = TCel::Papier(q, separator_);
     Rysunek.RysujWidok(c, W, H, cel);
   });
@@ -264,7 +265,7 @@ void TForm3::Image1DblClick() {
   if (slot >= 0) {
     litera = static_cast<char>('A' + slot);
     const std::string l(1, litera);
-    auto okno = std::make_unique<TForm8>(dane, F, folder_, separator_);
+    auto okno = std::make_unique<TForm8>(w_, dane, F, folder_, separator_);
     okno->SpeedButton1.SetHint("Wydruk wyników dla przekroju " + l + "-" + l);
     okno->SetCaption(l + "-" + l + "    X=" + Stale(xp, 3, separator_) + "m");
     Rysunek.Zajete[static_cast<std::size_t>(slot)] = true;

@@ -15,6 +15,10 @@
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
 
+namespace qd6::wyniki {
+struct Wyniki;
+}
+
 namespace qd6::zelbet {
 
 class TForm8 : public ui::Form {
@@ -27,7 +31,7 @@ class TForm8 : public ui::Form {
   ui::SpinEdit SpinEdit1{&Panel1, "SpinEdit1"};
   ui::PopupMenu PopupMenu1{this, "PopupMenu1"};
 
-  TForm8(TDaneRaportu dane, const TFunkcjeStrakon& f, std::string folder, char separator);
+  TForm8(const wyniki::Wyniki& w, TDaneRaportu dane, const TFunkcjeStrakon& f, std::string folder, char separator);
   ~TForm8() override;
 
   // The snapshot of the picked section and the window's own state.
@@ -42,6 +46,7 @@ class TForm8 : public ui::Form {
   int Zestaw() const;
 
  private:
+  const wyniki::Wyniki& w_;
   const TFunkcjeStrakon& F;
   std::string folder_;
   char separator_;
@@ -62,7 +67,7 @@ class TForm3 : public ui::Form {
   ui::Panel Panel1{this, "Panel1"};
   ui::Image Image1{&Panel1, "Image1"};
 
-  TForm3(TWynikiKalkulatora wyniki, const TFunkcjeStrakon& f, std::string folder, char separator);
+  TForm3(const wyniki::Wyniki& w, TWynikiKalkulatora wyniki, const TFunkcjeStrakon& f, std::string folder, char separator);
   ~TForm3() override;
 
   TRysunekWynikow Rysunek;
@@ -78,6 +83,7 @@ class TForm3 : public ui::Form {
   void Image1DblClick();
 
  private:
+  const wyniki::Wyniki& w_;
   const TFunkcjeStrakon& F;
   std::string folder_;
   char separator_;

@@ -18,22 +18,22 @@ PlikZadania PlikLicznika(const std::string& folder) {
 }
 
 // The job of a new page; false (with the message) when it cannot begin.
-bool ZacznijStrone(ui::Printer& pr, const std::string& folder) {
+bool ZacznijStrone(const wyniki::Wyniki& w, ui::Printer& pr, const std::string& folder) {
   if (!folder.empty()) pr.Folder = folder;
   if (pr.BeginDoc()) return true;
-  wyniki::Komunikat("BŁĄD", "Nie można rozpocząć wydruku", pr.OutputFileName());
+  wyniki::Komunikat(w, "BŁĄD", "Nie można rozpocząć wydruku", pr.OutputFileName());
   return false;
 }
 
 // The page is printed and the slot file goes.
-void ZakonczStrone(ui::Printer& pr, const std::string& folder) {
-  if (pr.Printing() && !pr.EndDoc()) wyniki::Komunikat("BŁĄD", "Błąd wydruku", pr.OutputFileName());
+void ZakonczStrone(const wyniki::Wyniki& w, ui::Printer& pr, const std::string& folder) {
+  if (pr.Printing() && !pr.EndDoc()) wyniki::Komunikat(w, "BŁĄD", "Błąd wydruku", pr.OutputFileName());
   UsunLicznikCwiartek(folder);
 }
 
-bool Zapisz(const std::string& folder, int licznik) {
+bool Zapisz(const wyniki::Wyniki& w, const std::string& folder, int licznik) {
   if (ZapiszLicznikCwiartek(folder, licznik)) return true;
-  wyniki::Komunikat("BŁĄD", "Błąd zapisu pliku", PlikSlotowStrony);
+  wyniki::Komunikat(w, "BŁĄD", "Błąd zapisu pliku", PlikSlotowStrony);
   return false;
 }
 
@@ -64,32 +64,32 @@ bool ZapiszLicznikCwiartek(const std::string& folder, int licznik) {
 
 void UsunLicznikCwiartek(const std::string& folder) { (void)PlikLicznika(folder).Usun(); }
 
-bool DrukujDwieCwiartki(const std::string& folder, const TRysunekStrony& rysuj) {
+bool DrukujDwieCwiartki(const wyniki::Wyniki& w, const std::string& folder, const TRysunekStrony& rysuj) {
   ui::Printer& pr = ui::GetPrinter();
   for (;;) {
     const int n = NastepnaCwiartka(pr, folder);
     if (n >= 4) {
       // No room for two quarters: this page is printed, a new one begins.
-      ZakonczStrone(pr, folder);
+      ZakonczStrone(w, pr, folder);
       continue;
     }
     if (n == 1) {
       pr.Title = TytulKalkulatora;
       ui::PrintDialog dialog;
       if (!dialog.Execute()) return false;
-      if (!ZacznijStrone(pr, folder)) return false;
+      if (!ZacznijStrone(w, pr, folder)) return false;
     }
     const int W = R(0.95 * pr.PageWidth()), H = R(0.7 * W);
     rysuj(pr.Canvas(), W, H, PrzesuniecieCwiartki(pr.PageHeight(), n));
     if (n == 3) {
-      ZakonczStrone(pr, folder);
+      ZakonczStrone(w, pr, folder);
       return true;
     }
-    return Zapisz(folder, n + 1);
+    return Zapisz(w, folder, n + 1);
   }
 }
 
-bool DrukujCwiartke(const std::string& folder, const TRysunekStrony& rysuj) {
+bool DrukujCwiartke(const wyniki::Wyniki& w, const std::string& folder, const TRysunekStrony& rysuj) {
   ui::Printer& pr = ui::GetPrinter();
   const int n = NastepnaCwiartka(pr, folder);
   if (n > 4) return false;
@@ -97,15 +97,15 @@ bool DrukujCwiartke(const std::string& folder, const TRysunekStrony& rysuj) {
     pr.Title = "Kalkulator żelbetu - Przekroje";
     ui::PrintDialog dialog;
     if (!dialog.Execute()) return false;
-    if (!ZacznijStrone(pr, folder)) return false;
+    if (!ZacznijStrone(w, pr, folder)) return false;
   }
   const int W = R(0.95 * pr.PageWidth()), H = R(0.35 * W);
   rysuj(pr.Canvas(), W, H, PrzesuniecieCwiartki(pr.PageHeight(), n));
   if (n == 4) {
-    ZakonczStrone(pr, folder);
+    ZakonczStrone(w, pr, folder);
     return true;
   }
-  return Zapisz(folder, n);
+  return Zapisz(w, folder, n);
 }
 
 }  // namespace qd6::zelbet

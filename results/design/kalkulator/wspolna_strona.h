@@ -11,6 +11,10 @@
 
 #include "ui/canvas.h"
 
+namespace qd6::wyniki {
+struct Wyniki;
+}
+
 namespace qd6::zelbet {
 
 inline constexpr const char* PlikSlotowStrony = "ind.bin";
@@ -32,11 +36,11 @@ using TRysunekStrony = std::function<void(ui::Canvas& c, int W, int H, int q)>;
 // after the print dialog (the job begins), into 2-3, or into 3-4 (the page is
 // printed); with quarter 4 used the page is printed first and a new one
 // begun. False when the print dialog was cancelled or the job failed.
-bool DrukujDwieCwiartki(const std::string& folder, const TRysunekStrony& rysuj);
+bool DrukujDwieCwiartki(const wyniki::Wyniki& w, const std::string& folder, const TRysunekStrony& rysuj);
 
 // A limit-state report of one quarter, H = 0.35·W: quarter 1 after the print
 // dialog (job title "Kalkulator żelbetu - Przekroje"), quarters 2 and 3, and
 // quarter 4, after which the page is printed.
-bool DrukujCwiartke(const std::string& folder, const TRysunekStrony& rysuj);
+bool DrukujCwiartke(const wyniki::Wyniki& w, const std::string& folder, const TRysunekStrony& rysuj);
 
 }  // namespace qd6::zelbet

@@ -31,7 +31,7 @@ TEST_F(Wytrzymalosci, PasmaGrubosciINajmniejszaWytrzymalosc) {
       UstawWytrzymalosciPN(s, p.gatunek);
     s.NajmniejszaWytrzymalosc = 1e20;
     double fd = 0;
-    ASSERT_TRUE(WytrzymaloscDlaGrubosci(s, fd, p.t)) << p.gatunek << " t=" << p.t;
+    ASSERT_TRUE(WytrzymaloscDlaGrubosci(Stan(), s, fd, p.t)) << p.gatunek << " t=" << p.t;
     EXPECT_EQ(fd, p.fd) << p.gatunek << " t=" << p.t;
   }
   // Two walls of 12 and 25 mm in St3S: the smaller strength stays.
@@ -39,8 +39,8 @@ TEST_F(Wytrzymalosci, PasmaGrubosciINajmniejszaWytrzymalosc) {
   UstawWytrzymalosciPN(s, 4);
   s.NajmniejszaWytrzymalosc = 1e20;
   double fd = 0;
-  ASSERT_TRUE(WytrzymaloscDlaGrubosci(s, fd, 12));
-  ASSERT_TRUE(WytrzymaloscDlaGrubosci(s, fd, 25));
+  ASSERT_TRUE(WytrzymaloscDlaGrubosci(Stan(), s, fd, 12));
+  ASSERT_TRUE(WytrzymaloscDlaGrubosci(Stan(), s, fd, 25));
   EXPECT_EQ(s.NajmniejszaWytrzymalosc, 205);
   EXPECT_TRUE(wiadomosci.empty());
 }
@@ -51,7 +51,7 @@ TEST_F(Wytrzymalosci, ZaGrubaSciankaIStalUzytkownika) {
   UstawWytrzymalosciPN(s, 11);
   s.NajmniejszaWytrzymalosc = 1e20;
   double fd = -1;
-  EXPECT_FALSE(WytrzymaloscDlaGrubosci(s, fd, 50.5));
+  EXPECT_FALSE(WytrzymaloscDlaGrubosci(Stan(), s, fd, 50.5));
   EXPECT_EQ(fd, -1);
   EXPECT_EQ(s.NajmniejszaWytrzymalosc, 1e20);
   ASSERT_EQ(wiadomosci.size(), 1u);
@@ -62,9 +62,9 @@ TEST_F(Wytrzymalosci, ZaGrubaSciankaIStalUzytkownika) {
   s.DaneStaliPN[0].Gatunek = GatunekInnyPN;
   s.DaneStaliPN[0].WytrzymaloscUzytkownika = 200;
   UstawWytrzymalosciPN(s, GatunekInnyPN);
-  EXPECT_TRUE(WytrzymaloscDlaGrubosci(s, fd, 150));
+  EXPECT_TRUE(WytrzymaloscDlaGrubosci(Stan(), s, fd, 150));
   EXPECT_EQ(fd, 200);
-  EXPECT_FALSE(WytrzymaloscDlaGrubosci(s, fd, 250));
+  EXPECT_FALSE(WytrzymaloscDlaGrubosci(Stan(), s, fd, 250));
   // A grade outside the lists leaves the table as it was.
   const auto tablica = s.TablicaWytrzymalosci;
   UstawWytrzymalosciPN(s, 30);
@@ -130,7 +130,7 @@ TEST_P(KlasyPrzekrojow, KlasyScianekWgTablic) {
     UstawWytrzymalosciEN(Stan(), s, p.gatunek);
   else
     UstawWytrzymalosciPN(s, p.gatunek);
-  ASSERT_TRUE(KlasaWgKsztaltu(s, TRaportKlas{}));
+  ASSERT_TRUE(KlasaWgKsztaltu(Stan(), s, TRaportKlas{}));
   EXPECT_EQ(s.Klasy.KlasaN, p.N);
   EXPECT_EQ(s.Klasy.KlasaZginania, p.Zginania);
   EXPECT_EQ(s.Klasy.KlasaMMocna, p.MMocna);
@@ -161,22 +161,22 @@ TEST_F(Klasy, GraniceScianek) {
   s.NormaStaliEN = true;
   UstawWytrzymalosciEN(Stan(), s, 1);
   TKlasyScianki k;
-  ASSERT_TRUE(KlasaScianyWewnetrznej(s, {}, "W", 330, 10, 0.5, 0.4, 0, k));
+  ASSERT_TRUE(KlasaScianyWewnetrznej(Stan(), s, {}, "W", 330, 10, 0.5, 0.4, 0, k));
   EXPECT_EQ(k.N, 1);
   EXPECT_DOUBLE_EQ(k.LimitN, 33);
-  ASSERT_TRUE(KlasaScianyWewnetrznej(s, {}, "W", 330.01, 10, 0.5, 0.4, 0, k));
+  ASSERT_TRUE(KlasaScianyWewnetrznej(Stan(), s, {}, "W", 330.01, 10, 0.5, 0.4, 0, k));
   EXPECT_EQ(k.N, 2);
-  ASSERT_TRUE(KlasaScianyWewnetrznej(s, {}, "W", 440, 10, 0.5, 0.4, 0, k));
+  ASSERT_TRUE(KlasaScianyWewnetrznej(Stan(), s, {}, "W", 440, 10, 0.5, 0.4, 0, k));
   EXPECT_EQ(k.N, 4);
   EXPECT_DOUBLE_EQ(k.LimitN, 43);
-  ASSERT_TRUE(KlasaRuryOkraglej(s, {}, "R", 2, 100, k));
+  ASSERT_TRUE(KlasaRuryOkraglej(Stan(), s, {}, "R", 2, 100, k));
   EXPECT_EQ(k.N, 1);
-  ASSERT_TRUE(KlasaRuryOkraglej(s, {}, "R", 1, 70.5, k));
+  ASSERT_TRUE(KlasaRuryOkraglej(Stan(), s, {}, "R", 1, 70.5, k));
   EXPECT_EQ(k.V, 4);
   // An outstand: 9ε, 10ε, 14ε.
-  ASSERT_TRUE(KlasaScianyWspornikowej(s, {}, "S", 95, 10, 1, 3, 0, k));
+  ASSERT_TRUE(KlasaScianyWspornikowej(Stan(), s, {}, "S", 95, 10, 1, 3, 0, k));
   EXPECT_EQ(k.N, 2);
-  ASSERT_TRUE(KlasaScianyWspornikowej(s, {}, "S", 141, 10, 1, 3, 0, k));
+  ASSERT_TRUE(KlasaScianyWspornikowej(Stan(), s, {}, "S", 141, 10, 1, 3, 0, k));
   EXPECT_EQ(k.N, 4);
 }
 
@@ -191,7 +191,7 @@ TEST_F(Klasy, RuraSekcjaBezRodzinyIKlasaZadana) {
   s.BiezacyPrzekroj = 1;
   ASSERT_TRUE(CzytajOpisPrzekrojuStali(Stan(), 0));
   EXPECT_EQ(s.KsztaltPrzekroju, 81);
-  ASSERT_TRUE(KlasaWgKsztaltu(s, {}));
+  ASSERT_TRUE(KlasaWgKsztaltu(Stan(), s, {}));
   EXPECT_EQ(s.Klasy.KlasaZginania, 0);
 
   // A plain rectangle of the general family has no walls of its own.
@@ -213,7 +213,7 @@ TEST_F(Klasy, RuraSekcjaBezRodzinyIKlasaZadana) {
   s.KlasaZadana = true;
   s.Klasy.KlasaZginania = 4;
   s.Klasy.KlasaPrzekroju = 4;
-  ASSERT_TRUE(KlasaWgKsztaltu(s, {}));
+  ASSERT_TRUE(KlasaWgKsztaltu(Stan(), s, {}));
   EXPECT_EQ(s.Klasy.KlasaN, 2);
   EXPECT_EQ(s.Klasy.KlasaZginania, 4);
   EXPECT_EQ(s.Klasy.KlasaPrzekroju, 4);

@@ -27,7 +27,7 @@ class Nosnosci : public ZadanieStali {
       UstawWytrzymalosciEN(Stan(), s, gatunek);
     else
       UstawWytrzymalosciPN(s, gatunek);
-    ASSERT_TRUE(KlasaWgKsztaltu(s, {}));
+    ASSERT_TRUE(KlasaWgKsztaltu(Stan(), s, {}));
   }
 };
 

@@ -143,7 +143,7 @@ class Dialogi {
 inline void NowyProgramWynikow() {
   NowyStan();
   NoweOtoczenieDialogow(Stan());
-  Sufler().PokazSuflera = false;
+  Stan().Sufler.PokazSuflera = false;
   Stan().Liczby = UstawieniaLiczb{};
   platform::SetProgramFolder(QD6_BIN_DIR);
 }

@@ -234,10 +234,10 @@ class HaslaList : public FormatListy, public ::testing::WithParamInterface<Haslo
 TEST_P(HaslaList, TheListWindowShowsTheKeywordOfItsKind) {
   const HasloListy& p = GetParam();
   auto f = Otworz();
-  Sufler().FolderProgramu = folder_.string();
-  std::ofstream(folder_ / Sufler().NazwaPliku, std::ios::binary)
+  Stan().Sufler.FolderProgramu = folder_.string();
+  std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary)
       << platform::Utf8NaCp1250("#Ugięcia/Lista\r\nLista ugięć\r\n#Lista/Sumy sił\r\nSumy\r\n#Reakcje/Lista\r\nReakcje\r\n#Koniec");
-  WypelnijFlagiPorad(true);
+  WypelnijFlagiPorad(Stan().Sufler, true);
   Warstwa(*f, (*f).*p.przycisk);
   std::vector<std::string> porady;
   int listy = 0;
@@ -257,12 +257,12 @@ TEST_P(HaslaList, TheListWindowShowsTheKeywordOfItsKind) {
   // A picked list: only the list window's own prompter is counted, not
   // the pick's.
   if (p.wybor) ((*f).*p.lista).Click();
-  Sufler().PokazSuflera = true;
+  Stan().Sufler.PokazSuflera = true;
   if (p.wybor)
     WybierzWszystko(*f);
   else
     ((*f).*p.lista).Click();
-  Sufler().PokazSuflera = false;
+  Stan().Sufler.PokazSuflera = false;
   ASSERT_GE(listy, 1);
   std::vector<std::string> oczekiwane = {"[?]"};
   if (*p.haslo) oczekiwane = {std::string("Sufler: ") + p.haslo, "[?]", std::string("Porada: ") + p.haslo};

@@ -114,7 +114,7 @@ TEST_F(KombinacjeENOkno, CombinationsOfBothEquationsAreSavedAsAddedVariants) {
   EXPECT_EQ(w.BiezacyWariant, 0);
   // The cases with their factors and roles.
   std::vector<TKombinacjaEN> den;
-  ASSERT_TRUE(CzytajPlik(w.Plik("DEN", sizeof(TKombinacjaEN)), den));
+  ASSERT_TRUE(CzytajPlik(w, w.Plik("DEN", sizeof(TKombinacjaEN)), den));
   ASSERT_EQ(den.size(), 6u);
   const double obc[6] = {1.35, 1.5, 1.5, 1.35, 1.5, 1.5}, red[6] = {1.0, 0.7, 0.7, 0.85, 0.7, 1.0};
   for (int i = 0; i < 6; ++i) {
@@ -185,7 +185,7 @@ TEST_F(KombinacjeENOkno, GroupWiseCombinationsAreSavedAndOneIsDeleted) {
   Wyniki& w = Stan();
   EXPECT_EQ(w.LiczbaDodanych(), 1);
   std::vector<TKombinacjaEN> den;
-  ASSERT_TRUE(CzytajPlik(w.Plik("DEN", sizeof(TKombinacjaEN)), den));
+  ASSERT_TRUE(CzytajPlik(w, w.Plik("DEN", sizeof(TKombinacjaEN)), den));
   ASSERT_EQ(den.size(), 3u);
   for (const TKombinacjaEN& r : den) {
     EXPECT_EQ(r.NumerKombinacji, 4);
@@ -274,7 +274,7 @@ TEST_F(KombinacjeENOkno, AddedVariantOfTypedCasesWithOwnMultipliers) {
   ASSERT_EQ(w.LiczbaDodanych(), 1);
   EXPECT_EQ(w.NazwyWariantow.at(3), nazwa);
   std::vector<TWariantDodany> dod;
-  ASSERT_TRUE(CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod));
+  ASSERT_TRUE(CzytajPlik(w, w.Plik("DOD", sizeof(TWariantDodany)), dod));
   ASSERT_EQ(dod.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(dod[i].Wariant, 4);
@@ -294,7 +294,7 @@ TEST_F(KombinacjeENOkno, AddedVariantOfTypedCasesWithOwnMultipliers) {
   EXPECT_EQ(wiadomosci.back().Tekst, "Taki wariant już jest");
   EXPECT_EQ(w.LiczbaDodanych(), 1);
   dod.clear();
-  ASSERT_TRUE(CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod));
+  ASSERT_TRUE(CzytajPlik(w, w.Plik("DOD", sizeof(TWariantDodany)), dod));
   EXPECT_EQ(dod.size(), 3u);
 }
 
@@ -333,7 +333,7 @@ TEST_F(KombinacjeENOkno, AddedVariantOfCasesOfDifferentSupportsAsksFirst) {
   ASSERT_EQ(proby, 2);
   EXPECT_EQ(Stan().LiczbaDodanych(), 1);
   std::vector<TWylaczenieWWariancie> zmc;
-  ASSERT_TRUE(CzytajPlik(PlikZadania(Sciezka("Trzy", "ZMC"), sizeof(TWylaczenieWWariancie)), zmc));
+  ASSERT_TRUE(CzytajPlik(Stan(), PlikZadania(Sciezka("Trzy", "ZMC"), sizeof(TWylaczenieWWariancie)), zmc));
   ASSERT_GE(zmc.size(), 2u);
   EXPECT_EQ(zmc[1].Element, 2);
   EXPECT_EQ(zmc[1].Wariant, 4);
@@ -556,7 +556,7 @@ TEST_F(KombinacjeENOkno, SavedCombinationShownAndSavedAgainKeepsItsFactors) {
   Wyniki& w = Stan();
   EXPECT_EQ(w.LiczbaDodanych(), 1);
   std::vector<TKombinacjaEN> den;
-  ASSERT_TRUE(CzytajPlik(w.Plik("DEN", sizeof(TKombinacjaEN)), den));
+  ASSERT_TRUE(CzytajPlik(w, w.Plik("DEN", sizeof(TKombinacjaEN)), den));
   ASSERT_EQ(den.size(), 3u);
   EXPECT_NEAR(den[0].WspolczynnikRedukcyjny, 0.85, 1e-9);
   EXPECT_NEAR(den[2].WspolczynnikRedukcyjny, 1.0, 1e-9);

@@ -37,6 +37,7 @@
 #include "results/warianty_dodane.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "ui/printer.h"
 #include "ui/canvas_recording.h"
 #include "ui/menu.h"
 #include "ui/skrypt.h"
@@ -171,6 +172,7 @@ class TestOkna : public ::testing::Test {
     ui::App().ResetTerminated();
     NowyStan();
     NoweOtoczenieDialogow(Stan());
+    NowaDrukarka();
     ui::App().ModalHandler = [this](ui::Form& f) {
       auto* m = dynamic_cast<TFormMojBlad*>(&f);
       if (!m) {
@@ -195,6 +197,21 @@ class TestOkna : public ::testing::Test {
     ui::App().ModalHandler = nullptr;
     ui::App().ResetTerminated();
     fs::current_path(poprzedni_);
+  }
+
+  // The printer belongs to the process, as the system's does: a test that
+  // leaves a job open (lines waiting on an unfinished page) or changes the
+  // resolution must not hand that to the next one. Every test starts with
+  // no job and the printer as it starts (the PDF target, 300 dpi, A4
+  // portrait, the default file).
+  static void NowaDrukarka() {
+    ui::Printer& p = ui::GetPrinter();
+    p.Abort();
+    EXPECT_TRUE(p.SetPrinterIndex(0));
+    EXPECT_TRUE(p.SetResolution(300));
+    EXPECT_TRUE(p.SetOrientation(ui::poPortrait));
+    p.SetPaperSize(210, 297);
+    p.FileName.clear();
   }
 
   // The solved task `nazwa` in the test's folder: the portal frame of the

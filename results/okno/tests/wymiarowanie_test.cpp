@@ -895,8 +895,8 @@ TEST_F(WymiarowanieDrewna, KlawiszeOKIPomocWspolczynnikaPsi) {
   });
   Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
   auto f = OtworzOkno(folder_);
-  Sufler().FolderProgramu = folder_.string();
-  Sufler().PokazSuflera = false;
+  Stan().Sufler.FolderProgramu = folder_.string();
+  Stan().Sufler.PokazSuflera = false;
   wiadomosci.clear();
   f->SpeedButtonWymiar.Click();
   ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
@@ -981,14 +981,14 @@ TEST_F(WymiarowanieDrewna, WejscieSuflerIObwiednia) {
   });
   auto f = OtworzOkno(folder_);
   f->SumujObw.SetChecked(true);
-  Sufler().FolderProgramu = folder_.string();
-  std::ofstream(folder_ / Sufler().NazwaPliku, std::ios::binary)
+  Stan().Sufler.FolderProgramu = folder_.string();
+  std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary)
       << platform::Utf8NaCp1250("#Wymiarowanie drewna\r\nWybierz pręty\r\n#Drewno/Założenia\r\nDane\r\n#Drewno/Wybór miejsca\r\nKliknij\r\n"
                                    "#Wymiarowanie elementu drewnianego\r\nPręty\r\n#Koniec");
-  WypelnijFlagiPorad(true);
-  Sufler().PokazSuflera = true;
+  WypelnijFlagiPorad(Stan().Sufler, true);
+  Stan().Sufler.PokazSuflera = true;
   f->SpeedButtonWymiar.Click();
-  Sufler().PokazSuflera = false;
+  Stan().Sufler.PokazSuflera = false;
   ASSERT_TRUE(Stan().Drewno.TrybDrewna);
   ASSERT_FALSE(porady.empty());
   // The entry's prompter, then the assumptions dialog's own on its opening.
@@ -997,9 +997,9 @@ TEST_F(WymiarowanieDrewna, WejscieSuflerIObwiednia) {
   EXPECT_EQ(porady[1], "Sufler: Drewno/Założenia");
   // "Wymiarowanie elem.": the menu item's entry, then the member pick's.
   porady.clear();
-  Sufler().PokazSuflera = true;
+  Stan().Sufler.PokazSuflera = true;
   f->MenuWym.WymiarElemDr.Click();
-  Sufler().PokazSuflera = false;
+  Stan().Sufler.PokazSuflera = false;
   EXPECT_EQ(porady, (std::vector<std::string>{"Sufler: Drewno/Wybór miejsca", "Sufler: Wymiarowanie elementu drewnianego"}));
   f->SpeedButtonZakoncz.Click();
   EXPECT_TRUE(f->AutomatEN.Checked());

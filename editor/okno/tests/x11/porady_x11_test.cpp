@@ -22,7 +22,8 @@ using namespace ui::testy;
 // Where "Zamknij" lies in the hint window holding these lines: the window's
 // layout follows its lines, so a copy that is never shown tells it.
 ui::TPoint ZamknijPorady(const std::vector<std::string>& linie) {
-  TFormHelp wzor;
+  StanSuflera stan;
+  TFormHelp wzor(stan);
   wzor.Wypelnij(linie);
   return Srodek(wzor.ButtonOk);
 }
@@ -126,7 +127,7 @@ TEST_F(PoradyX11, DialogFormatuSuflerPrzyOtwarciuIPoradaPytajnika) {
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   f.PokazSuflera.Click();
-  ASSERT_TRUE(SuflerWlaczony());
+  ASSERT_TRUE(SuflerWlaczony(StanEdytora()));
   const unsigned long okno = OknoX(f);
   const std::vector<std::string> format{"Sposób pokazywania liczb na rysunku: stała liczba miejsc",
                                         "po przecinku albo format zmienny, próg zera (wartości",

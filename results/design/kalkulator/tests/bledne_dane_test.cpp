@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/wyniki.h"
 
 namespace qd6::zelbet::test {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(BledneDane, PrzeslaZerowejDlugosci) {
   ASSERT_EQ(PlikZadania(SciezkaPrzekazania(f, PlikDanychBelki), sizeof b).ZapiszWszystkieSurowe(&b, 1), StanPliku::Ok);
   ASSERT_EQ(PlikZadania(SciezkaPrzekazania(f, PlikDanychMiejsc), sizeof(TDaneMiejsca)).ZapiszWszystkieSurowe(m.data(), 4),
             StanPliku::Ok);
-  EXPECT_FALSE(UruchomKalkulatorPreta(f));
+  EXPECT_FALSE(UruchomKalkulatorPreta(wyniki::Stan(), f));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
   EXPECT_EQ(wiadomosci[0].tekst, "Przęsło 2 ma zerową długość");

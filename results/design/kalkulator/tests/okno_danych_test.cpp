@@ -12,6 +12,7 @@
 #include "results/design/kalkulator/przekazanie.h"
 #include "results/design/tests/pomocnicze.h"
 #include "results/tests/zadanie_testowe.h"
+#include "results/wyniki.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 #include "ui/clipboard.h"
@@ -66,7 +67,7 @@ class OknoDanych : public ::testing::Test {
   // Runs the calculator with `akcja` on its form.
   void Uruchom(std::function<void(TForm6&)> akcja) {
     akcje["TForm6"] = [&](ui::Form& f) { akcja(static_cast<TForm6&>(f)); };
-    UruchomKalkulatorPreta(folder);
+    UruchomKalkulatorPreta(wyniki::Stan(), folder);
     for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
   }
 

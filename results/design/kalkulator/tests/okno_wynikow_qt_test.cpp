@@ -8,6 +8,7 @@
 
 #include "results/design/kalkulator/okno_wynikow.h"
 #include "results/design/kalkulator/tests/przeslo_testowe.h"
+#include "results/wyniki.h"
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/okna.h"
 
@@ -32,7 +33,7 @@ class OknoWynikowQt : public PrzesloTestowe {
 
 TEST_F(OknoWynikowQt, MyszOdczytujeIZaznaczaPrzekroj) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
-  TForm3 f(MigawkaWynikow(*k), Biblioteka(), FolderTestu(), ',');
+  TForm3 f(wyniki::Stan(), MigawkaWynikow(*k), Biblioteka(), FolderTestu(), ',');
   f.SetVisible(true);
   ui::App().ProcessMessages();
   QWidget* obraz = ui::qt::WidgetOf(f.Image1);

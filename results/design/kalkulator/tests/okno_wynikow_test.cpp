@@ -4,6 +4,7 @@
 
 #include "results/design/kalkulator/okno_wynikow.h"
 #include "results/design/kalkulator/tests/przeslo_testowe.h"
+#include "results/wyniki.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::zelbet::test {
@@ -12,7 +13,7 @@ namespace {
 class OknoWynikow : public PrzesloTestowe {};
 
 TEST_F(OknoWynikow, DwadziesciaSzescLiterIZwolnienieZamknietej) {
-  TForm3 f(MigawkaWynikow(*k), Biblioteka(), FolderTestu(), ',');
+  TForm3 f(wyniki::Stan(), MigawkaWynikow(*k), Biblioteka(), FolderTestu(), ',');
   f.SetVisible(true);
   const TRysunekWynikow& r = f.Rysunek;
   auto Wybierz = [&](double x) {

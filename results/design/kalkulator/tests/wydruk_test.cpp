@@ -10,6 +10,7 @@
 
 #include "results/design/kalkulator/wspolna_strona.h"
 #include "results/design/tests/pomocnicze.h"
+#include "results/wyniki.h"
 #include "ui/printer.h"
 
 namespace qd6::zelbet::test {
@@ -84,7 +85,7 @@ TEST_P(WspolnaStrona, CwiartkiStronyPoKolei) {
       EXPECT_EQ(W, static_cast<int>(std::lround(0.95 * ui::GetPrinter().PageWidth())));
       EXPECT_EQ(H, static_cast<int>(std::lround((k.co == 'D' ? 0.7 : 0.35) * W)));
     };
-    EXPECT_TRUE(k.co == 'D' ? DrukujDwieCwiartki(folder, rysuj) : DrukujCwiartke(folder, rysuj));
+    EXPECT_TRUE(k.co == 'D' ? DrukujDwieCwiartki(wyniki::Stan(), folder, rysuj) : DrukujCwiartke(wyniki::Stan(), folder, rysuj));
     EXPECT_EQ(dialogi - d0, k.dialog ? 1 : 0);
     // nearest, a half to the even neighbour (the default rounding mode)
     EXPECT_EQ(q, static_cast<int>(std::nearbyint(wysokosc * (k.cwiartka - 1) / 4.0)));
@@ -120,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WspolnaStrona, AnulowanyDialogNicNieDrukuje) {
   anuluj = true;
   bool rysowano = false;
-  EXPECT_FALSE(DrukujDwieCwiartki(folder, [&](ui::Canvas&, int, int, int) { rysowano = true; }));
-  EXPECT_FALSE(DrukujCwiartke(folder, [&](ui::Canvas&, int, int, int) { rysowano = true; }));
+  EXPECT_FALSE(DrukujDwieCwiartki(wyniki::Stan(), folder, [&](ui::Canvas&, int, int, int) { rysowano = true; }));
+  EXPECT_FALSE(DrukujCwiartke(wyniki::Stan(), folder, [&](ui::Canvas&, int, int, int) { rysowano = true; }));
   EXPECT_FALSE(rysowano);
   EXPECT_FALSE(fs::exists(folder + "/ind.bin"));
   EXPECT_FALSE(ui::GetPrinter().Printing());
@@ -131,7 +132,7 @@ TEST_F(WspolnaStrona, PlikSlotowBezZadaniaZaczynaNowaStrone) {
   // A slot file left by a program that ended with a page open.
   ASSERT_TRUE(ZapiszLicznikCwiartek(folder, 2));
   int q = -1;
-  EXPECT_TRUE(DrukujCwiartke(folder, [&](ui::Canvas&, int, int, int p) { q = p; }));
+  EXPECT_TRUE(DrukujCwiartke(wyniki::Stan(), folder, [&](ui::Canvas&, int, int, int p) { q = p; }));
   EXPECT_EQ(dialogi, 1);
   EXPECT_EQ(q, 0);
   EXPECT_EQ(CzytajLicznikCwiartek(folder), 1);
