@@ -8,19 +8,19 @@ void UstawStopnieSwobody(Edytor& e) {
   e.BiezacyTypPodpory = TTypPodpory{};
   std::uint8_t* s = e.BiezacyTypPodpory.Stopnie;
   switch (e.Naglowek().TypModelu) {
-    case 1:
-    case 4:
+    case TypModeluZadania::KrataPlaska:
+    case TypModeluZadania::RamaPlaska:
       s[0] = s[2] = 1;
       break;
-    case 3:
-    case 7:
+    case TypModeluZadania::BelkaProsta:
+    case TypModeluZadania::OsiowaSymetria:
       s[1] = 1;
       break;
-    case 8:
+    case TypModeluZadania::Tarcza:
       s[0] = s[1] = 1;
       break;
-    case 5:
-    case 9:
+    case TypModeluZadania::Ruszt:
+    case TypModeluZadania::Plyta:
       s[2] = 1;
       break;
     default:

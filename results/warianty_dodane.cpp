@@ -215,14 +215,14 @@ void UsunWariantZPlikow(Wyniki& w, std::int32_t v) {
   }
   WariantPlikuPoUsunieciu<TZbrojenieObszaruWariantu>(w, "ZBO", v);
   switch (w.TypModelu()) {
-    case 8:
+    case TypModeluZadania::Tarcza:
       if (w.NaglowekZadania.KodBetonu != 0)
         WariantPlikuPoUsunieciu<TRysyWariantu<840>>(w, "RYT", v);
       else
         WariantPlikuPoUsunieciu<TRysyWariantu<24>>(w, "RYT", v);
       break;
-    case 9: WariantPlikuPoUsunieciu<TRysyWariantu<840>>(w, "RYP", v); break;
-    case 10:
+    case TypModeluZadania::Plyta: WariantPlikuPoUsunieciu<TRysyWariantu<840>>(w, "RYP", v); break;
+    case TypModeluZadania::Powloka:
       WariantPlikuPoUsunieciu<TRysyWariantu<840>>(w, "RYS", v);
       WariantPlikuPoUsunieciu<TRysyWariantu<864>>(w, "RY3", v);
       break;
@@ -247,9 +247,9 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
     std::string linia2 = den.Istnieje() ? "i kombinacje wg EN?" : "";
     if (pytaj && !Komunikat(w, "PYTANIE", pytanie, linia2, "Tak", "Nie")) return false;
     switch (w.TypModelu()) {
-      case 8: platform::RemoveFile(w.Sciezka("RYT")); break;
-      case 9: platform::RemoveFile(w.Sciezka("RYP")); break;
-      case 10:
+      case TypModeluZadania::Tarcza: platform::RemoveFile(w.Sciezka("RYT")); break;
+      case TypModeluZadania::Plyta: platform::RemoveFile(w.Sciezka("RYP")); break;
+      case TypModeluZadania::Powloka:
         platform::RemoveFile(w.Sciezka("RYS"));
         platform::RemoveFile(w.Sciezka("RY3"));
         break;

@@ -528,16 +528,16 @@ bool PodzialPretow::ZapiszKodyStopniSwobody() {
       for (int i : st) k[i] = -1;
     };
     switch (h.TypModelu) {
-      case 1: usun({1, 3, 4, 5}); break;
-      case 2: usun({3, 4, 5}); break;
-      case 3: usun({2, 3, 4}); break;
-      case 4: usun({1, 3, 5}); break;
-      case 5:
+      case TypModeluZadania::KrataPlaska: usun({1, 3, 4, 5}); break;
+      case TypModeluZadania::Krata3D: usun({3, 4, 5}); break;
+      case TypModeluZadania::BelkaProsta: usun({2, 3, 4}); break;
+      case TypModeluZadania::RamaPlaska: usun({1, 3, 5}); break;
+      case TypModeluZadania::Ruszt:
         if (!ruszt[j]) usun({0, 1, 5});
         break;
-      case 7:
-      case 8: usun({2, 3, 4, 5}); break;
-      case 9: usun({0, 1, 5}); break;
+      case TypModeluZadania::OsiowaSymetria:
+      case TypModeluZadania::Tarcza: usun({2, 3, 4, 5}); break;
+      case TypModeluZadania::Plyta: usun({0, 1, 5}); break;
       default: break;
     }
     if (h.TylkoTarcza) usun({1, 3, 4, 5});
