@@ -1,0 +1,88 @@
+#include "editor/okno/sumy_sil.h"
+
+#include <utility>
+
+#include "common/liczby.h"
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_obciazen.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/lista_kolumn.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/schematy.h"
+
+namespace qd6::edytor {
+
+std::vector<int> SkladoweSumSil(int typModelu) {
+  switch (typModelu) {
+    case TypModeluZadania::KrataPlaska: return {0, 2};
+    case TypModeluZadania::Krata3D: return {0, 1, 2};
+    case TypModeluZadania::BelkaProsta: return {0, 1, 5};
+    case TypModeluZadania::RamaPlaska: return {0, 2, 4};
+    case TypModeluZadania::Ruszt:
+    case TypModeluZadania::Plyta: return {2, 3, 4};
+    case TypModeluZadania::OsiowaSymetria:
+    case TypModeluZadania::Tarcza: return {0, 1};
+    default: return {0, 1, 2, 3, 4, 5};
+  }
+}
+
+std::vector<std::vector<std::string>> WierszeSumSil(Edytor& e, const std::vector<int>& skladowe) {
+  std::vector<TSchematObciazen> war;
+  if (!OdczytUdany(e, e.Pliki().WAR, e.Pliki().WAR.CzytajWszystkie(war))) return {};
+  const std::int32_t n = std::min<std::int32_t>(e.Naglowek().LiczbaSchematow, static_cast<std::int32_t>(war.size()));
+  // The open case and its loads, given back after.
+  const std::int32_t otwarty = e.AktualnySchemat;
+  TSchematObciazen rekord = e.BiezacySchemat;
+  TObciazeniaSchematu obciazenia = e.Obciazenia;
+  const bool zmieniony = e.SchematZmieniony;
+  std::vector<std::vector<std::string>> wiersze;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    if (k == otwarty) {
+      e.BiezacySchemat = rekord;
+      e.Obciazenia = obciazenia;
+    } else {
+      e.AktualnySchemat = k;
+      e.BiezacySchemat = war[static_cast<std::size_t>(k - 1)];
+      CzytajObciazeniaSchematu(e);
+    }
+    const obciazenia::SumyObciazen s = obciazenia::LiczSumyObciazen(e);
+    std::string numer = std::to_string(k);
+    if (e.BiezacySchemat.SchematZrodlowy > 0) numer += "." + std::to_string(e.BiezacySchemat.SchematZrodlowy);
+    std::vector<std::string> w{numer};
+    for (int c : skladowe) w.push_back(FormatujLiczbe(e.Liczby, e.Naglowek().MiejscaListy, c < 3 ? s.P[c] : s.M[c - 3]));
+    w.push_back("  " + e.BiezacySchemat.Nazwa.Tekst() + "  ");
+    wiersze.push_back(std::move(w));
+    e.AktualnySchemat = otwarty;
+  }
+  e.AktualnySchemat = otwarty;
+  e.BiezacySchemat = std::move(rekord);
+  e.Obciazenia = std::move(obciazenia);
+  e.SchematZmieniony = zmieniony;
+  return wiersze;
+}
+
+SumySilOkna::SumySilOkna(TFormDane& okno, Edytor& e)
+    : ListaSumSil(&okno.PopupMenuObc, "ListaSumSil", "Lista sum sił.."), okno_(okno), e_(e) {
+  ListaSumSil.OnClick = [this](ui::Component*) { ListaSumSilClick(); };
+  // With the load cases that "Pokaż obciążenia" offers, unless header
+  // byte 367 is set.
+  okno_.PopupMenuObc.OnPopup = [this, dalej = okno_.PopupMenuObc.OnPopup](ui::Component* c) {
+    if (dalej) dalej(c);
+    ListaSumSil.SetVisible(e_.Naglowek().LiczbaSchematow > 0 && e_.Naglowek().ZarysowanaPlyta == 0);
+  };
+}
+
+void SumySilOkna::ListaSumSilClick() {
+  if (e_.Naglowek().LiczbaSchematow < 1) return;
+  const std::vector<int> skladowe = SkladoweSumSil(e_.Naglowek().TypModelu);
+  std::vector<std::string> naglowki{""};
+  for (int c : skladowe) naglowki.push_back(okno_.OsieModelu[static_cast<std::size_t>(c)] + (c < 3 ? " [kN] " : " [kNm] "));
+  naglowki.push_back(" Opis");
+  const auto wiersze = WierszeSumSil(e_, skladowe);
+  if (wiersze.empty()) return;
+  PokazListeKolumn(okno_.PozycjaOkna, "TFormListy", "Sumy sił dla obciążeń", naglowki, wiersze);
+}
+
+}  // namespace qd6::edytor
