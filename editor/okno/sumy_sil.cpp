@@ -11,6 +11,7 @@
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/schematy.h"
+#include "ui/przyciski.h"
 
 namespace qd6::edytor {
 
@@ -28,7 +29,15 @@ std::vector<int> SkladoweSumSil(int typModelu) {
   }
 }
 
-std::vector<std::vector<std::string>> WierszeSumSil(Edytor& e, const std::vector<int>& skladowe) {
+bool SilySkupioneZMomentami(Edytor& e) {
+  std::vector<TSilaSkupiona> sku;
+  if (!e.Pliki().SKU.Istnieje() || !OdczytUdany(e, e.Pliki().SKU, e.Pliki().SKU.CzytajWszystkie(sku))) return false;
+  for (const TSilaSkupiona& r : sku)
+    if (r.Wezel > 0 && (r.M[0] != 0 || r.M[1] != 0 || r.M[2] != 0)) return true;
+  return false;
+}
+
+std::vector<std::vector<std::string>> WierszeSumSil(Edytor& e, const std::vector<int>& skladowe, bool momenty) {
   std::vector<TSchematObciazen> war;
   if (!OdczytUdany(e, e.Pliki().WAR, e.Pliki().WAR.CzytajWszystkie(war))) return {};
   const std::int32_t n = std::min<std::int32_t>(e.Naglowek().LiczbaSchematow, static_cast<std::int32_t>(war.size()));
@@ -47,7 +56,17 @@ std::vector<std::vector<std::string>> WierszeSumSil(Edytor& e, const std::vector
       e.BiezacySchemat = war[static_cast<std::size_t>(k - 1)];
       CzytajObciazeniaSchematu(e);
     }
-    const obciazenia::SumyObciazen s = obciazenia::LiczSumyObciazen(e);
+    obciazenia::SumyObciazen s = obciazenia::LiczSumyObciazen(e);
+    if (momenty) {
+      // r × P of each point force about the origin.
+      for (const TSilaSkupiona& r : e.Obciazenia.SilySkupione) {
+        if (r.Wezel < 1 || r.Wezel > static_cast<std::int32_t>(e.WspolrzedneWezlow.size())) continue;
+        const TWezel& w = e.WspolrzedneWezlow[static_cast<std::size_t>(r.Wezel - 1)];
+        s.M[0] += w.y * r.P[2] - w.z * r.P[1];
+        s.M[1] += w.z * r.P[0] - w.x * r.P[2];
+        s.M[2] += w.x * r.P[1] - w.y * r.P[0];
+      }
+    }
     std::string numer = std::to_string(k);
     if (e.BiezacySchemat.SchematZrodlowy > 0) numer += "." + std::to_string(e.BiezacySchemat.SchematZrodlowy);
     std::vector<std::string> w{numer};
@@ -76,13 +95,42 @@ SumySilOkna::SumySilOkna(TFormDane& okno, Edytor& e)
 
 void SumySilOkna::ListaSumSilClick() {
   if (e_.Naglowek().LiczbaSchematow < 1) return;
-  const std::vector<int> skladowe = SkladoweSumSil(e_.Naglowek().TypModelu);
+  const int typ = e_.Naglowek().TypModelu;
+  const std::vector<int> skladowe = SkladoweSumSil(typ);
   std::vector<std::string> naglowki{""};
   for (int c : skladowe) naglowki.push_back(okno_.OsieModelu[static_cast<std::size_t>(c)] + (c < 3 ? " [kN] " : " [kNm] "));
   naglowki.push_back(" Opis");
-  const auto wiersze = WierszeSumSil(e_, skladowe);
-  if (wiersze.empty()) return;
-  PokazListeKolumn(okno_.PozycjaOkna, "TFormListy", "Sumy sił dla obciążeń", naglowki, wiersze);
+  // "Momenty" in the types with moments, while no point force has a
+  // moment of its own; each toggle builds the list again.
+  const bool zMomentami = ((typ >= TypModeluZadania::RamaPlaska && typ <= TypModeluZadania::Rama3D) ||
+                           typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) &&
+                          !SilySkupioneZMomentami(e_);
+  for (;;) {
+    auto wiersze = WierszeSumSil(e_, skladowe, zMomentami && MomentySilSkupionych);
+    if (wiersze.empty()) return;
+    std::vector<bool> linie(wiersze.size(), false);
+    if (zMomentami && MomentySilSkupionych) {
+      wiersze.push_back({"================"});
+      wiersze.push_back({"Momenty sił skupionych względem XYZ"});
+      linie.resize(wiersze.size(), true);
+    }
+    TFormListaKolumn d("TFormListy", "Sumy sił dla obciążeń", naglowki, wiersze, linie);
+    ui::SpeedButton SpeedButtonMom(&d, "SpeedButtonMom");
+    SpeedButtonMom.SetCaption("Momenty");
+    SpeedButtonMom.SetGroupIndex(1);
+    SpeedButtonMom.SetAllowAllUp(true);
+    SpeedButtonMom.SetDown(MomentySilSkupionych);
+    SpeedButtonMom.SetBounds(8, d.ButtonOK.Top(), 75, d.ButtonOK.Height());
+    SpeedButtonMom.SetVisible(zMomentami);
+    SpeedButtonMom.OnClick = [this, &d](ui::Component*) {
+      MomentySilSkupionych = !MomentySilSkupionych;
+      d.SetModalResult(ui::mrRetry);
+    };
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    const int wynik = d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (wynik != ui::mrRetry) return;
+  }
 }
 
 }  // namespace qd6::edytor

@@ -15,8 +15,12 @@ class TFormDane;
 // The rows of the list: the case number (".n" after it for a case
 // distributed from case n), the shown sums, the case name. The case open
 // in the window is summed from its loads in memory, the others from the
-// task's files; the open case and its loads are left as they were.
-std::vector<std::vector<std::string>> WierszeSumSil(Edytor& e, const std::vector<int>& skladowe);
+// task's files; the open case and its loads are left as they were. With
+// `momenty` the moments of the point forces about the global axes are
+// added to the moment sums.
+std::vector<std::vector<std::string>> WierszeSumSil(Edytor& e, const std::vector<int>& skladowe, bool momenty = false);
+// Whether some point force of the task (.SKU, any case) has a moment.
+bool SilySkupioneZMomentami(Edytor& e);
 // The components (0..2 forces X, Y, Z, 3..5 moments about them) listed for
 // the model type.
 std::vector<int> SkladoweSumSil(int typModelu);
@@ -26,6 +30,9 @@ class SumySilOkna {
   SumySilOkna(TFormDane& okno, Edytor& e);
   ui::MenuItem ListaSumSil;
   void ListaSumSilClick();
+  // "Momenty" of the list: the moments of the point forces about the
+  // global axes added, or taken out again.
+  bool MomentySilSkupionych = false;
 
  private:
   TFormDane& okno_;

@@ -57,6 +57,36 @@ TEST_F(SumySil, OneRowACaseInTheComponentsOfTheModelType) {
       << wynikEdytora_.Bledy;
 }
 
+// Without moments of their own the point forces' moments about the axes
+// may be added ("Momenty"): the force at node 2 (0, 0, 3) gives
+// Yy = z·X − x·Z = 3·10 − 0·(−5) = 30 kNm, noted under the list. The
+// button toggles back. With a force that has a moment the button is not
+// offered (the case above: the click fails).
+TEST_F(SumySil, MomentsOfThePointForcesAboutTheAxes) {
+  std::vector<TSilaSkupiona> sku;
+  ASSERT_EQ(E().Pliki().SKU.CzytajWszystkie(sku), StanPliku::Ok);
+  sku[0].M[1] = 0;
+  ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  ASSERT_EQ(UruchomEdytor("click TFormDane.ListaSumSil\n"
+                          "click TFormListy.SpeedButtonMom\n"
+                          "choose TFormListy.ListBox1 2\n"
+                          "expect TFormListy.ListBox1 \" 2 10     -5     30         Wiatr          \"\n"
+                          "choose TFormListy.ListBox1 3\n"
+                          "expect TFormListy.ListBox1 ================\n"
+                          "choose TFormListy.ListBox1 4\n"
+                          "expect TFormListy.ListBox1 Momenty sił skupionych względem XYZ\n"
+                          "click TFormListy.SpeedButtonMom\n"
+                          "choose TFormListy.ListBox1 2\n"
+                          "expect TFormListy.ListBox1 \" 2 10     -5     0,0        Wiatr          \"\n"
+                          "click TFormListy.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  sku[0].M[1] = 4;
+  ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  ASSERT_NE(UruchomEdytor("click TFormDane.ListaSumSil\nclick TFormListy.SpeedButtonMom\n"), 0);
+  EXPECT_NE(wynikEdytora_.Bledy.find("SpeedButtonMom"), std::string::npos) << wynikEdytora_.Bledy;
+}
+
 // A case open in the window is summed from its loads in memory, and stays
 // open with them: a force typed into case 2 and not yet saved counts, and
 // the other case is read from its files.
