@@ -75,43 +75,6 @@ double DlugoscPreta(const Edytor& e, const TPret& p) {
   return std::hypot(w[b - 1].x - w[a - 1].x, w[b - 1].y - w[a - 1].y, w[b - 1].z - w[a - 1].z);
 }
 
-// The areas of bars of tapered sections: the mean of the bar's two end
-// areas from its section's outline, each section's description read once
-// for a run of its bars. The outline store, the section number of the
-// section commands and the rotation switch are given back as they were.
-class PolaZmienne {
- public:
-  explicit PolaZmienne(Edytor& e)
-      : e_(e), zarys_(e.ZarysPrzekroju), numer_(e.NumerPrzekroju), obrot_(e.PokazObrotPrzekroju) {
-    e.PokazObrotPrzekroju = false;
-  }
-  ~PolaZmienne() {
-    e_.ZarysPrzekroju = zarys_;
-    e_.NumerPrzekroju = numer_;
-    e_.PokazObrotPrzekroju = obrot_;
-  }
-  PolaZmienne(const PolaZmienne&) = delete;
-  PolaZmienne& operator=(const PolaZmienne&) = delete;
-  // False after "Brak pliku: " when the description cannot be read.
-  bool Pole(const TPret& p, double zbieznosc, double& A) {
-    if (p.Przekroj != wczytany_) {
-      e_.NumerPrzekroju = p.Przekroj;
-      TRekordPrzekrojuPlik naglowek{};
-      if (!CzytajOpisPrzekroju(e_, naglowek)) return false;
-      wczytany_ = p.Przekroj;
-    }
-    A = OdlegloscOdOsiPreta(e_, std::abs(p.Wezel1), p.Wezel2, zbieznosc, p.WektorKIZ);
-    return true;
-  }
-
- private:
-  Edytor& e_;
-  std::vector<TPunktZarysu> zarys_;
-  std::int32_t numer_;
-  bool obrot_;
-  std::int32_t wczytany_ = 0;
-};
-
 // The bar's mass: its first material and section (the area A, which is the
 // mean area of a tapered section), and the second pair, always with its
 // plain area, when both are given.
@@ -123,7 +86,7 @@ double MasaPreta(const DaneMas& d, const TPret& p, double L, double A) {
 
 // The area of the bar's first section; false when a tapered one cannot be
 // read.
-bool PolePreta(const DaneMas& d, PolaZmienne& zmienne, const TPret& p, double& A) {
+bool PolePreta(const DaneMas& d, PolaPretowZmiennych& zmienne, const TPret& p, double& A) {
   const double k = Wartosc(d.Zbieznosc, p.Przekroj);
   if (k == 0) {
     A = Wartosc(d.Pole, p.Przekroj);
@@ -172,7 +135,7 @@ bool LiczMaseIPole(Edytor& e, bool calyModel, TMasaIPole& wynik) {
   wynik = {};
   const bool obiekt = TypModelu(e.Naglowek()) == TypModeluZadania::Powloka;
   if (!(obiekt && e.Rysunek.TylkoPlyty)) {
-    PolaZmienne zmienne(e);
+    PolaPretowZmiennych zmienne(e);
     for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
       const TPret& p = e.ElementyPretowe[i];
       if (p.Wezel1 <= 0 || (!calyModel && !PretWidoczny(e, static_cast<std::int32_t>(i + 1)))) continue;
@@ -206,7 +169,7 @@ bool SrodekCiezkosci(Edytor& e, double& xs, double& ys, double& zs) {
     if (n >= 1 && static_cast<std::size_t>(n) <= m.size()) m[static_cast<std::size_t>(n - 1)] += v;
   };
   {
-    PolaZmienne zmienne(e);
+    PolaPretowZmiennych zmienne(e);
     for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
       const TPret& p = e.ElementyPretowe[i];
       if (p.Wezel1 <= 0 || !PretWidoczny(e, static_cast<std::int32_t>(i + 1))) continue;

@@ -99,46 +99,8 @@ TEST_F(MasaPole, SeveralMaterialsAndABarWithoutOneAreToBeChecked) {
   EXPECT_EQ(b[1].Material, 1);
 }
 
-// The beam (bar 2, from node 2 at (0, 0, 3) to node 3 at (6, 0, 3)) of a
-// second section, "Rygiel": section 2 of `pole` cm², in the list decimals
-// of 3 places. With `zbieznosc` the section is tapered at that many mm per
-// metre from node 2 (.KIZ record 1), its outline a 100 × 300 mm rectangle
-// about its centre, the second coordinate the one that grows.
-class MasaPrzekrojow : public MasaPole {
- protected:
-  void BelkaDrugiegoPrzekroju(double pole, double zbieznosc, bool zOpisem) {
-    std::vector<TPrzekroj> prz;
-    ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
-    prz.resize(1);
-    prz[0].Nazwa.Ustaw("Słup");
-    prz.push_back(prz[0]);
-    prz[1].Nazwa.Ustaw("Rygiel");
-    prz[1].A = pole;
-    if (zbieznosc != 0) prz[1].Zmienny = 1, prz[1].MaZarys = 1, prz[1].Zbieznosc = zbieznosc;
-    ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
-    std::vector<TPret> b;
-    ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
-    for (TPret& p : b) p.Przekroj2 = 0, p.Material2 = 0;
-    b[1].Przekroj = 2;
-    if (zbieznosc != 0) b[1].WektorKIZ = 1;
-    ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
-    if (zbieznosc != 0)
-      ASSERT_EQ(E().Pliki().KIZ.ZapiszWszystkie(std::vector<TWektorOdniesienia>{{0, 0, 3}}), StanPliku::Ok);
-    if (zOpisem) {
-      TRekordPrzekrojuPlik n{}, k{};
-      n.KodyRodzaju[0] = 4;
-      const double rogi[5][2] = {{-50, -150}, {50, -150}, {50, 150}, {-50, 150}, {-50, -150}};
-      for (int i = 0; i < 5; ++i) k.Zarys[i] = {rogi[i][0], rogi[i][1]};
-      k.LiczbaPunktow = 5;
-      PlikZadania opis(E().zadanie.PlikWFolderze(NazwaPlikuNumerowana(E().zadanie.Nazwa, 2)),
-                       sizeof(TRekordPrzekrojuPlik));
-      ASSERT_EQ(opis.ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{n, k}), StanPliku::Ok);
-    }
-    TNaglowekZadania h = NaglowekZPliku();
-    h.MiejscaListy = 3;
-    ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  }
-};
+// The frame's beam of a second section (BelkaDrugiegoPrzekroju).
+class MasaPrzekrojow : public MasaPole {};
 
 // A tapered beam, 100 mm wide, 300 mm deep at node 2 and, 6 m on at
 // 100 mm/m, 300 + 2·(100·6/2) = 900 mm deep at node 3: the mean area

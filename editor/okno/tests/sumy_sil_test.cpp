@@ -87,6 +87,18 @@ TEST_F(SumySil, MomentsOfThePointForcesAboutTheAxes) {
   EXPECT_NE(wynikEdytora_.Bledy.find("SpeedButtonMom"), std::string::npos) << wynikEdytora_.Bledy;
 }
 
+// The self weight of a tapered beam is that of its mean area: the beam of
+// the mass summary's test, 100 mm wide and 300 to 900 mm deep over its
+// 6 m, weighs 6·0,06·25 = 9 kN, the columns 6·0,12·25 = 18 kN: Z = −27 kN
+// (the plain area 0,03 m² would give −22,5 kN).
+TEST_F(SumySil, TaperedBeamWeighsByItsMeanArea) {
+  ASSERT_NO_FATAL_FAILURE(BelkaDrugiegoPrzekroju(300, 100, true));
+  auto f = OtworzRame(false);
+  auto wiersze = WierszeSumSil(E(), SkladoweSumSil(E().Naglowek().TypModelu));
+  ASSERT_EQ(wiersze.size(), 2u);
+  EXPECT_EQ(wiersze[0][2], "-27");
+}
+
 // A case open in the window is summed from its loads in memory, and stays
 // open with them: a force typed into case 2 and not yet saved counts, and
 // the other case is read from its files.
