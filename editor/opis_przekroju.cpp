@@ -8,7 +8,9 @@
 
 namespace qd6::edytor {
 
-bool CzytajOpisPrzekroju(Edytor& e, TRekordPrzekrojuPlik& naglowek) {
+namespace {
+
+bool CzytajOpis(Edytor& e, TRekordPrzekrojuPlik& naglowek, bool komunikat) {
   if (e.NumerPrzekroju == 0) return false;
 
   double t = 0;
@@ -31,7 +33,7 @@ bool CzytajOpisPrzekroju(Edytor& e, TRekordPrzekrojuPlik& naglowek) {
   // A missing file, or one without a whole header record, cannot give an
   // outline; the user has to give the section again.
   if ((s != StanPliku::Ok && s != StanPliku::Zniszczony) || rekordy.empty()) {
-    KomunikatEdytora(e, "BŁĄD", "Brak pliku: " + sciezka, "Zadaj na nowo przekrój", "OK");
+    if (komunikat) KomunikatEdytora(e, "BŁĄD", "Brak pliku: " + sciezka, "Zadaj na nowo przekrój", "OK");
     return false;
   }
 
@@ -40,6 +42,14 @@ bool CzytajOpisPrzekroju(Edytor& e, TRekordPrzekrojuPlik& naglowek) {
   for (const TPunktZarysuPrzekroju& p : ZarysPrzekroju(rekordy, t))
     e.ZarysPrzekroju.push_back({p.u, p.v, p.Kontur, p.Zewnetrzny});
   return true;
+}
+
+}  // namespace
+
+bool CzytajOpisPrzekroju(Edytor& e, TRekordPrzekrojuPlik& naglowek) { return CzytajOpis(e, naglowek, true); }
+
+bool CzytajOpisPrzekrojuBezKomunikatu(Edytor& e, TRekordPrzekrojuPlik& naglowek) {
+  return CzytajOpis(e, naglowek, false);
 }
 
 }  // namespace qd6::edytor

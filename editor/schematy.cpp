@@ -357,6 +357,11 @@ void CzytajObciazenia(Edytor& e) {
 
 }  // namespace
 
+void CzytajObciazeniaSchematu(Edytor& e) {
+  e.Obciazenia.Wyczysc();
+  CzytajObciazenia(e);
+}
+
 void CzytajZmianySchematu(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();

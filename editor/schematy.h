@@ -62,6 +62,9 @@ void ZakonczObciazenia(Edytor& e);
 // Drops the added load variants of the results program (count, .DOD, .DEN,
 // .WA0 to .WA5, the variant marker): they no longer match changed cases.
 void UsunWariantyDodane(Edytor& e);
+// The loads of case AktualnySchemat, whose record BiezacySchemat holds, read
+// afresh into the in-memory loads from the files its load-kind flags name.
+void CzytajObciazeniaSchematu(Edytor& e);
 // The layout changes of the case AktualnySchemat from the task's files
 // (.ZMM, .ZMB, .ZME, .ZMP, .ZMG) into the in-memory loads.
 void CzytajZmianySchematu(Edytor& e);

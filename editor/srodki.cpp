@@ -102,4 +102,28 @@ double OdlegloscOdOsiPreta(const Edytor& e, std::int32_t w1, std::int32_t w2, do
   return pole / 2;
 }
 
+PolaPretowZmiennych::PolaPretowZmiennych(Edytor& e, bool komunikat)
+    : e_(e), komunikat_(komunikat), zarys_(e.ZarysPrzekroju), numer_(e.NumerPrzekroju), obrot_(e.PokazObrotPrzekroju) {
+  // The outline as the section program drew it, not turned with a bar.
+  e.PokazObrotPrzekroju = false;
+}
+
+PolaPretowZmiennych::~PolaPretowZmiennych() {
+  e_.ZarysPrzekroju = zarys_;
+  e_.NumerPrzekroju = numer_;
+  e_.PokazObrotPrzekroju = obrot_;
+}
+
+bool PolaPretowZmiennych::Pole(const TPret& p, double zbieznosc, double& A) {
+  if (p.Przekroj != wczytany_) {
+    e_.NumerPrzekroju = p.Przekroj;
+    TRekordPrzekrojuPlik naglowek{};
+    const bool ok = komunikat_ ? CzytajOpisPrzekroju(e_, naglowek) : CzytajOpisPrzekrojuBezKomunikatu(e_, naglowek);
+    if (!ok) return false;
+    wczytany_ = p.Przekroj;
+  }
+  A = OdlegloscOdOsiPreta(e_, std::abs(p.Wezel1), p.Wezel2, zbieznosc, p.WektorKIZ);
+  return true;
+}
+
 }  // namespace qd6::edytor

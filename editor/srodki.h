@@ -3,9 +3,12 @@
 // the axis of a load type's cylinder at an element, and the level of a plane
 // element for a load type that depends on it.
 #include <cstdint>
+#include <vector>
 
+#include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "editor/geometria.h"
+#include "editor/edytor.h"
 
 namespace qd6::edytor {
 
@@ -38,5 +41,34 @@ bool SrodekElementuPlaskiego(const Edytor& e, std::int32_t n, const TTypObcCiagl
 // the taper in mm per metre; the areas of its contours (openings counted
 // negative) at the two ends are averaged.
 double OdlegloscOdOsiPreta(const Edytor& e, std::int32_t w1, std::int32_t w2, double k, std::int32_t r);
+
+// CzytajOpisPrzekroju without "Brak pliku: ": false for a description that
+// cannot be read.
+bool CzytajOpisPrzekrojuBezKomunikatu(Edytor& e, TRekordPrzekrojuPlik& naglowek);
+
+// The areas of bars of tapered sections: the mean of the bar's two end
+// areas from its section's outline (OdlegloscOdOsiPreta), each section's
+// description read once for a run of its bars. The outline store, the
+// section number of the section commands and the rotation switch are
+// given back as they were when the object goes.
+class PolaPretowZmiennych {
+ public:
+  // komunikat: "Brak pliku: " for a description that cannot be read.
+  explicit PolaPretowZmiennych(Edytor& e, bool komunikat = true);
+  ~PolaPretowZmiennych();
+  PolaPretowZmiennych(const PolaPretowZmiennych&) = delete;
+  PolaPretowZmiennych& operator=(const PolaPretowZmiennych&) = delete;
+  // The area (m²) of bar p of a section tapered at `zbieznosc` mm/m; false
+  // when its description cannot be read.
+  bool Pole(const TPret& p, double zbieznosc, double& A);
+
+ private:
+  Edytor& e_;
+  bool komunikat_;
+  std::vector<TPunktZarysu> zarys_;
+  std::int32_t numer_;
+  bool obrot_;
+  std::int32_t wczytany_ = 0;
+};
 
 }  // namespace qd6::edytor

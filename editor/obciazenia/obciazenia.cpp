@@ -947,10 +947,16 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
     CzytajRekordy(pl.MAT, mat);
     CzytajRekordy(pl.PRZ, prz);
     const double r = w.Sejsmiczny ? 1 / 9.81 : 1.0;
+    // A tapered section weighs by the bar's mean area; when its
+    // description cannot be read the sums stop there.
+    PolaPretowZmiennych zmienne(e, false);
     for (const TPret& p : e.ElementyPretowe) {
       if (p.Wezel1 <= 0 || p.Wezel2 < 1 || p.Wezel2 > lw) continue;
       if (p.Material < 1 || p.Material > mat.size() || p.Przekroj < 1 || p.Przekroj > prz.size()) continue;
-      const double D = r * DlugoscPreta(e, p) * mat[p.Material - 1].CiezarObjetosciowy * prz[p.Przekroj - 1].A / 1e4;
+      const TPrzekroj& q = prz[p.Przekroj - 1];
+      double A = q.A / 1e4;
+      if (q.Zmienny != 0 && std::fabs(q.Zbieznosc) >= 0.1 && !zmienne.Pole(p, q.Zbieznosc, A)) return s;
+      const double D = r * DlugoscPreta(e, p) * mat[p.Material - 1].CiezarObjetosciowy * A;
       for (int k = 0; k < 3; ++k) s.P[k] += D * w.Grawitacja[k];
     }
   }

@@ -15,6 +15,13 @@
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/okno/lista_kolumn.h"
+#include "editor/okno/odczyty.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/edycja/okno/fragmenty_okna.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/plaskie.h"
+#include "editor/srodki.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 
@@ -27,7 +34,8 @@ struct DaneMas {
   std::vector<double> Gestosc;    // kg/m³ per material (γ·1000/9,81)
   std::vector<double> Pole;       // m² per section
   std::vector<double> Obwod;      // m per section
-  std::vector<bool> Zmienny;      // a tapered section
+  std::vector<double> MasaNaMetr; // kg/m per section, 0 when not given
+  std::vector<double> Zbieznosc;  // mm/m per section, 0 unless tapered
   std::vector<double> Grubosc;    // m per thickness group
 };
 
@@ -41,7 +49,8 @@ DaneMas CzytajDaneMas(const Edytor& e) {
   for (const TPrzekroj& p : prz) {
     d.Pole.push_back(p.A / 10000.0);
     d.Obwod.push_back(p.Obwod / 100.0);
-    d.Zmienny.push_back(p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1);
+    d.MasaNaMetr.push_back(p.WartoscOpisu);
+    d.Zbieznosc.push_back(p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1 ? p.Zbieznosc : 0.0);
   }
   std::vector<TGrubosc> gru;
   if (e.zadanie.Pliki.GRU.Istnieje()) static_cast<void>(OdczytUdany(e, e.zadanie.Pliki.GRU, e.zadanie.Pliki.GRU.CzytajWszystkie(gru)));
@@ -66,22 +75,30 @@ double DlugoscPreta(const Edytor& e, const TPret& p) {
   return std::hypot(w[b - 1].x - w[a - 1].x, w[b - 1].y - w[a - 1].y, w[b - 1].z - w[a - 1].z);
 }
 
-// The bar's mass: its first material and section, and the second pair when
-// both are given.
-double MasaPreta(const DaneMas& d, const TPret& p, double L) {
-  double m = L * Wartosc(d.Gestosc, p.Material) * Wartosc(d.Pole, p.Przekroj);
+// The bar's mass: its first material and section (the area A, which is the
+// mean area of a tapered section), and the second pair, always with its
+// plain area, when both are given.
+double MasaPreta(const DaneMas& d, const TPret& p, double L, double A) {
+  double m = L * Wartosc(d.Gestosc, p.Material) * A;
   if (p.Material2 != 0 && p.Przekroj2 != 0) m += L * Wartosc(d.Gestosc, p.Material2) * Wartosc(d.Pole, p.Przekroj2);
   return m;
+}
+
+// The area of the bar's first section; false when a tapered one cannot be
+// read.
+bool PolePreta(const DaneMas& d, PolaPretowZmiennych& zmienne, const TPret& p, double& A) {
+  const double k = Wartosc(d.Zbieznosc, p.Przekroj);
+  if (k == 0) {
+    A = Wartosc(d.Pole, p.Przekroj);
+    return true;
+  }
+  return zmienne.Pole(p, k, A);
 }
 
 double MasaPlaskiego(const DaneMas& d, const TElementPlaski& p, double pole) {
   double m = pole * Wartosc(d.Gestosc, p.Material) * Wartosc(d.Grubosc, p.Grubosc);
   if (p.Material2 != 0 && p.Grubosc2 != 0) m += pole * Wartosc(d.Gestosc, p.Material2) * Wartosc(d.Grubosc, p.Grubosc2);
   return m;
-}
-
-bool Zmienny(const DaneMas& d, const TPret& p) {
-  return p.Przekroj >= 1 && static_cast<std::size_t>(p.Przekroj) <= d.Zmienny.size() && d.Zmienny[p.Przekroj - 1];
 }
 
 // The lumped masses of .MAS at the shown nodes.
@@ -118,15 +135,16 @@ bool LiczMaseIPole(Edytor& e, bool calyModel, TMasaIPole& wynik) {
   wynik = {};
   const bool obiekt = TypModelu(e.Naglowek()) == TypModeluZadania::Powloka;
   if (!(obiekt && e.Rysunek.TylkoPlyty)) {
+    PolaPretowZmiennych zmienne(e);
     for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
       const TPret& p = e.ElementyPretowe[i];
       if (p.Wezel1 <= 0 || (!calyModel && !PretWidoczny(e, static_cast<std::int32_t>(i + 1)))) continue;
-      if (Zmienny(d, p)) {
-        KomunikatEdytora(e, "UWAGA", "W opracowaniu", "", "OK");
-        return false;
-      }
       const double L = DlugoscPreta(e, p);
-      wynik.Masa += MasaPreta(d, p, L);
+      const double q = Wartosc(d.MasaNaMetr, p.Przekroj);
+      double A = 0;
+      if (q > 0) wynik.Masa += q * L;
+      else if (!PolePreta(d, zmienne, p, A)) return false;
+      else wynik.Masa += MasaPreta(d, p, L, A);
       wynik.PolePretow += L * Wartosc(d.Obwod, p.Przekroj);
     }
   }
@@ -143,19 +161,24 @@ bool LiczMaseIPole(Edytor& e, bool calyModel, TMasaIPole& wynik) {
   return true;
 }
 
-bool SrodekCiezkosci(const Edytor& e, double& xs, double& ys, double& zs) {
+bool SrodekCiezkosci(Edytor& e, double& xs, double& ys, double& zs) {
   const DaneMas d = CzytajDaneMas(e);
   const auto& w = e.WspolrzedneWezlow;
   std::vector<double> m(w.size(), 0.0);
   auto dodaj = [&m](std::int32_t n, double v) {
     if (n >= 1 && static_cast<std::size_t>(n) <= m.size()) m[static_cast<std::size_t>(n - 1)] += v;
   };
-  for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
-    const TPret& p = e.ElementyPretowe[i];
-    if (p.Wezel1 <= 0 || !PretWidoczny(e, static_cast<std::int32_t>(i + 1))) continue;
-    const double mp = MasaPreta(d, p, DlugoscPreta(e, p));
-    dodaj(p.Wezel1, mp / 2);
-    dodaj(p.Wezel2, mp / 2);
+  {
+    PolaPretowZmiennych zmienne(e);
+    for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+      const TPret& p = e.ElementyPretowe[i];
+      if (p.Wezel1 <= 0 || !PretWidoczny(e, static_cast<std::int32_t>(i + 1))) continue;
+      double A = 0;
+      if (!PolePreta(d, zmienne, p, A)) return false;
+      const double mp = MasaPreta(d, p, DlugoscPreta(e, p), A);
+      dodaj(p.Wezel1, mp / 2);
+      dodaj(p.Wezel2, mp / 2);
+    }
   }
   const bool osiowa = TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria;
   for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
@@ -187,7 +210,7 @@ bool SrodekCiezkosci(const Edytor& e, double& xs, double& ys, double& zs) {
   return true;
 }
 
-TFormMasaPole::TFormMasaPole(Edytor& e, bool fragment) : Form("TFormMasaPole"), e_(e) {
+TFormMasaPole::TFormMasaPole(Edytor& e, bool fragment, bool jedenPrzekroj, bool lista) : Form("TFormMasaPole"), e_(e) {
   SetCaption(fragment ? "Wybrany fragment" : "Model");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -197,11 +220,33 @@ TFormMasaPole::TFormMasaPole(Edytor& e, bool fragment) : Form("TFormMasaPole"), 
     y += 20;
   }
   GroupBoxSrodek.SetCaption(fragment ? " Środek ciężkości fragmentu " : " Środek ciężkości ");
-  GroupBoxSrodek.SetBounds(8, y + 4, 230, 76);
+  GroupBoxSrodek.SetBounds(8, y + 4, 230, 102);
   LabelXs.SetBounds(10, 18, 200, 16);
   LabelYs.SetBounds(10, 36, 200, 16);
   LabelZs.SetBounds(10, 54, 200, 16);
-  y += 88;
+  SpeedButtonZrodlo.SetBounds(10, 74, 120, 22);
+  SpeedButtonZrodlo.SetCaption("X=0; Y=0; Z=0");
+  SpeedButtonZrodlo.SetHint("Początek głównego układu współrzędnych");
+  y += 114;
+  // The section arrows while one section's fragment is shown; the list of
+  // masses by sections while every bar and no plane element is shown. The
+  // window is smaller without any of them.
+  SpeedButtonPlus.SetCaption("Następny");
+  SpeedButtonMinus.SetCaption("Poprzedni");
+  SpeedButtonPlus.SetHint("Przekrój");
+  SpeedButtonMinus.SetHint("Przekrój");
+  SpeedButtonLista.SetCaption("Lista mas przekrojów");
+  SpeedButtonPlus.SetVisible(jedenPrzekroj);
+  SpeedButtonMinus.SetVisible(jedenPrzekroj);
+  SpeedButtonLista.SetVisible(!jedenPrzekroj && lista);
+  if (jedenPrzekroj) {
+    SpeedButtonMinus.SetBounds(8, y, 110, 24);
+    SpeedButtonPlus.SetBounds(128, y, 110, 24);
+    y += 30;
+  } else if (lista) {
+    SpeedButtonLista.SetBounds(8, y, 230, 24);
+    y += 30;
+  }
   SpeedButtonHelp.SetBounds(8, y, 25, 28);
   SpeedButtonHelp.SetCaption("?");
   ButtonOK.SetBounds(40, y, 80, 28);
@@ -222,33 +267,101 @@ MasaPoleOkna::MasaPoleOkna(TFormDane& okno, Edytor& e)
   };
 }
 
+void MasaPoleOkna::Opisz(TFormMasaPole& d, const TMasaIPole& w, double skupiona) {
+  const double masa = w.Masa + skupiona;
+  auto liczba = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v); };
+  auto wTonach = [&liczba](double kg) { return kg > 1000 ? liczba(kg / 1000) + " t" : liczba(kg) + " kg"; };
+  d.LabelCiezar.SetCaption("Ciężar: " + liczba(masa * 9.81 / 1000) + " kN");
+  d.LabelMasa.SetCaption("Masa: " + wTonach(masa));
+  d.LabelSkup.SetCaption("Masa skupiona: " + wTonach(skupiona));
+  d.LabelSkup.SetVisible(skupiona > 0);
+  d.Labelbelki.SetCaption("Pole prętów: " + liczba(w.PolePretow) + " m^2");
+  d.Labelbelki.SetVisible(w.PolePretow > 0);
+  d.LabelPlaskie.SetCaption("Pole płaskich: " + liczba(w.PolePlaskich) + " m^2");
+  d.LabelPlaskie.SetVisible(w.PolePlaskich > 0);
+}
+
+void MasaPoleOkna::KrokPrzekroju(TFormMasaPole& d, std::int32_t krok) {
+  okno_.Fragmenty->KrokJednegoPrzekroju(krok);
+  d.SetCaption(okno_.SpeedButtonFragment.Caption());
+  TMasaIPole w;
+  if (!LiczMaseIPole(e_, false, w)) return;
+  Opisz(d, w, 0);
+}
+
+void MasaPoleOkna::ListaMasPrzekrojow() {
+  std::vector<TPrzekroj> prz;
+  if (!OdczytUdany(e_, e_.Pliki().PRZ, e_.Pliki().PRZ.CzytajWszystkie(prz))) return;
+  std::vector<std::vector<std::string>> wiersze;
+  for (std::size_t s = 1; s <= prz.size(); ++s) {
+    e_.WidocznePrety.assign(e_.ElementyPretowe.size(), 0);
+    for (std::size_t i = 0; i < e_.ElementyPretowe.size(); ++i)
+      e_.WidocznePrety[i] = e_.ElementyPretowe[i].Przekroj == static_cast<std::uint8_t>(s) ? 1 : 0;
+    TMasaIPole w;
+    const bool ok = LiczMaseIPole(e_, false, w);
+    if (!ok) break;
+    std::string nazwa = prz[s - 1].Nazwa.Tekst();
+    if (nazwa.size() > 40) nazwa.resize(40);
+    wiersze.push_back({std::to_string(s), nazwa, FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, w.Masa / 1000)});
+  }
+  // Every existing bar is shown again.
+  e_.WidocznePrety.assign(e_.ElementyPretowe.size(), 1);
+  if (wiersze.size() != prz.size()) return;
+  PokazListeKolumn(okno_.PozycjaOkna, "TFormListy", "Masy wg przekrojów", {"Nr", " Opis ", " masa[ton] "}, wiersze);
+}
+
+void MasaPoleOkna::DodajWezelZrodla(TFormMasaPole& d) {
+  const std::int32_t n = DopiszWezel(e_, {0, 0, 0});
+  okno_.Zoom1_1.Click();
+  TOdczytRysunku o{};
+  o.Rodzaj = kOdczytWspolrzednych;
+  o.Numer = n;
+  e_.Opisy.OdczytyRysunku.push_back(o);
+  okno_.EdycjaGeometrii->PokazWsp->SetChecked(true);
+  e_.Rysunek.PokazWsp = true;
+  okno_.Przerysuj();
+  d.SpeedButtonZrodlo.SetEnabled(false);
+  wezelZrodla_ = true;
+}
+
 void MasaPoleOkna::PokazMaseIPole() {
   TMasaIPole w;
   if (!LiczMaseIPole(e_, false, w)) return;
   const double skupiona = MasySkupione(e_);
-  const double masa = w.Masa + skupiona;
-  auto liczba = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v); };
-  auto wTonach = [&liczba](double kg) { return kg > 1000 ? liczba(kg / 1000) + " t" : liczba(kg) + " kg"; };
   okno_.KoniecTrybuEdycji(false, false);
+  wezelZrodla_ = false;
   {
-    TFormMasaPole d(e_, FragmentPokazany(e_));
-    d.LabelCiezar.SetCaption("Ciężar: " + liczba(masa * 9.81 / 1000) + " kN");
-    d.LabelMasa.SetCaption("Masa: " + wTonach(masa));
-    d.LabelSkup.SetCaption("Masa skupiona: " + wTonach(skupiona));
-    d.LabelSkup.SetVisible(skupiona > 0);
-    d.Labelbelki.SetCaption("Pole prętów: " + liczba(w.PolePretow) + " m^2");
-    d.Labelbelki.SetVisible(w.PolePretow > 0);
-    d.LabelPlaskie.SetCaption("Pole płaskich: " + liczba(w.PolePlaskich) + " m^2");
-    d.LabelPlaskie.SetVisible(w.PolePlaskich > 0);
+    const bool jeden = okno_.Fragmenty->JedenPrzekroj();
+    bool wszystkiePrety = true, zadenPlaski = true;
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPretowe.size()); ++n)
+      if (e_.ElementyPretowe[static_cast<std::size_t>(n - 1)].Wezel1 > 0 && !PretWidoczny(e_, n)) wszystkiePrety = false;
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPlaskie.size()); ++n)
+      if (ElementPlaskiWidoczny(e_, n)) zadenPlaski = false;
+    TFormMasaPole d(e_, FragmentPokazany(e_), jeden, wszystkiePrety && zadenPlaski && !e_.ElementyPretowe.empty());
+    if (jeden) d.SetCaption(okno_.SpeedButtonFragment.Caption());
+    Opisz(d, w, skupiona);
     double xs = 0, ys = 0, zs = 0;
     const bool srodek = SrodekCiezkosci(e_, xs, ys, zs);
     d.GroupBoxSrodek.SetVisible(srodek);
+    auto liczba = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v); };
     d.LabelXs.SetCaption("Xs= " + liczba(xs) + " m");
     d.LabelYs.SetCaption("Ys= " + liczba(ys) + " m");
     d.LabelZs.SetCaption("Zs= " + liczba(zs) + " m");
+    d.SpeedButtonPlus.OnClick = [this, &d](ui::Component*) { KrokPrzekroju(d, 1); };
+    d.SpeedButtonMinus.OnClick = [this, &d](ui::Component*) { KrokPrzekroju(d, -1); };
+    d.SpeedButtonLista.OnClick = [this](ui::Component*) { ListaMasPrzekrojow(); };
+    d.SpeedButtonZrodlo.OnClick = [this, &d](ui::Component*) { DodajWezelZrodla(d); };
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
+  // The origin node goes with the nodes no element uses, its read-out with
+  // the coordinate read-outs, and the view is fitted again.
+  if (wezelZrodla_) {
+    wezelZrodla_ = false;
+    okno_.EdycjaGeometrii->UsunZbedneWez.Click();
+    UsunOpisyRodzaju(e_, kOdczytWspolrzednych, 0);
+    okno_.Zoom1_1.Click();
   }
   okno_.KoniecTrybuEdycji(true, true);
 }

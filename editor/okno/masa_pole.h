@@ -3,6 +3,7 @@
 // the weight, the mass, the lumped mass, the surface of the bars, the area
 // of the plane elements and the centre of gravity of the model or of the
 // shown fragment, in the dialog TFormMasaPole ("Model").
+#include <cstdint>
 #include <string>
 
 #include "ui/formularz.h"
@@ -24,17 +25,21 @@ struct TMasaIPole {
 };
 
 // The mass and the areas of every live element (calyModel) or of the
-// shown ones. Bars without a material get material 1 and are written;
-// when that happened and the model has several materials, "Sprawdź
-// materiał" and false. False with "W opracowaniu" for a bar of a tapered
-// section, whose area along the bar is not computed here.
+// shown ones. A bar's mass is its section's mass per metre times its
+// length when that is given, else length × density × area, the area of a
+// tapered section the mean of its end areas from the section's outline.
+// Bars without a material get material 1 and are written; when that
+// happened and the model has several materials, "Sprawdź materiał" and
+// false. False after "Brak pliku: " when a tapered section's description
+// cannot be read.
 bool LiczMaseIPole(Edytor& e, bool calyModel, TMasaIPole& wynik);
 
 // The centre of gravity of the shown part: each bar's mass split between
 // its ends, each plane element's among its nodes (in axisymmetric models
 // 2π·x·G·ρ/k), the lumped masses at their nodes, over the shown nodes.
-// False when the shown nodes carry no mass.
-bool SrodekCiezkosci(const Edytor& e, double& xs, double& ys, double& zs);
+// False when the shown nodes carry no mass, or after "Brak pliku: " when a
+// tapered section's description cannot be read.
+bool SrodekCiezkosci(Edytor& e, double& xs, double& ys, double& zs);
 
 class TFormMasaPole : public ui::Form {
  public:
@@ -47,10 +52,16 @@ class TFormMasaPole : public ui::Form {
   ui::Label LabelXs{&GroupBoxSrodek, "LabelXs"};
   ui::Label LabelYs{&GroupBoxSrodek, "LabelYs"};
   ui::Label LabelZs{&GroupBoxSrodek, "LabelZs"};
+  ui::SpeedButton SpeedButtonZrodlo{&GroupBoxSrodek, "SpeedButtonZrodlo"};
+  ui::SpeedButton SpeedButtonPlus{this, "SpeedButtonPlus"};
+  ui::SpeedButton SpeedButtonMinus{this, "SpeedButtonMinus"};
+  ui::SpeedButton SpeedButtonLista{this, "SpeedButtonLista"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  TFormMasaPole(Edytor& e, bool fragment);
+  // jedenPrzekroj: the fragment of one section is shown (the section
+  // arrows); lista: the list of masses by sections is offered.
+  TFormMasaPole(Edytor& e, bool fragment, bool jedenPrzekroj, bool lista);
 
  private:
   Edytor& e_;
@@ -64,8 +75,20 @@ class MasaPoleOkna {
   void PokazMaseIPole();
 
  private:
+  // "Następny" (+1) / "Poprzedni" (−1): the next section's fragment and its
+  // sums.
+  void KrokPrzekroju(TFormMasaPole& d, std::int32_t krok);
+  // "Lista mas przekrojów": each section's bars alone, their mass in
+  // tonnes, listed; every bar shown again after.
+  void ListaMasPrzekrojow();
+  // "X=0; Y=0; Z=0": a node at the origin with its coordinate read-out.
+  void DodajWezelZrodla(TFormMasaPole& d);
+  // The weight, mass and area labels from the sums.
+  void Opisz(TFormMasaPole& d, const TMasaIPole& w, double skupiona);
   TFormDane& okno_;
   Edytor& e_;
+  // Whether the origin node was added while the dialog is open.
+  bool wezelZrodla_ = false;
 };
 
 }  // namespace qd6::edytor

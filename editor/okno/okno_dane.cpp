@@ -22,6 +22,7 @@
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edycja/okno/grupy_elementow.h"
 #include "editor/okno/masa_pole.h"
+#include "editor/okno/sumy_sil.h"
 #include "editor/edycja/okno/osie_poziomy.h"
 #include "editor/edycja/okno/imperfekcje_okna.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
@@ -151,6 +152,7 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   Fragmenty = std::make_unique<FragmentyOkna>(*this, e_);
   Grupy = std::make_unique<GrupyElementowOkna>(*this, e_);
   MasaIPole = std::make_unique<MasaPoleOkna>(*this, e_);
+  SumySil = std::make_unique<SumySilOkna>(*this, e_);
   OsieIPoziomy = std::make_unique<OsiePoziomyOkna>(*this, e_);
   Wymiary = std::make_unique<WymiaryOkna>(*this, e_);
   OdczytyOdleglosci = std::make_unique<OdleglosciOkna>(*this, e_);

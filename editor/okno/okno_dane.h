@@ -42,6 +42,7 @@ class OdleglosciOkna;
 class ZarysyPodporOkna;
 class GrupyElementowOkna;
 class MasaPoleOkna;
+class SumySilOkna;
 class OsiePoziomyOkna;
 
 struct Edytor;
@@ -245,6 +246,7 @@ class TFormDane : public ui::Form {
   std::unique_ptr<GrupyElementowOkna> Grupy;
   // "Masa, pole, środek.." of "Różne" (editor/okno/masa_pole.*).
   std::unique_ptr<MasaPoleOkna> MasaIPole;
+  std::unique_ptr<SumySilOkna> SumySil;
   // "Osie i poziomy.." of the "Pokaż" menu: the construction axes and
   // levels of .OSP (editor/edycja/okno/osie_poziomy.*).
   std::unique_ptr<OsiePoziomyOkna> OsieIPoziomy;

@@ -106,7 +106,7 @@ constexpr Polecenie kPolecenia[] = {
     {60, Warunek::PlikTGR, {"OdczytPodloza"}},
     {61, Warunek::PlikWIE, {"PokazWiezy"}},
     {62, Warunek::PlikWIE, {"OdczytStopni"}},
-    {63, Warunek::Schematy, {"ListaSumySil"}},
+    {63, Warunek::Schematy, {"ListaSumSil"}},
     {67, Warunek::Zawsze, {"CzytajWsp"}},
     {68, Warunek::Zawsze, {"ObrotOsi"}},
     {69, Warunek::Prety, {"Skrzyzowane"}},

@@ -658,6 +658,17 @@ void FragmentyOkna::ZostawLubUsun(bool usun) {
   PoZmianieFragmentu("Płaskie");
 }
 
+bool FragmentyOkna::JedenPrzekroj() const {
+  return e_.Edycja.StanFragmentu == 8 && biezacyPrzekroj_ > 0 &&
+         std::count(wybranePrzekroje_.begin(), wybranePrzekroje_.end(), 1) == 1;
+}
+
+void FragmentyOkna::KrokJednegoPrzekroju(std::int32_t krok) {
+  if (!JedenPrzekroj()) return;
+  biezacyPrzekroj_ = NastepnyCyklicznie(biezacyPrzekroj_, krok, static_cast<std::int32_t>(pozycjePrzekrojow_.size()));
+  PokazJedenZListy(8);
+}
+
 void FragmentyOkna::UpDownPrzClick(ui::UDBtnType przycisk) {
   e_.ZbiorWyboru.clear();
   const std::int32_t krok = przycisk == ui::btNext ? 1 : -1;

@@ -85,6 +85,11 @@ class FragmentyOkna {
   // Shows saved fragment n (1-based) of .FRA.
   void PokazZapisany(std::int32_t n);
   void UpDownPrzClick(ui::UDBtnType przycisk);
+  // Whether the fragment of one section is shown, the one the arrows step.
+  bool JedenPrzekroj() const;
+  // The fragment of the next (krok 1) or previous (−1) section, wrapping,
+  // while one section's fragment is shown.
+  void KrokJednegoPrzekroju(std::int32_t krok);
   // "tylko Podpory" (0), "tylko Słupy" (3), "tylko Ściany" (4).
   void TylkoPodporyClick(std::uint8_t rodzaj);
   // Ctrl+P: "tylko Podpory", "tylko Słupy", "tylko Ściany", the whole

@@ -12,6 +12,7 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_solvera.h"
 #include "editor/edycja/tests_okno/fragmenty_testowe.h"
+#include "editor/model.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -181,6 +182,34 @@ TEST_F(GrupyElementowTest, RemovedElementsAreToBeDeletedFirst) {
             0)
       << wynik_.Bledy;
   EXPECT_EQ(NazwyGrup(), (std::vector<std::string>{"Słupy", "Rygiel"}));
+}
+
+// "Wybierz nową" with bars and plane elements shown asks which of them the
+// new group is to take. Closed without a choice, nothing more happens: the
+// dialog stays open and neither kind is left alone. "Powłoki" leaves the
+// plane elements alone and starts the pick.
+TEST_F(GrupyElementowTest, ChoiceOfBarsOrShellsClosedWithoutAnswerDoesNothing) {
+  ASSERT_TRUE(CzytajNaglowekZadania(E()));
+  TrzyPlaskieIPret();
+  E().Naglowek().TypModelu = TypModeluZadania::Powloka;
+  E().Naglowek().OczkoX = E().Naglowek().OczkoY = 0.5f;
+  ASSERT_EQ(ZapiszWezly(E()), "");
+  ASSERT_EQ(ZapiszPrety(E()), "");
+  ASSERT_EQ(ZapiszPlaskie(E()), "");
+  ASSERT_TRUE(ZapiszNaglowekZadania(E()));
+  const std::string wybor = std::string(kOtworz) + "click TFormGrupyElem.SpeedButtonNowa\n";
+  ASSERT_EQ(Uruchom(wybor + "answer \"Wybierz powłoki lub pręty\" close\n"
+                            "click TFormGrupyElem.SpeedButtonAnuluj\n"
+                            "expect TFormDane.TylkoPlyty 0\n"
+                            "expect TFormDane.TylkoBelki 0\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Uruchom(wybor + "answer \"Wybierz powłoki lub pręty\" Powłoki\n"
+                            "expect TFormDane.TylkoPlyty 1\n"
+                            "expect TFormDane.TylkoBelki 0\n"
+                            "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
 }
 
 }  // namespace

@@ -207,10 +207,20 @@ TEST_F(KlawiszeSkrotow, DigitOf69StartsThePickOfCrossingBars) {
   EXPECT_EQ(f->StatusBar1.Panels[7].Text, "Wybierz pręty przecinające się");
 }
 
-// Commands 3 "Masa i pole" and 19 "Definiuj osie i poziomy" open their
-// dialogs: the mass summary of the model and the axes and levels.
-TEST_F(KlawiszeSkrotow, DigitsOf3And19OpenTheirDialogs) {
-  const std::pair<int, const char*> tabela[] = {{3, "Model"}, {19, "Osie i poziomy"}};
+// Command 59 "Odczyt podpory" starts the read-out pick of supports.
+TEST_F(KlawiszeSkrotow, DigitOf59StartsTheReadOutOfSupports) {
+  ZapiszPlikRam({{'9', 59}});
+  auto f = OtworzRame();
+  Klawisz(*f, '9');
+  ASSERT_GT(f->StatusBar1.Panels.size(), 7u);
+  EXPECT_EQ(f->StatusBar1.Panels[7].Text, "Odczyt podpór - wybierz węzły");
+}
+
+// Commands 3 "Masa i pole", 19 "Definiuj osie i poziomy" and 63 "Lista sum
+// sił" open their windows: the mass summary of the model, the axes and
+// levels, and the force sums of the load cases.
+TEST_F(KlawiszeSkrotow, DigitsOf3_19And63OpenTheirWindows) {
+  const std::pair<int, const char*> tabela[] = {{3, "Model"}, {19, "Osie i poziomy"}, {63, "Sumy sił dla obciążeń"}};
   for (const auto& [numer, podpis] : tabela) {
     SCOPED_TRACE(numer);
     ZapiszPlikRam({{'9', numer}});

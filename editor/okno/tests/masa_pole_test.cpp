@@ -9,6 +9,10 @@
 
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
+#include "common/rekordy_przekroju.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/masa_pole.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/tests/okno_testowe.h"
 
 namespace qd6::edytor::test {
@@ -93,6 +97,136 @@ TEST_F(MasaPole, SeveralMaterialsAndABarWithoutOneAreToBeChecked) {
   // The bar has material 1 now, written before the message.
   ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
   EXPECT_EQ(b[1].Material, 1);
+}
+
+// The frame's beam of a second section (BelkaDrugiegoPrzekroju).
+class MasaPrzekrojow : public MasaPole {};
+
+// A tapered beam, 100 mm wide, 300 mm deep at node 2 and, 6 m on at
+// 100 mm/m, 300 + 2·(100·6/2) = 900 mm deep at node 3: the mean area
+// (30 000 + 90 000)/2 mm² = 0,06 m², the beam's weight 6·0,06·25 = 9 kN;
+// the columns 6·0,12·25 = 18 kN; 27 kN in all. Each column and the beam
+// weigh the same (0,36 m³ of concrete each): by symmetry Xs = 3 m, and
+// Zs = (1,5 + 3 + 1,5)/3 = 2 m.
+TEST_F(MasaPrzekrojow, TaperedBeamTakesTheMeanOfItsEndAreas) {
+  ASSERT_NO_FATAL_FAILURE(BelkaDrugiegoPrzekroju(300, 100, true));
+  ASSERT_EQ(UruchomEdytor(std::string(kOtworz) +
+                          "expect TFormMasaPole.LabelCiezar Ciężar: 27 kN\n"
+                          "expect TFormMasaPole.LabelXs Xs= 3 m\n"
+                          "expect TFormMasaPole.LabelZs Zs= 2 m\n"
+                          "click TFormMasaPole.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+}
+
+// Without the tapered section's description the area along the beam is
+// not known: "Brak pliku: " and no summary.
+TEST_F(MasaPrzekrojow, TaperedSectionWithoutItsDescriptionGivesNoSummary) {
+  ASSERT_NO_FATAL_FAILURE(BelkaDrugiegoPrzekroju(300, 100, false));
+  ASSERT_NE(UruchomEdytor(std::string(kOtworz) + "answer \"Brak pliku: \" OK\n"
+                                                 "expect TFormMasaPole.LabelCiezar x\n"),
+            0);
+  EXPECT_NE(wynikEdytora_.Bledy.find("nie ma okna TFormMasaPole"), std::string::npos) << wynikEdytora_.Bledy;
+}
+
+// A section given by its mass per metre weighs that: 50 kg/m over the 12 m
+// of the frame is 600 kg (not above 1000 kg: in kg), 5,886 kN, whatever
+// its area.
+TEST_F(MasaPole, SectionByMassPerMetre) {
+  std::vector<TPrzekroj> prz;
+  ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+  prz[0].WartoscOpisu = 50;
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+  ASSERT_EQ(UruchomEdytor(std::string(kOtworz) +
+                          "expect TFormMasaPole.LabelMasa Masa: 600 kg\n"
+                          "expect TFormMasaPole.LabelCiezar Ciężar: 5,886 kN\n"
+                          "click TFormMasaPole.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+}
+
+// "Lista mas przekrojów" with every bar shown: the two columns, 6 m of
+// 0,12 m² at ρ = 25 000/9,81 kg/m³, 1834,9 kg = 1,835 t; the beam, 6 m of
+// 0,06 m², 0,917 t. The summary is of the whole frame: 18 + 9 = 27 kN.
+TEST_F(MasaPrzekrojow, ListOfMassesBySections) {
+  ASSERT_NO_FATAL_FAILURE(BelkaDrugiegoPrzekroju(600, 0, false));
+  ASSERT_EQ(UruchomEdytor(std::string(kOtworz) +
+                          "expect TFormMasaPole.LabelCiezar Ciężar: 27 kN\n"
+                          "click TFormMasaPole.SpeedButtonLista\n"
+                          "choose TFormListy.ListBox1 1\n"
+                          "expect TFormListy.ListBox1 \" 1 Słup   1,835     \"\n"
+                          "choose TFormListy.ListBox1 2\n"
+                          "expect TFormListy.ListBox1 \" 2 Rygiel 0,917     \"\n"
+                          "click TFormListy.ButtonOK\n"
+                          "click TFormMasaPole.ButtonOK\n"
+                          // Every bar is shown again: the summary is the
+                          // whole frame's.
+                          "click TFormDane.MasaiPole\n"
+                          "expect TFormMasaPole.LabelCiezar Ciężar: 27 kN\n"
+                          "click TFormMasaPole.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+}
+
+// The fragment of section 1 (the columns, 18 kN): the arrows are offered
+// and the list is not; "Następny" shows the beam's section, 6·0,06·25 =
+// 9 kN, under its name; "Następny" again wraps to the columns, and
+// "Poprzedni" wraps back to the beam.
+TEST_F(MasaPrzekrojow, ArrowsStepTheOneSectionFragment) {
+  ASSERT_NO_FATAL_FAILURE(BelkaDrugiegoPrzekroju(600, 0, false));
+  ASSERT_EQ(UruchomEdytor("click TFormDane.FragPrz\n"
+                          "click TFormFragMat.ButtonOK\n" +
+                          std::string(kOtworz) +
+                          "expect TFormMasaPole.LabelCiezar Ciężar: 18 kN\n"
+                          "click TFormMasaPole.SpeedButtonPlus\n"
+                          "expect TFormMasaPole.LabelCiezar Ciężar: 9 kN\n"
+                          "click TFormMasaPole.SpeedButtonPlus\n"
+                          "expect TFormMasaPole.LabelCiezar Ciężar: 18 kN\n"
+                          "click TFormMasaPole.SpeedButtonMinus\n"
+                          "expect TFormMasaPole.LabelCiezar Ciężar: 9 kN\n"
+                          "click TFormMasaPole.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  // The list is not offered over a fragment.
+  ASSERT_NE(UruchomEdytor("click TFormDane.FragPrz\n"
+                          "click TFormFragMat.ButtonOK\n" +
+                          std::string(kOtworz) + "click TFormMasaPole.SpeedButtonLista\n"),
+            0);
+  EXPECT_NE(wynikEdytora_.Bledy.find("SpeedButtonLista"), std::string::npos) << wynikEdytora_.Bledy;
+}
+
+// "X=0; Y=0; Z=0" adds a node at the origin with its coordinate read-out
+// and disables itself; OK takes the node and the read-out away again and
+// leaves the frame's four nodes and three bars as they were.
+TEST_F(MasaPole, OriginNodeLastsWhileTheDialogIsOpen) {
+  auto f = OtworzRame(false);
+  std::size_t wDialogu = 0;
+  bool odczyt = false, wylaczony = false;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormMasaPole*>(&okno);
+    if (d == nullptr) return;
+    d->SpeedButtonZrodlo.Click();
+    wDialogu = E().WspolrzedneWezlow.size();
+    for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
+      odczyt = odczyt || (o.Rodzaj == kOdczytWspolrzednych && o.Numer == 5);
+    wylaczony = !d->SpeedButtonZrodlo.Enabled();
+    d->ButtonOK.Click();
+  };
+  f->MasaIPole->PokazMaseIPole();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(wDialogu, 5u);
+  EXPECT_TRUE(odczyt);
+  EXPECT_TRUE(wylaczony);
+  EXPECT_EQ(E().WspolrzedneWezlow.size(), 4u);
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) EXPECT_NE(o.Rodzaj, kOdczytWspolrzednych);
+  std::vector<TWezel> w;
+  ASSERT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
+  EXPECT_EQ(w.size(), 4u);
+  std::vector<TPret> b;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(b[1].Wezel1, 2);
+  EXPECT_EQ(b[1].Wezel2, 3);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "common/rejestr.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_przekroju.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
@@ -123,6 +125,44 @@ class TestOkna : public ::testing::Test {
     for (const auto& k : komunikaty_)
       if (k.Linia1 == linia1) return true;
     return false;
+  }
+  // The portal frame's beam (bar 2, from node 2 at (0, 0, 3) to node 3 at
+  // (6, 0, 3)) of a second section, "Rygiel": section 2 of `pole` cm², in
+  // the list decimals of 3 places. With `zbieznosc` the section is tapered at that many mm per
+  // metre from node 2 (.KIZ record 1), its outline a 100 × 300 mm rectangle
+  // about its centre, the second coordinate the one that grows.
+  void BelkaDrugiegoPrzekroju(double pole, double zbieznosc, bool zOpisem) {
+    std::vector<TPrzekroj> prz;
+    ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+    prz.resize(1);
+    prz[0].Nazwa.Ustaw("Słup");
+    prz.push_back(prz[0]);
+    prz[1].Nazwa.Ustaw("Rygiel");
+    prz[1].A = pole;
+    if (zbieznosc != 0) prz[1].Zmienny = 1, prz[1].MaZarys = 1, prz[1].Zbieznosc = zbieznosc;
+    ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+    std::vector<TPret> b;
+    ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+    for (TPret& p : b) p.Przekroj2 = 0, p.Material2 = 0;
+    b[1].Przekroj = 2;
+    if (zbieznosc != 0) b[1].WektorKIZ = 1;
+    ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+    if (zbieznosc != 0) {
+      ASSERT_EQ(E().Pliki().KIZ.ZapiszWszystkie(std::vector<TWektorOdniesienia>{{0, 0, 3}}), StanPliku::Ok);
+    }
+    if (zOpisem) {
+      TRekordPrzekrojuPlik n{}, k{};
+      n.KodyRodzaju[0] = 4;
+      const double rogi[5][2] = {{-50, -150}, {50, -150}, {50, 150}, {-50, 150}, {-50, -150}};
+      for (int i = 0; i < 5; ++i) k.Zarys[i] = {rogi[i][0], rogi[i][1]};
+      k.LiczbaPunktow = 5;
+      PlikZadania opis(E().zadanie.PlikWFolderze(NazwaPlikuNumerowana(E().zadanie.Nazwa, 2)),
+                       sizeof(TRekordPrzekrojuPlik));
+      ASSERT_EQ(opis.ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{n, k}), StanPliku::Ok);
+    }
+    TNaglowekZadania h = NaglowekZPliku();
+    h.MiejscaListy = 3;
+    ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   }
   // The portal frame's files given two element groups: 1 "Słupy" (bars 1
   // and 3), 2 "Rygiel" (bar 2), the numbers in byte 34 of the bars of .BEL

@@ -1,0 +1,136 @@
+#include "editor/okno/sumy_sil.h"
+
+#include <utility>
+
+#include "common/liczby.h"
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_obciazen.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/lista_kolumn.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/schematy.h"
+#include "ui/przyciski.h"
+
+namespace qd6::edytor {
+
+std::vector<int> SkladoweSumSil(int typModelu) {
+  switch (typModelu) {
+    case TypModeluZadania::KrataPlaska: return {0, 2};
+    case TypModeluZadania::Krata3D: return {0, 1, 2};
+    case TypModeluZadania::BelkaProsta: return {0, 1, 5};
+    case TypModeluZadania::RamaPlaska: return {0, 2, 4};
+    case TypModeluZadania::Ruszt:
+    case TypModeluZadania::Plyta: return {2, 3, 4};
+    case TypModeluZadania::OsiowaSymetria:
+    case TypModeluZadania::Tarcza: return {0, 1};
+    default: return {0, 1, 2, 3, 4, 5};
+  }
+}
+
+bool SilySkupioneZMomentami(Edytor& e) {
+  std::vector<TSilaSkupiona> sku;
+  if (!e.Pliki().SKU.Istnieje() || !OdczytUdany(e, e.Pliki().SKU, e.Pliki().SKU.CzytajWszystkie(sku))) return false;
+  for (const TSilaSkupiona& r : sku)
+    if (r.Wezel > 0 && (r.M[0] != 0 || r.M[1] != 0 || r.M[2] != 0)) return true;
+  return false;
+}
+
+std::vector<std::vector<std::string>> WierszeSumSil(Edytor& e, const std::vector<int>& skladowe, bool momenty) {
+  std::vector<TSchematObciazen> war;
+  if (!OdczytUdany(e, e.Pliki().WAR, e.Pliki().WAR.CzytajWszystkie(war))) return {};
+  const std::int32_t n = std::min<std::int32_t>(e.Naglowek().LiczbaSchematow, static_cast<std::int32_t>(war.size()));
+  // The open case and its loads, given back after.
+  const std::int32_t otwarty = e.AktualnySchemat;
+  TSchematObciazen rekord = e.BiezacySchemat;
+  TObciazeniaSchematu obciazenia = e.Obciazenia;
+  const bool zmieniony = e.SchematZmieniony;
+  std::vector<std::vector<std::string>> wiersze;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    if (k == otwarty) {
+      e.BiezacySchemat = rekord;
+      e.Obciazenia = obciazenia;
+    } else {
+      e.AktualnySchemat = k;
+      e.BiezacySchemat = war[static_cast<std::size_t>(k - 1)];
+      CzytajObciazeniaSchematu(e);
+    }
+    obciazenia::SumyObciazen s = obciazenia::LiczSumyObciazen(e);
+    if (momenty) {
+      // r × P of each point force about the origin.
+      for (const TSilaSkupiona& r : e.Obciazenia.SilySkupione) {
+        if (r.Wezel < 1 || r.Wezel > static_cast<std::int32_t>(e.WspolrzedneWezlow.size())) continue;
+        const TWezel& w = e.WspolrzedneWezlow[static_cast<std::size_t>(r.Wezel - 1)];
+        s.M[0] += w.y * r.P[2] - w.z * r.P[1];
+        s.M[1] += w.z * r.P[0] - w.x * r.P[2];
+        s.M[2] += w.x * r.P[1] - w.y * r.P[0];
+      }
+    }
+    std::string numer = std::to_string(k);
+    if (e.BiezacySchemat.SchematZrodlowy > 0) numer += "." + std::to_string(e.BiezacySchemat.SchematZrodlowy);
+    std::vector<std::string> w{numer};
+    for (int c : skladowe) w.push_back(FormatujLiczbe(e.Liczby, e.Naglowek().MiejscaListy, c < 3 ? s.P[c] : s.M[c - 3]));
+    w.push_back("  " + e.BiezacySchemat.Nazwa.Tekst() + "  ");
+    wiersze.push_back(std::move(w));
+    e.AktualnySchemat = otwarty;
+  }
+  e.AktualnySchemat = otwarty;
+  e.BiezacySchemat = std::move(rekord);
+  e.Obciazenia = std::move(obciazenia);
+  e.SchematZmieniony = zmieniony;
+  return wiersze;
+}
+
+SumySilOkna::SumySilOkna(TFormDane& okno, Edytor& e)
+    : ListaSumSil(&okno.PopupMenuObc, "ListaSumSil", "Lista sum sił.."), okno_(okno), e_(e) {
+  ListaSumSil.OnClick = [this](ui::Component*) { ListaSumSilClick(); };
+  // With the load cases that "Pokaż obciążenia" offers, unless header
+  // byte 367 is set.
+  okno_.PopupMenuObc.OnPopup = [this, dalej = okno_.PopupMenuObc.OnPopup](ui::Component* c) {
+    if (dalej) dalej(c);
+    ListaSumSil.SetVisible(e_.Naglowek().LiczbaSchematow > 0 && e_.Naglowek().ZarysowanaPlyta == 0);
+  };
+}
+
+void SumySilOkna::ListaSumSilClick() {
+  if (e_.Naglowek().LiczbaSchematow < 1) return;
+  const int typ = e_.Naglowek().TypModelu;
+  const std::vector<int> skladowe = SkladoweSumSil(typ);
+  std::vector<std::string> naglowki{""};
+  for (int c : skladowe) naglowki.push_back(okno_.OsieModelu[static_cast<std::size_t>(c)] + (c < 3 ? " [kN] " : " [kNm] "));
+  naglowki.push_back(" Opis");
+  // "Momenty" in the types with moments, while no point force has a
+  // moment of its own; each toggle builds the list again.
+  const bool zMomentami = ((typ >= TypModeluZadania::RamaPlaska && typ <= TypModeluZadania::Rama3D) ||
+                           typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) &&
+                          !SilySkupioneZMomentami(e_);
+  for (;;) {
+    auto wiersze = WierszeSumSil(e_, skladowe, zMomentami && MomentySilSkupionych);
+    if (wiersze.empty()) return;
+    std::vector<bool> linie(wiersze.size(), false);
+    if (zMomentami && MomentySilSkupionych) {
+      wiersze.push_back({"================"});
+      wiersze.push_back({"Momenty sił skupionych względem XYZ"});
+      linie.resize(wiersze.size(), true);
+    }
+    TFormListaKolumn d("TFormListy", "Sumy sił dla obciążeń", naglowki, wiersze, linie);
+    ui::SpeedButton SpeedButtonMom(&d, "SpeedButtonMom");
+    SpeedButtonMom.SetCaption("Momenty");
+    SpeedButtonMom.SetGroupIndex(1);
+    SpeedButtonMom.SetAllowAllUp(true);
+    SpeedButtonMom.SetDown(MomentySilSkupionych);
+    SpeedButtonMom.SetBounds(8, d.ButtonOK.Top(), 75, d.ButtonOK.Height());
+    SpeedButtonMom.SetVisible(zMomentami);
+    SpeedButtonMom.OnClick = [this, &d](ui::Component*) {
+      MomentySilSkupionych = !MomentySilSkupionych;
+      d.SetModalResult(ui::mrRetry);
+    };
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    const int wynik = d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (wynik != ui::mrRetry) return;
+  }
+}
+
+}  // namespace qd6::edytor

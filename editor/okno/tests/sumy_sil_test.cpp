@@ -1,0 +1,120 @@
+// "Lista sum sił..": the real Tobrin6 driven by a script on the example
+// portal frame (model type 4: X, Z and Yy are listed), the list read from
+// its window.
+//
+// Case 1 is the frame's self weight: 12 m of a 0,12 m² section of
+// γ = 25 kN/m³, so Z = −12·0,12·25 = −36 kN. Case 2 holds a point force
+// of X = 10 kN, Z = −5 kN and a moment Yy = 4 kNm at node 2.
+#include <string>
+#include <vector>
+
+#include "common/rekordy_obciazen.h"
+#include "editor/okno/okno_obciazen.h"
+#include "editor/okno/sumy_sil.h"
+#include "editor/okno/tests/okno_testowe.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class SumySil : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    war.push_back(war[0]);
+    TSchematObciazen& w = war[1];
+    w.Nazwa.Ustaw("Wiatr");
+    w.Grawitacja[0] = w.Grawitacja[1] = w.Grawitacja[2] = 0;
+    w.SilySkupione = 1;
+    ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    TSilaSkupiona f{};
+    f.Wezel = 2;
+    f.Schemat = 2;
+    f.P[0] = 10, f.P[2] = -5, f.M[1] = 4;
+    ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{f}), StanPliku::Ok);
+    TNaglowekZadania h = NaglowekZPliku();
+    h.LiczbaSchematow = 2;
+    h.MiejscaListy = 1;
+    ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
+};
+
+// One row a case, the sums in the list decimals (at most 1 place), the
+// name last;
+// the heading names the frame's three components.
+TEST_F(SumySil, OneRowACaseInTheComponentsOfTheModelType) {
+  ASSERT_EQ(UruchomEdytor("click TFormDane.ListaSumSil\n"
+                          "choose TFormListy.ListBox1 0\n"
+                          "expect TFormListy.ListBox1 \"  X [kN] Z [kN] Yy [kNm]  Opis             \"\n"
+                          "choose TFormListy.ListBox1 1\n"
+                          "expect TFormListy.ListBox1 \" 1 0,0    -36    0,0        Ciężar własny  \"\n"
+                          "choose TFormListy.ListBox1 2\n"
+                          "expect TFormListy.ListBox1 \" 2 10     -5     4          Wiatr          \"\n"
+                          "click TFormListy.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+}
+
+// Without moments of their own the point forces' moments about the axes
+// may be added ("Momenty"): the force at node 2 (0, 0, 3) gives
+// Yy = z·X − x·Z = 3·10 − 0·(−5) = 30 kNm, noted under the list. The
+// button toggles back. With a force that has a moment the button is not
+// offered (the case above: the click fails).
+TEST_F(SumySil, MomentsOfThePointForcesAboutTheAxes) {
+  std::vector<TSilaSkupiona> sku;
+  ASSERT_EQ(E().Pliki().SKU.CzytajWszystkie(sku), StanPliku::Ok);
+  sku[0].M[1] = 0;
+  ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  ASSERT_EQ(UruchomEdytor("click TFormDane.ListaSumSil\n"
+                          "click TFormListy.SpeedButtonMom\n"
+                          "choose TFormListy.ListBox1 2\n"
+                          "expect TFormListy.ListBox1 \" 2 10     -5     30         Wiatr          \"\n"
+                          "choose TFormListy.ListBox1 3\n"
+                          "expect TFormListy.ListBox1 ================\n"
+                          "choose TFormListy.ListBox1 4\n"
+                          "expect TFormListy.ListBox1 Momenty sił skupionych względem XYZ\n"
+                          "click TFormListy.SpeedButtonMom\n"
+                          "choose TFormListy.ListBox1 2\n"
+                          "expect TFormListy.ListBox1 \" 2 10     -5     0,0        Wiatr          \"\n"
+                          "click TFormListy.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  sku[0].M[1] = 4;
+  ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  ASSERT_NE(UruchomEdytor("click TFormDane.ListaSumSil\nclick TFormListy.SpeedButtonMom\n"), 0);
+  EXPECT_NE(wynikEdytora_.Bledy.find("SpeedButtonMom"), std::string::npos) << wynikEdytora_.Bledy;
+}
+
+// The self weight of a tapered beam is that of its mean area: the beam of
+// the mass summary's test, 100 mm wide and 300 to 900 mm deep over its
+// 6 m, weighs 6·0,06·25 = 9 kN, the columns 6·0,12·25 = 18 kN: Z = −27 kN
+// (the plain area 0,03 m² would give −22,5 kN).
+TEST_F(SumySil, TaperedBeamWeighsByItsMeanArea) {
+  ASSERT_NO_FATAL_FAILURE(BelkaDrugiegoPrzekroju(300, 100, true));
+  auto f = OtworzRame(false);
+  auto wiersze = WierszeSumSil(E(), SkladoweSumSil(E().Naglowek().TypModelu));
+  ASSERT_EQ(wiersze.size(), 2u);
+  EXPECT_EQ(wiersze[0][2], "-27");
+}
+
+// A case open in the window is summed from its loads in memory, and stays
+// open with them: a force typed into case 2 and not yet saved counts, and
+// the other case is read from its files.
+TEST_F(SumySil, TheOpenCaseKeepsItsLoads) {
+  auto f = OtworzRame(false);
+  ASSERT_TRUE(OtworzSchematWOknie(*f, E(), 2, TrybSchematu::Edycja));
+  E().Obciazenia.SilySkupione[0].P[0] = 12;
+  const auto wiersze = WierszeSumSil(E(), SkladoweSumSil(E().Naglowek().TypModelu));
+  ASSERT_EQ(wiersze.size(), 2u);
+  EXPECT_EQ(wiersze[0][2], "-36");
+  EXPECT_EQ(wiersze[1][1], "12");
+  EXPECT_EQ(E().AktualnySchemat, 2);
+  ASSERT_EQ(E().Obciazenia.SilySkupione.size(), 1u);
+  EXPECT_EQ(E().Obciazenia.SilySkupione[0].P[0], 12);
+  EXPECT_EQ(E().BiezacySchemat.Nazwa.Tekst(), "Wiatr");
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
