@@ -62,6 +62,7 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
   FragMat.OnClick = [this](ui::Component*) { FragMatClick(); };
   FragPrz.OnClick = [this](ui::Component*) { FragPrzClick(); };
   FragGrub.OnClick = [this](ui::Component*) { FragGrubClick(); };
+  Okno.PaintBoxPrz.OnPaint = [this](ui::Component*) { PaintBoxPrzPaint(); };
   Okno.UpDownPrz.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownPrzClick(b == ui::btNext); };
   ZarysModelu.OnClick = [this](ui::Component*) {
     Okno.ZarysModeluClick();

@@ -100,6 +100,13 @@ struct FragmentyOkna {
   void FragmentWgMaterialu();
   void FragmentWgPrzekroju();
   void FragmentWgGrubosci();
+  // The one section of a section fragment: named on the button, over the
+  // picture and in the fragment panel, its outline in the section box.
+  void PokazPrzekrojFragmentu();
+  // The section box's picture: the outline's parts and the axes.
+  void PaintBoxPrzPaint();
+  // The outline points in the box's pixels, entry 0 the centroid's image.
+  std::vector<ui::TPoint> PunktyObrysu;
   // "Zapisz fragment": the shown fragment appended to the task's .FRA under
   // the description of TFormOpisFrag. "Czytaj fragment": its sub-items, the
   // saved fragments, each shown by its click (`WybierzZapisanyFragment`)
