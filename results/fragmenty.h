@@ -28,6 +28,8 @@ enum class RodzajFragmentu : std::uint8_t {
   TylkoPrety = 12,
   Walec = 13,
   Stozek = 14,
+  PlytaBezBelek = 15,
+  BelkaPlyty = 16,
   Polprzestrzen = 16,
 };
 

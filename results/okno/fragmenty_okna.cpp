@@ -86,10 +86,12 @@ void FragmentyOkna::LabelFragmentClick() {
   Okno.PanelSklad.SetVisible(false);
   Okno.SpeedButtonFragment.SetCaption("Fragment");
   ZapisanyFragment = 0;
+  BelkaFragmentu = 0;
   PunktMenu = ui::Mouse().CursorPos();
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, w_.Rysunek.StanFragmentu != 0 ? "Fragment/Pokaż" : "Fragment/Wybór");
   MenuZapisanychFragmentow();
   UstawMenuFragmentu();
+  MenuBelekPlyty();
   MenuGatunkowStali();
   PopupMenuFragment.Popup(PunktMenu.X, PunktMenu.Y);
 }
@@ -145,7 +147,8 @@ void FragmentyOkna::UstawMenuFragmentu() {
                                  [](const TPret& p) { return p.Grupa > 0; }) ||
                      std::any_of(w.ElementyPlaskie.begin(), w.ElementyPlaskie.end(),
                                  [](const TElementPlaski& e) { return e.Grupa > 0; });
-  GrupyElem.SetVisible(grupy && w.Plik("GRP", sizeof(TNazwaGrupy)).Istnieje());
+  // The soil grid of the subsoil view hides every bar: no groups then.
+  GrupyElem.SetVisible(!w.SiatkaGruntu && grupy && w.Plik("GRP", sizeof(TNazwaGrupy)).Istnieje());
 }
 
 void FragmentyOkna::ZaznaczRodzaj(ui::MenuItem* rodzaj) {

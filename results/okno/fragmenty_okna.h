@@ -28,6 +28,7 @@ struct FragmentyOkna {
   ui::PopupMenu PopupMenuFragment;
   ui::MenuItem CzytajFragment{&PopupMenuFragment, "CzytajFragment", "Czytaj fragment"};
   ui::MenuItem CalyModelFrag{&PopupMenuFragment, "CalyModelFrag", "[C] Cały model"};
+  ui::MenuItem PlytaBelka{&PopupMenuFragment, "PlytaBelka", "Płyta/Belka"};
   ui::MenuItem TylkoPlaskie{&PopupMenuFragment, "TylkoPlaskie", "tylko Powłoki"};
   ui::MenuItem TylkoBelki{&PopupMenuFragment, "TylkoBelki", "tylko Pręty"};
   ui::MenuItem TylkoPodp{&PopupMenuFragment, "TylkoPodp", "tylko Podpory"};
@@ -87,6 +88,17 @@ struct FragmentyOkna {
   void TylkoPodpClick();
   void tylkoSlupyClick();
   void tylkoScianyClick();
+  // "Płyta/Belka" of a plate with beams: its sub-items ("Tylko płyta" and
+  // the beams of .BLP), a click on one and the step to the plate or beam
+  // BelkaFragmentu (1 the plate, k + 1 beam k; 0 none chosen); the
+  // captions kept for the Fragment button.
+  void MenuBelekPlyty();
+  void WybierzBelkePlyty(const std::string& pozycja);
+  void NastepnaBelkaFragmentu();
+  std::int32_t BelkaFragmentu = 0;
+  std::vector<std::string> NazwyBelekPlyty;
+  // Ctrl+P: the supports, the columns, the walls, the whole model in turn.
+  void ZmienFragmentPodpor();
   void PokazCalyFragClick();
   void PokazUsunFragClick();
   void AktualnyFragClick();

@@ -41,6 +41,17 @@ void FragmentyOkna::TylkoPodpClick() { FragmentPodpor(TylkoPodp, 0); }
 void FragmentyOkna::tylkoSlupyClick() { FragmentPodpor(tylkoSlupy, kSlup); }
 void FragmentyOkna::tylkoScianyClick() { FragmentPodpor(tylkoSciany, kSciana); }
 
+void FragmentyOkna::ZmienFragmentPodpor() {
+  if (tylkoSciany.Checked())
+    CalyModelFragClick();
+  else if (tylkoSlupy.Checked())
+    tylkoScianyClick();
+  else if (TylkoPodp.Checked())
+    tylkoSlupyClick();
+  else
+    TylkoPodpClick();
+}
+
 void FragmentyOkna::FragmentPodpor(ui::MenuItem& pozycja, std::uint8_t rodzaj) {
   Wyniki& w = w_;
   ZaznaczRodzaj(&pozycja);

@@ -192,6 +192,8 @@ void FragmentyOkna::FragmentWgWalca(bool zostaw) {
                     OdchylkaWyboru(w), wezly)) {
     Komunikat(w, "UWAGA", "Trzy węzły na prostej", "", "OK");
     w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::CalyModel);
+    // The pick stays open for other nodes.
+    w.WarstwyPretow.Wybor.PunktyWyboru.clear();
     return;
   }
   ZapamietajFragment(w);
@@ -211,6 +213,8 @@ void FragmentyOkna::FragmentWgStozka(bool zostaw) {
                      WezelWynikow(w), OdchylkaWyboru(w), wezly)) {
     Komunikat(w, "UWAGA", "Trzy węzły na prostej", "", "OK");
     w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::CalyModel);
+    // The pick stays open for other nodes.
+    w.WarstwyPretow.Wybor.PunktyWyboru.clear();
     return;
   }
   ZapamietajFragment(w);

@@ -282,6 +282,17 @@ void FragmentyOkna::UpDownPrzClick(bool wGore) {
     Okno.ButtonZamknij.SetFocus();
     return;
   }
+  const bool belka = rodzaj == RodzajFragmentu::PlytaBezBelek || rodzaj == RodzajFragmentu::BelkaPlyty;
+  if (belka && BelkaFragmentu > 0 && !NazwyBelekPlyty.empty()) {
+    // The plate and its beams one after another, round at both ends.
+    const auto liczba = static_cast<std::int32_t>(NazwyBelekPlyty.size());
+    BelkaFragmentu += wGore ? 1 : -1;
+    if (BelkaFragmentu > liczba) BelkaFragmentu = 1;
+    if (BelkaFragmentu < 1) BelkaFragmentu = liczba;
+    NastepnaBelkaFragmentu();
+    Okno.ButtonZamknij.SetFocus();
+    return;
+  }
   if (rodzaj == RodzajFragmentu::Grupy) {
     // The single group steps through the groups of .GRP, round at both ends.
     std::vector<TNazwaGrupy> g;

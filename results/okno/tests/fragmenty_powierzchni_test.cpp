@@ -238,5 +238,24 @@ TEST_F(FragmentyPowierzchni, FragmentyPodpor) {
   EXPECT_EQ(Stan().Rysunek.StanFragmentu, 9);
 }
 
+// Ctrl+P steps from the whole model through the supports, the columns and
+// the walls (none here: no node) back to the whole model.
+TEST_F(FragmentyPowierzchni, CtrlPKrokiPodpor) {
+  const std::set<int> podpory{1, 2, 3, 7}, slupy{3, 7}, zadne{}, wszystkie{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  const struct {
+    ui::MenuItem FragmentyOkna::*zaznaczony;
+    const std::set<int>* wezly;
+  } kroki[] = {{&FragmentyOkna::TylkoPodp, &podpory},
+               {&FragmentyOkna::tylkoSlupy, &slupy},
+               {&FragmentyOkna::tylkoSciany, &zadne},
+               {&FragmentyOkna::CalyModelFrag, &wszystkie}};
+  for (const auto& k : kroki) {
+    F().PressKey(&F().ButtonZamknij, 'P', ui::ssCtrl, 16);
+    EXPECT_EQ(Wezly(), *k.wezly);
+    if (k.zaznaczony != &FragmentyOkna::CalyModelFrag) EXPECT_TRUE((M().*k.zaznaczony).Checked());
+  }
+  EXPECT_EQ(Stan().Rysunek.StanFragmentu, 0);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
