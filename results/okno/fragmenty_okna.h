@@ -218,6 +218,8 @@ struct FragmentyOkna {
   // The end of a picked fragment: prompt cleared, pick ended, picture fitted.
   void ZakonczPunktyFragmentu();
   void ZastosujPolprzestrzen(bool zostaw);
+  // The nodes found on a cylinder or a cone (`jest`) applied, or refused.
+  void ZastosujWezlyPowierzchni(bool jest, const std::vector<std::uint8_t>& wezly, bool zostaw);
   // The result of the half-space test: one byte per bar and plane element.
   std::vector<std::uint8_t> PretyPoStronie, ElementyPoStronie;
   // The support fragment of its menu item: 0 every support, 3 columns, 4

@@ -188,17 +188,9 @@ void FragmentyOkna::FragmentWgWalca(bool zostaw) {
   const StanWyboru& s = w.WarstwyPretow.Wybor;
   if (s.PunktyWyboru.size() < 3) return;
   std::vector<std::uint8_t> wezly;
-  if (!WezlyNaWalcu(PunktWyboru(s, 0), PunktWyboru(s, 1), PunktWyboru(s, 2), LiczbaWezlowModelu(w), WezelWynikow(w),
-                    OdchylkaWyboru(w), wezly)) {
-    Komunikat(w, "UWAGA", "Trzy węzły na prostej", "", "OK");
-    w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::CalyModel);
-    // The pick stays open for other nodes.
-    w.WarstwyPretow.Wybor.PunktyWyboru.clear();
-    return;
-  }
-  ZapamietajFragment(w);
-  ZastosujWezlyFragmentu(w, wezly, zostaw);
-  ZakonczPunktyFragmentu();
+  ZastosujWezlyPowierzchni(WezlyNaWalcu(PunktWyboru(s, 0), PunktWyboru(s, 1), PunktWyboru(s, 2),
+                                        LiczbaWezlowModelu(w), WezelWynikow(w), OdchylkaWyboru(w), wezly),
+                           wezly, zostaw);
 }
 
 void FragmentyOkna::FragmentWgStozka(bool zostaw) {
@@ -207,13 +199,20 @@ void FragmentyOkna::FragmentWgStozka(bool zostaw) {
   // Fewer than four picks: the pick goes on.
   if (s.PunktyWyboru.size() < 4) return;
   std::vector<std::uint8_t> wezly;
-  // Three base nodes on a line, or the fourth in the plane of their circle
-  // (no cone passes it), are refused alike.
-  if (!WezlyNaStozku(PunktWyboru(s, 0), PunktWyboru(s, 1), PunktWyboru(s, 2), PunktWyboru(s, 3), LiczbaWezlowModelu(w),
-                     WezelWynikow(w), OdchylkaWyboru(w), wezly)) {
+  ZastosujWezlyPowierzchni(WezlyNaStozku(PunktWyboru(s, 0), PunktWyboru(s, 1), PunktWyboru(s, 2), PunktWyboru(s, 3),
+                                         LiczbaWezlowModelu(w), WezelWynikow(w), OdchylkaWyboru(w), wezly),
+                           wezly, zostaw);
+}
+
+// Three base nodes on a line, or a cone's fourth node in the plane of
+// their circle (no cone passes it), are refused alike: the kind falls back
+// to the whole model, the flags stay and the pick stays open for other
+// nodes.
+void FragmentyOkna::ZastosujWezlyPowierzchni(bool jest, const std::vector<std::uint8_t>& wezly, bool zostaw) {
+  Wyniki& w = w_;
+  if (!jest) {
     Komunikat(w, "UWAGA", "Trzy węzły na prostej", "", "OK");
     w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::CalyModel);
-    // The pick stays open for other nodes.
     w.WarstwyPretow.Wybor.PunktyWyboru.clear();
     return;
   }

@@ -73,6 +73,13 @@ std::string Grubosc(const Wyniki& w, const TGrubosc& g) {
 // The section box of the main window, in pixels a side.
 constexpr int kBokPrzekroju = 98;
 
+// The next (wGore) or previous of the numbers 1 to liczba, round at both
+// ends.
+std::int32_t KrokWokol(std::int32_t n, std::int32_t liczba, bool wGore) {
+  n += wGore ? 1 : -1;
+  return n > liczba ? 1 : n < 1 ? liczba : n;
+}
+
 }  // namespace
 
 std::vector<std::int32_t> FragmentyOkna::FragmentWgListy(RodzajFragmentu rodzaj, const char* tytul,
@@ -273,9 +280,7 @@ void FragmentyOkna::UpDownPrzClick(bool wGore) {
   const auto rodzaj = static_cast<RodzajFragmentu>(w.Rysunek.StanFragmentu);
   if (ZapisanyFragment > 0 && LiczbaZapisanychFragmentow > 0) {
     // The saved fragments of .FRA one after another, round at both ends.
-    ZapisanyFragment += wGore ? 1 : -1;
-    if (ZapisanyFragment > LiczbaZapisanychFragmentow) ZapisanyFragment = 1;
-    if (ZapisanyFragment < 1) ZapisanyFragment = LiczbaZapisanychFragmentow;
+    ZapisanyFragment = KrokWokol(ZapisanyFragment, LiczbaZapisanychFragmentow, wGore);
     CzytajZapisanyFragment();
     if (w.Warstwa.NaprezeniaPowierzchni && Okno.Powierzchnie) Okno.Powierzchnie->Przelicz(false);
     Okno.PaintBoxSzkicPaint();
@@ -286,9 +291,7 @@ void FragmentyOkna::UpDownPrzClick(bool wGore) {
   if (belka && BelkaFragmentu > 0 && !NazwyBelekPlyty.empty()) {
     // The plate and its beams one after another, round at both ends.
     const auto liczba = static_cast<std::int32_t>(NazwyBelekPlyty.size());
-    BelkaFragmentu += wGore ? 1 : -1;
-    if (BelkaFragmentu > liczba) BelkaFragmentu = 1;
-    if (BelkaFragmentu < 1) BelkaFragmentu = liczba;
+    BelkaFragmentu = KrokWokol(BelkaFragmentu, liczba, wGore);
     NastepnaBelkaFragmentu();
     Okno.ButtonZamknij.SetFocus();
     return;
@@ -300,9 +303,7 @@ void FragmentyOkna::UpDownPrzClick(bool wGore) {
     if (p.Istnieje()) (void)p.CzytajWszystkie(g);
     const auto liczba = static_cast<std::int32_t>(g.size());
     if (liczba > 0) {
-      GrupaFragmentu += wGore ? 1 : -1;
-      if (GrupaFragmentu > liczba) GrupaFragmentu = 1;
-      if (GrupaFragmentu < 1) GrupaFragmentu = liczba;
+      GrupaFragmentu = KrokWokol(GrupaFragmentu, liczba, wGore);
       FragmentJednejGrupy();
     }
     Okno.ButtonZamknij.SetFocus();
@@ -316,9 +317,7 @@ void FragmentyOkna::UpDownPrzClick(bool wGore) {
     const std::vector<TGrubosc> gru = przekroje ? std::vector<TGrubosc>{} : Rekordy<TGrubosc>(w, "GRU");
     const auto liczba = static_cast<std::int32_t>(przekroje ? prz.size() : gru.size());
     if (liczba > 0) {
-      numer += wGore ? 1 : -1;
-      if (numer > liczba) numer = 1;
-      if (numer < 1) numer = liczba;
+      numer = KrokWokol(numer, liczba, wGore);
       wybrane.assign(static_cast<std::size_t>(liczba), 0);
       wybrane[static_cast<std::size_t>(numer - 1)] = 1;
       FragmentWgCechy(w, rodzaj, wybrane, true);
