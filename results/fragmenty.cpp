@@ -14,12 +14,6 @@ void Zaznacz(std::vector<std::uint8_t>& f, std::int32_t n) {
   if (n >= 1 && static_cast<std::size_t>(n) <= f.size()) f[static_cast<std::size_t>(n - 1)] = 1;
 }
 
-// The nodes of the model, without the inner points of bars after them.
-std::size_t LiczbaWezlow(const Wyniki& w) {
-  const std::int32_t n = w.NaglowekZadania.LiczbaWezlowSolvera;
-  return n > 0 ? std::min(static_cast<std::size_t>(n), w.WspolrzedneWezlow.size()) : w.WspolrzedneWezlow.size();
-}
-
 // The flags sized to their elements (a model read without a kind of
 // elements has none).
 void Dopasuj(Wyniki& w) {
@@ -54,7 +48,7 @@ void ZbudujWezly(Wyniki& w, const std::vector<std::uint8_t>& stare) {
   }
   // The inner result points of the shown bars follow their bars; they lie
   // after the nodes, bar by bar.
-  std::size_t poz = LiczbaWezlow(w);
+  std::size_t poz = LiczbaWezlowModelu(w);
   for (std::size_t i = 0; i < w.ElementyPretowe.size() && i < w.PunktyPosrednie.size(); ++i) {
     const std::size_t k = static_cast<std::size_t>(std::max(0, w.PunktyPosrednie[i]));
     const TPret& p = w.ElementyPretowe[i];
@@ -77,6 +71,11 @@ void FragmentJednegoRodzaju(Wyniki& w, bool plaskie) {
 
 }  // namespace
 
+std::size_t LiczbaWezlowModelu(const Wyniki& w) {
+  const std::int32_t n = w.NaglowekZadania.LiczbaWezlowSolvera;
+  return n > 0 ? std::min(static_cast<std::size_t>(n), w.WspolrzedneWezlow.size()) : w.WspolrzedneWezlow.size();
+}
+
 void ZastosujWezlyFragmentu(Wyniki& w, const std::vector<std::uint8_t>& s, bool zostaw) {
   Dopasuj(w);
   for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
@@ -91,6 +90,18 @@ void ZastosujWezlyFragmentu(Wyniki& w, const std::vector<std::uint8_t>& s, bool 
         std::all_of(std::begin(e.Wezly), std::end(e.Wezly), [&](std::int32_t n) { return n <= 0 || Wlaczony(s, n); });
     if (wewnatrz != zostaw) w.WidocznePlaskie[i] = 0;
   }
+  const std::vector<std::uint8_t> stare = w.WidoczneWezly;
+  ZbudujWezly(w, stare);
+}
+
+void ZastosujElementyFragmentu(Wyniki& w, const std::vector<std::uint8_t>& prety,
+                               const std::vector<std::uint8_t>& plaskie, bool zostaw) {
+  Dopasuj(w);
+  auto zaznaczony = [](const std::vector<std::uint8_t>& z, std::size_t i) { return i < z.size() && z[i] != 0; };
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i)
+    if (zaznaczony(prety, i) != zostaw) w.WidocznePrety[i] = 0;
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i)
+    if (zaznaczony(plaskie, i) != zostaw) w.WidocznePlaskie[i] = 0;
   const std::vector<std::uint8_t> stare = w.WidoczneWezly;
   ZbudujWezly(w, stare);
 }
@@ -181,13 +192,13 @@ void FragmentTylkoPlaskie(Wyniki& w) { FragmentJednegoRodzaju(w, true); }
 void FragmentTylkoPrety(Wyniki& w) { FragmentJednegoRodzaju(w, false); }
 
 void ZapamietajFragment(Wyniki& w) {
-  const std::size_t N = LiczbaWezlow(w);
+  const std::size_t N = LiczbaWezlowModelu(w);
   std::vector<std::uint8_t>& h = w.Rysunek.HistoriaFragmentow;
   for (std::size_t i = 0; i < N; ++i) h.push_back(i < w.WidoczneWezly.size() ? w.WidoczneWezly[i] : 1);
 }
 
 bool CofnijFragment(Wyniki& w) {
-  const std::size_t N = LiczbaWezlow(w);
+  const std::size_t N = LiczbaWezlowModelu(w);
   std::vector<std::uint8_t>& h = w.Rysunek.HistoriaFragmentow;
   if (N == 0 || h.size() < N) {
     PokazCalyModel(w);

@@ -26,7 +26,16 @@ enum class RodzajFragmentu : std::uint8_t {
   Aktualny = 10,
   TylkoPlaskie = 11,
   TylkoPrety = 12,
+  Walec = 13,
+  Stozek = 14,
+  PlytaBezBelek = 15,
+  BelkaPlyty = 16,
+  Polprzestrzen = 16,
 };
+
+// The nodes of the model, without the inner result points of the bars
+// that follow them in the node arrays.
+std::size_t LiczbaWezlowModelu(const Wyniki& w);
 
 // Applies the node set `s` (one entry per node, only 1 counts) to the
 // fragment: a bar is inside when both its ends are in the set, a plane
@@ -34,6 +43,13 @@ enum class RodzajFragmentu : std::uint8_t {
 // inside, removing what is. The node flags are then those of the bars and
 // elements still shown (judged with the old node flags).
 void ZastosujWezlyFragmentu(Wyniki& w, const std::vector<std::uint8_t>& s, bool zostaw);
+
+// Applies per-element marks (one byte per bar and per plane element) to
+// the fragment: keeping clears the flags of the elements not marked,
+// removing those of the marked ones; the node flags are then those of the
+// elements still shown, judged with the old node flags.
+void ZastosujElementyFragmentu(Wyniki& w, const std::vector<std::uint8_t>& prety,
+                               const std::vector<std::uint8_t>& plaskie, bool zostaw);
 
 // The node flags of the shown bars (both ends) and plane elements (their
 // positive nodes), all others cleared.

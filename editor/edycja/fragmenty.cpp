@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/fragmenty_zapisane.h"
+#include "common/geometria_fragmentu.h"
 #include "common/osie_konstrukcyjne.h"
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
@@ -286,38 +287,7 @@ void ZastosujPolprzestrzen(Edytor& e, const std::vector<std::uint8_t>& prety, co
 
 namespace {
 
-TPunkt3 Roznica(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
-
-// The circle through three points: its centre, radius and the frame of its
-// axis (g1 along the axis, g2 and g3 across it); false for points on a
-// line.
-struct KoloTrzechPunktow {
-  TPunkt3 C{}, g1{}, g2{}, g3{};
-  double R = 0;
-  double Promien(const TPunkt3& p) const {
-    const TPunkt3 d = Roznica(p, C);
-    return std::sqrt(Iloczyn(d, g2) * Iloczyn(d, g2) + Iloczyn(d, g3) * Iloczyn(d, g3));
-  }
-  double Wysokosc(const TPunkt3& p) const { return Iloczyn(Roznica(p, C), g1); }
-};
-
-bool Kolo(const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, KoloTrzechPunktow& k) {
-  TMacierz3 f{};
-  if (!NormalnaTrojkata(p1, p2, p3, f)) return false;
-  // In the frame of p1: the chord p1-p2 along e1, p3 at (fx, gy).
-  const TPunkt3 e1 = Kolumna(f, 0), e2 = Kolumna(f, 1), e3 = Kolumna(f, 2);
-  const double h = std::sqrt(Iloczyn(Roznica(p2, p1), Roznica(p2, p1))) / 2;
-  const double fx = Iloczyn(Roznica(p3, p1), e1), gy = Iloczyn(Roznica(p3, p1), e2);
-  const double c = std::fabs(fx) < 1e-20 ? gy / 2 : std::fabs(gy) < 1e-20 ? 0 : gy / 2 - (fx / gy) * (h - fx / 2);
-  k.C = {p1.x + h * e1.x + c * e2.x, p1.y + h * e1.y + c * e2.y, p1.z + h * e1.z + c * e2.z};
-  k.R = std::sqrt(h * h + c * c);
-  TMacierz3 g{};
-  if (!NormalnaTrojkata(k.C, {k.C.x + e3.x, k.C.y + e3.y, k.C.z + e3.z}, p1, g)) return false;
-  k.g1 = Kolumna(g, 0), k.g2 = Kolumna(g, 1), k.g3 = Kolumna(g, 2);
-  return true;
-}
+PunktFragmentu Punkt(const TPunkt3& p) { return {p.x, p.y, p.z}; }
 
 // Every node (shown or not) flagged by the test of its point.
 template <class F>
@@ -330,42 +300,31 @@ std::vector<std::uint8_t> Wezly(const Edytor& e, F test) {
   return w;
 }
 
+WezelFragmentu WezelEdytora(const Edytor& e) {
+  return [&e](std::size_t i) {
+    const TWezel& q = e.WspolrzedneWezlow[i];
+    return PunktFragmentu{q.x, q.y, q.z};
+  };
+}
+
 }  // namespace
 
 bool ZaznaczStozek(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, const TPunkt3& p4,
                    double t, std::vector<std::uint8_t>& wezly) {
-  KoloTrzechPunktow k;
-  if (!Kolo(p1, p2, p3, k)) return false;
-  const double a4 = k.Wysokosc(p4), r4 = k.Promien(p4);
-  if (std::fabs(a4) < 1e-12) return false;
-  wezly = Wezly(e, [&](const TPunkt3& p, std::size_t) {
-    const double rho = k.R - (k.Wysokosc(p) / a4) * (k.R - r4), r = k.Promien(p);
-    return rho - t <= r && r <= rho + t;
-  });
-  return true;
+  return WezlyNaStozku(Punkt(p1), Punkt(p2), Punkt(p3), Punkt(p4), e.WspolrzedneWezlow.size(), WezelEdytora(e), t,
+                       wezly);
 }
 
 bool ZaznaczWalec(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, double t,
                   std::vector<std::uint8_t>& wezly) {
-  KoloTrzechPunktow k;
-  if (!Kolo(p1, p2, p3, k)) return false;
-  wezly = Wezly(e, [&](const TPunkt3& p, std::size_t) {
-    const double r = k.Promien(p);
-    return k.R - t <= r && r <= k.R + t;
-  });
-  return true;
+  return WezlyNaWalcu(Punkt(p1), Punkt(p2), Punkt(p3), e.WspolrzedneWezlow.size(), WezelEdytora(e), t, wezly);
 }
 
 bool ZaznaczPlaszczyzne(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, double t,
                         std::vector<std::uint8_t>& wezly) {
-  TMacierz3 f{};
-  if (!NormalnaTrojkata(p1, p2, p3, f)) return false;
-  const TPunkt3 n = Kolumna(f, 2);
-  wezly = Wezly(e, [&](const TPunkt3& p, std::size_t i) {
-    const bool pokazany = i >= e.WidoczneWezly.size() || e.WidoczneWezly[i] != 0;
-    return pokazany && std::fabs(Iloczyn(n, Roznica(p, p1))) <= t;
-  });
-  return true;
+  auto pokazany = [&e](std::size_t i) { return i >= e.WidoczneWezly.size() || e.WidoczneWezly[i] != 0; };
+  return WezlyNaPlaszczyznie(Punkt(p1), Punkt(p2), Punkt(p3), e.WspolrzedneWezlow.size(), WezelEdytora(e), pokazany,
+                             t, wezly);
 }
 
 void ZastosujWyborWezlow(Edytor& e, const std::vector<std::uint8_t>& wezly, bool usun, std::uint8_t stan) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/obroty.h"
+#include "common/zakres_punktow.h"
 #include "editor/geometria.h"
 #include "ui/geometria.h"
 #include "editor/stan_szkicu.h"
@@ -66,9 +67,6 @@ bool PowiekszOknem(Edytor& e, std::int32_t l, std::int32_t t, std::int32_t r, st
 void PowiekszWokolPunktu(Edytor& e, std::int32_t px, std::int32_t py, double r, bool powieksz);
 // Back to 1 : 1.
 void ZerujPowiekszenie(Edytor& e);
-// Fits plane points (x, y) into an a × a preview picture: entry 0 is the
-// image of the origin, entry i + 1 that of point i.
-std::vector<ui::TPoint> ObliczZakresPunktow(const std::vector<std::array<double, 2>>& punkty, int a);
 // Fit scale and offsets for a new model of extents dx × dy metres.
 void DopasujSkaleNowegoModelu(Edytor& e, double dx, double dy);
 

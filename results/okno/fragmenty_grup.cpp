@@ -14,6 +14,8 @@
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/zelbet_okna.h"
 #include "results/okno/wymiarowanie_okna.h"
 #include "results/widok.h"
 #include "results/wyniki.h"
@@ -141,6 +143,13 @@ void FragmentyOkna::FragmentWgWybranychGrup() {
     Okno.SpeedButtonFragment.SetCaption(ile <= 1 ? std::to_string(GrupaFragmentu) + ".Grupa" : "Fragment");
   }
   OznaczFragment("");
+  // The reinforcement map checked among the plate's four is shown again
+  // over the new group.
+  if (w.Warstwa.Zbrojenie && Okno.Powierzchnie && Okno.Powierzchnie->Zelbet) {
+    const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+    const int kod = m.PlytaDX ? 1 : m.PlytaDY ? 2 : m.PlytaGX ? 3 : m.PlytaGY ? 4 : 0;
+    if (kod != 0) Okno.Powierzchnie->Zelbet->WarstwaClick(kod);
+  }
   Odswiez();
   OdswiezWarstwyWymiarowania();
 }

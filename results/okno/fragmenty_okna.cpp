@@ -27,10 +27,13 @@ constexpr std::size_t kPanelFragmentu = 6;
 
 FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
     : Okno(okno), w_(w), PopupMenuFragment(&okno, "PopupMenuFragment"), PopupMenuZosUs(&okno, "PopupMenuZosUs") {
-  for (ui::MenuItem* m : {&CalyModelFrag, &TylkoPlaskie, &TylkoBelki}) m->SetRadioItem(true), m->SetGroupIndex(1);
+  for (ui::MenuItem* m : {&CalyModelFrag, &TylkoPlaskie, &TylkoBelki, &TylkoPodp, &tylkoSlupy, &tylkoSciany})
+    m->SetRadioItem(true), m->SetGroupIndex(1);
   for (ui::MenuItem* m : {&ZostawFrag, &UsunFrag}) m->SetRadioItem(true), m->SetGroupIndex(2);
   // The kind of pick checked tells the keep/remove step what it applies.
-  for (ui::MenuItem* m : {&FragOkno, &FragWspolrzedne, &OsieiPoziomy, &GrupyElem}) m->SetRadioItem(true), m->SetGroupIndex(3);
+  for (ui::MenuItem* m : {&FragOkno, &FragWspolrzedne, &FragIJK, &Frag3D, &FragWalec, &FragStozek, &OsieiPoziomy,
+                          &GrupyElem})
+    m->SetRadioItem(true), m->SetGroupIndex(3);
   ZostawFrag.SetChecked(true);
   ZarysModelu.SetChecked(w.Rysunek.Pokaz.ZarysModelu);
   Okno.SpeedButtonFragment.OnClick = [this](ui::Component*) { LabelFragmentClick(); };
@@ -38,9 +41,16 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
   CalyModelFrag.OnClick = [this](ui::Component*) { CalyModelFragClick(); };
   TylkoPlaskie.OnClick = [this](ui::Component*) { TylkoPlaskieClick(); };
   TylkoBelki.OnClick = [this](ui::Component*) { TylkoBelkiClick(); };
+  TylkoPodp.OnClick = [this](ui::Component*) { TylkoPodpClick(); };
+  tylkoSlupy.OnClick = [this](ui::Component*) { tylkoSlupyClick(); };
+  tylkoSciany.OnClick = [this](ui::Component*) { tylkoScianyClick(); };
   FragOkno.OnClick = [this](ui::Component*) { FragOknoClick(); };
   OsieiPoziomy.OnClick = [this](ui::Component*) { OsieiPoziomyClick(); };
   FragWspolrzedne.OnClick = [this](ui::Component*) { FragWspolrzedneClick(); };
+  FragIJK.OnClick = [this](ui::Component*) { FragIJKClick(); };
+  Frag3D.OnClick = [this](ui::Component*) { Frag3DClick(); };
+  FragWalec.OnClick = [this](ui::Component*) { FragWalecClick(); };
+  FragStozek.OnClick = [this](ui::Component*) { FragStozekClick(); };
   GrupyElem.OnClick = [this](ui::Component*) { GrupyElemClick(); };
   ZostawFrag.OnClick = [this](ui::Component*) { ZostawUsunClick(true); };
   UsunFrag.OnClick = [this](ui::Component*) { ZostawUsunClick(false); };
@@ -52,6 +62,7 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
   FragMat.OnClick = [this](ui::Component*) { FragMatClick(); };
   FragPrz.OnClick = [this](ui::Component*) { FragPrzClick(); };
   FragGrub.OnClick = [this](ui::Component*) { FragGrubClick(); };
+  Okno.PaintBoxPrz.OnPaint = [this](ui::Component*) { PaintBoxPrzPaint(); };
   Okno.UpDownPrz.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownPrzClick(b == ui::btNext); };
   ZarysModelu.OnClick = [this](ui::Component*) {
     Okno.ZarysModeluClick();
@@ -61,6 +72,7 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     WyborFragmentu = false;
+    WyborPunktow = PunktyFragmentu::Brak;
     poczatek_.reset();
     if (zakoncz) zakoncz(c);
   };
@@ -74,10 +86,12 @@ void FragmentyOkna::LabelFragmentClick() {
   Okno.PanelSklad.SetVisible(false);
   Okno.SpeedButtonFragment.SetCaption("Fragment");
   ZapisanyFragment = 0;
+  BelkaFragmentu = 0;
   PunktMenu = ui::Mouse().CursorPos();
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, w_.Rysunek.StanFragmentu != 0 ? "Fragment/Pokaż" : "Fragment/Wybór");
   MenuZapisanychFragmentow();
   UstawMenuFragmentu();
+  MenuBelekPlyty();
   MenuGatunkowStali();
   PopupMenuFragment.Popup(PunktMenu.X, PunktMenu.Y);
 }
@@ -96,6 +110,11 @@ void FragmentyOkna::UstawMenuFragmentu() {
   FragOkno.SetCaption(w.TypModelu() == TypModeluZadania::BelkaProsta ? "Okno/linia" : "Wybór obszaru");
   ZarysModelu.SetVisible(fragment);
   ZarysModelu.SetChecked(w.Rysunek.Pokaz.ZarysModelu);
+  // The surfaces and the half-space in the three-dimensional models.
+  const TypModeluZadania typ = w.TypModelu();
+  const bool przestrzenny =
+      typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
+  for (ui::MenuItem* m : {&FragIJK, &Frag3D, &FragWalec, &FragStozek}) m->SetVisible(przestrzenny);
   PokazUsunFrag.SetVisible(fragment && !plytaBezBelek);
   PokazCalyFrag.SetVisible(fragment && !plytaBezBelek && !w.Rysunek.Pokaz.PokazBrzegi);
   // Plane elements only or bars only in a shell that has both.
@@ -103,6 +122,10 @@ void FragmentyOkna::UstawMenuFragmentu() {
                    !w.ElementyPretowe.empty() && !w.Warstwa.Reakcje;
   TylkoPlaskie.SetVisible(oba);
   TylkoBelki.SetVisible(oba);
+  // The support fragments belong to the reactions layer.
+  TylkoPodp.SetVisible(w.Warstwa.Reakcje && SaPodpory());
+  tylkoSlupy.SetVisible(w.Warstwa.Reakcje && JestTypPodpory(3));
+  tylkoSciany.SetVisible(w.Warstwa.Reakcje && JestTypPodpory(4));
   // The fragments by a property when the model has more than one of it.
   auto rekordy = [&w](const char* ext, std::size_t rozmiar) {
     std::int64_t n = 0;
@@ -124,11 +147,13 @@ void FragmentyOkna::UstawMenuFragmentu() {
                                  [](const TPret& p) { return p.Grupa > 0; }) ||
                      std::any_of(w.ElementyPlaskie.begin(), w.ElementyPlaskie.end(),
                                  [](const TElementPlaski& e) { return e.Grupa > 0; });
-  GrupyElem.SetVisible(grupy && w.Plik("GRP", sizeof(TNazwaGrupy)).Istnieje());
+  // The soil grid of the subsoil view hides every bar: no groups then.
+  GrupyElem.SetVisible(!w.SiatkaGruntu && grupy && w.Plik("GRP", sizeof(TNazwaGrupy)).Istnieje());
 }
 
 void FragmentyOkna::ZaznaczRodzaj(ui::MenuItem* rodzaj) {
-  for (ui::MenuItem* m : {&CalyModelFrag, &TylkoPlaskie, &TylkoBelki}) m->SetChecked(m == rodzaj);
+  for (ui::MenuItem* m : {&CalyModelFrag, &TylkoPlaskie, &TylkoBelki, &TylkoPodp, &tylkoSlupy, &tylkoSciany})
+    m->SetChecked(m == rodzaj);
 }
 
 void FragmentyOkna::Odswiez() {
@@ -235,12 +260,14 @@ void FragmentyOkna::WybierzFragmentOknem() {
 }
 
 bool FragmentyOkna::Mysz(bool wDol, ui::MouseButton b, int x, int y) {
-  if (!WyborFragmentu) return false;
+  if (!WyborFragmentu && WyborPunktow == PunktyFragmentu::Brak) return false;
   if (!w_.Rysunek.WyborWToku) {
     // The pick was ended by another command.
     WyborFragmentu = false;
+    WyborPunktow = PunktyFragmentu::Brak;
     return false;
   }
+  if (WyborPunktow != PunktyFragmentu::Brak) return MyszPunktow(wDol, b, x, y);
   if (b != ui::mbLeft) return false;
   if (wDol) {
     poczatek_ = ui::TPoint{x, y};
@@ -261,8 +288,33 @@ bool FragmentyOkna::Mysz(bool wDol, ui::MouseButton b, int x, int y) {
 void FragmentyOkna::ZostawUsunClick(bool zostaw) {
   Wyniki& w = w_;
   (zostaw ? ZostawFrag : UsunFrag).SetChecked(true);
+  // The half-space of "Wybór 3D" first, then the surface of the kind of
+  // pick checked; each applies its choice and ends the pick itself.
+  if (WyborPunktow == PunktyFragmentu::Polprzestrzen) {
+    ZastosujPolprzestrzen(zostaw);
+    return;
+  }
+  if (WyborPunktow != PunktyFragmentu::Brak) {
+    if (FragIJK.Checked()) FragmentWgPlaszczyzny(zostaw);
+    if (FragWalec.Checked()) FragmentWgWalca(zostaw);
+    if (FragStozek.Checked()) FragmentWgStozka(zostaw);
+    return;
+  }
   if (!WyborFragmentu || ZbiorWyboru.empty()) return;
-  if (FragOkno.Checked()) {
+  if (FragmentPodporZaznaczony()) {
+    // The picked nodes that are shown stay alone or go; the kind of the
+    // fragment and its history stay as they were.
+    std::vector<std::uint8_t> s(w.WidoczneWezly.size(), 0);
+    for (std::int32_t n : ZbiorWyboru)
+      if (n >= 1 && static_cast<std::size_t>(n) <= s.size() && w.WidoczneWezly[static_cast<std::size_t>(n - 1)])
+        s[static_cast<std::size_t>(n - 1)] = 1;
+    if (zostaw) {
+      w.WidoczneWezly = std::move(s);
+    } else {
+      for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i]) w.WidoczneWezly[i] = 0;
+    }
+  } else if (FragOkno.Checked()) {
     ZapamietajFragment(w);
     std::vector<std::uint8_t> s(w.WspolrzedneWezlow.size(), 0);
     for (std::int32_t n : ZbiorWyboru)

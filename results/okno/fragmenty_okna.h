@@ -28,10 +28,18 @@ struct FragmentyOkna {
   ui::PopupMenu PopupMenuFragment;
   ui::MenuItem CzytajFragment{&PopupMenuFragment, "CzytajFragment", "Czytaj fragment"};
   ui::MenuItem CalyModelFrag{&PopupMenuFragment, "CalyModelFrag", "[C] Cały model"};
+  ui::MenuItem PlytaBelka{&PopupMenuFragment, "PlytaBelka", "Płyta/Belka"};
   ui::MenuItem TylkoPlaskie{&PopupMenuFragment, "TylkoPlaskie", "tylko Powłoki"};
   ui::MenuItem TylkoBelki{&PopupMenuFragment, "TylkoBelki", "tylko Pręty"};
+  ui::MenuItem TylkoPodp{&PopupMenuFragment, "TylkoPodp", "tylko Podpory"};
+  ui::MenuItem tylkoSlupy{&PopupMenuFragment, "tylkoSlupy", "tylko Słupy"};
+  ui::MenuItem tylkoSciany{&PopupMenuFragment, "tylkoSciany", "tylko Ściany"};
   ui::MenuItem FragOkno{&PopupMenuFragment, "FragOkno", "Wybór obszaru"};
   ui::MenuItem FragWspolrzedne{&PopupMenuFragment, "FragWspolrzedne", "Współrzędne"};
+  ui::MenuItem FragIJK{&PopupMenuFragment, "FragIJK", "Płaszczyzna"};
+  ui::MenuItem Frag3D{&PopupMenuFragment, "Frag3D", "Wybór 3D"};
+  ui::MenuItem FragWalec{&PopupMenuFragment, "FragWalec", "Walec"};
+  ui::MenuItem FragStozek{&PopupMenuFragment, "FragStozek", "Stożek"};
   ui::MenuItem OsieiPoziomy{&PopupMenuFragment, "OsieiPoziomy", "[O] Osie i poziomy.."};
   ui::MenuItem GrupyElem{&PopupMenuFragment, "GrupyElem", "Grupy elementów"};
   ui::MenuItem ZapiszFragment{&PopupMenuFragment, "ZapiszFragment", "Zapisz fragment"};
@@ -58,6 +66,39 @@ struct FragmentyOkna {
   void WybierzFragmentOknem();
   // "Zostawić" or "Usunąć" after the pick.
   void ZostawUsunClick(bool zostaw);
+  // "Płaszczyzna", "Walec", "Stożek": the pick of three nodes (the plane
+  // through them, the cylinder through their circle) or of four (the cone
+  // on that circle through the fourth), ended by the third node or, for
+  // the cone, by the right button; the nodes on the surface within the
+  // task's accuracy are kept or removed. "Wybór 3D": three points of a
+  // plane (the third may be a free point), then the bars and plane
+  // elements on the side its normal points to are kept or removed.
+  enum class PunktyFragmentu : std::uint8_t { Brak, Plaszczyzna, Walec, Stozek, Polprzestrzen };
+  void FragIJKClick();
+  void FragWalecClick();
+  void FragStozekClick();
+  void Frag3DClick();
+  void FragmentWgPlaszczyzny(bool zostaw);
+  void FragmentWgWalca(bool zostaw);
+  void FragmentWgStozka(bool zostaw);
+  void FragmentPolprzestrzeni();
+  // "tylko Podpory", "tylko Słupy", "tylko Ściany": only the nodes of the
+  // supports (of column or wall type), no element, in the reactions layer;
+  // a window pick then keeps or removes picked nodes of them.
+  void TylkoPodpClick();
+  void tylkoSlupyClick();
+  void tylkoScianyClick();
+  // "Płyta/Belka" of a plate with beams: its sub-items ("Tylko płyta" and
+  // the beams of .BLP), a click on one and the step to the plate or beam
+  // BelkaFragmentu (1 the plate, k + 1 beam k; 0 none chosen); the
+  // captions kept for the Fragment button.
+  void MenuBelekPlyty();
+  void WybierzBelkePlyty(const std::string& pozycja);
+  void NastepnaBelkaFragmentu();
+  std::int32_t BelkaFragmentu = 0;
+  std::vector<std::string> NazwyBelekPlyty;
+  // Ctrl+P: the supports, the columns, the walls, the whole model in turn.
+  void ZmienFragmentPodpor();
   void PokazCalyFragClick();
   void PokazUsunFragClick();
   void AktualnyFragClick();
@@ -71,6 +112,13 @@ struct FragmentyOkna {
   void FragmentWgMaterialu();
   void FragmentWgPrzekroju();
   void FragmentWgGrubosci();
+  // The one section of a section fragment: named on the button, over the
+  // picture and in the fragment panel, its outline in the section box.
+  void PokazPrzekrojFragmentu();
+  // The section box's picture: the outline's parts and the axes.
+  void PaintBoxPrzPaint();
+  // The outline points in the box's pixels, entry 0 the centroid's image.
+  std::vector<ui::TPoint> PunktyObrysu;
   // "Zapisz fragment": the shown fragment appended to the task's .FRA under
   // the description of TFormOpisFrag. "Czytaj fragment": its sub-items, the
   // saved fragments, each shown by its click (`WybierzZapisanyFragment`)
@@ -164,6 +212,23 @@ struct FragmentyOkna {
                                             const std::vector<std::string>& pozycje, std::vector<std::uint8_t>& wybrane,
                                             const std::vector<std::uint8_t>& domyslne, bool& zostaw);
   bool WyborFragmentu = false;
+  PunktyFragmentu WyborPunktow = PunktyFragmentu::Brak;
+  bool MyszPunktow(bool wDol, ui::MouseButton b, int x, int y);
+  void WybierzPunktyFragmentu(PunktyFragmentu rodzaj);
+  // The end of a picked fragment: prompt cleared, pick ended, picture fitted.
+  void ZakonczPunktyFragmentu();
+  void ZastosujPolprzestrzen(bool zostaw);
+  // The nodes found on a cylinder or a cone (`jest`) applied, or refused.
+  void ZastosujWezlyPowierzchni(bool jest, const std::vector<std::uint8_t>& wezly, bool zostaw);
+  // The result of the half-space test: one byte per bar and plane element.
+  std::vector<std::uint8_t> PretyPoStronie, ElementyPoStronie;
+  // The support fragment of its menu item: 0 every support, 3 columns, 4
+  // walls.
+  void FragmentPodpor(ui::MenuItem& pozycja, std::uint8_t rodzaj);
+  bool FragmentPodporZaznaczony() const;
+  // Support types of that kind in .TYP.
+  bool JestTypPodpory(std::uint8_t rodzaj) const;
+  bool SaPodpory() const;
   std::optional<ui::TPoint> poczatek_;
   std::vector<std::int32_t> ZbiorWyboru;
   ui::TPoint PunktMenu{};

@@ -5,6 +5,8 @@
 
 #include "common/opis_grubosci.h"
 #include "common/rekordy_modelu.h"
+#include "common/zadanie.h"
+#include "common/zakres_punktow.h"
 #include "results/dialogi/frag_mat.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/fragmenty.h"
@@ -12,6 +14,7 @@
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/przekroj_zespolony.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -65,6 +68,16 @@ std::string TekstPrzekroju(const Wyniki& w, const std::vector<TMaterial>& mat, c
 std::string Grubosc(const Wyniki& w, const TGrubosc& g) {
   return OpisGrubosci(w.NaglowekZadania.RodzajPlyty, g,
                       [&w](double v) { return FormatujWartosc(w.Liczby, 2, 4, 4, v); });
+}
+
+// The section box of the main window, in pixels a side.
+constexpr int kBokPrzekroju = 98;
+
+// The next (wGore) or previous of the numbers 1 to liczba, round at both
+// ends.
+std::int32_t KrokWokol(std::int32_t n, std::int32_t liczba, bool wGore) {
+  n += wGore ? 1 : -1;
+  return n > liczba ? 1 : n < 1 ? liczba : n;
 }
 
 }  // namespace
@@ -177,9 +190,49 @@ void FragmentyOkna::FragmentWgPrzekroju() {
     Okno.SpeedButtonFragment.SetCaption(jeden ? std::to_string(k + 1) + "." + prz[k].Nazwa.Tekst() : "Fragment");
   }
   OznaczFragment(jeden && zostaw ? teksty[static_cast<std::size_t>(z.front() - 1)].c_str() : "Wg przekrojów");
+  if (jeden && zostaw) PokazPrzekrojFragmentu();
   Okno.SpeedButtonZoom.SetCaption("Powiększ");
   if (Okno.StatusBar1.Panels.size() > kPanelSkali) Okno.StatusBar1.Panels[kPanelSkali].Text = "1 : 1";
   Odswiez();
+}
+
+// The single section PrzekrojFragmentu named on the button, over the
+// picture ("Przekrój nr: ") and in the fragment panel; its outline, when its
+// description file exists, in the section box at the right edge of the
+// picture (left of the component panel while that one shows).
+void FragmentyOkna::PokazPrzekrojFragmentu() {
+  Wyniki& w = w_;
+  const std::int32_t n = PrzekrojFragmentu;
+  const std::vector<TPrzekroj> prz = Rekordy<TPrzekroj>(w, "PRZ");
+  if (n < 1 || static_cast<std::size_t>(n) > prz.size()) return;
+  const std::string nazwa = prz[static_cast<std::size_t>(n - 1)].Nazwa.Tekst();
+  const std::string opis = NazwaPlikuNumerowana("", n);
+  const bool jestOpis = w.Plik(opis.substr(opis.find('.') + 1), sizeof(TRekordPrzekrojuPlik)).Istnieje();
+  // With more materials, that of the first bar whose first section it is.
+  std::string T = nazwa;
+  const std::vector<TMaterial> mat = Rekordy<TMaterial>(w, "MAT");
+  if (mat.size() > 1)
+    for (const TPret& p : w.ElementyPretowe)
+      if (p.Przekroj == n) {
+        if (p.Material >= 1 && p.Material <= mat.size()) T = nazwa + " (" + mat[p.Material - 1u].Nazwa.Tekst() + ")";
+        break;
+      }
+  Okno.SpeedButtonFragment.SetCaption(std::to_string(n) + "." + nazwa);
+  w.Rysunek.KomunikatRysunku = "Przekrój nr: " + std::to_string(n) + "." + T;
+  w.WarstwyPretow.BiezacyPrzekroj = static_cast<std::uint8_t>(n);
+  TRekordPrzekrojuPlik rekord{};
+  if (jestOpis && SprawdzPrzekrojPreta(w, rekord)) {
+    std::vector<std::array<double, 2>> punkty;
+    for (const TPunktZarysu& p : w.WarstwyPretow.ZarysPrzekroju) punkty.push_back({p.u, p.v});
+    Okno.PaintBoxPrz.SetBounds(0, 0, kBokPrzekroju, kBokPrzekroju);
+    PunktyObrysu = ObliczZakresPunktow(punkty, Okno.PaintBoxPrz.Width());
+    const int sklad = Okno.PanelSklad.Visible() ? Okno.PanelSklad.Width() : 0;
+    Okno.PanelPrz.SetBounds(std::max(0, Okno.PanelSzkic.Width() - kBokPrzekroju - sklad), 0, kBokPrzekroju,
+                            kBokPrzekroju);
+    Okno.PanelPrz.SetVisible(true);
+  }
+  Okno.PaintBoxSzkicPaint();
+  OznaczFragment(nazwa.c_str());
 }
 
 void FragmentyOkna::FragmentWgGrubosci() {
@@ -227,12 +280,19 @@ void FragmentyOkna::UpDownPrzClick(bool wGore) {
   const auto rodzaj = static_cast<RodzajFragmentu>(w.Rysunek.StanFragmentu);
   if (ZapisanyFragment > 0 && LiczbaZapisanychFragmentow > 0) {
     // The saved fragments of .FRA one after another, round at both ends.
-    ZapisanyFragment += wGore ? 1 : -1;
-    if (ZapisanyFragment > LiczbaZapisanychFragmentow) ZapisanyFragment = 1;
-    if (ZapisanyFragment < 1) ZapisanyFragment = LiczbaZapisanychFragmentow;
+    ZapisanyFragment = KrokWokol(ZapisanyFragment, LiczbaZapisanychFragmentow, wGore);
     CzytajZapisanyFragment();
     if (w.Warstwa.NaprezeniaPowierzchni && Okno.Powierzchnie) Okno.Powierzchnie->Przelicz(false);
     Okno.PaintBoxSzkicPaint();
+    Okno.ButtonZamknij.SetFocus();
+    return;
+  }
+  const bool belka = rodzaj == RodzajFragmentu::PlytaBezBelek || rodzaj == RodzajFragmentu::BelkaPlyty;
+  if (belka && BelkaFragmentu > 0 && !NazwyBelekPlyty.empty()) {
+    // The plate and its beams one after another, round at both ends.
+    const auto liczba = static_cast<std::int32_t>(NazwyBelekPlyty.size());
+    BelkaFragmentu = KrokWokol(BelkaFragmentu, liczba, wGore);
+    NastepnaBelkaFragmentu();
     Okno.ButtonZamknij.SetFocus();
     return;
   }
@@ -243,9 +303,7 @@ void FragmentyOkna::UpDownPrzClick(bool wGore) {
     if (p.Istnieje()) (void)p.CzytajWszystkie(g);
     const auto liczba = static_cast<std::int32_t>(g.size());
     if (liczba > 0) {
-      GrupaFragmentu += wGore ? 1 : -1;
-      if (GrupaFragmentu > liczba) GrupaFragmentu = 1;
-      if (GrupaFragmentu < 1) GrupaFragmentu = liczba;
+      GrupaFragmentu = KrokWokol(GrupaFragmentu, liczba, wGore);
       FragmentJednejGrupy();
     }
     Okno.ButtonZamknij.SetFocus();
@@ -259,9 +317,7 @@ void FragmentyOkna::UpDownPrzClick(bool wGore) {
     const std::vector<TGrubosc> gru = przekroje ? std::vector<TGrubosc>{} : Rekordy<TGrubosc>(w, "GRU");
     const auto liczba = static_cast<std::int32_t>(przekroje ? prz.size() : gru.size());
     if (liczba > 0) {
-      numer += wGore ? 1 : -1;
-      if (numer > liczba) numer = 1;
-      if (numer < 1) numer = liczba;
+      numer = KrokWokol(numer, liczba, wGore);
       wybrane.assign(static_cast<std::size_t>(liczba), 0);
       wybrane[static_cast<std::size_t>(numer - 1)] = 1;
       FragmentWgCechy(w, rodzaj, wybrane, true);
@@ -271,6 +327,7 @@ void FragmentyOkna::UpDownPrzClick(bool wGore) {
         Okno.SpeedButtonFragment.SetCaption(std::to_string(numer) + "." + prz[k].Nazwa.Tekst());
         panel = prz[k].Nazwa.Tekst();
         WszystkiePretyWarstw();
+        PokazPrzekrojFragmentu();
       } else {
         panel = FormatujWartosc(w.Liczby, 2, 4, 4, gru[k].h) + " m";
         Okno.SpeedButtonFragment.SetCaption(std::to_string(numer) + "." + panel);

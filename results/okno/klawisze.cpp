@@ -111,6 +111,9 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'P':
       PokazIkonyPodpor.Click();
       break;
+    case Ctrl('P'):
+      if (Fragmenty) Fragmenty->ZmienFragmentPodpor();
+      break;
     case 'Q':
       UstawSkokRolki();
       break;

@@ -467,6 +467,7 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   RysujWymiarowanie();
   RysujBelkiPlyty();
   if (Fragmenty) Fragmenty->RysujPodglad(PaintBoxSzkic.Canvas());
+  if (Fragmenty && PanelPrz.Visible()) Fragmenty->PaintBoxPrzPaint();
   if (r.SprawdzicBelkiPlyty && w.TypModelu() == TypModeluZadania::Plyta && w.Plik("BLP", 1).Istnieje()) {
     r.SprawdzicBelkiPlyty = false;
     SprawdzOpisBelek(w);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include "results/okno/dialog_belek_plyty.h"
+#include "results/okno/fragmenty_okna.h"
+#include "results/czytanie_zadania.h"
 #include "results/okno/dialog_sily_belki.h"
 #include "results/okno/okno_przebiegow.h"
 #include "results/dialogi/lista_atrybutow.h"
@@ -530,6 +533,53 @@ TEST_F(BelkiPlyty, DamagedBeamFileIsReportedAndLeftAlone) {
   EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
   EXPECT_FALSE(okno->WyborOsiBelki);
   EXPECT_EQ(std::filesystem::file_size(blp), 250u);
+}
+
+// "Płyta/Belka" of the fragment menu (the plate has .BLP and .ZBO): the
+// plate and its three beams as sub-items; "2.Żebro y=1" shows the two
+// element rows beside y = 1 (centres at y = 0.75 and 1.25, 24 elements),
+// the stepper goes on to beam 3 (y = 4.75 and 5.25) and round to "Tylko
+// płyta", the 144 − 72 elements of no beam.
+TEST_F(BelkiPlyty, FragmentPlytyIBelek) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelkami());
+  { std::ofstream zbo(folder_ / "Test.ZBO", std::ios::binary); }
+  okno->SpeedButtonFragment.Click();
+  wyniki::FragmentyOkna& m = *okno->Fragmenty;
+  ASSERT_TRUE(m.PlytaBelka.Visible());
+  std::vector<std::string> pozycje;
+  for (int i = 0; i < m.PlytaBelka.Count(); ++i) pozycje.push_back(m.PlytaBelka.Items(i)->Caption());
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"Tylko płyta", "1.Żebro y=3", "2.Żebro y=1", "3.Żebro y=5"}));
+  // The centres' y of the elements shown, and how many.
+  auto pokazane = [] {
+    const wyniki::Wyniki& w = wyniki::Stan();
+    std::multiset<double> y;
+    for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+      if (!wyniki::ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
+      double s = 0;
+      int k = 0;
+      for (std::int32_t n : w.ElementyPlaskie[i].Wezly)
+        if (n > 0) s += w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][1], ++k;
+      y.insert(std::round(s / k * 100) / 100);
+    }
+    return y;
+  };
+  m.PlytaBelka.Items(2)->Click();
+  std::multiset<double> y = pokazane();
+  EXPECT_EQ(y.size(), 24u);
+  EXPECT_EQ(y.count(0.75) + y.count(1.25), 24u);
+  EXPECT_EQ(wyniki::Stan().Rysunek.StanFragmentu, 16);
+  EXPECT_EQ(okno->SpeedButtonFragment.Caption(), "2.Żebro y=1");
+  EXPECT_TRUE(okno->UpDownPrz.Visible());
+  okno->UpDownPrz.UserClick(ui::btNext);
+  y = pokazane();
+  EXPECT_EQ(y.count(4.75) + y.count(5.25), 24u);
+  EXPECT_EQ(y.size(), 24u);
+  okno->UpDownPrz.UserClick(ui::btNext);
+  y = pokazane();
+  EXPECT_EQ(y.size(), 72u);
+  for (double v : {0.75, 1.25, 2.75, 3.25, 4.75, 5.25}) EXPECT_EQ(y.count(v), 0u) << v;
+  EXPECT_EQ(wyniki::Stan().Rysunek.StanFragmentu, 15);
+  EXPECT_EQ(okno->SpeedButtonFragment.Caption(), "Tylko płyta");
 }
 
 }  // namespace

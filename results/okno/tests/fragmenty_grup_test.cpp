@@ -302,11 +302,16 @@ TEST_F(FragmentyGrup, OsZWidoku) {
 }
 
 // The menu offers the groups only when some element has a group and .GRP
-// exists, the axes only when .OSP exists.
+// exists and the soil grid (which shows no bar) is not in the store, the
+// axes only when .OSP exists.
 TEST_F(FragmentyGrup, MenuBezPlikow) {
   F().SpeedButtonFragment.Click();
   EXPECT_TRUE(M().GrupyElem.Visible());
   EXPECT_TRUE(M().OsieiPoziomy.Visible());
+  Stan().SiatkaGruntu = true;
+  F().SpeedButtonFragment.Click();
+  EXPECT_FALSE(M().GrupyElem.Visible());
+  Stan().SiatkaGruntu = false;
   std::filesystem::remove(folder_ / "Test.GRP");
   std::filesystem::remove(folder_ / "Test.OSP");
   F().SpeedButtonFragment.Click();

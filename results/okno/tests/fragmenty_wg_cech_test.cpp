@@ -5,15 +5,18 @@
 // of "Stal B" and "IPE 200". The check-list dialog is answered by ticks and
 // its buttons; what is shown is read through the visibility tests the
 // painters use, and the steel-shell places from the task's .PLS file.
+#include <cstring>
 #include <set>
 
 #include "common/rekordy_solvera.h"
+#include "common/zadanie.h"
 
 #include "results/czytanie_zadania.h"
 #include "results/dialogi/frag_mat.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/tests/arkusz_stali.h"
 #include "results/okno/wymiarowanie_okna.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -191,9 +194,57 @@ TEST_F(FragmentyWgCech, FragmentWgPrzekroju) {
   EXPECT_EQ(wiadomosci[0].tekst, "Nic nie wybrano");
   EXPECT_EQ(Pokazane(), (std::array<bool, 4>{false, true, false, false}));
   EXPECT_EQ(Wezly(), (std::set<int>{1, 4}));
-  EXPECT_EQ(PanelFragmentu(), "IPE 200 (Stal B)");
+  // The one section shown names itself in the panel and over the picture;
+  // it has no description file, so the section box stays hidden.
+  EXPECT_EQ(PanelFragmentu(), "IPE 200");
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przekrój nr: 2.IPE 200 (Stal B)");
+  EXPECT_FALSE(F().PanelPrz.Visible());
   EXPECT_EQ(F().SpeedButtonFragment.Caption(), "2.IPE 200");
   EXPECT_EQ(Stan().Rysunek.StanFragmentu, 8);
+}
+
+// "IPE 200" with a description file of one part, a rectangle 100 mm wide
+// and 200 mm high about its centroid: the section box (98 px a side) shows
+// at the right edge of the picture. Fitted by hand: s = min(0.8·98/100,
+// 0.8·98/200) = 0.392 px/mm, so 39 × 78 px (rounded), moved to the middle
+// (offsets (98 − 39) div 2 = 29 and (98 − 78) div 2 = 10, y up): corners
+// x 29 and 68, y 10 and 88; the centroid at (29 + round(19.6), 98 −
+// round(39.2) − 10) = (49, 49), where the axes cross. Opening the Fragment
+// menu hides the box.
+TEST_F(FragmentyWgCech, PrzekrojWPaneluPrzekroju) {
+  std::vector<TRekordPrzekrojuPlik> opis(2);
+  std::memset(static_cast<void*>(opis.data()), 0, sizeof(TRekordPrzekrojuPlik) * opis.size());
+  const double p[5][2] = {{50, 100}, {-50, 100}, {-50, -100}, {50, -100}, {50, 100}};
+  for (int i = 0; i < 5; ++i) opis[1].Zarys[i] = {p[i][0], p[i][1]};
+  opis[1].LiczbaPunktow = 5;
+  const PlikZadania plik((folder_ / NazwaPlikuNumerowana("Test", 2)).string(), sizeof(TRekordPrzekrojuPlik));
+  ASSERT_EQ(plik.ZapiszWszystkie(opis), StanPliku::Ok);
+  Odpowiedz({1});
+  Menu(&FragmentyOkna::FragPrz);
+  ASSERT_TRUE(F().PanelPrz.Visible());
+  EXPECT_EQ(F().PanelPrz.Left(), F().PanelSzkic.Width() - 98);
+  EXPECT_EQ(F().PanelPrz.Top(), 0);
+  EXPECT_EQ(F().PaintBoxPrz.Width(), 98);
+  // Every repaint of the picture draws the box once.
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(F().PaintBoxPrz.Canvas());
+  c.Clear();
+  F().PaintBoxSzkicPaint();
+  const auto wielokaty = c.OfKind(ui::DrawKind::Polygon);
+  ASSERT_EQ(wielokaty.size(), 1u);
+  const std::set<std::pair<int, int>> rogi = {{29, 10}, {68, 10}, {68, 88}, {29, 88}};
+  std::set<std::pair<int, int>> narysowane;
+  for (const ui::TPoint& q : wielokaty[0]->Points) narysowane.insert({q.X, q.Y});
+  EXPECT_EQ(narysowane, rogi);
+  bool pion = false, poziom = false;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo)) {
+    if (op->Points.size() != 2) continue;
+    pion = pion || (op->Points[0].X == 49 && op->Points[1].X == 49);
+    poziom = poziom || (op->Points[0].Y == 49 && op->Points[1].Y == 49);
+  }
+  EXPECT_TRUE(pion);
+  EXPECT_TRUE(poziom);
+  F().SpeedButtonFragment.Click();
+  EXPECT_FALSE(F().PanelPrz.Visible());
 }
 
 // "Następny" with the last item ticked wraps to the first and closes with

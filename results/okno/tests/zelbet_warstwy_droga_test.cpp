@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "common/rejestr.h"
+#include "common/rekordy_modelu.h"
+#include "results/dialogi/wybor_osi.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/okno/okno_wynikow.h"
@@ -212,6 +215,67 @@ TEST_F(WarstwaZbrojeniaPlyty, DodaneDoSiatki) {
   Z.Pozycja("PlytaDX")->Click();
   EXPECT_TRUE(Z.Pozycja("DoSiatki")->Checked());
   EXPECT_FALSE(Z.Pozycja("NiezbedneZbr")->Checked());
+}
+
+// A group step shows the checked map again over the new group: with
+// "Dod.do siatki" on, the base mesh is the least provided steel of the
+// shown elements, so it follows the group. The left half (group 1) holds
+// 400 mm2/m at one element, the right half (group 2) 700 at one: the whole
+// plate gives 400; the dialog picks group 1, the steps then show group 2
+// alone (700) and group 1 again (400).
+TEST_F(WarstwaZbrojeniaPlyty, KrokGrupyPokazujeMapeGrupy) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  std::vector<TNazwaGrupy> g(2);
+  g[0].Nazwa.Ustaw("Lewa");
+  g[1].Nazwa.Ustaw("Prawa");
+  ASSERT_EQ(w.Plik("GRP", sizeof(TNazwaGrupy)).ZapiszWszystkie(g), StanPliku::Ok);
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      w.ElementyPlaskie[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Grupa = x < kA / 2 ? 1 : 2;
+  auto zbrojenie = [&w](double x, double y) -> TZbrojeniePlyty& {
+    return w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, x, y) - 1)];
+  };
+  zbrojenie(0.25, 0.25).Zadane[0] = 400;
+  zbrojenie(kA - 0.25, kA - 0.25).Zadane[0] = 700;
+  wyniki::UstawFlagiWarstwZbrojenia(w);
+  f.SpeedButtonZelbet.Click();
+  Z.Pozycja("DoSiatki")->Click();
+  ASSERT_TRUE(Z.Pozycja("DoSiatki")->Checked());
+  EXPECT_DOUBLE_EQ(w.ZelbetPlyt.MinimaSiatki[0], 400);
+
+  std::vector<std::string> pozycje;
+  const int dialogi = ZDialogiem<wyniki::TFormWyborOsi>(
+      [&f] {
+        f.SpeedButtonFragment.Click();
+        ASSERT_TRUE(f.Fragmenty->GrupyElem.Visible());
+        f.Fragmenty->GrupyElem.Click();
+      },
+      [&pozycje](wyniki::TFormWyborOsi& d) {
+        for (int i = 0; i < d.CheckListBox.Items().Count(); ++i) pozycje.push_back(d.CheckListBox.Items()[i]);
+        d.CheckListBox.UserSelect(0);
+        d.CheckListBox.UserToggle(0);
+        d.ButtonOK.Click();
+      });
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"1.Lewa", "2.Prawa"}));
+  EXPECT_EQ(f.SpeedButtonFragment.Caption(), "1.Grupa");
+  ASSERT_TRUE(f.UpDownPrz.Visible());
+
+  const struct {
+    const char* przycisk;
+    double siatka;
+  } kroki[] = {{"2.Grupa", 700}, {"1.Grupa", 400}};
+  for (const auto& k : kroki) {
+    f.UpDownPrz.UserClick(ui::btNext);
+    EXPECT_EQ(f.SpeedButtonFragment.Caption(), k.przycisk);
+    EXPECT_TRUE(w.Warstwa.Zbrojenie);
+    EXPECT_TRUE(Z.Pozycja("PlytaDX")->Checked());
+    EXPECT_TRUE(Z.Pozycja("DoSiatki")->Checked());
+    EXPECT_DOUBLE_EQ(w.ZelbetPlyt.MinimaSiatki[0], k.siatka) << "the mesh of " << k.przycisk;
+  }
 }
 
 // "Liczby+Mapy" writes each element's steel on the map, "Liczby" without
