@@ -137,16 +137,9 @@ void RysyOkna::OdczytRozwarciaClick() {
 
 bool RysyOkna::MyszOdczytu(bool wDol, int x, int y) {
   if (!TrwaOdczyt) return false;
-  TStanList& l = w_.Listy;
-  if (wDol) {
-    l.ProstokatWyboru = {x, y, x, y};
-    l.CiagnieOkno = true;
-    return true;
-  }
-  if (!l.CiagnieOkno) return true;
-  l.CiagnieOkno = false;
-  const auto& p = l.ProstokatWyboru;
-  const std::vector<std::int32_t> wybor = WyborOknem(w_, ui::TRect{p[0], p[1], x, y}, RodzajWyboru::Plaskie);
+  const auto okno = Przeciagniete(w_.Listy, wDol, x, y);
+  if (!okno) return true;
+  const std::vector<std::int32_t> wybor = WyborOknem(w_, *okno, RodzajWyboru::Plaskie);
   // A window that finds nothing to label leaves the pick on.
   if (!DodajOdczytyRys(w_, wybor)) return true;
   Okno.SpeedButtonZakoncz.Click();

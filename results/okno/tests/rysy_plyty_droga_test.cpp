@@ -93,6 +93,28 @@ double SzerokoscWarstwy(const WarstwaDolna& L, double s, double h, double alfa, 
   return 1.7 * s * eps;
 }
 
+// The hand widths of the bottom X and Y layers at the centre for a moment
+// M (kNm/m) in both directions: each layer's steel by the rectangular
+// stress block, the spacing across the crack the mean of the two layers'.
+struct SzerokosciSrodka {
+  WarstwaDolna X, Y;
+  double wX = 0, wY = 0;
+};
+SzerokosciSrodka PoliczSrodek(const TZbrojenieObszaru& z, double M, double fct) {
+  const double alfa = 200000 / z.Ecm;
+  SzerokosciSrodka r{{0, (z.Srednica[0] / 2 + z.Otulina[0]) / 1000, z.Srednica[0]},
+                     {0, (z.Srednica[1] / 2 + z.Otulina[1]) / 1000, z.Srednica[1]}};
+  for (WarstwaDolna* L : {&r.X, &r.Y}) {
+    const double d = kH - L->a, mi = M / (d * d * 20 / 1.5 * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+    L->As = M / (d * 420 * (1 - xi / 2)) / 1000;
+    PoliczWarstwe(*L, kH, alfa);
+  }
+  const double s = (r.X.srm + r.Y.srm) / 2;
+  r.wX = SzerokoscWarstwy(r.X, s, kH, alfa, fct, M);
+  r.wY = SzerokoscWarstwy(r.Y, s, kH, alfa, fct, M);
+  return r;
+}
+
 // Three times the weight: Mx = My = 3·15.726 kNm/m at (2.75, 2.75) by
 // Navier, the twisting moment there small, so the principal directions lie
 // at 45° to the bars: the layer moments are both Mx and the spacing across
@@ -118,19 +140,10 @@ TEST_F(RysyPlytyDroga, SzerokoscWSrodkuPlytyZDanychDialogu) {
   ASSERT_NEAR(z.Fctm, fct, 1e-9);
   ASSERT_GE(z.Stal[0], 6);
   ASSERT_GE(z.Stal[1], 6);
-  const double alfa = 200000 / z.Ecm;
   const double M = 3 * Navier(2.75, 2.75).Mx;
-  WarstwaDolna X{0, (z.Srednica[0] / 2 + z.Otulina[0]) / 1000, z.Srednica[0]};
-  WarstwaDolna Y{0, (z.Srednica[1] / 2 + z.Otulina[1]) / 1000, z.Srednica[1]};
-  // The required steel of each layer by the rectangular stress block.
-  for (WarstwaDolna* L : {&X, &Y}) {
-    const double d = kH - L->a, mi = M / (d * d * 20 / 1.5 * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
-    L->As = M / (d * 420 * (1 - xi / 2)) / 1000;
-    PoliczWarstwe(*L, kH, alfa);
-  }
-  ASSERT_GT(M, (X.W + Y.W) / 2 * fct * 1000) << "the centre is cracked";
-  const double s = (X.srm + Y.srm) / 2;
-  const double wX = SzerokoscWarstwy(X, s, kH, alfa, fct, M), wY = SzerokoscWarstwy(Y, s, kH, alfa, fct, M);
+  const SzerokosciSrodka reczne = PoliczSrodek(z, M, fct);
+  ASSERT_GT(M, (reczne.X.W + reczne.Y.W) / 2 * fct * 1000) << "the centre is cracked";
+  const double wX = reczne.wX, wY = reczne.wY;
 
   const int e = ElementW(w, 2.75, 2.75);
   const wyniki::TMapaRys& r = w.ZelbetPlyt.MapaRys;
@@ -187,17 +200,9 @@ TEST_F(RysyPlytyDroga, OdczytSzerokosciRysWMiejscu) {
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(RysyKrotkotrwale(f), 1);
   const TZbrojenieObszaru z = Zestaw();
-  const double fct = 0.3 * std::pow(20.0, 2.0 / 3.0), alfa = 200000 / z.Ecm;
-  const double M = 3 * Navier(2.75, 2.75).Mx;
-  WarstwaDolna X{0, (z.Srednica[0] / 2 + z.Otulina[0]) / 1000, z.Srednica[0]};
-  WarstwaDolna Y{0, (z.Srednica[1] / 2 + z.Otulina[1]) / 1000, z.Srednica[1]};
-  for (WarstwaDolna* L : {&X, &Y}) {
-    const double d = kH - L->a, mi = M / (d * d * 20 / 1.5 * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
-    L->As = M / (d * 420 * (1 - xi / 2)) / 1000;
-    PoliczWarstwe(*L, kH, alfa);
-  }
-  const double s = (X.srm + Y.srm) / 2;
-  const double wX = SzerokoscWarstwy(X, s, kH, alfa, fct, M), wY = SzerokoscWarstwy(Y, s, kH, alfa, fct, M);
+  const double fct = 0.3 * std::pow(20.0, 2.0 / 3.0);
+  const SzerokosciSrodka reczne = PoliczSrodek(z, 3 * Navier(2.75, 2.75).Mx, fct);
+  const double wX = reczne.wX, wY = reczne.wY;
 
   ui::MenuItem* odczyt = P().Rysy->Pozycja("OdczytRozwarcia");
   ASSERT_TRUE(odczyt->Visible());
