@@ -138,4 +138,32 @@ WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_
   return WynikObszaruPowloki::Zaprojektowany;
 }
 
+WynikBieguna ZakonczWyborBieguna(Wyniki& w, const std::vector<std::int32_t>& wezly) {
+  const std::int32_t N = static_cast<std::int32_t>(w.WspolrzedneWezlow.size());
+  std::vector<Punkt3> p;
+  for (std::int32_t n : wezly)
+    if (n >= 1 && n <= N && p.size() < 3) p.push_back(w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)]);
+  if (p.size() < 3) return WynikBieguna::ZaMaloWezlow;
+  const Punkt3 &A = p[0], &C = p[1], &B = p[2];
+  Osie9 os{};
+  if (!NormalnaTrojkata(A, B, C, os)) {
+    Komunikat(w, "UWAGA", "Trzy węzły na prostej");
+    return WynikBieguna::NaProstej;
+  }
+  // The plane coordinates: e1 along the chord, e2 across it in the plane.
+  const Punkt3 e1{os[0], os[3], os[6]}, e2{os[1], os[4], os[7]};
+  const Punkt3 ac{C[0] - A[0], C[1] - A[1], C[2] - A[2]};
+  const double E = std::hypot(B[0] - A[0], B[1] - A[1], B[2] - A[2]) / 2;
+  const double D = ac[0] * e1[0] + ac[1] * e1[1] + ac[2] * e1[2];
+  const double H = ac[0] * e2[0] + ac[1] * e2[1] + ac[2] * e2[2];
+  double F = H / 2;
+  if (std::fabs(D) >= 1e-20) F = std::fabs(H) < 1e-20 ? 0 : H / 2 - (D / H) * (E - D / 2);
+  TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  z.XsBiegun = A[0] + E * e1[0] + F * e2[0];
+  z.YsBiegun = A[1] + E * e1[1] + F * e2[1];
+  z.ZsBiegun = static_cast<float>(A[2] + E * e1[2] + F * e2[2]);
+  z.Biegunowe = 1;
+  return WynikBieguna::Zapisany;
+}
+
 }  // namespace qd6::wyniki

@@ -34,4 +34,18 @@ void ZacznijMiejscePowloki(Wyniki& w);
 // follows. A cancelled dialog gives back what was shown.
 [[nodiscard]] WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_t>& wezly);
 
+// How the pick of the centre of polar bars ended.
+enum class WynikBieguna {
+  ZaMaloWezlow,  // fewer than three nodes: the pick goes on
+  NaProstej,     // the three nodes on one line: nothing stored
+  Zapisany,      // the centre and the polar layout are in the current set
+};
+
+// The centre of the arc through the first three picked nodes (positions
+// in the node table, from 1): the chord runs from the first to the third,
+// the second lies on the arc between them. The centre, on the bisector of
+// the chord at equal distance from the first and the second node, becomes
+// the pole of the current set, whose bars then run polar.
+[[nodiscard]] WynikBieguna ZakonczWyborBieguna(Wyniki& w, const std::vector<std::int32_t>& wezly);
+
 }  // namespace qd6::wyniki

@@ -53,9 +53,19 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
     if (DaneZbrojeniaPowloki(w_)) Zelbet.PokazMenuZelbetu();
   };
   w_.ZelbetPlyt.Okno.PokazMenuPowloki = [this] { PokazMenu(false); };
+  w_.ZelbetPlyt.Okno.RozpocznijWybor = [this](std::uint8_t zadanie) {
+    if (zadanie & ZwSrodekLuku) WybierzBiegun();
+  };
   // "Zakończ" completes the region pick once the pick mode has ended.
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    if (TrwaWybor && Biegun) {
+      if (Wezly.size() < 3) return;
+      TrwaWybor = false;
+      if (zakoncz) zakoncz(c);
+      ZakonczBiegun();
+      return;
+    }
     const bool obszar = TrwaWybor;
     TrwaWybor = false;
     if (zakoncz) zakoncz(c);
@@ -63,7 +73,10 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
   };
 }
 
-ObszarPowlokiOkna::~ObszarPowlokiOkna() { w_.ZelbetPlyt.Okno.PokazMenuPowloki = nullptr; }
+ObszarPowlokiOkna::~ObszarPowlokiOkna() {
+  w_.ZelbetPlyt.Okno.PokazMenuPowloki = nullptr;
+  w_.ZelbetPlyt.Okno.RozpocznijWybor = nullptr;
+}
 
 void ObszarPowlokiOkna::PokazMenu(bool zKodami) {
   const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
@@ -134,6 +147,7 @@ void ObszarPowlokiOkna::WybierzMiejsceZbrojenia() {
   Okno.UstawDostepPrzyciskow(false);
   Wezly.clear();
   TrwaWybor = true;
+  Biegun = false;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Plaszczyzna;
   IkonyPrzed = r.Pokaz.IkonyWezlow;
@@ -145,6 +159,46 @@ void ObszarPowlokiOkna::WybierzMiejsceZbrojenia() {
   r.KomunikatRysunku = "Wybierz płaski fragment (oś X zbrojenia)";
   Okno.PaintBoxSzkicPaint();
   OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+}
+
+void ObszarPowlokiOkna::WybierzBiegun() {
+  Wyniki& w = w_;
+  TStanRysunku& r = w.Rysunek;
+  w.ZelbetPlyt.ZadaniaWyboru &= static_cast<std::uint8_t>(~ZwSrodekLuku);
+  r.ZbiorWyboru.clear();
+  Okno.UstawDostepPrzyciskow(false);
+  Wezly.clear();
+  TrwaWybor = true;
+  Biegun = true;
+  r.WyborWToku = true;
+  IkonyPrzed = r.Pokaz.IkonyWezlow;
+  r.Pokaz.IkonyWezlow = true;
+  Okno.LukWybor.SetVisible(true);
+  Okno.LukWybor.SetChecked(true);
+  Okno.ZakonczWybor.SetVisible(true);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
+  r.KomunikatRysunku = "Wybierz trzy węzły na łuku";
+  Okno.PaintBoxSzkicPaint();
+  OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+}
+
+bool ObszarPowlokiOkna::ZakonczBiegun() {
+  Wyniki& w = w_;
+  Biegun = false;
+  w.Rysunek.Pokaz.IkonyWezlow = IkonyPrzed;
+  w.Rysunek.KomunikatRysunku.clear();
+  Okno.LukWybor.SetChecked(false);
+  Okno.SpeedButtonZakoncz.SetVisible(false);
+  const std::vector<std::int32_t> wezly = Wezly;
+  Wezly.clear();
+  const WynikBieguna wynik = ZakonczWyborBieguna(w, wezly);
+  Okno.UstawDostepPrzyciskow(true);
+  Okno.PaintBoxSzkicPaint();
+  if (wynik != WynikBieguna::Zapisany) return false;
+  // The plate data open again with the pole found.
+  if (w.TypModelu() == TypModeluZadania::Plyta && DaneZbrojeniaPlyty(w) && !w.ZelbetPlyt.ZbrojenieWPunktach.empty())
+    Zelbet.PokazMenuZelbetu();
+  return true;
 }
 
 // Each click on a shown node adds it; a click beside every node counts

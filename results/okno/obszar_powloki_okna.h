@@ -34,10 +34,16 @@ struct ObszarPowlokiOkna {
   // event was the pick's.
   bool Mysz(bool wDol, int x, int y);
   bool TrwaWybor = false;
+  bool Biegun = false;  // the pick is that of the centre of polar bars
   std::vector<std::int32_t> Wezly;  // picked nodes, positions from 1
   bool IkonyPrzed = false;          // the node icons before the pick
 
  private:
+  // The pick of three nodes on an arc, whose centre becomes the pole of
+  // the plate data ("Szukaj środka" of the data dialog).
+  void WybierzBiegun();
+  // "Zakończ" of that pick; false while fewer than three nodes are picked.
+  bool ZakonczBiegun();
   void KodClick(std::uint8_t kod);
   void Pow_ProstyClick();
   // The region kinds whose reinforcement directions are not built here.

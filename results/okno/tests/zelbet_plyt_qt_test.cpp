@@ -4,6 +4,7 @@
 // "Dolne Y"; the picture then shows the bottom Y steel.
 #include <QApplication>
 
+#include <array>
 #include <cmath>
 
 #include "common/rekordy_zbrojenia_plyt.h"
@@ -18,6 +19,16 @@
 
 namespace qd6::droga {
 namespace {
+
+// A real left click at a point of the picture.
+void KliknijW(ui::PaintBox& p, ui::TPoint q) {
+  QWidget* w = ui::qt::WidgetOf(p);
+  const QPointF a(q.X, q.Y);
+  QMouseEvent down(QEvent::MouseButtonPress, a, w->mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent up(QEvent::MouseButtonRelease, a, w->mapToGlobal(a), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &down);
+  QCoreApplication::sendEvent(w, &up);
+}
 
 class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
  protected:
@@ -34,6 +45,58 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     TFormWyniki& f = Otworz(false);
     ui::App().ProcessMessages();
     return f;
+  }
+  // "Szukaj środka" of the plate data dialog clicked on the plate under
+  // three times its weight: the dialog closes and the pick of three nodes
+  // on an arc starts. The nodes (grid indices) are clicked in the picture,
+  // "Zakończ" after the second (which must leave the pick on) and after the
+  // third. The data dialog, when it comes back, is read and answered by OK.
+  struct WynikSzukania {
+    int dialogi = 0;
+    bool biegunowy = false;
+    std::string xs, ys;
+  };
+  WynikSzukania SzukajSrodka(const std::array<std::pair<int, int>, 3>& wezly) {
+    WynikSzukania r;
+    TFormWyniki& f = PlytaRozwiazana(3);
+    ui::App().ProcessMessages();
+    wyniki::Wyniki& w = wyniki::Stan();
+    auto poprzedni = ui::App().ModalHandler;
+    ui::App().ModalHandler = [&](ui::Form& forma) {
+      auto* d = dynamic_cast<wyniki::TFormDaneZelb*>(&forma);
+      if (!d) return poprzedni(forma);
+      ++r.dialogi;
+      ui::App().ProcessMessages();
+      if (r.dialogi == 1) {
+        Kliknij(ui::qt::WidgetOf(d->SpeedButtonSzukaj));
+      } else {
+        r.biegunowy = d->CheckBoxBiegun.Checked();
+        r.xs = d->EditXs.Text(), r.ys = d->EditYs.Text();
+        Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+      }
+      ui::App().ProcessMessages();
+    };
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+    ui::App().ProcessMessages();
+    EXPECT_EQ(r.dialogi, 1);
+    EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
+    EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+    auto ekran = [&](std::pair<int, int> p) {
+      return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(p.second * (kN + 1) + p.first));
+    };
+    for (int k = 0; k < 2; ++k) KliknijW(f.PaintBoxSzkic, ekran(wezly[static_cast<std::size_t>(k)]));
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
+    EXPECT_EQ(r.dialogi, 1) << "two nodes do not end the pick";
+    EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+    KliknijW(f.PaintBoxSzkic, ekran(wezly[2]));
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
+    ui::App().ModalHandler = poprzedni;
+    EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+    return r;
   }
   // The plate under three times its weight designed by a click on "Żelbet
   // SGN", the menu that pops up answered by a click on `warstwa`.
@@ -283,16 +346,6 @@ TEST_F(ZelbetPlytyQt, PowlokaZaprojektowanaZDialoguDanych) {
 }
 
 
-// A real left click at a point of the picture.
-void KliknijW(ui::PaintBox& p, ui::TPoint q) {
-  QWidget* w = ui::qt::WidgetOf(p);
-  const QPointF a(q.X, q.Y);
-  QMouseEvent down(QEvent::MouseButtonPress, a, w->mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent up(QEvent::MouseButtonRelease, a, w->mapToGlobal(a), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &down);
-  QCoreApplication::sendEvent(w, &up);
-}
-
 // The steel of the rectangular stress block for a moment of m kNm/m in the
 // shell of the Navier square (d = 0.2 − 0.025 − 0.004, fcd = 20/1.5 MPa,
 // fyd = 420 MPa), mm²/m: μ = M/(d²·fcd), ξ = 1 − √(1 − 2μ),
@@ -401,6 +454,45 @@ TEST_F(ZelbetPlytyQt, PowlokaBezZestawowObszarProstyZTrzechWezlow) {
   EXPECT_NEAR(w.NaglowekZadania.MacierzWidoku[2 * 3 + 2], 1, 1e-9);
   EXPECT_FALSE(w.Plaskie.WspolnyUklad.empty());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The number of a box such as "3 m" or "0,0 m".
+double LiczbaPola(std::string t) {
+  for (char& c : t)
+    if (c == ',') c = '.';
+  return std::stod(t);
+}
+
+// The centre of polar bars picked on an arc. The nodes (0, 0), (3, 3) and
+// (6, 0): the chord from the first to the third, the second on the arc; by
+// hand E = 3, D = H = 3, F = H/2 − (D/H)(E − D/2) = 0, so the centre is
+// (3, 0), 3 m from every node clicked. The dialog comes back with
+// "Biegunowy" ticked and the centre shown; its OK writes the polar set to
+// .ZBO.
+TEST_F(ZelbetPlytyQt, SrodekBiegunaZTrzechWezlowNaLuku) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  const WynikSzukania r = SzukajSrodka({{{0, 0}, {6, 6}, {12, 0}}});
+  ASSERT_EQ(r.dialogi, 2) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_TRUE(r.biegunowy);
+  EXPECT_NEAR(LiczbaPola(r.xs), 3, 1e-3) << r.xs;
+  EXPECT_NEAR(LiczbaPola(r.ys), 0, 1e-3) << r.ys;
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(wyniki::Stan().Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].Biegunowe, 1);
+  EXPECT_NEAR(zbo[0].XsBiegun, 3, 1e-9);
+  EXPECT_NEAR(zbo[0].YsBiegun, 0, 1e-9);
+}
+
+// Three nodes on one line for the centre: "Trzy węzły na prostej", no
+// pole, the dialog does not come back and "Zakończ" is hidden.
+TEST_F(ZelbetPlytyQt, SrodekBiegunaZTrzechWezlowNaProstej) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  const WynikSzukania r = SzukajSrodka({{{0, 0}, {4, 0}, {8, 0}}});
+  EXPECT_EQ(r.dialogi, 1);
+  ASSERT_FALSE(komunikaty.empty());
+  EXPECT_NE(komunikaty.back().find("Trzy węzły na prostej"), std::string::npos) << komunikaty.back();
+  EXPECT_EQ(wyniki::Stan().ZelbetPlyt.AktualneDaneZelb.Biegunowe, 0);
 }
 
 // Three nodes on one line picked for a shell place: the plane pick says
