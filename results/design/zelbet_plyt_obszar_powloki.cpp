@@ -75,8 +75,9 @@ void ZacznijMiejscePowloki(Wyniki& w) {
   }
 }
 
-WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_t>& wezly) {
+WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_t>& wezly, bool biegun) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TZbrojenieObszaru pole = s.AktualneDaneZelb;
   const std::int32_t N = static_cast<std::int32_t>(w.WspolrzedneWezlow.size());
   std::vector<Punkt3> punkty;
   std::vector<TPunktOsi> osie;
@@ -111,8 +112,16 @@ WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_
     Komunikat(w, "UWAGA", "Nie wybrano żadnego elementu");
     return WynikObszaruPowloki::BrakElementow;
   }
+  // The axis markers: the three nodes, or the pole and the pole moved by
+  // 1 m along global x and along global y.
+  std::vector<Punkt3> znaczniki = trzy;
+  if (biegun) {
+    const Punkt3 P{pole.XsBiegun, pole.YsBiegun, pole.ZsBiegun};
+    znaczniki = {P, {P[0] + 1, P[1], P[2]}, {P[0], P[1] + 1, P[2]}};
+  }
   Osie9 os{};
-  if (NormalnaTrojkata(trzy[0], trzy[1], trzy[2], os)) std::copy(os.begin(), os.end(), w.NaglowekZadania.MacierzWidoku);
+  if (NormalnaTrojkata(znaczniki[0], znaczniki[1], znaczniki[2], os))
+    std::copy(os.begin(), os.end(), w.NaglowekZadania.MacierzWidoku);
 
   // The place: the last set as its template, the concrete of its first
   // element, the next number, the three nodes as its axes.
@@ -121,7 +130,12 @@ WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_
   s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow(w)) + 1;
   s.BiezaceMiejsca = {s.NrMiejsca};
   s.AktualneDaneZelb.Opis.Ustaw("");
-  s.AktualneDaneZelb.Biegunowe = 0;
+  s.AktualneDaneZelb.Biegunowe = biegun ? 1 : 0;
+  if (biegun) {
+    s.AktualneDaneZelb.XsBiegun = pole.XsBiegun;
+    s.AktualneDaneZelb.YsBiegun = pole.YsBiegun;
+    s.AktualneDaneZelb.ZsBiegun = pole.ZsBiegun;
+  }
   s.PunktyUkladuWspolnego = osie;
   s.FragmentWybrany = false;
   // The run designs the elements shown now.

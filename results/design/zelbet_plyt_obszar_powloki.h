@@ -32,7 +32,11 @@ void ZacznijMiejscePowloki(Wyniki& w);
 // elements are the place, the three nodes fix its axes (the common system
 // of the results and the set's axis nodes), and the shell's data dialog
 // follows. A cancelled dialog gives back what was shown.
-[[nodiscard]] WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_t>& wezly);
+// With `biegun` the pole just found (`ZakonczWyborBieguna`) stays the
+// set's: its bars run polar and the results take the global axes moved to
+// the pole.
+[[nodiscard]] WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_t>& wezly,
+                                                      bool biegun = false);
 
 // How the pick of the centre of polar bars ended.
 enum class WynikBieguna {

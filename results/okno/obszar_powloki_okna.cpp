@@ -38,7 +38,8 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
   Menu.Dodaj(nullptr, kKody[2], "Inny algorytm", 1)->OnClick = [this](ui::Component*) { KodClick(2); };
   Menu.Dodaj(nullptr, "N1", "-", 0);
   Menu.Dodaj(nullptr, kRegiony[0].nazwa, kRegiony[0].napis, 2)->OnClick = [this](ui::Component*) { Pow_ProstyClick(); };
-  for (std::size_t k = 1; k < std::size(kRegiony); ++k) {
+  Menu.Dodaj(nullptr, kRegiony[1].nazwa, kRegiony[1].napis, 2)->OnClick = [this](ui::Component*) { Pow_KolowyClick(); };
+  for (std::size_t k = 2; k < std::size(kRegiony); ++k) {
     bool TMenuZelbetu::*f = kRegiony[k].flaga;
     Menu.Dodaj(nullptr, kRegiony[k].nazwa, kRegiony[k].napis, 2)->OnClick = [this, f](ui::Component*) {
       RegionNiezbudowany(f);
@@ -135,6 +136,18 @@ void ObszarPowlokiOkna::Pow_ProstyClick() {
   WybierzMiejsceZbrojenia();
 }
 
+// A circular region: the pick of three nodes on an arc, whose centre is
+// the pole of the place's polar bars and whose plane is the place's.
+void ObszarPowlokiOkna::Pow_KolowyClick() {
+  w_.NaglowekZadania.KodBetonu = KodZaznaczony();
+  w_.ZelbetPlyt.ElementyWyroznione.clear();
+  ZaznaczRegion(&TMenuZelbetu::Pow_Kolowy);
+  Okno.PanelSklad.SetVisible(false);
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
+  ZacznijMiejscePowloki(w_);
+  WybierzBiegun();
+}
+
 // The pick of a new shell place by its plane: nodes clicked until
 // "Zakończ".
 void ObszarPowlokiOkna::WybierzMiejsceZbrojenia() {
@@ -194,7 +207,23 @@ bool ObszarPowlokiOkna::ZakonczBiegun() {
   const WynikBieguna wynik = ZakonczWyborBieguna(w, wezly);
   Okno.UstawDostepPrzyciskow(true);
   Okno.PaintBoxSzkicPaint();
-  if (wynik != WynikBieguna::Zapisany) return false;
+  if (wynik != WynikBieguna::Zapisany) {
+    if (w.TypModelu() == TypModeluZadania::Powloka) w.ZelbetPlyt.DefiniowanieMiejsca = false;
+    return false;
+  }
+  // A shell's circular region: the place of the arc's plane.
+  if (w.TypModelu() == TypModeluZadania::Powloka) {
+    const WynikObszaruPowloki r = ZakonczWyborPowloki(w, wezly, true);
+    w.ZelbetPlyt.DefiniowanieMiejsca = false;
+    if (Okno.Powierzchnie) Okno.Powierzchnie->ZaznaczUkladWspolny();
+    if (r == WynikObszaruPowloki::Zaprojektowany) {
+      Zelbet.LabelZestaw.SetCaption(std::to_string(w.ZelbetPlyt.NrMiejsca));
+      Zelbet.PokazMenuZelbetu();
+    } else {
+      Okno.PaintBoxSzkicPaint();
+    }
+    return true;
+  }
   // The plate data open again with the pole found.
   if (w.TypModelu() == TypModeluZadania::Plyta && DaneZbrojeniaPlyty(w) && !w.ZelbetPlyt.ZbrojenieWPunktach.empty())
     Zelbet.PokazMenuZelbetu();

@@ -5,7 +5,9 @@
 // with the code items hidden. "Obszar prosty" starts the pick of a flat
 // region: nodes clicked on the model until "Zakończ", the first three of
 // which give the plane and the x axis of the reinforcement; the place's
-// data dialog and the shell run follow.
+// data dialog and the shell run follow. "Kołowy" picks three nodes on an
+// arc: their centre is the pole of the place's polar bars, their plane the
+// place's.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +44,7 @@ struct ObszarPowlokiOkna {
   // The pick of three nodes on an arc, whose centre becomes the pole of
   // the plate data ("Szukaj środka" of the data dialog).
   void WybierzBiegun();
+  void Pow_KolowyClick();
   // "Zakończ" of that pick; false while fewer than three nodes are picked.
   bool ZakonczBiegun();
   void KodClick(std::uint8_t kod);

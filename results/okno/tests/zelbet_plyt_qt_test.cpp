@@ -495,6 +495,64 @@ TEST_F(ZelbetPlytyQt, SrodekBiegunaZTrzechWezlowNaProstej) {
   EXPECT_EQ(wyniki::Stan().ZelbetPlyt.AktualneDaneZelb.Biegunowe, 0);
 }
 
+// A PN-B shell without design sets: "Kołowy" of its region menu clicked,
+// then the nodes (0, 0), (3, 3) and (6, 0) and "Zakończ": the centre of
+// the arc is (3, 0, 0) by hand (E = 3, D = H = 3, F = 0). The data dialog
+// names the polar system (" Biegunowy układ wskładek ", "Xś= 3 m",
+// "Yś= 0 m", "Zś= 0 m");
+// its OK writes a polar set with that pole, every element of the plane
+// gets the place, and the results take the global axes moved to the pole.
+TEST_F(ZelbetPlytyQt, PowlokaKolowaZeSrodkiemLuku) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Kołowy"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(menu.otwarte.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_TRUE(P().ObszarPowloki->Pozycja("Pow_Kolowy")->Checked());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
+  auto ekran = [&](int i, int j) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(j * (kN + 1) + i)); };
+  for (auto [i, j] : {std::pair{0, 0}, std::pair{6, 6}, std::pair{12, 0}}) KliknijW(f.PaintBoxSzkic, ekran(i, j));
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  std::string uklad, xs, ys, zs;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    uklad = d->GroupBoxUklad.Visible() ? d->GroupBoxUklad.Caption() : "";
+    xs = d->EditXs.Text(), ys = d->EditYs.Text(), zs = d->EditZs.Text();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({""});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_EQ(uklad, " Biegunowy układ wskładek ");
+  EXPECT_EQ(xs, "Xś= 3 m");
+  for (auto [pole, przedrostek] : {std::pair{ys, std::string("Yś= ")}, std::pair{zs, std::string("Zś= ")}}) {
+    ASSERT_EQ(pole.rfind(przedrostek, 0), 0u) << pole;
+    EXPECT_NEAR(LiczbaPola(pole.substr(przedrostek.size())), 0, 1e-3) << pole;
+  }
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].Biegunowe, 1);
+  EXPECT_NEAR(zbo[0].XsBiegun, 3, 1e-9);
+  EXPECT_NEAR(zbo[0].YsBiegun, 0, 1e-9);
+  EXPECT_NEAR(zbo[0].ZsBiegun, 0, 1e-6);
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  for (const TZbrojeniePowloki& r : zb3) EXPECT_EQ(r.Miejsce, 1);
+  for (int k = 0; k < 9; ++k) EXPECT_NEAR(w.NaglowekZadania.MacierzWidoku[k], k % 4 == 0 ? 1 : 0, 1e-9) << k;
+}
+
 // Three nodes on one line picked for a shell place: the plane pick says
 // "Trzy węzły na prostej", no data dialog opens and no set is written.
 TEST_F(ZelbetPlytyQt, PowlokaTrzyWezlyNaProstejNieDajaMiejsca) {
