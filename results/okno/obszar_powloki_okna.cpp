@@ -151,46 +151,36 @@ void ObszarPowlokiOkna::Pow_KolowyClick() {
 // The pick of a new shell place by its plane: nodes clicked until
 // "Zakończ".
 void ObszarPowlokiOkna::WybierzMiejsceZbrojenia() {
-  Wyniki& w = w_;
-  TStanRysunku& r = w.Rysunek;
   Okno.PanelSklad.SetVisible(false);
   if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
-  r.ZbiorWyboru.clear();
-  ZacznijMiejscePowloki(w);
-  Okno.UstawDostepPrzyciskow(false);
-  Wezly.clear();
-  TrwaWybor = true;
-  Biegun = false;
-  r.WyborWToku = true;
-  r.Metoda = MetodaWyboru::Plaszczyzna;
-  IkonyPrzed = r.Pokaz.IkonyWezlow;
-  r.Pokaz.IkonyWezlow = true;
-  Okno.PlaszczWybor.SetVisible(true);
-  Okno.PlaszczWybor.SetChecked(true);
-  Okno.ZakonczWybor.SetVisible(true);
-  Okno.SpeedButtonZakoncz.SetVisible(true);
-  r.KomunikatRysunku = "Wybierz płaski fragment (oś X zbrojenia)";
-  Okno.PaintBoxSzkicPaint();
-  OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+  ZacznijMiejscePowloki(w_);
+  w_.Rysunek.Metoda = MetodaWyboru::Plaszczyzna;
+  ZacznijWyborWezlow(false, Okno.PlaszczWybor, "Wybierz płaski fragment (oś X zbrojenia)");
 }
 
 void ObszarPowlokiOkna::WybierzBiegun() {
+  w_.ZelbetPlyt.ZadaniaWyboru &= static_cast<std::uint8_t>(~ZwSrodekLuku);
+  ZacznijWyborWezlow(true, Okno.LukWybor, "Wybierz trzy węzły na łuku");
+}
+
+// Nodes clicked on the model with their icons shown, until "Zakończ"; the
+// result buttons locked meanwhile.
+void ObszarPowlokiOkna::ZacznijWyborWezlow(bool biegun, ui::MenuItem& sposob, const std::string& komunikat) {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
-  w.ZelbetPlyt.ZadaniaWyboru &= static_cast<std::uint8_t>(~ZwSrodekLuku);
   r.ZbiorWyboru.clear();
   Okno.UstawDostepPrzyciskow(false);
   Wezly.clear();
   TrwaWybor = true;
-  Biegun = true;
+  Biegun = biegun;
   r.WyborWToku = true;
   IkonyPrzed = r.Pokaz.IkonyWezlow;
   r.Pokaz.IkonyWezlow = true;
-  Okno.LukWybor.SetVisible(true);
-  Okno.LukWybor.SetChecked(true);
+  sposob.SetVisible(true);
+  sposob.SetChecked(true);
   Okno.ZakonczWybor.SetVisible(true);
   Okno.SpeedButtonZakoncz.SetVisible(true);
-  r.KomunikatRysunku = "Wybierz trzy węzły na łuku";
+  r.KomunikatRysunku = komunikat;
   Okno.PaintBoxSzkicPaint();
   OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
 }

@@ -9,6 +9,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/miejsca_odczytu.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/wyniki.h"
 
@@ -37,15 +38,7 @@ bool DodajOdczytyRys(Wyniki& w, const std::vector<std::int32_t>& elementy) {
     if (e < 1 || e > static_cast<std::int32_t>(r.KierunkiRys.size()) ||
         r.KierunkiRys[static_cast<std::size_t>(e - 1)].Szerokosc == 0)
       continue;
-    const bool jest = std::any_of(M.begin(), M.end(), [e](const TMiejsceOdczytu& m) {
-      return m.Rodzaj == kOdczytRys && m.Element == e;
-    });
-    if (jest) continue;
-    TMiejsceOdczytu m;
-    m.Rodzaj = kOdczytRys;
-    m.Element = e;
-    M.push_back(m);
-    dodane = true;
+    if (DodajMiejsceElementu(M, kOdczytRys, e)) dodane = true;
   }
   return dodane;
 }

@@ -651,7 +651,9 @@ TEST_F(ZelbetPlytyQt, UkladWkladekPowlokiWDialogu) {
     EXPECT_EQ(ukl, p.ukl);
     EXPECT_EQ(uklZaznaczony, p.ukl);
     EXPECT_EQ(etykieta, p.ukl);
-    if (p.ukl) EXPECT_EQ(os, p.os);
+    if (p.ukl) {
+      EXPECT_EQ(os, p.os);
+    }
     EXPECT_EQ(srodek, !p.ukl);
     if (!p.ukl) {
       EXPECT_EQ(xs, "Xś= 1,5 m");
