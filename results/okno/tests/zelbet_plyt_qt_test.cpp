@@ -484,6 +484,21 @@ TEST_F(ZelbetPlytyQt, SrodekBiegunaZTrzechWezlowNaLuku) {
   EXPECT_NEAR(zbo[0].YsBiegun, 0, 1e-9);
 }
 
+// The second node straight above the first: (0, 0), (0, 2) and (2, 0)
+// give D = 0, so F = H/2 and the centre is (1, 1), √2 m from each node.
+TEST_F(ZelbetPlytyQt, SrodekBiegunaGdyDrugiWezelNadPierwszym) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  const WynikSzukania r = SzukajSrodka({{{0, 0}, {0, 4}, {4, 0}}});
+  ASSERT_EQ(r.dialogi, 2) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_NEAR(LiczbaPola(r.xs), 1, 1e-3) << r.xs;
+  EXPECT_NEAR(LiczbaPola(r.ys), 1, 1e-3) << r.ys;
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(wyniki::Stan().Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_NEAR(zbo[0].XsBiegun, 1, 1e-9);
+  EXPECT_NEAR(zbo[0].YsBiegun, 1, 1e-9);
+}
+
 // Three nodes on one line for the centre: "Trzy węzły na prostej", no
 // pole, the dialog does not come back and "Zakończ" is hidden.
 TEST_F(ZelbetPlytyQt, SrodekBiegunaZTrzechWezlowNaProstej) {
