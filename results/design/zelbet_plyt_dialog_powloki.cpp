@@ -8,6 +8,7 @@
 
 #include "common/liczby.h"
 #include "results/design/drewno_dialogi_wspolne.h"
+#include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/dialogi/otoczenie_dialogow.h"
@@ -70,6 +71,17 @@ void TFormDaneZelbO::ZbudujPolaPowloki() {
   EditBetY.SetText("0,1%");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBetX, &UpDownBetX, &LabelBetX, &EditBetY, &UpDownBetY, &LabelBetY})
     c->SetVisible(false);
+
+  // The reinforcement system: the plate's polar and rotated bars are not
+  // a shell's; its centre is only shown.
+  CheckBoxUkl.SetCaption("Pokaż układy w elementach");
+  CheckBoxUkl.SetBounds(8, 16, 170, 17);
+  Label23.SetBounds(184, 12, 230, 13);
+  Label24.SetBounds(184, 28, 230, 13);
+  EditXs.SetBounds(8, 20, 130, 21);
+  EditYs.SetBounds(142, 20, 130, 21);
+  EditZs.SetBounds(276, 20, 130, 21);
+  for (ui::Edit* e : {&EditXs, &EditYs, &EditZs}) e->SetReadOnly(true);
 }
 
 void TFormDaneZelbO::PodlaczPolaPowloki() {
@@ -123,6 +135,17 @@ void TFormDaneZelbO::PodlaczPolaPowloki() {
       c->SetVisible(b);
     ButtonOK.SetFocus();
   };
+  // The element systems drawn in the picture while the box is ticked;
+  // under markers the item takes the tick, else the item's own click.
+  CheckBoxUkl.OnClick = [this](ui::Component*) {
+    TStanZelbetuPlyt& s = wo_.ZelbetPlyt;
+    const bool b = CheckBoxUkl.Checked();
+    s.Menu.UkladyDlaPlyt = b;
+    if (s.Okno.Odswiez) s.Okno.Odswiez();
+    Label23.SetVisible(b && !Label23.Caption().empty());
+    Label24.SetVisible(b);
+    ButtonOK.SetFocus();
+  };
   // The code's minimum of a membrane, 0.4 % each way.
   SpeedButtonPN.OnClick = [this](ui::Component*) {
     EditMinX.SetText(Procent(wo_, 0.4));
@@ -170,6 +193,65 @@ void TFormDaneZelbO::PokazPolaPowloki() {
   }
   if (z.MinProcX > 0 && z.MinProcY > 0) SprawdzPN();
   PokazWymuszenieTarczy();
+  PokazUkladWkladek();
+}
+
+// The reinforcement system of the place: tested in the order polar,
+// cylinder, cone, dome, markers, each by its ticked item of the shell
+// menu or by the set's own system; every test that holds makes its system
+// the set's and names the group and the layers, so the last one wins.
+void TFormDaneZelbO::PokazUkladWkladek() {
+  const Wyniki& w = wo_;
+  const TStanZelbetuPlyt& s = wo_.ZelbetPlyt;
+  const TMenuZelbetu& m = s.Menu;
+  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  struct Uklad {
+    bool pozycja;
+    const char* grupa;
+    const char* os;
+    const char* warstwy[4];
+  };
+  const Uklad uklady[5] = {
+      {m.Pow_Kolowy, " Biegunowy układ wskładek ", "",
+       {" Strona(-)/Kier.R ", " Strona(-)/Kier.O ", " Strona(+)/Kier.R ", " Strona(+)/Kier.O "}},
+      {m.Pow_Walec, " Walcowy układ wkładek ", "oś y` - zbrojenie po osi walca",
+       {" Strona(-)/Kier.y` ", " Strona(-)/Kier.x` ", " Strona(+)/Kier.y` ", " Strona(+)/Kier.x` "}},
+      {m.Pow_Stozek, " Stożkowy układ wkładek ", "oś y` - zbrojenie po tworzącej (T)",
+       {" Strona(-)/Kier.T ", " Strona(-)/Kier.O ", " Strona(+)/Kier.T ", " Strona(+)/Kier.O "}},
+      {m.Pow_Kopula, " Układ obwodowy i południkowy ", "oś y` - zbrojenie po południku (P)",
+       {" Strona(-)/Kier.P ", " Strona(-)/Kier.O ", " Strona(+)/Kier.P ", " Strona(+)/Kier.O "}},
+      {m.MarkeryZelb, " Układ elementowy ", "oś y` - oś elementowa",
+       {" Strona(-)/Kier.x` ", " Strona(-)/Kier.y` ", " Strona(+)/Kier.x` ", " Strona(+)/Kier.y` "}}};
+  for (int k = 1; k <= 5; ++k)
+    if (uklady[k - 1].pozycja || uklad_ == k) uklad_ = static_cast<std::uint8_t>(k);
+  // The plate's own controls of the group are not a shell's.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxBiegun, &CheckBoxUkos, &SpeedButtonSzukaj, &LabelXs,
+                                                           &LabelYs, &LabelKat, &EditKat, &UpDownXs, &UpDownYs,
+                                                           &UpDownKat})
+    c->SetVisible(false);
+  GroupBoxUklad.SetVisible(uklad_ >= 1 && uklad_ <= 5);
+  if (!GroupBoxUklad.Visible()) return;
+  const Uklad& u = uklady[uklad_ - 1];
+  GroupBoxUklad.SetCaption(u.grupa);
+  for (int k = 0; k < 4; ++k) GroupBoxWarstwy[k]->SetCaption(u.warstwy[k]);
+  const bool biegun = uklad_ == 1;
+  for (ui::Edit* e : {&EditXs, &EditYs, &EditZs}) e->SetVisible(biegun);
+  CheckBoxUkl.SetVisible(!biegun);
+  Label23.SetCaption(uklad_ == 5 ? "oś x` - oś elementowa" : "");
+  Label24.SetCaption(u.os);
+  Label23.SetVisible(false);
+  Label24.SetVisible(false);
+  if (biegun) {
+    EditXs.SetText("Xś= " + G4(w, z.XsBiegun) + " m");
+    EditYs.SetText("Yś= " + G4(w, z.YsBiegun) + " m");
+    EditZs.SetText("Zś= " + G4(w, z.ZsBiegun) + " m");
+    return;
+  }
+  // Ticked from here as by a click: the systems are drawn.
+  if (CheckBoxUkl.Checked())
+    CheckBoxUkl.OnClick(&CheckBoxUkl);
+  else
+    CheckBoxUkl.SetChecked(true);
 }
 
 void TFormDaneZelbO::ZapiszPolaPowloki(TZbrojenieObszaru& z) {
@@ -180,9 +262,17 @@ void TFormDaneZelbO::ZapiszPolaPowloki(TZbrojenieObszaru& z) {
   z.MinProcBetY = CheckBoxBeton.Checked() ? TekstNaLiczbe(w.Liczby, EditBetY.Text()) : 0;
   z.WymuszenieX = CheckBoxX.Checked() ? 1 : 0;
   z.WymuszenieY = CheckBoxY.Checked() ? 1 : 0;
-  // No rotated bars in a shell; its reinforcement system stays the set's.
+  // No rotated bars in a shell; its reinforcement system is the one the
+  // dialog showed, its axes the nodes of the common system picked.
   z.KatZbrojenia = 0;
   z.Biegunowe = uklad_;
+  const std::vector<TPunktOsi>& p = wo_.ZelbetPlyt.PunktyUkladuWspolnego;
+  if (p.size() >= 3) {
+    z.WezelOsiA = p[0].Wezel;
+    z.WezelOsiB = p[1].Wezel;
+    z.WezelOsiC = p[2].Wezel;
+  }
+  wo_.ZelbetPlyt.Menu.UkladyPlaskich = false;
 }
 
 int PokazDaneZelbPowloki(Wyniki& w) {

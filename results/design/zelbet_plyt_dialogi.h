@@ -232,6 +232,12 @@ class TFormDaneZelbO : public TFormDaneZelb {
   ui::Label LabelBetX{&GroupBoxPoza, "LabelBetX"}, LabelBetY{&GroupBoxPoza, "LabelBetY"};
   ui::Edit EditBetX{&GroupBoxPoza, "EditBetX"}, EditBetY{&GroupBoxPoza, "EditBetY"};
   ui::UpDown UpDownBetX{&GroupBoxPoza, "UpDownBetX"}, UpDownBetY{&GroupBoxPoza, "UpDownBetY"};
+  // The reinforcement system of the place in GroupBoxUklad: the centre of
+  // a polar system (EditXs, EditYs of the plate's group and EditZs), or
+  // "Pokaż układy w elementach" with the axis labels.
+  ui::Edit EditZs{&GroupBoxUklad, "EditZs"};
+  ui::CheckBox CheckBoxUkl{&GroupBoxUklad, "CheckBoxUkl"};
+  ui::Label Label23{&GroupBoxUklad, "Label23"}, Label24{&GroupBoxUklad, "Label24"};
 
   explicit TFormDaneZelbO(Wyniki& w);
 
@@ -244,6 +250,7 @@ class TFormDaneZelbO : public TFormDaneZelb {
   void PodlaczPolaPowloki();
   void PokazWymuszenieTarczy();
   void SprawdzPN();
+  void PokazUkladWkladek();
   Wyniki& wo_;
   std::uint8_t uklad_ = 0;  // the reinforcement system of the set, kept
 };

@@ -13,6 +13,7 @@
 #include "results/design/zelbet_plyt_rysy_tarczy.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/opis_wariantu.h"
+#include "results/widok.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -83,6 +84,26 @@ void WybierzWariantRys(Wyniki& w, std::int32_t v, const std::string& podpis) {
   (void)ZmienWariant(w);
   if (w.TypModelu() == TypModeluZadania::Plyta && !r.WarstwaZarysowana[0] && !r.WarstwaZarysowana[1])
     (void)UstawStroneRys(w);
+}
+
+void TylkoZbrojoneElementy(Wyniki& w) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::size_t E = w.ElementyPlaskie.size();
+  w.WidocznePlaskie.assign(E, 0);
+  if (s.MapaRys.Menu.TylkoZbrojone) {
+    std::vector<TZbrojeniePowloki> zb3;
+    CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
+    for (std::size_t i = 0; i < E && i < zb3.size(); ++i) w.WidocznePlaskie[i] = zb3[i].Miejsce != 0;
+  } else {
+    for (std::size_t i = 0; i < E; ++i) w.WidocznePlaskie[i] = w.ElementyPlaskie[i].Material == s.MaterialBiezacy;
+  }
+  std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 0);
+  for (std::size_t i = 0; i < E; ++i) {
+    if (!w.WidocznePlaskie[i]) continue;
+    for (std::int32_t n : w.ElementyPlaskie[i].Wezly)
+      if (n >= 1 && static_cast<std::size_t>(n) <= w.WidoczneWezly.size()) w.WidoczneWezly[n - 1] = 1;
+  }
+  OdswiezWidok(w);
 }
 
 }  // namespace qd6::wyniki

@@ -36,4 +36,10 @@ void WybierzMiejsceRys(Wyniki& w, std::int32_t n);
 // is computed again and a plate without bottom cracks shows its top face.
 void WybierzWariantRys(Wyniki& w, std::int32_t v, const std::string& podpis);
 
+// "Tylko zbrojone" of a shell's crack menu: ticked, the elements that
+// belong to a design place of .ZB3 are shown; unticked, those of the
+// design material. The nodes of the shown elements are shown and the
+// drawing is fitted to them.
+void TylkoZbrojoneElementy(Wyniki& w);
+
 }  // namespace qd6::wyniki

@@ -36,6 +36,7 @@ struct TMenuRys {
   bool NaGorze = false, NaDole = true;
   bool GorneXRys = false, GorneYRys = false, DolneXRys = true, DolneYRys = false;
   bool PokazOdczytyRys = false;
+  bool TylkoZbrojone = false;  // "Tylko zbrojone": a shell shows its designed elements alone
 };
 
 // What the crack layer asks of the results window; each link may be empty.

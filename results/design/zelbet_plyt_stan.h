@@ -31,6 +31,9 @@ struct TMenuZelbetu {
   bool StrefyZelb = false;       // "Strefy przeciążone": the overloaded zones alone
   bool DodajOpisStref = false;   // "Dodaj opis stref"
   bool MarkeryZelb = false;      // "Markery"
+  // The region kind of a new shell place, ticked in the shell menu
+  // PopupMenuBetPow: "Obszar prosty", "Kołowy", "Walec", "Stożek", "Kopuła".
+  bool Pow_Prosty = false, Pow_Kolowy = false, Pow_Walec = false, Pow_Stozek = false, Pow_Kopula = false;
   bool ScinanieZelb = false;     // "Ścinanie"
   bool MomentyZelb = false;
   bool PolaZbrojenia = false, LiczbyWkladek = false, RozstawWkladek = false, ProcentZbr = false;
@@ -191,6 +194,10 @@ struct TStanZelbetuPlyt {
   std::int32_t KodWyboruObwiedni = 1;
   bool FlagaLimitu4 = false;
   std::array<TPunktOsi, 3> PunktyOsiPowloki{};
+  // The common axis system of a shell place picked on the model: its
+  // first three nodes (x from the first to the second, the plane of the
+  // three); a data dialog's OK stores their numbers in the set.
+  std::vector<TPunktOsi> PunktyUkladuWspolnego;
 
   // ---- cracks ----
   TRysaPlyty RysaPlyty{};

@@ -12,6 +12,7 @@
 #include "common/suma_sil.h"
 #include "common/poslizg_gruntu.h"
 #include "common/tensory_plaskie.h"
+#include "results/stan_list.h"
 #include "results/wyniki.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/listy_wzdluz_linii.h"
@@ -40,6 +41,20 @@ RodzajWyboru WyborListy(RodzajListy rodzaj) {
       rodzaj == RodzajListy::Odksztalcenia)
     return RodzajWyboru::Plaskie;
   return RodzajWyboru::Wezly;
+}
+
+std::optional<ui::TRect> Przeciagniete(TStanList& l, bool wDol, int x, int y) {
+  if (wDol) {
+    l.ProstokatWyboru = {x, y, x, y};
+    l.CiagnieOkno = true;
+    return std::nullopt;
+  }
+  if (!l.CiagnieOkno) return std::nullopt;
+  l.CiagnieOkno = false;
+  l.ProstokatWyboru[2] = x;
+  l.ProstokatWyboru[3] = y;
+  const auto& p = l.ProstokatWyboru;
+  return ui::TRect{p[0], p[1], p[2], p[3]};
 }
 
 std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj) {

@@ -4,6 +4,7 @@
 // at the picked places, lay them out through their builders and show the
 // list window.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "ui/geometria.h"
 
 namespace qd6::wyniki {
+
+struct TStanList;
 
 // The pick slack of a click in pixels: "Klick" of the CLOSE settings, 3
 // when missing.
@@ -25,6 +28,10 @@ enum class RodzajWyboru { Wezly, Prety, Plaskie, Punkty };
 // slack. A rectangle dragged up or to the left finds nothing. Ascending
 // numbers (1-based positions).
 std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj);
+// The window dragged with the left button over the picture: the
+// rectangle when the button comes up after it went down on the picture
+// (kept in the list state meanwhile); nothing otherwise.
+std::optional<ui::TRect> Przeciagniete(TStanList& l, bool wDol, int x, int y);
 // What the list of a kind picks.
 RodzajWyboru WyborListy(RodzajListy rodzaj);
 

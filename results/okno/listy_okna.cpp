@@ -356,26 +356,6 @@ void TFormWyniki::RozpocznijStrzalke() {
   OpisTrybuWyboru(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
 }
 
-namespace {
-
-// The window dragged with the left button: the rectangle when the button
-// comes up after it went down on the picture; nothing otherwise.
-std::optional<ui::TRect> Przeciagniete(TStanList& l, bool wDol, int x, int y) {
-  if (wDol) {
-    l.ProstokatWyboru = {x, y, x, y};
-    l.CiagnieOkno = true;
-    return std::nullopt;
-  }
-  if (!l.CiagnieOkno) return std::nullopt;
-  l.CiagnieOkno = false;
-  l.ProstokatWyboru[2] = x;
-  l.ProstokatWyboru[3] = y;
-  const auto& p = l.ProstokatWyboru;
-  return ui::TRect{p[0], p[1], p[2], p[3]};
-}
-
-}  // namespace
-
 bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int y) {
   const TStanList& l = w.Listy;
   if (!w.Rysunek.WyborWToku || b != ui::mbLeft) return false;

@@ -11,21 +11,13 @@
 #include "common/komunikat_sufler.h"
 #include "results/okno/maska_skladowych.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/rysunki/miejsca_odczytu.h"
 
 namespace qd6::wyniki {
 
 void DodajOdczytyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy) {
   std::vector<TMiejsceOdczytu>& M = w.Rysunek.MiejscaOdczytu;
-  for (std::int32_t e : elementy) {
-    const bool jest = std::any_of(M.begin(), M.end(), [e](const TMiejsceOdczytu& m) {
-      return m.Rodzaj == kOdczytMomentow && m.Element == e;
-    });
-    if (jest) continue;
-    TMiejsceOdczytu m;
-    m.Rodzaj = kOdczytMomentow;
-    m.Element = e;
-    M.push_back(m);
-  }
+  for (std::int32_t e : elementy) DodajMiejsceElementu(M, kOdczytMomentow, e);
   w.Plaskie.Menu.PokazOdczytyMom = true;
 }
 

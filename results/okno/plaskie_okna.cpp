@@ -18,6 +18,7 @@
 #include "results/okno/dialog_palety.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/legendy_projektu_okna.h"
+#include "results/okno/obszar_powloki_okna.h"
 #include "results/okno/panel_powloki_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/rysy_okna.h"
@@ -121,6 +122,7 @@ PowierzchnieOkna::PowierzchnieOkna(Wyniki& w, TFormWyniki& okno)
 }
 
 PowierzchnieOkna::~PowierzchnieOkna() {
+  ObszarPowloki.reset();
   Rysy.reset();
   Zelbet.reset();
   OknoPowierzchni& o = w_.Plaskie.Okno;
@@ -446,6 +448,7 @@ void PowierzchnieOkna::Zbuduj() {
   DodajOpcjeWarstw();
   Zelbet = std::make_unique<ZelbetOkna>(w_, Okno);
   Powloka = std::make_unique<PowlokaZelbetuOkna>(w_, Okno, *Zelbet);
+  ObszarPowloki = std::make_unique<ObszarPowlokiOkna>(w_, Okno, *Zelbet);
   Projekt = std::make_unique<LegendyProjektuOkna>(w_, Okno, *this);
   Rysy = std::make_unique<RysyOkna>(w_, Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };

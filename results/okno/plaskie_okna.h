@@ -32,6 +32,7 @@ struct Wyniki;
 struct ZelbetOkna;
 struct RysyOkna;
 struct PowlokaZelbetuOkna;
+struct ObszarPowlokiOkna;
 struct LegendyProjektuOkna;
 
 // The popup menu of one surface layer, its items made from a table so that
@@ -129,6 +130,11 @@ struct PowierzchnieOkna {
   std::unique_ptr<RysyOkna> Rysy;
   // The shell's reinforcement states and PanelPowloka.
   std::unique_ptr<PowlokaZelbetuOkna> Powloka;
+  // The shell menu of the design code and the region of a new place.
+  std::unique_ptr<ObszarPowlokiOkna> ObszarPowloki;
+  // The mouse over the picture during the picks of the RC design (a shell
+  // region, the crack read-out); true when the event was theirs.
+  bool MyszZelbetu(bool wDol, int x, int y);
   // The capacity and section-class legends of the design layers.
   std::unique_ptr<LegendyProjektuOkna> Projekt;
   // The sixteen corner buttons of the four legend panels shown.

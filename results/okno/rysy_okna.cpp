@@ -11,8 +11,11 @@
 #include "results/design/zelbet_plyt_rysy_miejsca.h"
 #include "results/design/zelbet_plyt_wybor_miejsc.h"
 #include "results/design/zelbet_plyt_zestawy.h"
+#include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/panel_powloki_okna.h"
 #include "results/okno/zelbet_okna.h"
+#include "results/rysunki/odczyty_rys.h"
 #include "results/warstwy.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
@@ -52,6 +55,13 @@ void RysyOkna::Zbuduj() {
       ZaznaczMenu();
       Okno.PaintBoxSzkicPaint();
     };
+  // A shell's designed elements alone, or those of the design material.
+  Menu.Dodaj(nullptr, "TylkoZbrojone", "Tylko zbrojone", 0)->OnClick = [this, &m](ui::Component*) {
+    m.TylkoZbrojone = !m.TylkoZbrojone;
+    TylkoZbrojoneElementy(w_);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
   // The pattern or the widths as numbers.
   Menu.Dodaj(nullptr, "RysyModelu", "Zarysowanie", 1)->OnClick = [this, &m](ui::Component*) {
     Okno.PanelSklad.SetVisible(false);
@@ -91,8 +101,51 @@ void RysyOkna::Zbuduj() {
     Okno.PaintBoxSzkicPaint();
     if (w_.ZelbetPlyt.Okno.PokazZestawienie) w_.ZelbetPlyt.Okno.PokazZestawienie();
   };
+  // The read-outs of the widths at picked elements, and their labels.
+  Menu.Dodaj(nullptr, "OdczytRozwarcia", "Odczyt wartości", 0)->OnClick = [this](ui::Component*) {
+    OdczytRozwarciaClick();
+  };
+  Menu.Dodaj(nullptr, "PokazOdczytyRys", "Pokaż odczyty", 0)->OnClick = [this, &m](ui::Component*) {
+    m.PokazOdczytyRys = !m.PokazOdczytyRys;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
   MenuWariantow = Menu.Dodaj(nullptr, "WariantRys", "Wariant do rys", 0);
   MenuWariantow->SetVisible(false);
+  // "Zakończ" ends the read-out pick.
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    TrwaOdczyt = false;
+    w_.ZelbetPlyt.MapaRys.TrybOdczytuRys = false;
+    if (zakoncz) zakoncz(c);
+  };
+}
+
+void RysyOkna::OdczytRozwarciaClick() {
+  TMapaRys& r = w_.ZelbetPlyt.MapaRys;
+  TStanRysunku& R = w_.Rysunek;
+  r.Menu.PokazOdczytyRys = true;
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Zarysowanie/Odczyt");
+  r.TrybOdczytuRys = true;
+  TrwaOdczyt = true;
+  w_.Listy.CiagnieOkno = false;
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
+  R.ZbiorWyboru.clear();
+  Okno.ZacznijWyborOdczytu("Wybierz miejsce");
+  ZaznaczMenu();
+}
+
+bool RysyOkna::MyszOdczytu(bool wDol, int x, int y) {
+  if (!TrwaOdczyt) return false;
+  const auto okno = Przeciagniete(w_.Listy, wDol, x, y);
+  if (!okno) return true;
+  const std::vector<std::int32_t> wybor = WyborOknem(w_, *okno, RodzajWyboru::Plaskie);
+  // A window that finds nothing to label leaves the pick on.
+  if (!DodajOdczytyRys(w_, wybor)) return true;
+  Okno.SpeedButtonZakoncz.Click();
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+  return true;
 }
 
 void RysyOkna::UstawMiejscaRys() {
@@ -324,6 +377,8 @@ void RysyOkna::ZaznaczMenu() {
   const bool rysy = zginanie && jakiekolwiek && !ugiecia;
   const bool rysyModelu = rysy || ((tarcza || (powloka && m.StanTarczowyRys)) && (z[0] || z[1]));
   Pozycja("StanTarczowyRys")->SetVisible(powloka);
+  Pozycja("TylkoZbrojone")->SetVisible(powloka);
+  Pozycja("TylkoZbrojone")->SetChecked(m.TylkoZbrojone);
   Pozycja("StanTarczowyRys")->SetChecked(m.StanTarczowyRys);
   Pozycja("StanPlytowyRys")->SetVisible(powloka && BajtNaglowka(w_.NaglowekZadania, 195) == 0);
   Pozycja("StanPlytowyRys")->SetChecked(m.StanPlytowyRys);
@@ -340,7 +395,10 @@ void RysyOkna::ZaznaczMenu() {
     Pozycja("DolneYRys")->SetCaption(std::string(kOsie[b][1]) + " strona(-)");
   }
   Pozycja("RysyModelu")->SetVisible(rysyModelu);
-  Pozycja("ListaRys")->SetVisible(rysyModelu);
+  Pozycja("ListaRys")->SetVisible(rysyModelu && !ugiecia);
+  Pozycja("OdczytRozwarcia")->SetVisible(rysyModelu && !ugiecia);
+  Pozycja("PokazOdczytyRys")->SetVisible(SaOdczytyRys(w_));
+  Pozycja("PokazOdczytyRys")->SetChecked(m.PokazOdczytyRys);
   Pozycja("RysyModelu")->SetChecked(m.RysyModelu);
   // Places whose reinforcement differs (polar or not) show widths one
   // place at a time.

@@ -49,6 +49,13 @@ struct RysyOkna {
   // previous item of the variant menu clicked; false when the menu offers
   // no variants (the arrows step the variants as elsewhere).
   bool KrokWariantuRys(int krok);
+  // "Odczyt wartości": a window dragged over the picture picks the
+  // cracked elements whose widths are written there; the pick ends after
+  // a window that labels some. The mouse over the picture while it runs:
+  // true when the event was the read-out's.
+  void OdczytRozwarciaClick();
+  bool MyszOdczytu(bool wDol, int x, int y);
+  bool TrwaOdczyt = false;
 
  private:
   void Zbuduj();

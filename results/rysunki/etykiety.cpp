@@ -9,6 +9,7 @@
 #include "common/komunikat.h"
 #include "results/przemieszczenia.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/miejsca_odczytu.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_pretow.h"
 #include "results/widok.h"
@@ -131,6 +132,16 @@ void RysujEtykieteZTlem(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, u
     c.Brush.Color = Kolor(w, KolorTla);
   }
   r.LinieEtykiety.clear();
+}
+
+bool DodajMiejsceElementu(std::vector<TMiejsceOdczytu>& miejsca, std::int32_t rodzaj, std::int32_t e) {
+  for (const TMiejsceOdczytu& m : miejsca)
+    if (m.Rodzaj == rodzaj && m.Element == e) return false;
+  TMiejsceOdczytu m;
+  m.Rodzaj = rodzaj;
+  m.Element = e;
+  miejsca.push_back(m);
+  return true;
 }
 
 ui::TPoint PunktMiejscaOdczytu(const Wyniki& w, const TMiejsceOdczytu& m) {

@@ -5,6 +5,7 @@
 // free edges and the decimals of shown values.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "results/wyniki.h"
@@ -52,6 +53,10 @@ void RysujKrawedzieSwobodne(Wyniki& w, ui::Canvas& c, bool ugiete);
 // The edges of every shown plane element on the points P, each drawn when
 // one of its ends lies in the frame.
 void RysujKrawedzieElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::vector<ui::TPoint>& P);
+
+// The direction letter of reinforcement layer 1..4 by the direction
+// system of the current set: X/Y, R/O of a polar set, x`/y` otherwise.
+std::string LiteraKierunku(const Wyniki& w, int warstwa);
 
 // The decimals of shown values: the header's, a negative count (or 0) the
 // general format.

@@ -13,6 +13,7 @@
 #include "results/design/zelbet_plyt_rysy_stan.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/odczyty_rys.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
@@ -149,6 +150,7 @@ void RysujZarysowanie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TMapaRys& r = w.ZelbetPlyt.MapaRys;
   if (r.Menu.RysyModelu) {
     RysujRysy(w, c, szerokosc, wysokosc);
+    if (r.Menu.PokazOdczytyRys) RysujOdczytyRys(w, c, szerokosc, wysokosc);
     return;
   }
   // The widths in hundredths of a millimetre.
@@ -160,6 +162,7 @@ void RysujZarysowanie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujLiczbyWartosci(w, c, szerokosc, wysokosc);
   w.Rysunek.MnoznikLiczb = mnoznik;
   OpisRys(w, c, szerokosc);
+  if (r.Menu.PokazOdczytyRys) RysujOdczytyRys(w, c, szerokosc, wysokosc);
 }
 
 }  // namespace qd6::wyniki

@@ -21,6 +21,11 @@
 
 namespace qd6::wyniki {
 
+std::string LiteraKierunku(const Wyniki& w, int warstwa) {
+  const int uklad = w.ZelbetPlyt.AktualneDaneZelb.Biegunowe;
+  return uklad == 0 ? (warstwa % 2 ? "X" : "Y") : uklad == 1 ? (warstwa % 2 ? "R" : "O") : (warstwa % 2 ? "x`" : "y`");
+}
+
 namespace {
 
 bool Tarcza(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::Tarcza || (w.TypModelu() == TypModeluZadania::Powloka && w.ZelbetPlyt.Menu.StanTarczowy); }
@@ -31,12 +36,6 @@ int WarstwaZbrojenia(const Wyniki& w) {
   const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   if (Tarcza(w)) return m.StrefyXY ? 3 : m.TarczaY ? 2 : 1;
   return m.PlytaDY ? 2 : m.PlytaGX ? 3 : m.PlytaGY ? 4 : 1;
-}
-
-// The direction letter of a layer by the set's direction system.
-std::string LiteraKierunku(const Wyniki& w, int warstwa) {
-  const int uklad = w.ZelbetPlyt.AktualneDaneZelb.Biegunowe;
-  return uklad == 0 ? (warstwa % 2 ? "X" : "Y") : uklad == 1 ? (warstwa % 2 ? "R" : "O") : (warstwa % 2 ? "x`" : "y`");
 }
 
 // The place of the layer in a heading: " - kierunek X" of a wall, " na dole

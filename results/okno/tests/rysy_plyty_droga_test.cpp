@@ -6,6 +6,8 @@
 // bars.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
@@ -91,6 +93,28 @@ double SzerokoscWarstwy(const WarstwaDolna& L, double s, double h, double alfa, 
   return 1.7 * s * eps;
 }
 
+// The hand widths of the bottom X and Y layers at the centre for a moment
+// M (kNm/m) in both directions: each layer's steel by the rectangular
+// stress block, the spacing across the crack the mean of the two layers'.
+struct SzerokosciSrodka {
+  WarstwaDolna X, Y;
+  double wX = 0, wY = 0;
+};
+SzerokosciSrodka PoliczSrodek(const TZbrojenieObszaru& z, double M, double fct) {
+  const double alfa = 200000 / z.Ecm;
+  SzerokosciSrodka r{{0, (z.Srednica[0] / 2 + z.Otulina[0]) / 1000, z.Srednica[0]},
+                     {0, (z.Srednica[1] / 2 + z.Otulina[1]) / 1000, z.Srednica[1]}};
+  for (WarstwaDolna* L : {&r.X, &r.Y}) {
+    const double d = kH - L->a, mi = M / (d * d * 20 / 1.5 * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+    L->As = M / (d * 420 * (1 - xi / 2)) / 1000;
+    PoliczWarstwe(*L, kH, alfa);
+  }
+  const double s = (r.X.srm + r.Y.srm) / 2;
+  r.wX = SzerokoscWarstwy(r.X, s, kH, alfa, fct, M);
+  r.wY = SzerokoscWarstwy(r.Y, s, kH, alfa, fct, M);
+  return r;
+}
+
 // Three times the weight: Mx = My = 3·15.726 kNm/m at (2.75, 2.75) by
 // Navier, the twisting moment there small, so the principal directions lie
 // at 45° to the bars: the layer moments are both Mx and the spacing across
@@ -116,19 +140,10 @@ TEST_F(RysyPlytyDroga, SzerokoscWSrodkuPlytyZDanychDialogu) {
   ASSERT_NEAR(z.Fctm, fct, 1e-9);
   ASSERT_GE(z.Stal[0], 6);
   ASSERT_GE(z.Stal[1], 6);
-  const double alfa = 200000 / z.Ecm;
   const double M = 3 * Navier(2.75, 2.75).Mx;
-  WarstwaDolna X{0, (z.Srednica[0] / 2 + z.Otulina[0]) / 1000, z.Srednica[0]};
-  WarstwaDolna Y{0, (z.Srednica[1] / 2 + z.Otulina[1]) / 1000, z.Srednica[1]};
-  // The required steel of each layer by the rectangular stress block.
-  for (WarstwaDolna* L : {&X, &Y}) {
-    const double d = kH - L->a, mi = M / (d * d * 20 / 1.5 * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
-    L->As = M / (d * 420 * (1 - xi / 2)) / 1000;
-    PoliczWarstwe(*L, kH, alfa);
-  }
-  ASSERT_GT(M, (X.W + Y.W) / 2 * fct * 1000) << "the centre is cracked";
-  const double s = (X.srm + Y.srm) / 2;
-  const double wX = SzerokoscWarstwy(X, s, kH, alfa, fct, M), wY = SzerokoscWarstwy(Y, s, kH, alfa, fct, M);
+  const SzerokosciSrodka reczne = PoliczSrodek(z, M, fct);
+  ASSERT_GT(M, (reczne.X.W + reczne.Y.W) / 2 * fct * 1000) << "the centre is cracked";
+  const double wX = reczne.wX, wY = reczne.wY;
 
   const int e = ElementW(w, 2.75, 2.75);
   const wyniki::TMapaRys& r = w.ZelbetPlyt.MapaRys;
@@ -163,6 +178,76 @@ TEST_F(RysyPlytyDroga, SzerokoscWSrodkuPlytyZDanychDialogu) {
     napis = napis || std::fabs(std::atof(op->Text.c_str()) - 100 * wX) <= 1.0;
   }
   EXPECT_TRUE(napis) << "the centre's width " << 100 * wX << " in hundredths of a millimetre";
+}
+
+// A width in mm as a label writes it, two decimals and a comma.
+std::string DwaMiejsca(double v) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.2f", v);
+  std::string r = t;
+  std::replace(r.begin(), r.end(), '.', ',');
+  return r;
+}
+
+// "Odczyt wartości" of the crack menu: a window dragged over the centre
+// element labels it with the bottom widths of the face shown, "sX=" and
+// "sY=" (the hand widths of the centre as above, two decimals, "mm"); the
+// pick ends, "Pokaż odczyty" is offered and ticked, and a click on it
+// takes the labels off the picture. On the top face the corner, cracked
+// on top by the twisting moment, is labelled with its top widths.
+TEST_F(RysyPlytyDroga, OdczytSzerokosciRysWMiejscu) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  const TZbrojenieObszaru z = Zestaw();
+  const double fct = 0.3 * std::pow(20.0, 2.0 / 3.0);
+  const SzerokosciSrodka reczne = PoliczSrodek(z, 3 * Navier(2.75, 2.75).Mx, fct);
+  const double wX = reczne.wX, wY = reczne.wY;
+
+  ui::MenuItem* odczyt = P().Rysy->Pozycja("OdczytRozwarcia");
+  ASSERT_TRUE(odczyt->Visible());
+  EXPECT_FALSE(P().Rysy->Pozycja("PokazOdczytyRys")->Visible()) << "no read-out yet";
+  odczyt->Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce");
+  ASSERT_TRUE(f.SpeedButtonZakoncz.Visible());
+  Rysunek().Clear();
+  OknoWyboru(2.75, 2.75, 2.75, 2.75);
+  EXPECT_FALSE(w.Rysunek.WyborWToku) << "a window that labels ends the pick";
+  auto napisy = [this] {
+    std::vector<std::string> t;
+    for (const std::string& x : Rysunek().Texts())
+      if (x.rfind("s", 0) == 0 && x.find("mm") != std::string::npos) t.push_back(x);
+    return t;
+  };
+  const std::vector<std::string> etykiety = napisy();
+  // Hand and map agree to 2 %; the label's two decimals may round either
+  // way only when the hand width lies near a half-hundredth.
+  ASSERT_FALSE(etykiety.empty());
+  EXPECT_NE(std::find(etykiety.begin(), etykiety.end(), "sX=" + DwaMiejsca(wX) + "mm"), etykiety.end())
+      << etykiety.front();
+  EXPECT_NE(std::find(etykiety.begin(), etykiety.end(), "sY=" + DwaMiejsca(wY) + "mm"), etykiety.end());
+  EXPECT_TRUE(P().Rysy->Pozycja("PokazOdczytyRys")->Visible());
+  EXPECT_TRUE(P().Rysy->Pozycja("PokazOdczytyRys")->Checked());
+
+  // "Pokaż odczyty" unticked: the picture has no crack labels.
+  Rysunek().Clear();
+  P().Rysy->Pozycja("PokazOdczytyRys")->Click();
+  EXPECT_TRUE(napisy().empty());
+  P().Rysy->Pozycja("PokazOdczytyRys")->Click();
+
+  // The top face: the corner's labels are its top widths.
+  P().Rysy->Pozycja("NaGorze")->Click();
+  odczyt->Click();
+  Rysunek().Clear();
+  OknoWyboru(0.25, 0.25, 0.25, 0.25);
+  const int rog = ElementW(w, 0.25, 0.25);
+  const auto& sz = w.ZelbetPlyt.MapaRys.SzerokosciWarstw.at(static_cast<std::size_t>(rog - 1));
+  ASSERT_GT(sz[2], 0);
+  const std::vector<std::string> gorne = napisy();
+  EXPECT_NE(std::find(gorne.begin(), gorne.end(), "sX=" + DwaMiejsca(sz[2]) + "mm"), gorne.end());
+  EXPECT_NE(std::find(gorne.begin(), gorne.end(), "sY=" + DwaMiejsca(sz[3]) + "mm"), gorne.end());
+  EXPECT_EQ(std::find(gorne.begin(), gorne.end(), "sX=" + DwaMiejsca(wX) + "mm"), gorne.end())
+      << "the centre shows no top widths";
 }
 
 // Half the weight: Mx = 0.5·15.726 = 7.9 kNm/m stays below the cracking

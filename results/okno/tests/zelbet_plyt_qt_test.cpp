@@ -4,6 +4,7 @@
 // "Dolne Y"; the picture then shows the bottom Y steel.
 #include <QApplication>
 
+#include <array>
 #include <cmath>
 
 #include "common/rekordy_zbrojenia_plyt.h"
@@ -11,6 +12,7 @@
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/design/zelbet_plyt_rysy_powloki.h"
 #include "results/okno/tests/menu_qt.h"
+#include "results/okno/obszar_powloki_okna.h"
 #include "results/okno/rysy_okna.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/tests/zadanie_qt.h"
@@ -18,8 +20,84 @@
 namespace qd6::droga {
 namespace {
 
+// A real left click at a point of the picture.
+void KliknijW(ui::PaintBox& p, ui::TPoint q) {
+  QWidget* w = ui::qt::WidgetOf(p);
+  const QPointF a(q.X, q.Y);
+  QMouseEvent down(QEvent::MouseButtonPress, a, w->mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent up(QEvent::MouseButtonRelease, a, w->mapToGlobal(a), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &down);
+  QCoreApplication::sendEvent(w, &up);
+}
+
 class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
  protected:
+  // The shell of the Navier square under three times its weight, solved
+  // by the real Kalder6, opened in the results window.
+  TFormWyniki& PowlokaZCiezarem() {
+    PowlokaPodparta();
+    std::vector<TMaterial> mat;
+    EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.at(0).CiezarObjetosciowy = static_cast<float>(3 * kGamma);
+    EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    TylkoCiezar();
+    Licz();
+    TFormWyniki& f = Otworz(false);
+    ui::App().ProcessMessages();
+    return f;
+  }
+  // "Szukaj środka" of the plate data dialog clicked on the plate under
+  // three times its weight: the dialog closes and the pick of three nodes
+  // on an arc starts. The nodes (grid indices) are clicked in the picture,
+  // "Zakończ" after the second (which must leave the pick on) and after the
+  // third. The data dialog, when it comes back, is read and answered by OK.
+  struct WynikSzukania {
+    int dialogi = 0;
+    bool biegunowy = false;
+    std::string xs, ys;
+  };
+  WynikSzukania SzukajSrodka(const std::array<std::pair<int, int>, 3>& wezly) {
+    WynikSzukania r;
+    TFormWyniki& f = PlytaRozwiazana(3);
+    ui::App().ProcessMessages();
+    wyniki::Wyniki& w = wyniki::Stan();
+    auto poprzedni = ui::App().ModalHandler;
+    ui::App().ModalHandler = [&](ui::Form& forma) {
+      auto* d = dynamic_cast<wyniki::TFormDaneZelb*>(&forma);
+      if (!d) return poprzedni(forma);
+      ++r.dialogi;
+      ui::App().ProcessMessages();
+      if (r.dialogi == 1) {
+        Kliknij(ui::qt::WidgetOf(d->SpeedButtonSzukaj));
+      } else {
+        r.biegunowy = d->CheckBoxBiegun.Checked();
+        r.xs = d->EditXs.Text(), r.ys = d->EditYs.Text();
+        Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+      }
+      ui::App().ProcessMessages();
+    };
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+    ui::App().ProcessMessages();
+    EXPECT_EQ(r.dialogi, 1);
+    EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
+    EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+    auto ekran = [&](std::pair<int, int> p) {
+      return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(p.second * (kN + 1) + p.first));
+    };
+    for (int k = 0; k < 2; ++k) KliknijW(f.PaintBoxSzkic, ekran(wezly[static_cast<std::size_t>(k)]));
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
+    EXPECT_EQ(r.dialogi, 1) << "two nodes do not end the pick";
+    EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+    KliknijW(f.PaintBoxSzkic, ekran(wezly[2]));
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
+    ui::App().ModalHandler = poprzedni;
+    EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+    return r;
+  }
   // The plate under three times its weight designed by a click on "Żelbet
   // SGN", the menu that pops up answered by a click on `warstwa`.
   TFormWyniki& ZaprojektowanaKliknieciem(wyniki::testy::OdpowiedziMenuQt& menu, const QString& warstwa) {
@@ -148,14 +226,7 @@ TEST_F(ZelbetPlytyQt, MiejsceRysWybranePrzezPrawdziweMenu) {
 // As = M/(d·fyd·(1 − ξ/2)) with fcd = 0.8·25/1.5 and fyd = 420 MPa.
 TEST_F(ZelbetPlytyQt, PowlokaZaprojektowanaZDialoguDanych) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
-  ASSERT_NO_FATAL_FAILURE(PowlokaPodparta());
-  std::vector<TMaterial> mat;
-  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-  mat[0].CiezarObjetosciowy = static_cast<float>(3 * kGamma);
-  ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-  TylkoCiezar();
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  TFormWyniki& f = Otworz(false);
+  TFormWyniki& f = PowlokaZCiezarem();
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::UstawMaterialZelbetu(w, 1);
   wyniki::CzytajOstatnieDaneZelb(w);
@@ -248,6 +319,367 @@ TEST_F(ZelbetPlytyQt, PowlokaZaprojektowanaZDialoguDanych) {
   EXPECT_EQ(rysy, 1) << (komunikaty.empty() ? "" : komunikaty.back());
   EXPECT_EQ(w.Plik("RY3", 864).LiczbaRekordow(), 1);
   EXPECT_TRUE(w.Warstwa.Rysy);
+
+  // "Tylko zbrojone" of the crack menu: with the elements of the half
+  // x < 3 left out of every place in .ZB3, only the other half is shown;
+  // clicked again, every element of the concrete is.
+  for (std::size_t i = 0; i < zb3.size(); ++i)
+    if (w.SrodkiPlaskich.at(i)[0] < kA / 2) zb3[i].Miejsce = 0;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(zb3), StanPliku::Ok);
+  auto pokazane = [&] {
+    std::size_t n = 0, lewe = 0;
+    for (std::size_t i = 0; i < w.WidocznePlaskie.size(); ++i)
+      if (w.WidocznePlaskie[i]) ++n, lewe += w.SrodkiPlaskich.at(i)[0] < kA / 2;
+    return std::pair{n, lewe};
+  };
+  wyniki::testy::OdpowiedziMenuQt menuRys;
+  menuRys.Odpowiedz({"Tylko zbrojone"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonRysy));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(pokazane(), (std::pair<std::size_t, std::size_t>{kN * kN / 2, 0}));
+  EXPECT_TRUE(P().Rysy->Pozycja("TylkoZbrojone")->Checked());
+  menuRys.Odpowiedz({"Tylko zbrojone"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonRysy));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(pokazane().first, static_cast<std::size_t>(kN * kN));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+
+// The steel of the rectangular stress block for a moment of m kNm/m in the
+// shell of the Navier square (d = 0.2 − 0.025 − 0.004, fcd = 20/1.5 MPa,
+// fyd = 420 MPa), mm²/m: μ = M/(d²·fcd), ξ = 1 − √(1 − 2μ),
+// As = M/(d·fyd·(1 − ξ/2)).
+double BlokNaprezen(double m) {
+  const double d = kH - 0.029, fcd = 20 / 1.5;
+  const double mi = m / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+  return m * 1000 / (d * 420 * (1 - xi / 2));
+}
+
+// A PN-B shell without design sets: "Żelbet SGN" clicked pops the shell's
+// region menu without its code items; "Obszar prosty" clicked there, then
+// three nodes clicked in the picture — the corners (6, 0), (6, 6) and
+// (0, 0), so that the x axis of the reinforcement runs along global y and
+// the normal is +z — and "Zakończ". The data dialog opens without a system
+// group; its twisting-moment method is moved to "ENV-1992-1-1:1991" by the
+// Down key, and OK designs the place. .ZBO holds one set whose axis nodes
+// are the corners picked, in picking order, and the results take the
+// common system they fix (x along global y, z up). .ZB3 gives every
+// element the place; the point design of a shell works in the element's
+// own axes (here the global ones), so side (−) X at (2.75, 0.75) carries
+// the stress-block steel of the Wood–Armer bottom moment Mx + |Mxy|
+// (Navier), well away from that of My + |Mxy|.
+TEST_F(ZelbetPlytyQt, PowlokaBezZestawowObszarProstyZTrzechWezlow) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_FALSE(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Istnieje());
+
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Obszar prosty"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(menu.otwarte.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.back());
+  wyniki::ObszarPowlokiOkna& o = *P().ObszarPowloki;
+  for (const char* k : {"WgPNB_Pow", "WgPNEN_Pow", "InnyAlgor_Pow"}) EXPECT_FALSE(o.Pozycja(k)->Visible()) << k;
+  for (const char* k : {"Pow_Prosty", "Pow_Kolowy", "Pow_Walec", "Pow_Stozek"}) EXPECT_TRUE(o.Pozycja(k)->Visible()) << k;
+  EXPECT_TRUE(o.Pozycja("Pow_Prosty")->Checked());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz płaski fragment (oś X zbrojenia)");
+  ASSERT_TRUE(f.SpeedButtonZakoncz.Visible());
+
+  auto ekran = [&](int i, int j) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(j * (kN + 1) + i)); };
+  for (auto [i, j] : {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}) KliknijW(f.PaintBoxSzkic, ekran(i, j));
+  ui::App().ProcessMessages();
+
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  bool grupaUkladu = true;
+  int metoda = -1;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    grupaUkladu = d->GroupBoxUklad.Visible();
+    QWidget* ms = ui::qt::WidgetOf(d->ComboBoxMs);
+    ms->setFocus();
+    QKeyEvent dol(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(ms, &dol);
+    ui::App().ProcessMessages();
+    metoda = d->ComboBoxMs.ItemIndex();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  // The designed place pops the reinforcement menu up; Escape closes it.
+  menu.Odpowiedz({""});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_FALSE(grupaUkladu) << "a flat region has no reinforcement system to name";
+  EXPECT_EQ(metoda, 1);
+
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].MetodaMomentow, 1);
+  EXPECT_EQ(zbo[0].Biegunowe, 0);
+  // The axis nodes are the picked corners, by their coordinates.
+  auto wspolrzedne = [&](std::int32_t nr) {
+    std::int32_t poz = nr;
+    if (nr >= 1 && nr < static_cast<std::int32_t>(w.IndeksyWezlow.size()) && w.IndeksyWezlow[nr] > 0) poz = w.IndeksyWezlow[nr];
+    return w.WspolrzedneWezlow.at(static_cast<std::size_t>(poz - 1));
+  };
+  const std::int32_t osie[3] = {zbo[0].WezelOsiA, zbo[0].WezelOsiB, zbo[0].WezelOsiC};
+  const double naroza[3][2] = {{kA, 0}, {kA, kA}, {0, 0}};
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_GT(osie[k], 0);
+    EXPECT_NEAR(wspolrzedne(osie[k])[0], naroza[k][0], 1e-9) << k;
+    EXPECT_NEAR(wspolrzedne(osie[k])[1], naroza[k][1], 1e-9) << k;
+  }
+
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  for (const TZbrojeniePowloki& r : zb3) EXPECT_EQ(r.Miejsce, 1);
+  const MomentyNaviera n = Navier(2.75, 0.75);
+  const double wzdluzX = BlokNaprezen(3 * (n.Mx + std::fabs(n.Mxy)));
+  const double wzdluzY = BlokNaprezen(3 * (n.My + std::fabs(n.Mxy)));
+  ASSERT_GT(wzdluzY, 1.15 * wzdluzX) << "the point must tell the directions apart";
+  const std::size_t e = static_cast<std::size_t>(ElementW(w, 2.75, 0.75) - 1);
+  EXPECT_NEAR(zb3[e].Pola[0], wzdluzX, 0.06 * wzdluzX);
+  EXPECT_NEAR(zb3[e].Pola[1], wzdluzY, 0.06 * wzdluzY);
+  // The common system of the results: x along global y, z up.
+  EXPECT_NEAR(w.NaglowekZadania.MacierzWidoku[1 * 3 + 0], 1, 1e-9);
+  EXPECT_NEAR(w.NaglowekZadania.MacierzWidoku[2 * 3 + 2], 1, 1e-9);
+  EXPECT_FALSE(w.Plaskie.WspolnyUklad.empty());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The number of a box such as "3 m" or "0,0 m".
+double LiczbaPola(std::string t) {
+  for (char& c : t)
+    if (c == ',') c = '.';
+  return std::stod(t);
+}
+
+// The centre of polar bars picked on an arc. The nodes (0, 0), (3, 3) and
+// (6, 0): the chord from the first to the third, the second on the arc; by
+// hand E = 3, D = H = 3, F = H/2 − (D/H)(E − D/2) = 0, so the centre is
+// (3, 0), 3 m from every node clicked. The dialog comes back with
+// "Biegunowy" ticked and the centre shown; its OK writes the polar set to
+// .ZBO.
+TEST_F(ZelbetPlytyQt, SrodekBiegunaZTrzechWezlowNaLuku) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  const WynikSzukania r = SzukajSrodka({{{0, 0}, {6, 6}, {12, 0}}});
+  ASSERT_EQ(r.dialogi, 2) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_TRUE(r.biegunowy);
+  EXPECT_NEAR(LiczbaPola(r.xs), 3, 1e-3) << r.xs;
+  EXPECT_NEAR(LiczbaPola(r.ys), 0, 1e-3) << r.ys;
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(wyniki::Stan().Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].Biegunowe, 1);
+  EXPECT_NEAR(zbo[0].XsBiegun, 3, 1e-9);
+  EXPECT_NEAR(zbo[0].YsBiegun, 0, 1e-9);
+}
+
+// The second node straight above the first: (0, 0), (0, 2) and (2, 0)
+// give D = 0, so F = H/2 and the centre is (1, 1), √2 m from each node.
+TEST_F(ZelbetPlytyQt, SrodekBiegunaGdyDrugiWezelNadPierwszym) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  const WynikSzukania r = SzukajSrodka({{{0, 0}, {0, 4}, {4, 0}}});
+  ASSERT_EQ(r.dialogi, 2) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_NEAR(LiczbaPola(r.xs), 1, 1e-3) << r.xs;
+  EXPECT_NEAR(LiczbaPola(r.ys), 1, 1e-3) << r.ys;
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(wyniki::Stan().Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_NEAR(zbo[0].XsBiegun, 1, 1e-9);
+  EXPECT_NEAR(zbo[0].YsBiegun, 1, 1e-9);
+}
+
+// Three nodes on one line for the centre: "Trzy węzły na prostej", no
+// pole, the dialog does not come back and "Zakończ" is hidden.
+TEST_F(ZelbetPlytyQt, SrodekBiegunaZTrzechWezlowNaProstej) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  const WynikSzukania r = SzukajSrodka({{{0, 0}, {4, 0}, {8, 0}}});
+  EXPECT_EQ(r.dialogi, 1);
+  ASSERT_FALSE(komunikaty.empty());
+  EXPECT_NE(komunikaty.back().find("Trzy węzły na prostej"), std::string::npos) << komunikaty.back();
+  EXPECT_EQ(wyniki::Stan().ZelbetPlyt.AktualneDaneZelb.Biegunowe, 0);
+}
+
+// A PN-B shell without design sets: "Kołowy" of its region menu clicked,
+// then the nodes (0, 0), (3, 3) and (6, 0) and "Zakończ": the centre of
+// the arc is (3, 0, 0) by hand (E = 3, D = H = 3, F = 0). The data dialog
+// names the polar system (" Biegunowy układ wskładek ", "Xś= 3 m",
+// "Yś= 0 m", "Zś= 0 m");
+// its OK writes a polar set with that pole, every element of the plane
+// gets the place, and the results take the global axes moved to the pole.
+TEST_F(ZelbetPlytyQt, PowlokaKolowaZeSrodkiemLuku) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Kołowy"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(menu.otwarte.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_TRUE(P().ObszarPowloki->Pozycja("Pow_Kolowy")->Checked());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
+  auto ekran = [&](int i, int j) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(j * (kN + 1) + i)); };
+  for (auto [i, j] : {std::pair{0, 0}, std::pair{6, 6}, std::pair{12, 0}}) KliknijW(f.PaintBoxSzkic, ekran(i, j));
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  std::string uklad, xs, ys, zs;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    uklad = d->GroupBoxUklad.Visible() ? d->GroupBoxUklad.Caption() : "";
+    xs = d->EditXs.Text(), ys = d->EditYs.Text(), zs = d->EditZs.Text();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({""});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_EQ(uklad, " Biegunowy układ wskładek ");
+  EXPECT_EQ(xs, "Xś= 3 m");
+  for (auto [pole, przedrostek] : {std::pair{ys, std::string("Yś= ")}, std::pair{zs, std::string("Zś= ")}}) {
+    ASSERT_EQ(pole.rfind(przedrostek, 0), 0u) << pole;
+    EXPECT_NEAR(LiczbaPola(pole.substr(przedrostek.size())), 0, 1e-3) << pole;
+  }
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].Biegunowe, 1);
+  EXPECT_NEAR(zbo[0].XsBiegun, 3, 1e-9);
+  EXPECT_NEAR(zbo[0].YsBiegun, 0, 1e-9);
+  EXPECT_NEAR(zbo[0].ZsBiegun, 0, 1e-6);
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  for (const TZbrojeniePowloki& r : zb3) EXPECT_EQ(r.Miejsce, 1);
+  for (int k = 0; k < 9; ++k) EXPECT_NEAR(w.NaglowekZadania.MacierzWidoku[k], k % 4 == 0 ? 1 : 0, 1e-9) << k;
+}
+
+// Three nodes on one line picked for a shell place: the plane pick says
+// "Trzy węzły na prostej", no data dialog opens and no set is written.
+TEST_F(ZelbetPlytyQt, PowlokaTrzyWezlyNaProstejNieDajaMiejsca) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Obszar prosty"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  ui::App().ProcessMessages();
+  auto ekran = [&](int i, int j) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(j * (kN + 1) + i)); };
+  for (int i : {0, 4, 8}) KliknijW(f.PaintBoxSzkic, ekran(i, 0));
+  int dialogi = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (dynamic_cast<wyniki::TFormDaneZelbO*>(&forma)) ++dialogi;
+    poprzedni(forma);
+  };
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(dialogi, 0);
+  ASSERT_FALSE(komunikaty.empty());
+  EXPECT_NE(komunikaty.back().find("Trzy węzły na prostej"), std::string::npos) << komunikaty.back();
+  EXPECT_FALSE(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Istnieje());
+  EXPECT_FALSE(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).Istnieje());
+}
+
+// The reinforcement system of a set written by an earlier run (byte 568 of
+// .ZBO) names the dialog's system group and its four layers; "Założenia.."
+// of the reinforcement menu opens it, "Anuluj" leaves the file as it was.
+TEST_F(ZelbetPlytyQt, UkladWkladekPowlokiWDialogu) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  struct Przypadek {
+    std::uint8_t uklad;
+    const char* grupa;
+    std::vector<std::string> warstwy;
+    bool ukl;  // "Pokaż układy w elementach" offered (and ticked)
+    const char* os;
+  };
+  const Przypadek przypadki[] = {
+      {1, " Biegunowy układ wskładek ",
+       {" Strona(-)/Kier.R ", " Strona(-)/Kier.O ", " Strona(+)/Kier.R ", " Strona(+)/Kier.O "}, false, ""},
+      {2, " Walcowy układ wkładek ",
+       {" Strona(-)/Kier.y` ", " Strona(-)/Kier.x` ", " Strona(+)/Kier.y` ", " Strona(+)/Kier.x` "}, true,
+       "oś y` - zbrojenie po osi walca"},
+      {3, " Stożkowy układ wkładek ",
+       {" Strona(-)/Kier.T ", " Strona(-)/Kier.O ", " Strona(+)/Kier.T ", " Strona(+)/Kier.O "}, true,
+       "oś y` - zbrojenie po tworzącej (T)"},
+      {4, " Układ obwodowy i południkowy ",
+       {" Strona(-)/Kier.P ", " Strona(-)/Kier.O ", " Strona(+)/Kier.P ", " Strona(+)/Kier.O "}, true,
+       "oś y` - zbrojenie po południku (P)"},
+      {5, " Układ elementowy ",
+       {" Strona(-)/Kier.x` ", " Strona(-)/Kier.y` ", " Strona(+)/Kier.x` ", " Strona(+)/Kier.y` "}, true,
+       "oś y` - oś elementowa"},
+  };
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  wyniki::CzytajOstatnieDaneZelb(w);
+  w.ZelbetPlyt.NrMiejsca = 1;
+  TZbrojenieObszaru z = w.ZelbetPlyt.AktualneDaneZelb;
+  z.XsBiegun = 1.5, z.YsBiegun = 2.25, z.ZsBiegun = 0.75f;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.grupa);
+    z.Biegunowe = p.uklad;
+    ASSERT_TRUE(wyniki::ZapiszZestaw(w, 1, z));
+    std::vector<std::uint8_t> przed;
+    auto poprzedni = ui::App().ModalHandler;
+    std::string grupa, os, xs, ys, zs;
+    std::vector<std::string> warstwy;
+    bool ukl = false, uklZaznaczony = false, srodek = false, etykieta = false;
+    ui::App().ModalHandler = [&](ui::Form& forma) {
+      auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
+      if (!d) return poprzedni(forma);
+      ui::App().ProcessMessages();
+      grupa = d->GroupBoxUklad.Visible() ? d->GroupBoxUklad.Caption() : "";
+      for (ui::GroupBox* g : d->GroupBoxWarstwy) warstwy.push_back(g->Caption());
+      ukl = d->CheckBoxUkl.Visible();
+      uklZaznaczony = d->CheckBoxUkl.Checked();
+      os = d->Label24.Caption();
+      etykieta = d->Label24.Visible();
+      srodek = d->EditXs.Visible();
+      xs = d->EditXs.Text(), ys = d->EditYs.Text(), zs = d->EditZs.Text();
+      EXPECT_EQ(w.Plik("ZBO", 1).CzytajWszystkie(przed), StanPliku::Ok);
+      Kliknij(ui::qt::WidgetOf(d->SpeedButtonAnuluj));
+      ui::App().ProcessMessages();
+    };
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({"Założenia.."});
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+    ui::App().ProcessMessages();
+    ui::App().ModalHandler = poprzedni;
+    EXPECT_EQ(grupa, p.grupa);
+    EXPECT_EQ(warstwy, p.warstwy);
+    EXPECT_EQ(ukl, p.ukl);
+    EXPECT_EQ(uklZaznaczony, p.ukl);
+    EXPECT_EQ(etykieta, p.ukl);
+    if (p.ukl) {
+      EXPECT_EQ(os, p.os);
+    }
+    EXPECT_EQ(srodek, !p.ukl);
+    if (!p.ukl) {
+      EXPECT_EQ(xs, "Xś= 1,5 m");
+      EXPECT_EQ(ys, "Yś= 2,25 m");
+      EXPECT_EQ(zs, "Zś= 0,75 m");
+    }
+    std::vector<std::uint8_t> po;
+    ASSERT_EQ(w.Plik("ZBO", 1).CzytajWszystkie(po), StanPliku::Ok);
+    EXPECT_EQ(po, przed) << "Anuluj writes nothing";
+    EXPECT_EQ(po.at(568), p.uklad) << "the set keeps its system";
+  }
 }
 
 }  // namespace

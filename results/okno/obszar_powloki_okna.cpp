@@ -1,0 +1,255 @@
+#include "results/okno/obszar_powloki_okna.h"
+
+#include "results/design/zelbet_plyt_obszar_powloki.h"
+#include "results/design/zelbet_plyt_polecenie.h"
+#include "results/listy/otwieracze.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/panel_powloki_okna.h"
+#include "results/okno/rysy_okna.h"
+#include "results/okno/zelbet_okna.h"
+#include "results/przebiegi.h"
+#include "results/rysunki/malarze.h"
+#include "results/wyniki.h"
+#include "ui/menu.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+struct PozycjaRegionu {
+  const char* nazwa;
+  const char* napis;
+  bool TMenuZelbetu::*flaga;
+};
+constexpr PozycjaRegionu kRegiony[] = {{"Pow_Prosty", "Obszar prosty", &TMenuZelbetu::Pow_Prosty},
+                                      {"Pow_Kolowy", "Kołowy", &TMenuZelbetu::Pow_Kolowy},
+                                      {"Pow_Walec", "Walec", &TMenuZelbetu::Pow_Walec},
+                                      {"Pow_Stozek", "Stożek", &TMenuZelbetu::Pow_Stozek},
+                                      {"Pow_Kopula", "Kopuła", &TMenuZelbetu::Pow_Kopula}};
+constexpr const char* kKody[] = {"WgPNB_Pow", "WgPNEN_Pow", "InnyAlgor_Pow"};
+
+}  // namespace
+
+ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& zelbet)
+    : w_(w), Okno(okno), Zelbet(zelbet), Menu(okno, "PopupMenuBetPow") {
+  Menu.Dodaj(nullptr, kKody[0], "Wg PN-B", 1)->OnClick = [this](ui::Component*) { KodClick(0); };
+  Menu.Dodaj(nullptr, kKody[1], "Wg PN-EN", 1)->OnClick = [this](ui::Component*) { KodClick(1); };
+  Menu.Dodaj(nullptr, kKody[2], "Inny algorytm", 1)->OnClick = [this](ui::Component*) { KodClick(2); };
+  Menu.Dodaj(nullptr, "N1", "-", 0);
+  Menu.Dodaj(nullptr, kRegiony[0].nazwa, kRegiony[0].napis, 2)->OnClick = [this](ui::Component*) { Pow_ProstyClick(); };
+  Menu.Dodaj(nullptr, kRegiony[1].nazwa, kRegiony[1].napis, 2)->OnClick = [this](ui::Component*) { Pow_KolowyClick(); };
+  for (std::size_t k = 2; k < std::size(kRegiony); ++k) {
+    bool TMenuZelbetu::*f = kRegiony[k].flaga;
+    Menu.Dodaj(nullptr, kRegiony[k].nazwa, kRegiony[k].napis, 2)->OnClick = [this, f](ui::Component*) {
+      RegionNiezbudowany(f);
+    };
+  }
+  // "Markery": the marked elements designed with the place's data.
+  Menu.Dodaj(nullptr, "Pow_MarkeryZelb", "Markery", 0)->OnClick = [this](ui::Component*) {
+    TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+    if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
+    s.Menu.MarkeryZelb = true;
+    s.ElementyDoWymiarowania.clear();
+    if (DaneZbrojeniaPowloki(w_)) Zelbet.PokazMenuZelbetu();
+  };
+  w_.ZelbetPlyt.Okno.PokazMenuPowloki = [this] { PokazMenu(false); };
+  w_.ZelbetPlyt.Okno.RozpocznijWybor = [this](std::uint8_t zadanie) {
+    if (zadanie & ZwSrodekLuku) WybierzBiegun();
+  };
+  // "Zakończ" completes the region pick once the pick mode has ended.
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    if (TrwaWybor && Biegun) {
+      if (Wezly.size() < 3) return;
+      TrwaWybor = false;
+      if (zakoncz) zakoncz(c);
+      ZakonczBiegun();
+      return;
+    }
+    const bool obszar = TrwaWybor;
+    TrwaWybor = false;
+    if (zakoncz) zakoncz(c);
+    if (obszar) ZakonczWybor();
+  };
+}
+
+ObszarPowlokiOkna::~ObszarPowlokiOkna() {
+  w_.ZelbetPlyt.Okno.PokazMenuPowloki = nullptr;
+  w_.ZelbetPlyt.Okno.RozpocznijWybor = nullptr;
+}
+
+void ObszarPowlokiOkna::PokazMenu(bool zKodami) {
+  const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const bool tarcza = w_.NaglowekZadania.TylkoTarcza != 0;
+  for (const char* k : kKody) Pozycja(k)->SetVisible(zKodami);
+  Pozycja("N1")->SetVisible(zKodami);
+  Pozycja("Pow_Prosty")->SetVisible(true);
+  Pozycja("Pow_Kolowy")->SetVisible(true);
+  // A shell worked as a wall has no cylinder, cone or dome; a code
+  // choice offers the dome too.
+  Pozycja("Pow_Walec")->SetVisible(!tarcza);
+  Pozycja("Pow_Stozek")->SetVisible(!tarcza);
+  Pozycja("Pow_Kopula")->SetVisible(zKodami && !tarcza);
+  Pozycja("Pow_MarkeryZelb")->SetVisible(!s.ElementyMarkerow.empty() && KodZaznaczony() != 2);
+  const std::uint8_t kod = w_.NaglowekZadania.KodBetonu;
+  for (std::uint8_t k = 0; k < 3; ++k) Pozycja(kKody[k])->SetChecked(k == kod);
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  Menu.Menu.Popup(p.X, p.Y);
+}
+
+std::uint8_t ObszarPowlokiOkna::KodZaznaczony() const {
+  for (std::uint8_t k = 0; k < 3; ++k)
+    if (Pozycja(kKody[k])->Visible() && Pozycja(kKody[k])->Checked()) return k;
+  return w_.NaglowekZadania.KodBetonu;
+}
+
+// A code item: the code ticked and the menu again, with the regions of
+// that code.
+void ObszarPowlokiOkna::KodClick(std::uint8_t kod) {
+  w_.NaglowekZadania.KodBetonu = kod;
+  for (std::uint8_t k = 0; k < 3; ++k) Pozycja(kKody[k])->SetChecked(k == kod);
+  if (kod == 1 && w_.NaglowekZadania.TylkoTarcza) {
+    Pow_ProstyClick();
+    return;
+  }
+  PokazMenu(true);
+}
+
+void ObszarPowlokiOkna::ZaznaczRegion(bool TMenuZelbetu::*pozycja) {
+  TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
+  for (const PozycjaRegionu& r : kRegiony) {
+    m.*(r.flaga) = r.flaga == pozycja;
+    Pozycja(r.nazwa)->SetChecked(r.flaga == pozycja);
+  }
+}
+
+// The directions of these regions run round a centre or an axis that the
+// design of this program does not yet follow: the choice says so and
+// changes nothing.
+void ObszarPowlokiOkna::RegionNiezbudowany(bool TMenuZelbetu::*) { Komunikat(w_, "INFORMACJA", "W opracowaniu"); }
+
+void ObszarPowlokiOkna::Pow_ProstyClick() {
+  w_.NaglowekZadania.KodBetonu = KodZaznaczony();
+  w_.ZelbetPlyt.ElementyWyroznione.clear();
+  ZaznaczRegion(&TMenuZelbetu::Pow_Prosty);
+  WybierzMiejsceZbrojenia();
+}
+
+// A circular region: the pick of three nodes on an arc, whose centre is
+// the pole of the place's polar bars and whose plane is the place's.
+void ObszarPowlokiOkna::Pow_KolowyClick() {
+  w_.NaglowekZadania.KodBetonu = KodZaznaczony();
+  w_.ZelbetPlyt.ElementyWyroznione.clear();
+  ZaznaczRegion(&TMenuZelbetu::Pow_Kolowy);
+  Okno.PanelSklad.SetVisible(false);
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
+  ZacznijMiejscePowloki(w_);
+  WybierzBiegun();
+}
+
+// The pick of a new shell place by its plane: nodes clicked until
+// "Zakończ".
+void ObszarPowlokiOkna::WybierzMiejsceZbrojenia() {
+  Okno.PanelSklad.SetVisible(false);
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
+  ZacznijMiejscePowloki(w_);
+  w_.Rysunek.Metoda = MetodaWyboru::Plaszczyzna;
+  ZacznijWyborWezlow(false, Okno.PlaszczWybor, "Wybierz płaski fragment (oś X zbrojenia)");
+}
+
+void ObszarPowlokiOkna::WybierzBiegun() {
+  w_.ZelbetPlyt.ZadaniaWyboru &= static_cast<std::uint8_t>(~ZwSrodekLuku);
+  ZacznijWyborWezlow(true, Okno.LukWybor, "Wybierz trzy węzły na łuku");
+}
+
+// Nodes clicked on the model with their icons shown, until "Zakończ"; the
+// result buttons locked meanwhile.
+void ObszarPowlokiOkna::ZacznijWyborWezlow(bool biegun, ui::MenuItem& sposob, const std::string& komunikat) {
+  Wyniki& w = w_;
+  TStanRysunku& r = w.Rysunek;
+  r.ZbiorWyboru.clear();
+  Okno.UstawDostepPrzyciskow(false);
+  Wezly.clear();
+  TrwaWybor = true;
+  Biegun = biegun;
+  r.WyborWToku = true;
+  IkonyPrzed = r.Pokaz.IkonyWezlow;
+  r.Pokaz.IkonyWezlow = true;
+  sposob.SetVisible(true);
+  sposob.SetChecked(true);
+  Okno.ZakonczWybor.SetVisible(true);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
+  r.KomunikatRysunku = komunikat;
+  Okno.PaintBoxSzkicPaint();
+  OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+}
+
+bool ObszarPowlokiOkna::ZakonczBiegun() {
+  Wyniki& w = w_;
+  Biegun = false;
+  w.Rysunek.Pokaz.IkonyWezlow = IkonyPrzed;
+  w.Rysunek.KomunikatRysunku.clear();
+  Okno.LukWybor.SetChecked(false);
+  Okno.SpeedButtonZakoncz.SetVisible(false);
+  const std::vector<std::int32_t> wezly = Wezly;
+  Wezly.clear();
+  const WynikBieguna wynik = ZakonczWyborBieguna(w, wezly);
+  Okno.UstawDostepPrzyciskow(true);
+  Okno.PaintBoxSzkicPaint();
+  if (wynik != WynikBieguna::Zapisany) {
+    if (w.TypModelu() == TypModeluZadania::Powloka) w.ZelbetPlyt.DefiniowanieMiejsca = false;
+    return false;
+  }
+  // A shell's circular region: the place of the arc's plane.
+  if (w.TypModelu() == TypModeluZadania::Powloka) {
+    const WynikObszaruPowloki r = ZakonczWyborPowloki(w, wezly, true);
+    w.ZelbetPlyt.DefiniowanieMiejsca = false;
+    if (Okno.Powierzchnie) Okno.Powierzchnie->ZaznaczUkladWspolny();
+    if (r == WynikObszaruPowloki::Zaprojektowany) {
+      Zelbet.LabelZestaw.SetCaption(std::to_string(w.ZelbetPlyt.NrMiejsca));
+      Zelbet.PokazMenuZelbetu();
+    } else {
+      Okno.PaintBoxSzkicPaint();
+    }
+    return true;
+  }
+  // The plate data open again with the pole found.
+  if (w.TypModelu() == TypModeluZadania::Plyta && DaneZbrojeniaPlyty(w) && !w.ZelbetPlyt.ZbrojenieWPunktach.empty())
+    Zelbet.PokazMenuZelbetu();
+  return true;
+}
+
+// Each click on a shown node adds it; a click beside every node counts
+// for nothing.
+bool ObszarPowlokiOkna::Mysz(bool wDol, int x, int y) {
+  if (!TrwaWybor) return false;
+  if (wDol) return true;
+  const std::int32_t n = WezelPrzyPunkcie(w_, x, y, TolerancjaKlikniecia());
+  if (n != 0) Wezly.push_back(n);
+  return true;
+}
+
+void ObszarPowlokiOkna::ZakonczWybor() {
+  Wyniki& w = w_;
+  w.Rysunek.Pokaz.IkonyWezlow = IkonyPrzed;
+  const std::vector<std::int32_t> wezly = Wezly;
+  Wezly.clear();
+  const WynikObszaruPowloki wynik = ZakonczWyborPowloki(w, wezly);
+  w.ZelbetPlyt.DefiniowanieMiejsca = false;
+  if (Okno.Powierzchnie) Okno.Powierzchnie->ZaznaczUkladWspolny();
+  Okno.UstawDostepPrzyciskow(true);
+  // The designed place is shown with its layer and menu.
+  if (wynik == WynikObszaruPowloki::Zaprojektowany) {
+    Zelbet.LabelZestaw.SetCaption(std::to_string(w.ZelbetPlyt.NrMiejsca));
+    Zelbet.PokazMenuZelbetu();
+    return;
+  }
+  Okno.PaintBoxSzkicPaint();
+}
+
+bool PowierzchnieOkna::MyszZelbetu(bool wDol, int x, int y) {
+  return (ObszarPowloki && ObszarPowloki->Mysz(wDol, x, y)) || (Rysy && Rysy->MyszOdczytu(wDol, x, y));
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,62 @@
+#pragma once
+// The shell menu PopupMenuBetPow of the RC design: the code of a shell's
+// design ("Wg PN-B", "Wg PN-EN", "Inny algorytm") and the kind of region
+// of a new place. A shell without design sets opens it from "Żelbet SGN"
+// with the code items hidden. "Obszar prosty" starts the pick of a flat
+// region: nodes clicked on the model until "Zakończ", the first three of
+// which give the plane and the x axis of the reinforcement; the place's
+// data dialog and the shell run follow. "Kołowy" picks three nodes on an
+// arc: their centre is the pole of the place's polar bars, their plane the
+// place's.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "results/okno/plaskie_okna.h"
+
+namespace qd6::wyniki {
+
+class TFormWyniki;
+struct Wyniki;
+struct ZelbetOkna;
+
+struct ObszarPowlokiOkna {
+  ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& zelbet);
+  ~ObszarPowlokiOkna();
+  Wyniki& w_;
+  TFormWyniki& Okno;
+  ZelbetOkna& Zelbet;
+  MenuWarstwyPlaskiej Menu;  // PopupMenuBetPow
+  ui::MenuItem* Pozycja(const std::string& nazwa) const { return Menu.Pozycja(nazwa); }
+
+  // The menu at the mouse: with the code items, or only the region items
+  // (a new place, whose code stays the task's).
+  void PokazMenu(bool zKodami);
+  // The mouse over the picture while the region pick runs; true when the
+  // event was the pick's.
+  bool Mysz(bool wDol, int x, int y);
+  bool TrwaWybor = false;
+  bool Biegun = false;  // the pick is that of the centre of polar bars
+  std::vector<std::int32_t> Wezly;  // picked nodes, positions from 1
+  bool IkonyPrzed = false;          // the node icons before the pick
+
+ private:
+  // The pick of three nodes on an arc, whose centre becomes the pole of
+  // the plate data ("Szukaj środka" of the data dialog).
+  void WybierzBiegun();
+  void Pow_KolowyClick();
+  void ZacznijWyborWezlow(bool biegun, ui::MenuItem& sposob, const std::string& komunikat);
+  // "Zakończ" of that pick; false while fewer than three nodes are picked.
+  bool ZakonczBiegun();
+  void KodClick(std::uint8_t kod);
+  void Pow_ProstyClick();
+  // The region kinds whose reinforcement directions are not built here.
+  void RegionNiezbudowany(bool TMenuZelbetu::*pozycja);
+  void ZaznaczRegion(bool TMenuZelbetu::*pozycja);
+  // The code of the ticked code item; none ticked: the task's.
+  std::uint8_t KodZaznaczony() const;
+  void WybierzMiejsceZbrojenia();
+  void ZakonczWybor();
+};
+
+}  // namespace qd6::wyniki
