@@ -31,6 +31,7 @@ class TFormWyniki;
 struct Wyniki;
 struct ZelbetOkna;
 struct RysyOkna;
+struct UgieciaZelbOkna;
 struct PowlokaZelbetuOkna;
 struct LegendyProjektuOkna;
 
@@ -127,6 +128,8 @@ struct PowierzchnieOkna {
   std::unique_ptr<ZelbetOkna> Zelbet;
   // The crack button and the crack menu.
   std::unique_ptr<RysyOkna> Rysy;
+  // The deflections of cracked plates ("Ugięcia SGU").
+  std::unique_ptr<UgieciaZelbOkna> UgieciaZelb;
   // The shell's reinforcement states and PanelPowloka.
   std::unique_ptr<PowlokaZelbetuOkna> Powloka;
   // The capacity and section-class legends of the design layers.

@@ -11,6 +11,7 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/ugiecia_zelb_okna.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/opis_wariantu.h"
 #include "results/rysunki/malarze.h"
@@ -255,6 +256,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (MyszOdleglosci(true, b, x, y)) return;
   if (Fragmenty && Fragmenty->Mysz(true, b, x, y)) return;
   if (MyszWspolrzednych(true, b, x, y)) return;
+  if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(true, b, x, y)) return;
   if (MyszListy(w_, true, b, x, y)) return;
   if (MyszPrzebiegow(true, b, x, y)) return;
   if (MyszLiniiPrzebiegu(true, b, x, y)) return;
@@ -307,6 +309,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszOdleglosci(false, b, x, y)) return;
   if (Fragmenty && Fragmenty->Mysz(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;
+  if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(false, b, x, y)) return;
   if (MyszListy(w_, false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;
