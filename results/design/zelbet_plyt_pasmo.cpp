@@ -110,12 +110,7 @@ bool HistoriePasma(Wyniki& w) {
       break;
     }
   (void)CzytajRysyMiejsca(w, "RYP", 1);
-  for (std::int32_t m = 1; m <= M; ++m)
-    for (std::int32_t g = 1; g <= G; ++g)
-      if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 &&
-          !HistoriaObciazenRysy(w, m, g))
-        return false;
-  return true;
+  return HistorieObciazenRysy(w);
 }
 
 // The most downward deflections of the shown nodes under the two variants
@@ -375,24 +370,23 @@ bool UgieciaSGU(Wyniki& w) {
     w.Menu.ObliczenWar = !w.Menu.ObliczenObw && !w.Menu.CharakterWar;
     (void)ZmienWariant(w);
     const std::size_t E = static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich()));
+    // A mesh changed since the design: its results, the sets and the crack
+    // data of the kind are stale and go.
+    auto nieaktualne = [&](const PlikZadania& wyniki, const char* rysy) {
+      if (wyniki.LiczbaRekordow() == static_cast<std::int64_t>(E)) return false;
+      (void)UsunPlik(w, wyniki);
+      (void)UsunPlik(w, zbo);
+      const PlikZadania r = w.Plik(rysy, sizeof(TRysaPlyty));
+      if (r.Istnieje()) (void)UsunPlik(w, r);
+      return true;
+    };
     if (plyta) {
       PlikZadania zbp = w.Plik("ZBP", sizeof(TZbrojeniePlyty));
-      // A mesh changed since the design: its results are stale.
-      if (zbp.LiczbaRekordow() != static_cast<std::int64_t>(E)) {
-        (void)UsunPlik(w, zbp);
-        (void)UsunPlik(w, zbo);
-        if (w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) (void)UsunPlik(w, w.Plik("RYP", sizeof(TRysaPlyty)));
-        return false;
-      }
+      if (nieaktualne(zbp, "RYP")) return false;
       CzytajPlik(w, zbp, s.ZbrojenieWPunktach);
     } else {
       PlikZadania zb3 = w.Plik("ZB3", sizeof(TZbrojeniePowloki));
-      if (zb3.LiczbaRekordow() != static_cast<std::int64_t>(E)) {
-        (void)UsunPlik(w, zb3);
-        (void)UsunPlik(w, zbo);
-        if (w.Plik("RYS", sizeof(TRysaPlyty)).Istnieje()) (void)UsunPlik(w, w.Plik("RYS", sizeof(TRysaPlyty)));
-        return false;
-      }
+      if (nieaktualne(zb3, "RYS")) return false;
       std::vector<TZbrojeniePowloki> r;
       CzytajPlik(w, zb3, r);
       s.ZbrojenieWPunktach.clear();

@@ -244,5 +244,53 @@ TEST_F(PasmoPlytyDroga, MiejsceBezZbrojeniaZatrzymuje) {
   EXPECT_FALSE(w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje());
 }
 
+// "Metoda iteracyjna" of the full menu checks the bars of the designed
+// elements first: an element whose bottom Y bars have no cover and whose
+// top Y bars no diameter stops it with both layers named.
+TEST_F(PasmoPlytyDroga, MetodaIteracyjnaSprawdzaSredniceIOtuliny) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  const std::size_t e = static_cast<std::size_t>(ElementW(w, 1.25, 4.75) - 1);
+  ASSERT_NE(zbp.at(e).Miejsce, 0);
+  for (int k = 0; k < 4; ++k) ASSERT_GT(zbp[e].Srednice[k], 0) << "the design gives every layer its bars";
+  zbp[e].Otuliny[1] = 0;
+  zbp[e].Srednice[3] = 0;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(zbp), StanPliku::Ok);
+  (void)f;
+  okno.reset();
+  TFormWyniki& g = Otworz(false);
+  wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
+  g.SpeedButtonMenu.SetDown(true);
+  int menu = 0;
+  U().Menu.Menu.OnPopup = [&menu](::ui::Component*) { ++menu; };
+  g.SpeedButtonUg.Click();
+  U().Menu.Menu.OnPopup = nullptr;
+  ASSERT_EQ(menu, 1) << "a linear task with the full menu";
+  ASSERT_TRUE(U().Pozycja("MetodaIteracyjna")->Visible());
+  EXPECT_TRUE(U().Pozycja("MetodaPasmaWst")->Visible()) << "no crack data yet";
+
+  std::vector<std::pair<std::string, std::string>> bledy;
+  int dane = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& form) {
+    if (auto* d = dynamic_cast<wyniki::TFormRysyPlyty*>(&form)) {
+      ++dane;
+      d->ButtonOK.Click();
+    } else if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&form)) {
+      bledy.push_back({m->PanelOpis.Caption(), m->Label1.Caption()});
+      m->SpeedButtonOK.Click();
+    } else {
+      poprzedni(form);
+    }
+  };
+  U().Pozycja("MetodaIteracyjna")->Click();
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(dane, 1) << "the crack data asked for first";
+  ASSERT_FALSE(bledy.empty());
+  EXPECT_EQ(bledy.back(), (std::pair<std::string, std::string>{"Źle zadane zbrojenie własne", "Dół Y/Góra Y"}));
+}
+
 }  // namespace
 }  // namespace qd6::droga
