@@ -191,6 +191,19 @@ TEST_F(PasmoPlytyDroga, UgiecieSrodkaPlytyZWplywemDolnychPretowX) {
   for (const std::string& s : t)
     if (s.rfind("zs=", 0) == 0) zs = std::fabs(Liczba(s.substr(3)) - kL) <= 0.05 + 0.03 * kL;
   EXPECT_TRUE(zs) << "zs= about " << kL;
+
+  // "Liczby": the factor of every element written at its centre, as the
+  // number painter writes values (no decimals).
+  U().Pozycja("LiczbyUgZ")->Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
+  bool liczba = false;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
+    if (std::abs(op->Points.at(0).X - c.X) > 20 || std::abs(op->Points.at(0).Y - c.Y) > 10) continue;
+    liczba = liczba || std::fabs(Liczba(op->Text) - kL) <= 0.5 + 0.03 * kL;
+  }
+  EXPECT_TRUE(liczba) << "the centre's factor " << kL;
   f.SpeedButtonZakoncz.Click();
 }
 
