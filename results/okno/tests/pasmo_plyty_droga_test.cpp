@@ -52,7 +52,7 @@ class PasmoPlytyDroga : public PlytaZelbetowaWOknie {
   // and two after); then the pick of a node goes on. The texts of the
   // picture drawn before the chooser asks are kept. The number of step
   // choosers shown.
-  int WybierzMiejsceZLista(int e, std::vector<std::string>& linie) {
+  int WybierzMiejsceZLista(int e, std::vector<std::string>& linie, bool zakoncz = false) {
     auto poprzedni = ui::App().ModalHandler;
     int okna = 0;
     ui::App().ModalHandler = [&](ui::Form& form) {
@@ -60,7 +60,7 @@ class PasmoPlytyDroga : public PlytaZelbetowaWOknie {
         ++okna;
         EXPECT_EQ(p->Caption(), "Metoda pasma");
         napisy = Rysunek().Texts();
-        p->SpeedButtonLista.Click();
+        (zakoncz ? p->SpeedButtonKoniec : p->SpeedButtonLista).Click();
         return;
       }
       if (auto* l = dynamic_cast<wyniki::TFormListy*>(&form)) {
@@ -209,7 +209,8 @@ TEST_F(PasmoPlytyDroga, UgiecieSrodkaPlytyZWplywemDolnychPretowX) {
 
 // A required area of −1 in one element's top Y layer: the button asks
 // whether to go on; "Tak" goes on, and that element cannot be the place of
-// influence (the pick waits for another element).
+// influence (the pick waits for another element); "Zakończ" of the step
+// chooser then ends the method.
 TEST_F(PasmoPlytyDroga, StrefaPrzeciazonaPytaIBlokujeMiejsce) {
   TFormWyniki& f = PlytaZaprojektowana(3);
   wyniki::Wyniki& w = wyniki::Stan();
@@ -237,8 +238,12 @@ TEST_F(PasmoPlytyDroga, StrefaPrzeciazonaPytaIBlokujeMiejsce) {
   std::vector<std::string> l;
   EXPECT_EQ(WybierzMiejsceZLista(e, l), 0);
   EXPECT_EQ(v.Rysunek.KomunikatRysunku, "Wybierz miejsce wpływu na ugięcie");
-  EXPECT_EQ(WybierzMiejsceZLista(ElementW(v, 3.25, 3.25), l), 1);
-  g.SpeedButtonZakoncz.Click();
+  // Another element is taken; "Zakończ" of the chooser ends the method.
+  EXPECT_EQ(WybierzMiejsceZLista(ElementW(v, 3.25, 3.25), l, true), 1);
+  EXPECT_TRUE(l.empty()) << "no list";
+  EXPECT_FALSE(v.ZelbetPlyt.MapaRys.TrybPasma);
+  EXPECT_FALSE(v.Rysunek.WyborWToku);
+  EXPECT_TRUE(v.Rysunek.KomunikatRysunku.empty());
 }
 
 // A shown element without a design place stops the button with the
