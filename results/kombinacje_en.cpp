@@ -153,7 +153,7 @@ bool UsunKombinacje(Wyniki& w, const std::set<std::int32_t>& S) {
   // The saved sets and every file naming a variant follow the deletion.
   UsunZapisaneZestawyAtrybutow(w);
   for (auto v = S.rbegin(); v != S.rend(); ++v)
-    if (*v > B) UsunWariantZPlikow(w, *v);
+    if (*v > B && !UsunWariantZPlikow(w, *v)) return false;
   PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> rek, zostaja;
   CzytajPlik(w, war, rek);

@@ -150,13 +150,12 @@ void ObetnijPlikiWynikow(Wyniki& w) {
 
 namespace {
 
-// A file rewritten whole, or erased when nothing is left of it.
+// A file rewritten whole, or erased when nothing is left of it; false
+// (with the message shown) when that failed.
 template <class T>
-void ZapiszLubUsun(const Wyniki& w, const PlikZadania& p, const std::vector<T>& r) {
-  if (r.empty())
-    UsunPlik(w, p);
-  else
-    ZapisUdany(w, p, p.ZapiszWszystkie(r));
+[[nodiscard]] bool ZapiszLubUsun(const Wyniki& w, const PlikZadania& p, const std::vector<T>& r) {
+  if (r.empty()) return UsunPlik(w, p);
+  return ZapisUdany(w, p, p.ZapiszWszystkie(r));
 }
 
 // The design or crack file of one variant: erased when it was computed for
@@ -198,20 +197,20 @@ void UsunZapisaneZestawyAtrybutow(Wyniki& w) {
   BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = 0;
 }
 
-void UsunWariantZPlikow(Wyniki& w, std::int32_t v) {
+bool UsunWariantZPlikow(Wyniki& w, std::int32_t v) {
   // The base set kept beside the saved ones: its header, then one record
   // per variant; the EN factors of the base set, one record per variant.
   PlikZadania wa0 = w.Plik("WA0", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> zestaw;
   if (wa0.Istnieje() && wa0.CzytajWszystkie(zestaw) == StanPliku::Ok && static_cast<std::int32_t>(zestaw.size()) > v) {
     zestaw.erase(zestaw.begin() + v);
-    ZapisUdany(w, wa0, wa0.ZapiszWszystkie(zestaw));
+    if (!ZapisUdany(w, wa0, wa0.ZapiszWszystkie(zestaw))) return false;
   }
   PlikZadania ae0 = w.Plik("AE0", sizeof(TWspolczynnikiEN));
   std::vector<TWspolczynnikiEN> e;
   if (ae0.Istnieje() && ae0.CzytajWszystkie(e) == StanPliku::Ok && static_cast<std::int32_t>(e.size()) >= v) {
     e.erase(e.begin() + (v - 1));
-    ZapiszLubUsun(w, ae0, e);
+    if (!ZapiszLubUsun(w, ae0, e)) return false;
   }
   WariantPlikuPoUsunieciu<TZbrojenieObszaruWariantu>(w, "ZBO", v);
   switch (w.TypModelu()) {
@@ -228,6 +227,7 @@ void UsunWariantZPlikow(Wyniki& w, std::int32_t v) {
       break;
     default: break;
   }
+  return true;
 }
 
 bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia, bool pytaj, bool wariantyRys) {
@@ -242,6 +242,7 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
   PlikZadania aen = w.Plik("AEN", sizeof(TWspolczynnikiEN));
   PlikZadania dod = w.Plik("DOD", sizeof(TWariantDodany));
   PlikZadania den = w.Plik("DEN", sizeof(TKombinacjaEN));
+  int usuniete = 0;  // variants taken out of the files one by one
 
   if (wszystkie) {
     std::string linia2 = den.Istnieje() ? "i kombinacje wg EN?" : "";
@@ -298,7 +299,14 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
     for (std::int32_t v : lista) {
       if (v <= B || v > B + w.LiczbaDodanych()) continue;
       w.BiezacyWariant = v;
-      UsunWariantZPlikow(w, v);
+      // A variant whose saved sets cannot be rewritten stays, and so do
+      // the ones after it; the task keeps what was deleted before (with
+      // nothing deleted, nothing is left to refresh).
+      if (!UsunWariantZPlikow(w, v)) {
+        if (usuniete == 0) return false;
+        break;
+      }
+      ++usuniete;
       std::vector<TSchematObciazen> rek;
       CzytajPlik(w, war, rek);
       if (v - 1 < static_cast<int>(rek.size())) {

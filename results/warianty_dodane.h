@@ -34,11 +34,15 @@ void UsunZapisaneZestawyAtrybutow(Wyniki& w);
 // design data (.ZBO) and the crack data of the model type (.RYT, .RYP,
 // .RYS, .RY3) computed for v are erased, those computed for a later added
 // variant follow its new number.
-void UsunWariantZPlikow(Wyniki& w, std::int32_t v);
+// False (its message shown) when the saved base set cannot be rewritten;
+// nothing further is then changed.
+[[nodiscard]] bool UsunWariantZPlikow(Wyniki& w, std::int32_t v);
 
 // Deletes the added variants of WariantyDoUsuniecia (all of them when the
 // list holds every added variant), after the question when `pytaj` is set.
-// False when the user declined.
+// False when the user declined, or when the first variant's saved base
+// set could not be rewritten (nothing is deleted; a later failure stops the
+// deletion there).
 bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia, bool pytaj, bool wariantyRys);
 
 }  // namespace qd6::wyniki

@@ -86,12 +86,7 @@ bool HistoriaRysPowloki(Wyniki& w, bool en, const std::vector<TZbrojeniePowloki>
   CzytajZestaw(w, std::max(1, s.NrMiejsca), z);
   if (w.Plik("RYS", sizeof(TRysaPlyty)).Istnieje() && CzytajRysyMiejsca(w, "RYS", std::max(1, s.NrMiejsca))) {
     UstalWariantyDoRys(w, s.RysaPlyty.Wariant);
-    if (s.RysaPlyty.Wariant != 0 || !s.WariantyDoRys.empty())
-      for (std::int32_t m = 1; m <= s.LiczbaMaterialowHistorii; ++m)
-        for (std::int32_t g = 1; g <= G; ++g)
-          if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 &&
-              !HistoriaObciazenRysy(w, m, g))
-            return false;
+    if ((s.RysaPlyty.Wariant != 0 || !s.WariantyDoRys.empty()) && !HistorieObciazenRysy(w)) return false;
   }
   return true;
 }

@@ -220,6 +220,16 @@ bool HistoriaObciazenRysy(Wyniki& w, std::int32_t m, std::int32_t g) {
   return true;
 }
 
+bool HistorieObciazenRysy(Wyniki& w) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::int32_t G = s.LiczbaGrubosciHistorii;
+  for (std::int32_t m = 1; m <= s.LiczbaMaterialowHistorii; ++m)
+    for (std::int32_t g = 1; g <= G; ++g)
+      if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 && !HistoriaObciazenRysy(w, m, g))
+        return false;
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // Crack width of a plate or shell point
 

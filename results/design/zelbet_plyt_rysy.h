@@ -44,6 +44,8 @@ bool SprawdzPlikRys(Wyniki& w, const std::string& rozszerzenie);
 // record into DaneHistoriiObciazen; false when the entry's thickness is 0
 // or the times are wrong ("Błędne czasy").
 bool HistoriaObciazenRysy(Wyniki& w, std::int32_t m, std::int32_t g);
+// The same for every entry whose Ecm is set; false at the first that fails.
+bool HistorieObciazenRysy(Wyniki& w);
 
 // ---- crack width of a plate or shell point ----
 

@@ -31,9 +31,13 @@ std::string Prawo(const std::string& t, std::size_t szer) {
 }
 std::string Liczba(const Wyniki& w, double x, int miejsca) { return FormatujLiczbe(w.Liczby, miejsca, x); }
 
-std::string SlowoTrwania(const TRysaPlyty& r) {
+}  // namespace
+
+std::string SlowoTrwaniaRys(const TRysaPlyty& r) {
   return r.Trwanie == 2 ? "średniotrwałe" : r.Trwanie == 3 ? "długotrwałe" : "krótkotwałe";
 }
+
+namespace {
 
 // " Wariant: v (name)"; a record of several variants names the variant of
 // the map.
@@ -44,7 +48,9 @@ void WierszWariantu(Wyniki& w, std::int32_t v) {
   Wiersz(w, " " + L(w, "Wariant") + ": " + std::to_string(v) + " (" + (jest ? r.Nazwa.Tekst() : "") + ")");
 }
 
-void WierszSkretu(Wyniki& w) {
+}  // namespace
+
+void WierszSkretuRys(Wyniki& w) {
   const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   if (z.MetodaMomentow == 1)
     Wiersz(w, " " + L(w, "Moment skręcający uwzględniono") + " wg EC-2");
@@ -54,15 +60,13 @@ void WierszSkretu(Wyniki& w) {
     Wiersz(w, " " + L(w, "Moment skręcający uwzględniono wektorowo"));
 }
 
-void WierszCementu(Wyniki& w, const TRysaPlyty& r) {
+void WierszCementuRys(Wyniki& w, const TRysaPlyty& r) {
   Wiersz(w, " " + L(w, r.Cement == 2   ? "Cement wolno twardniejący"
                        : r.Cement == 3 ? "Cement szybko twardniejący wysokiej wytrzymałości"
                                        : "Cement zwykły lub szybko twardniejący"));
 }
 
-// The history rows, and a closing row at day T when the last listed day
-// is below it (an empty history has none).
-void TabelaTemperatur(Wyniki& w, const TRysaPlyty& r, std::int32_t T) {
+void TabelaTemperaturRys(Wyniki& w, const TRysaPlyty& r, std::int32_t T) {
   Wiersz(w, " " + L(w, "Czas") + " [" + L(w, "dni") + "]     " + L(w, "Temperatura") + " [" + "°" + "C]");
   int n = 0;
   for (; n < 100 && r.Okresy[n] > 0; ++n)
@@ -70,6 +74,8 @@ void TabelaTemperatur(Wyniki& w, const TRysaPlyty& r, std::int32_t T) {
   if (n > 0 && r.Okresy[n - 1] < T)
     Wiersz(w, Prawo(std::to_string(T), 9) + Prawo(std::to_string(r.Temperatury[n - 1]), 22));
 }
+
+namespace {
 
 // The lines of the structural data of a PN-B membrane check.
 void DaneTarczy(Wyniki& w, const TRysaTarczy& t) {
@@ -135,19 +141,19 @@ void ListaRysPlyty(Wyniki& w) {
   w.BuforListy.Linie.clear();
   Wiersz(w, " " + L(w, "Zarysowanie obliczono") + (NormaENZelbetu(w) ? " wg: PN-EN 1992-1-1:2008" : " wg: PN-B-03264:2002"));
   WierszWariantu(w, r.Wariant);
-  Wiersz(w, " " + L(w, !plyta || r.Dzialanie == 1 ? "Obciążenie" : "Wymuszenie") + ": " + SlowoTrwania(r));
+  Wiersz(w, " " + L(w, !plyta || r.Dzialanie == 1 ? "Obciążenie" : "Wymuszenie") + ": " + SlowoTrwaniaRys(r));
   Wiersz(w, " ");
   if (plyta) {
-    WierszSkretu(w);
+    WierszSkretuRys(w);
     Wiersz(w, " ");
   }
-  WierszCementu(w, r);
+  WierszCementuRys(w, r);
   Wiersz(w, " ");
   Wiersz(w, " " + L(w, "Wiek obiektu od chwili związania betonu") + ": " + std::to_string(r.T - r.T0) + " dni");
   Wiersz(w, " " + L(w, "Wiek betonu w chwili obciążenia") + ": " + std::to_string(r.T0) + " dni");
   Wiersz(w, " " + L(w, "Wilgotność powietrza w początkowym okresie wiązania betonu") + ": " + std::to_string(r.Wilgotnosc) +
                 "%");
-  TabelaTemperatur(w, r, r.T);
+  TabelaTemperaturRys(w, r, r.T);
   Wiersz(w, " ");
   if (r.Trwanie == 3) Pelzanie(w);
   const TMaksimaRys& m = s.MapaRys.MaksimaRys;
@@ -176,17 +182,17 @@ void ListaRysPowloki(Wyniki& w) {
     Wiersz(w, " " + L(w, "Brak rys dla stanu zgięciowego"));
   } else {
     Wiersz(w, " " + L(w, "Rysy dla stanu zgięciowego"));
-    Wiersz(w, " " + L(w, r.Dzialanie == 1 ? "Obciążenie" : "Wymuszenie") + ": " + SlowoTrwania(r));
+    Wiersz(w, " " + L(w, r.Dzialanie == 1 ? "Obciążenie" : "Wymuszenie") + ": " + SlowoTrwaniaRys(r));
     Wiersz(w, " ");
-    WierszSkretu(w);
+    WierszSkretuRys(w);
     Wiersz(w, " ");
-    WierszCementu(w, r);
+    WierszCementuRys(w, r);
     Wiersz(w, " ");
     Wiersz(w, " " + L(w, "Wiek obiektu od chwili związania betonu") + ": " + std::to_string(r.T) + " dni");
     Wiersz(w, " " + L(w, "Wiek betonu w chwili obciążenia") + ": " + std::to_string(r.T0) + " dni");
     Wiersz(w, " " + L(w, "Wilgotność powietrza w początkowym okresie wiązania betonu") + ": " +
                   std::to_string(r.Wilgotnosc) + "%");
-    TabelaTemperatur(w, r, r.T0);
+    TabelaTemperaturRys(w, r, r.T0);
     Wiersz(w, " ");
     WierszMaksimum(w, m.Gora, "Na stronie(+)-żółtej nie ma zarysowania", "Maksymalna rozwartość rysy na stronie(+)-żółtej");
     WierszMaksimum(w, m.Dol, "Na stronie(-)-zielonej nie ma zarysowania",

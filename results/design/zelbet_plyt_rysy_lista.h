@@ -5,9 +5,25 @@
 // history, the creep coefficients of a long-term action and the largest
 // crack width of each face, side or state, written into the report list.
 
+#include <cstdint>
+#include <string>
+
+namespace qd6 {
+struct TRysaPlyty;
+}
+
 namespace qd6::wyniki {
 
 struct Wyniki;
+
+// Lines shared with the list of cracked-plate deflections: the duration
+// word of the action ("krótkotwałe", "średniotrwałe", "długotrwałe"), the
+// torsion treatment of the set of the place, the cement, and the history
+// table (with a closing row at day T when the last listed day is below it).
+std::string SlowoTrwaniaRys(const TRysaPlyty& r);
+void WierszSkretuRys(Wyniki& w);
+void WierszCementuRys(Wyniki& w, const TRysaPlyty& r);
+void TabelaTemperaturRys(Wyniki& w, const TRysaPlyty& r, std::int32_t T);
 
 // The crack list of the task into the report list (cleared first). A
 // plate lists the maxima of the crack map last computed; a PN-B wall

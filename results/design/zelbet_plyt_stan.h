@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "results/design/zelbet_plyt_pasmo.h"
 #include "results/design/zelbet_plyt_rekordy.h"
 #include "results/design/zelbet_plyt_rysy_stan.h"
 
@@ -210,6 +211,8 @@ struct TStanZelbetuPlyt {
   bool ZbrojenieDodaneRysy = false;
   double ModulSprezystosciStali = 200000;
   TMapaRys MapaRys;
+  // The strip method of cracked-plate deflections.
+  TPasmo Pasmo;
 
   // ---- shear ----
   TDaneScinania DaneScinania;

@@ -150,6 +150,9 @@ void TFormWyniki::LabelNaprezeniaClick() {
   StronaSB.SetVisible(!KolorySB.Checked() && D);
   StronaSB.SetChecked(w.WarstwyPretow.Pokaz.StronaSB);
   PrzedzialSB.SetVisible(D);
+  // The list options of trusses, as in the bar-force menu.
+  PelnaListaSB.SetVisible(!w.Warstwa.ModelUgiety && krata && w.LiczbaBazowych() > 1 && D);
+  NumZmienneSB.SetVisible(!w.Warstwa.ModelUgiety && krata && obwiedniaSB && w.Menu.SumujObw && D);
   // Courses of stresses where there are courses of forces.
   PrzebiegSB.SetVisible(t >= TypModeluZadania::BelkaProsta && D && !w.Warstwa.ModelUgiety);
   OpiszWariant();

@@ -256,6 +256,8 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazOdczytySB{&PopupMenuSigmaB, "PokazOdczytySB", "Pokaz odczyty"};
   ui::MenuItem ListaSB{&PopupMenuSigmaB, "ListaSB", "Lista wartości"};
   ui::MenuItem StaraListaSB{&PopupMenuSigmaB, "StaraListaSB", "Stara lista"};
+  ui::MenuItem PelnaListaSB{&PopupMenuSigmaB, "PelnaListaSB", "Pełna lista"};
+  ui::MenuItem NumZmienneSB{&PopupMenuSigmaB, "NumZmienneSB", "War.zmienne"};
   ui::MenuItem PrzebiegSB{&PopupMenuSigmaB, "PrzebiegSB", "Przebieg naprężeń"};
   ui::MenuItem OdczytSB{&PopupMenuSigmaB, "OdczytSB", "Odczyt wartości"};
   // The reaction menu.

@@ -22,6 +22,7 @@
 #include "results/okno/panel_powloki_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/rysy_okna.h"
+#include "results/okno/ugiecia_zelb_okna.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/rysunki/odczyty_powierzchni.h"
 #include "results/sily_plaskie.h"
@@ -451,6 +452,7 @@ void PowierzchnieOkna::Zbuduj() {
   ObszarPowloki = std::make_unique<ObszarPowlokiOkna>(w_, Okno, *Zelbet);
   Projekt = std::make_unique<LegendyProjektuOkna>(w_, Okno, *this);
   Rysy = std::make_unique<RysyOkna>(w_, Okno);
+  UgieciaZelb = std::make_unique<UgieciaZelbOkna>(w_, Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
   Okno.SpeedButtonNaprezenia.OnClick = [this](ui::Component*) { LabelNaprezeniaClick(); };

@@ -31,6 +31,7 @@ class TFormWyniki;
 struct Wyniki;
 struct ZelbetOkna;
 struct RysyOkna;
+struct UgieciaZelbOkna;
 struct PowlokaZelbetuOkna;
 struct ObszarPowlokiOkna;
 struct LegendyProjektuOkna;
@@ -128,6 +129,8 @@ struct PowierzchnieOkna {
   std::unique_ptr<ZelbetOkna> Zelbet;
   // The crack button and the crack menu.
   std::unique_ptr<RysyOkna> Rysy;
+  // The deflections of cracked plates ("Ugięcia SGU").
+  std::unique_ptr<UgieciaZelbOkna> UgieciaZelb;
   // The shell's reinforcement states and PanelPowloka.
   std::unique_ptr<PowlokaZelbetuOkna> Powloka;
   // The shell menu of the design code and the region of a new place.

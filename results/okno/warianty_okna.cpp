@@ -315,6 +315,21 @@ void TFormWyniki::WiazWiodace() {
     w_.Listy.OpcjeOdczytuSil.Pole(14) = NumZmienneSW.Checked() ? 0 : 1;
     PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
   };
+  // The bar-stress menu: "Pełna lista" sets the full list of the stress
+  // read-out options and marks them as set; "War.zmienne" only toggles.
+  PelnaListaSB.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    PelnaListaSB.SetChecked(!PelnaListaSB.Checked());
+    TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuNaprezenPretow;
+    o.Pole(14) = PelnaListaSB.Checked() ? 1 : 0;
+    o.Pole(1) = 1;
+    PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
+  };
+  NumZmienneSB.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    NumZmienneSB.SetChecked(!NumZmienneSB.Checked());
+    PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
+  };
   ui::MenuItem* reakcje[] = {&OsobnoRea, &RXObw, &RYObw, &RZObw, &MuXObw, &MuYObw, &MuZObw};
   for (std::uint8_t k = 0; k < 7; ++k) {
     ui::MenuItem* m = reakcje[k];

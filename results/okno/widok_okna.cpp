@@ -11,6 +11,7 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/ugiecia_zelb_okna.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/opis_wariantu.h"
@@ -257,6 +258,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (Fragmenty && Fragmenty->Mysz(true, b, x, y)) return;
   if (MyszWspolrzednych(true, b, x, y)) return;
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(true, x, y)) return;
+  if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(true, b, x, y)) return;
   if (MyszListy(w_, true, b, x, y)) return;
   if (MyszPrzebiegow(true, b, x, y)) return;
   if (MyszLiniiPrzebiegu(true, b, x, y)) return;
@@ -310,6 +312,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (Fragmenty && Fragmenty->Mysz(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(false, x, y)) return;
+  if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(false, b, x, y)) return;
   if (MyszListy(w_, false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;

@@ -41,6 +41,9 @@ void RysujZleZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujZarysowanie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The crack pattern of the last crack map alone, with its heading.
 void RysujRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The strip method's factors of stiffness change by cracking with its
+// deflections, while the method runs.
+void RysujZmianeSztywnosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The shear view of the plate reinforcement: the transverse force of each
 // shown element whose slab needs shear reinforcement in the direction of
 // "Kierunek X" or "Kierunek Y" (WymagaZbrojeniaNaScinanie) into

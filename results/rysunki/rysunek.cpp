@@ -291,9 +291,15 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
     case WarstwaRysunku::Rysy:
       if (!w.Rysunek.ModelSam) RysujZarysowanie(w, c, szerokosc, wysokosc);
       break;
+    case WarstwaRysunku::Sztywnosc:
+      if (!w.Rysunek.ModelSam && w.ZelbetPlyt.MapaRys.TrybPasma) {
+        RysujZmianeSztywnosci(w, c, szerokosc, wysokosc);
+        break;
+      }
+      if (!w.Rysunek.ModelSam && !w.Rysunek.TylkoModel) RysujModel(w, c, szerokosc, wysokosc);
+      break;
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
-    case WarstwaRysunku::Sztywnosc:
     case WarstwaRysunku::ZalozeniaGruntu:
     case WarstwaRysunku::NaprezeniaGruntu:
     case WarstwaRysunku::SilyWPasmie:

@@ -11,22 +11,36 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-using PelnaListaKratownicy = DrogaStali;
+class PelnaListaKratownicy : public DrogaStali {
+ protected:
+  // A plane-truss tie of 4 m pulled by 500 kN in case 1 and by 300 kN in
+  // case 2, both permanent, the steel HEB 200 to PN-EN, solved.
+  void Ciegno() {
+    Stal({HEB200()});
+    Zapisz(1, {{0, 0, 0}, {4, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.SilySkupione = 1;
+    s2.SilySkupione = 1;
+    s2.Nazwa.Ustaw("Drugi");
+    Schematy({s1, s2});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {500, 0, 0}, {}, 1), Sila(2, {300, 0, 0}, {}, 2)}),
+              StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+  }
+  // A click in the middle of the bar on the picture.
+  template <class F>
+  void KliknijPret(F& f) {
+    const auto& p = Stan().Rysunek.PunktyEkranu;
+    ASSERT_GE(p.size(), 2u);
+    const ui::TPoint srodek{(p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2};
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, srodek.X, srodek.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, srodek.X, srodek.Y);
+  }
+};
 
-// A plane-truss tie of 4 m pulled by 500 kN in case 1 and by 300 kN in
-// case 2, both permanent, the steel to PN-EN: the bar forces are shown in
-// design values, γG = 1.35, so N = 675 and 405 kN, one row each.
+// The tie: the bar forces are shown in design values, γG = 1.35, so N = 675 and 405 kN, one row each.
 TEST_F(PelnaListaKratownicy, FullListOfTheTieGivesEveryVariantsAxialForce) {
-  Stal({HEB200()});
-  Zapisz(1, {{0, 0, 0}, {4, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
-  TSchematObciazen s1 = Schemat(), s2 = Schemat();
-  s1.SilySkupione = 1;
-  s2.SilySkupione = 1;
-  s2.Nazwa.Ustaw("Drugi");
-  Schematy({s1, s2});
-  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {500, 0, 0}, {}, 1), Sila(2, {300, 0, 0}, {}, 2)}),
-            StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(Ciegno());
   auto f = OtworzOkno(folder_);
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->SpeedButtonSily.Click();
@@ -39,11 +53,7 @@ TEST_F(PelnaListaKratownicy, FullListOfTheTieGivesEveryVariantsAxialForce) {
     l.ButtonOK.Click();
   });
   f->OdczytySW.Click();
-  const auto& p = Stan().Rysunek.PunktyEkranu;
-  ASSERT_GE(p.size(), 2u);
-  const ui::TPoint srodek{(p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2};
-  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, srodek.X, srodek.Y);
-  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, srodek.X, srodek.Y);
+  ASSERT_NO_FATAL_FAILURE(KliknijPret(*f));
   ASSERT_FALSE(linie.empty()) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
   auto jest = [&](const std::string& liczba) {
     return std::any_of(linie.begin(), linie.end(), [&](const std::string& l) { return l.find(liczba) != std::string::npos; });
@@ -57,6 +67,42 @@ TEST_F(PelnaListaKratownicy, FullListOfTheTieGivesEveryVariantsAxialForce) {
   ASSERT_TRUE(f->PelnaListaSW.Checked());
   f->PelnaListaSW.Click();
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(14), 0);
+}
+
+// "Pełna lista" of the bar-stress menu of the same tie: the stress
+// read-out lists every variant, σ = N / A with A = 78,1 cm² of HEB 200
+// (section tables): 675 kN → 86,4 MPa and 405 kN → 51,9 MPa, listed
+// in whole MPa as 86 and 52.
+TEST_F(PelnaListaKratownicy, FullStressListOfTheTieGivesEveryVariantsStress) {
+  ASSERT_NO_FATAL_FAILURE(Ciegno());
+  auto f = OtworzOkno(folder_);
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(f->PelnaListaSB.Visible());
+  EXPECT_FALSE(f->NumZmienneSB.Visible()) << "a variant is shown, not the summed envelope";
+  f->PelnaListaSB.Click();
+  EXPECT_TRUE(f->PelnaListaSB.Checked());
+  EXPECT_EQ(Stan().Listy.OpcjeOdczytuNaprezenPretow.Pole(14), 1);
+  std::vector<std::string> linie;
+  Akcja<TFormListy>("TFormListy", [&linie](TFormListy& l) {
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  });
+  f->OdczytSB.Click();
+  ASSERT_NO_FATAL_FAILURE(KliknijPret(*f));
+  ASSERT_FALSE(linie.empty()) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  ASSERT_EQ(linie.size(), 2u) << ::testing::PrintToString(linie);
+  auto jest = [&](const std::string& liczba) {
+    return std::any_of(linie.begin(), linie.end(), [&](const std::string& l) { return l.find(liczba) != std::string::npos; });
+  };
+  EXPECT_TRUE(jest(" 86 ")) << ::testing::PrintToString(linie);
+  EXPECT_TRUE(jest(" 52 ")) << ::testing::PrintToString(linie);
+  // Once more clears it.
+  f->SpeedButtonZakoncz.Click();
+  f->SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(f->PelnaListaSB.Checked());
+  f->PelnaListaSB.Click();
+  EXPECT_EQ(Stan().Listy.OpcjeOdczytuNaprezenPretow.Pole(14), 0);
 }
 
 }  // namespace

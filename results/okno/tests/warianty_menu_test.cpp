@@ -2,7 +2,10 @@
 // portal frame: deleting added variants with their questions, the variant
 // stepper in the envelope and through the variants, and the leading
 // component of the displacement, bar-force and reaction envelopes.
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <memory>
 
@@ -118,6 +121,42 @@ TEST_F(MenuWariantow, DeletingTheShownAddedVariantNamesItsNumbers) {
   std::vector<TSchematObciazen> war;
   ASSERT_EQ(PlikZadania(Sciezka("Rama", "WAR"), sizeof(TSchematObciazen)).CzytajWszystkie(war), StanPliku::Ok);
   EXPECT_EQ(war.at(1).Nazwa.Tekst(), "Podwojony");
+}
+
+// The EN factors of the base set (.AE0, one record per variant) cannot be
+// rewritten while the shown added variant is deleted (no file may grow past
+// one byte): the write failure is reported and the variant stays, with
+// .WAR, .DOD and the added count as they were.
+TEST_F(MenuWariantow, AFailedRewriteOfTheBaseSetKeepsTheVariant) {
+  auto f = ZDwomaDodanymi();
+  Wyniki& w = Stan();
+  const std::vector<TWspolczynnikiEN> ae0(3, TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7});
+  ASSERT_EQ(PlikZadania(Sciezka("Rama", "AE0"), sizeof(TWspolczynnikiEN)).ZapiszWszystkie(ae0), StanPliku::Ok);
+  f->SpeedButtonMenu.SetDown(true);
+  w.PoprzedniWariant = 3;
+  f->SpeedButtonWariant.Click();
+  ASSERT_EQ(w.BiezacyWariant, 3);
+  const auto przed = Pliki("Rama");
+  wiadomosci.clear();
+  odpowiedzi = {true, true};
+  {
+    // A file size limit that even the superuser meets.
+    struct rlimit stary {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &stary), 0);
+    auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit maly = stary;
+    maly.rlim_cur = 1;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &maly), 0);
+    f->UsunAktualWar.Click();
+    ::setrlimit(RLIMIT_FSIZE, &stary);
+    std::signal(SIGXFSZ, sygnal);
+  }
+  // One failed write, and nothing tried after it.
+  const std::vector<std::string> t = Pytania();
+  EXPECT_EQ(std::count(t.begin(), t.end(), "Błąd zapisu pliku"), 1);
+  EXPECT_TRUE(Zmienione(przed, Pliki("Rama")).empty());
+  EXPECT_EQ(w.LiczbaDodanych(), 2);
+  EXPECT_EQ(RekordyWAR(), 3);
 }
 
 // The stepper with the envelope shown: the bar forces swap their two

@@ -1,0 +1,314 @@
+// The deflection of the cracked plate by the strip method: the plate of
+// the road tests solved by the real Kalder6 and designed by "Żelbet SGN",
+// then "Ugięcia SGU" pressed. The crack data are asked for in "Dane do
+// metody pasma", the centre node and the element beside it are picked in
+// the picture, and "Lista" of the step chooser writes the result. The
+// factor is worked by hand from Navier's moment and the hand design of the
+// bars, the elastic deflection from Navier's series.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/okno/ugiecia_zelb_okna.h"
+
+namespace qd6::droga {
+namespace {
+
+// Navier's deflection of the simply supported square plate (m):
+//   w = 16 q a⁴ / (π⁶ D) Σ sin(mπx/a) sin(nπy/a) / (m n (m² + n²)²), odd m, n,
+// D = E h³ / (12 (1 − ν²)) with the fixture's E = 30000 MPa.
+double UgiecieNaviera(double q, double x, double y) {
+  constexpr double pi = std::numbers::pi;
+  double s = 0;
+  for (int m = 1; m < 200; m += 2)
+    for (int n = 1; n < 200; n += 2)
+      s += std::sin(m * pi * x / kA) * std::sin(n * pi * y / kA) / (m * n * std::pow(m * m + n * n, 2.0));
+  const double D = 30000e3 * kH * kH * kH / (12 * (1 - kNi * kNi));
+  return 16 * q * std::pow(kA, 4) / (std::pow(pi, 6) * D) * s;
+}
+
+class PasmoPlytyDroga : public PlytaZelbetowaWOknie {
+ protected:
+  wyniki::UgieciaZelbOkna& U() { return *P().UgieciaZelb; }
+  // "Ugięcia SGU" pressed; the crack dialog, when it opens, answered with
+  // a short-term load and OK. Its captions.
+  std::vector<std::string> UgieciaSGU(TFormWyniki& f) {
+    std::vector<std::string> podpisy;
+    ZDialogiem<wyniki::TFormRysyPlyty>([&f] { f.SpeedButtonUg.Click(); },
+                                       [&podpisy](wyniki::TFormRysyPlyty& d) {
+                                         podpisy.push_back(d.Caption());
+                                         d.RadioButtonKrotko.Click();
+                                         d.ButtonOK.Click();
+                                       });
+    return podpisy;
+  }
+  // A click on node n in the picture.
+  void KlikWezla(int n) { Klik(wyniki::Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1))); }
+  // Element e picked as the place of influence, the step chooser answered
+  // "Lista" and the list window read (each line framed by a blank before
+  // and two after); then the pick of a node goes on. The texts of the
+  // picture drawn before the chooser asks are kept. The number of step
+  // choosers shown.
+  int WybierzMiejsceZLista(int e, std::vector<std::string>& linie, bool zakoncz = false) {
+    auto poprzedni = ui::App().ModalHandler;
+    int okna = 0;
+    ui::App().ModalHandler = [&](ui::Form& form) {
+      if (auto* p = dynamic_cast<wyniki::TFormPasmo*>(&form)) {
+        ++okna;
+        EXPECT_EQ(p->Caption(), "Metoda pasma");
+        napisy = Rysunek().Texts();
+        (zakoncz ? p->SpeedButtonKoniec : p->SpeedButtonLista).Click();
+        return;
+      }
+      if (auto* l = dynamic_cast<wyniki::TFormListy*>(&form)) {
+        for (const std::string& t : l->Lista.Max) linie.push_back(t.size() >= 3 ? t.substr(1, t.size() - 3) : t);
+        l->ButtonOK.Click();
+        return;
+      }
+      poprzedni(form);
+    };
+    Wybierz(e);
+    ui::App().ModalHandler = poprzedni;
+    return okna;
+  }
+  std::vector<std::string> napisy;
+  static const std::string* Linia(const std::vector<std::string>& l, const std::string& poczatek) {
+    for (const std::string& t : l)
+      if (t.rfind(poczatek, 0) == 0) return &t;
+    return nullptr;
+  }
+  // The number after `po` in the line.
+  static double LiczbaPo(const std::string& t, const std::string& po) {
+    const std::size_t i = t.find(po);
+    return i == std::string::npos ? std::nan("") : Liczba(t.substr(i + po.size()));
+  }
+};
+
+// The bottom X layer of the centre under three times the weight: one layer
+// of ribbed bars in tension, no top steel (the moments are positive),
+// a short-term load (αe,t = αe = Es/Ecm). The uncracked section
+//   A = h + αe As, y = (h²/2 + αe As a)/A, II = (h−y)³/3 + y³/3 + αe As (y−a)², W = II/y,
+// the cracked one x = −αe As + √((αe As)² + 2 αe As d), III = x³/3 + αe As (d−x)²,
+// Mcr = W fctm; with both moments above it the factor of the long-term
+// stiffness is D / (Es III / (αe (1 − ½ β1 (Mcr/M)² (1 − III/II)))) with
+// D = Ecm h³ / (12 (1 − ν²)) and β1 = 1 for ribbed bars, that is
+//   kL = h³ (1 − ½ (Mcr/M)² (1 − III/II)) / (12 (1 − ν²) III).
+// The real deflection at the centre is kL times the elastic one, which is
+// Navier's 0.00406 q a⁴ / D.
+TEST_F(PasmoPlytyDroga, UgiecieSrodkaPlytyZWplywemDolnychPretowX) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  komunikaty.clear();
+  ASSERT_FALSE(w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje());
+
+  // Without crack data the button asks for them, captioned for the method,
+  // and the pick of a node follows.
+  EXPECT_EQ(UgieciaSGU(f), std::vector<std::string>{"Dane do metody pasma"});
+  ASSERT_TRUE(w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzeł");
+  EXPECT_TRUE(w.Warstwa.Sztywnosc);
+  f.SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.ZelbetPlyt.MapaRys.TrybPasma);
+
+  // With the data saved the button pops the deflection menu up; the strip
+  // method is offered as the submenu of its assumptions and its place.
+  int menu = 0;
+  U().Menu.Menu.OnPopup = [&menu](::ui::Component*) { ++menu; };
+  EXPECT_TRUE(UgieciaSGU(f).empty());
+  U().Menu.Menu.OnPopup = nullptr;
+  EXPECT_EQ(menu, 1);
+  EXPECT_TRUE(U().Pozycja("MetodaPasma")->Visible());
+  EXPECT_FALSE(U().Pozycja("MetodaPasmaWst")->Visible());
+  EXPECT_FALSE(U().Pozycja("MetodaIteracyjna")->Visible()) << "the short menu";
+  U().Pozycja("DolneXUg")->Click();
+  EXPECT_TRUE(U().Pozycja("DolneXUg")->Checked());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzeł");
+
+  // The centre node (3, 3), then the element whose centre is (2.75, 2.75).
+  const int srodek = 6 * (kN + 1) + 6 + 1;
+  ASSERT_NEAR(w.WspolrzedneWezlow.at(srodek - 1)[0], 3.0, 1e-9);
+  KlikWezla(srodek);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce wpływu na ugięcie");
+  std::vector<std::string> l;
+  const int e = ElementW(w, 2.75, 2.75);
+  Rysunek().Clear();
+  ASSERT_EQ(WybierzMiejsceZLista(e, l), 1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzeł") << "the next place is picked";
+
+  // The hand factor.
+  const TZbrojenieObszaru z = [&w] {
+    std::vector<TZbrojenieObszaru> r;
+    EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(r), StanPliku::Ok);
+    return r.empty() ? TZbrojenieObszaru{} : r.front();
+  }();
+  ASSERT_GE(z.Stal[0], 6) << "ribbed bars";
+  const double M = 3 * Navier(2.75, 2.75).Mx, alfa = 200000 / z.Ecm, h = kH;
+  const double a = (z.Srednica[0] / 2 + z.Otulina[0]) / 1000, d = h - a;
+  const double mi = M / (d * d * 20 / 1.5 * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+  const double As = M / (d * 420 * (1 - xi / 2)) / 1000;
+  const double n = alfa * As;
+  const double A = h + n, y = (h * h / 2 + n * a) / A, II = std::pow(h - y, 3) / 3 + y * y * y / 3 + n * (y - a) * (y - a);
+  const double Mcr = II / y * z.Fctm * 1000;
+  ASSERT_GT(M, Mcr) << "the centre is cracked";
+  const double x = -n + std::sqrt(n * n + 2 * n * d), III = x * x * x / 3 + n * (d - x) * (d - x);
+  const double kL = h * h * h * (1 - 0.5 * (Mcr / M) * (Mcr / M) * (1 - III / II)) / (12 * (1 - z.Poisson * z.Poisson) * III);
+
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l[0], " Ugięcia zarysowanej płyty wg: PN-B-03264:2002");
+  EXPECT_NE(Linia(l, " Wariant obciążeń długotwałych: 1 ("), nullptr);
+  EXPECT_EQ(Linia(l, " Wariant obciążeń całkowitych"), nullptr) << "one variant for both";
+  EXPECT_NE(Linia(l, " Obciążenie: krótkotwałe"), nullptr);
+  EXPECT_NE(Linia(l, " Uwgzlędniono tylko wpływ zarysowań: dolne X"), nullptr);
+  const std::string* miejsce = Linia(l, " Wpływ zarysowania z miejsca (X=");
+  ASSERT_NE(miejsce, nullptr);
+  EXPECT_NEAR(LiczbaPo(*miejsce, "X="), 2.75, 1e-9);
+  EXPECT_NEAR(LiczbaPo(*miejsce, "Y="), 2.75, 1e-9);
+  const std::string* zmiana = Linia(l, " Zmiana ugięć długotrwałych: ");
+  ASSERT_NE(zmiana, nullptr);
+  const double kLListy = LiczbaPo(*zmiana, ": ");
+  EXPECT_NEAR(kLListy, kL, 0.03 * kL) << *zmiana;
+  EXPECT_EQ(zmiana->back(), 'x');
+  const std::string* wezel = Linia(l, " Ugięcie w miejscu (X=");
+  ASSERT_NE(wezel, nullptr);
+  EXPECT_NEAR(LiczbaPo(*wezel, "X="), 3.0, 1e-9);
+  EXPECT_NEAR(LiczbaPo(*wezel, "Y="), 3.0, 1e-9);
+  const std::string* ugiecia = Linia(l, "                  Sprężyste= ");
+  ASSERT_NE(ugiecia, nullptr);
+  const double sprezyste = LiczbaPo(*ugiecia, "Sprężyste= "), rzeczywiste = LiczbaPo(*ugiecia, "Rzeczywiste= ");
+  EXPECT_NEAR(std::fabs(sprezyste), 1000 * UgiecieNaviera(3 * kQ, 3, 3), 0.03 * 1000 * UgiecieNaviera(3 * kQ, 3, 3));
+  EXPECT_NEAR(rzeczywiste, sprezyste * kLListy, 0.1 + 0.005 * std::fabs(rzeczywiste)) << *ugiecia;
+  EXPECT_EQ(Linia(l, "   Dla obciążeń całkowitych"), nullptr);
+
+  // The picture before the chooser asked: the heading of the layer
+  // considered, and the change of the deflection at the element of
+  // influence.
+  const std::vector<std::string>& t = napisy;
+  EXPECT_NE(std::find(t.begin(), t.end(), "Zmiana sztywności wywołana zarysowaniem (dX)"), t.end());
+  bool zs = false;
+  for (const std::string& s : t)
+    if (s.rfind("zs=", 0) == 0) zs = std::fabs(Liczba(s.substr(3)) - kL) <= 0.05 + 0.03 * kL;
+  EXPECT_TRUE(zs) << "zs= about " << kL;
+
+  // "Liczby": the factor of every element written at its centre, as the
+  // number painter writes values (no decimals).
+  U().Pozycja("LiczbyUgZ")->Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
+  bool liczba = false;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
+    if (std::abs(op->Points.at(0).X - c.X) > 20 || std::abs(op->Points.at(0).Y - c.Y) > 10) continue;
+    liczba = liczba || std::fabs(Liczba(op->Text) - kL) <= 0.5 + 0.03 * kL;
+  }
+  EXPECT_TRUE(liczba) << "the centre's factor " << kL;
+  f.SpeedButtonZakoncz.Click();
+}
+
+// A required area of −1 in one element's top Y layer: the button asks
+// whether to go on; "Tak" goes on, and that element cannot be the place of
+// influence (the pick waits for another element); "Zakończ" of the step
+// chooser then ends the method.
+TEST_F(PasmoPlytyDroga, StrefaPrzeciazonaPytaIBlokujeMiejsce) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(UgieciaSGU(f).size(), 1u);
+  f.SpeedButtonZakoncz.Click();
+  const int e = ElementW(w, 2.75, 2.75);
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  zbp.at(static_cast<std::size_t>(e - 1)).Pola[3] = -1;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(zbp), StanPliku::Ok);
+  // The task opened again reads the points from the file.
+  okno.reset();
+  TFormWyniki& g = Otworz(false);
+  wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
+  wyniki::Wyniki& v = wyniki::Stan();
+  komunikaty.clear();
+  int menu = 0;
+  U().Menu.Menu.OnPopup = [&menu](::ui::Component*) { ++menu; };
+  EXPECT_TRUE(UgieciaSGU(g).empty());
+  U().Menu.Menu.OnPopup = nullptr;
+  EXPECT_NE(std::find(komunikaty.begin(), komunikaty.end(), "W modelu są strefy przeciążone"), komunikaty.end());
+  ASSERT_EQ(menu, 1) << "answered Tak";
+  U().Pozycja("WyborPunktuUg")->Click();
+  KlikWezla(6 * (kN + 1) + 6 + 1);
+  std::vector<std::string> l;
+  EXPECT_EQ(WybierzMiejsceZLista(e, l), 0);
+  EXPECT_EQ(v.Rysunek.KomunikatRysunku, "Wybierz miejsce wpływu na ugięcie");
+  // Another element is taken; "Zakończ" of the chooser ends the method.
+  EXPECT_EQ(WybierzMiejsceZLista(ElementW(v, 3.25, 3.25), l, true), 1);
+  EXPECT_TRUE(l.empty()) << "no list";
+  EXPECT_FALSE(v.ZelbetPlyt.MapaRys.TrybPasma);
+  EXPECT_FALSE(v.Rysunek.WyborWToku);
+  EXPECT_TRUE(v.Rysunek.KomunikatRysunku.empty());
+}
+
+// A shown element without a design place stops the button with the
+// warning; nothing is asked and no pick starts.
+TEST_F(PasmoPlytyDroga, MiejsceBezZbrojeniaZatrzymuje) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  zbp.at(4).Miejsce = 0;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(zbp), StanPliku::Ok);
+  komunikaty.clear();
+  EXPECT_TRUE(UgieciaSGU(f).empty());
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Są miejsca bez zbrojenia"});
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_FALSE(w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje());
+}
+
+// "Metoda iteracyjna" of the full menu checks the bars of the designed
+// elements first: an element whose bottom Y bars have no cover and whose
+// top Y bars no diameter stops it with both layers named.
+TEST_F(PasmoPlytyDroga, MetodaIteracyjnaSprawdzaSredniceIOtuliny) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  const std::size_t e = static_cast<std::size_t>(ElementW(w, 1.25, 4.75) - 1);
+  ASSERT_NE(zbp.at(e).Miejsce, 0);
+  for (int k = 0; k < 4; ++k) ASSERT_GT(zbp[e].Srednice[k], 0) << "the design gives every layer its bars";
+  zbp[e].Otuliny[1] = 0;
+  zbp[e].Srednice[3] = 0;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(zbp), StanPliku::Ok);
+  (void)f;
+  okno.reset();
+  TFormWyniki& g = Otworz(false);
+  wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
+  g.SpeedButtonMenu.SetDown(true);
+  int menu = 0;
+  U().Menu.Menu.OnPopup = [&menu](::ui::Component*) { ++menu; };
+  g.SpeedButtonUg.Click();
+  U().Menu.Menu.OnPopup = nullptr;
+  ASSERT_EQ(menu, 1) << "a linear task with the full menu";
+  ASSERT_TRUE(U().Pozycja("MetodaIteracyjna")->Visible());
+  EXPECT_TRUE(U().Pozycja("MetodaPasmaWst")->Visible()) << "no crack data yet";
+
+  std::vector<std::pair<std::string, std::string>> bledy;
+  int dane = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& form) {
+    if (auto* d = dynamic_cast<wyniki::TFormRysyPlyty*>(&form)) {
+      ++dane;
+      d->ButtonOK.Click();
+    } else if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&form)) {
+      bledy.push_back({m->PanelOpis.Caption(), m->Label1.Caption()});
+      m->SpeedButtonOK.Click();
+    } else {
+      poprzedni(form);
+    }
+  };
+  U().Pozycja("MetodaIteracyjna")->Click();
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(dane, 1) << "the crack data asked for first";
+  ASSERT_FALSE(bledy.empty());
+  EXPECT_EQ(bledy.back(), (std::pair<std::string, std::string>{"Źle zadane zbrojenie własne", "Dół Y/Góra Y"}));
+}
+
+}  // namespace
+}  // namespace qd6::droga

@@ -1,0 +1,323 @@
+// The serviceability deflections of reinforced-concrete plates in the
+// results window.
+#include "results/okno/ugiecia_zelb_okna.h"
+
+#include <algorithm>
+
+#include "common/komunikat_sufler.h"
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "common/rodzaj_obliczen.h"
+#include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_pasmo.h"
+#include "results/design/zelbet_plyt_rysy.h"
+#include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/listy/otwieracze.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/warstwy.h"
+#include "results/wyniki.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::wyniki {
+
+TFormPasmo::TFormPasmo(int& wybor) : Form("TFormPasmo") {
+  SetCaption("Metoda pasma");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(360, 41);
+  const struct {
+    ui::SpeedButton* b;
+    const char* napis;
+    const char* podpowiedz;
+    int wybor;
+  } przyciski[] = {{&SpeedButtonNowe, "Nowe miejsce", "Wybór nowego miejsca", 1},
+                   {&SpeedButtonLista, "Lista", "Pokazanie zestawienia", 2},
+                   {&SpeedButtonRys, "Rysuj", "Rysowanie przebiegu", 3},
+                   {&SpeedButtonKoniec, "Zakończ", "Zakończenie działań", 4}};
+  int x = 8;
+  for (const auto& p : przyciski) {
+    p.b->SetCaption(p.napis);
+    p.b->SetHint(p.podpowiedz);
+    p.b->SetBounds(x, 8, 80, 25);
+    x += 86;
+    p.b->OnClick = [this, &wybor, k = p.wybor](ui::Component*) {
+      wybor = k;
+      SetModalResult(1);
+    };
+  }
+}
+
+namespace {
+
+constexpr const char* kWarstwy[5][2] = {{"MaksimumUg", "Maksimum"},
+                                        {"DolneXUg", "Dolne X"},
+                                        {"DolneYUg", "Dolne Y"},
+                                        {"GorneXUg", "Górne X"},
+                                        {"GorneYUg", "Górne Y"}};
+constexpr const char* kOpisy[4][2] = {
+    {"BezOpisuUgPl", "Bez opisu"}, {"RzadkoUgPl", "Rzadko"}, {"NormalnieUgPl", "Normalnie"}, {"GestoUgPl", "Gęsto"}};
+constexpr std::uint8_t kOdstepy[4] = {0, 50, 20, 5};
+
+}  // namespace
+
+UgieciaZelbOkna::UgieciaZelbOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Menu(okno, "PopupMenuUgZelb") {
+  Zbuduj();
+  Okno.SpeedButtonUg.OnClick = [this](ui::Component*) { SpeedButtonUgClick(); };
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    if (w_.ZelbetPlyt.MapaRys.TrybPasma) ZakonczPasmo();
+    if (zakoncz) zakoncz(c);
+  };
+}
+
+UgieciaZelbOkna::~UgieciaZelbOkna() = default;
+
+void UgieciaZelbOkna::Zbuduj() {
+  TPasmo& p = w_.ZelbetPlyt.Pasmo;
+  for (int k = 1; k <= 4; ++k)
+    Menu.Dodaj(nullptr, kWarstwy[k][0], kWarstwy[k][1], 1)->OnClick = [this, &p, k](ui::Component*) {
+      p.Warstwa = k;
+      WyborPunktuUgClick();
+    };
+  Menu.Dodaj(nullptr, kWarstwy[0][0], kWarstwy[0][1], 1)->OnClick = [this, &p](ui::Component*) {
+    p.Warstwa = 0;
+    WyborPunktuUgClick();
+  };
+  Menu.Dodaj(nullptr, "N1", "-");
+  Menu.Dodaj(nullptr, "MapyUgZ", "Mapy", 2)->OnClick = [this, &p](ui::Component*) {
+    p.Mapy = true, p.Izolinie = p.Liczby = false;
+    WyborPunktuUgClick();
+  };
+  Menu.Dodaj(nullptr, "IzolinieUgZ", "Izolinie", 2)->OnClick = [this, &p](ui::Component*) {
+    p.Izolinie = true, p.Mapy = p.Liczby = false;
+    WyborPunktuUgClick();
+  };
+  Menu.Dodaj(nullptr, "LiczbyUgZ", "Liczby", 2)->OnClick = [this, &p](ui::Component*) {
+    p.Liczby = true, p.Mapy = p.Izolinie = false;
+    WyborPunktuUgClick();
+  };
+  ui::MenuItem* opis = Menu.Dodaj(nullptr, "OpisIzoliniiUgZ", "Opis izolinii");
+  for (int k = 0; k < 4; ++k)
+    Menu.Dodaj(opis, kOpisy[k][0], kOpisy[k][1], 3)->OnClick = [this, &p, k](ui::Component*) {
+      p.OdstepOpisow = kOdstepy[k];
+      w_.Plaskie.Menu.OdstepOpisowIzolinii = kOdstepy[k];
+      ZaznaczMenu();
+      Okno.PaintBoxSzkicPaint();
+    };
+  Menu.Dodaj(nullptr, "N2", "-");
+  Menu.Dodaj(nullptr, "MetodaPasmaWst", "Metoda pasma")->OnClick = [this](ui::Component*) { UgieciaPlytyZarysowanej(); };
+  ui::MenuItem* pasmo = Menu.Dodaj(nullptr, "MetodaPasma", "Metoda pasma");
+  Menu.Dodaj(pasmo, "ZalozeniaUg", "Założenia..")->OnClick = [this](ui::Component*) { UgieciaPlytyZarysowanej(); };
+  Menu.Dodaj(pasmo, "WyborPunktuUg", "Wybór miejsca")->OnClick = [this](ui::Component*) { WyborPunktuUgClick(); };
+  Menu.Dodaj(nullptr, "MetodaIteracyjna", "Metoda iteracyjna")->OnClick = [this](ui::Component*) { UgieciaIterClick(); };
+}
+
+void UgieciaZelbOkna::ZaznaczMenu() {
+  const TPasmo& p = w_.ZelbetPlyt.Pasmo;
+  for (int k = 0; k <= 4; ++k) Pozycja(kWarstwy[k][0])->SetChecked(p.Warstwa == k);
+  Pozycja("MapyUgZ")->SetChecked(p.Mapy);
+  Pozycja("IzolinieUgZ")->SetChecked(p.Izolinie);
+  Pozycja("LiczbyUgZ")->SetChecked(p.Liczby);
+  Pozycja("OpisIzoliniiUgZ")->SetVisible(p.Izolinie);
+  for (int k = 0; k < 4; ++k) Pozycja(kOpisy[k][0])->SetChecked(w_.Plaskie.Menu.OdstepOpisowIzolinii == kOdstepy[k]);
+}
+
+void UgieciaZelbOkna::SpeedButtonUgClick() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  Okno.PanelSklad.SetVisible(false);
+  s.ElementyBledne.clear();
+  Okno.PunktMenu = ui::Mouse().CursorPos();
+  if (w_.TypModelu() == TypModeluZadania::Plyta) {
+    // Every shown element needs a design place.
+    std::vector<TZbrojeniePlyty> zbp;
+    CzytajPlik(w_, w_.Plik("ZBP", sizeof(TZbrojeniePlyty)), zbp);
+    for (std::size_t i = 0; i < zbp.size(); ++i)
+      if (zbp[i].Miejsce == 0 && ElementPlaskiWidoczny(w_, static_cast<std::int32_t>(i + 1))) {
+        Komunikat(w_, "UWAGA", "Są miejsca bez zbrojenia");
+        return;
+      }
+  }
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(w_.NaglowekZadania);
+  if (Okno.SpeedButtonMenu.Down()) {
+    if (rodzaj == RodzajObliczenZadania::StatykaLiniowa)
+      MenuUgiecZelbetu();
+    else if (rodzaj == RodzajObliczenZadania::PlytaZarysowana)
+      UgieciaIterClick();
+  } else if (w_.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) {
+    MenuUgiecZelbetu();
+  } else {
+    UgieciaPlytyZarysowanej();
+  }
+}
+
+void UgieciaZelbOkna::MenuUgiecZelbetu() {
+  const bool plyta = w_.TypModelu() == TypModeluZadania::Plyta;
+  for (ui::SpeedButton* b : {&Okno.SpeedButtonZelbet, &Okno.SpeedButtonRysy, &Okno.SpeedButtonSlup})
+    b->GetFont().Color = ui::clBlue;
+  Okno.SpeedButtonUg.GetFont().Color = ui::clPurple;
+  const bool ryp = w_.Plik("RYP", sizeof(TRysaPlyty)).Istnieje();
+  const bool uwarstwione = w_.NaglowekZadania.RodzajPodloza == 1;
+  Pozycja("MetodaPasmaWst")->SetVisible(plyta && !ryp);
+  Pozycja("MetodaPasma")->SetVisible(plyta && ryp);
+  Pozycja("MetodaIteracyjna")->SetVisible(!uwarstwione && Okno.SpeedButtonMenu.Down());
+  Okno.PanelLegenda.SetCursor(ui::crDefault);
+  if (!UgieciaSGU(w_)) {
+    Okno.PaintBoxSzkicPaint();
+    return;
+  }
+  ZaznaczMenu();
+  Menu.Menu.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+}
+
+void UgieciaZelbOkna::UgieciaIterClick() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  if (RodzajObliczen(w_.NaglowekZadania) == RodzajObliczenZadania::StatykaWielokrotna) {
+    Komunikat(w_, "UWAGA", "W zadaniu ze zmienną strukturą", "nie liczy ugięć w stanie zarysowanym");
+    return;
+  }
+  s.MapaRys.TrybPasma = false;
+  if (!w_.Plik("RYP", sizeof(TRysaPlyty)).Istnieje() && !DaneUgiecPlyty(w_)) return;
+  if (!SprawdzZbrojenieDoUgiec(w_)) return;
+  Okno.PaintBoxSzkicPaint();
+  // The derived task of the iterative run is made by the dialog of the
+  // derived analyses, which this program does not have yet.
+  Komunikat(w_, "INFORMACJA", "W opracowaniu");
+}
+
+void UgieciaZelbOkna::UgieciaPlytyZarysowanej() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  if (w_.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) (void)CzytajRysyMiejsca(w_, "RYP", 1);
+  s.MapaRys.TrybPasma = true;
+  Okno.UstawDostepPrzyciskow(false);
+  const bool ok = DaneUgiecPlyty(w_);
+  Okno.UstawDostepPrzyciskow(true);
+  if (ok) {
+    WyborPunktuUgClick();
+    return;
+  }
+  Okno.PanelLegenda.SetVisible(false);
+  Okno.PanelWLegenda.SetVisible(false);
+  s.MapaRys.TrybPasma = false;
+  Okno.PaintBoxSzkicPaint();
+}
+
+void UgieciaZelbOkna::WyborPunktuUgClick() {
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Metoda pasma");
+  ZaznaczMenu();
+  w_.ZelbetPlyt.MapaRys.TrybPasma = true;
+  if (!WspolczynnikiPasma(w_)) {
+    w_.ZelbetPlyt.MapaRys.TrybPasma = false;
+    Okno.PaintBoxSzkicPaint();
+    return;
+  }
+  if (!w_.Warstwa.Sztywnosc) {
+    Okno.ZamknijWynikiWidoku();
+    WlaczWarstwe(w_.Warstwa, WarstwaRysunku::Sztywnosc);
+    w_.Warstwa.ModelUgiety = false;
+  }
+  StartWyboruWezlaPasma();
+}
+
+void UgieciaZelbOkna::StartWyboruWezlaPasma() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  TPasmo& p = s.Pasmo;
+  s.MapaRys.WarstwaRysAktywna = false;
+  s.MapaRys.TrybPasma = true;
+  p.ElementWplywu = p.WezelUgiecia = 0;
+  p.WyborWezla = true, p.WyborElementu = false;
+  Okno.IkonyWezlow.SetChecked(true);
+  w_.Rysunek.Pokaz.IkonyWezlow = true;
+  Okno.ZacznijWyborWezlow(CelWyboru::Brak, Okno.OknoWybor, "Wybierz węzeł");
+  Okno.SpeedButtonRys.SetEnabled(false);
+}
+
+bool UgieciaZelbOkna::Mysz(bool wDol, ui::MouseButton b, int x, int y) {
+  TPasmo& p = w_.ZelbetPlyt.Pasmo;
+  if (!w_.ZelbetPlyt.MapaRys.TrybPasma || !(p.WyborWezla || p.WyborElementu) || !w_.Rysunek.WyborWToku ||
+      b != ui::mbLeft)
+    return false;
+  if (wDol) {
+    poczatek_ = {x, y};
+    ciagnie_ = true;
+    return true;
+  }
+  if (!ciagnie_) return true;
+  ciagnie_ = false;
+  const ui::TRect okno{std::min(poczatek_.X, x), std::min(poczatek_.Y, y), std::max(poczatek_.X, x),
+                       std::max(poczatek_.Y, y)};
+  if (p.WyborWezla) {
+    const std::vector<std::int32_t> wezly = WyborOknem(w_, okno, RodzajWyboru::Wezly);
+    if (!wezly.empty()) WybierzWezelPasma(wezly.front());
+    return true;
+  }
+  // Only the elements of the places without an overloaded layer can be
+  // the place of influence.
+  for (std::int32_t e : WyborOknem(w_, okno, RodzajWyboru::Plaskie)) {
+    const auto& z = w_.ZelbetPlyt.ZbrojenieWPunktach;
+    if (e < 1 || e > static_cast<std::int32_t>(z.size())) continue;
+    const TZbrojeniePlyty& r = z[static_cast<std::size_t>(e - 1)];
+    if (r.Miejsce == 0 || r.Pola[0] < 0 || r.Pola[1] < 0 || r.Pola[2] < 0 || r.Pola[3] < 0) continue;
+    UgieciePasma(e);
+    break;
+  }
+  return true;
+}
+
+void UgieciaZelbOkna::WybierzWezelPasma(std::int32_t n) {
+  TPasmo& p = w_.ZelbetPlyt.Pasmo;
+  wyniki::WybierzWezelPasma(w_, n);
+  w_.Rysunek.ZbiorWyboru.clear();
+  Okno.IkonyWezlow.SetChecked(false);
+  w_.Rysunek.Pokaz.IkonyWezlow = false;
+  w_.Rysunek.WyborWezla = false;
+  p.WyborWezla = false, p.WyborElementu = true;
+  w_.Rysunek.KomunikatRysunku = "Wybierz miejsce wpływu na ugięcie";
+  Okno.PaintBoxSzkicPaint();
+}
+
+void UgieciaZelbOkna::UgieciePasma(std::int32_t e) {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  TPasmo& p = s.Pasmo;
+  if (!wyniki::UgieciePasma(w_, e)) return;
+  p.WyborElementu = false;
+  w_.Rysunek.KomunikatRysunku.clear();
+  w_.Rysunek.WyborWToku = false;
+  Okno.PaintBoxSzkicPaint();
+  p.WynikPasma = 1;
+  {
+    TFormPasmo f(p.WynikPasma);
+    PrzygotujDialog(w_, f);
+    (void)f.ShowModal();
+    MiejsceDialogow(w_) = {f.Left(), f.Top()};
+  }
+  switch (p.WynikPasma) {
+    case 2:
+      ListaPasma(w_);
+      Okno.SpeedButtonRys.SetEnabled(true);
+      if (s.Okno.PokazZestawienie) s.Okno.PokazZestawienie();
+      break;
+    case 3:
+      Okno.SpeedButtonRys.SetEnabled(true);
+      Okno.SpeedButtonRys.Click();
+      break;
+    case 4:
+      Okno.SpeedButtonZakoncz.Click();
+      return;
+    default: break;
+  }
+  StartWyboruWezlaPasma();
+}
+
+void UgieciaZelbOkna::ZakonczPasmo() {
+  TPasmo& p = w_.ZelbetPlyt.Pasmo;
+  w_.ZelbetPlyt.MapaRys.TrybPasma = false;
+  p.WyborWezla = p.WyborElementu = false;
+  ciagnie_ = false;
+  w_.Rysunek.WyborWezla = false;
+  Okno.IkonyWezlow.SetChecked(false);
+  w_.Rysunek.Pokaz.IkonyWezlow = false;
+  Okno.SpeedButtonRys.SetEnabled(true);
+  Okno.PokazMenuWyboru(false);
+}
+
+}  // namespace qd6::wyniki
