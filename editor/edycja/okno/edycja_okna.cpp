@@ -90,6 +90,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno, Edytor& e)
       DodajWDol(&DodajProstopadly, "DodajWDol", "W dół"),
       PodzialLinia(&PopupMenuPrety, "PodzialLinia", "Podział linią"),
       DodajLuk(&PopupMenuPrety, "DodajLuk", "Dodaj łuk.."),
+      DodajSpirale(&PopupMenuPrety, "DodajSpirale", "Dodaj spiralę.."),
       Skrzyzowane(&PopupMenuPrety, "Skrzyzowane", "Skrzyżowane"),
       KoncePretow(&PopupMenuPrety, "KoncePretow", "Końce prętów"),
       ZadajKonce(&KoncePretow, "ZadajKonce", "Zadaj końce.."),
@@ -268,6 +269,7 @@ void EdycjaOkna::PodlaczPoleceniaPretow() {
   Skrzyzowane.OnClick = [this](ui::Component*) {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::Skrzyzowane), "Wybierz pręty przecinające się");
   };
+  DodajSpirale.OnClick = [this](ui::Component*) { ZadajSpirale(); };
 }
 
 // The node commands of "Węzły": joining, moving, mirroring, turning and the

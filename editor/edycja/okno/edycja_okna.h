@@ -11,6 +11,7 @@
 
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
+#include "editor/edycja/spirale.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -55,6 +56,11 @@ class EdycjaOkna {
   ui::MenuItem DodajWDol;
   ui::MenuItem PodzialLinia;
   ui::MenuItem DodajLuk;
+  // "Dodaj spiralę..": the start and the axis of a spiral picked, then its
+  // dialog; the parameters are kept for the next spiral.
+  ui::MenuItem DodajSpirale;
+  TParametrySpirali ParametrySpirali;
+  void ZadajSpirale();
   ui::MenuItem Skrzyzowane;
   ui::MenuItem KoncePretow;
   ui::MenuItem ZadajKonce;
