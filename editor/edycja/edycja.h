@@ -156,8 +156,32 @@ bool UsunPrzegubyWybranychPretow(Edytor& e, bool konce);
 bool ZastapPrzegubySprezystymi(Edytor& e);
 
 // Joins the picked nodes into the first one, placed at their mean. False
-// with the message when two of them are the ends of one bar.
+// with the message when they hold a bar or more than two corners of a
+// plane element.
 bool PolaczWezly(Edytor& e);
+// The distinct nodes of ZbiorWyboru in their order.
+std::vector<std::int32_t> WezlyDoPolaczenia(const Edytor& e);
+// The mean point of the nodes.
+TPunkt3 SredniaWezlow(const Edytor& e, const std::vector<std::int32_t>& wezly);
+// Whether a live bar has both ends, or a live plane element more than two
+// corners, among the nodes (they cannot be joined).
+bool WezlyJednegoElementu(const Edytor& e, const std::vector<std::int32_t>& wezly);
+// The nodes joined into `zostaje` placed at `cel`: bar ends and element
+// corners follow it (an element's further joined corners drop out, the
+// rest closing up), the other nodes go for good with the numbering closed
+// up in every file, as one undo step.
+bool PolaczWezly(Edytor& e, const std::vector<std::int32_t>& wezly, std::int32_t zostaje, const TPunkt3& cel);
+// "Przecięcie krawędzi" of nodes n1 and n2: where an edge of n1's element
+// crosses an edge of n2's element (in their plane, within the pick
+// tolerance, inside both), a new node takes the place of n1 and n2 in the
+// two elements, the files are written and the nodes left unused go; true
+// then, and true with nothing changed when no edges cross. False when a
+// node belongs to more than one element: `cel` is then their midpoint, for
+// the plain join.
+bool PolaczPrzecieciemKrawedzi(Edytor& e, std::int32_t n1, std::int32_t n2, TPunkt3& cel);
+// Appends a node where the edge A–B meets the edge D–C; false when they do
+// not cross inside A–B or C is off the plane of A, B, D.
+bool WezelNaPrzecieciuKrawedzi(Edytor& e, const TPunkt3& A, const TPunkt3& B, const TPunkt3& C, const TPunkt3& D);
 // Merges every node closer than the radius into the lowest-numbered such
 // node, then deletes the unused nodes and renumbers.
 void PolaczBliskieWezly(Edytor& e, double promien);

@@ -423,39 +423,158 @@ bool PrzypiszPrzeguby(Edytor& e) {
   return zmiana;
 }
 
-bool PolaczWezly(Edytor& e) {
+std::vector<std::int32_t> WezlyDoPolaczenia(const Edytor& e) {
   std::vector<std::int32_t> wezly;
   for (std::int32_t n : e.ZbiorWyboru)
     if (n >= 1 && n <= e.LiczbaWezlow() && std::find(wezly.begin(), wezly.end(), n) == wezly.end()) wezly.push_back(n);
-  if (wezly.size() < 2) return false;
+  return wezly;
+}
+
+TPunkt3 SredniaWezlow(const Edytor& e, const std::vector<std::int32_t>& wezly) {
+  TPunkt3 sr;
+  if (wezly.empty()) return sr;
+  for (std::int32_t n : wezly) {
+    const TPunkt3 p = Punkt(e, n);
+    sr.x += p.x;
+    sr.y += p.y;
+    sr.z += p.z;
+  }
+  const auto k = static_cast<double>(wezly.size());
+  return {sr.x / k, sr.y / k, sr.z / k};
+}
+
+bool WezlyJednegoElementu(const Edytor& e, const std::vector<std::int32_t>& wezly) {
+  std::vector<std::uint8_t> zazn(std::max(e.LiczbaWezlow(), 0), 0);
+  for (std::int32_t n : wezly) zazn[n - 1] = 1;
+  auto z = [&zazn](std::int32_t n) { return n >= 1 && static_cast<std::size_t>(n) <= zazn.size() && zazn[n - 1]; };
+  for (const TPret& p : e.ElementyPretowe)
+    if (p.Wezel1 > 0 && z(p.Wezel1) && z(p.Wezel2)) return true;
+  for (const TElementPlaski& p : e.ElementyPlaskie) {
+    if (p.Wezly[0] <= 0) continue;
+    int k = 0;
+    for (std::int32_t w : p.Wezly) k += z(w) ? 1 : 0;
+    if (k > 2) return true;
+  }
+  return false;
+}
+
+bool PolaczWezly(Edytor& e, const std::vector<std::int32_t>& wezly, std::int32_t zostaje, const TPunkt3& cel) {
+  if (wezly.empty() || zostaje < 1 || zostaje > e.LiczbaWezlow()) return false;
   e.Obliczenia.BledneElementy.clear();  // a merge starts the list of faulty elements afresh
   std::vector<std::uint8_t> zazn(e.LiczbaWezlow(), 0);
   for (std::int32_t n : wezly) zazn[n - 1] = 1;
-  for (const TPret& p : e.ElementyPretowe)
-    if (p.Wezel1 > 0 && zazn[p.Wezel1 - 1] && zazn[p.Wezel2 - 1]) {
-      KomunikatEdytora(e, "BŁĄD", "Węzły należą do jednego elementu", "");
-      return false;
-    }
-  TPunkt3 sr;
-  for (std::int32_t n : wezly) {
-    const TPunkt3 p = Punkt(e, n);
-    sr.x += p.x / wezly.size();
-    sr.y += p.y / wezly.size();
-    sr.z += p.z / wezly.size();
-  }
-  const std::int32_t zostaje = wezly.front();
-  e.WspolrzedneWezlow[zostaje - 1] = {sr.x, sr.y, sr.z};
+  zazn[zostaje - 1] = 1;
+  auto z = [&zazn](std::int32_t n) { return n >= 1 && static_cast<std::size_t>(n) <= zazn.size() && zazn[n - 1]; };
+  e.WspolrzedneWezlow[zostaje - 1] = {cel.x, cel.y, cel.z};
   for (TPret& p : e.ElementyPretowe) {
     if (p.Wezel1 <= 0) continue;
-    if (zazn[p.Wezel1 - 1]) p.Wezel1 = zostaje;
-    if (zazn[p.Wezel2 - 1]) p.Wezel2 = zostaje;
+    if (z(p.Wezel1)) p.Wezel1 = zostaje;
+    if (z(p.Wezel2)) p.Wezel2 = zostaje;
+  }
+  // Plane elements: the first joined corner becomes the survivor, the
+  // others 0, and the gap closes up so that the corners stay in order.
+  for (TElementPlaski& p : e.ElementyPlaskie) {
+    if (p.Wezly[0] <= 0) continue;
+    bool pierwszy = true;
+    for (std::int32_t& w : p.Wezly) {
+      if (!z(w)) continue;
+      w = pierwszy ? zostaje : 0;
+      pierwszy = false;
+    }
+    for (int k = 0; k < 4; ++k)
+      if (p.Wezly[k] == 0 && p.Wezly[k + 1] != 0) {
+        p.Wezly[k] = p.Wezly[k + 1];
+        p.Wezly[k + 1] = 0;
+      }
   }
   // The joined nodes are no longer used: they go for good, the numbering
   // closes up in every file, and the whole is one undo step.
   e.Naglowek().ModelZmieniony = 1;
-  for (std::size_t i = 1; i < wezly.size(); ++i) e.UzyteWezly[wezly[i] - 1] = e.WidoczneWezly[wezly[i] - 1] = 0;
+  for (std::int32_t n : wezly)
+    if (n != zostaje) e.UzyteWezly[n - 1] = e.WidoczneWezly[n - 1] = 0;
   // The deletion writes the files it renumbers and stores the undo step.
   return SkasujElementy(e, false);
+}
+
+bool WezelNaPrzecieciuKrawedzi(Edytor& e, const TPunkt3& A, const TPunkt3& B, const TPunkt3& C, const TPunkt3& D) {
+  TMacierz3 m{};
+  if (!NormalnaTrojkata(A, B, D, m)) return false;
+  auto lokalny = [&](const TPunkt3& p) {
+    const double v[3] = {p.x - A.x, p.y - A.y, p.z - A.z};
+    TPunkt3 q;
+    q.x = v[0] * m[0][0] + v[1] * m[1][0] + v[2] * m[2][0];
+    q.y = v[0] * m[0][1] + v[1] * m[1][1] + v[2] * m[2][1];
+    q.z = v[0] * m[0][2] + v[1] * m[1][2] + v[2] * m[2][2];
+    return q;
+  };
+  const double L = lokalny(B).x;
+  const TPunkt3 d = lokalny(D), c = lokalny(C);
+  const double t = e.Naglowek().Odchylka;
+  // C must lie in the plane and on the other side of the line AB than D.
+  if (!(std::fabs(c.z) < t) || d.y * c.y >= 0) return false;
+  double s = 1e20;
+  if (std::fabs(c.x - d.x) < t) s = c.x;
+  else if (std::fabs(c.y - d.y) > t) s = d.x - (c.x - d.x) * d.y / (c.y - d.y);
+  if (!(s > 0 && s < L)) return false;
+  e.WspolrzedneWezlow.push_back({A.x + s * m[0][0], A.y + s * m[1][0], A.z + s * m[2][0]});
+  e.Naglowek().LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  e.UzyteWezly.resize(e.WspolrzedneWezlow.size(), 0);
+  e.WidoczneWezly.resize(e.WspolrzedneWezlow.size(), 0);
+  e.UzyteWezly.back() = e.WidoczneWezly.back() = 1;
+  return true;
+}
+
+bool PolaczPrzecieciemKrawedzi(Edytor& e, std::int32_t n1, std::int32_t n2, TPunkt3& cel) {
+  // The edges of the elements at a node: (node, the corner before it, its
+  // corner, the element), then (node, the corner after it, ...).
+  struct Krawedz {
+    std::int32_t B, rog, element;
+  };
+  auto krawedzie = [&e](std::int32_t n) {
+    std::vector<Krawedz> k;
+    for (std::size_t el = 0; el < e.ElementyPlaskie.size(); ++el) {
+      const auto& w = e.ElementyPlaskie[el].Wezly;
+      if (w[0] <= 0) continue;
+      for (int j = 0; j < 5; ++j) {
+        if (w[j] != n) continue;
+        const std::int32_t poprzedni = j > 0 ? w[j - 1] : w[4] >= 1 ? w[4] : w[3] < 1 ? w[2] : w[3];
+        const std::int32_t nastepny = j < 4 && w[j + 1] != 0 ? w[j + 1] : w[0];
+        k.push_back({poprzedni, j, static_cast<std::int32_t>(el)});
+        k.push_back({nastepny, j, static_cast<std::int32_t>(el)});
+      }
+    }
+    return k;
+  };
+  const std::vector<Krawedz> k1 = krawedzie(n1), k2 = krawedzie(n2);
+  if (k1.size() > 2 || k2.size() > 2) {
+    // A node of several elements: the plain join at the midpoint.
+    const TPunkt3 a = Punkt(e, n1), b = Punkt(e, n2);
+    cel = {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+    return false;
+  }
+  for (const Krawedz& p : k1)
+    for (const Krawedz& q : k2) {
+      if (!WezelNaPrzecieciuKrawedzi(e, Punkt(e, n1), Punkt(e, p.B), Punkt(e, q.B), Punkt(e, n2))) continue;
+      const auto nowy = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+      e.ElementyPlaskie[p.element].Wezly[p.rog] = nowy;
+      e.ElementyPlaskie[q.element].Wezly[q.rog] = nowy;
+      // The two nodes are left unused when no other element has them.
+      ZaznaczUzyteWezly(e);
+      e.Naglowek().ModelZmieniony = 1;
+      SkasujElementy(e, false);
+      return true;
+    }
+  return true;
+}
+
+bool PolaczWezly(Edytor& e) {
+  const std::vector<std::int32_t> wezly = WezlyDoPolaczenia(e);
+  if (wezly.size() < 2) return false;
+  if (WezlyJednegoElementu(e, wezly)) {
+    KomunikatEdytora(e, "BŁĄD", "Węzły należą do jednego elementu", "", "OK");
+    return false;
+  }
+  return PolaczWezly(e, wezly, wezly.front(), SredniaWezlow(e, wezly));
 }
 
 void PolaczBliskieWezly(Edytor& e, double promien) {

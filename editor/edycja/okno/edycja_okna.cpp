@@ -285,7 +285,8 @@ void EdycjaOkna::PodlaczPoleceniaWezlow() {
     if (przestrzenny) UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Plaszczyzna));
   };
   PolaczWez.OnClick = [this](ui::Component*) {
-    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PolaczWezly), "Wybierz węzły");
+    PytajOWariantLaczenia = true;
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PolaczWezly), "Łączenie węzłów - wybierz węzły");
   };
   PrzesunWez.OnClick = [this](ui::Component*) {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzesunWezly), "Przesuwanie węzłów - wybierz węzły");
@@ -818,7 +819,8 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::KrokPolecenia(Edytor& e) {
       break;
     case PolecenieEdycji::PolaczWezly:
       WykonajWybor(e);
-      PolaczWezly(e);
+      PolaczWybraneWezly(e);
+      if (s.Polecenie != PolecenieEdycji::PolaczWezly) return PoKliknieciu::Gotowe;  // the target node is picked next
       break;
     case PolecenieEdycji::PrzesunWezly:
       return PrzesunWybraneWezly(e);

@@ -11,6 +11,7 @@
 
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
+#include "editor/edycja/okno/laczenie_wezlow_okna.h"
 #include "editor/edycja/spirale.h"
 #include "ui/menu.h"
 
@@ -61,6 +62,11 @@ class EdycjaOkna {
   ui::MenuItem DodajSpirale;
   TParametrySpirali ParametrySpirali;
   void ZadajSpirale();
+  // The join of the picked nodes by the way chosen in "Łączenie węzłów",
+  // asked for until "Nie pytaj więcej".
+  void PolaczWybraneWezly(Edytor& e);
+  WariantLaczenia WariantLaczeniaWezlow = WariantLaczenia::Srednie;
+  bool PytajOWariantLaczenia = true;
   ui::MenuItem Skrzyzowane;
   ui::MenuItem KoncePretow;
   ui::MenuItem ZadajKonce;
