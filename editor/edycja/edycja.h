@@ -159,6 +159,9 @@ bool ZastapPrzegubySprezystymi(Edytor& e);
 // with the message when they hold a bar or more than two corners of a
 // plane element.
 bool PolaczWezly(Edytor& e);
+// A picked point where it stands: a picked node at its coordinates, a free
+// point at its own.
+TPunkt3 PunktWyboru(const Edytor& e, const TPunktWyboru& q);
 // The distinct nodes of ZbiorWyboru in their order.
 std::vector<std::int32_t> WezlyDoPolaczenia(const Edytor& e);
 // The mean point of the nodes.

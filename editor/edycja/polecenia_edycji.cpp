@@ -423,6 +423,14 @@ bool PrzypiszPrzeguby(Edytor& e) {
   return zmiana;
 }
 
+TPunkt3 PunktWyboru(const Edytor& e, const TPunktWyboru& q) {
+  if (q.Numer >= 1 && q.Numer <= e.LiczbaWezlow()) {
+    const TWezel& w = e.WspolrzedneWezlow[q.Numer - 1];
+    return {w.x, w.y, w.z};
+  }
+  return {q.x, q.y, q.z};
+}
+
 std::vector<std::int32_t> WezlyDoPolaczenia(const Edytor& e) {
   std::vector<std::int32_t> wezly;
   for (std::int32_t n : e.ZbiorWyboru)

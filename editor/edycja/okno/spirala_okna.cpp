@@ -18,14 +18,7 @@ void EdycjaOkna::ZadajSpirale() {
   RozpocznijWyborPunktow("Wybieranie promienia i osi spirali", true, [this] {
     StanEdycji& s = e_.Edycja;
     if (s.PunktyWyboru.size() < 3) return;
-    auto punkt = [this, &s](std::size_t i) {
-      const TPunktWyboru& q = s.PunktyWyboru[i];
-      if (q.Numer >= 1 && q.Numer <= e_.LiczbaWezlow()) {
-        const TWezel& w = e_.WspolrzedneWezlow[q.Numer - 1];
-        return TPunkt3{w.x, w.y, w.z};
-      }
-      return TPunkt3{q.x, q.y, q.z};
-    };
+    auto punkt = [this, &s](std::size_t i) { return PunktWyboru(e_, s.PunktyWyboru[i]); };
     const TPunkt3 start = punkt(0), osA = punkt(1), osB = punkt(2);
     TMacierz3 m{};
     bool ok = NormalnaTrojkata(osA, osB, start, m);

@@ -11,6 +11,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/laczenie_wezlow_okna.h"
 #include "editor/edycja/tests_okno/okno_portalu.h"
+#include "editor/przekroje/tests_okno/plyta_dwoch_grubosci.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -158,12 +159,7 @@ TEST_F(LaczenieWezlow, CrossingOfTheEdgesBecomesTheCommonCorner) {
   h.TypModelu = TypModeluZadania::Tarcza;
   h.LiczbaWezlow = 6;
   h.LiczbaPlaskich = 2;
-  h.RzutPlaski = 3;
-  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
-  h.MiejscaListy = h.MiejscaSzkicu = -1;
-  h.LiczbaMinimalna = 1e-4f;
-  h.Odchylka = 0.01f;
+  NaglowekWidokuZGory(h);
   ASSERT_EQ(z.Pliki.WEZ.ZapiszWszystkie(w), StanPliku::Ok);
   ASSERT_EQ(z.Pliki.PLY.ZapiszWszystkie(el), StanPliku::Ok);
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);

@@ -35,20 +35,7 @@ class StrzalkiFragmentu : public FragmentyTestowe {
  protected:
   void SetUp() override {
     FragmentyTestowe::SetUp();
-    std::vector<TPrzekroj> prz;
-    ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
-    prz.resize(1);
-    prz.push_back(prz[0]);
-    prz[0].Nazwa.Ustaw("Słup");
-    prz[1].Nazwa.Ustaw("Rygiel");
-    prz[0].MaZarys = 0;
-    prz[1].MaZarys = 0;
-    ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
-    std::vector<TPret> b;
-    ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
-    for (TPret& p : b) p.Przekroj = 1, p.Przekroj2 = 0;
-    b[1].Przekroj = 2;
-    ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(PrzekrojeSlupaIRygla());
   }
   void ZapisaneFragmenty(const std::vector<std::string>& linie) {
     ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "Test.FRA").string(), linie));
