@@ -96,6 +96,14 @@ bool PolaczSkrzyzowanePrety(Edytor& e);
 // Copies the bars of ZbiorWyboru IleRazy times by k·(dX, dY, dZ). False with
 // the message when the count is outside 1..999 or no increment is given.
 bool PowielPrety(Edytor& e);
+// Copies the bars of ZbiorWyboru IleRazy times, copy k turned by
+// k·KatPowielania degrees about the axis from p1 to p2 (in plane frames and
+// trusses the axis runs along +Y through p1, in grids, walls and plates
+// along +Z; p2 is then not read), from the axis's local e2 towards e3 (so a
+// plane frame's copies turn clockwise on its sketch). Writes the model and
+// stores an undo step. False after the message when the count is outside
+// 1..999 or no motif node lies off the axis; false for a zero angle.
+bool PowielPretyObrotowo(Edytor& e, const TPunkt3& p1, const TPunkt3& p2);
 // The copies of a motif of bars and plane elements together, IleRazy times
 // by k·(dX, dY, dZ): copied nodes join used nodes within the pick
 // tolerance, a bar is not made twice between two nodes nor a plane element

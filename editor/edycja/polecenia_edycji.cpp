@@ -3,12 +3,15 @@
 // that changed the model writes the geometry and stores an undo step.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numbers>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/przeksztalcenia.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/plaskie.h"
@@ -269,23 +272,38 @@ bool PolaczSkrzyzowanePrety(Edytor& e) {
   return true;
 }
 
-TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie) {
-  StanEdycji& s = e.Edycja;
-  TPowielenie wynik;
-  if (s.IleRazy < 1 || s.IleRazy > 999) {
-    KomunikatEdytora(e, "UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
-    return wynik;
-  }
-  if (s.PrzyrostX == 0 && s.PrzyrostY == 0 && s.PrzyrostZ == 0) {
-    KomunikatEdytora(e, "UWAGA", "Brak przesunięcia", "Zadaj na nowo");
-    return wynik;
-  }
-  std::vector<std::int32_t> motyw, motywPlaski;
+namespace {
+
+// The live bars and plane elements of a motif.
+struct TMotyw {
+  std::vector<std::int32_t> Prety, Plaskie;
+};
+TMotyw ZywyMotyw(const Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie) {
+  TMotyw m;
   for (std::int32_t b : prety)
-    if (b >= 1 && b <= e.LiczbaPretow() && e.ElementyPretowe[b - 1].Wezel1 > 0) motyw.push_back(b);
+    if (b >= 1 && b <= e.LiczbaPretow() && e.ElementyPretowe[b - 1].Wezel1 > 0) m.Prety.push_back(b);
   const auto liczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
   for (std::int32_t n : plaskie)
-    if (n >= 1 && n <= liczbaPlaskich && e.ElementyPlaskie[n - 1].Wezly[0] > 0) motywPlaski.push_back(n);
+    if (n >= 1 && n <= liczbaPlaskich && e.ElementyPlaskie[n - 1].Wezly[0] > 0) m.Plaskie.push_back(n);
+  return m;
+}
+
+bool IleRazyWZakresie(Edytor& e) {
+  if (e.Edycja.IleRazy >= 1 && e.Edycja.IleRazy <= 999) return true;
+  KomunikatEdytora(e, "UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
+  return false;
+}
+
+// The IleRazy copies of the motif: copy k puts a motif point p at
+// przeksztalc(p, k) (the translation of its plane data is przesuniecie(k)).
+TPowielenie KopieMotywu(Edytor& e, const TMotyw& m,
+                        const std::function<TPunkt3(const TPunkt3&, int)>& przeksztalc,
+                        const std::function<TPunkt3(int)>& przesuniecie) {
+  StanEdycji& s = e.Edycja;
+  TPowielenie wynik;
+  const std::vector<std::int32_t>& motyw = m.Prety;
+  const std::vector<std::int32_t>& motywPlaski = m.Plaskie;
+  const auto liczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
   if (motyw.empty() && motywPlaski.empty()) return wynik;
   wynik.Przed = PlikiDanychPrzedKrokiem(e);
   ZaznaczUzyteWezly(e);
@@ -320,7 +338,8 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
   };
   const TLiczbyPrzedPowieleniem liczby = LiczbyPrzedPowieleniem(e);
   for (int k = 1; k <= s.IleRazy; ++k) {
-    const TPunkt3 d{k * s.PrzyrostX, k * s.PrzyrostY, k * s.PrzyrostZ};
+    const TPunkt3 d = przesuniecie(k);
+    auto nowy = [&](const TPunkt3& p) { return przeksztalc(p, k); };
     // Where this copy put each motif node, bar and plane element (0: no
     // copy); one node map for both kinds, so the data of a node shared by
     // a bar and an element goes to its copy once.
@@ -330,8 +349,8 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
       const TPret pret = e.ElementyPretowe[b - 1];
       const TPunkt3 a = Punkt(e, pret.Wezel1), c = Punkt(e, pret.Wezel2);
       const std::int32_t lpPrzed = e.LiczbaPretow();
-      const std::int32_t na = WezelWPunkcie(e, {a.x + d.x, a.y + d.y, a.z + d.z});
-      const std::int32_t nc = WezelWPunkcie(e, {c.x + d.x, c.y + d.y, c.z + d.z});
+      const std::int32_t na = WezelWPunkcie(e, nowy(a));
+      const std::int32_t nc = WezelWPunkcie(e, nowy(c));
       TPret kopia = pret;
       kopia.Wezel1 = na;
       kopia.Wezel2 = nc;
@@ -339,9 +358,10 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
       // The second reference point moves with the copy.
       if (pret.WektorKIZ > 0 && static_cast<std::size_t>(pret.WektorKIZ) <= e.WektoryKIZ.size()) {
         TWektorOdniesienia v = e.WektoryKIZ[pret.WektorKIZ - 1];
-        v.x += d.x;
-        v.y += d.y;
-        v.z += d.z;
+        const TPunkt3 q = nowy({v.x, v.y, v.z});
+        v.x = q.x;
+        v.y = q.y;
+        v.z = q.z;
         e.WektoryKIZ.push_back(v);
         kopia.WektorKIZ = static_cast<std::int32_t>(e.WektoryKIZ.size());
       }
@@ -357,14 +377,13 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
     }
     for (std::int32_t n : motywPlaski) {
       const TElementPlaski wzor = e.ElementyPlaskie[n - 1];
-      const TPunkt3 c = srodek(wzor);
-      if (jestSrodek({c.x + d.x, c.y + d.y, c.z + d.z})) continue;
+      if (jestSrodek(nowy(srodek(wzor)))) continue;
       TElementPlaski kopia = wzor;
       for (std::int32_t& w : kopia.Wezly) {
         if (w <= 0) continue;
         const std::int32_t zrodlo = w;
         const TPunkt3 p = Punkt(e, w);
-        w = WezelWPunkcie(e, {p.x + d.x, p.y + d.y, p.z + d.z});
+        w = WezelWPunkcie(e, nowy(p));
         if (w >= 1 && static_cast<std::size_t>(w) <= e.UzyteWezly.size()) e.UzyteWezly[w - 1] = 1;
         if (static_cast<std::size_t>(zrodlo) <= mapaWezlow.size()) mapaWezlow[zrodlo - 1] = w;
       }
@@ -378,6 +397,69 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
   wynik.Wykonane = true;
   wynik.Plaskie = static_cast<std::int32_t>(e.ElementyPlaskie.size()) - liczbaPlaskich;
   return wynik;
+}
+
+}  // namespace
+
+TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie) {
+  const StanEdycji& s = e.Edycja;
+  if (!IleRazyWZakresie(e)) return {};
+  if (s.PrzyrostX == 0 && s.PrzyrostY == 0 && s.PrzyrostZ == 0) {
+    KomunikatEdytora(e, "UWAGA", "Brak przesunięcia", "Zadaj na nowo");
+    return {};
+  }
+  auto d = [&s](int k) { return TPunkt3{k * s.PrzyrostX, k * s.PrzyrostY, k * s.PrzyrostZ}; };
+  return KopieMotywu(
+      e, ZywyMotyw(e, prety, plaskie),
+      [&d](const TPunkt3& p, int k) {
+        const TPunkt3 t = d(k);
+        return TPunkt3{p.x + t.x, p.y + t.y, p.z + t.z};
+      },
+      d);
+}
+
+bool PowielPretyObrotowo(Edytor& e, const TPunkt3& p1, const TPunkt3& p2in) {
+  const StanEdycji& s = e.Edycja;
+  if (s.KatPowielania == 0 || !IleRazyWZakresie(e)) return false;
+  // Plane models turn about the normal of their plane through the point.
+  TPunkt3 p2 = p2in;
+  switch (e.TypModelu()) {
+    case TypModeluZadania::KrataPlaska:
+    case TypModeluZadania::RamaPlaska:
+      p2 = {p1.x, p1.y + 1, p1.z};
+      break;
+    case TypModeluZadania::Ruszt:
+    case TypModeluZadania::Tarcza:
+    case TypModeluZadania::Plyta:
+      p2 = {p1.x, p1.y, p1.z + 1};
+      break;
+    default:
+      break;
+  }
+  const TMotyw m = ZywyMotyw(e, e.ZbiorWyboru, {});
+  if (m.Prety.empty()) return false;
+  // The local system of the axis and the first motif node off it.
+  TMacierz3 osie{};
+  bool jest = false;
+  for (std::int32_t b : m.Prety) {
+    const TPret& p = e.ElementyPretowe[b - 1];
+    for (std::int32_t w : {p.Wezel1, p.Wezel2})
+      if (!jest && w >= 1 && w <= e.LiczbaWezlow()) jest = NormalnaTrojkata(p1, p2, Punkt(e, w), osie);
+  }
+  if (!jest) {
+    KomunikatEdytora(e, "UWAGA", "Nie można wyznaczyć transformacji", "");
+    return false;
+  }
+  const double a = s.KatPowielania * std::numbers::pi / 180;
+  TPowielenie p = KopieMotywu(
+      e, m,
+      [&](const TPunkt3& q, int k) { return PrzeksztalcWezel(osie, false, p1, q, std::sin(-k * a), std::cos(-k * a), 0); },
+      [](int) { return TPunkt3{0, 0, 0}; });
+  if (!p.Wykonane) return false;
+  const std::int32_t krok = e.NumerKroku;
+  ZapiszGeometrieIKrok(e);
+  DolaczDoKroku(e, std::move(p.Przed), krok);
+  return true;
 }
 
 bool PowielPrety(Edytor& e) {

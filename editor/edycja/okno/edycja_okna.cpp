@@ -811,6 +811,8 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::KrokPolecenia(Edytor& e) {
       break;
     case PolecenieEdycji::Powiel:
       return PowielWybrane(e);
+    case PolecenieEdycji::PowielOs:
+      return OsPowielania(e);
     case PolecenieEdycji::PrzegubyPrety:
       return DrugiEtapPrzegubow(e);
     case PolecenieEdycji::PrzegubyWezly:
@@ -899,8 +901,67 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
     okno_.SpeedButtonZakoncz.Click();
     return PoKliknieciu::Gotowe;
   }
-  PowielPrety(e);
-  return PoKliknieciu::Odswiez;
+  if (!s.PowielanieObrotowe) {
+    PowielPrety(e);
+    return PoKliknieciu::Odswiez;
+  }
+  // A rotation: the motif stays blue while the points of its axis are
+  // picked among the shown nodes.
+  if (s.KatPowielania == 0) return PoKliknieciu::Odswiez;
+  s.MotywObrotu = e.ZbiorWyboru;
+  s.PretyZebrane = s.MotywObrotu;
+  e.ZbiorWyboru.clear();
+  s.PunktyWyboru.clear();
+  s.Polecenie = PolecenieEdycji::PowielOs;
+  s.WyborPretow = false;
+  s.WyborWezlow = true;
+  s.WezelDoWyboru = e.WidoczneWezly;
+  const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
+  UstawNarzedzie(e, static_cast<int>(przestrzenny ? NarzedzieWyboru::Odcinek : NarzedzieWyboru::Okno));
+  okno_.Przerysuj();
+  RysujWybrane();
+  Prompt(przestrzenny ? "Wybierz dwa punkty osi obrotu" : "Wybierz punkt osi obrotu");
+  return PoKliknieciu::Gotowe;
+}
+
+// The axis of a rotated duplication: in a plane model the node under the
+// click or the point of the model's plane there, in a space model the two
+// points of the segment. The motif is then copied and the next motif is
+// picked.
+EdycjaOkna::PoKliknieciu EdycjaOkna::OsPowielania(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
+  if (!przestrzenny) {
+    const std::int32_t n = WyborOknem(e, true);
+    TPunkt3 p;
+    if (n >= 1 && n <= e.LiczbaWezlow()) {
+      const TWezel& w = e.WspolrzedneWezlow[n - 1];
+      s.PunktyWyboru.push_back({n, s.Lewy, s.Gorny, w.x, w.y, w.z});
+    } else if (PunktZEkranu(e, s.Lewy, s.Gorny, p)) {
+      s.PunktyWyboru.push_back({0, s.Lewy, s.Gorny, p.x, p.y, p.z});
+    }
+  }
+  e.ZbiorWyboru.clear();
+  if (s.PunktyWyboru.size() < (przestrzenny ? 2u : 1u)) {
+    RysujWybrane();
+    return PoKliknieciu::Gotowe;
+  }
+  const TPunktWyboru a = s.PunktyWyboru[0], b = s.PunktyWyboru[przestrzenny ? 1 : 0];
+  e.ZbiorWyboru = s.MotywObrotu;
+  const bool zrobione = PowielPretyObrotowo(e, {a.x, a.y, a.z}, {b.x, b.y, b.z});
+  e.ZbiorWyboru.clear();
+  s.PunktyWyboru.clear();
+  // No motif node off the axis: other points are awaited.
+  if (!zrobione && s.KatPowielania != 0) return PoKliknieciu::Gotowe;
+  s.MotywObrotu.clear();
+  s.PretyZebrane.clear();
+  s.Polecenie = PolecenieEdycji::Powiel;
+  s.WyborWezlow = false;
+  s.WyborPretow = true;
+  UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Okno));
+  PoZmianie(e);
+  Prompt("Wybierz elementy do powtórzenia");
+  return PoKliknieciu::Gotowe;
 }
 
 // Hinges, first stage: the picked bars kept, their end nodes offered next.
@@ -1335,6 +1396,7 @@ void EdycjaOkna::Zakoncz() {
   s.WezelDoWyboru.clear();
   s.WykonajNaWezlach = nullptr;
   s.PretyZebrane.clear();
+  s.MotywObrotu.clear();
   s.PlaskieZebrane.clear();
   s.PunktyUkladu.clear();
   s.PunktyDefinicji.clear();

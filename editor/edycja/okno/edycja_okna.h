@@ -364,6 +364,7 @@ class EdycjaOkna {
   PoKliknieciu KrokPolecenia(Edytor& e);
   PoKliknieciu DodajPretLancucha(Edytor& e);
   PoKliknieciu PowielWybrane(Edytor& e);
+  PoKliknieciu OsPowielania(Edytor& e);
   PoKliknieciu DrugiEtapPrzegubow(Edytor& e);
   PoKliknieciu PrzesunWybraneWezly(Edytor& e);
   PoKliknieciu PunktObszaru(Edytor& e);
