@@ -104,6 +104,13 @@ bool PowielPrety(Edytor& e);
 // stores an undo step. False after the message when the count is outside
 // 1..999 or no motif node lies off the axis; false for a zero angle.
 bool PowielPretyObrotowo(Edytor& e, const TPunkt3& p1, const TPunkt3& p2);
+// One mirrored copy of the bars of ZbiorWyboru in the plane through p1, p2
+// and p3; in plane frames and trusses p3 is p1 at y = 1, in the other plane
+// models p1 at z = 1 (the plane then holds the line p1 p2 and stands square
+// to the model's plane). The copies' local-axis codes are reversed (+X to
+// −X and so on). Writes the model and stores an undo step; false when the
+// points give no plane.
+bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3);
 // The copies of a motif of bars and plane elements together, IleRazy times
 // by k·(dX, dY, dZ): copied nodes join used nodes within the pick
 // tolerance, a bar is not made twice between two nodes nor a plane element

@@ -296,10 +296,10 @@ bool IleRazyWZakresie(Edytor& e) {
 
 // The IleRazy copies of the motif: copy k puts a motif point p at
 // przeksztalc(p, k) (the translation of its plane data is przesuniecie(k)).
-TPowielenie KopieMotywu(Edytor& e, const TMotyw& m,
+TPowielenie KopieMotywu(Edytor& e, const TMotyw& m, int ile,
                         const std::function<TPunkt3(const TPunkt3&, int)>& przeksztalc,
-                        const std::function<TPunkt3(int)>& przesuniecie) {
-  StanEdycji& s = e.Edycja;
+                        const std::function<TPunkt3(int)>& przesuniecie,
+                        const std::function<void(TPret&)>& popraw = nullptr) {
   TPowielenie wynik;
   const std::vector<std::int32_t>& motyw = m.Prety;
   const std::vector<std::int32_t>& motywPlaski = m.Plaskie;
@@ -337,7 +337,7 @@ TPowielenie KopieMotywu(Edytor& e, const TMotyw& m,
     return false;
   };
   const TLiczbyPrzedPowieleniem liczby = LiczbyPrzedPowieleniem(e);
-  for (int k = 1; k <= s.IleRazy; ++k) {
+  for (int k = 1; k <= ile; ++k) {
     const TPunkt3 d = przesuniecie(k);
     auto nowy = [&](const TPunkt3& p) { return przeksztalc(p, k); };
     // Where this copy put each motif node, bar and plane element (0: no
@@ -355,6 +355,7 @@ TPowielenie KopieMotywu(Edytor& e, const TMotyw& m,
       kopia.Wezel1 = na;
       kopia.Wezel2 = nc;
       kopia.WektorKIE = 0;
+      if (popraw) popraw(kopia);
       // The second reference point moves with the copy.
       if (pret.WektorKIZ > 0 && static_cast<std::size_t>(pret.WektorKIZ) <= e.WektoryKIZ.size()) {
         TWektorOdniesienia v = e.WektoryKIZ[pret.WektorKIZ - 1];
@@ -399,6 +400,16 @@ TPowielenie KopieMotywu(Edytor& e, const TMotyw& m,
   return wynik;
 }
 
+// Writes the model after the copies; the undo of the copies takes back the
+// data copied with them.
+bool ZapiszPowielenie(Edytor& e, TPowielenie p) {
+  if (!p.Wykonane) return false;
+  const std::int32_t krok = e.NumerKroku;
+  ZapiszGeometrieIKrok(e);
+  DolaczDoKroku(e, std::move(p.Przed), krok);
+  return true;
+}
+
 }  // namespace
 
 TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie) {
@@ -410,7 +421,7 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
   }
   auto d = [&s](int k) { return TPunkt3{k * s.PrzyrostX, k * s.PrzyrostY, k * s.PrzyrostZ}; };
   return KopieMotywu(
-      e, ZywyMotyw(e, prety, plaskie),
+      e, ZywyMotyw(e, prety, plaskie), s.IleRazy,
       [&d](const TPunkt3& p, int k) {
         const TPunkt3 t = d(k);
         return TPunkt3{p.x + t.x, p.y + t.y, p.z + t.z};
@@ -452,25 +463,43 @@ bool PowielPretyObrotowo(Edytor& e, const TPunkt3& p1, const TPunkt3& p2in) {
   }
   const double a = s.KatPowielania * std::numbers::pi / 180;
   TPowielenie p = KopieMotywu(
-      e, m,
+      e, m, s.IleRazy,
       [&](const TPunkt3& q, int k) { return PrzeksztalcWezel(osie, false, p1, q, std::sin(-k * a), std::cos(-k * a), 0); },
       [](int) { return TPunkt3{0, 0, 0}; });
-  if (!p.Wykonane) return false;
-  const std::int32_t krok = e.NumerKroku;
-  ZapiszGeometrieIKrok(e);
-  DolaczDoKroku(e, std::move(p.Przed), krok);
-  return true;
+  return ZapiszPowielenie(e, std::move(p));
 }
 
-bool PowielPrety(Edytor& e) {
-  TPowielenie p = PowielMotyw(e, e.ZbiorWyboru, {});
-  if (!p.Wykonane) return false;
-  // The undo of the copies takes back the data copied with them.
-  const std::int32_t krok = e.NumerKroku;
-  ZapiszGeometrieIKrok(e);
-  DolaczDoKroku(e, std::move(p.Przed), krok);
-  return true;
+bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3in) {
+  TPunkt3 p3 = p3in;
+  switch (e.TypModelu()) {
+    case TypModeluZadania::Krata3D:
+    case TypModeluZadania::Rama3D:
+    case TypModeluZadania::Powloka:
+    case TypModeluZadania::PowlokaZebra:
+      break;
+    case TypModeluZadania::KrataPlaska:
+    case TypModeluZadania::RamaPlaska:
+      p3 = {p1.x, 1.0, p1.z};
+      break;
+    default:
+      p3 = {p1.x, p1.y, 1.0};
+      break;
+  }
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(p1, p2, p3, osie)) return false;
+  const TMotyw m = ZywyMotyw(e, e.ZbiorWyboru, {});
+  if (m.Prety.empty()) return false;
+  TPowielenie p = KopieMotywu(
+      e, m, 1, [&](const TPunkt3& q, int) { return PrzeksztalcWezel(osie, true, p1, q, 0, 1, 0); },
+      [](int) { return TPunkt3{0, 0, 0}; },
+      [](TPret& b) {
+        // A mirror reverses the direction of the local axis.
+        if (b.KodOsi >= 1 && b.KodOsi <= 6) b.KodOsi = static_cast<std::uint8_t>(b.KodOsi > 3 ? b.KodOsi - 3 : b.KodOsi + 3);
+      });
+  return ZapiszPowielenie(e, std::move(p));
 }
+
+bool PowielPrety(Edytor& e) { return ZapiszPowielenie(e, PowielMotyw(e, e.ZbiorWyboru, {})); }
 
 bool UstawPrzegubBelkowy(Edytor& e) {
   if (Kratownica(e)) {

@@ -160,10 +160,11 @@ struct StanEdycji {
   // Duplication by a translation: the increments (m) and the number of copies.
   double PrzyrostX = 0, PrzyrostY = 0, PrzyrostZ = 0;
   std::int32_t IleRazy = 1;
-  // Duplication by a rotation ("Obrotowo co"): each copy turned by the
-  // angle (degrees) more than the one before, about the axis picked after
-  // the dialog.
-  bool PowielanieObrotowe = false;
+  // The duplication's variant: 1 by the increments ("Liniowo co"), 2 by a
+  // rotation ("Obrotowo co": each copy turned by the angle in degrees more
+  // than the one before, about the axis picked after the dialog), 3 one
+  // mirrored copy ("Lustrzane odbicie", its mirror picked after the dialog).
+  std::uint8_t WariantPowielania = 1;
   double KatPowielania = 0;
   std::vector<std::int32_t> MotywObrotu;  // the bars to turn while the axis is picked
   // " Powtórzyć też ": the copies also get the motif's supports, subgrade

@@ -107,6 +107,7 @@ class TFormMotyw : public ui::Form {
   ui::RadioButton RadioButtonLiniowo{this, "RadioButtonLiniowo"};
   ui::RadioButton RadioButtonObrotowo{this, "RadioButtonObrotowo"};
   ui::Edit EditKat{this, "EditKat"};
+  ui::RadioButton RadioButtonLustro{this, "RadioButtonLustro"};
   ui::Label LabeldX{this, "LabeldX"};
   ui::Edit EditdX{this, "EditdX"};
   ui::Label LabeldY{this, "LabeldY"};

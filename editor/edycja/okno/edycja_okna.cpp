@@ -901,13 +901,14 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
     okno_.SpeedButtonZakoncz.Click();
     return PoKliknieciu::Gotowe;
   }
-  if (!s.PowielanieObrotowe) {
+  if (s.WariantPowielania != 2 && s.WariantPowielania != 3) {
     PowielPrety(e);
     return PoKliknieciu::Odswiez;
   }
-  // A rotation: the motif stays blue while the points of its axis are
-  // picked among the shown nodes.
-  if (s.KatPowielania == 0) return PoKliknieciu::Odswiez;
+  // A rotation or a mirror: the motif stays blue while the points of its
+  // axis or mirror are picked among the shown nodes.
+  const bool lustro = s.WariantPowielania == 3;
+  if (!lustro && s.KatPowielania == 0) return PoKliknieciu::Odswiez;
   s.MotywObrotu = e.ZbiorWyboru;
   s.PretyZebrane = s.MotywObrotu;
   e.ZbiorWyboru.clear();
@@ -917,10 +918,17 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
   s.WyborWezlow = true;
   s.WezelDoWyboru = e.WidoczneWezly;
   const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
-  UstawNarzedzie(e, static_cast<int>(przestrzenny ? NarzedzieWyboru::Odcinek : NarzedzieWyboru::Okno));
+  if (lustro) {
+    UstawNarzedzie(e, static_cast<int>(przestrzenny ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
+  } else {
+    UstawNarzedzie(e, static_cast<int>(przestrzenny ? NarzedzieWyboru::Odcinek : NarzedzieWyboru::Okno));
+  }
   okno_.Przerysuj();
   RysujWybrane();
-  Prompt(przestrzenny ? "Wybierz dwa punkty osi obrotu" : "Wybierz punkt osi obrotu");
+  if (lustro)
+    Prompt(przestrzenny ? "Wybierz trzy punkty lustra" : "Wybierz dwa punkty lustra");
+  else
+    Prompt(przestrzenny ? "Wybierz dwa punkty osi obrotu" : "Wybierz punkt osi obrotu");
   return PoKliknieciu::Gotowe;
 }
 
@@ -931,6 +939,20 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
 EdycjaOkna::PoKliknieciu EdycjaOkna::OsPowielania(Edytor& e) {
   StanEdycji& s = e.Edycja;
   const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
+  const bool lustro = s.WariantPowielania == 3;
+  if (lustro) {
+    // The segment (or arc) tool gathered the mirror's points.
+    e.ZbiorWyboru.clear();
+    if (s.PunktyWyboru.size() < (przestrzenny ? 3u : 2u)) {
+      RysujWybrane();
+      return PoKliknieciu::Gotowe;
+    }
+    auto punkt = [](const TPunktWyboru& w) { return TPunkt3{w.x, w.y, w.z}; };
+    e.ZbiorWyboru = s.MotywObrotu;
+    PowielPretyLustrzanie(e, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1]),
+                          przestrzenny ? punkt(s.PunktyWyboru[2]) : punkt(s.PunktyWyboru[0]));
+    return DalejPowielanie(e);
+  }
   if (!przestrzenny) {
     const std::int32_t n = WyborOknem(e, true);
     TPunkt3 p;
@@ -953,6 +975,14 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::OsPowielania(Edytor& e) {
   s.PunktyWyboru.clear();
   // No motif node off the axis: other points are awaited.
   if (!zrobione && s.KatPowielania != 0) return PoKliknieciu::Gotowe;
+  return DalejPowielanie(e);
+}
+
+// Back to the pick of the next motif.
+EdycjaOkna::PoKliknieciu EdycjaOkna::DalejPowielanie(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  e.ZbiorWyboru.clear();
+  s.PunktyWyboru.clear();
   s.MotywObrotu.clear();
   s.PretyZebrane.clear();
   s.Polecenie = PolecenieEdycji::Powiel;

@@ -365,6 +365,7 @@ class EdycjaOkna {
   PoKliknieciu DodajPretLancucha(Edytor& e);
   PoKliknieciu PowielWybrane(Edytor& e);
   PoKliknieciu OsPowielania(Edytor& e);
+  PoKliknieciu DalejPowielanie(Edytor& e);
   PoKliknieciu DrugiEtapPrzegubow(Edytor& e);
   PoKliknieciu PrzesunWybraneWezly(Edytor& e);
   PoKliknieciu PunktObszaru(Edytor& e);

@@ -655,6 +655,34 @@ TEST_F(Portal, RotatedCopiesJoinExistingNodesAndSkipExistingBars) {
   EXPECT_EQ(b[8].Wezel2, 10);
 }
 
+// "Lustrzane odbicie" copies the first column (bar 1 from node 1 (0, 0) to
+// node 2 (0, 4)) once in the beam's line z = 4 through nodes 2 and 3:
+// node 1 goes to the new node 10 (0, 8), node 2 lies on the mirror and is
+// kept, and the new bar 9 runs from node 10 to node 2.
+TEST_F(Portal, MirroredDuplicationAddsTheReflectedCopy) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt += "click TFormDane.PowielBelki\n"
+            "mouse TFormDane.PaintBoxSzkic down 150 500\n"
+            "mouse TFormDane.PaintBoxSzkic up 200 900\n"
+            "set TFormMotyw.RadioButtonLustro 1\n"
+            "click TFormMotyw.ButtonOK\n"
+            "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+            "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+            "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  PlikiZadania& pl = E().Pliki();
+  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
+  ASSERT_EQ(w.size(), 10u);
+  EXPECT_NEAR(w[9].x, 0, 1e-9);
+  EXPECT_NEAR(w[9].z, 8, 1e-9);
+  const std::vector<TPret> b = Rekordy<TPret>(pl.BEL);
+  ASSERT_EQ(b.size(), 9u);
+  EXPECT_EQ(b[8].Wezel1, 10);
+  EXPECT_EQ(b[8].Wezel2, 2);
+}
+
+
 // "Razem automat": node 9 moved 1,4 m right to (11.9, 4), 0,1 m from node 5.
 // The radius arrows step by 0,01 m and stop at 0,01 m; 0,2 m merges node 9
 // into node 5 (the lower number keeps its place), bar 7 now ends at node 5
