@@ -953,16 +953,7 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::OsPowielania(Edytor& e) {
                           przestrzenny ? punkt(s.PunktyWyboru[2]) : punkt(s.PunktyWyboru[0]));
     return DalejPowielanie(e);
   }
-  if (!przestrzenny) {
-    const std::int32_t n = WyborOknem(e, true);
-    TPunkt3 p;
-    if (n >= 1 && n <= e.LiczbaWezlow()) {
-      const TWezel& w = e.WspolrzedneWezlow[n - 1];
-      s.PunktyWyboru.push_back({n, s.Lewy, s.Gorny, w.x, w.y, w.z});
-    } else if (PunktZEkranu(e, s.Lewy, s.Gorny, p)) {
-      s.PunktyWyboru.push_back({0, s.Lewy, s.Gorny, p.x, p.y, p.z});
-    }
-  }
+  if (!przestrzenny) PunktOsiPlaskiej(e);
   e.ZbiorWyboru.clear();
   if (s.PunktyWyboru.size() < (przestrzenny ? 2u : 1u)) {
     RysujWybrane();
@@ -1190,18 +1181,23 @@ void EdycjaOkna::OdbijWybraneWezly(Edytor& e) {
 // A point of the rotation's axis: the node under the click or, in a plane
 // model, the point of the model's plane there. When the axis is complete
 // the nodes to turn are picked.
+void EdycjaOkna::PunktOsiPlaskiej(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  const std::int32_t n = WyborOknem(e, true);
+  TPunkt3 p;
+  if (n >= 1 && n <= e.LiczbaWezlow()) {
+    const TWezel& w = e.WspolrzedneWezlow[n - 1];
+    s.PunktyWyboru.push_back({n, s.Lewy, s.Gorny, w.x, w.y, w.z});
+  } else if (PunktZEkranu(e, s.Lewy, s.Gorny, p)) {
+    s.PunktyWyboru.push_back({0, s.Lewy, s.Gorny, p.x, p.y, p.z});
+  }
+}
+
 void EdycjaOkna::PunktOsi(Edytor& e) {
   StanEdycji& s = e.Edycja;
   const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
   if (!przestrzenny) {
-    const std::int32_t n = WyborOknem(e, true);
-    TPunkt3 p;
-    if (n >= 1 && n <= e.LiczbaWezlow()) {
-      const TWezel& w = e.WspolrzedneWezlow[n - 1];
-      s.PunktyWyboru.push_back({n, s.Lewy, s.Gorny, w.x, w.y, w.z});
-    } else if (PunktZEkranu(e, s.Lewy, s.Gorny, p)) {
-      s.PunktyWyboru.push_back({0, s.Lewy, s.Gorny, p.x, p.y, p.z});
-    }
+    PunktOsiPlaskiej(e);
     e.ZbiorWyboru.clear();
   }
   if (s.PunktyWyboru.size() < (przestrzenny ? 3u : 1u)) {

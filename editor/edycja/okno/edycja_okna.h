@@ -254,6 +254,9 @@ class EdycjaOkna {
   void OdbijWybraneWezly(Edytor& e);
   // The rotation: its axis point(s) picked, then the nodes and the dialog.
   void PunktOsi(Edytor& e);
+  // The picked point of a plane model's axis: the node under the click, or
+  // the point of the model's plane there (none off the model's plane).
+  void PunktOsiPlaskiej(Edytor& e);
   void ObrocWybraneWezly(Edytor& e);
   // The division dialog, then the pick of bars (division A) or of the chain
   // that gets one node (division B).

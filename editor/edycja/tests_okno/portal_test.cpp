@@ -595,24 +595,30 @@ TEST_F(Portal, DuplicationCopiesSupportsLoadsAndHingesOfTheMotif) {
 }
 
 
+// "Powiel pręty.." on the first column of the frame (bar 1, picked by a
+// window), the given dialog settings and picks, then "Zakończ".
+static std::string PowielenieKolumny(const std::string& dialogIPunkty) {
+  return "click TFormDane.PowielBelki\n"
+         "mouse TFormDane.PaintBoxSzkic down 150 500\n"
+         "mouse TFormDane.PaintBoxSzkic up 200 900\n" +
+         dialogIPunkty + "click TFormDane.SpeedButtonZakoncz\n";
+}
+
 // "Obrotowo co" 90° once about node 4 (6, 0): the first column, bar 1 from
 // node 1 (0, 0) to node 2 (0, 4), is copied turned clockwise on the sketch
 // about the Y axis through (6, 0, 0): (x, z) relative to the pivot goes to
 // (z, −x), so (−6, 0) becomes (0, 6) and (−6, 4) becomes (4, 6). The copy
 // is bar 9 between the new nodes 10 (6, 0, 6) and 11 (10, 0, 6).
 TEST_F(Portal, RotatedDuplicationTurnsTheCopyAboutThePickedNode) {
-  std::string skrypt = SkryptPortalu();
+  const std::string skrypt = SkryptPortalu();
   ASSERT_FALSE(skrypt.empty());
-  skrypt += "click TFormDane.PowielBelki\n"
-            "mouse TFormDane.PaintBoxSzkic down 150 500\n"
-            "mouse TFormDane.PaintBoxSzkic up 200 900\n"
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt + PowielenieKolumny(
             "set TFormMotyw.RadioButtonObrotowo 1\n"
             "set TFormMotyw.EditKat 90°\n"
             "set TFormMotyw.EditIle 1x\n"
             "click TFormMotyw.ButtonOK\n"
-            "mouse TFormDane.PaintBoxSzkic click 660 883\n"
-            "click TFormDane.SpeedButtonZakoncz\n";
-  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+            "mouse TFormDane.PaintBoxSzkic click 660 883\n")), 0)
+      << wynik_.Bledy;
   PlikiZadania& pl = E().Pliki();
   const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
   ASSERT_EQ(w.size(), 11u);
@@ -632,18 +638,15 @@ TEST_F(Portal, RotatedDuplicationTurnsTheCopyAboutThePickedNode) {
 // 10 (12, −4); copy 2 turns the column a full circle back onto bar 1, which
 // is not made twice. So one node and one bar are added.
 TEST_F(Portal, RotatedCopiesJoinExistingNodesAndSkipExistingBars) {
-  std::string skrypt = SkryptPortalu();
+  const std::string skrypt = SkryptPortalu();
   ASSERT_FALSE(skrypt.empty());
-  skrypt += "click TFormDane.PowielBelki\n"
-            "mouse TFormDane.PaintBoxSzkic down 150 500\n"
-            "mouse TFormDane.PaintBoxSzkic up 200 900\n"
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt + PowielenieKolumny(
             "set TFormMotyw.RadioButtonObrotowo 1\n"
             "set TFormMotyw.EditKat 180°\n"
             "set TFormMotyw.EditIle 2x\n"
             "click TFormMotyw.ButtonOK\n"
-            "mouse TFormDane.PaintBoxSzkic click 660 883\n"
-            "click TFormDane.SpeedButtonZakoncz\n";
-  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+            "mouse TFormDane.PaintBoxSzkic click 660 883\n")), 0)
+      << wynik_.Bledy;
   PlikiZadania& pl = E().Pliki();
   const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
   ASSERT_EQ(w.size(), 10u);
@@ -660,17 +663,14 @@ TEST_F(Portal, RotatedCopiesJoinExistingNodesAndSkipExistingBars) {
 // node 1 goes to the new node 10 (0, 8), node 2 lies on the mirror and is
 // kept, and the new bar 9 runs from node 10 to node 2.
 TEST_F(Portal, MirroredDuplicationAddsTheReflectedCopy) {
-  std::string skrypt = SkryptPortalu();
+  const std::string skrypt = SkryptPortalu();
   ASSERT_FALSE(skrypt.empty());
-  skrypt += "click TFormDane.PowielBelki\n"
-            "mouse TFormDane.PaintBoxSzkic down 150 500\n"
-            "mouse TFormDane.PaintBoxSzkic up 200 900\n"
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt + PowielenieKolumny(
             "set TFormMotyw.RadioButtonLustro 1\n"
             "click TFormMotyw.ButtonOK\n"
             "mouse TFormDane.PaintBoxSzkic click 173 558\n"
-            "mouse TFormDane.PaintBoxSzkic click 660 558\n"
-            "click TFormDane.SpeedButtonZakoncz\n";
-  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+            "mouse TFormDane.PaintBoxSzkic click 660 558\n")), 0)
+      << wynik_.Bledy;
   PlikiZadania& pl = E().Pliki();
   const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
   ASSERT_EQ(w.size(), 10u);
