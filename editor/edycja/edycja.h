@@ -96,6 +96,21 @@ bool PolaczSkrzyzowanePrety(Edytor& e);
 // Copies the bars of ZbiorWyboru IleRazy times by k·(dX, dY, dZ). False with
 // the message when the count is outside 1..999 or no increment is given.
 bool PowielPrety(Edytor& e);
+// Copies the bars of ZbiorWyboru IleRazy times, copy k turned by
+// k·KatPowielania degrees about the axis from p1 to p2 (in plane frames and
+// trusses the axis runs along +Y through p1, in grids, walls and plates
+// along +Z; p2 is then not read), from the axis's local e2 towards e3 (so a
+// plane frame's copies turn clockwise on its sketch). Writes the model and
+// stores an undo step. False after the message when the count is outside
+// 1..999 or no motif node lies off the axis; false for a zero angle.
+bool PowielPretyObrotowo(Edytor& e, const TPunkt3& p1, const TPunkt3& p2);
+// One mirrored copy of the bars of ZbiorWyboru in the plane through p1, p2
+// and p3; in plane frames and trusses p3 is p1 at y = 1, in the other plane
+// models p1 at z = 1 (the plane then holds the line p1 p2 and stands square
+// to the model's plane). The copies' local-axis codes are reversed (+X to
+// −X and so on). Writes the model and stores an undo step; false when the
+// points give no plane.
+bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3);
 // The copies of a motif of bars and plane elements together, IleRazy times
 // by k·(dX, dY, dZ): copied nodes join used nodes within the pick
 // tolerance, a bar is not made twice between two nodes nor a plane element
@@ -156,8 +171,35 @@ bool UsunPrzegubyWybranychPretow(Edytor& e, bool konce);
 bool ZastapPrzegubySprezystymi(Edytor& e);
 
 // Joins the picked nodes into the first one, placed at their mean. False
-// with the message when two of them are the ends of one bar.
+// with the message when they hold a bar or more than two corners of a
+// plane element.
 bool PolaczWezly(Edytor& e);
+// A picked point where it stands: a picked node at its coordinates, a free
+// point at its own.
+TPunkt3 PunktWyboru(const Edytor& e, const TPunktWyboru& q);
+// The distinct nodes of ZbiorWyboru in their order.
+std::vector<std::int32_t> WezlyDoPolaczenia(const Edytor& e);
+// The mean point of the nodes.
+TPunkt3 SredniaWezlow(const Edytor& e, const std::vector<std::int32_t>& wezly);
+// Whether a live bar has both ends, or a live plane element more than two
+// corners, among the nodes (they cannot be joined).
+bool WezlyJednegoElementu(const Edytor& e, const std::vector<std::int32_t>& wezly);
+// The nodes joined into `zostaje` placed at `cel`: bar ends and element
+// corners follow it (an element's further joined corners drop out, the
+// rest closing up), the other nodes go for good with the numbering closed
+// up in every file, as one undo step.
+bool PolaczWezly(Edytor& e, const std::vector<std::int32_t>& wezly, std::int32_t zostaje, const TPunkt3& cel);
+// "Przecięcie krawędzi" of nodes n1 and n2: where an edge of n1's element
+// crosses an edge of n2's element (in their plane, within the pick
+// tolerance, inside both), a new node takes the place of n1 and n2 in the
+// two elements, the files are written and the nodes left unused go; true
+// then, and true with nothing changed when no edges cross. False when a
+// node belongs to more than one element: `cel` is then their midpoint, for
+// the plain join.
+bool PolaczPrzecieciemKrawedzi(Edytor& e, std::int32_t n1, std::int32_t n2, TPunkt3& cel);
+// Appends a node where the edge A–B meets the edge D–C; false when they do
+// not cross inside A–B or C is off the plane of A, B, D.
+bool WezelNaPrzecieciuKrawedzi(Edytor& e, const TPunkt3& A, const TPunkt3& B, const TPunkt3& C, const TPunkt3& D);
 // Merges every node closer than the radius into the lowest-numbered such
 // node, then deletes the unused nodes and renumbers.
 void PolaczBliskieWezly(Edytor& e, double promien);

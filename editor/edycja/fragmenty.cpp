@@ -502,4 +502,27 @@ bool FragmentJednejOsi(Edytor& e, const std::vector<std::uint8_t>& wezly) {
   return cos;
 }
 
+bool FragmentBelkiPlyty(Edytor& e, std::int32_t biezaca) {
+  std::vector<std::uint8_t> plaskie(e.ElementyPlaskie.size(), 0);
+  std::vector<std::uint8_t> wezly(e.WspolrzedneWezlow.size(), 0);
+  bool jest = false;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& p = e.ElementyPlaskie[i];
+    if (p.Wezly[0] <= 0 || p.BelkaWPlycie + 1 != biezaca) continue;
+    plaskie[i] = 1;
+    jest = true;
+    for (std::int32_t w : p.Wezly)
+      if (w > 0 && static_cast<std::size_t>(w) <= wezly.size()) wezly[w - 1] = 1;
+  }
+  if (!jest) return false;
+  e.WidocznePlaskie = std::move(plaskie);
+  e.Edycja.StanFragmentu = 1;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+  PokazWezlyElementow(e);
+  // The beam's nodes alone are shown: the bars keep their flags but are
+  // drawn only where both their ends lie on the beam.
+  e.WidoczneWezly = std::move(wezly);
+  return true;
+}
+
 }  // namespace qd6::edytor

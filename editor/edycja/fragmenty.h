@@ -149,6 +149,13 @@ void ZastosujWyborWezlow(Edytor& e, const std::vector<std::uint8_t>& wezly, bool
 bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun,
                      bool zapamietaj = true);
 
+// The plate-beam fragment: the plane elements (not removed) of beam type
+// k of .BLP shown alone for `biezaca` = k + 1, those of the plate itself
+// (no beam) for 1; the nodes shown are theirs alone, so a bar off them is
+// not drawn; the bar flags stay (kind 1 of the fragment). False, with
+// nothing changed, when no element belongs to it.
+bool FragmentBelkiPlyty(Edytor& e, std::int32_t biezaca);
+
 // The next (krok +1) or previous (krok −1) of n numbers 1 … n, cyclically:
 // below 1 becomes n, above n becomes 1.
 std::int32_t NastepnyCyklicznie(std::int32_t numer, std::int32_t krok, std::int32_t n);

@@ -84,14 +84,7 @@ bool DodajPretyNaLuku(Edytor& e) {
   StanEdycji& s = e.Edycja;
   if (s.PunktyWyboru.size() < 3) return false;
   TParametryLuku& p = s.ParametryLuku;
-  auto punkt = [&](std::size_t i) {
-    const TPunktWyboru& q = s.PunktyWyboru[i];
-    if (q.Numer >= 1 && q.Numer <= e.LiczbaWezlow()) {
-      const TWezel& w = e.WspolrzedneWezlow[q.Numer - 1];
-      return TPunkt3{w.x, w.y, w.z};
-    }
-    return TPunkt3{q.x, q.y, q.z};
-  };
+  auto punkt = [&](std::size_t i) { return PunktWyboru(e, s.PunktyWyboru[i]); };
   const TPunkt3 P1 = punkt(0), P2 = punkt(1), P3 = punkt(2);
   const bool przezSrodek = p.SposobLuku >= 4;
   if (p.RodzajLuku != 1) {

@@ -3,12 +3,15 @@
 // that changed the model writes the geometry and stores an undo step.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numbers>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/przeksztalcenia.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/plaskie.h"
@@ -269,23 +272,38 @@ bool PolaczSkrzyzowanePrety(Edytor& e) {
   return true;
 }
 
-TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie) {
-  StanEdycji& s = e.Edycja;
-  TPowielenie wynik;
-  if (s.IleRazy < 1 || s.IleRazy > 999) {
-    KomunikatEdytora(e, "UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
-    return wynik;
-  }
-  if (s.PrzyrostX == 0 && s.PrzyrostY == 0 && s.PrzyrostZ == 0) {
-    KomunikatEdytora(e, "UWAGA", "Brak przesunięcia", "Zadaj na nowo");
-    return wynik;
-  }
-  std::vector<std::int32_t> motyw, motywPlaski;
+namespace {
+
+// The live bars and plane elements of a motif.
+struct TMotyw {
+  std::vector<std::int32_t> Prety, Plaskie;
+};
+TMotyw ZywyMotyw(const Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie) {
+  TMotyw m;
   for (std::int32_t b : prety)
-    if (b >= 1 && b <= e.LiczbaPretow() && e.ElementyPretowe[b - 1].Wezel1 > 0) motyw.push_back(b);
+    if (b >= 1 && b <= e.LiczbaPretow() && e.ElementyPretowe[b - 1].Wezel1 > 0) m.Prety.push_back(b);
   const auto liczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
   for (std::int32_t n : plaskie)
-    if (n >= 1 && n <= liczbaPlaskich && e.ElementyPlaskie[n - 1].Wezly[0] > 0) motywPlaski.push_back(n);
+    if (n >= 1 && n <= liczbaPlaskich && e.ElementyPlaskie[n - 1].Wezly[0] > 0) m.Plaskie.push_back(n);
+  return m;
+}
+
+bool IleRazyWZakresie(Edytor& e) {
+  if (e.Edycja.IleRazy >= 1 && e.Edycja.IleRazy <= 999) return true;
+  KomunikatEdytora(e, "UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
+  return false;
+}
+
+// The IleRazy copies of the motif: copy k puts a motif point p at
+// przeksztalc(p, k) (the translation of its plane data is przesuniecie(k)).
+TPowielenie KopieMotywu(Edytor& e, const TMotyw& m, int ile,
+                        const std::function<TPunkt3(const TPunkt3&, int)>& przeksztalc,
+                        const std::function<TPunkt3(int)>& przesuniecie,
+                        const std::function<void(TPret&)>& popraw = nullptr) {
+  TPowielenie wynik;
+  const std::vector<std::int32_t>& motyw = m.Prety;
+  const std::vector<std::int32_t>& motywPlaski = m.Plaskie;
+  const auto liczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
   if (motyw.empty() && motywPlaski.empty()) return wynik;
   wynik.Przed = PlikiDanychPrzedKrokiem(e);
   ZaznaczUzyteWezly(e);
@@ -319,8 +337,9 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
     return false;
   };
   const TLiczbyPrzedPowieleniem liczby = LiczbyPrzedPowieleniem(e);
-  for (int k = 1; k <= s.IleRazy; ++k) {
-    const TPunkt3 d{k * s.PrzyrostX, k * s.PrzyrostY, k * s.PrzyrostZ};
+  for (int k = 1; k <= ile; ++k) {
+    const TPunkt3 d = przesuniecie(k);
+    auto nowy = [&](const TPunkt3& p) { return przeksztalc(p, k); };
     // Where this copy put each motif node, bar and plane element (0: no
     // copy); one node map for both kinds, so the data of a node shared by
     // a bar and an element goes to its copy once.
@@ -330,18 +349,20 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
       const TPret pret = e.ElementyPretowe[b - 1];
       const TPunkt3 a = Punkt(e, pret.Wezel1), c = Punkt(e, pret.Wezel2);
       const std::int32_t lpPrzed = e.LiczbaPretow();
-      const std::int32_t na = WezelWPunkcie(e, {a.x + d.x, a.y + d.y, a.z + d.z});
-      const std::int32_t nc = WezelWPunkcie(e, {c.x + d.x, c.y + d.y, c.z + d.z});
+      const std::int32_t na = WezelWPunkcie(e, nowy(a));
+      const std::int32_t nc = WezelWPunkcie(e, nowy(c));
       TPret kopia = pret;
       kopia.Wezel1 = na;
       kopia.Wezel2 = nc;
       kopia.WektorKIE = 0;
+      if (popraw) popraw(kopia);
       // The second reference point moves with the copy.
       if (pret.WektorKIZ > 0 && static_cast<std::size_t>(pret.WektorKIZ) <= e.WektoryKIZ.size()) {
         TWektorOdniesienia v = e.WektoryKIZ[pret.WektorKIZ - 1];
-        v.x += d.x;
-        v.y += d.y;
-        v.z += d.z;
+        const TPunkt3 q = nowy({v.x, v.y, v.z});
+        v.x = q.x;
+        v.y = q.y;
+        v.z = q.z;
         e.WektoryKIZ.push_back(v);
         kopia.WektorKIZ = static_cast<std::int32_t>(e.WektoryKIZ.size());
       }
@@ -357,14 +378,13 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
     }
     for (std::int32_t n : motywPlaski) {
       const TElementPlaski wzor = e.ElementyPlaskie[n - 1];
-      const TPunkt3 c = srodek(wzor);
-      if (jestSrodek({c.x + d.x, c.y + d.y, c.z + d.z})) continue;
+      if (jestSrodek(nowy(srodek(wzor)))) continue;
       TElementPlaski kopia = wzor;
       for (std::int32_t& w : kopia.Wezly) {
         if (w <= 0) continue;
         const std::int32_t zrodlo = w;
         const TPunkt3 p = Punkt(e, w);
-        w = WezelWPunkcie(e, {p.x + d.x, p.y + d.y, p.z + d.z});
+        w = WezelWPunkcie(e, nowy(p));
         if (w >= 1 && static_cast<std::size_t>(w) <= e.UzyteWezly.size()) e.UzyteWezly[w - 1] = 1;
         if (static_cast<std::size_t>(zrodlo) <= mapaWezlow.size()) mapaWezlow[zrodlo - 1] = w;
       }
@@ -380,15 +400,106 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
   return wynik;
 }
 
-bool PowielPrety(Edytor& e) {
-  TPowielenie p = PowielMotyw(e, e.ZbiorWyboru, {});
+// Writes the model after the copies; the undo of the copies takes back the
+// data copied with them.
+bool ZapiszPowielenie(Edytor& e, TPowielenie p) {
   if (!p.Wykonane) return false;
-  // The undo of the copies takes back the data copied with them.
   const std::int32_t krok = e.NumerKroku;
   ZapiszGeometrieIKrok(e);
   DolaczDoKroku(e, std::move(p.Przed), krok);
   return true;
 }
+
+}  // namespace
+
+TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie) {
+  const StanEdycji& s = e.Edycja;
+  if (!IleRazyWZakresie(e)) return {};
+  if (s.PrzyrostX == 0 && s.PrzyrostY == 0 && s.PrzyrostZ == 0) {
+    KomunikatEdytora(e, "UWAGA", "Brak przesunięcia", "Zadaj na nowo");
+    return {};
+  }
+  auto d = [&s](int k) { return TPunkt3{k * s.PrzyrostX, k * s.PrzyrostY, k * s.PrzyrostZ}; };
+  return KopieMotywu(
+      e, ZywyMotyw(e, prety, plaskie), s.IleRazy,
+      [&d](const TPunkt3& p, int k) {
+        const TPunkt3 t = d(k);
+        return TPunkt3{p.x + t.x, p.y + t.y, p.z + t.z};
+      },
+      d);
+}
+
+bool PowielPretyObrotowo(Edytor& e, const TPunkt3& p1, const TPunkt3& p2in) {
+  const StanEdycji& s = e.Edycja;
+  if (s.KatPowielania == 0 || !IleRazyWZakresie(e)) return false;
+  // Plane models turn about the normal of their plane through the point.
+  TPunkt3 p2 = p2in;
+  switch (e.TypModelu()) {
+    case TypModeluZadania::KrataPlaska:
+    case TypModeluZadania::RamaPlaska:
+      p2 = {p1.x, p1.y + 1, p1.z};
+      break;
+    case TypModeluZadania::Ruszt:
+    case TypModeluZadania::Tarcza:
+    case TypModeluZadania::Plyta:
+      p2 = {p1.x, p1.y, p1.z + 1};
+      break;
+    default:
+      break;
+  }
+  const TMotyw m = ZywyMotyw(e, e.ZbiorWyboru, {});
+  if (m.Prety.empty()) return false;
+  // The local system of the axis and the first motif node off it.
+  TMacierz3 osie{};
+  bool jest = false;
+  for (std::int32_t b : m.Prety) {
+    const TPret& p = e.ElementyPretowe[b - 1];
+    for (std::int32_t w : {p.Wezel1, p.Wezel2})
+      if (!jest && w >= 1 && w <= e.LiczbaWezlow()) jest = NormalnaTrojkata(p1, p2, Punkt(e, w), osie);
+  }
+  if (!jest) {
+    KomunikatEdytora(e, "UWAGA", "Nie można wyznaczyć transformacji", "");
+    return false;
+  }
+  const double a = s.KatPowielania * std::numbers::pi / 180;
+  TPowielenie p = KopieMotywu(
+      e, m, s.IleRazy,
+      [&](const TPunkt3& q, int k) { return PrzeksztalcWezel(osie, false, p1, q, std::sin(-k * a), std::cos(-k * a), 0); },
+      [](int) { return TPunkt3{0, 0, 0}; });
+  return ZapiszPowielenie(e, std::move(p));
+}
+
+bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3in) {
+  TPunkt3 p3 = p3in;
+  switch (e.TypModelu()) {
+    case TypModeluZadania::Krata3D:
+    case TypModeluZadania::Rama3D:
+    case TypModeluZadania::Powloka:
+    case TypModeluZadania::PowlokaZebra:
+      break;
+    case TypModeluZadania::KrataPlaska:
+    case TypModeluZadania::RamaPlaska:
+      p3 = {p1.x, 1.0, p1.z};
+      break;
+    default:
+      p3 = {p1.x, p1.y, 1.0};
+      break;
+  }
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(p1, p2, p3, osie)) return false;
+  const TMotyw m = ZywyMotyw(e, e.ZbiorWyboru, {});
+  if (m.Prety.empty()) return false;
+  TPowielenie p = KopieMotywu(
+      e, m, 1, [&](const TPunkt3& q, int) { return PrzeksztalcWezel(osie, true, p1, q, 0, 1, 0); },
+      [](int) { return TPunkt3{0, 0, 0}; },
+      [](TPret& b) {
+        // A mirror reverses the direction of the local axis.
+        if (b.KodOsi >= 1 && b.KodOsi <= 6) b.KodOsi = static_cast<std::uint8_t>(b.KodOsi > 3 ? b.KodOsi - 3 : b.KodOsi + 3);
+      });
+  return ZapiszPowielenie(e, std::move(p));
+}
+
+bool PowielPrety(Edytor& e) { return ZapiszPowielenie(e, PowielMotyw(e, e.ZbiorWyboru, {})); }
 
 bool UstawPrzegubBelkowy(Edytor& e) {
   if (Kratownica(e)) {
@@ -423,39 +534,166 @@ bool PrzypiszPrzeguby(Edytor& e) {
   return zmiana;
 }
 
-bool PolaczWezly(Edytor& e) {
+TPunkt3 PunktWyboru(const Edytor& e, const TPunktWyboru& q) {
+  if (q.Numer >= 1 && q.Numer <= e.LiczbaWezlow()) {
+    const TWezel& w = e.WspolrzedneWezlow[q.Numer - 1];
+    return {w.x, w.y, w.z};
+  }
+  return {q.x, q.y, q.z};
+}
+
+std::vector<std::int32_t> WezlyDoPolaczenia(const Edytor& e) {
   std::vector<std::int32_t> wezly;
   for (std::int32_t n : e.ZbiorWyboru)
     if (n >= 1 && n <= e.LiczbaWezlow() && std::find(wezly.begin(), wezly.end(), n) == wezly.end()) wezly.push_back(n);
-  if (wezly.size() < 2) return false;
+  return wezly;
+}
+
+TPunkt3 SredniaWezlow(const Edytor& e, const std::vector<std::int32_t>& wezly) {
+  TPunkt3 sr;
+  if (wezly.empty()) return sr;
+  for (std::int32_t n : wezly) {
+    const TPunkt3 p = Punkt(e, n);
+    sr.x += p.x;
+    sr.y += p.y;
+    sr.z += p.z;
+  }
+  const auto k = static_cast<double>(wezly.size());
+  return {sr.x / k, sr.y / k, sr.z / k};
+}
+
+bool WezlyJednegoElementu(const Edytor& e, const std::vector<std::int32_t>& wezly) {
+  std::vector<std::uint8_t> zazn(std::max(e.LiczbaWezlow(), 0), 0);
+  for (std::int32_t n : wezly) zazn[n - 1] = 1;
+  auto z = [&zazn](std::int32_t n) { return n >= 1 && static_cast<std::size_t>(n) <= zazn.size() && zazn[n - 1]; };
+  for (const TPret& p : e.ElementyPretowe)
+    if (p.Wezel1 > 0 && z(p.Wezel1) && z(p.Wezel2)) return true;
+  for (const TElementPlaski& p : e.ElementyPlaskie) {
+    if (p.Wezly[0] <= 0) continue;
+    int k = 0;
+    for (std::int32_t w : p.Wezly) k += z(w) ? 1 : 0;
+    if (k > 2) return true;
+  }
+  return false;
+}
+
+bool PolaczWezly(Edytor& e, const std::vector<std::int32_t>& wezly, std::int32_t zostaje, const TPunkt3& cel) {
+  if (wezly.empty() || zostaje < 1 || zostaje > e.LiczbaWezlow()) return false;
   e.Obliczenia.BledneElementy.clear();  // a merge starts the list of faulty elements afresh
   std::vector<std::uint8_t> zazn(e.LiczbaWezlow(), 0);
   for (std::int32_t n : wezly) zazn[n - 1] = 1;
-  for (const TPret& p : e.ElementyPretowe)
-    if (p.Wezel1 > 0 && zazn[p.Wezel1 - 1] && zazn[p.Wezel2 - 1]) {
-      KomunikatEdytora(e, "BŁĄD", "Węzły należą do jednego elementu", "");
-      return false;
-    }
-  TPunkt3 sr;
-  for (std::int32_t n : wezly) {
-    const TPunkt3 p = Punkt(e, n);
-    sr.x += p.x / wezly.size();
-    sr.y += p.y / wezly.size();
-    sr.z += p.z / wezly.size();
-  }
-  const std::int32_t zostaje = wezly.front();
-  e.WspolrzedneWezlow[zostaje - 1] = {sr.x, sr.y, sr.z};
+  zazn[zostaje - 1] = 1;
+  auto z = [&zazn](std::int32_t n) { return n >= 1 && static_cast<std::size_t>(n) <= zazn.size() && zazn[n - 1]; };
+  e.WspolrzedneWezlow[zostaje - 1] = {cel.x, cel.y, cel.z};
   for (TPret& p : e.ElementyPretowe) {
     if (p.Wezel1 <= 0) continue;
-    if (zazn[p.Wezel1 - 1]) p.Wezel1 = zostaje;
-    if (zazn[p.Wezel2 - 1]) p.Wezel2 = zostaje;
+    if (z(p.Wezel1)) p.Wezel1 = zostaje;
+    if (z(p.Wezel2)) p.Wezel2 = zostaje;
+  }
+  // Plane elements: the first joined corner becomes the survivor, the
+  // others 0, and the gap closes up so that the corners stay in order.
+  for (TElementPlaski& p : e.ElementyPlaskie) {
+    if (p.Wezly[0] <= 0) continue;
+    bool pierwszy = true;
+    for (std::int32_t& w : p.Wezly) {
+      if (!z(w)) continue;
+      w = pierwszy ? zostaje : 0;
+      pierwszy = false;
+    }
+    for (int k = 0; k < 4; ++k)
+      if (p.Wezly[k] == 0 && p.Wezly[k + 1] != 0) {
+        p.Wezly[k] = p.Wezly[k + 1];
+        p.Wezly[k + 1] = 0;
+      }
   }
   // The joined nodes are no longer used: they go for good, the numbering
   // closes up in every file, and the whole is one undo step.
   e.Naglowek().ModelZmieniony = 1;
-  for (std::size_t i = 1; i < wezly.size(); ++i) e.UzyteWezly[wezly[i] - 1] = e.WidoczneWezly[wezly[i] - 1] = 0;
+  for (std::int32_t n : wezly)
+    if (n != zostaje) e.UzyteWezly[n - 1] = e.WidoczneWezly[n - 1] = 0;
   // The deletion writes the files it renumbers and stores the undo step.
   return SkasujElementy(e, false);
+}
+
+bool WezelNaPrzecieciuKrawedzi(Edytor& e, const TPunkt3& A, const TPunkt3& B, const TPunkt3& C, const TPunkt3& D) {
+  TMacierz3 m{};
+  if (!NormalnaTrojkata(A, B, D, m)) return false;
+  auto lokalny = [&](const TPunkt3& p) {
+    const double v[3] = {p.x - A.x, p.y - A.y, p.z - A.z};
+    TPunkt3 q;
+    q.x = v[0] * m[0][0] + v[1] * m[1][0] + v[2] * m[2][0];
+    q.y = v[0] * m[0][1] + v[1] * m[1][1] + v[2] * m[2][1];
+    q.z = v[0] * m[0][2] + v[1] * m[1][2] + v[2] * m[2][2];
+    return q;
+  };
+  const double L = lokalny(B).x;
+  const TPunkt3 d = lokalny(D), c = lokalny(C);
+  const double t = e.Naglowek().Odchylka;
+  // C must lie in the plane and on the other side of the line AB than D.
+  if (!(std::fabs(c.z) < t) || d.y * c.y >= 0) return false;
+  double s = 1e20;
+  if (std::fabs(c.x - d.x) < t) s = c.x;
+  else if (std::fabs(c.y - d.y) > t) s = d.x - (c.x - d.x) * d.y / (c.y - d.y);
+  if (!(s > 0 && s < L)) return false;
+  e.WspolrzedneWezlow.push_back({A.x + s * m[0][0], A.y + s * m[1][0], A.z + s * m[2][0]});
+  e.Naglowek().LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  e.UzyteWezly.resize(e.WspolrzedneWezlow.size(), 0);
+  e.WidoczneWezly.resize(e.WspolrzedneWezlow.size(), 0);
+  e.UzyteWezly.back() = e.WidoczneWezly.back() = 1;
+  return true;
+}
+
+bool PolaczPrzecieciemKrawedzi(Edytor& e, std::int32_t n1, std::int32_t n2, TPunkt3& cel) {
+  // The edges of the elements at a node: (node, the corner before it, its
+  // corner, the element), then (node, the corner after it, ...).
+  struct Krawedz {
+    std::int32_t B, rog, element;
+  };
+  auto krawedzie = [&e](std::int32_t n) {
+    std::vector<Krawedz> k;
+    for (std::size_t el = 0; el < e.ElementyPlaskie.size(); ++el) {
+      const auto& w = e.ElementyPlaskie[el].Wezly;
+      if (w[0] <= 0) continue;
+      for (int j = 0; j < 5; ++j) {
+        if (w[j] != n) continue;
+        const std::int32_t poprzedni = j > 0 ? w[j - 1] : w[4] >= 1 ? w[4] : w[3] < 1 ? w[2] : w[3];
+        const std::int32_t nastepny = j < 4 && w[j + 1] != 0 ? w[j + 1] : w[0];
+        k.push_back({poprzedni, j, static_cast<std::int32_t>(el)});
+        k.push_back({nastepny, j, static_cast<std::int32_t>(el)});
+      }
+    }
+    return k;
+  };
+  const std::vector<Krawedz> k1 = krawedzie(n1), k2 = krawedzie(n2);
+  if (k1.size() > 2 || k2.size() > 2) {
+    // A node of several elements: the plain join at the midpoint.
+    const TPunkt3 a = Punkt(e, n1), b = Punkt(e, n2);
+    cel = {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+    return false;
+  }
+  for (const Krawedz& p : k1)
+    for (const Krawedz& q : k2) {
+      if (!WezelNaPrzecieciuKrawedzi(e, Punkt(e, n1), Punkt(e, p.B), Punkt(e, q.B), Punkt(e, n2))) continue;
+      const auto nowy = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+      e.ElementyPlaskie[p.element].Wezly[p.rog] = nowy;
+      e.ElementyPlaskie[q.element].Wezly[q.rog] = nowy;
+      // The two nodes are left unused when no other element has them.
+      ZaznaczUzyteWezly(e);
+      e.Naglowek().ModelZmieniony = 1;
+      SkasujElementy(e, false);
+      return true;
+    }
+  return true;
+}
+
+bool PolaczWezly(Edytor& e) {
+  const std::vector<std::int32_t> wezly = WezlyDoPolaczenia(e);
+  if (wezly.size() < 2) return false;
+  if (WezlyJednegoElementu(e, wezly)) {
+    KomunikatEdytora(e, "BŁĄD", "Węzły należą do jednego elementu", "", "OK");
+    return false;
+  }
+  return PolaczWezly(e, wezly, wezly.front(), SredniaWezlow(e, wezly));
 }
 
 void PolaczBliskieWezly(Edytor& e, double promien) {

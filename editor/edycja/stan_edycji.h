@@ -27,6 +27,7 @@ enum class PolecenieEdycji : std::uint8_t {
   DodajPrety,     // the new-bar chain
   PodzielPrety,   // dividing the picked bars
   Powiel,         // duplicating the picked bars by a translation
+  PowielOs,       // duplication by a rotation: the points of its axis are being picked
   PrzegubyPrety,  // hinges: the bars are being picked
   PrzegubyWezly,  // hinges: the nodes of the picked bars are being picked
   PolaczWezly,    // joining the picked nodes at their mean
@@ -159,6 +160,13 @@ struct StanEdycji {
   // Duplication by a translation: the increments (m) and the number of copies.
   double PrzyrostX = 0, PrzyrostY = 0, PrzyrostZ = 0;
   std::int32_t IleRazy = 1;
+  // The duplication's variant: 1 by the increments ("Liniowo co"), 2 by a
+  // rotation ("Obrotowo co": each copy turned by the angle in degrees more
+  // than the one before, about the axis picked after the dialog), 3 one
+  // mirrored copy ("Lustrzane odbicie", its mirror picked after the dialog).
+  std::uint8_t WariantPowielania = 1;
+  double KatPowielania = 0;
+  std::vector<std::int32_t> MotywObrotu;  // the bars to turn while the axis is picked
   // " Powtórzyć też ": the copies also get the motif's supports, subgrade
   // and loads.
   bool TezPodpory = false, TezPodloze = false, TezObciazenie = false;

@@ -939,6 +939,7 @@ void TFormDane::UlozPanele() {
   PanelSzkic.SetBounds(PanelMenu.Width() + 4, 0, std::max(ClientWidth() - PanelMenu.Width() - 10, 1),
                        std::max(ClientHeight() - StatusBar1.Height() - 10, 1));
   PaintBoxSzkic.SetBounds(0, 0, PanelSzkic.Width(), PanelSzkic.Height());
+  if (Fragmenty) Fragmenty->UlozPanelPrzekroju();
 }
 
 void TFormDane::FormResize() {

@@ -297,16 +297,27 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   SetBorderStyle(ui::bsDialog);
   SetClientSize(200, 150);
   const StanEdycji& s = e.Edycja;
-  Wiersz(LabeldX, EditdX, "dX", 8);
-  Wiersz(LabeldY, EditdY, "dY", 32);
-  Wiersz(LabeldZ, EditdZ, "dZ", 56);
-  Wiersz(LabelIle, EditIle, " Ile razy ", 80);
+  RadioButtonLiniowo.SetBounds(8, 8, 90, 17);
+  RadioButtonLiniowo.SetCaption("Liniowo co");
+  Wiersz(LabeldX, EditdX, "dX", 28);
+  Wiersz(LabeldY, EditdY, "dY", 52);
+  Wiersz(LabeldZ, EditdZ, "dZ", 76);
+  RadioButtonObrotowo.SetBounds(8, 104, 90, 17);
+  RadioButtonObrotowo.SetCaption("Obrotowo co");
+  EditKat.SetBounds(100, 102, 92, 21);
+  RadioButtonLustro.SetBounds(8, 128, 180, 17);
+  RadioButtonLustro.SetCaption("Lustrzane odbicie");
+  Wiersz(LabelIle, EditIle, " Ile razy ", 152);
   EditdX.SetText(Metry(e_, s.PrzyrostX));
   EditdY.SetText(Metry(e_, s.PrzyrostY));
   EditdZ.SetText(Metry(e_, s.PrzyrostZ));
+  EditKat.SetText(s.KatPowielania != 0 ? FormatujLiczbe(e_.Liczby, 2, s.KatPowielania) + "°" : "30°");
   EditIle.SetText(std::to_string(std::max(s.IleRazy, 1)) + "x");
-  SetClientSize(200, 240);
-  GroupBoxTez.SetBounds(8, 108, 184, 86);
+  RadioButtonObrotowo.SetChecked(s.WariantPowielania == 2);
+  RadioButtonLustro.SetChecked(s.WariantPowielania == 3);
+  RadioButtonLiniowo.SetChecked(s.WariantPowielania != 2 && s.WariantPowielania != 3);
+  SetClientSize(200, 312);
+  GroupBoxTez.SetBounds(8, 180, 184, 86);
   GroupBoxTez.SetCaption(" Powtórzyć też ");
   CheckBoxPodpory.SetBounds(8, 18, 170, 17);
   CheckBoxPodpory.SetCaption("Podpory");
@@ -317,12 +328,14 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   CheckBoxPodpory.SetChecked(s.TezPodpory);
   CheckBoxPodloze.SetChecked(s.TezPodloze);
   CheckBoxObciazenie.SetChecked(s.TezObciazenie);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 204);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 276);
   ButtonOK.OnClick = [this](ui::Component*) {
     const double dx = TekstNaLiczbe(e_.Liczby, EditdX.Text()), dy = TekstNaLiczbe(e_.Liczby, EditdY.Text()),
                  dz = TekstNaLiczbe(e_.Liczby, EditdZ.Text());
     const long ile = std::lround(TekstNaLiczbe(e_.Liczby, EditIle.Text()));
-    if (dx == 0 && dy == 0 && dz == 0) {
+    const std::uint8_t wariant = RadioButtonObrotowo.Checked() ? 2 : RadioButtonLustro.Checked() ? 3 : 1;
+    const double kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
+    if (wariant == 1 && dx == 0 && dy == 0 && dz == 0) {
       KomunikatEdytora(e_, "UWAGA", "Brak przesunięcia", "Zadaj na nowo");
       return;
     }
@@ -336,6 +349,8 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
     s.PrzyrostY = dy;
     s.PrzyrostZ = dz;
     s.IleRazy = static_cast<std::int32_t>(ile);
+    s.WariantPowielania = wariant;
+    s.KatPowielania = kat;
     s.TezPodpory = CheckBoxPodpory.Checked();
     s.TezPodloze = CheckBoxPodloze.Checked();
     s.TezObciazenie = CheckBoxObciazenie.Checked();

@@ -102,6 +102,12 @@ class TFormPodzBelek : public ui::Form {
 
 class TFormMotyw : public ui::Form {
  public:
+  // "Liniowo co" copies by the increments, "Obrotowo co" turns each copy by
+  // the angle more about an axis picked next.
+  ui::RadioButton RadioButtonLiniowo{this, "RadioButtonLiniowo"};
+  ui::RadioButton RadioButtonObrotowo{this, "RadioButtonObrotowo"};
+  ui::Edit EditKat{this, "EditKat"};
+  ui::RadioButton RadioButtonLustro{this, "RadioButtonLustro"};
   ui::Label LabeldX{this, "LabeldX"};
   ui::Edit EditdX{this, "EditdX"};
   ui::Label LabeldY{this, "LabeldY"};

@@ -90,6 +90,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno, Edytor& e)
       DodajWDol(&DodajProstopadly, "DodajWDol", "W dół"),
       PodzialLinia(&PopupMenuPrety, "PodzialLinia", "Podział linią"),
       DodajLuk(&PopupMenuPrety, "DodajLuk", "Dodaj łuk.."),
+      DodajSpirale(&PopupMenuPrety, "DodajSpirale", "Dodaj spiralę.."),
       Skrzyzowane(&PopupMenuPrety, "Skrzyzowane", "Skrzyżowane"),
       KoncePretow(&PopupMenuPrety, "KoncePretow", "Końce prętów"),
       ZadajKonce(&KoncePretow, "ZadajKonce", "Zadaj końce.."),
@@ -268,6 +269,7 @@ void EdycjaOkna::PodlaczPoleceniaPretow() {
   Skrzyzowane.OnClick = [this](ui::Component*) {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::Skrzyzowane), "Wybierz pręty przecinające się");
   };
+  DodajSpirale.OnClick = [this](ui::Component*) { ZadajSpirale(); };
 }
 
 // The node commands of "Węzły": joining, moving, mirroring, turning and the
@@ -283,7 +285,8 @@ void EdycjaOkna::PodlaczPoleceniaWezlow() {
     if (przestrzenny) UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Plaszczyzna));
   };
   PolaczWez.OnClick = [this](ui::Component*) {
-    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PolaczWezly), "Wybierz węzły");
+    PytajOWariantLaczenia = true;
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PolaczWezly), "Łączenie węzłów - wybierz węzły");
   };
   PrzesunWez.OnClick = [this](ui::Component*) {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzesunWezly), "Przesuwanie węzłów - wybierz węzły");
@@ -808,6 +811,8 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::KrokPolecenia(Edytor& e) {
       break;
     case PolecenieEdycji::Powiel:
       return PowielWybrane(e);
+    case PolecenieEdycji::PowielOs:
+      return OsPowielania(e);
     case PolecenieEdycji::PrzegubyPrety:
       return DrugiEtapPrzegubow(e);
     case PolecenieEdycji::PrzegubyWezly:
@@ -816,7 +821,8 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::KrokPolecenia(Edytor& e) {
       break;
     case PolecenieEdycji::PolaczWezly:
       WykonajWybor(e);
-      PolaczWezly(e);
+      PolaczWybraneWezly(e);
+      if (s.Polecenie != PolecenieEdycji::PolaczWezly) return PoKliknieciu::Gotowe;  // the target node is picked next
       break;
     case PolecenieEdycji::PrzesunWezly:
       return PrzesunWybraneWezly(e);
@@ -895,8 +901,88 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
     okno_.SpeedButtonZakoncz.Click();
     return PoKliknieciu::Gotowe;
   }
-  PowielPrety(e);
-  return PoKliknieciu::Odswiez;
+  if (s.WariantPowielania != 2 && s.WariantPowielania != 3) {
+    PowielPrety(e);
+    return PoKliknieciu::Odswiez;
+  }
+  // A rotation or a mirror: the motif stays blue while the points of its
+  // axis or mirror are picked among the shown nodes.
+  const bool lustro = s.WariantPowielania == 3;
+  if (!lustro && s.KatPowielania == 0) return PoKliknieciu::Odswiez;
+  s.MotywObrotu = e.ZbiorWyboru;
+  s.PretyZebrane = s.MotywObrotu;
+  e.ZbiorWyboru.clear();
+  s.PunktyWyboru.clear();
+  s.Polecenie = PolecenieEdycji::PowielOs;
+  s.WyborPretow = false;
+  s.WyborWezlow = true;
+  s.WezelDoWyboru = e.WidoczneWezly;
+  const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
+  if (lustro) {
+    UstawNarzedzie(e, static_cast<int>(przestrzenny ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
+  } else {
+    UstawNarzedzie(e, static_cast<int>(przestrzenny ? NarzedzieWyboru::Odcinek : NarzedzieWyboru::Okno));
+  }
+  okno_.Przerysuj();
+  RysujWybrane();
+  if (lustro)
+    Prompt(przestrzenny ? "Wybierz trzy punkty lustra" : "Wybierz dwa punkty lustra");
+  else
+    Prompt(przestrzenny ? "Wybierz dwa punkty osi obrotu" : "Wybierz punkt osi obrotu");
+  return PoKliknieciu::Gotowe;
+}
+
+// The axis of a rotated duplication: in a plane model the node under the
+// click or the point of the model's plane there, in a space model the two
+// points of the segment. The motif is then copied and the next motif is
+// picked.
+EdycjaOkna::PoKliknieciu EdycjaOkna::OsPowielania(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
+  const bool lustro = s.WariantPowielania == 3;
+  if (lustro) {
+    // The segment (or arc) tool gathered the mirror's points.
+    e.ZbiorWyboru.clear();
+    if (s.PunktyWyboru.size() < (przestrzenny ? 3u : 2u)) {
+      RysujWybrane();
+      return PoKliknieciu::Gotowe;
+    }
+    auto punkt = [](const TPunktWyboru& w) { return TPunkt3{w.x, w.y, w.z}; };
+    e.ZbiorWyboru = s.MotywObrotu;
+    PowielPretyLustrzanie(e, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1]),
+                          przestrzenny ? punkt(s.PunktyWyboru[2]) : punkt(s.PunktyWyboru[0]));
+    return DalejPowielanie(e);
+  }
+  if (!przestrzenny) PunktOsiPlaskiej(e);
+  e.ZbiorWyboru.clear();
+  if (s.PunktyWyboru.size() < (przestrzenny ? 2u : 1u)) {
+    RysujWybrane();
+    return PoKliknieciu::Gotowe;
+  }
+  const TPunktWyboru a = s.PunktyWyboru[0], b = s.PunktyWyboru[przestrzenny ? 1 : 0];
+  e.ZbiorWyboru = s.MotywObrotu;
+  const bool zrobione = PowielPretyObrotowo(e, {a.x, a.y, a.z}, {b.x, b.y, b.z});
+  e.ZbiorWyboru.clear();
+  s.PunktyWyboru.clear();
+  // No motif node off the axis: other points are awaited.
+  if (!zrobione && s.KatPowielania != 0) return PoKliknieciu::Gotowe;
+  return DalejPowielanie(e);
+}
+
+// Back to the pick of the next motif.
+EdycjaOkna::PoKliknieciu EdycjaOkna::DalejPowielanie(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  e.ZbiorWyboru.clear();
+  s.PunktyWyboru.clear();
+  s.MotywObrotu.clear();
+  s.PretyZebrane.clear();
+  s.Polecenie = PolecenieEdycji::Powiel;
+  s.WyborWezlow = false;
+  s.WyborPretow = true;
+  UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Okno));
+  PoZmianie(e);
+  Prompt("Wybierz elementy do powtórzenia");
+  return PoKliknieciu::Gotowe;
 }
 
 // Hinges, first stage: the picked bars kept, their end nodes offered next.
@@ -1095,18 +1181,23 @@ void EdycjaOkna::OdbijWybraneWezly(Edytor& e) {
 // A point of the rotation's axis: the node under the click or, in a plane
 // model, the point of the model's plane there. When the axis is complete
 // the nodes to turn are picked.
+void EdycjaOkna::PunktOsiPlaskiej(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  const std::int32_t n = WyborOknem(e, true);
+  TPunkt3 p;
+  if (n >= 1 && n <= e.LiczbaWezlow()) {
+    const TWezel& w = e.WspolrzedneWezlow[n - 1];
+    s.PunktyWyboru.push_back({n, s.Lewy, s.Gorny, w.x, w.y, w.z});
+  } else if (PunktZEkranu(e, s.Lewy, s.Gorny, p)) {
+    s.PunktyWyboru.push_back({0, s.Lewy, s.Gorny, p.x, p.y, p.z});
+  }
+}
+
 void EdycjaOkna::PunktOsi(Edytor& e) {
   StanEdycji& s = e.Edycja;
   const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
   if (!przestrzenny) {
-    const std::int32_t n = WyborOknem(e, true);
-    TPunkt3 p;
-    if (n >= 1 && n <= e.LiczbaWezlow()) {
-      const TWezel& w = e.WspolrzedneWezlow[n - 1];
-      s.PunktyWyboru.push_back({n, s.Lewy, s.Gorny, w.x, w.y, w.z});
-    } else if (PunktZEkranu(e, s.Lewy, s.Gorny, p)) {
-      s.PunktyWyboru.push_back({0, s.Lewy, s.Gorny, p.x, p.y, p.z});
-    }
+    PunktOsiPlaskiej(e);
     e.ZbiorWyboru.clear();
   }
   if (s.PunktyWyboru.size() < (przestrzenny ? 3u : 1u)) {
@@ -1331,6 +1422,7 @@ void EdycjaOkna::Zakoncz() {
   s.WezelDoWyboru.clear();
   s.WykonajNaWezlach = nullptr;
   s.PretyZebrane.clear();
+  s.MotywObrotu.clear();
   s.PlaskieZebrane.clear();
   s.PunktyUkladu.clear();
   s.PunktyDefinicji.clear();

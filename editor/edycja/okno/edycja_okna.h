@@ -11,6 +11,8 @@
 
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
+#include "editor/edycja/okno/laczenie_wezlow_okna.h"
+#include "editor/edycja/spirale.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -55,6 +57,16 @@ class EdycjaOkna {
   ui::MenuItem DodajWDol;
   ui::MenuItem PodzialLinia;
   ui::MenuItem DodajLuk;
+  // "Dodaj spiralę..": the start and the axis of a spiral picked, then its
+  // dialog; the parameters are kept for the next spiral.
+  ui::MenuItem DodajSpirale;
+  TParametrySpirali ParametrySpirali;
+  void ZadajSpirale();
+  // The join of the picked nodes by the way chosen in "Łączenie węzłów",
+  // asked for until "Nie pytaj więcej".
+  void PolaczWybraneWezly(Edytor& e);
+  WariantLaczenia WariantLaczeniaWezlow = WariantLaczenia::Srednie;
+  bool PytajOWariantLaczenia = true;
   ui::MenuItem Skrzyzowane;
   ui::MenuItem KoncePretow;
   ui::MenuItem ZadajKonce;
@@ -242,6 +254,9 @@ class EdycjaOkna {
   void OdbijWybraneWezly(Edytor& e);
   // The rotation: its axis point(s) picked, then the nodes and the dialog.
   void PunktOsi(Edytor& e);
+  // The picked point of a plane model's axis: the node under the click, or
+  // the point of the model's plane there (none off the model's plane).
+  void PunktOsiPlaskiej(Edytor& e);
   void ObrocWybraneWezly(Edytor& e);
   // The division dialog, then the pick of bars (division A) or of the chain
   // that gets one node (division B).
@@ -352,6 +367,8 @@ class EdycjaOkna {
   PoKliknieciu KrokPolecenia(Edytor& e);
   PoKliknieciu DodajPretLancucha(Edytor& e);
   PoKliknieciu PowielWybrane(Edytor& e);
+  PoKliknieciu OsPowielania(Edytor& e);
+  PoKliknieciu DalejPowielanie(Edytor& e);
   PoKliknieciu DrugiEtapPrzegubow(Edytor& e);
   PoKliknieciu PrzesunWybraneWezly(Edytor& e);
   PoKliknieciu PunktObszaru(Edytor& e);

@@ -53,7 +53,10 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
       PopupMenuZosUs(&okno, "PopupMenuZosUs"),
       UsunFrag(&PopupMenuZosUs, "UsunFrag", "Usunąć"),
       ZostawFrag(&PopupMenuZosUs, "ZostawFrag", "Zostawić"),
+      PlytaBelka(&PopupMenuFragment, "PlytaBelka", "Płyta/Belka"),
       UpDownPrz(&okno.PanelMenu, "UpDownPrz"),
+      PanelPrz(&okno.PanelSzkic, "PanelPrz"),
+      PaintBoxPrz(&PanelPrz, "PaintBoxPrz"),
       okno_(okno),
       e_(e) {
   CalyModelFrag.SetChecked(true);
@@ -88,10 +91,22 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
   UpDownPrz.Max = 1000000;
   UpDownPrz.SetHint("Następny / poprzedni fragment");
   UpDownPrz.OnClick = [this](ui::Component*, ui::UDBtnType p) { UpDownPrzClick(p); };
+  UpDownPrz.SetVisible(false);
+  PlytaBelka.SetVisible(false);
   b.OnClick = [this](ui::Component*) { MenuFragmentu(); };
+  PrzygotujPanelPrzekroju();
 }
 
 void FragmentyOkna::MenuFragmentu() {
+  // Opening the menu ends the stepping of saved fragments and plate beams
+  // (the fragment shown stays) and the section shown by "Pokaż przekrój..".
+  e_.Edycja.NumerZapisanegoFragmentu = 0;
+  biezacaBelka_ = 0;
+  PokazStrzalki(false);
+  PanelPrz.SetVisible(false);
+  okno_.SpeedButtonFragment.SetCaption("Fragment");
+  UkryjPokazPrzekroju();
+  ZapiszFragment.SetVisible(FragmentPokazany(e_));
   ZapisaneFrag.Clear();
   const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e_);
   for (std::size_t i = 0; i < zapisane.size(); ++i) {
@@ -123,6 +138,7 @@ void FragmentyOkna::MenuFragmentu() {
   CalyModelFrag.SetChecked(!FragmentPokazany(e_));
   ZarysModelu.SetVisible(FragmentPokazany(e_));
   PokazUsunFrag.SetVisible(FragmentPokazany(e_));
+  MenuBelekPlyty();
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuFragment.Popup(p.X, p.Y);
 }
@@ -130,8 +146,13 @@ void FragmentyOkna::MenuFragmentu() {
 void FragmentyOkna::PoZmianieFragmentu(const std::string& panel) {
   const bool pokazany = FragmentPokazany(e_);
   okno_.SpeedButtonFragment.GetFont().Color = pokazany ? ui::clPurple : ui::clBlue;
+  // A shown fragment can be saved, the whole model cannot.
+  ZapiszFragment.SetVisible(pokazany);
   CalyModelFrag.SetChecked(!pokazany);
-  if (!pokazany) Odznacz(nullptr);
+  if (!pokazany) {
+    Odznacz(nullptr);
+    PokazStrzalki(false);
+  }
   auto& panele = okno_.StatusBar1.Panels;
   if (panele.size() > 7) {
     panele[7].Text = pokazany ? panel : "";
@@ -146,6 +167,7 @@ void FragmentyOkna::CalyModelFragClick() {
   biezacaOs_ = 0;
   biezacaGrupa_ = 0;
   biezacyPrzekroj_ = biezacaGrubosc_ = 0;
+  biezacaBelka_ = 0;
   FragGrupyElem.SetChecked(false);
   okno_.SpeedButtonFragment.SetCaption("Fragment");
   PokazCalyModel(e_);
@@ -171,6 +193,10 @@ void FragmentyOkna::PokazZapisany(std::int32_t n) {
     return;
   }
   PoZmianieFragmentu();
+  okno_.SpeedButtonFragment.SetCaption(std::to_string(n) + ".Frag");
+  // The arrows step through the saved fragments when there is more than
+  // one.
+  if (zapisane.size() > 1) PokazStrzalki(true, "Następny / poprzedni fragment");
 }
 
 void FragmentyOkna::ZapiszFragmentClick() {
@@ -288,7 +314,7 @@ void FragmentyOkna::OsieiPoziomyClick() {
     okno_.Zoom1_1.Click();
     PoZmianieFragmentu();
     okno_.SpeedButtonFragment.SetCaption(c == 1 ? std::to_string(biezacaOs_) + ".Osie" : "Fragment");
-    if (c != 1) biezacaOs_ = 0;
+    PokazStrzalki(c == 1, "Następny / poprzedni fragment");
   }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
@@ -388,7 +414,7 @@ void FragmentyOkna::FragmentWgGrup() {
         biezacaGrupa_ = static_cast<std::int32_t>(i + 1);
       }
     okno_.SpeedButtonFragment.SetCaption(c == 1 ? std::to_string(biezacaGrupa_) + ".Grupa" : "Fragment");
-    if (c != 1) biezacaGrupa_ = 0;
+    PokazStrzalki(c == 1 && !UsunFrag.Checked(), "Następny / poprzedni fragment");
   }
   okno_.Przerysuj();
   okno_.KoniecTrybuEdycji(true, true);
@@ -501,23 +527,29 @@ std::vector<std::uint8_t> TFormFragMat::Wybrane() const {
   return w;
 }
 
-void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
-  std::vector<std::string> pozycje;
+bool FragmentyOkna::PozycjeListy(std::uint8_t rodzaj, std::vector<std::string>& pozycje) {
+  pozycje.clear();
   auto numer = [&pozycje](const std::string& t) { pozycje.push_back(std::to_string(pozycje.size() + 1) + "." + t); };
-  std::vector<std::uint8_t>& wybrane = rodzaj == 7 ? wybraneMaterialy_ : rodzaj == 8 ? wybranePrzekroje_ : wybraneGrubosci_;
   if (rodzaj == 7) {
     std::vector<TMaterial> m;
-    if (!OdczytUdany(e_, e_.Pliki().MAT, e_.Pliki().MAT.CzytajWszystkie(m))) return;
+    if (!OdczytUdany(e_, e_.Pliki().MAT, e_.Pliki().MAT.CzytajWszystkie(m))) return false;
     for (const TMaterial& r : m) numer(r.Nazwa.Tekst());
   } else if (rodzaj == 8) {
     std::vector<TPrzekroj> p;
-    if (!OdczytUdany(e_, e_.Pliki().PRZ, e_.Pliki().PRZ.CzytajWszystkie(p))) return;
+    if (!OdczytUdany(e_, e_.Pliki().PRZ, e_.Pliki().PRZ.CzytajWszystkie(p))) return false;
     for (const TPrzekroj& r : p) numer(r.Nazwa.Tekst());
   } else {
     std::vector<TGrubosc> g;
-    if (!OdczytUdany(e_, e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g))) return;
+    if (!OdczytUdany(e_, e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g))) return false;
     for (const TGrubosc& r : g) numer(OpisGrubosci(e_, r) + " m");
   }
+  return true;
+}
+
+void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
+  std::vector<std::string> pozycje;
+  std::vector<std::uint8_t>& wybrane = rodzaj == 7 ? wybraneMaterialy_ : rodzaj == 8 ? wybranePrzekroje_ : wybraneGrubosci_;
+  if (!PozycjeListy(rodzaj, pozycje)) return;
   // The last checks; without them all materials, or the first section or
   // thickness.
   if (wybrane.size() != pozycje.size()) {
@@ -559,14 +591,15 @@ void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
   for (std::size_t i = 0; i < wybrane.size(); ++i)
     if (wybrane[i]) biezacy = static_cast<std::int32_t>(i + 1);
   const bool jeden = std::count(wybrane.begin(), wybrane.end(), 1) == 1;
-  UpDownPrz.SetHint(rodzaj == 8 ? "Następny lub poprzedni przekrój" : "Następna lub poprzednia grubość");
+  PokazStrzalki(jeden, rodzaj == 8 ? "Następny lub poprzedni przekrój" : "Następna lub poprzednia grubość");
   if (jeden) okno_.SpeedButtonFragment.SetCaption(pozycje[static_cast<std::size_t>(biezacy - 1)]);
   else if (rodzaj == 8) okno_.SpeedButtonFragment.SetCaption("Przekrój");
+  if (jeden && rodzaj == 8) PokazPanelPrzekroju(biezacy);
 }
 
 void FragmentyOkna::PokazJedenZListy(std::uint8_t rodzaj) {
   const std::int32_t biezacy = rodzaj == 8 ? biezacyPrzekroj_ : biezacaGrubosc_;
-  const std::vector<std::string>& pozycje = rodzaj == 8 ? pozycjePrzekrojow_ : pozycjeGrubosci_;
+  std::vector<std::string>& pozycje = rodzaj == 8 ? pozycjePrzekrojow_ : pozycjeGrubosci_;
   std::vector<std::uint8_t>& wybrane = rodzaj == 8 ? wybranePrzekroje_ : wybraneGrubosci_;
   if (biezacy < 1 || static_cast<std::size_t>(biezacy) > pozycje.size()) return;
   wybrane.assign(pozycje.size(), 0);
@@ -576,6 +609,8 @@ void FragmentyOkna::PokazJedenZListy(std::uint8_t rodzaj) {
   okno_.Zoom1_1.Click();
   PoZmianieFragmentu(t.substr(t.find('.') + 1));
   okno_.SpeedButtonFragment.SetCaption(t);
+  PokazStrzalki(true, rodzaj == 8 ? "Następny lub poprzedni przekrój" : "Następna lub poprzednia grubość");
+  if (rodzaj == 8) PokazPanelPrzekroju(biezacy);
 }
 
 void FragmentyOkna::ZostawJedenMaterial() {
@@ -672,24 +707,39 @@ void FragmentyOkna::KrokJednegoPrzekroju(std::int32_t krok) {
 void FragmentyOkna::UpDownPrzClick(ui::UDBtnType przycisk) {
   e_.ZbiorWyboru.clear();
   const std::int32_t krok = przycisk == ui::btNext ? 1 : -1;
-  if (e_.Edycja.StanFragmentu == 4 && biezacaOs_ > 0) {
-    biezacaOs_ = NastepnyCyklicznie(biezacaOs_, krok, static_cast<std::int32_t>(wybraneOsie_.size()));
-    PokazJednaOs();
-  } else if (e_.Edycja.StanFragmentu == 5 && biezacaGrupa_ > 0) {
-    biezacaGrupa_ = NastepnyCyklicznie(biezacaGrupa_, krok, static_cast<std::int32_t>(e_.GrupyElementow.size()));
-    PokazJednaGrupe();
-  } else if ((e_.Edycja.StanFragmentu == 8 && biezacyPrzekroj_ > 0) ||
-             (e_.Edycja.StanFragmentu == 9 && biezacaGrubosc_ > 0)) {
-    const bool przekroje = e_.Edycja.StanFragmentu == 8;
-    std::int32_t& biezacy = przekroje ? biezacyPrzekroj_ : biezacaGrubosc_;
-    biezacy = NastepnyCyklicznie(
-        biezacy, krok, static_cast<std::int32_t>((przekroje ? pozycjePrzekrojow_ : pozycjeGrubosci_).size()));
-    PokazJedenZListy(e_.Edycja.StanFragmentu);
-  } else if (e_.Edycja.NumerZapisanegoFragmentu > 0) {
+  // The series are tried one after another, each on what the ones before
+  // left: a saved fragment of axes, groups, sections or thicknesses read
+  // here is at once followed by one step of its own kind (its number kept
+  // for the next click).
+  const std::int32_t zapisany = e_.Edycja.NumerZapisanegoFragmentu;
+  std::int32_t numer = 0;
+  if (zapisany > 0) {
     const auto n = static_cast<std::int32_t>(CzytajZapisaneFragmenty(e_).size());
-    const std::int32_t numer = NastepnyCyklicznie(e_.Edycja.NumerZapisanegoFragmentu, krok, n);
+    numer = NastepnyCyklicznie(zapisany, krok, n);
     if (numer > 0) PokazZapisany(numer);
   }
+  if (biezacaBelka_ != 0 && liczbaBelek_ > 0) {
+    biezacaBelka_ = NastepnyCyklicznie(biezacaBelka_, krok, liczbaBelek_);
+    PokazBelkePlyty();
+  }
+  const std::uint8_t stan = e_.Edycja.StanFragmentu;
+  if (stan == 4 && !wybraneOsie_.empty()) {
+    biezacaOs_ = NastepnyCyklicznie(biezacaOs_, krok, static_cast<std::int32_t>(wybraneOsie_.size()));
+    PokazJednaOs();
+  }
+  if (stan == 5 && !e_.GrupyElementow.empty()) {
+    biezacaGrupa_ = NastepnyCyklicznie(biezacaGrupa_, krok, static_cast<std::int32_t>(e_.GrupyElementow.size()));
+    PokazJednaGrupe();
+  }
+  if (stan == 8 || stan == 9) {
+    std::vector<std::string>& pozycje = stan == 8 ? pozycjePrzekrojow_ : pozycjeGrubosci_;
+    std::int32_t& biezacy = stan == 8 ? biezacyPrzekroj_ : biezacaGrubosc_;
+    if (PozycjeListy(stan, pozycje) && !pozycje.empty()) {
+      biezacy = NastepnyCyklicznie(biezacy, krok, static_cast<std::int32_t>(pozycje.size()));
+      PokazJedenZListy(stan);
+    }
+  }
+  if (numer > 0) e_.Edycja.NumerZapisanegoFragmentu = numer;
   if (okno_.ButtonZamknij.Enabled()) okno_.ButtonZamknij.SetFocus();
 }
 

@@ -11,6 +11,8 @@
 #include "ui/formularz.h"
 #include "ui/menu.h"
 #include "ui/listy.h"
+#include "ui/plotna.h"
+#include "ui/pojemniki.h"
 #include "ui/pola.h"
 #include "ui/przyciski.h"
 
@@ -74,8 +76,17 @@ class FragmentyOkna {
   ui::PopupMenu PopupMenuZosUs;
   ui::MenuItem UsunFrag;
   ui::MenuItem ZostawFrag;
-  // Steps through the saved fragments (up: the next one).
+  // "Płyta/Belka" (plates with beam types in .BLP): "Tylko płyta", then
+  // one item per beam type.
+  ui::MenuItem PlytaBelka;
+  // Steps through the saved fragments, the plate beams and the one section,
+  // thickness, group or axis shown (up: the next one); shown only while one
+  // item of such a series is shown.
   ui::UpDown UpDownPrz;
+  // The outline of the one section of a fragment by sections, at the top
+  // right of the sketch while that section has a drawn outline.
+  ui::Panel PanelPrz;
+  ui::PaintBox PaintBoxPrz;
 
   // The menu of the "Fragment" button: the saved fragments listed afresh.
   void MenuFragmentu();
@@ -129,6 +140,10 @@ class FragmentyOkna {
   // The sketch repainted with the shown elements of the chosen element
   // groups drawn over it (while a group dialog is open).
   void RysujGrupyElementow();
+  // An item of "Płyta/Belka" (its caption): the plate alone or one beam.
+  void WybierzBelkeFragmentu(const std::string& podpis);
+  // The section panel put at the top right of the sketch (after a resize).
+  void UlozPanelPrzekroju();
 
  private:
   // The button's colour, panel 7 and the menu ticks after the fragment
@@ -160,6 +175,27 @@ class FragmentyOkna {
   std::int32_t biezacyPrzekroj_ = 0, biezacaGrubosc_ = 0;
   std::vector<std::string> pozycjePrzekrojow_, pozycjeGrubosci_;
   void PokazJedenZListy(std::uint8_t rodzaj);
+  // The numbered items of the sections (8) or thickness groups (9) of the
+  // task as the fragment list and the button show them; false when the
+  // file cannot be read (the message is shown).
+  bool PozycjeListy(std::uint8_t rodzaj, std::vector<std::string>& pozycje);
+  // The one section shown: the section display pointed at it and its
+  // outline in PanelPrz when it has one.
+  void PokazPanelPrzekroju(std::int32_t przekroj);
+  // "Płyta/Belka" refilled from .BLP (plates only).
+  void MenuBelekPlyty();
+  // The plate or beam `biezacaBelka_` shown alone.
+  void PokazBelkePlyty();
+  // The plate beam the arrows show (1 the plate, k + 1 beam k; 0 none),
+  // the number of items and their captions for the button.
+  std::int32_t biezacaBelka_ = 0, liczbaBelek_ = 0;
+  std::vector<std::string> podpisyBelek_;
+  // The arrows shown (with their hint when one is given) or hidden.
+  void PokazStrzalki(bool pokaz, const std::string& podpowiedz = "");
+  // The section panel's box and painter.
+  void PrzygotujPanelPrzekroju();
+  // The section of "Pokaż przekrój.." no longer shown (the menu opens).
+  void UkryjPokazPrzekroju();
   void FragmentWgGrup();
   void PokazJednaGrupe();
 };

@@ -37,6 +37,7 @@ void EdycjaOkna::UstawMenuPretow() {
   };
 
   DodajLuk.SetVisible(pelny);
+  DodajSpirale.SetVisible(pelny && (typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka));
   PodzielElem.SetVisible(zywe);
   for (ui::MenuItem* m : {&PrzedluzB, &DodajProstopadly, &Skrzyzowane, &PodzialLinia}) m->SetVisible(zywe && pelny);
   // Local systems of bars whose sections have axes to turn.

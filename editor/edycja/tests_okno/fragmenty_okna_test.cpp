@@ -340,18 +340,7 @@ TEST_F(FragmentyOknaTest, FragmentByMaterialKeepsOrRemovesItsElements) {
 // names it, and the arrows show one section at a time, round at both
 // ends; each shown section saved as a fragment of kind 8.
 TEST_F(FragmentyOknaTest, ArrowsStepThroughTheSectionsOneAtATime) {
-  std::vector<TPrzekroj> prz;
-  ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
-  prz.resize(1);
-  prz.push_back(prz[0]);
-  prz[0].Nazwa.Ustaw("Słup");
-  prz[1].Nazwa.Ustaw("Rygiel");
-  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
-  std::vector<TPret> b;
-  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
-  for (TPret& p : b) p.Przekroj = 1, p.Przekroj2 = 0;
-  b[1].Przekroj = 2;
-  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(PrzekrojeSlupaIRygla());
   ASSERT_EQ(Uruchom("click TFormDane.FragPrz\n"
                     "click TFormFragMat.ButtonOK\n" +
                     std::string(kZapisz) + "click TFormDane.UpDownPrz up\n" + kZapisz + "click TFormDane.UpDownPrz up\n" + kZapisz + "click TFormDane.UpDownPrz down\n" + kZapisz),

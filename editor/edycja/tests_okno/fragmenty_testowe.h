@@ -49,6 +49,23 @@ class FragmentyTestowe : public TestOkna {
     e.WidocznePrety.assign(1, 1);
     e.WidocznePlaskie.assign(3, 1);
   }
+  // Two sections: 1 "Słup" for the columns (bars 1 and 3), 2 "Rygiel" for
+  // the beam (bar 2), neither with a drawn outline.
+  void PrzekrojeSlupaIRygla() {
+    std::vector<TPrzekroj> prz;
+    ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+    prz.resize(1);
+    prz.push_back(prz[0]);
+    prz[0].Nazwa.Ustaw("Słup");
+    prz[1].Nazwa.Ustaw("Rygiel");
+    prz[0].MaZarys = prz[1].MaZarys = 0;
+    ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+    std::vector<TPret> b;
+    ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+    for (TPret& p : b) p.Przekroj = 1, p.Przekroj2 = 0;
+    b[1].Przekroj = 2;
+    ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  }
   // The group names of .GRP as the task holds them.
   std::vector<std::string> NazwyGrup() {
     std::vector<TNazwaGrupy> nazwy;

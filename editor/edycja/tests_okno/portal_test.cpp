@@ -595,6 +595,94 @@ TEST_F(Portal, DuplicationCopiesSupportsLoadsAndHingesOfTheMotif) {
 }
 
 
+// "Powiel pręty.." on the first column of the frame (bar 1, picked by a
+// window), the given dialog settings and picks, then "Zakończ".
+static std::string PowielenieKolumny(const std::string& dialogIPunkty) {
+  return "click TFormDane.PowielBelki\n"
+         "mouse TFormDane.PaintBoxSzkic down 150 500\n"
+         "mouse TFormDane.PaintBoxSzkic up 200 900\n" +
+         dialogIPunkty + "click TFormDane.SpeedButtonZakoncz\n";
+}
+
+// "Obrotowo co" 90° once about node 4 (6, 0): the first column, bar 1 from
+// node 1 (0, 0) to node 2 (0, 4), is copied turned clockwise on the sketch
+// about the Y axis through (6, 0, 0): (x, z) relative to the pivot goes to
+// (z, −x), so (−6, 0) becomes (0, 6) and (−6, 4) becomes (4, 6). The copy
+// is bar 9 between the new nodes 10 (6, 0, 6) and 11 (10, 0, 6).
+TEST_F(Portal, RotatedDuplicationTurnsTheCopyAboutThePickedNode) {
+  const std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt + PowielenieKolumny(
+            "set TFormMotyw.RadioButtonObrotowo 1\n"
+            "set TFormMotyw.EditKat 90°\n"
+            "set TFormMotyw.EditIle 1x\n"
+            "click TFormMotyw.ButtonOK\n"
+            "mouse TFormDane.PaintBoxSzkic click 660 883\n")), 0)
+      << wynik_.Bledy;
+  PlikiZadania& pl = E().Pliki();
+  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
+  ASSERT_EQ(w.size(), 11u);
+  EXPECT_NEAR(w[9].x, 6, 1e-9);
+  EXPECT_NEAR(w[9].z, 6, 1e-9);
+  EXPECT_NEAR(w[10].x, 10, 1e-9);
+  EXPECT_NEAR(w[10].z, 6, 1e-9);
+  const std::vector<TPret> b = Rekordy<TPret>(pl.BEL);
+  ASSERT_EQ(b.size(), 9u);
+  EXPECT_EQ(b[8].Wezel1, 10);
+  EXPECT_EQ(b[8].Wezel2, 11);
+  EXPECT_EQ(b[8].Material, b[0].Material);
+}
+
+// Two copies at 180° each about node 4 (6, 0). Copy 1 turns node 1 (0, 0)
+// onto node 6 (12, 0), which is reused, and node 2 (0, 4) to the new node
+// 10 (12, −4); copy 2 turns the column a full circle back onto bar 1, which
+// is not made twice. So one node and one bar are added.
+TEST_F(Portal, RotatedCopiesJoinExistingNodesAndSkipExistingBars) {
+  const std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt + PowielenieKolumny(
+            "set TFormMotyw.RadioButtonObrotowo 1\n"
+            "set TFormMotyw.EditKat 180°\n"
+            "set TFormMotyw.EditIle 2x\n"
+            "click TFormMotyw.ButtonOK\n"
+            "mouse TFormDane.PaintBoxSzkic click 660 883\n")), 0)
+      << wynik_.Bledy;
+  PlikiZadania& pl = E().Pliki();
+  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
+  ASSERT_EQ(w.size(), 10u);
+  EXPECT_NEAR(w[9].x, 12, 1e-9);
+  EXPECT_NEAR(w[9].z, -4, 1e-9);
+  const std::vector<TPret> b = Rekordy<TPret>(pl.BEL);
+  ASSERT_EQ(b.size(), 9u);
+  EXPECT_EQ(b[8].Wezel1, 6);
+  EXPECT_EQ(b[8].Wezel2, 10);
+}
+
+// "Lustrzane odbicie" copies the first column (bar 1 from node 1 (0, 0) to
+// node 2 (0, 4)) once in the beam's line z = 4 through nodes 2 and 3:
+// node 1 goes to the new node 10 (0, 8), node 2 lies on the mirror and is
+// kept, and the new bar 9 runs from node 10 to node 2.
+TEST_F(Portal, MirroredDuplicationAddsTheReflectedCopy) {
+  const std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt + PowielenieKolumny(
+            "set TFormMotyw.RadioButtonLustro 1\n"
+            "click TFormMotyw.ButtonOK\n"
+            "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+            "mouse TFormDane.PaintBoxSzkic click 660 558\n")), 0)
+      << wynik_.Bledy;
+  PlikiZadania& pl = E().Pliki();
+  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
+  ASSERT_EQ(w.size(), 10u);
+  EXPECT_NEAR(w[9].x, 0, 1e-9);
+  EXPECT_NEAR(w[9].z, 8, 1e-9);
+  const std::vector<TPret> b = Rekordy<TPret>(pl.BEL);
+  ASSERT_EQ(b.size(), 9u);
+  EXPECT_EQ(b[8].Wezel1, 10);
+  EXPECT_EQ(b[8].Wezel2, 2);
+}
+
+
 // "Razem automat": node 9 moved 1,4 m right to (11.9, 4), 0,1 m from node 5.
 // The radius arrows step by 0,01 m and stop at 0,01 m; 0,2 m merges node 9
 // into node 5 (the lower number keeps its place), bar 7 now ends at node 5

@@ -14,6 +14,18 @@
 
 namespace qd6::edytor::test {
 
+// The header fields of a plane model seen from above (the XY plane as the
+// view), with the number settings and the pick tolerance of 0,01 m.
+inline void NaglowekWidokuZGory(TNaglowekZadania& h) {
+  h.RzutPlaski = 3;
+  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+  h.MiejscaListy = h.MiejscaSzkicu = -1;
+  h.LiczbaMinimalna = 1e-4f;
+  h.OczkoX = h.OczkoY = 0.3f;
+  h.Odchylka = 0.01f;
+}
+
 inline void ZapiszPlyteDwochGrubosci(const std::string& folder, bool podwojne,
                                      TypModeluZadania typ = TypModeluZadania::Plyta) {
   Zadanie z;
@@ -40,13 +52,7 @@ inline void ZapiszPlyteDwochGrubosci(const std::string& folder, bool podwojne,
   h.TypModelu = typ;
   h.LiczbaWezlow = 6;
   h.LiczbaPlaskich = 2;
-  h.RzutPlaski = 3;
-  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
-  h.MiejscaListy = h.MiejscaSzkicu = -1;
-  h.LiczbaMinimalna = 1e-4f;
-  h.OczkoX = h.OczkoY = 0.3f;
-  h.Odchylka = 0.01f;
+  NaglowekWidokuZGory(h);
   ASSERT_EQ(z.Pliki.WEZ.ZapiszWszystkie(w), StanPliku::Ok);
   ASSERT_EQ(z.Pliki.PLY.ZapiszWszystkie(el), StanPliku::Ok);
   ASSERT_EQ(z.Pliki.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
