@@ -3,6 +3,7 @@
 #include "editor/podpory/okno/klasy_betonu.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "common/komunikat.h"
@@ -172,6 +173,23 @@ std::string KlasaKodu(const ui::ComboBox& lista) {
 }
 const char* Przegub(const ui::CheckBox& c) { return c.Checked() ? "0" : "1"; }
 
+// The frame's "Rysuj", shown in show mode only: the picture of the sketch
+// (`rysuj`, the main window's "[R]ysuj"), then the focus on OK where
+// `fokus`. The keys on OK: Backspace is the "?" where `pomocKlawiszem`,
+// every other key goes to the main window's shortcuts.
+void RysujIKlawisze(const Edytor& e, ui::SpeedButton& przycisk, const std::function<void()>& rysuj, ui::Button& ok,
+                    ui::SpeedButton& pomoc, bool pokaz, bool pomocKlawiszem, bool fokus, int x, int y) {
+  przycisk.SetBounds(x, y, 60, 25);
+  przycisk.SetCaption("Rysuj");
+  przycisk.SetVisible(pokaz);
+  przycisk.OnClick = [&rysuj, &ok, fokus](ui::Component*) {
+    if (rysuj) rysuj();
+    if (fokus) ok.SetFocus();
+  };
+  if (pomocKlawiszem) KlawiszeNaOK(e, ok, pomoc);
+  else KlawiszeOKDoOkna(e, ok);
+}
+
 }  // namespace
 
 // --- Podpora sztywna ---------------------------------------------------------
@@ -213,6 +231,7 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   CheckBoxDodaj.SetEnabled(e.Naglowek().LiczbaPodpor > 0);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 168);
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 168);
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, false, 224, 168);
   if (pokaz) {
     CheckBoxDodaj.SetVisible(false);
     SpeedButtonPdp.SetVisible(false);
@@ -282,6 +301,7 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 200);
   ButtonOK.SetHint("Zamykanie okna i przejście do wyboru węzłów");
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Nastepny typ podpory", 200, 200);
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, false, 224, 200);
   const TTypPodpory& t = e.BiezacyTypPodpory;
   if (t.ModulC > 0) {
     EditOpis.SetText(t.Nazwa.Tekst());
@@ -399,6 +419,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 225);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 225);
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, true, 224, 225);
   if (pokaz) {
     // The type's own springs in its boxes; the boxes keep the model type's
     // start, and "Utwierdzenie" shows the rotations the type holds.
@@ -581,6 +602,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 385);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 385);
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true, 224, 385);
   PodlaczBaze(pokaz);
   if (pokaz) {
     // Hinges and round sections only where the type has them; one
@@ -807,6 +829,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   ButtonOK.SetHint("Przyjęcie danych i wybieranie węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 395);
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true, 224, 395);
   PodlaczBaze(pokaz);
   // A shown type of two layers opens with them, its upper unit weight
   // shown; a new wall starts from one layer.
