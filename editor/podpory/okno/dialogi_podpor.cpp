@@ -55,20 +55,16 @@ void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
 
 // The description row: "Z" clears the description and is shown while it
 // holds text; "?" shows the advice of the dialog's keyword and hands the
-// focus to OK.
-void Opis(ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::SpeedButton& pomoc, ui::Button& ok,
-          const Edytor& edytor, const char* haslo) {
+// focus to OK. With `sufler` the prompter text of the keyword shows when the
+// dialog first opens.
+void Opis(ui::Form& f, ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::SpeedButton& pomoc, ui::Button& ok,
+          const Edytor& edytor, const char* haslo, bool sufler) {
   WierszOpisu(l, e, zeruj, ok);
   e.SetBounds(50, 8, 150, 21);
   e.SetHint("Słowny opis podpory");
   zeruj.SetBounds(204, 8, 20, 20);
+  PoradaDialogu(edytor, f, pomoc, ok, haslo, sufler ? haslo : "", 228, 8);
   pomoc.SetBounds(228, 8, 22, 20);
-  pomoc.SetCaption("?");
-  pomoc.SetHint("Porada");
-  pomoc.OnClick = [&edytor, &ok, haslo](ui::Component*) {
-    PokazPorade(edytor, 2, haslo);
-    ok.SetFocus();
-  };
 }
 
 std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + jednostka; }
@@ -198,7 +194,8 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   SetCaption("Podpora sztywna");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(260, 200);
-  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Sztywne");
+  // The prompter opens with the dialog, not in show mode.
+  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Sztywne", !pokaz);
   LabelPodp.SetBounds(8, 40, 70, 16);
   LabelPodp.SetCaption("w kierunku");
   Label2.SetBounds(130, 40, 70, 16);
@@ -263,7 +260,8 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   SetCaption("Fundament jako podpora");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(260, 230);
-  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Fundament");
+  // The prompter opens with the dialog, not in show mode.
+  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Fundament", !pokaz);
   Label1.SetBounds(8, 40, 120, 16);
   Label1.SetCaption("Podłoże");
   Label2.SetBounds(8, 56, 120, 16);
@@ -371,7 +369,8 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
   SetCaption("Podpora podatna");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(300, 260);
-  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Podatne");
+  // The prompter opens with the dialog, not in show mode.
+  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Podatne", !pokaz);
   uklad_ = UkladDialoguPodatnej(e.TypModelu(), e.Naglowek().TylkoTarcza != 0);
   // The stiffnesses of the task's elastic types, in file order, offered in
   // each list; 10 when there is none.
@@ -514,7 +513,8 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   SetCaption("Słup jako podpora");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 420);
-  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup");
+  // The prompter opens with the dialog, not in show mode.
+  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup", !pokaz);
   const TTypPodpory& p = e.BiezacyTypPodpory;
   const bool preset = p.Rodzaj == kPodporaSlup;
   // Above the plate.
@@ -700,7 +700,8 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   SetCaption("Ściana jako podpora ciągła");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 430);
-  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana");
+  // The prompter opens with the dialog, in show mode too.
+  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana", true);
   const TTypPodpory& p = e.BiezacyTypPodpory;
   const bool preset = p.Rodzaj == kPodporaSciana;
   const TypModeluZadania model = e.TypModelu();

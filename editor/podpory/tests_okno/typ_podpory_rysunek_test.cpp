@@ -10,6 +10,8 @@
 #include "editor/podpory/okno/rysunek_typu_podpory.h"
 #include "editor/podpory/podpory.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "common/komunikat_sufler.h"
+#include "editor/porady.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 
@@ -154,6 +156,33 @@ TEST_F(TypPodporyRysunek, OnlySupportsTurnedAsThePickedOneAreMarked) {
   ui::App().ModalHandler = nullptr;
   EXPECT_EQ(dialogi, 1);
   EXPECT_EQ(oznaczone, (std::vector<bool>{true, false, true, true}));
+}
+
+// With the prompter on, a kind dialog opened to define a support shows its
+// keyword's prompter text first ("Podpory/Sztywne"); the same dialog
+// showing a type does not.
+TEST_F(TypPodporyRysunek, KindDialogOpensWithItsPrompterButNotInShowMode) {
+  ASSERT_NO_FATAL_FAILURE(Podpory());
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  UstawSuflera(E(), true);
+  std::vector<std::string> okna;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    okna.push_back(d.Caption());
+    if (auto* h = dynamic_cast<TFormHelp*>(&d)) h->ButtonOk.Click();
+    else d.SetModalResult(ui::mrAbort);
+  };
+  auto& menu = f.Podpory->PopupMenuPodpory;
+  menu.OnPopup(&menu);
+  f.Podpory->Sztywne.Click();
+  const std::vector<std::string> definicja = okna;
+  okna.clear();
+  menu.OnPopup(&menu);
+  f.Podpory->PokazOpisPodp.Items(0)->Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(definicja, (std::vector<std::string>{"Sufler: Podpory/Sztywne", "Podpora sztywna"}));
+  EXPECT_EQ(okna, (std::vector<std::string>{"1/3.Podpora sztywna"}));
 }
 
 // The description lines: a rigid type names its held directions; an
