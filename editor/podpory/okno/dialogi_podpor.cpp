@@ -55,16 +55,20 @@ void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
 
 // The description row: "Z" clears the description and is shown while it
 // holds text; "?" shows the advice of the dialog's keyword and hands the
-// focus to OK. With `sufler` the prompter text of the keyword shows when the
-// dialog first opens.
+// focus to OK. As the dialog first opens: with `sufler` the prompter text
+// of the keyword, then the focus on OK where the settings ask for it, else
+// on the description.
 void Opis(ui::Form& f, ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::SpeedButton& pomoc, ui::Button& ok,
           const Edytor& edytor, const char* haslo, bool sufler) {
   WierszOpisu(l, e, zeruj, ok);
   e.SetBounds(50, 8, 150, 21);
   e.SetHint("Słowny opis podpory");
   zeruj.SetBounds(204, 8, 20, 20);
-  PoradaDialogu(edytor, f, pomoc, ok, haslo, sufler ? haslo : "", 228, 8);
   pomoc.SetBounds(228, 8, 22, 20);
+  pomoc.SetCaption("?");
+  pomoc.SetHint("Porada");
+  PodlaczPorade(edytor, pomoc, ok, haslo);
+  OtwarcieDialogu(edytor, f, sufler ? haslo : "", ok, e);
 }
 
 std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + jednostka; }

@@ -6,6 +6,7 @@
 
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"
+#include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/okno/rysunek_typu_podpory.h"
 #include "editor/podpory/podpory.h"
@@ -160,18 +161,20 @@ TEST_F(TypPodporyRysunek, OnlySupportsTurnedAsThePickedOneAreMarked) {
 
 // With the prompter on, a kind dialog opened to define a support shows its
 // keyword's prompter text first ("Podpory/Sztywne"); the same dialog
-// showing a type does not.
+// showing a type does not. The focus starts on the description, on OK once
+// the settings ask for it (CLOSE HotKey).
 TEST_F(TypPodporyRysunek, KindDialogOpensWithItsPrompterButNotInShowMode) {
   ASSERT_NO_FATAL_FAILURE(Podpory());
   fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   UstawSuflera(E(), true);
-  std::vector<std::string> okna;
+  std::vector<std::string> okna, fokus;
   ui::App().ModalHandler = [&](ui::Form& d) {
     okna.push_back(d.Caption());
     if (auto* h = dynamic_cast<TFormHelp*>(&d)) h->ButtonOk.Click();
     else d.SetModalResult(ui::mrAbort);
+    if (auto* r = dynamic_cast<TFormSztywna*>(&d); r && r->ActiveControl()) fokus.push_back(r->ActiveControl()->Name());
   };
   auto& menu = f.Podpory->PopupMenuPodpory;
   menu.OnPopup(&menu);
@@ -180,9 +183,13 @@ TEST_F(TypPodporyRysunek, KindDialogOpensWithItsPrompterButNotInShowMode) {
   okna.clear();
   menu.OnPopup(&menu);
   f.Podpory->PokazOpisPodp.Items(0)->Click();
+  ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", true));
+  menu.OnPopup(&menu);
+  f.Podpory->PokazOpisPodp.Items(0)->Click();
   ui::App().ModalHandler = nullptr;
   EXPECT_EQ(definicja, (std::vector<std::string>{"Sufler: Podpory/Sztywne", "Podpora sztywna"}));
-  EXPECT_EQ(okna, (std::vector<std::string>{"1/3.Podpora sztywna"}));
+  EXPECT_EQ(okna, (std::vector<std::string>{"1/3.Podpora sztywna", "1/3.Podpora sztywna"}));
+  EXPECT_EQ(fokus, (std::vector<std::string>{"EditOpis", "EditOpis", "ButtonOK"}));
 }
 
 // The description lines: a rigid type names its held directions; an
