@@ -999,22 +999,35 @@ TFormUsunPod::TFormUsunPod(Edytor& e, const Skladowe& obecne) : Form("TFormUsunP
     pola[k]->SetCaption(kOsie[k]);
     pola[k]->SetVisible(obecne[k] && !(k >= 3 && bezObrotow));
     pola[k]->SetChecked(pola[k]->Visible());
+    pola[k]->SetHint(std::string(k < 3 ? "Składowa liniowa w kierunku osi " : "Utwierdzenie wokół osi ") + "XYZ"[k % 3]);
+    pola[k]->OnClick = [this](ui::Component*) { ButtonUsun.SetFocus(); };
   }
   Label2.SetVisible(!bezObrotow);
   SpeedButton2.SetBounds(8, 90, 20, 20);
   SpeedButton2.SetCaption("Z");
   SpeedButton2.SetHint("Zmiana ustaleń");
-  SpeedButton2.OnClick = [this](ui::Component*) { Odwroc({&CheckBoxX, &CheckBoxY, &CheckBoxZ}); };
+  SpeedButton2.OnClick = [this](ui::Component*) {
+    Odwroc({&CheckBoxX, &CheckBoxY, &CheckBoxZ});
+    ButtonUsun.SetFocus();
+  };
   SpeedButton1.SetBounds(130, 90, 20, 20);
   SpeedButton1.SetCaption("Z");
   SpeedButton1.SetHint("Zmiana ustaleń");
   SpeedButton1.SetVisible(!bezObrotow);
-  SpeedButton1.OnClick = [this](ui::Component*) { Odwroc({&CheckBoxXx, &CheckBoxYy, &CheckBoxZz}); };
+  SpeedButton1.OnClick = [this](ui::Component*) {
+    Odwroc({&CheckBoxXx, &CheckBoxYy, &CheckBoxZz});
+    ButtonUsun.SetFocus();
+  };
   CheckBoxZbedne.SetBounds(8, 114, 240, 17);
   CheckBoxZbedne.SetCaption("Usuń opis zbędnych typów");
   Przyciski(*this, ButtonUsun, SpeedButtonAnuluj, 138);
   ButtonUsun.SetHint("Usuwanie wskazanych składowych w wybranych podporach");
   ButtonUsun.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  // The prompter as the dialog opens, then the focus on OK; Backspace on
+  // OK is the "?".
+  OnActivate = [this](ui::Component*) { ButtonUsun.SetFocus(); };
+  PoradaDialogu(e, *this, SpeedButtonHelp, ButtonUsun, "Podpory/Usuń", "Podpory/Usuń", 200, 138);
+  KlawiszeNaOK(e, ButtonUsun, SpeedButtonHelp);
 }
 
 Skladowe TFormUsunPod::DoUsuniecia() const {

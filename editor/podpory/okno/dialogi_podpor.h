@@ -335,6 +335,7 @@ class TFormUsunPod : public ui::Form {
   ui::CheckBox CheckBoxZbedne{this, "CheckBoxZbedne"};
   ui::Button ButtonUsun{this, "ButtonUsun"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // obecne: the components held at the picked supports.
   TFormUsunPod(Edytor& e, const Skladowe& obecne);
   // The directions to delete (a hidden box keeps its component).
