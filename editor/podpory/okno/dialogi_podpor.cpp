@@ -221,12 +221,21 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   SpeedButtonPdp.SetBounds(8, 122, 20, 20);
   SpeedButtonPdp.SetCaption("Z");
   SpeedButtonPdp.SetHint("Zmian ustaleń");
-  SpeedButtonPdp.OnClick = [this](ui::Component*) { Odwroc({&CheckBoxX, &CheckBoxY, &CheckBoxZ}); };
+  SpeedButtonPdp.OnClick = [this](ui::Component*) {
+    Odwroc({&CheckBoxX, &CheckBoxY, &CheckBoxZ});
+    ButtonOK.SetFocus();
+  };
   SpeedButtonUtw.SetBounds(130, 122, 20, 20);
   SpeedButtonUtw.SetCaption("Z");
   SpeedButtonUtw.SetHint("Zmiana ustaleń");
   SpeedButtonUtw.SetVisible(Label2.Visible());
-  SpeedButtonUtw.OnClick = [this](ui::Component*) { Odwroc({&CheckBoxXX, &CheckBoxYY, &CheckBoxZZ}); };
+  SpeedButtonUtw.OnClick = [this](ui::Component*) {
+    Odwroc({&CheckBoxXX, &CheckBoxYY, &CheckBoxZZ});
+    ButtonOK.SetFocus();
+  };
+  // Every box hands the focus back to OK.
+  for (ui::CheckBox* c : {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ, &CheckBoxDodaj})
+    c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   CheckBoxDodaj.SetBounds(8, 146, 240, 17);
   CheckBoxDodaj.SetCaption("Dodaj do istniejącej podpory");
   CheckBoxDodaj.SetEnabled(e.Naglowek().LiczbaPodpor > 0);

@@ -14,17 +14,6 @@
 
 namespace qd6::edytor {
 
-namespace {
-
-// The text with blanks in front until it has n characters: numbers end
-// flush right under their heading.
-std::string DoPrawej(const std::string& t, std::size_t n) {
-  const std::size_t z = LiczbaZnakow(t);
-  return z >= n ? t : std::string(n - z, ' ') + t;
-}
-
-}  // namespace
-
 TListaKolumn ListaPodporWezlow(const Edytor& e, const std::vector<std::int32_t>& wezly) {
   TListaKolumn l;
   std::vector<const TPodpora*> podpory;
@@ -61,7 +50,7 @@ TListaKolumn ListaPodporWezlow(const Edytor& e, const std::vector<std::int32_t>&
       }
       // The window puts one blank before each cell: the rest of the
       // heading's width is the cell's.
-      w.push_back(DoPrawej(t, LiczbaZnakow(l.Naglowki[c + 1]) - 1));
+      w.push_back(DopelnijZLewej(t, LiczbaZnakow(l.Naglowki[c + 1]) - 1));
     }
     l.Wiersze.push_back(std::move(w));
   }

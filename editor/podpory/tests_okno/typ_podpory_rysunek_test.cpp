@@ -192,6 +192,21 @@ TEST_F(TypPodporyRysunek, KindDialogOpensWithItsPrompterButNotInShowMode) {
   EXPECT_EQ(fokus, (std::vector<std::string>{"EditOpis", "EditOpis", "ButtonOK"}));
 }
 
+// The rigid dialog: a direction box and either "Z" hand the focus back to
+// OK, and "Z" inverts only the boxes of its group.
+TEST_F(TypPodporyRysunek, RigidDialogBoxesHandTheFocusToOk) {
+  TFormSztywna d(E());
+  d.CheckBoxZ.Click();
+  EXPECT_EQ(d.ActiveControl(), &d.ButtonOK);
+  EXPECT_TRUE(d.CheckBoxZ.Checked());
+  d.SetActiveControl(&d.EditOpis);
+  d.SpeedButtonUtw.Click();
+  EXPECT_EQ(d.ActiveControl(), &d.ButtonOK);
+  EXPECT_TRUE(d.CheckBoxXX.Checked());
+  EXPECT_TRUE(d.CheckBoxZ.Checked());
+  EXPECT_FALSE(d.CheckBoxX.Checked());
+}
+
 // The description lines: a rigid type names its held directions; an
 // elastic one with cZ alone has one line; a column without a footing no
 // footing line, with one a third line.
