@@ -51,6 +51,11 @@ std::string Dopelnij(const std::string& tekst, std::size_t n) {
   return t;
 }
 
+std::string DopelnijZLewej(const std::string& tekst, std::size_t n) {
+  const std::size_t z = LiczbaZnakow(tekst);
+  return z >= n ? tekst : std::string(n - z, ' ') + tekst;
+}
+
 void DodajWierszListy(TBuforListy& bufor, const std::string& tekst) {
   constexpr std::size_t Kawalek = DlugoscWierszaListy - 3;
   std::string reszta = tekst;

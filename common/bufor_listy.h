@@ -29,6 +29,8 @@ std::string PierwszeZnaki(const std::string& tekst, std::size_t n);
 std::size_t LiczbaZnakow(const std::string& tekst);
 // The text with blanks appended until it has at least n characters.
 std::string Dopelnij(const std::string& tekst, std::size_t n);
+// The text with blanks in front until it has at least n characters.
+std::string DopelnijZLewej(const std::string& tekst, std::size_t n);
 
 // ---- documentation files ----
 // The separator that opens the file and closes every analysis.

@@ -83,4 +83,10 @@ void KlawiszeNaOK(const Edytor& e, ui::WinControl& ok, ui::SpeedButton& pomoc, s
   };
 }
 
+void KlawiszeOKDoOkna(const Edytor& e, ui::WinControl& ok) {
+  ok.OnKeyPress = [&e](ui::Component*, ui::KeyChar& k) {
+    if (e.OknoKomunikatow.ButtonZamknijKeyPress) e.OknoKomunikatow.ButtonZamknijKeyPress(k);
+  };
+}
+
 }  // namespace qd6::edytor

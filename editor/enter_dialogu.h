@@ -38,5 +38,7 @@ void PoleZEnterem(ui::Edit& pole, ui::Label& enter, ui::WinControl& ok, bool cal
 // `skroty` (none: the main window's key table the editor's window set).
 void KlawiszeNaOK(const Edytor& e, ui::WinControl& ok, ui::SpeedButton& pomoc,
                   std::function<void(ui::KeyChar&)> skroty = nullptr);
+// Every key typed on OK goes to the main window's key table.
+void KlawiszeOKDoOkna(const Edytor& e, ui::WinControl& ok);
 
 }  // namespace qd6::edytor

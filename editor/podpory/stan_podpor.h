@@ -22,6 +22,9 @@ struct StanPodpor {
   std::string OpisPodpory;
   // The turn of a column's cross-section left by the column dialog, degrees.
   double KatObrotuSlupa = 0;
+  // The plan angle of the support at the first picked node while the
+  // supports of one type are marked, degrees.
+  double KatOdniesieniaPodpory = 0;
   // The wall dialog's "Odbierz yy` w miejscu nierówno podzielonym", and how
   // a wall line is picked: by a segment, a polyline or an arc.
   bool OdbierzYYSciany = false;

@@ -133,6 +133,18 @@ bool StalyUkladPodpor(Edytor& e) {
   return true;
 }
 
+bool StalaStrukturaModelu(Edytor& e) {
+  if (!KomunikatEdytora(e, "PYTANIE", "Usunąć zmienną strukturę modelu?", "", "Tak", "Nie")) return false;
+  e.Obciazenia.ZmienionePrety.clear();
+  e.Obciazenia.ZmienionePlaskie.clear();
+  e.Obciazenia.ZmienionePodloze.clear();
+  PlikiZadania& pl = e.Pliki();
+  for (const PlikZadania* p : {&pl.ZMB, &pl.ZMC, &pl.ZME, &pl.ZMG})
+    if (p->Istnieje()) ZapisUdany(e, *p, p->Usun());
+  Zmieniony(e);
+  return true;
+}
+
 bool WszystkiePodporySchematu(Edytor& e) {
   if (!KomunikatEdytora(e, "PYTANIE", "Usunąć zmienny układ podpór?", "Tylko w tym schemacie", "Tak", "Nie"))
     return false;

@@ -47,6 +47,9 @@ bool ZapiszZmianyPodpor(Edytor& e);
 
 // "Stały układ podpór": after the question, no case changes supports.
 bool StalyUkladPodpor(Edytor& e);
+// "Stała struktura modelu": after the question, no case switches elements
+// or subgrade (.ZMB, .ZMC, .ZME and .ZMG go).
+bool StalaStrukturaModelu(Edytor& e);
 // "Wszystkie podpory": after the question, the current case uses every
 // support; the other cases keep their changes.
 bool WszystkiePodporySchematu(Edytor& e);

@@ -5,7 +5,9 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
+#include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 
 namespace qd6::edytor {
@@ -39,6 +41,11 @@ TFormNielinPdp::TFormNielinPdp(Edytor& e, const BiezacaNieliniowa& b, const Skla
   ZbudujOpisSztywnosci();
   PodlaczPrzyciski();
   UstawStanPoczatkowy();
+  // Opening: the prompter, then the focus on OK when the settings ask for
+  // it, else on the one-sided field, else on the upward limit.
+  OtwarcieDialogu(e_, *this, "Podpory nieliniowe", ButtonOK, EditJedn.Enabled() ? EditJedn : EditGranMi);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Podpory nieliniowe", "", 40, 116);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
 }
 
 // " Skład. ": one button a translation, enabled where the node is

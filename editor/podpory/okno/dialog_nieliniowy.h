@@ -58,6 +58,7 @@ class TFormNielinPdp : public ui::Form {
   ui::SpeedButton SpeedButtonUsun{&GroupBoxOpis, "SpeedButtonUsun"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelEnter{this, "LabelEnter"};
 
   // b: the record (and curve) of the picked node; podparte: the restrained

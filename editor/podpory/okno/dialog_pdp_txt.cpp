@@ -157,6 +157,7 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   EnterKonczyPola(*this, ButtonOK);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   UstawPolaLiczbowe();
   LabelLiczba.SetCaption("Podpór w pliku: " + std::to_string(plik_.Podpory.size()));
   PokazListePodpor();

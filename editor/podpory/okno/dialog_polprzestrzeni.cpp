@@ -16,7 +16,8 @@ std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby,
 
 }  // namespace
 
-TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka, bool pelne) : Form("TFormBusines"), e_(e) {
+TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka, bool pelne, bool zmiana)
+    : Form("TFormBusines"), e_(e), tarcieBezPola_(zmiana && powloka) {
   SetCaption("Podłoże jednorodne");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -50,6 +51,7 @@ TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka, bool peln
     c->SetVisible(powloka);
 
   PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 150, "Przyjęcie danych i zamykanie okna.", "Zamykanie okna bez przyjęcia danych");
+  PoradaPodloza(e_, *this, SpeedButtonHelp, ButtonOK, "Podłoże jednorodne/Opis", true, 200, 168);
   ButtonOK.OnClick = [this](ui::Component*) {
     TPodloze r;
     if (OpisPolprzestrzeni(e_, Dane(), r)) SetModalResult(ui::mrOk);
@@ -83,6 +85,7 @@ void TFormBusines::Uklad() {
   LabelEnter.SetTop(y);
   ButtonOK.SetTop(y + 18);
   SpeedButtonAnuluj.SetTop(y + 18);
+  SpeedButtonHelp.SetTop(y + 18);
   SetClientSize(m ? 430 : 300, y + 50);
 }
 
@@ -93,7 +96,7 @@ DanePolprzestrzeni TFormBusines::Dane() const {
   d.Ni = TekstNaLiczbe(e_.Liczby, EditNi.Text());
   d.Ciezar = TekstNaLiczbe(e_.Liczby, EditGa.Text());
   d.Styczna = EditStyczne.Visible() ? TekstNaLiczbe(e_.Liczby, EditStyczne.Text()) : 0;
-  d.Nieliniowe = Nielin.Cechy(e_);
+  d.Nieliniowe = Nielin.Cechy(e_, tarcieBezPola_);
   return d;
 }
 

@@ -35,17 +35,21 @@ class TFormBusines : public ui::Form {
   GrupaNieliniowaPodloza Nielin{this, "SpeedButtonUsun"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelEnter{this, "LabelEnter"};
 
   // Starts from biezace when its first value is above 0; powloka: a shell
-  // model (the tangential ratio is asked); pelne: the full option range.
-  TFormBusines(Edytor& e, const TPodloze& biezace, bool powloka, bool pelne);
+  // model (the tangential ratio is asked); pelne: the full option range;
+  // zmiana: the task's description is being changed (in a shell the
+  // friction field's value is then taken with "M" down, ticked or not).
+  TFormBusines(Edytor& e, const TPodloze& biezace, bool powloka, bool pelne, bool zmiana = false);
   DanePolprzestrzeni Dane() const;
   Edytor& e_;
 
  private:
   // The group follows "M", and the window's height with it.
   void Uklad();
+  bool tarcieBezPola_ = false;
 };
 
 }  // namespace qd6::edytor

@@ -119,6 +119,7 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
   if (styczna > 0) EditSt.SetText(Liczba(e_, styczna));
 
   PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 340, "Przyjęcie danych i wybór miejsca", "Zamykanie okna bez dalsyzch działań");
+  PoradaPodloza(e_, *this, SpeedButtonHelp, ButtonOK, "Podłoże uwarstwione/Opis", true, 200, 358);
   ButtonOK.OnClick = [this](ui::Component*) {
     const auto& n = Nielin;
     if (GroupBoxSt.Visible() && n.CheckBoxTar.Visible() && n.CheckBoxTar.Checked() &&

@@ -63,6 +63,7 @@ class TFormWarstwy : public ui::Form {
   ui::Label LabelTarcie{&Nielin.GroupBoxNielin, "LabelTarcie"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::OpenDialog OpenDialogGrunt{this, "OpenDialogGrunt"};
   ui::SaveDialog SaveDialogGrunt{this, "SaveDialogGrunt"};

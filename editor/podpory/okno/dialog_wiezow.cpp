@@ -1,6 +1,7 @@
 #include "editor/podpory/okno/dialog_wiezow.h"
 
 #include "common/komunikat.h"
+#include "editor/enter_dialogu.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {
@@ -106,6 +107,7 @@ TFormOpisSym::TFormOpisSym(Edytor& e, int typ, const StopnieWezla& stopnie) : Fo
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Stopnie swobody");
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
 }
 
 StopnieWezla TFormOpisSym::Stopnie() const {

@@ -10,6 +10,7 @@
 #include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -68,6 +69,13 @@ void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj,
   anuluj.SetBounds(110, y + 18, 80, 25);
   anuluj.SetCaption("Anuluj");
   anuluj.SetHint(podpowiedzAnuluj);
+}
+
+void PoradaPodloza(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::Button& ok, const char* haslo,
+                   bool backspace, int x, int y) {
+  PoradaDialogu(e, f, pomoc, ok, haslo, haslo, x, y);
+  if (backspace) KlawiszeNaOK(e, ok, pomoc);
+  else KlawiszeOKDoOkna(e, ok);
 }
 
 void PoleDialogu::Ustaw(ui::TRect etykieta, int x, int y, int szer) const {
@@ -265,6 +273,7 @@ void TFormWinkler::PodlaczPrzyciski(const UkladDialoguWinklera& u) {
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   EnterKonczyPola(*this, ButtonOK);
+  PoradaPodloza(e_, *this, SpeedButtonHelp, ButtonOK, "Podłoże Winklera/Opis", false, 296, 172);
   ButtonOK.OnClick = [this](ui::Component*) {
     if (SprawdzPodlozeWinklera(e_, Dane())) SetModalResult(ui::mrOk);
     else EditC.SetFocus();
@@ -351,7 +360,8 @@ void TFormWinkler::Uklad() {
   ButtonOK.SetBounds(8, y + 20, 80, 25);
   SpeedButtonAnuluj.SetBounds(110, y + 20, 80, 25);
   SpeedButtonCzytaj.SetBounds(200, y + 20, 90, 25);
-  SetClientSize(300, y + 56);
+  SpeedButtonHelp.SetTop(y + 20);
+  SetClientSize(330, y + 56);
 }
 
 DanePodlozaWinklera TFormWinkler::Dane() const {

@@ -47,6 +47,12 @@ struct PolaGranicPodloza {
   void Ustaw(const Edytor& e, ui::Label& napis, ui::Button& ok, double prog) const;
 };
 
+// "?" at x, y: the advice of `haslo`, then the focus on OK; the prompter
+// text of `haslo` when the dialog first shows. On OK Backspace is the "?"
+// where `backspace`; every other key goes to the main window's shortcuts.
+void PoradaPodloza(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::Button& ok, const char* haslo,
+                   bool backspace, int x, int y);
+
 // "Zakończ klawiszem Enter" (hidden) at y, OK (where Enter in a field moves
 // the focus; not a default button) and
 // "Anuluj" below it with their hints.
@@ -119,6 +125,7 @@ class TFormWinkler : public ui::Form {
   ui::SpeedButton SpeedButtonCzytaj{this, "SpeedButtonCzytaj"};
   ui::CheckBox CheckBoxAll{this, "CheckBoxAll"};
   ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::OpenDialog OpenDialog{this, "OpenDialog"};

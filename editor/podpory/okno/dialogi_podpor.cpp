@@ -3,6 +3,7 @@
 #include "editor/podpory/okno/klasy_betonu.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "common/komunikat.h"
@@ -54,9 +55,11 @@ void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
 
 // The description row: "Z" clears the description and is shown while it
 // holds text; "?" shows the advice of the dialog's keyword and hands the
-// focus to OK.
-void Opis(ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::SpeedButton& pomoc, ui::Button& ok,
-          const Edytor& edytor, const char* haslo) {
+// focus to OK. As the dialog first opens: with `sufler` the prompter text
+// of the keyword, then the focus on OK where the settings ask for it, else
+// on the description.
+void Opis(ui::Form& f, ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::SpeedButton& pomoc, ui::Button& ok,
+          const Edytor& edytor, const char* haslo, bool sufler) {
   WierszOpisu(l, e, zeruj, ok);
   e.SetBounds(50, 8, 150, 21);
   e.SetHint("Słowny opis podpory");
@@ -64,10 +67,8 @@ void Opis(ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::SpeedButton& po
   pomoc.SetBounds(228, 8, 22, 20);
   pomoc.SetCaption("?");
   pomoc.SetHint("Porada");
-  pomoc.OnClick = [&edytor, &ok, haslo](ui::Component*) {
-    PokazPorade(edytor, 2, haslo);
-    ok.SetFocus();
-  };
+  PodlaczPorade(edytor, pomoc, ok, haslo);
+  OtwarcieDialogu(edytor, f, sufler ? haslo : "", ok, e);
 }
 
 std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + jednostka; }
@@ -172,6 +173,23 @@ std::string KlasaKodu(const ui::ComboBox& lista) {
 }
 const char* Przegub(const ui::CheckBox& c) { return c.Checked() ? "0" : "1"; }
 
+// The frame's "Rysuj", shown in show mode only: the picture of the sketch
+// (`rysuj`, the main window's "[R]ysuj"), then the focus on OK where
+// `fokus`. The keys on OK: Backspace is the "?" where `pomocKlawiszem`,
+// every other key goes to the main window's shortcuts.
+void RysujIKlawisze(const Edytor& e, ui::SpeedButton& przycisk, const std::function<void()>& rysuj, ui::Button& ok,
+                    ui::SpeedButton& pomoc, bool pokaz, bool pomocKlawiszem, bool fokus, int x, int y) {
+  przycisk.SetBounds(x, y, 60, 25);
+  przycisk.SetCaption("Rysuj");
+  przycisk.SetVisible(pokaz);
+  przycisk.OnClick = [&rysuj, &ok, fokus](ui::Component*) {
+    if (rysuj) rysuj();
+    if (fokus) ok.SetFocus();
+  };
+  if (pomocKlawiszem) KlawiszeNaOK(e, ok, pomoc);
+  else KlawiszeOKDoOkna(e, ok);
+}
+
 }  // namespace
 
 // --- Podpora sztywna ---------------------------------------------------------
@@ -180,7 +198,8 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   SetCaption("Podpora sztywna");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(260, 200);
-  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Sztywne");
+  // The prompter opens with the dialog, not in show mode.
+  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Sztywne", !pokaz);
   LabelPodp.SetBounds(8, 40, 70, 16);
   LabelPodp.SetCaption("w kierunku");
   Label2.SetBounds(130, 40, 70, 16);
@@ -202,17 +221,27 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   SpeedButtonPdp.SetBounds(8, 122, 20, 20);
   SpeedButtonPdp.SetCaption("Z");
   SpeedButtonPdp.SetHint("Zmian ustaleń");
-  SpeedButtonPdp.OnClick = [this](ui::Component*) { Odwroc({&CheckBoxX, &CheckBoxY, &CheckBoxZ}); };
+  SpeedButtonPdp.OnClick = [this](ui::Component*) {
+    Odwroc({&CheckBoxX, &CheckBoxY, &CheckBoxZ});
+    ButtonOK.SetFocus();
+  };
   SpeedButtonUtw.SetBounds(130, 122, 20, 20);
   SpeedButtonUtw.SetCaption("Z");
   SpeedButtonUtw.SetHint("Zmiana ustaleń");
   SpeedButtonUtw.SetVisible(Label2.Visible());
-  SpeedButtonUtw.OnClick = [this](ui::Component*) { Odwroc({&CheckBoxXX, &CheckBoxYY, &CheckBoxZZ}); };
+  SpeedButtonUtw.OnClick = [this](ui::Component*) {
+    Odwroc({&CheckBoxXX, &CheckBoxYY, &CheckBoxZZ});
+    ButtonOK.SetFocus();
+  };
+  // Every box hands the focus back to OK.
+  for (ui::CheckBox* c : {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ, &CheckBoxDodaj})
+    c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   CheckBoxDodaj.SetBounds(8, 146, 240, 17);
   CheckBoxDodaj.SetCaption("Dodaj do istniejącej podpory");
   CheckBoxDodaj.SetEnabled(e.Naglowek().LiczbaPodpor > 0);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 168);
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 168);
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, false, 224, 168);
   if (pokaz) {
     CheckBoxDodaj.SetVisible(false);
     SpeedButtonPdp.SetVisible(false);
@@ -244,7 +273,8 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   SetCaption("Fundament jako podpora");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(260, 230);
-  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Fundament");
+  // The prompter opens with the dialog, not in show mode.
+  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Fundament", !pokaz);
   Label1.SetBounds(8, 40, 120, 16);
   Label1.SetCaption("Podłoże");
   Label2.SetBounds(8, 56, 120, 16);
@@ -282,6 +312,7 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 200);
   ButtonOK.SetHint("Zamykanie okna i przejście do wyboru węzłów");
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Nastepny typ podpory", 200, 200);
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, false, 224, 200);
   const TTypPodpory& t = e.BiezacyTypPodpory;
   if (t.ModulC > 0) {
     EditOpis.SetText(t.Nazwa.Tekst());
@@ -351,7 +382,8 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
   SetCaption("Podpora podatna");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(300, 260);
-  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Podatne");
+  // The prompter opens with the dialog, not in show mode.
+  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Podatne", !pokaz);
   uklad_ = UkladDialoguPodatnej(e.TypModelu(), e.Naglowek().TylkoTarcza != 0);
   // The stiffnesses of the task's elastic types, in file order, offered in
   // each list; 10 when there is none.
@@ -399,6 +431,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 225);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 225);
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, true, 224, 225);
   if (pokaz) {
     // The type's own springs in its boxes; the boxes keep the model type's
     // start, and "Utwierdzenie" shows the rotations the type holds.
@@ -493,7 +526,8 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   SetCaption("Słup jako podpora");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 420);
-  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup");
+  // The prompter opens with the dialog, not in show mode.
+  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup", !pokaz);
   const TTypPodpory& p = e.BiezacyTypPodpory;
   const bool preset = p.Rodzaj == kPodporaSlup;
   // Above the plate.
@@ -581,6 +615,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 385);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 385);
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true, 224, 385);
   PodlaczBaze(pokaz);
   if (pokaz) {
     // Hinges and round sections only where the type has them; one
@@ -678,7 +713,8 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   SetCaption("Ściana jako podpora ciągła");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 430);
-  Opis(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana");
+  // The prompter opens with the dialog, in show mode too.
+  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana", true);
   const TTypPodpory& p = e.BiezacyTypPodpory;
   const bool preset = p.Rodzaj == kPodporaSciana;
   const TypModeluZadania model = e.TypModelu();
@@ -807,6 +843,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   ButtonOK.SetHint("Przyjęcie danych i wybieranie węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 395);
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true, 224, 395);
   PodlaczBaze(pokaz);
   // A shown type of two layers opens with them, its upper unit weight
   // shown; a new wall starts from one layer.
@@ -971,22 +1008,35 @@ TFormUsunPod::TFormUsunPod(Edytor& e, const Skladowe& obecne) : Form("TFormUsunP
     pola[k]->SetCaption(kOsie[k]);
     pola[k]->SetVisible(obecne[k] && !(k >= 3 && bezObrotow));
     pola[k]->SetChecked(pola[k]->Visible());
+    pola[k]->SetHint(std::string(k < 3 ? "Składowa liniowa w kierunku osi " : "Utwierdzenie wokół osi ") + "XYZ"[k % 3]);
+    pola[k]->OnClick = [this](ui::Component*) { ButtonUsun.SetFocus(); };
   }
   Label2.SetVisible(!bezObrotow);
   SpeedButton2.SetBounds(8, 90, 20, 20);
   SpeedButton2.SetCaption("Z");
   SpeedButton2.SetHint("Zmiana ustaleń");
-  SpeedButton2.OnClick = [this](ui::Component*) { Odwroc({&CheckBoxX, &CheckBoxY, &CheckBoxZ}); };
+  SpeedButton2.OnClick = [this](ui::Component*) {
+    Odwroc({&CheckBoxX, &CheckBoxY, &CheckBoxZ});
+    ButtonUsun.SetFocus();
+  };
   SpeedButton1.SetBounds(130, 90, 20, 20);
   SpeedButton1.SetCaption("Z");
   SpeedButton1.SetHint("Zmiana ustaleń");
   SpeedButton1.SetVisible(!bezObrotow);
-  SpeedButton1.OnClick = [this](ui::Component*) { Odwroc({&CheckBoxXx, &CheckBoxYy, &CheckBoxZz}); };
+  SpeedButton1.OnClick = [this](ui::Component*) {
+    Odwroc({&CheckBoxXx, &CheckBoxYy, &CheckBoxZz});
+    ButtonUsun.SetFocus();
+  };
   CheckBoxZbedne.SetBounds(8, 114, 240, 17);
   CheckBoxZbedne.SetCaption("Usuń opis zbędnych typów");
   Przyciski(*this, ButtonUsun, SpeedButtonAnuluj, 138);
   ButtonUsun.SetHint("Usuwanie wskazanych składowych w wybranych podporach");
   ButtonUsun.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  // The prompter as the dialog opens, then the focus on OK; Backspace on
+  // OK is the "?".
+  OnActivate = [this](ui::Component*) { ButtonUsun.SetFocus(); };
+  PoradaDialogu(e, *this, SpeedButtonHelp, ButtonUsun, "Podpory/Usuń", "Podpory/Usuń", 200, 138);
+  KlawiszeNaOK(e, ButtonUsun, SpeedButtonHelp);
 }
 
 Skladowe TFormUsunPod::DoUsuniecia() const {

@@ -6,6 +6,7 @@
 // system's message and the dialog stays open. Opened to show a stored type
 // (pokaz), a kind dialog shows the current type read-only, its values in
 // yellow, without "Anuluj"; only the description can be changed.
+#include <functional>
 #include <string>
 
 #include "common/rekordy_podpor.h"
@@ -42,6 +43,9 @@ class TFormSztywna : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   // "Następny typ podpory": shown while "Pokaż typ" browses the types.
   ui::UpDown UpDownNext{this, "UpDownNext"};
+  // "Rysuj", shown in show mode: runs Rysuj (the picture of the sketch).
+  ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
+  std::function<void()> Rysuj;
   explicit TFormSztywna(Edytor& e, bool pokaz = false);
   // Closed without the next-type arrows, the browse ends.
   ~TFormSztywna() override;
@@ -80,6 +84,9 @@ class TFormFund : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::UpDown UpDownNext{this, "UpDownNext"};
+  // "Rysuj", shown in show mode: runs Rysuj (the picture of the sketch).
+  ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
+  std::function<void()> Rysuj;
   explicit TFormFund(Edytor& e, bool pokaz = false);
   ~TFormFund() override;
   // The type the fields describe (kind 5): without a description the name
@@ -118,6 +125,9 @@ class TFormPodatna : public ui::Form {
   // Closed by the window's close box during a browse, the elastic dialog
   // leaves the type's number, so the same type is shown again.
   ui::UpDown UpDownNext{this, "UpDownNext"};
+  // "Rysuj", shown in show mode: runs Rysuj (the picture of the sketch).
+  ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
+  std::function<void()> Rysuj;
   explicit TFormPodatna(Edytor& e, bool pokaz = false);
   // The type the fields describe (kind 2, or 6 for "Podpora liniowa").
   TTypPodpory Typ() const;
@@ -196,6 +206,9 @@ class TFormSlup : public ui::Form {
   // słupów" of the "Pokaż" menu.
   ui::CheckBox CheckBoxZarys{this, "CheckBoxZarys"};
   ui::UpDown UpDownNext{this, "UpDownNext"};
+  // "Rysuj", shown in show mode: runs Rysuj (the picture of the sketch).
+  ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
+  std::function<void()> Rysuj;
   explicit TFormSlup(Edytor& e, bool pokaz = false);
   ~TFormSlup() override;
   // The type the fields describe (kind 3), after OK.
@@ -276,6 +289,9 @@ class TFormSciana : public ui::Form {
   // the other concrete code (editor/podpory/okno/baza_podpor_okna.cpp).
   ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};
   ui::UpDown UpDownNext{this, "UpDownNext"};
+  // "Rysuj", shown in show mode: runs Rysuj (the picture of the sketch).
+  ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
+  std::function<void()> Rysuj;
   explicit TFormSciana(Edytor& e, bool pokaz = false);
   // The code flag comes back as the dialog found it.
   ~TFormSciana() override;
@@ -319,6 +335,7 @@ class TFormUsunPod : public ui::Form {
   ui::CheckBox CheckBoxZbedne{this, "CheckBoxZbedne"};
   ui::Button ButtonUsun{this, "ButtonUsun"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // obecne: the components held at the picked supports.
   TFormUsunPod(Edytor& e, const Skladowe& obecne);
   // The directions to delete (a hidden box keeps its component).

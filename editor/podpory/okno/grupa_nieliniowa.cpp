@@ -124,14 +124,14 @@ void GrupaNieliniowaPodloza::Pokaz(const Edytor& e, const CechyNieliniowePodloza
   Nieliniowe();
 }
 
-CechyNieliniowePodloza GrupaNieliniowaPodloza::Cechy(const Edytor& e) const {
+CechyNieliniowePodloza GrupaNieliniowaPodloza::Cechy(const Edytor& e, bool tarcieBezPola) const {
   CechyNieliniowePodloza c;
   if (!Wlaczona()) return c;
   c.Jednostronne = RadioButtonJedno.Checked();
   c.Ograniczone = RadioButtonOgran.Checked();
   c.GranicaOdrywania = TekstNaLiczbe(e.Liczby, (c.Jednostronne ? EditJg : EditOg).Text());
   c.GranicaNosnosci = TekstNaLiczbe(e.Liczby, EditOd.Text());
-  if (CheckBoxTar.Visible() && CheckBoxTar.Checked()) c.Tarcie = TekstNaLiczbe(e.Liczby, EditMi.Text());
+  if (tarcieBezPola || (CheckBoxTar.Visible() && CheckBoxTar.Checked())) c.Tarcie = TekstNaLiczbe(e.Liczby, EditMi.Text());
   return c;
 }
 

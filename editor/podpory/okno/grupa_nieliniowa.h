@@ -57,7 +57,9 @@ class GrupaNieliniowaPodloza {
   void Pokaz(const Edytor& e, const CechyNieliniowePodloza& c);
   // The settings while "M" is down (the friction when its box is shown and
   // checked); none otherwise.
-  CechyNieliniowePodloza Cechy(const Edytor& e) const;
+  // `tarcieBezPola`: the friction coefficient is taken whether "Z tarciem"
+  // is ticked or not (a description of a shell being changed).
+  CechyNieliniowePodloza Cechy(const Edytor& e, bool tarcieBezPola = false) const;
 
  private:
   std::function<void()> uklad_;

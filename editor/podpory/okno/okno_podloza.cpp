@@ -373,7 +373,7 @@ void OknoPodloza::EdytujPodlozeJednorodne() {
   TPodloze t{};
   bool ok = false;
   {
-    TFormBusines f(e_, tgr.front(), e_.TypModelu() == TypModeluZadania::Powloka, okno_.SpeedButtonMenu.Down());
+    TFormBusines f(e_, tgr.front(), e_.TypModelu() == TypModeluZadania::Powloka, okno_.SpeedButtonMenu.Down(), true);
     ok = Modalnie(f) && OpisPolprzestrzeni(e_, f.Dane(), t);
   }
   if (ok) {

@@ -28,6 +28,7 @@
 #include "editor/podpory/okno/odczyty_typow_podpor.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/okno/odczyty.h"
+#include "editor/okno/wydruk_szkicu.h"
 #include "editor/typy.h"
 #include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/podpory/okno/rysunek_typu_podpory.h"
@@ -71,6 +72,8 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
       OdczytNielinP(&NielinioweP, "OdczytNielinP", "Odczyt parametrów"),
       PokazOdczytyNielinPdp(&NielinioweP, "PokazOdczytyNielinPdp", "Pokaż odczyty"),
       OdczytPodpor(&PopupMenuPodpory, "OdczytPodpor", "Odczyt podpór"),
+      PokazListaTypPdp(&PopupMenuPodpory, "PokazListaTypPdp", "Lista typów"),
+      PokazListaPodp(&PopupMenuPodpory, "PokazListaPodp", "Lista podpór"),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Szablon(&PopupMenuPodpory, "Szablon", "Szablon"),
       NowySzablon(&Szablon, "NowySzablon", "Nowy.."),
@@ -104,6 +107,8 @@ void OknoPodpor::PodlaczPoleceniaPodpor() {
   };
   OdczytPodp.OnClick = [this](ui::Component*) { RozpocznijOdczyt(); };
   OdczytSztywPodp.OnClick = [this](ui::Component*) { RozpocznijOdczytSztywnosci(); };
+  PokazListaTypPdp.OnClick = [this](ui::Component*) { PokazListeTypowPodpor(); };
+  PokazListaPodp.OnClick = [this](ui::Component*) { RozpocznijListePodpor(); };
   PokazOdczytyPdp.OnClick = [this](ui::Component*) {
     bool& p = e_.Podpory.PokazOdczytySztywnosci;
     p = !p;
@@ -231,6 +236,8 @@ void OknoPodpor::UstawPozycjeMenu(Edytor& e) {
   PokazOdczytyPdp.SetChecked(e.Podpory.PokazOdczytySztywnosci);
   UsunZbednePdp.SetVisible(e.Pliki().POD.Istnieje() && SaZbedneTypy(e));
   OdczytPodpor.SetVisible(h.LiczbaPodpor > 0);
+  PokazListaTypPdp.SetVisible(h.LiczbaPodpor > 0 && pelne);
+  PokazListaPodp.SetVisible(h.LiczbaPodpor > 0);
   UstawMenuNieliniowych(e, pelne);
   PodporyPlik.SetVisible(pelne);
   EdytujPodp.SetVisible(podpory > 0);
@@ -391,6 +398,26 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
   okno_.Przerysuj();
 }
 
+namespace {
+
+// While a kind dialog shows type `typ`, its supports are marked on the
+// sketch; what was shown before comes back when the dialog closes.
+class TypWDialogu {
+ public:
+  TypWDialogu(Edytor& e, TFormDane& okno, std::int32_t typ) : e_(e), okno_(okno), dawny_(e.Rysunek.PokazanyTypPodpory) {
+    e_.Rysunek.PokazanyTypPodpory = {true, typ, true};
+    okno_.Przerysuj();
+  }
+  ~TypWDialogu() { e_.Rysunek.PokazanyTypPodpory = dawny_; }
+
+ private:
+  Edytor& e_;
+  TFormDane& okno_;
+  TypPodporyNaSzkicu dawny_;
+};
+
+}  // namespace
+
 void OknoPodpor::EdytujTypPodpory(Edytor& e, std::int32_t numer) {
   if (!CzytajTypPodpory(e, numer)) {
     KomunikatEdytora(e_, "UWAGA", "Brak typu podpory nr " + std::to_string(numer), "", "OK");
@@ -399,6 +426,7 @@ void OknoPodpor::EdytujTypPodpory(Edytor& e, std::int32_t numer) {
   const std::string liczba = std::to_string(e.Pliki().TYP.LiczbaRekordow());
   bool ok = false;
   TTypPodpory typ{};
+  const TypWDialogu naSzkicu(e, okno_, numer);
   auto edytuj = [&](auto& d) {
     // The caption names the type of the count, as in the read-out.
     d.SetCaption(std::to_string(numer) + "/" + liczba + "." + d.Caption());
@@ -618,7 +646,9 @@ void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
     }
     const std::int32_t numer = e.NumerTypuPodpory;
     std::string opis = e.BiezacyTypPodpory.Nazwa.Tekst();
+    const TypWDialogu naSzkicu(e, okno_, typ);
     auto pokaz = [&](auto& d) {
+      d.Rysuj = [this] { DrukujSzkic(e_, okno_); };
       d.SetLeft(okno_.PozycjaOkna.X);
       d.SetTop(okno_.PozycjaOkna.Y);
       if (d.ShowModal() == ui::mrOk) opis = d.EditOpis.Text();

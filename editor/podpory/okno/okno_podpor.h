@@ -77,6 +77,9 @@ class OknoPodpor {
   ui::MenuItem PokazOdczytyNielinPdp;
   // "Odczyt podpór": read-outs of what the picked supports are.
   ui::MenuItem OdczytPodpor;
+  // "Lista typów" and "Lista podpór" (editor/podpory/okno/lista_podpor.cpp).
+  ui::MenuItem PokazListaTypPdp;
+  ui::MenuItem PokazListaPodp;
   ui::OpenDialog OpenDialogPodpory;
   // "Szablon": a support template made from the model's columns ("Nowy.."),
   // read from the base and placed ("Zadaj..") or edited ("Edytuj.."), and
@@ -180,6 +183,10 @@ class OknoPodpor {
   void PodlaczOdczyty();
   void RozpocznijOdczytPodpor();
   void RozpocznijOdczytNieliniowych();
+  // "Lista podpór": one pick of supported nodes, then their list.
+  void RozpocznijListePodpor();
+  // "Lista typów": the types of .TYP listed at once.
+  void PokazListeTypowPodpor();
   // The nodes of .PTX records and of .NPD records in force made the only
   // pickable ones.
   void WezlyNieliniowe(Edytor& e);

@@ -1,11 +1,14 @@
 #include "editor/podpory/okno/rysunek_typu_podpory.h"
 
+#include <cmath>
+
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "editor/materialy/materialy.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/podpory/okno/odczyty_sztywnosci.h"
 #include "editor/podpory/podpory.h"
 
 namespace qd6::edytor {
@@ -39,6 +42,14 @@ std::string Sztywnosci(const Edytor& e, const char* const nazwy[3], const float*
 
 }  // namespace
 
+double KatPodporyNaSzkicu(const Edytor& e, std::int32_t w) {
+  const auto u = UkladPodpory(e, w, nullptr);
+  if (!u) return 0;
+  if (u->Rodzaj == 3) return u->KatZ;
+  if (w < 1 || static_cast<std::size_t>(w) > e.WspolrzedneWezlow.size()) return 0;
+  const TWezel& p = e.WspolrzedneWezlow[static_cast<std::size_t>(w - 1)];
+  return std::atan2(u->Punkt1[1] - p.y, u->Punkt1[0] - p.x) * 180.0 / 3.141592653589793;
+}
 
 std::vector<std::string> LinieOpisuTypuPodpory(const Edytor& e, const TTypPodpory& t) {
   std::vector<std::string> l;
@@ -100,10 +111,19 @@ void RysujOpisyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = e.Rysunek;
   const auto& pw = e.Widok.PunktyWezlow;
   UstawPioroSzkicu(e, c, 3, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+  // With nodes picked, only the supports turned as the first picked one's
+  // support is are marked.
+  const bool wybor = !e.ZbiorWyboru.empty();
+  double odniesienie = 0;
+  if (wybor) {
+    odniesienie = KatPodporyNaSzkicu(e, e.ZbiorWyboru.front());
+    e.Podpory.KatOdniesieniaPodpory = odniesienie;
+  }
   bool uzyty = false;
   for (const TPodpora& q : e.PodporyWezlow) {
     if (q.Typ != p.Typ && q.Typ2 != p.Typ) continue;
     uzyty = true;
+    if (wybor && !(std::fabs(KatPodporyNaSzkicu(e, q.Wezel) - odniesienie) < 0.01)) continue;
     if (q.Wezel < 1 || static_cast<std::size_t>(q.Wezel) > pw.size() ||
         static_cast<std::size_t>(q.Wezel) > e.WidoczneWezly.size() || !e.WidoczneWezly[q.Wezel - 1])
       continue;
@@ -111,6 +131,7 @@ void RysujOpisyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     c.Rectangle(w.X - 5, w.Y - 5, w.X + 5, w.Y + 5);
   }
   if (!uzyty) PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "Nieużywany typ podpory", wysokosc / 2);
+  if (p.DialogOtwarty && p.Typ == 1) PiszNaSzkicu(e, c, szerokosc, ui::RGB(0, 128, 0), "  Typ podpory nr 1  ", wysokosc);
   if (s.CelRysunku == 0) return;
   std::vector<TTypPodpory> typy;
   CzytajRekordy(e.Pliki().TYP, typy);

@@ -131,6 +131,7 @@ ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno, Edytor& e)
       ZmianaMater(&PopupMenuPodpObc, "ZmianaMater", "Własności materiału"),
       ListaZmianMater(&PopupMenuPodpObc, "ListaZmianMater", "Lista zmian"),
       UsunZmianyMater(&PopupMenuPodpObc, "UsunZmianyMater", "Usuń zmiany"),
+      ElemAll(&PopupMenuPodpObc, "ElemAll", "Stała struktura modelu"),
       okno_(okno),
       e_(e) {
   ZmianaMater.OnClick = [this](ui::Component*) {
@@ -157,6 +158,9 @@ ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno, Edytor& e)
   PodlozeWroc.OnClick = [this](ui::Component*) { PrzywrocPodloze(); };
   PodlozeAllObc.OnClick = [this](ui::Component*) {
     if (e_.AktualnySchemat > 0 && PrzywrocPodlozeSchematu(e_)) okno_.Przerysuj();
+  };
+  ElemAll.OnClick = [this](ui::Component*) {
+    if (StalaStrukturaModelu(e_)) okno_.Przerysuj();
   };
   PodlozeAll.OnClick = [this](ui::Component*) {
     UsunZmiennyUkladPodloza(e_);
@@ -185,6 +189,7 @@ void ZmiennyUkladOkna::MenuZmiennegoUkladu() {
   ZmianaMater.SetVisible(e_.LiczbaMaterialow > 0 || p.MAT.Istnieje());
   ListaZmianMater.SetVisible(p.ZMM.Istnieje() && okno_.Materialy);
   UsunZmianyMater.SetVisible(ListaZmianMater.Visible());
+  ElemAll.SetVisible(p.ZMB.Istnieje() || p.ZME.Istnieje());
 }
 
 void ZmiennyUkladOkna::Pokaz(ui::Form& d) {

@@ -76,6 +76,8 @@ class ZmiennyUkladOkna {
   // materials menu.
   ui::MenuItem ListaZmianMater;
   ui::MenuItem UsunZmianyMater;
+  // "Stała struktura modelu": no case switches elements or subgrade.
+  ui::MenuItem ElemAll;
   // "Usuń zbędne podpory": the pick of supports to take out of the case
   // (also "Usuń wybrane dla obc." of the supports menu).
   void UsunZbednePodpory();

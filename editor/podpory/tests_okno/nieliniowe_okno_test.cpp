@@ -7,6 +7,7 @@
 
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "editor/porady.h"
 #include "solver/droga/wyniki.h"
 
 namespace qd6::edytor::test {
@@ -198,6 +199,22 @@ TEST_F(BelkaNaPodporachJednostronnych, ExistingRecordIsReplacedInPlaceAndUndone)
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Bajty("NPD"), przed);
+}
+
+// With the prompter on, the dialog opens with its prompter text after the
+// command's own; "?" and Backspace on OK each show the dialog's advice (a
+// hint window to close), and "Anuluj" then leaves no non-linear supports.
+TEST_F(BelkaNaPodporachJednostronnych, PrompterQuestionMarkAndBackspaceShowTheAdvice) {
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+  const std::string pomoc = "click TFormHelp.ButtonOk\n";
+  const std::size_t z = polecenie.find("click TFormDane.ZadajNielinP"), m = polecenie.find("mouse");
+  const std::string menu = polecenie.substr(0, z), komenda = polecenie.substr(z, m - z), wybor = polecenie.substr(m);
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.PokazSuflera\nexpect TFormDane.PokazSuflera 1\n" + komenda + pomoc +
+                                   wybor + pomoc + "click " + d + "SpeedButtonHelp\n" + pomoc + "key " + d +
+                                   "ButtonOK Back\n" + pomoc + "click " + d + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(Rekordy<TPodporaNieliniowa>(E().Pliki().NPD).empty());
 }
 
 }  // namespace

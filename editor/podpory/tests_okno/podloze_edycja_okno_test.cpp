@@ -4,6 +4,7 @@
 // old ones stood. "Edytuj" of the half-space opens its dialog with its
 // values and stores the changed one.
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -186,6 +187,38 @@ class EdycjaPodlozaPowloki : public EdycjaPodloza {
  protected:
   TypModeluZadania Model() const override { return Powloka; }
 };
+
+// The half-space of a shell (E = 20 MPa, ν = 0,3, no friction) changed with
+// "M" down: the friction field's value (its 0,1 as it opens) is stored
+// though "Z tarciem" stays unticked. Defined anew the same way it is not:
+// a definition takes the friction only with the box ticked. Backspace on
+// OK first opens the dialog's advice ("Podłoże jednorodne/Opis").
+TEST_F(EdycjaPodlozaPowloki, ChangedHalfSpaceTakesTheFrictionFieldUnticked) {
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+  TPodloze t = Warstwa("Grunt B", 1, 20, 0.3f, 0, 18);
+  t.Wartosc68 = 0.5f;
+  t.Styczne = 1;
+  ASSERT_NO_FATAL_FAILURE(Zapisz({t}, 2));
+  const std::string b = "TFormBusines.";
+  ASSERT_EQ(Uruchom("Tobrin6", podloze + "click TFormDane.EdycjaJedno\nexpect " + b + "CheckBoxTar 0\nkey " + b +
+                                   "ButtonOK Backspace\nclick TFormHelp.ButtonOk\nclick " + b + "SpeedButtonNielin\nclick " +
+                                   b + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].Wartosc80, 0.1f);
+  EXPECT_EQ(tgr[0].Wartosc68, 0.5f);
+
+  ASSERT_NO_FATAL_FAILURE(Zapisz({t}, 2));
+  ASSERT_EQ(Uruchom("Tobrin6", podloze + "click TFormDane.Jednorodne\nexpect " + b + "CheckBoxTar 0\nclick " + b +
+                                   "SpeedButtonNielin\nclick " + b + "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].Wartosc80, 0.0f);
+}
 
 // A shell whose four elements rest on description 2 (20 MPa/m) and one bar
 // record (nodes 1-2) on description 1, a bar bed of 10 MPa/m. "Usuń

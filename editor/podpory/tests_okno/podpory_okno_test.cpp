@@ -68,6 +68,19 @@ TEST_F(RamaBezPodpor, RigidSupportsGoOnThePickedNodesAndLoseTheChosenDirections)
   for (const TPodpora& s : p) EXPECT_EQ(Flagi(s), "100000") << "node " << s.Wezel;
 }
 
+// The direction dialog of "Usuń wybrane": Backspace on OK is its "?" (the
+// advice of "Podpory/Usuń" opens); "Anuluj" then deletes nothing.
+TEST_F(RamaBezPodpor, BackspaceInTheDirectionDialogAsksForAdviceAndCancelKeepsTheSupports) {
+  ASSERT_EQ(Uruchom("Tobrin6", sztywna + stopy + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  const std::string pod = Bajty("POD");
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nclick TFormDane.UsunPodp\n" + stopy +
+                                   "key TFormUsunPod.ButtonUsun Backspace\nclick TFormHelp.ButtonOk\n"
+                                   "click TFormUsunPod.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("POD"), pod);
+}
+
 // "Nowa podpora" of the pick menu while rigid supports are placed: the
 // rigid dialog again, and the pick goes on with the new type. The left
 // foot keeps X, Z, Yy; the right one, picked after the change, Z alone.

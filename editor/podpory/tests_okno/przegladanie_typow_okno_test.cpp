@@ -6,6 +6,7 @@
 // does not answer) fails the run, so the script is the whole browse.
 #include "editor/podpory/podpory.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -80,6 +81,30 @@ TEST_F(PrzegladanieTypow, OkEndsTheBrowseAndOneTypeHasNoArrows) {
                                    "click TFormSztywna.UpDownNext up\n"),
             0);
   EXPECT_NE(wynik_.Bledy.find("UpDownNext"), std::string::npos) << wynik_.Bledy;
+}
+
+// A type shown from the menu: Backspace on OK is the dialog's "?" (the
+// advice of "Podpory/Podatne" opens); "Rysuj" is the main window's
+// "[R]ysuj": its caption dialog, then the page printed. Defining a support
+// the dialog has no "Rysuj".
+TEST_F(PrzegladanieTypow, ShownTypeOffersItsDrawingAndBackspaceAsksForAdvice) {
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+  ASSERT_EQ(Uruchom("Tobrin6", std::string(kMenu) +
+                                   "click TFormDane.PokazOpisPodp2\n"
+                                   "key TFormPodatna.ButtonOK Backspace\n"
+                                   "click TFormHelp.ButtonOk\n"
+                                   "click TFormPodatna.SpeedButtonRysuj\n"
+                                   "click TFormPodpis.RadioButtonDruk\nclick TFormPodpis.ButtonOk\n"
+                                   "click TFormDrukuj.SpeedButtonDrukuj\n"
+                                   "click TFormPodatna.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(fs::exists(folder_ / "wydruk.pdf"));
+
+  EXPECT_NE(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nclick TFormDane.Sztywne\n"
+                               "click TFormSztywna.SpeedButtonRysuj\n"),
+            0);
+  EXPECT_NE(wynik_.Bledy.find("SpeedButtonRysuj nie jest widoczna"), std::string::npos) << wynik_.Bledy;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "editor/porady.h"
 #include "solver/droga/wyniki.h"
 
 namespace qd6::edytor::test {
@@ -34,6 +35,20 @@ class Wiezy : public OknoPodpor {
 const std::string menu = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonWiezy\n";
 const std::string sym = "TFormOpisSym.";
 const std::string zal = "TFormOpisPrg.";
+
+// "Definicja stopni..": Backspace on OK is the dialog's "?" (the advice of
+// "Stopnie swobody" opens); "Anuluj" then stores nothing.
+TEST_F(Wiezy, BackspaceOnOkOfTheFreedomDialogAsksForAdvice) {
+  TPodpora s{};
+  s.Wezel = 1, s.Typ = 1, s.Stopnie[1] = s.Stopnie[2] = s.Stopnie[3] = 1;
+  ASSERT_NO_FATAL_FAILURE(ZapiszBelke(3, 1, 0.4, {s}, 4, -5));
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.Definicja\nkey " + sym + "ButtonOK Backspace\n"
+                                      "click TFormHelp.ButtonOk\nclick " + sym + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().WIE.Istnieje());
+}
 
 // Half of a simply supported beam of 6 m under 10 kN at midspan: 3 m of
 // three bars (nodes 1..4, x = 0..3), node 1 held in Y, Z and twist, node 4

@@ -215,5 +215,37 @@ TEST_F(PodporyWSchematach, StructureMenuListsAndDeletesTheMaterialChanges) {
   EXPECT_NE(wynik_.Bledy.find("ListaZmianMater jest niedostępna"), std::string::npos) << wynik_.Bledy;
 }
 
+// "Stała struktura modelu" is offered only while elements are switched per
+// case (.ZMB or .ZME): with .ZMC and .ZMG alone it is not there. After "Nie"
+// the files stay; after "Tak" .ZMB, .ZMC, .ZME and .ZMG are gone and the
+// support layout of .ZMP is kept.
+TEST_F(PodporyWSchematach, ConstantStructureRemovesTheElementAndSubgradeSwitches) {
+  PlikiZadania& p = E().Pliki();
+  const std::vector<TZmianaWSchemacie> z{{2, 1}};
+  ASSERT_EQ(p.ZMC.ZapiszWszystkie(z), StanPliku::Ok);
+  ASSERT_EQ(p.ZMG.ZapiszWszystkie(z), StanPliku::Ok);
+  // The first click opens the menu, which hides the item; the second
+  // finds it hidden.
+  EXPECT_EQ(Uruchom("Tobrin6", "click TFormDane.ElemAll\nclick TFormDane.ElemAll\n"), 3);
+  EXPECT_NE(wynik_.Bledy.find("ElemAll jest niedostępna"), std::string::npos) << wynik_.Bledy;
+  EXPECT_TRUE(p.ZMC.Istnieje() && p.ZMG.Istnieje());
+
+  for (const PlikZadania* zm : {&p.ZMB, &p.ZME}) {
+    ASSERT_EQ(zm->ZapiszWszystkie(z), StanPliku::Ok);
+    ASSERT_EQ(p.ZMC.ZapiszWszystkie(z), StanPliku::Ok);
+    ASSERT_EQ(p.ZMG.ZapiszWszystkie(z), StanPliku::Ok);
+    TZmianaPodporWSchemacie r{};
+    r.Schemat = 1, r.Wezel = 3, r.Skladowe[2] = -1;
+    ASSERT_EQ(p.ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>{r}), StanPliku::Ok);
+    ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.ElemAll\nanswer \"Usunąć zmienną strukturę modelu?\" Nie\n"), 0)
+        << wynik_.Bledy;
+    EXPECT_TRUE(zm->Istnieje() && p.ZMC.Istnieje() && p.ZMG.Istnieje());
+    ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.ElemAll\nanswer \"Usunąć zmienną strukturę modelu?\" Tak\n"), 0)
+        << wynik_.Bledy;
+    for (const PlikZadania* f : {&p.ZMB, &p.ZMC, &p.ZME, &p.ZMG}) EXPECT_FALSE(f->Istnieje());
+    EXPECT_EQ(Zmp(), (std::vector<std::string>{"1:3:00-000"}));
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -12,16 +12,6 @@
 
 namespace qd6::edytor {
 
-namespace {
-
-// The text with blanks in front until it has at least n characters.
-std::string DoPrawej(const std::string& t, std::size_t n) {
-  const std::size_t z = LiczbaZnakow(t);
-  return z >= n ? t : std::string(n - z, ' ') + t;
-}
-
-}  // namespace
-
 std::vector<std::int32_t> UzywanePrzekroje(Edytor& e) {
   std::vector<std::int32_t> u;
   auto dodaj = [&u](std::int32_t s) {
@@ -79,7 +69,7 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
     for (const auto& w : wiersze)
       if (k < w.size()) szer = std::max(szer, LiczbaZnakow(w[k]));
     for (auto& w : wiersze)
-      if (k < w.size()) w[k] = DoPrawej(w[k], szer);
+      if (k < w.size()) w[k] = DopelnijZLewej(w[k], szer);
   }
   e.Przekroje.ListaOtwarta = true;
   okno.Przerysuj();
