@@ -490,6 +490,104 @@ TEST_F(ListaPlyty, StressListOfAWallColumnIsTheSelfWeightAboveOverTheThickness) 
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// "Stara lista" of the stress menu lists the last places again with the
+// component ticked now: the left column of the wall column listed with
+// "Sigma X" (no horizontal stress under the self weight), then "Sigma Y"
+// and "Stara lista" give σy = ny / t = −84, −60, −36 and −12 kPa at the
+// same elements, without a pick, and end the pick.
+TEST_F(ListaPlyty, OldStressListTakesTheLastPlacesWithTheComponentTickedNow) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  okno->SpeedButtonNaprezenia.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  w.NaglowekZadania.MiejscaListy = 3;
+  wyniki::MenuWarstwyPlaskiej& menu = okno->Powierzchnie->Sig;
+  ui::MenuItem* stara = menu.Pozycja("StaraListaSig");
+  ASSERT_NE(stara, nullptr);
+  EXPECT_EQ(stara->Caption(), "Stara lista");
+  EXPECT_FALSE(stara->Visible()) << "no list made yet";
+  menu.Pozycja("sigmaX")->Click();
+  menu.Pozycja("ListaSig")->Click();
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(ListaLewejKolumny(podpis, naglowki, wiersze));
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Sig", "x`"}));
+  ASSERT_EQ(wiersze.size(), 4u);
+  for (const auto& r : wiersze) EXPECT_NEAR(Liczba(r.at(1)), 0, 0.0006);
+  // The layer's menu offers the old list once a list was made.
+  okno->SpeedButtonNaprezenia.Click();
+  EXPECT_TRUE(stara->Visible());
+  menu.Pozycja("sigmaY")->Click();
+  plik = "stara";
+  stara->Click();
+  ASSERT_EQ(listy, 2);
+  EXPECT_EQ(w.Listy.TrwaLista, wyniki::RodzajListy::Brak);
+  podpis.clear();
+  naglowki.clear();
+  wiersze.clear();
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(podpis, "Lista naprężeń [MPa] (char.); wariant: 1 (charakterystyczne)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Sig", "y`"}));
+  ASSERT_EQ(wiersze.size(), 4u);
+  const double sigma[4] = {-0.084, -0.060, -0.036, -0.012};
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(r);
+    ASSERT_EQ(wiersze[r].size(), 2u);
+    EXPECT_EQ(wiersze[r][0], std::to_string(2 * r + 1));
+    EXPECT_NEAR(Liczba(wiersze[r][1]), sigma[r], 0.0006);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Stara lista" of the membrane menu lists the wall column's last places
+// again (ny = −21, −15, −9, −3 kN/m from the weight above each centroid,
+// 24 · 0.25 · (4 − y)) and leaves them picked.
+TEST_F(ListaPlyty, OldMembraneListLeavesTheLastPlacesPicked) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  okno->SpeedButtonTnace.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+  wyniki::MenuWarstwyPlaskiej& menu = okno->Powierzchnie->Tar;
+  menu.Pozycja("ListaTar")->Click();
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(ListaLewejKolumny(podpis, naglowki, wiersze));
+  okno->SpeedButtonZakoncz.Click();
+  w.Rysunek.ZbiorWyboru.clear();
+  okno->SpeedButtonTnace.Click();
+  ui::MenuItem* stara = menu.Pozycja("StaraListaTar");
+  ASSERT_NE(stara, nullptr);
+  ASSERT_TRUE(stara->Visible());
+  plik = "stara";
+  stara->Click();
+  ASSERT_EQ(listy, 2);
+  std::vector<std::int32_t> wybrane = w.Rysunek.ZbiorWyboru;
+  std::sort(wybrane.begin(), wybrane.end());
+  EXPECT_EQ(wybrane, (std::vector<std::int32_t>{1, 3, 5, 7}));
+  podpis.clear();
+  naglowki.clear();
+  wiersze.clear();
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(podpis, "Lista sił tarczowych [kN/m] (char.); wariant: 1 (charakterystyczne)");
+  ASSERT_EQ(wiersze.size(), 4u);
+  const double ny[4] = {-21, -15, -9, -3};
+  for (int r = 0; r < 4; ++r) {
+    ASSERT_EQ(wiersze[r].size(), 7u) << r;
+    EXPECT_EQ(wiersze[r][0], std::to_string(2 * r + 1));
+    EXPECT_NEAR(Liczba(wiersze[r][2]), ny[r], 0.05) << r;
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // The plate on walls along its four edges: its weight q a² = 10 kN/m² ·
 // 36 m² = 360 kN is the sum of the loads of its variant, and the reactions
 // of all its supports, listed with their sums, carry it back.
