@@ -178,6 +178,7 @@ void PowierzchnieOkna::ZbudujMenuMomentow() {
   };
   ui::MenuItem* pokaz = Mom.Dodaj(nullptr, "PokazOdczytyMom", "Pokaż odczyty");
   pokaz->OnClick = [this, pokaz](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Momenty/Stare odczyty");
     bool& p = w_.Plaskie.Menu.PokazOdczytyMom;
     p = !p;
     pokaz->SetChecked(p);
@@ -290,7 +291,9 @@ void PowierzchnieOkna::ZbudujOdczytyWarstw() {
           Okno.RozpocznijOdczytPowierzchni(rodzaj);
         };
     const auto pole = o.pokaz;
-    pokaz->OnClick = [this, pokaz, pole](ui::Component*) {
+    pokaz->OnClick = [this, menu, pokaz, pole](ui::Component*) {
+      if (w_.Sufler.PokazSuflera)
+        PokazOpisHasla(w_.Sufler, 1, std::string(HasloWarstwy(WarstwaMenu(*menu))) + "/Stare odczyty");
       bool& p = w_.Plaskie.Menu.*pole;
       p = !p;
       pokaz->SetChecked(p);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "common/komunikat_formy.h"
+#include "common/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
+#include "platform/kodowanie.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/okno_listy.h"
@@ -487,6 +490,58 @@ TEST_F(ListaPlyty, StressListOfAWallColumnIsTheSelfWeightAboveOverTheThickness) 
     EXPECT_EQ(wiersze[r][0], std::to_string(2 * r + 1));
     EXPECT_NEAR(Liczba(wiersze[r][1]), sigma[r], 0.0006);
   }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Pokaż odczyty" of the plate's moment, transverse-force and stress menus
+// toggles the shown read-outs and, with the prompter on, shows the prompter
+// text of its layer's shown read-outs.
+TEST_F(ListaPlyty, ShowReadOutsToggleGivesItsLayersPrompter) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.Sufler.FolderProgramu = folder_.string();
+  std::ofstream(folder_ / w.Sufler.NazwaPliku, std::ios::binary)
+      << platform::Utf8NaCp1250("#Momenty/Stare odczyty\r\nA\r\n#Siły poprzeczne/Stare odczyty\r\nB\r\n"
+                                "#Naprężenia/Stare odczyty\r\nC\r\n#Koniec");
+  WypelnijFlagiPorad(w.Sufler, true);
+  std::vector<std::string> porady;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&porady, poprzedni](ui::Form& f) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
+      porady.push_back(h->Caption());
+      h->ButtonOk.Click();
+      return;
+    }
+    poprzedni(f);
+  };
+  struct Przypadek {
+    ui::SpeedButton TFormWyniki::*przycisk;
+    wyniki::MenuWarstwyPlaskiej wyniki::PowierzchnieOkna::*menu;
+    const char* pozycja;
+    const char* haslo;
+  };
+  const Przypadek przypadki[] = {
+      {&TFormWyniki::SpeedButtonMomenty, &wyniki::PowierzchnieOkna::Mom, "PokazOdczytyMom", "Momenty/Stare odczyty"},
+      {&TFormWyniki::SpeedButtonTnace, &wyniki::PowierzchnieOkna::Tnace, "PokazOdczytyT",
+       "Siły poprzeczne/Stare odczyty"},
+      {&TFormWyniki::SpeedButtonNaprezenia, &wyniki::PowierzchnieOkna::Sig, "PokazOdczytySig",
+       "Naprężenia/Stare odczyty"}};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.haslo);
+    ((*okno).*c.przycisk).Click();
+    ui::MenuItem* pokaz = ((*okno->Powierzchnie).*c.menu).Pozycja(c.pozycja);
+    ASSERT_NE(pokaz, nullptr);
+    const bool przed = pokaz->Checked();
+    porady.clear();
+    w.Sufler.PokazSuflera = true;
+    pokaz->Click();
+    w.Sufler.PokazSuflera = false;
+    EXPECT_EQ(porady, std::vector<std::string>{std::string("Sufler: ") + c.haslo});
+    EXPECT_NE(pokaz->Checked(), przed);
+  }
+  ui::App().ModalHandler = poprzedni;
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
