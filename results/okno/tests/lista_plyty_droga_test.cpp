@@ -103,6 +103,21 @@ class ListaPlyty : public PlytaWOknie {
     ASSERT_EQ(listy, 1);
     Czytaj(podpis, naglowki, wiersze);
   }
+  // The σy list of the left column of the wall column under its weight:
+  // σy = ny / t = −84, −60, −36 and −12 kPa at elements 1, 3, 5, 7, in MPa.
+  static void NaprezeniaYLewejKolumny(const std::string& podpis, const std::vector<std::string>& naglowki,
+                                      const std::vector<std::vector<std::string>>& wiersze) {
+    EXPECT_EQ(podpis, "Lista naprężeń [MPa] (char.); wariant: 1 (charakterystyczne)");
+    EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Sig", "y`"}));
+    ASSERT_EQ(wiersze.size(), 4u);
+    const double sigma[4] = {-0.084, -0.060, -0.036, -0.012};
+    for (int r = 0; r < 4; ++r) {
+      SCOPED_TRACE(r);
+      ASSERT_EQ(wiersze[r].size(), 2u);
+      EXPECT_EQ(wiersze[r][0], std::to_string(2 * r + 1));
+      EXPECT_NEAR(Liczba(wiersze[r][1]), sigma[r], 0.0006);
+    }
+  }
   int listy = 0;
   std::string plik = "momenty";  // where the list window saves its list
   int dialogi = 0;
@@ -480,16 +495,7 @@ TEST_F(ListaPlyty, StressListOfAWallColumnIsTheSelfWeightAboveOverTheThickness) 
   std::vector<std::string> naglowki;
   std::vector<std::vector<std::string>> wiersze;
   ASSERT_NO_FATAL_FAILURE(ListaLewejKolumny(podpis, naglowki, wiersze));
-  EXPECT_EQ(podpis, "Lista naprężeń [MPa] (char.); wariant: 1 (charakterystyczne)");
-  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Sig", "y`"}));
-  ASSERT_EQ(wiersze.size(), 4u);
-  const double sigma[4] = {-0.084, -0.060, -0.036, -0.012};
-  for (int r = 0; r < 4; ++r) {
-    SCOPED_TRACE(r);
-    ASSERT_EQ(wiersze[r].size(), 2u);
-    EXPECT_EQ(wiersze[r][0], std::to_string(2 * r + 1));
-    EXPECT_NEAR(Liczba(wiersze[r][1]), sigma[r], 0.0006);
-  }
+  ASSERT_NO_FATAL_FAILURE(NaprezeniaYLewejKolumny(podpis, naglowki, wiersze));
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
@@ -585,16 +591,7 @@ TEST_F(ListaPlyty, OldStressListTakesTheLastPlacesWithTheComponentTickedNow) {
   naglowki.clear();
   wiersze.clear();
   ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
-  EXPECT_EQ(podpis, "Lista naprężeń [MPa] (char.); wariant: 1 (charakterystyczne)");
-  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Sig", "y`"}));
-  ASSERT_EQ(wiersze.size(), 4u);
-  const double sigma[4] = {-0.084, -0.060, -0.036, -0.012};
-  for (int r = 0; r < 4; ++r) {
-    SCOPED_TRACE(r);
-    ASSERT_EQ(wiersze[r].size(), 2u);
-    EXPECT_EQ(wiersze[r][0], std::to_string(2 * r + 1));
-    EXPECT_NEAR(Liczba(wiersze[r][1]), sigma[r], 0.0006);
-  }
+  ASSERT_NO_FATAL_FAILURE(NaprezeniaYLewejKolumny(podpis, naglowki, wiersze));
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
