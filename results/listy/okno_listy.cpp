@@ -11,6 +11,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "platform/pliki.h"
 #include "results/listy/format_liczb.h"
 #include "results/listy/otwieracze.h"
@@ -83,6 +84,11 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
     }
     // The reports exist for linear statics only.
     if (w_.NaglowekZadania.RodzajObliczen != 0) return;
+    // Nor while the RC design panel works on one of several design sets.
+    if (w_.Okno.PanelWymiaruWidoczny && w_.Okno.PanelWymiaruWidoczny()) {
+      const std::int64_t zestawy = w_.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow();
+      if (zestawy > 1 || (zestawy == 1 && w_.ZelbetPlyt.NrMiejsca > 1)) return;
+    }
     if (ListaObiektuStali) RaportPretaObiektu();
   };
   ListBoxMax.OnClick = [this](ui::Component*) {

@@ -342,6 +342,54 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   EXPECT_EQ(slowa[9], FormatujLiczbe(Stan().Liczby, m, 1.54));
 }
 
+// While the RC design panel works on one of several design sets, a double
+// click on a line of the steel object summary opens no member report; with
+// the panel hidden the same double click does.
+TEST_F(WymiarowanieStali, DwuklikBezRaportuPrzyKilkuZestawachZelbetu) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) {
+    r.SpeedButtonLista.Click();
+    r.ButtonOK.Click();
+  });
+  Akcja<TFormListy>("TFormListy", [](TFormListy& l) {
+    l.SpeedButtonZapisz.Click();
+    l.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.WymiarSt.Click();
+  for (std::int32_t n = 1; n <= 6; ++n) KliknijPret(*f, n);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_TRUE(fs::exists(Plik("WST")));
+  {
+    std::ofstream zbo(Plik("ZBO"), std::ios::binary);
+    const std::string dwa(2 * 632, '\0');
+    zbo.write(dwa.data(), static_cast<std::streamsize>(dwa.size()));
+  }
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonWymiar.Click();
+  Akcja<TFormProfilStali>("TFormProfilStali", [](TFormProfilStali& d) { d.ButtonOK.Click(); });
+  int raporty = 0;
+  bool panel = true;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    if (!l.ListaObiektuStali) {
+      ++raporty;
+      l.ButtonOK.Click();
+      return;
+    }
+    l.ListBoxMax.UserSelect(0);
+    f->PanelWymiar.SetVisible(panel);
+    l.ListBoxMax.DblClick();
+    l.ButtonOK.Click();
+  });
+  f->MenuWym.ZestawienieStali.Click();
+  EXPECT_EQ(raporty, 0) << "two design sets under the open RC design panel";
+  panel = false;
+  f->MenuWym.ZestawienieStali.Click();
+  EXPECT_EQ(raporty, 1);
+}
+
 // The member report of the steel design printed from its list window:
 // the print description offers no picture.
 TEST_F(WymiarowanieStali, WydrukRaportuBezRysunku) {
