@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,16 @@ struct TStanList {
   // "Stara lista".
   std::vector<std::int32_t> OstatnieOdpory;
   bool OstatnieOdporyOknem = false;
+  // The places of the last list of each plane-element result (moments,
+  // membrane and transverse forces, surface stresses, strains), for their
+  // menus' "Stara lista": the elements, or the nodes of a transverse list
+  // taken at nodes.
+  struct TOstatnieMiejsca {
+    std::vector<std::int32_t> Miejsca;
+    bool Oknem = false;
+    bool Wezly = false;
+  };
+  std::map<RodzajListy, TOstatnieMiejsca> OstatnieMiejscaPlaskie;
   // The window being dragged (left, top, right, bottom; pixels).
   std::array<std::int32_t, 4> ProstokatWyboru{};
   bool CiagnieOkno = false;

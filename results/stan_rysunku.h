@@ -128,6 +128,8 @@ struct OknoWynikow {
   // The main window's legend panel is visible (the "Rastry" check of the
   // caption dialog is offered only then).
   std::function<bool()> LegendaWidoczna;
+  // The RC design panel (PanelWymiar) is shown.
+  std::function<bool()> PanelWymiaruWidoczny;
   // The drawing-description dialog ("Ustawienia" of the caption dialog).
   std::function<void()> OpisRysunku;
   // The picture printed under line `linia` of a list's open page (the

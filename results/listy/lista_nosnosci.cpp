@@ -148,6 +148,7 @@ bool PokazListeNosnosci(Wyniki& w, const std::vector<double>& wartosci, const st
     l.Tytul = TytulListyNosnosci(w, p);
     BudujListeNosnosci(w, d, p, l);
   });
+  f.HaslaSuflera = {"Stal/Lista nośności"};
   return f.ShowModal() == ui::mrOk;
 }
 

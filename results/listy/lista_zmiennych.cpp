@@ -84,6 +84,7 @@ void PokazListeNumerowWariantowZmiennych(Wyniki& w, OdczytZmiennych odczyt) {
     l.Tytul = tytul;
   });
   f.CheckBoxNumery.SetVisible(false);
+  f.HaslaSuflera = {"Obwiednia/Wybór ze stałych/Ekstrema"};
   f.ShowModal();
 }
 

@@ -11,8 +11,10 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "platform/pliki.h"
 #include "results/listy/format_liczb.h"
+#include "results/listy/otwieracze.h"
 #include "results/listy/wyjscie.h"
 #include "ui/clipboard.h"
 #include "ui/printer.h"
@@ -76,7 +78,21 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
     ButtonOK.SetFocus();
   };
   ListBoxMax.OnDblClick = [this](ui::Component*) {
-    if (WyborWariantu && ListBoxMax.ItemIndex() >= 0) ButtonOK.Click();
+    if (WyborWariantu) {
+      if (ListBoxMax.ItemIndex() >= 0) ButtonOK.Click();
+      return;
+    }
+    // The reports exist for linear statics only.
+    if (w_.NaglowekZadania.RodzajObliczen != 0) return;
+    // Nor while the RC design panel works on one of several design sets.
+    if (w_.Okno.PanelWymiaruWidoczny && w_.Okno.PanelWymiaruWidoczny()) {
+      const std::int64_t zestawy = w_.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow();
+      if (zestawy > 1 || (zestawy == 1 && w_.ZelbetPlyt.NrMiejsca > 1)) return;
+    }
+    if (ListaObiektuStali) RaportPretaObiektu();
+  };
+  ListBoxMax.OnClick = [this](ui::Component*) {
+    if (ListaObiektuStali) SpeedButtonZapisz.SetVisible(ListBoxMax.ItemIndex() >= 0);
   };
   CheckBoxNumery.SetCaption("Numer");
   CheckBoxNumery.SetHint("Numeracja własna lub kolejna");
@@ -106,6 +122,7 @@ void TFormListy::FormActivate() {
   aktywowane_ = true;
   if (w_.Sufler.PokazSuflera)
     for (const std::string& h : HaslaSuflera) PokazOpisHasla(w_.Sufler, 1, h);
+  if (ListaObiektuStali) SpeedButtonZapisz.SetVisible(ListBoxMax.ItemIndex() >= 0);
   CheckBoxNumery.SetChecked(w_.Listy.NumeracjaWlasna);
   CheckBoxNumery.OnClick = [this](ui::Component*) { CheckBoxNumeryClick(); };
   BudujListe();
@@ -198,7 +215,30 @@ void TFormListy::ZapiszListeDoPliku() {
   w_.Listy.TrybWyjscia = 0;
 }
 
+void TFormListy::RaportPretaObiektu() {
+  const int i = ListBoxMax.ItemIndex();
+  if (i < 0 || i >= ListBoxMax.Items().Count()) return;
+  std::string linia = ListBoxMax.Items()[i];
+  linia.erase(0, std::min(linia.size(), linia.find_first_not_of(' ')));
+  const double m = TekstNaLiczbe(w_.Liczby, linia.substr(0, linia.find(' ')));
+  if (m < 1) return;
+  // The member's block follows the m-th separator line; a file that ends
+  // first shows nothing.
+  std::vector<std::string> linie;
+  if (!CzytajAnalize(w_.Sciezka("WST"), static_cast<int>(m), linie)) return;
+  const TBuforListy bufor = w_.BuforListy;
+  w_.BuforListy.Linie = std::move(linie);
+  PokazListeTekstowa(w_, "Wymiarowanie stalowego elementu");
+  w_.BuforListy = bufor;
+}
+
 void TFormListy::LabelZapiszClick() {
+  // In the steel object's list "Lista" shows the member's report in place
+  // of saving.
+  if (ListaObiektuStali) {
+    RaportPretaObiektu();
+    return;
+  }
   if (Lista.Rodzaj != RodzajListy::Reakcje && Lista.Rodzaj != RodzajListy::Przemieszczenia) {
     ZapiszListeDoPliku();
     return;

@@ -26,6 +26,9 @@ class TFormListy : public ui::Form {
   // The variant chooser ("Lista wariantów"): a double click is OK; its
   // "Format" button reads "Anuluj".
   bool WyborWariantu = false;
+  // The list of the members of a steel object designed as a whole: a line
+  // clicked offers its member's report ("Lista"), a double click shows it.
+  bool ListaObiektuStali = false;
   ui::ListBox ListBoxMin{this, "ListBoxMin"};
   ui::Bevel Bevel1{this, "Bevel1"};
   ui::Panel Panel1{this, "Panel1"};
@@ -64,6 +67,9 @@ class TFormListy : public ui::Form {
   void LabelZapiszClick();
   void SpeedButtonSchowekClick();
   void CheckBoxNumeryClick();
+  // The steel report of the member whose number begins the selected line,
+  // read from the task's steel documentation.
+  void RaportPretaObiektu();
 
  private:
   Wyniki& w_;

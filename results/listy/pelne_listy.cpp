@@ -483,6 +483,7 @@ bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly) 
   }
   const TLista gotowa = ListaPelnegoOdczytu(mx, mn, kolumna, lokalnie, plaska);
   TFormListy f(w, [&gotowa](TLista& x) { x = gotowa; });
+  f.HaslaSuflera = {"Obwiednia/Pełny odczyt"};
   f.ShowModal();
   return true;
 }

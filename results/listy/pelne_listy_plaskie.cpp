@@ -428,6 +428,7 @@ bool PokazPelnyOdczytPlaskichMaxMin(Wyniki& w, std::int32_t rodzaj) {
   l.PelnyTytul = true;
   const TLista gotowa = l;
   TFormListy f(w, [&gotowa](TLista& z) { z = gotowa; });
+  f.HaslaSuflera = {"Obwiednia/Pełny odczyt"};
   // Confirmed, the read places of the kind are done with.
   if (f.ShowModal() == ui::mrOk) UsunOdczytyRodzaju(w, rodzaj);
   return true;

@@ -289,6 +289,7 @@ bool PokazPelnyOdczytSilPretow(Wyniki& w) {
     l.Tytul = "Pełny odczyt sił wewnętrznych (Max/Min)";
     l.PelnyTytul = true;
   });
+  f.HaslaSuflera = {"Obwiednia/Pełny odczyt"};
   if (f.ShowModal() == ui::mrOk) UsunOdczytyRodzaju(w, kOdczytSilPretow);
   return true;
 }

@@ -707,6 +707,7 @@ void TFormNumeryZ::ListaWartosci(bool maks) {
     l.PelnyTytul = true;
   });
   f.CheckBoxNumery.SetVisible(false);
+  f.HaslaSuflera = {"Obwiednia/Lista wartości"};
   f.ShowModal();
   (maks ? SpeedButtonWarMax : SpeedButtonWarMin).GetFont().Color = ui::clBlue;
   ButtonOK.SetFocus();

@@ -40,14 +40,21 @@ namespace {
 
 // The places of a list kept for its menu's "Stara lista": the bars of the
 // bar-force and bar-stress lists, the nodes of the displacement list, the
-// supports of the reaction list and the places of the subgrade list.
-void ZapamietajWyborListy(TStanList& l, RodzajListy rodzaj, const std::vector<std::int32_t>& wybor, bool oknem) {
+// supports of the reaction list, the places of the subgrade list and those
+// of the plane-element lists (`wezly`: nodes were picked).
+void ZapamietajWyborListy(TStanList& l, RodzajListy rodzaj, const std::vector<std::int32_t>& wybor, bool oknem,
+                          bool wezly) {
   switch (rodzaj) {
     case RodzajListy::SilyPretow:
     case RodzajListy::NaprezeniaPretow: l.OstatniePrety = wybor, l.OstatnieOknem = oknem; break;
     case RodzajListy::Przemieszczenia: l.OstatnieWezly = wybor, l.OstatnieWezlyOknem = oknem; break;
     case RodzajListy::Reakcje: l.OstatniePodpory = wybor, l.OstatniePodporyOknem = oknem; break;
     case RodzajListy::Odpory: l.OstatnieOdpory = wybor, l.OstatnieOdporyOknem = oknem; break;
+    case RodzajListy::Momenty:
+    case RodzajListy::SilyTarczowe:
+    case RodzajListy::SilyPoprzeczne:
+    case RodzajListy::NaprezeniaPlaskie:
+    case RodzajListy::Odksztalcenia: l.OstatnieMiejscaPlaskie[rodzaj] = {wybor, oknem, wezly}; break;
     default: break;
   }
 }
@@ -573,7 +580,7 @@ bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
                                                                          : WezlyNaOdcinku(w, poczatek, koniec, tol);
     if (wybor.empty()) return true;
     w.Rysunek.ZbiorWyboru = wybor;
-    ZapamietajWyborListy(l, rodzaj, wybor, false);
+    ZapamietajWyborListy(l, rodzaj, wybor, false, co == RodzajWyboru::Wezly);
     PokazListe(w, rodzaj, l.ZProfilu, wybor, false);
     PaintBoxSzkicPaint();
     return true;
@@ -585,7 +592,7 @@ bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
   // nothing.
   if (wybor.empty()) return true;
   w.Rysunek.ZbiorWyboru = wybor;
-  ZapamietajWyborListy(l, rodzaj, wybor, OknoWybor.Checked());
+  ZapamietajWyborListy(l, rodzaj, wybor, OknoWybor.Checked(), co == RodzajWyboru::Wezly);
   PokazListe(w, rodzaj, l.ZProfilu, wybor, OknoWybor.Checked());
   PaintBoxSzkicPaint();
   return true;

@@ -412,6 +412,7 @@ void TFormPrzebiegSW::LabelListaClick() {
     l.Tytul = (naprezenia ? "Lista naprężeń" : "Lista sił wewnętrznych") + PrzyrostekTytulu(w, false, true);
   });
   f.CheckBoxNumery.SetVisible(false);
+  f.HaslaSuflera = {"Przebieg/Lista"};
   f.ShowModal();
   ButtonOK.SetFocus();
 }

@@ -364,6 +364,7 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
     return 0;
   };
   w.Okno.LegendaWidoczna = [this] { return PanelLegenda.Visible(); };
+  w.Okno.PanelWymiaruWidoczny = [this] { return PanelWymiar.Visible(); };
   w.Okno.OpisRysunku = [this] { PokazOknoOpisuRysunku(); };
   w.Okno.RysunekPodLinia = [&w](int linia, bool tylkoModel) { return DrukujRysunekPodLinia(w, linia, tylkoModel); };
   w.ZamknijProgram = [this] { ButtonZamknijClick(); };

@@ -174,12 +174,14 @@ void PowierzchnieOkna::ZbudujMenuMomentow() {
     if (w_.Warstwa.ModelUgiety) UgietyClick(Mom);
     Okno.RozpocznijListe(RodzajListy::Momenty);
   };
+  DodajStaraListe(Mom, RodzajListy::Momenty, "StaraListaMom", "Momenty/Stara lista", true);
   Mom.Dodaj(nullptr, "OdczytMom", "Odczyt wartości")->OnClick = [this](ui::Component*) {
     if (w_.Warstwa.ModelUgiety) UgietyClick(Mom);
     Okno.RozpocznijOdczytMomentow();
   };
   ui::MenuItem* pokaz = Mom.Dodaj(nullptr, "PokazOdczytyMom", "Pokaż odczyty");
   pokaz->OnClick = [this, pokaz](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Momenty/Stare odczyty");
     bool& p = w_.Plaskie.Menu.PokazOdczytyMom;
     p = !p;
     pokaz->SetChecked(p);
@@ -198,22 +200,20 @@ void PowierzchnieOkna::ZbudujMenuSilTarczowychITnacych() {
     if (w_.Warstwa.ModelUgiety) UgietyClick(Tar);
     Okno.RozpocznijListe(RodzajListy::SilyTarczowe);
   };
+  DodajStaraListe(Tar, RodzajListy::SilyTarczowe, "StaraListaTar", "Siły tarczowe/Stara lista", false);
   DodajPozycjeWarstwy(Tnace,
        {{"MapyT", "Mapy", M}, {"IzolinieT", "Izolinie", I}, {"WidokiT", "Widoki", Wd}, {"LiczbyT", "Liczby", Lc}},
        "SkladoweT", "Składowe",
        {{"qXT", "qX", 1}, {"qYT", "qY", 2}, {"TauT", "tau", 3}}, "OpisIzoliniiT", "Opis izolinii", "T", "UgietyT");
   Tnace.Dodaj(nullptr, "ListaT", "Lista wartości")->OnClick = [this](ui::Component*) {
-    Wyniki& w = w_;
-    if (w.Warstwa.ModelUgiety) UgietyClick(Tnace);
+    if (w_.Warstwa.ModelUgiety) UgietyClick(Tnace);
     // Without the profile ("M" up) the list's components follow the
     // layer's component item; with it the profile dialog edits them.
-    if (!Okno.SpeedButtonMenu.Down()) {
-      TOpcjeOdczytu& o = w.Listy.OpcjeListyPoprzecznych;
-      o = {};
-      SkladoweZMenuPoprzecznych(w, o);
-    }
+    SkladoweListyZMenu(RodzajListy::SilyPoprzeczne);
     Okno.RozpocznijListe(RodzajListy::SilyPoprzeczne);
   };
+  // The keyword as the menu path reads it, letters as given.
+  DodajStaraListe(Tnace, RodzajListy::SilyPoprzeczne, "StaraListaT", "SiŁy poprzeczne/Stara lista", true);
 }
 
 void PowierzchnieOkna::ZbudujMenuNaprezen() {
@@ -244,18 +244,14 @@ void PowierzchnieOkna::ZbudujMenuNaprezen() {
     PrzyciskiSkladowych.at(7)->SetDown(true);
   };
   Sig.Dodaj(nullptr, "ListaSig", "Lista wartości")->OnClick = [this](ui::Component*) {
-    Wyniki& w = w_;
-    if (w.Warstwa.ModelUgiety) UgietyClick(Sig);
+    if (w_.Warstwa.ModelUgiety) UgietyClick(Sig);
     // Without the profile ("M" up) the list's component follows the
     // layer's component item ("Tau Max" is the list's greatest shear); with
     // it the profile dialog edits them.
-    if (!Okno.SpeedButtonMenu.Down()) {
-      TOpcjeOdczytu& o = w.Listy.OpcjeListyNaprezen;
-      o = {};
-      SkladoweZMenuNaprezen(w, o);
-    }
+    SkladoweListyZMenu(RodzajListy::NaprezeniaPlaskie);
     Okno.RozpocznijListe(RodzajListy::NaprezeniaPlaskie);
   };
+  DodajStaraListe(Sig, RodzajListy::NaprezeniaPlaskie, "StaraListaSig", "Naprężenia/Stara lista", true);
   // The faces of the stresses: a plate's top or bottom, a shell's side.
   Wyniki& w = w_;
   auto strona = [this, &w](const char* nazwa, const char* napis, int grupa, auto ustaw) {
@@ -298,7 +294,9 @@ void PowierzchnieOkna::ZbudujOdczytyWarstw() {
           Okno.RozpocznijOdczytPowierzchni(rodzaj);
         };
     const auto pole = o.pokaz;
-    pokaz->OnClick = [this, pokaz, pole](ui::Component*) {
+    pokaz->OnClick = [this, menu, pokaz, pole](ui::Component*) {
+      if (w_.Sufler.PokazSuflera)
+        PokazOpisHasla(w_.Sufler, 1, std::string(HasloWarstwy(WarstwaMenu(*menu))) + "/Stare odczyty");
       bool& p = w_.Plaskie.Menu.*pole;
       p = !p;
       pokaz->SetChecked(p);
@@ -404,17 +402,13 @@ void PowierzchnieOkna::ZbudujMenuOdksztalcen() {
         {"GammaXY", "Gamma XY", 4}, {"Epsilon1", "Epsilon 1", 5}, {"Epsilon2", "Epsilon 2", 6}},
        "OpisIzoliniiEps", "Opis izolinii", "Eps", "UgietyEps");
   Eps->Dodaj(nullptr, "ListaEps", "Lista wartości")->OnClick = [this](ui::Component*) {
-    Wyniki& w = w_;
-    if (w.Warstwa.ModelUgiety) UgietyClick(*Eps);
+    if (w_.Warstwa.ModelUgiety) UgietyClick(*Eps);
     // Without the profile ("M" up) the list's component follows the
     // layer's component item; with it the profile dialog edits them.
-    if (!Okno.SpeedButtonMenu.Down()) {
-      TOpcjeOdczytu& o = w.Listy.OpcjeListyOdksztalcen;
-      o = {};
-      SkladoweZMenuOdksztalcen(w, o);
-    }
+    SkladoweListyZMenu(RodzajListy::Odksztalcenia);
     Okno.RozpocznijListe(RodzajListy::Odksztalcenia);
   };
+  DodajStaraListe(*Eps, RodzajListy::Odksztalcenia, "StaraListaEps", "", true);
   // The strain read-out: the deformed model off, the labels shown, then
   // the read-out (its dialog first with "M" down).
   ui::MenuItem* pokazEps = Eps->Dodaj(nullptr, "PokazOdczytyEps", "Pokaż odczyty");
@@ -561,6 +555,7 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
     u->SetChecked(!w.Plaskie.WspolnyUklad.empty());
   }
   UstawOpcjeWarstwy(m);
+  UstawStaraListe(m);
   OpiszPanelSkladowych(m);
 }
 

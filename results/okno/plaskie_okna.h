@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "results/stan_list.h"
 #include "results/stan_plaskich.h"
 #include "results/warstwy.h"
 #include "ui/formularz.h"
@@ -217,6 +218,16 @@ struct PowierzchnieOkna {
   void ZbudujLegendeIzoliniiISkladowych();
   void PodlaczMalarzy();
   void ZbudujMenuOdksztalcen();
+  // "Stara lista" of a layer menu (stare_listy_plaskie_okna.cpp): the item,
+  // its visibility while the kind's last places are kept, and its click,
+  // which lists them again; `zakoncz` ends the pick afterwards.
+  void DodajStaraListe(MenuWarstwyPlaskiej& m, RodzajListy rodzaj, const char* nazwa, const char* haslo,
+                       bool zakoncz);
+  void UstawStaraListe(MenuWarstwyPlaskiej& m);
+  void StaraListaClick(RodzajListy rodzaj, const char* haslo, bool zakoncz);
+  // The components of a list without its profile: those the layer's menu
+  // has ticked.
+  void SkladoweListyZMenu(RodzajListy rodzaj);
 };
 
 }  // namespace qd6::wyniki

@@ -419,7 +419,9 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
       BudujListeZestawieniaStali(w, w.Stal.ZestawienieStaliWiersze, w.Stal.KolumnyZestawienia, l);
     });
     f.CheckBoxNumery.SetVisible(false);
-    f.SpeedButtonZapisz.SetVisible(false);
+    f.SpeedButtonZapisz.SetCaption("Lista");
+    f.ListaObiektuStali = true;
+    f.HaslaSuflera = {"Wymiarowanie stalowego obiektu"};
     f.ShowModal();
   };
   os.ListaAtrybutow = [&f] { (void)(f.w_.Stal.NormaStaliEN ? ListaAtrybutowPNEN(f.w_, false) : ListaAtrybutowPNB(f.w_, false)); };

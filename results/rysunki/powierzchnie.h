@@ -86,6 +86,7 @@ void RysujWarstwice(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // (−1 for plate moments).
 void RysujWidokRzednych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, int znak);
 void RysujLiczbyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void OpisSzerokosciRys(Wyniki& w, ui::Canvas& c);
 // One value per element, each element a prism lifted by its value, with
 // labels of the distinct values in the unit given.
 void RysujWidokElementow(Wyniki& w, ui::Canvas& c, int szerokosc, const std::string& jednostka, int wysokosc);

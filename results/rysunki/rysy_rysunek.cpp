@@ -161,7 +161,6 @@ void RysujZarysowanie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   w.Rysunek.MnoznikLiczb = 100;
   RysujLiczbyWartosci(w, c, szerokosc, wysokosc);
   w.Rysunek.MnoznikLiczb = mnoznik;
-  OpisRys(w, c, szerokosc);
   if (r.Menu.PokazOdczytyRys) RysujOdczytyRys(w, c, szerokosc, wysokosc);
 }
 

@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "common/obroty.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_rysy_stan.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
@@ -217,6 +218,43 @@ void RysujLiczbyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   UstawPioro(w, c, 1, model, ui::psSolid, 8, model, 0, Kolor(w, KolorTla), ui::bsClear);
   UstawCzcionkeWydruku(w, c);
   RysujTytulWarstwy(w, c);
+  if (w.Warstwa.Rysy) OpisSzerokosciRys(w, c);
+}
+
+// The heading of the crack widths: the layer shown (the wall's widths have
+// one layer), and under it the current set of the design data.
+void OpisSzerokosciRys(Wyniki& w, ui::Canvas& c) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TMenuRys& m = s.MapaRys.Menu;
+  const TStanRysunku& r = w.Rysunek;
+  const int uklad = s.AktualneDaneZelb.Biegunowe;
+  const std::string d1 = uklad == 0 ? "X" : uklad == 1 ? "R" : "x`";
+  const std::string d2 = uklad == 0 ? "Y" : uklad == 1 ? "O" : "y`";
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
+  const std::string dol = powloka ? "rozwarcia rys na stronie zielonej (-)" : "rozwarcia rys na dole płyty";
+  const std::string gora = powloka ? "rozwarcia rys na stronie żółtej (+)" : "rozwarcia rys na górze płyty";
+  std::string t;
+  if (w.TypModelu() == TypModeluZadania::Tarcza || m.StanTarczowyRys)
+    t = "Szerokości rozwarcia rys";
+  else if (m.GorneYRys)
+    t = "Szerokości " + d2 + " " + gora;
+  else if (m.GorneXRys)
+    t = "Szerokości " + d1 + " " + gora;
+  else if (m.DolneYRys)
+    t = "Szerokości " + d2 + " " + dol;
+  else
+    t = "Szerokości " + d1 + " " + dol;
+  t += " [mm/100]";
+  c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3, t);
+  std::string zestaw;
+  if (s.NrMiejsca > 0) zestaw = std::to_string(s.NrMiejsca) + "." + s.AktualneDaneZelb.Opis.Tekst();
+  if (s.AktualneDaneZelb.Ekspert != 0) zestaw += " EKSPERTYZA";
+  if (zestaw.empty()) return;
+  const int h = c.TextHeight("1");
+  UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold, Kolor(w, KolorTla),
+             ui::bsClear);
+  UstawCzcionkeWydruku(w, c);
+  c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3 + 2 * h, zestaw);
 }
 
 }  // namespace qd6::wyniki

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "common/komunikat_formy.h"
+#include "common/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
+#include "platform/kodowanie.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/okno_listy.h"
@@ -99,6 +102,21 @@ class ListaPlyty : public PlytaWOknie {
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, c[0].X + 2, c[0].Y + 2);
     ASSERT_EQ(listy, 1);
     Czytaj(podpis, naglowki, wiersze);
+  }
+  // The σy list of the left column of the wall column under its weight:
+  // σy = ny / t = −84, −60, −36 and −12 kPa at elements 1, 3, 5, 7, in MPa.
+  static void NaprezeniaYLewejKolumny(const std::string& podpis, const std::vector<std::string>& naglowki,
+                                      const std::vector<std::vector<std::string>>& wiersze) {
+    EXPECT_EQ(podpis, "Lista naprężeń [MPa] (char.); wariant: 1 (charakterystyczne)");
+    EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Sig", "y`"}));
+    ASSERT_EQ(wiersze.size(), 4u);
+    const double sigma[4] = {-0.084, -0.060, -0.036, -0.012};
+    for (int r = 0; r < 4; ++r) {
+      SCOPED_TRACE(r);
+      ASSERT_EQ(wiersze[r].size(), 2u);
+      EXPECT_EQ(wiersze[r][0], std::to_string(2 * r + 1));
+      EXPECT_NEAR(Liczba(wiersze[r][1]), sigma[r], 0.0006);
+    }
   }
   int listy = 0;
   std::string plik = "momenty";  // where the list window saves its list
@@ -477,15 +495,147 @@ TEST_F(ListaPlyty, StressListOfAWallColumnIsTheSelfWeightAboveOverTheThickness) 
   std::vector<std::string> naglowki;
   std::vector<std::vector<std::string>> wiersze;
   ASSERT_NO_FATAL_FAILURE(ListaLewejKolumny(podpis, naglowki, wiersze));
-  EXPECT_EQ(podpis, "Lista naprężeń [MPa] (char.); wariant: 1 (charakterystyczne)");
-  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Sig", "y`"}));
+  ASSERT_NO_FATAL_FAILURE(NaprezeniaYLewejKolumny(podpis, naglowki, wiersze));
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Pokaż odczyty" of the plate's moment, transverse-force and stress menus
+// toggles the shown read-outs and, with the prompter on, shows the prompter
+// text of its layer's shown read-outs.
+TEST_F(ListaPlyty, ShowReadOutsToggleGivesItsLayersPrompter) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.Sufler.FolderProgramu = folder_.string();
+  std::ofstream(folder_ / w.Sufler.NazwaPliku, std::ios::binary)
+      << platform::Utf8NaCp1250("#Momenty/Stare odczyty\r\nA\r\n#Siły poprzeczne/Stare odczyty\r\nB\r\n"
+                                "#Naprężenia/Stare odczyty\r\nC\r\n#Koniec");
+  WypelnijFlagiPorad(w.Sufler, true);
+  std::vector<std::string> porady;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&porady, poprzedni](ui::Form& f) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
+      porady.push_back(h->Caption());
+      h->ButtonOk.Click();
+      return;
+    }
+    poprzedni(f);
+  };
+  struct Przypadek {
+    ui::SpeedButton TFormWyniki::*przycisk;
+    wyniki::MenuWarstwyPlaskiej wyniki::PowierzchnieOkna::*menu;
+    const char* pozycja;
+    const char* haslo;
+  };
+  const Przypadek przypadki[] = {
+      {&TFormWyniki::SpeedButtonMomenty, &wyniki::PowierzchnieOkna::Mom, "PokazOdczytyMom", "Momenty/Stare odczyty"},
+      {&TFormWyniki::SpeedButtonTnace, &wyniki::PowierzchnieOkna::Tnace, "PokazOdczytyT",
+       "Siły poprzeczne/Stare odczyty"},
+      {&TFormWyniki::SpeedButtonNaprezenia, &wyniki::PowierzchnieOkna::Sig, "PokazOdczytySig",
+       "Naprężenia/Stare odczyty"}};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.haslo);
+    ((*okno).*c.przycisk).Click();
+    ui::MenuItem* pokaz = ((*okno->Powierzchnie).*c.menu).Pozycja(c.pozycja);
+    ASSERT_NE(pokaz, nullptr);
+    const bool przed = pokaz->Checked();
+    porady.clear();
+    w.Sufler.PokazSuflera = true;
+    pokaz->Click();
+    w.Sufler.PokazSuflera = false;
+    EXPECT_EQ(porady, std::vector<std::string>{std::string("Sufler: ") + c.haslo});
+    EXPECT_NE(pokaz->Checked(), przed);
+  }
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Stara lista" of the stress menu lists the last places again with the
+// component ticked now: the left column of the wall column listed with
+// "Sigma X" (no horizontal stress under the self weight), then "Sigma Y"
+// and "Stara lista" give σy = ny / t = −84, −60, −36 and −12 kPa at the
+// same elements, without a pick, and end the pick.
+TEST_F(ListaPlyty, OldStressListTakesTheLastPlacesWithTheComponentTickedNow) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  okno->SpeedButtonNaprezenia.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  w.NaglowekZadania.MiejscaListy = 3;
+  wyniki::MenuWarstwyPlaskiej& menu = okno->Powierzchnie->Sig;
+  ui::MenuItem* stara = menu.Pozycja("StaraListaSig");
+  ASSERT_NE(stara, nullptr);
+  EXPECT_EQ(stara->Caption(), "Stara lista");
+  EXPECT_FALSE(stara->Visible()) << "no list made yet";
+  menu.Pozycja("sigmaX")->Click();
+  menu.Pozycja("ListaSig")->Click();
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(ListaLewejKolumny(podpis, naglowki, wiersze));
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Sig", "x`"}));
   ASSERT_EQ(wiersze.size(), 4u);
-  const double sigma[4] = {-0.084, -0.060, -0.036, -0.012};
+  for (const auto& r : wiersze) EXPECT_NEAR(Liczba(r.at(1)), 0, 0.0006);
+  // The layer's menu offers the old list once a list was made.
+  okno->SpeedButtonNaprezenia.Click();
+  EXPECT_TRUE(stara->Visible());
+  menu.Pozycja("sigmaY")->Click();
+  plik = "stara";
+  stara->Click();
+  ASSERT_EQ(listy, 2);
+  EXPECT_EQ(w.Listy.TrwaLista, wyniki::RodzajListy::Brak);
+  podpis.clear();
+  naglowki.clear();
+  wiersze.clear();
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  ASSERT_NO_FATAL_FAILURE(NaprezeniaYLewejKolumny(podpis, naglowki, wiersze));
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Stara lista" of the membrane menu lists the wall column's last places
+// again (ny = −21, −15, −9, −3 kN/m from the weight above each centroid,
+// 24 · 0.25 · (4 − y)) and leaves them picked.
+TEST_F(ListaPlyty, OldMembraneListLeavesTheLastPlacesPicked) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  okno->SpeedButtonTnace.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+  wyniki::MenuWarstwyPlaskiej& menu = okno->Powierzchnie->Tar;
+  menu.Pozycja("ListaTar")->Click();
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(ListaLewejKolumny(podpis, naglowki, wiersze));
+  okno->SpeedButtonZakoncz.Click();
+  w.Rysunek.ZbiorWyboru.clear();
+  okno->SpeedButtonTnace.Click();
+  ui::MenuItem* stara = menu.Pozycja("StaraListaTar");
+  ASSERT_NE(stara, nullptr);
+  ASSERT_TRUE(stara->Visible());
+  plik = "stara";
+  stara->Click();
+  ASSERT_EQ(listy, 2);
+  std::vector<std::int32_t> wybrane = w.Rysunek.ZbiorWyboru;
+  std::sort(wybrane.begin(), wybrane.end());
+  EXPECT_EQ(wybrane, (std::vector<std::int32_t>{1, 3, 5, 7}));
+  podpis.clear();
+  naglowki.clear();
+  wiersze.clear();
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(podpis, "Lista sił tarczowych [kN/m] (char.); wariant: 1 (charakterystyczne)");
+  ASSERT_EQ(wiersze.size(), 4u);
+  const double ny[4] = {-21, -15, -9, -3};
   for (int r = 0; r < 4; ++r) {
-    SCOPED_TRACE(r);
-    ASSERT_EQ(wiersze[r].size(), 2u);
+    ASSERT_EQ(wiersze[r].size(), 7u) << r;
     EXPECT_EQ(wiersze[r][0], std::to_string(2 * r + 1));
-    EXPECT_NEAR(Liczba(wiersze[r][1]), sigma[r], 0.0006);
+    EXPECT_NEAR(Liczba(wiersze[r][2]), ny[r], 0.05) << r;
   }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }

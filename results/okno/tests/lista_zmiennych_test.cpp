@@ -20,6 +20,7 @@
 #include "results/listy/lista_zmiennych.h"
 #include "results/listy/odczyty.h"
 #include "results/okno/tests/listy_testowe.h"
+#include "results/okno/tests/porady_listy.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -70,6 +71,7 @@ TEST_F(ListaZmiennych, ExtremesOfTheCornerNameTheirVariants) {
   ASSERT_TRUE(w.Menu.RazemObw);
   ASSERT_EQ(w.BiezacyWariant, 0);
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  PlikPoradList(w, folder_);
   int dialogi = 0;
   obslugaOkna = [&](ui::Form& form) {
     if (auto* d = dynamic_cast<TFormOdczytU*>(&form)) {
@@ -81,6 +83,8 @@ TEST_F(ListaZmiennych, ExtremesOfTheCornerNameTheirVariants) {
       return;
     }
     EXPECT_EQ(form.Caption(), "Numery wariantów zmiennych (MAX/MIN)");
+    if (auto* l = dynamic_cast<TFormListy*>(&form))
+      EXPECT_EQ(PoradyListy(*l), std::vector<std::string>{"Porada: Obwiednia/Wybór ze stałych/Ekstrema"});
     ZapiszListe(form, "zmienne");
   };
   f->OdczytyUgiec.Click();

@@ -12,6 +12,7 @@
 #include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/listy/okno_listy.h"
+#include "results/okno/tests/porady_listy.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/legendy_projektu_okna.h"
 #include "results/okno/plaskie_okna.h"
@@ -325,8 +326,11 @@ TEST_F(WarstwaStali, ListaNosnosciWzdluzBelki) {
   });
   std::string tytul;
   std::vector<std::string> naglowki, linie;
+  std::vector<std::vector<std::string>> porady;
+  PlikPoradList(Stan(), folder_);
   auto lista = [&](TFormListy& l) {
     tytul = l.Caption();
+    porady.push_back(PoradyListy(l));
     naglowki.clear();
     for (int i = 0; i < l.Lista.LiczbaKolumn; ++i) naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(i)]);
     linie = l.Lista.Max;
@@ -365,6 +369,8 @@ TEST_F(WarstwaStali, ListaNosnosciWzdluzBelki) {
   Akcja<TFormListy>("TFormListy", lista);
   f->MenuWym.ListaOldSt.Click();
   EXPECT_EQ(linie.size(), 7u);
+  const std::vector<std::string> porada = {"Porada: Stal/Lista nośności"};
+  EXPECT_EQ(porady, (std::vector<std::vector<std::string>>{porada, porada}));
 }
 
 }  // namespace

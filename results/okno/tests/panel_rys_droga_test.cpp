@@ -71,6 +71,37 @@ TEST_F(PanelRys, FacesAndLayersOfACrackedPlateAreTheButtons) {
   EXPECT_DOUBLE_EQ(r.WartosciMapyRys[e], r.SzerokosciWarstw[e][1]);
 }
 
+// The numbers of the widths carry the heading of the layer shown, each
+// layer button naming its direction and face in the design data's X/Y
+// axes; the crack pattern's heading is not written over them.
+TEST_F(PanelRys, WidthNumbersNameTheLayerShown) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  Rysy(f);
+  ASSERT_TRUE(w.Warstwa.Rysy);
+  P().Rysy->Pozycja("RozwarciaRys")->Click();
+  auto naglowki = [this](const std::string& poczatek) {
+    int n = 0;
+    for (const std::string& t : Rysunek().Texts()) n += t.rfind(poczatek, 0) == 0;
+    return n;
+  };
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"gX", "Szerokości X rozwarcia rys na górze płyty [mm/100]"},
+      {"gY", "Szerokości Y rozwarcia rys na górze płyty [mm/100]"},
+      {"dX", "Szerokości X rozwarcia rys na dole płyty [mm/100]"},
+      {"dY", "Szerokości Y rozwarcia rys na dole płyty [mm/100]"},
+  };
+  for (const auto& [przycisk, naglowek] : przypadki) {
+    Kliknij(przycisk);
+    Rysunek().Clear();
+    f.PaintBoxSzkicPaint();
+    EXPECT_EQ(naglowki(naglowek), 1) << przycisk;
+    EXPECT_EQ(naglowki("Szerokości"), 1) << przycisk << ": one heading";
+    EXPECT_EQ(naglowki("Zarysowanie na"), 0) << przycisk;
+  }
+}
+
 // Half the weight stays below the cracking moment everywhere: no layer has
 // cracks, so the panel offers nothing and stays hidden.
 TEST_F(PanelRys, UncrackedPlateHidesThePanel) {

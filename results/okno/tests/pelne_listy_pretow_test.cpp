@@ -24,6 +24,7 @@
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/okno_listy.h"
+#include "results/okno/tests/porady_listy.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
@@ -47,9 +48,11 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
     ASSERT_NO_FATAL_FAILURE(Model());
     f = OtworzOkno(folder_);
     Stan().NaglowekZadania.MiejscaListy = 5;
+    PlikPoradList(Stan(), folder_);
     akcje["TFormListy"] = [this](ui::Form& forma) {
       auto& l = static_cast<TFormListy&>(forma);
       listy.push_back(l.Lista);
+      porady.push_back(PoradyListy(l));
       l.ButtonOK.Click();
     };
   }
@@ -124,6 +127,7 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
   }
   std::unique_ptr<TFormWyniki> f;
   std::vector<TLista> listy;
+  std::vector<std::vector<std::string>> porady;  // the advice of each list, by "?"
 };
 
 void Blisko(const std::vector<double>& v, const std::vector<double>& oczekiwane, double tol = 0.01) {
@@ -146,6 +150,7 @@ TEST_F(PelneListyPretow, FullListOfForcesGivesEveryVariantAtEachBarEnd) {
   ASSERT_EQ(listy.size(), 1u);
   const TLista& l = listy[0];
   EXPECT_EQ(l.Tytul, "Siły wewnętrzne (char.)");
+  EXPECT_EQ(porady[0], std::vector<std::string>{"Porada: Odczyt/Pełna lista"});
   EXPECT_EQ(std::vector<std::string>(l.Naglowki.begin(), l.Naglowki.begin() + l.LiczbaKolumn),
             (std::vector<std::string>{" Ne", " Nr", " T[kN]", " Mg[kNm]", " Atrybut"}));
   // Two bars: two blocks of two lines, each closed by dashes.
@@ -189,6 +194,7 @@ TEST_F(PelneListyPretow, FullListOfStressesGivesMOverWOfEveryVariant) {
   ASSERT_NO_FATAL_FAILURE(PunktyNaprezen());
   f = OtworzOkno(folder_);
   Stan().NaglowekZadania.MiejscaListy = 5;
+  PlikPoradList(Stan(), folder_);
   Menu(true);
   f->LabelNaprezeniaClick();
   if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
@@ -243,6 +249,7 @@ TEST_F(PelneListyPretow, FullReadOutOfTheEnvelopeGivesTheStatesOfEachLeadingForc
   ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   const TLista& l = listy[0];
   EXPECT_EQ(l.Tytul, "Pełny odczyt sił wewnętrznych (Max/Min)");
+  EXPECT_EQ(porady[0], std::vector<std::string>{"Porada: Obwiednia/Pełny odczyt"});
   EXPECT_TRUE(l.DwieListy);
   // "Składowe" (ticked with "Pełny odczyt") lists every force of a plane
   // beam: N, T, Mg.

@@ -27,6 +27,7 @@
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "common/plik_tekstowy.h"
 #include "results/listy/okno_listy.h"
+#include "results/okno/tests/porady_listy.h"
 #include "results/okno/okno_przebiegow.h"
 #include "results/okno/tests/przebiegi_testowe.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
@@ -171,6 +172,7 @@ TEST_F(Przebiegi, CourseListHoldsTheSupportJumpAndTheEndShearsOnce) {
     auto& l = static_cast<TFormListy&>(forma);
     lista = true;
     EXPECT_FALSE(l.CheckBoxNumery.Visible());
+    EXPECT_EQ(PoradyListy(l), std::vector<std::string>{"Porada: Przebieg/Lista"});
     ui::App().DialogHandler = [this](ui::CommonDialog& d) {
       static_cast<ui::OpenDialog&>(d).Accept((folder_ / "przebieg").string());
       return true;
@@ -187,6 +189,7 @@ TEST_F(Przebiegi, CourseListHoldsTheSupportJumpAndTheEndShearsOnce) {
   };
   // Lists of this task write three decimals.
   Stan().NaglowekZadania.MiejscaListy = 3;
+  PlikPoradList(Stan(), folder_);
   ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
   KliknijWezel(1);
   KliknijWezel(3);

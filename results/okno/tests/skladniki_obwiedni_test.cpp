@@ -25,6 +25,7 @@
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
+#include "results/okno/tests/porady_listy.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/okno/dialog_skladnikow_obwiedni.h"
 #include "results/sily_pretow.h"
@@ -50,9 +51,11 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     ASSERT_NO_FATAL_FAILURE(Model());
     f = OtworzOkno(folder_);
     Stan().NaglowekZadania.MiejscaListy = 5;
+    PlikPoradList(Stan(), folder_);
     akcje["TFormListy"] = [this](ui::Form& forma) {
       auto& l = static_cast<TFormListy&>(forma);
       listy.push_back(l.Lista);
+      porady.push_back(PoradyListy(l));
       l.ButtonOK.Click();
     };
   }
@@ -116,6 +119,7 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
   }
   std::unique_ptr<TFormWyniki> f;
   std::vector<TLista> listy;
+  std::vector<std::vector<std::string>> porady;  // the advice of each list, by "?"
 };
 
 // The window opens for the one place read, captioned with its bar; it
@@ -194,6 +198,10 @@ TEST_F(SkladnikiObwiedni, ValuesOfTheVariantsMakingTheExtremesSumToTheEnvelope) 
   EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, w1[2]), 1.1, 1e-6);
   EXPECT_EQ((std::vector<std::string>{w2[0], w2[1], w2[3]}), (std::vector<std::string>{"2", "Użytkowe", "Zmienny"}));
   EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, w2[2]), 1.4, 1e-6);
+  // The value lists advise on the envelope's values; the list of the
+  // variants has no advice of its own.
+  const std::vector<std::string> wartosci = {"Porada: Obwiednia/Lista wartości"};
+  EXPECT_EQ(porady, (std::vector<std::vector<std::string>>{wartosci, wartosci, {}}));
 }
 
 // "Nie pokazuj tego okna" clears "Składniki obwiedni" of the bar-force

@@ -26,6 +26,7 @@
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/design/stal_forma_zestawienie.h"
 #include "results/listy/okno_listy.h"
+#include "results/okno/tests/porady_listy.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/design/stal_forma_male.h"
@@ -258,8 +259,10 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
     r.ButtonOK.Click();
   });
   int zapisane = 0;
+  std::vector<std::string> zapisanyRaport;
   Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
     EXPECT_EQ(l.Caption(), "Wymiarowanie stalowego elementu");
+    zapisanyRaport = l.Lista.Max;
     l.SpeedButtonZapisz.Click();
     EXPECT_FALSE(l.SpeedButtonZapisz.Enabled());
     ++zapisane;
@@ -280,13 +283,47 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   EXPECT_EQ(f->MenuWym.ListaWymiaruSt.Count(), 1);
   EXPECT_EQ(f->MenuWym.ZestawienieStali.Caption(), "Zestawienie (1)");
   Akcja<TFormProfilStali>("TFormProfilStali", [](TFormProfilStali& d) { d.ButtonOK.Click(); });
-  std::vector<std::string> naglowki, linie;
+  std::vector<std::string> naglowki, linie, porady;
+  std::vector<std::vector<std::string>> raporty;
+  std::vector<std::string> tytulyRaportow;
+  bool listaNaPoczatku = true, listaPoWyborze = false;
+  PlikPoradList(Stan(), folder_);
   Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    if (!l.ListaObiektuStali) {
+      // The member's report opened from the summary.
+      tytulyRaportow.push_back(l.Caption());
+      raporty.push_back(l.Lista.Max);
+      l.ButtonOK.Click();
+      return;
+    }
     for (int i = 0; i < l.Lista.LiczbaKolumn; ++i) naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(i)]);
     linie = l.Lista.Max;
+    porady = PoradyListy(l);
+    // "Lista" is offered once a line is clicked; it and a double click on
+    // the line show the member's report.
+    listaNaPoczatku = l.SpeedButtonZapisz.Visible();
+    l.ListBoxMax.UserSelect(0);
+    listaPoWyborze = l.SpeedButtonZapisz.Visible();
+    EXPECT_EQ(l.SpeedButtonZapisz.Caption(), "Lista");
+    l.ListBoxMax.DblClick();
+    l.SpeedButtonZapisz.Click();
     l.ButtonOK.Click();
   });
   f->MenuWym.ZestawienieStali.Click();
+  EXPECT_EQ(porady, std::vector<std::string>{"Porada: Wymiarowanie stalowego obiektu"});
+  EXPECT_FALSE(listaNaPoczatku);
+  EXPECT_TRUE(listaPoWyborze);
+  // The saved report of member 1, as it was shown when it was designed.
+  ASSERT_FALSE(zapisanyRaport.empty());
+  auto bezKoncowych = [](std::vector<std::string> v) {
+    for (std::string& t : v) t.erase(t.find_last_not_of(' ') + 1);
+    return v;
+  };
+  ASSERT_EQ(raporty.size(), 2u);
+  for (std::size_t i = 0; i < raporty.size(); ++i) {
+    EXPECT_EQ(tytulyRaportow[i], "Wymiarowanie stalowego elementu");
+    EXPECT_EQ(bezKoncowych(raporty[i]), bezKoncowych(zapisanyRaport)) << i;
+  }
   EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " Prz", " Opis", " Stal", " L[m]", " M[kg]", " Smuk.", " W",
                                                 " S", " f[mm]"}));
   ASSERT_EQ(linie.size(), 1u);
@@ -303,6 +340,54 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   EXPECT_EQ(slowa[6], FormatujLiczbe(Stan().Liczby, m, 6 * 53.81 * 0.785));
   EXPECT_EQ(slowa[8], FormatujLiczbe(Stan().Liczby, m, 0.65));
   EXPECT_EQ(slowa[9], FormatujLiczbe(Stan().Liczby, m, 1.54));
+}
+
+// While the RC design panel works on one of several design sets, a double
+// click on a line of the steel object summary opens no member report; with
+// the panel hidden the same double click does.
+TEST_F(WymiarowanieStali, DwuklikBezRaportuPrzyKilkuZestawachZelbetu) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) {
+    r.SpeedButtonLista.Click();
+    r.ButtonOK.Click();
+  });
+  Akcja<TFormListy>("TFormListy", [](TFormListy& l) {
+    l.SpeedButtonZapisz.Click();
+    l.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.WymiarSt.Click();
+  for (std::int32_t n = 1; n <= 6; ++n) KliknijPret(*f, n);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_TRUE(fs::exists(Plik("WST")));
+  {
+    std::ofstream zbo(Plik("ZBO"), std::ios::binary);
+    const std::string dwa(2 * 632, '\0');
+    zbo.write(dwa.data(), static_cast<std::streamsize>(dwa.size()));
+  }
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonWymiar.Click();
+  Akcja<TFormProfilStali>("TFormProfilStali", [](TFormProfilStali& d) { d.ButtonOK.Click(); });
+  int raporty = 0;
+  bool panel = true;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    if (!l.ListaObiektuStali) {
+      ++raporty;
+      l.ButtonOK.Click();
+      return;
+    }
+    l.ListBoxMax.UserSelect(0);
+    f->PanelWymiar.SetVisible(panel);
+    l.ListBoxMax.DblClick();
+    l.ButtonOK.Click();
+  });
+  f->MenuWym.ZestawienieStali.Click();
+  EXPECT_EQ(raporty, 0) << "two design sets under the open RC design panel";
+  panel = false;
+  f->MenuWym.ZestawienieStali.Click();
+  EXPECT_EQ(raporty, 1);
 }
 
 // The member report of the steel design printed from its list window:
