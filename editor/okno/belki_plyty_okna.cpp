@@ -304,6 +304,7 @@ void BelkiPlytyOkna::PodzialPasma() {
         WyrownajPasmoDoLuku(e_, podzial, p(0), p(1), p(2), polowa);
       }
     }
+    obciazenia::PodzielObciazeniaKrawedzi(e_, podzial.Boki);
     ZapiszMiejsca();
   });
   NowaBelkaWWyborze();
