@@ -1,5 +1,7 @@
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/pola_obciazen.h"
+#include "editor/obciazenia/sumy_plaskich.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <type_traits>
 
 #include "common/liczby.h"
+#include "common/liczby_tekstu.h"
 #include "common/parcie_sypkie.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
@@ -867,9 +870,16 @@ void UsunZbedneTypyCisnien(Edytor& e) {
     ZapisUdany(e, pl.CIS, ZapiszLubUsun(pl.CIS, cis));
 }
 
+double WartoscSilosu(const TTypObcCiaglego& t, double polozenie) {
+  const ShortString<5>& mnoznik = t.Opis.Tekst() == "Na walec" ? t.TekstCh : t.TekstCw;
+  return t.P[4] * polozenie * static_cast<double>(MnoznikZTekstu(mnoznik.Tekst()));
+}
+
 bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCiaglego>& typy, CisnienieElementu& c) {
   const TypModeluZadania typModelu = TypModelu(e.Naglowek());
-  if (typModelu != TypModeluZadania::Plyta && typModelu != TypModeluZadania::Powloka) return false;
+  if (typModelu != TypModeluZadania::Plyta && typModelu != TypModeluZadania::Powloka &&
+      typModelu != TypModeluZadania::Tarcza)
+    return false;
   if (!ElementModelu(e, r.Element) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) return false;
   const TElementPlaski& el = e.ElementyPlaskie[r.Element - 1];
   bool zdegenerowany = false;
@@ -882,8 +892,13 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
     c.Kierunek = {0, 0, 1};
     return true;
   }
-  TMacierz3 R;
-  if (!OsieElementuPowloki(e, el.Wezly, R)) return false;
+  // A wall's elements lie in its XY plane: their axes are the global ones.
+  TMacierz3 R{};
+  if (typModelu == TypModeluZadania::Tarcza) {
+    for (int k = 0; k < 3; ++k) R[k][k] = 1;
+  } else if (!OsieElementuPowloki(e, el.Wezly, R)) {
+    return false;
+  }
   if (t.Rodzaj == 8) {
     // Components in the element axes: p x' = P5 + P2 r, p y' = P6 + P3 r,
     // p z' = P7 + P4 r; the pressure is their resultant.
@@ -922,9 +937,12 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
     if (c.p <= 1e-4) return false;
     c.Kierunek = {w[0] / c.p, w[1] / c.p, w[2] / c.p};
     return true;
+  } else if (t.Rodzaj == 6) {
+    c.p = WartoscSilosu(t, v);
+  } else if (t.Rodzaj == 10) {
+    c.p = v;
   } else {
-    // Layers, silos and the generated kinds come from their own
-    // generators.
+    // Layers and flows act along their own directions, not the normal.
     return false;
   }
   c.Kierunek = {R[0][2], R[1][2], R[2][2]};
@@ -1002,16 +1020,9 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
       }
     }
   }
-  // Pressures: the area times the pressure along its direction.
-  if (!o.Cisnienia.empty()) {
-    std::vector<TTypObcCiaglego> typy;
-    CzytajRekordy(pl.TYC, typy);
-    for (const TCisnienie& r : o.Cisnienia) {
-      CisnienieElementu c;
-      if (!PoliczCisnienie(e, r, typy, c)) continue;
-      for (int g = 0; g < 3; ++g) s.P[g] += c.Pole * c.p * c.Kierunek[g];
-    }
-  }
+  DodajCiezarPlaskich(e, s);
+  DodajObciazeniaKrawedzi(e, s);
+  DodajObciazeniaCiagle(e, s);
   return s;
 }
 
