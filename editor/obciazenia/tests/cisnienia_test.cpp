@@ -471,6 +471,41 @@ TEST_F(Cisnienia, CiezarWlasnyPlytyIMasSkupionych) {
   Wczytaj(1).Rownowaga(1, {0, 0, -60}, 1e-4);
 }
 
+// An axisymmetric ring section, r from 1 to 2 m and y from 0 to 1 m (one
+// element), held along Y at its foot (the hoops hold it radially). On its top edge (node 3 at r = 2 to
+// node 4 at r = 1) a pressure of 10 kPa pushing into the element acts on
+// the annulus π (2² - 1²) = 3π m²: 30π kN down; water with its surface at
+// y = 3 m (10 kN/m³) is 2 m deep there: 10 · 2 · 3π = 60π kN down.
+TEST_F(Cisnienia, SumyCiaglychOsiowychPierscienia) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(7, 1, 1, [](int i, int j) { return TWezel{1.0 + i, 1.0 * j, 0}; },
+                                 {Podpora(1, 1, {1}), Podpora(2, 1, {1})}));
+  TTypObcCiaglego cisnienie{}, woda{};
+  cisnienie.Rodzaj = 3, cisnienie.P[0] = 10;
+  woda.Rodzaj = 4, woda.P[0] = 3, woda.P[1] = 10;
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{cisnienie, woda}), StanPliku::Ok);
+  std::vector<TObcLiniowe> lic;
+  for (std::int32_t v : {1, 2}) {
+    TObcLiniowe r{};
+    r.Element = 1, r.Wezel1 = 3, r.Wezel2 = 4, r.Schemat = v, r.Typ = v;
+    lic.push_back(r);
+  }
+  ASSERT_EQ(P().LIC.ZapiszWszystkie(lic), StanPliku::Ok);
+  TSchematObciazen c = edytor::NowyRekordSchematu();
+  c.Ciagle = 1;
+  Schematy({c, c});
+  const double pi = std::acos(-1.0), oczekiwane[2] = {-30 * pi, -60 * pi};
+  for (int v = 1; v <= 2; ++v) {
+    ASSERT_TRUE(ob::OtworzSchemat(E(), v));
+    const ob::SumyObciazen s = ob::LiczSumyObciazen(E());
+    EXPECT_NEAR(s.P[0], 0, 1e-9) << v;
+    EXPECT_NEAR(s.P[1], oczekiwane[v - 1], 1e-6) << v;
+    edytor::ZakonczObciazenia(edytor::StanEdytora());
+  }
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(2);
+  for (int v = 1; v <= 2; ++v) w.Rownowaga(v, {0, oczekiwane[v - 1], 0}, 1e-3);
+}
+
 // A shell roof of 2 x 2 elements over 4 x 3 m in plan rising 0,5 m per
 // metre of y (z = y / 2), fixed at its corners: its area is
 // A = 12 √1,25 and its normal n = (0; -0,5; 1) / √1,25. One case per kind,
