@@ -985,6 +985,8 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
   if (!o.LinioweNaPretach.empty()) {
     std::vector<TTypLinii> typy;
     CzytajRekordy(pl.TYL, typy);
+    std::vector<TPrzekroj> prz;
+    CzytajRekordy(pl.PRZ, prz);
     for (const TObcLiniowe& r : o.LinioweNaPretach) {
       if (!PretModelu(e, r.Element) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
       const TTypLinii& t = typy[r.Typ - 1];
@@ -1008,11 +1010,29 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
           for (int c = 0; c < 3; ++c) s.P[c] += F[c] * Lr[c], s.M[c] += Mo[c] * Lr[c];
           break;
         }
-        case 4: {
+        case 3: {
+          // Ice: its weight over the section's perimeter (cm) and the
+          // type's thickness and unit weight, along the type's direction.
+          const double obwod = p.Przekroj >= 1 && p.Przekroj <= prz.size() ? prz[p.Przekroj - 1].Obwod : 0;
+          const double D = L * obwod / 100 * t.KoniecSily[0] * t.KoniecSily[1];
+          for (int c = 0; c < 3; ++c) s.P[c] += D * t.PoczatekSily[c];
+          break;
+        }
+        case 4:
+        case 6: {
+          // Kind 6 acts in the bar's vertical plane: its Z components are
+          // taken along y′ of the bar's axes without a reference vector,
+          // y′ in that plane.
+          TPret q = p;
+          double Fl[3] = {F[0], F[1], F[2]}, Ml[3] = {Mo[0], Mo[1], Mo[2]};
+          if (t.Rodzaj == 6) {
+            q.WektorKIE = 0, q.KodOsi = 3;
+            for (int c = 1; c < 3; ++c) Fl[c] = c == 1 ? F[2] : 0, Ml[c] = c == 1 ? Mo[2] : 0;
+          }
           TMacierz3 R;
-          if (!OsieLokalnePreta(e, p, R)) break;
+          if (!OsieLokalnePreta(e, q, R)) break;
           for (int g = 0; g < 3; ++g)
-            for (int c = 0; c < 3; ++c) s.P[g] += R[g][c] * F[c] * L, s.M[g] += R[g][c] * Mo[c] * L;
+            for (int c = 0; c < 3; ++c) s.P[g] += R[g][c] * Fl[c] * L, s.M[g] += R[g][c] * Ml[c] * L;
           break;
         }
         default:
