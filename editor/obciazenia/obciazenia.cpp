@@ -968,7 +968,11 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
     for (const TPret& p : e.ElementyPretowe) {
       if (p.Wezel1 <= 0 || p.Wezel2 < 1 || p.Wezel2 > lw) continue;
       if (p.Material < 1 || p.Material > mat.size() || p.Przekroj < 1 || p.Przekroj > prz.size()) continue;
-      const double D = r * DlugoscPreta(e, p) * mat[p.Material - 1].CiezarObjetosciowy * prz[p.Przekroj - 1].A / 1e4;
+      const double L = DlugoscPreta(e, p);
+      double D = r * L * mat[p.Material - 1].CiezarObjetosciowy * prz[p.Przekroj - 1].A / 1e4;
+      // A bar of two element sets weighs with both.
+      if (p.Material2 >= 1 && p.Material2 <= mat.size() && p.Przekroj2 >= 1 && p.Przekroj2 <= prz.size())
+        D += r * L * mat[p.Material2 - 1].CiezarObjetosciowy * prz[p.Przekroj2 - 1].A / 1e4;
       for (int k = 0; k < 3; ++k) s.P[k] += D * w.Grawitacja[k];
     }
   }

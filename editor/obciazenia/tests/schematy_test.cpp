@@ -222,6 +222,18 @@ TEST_F(Schematy, PolozeniaObciazeniaZmiennego) {
 }
 
 
+// Self weight along -Y of the three bars of 4 m (25 kN/m3, 100 cm²): 1 kN
+// each; bar 2 given a second element set of the same material and
+// section weighs twice: 4 kN in all.
+TEST_F(Schematy, CiezarPretowZDrugimZestawem) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  E().BiezacySchemat.Grawitacja[1] = -1;
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[1], -3, 1e-9);
+  E().ElementyPretowe[1].Material2 = 1, E().ElementyPretowe[1].Przekroj2 = 1;
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[1], -4, 1e-9);
+}
+
 // Ice on two bars of 4 m whose section has a perimeter of 120 cm: a coat
 // 2 cm thick of 9 kN/m3 weighs 4 · 1,2 · 0,02 · 9 = 0,864 kN a bar, along
 // the type's direction -Y: 1,728 kN in all.

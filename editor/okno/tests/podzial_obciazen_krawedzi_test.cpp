@@ -107,11 +107,7 @@ TEST_F(ObciazeniaPodzielonychBokow, EdgeLoadsOnCutSidesAreSplitAtTheMidNodes) {
 
   const std::vector<ui::TPoint> c = PikseleSrodkowPlaskich();
   ASSERT_EQ(c.size(), 4u);
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.PodzielPasmo\n" +
-                          KlikSzkicu(c[0]) + KlikSzkicu(c[1]) + "click TFormDane.SpeedButtonZakoncz\n"),
-            0)
+  ASSERT_EQ(PodzielPasmoWEdytorze(KlikSzkicu(c[0]) + KlikSzkicu(c[1])), 0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   const std::vector<TWezel> v = Wezly();
   ASSERT_EQ(v.size(), 12u);
