@@ -969,7 +969,10 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
       if (p.Wezel1 <= 0 || p.Wezel2 < 1 || p.Wezel2 > lw) continue;
       if (p.Material < 1 || p.Material > mat.size() || p.Przekroj < 1 || p.Przekroj > prz.size()) continue;
       const double L = DlugoscPreta(e, p);
-      double D = r * L * mat[p.Material - 1].CiezarObjetosciowy * prz[p.Przekroj - 1].A / 1e4;
+      // A section given by its mass per metre (kg/m) weighs that much,
+      // seismic or not.
+      const double m = prz[p.Przekroj - 1].WartoscOpisu;
+      double D = m > 0 ? L * m * 9.81 / 1000 : r * L * mat[p.Material - 1].CiezarObjetosciowy * prz[p.Przekroj - 1].A / 1e4;
       // A bar of two element sets weighs with both.
       if (p.Material2 >= 1 && p.Material2 <= mat.size() && p.Przekroj2 >= 1 && p.Przekroj2 <= prz.size())
         D += r * L * mat[p.Material2 - 1].CiezarObjetosciowy * prz[p.Przekroj2 - 1].A / 1e4;
@@ -980,10 +983,19 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
   for (const auto* lista : {&o.SilyRuchome, &o.SilyPolowe})
     for (const TSilaPola& r : *lista)
       for (int k = 0; k < 3; ++k) s.P[k] += r.P[k];
-  // Point forces.
+  // Point forces, turned to global by the node's own system (the last one
+  // the task's .KIW gives at the node).
+  std::vector<TUkladWezla> uklady;
+  if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, uklady);
+  std::map<std::int32_t, const TUkladWezla*> ukladWezla;
+  for (const TUkladWezla& u : uklady)
+    if (u.Rodzaj != 0) ukladWezla[u.Wezel] = &u;
   for (const TSilaSkupiona& r : o.SilySkupione) {
     if (!WezelModelu(e, r.Wezel)) continue;
-    for (int k = 0; k < 3; ++k) s.P[k] += r.P[k], s.M[k] += r.M[k];
+    TMacierz3 R = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    if (const auto u = ukladWezla.find(r.Wezel); u != ukladWezla.end()) OsieUkladuWezla(e, *u->second, R);
+    for (int g = 0; g < 3; ++g)
+      for (int c = 0; c < 3; ++c) s.P[g] += R[g][c] * r.P[c], s.M[g] += R[g][c] * r.M[c];
   }
   // Line loads on bars: the trapezoid rule of each record.
   if (!o.LinioweNaPretach.empty()) {

@@ -217,6 +217,8 @@ MiejscePunktu PrzylozSilePolowa(Edytor& e, std::array<double, 3> P, std::array<d
 struct SumyObciazen {
   double P[3] = {0, 0, 0};  // kN
   double M[3] = {0, 0, 0};  // kNm
+  // A counted plane element weighs with a zero weight thickness.
+  bool ZeroweGrubosciCiezarowe = false;
 };
 // The resultant of the current case's loads (self weight of bars and
 // plane elements with lumped masses, point forces, field and moving

@@ -154,7 +154,9 @@ void DodajCiezarPlaskich(Edytor& e, SumyObciazen& s) {
           if (k > 0) x += P(e, k).x, ++ile;
         D = r * A * gamma(el.Material) * 2 * std::numbers::pi * (ile ? x / ile : 0);
       } else {
-        D = r * A * gamma(el.Material) * GruboscCiezarowa(gru, el.Grubosc);
+        const double t = GruboscCiezarowa(gru, el.Grubosc);
+        if (t == 0) s.ZeroweGrubosciCiezarowe = true;
+        D = r * A * gamma(el.Material) * t;
         if (el.Material2 != 0 && el.Grubosc2 != 0) D += r * A * gamma(el.Material2) * GruboscCiezarowa(gru, el.Grubosc2);
       }
       for (int k = 0; k < 3; ++k) s.P[k] += D * g[k];
