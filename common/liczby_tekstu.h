@@ -27,4 +27,11 @@ long double TekstNaLiczbeObliczen(std::string_view tekst, NieczytelnyTekst niecz
 // well-formed beginning. An empty text gives 0.
 long double TekstWykladniczyNaLiczbe(std::string_view tekst);
 
+// A multiplier typed into a load type (the silo coefficients of a
+// continuous-load type): the number of the text as above, 1 for an empty
+// text.
+inline long double MnoznikZTekstu(std::string_view tekst) {
+  return tekst.empty() ? 1.0L : TekstWykladniczyNaLiczbe(tekst);
+}
+
 }  // namespace qd6

@@ -32,4 +32,10 @@ TTypObcCiaglego TypStalegoCiaglego(const Edytor& e, int typModelu, std::uint8_t 
 // (what a window over the sketch holds), in element order.
 std::vector<std::int32_t> ElementyNaWezlach(const Edytor& e, const std::vector<std::int32_t>& wezly);
 
+// The horizontal pressure of a silo type (kind 6) on an element whose
+// record holds `polozenie`: the type's magnitude (P5) × that factor × the
+// coefficient typed into the type, Ch for a wall type named "Na walec",
+// the second coefficient for the others (1 when not typed).
+double WartoscSilosu(const TTypObcCiaglego& t, double polozenie);
+
 }  // namespace qd6::edytor::obciazenia

@@ -1,5 +1,6 @@
 #include "editor/obciazenia/krawedzie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -94,6 +95,42 @@ bool PrzylozSilyNaKrawedziach(Edytor& e, const std::vector<std::int32_t>& wezly,
     }
   }
   return true;
+}
+
+void PodzielObciazeniaKrawedzi(Edytor& e, const std::vector<PodzielonyBok>& boki) {
+  PlikiZadania& pl = e.Pliki();
+  if (boki.empty() || !pl.LIP.Istnieje()) return;
+  std::vector<TSchematObciazen> war;
+  const StanPliku sw = pl.WAR.CzytajWszystkie(war);
+  if (sw != StanPliku::Brak && !OdczytUdany(e, pl.WAR, sw)) return;
+  std::vector<TObcLiniowe> lip;
+  if (!OdczytUdany(e, pl.LIP, pl.LIP.CzytajWszystkie(lip))) return;
+  auto maKrawedzie = [&](std::int32_t schemat) {
+    return schemat >= 1 && schemat <= static_cast<std::int32_t>(war.size()) &&
+           war[schemat - 1].LinioweNaKrawedziach != 0;
+  };
+  std::vector<TObcLiniowe> nowe;
+  nowe.reserve(lip.size());
+  bool zmiana = false;
+  for (const TObcLiniowe& r : lip) {
+    const auto bok = std::find_if(boki.begin(), boki.end(), [&](const PodzielonyBok& k) {
+      return (k.a == r.Wezel1 && k.b == r.Wezel2) || (k.a == r.Wezel2 && k.b == r.Wezel1);
+    });
+    if (bok == boki.end() || bok->srodek <= 0 || !maKrawedzie(r.Schemat)) {
+      nowe.push_back(r);
+      continue;
+    }
+    const float srodek = (r.Pozycja1 + r.Pozycja2) / 2;
+    TObcLiniowe pierwsza = r, druga = r;
+    pierwsza.Wezel2 = bok->srodek;
+    pierwsza.Pozycja2 = srodek;
+    druga.Wezel1 = bok->srodek;
+    druga.Pozycja1 = srodek;
+    nowe.push_back(pierwsza);
+    nowe.push_back(druga);
+    zmiana = true;
+  }
+  if (zmiana) ZapisUdany(e, pl.LIP, pl.LIP.ZapiszWszystkie(nowe));
 }
 
 }  // namespace qd6::edytor::obciazenia

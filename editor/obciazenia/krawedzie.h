@@ -23,4 +23,20 @@ bool BokElementu(const Edytor& e, std::int32_t a, std::int32_t b);
 // .TYL.
 bool PrzylozSilyNaKrawedziach(Edytor& e, const std::vector<std::int32_t>& wezly, std::int32_t typ, bool ciagla);
 
+// A side cut in two by a mesh division: its end nodes and the new node at
+// its middle.
+struct PodzielonyBok {
+  std::int32_t a = 0, b = 0, srodek = 0;
+};
+
+// After a strip division the edge loads of .LIP follow the cut sides: in
+// every case that has edge loads (.WAR byte 131), a load whose two nodes
+// are the ends of a cut side (either order) becomes two, from its first
+// node to the mid-node and from the mid-node to its second node, the
+// position at the mid-node the mean of the two end positions (so the load
+// keeps its course and its total). Other loads are kept; .LIP is rewritten
+// only when a load was split. A damaged .LIP or .WAR gets its message and
+// stays as it is.
+void PodzielObciazeniaKrawedzi(Edytor& e, const std::vector<PodzielonyBok>& boki);
+
 }  // namespace qd6::edytor::obciazenia

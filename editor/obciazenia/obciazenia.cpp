@@ -1,5 +1,7 @@
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/pola_obciazen.h"
+#include "editor/obciazenia/sumy_plaskich.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <type_traits>
 
 #include "common/liczby.h"
+#include "common/liczby_tekstu.h"
 #include "common/parcie_sypkie.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
@@ -867,9 +870,16 @@ void UsunZbedneTypyCisnien(Edytor& e) {
     ZapisUdany(e, pl.CIS, ZapiszLubUsun(pl.CIS, cis));
 }
 
+double WartoscSilosu(const TTypObcCiaglego& t, double polozenie) {
+  const ShortString<5>& mnoznik = t.Opis.Tekst() == "Na walec" ? t.TekstCh : t.TekstCw;
+  return t.P[4] * polozenie * static_cast<double>(MnoznikZTekstu(mnoznik.Tekst()));
+}
+
 bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCiaglego>& typy, CisnienieElementu& c) {
   const TypModeluZadania typModelu = TypModelu(e.Naglowek());
-  if (typModelu != TypModeluZadania::Plyta && typModelu != TypModeluZadania::Powloka) return false;
+  if (typModelu != TypModeluZadania::Plyta && typModelu != TypModeluZadania::Powloka &&
+      typModelu != TypModeluZadania::Tarcza)
+    return false;
   if (!ElementModelu(e, r.Element) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) return false;
   const TElementPlaski& el = e.ElementyPlaskie[r.Element - 1];
   bool zdegenerowany = false;
@@ -882,8 +892,13 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
     c.Kierunek = {0, 0, 1};
     return true;
   }
-  TMacierz3 R;
-  if (!OsieElementuPowloki(e, el.Wezly, R)) return false;
+  // A wall's elements lie in its XY plane: their axes are the global ones.
+  TMacierz3 R{};
+  if (typModelu == TypModeluZadania::Tarcza) {
+    for (int k = 0; k < 3; ++k) R[k][k] = 1;
+  } else if (!OsieElementuPowloki(e, el.Wezly, R)) {
+    return false;
+  }
   if (t.Rodzaj == 8) {
     // Components in the element axes: p x' = P5 + P2 r, p y' = P6 + P3 r,
     // p z' = P7 + P4 r; the pressure is their resultant.
@@ -922,9 +937,12 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
     if (c.p <= 1e-4) return false;
     c.Kierunek = {w[0] / c.p, w[1] / c.p, w[2] / c.p};
     return true;
+  } else if (t.Rodzaj == 6) {
+    c.p = WartoscSilosu(t, v);
+  } else if (t.Rodzaj == 10) {
+    c.p = v;
   } else {
-    // Layers, silos and the generated kinds come from their own
-    // generators.
+    // Layers and flows act along their own directions, not the normal.
     return false;
   }
   c.Kierunek = {R[0][2], R[1][2], R[2][2]};
@@ -956,7 +974,14 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
       const TPrzekroj& q = prz[p.Przekroj - 1];
       double A = q.A / 1e4;
       if (q.Zmienny != 0 && std::fabs(q.Zbieznosc) >= 0.1 && !zmienne.Pole(p, q.Zbieznosc, A)) return s;
-      const double D = r * DlugoscPreta(e, p) * mat[p.Material - 1].CiezarObjetosciowy * A;
+      const double L = DlugoscPreta(e, p);
+      // A section given by its mass per metre (kg/m) weighs that much,
+      // seismic or not.
+      const double m = q.WartoscOpisu;
+      double D = m > 0 ? L * m * 9.81 / 1000 : r * L * mat[p.Material - 1].CiezarObjetosciowy * A;
+      // A bar of two element sets weighs with both.
+      if (p.Material2 >= 1 && p.Material2 <= mat.size() && p.Przekroj2 >= 1 && p.Przekroj2 <= prz.size())
+        D += r * L * mat[p.Material2 - 1].CiezarObjetosciowy * prz[p.Przekroj2 - 1].A / 1e4;
       for (int k = 0; k < 3; ++k) s.P[k] += D * w.Grawitacja[k];
     }
   }
@@ -964,15 +989,26 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
   for (const auto* lista : {&o.SilyRuchome, &o.SilyPolowe})
     for (const TSilaPola& r : *lista)
       for (int k = 0; k < 3; ++k) s.P[k] += r.P[k];
-  // Point forces.
+  // Point forces, turned to global by the node's own system (the last one
+  // the task's .KIW gives at the node).
+  std::vector<TUkladWezla> uklady;
+  if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, uklady);
+  std::map<std::int32_t, const TUkladWezla*> ukladWezla;
+  for (const TUkladWezla& u : uklady)
+    if (u.Rodzaj != 0) ukladWezla[u.Wezel] = &u;
   for (const TSilaSkupiona& r : o.SilySkupione) {
     if (!WezelModelu(e, r.Wezel)) continue;
-    for (int k = 0; k < 3; ++k) s.P[k] += r.P[k], s.M[k] += r.M[k];
+    TMacierz3 R = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    if (const auto u = ukladWezla.find(r.Wezel); u != ukladWezla.end()) OsieUkladuWezla(e, *u->second, R);
+    for (int g = 0; g < 3; ++g)
+      for (int c = 0; c < 3; ++c) s.P[g] += R[g][c] * r.P[c], s.M[g] += R[g][c] * r.M[c];
   }
   // Line loads on bars: the trapezoid rule of each record.
   if (!o.LinioweNaPretach.empty()) {
     std::vector<TTypLinii> typy;
     CzytajRekordy(pl.TYL, typy);
+    std::vector<TPrzekroj> prz;
+    CzytajRekordy(pl.PRZ, prz);
     for (const TObcLiniowe& r : o.LinioweNaPretach) {
       if (!PretModelu(e, r.Element) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
       const TTypLinii& t = typy[r.Typ - 1];
@@ -996,11 +1032,29 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
           for (int c = 0; c < 3; ++c) s.P[c] += F[c] * Lr[c], s.M[c] += Mo[c] * Lr[c];
           break;
         }
-        case 4: {
+        case 3: {
+          // Ice: its weight over the section's perimeter (cm) and the
+          // type's thickness and unit weight, along the type's direction.
+          const double obwod = p.Przekroj >= 1 && p.Przekroj <= prz.size() ? prz[p.Przekroj - 1].Obwod : 0;
+          const double D = L * obwod / 100 * t.KoniecSily[0] * t.KoniecSily[1];
+          for (int c = 0; c < 3; ++c) s.P[c] += D * t.PoczatekSily[c];
+          break;
+        }
+        case 4:
+        case 6: {
+          // Kind 6 acts in the bar's vertical plane: its Z components are
+          // taken along y′ of the bar's axes without a reference vector,
+          // y′ in that plane.
+          TPret q = p;
+          double Fl[3] = {F[0], F[1], F[2]}, Ml[3] = {Mo[0], Mo[1], Mo[2]};
+          if (t.Rodzaj == 6) {
+            q.WektorKIE = 0, q.KodOsi = 3;
+            for (int c = 1; c < 3; ++c) Fl[c] = c == 1 ? F[2] : 0, Ml[c] = c == 1 ? Mo[2] : 0;
+          }
           TMacierz3 R;
-          if (!OsieLokalnePreta(e, p, R)) break;
+          if (!OsieLokalnePreta(e, q, R)) break;
           for (int g = 0; g < 3; ++g)
-            for (int c = 0; c < 3; ++c) s.P[g] += R[g][c] * F[c] * L, s.M[g] += R[g][c] * Mo[c] * L;
+            for (int c = 0; c < 3; ++c) s.P[g] += R[g][c] * Fl[c] * L, s.M[g] += R[g][c] * Ml[c] * L;
           break;
         }
         default:
@@ -1008,16 +1062,9 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
       }
     }
   }
-  // Pressures: the area times the pressure along its direction.
-  if (!o.Cisnienia.empty()) {
-    std::vector<TTypObcCiaglego> typy;
-    CzytajRekordy(pl.TYC, typy);
-    for (const TCisnienie& r : o.Cisnienia) {
-      CisnienieElementu c;
-      if (!PoliczCisnienie(e, r, typy, c)) continue;
-      for (int g = 0; g < 3; ++g) s.P[g] += c.Pole * c.p * c.Kierunek[g];
-    }
-  }
+  DodajCiezarPlaskich(e, s);
+  DodajObciazeniaKrawedzi(e, s);
+  DodajObciazeniaCiagle(e, s);
   return s;
 }
 

@@ -176,11 +176,13 @@ bool UsunWybraneCiagleOsiowe(Edytor& e, const std::vector<std::int32_t>& wezly);
 void UsunZbedneTypyCisnien(Edytor& e);
 
 // The pressure p (kPa) of a pressure record on its element of area Pole
-// (m²), acting along the unit vector Kierunek (plates: global Z; shells:
-// the element normal, or the resultant of the components in the element
-// axes). False for a record that gives nothing here
-// (another model type, a removed element, a type not in `typy`, an element
-// above the liquid, or a kind summed by its generator).
+// (m²), acting along the unit vector Kierunek (plates: global Z; walls and
+// shells: the element normal, or the resultant of the components in the
+// element axes; a wall's axes are the global ones). A silo type gives its
+// horizontal pressure, a kind 10 type the record's value. False for a
+// record that gives nothing here (another model type, a removed element, a
+// type not in `typy`, an element above the liquid, or a layer or flow,
+// which act along their own directions).
 struct CisnienieElementu {
   double Pole = 0;
   double p = 0;
@@ -215,10 +217,12 @@ MiejscePunktu PrzylozSilePolowa(Edytor& e, std::array<double, 3> P, std::array<d
 struct SumyObciazen {
   double P[3] = {0, 0, 0};  // kN
   double M[3] = {0, 0, 0};  // kNm
+  // A counted plane element weighs with a zero weight thickness.
+  bool ZeroweGrubosciCiezarowe = false;
 };
-// The resultant of the current case's loads (self weight of bars, point
-// forces, field and moving forces, line loads on bars, pressures on plane
-// elements).
+// The resultant of the current case's loads (self weight of bars and
+// plane elements with lumped masses, point forces, field and moving
+// forces, line loads on bars and plate edges, continuous loads).
 SumyObciazen LiczSumyObciazen(Edytor& e);
 
 // --- Renumbering -------------------------------------------------------------

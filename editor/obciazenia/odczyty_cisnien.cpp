@@ -169,7 +169,18 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
       }
       break;
     }
-    default: break;  // silos: their generator's values
+    case 6: {
+      // A silo below the surface of its fill: the horizontal pressure and
+      // the friction it brings on the wall.
+      int kierunek = 1;
+      double poziom = 0;
+      if (!SrodekElementuPlaskiego(e, n, *t, kierunek, poziom) || p[0] - poziom <= 0) break;
+      const double pn = WartoscSilosu(*t, d);
+      linie.push_back("pn=" + Liczba(e, pn) + " kPa");
+      linie.push_back("pt=" + Liczba(e, p[3] * pn) + " kPa");
+      break;
+    }
+    default: break;
   }
   return linie;
 }

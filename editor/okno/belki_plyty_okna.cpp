@@ -264,6 +264,13 @@ void BelkiPlytyOkna::Krawedziowa() {
       okno_.EdycjaGeometrii->PoZmianie(e_);
     });
   }
+  // Only the end nodes of the mesh's free edges are offered.
+  if (e_.Rysunek.BrzegiPlaskich.empty()) ObliczRzutModelu(e_);
+  std::vector<std::uint8_t>& maska = e_.Edycja.WezelDoWyboru;
+  maska.assign(static_cast<std::size_t>(std::max(e_.LiczbaWezlow(), 0)), 0);
+  for (const auto& [a, b] : e_.Rysunek.BrzegiPlaskich)
+    for (std::int32_t w : {a, b})
+      if (w >= 1 && static_cast<std::size_t>(w) <= maska.size()) maska[w - 1] = 1;
   NowaBelkaWWyborze();
   Pokaz(true);
 }
@@ -304,6 +311,7 @@ void BelkiPlytyOkna::PodzialPasma() {
         WyrownajPasmoDoLuku(e_, podzial, p(0), p(1), p(2), polowa);
       }
     }
+    obciazenia::PodzielObciazeniaKrawedzi(e_, podzial.Boki);
     ZapiszMiejsca();
   });
   NowaBelkaWWyborze();

@@ -27,8 +27,6 @@ void ObliczSrodkiPlaskich(Edytor& e, const std::vector<std::int32_t>& elementy);
 // Local axes of plane element n; false (axes untouched) when degenerate.
 bool OsieLokalnePlaskiego(const Edytor& e, std::int32_t n, TMacierz3& osie);
 
-// Axes of a node system: the identity when they cannot be built.
-void OsieUkladuWezla(const Edytor& e, const TUkladWezla& u, TMacierz3& osie);
 
 // The default axis code of every bar that is not removed: 3 when a vertical
 // reference point fixes its axes, 1 when one along x does, 2 otherwise.

@@ -70,8 +70,7 @@ std::vector<std::string> LiniePrzekroju(Edytor& e, std::int32_t n) {
 
 // "Sumy: PX=..kN/..MZ=..kNm" of the open case: only the sums above the zero
 // threshold of the number format; empty when every sum is zero.
-std::string LiniaSum(Edytor& e) {
-  const obciazenia::SumyObciazen s = obciazenia::LiczSumyObciazen(e);
+std::string LiniaSum(Edytor& e, const obciazenia::SumyObciazen& s) {
   const TNaglowekZadania& h = e.Naglowek();
   bool cos = false;
   for (int k = 0; k < 3; ++k) cos = cos || s.P[k] != 0 || s.M[k] != 0;
@@ -138,7 +137,16 @@ void RysujNaglowekIStopke(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc)
     c.TextOut(x, linia(0),
               Opis(e, "Schemat", ": ") + std::to_string(e.AktualnySchemat) + " (" + NazwaSchematu(e, e.AktualnySchemat) +
                   ")");
-    if (const std::string sumy = LiniaSum(e); !sumy.empty()) srodkiem(0, sumy);
+    const obciazenia::SumyObciazen sumy = obciazenia::LiczSumyObciazen(e);
+    if (const std::string t = LiniaSum(e, sumy); !t.empty()) srodkiem(0, t);
+    // A plane element weighing with no thickness is named in bold red.
+    if (sumy.ZeroweGrubosciCiezarowe) {
+      const std::string t = " Zerowe grubości ciężarowe ";
+      UstawPioroSzkicu(e, c, 1, ui::clRed, ui::psSolid, 10, ui::clRed, ui::fsBold, s.KolorTla, ui::bsClear);
+      c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(t) / 2, s.PoczatekRamkiY + wysokosc / 2, t);
+      UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow),
+                       s.KolorGranatowy, 0, s.KolorTla, ui::bsSolid);
+    }
   }
   // 2, 3. The material being given, or the section shown alone.
   if (e.Materialy.Zadawanie && e.Materialy.Numer > 0) odLewej(LinieMaterialu(e, e.Materialy.Numer));

@@ -164,6 +164,9 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       WartosciCis(&PopupMenuCis, "WartosciCis", "[M] Bez opisu"),
       WartosciTer(&okno.PopupMenuTermika, "WartosciTer", "[M] Bez opisu"),
       JakLiczyc(&PopupMenuCis, "JakLiczyc", "Jak liczyć zmienne"),
+      DodajSiatkeCis(&PopupMenuCis, "DodajSiatkeCis", "Dodaj siatkę"),
+      DodajSiatkeT(&okno.PopupMenuTermika, "DodajSiatkeT", "Dodaj siatkę"),
+      DodajSiatkeSkurcz(&PopupMenuSkurcz, "DodajSiatkeSkurcz", "Dodaj siatkę"),
       okno_(okno),
       e_(e) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(e_, ob::rlCiezar); };
@@ -293,6 +296,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   PodlaczMenuSilLiniowych();
   PodlaczPokazuWMenu();
   PodlaczUsuwanieWezlowych();
+  PodlaczDodajSiatke();
 }
 
 namespace {

@@ -292,6 +292,11 @@ class ObciazeniaOkna {
   // "Jak liczyć zmienne": how the variable continuous loads take their
   // values (the dialog "Obciążenie ciągłe", which changes .TYC at once).
   ui::MenuItem JakLiczyc;
+  // "Dodaj siatkę" of the pressure, temperature and shrinkage menus: each
+  // switches the main window's "[N] Pokaż siatkę", so the mesh is drawn
+  // over the values, and shows its state.
+  ui::MenuItem DodajSiatkeCis, DodajSiatkeT, DodajSiatkeSkurcz;
+  void PodlaczDodajSiatke();
   // The types of .TYC in "Pokaż typ" and in the "Ciśnienia" ("Ciągłe" in
   // plates) choice list.
   void UstawMenuTypowCiaglych(Edytor& e);

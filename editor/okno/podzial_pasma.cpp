@@ -114,6 +114,12 @@ bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista, WynikPodzia
       for (std::int32_t x : {v, C, w, B})
         if (std::find(wynik->Narozniki.begin(), wynik->Narozniki.end(), x) == wynik->Narozniki.end())
           wynik->Narozniki.push_back(x);
+      for (const obciazenia::PodzielonyBok& k : {obciazenia::PodzielonyBok{v, C, m}, obciazenia::PodzielonyBok{w, B, H}}) {
+        const bool byl = std::any_of(wynik->Boki.begin(), wynik->Boki.end(), [&](const obciazenia::PodzielonyBok& q) {
+          return std::minmax(q.a, q.b) == std::minmax(k.a, k.b);
+        });
+        if (!byl) wynik->Boki.push_back(k);
+      }
     }
     // A fifth node stays only on a side that is not cut.
     TElementPlaski nowy = el, sam = el;

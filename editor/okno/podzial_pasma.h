@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/geometria.h"
+#include "editor/obciazenia/krawedzie.h"
 
 namespace qd6::edytor {
 
@@ -27,6 +28,9 @@ struct WynikPodzialuPasma {
   std::int32_t H = 0, m = 0;
   // The corners of the strip's elements before the cut, each once.
   std::vector<std::int32_t> Narozniki;
+  // The sides cut, each once with its mid-node: the edge loads on them
+  // follow the cut.
+  std::vector<obciazenia::PodzielonyBok> Boki;
 };
 bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista, WynikPodzialuPasma* wynik = nullptr);
 

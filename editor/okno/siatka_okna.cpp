@@ -170,7 +170,10 @@ void SiatkaOkna::PodlaczPodzialy() {
     // The strip is picked along its axis: a segment from its first to its
     // last element, or an arc through three of them.
     okno_.EdycjaGeometrii->RozpocznijWyborPlaskichOsi("Wybierz elementy do podziału", false, [this] {
-      if (::qd6::edytor::PodzielPasmo(e_, PasmoZWyboru(e_))) ZapiszElementy(e_, true);
+      WynikPodzialuPasma podzial;
+      if (!::qd6::edytor::PodzielPasmo(e_, PasmoZWyboru(e_), &podzial)) return;
+      obciazenia::PodzielObciazeniaKrawedzi(e_, podzial.Boki);
+      ZapiszElementy(e_, true);
     });
   };
 }

@@ -173,12 +173,6 @@ long double RzutPolaElementu(const long double P[5][3], int n, int os) {
   return suma;
 }
 
-long double WspolczynnikTekstu(const ShortString<5>& t) {
-  const std::string tekst = t.Tekst();
-  if (tekst.empty()) return 1.0L;
-  return TekstWykladniczyNaLiczbe(tekst);
-}
-
 struct KontekstHydro {
   Solver& s;
   ObciazeniaSchematu& o;
@@ -241,7 +235,7 @@ void CisnienieNaElemencie(KontekstHydro& k, int e, const TTypObcCiaglego& t, lon
   long double pt = 0, S[3][3] = {};
   if (t.Rodzaj == 5) ParcieMaterialuSypkiego(t, d0, u.R[2], p, pt, S);
   if (t.Rodzaj == 6) {
-    const long double A = WspolczynnikTekstu(t.TekstCh), B = WspolczynnikTekstu(t.TekstCw), q6 = t.P[4];
+    const long double A = MnoznikZTekstu(t.TekstCh.Tekst()), B = MnoznikZTekstu(t.TekstCw.Tekst()), q6 = t.P[4];
     const std::string nazwa = t.Opis.Tekst();
     long double F[3];
     if (nazwa == "Na dno") {

@@ -441,6 +441,147 @@ TEST_F(Cisnienia, DividingLinesMakeCellsThatCarryTheirShare) {
   w.Rownowaga(7, {0, 0, -1}, 1e-4);
 }
 
+// Self weight of the 4 x 3 m plate, 0,2 m thick, of 25 kN/m3 with gravity
+// along -Z: 4 · 3 · 0,2 · 25 = 60 kN down in the editor's sums and in the
+// real Kalder6's. A lumped mass of 1000 kg at node 5 in a case that adds
+// the weight of masses adds 1000 · 9,81 / 1000 = 9,81 kN; without the
+// mass file the case's flag is cleared and the mass adds nothing.
+TEST_F(Cisnienia, CiezarWlasnyPlytyIMasSkupionych) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
+  std::vector<TMaterial> mat;
+  ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+  mat[0].CiezarObjetosciowy = 25;
+  ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  TSchematObciazen c = edytor::NowyRekordSchematu();
+  c.Grawitacja[2] = -1;
+  Schematy({c});
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -60, 1e-9);
+  TMasa m{};
+  m.Wezel = 5, m.Masa = 1000;
+  ASSERT_EQ(P().MAS.ZapiszWszystkie(std::vector<TMasa>{m}), StanPliku::Ok);
+  E().BiezacySchemat.CiezarMasSkupionych = 1;
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -69.81, 1e-5);
+  ASSERT_EQ(P().MAS.Usun(), StanPliku::Ok);
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -60, 1e-9);
+  EXPECT_EQ(E().BiezacySchemat.CiezarMasSkupionych, 0);
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, -60}, 1e-4);
+}
+
+// An axisymmetric ring section, r from 1 to 2 m and y from 0 to 1 m (one
+// element), held along Y at its foot (the hoops hold it radially). On its top edge (node 3 at r = 2 to
+// node 4 at r = 1) a pressure of 10 kPa pushing into the element acts on
+// the annulus π (2² - 1²) = 3π m²: 30π kN down; water with its surface at
+// y = 3 m (10 kN/m³) is 2 m deep there: 10 · 2 · 3π = 60π kN down.
+TEST_F(Cisnienia, SumyCiaglychOsiowychPierscienia) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(7, 1, 1, [](int i, int j) { return TWezel{1.0 + i, 1.0 * j, 0}; },
+                                 {Podpora(1, 1, {1}), Podpora(2, 1, {1})}));
+  TTypObcCiaglego cisnienie{}, woda{};
+  cisnienie.Rodzaj = 3, cisnienie.P[0] = 10;
+  woda.Rodzaj = 4, woda.P[0] = 3, woda.P[1] = 10;
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{cisnienie, woda}), StanPliku::Ok);
+  std::vector<TObcLiniowe> lic;
+  for (std::int32_t v : {1, 2}) {
+    TObcLiniowe r{};
+    r.Element = 1, r.Wezel1 = 3, r.Wezel2 = 4, r.Schemat = v, r.Typ = v;
+    lic.push_back(r);
+  }
+  ASSERT_EQ(P().LIC.ZapiszWszystkie(lic), StanPliku::Ok);
+  TSchematObciazen c = edytor::NowyRekordSchematu();
+  c.Ciagle = 1;
+  Schematy({c, c});
+  const double pi = std::acos(-1.0), oczekiwane[2] = {-30 * pi, -60 * pi};
+  for (int v = 1; v <= 2; ++v) {
+    ASSERT_TRUE(ob::OtworzSchemat(E(), v));
+    const ob::SumyObciazen s = ob::LiczSumyObciazen(E());
+    EXPECT_NEAR(s.P[0], 0, 1e-9) << v;
+    EXPECT_NEAR(s.P[1], oczekiwane[v - 1], 1e-6) << v;
+    edytor::ZakonczObciazenia(edytor::StanEdytora());
+  }
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(2);
+  for (int v = 1; v <= 2; ++v) w.Rownowaga(v, {0, oczekiwane[v - 1], 0}, 1e-3);
+}
+
+// A shell roof of 2 x 2 elements over 4 x 3 m in plan rising 0,5 m per
+// metre of y (z = y / 2), fixed at its corners: its area is
+// A = 12 √1,25 and its normal n = (0; -0,5; 1) / √1,25. One case per kind,
+// on every element, the sums worked by hand:
+//  - a layer of 2 kPa acting along -Z: 2 A down;
+//  - snow of 1 kPa along -Z on the plan area: 12 kN down;
+//  - a pressure of 3 kPa given by the record (kind 10) along n:
+//    3 A n = (0; -18; 36);
+//  - a silo bottom of 10 kPa with the bottom coefficient 2: 20 A down;
+//  - a silo wall of 10 kPa, Ch = 1,5, Cw = 2, wall friction 0,4: the
+//    horizontal 15 A along n in plan (0; -90; 0) and the vertical
+//    10 · 0,4 · 2 = 8 kPa: 8 A down.
+// The real Kalder6 applies the same sums, and the corners balance them.
+TEST_F(Cisnienia, SumyRodzajowCiaglychNaPowloce) {
+  std::vector<TPodpora> naroza;
+  for (int n : {1, 3, 7, 9}) naroza.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
+  ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0.75 * j}; }, naroza));
+  const double A = 12 * std::sqrt(1.25);
+  struct Przypadek {
+    const char* nazwa;
+    TTypObcCiaglego typ;
+    double v;
+    std::array<double, 3> suma;
+  };
+  auto typ = [](std::uint8_t rodzaj, std::initializer_list<float> p, const char* opis = "", const char* ch = "",
+                const char* cw = "") {
+    TTypObcCiaglego t{};
+    t.Rodzaj = rodzaj;
+    int k = 0;
+    for (float x : p) t.P[k++] = x;
+    t.Opis.Ustaw(opis);
+    t.TekstCh.Ustaw(ch);
+    t.TekstCw.Ustaw(cw);
+    return t;
+  };
+  const std::vector<Przypadek> przypadki{
+      {"warstwa", typ(1, {2, 0, 0, 0, 0, 0, -1}), 0, {0, 0, -2 * A}},
+      {"snieg", typ(2, {1, 0, 0, 0, 0, 0, -1}), 0, {0, 0, -12}},
+      {"z rekordu", typ(10, {}), 3, {0, -18, 36}},
+      {"dno silosu", typ(6, {5, 15, 30, 0.4f, 10}, "Na dno", "9", "2"), 1, {0, 0, -20 * A}},
+      {"walec silosu", typ(6, {5, 15, 30, 0.4f, 10}, "Na walec", "1,5", "2"), 1, {0, -90, -8 * A}},
+  };
+  std::vector<TTypObcCiaglego> typy;
+  std::vector<TCisnienie> cis;
+  std::vector<TSchematObciazen> war;
+  for (std::size_t k = 0; k < przypadki.size(); ++k) {
+    typy.push_back(przypadki[k].typ);
+    TSchematObciazen c = edytor::NowyRekordSchematu();
+    c.Ciagle = 1;
+    war.push_back(c);
+    for (std::int32_t el = 1; el <= 4; ++el) {
+      TCisnienie r{};
+      r.Element = el, r.Schemat = static_cast<std::int32_t>(k + 1), r.Typ = static_cast<std::int32_t>(k + 1);
+      r.Polozenie = przypadki[k].v;
+      cis.push_back(r);
+    }
+  }
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(P().CIS.ZapiszWszystkie(cis), StanPliku::Ok);
+  Schematy(war);
+  for (std::size_t k = 0; k < przypadki.size(); ++k) {
+    SCOPED_TRACE(przypadki[k].nazwa);
+    ASSERT_TRUE(ob::OtworzSchemat(E(), static_cast<std::int32_t>(k + 1)));
+    const ob::SumyObciazen s = ob::LiczSumyObciazen(E());
+    // The type holds its values as singles (0,4 is not exact).
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(s.P[c], przypadki[k].suma[c], 1e-5) << c;
+    edytor::ZakonczObciazenia(edytor::StanEdytora());
+  }
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(static_cast<int>(przypadki.size()));
+  for (std::size_t k = 0; k < przypadki.size(); ++k) {
+    SCOPED_TRACE(przypadki[k].nazwa);
+    w.Rownowaga(static_cast<int>(k + 1), przypadki[k].suma, 1e-3);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::droga
 

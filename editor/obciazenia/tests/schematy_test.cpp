@@ -222,6 +222,40 @@ TEST_F(Schematy, PolozeniaObciazeniaZmiennego) {
 }
 
 
+// Self weight along -Y of the three bars of 4 m (25 kN/m3, 100 cm²): 1 kN
+// each; bar 2 given a second element set of the same material and
+// section weighs twice: 4 kN in all.
+TEST_F(Schematy, CiezarPretowZDrugimZestawem) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  E().BiezacySchemat.Grawitacja[1] = -1;
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[1], -3, 1e-9);
+  E().ElementyPretowe[1].Material2 = 1, E().ElementyPretowe[1].Przekroj2 = 1;
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[1], -4, 1e-9);
+}
+
+// Ice on two bars of 4 m whose section has a perimeter of 120 cm: a coat
+// 2 cm thick of 9 kN/m3 weighs 4 · 1,2 · 0,02 · 9 = 0,864 kN a bar, along
+// the type's direction -Y: 1,728 kN in all.
+TEST_F(Schematy, SumaLoduNaPretach) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  std::vector<TPrzekroj> prz;
+  ASSERT_EQ(P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+  prz.at(0).Obwod = 120;
+  ASSERT_EQ(P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+  TTypLinii t{};
+  t.Rodzaj = 3;
+  t.PoczatekSily[1] = -1;
+  t.KoniecSily[0] = 0.02f, t.KoniecSily[1] = 9;
+  const std::int32_t typ = ob::DodajTypLinii(E(), t);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  ASSERT_TRUE(ob::PrzylozSilyLiniowe(E(), {1, 3}, typ));
+  const ob::SumyObciazen s = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(s.P[0], 0, 1e-9);
+  EXPECT_NEAR(s.P[1], -1.728, 1e-6);
+  EXPECT_NEAR(s.P[2], 0, 1e-9);
+}
+
 // "Takie samo" in a new case 2: case 1's name, forces, line load and
 // temperatures are taken over under case 2; case 1 keeps exactly its own
 // (its temperatures are not doubled under its number), and taking over the

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "editor/okno/belki_plyty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/siatka_okna.h"
+#include "editor/okno/belka_teowa.h"
 #include "editor/okno/tests/obszar_testowy.h"
 
 namespace qd6::edytor::test {
@@ -353,6 +356,36 @@ TEST_F(BelkaNaOsi, StripDivisionAlongASegmentMarksAndCutsThePickedStrip) {
     EXPECT_EQ(q.Grubosc, 3);
   }
   EXPECT_EQ(belka, 6);
+}
+
+// "Krawędziowa" offers only the end nodes of the mesh's free edges: in a
+// 3 x 2 block of 1 m squares (nodes on a 4 x 3 grid) the ten nodes of the
+// outline, not the two inside it (x = 1 and 2 at y = 1).
+TEST_F(BelkaNaOsi, EdgeBeamOffersOnlyTheNodesOfFreeEdges) {
+  ASSERT_NO_FATAL_FAILURE(Siatka({0, 1, 2, 3}, {0, 1, 2}));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* t = dynamic_cast<TFormDaneBel*>(&d)) {
+      t->SpeedButtonWiecej.Click();
+    } else if (auto* b = dynamic_cast<TFormBelka*>(&d)) {
+      b->RadioButtonKrawedz.Click();
+      b->ComboBoxWys.SetText("0,5 m");
+      b->ButtonOK.Click();
+    }
+  };
+  f.SpeedButtonMenu.SetDown(true);
+  f.SpeedButtonElem.Click();
+  f.Siatka->Belki.BelkaWPlycie.Click();
+  ui::App().ModalHandler = nullptr;
+  const std::vector<std::uint8_t>& maska = E().Edycja.WezelDoWyboru;
+  ASSERT_EQ(maska.size(), 12u);
+  for (std::size_t i = 0; i < 12; ++i) {
+    const TWezel& w = E().WspolrzedneWezlow[i];
+    const bool wewnatrz = w.y == 1 && (w.x == 1 || w.x == 2);
+    EXPECT_EQ(maska[i], wewnatrz ? 0 : 1) << "node " << i + 1;
+  }
+  f.SpeedButtonZakoncz.Click();
 }
 
 // "Przez podział pasma" with "Łukowa": clicks on the three elements of a

@@ -1,6 +1,7 @@
 // The texts around the model on pictures and prints, and the overall
 // dimensions of the sketch, on the example portal (0,0)–(0,3)–(6,3)–(6,0)
 // of the XZ plane with its 30 × 40 cm section (recording canvas).
+#include "editor/edycja/uklady_wezlowe.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -63,6 +64,76 @@ TEST_F(NaglowekRysunku, HeaderNamesTheCaseItsSumsTheSectionAndThePrintScale) {
   EXPECT_GT(skala->Points.at(0).X, 200);  // at the right
   EXPECT_EQ(c.FindText("Schemat: 2 (Wiatr)"), nullptr);
   StanEdytora().Rysunek.PokazPrz = false;
+}
+
+// A force of 10 kN along x′ of a node whose own system, given by two
+// directional points, has x′ along global +Y sums as PY = 10 and no PX.
+TEST_F(NaglowekRysunku, PointForceInANodeSystemSumsInGlobalAxes) {
+  auto f = OtworzRame();
+  const TWezel w = E().WspolrzedneWezlow.at(1);
+  TUkladWezla u{};
+  u.Rodzaj = 2;
+  const double x[3] = {w.x, w.y + 1, w.z}, z[3] = {w.x, w.y, w.z + 1};
+  for (int k = 0; k < 3; ++k) u.Punkt1[k] = x[k], u.Punkt2[k] = z[k];
+  PrzypiszUkladyWezlowe(E(), {2}, u);
+  ASSERT_TRUE(ZapiszUkladyWezlowe(E()));
+  ASSERT_TRUE(obciazenia::NowySchemat(E(), 1));
+  ASSERT_TRUE(obciazenia::PrzylozSilySkupione(E(), {2}, {10, 0, 0}));
+  f->PrzyciskiObciazen->Pokaz();
+  ui::RecordingCanvas c(400, 300);
+  NaObrazie(c, 1);
+  EXPECT_NE(c.FindText("Sumy: PY=10kN"), nullptr);
+  const obciazenia::SumyObciazen s = obciazenia::LiczSumyObciazen(E());
+  EXPECT_NEAR(s.P[0], 0, 1e-9);
+  EXPECT_NEAR(s.P[1], 10, 1e-9);
+  f->PrzyciskiObciazen->KoniecObc();
+}
+
+// The self weight of bars whose section is given by its mass per metre:
+// 50 kg/m over the 3 + 6 + 3 m of the portal weighs 12·50·9,81/1000 =
+// 5,886 kN, and "Obciążenia sejsmiczne" does not divide it by g.
+TEST_F(NaglowekRysunku, SectionGivenByMassPerMetreWeighsItsMass) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TPrzekroj p{};
+  ASSERT_EQ(E().Pliki().PRZ.Czytaj(0, p), StanPliku::Ok);
+  p.WartoscOpisu = 50;
+  ASSERT_EQ(E().Pliki().PRZ.Zapisz(0, p), StanPliku::Ok);
+  auto f = OtworzRame(false);
+  ASSERT_TRUE(obciazenia::NowySchemat(E(), 1));
+  for (const bool sejsmiczny : {false, true}) {
+    E().BiezacySchemat.Sejsmiczny = sejsmiczny;
+    for (int k = 0; k < 3; ++k) E().BiezacySchemat.Grawitacja[k] = k == 2 ? -1 : 0;
+    const obciazenia::SumyObciazen s = obciazenia::LiczSumyObciazen(E());
+    EXPECT_NEAR(s.P[2], -5.886, 1e-9) << sejsmiczny;
+    EXPECT_NEAR(s.P[0], 0, 1e-12);
+  }
+}
+
+// A wall element weighing with a thickness group of no thickness at all
+// writes " Zerowe grubości ciężarowe " in bold on the sketch; a group
+// of 0,2 m weighs 2·2·0,2·γ and writes nothing.
+TEST_F(NaglowekRysunku, ZeroWeightThicknessIsNamedOnTheSketch) {
+  ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
+  TMaterial m{};
+  ASSERT_EQ(E().Pliki().MAT.Czytaj(0, m), StanPliku::Ok);
+  auto f = OtworzRame(false);
+  ASSERT_TRUE(obciazenia::NowySchemat(E(), 1));
+  E().BiezacySchemat.Grawitacja[1] = -1;
+  f->PrzyciskiObciazen->Pokaz();
+  ui::RecordingCanvas c(400, 300);
+  NaObrazie(c, 1);
+  const ui::DrawOp* t = c.FindText(" Zerowe grubości ciężarowe ");
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->Font.Style & ui::fsBold);
+
+  TGrubosc g{};
+  g.h = 0.2;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  c.Clear();
+  NaObrazie(c, 1);
+  EXPECT_EQ(c.FindText(" Zerowe grubości ciężarowe "), nullptr);
+  EXPECT_NEAR(obciazenia::LiczSumyObciazen(E()).P[1], -4 * 0.2 * m.CiezarObjetosciowy, 1e-6);
+  f->PrzyciskiObciazen->KoniecObc();
 }
 
 // "Gabaryty" is on when the task opens: a dimension line 17 pixels over the

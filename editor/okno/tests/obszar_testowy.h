@@ -70,6 +70,15 @@ class TestObszaru : public TestOkna {
     ui::Script::Reset();
     return wynik;
   }
+  // "Podziel pasmo" of the plane-element menu in the real editor: the
+  // script lines `wybor` (the tool and the clicks that pick the strip),
+  // then "Zakończ".
+  int PodzielPasmoWEdytorze(const std::string& wybor) {
+    return UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                         "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\n"
+                         "click TFormDane.PodzielPasmo\n" +
+                         wybor + "click TFormDane.SpeedButtonZakoncz\n");
+  }
   std::vector<std::uint8_t> Bajty(const std::string& ext) { return BajtyPliku(Plik(ext)); }
   // The nodes and plane elements as the task's files hold them.
   std::vector<TWezel> Wezly() {

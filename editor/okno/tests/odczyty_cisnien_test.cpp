@@ -271,6 +271,69 @@ TEST_F(TypyCisnienPowloki, TypeListShowsTheValuesOfEachKind) {
   EXPECT_EQ(linie_.size(), 1u) << ::testing::PrintToString(linie_);
 }
 
+// The read-out of silo pressures in a shell. "Na walec" (20 kPa, Ch = 1,5,
+// wall friction 0,4) on element 1 at the factor 0,5: pn = 20 · 0,5 · 1,5 =
+// 15 kPa and pt = 0,4 · 15 = 6 kPa. "Na dno" (30 kPa, second coefficient
+// 2, friction 0,5) on element 3 at the factor 1: pn = 60 kPa, pt = 30 kPa.
+// On element 4 the fill's surface (Z = -100 m) lies below the element, so
+// there is no label.
+TEST_F(TypyCisnienPowloki, SiloReadOutGivesTheNormalAndFrictionPressures) {
+  auto silos = [](const char* nazwa, float Z, float mi, float p5, const char* ch, const char* cw) {
+    TTypObcCiaglego t{};
+    t.Rodzaj = 6;
+    t.P[0] = Z, t.P[1] = 15, t.P[2] = 30, t.P[3] = mi, t.P[4] = p5;
+    t.Opis.Ustaw(nazwa);
+    t.TekstCh.Ustaw(ch);
+    t.TekstCw.Ustaw(cw);
+    return t;
+  };
+  ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{silos("Na walec", 10, 0.4f, 20, "1,5", "3"),
+                                                                         silos("Na dno", 10, 0.5f, 30, "9", "2"),
+                                                                         silos("Na stożek", -100, 0.5f, 1, "", "")}),
+            StanPliku::Ok);
+  auto rekord = [](std::int32_t el, std::int32_t typ, double d) {
+    TCisnienie c{};
+    c.Element = el, c.Schemat = 1, c.Typ = typ, c.Polozenie = d;
+    return c;
+  };
+  E().Obciazenia.Cisnienia = {rekord(1, 1, 0.5), rekord(3, 2, 1), rekord(4, 3, 1)};
+  O().PopupMenuCis.Popup(0, 0);
+  O().OdczytObcCis.Click();
+  for (std::int32_t el : {1, 3, 4}) Okno({el});
+  okno_->SpeedButtonZakoncz.Click();
+  const std::vector<std::string> t = Teksty();
+  for (const char* etykieta : {"pn=15 kPa", "pt=6 kPa", "pn=60 kPa", "pt=30 kPa"})
+    EXPECT_TRUE(Jest(t, etykieta)) << etykieta << " " << ::testing::PrintToString(t);
+  EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& x) { return x.rfind("pn=", 0) == 0; }), 2);
+}
+
+// "Dodaj siatkę" of a shell's pressure menu is offered while "Kolory" shows
+// the pressures of a case that has them. A click switches the main
+// window's "[N] Pokaż siatkę", whose state the item then shows; a second
+// click switches it back. A plate's menu never offers it.
+TEST_F(TypyCisnienPowloki, AddMeshSwitchesTheMeshDisplay) {
+  O().WektoryCis.Click();
+  O().PopupMenuCis.Popup(0, 0);
+  EXPECT_FALSE(O().DodajSiatkeCis.Visible());
+  O().KoloryCis.Click();
+  O().PopupMenuCis.Popup(0, 0);
+  ASSERT_TRUE(O().DodajSiatkeCis.Visible());
+  const bool przed = okno_->PokazOczka.Checked();
+  EXPECT_EQ(O().DodajSiatkeCis.Checked(), przed);
+  for (bool po : {!przed, przed}) {
+    O().DodajSiatkeCis.Click();
+    EXPECT_EQ(okno_->PokazOczka.Checked(), po);
+    O().PopupMenuCis.Popup(0, 0);
+    EXPECT_EQ(O().DodajSiatkeCis.Checked(), po);
+  }
+}
+
+TEST_F(OdczytyCisnien, PlateOffersNoAddMesh) {
+  O().KoloryCis.Click();
+  O().PopupMenuCis.Popup(0, 0);
+  EXPECT_FALSE(O().DodajSiatkeCis.Visible());
+}
+
 // A plate offers no type list.
 TEST_F(OdczytyCisnien, PlateOffersNoTypeList) {
   O().PopupMenuCis.Popup(0, 0);

@@ -724,21 +724,7 @@ TEST_F(OknoGlowne, FailedChecksLeaveTheirHighlightsOnTheSketch) {
 // "Obliczenia" with "Zerowe grubości", its outline drawn fuchsia and 2
 // pixels wide through its four corners and back.
 TEST_F(OknoGlowne, ZeroThicknessGroupIsOutlinedWhenTheCheckStops) {
-  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, {},
-                                         {1, 2}));
-  TNaglowekZadania h = NaglowekZPliku();
-  h.TypModelu = TypModeluZadania::Tarcza;
-  h.RzutPlaski = 3;
-  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
-  h.LiczbaPlaskich = 1;
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  TElementPlaski el{};
-  el.Wezly[0] = 1, el.Wezly[1] = 2, el.Wezly[2] = 3, el.Wezly[3] = 4;
-  el.Material = 1;
-  el.Grubosc = 1;
-  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{el}), StanPliku::Ok);
-  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{TGrubosc{}}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
   auto f = OtworzRame(false);
   Plotno(*f).Clear();
   f->SpeedButtonOblicz.Click();

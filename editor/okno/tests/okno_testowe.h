@@ -119,6 +119,25 @@ class TestOkna : public ::testing::Test {
     EXPECT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
     return h;
   }
+  // The task "Test" as a 2 × 2 m wall of one plane element of material 1
+  // and thickness group 1, that group holding no thickness at all.
+  void ScianaBezGrubosci() {
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, {},
+                                           {1, 2}));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = TypModeluZadania::Tarcza;
+    h.RzutPlaski = 3;
+    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+    h.LiczbaPlaskich = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    TElementPlaski el{};
+    el.Wezly[0] = 1, el.Wezly[1] = 2, el.Wezly[2] = 3, el.Wezly[3] = 4;
+    el.Material = 1;
+    el.Grubosc = 1;
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{el}), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{TGrubosc{}}), StanPliku::Ok);
+  }
   std::string Plik(const std::string& ext) const { return (folder_ / ("Test." + ext)).string(); }
   bool Istnieje(const std::string& ext) const { return fs::exists(Plik(ext)); }
   bool BylKomunikat(const std::string& linia1) const {

@@ -135,11 +135,8 @@ TEST_F(PasmoElementow, StripPickedAlongAnArcIsCutInTheEditor) {
   ASSERT_NO_FATAL_FAILURE(WycinekPierscienia());
   const std::vector<ui::TPoint> s = PikseleSrodkowPlaskich();
   ASSERT_EQ(s.size(), 3u);
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.PodzielPasmo\nexpect TFormDane.OdcinekWybor 1\n"
-                          "click TFormDane.LukWybor\n" +
-                          KlikSzkicu(s[0]) + KlikSzkicu(s[1]) + KlikSzkicu(s[2]) + "click TFormDane.SpeedButtonZakoncz\n"),
+  ASSERT_EQ(PodzielPasmoWEdytorze("expect TFormDane.OdcinekWybor 1\nclick TFormDane.LukWybor\n" + KlikSzkicu(s[0]) +
+                                  KlikSzkicu(s[1]) + KlikSzkicu(s[2])),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   const double pi = std::acos(-1.0);
@@ -177,11 +174,7 @@ TEST_F(PasmoElementow, SegmentPickCutsOnlyTheRowItRunsAlong) {
     for (std::int32_t c = 0; c < 3; ++c) el.push_back(Q(4 * r + c + 1, 4 * r + c + 2, 4 * r + c + 6, 4 * r + c + 5));
   ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
   const std::vector<ui::TPoint> s = PikseleSrodkowPlaskich();
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.PodzielPasmo\n" +
-                          KlikSzkicu(s[0]) + KlikSzkicu(s[2]) + "click TFormDane.SpeedButtonZakoncz\n"),
-            0)
+  ASSERT_EQ(PodzielPasmoWEdytorze(KlikSzkicu(s[0]) + KlikSzkicu(s[2])), 0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   const std::vector<TWezel> v = Wezly();
   ASSERT_EQ(v.size(), 16u);
