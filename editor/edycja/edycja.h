@@ -156,6 +156,11 @@ bool PrzypiszPrzeguby(Edytor& e);
 // Stores the beam hinge of the model type (rotations released as the model
 // type has them) as the current hinge type; false in trusses.
 bool UstawPrzegubBelkowy(Edytor& e);
+// The hinge type of new bars: a beam hinge with the stiffness multiplier 1
+// releasing the rotation about z′ (straight beam, plane frame), about y′
+// (grillage) or both (space frame, shell), stored as a hinge type (an equal
+// one reused); the header shows hinges. False on a truss.
+bool UstawPrzegubNowychPretow(Edytor& e);
 // "Usuń wszystkie": after the question, every hinge at a bar end goes (end
 // zones stay), with the hinge types, the line and object hinges and what the
 // calculation added for them. False when the answer was "Nie".

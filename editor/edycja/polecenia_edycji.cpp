@@ -10,6 +10,7 @@
 
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
+#include "editor/edycja/ciegna.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/komunikaty.h"
@@ -107,7 +108,12 @@ bool DodajPret(Edytor& e) {
         p.Wezel2 = nastepny;
         p.Koniec1 = j == 1 ? przegub : 0;
         p.Koniec2 = j == k ? przegub : 0;
-        UstawPret(e, e.LiczbaPretow() + 1, p);
+        const std::int32_t nr = UstawPret(e, e.LiczbaPretow() + 1, p);
+        // A cable of the bars' dialog: a limit force of 0.
+        if (s.CiegnoNowychPretow && nr > 0) {
+          e.ElementyPretowe[nr - 1].RodzajPreta = kCiegnoZSila;
+          e.ElementyPretowe[nr - 1].DlugoscKonstrukcyjna = 0;
+        }
         poprzedni = nastepny;
       }
       zmiana = true;
@@ -511,6 +517,25 @@ bool UstawPrzegubBelkowy(Edytor& e) {
   e.OpisPrzegubu.Rodzaj = 1;
   e.OpisPrzegubu.Zwolnione[4] = 1;
   e.OpisPrzegubu.Zwolnione[5] = 1;
+  DopiszTypPrzegubu(e);
+  e.Naglowek().PokazPrzeguby = 1;
+  return e.NumerTypu > 0;
+}
+
+bool UstawPrzegubNowychPretow(Edytor& e) {
+  if (Kratownica(e)) {
+    KomunikatEdytora(e, "UWAGA", "Pręty kratownicy są połączone przegubowo", "Przegub nie jest potrzebny");
+    return false;
+  }
+  const TypModeluZadania t = e.TypModelu();
+  e.OpisPrzegubu = TTypPrzegubu{};
+  e.OpisPrzegubu.Rodzaj = 1;
+  e.OpisPrzegubu.MnoznikSztywnosci = 1.0f;
+  const bool wokolY = t == TypModeluZadania::Ruszt || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  const bool wokolZ = t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska ||
+                      t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  e.OpisPrzegubu.Zwolnione[4] = wokolY ? 1 : 0;
+  e.OpisPrzegubu.Zwolnione[5] = wokolZ ? 1 : 0;
   DopiszTypPrzegubu(e);
   e.Naglowek().PokazPrzeguby = 1;
   return e.NumerTypu > 0;

@@ -131,6 +131,13 @@ struct StanEdycji {
   std::int32_t PrzekrojNowychPretow = 0;
   bool BezCiaglosci = false;
   bool PrzegubyNowychPretow = false;
+  // New bars become cables (byte 37 := 3).
+  bool CiegnoNowychPretow = false;
+  // The direction of the new sections' y′ axis: 0 not chosen, 1 X, 2 Y, 3 Z.
+  std::uint8_t KierunekOsiPrzekroju = 0;
+  // "Skurczone" of the bars' dialog: the sketch shrinks the bars while they
+  // are drawn.
+  bool SkurczoneNowe = false;
 
   // Division A: equal pieces ("Równo"), or a first and a last piece of
   // the given lengths (m, 0 none) with equal pieces between; with the full

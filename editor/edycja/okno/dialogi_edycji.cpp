@@ -40,21 +40,118 @@ std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 
 TFormPrzRamy::TFormPrzRamy(Edytor& e) : Form("TFormPrzRamy"), e_(e) {
   SetCaption("Dodaj pręty");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 150);
-  Wiersz(Label6, EditPodz, "Podział", 8);
-  Wiersz(Label2, EditDlMin, "Min.długość", 32);
-  CheckBoxCiagle.SetBounds(8, 60, 90, 17);
+  SetClientSize(200, 270);
+  LabelMat.SetBounds(8, 11, 60, 16);
+  LabelMat.SetCaption("Materiał");
+  ComboBoxMat.SetBounds(70, 8, 122, 21);
+  ComboBoxMat.SetHint("Materiał nowych prętów");
+  ComboBoxMat.Style = ui::csDropDownList;
+  LabelPrz.SetBounds(8, 35, 60, 16);
+  LabelPrz.SetCaption("Przekrój");
+  ComboBoxPrz.SetBounds(70, 32, 122, 21);
+  ComboBoxPrz.SetHint("Przekrój nowych prętów");
+  ComboBoxPrz.Style = ui::csDropDownList;
+  LabelKier.SetBounds(8, 59, 60, 16);
+  const char* osie[] = {"X", "Y", "Z"};
+  ui::RadioButton* radia[] = {&RadioButtonX, &RadioButtonY, &RadioButtonZ};
+  for (int k = 0; k < 3; ++k) {
+    radia[k]->SetBounds(70 + 40 * k, 58, 36, 17);
+    radia[k]->SetCaption(osie[k]);
+    radia[k]->SetHint(std::string("Zgodny z osią ") + osie[k]);
+    radia[k]->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  }
+  Wiersz(Label6, EditPodz, "Podział", 84);
+  EditPodz.SetHint("Podział wybranego odcinka");
+  Label4.SetBounds(8, 106, 90, 16);
+  Label4.SetCaption("z odc.wyboru");
+  Label5.SetBounds(8, 122, 90, 16);
+  Label5.SetCaption("lub");
+  Wiersz(Label2, EditDlMin, "Min.długość", 140);
+  EditPodz.SetWidth(73);
+  UpDownPodz.SetBounds(173, 84, 17, 21);
+  EditDlMin.SetWidth(73);
+  UpDownDlMin.SetBounds(173, 140, 17, 21);
+  // The arrows: parts by 1, never below 1; the length by 0,1 m, never
+  // below 0,1 m.
+  UpDownPodz.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const long n = std::lround(TekstNaLiczbe(e_.Liczby, EditPodz.Text())) + (b == ui::btNext ? 1 : -1);
+    EditPodz.SetText(std::to_string(std::max(n, 1L)));
+  };
+  UpDownDlMin.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double v = TekstNaLiczbe(e_.Liczby, EditDlMin.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    EditDlMin.SetText(Metry(e_, std::max(v, 0.1)));
+  };
+  CheckBoxCiagle.SetBounds(8, 170, 90, 17);
   CheckBoxCiagle.SetCaption("Ciągle");
-  CheckBoxPrg.SetBounds(100, 60, 90, 17);
+  CheckBoxPrg.SetBounds(100, 170, 90, 17);
   CheckBoxPrg.SetCaption("Przeguby");
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 110);
+  CheckBoxCiegno.SetBounds(8, 192, 90, 17);
+  CheckBoxCiegno.SetCaption("Cięgno");
+  CheckBoxSkurcz.SetBounds(100, 192, 90, 17);
+  CheckBoxSkurcz.SetCaption("Skurczone");
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 230);
+  ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // "Przeguby" and "Cięgno" exclude each other; a cable is never divided.
+  CheckBoxPrg.OnClick = [this](ui::Component*) {
+    if (CheckBoxPrg.Checked() && CheckBoxCiegno.Checked()) {
+      CheckBoxCiegno.SetChecked(false);
+      UstawPodzial(true);
+    }
+    ButtonOK.SetFocus();
+  };
+  CheckBoxCiegno.OnClick = [this](ui::Component*) {
+    if (CheckBoxCiegno.Checked()) {
+      CheckBoxPrg.SetChecked(false);
+      EditPodz.SetText("1");
+    }
+    UstawPodzial(!CheckBoxCiegno.Checked());
+    ButtonOK.SetFocus();
+  };
+  CheckBoxCiagle.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  CheckBoxSkurcz.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+
   const StanEdycji& s = e.Edycja;
+  const TypModeluZadania typ = e.TypModelu();
+  // The division of a picked segment into plane elements: only with them.
+  Label4.SetVisible(e.LiczbaPlaskich() > 0);
+  Label5.SetVisible(e.LiczbaPlaskich() > 0);
+  CheckBoxSkurcz.SetChecked(s.SkurczoneNowe);
+  CheckBoxCiagle.SetChecked(!s.BezCiaglosci);
+  CheckBoxPrg.SetChecked(s.PrzegubyNowychPretow);
+  CheckBoxCiegno.SetChecked(s.CiegnoNowychPretow && !s.PrzegubyNowychPretow);
   if (e.Naglowek().DlugoscMinimalna == 0) e.Naglowek().DlugoscMinimalna = 0.01f;
   EditDlMin.SetText(Metry(e_, e.Naglowek().DlugoscMinimalna));
   EditPodz.SetText(std::to_string(std::max(s.LiczbaCzesci, 1)));
-  CheckBoxCiagle.SetChecked(!s.BezCiaglosci);
-  CheckBoxPrg.SetChecked(s.PrzegubyNowychPretow);
+  if (CheckBoxCiegno.Checked()) {
+    EditPodz.SetText("1");
+    UstawPodzial(false);
+  }
+  std::vector<TMaterial> materialy;
+  if (e.Pliki().MAT.Istnieje()) OdczytUdany(e_, e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(materialy));
+  for (const TMaterial& m : materialy) ComboBoxMat.Items().Add(m.Nazwa.Tekst());
+  if (!materialy.empty())
+    ComboBoxMat.SetItemIndex(std::clamp(s.MaterialNowychPretow, 1, static_cast<std::int32_t>(materialy.size())) - 1);
+  std::vector<TPrzekroj> przekroje;
+  if (e.Pliki().PRZ.Istnieje()) OdczytUdany(e_, e.Pliki().PRZ, e.Pliki().PRZ.CzytajWszystkie(przekroje));
+  for (std::size_t i = 0; i < przekroje.size(); ++i)
+    ComboBoxPrz.Items().Add(std::to_string(i + 1) + "." + przekroje[i].Nazwa.Tekst());
+  if (!przekroje.empty())
+    ComboBoxPrz.SetItemIndex(std::clamp(s.PrzekrojNowychPretow, 1, static_cast<std::int32_t>(przekroje.size())) - 1);
+  // The section's direction matters in the space models only.
+  const bool przestrzenny = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
+  const bool kierunek = przestrzenny && !przekroje.empty();
+  LabelKier.SetVisible(kierunek);
+  for (ui::RadioButton* r : radia) r->SetVisible(kierunek);
+  const int os = s.KierunekOsiPrzekroju >= 1 && s.KierunekOsiPrzekroju <= 3 ? s.KierunekOsiPrzekroju
+                 : przestrzenny                                            ? 3
+                                                                           : 2;
+  radia[os - 1]->SetChecked(true);
+}
+
+void TFormPrzRamy::UstawPodzial(bool wlaczony) {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditPodz, &UpDownPodz, &EditDlMin, &UpDownDlMin})
+    c->SetEnabled(wlaczony);
 }
 
 void TFormPrzRamy::ButtonOKClick() {
@@ -73,8 +170,14 @@ void TFormPrzRamy::ButtonOKClick() {
   }
   StanEdycji& s = e_.Edycja;
   s.LiczbaCzesci = static_cast<std::int32_t>(std::lround(czesci));
+  s.Rowno = true;
+  if (ComboBoxMat.ItemIndex() >= 0) s.MaterialNowychPretow = ComboBoxMat.ItemIndex() + 1;
+  if (ComboBoxPrz.ItemIndex() >= 0) s.PrzekrojNowychPretow = ComboBoxPrz.ItemIndex() + 1;
+  s.KierunekOsiPrzekroju = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : 3;
+  s.SkurczoneNowe = CheckBoxSkurcz.Checked();
   s.BezCiaglosci = !CheckBoxCiagle.Checked();
   s.PrzegubyNowychPretow = CheckBoxPrg.Checked();
+  s.CiegnoNowychPretow = CheckBoxCiegno.Checked();
   e_.Naglowek().DlugoscMinimalna = static_cast<float>(std::fabs(dl));
   SetModalResult(ui::mrOk);
 }

@@ -26,10 +26,24 @@ class TFormPrzRamy : public ui::Form {
  public:
   ui::Label Label6{this, "Label6"};
   ui::Edit EditPodz{this, "EditPodz"};
+  ui::UpDown UpDownPodz{this, "UpDownPodz"};
   ui::Label Label2{this, "Label2"};
   ui::Edit EditDlMin{this, "EditDlMin"};
+  ui::UpDown UpDownDlMin{this, "UpDownDlMin"};
+  ui::Label Label4{this, "Label4"};
+  ui::Label Label5{this, "Label5"};
+  ui::Label LabelMat{this, "LabelMat"};
+  ui::ComboBox ComboBoxMat{this, "ComboBoxMat"};
+  ui::Label LabelPrz{this, "LabelPrz"};
+  ui::ComboBox ComboBoxPrz{this, "ComboBoxPrz"};
+  ui::Label LabelKier{this, "LabelKier"};
+  ui::RadioButton RadioButtonX{this, "RadioButtonX"};
+  ui::RadioButton RadioButtonY{this, "RadioButtonY"};
+  ui::RadioButton RadioButtonZ{this, "RadioButtonZ"};
   ui::CheckBox CheckBoxCiagle{this, "CheckBoxCiagle"};
   ui::CheckBox CheckBoxPrg{this, "CheckBoxPrg"};
+  ui::CheckBox CheckBoxCiegno{this, "CheckBoxCiegno"};
+  ui::CheckBox CheckBoxSkurcz{this, "CheckBoxSkurcz"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   explicit TFormPrzRamy(Edytor& e);
@@ -37,6 +51,8 @@ class TFormPrzRamy : public ui::Form {
  private:
   Edytor& e_;
   void ButtonOKClick();
+  // The division fields may be changed (not while "Cięgno" is ticked).
+  void UstawPodzial(bool wlaczony);
 };
 
 // "Podział prętów": division A (every picked bar into equal parts, or a

@@ -556,9 +556,11 @@ void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
     TFormPrzRamy d(e_);
     if (d.ShowModal() != ui::mrOk) return;
     BelkiCiagle.SetChecked(!e_.Edycja.BezCiaglosci);
+    // The sketch draws the bars shrunk as the dialog asked.
+    okno_.Skurczone.SetChecked(e_.Edycja.SkurczoneNowe);
     if (e_.Edycja.PrzegubyNowychPretow) {
       // The hinge of new bars: a beam hinge of the model type.
-      if (!UstawPrzegubBelkowy(e_)) e_.Edycja.PrzegubyNowychPretow = false;
+      if (!UstawPrzegubNowychPretow(e_)) e_.Edycja.PrzegubyNowychPretow = false;
     }
   }
   // A new model is drawn in a view of ten meshes of the snap grid each way,

@@ -1277,5 +1277,113 @@ TEST_F(Portal, DefinedHingeOfAnEnTaskExchangesTheAxesYAndZ) {
   EXPECT_EQ(prety[2].Koniec2, 2);
 }
 
+// "Dodaj pręty..": the bars' dialog on an empty task of two materials
+// ("Beton", "Stal S235") and two sections ("30x40", "IPE 200"). The start of
+// the script, a node typed at an empty spot of the sketch, the end.
+class DialogNowychPretow : public Portal {
+ protected:
+  void SetUp() override {
+    Portal::SetUp();
+    std::vector<TMaterial> m = Rekordy<TMaterial>(E().Pliki().MAT);
+    ASSERT_EQ(m.size(), 1u);
+    m.push_back(m[0]);
+    m[1].Nazwa.Ustaw("Stal S235");
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+    std::vector<TPrzekroj> p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+    ASSERT_EQ(p.size(), 1u);
+    p.push_back(p[0]);
+    p[1].Nazwa.Ustaw("IPE 200");
+    ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  }
+  static std::string Start() {
+    return "program Tobrin6\nclick TFormStartRamy.ButtonOK\n"
+           "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\nclick TFormDane.DodajPret\n";
+  }
+  // The click far from the nodes opens the node's coordinates at once.
+  static std::string Wezel(const char* x, const char* z) {
+    return std::string("mouse TFormDane.PaintBoxSzkic click 300 550\nset TFormWspWezla.EditX ") + x +
+           "\nset TFormWspWezla.EditZ " + z + "\nclick TFormWspWezla.ButtonOK\n";
+  }
+  static std::string Koniec() { return "click TFormDane.SpeedButtonZakoncz\n"; }
+};
+
+// The lists show the task's materials by name and its sections as
+// "number.name", the first of each chosen; the second of each chosen goes
+// to the new bar. "Cięgno" ticked after "Przeguby" unticks it and sets the
+// division to 1: the bar from (0, 0) to (0, 4) is one cable (byte 37 = 3,
+// byte 28 = 0) with plain ends, and no hinge type is stored. "Skurczone"
+// of the dialog checks the sketch's "[S] Skurczone".
+TEST_F(DialogNowychPretow, ChosenMaterialAndSectionGoToTheNewCable) {
+  const std::string skrypt = Start() +
+                             "expect TFormPrzRamy.ComboBoxMat Beton\n"
+                             "expect TFormPrzRamy.ComboBoxPrz 1.30x40\n"
+                             "set TFormPrzRamy.EditPodz 3\n"
+                             "set TFormPrzRamy.ComboBoxMat Stal S235\n"
+                             "set TFormPrzRamy.ComboBoxPrz 2.IPE 200\n"
+                             "set TFormPrzRamy.CheckBoxPrg 1\n"
+                             "set TFormPrzRamy.CheckBoxCiegno 1\n"
+                             "expect TFormPrzRamy.CheckBoxPrg 0\n"
+                             "expect TFormPrzRamy.EditPodz 1\n"
+                             "set TFormPrzRamy.CheckBoxSkurcz 1\n"
+                             "click TFormPrzRamy.ButtonOK\n"
+                             "expect TFormDane.Skurczone 1\n" +
+                             Wezel("0", "0") + Wezel("0", "4") + Koniec();
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}});
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 1u);
+  EXPECT_EQ(std::make_pair(prety[0].Wezel1, prety[0].Wezel2), std::make_pair(1, 2));
+  EXPECT_EQ(prety[0].Material, 2);
+  EXPECT_EQ(prety[0].Przekroj, 2);
+  EXPECT_EQ(prety[0].RodzajPreta, 3);
+  EXPECT_EQ(prety[0].DlugoscKonstrukcyjna, 0.0f);
+  EXPECT_EQ(prety[0].Koniec1, 0);
+  EXPECT_EQ(prety[0].Koniec2, 0);
+  EXPECT_FALSE(E().Pliki().TYG.Istnieje() && !Rekordy<TTypPrzegubu>(E().Pliki().TYG).empty());
+}
+
+// A division of 0 is refused with the system's message and the field shows
+// 1; its arrow makes it 2. The task's minimum length of 0,1 m is shown and
+// its arrow makes 0,2 m, stored in the header. With "Przeguby" and 2 parts the bar from (0, 0) to (4, 0) of the plane
+// frame is two bars through a new node 3 at (2, 0), the hinge at the two
+// outer ends only; the stored hinge type is a beam hinge of multiplier 1
+// that releases the rotation about z′ alone (a plane frame bends about z′).
+TEST_F(DialogNowychPretow, HingesOfNewBarsInAPlaneFrameReleaseOnlyTheRotationAboutZ) {
+  const std::string skrypt = Start() +
+                             "set TFormPrzRamy.EditPodz 0\n"
+                             "click TFormPrzRamy.ButtonOK\n"
+                             "answer \"Nie może być zerowy podział\" OK\n"
+                             "expect TFormPrzRamy.EditPodz 1\n"
+                             "click TFormPrzRamy.UpDownPodz\n"
+                             "expect TFormPrzRamy.EditPodz 2\n"
+                             "expect TFormPrzRamy.EditDlMin 0,1 m\n"
+                             "click TFormPrzRamy.UpDownDlMin\n"
+                             "expect TFormPrzRamy.EditDlMin 0,2 m\n"
+                             "set TFormPrzRamy.CheckBoxPrg 1\n"
+                             "click TFormPrzRamy.ButtonOK\n" +
+                             Wezel("0", "0") + Wezel("4", "0") + Koniec();
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {4, 0, 0}, {2, 0, 0}});
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, E().Naglowek()), StanPliku::Ok);
+  EXPECT_FLOAT_EQ(E().Naglowek().DlugoscMinimalna, 0.2f);
+  const std::vector<TTypPrzegubu> typy = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].MnoznikSztywnosci, 1.0f);
+  const std::uint8_t zwolnione[6] = {0, 0, 0, 0, 0, 1};
+  for (int j = 0; j < 6; ++j) EXPECT_EQ(typy[0].Zwolnione[j], zwolnione[j]) << "degree " << j;
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  const PretOczekiwany op[] = {{1, 3, 0, 1, 0}, {3, 2, 0, 0, 1}};
+  ASSERT_EQ(prety.size(), std::size(op));
+  for (std::size_t i = 0; i < prety.size(); ++i) {
+    SCOPED_TRACE("bar " + std::to_string(i + 1));
+    EXPECT_EQ(std::make_pair(prety[i].Wezel1, prety[i].Wezel2), std::make_pair(op[i].w1, op[i].w2));
+    EXPECT_EQ(prety[i].Koniec1, op[i].koniec1);
+    EXPECT_EQ(prety[i].Koniec2, op[i].koniec2);
+    EXPECT_EQ(prety[i].Material, 1);
+    EXPECT_EQ(prety[i].RodzajPreta, 0);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
