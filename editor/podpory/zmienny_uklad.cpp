@@ -136,6 +136,7 @@ bool StalyUkladPodpor(Edytor& e) {
 }
 
 bool StalaStrukturaModelu(Edytor& e) {
+  PokazPorade(e, 1, "Stały układ elementów");
   if (!KomunikatEdytora(e, "PYTANIE", "Usunąć zmienną strukturę modelu?", "", "Tak", "Nie")) return false;
   e.Obciazenia.ZmienionePrety.clear();
   e.Obciazenia.ZmienionePlaskie.clear();

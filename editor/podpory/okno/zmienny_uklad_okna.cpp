@@ -170,8 +170,10 @@ ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno, Edytor& e)
     if (e_.AktualnySchemat > 0) PrzywrocWszystkieElementy(e_);
     okno_.Przerysuj();
   };
+  // The sketch is drawn again whatever the answer.
   ElemAll.OnClick = [this](ui::Component*) {
-    if (StalaStrukturaModelu(e_)) okno_.Przerysuj();
+    StalaStrukturaModelu(e_);
+    okno_.Przerysuj();
   };
   PodlozeAll.OnClick = [this](ui::Component*) {
     UsunZmiennyUkladPodloza(e_);
