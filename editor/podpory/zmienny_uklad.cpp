@@ -6,7 +6,9 @@
 #include "common/rodzaj_obliczen.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
+#include "common/typ_modelu.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 #include "editor/schematy.h"
 
 namespace qd6::edytor {
@@ -134,6 +136,7 @@ bool StalyUkladPodpor(Edytor& e) {
 }
 
 bool StalaStrukturaModelu(Edytor& e) {
+  PokazPorade(e, 1, "Stały układ elementów");
   if (!KomunikatEdytora(e, "PYTANIE", "Usunąć zmienną strukturę modelu?", "", "Tak", "Nie")) return false;
   e.Obciazenia.ZmienionePrety.clear();
   e.Obciazenia.ZmienionePlaskie.clear();
@@ -141,6 +144,58 @@ bool StalaStrukturaModelu(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   for (const PlikZadania* p : {&pl.ZMB, &pl.ZMC, &pl.ZME, &pl.ZMG})
     if (p->Istnieje()) ZapisUdany(e, *p, p->Usun());
+  Zmieniony(e);
+  return true;
+}
+
+void OznaczElementySchematu(Edytor& e, const std::vector<std::int32_t>& prety,
+                            const std::vector<std::int32_t>& plaskie, bool usuniete) {
+  const TNaglowekZadania& h = e.Naglowek();
+  auto Oznacz = [usuniete](std::vector<std::uint8_t>& f, std::int32_t ile, const std::vector<std::int32_t>& lista) {
+    if (lista.empty()) return;
+    if (f.size() != static_cast<std::size_t>(std::max(ile, 0))) f.resize(std::max(ile, 0), 0);
+    for (std::int32_t n : lista)
+      if (n >= 1 && n <= ile) f[n - 1] = usuniete ? 1 : 0;
+  };
+  Oznacz(e.Obciazenia.ZmienionePrety, h.LiczbaPretow, prety);
+  Oznacz(e.Obciazenia.ZmienionePlaskie, h.LiczbaPlaskich, plaskie);
+  if (!prety.empty() || !plaskie.empty()) Zmieniony(e);
+}
+
+namespace {
+
+// The file of one kind: the flagged elements of the current case first, then
+// the other cases' records as they stand.
+bool ZapiszRodzaj(Edytor& e, const PlikZadania& p, const std::vector<std::uint8_t>& f, bool zostawInne) {
+  std::vector<TZmianaWSchemacie> v;
+  for (std::size_t i = 0; i < f.size(); ++i)
+    if (f[i]) v.push_back(TZmianaWSchemacie{static_cast<std::int32_t>(i + 1), e.AktualnySchemat});
+  if (zostawInne)
+    for (const TZmianaWSchemacie& r : Rekordy<TZmianaWSchemacie>(p))
+      if (r.Schemat != e.AktualnySchemat) v.push_back(r);
+  if (v.empty() && !p.Istnieje()) return true;
+  return Zapisz(e, p, v);
+}
+
+}  // namespace
+
+bool ZapiszZmiennaStrukture(Edytor& e) {
+  bool ok = true;
+  if (!e.Obciazenia.ZmienionePrety.empty()) ok = ZapiszRodzaj(e, e.Pliki().ZMB, e.Obciazenia.ZmienionePrety, true) && ok;
+  if (!e.Obciazenia.ZmienionePlaskie.empty())
+    ok = ZapiszRodzaj(e, e.Pliki().ZME, e.Obciazenia.ZmienionePlaskie, true) && ok;
+  return ok;
+}
+
+bool PrzywrocWszystkieElementy(Edytor& e) {
+  PokazPorade(e, 1, "Pzrywróć elementy");
+  if (!KomunikatEdytora(e, "PYTANIE", "Przywrócić stałą strukture modelu?", "Tylko w tym schemacie", "Tak", "Nie"))
+    return false;
+  const bool plaskie = TypModelu(e.Naglowek()) > TypModeluZadania::Rama3D;
+  std::vector<std::uint8_t>& f = plaskie ? e.Obciazenia.ZmienionePlaskie : e.Obciazenia.ZmienionePrety;
+  f.clear();
+  const PlikZadania& p = plaskie ? e.Pliki().ZME : e.Pliki().ZMB;
+  if (p.Istnieje()) ZapiszRodzaj(e, p, f, true);
   Zmieniony(e);
   return true;
 }

@@ -50,6 +50,19 @@ bool StalyUkladPodpor(Edytor& e);
 // "Stała struktura modelu": after the question, no case switches elements
 // or subgrade (.ZMB, .ZMC, .ZME and .ZMG go).
 bool StalaStrukturaModelu(Edytor& e);
+// Elements per case (.ZMB bars, .ZME plane elements). The current case's
+// removed elements are flag arrays of the load-case state (ZmienionePrety,
+// ZmienionePlaskie; absent while the case removes none of the kind).
+// `usuniete`: the picked elements leave the case (else they come back).
+void OznaczElementySchematu(Edytor& e, const std::vector<std::int32_t>& prety,
+                            const std::vector<std::int32_t>& plaskie, bool usuniete);
+// Writes the current case into .ZMB and .ZME: the case's removed elements by
+// increasing number, then the records of other cases in file order; a kind
+// whose array is absent keeps its file, a file left with no record goes.
+bool ZapiszZmiennaStrukture(Edytor& e);
+// "Wszystkie elementy": after the question, the current case holds every
+// element of the model's kind (plane elements above type 6, else bars).
+bool PrzywrocWszystkieElementy(Edytor& e);
 // "Wszystkie podpory": after the question, the current case uses every
 // support; the other cases keep their changes.
 bool WszystkiePodporySchematu(Edytor& e);

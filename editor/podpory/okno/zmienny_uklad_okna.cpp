@@ -13,7 +13,9 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/okno_listy_schematow.h"
+#include "common/typ_modelu.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
 #include "editor/podpory/zmienny_uklad.h"
 
 namespace qd6::edytor {
@@ -131,6 +133,9 @@ ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno, Edytor& e)
       ZmianaMater(&PopupMenuPodpObc, "ZmianaMater", "Własności materiału"),
       ListaZmianMater(&PopupMenuPodpObc, "ListaZmianMater", "Lista zmian"),
       UsunZmianyMater(&PopupMenuPodpObc, "UsunZmianyMater", "Usuń zmiany"),
+      ElemZbedne(&PopupMenuPodpObc, "ElemZbedne", "Usuń zbędne elementy"),
+      ElemWroc(&PopupMenuPodpObc, "ElemWroc", "Przywróć elementy"),
+      ElemAllObc(&PopupMenuPodpObc, "ElemAllObc", "Wszystkie elementy"),
       ElemAll(&PopupMenuPodpObc, "ElemAll", "Stała struktura modelu"),
       okno_(okno),
       e_(e) {
@@ -159,8 +164,16 @@ ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno, Edytor& e)
   PodlozeAllObc.OnClick = [this](ui::Component*) {
     if (e_.AktualnySchemat > 0 && PrzywrocPodlozeSchematu(e_)) okno_.Przerysuj();
   };
+  ElemZbedne.OnClick = [this](ui::Component*) { UsunZbedneElementy(); };
+  ElemWroc.OnClick = [this](ui::Component*) { PrzywrocElementy(); };
+  ElemAllObc.OnClick = [this](ui::Component*) {
+    if (e_.AktualnySchemat > 0) PrzywrocWszystkieElementy(e_);
+    okno_.Przerysuj();
+  };
+  // The sketch is drawn again whatever the answer.
   ElemAll.OnClick = [this](ui::Component*) {
-    if (StalaStrukturaModelu(e_)) okno_.Przerysuj();
+    StalaStrukturaModelu(e_);
+    okno_.Przerysuj();
   };
   PodlozeAll.OnClick = [this](ui::Component*) {
     UsunZmiennyUkladPodloza(e_);
@@ -189,7 +202,64 @@ void ZmiennyUkladOkna::MenuZmiennegoUkladu() {
   ZmianaMater.SetVisible(e_.LiczbaMaterialow > 0 || p.MAT.Istnieje());
   ListaZmianMater.SetVisible(p.ZMM.Istnieje() && okno_.Materialy);
   UsunZmianyMater.SetVisible(ListaZmianMater.Visible());
+  ElemZbedne.SetVisible(wiele);
+  auto ktorys = [](const std::vector<std::uint8_t>& f) { return std::find(f.begin(), f.end(), 1) != f.end(); };
+  ElemWroc.SetVisible(wiele && (ktorys(e_.Obciazenia.ZmienionePrety) || ktorys(e_.Obciazenia.ZmienionePlaskie)));
+  ElemAllObc.SetVisible(ElemWroc.Visible());
   ElemAll.SetVisible(p.ZMB.Istnieje() || p.ZME.Istnieje());
+}
+
+void ZmiennyUkladOkna::ElementyDoWyboru(bool usuniete) {
+  const std::vector<std::uint8_t>& zp = e_.Obciazenia.ZmienionePrety;
+  const std::vector<std::uint8_t>& zl = e_.Obciazenia.ZmienionePlaskie;
+  auto wyl = [](const std::vector<std::uint8_t>& f, std::size_t k) { return k < f.size() && f[k] != 0; };
+  e_.DoWyboruPrety.assign(e_.ElementyPretowe.size(), 0);
+  for (std::size_t k = 0; k < e_.DoWyboruPrety.size(); ++k)
+    e_.DoWyboruPrety[k] = usuniete ? wyl(zp, k) : (PretWidoczny(e_, static_cast<std::int32_t>(k + 1)) && !wyl(zp, k));
+  e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 0);
+  for (std::size_t k = 0; k < e_.DoWyboruPlaskie.size(); ++k)
+    e_.DoWyboruPlaskie[k] =
+        usuniete ? wyl(zl, k) : (ElementPlaskiWidoczny(e_, static_cast<std::int32_t>(k + 1)) && !wyl(zl, k));
+}
+
+void ZmiennyUkladOkna::UsunZbedneElementy() {
+  if (e_.AktualnySchemat < 1) return;
+  tryb_ = Tryb::Elementy;
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz zbędne elementy", [this] {
+    // The bars the pick took and the plane elements whose centres it
+    // framed; an element already left out is not taken again.
+    const std::vector<std::uint8_t>& zl = e_.Obciazenia.ZmienionePlaskie;
+    std::vector<std::int32_t> plaskie;
+    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_))
+      if (static_cast<std::size_t>(n) > zl.size() || !zl[n - 1]) plaskie.push_back(n);
+    OznaczElementySchematu(e_, e_.ZbiorWyboru, plaskie, true);
+    ElementyDoWyboru(false);
+    okno_.Przerysuj();
+  });
+  ElementyDoWyboru(false);
+}
+
+void ZmiennyUkladOkna::PrzywrocElementy() {
+  if (e_.AktualnySchemat < 1) return;
+  tryb_ = Tryb::Elementy;
+  // Bars come back in bar models, plane elements in the others.
+  const bool prety = ModelPretowy(TypModelu(e_.Naglowek()));
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz potrzebne elementy", [this, prety] {
+    std::vector<std::int32_t> plaskie;
+    const std::vector<std::uint8_t>& zl = e_.Obciazenia.ZmienionePlaskie;
+    if (!prety) {
+      // A removed element is not shown: its centre is framed by the pick.
+      const StanEdycji& s = e_.Edycja;
+      const auto& srodki = e_.Widok.PunktySrodkowPlaskich;
+      for (std::size_t k = 0; k < zl.size() && k < srodki.size(); ++k)
+        if (zl[k] && s.Lewy <= srodki[k].X && srodki[k].X <= s.Prawy && s.Gorny <= srodki[k].Y && srodki[k].Y <= s.Dolny)
+          plaskie.push_back(static_cast<std::int32_t>(k + 1));
+    }
+    OznaczElementySchematu(e_, prety ? e_.ZbiorWyboru : std::vector<std::int32_t>{}, plaskie, false);
+    ElementyDoWyboru(true);
+    okno_.Przerysuj();
+  });
+  ElementyDoWyboru(true);
 }
 
 void ZmiennyUkladOkna::Pokaz(ui::Form& d) {
@@ -307,6 +377,7 @@ void ZmiennyUkladOkna::Zakoncz() {
   tryb_ = Tryb::Brak;
   if (t == Tryb::Podpory) ZapiszZmianyPodpor(e_);
   if (t == Tryb::Podloze) ZapiszZmiennyUkladPodloza(e_);
+  if (t == Tryb::Elementy) ZapiszZmiennaStrukture(e_);
 }
 
 }  // namespace qd6::edytor

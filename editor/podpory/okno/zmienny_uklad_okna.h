@@ -76,6 +76,12 @@ class ZmiennyUkladOkna {
   // materials menu.
   ui::MenuItem ListaZmianMater;
   ui::MenuItem UsunZmianyMater;
+  // "Usuń zbędne elementy", "Przywróć elementy": picks of the elements the
+  // open case leaves out or takes back; "Wszystkie elementy": the case
+  // holds every element again.
+  ui::MenuItem ElemZbedne;
+  ui::MenuItem ElemWroc;
+  ui::MenuItem ElemAllObc;
   // "Stała struktura modelu": no case switches elements or subgrade.
   ui::MenuItem ElemAll;
   // "Usuń zbędne podpory": the pick of supports to take out of the case
@@ -83,7 +89,7 @@ class ZmiennyUkladOkna {
   void UsunZbednePodpory();
 
  private:
-  enum class Tryb { Brak, Podpory, Podloze };
+  enum class Tryb { Brak, Podpory, Podloze, Elementy };
   TFormDane& okno_;
   Edytor& e_;
   Tryb tryb_ = Tryb::Brak;
@@ -92,6 +98,11 @@ class ZmiennyUkladOkna {
   void PrzywrocPodpory();
   void UsunZbednePodloze();
   void PrzywrocPodloze();
+  void UsunZbedneElementy();
+  void PrzywrocElementy();
+  // The pickable bars and plane elements: those still in the case for the
+  // removal, those left out for the restoring.
+  void ElementyDoWyboru(bool usuniete);
   // The end of a pick: the current case's changes written.
   void Zakoncz();
   // Ends the pick from inside its handler.

@@ -60,6 +60,12 @@ class PodporyWSchematach : public OknoPodpor {
     }
     return t;
   }
+  // .ZMB as (bar, case) pairs.
+  std::vector<std::pair<int, int>> Zmb() {
+    std::vector<std::pair<int, int>> t;
+    for (const auto& r : Rekordy<TZmianaWSchemacie>(E().Pliki().ZMB)) t.emplace_back(r.Element, r.Schemat);
+    return t;
+  }
 };
 
 std::string Otworz(int n) {
@@ -245,6 +251,62 @@ TEST_F(PodporyWSchematach, ConstantStructureRemovesTheElementAndSubgradeSwitches
     for (const PlikZadania* f : {&p.ZMB, &p.ZMC, &p.ZME, &p.ZMG}) EXPECT_FALSE(f->Istnieje());
     EXPECT_EQ(Zmp(), (std::vector<std::string>{"1:3:00-000"}));
   }
+}
+
+// A window over the right span (9 to 12 m), which frames bar 4 alone.
+const std::string prawePrzeslo = "mouse TFormDane.PaintBoxSzkic down 760 5\nmouse TFormDane.PaintBoxSzkic up 1190 800\n";
+
+// Case 2 leaves bar 4 (nodes 4-5) out: the beam 1-2-3-4 rests on 1 and 3
+// with the 3 m overhang loaded at its tip. Moments about node 1:
+// R_3·6 = P·3 + P·9, so R_3 = 2P and R_1 = 0; node 5 carries nothing; the
+// moment over node 3 is P·3. The tip sags by a·(M·L/(3EI) - P·L²/(16EI))
+// + P·a³/(3EI) with a = 3, M = 3P: 3·(6P - 2.25P)/EI + 9P/EI = 20.25 P/EI.
+// Case 1 keeps the continuous beam (R_3 = 11P/8).
+TEST_F(PodporyWSchematach, BarLeftOutOfCaseTwoCarriesNothingThere) {
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.ElemZbedne\n" + prawePrzeslo + zakoncz), 0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmb(), (std::vector<std::pair<int, int>>{{4, 2}}));
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
+                               "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, 2);
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 11 * P / 8, 1e-5));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 5 * P / 16, 1e-5));
+
+  EXPECT_NEAR(w.R(1, 2, 2), 0, 1e-6 * P);
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 2), 2 * P, 1e-5));
+  EXPECT_NEAR(w.R(5, 2, 2), 0, 1e-6 * P);
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2, 2).SilyKoniec[kMoment]), 3 * P, 1e-5));
+  EXPECT_TRUE(droga::Blisko(w.U(4, 2, 2), -20.25 * P / EI, 1e-5));
+}
+
+// The case's records come first at "Zakończ", the other cases' follow in
+// their order; "Przywróć elementy" takes the bar back in its case alone;
+// "Wszystkie elementy" answered "Nie" keeps the file, "Tak" drops the
+// case's records and erases the file once none is left.
+TEST_F(PodporyWSchematach, ElementSwitchesOfACaseKeepTheOtherCases) {
+  PlikiZadania& p = E().Pliki();
+  ASSERT_EQ(p.ZMB.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{1, 1}, {3, 1}}), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.ElemZbedne\n" + prawePrzeslo + zakoncz), 0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmb(), (std::vector<std::pair<int, int>>{{4, 2}, {1, 1}, {3, 1}}));
+
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.SpeedButtonTakieS\nclick TFormDane.ElemWroc\n" +
+                                   prawePrzeslo + zakoncz),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmb(), (std::vector<std::pair<int, int>>{{1, 1}, {3, 1}}));
+
+  const std::string wszystkie = Otworz(1) + "click TFormDane.SpeedButtonTakieS\nclick TFormDane.ElemAllObc\n";
+  ASSERT_EQ(Uruchom("Tobrin6", wszystkie + "answer \"Przywrócić stałą strukture modelu?\" Nie\n"), 0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmb().size(), 2u);
+  ASSERT_EQ(Uruchom("Tobrin6", wszystkie + "answer \"Przywrócić stałą strukture modelu?\" Tak\n"), 0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(p.ZMB.Istnieje());
 }
 
 }  // namespace
