@@ -105,6 +105,7 @@ struct TStanList {
   bool TrwaWyborMiejscaZbrojenia = false;
   // A pick of elements for own bars, or for the removal of provided bars.
   bool TrwaWyborWlasnegoZbrojenia = false, TrwaUsuwanieWlasnegoZbrojenia = false;
+  bool TrwaDozbrojenieStref = false;  // the pick of overloaded zones to reinforce
   // The options of the transverse-force list: fields 1, 2 the components
   // qx, qy; 3 their shear stresses instead; 16 the envelope's minimum lines.
   TOpcjeOdczytu OpcjeListyPoprzecznych;

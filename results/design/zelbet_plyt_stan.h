@@ -53,6 +53,18 @@ struct TMenuZelbetu {
   bool LiczbyScin = false;       // "Liczby" of the shear view: the transverse force on each place
   bool BezWartosci = false;      // "Bez wartości": the views without their labels
   bool PokazOdczytyZelb = true;  // "Pokaż odczyty": the read-out labels drawn
+  bool PokazZbrojStref = false;  // "Pokaż zbroj.stref": the overloaded-zone labels drawn
+};
+
+// The data of "Dozbrojenie strefy przeciążonej", kept while the program
+// runs: the steel (1-based row of the code's grade list, 0 not yet set),
+// its fyd (MPa), the bar diameter (mm) and whether areas (1) or bar counts
+// (0) are shown.
+struct TDaneStrefy {
+  std::uint8_t Stal = 0;
+  double Fyd = 0;
+  double Srednica = 0;
+  std::uint8_t Pola = 1;
 };
 
 // What the design asks of the results window; each link may be empty (a
@@ -132,6 +144,7 @@ struct TPunktOsi {
 struct TStanZelbetuPlyt {
   // ---- the design places ----
   TZbrojenieObszaru AktualneDaneZelb{};
+  TDaneStrefy DaneStrefy{};
   std::int32_t NrMiejsca = 0;                 // the current place, 0 none
   std::vector<std::int32_t> BiezaceMiejsca;   // the places shown
   // The elements of the places shown are the shown plane elements of the

@@ -12,6 +12,7 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "results/rysunki/odczyty_stref.h"
 #include "results/dialogi/nowy_en.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/listy/odczyt_momentow.h"
@@ -122,6 +123,7 @@ void TFormWyniki::InstalujListy() {
     l.TrwaOdczytZbrojenia = false;
     l.TrwaWyborMiejscaZbrojenia = false;
     l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = false;
+    l.TrwaDozbrojenieStref = false;
     w_.ZelbetPlyt.TrybUsuwaniaZadanego = false;
     w_.ZelbetPlyt.ZadajWWieluPolach = false;
     w_.ZelbetPlyt.Menu.Dozbrajanie = false;
@@ -376,7 +378,7 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
   if (l.TrwaOdczytMomentow) return MyszOdczytuMomentow(w, wDol, x, y);
   if (l.TrwaOdczytPowierzchni != 0) return MyszOdczytuPowierzchni(w, wDol, x, y);
   if (l.TrwaWyborMiejscaZbrojenia || l.TrwaWyborWlasnegoZbrojenia || l.TrwaUsuwanieWlasnegoZbrojenia ||
-      l.TrwaOdczytZbrojenia)
+      l.TrwaOdczytZbrojenia || l.TrwaDozbrojenieStref)
     return MyszZbrojeniaPlaskich(w, wDol, x, y);
   // The side pick of the bar diagrams gives way to a zoom.
   if (w.WarstwyPretow.Wybor.Cel == CelWyboru::ZmianaStrony && l.TrwaLista == RodzajListy::Brak &&
@@ -552,6 +554,14 @@ bool TFormWyniki::MyszZbrojeniaPlaskich(Wyniki& w, bool wDol, int x, int y) {
       Powierzchnie->Zelbet->WlasneWybrane(wybor);
     else
       Powierzchnie->Zelbet->UsuwaneWybrane(wybor);
+    return true;
+  }
+  // The overloaded zones picked get their labels; a window without one
+  // leaves the pick on.
+  if (l.TrwaDozbrojenieStref) {
+    if (!DodajOdczytyStref(w, wybor)) return true;
+    SpeedButtonZakoncz.Click();
+    PaintBoxSzkicPaint();
     return true;
   }
   // A window that finds nothing to label leaves the pick on.

@@ -19,6 +19,7 @@
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt_scinanie.h"
+#include "results/design/zelbet_plyt_strefy.h"
 #include "results/design/zelbet_plyt_usun_miejsce.h"
 #include "results/design/zelbet_plyt_wlasna_mapa.h"
 #include "results/design/zelbet_plyt_wlasne.h"
@@ -120,6 +121,19 @@ void ZelbetOkna::DodajPozycjeWarstw() {
   };
   Dodaj(nullptr, "DodajOpisStref", "Dodaj opis stref", 0)->OnClick = [this, &m](ui::Component*) {
     m.DodajOpisStref = !m.DodajOpisStref;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
+  // The additional steel of overloaded zones at picked elements, and
+  // whether its labels show.
+  Dodaj(nullptr, "ZbrojStref", "Zbrojenie stref", 0)->OnClick = [this, &m](ui::Component*) {
+    m.PokazZbrojStref = true;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+    ZbrojenieStref();
+  };
+  Dodaj(nullptr, "PokazZbrojStref", "Pokaż zbroj.stref", 0)->OnClick = [this, &m](ui::Component*) {
+    m.PokazZbrojStref = !m.PokazZbrojStref;
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
@@ -540,6 +554,24 @@ std::vector<std::int32_t> Wybieralne(Wyniki& w, const std::vector<std::int32_t>&
 
 }  // namespace
 
+void ZelbetOkna::ZbrojenieStref() {
+  // The zones are those of the membrane design of a wall.
+  if (w_.TypModelu() != TypModeluZadania::Tarcza) {
+    Komunikat(w_, "INFORMACJA", "W opracowaniu");
+    return;
+  }
+  if (!PokazDaneStrefy(w_)) return;
+  TStanList& l = w_.Listy;
+  l.TrwaLista = RodzajListy::Brak;
+  l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
+  l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = false;
+  l.TrwaOdczytPowierzchni = 0;
+  l.TrwaDozbrojenieStref = true;
+  w_.Rysunek.ZbiorWyboru.clear();
+  Okno.ZacznijWyborOdczytu("Wybierz miejsce dozbojenia");
+}
+
 void ZelbetOkna::ZacznijWyborWlasnych(bool usuwanie) {
   TStanList& l = w_.Listy;
   l.TrwaLista = RodzajListy::Brak;
@@ -789,6 +821,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("NiezbedneZbr")->SetChecked(m.NiezbedneZbr);
   Pozycja("ZadaneZbr")->SetChecked(m.ZadaneZbr);
   Pozycja("ZadajZbr")->SetChecked(m.ZadajZbr);
+  Pozycja("PokazZbrojStref")->SetChecked(m.PokazZbrojStref);
   Pozycja("ZadajZbr")->SetVisible(!m.MomentyZelb);
   // Provided bars are taken off plate and wall elements.
   Pozycja("UsunWkladki")->SetVisible(zadane && !m.MomentyZelb);

@@ -43,6 +43,8 @@ struct ZelbetOkna {
   // instead), else the layer and quantity shown; then a window picks the
   // elements to be labelled.
   void OdczytZbrojenia();
+  // "Zbrojenie stref": the zone data, then the pick of overloaded elements.
+  void ZbrojenieStref();
   // "Wg PN-B" (0), "Wg PN-EN" (1): the code of the task's RC design, then
   // the data dialog of the model type in that code.
   void WybierzNorme(std::uint8_t kod);

@@ -1,3 +1,4 @@
+#include "results/rysunki/odczyty_stref.h"
 #include "results/projekt_miejsca.h"
 #include "results/rysunki/miejsca_pretow_rysunek.h"
 #include "results/rysunki/rysunek.h"
@@ -100,6 +101,7 @@ WarstwaRysunku WarstwaDoRysowania(Wyniki& w) {
 // the cracks they leave over it (computed first when no map is loaded).
 void RysujZbrojenieIRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujZbrojenie(w, c, szerokosc, wysokosc);
+  if (w.ZelbetPlyt.Menu.PokazZbrojStref) RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
   TMapaRys& r = w.ZelbetPlyt.MapaRys;
   if (!r.EdycjaWkladek) return;
   if (r.KierunkiRys.empty()) {
