@@ -38,6 +38,10 @@ struct TLinieWykresu {
   bool WyborLiniiWykresu = false;
   // The lines are support reactions (else displacements).
   bool Reakcje = false;
+  // The course mode of reactions ("Przebiegi"): the line of one reaction
+  // component, the one the reaction menu has ticked; it lasts until the
+  // pick ends.
+  bool Przebieg = false;
   // The mean reaction per metre of the reaction line (of the maximum line
   // of a pair) and of the pair's minimum line.
   double SredniaReakcjiLinii = 0, SredniaReakcjiMinimum = 0;

@@ -178,7 +178,9 @@ struct TStanRysunku {
   double SkalaUgiec = 0;        // model metres of drawing per millimetre of displacement
   bool SkalaUgiecStala = false; // the user fixed it
   double DrugieMaksimum = 0;    // the largest vertical displacement of a compared task
-  std::array<double, 3> WektorKorekty{};  // added to every displacement (mm)
+  // Added to every displacement (mm) before it is scaled; typed in "Wektor
+  // korekty", back to zero whenever the envelope is switched on.
+  std::array<double, 3> WektorKorekty{};
   double MnoznikLiczb = 1;      // multiplier of shown numbers; never 0
   double SkalaWidokow = 1;      // multiplier of the ordinates of views
   int KierunekRolki = 1;        // -1 with CLOSE Mysz

@@ -241,7 +241,7 @@ void UzupelnijMnoznikiEN(Wyniki& w) {
   if (w.BiezacyWariant != 0) {
     w.PoprzedniWariant = w.BiezacyWariant;
     w.BiezacyWariant = 0;
-    w.WektorKorekty = {0, 0, 0};
+    w.Rysunek.WektorKorekty = {0, 0, 0};
     if (w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D) {
       BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow) = 1;
       BajtNaglowka(w.NaglowekZadania, OgWiodacaNaprezenPretow) = 1;

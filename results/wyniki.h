@@ -245,10 +245,6 @@ struct Wyniki {
   std::array<std::uint8_t, 3> PrzelacznikiPrzemieszczen{1, 1, 1};
   std::uint8_t SkladowaSilPretow = 0;
   std::uint8_t SkladowaNaprezenPretow = 0;
-  // The correction vector that the deflection picture adds to every
-  // displacement shown (X, Y, Z as typed in "Wektor korekty"); back to zero
-  // whenever the envelope is switched on.
-  std::array<double, 3> WektorKorekty{};
   double NajwiekszaSkladowaPrzemieszczen = 0;
   std::array<double, 3> NajwiekszeSkladowePrzemieszczen{};
   double MaksimumWyniku = -1e20, MinimumWyniku = 1e20;

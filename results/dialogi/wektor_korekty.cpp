@@ -62,7 +62,7 @@ void TFormDodajW::FormActivate() {
     EditX.SetEnabled(true);
     LabelX.SetEnabled(true);
   }
-  const auto& k = w_.WektorKorekty;
+  const auto& k = w_.Rysunek.WektorKorekty;
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
   for (int i = 0; i < 3; ++i) pola[i]->SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, k[i]) + " mm");
   ButtonOK.SetFocus();
@@ -87,13 +87,15 @@ void TFormDodajW::SpeedButtonClick() {
 
 void TFormDodajW::ButtonOKClick() {
   // The numbers as typed; the unit texts are not read.
-  auto& k = w_.WektorKorekty;
+  auto& k = w_.Rysunek.WektorKorekty;
   k = {TekstNaLiczbe(w_.Liczby, EditX.Text()), TekstNaLiczbe(w_.Liczby, EditY.Text()), TekstNaLiczbe(w_.Liczby, EditZ.Text())};
   SetModalResult(ui::mrOk);
 }
 
 bool PokazWektorKorekty(Wyniki& w) {
   TFormDodajW d(w);
+  d.SetLeft(MiejsceDialogow(w).X);
+  d.SetTop(MiejsceDialogow(w).Y);
   const int wynik = d.ShowModal();
   MiejsceDialogow(w) = {d.Left(), d.Top()};
   return wynik == ui::mrOk;

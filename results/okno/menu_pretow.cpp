@@ -285,6 +285,14 @@ void TFormWyniki::PokazMenuReakcji() {
   LiczbyRea.SetChecked(w.WarstwyPretow.Pokaz.LiczbyRea);
   JednostkoweRea.SetChecked(w.WarstwyPretow.Pokaz.JednostkoweRea);
   PrzedzialRea.SetVisible(SpeedButtonMenu.Down());
+  // Courses of reactions are offered for the plane models, in the full menu;
+  // while one is picked, the deformed model, the read-out and the list are not.
+  if (ui::MenuItem* m = PopupMenuReakcje.Find("PrzebiegRea")) m->SetVisible(w.TypModelu() > 6 && SpeedButtonMenu.Down());
+  if (w.LinieWykresu.Przebieg) {
+    UgietyRea.SetVisible(false);
+    OdczytReakcji.SetVisible(false);
+    ListaReakcji.SetVisible(false);
+  }
   StaraListaRea.SetVisible(!w.Listy.OstatniePodpory.empty());
   // The leading reaction of the envelope, among the directions supported.
   WiodacaRea.SetVisible(w.BiezacyWariant <= 0);
@@ -317,6 +325,7 @@ void TFormWyniki::PokazReakcjeClick(bool sily) {
     pozycje[k]->SetChecked(false);
   }
   RazemRea.SetChecked(true);
+  RazemRea.SetVisible(true);
   PrzygotujPokazWynikow(w);
   WyznaczMaksimaWynikow(w);
   PaintBoxSzkicPaint();

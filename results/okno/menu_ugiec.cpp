@@ -1,9 +1,11 @@
 // The map and isoline items of the deflection menu: one displacement
 // component over the plane elements as colour classes with their legend or
-// as isolines, in place of the deformed model.
+// as isolines, in place of the deformed model; the correction vector of
+// the displacements.
 #include <array>
 
 #include "common/komunikat_sufler.h"
+#include "results/dialogi/wektor_korekty.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/widok.h"
@@ -13,6 +15,14 @@ namespace qd6::wyniki {
 void TFormWyniki::PodlaczMenuUgiec() {
   MapaUgiec.OnClick = [this](ui::Component*) { MapaUgiecClick(false); };
   WarstwiceUgiec.OnClick = [this](ui::Component*) { MapaUgiecClick(true); };
+  // "Dodaj wektor..": the correction vector added to every displacement;
+  // on OK the picture is fitted and centred again.
+  ui::MenuItem* dodaj = PopupMenuUgiecia.Add("DodajUgiecie", "Dodaj wektor..");
+  dodaj->OnClick = [this](ui::Component*) {
+    if (!PokazWektorKorekty(w_)) return;
+    OdswiezWidok(w_);
+    PaintBoxSzkicPaint();
+  };
 }
 
 void TFormWyniki::MapaUgiecClick(bool izolinie) {

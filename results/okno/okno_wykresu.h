@@ -139,6 +139,9 @@ void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f);
 void WykresUgiecClick(Wyniki& w, TFormWyniki& f);
 // "Wykres" of the reaction menu: the same pick over supported nodes only.
 void WykresReakcjiClick(Wyniki& w, TFormWyniki& f);
+// "Przebiegi" of the reaction menu: the reaction layer with one component
+// ticked and the pick of the course line.
+void PrzebiegReakcjiClick(Wyniki& w, TFormWyniki& f);
 bool MyszWykresuLinii(Wyniki& w, TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y);
 
 }  // namespace qd6::wyniki

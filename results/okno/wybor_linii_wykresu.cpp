@@ -8,6 +8,7 @@
 #include "common/komunikat_sufler.h"
 #include "results/linie_wykresu.h"
 #include "results/listy/otwieracze.h"
+#include "results/odswiezanie.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/przebiegi.h"
@@ -56,6 +57,15 @@ void ZakonczWyborLinii(Wyniki& w, TFormWyniki& f) {
   const bool obw = w.BiezacyWariant < 1;
   const bool para = obw && w.Menu.Statyka && w.Menu.RazemObw;
   l.DodajLinie(m, para);
+  // A course of reactions follows the one component the menu has ticked.
+  if (l.Reakcje && l.Przebieg) {
+    const int od = w.Menu.PokazReakcje ? 0 : 3;
+    for (int k = od; k < od + 3; ++k)
+      if (w.SkladoweReakcji[static_cast<std::size_t>(k)] != 0) {
+        l.SkladowaWykresu = static_cast<std::uint8_t>(k + 1);
+        break;
+      }
+  }
   // The first component: the translation across the model, Y in models
   // drawn in their X-Y plane (Z is not offered there and would read as
   // zeros), Z in the others.
@@ -85,6 +95,7 @@ void ZakonczWyborLinii(Wyniki& w, TFormWyniki& f) {
 void ZakonczPick(Wyniki& w, TFormWyniki& f) {
   TLinieWykresu& l = w.LinieWykresu;
   l.WyborLiniiWykresu = false;
+  l.Przebieg = false;
   w.WarstwyPretow.Wybor.PunktyWyboru.clear();
   w.Rysunek.WyborWToku = false;
   ZamknijOknoWykresu(f);
@@ -97,13 +108,15 @@ namespace {
 
 // The stored lines go and a new pick of the line starts (a segment over
 // nodes), with `komunikat` on the picture.
-void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::string& komunikat) {
+void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::string& komunikat,
+                           bool przebieg = false) {
   ZamknijOknoWykresu(f);
   TLinieWykresu& l = w.LinieWykresu;
   l.Wyczysc();
   l.SkladowaWykresu = 0;
   l.WyborLiniiWykresu = true;
   l.Reakcje = reakcje;
+  l.Przebieg = przebieg;
   StanWyboru& s = w.WarstwyPretow.Wybor;
   s.Tryby = {};
   s.Narzedzie = NarzedzieWyboru::Odcinek;
@@ -138,6 +151,46 @@ void WykresUgiecClick(Wyniki& w, TFormWyniki& f) {
 }
 
 void WykresReakcjiClick(Wyniki& w, TFormWyniki& f) { NowyWyborLiniiWykresu(w, f, true, "Wykres reakcji - wybierz odcinek"); }
+
+void PrzebiegReakcjiClick(Wyniki& w, TFormWyniki& f) {
+  f.ZamknijWynikiWidoku();
+  if (ui::MenuItem* m = f.PopupMenuReakcje.Find("WektoryRea")) m->SetChecked(false);
+  if (ui::MenuItem* m = f.PopupMenuReakcje.Find("PrzebiegRea")) m->SetChecked(true);
+  w.Warstwa.Reakcje = true;
+  w.WarstwyPretow.Pokaz.MiejscaMaxPok = false;
+  f.PokazIkonyPodpor.SetChecked(true);
+  w.Rysunek.Pokaz.PokazIkonyPodpor = true;
+  w.NaglowekZadania.Bajt411 = 1;
+  // A course shows one component: with all of them ticked, the one across
+  // the model's plane (RZ of trusses in space, grillages, frames in space,
+  // plates and shells; RY of the others). Of fixing moments, the first one
+  // the supports hold.
+  if (f.RazemRea.Checked()) {
+    const TypModeluZadania t = w.TypModelu();
+    const bool z = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Ruszt || t == TypModeluZadania::Rama3D ||
+                   t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka;
+    int k = z ? 2 : 1;
+    if (!w.Menu.PokazReakcje) {
+      k = 5;
+      for (int j = 3; j < 6; ++j)
+        if (w.PodparteKierunki[static_cast<std::size_t>(j)] != 0) {
+          k = j;
+          break;
+        }
+    }
+    for (auto& s : w.SkladoweReakcji) s = 0;
+    w.SkladoweReakcji[static_cast<std::size_t>(k)] = 1;
+    ui::MenuItem* pozycje[6] = {&f.ReaX, &f.ReaY, &f.ReaZ, &f.MuX, &f.MuY, &f.MuZ};
+    for (int j = 0; j < 6; ++j) pozycje[j]->SetChecked(j == k);
+    f.RazemRea.SetChecked(false);
+    f.RazemRea.SetVisible(false);
+  }
+  PrzygotujPokazWynikow(w);
+  WyznaczMaksimaWynikow(w);
+  f.OpiszPanelSkladowychPretow();
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Momenty/Wykres");
+  NowyWyborLiniiWykresu(w, f, true, "Przebieg reakcji - wybierz odcinek", true);
+}
 
 bool MyszWykresuLinii(Wyniki& w, TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y) {
   if (!w.LinieWykresu.WyborLiniiWykresu || !w.Rysunek.WyborWToku) return false;
@@ -175,6 +228,21 @@ void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f) {
   r->OnClick = [&f, &w](ui::Component*) {
     if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Momenty/Wykres");
     WykresReakcjiClick(w, f);
+  };
+  ui::MenuItem* p2 = f.PopupMenuReakcje.Add("PrzebiegRea", "Przebiegi");
+  p2->OnClick = [&f, &w](ui::Component*) { PrzebiegReakcjiClick(w, f); };
+  // "Wektory": the reactions as arrows again; a running course pick ends.
+  ui::MenuItem* wek = f.PopupMenuReakcje.Add("WektoryRea", "Wektory");
+  wek->SetChecked(true);
+  wek->OnClick = [&f, &w, p2, wek](ui::Component*) {
+    wek->SetChecked(true);
+    p2->SetChecked(false);
+    if (w.LinieWykresu.Przebieg) {
+      w.LinieWykresu.Wyczysc();
+      w.Rysunek.ZbiorWyboru.clear();
+      ZakonczPick(w, f);
+    }
+    f.PaintBoxSzkicPaint();
   };
   // "Zakończ" also ends the pick of diagram lines.
   auto zakoncz = f.SpeedButtonZakoncz.OnClick;

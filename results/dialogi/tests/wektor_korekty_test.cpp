@@ -39,7 +39,7 @@ TEST_F(WektorKorekty, SkladoweWedlugTypuModelu) {
 
 TEST_F(WektorKorekty, WpisaneWartosciZapisaneNaOK) {
   Stan().NaglowekZadania.TypModelu = 4;
-  Stan().WektorKorekty = {1.5, 0, 7};
+  Stan().Rysunek.WektorKorekty = {1.5, 0, 7};
   EXPECT_TRUE(Pokaz([](TFormDodajW& d) {
     EXPECT_EQ(d.EditX.Text(), "1,5 mm");
     EXPECT_EQ(d.EditY.Text(), "0 mm");
@@ -57,28 +57,28 @@ TEST_F(WektorKorekty, WpisaneWartosciZapisaneNaOK) {
     d.ButtonOK.Click();
   }));
   // The hidden Z field keeps the text shown at opening: 7 stays.
-  EXPECT_EQ(Stan().WektorKorekty, (std::array<double, 3>{1.5, -2.5, 7}));
+  EXPECT_EQ(Stan().Rysunek.WektorKorekty, (std::array<double, 3>{1.5, -2.5, 7}));
   // "Z" zeroes, "Anuluj" stores nothing.
   EXPECT_FALSE(Pokaz([](TFormDodajW& d) {
     d.SpeedButton.Click();
     EXPECT_EQ(d.EditX.Text(), "0 mm");
     d.SpeedButtonAnuluj.Click();
   }));
-  EXPECT_EQ(Stan().WektorKorekty[1], -2.5);
+  EXPECT_EQ(Stan().Rysunek.WektorKorekty[1], -2.5);
   EXPECT_TRUE(Pokaz([](TFormDodajW& d) {
     d.SpeedButton.Click();
     d.ButtonOK.Click();
   }));
-  EXPECT_EQ(Stan().WektorKorekty, (std::array<double, 3>{0, 0, 0}));
+  EXPECT_EQ(Stan().Rysunek.WektorKorekty, (std::array<double, 3>{0, 0, 0}));
 }
 
 TEST_F(WektorKorekty, ObwiedniaZerujeWektor) {
   Warianty({Schemat("G", 1)});
-  Stan().WektorKorekty = {1, 2, 3};
+  Stan().Rysunek.WektorKorekty = {1, 2, 3};
   Stan().BiezacyWariant = 1;
   UzupelnijMnoznikiEN(Stan());
   EXPECT_EQ(Stan().BiezacyWariant, 0);
-  EXPECT_EQ(Stan().WektorKorekty, (std::array<double, 3>{0, 0, 0}));
+  EXPECT_EQ(Stan().Rysunek.WektorKorekty, (std::array<double, 3>{0, 0, 0}));
 }
 
 }  // namespace
