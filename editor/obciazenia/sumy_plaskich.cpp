@@ -136,13 +136,13 @@ Liczone ElementyLiczone(const Edytor& e) {
     if (w >= 1 && static_cast<std::size_t>(w) <= l.Wezly.size()) l.Wezly[w - 1] = true;
   };
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(l.Prety.size()); ++n) {
-    if (!PretWidoczny(e, n)) continue;
+    if (!PretPokazany(e, n)) continue;
     l.Prety[n - 1] = true;
     wezel(e.ElementyPretowe[n - 1].Wezel1);
     wezel(e.ElementyPretowe[n - 1].Wezel2);
   }
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(l.Plaskie.size()); ++n) {
-    if (!ElementPlaskiWidoczny(e, n)) continue;
+    if (!ElementPlaskiPokazany(e, n)) continue;
     l.Plaskie[n - 1] = true;
     for (std::int32_t w : e.ElementyPlaskie[n - 1].Wezly) wezel(w);
   }
