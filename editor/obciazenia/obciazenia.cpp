@@ -951,12 +951,31 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
 
 // --- Load sums --------------------------------------------------------------
 
+bool SchematZObciazeniem(const TSchematObciazen& w) {
+  return w.Grawitacja[0] != 0 || w.Grawitacja[1] != 0 || w.Grawitacja[2] != 0 || w.SilyRuchome || w.SilySkupione ||
+         w.LinioweNaPretach || w.LinioweNaKrawedziach || w.Ciagle || w.SilyPolowe || w.SilyJednostkowe ||
+         w.Obroty != 0 || w.Przyspieszenie != 0 || w.Przemieszczenia == 4;
+}
+
 SumyObciazen LiczSumyObciazen(Edytor& e) {
   SumyObciazen s;
-  const TSchematObciazen& w = e.BiezacySchemat;
+  TSchematObciazen& w = e.BiezacySchemat;
   const TObciazeniaSchematu& o = e.Obciazenia;
   PlikiZadania& pl = e.Pliki();
   const std::int32_t lw = e.LiczbaWezlow();
+  if (!SchematZObciazeniem(w)) return s;
+  // A mining damage of kind 4 loads with the self weight downwards.
+  if (w.Przemieszczenia == 4) w.Grawitacja[2] = -1;
+  const Liczone liczone = ElementyLiczone(e);
+  // Whatever the sums meet wrong in the load types is told once on the
+  // next redraw of the sketch.
+  struct Bledy {
+    Edytor& e;
+    const SumyObciazen& s;
+    ~Bledy() {
+      if (s.BledyOpisu) e.Rysunek.NapisJednorazowy = "Błędy w opisie obciążenia";
+    }
+  } bledy{e, s};
 
   // Self weight of bars.
   if (w.Grawitacja[0] != 0 || w.Grawitacja[1] != 0 || w.Grawitacja[2] != 0) {
@@ -968,8 +987,9 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
     // A tapered section weighs by the bar's mean area; when its
     // description cannot be read the sums stop there.
     PolaPretowZmiennych zmienne(e, false);
-    for (const TPret& p : e.ElementyPretowe) {
-      if (p.Wezel1 <= 0 || p.Wezel2 < 1 || p.Wezel2 > lw) continue;
+    for (std::size_t n = 1; n <= e.ElementyPretowe.size(); ++n) {
+      const TPret& p = e.ElementyPretowe[n - 1];
+      if (p.Wezel1 <= 0 || p.Wezel2 < 1 || p.Wezel2 > lw || !liczone.Pret(static_cast<std::int32_t>(n))) continue;
       if (p.Material < 1 || p.Material > mat.size() || p.Przekroj < 1 || p.Przekroj > prz.size()) continue;
       const TPrzekroj& q = prz[p.Przekroj - 1];
       double A = q.A / 1e4;
@@ -997,20 +1017,24 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
   for (const TUkladWezla& u : uklady)
     if (u.Rodzaj != 0) ukladWezla[u.Wezel] = &u;
   for (const TSilaSkupiona& r : o.SilySkupione) {
-    if (!WezelModelu(e, r.Wezel)) continue;
+    if (!WezelModelu(e, r.Wezel) || !liczone.Wezel(r.Wezel)) continue;
     TMacierz3 R = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     if (const auto u = ukladWezla.find(r.Wezel); u != ukladWezla.end()) OsieUkladuWezla(e, *u->second, R);
     for (int g = 0; g < 3; ++g)
       for (int c = 0; c < 3; ++c) s.P[g] += R[g][c] * r.P[c], s.M[g] += R[g][c] * r.M[c];
   }
   // Line loads on bars: the trapezoid rule of each record.
-  if (!o.LinioweNaPretach.empty()) {
-    std::vector<TTypLinii> typy;
-    CzytajRekordy(pl.TYL, typy);
+  std::vector<TTypLinii> typy;
+  if (w.LinioweNaPretach && !o.LinioweNaPretach.empty() && !CzytajTypy(pl.TYL, typy, s)) w.LinioweNaPretach = 0;
+  if (w.LinioweNaPretach && !typy.empty()) {
     std::vector<TPrzekroj> prz;
     CzytajRekordy(pl.PRZ, prz);
     for (const TObcLiniowe& r : o.LinioweNaPretach) {
-      if (!PretModelu(e, r.Element) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
+      if (!PretModelu(e, r.Element) || !liczone.Pret(r.Element)) continue;
+      if (r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) {
+        s.BledyOpisu = true;
+        continue;
+      }
       const TTypLinii& t = typy[r.Typ - 1];
       const TPret& p = e.ElementyPretowe[r.Element - 1];
       const TPunkt3 a = Punkt(e, p.Wezel1), b = Punkt(e, p.Wezel2);
@@ -1062,9 +1086,9 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
       }
     }
   }
-  DodajCiezarPlaskich(e, s);
-  DodajObciazeniaKrawedzi(e, s);
-  DodajObciazeniaCiagle(e, s);
+  DodajCiezarPlaskich(e, liczone, s);
+  DodajObciazeniaKrawedzi(e, liczone, s);
+  DodajObciazeniaCiagle(e, liczone, s);
   return s;
 }
 

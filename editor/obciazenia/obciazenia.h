@@ -219,10 +219,23 @@ struct SumyObciazen {
   double M[3] = {0, 0, 0};  // kNm
   // A counted plane element weighs with a zero weight thickness.
   bool ZeroweGrubosciCiezarowe = false;
+  // A load-type file could not be used or a record named a type it does
+  // not hold: those records added nothing.
+  bool BledyOpisu = false;
+  // A plate case with continuous loads whose last counted pressure (or
+  // none at all) added nothing.
+  bool BrakCiaglych = false;
 };
+// Whether the case record holds any load the sums look at: gravity,
+// rotation, moving, point, line, continuous or field forces, unit forces
+// or a mining damage of kind 4.
+bool SchematZObciazeniem(const TSchematObciazen& w);
 // The resultant of the current case's loads (self weight of bars and
 // plane elements with lumped masses, point forces, field and moving
-// forces, line loads on bars and plate edges, continuous loads).
+// forces, line loads on bars and plate edges, continuous loads), over the
+// bars and plane elements shown and their nodes. A type file that cannot
+// be used clears its case flag; any type error leaves "Błędy w opisie
+// obciążenia" for the next redraw of the sketch.
 SumyObciazen LiczSumyObciazen(Edytor& e);
 
 // --- Renumbering -------------------------------------------------------------

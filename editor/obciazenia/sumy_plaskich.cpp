@@ -13,6 +13,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/geometria.h"
 #include "editor/obciazenia/ciagle.h"
+#include "editor/widocznosc.h"
 
 namespace qd6::edytor::obciazenia {
 
@@ -126,7 +127,29 @@ bool DodajWlasnyKierunek(Edytor& e, const TElementPlaski& el, const TTypObcCiagl
 
 }  // namespace
 
-void DodajCiezarPlaskich(Edytor& e, SumyObciazen& s) {
+Liczone ElementyLiczone(const Edytor& e) {
+  Liczone l;
+  l.Prety.assign(e.ElementyPretowe.size(), false);
+  l.Plaskie.assign(e.ElementyPlaskie.size(), false);
+  l.Wezly.assign(static_cast<std::size_t>(std::max(e.LiczbaWezlow(), 0)), false);
+  auto wezel = [&](std::int32_t w) {
+    if (w >= 1 && static_cast<std::size_t>(w) <= l.Wezly.size()) l.Wezly[w - 1] = true;
+  };
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(l.Prety.size()); ++n) {
+    if (!PretPokazany(e, n)) continue;
+    l.Prety[n - 1] = true;
+    wezel(e.ElementyPretowe[n - 1].Wezel1);
+    wezel(e.ElementyPretowe[n - 1].Wezel2);
+  }
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(l.Plaskie.size()); ++n) {
+    if (!ElementPlaskiPokazany(e, n)) continue;
+    l.Plaskie[n - 1] = true;
+    for (std::int32_t w : e.ElementyPlaskie[n - 1].Wezly) wezel(w);
+  }
+  return l;
+}
+
+void DodajCiezarPlaskich(Edytor& e, const Liczone& l, SumyObciazen& s) {
   TSchematObciazen& w = e.BiezacySchemat;
   const float* g = w.Grawitacja;
   if (g[0] == 0 && g[1] == 0 && g[2] == 0) return;
@@ -140,7 +163,7 @@ void DodajCiezarPlaskich(Edytor& e, SumyObciazen& s) {
     auto gamma = [&](std::uint8_t m) { return m >= 1 && m <= mat.size() ? mat[m - 1].CiezarObjetosciowy : 0.0; };
     const bool osiowa = TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria;
     for (std::size_t n = 1; n <= e.ElementyPlaskie.size(); ++n) {
-      if (!Element(e, static_cast<std::int32_t>(n))) continue;
+      if (!Element(e, static_cast<std::int32_t>(n)) || !l.Plaski(static_cast<std::int32_t>(n))) continue;
       TElementPlaski& el = e.ElementyPlaskie[n - 1];
       if (el.Material == 0) el.Material = 1;
       const double A = Pole(e, el);
@@ -170,21 +193,27 @@ void DodajCiezarPlaskich(Edytor& e, SumyObciazen& s) {
     std::vector<TMasa> masy;
     CzytajRekordy(pl.MAS, masy);
     for (const TMasa& m : masy) {
-      if (!Wezel(e, m.Wezel)) continue;
+      if (!l.Wezel(m.Wezel)) continue;
       const double D = m.Masa * 9.81 / 1000;
       for (int k = 0; k < 3; ++k) s.P[k] += D * g[k];
     }
   }
 }
 
-void DodajObciazeniaKrawedzi(Edytor& e, SumyObciazen& s) {
+void DodajObciazeniaKrawedzi(Edytor& e, const Liczone& l, SumyObciazen& s) {
   const std::vector<TObcLiniowe>& lista = e.Obciazenia.LinioweNaKrawedziach;
-  if (lista.empty()) return;
+  if (!e.BiezacySchemat.LinioweNaKrawedziach || lista.empty()) return;
   std::vector<TTypLinii> typy;
-  CzytajRekordy(e.Pliki().TYL, typy);
+  if (!CzytajTypy(e.Pliki().TYL, typy, s)) {
+    e.BiezacySchemat.LinioweNaKrawedziach = 0;
+    return;
+  }
   for (const TObcLiniowe& r : lista) {
-    if (!Wezel(e, r.Wezel1) || !Wezel(e, r.Wezel2) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size()))
+    if (r.Wezel1 < 1 || !l.Wezel(r.Wezel1) || !l.Wezel(r.Wezel2)) continue;
+    if (r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) {
+      s.BledyOpisu = true;
       continue;
+    }
     const TTypLinii& t = typy[r.Typ - 1];
     const TPunkt3 a = P(e, r.Wezel1), b = P(e, r.Wezel2);
     const double d[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
@@ -225,13 +254,26 @@ void DodajObciazeniaKrawedzi(Edytor& e, SumyObciazen& s) {
   }
 }
 
-void DodajObciazeniaCiagle(Edytor& e, SumyObciazen& s) {
+void DodajObciazeniaCiagle(Edytor& e, const Liczone& l, SumyObciazen& s) {
   const TObciazeniaSchematu& o = e.Obciazenia;
-  if (o.Cisnienia.empty() && o.CiagleOsiowe.empty()) return;
-  std::vector<TTypObcCiaglego> typy;
-  CzytajRekordy(e.Pliki().TYC, typy);
-  auto typ = [&](std::int32_t n) { return n >= 1 && n <= static_cast<std::int32_t>(typy.size()) ? &typy[n - 1] : nullptr; };
+  if (!e.BiezacySchemat.Ciagle) return;
   const TypModeluZadania model = TypModelu(e.Naglowek());
+  // A plate case with continuous loads that add nothing says so.
+  double ostatniaPlyty = 0;
+  struct Brak {
+    SumyObciazen& s;
+    const double& ostatnia;
+    bool plyta;
+    ~Brak() { s.BrakCiaglych = plyta && ostatnia == 0; }
+  } brak{s, ostatniaPlyty, model == TypModeluZadania::Plyta};
+  std::vector<TTypObcCiaglego> typy;
+  if (!CzytajTypy(e.Pliki().TYC, typy, s) || typy.empty()) return;
+  // A record naming a type the file does not hold adds nothing.
+  auto typ = [&](std::int32_t n) -> const TTypObcCiaglego* {
+    if (n >= 1 && n <= static_cast<std::int32_t>(typy.size())) return &typy[n - 1];
+    s.BledyOpisu = true;
+    return nullptr;
+  };
   if (model == TypModeluZadania::OsiowaSymetria) {
     // An edge of the section turned round the Y axis: x the radius, y the
     // height; the loads act on the surface it sweeps.
@@ -276,12 +318,16 @@ void DodajObciazeniaCiagle(Edytor& e, SumyObciazen& s) {
     return;
   }
   for (const TCisnienie& r : o.Cisnienia) {
+    if (r.Typ <= 0 || r.Element <= 0) continue;
     const TElementPlaski* el = Element(e, r.Element);
+    if (!el || !l.Plaski(r.Element)) continue;
     const TTypObcCiaglego* t = typ(r.Typ);
-    if (!el || !t) continue;
+    if (!t) continue;
     if (model != TypModeluZadania::Plyta && DodajWlasnyKierunek(e, *el, *t, r.Polozenie, s)) continue;
     CisnienieElementu c;
-    if (!PoliczCisnienie(e, r, typy, c)) continue;
+    const bool jest = PoliczCisnienie(e, r, typy, c);
+    if (model == TypModeluZadania::Plyta) ostatniaPlyty = jest ? c.Pole * c.p : 0;
+    if (!jest) continue;
     for (int g = 0; g < 3; ++g) s.P[g] += c.Pole * c.p * c.Kierunek[g];
   }
 }

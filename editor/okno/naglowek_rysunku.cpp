@@ -10,6 +10,7 @@
 #include "common/rekordy_obciazen.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
+#include "editor/edycja/fragmenty.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/opisy_jezyka.h"
@@ -68,23 +69,34 @@ std::vector<std::string> LiniePrzekroju(Edytor& e, std::int32_t n) {
   return {Opis(e, "Przekrój", ": ") + std::to_string(n) + " (" + p.Nazwa.Tekst() + ")", druga};
 }
 
-// "Sumy: PX=..kN/..MZ=..kNm" of the open case: only the sums above the zero
-// threshold of the number format; empty when every sum is zero.
+// "Sumy: PX=..kN/PY=..kN/PZ=..kN" of the open case ("Sumy fragmentu: "
+// while a fragment is shown): only the forces above the zero threshold of
+// the number format; empty when every sum, moments too, is zero.
 std::string LiniaSum(Edytor& e, const obciazenia::SumyObciazen& s) {
   const TNaglowekZadania& h = e.Naglowek();
   bool cos = false;
   for (int k = 0; k < 3; ++k) cos = cos || s.P[k] != 0 || s.M[k] != 0;
   if (!cos) return "";
   const double prog = h.LiczbaMinimalna > 0 ? h.LiczbaMinimalna : 1e-6;
-  std::string t = Opis(e, "Sumy", ": ");
-  const char* nazwy[6] = {"PX=", "PY=", "PZ=", "MX=", "MY=", "MZ="};
-  const double v[6] = {s.P[0], s.P[1], s.P[2], s.M[0], s.M[1], s.M[2]};
-  for (int k = 0; k < 6; ++k) {
-    if (std::fabs(v[k]) <= prog) continue;
-    t += nazwy[k] + FormatujLiczbe(e.Liczby, h.MiejscaSzkicu, v[k]) + (k < 3 ? "kN/" : k < 5 ? "kNm/" : "kNm");
+  std::string t = FragmentPokazany(e) ? "Sumy fragmentu: " : Opis(e, "Sumy", ": ");
+  const char* nazwy[3] = {"PX=", "PY=", "PZ="};
+  for (int k = 0; k < 3; ++k) {
+    if (std::fabs(s.P[k]) <= prog) continue;
+    t += nazwy[k] + FormatujLiczbe(e.Liczby, h.MiejscaSzkicu, s.P[k]) + "kN/";
   }
   if (!t.empty() && t.back() == '/') t.pop_back();
   return t;
+}
+
+// The case holds no load to sum: no gravity or rotation, none of the load
+// flags, and unit forces (when flagged) that sum to nothing.
+bool SchematBezObciazen(const TSchematObciazen& w, const obciazenia::SumyObciazen& s) {
+  if (w.Grawitacja[0] != 0 || w.Grawitacja[1] != 0 || w.Grawitacja[2] != 0 || w.Obroty != 0 || w.Przyspieszenie != 0)
+    return false;
+  if (w.SilyRuchome || w.SilySkupione || w.LinioweNaPretach || w.LinioweNaKrawedziach || w.Ciagle || w.SkurczPretow ||
+      w.SkurczPlaskich || w.Naciagi || w.SilyPolowe || w.Temperatury)
+    return false;
+  return !w.SilyJednostkowe || (s.P[0] == 0 && s.P[1] == 0 && s.P[2] == 0);
 }
 
 std::string NazwaSchematu(Edytor& e, std::int32_t n) {
@@ -138,7 +150,15 @@ void RysujNaglowekIStopke(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc)
               Opis(e, "Schemat", ": ") + std::to_string(e.AktualnySchemat) + " (" + NazwaSchematu(e, e.AktualnySchemat) +
                   ")");
     const obciazenia::SumyObciazen sumy = obciazenia::LiczSumyObciazen(e);
-    if (const std::string t = LiniaSum(e, sumy); !t.empty()) srodkiem(0, t);
+    if (SchematBezObciazen(e.BiezacySchemat, sumy)) {
+      PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "   Brak obciążeń    ", s.PoczatekRamkiY + wysokosc / 2);
+    } else if (const std::string t = LiniaSum(e, sumy); !t.empty()) {
+      srodkiem(0, t);
+    }
+    if (sumy.BrakCiaglych)
+      PiszNaSzkicu(e, c, szerokosc, ui::clRed, " Brak obciążeń ciągłych ", s.PoczatekRamkiY + wysokosc / 2);
+    UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow), s.KolorGranatowy,
+                     0, s.KolorTla, ui::bsSolid);
     // A plane element weighing with no thickness is named in bold red.
     if (sumy.ZeroweGrubosciCiezarowe) {
       const std::string t = " Zerowe grubości ciężarowe ";

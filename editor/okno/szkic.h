@@ -16,6 +16,7 @@
 #include "ui/canvas.h"
 #include "ui/kontrolki.h"
 #include "editor/stan_szkicu.h"
+#include "editor/widocznosc.h"
 
 namespace qd6::edytor {
 
@@ -53,11 +54,9 @@ void RysujSiatkePomocnicza(const Edytor& e, ui::Canvas& c, int szerokosc, int wy
 // The text bold, size 12, in the colour, centred at x = width div 2 and at y.
 void PiszNaSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, ui::Color kolor, const std::string& tekst, int y);
 
-bool PretWidoczny(const Edytor& e, std::int32_t n);
 // Whether a support's node is shown and lies strictly inside the frame of
 // the drawing: a support outside it is not drawn, even in part.
 bool PodporaWRamce(const Edytor& e, const TPodpora& p, int szerokosc, int wysokosc);
-bool ElementPlaskiWidoczny(const Edytor& e, std::int32_t n);
 
 // The boundary edges of the visible plane elements into BrzegiPlaskich.
 void ObliczRzutModelu(Edytor& e);

@@ -11,12 +11,15 @@
 #include "editor/edycja/okno/fragment_osi.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edycja/okno/grupy_elementow.h"
+#include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/klawisze_skrotow.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/panel_obciazen.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -174,6 +177,44 @@ TEST_F(KlawiszeSkrotow, DigitOf83ShowsTheFragmentOfTheCheckedGroups) {
   EXPECT_EQ(tytul, "Wybór grup elementów");
   EXPECT_EQ(E().Edycja.StanFragmentu, 5);
   EXPECT_EQ(E().WidocznePrety, (std::vector<std::uint8_t>{1, 0, 1}));
+}
+
+// With the fragment of the columns shown (the beam hidden), a case of
+// 2 kN/m downwards on all three bars sums the two 3 m columns only:
+// "Sumy fragmentu: PZ=-12kN" in place of the whole model's 2·12 = 24 kN.
+TEST_F(KlawiszeSkrotow, LoadSumsOfAFragmentCountTheShownBarsOnly) {
+  ZapiszPlikRam({{'9', 83}});
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
+  TTypLinii q{};
+  q.Rodzaj = 1;
+  q.PoczatekSily[2] = q.KoniecSily[2] = -2;
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{q}), StanPliku::Ok);
+  auto f = OtworzRame(false);
+  auto obraz = [](ui::RecordingCanvas& c) {
+    c.Clear();
+    StanEdytora().Rysunek.CelRysunku = 1;
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
+    StanEdytora().Rysunek.CelRysunku = 0;
+  };
+  ASSERT_TRUE(obciazenia::NowySchemat(E(), 1));
+  ASSERT_TRUE(obciazenia::PrzylozSilyLiniowe(E(), {1, 2, 3}, 1));
+  f->PrzyciskiObciazen->Pokaz();
+  ui::RecordingCanvas c(400, 300);
+  obraz(c);
+  EXPECT_NE(c.FindText("Sumy: PZ=-24kN"), nullptr);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    auto* o = dynamic_cast<TFormWyborOsi*>(&d);
+    ASSERT_NE(o, nullptr);
+    o->CheckListBox.UserToggle(1);
+    o->ButtonOK.Click();
+  };
+  Klawisz(*f, '9');
+  ASSERT_EQ(E().WidocznePrety, (std::vector<std::uint8_t>{1, 0, 1}));
+  obraz(c);
+  EXPECT_NE(c.FindText("Sumy fragmentu: PZ=-12kN"), nullptr);
+  EXPECT_EQ(c.FindText("Sumy: PZ=-24kN"), nullptr);
+  f->PrzyciskiObciazen->KoniecObc();
 }
 
 // Command 18 "Definiuj grupy" opens the element groups' dialog with the

@@ -178,5 +178,54 @@ TEST_F(NaglowekRysunku, OverallDimensionsStandOverAndBesideTheModel) {
   EXPECT_FALSE(g->Gabaryty.Checked());
 }
 
+// A case holding no load writes "   Brak obciążeń    " on the picture and
+// no sums; once a 10 kN force is laid the sums replace it.
+TEST_F(NaglowekRysunku, CaseWithoutLoadsSaysSoInPlaceOfTheSums) {
+  auto f = OtworzRame();
+  ASSERT_TRUE(obciazenia::NowySchemat(E(), 1));
+  f->PrzyciskiObciazen->Pokaz();
+  ui::RecordingCanvas c(400, 300);
+  NaObrazie(c, 1);
+  EXPECT_NE(c.FindText("   Brak obciążeń    "), nullptr);
+  EXPECT_FALSE(ZaczynaSie(c, "Sumy"));
+  ASSERT_TRUE(obciazenia::PrzylozSilySkupione(E(), {2}, {10, 0, 0}));
+  c.Clear();
+  NaObrazie(c, 1);
+  EXPECT_EQ(c.FindText("   Brak obciążeń    "), nullptr);
+  EXPECT_NE(c.FindText("Sumy: PX=10kN"), nullptr);
+  f->PrzyciskiObciazen->KoniecObc();
+}
+
+// A line load on bar 1 whose type file .TYL is missing adds nothing: the
+// picture shows "Błędy w opisie obciążenia" once, the case's line-load flag
+// is cleared, and the 10 kN force of the case still sums alone.
+TEST_F(NaglowekRysunku, MissingLineLoadTypesAreAnErrorOfTheLoadDescription) {
+  auto f = OtworzRame();
+  ASSERT_TRUE(obciazenia::NowySchemat(E(), 1));
+  TTypLinii q{};
+  q.Rodzaj = 1;
+  q.PoczatekSily[2] = q.KoniecSily[2] = -2;
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{q}), StanPliku::Ok);
+  ASSERT_TRUE(obciazenia::PrzylozSilyLiniowe(E(), {1}, 1));
+  ASSERT_TRUE(obciazenia::PrzylozSilySkupione(E(), {2}, {10, 0, 0}));
+  f->PrzyciskiObciazen->Pokaz();
+  ui::RecordingCanvas c(400, 300);
+  // With its type the 3 m column carries 2·3 = 6 kN downwards.
+  NaObrazie(c, 1);
+  EXPECT_NE(c.FindText("Sumy: PX=10kN/PZ=-6kN"), nullptr);
+  EXPECT_EQ(c.FindText("Błędy w opisie obciążenia"), nullptr);
+  std::filesystem::remove(folder_ / "Test.TYL");
+  ASSERT_FALSE(E().Pliki().TYL.Istnieje());
+  c.Clear();
+  NaObrazie(c, 1);
+  EXPECT_NE(c.FindText("Błędy w opisie obciążenia"), nullptr);
+  EXPECT_NE(c.FindText("Sumy: PX=10kN"), nullptr);
+  EXPECT_EQ(E().BiezacySchemat.LinioweNaPretach, 0);
+  c.Clear();
+  NaObrazie(c, 1);
+  EXPECT_EQ(c.FindText("Błędy w opisie obciążenia"), nullptr);
+  f->PrzyciskiObciazen->KoniecObc();
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

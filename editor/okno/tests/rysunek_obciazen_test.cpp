@@ -1015,5 +1015,33 @@ TEST_F(RysunekObciazen, LinioweNajwiekszaINajmniejszaWartosc) {
   r.OpisySilLiniowychWidoczne = false;
 }
 
+// A plate case whose continuous load presses with 0 kPa writes
+// " Brak obciążeń ciągłych " on the picture; -5 kPa on the 1 × 1 m square
+// sums PZ = -5 kN and writes nothing of the kind.
+TEST_F(RysunekObciazen, PlateCaseWithoutContinuousLoadSaysSo) {
+  std::vector<TElementPlaski> el(1);
+  el[0].Wezly[0] = 1, el[0].Wezly[1] = 2, el[0].Wezly[2] = 3, el[0].Wezly[3] = 4;
+  Model(9, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {}, el, {});
+  Widok3(false, 3);
+  auto obraz = [](ui::RecordingCanvas& c) {
+    c.Clear();
+    StanEdytora().PanelObcWidoczny = true;
+    StanEdytora().Rysunek.CelRysunku = 1;
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
+    StanEdytora().Rysunek.CelRysunku = 0;
+  };
+  for (const float p : {0.0f, -5.0f}) {
+    ASSERT_TRUE(ob::NowySchemat(E(), 1));
+    TTypObcCiaglego t{};
+    t.Rodzaj = 1;
+    t.P[0] = p;
+    ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), t)));
+    ui::RecordingCanvas c(400, 300);
+    obraz(c);
+    EXPECT_EQ(c.FindText(" Brak obciążeń ciągłych ") != nullptr, p == 0) << p;
+    EXPECT_EQ(c.FindText("Sumy: PZ=-5kN") != nullptr, p != 0) << p;
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
