@@ -12,6 +12,7 @@
 #include "results/okno/dialog_przedzialu.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/rysunki/rysunek.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -310,6 +311,11 @@ void TFormWyniki::PokazMenuReakcji() {
     }
   SkladowaReakcji.SetVisible(pokazane > 1);
   WiodacaRea.SetVisible(w.BiezacyWariant <= 0 && podparte > 1);
+  // Supports that hold one component only: it leads the envelope.
+  if (podparte == 1)
+    for (int k = 0; k < 6; ++k)
+      if (w.PodparteKierunki[static_cast<std::size_t>(k)] != 0)
+        BajtNaglowka(w_.NaglowekZadania, OgWiodacaReakcji) = static_cast<std::uint8_t>(k + 1);
   ui::MenuItem* wiodace[7] = {&OsobnoRea, &RXObw, &RYObw, &RZObw, &MuXObw, &MuYObw, &MuZObw};
   const int L = BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji);
   for (int k = 0; k < 7; ++k) {
@@ -317,6 +323,13 @@ void TFormWyniki::PokazMenuReakcji() {
     if (k == L) wiodace[k]->SetChecked(true);
   }
   OpiszPanelSkladowychPretow();
+  // The envelope led by one component says which, above the picture's middle.
+  if (w.BiezacyWariant <= 0 && L >= 1 && L <= 6) {
+    static const char* const nazwy[6] = {"Reakcja X",      "Reakcja Y",      "Reakcja Z",
+                                         "Moment wokół X", "Moment wokół Y", "Moment wokół Z"};
+    NapisNaRysunku(std::string(" Wiodąca: ") + nazwy[L - 1] + " ", Kolor(w, KolorNiebieski),
+                   w.Rysunek.WysokoscRysunku / 2 - 100);
+  }
   PopupMenuReakcje.Popup(PunktMenu.X, PunktMenu.Y);
 }
 

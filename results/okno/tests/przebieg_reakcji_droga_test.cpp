@@ -191,6 +191,35 @@ TEST_F(PrzebiegReakcji, PlateCourseFollowsRZ) {
   EXPECT_FALSE(l.Przebieg);
 }
 
+// The plate's supports hold RZ alone: the reaction menu offers no choice
+// of component and no leading one, RZ leads the envelope ("Wg RZ"), and
+// the envelope's reaction menu says so in blue above the picture's middle.
+TEST_F(PrzebiegReakcji, TheOnlyComponentOfThePlatesSupportsLeadsTheEnvelope) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonReakcje.Click();
+  ASSERT_EQ(w.PodparteKierunki, (decltype(w.PodparteKierunki){0, 0, 1, 0, 0, 0}));
+  EXPECT_FALSE(okno->SkladowaReakcji.Visible());
+  EXPECT_FALSE(okno->WiodacaRea.Visible());
+  EXPECT_TRUE(okno->RZObw.Checked());
+  EXPECT_FALSE(okno->OsobnoRea.Checked());
+  EXPECT_EQ(wyniki::BajtNaglowka(w.NaglowekZadania, wyniki::OgWiodacaReakcji), 3);
+  EXPECT_EQ(Rysunek().FindText(" Wiodąca: Reakcja Z "), nullptr);  // a variant is shown
+
+  okno->SpeedButtonObwiednia.Click();
+  if (!okno->MaxObw.Checked()) okno->MaxObw.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  Rysunek().Clear();
+  okno->SpeedButtonReakcje.Click();
+  EXPECT_FALSE(okno->WiodacaRea.Visible());
+  const ui::DrawOp* napis = Rysunek().FindText(" Wiodąca: Reakcja Z ");
+  ASSERT_NE(napis, nullptr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(napis->Font.Color, static_cast<ui::Color>(w.KoloryRysunku[wyniki::KolorNiebieski]));
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // "Dodaj wektor.." of the deflection menu on the plate seen along Y: a
 // correction of c = 2 mm along Z typed in "Wektor korekty" moves every
 // deformed node by the same c. The edge node 1 is held and has no
