@@ -36,16 +36,24 @@ TFormDodajW::TFormDodajW(Wyniki& w) : Form("TFormDodajW"), w_(w) {
   ButtonOK.SetBounds(160, 72, 61, 25);
   // The components the model type has: no X for grillages, walls of
   // revolution and plates, no Y for grillages and plates, Z only in space
-  // models, grillages and plates.
+  // models, grillages and plates. Plane trusses and frames lie in the XZ
+  // plane and move in X and Z: their second component is Z, not Y, so that
+  // a correction never goes along a direction the model cannot move in.
   const TypModeluZadania t = w_.TypModelu();
-  const bool x = !(t == TypModeluZadania::Ruszt || t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Plyta), y = !(t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta);
-  const bool z = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Ruszt || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka;
+  const bool wXZ = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::RamaPlaska;
+  const bool x = !(t == TypModeluZadania::Ruszt || t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Plyta);
+  const bool y = !(wXZ || t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta);
+  const bool z = wXZ || t == TypModeluZadania::Krata3D || t == TypModeluZadania::Ruszt || t == TypModeluZadania::Rama3D ||
+                 t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka;
   EditX.SetVisible(x);
   LabelX.SetVisible(x);
   EditY.SetVisible(y);
   LabelY.SetVisible(y);
   EditZ.SetVisible(z);
   LabelZ.SetVisible(z);
+  // X is typed only in space trusses and frames (enabled on activation).
+  EditX.SetEnabled(false);
+  LabelX.SetEnabled(false);
   PrzygotujDialog(w_, *this);
   OnActivate = [this](ui::Component*) { FormActivate(); };
   SpeedButton.OnClick = [this](ui::Component*) { SpeedButtonClick(); };

@@ -12,6 +12,7 @@
 #include "results/okno/dialog_przedzialu.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/rysunki/rysunek.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -68,6 +69,7 @@ void TFormWyniki::PodlaczMenuPretow() {
     Przelacz(JednostkoweRea, w_.WarstwyPretow.Pokaz.JednostkoweRea);
     PaintBoxSzkicPaint();
   };
+  WygladRea.OnClick = [this](ui::Component*) { WygladPrzebiegowClick(); };
   UgietyRea.OnClick = [this](ui::Component*) {
     Wyniki& w = w_;
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Model ugięty");
@@ -284,18 +286,36 @@ void TFormWyniki::PokazMenuReakcji() {
   UgietyRea.SetChecked(w.Warstwa.ModelUgiety);
   LiczbyRea.SetChecked(w.WarstwyPretow.Pokaz.LiczbyRea);
   JednostkoweRea.SetChecked(w.WarstwyPretow.Pokaz.JednostkoweRea);
-  PrzedzialRea.SetVisible(SpeedButtonMenu.Down());
-  // Courses of reactions are offered for the plane models, in the full menu;
-  // while one is picked, the deformed model, the read-out and the list are not.
-  if (ui::MenuItem* m = PopupMenuReakcje.Find("PrzebiegRea")) m->SetVisible(w.TypModelu() > 6 && SpeedButtonMenu.Down());
-  if (w.LinieWykresu.Przebieg) {
-    UgietyRea.SetVisible(false);
-    OdczytReakcji.SetVisible(false);
-    ListaReakcji.SetVisible(false);
-  }
-  StaraListaRea.SetVisible(!w.Listy.OstatniePodpory.empty());
-  // The leading reaction of the envelope, among the directions supported.
-  WiodacaRea.SetVisible(w.BiezacyWariant <= 0);
+  const bool menu = SpeedButtonMenu.Down();
+  const bool przebieg = w.LinieWykresu.Przebieg;
+  LiczbyRea.SetVisible(menu);
+  PrzedzialRea.SetVisible(menu);
+  // Courses of reactions are offered for the plane-element models, in the
+  // full menu. While a course is picked the deformed model, the read-out
+  // and the lists are not offered, and the look of the course and the
+  // reactions per metre are; the deformed model needs a variant.
+  if (ui::MenuItem* m = PopupMenuReakcje.Find("PrzebiegRea")) m->SetVisible(w.TypModelu() > TypModeluZadania::Rama3D && menu);
+  UgietyRea.SetVisible(!przebieg && menu && w.BiezacyWariant >= 1);
+  OdczytReakcji.SetVisible(!przebieg);
+  ListaReakcji.SetVisible(!przebieg);
+  WygladRea.SetVisible(przebieg);
+  JednostkoweRea.SetVisible(przebieg);
+  StaraListaRea.SetVisible(!w.Listy.OstatniePodpory.empty() && ListaReakcji.Visible());
+  // A choice of component, and the leading reaction of the envelope, only
+  // where the supports hold more than one of them.
+  int pokazane = 0, podparte = 0;
+  for (int k = 0; k < 6; ++k)
+    if (w.PodparteKierunki[static_cast<std::size_t>(k)] != 0) {
+      ++podparte;
+      if ((k < 3) == sily) ++pokazane;
+    }
+  SkladowaReakcji.SetVisible(pokazane > 1);
+  WiodacaRea.SetVisible(w.BiezacyWariant <= 0 && podparte > 1);
+  // Supports that hold one component only: it leads the envelope.
+  if (podparte == 1)
+    for (int k = 0; k < 6; ++k)
+      if (w.PodparteKierunki[static_cast<std::size_t>(k)] != 0)
+        BajtNaglowka(w_.NaglowekZadania, OgWiodacaReakcji) = static_cast<std::uint8_t>(k + 1);
   ui::MenuItem* wiodace[7] = {&OsobnoRea, &RXObw, &RYObw, &RZObw, &MuXObw, &MuYObw, &MuZObw};
   const int L = BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji);
   for (int k = 0; k < 7; ++k) {
@@ -303,6 +323,13 @@ void TFormWyniki::PokazMenuReakcji() {
     if (k == L) wiodace[k]->SetChecked(true);
   }
   OpiszPanelSkladowychPretow();
+  // The envelope led by one component says which, above the picture's middle.
+  if (w.BiezacyWariant <= 0 && L >= 1 && L <= 6) {
+    static const char* const nazwy[6] = {"Reakcja X",      "Reakcja Y",      "Reakcja Z",
+                                         "Moment wokół X", "Moment wokół Y", "Moment wokół Z"};
+    NapisNaRysunku(std::string(" Wiodąca: ") + nazwy[L - 1] + " ", Kolor(w, KolorNiebieski),
+                   w.Rysunek.WysokoscRysunku / 2 - 100);
+  }
   PopupMenuReakcje.Popup(PunktMenu.X, PunktMenu.Y);
 }
 

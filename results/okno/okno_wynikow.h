@@ -275,6 +275,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem LiczbyRea{&PopupMenuReakcje, "LiczbyRea", "Liczby"};
   ui::MenuItem UgietyRea{&PopupMenuReakcje, "UgietyRea", "Model ugięty"};
   ui::MenuItem JednostkoweRea{&PopupMenuReakcje, "JednostkoweRea", "Jednostkowe"};
+  ui::MenuItem WygladRea{&PopupMenuReakcje, "WygladRea", "Wygląd.."};
   ui::MenuItem ListaReakcji{&PopupMenuReakcje, "ListaReakcji", "Lista reakcji"};
   ui::MenuItem StaraListaRea{&PopupMenuReakcje, "StaraListaRea", "Stara lista"};
   ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};

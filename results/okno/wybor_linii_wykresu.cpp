@@ -100,6 +100,7 @@ void ZakonczPick(Wyniki& w, TFormWyniki& f) {
   w.Rysunek.WyborWToku = false;
   ZamknijOknoWykresu(f);
   f.PokazMenuWyboru(false);
+  if (w.LinieWykresu.Reakcje) f.SpeedButtonZakoncz.SetVisible(false);
 }
 
 }  // namespace
@@ -129,6 +130,14 @@ void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::s
   f.PokazMenuWyboru(true);
   f.OdcinekWybor.SetChecked(true);
   f.LamanaWybor.SetChecked(false);
+  if (reakcje) {
+    // The line of reactions runs over supported nodes: a window, a polygon
+    // or a plane picks none. A course takes one segment at a time.
+    for (ui::MenuItem* m : {&f.UsunStareOdc, &f.OknoWybor, &f.WielokatWybor, &f.PlaszczWybor}) m->SetVisible(false);
+    if (przebieg)
+      for (ui::MenuItem* m : {&f.LamanaWybor, &f.LukWybor, &f.OdchylkaWybor}) m->SetVisible(false);
+    f.SpeedButtonZakoncz.SetVisible(true);
+  }
   w.Rysunek.KomunikatRysunku = komunikat;
   f.PaintBoxSzkicPaint();
 }

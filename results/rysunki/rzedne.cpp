@@ -4,6 +4,7 @@
 // picked bar, the steel and timber design layers' entry, and the pick
 // crosshair.
 #include <cmath>
+#include <cstdlib>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -28,6 +29,19 @@ ui::TPoint SrodekPreta(const Wyniki& w, std::int32_t pret) {
 }
 
 }  // namespace
+
+ui::TPoint PunktOpisuPreta(const Wyniki& w, std::int32_t pret) {
+  ui::TPoint m = SrodekPreta(w, pret);
+  if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return m;
+  const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
+  const auto& P = w.Rysunek.PunktyEkranu;
+  const std::int32_t a = std::abs(p.Wezel1), b = std::abs(p.Wezel2);
+  if (a < 1 || b < 1 || a > static_cast<std::int32_t>(P.size()) || b > static_cast<std::int32_t>(P.size())) return m;
+  const ui::TPoint A = P[static_cast<std::size_t>(a - 1)], B = P[static_cast<std::size_t>(b - 1)];
+  m.X += Zaokraglij(0.4 * (A.X - B.X));
+  m.Y += Zaokraglij(0.4 * (A.Y - B.Y));
+  return m;
+}
 
 void NotujEkstrema(TEkstrema& e, std::int32_t pret, ui::TPoint punkt, double wartosc) {
   if (wartosc >= e.Najwieksza) {
@@ -57,13 +71,17 @@ void RysujRzedna(Wyniki& w, ui::Canvas& c, std::int32_t pret, const std::array<d
   const TStanWarstwPretow& s = w.WarstwyPretow;
   const bool stal = w.Warstwa.KlasyStali;
   const int B = NaStronie(w) ? Zaokraglij(10 * w.Rysunek.SkalaStrony) : 30;
-  UstawPioro(w, c, 1, Kolor(w, wartosc > 0 ? KolorCzerwony : KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorCzerwony),
-             0, Kolor(w, KolorTla), ui::bsSolid);
+  // A buckling mode is drawn in blue whatever its sign.
+  const bool wyboczenie = w.Warstwa.Wyboczenie;
+  UstawPioro(w, c, 1, Kolor(w, wartosc > 0 && !wyboczenie ? KolorCzerwony : KolorNiebieski), ui::psSolid, 8,
+             Kolor(w, KolorCzerwony), 0, Kolor(w, KolorTla), ui::bsSolid);
   c.Pen.Width = stal && wartosc > 1.0 ? 3 : 1;
   // The value drawn: on one side, or on the side chosen for the bar.
   double v = wartosc;
   double K = 1;
-  if (w.Warstwa.SilyPretow) {
+  if (wyboczenie) {
+    K = w.Wyboczenie.SkalaPostaciWyboczenia;
+  } else if (w.Warstwa.SilyPretow) {
     K = s.SkalaRzednychSW;
     if (s.Pokaz.JednaStrona) v = std::fabs(v);
   } else if (w.Warstwa.NaprezeniaPretow) {
@@ -72,8 +90,6 @@ void RysujRzedna(Wyniki& w, ui::Canvas& c, std::int32_t pret, const std::array<d
     K = s.SkalaRzednychDr;
   } else if (w.Warstwa.KlasyStali) {
     K = s.SkalaRzednychSt;
-  } else if (w.Warstwa.Wyboczenie) {
-    K = w.Wyboczenie.SkalaPostaciWyboczenia;
   }
   const bool strona = (w.Warstwa.SilyPretow && s.Pokaz.ZmianaStrony && !s.Pokaz.JednaStrona) ||
                       (w.Warstwa.NaprezeniaPretow && s.Pokaz.StronaSB);
@@ -81,10 +97,11 @@ void RysujRzedna(Wyniki& w, ui::Canvas& c, std::int32_t pret, const std::array<d
   NotujEkstrema(e, pret, Krata(w) ? SrodekPreta(w, pret) : ui::TPoint{x, y}, wartosc);
   const double R = s.SkalaOdniesienia;
   const double L = R > 0 ? static_cast<double>(Zaokraglij(-v / R * B * K)) : 0.0;
-  // Plane models draw along y', spatial ones along z' for Tz and My.
+  // A buckling mode lies along the axis of its plane (component 2 y', 3
+  // z'); plane models draw along y', spatial ones along z' for Tz and My.
   const TypModeluZadania t = w.TypModelu();
   const bool plaski = t <= TypModeluZadania::RamaPlaska || t == TypModeluZadania::Tarcza;
-  const int os = !plaski && (skladowa == 3 || skladowa == 5) ? 2 : 1;
+  const int os = wyboczenie ? (skladowa == 3 ? 2 : 1) : !plaski && (skladowa == 3 || skladowa == 5) ? 2 : 1;
   const double ax = osie[3 * os], ay = osie[3 * os + 1];
   if (std::fabs(ax) < 1e-6 && std::fabs(ay) < 1e-6) {
     int px = x, py = y;

@@ -228,9 +228,7 @@ std::vector<std::string> TytulStali(const Wyniki& w) {
 
 }  // namespace
 
-std::string JednostkaReakcji(const Wyniki& w) {
-  return std::string(w.Menu.PokazReakcje ? "kN" : "kNm") + (w.WarstwyPretow.Pokaz.JednostkoweRea ? "/m" : "");
-}
+std::string JednostkaReakcji(const Wyniki& w) { return w.Menu.PokazReakcje ? "kN" : "kNm"; }
 
 void RysujWarstweSilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanWarstwPretow& s = w.WarstwyPretow;

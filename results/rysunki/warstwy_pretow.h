@@ -26,6 +26,10 @@ struct TEkstrema {
 // A value >= the largest so far replaces it, then a value <= the smallest
 // replaces that (the later of equal offers wins).
 void NotujEkstrema(TEkstrema& e, std::int32_t pret, ui::TPoint punkt, double wartosc);
+// The label point of a bar (1-based): its middle on the screen moved
+// towards its first node by 0.4 of the screen vector from its second node
+// to its first (no move for a bar of zero screen length).
+ui::TPoint PunktOpisuPreta(const Wyniki& w, std::int32_t pret);
 
 // The local axes of a bar (rows x', y', z') turned into view coordinates:
 // entry 3i + 0 and 3i + 1 are the screen x and y (upwards) of axis i.
@@ -81,8 +85,10 @@ void RysujWarstweStali(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujWarstweDrewna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // ---- reactions and deflections ----
-// The unit of the shown reactions: "kN" for forces, "kNm" for fixing
-// moments, with "/m" when they are given per unit length ("Jednostkowe").
+// The unit of the reactions drawn as arrows: "kN" for forces, "kNm" for
+// fixing moments. Each arrow is a support's own reaction, so its value, the
+// extremes and the sums are never per metre, whatever "Jednostkowe" says
+// (that switch divides the courses along a line by their lengths).
 std::string JednostkaReakcji(const Wyniki& w);
 void RysujReakcje(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujUgiecia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -61,7 +61,11 @@ void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const bool razem = obwiednia && w.Menu.RazemObw;
   const std::size_t pierwszy = obwiednia && w.Menu.MinObw ? blok : 0;
   const double S = r.Cel == CelRysunku::Strona ? Zaokraglij(1.0 * r.SkalaStrony) : 4.0;
-  const int Z = w.Warstwa.SilyPretow ? std::max<int>(1, w.SkladowaSilPretow) : 1;
+  // The component of the ordinates: the buckling plane (1 y', 2 z') plus
+  // one in the buckling layer, the shown bar force, else the first.
+  const int Z = w.Warstwa.Wyboczenie ? (w.Wyboczenie.PlaszczyznaPostaci == 2 ? 3 : 2)
+                : w.Warstwa.SilyPretow ? std::max<int>(1, w.SkladowaSilPretow)
+                                       : 1;
   const bool ugiety = w.Warstwa.ModelUgiety && !r.PunktyEkranuUgiete.empty();
   const auto& ekran = ugiety ? r.PunktyEkranuUgiete : r.PunktyEkranu;
   auto punktWezla = [&](std::int32_t n) -> ui::TPoint {
@@ -130,6 +134,17 @@ void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (razem) oferuj(blok);
   }
   const bool projekt = w.Warstwa.KlasyStali || w.Warstwa.Drewno;
+  // The axial force of a cable is labelled at the cable's label point,
+  // clear of the node where other bars' values meet.
+  if (w.Warstwa.SilyPretow && w.SkladowaSilPretow == 1) {
+    auto ciegno = [&](std::int32_t b) {
+      return b >= 1 && b <= static_cast<std::int32_t>(W) &&
+             (w.ElementyPretowe[static_cast<std::size_t>(b - 1)].RodzajPreta == 2 ||
+              w.ElementyPretowe[static_cast<std::size_t>(b - 1)].RodzajPreta == 3);
+    };
+    if (ciegno(e.PretNajwiekszej)) e.PunktNajwiekszej = PunktOpisuPreta(w, e.PretNajwiekszej);
+    if (ciegno(e.PretNajmniejszej)) e.PunktNajmniejszej = PunktOpisuPreta(w, e.PretNajmniejszej);
+  }
   if (e.Najwieksza > -1e20 && e.Najwieksza <= maks)
     OpiszEkstremum(w, c, szerokosc, wysokosc, e.PunktNajwiekszej, e.Najwieksza, false, projekt);
   if (e.Najwieksza - e.Najmniejsza > 0.001 && e.Najmniejsza >= min)

@@ -18,27 +18,32 @@ class WektorKorekty : public ZadanieDialogow {
   }
 };
 
-// A plane frame (type 4) has X and Y, a grillage (type 5) Z alone, a space
-// frame (type 6) all three.
+// A plane frame (type 4) lies in XZ and moves in X and Z, a wall (type 8)
+// in X and Y, a grillage (type 5) in Z alone, a space frame (type 6) in all
+// three. X is typed only in space trusses and frames.
 TEST_F(WektorKorekty, SkladoweWedlugTypuModelu) {
   struct P {
     std::uint8_t typ;
-    bool x, y, z;
+    bool x, y, z, xWlaczony;
   };
-  for (P p : {P{4, true, true, false}, P{5, false, false, true}, P{6, true, true, true}, P{9, false, false, true}}) {
+  for (P p : {P{1, true, false, true, false}, P{4, true, false, true, false}, P{5, false, false, true, false},
+              P{6, true, true, true, true}, P{2, true, true, true, true}, P{8, true, true, false, false},
+              P{9, false, false, true, false}}) {
     Stan().NaglowekZadania.TypModelu = p.typ;
     Pokaz([&](TFormDodajW& d) {
       EXPECT_EQ(d.EditX.Visible(), p.x) << int(p.typ);
       EXPECT_EQ(d.EditY.Visible(), p.y) << int(p.typ);
       EXPECT_EQ(d.EditZ.Visible(), p.z) << int(p.typ);
       EXPECT_EQ(d.LabelZ.Visible(), p.z) << int(p.typ);
+      EXPECT_EQ(d.EditX.Enabled(), p.xWlaczony) << int(p.typ);
+      EXPECT_EQ(d.LabelX.Enabled(), p.xWlaczony) << int(p.typ);
       d.SpeedButtonAnuluj.Click();
     });
   }
 }
 
 TEST_F(WektorKorekty, WpisaneWartosciZapisaneNaOK) {
-  Stan().NaglowekZadania.TypModelu = 4;
+  Stan().NaglowekZadania.TypModelu = TypModeluZadania::Tarcza;
   Stan().Rysunek.WektorKorekty = {1.5, 0, 7};
   EXPECT_TRUE(Pokaz([](TFormDodajW& d) {
     EXPECT_EQ(d.EditX.Text(), "1,5 mm");

@@ -15,6 +15,7 @@
 #include "results/dialogi/wektor_korekty.h"
 #include "results/linie_wykresu.h"
 #include "results/okno/okno_wykresu.h"
+#include "results/okno/wyglad_przebiegow.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
 namespace qd6::droga {
@@ -95,6 +96,75 @@ TEST_F(PrzebiegReakcji, WallCourseFollowsRYAlongTheFoot) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// While a course of reactions is picked the pick takes one segment at a
+// time: of the line tools only "Odcinkiem" and "Zakończ" are offered, with
+// the "Zakończ" button. The reaction menu then offers the look of the
+// course and the reactions per metre, and not the deformed model, the
+// read-out or the list; "Wygląd.." opens the look of the courses. "Wektory"
+// gives the usual menu back. The wall holds X and Y: "Składowa" is offered;
+// a variant is shown, so "Wiodąca" is not.
+TEST_F(PrzebiegReakcji, CourseModeOffersTheSegmentPickAndTheLookOfTheCourse) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  ASSERT_NE(Przebiegi(), nullptr);
+  EXPECT_TRUE(okno->OdcinekWybor.Visible());
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  EXPECT_TRUE(okno->ZakonczWybor.Visible());
+  EXPECT_TRUE(okno->SpeedButtonZakoncz.Visible());
+  for (ui::MenuItem* m : {&okno->LamanaWybor, &okno->LukWybor, &okno->OdchylkaWybor, &okno->OknoWybor,
+                          &okno->WielokatWybor, &okno->PlaszczWybor})
+    EXPECT_FALSE(m->Visible()) << m->Caption();
+
+  okno->SpeedButtonReakcje.Click();
+  EXPECT_TRUE(okno->WygladRea.Visible());
+  EXPECT_EQ(okno->WygladRea.Caption(), "Wygląd..");
+  EXPECT_TRUE(okno->JednostkoweRea.Visible());
+  EXPECT_FALSE(okno->UgietyRea.Visible());
+  EXPECT_FALSE(okno->OdczytReakcji.Visible());
+  EXPECT_FALSE(okno->ListaReakcji.Visible());
+  EXPECT_TRUE(okno->SkladowaReakcji.Visible());
+  EXPECT_FALSE(okno->WiodacaRea.Visible());
+  bool wyglad = false;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&wyglad, poprzedni](ui::Form& f) {
+    auto* d = dynamic_cast<wyniki::TFormWyglad*>(&f);
+    if (d == nullptr) return poprzedni(f);
+    wyglad = true;
+    EXPECT_EQ(d->Caption(), "Przebiegi");
+    d->SetModalResult(ui::mrCancel);
+  };
+  okno->WygladRea.Click();
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_TRUE(wyglad);
+  EXPECT_TRUE(wyniki::Stan().LinieWykresu.Przebieg);
+  // Reactions per metre are for courses: the arrows that follow are each a
+  // support's own force, their sum still in kN (RY = 6 + 12 + 6 = 24 kN).
+  okno->JednostkoweRea.Click();
+  EXPECT_TRUE(okno->JednostkoweRea.Checked());
+
+  okno->PopupMenuReakcje.Find("WektoryRea")->Click();
+  EXPECT_FALSE(okno->SpeedButtonZakoncz.Visible());
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  std::string suma;
+  for (const std::string& t : Rysunek().Texts())
+    if (t.rfind("Suma", 0) == 0) suma = t;
+  ASSERT_FALSE(suma.empty()) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(suma.substr(suma.size() - 2), "kN") << suma;
+  EXPECT_EQ(suma.find("/m"), std::string::npos) << suma;
+  const std::size_t y = suma.find("Y=");
+  ASSERT_NE(y, std::string::npos) << suma;
+  EXPECT_NEAR(Liczba(suma.substr(y + 2)), 24, 0.05) << suma;
+  okno->SpeedButtonReakcje.Click();
+  EXPECT_FALSE(okno->WygladRea.Visible());
+  EXPECT_FALSE(okno->JednostkoweRea.Visible());
+  EXPECT_TRUE(okno->UgietyRea.Visible());
+  EXPECT_TRUE(okno->OdczytReakcji.Visible());
+  EXPECT_TRUE(okno->ListaReakcji.Visible());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // The plate's course takes RZ, its vertical reaction. Along the edge y = 0
 // the supported nodes 1 to 13 form the line; the reactions mirror about
 // the middle of the edge.
@@ -119,6 +189,35 @@ TEST_F(PrzebiegReakcji, PlateCourseFollowsRZ) {
                 l.PunktyWykresu[static_cast<std::size_t>(kN - i)].Wartosc, 0.01);
   okno->SpeedButtonZakoncz.Click();
   EXPECT_FALSE(l.Przebieg);
+}
+
+// The plate's supports hold RZ alone: the reaction menu offers no choice
+// of component and no leading one, RZ leads the envelope ("Wg RZ"), and
+// the envelope's reaction menu says so in blue above the picture's middle.
+TEST_F(PrzebiegReakcji, TheOnlyComponentOfThePlatesSupportsLeadsTheEnvelope) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonReakcje.Click();
+  ASSERT_EQ(w.PodparteKierunki, (decltype(w.PodparteKierunki){0, 0, 1, 0, 0, 0}));
+  EXPECT_FALSE(okno->SkladowaReakcji.Visible());
+  EXPECT_FALSE(okno->WiodacaRea.Visible());
+  EXPECT_TRUE(okno->RZObw.Checked());
+  EXPECT_FALSE(okno->OsobnoRea.Checked());
+  EXPECT_EQ(wyniki::BajtNaglowka(w.NaglowekZadania, wyniki::OgWiodacaReakcji), 3);
+  EXPECT_EQ(Rysunek().FindText(" Wiodąca: Reakcja Z "), nullptr);  // a variant is shown
+
+  okno->SpeedButtonObwiednia.Click();
+  if (!okno->MaxObw.Checked()) okno->MaxObw.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  Rysunek().Clear();
+  okno->SpeedButtonReakcje.Click();
+  EXPECT_FALSE(okno->WiodacaRea.Visible());
+  const ui::DrawOp* napis = Rysunek().FindText(" Wiodąca: Reakcja Z ");
+  ASSERT_NE(napis, nullptr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(napis->Font.Color, static_cast<ui::Color>(w.KoloryRysunku[wyniki::KolorNiebieski]));
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 // "Dodaj wektor.." of the deflection menu on the plate seen along Y: a

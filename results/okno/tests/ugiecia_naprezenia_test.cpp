@@ -19,6 +19,7 @@
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
 #include "common/rekordy_obciazen.h"
+#include "results/dialogi/wektor_korekty.h"
 #include "results/okno/dialog_przedzialu.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_przebiegow.h"
@@ -259,6 +260,52 @@ TEST_F(UgieciaNaprezenia, DeflectionComponentItemsSwitchTheDrawnComponents) {
   EXPECT_TRUE(f->ZUg.Checked());
   EXPECT_FALSE(f->XUg.Checked());
   EXPECT_GT(r.PunktyEkranuUgiete[1].Y, r.PunktyEkranu[1].Y + 10);
+}
+
+// "Dodaj wektor.." on the simply supported beam of the plane frame in XZ:
+// the dialog offers X (not typed) and Z, the components the frame moves
+// in. A correction of 2 mm along Z lifts the held node 1, which has no
+// displacement, by the pixels of 2 mm of deflection, and leaves it where
+// it is across; midspan still sags 1.875 mm below it.
+TEST_F(UgieciaNaprezenia, CorrectionVectorOfAPlaneFrameMovesItAlongZ) {
+  Rozwiaz("Belka", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}});
+  auto f = Otworz("Belka");
+  Wyniki& w = Stan();
+  f->SpeedButtonUgiecia.Click();
+  f->WidokUgiec.Click();
+  const TStanRysunku& r = w.Rysunek;
+  std::size_t srodek = 0;
+  while (srodek < w.WspolrzedneWezlow.size() && std::fabs(w.WspolrzedneWezlow[srodek][0] - 3.0) > 1e-9) ++srodek;
+  ASSERT_LT(srodek, w.WspolrzedneWezlow.size());
+  auto przesuniecie = [&r](std::size_t i) {
+    return ui::TPoint{r.PunktyEkranuUgiete.at(i).X - r.PunktyEkranu.at(i).X,
+                      r.PunktyEkranuUgiete.at(i).Y - r.PunktyEkranu.at(i).Y};
+  };
+  ASSERT_EQ(przesuniecie(0), (ui::TPoint{0, 0}));
+  ui::MenuItem* m = f->PopupMenuUgiecia.Find("DodajUgiecie");
+  ASSERT_NE(m, nullptr);
+  bool pokazany = false;
+  obslugaOkna = [&pokazany](ui::Form& d) {
+    auto* k = dynamic_cast<TFormDodajW*>(&d);
+    if (k == nullptr) return;
+    pokazany = true;
+    EXPECT_TRUE(k->EditX.Visible());
+    EXPECT_FALSE(k->EditX.Enabled());
+    EXPECT_FALSE(k->EditY.Visible());
+    ASSERT_TRUE(k->EditZ.Visible());
+    EXPECT_EQ(k->LabelZ.Caption(), "Oś Z");
+    k->EditZ.SetText("2 mm");
+    k->ButtonOK.Click();
+  };
+  m->Click();
+  obslugaOkna = nullptr;
+  ASSERT_TRUE(pokazany);
+  EXPECT_EQ(r.WektorKorekty, (std::array<double, 3>{0, 0, 2}));
+  const double px = r.SkalaUgiec * r.SkalaRysunku * r.Powiekszenie;
+  ASSERT_GT(2 * px, 3) << "the correction must show";
+  EXPECT_EQ(przesuniecie(0).X, 0);
+  EXPECT_NEAR(przesuniecie(0).Y, -2 * px, 1);
+  EXPECT_NEAR(przesuniecie(srodek).Y - przesuniecie(0).Y, 1.875 * px, 1);
 }
 
 // The portal frame of the suite (6 m span, 3 m high, fixed feet) with the
@@ -543,6 +590,12 @@ TEST_F(UgieciaNaprezenia, ReactionMenuChoosesComponentsAndFixingMoments) {
   ASSERT_FALSE(kN.empty()) << c.Listing();
   EXPECT_NEAR(*std::max_element(kN.begin(), kN.end()), 14.85, 0.15) << c.Listing();
 
+  // "Liczby" belongs to the full menu.
+  EXPECT_FALSE(f->LiczbyRea.Visible());
+  f->SpeedButtonMenu.Click();
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+  f->SpeedButtonReakcje.Click();
+  ASSERT_TRUE(f->LiczbyRea.Visible());
   c.Clear();
   f->LiczbyRea.Click();
   EXPECT_TRUE(f->LiczbyRea.Checked());
@@ -567,15 +620,8 @@ TEST_F(UgieciaNaprezenia, ReactionMenuChoosesComponentsAndFixingMoments) {
   EXPECT_NEAR(std::max(kNm[0], kNm[1]), 2.97, 0.1) << c.Listing();
   EXPECT_NEAR(std::min(kNm[0], kNm[1]), -2.97, 0.1) << c.Listing();
 
-  // Per unit length the unit of the fixing moments is kNm/m.
-  c.Clear();
-  f->JednostkoweRea.Click();
-  EXPECT_TRUE(f->JednostkoweRea.Checked());
-  bool suma = false;
-  for (const std::string& t : c.Texts())
-    suma = suma || (t.rfind("Suma", 0) == 0 && t.size() > 5 && t.compare(t.size() - 5, 5, "kNm/m") == 0);
-  EXPECT_TRUE(suma) << c.Listing();
-  EXPECT_EQ(Liczby(c, "kNm/m").size(), 2u) << c.Listing();
+  // "Jednostkowe" is offered only while a course of reactions is picked.
+  EXPECT_FALSE(f->JednostkoweRea.Visible());
 }
 
 // Hinges of a two-span beam 1-2-3 (pinned at 1, rollers at 2 and 3) whose

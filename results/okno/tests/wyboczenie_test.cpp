@@ -4,6 +4,7 @@
 // coefficients against closed forms, the label drawn on the picture; and
 // the steel member design that takes its coefficient from the analysis.
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "common/liczby.h"
@@ -13,6 +14,7 @@
 #include "results/design/drewno_dialogi.h"
 #include "results/okno/tests/wymiarowanie_drewna_testowe.h"
 #include "results/okno/tests/wyboczenie_testowe.h"
+#include "results/rysunki/warstwy_pretow.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -392,6 +394,58 @@ TEST_F(Wyboczenie, DrugiDialogWezlaRamyPrzestrzennej) {
   ASSERT_EQ(wyniki.size(), 1u);
   EXPECT_FALSE(Stan().Wyboczenie.NieWyznaczonoY);
   EXPECT_GT(wynik.NcrY, 0);
+}
+
+// The mode of the pinned column of a plane frame drawn in each plane: the
+// in-plane mode (plane 1) along the bar's local y', which lies in the
+// picture, every ordinate in blue whatever the sign of the mode; the mode
+// out of the frame's plane (plane 2) lies along z', which points at the
+// viewer, so no ordinate of it lies in the frame's plane.
+TEST_F(Wyboczenie, ModeOfEachPlaneLiesAlongItsLocalAxis) {
+  ASSERT_NO_FATAL_FAILURE(Kolumna(4, {0, 2}, {0}));
+  auto f = Okno();
+  const ui::Color niebieski = static_cast<ui::Color>(Stan().KoloryRysunku[KolorNiebieski]);
+  // For each plane: the ordinates along y' (lines from the bar's axis
+  // along y', 3 pixels long or more), and how many of them are not blue.
+  struct Rzedne {
+    int wzdluzY = 0, inne = 0;
+  };
+  std::vector<Rzedne> plaszczyzny;
+  Akcja<TFormWyboczenie>("TFormWyboczenie", [&](TFormWyboczenie& d) {
+    for (ui::RadioButton* r : {&d.RadioButtonY, &d.RadioButtonZ}) {
+      r->Click();
+      ui::RecordingCanvas& c = Rysunek(*f);
+      c.Clear();
+      f->PaintBoxSzkicPaint();
+      const std::array<double, 9> o = OsiePretaWWidoku(Stan(), 1);
+      EXPECT_GT(std::hypot(o[3], o[4]), 0.5);  // y' lies in the picture
+      const ui::TPoint a = Wezel(1), b = Wezel(2);
+      const double ax = b.X - a.X, ay = b.Y - a.Y;
+      Rzedne z;
+      for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo)) {
+        if (op->Points.size() < 2) continue;
+        const double dx = op->Points[1].X - op->Points[0].X, dy = -(op->Points[1].Y - op->Points[0].Y);
+        const double L = std::hypot(dx, dy);
+        const double odOsi = std::fabs(ax * (op->Points[0].Y - a.Y) - ay * (op->Points[0].X - a.X)) / std::hypot(ax, ay);
+        if (L < 3 || odOsi > 1.5) continue;
+        // The picked bar's axis arrows (20 pixels from a bar's middle) are not ordinates.
+        bool strzalka = false;
+        for (const ui::TPoint& m : Stan().Rysunek.SrodkiPretowEkranu)
+          strzalka = strzalka || (std::abs(m.X - op->Points[0].X) <= 1 && std::abs(m.Y - op->Points[0].Y) <= 1 &&
+                                  std::fabs(L - 20) <= 1.5);
+        if (strzalka || std::fabs(dx * o[4] - dy * o[3]) > 0.05 * L * std::hypot(o[3], o[4])) continue;
+        ++z.wzdluzY;
+        if (op->Pen.Color != niebieski) ++z.inne;
+      }
+      plaszczyzny.push_back(z);
+    }
+    d.ButtonOK.Click();
+  });
+  ASSERT_NO_FATAL_FAILURE(Odczyt(*f, 1, 2));
+  ASSERT_EQ(plaszczyzny.size(), 2u);
+  EXPECT_GT(plaszczyzny[0].wzdluzY, 5);
+  EXPECT_EQ(plaszczyzny[0].inne, 0);
+  EXPECT_EQ(plaszczyzny[1].wzdluzY, 0);
 }
 
 class WyboczenieDrewna : public WyboczenieWOknie<DrogaDrewna> {};
