@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace qd6::wyniki {
 
 // The check marks of the RC popup and its neighbours that the design reads
 // or sets; the results window shows them as its menu items.
+class TFormKalkulator;
+
 struct TMenuZelbetu {
   bool StanPlytowy = false;      // "Stan zgięciowy"
   bool StanTarczowy = false;     // "Stan tarczowy"
@@ -135,6 +138,18 @@ struct TDaneScinania {
   bool DlaX = false, DlaY = false;  // bars carried to the support (>= 50 % of the span)
 };
 
+// The options of the shear read-out ("Odczyt ścinania"), kept between
+// showings of its dialog.
+struct TOpcjeOdczytuScinania {
+  std::uint8_t Strzemiona = 0;       // "Oblicz strzemiona"
+  std::uint8_t Rodzaj = 0;           // 1 "Maksimum w obszarze" .. 6 "Siła T w belce", 0 none yet
+  std::int32_t Wariant = 0;          // the long-term variant (1-based), 0 "Bez wyboru"
+  std::int32_t IndeksSrednicy = 0;   // of the stirrup diameter list
+  std::int32_t Ciecia = 0;           // stirrup legs: 2, 4 or 6
+  double Fyd = 0;                    // design strength of the stirrups, MPa
+  double Srednica = 0;               // stirrup diameter, mm
+};
+
 // A point that fixes the axes of shell reinforcement.
 struct TPunktOsi {
   double x = 0, y = 0, z = 0;
@@ -232,6 +247,9 @@ struct TStanZelbetuPlyt {
 
   // ---- read-outs and lists ----
   TOpcjeOdczytuZbrojenia OpcjeOdczytuZbrojenia;
+  TOpcjeOdczytuScinania OpcjeOdczytuScinania;
+  // "Kalkulator wkładek", made on its first use and kept.
+  std::shared_ptr<TFormKalkulator> Kalkulator;
   bool TrybListyZelbetu = false;
   bool TlumaczOpisy = false;
   std::vector<std::string> BrakujaceOpisy;
