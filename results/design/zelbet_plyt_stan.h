@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/rekordy_ppoz.h"
 #include "results/design/zelbet_plyt_pasmo.h"
 #include "results/design/zelbet_plyt_rekordy.h"
 #include "results/design/zelbet_plyt_rysy_stan.h"
@@ -82,9 +83,6 @@ struct TOknoZelbetu {
   std::function<void()> ListaAtrybutowPNEN;
   std::function<void(std::int32_t)> ListaKombinacjiEN;
   std::function<void(std::int32_t)> ListaSkladowychWariantu;
-  // The fire dialog of a place: shown over the fire-resistance class of the
-  // place's data, its modal result (1 OK). Without it the class stays 0.
-  std::function<int(std::uint8_t& klasa)> DialogPPoz;
   // The data dialogs of the EN code (plates, walls, shells) and the PN-B
   // shell dialog: their modal result (1 OK). Without them the command
   // says the dialog is not ready.
@@ -248,6 +246,8 @@ struct TStanZelbetuPlyt {
   // ---- read-outs and lists ----
   TOpcjeOdczytuZbrojenia OpcjeOdczytuZbrojenia;
   TOpcjeOdczytuScinania OpcjeOdczytuScinania;
+  // The fire record of the current place (its record of .PPO).
+  TWarunkiPPoz WarunkiPPoz{};
   // "Kalkulator wkładek", made on its first use and kept.
   std::shared_ptr<TFormKalkulator> Kalkulator;
   bool TrybListyZelbetu = false;
