@@ -15,6 +15,7 @@
 #include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_pozar.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_tablice.h"
@@ -336,12 +337,14 @@ void TFormDaneZelb::PodlaczPolaMaterialow() {
     fi_[k]->OnChange = [this, k](ui::Component*) {
       Z().Srednica[k] = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
       PoliczOtulenia(k + 1);
+      if (k < 2 && S().WarunkiPPoz.Klasa > 0) OtulinyPozarowe(k + 1);
     };
     fi_[k]->OnKeyPress = [this, k](ui::Component*, ui::KeyChar& c) {
       if (KlawiszPolaLiczby(c, LabelEnter)) {
         fi_[k]->SetText(Mm(w_, TekstNaLiczbe(w_.Liczby, fi_[k]->Text())));
         Z().Srednica[k] = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
         PoliczOtulenia(k + 1);
+        if (k < 2 && S().WarunkiPPoz.Klasa > 0) OtulinyPozarowe(k + 1);
       }
     };
     otulina_[k]->OnKeyPress = [this, k](ui::Component*, ui::KeyChar& c) {
@@ -482,12 +485,11 @@ void TFormDaneZelb::PodlaczPolaLiczb() {
   };
   CheckBoxPPoz.OnClick = [this](ui::Component*) { CheckBoxPPozClick(); };
   SpeedButtonZmienPPoz.OnClick = [this](ui::Component*) {
-    const TOknoZelbetu& o = S().Okno;
-    std::uint8_t klasa = klasaPPoz_;
-    if (!o.DialogPPoz || o.DialogPPoz(klasa) != ui::mrOk) klasa = 0;
-    klasaPPoz_ = klasa;
+    klasaPPoz_ = static_cast<std::uint8_t>(WarunkiPPozMiejsca(w_));
     PoliczOtulenia(1);
     PoliczOtulenia(2);
+    if (klasaPPoz_ > 0) OtulinyPozarowe(0);
+    if (PlikPPoz(w_).Istnieje()) (void)ZapiszWarunkiPPoz();
     Z().Pozar = klasaPPoz_;
     SpeedButtonZmienPPoz.SetVisible(klasaPPoz_ != 0);
     SpeedButtonPokazPPoz.SetVisible(klasaPPoz_ != 0);
@@ -708,7 +710,19 @@ bool TFormDaneZelb::CzytajPreferencjeMiejsca() {
 void TFormDaneZelb::PokazPozarMiejsca() {
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
-  if (s.DefiniowanieMiejsca) z.Pozar = 0;
+  s.WarunkiPPoz = TWarunkiPPoz{};
+  if (s.DefiniowanieMiejsca) {
+    z.Pozar = 0;
+  } else if (z.Pozar != 0 && PlikPPoz(w_).Istnieje()) {
+    std::vector<TWarunkiPPoz> ppo;
+    const std::size_t n = static_cast<std::size_t>(std::max(1, s.NrMiejsca));
+    if (CzytajPlik(w_, PlikPPoz(w_), ppo) && n <= ppo.size()) s.WarunkiPPoz = ppo[n - 1];
+    z.Pozar = static_cast<std::uint8_t>(s.WarunkiPPoz.Klasa);
+    if (z.Pozar != 0 && s.WarunkiPPoz.Element == 0) {
+      Komunikat(w_, "UWAGA", "Zadaj na nowo", "warunki p-pożarowe", "OK");
+      z.Pozar = 0;
+    }
+  }
   klasaPPoz_ = z.Pozar;
 }
 
@@ -1006,16 +1020,21 @@ void TFormDaneZelb::CheckBoxPPozClick() {
     return;
   }
   if (CheckBoxPPoz.Checked()) {
-    std::uint8_t klasa = klasaPPoz_;
-    if (!s.Okno.DialogPPoz || s.Okno.DialogPPoz(klasa) != ui::mrOk) klasa = 0;
-    klasaPPoz_ = klasa;
-    if (klasa == 0) {
+    // A first protection starts from the class of the last place.
+    std::vector<TWarunkiPPoz> ppo;
+    if (s.WarunkiPPoz.Klasa == 0 && PlikPPoz(w_).Istnieje() && CzytajPlik(w_, PlikPPoz(w_), ppo) && !ppo.empty())
+      s.WarunkiPPoz.Klasa = ppo.back().Klasa;
+    klasaPPoz_ = static_cast<std::uint8_t>(WarunkiPPozMiejsca(w_));
+    if (klasaPPoz_ == 0) {
       CheckBoxPPoz.SetChecked(false);
       PoliczOtulenia(0);
+    } else {
+      OtulinyPozarowe(0);
     }
   } else if (z.Pozar != 0) {
     if (Komunikat(w_, "PYTANIE", "Usunąć warunki pożarowe?", "", "Tak", "Nie")) {
       klasaPPoz_ = 0;
+      s.WarunkiPPoz.Klasa = 0;
       z.Otulina[0] = z.Otulina[1] = 0;
       PoliczOtulenia(1);
       PoliczOtulenia(2);
@@ -1087,6 +1106,33 @@ void TFormDaneZelb::ZapiszDaneZelb() {
   ZapiszPolaPowloki(z);
   z.Opis.Ustaw(OpisZestawu(EditOpis.Text(), s.NrMiejsca));
   ZapiszZestaw(w_, std::max(1, s.NrMiejsca), z);
+  if (z.Pozar != 0) (void)ZapiszWarunkiPPoz();
+}
+
+// The place's fire record as its record of .PPO; a new file gets as many
+// empty records as .ZBO holds.
+bool TFormDaneZelb::ZapiszWarunkiPPoz() {
+  TStanZelbetuPlyt& s = S();
+  std::vector<TWarunkiPPoz> ppo;
+  const PlikZadania plik = PlikPPoz(w_);
+  if (plik.Istnieje() && !CzytajPlik(w_, plik, ppo)) return false;
+  std::vector<TZbrojenieObszaru> zbo;
+  (void)w_.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo);
+  const std::size_t n = static_cast<std::size_t>(std::max(1, s.NrMiejsca));
+  ppo.resize(std::max({ppo.size(), zbo.size(), n}), TWarunkiPPoz{});
+  ppo[n - 1] = s.WarunkiPPoz;
+  return ZapisUdany(w_, plik, plik.ZapiszWszystkie(ppo));
+}
+
+// The bottom covers of dX and/or dY (warstwa 0 both, 1 dX, 2 dY) raised to
+// the axis distance of the fire class less half the bar.
+void TFormDaneZelb::OtulinyPozarowe(int warstwa) {
+  const double a = S().WarunkiPPoz.OdlegloscOsi;
+  for (int k = 0; k < 2; ++k) {
+    if (warstwa != 0 && warstwa != k + 1) continue;
+    const double fi = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
+    if (a - fi / 2 > TekstNaLiczbe(w_.Liczby, otulina_[k]->Text())) otulina_[k]->SetText(Mm(w_, a - fi / 2));
+  }
 }
 
 void TFormDaneZelb::ButtonOKClick() {

@@ -141,6 +141,8 @@ class TFormDaneZelb : public ui::Form {
   void ZapiszDaneZelb();
   // The nominal cover: 0 all layers, 1..4 dX, dY, gX, gY.
   void PoliczOtulenia(int warstwa);
+  void OtulinyPozarowe(int warstwa);
+  bool ZapiszWarunkiPPoz();
   void WypelnijSrednice();
   void PokazWlasnosciBetonu();
   virtual ~TFormDaneZelb() = default;

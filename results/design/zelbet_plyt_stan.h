@@ -8,9 +8,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/rekordy_ppoz.h"
 #include "results/design/zelbet_plyt_pasmo.h"
 #include "results/design/zelbet_plyt_rekordy.h"
 #include "results/design/zelbet_plyt_rysy_stan.h"
@@ -19,6 +21,8 @@ namespace qd6::wyniki {
 
 // The check marks of the RC popup and its neighbours that the design reads
 // or sets; the results window shows them as its menu items.
+class TFormKalkulator;
+
 struct TMenuZelbetu {
   bool StanPlytowy = false;      // "Stan zgięciowy"
   bool StanTarczowy = false;     // "Stan tarczowy"
@@ -79,9 +83,6 @@ struct TOknoZelbetu {
   std::function<void()> ListaAtrybutowPNEN;
   std::function<void(std::int32_t)> ListaKombinacjiEN;
   std::function<void(std::int32_t)> ListaSkladowychWariantu;
-  // The fire dialog of a place: shown over the fire-resistance class of the
-  // place's data, its modal result (1 OK). Without it the class stays 0.
-  std::function<int(std::uint8_t& klasa)> DialogPPoz;
   // The data dialogs of the EN code (plates, walls, shells) and the PN-B
   // shell dialog: their modal result (1 OK). Without them the command
   // says the dialog is not ready.
@@ -133,6 +134,18 @@ struct TOpcjeOdczytuZbrojenia {
 struct TDaneScinania {
   double Fcd = 0, Fck = 0, Ni = 0;
   bool DlaX = false, DlaY = false;  // bars carried to the support (>= 50 % of the span)
+};
+
+// The options of the shear read-out ("Odczyt ścinania"), kept between
+// showings of its dialog.
+struct TOpcjeOdczytuScinania {
+  std::uint8_t Strzemiona = 0;       // "Oblicz strzemiona"
+  std::uint8_t Rodzaj = 0;           // 1 "Maksimum w obszarze" .. 6 "Siła T w belce", 0 none yet
+  std::int32_t Wariant = 0;          // the long-term variant (1-based), 0 "Bez wyboru"
+  std::int32_t IndeksSrednicy = 0;   // of the stirrup diameter list
+  std::int32_t Ciecia = 0;           // stirrup legs: 2, 4 or 6
+  double Fyd = 0;                    // design strength of the stirrups, MPa
+  double Srednica = 0;               // stirrup diameter, mm
 };
 
 // A point that fixes the axes of shell reinforcement.
@@ -232,6 +245,11 @@ struct TStanZelbetuPlyt {
 
   // ---- read-outs and lists ----
   TOpcjeOdczytuZbrojenia OpcjeOdczytuZbrojenia;
+  TOpcjeOdczytuScinania OpcjeOdczytuScinania;
+  // The fire record of the current place (its record of .PPO).
+  TWarunkiPPoz WarunkiPPoz{};
+  // "Kalkulator wkładek", made on its first use and kept.
+  std::shared_ptr<TFormKalkulator> Kalkulator;
   bool TrybListyZelbetu = false;
   bool TlumaczOpisy = false;
   std::vector<std::string> BrakujaceOpisy;

@@ -12,6 +12,7 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/rysunki/odczyty_stref.h"
 #include "results/dialogi/nowy_en.h"
 #include "results/dialogi/wariant_dodany.h"
@@ -132,6 +133,7 @@ void TFormWyniki::InstalujListy() {
     PunktyOdcinka.clear();
     w_.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
     w_.Rysunek.ZbiorWyboru.clear();
+    UkryjKalkulatorWkladek(w_);
     if (zakoncz) zakoncz(c);
   };
   ZakonczWybor.OnClick = [this](ui::Component*) { SpeedButtonZakoncz.Click(); };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -21,9 +22,94 @@ void DodajOdczytyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy) 
   w.Plaskie.Menu.PokazOdczytyMom = true;
 }
 
+bool DodajOdczytyScinania(Wyniki& w, std::vector<std::int32_t> elementy) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::uint8_t tryb = s.OpcjeOdczytuScinania.Rodzaj;
+  const std::vector<double>& mapa = w.Plaskie.WartosciMapy;
+  auto wartosc = [&mapa](std::int32_t e) { return e >= 0 && static_cast<std::size_t>(e) < mapa.size() ? mapa[static_cast<std::size_t>(e)] : 0.0; };
+  auto srodek = [&w](std::int32_t e) {
+    return e >= 1 && static_cast<std::size_t>(e) <= w.SrodkiPlaskich.size() ? w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)]
+                                                                            : Punkt3{};
+  };
+  std::vector<TMiejsceOdczytu>& M = w.Rysunek.MiejscaOdczytu;
+  if (elementy.empty() || tryb < 1 || tryb > 6 || tryb == 4 || tryb == 5) return false;
+  // The direction drawn: byte 40 marks a read across X, byte 41 across Y.
+  const bool X = s.Menu.TarczaX;
+  const std::int32_t kierunek = X ? 1 : 0x100;
+  if (tryb == 1) {
+    // The element of the largest force; none above 0 labels nothing.
+    const auto e = *std::max_element(elementy.begin(), elementy.end(),
+                                     [&](std::int32_t a, std::int32_t b) { return wartosc(a) < wartosc(b); });
+    if (!(wartosc(e) > 0)) return false;
+    TMiejsceOdczytu m;
+    m.Rodzaj = kOdczytZbrojeniaPlyty;
+    m.Element = e;
+    m.Wezel = 1;
+    m.Polozenie = wartosc(e);
+    m.Slowa[0] = kierunek;
+    M.push_back(m);
+    return true;
+  }
+  if ((tryb == 2 || tryb == 4) && elementy.size() > 1) elementy.resize(1);
+  if (tryb == 6 && elementy.size() < 2) {
+    Komunikat(w, "UWAGA", "Muszą być wybrane co najmniej", "dwa miejsca", "OK");
+    return false;
+  }
+  const bool obszar = tryb == 3 || tryb == 5 || tryb == 6;
+  if (obszar) {
+    TMiejsceOdczytu m;
+    m.Rodzaj = kOdczytZbrojeniaPlyty;
+    m.Element = elementy.front();
+    m.Wezel = static_cast<std::int32_t>(w.Rysunek.ObszaryOdczytu.size()) + 1;
+    M.push_back(m);
+  }
+  // The mean force and centre, and the extent of the corners across the
+  // bars of the direction drawn (y for "Kierunek X", x otherwise).
+  const std::size_t os = X ? 1 : 0;
+  double q = 0, najmniej = 1e10, najwiecej = -1e10;
+  Punkt3 sr{};
+  const int N = static_cast<int>(w.WspolrzedneWezlow.size());
+  for (std::int32_t e : elementy) {
+    q += wartosc(e);
+    const Punkt3 c = srodek(e);
+    for (std::size_t i = 0; i < 3; ++i) sr[i] += c[i];
+    if (e < 1 || static_cast<std::size_t>(e) > w.ElementyPlaskie.size()) continue;
+    const TElementPlaski& el = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)];
+    for (int k = 0; k < 4; ++k) {
+      const int n = std::abs(el.Wezly[k]);
+      if (n < 1 || n > N) continue;
+      const double v = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][os];
+      najmniej = std::min(najmniej, v);
+      najwiecej = std::max(najwiecej, v);
+    }
+  }
+  const double n = static_cast<double>(elementy.size());
+  TMiejsceOdczytu m;
+  m.Rodzaj = kOdczytZbrojeniaPlyty;
+  m.Element = elementy.front();
+  m.Wezel = tryb;
+  m.Polozenie = q / n;
+  m.Dane[0] = najwiecej >= najmniej ? najwiecej - najmniej : 0;
+  m.Slowa[0] = kierunek;
+  for (std::size_t i = 0; i < 3; ++i) m.Dane[3 + i] = sr[i] / n;
+  M.push_back(m);
+  if (!obszar) return true;
+  if (elementy.size() > 20) {
+    Komunikat(w, "UWAGA", "Ograniczono liczbę odczytanych oczek do 20", "", "OK");
+    elementy.resize(20);
+  }
+  TObszarOdczytu r;
+  r.Liczba = static_cast<std::int32_t>(elementy.size());
+  r.Miejsce = static_cast<std::int32_t>(M.size());
+  std::copy(elementy.begin(), elementy.end(), r.Elementy);
+  w.Rysunek.ObszaryOdczytu.push_back(r);
+  return true;
+}
+
 bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
+  if (o.Wielkosc == 6) return DodajOdczytyScinania(w, elementy);
   const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza ||
                       (w.TypModelu() == TypModeluZadania::Powloka && s.Menu.StanTarczowy);
   const std::int32_t rodzaj = tarcza ? kOdczytZbrojeniaTarczy : kOdczytZbrojeniaPlyty;

@@ -17,6 +17,12 @@ void DodajOdczytyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy);
 // any designed element for moments, else one with required or provided
 // steel in a layer read. False when no place was added.
 bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy);
+// The shear read-out of a picked window by the mode of its dialog: the
+// element of the largest shear force ("Maksimum w obszarze"), the first
+// picked element, or the picked elements as one region (the mean force
+// and the region's extent across the direction drawn). False when no
+// place was made.
+bool DodajOdczytyScinania(Wyniki& w, std::vector<std::int32_t> elementy);
 // One place of kind `rodzaj` (membrane forces, transverse forces, surface
 // stresses, strains) for each picked element that has none yet, or with
 // `wezly` (the transverse node forces) for each picked node position; the

@@ -1,6 +1,8 @@
 // The results window's controls: their places, captions and handlers, and
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_wynikow.h"
+
+#include "results/design/zelbet_plyt_scinanie.h"
 #include "results/okno/okno_wykresu.h"
 
 #include <algorithm>
@@ -332,7 +334,28 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     ButtonZamknijKeyPress(k);
     PaintBoxSzkicPaint();
   };
-  PopupMenuWybor.OnPopup = [this, &w](ui::Component*) { UsunStareOdc.SetVisible(!w.Rysunek.MiejscaOdczytu.empty()); };
+  PopupMenuWybor.OnPopup = [this, &w](ui::Component*) {
+    UsunStareOdc.SetVisible(!w.Rysunek.MiejscaOdczytu.empty());
+    OdczytScinania.SetVisible(w.Listy.TrwaOdczytZbrojenia && w.ZelbetPlyt.OpcjeOdczytuZbrojenia.Wielkosc == 6);
+  };
+  // During the shear read-out its dialog again (the new mode prompts anew);
+  // otherwise the item's own mark.
+  OdczytScinania.SetVisible(false);
+  OdczytScinania.OnClick = [this, &w](ui::Component*) {
+    if (w.Warstwa.Zbrojenie) {
+      if (DaneOdczytuScinania(w)) {
+        if (OdczytScinaniaWOpracowaniu(w)) {
+          SpeedButtonZakoncz.Click();
+          return;
+        }
+        UstawDostepPrzyciskow(false);
+        w.Rysunek.KomunikatRysunku = KomunikatOdczytuScinania(w.ZelbetPlyt.OpcjeOdczytuScinania.Rodzaj);
+      }
+    } else {
+      OdczytScinania.SetChecked(!OdczytScinania.Checked());
+    }
+    PaintBoxSzkicPaint();
+  };
   // The tolerance, then the pick menu again where the pointer is.
   OdchylkaWybor.OnClick = [this](ui::Component*) {
     UstawOdchylkeWyboru();

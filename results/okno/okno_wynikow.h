@@ -342,6 +342,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PlaszczWybor{&PopupMenuWybor, "PlaszczWybor", "Płaszczyną"};
   ui::MenuItem OdchylkaWybor{&PopupMenuWybor, "OdchylkaWybor", "[D] O&dchyłka.."};
   ui::MenuItem ZakonczWybor{&PopupMenuWybor, "ZakonczWybor", "&Zakończ"};
+  ui::MenuItem OdczytScinania{&PopupMenuWybor, "OdczytScinania", "Odczyt ścinania"};
 
   // The command line: the task path; an extension is cut, ".PRD" chooses the
   // mode shapes of a dynamic run, "$$$" the untitled task "Bez_nazwy".

@@ -15,6 +15,7 @@
 #include "results/design/zelbet_plyt_dialog_zamiana.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_eksport.h"
+#include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_polecenie.h"
@@ -280,6 +281,8 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
+  // The bar calculator, a window of its own that stays open.
+  Dodaj(nullptr, "Kalkulator", "Kalkulator wkładek", 0)->OnClick = [this](ui::Component*) { PokazKalkulatorWkladek(w_); };
   // Own bars given to picked elements, and provided bars taken off.
   Dodaj(nullptr, "ZadajZbr", "Zadaj własne", 0)->OnClick = [this](ui::Component*) { ZadajZbrClick(); };
   Dodaj(nullptr, "Dozbrajanie", "Dozbrajanie", 0)->OnClick = [this](ui::Component*) { DozbrajanieClick(); };
@@ -497,6 +500,21 @@ void ZelbetOkna::OdczytZbrojenia() {
   const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza ||
                       (w_.TypModelu() == TypModeluZadania::Powloka && m.StanTarczowy);
   const bool pelne = Okno.SpeedButtonMenu.Down();
+  // The shear view reads the transverse forces, by the mode of its own
+  // dialog.
+  if (m.ScinanieZelb && !tarcza) {
+    if (!DaneOdczytuScinania(w_)) return;
+    if (OdczytScinaniaWOpracowaniu(w_)) return;
+    const TOpcjeOdczytuScinania& q = s.OpcjeOdczytuScinania;
+    TStanList& l = w_.Listy;
+    l.PelneMenu = pelne;
+    l.TrwaLista = RodzajListy::Brak;
+    l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+    l.TrwaOdczytMomentow = false;
+    l.TrwaOdczytZbrojenia = true;
+    Okno.ZacznijWyborOdczytu(KomunikatOdczytuScinania(q.Rodzaj));
+    return;
+  }
   if (pelne) {
     // The first read-out reads the layer shown.
     if (std::all_of(o.Warstwa.begin(), o.Warstwa.end(), [](std::uint8_t b) { return b == 0; })) {

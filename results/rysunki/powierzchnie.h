@@ -51,6 +51,11 @@ void RysujZmianeSztywnosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
 void RysujScinanieZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc,
                             const std::vector<TGrubosc>& grubosci);
 void RysujMiejscaZbrojeniaPoprzecznego(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The labels of the shear read-outs: the force q (kN/m) at the element or
+// over the region, or T = q b (kN) across the region's width, with the
+// stirrups it needs ("#φ co s cm" and the legs) or "BŁĄD" when the concrete
+// struts cannot carry it.
+void RysujOdczytyScinania(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::vector<TGrubosc>& grubosci);
 // The mark of the reinforcement direction of the shown layer in the
 // picture's corner (the set's angle turned into the view).
 void RysujZnakKierunkuZbrojenia(Wyniki& w, ui::Canvas& c);

@@ -135,6 +135,19 @@ void RysujKrawedzieElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
   }
 }
 
+std::string OpisZestawuRysunku(const Wyniki& w) {
+  static const char* const klasy[6] = {"30", "60", "90", "120", "180", "240"};
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  std::string t;
+  if (s.NrMiejsca > 0) {
+    t = std::to_string(s.NrMiejsca) + "." + s.AktualneDaneZelb.Opis.Tekst();
+    const int p = s.AktualneDaneZelb.Pozar;
+    if (p >= 1 && p <= 6) t += std::string(" REI ") + klasy[p - 1];
+  }
+  if (s.AktualneDaneZelb.Ekspert != 0) t += " EKSPERTYZA";
+  return t;
+}
+
 int MiejscaDziesietne(const Wyniki& w) {
   const int m = w.NaglowekZadania.MiejscaDziesietne;
   return m <= 0 ? -1 : m;

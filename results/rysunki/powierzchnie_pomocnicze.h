@@ -62,6 +62,11 @@ std::string LiteraKierunku(const Wyniki& w, int warstwa);
 // general format.
 int MiejscaDziesietne(const Wyniki& w);
 
+// The current design set under an RC picture: its number and name, " REI "
+// and the fire class when the set has one, " EKSPERTYZA" when flagged;
+// empty without a current set and the flag.
+std::string OpisZestawuRysunku(const Wyniki& w);
+
 // The element value shown at a node extreme: with PRINTER Mapy (or for the
 // displacement layer) the node's own value, else the largest (smallest)
 // element value among the elements that contain the node.

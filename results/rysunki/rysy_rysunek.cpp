@@ -52,11 +52,7 @@ void OpisRys(Wyniki& w, ui::Canvas& c, int szerokosc) {
       t += " (Tylko węższe od" + g;
   }
   c.TextOut(R.LewyMargines + 3, R.GornyMargines + 3, t);
-  std::string drugi;
-  if (s.NrMiejsca > 0) {
-    drugi = std::to_string(s.NrMiejsca) + "." + s.AktualneDaneZelb.Opis.Tekst();
-    if (s.AktualneDaneZelb.Ekspert != 0) drugi += " EKSPERTYZA";
-  }
+  const std::string drugi = OpisZestawuRysunku(w);
   if (drugi.empty()) return;
   const int h = c.TextHeight("1");
   UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold, Kolor(w, KolorTla),

@@ -246,9 +246,7 @@ void OpisSzerokosciRys(Wyniki& w, ui::Canvas& c) {
     t = "Szerokości " + d1 + " " + dol;
   t += " [mm/100]";
   c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3, t);
-  std::string zestaw;
-  if (s.NrMiejsca > 0) zestaw = std::to_string(s.NrMiejsca) + "." + s.AktualneDaneZelb.Opis.Tekst();
-  if (s.AktualneDaneZelb.Ekspert != 0) zestaw += " EKSPERTYZA";
+  const std::string zestaw = OpisZestawuRysunku(w);
   if (zestaw.empty()) return;
   const int h = c.TextHeight("1");
   UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold, Kolor(w, KolorTla),

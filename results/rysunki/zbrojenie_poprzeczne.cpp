@@ -7,13 +7,17 @@
 #include <cmath>
 #include <vector>
 
+#include "common/komunikat.h"
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/rysunki/malarze.h"
+#include "common/plik_zadania.h"
 #include "results/rysunki/powierzchnie.h"
+#include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_plaskie.h"
+#include "results/widok.h"
 
 namespace qd6::wyniki {
 
@@ -83,6 +87,85 @@ void RysujMiejscaZbrojeniaPoprzecznego(Wyniki& w, ui::Canvas& c, int szerokosc, 
   RysujZnakKierunkuZbrojenia(w, c);
 }
 
+void RysujOdczytyScinania(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::vector<TGrubosc>& grubosci) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TOpcjeOdczytuScinania& q = s.OpcjeOdczytuScinania;
+  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  TStanRysunku& r = w.Rysunek;
+  if (w.Warstwa.ModelUgiety) return;
+  const std::vector<double>& mapa = w.Plaskie.WartosciMapy;
+  if (std::none_of(mapa.begin(), mapa.end(), [](double v) { return v > 0; })) return;
+  const int E = static_cast<int>(w.ElementyPlaskie.size());
+  const int dz = MiejscaDziesietne(w);
+  auto liczba = [&](double v) { return FormatujLiczbe(w.Liczby, dz, v); };
+  std::vector<TBelkaWPlycie> belki;
+  if (w.TypModelu() == TypModeluZadania::Plyta) {
+    const PlikZadania blp = w.Plik("BLP", sizeof(TBelkaWPlycie));
+    if (blp.Istnieje() && blp.CzytajWszystkie(belki) != StanPliku::Ok) belki.clear();
+  }
+  bool blad = false;
+  for (std::size_t nr = 0; nr < r.MiejscaOdczytu.size(); ++nr) {
+    TMiejsceOdczytu& m = r.MiejscaOdczytu[nr];
+    const std::int32_t e = m.Element, tryb = m.Wezel;
+    if (m.Rodzaj != kOdczytZbrojeniaPlyty || tryb < 1 || tryb > 6 || !(m.Polozenie > 0) || e < 1 || e > E ||
+        static_cast<std::size_t>(e) > r.SrodkiPlaskichEkranu.size() || !ElementPlaskiWidoczny(w, e))
+      continue;
+    const bool X = (m.Slowa[0] & 0xFF) != 0;
+    const double qv = m.Polozenie, b = m.Dane[0];
+    const ui::TPoint punkt = tryb == 1 || tryb == 2 || tryb == 4
+                                 ? r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)]
+                                 : PunktNaEkran(w, {m.Dane[3], m.Dane[4], m.Dane[5]});
+    if (tryb <= 3) {
+      DodajLinieEtykiety(w, std::string(tryb == 1 ? "Max " : "") + (X ? "qX=" : "qY=") + liczba(qv) + " kN/m");
+    } else {
+      // The force of the whole region across its width.
+      const std::size_t belka = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].BelkaWPlycie;
+      if (belka >= 1 && belka <= belki.size())
+        DodajLinieEtykiety(w, std::to_string(belka) + "." + belki[belka - 1].Nazwa.Tekst());
+      DodajLinieEtykiety(w, std::string(X ? "TX=" : "TY=") + liczba(qv * b) + " kN");
+    }
+    // The members of the place's region hatched.
+    for (const TObszarOdczytu& o : r.ObszaryOdczytu) {
+      if (o.Miejsce != static_cast<std::int32_t>(nr) + 1) continue;
+      for (int i = 0; i < std::min(o.Liczba, 20); ++i) {
+        std::array<ui::TPoint, 5> P{};
+        int ile = 0;
+        if (!PunktyElementuWRamce(w, szerokosc, wysokosc, o.Elementy[i], P, ile) || ile < 3) continue;
+        UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorGranatowy), 0, ui::clSilver,
+                   ui::bsDiagCross);
+        c.Polygon(std::vector<ui::TPoint>(P.begin(), P.begin() + ile));
+      }
+      c.Brush.Style = ui::bsClear;
+    }
+    // The stirrups of the force: the struts' capacity (cm, kN), then the
+    // spacing of the legs by the truss of angle cot θ.
+    if (q.Strzemiona && tryb != 1) {
+      const double fi = q.Srednica;
+      const double Asw = q.Ciecia * M_PI * (fi / 20) * (fi / 20);
+      const double ni = 0.6 * (1 - z.Fck / 250);
+      const double a = std::max(z.Srednica[2] / 2 + z.Otulina[2], z.Srednica[3] / 2 + z.Otulina[3]);
+      const std::size_t g = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Grubosc;
+      const double h = g >= 1 && g <= grubosci.size() ? grubosci[g - 1].h : 0;
+      const double d = 100 * h - a / 10, zr = 0.9 * d;
+      const double VRdmax = 10 * ni * z.Fcd * b * zr, VEd = qv * b;
+      if (VEd > 0 && 0.5 * VRdmax >= VEd) {
+        const double rr = 0.5 * VRdmax / VEd;
+        const double ctg = VEd < 0.4 * VRdmax ? 2 : rr + std::sqrt(rr * rr - 1);
+        // The spacing in mm, kept within 0.75 d, written in whole cm down.
+        const double sw = std::min(Asw * q.Fyd * zr * ctg / VEd, 7.5 * d);
+        DodajLinieEtykiety(w, "#" + FormatujLiczbe(w.Liczby, 0, fi) + " co " + FormatujLiczbe(w.Liczby, 0, std::floor(sw / 10)) + " cm");
+        DodajLinieEtykiety(w, q.Ciecia == 4 ? "czterocięte" : q.Ciecia == 6 ? "sześciocięte" : "dwucięte");
+      } else {
+        DodajLinieEtykiety(w, "BŁĄD");
+        // Said once, when the last place is first drawn.
+        blad = nr + 1 == r.MiejscaOdczytu.size() && m.SzerokoscEtykiety == 0 && m.WysokoscEtykiety == 0;
+      }
+    }
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, punkt, m, ui::clYellow);
+  }
+  if (blad) Komunikat(w, "UWAGA", "BŁAD", "Potrzebny lepszy beton lub większa grubość", "OK");
+}
+
 void RysujScinanieZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc,
                             const std::vector<TGrubosc>& grubosci) {
   TStanPlaskich& p = w.Plaskie;
@@ -107,6 +190,7 @@ void RysujScinanieZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
     if (h > 0 && WymagaZbrojeniaNaScinanie(w, e, h, VEd)) p.WartosciMapy[static_cast<std::size_t>(e)] = VEd;
   }
   RysujMiejscaZbrojeniaPoprzecznego(w, c, szerokosc, wysokosc);
+  if (s.Menu.PokazOdczytyZelb) RysujOdczytyScinania(w, c, szerokosc, wysokosc, grubosci);
 }
 
 }  // namespace qd6::wyniki

@@ -100,6 +100,13 @@ TEST_F(PanelRys, WidthNumbersNameTheLayerShown) {
     EXPECT_EQ(naglowki("Szerokości"), 1) << przycisk << ": one heading";
     EXPECT_EQ(naglowki("Zarysowanie na"), 0) << przycisk;
   }
+  // A set with fire protection R 90 names its class after its name.
+  TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  z.Pozar = 3;
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_NE(Rysunek().FindText(std::to_string(w.ZelbetPlyt.NrMiejsca) + "." + z.Opis.Tekst() + " REI 90"), nullptr)
+      << Rysunek().Listing().substr(0, 2000);
 }
 
 // Half the weight stays below the cracking moment everywhere: no layer has

@@ -5,12 +5,15 @@
 // VRd1 = 0.35 k fctd (1.2 + 40 ρL) b d, with k = 1 (bars not carried to
 // the supports), d and ρL of the element's larger bottom or top steel in
 // the direction, the force from Navier's series of the plate.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/liczby.h"
 #include "results/design/zelbet_plyt_scinanie.h"
+#include "results/stan_rysunku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -33,7 +36,187 @@ class ScinanieZbrojenia : public PlytaZelbetowaWOknie {
         s.SpeedButtonAnuluj.Click();
     });
   }
+  // "Odczyt wartości" of the shear view, its dialog answered by `odpowiedz`.
+  int OdczytScinania(const std::function<void(wyniki::TFormOdczytScinania&)>& odpowiedz) {
+    return KlikZDialogiem<wyniki::TFormOdczytScinania>(*P().Zelbet->Pozycja("OdczytZelb"), odpowiedz);
+  }
+  // The designed plate under five times its weight in the shear view of
+  // direction X.
+  void WidokScinania() {
+    PlytaZaprojektowana(5);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Scinanie(true), 1);
+    komunikaty.clear();
+  }
+  // The shear places of the read-out (kind 10 with a mode).
+  static std::vector<wyniki::TMiejsceOdczytu> MiejscaScinania() {
+    std::vector<wyniki::TMiejsceOdczytu> r;
+    for (const auto& m : wyniki::Stan().Rysunek.MiejscaOdczytu)
+      if (m.Rodzaj == wyniki::kOdczytZbrojeniaPlyty && m.Wezel >= 1 && m.Wezel <= 6 && m.Polozenie > 0) r.push_back(m);
+    return r;
+  }
+  // The stirrup line by hand: legs · π (φ/20)² cm², the top bars' depth
+  // a = max(φ/2 + c) of the set, d = 100 h − a/10 and z = 0.9 d in cm,
+  // VRd,max = 10 ν fcd b z and VEd = q b in kN, cot θ = 2 below
+  // 0.4 VRd,max, the spacing s = Asw fyd z cot θ / VEd (mm) at most 7.5 d,
+  // written in whole centimetres down.
+  static std::string StrzemionaRecznie(double q, double b, double fi, int ciecia, double fyd) {
+    const TZbrojenieObszaru& z = wyniki::Stan().ZelbetPlyt.AktualneDaneZelb;
+    const double Asw = ciecia * M_PI * (fi / 20) * (fi / 20);
+    const double a = std::max(z.Srednica[2] / 2 + z.Otulina[2], z.Srednica[3] / 2 + z.Otulina[3]);
+    const double d = 100 * kH - a / 10, zr = 0.9 * d;
+    const double VRd = 10 * 0.6 * (1 - 20.0 / 250) * z.Fcd * b * zr, VEd = q * b;
+    EXPECT_LT(VEd, 0.4 * VRd) << "the case of cot θ = 2";
+    const double s = std::min(Asw * fyd * zr * 2 / VEd, 7.5 * d);
+    EXPECT_LT(s, 7.5 * d) << "the spacing by the truss, not its limit";
+    return "#" + std::to_string(static_cast<int>(fi)) + " co " + std::to_string(static_cast<int>(std::floor(s / 10))) + " cm";
+  }
 };
+
+// "Maksimum w obszarze": the picked window's element of the largest force,
+// Navier's Qx at the middle of the supported edge (5 times the weight,
+// within 4 %), no stirrups offered; a plate without beams offers no "Siła
+// T w belce".
+TEST_F(ScinanieZbrojenia, OdczytMaksimumWObszarze) {
+  WidokScinania();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  EXPECT_EQ(OdczytScinania([](wyniki::TFormOdczytScinania& d) {
+              EXPECT_EQ(d.Label4.Caption(), "kierunku X");
+              EXPECT_FALSE(d.RadioButtonTb.Visible());
+              EXPECT_FALSE(d.ButtonOK.Enabled()) << "no force chosen yet";
+              EXPECT_EQ(d.ComboBoxFiS.Items().Count(), 5);
+              EXPECT_EQ(d.ComboBoxFiS.Items()[0], "6 mm");
+              EXPECT_EQ(d.ComboBoxWar.Items()[d.ComboBoxWar.ItemIndex()], "Bez wyboru");
+              d.CheckBoxStrzem.Click();
+              EXPECT_TRUE(d.EditFy.Visible());
+              d.RadioButtonMax.Click();
+              EXPECT_FALSE(d.CheckBoxStrzem.Checked());
+              EXPECT_FALSE(d.CheckBoxStrzem.Enabled());
+              EXPECT_FALSE(d.EditFy.Visible());
+              EXPECT_TRUE(d.ButtonOK.Enabled());
+              d.ButtonOK.Click();
+            }),
+            1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce");
+  EXPECT_EQ(w.ZelbetPlyt.OpcjeOdczytuZbrojenia.Wielkosc, 6);
+  Rysunek().Clear();
+  OknoWyboru(0.25, 1.75, 0.75, 4.25);
+  const auto M = MiejscaScinania();
+  ASSERT_EQ(M.size(), 1u);
+  EXPECT_EQ(M[0].Wezel, 1);
+  const double V = 5 * QxNaviera(0.25, 2.75);
+  EXPECT_NEAR(Wartosc("Max qX=", " kN/m"), V, 0.04 * V) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Siła q w środku elementu" with stirrups: the force of the one element
+// picked, and "#6 co s cm" of two legs of 210 MPa across the element's
+// 0.5 m by the truss formula; the strength shown first is fyd of the X
+// bars, 420 MPa for B500SP.
+TEST_F(ScinanieZbrojenia, OdczytSilyWElemencieZeStrzemionami) {
+  WidokScinania();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  EXPECT_EQ(OdczytScinania([](wyniki::TFormOdczytScinania& d) {
+              d.RadioButtonQ.Click();
+              EXPECT_TRUE(d.CheckBoxStrzem.Enabled());
+              d.CheckBoxStrzem.Click();
+              EXPECT_EQ(d.EditFy.Text(), "420 MPa");
+              EXPECT_EQ(d.ComboBoxLiczba.Items()[d.ComboBoxLiczba.ItemIndex()], "dwucięte");
+              d.EditFy.SetText("210");
+              d.ButtonOK.Click();
+            }),
+            1);
+  const wyniki::TOpcjeOdczytuScinania& o = w.ZelbetPlyt.OpcjeOdczytuScinania;
+  EXPECT_EQ(o.Rodzaj, 2);
+  EXPECT_EQ(o.Ciecia, 2);
+  EXPECT_EQ(o.Srednica, 6);
+  EXPECT_EQ(o.Fyd, 210);
+  EXPECT_EQ(o.Wariant, 0);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz jedno miejsce");
+  Rysunek().Clear();
+  Wybierz(ElementW(w, 0.25, 2.75));
+  ASSERT_EQ(MiejscaScinania().size(), 1u);
+  const double q = Wartosc("qX=", " kN/m");
+  const double V = 5 * QxNaviera(0.25, 2.75);
+  EXPECT_NEAR(q, V, 0.04 * V) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(MiejscaScinania()[0].Dane[0], 0.5, 1e-9) << "the element's extent in y";
+  // The force as the label writes it (one decimal) gives the same spacing.
+  EXPECT_NE(Rysunek().FindText(StrzemionaRecznie(q, 0.5, 6, 2, 210)), nullptr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NE(Rysunek().FindText("dwucięte"), nullptr);
+  EXPECT_EQ(Rysunek().FindText("BŁĄD"), nullptr);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// A concrete too weak for the struts (fcd of 1 MPa in the set):
+// 0.5 VRd,max = 5 · 0.552 · 1 · 0.5 · 15.75 ≈ 22 kN < VEd ≈ 45 kN, so the
+// label says "BŁĄD" and the message asks for better concrete, once.
+TEST_F(ScinanieZbrojenia, OdczytZeStrzemionamiPonadNosnoscKrzyzulcow) {
+  WidokScinania();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.ZelbetPlyt.AktualneDaneZelb.Fcd = 1;
+  EXPECT_EQ(OdczytScinania([](wyniki::TFormOdczytScinania& d) {
+              d.RadioButtonQ.Click();
+              d.CheckBoxStrzem.Click();
+              d.ButtonOK.Click();
+            }),
+            1);
+  Rysunek().Clear();
+  Wybierz(ElementW(w, 0.25, 2.75));
+  EXPECT_NE(Rysunek().FindText("BŁĄD"), nullptr) << Rysunek().Listing().substr(0, 3000);
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "BŁAD");
+  okno->PaintBoxSzkicPaint();
+  EXPECT_EQ(komunikaty.size(), 1u) << "a repaint does not ask again";
+}
+
+// "Siła q średnia z obszaru": three elements along the supported edge make
+// one region, hatched, labelled with the mean of Navier's Qx at their
+// centres; the stirrups are not offered for a mean.
+TEST_F(ScinanieZbrojenia, OdczytSredniejZObszaru) {
+  WidokScinania();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  EXPECT_EQ(OdczytScinania([](wyniki::TFormOdczytScinania& d) {
+              d.RadioButtonQSred.Click();
+              EXPECT_FALSE(d.CheckBoxStrzem.Enabled());
+              d.ButtonOK.Click();
+            }),
+            1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce");
+  Rysunek().Clear();
+  OknoWyboru(0.25, 2.25, 0.25, 3.25);
+  const auto M = MiejscaScinania();
+  ASSERT_EQ(M.size(), 1u);
+  EXPECT_EQ(M[0].Wezel, 3);
+  EXPECT_NEAR(M[0].Dane[0], 1.5, 1e-9) << "y from 2 to 3.5 m";
+  ASSERT_EQ(w.Rysunek.ObszaryOdczytu.size(), 1u);
+  EXPECT_EQ(w.Rysunek.ObszaryOdczytu[0].Liczba, 3);
+  const double V = 5 * (QxNaviera(0.25, 2.25) + QxNaviera(0.25, 2.75) + QxNaviera(0.25, 3.25)) / 3;
+  EXPECT_NEAR(Wartosc("qX=", " kN/m"), V, 0.04 * V) << Rysunek().Listing().substr(0, 3000);
+  int kreskowane = 0;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon)) kreskowane += op->Brush.Style == ui::bsDiagCross;
+  EXPECT_GE(kreskowane, 3);
+}
+
+// The forces T at the element's centre lines are not read: "W opracowaniu"
+// and no pick.
+TEST_F(ScinanieZbrojenia, OdczytSilyTWOpracowaniu) {
+  WidokScinania();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  EXPECT_EQ(OdczytScinania([](wyniki::TFormOdczytScinania& d) {
+              d.RadioButtonT.Click();
+              d.ButtonOK.Click();
+            }),
+            1);
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "W opracowaniu");
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(MiejscaScinania().empty());
+}
 
 // Five times the weight: near the supports the force passes VRd1. Each
 // element clearly above the hand value is filled olive, each clearly below

@@ -1,0 +1,207 @@
+// "Zabezpieczenie pożarowe" of a slab place, driven as a user drives it:
+// the class and the element chosen, the sides typed, OK; the axis
+// distance and the class read back from the place's record. The expected
+// distances are those of the code's tables for single-span slabs (a by
+// the ratio of the sides on four edges), flat slabs and T-beams.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_pozar.h"
+#include "results/design/zelbet_plyt_polecenie.h"
+#include "zelbet_plyt_zadanie.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+class PPozPlyty : public ZadanieZelbetowe {
+ protected:
+  void SetUp() override {
+    ZadanieZelbetowe::SetUp();
+    Stan().Sufler.FolderProgramu = folder_.string();
+  }
+  // The dialog on a fresh record of a slab h thick, answered by `akcja`;
+  // the class index it leaves.
+  int Dialog(double h, const std::function<void(TFormPPoz&)>& akcja) {
+    Punkt(9, h, Sily{});
+    Stan().ZelbetPlyt.WarunkiPPoz = TWarunkiPPoz{};
+    akcje["TFormPPoz"] = [&](ui::Form& f) { akcja(static_cast<TFormPPoz&>(f)); };
+    return WarunkiPPozMiejsca(Stan());
+  }
+  static void Boki(TFormPPoz& d, const char* dluzszy, const char* krotszy) {
+    Wpisz(d.EditDluzszy, dluzszy);
+    Wpisz(d.EditKrotszy, krotszy);
+  }
+};
+
+// R 60 on a slab on four edges: a by the ratio of the sides, 1.5 and 2 of
+// the middle row (15 mm), below it 10 mm, above it 20 mm.
+TEST_F(PPozPlyty, JednopolowaNaCzterechKrawedziachWedlugProporcji) {
+  struct Przypadek {
+    const char *L, *B;
+    int a;
+  };
+  for (const Przypadek& p : {Przypadek{"6", "4", 15}, {"6", "3", 15}, {"6,5", "3", 20}, {"5", "4", 10}}) {
+    const int k = Dialog(0.2, [&](TFormPPoz& d) {
+      EXPECT_TRUE(d.RadioButtonJednopolowe.Checked());
+      EXPECT_TRUE(d.RadioButtonPodparcie[3].Checked());
+      d.RadioButtonR[1].Click();
+      Boki(d, p.L, p.B);
+      d.ButtonOK.Click();
+    });
+    const TWarunkiPPoz& r = Stan().ZelbetPlyt.WarunkiPPoz;
+    EXPECT_EQ(k, 2) << p.L << " x " << p.B;
+    EXPECT_EQ(r.OdlegloscOsi, p.a) << p.L << " x " << p.B;
+    EXPECT_EQ(r.Element, 1);
+    EXPECT_EQ(r.Podparcie, 4);
+    EXPECT_DOUBLE_EQ(r.GruboscMin, 0.08);
+  }
+  EXPECT_TRUE(wiadomosci.empty());
+}
+
+// Sides typed the wrong way round are swapped (3 x 6 is 6 x 3, ratio 2:
+// 15 mm); one-way bars take the first row whatever the sides (R 90: 30).
+TEST_F(PPozPlyty, ZamienioneBokiIJednokierunkowa) {
+  EXPECT_EQ(Dialog(0.2,
+                   [](TFormPPoz& d) {
+                     d.RadioButtonR[1].Click();
+                     Boki(d, "3", "6");
+                     d.ButtonOK.Click();
+                   }),
+            2);
+  EXPECT_EQ(Stan().ZelbetPlyt.WarunkiPPoz.OdlegloscOsi, 15);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Zamieniono wymiary płyty");
+  EXPECT_DOUBLE_EQ(Stan().ZelbetPlyt.WarunkiPPoz.DluzszyBok, 6);
+  wiadomosci.clear();
+  EXPECT_EQ(Dialog(0.2,
+                   [](TFormPPoz& d) {
+                     d.RadioButtonR[2].Click();
+                     d.RadioButtonPodparcie[0].Click();
+                     Boki(d, "6", "5");
+                     d.ButtonOK.Click();
+                   }),
+            3);
+  EXPECT_EQ(Stan().ZelbetPlyt.WarunkiPPoz.OdlegloscOsi, 30);
+  EXPECT_EQ(Stan().ZelbetPlyt.WarunkiPPoz.Podparcie, 1);
+}
+
+// A 0.10 m slab for R 120 (hmin 0.12 m): the message with hmin, and the
+// class dropped; a zero side keeps the dialog open until it is given.
+TEST_F(PPozPlyty, ZaCienkaPlytaIZeroweWymiary) {
+  EXPECT_EQ(Dialog(0.10,
+                   [](TFormPPoz& d) {
+                     d.RadioButtonR[3].Click();
+                     Boki(d, "6", "0");
+                     d.ButtonOK.Click();
+                     EXPECT_EQ(d.GetModalResult(), ui::mrNone) << "stays open";
+                     Boki(d, "6", "4");
+                     d.ButtonOK.Click();
+                   }),
+            0);
+  ASSERT_EQ(wiadomosci.size(), 2u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Nie mogą być zerowe wymiary");
+  EXPECT_EQ(wiadomosci[1].tekst, "Za mała grubość płyty");
+  EXPECT_EQ(wiadomosci[1].linia2, "hmin=0,12 m");
+}
+
+// A flat slab whose conditions are confirmed ("Tak" of PPoz2.rtf) takes
+// the confirmed row (R 90: 25 mm, hmin 0.20 m); without the help file the
+// choice falls back to the single-span slab, one-way.
+TEST_F(PPozPlyty, PlytaSlupowaZPotwierdzeniemIBezPliku) {
+  {
+    std::ofstream(folder_ / "PPoz2.rtf") << "Warunki";
+  }
+  akcje["TFormPPozHelp"] = [](ui::Form& f) { f.SetModalResult(ui::mrOk); };
+  EXPECT_EQ(Dialog(0.25,
+                   [](TFormPPoz& d) {
+                     d.RadioButtonR[2].Click();
+                     d.RadioButtonSlupowe.Click();
+                     EXPECT_FALSE(d.GroupBoxPodparcie.Visible());
+                     d.ButtonOK.Click();
+                   }),
+            3);
+  const TWarunkiPPoz& r = Stan().ZelbetPlyt.WarunkiPPoz;
+  EXPECT_EQ(r.Element, 3);
+  EXPECT_EQ(r.PlytaSlupowaSpelnia, 1);
+  EXPECT_EQ(r.OdlegloscOsi, 25);
+  std::filesystem::remove(folder_ / "PPoz2.rtf");
+  Dialog(0.25, [](TFormPPoz& d) {
+    d.RadioButtonSlupowe.Click();
+    EXPECT_TRUE(d.RadioButtonJednopolowe.Checked());
+    EXPECT_TRUE(d.RadioButtonPodparcie[0].Checked());
+    d.SpeedButtonAnuluj.Click();
+  });
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci.back().tekst, "Brak pliku:");
+  EXPECT_EQ(Stan().ZelbetPlyt.WarunkiPPoz.Klasa, 0) << "Anuluj drops the class";
+}
+
+// The class from the building: a low residential building, ZL III, a floor
+// not part of the main structure gives R 60; a high building with PM IV is
+// refused.
+TEST_F(PPozPlyty, KlasaZBudynku) {
+  akcje["TFormPPozKlasa"] = [](ui::Form& f) {
+    auto& k = static_cast<TFormPPozKlasa&>(f);
+    k.RadioButtonPM.Click();
+    k.RadioButtonWysokosc[3].Click();
+    k.RadioButtonKategoria[3].Click();
+    k.RadioButtonRola[3].Click();
+    k.ButtonOK.Click();
+    EXPECT_EQ(k.GetModalResult(), ui::mrNone);
+    k.RadioButtonZL.Click();
+    k.RadioButtonWysokosc[1].Click();
+    k.RadioButtonKategoria[2].Click();
+    k.ButtonOK.Click();
+  };
+  Dialog(0.2, [](TFormPPoz& d) {
+    d.SpeedButtonKlasa.Click();
+    EXPECT_TRUE(d.RadioButtonR[1].Checked());
+    d.SpeedButtonAnuluj.Click();
+  });
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci[0].tekst, "Zmienić obciążenie ogniowe");
+}
+
+// Through the plate data dialog: "Zabezpieczenie" with R 240 on a one-way
+// slab (a = 65 mm) raises the bottom covers of 8 mm bars to 65 − 4 = 61 mm;
+// OK writes the class to the set and the record to .PPO.
+TEST_F(PPozPlyty, DialogPlytyZapisujeWarunkiIPodnosiOtulenia) {
+  Punkt(9, 0.2, Sily{});
+  CzytajOstatnieDaneZelb(Stan());
+  Stan().ZelbetPlyt.NrMiejsca = 1;
+  akcje["TFormPPoz"] = [](ui::Form& f) {
+    auto& d = static_cast<TFormPPoz&>(f);
+    d.RadioButtonR[5].Click();
+    d.RadioButtonPodparcie[0].Click();
+    Wpisz(d.EditDluzszy, "6");
+    Wpisz(d.EditKrotszy, "4");
+    d.ButtonOK.Click();
+  };
+  akcje["TFormDaneZelb"] = [](ui::Form& f) {
+    auto& d = static_cast<TFormDaneZelb&>(f);
+    ASSERT_TRUE(d.CheckBoxPPoz.Visible());
+    d.CheckBoxPPoz.Click();
+    EXPECT_TRUE(d.CheckBoxPPoz.Checked());
+    EXPECT_EQ(d.EditDx.Text(), "61 mm");
+    EXPECT_EQ(d.EditDy.Text(), "61 mm");
+    EXPECT_TRUE(d.SpeedButtonZmienPPoz.Visible());
+    d.ButtonOK.Click();
+  };
+  EXPECT_EQ(PokazDaneZelbPlyty(Stan()), ui::mrOk);
+  const auto zbo = Czytaj<TZbrojenieObszaru>("ZBO");
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].Pozar, 6);
+  EXPECT_EQ(zbo[0].Otulina[0], 61);
+  const auto ppo = Czytaj<TWarunkiPPoz>("PPO");
+  ASSERT_EQ(ppo.size(), 1u);
+  EXPECT_EQ(ppo[0].Klasa, 6);
+  EXPECT_EQ(ppo[0].OdlegloscOsi, 65);
+  EXPECT_EQ(ppo[0].Element, 1);
+  EXPECT_EQ(ppo[0].Podparcie, 1);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
