@@ -205,6 +205,78 @@ TEST_F(WykresyPlaskie, APolylineTurnsACornerOfElements) {
   EXPECT_TRUE(w.Rysunek.IkonyPlaskich.empty());
 }
 
+// A wall column 1 m wide, 4 m high and 0.25 m thick (2 x 4 elements of
+// 0.5 x 1 m) under its own weight (γ = 24 kN/m³, variant 1) and half of it
+// (variant 2): up the left column the membrane force is
+// ny = −γ (H − y) t = −21, −15, −9, −3 kN/m at the element centres, and
+// half of that in variant 2; the stations are 1 m apart and every element
+// of a wall weighs 0.3. The envelope shown "Razem" gives two lines of the
+// same stations, maximum first; both cases are permanent, so the envelope
+// by summation adds them in both halves: 1.5 ny.
+TEST_F(WykresyPlaskie, AWallColumnCarriesTheWeightAboveInBothLinesOfTheEnvelope) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  DwaWarianty(1, {1, 1, 1}, {1, 1, 1});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  f.CharakterWar.Click();
+  f.SpeedButtonTnace.Click();
+  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+  std::vector<std::int32_t> kolumna;
+  for (int j = 0; j < 4; ++j) kolumna.push_back(ElementW(w, 0.25, 0.5 + j));
+  auto srodek = [&w](std::int32_t e) { return w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1)); };
+  auto odcinek = [&] {
+    P().Tar.Pozycja("WykresyTar")->Click();
+    Klik(srodek(kolumna.front()));
+    Klik(srodek(kolumna.back()));
+  };
+  odcinek();
+  TFormWykres* d = Okno();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(w.Rysunek.ZbiorWyboru, kolumna);
+  EXPECT_EQ(w.LinieWykresu.SzerokosciElementowWykresu, std::vector<double>(4, 0.3));
+  d->ComboBoxSklad.UserSelect(1);
+  EXPECT_EQ(d->ComboBoxSklad.Text(), "- ny` -");
+  const double ny[4] = {-21, -15, -9, -3};
+  const TLinieWykresu& l = w.LinieWykresu;
+  ASSERT_EQ(l.PunktyWykresu.size(), 4u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Stacja, k, 1e-9);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, ny[k], 0.05);
+  }
+  // Variant 2 chosen in the window: half the weight.
+  d->ComboBoxWar.UserSelect(1);
+  ASSERT_EQ(l.PunktyWykresu.size(), 4u);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, ny[k] / 2, 0.05);
+  d->PaintBox.Paint();
+  EXPECT_EQ(d->Caption(), "Siły tarczowe ny`");
+  EXPECT_EQ(d->JednostkaWartosci, "[kN/m]");
+  d->ButtonOK.Click();
+  f.SpeedButtonZakoncz.Click();
+
+  // The envelope, both halves.
+  f.SpeedButtonObwiednia.Click();
+  if (!w.Menu.RazemObw) f.RazemObw.Click();
+  if (!w.Menu.CharakterObw) f.CharakterObw.Click();
+  f.SpeedButtonTnace.Click();
+  odcinek();
+  d = Okno();
+  ASSERT_NE(d, nullptr);
+  d->ComboBoxSklad.UserSelect(1);
+  EXPECT_EQ(Pozycje(d->ComboBoxSklad), (std::vector<std::string>{"- nx` -", "- ny` -", "- nx`y` -"}))
+      << "no principal forces in the envelope";
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{4, 4}));
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Stacja, k, 1e-9);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(4 + k)].Stacja, k, 1e-9);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, 1.5 * ny[k], 0.05);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(4 + k)].Wartosc, 1.5 * ny[k], 0.05);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // Elements that share no node are no line: the message, and the path is
 // dropped.
 TEST_F(WykresyPlaskie, ElementsThatDoNotTouchAreNoLine) {
