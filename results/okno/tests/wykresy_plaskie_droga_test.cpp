@@ -277,6 +277,39 @@ TEST_F(WykresyPlaskie, AWallColumnCarriesTheWeightAboveInBothLinesOfTheEnvelope)
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// "Łukiem": three clicks on a circle of 2.2 m about (2.9, 2.9) (a quarter
+// from the left to the top through 45°, the clicks off the mesh lines) pick the elements the arc
+// passes, in order along it: the first and last under the end clicks,
+// each centre within half a diagonal of the circle, and the chain holds.
+TEST_F(WykresyPlaskie, AnArcPicksTheElementsAlongIt) {
+  TFormWyniki& f = Otworz();
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.CharakterWar.Click();
+  f.SpeedButtonMomenty.Click();
+  P().Mom.Pozycja("WykresyMom")->Click();
+  f.LukWybor.Click();
+  const double R = 2.2, c = 2.9, r2 = R / std::sqrt(2.0);
+  Klik(Ekran(c - R, c));
+  Klik(Ekran(c - r2, c + r2));
+  EXPECT_EQ(Okno(), nullptr) << "an arc takes three clicks";
+  Klik(Ekran(c, c + R));
+  ASSERT_NE(Okno(), nullptr);
+  const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
+  ASSERT_GE(Z.size(), 6u);
+  EXPECT_EQ(Z.front(), ElementW(w, c - R, c));
+  EXPECT_EQ(Z.back(), ElementW(w, c, c + R));
+  double kat = -1;
+  for (std::int32_t e : Z) {
+    const auto& s = w.SrodkiPlaskich.at(static_cast<std::size_t>(e - 1));
+    EXPECT_NEAR(std::hypot(s[0] - c, s[1] - c), R, 0.36) << e;
+    // The angle from the left end, turning towards the top.
+    const double a = std::atan2(s[1] - c, c - s[0]);
+    EXPECT_GE(a, kat - 0.3) << "in order along the arc";
+    kat = std::max(kat, a);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // Elements that share no node are no line: the message, and the path is
 // dropped.
 TEST_F(WykresyPlaskie, ElementsThatDoNotTouchAreNoLine) {
