@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/rekordy_podpor.h"
+#include "results/czytanie_zadania.h"
 
 namespace qd6::wyniki {
 
@@ -105,6 +106,28 @@ bool DodajLiniePrzebiegu(Wyniki& w, const std::vector<std::int32_t>& punkty) {
   p.PunktyPrzebiegu.insert(p.PunktyPrzebiegu.end(), punkty.begin(), punkty.end());
   p.PunktyLiniiPrzebiegu.push_back(static_cast<std::int32_t>(punkty.size()));
   return true;
+}
+
+// The places a course line may take, flagged from index 1: the shown nodes
+// on a layered subsoil; otherwise the shown plane elements, in the
+// subgrade layer only those with subgrade results.
+std::vector<std::uint8_t> WybieralneLinii(const Wyniki& w) {
+  if (PunktyPrzebieguWWezlach(w)) {
+    std::vector<std::uint8_t> m(w.WspolrzedneWezlow.size() + 1, 0);
+    for (std::size_t i = 0; i < w.WspolrzedneWezlow.size(); ++i)
+      m[i + 1] = i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0;
+    return m;
+  }
+  const std::size_t E = w.ElementyPlaskie.size();
+  std::vector<std::uint8_t> m(E + 1, 0);
+  for (std::size_t e = 1; e <= E; ++e) m[e] = ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e));
+  if (w.Warstwa.Podloze) {
+    std::vector<std::uint8_t> zPodlozem(E + 1, 0);
+    for (const TOdporPlaskiego& o : w.Plaskie.OdporyPlaskich)
+      if (o.Element >= 1 && static_cast<std::size_t>(o.Element) <= E) zPodlozem[static_cast<std::size_t>(o.Element)] = 1;
+    for (std::size_t e = 1; e <= E; ++e) m[e] = m[e] && zPodlozem[e];
+  }
+  return m;
 }
 
 bool PunktyPrzebieguWWezlach(const Wyniki& w) {

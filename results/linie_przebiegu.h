@@ -33,4 +33,9 @@ bool DodajLiniePrzebiegu(Wyniki& w, const std::vector<std::int32_t>& punkty);
 // otherwise.
 bool PunktyPrzebieguWWezlach(const Wyniki& w);
 
+// The places a line may take, flagged from index 1: the shown nodes when
+// the points are nodes (PunktyPrzebieguWWezlach); otherwise the shown plane
+// elements, in the subgrade layer only those with subgrade results.
+std::vector<std::uint8_t> WybieralneLinii(const Wyniki& w);
+
 }  // namespace qd6::wyniki

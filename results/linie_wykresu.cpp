@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "results/czytanie_zadania.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
 #include "results/wyniki.h"
@@ -29,12 +30,7 @@ double Skladowa(const Wyniki& w, const Przemieszczenia6& u, int k) {
 
 }  // namespace
 
-namespace {
-
-// The stations of the newest line (and of the pair's first line): the
-// straight distances between consecutive picked nodes. False when the store
-// has no room for the line. `linia` and `pierwsza` point at the records.
-bool Stacje(Wyniki& w, std::int32_t a, TPunktWykresu*& linia, TPunktWykresu*& pierwsza, double& dlugosc) {
+bool StacjeLinii(Wyniki& w, std::int32_t a, TPunktWykresu*& linia, TPunktWykresu*& pierwsza, double& dlugosc) {
   TLinieWykresu& l = w.LinieWykresu;
   const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
   const std::size_t m = Z.size();
@@ -44,16 +40,24 @@ bool Stacje(Wyniki& w, std::int32_t a, TPunktWykresu*& linia, TPunktWykresu*& pi
   // before them.
   linia = l.PunktyWykresu.data() + (n - m);
   pierwsza = a == LiniaPara ? linia - m : nullptr;
+  // The places of the items: the nodes, or the centres of plane elements.
+  const bool plaska = l.Plaska();
+  auto miejsce = [&](std::int32_t z, Punkt3& p) {
+    if (plaska) {
+      if (z < 1 || static_cast<std::size_t>(z) > w.ElementyPlaskie.size()) return false;
+      p = SrodekPlaskiego(w, z);
+      return true;
+    }
+    const std::size_t q = static_cast<std::size_t>(z - 1);
+    if (z < 1 || q >= w.WspolrzedneWezlow.size()) return false;
+    p = w.WspolrzedneWezlow[q];
+    return true;
+  };
   double s = 0;
   for (std::size_t k = 0; k < m; ++k) {
-    if (k > 0) {
-      const std::size_t p = static_cast<std::size_t>(Z[k - 1] - 1), q = static_cast<std::size_t>(Z[k] - 1);
-      if (p < w.WspolrzedneWezlow.size() && q < w.WspolrzedneWezlow.size()) {
-        const Punkt3& A = w.WspolrzedneWezlow[p];
-        const Punkt3& B = w.WspolrzedneWezlow[q];
-        s += std::sqrt((B[0] - A[0]) * (B[0] - A[0]) + (B[1] - A[1]) * (B[1] - A[1]) + (B[2] - A[2]) * (B[2] - A[2]));
-      }
-    }
+    Punkt3 A{}, B{};
+    if (k > 0 && miejsce(Z[k - 1], A) && miejsce(Z[k], B))
+      s += std::sqrt((B[0] - A[0]) * (B[0] - A[0]) + (B[1] - A[1]) * (B[1] - A[1]) + (B[2] - A[2]) * (B[2] - A[2]));
     linia[k].Stacja = s;
     if (pierwsza) pierwsza[k].Stacja = s;
   }
@@ -61,15 +65,13 @@ bool Stacje(Wyniki& w, std::int32_t a, TPunktWykresu*& linia, TPunktWykresu*& pi
   return true;
 }
 
-}  // namespace
-
 bool CzytajLinieUgiec(Wyniki& w, std::int32_t a) {
   TLinieWykresu& l = w.LinieWykresu;
   const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
   const std::size_t m = Z.size();
   TPunktWykresu *linia = nullptr, *pierwsza = nullptr;
   double dlugosc = 0;
-  if (!Stacje(w, a, linia, pierwsza, dlugosc)) return false;
+  if (!StacjeLinii(w, a, linia, pierwsza, dlugosc)) return false;
   // Variant a (in dynamics mode a) for the time of the reading; a mode
   // shape takes no design factor.
   const std::int32_t byl = w.BiezacyWariant;
@@ -104,7 +106,7 @@ bool CzytajLinieReakcji(Wyniki& w, std::int32_t a) {
   const std::size_t m = Z.size();
   TPunktWykresu *linia = nullptr, *pierwsza = nullptr;
   double dlugosc = 0;
-  if (!Stacje(w, a, linia, pierwsza, dlugosc)) return false;
+  if (!StacjeLinii(w, a, linia, pierwsza, dlugosc)) return false;
   const std::int32_t byl = w.BiezacyWariant;
   // Design values by the menu of what is shown: the envelope's or the
   // variant's.

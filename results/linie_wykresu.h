@@ -25,6 +25,10 @@ constexpr std::int32_t LiniaMaksimum = -2;
 constexpr std::int32_t LiniaMinimum = -1;
 constexpr std::int32_t LiniaPara = 0;
 
+// What the lines of a diagram hold: node results (displacements,
+// reactions) or the results of plane elements, one point per element.
+enum class RodzajLinii : std::uint8_t { Ugiecia, Reakcje, Momenty, SilyTarczowe, SilyPoprzeczne, Naprezenia, Odksztalcenia };
+
 struct TLinieWykresu {
   std::vector<TPunktWykresu> PunktyWykresu;
   std::vector<std::int32_t> LiczbyPunktowWykresu;
@@ -38,6 +42,10 @@ struct TLinieWykresu {
   bool WyborLiniiWykresu = false;
   // The lines are support reactions (else displacements).
   bool Reakcje = false;
+  // The kind of the lines; the path (w.Rysunek.ZbiorWyboru) holds nodes
+  // for displacements and reactions, plane elements for the others.
+  RodzajLinii Rodzaj = RodzajLinii::Ugiecia;
+  bool Plaska() const { return Rodzaj != RodzajLinii::Ugiecia && Rodzaj != RodzajLinii::Reakcje; }
   // The course mode of reactions ("Przebiegi"): the line of one reaction
   // component, the one the reaction menu has ticked; it lasts until the
   // pick ends.
@@ -78,6 +86,46 @@ bool CzytajLinieUgiec(Wyniki& w, std::int32_t a);
 // menu. The mean reactions are the sums over the path's length (kN/m), the
 // plain sums on a path of no length. False when the results cannot be read.
 bool CzytajLinieReakcji(Wyniki& w, std::int32_t a);
+
+// The stations of the newest line (and of the pair's first line when a is
+// LiniaPara): the straight distances between the places of consecutive
+// items of the path. `linia` and `pierwsza` point at the lines' first
+// records, `dlugosc` is the path's length. False when the store has no room
+// for the line.
+bool StacjeLinii(Wyniki& w, std::int32_t a, TPunktWykresu*& linia, TPunktWykresu*& pierwsza, double& dlugosc);
+
+// The lines of plane elements. The path holds plane elements in picking
+// order; each gives one point at its centre, the stations being the 3-D
+// distances between consecutive centres. The selector a is that of
+// CzytajLinieUgiec. The values are those the surface layers show: the
+// moment layer's mx, my (swapped by "Wektor"), mS and the principal moments
+// (components 1 to 5); the membrane forces nx, ny, nxy times the thickness
+// and their principal values; the transverse forces qx, qy and the shear
+// stress across the thickness [MPa]; the stresses by model type (walls and
+// axisymmetric models: σx, σy, σz, τxy, σ1, σ2, τmax, σred and the two
+// soil values; plates and shells: σx, σy, τxy, σ1, σ2, τmax, σred at the
+// face the stress menu shows) [MPa]. A shell cut by a section plane turns
+// its forces into the plane's axes. False when the results cannot be read.
+bool CzytajLinieMomentow(Wyniki& w, std::int32_t a);
+bool CzytajLinieSilTarczowych(Wyniki& w, std::int32_t a);
+bool CzytajLinieSilPoprzecznych(Wyniki& w, std::int32_t a);
+bool CzytajLinieNaprezen(Wyniki& w, std::int32_t a);
+// The strains of the shown variant (component k of the element's strains);
+// the envelope has none, its line stays at zero.
+bool CzytajLinieOdksztalcen(Wyniki& w);
+
+// Checks that consecutive elements of the path share a node and gives each
+// element its width along the path (SzerokosciElementowWykresu; 0.3 each in
+// a wall). A path that breaks shows "Źle wybrana linia wykresu", empties
+// the path and returns false.
+bool SprawdzLinieElementow(Wyniki& w);
+
+// The reader of the diagram's kind with selector a (strains ignore it).
+bool CzytajLinieWykresu(Wyniki& w, std::int32_t a);
+
+// The component a new diagram of plane elements starts with: the one the
+// layer shows on the model (moments, membrane forces), else the first.
+std::uint8_t PierwszaSkladowaLinii(const Wyniki& w);
 
 // The division of the value axis of a diagram: the step (1, 2 or 5 times a
 // power of ten, giving between 2 and 6 steps over the range), the first

@@ -52,8 +52,8 @@ bool WymagaGrubosci(const Wyniki& w) {
 
 int KodWiodacej(const Wyniki& w, int offset) { return BajtNaglowka(w.NaglowekZadania, offset); }
 
-// The variant's design factor of transverse forces ("Obliczeniowe"): the
-// (+) factor by PN-B, γG of a permanent (codes 1 and 10) else γQ by EN.
+}  // namespace
+
 double MnoznikTnacych(const Wyniki& w, int v) {
   if (!w.Menu.ObliczenWar || v < 1) return 1.0;
   auto z = [&](const auto& t, auto dom) { return v <= static_cast<int>(t.size()) ? t[v - 1] : dom; };
@@ -62,8 +62,6 @@ double MnoznikTnacych(const Wyniki& w, int v) {
   const TWspolczynnikiEN e = z(w.MnoznikiWariantowEN, TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7});
   return KodStaly(kod) ? e.GammaStale : e.GammaZmienne;
 }
-
-}  // namespace
 
 double GruboscElementu(const Wyniki& w, int e) {
   if (e < 1 || e > LiczbaPlaskich(w)) return 0;

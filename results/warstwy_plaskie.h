@@ -41,6 +41,10 @@ bool PoliczSilyTnaceElementow(Wyniki& w);
 // [MPa] of element e in variant v, characteristic, as the layer takes them
 // for a variant (the twisting part and the derived task's records added).
 std::array<double, 3> SilyTnaceWariantu(Wyniki& w, int e, int v);
+// The factor of the design transverse forces of variant v ("Obliczeniowe"
+// of the variant menu): by PN-B the (+) factor, by PN-EN γG of a permanent
+// variant else γQ; 1 for characteristic values.
+double MnoznikTnacych(const Wyniki& w, int v);
 // The third strain of element e: a wall in plane stress and a shell carry
 // none of their own and take the smaller in magnitude of ex and ey (ey
 // when equal); other elements keep ez.

@@ -297,6 +297,8 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
       UstawDostepPrzyciskow(true);
       return;
     }
+    // The read-out at the hinge nodes shows the hinges.
+    if (ugiecia && w.Listy.OpcjeOdczytuUgiec.Pole(16) != 0 && !PrzegubyPokaz.Checked()) PrzegubyPokaz.Click();
   } else if (ugiecia) {
     DomyslneSkladoweUgiec(w);
   } else {

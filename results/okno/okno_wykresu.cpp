@@ -12,6 +12,7 @@
 #include "results/linie_wykresu.h"
 #include "results/listy/lista.h"
 #include "results/listy/okno_listy.h"
+#include "results/okno/hipoteza_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/listy/otwieracze.h"
 #include "results/przebiegi.h"
@@ -91,6 +92,110 @@ std::vector<std::pair<std::string, int>> SkladoweReakcji(const Wyniki& w) {
     if (trzyma[static_cast<std::size_t>(k)])
       s.push_back({k == 3 && jest && wszystkieScienne ? "- Mux` -" : napisy[k], k + 1});
   return s;
+}
+
+// The components of a diagram of plane elements, by its kind and the model
+// type; the principal values only for a variant.
+std::vector<std::pair<std::string, int>> SkladowePlaskie(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
+  const bool wariant = w.BiezacyWariant > 0;
+  const bool powloka = t == TypModeluZadania::Powloka;
+  std::vector<std::pair<std::string, int>> s;
+  switch (w.LinieWykresu.Rodzaj) {
+    case RodzajLinii::Momenty:
+      s = {{powloka ? "- mx` -" : "- mX -", 1}, {powloka ? "- my` -" : "- mY -", 2}, {"- mS -", 3}};
+      if (wariant) s.insert(s.end(), {{"- m1 -", 4}, {"- m2 -", 5}});
+      break;
+    case RodzajLinii::SilyTarczowe:
+      s = {{"- nx` -", 1}, {"- ny` -", 2}, {"- nx`y` -", 3}};
+      if (wariant) s.insert(s.end(), {{"- n1 -", 4}, {"- n2 -", 5}});
+      break;
+    case RodzajLinii::SilyPoprzeczne:
+      s = {{"- qX -", 1}, {"- qY -", 2}, {"- tau -", 3}};
+      break;
+    case RodzajLinii::Naprezenia:
+      if (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) {
+        const bool os = t == TypModeluZadania::OsiowaSymetria;
+        s = {{os ? "- sR -" : "- sX -", 1}, {"- sY -", 2}, {os ? "- sO -" : "- sZ -", 3}, {os ? "- tRY -" : "- tXY -", 4}};
+        if (wariant) s.insert(s.end(), {{"- s1 -", 5}, {"- s2 -", 6}, {"- tMax -", 7}});
+        s.push_back({"- sRed -", 8});
+        if (!os && w.Plaskie.TrybGruntu) s.insert(s.end(), {{" tGruntu -", 9}, {" Poślizg -", 10}});
+      } else {
+        s = {{powloka ? "- Sx` -" : "- sX -", 1}, {powloka ? "- Sy` -" : "- sY -", 2},
+             {powloka ? "- Tx`y` -" : "- tXY -", 3}};
+        if (wariant) s.insert(s.end(), {{"- s1 -", 4}, {"- s2 -", 5}, {"- tMax -", 6}});
+        // A shell's envelope has a reduced stress only when one component
+        // leads it.
+        if (!powloka || wariant || BajtNaglowka(w.NaglowekZadania, OgWiodacaNaprezen) != 0) s.push_back({"- sRed -", 7});
+      }
+      break;
+    case RodzajLinii::Odksztalcenia:
+      s = {{"- e X -", 1}, {"- e Y -", 2}, {"- e Z -", 3}, {"gamma", 4}, {"- e 1 -", 5}, {"- e 2 -", 6}};
+      break;
+    default:
+      break;
+  }
+  return s;
+}
+
+bool SkladowaZredukowana(const Wyniki& w, int k) {
+  if (w.LinieWykresu.Rodzaj != RodzajLinii::Naprezenia) return false;
+  const TypModeluZadania t = w.TypModelu();
+  return k == (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza ? 8 : 7);
+}
+
+// The caption and the value unit of a diagram of plane elements, the
+// component's name left out for overlaid components.
+std::pair<std::string, std::string> TytulPlaski(const Wyniki& w, int k, bool zeSkladowa) {
+  const TypModeluZadania t = w.TypModelu();
+  const bool powloka = t == TypModeluZadania::Powloka;
+  auto z = [k](std::initializer_list<const char*> n) {
+    return k >= 1 && k <= static_cast<int>(n.size()) ? std::string(n.begin()[k - 1]) : std::string();
+  };
+  switch (w.LinieWykresu.Rodzaj) {
+    case RodzajLinii::Momenty:
+      return {"Momenty " + (zeSkladowa ? z({powloka ? "mx`" : "mX", powloka ? "my`" : "mY", "mS", "główny m1", "główny m2"})
+                                       : std::string()),
+              "[kNm/m]"};
+    case RodzajLinii::SilyTarczowe:
+      return {"Siły tarczowe " + (zeSkladowa ? z({"nx`", "ny`", "nx`y`", "główne n1", "główne n2"}) : std::string()),
+              "[kN/m]"};
+    case RodzajLinii::SilyPoprzeczne: {
+      if (k == 3) return {"Naprężenia tnące w poprzek grubości", "MPa"};
+      const bool plyta = t == TypModeluZadania::Plyta;
+      return {"Siły poprzeczne " + (zeSkladowa ? z({plyta ? "qX" : "qx`", plyta ? "qY" : "qy`"}) : std::string()),
+              "[kN/m]"};
+    }
+    case RodzajLinii::Naprezenia: {
+      std::string n;
+      if (zeSkladowa) {
+        if (SkladowaZredukowana(w, k)) {
+          static const char* const hipotezy[8] = {"  (de St.Venant)", "  (Coulomb)",  "  (Mohr)",
+                                                  "  (Tresci)",       "  (Beltrami)", "  (Huber-von Mises-Hencky)",
+                                                  "  (Burzyński)",    "  (Bałandin)"};
+          const int h = w.NaglowekZadania.HipotezaWytezenia;
+          n = std::string("SigRed") + (h >= 1 && h <= 8 ? hipotezy[h - 1] : "");
+        } else if (t == TypModeluZadania::OsiowaSymetria) {
+          n = z({"Sig R", "Sig Y", "Sig O", "Tau RY", "Sig1", "Sig2", "TauMax"});
+        } else if (t == TypModeluZadania::Tarcza) {
+          n = z({"Sig X", "Sig Y", "Sig Z", "Tau XY", "Sig1", "Sig2", "TauMax"});
+        } else if (powloka) {
+          n = z({"Sig x`", "Sig y`", "Tua x`y`", "Sig1", "Sig2", "TauMax"});
+        } else {
+          n = z({"Sig X", "Sig Y", "Tau XY", "Sig1", "Sig2", "TauMax"});
+        }
+      }
+      std::string tytul = "Naprężenia " + n;
+      if (t == TypModeluZadania::Plyta) tytul += w.Plaskie.Menu.GoraPlyty ? " (na górze płyty)" : " (na dole płyty)";
+      if (powloka)
+        tytul += w.Plaskie.Menu.Strona == StronaPowloki::Plus    ? " (dla strony dodatniej)"
+                 : w.Plaskie.Menu.Strona == StronaPowloki::Minus ? " (dla strony ujemnej)"
+                                                                 : " (stan tarczowy)";
+      return {tytul, "[MPa]"};
+    }
+    default:
+      return {"Odkształcenia", ""};
+  }
 }
 
 std::string NazwaSkladowej(const Wyniki& w, int k) {
@@ -334,8 +439,9 @@ void TFormWykres::CheckBoxSredClick() {
     DodajSrednie();
   else
     UsunSrednie();
+  PanelSred.SetVisible(t && SrednieWazone());
   // Overlays and means do not go together.
-  CheckBoxSklad.SetVisible(!t && ComboBoxSklad.Items().Count() >= 2 && w.BiezacyWariant > 0);
+  CheckBoxSklad.SetVisible(!t && ComboBoxSklad.Items().Count() >= 2 && w.BiezacyWariant > 0 && NakladanieSkladowych());
   CheckBoxWar.SetVisible(!t && ComboBoxWar.Items().Count() >= 2 && w.BiezacyWariant > 0 && w.Menu.Statyka);
   RysujWykres();
   ButtonOK.SetFocus();
@@ -400,12 +506,17 @@ void TFormWykres::FormActivate() {
   // The lists are filled anew on every activation, once each.
   ComboBoxSklad.Items().Clear();
   skladowe_.clear();
-  for (const auto& [napis, k] : w.LinieWykresu.Reakcje ? SkladoweReakcji(w) : SkladoweUgiec(w)) {
+  const bool plaska = l.Plaska();
+  for (const auto& [napis, k] : plaska ? SkladowePlaskie(w) : l.Reakcje ? SkladoweReakcji(w) : SkladoweUgiec(w)) {
     ComboBoxSklad.Items().Add(napis);
     skladowe_.push_back(k);
   }
   const auto it = std::find(skladowe_.begin(), skladowe_.end(), static_cast<int>(l.SkladowaWykresu));
-  ComboBoxSklad.SetItemIndex(it == skladowe_.end() ? -1 : static_cast<int>(it - skladowe_.begin()));
+  // A list of plane-element results without the component opens on its
+  // first item.
+  ComboBoxSklad.SetItemIndex(it != skladowe_.end() ? static_cast<int>(it - skladowe_.begin())
+                             : plaska && !skladowe_.empty() ? 0
+                                                            : -1);
   // Reactions may be shown per metre of the line.
   CheckBoxJedn.SetVisible(l.Reakcje);
   ComboBoxWar.Items().Clear();
@@ -441,15 +552,39 @@ void TFormWykres::FormActivate() {
   if (l.Reakcje && CheckBoxSred.Checked()) CheckBoxSred.SetChecked(false);
   const bool srednie = CheckBoxSred.Checked();
   CheckBoxWar.SetVisible(wariant && ComboBoxWar.Items().Count() >= 2 && !CheckBoxJedn.Checked() && !srednie);
-  CheckBoxSklad.SetVisible(wariant && ComboBoxSklad.Items().Count() >= 2 && !srednie);
+  CheckBoxSklad.SetVisible(wariant && ComboBoxSklad.Items().Count() >= 2 && !srednie && NakladanieSkladowych());
+  PanelSred.SetVisible(srednie && SrednieWazone());
   RysujWykres();
   ButtonOK.SetFocus();
 }
 
+bool TFormWykres::SrednieWazone() const {
+  const RodzajLinii r = w_.LinieWykresu.Rodzaj;
+  return r == RodzajLinii::Momenty || r == RodzajLinii::SilyTarczowe || r == RodzajLinii::SilyPoprzeczne ||
+         r == RodzajLinii::Naprezenia;
+}
+
+bool TFormWykres::NakladanieSkladowych() const {
+  // Transverse forces overlay their two forces, not the shear stress.
+  return w_.LinieWykresu.Rodzaj != RodzajLinii::SilyPoprzeczne || w_.LinieWykresu.SkladowaWykresu < 3;
+}
+
 void TFormWykres::ComboBoxSkladChange() {
   const int i = ComboBoxSklad.ItemIndex();
-  if (i >= 0 && i < static_cast<int>(skladowe_.size()))
-    w_.LinieWykresu.SkladowaWykresu = static_cast<std::uint8_t>(skladowe_[static_cast<std::size_t>(i)]);
+  if (i >= 0 && i < static_cast<int>(skladowe_.size())) {
+    const int k = skladowe_[static_cast<std::size_t>(i)];
+    // The reduced stress needs a hypothesis; without one the component
+    // stays as it was.
+    if (SkladowaZredukowana(w_, k) && !WybierzHipoteze(w_, glowne_)) {
+      const auto it = std::find(skladowe_.begin(), skladowe_.end(), static_cast<int>(w_.LinieWykresu.SkladowaWykresu));
+      if (it != skladowe_.end()) ComboBoxSklad.SetItemIndex(static_cast<int>(it - skladowe_.begin()));
+      ButtonOK.SetFocus();
+      return;
+    }
+    w_.LinieWykresu.SkladowaWykresu = static_cast<std::uint8_t>(k);
+  }
+  if (w_.LinieWykresu.Rodzaj == RodzajLinii::SilyPoprzeczne)
+    CheckBoxSklad.SetVisible(w_.BiezacyWariant >= 1 && NakladanieSkladowych() && !CheckBoxSred.Checked());
   if (CheckBoxSklad.Checked()) w_.LinieWykresu.OpisyLiniiWykresu.push_back(SkrocNazweSkladowej(ComboBoxSklad.Text()));
   PrzeliczWykres();
   RysujWykres();
@@ -472,8 +607,8 @@ void TFormWykres::PrzeliczWykres() {
     l.LiczbyPunktowWykresu.clear();
   }
   const int i = ComboBoxWar.ItemIndex();
-  auto czytaj = [&l, this](std::int32_t a) { return l.Reakcje ? CzytajLinieReakcji(w_, a) : CzytajLinieUgiec(w_, a); };
-  if (Obwiednia(w_) && w_.Menu.Statyka) {
+  auto czytaj = [this](std::int32_t a) { return CzytajLinieWykresu(w_, a); };
+  if (Obwiednia(w_) && w_.Menu.Statyka && l.Rodzaj != RodzajLinii::Odksztalcenia) {
     const std::int32_t a = i == 0 ? LiniaMaksimum : i == 1 ? LiniaMinimum : LiniaPara;
     l.DodajLinie(m, a == LiniaPara);
     czytaj(a);
@@ -489,7 +624,12 @@ void TFormWykres::OpiszWykres() {
   const Wyniki& w = w_;
   const int k = w.LinieWykresu.SkladowaWykresu;
   JednostkaOdleglosci = "[m]";
-  if (w.LinieWykresu.Reakcje) {
+  if (w.LinieWykresu.Plaska()) {
+    const bool zeSkladowa = w.LinieWykresu.OpisyLiniiWykresu.empty() || CheckBoxWar.Checked();
+    auto [tytul, jednostka] = TytulPlaski(w, k, zeSkladowa);
+    SetCaption(tytul);
+    JednostkaWartosci = jednostka;
+  } else if (w.LinieWykresu.Reakcje) {
     const char* n[7] = {"Reakcje",     "Reakcje RX",  "Reakcje RY", "Reakcje RZ",
                         "Mom.utw.MuX", "Mom.utw.MuY", "Mom.utw.MuZ"};
     const bool nakladane = !w.LinieWykresu.OpisyLiniiWykresu.empty() && !CheckBoxWar.Checked();
@@ -524,6 +664,7 @@ void TFormWykres::OpiszWykres() {
     else
       s += w.Menu.CharakterWar ? "Wartości charakterystyczne" : "Wartości obliczeniowe";
   }
+  if (PanelSred.Visible()) s += RadioButtonAryt.Checked() ? " - Średnia arytmetyczna" : " - Średnia ważona";
   if (!StatusBar.Panels.empty()) StatusBar.Panels[0].Text = s;
 }
 

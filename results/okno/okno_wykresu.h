@@ -115,6 +115,10 @@ class TFormWykres : public ui::Form {
   ui::TPoint miejsceSzkicu_{-1, -1};
   ui::TPoint gumka_{-1, -1};
 
+  // The averaging pair is offered (lines of plane-element forces and
+  // stresses); components may be overlaid.
+  bool SrednieWazone() const;
+  bool NakladanieSkladowych() const;
   void RysujWykres() { PokazWykres(PaintBox.Canvas(), PaintBox.Width(), PaintBox.Height(), true); }
   // The component of each item of the component list.
   std::vector<int> skladowe_;
@@ -139,6 +143,11 @@ void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f);
 void WykresUgiecClick(Wyniki& w, TFormWyniki& f);
 // "Wykres" of the reaction menu: the same pick over supported nodes only.
 void WykresReakcjiClick(Wyniki& w, TFormWyniki& f);
+// "Wykresy" of the surface menus: the pick of a diagram line of plane
+// elements (a segment, a polyline or an arc clicked on the picture); each
+// finished line is checked, read and opens the window. "Zakończ" ends it.
+enum class RodzajLinii : std::uint8_t;
+void WykresyPlaskieClick(Wyniki& w, TFormWyniki& f, RodzajLinii rodzaj);
 // "Przebiegi" of the reaction menu: the reaction layer with one component
 // ticked and the pick of the course line.
 void PrzebiegReakcjiClick(Wyniki& w, TFormWyniki& f);

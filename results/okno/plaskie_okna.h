@@ -168,6 +168,9 @@ struct PowierzchnieOkna {
   // strain menus (przebiegi_plaskie_okna.cpp): added once, each enters its
   // layer with the courses as its presentation and starts the line pick.
   void DodajPozycjePrzebiegow();
+  // "Wykresy" of the same menus: the pick of a diagram line of plane
+  // elements for the diagram window.
+  void DodajPozycjeWykresow();
   void PrzebiegClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja);
   // "Wspólny układ" of the moment, transverse, membrane and stress menus
   // (uklad_wspolny_okna.cpp): added once; all four checked while a common

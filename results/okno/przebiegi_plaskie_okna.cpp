@@ -12,7 +12,9 @@
 #include "common/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
 #include "results/linie_przebiegu.h"
+#include "results/linie_wykresu.h"
 #include "results/listy/otwieracze.h"
+#include "results/okno/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/podloze_okna.h"
@@ -43,29 +45,24 @@ void ZapomnijLinie(Wyniki& w) {
   w.Rysunek.WyborWezla = false;
 }
 
-// The places a course line may take, flagged from index 1: the shown nodes
-// on a layered subsoil; otherwise the shown plane elements, in the
-// subgrade layer only those with subgrade results.
-std::vector<std::uint8_t> WybieralneLinii(const Wyniki& w) {
-  if (PunktyPrzebieguWWezlach(w)) {
-    std::vector<std::uint8_t> m(w.WspolrzedneWezlow.size() + 1, 0);
-    for (std::size_t i = 0; i < w.WspolrzedneWezlow.size(); ++i)
-      m[i + 1] = i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0;
-    return m;
-  }
-  const std::size_t E = w.ElementyPlaskie.size();
-  std::vector<std::uint8_t> m(E + 1, 0);
-  for (std::size_t e = 1; e <= E; ++e) m[e] = ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e));
-  if (w.Warstwa.Podloze) {
-    std::vector<std::uint8_t> zPodlozem(E + 1, 0);
-    for (const TOdporPlaskiego& o : w.Plaskie.OdporyPlaskich)
-      if (o.Element >= 1 && static_cast<std::size_t>(o.Element) <= E) zPodlozem[static_cast<std::size_t>(o.Element)] = 1;
-    for (std::size_t e = 1; e <= E; ++e) m[e] = m[e] && zPodlozem[e];
-  }
-  return m;
-}
-
 }  // namespace
+
+void PowierzchnieOkna::DodajPozycjeWykresow() {
+  const struct {
+    MenuWarstwyPlaskiej* menu;
+    const char* nazwa;
+    RodzajLinii rodzaj;
+  } pozycje[] = {{&Mom, "WykresyMom", RodzajLinii::Momenty},
+                 {&Tar, "WykresyTar", RodzajLinii::SilyTarczowe},
+                 {&Tnace, "WykresyT", RodzajLinii::SilyPoprzeczne},
+                 {&Sig, "WykresySig", RodzajLinii::Naprezenia},
+                 {Eps.get(), "WykresEps", RodzajLinii::Odksztalcenia}};
+  for (const auto& o : pozycje) {
+    if (!o.menu) continue;
+    ui::MenuItem* p = o.menu->Dodaj(nullptr, o.nazwa, "Wykresy");
+    p->OnClick = [this, r = o.rodzaj](ui::Component*) { WykresyPlaskieClick(w_, Okno, r); };
+  }
+}
 
 void PowierzchnieOkna::DodajPozycjePrzebiegow() {
   const struct {
@@ -109,7 +106,10 @@ void PowierzchnieOkna::PrzebiegClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozyc
 }
 
 void TFormWyniki::PodlaczPrzebiegiPlaskie() {
-  if (Powierzchnie) Powierzchnie->DodajPozycjePrzebiegow();
+  if (Powierzchnie) {
+    Powierzchnie->DodajPozycjeWykresow();
+    Powierzchnie->DodajPozycjePrzebiegow();
+  }
   if (Podloze) {
     MenuWarstwyPlaskiej& m = Podloze->Odp;
     ui::MenuItem* p = m.Dodaj(nullptr, "PrzebiegOdp", "Przebiegi", 1);
@@ -149,6 +149,11 @@ void TFormWyniki::WybierzLinieWykresu() {
   TStanPlaskich& p = w.Plaskie;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Momenty/Wykres");
   PanelSklad.SetVisible(false);
+  // A running diagram pick gives way.
+  if (w.LinieWykresu.WyborLiniiWykresu) {
+    ZamknijOknoWykresu(*this);
+    w.LinieWykresu.WyborLiniiWykresu = false;
+  }
   // A new course starts with no lines.
   p.PunktyPrzebiegu.clear();
   p.PunktyLiniiPrzebiegu.clear();

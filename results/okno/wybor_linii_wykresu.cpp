@@ -2,15 +2,18 @@
 // a polyline over nodes (supported ones for reactions), its nodes read into
 // the diagram's lines and the diagram window shown.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/komunikat_sufler.h"
+#include "results/linie_przebiegu.h"
 #include "results/linie_wykresu.h"
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
 #include "results/przebiegi.h"
 #include "results/reakcje.h"
 #include "results/widok.h"
@@ -27,7 +30,92 @@ bool Wybieralny(Wyniki& w, std::int32_t n) {
   return RekordReakcjiWezla(w, n) > 0;
 }
 
+// The screen points of the arc from p through q to r, 24 steps from p to r
+// passing q; three points on one line give the polyline p, q, r.
+std::vector<ui::TPoint> PunktyLuku(ui::TPoint p, ui::TPoint q, ui::TPoint r) {
+  const double ax = p.X, ay = p.Y, bx = q.X, by = q.Y, cx = r.X, cy = r.Y;
+  const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
+  if (std::fabs(d) < 1e-9) return {p, q, r};
+  const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+  const double ux = (a2 * (by - cy) + b2 * (cy - ay) + c2 * (ay - by)) / d;
+  const double uy = (a2 * (cx - bx) + b2 * (ax - cx) + c2 * (bx - ax)) / d;
+  const double R = std::hypot(ax - ux, ay - uy);
+  const double pi2 = 2 * std::acos(-1.0);
+  auto kat = [&](double x, double y) { return std::atan2(y - uy, x - ux); };
+  const double t0 = kat(ax, ay);
+  auto odkat = [&](double t) { return std::fmod(std::fmod(t - t0, pi2) + pi2, pi2); };
+  const double tq = odkat(kat(bx, by)), tr = odkat(kat(cx, cy));
+  // Counter-clockwise from p when q comes before r that way, else the other.
+  const double zakres = tq <= tr ? tr : tr - pi2;
+  std::vector<ui::TPoint> v;
+  for (int i = 0; i <= 24; ++i) {
+    const double t = t0 + zakres * i / 24;
+    v.push_back({static_cast<int>(std::lround(ux + R * std::cos(t))), static_cast<int>(std::lround(uy + R * std::sin(t)))});
+  }
+  return v;
+}
+
+// The plane elements along the clicked path (a segment, a polyline or an
+// arc through the clicks), each once, in their order along it.
+std::vector<std::int32_t> ElementyLinii(Wyniki& w, TFormWyniki& f) {
+  const std::vector<TPunktWyboru>& P = w.WarstwyPretow.Wybor.PunktyWyboru;
+  std::vector<ui::TPoint> droga;
+  for (const TPunktWyboru& p : P) droga.push_back({p.X, p.Y});
+  if (f.LukWybor.Checked() && droga.size() == 3) droga = PunktyLuku(droga[0], droga[1], droga[2]);
+  const std::vector<std::uint8_t> wybieralne = WybieralneLinii(w);
+  std::vector<std::int32_t> e;
+  for (std::size_t i = 0; i + 1 < droga.size(); ++i)
+    for (std::int32_t n : ElementyNaOdcinku(w, droga[i], droga[i + 1], wybieralne))
+      if (std::find(e.begin(), e.end(), n) == e.end()) e.push_back(n);
+  return e;
+}
+
+// The store sized for the new line of the path's items and read for the
+// shown variant or the envelope's side; a path of plane elements checked
+// first. False when no line was made (the store emptied).
+bool WyznaczWykresLinii(Wyniki& w) {
+  TLinieWykresu& l = w.LinieWykresu;
+  l.Wyczysc();
+  const std::int32_t m = static_cast<std::int32_t>(w.Rysunek.ZbiorWyboru.size());
+  const bool obw = w.BiezacyWariant < 1;
+  // Strains have no envelope: one line whatever is shown.
+  const bool para = obw && w.Menu.Statyka && w.Menu.RazemObw && l.Rodzaj != RodzajLinii::Odksztalcenia;
+  l.DodajLinie(m, para);
+  if (l.Rodzaj == RodzajLinii::Naprezenia || l.Rodzaj == RodzajLinii::Odksztalcenia) l.SkladowaWykresu = 1;
+  if (l.SkladowaWykresu == 0) l.SkladowaWykresu = PierwszaSkladowaLinii(w);
+  if (l.Plaska() && !SprawdzLinieElementow(w)) {
+    l.Wyczysc();
+    return false;
+  }
+  const std::int32_t a = !obw || !w.Menu.Statyka ? w.BiezacyWariant
+                         : w.Menu.MaxObw       ? LiniaMaksimum
+                         : w.Menu.MinObw       ? LiniaMinimum
+                                               : LiniaPara;
+  if (!CzytajLinieWykresu(w, a)) {
+    l.Wyczysc();
+    w.Rysunek.ZbiorWyboru.clear();
+    return false;
+  }
+  return true;
+}
+
+void ZakonczWyborLiniiElementow(Wyniki& w, TFormWyniki& f) {
+  std::vector<std::int32_t> e = ElementyLinii(w, f);
+  w.WarstwyPretow.Wybor.PunktyWyboru.clear();
+  // A diagram needs two elements at least.
+  if (e.size() < 2) {
+    f.PaintBoxSzkicPaint();
+    return;
+  }
+  ZamknijOknoWykresu(f);
+  w.Rysunek.ZbiorWyboru = std::move(e);
+  const bool jest = WyznaczWykresLinii(w);
+  f.PaintBoxSzkicPaint();
+  if (jest && !w.Rysunek.ZbiorWyboru.empty()) PokazOknoWykresu(w, f);
+}
+
 void ZakonczWyborLinii(Wyniki& w, TFormWyniki& f) {
+  if (w.LinieWykresu.Plaska()) return ZakonczWyborLiniiElementow(w, f);
   StanWyboru& s = w.WarstwyPretow.Wybor;
   std::vector<std::int32_t> wezly;
   // The segments join the picked nodes where they stand undeformed: the
@@ -52,11 +140,6 @@ void ZakonczWyborLinii(Wyniki& w, TFormWyniki& f) {
   ZamknijOknoWykresu(f);
   w.Rysunek.ZbiorWyboru = wezly;
   TLinieWykresu& l = w.LinieWykresu;
-  l.Wyczysc();
-  const std::int32_t m = static_cast<std::int32_t>(wezly.size());
-  const bool obw = w.BiezacyWariant < 1;
-  const bool para = obw && w.Menu.Statyka && w.Menu.RazemObw;
-  l.DodajLinie(m, para);
   // A course of reactions follows the one component the menu has ticked.
   if (l.Reakcje && l.Przebieg) {
     const int od = w.Menu.PokazReakcje ? 0 : 3;
@@ -78,22 +161,17 @@ void ZakonczWyborLinii(Wyniki& w, TFormWyniki& f) {
   // A plate's reactions are its vertical force and its two moments.
   if (l.Reakcje && w.TypModelu() == TypModeluZadania::Plyta && (l.SkladowaWykresu < 3 || l.SkladowaWykresu > 5))
     l.SkladowaWykresu = 3;
-  const std::int32_t a = !obw || !w.Menu.Statyka ? w.BiezacyWariant
-                         : w.Menu.MaxObw       ? LiniaMaksimum
-                         : w.Menu.MinObw       ? LiniaMinimum
-                                               : LiniaPara;
-  if (!(l.Reakcje ? CzytajLinieReakcji(w, a) : CzytajLinieUgiec(w, a))) {
-    l.Wyczysc();
-    w.Rysunek.ZbiorWyboru.clear();
-    f.PaintBoxSzkicPaint();
-    return;
-  }
+  const bool jest = WyznaczWykresLinii(w);
   f.PaintBoxSzkicPaint();
-  PokazOknoWykresu(w, f);
+  if (jest) PokazOknoWykresu(w, f);
 }
 
 void ZakonczPick(Wyniki& w, TFormWyniki& f) {
   TLinieWykresu& l = w.LinieWykresu;
+  if (l.Plaska()) {
+    w.Rysunek.IkonyPlaskich.clear();
+    f.UstawDostepPrzyciskow(true);
+  }
   l.WyborLiniiWykresu = false;
   l.Przebieg = false;
   w.WarstwyPretow.Wybor.PunktyWyboru.clear();
@@ -117,6 +195,7 @@ void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::s
   l.SkladowaWykresu = 0;
   l.WyborLiniiWykresu = true;
   l.Reakcje = reakcje;
+  l.Rodzaj = reakcje ? RodzajLinii::Reakcje : RodzajLinii::Ugiecia;
   l.Przebieg = przebieg;
   StanWyboru& s = w.WarstwyPretow.Wybor;
   s.Tryby = {};
@@ -143,6 +222,56 @@ void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::s
 }
 
 }  // namespace
+
+namespace {
+
+// The title of a diagram of plane elements in the status strip; strains
+// have none.
+std::string TytulWykresu(RodzajLinii r) {
+  switch (r) {
+    case RodzajLinii::Momenty:
+      return "Wykres momentów";
+    case RodzajLinii::SilyTarczowe:
+      return "Wykres sił tarczowych";
+    case RodzajLinii::SilyPoprzeczne:
+      return "Wykres sił poprzecznych";
+    case RodzajLinii::Naprezenia:
+      return "Wykres naprężeń";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+void WykresyPlaskieClick(Wyniki& w, TFormWyniki& f, RodzajLinii rodzaj) {
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Momenty/Wykres");
+  // The diagram is read on the model as it stands.
+  if (w.Warstwa.ModelUgiety && f.Powierzchnie) f.Powierzchnie->WylaczModeleUgiete();
+  // A running course pick gives way; its lines are dropped.
+  TStanPlaskich& p = w.Plaskie;
+  p.WyborLiniiPrzebiegu = false;
+  p.PunktyPrzebiegu.clear();
+  p.PunktyLiniiPrzebiegu.clear();
+  NowyWyborLiniiWykresu(w, f, false, TytulWykresu(rodzaj) + "- wybierz linie");
+  TLinieWykresu& l = w.LinieWykresu;
+  l.Rodzaj = rodzaj;
+  StanWyboru& s = w.WarstwyPretow.Wybor;
+  s.WybieraneWezly = false;
+  s.WybieraneElementy = true;
+  // The path tools: segment (checked), polyline, arc and the deviation.
+  for (ui::MenuItem* m : {&f.UsunStareOdc, &f.OknoWybor, &f.WielokatWybor, &f.PlaszczWybor}) m->SetVisible(false);
+  for (ui::MenuItem* m : {&f.OdcinekWybor, &f.LamanaWybor, &f.LukWybor, &f.OdchylkaWybor, &f.ZakonczWybor})
+    m->SetVisible(true);
+  f.LukWybor.SetChecked(false);
+  // The elements the path may take are marked.
+  const std::vector<std::uint8_t> m = WybieralneLinii(w);
+  w.Rysunek.IkonyWezlow.clear();
+  w.Rysunek.IkonyPlaskich.assign(m.begin() + 1, m.end());
+  w.Rysunek.WyborWezla = false;
+  f.UstawDostepPrzyciskow(false);
+  f.PaintBoxSzkicPaint();
+}
 
 void WykresUgiecClick(Wyniki& w, TFormWyniki& f) {
   if (!f.SiatkaModelu.Checked()) {
@@ -210,6 +339,22 @@ bool MyszWykresuLinii(Wyniki& w, TFormWyniki& f, bool wDol, ui::MouseButton b, i
     return true;
   }
   const bool lamana = f.LamanaWybor.Checked();
+  if (w.LinieWykresu.Plaska()) {
+    // Each click is a point of the path, wherever it falls: two end a
+    // segment, three an arc; a polyline ends with the right button.
+    if (b == ui::mbRight) {
+      if (lamana && s.PunktyWyboru.size() >= 2) ZakonczWyborLinii(w, f);
+      return true;
+    }
+    if (b != ui::mbLeft) return true;
+    s.PunktyWyboru.push_back({0, x, y, {}});
+    const std::size_t n = s.PunktyWyboru.size();
+    if ((f.LukWybor.Checked() && n >= 3) || (!lamana && !f.LukWybor.Checked() && n >= 2))
+      ZakonczWyborLinii(w, f);
+    else
+      f.PaintBoxSzkicPaint();
+    return true;
+  }
   if (b == ui::mbRight) {
     if (lamana && s.PunktyWyboru.size() >= 2) ZakonczWyborLinii(w, f);
     return true;
@@ -252,6 +397,19 @@ void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f) {
       ZakonczPick(w, f);
     }
     f.PaintBoxSzkicPaint();
+  };
+  // "&Zakończ" of the pick menu ends a polyline of plane elements into a
+  // line and keeps the pick going, with the segment tool checked again.
+  auto zakonczWybor = f.ZakonczWybor.OnClick;
+  f.ZakonczWybor.OnClick = [&f, zakonczWybor, &w](ui::Component* c) {
+    StanWyboru& s = w.WarstwyPretow.Wybor;
+    if (w.LinieWykresu.WyborLiniiWykresu && w.LinieWykresu.Plaska() && f.LamanaWybor.Checked()) {
+      if (s.PunktyWyboru.size() >= 2) ZakonczWyborLinii(w, f);
+      s.PunktyWyboru.clear();
+      f.OdcinekWybor.Click();
+      return;
+    }
+    if (zakonczWybor) zakonczWybor(c);
   };
   // "Zakończ" also ends the pick of diagram lines.
   auto zakoncz = f.SpeedButtonZakoncz.OnClick;

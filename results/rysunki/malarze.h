@@ -110,5 +110,10 @@ std::string NazwaRodzinyModelu(int typ);
 // Line n (1-based) of a text file of the task in code page 1250, in UTF-8
 // without its line end; "" when missing.
 std::string LiniaPliku(const Wyniki& w, const char* rozszerzenie, int n);
+// The accuracy the iterating solver reached in case v, from its line of the
+// task's .ITE (after the case and the iteration count, ten columns; a best
+// accuracy that may follow is left out): "  -  Błąd: " + it + "%", or ""
+// when the file has no such line.
+std::string NotaBleduIteracji(const Wyniki& w, int v);
 
 }  // namespace qd6::wyniki

@@ -112,6 +112,10 @@ PoziomyIzolinii WyznaczPoziomy(double najwieksza, double najmniejsza);
 
 // ---- titles ----
 void RysujTytulMomentow(Wyniki& w, ui::Canvas& c);
+// The title of the displacement layer's maps, isolines and courses: the
+// kind of values and the components shown (translations in mm, rotations
+// in degrees), and the solver's accuracy of an iterated case.
+void RysujTytulPrzemieszczen(Wyniki& w, ui::Canvas& c);
 void RysujTytulSilTarczowych(Wyniki& w, ui::Canvas& c);
 void RysujTytulSilPoprzecznych(Wyniki& w, ui::Canvas& c);
 void RysujTytulNaprezen(Wyniki& w, ui::Canvas& c);

@@ -19,6 +19,15 @@
 
 namespace qd6::wyniki {
 
+std::string NotaBleduIteracji(const Wyniki& w, int v) {
+  const std::string linia = LiniaPliku(w, "ITE", v);
+  if (linia.empty()) return "";
+  std::string reszta = linia.size() > 10 ? linia.substr(10) : "";
+  reszta.erase(0, std::min(reszta.size(), reszta.find_first_not_of(' ')));
+  if (reszta.rfind("Za du", 0) != 0) reszta = reszta.substr(0, reszta.find(' '));
+  return "  -  Błąd: " + reszta + "%";
+}
+
 namespace {
 
 // The used node slots of a plane element.
@@ -281,11 +290,7 @@ void OpisWidokuUgiec(Wyniki& w, ui::Canvas& c) {
       (a == RodzajObliczenZadania::DrugiRzad || a == RodzajObliczenZadania::StatykaNieliniowa ||
        a == RodzajObliczenZadania::NaciagiCiegien || a == RodzajObliczenZadania::PlytaZarysowana ||
        a == RodzajObliczenZadania::OdksztalceniaPlastyczne || w.NaglowekZadania.RodzajPodloza == 1)) {
-    const std::string linia = LiniaPliku(w, "ITE", v);
-    std::string reszta = linia.size() > 10 ? linia.substr(10) : "";
-    reszta.erase(0, reszta.find_first_not_of(' '));
-    if (reszta.rfind("Za du", 0) != 0) reszta = reszta.substr(0, reszta.find(' '));
-    if (!linia.empty()) tekst += "  -  Błąd: " + reszta + "%";
+    tekst += NotaBleduIteracji(w, v);
   }
   UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorGranatowy), 0, Kolor(w, KolorTla),
              ui::bsSolid);

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/liczby.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
@@ -119,6 +120,33 @@ void RysujTytulWarstwy(Wyniki& w, ui::Canvas& c) {
   else if (t.NaprezeniaPowierzchni) RysujTytulNaprezen(w, c);
   else if (t.Odksztalcenia) RysujTytulOdksztalcen(w, c);
   else if (t.Podloze) Linia(w, c, 1, TytulOdporow(w));
+  else if (t.Ugiecia) RysujTytulPrzemieszczen(w, c);
+}
+
+void RysujTytulPrzemieszczen(Wyniki& w, ui::Canvas& c) {
+  const bool statyka = w.Menu.Statyka;
+  const std::uint8_t k = w.WarstwyPretow.Pokaz.SkladowaUgiec;  // 0 XYZ .. 6 Z, 7 Xx, 8 Yy, 9 Zz
+  std::string t;
+  if (k >= 7 && k <= 9) {
+    t = std::string("Kąt obrotu wokół osi ") + "XYZ"[k - 7] + (statyka ? "°" : "");
+  } else {
+    t = !statyka ? "Składowe " : w.TypModelu() == TypModeluZadania::Plyta ? "Ugięcia " : "Przemieszczenie ";
+    const bool osiowa = w.TypModelu() == TypModeluZadania::OsiowaSymetria;
+    // The letters of the checked item in the order X, Y, Z.
+    static const char* const litery[7] = {"XYZ", "XY", "YZ", "XZ", "X", "Y", "Z"};
+    std::string l = k <= 6 ? litery[k] : "";
+    if (osiowa && !l.empty() && l[0] == 'X') l[0] = 'R';
+    t += l;
+    if (statyka) t += " mm";
+  }
+  // The accuracy of an iterated case of the second-order, non-linear or
+  // cracked-plate analysis.
+  const RodzajObliczenZadania a = RodzajObliczen(w.NaglowekZadania);
+  if (w.BiezacyWariant >= 1 && w.Rysunek.SkalaUgiec != 0 &&
+      (a == RodzajObliczenZadania::DrugiRzad || a == RodzajObliczenZadania::StatykaNieliniowa ||
+       a == RodzajObliczenZadania::PlytaZarysowana))
+    t += NotaBleduIteracji(w, w.BiezacyWariant);
+  Linia(w, c, 1, t);
 }
 
 std::string TytulOdporow(const Wyniki& w) {

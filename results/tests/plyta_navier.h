@@ -3,6 +3,7 @@
 // 6 m x 6 m plate of 12 x 12 four-node elements, 0.2 m thick, loaded by its
 // own weight of 10 kN/m² (γ = 50 kN/m³), written through the editor's store;
 // and Navier's series of its moments and transverse forces.
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -210,6 +211,18 @@ class TestPlytyNaviera : public TestDrogi {
     s.Grawitacja[1] = -1;
     s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
     Schematy({s});
+  }
+  // Two load cases of the task: the self weight along axis `os` (variant
+  // 1) and half of it (variant 2), with the factors (+), (−) and the
+  // dynamic one of each.
+  void DwaWarianty(int os, const std::array<float, 3>& f1, const std::array<float, 3>& f2) {
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.Nazwa.Ustaw("Ciężar własny");
+    s1.Grawitacja[os] = -1;
+    s2.Nazwa.Ustaw("Połowa");
+    s2.Grawitacja[os] = -0.5;
+    for (int k = 0; k < 3; ++k) s1.Mnoznik[k] = f1[static_cast<std::size_t>(k)], s2.Mnoznik[k] = f2[static_cast<std::size_t>(k)];
+    Schematy({s1, s2});
   }
 };
 

@@ -50,18 +50,6 @@ class OdczytyPowierzchni : public PlytaWOknie {
     return static_cast<int>(std::count_if(M.begin(), M.end(), [rodzaj](const auto& m) { return m.Rodzaj == rodzaj; }));
   }
 
-  // Two load variants: the whole weight along `os` and half of it, with
-  // their (+), (−) and dynamic factors.
-  void DwaWarianty(int os, const std::array<float, 3>& f1, const std::array<float, 3>& f2) {
-    TSchematObciazen s1 = Schemat(), s2 = Schemat();
-    s1.Nazwa.Ustaw("Ciężar własny");
-    s1.Grawitacja[os] = -1;
-    s2.Nazwa.Ustaw("Połowa");
-    s2.Grawitacja[os] = -0.5;
-    for (int k = 0; k < 3; ++k) s1.Mnoznik[k] = f1[static_cast<std::size_t>(k)], s2.Mnoznik[k] = f2[static_cast<std::size_t>(k)];
-    Schematy({s1, s2});
-  }
-
   // The plate under q (variant 1) and q/2 (variant 2) with the factors
   // (+) 1.1 and 1.3, (−) 0.9 and 0.8, dynamic 1.5 and 2, solved and shown
   // in the transverse-force layer with "M" down; lists with `miejsca`

@@ -11,6 +11,7 @@
 //   feet: vertical 18 kN each (half of the 36 kN of self-weight),
 //   horizontal 3.6 kN, fixing moment 1.2 q = 3.6 kNm.
 #include <algorithm>
+#include <fstream>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -96,6 +97,33 @@ TEST_F(Odczyty, DeflectionReadOutAtACornerLabelsTheColumnShorteningAndTheTurn) {
   // The labels survive a repaint.
   EXPECT_EQ(Napisy(*f), t);
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
+// A task with hinges offers "Też w węzłach przegubów"; the read-out taken
+// with it ticks "Przeguby" of the main window, so the hinges are drawn, and
+// the pick starts.
+TEST_F(Odczyty, TheReadOutAtHingeNodesShowsTheHinges) {
+  auto f = Otworz();
+  // The hinge descriptions of the task: their file alone tells that the
+  // task has hinges.
+  std::ofstream(Stan().Plik("PGP", 1).Nazwa(), std::ios::binary).flush();
+  ASSERT_FALSE(f->PrzegubyPokaz.Checked());
+  f->SpeedButtonUgiecia.Click();
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  bool pokazane = false;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* d = dynamic_cast<TFormOdczytU*>(&form);
+    if (!d) return;
+    pokazane = d->CheckBoxPrg.Visible();
+    d->CheckBoxPrg.Click();
+    d->ButtonOK.Click();
+  };
+  f->OdczytyUgiec.Click();
+  EXPECT_TRUE(pokazane);
+  EXPECT_EQ(Stan().Listy.OpcjeOdczytuUgiec.Pole(16), 1);
+  EXPECT_TRUE(f->PrzegubyPokaz.Checked());
+  EXPECT_TRUE(Stan().Rysunek.Pokaz.PrzegubyPokaz);
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
 }
 
 TEST_F(Odczyty, DeflectionDialogFillsTheDefaultsOfAPlaneFrameAndKeepsThemWhenCancelled) {

@@ -646,6 +646,9 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   EXPECT_TRUE(f.ZUg.Checked());
   ASSERT_TRUE(f.PanelLegenda.Visible());
   EXPECT_EQ(P().LabelJedn->Caption(), "mm");
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_NE(Rysunek().FindText("Ugięcia Z mm"), nullptr) << Rysunek().Listing().substr(0, 2000);
   // The plate sags: the lowest label is the centre's deflection (mm), the
   // highest the supported edge's zero. Mesh of 12 x 12: 3 %.
   std::vector<double> g = Granice();
@@ -664,6 +667,10 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   const double krawedz = UgiecieNaviera(kA / 2, 0, true) * 180 / std::numbers::pi;
   EXPECT_NEAR(std::max(std::fabs(g.front()), std::fabs(g.back())), krawedz, 0.05 * krawedz);
   EXPECT_NEAR(g.front(), -g.back(), 0.02 * krawedz) << "antisymmetric about the middle line";
+  // Each map names what it shows in the picture's corner.
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_NE(Rysunek().FindText("Kąt obrotu wokół osi X°"), nullptr) << Rysunek().Listing().substr(0, 2000);
 
   // Isolines of the sag; "Widok" goes back to the deformed model.
   f.ZUg.Click();

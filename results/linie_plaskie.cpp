@@ -1,0 +1,248 @@
+// The lines of a diagram of plane-element results: the check that the
+// picked elements form a chain, their widths along the path, and the
+// readers of moments, membrane forces, transverse forces, stresses and
+// strains. Each reader takes the values through the services the surface
+// layers and their read-outs use, so a diagram shows what the map shows.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "common/tensory_plaskie.h"
+#include "results/belki_plaskie.h"
+#include "results/czytanie_zadania.h"
+#include "results/linie_wykresu.h"
+#include "results/obwiednia.h"
+#include "results/sily_plaskie.h"
+#include "results/sily_pretow.h"
+#include "results/warstwy_plaskie.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The shown variant, the envelope's side and the active layer as they were;
+// restored when the reading ends.
+struct ZachowanyStan {
+  Wyniki& w;
+  std::int32_t wariant;
+  bool maks, tarczowe;
+  explicit ZachowanyStan(Wyniki& w_)
+      : w(w_), wariant(w_.BiezacyWariant), maks(w_.Menu.MaxObw), tarczowe(w_.Warstwa.SilyTarczowe) {}
+  ~ZachowanyStan() {
+    w.BiezacyWariant = wariant;
+    w.Menu.MaxObw = maks;
+    w.Warstwa.SilyTarczowe = tarczowe;
+  }
+};
+
+// Fills the newest line (or the pair) by the selector a: for a variant
+// `wartosc(e, 0)` with that variant shown, for the envelope `wartosc(e, 1)`
+// the maximum and `wartosc(e, -1)` the minimum with the envelope shown.
+template <class F>
+bool WypelnijLinie(Wyniki& w, std::int32_t a, F wartosc) {
+  const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
+  TPunktWykresu *linia = nullptr, *pierwsza = nullptr;
+  double dlugosc = 0;
+  if (!StacjeLinii(w, a, linia, pierwsza, dlugosc)) return false;
+  ZachowanyStan stan(w);
+  w.BiezacyWariant = a >= 1 ? a : 0;
+  for (std::size_t k = 0; k < Z.size(); ++k) {
+    const int e = Z[k];
+    if (a >= 1) {
+      linia[k].Wartosc = wartosc(e, 0);
+    } else if (a == LiniaMaksimum) {
+      linia[k].Wartosc = wartosc(e, 1);
+    } else if (a == LiniaMinimum) {
+      linia[k].Wartosc = wartosc(e, -1);
+    } else {
+      pierwsza[k].Wartosc = wartosc(e, 1);
+      linia[k].Wartosc = wartosc(e, -1);
+    }
+  }
+  return true;
+}
+
+// Component c (1..5) of the three forces of a layer: the three as they
+// stand, then the principal values of the tensor.
+double SkladowaSil(const std::array<double, 3>& A, int c) {
+  if (c >= 1 && c <= 3) return A[static_cast<std::size_t>(c - 1)];
+  double s1 = 0, s2 = 0, kat = 0;
+  WartosciGlowneTensora(A[0], A[1], A[2], s1, s2, kat);
+  return c == 4 ? s1 : c == 5 ? s2 : 0;
+}
+
+bool CzytajLinieSil(Wyniki& w, std::int32_t a, bool tarczowe) {
+  const int c = w.LinieWykresu.SkladowaWykresu;
+  const DaneGrubosci d = CzytajDaneGrubosci(w);
+  return WypelnijLinie(w, a, [&](int e, int strona) {
+    w.Warstwa.SilyTarczowe = tarczowe;
+    std::array<double, 3> A{}, B{};
+    const double h = tarczowe ? GruboscElementu(w, e) : d.Grubosc(w.ElementyPlaskie[e - 1].Grubosc);
+    SilyPlaskieWPunkcie(w, e, false, 0, h, A, B);
+    return SkladowaSil(strona < 0 ? B : A, c);
+  });
+}
+
+bool Przestrzenne(TypModeluZadania t) { return t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza; }
+
+}  // namespace
+
+bool CzytajLinieMomentow(Wyniki& w, std::int32_t a) { return CzytajLinieSil(w, a, false); }
+
+bool CzytajLinieSilTarczowych(Wyniki& w, std::int32_t a) { return CzytajLinieSil(w, a, true); }
+
+bool CzytajLinieSilPoprzecznych(Wyniki& w, std::int32_t a) {
+  const std::size_t c = static_cast<std::size_t>(std::clamp<int>(w.LinieWykresu.SkladowaWykresu, 1, 3) - 1);
+  return WypelnijLinie(w, a, [&](int e, int strona) {
+    const int v = w.BiezacyWariant;
+    if (v >= 1) return SilyTnaceWariantu(w, e, v)[c] * MnoznikTnacych(w, v);
+    // The envelope of the three values over every variant, led by none.
+    const int V = std::max(0, w.LiczbaWariantow());
+    w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
+    for (int x = 1; x <= V; ++x) {
+      const std::array<double, 3> t = SilyTnaceWariantu(w, e, x);
+      for (std::size_t i = 0; i < 3; ++i) w.WartosciWariantow[static_cast<std::size_t>(x - 1)][i] = t[i];
+    }
+    Wektor8 mx{}, mn{};
+    PoliczObwiednie(w, 3, 0, mx, mn);
+    return strona < 0 ? mn[c] : mx[c];
+  });
+}
+
+bool CzytajLinieNaprezen(Wyniki& w, std::int32_t a) {
+  const int c = w.LinieWykresu.SkladowaWykresu;
+  // The place of component c in the stress service's result: σx, σy, σz,
+  // τxy, σ1, σ2, the angle, τmax, σred, the two soil values. Plates and
+  // shells have no σz among their components.
+  static constexpr int kPrzestrzenne[11] = {-1, 0, 1, 2, 3, 4, 5, 7, 8, 9, 10};
+  static constexpr int kPlaskie[8] = {-1, 0, 1, 3, 4, 5, 7, 8};
+  const bool p = Przestrzenne(w.TypModelu());
+  const int i = p ? (c >= 1 && c <= 10 ? kPrzestrzenne[c] : -1) : (c >= 1 && c <= 7 ? kPlaskie[c] : -1);
+  if (i < 0) return false;
+  return WypelnijLinie(w, a, [&](int e, int strona) {
+    double wsp = 0, fx = 0, fy = 0, fxy = 0;
+    CzynnikiLicaElementu(w, e, wsp, fx, fy, fxy);
+    w.Menu.MaxObw = strona >= 0;
+    std::array<double, 11> s{};
+    NaprezeniaPlaskieWPunkcie(w, e, false, 0, wsp, fx, fy, fxy, s);
+    return s[static_cast<std::size_t>(i)];
+  });
+}
+
+bool CzytajLinieOdksztalcen(Wyniki& w) {
+  const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
+  TPunktWykresu *linia = nullptr, *pierwsza = nullptr;
+  double dlugosc = 0;
+  if (!StacjeLinii(w, 1, linia, pierwsza, dlugosc)) return false;
+  if (w.BiezacyWariant < 1) return true;
+  auto& O = w.Plaskie.OdksztalceniaElementow;
+  if (O.size() < w.ElementyPlaskie.size() && !PoliczOdksztalceniaElementow(w)) return false;
+  const int c = std::clamp<int>(w.LinieWykresu.SkladowaWykresu, 1, 7);
+  for (std::size_t k = 0; k < Z.size(); ++k) {
+    const std::size_t e = static_cast<std::size_t>(Z[k] - 1);
+    linia[k].Wartosc = e < O.size() ? O[e][static_cast<std::size_t>(c - 1)] : 0;
+  }
+  return true;
+}
+
+bool SprawdzLinieElementow(Wyniki& w) {
+  TLinieWykresu& l = w.LinieWykresu;
+  std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
+  const std::size_t m = Z.size();
+  l.SzerokosciElementowWykresu.assign(m, 0);
+  if (w.TypModelu() == TypModeluZadania::Tarcza) {
+    l.SzerokosciElementowWykresu.assign(m, 0.3);
+    return true;
+  }
+  auto element = [&w](std::int32_t e) -> const TElementPlaski* {
+    return e >= 1 && static_cast<std::size_t>(e) <= w.ElementyPlaskie.size() ? &w.ElementyPlaskie[e - 1] : nullptr;
+  };
+  auto wezel = [&w](std::int32_t n) {
+    const std::size_t q = static_cast<std::size_t>(n - 1);
+    return n >= 1 && q < w.WspolrzedneWezlow.size() ? w.WspolrzedneWezlow[q] : Punkt3{0, 0, 0};
+  };
+  // The width from the axes of (centre a, centre b, first common node):
+  // twice the mean of the x row of the axes times the vectors from centre
+  // a to the common nodes.
+  auto szerokosc = [&](const Punkt3& a, const Punkt3& b, const std::vector<std::int32_t>& wspolne) {
+    Osie9 R{};
+    if (wspolne.empty() || !NormalnaTrojkata(a, b, wezel(wspolne[0]), R)) return 0.0;
+    double s = 0;
+    for (std::int32_t n : wspolne) {
+      const Punkt3 p = wezel(n);
+      s += R[0] * (p[0] - a[0]) + R[1] * (p[1] - a[1]) + R[2] * (p[2] - a[2]);
+    }
+    return 2 * std::fabs(s) / static_cast<double>(wspolne.size());
+  };
+  std::vector<std::int32_t> wspolne;
+  for (std::size_t i = 0; i + 1 < m; ++i) {
+    const TElementPlaski* A = element(Z[i]);
+    const TElementPlaski* B = element(Z[i + 1]);
+    wspolne.clear();
+    if (A && B)
+      for (std::int32_t n : A->Wezly) {
+        if (n <= 0) continue;
+        for (std::int32_t q : B->Wezly)
+          if (q > 0 && WezlyPokrywajaSie(w, n, q)) {
+            wspolne.push_back(n);
+            break;
+          }
+      }
+    if (wspolne.empty()) {
+      Komunikat(w, "BŁĄD", "Źle wybrana linia wykresu", "", "OK");
+      Z.clear();
+      l.SzerokosciElementowWykresu.clear();
+      return false;
+    }
+    l.SzerokosciElementowWykresu[i] = szerokosc(SrodekPlaskiego(w, Z[i]), SrodekPlaskiego(w, Z[i + 1]), wspolne);
+  }
+  // The last element: the nodes of the last pair, the axes from its own
+  // centre towards the centre before it.
+  if (m >= 2)
+    l.SzerokosciElementowWykresu[m - 1] =
+        szerokosc(SrodekPlaskiego(w, Z[m - 1]), SrodekPlaskiego(w, Z[m - 2]), wspolne);
+  return true;
+}
+
+bool CzytajLinieWykresu(Wyniki& w, std::int32_t a) {
+  switch (w.LinieWykresu.Rodzaj) {
+    case RodzajLinii::Ugiecia:
+      return CzytajLinieUgiec(w, a);
+    case RodzajLinii::Reakcje:
+      return CzytajLinieReakcji(w, a);
+    case RodzajLinii::Momenty:
+      return CzytajLinieMomentow(w, a);
+    case RodzajLinii::SilyTarczowe:
+      return CzytajLinieSilTarczowych(w, a);
+    case RodzajLinii::SilyPoprzeczne:
+      return CzytajLinieSilPoprzecznych(w, a);
+    case RodzajLinii::Naprezenia:
+      return CzytajLinieNaprezen(w, a);
+    case RodzajLinii::Odksztalcenia:
+      return CzytajLinieOdksztalcen(w);
+  }
+  return false;
+}
+
+std::uint8_t PierwszaSkladowaLinii(const Wyniki& w) {
+  const TStanPlaskich& p = w.Plaskie;
+  // The layer's component codes (3 or 4 the shear, 5 and 6 the principal
+  // values) to the diagram's 1..5; the envelope offers the first three.
+  auto zLayer = [&w](int kod, int scinanie) {
+    int k = kod == scinanie ? 3 : kod == 5 ? 4 : kod == 6 ? 5 : kod;
+    if (k < 1 || k > 5 || (w.BiezacyWariant < 1 && k > 3)) k = 1;
+    return static_cast<std::uint8_t>(k);
+  };
+  switch (w.LinieWykresu.Rodzaj) {
+    case RodzajLinii::Momenty:
+      return zLayer(p.Menu.SkladowaMomentu, 3);
+    case RodzajLinii::SilyTarczowe:
+      return zLayer(p.Menu.SkladowaTarczowa, 4);
+    default:
+      return 1;
+  }
+}
+
+}  // namespace qd6::wyniki
