@@ -107,7 +107,9 @@ void TFormOdchylka::EditOdchylkaKeyPress(ui::KeyChar& k) {
     SetModalResult(ui::mrOk);
     return;
   }
-  FiltrujZnakLiczby(rodzaj_.Calkowita, rodzaj_.Ujemna, k);
+  // Control keys (Ctrl+A, Ctrl+V ...) are the field's editing commands, not
+  // characters of the value: they pass.
+  if (k >= 32) FiltrujZnakLiczby(rodzaj_.Calkowita, rodzaj_.Ujemna, k);
   LabelEnter.SetVisible(true);
 }
 
