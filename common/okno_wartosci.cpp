@@ -1,9 +1,58 @@
-// The one-value dialog of the view settings.
+// The one-value dialog of the view settings and its kinds of value.
 #include "common/okno_wartosci.h"
+
+#include <algorithm>
 
 #include "common/komunikat.h"
 
 namespace qd6 {
+
+RodzajWartosci RodzajWartosciEdytora(int numer) {
+  constexpr double brak = RodzajWartosci::kBrak;
+  // keys (integer, minus), Enter bounds, step, step bounds, 0 → 1, unit
+  auto r = [](bool calkowita, bool ujemna, double minE, double maxE, double krok, double minK, double maxK,
+              const char* jednostka, bool zeroNaJeden = false) {
+    RodzajWartosci w;
+    w.Calkowita = calkowita;
+    w.Ujemna = ujemna;
+    w.MinEnter = minE, w.MaxEnter = maxE;
+    w.Krok = krok;
+    w.MinKrok = minK, w.MaxKrok = maxK;
+    w.ZeroNaJeden = zeroNaJeden;
+    w.Jednostka = jednostka;
+    return w;
+  };
+  switch (numer) {
+    case 1: return r(false, true, 1.1, brak, 0.1, 1.1, brak, "x");
+    case 2: return r(false, true, 0, 100, 10, 0, 100, "%");
+    case 3: return r(true, false, 1, brak, 1, 1, brak, "");
+    case 4: return r(false, false, 0.01, 0.5, 0.01, 0.01, brak, " m");
+    case 5: return r(false, true, 0.01, brak, 0.01, 0.01, brak, " m");
+    case 6: return r(false, true, 0.1, brak, 0.1, 0.1, brak, " m");
+    case 7: return r(false, true, 0.01, brak, 0.01, 0.01, brak, " m");
+    case 8: return r(false, true, 0.1, brak, 0.01, 0.1, brak, " m");
+    case 9: return r(false, true, 0, brak, 0.01, 0, brak, " m");
+    case 10: return r(true, false, 2, brak, 1, 2, brak, "");
+    case 11: return r(false, true, -brak, brak, 1, -brak, brak, " kPa");
+    case 12: return r(false, true, 0.01, brak, 10, 0.01, brak, " kg");
+    case 15: return r(false, false, -brak, brak, 1, -brak, brak, "x", true);
+    case 16: return r(false, true, -brak, brak, 10, -brak, brak, "°");
+    case 20: return r(false, true, -brak, brak, 1, -brak, brak, " kPa");
+    case 21: return r(false, true, -brak, brak, 1, -brak, brak, " kN");
+    default: return r(false, true, -brak, brak, 1, -brak, brak, " m");
+  }
+}
+
+double WartoscPoEnter(const RodzajWartosci& r, double v) {
+  if (r.ZeroNaJeden && v == 0) return 1;
+  return std::clamp(v, r.MinEnter, r.MaxEnter);
+}
+
+double WartoscPoKroku(const RodzajWartosci& r, double v, bool wGore) {
+  v += wGore ? r.Krok : -r.Krok;
+  if (r.ZeroNaJeden && v == 0) return 1;
+  return std::clamp(v, r.MinKrok, r.MaxKrok);
+}
 
 TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& etykieta, const std::string& tekst)
     : Form("TFormOdchylka") {
@@ -15,24 +64,83 @@ TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& ety
   Label1.SetCaption(etykieta);
   EditOdchylka.SetBounds(112, 8, 108, 21);
   EditOdchylka.SetText(tekst);
+  UpDownWar.SetVisible(false);
+  LabelEnter.SetCaption("Zakończ Enter");
+  LabelEnter.SetBounds(112, 31, 108, 13);
+  LabelEnter.GetFont().Color = ui::clRed;
+  LabelEnter.SetVisible(false);
   BitBtnOK.SetBounds(24, 48, 88, 25);
   BitBtnOK.SetKind(ui::bkOK);
+  BitBtnOK.SetHint("Przyjęcie zmiany");
   BitBtnOK.SetDefault(true);
   BitBtnAnuluj.SetBounds(120, 48, 88, 25);
   BitBtnAnuluj.SetCaption("Anuluj");
+  BitBtnAnuluj.SetHint("Zamykanie okna bez zmiany");
   BitBtnAnuluj.SetModalResult(ui::mrCancel);
   BitBtnAnuluj.SetCancel(true);
   SetActiveControl(&EditOdchylka);
 }
 
-bool PokazOknoWartosci(const std::string& naglowek, const std::string& etykieta, std::string& tekst,
-                       ui::TPoint& miejsce) {
-  TFormOdchylka d(naglowek, etykieta, tekst);
+TFormOdchylka::TFormOdchylka(const edytor::UstawieniaLiczb& liczby, int rodzaj, const std::string& naglowek,
+                             const std::string& etykieta, const std::string& tekst)
+    : TFormOdchylka(naglowek, etykieta, tekst) {
+  liczby_ = &liczby;
+  rodzaj_ = RodzajWartosciEdytora(rodzaj);
+  // Enter belongs to the field, which bounds the value before closing.
+  BitBtnOK.SetDefault(false);
+  EditOdchylka.SetBounds(112, 8, 93, 21);
+  UpDownWar.SetBounds(205, 8, 15, 21);
+  UpDownWar.SetVisible(true);
+  UpDownWar.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownWarClick(b == ui::btNext); };
+  EditOdchylka.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditOdchylkaKeyPress(k); };
+}
+
+void TFormOdchylka::Pokaz(double v) {
+  EditOdchylka.SetText(edytor::FormatujWartosc(*liczby_, 0, 4, 4, v) + rodzaj_.Jednostka);
+}
+
+void TFormOdchylka::EditOdchylkaKeyPress(ui::KeyChar& k) {
+  if (k == '\r') {
+    k = 0;
+    LabelEnter.SetVisible(false);
+    Pokaz(WartoscPoEnter(rodzaj_, edytor::TekstNaLiczbe(*liczby_, EditOdchylka.Text())));
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  // Control keys (Ctrl+A, Ctrl+V ...) are the field's editing commands, not
+  // characters of the value: they pass.
+  if (k >= 32) FiltrujZnakLiczby(rodzaj_.Calkowita, rodzaj_.Ujemna, k);
+  LabelEnter.SetVisible(true);
+}
+
+void TFormOdchylka::UpDownWarClick(bool wGore) {
+  LabelEnter.SetVisible(false);
+  Pokaz(WartoscPoKroku(rodzaj_, edytor::TekstNaLiczbe(*liczby_, EditOdchylka.Text()), wGore));
+  BitBtnOK.SetFocus();
+}
+
+namespace {
+
+bool Pokaz(TFormOdchylka& d, std::string& tekst, ui::TPoint& miejsce) {
   d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());
   const bool ok = d.ShowModal() == ui::mrOk;
   miejsce = {d.Left(), d.Top()};
   if (ok) tekst = d.EditOdchylka.Text();
   return ok;
+}
+
+}  // namespace
+
+bool PokazOknoWartosci(const std::string& naglowek, const std::string& etykieta, std::string& tekst,
+                       ui::TPoint& miejsce) {
+  TFormOdchylka d(naglowek, etykieta, tekst);
+  return Pokaz(d, tekst, miejsce);
+}
+
+bool PokazOknoWartosci(const edytor::UstawieniaLiczb& liczby, int rodzaj, const std::string& naglowek,
+                       const std::string& etykieta, std::string& tekst, ui::TPoint& miejsce) {
+  TFormOdchylka d(liczby, rodzaj, naglowek, etykieta, tekst);
+  return Pokaz(d, tekst, miejsce);
 }
 
 }  // namespace qd6

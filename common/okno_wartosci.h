@@ -4,25 +4,74 @@
 // the value and its unit, "OK" and "Anuluj". The caller gives the caption,
 // the label and the text, and reads the typed text back; the dialog opens at
 // the program's dialog place and leaves its own place there when it closes.
+//
+// A kind of value decides which keys the field takes, how Enter and the
+// arrows bound the value, by how much the arrows step and which unit is
+// written after it. Both programs' one-value dialogs bound and step through
+// the routines below; the editor's kinds are its table, the results
+// program gives its own.
+#include <limits>
 #include <string>
 
+#include "common/liczby.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
 namespace qd6 {
 
+struct RodzajWartosci {
+  static constexpr double kBrak = std::numeric_limits<double>::infinity();
+  // The keys: digits only, or a real with or without the minus.
+  bool Calkowita = false;
+  bool Ujemna = true;
+  // The bounds of Enter and of a step, and the step of the arrows.
+  double MinEnter = -kBrak, MaxEnter = kBrak;
+  double Krok = 1;
+  double MinKrok = -kBrak, MaxKrok = kBrak;
+  // 0 becomes 1 (a scale), after Enter and after a step alike.
+  bool ZeroNaJeden = false;
+  std::string Jednostka;
+};
+
+// The editor's kinds of value, by their numbers 0 ... 21; a number the
+// table does not hold is the plain kind 0.
+RodzajWartosci RodzajWartosciEdytora(int numer);
+
+// The value after Enter, and after a step of the arrows up or down, bounded
+// as the kind says.
+double WartoscPoEnter(const RodzajWartosci& r, double v);
+double WartoscPoKroku(const RodzajWartosci& r, double v, bool wGore);
+
 class TFormOdchylka : public ui::Form {
  public:
   ui::Label Label1{this, "Label1"};
   ui::Edit EditOdchylka{this, "EditOdchylka"};
+  ui::UpDown UpDownWar{this, "UpDownWar"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::BitBtn BitBtnOK{this, "BitBtnOK"};
   ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};
+  // The plain dialog: the text comes back as typed, no arrows.
   TFormOdchylka(const std::string& naglowek, const std::string& etykieta, const std::string& tekst);
+  // A value of the editor's kind `rodzaj`: the key filter, the arrows and
+  // Enter, which bounds the value, writes it with the kind's unit and
+  // closes with OK.
+  TFormOdchylka(const edytor::UstawieniaLiczb& liczby, int rodzaj, const std::string& naglowek,
+                const std::string& etykieta, const std::string& tekst);
+
+ private:
+  const edytor::UstawieniaLiczb* liczby_ = nullptr;
+  RodzajWartosci rodzaj_;
+  void EditOdchylkaKeyPress(ui::KeyChar& k);
+  void UpDownWarClick(bool wGore);
+  void Pokaz(double v);
 };
 
 // Shows the dialog modally at miejsce and keeps its place there. True when
 // it was closed with "OK" (or Enter); tekst is then the typed text.
 bool PokazOknoWartosci(const std::string& naglowek, const std::string& etykieta, std::string& tekst,
                        ui::TPoint& miejsce);
+// The same for a value of the editor's kind `rodzaj`.
+bool PokazOknoWartosci(const edytor::UstawieniaLiczb& liczby, int rodzaj, const std::string& naglowek,
+                       const std::string& etykieta, std::string& tekst, ui::TPoint& miejsce);
 
 }  // namespace qd6

@@ -957,7 +957,7 @@ bool SchematZObciazeniem(const TSchematObciazen& w) {
          w.Obroty != 0 || w.Przyspieszenie != 0 || w.Przemieszczenia == 4;
 }
 
-SumyObciazen LiczSumyObciazen(Edytor& e) {
+SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil) {
   SumyObciazen s;
   TSchematObciazen& w = e.BiezacySchemat;
   const TObciazeniaSchematu& o = e.Obciazenia;
@@ -1020,8 +1020,17 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
     if (!WezelModelu(e, r.Wezel) || !liczone.Wezel(r.Wezel)) continue;
     TMacierz3 R = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     if (const auto u = ukladWezla.find(r.Wezel); u != ukladWezla.end()) OsieUkladuWezla(e, *u->second, R);
+    double F[3] = {0, 0, 0};
     for (int g = 0; g < 3; ++g)
-      for (int c = 0; c < 3; ++c) s.P[g] += R[g][c] * r.P[c], s.M[g] += R[g][c] * r.M[c];
+      for (int c = 0; c < 3; ++c) F[g] += R[g][c] * r.P[c], s.M[g] += R[g][c] * r.M[c];
+    for (int g = 0; g < 3; ++g) s.P[g] += F[g];
+    if (momentySil) {
+      // r × F about the origin.
+      const TPunkt3 x = Punkt(e, r.Wezel);
+      s.M[0] += x.y * F[2] - x.z * F[1];
+      s.M[1] += x.z * F[0] - x.x * F[2];
+      s.M[2] += x.x * F[1] - x.y * F[0];
+    }
   }
   // Line loads on bars: the trapezoid rule of each record.
   std::vector<TTypLinii> typy;

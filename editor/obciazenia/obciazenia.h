@@ -235,8 +235,10 @@ bool SchematZObciazeniem(const TSchematObciazen& w);
 // forces, line loads on bars and plate edges, continuous loads), over the
 // bars and plane elements shown and their nodes. A type file that cannot
 // be used clears its case flag; any type error leaves "Błędy w opisie
-// obciążenia" for the next redraw of the sketch.
-SumyObciazen LiczSumyObciazen(Edytor& e);
+// obciążenia" for the next redraw of the sketch. With `momentySil` ("Momenty"
+// of the sum list) each counted point force adds its moment about the
+// global origin, taken in global axes after its node system has turned it.
+SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil = false);
 
 // --- Renumbering -------------------------------------------------------------
 

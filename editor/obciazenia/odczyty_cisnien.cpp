@@ -185,7 +185,9 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
   return linie;
 }
 
-std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const std::vector<std::int32_t>& wybrane) {
+std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const std::vector<std::int32_t>& wybrane,
+                                                             bool* ostatniSilos) {
+  if (ostatniSilos) *ostatniSilos = false;
   std::vector<TTypObcCiaglego> typy;
   if (!CzytajRekordy(e.Pliki().TYC, typy)) return {};
   const int typModelu = e.Naglowek().TypModelu;
@@ -216,10 +218,18 @@ std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const st
         if (!ParcieCieczy(e, n, *t, v, h)) continue;
       } else if (t->Rodzaj == rcSypkie) {
         if (!NaciskSypkiego(e, n, *t, v)) continue;
+      } else if (t->Rodzaj == 6) {
+        // A silo: the pressure its drawing takes, and the wall friction
+        // it brings (× the friction coefficient).
+        v = WartoscSilosu(*t, c);
+        wiersze.push_back({std::to_string(n), Liczba(e, v), Liczba(e, p[3] * v)});
+        if (ostatniSilos) *ostatniSilos = true;
+        continue;
       } else {
-        continue;  // silos: their generator's values
+        continue;
       }
     }
+    if (ostatniSilos) *ostatniSilos = false;
     wiersze.push_back({std::to_string(n), Liczba(e, v)});
   }
   return wiersze;

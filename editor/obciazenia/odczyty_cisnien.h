@@ -25,7 +25,11 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
 // The rows ("Nr", "kPa") of "Lista wartości" for the picked places: in
 // axisymmetric models each node's first edge load, elsewhere each element's
 // last pressure; a place with none is left out.
-std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const std::vector<std::int32_t>& wybrane);
+// A silo row holds the pressure and then the wall friction; `ostatniSilos`
+// tells whether the last row listed is a silo's (its list has a second
+// pressure column).
+std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const std::vector<std::int32_t>& wybrane,
+                                                             bool* ostatniSilos = nullptr);
 
 // The rows of the continuous-load type list, one a type of .TYC in file
 // order: number, value, the extra values of its kind, the kind's name and the

@@ -13,6 +13,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/geometria.h"
 #include "editor/obciazenia/ciagle.h"
+#include "editor/srodki.h"
 #include "editor/widocznosc.h"
 
 namespace qd6::edytor::obciazenia {
@@ -117,9 +118,31 @@ bool DodajWlasnyKierunek(Edytor& e, const TElementPlaski& el, const TTypObcCiagl
       }
       return true;
     }
-    case 7:
-      // A liquid's flow along its axis: not summed.
+    case 7: {
+      // A liquid flowing round the axis of the type's cylinder: at the
+      // element's centre the frame has x′ along the axis and y′ towards the
+      // centre, so z′ is the way round; the load f44·A along it acts on
+      // the element with its part in the element's plane.
+      TMacierz3 R, ramka;
+      if (!OsieElementu(e, el, R)) return true;
+      TPunkt3 c;
+      int n = 0;
+      for (int i = 0; i < 4; ++i) {
+        if (el.Wezly[i] <= 0) continue;
+        const TPunkt3 q = P(e, el.Wezly[i]);
+        c = {c.x + q.x, c.y + q.y, c.z + q.z};
+        ++n;
+      }
+      if (n == 0) return true;
+      c = {c.x / n, c.y / n, c.z / n};
+      TPunkt3 drugi, punkt;
+      if (!PrzeksztalcWektor(t, c, drugi, punkt) || !NormalnaTrojkata(punkt, drugi, c, ramka)) return true;
+      double l[3] = {0, 0, 0};
+      for (int k = 0; k < 2; ++k)
+        for (int g = 0; g < 3; ++g) l[k] += f[0] * A * ramka[g][2] * R[g][k];
+      DodajWLokalnych(s, R, l);
       return true;
+    }
     default:
       return false;
   }

@@ -13,6 +13,7 @@
 #include "editor/edycja/fragmenty.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/opisy_jezyka.h"
 #include "editor/okno/szkic.h"
 
@@ -130,6 +131,30 @@ void RysujEtykietyStanu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
             s.PoczatekRamkiY + wysokosc - 2 * c.TextHeight(etykieta), etykieta);
 }
 
+void PiszSumyObciazen(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
+  StanRysunku& s = e.Rysunek;
+  const obciazenia::SumyObciazen sumy = obciazenia::LiczSumyObciazen(e);
+  if (SchematBezObciazen(e.BiezacySchemat, sumy)) {
+    PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "   Brak obciążeń    ", s.PoczatekRamkiY + wysokosc / 2);
+  } else if (const std::string t = LiniaSum(e, sumy); s.CelRysunku == 0) {
+    // On the screen the sums take the caption box of the picks; an empty
+    // caption clears it when every sum is zero.
+    RysujOpisWyboru(e, c, szerokosc, t);
+  } else if (!t.empty()) {
+    UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow), s.KolorGranatowy,
+                     0, s.KolorTla, ui::bsSolid);
+    c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(t) / 2, s.PoczatekRamkiY + 3, t);
+  }
+  if (sumy.BrakCiaglych)
+    PiszNaSzkicu(e, c, szerokosc, ui::clRed, " Brak obciążeń ciągłych ", s.PoczatekRamkiY + wysokosc / 2);
+  // A plane element weighing with no thickness is named in bold red.
+  if (sumy.ZeroweGrubosciCiezarowe) {
+    const std::string t = " Zerowe grubości ciężarowe ";
+    UstawPioroSzkicu(e, c, 1, ui::clRed, ui::psSolid, 10, ui::clRed, ui::fsBold, s.KolorTla, ui::bsClear);
+    c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(t) / 2, s.PoczatekRamkiY + wysokosc / 2, t);
+  }
+}
+
 void RysujNaglowekIStopke(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = e.Rysunek;
   const TNaglowekZadania& h = e.Naglowek();
@@ -149,24 +174,9 @@ void RysujNaglowekIStopke(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc)
     c.TextOut(x, linia(0),
               Opis(e, "Schemat", ": ") + std::to_string(e.AktualnySchemat) + " (" + NazwaSchematu(e, e.AktualnySchemat) +
                   ")");
-    const obciazenia::SumyObciazen sumy = obciazenia::LiczSumyObciazen(e);
-    if (SchematBezObciazen(e.BiezacySchemat, sumy)) {
-      PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "   Brak obciążeń    ", s.PoczatekRamkiY + wysokosc / 2);
-    } else if (const std::string t = LiniaSum(e, sumy); !t.empty()) {
-      srodkiem(0, t);
-    }
-    if (sumy.BrakCiaglych)
-      PiszNaSzkicu(e, c, szerokosc, ui::clRed, " Brak obciążeń ciągłych ", s.PoczatekRamkiY + wysokosc / 2);
+    PiszSumyObciazen(e, c, szerokosc, wysokosc);
     UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow), s.KolorGranatowy,
                      0, s.KolorTla, ui::bsSolid);
-    // A plane element weighing with no thickness is named in bold red.
-    if (sumy.ZeroweGrubosciCiezarowe) {
-      const std::string t = " Zerowe grubości ciężarowe ";
-      UstawPioroSzkicu(e, c, 1, ui::clRed, ui::psSolid, 10, ui::clRed, ui::fsBold, s.KolorTla, ui::bsClear);
-      c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(t) / 2, s.PoczatekRamkiY + wysokosc / 2, t);
-      UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow),
-                       s.KolorGranatowy, 0, s.KolorTla, ui::bsSolid);
-    }
   }
   // 2, 3. The material being given, or the section shown alone.
   if (e.Materialy.Zadawanie && e.Materialy.Numer > 0) odLewej(LinieMaterialu(e, e.Materialy.Numer));

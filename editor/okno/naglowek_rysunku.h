@@ -12,5 +12,10 @@ struct Edytor;
 
 void RysujEtykietyStanu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujNaglowekIStopke(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+// The sums of the open load case: on the screen in the caption box of the
+// picks, on pictures and prints at the top of the header; "   Brak
+// obciążeń    " for a case without loads, and the plate and weight
+// thickness warnings.
+void PiszSumyObciazen(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 }  // namespace qd6::edytor

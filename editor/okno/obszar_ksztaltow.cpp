@@ -160,7 +160,7 @@ bool TFormObszaru::NowaGrubosc() {
   const char* naglowek = t == TypModeluZadania::Tarcza ? " Tarcza" : t == TypModeluZadania::Plyta ? " Płyta" : " Powłoka";
   const double h0 = e_.Przekroje.AktualnaGrubosc.h;
   std::string tekst = h0 > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 4, h0) + " m" : "0,01 m";
-  if (!PokazOknoWartosci(naglowek, "Grubość", tekst, e_.MiejsceOknaGrubosci)) return false;
+  if (!PokazOknoWartosci(e_.Liczby, 5, naglowek, "Grubość", tekst, e_.MiejsceOknaGrubosci)) return false;
   const double h = TekstNaLiczbe(e_.Liczby, tekst);
   if (!std::isfinite(h) || !(h > 0)) {
     KomunikatEdytora(e_, "UWAGA", "Wpisz grubość", "Popraw");

@@ -37,9 +37,12 @@ bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
     const std::vector<std::int32_t> wybrane = osiowa ? e.ZbiorWyboru : ob::ElementyNaWezlach(e, e.ZbiorWyboru);
     e.ZbiorWyboru.clear();
     if (lista) {
-      const auto wiersze = ob::WierszeWartosciCisnien(e, wybrane);
+      bool silos = false;
+      const auto wiersze = ob::WierszeWartosciCisnien(e, wybrane, &silos);
       if (wiersze.empty()) return;
-      PokazListeIZakoncz("TFormListaCisnien", "Lista wartości", {"Nr", " kPa "}, wiersze);
+      std::vector<std::string> naglowki{"Nr", " kPa "};
+      if (silos) naglowki.push_back(" kPa ");
+      PokazListeIZakoncz("TFormListaCisnien", "Lista wartości", naglowki, wiersze);
       return;
     }
     const std::size_t bylo = e.Opisy.OdczytyRysunku.size();

@@ -28,7 +28,7 @@ void TFormDane::UstawOdchylkeWyboru(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   KoniecTrybuEdycji(false, false);
   std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, h.Odchylka) + " m";
-  if (PokazOknoWartosci(" Wybór", "Odchyłka od linii", tekst, PozycjaOkna)) {
+  if (PokazOknoWartosci(e_.Liczby, 4, " Wybór", "Odchyłka od linii", tekst, PozycjaOkna)) {
     double v = TekstNaLiczbe(e_.Liczby, tekst);
     if (v == 0) {
       KomunikatEdytora(e_, KomunikatInformacja, "Przyjęto odchyłkę 0,01 m", "");

@@ -35,18 +35,11 @@ double PrzesunNaPromien(Edytor& e, double r) {
 void UstawOsiowaSymetrie(Edytor& e, ui::TPoint& miejsce) {
   // A model left of the axis is offered at the axis.
   const double rmin = NajmniejszyPromien(e);
-  TFormOdchylka d(" OsiowaSymetria", "Promień minimalny", FormatujWartosc(e.Liczby, 0, 4, 2, std::max(rmin, 0.0)) + " m");
+  // Enter keeps the radius at least 0,1 m.
+  TFormOdchylka d(e.Liczby, 6, " OsiowaSymetria", "Promień minimalny",
+                  FormatujWartosc(e.Liczby, 0, 4, 2, std::max(rmin, 0.0)) + " m");
   d.BitBtnAnuluj.SetVisible(false);
   d.BitBtnAnuluj.SetCancel(false);
-  // Enter keeps the radius at least 0,1 m.
-  d.EditOdchylka.OnKeyPress = [&d, &e](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      const double v = std::max(TekstNaLiczbe(e.Liczby, d.EditOdchylka.Text()), PromienNajmniejszy);
-      d.EditOdchylka.SetText(FormatujWartosc(e.Liczby, 0, 4, 2, v) + " m");
-      return;
-    }
-    FiltrujZnakLiczby(false, true, k);
-  };
   d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());
   const int wynik = d.ShowModal();
   miejsce = {d.Left(), d.Top()};

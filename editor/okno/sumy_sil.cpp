@@ -56,17 +56,7 @@ std::vector<std::vector<std::string>> WierszeSumSil(Edytor& e, const std::vector
       e.BiezacySchemat = war[static_cast<std::size_t>(k - 1)];
       CzytajObciazeniaSchematu(e);
     }
-    obciazenia::SumyObciazen s = obciazenia::LiczSumyObciazen(e);
-    if (momenty) {
-      // r × P of each point force about the origin.
-      for (const TSilaSkupiona& r : e.Obciazenia.SilySkupione) {
-        if (r.Wezel < 1 || r.Wezel > static_cast<std::int32_t>(e.WspolrzedneWezlow.size())) continue;
-        const TWezel& w = e.WspolrzedneWezlow[static_cast<std::size_t>(r.Wezel - 1)];
-        s.M[0] += w.y * r.P[2] - w.z * r.P[1];
-        s.M[1] += w.z * r.P[0] - w.x * r.P[2];
-        s.M[2] += w.x * r.P[1] - w.y * r.P[0];
-      }
-    }
+    const obciazenia::SumyObciazen s = obciazenia::LiczSumyObciazen(e, momenty);
     std::string numer = std::to_string(k);
     if (e.BiezacySchemat.SchematZrodlowy > 0) numer += "." + std::to_string(e.BiezacySchemat.SchematZrodlowy);
     std::vector<std::string> w{numer};

@@ -16,8 +16,8 @@ class TFormDane;
 // distributed from case n), the shown sums, the case name. The case open
 // in the window is summed from its loads in memory, the others from the
 // task's files; the open case and its loads are left as they were. With
-// `momenty` the moments of the point forces about the global axes are
-// added to the moment sums.
+// `momenty` the moments about the global axes of the point forces the
+// sums count (in global axes, after their node systems) are added.
 std::vector<std::vector<std::string>> WierszeSumSil(Edytor& e, const std::vector<int>& skladowe, bool momenty = false);
 // Whether some point force of the task (.SKU, any case) has a moment.
 bool SilySkupioneZMomentami(Edytor& e);

@@ -835,6 +835,9 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     RysujNaglowekIStopke(e, c, szerokosc, wysokosc);
   else if (s.PokazPasekStanu)
     s.PokazPasekStanu();
+  // The open case's sums on the screen, while no pick has the caption box.
+  if (s.CelRysunku == 0 && e.PanelObcWidoczny && e.AktualnySchemat > 0 && s.OpisWyboru.empty())
+    PiszSumyObciazen(e, c, szerokosc, wysokosc);
   // 8. End steps.
   if (!s.NapisJednorazowy.empty()) {
     c.Font.Size = 10;

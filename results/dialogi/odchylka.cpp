@@ -4,6 +4,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/okno_wartosci.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -38,12 +39,19 @@ std::string TFormOdchylka::Jednostka() const {
   return p == std::string::npos ? "" : t.substr(p);
 }
 
-double TFormOdchylka::Wartosc() const {
-  double v = TekstNaLiczbe(w_.Liczby, EditOdchylka.Text());
-  if (Rodzaj == 5) v = std::max(v, 100.0);
-  if (Rodzaj == 6) v = std::max(v, 10.0);
-  return v;
+// The kind as the one-value dialogs bound and step it: strengths of kind 5
+// from 100 MPa by 10, of kind 6 from 10 MPa by 1, a stress of kind 8 of any
+// sign; the rest by 1 without bounds.
+RodzajWartosci TFormOdchylka::Opis() const {
+  RodzajWartosci r;
+  r.Ujemna = Rodzaj == 8;
+  if (Rodzaj == 5) r.MinEnter = r.MinKrok = 100, r.Krok = 10;
+  if (Rodzaj == 6) r.MinEnter = r.MinKrok = 10;
+  r.Jednostka = Jednostka();
+  return r;
 }
+
+double TFormOdchylka::Wartosc() const { return WartoscPoEnter(Opis(), TekstNaLiczbe(w_.Liczby, EditOdchylka.Text())); }
 
 void TFormOdchylka::Pokaz(double v) { EditOdchylka.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + Jednostka()); }
 
@@ -55,16 +63,13 @@ void TFormOdchylka::EditOdchylkaKeyPress(ui::KeyChar& k) {
     ButtonOK.SetFocus();
     return;
   }
-  char c = static_cast<char>(k);
-  FiltrujZnakLiczby(false, Rodzaj == 8, c);
-  k = static_cast<unsigned char>(c);
+  FiltrujZnakLiczby(false, Opis().Ujemna, k);
   LabelEnter.SetVisible(true);
 }
 
 void TFormOdchylka::UpDownOdchylkaClick(bool wGore) {
   LabelEnter.SetVisible(false);
-  const double krok = Rodzaj == 5 ? 10 : 1;
-  Pokaz(std::max(Rodzaj == 5 ? 100.0 : (Rodzaj == 6 ? 10.0 : -1e30), TekstNaLiczbe(w_.Liczby, EditOdchylka.Text()) + (wGore ? krok : -krok)));
+  Pokaz(WartoscPoKroku(Opis(), TekstNaLiczbe(w_.Liczby, EditOdchylka.Text()), wGore));
   ButtonOK.SetFocus();
 }
 

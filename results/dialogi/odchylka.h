@@ -5,6 +5,9 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
+namespace qd6 {
+struct RodzajWartosci;
+}
 namespace qd6::wyniki {
 struct Wyniki;
 }
@@ -33,6 +36,7 @@ class TFormOdchylka : public ui::Form {
  private:
   const Wyniki& w_;
   std::string Jednostka() const;
+  RodzajWartosci Opis() const;
   double Wartosc() const;
   void Pokaz(double v);
 };

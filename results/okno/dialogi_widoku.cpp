@@ -6,6 +6,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/okno_wartosci.h"
 #include "common/rejestr.h"
 #include "results/wyniki.h"
 
@@ -130,7 +131,9 @@ TFormOdchylkaWidoku::TFormOdchylkaWidoku(const Wyniki& w, const std::string& nag
 void TFormOdchylkaWidoku::Granice(const Wyniki& w, double min, double max, const std::string& jednostka) {
   ButtonOK.OnClick = [this, &w, min, max, jednostka](ui::Component*) {
     LabelEnter.SetVisible(false);
-    const double v = std::clamp(TekstNaLiczbe(w.Liczby, EditOdchylka.Text()), min, max);
+    RodzajWartosci r;
+    r.MinEnter = min, r.MaxEnter = max;
+    const double v = WartoscPoEnter(r, TekstNaLiczbe(w.Liczby, EditOdchylka.Text()));
     EditOdchylka.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, v) + jednostka);
     SetModalResult(ui::mrOk);
   };

@@ -207,7 +207,7 @@ void EdycjaOkna::PodlaczUsuwanieElementow() {
   DlMinimalna.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
     std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, e_.Naglowek().DlugoscMinimalna) + " m";
-    if (PokazOknoWartosci("Pręty", "Długość minimalna", tekst, okno_.PozycjaOkna))
+    if (PokazOknoWartosci(e_.Liczby, 7, "Pręty", "Długość minimalna", tekst, okno_.PozycjaOkna))
       UstawDlugoscMinimalna(e_, TekstNaLiczbe(e_.Liczby, tekst));
     okno_.KoniecTrybuEdycji(true, true);
   };

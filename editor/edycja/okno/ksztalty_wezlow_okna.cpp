@@ -312,7 +312,7 @@ void KsztaltyWezlowOkna::UstawWezlyNaPlaszczyznie() {
   okno_.SpeedButtonZakoncz.Click();
   okno_.KoniecTrybuEdycji(false, false);
   std::string tekst = Metry(e_, e_.Naglowek().Odchylka);
-  const bool ok = PokazOknoWartosci(" Węzły na płasko", "Odchyłka", tekst, okno_.PozycjaOkna);
+  const bool ok = PokazOknoWartosci(e_.Liczby, 4, " Węzły na płasko", "Odchyłka", tekst, okno_.PozycjaOkna);
   okno_.KoniecTrybuEdycji(true, true);
   if (!ok) return;
   std::vector<std::int32_t> przesuniete;

@@ -231,7 +231,7 @@ void SzukanieOkna::SzukajElementu(bool prety) {
   const int t = e_.Naglowek().TypModelu;
   const std::string naglowek = prety ? " Elementy" : t == 7 ? " OS" : t == 8 ? " Tarcza" : " Płyta";
   std::string tekst = "1";
-  const bool ok = PokazOknoWartosci(naglowek, prety ? "Numer pręta" : "Numer elementu", tekst, okno_.PozycjaOkna);
+  const bool ok = PokazOknoWartosci(e_.Liczby, 3, naglowek, prety ? "Numer pręta" : "Numer elementu", tekst, okno_.PozycjaOkna);
   if (ok) {
     const auto n = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(e_.Liczby, tekst)));
     const std::int32_t liczba = prety ? e_.LiczbaPretow() : e_.LiczbaPlaskich();

@@ -154,7 +154,7 @@ void ZmianaJednostekOkna::ZmienIUruchomPonownie(Edytor& e, const std::function<d
 void ZmianaJednostekOkna::SkalujClick(Edytor& e) {
   okno_.KoniecTrybuEdycji(false, false);
   std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, MnoznikWspolrzednych) + " x";
-  if (!PokazOknoWartosci(" Skala", "współrzędnych", tekst, okno_.PozycjaOkna)) {
+  if (!PokazOknoWartosci(e_.Liczby, 15, " Skala", "współrzędnych", tekst, okno_.PozycjaOkna)) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }

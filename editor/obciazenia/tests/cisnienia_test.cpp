@@ -506,6 +506,30 @@ TEST_F(Cisnienia, SumyCiaglychOsiowychPierscienia) {
   for (int v = 1; v <= 2; ++v) w.Rownowaga(v, {0, oczekiwane[v - 1], 0}, 1e-3);
 }
 
+// A liquid flowing round a cylinder of axis Z through the origin (its
+// section through (1, 0), (0, 1), (-1, 0)) loads a wall panel in the plane
+// x = 1, 1 m wide (y from -0,5 to 0,5) and 1 m high, by 3 kPa along the way
+// round. At an element centre (1, yc, zc) that way is (-yc, 1, 0)/√(1 + yc²);
+// its part across the panel (along X) does not act, the part along Y does.
+// Each of the four elements of 0,25 m² has yc = ±0,25:
+// PY = 3 · 1/√1,0625 = 2,91043 kN, PX = PZ = 0.
+TEST_F(Cisnienia, FlowRoundTheAxisActsInThePlaneOfTheElement) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 2, [](int i, int j) { return TWezel{1, 0.5 * i - 0.5, 0.5 * j}; }, {}));
+  TTypObcCiaglego t{};
+  t.Rodzaj = 7;
+  t.Opis.Ustaw("Oś Z");
+  const float punkty[7] = {3, 1, 0, 0, 1, -1, 0};
+  for (int k = 0; k < 7; ++k) t.P[k] = punkty[k];
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  const std::int32_t typ = ob::DodajTypObcCiaglego(E(), t);
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), typ));
+  const ob::SumyObciazen s = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(s.P[0], 0, 1e-9);
+  EXPECT_NEAR(s.P[1], 3 / std::sqrt(1.0625), 1e-6);
+  EXPECT_NEAR(s.P[2], 0, 1e-9);
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
+}
+
 // A shell roof of 2 x 2 elements over 4 x 3 m in plan rising 0,5 m per
 // metre of y (z = y / 2), fixed at its corners: its area is
 // A = 12 √1,25 and its normal n = (0; -0,5; 1) / √1,25. One case per kind,

@@ -562,6 +562,37 @@ TEST_F(CisnieniaZmienne, BulkMaterialListGivesEachWallElementItsLateralPressure)
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
 }
 
+// "Lista wartości" of a silo wall: a type "Na walec" of 10 kPa with the
+// coefficient Ch = 1,5 and the wall friction 0,4 gives at an element whose
+// record holds 0,6 the pressure 10 · 0,6 · 1,5 = 9 kPa and the friction
+// 0,4 · 9 = 3,6 kPa, at one holding 1: 15 and 6 kPa, in a second "kPa"
+// column.
+TEST_F(CisnieniaZmienne, SiloListGivesThePressureAndTheWallFriction) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  TTypObcCiaglego typ{};
+  typ.Rodzaj = 6;
+  typ.Opis.Ustaw("Na walec");
+  typ.TekstCh.Ustaw("1,5");
+  typ.P[0] = 3, typ.P[3] = 0.4f, typ.P[4] = 10;
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{typ}), StanPliku::Ok);
+  TCisnienie a{}, b{};
+  a.Element = 1, a.Schemat = 1, a.Typ = 1, a.Polozenie = 0.6;
+  b.Element = 3, b.Schemat = 1, b.Typ = 1, b.Polozenie = 1;
+  ASSERT_EQ(P().CIS.ZapiszWszystkie(std::vector<TCisnienie>{a, b}), StanPliku::Ok);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war.at(0).Ciagle = 1;
+  ASSERT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  const std::string l = "TFormListaCisnien.ListBox1";
+  const std::string okno = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane.ListaWartosciCis\n" +
+                    okno + "choose " + l + " 0\nexpect " + l + " \"Nr kPa  kPa \"\nchoose " + l + " 1\nexpect " + l +
+                    " \" 1 9    3,6 \"\nchoose " + l + " 2\nexpect " + l + " \" 3 15   6   \"\n" +
+                    "click TFormListaCisnien.ButtonOK\n"),
+            0)
+      << bledy_;
+}
+
 // "Usuń wybrane" of an axisymmetric model: a ring of two elements (radii
 // 1, 2 and 3 m, 1 m high; nodes 1..3 at y = 0, 4..6 at y = 1) pressed by
 // -5 kPa on its inner edge (nodes 1-4) and its outer edge (3-6). A window

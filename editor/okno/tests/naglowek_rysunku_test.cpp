@@ -66,6 +66,33 @@ TEST_F(NaglowekRysunku, HeaderNamesTheCaseItsSumsTheSectionAndThePrintScale) {
   StanEdytora().Rysunek.PokazPrz = false;
 }
 
+// On the screen the open case's sums stand in the caption box of the picks:
+// bold, size 10, in the sketch's red, centred at the top of the 400 pixel
+// wide sketch; while a pick has the box, its prompt does and the sums wait.
+TEST_F(NaglowekRysunku, TheScreenShowsTheSumsInThePickCaptionBox) {
+  auto f = OtworzRame();
+  ASSERT_TRUE(obciazenia::NowySchemat(E(), 2));
+  ASSERT_TRUE(obciazenia::PrzylozSilySkupione(E(), {2}, {10, 0, 0}));
+  f->PrzyciskiObciazen->Pokaz();
+  E().Rysunek.OpisWyboru.clear();
+  ui::RecordingCanvas c(400, 300);
+  NaObrazie(c, 0);
+  const ui::DrawOp* t = c.FindText("Sumy: PX=10kN");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Font.Size, 10);
+  EXPECT_TRUE(t->Font.Style & ui::fsBold);
+  EXPECT_EQ(t->Font.Color, E().Rysunek.KolorCzerwony);
+  EXPECT_NEAR(t->Points.at(0).X + c.TextWidth("Sumy: PX=10kN") / 2.0, 200, 2);
+  EXPECT_EQ(c.FindText("Schemat: 2 ()"), nullptr);
+
+  E().Rysunek.OpisWyboru = "Wybierz węzły";
+  c.Clear();
+  NaObrazie(c, 0);
+  EXPECT_EQ(c.FindText("Sumy: PX=10kN"), nullptr);
+  E().Rysunek.OpisWyboru.clear();
+  f->PrzyciskiObciazen->KoniecObc();
+}
+
 // A force of 10 kN along x′ of a node whose own system, given by two
 // directional points, has x′ along global +Y sums as PY = 10 and no PX.
 TEST_F(NaglowekRysunku, PointForceInANodeSystemSumsInGlobalAxes) {

@@ -39,6 +39,13 @@ class SumySil : public TestOkna {
     h.MiejscaListy = 1;
     ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   }
+  // The force of case 2 without its own moment, so that "Momenty" is offered.
+  void BezMomentu() {
+    std::vector<TSilaSkupiona> sku;
+    ASSERT_EQ(E().Pliki().SKU.CzytajWszystkie(sku), StanPliku::Ok);
+    sku[0].M[1] = 0;
+    ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  }
 };
 
 // One row a case, the sums in the list decimals (at most 1 place), the
@@ -85,6 +92,53 @@ TEST_F(SumySil, MomentsOfThePointForcesAboutTheAxes) {
   ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(sku), StanPliku::Ok);
   ASSERT_NE(UruchomEdytor("click TFormDane.ListaSumSil\nclick TFormListy.SpeedButtonMom\n"), 0);
   EXPECT_NE(wynikEdytora_.Bledy.find("SpeedButtonMom"), std::string::npos) << wynikEdytora_.Bledy;
+}
+
+// A force given in a node system is turned before its moment is taken:
+// the system of node 2 turned 90° about Y has x′ = (0, 0, −1) and
+// z′ = (1, 0, 0), so the local X = 10, Z = −5 acts globally as X = −5,
+// Z = −10, and at (0, 0, 3) its moment is Yy = z·X − x·Z = 3·(−5) = −15 kNm
+// (the local components taken as global would give 30).
+TEST_F(SumySil, MomentsTakeTheForceTurnedByItsNodeSystem) {
+  ASSERT_NO_FATAL_FAILURE(BezMomentu());
+  TUkladWezla u{};
+  u.Wezel = 2;
+  u.Rodzaj = 3;
+  u.KatY = 90;
+  ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
+  ASSERT_EQ(UruchomEdytor("click TFormDane.ListaSumSil\n"
+                          "click TFormListy.SpeedButtonMom\n"
+                          "choose TFormListy.ListBox1 2\n"
+                          "expect TFormListy.ListBox1 \" 2 -5     -10    -15        Wiatr          \"\n"
+                          "click TFormListy.SpeedButtonMom\n"
+                          "click TFormListy.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+}
+
+// A force at a node the shown part leaves out adds neither its force nor
+// its moment: with only the bars that do not meet node 2 shown, case 2
+// sums to nothing, moments added or not.
+TEST_F(SumySil, AForceAtAHiddenNodeAddsNoMoment) {
+  ASSERT_NO_FATAL_FAILURE(BezMomentu());
+  auto f = OtworzRame(false);
+  E().WidocznePrety.assign(E().ElementyPretowe.size(), 0);
+  E().WidoczneWezly.assign(E().WspolrzedneWezlow.size(), 0);
+  int pokazane = 0;
+  for (std::size_t n = 0; n < E().ElementyPretowe.size(); ++n) {
+    const TPret& p = E().ElementyPretowe[n];
+    if (p.Wezel1 == 2 || p.Wezel2 == 2) continue;
+    E().WidocznePrety[n] = 1;
+    E().WidoczneWezly[p.Wezel1 - 1] = E().WidoczneWezly[p.Wezel2 - 1] = 1;
+    ++pokazane;
+  }
+  ASSERT_GT(pokazane, 0);
+  for (bool momenty : {false, true}) {
+    const auto wiersze = WierszeSumSil(E(), SkladoweSumSil(E().Naglowek().TypModelu), momenty);
+    ASSERT_EQ(wiersze.size(), 2u);
+    EXPECT_EQ(wiersze[1][1], "0,0") << momenty;
+    EXPECT_EQ(wiersze[1][3], "0,0") << momenty;
+  }
 }
 
 // The self weight of a tapered beam is that of its mean area: the beam of

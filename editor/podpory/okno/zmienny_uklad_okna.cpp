@@ -242,8 +242,10 @@ void ZmiennyUkladOkna::UsunZbedneElementy() {
 void ZmiennyUkladOkna::PrzywrocElementy() {
   if (e_.AktualnySchemat < 1) return;
   tryb_ = Tryb::Elementy;
-  // Bars come back in bar models, plane elements in the others.
-  const bool prety = ModelPretowy(TypModelu(e_.Naglowek()));
+  // Bars come back in bar models and in shells shown as bars only
+  // ("tylko Pręty"), plane elements in the others.
+  const TypModeluZadania typ = TypModelu(e_.Naglowek());
+  const bool prety = ModelPretowy(typ) || (typ == TypModeluZadania::Powloka && e_.Rysunek.TylkoBelki);
   okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz potrzebne elementy", [this, prety] {
     std::vector<std::int32_t> plaskie;
     const std::vector<std::uint8_t>& zl = e_.Obciazenia.ZmienionePlaskie;

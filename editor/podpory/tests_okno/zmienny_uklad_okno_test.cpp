@@ -309,5 +309,66 @@ TEST_F(PodporyWSchematach, ElementSwitchesOfACaseKeepTheOtherCases) {
   EXPECT_FALSE(p.ZMB.Istnieje());
 }
 
+// The beam as a shell (model type 10) with one plane element over its left
+// span: nodes 6 (0, 0, 3) and 7 (3, 0, 3), the element 1-2-7-6.
+class StrukturaPowloki : public PodporyWSchematach {
+ protected:
+  void SetUp() override {
+    PodporyWSchematach::SetUp();
+    PlikiZadania& p = E().Pliki();
+    std::vector<TWezel> w;
+    ASSERT_EQ(p.WEZ.CzytajWszystkie(w), StanPliku::Ok);
+    w.push_back({0, 0, 3});
+    w.push_back({3, 0, 3});
+    ASSERT_EQ(p.WEZ.ZapiszWszystkie(w), StanPliku::Ok);
+    TElementPlaski el{};
+    el.Wezly[0] = 1, el.Wezly[1] = 2, el.Wezly[2] = 7, el.Wezly[3] = 6;
+    el.Material = el.Grubosc = el.Grupa = 1;
+    ASSERT_EQ(p.PLY.ZapiszWszystkie(std::vector<TElementPlaski>{el}), StanPliku::Ok);
+    std::vector<TGrubosc> g(1);
+    g[0].h = 0.2;
+    ASSERT_EQ(p.GRU.ZapiszWszystkie(g), StanPliku::Ok);
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(p.OGL, h), StanPliku::Ok);
+    h.TypModelu = static_cast<std::uint8_t>(TypModeluZadania::Powloka);
+    h.LiczbaWezlow = static_cast<std::int32_t>(w.size());
+    h.LiczbaPlaskich = 1;
+    h.OczkoX = h.OczkoY = 0.5f;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  }
+  std::vector<std::pair<int, int>> Zme() {
+    std::vector<std::pair<int, int>> t;
+    for (const auto& r : Rekordy<TZmianaWSchemacie>(E().Pliki().ZME)) t.emplace_back(r.Element, r.Schemat);
+    return t;
+  }
+};
+
+// A window over the left span and the plane element above it.
+const std::string lewePrzeslo = "mouse TFormDane.PaintBoxSzkic down 2 5\nmouse TFormDane.PaintBoxSzkic up 340 890\n";
+
+// The removal takes both kinds in a shell; the restoring brings back bars
+// while "tylko Pręty" is ticked and plane elements otherwise, each writing
+// only its own file at "Zakończ".
+TEST_F(StrukturaPowloki, RestoringTakesBarsOnlyWhileTheShellShowsBarsOnly) {
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.ElemZbedne\n" + lewePrzeslo + zakoncz), 0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmb(), (std::vector<std::pair<int, int>>{{1, 2}}));
+  EXPECT_EQ(Zme(), (std::vector<std::pair<int, int>>{{1, 2}}));
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.TylkoBelki\n" + Otworz(2) +
+                                   "click TFormDane.SpeedButtonTakieS\nclick TFormDane.ElemWroc\n" + lewePrzeslo +
+                                   zakoncz),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().ZMB.Istnieje());
+  EXPECT_EQ(Zme(), (std::vector<std::pair<int, int>>{{1, 2}}));
+
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.SpeedButtonTakieS\nclick TFormDane.ElemWroc\n" +
+                                   lewePrzeslo + zakoncz),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().ZME.Istnieje());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
