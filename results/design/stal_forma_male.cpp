@@ -17,19 +17,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-void PoleLiczby(ui::Form& f, ui::Edit& e, ui::Label& enter, ui::Control& ok, std::function<void()> poEnter) {
-  e.OnKeyPress = [&enter, &ok, poEnter](ui::Component*, ui::KeyChar& k) {
-    FiltrujKlawiszStali(k, false);
-    enter.SetVisible(true);
-    if (k != KlawiszEnter) return;
-    k = 0;
-    enter.SetVisible(false);
-    if (poEnter) poEnter();
-    if (ok.IsWinControl()) static_cast<ui::WinControl&>(ok).SetFocus();
-  };
-  (void)f;
-}
-
 double Wartosc(const Wyniki& w, const ui::Edit& e) { return TekstNaLiczbe(w.Liczby, e.Text()); }
 
 }  // namespace
@@ -147,8 +134,8 @@ TFormPrzedNos::TFormPrzedNos(Wyniki& wyniki) : Form("TFormPrzedNos"), w_(wyniki)
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   UpDownOd.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownOdClick(b); };
   UpDownDo.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownDoClick(b); };
-  PoleLiczby(*this, EditOd, LabelEnter, ButtonOK, nullptr);
-  PoleLiczby(*this, EditDo, LabelEnter, ButtonOK, nullptr);
+  PoleLiczbyStali(EditOd, LabelEnter, ButtonOK, false, nullptr);
+  PoleLiczbyStali(EditDo, LabelEnter, ButtonOK, false, nullptr);
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     KlawiszPrzyciskuOK(w_, k, [this] { PokazOpisHasla(w_.Sufler, 2, "Przedział nośności"); });
   };
@@ -359,7 +346,7 @@ TFormPsi::TFormPsi(Wyniki& wyniki) : Form("TFormPsi"), w_(wyniki) {
     r.u->OnClick = [&wyniki, this, e](ui::Component*, ui::UDBtnType b) {
       e->SetText(N2(wyniki, std::clamp(Wartosc(wyniki, *e) + (b == ui::btNext ? 0.01 : -0.01), 0.01, 1.0)));
     };
-    PoleLiczby(*this, *r.e, LabelEnter, ButtonOK, [&wyniki, e] { e->SetText(N2(wyniki, std::min(Wartosc(wyniki, *e), 1.0))); });
+    PoleLiczbyStali(*r.e, LabelEnter, ButtonOK, false, [&wyniki, e] { e->SetText(N2(wyniki, std::min(Wartosc(wyniki, *e), 1.0))); });
     y += 28;
   }
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
@@ -455,7 +442,7 @@ TFormBeta::TFormBeta(Wyniki& wyniki) : Form("TFormBeta"), w_(wyniki) {
     strzalki[i]->OnClick = [&w, e, dolna](ui::Component*, ui::UDBtnType b) {
       e->SetText(G4(w, std::clamp(Wartosc(w, *e) + (b == ui::btNext ? 0.1 : -0.1), dolna, 1.0)));
     };
-    PoleLiczby(*this, *e, LabelEnter, ButtonOk, nullptr);
+    PoleLiczbyStali(*e, LabelEnter, ButtonOk, false, nullptr);
   }
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetBounds(316, 306, 200, 16);

@@ -11,4 +11,16 @@ void FiltrujKlawiszStali(ui::KeyChar& k, bool calkowite) {
   k = static_cast<unsigned char>(c);
 }
 
+void PoleLiczbyStali(ui::Edit& e, ui::Label& enter, ui::WinControl& ok, bool calkowite, std::function<void()> poEnter) {
+  e.OnKeyPress = [&enter, &ok, calkowite, poEnter](ui::Component*, ui::KeyChar& k) {
+    FiltrujKlawiszStali(k, calkowite);
+    enter.SetVisible(true);
+    if (k != KlawiszEnter) return;
+    k = 0;
+    enter.SetVisible(false);
+    if (poEnter) poEnter();
+    ok.SetFocus();
+  };
+}
+
 }  // namespace qd6::wyniki

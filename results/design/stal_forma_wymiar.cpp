@@ -13,6 +13,7 @@
 #include "results/design/stal_element.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/stal_forma_male.h"
+#include "results/design/stal_forma_otwory.h"
 #include "results/design/stal_forma_wspolne.h"
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/wymiarowanie_wspolne.h"
@@ -365,6 +366,7 @@ void TFormWymiarSt::PodlaczPrzyciski() {
   ComboBoxStal.OnChange = [this](ui::Component*) { ComboBoxStalChange(); };
   SpeedButtonObliczBeta.OnClick = [this](ui::Component*) { SpeedButtonObliczBetaClick(); };
   SpeedButtonPsi.OnClick = [this](ui::Component*) { SpeedButtonPsiClick(); };
+  SpeedButtonOtwory.OnClick = [this](ui::Component*) { SpeedButtonOtworyClick(); };
   SpeedButtonKlasaSt.OnClick = [this](ui::Component*) { SpeedButtonKlasaStClick(); };
   CheckBoxRezerwa.OnClick = [this](ui::Component*) { w_.Stal.ZmianaDanychStali = true; };
   CheckBoxPelna.OnClick = [this](ui::Component*) {
@@ -442,15 +444,7 @@ void TFormWymiarSt::PodlaczPrzyciski() {
 
 // Number fields: the key filter, "Zakończ klawiszem Enter" while typing.
 void TFormWymiarSt::PoleLiczby(ui::Edit& e, bool calkowite, std::function<void()> enter) {
-  e.OnKeyPress = [this, calkowite, enter](ui::Component*, ui::KeyChar& k) {
-    FiltrujKlawiszStali(k, calkowite);
-    LabelEnter.SetVisible(true);
-    if (k != KlawiszEnter) return;
-    k = 0;
-    LabelEnter.SetVisible(false);
-    if (enter) enter();
-    ButtonOK.SetFocus();
-  };
+  PoleLiczbyStali(e, LabelEnter, ButtonOK, calkowite, std::move(enter));
 }
 
 // Up-down arrows: the value of the edit moves by the step within bounds.
@@ -1210,6 +1204,24 @@ void TFormWymiarSt::SpeedButtonPsiClick() {
   PrzygotujDialog(w_, f);
   f.ShowModal();
   MiejsceDialogow(w_) = ui::TPoint{f.Left(), f.Top()};
+}
+
+void TFormWymiarSt::SpeedButtonOtworyClick() {
+  TStanStali& s = w_.Stal;
+  const RekordStali r = s.ZbiorWyboru.empty() ? RekordStali{} : Rekord(s, s.ZbiorWyboru.front());
+  {
+    TFormOtwory f(w_, r && r.pn ? r.pn->Gatunek : 0);
+    PrzygotujDialog(w_, f);
+    f.ShowModal();
+    MiejsceDialogow(w_) = ui::TPoint{f.Left(), f.Top()};
+  }
+  if (s.OslabienieOtworami < 100 && r) {
+    if (r.pn)
+      r.pn->Oslabienie = s.OslabienieOtworami;
+    else
+      r.en->Oslabienie.Ustaw(Tekst4(FormatujLiczbe(w_.Liczby, 0, s.OslabienieOtworami)));
+  }
+  EditOtwory.SetText(F(w_, 0, s.OslabienieOtworami) + "%");
 }
 
 void TFormWymiarSt::SpeedButtonKlasaStClick() {

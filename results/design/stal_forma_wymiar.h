@@ -155,6 +155,9 @@ class TFormWymiarSt : public ui::Form {
   void LabelAnulujClick();
   void SpeedButtonObliczBetaClick();
   void SpeedButtonPsiClick();
+  // "Oblicz" of the tension group: the holes dialog; its weakening goes to
+  // the first bar's record and into the field.
+  void SpeedButtonOtworyClick();
   void SpeedButtonKlasaStClick();
   // The section sketch on any canvas of the paint box's size.
   void RysujPrzekrojStali();

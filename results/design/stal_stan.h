@@ -239,6 +239,11 @@ struct TStanStali {
   // ---- resistances ----
   TNosnosci Nosnosci;
   double OslabienieOtworami = 0;             // %
+  // The free widths (mm) for holes in one flange part and in the web, and
+  // the pairing of flange holes (2: both sides of the web), kept from the
+  // last opening of the holes dialog.
+  double SzerokoscPasa = 0, SzerokoscSrodnika = 0;
+  int ParowanieOtworow = 1;
   double MRs = 0, MRw = 0;                   // reduced for shear, for the check in hand
 
   // ---- the member ----

@@ -9,6 +9,7 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_dyspozycja.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_punkt.h"
 #include "results/design/zelbet_plyt_rysy.h"
@@ -35,6 +36,8 @@ void PrzebudujGrubosciElementow(Wyniki& w, bool sredniaRekordu) {
       e[1] = gru[g].T;
     }
   }
+  // A ribbed plate designs its groups by the centroid of the ribbed section.
+  WczytajGrubosciZebrowane(w);
   const std::int32_t M = static_cast<std::int32_t>(w.Plik("MAT", sizeof(TMaterial)).LiczbaRekordow());
   const std::int32_t G = static_cast<std::int32_t>(gru.size());
   s.LiczbaMaterialowHistorii = M;

@@ -105,7 +105,10 @@ TFormWyborOsi::TFormWyborOsi(Wyniki& w, RodzajFragmentu rodzaj, std::vector<std:
   };
   SpeedButtonNazwa.OnClick = [this](ui::Component*) { SpeedButtonNazwaClick(); };
   RadioButtonZostaw.OnClick = RadioButtonUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
+    PrzypisanieZbrojenia = false;
+    SetModalResult(ui::mrAbort);
+  };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == U'?') {
@@ -121,6 +124,7 @@ TFormWyborOsi::TFormWyborOsi(Wyniki& w, RodzajFragmentu rodzaj, std::vector<std:
     RadioButtonZostaw.SetVisible(n > 0);
     RadioButtonUsun.SetVisible(n > 0);
     UpDown.SetVisible(n == 1);
+    if (rodzaj_ == RodzajFragmentu::Grupy) SpeedButtonNazwa.SetVisible(!PrzypisanieZbrojenia);
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, haslo_);
     ButtonOK.SetFocus();
   };
@@ -197,7 +201,7 @@ void TFormWyborOsi::CheckListBoxClick() {
   RadioButtonUsun.SetVisible(n > 0);
   if (n > 0) (zostaw_ ? RadioButtonZostaw : RadioButtonUsun).SetChecked(true);
   UpDown.SetVisible(n == 1);
-  if (rodzaj_ == RodzajFragmentu::Grupy) SpeedButtonNazwa.SetVisible(n == 1);
+  if (rodzaj_ == RodzajFragmentu::Grupy) SpeedButtonNazwa.SetVisible(n == 1 && !PrzypisanieZbrojenia);
   if (!Podglad) return;
   if (rodzaj_ == RodzajFragmentu::Grupy)
     Podglad({}, NumeryWybranych());
@@ -257,6 +261,19 @@ void TFormWyborOsi::ButtonOKClick() {
     for (std::int32_t g : grupy_)
       if (g >= 1) wybrane[static_cast<std::size_t>(g - 1)] = 1;
     FragmentWgGrup(w, wybrane);
+    // A new RC place of the plane elements of the groups, named after its
+    // one group.
+    elementy_.clear();
+    opisGrupy_.clear();
+    if (PrzypisanieZbrojenia) {
+      for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e)
+        if (w.ElementyPlaskie[e].Grupa >= 1 && w.ElementyPlaskie[e].Grupa <= najwyzsza &&
+            wybrane[static_cast<std::size_t>(w.ElementyPlaskie[e].Grupa - 1)])
+          elementy_.push_back(static_cast<std::int32_t>(e + 1));
+      if (grupy_.size() == 1)
+        for (int i = 0; i < n; ++i)
+          if (CheckListBox.Checked(i)) opisGrupy_ = TekstPozycji(CheckListBox.Items()[i]);
+    }
   } else {
     FragmentNaWezlach(w, WezlyWybranych());
   }

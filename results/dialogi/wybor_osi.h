@@ -65,6 +65,14 @@ class TFormWyborOsi : public ui::Form {
   std::vector<std::int32_t> WybraneGrupy() const { return grupy_; }
   bool Zostaw() const { return zostaw_; }
 
+  // Set by the opener while the groups choose the elements of a new RC
+  // design place: no renaming; "OK" lists the plane elements (1-based) of
+  // the ticked groups and, with one group ticked, takes its name as the
+  // description of the place; "Anuluj" ends the assignment.
+  bool PrzypisanieZbrojenia = false;
+  const std::vector<std::int32_t>& ElementyPrzypisania() const { return elementy_; }
+  const std::string& OpisGrupy() const { return opisGrupy_; }
+
  private:
   // The nodes on the ticked planes, one byte per node; "Trzy węzły w jednej
   // linii" for each ticked record that spans no plane.
@@ -79,6 +87,8 @@ class TFormWyborOsi : public ui::Form {
   std::string haslo_;
   std::vector<TOsKonstrukcyjna> osie_;
   std::vector<std::int32_t> grupy_;
+  std::vector<std::int32_t> elementy_;
+  std::string opisGrupy_;
   std::vector<char> zaznaczenia_;
 };
 

@@ -74,7 +74,15 @@ void FragmentyOkna::FragmentWgWyboru(RodzajFragmentu rodzaj) {
       Okno.PaintBoxSzkicPaint();
     };
     d.OsZ = [this] { Okno.PionowaZ.Click(); };
+    d.PrzypisanieZbrojenia = PrzypisanieZbrojenia;
+    ElementyPrzypisania.clear();
+    OpisGrupyPrzypisania.clear();
     ok = d.ShowModal() == ui::mrOk;
+    if (ok && d.PrzypisanieZbrojenia) {
+      ElementyPrzypisania = d.ElementyPrzypisania();
+      OpisGrupyPrzypisania = d.OpisGrupy();
+    }
+    PrzypisanieZbrojenia = false;
     WezlyPodgladu.clear();
     GrupyPodgladu.clear();
     if (ok) {

@@ -109,7 +109,10 @@ struct FragmentyOkna {
   void FragMatClick();
   void FragPrzClick();
   void FragGrubClick();
-  void FragmentWgMaterialu();
+  // The materials ticked (1-based, empty when cancelled); a running steel
+  // or timber design goes on over them unless `wymiarujPonownie` is false
+  // (the design dispatch, which asked for the fragment, goes on itself).
+  std::vector<std::int32_t> FragmentWgMaterialu(bool wymiarujPonownie = true);
   void FragmentWgPrzekroju();
   void FragmentWgGrubosci();
   // The one section of a section fragment: named on the button, over the
@@ -175,6 +178,13 @@ struct FragmentyOkna {
   // Run once after a picked fragment has been applied (the steel shell's
   // new place), then dropped.
   std::function<void()> PoWyborze;
+
+  // Set while the groups dialog chooses the elements of a new RC design
+  // place (cleared when the dialog closes); after its "OK" the plane
+  // elements of the groups (1-based) and the name of its one group.
+  bool PrzypisanieZbrojenia = false;
+  std::vector<std::int32_t> ElementyPrzypisania;
+  std::string OpisGrupyPrzypisania;
 
  private:
   // The picture again over the shown part: maxima, zoom 1, scale, centre.

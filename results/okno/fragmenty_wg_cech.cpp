@@ -121,7 +121,7 @@ std::vector<std::int32_t> FragmentyOkna::FragmentWgListy(RodzajFragmentu rodzaj,
   return zaznaczone;
 }
 
-void FragmentyOkna::FragMatClick() { FragmentWgMaterialu(); }
+void FragmentyOkna::FragMatClick() { (void)FragmentWgMaterialu(); }
 
 void FragmentyOkna::FragPrzClick() {
   if (!w_.ElementyPlaskie.empty() && !TylkoBelki.Checked()) TylkoBelkiClick();
@@ -133,7 +133,7 @@ void FragmentyOkna::FragGrubClick() {
   FragmentWgGrubosci();
 }
 
-void FragmentyOkna::FragmentWgMaterialu() {
+std::vector<std::int32_t> FragmentyOkna::FragmentWgMaterialu(bool wymiarujPonownie) {
   Wyniki& w = w_;
   const std::vector<TMaterial> mat = Rekordy<TMaterial>(w, "MAT");
   std::vector<std::string> nazwy;
@@ -150,7 +150,8 @@ void FragmentyOkna::FragmentWgMaterialu() {
   Okno.SpeedButtonFragment.GetFont().Color = ui::clPurple;
   Odswiez();
   // A steel or timber design goes on over the material chosen.
-  (void)WymiarujFragmentPonownie();
+  if (wymiarujPonownie) (void)WymiarujFragmentPonownie();
+  return z;
 }
 
 void FragmentyOkna::FragmentWgPrzekroju() {

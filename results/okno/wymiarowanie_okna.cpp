@@ -22,6 +22,7 @@
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/stal_wytrzymalosci.h"
 #include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/zelbet_plyt_dyspozycja.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/listy/lista_nosnosci.h"
@@ -488,32 +489,43 @@ void TFormWyniki::WymiarujWybrane() {
   const bool drugie = w.Menu.DrugiePrety;
   std::set<std::uint8_t> wWidoku;
   bool saPrety = false, saPlaskie = false;
-  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
-    if (!PretWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
-    const std::uint8_t m = MaterialElementu(w.ElementyPretowe[i], drugie && w.SaDrugiePrety);
-    if (m == 0) continue;
-    wWidoku.insert(m);
-    saPrety = true;
-  }
-  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
-    if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
-    const std::uint8_t m = MaterialElementu(w.ElementyPlaskie[i], drugie && w.SaDrugiePlaskie);
-    if (m == 0) continue;
-    wWidoku.insert(m);
-    saPlaskie = true;
-  }
+  auto materialyWidoku = [&] {
+    wWidoku.clear();
+    saPrety = saPlaskie = false;
+    for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+      if (!PretWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
+      const std::uint8_t m = MaterialElementu(w.ElementyPretowe[i], drugie && w.SaDrugiePrety);
+      if (m == 0) continue;
+      wWidoku.insert(m);
+      saPrety = true;
+    }
+    for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+      if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
+      const std::uint8_t m = MaterialElementu(w.ElementyPlaskie[i], drugie && w.SaDrugiePlaskie);
+      if (m == 0) continue;
+      wWidoku.insert(m);
+      saPlaskie = true;
+    }
+  };
+  materialyWidoku();
   // The design starts only on the task's whole material file.
   std::vector<TMaterial> materialy;
   if (!CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), materialy)) return;
   std::uint8_t wybrany = wWidoku.empty() ? 0 : *wWidoku.begin();
   if (wWidoku.size() > 1) {
     // Several materials are accepted only when all of them are the
-    // concretes of the task and its RC design data exist.
+    // concretes of the task and its RC design data exist; otherwise the
+    // user makes the fragment of one material, and its first material is
+    // designed.
     const auto betony = std::count_if(materialy.begin(), materialy.end(),
                                       [](const TMaterial& m) { return BetonZbrojony(m.Rodzaj); });
     if (static_cast<std::size_t>(betony) != wWidoku.size() || !w.Plik("ZBO", 1).Istnieje()) {
       Komunikat(w_, "UWAGA", "Wybierz fragment z jednym materiałem");
-      return;
+      const std::vector<std::int32_t> wybrane =
+          Fragmenty ? Fragmenty->FragmentWgMaterialu(false) : std::vector<std::int32_t>{};
+      if (wybrane.empty()) return;
+      wybrany = static_cast<std::uint8_t>(wybrane.front());
+      materialyWidoku();
     }
   }
   const TypModeluZadania typ = w.TypModelu();
@@ -590,7 +602,7 @@ void TFormWyniki::WymiarujWybrane() {
     MenuZbrojeniaPretow();
     return;
   }
-  WymiarujZelbet(w);
+  WymiarujPlaskieZelbetowe(w, wybrany);
 }
 
 void TFormWyniki::WejdzWTrybStali() {

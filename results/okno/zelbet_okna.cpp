@@ -31,6 +31,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/opis_wariantu.h"
 #include "results/odswiezanie.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warianty.h"
 #include "results/warstwy.h"
@@ -321,6 +322,8 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   // A new place of the elements picked by a window.
   ui::MenuItem* nowe = Dodaj(nullptr, "NoweMiejsce", "Nowe miejsce", 0);
   Dodaj(nowe, "WyborOknemPow", "Wybór oknem", 0)->OnClick = [this](ui::Component*) { WyborOknemClick(); };
+  Dodaj(nowe, "OsPoziomZelb", "Oś lub poziom", 0)->OnClick = [this](ui::Component*) { OsPoziomZelbClick(); };
+  Dodaj(nowe, "GrupaZelb", "Grupa elementów", 0)->OnClick = [this](ui::Component*) { GrupaZelbClick(); };
   // The plate's steel written for drafting programs.
   ui::MenuItem* plik = Dodaj(nullptr, "ZapiszDoPliku", "Zapisz do pliku", 0);
   Dodaj(plik, "PlikFEM", "*.FEM", 0)->OnClick = [this](ui::Component*) { ZapiszDoPliku(false); };
@@ -749,6 +752,11 @@ void ZelbetOkna::WyborOknemClick() {
   ZaznaczElementyMiejsc(w_);
   WyznaczMaksimaWynikow(w_);
   OdswiezWidok(w_);
+  WybierzMiejsceZbrojenia();
+}
+
+void ZelbetOkna::WybierzMiejsceZbrojenia() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   PanelZestaw.SetVisible(false);
   Okno.PanelLegenda.SetVisible(false);
   Okno.PanelSklad.SetVisible(false);
@@ -760,6 +768,65 @@ void ZelbetOkna::WyborOknemClick() {
   l.TrwaOdczytPowierzchni = 0;
   l.TrwaWyborMiejscaZbrojenia = true;
   Okno.ZacznijWyborOdczytu("Wybierz miejsce innego zbrojenia");
+}
+
+void ZelbetOkna::OsPoziomZelbClick() {
+  const TypModeluZadania t = w_.TypModelu();
+  if ((t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) || !Okno.Fragmenty) return;
+  PanelZestaw.SetVisible(false);
+  Okno.PanelLegenda.SetVisible(false);
+  PokazCalyModel(w_);
+  Okno.Fragmenty->FragmentWgOsiIPoziomow();
+  if (w_.Rysunek.StanFragmentu == static_cast<std::uint8_t>(RodzajFragmentu::OsieIPoziomy)) WybierzMiejsceZbrojenia();
+}
+
+void ZelbetOkna::GrupaZelbClick() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const TypModeluZadania t = w_.TypModelu();
+  if ((t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza && t != TypModeluZadania::Powloka) ||
+      !Okno.Fragmenty)
+    return;
+  FragmentyOkna& F = *Okno.Fragmenty;
+  PanelZestaw.SetVisible(false);
+  Okno.PanelLegenda.SetVisible(false);
+  s.Menu.StanPlytowy = true;
+  s.Menu.StanTarczowy = false;
+  PokazCalyModel(w_);
+  F.PrzypisanieZbrojenia = true;
+  F.FragmentWgGrup();
+  if (w_.Rysunek.StanFragmentu != static_cast<std::uint8_t>(RodzajFragmentu::Grupy)) {
+    ZaznaczMenu();
+    return;
+  }
+  const std::vector<std::int32_t> elementy = F.ElementyPrzypisania;
+  const std::string opis = F.OpisGrupyPrzypisania;
+  if (t == TypModeluZadania::Powloka) {
+    // The shell's new place takes its region from the region menu.
+    s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow(w_)) + 1;
+    s.BiezaceMiejsca = {s.NrMiejsca};
+    s.AktualneDaneZelb.Opis.Ustaw("");
+    if (s.Okno.PokazMenuPowloki) s.Okno.PokazMenuPowloki();
+    return;
+  }
+  if (elementy.empty()) {
+    WybierzMiejsceZbrojenia();
+    return;
+  }
+  if (NormaENZelbetu(w_)) {
+    NoweMiejsceZbrojenia(w_);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+    return;
+  }
+  if (!WybierzObszarZbrojenia(w_, elementy, opis)) {
+    s.DefiniowanieMiejsca = false;
+    Okno.UstawDostepPrzyciskow(true);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+    return;
+  }
+  LabelZestaw.SetCaption(std::to_string(s.NrMiejsca));
+  PokazMenuZelbetu();
 }
 
 void ZelbetOkna::ObszarWybrany(const std::vector<std::int32_t>& elementy) {
@@ -821,6 +888,8 @@ void ZelbetOkna::ZaznaczMenu() {
   // holds overloaded zones.
   const int uklad = w_.ZelbetPlyt.AktualneDaneZelb.Biegunowe;
   const std::string L1 = uklad == 0 ? "X" : uklad == 1 ? "R" : "x`", L2 = uklad == 0 ? "Y" : uklad == 1 ? "O" : "y`";
+  // Axes and levels make a place of a plate or a wall only.
+  Pozycja("OsPoziomZelb")->SetVisible(w_.TypModelu() != TypModeluZadania::Powloka);
   const std::string podpisy[7] = {"Dolne " + L1, "Dolne " + L2, "Górne " + L1, "Górne " + L2,
                                   "Kierunek " + L1, "Kierunek " + L2, "Strefy " + L1 + L2};
   // The shear view of a plate offers the two directions of the force.

@@ -52,6 +52,13 @@ struct ZelbetOkna {
   // the design material shown, then a window picks the new place's
   // elements; ObszarWybrany takes them to the place's data dialog.
   void WyborOknemClick();
+  // "Nowe miejsce" > "Oś lub poziom" and "Grupa elementów": a fragment of
+  // the whole model by construction axes and levels, or by element groups,
+  // forms the new place.
+  void OsPoziomZelbClick();
+  void GrupaZelbClick();
+  // The pick of another reinforcement place among the shown elements.
+  void WybierzMiejsceZbrojenia();
   void ObszarWybrany(const std::vector<std::int32_t>& elementy);
   // "Zadaj własne": the provided steel of the shown layer as bar counts,
   // then a window picks elements of the current place for own bars;

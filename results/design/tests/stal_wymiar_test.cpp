@@ -3,12 +3,28 @@
 // design records (.DSE read back) and gives to the check.
 #include "results/design/stal_dane.h"
 #include "results/design/stal_forma_male.h"
+#include "results/design/stal_forma_otwory.h"
 #include "stal_zadanie.h"
 
 namespace qd6::wyniki::testy {
 namespace {
 
-using WymiarElementu = DrogaStali;
+class WymiarElementu : public DrogaStali {
+ protected:
+  // A plane-truss tie HEB 200 of 4 m under 500 kN of tension, in the steel
+  // design.
+  void Ciegno() {
+    Stal({HEB200()});
+    Zapisz(1, {{0, 0, 0}, {4, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {500, 0, 0})}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+    ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+  }
+};
 
 // A plane-truss tie HEB 200 in S235 under 500 kN of tension. The dialog
 // shows neither the deflection nor the lateral-torsional buckling groups,
@@ -16,15 +32,7 @@ using WymiarElementu = DrogaStali;
 // weakening of 100 % is refused and the dialog stays; 20 % is taken:
 //   NRt = 0.8 · 78.08 · 23.5 = 1467.9 kN, 500/1467.9 = 0.34.
 TEST_F(WymiarElementu, KratownicaRozciaganaZOslabieniem) {
-  Stal({HEB200()});
-  Zapisz(1, {{0, 0, 0}, {4, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  Schematy({s});
-  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {500, 0, 0})}), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
-  ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+  ASSERT_NO_FATAL_FAILURE(Ciegno());
   int wyniki = 0;
   ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [this, &wyniki](TFormWymiarSt& d) {
     EXPECT_FALSE(d.GroupBox2.Visible());
@@ -57,6 +65,57 @@ TEST_F(WymiarElementu, KratownicaRozciaganaZOslabieniem) {
   EXPECT_EQ(opisSmuklosci, "Rozciąganie");
   EXPECT_EQ(ugiecie, "");
   EXPECT_EQ(zwichrzenie, "Bez zginania");
+}
+
+// "Oblicz" of the weakening on the HEB 200 tie (h = b = 200, tw = 9,
+// tf = 15, r = 18 mm, A = 78.08 cm²). The flange holes come in pairs about
+// the web: free width b/2 − tw/2 − r = 77.5 mm. Two rows of 18 mm in line:
+//   Af = 2 · (200 · 15 − 15 · 18 · 2) = 4920 mm², the web not holed,
+//   (1 − 49.20/78.08) · 100 = 36.99 % → "37%";
+//   NRt = 0.63 · 78.08 · 23.5 = 1156.0 kN, 500/1156.0 = 0.43.
+// Three rows are refused ("Musi być parzysta liczba rzędów"), staggered
+// holes 40 mm apart too (2.5 · 18 = 45 > 40); the dialog stays for both.
+TEST_F(WymiarElementu, OslabienieOtworamiZDialoguOtworow) {
+  ASSERT_NO_FATAL_FAILURE(Ciegno());
+  int otwarte = 0;
+  std::string wDialogu;
+  Akcja<TFormOtwory>("TFormOtwory", [&](TFormOtwory& o) {
+    ++otwarte;
+    EXPECT_EQ(o.EditFiPas.Text(), "16 mm");
+    EXPECT_EQ(o.EditAPas.Text(), "41 mm") << "trunc(2.5 · 16) + 1";
+    EXPECT_FALSE(o.EditFiPas.Enabled());
+    o.SpeedButtonPas1.Click();
+    EXPECT_TRUE(o.EditFiPas.Enabled());
+    EXPECT_FALSE(o.EditAPas.Enabled()) << "no spacing for holes in line";
+    o.EditFiPas.SetText("18 mm");
+    o.EditLiczbaPas.SetText("3");
+    wiadomosci.clear();
+    o.ButtonOK.Click();
+    EXPECT_EQ(o.GetModalResult(), ui::mrNone);
+    EXPECT_TRUE(JestWiadomosc("Musi być parzysta liczba rzędów"));
+    o.EditLiczbaPas.SetText("2");
+    o.SpeedButtonPas2.Click();
+    EXPECT_TRUE(o.EditAPas.Enabled());
+    o.EditAPas.SetText("40 mm");
+    wiadomosci.clear();
+    o.ButtonOK.Click();
+    EXPECT_EQ(o.GetModalResult(), ui::mrNone);
+    EXPECT_TRUE(JestWiadomosc("Za mały rozstaw otworów"));
+    o.SpeedButtonPas1.Click();
+    wiadomosci.clear();
+    o.ButtonOK.Click();
+    EXPECT_EQ(o.GetModalResult(), ui::mrOk);
+    EXPECT_TRUE(wiadomosci.empty()) << wiadomosci.front().tekst;
+  });
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [&](TFormWymiarSt& d) {
+    ASSERT_TRUE(d.SpeedButtonOtwory.Visible());
+    d.SpeedButtonOtwory.Click();
+    wDialogu = d.EditOtwory.Text();
+  }));
+  EXPECT_EQ(otwarte, 1);
+  EXPECT_EQ(wDialogu, "37%");
+  EXPECT_EQ(Rekordy<TDaneStaliEN>("DSE").at(0).Oslabienie.Tekst(), "37");
+  EXPECT_EQ(przekroj, "0,43");
 }
 
 // A simply supported IPE 300 of 6 m (one bar) under 20 kN/m. The dialog

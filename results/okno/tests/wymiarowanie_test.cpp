@@ -19,9 +19,11 @@
 #include "common/obroty.h"
 #include "platform/kodowanie.h"
 #include "common/rejestr.h"
+#include "common/rekordy_solvera.h"
 #include "common/okno_podpisu.h"
 #include "platform/pliki.h"
 #include "results/design/drewno_dialogi.h"
+#include "results/dialogi/frag_mat.h"
 #include "results/dialogi/pomoc_tekstowa.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/design/stal_forma_zestawienie.h"
@@ -251,6 +253,53 @@ TEST_F(WymiarowanieStali, BelkaWybranaNaRysunkuIJejOpisy) {
 // "Zestawienie (1)" sums it up: section 1 "IPE 300" of S235, L = 6 m, the
 // mass 6 m · 53.81 cm² · 0.785 = 253.45 kg, the section 0.65 and the member
 // 1.54 (worked above).
+// A fragment of a steel and a concrete bar: "Wymiar" asks for one
+// material and opens the fragment by material; the steel ticked alone is
+// designed (its assumptions open), a cancelled choice designs nothing.
+TEST_F(WymiarowanieStali, DwaMaterialyWymagajaFragmentuZJednym) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  std::vector<TMaterial> mat;
+  ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+  TMaterial beton{};
+  beton.Nazwa.Ustaw("Beton C25/30");
+  beton.Rodzaj = 16;
+  beton.E = 31000;
+  mat.push_back(beton);
+  ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  // The last bar of the solved model is concrete.
+  std::vector<TDaneSolveraBES> prety;
+  ASSERT_EQ(P().BES.CzytajWszystkie(prety), StanPliku::Ok);
+  prety.back().Dane.Material = 2;
+  ASSERT_EQ(P().BES.ZapiszWszystkie(prety), StanPliku::Ok);
+  ZalozeniaIDialogElementu();
+  std::vector<std::string> pozycje;
+  bool anuluj = true;
+  Akcja<TFormFragMat>("TFormFragMat", [&](TFormFragMat& d) {
+    pozycje.clear();
+    for (int i = 0; i < d.CheckListBoxMater.Items().Count(); ++i) pozycje.push_back(d.CheckListBoxMater.Items()[i]);
+    if (anuluj) return d.SpeedButtonAnuluj.Click();
+    d.CheckListBoxMater.UserToggle(1);
+    d.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  EXPECT_TRUE(JestWiadomosc("Wybierz fragment z jednym materiałem"));
+  EXPECT_EQ(pozycje.size(), 2u);
+  EXPECT_FALSE(Stan().Stal.TrybStali);
+  EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormStaleSt"), 0);
+
+  anuluj = false;
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  EXPECT_TRUE(JestWiadomosc("Wybierz fragment z jednym materiałem"));
+  ASSERT_TRUE(Stan().Stal.TrybStali) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormStaleSt"), 1);
+  // The concrete bar left the fragment.
+  EXPECT_FALSE(wyniki::PretWidoczny(Stan(), 6));
+  EXPECT_TRUE(wyniki::PretWidoczny(Stan(), 5));
+}
+
 TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
   Dialogi();
