@@ -100,10 +100,54 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
     EditGt.SetText(EditGp.Text());
     LabelEnter.SetVisible(true);
   };
+  // Unsigned numbers; Enter rewrites the value in metres and moves on: from
+  // P to OK (a P of 0 takes T back to the current record's thickness), from
+  // T to C, from C to OK.
+  const double h = g.h;
+  auto klawisz = [this](ui::Edit& pole, std::function<void()> poEnter) {
+    pole.OnKeyPress = [this, &pole, poEnter = std::move(poEnter)](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        pole.SetText(M(e_, L(e_, pole)));
+        LabelEnter.SetVisible(false);
+        poEnter();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, false, k);
+    };
+  };
+  klawisz(EditGp, [this, h] {
+    if (L(e_, EditGp) > 0) ButtonOK.SetFocus();
+    else EditGt.SetText(M(e_, h));
+  });
+  klawisz(EditGt, [this] { EditGc.SetFocus(); });
+  klawisz(EditGc, [this] { ButtonOK.SetFocus(); });
+  // The arrows step 0,1 m: P not below 0 (at 0, T the current record's
+  // thickness), T and C not below 0,1 m.
+  auto strzalki = [this](ui::UpDown& u, ui::Edit& pole, double minimum, std::function<void(double)> potem) {
+    u.SetBounds(pole.Left() + pole.Width(), pole.Top(), 16, 21);
+    u.OnClick = [this, &pole, minimum, potem = std::move(potem)](ui::Component*, ui::UDBtnType b) {
+      double v = L(e_, pole);
+      if (!std::isfinite(v)) v = 0;
+      v = std::max(v + (b == ui::btNext ? 0.1 : -0.1), minimum);
+      if (std::fabs(v) < 1e-9) v = 0;
+      pole.SetText(M(e_, v));
+      if (potem) potem(v);
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+    };
+  };
+  strzalki(UpDownGp, EditGp, 0, [this, h](double v) {
+    if (v == 0) EditGt.SetText(M(e_, h));
+  });
+  strzalki(UpDownGt, EditGt, 0.1, nullptr);
+  strzalki(UpDownGc, EditGc, 0.1, nullptr);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 100);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditGp);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości w powłoce", "Grubości w powłoce", 184, 100);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetActiveControl(&EditGp);
 }
 
 void TFormGrubPow::ButtonOKClick() {

@@ -14,6 +14,7 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/plotna.h"
+#include "ui/pola.h"
 
 namespace qd6::edytor {
 
@@ -34,6 +35,9 @@ class TFormGrubPow : public ui::Form {
   ui::Label LabelGc{this, "LabelGc"};
   ui::Edit EditGc{this, "EditGc"};
   ui::Label LabelEnter{this, "LabelEnter"};
+  ui::UpDown UpDownGp{this, "UpDownGp"};
+  ui::UpDown UpDownGt{this, "UpDownGt"};
+  ui::UpDown UpDownGc{this, "UpDownGc"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
