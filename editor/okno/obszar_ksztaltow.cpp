@@ -160,6 +160,15 @@ void TFormObszaru::BezMaterialuIGrubosci() {
   SetClientSize(ClientWidth() - 113, ClientHeight());
 }
 
+void TFormObszaru::PoradaObszaru(ui::SpeedButton& pomoc, int y, const char* haslo, ui::WinControl& pole) {
+  pomoc.SetBounds(216, y, 25, 28);
+  pomoc.SetCaption("?");
+  pomoc.SetHint("Porada");
+  PodlaczPorade(e_, pomoc, ButtonOK, haslo);
+  KlawiszeNaOK(e_, ButtonOK, pomoc);
+  OtwarcieDialogu(e_, *this, haslo, ButtonOK, pole);
+}
+
 bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik) {
   auto pokaz = [&](auto& d) {
     d.Opcje.RadioButtonStary.SetVisible(false);
@@ -283,12 +292,10 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     return true;
   });
   ButtonOK.SetHint("Utworzenie siatki");
-  SpeedButtonHelp.SetBounds(216, 192, 25, 28);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetHint("Porada");
   // Both lists start at their first entries.
   if (ComboBoxMat.Items().Count() > 0) ComboBoxMat.SetItemIndex(0);
   if (ComboBoxGr.Items().Count() > 0) ComboBoxGr.SetItemIndex(0);
+  PoradaObszaru(SpeedButtonHelp, 192, "Trójkąt", EditT);
   // The first region of a new model: its material and thickness are the
   // wizard's, and the triangle is made isosceles over its base at once.
   if (e.LiczbaWezlow() == 3) {
@@ -296,9 +303,6 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     RadioButtonRamie.SetChecked(true);
     Przeksztalc(1);
   }
-  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Trójkąt");
-  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
-  OtwarcieDialogu(e_, *this, "Trójkąt", ButtonOK, EditT);
 }
 
 // The proposed divisions: a side's own segments, else the height from the
@@ -519,34 +523,19 @@ void TFormRomb::PodlaczPola() {
     LabelEnter.SetVisible(false);
     ButtonOK.SetFocus();
   };
-  EditH.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      const double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
-      EditH.SetText(Metry(e_, h));
-      EditT.SetText(Calkowita(PodzialDlaWysokosci(h)));
-      koniec();
-      return;
-    }
-    LabelEnter.SetVisible(true);
-    FiltrujZnakLiczby(false, false, k);
-  };
+  PoleZEnterem(EditH, LabelEnter, ButtonOK, false, false, [this] {
+    const double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
+    EditH.SetText(Metry(e_, h));
+    EditT.SetText(Calkowita(PodzialDlaWysokosci(h)));
+  });
   UpDownH.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
     const double h = std::max(TekstNaLiczbe(e_.Liczby, EditH.Text()) + (b == ui::btNext ? 1 : -1), 1.0);
     EditH.SetText(Metry(e_, h));
     EditT.SetText(Calkowita(PodzialDlaWysokosci(h)));
     koniec();
   };
-  EditAl.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      EditAl.SetText(Stopnie(e_, TekstNaLiczbe(e_.Liczby, EditAl.Text())));
-      koniec();
-      return;
-    }
-    LabelEnter.SetVisible(true);
-    FiltrujZnakLiczby(false, true, k);
-  };
+  PoleZEnterem(EditAl, LabelEnter, ButtonOK, false, true,
+               [this] { EditAl.SetText(Stopnie(e_, TekstNaLiczbe(e_.Liczby, EditAl.Text()))); });
   UpDownAl.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
     double v = TekstNaLiczbe(e_.Liczby, EditAl.Text()) + (b == ui::btNext ? 1 : -1);
     if (std::fabs(v) < 1e-6) v = 0;
@@ -554,17 +543,8 @@ void TFormRomb::PodlaczPola() {
     koniec();
   };
   for (auto [p, u] : {std::pair{&EditT, &UpDownT}, std::pair{&EditB, &UpDownB}}) {
-    ui::Edit* pole = p;
-    p->OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
-      if (k == '\r') {
-        k = 0;
-        koniec();
-        return;
-      }
-      LabelEnter.SetVisible(true);
-      FiltrujZnakLiczby(true, false, k);
-    };
-    StrzalkiPodzialu(e_, *u, *pole, LabelEnter, ButtonOK);
+    PoleZEnterem(*p, LabelEnter, ButtonOK, true);
+    StrzalkiPodzialu(e_, *u, *p, LabelEnter, ButtonOK);
   }
 }
 
@@ -648,19 +628,11 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   }
   // The angle: Enter proposes the division of the typed angle again; the
   // arrows step it by 10° and leave the division as it is.
-  EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      const double kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
-      LabelEnter.SetVisible(false);
-      EditKat.SetText(Stopnie(e_, kat));
-      EditPodz.SetText(Calkowita(PodzialLukuDla(kat)));
-      ButtonOK.SetFocus();
-      return;
-    }
-    LabelEnter.SetVisible(true);
-    FiltrujZnakLiczby(false, true, k);
-  };
+  PoleZEnterem(EditKat, LabelEnter, ButtonOK, false, true, [this] {
+    const double kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
+    EditKat.SetText(Stopnie(e_, kat));
+    EditPodz.SetText(Calkowita(PodzialLukuDla(kat)));
+  });
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     double kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
     if (!std::isfinite(kat)) kat = 0;
@@ -685,12 +657,7 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   if (ComboBoxMat.Items().Count() > 0) ComboBoxMat.SetItemIndex(0);
   ComboBoxMat.SetHint("Materaił nowych elementów");
   ButtonOK.SetHint("Utworzenie siatki");
-  SpeedButtonHelp.SetBounds(216, 162, 25, 28);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetHint("Porada");
-  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Wycinek");
-  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
-  OtwarcieDialogu(e_, *this, "Wycinek", ButtonOK, ButtonOK);
+  PoradaObszaru(SpeedButtonHelp, 162, "Wycinek", ButtonOK);
 }
 
 std::int32_t TFormWycinek::PodzialLukuDla(double katStopnie) const {
@@ -758,12 +725,7 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
     return true;
   });
   ButtonOK.SetHint("Przyjęcie danych i wybór bazy");
-  SpeedButtonHelp.SetBounds(216, 132, 25, 28);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetHint("Porada");
-  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Łukowy");
-  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
-  OtwarcieDialogu(e_, *this, "Łukowy", ButtonOK, EditRw);
+  PoradaObszaru(SpeedButtonHelp, 132, "Łukowy", EditRw);
 }
 
 // Four corners: the inner arc of Rw over the chord A-D and the outer one of
@@ -790,17 +752,10 @@ void TFormLukowy::PodlaczPola() {
     LabelEnter.SetVisible(false);
     ButtonOK.SetFocus();
   };
-  EditRw.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      EditRw.SetText(Metry(e_, TekstNaLiczbe(e_.Liczby, EditRw.Text())));
-      Podzial();
-      koniec();
-      return;
-    }
-    LabelEnter.SetVisible(true);
-    FiltrujZnakLiczby(false, false, k);
-  };
+  PoleZEnterem(EditRw, LabelEnter, ButtonOK, false, false, [this] {
+    EditRw.SetText(Metry(e_, TekstNaLiczbe(e_.Liczby, EditRw.Text())));
+    Podzial();
+  });
   // The inner radius steps by 1 m; it stays long enough for the chord A-D
   // (four corners) or at 1 m at least.
   UpDownRw.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
@@ -842,6 +797,10 @@ void TFormLukowy::PodlaczPola() {
 
 TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
   Pole(LabelP, "Podział promienia", EditP, "Podział promienia koła", 8);
+  Strzalki(UpDownP, EditP);
+  LabelEnter.SetBounds(8, 40, 200, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
   const TParametryKola& k = e.Obszary.Kolo;
   EditP.SetText(Calkowita(k.PodzialPromienia > 0 ? k.PodzialPromienia : 10));
   BezNowegoMaterialu_ = true;
@@ -854,6 +813,29 @@ TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
     }
     return true;
   });
+  ButtonOK.SetHint("Przyjęcie danych i wybór węzłów");
+  // The first entries, or the last disc's material and thickness when the
+  // dialog has been accepted before.
+  const auto wybierz = [](ui::ComboBox& c, std::int32_t n) {
+    if (n >= 1 && n <= c.Items().Count()) c.SetItemIndex(n - 1);
+    else if (c.Items().Count() > 0) c.SetItemIndex(0);
+  };
+  wybierz(ComboBoxMat, k.PodzialPromienia > 0 ? k.Material : 1);
+  wybierz(ComboBoxGr, k.PodzialPromienia > 0 ? k.Grubosc : 1);
+  // The division: digits, Enter rewrites it (0 becomes 10); the arrows stop
+  // at 2. The thickness can be typed: an unsigned number, Enter rewrites it
+  // in metres.
+  PoleZEnterem(EditP, LabelEnter, ButtonOK, true, false, [this] {
+    const std::int32_t n = PodzialZPola(e_, EditP.Text());
+    EditP.SetText(Calkowita(n == 0 ? 10 : n));
+  });
+  StrzalkiPodzialu(e_, UpDownP, EditP, LabelEnter, ButtonOK, 2);
+  ComboBoxGr.Style = ui::csDropDown;
+  PoleZEnterem(ComboBoxGr, LabelEnter, ButtonOK, false, false, [this] {
+    const double h = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
+    if (std::isfinite(h)) ComboBoxGr.SetText(Metry(e_, h));
+  });
+  PoradaObszaru(SpeedButtonHelp, 112, "Koło", EditP);
 }
 
 bool DaneKolaKonturu(Edytor& e) {

@@ -68,6 +68,10 @@ class TFormObszaru : public ui::Form {
   // Places the material and thickness group and the buttons; OK runs
   // `sprawdz` (false keeps the dialog open), then reads the two numbers.
   void UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz);
+  // "?" at (216, y) with the advice of `haslo`, Backspace on OK the same;
+  // the prompter `haslo` as the dialog first opens, the focus then to OK or
+  // to `pole` by the settings.
+  void PoradaObszaru(ui::SpeedButton& pomoc, int y, const char* haslo, ui::WinControl& pole);
   // A label and its field on the left half.
   void Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz, int y);
   Edytor& e_;
@@ -261,6 +265,9 @@ class TFormKolo : public TFormObszaru {
  public:
   ui::Label LabelP{this, "LabelP"};
   ui::Edit EditP{this, "EditP"};
+  ui::UpDown UpDownP{this, "UpDownP"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   std::int32_t PodzialPromienia = 0;
 

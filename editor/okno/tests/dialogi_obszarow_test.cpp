@@ -188,6 +188,39 @@ TEST_F(DialogiObszarow, QuestionMarkAndBackspaceOnOkShowTheAdvice) {
                       KsztaltObszaru::Lukowy));
   EXPECT_TRUE(Uruchom(Linia("click", "TFormNowaLinia.SpeedButtonHelp") + pomoc + Linia("click", "TFormNowaLinia.ButtonOK"),
                       [this] { return DaneLiniiPodzialu(E()); }));
+  EXPECT_TRUE(Uruchom(porady("TFormKolo.") + Linia("click", "TFormKolo.ButtonOK"), [this] { return DaneKolaKonturu(E()); }));
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(0, 2), W(20, 20)}));
+  EXPECT_TRUE(Wykonaj({1, 2, 3}, porady("TFormTrojkat.") + Linia("click", "TFormTrojkat.ButtonOK"),
+                      KsztaltObszaru::Trojkat));
+}
+
+// The disc dialog "Koło": a division of 0 ended by Enter reads 10 again and
+// its arrows stop at 2; a thickness typed and ended by Enter is looked up
+// among the task's groups (0,2 and 0,3 m), a new one appended as group 3;
+// the next opening presets the last disc's division and thickness.
+TEST_F(DialogiObszarow, DiscDialogDivisionAndTypedThickness) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(0, 1)}));
+  const std::string d = "TFormKolo.";
+  std::string dziewiecDol;
+  for (int i = 0; i < 9; ++i) dziewiecDol += Linia("click", d + "UpDownP", "down");
+  ASSERT_TRUE(Uruchom(Linia("set", d + "EditP", "0") + Linia("key", d + "EditP", "Enter") +
+                          Linia("expect", d + "EditP", "10") + dziewiecDol + Linia("expect", d + "EditP", "2") +
+                          Linia("set", d + "ComboBoxGr", "0,3") + Linia("key", d + "ComboBoxGr", "Enter") +
+                          Linia("click", d + "ButtonOK"),
+                      [this] { return DaneKolaKonturu(E()); }));
+  EXPECT_EQ(E().Obszary.Kolo.PodzialPromienia, 2);
+  EXPECT_EQ(E().Obszary.Kolo.Grubosc, 2);
+  std::vector<TGrubosc> g;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::GRU>(E().Pliki(), g));
+  EXPECT_EQ(g.size(), 2u);
+  ASSERT_TRUE(Uruchom(Linia("expect", d + "EditP", "2") + Linia("expect", d + "ComboBoxGr", "0,3 m") +
+                          Linia("set", d + "ComboBoxGr", "0,25") + Linia("key", d + "ComboBoxGr", "Enter") +
+                          Linia("click", d + "ButtonOK"),
+                      [this] { return DaneKolaKonturu(E()); }));
+  EXPECT_EQ(E().Obszary.Kolo.Grubosc, 3);
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::GRU>(E().Pliki(), g));
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_DOUBLE_EQ(g[2].h, 0.25);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The shell thickness dialog "Powłoka" driven by the user's keys and arrows:
-// the plate thickness P, the membrane thickness T and the weight thickness
-// C it hands back, from a current record of P = 0,2 m, T = 0,3 m and
-// C = 0,3 m.
+// The thickness dialogs of plates and shells driven by the user's keys and
+// arrows: "Powłoka" with the plate thickness P, the membrane thickness T and
+// the weight thickness C it hands back, from a current record of P = 0,2 m,
+// T = 0,3 m and C = 0,3 m; "Płyta ortotropowa" with its steps and limits.
 #include <string>
 #include <vector>
 
@@ -65,6 +65,56 @@ TEST_F(GruboscPowloki, ZeroPlateAndMembraneThicknessIsRefused) {
   EXPECT_TRUE(BylKomunikat("Grubość nie może być zerowa"));
   EXPECT_DOUBLE_EQ(E().Przekroje.AktualnaGrubosc.h, 0.2);
   EXPECT_DOUBLE_EQ(E().Przekroje.AktualnaGrubosc.T, 0.3);
+}
+
+// "Płyta ortotropowa" from X = 0,3 m, Y = 0,25 m, C = 0,3 m, a torsional
+// reduction of 0,5, fibres 0,1/0,2 (X) and 0,1/0,15 (Y) and ribs at 30°:
+// the thicknesses step 0,01 m, the fibre distances too, the angle 10° up to
+// 90° at most, the reduction 0,1 down to 0,1 at least and typed above 1 cut
+// to 1; an isotropic plate keeps Y, C and the fibres in step with X and
+// stores the reduction 1.
+TEST_F(GruboscPowloki, OrthotropicPlateStepsAndLimits) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(1, 1), W(0, 1)}));
+  const std::string d = "TFormGrZebro.";
+  auto razy = [&](int n, const std::string& strzalki, const char* kierunek) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "click " + d + strzalki + " " + kierunek + "\n";
+    return s;
+  };
+  struct Przypadek {
+    const char* opis;
+    std::string skrypt;
+    double x, y, c, redukcja, kat, pxGora;
+  };
+  const std::vector<Przypadek> przypadki{
+      {"X down", razy(1, "UpDownGx", "down"), 0.29, 0.25, 0.3, 0.5, 30, 0.1},
+      {"angle up to 90", razy(7, "UpDownKat", "up"), 0.3, 0.25, 0.3, 0.5, 90, 0.1},
+      {"reduction down to 0,1", razy(5, "UpDownMs", "down"), 0.3, 0.25, 0.3, 0.1, 30, 0.1},
+      {"reduction typed 1,5", "set " + d + "EditMs 1,5\nkey " + d + "EditMs Enter\nexpect " + d + "EditMs 1\n",
+       0.3, 0.25, 0.3, 1, 30, 0.1},
+      {"fibre up", razy(1, "UpDownPx", "up"), 0.3, 0.25, 0.3, 0.5, 30, 0.11},
+      {"isotropic, X up", "click " + d + "CheckBoxZwykla\n" + razy(1, "UpDownGx", "up"), 0.31, 0.31, 0.31, 1, 30,
+       0.155},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    TGrubosc g{};
+    g.T = 0.3, g.Y = 0.25, g.C = 0.3, g.Wartosc32 = 0.5;
+    E().Przekroje.AktualnaGrubosc = g;
+    TGruboscZebrowana z{};
+    z.WloknaX[0] = 0.1, z.WloknaX[1] = 0.2, z.WloknaY[0] = 0.1, z.WloknaY[1] = 0.15, z.KatZeber = 30;
+    E().Przekroje.AktualnaGruboscZebrowana = z;
+    TFormGrZebro f(E(), false);
+    ASSERT_TRUE(Uruchom(p.skrypt + "click " + d + "ButtonOK\n", [&f] { return f.ShowModal() == ui::mrOk; }));
+    const TGrubosc& w = E().Przekroje.AktualnaGrubosc;
+    const TGruboscZebrowana& wz = E().Przekroje.AktualnaGruboscZebrowana;
+    EXPECT_NEAR(w.T, p.x, 1e-12);
+    EXPECT_NEAR(w.Y, p.y, 1e-12);
+    EXPECT_NEAR(w.C, p.c, 1e-12);
+    EXPECT_NEAR(w.Wartosc32, p.redukcja, 1e-12);
+    EXPECT_NEAR(wz.KatZeber, p.kat, 1e-12);
+    EXPECT_NEAR(wz.WloknaX[0], p.pxGora, 1e-12);
+  }
 }
 
 }  // namespace

@@ -121,8 +121,8 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
     if (L(e_, EditGp) > 0) ButtonOK.SetFocus();
     else EditGt.SetText(M(e_, h));
   });
-  klawisz(EditGt, [this] { EditGc.SetFocus(); });
-  klawisz(EditGc, [this] { ButtonOK.SetFocus(); });
+  for (auto [pole, dalej] : {std::pair<ui::Edit*, ui::WinControl*>{&EditGt, &EditGc}, {&EditGc, &ButtonOK}})
+    PoleZEnterem(*pole, LabelEnter, *dalej, false, false, [this, pole] { pole->SetText(M(e_, L(e_, *pole))); });
   // The arrows step 0,1 m: P not below 0 (at 0, T the current record's
   // thickness), T and C not below 0,1 m.
   auto strzalki = [this](ui::UpDown& u, ui::Edit& pole, double minimum, std::function<void(double)> potem) {
@@ -169,7 +169,7 @@ void TFormGrubPow::ButtonOKClick() {
 
 TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro"), e_(e) {
   SetCaption("Płyta ortotropowa");
-  SetClientSize(470, 280);
+  SetClientSize(540, 280);
   const TGrubosc& g = e.Przekroje.AktualnaGrubosc;
   const TGruboscZebrowana& z = e.Przekroje.AktualnaGruboscZebrowana;
   Pole(LabelOpis, EditOpis, "Opis", 8, 8, 60);
@@ -193,7 +193,7 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
   Pole(LabelGc, EditGc, "Grubość ciężarowa", 8, 160, 120);
   Pole(LabelKat, EditKat, "Kąt żeber do osi X", 240, 160, 120);
   Pole(LabelMs, EditMs, "Redukcja sztywności skrętnej", 8, 184, 190);
-  CheckBoxZwykla.SetBounds(240, 188, 220, 17);
+  CheckBoxZwykla.SetBounds(316, 188, 220, 17);
   CheckBoxZwykla.SetCaption("Zwykła płyta (izotropowa)");
   SpeedButtonJakY.SetCaption("Takie same jak dla Y");
   SpeedButtonJakY.SetBounds(8, 212, 150, 21);
@@ -218,6 +218,13 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
     EditPy.SetText(EditPx.Text());
     EditMy.SetText(EditMx.Text());
   };
+  // The rib angle belongs to plates; its label shows where the model has
+  // plane elements.
+  plyta_ = e_.TypModelu() == TypModeluZadania::Plyta;
+  LabelKat.SetVisible(e_.LiczbaPlaskich() > 0);
+  EditKat.SetVisible(plyta_);
+  UpDownKat.SetVisible(plyta_);
+  PodlaczPola();
   CheckBoxZwykla.OnClick = [this](ui::Component*) {
     Izotropowa();
     ButtonOK.SetFocus();
@@ -233,7 +240,56 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
   if (g.T == g.Y) SetCaption("Płyta zwykła (izotropowa)");
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 244);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetActiveControl(&EditOpis);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości/Ortotropowa", "", 190, 244);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
+}
+
+void TFormGrZebro::PodlaczPola() {
+  LabelEnter.SetBounds(240, 226, 200, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  // How each value is shown: metres, degrees of the rib angle, the bare
+  // reduction.
+  enum class Rodzaj { Metry, Stopnie, Liczba };
+  auto pokaz = [this](Rodzaj r, double v) {
+    const std::string t = FormatujWartosc(e_.Liczby, 0, 4, 4, v);
+    return r == Rodzaj::Metry ? t + " m" : r == Rodzaj::Stopnie ? t + "°" : t;
+  };
+  const struct {
+    ui::Edit* pole;
+    ui::UpDown* strzalki;
+    Rodzaj rodzaj;
+    double krok, od, doo;
+  } pola[] = {{&EditGx, &UpDownGx, Rodzaj::Metry, 0.01, 0.01, 1e30}, {&EditPx, &UpDownPx, Rodzaj::Metry, 0.01, -1e30, 1e30},
+              {&EditMx, &UpDownMx, Rodzaj::Metry, 0.01, -1e30, 1e30}, {&EditGy, &UpDownGy, Rodzaj::Metry, 0.01, 0.01, 1e30},
+              {&EditPy, &UpDownPy, Rodzaj::Metry, 0.01, -1e30, 1e30}, {&EditMy, &UpDownMy, Rodzaj::Metry, 0.01, -1e30, 1e30},
+              {&EditGc, &UpDownGc, Rodzaj::Metry, 0.01, 0.01, 1e30}, {&EditKat, &UpDownKat, Rodzaj::Stopnie, 10, -90, 90},
+              {&EditMs, &UpDownMs, Rodzaj::Liczba, 0.1, 0.1, 1}};
+  for (const auto& p : pola) {
+    ui::Edit& pole = *p.pole;
+    const Rodzaj rodzaj = p.rodzaj;
+    p.strzalki->SetBounds(pole.Left() + pole.Width(), pole.Top(), 16, 21);
+    // Unsigned numbers; Enter rewrites the value (a reduction above 1 is
+    // cut to 1) and gives the focus to OK.
+    PoleZEnterem(pole, LabelEnter, ButtonOK, false, false, [this, &pole, rodzaj, pokaz] {
+      double v = L(e_, pole);
+      if (!std::isfinite(v)) v = 0;
+      if (rodzaj == Rodzaj::Liczba) v = std::min(v, 1.0);
+      pole.SetText(pokaz(rodzaj, v));
+    });
+    p.strzalki->OnClick = [this, &pole, rodzaj, pokaz, krok = p.krok, od = p.od, doo = p.doo](ui::Component*,
+                                                                                           ui::UDBtnType b) {
+      if (pole.ReadOnly()) return;
+      double v = L(e_, pole);
+      if (!std::isfinite(v)) v = 0;
+      v = std::clamp(v + (b == ui::btNext ? krok : -krok), od, doo);
+      if (std::fabs(v) < 1e-9) v = 0;
+      pole.SetText(pokaz(rodzaj, v));
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+    };
+  }
 }
 
 void TFormGrZebro::TylkoOdczyt() {
@@ -243,6 +299,9 @@ void TFormGrZebro::TylkoOdczyt() {
   }
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxZwykla, &SpeedButtonJakY, &SpeedButtonJakX})
     c->SetEnabled(false);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownGx, &UpDownPx, &UpDownMx, &UpDownGy, &UpDownPy,
+                                                           &UpDownMy, &UpDownGc, &UpDownKat, &UpDownMs})
+    c->SetVisible(false);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
 }
 
@@ -259,7 +318,11 @@ void TFormGrZebro::Izotropowa() {
     p->SetReadOnly(iz);
     p->SetColor(iz ? ui::clYellow : ui::clWhite);
   }
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditMs, &LabelMs, &EditKat, &LabelKat}) c->SetVisible(!iz);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownGy, &UpDownGc, &UpDownPx, &UpDownMx, &UpDownPy,
+                                                           &UpDownMy, &EditMs, &LabelMs, &UpDownMs})
+    c->SetVisible(!iz);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditKat, &UpDownKat}) c->SetVisible(!iz && plyta_);
+  LabelKat.SetVisible(!iz && e_.LiczbaPlaskich() > 0);
 }
 
 void TFormGrZebro::ButtonOKClick() {

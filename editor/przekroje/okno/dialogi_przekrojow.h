@@ -85,6 +85,17 @@ class TFormGrZebro : public ui::Form {
   ui::SpeedButton SpeedButtonJakX{this, "SpeedButtonJakX"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::UpDown UpDownGx{this, "UpDownGx"};
+  ui::UpDown UpDownPx{this, "UpDownPx"};
+  ui::UpDown UpDownMx{this, "UpDownMx"};
+  ui::UpDown UpDownGy{this, "UpDownGy"};
+  ui::UpDown UpDownPy{this, "UpDownPy"};
+  ui::UpDown UpDownMy{this, "UpDownMy"};
+  ui::UpDown UpDownGc{this, "UpDownGc"};
+  ui::UpDown UpDownKat{this, "UpDownKat"};
+  ui::UpDown UpDownMs{this, "UpDownMs"};
   // With `testIzotropii` a group of equal X and Y opens as isotropic.
   TFormGrZebro(Edytor& e, bool testIzotropii);
   // The group shown only: every value read-only in yellow, the buttons that
@@ -93,8 +104,11 @@ class TFormGrZebro : public ui::Form {
 
  private:
   Edytor& e_;
+  bool plyta_ = false;  // the rib angle is asked in plates only
   void Izotropowa();
   void ButtonOKClick();
+  // The value fields' keys and arrows.
+  void PodlaczPola();
 };
 
 // The values of a section typed or shown; `nowy` opens an empty new section.
