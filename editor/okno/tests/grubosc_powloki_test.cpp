@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/okno/tests/obszar_testowy.h"
+#include "editor/porady.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 
 namespace qd6::edytor::test {
@@ -115,6 +116,28 @@ TEST_F(GruboscPowloki, OrthotropicPlateStepsAndLimits) {
     EXPECT_NEAR(wz.KatZeber, p.kat, 1e-12);
     EXPECT_NEAR(wz.WloknaX[0], p.pxGora, 1e-12);
   }
+}
+
+// Every "?" of "Płyta ortotropowa" and Backspace on OK give their advice (a
+// hint window to close; a line naming it fails when none opened), and the
+// dialog then closes by OK.
+TEST_F(GruboscPowloki, OrthotropicPlateAdviceOfEachValue) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(1, 1), W(0, 1)}));
+  fs::create_directories(folder_ / "bin");
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+  ASSERT_TRUE(PrzygotujPorady(E(), (folder_ / "bin").string(), false));
+  TGrubosc g{};
+  g.T = 0.3, g.Y = 0.25, g.C = 0.3, g.Wartosc32 = 0.5;
+  E().Przekroje.AktualnaGrubosc = g;
+  TFormGrZebro f(E(), false);
+  const std::string d = "TFormGrZebro.", pomoc = "click TFormHelp.ButtonOk\n";
+  std::string s;
+  for (const char* b : {"SpeedButtonHelp", "SpeedButtonPomocGx", "SpeedButtonPomocGy", "SpeedButtonPomocOdlX",
+                        "SpeedButtonPomocOdlY", "SpeedButtonPomocGc", "SpeedButtonPomocKat", "SpeedButtonPomocMs",
+                        "SpeedButtonPomocZwykla"})
+    s += "click " + d + b + "\n" + pomoc;
+  s += "key " + d + "ButtonOK Back\n" + pomoc + "click " + d + "ButtonOK\n";
+  EXPECT_TRUE(Uruchom(s, [&f] { return f.ShowModal() == ui::mrOk; }));
 }
 
 }  // namespace

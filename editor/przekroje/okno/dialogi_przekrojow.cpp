@@ -169,7 +169,7 @@ void TFormGrubPow::ButtonOKClick() {
 
 TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro"), e_(e) {
   SetCaption("Płyta ortotropowa");
-  SetClientSize(540, 280);
+  SetClientSize(560, 280);
   const TGrubosc& g = e.Przekroje.AktualnaGrubosc;
   const TGruboscZebrowana& z = e.Przekroje.AktualnaGruboscZebrowana;
   Pole(LabelOpis, EditOpis, "Opis", 8, 8, 60);
@@ -191,9 +191,9 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
     l2->SetCaption("od osi obojętnej");
   }
   Pole(LabelGc, EditGc, "Grubość ciężarowa", 8, 160, 120);
-  Pole(LabelKat, EditKat, "Kąt żeber do osi X", 240, 160, 120);
+  Pole(LabelKat, EditKat, "Kąt żeber do osi X", 270, 160, 120);
   Pole(LabelMs, EditMs, "Redukcja sztywności skrętnej", 8, 184, 190);
-  CheckBoxZwykla.SetBounds(316, 188, 220, 17);
+  CheckBoxZwykla.SetBounds(340, 188, 190, 17);
   CheckBoxZwykla.SetCaption("Zwykła płyta (izotropowa)");
   SpeedButtonJakY.SetCaption("Takie same jak dla Y");
   SpeedButtonJakY.SetBounds(8, 212, 150, 21);
@@ -222,9 +222,9 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
   // plane elements.
   plyta_ = e_.TypModelu() == TypModeluZadania::Plyta;
   LabelKat.SetVisible(e_.LiczbaPlaskich() > 0);
-  EditKat.SetVisible(plyta_);
-  UpDownKat.SetVisible(plyta_);
   PodlaczPola();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditKat, &UpDownKat, &SpeedButtonPomocKat})
+    c->SetVisible(plyta_);
   CheckBoxZwykla.OnClick = [this](ui::Component*) {
     Izotropowa();
     ButtonOK.SetFocus();
@@ -266,6 +266,25 @@ void TFormGrZebro::PodlaczPola() {
               {&EditPy, &UpDownPy, Rodzaj::Metry, 0.01, -1e30, 1e30}, {&EditMy, &UpDownMy, Rodzaj::Metry, 0.01, -1e30, 1e30},
               {&EditGc, &UpDownGc, Rodzaj::Metry, 0.01, 0.01, 1e30}, {&EditKat, &UpDownKat, Rodzaj::Stopnie, 10, -90, 90},
               {&EditMs, &UpDownMs, Rodzaj::Liczba, 0.1, 0.1, 1}};
+  // Each "?" beside its value, the fibre distances' beside their labels.
+  const struct {
+    ui::SpeedButton* pomoc;
+    int x, y;
+    const char* haslo;
+  } porady[] = {{&SpeedButtonPomocGx, EditGx.Left() + 108, EditGx.Top(), "Grubość dla kierunku X"},
+                {&SpeedButtonPomocGy, EditGy.Left() + 108, EditGy.Top(), "Grubość dla kierunku Y"},
+                {&SpeedButtonPomocOdlX, 190, 66, "Grubość/Odległość włókien"},
+                {&SpeedButtonPomocOdlY, 422, 66, "Grubość/Odległość włókien"},
+                {&SpeedButtonPomocGc, EditGc.Left() + 108, EditGc.Top(), "Grubość ciężarowa"},
+                {&SpeedButtonPomocKat, EditKat.Left() + 108, EditKat.Top(), "Grubość/Kąt żeber"},
+                {&SpeedButtonPomocMs, EditMs.Left() + 108, EditMs.Top(), "Grubość/Redukcja sztywności"},
+                {&SpeedButtonPomocZwykla, 532, 186, "Grubość/Zwykła"}};
+  for (const auto& p : porady) {
+    p.pomoc->SetBounds(p.x, p.y, 20, 21);
+    p.pomoc->SetCaption("?");
+    p.pomoc->SetHint("Porada");
+    PodlaczPorade(e_, *p.pomoc, ButtonOK, p.haslo);
+  }
   for (const auto& p : pola) {
     ui::Edit& pole = *p.pole;
     const Rodzaj rodzaj = p.rodzaj;
@@ -299,8 +318,10 @@ void TFormGrZebro::TylkoOdczyt() {
   }
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxZwykla, &SpeedButtonJakY, &SpeedButtonJakX})
     c->SetEnabled(false);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownGx, &UpDownPx, &UpDownMx, &UpDownGy, &UpDownPy,
-                                                           &UpDownMy, &UpDownGc, &UpDownKat, &UpDownMs})
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &UpDownGx, &UpDownPx, &UpDownMx, &UpDownGy, &UpDownPy, &UpDownMy, &UpDownGc, &UpDownKat, &UpDownMs,
+           &SpeedButtonPomocGx, &SpeedButtonPomocGy, &SpeedButtonPomocOdlX, &SpeedButtonPomocOdlY,
+           &SpeedButtonPomocGc, &SpeedButtonPomocKat, &SpeedButtonPomocMs, &SpeedButtonPomocZwykla})
     c->SetVisible(false);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
 }
@@ -319,9 +340,11 @@ void TFormGrZebro::Izotropowa() {
     p->SetColor(iz ? ui::clYellow : ui::clWhite);
   }
   for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownGy, &UpDownGc, &UpDownPx, &UpDownMx, &UpDownPy,
-                                                           &UpDownMy, &EditMs, &LabelMs, &UpDownMs})
+                                                           &UpDownMy, &EditMs, &LabelMs, &UpDownMs,
+                                                           &SpeedButtonPomocMs})
     c->SetVisible(!iz);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditKat, &UpDownKat}) c->SetVisible(!iz && plyta_);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditKat, &UpDownKat, &SpeedButtonPomocKat})
+    c->SetVisible(!iz && plyta_);
   LabelKat.SetVisible(!iz && e_.LiczbaPlaskich() > 0);
 }
 

@@ -96,6 +96,15 @@ class TFormGrZebro : public ui::Form {
   ui::UpDown UpDownGc{this, "UpDownGc"};
   ui::UpDown UpDownKat{this, "UpDownKat"};
   ui::UpDown UpDownMs{this, "UpDownMs"};
+  // The advice of each value.
+  ui::SpeedButton SpeedButtonPomocGx{this, "SpeedButtonPomocGx"};
+  ui::SpeedButton SpeedButtonPomocGy{this, "SpeedButtonPomocGy"};
+  ui::SpeedButton SpeedButtonPomocOdlX{this, "SpeedButtonPomocOdlX"};
+  ui::SpeedButton SpeedButtonPomocOdlY{this, "SpeedButtonPomocOdlY"};
+  ui::SpeedButton SpeedButtonPomocGc{this, "SpeedButtonPomocGc"};
+  ui::SpeedButton SpeedButtonPomocKat{this, "SpeedButtonPomocKat"};
+  ui::SpeedButton SpeedButtonPomocMs{this, "SpeedButtonPomocMs"};
+  ui::SpeedButton SpeedButtonPomocZwykla{this, "SpeedButtonPomocZwykla"};
   // With `testIzotropii` a group of equal X and Y opens as isotropic.
   TFormGrZebro(Edytor& e, bool testIzotropii);
   // The group shown only: every value read-only in yellow, the buttons that
