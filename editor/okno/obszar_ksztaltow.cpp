@@ -130,6 +130,13 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
       if (ComboBoxGr.ItemIndex() + 1 == ComboBoxGr.Items().Count() && ComboBoxGr.Text() == "Nowa") NowaGrubosc();
     };
   }
+  // Walls, plates and shells are given a thickness group; the elements of
+  // a body of revolution are not.
+  if (e_.TypModelu() < TypModeluZadania::Tarcza) {
+    bezGrubosci_ = true;
+    ComboBoxGr.SetVisible(false);
+    LabelGr.SetVisible(false);
+  }
   ButtonOK.OnClick = [this, sprawdz = std::move(sprawdz)](ui::Component*) {
     if (!sprawdz()) return;
     // Hidden lists: the numbers the region parameters hold (the first
@@ -137,6 +144,14 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
     if (bezMaterialu_) {
       const TParametryObszaru& p = e_.Obszary.Obszar;
       Material = std::max(p.Material, 1), Grubosc = std::max(p.Grubosc, 1);
+      SetModalResult(ui::mrOk);
+      return;
+    }
+    // No thickness list: the material chosen, the thickness number kept.
+    if (bezGrubosci_) {
+      if (!BezNowegoMaterialu_ && ComboBoxMat.ItemIndex() + 1 == ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(0);
+      Material = std::max(ComboBoxMat.ItemIndex() + 1, 1);
+      Grubosc = std::max(e_.Obszary.Obszar.Grubosc, 1);
       SetModalResult(ui::mrOk);
       return;
     }

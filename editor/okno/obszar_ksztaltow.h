@@ -56,6 +56,8 @@ class TFormObszaru : public ui::Form {
   // narrower, and OK keeps the numbers the new-model wizard gave.
   void BezMaterialuIGrubosci();
   bool bezMaterialu_ = false;
+  // Model types below walls: no thickness list.
+  bool bezGrubosci_ = false;
   // The material made in the dialog of its kind (0 steel, 1 concrete, 2
   // timber, 3 other) appended to the task's file and put in place of
   // "Nowy", selected; the first material when the dialog is abandoned.

@@ -223,5 +223,24 @@ TEST_F(DialogiObszarow, DiscDialogDivisionAndTypedThickness) {
   EXPECT_DOUBLE_EQ(g[2].h, 0.25);
 }
 
+// A body of revolution gives its plane elements no thickness group: the
+// triangle dialog offers no thickness list and OK writes no thickness file,
+// where a plate without one gets the 0,2 m group written.
+TEST_F(DialogiObszarow, BodyOfRevolutionAsksNoThickness) {
+  for (const TypModeluZadania typ : {TypModeluZadania::OsiowaSymetria, TypModeluZadania::Plyta}) {
+    SCOPED_TRACE(static_cast<int>(typ));
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(1, 0), W(3, 0), W(1, 2), W(20, 20)}));
+    ASSERT_EQ(E().Pliki().GRU.Usun(), StanPliku::Ok);
+    TNaglowekZadania h = E().Naglowek();
+    h.TypModelu = typ;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+    ASSERT_TRUE(Wykonaj({1, 2, 3}, Linia("click", "TFormTrojkat.ButtonOK"), KsztaltObszaru::Trojkat));
+    ASSERT_FALSE(Elementy().empty());
+    EXPECT_EQ(E().Pliki().GRU.Istnieje(), typ == TypModeluZadania::Plyta);
+    for (const TElementPlaski& el : Elementy()) EXPECT_EQ(el.Grubosc, 1);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
