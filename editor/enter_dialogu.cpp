@@ -62,10 +62,12 @@ void KlawiszeOK(const Edytor& e, ui::Form& f, ui::WinControl& ok, ui::SpeedButto
   };
 }
 
-void PoleZEnterem(ui::Edit& pole, ui::Label& enter, ui::WinControl& ok, bool calkowite, bool ujemne) {
-  pole.OnKeyPress = [&enter, &ok, calkowite, ujemne](ui::Component*, ui::KeyChar& k) {
+void PoleZEnterem(ui::WinControl& pole, ui::Label& enter, ui::WinControl& ok, bool calkowite, bool ujemne,
+                  std::function<void()> poEnter) {
+  pole.OnKeyPress = [&enter, &ok, calkowite, ujemne, poEnter = std::move(poEnter)](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
+      if (poEnter) poEnter();
       enter.SetVisible(false);
       ok.SetFocus();
       return;

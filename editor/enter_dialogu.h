@@ -32,7 +32,10 @@ void KlawiszeOK(const Edytor& e, ui::Form& f, ui::WinControl& ok, ui::SpeedButto
 // `calkowite`, a minus sign with `ujemne`); any key typed shows `enter`
 // ("Zakończ klawiszem Enter" or the like); Enter hides it and gives the
 // focus to `ok`.
-void PoleZEnterem(ui::Edit& pole, ui::Label& enter, ui::WinControl& ok, bool calkowite, bool ujemne = false);
+// `poEnter`, when given, runs on Enter before the focus moves (to rewrite
+// the value, say).
+void PoleZEnterem(ui::WinControl& pole, ui::Label& enter, ui::WinControl& ok, bool calkowite, bool ujemne = false,
+                  std::function<void()> poEnter = nullptr);
 
 // The keys on OK alone: Backspace is the "?", any other key goes to
 // `skroty` (none: the main window's key table the editor's window set).

@@ -70,7 +70,9 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
   LabelEnter.SetBounds(216, 8, 190, 14);
   LabelEnter.SetCaption("Zakończ Enterem");
   LabelEnter.SetVisible(false);
-  for (ui::Edit* pole : {&EditT, &EditB}) PoleZEnterem(*pole, LabelEnter, ButtonOK, true);
+  UpDownT.SetBounds(188, 20, 16, 21);
+  UpDownB.SetBounds(188, 50, 16, 21);
+  PolaPodzialow(e_, {EditT, UpDownT, wezlyBoku_ > 2}, {EditB, UpDownB, wezlyPodstawy_ > 2}, LabelEnter, ButtonOK);
   CzworokatObszaru_ = true;
   UlozWspolne(218, [this] {
     if (!PodzialyNiezerowe(e_, EditB, EditT)) return false;
@@ -85,6 +87,9 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
   ComboBoxGr.SetHint("Grubość czworokąta");
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Czworobok", "Czworobok", 110, 218);
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
+  // The first region of a new model: its material and thickness are the
+  // wizard's.
+  if (e.LiczbaWezlow() == 4) BezMaterialuIGrubosci();
 }
 
 // The height: the second side's own segments, else the mean of the two

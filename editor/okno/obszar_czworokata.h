@@ -30,6 +30,8 @@ class TFormCzworoBok : public TFormObszaru {
   ui::CheckBox CheckBoxPokaz{this, "CheckBoxPokaz"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::UpDown UpDownT{&GroupBoxPodzial, "UpDownT"};
+  ui::UpDown UpDownB{&GroupBoxPodzial, "UpDownB"};
 
   // Proposes the divisions from the corners A, B, C, D (node numbers) and
   // the mesh cells of the task header; the base and second-side node counts

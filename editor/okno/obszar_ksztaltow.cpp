@@ -18,6 +18,7 @@
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/okno/obszar_prostokata.h"
+#include "editor/okno/okno_luku_siatki.h"
 #include "editor/plaskie.h"
 #include "editor/enter_dialogu.h"
 #include "editor/porady.h"
@@ -49,13 +50,34 @@ std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 
 std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + "°"; }
 std::string Calkowita(std::int32_t n) { return std::to_string(n); }
 
-// A field that shows a fixed value: read-only on the info background.
+}  // namespace
+
 void TylkoDoOdczytu(ui::Edit& p) {
   p.SetReadOnly(true);
   p.SetColor(ui::clInfoBk);
 }
 
-}  // namespace
+void PolaPodzialow(const Edytor& e, PolePodzialu wysokosc, PolePodzialu podstawa, ui::Label& enter,
+                   ui::WinControl& ok) {
+  for (const PolePodzialu& p : {wysokosc, podstawa}) {
+    PoleZEnterem(p.pole, enter, ok, true);
+    StrzalkiPodzialu(e, p.strzalki, p.pole, enter, ok);
+    if (p.staly) {
+      TylkoDoOdczytu(p.pole);
+      p.strzalki.SetVisible(false);
+    }
+  }
+}
+
+void StrzalkiPodzialu(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Label& enter, ui::WinControl& ok,
+                      int minimum) {
+  u.OnClick = [&e, &pole, &enter, &ok, minimum](ui::Component*, ui::UDBtnType b) {
+    if (!pole.ReadOnly())
+      pole.SetText(std::to_string(std::max(PodzialZPola(e, pole.Text()) + (b == ui::btNext ? 1 : -1), minimum)));
+    enter.SetVisible(false);
+    ok.SetFocus();
+  };
+}
 
 // ---- The common part ----
 
@@ -108,8 +130,31 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
       if (ComboBoxGr.ItemIndex() + 1 == ComboBoxGr.Items().Count() && ComboBoxGr.Text() == "Nowa") NowaGrubosc();
     };
   }
+  // Walls, plates and shells are given a thickness group; the elements of
+  // a body of revolution are not.
+  if (e_.TypModelu() < TypModeluZadania::Tarcza) {
+    bezGrubosci_ = true;
+    ComboBoxGr.SetVisible(false);
+    LabelGr.SetVisible(false);
+  }
   ButtonOK.OnClick = [this, sprawdz = std::move(sprawdz)](ui::Component*) {
     if (!sprawdz()) return;
+    // Hidden lists: the numbers the region parameters hold (the first
+    // entries where they hold none).
+    if (bezMaterialu_) {
+      const TParametryObszaru& p = e_.Obszary.Obszar;
+      Material = std::max(p.Material, 1), Grubosc = std::max(p.Grubosc, 1);
+      SetModalResult(ui::mrOk);
+      return;
+    }
+    // No thickness list: the material chosen, the thickness number kept.
+    if (bezGrubosci_) {
+      if (!BezNowegoMaterialu_ && ComboBoxMat.ItemIndex() + 1 == ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(0);
+      Material = std::max(ComboBoxMat.ItemIndex() + 1, 1);
+      Grubosc = std::max(e_.Obszary.Obszar.Grubosc, 1);
+      SetModalResult(ui::mrOk);
+      return;
+    }
     // "Nowa" left selected asks the new thickness first; abandoning it keeps
     // the dialog open.
     if (ComboBoxGr.Text() == "Nowa" && !NowaGrubosc()) return;
@@ -118,6 +163,25 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
     if (!NumeryMaterialuIGrubosci(e_, ComboBoxMat, ComboBoxGr, Material, Grubosc)) return;
     SetModalResult(ui::mrOk);
   };
+}
+
+void TFormObszaru::BezMaterialuIGrubosci() {
+  bezMaterialu_ = true;
+  GroupBoxMatGr.SetVisible(false);
+  // The buttons right of the group move with the dialog's edge.
+  auto* pomoc = dynamic_cast<ui::Control*>(FindNamed("SpeedButtonHelp"));
+  for (ui::Control* c : {static_cast<ui::Control*>(&ButtonOK), static_cast<ui::Control*>(&SpeedButtonAnuluj), pomoc})
+    if (c && c->Left() >= GroupBoxMatGr.Left()) c->SetLeft(c->Left() - 113);
+  SetClientSize(ClientWidth() - 113, ClientHeight());
+}
+
+void TFormObszaru::PoradaObszaru(ui::SpeedButton& pomoc, int y, const char* haslo, ui::WinControl& pole) {
+  pomoc.SetBounds(216, y, 25, 28);
+  pomoc.SetCaption("?");
+  pomoc.SetHint("Porada");
+  PodlaczPorade(e_, pomoc, ButtonOK, haslo);
+  KlawiszeNaOK(e_, ButtonOK, pomoc);
+  OtwarcieDialogu(e_, *this, haslo, ButtonOK, pole);
 }
 
 bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik) {
@@ -228,10 +292,13 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     rogi[i].b->SetHint(rogi[i].podpowiedz);
     rogi[i].b->OnClick = [this, i](ui::Component*) { PrzesunRog(i); };
   }
+  UpDownT.SetBounds(208, 130, 16, 21);
+  UpDownB.SetBounds(208, 160, 16, 21);
+  LabelEnter.SetBounds(216, 172, 190, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
   Domyslne();
-  // A side that already holds inner nodes keeps their division.
-  if (wezlyPodstawy_ > 2) TylkoDoOdczytu(EditB);
-  if (wezlyBoku_ > 2) TylkoDoOdczytu(EditT);
+  PolaPodzialow(e_, {EditT, UpDownT, wezlyBoku_ > 2}, {EditB, UpDownB, wezlyPodstawy_ > 2}, LabelEnter, ButtonOK);
   BezNowegoMaterialu_ = true;
   UlozWspolne(192, [this] {
     if (!PodzialyNiezerowe(e_, EditB, EditT)) return false;
@@ -240,6 +307,17 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     return true;
   });
   ButtonOK.SetHint("Utworzenie siatki");
+  // Both lists start at their first entries.
+  if (ComboBoxMat.Items().Count() > 0) ComboBoxMat.SetItemIndex(0);
+  if (ComboBoxGr.Items().Count() > 0) ComboBoxGr.SetItemIndex(0);
+  PoradaObszaru(SpeedButtonHelp, 192, "Trójkąt", EditT);
+  // The first region of a new model: its material and thickness are the
+  // wizard's, and the triangle is made isosceles over its base at once.
+  if (e.LiczbaWezlow() == 3) {
+    BezMaterialuIGrubosci();
+    RadioButtonRamie.SetChecked(true);
+    Przeksztalc(1);
+  }
 }
 
 // The proposed divisions: a side's own segments, else the height from the
@@ -379,6 +457,12 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   OtwarcieDialogu(e_, *this, "Równoległobok", ButtonOK, EditH);
   UlozWspolne(262, [this] {
+    // A thickness list with nothing chosen names no group for the elements.
+    if (ComboBoxGr.Visible() && ComboBoxGr.Text().empty()) {
+      KomunikatEdytora(e_, "UWAGA", "Wpisz grubość powłok", "Popraw");
+      ComboBoxGr.SetFocus();
+      return false;
+    }
     const double kat = TekstNaLiczbe(e_.Liczby, EditAl.Text()), wys = TekstNaLiczbe(e_.Liczby, EditH.Text());
     if (!std::isfinite(kat) || kat == 0) {
       KomunikatEdytora(e_, "UWAGA", "Ten kąt nie może być zerem", "Popraw");
@@ -454,34 +538,19 @@ void TFormRomb::PodlaczPola() {
     LabelEnter.SetVisible(false);
     ButtonOK.SetFocus();
   };
-  EditH.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      const double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
-      EditH.SetText(Metry(e_, h));
-      EditT.SetText(Calkowita(PodzialDlaWysokosci(h)));
-      koniec();
-      return;
-    }
-    LabelEnter.SetVisible(true);
-    FiltrujZnakLiczby(false, false, k);
-  };
+  PoleZEnterem(EditH, LabelEnter, ButtonOK, false, false, [this] {
+    const double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
+    EditH.SetText(Metry(e_, h));
+    EditT.SetText(Calkowita(PodzialDlaWysokosci(h)));
+  });
   UpDownH.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
     const double h = std::max(TekstNaLiczbe(e_.Liczby, EditH.Text()) + (b == ui::btNext ? 1 : -1), 1.0);
     EditH.SetText(Metry(e_, h));
     EditT.SetText(Calkowita(PodzialDlaWysokosci(h)));
     koniec();
   };
-  EditAl.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      EditAl.SetText(Stopnie(e_, TekstNaLiczbe(e_.Liczby, EditAl.Text())));
-      koniec();
-      return;
-    }
-    LabelEnter.SetVisible(true);
-    FiltrujZnakLiczby(false, true, k);
-  };
+  PoleZEnterem(EditAl, LabelEnter, ButtonOK, false, true,
+               [this] { EditAl.SetText(Stopnie(e_, TekstNaLiczbe(e_.Liczby, EditAl.Text()))); });
   UpDownAl.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
     double v = TekstNaLiczbe(e_.Liczby, EditAl.Text()) + (b == ui::btNext ? 1 : -1);
     if (std::fabs(v) < 1e-6) v = 0;
@@ -489,21 +558,8 @@ void TFormRomb::PodlaczPola() {
     koniec();
   };
   for (auto [p, u] : {std::pair{&EditT, &UpDownT}, std::pair{&EditB, &UpDownB}}) {
-    ui::Edit* pole = p;
-    p->OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
-      if (k == '\r') {
-        k = 0;
-        koniec();
-        return;
-      }
-      LabelEnter.SetVisible(true);
-      FiltrujZnakLiczby(true, false, k);
-    };
-    u->OnClick = [pole, koniec, this](ui::Component*, ui::UDBtnType b) {
-      if (pole->ReadOnly()) return;
-      pole->SetText(Calkowita(std::max(PodzialZPola(e_, pole->Text()) + (b == ui::btNext ? 1 : -1), 1)));
-      koniec();
-    };
+    PoleZEnterem(*p, LabelEnter, ButtonOK, true);
+    StrzalkiPodzialu(e_, *u, *p, LabelEnter, ButtonOK);
   }
 }
 
@@ -541,25 +597,68 @@ void TFormRomb::PodzielPretPodstawy(std::int32_t n) {
 
 // ---- "Wycinek" ----
 
+namespace {
+
+// A label of two lines over the field's row (the first line is `l`).
+void DrugiWiersz(ui::Label& l, ui::Label& l2, const char* opis, int y) {
+  l.SetTop(y - 5);
+  l2.SetBounds(l.Left(), y + 9, 110, 14);
+  l2.SetCaption(opis);
+}
+
+// An arrow pair at the right of its field.
+void Strzalki(ui::UpDown& u, const ui::Edit& p) { u.SetBounds(p.Left() + p.Width(), p.Top(), 16, 21); }
+
+}  // namespace
+
 TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyBoku)
     : TFormObszaru(e, "TFormWycinek", "Wycinek", 200) {
-  Pole(LabelKat, "Kąt środkowy", EditKat, "Kąt środkowy wycinka", 8);
-  Pole(LabelPodz, "Podział łuku", EditPodz, "Podział łuku wycinka", 38);
+  Pole(LabelKat, "Kąt", EditKat, "Kąt środkowy wycinka", 8);
+  DrugiWiersz(LabelKat, LabelKat2, "środkowy", 8);
+  Pole(LabelPodz, "Podział", EditPodz, "Podział łuku wycinka", 38);
+  DrugiWiersz(LabelPodz, LabelPodz2, "łuku", 38);
   Pole(LabelR, "Promień", EditR, "Promień wycinka", 68);
+  Strzalki(UpDownKat, EditKat);
+  Strzalki(UpDownPodz, EditPodz);
   CheckBoxPodz.SetBounds(8, 100, 200, 20);
   CheckBoxPodz.SetCaption("Podział wachlarzowy");
+  LabelEnter.SetBounds(8, 124, 200, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
   const TPunkt3 A = WspolrzedneWezla(e, a), B = WspolrzedneWezla(e, b), C = WspolrzedneWezla(e, c);
-  const double theta = KatMiedzyOdcinkami(B, A, C), r = Odleglosc(A, B);
+  const double theta = KatMiedzyOdcinkami(B, A, C);
+  r_ = Odleglosc(A, B);
   // The arc division from the arc length in the mean cell, then no
   // division wider than 18°.
-  std::int32_t n = static_cast<std::int32_t>(std::fabs(std::trunc(2 * r * theta / SumaOczek(e)))) + 1;
+  std::int32_t n = PodzialLukuDla(theta * 180 / pi);
   while (theta / n > pi / 10 + 1e-12) ++n;
   EditKat.SetText(Stopnie(e_, theta * 180 / pi));
   EditPodz.SetText(Calkowita(n));
-  EditR.SetText(Metry(e_, r));
+  EditR.SetText(Metry(e_, r_));
   TylkoDoOdczytu(EditR);
   // A second radius that already carries nodes fixes the angle.
-  if (wezlyBoku > 2) TylkoDoOdczytu(EditKat);
+  if (wezlyBoku > 2) {
+    TylkoDoOdczytu(EditKat);
+    UpDownKat.SetVisible(false);
+  }
+  // The angle: Enter proposes the division of the typed angle again; the
+  // arrows step it by 10° and leave the division as it is.
+  PoleZEnterem(EditKat, LabelEnter, ButtonOK, false, true, [this] {
+    const double kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
+    EditKat.SetText(Stopnie(e_, kat));
+    EditPodz.SetText(Calkowita(PodzialLukuDla(kat)));
+  });
+  UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    double kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
+    if (!std::isfinite(kat)) kat = 0;
+    kat += b == ui::btNext ? 10 : -10;
+    if (std::fabs(kat) < 1e-4) kat = 10;
+    EditKat.SetText(Stopnie(e_, kat));
+    ButtonOK.SetFocus();
+  };
+  PoleZEnterem(EditPodz, LabelEnter, ButtonOK, true);
+  StrzalkiPodzialu(e_, UpDownPodz, EditPodz, LabelEnter, ButtonOK, 2);
+  CheckBoxPodz.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   UlozWspolne(162, [this] {
     Kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
     PodzialLuku = PodzialZPola(e_, EditPodz.Text());
@@ -569,8 +668,16 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     }
     return true;
   });
+  // The material list of a sector starts at its first entry.
+  if (ComboBoxMat.Items().Count() > 0) ComboBoxMat.SetItemIndex(0);
   ComboBoxMat.SetHint("Materaił nowych elementów");
   ButtonOK.SetHint("Utworzenie siatki");
+  PoradaObszaru(SpeedButtonHelp, 162, "Wycinek", ButtonOK);
+}
+
+std::int32_t TFormWycinek::PodzialLukuDla(double katStopnie) const {
+  const double n = std::fabs(std::trunc(2 * r_ * katStopnie * pi / 180 / SumaOczek(e_)));
+  return std::isfinite(n) && n < 1e6 ? static_cast<std::int32_t>(n) + 1 : 1;
 }
 
 // ---- "Łukowy" ----
@@ -586,46 +693,44 @@ double KatLuku(double r, double c) {
 }  // namespace
 
 TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
-    : TFormObszaru(e, "TFormLukowy", "Łukowy", 170) {
-  const bool cztery = c > 0 && d > 0;
-  Pole(LabelRw, "Promień wewnętrzny", EditRw, "Promień wewnętrzny obszaru łukowego", 8);
-  Pole(LabelRz1, cztery ? "Promień zewnętrzny" : "Kąt łuku", EditRz, "Promień zewnętrzny obszaru łukowego", 38);
-  Pole(LabelPodz, "Podział łuku", EditPodz, "Podział obwodowy", 68);
-  const double ab = Odleglosc(e, a, b);
-  if (cztery) {
+    : TFormObszaru(e, "TFormLukowy", "Łukowy", 170), cztery_(c > 0 && d > 0) {
+  Pole(LabelRw, "Promień", EditRw, "Promień wewnętrzny obszaru łukowego", 8);
+  DrugiWiersz(LabelRw, LabelRw2, "Wewnętrzny", 8);
+  Pole(LabelRz1, "Promień", EditRz, "Promień zewnętrzny obszaru łukowego", 38);
+  DrugiWiersz(LabelRz1, LabelRz2, "Zewnętrzny", 38);
+  Pole(LabelPodz, "Podział", EditPodz, "Podział obwodowy", 68);
+  DrugiWiersz(LabelPodz, LabelPodz2, "łuku", 68);
+  for (auto [u, p] : {std::pair{&UpDownRw, &EditRw}, std::pair{&UpDownRz, &EditRz}, std::pair{&UpDownPodz, &EditPodz}})
+    Strzalki(*u, *p);
+  LabelEnter.SetBounds(8, 98, 200, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  ab_ = Odleglosc(e, a, b);
+  if (cztery_) {
     // Twice the chords: arcs of about 60° on both radial sides.
-    const double ad = Odleglosc(e, a, d), bc = Odleglosc(e, b, c);
-    EditRw.SetText(Metry(e_, 2 * ad));
-    EditRz.SetText(Metry(e_, 2 * bc));
-    auto podzial = [this, &e, ad, bc] {
-      const double rw = TekstNaLiczbe(e_.Liczby, EditRw.Text()), rz = TekstNaLiczbe(e_.Liczby, EditRz.Text());
-      const double luki = std::fabs(rw * KatLuku(rw, ad)) + std::fabs(rz * KatLuku(rz, bc));
-      if (std::isfinite(luki)) EditPodz.SetText(Calkowita(static_cast<std::int32_t>(luki / SumaOczek(e)) + 1));
-    };
-    podzial();
-    UlozWspolne(132, [this, bc] {
-      PromienWewnetrzny = TekstNaLiczbe(e_.Liczby, EditRw.Text());
-      PromienZewnetrzny = TekstNaLiczbe(e_.Liczby, EditRz.Text());
-      // The outer arc must reach from B to C.
-      if (!(PromienZewnetrzny >= bc / 2)) PromienZewnetrzny = 1.001 * bc / 2;
-      PodzialLuku = PodzialZPola(e_, EditPodz.Text());
-      if (PodzialLuku == 0) {
-        KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerem", "");
-        EditPodz.SetText("10");
-        return false;
-      }
-      return true;
-    });
-    ButtonOK.SetHint("Przyjęcie danych i wybór bazy");
-    return;
+    ad_ = Odleglosc(e, a, d), bc_ = Odleglosc(e, b, c);
+    EditRw.SetText(Metry(e_, 2 * ad_));
+    EditRz.SetText(Metry(e_, 2 * bc_));
+  } else {
+    // The outer field holds the angle of the arc.
+    bc_ = Odleglosc(e, b, c);
+    LabelRz1.SetCaption("Kąt łuku");
+    LabelRz1.SetBounds(20, 40, 100, 16);
+    LabelRz2.SetVisible(false);
+    EditRw.SetText(Metry(e_, ab_));
+    EditRz.SetText(Stopnie(e_, 60));
   }
-  EditRw.SetText(Metry(e_, ab));
-  EditRz.SetText(Stopnie(e_, 60));
-  // The arc division: the mid arc of the band in the mean cell.
-  EditPodz.SetText(Calkowita(static_cast<std::int32_t>(2 * (ab + ab / 2) * (pi / 3) / SumaOczek(e)) + 1));
+  Podzial();
+  PodlaczPola();
   UlozWspolne(132, [this] {
     PromienWewnetrzny = TekstNaLiczbe(e_.Liczby, EditRw.Text());
-    Kat = TekstNaLiczbe(e_.Liczby, EditRz.Text());
+    if (cztery_) {
+      PromienZewnetrzny = TekstNaLiczbe(e_.Liczby, EditRz.Text());
+      // The outer arc must reach from B to C.
+      if (!(PromienZewnetrzny >= bc_ / 2)) PromienZewnetrzny = 1.001 * bc_ / 2;
+    } else {
+      Kat = TekstNaLiczbe(e_.Liczby, EditRz.Text());
+    }
     PodzialLuku = PodzialZPola(e_, EditPodz.Text());
     if (PodzialLuku == 0) {
       KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerem", "");
@@ -635,12 +740,82 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
     return true;
   });
   ButtonOK.SetHint("Przyjęcie danych i wybór bazy");
+  PoradaObszaru(SpeedButtonHelp, 132, "Łukowy", EditRw);
+}
+
+// Four corners: the inner arc of Rw over the chord A-D and the outer one of
+// Rz over B-C, their lengths in the mean cell. Three points: the inner arc
+// of the typed angle and the outer arc of radius |AB| + Rw, whose angle is
+// taken from the chord B-C (the typed angle where that chord is longer than
+// the radius).
+void TFormLukowy::Podzial() {
+  const double rw = TekstNaLiczbe(e_.Liczby, EditRw.Text()), rz = TekstNaLiczbe(e_.Liczby, EditRz.Text());
+  double luki = 0;
+  if (cztery_) {
+    luki = std::fabs(rw * KatLuku(rw, ad_)) + std::fabs(rz * KatLuku(rz, bc_));
+  } else {
+    const double theta = rz * pi / 180, ro = ab_ + rw;
+    const double fi = !(ro > 1e-10) ? pi / 3 : bc_ <= ro ? std::asin(bc_ / ro) : theta;
+    luki = std::fabs(rw * theta) + std::fabs(ro * fi);
+  }
+  const double n = std::trunc(luki / SumaOczek(e_));
+  if (std::isfinite(n) && n < 1e6) EditPodz.SetText(Calkowita(static_cast<std::int32_t>(n) + 1));
+}
+
+void TFormLukowy::PodlaczPola() {
+  auto koniec = [this] {
+    LabelEnter.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
+  PoleZEnterem(EditRw, LabelEnter, ButtonOK, false, false, [this] {
+    EditRw.SetText(Metry(e_, TekstNaLiczbe(e_.Liczby, EditRw.Text())));
+    Podzial();
+  });
+  // The inner radius steps by 1 m; it stays long enough for the chord A-D
+  // (four corners) or at 1 m at least.
+  UpDownRw.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
+    double r = TekstNaLiczbe(e_.Liczby, EditRw.Text());
+    if (!std::isfinite(r)) r = 0;
+    r = std::max(r + (b == ui::btNext ? 1 : -1), cztery_ ? ad_ / 2 : 1.0);
+    EditRw.SetText(Metry(e_, r));
+    Podzial();
+    koniec();
+  };
+  // Every key of the outer field proposes the division again from its text.
+  EditRz.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      const double v = TekstNaLiczbe(e_.Liczby, EditRz.Text());
+      EditRz.SetText(cztery_ ? Metry(e_, v) : Stopnie(e_, v));
+      Podzial();
+      koniec();
+      return;
+    }
+    Podzial();
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, false, k);
+  };
+  UpDownRz.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(e_.Liczby, EditRz.Text());
+    if (!std::isfinite(v)) v = 0;
+    v = std::max(v + (b == ui::btNext ? 1 : -1), 1.0);
+    if (cztery_) v = std::max(v, bc_ / 2);
+    EditRz.SetText(cztery_ ? Metry(e_, v) : Stopnie(e_, v));
+    Podzial();
+    koniec();
+  };
+  PoleZEnterem(EditPodz, LabelEnter, ButtonOK, true);
+  StrzalkiPodzialu(e_, UpDownPodz, EditPodz, LabelEnter, ButtonOK);
 }
 
 // ---- "Koło" ----
 
 TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
   Pole(LabelP, "Podział promienia", EditP, "Podział promienia koła", 8);
+  Strzalki(UpDownP, EditP);
+  LabelEnter.SetBounds(8, 40, 200, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
   const TParametryKola& k = e.Obszary.Kolo;
   EditP.SetText(Calkowita(k.PodzialPromienia > 0 ? k.PodzialPromienia : 10));
   BezNowegoMaterialu_ = true;
@@ -653,6 +828,29 @@ TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
     }
     return true;
   });
+  ButtonOK.SetHint("Przyjęcie danych i wybór węzłów");
+  // The first entries, or the last disc's material and thickness when the
+  // dialog has been accepted before.
+  const auto wybierz = [](ui::ComboBox& c, std::int32_t n) {
+    if (n >= 1 && n <= c.Items().Count()) c.SetItemIndex(n - 1);
+    else if (c.Items().Count() > 0) c.SetItemIndex(0);
+  };
+  wybierz(ComboBoxMat, k.PodzialPromienia > 0 ? k.Material : 1);
+  wybierz(ComboBoxGr, k.PodzialPromienia > 0 ? k.Grubosc : 1);
+  // The division: digits, Enter rewrites it (0 becomes 10); the arrows stop
+  // at 2. The thickness can be typed: an unsigned number, Enter rewrites it
+  // in metres.
+  PoleZEnterem(EditP, LabelEnter, ButtonOK, true, false, [this] {
+    const std::int32_t n = PodzialZPola(e_, EditP.Text());
+    EditP.SetText(Calkowita(n == 0 ? 10 : n));
+  });
+  StrzalkiPodzialu(e_, UpDownP, EditP, LabelEnter, ButtonOK, 2);
+  ComboBoxGr.Style = ui::csDropDown;
+  PoleZEnterem(ComboBoxGr, LabelEnter, ButtonOK, false, false, [this] {
+    const double h = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
+    if (std::isfinite(h)) ComboBoxGr.SetText(Metry(e_, h));
+  });
+  PoradaObszaru(SpeedButtonHelp, 112, "Koło", EditP);
 }
 
 bool DaneKolaKonturu(Edytor& e) {
@@ -693,17 +891,26 @@ TFormNowaLinia::TFormNowaLinia(Edytor& e) : Form("TFormNowaLinia") {
     przyciski[i]->SetBounds(8, 18 + 22 * i, 130, 20);
     przyciski[i]->SetCaption(opisy[i]);
   }
-  // Z is kept only where the mesh leaves the XY plane.
-  RadioButtonZ.SetVisible(e.TypModelu() == TypModeluZadania::Powloka);
+  // Z is kept only where the mesh leaves the XY plane; a shell worked as
+  // walls only keeps Y too.
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  RadioButtonZ.SetVisible(powloka);
+  if (powloka && e.Naglowek().TylkoTarcza) RadioButtonY.SetVisible(false);
   LabelOd.SetBounds(168, 10, 150, 16);
   LabelOd.SetCaption("Odchyłka wyboru");
   EditOd.SetBounds(168, 28, 100, 21);
   EditOd.SetHint("Minimlana odległość węzłów sprowadzanych na prostą");
+  UpDownOd.SetBounds(268, 28, 16, 21);
   CheckBoxOdc.SetBounds(168, 60, 150, 20);
   CheckBoxOdc.SetCaption("Tylko odcinek I-J");
   CheckBoxUsun.SetBounds(168, 86, 160, 20);
-  CheckBoxUsun.SetCaption("Usuń elementy po wskazanej stronie");
-  CheckBoxOdc.OnClick = [this](ui::Component*) { CheckBoxUsun.SetVisible(!CheckBoxOdc.Checked()); };
+  CheckBoxUsun.SetCaption("Usuń elementy po");
+  LabelUsun.SetBounds(186, 106, 140, 14);
+  LabelUsun.SetCaption("wskazanej stronie");
+  CheckBoxOdc.OnClick = [this](ui::Component*) {
+    CheckBoxUsun.SetVisible(!CheckBoxOdc.Checked());
+    LabelUsun.SetVisible(!CheckBoxOdc.Checked());
+  };
   // The last line's values, or the first line's defaults.
   const TParametryLiniiPodzialu& l = e.Obszary.LiniaPodzialu;
   if (l.Odleglosc != 0) {
@@ -716,6 +923,8 @@ TFormNowaLinia::TFormNowaLinia(Edytor& e) : Form("TFormNowaLinia") {
     CheckBoxUsun.SetChecked(true);
     RadioButtonP.SetChecked(true);
   }
+  CheckBoxUsun.SetVisible(!CheckBoxOdc.Checked());
+  LabelUsun.SetVisible(!CheckBoxOdc.Checked());
   ButtonOK.SetBounds(168, 150, 75, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór linii");
@@ -723,6 +932,12 @@ TFormNowaLinia::TFormNowaLinia(Edytor& e) : Form("TFormNowaLinia") {
   SpeedButtonAnuluj.SetBounds(250, 150, 75, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonHelp.SetBounds(136, 150, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  PoleOdleglosciWezlow(e, EditOd, UpDownOd, ButtonOK);
+  PodlaczPorade(e, SpeedButtonHelp, ButtonOK, "Dodaj linię");
+  OtwarcieDialogu(e, *this, "Dodaj linię", ButtonOK, ButtonOK);
 }
 
 double OdlegloscLiniiPodzialu(const Edytor& e) {
@@ -871,7 +1086,7 @@ bool ZapytajOKsztalt(Edytor& e, WybranyKsztalt& k, double& elementow) {
       break;
     }
     case KsztaltObszaru::Lukowy: {
-      TFormLukowy d(e, k.A, k.B, k.D > 0 ? k.C : 0, k.D);
+      TFormLukowy d(e, k.A, k.B, k.C, k.D);
       if ((przyjety = d.ShowModal() == ui::mrOk)) {
         p.PodzialPodstawy = k.wolnaPodstawa ? PodzialWolnejPodstawy(e, k.A, k.B) : k.segmentyPodstawy;
         p.PodzialWysokosci = d.PodzialLuku;

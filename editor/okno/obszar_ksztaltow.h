@@ -51,6 +51,13 @@ class TFormObszaru : public ui::Form {
   bool BezNowegoMaterialu_ = false;
   // The quadrilateral offers "Nowa" only when the task has thickness groups.
   bool CzworokatObszaru_ = false;
+  // The first region of a new model (the model holds only its corners):
+  // the material and thickness group is hidden, the dialog 113 pixels
+  // narrower, and OK keeps the numbers the new-model wizard gave.
+  void BezMaterialuIGrubosci();
+  bool bezMaterialu_ = false;
+  // Model types below walls: no thickness list.
+  bool bezGrubosci_ = false;
   // The material made in the dialog of its kind (0 steel, 1 concrete, 2
   // timber, 3 other) appended to the task's file and put in place of
   // "Nowy", selected; the first material when the dialog is abandoned.
@@ -63,10 +70,34 @@ class TFormObszaru : public ui::Form {
   // Places the material and thickness group and the buttons; OK runs
   // `sprawdz` (false keeps the dialog open), then reads the two numbers.
   void UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz);
+  // "?" at (216, y) with the advice of `haslo`, Backspace on OK the same;
+  // the prompter `haslo` as the dialog first opens, the focus then to OK or
+  // to `pole` by the settings.
+  void PoradaObszaru(ui::SpeedButton& pomoc, int y, const char* haslo, ui::WinControl& pole);
   // A label and its field on the left half.
   void Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz, int y);
   Edytor& e_;
 };
+
+// A field that shows a fixed value: read-only on the info background.
+void TylkoDoOdczytu(ui::Edit& p);
+// The arrows of a division field: one more or one fewer, never below
+// `minimum` (a read-only field keeps its value); "Zakończ ..." hidden and
+// the focus to OK.
+void StrzalkiPodzialu(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Label& enter, ui::WinControl& ok,
+                      int minimum = 1);
+
+// A division field of the quadrilateral and the triangle with its arrows;
+// `staly` where the side already holds inner nodes, whose division it keeps.
+struct PolePodzialu {
+  ui::Edit& pole;
+  ui::UpDown& strzalki;
+  bool staly;
+};
+// The height and base divisions: digits, Enter giving the focus to OK, the
+// arrows; a fixed one read-only and without arrows.
+void PolaPodzialow(const Edytor& e, PolePodzialu wysokosc, PolePodzialu podstawa, ui::Label& enter,
+                   ui::WinControl& ok);
 
 // The zero-division refusals of the quadrilateral and the triangle on OK
 // ("Nie może być zerowy podział bazy", then "... wysokości"): the field
@@ -89,6 +120,10 @@ class TFormTrojkat : public TFormObszaru {
   ui::SpeedButton SpeedButtonA{&GroupBoxPrzesun, "SpeedButtonA"};
   ui::SpeedButton SpeedButtonB{&GroupBoxPrzesun, "SpeedButtonB"};
   ui::SpeedButton SpeedButtonC{&GroupBoxPrzesun, "SpeedButtonC"};
+  ui::UpDown UpDownT{this, "UpDownT"};
+  ui::UpDown UpDownB{this, "UpDownB"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   std::int32_t PodzialWysokosci = 0, PodzialPodstawy = 0;
   // Which corners the buttons " Przesuń " moved (A, B, C); they stay moved
@@ -168,35 +203,63 @@ class TFormRomb : public TFormObszaru {
 class TFormWycinek : public TFormObszaru {
  public:
   ui::Label LabelKat{this, "LabelKat"};
+  ui::Label LabelKat2{this, "LabelKat2"};
   ui::Edit EditKat{this, "EditKat"};
   ui::Label LabelPodz{this, "LabelPodz"};
+  ui::Label LabelPodz2{this, "LabelPodz2"};
   ui::Edit EditPodz{this, "EditPodz"};
   ui::Label LabelR{this, "LabelR"};
   ui::Edit EditR{this, "EditR"};
   ui::CheckBox CheckBoxPodz{this, "CheckBoxPodz"};
+  ui::UpDown UpDownKat{this, "UpDownKat"};
+  ui::UpDown UpDownPodz{this, "UpDownPodz"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   double Kat = 0;
   std::int32_t PodzialLuku = 0;
 
   TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyBoku);
+
+ private:
+  double r_ = 0;  // the radius A-B
+  // The arc division of a central angle in degrees: the arc length in the
+  // mean mesh cell.
+  std::int32_t PodzialLukuDla(double katStopnie) const;
 };
 
 // The arched region of concentric arcs over the radial side A-B.
 class TFormLukowy : public TFormObszaru {
  public:
   ui::Label LabelRw{this, "LabelRw"};
+  ui::Label LabelRw2{this, "LabelRw2"};
   ui::Edit EditRw{this, "EditRw"};
+  ui::UpDown UpDownRw{this, "UpDownRw"};
   ui::Label LabelRz1{this, "LabelRz1"};
+  ui::Label LabelRz2{this, "LabelRz2"};
   ui::Edit EditRz{this, "EditRz"};
+  ui::UpDown UpDownRz{this, "UpDownRz"};
   ui::Label LabelPodz{this, "LabelPodz"};
+  ui::Label LabelPodz2{this, "LabelPodz2"};
   ui::Edit EditPodz{this, "EditPodz"};
+  ui::UpDown UpDownPodz{this, "UpDownPodz"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   double PromienWewnetrzny = 0, Kat = 0, PromienZewnetrzny = 0;
   std::int32_t PodzialLuku = 0;
 
-  // Three points: the base A-B, the field "Kąt łuku". Four corners (c and d
-  // given): the outer radius of the arc B-C, the inner one of A-D.
+  // Three points (d = 0): the base A-B, the direction node C, the field
+  // "Kąt łuku". Four corners (d given): the outer radius of the arc B-C, the
+  // inner one of A-D.
   TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c = 0, std::int32_t d = 0);
+
+ private:
+  bool cztery_ = false;
+  double ab_ = 0, bc_ = 0, ad_ = 0;
+  // The arc division proposed for the radii (and the angle) in the fields.
+  void Podzial();
+  void PodlaczPola();
 };
 
 // The disc on a contour: the radial division, material and thickness.
@@ -204,6 +267,9 @@ class TFormKolo : public TFormObszaru {
  public:
   ui::Label LabelP{this, "LabelP"};
   ui::Edit EditP{this, "EditP"};
+  ui::UpDown UpDownP{this, "UpDownP"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   std::int32_t PodzialPromienia = 0;
 
@@ -230,10 +296,13 @@ class TFormNowaLinia : public ui::Form {
   ui::RadioButton RadioButtonZ{&GroupBoxPolozenie, "RadioButtonZ"};
   ui::Label LabelOd{this, "LabelOd"};
   ui::Edit EditOd{this, "EditOd"};
+  ui::UpDown UpDownOd{this, "UpDownOd"};
   ui::CheckBox CheckBoxOdc{this, "CheckBoxOdc"};
   ui::CheckBox CheckBoxUsun{this, "CheckBoxUsun"};
+  ui::Label LabelUsun{this, "LabelUsun"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   explicit TFormNowaLinia(Edytor& e);
 };

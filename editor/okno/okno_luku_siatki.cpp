@@ -27,6 +27,27 @@ void Przycisk(ui::Button& ok, ui::SpeedButton& anuluj, ui::SpeedButton& pomoc, i
 
 }  // namespace
 
+void PoleOdleglosciWezlow(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::WinControl& ok) {
+  pole.OnKeyPress = [&e, &pole, &ok](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      const double d = TekstNaLiczbe(e.Liczby, pole.Text());
+      pole.SetText(Metry(e, std::isfinite(d) ? std::fabs(d) : 0));
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+  };
+  strzalki.OnClick = [&e, &pole, &ok](ui::Component*, ui::UDBtnType b) {
+    double d = TekstNaLiczbe(e.Liczby, pole.Text());
+    if (!std::isfinite(d)) d = 0;
+    d += b == ui::btNext ? 0.01 : -0.01;
+    if (std::fabs(d) < 0.01) d = 0.01;
+    pole.SetText(FormatujLiczbe(e.Liczby, 2, d) + " m");
+    ok.SetFocus();
+  };
+}
+
 // ---- "Ustaw na łuku" ----
 
 TFormUstNaLuku::TFormUstNaLuku(Edytor& e) : Form("TFormUstNaLuku"), e_(e) {
@@ -82,24 +103,7 @@ TFormUstNaLuku::TFormUstNaLuku(Edytor& e) : Form("TFormUstNaLuku"), e_(e) {
     const double d = e.zadanie.Naglowek.Odchylka;
     EditOd.SetText(Metry(e_, d > 0 ? d : 0.001));
   }
-  EditOd.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      const double d = TekstNaLiczbe(e_.Liczby, EditOd.Text());
-      EditOd.SetText(Metry(e_, std::isfinite(d) ? std::fabs(d) : 0));
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-  };
-  UpDownOd.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double d = TekstNaLiczbe(e_.Liczby, EditOd.Text());
-    if (!std::isfinite(d)) d = 0;
-    d += b == ui::btNext ? 0.01 : -0.01;
-    if (std::fabs(d) < 0.01) d = 0.01;
-    EditOd.SetText(FormatujLiczbe(e_.Liczby, 2, d) + " m");
-    ButtonOK.SetFocus();
-  };
+  PoleOdleglosciWezlow(e_, EditOd, UpDownOd, ButtonOK);
   PodlaczPorade(e_, SpeedButton3W, ButtonOK, "Łuk przez trzy węzły");
   PodlaczPorade(e_, SpeedButtonSPK, ButtonOK, "Łuk ze środka");
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Dodaj łuk do siatki");

@@ -17,6 +17,11 @@ namespace qd6::edytor {
 
 struct Edytor;
 
+// The distance field of the dialogs that bring nodes onto a line or an
+// arc: an unsigned number, Enter rewrites it in metres and gives the focus
+// to `ok`; the arrows step it by 0,01 m, never below 0,01 m.
+void PoleOdleglosciWezlow(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::WinControl& ok);
+
 class TFormUstNaLuku : public ui::Form {
  public:
   ui::GroupBox GroupBoxCo{this, "GroupBoxCo"};

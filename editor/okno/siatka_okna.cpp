@@ -143,7 +143,8 @@ void SiatkaOkna::PodlaczPodzialy() {
   ObrotUkladuPlyty.OnClick = [this](ui::Component*) {
     okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptObrotu, [this] {
       const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e_);
-      if (!elementy.empty() && ObrocUklad(e_, elementy) > 0) ZapiszElementy(e_, true);
+      // Each turn is shown before the user is asked for another.
+      if (!elementy.empty() && ObrocUklad(e_, elementy, [this] { okno_.Przerysuj(); }) > 0) ZapiszElementy(e_, true);
     });
   };
   PodzielObszar.OnClick = [this](ui::Component*) {

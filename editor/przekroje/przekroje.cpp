@@ -14,6 +14,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 
@@ -458,6 +459,7 @@ std::string ArgumentSekvio(Edytor& e, std::int32_t material) {
 }
 
 bool ObliczPrzekroj(Edytor& e, bool nowy, std::int32_t material, bool& anulowano) {
+  Sufler(e, "Przekrój/Obliczany");
   anulowano = false;
   if (nowy) e.NumerPrzekroju = Liczba(e) + 1;
   if (e.NumerPrzekroju > NajwiecejPrzekrojow) {

@@ -12,7 +12,7 @@ namespace qd6::edytor {
 
 void ObrocCzworobok(TElementPlaski& el) { std::rotate(el.Wezly, el.Wezly + 1, el.Wezly + 4); }
 
-int ObrocUklad(Edytor& e, const std::vector<std::int32_t>& elementy) {
+int ObrocUklad(Edytor& e, const std::vector<std::int32_t>& elementy, const std::function<void()>& odrysuj) {
   if (elementy.empty()) return 0;
   // Five-node elements and fan elements keep their corner order.
   auto obrotowy = [&](std::int32_t n) {
@@ -29,6 +29,10 @@ int ObrocUklad(Edytor& e, const std::vector<std::int32_t>& elementy) {
       if (el.Wezly[3] > 0) ObrocCzworobok(el);
       else std::rotate(el.Wezly, el.Wezly + 1, el.Wezly + 3);
       ++obrocone;
+    }
+    if (obrocone > 0 && odrysuj) {
+      e.RzutNieaktualny = true;
+      odrysuj();
     }
   } while (obrocone > 0 && KomunikatEdytora(e, "PYTANIE", "Jeszcze raz obrócić?", "", "Tak", "Nie"));
   if (obrocone == 0) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -212,8 +213,9 @@ void ObrocCzworobok(TElementPlaski& el);
 // Turns the local axes of the picked elements by one corner, again while the
 // user answers "Tak"; five-node and fan elements are left. Returns the
 // number of elements turned in the last pass (0 with the information that
-// none could be turned).
-int ObrocUklad(Edytor& e, const std::vector<std::int32_t>& elementy);
+// none could be turned). `odrysuj` shows each turn on the sketch before the
+// user is asked for another.
+int ObrocUklad(Edytor& e, const std::vector<std::int32_t>& elementy, const std::function<void()>& odrysuj = nullptr);
 // Divides the first element holding the nodes A and B as corners that are
 // not neighbours along the chord A-B; returns the number of the new piece,
 // 0 when nothing was divided. An undo step is stored.

@@ -779,6 +779,8 @@ TFormZamien::TFormZamien(Edytor& e, const std::string& etykieta, const std::vect
   CheckBoxUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   CheckBoxWszystkie.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   ListBoxZam.OnDblClick = [this](ui::Component*) { ButtonOKClick(); };
+  // Backspace on OK is the "?", other keys go to the main window's keys.
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
 }
 
 // The lists sized to their rows: as wide as the widest row on the left in

@@ -6,6 +6,7 @@
 
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
+#include "editor/porady.h"
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
 #include "ui/canvas_recording.h"
@@ -153,13 +154,19 @@ TEST_F(MaterialyOkna, GluedTimberTakesTheValuesOfItsClass) {
 
 // Replacing material 2 by material 1 in "Zamiana materiałów" with "Usuń
 // zbędne dane": every bar refers to material 1 and the file keeps it alone;
-// the same row on both sides is refused with "Nie ma zamiany".
+// the same row on both sides is refused with "Nie ma zamiany". Backspace on
+// OK shows the dialog's advice (a hint window to close) and leaves the
+// dialog open.
 TEST_F(MaterialyOkna, ReplacingMaterialTwoByOneAndDeletingItKeepsReferencesValid) {
   ASSERT_EQ(Uruchom(std::string(kBeton) + kStalNaBelke + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
   OczekujMaterialowPretow({1, 2, 1});
+  ProgramyZastepcze();
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
   ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMenu\n"
                     "click TFormDane.SpeedButtonMater\n"
                     "click TFormDane.ZamienMat\n"
+                    "key TFormZamien.ButtonOK Back\n"
+                    "click TFormHelp.ButtonOk\n"
                     "choose TFormZamien.ListBoxMat 1\n"
                     "choose TFormZamien.ListBoxZam 1\n"
                     "click TFormZamien.ButtonOK\n"

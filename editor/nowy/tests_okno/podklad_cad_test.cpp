@@ -309,15 +309,21 @@ TEST_F(PodkladCADOkno, FirstRegionOfANewPlateDrawnOnTheUnderlay) {
 }
 
 // "Trójkąt" of the start: three clicks, the apex over the middle of the
-// base (pixel x 579 = 87 + 984/2); "Trójkąt" in 2 × 2 divisions makes a
-// quadrilateral and a triangle on the base strip and the apex triangle:
-// 3 elements on 6 nodes, area a·b/2, an outline of six edges of length
-// a + 2·√((a/2)² + b²).
+// base (pixel x 579 = 87 + 984/2) or off it; the first triangle of a new
+// model opens isosceles over its base, so the apex stands over the middle
+// either way. "Trójkąt" in 2 × 2 divisions makes a quadrilateral and a
+// triangle on the base strip and the apex triangle: 3 elements on 6 nodes,
+// area a·b/2, an outline of six edges of length a + 2·√((a/2)² + b²).
 TEST_F(PodkladCADOkno, FirstTriangleOfANewPlateDrawnOnTheUnderlay) {
+  for (const char* wierzcholek : {"579 354", "300 354"}) {
+  SCOPED_TRACE(wierzcholek);
+  // Each run from a new task: no file of the last one is left.
+  for (const auto& plik : fs::directory_iterator(folder_))
+    if (plik.path().stem() == "Test") fs::remove(plik.path());
   NoweZadanie(9);
   const std::string t = "TFormTrojkat.";
   ASSERT_EQ(Uruchom("Tobrin6", PierwszyObszarNaPodkladzie(Rysunek(4, 2), "RadioButtonTk",
-                                                          {"87 846", "1071 846", "579 354"},
+                                                          {"87 846", "1071 846", wierzcholek},
                                                           "set " + t + "EditB 2\nset " + t + "EditT 2\nclick " + t +
                                                               "ButtonOK\n")),
             0)
@@ -338,6 +344,7 @@ TEST_F(PodkladCADOkno, FirstTriangleOfANewPlateDrawnOnTheUnderlay) {
   EXPECT_EQ(k.ponadDwie, 0);
   EXPECT_EQ(k.brzeg.size(), 6u);
   EXPECT_NEAR(k.dlugoscBrzegu, kA + 2 * std::hypot(kA / 2, kB), 1e-6);
+  }
 }
 
 // The region's dialog abandoned: nothing is meshed, no node is written and

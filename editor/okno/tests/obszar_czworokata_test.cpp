@@ -42,7 +42,7 @@ class ObszarCzworokata : public TestObszaru {
 // Each row is cut evenly, so the row at height y spans x from y/3 to
 // 6 - 2y/3 in sixths; every element of the second thickness chosen.
 TEST_F(ObszarCzworokata, FourPickedCornersMeshTheTrapezoid) {
-  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(6, 0), W(4, 3), W(1, 3)}));
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(6, 0), W(4, 3), W(1, 3), W(20, 20)}));
   const std::string s = "set " + d_ + "EditB 6\nset " + d_ + "EditT 3\nset " + d_ + "ComboBoxGr 0,3 m\n" +
                         "click " + d_ + "ButtonOK\n";
   ASSERT_TRUE(Wykonaj({1, 2, 3, 4}, s));
@@ -50,7 +50,7 @@ TEST_F(ObszarCzworokata, FourPickedCornersMeshTheTrapezoid) {
   std::vector<TElementPlaski> el;
   ASSERT_TRUE(CzytajPlik<&PlikiZadania::WEZ>(E().Pliki(), w));
   ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el));
-  EXPECT_EQ(w.size(), 7u * 4u);
+  EXPECT_EQ(w.size(), 7u * 4u + 1u);  // and the node apart from the region
   ASSERT_EQ(el.size(), 6u * 3u);
   double pole = 0;
   for (const TElementPlaski& e : el) {
@@ -64,6 +64,7 @@ TEST_F(ObszarCzworokata, FourPickedCornersMeshTheTrapezoid) {
   EXPECT_NEAR(pole, 13.5, 1e-9);
   // Every node lies on a row y = 0, 1, 2, 3 at one of the row's sixths.
   for (const TWezel& p : w) {
+    if (p.x == 20) continue;  // the node apart
     const double y = std::round(p.y);
     EXPECT_NEAR(p.y, y, 1e-9);
     const double x0 = y / 3, krok = (6 - y) / 6;  // row from y/3 to 6 - 2y/3
@@ -73,7 +74,7 @@ TEST_F(ObszarCzworokata, FourPickedCornersMeshTheTrapezoid) {
   TNaglowekZadania h{};
   ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   EXPECT_EQ(h.LiczbaPlaskich, 18);
-  EXPECT_EQ(h.LiczbaWezlow, 28);
+  EXPECT_EQ(h.LiczbaWezlow, 29);
 }
 
 // Three collinear corners are refused with their message before any dialog;
@@ -94,7 +95,7 @@ TEST_F(ObszarCzworokata, CollinearCornersAreRefusedAndTheModelIsUnchanged) {
 // repaint draws the region closed under it; cancelling the dialog clears
 // them and writes nothing.
 TEST_F(ObszarCzworokata, CornersStayPickedWhileTheDialogAsks) {
-  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(6, 0), W(4, 3), W(1, 3)}));
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(6, 0), W(4, 3), W(1, 3), W(20, 20)}));
   std::size_t rogi = 0;
   ui::App().ModalHandler = [&](ui::Form& d) {
     if (dynamic_cast<TFormCzworoBok*>(&d) == nullptr) return;
@@ -185,7 +186,7 @@ TEST_F(ObszarCzworokata, NewMaterialAndNewThicknessFromTheDialog) {
 // main window's key table. "Pokaż współrzędne" unticked is stored and
 // takes the coordinate read-outs off the sketch.
 TEST_F(ObszarCzworokata, KeysOnTheDialogAndCoordinatesSwitchedOff) {
-  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(6, 0), W(4, 3), W(1, 3)}));
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(6, 0), W(4, 3), W(1, 3), W(20, 20)}));
   std::string klawisze;
   E().OknoKomunikatow.ButtonZamknijKeyPress = [&klawisze](ui::KeyChar& k) { klawisze += static_cast<char>(k); };
   TOdczytRysunku o{};

@@ -54,14 +54,14 @@ std::string Ustaw(const std::string& pole, const std::string& wartosc) { return 
 // one more triangle: 3 elements on 6 nodes, area 8 m², outline
 // 4 + 4 + 4·√2 in six segments; every element of the thickness chosen.
 TEST_F(ObszarKsztaltu, TriangleOnThreePicks) {
-  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(0, 4)}));
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(0, 4), W(20, 20)}));
   const std::string d = "TFormTrojkat.";
   ASSERT_TRUE(Wykonaj({1, 2, 3},
                       Ustaw(d + "EditB", "2") + Ustaw(d + "EditT", "2") + Ustaw(d + "ComboBoxGr", "0,3 m") +
                           "click " + d + "ButtonOK\n",
                       KsztaltObszaru::Trojkat));
   ASSERT_NO_FATAL_FAILURE(Czytaj());
-  EXPECT_EQ(w_.size(), 6u);
+  EXPECT_EQ(w_.size(), 7u);
   ASSERT_EQ(el_.size(), 3u);
   EXPECT_NEAR(PoleSiatki(), 8, 1e-12);
   SprawdzElementy(0.5);
@@ -73,13 +73,13 @@ TEST_F(ObszarKsztaltu, TriangleOnThreePicks) {
   TNaglowekZadania h{};
   ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   EXPECT_EQ(h.LiczbaPlaskich, 3);
-  EXPECT_EQ(h.LiczbaWezlow, 6);
+  EXPECT_EQ(h.LiczbaWezlow, 7);
 }
 
 // "Równoboczny" moves the apex over the middle of A(0,0)-B(2,0) at √3:
 // area √3 m², outline 6 m, C written at (1, √3).
 TEST_F(ObszarKsztaltu, EquilateralKindMovesTheApex) {
-  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(0.3, 0.8)}));
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(0.3, 0.8), W(20, 20)}));
   const std::string d = "TFormTrojkat.";
   ASSERT_TRUE(Wykonaj({1, 2, 3},
                       "click " + d + "RadioButtonRowny\n" + Ustaw(d + "EditB", "2") + Ustaw(d + "EditT", "2") +

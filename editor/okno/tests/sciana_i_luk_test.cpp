@@ -616,7 +616,7 @@ void ScianaILuk::RownyPodzialOkregu(int sposob) {
 // with A moved by dX = −1 m is meshed over the base of 5 m and the height
 // of 2 m: 5 m².
 TEST_F(ScianaILuk, CornersMovedFromTheTriangleDialog) {
-  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(0, 4)}));
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(0, 4), W(20, 20)}));
   const std::string d = "TFormTrojkat.", m = "TFormPrzesunWez.";
   EXPECT_FALSE(Wykonaj({1, 2, 3},
                        "click " + d + "SpeedButtonC\n" + Ustaw(m + "EditdY", "-2") + "click " + m + "ButtonOK\nclick " +

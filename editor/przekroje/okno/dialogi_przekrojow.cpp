@@ -100,10 +100,54 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
     EditGt.SetText(EditGp.Text());
     LabelEnter.SetVisible(true);
   };
+  // Unsigned numbers; Enter rewrites the value in metres and moves on: from
+  // P to OK (a P of 0 takes T back to the current record's thickness), from
+  // T to C, from C to OK.
+  const double h = g.h;
+  auto klawisz = [this](ui::Edit& pole, std::function<void()> poEnter) {
+    pole.OnKeyPress = [this, &pole, poEnter = std::move(poEnter)](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        pole.SetText(M(e_, L(e_, pole)));
+        LabelEnter.SetVisible(false);
+        poEnter();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, false, k);
+    };
+  };
+  klawisz(EditGp, [this, h] {
+    if (L(e_, EditGp) > 0) ButtonOK.SetFocus();
+    else EditGt.SetText(M(e_, h));
+  });
+  for (auto [pole, dalej] : {std::pair<ui::Edit*, ui::WinControl*>{&EditGt, &EditGc}, {&EditGc, &ButtonOK}})
+    PoleZEnterem(*pole, LabelEnter, *dalej, false, false, [this, pole] { pole->SetText(M(e_, L(e_, *pole))); });
+  // The arrows step 0,1 m: P not below 0 (at 0, T the current record's
+  // thickness), T and C not below 0,1 m.
+  auto strzalki = [this](ui::UpDown& u, ui::Edit& pole, double minimum, std::function<void(double)> potem) {
+    u.SetBounds(pole.Left() + pole.Width(), pole.Top(), 16, 21);
+    u.OnClick = [this, &pole, minimum, potem = std::move(potem)](ui::Component*, ui::UDBtnType b) {
+      double v = L(e_, pole);
+      if (!std::isfinite(v)) v = 0;
+      v = std::max(v + (b == ui::btNext ? 0.1 : -0.1), minimum);
+      if (std::fabs(v) < 1e-9) v = 0;
+      pole.SetText(M(e_, v));
+      if (potem) potem(v);
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+    };
+  };
+  strzalki(UpDownGp, EditGp, 0, [this, h](double v) {
+    if (v == 0) EditGt.SetText(M(e_, h));
+  });
+  strzalki(UpDownGt, EditGt, 0.1, nullptr);
+  strzalki(UpDownGc, EditGc, 0.1, nullptr);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 100);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditGp);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości w powłoce", "Grubości w powłoce", 184, 100);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetActiveControl(&EditGp);
 }
 
 void TFormGrubPow::ButtonOKClick() {
@@ -125,7 +169,7 @@ void TFormGrubPow::ButtonOKClick() {
 
 TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro"), e_(e) {
   SetCaption("Płyta ortotropowa");
-  SetClientSize(470, 280);
+  SetClientSize(560, 280);
   const TGrubosc& g = e.Przekroje.AktualnaGrubosc;
   const TGruboscZebrowana& z = e.Przekroje.AktualnaGruboscZebrowana;
   Pole(LabelOpis, EditOpis, "Opis", 8, 8, 60);
@@ -147,9 +191,9 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
     l2->SetCaption("od osi obojętnej");
   }
   Pole(LabelGc, EditGc, "Grubość ciężarowa", 8, 160, 120);
-  Pole(LabelKat, EditKat, "Kąt żeber do osi X", 240, 160, 120);
+  Pole(LabelKat, EditKat, "Kąt żeber do osi X", 270, 160, 120);
   Pole(LabelMs, EditMs, "Redukcja sztywności skrętnej", 8, 184, 190);
-  CheckBoxZwykla.SetBounds(240, 188, 220, 17);
+  CheckBoxZwykla.SetBounds(340, 188, 190, 17);
   CheckBoxZwykla.SetCaption("Zwykła płyta (izotropowa)");
   SpeedButtonJakY.SetCaption("Takie same jak dla Y");
   SpeedButtonJakY.SetBounds(8, 212, 150, 21);
@@ -174,6 +218,13 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
     EditPy.SetText(EditPx.Text());
     EditMy.SetText(EditMx.Text());
   };
+  // The rib angle belongs to plates; its label shows where the model has
+  // plane elements.
+  plyta_ = e_.TypModelu() == TypModeluZadania::Plyta;
+  LabelKat.SetVisible(e_.LiczbaPlaskich() > 0);
+  PodlaczPola();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditKat, &UpDownKat, &SpeedButtonPomocKat})
+    c->SetVisible(plyta_);
   CheckBoxZwykla.OnClick = [this](ui::Component*) {
     Izotropowa();
     ButtonOK.SetFocus();
@@ -189,7 +240,75 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
   if (g.T == g.Y) SetCaption("Płyta zwykła (izotropowa)");
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 244);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetActiveControl(&EditOpis);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości/Ortotropowa", "", 190, 244);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
+}
+
+void TFormGrZebro::PodlaczPola() {
+  LabelEnter.SetBounds(240, 226, 200, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  // How each value is shown: metres, degrees of the rib angle, the bare
+  // reduction.
+  enum class Rodzaj { Metry, Stopnie, Liczba };
+  auto pokaz = [this](Rodzaj r, double v) {
+    const std::string t = FormatujWartosc(e_.Liczby, 0, 4, 4, v);
+    return r == Rodzaj::Metry ? t + " m" : r == Rodzaj::Stopnie ? t + "°" : t;
+  };
+  const struct {
+    ui::Edit* pole;
+    ui::UpDown* strzalki;
+    Rodzaj rodzaj;
+    double krok, od, doo;
+  } pola[] = {{&EditGx, &UpDownGx, Rodzaj::Metry, 0.01, 0.01, 1e30}, {&EditPx, &UpDownPx, Rodzaj::Metry, 0.01, -1e30, 1e30},
+              {&EditMx, &UpDownMx, Rodzaj::Metry, 0.01, -1e30, 1e30}, {&EditGy, &UpDownGy, Rodzaj::Metry, 0.01, 0.01, 1e30},
+              {&EditPy, &UpDownPy, Rodzaj::Metry, 0.01, -1e30, 1e30}, {&EditMy, &UpDownMy, Rodzaj::Metry, 0.01, -1e30, 1e30},
+              {&EditGc, &UpDownGc, Rodzaj::Metry, 0.01, 0.01, 1e30}, {&EditKat, &UpDownKat, Rodzaj::Stopnie, 10, -90, 90},
+              {&EditMs, &UpDownMs, Rodzaj::Liczba, 0.1, 0.1, 1}};
+  // Each "?" beside its value, the fibre distances' beside their labels.
+  const struct {
+    ui::SpeedButton* pomoc;
+    int x, y;
+    const char* haslo;
+  } porady[] = {{&SpeedButtonPomocGx, EditGx.Left() + 108, EditGx.Top(), "Grubość dla kierunku X"},
+                {&SpeedButtonPomocGy, EditGy.Left() + 108, EditGy.Top(), "Grubość dla kierunku Y"},
+                {&SpeedButtonPomocOdlX, 190, 66, "Grubość/Odległość włókien"},
+                {&SpeedButtonPomocOdlY, 422, 66, "Grubość/Odległość włókien"},
+                {&SpeedButtonPomocGc, EditGc.Left() + 108, EditGc.Top(), "Grubość ciężarowa"},
+                {&SpeedButtonPomocKat, EditKat.Left() + 108, EditKat.Top(), "Grubość/Kąt żeber"},
+                {&SpeedButtonPomocMs, EditMs.Left() + 108, EditMs.Top(), "Grubość/Redukcja sztywności"},
+                {&SpeedButtonPomocZwykla, 532, 186, "Grubość/Zwykła"}};
+  for (const auto& p : porady) {
+    p.pomoc->SetBounds(p.x, p.y, 20, 21);
+    p.pomoc->SetCaption("?");
+    p.pomoc->SetHint("Porada");
+    PodlaczPorade(e_, *p.pomoc, ButtonOK, p.haslo);
+  }
+  for (const auto& p : pola) {
+    ui::Edit& pole = *p.pole;
+    const Rodzaj rodzaj = p.rodzaj;
+    p.strzalki->SetBounds(pole.Left() + pole.Width(), pole.Top(), 16, 21);
+    // Unsigned numbers; Enter rewrites the value (a reduction above 1 is
+    // cut to 1) and gives the focus to OK.
+    PoleZEnterem(pole, LabelEnter, ButtonOK, false, false, [this, &pole, rodzaj, pokaz] {
+      double v = L(e_, pole);
+      if (!std::isfinite(v)) v = 0;
+      if (rodzaj == Rodzaj::Liczba) v = std::min(v, 1.0);
+      pole.SetText(pokaz(rodzaj, v));
+    });
+    p.strzalki->OnClick = [this, &pole, rodzaj, pokaz, krok = p.krok, od = p.od, doo = p.doo](ui::Component*,
+                                                                                           ui::UDBtnType b) {
+      if (pole.ReadOnly()) return;
+      double v = L(e_, pole);
+      if (!std::isfinite(v)) v = 0;
+      v = std::clamp(v + (b == ui::btNext ? krok : -krok), od, doo);
+      if (std::fabs(v) < 1e-9) v = 0;
+      pole.SetText(pokaz(rodzaj, v));
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+    };
+  }
 }
 
 void TFormGrZebro::TylkoOdczyt() {
@@ -199,6 +318,11 @@ void TFormGrZebro::TylkoOdczyt() {
   }
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxZwykla, &SpeedButtonJakY, &SpeedButtonJakX})
     c->SetEnabled(false);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &UpDownGx, &UpDownPx, &UpDownMx, &UpDownGy, &UpDownPy, &UpDownMy, &UpDownGc, &UpDownKat, &UpDownMs,
+           &SpeedButtonPomocGx, &SpeedButtonPomocGy, &SpeedButtonPomocOdlX, &SpeedButtonPomocOdlY,
+           &SpeedButtonPomocGc, &SpeedButtonPomocKat, &SpeedButtonPomocMs, &SpeedButtonPomocZwykla})
+    c->SetVisible(false);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
 }
 
@@ -215,7 +339,13 @@ void TFormGrZebro::Izotropowa() {
     p->SetReadOnly(iz);
     p->SetColor(iz ? ui::clYellow : ui::clWhite);
   }
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditMs, &LabelMs, &EditKat, &LabelKat}) c->SetVisible(!iz);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownGy, &UpDownGc, &UpDownPx, &UpDownMx, &UpDownPy,
+                                                           &UpDownMy, &EditMs, &LabelMs, &UpDownMs,
+                                                           &SpeedButtonPomocMs})
+    c->SetVisible(!iz);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditKat, &UpDownKat, &SpeedButtonPomocKat})
+    c->SetVisible(!iz && plyta_);
+  LabelKat.SetVisible(!iz && e_.LiczbaPlaskich() > 0);
 }
 
 void TFormGrZebro::ButtonOKClick() {

@@ -14,6 +14,7 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/plotna.h"
+#include "ui/pola.h"
 
 namespace qd6::edytor {
 
@@ -34,6 +35,9 @@ class TFormGrubPow : public ui::Form {
   ui::Label LabelGc{this, "LabelGc"};
   ui::Edit EditGc{this, "EditGc"};
   ui::Label LabelEnter{this, "LabelEnter"};
+  ui::UpDown UpDownGp{this, "UpDownGp"};
+  ui::UpDown UpDownGt{this, "UpDownGt"};
+  ui::UpDown UpDownGc{this, "UpDownGc"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
@@ -81,6 +85,26 @@ class TFormGrZebro : public ui::Form {
   ui::SpeedButton SpeedButtonJakX{this, "SpeedButtonJakX"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::UpDown UpDownGx{this, "UpDownGx"};
+  ui::UpDown UpDownPx{this, "UpDownPx"};
+  ui::UpDown UpDownMx{this, "UpDownMx"};
+  ui::UpDown UpDownGy{this, "UpDownGy"};
+  ui::UpDown UpDownPy{this, "UpDownPy"};
+  ui::UpDown UpDownMy{this, "UpDownMy"};
+  ui::UpDown UpDownGc{this, "UpDownGc"};
+  ui::UpDown UpDownKat{this, "UpDownKat"};
+  ui::UpDown UpDownMs{this, "UpDownMs"};
+  // The advice of each value.
+  ui::SpeedButton SpeedButtonPomocGx{this, "SpeedButtonPomocGx"};
+  ui::SpeedButton SpeedButtonPomocGy{this, "SpeedButtonPomocGy"};
+  ui::SpeedButton SpeedButtonPomocOdlX{this, "SpeedButtonPomocOdlX"};
+  ui::SpeedButton SpeedButtonPomocOdlY{this, "SpeedButtonPomocOdlY"};
+  ui::SpeedButton SpeedButtonPomocGc{this, "SpeedButtonPomocGc"};
+  ui::SpeedButton SpeedButtonPomocKat{this, "SpeedButtonPomocKat"};
+  ui::SpeedButton SpeedButtonPomocMs{this, "SpeedButtonPomocMs"};
+  ui::SpeedButton SpeedButtonPomocZwykla{this, "SpeedButtonPomocZwykla"};
   // With `testIzotropii` a group of equal X and Y opens as isotropic.
   TFormGrZebro(Edytor& e, bool testIzotropii);
   // The group shown only: every value read-only in yellow, the buttons that
@@ -89,8 +113,11 @@ class TFormGrZebro : public ui::Form {
 
  private:
   Edytor& e_;
+  bool plyta_ = false;  // the rib angle is asked in plates only
   void Izotropowa();
   void ButtonOKClick();
+  // The value fields' keys and arrows.
+  void PodlaczPola();
 };
 
 // The values of a section typed or shown; `nowy` opens an empty new section.

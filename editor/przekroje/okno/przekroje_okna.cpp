@@ -380,6 +380,7 @@ void PrzekrojeOkna::ParametryClick(Edytor& e) {
 
 void PrzekrojeOkna::CzytanyZBazy(Edytor& e) {
   okno_.KoniecTrybuEdycji(false, false);
+  Sufler(e, "Przekrój/Czytany");
   const std::string biezacy = platform::GetCurrentFolder();
   std::string folder;
   if (!CzytajTekstRejestru(okno_.KluczRodziny, "Baza profili", folder) || folder.empty()) folder = biezacy;

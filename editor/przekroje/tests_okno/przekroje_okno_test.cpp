@@ -13,6 +13,7 @@
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
+#include "editor/porady.h"
 #include "editor/przekroje/okno/zarysy_na_pretach.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
@@ -492,6 +493,25 @@ TEST_F(PrzekrojePortalu, SectionReadFromTheBase) {
   // The bar models' family key.
   ASSERT_TRUE(CzytajTekstRejestru(KluczModulu(TypModeluZadania::RamaPlaska), "Baza profili", zapamietany));
   EXPECT_EQ(fs::path(zapamietany), baza);
+}
+
+// With "Pokazuj suflera" ticked, "Czytany z bazy.." shows its prompter (a
+// hint window to close) before the base's picture is asked for; the picture
+// dialog cancelled stores nothing.
+TEST_F(PrzekrojePortalu, SectionFromTheBaseShowsItsPrompterFirst) {
+  ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+  const std::string prz = Bajty("PRZ");
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.PokazSuflera\n"
+                    "expect TFormDane.PokazSuflera 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.CzytanyPrz\n"
+                    "click TFormHelp.ButtonOk\n"
+                    "file TFormDane.OpenPictureDialogPrz cancel\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Bajty("PRZ"), prz);
 }
 
 class ZamianaGrubosci : public WlasnosciElementow {

@@ -50,6 +50,26 @@ TEST_F(Podzial, ObrotUkladuWracaPoPelnymObrocie) {
   EXPECT_EQ(komunikaty_.size(), 4u);
 }
 
+// Each turn is drawn before the user is asked for another: the sketch sees
+// the first corner moved once before the first question, twice before the
+// second.
+TEST_F(Podzial, ObrotUkladuRysowanyPrzedPytaniem) {
+  Blok();
+  const TElementPlaski q0 = E().ElementyPlaskie[0];
+  struct Rysunek {
+    std::size_t pytan;
+    std::int32_t pierwszy;
+  };
+  std::vector<Rysunek> rysunki;
+  odpowiedzi_ = {true, false};
+  ASSERT_EQ(ObrocUklad(E(), {1}, [&] { rysunki.push_back({komunikaty_.size(), E().ElementyPlaskie[0].Wezly[0]}); }), 1);
+  ASSERT_EQ(rysunki.size(), 2u);
+  EXPECT_EQ(rysunki[0].pytan, 0u);
+  EXPECT_EQ(rysunki[0].pierwszy, q0.Wezly[1]);
+  EXPECT_EQ(rysunki[1].pytan, 1u);
+  EXPECT_EQ(rysunki[1].pierwszy, q0.Wezly[2]);
+}
+
 // Only five-node and fan elements picked: the information, nothing turned.
 TEST_F(Podzial, ObrotUkladuPiecioweezlowychNic) {
   Blok();
