@@ -161,10 +161,12 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if ((w.Warstwa.Odksztalcenia || rozne) && w.Plaskie.Menu.PokazOdczytyEps)
     RysujOdczytyOdksztalcen(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.Podloze || rozne) && w.Plaskie.Menu.PokazOdczytyOdp) RysujOdczytyOdporu(w, c, szerokosc, wysokosc);
-  // The overloaded-zone labels go with the reinforcement layer itself.
-  if (rozne && w.ZelbetPlyt.Menu.PokazZbrojStref &&
-      !(WarstwaDoRysowania(w) == WarstwaRysunku::Zbrojenie && !r.ModelSam))
-    RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
+  // The reinforcement and overloaded-zone labels go with the reinforcement
+  // layer itself when it is drawn.
+  if (rozne && !(WarstwaDoRysowania(w) == WarstwaRysunku::Zbrojenie && !r.ModelSam)) {
+    if (w.ZelbetPlyt.Menu.PokazOdczytyZelb) RysujOdczytyZbrojeniaBezWarstwy(w, c, szerokosc, wysokosc);
+    if (w.ZelbetPlyt.Menu.PokazZbrojStref) RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
+  }
   if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);

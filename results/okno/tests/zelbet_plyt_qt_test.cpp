@@ -917,5 +917,59 @@ TEST_F(ZelbetPlytyQt, ObszarPowlokiJednejGrupyNazwanyGrupa) {
   EXPECT_EQ(zbo[0].Opis.Tekst(), "Strop");
 }
 
+
+// A circular shell place about the plate's centre: the three nodes
+// (0; 3), (3; 6), (6; 3) give the pole (3; 3), so its bars run radially
+// and round it. The square plate under uniform load looks the same turned
+// by a quarter about its centre, and so do polar bars: the element at
+// (2,75; 0,75) and its image at (5,25; 2,75) need the same radial steel
+// and the same circumferential steel, though their steel along global x
+// differs (there Navier's Mx and My differ by more than a seventh).
+TEST_F(ZelbetPlytyQt, PowlokaKolowaZbrojonaPromieniowoIObwodowo) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  const MomentyNaviera n = Navier(2.75, 0.75);
+  ASSERT_GT(std::fabs(n.Mx - n.My), 0.15 * std::max(std::fabs(n.Mx), std::fabs(n.My)));
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Kołowy"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
+  auto ekran = [&](int i, int j) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(j * (kN + 1) + i)); };
+  for (auto [i, j] : {std::pair{0, 6}, std::pair{6, 12}, std::pair{12, 6}}) KliknijW(f.PaintBoxSzkic, ekran(i, j));
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({""});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  ASSERT_EQ(zbo[0].Biegunowe, 1);
+  EXPECT_NEAR(zbo[0].XsBiegun, 3, 1e-9);
+  EXPECT_NEAR(zbo[0].YsBiegun, 3, 1e-9);
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  const TZbrojeniePowloki& a = zb3.at(static_cast<std::size_t>(ElementW(w, 2.75, 0.75) - 1));
+  const TZbrojeniePowloki& b = zb3.at(static_cast<std::size_t>(ElementW(w, 5.25, 2.75) - 1));
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_GT(a.Pola[k], 0) << k;
+    EXPECT_NEAR(b.Pola[k], a.Pola[k], 0.02 * a.Pola[k]) << k;
+  }
+  EXPECT_GT(std::fabs(a.Pola[0] - a.Pola[1]), 0.05 * a.Pola[0]) << "radial and circumferential differ";
+}
+
 }  // namespace
 }  // namespace qd6::droga
