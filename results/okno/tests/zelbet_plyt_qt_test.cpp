@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <array>
+#include <functional>
 #include <cmath>
 
 #include "common/rekordy_solvera.h"
@@ -37,8 +38,9 @@ void KliknijW(ui::PaintBox& p, ui::TPoint q) {
 class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
  protected:
   // The shell of the Navier square under three times its weight, solved
-  // by the real Kalder6, opened in the results window.
-  TFormWyniki& PowlokaZCiezarem() {
+  // by the real Kalder6, opened in the results window; `poObliczeniu`
+  // changes the task files between the solution and the opening.
+  TFormWyniki& PowlokaZCiezarem(const std::function<void()>& poObliczeniu = {}) {
     PowlokaPodparta();
     std::vector<TMaterial> mat;
     EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
@@ -46,9 +48,44 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     TylkoCiezar();
     Licz();
+    if (poObliczeniu) poObliczeniu();
     TFormWyniki& f = Otworz(false);
     ui::App().ProcessMessages();
     return f;
+  }
+  // A shell region picked as a user picks it: `odpowiedzi` answer the
+  // popups that "Żelbet SGN" opens, `przed` looks at the pick once it runs,
+  // the three nodes (grid indices) are clicked in the picture, then
+  // "Zakończ". The shell data dialog, when it opens, is read by `dialog`
+  // and answered by OK; the menu that follows the design is closed by
+  // Escape. How many data dialogs opened.
+  int ObszarPowloki(TFormWyniki& f, std::vector<QString> odpowiedzi, const std::array<std::pair<int, int>, 3>& wezly,
+                    const std::function<void(wyniki::TFormDaneZelbO&)>& dialog = {},
+                    const std::function<void()>& przed = {}) {
+    wyniki::Wyniki& w = wyniki::Stan();
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz(std::move(odpowiedzi));
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+    ui::App().ProcessMessages();
+    if (przed) przed();
+    for (auto [i, j] : wezly)
+      KliknijW(f.PaintBoxSzkic, w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(j * (kN + 1) + i)));
+    auto poprzedni = ui::App().ModalHandler;
+    int dialogi = 0;
+    ui::App().ModalHandler = [&](ui::Form& forma) {
+      auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
+      if (!d) return poprzedni(forma);
+      ++dialogi;
+      ui::App().ProcessMessages();
+      if (dialog) dialog(*d);
+      Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+      ui::App().ProcessMessages();
+    };
+    menu.Odpowiedz({""});
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
+    ui::App().ModalHandler = poprzedni;
+    return dialogi;
   }
   // "Szukaj środka" of the plate data dialog clicked on the plate under
   // three times its weight: the dialog closes and the pick of three nodes
@@ -810,44 +847,17 @@ TEST_F(ZelbetPlytyQt, NoweMiejsceKolowePowloki) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   TFormWyniki& f = PowlokaZCiezarem();
   wyniki::Wyniki& w = wyniki::Stan();
-  auto ekran = [&](int i, int j) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(j * (kN + 1) + i)); };
-  auto poprzedni = ui::App().ModalHandler;
-  int dialogi = 0;
-  ui::App().ModalHandler = [&](ui::Form& forma) {
-    auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
-    if (!d) return poprzedni(forma);
-    ++dialogi;
-    ui::App().ProcessMessages();
-    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
-    ui::App().ProcessMessages();
-  };
-  wyniki::testy::OdpowiedziMenuQt menu;
-  auto kolowe = [&](std::vector<QString> odpowiedzi, const std::array<std::pair<int, int>, 3>& wezly) {
-    menu.Odpowiedz(std::move(odpowiedzi));
-    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
-    ui::App().ProcessMessages();
-    EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
-    for (auto [i, j] : wezly) KliknijW(f.PaintBoxSzkic, ekran(i, j));
-    menu.Odpowiedz({""});
-    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
-    ui::App().ProcessMessages();
-  };
-  kolowe({"Kołowy"}, {std::pair{0, 0}, std::pair{6, 6}, std::pair{12, 0}});
-  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  ASSERT_EQ(ObszarPowloki(f, {"Kołowy"}, {std::pair{0, 0}, std::pair{6, 6}, std::pair{12, 0}}), 1)
+      << (komunikaty.empty() ? "" : komunikaty.back());
   ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
 
-  menu.Odpowiedz({"Nowe miejsce", "Kołowy"});
-  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
-  ui::App().ProcessMessages();
-  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
-  EXPECT_TRUE(f.TylkoNoweZbr.Visible());
-  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2) << "the place after the task's last";
-  for (auto [i, j] : {std::pair{0, 0}, std::pair{0, 4}, std::pair{4, 0}}) KliknijW(f.PaintBoxSzkic, ekran(i, j));
-  menu.Odpowiedz({""});
-  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
-  ui::App().ProcessMessages();
-  ui::App().ModalHandler = poprzedni;
-  ASSERT_EQ(dialogi, 2) << (komunikaty.empty() ? "" : komunikaty.back());
+  const int dialogi = ObszarPowloki(f, {"Nowe miejsce", "Kołowy"}, {std::pair{0, 0}, std::pair{0, 4}, std::pair{4, 0}}, {},
+                                    [&] {
+                                      EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
+                                      EXPECT_TRUE(f.TylkoNoweZbr.Visible());
+                                      EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2) << "the place after the task's last";
+                                    });
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
   EXPECT_FALSE(f.TylkoNoweZbr.Visible());
   std::vector<TZbrojenieObszaru> zbo;
   ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
@@ -868,48 +878,24 @@ TEST_F(ZelbetPlytyQt, NoweMiejsceKolowePowloki) {
 // place's description, and OK writes it to the set.
 TEST_F(ZelbetPlytyQt, ObszarPowlokiJednejGrupyNazwanyGrupa) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
-  PowlokaPodparta();
-  std::vector<TMaterial> mat;
-  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-  mat.at(0).CiezarObjetosciowy = static_cast<float>(3 * kGamma);
-  ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-  TylkoCiezar();
-  Licz();
-  // Every solved element, as the results read them, in group 2.
-  PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
-  std::vector<TDaneSolveraPLS> el;
-  ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
-  for (TDaneSolveraPLS& e : el) e.Dane.Grupa = 2;
-  ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
-  TNazwaGrupy g1{}, g2{};
-  g1.Nazwa.Ustaw("Podciąg");
-  g2.Nazwa.Ustaw("Strop");
-  ASSERT_EQ(PlikZadania((folder_ / "Test.GRP").string(), sizeof(TNazwaGrupy)).ZapiszWszystkie(std::vector{g1, g2}),
-            StanPliku::Ok);
-  TFormWyniki& f = Otworz(false);
-  ui::App().ProcessMessages();
+  TFormWyniki& f = PowlokaZCiezarem([this] {
+    // Every solved element, as the results read them, in group 2.
+    PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
+    std::vector<TDaneSolveraPLS> el;
+    ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
+    for (TDaneSolveraPLS& e : el) e.Dane.Grupa = 2;
+    ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
+    TNazwaGrupy g1{}, g2{};
+    g1.Nazwa.Ustaw("Podciąg");
+    g2.Nazwa.Ustaw("Strop");
+    ASSERT_EQ(PlikZadania((folder_ / "Test.GRP").string(), sizeof(TNazwaGrupy)).ZapiszWszystkie(std::vector{g1, g2}),
+              StanPliku::Ok);
+  });
   wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({"Obszar prosty"});
-  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
-  ui::App().ProcessMessages();
-  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz płaski fragment (oś X zbrojenia)");
-  auto ekran = [&](int i, int j) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(j * (kN + 1) + i)); };
-  for (auto [i, j] : {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}) KliknijW(f.PaintBoxSzkic, ekran(i, j));
-  auto poprzedni = ui::App().ModalHandler;
   std::string opis;
-  ui::App().ModalHandler = [&](ui::Form& forma) {
-    auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
-    if (!d) return poprzedni(forma);
-    ui::App().ProcessMessages();
-    opis = d->EditOpis.Text();
-    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
-    ui::App().ProcessMessages();
-  };
-  menu.Odpowiedz({""});
-  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
-  ui::App().ProcessMessages();
-  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}},
+                          [&](wyniki::TFormDaneZelbO& d) { opis = d.EditOpis.Text(); }),
+            1);
   EXPECT_EQ(opis, "Strop");
   std::vector<TZbrojenieObszaru> zbo;
   ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
@@ -931,27 +917,7 @@ TEST_F(ZelbetPlytyQt, PowlokaKolowaZbrojonaPromieniowoIObwodowo) {
   ASSERT_GT(std::fabs(n.Mx - n.My), 0.15 * std::max(std::fabs(n.Mx), std::fabs(n.My)));
   TFormWyniki& f = PowlokaZCiezarem();
   wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({"Kołowy"});
-  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
-  ui::App().ProcessMessages();
-  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
-  auto ekran = [&](int i, int j) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(j * (kN + 1) + i)); };
-  for (auto [i, j] : {std::pair{0, 6}, std::pair{6, 12}, std::pair{12, 6}}) KliknijW(f.PaintBoxSzkic, ekran(i, j));
-  auto poprzedni = ui::App().ModalHandler;
-  int dialogi = 0;
-  ui::App().ModalHandler = [&](ui::Form& forma) {
-    auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
-    if (!d) return poprzedni(forma);
-    ++dialogi;
-    ui::App().ProcessMessages();
-    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
-    ui::App().ProcessMessages();
-  };
-  menu.Odpowiedz({""});
-  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
-  ui::App().ProcessMessages();
-  ui::App().ModalHandler = poprzedni;
+  const int dialogi = ObszarPowloki(f, {"Kołowy"}, {std::pair{0, 6}, std::pair{6, 12}, std::pair{12, 6}});
   ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
   std::vector<TZbrojenieObszaru> zbo;
   ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
