@@ -377,5 +377,28 @@ TEST_F(NoweMiejsceZbrojenia, InnaGruboscTworzyMiejsceElementowTejGrubosci) {
       EXPECT_EQ(zbp.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)).Miejsce, x > 3 ? 2 : 1) << x << " " << y;
 }
 
+
+// "Zakończ" pressed while the elements of a new place are being picked:
+// the pick ends without a place, and the reinforcement map comes back as
+// it was (the same filled fields), without the place outlines.
+TEST_F(NoweMiejsceZbrojenia, ZakonczBezWyboruPrzywracaMape) {
+  PlytaZMapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  auto pola = [&] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    return Rysunek().OfKind(ui::DrawKind::Polygon).size();
+  };
+  const std::size_t przed = pola();
+  ASSERT_GT(przed, 0u);
+  P().Zelbet->Pozycja("WyborOknemPow")->Click();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce innego zbrojenia");
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_EQ(pola(), przed);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+}
+
 }  // namespace
 }  // namespace qd6::droga
