@@ -14,6 +14,7 @@
 #include "common/rekordy_solvera.h"
 #include "results/design/zelbet_plyt_dialog_dodaj.h"
 #include "results/dialogi/frag_mat.h"
+#include "results/dialogi/wybor_osi.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -398,6 +399,46 @@ TEST_F(NoweMiejsceZbrojenia, ZakonczBezWyboruPrzywracaMape) {
   EXPECT_FALSE(w.Rysunek.WyborWToku);
   EXPECT_EQ(pola(), przed);
   EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+}
+
+
+// "Nowe miejsce" > "Grupa elementów" on the plate whose elements beyond
+// x = 3 m form group 2 ("Prawa") of the task's .GRP: the group ticked in
+// the group dialog, the data dialog's OK makes its elements place 2 and
+// leaves the others in place 1.
+TEST_F(NoweMiejsceZbrojenia, GrupaElementowTworzyMiejsce) {
+  PlytaZaprojektowana(3, [this] {
+    PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
+    std::vector<TDaneSolveraPLS> el;
+    ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
+    ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
+    for (int j = 0; j < kN; ++j)
+      for (int i = 0; i < kN; ++i) el.at(static_cast<std::size_t>(j * kN + i)).Dane.Grupa = i < kN / 2 ? 1 : 2;
+    ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
+    TNazwaGrupy g1{}, g2{};
+    g1.Nazwa.Ustaw("Lewa");
+    g2.Nazwa.Ustaw("Prawa");
+    ASSERT_EQ(PlikZadania((folder_ / "Test.GRP").string(), sizeof(TNazwaGrupy)).ZapiszWszystkie(std::vector{g1, g2}),
+              StanPliku::Ok);
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ui::MenuItem* grupa = P().Zelbet->Pozycja("GrupaZelb");
+  ASSERT_NE(grupa, nullptr);
+  EXPECT_TRUE(grupa->Visible());
+  EXPECT_EQ(KlikZDialogiem<wyniki::TFormWyborOsi>(*grupa,
+                                                  [](wyniki::TFormWyborOsi& d) {
+                                                    d.CheckListBox.UserSelect(1);
+                                                    d.CheckListBox.UserToggle(1);
+                                                    d.ButtonOK.Click();
+                                                  }),
+            1);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      EXPECT_EQ(zbp.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)).Miejsce, x > 3 ? 2 : 1) << x << " " << y;
 }
 
 }  // namespace
