@@ -60,6 +60,17 @@ class NoweMiejsceZbrojenia : public PlytaZelbetowaWOknie {
       ASSERT_EQ(P_().PLY.ZapiszWszystkie(ply), StanPliku::Ok);
     });
   }
+  // The solved elements as the results read them (.PLS), each changed by
+  // `zmien` with its column i and row j of the mesh.
+  void ZmienElementy(const std::function<void(TElementPlaski&, int, int)>& zmien) {
+    PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
+    std::vector<TDaneSolveraPLS> el;
+    ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
+    ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
+    for (int j = 0; j < kN; ++j)
+      for (int i = 0; i < kN; ++i) zmien(el[static_cast<std::size_t>(j * kN + i)].Dane, i, j);
+    ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
+  }
   // The shown item `podpis` under "Nowe miejsce" > "Belka".
   ui::MenuItem* Belka(const std::string& podpis) {
     ui::MenuItem* m = P().Zelbet->Pozycja("BelkaZelb");
@@ -328,14 +339,9 @@ TEST_F(NoweMiejsceZbrojenia, InnaGruboscTworzyMiejsceElementowTejGrubosci) {
     gru.push_back(gru.at(0));
     gru.back().h = 0.25;
     ASSERT_EQ(P_().GRU.ZapiszWszystkie(gru), StanPliku::Ok);
-    // The solved elements as the results read them.
-    PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
-    std::vector<TDaneSolveraPLS> el;
-    ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
-    ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
-    for (int j = 0; j < kN; ++j)
-      for (int i = kN / 2; i < kN; ++i) el.at(static_cast<std::size_t>(j * kN + i)).Dane.Grubosc = 2;
-    ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
+    ZmienElementy([](TElementPlaski& e, int i, int) {
+      if (i >= kN / 2) e.Grubosc = 2;
+    });
   });
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
@@ -408,13 +414,7 @@ TEST_F(NoweMiejsceZbrojenia, ZakonczBezWyboruPrzywracaMape) {
 // leaves the others in place 1.
 TEST_F(NoweMiejsceZbrojenia, GrupaElementowTworzyMiejsce) {
   PlytaZaprojektowana(3, [this] {
-    PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
-    std::vector<TDaneSolveraPLS> el;
-    ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
-    ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
-    for (int j = 0; j < kN; ++j)
-      for (int i = 0; i < kN; ++i) el.at(static_cast<std::size_t>(j * kN + i)).Dane.Grupa = i < kN / 2 ? 1 : 2;
-    ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
+    ZmienElementy([](TElementPlaski& e, int i, int) { e.Grupa = i < kN / 2 ? 1 : 2; });
     TNazwaGrupy g1{}, g2{};
     g1.Nazwa.Ustaw("Lewa");
     g2.Nazwa.Ustaw("Prawa");
