@@ -104,6 +104,7 @@ struct PrzelacznikiRysunku {
   bool PokazOpisPodpor = false;   // "Pokaż opis podpór"
   bool Gabaryty = false;          // "Gabaryty": overall dimensions
   bool UkladyWezlowe = false;     // node systems
+  bool RozneOdczyty = false;      // "Różne odczyty": read-outs stay over the other layers
   bool ZarysModelu = true;        // "Zarys siatki" of a fragment
   bool CalyModelFrag = false;     // "[C] Cały model": every point counts for the extent
   bool PrzegubyPokaz = false;     // hinges shown

@@ -75,6 +75,22 @@ void ZacznijMiejscePowloki(Wyniki& w) {
   }
 }
 
+std::string OpisGrupyElementow(const Wyniki& w, const std::vector<std::int32_t>& elementy) {
+  if (elementy.empty()) return "";
+  const std::size_t E = w.ElementyPlaskie.size();
+  const auto grupa = [&](std::int32_t e) {
+    return e >= 1 && static_cast<std::size_t>(e) <= E ? w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Grupa : 0;
+  };
+  const std::uint8_t g = grupa(elementy.front());
+  if (g == 0 || !std::all_of(elementy.begin(), elementy.end(), [&](std::int32_t e) { return grupa(e) == g; }))
+    return "";
+  // The names of the groups without a message: a damaged file names none.
+  std::vector<TNazwaGrupy> nazwy;
+  const PlikZadania p = w.Plik("GRP", sizeof(TNazwaGrupy));
+  if (!p.Istnieje() || p.CzytajWszystkie(nazwy) != StanPliku::Ok || g > nazwy.size()) return "";
+  return nazwy[g - 1u].Nazwa.Tekst();
+}
+
 WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_t>& wezly, bool biegun) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru pole = s.AktualneDaneZelb;
@@ -129,7 +145,7 @@ WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_
   UstawMaterialZelbetu(w, w.ElementyPlaskie[static_cast<std::size_t>(elementy.front() - 1)].Material);
   s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow(w)) + 1;
   s.BiezaceMiejsca = {s.NrMiejsca};
-  s.AktualneDaneZelb.Opis.Ustaw("");
+  s.AktualneDaneZelb.Opis.Ustaw(OpisGrupyElementow(w, elementy));
   s.AktualneDaneZelb.Biegunowe = biegun ? 1 : 0;
   if (biegun) {
     s.AktualneDaneZelb.XsBiegun = pole.XsBiegun;

@@ -4,6 +4,7 @@
 // reinforcement, the three its plane), then the place's data dialog and
 // the shell run for the elements of that region.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qd6::wyniki {
@@ -35,6 +36,10 @@ void ZacznijMiejscePowloki(Wyniki& w);
 // With `biegun` the pole just found (`ZakonczWyborBieguna`) stays the
 // set's: its bars run polar and the results take the global axes moved to
 // the pole.
+// The name of the element group (.GRP) that holds every one of the
+// elements, offered as the description of their place; "" when they are
+// of several groups, of none, or the names cannot be read.
+std::string OpisGrupyElementow(const Wyniki& w, const std::vector<std::int32_t>& elementy);
 [[nodiscard]] WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_t>& wezly,
                                                       bool biegun = false);
 

@@ -121,6 +121,17 @@ bool MomentyElementu(Wyniki& w, std::int32_t v, std::int32_t j, double& Mx, doub
   return true;
 }
 
+double KatPromieniaPowloki(const Wyniki& w, std::int32_t j) {
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  if (j < 1 || j > static_cast<std::int32_t>(w.SrodkiPlaskich.size())) return 0;
+  std::array<double, 9> o{};
+  if (!OsieElementuWUkladzie(w, j, {}, o)) return 0;
+  const Punkt3& c = w.SrodkiPlaskich[static_cast<std::size_t>(j - 1)];
+  const double r[3] = {c[0] - z.XsBiegun, c[1] - z.YsBiegun, c[2] - z.ZsBiegun};
+  const double rx = r[0] * o[0] + r[1] * o[1] + r[2] * o[2], ry = r[0] * o[3] + r[1] * o[4] + r[2] * o[5];
+  return rx == 0 && ry == 0 ? 0 : std::atan2(ry, rx);
+}
+
 double MnoznikPNB(Wyniki& w, std::int32_t v, double wartosc) {
   auto m = [](const std::vector<double>& t, std::int32_t v) {
     return v >= 1 && v <= static_cast<std::int32_t>(t.size()) ? t[v - 1] : 1.0;
@@ -133,10 +144,13 @@ double MnoznikPNB(Wyniki& w, std::int32_t v, double wartosc) {
 namespace {
 
 
-// The angle of the bars at element j (plates only): the turned X axis, or
-// the radius of polar bars through the element's centre.
+// The angle of the bars at element j: for a plate the turned X axis, or
+// the radius of polar bars through the element's centre; for a shell with
+// polar bars that radius in the element's own axes (its moments are
+// there); otherwise none.
 double KatPretow(Wyniki& w, std::int32_t j, double znak) {
   const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  if (w.TypModelu() == TypModeluZadania::Powloka) return z.Biegunowe == 1 ? znak * KatPromieniaPowloki(w, j) : 0;
   if (w.TypModelu() != TypModeluZadania::Plyta) return 0;
   if (z.Biegunowe == 0) return znak * z.KatZbrojenia * M_PI / 180;
   Punkt3 c{0, 0, 0};

@@ -56,5 +56,9 @@ KodBleduPunktu ZbrojPunkt(Wyniki& w, std::int32_t j, const TWpisGrubosci& G, dou
 // bottom slab of a foundation under its self-weight variant); false when
 // the results cannot give them.
 bool MomentyElementu(Wyniki& w, std::int32_t v, std::int32_t j, double& Mx, double& My, double& Mxy);
+// The angle (radians) from the own x axis of shell element j to the
+// radius of the set's polar bars through the element's centre, measured
+// in the element's plane: the direction of its radial bars.
+double KatPromieniaPowloki(const Wyniki& w, std::int32_t j);
 
 }  // namespace qd6::wyniki

@@ -167,8 +167,11 @@ bool NaprezeniaTarczy(Wyniki& w, std::int32_t v, std::int32_t j, double& sx, dou
   TWynikPlaskiego r{};
   if (!CzytajWynikPlaskiego(w, v, j, r)) return false;
   sx = r.Naprezenia[0], sy = r.Naprezenia[1], txy = r.Naprezenia[3];
-  // Into the axes of the bars laid at KatZbrojenia to the global X axis.
-  const double u = -w.ZelbetPlyt.AktualneDaneZelb.KatZbrojenia * M_PI / 180;
+  // Into the axes of the bars laid at KatZbrojenia to the global X axis,
+  // or of a shell's polar bars: radial and circumferential.
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  const bool polarne = w.TypModelu() == TypModeluZadania::Powloka && z.Biegunowe == 1;
+  const double u = polarne ? -KatPromieniaPowloki(w, j) : -z.KatZbrojenia * M_PI / 180;
   if (u != 0) {
     const double c = std::cos(u), s = std::sin(u);
     const double a = sx * c * c - 2 * txy * s * c + sy * s * s;

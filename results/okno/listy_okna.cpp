@@ -122,6 +122,9 @@ void TFormWyniki::InstalujListy() {
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
     l.TrwaOdczytMomentow = false;
     l.TrwaOdczytZbrojenia = false;
+    // A new place's pick ended without elements: no place is being chosen
+    // any longer, so the reinforcement is drawn again.
+    if (l.TrwaWyborMiejscaZbrojenia) w_.ZelbetPlyt.DefiniowanieMiejsca = false;
     l.TrwaWyborMiejscaZbrojenia = false;
     l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = false;
     l.TrwaDozbrojenieStref = false;

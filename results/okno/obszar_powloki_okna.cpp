@@ -1,5 +1,7 @@
 #include "results/okno/obszar_powloki_okna.h"
 
+#include <algorithm>
+
 #include "results/design/zelbet_plyt_obszar_powloki.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/listy/otwieracze.h"
@@ -8,6 +10,8 @@
 #include "results/okno/rysy_okna.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/przebiegi.h"
+#include "results/odswiezanie.h"
+#include "results/widok.h"
 #include "results/rysunki/malarze.h"
 #include "results/wyniki.h"
 #include "ui/menu.h"
@@ -52,6 +56,17 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
     s.Menu.MarkeryZelb = true;
     s.ElementyDoWymiarowania.clear();
     if (DaneZbrojeniaPowloki(w_)) Zelbet.PokazMenuZelbetu();
+  };
+  // A new place of a shell's design material from "Nowe miejsce" of the
+  // reinforcement menu: a circular region; the cylinder and the cone as
+  // their region items.
+  ui::MenuItem* nowe = Zelbet.Pozycja("NoweMiejsce");
+  Zelbet.Menu.Dodaj(nowe, "Kolowy1", "Kołowy", 0)->OnClick = [this](ui::Component*) { Kolowy1Click(); };
+  Zelbet.Menu.Dodaj(nowe, "Walec1", "Walec", 0)->OnClick = [this](ui::Component*) {
+    RegionNiezbudowany(&TMenuZelbetu::Pow_Walec);
+  };
+  Zelbet.Menu.Dodaj(nowe, "Stozek1", "Stożek", 0)->OnClick = [this](ui::Component*) {
+    RegionNiezbudowany(&TMenuZelbetu::Pow_Stozek);
   };
   w_.ZelbetPlyt.Okno.PokazMenuPowloki = [this] { PokazMenu(false); };
   w_.ZelbetPlyt.Okno.RozpocznijWybor = [this](std::uint8_t zadanie) {
@@ -146,6 +161,35 @@ void ObszarPowlokiOkna::Pow_KolowyClick() {
   if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
   ZacznijMiejscePowloki(w_);
   WybierzBiegun();
+}
+
+// "Kołowy" of "Nowe miejsce": the elements of the design material alone
+// are shown, with their nodes, and the circular region is picked among
+// them; the new place is the one after the task's last.
+void ObszarPowlokiOkna::Kolowy1Click() {
+  Wyniki& w = w_;
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  Zelbet.PanelZestaw.SetVisible(false);
+  Zelbet.Pozycja("Kolowy1")->SetChecked(true);
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size() && e < w.WidocznePlaskie.size(); ++e)
+    w.WidocznePlaskie[e] = w.ElementyPlaskie[e].Material == s.MaterialBiezacy ? 1 : 0;
+  std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 0);
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size() && e < w.WidocznePlaskie.size(); ++e) {
+    if (!w.WidocznePlaskie[e]) continue;
+    for (std::int32_t n : w.ElementyPlaskie[e].Wezly)
+      if (n >= 1 && n <= static_cast<std::int32_t>(w.WidoczneWezly.size())) w.WidoczneWezly[n - 1] = 1;
+  }
+  s.FragmentWybrany = false;
+  WyznaczMaksimaWynikow(w);
+  OdswiezWidok(w);
+  Okno.PanelLegenda.SetVisible(false);
+  s.ElementyWyroznione.clear();
+  ZaznaczRegion(&TMenuZelbetu::Pow_Kolowy);
+  Okno.PanelSklad.SetVisible(false);
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
+  ZacznijMiejscePowloki(w);
+  WybierzBiegun();
+  Okno.TylkoNoweZbr.SetVisible(true);
 }
 
 // The pick of a new shell place by its plane: nodes clicked until

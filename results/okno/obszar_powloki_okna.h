@@ -45,6 +45,7 @@ struct ObszarPowlokiOkna {
   // the plate data ("Szukaj środka" of the data dialog).
   void WybierzBiegun();
   void Pow_KolowyClick();
+  void Kolowy1Click();
   void ZacznijWyborWezlow(bool biegun, ui::MenuItem& sposob, const std::string& komunikat);
   // "Zakończ" of that pick; false while fewer than three nodes are picked.
   bool ZakonczBiegun();

@@ -178,7 +178,9 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     PokazMenuRozne();
   };
   SpeedButtonMenu.OnClick = [this](ui::Component*) { UstawZakresMenu(); };
-  SpeedButtonPokaz.OnClick = [this](ui::Component*) {
+  SpeedButtonPokaz.OnClick = [this, &w](ui::Component*) {
+    // The read-outs kept over other layers are offered once there are some.
+    RozneOdczyty.SetVisible(!w.Rysunek.MiejscaOdczytu.empty());
     const ui::TPoint p = Mysz();
     PopupMenuPokaz.Popup(p.X, p.Y);
   };
@@ -201,6 +203,7 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     r.Metoda = MetodaWyboru::Brak;
     ciagnieOkno_ = false;
     r.KomunikatRysunku.clear();
+    TylkoNoweZbr.SetVisible(false);
     UstawDostepPrzyciskow(true);
     PaintBoxSzkicPaint();
   };
@@ -237,7 +240,8 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       {&PokazIkonyPodpor, &r.Pokaz.PokazIkonyPodpor}, {&PokazSlupy, &r.Pokaz.PokazSlupy},
       {&PokazOpisPodpor, &r.Pokaz.PokazOpisPodpor},   {&PokazBrzegi, &r.Pokaz.PokazBrzegi},
       {&Gabaryty, &r.Pokaz.Gabaryty},             {&UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
-      {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz}};
+      {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz},
+      {&RozneOdczyty, &r.Pokaz.RozneOdczyty}};
   for (const auto& [pozycja, przelacznik] : przelaczniki)
     pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik](ui::Component*) {
       Przelacz(*pozycja, *przelacznik);

@@ -132,6 +132,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem StronyElem{&PopupMenuPokaz, "StronyElem", "[K] Strony elem."};
   ui::MenuItem Gabaryty{&PopupMenuPokaz, "Gabaryty", "Gabaryty"};
   ui::MenuItem UkladyWezlowe{&PopupMenuPokaz, "UkladyWezlowe", "Układy węzłowe"};
+  ui::MenuItem RozneOdczyty{&PopupMenuPokaz, "RozneOdczyty", "Różne odczyty"};
   ui::MenuItem ZarysDruciany{&PopupMenuPokaz, "ZarysDruciany", "Zarys druciany"};
   ui::MenuItem UkladyBelek{&PopupMenuPokaz, "UkladyBelek", "[V] Układy wsp.prętów"};
   ui::MenuItem TylkoZBelek{&PopupMenuPokaz, "TylkoZBelek", "Tylko osie y`z` prętów"};
@@ -343,6 +344,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem OdchylkaWybor{&PopupMenuWybor, "OdchylkaWybor", "[D] O&dchyłka.."};
   ui::MenuItem ZakonczWybor{&PopupMenuWybor, "ZakonczWybor", "&Zakończ"};
   ui::MenuItem OdczytScinania{&PopupMenuWybor, "OdczytScinania", "Odczyt ścinania"};
+  ui::MenuItem TylkoNoweZbr{&PopupMenuWybor, "TylkoNoweZbr", "Tylko nowe miejsca"};
 
   // The command line: the task path; an extension is cut, ".PRD" chooses the
   // mode shapes of a dynamic run, "$$$" the untitled task "Bez_nazwy".

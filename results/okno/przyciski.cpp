@@ -44,6 +44,8 @@ void TFormWyniki::PokazMenuWyboru(bool pokaz) {
   const TypModeluZadania typ = w_.TypModelu();
   for (ui::MenuItem* m : {&UsunStareOdc, &OknoWybor, &OdcinekWybor, &OdchylkaWybor, &ZakonczWybor})
     m->SetVisible(pokaz);
+  // Offered only by the picks of a new design place, which show it.
+  if (!pokaz) TylkoNoweZbr.SetVisible(false);
   LukWybor.SetVisible(pokaz && typ != TypModeluZadania::BelkaProsta);
   LamanaWybor.SetVisible(pokaz && pelny && typ != TypModeluZadania::BelkaProsta);
   WielokatWybor.SetVisible(pokaz && pelny && typ != TypModeluZadania::BelkaProsta && w_.NaglowekZadania.RzutPlaski != 0);

@@ -10,6 +10,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/fragmenty.h"
 #include "results/design/zelbet_plyt_dialog_dodaj.h"
 #include "results/design/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt_dialog_zamiana.h"
@@ -324,6 +325,16 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   Dodaj(nowe, "WyborOknemPow", "Wybór oknem", 0)->OnClick = [this](ui::Component*) { WyborOknemClick(); };
   Dodaj(nowe, "OsPoziomZelb", "Oś lub poziom", 0)->OnClick = [this](ui::Component*) { OsPoziomZelbClick(); };
   Dodaj(nowe, "GrupaZelb", "Grupa elementów", 0)->OnClick = [this](ui::Component*) { GrupaZelbClick(); };
+  Okno.TylkoNoweZbr.SetVisible(false);
+  Okno.TylkoNoweZbr.OnClick = [this](ui::Component*) { TylkoNoweZbrClick(); };
+  // A new place of the elements of another thickness, or of another
+  // concrete, chosen as the fragment of that kind.
+  Dodaj(nowe, "InnaGrub", "Inna grubość", 0)->OnClick = [this](ui::Component*) {
+    MiejsceZFragmentu(RodzajFragmentu::Grubosci);
+  };
+  Dodaj(nowe, "KolejnyBeton", "Inny beton", 0)->OnClick = [this](ui::Component*) {
+    MiejsceZFragmentu(RodzajFragmentu::Materialy);
+  };
   // The plate's steel written for drafting programs.
   ui::MenuItem* plik = Dodaj(nullptr, "ZapiszDoPliku", "Zapisz do pliku", 0);
   Dodaj(plik, "PlikFEM", "*.FEM", 0)->OnClick = [this](ui::Component*) { ZapiszDoPliku(false); };
@@ -576,8 +587,10 @@ std::vector<std::int32_t> Wybieralne(Wyniki& w, const std::vector<std::int32_t>&
 }  // namespace
 
 void ZelbetOkna::ZbrojenieStref() {
-  // The zones are those of the membrane design of a wall.
-  if (w_.TypModelu() != TypModeluZadania::Tarcza) {
+  // The zones are those of the membrane design: of a wall, or of a shell
+  // in its membrane state.
+  const TypModeluZadania t = w_.TypModelu();
+  if (t != TypModeluZadania::Tarcza && !(t == TypModeluZadania::Powloka && w_.ZelbetPlyt.Menu.StanTarczowy)) {
     Komunikat(w_, "INFORMACJA", "W opracowaniu");
     return;
   }
@@ -768,6 +781,59 @@ void ZelbetOkna::WybierzMiejsceZbrojenia() {
   l.TrwaOdczytPowierzchni = 0;
   l.TrwaWyborMiejscaZbrojenia = true;
   Okno.ZacznijWyborOdczytu("Wybierz miejsce innego zbrojenia");
+  Okno.TylkoNoweZbr.SetVisible(true);
+}
+
+void ZelbetOkna::MiejsceZFragmentu(RodzajFragmentu rodzaj) {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const TypModeluZadania t = w_.TypModelu();
+  const bool powloka = t == TypModeluZadania::Powloka;
+  if ((t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza && !powloka) || !Okno.Fragmenty) return;
+  PanelZestaw.SetVisible(false);
+  Okno.PanelLegenda.SetVisible(false);
+  s.ElementyWyroznione.clear();
+  s.DefiniowanieMiejsca = true;
+  // The fragment is chosen from the whole model.
+  PokazCalyModel(w_);
+  if (rodzaj == RodzajFragmentu::Grubosci)
+    Okno.Fragmenty->FragmentWgGrubosci();
+  else
+    Okno.Fragmenty->FragmentWgMaterialu();
+  std::vector<std::int32_t> elementy;
+  for (std::int32_t e = 1; e <= static_cast<std::int32_t>(w_.ElementyPlaskie.size()); ++e)
+    if (ElementPlaskiWidoczny(w_, e)) elementy.push_back(e);
+  // The fragment dialog cancelled: nothing further.
+  if (w_.Rysunek.StanFragmentu != static_cast<std::uint8_t>(rodzaj)) {
+    s.DefiniowanieMiejsca = false;
+    Okno.PaintBoxSzkicPaint();
+    return;
+  }
+  if (elementy.empty()) {
+    s.DefiniowanieMiejsca = false;
+    Komunikat(w_, "UWAGA", "Brak miejsc do wymiarowania");
+    Okno.Fragmenty->CalyModelFragClick();
+    return;
+  }
+  // A shell's place is the region picked among the elements shown, its
+  // kind from the region menu (the code stays the task's).
+  if (powloka) {
+    s.DefiniowanieMiejsca = false;
+    if (s.Okno.PokazMenuPowloki) s.Okno.PokazMenuPowloki();
+    return;
+  }
+  ObszarWybrany(elementy);
+}
+
+void ZelbetOkna::TylkoNoweZbrClick() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  if (s.ZbrojenieWPunktach.empty()) return;
+  // The elements that belong to a place already leave the picture, and
+  // with them the nodes no shown element has.
+  for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size() && i < w_.WidocznePlaskie.size(); ++i)
+    if (s.ZbrojenieWPunktach[i].Miejsce != 0) w_.WidocznePlaskie[i] = 0;
+  s.FragmentWybrany = false;
+  ZaznaczElementyMiejsc(w_);
+  Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::OsPoziomZelbClick() {
@@ -908,6 +974,15 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("NiezbedneZbr")->SetChecked(m.NiezbedneZbr);
   Pozycja("ZadaneZbr")->SetChecked(m.ZadaneZbr);
   Pozycja("ZadajZbr")->SetChecked(m.ZadajZbr);
+  // The additional steel of overloaded zones: a wall's or a shell's
+  // membrane layer shown with overloaded elements, with the full menu; its
+  // labels' switch once some zone is labelled.
+  const bool strefaX = m.TarczaX && s.WarstwaPrzeciazona[0], strefaY = m.TarczaY && s.WarstwaPrzeciazona[1];
+  Pozycja("ZbrojStref")->SetVisible(tarcza && (strefaX || strefaY) && Okno.SpeedButtonMenu.Down());
+  const auto& odczyty = w_.Rysunek.MiejscaOdczytu;
+  Pozycja("PokazZbrojStref")->SetVisible(
+      Pozycja("ZbrojStref")->Visible() &&
+      std::any_of(odczyty.begin(), odczyty.end(), [](const TMiejsceOdczytu& o) { return o.Rodzaj == kOdczytStrefy; }));
   Pozycja("PokazZbrojStref")->SetChecked(m.PokazZbrojStref);
   Pozycja("ZadajZbr")->SetVisible(!m.MomentyZelb);
   // Provided bars are taken off plate and wall elements.
@@ -941,6 +1016,22 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ListaDlaModelu")->SetVisible(zestawy > 1);
   UstawMiejsca();
   UstawBelki();
+  // Another thickness or concrete as a place of a plate or wall.
+  const bool plaska = w_.TypModelu() == TypModeluZadania::Plyta || w_.TypModelu() == TypModeluZadania::Tarcza;
+  Pozycja("InnaGrub")->SetVisible(plaska && w_.Plik("GRU", sizeof(TGrubosc)).LiczbaRekordow() > 1);
+  int betony = 0;
+  std::vector<TMaterial> materialy;
+  if (plaska && w_.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(materialy) == StanPliku::Ok)
+    for (const TMaterial& m : materialy)
+      betony += m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 13 || m.Rodzaj == 16;
+  Pozycja("KolejnyBeton")->SetVisible(plaska && betony > 1);
+  Pozycja("GrupaZelb")->SetVisible(w_.Plik("GRP", sizeof(TNazwaGrupy)).Istnieje());
+  // The region kinds of a shell's new place; a shell worked as a wall has
+  // no cylinder or cone.
+  const bool powloka = w_.TypModelu() == TypModeluZadania::Powloka;
+  for (const char* n : {"Kolowy1", "Walec1", "Stozek1"})
+    if (ui::MenuItem* p = Pozycja(n))
+      p->SetVisible(powloka && (std::string(n) == "Kolowy1" || w_.NaglowekZadania.TylkoTarcza == 0));
   Pozycja("UsunzMiejsca")->SetVisible(zestawy > 1 && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5);
   // The zones of the ticked layer: its overload flag.
   int warstwa = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "results/design/zelbet_plyt_stan.h"
+#include "results/fragmenty.h"
 #include "results/okno/plaskie_okna.h"
 #include "ui/dialogi.h"
 #include "ui/menu.h"
@@ -59,6 +60,13 @@ struct ZelbetOkna {
   void GrupaZelbClick();
   // The pick of another reinforcement place among the shown elements.
   void WybierzMiejsceZbrojenia();
+  // "Tylko nowe miejsca" of the pick menu: only the elements without a
+  // place stay to be picked.
+  void TylkoNoweZbrClick();
+  // "Inna grubość", "Inny beton": the fragment of that kind chosen from the
+  // whole model becomes a new place through its data dialog; a cancelled
+  // choice does nothing, an empty one says so and shows the whole model.
+  void MiejsceZFragmentu(RodzajFragmentu rodzaj);
   void ObszarWybrany(const std::vector<std::int32_t>& elementy);
   // "Zadaj własne": the provided steel of the shown layer as bar counts,
   // then a window picks elements of the current place for own bars;

@@ -10,6 +10,10 @@ namespace qd6::wyniki {
 
 // ---- the model (its bars, plane elements and the marks that belong to it)
 void RysujModel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// Thick grey outlines of the elements that have a design place of their
+// own (a plate's places after the first, every place of a wall or shell),
+// drawn over the model while another place is picked.
+void RysujObszaryZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The plane elements filled, farthest first, each in the colour of the
 // side it turns to the viewer ("[K] Strony elem.").
 void RysujModelWypelniony(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

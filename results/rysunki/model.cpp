@@ -1,6 +1,8 @@
 // The model under every result: bars, plane elements (the whole mesh or
 // its free edges) and the marks that belong to the model rather than to a
 // result.
+#include <algorithm>
+
 #include "results/czytanie_zadania.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
@@ -74,6 +76,32 @@ void RysujKrawedzie(Wyniki& w, ui::Canvas& c) {
 
 }  // namespace
 
+void RysujObszaryZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const auto& Z = w.ZelbetPlyt.ZbrojenieWPunktach;
+  if (Z.empty()) return;
+  const TypModeluZadania t = w.TypModelu();
+  if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza && t != TypModeluZadania::Powloka) return;
+  const TStanRysunku& r = w.Rysunek;
+  // The first place of a plate is the whole plate: only the others stand
+  // out; every place of a wall or shell does.
+  const std::uint8_t od = t == TypModeluZadania::Plyta ? 2 : 1;
+  UstawPioro(w, c, 3, ui::clGray, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsSolid);
+  const std::int32_t E = static_cast<std::int32_t>(std::min(Z.size(), w.ElementyPlaskie.size()));
+  for (std::int32_t i = 1; i <= E; ++i) {
+    if (Z[static_cast<std::size_t>(i - 1)].Miejsce < od || !ElementPlaskiWidoczny(w, i)) continue;
+    const auto& n = w.ElementyPlaskie[static_cast<std::size_t>(i - 1)].Wezly;
+    for (int j = 0; j < 5; ++j) {
+      if (n[j] <= 0) continue;
+      const std::int32_t nastepny = (j == 4 || n[j + 1] == 0) ? n[0] : n[j + 1];
+      const ui::TPoint a = Punkt(r, n[j]), b = Punkt(r, nastepny);
+      if (!OdcinekWRamce(w, szerokosc, wysokosc, a, b)) continue;
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+    }
+  }
+  c.Pen.Width = 1;
+}
+
 void RysujModel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
   // Nothing at all before the view has its screen points.
@@ -86,6 +114,8 @@ void RysujModel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujSiatke(w, c);
   else
     RysujKrawedzie(w, c);
+  // While another place is picked, the places there are stand out.
+  if (w.ZelbetPlyt.DefiniowanieMiejsca) RysujObszaryZbrojenia(w, c, szerokosc, wysokosc);
   if (r.Pokaz.IkonyWezlow || r.WyborWezla) RysujIkonyWezlow(w, c, szerokosc, wysokosc);
   if (!r.IkonyPlaskich.empty()) RysujZnacznikiElementow(w, c, szerokosc, wysokosc);
   if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())

@@ -149,20 +149,33 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
   RysujOdczytyPaleWypadkowej(w, c, szerokosc, wysokosc);
   RysujSrednieScian(w, c, szerokosc, wysokosc);
-  if (w.Warstwa.MomentyPlyt && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
-  if (w.Warstwa.SilyTarczowe && w.Plaskie.Menu.PokazOdczytyTar) RysujOdczytySilTarczowych(w, c, szerokosc, wysokosc);
-  if (w.Warstwa.SilyPoprzeczne && w.Plaskie.Menu.PokazOdczytyT) RysujOdczytySilPoprzecznych(w, c, szerokosc, wysokosc);
-  if (w.Warstwa.NaprezeniaPowierzchni && w.Plaskie.Menu.PokazOdczytySig) RysujOdczytyNaprezen(w, c, szerokosc, wysokosc);
-  if (w.Warstwa.Odksztalcenia && w.Plaskie.Menu.PokazOdczytyEps) RysujOdczytyOdksztalcen(w, c, szerokosc, wysokosc);
-  if (w.Warstwa.Podloze && w.Plaskie.Menu.PokazOdczytyOdp) RysujOdczytyOdporu(w, c, szerokosc, wysokosc);
+  // A read-out shows with its layer, or over any layer with "Różne odczyty".
+  const bool rozne = r.Pokaz.RozneOdczyty;
+  if ((w.Warstwa.MomentyPlyt || rozne) && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.SilyTarczowe || rozne) && w.Plaskie.Menu.PokazOdczytyTar)
+    RysujOdczytySilTarczowych(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.SilyPoprzeczne || rozne) && w.Plaskie.Menu.PokazOdczytyT)
+    RysujOdczytySilPoprzecznych(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.NaprezeniaPowierzchni || rozne) && w.Plaskie.Menu.PokazOdczytySig)
+    RysujOdczytyNaprezen(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.Odksztalcenia || rozne) && w.Plaskie.Menu.PokazOdczytyEps)
+    RysujOdczytyOdksztalcen(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.Podloze || rozne) && w.Plaskie.Menu.PokazOdczytyOdp) RysujOdczytyOdporu(w, c, szerokosc, wysokosc);
+  // The reinforcement and overloaded-zone labels go with the reinforcement
+  // layer itself when it is drawn.
+  if (rozne && !(WarstwaDoRysowania(w) == WarstwaRysunku::Zbrojenie && !r.ModelSam)) {
+    if (w.ZelbetPlyt.Menu.PokazOdczytyZelb) RysujOdczytyZbrojeniaBezWarstwy(w, c, szerokosc, wysokosc);
+    if (w.ZelbetPlyt.Menu.PokazZbrojStref) RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
+  }
   if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
   if (w.ProjektMiejscaPreta.Pokazane) RysujMiejscaPretow(w, c);
   if (w.Stal.PodsumowanieElementu) RysujWynikStaliPreta(w, c, szerokosc, wysokosc);
-  if (w.Warstwa.SilyPretow && w.WarstwyPretow.Pokaz.PokazOdczytySW) RysujOdczytySilPretow(w, c, szerokosc, wysokosc);
-  if (w.Warstwa.NaprezeniaPretow && w.WarstwyPretow.Pokaz.PokazOdczytySB)
+  if ((w.Warstwa.SilyPretow || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytySW)
+    RysujOdczytySilPretow(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.NaprezeniaPretow || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytySB)
     RysujOdczytyNaprezenPretow(w, c, szerokosc, wysokosc);
   if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
     OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);

@@ -410,6 +410,14 @@ void KreskujZadane(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::s
   }
 }
 
+// The sets and thicknesses for the labels. The painters run on every
+// repaint and show no message: a damaged .ZBO only leaves the heading
+// without the zone's bar diameter and cover.
+void ZestawyIGrubosci(Wyniki& w, std::vector<TZbrojenieObszaru>& zestawy, std::vector<TGrubosc>& grubosci) {
+  static_cast<void>(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zestawy));
+  static_cast<void>(w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(grubosci));
+}
+
 }  // namespace
 
 void RysujZleZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
@@ -491,11 +499,8 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const int warstwa = WarstwaZbrojenia(w);
   p.NumerSkladowej = static_cast<std::uint8_t>(warstwa);
   std::vector<TZbrojenieObszaru> zestawy;
-  // The painter runs on every repaint and shows no message: a damaged .ZBO
-  // only leaves the heading without the zone's bar diameter and cover.
-  static_cast<void>(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zestawy));
   std::vector<TGrubosc> grubosci;
-  static_cast<void>(w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(grubosci));
+  ZestawyIGrubosci(w, zestawy, grubosci);
   p.JednostkaMapy = JednostkaZbrojenia(m);
   if (p.Okno.UkryjLegendeBarw) p.Okno.UkryjLegendeBarw();
   if (p.Okno.UkryjLegendeWartosci) p.Okno.UkryjLegendeWartosci();
@@ -622,6 +627,14 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujStrefyPrzeciazone(w, c, szerokosc, wysokosc, warstwa, liczy);
   OpisZbrojenia(w, c, szerokosc, warstwa, zestawy);
   if (m.PokazOdczytyZelb) RysujOdczytyZbrojenia(w, c, szerokosc, wysokosc, zestawy, grubosci);
+}
+
+void RysujOdczytyZbrojeniaBezWarstwy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  if (w.ZelbetPlyt.ZbrojenieWPunktach.empty()) return;
+  std::vector<TZbrojenieObszaru> zestawy;
+  std::vector<TGrubosc> grubosci;
+  ZestawyIGrubosci(w, zestawy, grubosci);
+  RysujOdczytyZbrojenia(w, c, szerokosc, wysokosc, zestawy, grubosci);
 }
 
 }  // namespace qd6::wyniki

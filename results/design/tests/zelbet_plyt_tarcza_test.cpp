@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "results/design/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt_strefy.h"
+#include "results/rysunki/odczyty_stref.h"
 #include "zelbet_plyt_zadanie.h"
 
 namespace qd6::wyniki::testy {
@@ -163,6 +165,59 @@ TEST_F(TarczaZelbetowa, PowlokaTylkoTarczowa) {
   EXPECT_NEAR(st.ZbrojenieWPunktach[0].Pola[0], 1190.48, 0.01);
   EXPECT_NEAR(st.ZbrojenieWPunktach[0].Pola[1], 714.29, 0.01);
   EXPECT_FLOAT_EQ(st.ZbrojenieWPunktach[0].Pola[3], 0.2f);
+}
+
+
+// A shell element (centre (0,5; 0,5), its own axes the global ones) under
+// σx = 2, σy = 1, τxy = 0,5 MPa with polar bars: the pole straight below
+// it makes the radius global y, so the radial layer takes σy + |τ| and the
+// circumferential one σx + |τ|: 714,29 and 1190,48 mm²/m on 0,2 m of B500SP
+// (fyd = 420), the other way round from the pole on its left.
+TEST_F(TarczaZelbetowa, PowlokaBiegunowaZbrojonaWzdluzPromieniaIObwodu) {
+  struct Przypadek {
+    double xs, ys, promieniowe, obwodowe;
+  };
+  const Przypadek przypadki[] = {{0.5, -10, 714.29, 1190.48}, {-10, 0.5, 1190.48, 714.29}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.ys);
+    Sily s;
+    s.sx = 2000;
+    s.sy = 1000;
+    s.txy = 500;
+    Punkt(10, 0.2, s);
+    TZbrojenieObszaru z = ZestawB25(1);
+    z.Biegunowe = 1;
+    z.XsBiegun = p.xs, z.YsBiegun = p.ys, z.ZsBiegun = 0;
+    Zestawy({z});
+    ZbrojPowloke(Stan());
+    const auto r = Czytaj<TZbrojeniePowloki>("ZB3");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NEAR(r[0].PoleTarczyX, p.promieniowe, 0.01);
+    EXPECT_NEAR(r[0].PoleTarczyY, p.obwodowe, 0.01);
+  }
+}
+
+// The overloaded zone of that shell in its membrane state under σx = −20
+// MPa with the pole below: the compression runs round the pole, so the
+// circumferential (second) direction is overloaded and its zone needs
+// (20 − 0,85·13,333)·0,2/420·10⁶ = 4127 mm²/m; the radial one nothing.
+TEST_F(TarczaZelbetowa, StrefaPowlokiBiegunowejWKierunkuObwodu) {
+  Sily s;
+  s.sx = -20000;
+  Punkt(10, 0.2, s);
+  TZbrojenieObszaru z = ZestawB25(1);
+  z.Biegunowe = 1;
+  z.XsBiegun = 0.5, z.YsBiegun = -10, z.ZsBiegun = 0;
+  Zestawy({z});
+  ZbrojPowloke(Stan());
+  auto& st = Stan().ZelbetPlyt;
+  ASSERT_TRUE(st.Menu.StanTarczowy);
+  ASSERT_EQ(st.ZbrojenieWPunktach.size(), 1u);
+  EXPECT_GE(st.ZbrojenieWPunktach[0].Pola[0], 0);
+  EXPECT_LT(st.ZbrojenieWPunktach[0].Pola[1], 0);
+  st.DaneStrefy = TDaneStrefy{18, 420, 12, 1};
+  EXPECT_TRUE(DodajOdczytyStref(Stan(), {1}));
+  EXPECT_EQ(LinieOdczytuStrefy(Stan(), 1), (std::vector<std::string>{"B500SP", "Ay=4127mm2/m"}));
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "common/rekordy_solvera.h"
 #include "results/design/zelbet_plyt_dialog_dodaj.h"
+#include "results/dialogi/frag_mat.h"
+#include "results/dialogi/wybor_osi.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -56,6 +59,17 @@ class NoweMiejsceZbrojenia : public PlytaZelbetowaWOknie {
       for (int i = 0; i < kN; ++i) ply[5 * kN + i].BelkaWPlycie = 1;
       ASSERT_EQ(P_().PLY.ZapiszWszystkie(ply), StanPliku::Ok);
     });
+  }
+  // The solved elements as the results read them (.PLS), each changed by
+  // `zmien` with its column i and row j of the mesh.
+  void ZmienElementy(const std::function<void(TElementPlaski&, int, int)>& zmien) {
+    PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
+    std::vector<TDaneSolveraPLS> el;
+    ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
+    ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
+    for (int j = 0; j < kN; ++j)
+      for (int i = 0; i < kN; ++i) zmien(el[static_cast<std::size_t>(j * kN + i)].Dane, i, j);
+    ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
   }
   // The shown item `podpis` under "Nowe miejsce" > "Belka".
   ui::MenuItem* Belka(const std::string& podpis) {
@@ -209,6 +223,222 @@ TEST_F(NoweMiejsceZbrojenia, WlasnePretyBelkiNaSzerokosciPasma) {
       EXPECT_NEAR(zbp[e].Zadane[0], wPasmie ? 16 * M_PI * 64 / 4 : 0, 0.01) << "(" << x << ", " << y << ")";
     }
   EXPECT_EQ(pasmo, kN);
+}
+
+
+// While a new place is picked, the elements that have a place of their own
+// stand out in thick grey: on the plate split into place 1 (x below 2 m)
+// and place 2 (the rest), every edge of the 8 × 12 elements of place 2 and
+// nothing of place 1, whose set is the whole plate's. Before the pick and
+// after it is cancelled no such line is drawn.
+TEST_F(NoweMiejsceZbrojenia, InneMiejscaObrysowanePodczasWyboru) {
+  PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  PodzielNaMiejsca(2);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  // The grey lines 3 pixels wide, as the nodes at their two ends.
+  auto obrysy = [&] {
+    std::vector<std::pair<std::int32_t, std::int32_t>> r;
+    const auto& P = w.Rysunek.PunktyEkranu;
+    auto wezel = [&](ui::TPoint p) {
+      for (std::size_t k = 0; k < P.size(); ++k)
+        if (P[k].X == p.X && P[k].Y == p.Y) return static_cast<std::int32_t>(k + 1);
+      return 0;
+    };
+    for (const ui::DrawOp& op : Rysunek().Ops())
+      if (op.Kind == ui::DrawKind::LineTo && op.Pen.Width == 3 && op.Pen.Color == ui::clGray && op.Points.size() == 2)
+        r.emplace_back(wezel(op.Points[0]), wezel(op.Points[1]));
+    return r;
+  };
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(obrysy().empty());
+
+  Rysunek().Clear();
+  Z.Pozycja("WyborOknemPow")->Click();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce innego zbrojenia");
+  const auto linie = obrysy();
+  EXPECT_EQ(linie.size(), 8u * 12u * 4u);
+  for (const auto& [a, b] : linie) {
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    EXPECT_GE(w.WspolrzedneWezlow[static_cast<std::size_t>(a - 1)][0], 2 - 1e-9);
+    EXPECT_GE(w.WspolrzedneWezlow[static_cast<std::size_t>(b - 1)][0], 2 - 1e-9);
+  }
+  // The edges of the element at (2,25; 0,25), from x = 2 to 2,5 m.
+  auto jest = [&](double x1, double y1, double x2, double y2) {
+    for (const auto& [a, b] : linie) {
+      const auto& A = w.WspolrzedneWezlow[static_cast<std::size_t>(a - 1)];
+      const auto& B = w.WspolrzedneWezlow[static_cast<std::size_t>(b - 1)];
+      if (std::abs(A[0] - x1) < 1e-9 && std::abs(A[1] - y1) < 1e-9 && std::abs(B[0] - x2) < 1e-9 &&
+          std::abs(B[1] - y2) < 1e-9)
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(jest(2, 0, 2.5, 0) || jest(2.5, 0, 2, 0));
+  EXPECT_TRUE(jest(2, 0, 2, 0.5) || jest(2, 0.5, 2, 0));
+
+  // Elements picked and their data dialog cancelled: the pick is over.
+  EXPECT_EQ(ZDialogiem<wyniki::TFormDaneZelb>([this] { Okno(0.25, 0.25, 1.75, 5.75); },
+                                              [](wyniki::TFormDaneZelb& d) { d.SpeedButtonAnuluj.Click(); }),
+            1);
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(obrysy().empty());
+}
+
+
+// "Tylko nowe miejsca" of the pick menu, offered while a new place is
+// picked: on the plate whose elements beyond x = 4 m have no place yet
+// (the rest is place 1), it leaves only those shown, so a window over the
+// whole plate makes them alone place 2; its data dialog's OK designs them
+// with the same steel. The item goes with the pick.
+TEST_F(NoweMiejsceZbrojenia, TylkoNoweMiejscaZostawiaElementyBezMiejsca) {
+  PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  komunikaty.clear();
+  const std::vector<TZbrojeniePlyty> przed = w.ZelbetPlyt.ZbrojenieWPunktach;
+  for (double x = 4.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Miejsce = 0;
+  EXPECT_FALSE(okno->TylkoNoweZbr.Visible());
+  Z.Pozycja("WyborOknemPow")->Click();
+  ASSERT_TRUE(okno->TylkoNoweZbr.Visible());
+  EXPECT_EQ(okno->TylkoNoweZbr.Caption(), "Tylko nowe miejsca");
+  okno->TylkoNoweZbr.Click();
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      EXPECT_EQ(w.WidocznePlaskie[static_cast<std::size_t>(ElementW(w, x, y) - 1)] != 0, x > 4) << x << " " << y;
+  // The nodes shown are those of the shown elements: none below x = 4 m.
+  for (std::size_t k = 0; k < w.WspolrzedneWezlow.size(); ++k)
+    EXPECT_EQ(w.WidoczneWezly[k] != 0, w.WspolrzedneWezlow[k][0] > 4 - 1e-9) << k;
+  const int dialogi = ZDialogiem<wyniki::TFormDaneZelb>([this] { Okno(0.25, 0.25, 5.75, 5.75); },
+                                                        [](wyniki::TFormDaneZelb& d) { d.ButtonOK.Click(); });
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  MiejscaIPola(przed, [](double x, double) { return x > 4 ? 2 : 1; });
+  EXPECT_FALSE(okno->TylkoNoweZbr.Visible()) << "the pick is over";
+}
+
+
+// "Nowe miejsce" > "Inna grubość" on the plate whose elements beyond
+// x = 3 m are of a second thickness (0,25 m; given after the solution):
+// offered once the task has two thicknesses, it shows the whole model and
+// asks the thickness in the fragment dialog; the second ticked alone, the
+// data dialog's OK makes those elements place 2 and leaves the others in
+// place 1. The fragment dialog cancelled, nothing is written.
+TEST_F(NoweMiejsceZbrojenia, InnaGruboscTworzyMiejsceElementowTejGrubosci) {
+  PlytaZaprojektowana(3, [this] {
+    std::vector<TGrubosc> gru;
+    ASSERT_EQ(P_().GRU.CzytajWszystkie(gru), StanPliku::Ok);
+    gru.push_back(gru.at(0));
+    gru.back().h = 0.25;
+    ASSERT_EQ(P_().GRU.ZapiszWszystkie(gru), StanPliku::Ok);
+    ZmienElementy([](TElementPlaski& e, int i, int) {
+      if (i >= kN / 2) e.Grubosc = 2;
+    });
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  ui::MenuItem* inna = Z.Pozycja("InnaGrub");
+  ASSERT_NE(inna, nullptr);
+  EXPECT_EQ(inna->Caption(), "Inna grubość");
+  EXPECT_TRUE(inna->Visible());
+  EXPECT_FALSE(Z.Pozycja("KolejnyBeton")->Visible()) << "one concrete";
+  std::vector<std::uint8_t> zbo;
+  ASSERT_EQ(w.Plik("ZBO", 1).CzytajWszystkie(zbo), StanPliku::Ok);
+
+  // Cancelled: the one place stays.
+  EXPECT_EQ(KlikZDialogiem<wyniki::TFormFragMat>(*inna, [](wyniki::TFormFragMat& d) { d.SpeedButtonAnuluj.Click(); }),
+            1);
+  std::vector<std::uint8_t> po;
+  ASSERT_EQ(w.Plik("ZBO", 1).CzytajWszystkie(po), StanPliku::Ok);
+  EXPECT_EQ(po, zbo);
+  EXPECT_FALSE(w.ZelbetPlyt.DefiniowanieMiejsca);
+
+  std::vector<std::string> pozycje;
+  EXPECT_EQ(KlikZDialogiem<wyniki::TFormFragMat>(*inna,
+                                                 [&](wyniki::TFormFragMat& d) {
+                                                   for (int i = 0; i < d.CheckListBoxMater.Items().Count(); ++i) {
+                                                     pozycje.push_back(d.CheckListBoxMater.Items()[i]);
+                                                     if (d.CheckListBoxMater.Checked(i) != (i == 1)) {
+                                                       d.CheckListBoxMater.SetItemIndex(i);
+                                                       d.CheckListBoxMater.UserToggle(i);
+                                                     }
+                                                   }
+                                                   d.ButtonOK.Click();
+                                                 }),
+            1);
+  EXPECT_EQ(pozycje.size(), 2u);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      EXPECT_EQ(zbp.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)).Miejsce, x > 3 ? 2 : 1) << x << " " << y;
+}
+
+
+// "Zakończ" pressed while the elements of a new place are being picked:
+// the pick ends without a place, and the reinforcement map comes back as
+// it was (the same filled fields), without the place outlines.
+TEST_F(NoweMiejsceZbrojenia, ZakonczBezWyboruPrzywracaMape) {
+  PlytaZMapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  auto pola = [&] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    return Rysunek().OfKind(ui::DrawKind::Polygon).size();
+  };
+  const std::size_t przed = pola();
+  ASSERT_GT(przed, 0u);
+  P().Zelbet->Pozycja("WyborOknemPow")->Click();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce innego zbrojenia");
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_EQ(pola(), przed);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+}
+
+
+// "Nowe miejsce" > "Grupa elementów" on the plate whose elements beyond
+// x = 3 m form group 2 ("Prawa") of the task's .GRP: the group ticked in
+// the group dialog, the data dialog's OK makes its elements place 2 and
+// leaves the others in place 1.
+TEST_F(NoweMiejsceZbrojenia, GrupaElementowTworzyMiejsce) {
+  PlytaZaprojektowana(3, [this] {
+    ZmienElementy([](TElementPlaski& e, int i, int) { e.Grupa = i < kN / 2 ? 1 : 2; });
+    TNazwaGrupy g1{}, g2{};
+    g1.Nazwa.Ustaw("Lewa");
+    g2.Nazwa.Ustaw("Prawa");
+    ASSERT_EQ(PlikZadania((folder_ / "Test.GRP").string(), sizeof(TNazwaGrupy)).ZapiszWszystkie(std::vector{g1, g2}),
+              StanPliku::Ok);
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ui::MenuItem* grupa = P().Zelbet->Pozycja("GrupaZelb");
+  ASSERT_NE(grupa, nullptr);
+  EXPECT_TRUE(grupa->Visible());
+  EXPECT_EQ(KlikZDialogiem<wyniki::TFormWyborOsi>(*grupa,
+                                                  [](wyniki::TFormWyborOsi& d) {
+                                                    d.CheckListBox.UserSelect(1);
+                                                    d.CheckListBox.UserToggle(1);
+                                                    d.ButtonOK.Click();
+                                                  }),
+            1);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      EXPECT_EQ(zbp.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)).Miejsce, x > 3 ? 2 : 1) << x << " " << y;
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 #include <QApplication>
 
 #include <array>
+#include <functional>
 #include <cmath>
 
+#include "common/rekordy_solvera.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/design/zelbet_plyt_rysy_powloki.h"
+#include "ui/canvas_recording.h"
+#include "results/rysunki/rysunek.h"
+#include "results/design/zelbet_plyt_strefy.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/obszar_powloki_okna.h"
 #include "results/okno/rysy_okna.h"
@@ -33,8 +38,9 @@ void KliknijW(ui::PaintBox& p, ui::TPoint q) {
 class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
  protected:
   // The shell of the Navier square under three times its weight, solved
-  // by the real Kalder6, opened in the results window.
-  TFormWyniki& PowlokaZCiezarem() {
+  // by the real Kalder6, opened in the results window; `poObliczeniu`
+  // changes the task files between the solution and the opening.
+  TFormWyniki& PowlokaZCiezarem(const std::function<void()>& poObliczeniu = {}) {
     PowlokaPodparta();
     std::vector<TMaterial> mat;
     EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
@@ -42,9 +48,44 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     TylkoCiezar();
     Licz();
+    if (poObliczeniu) poObliczeniu();
     TFormWyniki& f = Otworz(false);
     ui::App().ProcessMessages();
     return f;
+  }
+  // A shell region picked as a user picks it: `odpowiedzi` answer the
+  // popups that "Żelbet SGN" opens, `przed` looks at the pick once it runs,
+  // the three nodes (grid indices) are clicked in the picture, then
+  // "Zakończ". The shell data dialog, when it opens, is read by `dialog`
+  // and answered by OK; the menu that follows the design is closed by
+  // Escape. How many data dialogs opened.
+  int ObszarPowloki(TFormWyniki& f, std::vector<QString> odpowiedzi, const std::array<std::pair<int, int>, 3>& wezly,
+                    const std::function<void(wyniki::TFormDaneZelbO&)>& dialog = {},
+                    const std::function<void()>& przed = {}) {
+    wyniki::Wyniki& w = wyniki::Stan();
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz(std::move(odpowiedzi));
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+    ui::App().ProcessMessages();
+    if (przed) przed();
+    for (auto [i, j] : wezly)
+      KliknijW(f.PaintBoxSzkic, w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(j * (kN + 1) + i)));
+    auto poprzedni = ui::App().ModalHandler;
+    int dialogi = 0;
+    ui::App().ModalHandler = [&](ui::Form& forma) {
+      auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
+      if (!d) return poprzedni(forma);
+      ++dialogi;
+      ui::App().ProcessMessages();
+      if (dialog) dialog(*d);
+      Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+      ui::App().ProcessMessages();
+    };
+    menu.Odpowiedz({""});
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
+    ui::App().ModalHandler = poprzedni;
+    return dialogi;
   }
   // "Szukaj środka" of the plate data dialog clicked on the plate under
   // three times its weight: the dialog closes and the pick of three nodes
@@ -680,6 +721,220 @@ TEST_F(ZelbetPlytyQt, UkladWkladekPowlokiWDialogu) {
     EXPECT_EQ(po, przed) << "Anuluj writes nothing";
     EXPECT_EQ(po.at(568), p.uklad) << "the set keeps its system";
   }
+}
+
+
+// The wall 1 m wide and 2 m high, 0,2 m thick, of two elements one above
+// the other, its foot held, under γ = 13 333 kN/m³ (ν = 0): the centre of
+// each element carries the weight above it, σy = −γ·(2 − y), so −20 MPa in
+// the lower element and −6,67 MPa in the upper. With B25 chosen in the
+// dialog (fcd = 13,33 MPa) and its B500SP (fyd = 420 MPa) only the lower one is
+// overloaded in Y, and its zone needs Ay = (20 − 0,85·13,33)·0,2/420 =
+// 4127 mm²/m. Everything through the window: the full menu by its button,
+// "Żelbet SGN" with the data dialog's OK and "Kierunek Y (*)", then
+// "Zbrojenie stref" with the zone dialog's OK, and windows dragged by the
+// mouse over the elements' centres.
+TEST_F(ZelbetPlytyQt, StrefaPrzeciazonaTarczyWybranaMysza) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TarczaPodCiezarem(1, 2, 0.2, 20000.0 / 1.5, 1, 2);
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  ui::App().ProcessMessages();
+  if (!f.SpeedButtonMenu.Down()) Kliknij(ui::qt::WidgetOf(f.SpeedButtonMenu));
+  auto poprzedni = ui::App().ModalHandler;
+  int dane = 0, strefy = 0;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelbT*>(&forma)) {
+      ++dane;
+      ui::App().ProcessMessages();
+      for (int i = 0; i < d->ComboBoxBet.Items().Count(); ++i)
+        if (d->ComboBoxBet.Items()[i] == "B25") d->ComboBoxBet.UserSelect(i);
+      ui::App().ProcessMessages();
+      EXPECT_EQ(d->ComboBoxBet.Text(), "B25");
+      Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    } else if (auto* z = dynamic_cast<wyniki::TFormDaneStrefy*>(&forma)) {
+      ++strefy;
+      ui::App().ProcessMessages();
+      EXPECT_EQ(z->ComboBoxStal.Text(), "B500SP");
+      Kliknij(ui::qt::WidgetOf(z->ButtonOK));
+    } else {
+      return poprzedni(forma);
+    }
+    ui::App().ProcessMessages();
+  };
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Kierunek Y (*)"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(dane, 1);
+  const auto& Z = w.ZelbetPlyt.ZbrojenieWPunktach;
+  ASSERT_EQ(Z.size(), 2u);
+  // Element 1 is the lower one.
+  ASSERT_LT(w.SrodkiPlaskich.at(0)[1], w.SrodkiPlaskich.at(1)[1]);
+  EXPECT_LT(Z[0].Pola[1], 0) << "the lower element is overloaded in Y";
+  EXPECT_GE(Z[1].Pola[1], 0) << "the upper one is not";
+  EXPECT_TRUE(w.ZelbetPlyt.Menu.TarczaY);
+  wyniki::ZelbetOkna& Zel = *P().Zelbet;
+  EXPECT_TRUE(Zel.Pozycja("ZbrojStref")->Visible());
+  EXPECT_FALSE(Zel.Pozycja("PokazZbrojStref")->Visible()) << "no zone labelled yet";
+
+  menu.Odpowiedz({"Zbrojenie stref"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(strefy, 1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce dozbojenia");
+  // A window dragged by the mouse about an element's centre.
+  auto przeciagnij = [&](int e) {
+    const ui::TPoint s = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
+    QWidget* pw = ui::qt::WidgetOf(f.PaintBoxSzkic);
+    const QPointF a(s.X - 3, s.Y - 3), b(s.X + 3, s.Y + 3);
+    QMouseEvent dol(QEvent::MouseButtonPress, a, pw->mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent ruch(QEvent::MouseMove, b, pw->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent gora(QEvent::MouseButtonRelease, b, pw->mapToGlobal(b), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pw, &dol);
+    QCoreApplication::sendEvent(pw, &ruch);
+    QCoreApplication::sendEvent(pw, &gora);
+    ui::App().ProcessMessages();
+  };
+  auto strefowe = [&] {
+    int n = 0;
+    for (const auto& o : w.Rysunek.MiejscaOdczytu) n += o.Rodzaj == wyniki::kOdczytStrefy;
+    return n;
+  };
+  // The upper element is not overloaded: the pick goes on.
+  przeciagnij(2);
+  EXPECT_EQ(strefowe(), 0);
+  EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+  przeciagnij(1);
+  EXPECT_EQ(strefowe(), 1);
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible()) << "a labelled zone ends the pick";
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_TRUE(w.ZelbetPlyt.Menu.PokazZbrojStref);
+
+  const int W = w.Rysunek.SzerokoscRysunku, H = w.Rysunek.WysokoscRysunku;
+  auto napisy = [&](const std::string& t) {
+    ui::RecordingCanvas c(W, H);
+    wyniki::RysujWyniki(w, c, W, H);
+    return c.FindText(t) != nullptr;
+  };
+  EXPECT_TRUE(napisy("Ay=4127mm2/m"));
+  EXPECT_TRUE(napisy("B500SP"));
+
+  // Another layer hides the label unless "Różne odczyty" of the show menu
+  // keeps the read-outs over it.
+  menu.Odpowiedz({""});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonUgiecia));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(w.Warstwa.Ugiecia);
+  EXPECT_FALSE(napisy("Ay=4127mm2/m"));
+  menu.Odpowiedz({"Różne odczyty"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonPokaz));
+  ui::App().ProcessMessages();
+  EXPECT_TRUE(f.RozneOdczyty.Checked());
+  EXPECT_TRUE(napisy("Ay=4127mm2/m"));
+}
+
+
+// "Nowe miejsce" > "Kołowy" on a shell designed as one circular place
+// (pole (3; 0)): the same three-node pick among the elements of the design
+// material, here the nodes (0; 0), (0; 2), (2; 0), whose centre is
+// (1; 1); its data dialog's OK writes the second, polar, set and designs
+// every element of the material in it. "Tylko nowe miejsca" is offered
+// while the nodes are picked.
+TEST_F(ZelbetPlytyQt, NoweMiejsceKolowePowloki) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(ObszarPowloki(f, {"Kołowy"}, {std::pair{0, 0}, std::pair{6, 6}, std::pair{12, 0}}), 1)
+      << (komunikaty.empty() ? "" : komunikaty.back());
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+
+  const int dialogi = ObszarPowloki(f, {"Nowe miejsce", "Kołowy"}, {std::pair{0, 0}, std::pair{0, 4}, std::pair{4, 0}}, {},
+                                    [&] {
+                                      EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
+                                      EXPECT_TRUE(f.TylkoNoweZbr.Visible());
+                                      EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2) << "the place after the task's last";
+                                    });
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_FALSE(f.TylkoNoweZbr.Visible());
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 2u);
+  EXPECT_EQ(zbo[1].Biegunowe, 1);
+  EXPECT_NEAR(zbo[1].XsBiegun, 1, 1e-9);
+  EXPECT_NEAR(zbo[1].YsBiegun, 1, 1e-9);
+  EXPECT_NEAR(zbo[0].XsBiegun, 3, 1e-9) << "the first place keeps its pole";
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  for (const TZbrojeniePowloki& r : zb3) EXPECT_EQ(r.Miejsce, 2);
+}
+
+
+// A shell region whose elements are all of one element group ("Strop"
+// of the task's .GRP): its data dialog offers the group's name as the
+// place's description, and OK writes it to the set.
+TEST_F(ZelbetPlytyQt, ObszarPowlokiJednejGrupyNazwanyGrupa) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem([this] {
+    // Every solved element, as the results read them, in group 2.
+    PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
+    std::vector<TDaneSolveraPLS> el;
+    ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
+    for (TDaneSolveraPLS& e : el) e.Dane.Grupa = 2;
+    ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
+    TNazwaGrupy g1{}, g2{};
+    g1.Nazwa.Ustaw("Podciąg");
+    g2.Nazwa.Ustaw("Strop");
+    ASSERT_EQ(PlikZadania((folder_ / "Test.GRP").string(), sizeof(TNazwaGrupy)).ZapiszWszystkie(std::vector{g1, g2}),
+              StanPliku::Ok);
+  });
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::string opis;
+  EXPECT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}},
+                          [&](wyniki::TFormDaneZelbO& d) { opis = d.EditOpis.Text(); }),
+            1);
+  EXPECT_EQ(opis, "Strop");
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].Opis.Tekst(), "Strop");
+}
+
+
+// A circular shell place about the plate's centre: the three nodes
+// (0; 3), (3; 6), (6; 3) give the pole (3; 3), so its bars run radially
+// and round it. The square plate under uniform load looks the same turned
+// by a quarter about its centre, and so do polar bars: the element at
+// (2,75; 0,75) and its image at (5,25; 2,75) need the same radial steel
+// and the same circumferential steel, though their steel along global x
+// differs (there Navier's Mx and My differ by more than a seventh).
+TEST_F(ZelbetPlytyQt, PowlokaKolowaZbrojonaPromieniowoIObwodowo) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  const MomentyNaviera n = Navier(2.75, 0.75);
+  ASSERT_GT(std::fabs(n.Mx - n.My), 0.15 * std::max(std::fabs(n.Mx), std::fabs(n.My)));
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  const int dialogi = ObszarPowloki(f, {"Kołowy"}, {std::pair{0, 6}, std::pair{6, 12}, std::pair{12, 6}});
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  ASSERT_EQ(zbo[0].Biegunowe, 1);
+  EXPECT_NEAR(zbo[0].XsBiegun, 3, 1e-9);
+  EXPECT_NEAR(zbo[0].YsBiegun, 3, 1e-9);
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  const TZbrojeniePowloki& a = zb3.at(static_cast<std::size_t>(ElementW(w, 2.75, 0.75) - 1));
+  const TZbrojeniePowloki& b = zb3.at(static_cast<std::size_t>(ElementW(w, 5.25, 2.75) - 1));
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_GT(a.Pola[k], 0) << k;
+    EXPECT_NEAR(b.Pola[k], a.Pola[k], 0.02 * a.Pola[k]) << k;
+  }
+  EXPECT_GT(std::fabs(a.Pola[0] - a.Pola[1]), 0.05 * a.Pola[0]) << "radial and circumferential differ";
 }
 
 }  // namespace

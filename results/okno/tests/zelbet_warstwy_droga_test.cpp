@@ -457,5 +457,41 @@ TEST_F(WarstwaZbrojeniaPlyty, PanelZestawowDanych) {
   EXPECT_EQ(widoczne(), (std::vector<bool>{false, true, false}));
 }
 
+
+// "Różne odczyty" of the show menu: the read-out of the bottom X steel at
+// (2,75; 2,75) (the short menu: the area of the layer shown, the hand
+// stress-block value of Navier's Mx) goes when the moments are shown, and
+// comes back over them once the item is ticked.
+TEST_F(WarstwaZbrojeniaPlyty, RozneOdczytyZostawiajaOdczytZbrojenia) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  if (f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  P().Zelbet->Pozycja("OdczytZelb")->Click();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce");
+  Wybierz(ElementW(w, 2.75, 2.75));
+  const double A = Pole(3, 2.75, 2.75);
+  auto odczyt = [&] {
+    Rysunek().Clear();
+    f.PaintBoxSzkicPaint();
+    return Linie("dX=");
+  };
+  std::vector<std::string> l = odczyt();
+  ASSERT_EQ(l.size(), 1u) << Rysunek().Listing().substr(0, 2000);
+  EXPECT_NEAR(Liczba(l[0].substr(3)), A, 0.03 * A) << l[0];
+
+  f.SpeedButtonMomenty.Click();
+  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
+  EXPECT_TRUE(odczyt().empty());
+  f.SpeedButtonPokaz.Click();
+  EXPECT_TRUE(f.RozneOdczyty.Visible());
+  f.RozneOdczyty.Click();
+  l = odczyt();
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_NEAR(Liczba(l[0].substr(3)), A, 0.03 * A) << l[0];
+  f.RozneOdczyty.Click();
+  EXPECT_TRUE(odczyt().empty());
+}
+
 }  // namespace
 }  // namespace qd6::droga
