@@ -165,6 +165,9 @@ struct StanEdycji {
   double KatObrotu = 0;
 
   // Duplication by a translation: the increments (m) and the number of copies.
+  // Bars with a reference point of which a move took one end only, named
+  // when the command ends.
+  std::vector<std::int32_t> PretyDoSprawdzenia;
   double PrzyrostX = 0, PrzyrostY = 0, PrzyrostZ = 0;
   std::int32_t IleRazy = 1;
   // The duplication's variant: 1 by the increments ("Liniowo co"), 2 by a

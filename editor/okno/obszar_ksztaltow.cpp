@@ -15,6 +15,7 @@
 #include "editor/materialy/materialy.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "ui/aplikacja.h"
+#include "editor/edycja/okno/dialog_przesuwu.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/okno/obszar_prostokata.h"

@@ -461,59 +461,6 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   };
 }
 
-TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wezly) : Form("TFormPrzesunWez") {
-  SetCaption("Przesuwanie węzłów");
-  SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 230);
-  double sx = 0, sy = 0, sz = 0;
-  for (std::int32_t n : wezly) {
-    const TWezel& w = e.WspolrzedneWezlow[n - 1];
-    sx += w.x;
-    sy += w.y;
-    sz += w.z;
-  }
-  const double ile = std::max<double>(wezly.size(), 1);
-  Wiersz(LabelX, EditX, wezly.size() == 1 ? "Współrzędne X" : "Wspólny X", 8);
-  Wiersz(LabelY, EditY, "Y", 32);
-  Wiersz(LabelZ, EditZ, "Z", 56);
-  Wiersz(LabeldX, EditdX, "Dodaj do dX", 88);
-  Wiersz(LabeldY, EditdY, "dY", 112);
-  Wiersz(LabeldZ, EditdZ, "dZ", 136);
-  CheckBoxDod.SetBounds(8, 162, 182, 18);
-  CheckBoxDod.SetCaption("Dodawanie przyrostów");
-  const int miejsca = std::max<int>(e.Naglowek().MiejscaSzkicu, 0);
-  EditX.SetText(FormatujLiczbe(e.Liczby, miejsca, sx / ile) + " m");
-  EditY.SetText(FormatujLiczbe(e.Liczby, miejsca, sy / ile) + " m");
-  EditZ.SetText(FormatujLiczbe(e.Liczby, miejsca, sz / ile) + " m");
-  for (ui::Edit* p : {&EditdX, &EditdY, &EditdZ}) p->SetText("0 m");
-  Przesuniecie.Ustaw[0] = Przesuniecie.Ustaw[1] = Przesuniecie.Ustaw[2] = false;
-  // Typing in a coordinate gives that coordinate to every node; typing in
-  // an increment switches to increments.
-  ui::Edit* wsp[] = {&EditX, &EditY, &EditZ};
-  for (int k = 0; k < 3; ++k)
-    wsp[k]->OnChange = [this, k](ui::Component*) {
-      Przesuniecie.Ustaw[k] = true;
-      CheckBoxDod.SetChecked(false);
-    };
-  for (ui::Edit* p : {&EditdX, &EditdY, &EditdZ})
-    p->OnChange = [this](ui::Component*) { CheckBoxDod.SetChecked(true); };
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 190);
-  ButtonOK.OnClick = [this, &e](ui::Component*) {
-    TPrzesuniecieWezlow& p = Przesuniecie;
-    p.Przyrosty = CheckBoxDod.Checked();
-    if (p.Przyrosty) {
-      p.x = TekstNaLiczbe(e.Liczby, EditdX.Text());
-      p.y = TekstNaLiczbe(e.Liczby, EditdY.Text());
-      p.z = TekstNaLiczbe(e.Liczby, EditdZ.Text());
-    } else {
-      p.x = TekstNaLiczbe(e.Liczby, EditX.Text());
-      p.y = TekstNaLiczbe(e.Liczby, EditY.Text());
-      p.z = TekstNaLiczbe(e.Liczby, EditZ.Text());
-    }
-    SetModalResult(ui::mrOk);
-  };
-}
-
 void UstawLicznikStrzalek(ui::UpDown& u) {
   u.Min = -100;
   u.Max = 100;

@@ -144,30 +144,6 @@ class TFormMotyw : public ui::Form {
   Edytor& e_;
 };
 
-// "Przesuwanie węzłów": common coordinates ("Wspólny", prefilled with the
-// mean of the picked nodes; a field the user types in is given to every
-// node) or increments ("Dodaj do", with "Dodawanie przyrostów").
-class TFormPrzesunWez : public ui::Form {
- public:
-  ui::Label LabelX{this, "LabelX"};
-  ui::Edit EditX{this, "EditX"};
-  ui::Label LabelY{this, "LabelY"};
-  ui::Edit EditY{this, "EditY"};
-  ui::Label LabelZ{this, "LabelZ"};
-  ui::Edit EditZ{this, "EditZ"};
-  ui::Label LabeldX{this, "LabeldX"};
-  ui::Edit EditdX{this, "EditdX"};
-  ui::Label LabeldY{this, "LabeldY"};
-  ui::Edit EditdY{this, "EditdY"};
-  ui::Label LabeldZ{this, "LabeldZ"};
-  ui::Edit EditdZ{this, "EditdZ"};
-  ui::CheckBox CheckBoxDod{this, "CheckBoxDod"};
-  ui::Button ButtonOK{this, "ButtonOK"};
-  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wezly);
-  TPrzesuniecieWezlow Przesuniecie;
-};
-
 // "Razem węzły ": the radius within which nodes are merged ("Promień
 // sąsiedztwa", arrows by 0,01 m, never below 0,01 m) and the option
 // "Średnie z wybranych", which stays checked.

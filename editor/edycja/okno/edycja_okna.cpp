@@ -12,9 +12,13 @@
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialog_obrotu.h"
 #include "editor/edycja/okno/dialog_przegubu.h"
+#include "editor/edycja/okno/dialog_przesuwu.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/dialogi_lukow.h"
 #include "editor/edycja/przeksztalcenia.h"
+#include "editor/edycja/przesuniecie_modelu.h"
+#include "editor/model.h"
+#include "editor/okno/odleglosci.h"
 #include "editor/edycja/siatka_wyboru.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -1016,8 +1020,34 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PrzesunWybraneWezly(Edytor& e) {
   std::vector<std::int32_t> wezly;
   for (std::int32_t n : e.ZbiorWyboru)
     if (n >= 1 && n <= e.LiczbaWezlow()) wezly.push_back(n);
-  TFormPrzesunWez d(e, wezly);
-  if (d.ShowModal() == ui::mrOk) PrzesunWezly(e, d.Przesuniecie);
+  e.ZbiorWyboru.clear();
+  const std::string prompt = okno_.TekstPolecenia;
+  // The underlay and the loads placed by points are kept for the undo step.
+  const std::int32_t krokPrzed = e.NumerKroku;
+  PrzedKrokiem przed = PrzedPrzesunieciem(e, {"CAD", "SPR", "SRU", "DRU"});
+  TFormPrzesunWez d(e, wezly, [this, &e] { PoZmianie(e); });
+  const bool ok = d.ShowModal() == ui::mrOk;
+  const bool wpisane = ok && !d.Krokami();
+  if (wpisane) PrzesunListeWezlow(e, d.Lista(), d.Przesuniecie, d.BezPodpor(), d.ZPodkladem());
+  if (wpisane && d.ZPodkladem() && d.Przesuniecie.Przyrosty) {
+    // The distances read out before the underlay moved no longer hold.
+    auto& o = e.Opisy.OdczytyRysunku;
+    o.erase(std::remove_if(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == kOdczytOdleglosci; }),
+            o.end());
+  }
+  // The bars turned by one moved end are reported when the command ends.
+  for (std::int32_t b : d.Odniesienia().PretyDoSprawdzenia)
+    if (std::find(e.Edycja.PretyDoSprawdzenia.begin(), e.Edycja.PretyDoSprawdzenia.end(), b) ==
+        e.Edycja.PretyDoSprawdzenia.end())
+      e.Edycja.PretyDoSprawdzenia.push_back(b);
+  // Whatever the dialog's end, the nodes are written with an undo step.
+  e.Naglowek().ModelZmieniony = 1;
+  if (ZapiszWezly(e).empty()) {
+    ZapiszNaglowekZadania(e);
+    ZapamietajKrok(e);
+    DolaczDoKroku(e, std::move(przed), krokPrzed);
+  }
+  Prompt(prompt);
   return PoKliknieciu::Odswiez;
 }
 
@@ -1416,6 +1446,23 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
 
 void EdycjaOkna::Zakoncz() {
   StanEdycji& s = e_.Edycja;
+  if (!s.PretyDoSprawdzenia.empty()) {
+    // Bars with a reference point and one moved end: their ends marked and
+    // the bars shown alone for a look at their sections.
+    s.PunktyWyboru.clear();
+    for (std::int32_t b : s.PretyDoSprawdzenia)
+      if (b >= 1 && b <= e_.LiczbaPretow())
+        for (std::int32_t w : {e_.ElementyPretowe[b - 1].Wezel1, e_.ElementyPretowe[b - 1].Wezel2})
+          if (w >= 1 && w <= e_.LiczbaWezlow()) {
+            const ui::TPoint q = RzutujPunkt(e_, {e_.WspolrzedneWezlow[w - 1].x, e_.WspolrzedneWezlow[w - 1].y,
+                                                  e_.WspolrzedneWezlow[w - 1].z});
+            s.PunktyWyboru.push_back(TPunktWyboru{w, q.X, q.Y, 0, 0, 0});
+          }
+    okno_.TylkoBelkiClick();
+    RysujWybrane();
+    KomunikatEdytora(e_, "INFORMACJA", "Proszę sprawdzić przekroje", "");
+    s.PretyDoSprawdzenia.clear();
+  }
   s.Polecenie = PolecenieEdycji::Brak;
   s.PunktyWyboru.clear();
   s.ElementyPrzegubu.clear();

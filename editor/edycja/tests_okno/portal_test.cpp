@@ -1385,5 +1385,137 @@ TEST_F(DialogNowychPretow, HingesOfNewBarsInAPlaneFrameReleaseOnlyTheRotationAbo
   }
 }
 
+
+// A number the editor wrote to the model family's settings (-1 when absent).
+double LiczbaRejestru(const char* nazwa) {
+  std::string t;
+  if (!CzytajTekstRejestru(KluczModulu(TypModeluZadania::RamaPlaska), nazwa, t) || t.empty()) return -1;
+  std::replace(t.begin(), t.end(), ',', '.');
+  return std::stod(t);
+}
+
+// The arrows of the move dialog in centimetres: node 3 (6, 4) clicked, "1
+// cm" steps, right twice and right-up once take it to (6,03; 4,01); the step
+// sums count 3 and 1 in the list's unit; the step is kept as 0,01 m with the
+// scale 100. A second opening, one step up and "Anuluj" leave the node there.
+TEST_F(Portal, ArrowStepsInCentimetresMoveTheNodeAndKeepTheStep) {
+  const std::string skrypt = SkryptPortalu() +
+                             "click TFormDane.PrzesunWez\n"
+                             "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+                             "set TFormPrzesunWez.CheckBoxCm 1\n"
+                             "expect TFormPrzesunWez.ComboBoxKrok 0,1 cm\n"
+                             "set TFormPrzesunWez.ComboBoxKrok 1 cm\n"
+                             "click TFormPrzesunWez.SpeedButtonP\n"
+                             "click TFormPrzesunWez.SpeedButtonP\n"
+                             "click TFormPrzesunWez.SpeedButtonPG\n"
+                             "expect TFormPrzesunWez.EditpX 3\n"
+                             "expect TFormPrzesunWez.EditpY 1\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "mouse TFormDane.PaintBoxSzkic click 662 557\n"
+                             "expect TFormPrzesunWez.ComboBoxKrok 1 cm\n"
+                             "click TFormPrzesunWez.SpeedButtonG\n"
+                             "click TFormPrzesunWez.SpeedButtonAnuluj\n"
+                             "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_GE(w.size(), 3u);
+  EXPECT_NEAR(w[2].x, 6.03, 1e-9);
+  EXPECT_EQ(w[2].y, 0);
+  EXPECT_NEAR(w[2].z, 4.01, 1e-9);
+  EXPECT_NEAR(w[1].x, 0, 1e-12);
+  EXPECT_NEAR(w[1].z, 4, 1e-12);
+  EXPECT_NEAR(LiczbaRejestru("KrokWez"), 0.01, 1e-12);
+  EXPECT_EQ(LiczbaRejestru("SkalaKroku"), 100);
+}
+
+// The example portal (nodes (0, 0), (0, 3), (6, 3), (6, 0); bars 1-2, 2-3,
+// 3-4) with a reference point for each bar and a field force at (3; 1,5).
+class PrzesuwRamy : public Portal {
+ protected:
+  void SetUp() override {
+    Portal::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    PlikiZadania& p = E().Pliki();
+    std::vector<TPret> prety = Rekordy<TPret>(p.BEL);
+    ASSERT_EQ(prety.size(), 3u);
+    for (int i = 0; i < 3; ++i) prety[i].WektorKIE = i + 1;
+    ASSERT_EQ(p.BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+    ASSERT_EQ(p.KIE.ZapiszWszystkie(kie_), StanPliku::Ok);
+    TSilaPola s{};
+    s.Schemat = 1;
+    s.P[2] = -10;
+    s.Punkt[0] = 3;
+    s.Punkt[2] = 1.5;
+    ASSERT_EQ(p.SPR.ZapiszWszystkie(std::vector<TSilaPola>{s}), StanPliku::Ok);
+  }
+  void OczekujPunktu(const double* p, double x, double y, double z) {
+    EXPECT_NEAR(p[0], x, 1e-9);
+    EXPECT_NEAR(p[1], y, 1e-9);
+    EXPECT_NEAR(p[2], z, 1e-9);
+  }
+  const std::vector<TWektorOdniesienia> kie_{{0, 1, 1}, {3, 1, 3}, {6, 1, 1}};
+  // A window over the whole sketch, and over its left half (the column of
+  // nodes 1 and 2: the portal fills the sketch's width).
+  static constexpr const char* kCalosc = "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                                         "mouse TFormDane.PaintBoxSzkic up 1270 1000\n";
+  static constexpr const char* kLewa = "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                                       "mouse TFormDane.PaintBoxSzkic up 640 1000\n";
+};
+
+// The whole frame moved by a typed dX = 0,5 m, then by the right arrow with
+// "0,1 m": the nodes move by 0,6 m; the reference points only by the arrow
+// (0,1 m), the field force only by the typed increment (0,5 m).
+TEST_F(PrzesuwRamy, ArrowsMoveTheReferencePointsTypedIncrementsTheFieldForces) {
+  const std::string skrypt = std::string("program Tobrin6\nclick TFormDane.PrzesunWez\n") + kCalosc +
+                             "set TFormPrzesunWez.EditdX 0,5 m\n"
+                             "click TFormPrzesunWez.ButtonOK\n" +
+                             kCalosc +
+                             "set TFormPrzesunWez.ComboBoxKrok 0,1 m\n"
+                             "click TFormPrzesunWez.SpeedButtonP\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const double oczekiwane[4][2] = {{0.6, 0}, {0.6, 3}, {6.6, 3}, {6.6, 0}};
+  ASSERT_EQ(w.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(w[i].x, oczekiwane[i][0], 1e-9) << "node " << i + 1;
+    EXPECT_NEAR(w[i].z, oczekiwane[i][1], 1e-9) << "node " << i + 1;
+  }
+  const std::vector<TWektorOdniesienia> kie = Rekordy<TWektorOdniesienia>(E().Pliki().KIE);
+  ASSERT_EQ(kie.size(), 3u);
+  for (int i = 0; i < 3; ++i) OczekujPunktu(&kie[i].x, kie_[i].x + 0.1, kie_[i].y, kie_[i].z);
+  const std::vector<TSilaPola> sily = Rekordy<TSilaPola>(E().Pliki().SPR);
+  ASSERT_EQ(sily.size(), 1u);
+  OczekujPunktu(sily[0].Punkt, 3.5, 0, 1.5);
+}
+
+// The left column (nodes 1 and 2) moved by the right arrow: the reference
+// point of bar 1 (both ends moved) follows, those of bars 2 (one end moved)
+// and 3 stay; "Zakończ" asks for bar 2's section to be checked. A partial
+// move leaves the field force.
+TEST_F(PrzesuwRamy, OneMovedEndOfABarAsksForItsSection) {
+  const std::string skrypt = std::string("program Tobrin6\nclick TFormDane.PrzesunWez\n") + kLewa +
+                             "set TFormPrzesunWez.ComboBoxKrok 0,1 m\n"
+                             "click TFormPrzesunWez.SpeedButtonP\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "click TFormDane.SpeedButtonZakoncz\n"
+                             "answer \"Proszę sprawdzić przekroje\" OK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_NEAR(w[0].x, 0.1, 1e-9);
+  EXPECT_NEAR(w[1].x, 0.1, 1e-9);
+  EXPECT_NEAR(w[2].x, 6, 1e-12);
+  const std::vector<TWektorOdniesienia> kie = Rekordy<TWektorOdniesienia>(E().Pliki().KIE);
+  ASSERT_EQ(kie.size(), 3u);
+  OczekujPunktu(&kie[0].x, 0.1, 1, 1);
+  OczekujPunktu(&kie[1].x, 3, 1, 3);
+  OczekujPunktu(&kie[2].x, 6, 1, 1);
+  const std::vector<TSilaPola> sily = Rekordy<TSilaPola>(E().Pliki().SPR);
+  ASSERT_EQ(sily.size(), 1u);
+  OczekujPunktu(sily[0].Punkt, 3, 0, 1.5);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
