@@ -475,13 +475,14 @@ bool PowielPretyObrotowo(Edytor& e, const TPunkt3& p1, const TPunkt3& p2in) {
   return ZapiszPowielenie(e, std::move(p));
 }
 
-bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3in) {
+bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3in, bool prostopadle) {
   TPunkt3 p3 = p3in;
   switch (e.TypModelu()) {
     case TypModeluZadania::Krata3D:
     case TypModeluZadania::Rama3D:
     case TypModeluZadania::Powloka:
     case TypModeluZadania::PowlokaZebra:
+      if (prostopadle && !LustroProstopadle(e, p1, p2, p3)) return false;
       break;
     case TypModeluZadania::KrataPlaska:
     case TypModeluZadania::RamaPlaska:
@@ -506,6 +507,17 @@ bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, cons
 }
 
 bool PowielPrety(Edytor& e) { return ZapiszPowielenie(e, PowielMotyw(e, e.ZbiorWyboru, {})); }
+
+bool PowielPretyOdcinkiem(Edytor& e, const TPunkt3& p1, const TPunkt3& p2) {
+  const TPunkt3 d{p2.x - p1.x, p2.y - p1.y, p2.z - p1.z};
+  if (d.x == 0 && d.y == 0 && d.z == 0) return false;
+  const TMotyw m = ZywyMotyw(e, e.ZbiorWyboru, {});
+  if (m.Prety.empty()) return false;
+  TPowielenie p = KopieMotywu(
+      e, m, 1, [&d](const TPunkt3& q, int) { return TPunkt3{q.x + d.x, q.y + d.y, q.z + d.z}; },
+      [&d](int) { return d; });
+  return ZapiszPowielenie(e, std::move(p));
+}
 
 bool UstawPrzegubBelkowy(Edytor& e) {
   if (Kratownica(e)) {

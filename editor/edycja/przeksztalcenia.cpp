@@ -339,19 +339,23 @@ void ObrocWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, double kat) {
   ZapiszWezlyIKrok(e, false);
 }
 
+bool LustroProstopadle(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, TPunkt3& p3) {
+  TMacierz3 m{};
+  if (!NormalnaTrojkata(p1, p2, p3, m)) {
+    KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "");
+    return false;
+  }
+  p3 = {p1.x + m[0][2], p1.y + m[1][2], p1.z + m[2][2]};
+  return true;
+}
+
 bool OdbijWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3in, bool prostopadle) {
   const std::vector<std::int32_t> wezly = WezlyZbioru(e);
   if (wezly.empty()) return true;
   const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
   TPunkt3 p3 = przestrzenny ? p3in : NaNormalnej(e, p1);
+  if (przestrzenny && prostopadle && !LustroProstopadle(e, p1, p2, p3)) return false;
   TMacierz3 m{};
-  if (przestrzenny && prostopadle) {
-    if (!NormalnaTrojkata(p1, p2, p3, m)) {
-      KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "");
-      return false;
-    }
-    p3 = {p1.x + m[0][2], p1.y + m[1][2], p1.z + m[2][2]};
-  }
   if (!NormalnaTrojkata(p1, p2, p3, m)) return false;
   for (std::int32_t k : wezly) {
     TWezel& w = e.WspolrzedneWezlow[k - 1];

@@ -119,6 +119,11 @@ void ObrocWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, double kat);
 // when the points give no plane.
 bool OdbijWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, bool prostopadle);
 
+// The perpendicular mirror of a space model: p3 becomes a point that with p1
+// and p2 spans the plane through p1 and p2 square to the plane of the three.
+// False with the message when the three points lie on a line.
+bool LustroProstopadle(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, TPunkt3& p3);
+
 }  // namespace qd6::edytor
 
 namespace qd6::edytor {

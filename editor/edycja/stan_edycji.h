@@ -174,7 +174,8 @@ struct StanEdycji {
   // rotation ("Obrotowo co": each copy turned by the angle in degrees more
   // than the one before, about the axis picked after the dialog), 3 one
   // mirrored copy ("Lustrzane odbicie", its mirror picked after the dialog).
-  std::uint8_t WariantPowielania = 1;
+  std::uint8_t WariantPowielania = 1;  // 1 linear, 2 rotation, 3 mirror, 6 by a segment
+  bool LustroProstopadle = false;      // "Lustro prostopadłe" of a space model's mirror
   double KatPowielania = 0;
   std::vector<std::int32_t> MotywObrotu;  // the bars to turn while the axis is picked
   // " Powtórzyć też ": the copies also get the motif's supports, subgrade

@@ -37,7 +37,7 @@ std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 
 
 }  // namespace
 
-TFormPrzRamy::TFormPrzRamy(Edytor& e) : Form("TFormPrzRamy"), e_(e) {
+TFormPrzRamy::TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) : Form("TFormPrzRamy"), e_(e) {
   SetCaption("Dodaj pręty");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(200, 270);
@@ -90,6 +90,43 @@ TFormPrzRamy::TFormPrzRamy(Edytor& e) : Form("TFormPrzRamy"), e_(e) {
   CheckBoxSkurcz.SetBounds(100, 192, 90, 17);
   CheckBoxSkurcz.SetCaption("Skurczone");
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 230);
+  SpeedButtonAnuluj.SetWidth(56);
+  SpeedButtonHelp.SetBounds(168, 230, 24, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  LabelEnter.SetBounds(8, 212, 184, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  // The number fields take digits only (the parts whole numbers); each key
+  // says how to end, Enter ends on "OK".
+  EditDlMin.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      double v = TekstNaLiczbe(e_.Liczby, EditDlMin.Text());
+      if (v == 0) {
+        if (e_.Naglowek().DlugoscMinimalna == 0) e_.Naglowek().DlugoscMinimalna = 0.01f;
+        v = e_.Naglowek().DlugoscMinimalna;
+      }
+      EditDlMin.SetText(Metry(e_, v));
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, false, k);
+  };
+  EditPodz.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(true, false, k);
+  };
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Dodaj pręty");
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, std::move(klawisz), "Dodaj belki");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // "Przeguby" and "Cięgno" exclude each other; a cable is never divided.
@@ -410,7 +447,12 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   EditKat.SetBounds(100, 102, 92, 21);
   RadioButtonLustro.SetBounds(8, 128, 180, 17);
   RadioButtonLustro.SetCaption("Lustrzane odbicie");
-  Wiersz(LabelIle, EditIle, " Ile razy ", 152);
+  CheckBoxProsto.SetBounds(24, 148, 170, 17);
+  CheckBoxProsto.SetCaption("Lustro prostopadłe");
+  CheckBoxProsto.SetChecked(s.LustroProstopadle);
+  RadioButtonOdcinek.SetBounds(8, 168, 180, 17);
+  RadioButtonOdcinek.SetCaption("Z wyborem odcinka");
+  Wiersz(LabelIle, EditIle, " Ile razy ", 192);
   EditdX.SetText(Metry(e_, s.PrzyrostX));
   EditdY.SetText(Metry(e_, s.PrzyrostY));
   EditdZ.SetText(Metry(e_, s.PrzyrostZ));
@@ -418,9 +460,16 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   EditIle.SetText(std::to_string(std::max(s.IleRazy, 1)) + "x");
   RadioButtonObrotowo.SetChecked(s.WariantPowielania == 2);
   RadioButtonLustro.SetChecked(s.WariantPowielania == 3);
-  RadioButtonLiniowo.SetChecked(s.WariantPowielania != 2 && s.WariantPowielania != 3);
-  SetClientSize(200, 312);
-  GroupBoxTez.SetBounds(8, 180, 184, 86);
+  RadioButtonOdcinek.SetChecked(s.WariantPowielania == 6);
+  RadioButtonLiniowo.SetChecked(s.WariantPowielania != 2 && s.WariantPowielania != 3 && s.WariantPowielania != 6);
+  // The perpendicular mirror needs a third point off the mirror: space
+  // models only, shown with the mirror.
+  auto prosto = [this] { CheckBoxProsto.SetVisible(ModelPrzestrzenny(e_.TypModelu()) && RadioButtonLustro.Checked()); };
+  prosto();
+  for (ui::RadioButton* r : {&RadioButtonLiniowo, &RadioButtonObrotowo, &RadioButtonLustro, &RadioButtonOdcinek})
+    r->OnClick = [prosto](ui::Component*) { prosto(); };
+  SetClientSize(200, 352);
+  GroupBoxTez.SetBounds(8, 220, 184, 86);
   GroupBoxTez.SetCaption(" Powtórzyć też ");
   CheckBoxPodpory.SetBounds(8, 18, 170, 17);
   CheckBoxPodpory.SetCaption("Podpory");
@@ -431,12 +480,15 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   CheckBoxPodpory.SetChecked(s.TezPodpory);
   CheckBoxPodloze.SetChecked(s.TezPodloze);
   CheckBoxObciazenie.SetChecked(s.TezObciazenie);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 276);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 316);
   ButtonOK.OnClick = [this](ui::Component*) {
     const double dx = TekstNaLiczbe(e_.Liczby, EditdX.Text()), dy = TekstNaLiczbe(e_.Liczby, EditdY.Text()),
                  dz = TekstNaLiczbe(e_.Liczby, EditdZ.Text());
     const long ile = std::lround(TekstNaLiczbe(e_.Liczby, EditIle.Text()));
-    const std::uint8_t wariant = RadioButtonObrotowo.Checked() ? 2 : RadioButtonLustro.Checked() ? 3 : 1;
+    const std::uint8_t wariant = RadioButtonObrotowo.Checked()  ? 2
+                                 : RadioButtonLustro.Checked() ? 3
+                                 : RadioButtonOdcinek.Checked() ? 6
+                                                                : 1;
     const double kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
     if (wariant == 1 && dx == 0 && dy == 0 && dz == 0) {
       KomunikatEdytora(e_, "UWAGA", "Brak przesunięcia", "Zadaj na nowo");
@@ -453,6 +505,7 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
     s.PrzyrostZ = dz;
     s.IleRazy = static_cast<std::int32_t>(ile);
     s.WariantPowielania = wariant;
+    s.LustroProstopadle = CheckBoxProsto.Visible() && CheckBoxProsto.Checked();
     s.KatPowielania = kat;
     s.TezPodpory = CheckBoxPodpory.Checked();
     s.TezPodloze = CheckBoxPodloze.Checked();

@@ -46,7 +46,10 @@ class TFormPrzRamy : public ui::Form {
   ui::CheckBox CheckBoxSkurcz{this, "CheckBoxSkurcz"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  explicit TFormPrzRamy(Edytor& e);
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  // klawisz takes the keys typed on "OK" for the main window.
+  explicit TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz = {});
 
  private:
   Edytor& e_;
@@ -124,6 +127,8 @@ class TFormMotyw : public ui::Form {
   ui::RadioButton RadioButtonObrotowo{this, "RadioButtonObrotowo"};
   ui::Edit EditKat{this, "EditKat"};
   ui::RadioButton RadioButtonLustro{this, "RadioButtonLustro"};
+  ui::CheckBox CheckBoxProsto{this, "CheckBoxProsto"};
+  ui::RadioButton RadioButtonOdcinek{this, "RadioButtonOdcinek"};
   ui::Label LabeldX{this, "LabeldX"};
   ui::Edit EditdX{this, "EditdX"};
   ui::Label LabeldY{this, "LabeldY"};

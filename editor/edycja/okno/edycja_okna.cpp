@@ -557,7 +557,7 @@ bool EdycjaOkna::ZakonczLukNaTrzechPunktach() {
 
 void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
   if (zDialogiem) {
-    TFormPrzRamy d(e_);
+    TFormPrzRamy d(e_, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
     if (d.ShowModal() != ui::mrOk) return;
     BelkiCiagle.SetChecked(!e_.Edycja.BezCiaglosci);
     // The sketch draws the bars shrunk as the dialog asked.
@@ -907,13 +907,14 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
     okno_.SpeedButtonZakoncz.Click();
     return PoKliknieciu::Gotowe;
   }
-  if (s.WariantPowielania != 2 && s.WariantPowielania != 3) {
+  if (s.WariantPowielania != 2 && s.WariantPowielania != 3 && s.WariantPowielania != 6) {
     PowielPrety(e);
     return PoKliknieciu::Odswiez;
   }
-  // A rotation or a mirror: the motif stays blue while the points of its
-  // axis or mirror are picked among the shown nodes.
+  // A rotation, a mirror or a segment: the motif stays blue while the
+  // points of its axis, mirror or shift are picked among the shown nodes.
   const bool lustro = s.WariantPowielania == 3;
+  const bool odcinek = s.WariantPowielania == 6;
   if (!lustro && s.KatPowielania == 0) return PoKliknieciu::Odswiez;
   s.MotywObrotu = e.ZbiorWyboru;
   s.PretyZebrane = s.MotywObrotu;
@@ -924,14 +925,18 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
   s.WyborWezlow = true;
   s.WezelDoWyboru = e.WidoczneWezly;
   const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
-  if (lustro) {
+  if (odcinek) {
+    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Odcinek));
+  } else if (lustro) {
     UstawNarzedzie(e, static_cast<int>(przestrzenny ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
   } else {
     UstawNarzedzie(e, static_cast<int>(przestrzenny ? NarzedzieWyboru::Odcinek : NarzedzieWyboru::Okno));
   }
   okno_.Przerysuj();
   RysujWybrane();
-  if (lustro)
+  if (odcinek)
+    Prompt("Wybierz węzeł motywu i punkt przesunięcia");
+  else if (lustro)
     Prompt(przestrzenny ? "Wybierz trzy punkty lustra" : "Wybierz dwa punkty lustra");
   else
     Prompt(przestrzenny ? "Wybierz dwa punkty osi obrotu" : "Wybierz punkt osi obrotu");
@@ -945,18 +950,28 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
 EdycjaOkna::PoKliknieciu EdycjaOkna::OsPowielania(Edytor& e) {
   StanEdycji& s = e.Edycja;
   const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
-  const bool lustro = s.WariantPowielania == 3;
-  if (lustro) {
-    // The segment (or arc) tool gathered the mirror's points.
+  const bool lustro = s.WariantPowielania == 3, odcinek = s.WariantPowielania == 6;
+  if (lustro || odcinek) {
+    // The segment (or arc) tool gathered the mirror's points, or the motif
+    // node and the point it goes to.
     e.ZbiorWyboru.clear();
-    if (s.PunktyWyboru.size() < (przestrzenny ? 3u : 2u)) {
+    if (s.PunktyWyboru.size() < (lustro && przestrzenny ? 3u : 2u)) {
       RysujWybrane();
       return PoKliknieciu::Gotowe;
     }
     auto punkt = [](const TPunktWyboru& w) { return TPunkt3{w.x, w.y, w.z}; };
     e.ZbiorWyboru = s.MotywObrotu;
-    PowielPretyLustrzanie(e, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1]),
-                          przestrzenny ? punkt(s.PunktyWyboru[2]) : punkt(s.PunktyWyboru[0]));
+    if (odcinek) {
+      PowielPretyOdcinkiem(e, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1]));
+    } else if (!PowielPretyLustrzanie(e, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1]),
+                                      przestrzenny ? punkt(s.PunktyWyboru[2]) : punkt(s.PunktyWyboru[0]),
+                                      s.LustroProstopadle) &&
+               s.LustroProstopadle && przestrzenny) {
+      // Three points on a line: others are awaited.
+      e.ZbiorWyboru.clear();
+      s.PunktyWyboru.clear();
+      return PoKliknieciu::Gotowe;
+    }
     return DalejPowielanie(e);
   }
   if (!przestrzenny) PunktOsiPlaskiej(e);
@@ -1025,7 +1040,7 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PrzesunWybraneWezly(Edytor& e) {
   // The underlay and the loads placed by points are kept for the undo step.
   const std::int32_t krokPrzed = e.NumerKroku;
   PrzedKrokiem przed = PrzedPrzesunieciem(e, {"CAD", "SPR", "SRU", "DRU"});
-  TFormPrzesunWez d(e, wezly, [this, &e] { PoZmianie(e); });
+  TFormPrzesunWez d(e, wezly, [this, &e] { PoZmianie(e); }, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
   const bool ok = d.ShowModal() == ui::mrOk;
   const bool wpisane = ok && !d.Krokami();
   if (wpisane) PrzesunListeWezlow(e, d.Lista(), d.Przesuniecie, d.BezPodpor(), d.ZPodkladem());

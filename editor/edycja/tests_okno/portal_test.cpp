@@ -683,6 +683,30 @@ TEST_F(Portal, MirroredDuplicationAddsTheReflectedCopy) {
 }
 
 
+// "Z wyborem odcinka" copies the first column (bar 1 from node 1 (0, 0) to
+// node 2 (0, 4)) once by the segment from node 1 to node 3 (6, 4), that is
+// by (6, 4): node 1 lands on node 3, which is reused, node 2 on the new node
+// 10 (6, 8), and the new bar 9 runs from node 3 to node 10.
+TEST_F(Portal, DuplicationBySegmentShiftsTheCopyByThePickedVector) {
+  const std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt + PowielenieKolumny(
+            "set TFormMotyw.RadioButtonOdcinek 1\n"
+            "click TFormMotyw.ButtonOK\n"
+            "mouse TFormDane.PaintBoxSzkic click 173 883\n"
+            "mouse TFormDane.PaintBoxSzkic click 660 558\n")), 0)
+      << wynik_.Bledy;
+  PlikiZadania& pl = E().Pliki();
+  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
+  ASSERT_EQ(w.size(), 10u);
+  EXPECT_NEAR(w[9].x, 6, 1e-9);
+  EXPECT_NEAR(w[9].z, 8, 1e-9);
+  const std::vector<TPret> b = Rekordy<TPret>(pl.BEL);
+  ASSERT_EQ(b.size(), 9u);
+  EXPECT_EQ(b[8].Wezel1, 3);
+  EXPECT_EQ(b[8].Wezel2, 10);
+}
+
 // "Razem automat": node 9 moved 1,4 m right to (11.9, 4), 0,1 m from node 5.
 // The radius arrows step by 0,01 m and stop at 0,01 m; 0,2 m merges node 9
 // into node 5 (the lower number keeps its place), bar 7 now ends at node 5
@@ -1306,6 +1330,30 @@ class DialogNowychPretow : public Portal {
   }
   static std::string Koniec() { return "click TFormDane.SpeedButtonZakoncz\n"; }
 };
+
+// The number fields of the dialog take only what a number of their kind
+// holds: a letter and a comma typed into the parts leave "2", a letter into
+// the length leaves it; Enter in the length writes "0,25" back with its
+// unit. The bar from (0, 0) to (0, 4) is then cut into the 2 parts, and the
+// task keeps 0,25 m as its least bar length.
+TEST_F(DialogNowychPretow, NumberFieldsFilterTheirKeysAndEnterWritesTheUnit) {
+  const std::string skrypt = Start() +
+                             "set TFormPrzRamy.EditPodz 2\n"
+                             "type TFormPrzRamy.EditPodz x,\n"
+                             "expect TFormPrzRamy.EditPodz 2\n"
+                             "set TFormPrzRamy.EditDlMin 0,25\n"
+                             "type TFormPrzRamy.EditDlMin b\n"
+                             "expect TFormPrzRamy.EditDlMin 0,25\n"
+                             "key TFormPrzRamy.EditDlMin Enter\n"
+                             "expect TFormPrzRamy.EditDlMin 0,25 m\n"
+                             "click TFormPrzRamy.ButtonOK\n" +
+                             Wezel("0", "0") + Wezel("0", "4") + Koniec();
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {0, 0, 2}});
+  EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 2u);
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, E().Naglowek()), StanPliku::Ok);
+  EXPECT_FLOAT_EQ(E().Naglowek().DlugoscMinimalna, 0.25f);
+}
 
 // The lists show the task's materials by name and its sections as
 // "number.name", the first of each chosen; the second of each chosen goes
