@@ -1565,5 +1565,30 @@ TEST_F(PrzesuwRamy, OneMovedEndOfABarAsksForItsSection) {
   OczekujPunktu(sily[0].Punkt, 3, 0, 1.5);
 }
 
+// "Wybrany" steps one listed node: of the whole frame's nodes 1 to 4, the
+// lower arrow of the stepper goes from the first to the second, and "1 m"
+// to the right moves node 2 alone to (1, 3); the reference points stay, as
+// they follow only a step of every listed node.
+TEST_F(PrzesuwRamy, ChosenNodeAloneStepsAndTheReferencePointsStay) {
+  const std::string skrypt = std::string("program Tobrin6\nclick TFormDane.PrzesunWez\n") + kCalosc +
+                             "set TFormPrzesunWez.ComboBoxKrok 1 m\n"
+                             "set TFormPrzesunWez.RadioButtonPierwszy 1\n"
+                             "click TFormPrzesunWez.UpDown1 down\n"
+                             "click TFormPrzesunWez.SpeedButtonP\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const double oczekiwane[4][2] = {{0, 0}, {1, 3}, {6, 3}, {6, 0}};
+  ASSERT_EQ(w.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(w[i].x, oczekiwane[i][0], 1e-9) << "node " << i + 1;
+    EXPECT_NEAR(w[i].z, oczekiwane[i][1], 1e-9) << "node " << i + 1;
+  }
+  const std::vector<TWektorOdniesienia> kie = Rekordy<TWektorOdniesienia>(E().Pliki().KIE);
+  ASSERT_EQ(kie.size(), 3u);
+  for (int i = 0; i < 3; ++i) OczekujPunktu(&kie[i].x, kie_[i].x, kie_[i].y, kie_[i].z);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
