@@ -115,16 +115,7 @@ TFormPrzRamy::TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz)
     LabelEnter.SetVisible(true);
     FiltrujZnakLiczby(false, false, k);
   };
-  EditPodz.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      ButtonOK.SetFocus();
-      return;
-    }
-    LabelEnter.SetVisible(true);
-    FiltrujZnakLiczby(true, false, k);
-  };
+  PoleZEnterem(EditPodz, LabelEnter, ButtonOK, true);
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Dodaj pręty");
   KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, std::move(klawisz), "Dodaj belki");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");

@@ -17,6 +17,19 @@ class ObrotOkna : public TestOkna {
     ui::App().ModalHandler = nullptr;
     TestOkna::TearDown();
   }
+  // The portal's four nodes (0, 0, 0), (0, 0, 3), (6, 0, 3), (6, 0, 0) and
+  // bars 1-2, 2-3, 3-4 as a space frame seen in the XZ plane, opened.
+  void OtworzRame3D(std::unique_ptr<TFormDane>& f) {
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}},
+                                           {{1, 2}, {2, 3}, {3, 4}}, {1}));
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    h.TypModelu = TypModeluZadania::Rama3D;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    ASSERT_FALSE(f->KoniecProgramu);
+  }
   static void KliknijWezel(TFormDane& f, int n) {
     const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[n - 1];
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
@@ -29,15 +42,8 @@ class ObrotOkna : public TestOkna {
 // +X. In the XZ view y` is an arrow of 30 pixels from node 1 to the right;
 // z` looks straight at the viewer and is not drawn.
 TEST_F(ObrotOkna, LocalAxesOfTheAxisPlaneStandAtItsFirstPoint) {
-  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}},
-                                         {{1, 2}, {2, 3}, {3, 4}}, {1}));
-  TNaglowekZadania h{};
-  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  h.TypModelu = TypModeluZadania::Rama3D;
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-  f->SetVisible(true);
-  ASSERT_FALSE(f->KoniecProgramu);
+  std::unique_ptr<TFormDane> f;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame3D(f));
   ASSERT_EQ(E().Naglowek().RzutPlaski, 2);
   f->EdycjaGeometrii->ObrocWez.Click();
   for (int n : {1, 2, 3}) KliknijWezel(*f, n);
@@ -95,15 +101,8 @@ TEST_F(ObrotOkna, ModelMovedToTheOriginFromTheNodesMenu) {
 // copy stands at x = 12: new nodes 5 (12, 0, 0) and 6 (12, 0, 3), bar 4
 // between them. The plain mirror in y = 0 would map bar 1 onto itself.
 TEST_F(ObrotOkna, PerpendicularMirrorCopiesAcrossThePlaneSquareToThePoints) {
-  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}},
-                                         {{1, 2}, {2, 3}, {3, 4}}, {1}));
-  TNaglowekZadania h{};
-  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  h.TypModelu = TypModeluZadania::Rama3D;
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-  f->SetVisible(true);
-  ASSERT_FALSE(f->KoniecProgramu);
+  std::unique_ptr<TFormDane> f;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame3D(f));
   bool prosto = false;
   ui::App().ModalHandler = [&](ui::Form& d) {
     auto* m = dynamic_cast<TFormMotyw*>(&d);
