@@ -160,6 +160,20 @@ void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
 // meet the picked nodes of ZbiorWyboru. False with the message in a truss,
 // whose bars have no rotations to release.
 bool PrzypiszPrzeguby(Edytor& e);
+// A line of node hinges through the picked nodes, in pick order: a plate's
+// hinge line (rodzaj 6, two nodes at least) or sliding hinges (5), each
+// record with the direction from the first node to the last (0 for one
+// node). Sliding hinges are appended at every node each time; a plate line
+// skips nodes that already carry a hinge, flagging an inner one as a
+// crossing and an end one as a corner when it ends an earlier line (the
+// first or last record). The lines are loaded first when the list is empty;
+// nothing is written.
+struct TLiniaPrzegubow {
+  bool Skrzyzowanie = false, Naroznik = false;
+};
+TLiniaPrzegubow DopiszLiniePrzegubow(Edytor& e, const std::vector<std::int32_t>& wezly, std::uint8_t rodzaj);
+// Clears the crossing flag of every line hinge.
+void UsunSkrzyzowaniaPrzegubow(Edytor& e);
 // Stores the beam hinge of the model type (rotations released as the model
 // type has them) as the current hinge type; false in trusses.
 bool UstawPrzegubBelkowy(Edytor& e);

@@ -553,6 +553,53 @@ bool UstawPrzegubNowychPretow(Edytor& e) {
   return e.NumerTypu > 0;
 }
 
+TLiniaPrzegubow DopiszLiniePrzegubow(Edytor& e, const std::vector<std::int32_t>& wezly, std::uint8_t rodzaj) {
+  TLiniaPrzegubow wynik;
+  std::vector<std::int32_t> n;
+  for (std::int32_t w : wezly)
+    if (w >= 1 && w <= e.LiczbaWezlow()) n.push_back(w);
+  if (n.empty() || (rodzaj == 6 && n.size() < 2)) return wynik;
+  if (e.PrzegubyLiniowe.empty() && e.Pliki().PGP.Istnieje()) CzytajPrzegubyWezlowe(e, false);
+  // The line's direction from its first node to its last (the segment pick
+  // gives them in order along the segment).
+  const TWezel& a = e.WspolrzedneWezlow[n.front() - 1];
+  const TWezel& b = e.WspolrzedneWezlow[n.back() - 1];
+  const double kierunek = n.size() > 1 ? std::atan2(b.y - a.y, b.x - a.x) : 0;
+  auto dopisz = [&](std::int32_t w) {
+    TPrzegubLiniowy p{};
+    p.Wezel = w;
+    p.Kierunek = kierunek;
+    e.PrzegubyLiniowe.push_back(p);
+  };
+  if (rodzaj == 5) {
+    // Sliding hinges: one record per node each time.
+    for (std::int32_t w : n) dopisz(w);
+  } else {
+    const std::size_t przed = e.PrzegubyLiniowe.size();
+    for (std::size_t i = 0; i < n.size(); ++i) {
+      std::size_t j = 0;
+      while (j < przed && e.PrzegubyLiniowe[j].Wezel != n[i]) ++j;
+      if (j == przed) {
+        dopisz(n[i]);
+      } else if (i > 0 && i + 1 < n.size()) {
+        // An inner node of the new line on an earlier line: a crossing.
+        e.PrzegubyLiniowe[j].Skrzyzowanie = 1;
+        wynik.Skrzyzowanie = true;
+      } else if (j == 0 || j + 1 == przed) {
+        // The line starts or ends where an earlier line starts or ends.
+        e.PrzegubyLiniowe[j].Skrzyzowanie = 1;
+        wynik.Naroznik = true;
+      }
+    }
+  }
+  e.Naglowek().PokazPrzeguby = 1;
+  return wynik;
+}
+
+void UsunSkrzyzowaniaPrzegubow(Edytor& e) {
+  for (TPrzegubLiniowy& p : e.PrzegubyLiniowe) p.Skrzyzowanie = 0;
+}
+
 bool PrzypiszPrzeguby(Edytor& e) {
   if (Kratownica(e)) {
     KomunikatEdytora(e, "UWAGA", "Pręty kratownicy są połączone przegubowo", "Przegub nie jest potrzebny");
