@@ -1590,5 +1590,33 @@ TEST_F(PrzesuwRamy, ChosenNodeAloneStepsAndTheReferencePointsStay) {
   for (int i = 0; i < 3; ++i) OczekujPunktu(&kie[i].x, kie_[i].x, kie_[i].y, kie_[i].z);
 }
 
+// Increments of the whole frame with "Razem z CAD": the underlay, drawn in
+// the XZ plane, moves with the nodes by (dX, dZ) = (0,5; 0,25) m, its
+// line from (0, 0) to (6, 3) going to (0,5; 0,25)-(6,5; 3,25).
+TEST_F(PrzesuwRamy, IncrementsOfTheWholeFrameMoveTheUnderlayWithIt) {
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  h.PlaszczyznaCAD = 2;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().CAD.ZapiszWszystkie(std::vector<TLiniaCAD>{{0, 0, 6, 3}}), StanPliku::Ok);
+  const std::string skrypt = std::string("program Tobrin6\nclick TFormDane.PrzesunWez\n") + kCalosc +
+                             "set TFormPrzesunWez.EditdX 0,5 m\n"
+                             "set TFormPrzesunWez.EditdZ 0,25 m\n"
+                             "set TFormPrzesunWez.CheckBoxCAD 1\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_NEAR(w[2].x, 6.5, 1e-9);
+  EXPECT_NEAR(w[2].z, 3.25, 1e-9);
+  const std::vector<TLiniaCAD> cad = Rekordy<TLiniaCAD>(E().Pliki().CAD);
+  ASSERT_EQ(cad.size(), 1u);
+  EXPECT_NEAR(cad[0].x1, 0.5, 1e-9);
+  EXPECT_NEAR(cad[0].y1, 0.25, 1e-9);
+  EXPECT_NEAR(cad[0].x2, 6.5, 1e-9);
+  EXPECT_NEAR(cad[0].y2, 3.25, 1e-9);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
