@@ -330,6 +330,13 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
     okno_.KoniecTrybuEdycji(true, true);
   };
   BelkowyPrg.OnClick = [this](ui::Component*) {
+    // In the full option range the beam hinge is described in its dialog
+    // (a truss is refused below, its bars being hinged already).
+    const TypModeluZadania t = e_.TypModelu();
+    if (okno_.SpeedButtonMenu.Down() && t != TypModeluZadania::KrataPlaska && t != TypModeluZadania::Krata3D) {
+      ZadajPrzeguby(1, "Przegub belkowy");
+      return;
+    }
     if (!UstawPrzegubBelkowy(e_)) return;
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
   };
@@ -1350,6 +1357,7 @@ void EdycjaOkna::ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek) {
   // keeps the last description.
   if (rodzaj < 7) opis = TTypPrzegubu{};
   opis.Rodzaj = rodzaj;
+  if (rodzaj == 1) opis.Zwolnione[4] = opis.Zwolnione[5] = 1;
   if (rodzaj == 2) opis.Zwolnione[3] = opis.Zwolnione[4] = opis.Zwolnione[5] = 1;
   if (rodzaj == 3) opis.Zwolnione[0] = 1;
   TFormOpisPrg d(e_, naglowek);

@@ -886,6 +886,28 @@ TEST_F(Portal, DefinedHingeDescribedInItsDialogGoesToThePickedEnd) {
 }
 
 
+// "Belkowy" in the full option range opens the hinge description: of its
+// defaults (rotations about y′ and z′, the multiplier 1) a plane frame's
+// dialog shows only the rotation about z′, and only shown boxes are read
+// back. That is a type other than the script's own beam hinge stored
+// without the dialog (multiplier 0), so the task then holds two types.
+TEST_F(Portal, BeamHingeOfTheFullRangeIsDescribedInItsDialog) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.SpeedButtonMenu\n"
+      "click TFormDane.BelkowyPrg\n"
+      "click TFormOpisPrg.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_FLOAT_EQ(typy[0].MnoznikSztywnosci, 0.0f);
+  EXPECT_EQ(typy[1].Rodzaj, 1);
+  EXPECT_FLOAT_EQ(typy[1].MnoznikSztywnosci, 1.0f);
+  EXPECT_EQ(std::vector<int>(typy[1].Zwolnione, typy[1].Zwolnione + 6), (std::vector<int>{0, 0, 0, 0, 0, 1}));
+}
+
 // The translation across the bar alone ("Definiowany.." with the rotation
 // cleared and y′ ticked) put at node 4's end of the right column, the feet
 // fixed, then "Obliczenia" and the real Kalder6: the column slides freely
