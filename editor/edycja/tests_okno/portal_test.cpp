@@ -49,6 +49,23 @@ class Portal : public TestOkna {
       EXPECT_NEAR(wezly[i].z, oczekiwane[i].z, 1e-9) << "node " << i + 1;
     }
   }
+  // After a copy of the frame's first column: the nodes file holds `liczba`
+  // nodes, the last of them at `nowe` (x, z), and the bars file 9 bars,
+  // the last from node w1 to node w2.
+  void OczekujKopiiKolumny(std::size_t liczba, const std::vector<std::pair<double, double>>& nowe, int w1, int w2) {
+    const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+    ASSERT_EQ(w.size(), liczba);
+    for (std::size_t i = 0; i < nowe.size(); ++i) {
+      const TWezel& q = w[liczba - nowe.size() + i];
+      EXPECT_NEAR(q.x, nowe[i].first, 1e-9) << "node " << liczba - nowe.size() + i + 1;
+      EXPECT_NEAR(q.z, nowe[i].second, 1e-9) << "node " << liczba - nowe.size() + i + 1;
+    }
+    const std::vector<TPret> b = Rekordy<TPret>(E().Pliki().BEL);
+    ASSERT_EQ(b.size(), 9u);
+    EXPECT_EQ(b[8].Wezel1, w1);
+    EXPECT_EQ(b[8].Wezel2, w2);
+    EXPECT_EQ(b[8].Material, b[0].Material);
+  }
   // The example script that draws the two-bay frame.
   static std::string SkryptPortalu() {
     std::ifstream f(std::string(QD6_SOURCE_DIR) + "/examples/portal/portal.skrypt");
@@ -619,18 +636,7 @@ TEST_F(Portal, RotatedDuplicationTurnsTheCopyAboutThePickedNode) {
             "click TFormMotyw.ButtonOK\n"
             "mouse TFormDane.PaintBoxSzkic click 660 883\n")), 0)
       << wynik_.Bledy;
-  PlikiZadania& pl = E().Pliki();
-  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
-  ASSERT_EQ(w.size(), 11u);
-  EXPECT_NEAR(w[9].x, 6, 1e-9);
-  EXPECT_NEAR(w[9].z, 6, 1e-9);
-  EXPECT_NEAR(w[10].x, 10, 1e-9);
-  EXPECT_NEAR(w[10].z, 6, 1e-9);
-  const std::vector<TPret> b = Rekordy<TPret>(pl.BEL);
-  ASSERT_EQ(b.size(), 9u);
-  EXPECT_EQ(b[8].Wezel1, 10);
-  EXPECT_EQ(b[8].Wezel2, 11);
-  EXPECT_EQ(b[8].Material, b[0].Material);
+  OczekujKopiiKolumny(11, {{6, 6}, {10, 6}}, 10, 11);
 }
 
 // Two copies at 180° each about node 4 (6, 0). Copy 1 turns node 1 (0, 0)
@@ -647,15 +653,7 @@ TEST_F(Portal, RotatedCopiesJoinExistingNodesAndSkipExistingBars) {
             "click TFormMotyw.ButtonOK\n"
             "mouse TFormDane.PaintBoxSzkic click 660 883\n")), 0)
       << wynik_.Bledy;
-  PlikiZadania& pl = E().Pliki();
-  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
-  ASSERT_EQ(w.size(), 10u);
-  EXPECT_NEAR(w[9].x, 12, 1e-9);
-  EXPECT_NEAR(w[9].z, -4, 1e-9);
-  const std::vector<TPret> b = Rekordy<TPret>(pl.BEL);
-  ASSERT_EQ(b.size(), 9u);
-  EXPECT_EQ(b[8].Wezel1, 6);
-  EXPECT_EQ(b[8].Wezel2, 10);
+  OczekujKopiiKolumny(10, {{12, -4}}, 6, 10);
 }
 
 // "Lustrzane odbicie" copies the first column (bar 1 from node 1 (0, 0) to
@@ -671,15 +669,7 @@ TEST_F(Portal, MirroredDuplicationAddsTheReflectedCopy) {
             "mouse TFormDane.PaintBoxSzkic click 173 558\n"
             "mouse TFormDane.PaintBoxSzkic click 660 558\n")), 0)
       << wynik_.Bledy;
-  PlikiZadania& pl = E().Pliki();
-  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
-  ASSERT_EQ(w.size(), 10u);
-  EXPECT_NEAR(w[9].x, 0, 1e-9);
-  EXPECT_NEAR(w[9].z, 8, 1e-9);
-  const std::vector<TPret> b = Rekordy<TPret>(pl.BEL);
-  ASSERT_EQ(b.size(), 9u);
-  EXPECT_EQ(b[8].Wezel1, 10);
-  EXPECT_EQ(b[8].Wezel2, 2);
+  OczekujKopiiKolumny(10, {{0, 8}}, 10, 2);
 }
 
 
@@ -696,15 +686,7 @@ TEST_F(Portal, DuplicationBySegmentShiftsTheCopyByThePickedVector) {
             "mouse TFormDane.PaintBoxSzkic click 173 883\n"
             "mouse TFormDane.PaintBoxSzkic click 660 558\n")), 0)
       << wynik_.Bledy;
-  PlikiZadania& pl = E().Pliki();
-  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
-  ASSERT_EQ(w.size(), 10u);
-  EXPECT_NEAR(w[9].x, 6, 1e-9);
-  EXPECT_NEAR(w[9].z, 8, 1e-9);
-  const std::vector<TPret> b = Rekordy<TPret>(pl.BEL);
-  ASSERT_EQ(b.size(), 9u);
-  EXPECT_EQ(b[8].Wezel1, 3);
-  EXPECT_EQ(b[8].Wezel2, 10);
+  OczekujKopiiKolumny(10, {{6, 8}}, 3, 10);
 }
 
 // "Razem automat": node 9 moved 1,4 m right to (11.9, 4), 0,1 m from node 5.
