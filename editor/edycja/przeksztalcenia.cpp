@@ -70,6 +70,29 @@ void ZapiszWezlyIKrok(Edytor& e, bool plaskie) {
 
 }  // namespace
 
+bool UlozPiecioweWezla(Edytor& e, std::int32_t n) {
+  std::vector<std::int32_t>& bledne = e.Obliczenia.BledneElementy;
+  bool zmienione = false;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size() && !bledne.empty(); ++i) {
+    std::int32_t* el = e.ElementyPlaskie[i].Wezly;
+    if (el[4] <= 0 || el[0] <= 0 || std::none_of(el, el + 5, [n](std::int32_t k) { return std::abs(k) == n; }))
+      continue;
+    std::int32_t w[5];
+    for (int k = 0; k < 5; ++k) w[k] = std::abs(el[k]);
+    const auto numer = static_cast<std::int32_t>(i + 1);
+    const auto gdzie = std::find(bledne.begin(), bledne.end(), numer);
+    if (UlozPiatyWezel(e, w) < 0) {
+      if (gdzie == bledne.end()) bledne.push_back(numer);
+      continue;
+    }
+    std::copy(w, w + 5, el);
+    if (gdzie != bledne.end()) bledne.erase(gdzie);
+    zmienione = true;
+  }
+  if (zmienione) e.Naglowek().ModelZmieniony = 1;
+  return zmienione;
+}
+
 bool PrzesunWezly(Edytor& e, const TPrzesuniecieWezlow& p) {
   const std::vector<std::int32_t> wezly = WezlyZbioru(e);
   if (wezly.empty()) return true;

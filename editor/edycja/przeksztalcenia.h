@@ -67,6 +67,13 @@ void KrokPrzesuniecia(Edytor& e, const std::vector<std::int32_t>& lista, std::si
 bool PrzesunListeWezlow(Edytor& e, const std::vector<std::int32_t>& lista, const TPrzesuniecieWezlow& p, bool bezPodpor,
                         bool zPodkladem = false);
 
+// After one node of a faulty five-node element was moved: every five-node
+// element at node n gets its corners turned until the fifth lies on the side
+// from the fourth back to the first, and leaves the list of faulty elements;
+// one that no order fits stays listed. Runs only while that list is not
+// empty; true when an element was rewritten.
+bool UlozPiecioweWezla(Edytor& e, std::int32_t n);
+
 // The point q in the local system m at origin a (columns of m are the
 // axes): a mirror reverses its third local coordinate, otherwise the second
 // and third turn by the angle of sine s and cosine c and the first grows by t.

@@ -11,6 +11,7 @@
 #include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/widok.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {
@@ -325,6 +326,12 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
     // The nodes and the reference points as the dialog found them.
     e_.WspolrzedneWezlow = kopia_;
     e_.WektoryKIE = kopiaKIE_;
+    // The view back to the X–Y plane, fitted about the sketch's centre.
+    UstawKierunekWidoku(e_, false, 3);
+    ObliczRzutyWszystkichWezlow(e_);
+    UstawWidocznoscWezlow(e_);
+    const StanWidoku& w = e_.Widok;
+    DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
     SetModalResult(ui::mrAbort);
   };
   PodlaczPorade(e_, SpeedButtonPomoc, ButtonOK, "Węzły/Przesuwaj");

@@ -9,6 +9,8 @@
 #include "common/liczby.h"
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
+#include "ui/aplikacja.h"
+#include "editor/okno/obszar_ksztaltow.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
 
@@ -158,14 +160,30 @@ TFormPrzRamy::TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz)
   std::vector<TMaterial> materialy;
   if (e.Pliki().MAT.Istnieje()) OdczytUdany(e_, e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(materialy));
   for (const TMaterial& m : materialy) ComboBoxMat.Items().Add(m.Nazwa.Tekst());
-  if (!materialy.empty())
-    ComboBoxMat.SetItemIndex(std::clamp(s.MaterialNowychPretow, 1, static_cast<std::int32_t>(materialy.size())) - 1);
+  ComboBoxMat.Items().Add("Nowy");
+  ComboBoxMat.SetItemIndex(
+      std::clamp(s.MaterialNowychPretow, 1, std::max(static_cast<std::int32_t>(materialy.size()), 1)) - 1);
   std::vector<TPrzekroj> przekroje;
   if (e.Pliki().PRZ.Istnieje()) OdczytUdany(e_, e.Pliki().PRZ, e.Pliki().PRZ.CzytajWszystkie(przekroje));
   for (std::size_t i = 0; i < przekroje.size(); ++i)
-    ComboBoxPrz.Items().Add(std::to_string(i + 1) + "." + przekroje[i].Nazwa.Tekst());
-  if (!przekroje.empty())
-    ComboBoxPrz.SetItemIndex(std::clamp(s.PrzekrojNowychPretow, 1, static_cast<std::int32_t>(przekroje.size())) - 1);
+    ComboBoxPrz.Items().Add(PozycjaPrzekroju(static_cast<int>(i + 1), przekroje[i]));
+  ComboBoxPrz.Items().Add("Nowy");
+  ComboBoxPrz.SetItemIndex(
+      std::clamp(s.PrzekrojNowychPretow, 1, std::max(static_cast<std::int32_t>(przekroje.size()), 1)) - 1);
+  // "Nowy": a material made in its kind's dialog, a section computed by the
+  // section program, each taking the place of "Nowy" in its list.
+  ComboBoxMat.OnClick = [this](ui::Component*) {
+    if (ComboBoxMat.Text() != "Nowy") return;
+    const ui::TPoint m = ui::Mouse().CursorPos();
+    PopupMenuMat.Popup(m.X, m.Y);
+  };
+  Stal1.OnClick = [this](ui::Component*) { NowyMaterialListy(e_, ComboBoxMat, 0); };
+  Beton1.OnClick = [this](ui::Component*) { NowyMaterialListy(e_, ComboBoxMat, 1); };
+  Drewno1.OnClick = [this](ui::Component*) { NowyMaterialListy(e_, ComboBoxMat, 2); };
+  Inny1.OnClick = [this](ui::Component*) { NowyMaterialListy(e_, ComboBoxMat, 3); };
+  ComboBoxPrz.OnClick = [this](ui::Component*) {
+    if (ComboBoxPrz.Text() == "Nowy") NowyPrzekrojListy(e_, ComboBoxPrz, std::max(ComboBoxMat.ItemIndex(), 0) + 1);
+  };
   // The section's direction matters in the space models only.
   const bool przestrzenny = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
   const bool kierunek = przestrzenny && !przekroje.empty();
@@ -199,8 +217,9 @@ void TFormPrzRamy::ButtonOKClick() {
   StanEdycji& s = e_.Edycja;
   s.LiczbaCzesci = static_cast<std::int32_t>(std::lround(czesci));
   s.Rowno = true;
-  if (ComboBoxMat.ItemIndex() >= 0) s.MaterialNowychPretow = ComboBoxMat.ItemIndex() + 1;
-  if (ComboBoxPrz.ItemIndex() >= 0) s.PrzekrojNowychPretow = ComboBoxPrz.ItemIndex() + 1;
+  // "Nowy" left chosen names no material or section: the last ones stay.
+  if (ComboBoxMat.ItemIndex() >= 0 && ComboBoxMat.Text() != "Nowy") s.MaterialNowychPretow = ComboBoxMat.ItemIndex() + 1;
+  if (ComboBoxPrz.ItemIndex() >= 0 && ComboBoxPrz.Text() != "Nowy") s.PrzekrojNowychPretow = ComboBoxPrz.ItemIndex() + 1;
   s.KierunekOsiPrzekroju = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : 3;
   s.SkurczoneNowe = CheckBoxSkurcz.Checked();
   s.BezCiaglosci = !CheckBoxCiagle.Checked();

@@ -10,6 +10,7 @@
 
 #include "editor/edycja/przeksztalcenia.h"
 #include "ui/formularz.h"
+#include "ui/menu.h"
 #include "ui/kontrolki.h"
 
 namespace qd6::edytor {
@@ -49,6 +50,12 @@ class TFormPrzRamy : public ui::Form {
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelEnter{this, "LabelEnter"};
   // klawisz takes the keys typed on "OK" for the main window.
+  // "Nowy" of the material list opens the dialog of the material's kind.
+  ui::PopupMenu PopupMenuMat{this, "PopupMenuMat"};
+  ui::MenuItem Stal1{&PopupMenuMat, "Stal1", "Stal.."};
+  ui::MenuItem Beton1{&PopupMenuMat, "Beton1", "Beton.."};
+  ui::MenuItem Drewno1{&PopupMenuMat, "Drewno1", "Drewno.."};
+  ui::MenuItem Inny1{&PopupMenuMat, "Inny1", "Inny.."};
   explicit TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz = {});
 
  private:

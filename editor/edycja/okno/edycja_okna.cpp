@@ -2,6 +2,7 @@
 // and the picked items over the sketch. The commands themselves are in
 // editor/edycja; this file only turns the user's actions into their calls.
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/dopasowanie_widoku.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 
 #include <algorithm>
@@ -1056,7 +1057,14 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PrzesunWybraneWezly(Edytor& e) {
     auto& o = e.Opisy.OdczytyRysunku;
     o.erase(std::remove_if(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == kOdczytOdleglosci; }),
             o.end());
+    // The sketch refitted at the zoom it had: the model and its underlay
+    // are seen moved together.
+    ObliczRzutyWszystkichWezlow(e);
+    DopasujZPowiekszeniem(e);
   }
+  // One node of a faulty five-node element moved: its elements are ordered
+  // again and written with the nodes.
+  const bool plaskie = ok && d.Lista().size() == 1 && UlozPiecioweWezla(e, std::abs(d.Lista()[0]));
   // The bars turned by one moved end are reported when the command ends.
   for (std::int32_t b : d.Odniesienia().PretyDoSprawdzenia)
     if (std::find(e.Edycja.PretyDoSprawdzenia.begin(), e.Edycja.PretyDoSprawdzenia.end(), b) ==
@@ -1064,7 +1072,7 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PrzesunWybraneWezly(Edytor& e) {
       e.Edycja.PretyDoSprawdzenia.push_back(b);
   // Whatever the dialog's end, the nodes are written with an undo step.
   e.Naglowek().ModelZmieniony = 1;
-  if (ZapiszWezly(e).empty()) {
+  if (ZapiszWezly(e).empty() && (!plaskie || ZapiszPlaskie(e).empty())) {
     ZapiszNaglowekZadania(e);
     ZapamietajKrok(e);
     DolaczDoKroku(e, std::move(przed), krokPrzed);

@@ -1394,6 +1394,26 @@ TEST_F(DialogNowychPretow, ChosenMaterialAndSectionGoToTheNewCable) {
   EXPECT_FALSE(E().Pliki().TYG.Istnieje() && !Rekordy<TTypPrzegubu>(E().Pliki().TYG).empty());
 }
 
+// "Nowy" at the end of the material list, then "Drewno.." and the timber
+// dialog accepted as it opens: the task gets a third material, of the timber
+// kind, in place of "Nowy", and the new bar is made of it.
+TEST_F(DialogNowychPretow, NewMaterialOfTheListGoesToTheNewBar) {
+  const std::string skrypt = Start() +
+                             "choose TFormPrzRamy.ComboBoxMat Nowy\n"
+                             "click TFormPrzRamy.Drewno1\n"
+                             "click TFormDrewno.ButtonOK\n"
+                             "set TFormPrzRamy.EditPodz 1\n"
+                             "click TFormPrzRamy.ButtonOK\n" +
+                             Wezel("0", "0") + Wezel("0", "4") + Koniec();
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TMaterial> m = Rekordy<TMaterial>(E().Pliki().MAT);
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[2].Rodzaj, MaterialDrewniany);
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 1u);
+  EXPECT_EQ(prety[0].Material, 3);
+}
+
 // A division of 0 is refused with the system's message and the field shows
 // 1; its arrow makes it 2. The task's minimum length of 0,1 m is shown and
 // its arrow makes 0,2 m, stored in the header. With "Przeguby" and 2 parts the bar from (0, 0) to (4, 0) of the plane
@@ -1449,7 +1469,8 @@ double LiczbaRejestru(const char* nazwa) {
 // The arrows of the move dialog in centimetres: node 3 (6, 4) clicked, "1
 // cm" steps, right twice and right-up once take it to (6,03; 4,01); the step
 // sums count 3 and 1 in the list's unit; the step is kept as 0,01 m with the
-// scale 100. A second opening, one step up and "Anuluj" leave the node there.
+// scale 100. A second opening, one step up and "Anuluj" leave the node there
+// and turn the view to the X-Y plane.
 TEST_F(Portal, ArrowStepsInCentimetresMoveTheNodeAndKeepTheStep) {
   const std::string skrypt = SkryptPortalu() +
                              "click TFormDane.PrzesunWez\n"
@@ -1478,6 +1499,9 @@ TEST_F(Portal, ArrowStepsInCentimetresMoveTheNodeAndKeepTheStep) {
   EXPECT_NEAR(w[1].z, 4, 1e-12);
   EXPECT_NEAR(LiczbaRejestru("KrokWez"), 0.01, 1e-12);
   EXPECT_EQ(LiczbaRejestru("SkalaKroku"), 100);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.RzutPlaski, 3);
 }
 
 // The example portal (nodes (0, 0), (0, 3), (6, 3), (6, 0); bars 1-2, 2-3,
