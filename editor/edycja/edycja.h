@@ -108,9 +108,16 @@ bool PowielPretyObrotowo(Edytor& e, const TPunkt3& p1, const TPunkt3& p2);
 // and p3; in plane frames and trusses p3 is p1 at y = 1, in the other plane
 // models p1 at z = 1 (the plane then holds the line p1 p2 and stands square
 // to the model's plane). The copies' local-axis codes are reversed (+X to
-// −X and so on). Writes the model and stores an undo step; false when the
-// points give no plane.
-bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3);
+// −X and so on). With `prostopadle` in a space model the plane holds p1 and
+// p2 and stands square to the plane of the three points. Writes the model
+// and stores an undo step; false when the points give no plane (with the
+// message for a perpendicular mirror of three points on a line).
+bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3,
+                           bool prostopadle = false);
+// One copy of the bars of ZbiorWyboru shifted by the segment from p1 (a
+// motif node) to p2. Writes the model and stores an undo step; false for a
+// zero segment or an empty motif.
+bool PowielPretyOdcinkiem(Edytor& e, const TPunkt3& p1, const TPunkt3& p2);
 // The copies of a motif of bars and plane elements together, IleRazy times
 // by k·(dX, dY, dZ): copied nodes join used nodes within the pick
 // tolerance, a bar is not made twice between two nodes nor a plane element
@@ -153,6 +160,20 @@ void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
 // meet the picked nodes of ZbiorWyboru. False with the message in a truss,
 // whose bars have no rotations to release.
 bool PrzypiszPrzeguby(Edytor& e);
+// A line of node hinges through the picked nodes, in pick order: a plate's
+// hinge line (rodzaj 6, two nodes at least) or sliding hinges (5), each
+// record with the direction from the first node to the last (0 for one
+// node). Sliding hinges are appended at every node each time; a plate line
+// skips nodes that already carry a hinge, flagging an inner one as a
+// crossing and an end one as a corner when it ends an earlier line (the
+// first or last record). The lines are loaded first when the list is empty;
+// nothing is written.
+struct TLiniaPrzegubow {
+  bool Skrzyzowanie = false, Naroznik = false;
+};
+TLiniaPrzegubow DopiszLiniePrzegubow(Edytor& e, const std::vector<std::int32_t>& wezly, std::uint8_t rodzaj);
+// Clears the crossing flag of every line hinge.
+void UsunSkrzyzowaniaPrzegubow(Edytor& e);
 // Stores the beam hinge of the model type (rotations released as the model
 // type has them) as the current hinge type; false in trusses.
 bool UstawPrzegubBelkowy(Edytor& e);

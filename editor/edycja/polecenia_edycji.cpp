@@ -475,13 +475,14 @@ bool PowielPretyObrotowo(Edytor& e, const TPunkt3& p1, const TPunkt3& p2in) {
   return ZapiszPowielenie(e, std::move(p));
 }
 
-bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3in) {
+bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3in, bool prostopadle) {
   TPunkt3 p3 = p3in;
   switch (e.TypModelu()) {
     case TypModeluZadania::Krata3D:
     case TypModeluZadania::Rama3D:
     case TypModeluZadania::Powloka:
     case TypModeluZadania::PowlokaZebra:
+      if (prostopadle && !LustroProstopadle(e, p1, p2, p3)) return false;
       break;
     case TypModeluZadania::KrataPlaska:
     case TypModeluZadania::RamaPlaska:
@@ -506,6 +507,17 @@ bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, cons
 }
 
 bool PowielPrety(Edytor& e) { return ZapiszPowielenie(e, PowielMotyw(e, e.ZbiorWyboru, {})); }
+
+bool PowielPretyOdcinkiem(Edytor& e, const TPunkt3& p1, const TPunkt3& p2) {
+  const TPunkt3 d{p2.x - p1.x, p2.y - p1.y, p2.z - p1.z};
+  if (d.x == 0 && d.y == 0 && d.z == 0) return false;
+  const TMotyw m = ZywyMotyw(e, e.ZbiorWyboru, {});
+  if (m.Prety.empty()) return false;
+  TPowielenie p = KopieMotywu(
+      e, m, 1, [&d](const TPunkt3& q, int) { return TPunkt3{q.x + d.x, q.y + d.y, q.z + d.z}; },
+      [&d](int) { return d; });
+  return ZapiszPowielenie(e, std::move(p));
+}
 
 bool UstawPrzegubBelkowy(Edytor& e) {
   if (Kratownica(e)) {
@@ -539,6 +551,53 @@ bool UstawPrzegubNowychPretow(Edytor& e) {
   DopiszTypPrzegubu(e);
   e.Naglowek().PokazPrzeguby = 1;
   return e.NumerTypu > 0;
+}
+
+TLiniaPrzegubow DopiszLiniePrzegubow(Edytor& e, const std::vector<std::int32_t>& wezly, std::uint8_t rodzaj) {
+  TLiniaPrzegubow wynik;
+  std::vector<std::int32_t> n;
+  for (std::int32_t w : wezly)
+    if (w >= 1 && w <= e.LiczbaWezlow()) n.push_back(w);
+  if (n.empty() || (rodzaj == 6 && n.size() < 2)) return wynik;
+  if (e.PrzegubyLiniowe.empty() && e.Pliki().PGP.Istnieje()) CzytajPrzegubyWezlowe(e, false);
+  // The line's direction from its first node to its last (the segment pick
+  // gives them in order along the segment).
+  const TWezel& a = e.WspolrzedneWezlow[n.front() - 1];
+  const TWezel& b = e.WspolrzedneWezlow[n.back() - 1];
+  const double kierunek = n.size() > 1 ? std::atan2(b.y - a.y, b.x - a.x) : 0;
+  auto dopisz = [&](std::int32_t w) {
+    TPrzegubLiniowy p{};
+    p.Wezel = w;
+    p.Kierunek = kierunek;
+    e.PrzegubyLiniowe.push_back(p);
+  };
+  if (rodzaj == 5) {
+    // Sliding hinges: one record per node each time.
+    for (std::int32_t w : n) dopisz(w);
+  } else {
+    const std::size_t przed = e.PrzegubyLiniowe.size();
+    for (std::size_t i = 0; i < n.size(); ++i) {
+      std::size_t j = 0;
+      while (j < przed && e.PrzegubyLiniowe[j].Wezel != n[i]) ++j;
+      if (j == przed) {
+        dopisz(n[i]);
+      } else if (i > 0 && i + 1 < n.size()) {
+        // An inner node of the new line on an earlier line: a crossing.
+        e.PrzegubyLiniowe[j].Skrzyzowanie = 1;
+        wynik.Skrzyzowanie = true;
+      } else if (j == 0 || j + 1 == przed) {
+        // The line starts or ends where an earlier line starts or ends.
+        e.PrzegubyLiniowe[j].Skrzyzowanie = 1;
+        wynik.Naroznik = true;
+      }
+    }
+  }
+  e.Naglowek().PokazPrzeguby = 1;
+  return wynik;
+}
+
+void UsunSkrzyzowaniaPrzegubow(Edytor& e) {
+  for (TPrzegubLiniowy& p : e.PrzegubyLiniowe) p.Skrzyzowanie = 0;
 }
 
 bool PrzypiszPrzeguby(Edytor& e) {

@@ -8,6 +8,7 @@
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/przesuniecie_modelu.h"
 #include "editor/komunikaty.h"
 #include "common/zadanie_pliki.h"
 #include "editor/model.h"
@@ -69,17 +70,122 @@ void ZapiszWezlyIKrok(Edytor& e, bool plaskie) {
 
 }  // namespace
 
+bool UlozPiecioweWezla(Edytor& e, std::int32_t n) {
+  std::vector<std::int32_t>& bledne = e.Obliczenia.BledneElementy;
+  bool zmienione = false;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size() && !bledne.empty(); ++i) {
+    std::int32_t* el = e.ElementyPlaskie[i].Wezly;
+    if (el[4] <= 0 || el[0] <= 0 || std::none_of(el, el + 5, [n](std::int32_t k) { return std::abs(k) == n; }))
+      continue;
+    std::int32_t w[5];
+    for (int k = 0; k < 5; ++k) w[k] = std::abs(el[k]);
+    const auto numer = static_cast<std::int32_t>(i + 1);
+    const auto gdzie = std::find(bledne.begin(), bledne.end(), numer);
+    if (UlozPiatyWezel(e, w) < 0) {
+      if (gdzie == bledne.end()) bledne.push_back(numer);
+      continue;
+    }
+    std::copy(w, w + 5, el);
+    if (gdzie != bledne.end()) bledne.erase(gdzie);
+    zmienione = true;
+  }
+  if (zmienione) e.Naglowek().ModelZmieniony = 1;
+  return zmienione;
+}
+
 bool PrzesunWezly(Edytor& e, const TPrzesuniecieWezlow& p) {
   const std::vector<std::int32_t> wezly = WezlyZbioru(e);
   if (wezly.empty()) return true;
-  const bool wszystkie = wezly.size() == e.WspolrzedneWezlow.size();
+  if (!PrzesunListeWezlow(e, wezly, p, false)) return false;
+  ZapiszWezlyIKrok(e, false);
+  return true;
+}
+
+std::vector<std::int32_t> ListaPrzesuwanych(const Edytor& e, const std::vector<std::int32_t>& wezly) {
+  std::vector<std::int32_t> lista;
+  const auto n = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  for (std::int32_t k : wezly)
+    if (k >= 1 && k <= n && std::find(lista.begin(), lista.end(), k) == lista.end()) lista.push_back(k);
+  const TypModeluZadania t = e.TypModelu();
+  const bool plaski = t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta;
+  if (!plaski || lista.size() < 2 || !e.zadanie.Pliki.POD.Istnieje()) return lista;
+  for (const TPodpora& s : e.PodporyWezlow) {
+    auto it = std::find(lista.begin(), lista.end(), s.Wezel);
+    if (it != lista.end()) *it = -*it;
+  }
+  return lista;
+}
+
+bool WszystkieWezly(const Edytor& e, const std::vector<std::int32_t>& lista) {
+  const auto n = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  std::vector<std::uint8_t> jest(n, 0);
+  for (std::int32_t k : lista)
+    if (std::abs(k) >= 1 && std::abs(k) <= n) jest[std::abs(k) - 1] = 1;
+  return n > 0 && std::count(jest.begin(), jest.end(), 1) == n;
+}
+
+TOdniesieniaPrzesuwu OdniesieniaPrzesuwu(const Edytor& e, const std::vector<std::int32_t>& lista) {
+  TOdniesieniaPrzesuwu o;
+  const TypModeluZadania t = e.TypModelu();
+  const bool rama = t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::Ruszt || t == TypModeluZadania::Rama3D ||
+                    (t == TypModeluZadania::Powloka && e.LiczbaPretow() > 0);
+  if (!rama) return o;
+  const auto n = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  std::vector<std::uint8_t> ruch(n + 1, 0);
+  for (std::int32_t k : lista)
+    if (std::abs(k) >= 1 && std::abs(k) <= n) ruch[std::abs(k)] = 1;
+  auto z = [&](std::int32_t w) { return w >= 1 && w <= n && ruch[w]; };
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const TPret& p = e.ElementyPretowe[b];
+    if (p.Wezel1 <= 0 || p.WektorKIE <= 0) continue;
+    const int konce = (z(p.Wezel1) ? 1 : 0) + (z(p.Wezel2) ? 1 : 0);
+    if (konce == 2 && std::find(o.Punkty.begin(), o.Punkty.end(), p.WektorKIE) == o.Punkty.end())
+      o.Punkty.push_back(p.WektorKIE);
+    if (konce == 1) o.PretyDoSprawdzenia.push_back(static_cast<std::int32_t>(b + 1));
+  }
+  return o;
+}
+
+void KrokPrzesuniecia(Edytor& e, const std::vector<std::int32_t>& lista, std::size_t indeks, bool bezPodpor,
+                      const std::vector<std::int32_t>& punkty, const TPunkt3& d) {
+  const auto n = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  const bool osiowy = e.TypModelu() == TypModeluZadania::OsiowaSymetria;
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    if (indeks != 0 && i + 1 != indeks) continue;
+    if (bezPodpor && lista[i] < 0) continue;
+    const std::int32_t k = std::abs(lista[i]);
+    if (k < 1 || k > n) continue;
+    TWezel& w = e.WspolrzedneWezlow[k - 1];
+    // A node on the least radius of an axisymmetric model keeps its radius.
+    if (!(osiowy && std::fabs(w.x - e.PromienMinimalny) <= e.Naglowek().Odchylka)) w.x += d.x;
+    w.y += d.y;
+    w.z += d.z;
+  }
+  if (indeks != 0) return;
+  for (std::int32_t v : punkty)
+    if (v >= 1 && v <= static_cast<std::int32_t>(e.WektoryKIE.size())) {
+      TWektorOdniesienia& r = e.WektoryKIE[v - 1];
+      r.x += d.x;
+      r.y += d.y;
+      r.z += d.z;
+    }
+}
+
+bool PrzesunListeWezlow(Edytor& e, const std::vector<std::int32_t>& lista, const TPrzesuniecieWezlow& p, bool bezPodpor,
+                        bool zPodkladem) {
+  if (lista.empty()) return true;
+  const bool wszystkie = WszystkieWezly(e, lista);
   if (e.TypModelu() == TypModeluZadania::OsiowaSymetria && wszystkie && p.Przyrosty && p.x != 0) {
     KomunikatEdytora(e, "UWAGA", "Węzły nie będą przesunięte", "Użyj opcji Węzły - Minimalny promień");
     return false;
   }
-  const bool jeden = wezly.size() == 1;
-  for (std::int32_t k : wezly) {
-    TWezel& w = e.WspolrzedneWezlow[k - 1];
+  const auto n = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  const bool jeden = lista.size() == 1;
+  for (std::int32_t k : lista) {
+    // One node takes every typed coordinate, supported or not.
+    if (bezPodpor && k < 0 && !jeden) continue;
+    if (std::abs(k) < 1 || std::abs(k) > n) continue;
+    TWezel& w = e.WspolrzedneWezlow[std::abs(k) - 1];
     if (p.Przyrosty) {
       w.x += p.x;
       w.y += p.y;
@@ -90,7 +196,11 @@ bool PrzesunWezly(Edytor& e, const TPrzesuniecieWezlow& p) {
       if (jeden || p.Ustaw[2]) w.z = p.z;
     }
   }
-  ZapiszWezlyIKrok(e, false);
+  if (!p.Przyrosty) return true;
+  const TPunkt3 d{p.x, p.y, p.z};
+  if (zPodkladem) PrzesunPodkladCAD(e, d);
+  // The loads placed by points follow a move of the whole model.
+  if (wszystkie) PrzesunSilyIDrogi(e, d);
   return true;
 }
 
@@ -252,19 +362,23 @@ void ObrocWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, double kat) {
   ZapiszWezlyIKrok(e, false);
 }
 
+bool LustroProstopadle(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, TPunkt3& p3) {
+  TMacierz3 m{};
+  if (!NormalnaTrojkata(p1, p2, p3, m)) {
+    KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "");
+    return false;
+  }
+  p3 = {p1.x + m[0][2], p1.y + m[1][2], p1.z + m[2][2]};
+  return true;
+}
+
 bool OdbijWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3in, bool prostopadle) {
   const std::vector<std::int32_t> wezly = WezlyZbioru(e);
   if (wezly.empty()) return true;
   const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
   TPunkt3 p3 = przestrzenny ? p3in : NaNormalnej(e, p1);
+  if (przestrzenny && prostopadle && !LustroProstopadle(e, p1, p2, p3)) return false;
   TMacierz3 m{};
-  if (przestrzenny && prostopadle) {
-    if (!NormalnaTrojkata(p1, p2, p3, m)) {
-      KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "");
-      return false;
-    }
-    p3 = {p1.x + m[0][2], p1.y + m[1][2], p1.z + m[2][2]};
-  }
   if (!NormalnaTrojkata(p1, p2, p3, m)) return false;
   for (std::int32_t k : wezly) {
     TWezel& w = e.WspolrzedneWezlow[k - 1];

@@ -27,10 +27,52 @@ struct TPrzesuniecieWezlow {
   bool Ustaw[3] = {true, true, true};
 };
 
-// Moves the nodes of ZbiorWyboru. False with the message when the whole
-// axisymmetric model would get a radial increment (its radius is changed by
-// the minimum-radius command instead).
+// Moves the nodes of ZbiorWyboru, writes them and stores an undo step.
+// False with the message when the whole axisymmetric model would get a
+// radial increment (its radius is changed by the minimum-radius command
+// instead).
 bool PrzesunWezly(Edytor& e, const TPrzesuniecieWezlow& p);
+
+// The nodes of a move, each once; in wall, axisymmetric and plate models
+// with more than one node and a supports file, a supported node's entry is
+// negative (the node is always the absolute value).
+std::vector<std::int32_t> ListaPrzesuwanych(const Edytor& e, const std::vector<std::int32_t>& wezly);
+// Whether the list names every node of the model.
+bool WszystkieWezly(const Edytor& e, const std::vector<std::int32_t>& lista);
+
+// What moves with the nodes in frame models (plane and space frames,
+// grillages, shells with bars): the reference points of the bars whose two
+// ends move, each once, and the bars with a reference point of which only
+// one end moves, whose sections should be checked afterwards.
+struct TOdniesieniaPrzesuwu {
+  std::vector<std::int32_t> Punkty;
+  std::vector<std::int32_t> PretyDoSprawdzenia;
+};
+TOdniesieniaPrzesuwu OdniesieniaPrzesuwu(const Edytor& e, const std::vector<std::int32_t>& lista);
+
+// One arrow step d (metres) of the listed nodes, in memory: all of them
+// (indeks 0) or only the indeks-th entry, supported ones (negative entries)
+// skipped with bezPodpor. A node of an axisymmetric model on the least
+// radius keeps its radius. A step of all nodes moves the reference points
+// `punkty` too.
+void KrokPrzesuniecia(Edytor& e, const std::vector<std::int32_t>& lista, std::size_t indeks, bool bezPodpor,
+                      const std::vector<std::int32_t>& punkty, const TPunkt3& d);
+
+// The typed move of the listed nodes, in memory (the caller writes them):
+// increments, or common coordinates (every coordinate for a single node).
+// Supported entries are left with bezPodpor. Increments of the whole model
+// move the field and moving forces and the vehicle lanes too, and the CAD
+// underlay with zPodkladem. False with the message for a radial increment of
+// a whole axisymmetric model, nothing moved.
+bool PrzesunListeWezlow(Edytor& e, const std::vector<std::int32_t>& lista, const TPrzesuniecieWezlow& p, bool bezPodpor,
+                        bool zPodkladem = false);
+
+// After one node of a faulty five-node element was moved: every five-node
+// element at node n gets its corners turned until the fifth lies on the side
+// from the fourth back to the first, and leaves the list of faulty elements;
+// one that no order fits stays listed. Runs only while that list is not
+// empty; true when an element was rewritten.
+bool UlozPiecioweWezla(Edytor& e, std::int32_t n);
 
 // The point q in the local system m at origin a (columns of m are the
 // axes): a mirror reverses its third local coordinate, otherwise the second
@@ -83,6 +125,11 @@ void ObrocWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, double kat);
 // perpendicular mirror is given three points on a line; false without one
 // when the points give no plane.
 bool OdbijWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, bool prostopadle);
+
+// The perpendicular mirror of a space model: p3 becomes a point that with p1
+// and p2 spans the plane through p1 and p2 square to the plane of the three.
+// False with the message when the three points lie on a line.
+bool LustroProstopadle(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, TPunkt3& p3);
 
 }  // namespace qd6::edytor
 

@@ -32,6 +32,48 @@ void PrzesunPlik(const Edytor& e, const PlikZadania& plik, F przesun) {
 
 }  // namespace
 
+void PrzesunSilyIDrogi(Edytor& e, const TPunkt3& d) {
+  PlikiZadania& pl = e.Pliki();
+  PrzesunPlik<TSilaPola>(e, pl.SPR, [&](TSilaPola& s) { Przesun(s.Punkt, d); });
+  PrzesunPlik<TSilaPola>(e, pl.SRU, [&](TSilaPola& s) { Przesun(s.Punkt, d); });
+  for (auto* sily : {&e.Obciazenia.SilyPolowe, &e.Obciazenia.SilyRuchome, &e.Obciazenia.SilyPolowePominiete})
+    for (TSilaPola& s : *sily) Przesun(s.Punkt, d);
+  PrzesunPlik<TObcDrogowe>(e, pl.DRU, [&](TObcDrogowe& r) {
+    for (int t = 0; t < std::min<int>(r.LiczbaTorow, 20); ++t) {
+      Przesun(&r.PunktyToru[t][0], d);
+      Przesun(&r.PunktyToru[t][3], d);
+      if (!r.ProstyTor[t]) Przesun(&r.PunktyToru[t][6], d);
+    }
+  });
+}
+
+void PrzesunPodkladCAD(Edytor& e, const TPunkt3& d) {
+  // The underlay's lines lie in its plane: u, v are y, z (1), x, z (2) or
+  // x, y (3; also 0).
+  const std::uint8_t plaszczyzna = e.Naglowek().PlaszczyznaCAD;
+  const double du = plaszczyzna == 1 ? d.y : d.x, dv = plaszczyzna == 1 || plaszczyzna == 2 ? d.z : d.y;
+  PrzesunPlik<TLiniaCAD>(e, e.Pliki().CAD, [&](TLiniaCAD& l) {
+    l.x1 += du;
+    l.x2 += du;
+    l.y1 += dv;
+    l.y2 += dv;
+  });
+}
+
+PrzedKrokiem PrzedPrzesunieciem(Edytor& e, std::initializer_list<const char*> rozszerzenia) {
+  PrzedKrokiem przed = PlikiPrzedKrokiem(e, rozszerzenia);
+  przed.Przywroc = [kiz = e.WektoryKIZ, schemat = e.AktualnySchemat, polowe = e.Obciazenia.SilyPolowe,
+                    ruchome = e.Obciazenia.SilyRuchome,
+                    pominiete = e.Obciazenia.SilyPolowePominiete](Edytor& e) {
+    e.WektoryKIZ = kiz;
+    if (e.AktualnySchemat != schemat) return;
+    e.Obciazenia.SilyPolowe = polowe;
+    e.Obciazenia.SilyRuchome = ruchome;
+    e.Obciazenia.SilyPolowePominiete = pominiete;
+  };
+  return przed;
+}
+
 TPunkt3 NajmniejszeWspolrzedne(const Edytor& e) {
   TPunkt3 m{1e10, 1e10, 1e10};
   bool jest = false;
@@ -52,16 +94,7 @@ TPunkt3 PrzesunModelDoPoczatku(Edytor& e) {
   // The bars' second references are written with the bars but are not in
   // the step files.
   const std::int32_t krokPrzed = e.NumerKroku;
-  PrzedKrokiem przed = PlikiPrzedKrokiem(e, {"KIZ", "KIW", "CAD", "OSP", "SPR", "SRU", "DRU"});
-  przed.Przywroc = [kiz = e.WektoryKIZ, schemat = e.AktualnySchemat, polowe = e.Obciazenia.SilyPolowe,
-                    ruchome = e.Obciazenia.SilyRuchome,
-                    pominiete = e.Obciazenia.SilyPolowePominiete](Edytor& e) {
-    e.WektoryKIZ = kiz;
-    if (e.AktualnySchemat != schemat) return;
-    e.Obciazenia.SilyPolowe = polowe;
-    e.Obciazenia.SilyRuchome = ruchome;
-    e.Obciazenia.SilyPolowePominiete = pominiete;
-  };
+  PrzedKrokiem przed = PrzedPrzesunieciem(e, {"KIZ", "KIW", "CAD", "OSP", "SPR", "SRU", "DRU"});
   for (TWezel& w : e.WspolrzedneWezlow) {
     w.x += d.x;
     w.y += d.y;
@@ -81,30 +114,11 @@ TPunkt3 PrzesunModelDoPoczatku(Edytor& e) {
     Przesun(u.Punkt1, d);
     Przesun(u.Punkt2, d);
   });
-  // The underlay's lines lie in its plane: u, v are y, z (1), x, z (2) or
-  // x, y (3; also 0).
-  const std::uint8_t plaszczyzna = e.Naglowek().PlaszczyznaCAD;
-  const double du = plaszczyzna == 1 ? d.y : d.x, dv = plaszczyzna == 1 || plaszczyzna == 2 ? d.z : d.y;
-  PrzesunPlik<TLiniaCAD>(e, pl.CAD, [&](TLiniaCAD& l) {
-    l.x1 += du;
-    l.x2 += du;
-    l.y1 += dv;
-    l.y2 += dv;
-  });
+  PrzesunPodkladCAD(e, d);
   PrzesunPlik<TOsKonstrukcyjna>(e, pl.OSP, [&](TOsKonstrukcyjna& o) {
     for (auto& p : o.Punkty) Przesun(p, d);
   });
-  PrzesunPlik<TSilaPola>(e, pl.SPR, [&](TSilaPola& s) { Przesun(s.Punkt, d); });
-  PrzesunPlik<TSilaPola>(e, pl.SRU, [&](TSilaPola& s) { Przesun(s.Punkt, d); });
-  for (auto* sily : {&e.Obciazenia.SilyPolowe, &e.Obciazenia.SilyRuchome, &e.Obciazenia.SilyPolowePominiete})
-    for (TSilaPola& s : *sily) Przesun(s.Punkt, d);
-  PrzesunPlik<TObcDrogowe>(e, pl.DRU, [&](TObcDrogowe& r) {
-    for (int t = 0; t < std::min<int>(r.LiczbaTorow, 20); ++t) {
-      Przesun(&r.PunktyToru[t][0], d);
-      Przesun(&r.PunktyToru[t][3], d);
-      if (!r.ProstyTor[t]) Przesun(&r.PunktyToru[t][6], d);
-    }
-  });
+  PrzesunSilyIDrogi(e, d);
   ZapiszGeometrieIKrok(e);
   DolaczDoKroku(e, std::move(przed), krokPrzed);
   return d;

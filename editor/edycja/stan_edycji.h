@@ -165,13 +165,17 @@ struct StanEdycji {
   double KatObrotu = 0;
 
   // Duplication by a translation: the increments (m) and the number of copies.
+  // Bars with a reference point of which a move took one end only, named
+  // when the command ends.
+  std::vector<std::int32_t> PretyDoSprawdzenia;
   double PrzyrostX = 0, PrzyrostY = 0, PrzyrostZ = 0;
   std::int32_t IleRazy = 1;
   // The duplication's variant: 1 by the increments ("Liniowo co"), 2 by a
   // rotation ("Obrotowo co": each copy turned by the angle in degrees more
   // than the one before, about the axis picked after the dialog), 3 one
   // mirrored copy ("Lustrzane odbicie", its mirror picked after the dialog).
-  std::uint8_t WariantPowielania = 1;
+  std::uint8_t WariantPowielania = 1;  // 1 linear, 2 rotation, 3 mirror, 6 by a segment
+  bool LustroProstopadle = false;      // "Lustro prostopadłe" of a space model's mirror
   double KatPowielania = 0;
   std::vector<std::int32_t> MotywObrotu;  // the bars to turn while the axis is picked
   // " Powtórzyć też ": the copies also get the motif's supports, subgrade

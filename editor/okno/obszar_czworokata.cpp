@@ -14,6 +14,7 @@
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/enter_dialogu.h"
 #include "editor/porady.h"
+#include "editor/edycja/okno/dialog_przesuwu.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/siatka/siatka.h"

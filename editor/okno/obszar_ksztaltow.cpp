@@ -15,6 +15,7 @@
 #include "editor/materialy/materialy.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "ui/aplikacja.h"
+#include "editor/edycja/okno/dialog_przesuwu.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/okno/obszar_prostokata.h"
@@ -22,6 +23,7 @@
 #include "editor/plaskie.h"
 #include "editor/enter_dialogu.h"
 #include "editor/porady.h"
+#include "editor/przekroje/przekroje.h"
 #include "common/rejestr.h"
 #include "editor/edycja/edycja.h"
 #include "editor/siatka/siatka.h"
@@ -204,19 +206,43 @@ bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik) {
   return ok && ZapiszMaterial(e, wynik, true, napis);
 }
 
-void TFormObszaru::NowyMaterial(int rodzaj) {
+// The new entry where "Nowy" stood: no further "Nowy" until the dialog
+// opens again.
+static void ZamienNowy(ui::ComboBox& lista, const std::string& pozycja) {
+  const int n = lista.Items().Count();
+  lista.Items().Delete(n - 1);
+  lista.Items().Add(pozycja);
+  lista.SetItemIndex(n - 1);
+}
+
+bool NowyMaterialListy(Edytor& e, ui::ComboBox& lista, int rodzaj) {
   TMaterial wynik{};
-  if (!NowyMaterialRodzaju(e_, rodzaj, wynik)) {
-    ComboBoxMat.SetItemIndex(0);
-    return;
+  if (!NowyMaterialRodzaju(e, rodzaj, wynik)) {
+    lista.SetItemIndex(0);
+    return false;
   }
-  // The new material where "Nowy" stood: no further "Nowy" until the
-  // dialog opens again.
-  const int n = ComboBoxMat.Items().Count();
-  ComboBoxMat.Items().Delete(n - 1);
-  ComboBoxMat.Items().Add(wynik.Nazwa.Tekst());
-  ComboBoxMat.SetItemIndex(n - 1);
-  BezNowegoMaterialu_ = true;
+  ZamienNowy(lista, wynik.Nazwa.Tekst());
+  return true;
+}
+
+std::string PozycjaPrzekroju(int numer, const TPrzekroj& p) { return std::to_string(numer) + "." + p.Nazwa.Tekst(); }
+
+bool NowyPrzekrojListy(Edytor& e, ui::ComboBox& lista, std::int32_t material) {
+  bool anulowano = false;
+  e.Przekroje.PrzekrojDlaGeneratora = true;
+  const bool ok = ObliczPrzekroj(e, true, material, anulowano);
+  e.Przekroje.PrzekrojDlaGeneratora = false;
+  std::vector<TPrzekroj> prz;
+  if (!ok || !CzytajPlik<&PlikiZadania::PRZ>(e.zadanie.Pliki, prz) || prz.empty()) {
+    lista.SetItemIndex(0);
+    return false;
+  }
+  ZamienNowy(lista, PozycjaPrzekroju(static_cast<int>(prz.size()), prz.back()));
+  return true;
+}
+
+void TFormObszaru::NowyMaterial(int rodzaj) {
+  if (NowyMaterialListy(e_, ComboBoxMat, rodzaj)) BezNowegoMaterialu_ = true;
 }
 
 bool TFormObszaru::NowaGrubosc() {

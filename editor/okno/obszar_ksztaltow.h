@@ -27,6 +27,17 @@ namespace qd6::edytor {
 // 3 other) and appended to the task's file; false when the dialog is
 // abandoned or the file is not written.
 bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik);
+// "Nowy", the last entry of a material list: the material made in the
+// dialog of its kind (as above) takes its place and is selected. False, with
+// the first entry selected, when none was made.
+bool NowyMaterialListy(Edytor& e, ui::ComboBox& lista, int rodzaj);
+// "number.name", the entry of section `numer` (1-based) in a section list.
+std::string PozycjaPrzekroju(int numer, const TPrzekroj& p);
+// "Nowy", the last entry of a section list: the section program adds a
+// section (given to no bar) of material `material` (1-based), whose entry
+// takes its place and is selected. False, with the first entry selected,
+// when none was added.
+bool NowyPrzekrojListy(Edytor& e, ui::ComboBox& lista, std::int32_t material);
 
 class TFormObszaru : public ui::Form {
  public:

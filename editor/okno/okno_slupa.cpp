@@ -22,8 +22,6 @@ namespace qd6::edytor {
 namespace {
 
 std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
-std::string PozycjaPrzekroju(int numer, const TPrzekroj& p) { return std::to_string(numer) + "." + p.Nazwa.Tekst(); }
-
 }  // namespace
 
 TFormSlupPow::TFormSlupPow(Edytor& e, TParametrySlupa& p) : Form("TFormSlupPow"), e_(e), p_(p) {
@@ -172,34 +170,9 @@ void TFormSlupPow::Otworz() {
   CheckBoxKoniec.SetChecked(p_.SprawdzDrugiKoniec);
 }
 
-void TFormSlupPow::NowyMaterial(int rodzaj) {
-  TMaterial wynik{};
-  if (!NowyMaterialRodzaju(e_, rodzaj, wynik)) {
-    ComboBoxMat.SetItemIndex(0);
-    return;
-  }
-  const int n = ComboBoxMat.Items().Count();
-  ComboBoxMat.Items().Delete(n - 1);
-  ComboBoxMat.Items().Add(wynik.Nazwa.Tekst());
-  ComboBoxMat.SetItemIndex(n - 1);
-  ZapiszNaglowekZadania(e_);
-}
+void TFormSlupPow::NowyMaterial(int rodzaj) { NowyMaterialListy(e_, ComboBoxMat, rodzaj); }
 
-void TFormSlupPow::NowyPrzekroj() {
-  bool anulowano = false;
-  e_.Przekroje.PrzekrojDlaGeneratora = true;
-  const bool ok = ObliczPrzekroj(e_, true, std::max(ComboBoxMat.ItemIndex(), 0) + 1, anulowano);
-  e_.Przekroje.PrzekrojDlaGeneratora = false;
-  std::vector<TPrzekroj> prz;
-  if (!ok || !CzytajPlik<&PlikiZadania::PRZ>(e_.zadanie.Pliki, prz) || prz.empty()) {
-    ComboBoxPrz.SetItemIndex(0);
-    return;
-  }
-  const int n = ComboBoxPrz.Items().Count();
-  ComboBoxPrz.Items().Delete(n - 1);
-  ComboBoxPrz.Items().Add(PozycjaPrzekroju(static_cast<int>(prz.size()), prz.back()));
-  ComboBoxPrz.SetItemIndex(n - 1);
-}
+void TFormSlupPow::NowyPrzekroj() { NowyPrzekrojListy(e_, ComboBoxPrz, std::max(ComboBoxMat.ItemIndex(), 0) + 1); }
 
 void TFormSlupPow::ButtonOKClick() {
   if (ComboBoxMat.Text() == "Nowy") {

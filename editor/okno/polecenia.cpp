@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/komunikat.h"
+#include "editor/okno/dopasowanie_widoku.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
@@ -273,15 +274,8 @@ void TFormDane::LabelOsieClick() {
 }
 
 void TFormDane::OdswiezPoZmianieWidoku() {
-  StanWidoku& w = e_.Widok;
   UstawWidocznoscWezlow(e_);
-  if (w.Powiekszenie != 1) {
-    const double sz = w.Powiekszenie * w.SkalaRysunku;
-    DopasujRysunek(e_, Zaokraglij(sz * w.SrodekRzutu[0]) - w.PrzesuniecieX,
-                   w.PrzesuniecieY - Zaokraglij(sz * w.SrodekRzutu[1]), w.SrodekRzutu[0], w.SrodekRzutu[1]);
-  } else {
-    DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
-  }
+  DopasujZPowiekszeniem(e_);
   Przerysuj();
 }
 

@@ -1,5 +1,6 @@
 // The sketch view: projection, fit, zoom, pan and rotation.
 #include "editor/okno/widok.h"
+#include "editor/okno/dopasowanie_widoku.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,17 @@ bool UstawWidocznoscWezlow(Edytor& e) {
   }
   w.SrodekRzutu = {(r[1] - r[0]) / 2, (r[3] - r[2]) / 2};
   return jest;
+}
+
+void DopasujZPowiekszeniem(Edytor& e) {
+  StanWidoku& w = e.Widok;
+  if (w.Powiekszenie != 1) {
+    const double sz = w.Powiekszenie * w.SkalaRysunku;
+    DopasujRysunek(e, Zaokraglij(sz * w.SrodekRzutu[0]) - w.PrzesuniecieX,
+                   w.PrzesuniecieY - Zaokraglij(sz * w.SrodekRzutu[1]), w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  } else {
+    DopasujRysunek(e, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  }
 }
 
 void DopasujRysunek(Edytor& e, std::int32_t xc, std::int32_t yc, double du, double dv) {

@@ -9,6 +9,8 @@
 #include "common/liczby.h"
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
+#include "ui/aplikacja.h"
+#include "editor/okno/obszar_ksztaltow.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
 
@@ -37,7 +39,7 @@ std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 
 
 }  // namespace
 
-TFormPrzRamy::TFormPrzRamy(Edytor& e) : Form("TFormPrzRamy"), e_(e) {
+TFormPrzRamy::TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) : Form("TFormPrzRamy"), e_(e) {
   SetCaption("Dodaj pręty");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(200, 270);
@@ -90,6 +92,34 @@ TFormPrzRamy::TFormPrzRamy(Edytor& e) : Form("TFormPrzRamy"), e_(e) {
   CheckBoxSkurcz.SetBounds(100, 192, 90, 17);
   CheckBoxSkurcz.SetCaption("Skurczone");
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 230);
+  SpeedButtonAnuluj.SetWidth(56);
+  SpeedButtonHelp.SetBounds(168, 230, 24, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  LabelEnter.SetBounds(8, 212, 184, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  // The number fields take digits only (the parts whole numbers); each key
+  // says how to end, Enter ends on "OK".
+  EditDlMin.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      double v = TekstNaLiczbe(e_.Liczby, EditDlMin.Text());
+      if (v == 0) {
+        if (e_.Naglowek().DlugoscMinimalna == 0) e_.Naglowek().DlugoscMinimalna = 0.01f;
+        v = e_.Naglowek().DlugoscMinimalna;
+      }
+      EditDlMin.SetText(Metry(e_, v));
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, false, k);
+  };
+  PoleZEnterem(EditPodz, LabelEnter, ButtonOK, true);
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Dodaj pręty");
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, std::move(klawisz), "Dodaj belki");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // "Przeguby" and "Cięgno" exclude each other; a cable is never divided.
@@ -130,14 +160,30 @@ TFormPrzRamy::TFormPrzRamy(Edytor& e) : Form("TFormPrzRamy"), e_(e) {
   std::vector<TMaterial> materialy;
   if (e.Pliki().MAT.Istnieje()) OdczytUdany(e_, e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(materialy));
   for (const TMaterial& m : materialy) ComboBoxMat.Items().Add(m.Nazwa.Tekst());
-  if (!materialy.empty())
-    ComboBoxMat.SetItemIndex(std::clamp(s.MaterialNowychPretow, 1, static_cast<std::int32_t>(materialy.size())) - 1);
+  ComboBoxMat.Items().Add("Nowy");
+  ComboBoxMat.SetItemIndex(
+      std::clamp(s.MaterialNowychPretow, 1, std::max(static_cast<std::int32_t>(materialy.size()), 1)) - 1);
   std::vector<TPrzekroj> przekroje;
   if (e.Pliki().PRZ.Istnieje()) OdczytUdany(e_, e.Pliki().PRZ, e.Pliki().PRZ.CzytajWszystkie(przekroje));
   for (std::size_t i = 0; i < przekroje.size(); ++i)
-    ComboBoxPrz.Items().Add(std::to_string(i + 1) + "." + przekroje[i].Nazwa.Tekst());
-  if (!przekroje.empty())
-    ComboBoxPrz.SetItemIndex(std::clamp(s.PrzekrojNowychPretow, 1, static_cast<std::int32_t>(przekroje.size())) - 1);
+    ComboBoxPrz.Items().Add(PozycjaPrzekroju(static_cast<int>(i + 1), przekroje[i]));
+  ComboBoxPrz.Items().Add("Nowy");
+  ComboBoxPrz.SetItemIndex(
+      std::clamp(s.PrzekrojNowychPretow, 1, std::max(static_cast<std::int32_t>(przekroje.size()), 1)) - 1);
+  // "Nowy": a material made in its kind's dialog, a section computed by the
+  // section program, each taking the place of "Nowy" in its list.
+  ComboBoxMat.OnClick = [this](ui::Component*) {
+    if (ComboBoxMat.Text() != "Nowy") return;
+    const ui::TPoint m = ui::Mouse().CursorPos();
+    PopupMenuMat.Popup(m.X, m.Y);
+  };
+  Stal1.OnClick = [this](ui::Component*) { NowyMaterialListy(e_, ComboBoxMat, 0); };
+  Beton1.OnClick = [this](ui::Component*) { NowyMaterialListy(e_, ComboBoxMat, 1); };
+  Drewno1.OnClick = [this](ui::Component*) { NowyMaterialListy(e_, ComboBoxMat, 2); };
+  Inny1.OnClick = [this](ui::Component*) { NowyMaterialListy(e_, ComboBoxMat, 3); };
+  ComboBoxPrz.OnClick = [this](ui::Component*) {
+    if (ComboBoxPrz.Text() == "Nowy") NowyPrzekrojListy(e_, ComboBoxPrz, std::max(ComboBoxMat.ItemIndex(), 0) + 1);
+  };
   // The section's direction matters in the space models only.
   const bool przestrzenny = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
   const bool kierunek = przestrzenny && !przekroje.empty();
@@ -171,8 +217,9 @@ void TFormPrzRamy::ButtonOKClick() {
   StanEdycji& s = e_.Edycja;
   s.LiczbaCzesci = static_cast<std::int32_t>(std::lround(czesci));
   s.Rowno = true;
-  if (ComboBoxMat.ItemIndex() >= 0) s.MaterialNowychPretow = ComboBoxMat.ItemIndex() + 1;
-  if (ComboBoxPrz.ItemIndex() >= 0) s.PrzekrojNowychPretow = ComboBoxPrz.ItemIndex() + 1;
+  // "Nowy" left chosen names no material or section: the last ones stay.
+  if (ComboBoxMat.ItemIndex() >= 0 && ComboBoxMat.Text() != "Nowy") s.MaterialNowychPretow = ComboBoxMat.ItemIndex() + 1;
+  if (ComboBoxPrz.ItemIndex() >= 0 && ComboBoxPrz.Text() != "Nowy") s.PrzekrojNowychPretow = ComboBoxPrz.ItemIndex() + 1;
   s.KierunekOsiPrzekroju = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : 3;
   s.SkurczoneNowe = CheckBoxSkurcz.Checked();
   s.BezCiaglosci = !CheckBoxCiagle.Checked();
@@ -410,7 +457,12 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   EditKat.SetBounds(100, 102, 92, 21);
   RadioButtonLustro.SetBounds(8, 128, 180, 17);
   RadioButtonLustro.SetCaption("Lustrzane odbicie");
-  Wiersz(LabelIle, EditIle, " Ile razy ", 152);
+  CheckBoxProsto.SetBounds(24, 148, 170, 17);
+  CheckBoxProsto.SetCaption("Lustro prostopadłe");
+  CheckBoxProsto.SetChecked(s.LustroProstopadle);
+  RadioButtonOdcinek.SetBounds(8, 168, 180, 17);
+  RadioButtonOdcinek.SetCaption("Z wyborem odcinka");
+  Wiersz(LabelIle, EditIle, " Ile razy ", 192);
   EditdX.SetText(Metry(e_, s.PrzyrostX));
   EditdY.SetText(Metry(e_, s.PrzyrostY));
   EditdZ.SetText(Metry(e_, s.PrzyrostZ));
@@ -418,9 +470,16 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   EditIle.SetText(std::to_string(std::max(s.IleRazy, 1)) + "x");
   RadioButtonObrotowo.SetChecked(s.WariantPowielania == 2);
   RadioButtonLustro.SetChecked(s.WariantPowielania == 3);
-  RadioButtonLiniowo.SetChecked(s.WariantPowielania != 2 && s.WariantPowielania != 3);
-  SetClientSize(200, 312);
-  GroupBoxTez.SetBounds(8, 180, 184, 86);
+  RadioButtonOdcinek.SetChecked(s.WariantPowielania == 6);
+  RadioButtonLiniowo.SetChecked(s.WariantPowielania != 2 && s.WariantPowielania != 3 && s.WariantPowielania != 6);
+  // The perpendicular mirror needs a third point off the mirror: space
+  // models only, shown with the mirror.
+  auto prosto = [this] { CheckBoxProsto.SetVisible(ModelPrzestrzenny(e_.TypModelu()) && RadioButtonLustro.Checked()); };
+  prosto();
+  for (ui::RadioButton* r : {&RadioButtonLiniowo, &RadioButtonObrotowo, &RadioButtonLustro, &RadioButtonOdcinek})
+    r->OnClick = [prosto](ui::Component*) { prosto(); };
+  SetClientSize(200, 352);
+  GroupBoxTez.SetBounds(8, 220, 184, 86);
   GroupBoxTez.SetCaption(" Powtórzyć też ");
   CheckBoxPodpory.SetBounds(8, 18, 170, 17);
   CheckBoxPodpory.SetCaption("Podpory");
@@ -431,12 +490,15 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   CheckBoxPodpory.SetChecked(s.TezPodpory);
   CheckBoxPodloze.SetChecked(s.TezPodloze);
   CheckBoxObciazenie.SetChecked(s.TezObciazenie);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 276);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 316);
   ButtonOK.OnClick = [this](ui::Component*) {
     const double dx = TekstNaLiczbe(e_.Liczby, EditdX.Text()), dy = TekstNaLiczbe(e_.Liczby, EditdY.Text()),
                  dz = TekstNaLiczbe(e_.Liczby, EditdZ.Text());
     const long ile = std::lround(TekstNaLiczbe(e_.Liczby, EditIle.Text()));
-    const std::uint8_t wariant = RadioButtonObrotowo.Checked() ? 2 : RadioButtonLustro.Checked() ? 3 : 1;
+    const std::uint8_t wariant = RadioButtonObrotowo.Checked()  ? 2
+                                 : RadioButtonLustro.Checked() ? 3
+                                 : RadioButtonOdcinek.Checked() ? 6
+                                                                : 1;
     const double kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
     if (wariant == 1 && dx == 0 && dy == 0 && dz == 0) {
       KomunikatEdytora(e_, "UWAGA", "Brak przesunięcia", "Zadaj na nowo");
@@ -453,63 +515,11 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
     s.PrzyrostZ = dz;
     s.IleRazy = static_cast<std::int32_t>(ile);
     s.WariantPowielania = wariant;
+    s.LustroProstopadle = CheckBoxProsto.Visible() && CheckBoxProsto.Checked();
     s.KatPowielania = kat;
     s.TezPodpory = CheckBoxPodpory.Checked();
     s.TezPodloze = CheckBoxPodloze.Checked();
     s.TezObciazenie = CheckBoxObciazenie.Checked();
-    SetModalResult(ui::mrOk);
-  };
-}
-
-TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wezly) : Form("TFormPrzesunWez") {
-  SetCaption("Przesuwanie węzłów");
-  SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 230);
-  double sx = 0, sy = 0, sz = 0;
-  for (std::int32_t n : wezly) {
-    const TWezel& w = e.WspolrzedneWezlow[n - 1];
-    sx += w.x;
-    sy += w.y;
-    sz += w.z;
-  }
-  const double ile = std::max<double>(wezly.size(), 1);
-  Wiersz(LabelX, EditX, wezly.size() == 1 ? "Współrzędne X" : "Wspólny X", 8);
-  Wiersz(LabelY, EditY, "Y", 32);
-  Wiersz(LabelZ, EditZ, "Z", 56);
-  Wiersz(LabeldX, EditdX, "Dodaj do dX", 88);
-  Wiersz(LabeldY, EditdY, "dY", 112);
-  Wiersz(LabeldZ, EditdZ, "dZ", 136);
-  CheckBoxDod.SetBounds(8, 162, 182, 18);
-  CheckBoxDod.SetCaption("Dodawanie przyrostów");
-  const int miejsca = std::max<int>(e.Naglowek().MiejscaSzkicu, 0);
-  EditX.SetText(FormatujLiczbe(e.Liczby, miejsca, sx / ile) + " m");
-  EditY.SetText(FormatujLiczbe(e.Liczby, miejsca, sy / ile) + " m");
-  EditZ.SetText(FormatujLiczbe(e.Liczby, miejsca, sz / ile) + " m");
-  for (ui::Edit* p : {&EditdX, &EditdY, &EditdZ}) p->SetText("0 m");
-  Przesuniecie.Ustaw[0] = Przesuniecie.Ustaw[1] = Przesuniecie.Ustaw[2] = false;
-  // Typing in a coordinate gives that coordinate to every node; typing in
-  // an increment switches to increments.
-  ui::Edit* wsp[] = {&EditX, &EditY, &EditZ};
-  for (int k = 0; k < 3; ++k)
-    wsp[k]->OnChange = [this, k](ui::Component*) {
-      Przesuniecie.Ustaw[k] = true;
-      CheckBoxDod.SetChecked(false);
-    };
-  for (ui::Edit* p : {&EditdX, &EditdY, &EditdZ})
-    p->OnChange = [this](ui::Component*) { CheckBoxDod.SetChecked(true); };
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 190);
-  ButtonOK.OnClick = [this, &e](ui::Component*) {
-    TPrzesuniecieWezlow& p = Przesuniecie;
-    p.Przyrosty = CheckBoxDod.Checked();
-    if (p.Przyrosty) {
-      p.x = TekstNaLiczbe(e.Liczby, EditdX.Text());
-      p.y = TekstNaLiczbe(e.Liczby, EditdY.Text());
-      p.z = TekstNaLiczbe(e.Liczby, EditdZ.Text());
-    } else {
-      p.x = TekstNaLiczbe(e.Liczby, EditX.Text());
-      p.y = TekstNaLiczbe(e.Liczby, EditY.Text());
-      p.z = TekstNaLiczbe(e.Liczby, EditZ.Text());
-    }
     SetModalResult(ui::mrOk);
   };
 }

@@ -10,6 +10,7 @@
 
 #include "editor/edycja/przeksztalcenia.h"
 #include "ui/formularz.h"
+#include "ui/menu.h"
 #include "ui/kontrolki.h"
 
 namespace qd6::edytor {
@@ -46,7 +47,16 @@ class TFormPrzRamy : public ui::Form {
   ui::CheckBox CheckBoxSkurcz{this, "CheckBoxSkurcz"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  explicit TFormPrzRamy(Edytor& e);
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  // klawisz takes the keys typed on "OK" for the main window.
+  // "Nowy" of the material list opens the dialog of the material's kind.
+  ui::PopupMenu PopupMenuMat{this, "PopupMenuMat"};
+  ui::MenuItem Stal1{&PopupMenuMat, "Stal1", "Stal.."};
+  ui::MenuItem Beton1{&PopupMenuMat, "Beton1", "Beton.."};
+  ui::MenuItem Drewno1{&PopupMenuMat, "Drewno1", "Drewno.."};
+  ui::MenuItem Inny1{&PopupMenuMat, "Inny1", "Inny.."};
+  explicit TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz = {});
 
  private:
   Edytor& e_;
@@ -124,6 +134,8 @@ class TFormMotyw : public ui::Form {
   ui::RadioButton RadioButtonObrotowo{this, "RadioButtonObrotowo"};
   ui::Edit EditKat{this, "EditKat"};
   ui::RadioButton RadioButtonLustro{this, "RadioButtonLustro"};
+  ui::CheckBox CheckBoxProsto{this, "CheckBoxProsto"};
+  ui::RadioButton RadioButtonOdcinek{this, "RadioButtonOdcinek"};
   ui::Label LabeldX{this, "LabeldX"};
   ui::Edit EditdX{this, "EditdX"};
   ui::Label LabeldY{this, "LabeldY"};
@@ -142,30 +154,6 @@ class TFormMotyw : public ui::Form {
 
  private:
   Edytor& e_;
-};
-
-// "Przesuwanie węzłów": common coordinates ("Wspólny", prefilled with the
-// mean of the picked nodes; a field the user types in is given to every
-// node) or increments ("Dodaj do", with "Dodawanie przyrostów").
-class TFormPrzesunWez : public ui::Form {
- public:
-  ui::Label LabelX{this, "LabelX"};
-  ui::Edit EditX{this, "EditX"};
-  ui::Label LabelY{this, "LabelY"};
-  ui::Edit EditY{this, "EditY"};
-  ui::Label LabelZ{this, "LabelZ"};
-  ui::Edit EditZ{this, "EditZ"};
-  ui::Label LabeldX{this, "LabeldX"};
-  ui::Edit EditdX{this, "EditdX"};
-  ui::Label LabeldY{this, "LabeldY"};
-  ui::Edit EditdY{this, "EditdY"};
-  ui::Label LabeldZ{this, "LabeldZ"};
-  ui::Edit EditdZ{this, "EditdZ"};
-  ui::CheckBox CheckBoxDod{this, "CheckBoxDod"};
-  ui::Button ButtonOK{this, "ButtonOK"};
-  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wezly);
-  TPrzesuniecieWezlow Przesuniecie;
 };
 
 // "Razem węzły ": the radius within which nodes are merged ("Promień

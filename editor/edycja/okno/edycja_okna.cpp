@@ -2,6 +2,7 @@
 // and the picked items over the sketch. The commands themselves are in
 // editor/edycja; this file only turns the user's actions into their calls.
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/dopasowanie_widoku.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 
 #include <algorithm>
@@ -12,9 +13,13 @@
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialog_obrotu.h"
 #include "editor/edycja/okno/dialog_przegubu.h"
+#include "editor/edycja/okno/dialog_przesuwu.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/dialogi_lukow.h"
 #include "editor/edycja/przeksztalcenia.h"
+#include "editor/edycja/przesuniecie_modelu.h"
+#include "editor/model.h"
+#include "editor/okno/odleglosci.h"
 #include "editor/edycja/siatka_wyboru.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -326,6 +331,13 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
     okno_.KoniecTrybuEdycji(true, true);
   };
   BelkowyPrg.OnClick = [this](ui::Component*) {
+    // In the full option range the beam hinge is described in its dialog
+    // (a truss is refused below, its bars being hinged already).
+    const TypModeluZadania t = e_.TypModelu();
+    if (okno_.SpeedButtonMenu.Down() && t != TypModeluZadania::KrataPlaska && t != TypModeluZadania::Krata3D) {
+      ZadajPrzeguby(1, "Przegub belkowy");
+      return;
+    }
     if (!UstawPrzegubBelkowy(e_)) return;
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
   };
@@ -553,7 +565,7 @@ bool EdycjaOkna::ZakonczLukNaTrzechPunktach() {
 
 void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
   if (zDialogiem) {
-    TFormPrzRamy d(e_);
+    TFormPrzRamy d(e_, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
     if (d.ShowModal() != ui::mrOk) return;
     BelkiCiagle.SetChecked(!e_.Edycja.BezCiaglosci);
     // The sketch draws the bars shrunk as the dialog asked.
@@ -903,13 +915,14 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
     okno_.SpeedButtonZakoncz.Click();
     return PoKliknieciu::Gotowe;
   }
-  if (s.WariantPowielania != 2 && s.WariantPowielania != 3) {
+  if (s.WariantPowielania != 2 && s.WariantPowielania != 3 && s.WariantPowielania != 6) {
     PowielPrety(e);
     return PoKliknieciu::Odswiez;
   }
-  // A rotation or a mirror: the motif stays blue while the points of its
-  // axis or mirror are picked among the shown nodes.
+  // A rotation, a mirror or a segment: the motif stays blue while the
+  // points of its axis, mirror or shift are picked among the shown nodes.
   const bool lustro = s.WariantPowielania == 3;
+  const bool odcinek = s.WariantPowielania == 6;
   if (!lustro && s.KatPowielania == 0) return PoKliknieciu::Odswiez;
   s.MotywObrotu = e.ZbiorWyboru;
   s.PretyZebrane = s.MotywObrotu;
@@ -920,14 +933,18 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
   s.WyborWezlow = true;
   s.WezelDoWyboru = e.WidoczneWezly;
   const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
-  if (lustro) {
+  if (odcinek) {
+    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Odcinek));
+  } else if (lustro) {
     UstawNarzedzie(e, static_cast<int>(przestrzenny ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
   } else {
     UstawNarzedzie(e, static_cast<int>(przestrzenny ? NarzedzieWyboru::Odcinek : NarzedzieWyboru::Okno));
   }
   okno_.Przerysuj();
   RysujWybrane();
-  if (lustro)
+  if (odcinek)
+    Prompt("Wybierz węzeł motywu i punkt przesunięcia");
+  else if (lustro)
     Prompt(przestrzenny ? "Wybierz trzy punkty lustra" : "Wybierz dwa punkty lustra");
   else
     Prompt(przestrzenny ? "Wybierz dwa punkty osi obrotu" : "Wybierz punkt osi obrotu");
@@ -941,18 +958,28 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
 EdycjaOkna::PoKliknieciu EdycjaOkna::OsPowielania(Edytor& e) {
   StanEdycji& s = e.Edycja;
   const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
-  const bool lustro = s.WariantPowielania == 3;
-  if (lustro) {
-    // The segment (or arc) tool gathered the mirror's points.
+  const bool lustro = s.WariantPowielania == 3, odcinek = s.WariantPowielania == 6;
+  if (lustro || odcinek) {
+    // The segment (or arc) tool gathered the mirror's points, or the motif
+    // node and the point it goes to.
     e.ZbiorWyboru.clear();
-    if (s.PunktyWyboru.size() < (przestrzenny ? 3u : 2u)) {
+    if (s.PunktyWyboru.size() < (lustro && przestrzenny ? 3u : 2u)) {
       RysujWybrane();
       return PoKliknieciu::Gotowe;
     }
     auto punkt = [](const TPunktWyboru& w) { return TPunkt3{w.x, w.y, w.z}; };
     e.ZbiorWyboru = s.MotywObrotu;
-    PowielPretyLustrzanie(e, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1]),
-                          przestrzenny ? punkt(s.PunktyWyboru[2]) : punkt(s.PunktyWyboru[0]));
+    if (odcinek) {
+      PowielPretyOdcinkiem(e, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1]));
+    } else if (!PowielPretyLustrzanie(e, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1]),
+                                      przestrzenny ? punkt(s.PunktyWyboru[2]) : punkt(s.PunktyWyboru[0]),
+                                      s.LustroProstopadle) &&
+               s.LustroProstopadle && przestrzenny) {
+      // Three points on a line: others are awaited.
+      e.ZbiorWyboru.clear();
+      s.PunktyWyboru.clear();
+      return PoKliknieciu::Gotowe;
+    }
     return DalejPowielanie(e);
   }
   if (!przestrzenny) PunktOsiPlaskiej(e);
@@ -1016,8 +1043,41 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PrzesunWybraneWezly(Edytor& e) {
   std::vector<std::int32_t> wezly;
   for (std::int32_t n : e.ZbiorWyboru)
     if (n >= 1 && n <= e.LiczbaWezlow()) wezly.push_back(n);
-  TFormPrzesunWez d(e, wezly);
-  if (d.ShowModal() == ui::mrOk) PrzesunWezly(e, d.Przesuniecie);
+  e.ZbiorWyboru.clear();
+  const std::string prompt = okno_.TekstPolecenia;
+  // The underlay and the loads placed by points are kept for the undo step.
+  const std::int32_t krokPrzed = e.NumerKroku;
+  PrzedKrokiem przed = PrzedPrzesunieciem(e, {"CAD", "SPR", "SRU", "DRU"});
+  TFormPrzesunWez d(e, wezly, [this, &e] { PoZmianie(e); }, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
+  const bool ok = d.ShowModal() == ui::mrOk;
+  const bool wpisane = ok && !d.Krokami();
+  if (wpisane) PrzesunListeWezlow(e, d.Lista(), d.Przesuniecie, d.BezPodpor(), d.ZPodkladem());
+  if (wpisane && d.ZPodkladem() && d.Przesuniecie.Przyrosty) {
+    // The distances read out before the underlay moved no longer hold.
+    auto& o = e.Opisy.OdczytyRysunku;
+    o.erase(std::remove_if(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == kOdczytOdleglosci; }),
+            o.end());
+    // The sketch refitted at the zoom it had: the model and its underlay
+    // are seen moved together.
+    ObliczRzutyWszystkichWezlow(e);
+    DopasujZPowiekszeniem(e);
+  }
+  // One node of a faulty five-node element moved: its elements are ordered
+  // again and written with the nodes.
+  const bool plaskie = ok && d.Lista().size() == 1 && UlozPiecioweWezla(e, std::abs(d.Lista()[0]));
+  // The bars turned by one moved end are reported when the command ends.
+  for (std::int32_t b : d.Odniesienia().PretyDoSprawdzenia)
+    if (std::find(e.Edycja.PretyDoSprawdzenia.begin(), e.Edycja.PretyDoSprawdzenia.end(), b) ==
+        e.Edycja.PretyDoSprawdzenia.end())
+      e.Edycja.PretyDoSprawdzenia.push_back(b);
+  // Whatever the dialog's end, the nodes are written with an undo step.
+  e.Naglowek().ModelZmieniony = 1;
+  if (ZapiszWezly(e).empty() && (!plaskie || ZapiszPlaskie(e).empty())) {
+    ZapiszNaglowekZadania(e);
+    ZapamietajKrok(e);
+    DolaczDoKroku(e, std::move(przed), krokPrzed);
+  }
+  Prompt(prompt);
   return PoKliknieciu::Odswiez;
 }
 
@@ -1305,6 +1365,7 @@ void EdycjaOkna::ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek) {
   // keeps the last description.
   if (rodzaj < 7) opis = TTypPrzegubu{};
   opis.Rodzaj = rodzaj;
+  if (rodzaj == 1) opis.Zwolnione[4] = opis.Zwolnione[5] = 1;
   if (rodzaj == 2) opis.Zwolnione[3] = opis.Zwolnione[4] = opis.Zwolnione[5] = 1;
   if (rodzaj == 3) opis.Zwolnione[0] = 1;
   TFormOpisPrg d(e_, naglowek);
@@ -1416,6 +1477,23 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
 
 void EdycjaOkna::Zakoncz() {
   StanEdycji& s = e_.Edycja;
+  if (!s.PretyDoSprawdzenia.empty()) {
+    // Bars with a reference point and one moved end: their ends marked and
+    // the bars shown alone for a look at their sections.
+    s.PunktyWyboru.clear();
+    for (std::int32_t b : s.PretyDoSprawdzenia)
+      if (b >= 1 && b <= e_.LiczbaPretow())
+        for (std::int32_t w : {e_.ElementyPretowe[b - 1].Wezel1, e_.ElementyPretowe[b - 1].Wezel2})
+          if (w >= 1 && w <= e_.LiczbaWezlow()) {
+            const ui::TPoint q = RzutujPunkt(e_, {e_.WspolrzedneWezlow[w - 1].x, e_.WspolrzedneWezlow[w - 1].y,
+                                                  e_.WspolrzedneWezlow[w - 1].z});
+            s.PunktyWyboru.push_back(TPunktWyboru{w, q.X, q.Y, 0, 0, 0});
+          }
+    okno_.TylkoBelkiClick();
+    RysujWybrane();
+    KomunikatEdytora(e_, "INFORMACJA", "Proszę sprawdzić przekroje", "");
+    s.PretyDoSprawdzenia.clear();
+  }
   s.Polecenie = PolecenieEdycji::Brak;
   s.PunktyWyboru.clear();
   s.ElementyPrzegubu.clear();

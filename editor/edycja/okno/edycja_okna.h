@@ -131,6 +131,10 @@ class EdycjaOkna {
   // Hinges read back, listed and marked, and the types shown one at a time
   // (editor/edycja/okno/przeguby_okna.cpp).
   ui::MenuItem KrzyzowyPrg{&PopupMenuPrzeguby, "KrzyzowyPrg", "Przegub krzyżowy"};
+  // Hinge lines at nodes: of plates ("Zadaj przeguby") and sliding hinges
+  // of walls ("Ślizgowy"), each segment pick one line.
+  ui::MenuItem PlytowyPrg{&PopupMenuPrzeguby, "PlytowyPrg", "Zadaj przeguby"};
+  ui::MenuItem SlizgowyPrg{&PopupMenuPrzeguby, "SlizgowyPrg", "Ślizgowy"};
   ui::MenuItem OdczytPrg{&PopupMenuPrzeguby, "OdczytPrg", "Odczyt danych"};
   ui::MenuItem ListaPrg{&PopupMenuPrzeguby, "ListaPrg", "Lista przegubów"};
   ui::MenuItem PokazTypyPrg{&PopupMenuPrzeguby, "PokazTypyPrg", "Pokaż typy"};
@@ -283,6 +287,7 @@ class EdycjaOkna {
   void RozpocznijOdczytPrzegubow(bool konce);
   void RozpocznijListePrzegubow();
   void RozpocznijPrzegubKrzyzowy();
+  void RozpocznijLiniePrzegubow(std::uint8_t rodzaj);
   void RozpocznijUsuwanieWezlow();
   // "Usuń wybrane" works on bars (true) or on hinges at nodes; with both
   // shown the user chooses.

@@ -249,7 +249,7 @@ void EdycjaOkna::PodlaczPozycjeWyboru() {
   };
   UstalPrzekroj.OnClick = [this](ui::Component*) {
     // The add-bars dialog again: the next bars take what it says now.
-    TFormPrzRamy d(e_);
+    TFormPrzRamy d(e_, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
     if (d.ShowModal() == ui::mrOk) BelkiCiagle.SetChecked(!e_.Edycja.BezCiaglosci);
   };
 }

@@ -12,6 +12,8 @@
 #include "editor/edycja/przeguby_odczyt.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
+#include "common/komunikat.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_przegubow.h"
@@ -79,6 +81,8 @@ void EdycjaOkna::PodlaczPrzeguby() {
   };
   ListaPrg.OnClick = [this](ui::Component*) { RozpocznijListePrzegubow(); };
   KrzyzowyPrg.OnClick = [this](ui::Component*) { RozpocznijPrzegubKrzyzowy(); };
+  PlytowyPrg.OnClick = [this](ui::Component*) { RozpocznijLiniePrzegubow(6); };
+  SlizgowyPrg.OnClick = [this](ui::Component*) { RozpocznijLiniePrzegubow(5); };
   PokazPrzeguby.OnClick = [this](ui::Component*) {
     // Shown when hidden, hidden otherwise (any other byte counts as shown).
     TNaglowekZadania& h = e_.Naglowek();
@@ -137,16 +141,44 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
   PokazPrzeguby.SetChecked(PokazPrzeguby.Visible() && e_.Naglowek().PokazPrzeguby == 1);
   if (typ == 10) {
     KrzyzowyPrg.SetVisible(false);
+    PlytowyPrg.SetVisible(false);
+    SlizgowyPrg.SetVisible(e_.Naglowek().TylkoTarcza != 0);
     UsunWybranePrg.SetVisible((B >= 1 && H >= 1) || (P && (PGO || PGP)));
     const bool odczyt = PokazTypyPrg.Visible() && ((B >= 1 && H >= 1) || (P && PGO));
     OdczytPrg.SetVisible(odczyt);
     ListaPrg.SetVisible(odczyt);
   } else {
     KrzyzowyPrg.SetVisible(typ == 9 && PGP);
+    PlytowyPrg.SetVisible(typ == 9);
+    SlizgowyPrg.SetVisible(typ == 7 || typ == 8);
     UsunWybranePrg.SetVisible(H >= 1 || PGP);
     OdczytPrg.SetVisible(H >= 1 || PGP);
     ListaPrg.SetVisible(H >= 1 || PGP);
   }
+}
+
+// A segment pick of nodes, each one a hinge line of the kind; a line that
+// crosses or meets an earlier one asks whether it really does.
+void EdycjaOkna::RozpocznijLiniePrzegubow(std::uint8_t rodzaj) {
+  Sufler(e_, rodzaj == 6 ? "Przeguby/Płytowy" : "Przeguby/Ślizgowy");
+  e_.Naglowek().PokazPrzeguby = 1;
+  RozpocznijWyborDlaPolecenia(
+      "Przeguby - wybierz węzły",
+      [this, rodzaj] {
+        const std::vector<std::int32_t> wezly = e_.ZbiorWyboru;
+        e_.ZbiorWyboru.clear();
+        e_.Edycja.PunktyWyboru.clear();
+        const TLiniaPrzegubow l = DopiszLiniePrzegubow(e_, wezly, rodzaj);
+        if (l.Skrzyzowanie &&
+            !KomunikatEdytora(e_, KomunikatPytanie, "Czy linie przegubów się krzyżują?", "", "Tak", "Nie"))
+          UsunSkrzyzowaniaPrzegubow(e_);
+        if (l.Naroznik &&
+            !KomunikatEdytora(e_, KomunikatPytanie, "Czy przegub jest w prostokątnym narożniku?", "", "Tak", "Nie"))
+          UsunSkrzyzowaniaPrzegubow(e_);
+        ZapiszPrzegubyWezlowe(e_);
+        okno_.Przerysuj();
+      },
+      false, true);
 }
 
 void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {

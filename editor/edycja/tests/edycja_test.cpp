@@ -678,6 +678,35 @@ TEST_F(Edycja, FiveNodeElementWithNoOrderIsListedAsFaulty) {
   EXPECT_EQ(e.Obliczenia.BledneElementy, V{1});
 }
 
+// Node 5 (4, 2), the middle of side 2-3 of the square 1 (0, 0), 2 (4, 0),
+// 3 (4, 4), 4 (0, 4), moved in element 1 listed as 1-2-5-3-4: turned round
+// by one until the fifth slot holds 5 (the angle 2-5-3 is straight), it is
+// 3-4-1-2-5 after three turns and leaves the faulty list. Element 2, the
+// square 1 (0, 0), 7 (8, 0), 8 (8, 4), 4 (0, 4) with 5 inside, has no slot
+// where the angle is within 1 radian of straight: it is listed. Element 3
+// does not hold node 5 and stays listed. With the list empty nothing is
+// checked.
+TEST_F(Edycja, MovedNodeOfAFaultyFiveNodeElementPutsItsMiddleNodeLast) {
+  Model({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {4, 2, 0}, {2, 2, 0}, {8, 0, 0}, {8, 4, 0}}, {}, 9);
+  Edytor& e = E();
+  const auto element = [](std::initializer_list<std::int32_t> w) {
+    TElementPlaski el{};
+    std::copy(w.begin(), w.end(), el.Wezly);
+    return el;
+  };
+  using V = std::vector<std::int32_t>;
+  const auto wezly = [&](int i) { return V(e.ElementyPlaskie[i].Wezly, e.ElementyPlaskie[i].Wezly + 5); };
+  e.ElementyPlaskie = {element({1, 2, 5, 3, 4}), element({1, 7, 8, 4, 5}), element({7, 8, 3, 0, 0})};
+  e.Obliczenia.BledneElementy.clear();
+  EXPECT_FALSE(UlozPiecioweWezla(e, 5));
+  EXPECT_EQ(wezly(0), (V{1, 2, 5, 3, 4}));
+  e.Obliczenia.BledneElementy = {1, 3};
+  EXPECT_TRUE(UlozPiecioweWezla(e, 5));
+  EXPECT_EQ(wezly(0), (V{3, 4, 1, 2, 5}));
+  EXPECT_EQ(wezly(1), (V{1, 7, 8, 4, 5}));
+  EXPECT_EQ(e.Obliczenia.BledneElementy, (V{3, 2}));
+}
+
 // A straight chain of three 2 m bars along X, picked by a segment from its
 // first node to its last: a node 3 m along X goes into the middle bar, 1 m
 // along the bars into the first; the piece towards the chain's start is

@@ -49,6 +49,23 @@ class Portal : public TestOkna {
       EXPECT_NEAR(wezly[i].z, oczekiwane[i].z, 1e-9) << "node " << i + 1;
     }
   }
+  // After a copy of the frame's first column: the nodes file holds `liczba`
+  // nodes, the last of them at `nowe` (x, z), and the bars file 9 bars,
+  // the last from node w1 to node w2.
+  void OczekujKopiiKolumny(std::size_t liczba, const std::vector<std::pair<double, double>>& nowe, int w1, int w2) {
+    const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+    ASSERT_EQ(w.size(), liczba);
+    for (std::size_t i = 0; i < nowe.size(); ++i) {
+      const TWezel& q = w[liczba - nowe.size() + i];
+      EXPECT_NEAR(q.x, nowe[i].first, 1e-9) << "node " << liczba - nowe.size() + i + 1;
+      EXPECT_NEAR(q.z, nowe[i].second, 1e-9) << "node " << liczba - nowe.size() + i + 1;
+    }
+    const std::vector<TPret> b = Rekordy<TPret>(E().Pliki().BEL);
+    ASSERT_EQ(b.size(), 9u);
+    EXPECT_EQ(b[8].Wezel1, w1);
+    EXPECT_EQ(b[8].Wezel2, w2);
+    EXPECT_EQ(b[8].Material, b[0].Material);
+  }
   // The example script that draws the two-bay frame.
   static std::string SkryptPortalu() {
     std::ifstream f(std::string(QD6_SOURCE_DIR) + "/examples/portal/portal.skrypt");
@@ -619,18 +636,7 @@ TEST_F(Portal, RotatedDuplicationTurnsTheCopyAboutThePickedNode) {
             "click TFormMotyw.ButtonOK\n"
             "mouse TFormDane.PaintBoxSzkic click 660 883\n")), 0)
       << wynik_.Bledy;
-  PlikiZadania& pl = E().Pliki();
-  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
-  ASSERT_EQ(w.size(), 11u);
-  EXPECT_NEAR(w[9].x, 6, 1e-9);
-  EXPECT_NEAR(w[9].z, 6, 1e-9);
-  EXPECT_NEAR(w[10].x, 10, 1e-9);
-  EXPECT_NEAR(w[10].z, 6, 1e-9);
-  const std::vector<TPret> b = Rekordy<TPret>(pl.BEL);
-  ASSERT_EQ(b.size(), 9u);
-  EXPECT_EQ(b[8].Wezel1, 10);
-  EXPECT_EQ(b[8].Wezel2, 11);
-  EXPECT_EQ(b[8].Material, b[0].Material);
+  OczekujKopiiKolumny(11, {{6, 6}, {10, 6}}, 10, 11);
 }
 
 // Two copies at 180° each about node 4 (6, 0). Copy 1 turns node 1 (0, 0)
@@ -647,15 +653,7 @@ TEST_F(Portal, RotatedCopiesJoinExistingNodesAndSkipExistingBars) {
             "click TFormMotyw.ButtonOK\n"
             "mouse TFormDane.PaintBoxSzkic click 660 883\n")), 0)
       << wynik_.Bledy;
-  PlikiZadania& pl = E().Pliki();
-  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
-  ASSERT_EQ(w.size(), 10u);
-  EXPECT_NEAR(w[9].x, 12, 1e-9);
-  EXPECT_NEAR(w[9].z, -4, 1e-9);
-  const std::vector<TPret> b = Rekordy<TPret>(pl.BEL);
-  ASSERT_EQ(b.size(), 9u);
-  EXPECT_EQ(b[8].Wezel1, 6);
-  EXPECT_EQ(b[8].Wezel2, 10);
+  OczekujKopiiKolumny(10, {{12, -4}}, 6, 10);
 }
 
 // "Lustrzane odbicie" copies the first column (bar 1 from node 1 (0, 0) to
@@ -671,17 +669,25 @@ TEST_F(Portal, MirroredDuplicationAddsTheReflectedCopy) {
             "mouse TFormDane.PaintBoxSzkic click 173 558\n"
             "mouse TFormDane.PaintBoxSzkic click 660 558\n")), 0)
       << wynik_.Bledy;
-  PlikiZadania& pl = E().Pliki();
-  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
-  ASSERT_EQ(w.size(), 10u);
-  EXPECT_NEAR(w[9].x, 0, 1e-9);
-  EXPECT_NEAR(w[9].z, 8, 1e-9);
-  const std::vector<TPret> b = Rekordy<TPret>(pl.BEL);
-  ASSERT_EQ(b.size(), 9u);
-  EXPECT_EQ(b[8].Wezel1, 10);
-  EXPECT_EQ(b[8].Wezel2, 2);
+  OczekujKopiiKolumny(10, {{0, 8}}, 10, 2);
 }
 
+
+// "Z wyborem odcinka" copies the first column (bar 1 from node 1 (0, 0) to
+// node 2 (0, 4)) once by the segment from node 1 to node 3 (6, 4), that is
+// by (6, 4): node 1 lands on node 3, which is reused, node 2 on the new node
+// 10 (6, 8), and the new bar 9 runs from node 3 to node 10.
+TEST_F(Portal, DuplicationBySegmentShiftsTheCopyByThePickedVector) {
+  const std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt + PowielenieKolumny(
+            "set TFormMotyw.RadioButtonOdcinek 1\n"
+            "click TFormMotyw.ButtonOK\n"
+            "mouse TFormDane.PaintBoxSzkic click 173 883\n"
+            "mouse TFormDane.PaintBoxSzkic click 660 558\n")), 0)
+      << wynik_.Bledy;
+  OczekujKopiiKolumny(10, {{6, 8}}, 3, 10);
+}
 
 // "Razem automat": node 9 moved 1,4 m right to (11.9, 4), 0,1 m from node 5.
 // The radius arrows step by 0,01 m and stop at 0,01 m; 0,2 m merges node 9
@@ -861,6 +867,28 @@ TEST_F(Portal, DefinedHingeDescribedInItsDialogGoesToThePickedEnd) {
   EXPECT_EQ(prety[2].Koniec2, 2);
 }
 
+
+// "Belkowy" in the full option range opens the hinge description: of its
+// defaults (rotations about y′ and z′, the multiplier 1) a plane frame's
+// dialog shows only the rotation about z′, and only shown boxes are read
+// back. That is a type other than the script's own beam hinge stored
+// without the dialog (multiplier 0), so the task then holds two types.
+TEST_F(Portal, BeamHingeOfTheFullRangeIsDescribedInItsDialog) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.SpeedButtonMenu\n"
+      "click TFormDane.BelkowyPrg\n"
+      "click TFormOpisPrg.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_FLOAT_EQ(typy[0].MnoznikSztywnosci, 0.0f);
+  EXPECT_EQ(typy[1].Rodzaj, 1);
+  EXPECT_FLOAT_EQ(typy[1].MnoznikSztywnosci, 1.0f);
+  EXPECT_EQ(std::vector<int>(typy[1].Zwolnione, typy[1].Zwolnione + 6), (std::vector<int>{0, 0, 0, 0, 0, 1}));
+}
 
 // The translation across the bar alone ("Definiowany.." with the rotation
 // cleared and y′ ticked) put at node 4's end of the right column, the feet
@@ -1307,6 +1335,30 @@ class DialogNowychPretow : public Portal {
   static std::string Koniec() { return "click TFormDane.SpeedButtonZakoncz\n"; }
 };
 
+// The number fields of the dialog take only what a number of their kind
+// holds: a letter and a comma typed into the parts leave "2", a letter into
+// the length leaves it; Enter in the length writes "0,25" back with its
+// unit. The bar from (0, 0) to (0, 4) is then cut into the 2 parts, and the
+// task keeps 0,25 m as its least bar length.
+TEST_F(DialogNowychPretow, NumberFieldsFilterTheirKeysAndEnterWritesTheUnit) {
+  const std::string skrypt = Start() +
+                             "set TFormPrzRamy.EditPodz 2\n"
+                             "type TFormPrzRamy.EditPodz x,\n"
+                             "expect TFormPrzRamy.EditPodz 2\n"
+                             "set TFormPrzRamy.EditDlMin 0,25\n"
+                             "type TFormPrzRamy.EditDlMin b\n"
+                             "expect TFormPrzRamy.EditDlMin 0,25\n"
+                             "key TFormPrzRamy.EditDlMin Enter\n"
+                             "expect TFormPrzRamy.EditDlMin 0,25 m\n"
+                             "click TFormPrzRamy.ButtonOK\n" +
+                             Wezel("0", "0") + Wezel("0", "4") + Koniec();
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {0, 0, 2}});
+  EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 2u);
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, E().Naglowek()), StanPliku::Ok);
+  EXPECT_FLOAT_EQ(E().Naglowek().DlugoscMinimalna, 0.25f);
+}
+
 // The lists show the task's materials by name and its sections as
 // "number.name", the first of each chosen; the second of each chosen goes
 // to the new bar. "Cięgno" ticked after "Przeguby" unticks it and sets the
@@ -1340,6 +1392,26 @@ TEST_F(DialogNowychPretow, ChosenMaterialAndSectionGoToTheNewCable) {
   EXPECT_EQ(prety[0].Koniec1, 0);
   EXPECT_EQ(prety[0].Koniec2, 0);
   EXPECT_FALSE(E().Pliki().TYG.Istnieje() && !Rekordy<TTypPrzegubu>(E().Pliki().TYG).empty());
+}
+
+// "Nowy" at the end of the material list, then "Drewno.." and the timber
+// dialog accepted as it opens: the task gets a third material, of the timber
+// kind, in place of "Nowy", and the new bar is made of it.
+TEST_F(DialogNowychPretow, NewMaterialOfTheListGoesToTheNewBar) {
+  const std::string skrypt = Start() +
+                             "choose TFormPrzRamy.ComboBoxMat Nowy\n"
+                             "click TFormPrzRamy.Drewno1\n"
+                             "click TFormDrewno.ButtonOK\n"
+                             "set TFormPrzRamy.EditPodz 1\n"
+                             "click TFormPrzRamy.ButtonOK\n" +
+                             Wezel("0", "0") + Wezel("0", "4") + Koniec();
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TMaterial> m = Rekordy<TMaterial>(E().Pliki().MAT);
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[2].Rodzaj, MaterialDrewniany);
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 1u);
+  EXPECT_EQ(prety[0].Material, 3);
 }
 
 // A division of 0 is refused with the system's message and the field shows
@@ -1383,6 +1455,195 @@ TEST_F(DialogNowychPretow, HingesOfNewBarsInAPlaneFrameReleaseOnlyTheRotationAbo
     EXPECT_EQ(prety[i].Material, 1);
     EXPECT_EQ(prety[i].RodzajPreta, 0);
   }
+}
+
+
+// A number the editor wrote to the model family's settings (-1 when absent).
+double LiczbaRejestru(const char* nazwa) {
+  std::string t;
+  if (!CzytajTekstRejestru(KluczModulu(TypModeluZadania::RamaPlaska), nazwa, t) || t.empty()) return -1;
+  std::replace(t.begin(), t.end(), ',', '.');
+  return std::stod(t);
+}
+
+// The arrows of the move dialog in centimetres: node 3 (6, 4) clicked, "1
+// cm" steps, right twice and right-up once take it to (6,03; 4,01); the step
+// sums count 3 and 1 in the list's unit; the step is kept as 0,01 m with the
+// scale 100. A second opening, one step up and "Anuluj" leave the node there
+// and turn the view to the X-Y plane.
+TEST_F(Portal, ArrowStepsInCentimetresMoveTheNodeAndKeepTheStep) {
+  const std::string skrypt = SkryptPortalu() +
+                             "click TFormDane.PrzesunWez\n"
+                             "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+                             "set TFormPrzesunWez.CheckBoxCm 1\n"
+                             "expect TFormPrzesunWez.ComboBoxKrok 0,1 cm\n"
+                             "set TFormPrzesunWez.ComboBoxKrok 1 cm\n"
+                             "click TFormPrzesunWez.SpeedButtonP\n"
+                             "click TFormPrzesunWez.SpeedButtonP\n"
+                             "click TFormPrzesunWez.SpeedButtonPG\n"
+                             "expect TFormPrzesunWez.EditpX 3\n"
+                             "expect TFormPrzesunWez.EditpY 1\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "mouse TFormDane.PaintBoxSzkic click 662 557\n"
+                             "expect TFormPrzesunWez.ComboBoxKrok 1 cm\n"
+                             "click TFormPrzesunWez.SpeedButtonG\n"
+                             "click TFormPrzesunWez.SpeedButtonAnuluj\n"
+                             "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_GE(w.size(), 3u);
+  EXPECT_NEAR(w[2].x, 6.03, 1e-9);
+  EXPECT_EQ(w[2].y, 0);
+  EXPECT_NEAR(w[2].z, 4.01, 1e-9);
+  EXPECT_NEAR(w[1].x, 0, 1e-12);
+  EXPECT_NEAR(w[1].z, 4, 1e-12);
+  EXPECT_NEAR(LiczbaRejestru("KrokWez"), 0.01, 1e-12);
+  EXPECT_EQ(LiczbaRejestru("SkalaKroku"), 100);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.RzutPlaski, 3);
+}
+
+// The example portal (nodes (0, 0), (0, 3), (6, 3), (6, 0); bars 1-2, 2-3,
+// 3-4) with a reference point for each bar and a field force at (3; 1,5).
+class PrzesuwRamy : public Portal {
+ protected:
+  void SetUp() override {
+    Portal::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    PlikiZadania& p = E().Pliki();
+    std::vector<TPret> prety = Rekordy<TPret>(p.BEL);
+    ASSERT_EQ(prety.size(), 3u);
+    for (int i = 0; i < 3; ++i) prety[i].WektorKIE = i + 1;
+    ASSERT_EQ(p.BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+    ASSERT_EQ(p.KIE.ZapiszWszystkie(kie_), StanPliku::Ok);
+    TSilaPola s{};
+    s.Schemat = 1;
+    s.P[2] = -10;
+    s.Punkt[0] = 3;
+    s.Punkt[2] = 1.5;
+    ASSERT_EQ(p.SPR.ZapiszWszystkie(std::vector<TSilaPola>{s}), StanPliku::Ok);
+  }
+  void OczekujPunktu(const double* p, double x, double y, double z) {
+    EXPECT_NEAR(p[0], x, 1e-9);
+    EXPECT_NEAR(p[1], y, 1e-9);
+    EXPECT_NEAR(p[2], z, 1e-9);
+  }
+  const std::vector<TWektorOdniesienia> kie_{{0, 1, 1}, {3, 1, 3}, {6, 1, 1}};
+  // A window over the whole sketch, and over its left half (the column of
+  // nodes 1 and 2: the portal fills the sketch's width).
+  static constexpr const char* kCalosc = "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                                         "mouse TFormDane.PaintBoxSzkic up 1270 1000\n";
+  static constexpr const char* kLewa = "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                                       "mouse TFormDane.PaintBoxSzkic up 640 1000\n";
+};
+
+// The whole frame moved by a typed dX = 0,5 m, then by the right arrow with
+// "0,1 m": the nodes move by 0,6 m; the reference points only by the arrow
+// (0,1 m), the field force only by the typed increment (0,5 m).
+TEST_F(PrzesuwRamy, ArrowsMoveTheReferencePointsTypedIncrementsTheFieldForces) {
+  const std::string skrypt = std::string("program Tobrin6\nclick TFormDane.PrzesunWez\n") + kCalosc +
+                             "set TFormPrzesunWez.EditdX 0,5 m\n"
+                             "click TFormPrzesunWez.ButtonOK\n" +
+                             kCalosc +
+                             "set TFormPrzesunWez.ComboBoxKrok 0,1 m\n"
+                             "click TFormPrzesunWez.SpeedButtonP\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const double oczekiwane[4][2] = {{0.6, 0}, {0.6, 3}, {6.6, 3}, {6.6, 0}};
+  ASSERT_EQ(w.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(w[i].x, oczekiwane[i][0], 1e-9) << "node " << i + 1;
+    EXPECT_NEAR(w[i].z, oczekiwane[i][1], 1e-9) << "node " << i + 1;
+  }
+  const std::vector<TWektorOdniesienia> kie = Rekordy<TWektorOdniesienia>(E().Pliki().KIE);
+  ASSERT_EQ(kie.size(), 3u);
+  for (int i = 0; i < 3; ++i) OczekujPunktu(&kie[i].x, kie_[i].x + 0.1, kie_[i].y, kie_[i].z);
+  const std::vector<TSilaPola> sily = Rekordy<TSilaPola>(E().Pliki().SPR);
+  ASSERT_EQ(sily.size(), 1u);
+  OczekujPunktu(sily[0].Punkt, 3.5, 0, 1.5);
+}
+
+// The left column (nodes 1 and 2) moved by the right arrow: the reference
+// point of bar 1 (both ends moved) follows, those of bars 2 (one end moved)
+// and 3 stay; "Zakończ" asks for bar 2's section to be checked. A partial
+// move leaves the field force.
+TEST_F(PrzesuwRamy, OneMovedEndOfABarAsksForItsSection) {
+  const std::string skrypt = std::string("program Tobrin6\nclick TFormDane.PrzesunWez\n") + kLewa +
+                             "set TFormPrzesunWez.ComboBoxKrok 0,1 m\n"
+                             "click TFormPrzesunWez.SpeedButtonP\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "click TFormDane.SpeedButtonZakoncz\n"
+                             "answer \"Proszę sprawdzić przekroje\" OK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_NEAR(w[0].x, 0.1, 1e-9);
+  EXPECT_NEAR(w[1].x, 0.1, 1e-9);
+  EXPECT_NEAR(w[2].x, 6, 1e-12);
+  const std::vector<TWektorOdniesienia> kie = Rekordy<TWektorOdniesienia>(E().Pliki().KIE);
+  ASSERT_EQ(kie.size(), 3u);
+  OczekujPunktu(&kie[0].x, 0.1, 1, 1);
+  OczekujPunktu(&kie[1].x, 3, 1, 3);
+  OczekujPunktu(&kie[2].x, 6, 1, 1);
+  const std::vector<TSilaPola> sily = Rekordy<TSilaPola>(E().Pliki().SPR);
+  ASSERT_EQ(sily.size(), 1u);
+  OczekujPunktu(sily[0].Punkt, 3, 0, 1.5);
+}
+
+// "Wybrany" steps one listed node: of the whole frame's nodes 1 to 4, the
+// lower arrow of the stepper goes from the first to the second, and "1 m"
+// to the right moves node 2 alone to (1, 3); the reference points stay, as
+// they follow only a step of every listed node.
+TEST_F(PrzesuwRamy, ChosenNodeAloneStepsAndTheReferencePointsStay) {
+  const std::string skrypt = std::string("program Tobrin6\nclick TFormDane.PrzesunWez\n") + kCalosc +
+                             "set TFormPrzesunWez.ComboBoxKrok 1 m\n"
+                             "set TFormPrzesunWez.RadioButtonPierwszy 1\n"
+                             "click TFormPrzesunWez.UpDown1 down\n"
+                             "click TFormPrzesunWez.SpeedButtonP\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const double oczekiwane[4][2] = {{0, 0}, {1, 3}, {6, 3}, {6, 0}};
+  ASSERT_EQ(w.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(w[i].x, oczekiwane[i][0], 1e-9) << "node " << i + 1;
+    EXPECT_NEAR(w[i].z, oczekiwane[i][1], 1e-9) << "node " << i + 1;
+  }
+  const std::vector<TWektorOdniesienia> kie = Rekordy<TWektorOdniesienia>(E().Pliki().KIE);
+  ASSERT_EQ(kie.size(), 3u);
+  for (int i = 0; i < 3; ++i) OczekujPunktu(&kie[i].x, kie_[i].x, kie_[i].y, kie_[i].z);
+}
+
+// Increments of the whole frame with "Razem z CAD": the underlay, drawn in
+// the XZ plane, moves with the nodes by (dX, dZ) = (0,5; 0,25) m, its
+// line from (0, 0) to (6, 3) going to (0,5; 0,25)-(6,5; 3,25).
+TEST_F(PrzesuwRamy, IncrementsOfTheWholeFrameMoveTheUnderlayWithIt) {
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  h.PlaszczyznaCAD = 2;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().CAD.ZapiszWszystkie(std::vector<TLiniaCAD>{{0, 0, 6, 3}}), StanPliku::Ok);
+  const std::string skrypt = std::string("program Tobrin6\nclick TFormDane.PrzesunWez\n") + kCalosc +
+                             "set TFormPrzesunWez.EditdX 0,5 m\n"
+                             "set TFormPrzesunWez.EditdZ 0,25 m\n"
+                             "set TFormPrzesunWez.CheckBoxCAD 1\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_NEAR(w[2].x, 6.5, 1e-9);
+  EXPECT_NEAR(w[2].z, 3.25, 1e-9);
+  const std::vector<TLiniaCAD> cad = Rekordy<TLiniaCAD>(E().Pliki().CAD);
+  ASSERT_EQ(cad.size(), 1u);
+  EXPECT_NEAR(cad[0].x1, 0.5, 1e-9);
+  EXPECT_NEAR(cad[0].y1, 0.25, 1e-9);
+  EXPECT_NEAR(cad[0].x2, 6.5, 1e-9);
+  EXPECT_NEAR(cad[0].y2, 3.25, 1e-9);
 }
 
 }  // namespace

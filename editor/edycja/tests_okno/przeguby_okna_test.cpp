@@ -4,7 +4,9 @@
 // bar, the hinge list, one hinge type shown alone, a faulty bar found by
 // the calculate command, and the description of a picked bar.
 #include <array>
+#include <numbers>
 #include <cmath>
+#include <filesystem>
 
 #include "common/zadanie_pliki.h"
 #include "editor/edycja/okno/edycja_okna.h"
@@ -74,6 +76,47 @@ class PrzegubyOkna : public TestOkna {
     return k;
   }
   static bool Napis(TFormDane& f, const std::string& t) { return Plotno(f).FindText(t) != nullptr; }
+  // A plate of four 1 m squares (nodes 1…9 row by row in XY, 0,2 m thick)
+  // with the line hinges given, opened.
+  void OtworzPlyte(std::unique_ptr<TFormDane>& f, const std::vector<TPrzegubLiniowy>& pgp) {
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
+                                           {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0},
+                                            {0, 2, 0}, {1, 2, 0}, {2, 2, 0}},
+                                           {}, {}));
+    PlikiZadania pl = E().Pliki();
+    std::vector<TElementPlaski> plaskie;
+    for (auto [a, b, c, d] : std::vector<std::array<int, 4>>{{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 8, 7}, {5, 6, 9, 8}}) {
+      TElementPlaski el{};
+      el.Wezly[0] = a;
+      el.Wezly[1] = b;
+      el.Wezly[2] = c;
+      el.Wezly[3] = d;
+      el.Material = 1;
+      el.Grubosc = 1;
+      plaskie.push_back(el);
+    }
+    ASSERT_EQ(pl.PLY.ZapiszWszystkie(plaskie), StanPliku::Ok);
+    TGrubosc g{};
+    g.h = 0.2;
+    ASSERT_EQ(pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    std::filesystem::remove(pl.PGP.Nazwa());
+    if (!pgp.empty()) ASSERT_EQ(pl.PGP.ZapiszWszystkie(pgp), StanPliku::Ok);
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+    h.TypModelu = TypModeluZadania::Plyta;
+    h.RzutPlaski = 3;
+    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+    h.LiczbaPlaskich = 4;
+    h.LiczbaPretow = 0;
+    h.LiczbaPodpor = 0;
+    h.PokazPrzeguby = 1;
+    h.OczkoX = h.OczkoY = 0.3f;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+    f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    ASSERT_FALSE(f->KoniecProgramu);
+  }
   static void KliknijWezel(TFormDane& f, int n) { Kliknij(f, StanEdytora().Widok.PunktyWezlow[n - 1]); }
 };
 
@@ -372,46 +415,13 @@ TEST_F(PrzegubyOkna, EndZonesAreMarkedAndTooLongOnesTakenOff) {
 // the radius; "Usuń wybrane" then picks nodes, and node 2's hinge goes
 // from the file while the others stay.
 TEST_F(PrzegubyOkna, PlateLineHingesAreMarkedAsCrossingsAndDeletedAtNodes) {
-  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
-                                         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0},
-                                          {0, 2, 0}, {1, 2, 0}, {2, 2, 0}},
-                                         {}, {}));
-  PlikiZadania pl = E().Pliki();
-  std::vector<TElementPlaski> plaskie;
-  for (auto [a, b, c, d] : std::vector<std::array<int, 4>>{{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 8, 7}, {5, 6, 9, 8}}) {
-    TElementPlaski el{};
-    el.Wezly[0] = a;
-    el.Wezly[1] = b;
-    el.Wezly[2] = c;
-    el.Wezly[3] = d;
-    el.Material = 1;
-    el.Grubosc = 1;
-    plaskie.push_back(el);
-  }
-  ASSERT_EQ(pl.PLY.ZapiszWszystkie(plaskie), StanPliku::Ok);
-  TGrubosc g{};
-  g.h = 0.2;
-  ASSERT_EQ(pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
   std::vector<TPrzegubLiniowy> pgp(3, TPrzegubLiniowy{});
   pgp[0].Wezel = 2;
   pgp[1].Wezel = 5;
   pgp[2].Wezel = 8;
-  ASSERT_EQ(pl.PGP.ZapiszWszystkie(pgp), StanPliku::Ok);
-  TNaglowekZadania h{};
-  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
-  h.TypModelu = TypModeluZadania::Plyta;
-  h.RzutPlaski = 3;
-  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
-  h.LiczbaPlaskich = 4;
-  h.LiczbaPretow = 0;
-  h.LiczbaPodpor = 0;
-  h.PokazPrzeguby = 1;
-  h.OczkoX = h.OczkoY = 0.3f;
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
-  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-  f->SetVisible(true);
-  ASSERT_FALSE(f->KoniecProgramu);
+  std::unique_ptr<TFormDane> f;
+  ASSERT_NO_FATAL_FAILURE(OtworzPlyte(f, pgp));
+  PlikiZadania pl = E().Pliki();
   ASSERT_EQ(E().LiczbaPlaskich(), 4);
   EdycjaOkna& ed = *f->EdycjaGeometrii;
   f->SpeedButtonPrzeg.Click();
@@ -443,6 +453,47 @@ TEST_F(PrzegubyOkna, PlateLineHingesAreMarkedAsCrossingsAndDeletedAtNodes) {
   ASSERT_EQ(z.size(), 2u);
   EXPECT_EQ(z[0].Wezel, 5);
   EXPECT_EQ(z[1].Wezel, 8);
+}
+
+// "Zadaj przeguby" of the plate: a segment from node 2 (1, 0) to node 8
+// (1, 2) makes the line 2, 5, 8 at 90°; a second from node 4 (0, 1) to
+// node 6 (2, 1) crosses it at node 5, which is flagged after "Tak" to the
+// question, and adds nodes 4 and 6 at 0°. "Nie" to the same question in a
+// second run clears every crossing flag.
+TEST_F(PrzegubyOkna, PlateHingeLinesFromSegmentPicksAskAboutTheirCrossing) {
+  for (const bool tak : {true, false}) {
+    SCOPED_TRACE(tak ? "Tak" : "Nie");
+    std::unique_ptr<TFormDane> f;
+    ASSERT_NO_FATAL_FAILURE(OtworzPlyte(f, {}));
+    EdycjaOkna& ed = *f->EdycjaGeometrii;
+    f->SpeedButtonPrzeg.Click();
+    ASSERT_TRUE(ed.PlytowyPrg.Visible());
+    EXPECT_FALSE(ed.SlizgowyPrg.Visible());
+    ed.PlytowyPrg.Click();
+    EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Przeguby - wybierz węzły");
+    KliknijWezel(*f, 2);
+    KliknijWezel(*f, 8);
+    odpowiedzi_ = {tak};
+    KliknijWezel(*f, 4);
+    KliknijWezel(*f, 6);
+    EXPECT_TRUE(BylKomunikat("Czy linie przegubów się krzyżują?"));
+    f->SpeedButtonZakoncz.Click();
+    std::vector<TPrzegubLiniowy> z;
+    ASSERT_EQ(E().Pliki().PGP.CzytajWszystkie(z), StanPliku::Ok);
+    const struct {
+      std::int32_t wezel;
+      double kierunek;
+      std::uint8_t skrzyzowanie;
+    } oczekiwane[] = {{2, std::numbers::pi / 2, 0}, {5, std::numbers::pi / 2, tak ? std::uint8_t{1} : std::uint8_t{0}},
+                      {8, std::numbers::pi / 2, 0}, {4, 0, 0}, {6, 0, 0}};
+    ASSERT_EQ(z.size(), std::size(oczekiwane));
+    for (std::size_t i = 0; i < z.size(); ++i) {
+      EXPECT_EQ(z[i].Wezel, oczekiwane[i].wezel) << i;
+      EXPECT_NEAR(z[i].Kierunek, oczekiwane[i].kierunek, 1e-12) << i;
+      EXPECT_EQ(z[i].Skrzyzowanie, oczekiwane[i].skrzyzowanie) << i;
+    }
+    f.reset();
+  }
 }
 
 }  // namespace
