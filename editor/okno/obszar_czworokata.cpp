@@ -33,7 +33,7 @@ double Odleglosc(const Edytor& e, std::int32_t a, std::int32_t b) {
 TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rogi, std::size_t wezlyPodstawy,
                                std::size_t wezlyBoku)
     : TFormObszaru(e, "TFormCzworoBok", "Czworokąt", 210), rogi_(rogi), wezlyPodstawy_(wezlyPodstawy),
-      wezlyBoku_(wezlyBoku) {
+      wezlyBoku_(wezlyBoku), stalaPodstawa_(StalaPodstawa(e, rogi[0], rogi[1], wezlyPodstawy)) {
   GroupBoxPodzial.SetBounds(8, 8, 200, 90);
   GroupBoxPodzial.SetCaption(" Podział ");
   LabelT.SetBounds(8, 22, 100, 16);
@@ -73,7 +73,7 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
   LabelEnter.SetVisible(false);
   UpDownT.SetBounds(188, 20, 16, 21);
   UpDownB.SetBounds(188, 50, 16, 21);
-  PolaPodzialow(e_, {EditT, UpDownT, wezlyBoku_ > 2}, {EditB, UpDownB, wezlyPodstawy_ > 2}, LabelEnter, ButtonOK);
+  PolaPodzialow(e_, {EditT, UpDownT, wezlyBoku_ > 2}, {EditB, UpDownB, stalaPodstawa_}, LabelEnter, ButtonOK);
   CzworokatObszaru_ = true;
   UlozWspolne(218, [this] {
     if (!PodzialyNiezerowe(e_, EditB, EditT)) return false;
@@ -102,8 +102,8 @@ void TFormCzworoBok::Domyslne() {
   const auto [A, B, C, D] = rogi_;
   const std::int32_t t = wezlyBoku_ > 2 ? static_cast<std::int32_t>(wezlyBoku_) - 1
                                         : static_cast<std::int32_t>((Odleglosc(e_, A, D) + Odleglosc(e_, B, C)) / 2 / ky) + 1;
-  const std::int32_t b = wezlyPodstawy_ > 2 ? static_cast<std::int32_t>(wezlyPodstawy_) - 1
-                                            : static_cast<std::int32_t>(2 * Odleglosc(e_, A, B) / (kx + ky)) + 1;
+  const std::int32_t b = stalaPodstawa_ ? static_cast<std::int32_t>(wezlyPodstawy_) - 1
+                                       : static_cast<std::int32_t>(2 * Odleglosc(e_, A, B) / (kx + ky)) + 1;
   EditT.SetText(std::to_string(t));
   EditB.SetText(std::to_string(b));
 }
@@ -180,7 +180,8 @@ bool WykonajSiatkeObszaru(Edytor& e) {
   const auto& m = d.Przesuniety;
   if (podstawa.size() > 2 && (m[0] || m[1])) p.StanPodstawy = BokDoWyprostowania;
   if (bok.size() > 2 && (m[1] || m[2])) p.StanBoku = BokDoWyprostowania;
-  p.PodzialPodstawy = podstawa.size() > 2 ? static_cast<std::int32_t>(podstawa.size()) - 1 : PodzialZPola(e, d.EditB.Text());
+  p.PodzialPodstawy = StalaPodstawa(e, rogi[0], rogi[1], podstawa.size()) ? static_cast<std::int32_t>(podstawa.size()) - 1
+                                                                          : PodzialZPola(e, d.EditB.Text());
   p.PodzialWysokosci = bok.size() > 2 ? static_cast<std::int32_t>(bok.size()) - 1 : PodzialZPola(e, d.EditT.Text());
   p.BokCDRowny = d.CheckBoxRowno.Checked() ? 0 : 1;
   p.PokazWspolrzedne = d.CheckBoxPokaz.Checked() ? 1 : 0;

@@ -48,6 +48,7 @@ class TFormCzworoBok : public TFormObszaru {
  private:
   std::array<std::int32_t, 4> rogi_;
   std::size_t wezlyPodstawy_, wezlyBoku_;
+  bool stalaPodstawa_;
   void Domyslne();
   void PrzesunRog(int rog);
 };

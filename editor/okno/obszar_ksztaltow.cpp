@@ -19,6 +19,7 @@
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/okno/obszar_prostokata.h"
+#include "editor/obciazenia/krawedzie.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/plaskie.h"
 #include "editor/enter_dialogu.h"
@@ -57,6 +58,10 @@ std::string Calkowita(std::int32_t n) { return std::to_string(n); }
 void TylkoDoOdczytu(ui::Edit& p) {
   p.SetReadOnly(true);
   p.SetColor(ui::clInfoBk);
+}
+
+bool StalaPodstawa(const Edytor& e, std::int32_t a, std::int32_t b, std::size_t wezly) {
+  return wezly > 2 || (wezly == 2 && obciazenia::BokElementu(e, a, b));
 }
 
 void PolaPodzialow(const Edytor& e, PolePodzialu wysokosc, PolePodzialu podstawa, ui::Label& enter,
@@ -107,6 +112,7 @@ TFormObszaru::TFormObszaru(Edytor& e, const char* klasa, const char* tytul, int 
 
 void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
   GroupBoxMatGr.SetCaption(" Materiał i grubość ");
+  if (bezListyMaterialow_) BezNowegoMaterialu_ = true;
   UlozMaterialIGrubosc(e_, *this, GroupBoxMatGr, LabelMat, LabelGr, ComboBoxMat, ComboBoxGr, ButtonOK,
                        SpeedButtonAnuluj, yPrzyciskow);
   if (!BezNowegoMaterialu_) {
@@ -139,6 +145,10 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
     ComboBoxGr.SetVisible(false);
     LabelGr.SetVisible(false);
   }
+  if (bezListyMaterialow_) {
+    LabelMat.SetVisible(false);
+    ComboBoxMat.SetVisible(false);
+  }
   ButtonOK.OnClick = [this, sprawdz = std::move(sprawdz)](ui::Component*) {
     if (!sprawdz()) return;
     // Hidden lists: the numbers the region parameters hold (the first
@@ -154,6 +164,7 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
       if (!BezNowegoMaterialu_ && ComboBoxMat.ItemIndex() + 1 == ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(0);
       Material = std::max(ComboBoxMat.ItemIndex() + 1, 1);
       Grubosc = std::max(e_.Obszary.Obszar.Grubosc, 1);
+      if (bezListyMaterialow_) Material = 0;
       SetModalResult(ui::mrOk);
       return;
     }
@@ -163,6 +174,7 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
     // "Nowy" itself names no material: the first one is taken.
     if (!BezNowegoMaterialu_ && ComboBoxMat.ItemIndex() + 1 == ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(0);
     if (!NumeryMaterialuIGrubosci(e_, ComboBoxMat, ComboBoxGr, Material, Grubosc)) return;
+    if (bezListyMaterialow_) Material = 0;
     SetModalResult(ui::mrOk);
   };
 }
@@ -284,7 +296,7 @@ void TFormObszaru::Pole(ui::Label& l, const char* opis, ui::Edit& p, const char*
 TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyPodstawy,
                            std::size_t wezlyBoku)
     : TFormObszaru(e, "TFormTrojkat", "Trójkąt", 230), a_(a), b_(b), c_(c), wezlyPodstawy_(wezlyPodstawy),
-      wezlyBoku_(wezlyBoku) {
+      wezlyBoku_(wezlyBoku), stalaPodstawa_(StalaPodstawa(e, a, b, wezlyPodstawy)) {
   GroupBoxRodzaj.SetBounds(8, 8, 200, 112);
   GroupBoxRodzaj.SetCaption(" Rodzaj ");
   const struct {
@@ -324,7 +336,7 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   Domyslne();
-  PolaPodzialow(e_, {EditT, UpDownT, wezlyBoku_ > 2}, {EditB, UpDownB, wezlyPodstawy_ > 2}, LabelEnter, ButtonOK);
+  PolaPodzialow(e_, {EditT, UpDownT, wezlyBoku_ > 2}, {EditB, UpDownB, stalaPodstawa_}, LabelEnter, ButtonOK);
   BezNowegoMaterialu_ = true;
   UlozWspolne(192, [this] {
     if (!PodzialyNiezerowe(e_, EditB, EditT)) return false;
@@ -354,8 +366,8 @@ void TFormTrojkat::Domyslne() {
   const std::int32_t t =
       wezlyBoku_ > 2 ? static_cast<std::int32_t>(wezlyBoku_) - 1
                      : static_cast<std::int32_t>((Odleglosc(e_, a_, c_) + Odleglosc(e_, b_, c_)) / 2 * 2 / k) + 1;
-  const std::int32_t b = wezlyPodstawy_ > 2 ? static_cast<std::int32_t>(wezlyPodstawy_) - 1
-                                            : static_cast<std::int32_t>(2 * Odleglosc(e_, a_, b_) / k) + 1;
+  const std::int32_t b = stalaPodstawa_ ? static_cast<std::int32_t>(wezlyPodstawy_) - 1
+                                       : static_cast<std::int32_t>(2 * Odleglosc(e_, a_, b_) / k) + 1;
   EditT.SetText(Calkowita(t));
   EditB.SetText(Calkowita(b));
 }
@@ -402,7 +414,7 @@ void TFormTrojkat::PrzesunRog(int rog) {
 
 TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyPodstawy,
                      std::size_t wezlyBoku, const TParametryObszaru& ostatni)
-    : TFormObszaru(e, "TFormRomb", "Prosty", 300), a_(a), b_(b), wolnaPodstawa_(wezlyPodstawy <= 2),
+    : TFormObszaru(e, "TFormRomb", "Prosty", 300), a_(a), b_(b), wolnaPodstawa_(!StalaPodstawa(e, a, b, wezlyPodstawy)),
       wezlyBoku_(static_cast<std::int32_t>(wezlyBoku)) {
   GroupBoxKierunek.SetBounds(216, 8, 196, 140);
   GroupBoxKierunek.SetCaption(" W kierunku ");
@@ -464,9 +476,9 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   EditAl.SetText(Stopnie(e_, 90));
   EditFi.SetText(Stopnie(e_, 0));
   EditT.SetText(Calkowita(PodzialDlaWysokosci(h_)));
-  EditB.SetText(Calkowita(wezlyPodstawy > 2 ? static_cast<std::int32_t>(wezlyPodstawy) - 1
+  EditB.SetText(Calkowita(!wolnaPodstawa_ ? static_cast<std::int32_t>(wezlyPodstawy) - 1
                                             : static_cast<std::int32_t>(std::nearbyint(2 * ab / SumaOczek(e))) + 1));
-  if (wezlyPodstawy > 2) {
+  if (!wolnaPodstawa_) {
     TylkoDoOdczytu(EditB);
     UpDownB.SetVisible(false);
   }
@@ -482,6 +494,7 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Równoległobok");
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   OtwarcieDialogu(e_, *this, "Równoległobok", ButtonOK, EditH);
+  bezListyMaterialow_ = !e.Pliki().MAT.Istnieje();
   UlozWspolne(262, [this] {
     // A thickness list with nothing chosen names no group for the elements.
     if (ComboBoxGr.Visible() && ComboBoxGr.Text().empty()) {
@@ -1067,7 +1080,7 @@ bool WezNarozniki(Edytor& e, WybranyKsztalt& k) {
     return BladSiatki(e, "Trzy węzły na prostej");
   k.podstawa = WezlyOdcinka(e, k.A, k.B);
   k.bok = WezlyOdcinka(e, k.B, k.C);
-  k.wolnaPodstawa = k.podstawa.size() <= 2, k.wolnyBok = k.bok.size() <= 2;
+  k.wolnaPodstawa = !StalaPodstawa(e, k.A, k.B, k.podstawa.size()), k.wolnyBok = k.bok.size() <= 2;
   k.segmentyPodstawy = static_cast<std::int32_t>(k.podstawa.size()) - 1;
   k.przed = e.Obszary.Obszar;
   k.przedKolo = e.Obszary.Kolo;

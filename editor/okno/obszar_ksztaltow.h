@@ -69,6 +69,9 @@ class TFormObszaru : public ui::Form {
   bool bezMaterialu_ = false;
   // Model types below walls: no thickness list.
   bool bezGrubosci_ = false;
+  // The parallelogram of a task without materials: no material list, and
+  // the new elements carry material 0 until the first material is given.
+  bool bezListyMaterialow_ = false;
   // The material made in the dialog of its kind (0 steel, 1 concrete, 2
   // timber, 3 other) appended to the task's file and put in place of
   // "Nowy", selected; the first material when the dialog is abandoned.
@@ -92,6 +95,10 @@ class TFormObszaru : public ui::Form {
 
 // A field that shows a fixed value: read-only on the info background.
 void TylkoDoOdczytu(ui::Edit& p);
+// Whether the base a-b of `wezly` nodes keeps its division: it holds inner
+// nodes, or it is a side of an existing element (one segment, so the new
+// mesh joins that element without a hanging node).
+bool StalaPodstawa(const Edytor& e, std::int32_t a, std::int32_t b, std::size_t wezly);
 // The arrows of a division field: one more or one fewer, never below
 // `minimum` (a read-only field keeps its value); "Zakończ ..." hidden and
 // the focus to OK.
@@ -149,6 +156,7 @@ class TFormTrojkat : public TFormObszaru {
  private:
   std::int32_t a_, b_, c_;
   std::size_t wezlyPodstawy_, wezlyBoku_;
+  bool stalaPodstawa_;
   void Domyslne();
   void Przeksztalc(int rodzaj);
   void PrzesunRog(int rog);

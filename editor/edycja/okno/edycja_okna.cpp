@@ -1136,6 +1136,10 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PunktObszaru(Edytor& e) {
   // The worker waits for the fourth corner, refuses collinear corners,
   // or meshes the region; the command then goes on with the next region.
   if (WykonajSiatkeObszaru(e)) {
+    // The new region is drawn in full: no wire outline, no bars-only filter.
+    okno_.Druciany.SetChecked(false);
+    okno_.TylkoBelki.SetChecked(false);
+    e.Rysunek.TylkoBelki = false;
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
     UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
     return PoKliknieciu::Gotowe;

@@ -342,6 +342,78 @@ TEST_F(ObszarKsztaltu, OkHintsNameWhatFollows) {
   EXPECT_EQ(l4.ButtonOK.Hint(), "Przyjęcie danych i wybór bazy");
 }
 
+// A parallelogram in a task without materials offers no material list (and
+// no "Nowy") and its elements carry material 0, no material file being made;
+// with the task's material the list ends with "Nowy" and the elements take
+// the material chosen, number 1.
+TEST_F(ObszarKsztaltu, ParallelogramWithoutMaterialsHasNoMaterialList) {
+  for (const bool zMaterialem : {false, true}) {
+    SCOPED_TRACE(zMaterialem);
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(2, 1)}));
+    if (!zMaterialem) { ASSERT_EQ(E().Pliki().MAT.Usun(), StanPliku::Ok); }
+    {
+      TFormRomb r(E(), 1, 2, 3, 2, 2, TParametryObszaru{});
+      EXPECT_EQ(r.ComboBoxMat.Visible(), zMaterialem);
+      EXPECT_EQ(r.LabelMat.Visible(), zMaterialem);
+      EXPECT_TRUE(r.ComboBoxGr.Visible());
+      ASSERT_EQ(r.ComboBoxMat.Items().Count(), zMaterialem ? 2 : 0);
+      if (zMaterialem) { EXPECT_EQ(r.ComboBoxMat.Items()[1], "Nowy"); }
+    }
+    ASSERT_TRUE(Wykonaj({1, 2, 3}, "click TFormRomb.ButtonOK\n", KsztaltObszaru::Rownoleglobok));
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    ASSERT_FALSE(el_.empty());
+    for (const TElementPlaski& e : el_) EXPECT_EQ(e.Material, zMaterialem ? 1 : 0);
+    EXPECT_EQ(E().Pliki().MAT.Istnieje(), zMaterialem);
+  }
+}
+
+// A region whose base is the side A(0,0)-B(2,0) of an existing element
+// (the square up to y = 2) takes that side as one segment, though cells of
+// 1 m would divide it: no node comes between A and B, and every edge on
+// y = 0 is shared by the old element and a new one (none is on the outline),
+// so the meshes join without a hanging node. Without the element the same
+// base is divided.
+TEST_F(ObszarKsztaltu, BaseOnAnElementSideStaysOneSegment) {
+  struct Przypadek {
+    const char* opis;
+    std::vector<std::int32_t> rogi;
+    KsztaltObszaru ksztalt;
+    std::string okno;
+  };
+  const Przypadek przypadki[] = {
+      {"triangle", {1, 2, 5}, KsztaltObszaru::Trojkat, "TFormTrojkat."},
+      {"parallelogram", {1, 2, 5}, KsztaltObszaru::Rownoleglobok, "TFormRomb."},
+      {"quadrilateral", {1, 2, 5, 6}, KsztaltObszaru::Czworokat, "TFormCzworoBok."},
+  };
+  for (const Przypadek& p : przypadki)
+    for (const bool zElementem : {true, false}) {
+      SCOPED_TRACE(std::string(p.opis) + (zElementem ? " on the element's side" : " on a free base"));
+      TElementPlaski q{};
+      q.Wezly[0] = 1, q.Wezly[1] = 2, q.Wezly[2] = 3, q.Wezly[3] = 4;
+      q.Material = 1, q.Grubosc = 1;
+      std::vector<TElementPlaski> plaskie;
+      if (zElementem) plaskie.push_back(q);
+      ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(2, 2), W(0, 2), W(2, -2), W(0, -2)}, plaskie));
+      const std::string skrypt = p.ksztalt == KsztaltObszaru::Trojkat ? "" : "set " + p.okno + "EditT 2\n";
+      ASSERT_TRUE(Wykonaj(p.rogi, skrypt + "click " + p.okno + "ButtonOK\n", p.ksztalt));
+      ASSERT_NO_FATAL_FAILURE(Czytaj());
+      ASSERT_GT(el_.size(), plaskie.size());
+      int naPodstawie = 0;
+      for (const TWezel& w : w_)
+        if (std::fabs(w.y) < 1e-9 && w.x > 1e-9 && w.x < 2 - 1e-9) ++naPodstawie;
+      int brzegNaPodstawie = 0;
+      for (const auto& [a, b] : Krawedzie(w_, el_).brzeg)
+        if (std::fabs(w_[a - 1].y) < 1e-9 && std::fabs(w_[b - 1].y) < 1e-9) ++brzegNaPodstawie;
+      if (zElementem) {
+        EXPECT_EQ(naPodstawie, 0);
+        EXPECT_EQ(brzegNaPodstawie, 0);
+        EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+      } else {
+        EXPECT_GT(naPodstawie, 0);
+      }
+    }
+}
+
 // "Dodaj linię.." in a shell picks the line by three nodes: with "Tylko
 // odcinek I-J" ticked the third node gives the plane ("… i wezeł
 // płaszczyzny"), without it the side to remove ("… i wezeł usuwanego
@@ -648,7 +720,8 @@ TEST_F(ObszarKsztaltu, BadInputIsRefusedWithTheFilesUnchanged) {
 // opened here on the same task), the divisions typed, then "Zakończ". A
 // plate already holding three triangles of 0,5 m² (legs of 1 m), one at
 // each corner, gets the right triangle of 8 m² in 3 elements on 3 new
-// nodes, meeting the old ones at corners only.
+// nodes, meeting the old ones at corners only. The wire outline, on in a
+// plate, and "tylko Pręty" are off once the region is made.
 TEST_F(ObszarKsztaltu, TriangleClickedInTheWindow) {
   std::vector<TElementPlaski> stare(3);
   for (int i = 0; i < 3; ++i) {
@@ -668,11 +741,11 @@ TEST_F(ObszarKsztaltu, TriangleClickedInTheWindow) {
   const std::string d = "TFormTrojkat.";
   std::string s =
       "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-      "click TFormDane.SpeedButtonElem\nclick TFormDane.Trojkatny\n";
+      "expect TFormDane.Druciany 1\nclick TFormDane.SpeedButtonElem\nclick TFormDane.Trojkatny\n";
   for (const ui::TPoint& p : piksele)
     s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
   s += Ustaw(d + "EditB", "2") + Ustaw(d + "EditT", "2") + "click " + d +
-       "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+       "ButtonOK\nexpect TFormDane.Druciany 0\nexpect TFormDane.TylkoBelki 0\nclick TFormDane.SpeedButtonZakoncz\n";
   const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
   ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
   ASSERT_NO_FATAL_FAILURE(Czytaj());
