@@ -78,6 +78,10 @@ TEST_F(PrzebiegReakcji, WallDiagramTakesTheFootReactions) {
   if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
   okno->SpeedButtonReakcje.Click();
   wyniki::Wyniki& w = wyniki::Stan();
+  // A load case's reactions open as design values.
+  ASSERT_EQ(w.BiezacyWariant, 1);
+  EXPECT_TRUE(okno->ObliczenWar.Checked());
+  EXPECT_FALSE(okno->CharakterWar.Checked());
   if (!w.Menu.CharakterWar) okno->CharakterWar.Click();
   ui::MenuItem* m = okno->PopupMenuReakcje.Find("WykresRea");
   ASSERT_NE(m, nullptr);
