@@ -730,8 +730,8 @@ void PoliczObwiednie(Wyniki& w, int n, int L, Wektor8& maksimum, Wektor8& minimu
   minimum = wynik.Minimum;
 }
 
-SkrajneGrupy SkrajneWGrupie(const DaneObwiedni& dane, const UstawieniaObwiedni& ustawienia,
-                            std::span<const Wektor8> wartosci, int grupa, int c) {
+SkrajneGrupy MinMaxWGrupieWariantow(const DaneObwiedni& dane, const UstawieniaObwiedni& ustawienia,
+                                    std::span<const Wektor8> wartosci, int grupa, int c) {
   SkrajneGrupy s;
   if (grupa < 1 || grupa > 10 || c < 0 || c > 7 || static_cast<std::size_t>(grupa) > dane.GrupyWykluczen.size())
     return s;
@@ -757,8 +757,8 @@ SkrajneGrupy SkrajneWGrupie(const DaneObwiedni& dane, const UstawieniaObwiedni& 
   return s;
 }
 
-SkrajneGrupy SkrajneWGrupie(const Wyniki& w, int grupa, int c) {
-  return SkrajneWGrupie(
+SkrajneGrupy MinMaxWGrupieWariantow(const Wyniki& w, int grupa, int c) {
+  return MinMaxWGrupieWariantow(
       DaneObwiedniWynikow(w), UstawieniaObwiedniWynikow(w),
       std::span<const Wektor8>(w.WartosciWariantow.data(), static_cast<std::size_t>(LiczbaWariantowObwiedni(w))), grupa,
       c);

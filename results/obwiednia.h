@@ -89,8 +89,8 @@ struct SkrajneGrupy {
   double Min = 1e20;
   std::int32_t WariantMin = 0;
 };
-SkrajneGrupy SkrajneWGrupie(const DaneObwiedni& dane, const UstawieniaObwiedni& ustawienia,
-                            std::span<const Wektor8> wartosci, int grupa, int c);
-SkrajneGrupy SkrajneWGrupie(const Wyniki& w, int grupa, int c);
+SkrajneGrupy MinMaxWGrupieWariantow(const DaneObwiedni& dane, const UstawieniaObwiedni& ustawienia,
+                                    std::span<const Wektor8> wartosci, int grupa, int c);
+SkrajneGrupy MinMaxWGrupieWariantow(const Wyniki& w, int grupa, int c);
 
 }  // namespace qd6::wyniki

@@ -290,11 +290,12 @@ void TFormWyniki::PokazMenuReakcji() {
   const bool przebieg = w.LinieWykresu.Przebieg;
   LiczbyRea.SetVisible(menu);
   PrzedzialRea.SetVisible(menu);
-  // Courses of reactions are offered for the plane-element models, in the
-  // full menu. While a course is picked the deformed model, the read-out
+  // Diagrams and courses of reactions are offered for the plane-element
+  // models, in the full menu. While a course is picked the deformed model, the read-out
   // and the lists are not offered, and the look of the course and the
   // reactions per metre are; the deformed model needs a variant.
-  if (ui::MenuItem* m = PopupMenuReakcje.Find("PrzebiegRea")) m->SetVisible(w.TypModelu() > TypModeluZadania::Rama3D && menu);
+  for (const char* nazwa : {"WykresRea", "PrzebiegRea"})
+    if (ui::MenuItem* m = PopupMenuReakcje.Find(nazwa)) m->SetVisible(w.TypModelu() > TypModeluZadania::Rama3D && menu);
   UgietyRea.SetVisible(!przebieg && menu && w.BiezacyWariant >= 1);
   OdczytReakcji.SetVisible(!przebieg);
   ListaReakcji.SetVisible(!przebieg);

@@ -108,6 +108,7 @@ bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
     PokazMenuWyboru(false);
     m.WezlyMiejsca.clear();
     m.Wybor = WyborWymiarowania::Brak;
+    w.WarstwyPretow.Wybor.Tryby.ZelbetPretow = false;
     m.Prety.clear();
     w.Rysunek.WyborWToku = false;
     w.Rysunek.Metoda = MetodaWyboru::Brak;

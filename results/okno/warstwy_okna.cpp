@@ -111,6 +111,19 @@ void TFormWyniki::LabelReakcjeClick() {
     w.Warstwa.Reakcje = true;
     w.Menu.PokazReakcje = true;
     w.Warstwa.ModelUgiety = false;
+    // Reactions come as design values of a load case and of the envelope;
+    // an added variant is a combination of characteristic values.
+    UstawieniaWynikow& m = w.Menu;
+    if (w.BiezacyWariant > w.LiczbaBazowych()) {
+      m.CharakterWar = true;
+      m.ObliczenWar = false;
+    } else if (w.BiezacyWariant >= 1) {
+      m.CharakterWar = false;
+      m.ObliczenWar = true;
+    } else {
+      m.CharakterObw = false;
+      m.ObliczenObw = true;
+    }
     PrzygotujPokazWynikow(w);
     WyznaczMaksimaWynikow(w);
     PaintBoxSzkicPaint();

@@ -211,10 +211,13 @@ void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::s
   f.LamanaWybor.SetChecked(false);
   if (reakcje) {
     // The line of reactions runs over supported nodes: a window, a polygon
-    // or a plane picks none. A course takes one segment at a time.
-    for (ui::MenuItem* m : {&f.UsunStareOdc, &f.OknoWybor, &f.WielokatWybor, &f.PlaszczWybor}) m->SetVisible(false);
+    // or a plane picks none, and the line is straight or broken, never an
+    // arc (three nodes of an arc would be taken as a straight segment). A
+    // course takes one segment at a time.
+    for (ui::MenuItem* m : {&f.UsunStareOdc, &f.OknoWybor, &f.WielokatWybor, &f.PlaszczWybor, &f.LukWybor})
+      m->SetVisible(false);
     if (przebieg)
-      for (ui::MenuItem* m : {&f.LamanaWybor, &f.LukWybor, &f.OdchylkaWybor}) m->SetVisible(false);
+      for (ui::MenuItem* m : {&f.LamanaWybor, &f.OdchylkaWybor}) m->SetVisible(false);
     f.SpeedButtonZakoncz.SetVisible(true);
   }
   w.Rysunek.KomunikatRysunku = komunikat;

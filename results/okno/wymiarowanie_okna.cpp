@@ -711,6 +711,8 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
   Wyniki& w = w_;
   MenuWym.Wybor = rodzaj;
   MenuWym.Prety.clear();
+  w.WarstwyPretow.Wybor.Tryby.ZelbetPretow =
+      rodzaj == WyborWymiarowania::MiejscePreta || rodzaj == WyborWymiarowania::BelkaZelbetowa;
   UstawDostepPrzyciskow(false);
   w.Rysunek.WyborWToku = true;
   w.Rysunek.Metoda = MetodaWyboru::Klikiem;
@@ -749,6 +751,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
   if (rodzaj == WyborWymiarowania::Brak) return false;
   Wyniki& w = w_;
   MenuWym.Wybor = WyborWymiarowania::Brak;
+  w.WarstwyPretow.Wybor.Tryby.ZelbetPretow = false;
   w.Rysunek.WyborWToku = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;
   w.Rysunek.KomunikatRysunku.clear();

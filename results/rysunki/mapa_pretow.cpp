@@ -87,6 +87,10 @@ void RysujMapePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const std::size_t blok = 2 * W + P;
   if (s.WartosciPretow.size() < blok) return;
   const bool projekt = w.Warstwa.KlasyStali || w.Warstwa.Drewno;
+  // With double bars the design layers show one set of the pair; the model
+  // underneath keeps the other visible.
+  const bool model = projekt && w.SaDrugiePrety;
+  if (model) RysujModel(w, c, szerokosc, wysokosc);
   s.GraniceKlas.fill(0);
   const bool obwiednia = s.WartosciPretow.size() >= 2 * blok;
   const std::size_t od = obwiednia && w.Menu.MinObw && !projekt ? blok : 0;
@@ -102,7 +106,7 @@ void RysujMapePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   const double prog = w.ProgZera();
   if (std::fabs(MAX - MIN) <= prog) {
-    RysujModel(w, c, szerokosc, wysokosc);
+    if (!model) RysujModel(w, c, szerokosc, wysokosc);
     NapisSrodkowy(w, c, szerokosc, wysokosc,
                   std::fabs(MAX) < prog ? " Zerowe wartości " : " Stała wartość: " + FormatujWartosc(w.Liczby, 0, 4, 2, MAX) + " ");
     return;

@@ -39,6 +39,11 @@ void RysujUkladyPlaskich(Wyniki& w, ui::Canvas& c) {
   const bool tylkoZ = r.Pokaz.TylkoOsZ;
   const double* V = w.NaglowekZadania.MacierzWidoku;
   const std::string akcent(1, '`');
+  // While an RC place is being picked or the RC design panel is up the
+  // shell normals would cover the picked nodes and the panel's sketch.
+  const bool bezNormalnych = w.Listy.TrwaWyborMiejscaZbrojenia ||
+                             (w.ZelbetPlyt.DefiniowanieMiejsca && r.WyborWToku) ||
+                             (w.Okno.PanelWymiaruWidoczny && w.Okno.PanelWymiaruWidoczny());
   struct Os {
     std::array<double, 3> d;
     std::string litera;
@@ -57,7 +62,7 @@ void RysujUkladyPlaskich(Wyniki& w, ui::Canvas& c) {
         osie.push_back({{R[0], R[1], R[2]}, "x" + akcent});
         osie.push_back({{R[3], R[4], R[5]}, "y" + akcent});
       }
-      osie.push_back({{R[6], R[7], R[8]}, "z" + akcent});
+      if (!bezNormalnych) osie.push_back({{R[6], R[7], R[8]}, "z" + akcent});
     } else {
       if (typ != TypModeluZadania::Plyta || !tylkoZ) {
         osie.push_back({{1, 0, 0}, "x"});

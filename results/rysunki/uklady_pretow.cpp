@@ -1,6 +1,7 @@
 // The local axes x`, y` and z` of every shown bar drawn at its middle: all
 // three, or only the second and third with "Tylko osie y`z` prętów"; in the
-// steel and timber design layers only the picked bars when some are picked.
+// steel and timber design layers and while the RC design of bars picks its
+// places only the picked bars when some are picked.
 #include <algorithm>
 
 #include "results/rysunki/malarze.h"
@@ -15,7 +16,8 @@ void RysujUkladyPretow(Wyniki& w, ui::Canvas& c) {
   const TStanWarstwPretow& s = w.WarstwyPretow;
   const ui::Color n = Kolor(w, KolorNiebieski);
   UstawPioro(w, c, 1, n, ui::psSolid, 8, n, 0, Kolor(w, KolorTla), ui::bsSolid);
-  const bool wybrane = (w.Warstwa.KlasyStali || w.Warstwa.Drewno) && !r.ZbiorWyboru.empty();
+  const bool wybrane =
+      (w.Warstwa.KlasyStali || w.Warstwa.Drewno || s.Wybor.Tryby.ZelbetPretow) && !r.ZbiorWyboru.empty();
   const std::array<bool, 3> osie{wybrane || !s.Pokaz.TylkoZBelek, true, true};
   const std::string akcent(1, '`');
   const bool en = w.Menu.UkladOsiEN;

@@ -99,7 +99,6 @@ void RysujWartosciProjektu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   s.PretyPokazane.assign(W, 0);
   for (std::size_t i = 0; i < W; ++i) s.PretyPokazane[i] = pokazany(w, static_cast<std::int32_t>(i + 1)) ? 1 : 0;
   s.JednostkaLegendy.clear();
-  RysujModel(w, c, szerokosc, wysokosc);
   ZakresPrzedzialu zakres(w);
   if (mapa) {
     RysujMapePretow(w, c, szerokosc, wysokosc);

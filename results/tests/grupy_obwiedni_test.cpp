@@ -73,7 +73,7 @@ TEST(GrupyObwiedni, GoverningMemberUnderEachFactorRule) {
     m.WyborObw = !k.automat && !k.sumowanie;
     m.ObliczenObw = k.obliczeniowe;
     m.CharakterObw = !k.obliczeniowe;
-    const SkrajneGrupy s = SkrajneWGrupie(Stan(), k.grupa, 2);
+    const SkrajneGrupy s = MinMaxWGrupieWariantow(Stan(), k.grupa, 2);
     SCOPED_TRACE(std::string(k.opis) + ", grupa " + std::to_string(k.grupa));
     EXPECT_NEAR(s.Maks, k.maks, 1e-9);
     EXPECT_EQ(s.WariantMaks, k.wMaks);
@@ -85,7 +85,7 @@ TEST(GrupyObwiedni, GoverningMemberUnderEachFactorRule) {
 TEST(GrupyObwiedni, EmptyOrUnknownGroupLeavesTheStartValues) {
   UstawGrupy();
   for (int grupa : {4, 0, 11}) {
-    const SkrajneGrupy s = SkrajneWGrupie(Stan(), grupa, 2);
+    const SkrajneGrupy s = MinMaxWGrupieWariantow(Stan(), grupa, 2);
     EXPECT_EQ(s.Maks, -1e20) << grupa;
     EXPECT_EQ(s.Min, 1e20) << grupa;
     EXPECT_EQ(s.WariantMaks, 0) << grupa;

@@ -10,6 +10,7 @@
 // variant 3), the least 1.1 times (Q1, variant 2); a component that goes
 // the other way (the corner sinks) has them the other way round.
 #include <cmath>
+#include <fstream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -120,6 +121,29 @@ TEST_F(ListaZmiennych, ExtremesOfTheCornerNameTheirVariants) {
     EXPECT_EQ(min[i][0], maks[i][0]);
     EXPECT_EQ(std::set<std::string>({maks[i][1], min[i][1]}), (std::set<std::string>{"2", "3"}));
   }
+}
+
+// A structure that changes between the three cases (a .ZMB beside the
+// task): the deflection layer writes "Zmienna struktura" near the top of
+// the picture.
+TEST_F(ListaZmiennych, VariableStructureNoteOnTheDeflectionLayer) {
+  {
+    std::ofstream zmb(folder_ / "Dwa.ZMB", std::ios::binary);
+    zmb.put('\0');
+  }
+  auto f = Otworz("Dwa");
+  f->SpeedButtonUgiecia.Click();
+  f->SpeedButtonObwiednia.Click();
+  Wyniki& w = Stan();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  c.Clear();
+  f->PaintBoxSzkicPaint();
+  const ui::DrawOp* napis = nullptr;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut))
+    if (op->Text == "Zmienna struktura") napis = op;
+  ASSERT_NE(napis, nullptr) << c.Listing();
+  EXPECT_LT(napis->Points.at(0).Y, w.Rysunek.GornyMargines + 40);
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   f->SpeedButtonWymiar.Click();
   ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   EXPECT_TRUE(f->OdcinekWybor.Checked());
+  // The pick of the RC bars is the mode that shows the picked bars alone.
+  EXPECT_TRUE(Stan().WarstwyPretow.Wybor.Tryby.ZelbetPretow);
   KliknijWezel(*f, 1);
   EXPECT_TRUE(wiadomosci.empty());
   KliknijWezel(*f, 3);
@@ -108,6 +110,7 @@ TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   EXPECT_EQ(m.Rekord.Opis.Tekst(), "Miejsce nr: 1");
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
   EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  EXPECT_FALSE(Stan().WarstwyPretow.Wybor.Tryby.ZelbetPretow);
   std::vector<TZbrojenieBelki> zbb;
   std::vector<TPretMiejsca> zbe;
   ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);

@@ -36,6 +36,21 @@ class WarstwaStali : public DrogaStali {
     EXPECT_TRUE(Stan().Stal.TrybStali) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
     return f;
   }
+  // An HEB 200 column of two bars, 2 m and 4 m, held at both ends, 300 kN
+  // down at the joint: bar 1 compressed, bar 2 tensioned; solved. Bar 2
+  // is a double bar of the same steel and section with `podwojny`.
+  void Slup(bool podwojny = false) {
+    Stal({HEB200()});
+    TPret drugi = Pret(2, 3);
+    if (podwojny) drugi.Material2 = 1, drugi.Przekroj2 = 1;
+    Zapisz(4, {{0, 0, 0}, {0, 0, 2}, {0, 0, 6}}, {Pret(1, 2), drugi}, {},
+           {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0, 2})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -300})}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+  }
   // The thick lines of the colour map (the map's default width 5).
   static std::vector<const ui::DrawOp*> LinieMapy(TFormWyniki& f) {
     std::vector<const ui::DrawOp*> v;
@@ -215,14 +230,7 @@ TEST_F(WarstwaStali, PrzeciazonaBelkaWKlasiePonadJeden) {
 // 100/1834.9 = 0.0545 → "0,05". "Tylko ściskane" draws the lower bar alone,
 // "Tylko rozciągane" the upper.
 TEST_F(WarstwaStali, FiltryZnakuSilyOsiowej) {
-  Stal({HEB200()});
-  Zapisz(4, {{0, 0, 0}, {0, 0, 2}, {0, 0, 6}}, {Pret(1, 2), Pret(2, 3)}, {},
-         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0, 2})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  Schematy({s});
-  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -300})}), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(Slup());
   auto f = Otworz();
   ASSERT_TRUE(Stan().Stal.TrybStali);
   EXPECT_TRUE(f->MenuWym.TylkoScisSt.Visible());
@@ -261,6 +269,35 @@ TEST_F(WarstwaStali, FiltryZnakuSilyOsiowej) {
   EXPECT_FALSE(Narysowano(*f, "0,11"));
   EXPECT_TRUE(Narysowano(*f, "0,05"));
 }
+
+// The same column's capacity map: bar 2 is drawn by the map's thick line
+// alone in a plain task; with bar 2 a double bar (a second set of the same
+// steel and section) the model is drawn first, so its thin line between
+// nodes 2 and 3 lies under the map.
+class WarstwaStaliPodwojne : public WarstwaStali, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WarstwaStaliPodwojne, ModelPodMapaTylkoZPretamiPodwojnymi) {
+  const bool podwojne = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Slup(podwojne));
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  ASSERT_EQ(Stan().SaDrugiePrety, podwojne);
+  Rysunek(*f).Clear();
+  f->MenuWym.NosnosciSt.Click();
+  const ui::TPoint a = Wezel(2), b = Wezel(3);
+  // The map's own lines (width 5) run between class limits; a model line
+  // joins the two nodes.
+  int model = 0;
+  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
+    if (op->Pen.Width != 5 && Dotyka(op, a) && Dotyka(op, b)) ++model;
+  EXPECT_FALSE(LinieMapy(*f).empty());
+  if (podwojne)
+    EXPECT_GT(model, 0);
+  else
+    EXPECT_EQ(model, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PretyPojedynczeIPodwojne, WarstwaStaliPodwojne, ::testing::Bool());
 
 // "Przedziały nośności" on the same beam: the largest utilisation 0.646
 // offers the intervals from "od 0,6 do 0,8" down (the two above it stay

@@ -28,6 +28,29 @@ class PrzebiegReakcji : public PlytaWOknie {
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
   }
+  // The wall's foot picked from its first to its last node: the diagram
+  // window over the three foot nodes, RY = 6, 12, 6 kN at 0, 0.5 and 1 m.
+  wyniki::TFormWykres* StopaSciany() {
+    KliknijWezel(1);
+    KliknijWezel(3);
+    wyniki::TFormWykres* d = wyniki::OknoWykresu(*okno);
+    if (d == nullptr) {
+      ADD_FAILURE() << "no diagram window";
+      return nullptr;
+    }
+    const wyniki::Wyniki& w = wyniki::Stan();
+    EXPECT_EQ(w.Rysunek.ZbiorWyboru, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(d->Caption(), "Reakcje RY");
+    const wyniki::TLinieWykresu& l = w.LinieWykresu;
+    EXPECT_EQ(l.PunktyWykresu.size(), 3u);
+    const double stacje[3] = {0, 0.5, 1}, reakcje[3] = {6, 12, 6};
+    for (std::size_t i = 0; i < 3 && i < l.PunktyWykresu.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(l.PunktyWykresu[i].Stacja, stacje[i], 1e-9);
+      EXPECT_NEAR(l.PunktyWykresu[i].Wartosc, reakcje[i], 0.02);
+    }
+    return d;
+  }
   // The reaction layer in the full menu, characteristic values, then
   // "Przebiegi" of its menu.
   ui::MenuItem* Przebiegi() {
@@ -42,6 +65,52 @@ class PrzebiegReakcji : public PlytaWOknie {
     return m;
   }
 };
+
+// "Wykres" of the reaction menu (full menu) along the wall's foot takes
+// its three nodes: RY = 6, 12, 6 kN at the stations 0, 0.5 and 1 m, the
+// mean over the line 24 kN / 1 m; the line is picked by a segment or a
+// broken line, not by an arc. "Jednostkowo" divides each by the node's
+// share of the foot, 0.25, 0.5 and 0.25 m: 24 kN/m at all three.
+TEST_F(PrzebiegReakcji, WallDiagramTakesTheFootReactions) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  okno->SpeedButtonReakcje.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  // A load case's reactions open as design values.
+  ASSERT_EQ(w.BiezacyWariant, 1);
+  EXPECT_TRUE(okno->ObliczenWar.Checked());
+  EXPECT_FALSE(okno->CharakterWar.Checked());
+  if (!w.Menu.CharakterWar) okno->CharakterWar.Click();
+  ui::MenuItem* m = okno->PopupMenuReakcje.Find("WykresRea");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->Caption(), "Wykres");
+  ASSERT_TRUE(m->Visible());
+  m->Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wykres reakcji - wybierz odcinek");
+  // A segment or a broken line, with its tolerance; no arc.
+  EXPECT_TRUE(okno->OdcinekWybor.Visible());
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  EXPECT_TRUE(okno->LamanaWybor.Visible());
+  EXPECT_TRUE(okno->OdchylkaWybor.Visible());
+  EXPECT_FALSE(okno->LukWybor.Visible());
+  wyniki::TFormWykres* d = StopaSciany();
+  ASSERT_NE(d, nullptr);
+  const wyniki::TLinieWykresu& l = w.LinieWykresu;
+  EXPECT_EQ(d->JednostkaWartosci, "[kN]");
+  EXPECT_NEAR(l.SredniaReakcjiLinii, 24, 0.05);
+  ASSERT_TRUE(d->CheckBoxJedn.Visible());
+  d->CheckBoxJedn.Click();
+  ASSERT_GE(l.PunktyWykresu.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(i)].Wartosc, 24, 0.1);
+  }
+  EXPECT_EQ(d->JednostkaWartosci, "[kN/m]");
+  d->ButtonOK.Click();
+  okno->SpeedButtonZakoncz.Click();
+}
 
 // The course of a wall takes RY alone: "Razem" goes, "RY" is ticked, the
 // support icons are on, the status asks for the segment. The foot picked
@@ -65,20 +134,9 @@ TEST_F(PrzebiegReakcji, WallCourseFollowsRYAlongTheFoot) {
   EXPECT_FALSE(w.WarstwyPretow.Pokaz.MiejscaMaxPok);
   EXPECT_EQ(w.SkladoweReakcji, (decltype(w.SkladoweReakcji){0, 1, 0, 0, 0, 0}));
 
-  KliknijWezel(1);
-  KliknijWezel(3);
-  wyniki::TFormWykres* d = wyniki::OknoWykresu(*okno);
+  wyniki::TFormWykres* d = StopaSciany();
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(w.Rysunek.ZbiorWyboru, (std::vector<std::int32_t>{1, 2, 3}));
-  EXPECT_EQ(d->Caption(), "Reakcje RY");
   const wyniki::TLinieWykresu& l = w.LinieWykresu;
-  ASSERT_EQ(l.PunktyWykresu.size(), 3u);
-  const double stacje[3] = {0, 0.5, 1}, reakcje[3] = {6, 12, 6};
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(i)].Stacja, stacje[i], 1e-9);
-    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(i)].Wartosc, reakcje[i], 0.02);
-  }
 
   ui::MenuItem* wektory = okno->PopupMenuReakcje.Find("WektoryRea");
   ASSERT_NE(wektory, nullptr);

@@ -120,6 +120,25 @@ TEST_F(UkladyPlaskich, ShellAxesAreEachElementsOwn) {
   okno->TylkoOsZ.Click();
   EXPECT_EQ(Ile("x`"), 0) << Rysunek().Listing();
   EXPECT_EQ(Ile("z`"), 2) << Rysunek().Listing();
+  okno->TylkoOsZ.Click();
+
+  // The RC design panel shown, or an RC place being picked: no z` over the
+  // picture; x` stays.
+  okno->PanelWymiar.SetVisible(true);
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_EQ(Ile("x`"), 2) << Rysunek().Listing();
+  EXPECT_EQ(Ile("z`"), 0) << Rysunek().Listing();
+  okno->PanelWymiar.SetVisible(false);
+  w.Listy.TrwaWyborMiejscaZbrojenia = true;
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_EQ(Ile("x`"), 2) << Rysunek().Listing();
+  EXPECT_EQ(Ile("z`"), 0) << Rysunek().Listing();
+  w.Listy.TrwaWyborMiejscaZbrojenia = false;
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_EQ(Ile("z`"), 2) << Rysunek().Listing();
 }
 
 }  // namespace

@@ -215,66 +215,19 @@ TEST_F(WykresLinii, DeflectionAlongTheBeamFollowsTheElasticLine) {
   EXPECT_FALSE(Stan().LinieWykresu.WyborLiniiWykresu);
 }
 
-// "Wykres" of the reaction menu over the whole beam takes its two supports
-// only (the nodes between hold nothing and are not picked): each carries
-// qL/2 = 2.25 · 6 / 2 = 6.75 kN upward (RZ); the components offered are
-// those the supports hold, RX of the pin and RZ of both.
-TEST_F(WykresLinii, ReactionDiagramTakesTheSupportsAndHalfTheWeightEach) {
+// Diagrams of reactions along a line belong to the plane-element models:
+// the reaction menu of a bar model offers no "Wykres", in the short menu or
+// the full one.
+TEST_F(WykresLinii, ReactionMenuOfABarModelOffersNoDiagram) {
   okno->SpeedButtonReakcje.Click();
   ASSERT_TRUE(Stan().Warstwa.Reakcje);
-  if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
   ui::MenuItem* m = okno->PopupMenuReakcje.Find("WykresRea");
   ASSERT_NE(m, nullptr);
-  m->Click();
-  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wykres reakcji - wybierz odcinek");
-  // A node without a support is not taken.
-  KliknijWezel(3);
-  KliknijWezel(1);
-  KliknijWezel(5);
-  TFormWykres* d = OknoWykresu(*okno);
-  ASSERT_NE(d, nullptr);
-  EXPECT_EQ(Stan().Rysunek.ZbiorWyboru, (std::vector<std::int32_t>{1, 5}));
-  const TLinieWykresu& l = Stan().LinieWykresu;
-  ASSERT_EQ(l.PunktyWykresu.size(), 2u);
-  EXPECT_NEAR(l.PunktyWykresu[0].Stacja, 0, 1e-9);
-  EXPECT_NEAR(l.PunktyWykresu[1].Stacja, 6, 1e-9);
-  EXPECT_NEAR(l.PunktyWykresu[0].Wartosc, 6.75, 0.01);
-  EXPECT_NEAR(l.PunktyWykresu[1].Wartosc, 6.75, 0.01);
-  // The sum over the line's length: q.
-  EXPECT_NEAR(l.SredniaReakcjiLinii, q, 0.005);
-  EXPECT_EQ(d->Caption(), "Reakcje RZ");
-  EXPECT_EQ(d->JednostkaWartosci, "[kN]");
-  std::vector<std::string> pozycje;
-  for (int i = 0; i < d->ComboBoxSklad.Items().Count(); ++i) pozycje.push_back(d->ComboBoxSklad.Items()[i]);
-  EXPECT_EQ(pozycje, (std::vector<std::string>{"- RX -", "- RZ -"}));
-  EXPECT_EQ(d->ComboBoxSklad.Text(), "- RZ -");
-  // Both reactions alike: a constant diagram.
-  ui::RecordingCanvas& c = Plotno(*d);
-  c.Clear();
-  d->PaintBox.Paint();
-  const ui::DrawOp* t = nullptr;
-  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut))
-    if (op->Text.rfind("Wartość stała= ", 0) == 0) t = op;
-  ASSERT_NE(t, nullptr) << c.Listing();
-  std::string v = t->Text.substr(std::string("Wartość stała= ").size());
-  std::replace(v.begin(), v.end(), ',', '.');
-  EXPECT_NEAR(std::stod(v), 6.75, 0.01);
-  // "Jednostkowo": each end carries half of 6 m, so 6.75 / 3 = 2.25 kN/m
-  // = q at both, and the mean over the line, 13.5 / 6, the same: a red
-  // line of two points.
-  ASSERT_TRUE(d->CheckBoxJedn.Visible());
-  d->CheckBoxJedn.Click();
-  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{2, 2}));
-  EXPECT_NEAR(l.PunktyWykresu[0].Wartosc, q, 0.005);
-  EXPECT_NEAR(l.PunktyWykresu[1].Wartosc, q, 0.005);
-  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, q, 0.005);
-  EXPECT_NEAR(l.PunktyWykresu[3].Stacja, 6, 1e-9);
-  EXPECT_EQ(d->JednostkaWartosci, "[kN/m]");
-  d->CheckBoxJedn.Click();
-  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{2});
-  EXPECT_NEAR(l.PunktyWykresu[0].Wartosc, 6.75, 0.01);
-  d->ButtonOK.Click();
-  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(m->Visible());
+  okno->SpeedButtonMenu.Click();
+  ASSERT_TRUE(okno->SpeedButtonMenu.Down());
+  okno->SpeedButtonReakcje.Click();
+  EXPECT_FALSE(m->Visible());
 }
 
 // The envelope of the weight G and an equal variable uplift Q, design
