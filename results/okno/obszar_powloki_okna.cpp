@@ -69,8 +69,13 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
     RegionNiezbudowany(&TMenuZelbetu::Pow_Stozek);
   };
   w_.ZelbetPlyt.Okno.PokazMenuPowloki = [this] { PokazMenu(false); };
+  // A new place of the shell starts the pick of its plane among the
+  // elements shown.
   w_.ZelbetPlyt.Okno.RozpocznijWybor = [this](std::uint8_t zadanie) {
-    if (zadanie & ZwSrodekLuku) WybierzBiegun();
+    if (zadanie & ZwSrodekLuku)
+      WybierzBiegun();
+    else if (zadanie & ZwMiejsce)
+      WybierzMiejsceZbrojenia();
   };
   // "Zakończ" completes the region pick once the pick mode has ended.
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
@@ -169,8 +174,11 @@ void ObszarPowlokiOkna::Pow_KolowyClick() {
 void ObszarPowlokiOkna::Kolowy1Click() {
   Wyniki& w = w_;
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const MiejscePrzedWyborem przed{s.NrMiejsca, s.BiezaceMiejsca, s.AktualneDaneZelb};
   Zelbet.PanelZestaw.SetVisible(false);
   Zelbet.Pozycja("Kolowy1")->SetChecked(true);
+  s.Menu.StanPlytowy = true;
+  s.Menu.StanTarczowy = false;
   for (std::size_t e = 0; e < w.ElementyPlaskie.size() && e < w.WidocznePlaskie.size(); ++e)
     w.WidocznePlaskie[e] = w.ElementyPlaskie[e].Material == s.MaterialBiezacy ? 1 : 0;
   std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 0);
@@ -189,12 +197,14 @@ void ObszarPowlokiOkna::Kolowy1Click() {
   if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
   ZacznijMiejscePowloki(w);
   WybierzBiegun();
+  MiejscePrzed = przed;
   Okno.TylkoNoweZbr.SetVisible(true);
 }
 
 // The pick of a new shell place by its plane: nodes clicked until
 // "Zakończ".
 void ObszarPowlokiOkna::WybierzMiejsceZbrojenia() {
+  MiejscePrzed.reset();
   Okno.PanelSklad.SetVisible(false);
   if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
   ZacznijMiejscePowloki(w_);
@@ -203,6 +213,7 @@ void ObszarPowlokiOkna::WybierzMiejsceZbrojenia() {
 }
 
 void ObszarPowlokiOkna::WybierzBiegun() {
+  MiejscePrzed.reset();
   w_.ZelbetPlyt.ZadaniaWyboru &= static_cast<std::uint8_t>(~ZwSrodekLuku);
   ZacznijWyborWezlow(true, Okno.LukWybor, "Wybierz trzy węzły na łuku");
 }
@@ -240,6 +251,17 @@ bool ObszarPowlokiOkna::ZakonczBiegun() {
   Wezly.clear();
   const WynikBieguna wynik = ZakonczWyborBieguna(w, wezly);
   Okno.UstawDostepPrzyciskow(true);
+  // Without a new place the place shown before the pick is current again.
+  const std::optional<MiejscePrzedWyborem> przed = MiejscePrzed;
+  MiejscePrzed.reset();
+  const auto przywroc = [&] {
+    if (!przed) return;
+    TStanZelbetuPlyt& s = w.ZelbetPlyt;
+    s.NrMiejsca = przed->NrMiejsca;
+    s.BiezaceMiejsca = przed->BiezaceMiejsca;
+    s.AktualneDaneZelb = przed->Dane;
+  };
+  if (wynik != WynikBieguna::Zapisany) przywroc();
   Okno.PaintBoxSzkicPaint();
   if (wynik != WynikBieguna::Zapisany) {
     if (w.TypModelu() == TypModeluZadania::Powloka) w.ZelbetPlyt.DefiniowanieMiejsca = false;
@@ -254,6 +276,7 @@ bool ObszarPowlokiOkna::ZakonczBiegun() {
       Zelbet.LabelZestaw.SetCaption(std::to_string(w.ZelbetPlyt.NrMiejsca));
       Zelbet.PokazMenuZelbetu();
     } else {
+      przywroc();
       Okno.PaintBoxSzkicPaint();
     }
     return true;

@@ -9,9 +9,11 @@
 // arc: their centre is the pole of the place's polar bars, their plane the
 // place's.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "results/okno/plaskie_okna.h"
 
 namespace qd6::wyniki {
@@ -58,6 +60,15 @@ struct ObszarPowlokiOkna {
   std::uint8_t KodZaznaczony() const;
   void WybierzMiejsceZbrojenia();
   void ZakonczWybor();
+  // The current place before "Nowe miejsce" > "Kołowy": the pick that
+  // ends without a new place gives it back, so that the shown
+  // reinforcement keeps its own place's number, list and data.
+  struct MiejscePrzedWyborem {
+    std::int32_t NrMiejsca;
+    std::vector<std::int32_t> BiezaceMiejsca;
+    TZbrojenieObszaru Dane;
+  };
+  std::optional<MiejscePrzedWyborem> MiejscePrzed;
 };
 
 }  // namespace qd6::wyniki

@@ -325,6 +325,7 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   Dodaj(nowe, "WyborOknemPow", "Wybór oknem", 0)->OnClick = [this](ui::Component*) { WyborOknemClick(); };
   Dodaj(nowe, "OsPoziomZelb", "Oś lub poziom", 0)->OnClick = [this](ui::Component*) { OsPoziomZelbClick(); };
   Dodaj(nowe, "GrupaZelb", "Grupa elementów", 0)->OnClick = [this](ui::Component*) { GrupaZelbClick(); };
+  Dodaj(nowe, "OsiePoziomy", "Osie/poziomy", 0)->OnClick = [this](ui::Component*) { OsiePoziomyClick(); };
   Okno.TylkoNoweZbr.SetVisible(false);
   Okno.TylkoNoweZbr.OnClick = [this](ui::Component*) { TylkoNoweZbrClick(); };
   // A new place of the elements of another thickness, or of another
@@ -793,6 +794,8 @@ void ZelbetOkna::MiejsceZFragmentu(RodzajFragmentu rodzaj) {
   Okno.PanelLegenda.SetVisible(false);
   s.ElementyWyroznione.clear();
   s.DefiniowanieMiejsca = true;
+  s.Menu.StanPlytowy = true;
+  s.Menu.StanTarczowy = false;
   // The fragment is chosen from the whole model.
   PokazCalyModel(w_);
   if (rodzaj == RodzajFragmentu::Grubosci)
@@ -814,11 +817,9 @@ void ZelbetOkna::MiejsceZFragmentu(RodzajFragmentu rodzaj) {
     Okno.Fragmenty->CalyModelFragClick();
     return;
   }
-  // A shell's place is the region picked among the elements shown, its
-  // kind from the region menu (the code stays the task's).
+  // A shell's place is the plane picked among the elements shown.
   if (powloka) {
-    s.DefiniowanieMiejsca = false;
-    if (s.Okno.PokazMenuPowloki) s.Okno.PokazMenuPowloki();
+    NoweMiejsceZbrojenia(w_);
     return;
   }
   ObszarWybrany(elementy);
@@ -846,6 +847,39 @@ void ZelbetOkna::OsPoziomZelbClick() {
   if (w_.Rysunek.StanFragmentu == static_cast<std::uint8_t>(RodzajFragmentu::OsieIPoziomy)) WybierzMiejsceZbrojenia();
 }
 
+// The shell's new place after the last of the task takes its region from
+// the region menu, without the code items.
+void ZelbetOkna::NoweMiejscePowloki() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow(w_)) + 1;
+  s.BiezaceMiejsca = {s.NrMiejsca};
+  s.AktualneDaneZelb.Opis.Ustaw("");
+  if (s.Okno.PokazMenuPowloki) s.Okno.PokazMenuPowloki();
+}
+
+// "Osie/poziomy": the fragment of the axes and levels ticked in their
+// dialog, chosen from the whole model, becomes a new place: a shell's by
+// its region menu, another model's by the pick among its elements.
+void ZelbetOkna::OsiePoziomyClick() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  if (!Okno.Fragmenty) return;
+  PanelZestaw.SetVisible(false);
+  s.Menu.StanPlytowy = true;
+  s.Menu.StanTarczowy = false;
+  Okno.PanelLegenda.SetVisible(false);
+  PokazCalyModel(w_);
+  Okno.Fragmenty->FragmentWgOsiIPoziomow();
+  if (w_.Rysunek.StanFragmentu != static_cast<std::uint8_t>(RodzajFragmentu::OsieIPoziomy)) {
+    ZaznaczMenu();
+    return;
+  }
+  if (w_.TypModelu() != TypModeluZadania::Powloka) {
+    WybierzMiejsceZbrojenia();
+    return;
+  }
+  NoweMiejscePowloki();
+}
+
 void ZelbetOkna::GrupaZelbClick() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   const TypModeluZadania t = w_.TypModelu();
@@ -867,11 +901,7 @@ void ZelbetOkna::GrupaZelbClick() {
   const std::vector<std::int32_t> elementy = F.ElementyPrzypisania;
   const std::string opis = F.OpisGrupyPrzypisania;
   if (t == TypModeluZadania::Powloka) {
-    // The shell's new place takes its region from the region menu.
-    s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow(w_)) + 1;
-    s.BiezaceMiejsca = {s.NrMiejsca};
-    s.AktualneDaneZelb.Opis.Ustaw("");
-    if (s.Okno.PokazMenuPowloki) s.Okno.PokazMenuPowloki();
+    NoweMiejscePowloki();
     return;
   }
   if (elementy.empty()) {
@@ -956,6 +986,7 @@ void ZelbetOkna::ZaznaczMenu() {
   const std::string L1 = uklad == 0 ? "X" : uklad == 1 ? "R" : "x`", L2 = uklad == 0 ? "Y" : uklad == 1 ? "O" : "y`";
   // Axes and levels make a place of a plate or a wall only.
   Pozycja("OsPoziomZelb")->SetVisible(w_.TypModelu() != TypModeluZadania::Powloka);
+  Pozycja("OsiePoziomy")->SetVisible(w_.TypModelu() == TypModeluZadania::Powloka);
   const std::string podpisy[7] = {"Dolne " + L1, "Dolne " + L2, "Górne " + L1, "Górne " + L2,
                                   "Kierunek " + L1, "Kierunek " + L2, "Strefy " + L1 + L2};
   // The shear view of a plate offers the two directions of the force.
@@ -1016,8 +1047,9 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ListaDlaModelu")->SetVisible(zestawy > 1);
   UstawMiejsca();
   UstawBelki();
-  // Another thickness or concrete as a place of a plate or wall.
-  const bool plaska = w_.TypModelu() == TypModeluZadania::Plyta || w_.TypModelu() == TypModeluZadania::Tarcza;
+  // Another thickness or concrete as a place of a plate, wall or shell.
+  const bool plaska = w_.TypModelu() == TypModeluZadania::Plyta || w_.TypModelu() == TypModeluZadania::Tarcza ||
+                      w_.TypModelu() == TypModeluZadania::Powloka;
   Pozycja("InnaGrub")->SetVisible(plaska && w_.Plik("GRU", sizeof(TGrubosc)).LiczbaRekordow() > 1);
   int betony = 0;
   std::vector<TMaterial> materialy;

@@ -58,6 +58,8 @@ struct ZelbetOkna {
   // forms the new place.
   void OsPoziomZelbClick();
   void GrupaZelbClick();
+  void OsiePoziomyClick();
+  void NoweMiejscePowloki();
   // The pick of another reinforcement place among the shown elements.
   void WybierzMiejsceZbrojenia();
   // "Tylko nowe miejsca" of the pick menu: only the elements without a

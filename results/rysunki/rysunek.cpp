@@ -13,6 +13,7 @@
 #include "results/rysunki/wiersz_przebiegu.h"
 #include "results/rysunki/uklady_plaskich.h"
 #include "results/rysunki/odczyty_powierzchni.h"
+#include "results/rysunki/odczyty_rys.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
 #include "results/widok.h"
 
@@ -167,6 +168,10 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (w.ZelbetPlyt.Menu.PokazOdczytyZelb) RysujOdczytyZbrojeniaBezWarstwy(w, c, szerokosc, wysokosc);
     if (w.ZelbetPlyt.Menu.PokazZbrojStref) RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
   }
+  // The crack labels likewise go with the crack picture when it is drawn.
+  if (rozne && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys &&
+      !(WarstwaDoRysowania(w) == WarstwaRysunku::Rysy && !r.ModelSam))
+    RysujOdczytyRys(w, c, szerokosc, wysokosc);
   if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);

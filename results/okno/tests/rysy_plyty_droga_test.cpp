@@ -248,6 +248,25 @@ TEST_F(RysyPlytyDroga, OdczytSzerokosciRysWMiejscu) {
   EXPECT_NE(std::find(gorne.begin(), gorne.end(), "sY=" + DwaMiejsca(sz[3]) + "mm"), gorne.end());
   EXPECT_EQ(std::find(gorne.begin(), gorne.end(), "sX=" + DwaMiejsca(wX) + "mm"), gorne.end())
       << "the centre shows no top widths";
+
+  // Over the plate moments the crack labels go, and come back, the same
+  // widths, once "Różne odczyty" of the show menu is ticked.
+  const std::string gornyX = "sX=" + DwaMiejsca(sz[2]) + "mm";
+  auto zOdczytem = [&] {
+    Rysunek().Clear();
+    f.PaintBoxSzkicPaint();
+    const std::vector<std::string> t = napisy();
+    return std::find(t.begin(), t.end(), gornyX) != t.end();
+  };
+  f.SpeedButtonMomenty.Click();
+  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
+  EXPECT_FALSE(zOdczytem());
+  f.SpeedButtonPokaz.Click();
+  ASSERT_TRUE(f.RozneOdczyty.Visible());
+  f.RozneOdczyty.Click();
+  EXPECT_TRUE(zOdczytem());
+  f.RozneOdczyty.Click();
+  EXPECT_FALSE(zOdczytem());
 }
 
 // Half the weight: Mx = 0.5·15.726 = 7.9 kNm/m stays below the cracking

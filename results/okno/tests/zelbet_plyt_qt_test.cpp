@@ -16,6 +16,8 @@
 #include "ui/canvas_recording.h"
 #include "results/rysunki/rysunek.h"
 #include "results/design/zelbet_plyt_strefy.h"
+#include "results/dialogi/frag_mat.h"
+#include "results/dialogi/wybor_osi.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/obszar_powloki_okna.h"
 #include "results/okno/rysy_okna.h"
@@ -935,6 +937,151 @@ TEST_F(ZelbetPlytyQt, PowlokaKolowaZbrojonaPromieniowoIObwodowo) {
     EXPECT_NEAR(b.Pola[k], a.Pola[k], 0.02 * a.Pola[k]) << k;
   }
   EXPECT_GT(std::fabs(a.Pola[0] - a.Pola[1]), 0.05 * a.Pola[0]) << "radial and circumferential differ";
+}
+
+
+// "Nowe miejsce" > "Kołowy" on a shell designed as one circular place
+// (pole (3; 0)), the three nodes then picked on one line: "Trzy węzły na
+// prostej", no dialog, and the first place is current again with its own
+// polar data, though the pick ran as place 2 in the bending state.
+TEST_F(ZelbetPlytyQt, NoweMiejsceKoloweNaProstejZostawiaPierwszeMiejsce) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(ObszarPowloki(f, {"Kołowy"}, {std::pair{0, 0}, std::pair{6, 6}, std::pair{12, 0}}), 1)
+      << (komunikaty.empty() ? "" : komunikaty.back());
+  komunikaty.clear();
+  const int dialogi = ObszarPowloki(f, {"Nowe miejsce", "Kołowy"}, {std::pair{0, 0}, std::pair{4, 0}, std::pair{8, 0}},
+                                    {}, [&] {
+                                      EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
+                                      EXPECT_TRUE(w.ZelbetPlyt.Menu.StanPlytowy);
+                                      EXPECT_FALSE(w.ZelbetPlyt.Menu.StanTarczowy);
+                                    });
+  EXPECT_EQ(dialogi, 0);
+  ASSERT_FALSE(komunikaty.empty());
+  EXPECT_NE(komunikaty.back().find("Trzy węzły na prostej"), std::string::npos) << komunikaty.back();
+  const wyniki::TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  EXPECT_EQ(s.NrMiejsca, 1);
+  EXPECT_EQ(s.BiezaceMiejsca, std::vector<std::int32_t>{1});
+  EXPECT_EQ(s.AktualneDaneZelb.Biegunowe, 1);
+  EXPECT_NEAR(s.AktualneDaneZelb.XsBiegun, 3, 1e-9);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+}
+
+// "Nowe miejsce" > "Inna grubość" on a shell whose elements beyond x = 3 m
+// are of a second thickness (0,25 m; given after the solution), designed
+// first as one flat place: the second thickness ticked in the fragment
+// dialog, the plane of the shell is picked among those elements alone
+// (three of their nodes, then "Zakończ") as place 2, and the data
+// dialog's OK gives them place 2 while the others keep place 1.
+TEST_F(ZelbetPlytyQt, InnaGruboscPowlokiTworzyDrugieMiejsce) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem([this] {
+    std::vector<TGrubosc> gru;
+    ASSERT_EQ(P_().GRU.CzytajWszystkie(gru), StanPliku::Ok);
+    gru.push_back(gru.at(0));
+    gru.back().h = 0.25;
+    ASSERT_EQ(P_().GRU.ZapiszWszystkie(gru), StanPliku::Ok);
+    PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
+    std::vector<TDaneSolveraPLS> el;
+    ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
+    ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
+    for (int j = 0; j < kN; ++j)
+      for (int i = kN / 2; i < kN; ++i) el[static_cast<std::size_t>(j * kN + i)].Dane.Grubosc = 2;
+    ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
+  });
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}), 1)
+      << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_TRUE(P().Zelbet->Pozycja("InnaGrub")->Visible());
+
+  auto poprzedni = ui::App().ModalHandler;
+  int fragmenty = 0;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormFragMat*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++fragmenty;
+    ui::App().ProcessMessages();
+    for (int i = 0; i < d->CheckListBoxMater.Items().Count(); ++i)
+      if (d->CheckListBoxMater.Checked(i) != (i == 1)) {
+        d->CheckListBoxMater.SetItemIndex(i);
+        d->CheckListBoxMater.UserToggle(i);
+      }
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  const int dialogi =
+      ObszarPowloki(f, {"Nowe miejsce", "Inna grubość"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{kN / 2, 0}},
+                    {}, [&] {
+                      EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz płaski fragment (oś X zbrojenia)");
+                      EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
+                      EXPECT_TRUE(w.ZelbetPlyt.Menu.StanPlytowy);
+                    });
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(fragmenty, 1);
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      EXPECT_EQ(zb3.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)).Miejsce, x > 3 ? 2 : 1) << x << " " << y;
+}
+
+// "Nowe miejsce" > "Osie/poziomy" of a designed shell, whose .OSP holds
+// the level "Strop" (the plane z = 0 of the whole shell): the axes dialog
+// cancelled ends the item with no further popup; the level ticked and OK
+// make place 2 current and open the region menu without the code items.
+TEST_F(ZelbetPlytyQt, OsiePoziomyPowlokiOtwieraMenuObszaru) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem([this] {
+    TOsKonstrukcyjna o{};
+    o.Nazwa.Ustaw("Strop");
+    const double p[3][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    for (int i = 0; i < 3; ++i)
+      for (int k = 0; k < 3; ++k) o.Punkty[i][k] = p[i][k];
+    ASSERT_EQ(P_().OSP.ZapiszWszystkie(std::vector<TOsKonstrukcyjna>{o}), StanPliku::Ok);
+  });
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}), 1)
+      << (komunikaty.empty() ? "" : komunikaty.back());
+  ASSERT_TRUE(P().Zelbet->Pozycja("OsiePoziomy")->Visible());
+  EXPECT_FALSE(P().Zelbet->Pozycja("OsPoziomZelb")->Visible());
+  for (const bool ok : {false, true}) {
+    auto poprzedni = ui::App().ModalHandler;
+    int dialogi = 0;
+    ui::App().ModalHandler = [&](ui::Form& forma) {
+      auto* d = dynamic_cast<wyniki::TFormWyborOsi*>(&forma);
+      if (!d) return poprzedni(forma);
+      ++dialogi;
+      ui::App().ProcessMessages();
+      if (ok) {
+        d->CheckListBox.UserSelect(0);
+        d->CheckListBox.UserToggle(0);
+      }
+      if (ok)
+        Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+      else
+        Kliknij(ui::qt::WidgetOf(d->SpeedButtonAnuluj));
+      ui::App().ProcessMessages();
+    };
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz(ok ? std::vector<QString>{"Nowe miejsce", "Osie/poziomy", ""}
+                      : std::vector<QString>{"Nowe miejsce", "Osie/poziomy"});
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+    for (int i = 0; i < 20; ++i) ui::App().ProcessMessages();
+    ui::App().ModalHandler = poprzedni;
+    EXPECT_EQ(dialogi, 1) << ok;
+    EXPECT_EQ(menu.otwarte.size(), ok ? 3u : 2u) << ok;
+    if (!ok) EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 1);
+  }
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
+  EXPECT_EQ(w.ZelbetPlyt.BiezaceMiejsca, std::vector<std::int32_t>{2});
+  wyniki::ObszarPowlokiOkna& o = *P().ObszarPowloki;
+  for (const char* k : {"WgPNB_Pow", "WgPNEN_Pow"}) EXPECT_FALSE(o.Pozycja(k)->Visible()) << k;
+  for (const char* k : {"Pow_Prosty", "Pow_Kolowy"}) EXPECT_TRUE(o.Pozycja(k)->Visible()) << k;
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
 }
 
 }  // namespace
