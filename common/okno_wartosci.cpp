@@ -37,6 +37,7 @@ RodzajWartosci RodzajWartosciEdytora(int numer) {
     case 12: return r(false, true, 0.01, brak, 10, 0.01, brak, " kg");
     case 15: return r(false, false, -brak, brak, 1, -brak, brak, "x", true);
     case 16: return r(false, true, -brak, brak, 10, -brak, brak, "°");
+    case kRodzajListyGrubosci: return r(false, false, -brak, brak, 1, -brak, brak, "");
     case 20: return r(false, true, -brak, brak, 1, -brak, brak, " kPa");
     case 21: return r(false, true, -brak, brak, 1, -brak, brak, " kN");
     default: return r(false, true, -brak, brak, 1, -brak, brak, " m");
@@ -81,11 +82,12 @@ TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& ety
   SetActiveControl(&EditOdchylka);
 }
 
-TFormOdchylka::TFormOdchylka(const edytor::UstawieniaLiczb& liczby, int rodzaj, const std::string& naglowek,
+TFormOdchylka::TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const std::string& naglowek,
                              const std::string& etykieta, const std::string& tekst)
     : TFormOdchylka(naglowek, etykieta, tekst) {
-  liczby_ = &liczby;
+  liczby_ = opcje.Liczby;
   rodzaj_ = RodzajWartosciEdytora(rodzaj);
+  lista_ = rodzaj == kRodzajListyGrubosci;
   // Enter belongs to the field, which bounds the value before closing.
   BitBtnOK.SetDefault(false);
   EditOdchylka.SetBounds(112, 8, 93, 21);
@@ -93,7 +95,59 @@ TFormOdchylka::TFormOdchylka(const edytor::UstawieniaLiczb& liczby, int rodzaj, 
   UpDownWar.SetVisible(true);
   UpDownWar.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownWarClick(b == ui::btNext); };
   EditOdchylka.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditOdchylkaKeyPress(k); };
+  LabelZbedna.SetBounds(8, 31, 100, 13);
+  LabelZbedna.SetCaption("Zbędna");
+  LabelZbedna.SetVisible(false);
+  ComboBoxGr.SetBounds(112, 8, 108, 21);
+  ComboBoxGr.SetVisible(false);
+  ComboBoxGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      BitBtnOK.SetFocus();
+    } else if (k >= 32) {
+      FiltrujZnakLiczby(false, false, k);
+    }
+  };
+  SpeedButtonRysuj.SetBounds(205, 8, 21, 21);
+  SpeedButtonRysuj.SetCaption("Rysuj");
+  SpeedButtonRysuj.SetVisible(false);
+  SpeedButtonRysuj.OnClick = [this, rysuj = opcje.Rysuj](ui::Component*) {
+    if (rysuj) rysuj();
+  };
+  // Keys on "OK" (Enter aside, which clicks it) are the program's shortcuts.
+  if (opcje.Klawisz)
+    BitBtnOK.OnKeyPress = [klawisz = opcje.Klawisz](ui::Component*, ui::KeyChar& k) { klawisz(k); };
+  // "Anuluj" ends the pick the command runs as well as the question.
+  BitBtnAnuluj.SetModalResult(ui::mrAbort);
+  BitBtnAnuluj.OnClick = [koniec = opcje.KoniecWyboru](ui::Component*) {
+    if (koniec) koniec();
+  };
+  OnActivate = [this, opcje, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    FormActivate(opcje);
+  };
 }
+
+void TFormOdchylka::FormActivate(const OpcjeOknaWartosci& opcje) {
+  // While a list display is on the arrows give way to its picture command.
+  UpDownWar.SetVisible(!liczby_->TrybListy && !lista_);
+  SpeedButtonRysuj.SetVisible(liczby_->TrybListy);
+  if (lista_) {
+    ComboBoxGr.Items().Clear();
+    for (double h : opcje.Grubosci) ComboBoxGr.Items().Add(edytor::FormatujWartosc(*liczby_, 0, 4, 4, h) + " m");
+    ComboBoxGr.SetItemIndex(opcje.Grubosci.empty() ? -1 : 0);
+    ComboBoxGr.SetVisible(true);
+    EditOdchylka.SetVisible(false);
+    LabelZbedna.SetVisible(false);
+    Label1.SetCaption("Grubość");
+  }
+  if (opcje.FokusNaOK && BitBtnOK.Enabled()) BitBtnOK.SetFocus();
+  else if (lista_) ComboBoxGr.SetFocus();
+  else EditOdchylka.SetFocus();
+}
+
+std::string TFormOdchylka::Wynik() const { return lista_ ? ComboBoxGr.Text() : EditOdchylka.Text(); }
 
 void TFormOdchylka::Pokaz(double v) {
   EditOdchylka.SetText(edytor::FormatujWartosc(*liczby_, 0, 4, 4, v) + rodzaj_.Jednostka);
@@ -125,7 +179,7 @@ bool Pokaz(TFormOdchylka& d, std::string& tekst, ui::TPoint& miejsce) {
   d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());
   const bool ok = d.ShowModal() == ui::mrOk;
   miejsce = {d.Left(), d.Top()};
-  if (ok) tekst = d.EditOdchylka.Text();
+  if (ok) tekst = d.Wynik();
   return ok;
 }
 
@@ -137,9 +191,9 @@ bool PokazOknoWartosci(const std::string& naglowek, const std::string& etykieta,
   return Pokaz(d, tekst, miejsce);
 }
 
-bool PokazOknoWartosci(const edytor::UstawieniaLiczb& liczby, int rodzaj, const std::string& naglowek,
+bool PokazOknoWartosci(const OpcjeOknaWartosci& opcje, int rodzaj, const std::string& naglowek,
                        const std::string& etykieta, std::string& tekst, ui::TPoint& miejsce) {
-  TFormOdchylka d(liczby, rodzaj, naglowek, etykieta, tekst);
+  TFormOdchylka d(opcje, rodzaj, naglowek, etykieta, tekst);
   return Pokaz(d, tekst, miejsce);
 }
 

@@ -10,8 +10,10 @@
 // written after it. Both programs' one-value dialogs bound and step through
 // the routines below; the editor's kinds are its table, the results
 // program gives its own.
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "common/liczby.h"
 #include "ui/formularz.h"
@@ -33,6 +35,9 @@ struct RodzajWartosci {
   std::string Jednostka;
 };
 
+// The kind of the thickness chosen from the task's list.
+inline constexpr int kRodzajListyGrubosci = 18;
+
 // The editor's kinds of value, by their numbers 0 ... 21; a number the
 // table does not hold is the plain kind 0.
 RodzajWartosci RodzajWartosciEdytora(int numer);
@@ -42,12 +47,30 @@ RodzajWartosci RodzajWartosciEdytora(int numer);
 double WartoscPoEnter(const RodzajWartosci& r, double v);
 double WartoscPoKroku(const RodzajWartosci& r, double v, bool wGore);
 
+// What the calling program adds to a dialog of a kind: the focus to "OK"
+// when its settings ask for it, the keys pressed on "OK" for its shortcut
+// keys, "Rysuj" for its picture command while a list display is on, the end
+// of its current pick when "Anuluj" closes, and for kind 18 the thicknesses
+// of the task offered in the list.
+struct OpcjeOknaWartosci {
+  OpcjeOknaWartosci(const edytor::UstawieniaLiczb& liczby) : Liczby(&liczby) {}  // NOLINT: a plain dialog
+  const edytor::UstawieniaLiczb* Liczby;
+  bool FokusNaOK = false;
+  std::function<void(ui::KeyChar&)> Klawisz;
+  std::function<void()> Rysuj;
+  std::function<void()> KoniecWyboru;
+  std::vector<double> Grubosci;
+};
+
 class TFormOdchylka : public ui::Form {
  public:
   ui::Label Label1{this, "Label1"};
   ui::Edit EditOdchylka{this, "EditOdchylka"};
   ui::UpDown UpDownWar{this, "UpDownWar"};
   ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Label LabelZbedna{this, "LabelZbedna"};
+  ui::ComboBox ComboBoxGr{this, "ComboBoxGr"};
+  ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
   ui::BitBtn BitBtnOK{this, "BitBtnOK"};
   ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};
   // The plain dialog: the text comes back as typed, no arrows.
@@ -55,12 +78,17 @@ class TFormOdchylka : public ui::Form {
   // A value of the editor's kind `rodzaj`: the key filter, the arrows and
   // Enter, which bounds the value, writes it with the kind's unit and
   // closes with OK.
-  TFormOdchylka(const edytor::UstawieniaLiczb& liczby, int rodzaj, const std::string& naglowek,
+  TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const std::string& naglowek,
                 const std::string& etykieta, const std::string& tekst);
+  // The value the dialog gives back: the field's text, or the chosen
+  // thickness of the list for kind 18.
+  std::string Wynik() const;
 
  private:
   const edytor::UstawieniaLiczb* liczby_ = nullptr;
   RodzajWartosci rodzaj_;
+  bool lista_ = false;
+  void FormActivate(const OpcjeOknaWartosci& opcje);
   void EditOdchylkaKeyPress(ui::KeyChar& k);
   void UpDownWarClick(bool wGore);
   void Pokaz(double v);
@@ -71,7 +99,7 @@ class TFormOdchylka : public ui::Form {
 bool PokazOknoWartosci(const std::string& naglowek, const std::string& etykieta, std::string& tekst,
                        ui::TPoint& miejsce);
 // The same for a value of the editor's kind `rodzaj`.
-bool PokazOknoWartosci(const edytor::UstawieniaLiczb& liczby, int rodzaj, const std::string& naglowek,
+bool PokazOknoWartosci(const OpcjeOknaWartosci& opcje, int rodzaj, const std::string& naglowek,
                        const std::string& etykieta, std::string& tekst, ui::TPoint& miejsce);
 
 }  // namespace qd6

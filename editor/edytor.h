@@ -131,6 +131,10 @@ struct Edytor {
   TrybSchematu Tryb = TrybSchematu::Pokaz;
   TSchematObciazen BiezacySchemat{};
   TObciazeniaSchematu Obciazenia;
+  // The case whose load-type errors the sketch's sums have told since it
+  // was opened, shown or scaled (0: none told yet): they are told once,
+  // not on every redraw.
+  std::int32_t SchematBledowSum = 0;
   std::string NapisObciazen;
 
   // Undo steps and autosave.

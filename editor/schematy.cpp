@@ -435,6 +435,8 @@ bool OtworzSchematObciazen(Edytor& e, bool nowy) {
   PlikiZadania& pl = e.Pliki();
   h.AktualnySchemat = e.AktualnySchemat;
   e.SchematZmieniony = false;
+  // The errors of the load types of a case opened or shown are told again.
+  e.SchematBledowSum = 0;
 
   // Edge loads of all cases must name nodes of the model.
   if (pl.LIP.Istnieje()) {

@@ -430,6 +430,8 @@ bool SkalujObciazenia(Edytor& e, RodzajSkalowania rodzaj, const std::string& tek
       break;
   }
   Zmieniony(e);
+  // The errors of the load types of the scaled case are told again.
+  e.SchematBledowSum = 0;
   return true;
 }
 
@@ -957,7 +959,14 @@ bool SchematZObciazeniem(const TSchematObciazen& w) {
          w.Obroty != 0 || w.Przyspieszenie != 0 || w.Przemieszczenia == 4;
 }
 
-SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil) {
+SumyObciazen SumyNaSzkicu(Edytor& e) {
+  const bool zglos = e.SchematBledowSum != e.AktualnySchemat || e.AktualnySchemat == 0;
+  const SumyObciazen s = LiczSumyObciazen(e, false, zglos);
+  if (zglos && s.BledyOpisu) e.SchematBledowSum = e.AktualnySchemat;
+  return s;
+}
+
+SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil, bool zglosBledy) {
   SumyObciazen s;
   TSchematObciazen& w = e.BiezacySchemat;
   const TObciazeniaSchematu& o = e.Obciazenia;
@@ -972,10 +981,11 @@ SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil) {
   struct Bledy {
     Edytor& e;
     const SumyObciazen& s;
+    bool zglos;
     ~Bledy() {
-      if (s.BledyOpisu) e.Rysunek.NapisJednorazowy = "Błędy w opisie obciążenia";
+      if (zglos && s.BledyOpisu) e.Rysunek.NapisJednorazowy = "Błędy w opisie obciążenia";
     }
-  } bledy{e, s};
+  } bledy{e, s, zglosBledy};
 
   // Self weight of bars.
   if (w.Grawitacja[0] != 0 || w.Grawitacja[1] != 0 || w.Grawitacja[2] != 0) {

@@ -235,10 +235,16 @@ bool SchematZObciazeniem(const TSchematObciazen& w);
 // forces, line loads on bars and plate edges, continuous loads), over the
 // bars and plane elements shown and their nodes. A type file that cannot
 // be used clears its case flag; any type error leaves "Błędy w opisie
-// obciążenia" for the next redraw of the sketch. With `momentySil` ("Momenty"
+// obciążenia" for the next redraw of the sketch (unless `zglosBledy` is
+// off). With `momentySil` ("Momenty"
 // of the sum list) each counted point force adds its moment about the
 // global origin, taken in global axes after its node system has turned it.
-SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil = false);
+SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil = false, bool zglosBledy = true);
+// The sums of the open case for the sketch, taken on every redraw so that
+// they follow the loads and the part shown; "Błędy w opisie obciążenia" is
+// told once after the case was opened, shown or scaled, not again on each
+// redraw.
+SumyObciazen SumyNaSzkicu(Edytor& e);
 
 // --- Renumbering -------------------------------------------------------------
 

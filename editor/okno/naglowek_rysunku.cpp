@@ -133,7 +133,7 @@ void RysujEtykietyStanu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
 
 void PiszSumyObciazen(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = e.Rysunek;
-  const obciazenia::SumyObciazen sumy = obciazenia::LiczSumyObciazen(e);
+  const obciazenia::SumyObciazen sumy = obciazenia::SumyNaSzkicu(e);
   if (SchematBezObciazen(e.BiezacySchemat, sumy)) {
     PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "   Brak obciążeń    ", s.PoczatekRamkiY + wysokosc / 2);
   } else if (const std::string t = LiniaSum(e, sumy); s.CelRysunku == 0) {

@@ -4,6 +4,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
+#include "editor/okno/opcje_wartosci.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
@@ -28,7 +29,7 @@ void TFormDane::UstawOdchylkeWyboru(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   KoniecTrybuEdycji(false, false);
   std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, h.Odchylka) + " m";
-  if (PokazOknoWartosci(e_.Liczby, 4, " Wybór", "Odchyłka od linii", tekst, PozycjaOkna)) {
+  if (PokazOknoWartosci(OpcjeWartosci(e_, *this), 4, " Wybór", "Odchyłka od linii", tekst, PozycjaOkna)) {
     double v = TekstNaLiczbe(e_.Liczby, tekst);
     if (v == 0) {
       KomunikatEdytora(e_, KomunikatInformacja, "Przyjęto odchyłkę 0,01 m", "");

@@ -6,6 +6,7 @@
 #include "common/liczby.h"
 #include "common/obroty.h"
 #include "common/okno_wartosci.h"
+#include "editor/okno/opcje_wartosci.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
@@ -149,7 +150,7 @@ void TFormDane::SkokRolkiClick() {
   TNaglowekZadania& h = e_.Naglowek();
   if (h.SkokRolki <= 0) h.SkokRolki = 110;
   std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, h.SkokRolki / 100.0) + "x";
-  if (!PokazOknoWartosci(e_.Liczby, 1, " Rolka", "Powiększenie", tekst, PozycjaOkna)) return;
+  if (!PokazOknoWartosci(OpcjeWartosci(e_, *this), 1, " Rolka", "Powiększenie", tekst, PozycjaOkna)) return;
   // The wheel never zooms by less than 1.1 a notch.
   const double r = std::max(TekstNaLiczbe(e_.Liczby, tekst), 1.1);
   h.SkokRolki = Zaokraglij(r * 100);
@@ -161,7 +162,7 @@ void TFormDane::UstawPrzyrostKata() {
   KoniecTrybuEdycji(false, false);
   if (h.KrokObrotu == 0) h.KrokObrotu = 10;
   std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, h.KrokObrotu) + "°";
-  if (PokazOknoWartosci(e_.Liczby, 16, " Obrót XYZ", "Przyrost kąta", tekst, PozycjaOkna)) {
+  if (PokazOknoWartosci(OpcjeWartosci(e_, *this), 16, " Obrót XYZ", "Przyrost kąta", tekst, PozycjaOkna)) {
     h.KrokObrotu = static_cast<float>(TekstNaLiczbe(e_.Liczby, tekst));
     ZapiszNaglowekZadania(e_);
   }

@@ -8,6 +8,7 @@
 
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
+#include "editor/okno/opcje_wartosci.h"
 #include "common/rekordy_plikow.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
@@ -72,7 +73,7 @@ void ObciazeniaOkna::PodlaczSilySkupione() {
   GranicaSkup.OnClick = [this](ui::Component*) {
     const double prog = e_.Rysunek.ProgOpisuSil != 0 ? e_.Rysunek.ProgOpisuSil : ob::ProgWiekszychSil(e_);
     std::string t = FormatujWartosc(e_.Liczby, 0, 4, 4, prog) + " kN";
-    if (!PokazOknoWartosci(e_.Liczby, 21, " Graniczna", "siła węzłowa", t, okno_.PozycjaOkna)) return;
+    if (!PokazOknoWartosci(OpcjeWartosci(e_, okno_), 21, " Graniczna", "siła węzłowa", t, okno_.PozycjaOkna)) return;
     // A text without digits reads as 0: every force described.
     e_.Rysunek.ProgOpisuSil = TekstNaLiczbe(e_.Liczby, t);
     e_.Rysunek.OpisySilWidoczne = true;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/okno_wartosci.h"
+#include "editor/okno/opcje_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialog_obrotu.h"
@@ -323,7 +324,7 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
     okno_.KoniecTrybuEdycji(false, false);
     TNaglowekZadania& h = e_.Naglowek();
     std::string tekst = std::to_string(h.IkonyPrzegubow);
-    if (PokazOknoWartosci(e_.Liczby, 10, "Średnica", "Średnica [pixel]", tekst, okno_.PozycjaOkna)) {
+    if (PokazOknoWartosci(OpcjeWartosci(e_, okno_), 10, "Średnica", "Średnica [pixel]", tekst, okno_.PozycjaOkna)) {
       h.IkonyPrzegubow = static_cast<std::uint8_t>(std::clamp<long>(std::lround(TekstNaLiczbe(e_.Liczby, tekst)), 0, 255));
       h.PokazPrzeguby = 1;
       okno_.Przerysuj();
@@ -379,7 +380,7 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
     okno_.KoniecTrybuEdycji(false, false);
     TNaglowekZadania& h = e_.Naglowek();
     std::string tekst = (h.DlugoscPrzegubu == 0 ? "0,01" : FormatujWartosc(e_.Liczby, 0, 4, 4, h.DlugoscPrzegubu)) + " m";
-    if (PokazOknoWartosci(e_.Liczby, 9, "Przeguby", "Min.odległość", tekst, okno_.PozycjaOkna)) {
+    if (PokazOknoWartosci(OpcjeWartosci(e_, okno_), 9, "Przeguby", "Min.odległość", tekst, okno_.PozycjaOkna)) {
       h.DlugoscPrzegubu = static_cast<float>(TekstNaLiczbe(e_.Liczby, tekst));
       ZapiszNaglowekZadania(e_);
     }
@@ -1320,7 +1321,7 @@ bool EdycjaOkna::DlugoscPrzedluzenia(Edytor& e, const char* naglowek, const char
   okno_.KoniecTrybuEdycji(false, false);
   double& L = e.Edycja.DlugoscPrzedluzenia;
   std::string tekst = L == 0 ? "1 m" : FormatujWartosc(e_.Liczby, 0, 4, 2, L) + " m";
-  if (!PokazOknoWartosci(e_.Liczby, 6, naglowek, etykieta, tekst, okno_.PozycjaOkna)) return false;
+  if (!PokazOknoWartosci(OpcjeWartosci(e_, okno_), 6, naglowek, etykieta, tekst, okno_.PozycjaOkna)) return false;
   L = TekstNaLiczbe(e_.Liczby, tekst);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/okno_wartosci.h"
+#include "editor/okno/opcje_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
@@ -207,7 +208,7 @@ void EdycjaOkna::PodlaczUsuwanieElementow() {
   DlMinimalna.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
     std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, e_.Naglowek().DlugoscMinimalna) + " m";
-    if (PokazOknoWartosci(e_.Liczby, 7, "Pręty", "Długość minimalna", tekst, okno_.PozycjaOkna))
+    if (PokazOknoWartosci(OpcjeWartosci(e_, okno_), 7, "Pręty", "Długość minimalna", tekst, okno_.PozycjaOkna))
       UstawDlugoscMinimalna(e_, TekstNaLiczbe(e_.Liczby, tekst));
     okno_.KoniecTrybuEdycji(true, true);
   };

@@ -8,6 +8,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
+#include "editor/okno/opcje_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
@@ -312,7 +313,7 @@ void KsztaltyWezlowOkna::UstawWezlyNaPlaszczyznie() {
   okno_.SpeedButtonZakoncz.Click();
   okno_.KoniecTrybuEdycji(false, false);
   std::string tekst = Metry(e_, e_.Naglowek().Odchylka);
-  const bool ok = PokazOknoWartosci(e_.Liczby, 4, " Węzły na płasko", "Odchyłka", tekst, okno_.PozycjaOkna);
+  const bool ok = PokazOknoWartosci(OpcjeWartosci(e_, okno_), 4, " Węzły na płasko", "Odchyłka", tekst, okno_.PozycjaOkna);
   okno_.KoniecTrybuEdycji(true, true);
   if (!ok) return;
   std::vector<std::int32_t> przesuniete;

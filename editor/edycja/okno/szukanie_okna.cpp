@@ -7,6 +7,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
+#include "editor/okno/opcje_wartosci.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -231,7 +232,7 @@ void SzukanieOkna::SzukajElementu(bool prety) {
   const int t = e_.Naglowek().TypModelu;
   const std::string naglowek = prety ? " Elementy" : t == 7 ? " OS" : t == 8 ? " Tarcza" : " Płyta";
   std::string tekst = "1";
-  const bool ok = PokazOknoWartosci(e_.Liczby, 3, naglowek, prety ? "Numer pręta" : "Numer elementu", tekst, okno_.PozycjaOkna);
+  const bool ok = PokazOknoWartosci(OpcjeWartosci(e_, okno_), 3, naglowek, prety ? "Numer pręta" : "Numer elementu", tekst, okno_.PozycjaOkna);
   if (ok) {
     const auto n = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(e_.Liczby, tekst)));
     const std::int32_t liczba = prety ? e_.LiczbaPretow() : e_.LiczbaPlaskich();

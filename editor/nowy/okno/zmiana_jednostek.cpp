@@ -13,6 +13,7 @@
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "common/okno_wartosci.h"
+#include "editor/okno/opcje_wartosci.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
@@ -154,7 +155,7 @@ void ZmianaJednostekOkna::ZmienIUruchomPonownie(Edytor& e, const std::function<d
 void ZmianaJednostekOkna::SkalujClick(Edytor& e) {
   okno_.KoniecTrybuEdycji(false, false);
   std::string tekst = FormatujWartosc(e_.Liczby, 0, 4, 4, MnoznikWspolrzednych) + " x";
-  if (!PokazOknoWartosci(e_.Liczby, 15, " Skala", "współrzędnych", tekst, okno_.PozycjaOkna)) {
+  if (!PokazOknoWartosci(OpcjeWartosci(e_, okno_), 15, " Skala", "współrzędnych", tekst, okno_.PozycjaOkna)) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }

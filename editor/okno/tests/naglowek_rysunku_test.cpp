@@ -254,5 +254,45 @@ TEST_F(NaglowekRysunku, MissingLineLoadTypesAreAnErrorOfTheLoadDescription) {
   f->PrzyciskiObciazen->KoniecObc();
 }
 
+// A line load whose type is no longer in .TYL (the file was cut to one type)
+// adds nothing and is an error of the load description, which keeps the
+// case's line-load flag. On the screen the sums follow every redraw, but
+// "Błędy w opisie obciążenia" is told once: on the first redraw after the
+// case is shown, not on the next ones, and again after the case's loads are
+// scaled (the sum then 2·10 = 20 kN) or the case is shown again.
+TEST_F(NaglowekRysunku, UnreadableLoadTypeIsToldOnceOnTheScreen) {
+  auto f = OtworzRame();
+  ASSERT_TRUE(obciazenia::NowySchemat(E(), 1));
+  TTypLinii q{};
+  q.Rodzaj = 1;
+  q.PoczatekSily[2] = q.KoniecSily[2] = -2;
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{q, q}), StanPliku::Ok);
+  ASSERT_TRUE(obciazenia::PrzylozSilyLiniowe(E(), {1}, 2));
+  ASSERT_TRUE(obciazenia::PrzylozSilySkupione(E(), {2}, {10, 0, 0}));
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{q}), StanPliku::Ok);
+  obciazenia::ZapiszSchemat(E());
+  ASSERT_TRUE(obciazenia::OtworzSchemat(E(), 1, TrybSchematu::Pokaz));
+  f->PrzyciskiObciazen->Pokaz();
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  // Whether the redraw told the error, and the sums it wrote.
+  const auto przerysuj = [&](const std::string& sumy) {
+    c.Clear();
+    f->Przerysuj();
+    EXPECT_NE(c.FindText(sumy), nullptr) << sumy;
+    return c.FindText("Błędy w opisie obciążenia") != nullptr;
+  };
+  EXPECT_TRUE(przerysuj("Sumy: PX=10kN"));
+  EXPECT_FALSE(przerysuj("Sumy: PX=10kN"));
+  EXPECT_FALSE(przerysuj("Sumy: PX=10kN"));
+  EXPECT_NE(E().BiezacySchemat.LinioweNaPretach, 0);
+  ASSERT_TRUE(obciazenia::SkalujObciazenia(E(), obciazenia::RodzajSkalowania::SilySkupione, "2"));
+  EXPECT_TRUE(przerysuj("Sumy: PX=20kN"));
+  EXPECT_FALSE(przerysuj("Sumy: PX=20kN"));
+  ASSERT_TRUE(obciazenia::OtworzSchemat(E(), 1, TrybSchematu::Pokaz));
+  EXPECT_TRUE(przerysuj("Sumy: PX=20kN"));
+  EXPECT_FALSE(przerysuj("Sumy: PX=20kN"));
+  f->PrzyciskiObciazen->KoniecObc();
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -2,8 +2,13 @@
 // headless by a script: the wheel step " Rolka" (key Q, the factor kept in
 // the task header in hundredths) and the hinge icon diameter of the hinge
 // menu. The bounds, steps and units are the kinds' own, worked by hand.
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "common/okno_wartosci.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/opcje_wartosci.h"
 #include "editor/okno/tests/okno_testowe.h"
 
 namespace qd6::edytor::test {
@@ -58,6 +63,137 @@ TEST_F(OknoWartosci, IconDiameterTakesWholePixelsFromTwoUp) {
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   EXPECT_TRUE(wynikEdytora_.Niewykonane.empty()) << wynikEdytora_.Niewykonane;
+}
+
+// The dialog in the real main window of a portal frame, opened by key Q
+// (the wheel step) and looked at as it waits.
+class DodatkiOknaWartosci : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    f_ = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f_->SetVisible(true);
+  }
+  void TearDown() override {
+    ui::App().ModalHandler = nullptr;
+    f_.reset();
+    TestOkna::TearDown();
+  }
+  // Key Q opens the dialog; `odpowiedz` looks at it and closes it.
+  void Q(std::function<void(TFormOdchylka&)> odpowiedz) {
+    bool otwarte = false;
+    ui::App().ModalHandler = [&](ui::Form& d) {
+      auto* o = dynamic_cast<TFormOdchylka*>(&d);
+      if (!o) return;
+      otwarte = true;
+      odpowiedz(*o);
+    };
+    f_->PressKey(&f_->ButtonZamknij, 'Q', 0, 'q');
+    ui::App().ModalHandler = nullptr;
+    EXPECT_TRUE(otwarte) << "key Q opened no one-value dialog";
+  }
+  std::unique_ptr<TFormDane> f_;
+};
+
+// The focus starts in the field; with "HotKey" of CLOSE set it starts on OK.
+TEST_F(DodatkiOknaWartosci, FocusGoesToOkWhenTheSettingsAskForIt) {
+  std::string fokus;
+  const auto zapisz = [&](TFormOdchylka& o) {
+    fokus = o.ActiveControl() ? o.ActiveControl()->Name() : "";
+    o.BitBtnAnuluj.Click();
+  };
+  Q(zapisz);
+  EXPECT_EQ(fokus, "EditOdchylka");
+  ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", true));
+  Q(zapisz);
+  EXPECT_EQ(fokus, "BitBtnOK");
+}
+
+// A letter pressed on "OK" is the main window's shortcut: P switches the
+// support icons while the dialog waits.
+TEST_F(DodatkiOknaWartosci, KeysOnOkAreTheMainWindowsShortcuts) {
+  const bool ikony = f_->PokazIkonyPodpor.Checked();
+  Q([](TFormOdchylka& o) {
+    o.PressKey(&o.BitBtnOK, 'P', 0, 'p');
+    o.BitBtnAnuluj.Click();
+  });
+  EXPECT_NE(f_->PokazIkonyPodpor.Checked(), ikony);
+}
+
+// "Anuluj" ends the pick that runs ("Zakończ" goes away); "OK" leaves it
+// running.
+TEST_F(DodatkiOknaWartosci, CancelEndsTheRunningPick) {
+  f_->EdycjaGeometrii->CzytajWsp->Click();
+  ASSERT_TRUE(f_->TrybWyboru);
+  Q([](TFormOdchylka& o) { o.BitBtnOK.Click(); });
+  EXPECT_TRUE(f_->TrybWyboru) << "OK ended the pick";
+  Q([](TFormOdchylka& o) { o.BitBtnAnuluj.Click(); });
+  EXPECT_FALSE(f_->TrybWyboru);
+  EXPECT_FALSE(f_->SpeedButtonZakoncz.Visible());
+}
+
+// While a list display is on the arrows are hidden and "Rysuj" is shown;
+// otherwise the reverse. "Zbędna" stays hidden.
+TEST_F(DodatkiOknaWartosci, ListDisplayShowsDrawInsteadOfTheArrows) {
+  struct Widok {
+    bool strzalki, rysuj, zbedna;
+  };
+  const auto widok = [](TFormOdchylka& o, Widok& w) {
+    w = {o.UpDownWar.Visible(), o.SpeedButtonRysuj.Visible(), o.LabelZbedna.Visible()};
+    o.BitBtnAnuluj.Click();
+  };
+  Widok w{};
+  Q([&](TFormOdchylka& o) { widok(o, w); });
+  EXPECT_TRUE(w.strzalki);
+  EXPECT_FALSE(w.rysuj);
+  EXPECT_FALSE(w.zbedna);
+  E().Liczby.TrybListy = true;
+  Q([&](TFormOdchylka& o) { widok(o, w); });
+  E().Liczby.TrybListy = false;
+  EXPECT_FALSE(w.strzalki);
+  EXPECT_TRUE(w.rysuj);
+  EXPECT_FALSE(w.zbedna);
+}
+
+// Kind 18 offers the task's thicknesses in the list, the first chosen, and
+// gives back the chosen one; a task with no thickness file gives an empty
+// list with nothing chosen. The field, its arrows and "Zbędna" are hidden,
+// the label reads "Grubość"; Enter in the list moves the focus to OK.
+TEST_F(DodatkiOknaWartosci, ThicknessListOfKind18) {
+  ui::TPoint miejsce{};
+  std::vector<std::string> pozycje;
+  std::string wybrana = "?", etykieta, fokus;
+  bool pole = true, strzalki = true;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto& o = dynamic_cast<TFormOdchylka&>(d);
+    pozycje.clear();
+    for (int i = 0; i < o.ComboBoxGr.Items().Count(); ++i) pozycje.push_back(o.ComboBoxGr.Items()[i]);
+    wybrana = o.ComboBoxGr.Text();
+    etykieta = o.Label1.Caption();
+    pole = o.EditOdchylka.Visible();
+    strzalki = o.UpDownWar.Visible();
+    if (o.ComboBoxGr.Items().Count() > 1) o.ComboBoxGr.UserSelect(1);
+    o.PressKey(&o.ComboBoxGr, ui::VK_RETURN, 0, '\r');
+    fokus = o.ActiveControl() ? o.ActiveControl()->Name() : "";
+    o.BitBtnOK.Click();
+  };
+  std::string tekst;
+  EXPECT_TRUE(PokazOknoWartosci(OpcjeListyGrubosci(E(), *f_), kRodzajListyGrubosci, " Płyta", "", tekst, miejsce));
+  EXPECT_TRUE(pozycje.empty());
+  EXPECT_EQ(wybrana, "");
+  EXPECT_EQ(tekst, "");
+  qd6::OpcjeOknaWartosci dwie = OpcjeListyGrubosci(E(), *f_);
+  dwie.Grubosci = {0.2, 0.25};
+  EXPECT_TRUE(PokazOknoWartosci(dwie, kRodzajListyGrubosci, " Nowa grubość", "", tekst, miejsce));
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"0,2 m", "0,25 m"}));
+  EXPECT_EQ(wybrana, "0,2 m");
+  EXPECT_EQ(tekst, "0,25 m");
+  EXPECT_EQ(etykieta, "Grubość");
+  EXPECT_FALSE(pole);
+  EXPECT_FALSE(strzalki);
+  EXPECT_EQ(fokus, "BitBtnOK");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
+#include "editor/okno/opcje_wartosci.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
@@ -180,7 +181,7 @@ void OknoPodpor::PodlaczWidokPodpor() {
   SrednicaIkony.OnClick = [this](ui::Component*) {
     TNaglowekZadania& h = e_.Naglowek();
     std::string t = std::to_string(h.IkonyPodpor);
-    if (!PokazOknoWartosci(e_.Liczby, 10, "Ikona podpory", "Średnica [pixel]", t, okno_.PozycjaOkna)) return;
+    if (!PokazOknoWartosci(OpcjeWartosci(e_, okno_), 10, "Ikona podpory", "Średnica [pixel]", t, okno_.PozycjaOkna)) return;
     // A byte of the header: what does not fit is held at its bounds.
     const double v = TekstNaLiczbe(e_.Liczby, t);
     h.IkonyPodpor = static_cast<std::uint8_t>(v >= 255 ? 255 : v > 0 ? static_cast<int>(v) : 0);
@@ -525,7 +526,7 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
     // dialog starting from the present one.
     const auto zapytaj = [this](double& h) {
       std::string t = FormatujWartosc(e_.Liczby, 0, 4, 2, h) + " m";
-      if (!PokazOknoWartosci(e_.Liczby, 5, " Płyta", "Grubość", t, okno_.PozycjaOkna)) return false;
+      if (!PokazOknoWartosci(OpcjeWartosci(e_, okno_), 5, " Płyta", "Grubość", t, okno_.PozycjaOkna)) return false;
       h = TekstNaLiczbe(e_.Liczby, t);
       return true;
     };

@@ -6,6 +6,7 @@
 
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
+#include "editor/okno/opcje_wartosci.h"
 #include "common/rejestr.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
@@ -47,7 +48,7 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
     s.AktualnaGrubosc.h = 0.16;
     std::string tekst = W(e_, 0.16) + " m";
     Sufler(e_, "Grubości/Nowa");
-    if (PokazOknoWartosci(e.Liczby, 5, NaglowekGrubosci(e), " Nowa grubość", tekst, okno_.PozycjaOkna) &&
+    if (PokazOknoWartosci(OpcjeWartosci(e_, okno_), 5, NaglowekGrubosci(e), " Nowa grubość", tekst, okno_.PozycjaOkna) &&
         TekstNaLiczbe(e_.Liczby, tekst) > 0)
       s.AktualnaGrubosc.h = TekstNaLiczbe(e_.Liczby, tekst);
   }
@@ -175,7 +176,7 @@ void PrzekrojeOkna::NowaGrubosc(Edytor& e) {
   a.Wartosc32 = p;
   if (a.h <= 0) a.h = g.empty() ? 0.2 : g.back().h;
   std::string tekst = W(e_, a.h) + " m";
-  if (!PokazOknoWartosci(e.Liczby, 5, NaglowekGrubosci(e), "Grubość", tekst, okno_.PozycjaOkna)) return;
+  if (!PokazOknoWartosci(OpcjeWartosci(e_, okno_), 5, NaglowekGrubosci(e), "Grubość", tekst, okno_.PozycjaOkna)) return;
   const double t = TekstNaLiczbe(e_.Liczby, tekst);
   if (t <= 0) {
     KomunikatEdytora(e_, "UWAGA", "Grubość nie może być zerowa", "");
@@ -220,7 +221,7 @@ void PrzekrojeOkna::EdytujGrubosc(Edytor& e, std::int32_t n) {
     if (MiejsceDialogu(d) != ui::mrOk) return;
   } else {
     std::string tekst = W(e_, a.h > 0 ? a.h : a.T) + " m";
-    if (!PokazOknoWartosci(e.Liczby, 5, NaglowekGrubosci(e), "Grubość", tekst, okno_.PozycjaOkna)) return;
+    if (!PokazOknoWartosci(OpcjeWartosci(e_, okno_), 5, NaglowekGrubosci(e), "Grubość", tekst, okno_.PozycjaOkna)) return;
     const double t = TekstNaLiczbe(e_.Liczby, tekst);
     if (t <= 0) {
       KomunikatEdytora(e_, "UWAGA", "Grubość nie może być zerowa", "");
@@ -244,7 +245,7 @@ void PrzekrojeOkna::JednaGruboscClick(Edytor& e) {
   CzytajGrubosci(e, g);
   if (rodzaj == 0) {
     std::string tekst = W(e_, g.empty() ? 0.2 : g.front().h) + " m";
-    if (!PokazOknoWartosci(e.Liczby, 5, NaglowekGrubosci(e), " Nowa grubość", tekst, okno_.PozycjaOkna)) return;
+    if (!PokazOknoWartosci(OpcjeWartosci(e_, okno_), 5, NaglowekGrubosci(e), " Nowa grubość", tekst, okno_.PozycjaOkna)) return;
     const double t = TekstNaLiczbe(e_.Liczby, tekst);
     if (t <= 0) {
       KomunikatEdytora(e_, "UWAGA", "Grubość nie może być zerowa", "");
