@@ -31,6 +31,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/opis_wariantu.h"
 #include "results/odswiezanie.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warianty.h"
 #include "results/warstwy.h"
@@ -451,6 +452,7 @@ void ZelbetOkna::DodajPozycjeNormy() {
 void ZelbetOkna::PodlaczOknoZelbetu() {
   TOknoZelbetu& o = w_.ZelbetPlyt.Okno;
   o.PokazZestawienie = [this] { PokazListeTekstowa(w_, "Lista zbrojenia"); };
+  o.PokazListe = [this](const std::string& tytul) { PokazListeTekstowa(w_, tytul); };
   o.Odswiez = [this] { Okno.PaintBoxSzkicPaint(); };
   o.UstawDostepPrzyciskow = [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); };
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
@@ -470,6 +472,11 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   };
   Okno.SpeedButtonZelbet.OnClick = [this](ui::Component*) {
     Okno.PunktMenu = ui::Mouse().CursorPos();
+    // The design starts on the fragment shown, without the edges.
+    if (Okno.Fragmenty) Okno.Fragmenty->CalyModelFrag.SetChecked(false);
+    Okno.PokazBrzegi.SetChecked(false);
+    Okno.UpDownNrWar.SetVisible(false);
+    Okno.LabelNrWar.SetVisible(false);
     const TypModeluZadania t = w_.TypModelu();
     // The RC design of plane elements: walls, plates and shells.
     if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka)
@@ -482,6 +489,7 @@ ZelbetOkna::~ZelbetOkna() {
   TOknoZelbetu& o = w_.ZelbetPlyt.Okno;
   o.Odswiez = nullptr;
   o.PokazZestawienie = nullptr;
+  o.PokazListe = nullptr;
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
   o.DialogZadajZelb = nullptr;
