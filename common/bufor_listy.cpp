@@ -66,6 +66,10 @@ void DodajWierszListy(TBuforListy& bufor, const std::string& tekst) {
   }
 }
 
+void DodajWierszOpisu(TBuforListy& bufor, const std::string& tekst) {
+  bufor.Linie.push_back(PierwszeZnaki(tekst, DlugoscWierszaListy));
+}
+
 std::string SeparatorDokumentacji() { return std::string(40, '='); }
 
 bool DopiszAnalize(const std::string& sciezka, const std::vector<std::string>& linie) {

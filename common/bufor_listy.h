@@ -22,6 +22,9 @@ struct TBuforListy {
 // by one blank before and two after, so that no character of the text is
 // lost to the 80-character line. An empty text adds nothing.
 void DodajWierszListy(TBuforListy& bufor, const std::string& tekst);
+// Appends a text as one line as it stands, cut to 80 characters; an empty
+// text adds an empty line.
+void DodajWierszOpisu(TBuforListy& bufor, const std::string& tekst);
 
 // The first n characters (not bytes) of a UTF-8 text.
 std::string PierwszeZnaki(const std::string& tekst, std::size_t n);

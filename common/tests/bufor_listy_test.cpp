@@ -56,6 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekWiersza{"PolskieZnaki", Powtorz("ł", 78), {" " + Powtorz("ł", 77) + "  ", " ł  "}}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
+// A description line stays as written: an empty text is an empty line, and
+// 85 characters (two-byte "ą" among them) keep their first 80.
+TEST(Bufor, WierszOpisu) {
+  TBuforListy b;
+  DodajWierszOpisu(b, "");
+  DodajWierszOpisu(b, "Dach");
+  DodajWierszOpisu(b, std::string(79, 'x') + "ąyyyyy");
+  ASSERT_EQ(b.Linie.size(), 3u);
+  EXPECT_EQ(b.Linie[0], "");
+  EXPECT_EQ(b.Linie[1], "Dach");
+  EXPECT_EQ(b.Linie[2], std::string(79, 'x') + "ą");
+}
+
 TEST(Bufor, Dopelnij) {
   EXPECT_EQ(Dopelnij("  Ściskanie", 14), "  Ściskanie   ");
   EXPECT_EQ(Dopelnij("dłuższy tekst", 5), "dłuższy tekst");

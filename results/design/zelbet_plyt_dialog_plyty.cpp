@@ -494,6 +494,27 @@ void TFormDaneZelb::PodlaczPolaLiczb() {
     SpeedButtonZmienPPoz.SetVisible(klasaPPoz_ != 0);
     SpeedButtonPokazPPoz.SetVisible(klasaPPoz_ != 0);
   };
+  SpeedButtonPokazPPoz.OnClick = [this](ui::Component*) { PokazWarunkiPPoz(); };
+}
+
+// "Pokaż": the fire conditions of the place in the list window; the
+// place's record of .PPO when the file holds one.
+void TFormDaneZelb::PokazWarunkiPPoz() {
+  TStanZelbetuPlyt& s = S();
+  const PlikZadania plik = PlikPPoz(w_);
+  const bool jestPlik = plik.Istnieje();
+  if (!jestPlik && s.WarunkiPPoz.Klasa == 0) return;
+  if (jestPlik) {
+    std::vector<TWarunkiPPoz> ppo;
+    const std::size_t n = static_cast<std::size_t>(std::max(1, s.NrMiejsca));
+    if (!CzytajPlik(w_, plik, ppo)) return;
+    if (n <= ppo.size()) s.WarunkiPPoz = ppo[n - 1];
+  }
+  w_.BuforListy.Linie.clear();
+  OpisWarunkowPPoz(w_, s.WarunkiPPoz);
+  if (s.Okno.PokazListe) s.Okno.PokazListe("Warunki p-pożarowe");
+  w_.BuforListy.Linie.clear();
+  ButtonOK.SetFocus();
 }
 
 void TFormDaneZelb::PokazWlasnosciBetonu() {

@@ -143,6 +143,7 @@ class TFormDaneZelb : public ui::Form {
   void PoliczOtulenia(int warstwa);
   void OtulinyPozarowe(int warstwa);
   bool ZapiszWarunkiPPoz();
+  void PokazWarunkiPPoz();
   void WypelnijSrednice();
   void PokazWlasnosciBetonu();
   virtual ~TFormDaneZelb() = default;

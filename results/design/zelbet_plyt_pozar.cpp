@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/bufor_listy.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -477,6 +478,60 @@ void TFormPPozKlasa::ButtonOKClick() {
     if (kat) (zl ? r_.KategoriaZL : r_.GestoscPM) = static_cast<std::uint8_t>(kat);
   }
   SetModalResult(ui::mrOk);
+}
+
+void OpisWarunkowPPoz(Wyniki& w, const TWarunkiPPoz& r) {
+  static const char* const rzymskie[5] = {"I", "II", "III", "IV", "V"};
+  static const char* const klasy[6] = {"30", "60", "90", "120", "180", "240"};
+  auto linia = [&w](const std::string& t) { DodajWierszOpisu(w.BuforListy, t); };
+  auto z = [](const char* const* t, int n, int k) { return k >= 1 && k <= n ? std::string(t[k - 1]) : std::string(); };
+  auto m = [&w](double v) { return FormatujWartosc(w.Liczby, 0, 4, 2, v); };
+  if (r.KlasaWyznaczona != 0) {
+    static const char* const budynki[5] = {"Budynek jednokondygnacyjny", "Budynek niski", "Budynek średnio wysoki",
+                                           "Budynek wysoki", "Wysokościowiec"};
+    static const char* const role[4] = {"Konstrukcja główna nośna", "Dach",
+                                        "Strop będący częścią głównej konstrukcji nośnej",
+                                        "Stro NIE będący częścią głównej konstrukcji nośnej"};
+    linia(z(budynki, 5, r.Wysokosc));
+    linia(z(role, 4, r.Rola));
+    if (r.Przeznaczenie == 1) {
+      linia("Mieszkalne, użyteczności publicznej");
+      linia("Kategoria zagrożenia ZL " + z(rzymskie, 5, r.KategoriaZL));
+    } else if (r.Przeznaczenie == 2) {
+      linia("Produkcyjne, magazynowe");
+      linia("Gęstość obciążenia ogniowego PM " + z(rzymskie, 5, r.GestoscPM));
+    }
+    linia("");
+  }
+  switch (r.Element) {
+    case 1: {
+      static const char* const podparcia[4] = {"zbrojona jednokierunkowo", "zbrojona krzyżowo podparta na 2 krawędziach",
+                                               "zbrojona krzyżowo podparta na 3 krawędziach",
+                                               "zbrojona krzyżowo podparta na 4 krawędziach"};
+      linia("Płyta jednopolowa swobodnie podparta o wymiarach:");
+      linia("Dłuższy bok = " + m(r.DluzszyBok) + " m;   Krótszy bok = " + m(r.KrotszyBok) + " m");
+      linia(z(podparcia, 4, r.Podparcie));
+      break;
+    }
+    case 2:
+      linia("Płyta ciągła zbrojona jednokierunkowo lub krzyżowo");
+      break;
+    case 3:
+      linia("Płyta układu płytowo-słupowego");
+      linia("");
+      break;
+    case 4:
+    case 5:
+      linia("Belka teowa o żebrach prostokątnych lub teowych");
+      linia("Szerokość belki = " + m(r.SzerokoscBelki) + " m - " + (r.Element == 4 ? "swobodnie podparta" : "ciągła"));
+      break;
+    default:
+      break;
+  }
+  linia("");
+  linia("Odporność ogniowa REI " + z(klasy, 6, r.Klasa));
+  linia("");
+  linia("Otulenie do osi wkładki = " + std::to_string(r.OdlegloscOsi) + " mm");
 }
 
 PlikZadania PlikPPoz(const Wyniki& w) { return w.Plik("PPO", sizeof(TWarunkiPPoz)); }

@@ -95,6 +95,10 @@ int PokazPomocPPoz(Wyniki& w, int rodzaj, const std::string& plik, const std::st
 // The fire dialog on the place's record `WarunkiPPoz`: after OK the class
 // index it holds (0 when the slab is too thin for it), after "Anuluj" 0.
 int WarunkiPPozMiejsca(Wyniki& w);
+// The fire conditions of a place as the lines of BuforListy (appended):
+// the building they were derived from, the element and its support, the
+// class and the axis distance of the bottom bars.
+void OpisWarunkowPPoz(Wyniki& w, const TWarunkiPPoz& r);
 // The task's .PPO.
 PlikZadania PlikPPoz(const Wyniki& w);
 

@@ -77,6 +77,9 @@ struct TOknoZelbetu {
   std::function<void()> Odswiez;                       // PaintBoxSzkicPaint
   std::function<void(bool)> UstawDostepPrzyciskow;
   std::function<void()> PokazZestawienie;              // the list window over BuforListy
+  // The list window over BuforListy under the caption given, "Zapisz"
+  // offered.
+  std::function<void(const std::string&)> PokazListe;
   std::function<void()> ListaAtrybutowPNB;
   // The EN lists of the envelope: the EN factors of the load cases, and
   // the EN combinations of a variant (0 all).

@@ -690,6 +690,7 @@ class TFormWyniki : public ui::Form {
   void PolaczWymiarowanie();
   void RozlaczWymiarowanie();
   void WymiarujWybrane();
+  void SpeedButtonWymiarClick();
   void WejdzWTrybStali();
   // The steel-shell design: the entry from "Wymiar", the results of the
   // places, the data dialog, the menu and the deletion of its data.

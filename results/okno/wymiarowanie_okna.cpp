@@ -195,10 +195,7 @@ void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os);
 
 void TFormWyniki::PolaczWymiarowanie() {
   MenuWymiarowania& m = MenuWym;
-  SpeedButtonWymiar.OnClick = [this](ui::Component*) {
-    PunktMenu = Mysz();
-    WymiarujWybrane();
-  };
+  SpeedButtonWymiar.OnClick = [this](ui::Component*) { SpeedButtonWymiarClick(); };
   for (ui::MenuItem* p : {&m.TylkoScisSt, &m.TylkoRozSt, &m.AllPretySt, &m.TylkoScisDr, &m.TylkoRozDr, &m.AllPretyDr})
     p->SetRadioItem(true), p->SetGroupIndex(4);
   PolaczMenuStali(*this);
@@ -208,6 +205,23 @@ void TFormWyniki::PolaczWymiarowanie() {
   PolaczOknoStali(*this, w.Stal.Okno);
   PolaczOknoDrewna(*this, w.Drewno.Okno, w.Stal.Okno);
   PolaczWarstweStali();
+}
+
+// "Wymiar": the design of the shown fragment. A PN-B task with RC design
+// data says so first; a plate without RC design data loses the data of
+// its beams, which belong to those sets.
+void TFormWyniki::SpeedButtonWymiarClick() {
+  Wyniki& w = w_;
+  SpeedButtonUgiecia.GetFont().Color = ui::clBlue;
+  SpeedButtonReakcje.GetFont().Color = ui::clBlue;
+  SpeedButtonWymiar.GetFont().Color = ui::clPurple;
+  const bool zbo = w.Plik("ZBO", 1).Istnieje();
+  if (w.NaglowekZadania.KodBetonu == 0 && zbo) Komunikat(w, "INFORMACJA", "Wymiarowanie żelbetu wg PN-B", "", "OK");
+  if (w.TypModelu() == TypModeluZadania::Plyta && !zbo)
+    for (const char* ext : {"ZBB", "ZBD"})
+      if (w.Plik(ext, 1).Istnieje() && !UsunPlik(w, w.Plik(ext, 1))) return;
+  PunktMenu = Mysz();
+  WymiarujWybrane();
 }
 
 namespace {

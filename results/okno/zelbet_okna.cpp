@@ -466,6 +466,7 @@ void ZelbetOkna::DodajPozycjeNormy() {
 void ZelbetOkna::PodlaczOknoZelbetu() {
   TOknoZelbetu& o = w_.ZelbetPlyt.Okno;
   o.PokazZestawienie = [this] { PokazListeTekstowa(w_, "Lista zbrojenia"); };
+  o.PokazListe = [this](const std::string& tytul) { PokazListeTekstowa(w_, tytul); };
   o.Odswiez = [this] { Okno.PaintBoxSzkicPaint(); };
   o.UstawDostepPrzyciskow = [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); };
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
@@ -485,6 +486,11 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   };
   Okno.SpeedButtonZelbet.OnClick = [this](ui::Component*) {
     Okno.PunktMenu = ui::Mouse().CursorPos();
+    // The design starts on the fragment shown, without the edges.
+    if (Okno.Fragmenty) Okno.Fragmenty->CalyModelFrag.SetChecked(false);
+    Okno.PokazBrzegi.SetChecked(false);
+    Okno.UpDownNrWar.SetVisible(false);
+    Okno.LabelNrWar.SetVisible(false);
     const TypModeluZadania t = w_.TypModelu();
     // The RC design of plane elements: walls, plates and shells.
     if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka)
@@ -497,6 +503,7 @@ ZelbetOkna::~ZelbetOkna() {
   TOknoZelbetu& o = w_.ZelbetPlyt.Okno;
   o.Odswiez = nullptr;
   o.PokazZestawienie = nullptr;
+  o.PokazListe = nullptr;
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
   o.DialogZadajZelb = nullptr;

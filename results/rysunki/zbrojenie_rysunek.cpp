@@ -88,6 +88,16 @@ void OpisZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int warstwa, const s
     return;
   }
   c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3, WielkoscZbrojenia(m) + MiejsceWarstwy(w, warstwa));
+  // The set in force, its fire class and the expertise flag, bold in the
+  // highlight colour two lines down.
+  const std::string zestaw = OpisZestawuRysunku(w);
+  if (!zestaw.empty()) {
+    UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold, Kolor(w, KolorTla),
+               ui::bsClear);
+    c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3 + 2 * h, zestaw);
+    UstawPioro(w, c, 1, k, ui::psSolid, 8, k, 0, Kolor(w, KolorTla), ui::bsClear);
+    UstawCzcionkeWydruku(w, c);
+  }
   if (m.MomentyZelb) return;
   std::string opis = m.ZadaneZbr   ? "Zbrojenie założone i niezbędne"
                      : m.DodaneZbr ? "Dodane do niezbędnego"

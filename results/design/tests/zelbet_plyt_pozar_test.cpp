@@ -34,6 +34,17 @@ class PPozPlyty : public ZadanieZelbetowe {
     Wpisz(d.EditDluzszy, dluzszy);
     Wpisz(d.EditKrotszy, krotszy);
   }
+  // The fire dialog answered for a one-way slab of 6 by 4 m of class index
+  // `klasa` (0 R 30 .. 5 R 240).
+  void JednokierunkowaSzescNaCztery(int klasa) {
+    akcje["TFormPPoz"] = [klasa](ui::Form& f) {
+      auto& d = static_cast<TFormPPoz&>(f);
+      d.RadioButtonR[klasa].Click();
+      d.RadioButtonPodparcie[0].Click();
+      Boki(d, "6", "4");
+      d.ButtonOK.Click();
+    };
+  }
 };
 
 // R 60 on a slab on four edges: a by the ratio of the sides, 1.5 and 2 of
@@ -172,14 +183,7 @@ TEST_F(PPozPlyty, DialogPlytyZapisujeWarunkiIPodnosiOtulenia) {
   Punkt(9, 0.2, Sily{});
   CzytajOstatnieDaneZelb(Stan());
   Stan().ZelbetPlyt.NrMiejsca = 1;
-  akcje["TFormPPoz"] = [](ui::Form& f) {
-    auto& d = static_cast<TFormPPoz&>(f);
-    d.RadioButtonR[5].Click();
-    d.RadioButtonPodparcie[0].Click();
-    Wpisz(d.EditDluzszy, "6");
-    Wpisz(d.EditKrotszy, "4");
-    d.ButtonOK.Click();
-  };
+  JednokierunkowaSzescNaCztery(5);
   akcje["TFormDaneZelb"] = [](ui::Form& f) {
     auto& d = static_cast<TFormDaneZelb&>(f);
     ASSERT_TRUE(d.CheckBoxPPoz.Visible());
@@ -201,6 +205,63 @@ TEST_F(PPozPlyty, DialogPlytyZapisujeWarunkiIPodnosiOtulenia) {
   EXPECT_EQ(ppo[0].OdlegloscOsi, 65);
   EXPECT_EQ(ppo[0].Element, 1);
   EXPECT_EQ(ppo[0].Podparcie, 1);
+}
+
+
+// "Pokaż" lists the place's fire conditions under "Warunki p-pożarowe": a
+// 6 by 4 m one-way slab, R 60 (one-way row: a = 20 mm). A second opening
+// shows the place's record of .PPO, here one whose class was derived from
+// a low dwelling building (ZL III).
+TEST_F(PPozPlyty, PokazWypisujeWarunkiMiejsca) {
+  Punkt(9, 0.2, Sily{});
+  CzytajOstatnieDaneZelb(Stan());
+  Stan().ZelbetPlyt.NrMiejsca = 1;
+  std::vector<std::vector<std::string>> listy;
+  std::vector<std::string> tytuly;
+  Stan().ZelbetPlyt.Okno.PokazListe = [&](const std::string& t) {
+    tytuly.push_back(t);
+    listy.push_back(Stan().BuforListy.Linie);
+  };
+  JednokierunkowaSzescNaCztery(1);
+  akcje["TFormDaneZelb"] = [](ui::Form& f) {
+    auto& d = static_cast<TFormDaneZelb&>(f);
+    d.CheckBoxPPoz.Click();
+    ASSERT_TRUE(d.SpeedButtonPokazPPoz.Visible());
+    d.SpeedButtonPokazPPoz.Click();
+    d.ButtonOK.Click();
+  };
+  ASSERT_EQ(PokazDaneZelbPlyty(Stan()), ui::mrOk);
+  ASSERT_EQ(listy.size(), 1u);
+  EXPECT_EQ(tytuly[0], "Warunki p-pożarowe");
+  EXPECT_EQ(listy[0], (std::vector<std::string>{"Płyta jednopolowa swobodnie podparta o wymiarach:",
+                                                "Dłuższy bok = 6 m;   Krótszy bok = 4 m", "zbrojona jednokierunkowo", "",
+                                                "Odporność ogniowa REI 60", "", "Otulenie do osi wkładki = 20 mm"}));
+  EXPECT_TRUE(Stan().BuforListy.Linie.empty());
+
+  // The record of the file, not the dialog's copy, is shown.
+  auto ppo = Czytaj<TWarunkiPPoz>("PPO");
+  ASSERT_EQ(ppo.size(), 1u);
+  ppo[0].KlasaWyznaczona = 1;
+  ppo[0].Wysokosc = 2;
+  ppo[0].Rola = 3;
+  ppo[0].Przeznaczenie = 1;
+  ppo[0].KategoriaZL = 3;
+  ppo[0].Element = 2;
+  {
+    std::ofstream o(folder_ / "T.PPO", std::ios::binary);
+    o.write(reinterpret_cast<const char*>(ppo.data()), sizeof(TWarunkiPPoz));
+  }
+  akcje["TFormDaneZelb"] = [](ui::Form& f) {
+    auto& d = static_cast<TFormDaneZelb&>(f);
+    d.SpeedButtonPokazPPoz.Click();
+    d.SpeedButtonAnuluj.Click();
+  };
+  (void)PokazDaneZelbPlyty(Stan());
+  ASSERT_EQ(listy.size(), 2u);
+  EXPECT_EQ(listy[1], (std::vector<std::string>{"Budynek niski", "Strop będący częścią głównej konstrukcji nośnej",
+                                                "Mieszkalne, użyteczności publicznej", "Kategoria zagrożenia ZL III", "",
+                                                "Płyta ciągła zbrojona jednokierunkowo lub krzyżowo", "",
+                                                "Odporność ogniowa REI 60", "", "Otulenie do osi wkładki = 20 mm"}));
 }
 
 }  // namespace
