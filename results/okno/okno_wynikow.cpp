@@ -9,6 +9,7 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "common/liczby.h"
 #include "common/panel_widoku.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
@@ -180,6 +181,8 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
   SpeedButtonMenu.OnClick = [this](ui::Component*) { UstawZakresMenu(); };
   SpeedButtonPokaz.OnClick = [this](ui::Component*) {
     const ui::TPoint p = Mysz();
+    OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w_.Liczby, 0, 4, 3, w_.NaglowekZadania.Odchylka) +
+                             " m)");
     PopupMenuPokaz.Popup(p.X, p.Y);
   };
   SpeedButtonDane.OnClick = [this](ui::Component*) { UruchomEdytorModelu(); };
@@ -356,6 +359,7 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     }
     PaintBoxSzkicPaint();
   };
+  OdchylkaPokaz.OnClick = [this](ui::Component*) { UstawOdchylkeWyboru(); };
   // The tolerance, then the pick menu again where the pointer is.
   OdchylkaWybor.OnClick = [this](ui::Component*) {
     UstawOdchylkeWyboru();
