@@ -27,25 +27,36 @@ bool StaryWezel(const std::vector<std::uint8_t>& wezly, std::int32_t n) {
   return n >= 1 && (static_cast<std::size_t>(n) > wezly.size() || wezly[static_cast<std::size_t>(n - 1)] != 0);
 }
 
-// The node flags from the bar and element flags, judged with the node
-// flags `stare` (a bar or element with a hidden node stays out).
-void ZbudujWezly(Wyniki& w, const std::vector<std::uint8_t>& stare) {
-  std::vector<std::uint8_t> nowe(w.WidoczneWezly.size(), 0);
+// The flags of the nodes of the shown bars (both ends) and plane elements
+// (their positive nodes), sized `n`, judged with the node flags `stare` (a
+// bar or element with a hidden node stays out).
+std::vector<std::uint8_t> WezlyWidocznychElementow(const Wyniki& w, const std::vector<std::uint8_t>& stare,
+                                                   std::size_t n) {
+  std::vector<std::uint8_t> nowe(n, 0);
+  auto widoczny = [](const std::vector<std::uint8_t>& f, std::size_t i) { return i < f.size() && f[i] != 0; };
   for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
     const TPret& p = w.ElementyPretowe[i];
-    if (!w.WidocznePrety[i] || p.Wezel1 <= 0 || !StaryWezel(stare, p.Wezel1) || !StaryWezel(stare, p.Wezel2)) continue;
+    if (!widoczny(w.WidocznePrety, i) || p.Wezel1 <= 0 || !StaryWezel(stare, p.Wezel1) || !StaryWezel(stare, p.Wezel2))
+      continue;
     Zaznacz(nowe, p.Wezel1);
     Zaznacz(nowe, p.Wezel2);
   }
   for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
     const TElementPlaski& e = w.ElementyPlaskie[i];
-    if (!w.WidocznePlaskie[i] || e.Wezly[0] <= 0) continue;
-    const bool widoczny = std::all_of(std::begin(e.Wezly), std::end(e.Wezly),
-                                      [&](std::int32_t n) { return n <= 0 || StaryWezel(stare, n); });
-    if (!widoczny) continue;
-    for (std::int32_t n : e.Wezly)
-      if (n > 0) Zaznacz(nowe, n);
+    if (!widoczny(w.WidocznePlaskie, i) || e.Wezly[0] <= 0) continue;
+    const bool caly = std::all_of(std::begin(e.Wezly), std::end(e.Wezly),
+                                  [&](std::int32_t k) { return k <= 0 || StaryWezel(stare, k); });
+    if (!caly) continue;
+    for (std::int32_t k : e.Wezly)
+      if (k > 0) Zaznacz(nowe, k);
   }
+  return nowe;
+}
+
+// The node flags from the bar and element flags, judged with the node
+// flags `stare`.
+void ZbudujWezly(Wyniki& w, const std::vector<std::uint8_t>& stare) {
+  std::vector<std::uint8_t> nowe = WezlyWidocznychElementow(w, stare, w.WidoczneWezly.size());
   // The inner result points of the shown bars follow their bars; they lie
   // after the nodes, bar by bar.
   std::size_t poz = LiczbaWezlowModelu(w);
@@ -160,6 +171,10 @@ void FragmentNaWezlach(Wyniki& w, const std::vector<std::uint8_t>& wezly) {
   }
   ZbudujWezly(w, {});
   w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::OsieIPoziomy);
+}
+
+std::vector<std::uint8_t> WezlyDoWyboruFragmentu(const Wyniki& w) {
+  return WezlyWidocznychElementow(w, {}, LiczbaWezlowModelu(w));
 }
 
 void WezlyZElementow(Wyniki& w) {

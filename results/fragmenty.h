@@ -55,6 +55,10 @@ void ZastosujElementyFragmentu(Wyniki& w, const std::vector<std::uint8_t>& prety
 // positive nodes), all others cleared.
 void WezlyZElementow(Wyniki& w);
 
+// The nodes a fragment pick offers (one flag per model node): both ends of
+// every shown bar and every positive node of every shown plane element.
+std::vector<std::uint8_t> WezlyDoWyboruFragmentu(const Wyniki& w);
+
 // "Pokaż usunięte": the bars shown become hidden and the hidden ones shown
 // (only when some bar is shown; plane elements alike, on their own), the
 // node flags rebuilt from them.

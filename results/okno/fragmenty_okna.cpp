@@ -71,6 +71,7 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
   // "Zakończ" during the window pick drops the pick.
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    if (WyborFragmentu || WyborPunktow != PunktyFragmentu::Brak) ZdejmijWezlyDoWyboru();
     WyborFragmentu = false;
     WyborPunktow = PunktyFragmentu::Brak;
     poczatek_.reset();
@@ -255,8 +256,28 @@ void FragmentyOkna::WybierzFragmentOknem() {
   Okno.ZakonczWybor.SetVisible(true);
   Okno.OknoWybor.SetChecked(true);
   Okno.SpeedButtonZakoncz.SetVisible(true);
+  OznaczWezlyDoWyboru();
   r.KomunikatRysunku = "Wybierz fragment";
   Okno.PaintBoxSzkicPaint();
+}
+
+void FragmentyOkna::OznaczWezlyDoWyboru() {
+  Wyniki& w = w_;
+  TStanRysunku& r = w.Rysunek;
+  // The support, column and wall fragments pick among the nodes they show.
+  if (TylkoPodp.Checked() || tylkoSlupy.Checked() || tylkoSciany.Checked()) {
+    r.IkonyWezlow.assign(w.WidoczneWezly.begin(),
+                         w.WidoczneWezly.begin() + static_cast<std::ptrdiff_t>(
+                                                       std::min(LiczbaWezlowModelu(w), w.WidoczneWezly.size())));
+  } else {
+    r.IkonyWezlow = WezlyDoWyboruFragmentu(w);
+  }
+  r.WyborWezla = true;
+}
+
+void FragmentyOkna::ZdejmijWezlyDoWyboru() {
+  w_.Rysunek.WyborWezla = false;
+  w_.Rysunek.IkonyWezlow.clear();
 }
 
 bool FragmentyOkna::Mysz(bool wDol, ui::MouseButton b, int x, int y) {
@@ -324,6 +345,7 @@ void FragmentyOkna::ZostawUsunClick(bool zostaw) {
     OznaczFragment("Fragment");
   }
   ZbiorWyboru.clear();
+  ZdejmijWezlyDoWyboru();
   WyborFragmentu = false;
   Okno.SpeedButtonZakoncz.Click();
   Odswiez();

@@ -225,6 +225,9 @@ struct FragmentyOkna {
   PunktyFragmentu WyborPunktow = PunktyFragmentu::Brak;
   bool MyszPunktow(bool wDol, ui::MouseButton b, int x, int y);
   void WybierzPunktyFragmentu(PunktyFragmentu rodzaj);
+  // The node icons of a fragment pick: the nodes it may take.
+  void OznaczWezlyDoWyboru();
+  void ZdejmijWezlyDoWyboru();
   // The end of a picked fragment: prompt cleared, pick ended, picture fitted.
   void ZakonczPunktyFragmentu();
   void ZastosujPolprzestrzen(bool zostaw);

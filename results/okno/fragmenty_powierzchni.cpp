@@ -103,6 +103,7 @@ void FragmentyOkna::WybierzPunktyFragmentu(PunktyFragmentu rodzaj) {
       .SetChecked(true);
   Okno.ZakonczWybor.SetVisible(true);
   Okno.SpeedButtonZakoncz.SetVisible(true);
+  OznaczWezlyDoWyboru();
   r.KomunikatRysunku = st.komunikat;
   Okno.PaintBoxSzkicPaint();
 }
@@ -146,6 +147,7 @@ bool FragmentyOkna::MyszPunktow(bool wDol, ui::MouseButton b, int x, int y) {
 void FragmentyOkna::ZakonczPunktyFragmentu() {
   Wyniki& w = w_;
   w.Rysunek.KomunikatRysunku.clear();
+  ZdejmijWezlyDoWyboru();
   WyborFragmentu = false;
   WyborPunktow = PunktyFragmentu::Brak;
   w.WarstwyPretow.Wybor.PunktyWyboru.clear();

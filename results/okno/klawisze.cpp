@@ -70,6 +70,9 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       // The whole model again while a fragment is shown.
       if (Fragmenty && r.StanFragmentu != 0) Fragmenty->CalyModelFrag.Click();
       break;
+    case 'D':
+      OdchylkaPokaz.Click();
+      break;
     case 'E':
       r.MiejscaOdczytu.clear();
       r.ObszaryOdczytu.clear();

@@ -9,6 +9,7 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "common/liczby.h"
 #include "common/panel_widoku.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
@@ -182,6 +183,8 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     // The read-outs kept over other layers are offered once there are some.
     RozneOdczyty.SetVisible(!w.Rysunek.MiejscaOdczytu.empty());
     const ui::TPoint p = Mysz();
+    OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w_.Liczby, 0, 4, 3, w_.NaglowekZadania.Odchylka) +
+                             " m)");
     PopupMenuPokaz.Popup(p.X, p.Y);
   };
   SpeedButtonDane.OnClick = [this](ui::Component*) { UruchomEdytorModelu(); };
@@ -360,6 +363,7 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     }
     PaintBoxSzkicPaint();
   };
+  OdchylkaPokaz.OnClick = [this](ui::Component*) { UstawOdchylkeWyboru(); };
   // The tolerance, then the pick menu again where the pointer is.
   OdchylkaWybor.OnClick = [this](ui::Component*) {
     UstawOdchylkeWyboru();

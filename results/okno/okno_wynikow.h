@@ -145,6 +145,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem TylkoMarkery{&Wspolrzedne, "TylkoMarkery", "Tylko Markery"};
   ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "[H]Pokazuj suflera"};
   ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
+  // The picture's own settings; the pick tolerance shows its value.
+  ui::MenuItem RoznePokaz{&PopupMenuPokaz, "RoznePokaz", "Różne"};
+  ui::MenuItem OdchylkaPokaz{&RoznePokaz, "OdchylkaPokaz", "[D] Odchyłka"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
   ui::MenuItem PionowaX{&PopupMenuOsie, "PionowaX", "Pionowa X"};
   ui::MenuItem PionowaY{&PopupMenuOsie, "PionowaY", "Pionowa Y"};

@@ -9,8 +9,11 @@
 #include <set>
 
 #include "results/czytanie_zadania.h"
+#include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/tests/arkusz_stali.h"
+#include "results/okno/tests/okno_testowe.h"
+#include "results/rysunki/rysunek.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -101,6 +104,31 @@ class FragmentyPowierzchni : public FragmentyArkusza {
   void Klikaj(std::initializer_list<int> wezly) {
     for (int n : wezly) ASSERT_NO_FATAL_FAILURE(Kliknij(n));
   }
+  // The nodes drawn with a node icon: a square in black on the background
+  // colour, centred on the node's screen point (on the deformed model the
+  // marks follow the deformed point), on a fresh picture.
+  std::set<int> Ikony() {
+    ui::RecordingCanvas& c = test::RysunekOkna(F());
+    c.Clear();
+    F().PaintBoxSzkicPaint();
+    const Wyniki& w = Stan();
+    std::set<int> s;
+    for (int n = 1; n <= 11; ++n) {
+      const std::size_t i = static_cast<std::size_t>(Poz(w.IndeksyWezlow, n) - 1);
+      std::vector<ui::TPoint> punkty{w.Rysunek.PunktyEkranu.at(i)};
+      if (i < w.Rysunek.PunktyEkranuUgiete.size()) punkty.push_back(w.Rysunek.PunktyEkranuUgiete[i]);
+      for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Rectangle)) {
+        const ui::TRect& r = op->Rect;
+        const int a = r.Right - r.Left;
+        if (a < 2 || a > 10 || r.Bottom - r.Top != a || op->Pen.Color != Kolor(w, KolorCzarny) ||
+            op->Brush.Color != Kolor(w, KolorTla))
+          continue;
+        for (const ui::TPoint p : punkty)
+          if (std::abs(r.Left + r.Right - 2 * p.X) <= 1 && std::abs(r.Top + r.Bottom - 2 * p.Y) <= 1) s.insert(n);
+      }
+    }
+    return s;
+  }
 };
 
 // "Walec" through nodes 1, 2, 3 (R = 2 about Z, the task's accuracy
@@ -129,6 +157,55 @@ TEST_F(FragmentyPowierzchni, WalecZostawicIUsunac) {
   Klikaj({1, 2, 3});
   M().UsunFrag.Click();
   EXPECT_EQ(Elementy(), (std::set<int>{3, 4, 5, 6}));
+}
+
+// The surface picks offer the nodes of the shown elements with their icons,
+// and only while the pick runs: the whole model offers all eleven; after the
+// cylinder kept E1 and E2, the cone's pick offers their six nodes 1–6.
+// "tylko Podpory" shows nodes without elements: its window pick offers
+// those four shown nodes (1, 2, 3, 7) rather than none.
+TEST_F(FragmentyPowierzchni, IkonyWezlowWyboru) {
+  const std::set<int> wszystkie{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  EXPECT_TRUE(Ikony().empty());
+  Menu(&FragmentyOkna::FragWalec);
+  EXPECT_EQ(Ikony(), wszystkie);
+  Klikaj({1, 2, 3});
+  M().ZostawFrag.Click();
+  EXPECT_TRUE(Ikony().empty());
+  Menu(&FragmentyOkna::FragStozek);
+  EXPECT_EQ(Ikony(), (std::set<int>{1, 2, 3, 4, 5, 6}));
+  F().SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(Ikony().empty());
+
+  Menu(&FragmentyOkna::CalyModelFrag);
+  F().SpeedButtonReakcje.Click();
+  Menu(&FragmentyOkna::TylkoPodp);
+  Menu(&FragmentyOkna::FragOkno);
+  EXPECT_EQ(Ikony(), (std::set<int>{1, 2, 3, 7}));
+}
+
+// "D" during the cylinder pick opens the tolerance dialog; 0,05 m puts node
+// 7 (2,011 m from the axis) on the cylinder R = 2 m through nodes 1, 2, 3,
+// so the wing E5 (nodes 3, 7, 8, 6, all within 0,05 m of R) is kept with E1
+// and E2. The display menu then names the tolerance.
+TEST_F(FragmentyPowierzchni, KlawiszDOdchylkaWalca) {
+  Menu(&FragmentyOkna::FragWalec);
+  std::vector<std::string> naglowki;
+  akcje["TFormOdchylka"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormOdchylkaWidoku&>(f);
+    naglowki.push_back(d.Caption());
+    d.EditOdchylka.SetText("0,05");
+    d.ButtonOK.Click();
+  };
+  F().PressKey(&F().ButtonZamknij, 0, 0, 'd');
+  ASSERT_EQ(naglowki, std::vector<std::string>{"Odchyłka od linii i łuku"});
+  EXPECT_NEAR(Stan().NaglowekZadania.Odchylka, 0.05, 1e-6);
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku) << "the pick goes on";
+  Klikaj({1, 2, 3});
+  M().ZostawFrag.Click();
+  EXPECT_EQ(Elementy(), (std::set<int>{1, 2, 5}));
+  F().SpeedButtonPokaz.Click();
+  EXPECT_EQ(F().OdchylkaPokaz.Caption(), "[D] Odchyłka (0,05 m)");
 }
 
 // "Stożek" on the circle of nodes 4, 6, 8 (R = 2 at z = 1) through node
