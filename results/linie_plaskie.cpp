@@ -13,6 +13,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/linie_wykresu.h"
 #include "results/obwiednia.h"
+#include "results/rysunki/powierzchnie.h"
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
 #include "results/warstwy_plaskie.h"
@@ -186,6 +187,66 @@ bool CzytajLinieOdksztalcen(Wyniki& w) {
   return true;
 }
 
+bool CzytajLinieZbrojenia(Wyniki& w) {
+  TLinieWykresu& l = w.LinieWykresu;
+  const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
+  const std::size_t m = Z.size();
+  l.PunktyWykresu.clear();
+  l.LiczbyPunktowWykresu.clear();
+  std::vector<TZbrojenieObszaru> zestawy;
+  if (!CzytajPlik(w, w.Plik("ZBO", sizeof(TZbrojenieObszaru)), zestawy)) return false;
+  std::vector<TGrubosc> grubosci;
+  if (!CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), grubosci)) return false;
+  if (m < 2) return true;
+  const std::size_t n = 2 * m - 2;
+  l.PunktyWykresu.assign(2 * n, TPunktWykresu{});
+  l.LiczbyPunktowWykresu = {static_cast<std::int32_t>(n), static_cast<std::int32_t>(n)};
+  std::vector<double> stacje(m, 0);
+  for (std::size_t k = 1; k < m; ++k) {
+    const Punkt3 a = SrodekPlaskiego(w, Z[k - 1]), b = SrodekPlaskiego(w, Z[k]);
+    stacje[k] = stacje[k - 1] + std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +
+                                          (b[2] - a[2]) * (b[2] - a[2]));
+  }
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const int d = std::clamp<int>(l.SkladowaWykresu, 1, 2);
+  for (std::size_t j = 0; j + 1 < m; ++j) {
+    const std::int32_t e = Z[j];
+    TZbrojeniePlyty z{};
+    if (e >= 1 && static_cast<std::size_t>(e) <= s.ZbrojenieWPunktach.size()) z = s.ZbrojenieWPunktach[e - 1];
+    const std::size_t g = e >= 1 && static_cast<std::size_t>(e) <= w.ElementyPlaskie.size()
+                              ? static_cast<std::size_t>(w.ElementyPlaskie[e - 1].Grubosc)
+                              : 0;
+    const double h = g >= 1 && g <= grubosci.size() ? grubosci[g - 1].h : 0;
+    // The bars of the element's own record while the required steel is not
+    // shown and the face needs some; else those of its design set.
+    auto strona = [&](int warstwa, double& srednica) {
+      const std::size_t i = static_cast<std::size_t>(warstwa - 1);
+      double sr = z.Srednice[i], otulina = z.Otuliny[i];
+      if ((s.Menu.NiezbedneZbr || !(z.Pola[i] > 0)) && z.Miejsce >= 1 && z.Miejsce <= zestawy.size())
+        sr = zestawy[z.Miejsce - 1].Srednica[i], otulina = zestawy[z.Miejsce - 1].Otulina[i];
+      srednica = sr;
+      return WartoscZbrojeniaElementu(w, z, warstwa, h, otulina, sr);
+    };
+    double dDol = 0, dGora = 0;
+    const double dol = strona(d, dDol), gora = strona(d + 2, dGora);
+    TPunktWykresu* p = &l.PunktyWykresu[2 * j];
+    TPunktWykresu* q = &l.PunktyWykresu[n + 2 * j];
+    p[0] = {stacje[j], -dol, dDol};
+    p[1] = {stacje[j + 1], -dol, 0};
+    q[0] = {stacje[j], gora, dGora};
+    q[1] = {stacje[j + 1], gora, dGora};
+  }
+  return true;
+}
+
+std::uint8_t KierunekLiniiZbrojenia(const Wyniki& w) {
+  const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  const TypModeluZadania t = w.TypModelu();
+  const bool tarcza = t == TypModeluZadania::Tarcza || (t == TypModeluZadania::Powloka && !m.StanPlytowy);
+  if (tarcza) return m.TarczaY ? 2 : 1;
+  return m.PlytaDY || m.PlytaGY ? 2 : 1;
+}
+
 bool SprawdzLinieElementow(Wyniki& w) {
   TLinieWykresu& l = w.LinieWykresu;
   std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
@@ -259,6 +320,8 @@ bool CzytajLinieWykresu(Wyniki& w, std::int32_t a) {
       return CzytajLinieSilPoprzecznych(w, a);
     case RodzajLinii::Naprezenia:
       return CzytajLinieNaprezen(w, a);
+    case RodzajLinii::Zbrojenie:
+      return CzytajLinieZbrojenia(w);
     case RodzajLinii::Odksztalcenia:
       return CzytajLinieOdksztalcen(w);
   }
