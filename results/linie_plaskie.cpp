@@ -13,6 +13,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/linie_wykresu.h"
 #include "results/obwiednia.h"
+#include "results/rysunki/powierzchnie.h"
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
 #include "results/warstwy_plaskie.h"
@@ -22,20 +23,52 @@ namespace qd6::wyniki {
 
 namespace {
 
-// The shown variant, the envelope's side and the active layer as they were;
-// restored when the reading ends.
+// The shown variant, the envelope's side, the active layer and the design
+// values switch as they were; restored when the reading ends. The services
+// are read for characteristic values: a diagram applies its own factors.
 struct ZachowanyStan {
   Wyniki& w;
   std::int32_t wariant;
-  bool maks, tarczowe;
+  bool maks, tarczowe, obliczeniowe;
   explicit ZachowanyStan(Wyniki& w_)
-      : w(w_), wariant(w_.BiezacyWariant), maks(w_.Menu.MaxObw), tarczowe(w_.Warstwa.SilyTarczowe) {}
+      : w(w_),
+        wariant(w_.BiezacyWariant),
+        maks(w_.Menu.MaxObw),
+        tarczowe(w_.Warstwa.SilyTarczowe),
+        obliczeniowe(w_.Menu.ObliczenWar) {
+    w.Menu.ObliczenWar = false;
+  }
   ~ZachowanyStan() {
     w.BiezacyWariant = wariant;
     w.Menu.MaxObw = maks;
     w.Warstwa.SilyTarczowe = tarczowe;
+    w.Menu.ObliczenWar = obliczeniowe;
   }
 };
+
+// How a diagram turns a characteristic value of a variant into a design
+// value. No diagram takes the dynamic factor.
+enum class MnozenieWykresu {
+  Momenty,   // PN-B by the value's sign; PN-EN: the permanent factor of a permanent variant, else the variable one
+  WgZnaku,   // PN-B by the value's sign under either code (membrane forces, stresses)
+  Dodatnie,  // the PN-B (+) factor whatever the sign (transverse forces)
+};
+
+// The factor of value x of variant v by "Obliczeniowe" as it stood before
+// the reading, and by "Charakterystyczne" for the transverse forces.
+double MnoznikWykresu(const Wyniki& w, bool obliczeniowe, int v, double x, MnozenieWykresu m) {
+  if (v < 1) return 1.0;
+  if (m == MnozenieWykresu::Dodatnie) return w.Menu.CharakterWar ? 1.0 : MnoznikPNB(w, v, 1.0);
+  if (!obliczeniowe) return 1.0;
+  if (m == MnozenieWykresu::Momenty && w.Menu.WgPNEN) {
+    const bool staly = v <= static_cast<int>(w.AtrybutyWariantow.size()) && w.AtrybutyWariantow[v - 1] == AtrStaly;
+    const TWspolczynnikiEN e = v <= static_cast<int>(w.MnoznikiWariantowEN.size())
+                                   ? w.MnoznikiWariantowEN[v - 1]
+                                   : TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7};
+    return staly ? std::fabs(e.GammaStale) : e.GammaZmienne;
+  }
+  return MnoznikPNB(w, v, x);
+}
 
 // Fills the newest line (or the pair) by the selector a: for a variant
 // `wartosc(e, 0)` with that variant shown, for the envelope `wartosc(e, 1)`
@@ -76,11 +109,16 @@ double SkladowaSil(const std::array<double, 3>& A, int c) {
 bool CzytajLinieSil(Wyniki& w, std::int32_t a, bool tarczowe) {
   const int c = w.LinieWykresu.SkladowaWykresu;
   const DaneGrubosci d = CzytajDaneGrubosci(w);
+  const bool obliczeniowe = w.Menu.ObliczenWar;
+  const MnozenieWykresu m = tarczowe ? MnozenieWykresu::WgZnaku : MnozenieWykresu::Momenty;
   return WypelnijLinie(w, a, [&](int e, int strona) {
     w.Warstwa.SilyTarczowe = tarczowe;
     std::array<double, 3> A{}, B{};
     const double h = tarczowe ? GruboscElementu(w, e) : d.Grubosc(w.ElementyPlaskie[e - 1].Grubosc);
     SilyPlaskieWPunkcie(w, e, false, 0, h, A, B);
+    const int v = w.BiezacyWariant;
+    if (v >= 1)
+      for (double& x : A) x *= MnoznikWykresu(w, obliczeniowe, v, x, m);
     return SkladowaSil(strona < 0 ? B : A, c);
   });
 }
@@ -97,7 +135,7 @@ bool CzytajLinieSilPoprzecznych(Wyniki& w, std::int32_t a) {
   const std::size_t c = static_cast<std::size_t>(std::clamp<int>(w.LinieWykresu.SkladowaWykresu, 1, 3) - 1);
   return WypelnijLinie(w, a, [&](int e, int strona) {
     const int v = w.BiezacyWariant;
-    if (v >= 1) return SilyTnaceWariantu(w, e, v)[c] * MnoznikTnacych(w, v);
+    if (v >= 1) return SilyTnaceWariantu(w, e, v)[c] * MnoznikWykresu(w, false, v, 1.0, MnozenieWykresu::Dodatnie);
     // The envelope of the three values over every variant, led by none.
     const int V = std::max(0, w.LiczbaWariantow());
     w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
@@ -121,13 +159,15 @@ bool CzytajLinieNaprezen(Wyniki& w, std::int32_t a) {
   const bool p = Przestrzenne(w.TypModelu());
   const int i = p ? (c >= 1 && c <= 10 ? kPrzestrzenne[c] : -1) : (c >= 1 && c <= 7 ? kPlaskie[c] : -1);
   if (i < 0) return false;
+  const bool obliczeniowe = w.Menu.ObliczenWar;
   return WypelnijLinie(w, a, [&](int e, int strona) {
     double wsp = 0, fx = 0, fy = 0, fxy = 0;
     CzynnikiLicaElementu(w, e, wsp, fx, fy, fxy);
     w.Menu.MaxObw = strona >= 0;
     std::array<double, 11> s{};
     NaprezeniaPlaskieWPunkcie(w, e, false, 0, wsp, fx, fy, fxy, s);
-    return s[static_cast<std::size_t>(i)];
+    const double x = s[static_cast<std::size_t>(i)];
+    return x * MnoznikWykresu(w, obliczeniowe, w.BiezacyWariant, x, MnozenieWykresu::WgZnaku);
   });
 }
 
@@ -145,6 +185,66 @@ bool CzytajLinieOdksztalcen(Wyniki& w) {
     linia[k].Wartosc = e < O.size() ? O[e][static_cast<std::size_t>(c - 1)] : 0;
   }
   return true;
+}
+
+bool CzytajLinieZbrojenia(Wyniki& w) {
+  TLinieWykresu& l = w.LinieWykresu;
+  const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
+  const std::size_t m = Z.size();
+  l.PunktyWykresu.clear();
+  l.LiczbyPunktowWykresu.clear();
+  std::vector<TZbrojenieObszaru> zestawy;
+  if (!CzytajPlik(w, w.Plik("ZBO", sizeof(TZbrojenieObszaru)), zestawy)) return false;
+  std::vector<TGrubosc> grubosci;
+  if (!CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), grubosci)) return false;
+  if (m < 2) return true;
+  const std::size_t n = 2 * m - 2;
+  l.PunktyWykresu.assign(2 * n, TPunktWykresu{});
+  l.LiczbyPunktowWykresu = {static_cast<std::int32_t>(n), static_cast<std::int32_t>(n)};
+  std::vector<double> stacje(m, 0);
+  for (std::size_t k = 1; k < m; ++k) {
+    const Punkt3 a = SrodekPlaskiego(w, Z[k - 1]), b = SrodekPlaskiego(w, Z[k]);
+    stacje[k] = stacje[k - 1] + std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +
+                                          (b[2] - a[2]) * (b[2] - a[2]));
+  }
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const int d = std::clamp<int>(l.SkladowaWykresu, 1, 2);
+  for (std::size_t j = 0; j + 1 < m; ++j) {
+    const std::int32_t e = Z[j];
+    TZbrojeniePlyty z{};
+    if (e >= 1 && static_cast<std::size_t>(e) <= s.ZbrojenieWPunktach.size()) z = s.ZbrojenieWPunktach[e - 1];
+    const std::size_t g = e >= 1 && static_cast<std::size_t>(e) <= w.ElementyPlaskie.size()
+                              ? static_cast<std::size_t>(w.ElementyPlaskie[e - 1].Grubosc)
+                              : 0;
+    const double h = g >= 1 && g <= grubosci.size() ? grubosci[g - 1].h : 0;
+    // The bars of the element's own record while the required steel is not
+    // shown and the face needs some; else those of its design set.
+    auto strona = [&](int warstwa, double& srednica) {
+      const std::size_t i = static_cast<std::size_t>(warstwa - 1);
+      double sr = z.Srednice[i], otulina = z.Otuliny[i];
+      if ((s.Menu.NiezbedneZbr || !(z.Pola[i] > 0)) && z.Miejsce >= 1 && z.Miejsce <= zestawy.size())
+        sr = zestawy[z.Miejsce - 1].Srednica[i], otulina = zestawy[z.Miejsce - 1].Otulina[i];
+      srednica = sr;
+      return WartoscZbrojeniaElementu(w, z, warstwa, h, otulina, sr);
+    };
+    double dDol = 0, dGora = 0;
+    const double dol = strona(d, dDol), gora = strona(d + 2, dGora);
+    TPunktWykresu* p = &l.PunktyWykresu[2 * j];
+    TPunktWykresu* q = &l.PunktyWykresu[n + 2 * j];
+    p[0] = {stacje[j], -dol, dDol};
+    p[1] = {stacje[j + 1], -dol, 0};
+    q[0] = {stacje[j], gora, dGora};
+    q[1] = {stacje[j + 1], gora, dGora};
+  }
+  return true;
+}
+
+std::uint8_t KierunekLiniiZbrojenia(const Wyniki& w) {
+  const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  const TypModeluZadania t = w.TypModelu();
+  const bool tarcza = t == TypModeluZadania::Tarcza || (t == TypModeluZadania::Powloka && !m.StanPlytowy);
+  if (tarcza) return m.TarczaY ? 2 : 1;
+  return m.PlytaDY || m.PlytaGY ? 2 : 1;
 }
 
 bool SprawdzLinieElementow(Wyniki& w) {
@@ -220,6 +320,8 @@ bool CzytajLinieWykresu(Wyniki& w, std::int32_t a) {
       return CzytajLinieSilPoprzecznych(w, a);
     case RodzajLinii::Naprezenia:
       return CzytajLinieNaprezen(w, a);
+    case RodzajLinii::Zbrojenie:
+      return CzytajLinieZbrojenia(w);
     case RodzajLinii::Odksztalcenia:
       return CzytajLinieOdksztalcen(w);
   }

@@ -27,7 +27,16 @@ constexpr std::int32_t LiniaPara = 0;
 
 // What the lines of a diagram hold: node results (displacements,
 // reactions) or the results of plane elements, one point per element.
-enum class RodzajLinii : std::uint8_t { Ugiecia, Reakcje, Momenty, SilyTarczowe, SilyPoprzeczne, Naprezenia, Odksztalcenia };
+enum class RodzajLinii : std::uint8_t {
+  Ugiecia,
+  Reakcje,
+  Momenty,
+  SilyTarczowe,
+  SilyPoprzeczne,
+  Naprezenia,
+  Odksztalcenia,
+  Zbrojenie
+};
 
 struct TLinieWykresu {
   std::vector<TPunktWykresu> PunktyWykresu;
@@ -113,6 +122,18 @@ bool CzytajLinieNaprezen(Wyniki& w, std::int32_t a);
 // The strains of the shown variant (component k of the element's strains);
 // the envelope has none, its line stays at zero.
 bool CzytajLinieOdksztalcen(Wyniki& w);
+// The reinforcement of direction k (1 X, 2 Y) along the path as steps:
+// segment j between the centres of elements j and j+1 carries element j's
+// value on both its points, the bottom face negated in the first line and
+// the top face in the second (2m−2 points each), the bar diameter in the
+// third real (on the first point of each step in the first line, on both
+// in the second). The value is the one the reinforcement map shows. False
+// after the message when the design sets cannot be read.
+bool CzytajLinieZbrojenia(Wyniki& w);
+// The direction a reinforcement diagram takes from the layer shown: a
+// wall's "Kierunek Y" or a plate's Y layers give 2, else 1; a shell by its
+// bending or membrane state.
+std::uint8_t KierunekLiniiZbrojenia(const Wyniki& w);
 
 // Checks that consecutive elements of the path share a node and gives each
 // element its width along the path (SzerokosciElementowWykresu; 0.3 each in

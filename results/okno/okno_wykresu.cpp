@@ -129,6 +129,9 @@ std::vector<std::pair<std::string, int>> SkladowePlaskie(const Wyniki& w) {
         if (!powloka || wariant || BajtNaglowka(w.NaglowekZadania, OgWiodacaNaprezen) != 0) s.push_back({"- sRed -", 7});
       }
       break;
+    case RodzajLinii::Zbrojenie:
+      s = {{"- X -", 1}, {"- Y -", 2}};
+      break;
     case RodzajLinii::Odksztalcenia:
       s = {{"- e X -", 1}, {"- e Y -", 2}, {"- e Z -", 3}, {"gamma", 4}, {"- e 1 -", 5}, {"- e 2 -", 6}};
       break;
@@ -192,6 +195,18 @@ std::pair<std::string, std::string> TytulPlaski(const Wyniki& w, int k, bool zeS
                  : w.Plaskie.Menu.Strona == StronaPowloki::Minus ? " (dla strony ujemnej)"
                                                                  : " (stan tarczowy)";
       return {tytul, "[MPa]"};
+    }
+    case RodzajLinii::Zbrojenie: {
+      // The unit of the reinforcement shown: the last of the show items
+      // that applies.
+      const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+      std::string j;
+      if (m.MomentyZelb) j = "[kNm/m]";
+      if (m.PolaZbrojenia) j = "[mm2/m]";
+      if (m.LiczbyWkladek) j = "[szt/m]";
+      if (m.RozstawWkladek) j = "[mm]";
+      if (m.ProcentZbr) j = "[%]";
+      return {k == 1 ? "Zbrojenie X" : "Zbrojenie Y", j};
     }
     default:
       return {"Odkształcenia", ""};
@@ -547,12 +562,19 @@ void TFormWykres::FormActivate() {
   wycisz_ = false;
   // Overlays of variants and of components: for a variant in statics.
   const bool wariant = !Obwiednia(w) && w.Menu.Statyka;
+  // Reinforcement belongs to no variant: no variant list and no overlays;
+  // a mean is not offered for its steps.
+  const bool zbrojenie = l.Rodzaj == RodzajLinii::Zbrojenie;
+  LabelWar.SetVisible(!zbrojenie);
+  ComboBoxWar.SetVisible(!zbrojenie);
   // The mean of a line: not of reactions (they have "Jednostkowo").
-  CheckBoxSred.SetVisible(!l.Reakcje);
-  if (l.Reakcje && CheckBoxSred.Checked()) CheckBoxSred.SetChecked(false);
+  CheckBoxSred.SetVisible(!l.Reakcje && !zbrojenie);
+  if ((l.Reakcje || zbrojenie) && CheckBoxSred.Checked()) CheckBoxSred.SetChecked(false);
   const bool srednie = CheckBoxSred.Checked();
-  CheckBoxWar.SetVisible(wariant && ComboBoxWar.Items().Count() >= 2 && !CheckBoxJedn.Checked() && !srednie);
-  CheckBoxSklad.SetVisible(wariant && ComboBoxSklad.Items().Count() >= 2 && !srednie && NakladanieSkladowych());
+  CheckBoxWar.SetVisible(wariant && !zbrojenie && ComboBoxWar.Items().Count() >= 2 && !CheckBoxJedn.Checked() &&
+                         !srednie);
+  CheckBoxSklad.SetVisible(wariant && !zbrojenie && ComboBoxSklad.Items().Count() >= 2 && !srednie &&
+                           NakladanieSkladowych());
   PanelSred.SetVisible(srednie && SrednieWazone());
   RysujWykres();
   ButtonOK.SetFocus();

@@ -13,6 +13,7 @@
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/panel_powloki_okna.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/przebiegi.h"
 #include "results/reakcje.h"
@@ -78,12 +79,15 @@ bool WyznaczWykresLinii(Wyniki& w) {
   l.Wyczysc();
   const std::int32_t m = static_cast<std::int32_t>(w.Rysunek.ZbiorWyboru.size());
   const bool obw = w.BiezacyWariant < 1;
-  // Strains have no envelope: one line whatever is shown.
-  const bool para = obw && w.Menu.Statyka && w.Menu.RazemObw && l.Rodzaj != RodzajLinii::Odksztalcenia;
+  // Strains have no envelope: one line whatever is shown; reinforcement
+  // makes its own pair of step lines.
+  const bool zbrojenie = l.Rodzaj == RodzajLinii::Zbrojenie;
+  const bool para = obw && w.Menu.Statyka && w.Menu.RazemObw && l.Rodzaj != RodzajLinii::Odksztalcenia && !zbrojenie;
   l.DodajLinie(m, para);
   if (l.Rodzaj == RodzajLinii::Naprezenia || l.Rodzaj == RodzajLinii::Odksztalcenia) l.SkladowaWykresu = 1;
+  if (zbrojenie) l.SkladowaWykresu = KierunekLiniiZbrojenia(w);
   if (l.SkladowaWykresu == 0) l.SkladowaWykresu = PierwszaSkladowaLinii(w);
-  if (l.Plaska() && !SprawdzLinieElementow(w)) {
+  if (l.Plaska() && !zbrojenie && !SprawdzLinieElementow(w)) {
     l.Wyczysc();
     return false;
   }
@@ -248,7 +252,8 @@ std::string TytulWykresu(RodzajLinii r) {
 }  // namespace
 
 void WykresyPlaskieClick(Wyniki& w, TFormWyniki& f, RodzajLinii rodzaj) {
-  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Momenty/Wykres");
+  const bool zbrojenie = rodzaj == RodzajLinii::Zbrojenie;
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, zbrojenie ? "Zbrojenie/Wykres" : "Momenty/Wykres");
   // The diagram is read on the model as it stands.
   if (w.Warstwa.ModelUgiety && f.Powierzchnie) f.Powierzchnie->WylaczModeleUgiete();
   // A running course pick gives way; its lines are dropped.
@@ -256,7 +261,9 @@ void WykresyPlaskieClick(Wyniki& w, TFormWyniki& f, RodzajLinii rodzaj) {
   p.WyborLiniiPrzebiegu = false;
   p.PunktyPrzebiegu.clear();
   p.PunktyLiniiPrzebiegu.clear();
-  NowyWyborLiniiWykresu(w, f, false, TytulWykresu(rodzaj) + "- wybierz linie");
+  NowyWyborLiniiWykresu(w, f, false,
+                        zbrojenie ? "Wykres zbrojenia - wybierz odcinek" : TytulWykresu(rodzaj) + "- wybierz linie");
+  if (zbrojenie && f.Powierzchnie && f.Powierzchnie->Powloka) f.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
   TLinieWykresu& l = w.LinieWykresu;
   l.Rodzaj = rodzaj;
   StanWyboru& s = w.WarstwyPretow.Wybor;
@@ -266,6 +273,8 @@ void WykresyPlaskieClick(Wyniki& w, TFormWyniki& f, RodzajLinii rodzaj) {
   for (ui::MenuItem* m : {&f.UsunStareOdc, &f.OknoWybor, &f.WielokatWybor, &f.PlaszczWybor}) m->SetVisible(false);
   for (ui::MenuItem* m : {&f.OdcinekWybor, &f.LamanaWybor, &f.LukWybor, &f.OdchylkaWybor, &f.ZakonczWybor})
     m->SetVisible(true);
+  // A reinforcement diagram runs along a segment or an arc.
+  if (zbrojenie) f.LamanaWybor.SetVisible(false);
   f.LukWybor.SetChecked(false);
   // The elements the path may take are marked.
   const std::vector<std::uint8_t> m = WybieralneLinii(w);

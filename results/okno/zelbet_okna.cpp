@@ -32,6 +32,8 @@
 #include "results/listy/otwieracze.h"
 #include "results/opis_wariantu.h"
 #include "results/odswiezanie.h"
+#include "results/linie_wykresu.h"
+#include "results/okno/okno_wykresu.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warianty.h"
@@ -230,6 +232,10 @@ void ZelbetOkna::DodajPozycjeJakPokazac() {
       Okno.PaintBoxSzkicPaint();
     };
   }
+  // The reinforcement along a picked line, in the diagram window.
+  Dodaj(jak, "Wykresy", "Wykresy", 0)->OnClick = [this](ui::Component*) {
+    WykresyPlaskieClick(w_, Okno, RodzajLinii::Zbrojenie);
+  };
   // The numbers of elements with provided steel without their hatching;
   // the choice is kept between runs (a first run takes it as set).
   bool bez = true;

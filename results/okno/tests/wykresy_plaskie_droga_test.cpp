@@ -5,6 +5,7 @@
 // clicked and the path clicked on the picture. The picked elements, the
 // stations, the element widths and the values of the diagram window
 // against Navier's series and hand geometry.
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -32,6 +33,22 @@ class WykresyPlaskie : public PlytaWOknie {
   void Odcinek(double y) {
     Klik(Ekran(0.1, y));
     Klik(Ekran(5.9, y));
+  }
+  // The plate layer of a menu ("Mom", "Sig" with the bottom σX, "Tnace")
+  // shown and its "Wykresy" clicked.
+  void WykresWarstwy(TFormWyniki& f, const std::string& m) {
+    if (m == "Mom") f.SpeedButtonMomenty.Click();
+    if (m == "Tnace") f.SpeedButtonTnace.Click();
+    if (m == "Sig") {
+      f.SpeedButtonNaprezenia.Click();
+      P().Sig.Pozycja("DolPlyty")->Click();
+      P().Sig.Pozycja("sigmaX")->Click();
+    }
+    wyniki::MenuWarstwyPlaskiej& menu = m == "Mom" ? P().Mom : m == "Sig" ? P().Sig : P().Tnace;
+    ui::MenuItem* p = menu.Pozycja(m == "Mom" ? "WykresyMom" : m == "Sig" ? "WykresySig" : "WykresyT");
+    ASSERT_NE(p, nullptr);
+    p->Click();
+    ASSERT_TRUE(wyniki::Stan().LinieWykresu.WyborLiniiWykresu);
   }
   static std::vector<std::string> Pozycje(const ui::ComboBox& c) {
     std::vector<std::string> p;
@@ -72,17 +89,7 @@ TEST_F(WykresyPlaskie, DiagramAlongARowFollowsNavier) {
   f.CharakterWar.Click();
   for (const PrzypadekWykresu& c : przypadki) {
     SCOPED_TRACE(std::string(c.pozycja) + " " + c.tytul);
-    wyniki::MenuWarstwyPlaskiej& m = std::string(c.menu) == "Mom" ? P().Mom : std::string(c.menu) == "Sig" ? P().Sig : P().Tnace;
-    if (std::string(c.menu) == "Mom") f.SpeedButtonMomenty.Click();
-    if (std::string(c.menu) == "Tnace") f.SpeedButtonTnace.Click();
-    if (std::string(c.menu) == "Sig") {
-      f.SpeedButtonNaprezenia.Click();
-      P().Sig.Pozycja("DolPlyty")->Click();
-      P().Sig.Pozycja("sigmaX")->Click();
-    }
-    ASSERT_NE(m.Pozycja(c.pozycja), nullptr);
-    m.Pozycja(c.pozycja)->Click();
-    ASSERT_TRUE(w.LinieWykresu.WyborLiniiWykresu);
+    ASSERT_NO_FATAL_FAILURE(WykresWarstwy(f, c.menu));
     Odcinek(2.75);
     TFormWykres* d = Okno();
     ASSERT_NE(d, nullptr);
@@ -306,6 +313,150 @@ TEST_F(WykresyPlaskie, AnArcPicksTheElementsAlongIt) {
     const double a = std::atan2(s[1] - c, c - s[0]);
     EXPECT_GE(a, kat - 0.3) << "in order along the arc";
     kat = std::max(kat, a);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// Design values of the diagrams. A diagram of a variant in design values
+// over the same diagram in characteristic values, point by point, is the
+// factor its layer takes: the ratio is exact whatever the mesh gives.
+class WykresyObliczeniowe : public WykresyPlaskie {
+ protected:
+  // Variant 1 the whole weight, permanent, variant 2 half of it, variable;
+  // their PN-B factors (+), (−) and dynamic as given.
+  void StalyIZmiennyZMnoznikami(int os, const std::array<float, 3>& f1, const std::array<float, 3>& f2) {
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.Nazwa.Ustaw("Ciężar własny");
+    s1.Grawitacja[os] = -1;
+    s1.Atrybut = Staly;
+    s2.Nazwa.Ustaw("Użytkowe");
+    s2.Grawitacja[os] = -0.5;
+    s2.Atrybut = Zmienny;
+    for (int k = 0; k < 3; ++k) s1.Mnoznik[k] = f1[static_cast<std::size_t>(k)], s2.Mnoznik[k] = f2[static_cast<std::size_t>(k)];
+    Schematy({s1, s2});
+  }
+  // Design values with the dynamic factor ticked, as the maps take it.
+  void ObliczenioweZDynamicznym(TFormWyniki& f) {
+    f.ObliczenWar.Click();
+    ASSERT_TRUE(f.WspDynamiczny.Visible());
+    if (!f.WspDynamiczny.Checked()) f.WspDynamiczny.Click();
+    ASSERT_TRUE(wyniki::Stan().Menu.WspDynamiczny && wyniki::Stan().Menu.ObliczenWar);
+  }
+  // The values of the open diagram for variant v (1-based), in design or
+  // characteristic values, chosen in the diagram window.
+  std::vector<double> Wartosci(int v, bool obliczeniowe) {
+    TFormWykres* d = Okno();
+    EXPECT_NE(d, nullptr);
+    if (!d) return {};
+    d->ComboBoxWar.UserSelect(v - 1);
+    (obliczeniowe ? d->RadioButtonOblicz : d->RadioButtonChar).Click();
+    std::vector<double> p;
+    for (const wyniki::TPunktWykresu& q : wyniki::Stan().LinieWykresu.PunktyWykresu) p.push_back(q.Wartosc);
+    return p;
+  }
+  // Each design value over its characteristic one (values near zero left
+  // out), for both variants: the factors f1 and f2.
+  void Stosunki(double f1, double f2, int ile) {
+    for (int v = 1; v <= 2; ++v) {
+      SCOPED_TRACE("wariant " + std::to_string(v));
+      const std::vector<double> c = Wartosci(v, false), o = Wartosci(v, true);
+      ASSERT_EQ(c.size(), static_cast<std::size_t>(ile));
+      ASSERT_EQ(o.size(), c.size());
+      int porownane = 0;
+      for (std::size_t k = 0; k < c.size(); ++k) {
+        if (std::fabs(c[k]) < 1e-6) continue;
+        EXPECT_NEAR(o[k] / c[k], v == 1 ? f1 : f2, 1e-5) << k << ": " << o[k] << " / " << c[k];
+        ++porownane;
+      }
+      EXPECT_GT(porownane, ile / 2);
+    }
+  }
+};
+
+// The simply supported plate, variant 1 (+) 1.1, (−) 0.9, dynamic 1.5 and
+// variant 2 (+) 1.3, (−) 0.8, dynamic 2. Along the row at y = 2.75 m the
+// moments mX and the bottom stresses σX are positive and take the (+)
+// factor alone, without the dynamic one; the transverse force qX changes
+// sign at the middle and takes the (+) factor on both sides. Under
+// "Wg PN-EN" the moments take γG = 1.35 of the permanent variant and
+// γQ = 1.5 of the variable one (the default EN factors), while the
+// stresses and transverse forces keep their PN-B factors.
+TEST_F(WykresyObliczeniowe, PlateDiagramsTakeTheFactorsOfTheirLayer) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  StalyIZmiennyZMnoznikami(2, {1.1f, 0.9f, 1.5f}, {1.3f, 0.8f, 2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  ASSERT_NO_FATAL_FAILURE(ObliczenioweZDynamicznym(f));
+  struct Warstwa {
+    const char* menu;
+    double pnb1, pnb2, en1, en2;
+  };
+  const Warstwa warstwy[] = {{"Mom", 1.1, 1.3, 1.35, 1.5}, {"Sig", 1.1, 1.3, 1.1, 1.3}, {"Tnace", 1.1, 1.3, 1.1, 1.3}};
+  for (bool en : {false, true}) {
+    if (en) f.WgPNEN.Click();
+    ASSERT_EQ(w.Menu.WgPNEN, en);
+    for (const Warstwa& c : warstwy) {
+      SCOPED_TRACE(std::string(c.menu) + (en ? " PN-EN" : " PN-B"));
+      ASSERT_NO_FATAL_FAILURE(WykresWarstwy(f, c.menu));
+      Odcinek(2.75);
+      ASSERT_NE(Okno(), nullptr);
+      if (std::string(c.menu) == "Tnace") {
+        const std::vector<double> q = Wartosci(1, false);
+        ASSERT_EQ(q.size(), static_cast<std::size_t>(kN));
+        ASSERT_GT(q.front(), 0);
+        ASSERT_LT(q.back(), 0) << "both signs along the row";
+      }
+      ASSERT_NO_FATAL_FAILURE(Stosunki(en ? c.en1 : c.pnb1, en ? c.en2 : c.pnb2, kN));
+      Okno()->ButtonOK.Click();
+      f.SpeedButtonZakoncz.Click();
+    }
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The wall column under its weight, variant 1 (+) 1.2, (−) 0.9, dynamic
+// 1.5 and variant 2 (+) 1.5, (−) 1.1, dynamic 2: up the left column ny and
+// σy are compressive and take the (−) factor, 0.9 and 1.1, with no dynamic
+// factor, under "Wg PN-B" and under "Wg PN-EN" alike.
+TEST_F(WykresyObliczeniowe, WallDiagramsTakeThePnbFactorBySignUnderEitherCode) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  StalyIZmiennyZMnoznikami(1, {1.2f, 0.9f, 1.5f}, {1.5f, 1.1f, 2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  ASSERT_NO_FATAL_FAILURE(ObliczenioweZDynamicznym(f));
+  std::vector<std::int32_t> kolumna;
+  for (int j = 0; j < 4; ++j) kolumna.push_back(ElementW(w, 0.25, 0.5 + j));
+  auto srodek = [&w](std::int32_t e) { return w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1)); };
+  for (bool en : {false, true}) {
+    if (en) f.WgPNEN.Click();
+    ASSERT_EQ(w.Menu.WgPNEN, en);
+    for (bool naprezenia : {false, true}) {
+      SCOPED_TRACE(std::string(naprezenia ? "sigma Y" : "ny") + (en ? " PN-EN" : " PN-B"));
+      if (naprezenia) {
+        f.SpeedButtonNaprezenia.Click();
+        P().Sig.Pozycja("WykresySig")->Click();
+      } else {
+        f.SpeedButtonTnace.Click();
+        ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+        P().Tar.Pozycja("WykresyTar")->Click();
+      }
+      Klik(srodek(kolumna.front()));
+      Klik(srodek(kolumna.back()));
+      ASSERT_NE(Okno(), nullptr);
+      ASSERT_EQ(w.Rysunek.ZbiorWyboru, kolumna);
+      Okno()->ComboBoxSklad.UserSelect(1);
+      const std::vector<double> c = Wartosci(1, false);
+      ASSERT_EQ(c.size(), 4u);
+      // The weight above the lowest centre: ny = −21 kN/m, σy = −0.084 MPa.
+      EXPECT_NEAR(c[0], naprezenia ? -0.084 : -21, naprezenia ? 1e-4 : 0.05);
+      ASSERT_NO_FATAL_FAILURE(Stosunki(0.9, 1.1, 4));
+      Okno()->ButtonOK.Click();
+      f.SpeedButtonZakoncz.Click();
+    }
   }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
