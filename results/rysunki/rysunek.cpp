@@ -301,13 +301,10 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
       }
       break;
     case WarstwaRysunku::Odksztalcenia:
-      // The strains' courses along picked lines; their other presentations
-      // show the model.
-      if (w.Plaskie.Menu.Odksztalcenia == Prezentacja::Przebiegi && !w.Rysunek.ModelSam) {
-        RysujOdksztalcenia(w, c, szerokosc, wysokosc);
-        break;
-      }
-      [[fallthrough]];
+      // The strains in the presentation ticked in their menu: principal
+      // values, maps, isolines, ordinate views, numbers or courses.
+      if (!w.Rysunek.ModelSam) RysujOdksztalcenia(w, c, szerokosc, wysokosc);
+      break;
     case WarstwaRysunku::Rysy:
       if (!w.Rysunek.ModelSam) RysujZarysowanie(w, c, szerokosc, wysokosc);
       break;

@@ -296,6 +296,32 @@ TEST_F(ProfilePlaskie, StrainListOfAPulledStripFollowsHookesLaw) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// The strain map of the pulled strip: every node of the uniform strip
+// takes εx = σ/E = 5 / 30000 = 0.0166667 % (Hooke's law), and the map is
+// the strains' own, not the crack widths of the crack layer.
+TEST_F(ProfilePlaskie, StrainMapOfAPulledStripShowsTheStrains) {
+  ASSERT_NO_FATAL_FAILURE(PasekRozciagany(1000, 0.25));
+  Otworz(false);
+  MenuW(true);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonEps.Click();
+  ASSERT_TRUE(w.Warstwa.Odksztalcenia);
+  okno->CharakterWar.Click();
+  ASSERT_NE(okno->Powierzchnie->Eps, nullptr);
+  wyniki::MenuWarstwyPlaskiej& m = *okno->Powierzchnie->Eps;
+  // The crack menu left at "Szerokości rys", as an earlier look at the
+  // crack widths leaves it.
+  w.ZelbetPlyt.MapaRys.Menu.RysyModelu = false;
+  w.ZelbetPlyt.MapaRys.Menu.RozwarciaRys = true;
+  m.Pozycja("EpsilonX")->Click();
+  m.Pozycja("MapyEps")->Click();
+  okno->PaintBoxSzkicPaint();
+  const double ex = 100 * 5.0 / 30000;
+  const auto& v = w.Plaskie.WartosciMapy;
+  ASSERT_GT(v.size(), 1u);
+  for (std::size_t n = 1; n < v.size(); ++n) EXPECT_NEAR(v[n], ex, 2e-6) << n;
+}
+
 // "Pełna lista" of the strain read-out on the pulled strip under
 // F = 1000 kN (variant 1) and 500 kN (variant 2): εx = σ/E = 0.0166667 %
 // and 0.0083333 %, εy = −ν εx (ν = 0.25), and the third strain of the
