@@ -105,6 +105,9 @@ bool ZapiszElementy(Solver& s, int neq, int band, int nrhs) {
   s.rownania.BAND = band;
   s.rownania.NRHS = nrhs;
   s.rownania.pamiec = 64ull << 30;  // in memory, whatever else runs on the machine
+  // The band path: the comparison with dpbtrf reads the assembled band rows,
+  // which the sparse path never fills.
+  s.rownania.sciezka = SciezkaRownan::Pasmowa;
   s.elementy.LiczbaElementowPostepu = prety;
   return true;
 }
@@ -130,7 +133,10 @@ void BM_PasmoRozwiazania(benchmark::State& state) {
     state.ResumeTiming();
 
     auto t0 = std::chrono::steady_clock::now();
-    if (!AgregujMacierzSztywnosci(s)) state.SkipWithError("assembly failed");
+    if (!AgregujMacierzSztywnosci(s)) {
+      state.SkipWithError("assembly failed");
+      break;
+    }
     const double tAgr = Sekundy(t0);
 
     state.PauseTiming();
@@ -151,7 +157,10 @@ void BM_PasmoRozwiazania(benchmark::State& state) {
     t0 = std::chrono::steady_clock::now();
     const int kod = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno()).Kod();
     const double tRoz = Sekundy(t0);
-    if (kod > 0) state.SkipWithError("singular");
+    if (kod > 0) {
+      state.SkipWithError("singular");
+      break;
+    }
 
     t0 = std::chrono::steady_clock::now();
     int info = 0;
