@@ -14,6 +14,7 @@
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_otwory.h"
+#include "results/design/stal_forma_przewiazki.h"
 #include "results/design/stal_forma_wspolne.h"
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/wymiarowanie_wspolne.h"
@@ -368,6 +369,7 @@ void TFormWymiarSt::PodlaczPrzyciski() {
   SpeedButtonPsi.OnClick = [this](ui::Component*) { SpeedButtonPsiClick(); };
   SpeedButtonOtwory.OnClick = [this](ui::Component*) { SpeedButtonOtworyClick(); };
   SpeedButtonKlasaSt.OnClick = [this](ui::Component*) { SpeedButtonKlasaStClick(); };
+  SpeedButtonPrzewiazki.OnClick = [this](ui::Component*) { SpeedButtonPrzewiazkiClick(); };
   CheckBoxRezerwa.OnClick = [this](ui::Component*) { w_.Stal.ZmianaDanychStali = true; };
   CheckBoxPelna.OnClick = [this](ui::Component*) {
     w_.Stal.RaportPelny = CheckBoxPelna.Checked();
@@ -874,8 +876,13 @@ void TFormWymiarSt::PokazWariantIDaneOsobne(std::int32_t pierwszy) {
   // Built-up sections.
   if (k > 100 && k != 242) {
     LabelLx.SetVisible(true);
-    if ((k != 121 && k != 141 && k != 142) || s.OpisPrzekrojuStali.LiczbaGalezi != 1)
+    if ((k != 121 && k != 141 && k != 142) || s.OpisPrzekrojuStali.LiczbaGalezi != 1) {
       SpeedButtonPrzewiazki.SetVisible(true);
+      // A built-up section whose ties were never described asks for them
+      // before anything else.
+      const TPrzewiazki& p = s.OpisPrzekrojuStali.Przewiazki;
+      if (p.Rodzaj == 0 && p.Wartosc1 == 0) SpeedButtonPrzewiazkiClick();
+    }
   }
 }
 
@@ -1222,6 +1229,19 @@ void TFormWymiarSt::SpeedButtonOtworyClick() {
       r.en->Oslabienie.Ustaw(Tekst4(FormatujLiczbe(w_.Liczby, 0, s.OslabienieOtworami)));
   }
   EditOtwory.SetText(F(w_, 0, s.OslabienieOtworami) + "%");
+}
+
+// The battens dialog opens over the middle of the drawing rather than at
+// the dialogs' place, and writes the section file itself.
+void TFormWymiarSt::SpeedButtonPrzewiazkiClick() {
+  TFormPrzewiazki f(w_);
+  PrzygotujDialog(w_, f);
+  if (w_.Stal.Okno.PolowaSzkicu) {
+    const ui::TPoint p = w_.Stal.Okno.PolowaSzkicu();
+    f.SetLeft(p.X);
+    f.SetTop(p.Y);
+  }
+  f.ShowModal();
 }
 
 void TFormWymiarSt::SpeedButtonKlasaStClick() {

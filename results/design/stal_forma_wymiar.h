@@ -159,6 +159,7 @@ class TFormWymiarSt : public ui::Form {
   // the first bar's record and into the field.
   void SpeedButtonOtworyClick();
   void SpeedButtonKlasaStClick();
+  void SpeedButtonPrzewiazkiClick();
   // The section sketch on any canvas of the paint box's size.
   void RysujPrzekrojStali();
 

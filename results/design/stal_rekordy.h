@@ -122,6 +122,7 @@ QD6_POLE(TDaneStaliPowloki, GammaM0, 104);
 QD6_POLE(TDaneStaliPowloki, Zarezerwowane112, 112);
 
 QD6_ROZMIAR(TPrzewiazki, 32);
+QD6_POLE(TPrzewiazki, Rodzaj, 0);
 QD6_POLE(TPrzewiazki, Wartosc1, 8);
 QD6_POLE(TPrzewiazki, Wartosc2, 16);
 QD6_POLE(TPrzewiazki, Wartosc3, 24);

@@ -25,6 +25,7 @@
 #include "common/rekordy_wynikow.h"
 #include "results/design/stal_rekordy.h"
 #include "results/design/wymiarowanie_stan.h"
+#include "ui/geometria.h"
 
 namespace qd6::wyniki {
 
@@ -185,6 +186,9 @@ struct TOknoStali {
   std::function<bool()> UkladyBelek;                    // "[V] Układy wsp.prętów" ticked
   std::function<void()> PrzelaczUkladyBelek;
   std::function<void(int x, int y)> PokazMenuStali;     // pops the steel menu up
+  // Half the width and half the height of the window's drawing panel,
+  // where the battens dialog opens.
+  std::function<ui::TPoint()> PolowaSzkicu;
   // The list window with a caption and its lines (the sections taken as class 3).
   std::function<void(const std::string& naglowek, const std::vector<std::string>& linie)> PokazListe;
   std::function<void()> RysujWybranePrety;              // highlights the member's bars

@@ -408,6 +408,7 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   };
   os.UstawDostepPrzyciskow = [&f](bool wlacz) { f.UstawDostepPrzyciskow(wlacz); };
   os.PokazMenuStali = [&f](int x, int y) { f.MenuWym.PopupMenuStal.Popup(x, y); };
+  os.PolowaSzkicu = [&f] { return ui::TPoint{f.PanelSzkic.Width() / 2, f.PanelSzkic.Height() / 2}; };
   os.ZmienWariant = [&f] { f.OdswiezWariant(); };
   os.PrzygotujPokazWynikow = [&f] { (void)PrzygotujPokazWynikow(f.w_); };
   os.RysujWybranePrety = [&f] { f.PaintBoxSzkicPaint(); };

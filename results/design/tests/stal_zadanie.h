@@ -48,6 +48,9 @@ struct Profil {
   std::int32_t f = 0, t = 0, v = 0, c = 0;
   double h = 0, b = 0, tw = 0, tf = 0, r = 0;
   double A = 0, Av1 = 0, Av2 = 0, I1 = 0, I2 = 0, W1 = 0, W2 = 0, Wpl1 = 0, Wpl2 = 0, It = 0, Iw = 0;
+  // The arrangement codes of a built-up section (the branch family and
+  // the arrangement).
+  std::int32_t u = 0, w = 0;
 };
 
 // Published values (EN 10365 and the usual section tables).
@@ -64,6 +67,19 @@ inline Profil RHS100x50x4() { return {"RP 100x50x4", 4, 2, 3, 0, 100, 50, 4, 4, 
 // An equal-leg angle 100x10 (EN 10056-1).
 inline Profil L100x10() { return {"L 100x10", 0, 2, 0, 0, 100, 100, 10, 10, 12, 19.2, 10, 10, 177, 177, 24.6, 24.6, 44.4, 44.4, 6.4, 0}; }
 
+// Two IPE 200 side by side, webs 200 mm apart (kind 101: two I sections),
+// from the published IPE 200 values (A = 28.48 cm², Iy = 1943 cm⁴,
+// Iz = 142.4 cm⁴, h = 200, b = 100, tw = 5.6, tf = 8.5, r = 12 mm):
+//   A = 56.96 cm², I1 = 2 · 1943 = 3886 cm⁴,
+//   I2 = 2 · (142.4 + 28.48 · 10²) = 5980.8 cm⁴ about the free axis,
+//   W2 = 5980.8/15 = 398.7 cm³, Wpl2 = 2 · (44.61 + 28.48 · 10) = 658.8 cm³.
+inline Profil DwaIPE200() {
+  Profil p{"2 IPE 200", 3, 0, 0, 0, 200, 100, 5.6, 8.5, 12, 56.96, 2 * 11.4, 2 * 14.0, 3886, 5980.8,
+           388.6, 398.7, 441.2, 658.8, 13.96, 0};
+  p.w = 2;
+  return p;
+}
+
 // Record 0 of the profile's description file and one outline record (the
 // bounding rectangle, closed), as the section program writes them.
 inline std::vector<TRekordPrzekrojuPlik> RekordyProfilu(const Profil& p) {
@@ -72,6 +88,8 @@ inline std::vector<TRekordPrzekrojuPlik> RekordyProfilu(const Profil& p) {
   r0.KodyRodzaju[1] = p.t;
   r0.KodyRodzaju[2] = p.v;
   r0.KodyRodzaju[3] = p.c;
+  r0.KodyRodzaju[4] = p.u;
+  r0.KodyRodzaju[5] = p.w;
   TParametryPrzekroju& P = r0.Parametry;
   P.Opis.Ustaw(p.Nazwa);
   P.WymiaryProfilu[0] = p.h;
@@ -283,12 +301,12 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     return TekstNaLiczbe(Stan().Liczby, l.substr(l.find('=') + 1));
   }
 
-  // A pinned HEB 200 column of 4 m with one load case per attribute code,
+  // A pinned column of 4 m (HEB 200 unless given) with one load case per attribute code,
   // each the vertical force `sila` (kN) on its top, calculated and opened by
   // the results program.
   void Slup(const std::vector<std::uint8_t>& atrybuty, float sila = 100,
-            const std::string& norma = "PN-EN 1993-1-1") {
-    Stal({HEB200()}, norma);
+            const std::string& norma = "PN-EN 1993-1-1", const Profil& profil = HEB200()) {
+    Stal({profil}, norma);
     Zapisz(4, {{0, 0, 0}, {0, 0, 4}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
     std::vector<TSchematObciazen> schematy;
     std::vector<TSilaSkupiona> sily;

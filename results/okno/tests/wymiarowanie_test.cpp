@@ -32,6 +32,7 @@
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/design/stal_forma_male.h"
+#include "results/design/stal_forma_przewiazki.h"
 
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_drewna_testowe.h"
@@ -581,6 +582,35 @@ TEST_F(WymiarowanieStali, PodsumowanieElementuNaRysunku) {
   EXPECT_EQ(kopiaRamki.Rect.Right, bx + 40);
   EXPECT_EQ(kopiaRamki.Rect.Bottom, by + 40);
   EXPECT_EQ(zarysy, 1u);
+}
+
+// A built-up column whose ties were never described, designed by a pick on
+// the picture: the battens dialog opens at once over the middle of the
+// drawing panel, not at the dialogs' place; "Anuluj" leaves the section
+// file as it was and the design goes on (laced or not, the section ratio
+// is 300/(56.96 · 23.5) = 300/1338.6 = 0.22).
+TEST_F(WymiarowanieStali, PrzewiazkiNadSrodkiemRysunku) {
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly}, 300, "PN-EN 1993-1-1", DwaIPE200()));
+  Dialogi();
+  auto f = OtworzOkno(folder_);
+  const std::vector<TRekordPrzekrojuPlik> przed = Rekordy<TRekordPrzekrojuPlik>("001");
+  int otwarte = 0;
+  ui::TPoint miejsce{-1, -1};
+  Akcja<TFormPrzewiazki>("TFormPrzewiazki", [&](TFormPrzewiazki& p) {
+    ++otwarte;
+    miejsce = {p.Left(), p.Top()};
+    p.SpeedButton2.Click();
+    p.SpeedButtonAnuluj.Click();
+  });
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
+  EXPECT_EQ(otwarte, 1);
+  ASSERT_GT(f->PanelSzkic.Width(), 0);
+  EXPECT_EQ(miejsce, (ui::TPoint{f->PanelSzkic.Width() / 2, f->PanelSzkic.Height() / 2}));
+  EXPECT_NE(miejsce, MiejsceDialogow(Stan()));
+  const std::vector<TRekordPrzekrojuPlik> po = Rekordy<TRekordPrzekrojuPlik>("001");
+  ASSERT_EQ(po.size(), przed.size());
+  for (std::size_t i = 0; i < po.size(); ++i) EXPECT_EQ(std::memcmp(&po[i], &przed[i], sizeof po[i]), 0) << i;
+  EXPECT_EQ(przekroj, "0,22");
 }
 
 // Deleting the steel design data asks first; "Tak" removes the design files

@@ -1,0 +1,164 @@
+// The ties of a built-up steel member as the engineer describes them in
+// "Przewiązki": what the dialog shows for each kind, what its OK writes into
+// the section description file (read back), and the slenderness of the
+// laced member that the check then reports.
+#include <cmath>
+#include <cstring>
+
+#include "platform/pliki.h"
+#include "results/design/stal_forma_przewiazki.h"
+#include "stal_zadanie.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+class Przewiazki : public DrogaStali {
+ protected:
+  // The pinned built-up column of 4 m under 300 kN, in steel design.
+  void Slup() {
+    ASSERT_NO_FATAL_FAILURE(DrogaStali::Slup({Staly}, 300, "PN-EN 1993-1-1", DwaIPE200()));
+    ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+  }
+  std::vector<TRekordPrzekrojuPlik> Opis() { return Rekordy<TRekordPrzekrojuPlik>("001"); }
+  static TPrzewiazki Blok(const TRekordPrzekrojuPlik& r) {
+    TPrzewiazki b{};
+    std::memcpy(&b, r.Zarezerwowane1720, sizeof b);
+    return b;
+  }
+};
+
+// A section whose ties were never described opens the dialog at once, with
+// battens. Lacing of diagonals (button 3) starts at 45° and 10 cm²; the
+// angle arrows stop at 70° and 20°; an area of 5 cm² is typed. OK writes
+// the block into the first record only; the outline record stays as it was.
+// The member then buckles about its free axis with the laced slenderness:
+//   i2 = √(5980.8/56.96) = 10.247 cm, λ = 400/10.247 = 39.04;
+//   Ak = min(2 · 5 · tan 45°, 5) = 5 cm², λ1 = 5.3 √(56.96/(2 · 5)) = 12.65;
+//   λm = √(39.04² + 2 · 12.65²/2) = 41.03 (more than 1 above λ: taken);
+//   about the material axis i1 = √(3886/56.96) = 8.260 cm, λ = 48.43.
+//   λp = 84: φ1 = (1 + 0.5765^4)^(-1/2) = 0.9490 (h/b = 2: n = 2.0),
+//   φ2 = (1 + 0.4885^3.2)^(-1/1.6) = 0.9416 (n = 1.6 of a built-up axis);
+//   NRc = 56.96 · 23.5 = 1338.6 kN, φ NRc = 1260.4 kN: 300/1260.4 = 0.24.
+TEST_F(Przewiazki, KratowanieZapisaneWOpisieIWSmuklosciPreta) {
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  const std::vector<TRekordPrzekrojuPlik> przed = Opis();
+  ASSERT_EQ(przed.size(), 2u);
+  int otwarte = 0;
+  Akcja<TFormPrzewiazki>("TFormPrzewiazki", [&](TFormPrzewiazki& f) {
+    ++otwarte;
+    EXPECT_EQ(f.Caption(), "Przewiązki");
+    EXPECT_TRUE(f.SpeedButton1.Down());
+    EXPECT_EQ(f.Label1.Caption(), "L1 - osiowy rozstaw przewiązek");
+    EXPECT_EQ(f.Edit1.Text(), "1 m");
+    EXPECT_EQ(f.Edit2.Text(), "100 mm");
+    EXPECT_EQ(f.Edit3.Text(), "6 mm");
+    EXPECT_TRUE(f.Edit3.Visible());
+    f.SpeedButton3.Click();
+    EXPECT_EQ(f.Label1.Caption(), "a - kąt między osiami krzyżulca i gałęzi");
+    EXPECT_EQ(f.Label2.Caption(), "Pole przekroju krzyżulca (AD)");
+    EXPECT_EQ(f.Edit1.Text(), "45°");
+    EXPECT_EQ(f.Edit2.Text(), "10 cm^2");
+    EXPECT_FALSE(f.Edit3.Visible());
+    for (int i = 0; i < 30; ++i) f.UpDown1.UserClick(ui::btNext);
+    EXPECT_EQ(f.Edit1.Text(), "70°");
+    for (int i = 0; i < 60; ++i) f.UpDown1.UserClick(ui::btPrev);
+    EXPECT_EQ(f.Edit1.Text(), "20°");
+    Wpisz(f.Edit1, "45\r");
+    EXPECT_EQ(f.Edit1.Text(), "45°");
+    Wpisz(f.Edit2, "5\r");
+    EXPECT_EQ(f.Edit2.Text(), "5 cm^2");
+    f.ButtonOK.Click();
+    EXPECT_EQ(f.GetModalResult(), ui::mrOk);
+  });
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [](TFormWymiarSt& d) {
+    EXPECT_TRUE(d.SpeedButtonPrzewiazki.Visible());
+    d.CheckBoxPelna.SetChecked(true);
+  }));
+  EXPECT_EQ(otwarte, 1);
+  const std::vector<TRekordPrzekrojuPlik> po = Opis();
+  ASSERT_EQ(po.size(), 2u);
+  const TPrzewiazki b = Blok(po[0]);
+  EXPECT_EQ(b.Rodzaj, 3);
+  EXPECT_DOUBLE_EQ(b.Wartosc1, 45);
+  EXPECT_DOUBLE_EQ(b.Wartosc2, 5);
+  EXPECT_DOUBLE_EQ(b.Wartosc3, 0) << "lacing writes no thickness";
+  EXPECT_EQ(std::memcmp(&po[1], &przed[1], sizeof(TRekordPrzekrojuPlik)), 0);
+  EXPECT_EQ(std::memcmp(&po[0], &przed[0], 1720), 0);
+
+  EXPECT_EQ(Linia("  Przewiązki z krzyżulców"), "  Przewiązki z krzyżulców  ");
+  EXPECT_EQ(Linia("     Kąt między osiami krzyżulca i gałęzi: "), "     Kąt między osiami krzyżulca i gałęzi: 45°  ");
+  EXPECT_EQ(Linia("    Pole przekroju krzyżulca: "), "    Pole przekroju krzyżulca: 5 cm^2  ");
+  EXPECT_EQ(Linia("  Wykratowanie wg Rys.8."), "  Wykratowanie wg Rys.8.c  ");
+  EXPECT_EQ(Linia("  Pole przekroju krzyżulca  : "), "  Pole przekroju krzyżulca  : 5 cm2  ");
+  EXPECT_EQ(Linia("  Liczba gałęzi "), "  Liczba gałęzi          = 2  ");
+  EXPECT_EQ(Linia("  Smukłość pełnościenna "), "  Smukłość pełnościenna  = 39,04  ");
+  EXPECT_EQ(Linia("  Smukłość między przew. "), "  Smukłość między przew. = 12,65  ");
+  EXPECT_EQ(Linia("  Smukłość pręta "), "  Smukłość pręta    (l_y)= 48,43   (l_z)= 41,03  ");
+  EXPECT_EQ(Linia("  Wsp.wyboczeniowy "), "  Wsp.wyboczeniowy  (fiy)= 0,949   (fiz)= 0,9416  ");
+  EXPECT_NEAR(Stan().Stal.WytezenieElementu, 300 / 1260.427, 1e-4);
+  EXPECT_EQ(element, "0,24");
+}
+
+// Battens stored by the dialog are what it shows when opened again; lacing
+// chosen over stored battens starts from its defaults. A section file that
+// is gone when OK is pressed gives the system's message and no file.
+TEST_F(Przewiazki, PrzewiazkiPonownieIBrakPliku) {
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  int otwarcie = 0;
+  bool brakPliku = false;
+  Akcja<TFormPrzewiazki>("TFormPrzewiazki", [&](TFormPrzewiazki& f) {
+    ++otwarcie;
+    if (otwarcie == 1) {
+      for (int i = 0; i < 12; ++i) f.UpDown1.UserClick(ui::btPrev);
+      EXPECT_EQ(f.Edit1.Text(), "0,2 m") << "the spacing arrow stops at 0,2 m";
+      Wpisz(f.Edit1, "0,8\r");
+      EXPECT_EQ(f.Edit1.Text(), "0,8 m");
+      f.UpDown2.UserClick(ui::btPrev);
+      EXPECT_EQ(f.Edit2.Text(), "100 mm") << "the width arrow stops at 100 mm";
+      Wpisz(f.Edit2, "150\r");
+      Wpisz(f.Edit3, "8\r");
+      EXPECT_EQ(f.Edit3.Text(), "8 mm");
+      f.ButtonOK.Click();
+      EXPECT_EQ(f.GetModalResult(), ui::mrOk);
+      return;
+    }
+    EXPECT_EQ(f.Edit1.Text(), "0,8 m");
+    EXPECT_EQ(f.Edit2.Text(), "150 mm");
+    EXPECT_EQ(f.Edit3.Text(), "8 mm");
+    f.SpeedButton4.Click();
+    EXPECT_EQ(f.Edit1.Text(), "45°");
+    EXPECT_EQ(f.Edit2.Text(), "10 cm^2");
+    EXPECT_EQ(f.Label2.Caption(), "Pole przekroju krzyżulców (AD)");
+    const std::string plik = Plik("001"), obok = Plik("001") + ".bok";
+    ASSERT_TRUE(platform::RenameFile(plik, obok));
+    wiadomosci.clear();
+    f.ButtonOK.Click();
+    brakPliku = JestWiadomosc("Brak pliku z opisem przekroju: 1");
+    EXPECT_EQ(f.GetModalResult(), ui::mrAbort);
+    EXPECT_FALSE(platform::FileExists(plik));
+    ASSERT_TRUE(platform::RenameFile(obok, plik));
+  });
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [&](TFormWymiarSt& d) {
+    EXPECT_EQ(otwarcie, 1);
+    d.SpeedButtonPrzewiazki.Click();
+    EXPECT_EQ(otwarcie, 2);
+    d.CheckBoxPelna.SetChecked(true);
+  }));
+  EXPECT_TRUE(brakPliku);
+  const TPrzewiazki b = Blok(Opis().at(0));
+  EXPECT_EQ(b.Rodzaj, 1) << "the refused lacing left the battens";
+  EXPECT_DOUBLE_EQ(b.Wartosc1, 0.8);
+  EXPECT_DOUBLE_EQ(b.Wartosc2, 150);
+  EXPECT_DOUBLE_EQ(b.Wartosc3, 8);
+  EXPECT_EQ(Linia("  Przewiązki prostopadłe"), "  Przewiązki prostopadłe  ");
+  EXPECT_EQ(Linia("    Osiowy rozstaw przewiązek: "), "    Osiowy rozstaw przewiązek: 1 m  ");
+  EXPECT_EQ(Linia("    Szerokość przewiązki: "), "    Szerokość przewiązki: 150 mm  ");
+  EXPECT_EQ(Linia("    Grubość przewiązek: "), "    Grubość przewiązek: 8 mm  ");
+  // The spacing used is the smaller of s and s − b + 0.1 m:
+  // 0.8 − 0.15 + 0.1 = 0.75 m.
+  EXPECT_EQ(Linia("  Odległość między przewiązkami: "), "  Odległość między przewiązkami: 0,8/0,75 m  ");
+  EXPECT_EQ(Linia("  Szerokość przewiązki: "), "  Szerokość przewiązki: 150 mm  ");
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
