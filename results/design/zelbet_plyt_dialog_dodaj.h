@@ -72,6 +72,7 @@ int PokazDodajZelb(Wyniki& w);
 // the added bars are (a bar count over the strip's width).
 class TFormZadajZelbBel : public TFormDodajZelb {
  public:
+  ui::SpeedButton SpeedButtonKalk{this, "SpeedButtonKalk"};
   explicit TFormZadajZelbBel(Wyniki& w);
 };
 int PokazZadajZelbBel(Wyniki& w);

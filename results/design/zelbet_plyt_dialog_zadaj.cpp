@@ -15,6 +15,7 @@
 #include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
+#include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_polecenie.h"
@@ -161,6 +162,8 @@ void TFormZadajZelb::ZbudujPrzyciski() {
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetBounds(8, 306, 150, 13);
   LabelEnter.SetVisible(false);
+  SpeedButtonKalk.SetCaption("Kalkulator");
+  SpeedButtonKalk.SetBounds(170, 300, 76, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetBounds(250, 300, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
@@ -294,7 +297,12 @@ void TFormZadajZelb::PodlaczPrzyciski() {
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Żelbet/Profil zadawania"); };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
+    w_.ZelbetPlyt.PrzejeteZKalkulatora = false;
+    SetModalResult(ui::mrAbort);
+  };
+  // The calculator stays beside the dialog; its "Zadaj" fills the fields.
+  SpeedButtonKalk.OnClick = [this](ui::Component*) { PokazKalkulatorWkladek(w_); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(w_.Sufler, 2, "Żelbet/Profil zadawania");
     ButtonOK.SetFocus();
@@ -303,7 +311,7 @@ void TFormZadajZelb::PodlaczPrzyciski() {
 }
 
 void TFormZadajZelb::FormActivate() {
-  if (aktywowany_) return;
+  if (aktywowany_ || w_.ZelbetPlyt.PrzejeteZKalkulatora) return;
   aktywowany_ = true;
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
@@ -581,6 +589,7 @@ void TFormZadajZelb::ButtonOKClick() {
   s.OpcjeZbrojeniaZadanego = std::move(opcje);
   s.ZadajWWieluPolach = CheckBoxWieloPole.Checked();
   PrzygotujHistorieZadanego(w_, en_);
+  s.PrzejeteZKalkulatora = false;
   SetModalResult(ui::mrOk);
 }
 

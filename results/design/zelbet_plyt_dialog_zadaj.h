@@ -41,6 +41,7 @@ class TFormZadajZelb : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::SpeedButton SpeedButtonKalk{this, "SpeedButtonKalk"};
 
   explicit TFormZadajZelb(Wyniki& w);
   void FormActivate();

@@ -10,6 +10,8 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/zelbet_plyt_dialog_dodaj.h"
+#include "results/design/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/wyniki.h"
@@ -35,6 +37,27 @@ constexpr SrednicaPlyty kPlytowe[19] = {
 int Calkowite(double x) { return static_cast<int>(std::trunc(x + 1e-9)); }
 // The largest aggregate items, mm.
 constexpr double kKruszywo[5] = {4, 8, 16, 31.5, 63};
+
+// The own-bars dialogs open while the calculator is shown.
+TFormZadajZelb* OtwartyDialogPlyty() { return dynamic_cast<TFormZadajZelb*>(ui::Form::FindForm("TFormZadajZelb")); }
+TFormZadajZelbBel* OtwartyDialogBelki() {
+  return dynamic_cast<TFormZadajZelbBel*>(ui::Form::FindForm("TFormZadajZelbBel"));
+}
+// The text of an edit up to the first `znak` (all of it without one).
+std::string DoZnaku(const std::string& t, char znak) { return t.substr(0, t.find(znak)); }
+// The beam width of the place in metres, not below the field's 0.1 m.
+std::string SzerokoscBelkiM(const Wyniki& w) {
+  return G4(w, std::max(0.1, w.ZelbetPlyt.SzerokoscBelki / 100.0)) + " m";
+}
+// Selects in `do_` the item that reads as the selected item of `z`: the two
+// lists are of the same diameters but need not hold them in one order, and
+// the same item by its place would be another bar. Nothing changes when
+// `do_` has no such item. Setting the index fires nothing.
+void WybierzTakaSama(const ui::ComboBox& z, ui::ComboBox& do_) {
+  if (z.ItemIndex() < 0) return;
+  const int i = do_.Items().IndexOf(z.Items()[z.ItemIndex()]);
+  if (i >= 0) do_.SetItemIndex(i);
+}
 
 }  // namespace
 
@@ -127,6 +150,7 @@ TFormKalkulator::TFormKalkulator(Wyniki& w) : Form("TFormKalkulator"), w_(w) {
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { SetVisible(false); };
+  SpeedButtonZadaj.OnClick = [this](ui::Component*) { SpeedButtonZadajClick(); };
   SpeedButtonOblicz.OnClick = [this](ui::Component*) { SpeedButtonObliczClick(); };
   for (ui::ComboBox* c : {&ComboBoxKr, &ComboBoxFi, &ComboBoxSts})
     c->OnChange = [this](ui::Component*) { SpeedButtonObliczClick(); };
@@ -234,6 +258,19 @@ void TFormKalkulator::FormActivate() {
   const bool plyta = w_.TypModelu() == TypModeluZadania::Plyta ||
                      (w_.TypModelu() == TypModeluZadania::Powloka && m.StanPlytowy);
   const int k = plyta ? (m.PlytaDY ? 2 : m.PlytaGX ? 3 : m.PlytaGY ? 4 : 1) : (m.TarczaY ? 2 : 1);
+  // An open own-bars dialog gives the starting values, and "Zadaj" hands
+  // the result back to it; else the set of the place gives the layer's bar
+  // and cover.
+  Label13.SetVisible(true);
+  if (TFormZadajZelb* dp = OtwartyDialogPlyty()) {
+    PrzejmijZDialoguPlyty(*dp);
+    return;
+  }
+  if (TFormZadajZelbBel* db = OtwartyDialogBelki()) {
+    PrzejmijZDialoguBelki(*db);
+    return;
+  }
+  SpeedButtonZadaj.SetVisible(false);
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const double d = z.Srednica[k - 1], c = z.Otulina[k - 1];
   if (d > 0)
@@ -244,6 +281,68 @@ void TFormKalkulator::FormActivate() {
         break;
       }
   if (c > 0) EditOt.SetText(FormatujLiczbe(w_.Liczby, 0, c) + " mm");
+}
+
+void TFormKalkulator::PrzejmijZDialoguPlyty(const TFormZadajZelb& d) {
+  SpeedButtonZadaj.SetVisible(true);
+  WybierzTakaSama(d.ComboBoxFi, ComboBoxSr);
+  d_ = Srednica(ComboBoxSr);
+  // The quantity the dialog gives is the one held here.
+  if (d.RadioButtonLiczba.Checked())
+    RadioButtonLw.SetChecked(true);
+  else if (d.RadioButtonRozstaw.Checked())
+    RadioButtonRw.SetChecked(true);
+  else
+    RadioButtonPo.SetChecked(true);
+  UstawStala(Stala());
+  PageControl1.SetActivePage(&TabSheet2);
+  EditB.SetText(SzerokoscBelkiM(w_));
+  EditPo.SetText(DoZnaku(d.EditPole.Text(), '/'));
+  EditLw.SetText(DoZnaku(d.EditLiczba.Text(), ' '));
+  EditRw.SetText(d.EditRozstaw.Text());
+  A_ = TekstNaLiczbe(w_.Liczby, EditPo.Text());
+  n_ = static_cast<int>(TekstNaLiczbe(w_.Liczby, EditLw.Text()));
+  s_ = TekstNaLiczbe(w_.Liczby, EditRw.Text());
+}
+
+void TFormKalkulator::PrzejmijZDialoguBelki(const TFormZadajZelbBel& d) {
+  SpeedButtonZadaj.SetVisible(true);
+  belka_ = true;
+  WypelnijSrednice(ComboBoxFi);
+  WypelnijSrednice(ComboBoxSr);
+  WybierzTakaSama(d.ComboBoxFi, ComboBoxFi);
+  WybierzTakaSama(d.ComboBoxFi, ComboBoxSr);
+  RadioButtonLw.SetChecked(true);
+  UstawStala(Wielkosc::Liczba);
+  PageControl1.SetActivePage(&TabSheet1);
+  EditB.SetText(SzerokoscBelkiM(w_));
+  EditLw.SetText(DoZnaku(d.EditLiczba.Text(), ' '));
+  n_ = static_cast<int>(TekstNaLiczbe(w_.Liczby, EditLw.Text()));
+  d_ = Srednica(ComboBoxSr);
+  A_ = PoleWkladki() * n_;
+  EditPo.SetText(FormatujLiczbe(w_.Liczby, 0, A_) + " mm^2");
+  Label13.SetVisible(false);
+}
+
+void TFormKalkulator::SpeedButtonZadajClick() {
+  w_.ZelbetPlyt.PrzejeteZKalkulatora = true;
+  const bool drugaStrona = PageControl1.ActivePage() == &TabSheet2;
+  if (TFormZadajZelb* d = OtwartyDialogPlyty(); d && drugaStrona) {
+    d->EditPole.SetText(EditPo.Text() + "/m");
+    d->EditLiczba.SetText(EditLw.Text() + " szt/m");
+    d->EditRozstaw.SetText(EditRw.Text());
+    WybierzTakaSama(ComboBoxSr, d->ComboBoxFi);
+  }
+  if (TFormZadajZelbBel* d = OtwartyDialogBelki()) {
+    if (drugaStrona) {
+      d->EditLiczba.SetText(EditLw.Text() + " szt");
+      WybierzTakaSama(ComboBoxSr, d->ComboBoxFi);
+    } else {
+      WybierzTakaSama(ComboBoxFi, d->ComboBoxFi);
+    }
+  }
+  SpeedButtonZadaj.SetVisible(false);
+  SetVisible(false);
 }
 
 double TFormKalkulator::Srednica(const ui::ComboBox& c) const {
@@ -380,7 +479,7 @@ void TFormKalkulator::PokazStosunek(Wielkosc co) {
 }
 
 void TFormKalkulator::TabSheet2Show() {
-  if (ComboBoxSr.ItemIndex() < 0) return;
+  if (OtwartyDialogPlyty() || ComboBoxSr.ItemIndex() < 0) return;
   RadioButtonSr.SetChecked(true);
   d_ = Srednica(ComboBoxSr);
   n_ = static_cast<int>(TekstNaLiczbe(w_.Liczby, EditLw.Text()));

@@ -15,6 +15,8 @@
 namespace qd6::wyniki {
 
 struct Wyniki;
+class TFormZadajZelb;
+class TFormZadajZelbBel;
 
 class TFormKalkulator : public ui::Form {
  public:
@@ -58,6 +60,7 @@ class TFormKalkulator : public ui::Form {
   void SpeedButtonObliczClick();
   void TabSheet2Show();
   void PageControl1Change();
+  void SpeedButtonZadajClick();
 
  private:
   // The quantities of the second page.
@@ -78,6 +81,8 @@ class TFormKalkulator : public ui::Form {
   void PokazStosunek(Wielkosc co);
   void PiszPola();
   void KrokGora(ui::UpDown& u, bool wGore);
+  void PrzejmijZDialoguPlyty(const TFormZadajZelb& d);
+  void PrzejmijZDialoguBelki(const TFormZadajZelbBel& d);
 };
 
 // The calculator of the results window: made on the first call and shown

@@ -253,6 +253,10 @@ struct TStanZelbetuPlyt {
   TWarunkiPPoz WarunkiPPoz{};
   // "Kalkulator wkładek", made on its first use and kept.
   std::shared_ptr<TFormKalkulator> Kalkulator;
+  // Set by the calculator's "Zadaj" when it has written into an open
+  // own-bars dialog: that dialog's next activation keeps its fields; its OK
+  // or "Anuluj" clears the mark.
+  bool PrzejeteZKalkulatora = false;
   bool TrybListyZelbetu = false;
   bool TlumaczOpisy = false;
   std::vector<std::string> BrakujaceOpisy;

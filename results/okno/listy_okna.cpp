@@ -277,6 +277,17 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   Wyniki& w = w_;
   const bool ugiecia = rodzaj == RodzajOdczytuWezlow::Ugiecia;
   PanelSklad.SetVisible(false);
+  // The labels of the new read-out are shown; a deflection read-out also
+  // shows the node icons to pick from.
+  if (ugiecia) {
+    PokazOdczytyUg.SetChecked(true);
+    w.WarstwyPretow.Pokaz.PokazOdczytyUg = true;
+    IkonyWezlow.SetChecked(true);
+    w.Rysunek.Pokaz.IkonyWezlow = true;
+  } else {
+    PokazOdczytyRea.SetChecked(true);
+    w.WarstwyPretow.Pokaz.PokazOdczytyRea = true;
+  }
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, ugiecia ? "Ugięcia/Odczyt" : "Reakcje/Odczyt");
   const bool pelne = SpeedButtonMenu.Down();
   if (pelne) {

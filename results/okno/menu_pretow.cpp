@@ -78,8 +78,10 @@ void TFormWyniki::PodlaczMenuPretow() {
     OdswiezWidok(w);
     PaintBoxSzkicPaint();
   };
-  // The read-out labels of bar forces, bar stresses and reactions shown or hidden.
+  // The read-out labels of bar forces, bar stresses, reactions and
+  // deflections shown or hidden.
   const std::pair<ui::MenuItem*, bool PrzelacznikiWarstwPretow::*> odczyty[] = {
+      {&PokazOdczytyUg, &PrzelacznikiWarstwPretow::PokazOdczytyUg},
       {&PokazOdczytySW, &PrzelacznikiWarstwPretow::PokazOdczytySW},
       {&PokazOdczytySB, &PrzelacznikiWarstwPretow::PokazOdczytySB},
       {&PokazOdczytyRea, &PrzelacznikiWarstwPretow::PokazOdczytyRea}};

@@ -2,6 +2,7 @@
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_wynikow.h"
 
+#include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt_scinanie.h"
 #include "results/okno/okno_wykresu.h"
 
@@ -182,12 +183,14 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
   SpeedButtonPokaz.OnClick = [this, &w](ui::Component*) {
     // The read-outs kept over other layers are offered once there are some.
     RozneOdczyty.SetVisible(!w.Rysunek.MiejscaOdczytu.empty());
+    PokazKalkulator.SetVisible(SpeedButtonMenu.Down() && w.Menu.Statyka);
     const ui::TPoint p = Mysz();
     OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w_.Liczby, 0, 4, 3, w_.NaglowekZadania.Odchylka) +
                              " m)");
     PopupMenuPokaz.Popup(p.X, p.Y);
   };
   SpeedButtonDane.OnClick = [this](ui::Component*) { UruchomEdytorModelu(); };
+  PokazKalkulator.OnClick = [&w](ui::Component*) { PokazKalkulatorWkladek(w); };
   SpeedButtonRys.OnClick = [&w](ui::Component*) { DrukujRysunek(w); };
   SpeedButtonZoom.OnClick = [this](ui::Component*) { LabelZoomClick(); };
   SpeedButton1do1.OnClick = [this](ui::Component*) { PowiekszenieJedenDoJeden(); };

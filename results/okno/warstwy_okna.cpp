@@ -89,6 +89,10 @@ void TFormWyniki::LabelUgieciaClick() {
   // The course runs along a chain of bars.
   PrzebiegUg.SetVisible(!w.ElementyPretowe.empty());
   ListaUgOld.SetVisible(!w.Listy.OstatnieWezly.empty());
+  // The deflection labels are shown or hidden once there are some.
+  PokazOdczytyUg.SetVisible(std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                                        [](const TMiejsceOdczytu& m) { return m.Rodzaj == 1; }));
+  PokazOdczytyUg.SetChecked(w.WarstwyPretow.Pokaz.PokazOdczytyUg);
   // The leading component of the envelope, by the components the model has.
   const int t = w.NaglowekZadania.TypModelu;
   WyborWgUg.SetVisible(SpeedButtonMenu.Down() && w.BiezacyWariant <= 0);

@@ -146,12 +146,13 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   } else if (ikonyPlaskich) {
     RysujZnacznikiElementow(w, c, szerokosc, wysokosc);
   }
-  RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
-  RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
-  RysujOdczytyPaleWypadkowej(w, c, szerokosc, wysokosc);
-  RysujSrednieScian(w, c, szerokosc, wysokosc);
   // A read-out shows with its layer, or over any layer with "Różne odczyty".
   const bool rozne = r.Pokaz.RozneOdczyty;
+  if ((w.Warstwa.Ugiecia || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyUg) RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.Reakcje || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyRea)
+    RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
+  RysujOdczytyPaleWypadkowej(w, c, szerokosc, wysokosc);
+  RysujSrednieScian(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.MomentyPlyt || rozne) && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.SilyTarczowe || rozne) && w.Plaskie.Menu.PokazOdczytyTar)
     RysujOdczytySilTarczowych(w, c, szerokosc, wysokosc);

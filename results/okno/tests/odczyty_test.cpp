@@ -426,5 +426,71 @@ TEST_F(Odczyty, FullEnvelopeReadOutListsTheStatesOfTheExtremes) {
   EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
 }
 
+// The deflection and reaction labels show with their own layer only, over
+// any other layer once "Różne odczyty" is ticked, and never while their
+// own "Pokaż odczyty" is unticked. The values are the hand values of the
+// corner (sinks 0.01125 mm) and of a foot (RZ = 18 kN).
+TEST_F(Odczyty, DeflectionAndReactionLabelsStayOverOtherLayersWithRozneOdczyty) {
+  auto f = Otworz();
+  f->SpeedButtonUgiecia.Click();
+  f->CharakterWar.Click();
+  f->OdczytyUgiec.Click();
+  EXPECT_TRUE(f->PokazOdczytyUg.Checked());
+  EXPECT_TRUE(f->IkonyWezlow.Checked());
+  Kliknij(*f, Stan().Rysunek.PunktyEkranu[1]);
+  ASSERT_FALSE(Stan().Rysunek.WyborWToku);
+  auto ugiecie = [&] { return Wartosci(Napisy(*f), "Z=", "mm"); };
+  ASSERT_EQ(ugiecie().size(), 1u);
+  EXPECT_NEAR(ugiecie()[0], -0.01125, 0.0002);
+
+  // Another layer hides them until "Różne odczyty" is ticked (the values
+  // still characteristic).
+  f->SpeedButtonReakcje.Click();
+  f->CharakterWar.Click();
+  ASSERT_TRUE(Stan().Warstwa.Reakcje);
+  EXPECT_TRUE(ugiecie().empty());
+  f->SpeedButtonPokaz.Click();
+  ASSERT_TRUE(f->RozneOdczyty.Visible());
+  f->RozneOdczyty.Click();
+  ASSERT_EQ(ugiecie().size(), 1u);
+  EXPECT_NEAR(ugiecie()[0], -0.01125, 0.0002);
+  f->RozneOdczyty.Click();
+  EXPECT_TRUE(ugiecie().empty());
+
+  // Back on the deflections: their own item hides them there too.
+  f->SpeedButtonUgiecia.Click();
+  ASSERT_EQ(ugiecie().size(), 1u);
+  ASSERT_TRUE(f->PokazOdczytyUg.Visible());
+  f->PokazOdczytyUg.Click();
+  EXPECT_FALSE(f->PokazOdczytyUg.Checked());
+  EXPECT_TRUE(ugiecie().empty());
+  f->PokazOdczytyUg.Click();
+  EXPECT_EQ(ugiecie().size(), 1u);
+
+  // The reactions of both feet, hidden over the bar forces until
+  // "Różne odczyty" is ticked, and by their own unticked item.
+  f->SpeedButtonReakcje.Click();
+  f->CharakterWar.Click();
+  f->OdczytReakcji.Click();
+  EXPECT_TRUE(f->PokazOdczytyRea.Checked());
+  WybierzWszystko(*f);
+  auto reakcje = [&] { return Wartosci(Napisy(*f), "RZ=", " kN"); };
+  ASSERT_EQ(reakcje().size(), 2u);
+  EXPECT_NEAR(reakcje()[0], 18.0, 0.01);
+  f->SpeedButtonSily.Click();
+  ASSERT_FALSE(Stan().Warstwa.Reakcje);
+  ASSERT_FALSE(Stan().Warstwa.ModelUgiety);
+  EXPECT_TRUE(reakcje().empty());
+  f->SpeedButtonPokaz.Click();
+  f->RozneOdczyty.Click();
+  ASSERT_EQ(reakcje().size(), 2u);
+  EXPECT_NEAR(reakcje()[1], 18.0, 0.01);
+  f->SpeedButtonReakcje.Click();
+  f->PokazOdczytyRea.Click();
+  EXPECT_FALSE(f->PokazOdczytyRea.Checked());
+  EXPECT_TRUE(reakcje().empty());
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test

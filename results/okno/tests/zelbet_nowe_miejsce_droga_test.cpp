@@ -13,6 +13,7 @@
 
 #include "common/rekordy_solvera.h"
 #include "results/design/zelbet_plyt_dialog_dodaj.h"
+#include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/dialogi/frag_mat.h"
 #include "results/dialogi/wybor_osi.h"
 #include "results/okno/okno_wynikow.h"
@@ -59,6 +60,18 @@ class NoweMiejsceZbrojenia : public PlytaZelbetowaWOknie {
       for (int i = 0; i < kN; ++i) ply[5 * kN + i].BelkaWPlycie = 1;
       ASSERT_EQ(P_().PLY.ZapiszWszystkie(ply), StanPliku::Ok);
     });
+  }
+  // The beam's place chosen ("1.B1") and "Zadaj własne" started over the
+  // designed plate with beam 1.
+  void WlasneNaBelce() {
+    PlytaZBelka();
+    ASSERT_FALSE(HasFatalFailure());
+    ui::MenuItem* b1 = Belka("1.B1");
+    ASSERT_NE(b1, nullptr);
+    b1->Click();
+    ASSERT_EQ(wyniki::Stan().ZelbetPlyt.NrMiejsca, 2);
+    komunikaty.clear();
+    P().Zelbet->Pozycja("ZadajZbr")->Click();
   }
   // The solved elements as the results read them (.PLS), each changed by
   // `zmien` with its column i and row j of the mesh.
@@ -187,16 +200,9 @@ TEST_F(NoweMiejsceZbrojenia, BelkaPlytyStajeSieMiejscem) {
 // the set's 8 mm over 0,5 m are 16·π·8²/4 = 804.2 mm²/m, given to every
 // element of the strip (each needs less); the rest of the plate none.
 TEST_F(NoweMiejsceZbrojenia, WlasnePretyBelkiNaSzerokosciPasma) {
-  PlytaZBelka();
+  WlasneNaBelce();
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::ZelbetOkna& Z = *P().Zelbet;
-  ui::MenuItem* b1 = Belka("1.B1");
-  ASSERT_NE(b1, nullptr);
-  b1->Click();
-  ASSERT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
-  komunikaty.clear();
-  Z.Pozycja("ZadajZbr")->Click();
   const int dialogi = ZDialogiem<wyniki::TFormZadajZelbBel>(
       [this] { OknoWyboru(0.25, 2.75, 5.75, 2.75); },
       [](wyniki::TFormZadajZelbBel& d) {
@@ -225,6 +231,58 @@ TEST_F(NoweMiejsceZbrojenia, WlasnePretyBelkiNaSzerokosciPasma) {
   EXPECT_EQ(pasmo, kN);
 }
 
+// "Kalkulator" of the beam's own-bars dialog: the calculator opens on its
+// first page in beam mode (single diameters, the strip's 0,5 m width, the
+// dialog's count and diameter, "/mb" hidden); "12 mm" taken there and 6
+// bars typed on the second page go back as "6 szt" of "12 mm", and OK gives
+// the strip 6 / 0,5 m · π·12²/4 = 1357,2 mm²/m.
+TEST_F(NoweMiejsceZbrojenia, KalkulatorPrzekazujePretyBelki) {
+  WlasneNaBelce();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  const int dialogi = ZDialogiem<wyniki::TFormZadajZelbBel>(
+      [this] { OknoWyboru(0.25, 2.75, 5.75, 2.75); },
+      [&w](wyniki::TFormZadajZelbBel& d) {
+        const std::string liczba = d.EditLiczba.Text();
+        d.SpeedButtonKalk.Click();
+        wyniki::TFormKalkulator* k = wyniki::KalkulatorWkladek(w);
+        ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(k->SpeedButtonZadaj.Visible());
+        EXPECT_EQ(k->PageControl1.ActivePage(), &k->TabSheet1);
+        EXPECT_EQ(k->ComboBoxFi.Items().Count(), 10) << "single diameters";
+        EXPECT_EQ(k->ComboBoxFi.Text(), "8 mm");
+        EXPECT_EQ(k->ComboBoxSr.Text(), "8 mm");
+        EXPECT_TRUE(k->RadioButtonLw.Checked());
+        EXPECT_EQ(k->EditB.Text(), "0,5 m");
+        const int n = std::stoi(liczba);
+        EXPECT_EQ(k->EditLw.Text(), std::to_string(n));
+        EXPECT_EQ(k->EditPo.Text(), std::to_string(static_cast<int>(std::lround(n * M_PI * 64 / 4))) + " mm^2");
+        EXPECT_FALSE(k->Label13.Visible());
+        for (int i = 0; i < k->ComboBoxFi.Items().Count(); ++i)
+          if (k->ComboBoxFi.Items()[i] == "12 mm") k->ComboBoxFi.UserSelect(i);
+        k->PageControl1.UserSelectPage(1);
+        EXPECT_EQ(k->ComboBoxSr.Text(), "12 mm");
+        k->SetActiveControl(&k->EditLw);
+        k->EditLw.SetText("");
+        k->PressKey(&k->EditLw, 0, 0, '6');
+        k->PressKey(&k->EditLw, ui::VK_RETURN, 0, '\r');
+        k->SpeedButtonZadaj.Click();
+        EXPECT_FALSE(k->Visible());
+        EXPECT_EQ(d.EditLiczba.Text(), "6 szt");
+        EXPECT_EQ(d.ComboBoxFi.Text(), "12 mm");
+        d.ButtonOK.Click();
+        EXPECT_FALSE(w.ZelbetPlyt.PrzejeteZKalkulatora);
+      });
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  for (double x = 0.25; x < kA; x += 0.5) {
+    const std::size_t e = static_cast<std::size_t>(ElementW(w, x, 2.75) - 1);
+    EXPECT_NEAR(zbp[e].Zadane[0], 6 / 0.5 * M_PI * 144 / 4, 0.01) << x;
+    EXPECT_FLOAT_EQ(zbp[e].Srednice[0], 12) << x;
+  }
+}
 
 // While a new place is picked, the elements that have a place of their own
 // stand out in thick grey: on the plate split into place 1 (x below 2 m)

@@ -16,6 +16,7 @@
 #include "results/design/zelbet_plyt_dialog_dodaj.h"
 #include "results/design/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt_dialog_zamiana.h"
+#include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -189,6 +190,84 @@ TEST_F(WlasneZbrojenieWOknie, DialogWlasnychPretowZadajeLiczbeWkladek) {
     EXPECT_NEAR(po[e].Pola[0], PoleDolneX(po[e].Momenty[0], 10), 0.05);
   }
   EXPECT_EQ(dane, 12);
+}
+
+// "Kalkulator" of the own-bars dialog: the calculator opens on its second
+// page with the dialog's area, count and spacing and its held quantity (the
+// area); the user takes "12 mm", holds the diameter and types 9 bars, which
+// give 9·π·12²/4 = 1017,9 mm²/m at 1000/9 = 111 mm; "Zadaj" writes them
+// into the dialog and hides the calculator, and the dialog's OK gives every
+// element of the field 1018 mm²/m of 12 mm bars, each designed again with
+// them (d = 0,200 − 0,025 − 0,006 = 0,169 m by hand).
+TEST_F(WlasneZbrojenieWOknie, KalkulatorPrzekazujePretyDoDialogu) {
+  TFormWyniki& f = Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  Z.Pozycja("ZadajZbr")->Click();
+  const int dialogi = ZDialogiem<wyniki::TFormZadajZelb>(
+      [this] { OknoWyboru(2.25, 1.75, 2.75, 4.25); },
+      [&w](wyniki::TFormZadajZelb& d) {
+        ASSERT_TRUE(d.RadioButtonPole.Checked());
+        const std::string pole = d.EditPole.Text(), liczba = d.EditLiczba.Text();
+        d.SpeedButtonKalk.Click();
+        wyniki::TFormKalkulator* k = wyniki::KalkulatorWkladek(w);
+        ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(k->Visible());
+        EXPECT_TRUE(k->SpeedButtonZadaj.Visible());
+        EXPECT_EQ(k->PageControl1.ActivePage(), &k->TabSheet2);
+        EXPECT_TRUE(k->RadioButtonPo.Checked()) << "the dialog's quantity is held";
+        EXPECT_EQ(k->EditPo.Text(), pole.substr(0, pole.find('/')));
+        EXPECT_EQ(k->EditLw.Text(), liczba.substr(0, liczba.find(' ')));
+        EXPECT_EQ(k->EditRw.Text(), d.EditRozstaw.Text());
+        EXPECT_EQ(k->ComboBoxSr.Text(), d.ComboBoxFi.Text());
+        for (int i = 0; i < k->ComboBoxSr.Items().Count(); ++i)
+          if (k->ComboBoxSr.Items()[i] == "12 mm") k->ComboBoxSr.UserSelect(i);
+        k->RadioButtonSr.Click();
+        k->SetActiveControl(&k->EditLw);
+        k->EditLw.SetText("");
+        k->PressKey(&k->EditLw, 0, 0, '9');
+        k->PressKey(&k->EditLw, ui::VK_RETURN, 0, '\r');
+        EXPECT_EQ(k->EditPo.Text(), "1018 mm^2");
+        EXPECT_EQ(k->EditRw.Text(), "111 mm");
+        k->SpeedButtonZadaj.Click();
+        EXPECT_FALSE(k->Visible());
+        EXPECT_FALSE(k->SpeedButtonZadaj.Visible());
+        EXPECT_TRUE(w.ZelbetPlyt.PrzejeteZKalkulatora);
+        EXPECT_EQ(d.EditPole.Text(), "1018 mm^2/m");
+        EXPECT_EQ(d.EditLiczba.Text(), "9 szt/m");
+        EXPECT_EQ(d.EditRozstaw.Text(), "111 mm");
+        EXPECT_EQ(d.ComboBoxFi.Text(), "12 mm");
+        d.ButtonOK.Click();
+        EXPECT_FALSE(w.ZelbetPlyt.PrzejeteZKalkulatora);
+      });
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  const std::vector<TZbrojeniePlyty> po = Zbp();
+  int dane = 0;
+  for (std::size_t e = 0; e < po.size(); ++e) {
+    if (!WPolu(w, e, 2.25, 2.75)) continue;
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    ++dane;
+    EXPECT_NEAR(po[e].Zadane[0], 1018, 0.01);
+    EXPECT_FLOAT_EQ(po[e].Srednice[0], 12);
+    EXPECT_NEAR(po[e].Pola[0], PoleDolneX(po[e].Momenty[0], 12), 0.05);
+  }
+  EXPECT_EQ(dane, 12);
+
+  // "Kalkulator wkładek" of the show menu, offered with the full menu:
+  // without an open dialog it shows no "Zadaj".
+  if (f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonPokaz.Click();
+  EXPECT_FALSE(f.PokazKalkulator.Visible());
+  f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  f.SpeedButtonPokaz.Click();
+  ASSERT_TRUE(f.PokazKalkulator.Visible());
+  f.PokazKalkulator.Click();
+  ASSERT_NE(wyniki::KalkulatorWkladek(w), nullptr);
+  EXPECT_TRUE(wyniki::KalkulatorWkladek(w)->Visible());
+  EXPECT_FALSE(wyniki::KalkulatorWkladek(w)->SpeedButtonZadaj.Visible());
 }
 
 // "Usuń własne": a window over one of the two columns of own bars takes
