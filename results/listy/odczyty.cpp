@@ -15,6 +15,7 @@
 #include "results/reakcje.h"
 #include "results/sciany_odczytu.h"
 #include "results/sily_pretow.h"
+#include "results/listy/odczyt_sil.h"
 
 namespace qd6::wyniki {
 
@@ -52,9 +53,13 @@ bool MaPrzeguby(const Wyniki& w) {
   return w.Plik("PGP", 1).Istnieje() || w.Plik("PGO", 1).Istnieje();
 }
 
-double Dlugosc(const Wyniki& w, const TPret& p) {
-  const Punkt3 &a = w.WspolrzedneWezlow[p.Wezel1 - 1], &b = w.WspolrzedneWezlow[p.Wezel2 - 1];
-  return std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
+// A displacement mark on bar `pret` at the relative place `t`.
+void DodajOdczytUgieciaPreta(Wyniki& w, std::int32_t pret, double t) {
+  TMiejsceOdczytu m;
+  m.Rodzaj = kOdczytUgiecWezla;
+  m.Element = pret;
+  m.Polozenie = t;
+  w.Rysunek.MiejscaOdczytu.push_back(m);
 }
 
 }  // namespace
@@ -114,17 +119,36 @@ bool DodajOdczytyWezlow(Wyniki& w, RodzajOdczytuWezlow rodzaj, const std::vector
       const TPret& p = w.ElementyPretowe[i];
       const std::int32_t pret = static_cast<std::int32_t>(i + 1);
       if ((p.Wezel1 != n && p.Wezel2 != n) || p.Wezel1 < 1 || p.Wezel2 < 1 || !PretWidoczny(w, pret)) continue;
-      const double L = Dlugosc(w, p);
-      if (L <= 0) continue;
-      const double t = std::clamp(o.Odleglosc / L, 0.0, 1.0);
-      TMiejsceOdczytu m;
-      m.Rodzaj = 1;
-      m.Element = pret;
-      m.Polozenie = p.Wezel1 == n ? t : 1 - t;
-      miejsca.push_back(m);
+      if (DlugoscPreta(w, pret) <= 0) continue;
+      DodajOdczytUgieciaPreta(w, pret, PolozenieOdWezla(w, pret, p.Wezel1 == n ? 0.0 : 1.0, o.Odleglosc));
     }
   }
   return miejsca.size() > przed;
+}
+
+bool DodajOdczytyUgiecLancucha(Wyniki& w, const std::vector<std::int32_t>& prety, std::int32_t poczatek) {
+  const double d = w.Listy.OpcjeOdczytuUgiec.Odleglosc;
+  bool dodane = false;
+  for (std::int32_t pret : prety) {
+    if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size()) || !PretWidoczny(w, pret)) continue;
+    const double L = DlugoscPreta(w, pret);
+    if (L <= 0) continue;
+    // d from the bar's first node when that node is where the segment
+    // began, else the bar's length less d from it.
+    const double x = std::clamp(d / L, 0.0, 1.0);
+    DodajOdczytUgieciaPreta(w, pret, w.ElementyPretowe[pret - 1].Wezel1 == poczatek ? x : 1 - x);
+    dodane = true;
+  }
+  return dodane;
+}
+
+bool DodajOdczytUgieciaPodKliknieciem(Wyniki& w, ui::TPoint klik) {
+  double t = 0;
+  const std::int32_t pret = PretPodKliknieciem(w, klik, t);
+  if (pret == 0) return false;
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuUgiec;
+  DodajOdczytUgieciaPreta(w, pret, o.Pole(18) ? PolozenieOdWezla(w, pret, t, o.Odleglosc) : t);
+  return true;
 }
 
 // ---------------------------------------------------------------- TFormOdczytU
