@@ -178,12 +178,9 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
     if (!ProfilListyPlaskiej(rodzaj)) return;
   } else if (profil && rodzaj != RodzajListy::Momenty && rodzaj != RodzajListy::SilyTarczowe &&
              rodzaj != RodzajListy::Odpory) {
-    const bool ok = rodzaj == RodzajListy::Reakcje ? PokazProfilReakcji(w, [this, &w](bool charakter) {
-      ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
-                                               : (charakter ? CharakterWar : ObliczenWar);
-      if (!m.Checked()) m.Click();
-    })
-                                                   : PokazProfilListy(w, rodzaj);
+    const OknoOdczytu okno = OknoOdczytuWyniku();
+    const bool ok = rodzaj == RodzajListy::Reakcje ? PokazProfilReakcji(w, okno.UstawRodzajWartosci)
+                                                   : PokazProfilListy(w, rodzaj, okno.UstawRodzajWartosci);
     if (!ok) return;
   }
   w.Listy.TrwaLista = rodzaj;
