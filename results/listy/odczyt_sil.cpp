@@ -209,6 +209,9 @@ void TFormOdczytSW::PodlaczPrzyciski() {
   SpeedButtonHelp.OnClick = [this, haslo](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, haslo); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { Usun(); };
   SpeedButtonZmien.OnClick = [this](ui::Component*) {
     for (ui::CheckBox* c : Boksy())

@@ -64,6 +64,14 @@ void DodajOdczytUgieciaPreta(Wyniki& w, std::int32_t pret, double t) {
 
 }  // namespace
 
+int PokazWMiejscuDialogow(Wyniki& w, ui::Form& f) {
+  f.SetLeft(w.Sufler.PolozenieDialogu.X);
+  f.SetTop(w.Sufler.PolozenieDialogu.Y);
+  const int wynik = f.ShowModal();
+  w.Sufler.PolozenieDialogu = {f.Left(), f.Top()};
+  return wynik;
+}
+
 bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj) {
   return std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                      [rodzaj](const TMiejsceOdczytu& m) { return m.Rodzaj == rodzaj; });
@@ -229,6 +237,9 @@ TFormOdczytU::TFormOdczytU(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytU"), 
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Ugięcia/Odczyt"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     UsunOdczytyRodzaju(w_, 1);
     if (okno_.Przerysuj) okno_.Przerysuj();
@@ -254,9 +265,9 @@ TFormOdczytU::TFormOdczytU(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytU"), 
     const bool od = CheckBoxOdl.Checked();
     EditOdl.SetVisible(od);
     UpDownOdl.SetVisible(od);
-    const bool uklad = !od && !w_.UkladyWezlow.empty();
-    CheckBoxUklad.SetVisible(uklad);
-    LabelUklad.SetVisible(uklad);
+    // Shown again whenever "Od węzła" is unticked, node systems or not.
+    CheckBoxUklad.SetVisible(!od);
+    LabelUklad.SetVisible(!od);
   };
   for (ui::RadioButton* r : {&RadioButtonPelnaL, &RadioButtonZmienne})
     r->OnClick = [this](ui::Component*) {
@@ -449,6 +460,9 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Reakcje/Profil odczytu"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     // The segment resultants (kind 24) or the wall lines (kind 19, and
     // their file) with their modes, else the reactions.

@@ -23,6 +23,10 @@ struct OknoOdczytu {
   std::function<void()> Przerysuj;
 };
 
+// Shows a small dialog modally at the dialogs' common place and keeps the
+// place it was left at for the next one; the modal result.
+int PokazWMiejscuDialogow(Wyniki& w, ui::Form& f);
+
 // The read-out marks of a kind on the picture; removes them.
 bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj);
 void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj);

@@ -102,6 +102,9 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj, std::function<void(bool)
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, Haslo()); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOkClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
   // Values in the global system only at the nodes: "w środku pręta" is
   // offered while it is ticked.
   CheckBoxLokalne.OnClick = [this](ui::Component*) {
@@ -326,7 +329,7 @@ std::string TFormProfil::Haslo() const {
 
 bool PokazProfilListy(Wyniki& w, RodzajListy rodzaj, std::function<void(bool)> rodzajWartosci) {
   TFormProfil f(w, rodzaj, std::move(rodzajWartosci));
-  return f.ShowModal() == ui::mrOk;
+  return PokazWMiejscuDialogow(w, f) == ui::mrOk;
 }
 
 // ---------------------------------------------------------------- TFormProfilRea
@@ -377,6 +380,9 @@ TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
   RadioButtonObl.SetBounds(8, 28, 160, 17);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Reakcje/Profil listy"); };
   SpeedButtonZmien.OnClick = [this](ui::Component*) {
     for (ui::CheckBox* b : Pola())
@@ -447,7 +453,7 @@ void TFormProfilRea::ButtonOKClick() {
 
 bool PokazProfilReakcji(Wyniki& w, std::function<void(bool)> rodzaj) {
   TFormProfilRea f(w, std::move(rodzaj));
-  return f.ShowModal() == ui::mrOk;
+  return PokazWMiejscuDialogow(w, f) == ui::mrOk;
 }
 
 }  // namespace qd6::wyniki

@@ -247,11 +247,7 @@ int TFormWyniki::DialogPlaskich(std::int32_t rodzaj, bool lista) {
   else if (rodzaj == kOdczytNaprezenPlaskich) f = std::make_unique<TFormOdczytSig>(w, okno, lista);
   else f = std::make_unique<TFormOdczytEps>(w, okno, lista);
   UstawDostepPrzyciskow(false);
-  f->SetLeft(w_.Sufler.PolozenieDialogu.X);
-  f->SetTop(w_.Sufler.PolozenieDialogu.Y);
-  const int wynik = f->ShowModal();
-  w_.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
-  return wynik;
+  return PokazWMiejscuDialogow(w_, *f);
 }
 
 bool TFormWyniki::ProfilListyPlaskiej(RodzajListy rodzaj) {
@@ -288,10 +284,7 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
     std::unique_ptr<ui::Form> f;
     if (ugiecia) f = std::make_unique<TFormOdczytU>(w, okno);
     else f = std::make_unique<TFormOdczytR>(w, okno);
-    f->SetLeft(w_.Sufler.PolozenieDialogu.X);
-    f->SetTop(w_.Sufler.PolozenieDialogu.Y);
-    const int wynik = f->ShowModal();
-    w_.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
+    const int wynik = PokazWMiejscuDialogow(w_, *f);
     const bool dalej = wynik == ui::mrOk && (!ugiecia || static_cast<TFormOdczytU&>(*f).SaWybrane());
     if (!dalej) {
       UstawDostepPrzyciskow(true);

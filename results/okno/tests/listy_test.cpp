@@ -175,6 +175,9 @@ TEST_F(Listy, TheProfilesDesignChoiceReachesTheMenusAndTheList) {
     p->CheckBoxX.SetChecked(false);
     p->CheckBoxY.SetChecked(false);
     p->CheckBoxZz.SetChecked(true);
+    // Moved before it closes: the next small dialog opens there.
+    p->SetLeft(321);
+    p->SetTop(123);
     p->ButtonOK.Click();
   };
   f->ListaSW.Click();
@@ -188,7 +191,22 @@ TEST_F(Listy, TheProfilesDesignChoiceReachesTheMenusAndTheList) {
   const ListaZPliku l = Czytaj("obliczeniowe.TXT");
   EXPECT_EQ(l.podpis, "Lista sił wewnętrznych (obl.); wariant: 1 (obliczeniowe)");
   EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "Mg[kNm]"}));
-  EXPECT_TRUE(wiadomosci.size() == 1u);
+  EXPECT_EQ(wiadomosci.size(), 1u);
+  // The next profile opens where this one was left; "Anuluj" keeps the
+  // profile.
+  ui::TPoint miejsce{};
+  obslugaOkna = [&](ui::Form& form) {
+    auto* p = dynamic_cast<TFormProfil*>(&form);
+    if (!p) return;
+    miejsce = {p->Left(), p->Top()};
+    p->CheckBoxX.SetChecked(true);
+    p->SpeedButtonAnuluj.Click();
+  };
+  const TProfilListy przed = Stan().Listy.ProfilSil;
+  f->ListaSW.Click();
+  EXPECT_EQ(miejsce.X, 321);
+  EXPECT_EQ(miejsce.Y, 123);
+  EXPECT_EQ(Stan().Listy.ProfilSil.Skladowe, przed.Skladowe);
 }
 
 // The end values 0.5 m from the nodes ("przywęzłowe"), typed and then

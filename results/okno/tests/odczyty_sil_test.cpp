@@ -232,11 +232,14 @@ TEST_F(OdczytySil, DeflectionFromTheNodeAlongASegmentAndAtAClickedBar) {
       EXPECT_EQ(d.EditOdl.Text(), "2,25 m");
       d.CheckBoxOdl.Click();
       EXPECT_FALSE(d.EditOdl.Visible());
+      // The beam has no node systems, yet unticking shows "Układ".
+      EXPECT_TRUE(d.CheckBoxUklad.Visible() && d.LabelUklad.Visible());
       d.ButtonOK.Click();
       return;
     }
     ASSERT_TRUE(d.CheckBoxOdl.Visible());
     EXPECT_FALSE(d.EditOdl.Visible());
+    EXPECT_FALSE(d.CheckBoxUklad.Visible());
     d.CheckBoxOdl.Click();
     EXPECT_TRUE(d.EditOdl.Visible() && d.UpDownOdl.Visible());
     d.EditOdl.SetText("2,25");
