@@ -295,9 +295,7 @@ void TFormOdczytSW::PodlaczPoleOdleglosci() {
   };
   UpDownD.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    double d = TekstNaLiczbe(w_.Liczby, EditOdW.Text()) + (b == ui::btNext ? 0.1 : -0.1);
-    if (d < w_.NaglowekZadania.LiczbaMinimalna) d = 0;
-    EditOdW.SetText(Odleglosc(w_, d));
+    EditOdW.SetText(Odleglosc(w_, KrokOdleglosciOdWezla(w_, EditOdW.Text(), b == ui::btNext)));
   };
 }
 

@@ -64,6 +64,11 @@ void DodajOdczytUgieciaPreta(Wyniki& w, std::int32_t pret, double t) {
 
 }  // namespace
 
+double KrokOdleglosciOdWezla(const Wyniki& w, const std::string& tekst, bool wGore) {
+  const double d = TekstNaLiczbe(w.Liczby, tekst) + (wGore ? 0.1 : -0.1);
+  return d < w.NaglowekZadania.LiczbaMinimalna ? 0 : d;
+}
+
 int PokazWMiejscuDialogow(Wyniki& w, ui::Form& f) {
   f.SetLeft(w.Sufler.PolozenieDialogu.X);
   f.SetTop(w.Sufler.PolozenieDialogu.Y);
@@ -231,7 +236,11 @@ TFormOdczytU::TFormOdczytU(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytU"), 
   RadioButtonObl.SetBounds(8, 28, 105, 17);
 
   EdycjaLiczby(w, EditOdl, &LabelEnter, ButtonOK, 2, " m");
-  StrzalkiLiczby(w, UpDownOdl, EditOdl, 0.1, 0, 2, " m");
+  UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    EditOdl.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, KrokOdleglosciOdWezla(w_, EditOdl.Text(), b == ui::btNext)) +
+                    " m");
+  };
   EdycjaLiczby(w, EditKat, &LabelEnter, ButtonOK, 4, "°");
   StrzalkiLiczby(w, UpDownKat, EditKat, 5, -1e300, 4, "°");
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Ugięcia/Odczyt"); };

@@ -27,6 +27,10 @@ struct OknoOdczytu {
 // place it was left at for the next one; the modal result.
 int PokazWMiejscuDialogow(Wyniki& w, ui::Form& f);
 
+// The distance from the node after one step of its arrows: the edit's
+// number 0.1 m up or down; below the task's minimum number it is 0.
+double KrokOdleglosciOdWezla(const Wyniki& w, const std::string& tekst, bool wGore);
+
 // The read-out marks of a kind on the picture; removes them.
 bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj);
 void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj);

@@ -52,9 +52,7 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj, std::function<void(bool)
     LabelW.SetCaption(TekstNaLiczbe(w.Liczby, EditW.Text()) >= w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
   };
   UpDownW.OnClick = [&w, this](ui::Component*, ui::UDBtnType b) {
-    double x = TekstNaLiczbe(w.Liczby, EditW.Text()) + (b == ui::btNext ? 0.1 : -0.1);
-    if (x < w_.NaglowekZadania.LiczbaMinimalna) x = 0;
-    EditW.SetText(FormatujWartosc(w.Liczby, 0, 4, 2, x) + "m");
+    EditW.SetText(FormatujWartosc(w.Liczby, 0, 4, 2, KrokOdleglosciOdWezla(w, EditW.Text(), b == ui::btNext)) + "m");
   };
   CheckBoxP.SetCaption("pośrednie co");
   CheckBoxP.SetBounds(8, 44, 100, 17);
