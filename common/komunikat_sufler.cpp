@@ -49,6 +49,15 @@ void WypelnijFlagiPorad(StanSuflera& s, bool pokazuj) {
     if (!l.empty() && l[0] == '#') s.FlagiPorad.push_back(pokazuj ? 1 : 0);
 }
 
+void PrzekazKlawiszOK(const StanSuflera& s, ui::KeyChar& klawisz, const std::function<void()>& porada) {
+  if (klawisz == ui::VK_BACK) {
+    if (porada) porada();
+    klawisz = 0;
+    return;
+  }
+  if (s.ButtonZamknijKeyPress) s.ButtonZamknijKeyPress(klawisz);
+}
+
 void PokazOpisHasla(StanSuflera& s, std::uint8_t tryb, const std::string& haslo) {
   const char d = tryb == 0 ? '$' : '#';
   std::vector<std::string> linie = LinieOpisow(s);

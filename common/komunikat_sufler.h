@@ -11,6 +11,7 @@
 // belong to the automatic prompter and to explicit hints, "$" keywords to
 // the prompter search window.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ void WypelnijFlagiPorad(StanSuflera& s, bool pokazuj);
 // set); mode 2: explicit hint ("#" keyword, the message "Nie ma opisu
 // hasła:" when it has none); mode 0: search window ("$" keyword).
 void PokazOpisHasla(StanSuflera& s, std::uint8_t tryb, const std::string& haslo);
+
+// A key on a dialog's "OK": Backspace runs `porada` (the dialog's advice)
+// and is taken; any other key goes on to the main window's key handler,
+// which runs the program's shortcuts.
+void PrzekazKlawiszOK(const StanSuflera& s, ui::KeyChar& klawisz, const std::function<void()>& porada);
 
 // The prompter window.
 class TFormHelp : public ui::Form {

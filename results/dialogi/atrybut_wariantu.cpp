@@ -170,12 +170,7 @@ bool KlawiszPolaMnoznika(ui::KeyChar& klawisz, ui::Label& enter, ui::Button& ok)
 }
 
 void KlawiszPrzyciskuOK(const Wyniki& w, ui::KeyChar& klawisz, const std::function<void()>& pomoc) {
-  if (klawisz == ui::VK_BACK) {
-    if (pomoc) pomoc();
-    klawisz = 0;
-    return;
-  }
-  if (w.Sufler.ButtonZamknijKeyPress) w.Sufler.ButtonZamknijKeyPress(klawisz);
+  PrzekazKlawiszOK(w.Sufler, klawisz, pomoc);
 }
 
 void KlawiszPrzyciskuOK(const Wyniki& w, ui::KeyChar& klawisz, const char* haslo) {

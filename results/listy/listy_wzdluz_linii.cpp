@@ -1,5 +1,6 @@
 // Lists along a picked line: the elements a segment passes, distances
 // between their centres, and the node forces along a line of nodes.
+#include "results/listy/otwieracze.h"
 #include "results/listy/listy_wzdluz_linii.h"
 
 #include <algorithm>
@@ -27,14 +28,6 @@ double Odstep(const Punkt3& p, const Punkt3& q) { return std::hypot(p[0] - q[0],
 bool WezelPokazany(const Wyniki& w, std::int32_t n) {
   const std::size_t i = static_cast<std::size_t>(n - 1);
   return n >= 1 && (i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0);
-}
-
-// The model's own number of the node at solver position n.
-std::int32_t NumerWezlaModelu(const Wyniki& w, std::int32_t n) {
-  const auto& m = w.IndeksyWezlow;
-  for (std::size_t k = 1; k < m.size(); ++k)
-    if (m[k] == n) return static_cast<std::int32_t>(k);
-  return n;
 }
 
 }  // namespace

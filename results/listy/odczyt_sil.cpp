@@ -10,6 +10,7 @@
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/otwieracze.h"
+#include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
 
@@ -54,6 +55,12 @@ std::int32_t PretPodKliknieciem(const Wyniki& w, ui::TPoint punkt, double& poloz
   return najblizszy;
 }
 
+double PolozenieOdWezla(const Wyniki& w, std::int32_t pret, double t, double d) {
+  const double L = DlugoscPreta(w, pret);
+  const double x = L > 0 ? std::clamp(d / L, 0.0, 1.0) : 0.0;
+  return t < 0.5 ? x : 1 - x;
+}
+
 bool OdczytCalychPretow(const Wyniki& w, bool sily) {
   return Krata(w) || (sily && w.Listy.PelneMenu && w.Listy.OpcjeOdczytuSil.Pole(12) == 4);
 }
@@ -77,13 +84,7 @@ bool DodajOdczytyPretow(Wyniki& w, bool sily, const std::vector<std::int32_t>& e
     double t = 0;
     const std::int32_t pret = PretPodKliknieciem(w, klik, t);
     if (pret == 0) return false;
-    if (w.Listy.PelneMenu && o.Pole(18)) {
-      const TPret& p = w.ElementyPretowe[pret - 1];
-      const Punkt3 &a = w.WspolrzedneWezlow[p.Wezel1 - 1], &b = w.WspolrzedneWezlow[p.Wezel2 - 1];
-      const double L = std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
-      const double d = L > 0 ? std::clamp(o.Odleglosc / L, 0.0, 1.0) : 0.0;
-      t = t <= 0.5 ? d : 1 - d;
-    }
+    if (w.Listy.PelneMenu && o.Pole(18)) t = PolozenieOdWezla(w, pret, t, o.Odleglosc);
     dodaj(pret, 0, t);
   } else if (OdczytCalychPretow(w, sily)) {
     for (std::int32_t pret : elementy)
@@ -208,6 +209,9 @@ void TFormOdczytSW::PodlaczPrzyciski() {
   SpeedButtonHelp.OnClick = [this, haslo](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, haslo); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { Usun(); };
   SpeedButtonZmien.OnClick = [this](ui::Component*) {
     for (ui::CheckBox* c : Boksy())
@@ -291,9 +295,7 @@ void TFormOdczytSW::PodlaczPoleOdleglosci() {
   };
   UpDownD.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    double d = TekstNaLiczbe(w_.Liczby, EditOdW.Text()) + (b == ui::btNext ? 0.1 : -0.1);
-    if (d < w_.NaglowekZadania.LiczbaMinimalna) d = 0;
-    EditOdW.SetText(Odleglosc(w_, d));
+    EditOdW.SetText(Odleglosc(w_, KrokOdleglosciOdWezla(w_, EditOdW.Text(), b == ui::btNext)));
   };
 }
 

@@ -24,6 +24,11 @@ constexpr std::int32_t kOdczytNaprezenPretow = 6;
 // when no bar is there.
 std::int32_t PretPodKliknieciem(const Wyniki& w, ui::TPoint punkt, double& polozenie);
 
+// The relative place of a read-out at `d` metres from the end node of bar
+// `pret` nearer to the clicked place `t` (0..1): d/L before the bar's
+// middle, (L - d)/L from it on, kept within the bar.
+double PolozenieOdWezla(const Wyniki& w, std::int32_t pret, double t, double d);
+
 // Whole bars are picked (trusses and the zero places of forces), else
 // nodes.
 bool OdczytCalychPretow(const Wyniki& w, bool sily);

@@ -15,6 +15,7 @@
 #include "results/reakcje.h"
 #include "results/sciany_odczytu.h"
 #include "results/sily_pretow.h"
+#include "results/listy/odczyt_sil.h"
 
 namespace qd6::wyniki {
 
@@ -52,12 +53,29 @@ bool MaPrzeguby(const Wyniki& w) {
   return w.Plik("PGP", 1).Istnieje() || w.Plik("PGO", 1).Istnieje();
 }
 
-double Dlugosc(const Wyniki& w, const TPret& p) {
-  const Punkt3 &a = w.WspolrzedneWezlow[p.Wezel1 - 1], &b = w.WspolrzedneWezlow[p.Wezel2 - 1];
-  return std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
+// A displacement mark on bar `pret` at the relative place `t`.
+void DodajOdczytUgieciaPreta(Wyniki& w, std::int32_t pret, double t) {
+  TMiejsceOdczytu m;
+  m.Rodzaj = kOdczytUgiecWezla;
+  m.Element = pret;
+  m.Polozenie = t;
+  w.Rysunek.MiejscaOdczytu.push_back(m);
 }
 
 }  // namespace
+
+double KrokOdleglosciOdWezla(const Wyniki& w, const std::string& tekst, bool wGore) {
+  const double d = TekstNaLiczbe(w.Liczby, tekst) + (wGore ? 0.1 : -0.1);
+  return d < w.NaglowekZadania.LiczbaMinimalna ? 0 : d;
+}
+
+int PokazWMiejscuDialogow(Wyniki& w, ui::Form& f) {
+  f.SetLeft(w.Sufler.PolozenieDialogu.X);
+  f.SetTop(w.Sufler.PolozenieDialogu.Y);
+  const int wynik = f.ShowModal();
+  w.Sufler.PolozenieDialogu = {f.Left(), f.Top()};
+  return wynik;
+}
 
 bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj) {
   return std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
@@ -114,17 +132,36 @@ bool DodajOdczytyWezlow(Wyniki& w, RodzajOdczytuWezlow rodzaj, const std::vector
       const TPret& p = w.ElementyPretowe[i];
       const std::int32_t pret = static_cast<std::int32_t>(i + 1);
       if ((p.Wezel1 != n && p.Wezel2 != n) || p.Wezel1 < 1 || p.Wezel2 < 1 || !PretWidoczny(w, pret)) continue;
-      const double L = Dlugosc(w, p);
-      if (L <= 0) continue;
-      const double t = std::clamp(o.Odleglosc / L, 0.0, 1.0);
-      TMiejsceOdczytu m;
-      m.Rodzaj = 1;
-      m.Element = pret;
-      m.Polozenie = p.Wezel1 == n ? t : 1 - t;
-      miejsca.push_back(m);
+      if (DlugoscPreta(w, pret) <= 0) continue;
+      DodajOdczytUgieciaPreta(w, pret, PolozenieOdWezla(w, pret, p.Wezel1 == n ? 0.0 : 1.0, o.Odleglosc));
     }
   }
   return miejsca.size() > przed;
+}
+
+bool DodajOdczytyUgiecLancucha(Wyniki& w, const std::vector<std::int32_t>& prety, std::int32_t poczatek) {
+  const double d = w.Listy.OpcjeOdczytuUgiec.Odleglosc;
+  bool dodane = false;
+  for (std::int32_t pret : prety) {
+    if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size()) || !PretWidoczny(w, pret)) continue;
+    const double L = DlugoscPreta(w, pret);
+    if (L <= 0) continue;
+    // d from the bar's first node when that node is where the segment
+    // began, else the bar's length less d from it.
+    const double x = std::clamp(d / L, 0.0, 1.0);
+    DodajOdczytUgieciaPreta(w, pret, w.ElementyPretowe[pret - 1].Wezel1 == poczatek ? x : 1 - x);
+    dodane = true;
+  }
+  return dodane;
+}
+
+bool DodajOdczytUgieciaPodKliknieciem(Wyniki& w, ui::TPoint klik) {
+  double t = 0;
+  const std::int32_t pret = PretPodKliknieciem(w, klik, t);
+  if (pret == 0) return false;
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuUgiec;
+  DodajOdczytUgieciaPreta(w, pret, o.Pole(18) ? PolozenieOdWezla(w, pret, t, o.Odleglosc) : t);
+  return true;
 }
 
 // ---------------------------------------------------------------- TFormOdczytU
@@ -199,12 +236,19 @@ TFormOdczytU::TFormOdczytU(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytU"), 
   RadioButtonObl.SetBounds(8, 28, 105, 17);
 
   EdycjaLiczby(w, EditOdl, &LabelEnter, ButtonOK, 2, " m");
-  StrzalkiLiczby(w, UpDownOdl, EditOdl, 0.1, 0, 2, " m");
+  UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    EditOdl.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, KrokOdleglosciOdWezla(w_, EditOdl.Text(), b == ui::btNext)) +
+                    " m");
+  };
   EdycjaLiczby(w, EditKat, &LabelEnter, ButtonOK, 4, "°");
   StrzalkiLiczby(w, UpDownKat, EditKat, 5, -1e300, 4, "°");
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Ugięcia/Odczyt"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     UsunOdczytyRodzaju(w_, 1);
     if (okno_.Przerysuj) okno_.Przerysuj();
@@ -230,9 +274,9 @@ TFormOdczytU::TFormOdczytU(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytU"), 
     const bool od = CheckBoxOdl.Checked();
     EditOdl.SetVisible(od);
     UpDownOdl.SetVisible(od);
-    const bool uklad = !od && !w_.UkladyWezlow.empty();
-    CheckBoxUklad.SetVisible(uklad);
-    LabelUklad.SetVisible(uklad);
+    // Shown again whenever "Od węzła" is unticked, node systems or not.
+    CheckBoxUklad.SetVisible(!od);
+    LabelUklad.SetVisible(!od);
   };
   for (ui::RadioButton* r : {&RadioButtonPelnaL, &RadioButtonZmienne})
     r->OnClick = [this](ui::Component*) {
@@ -425,6 +469,9 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Reakcje/Profil odczytu"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     // The segment resultants (kind 24) or the wall lines (kind 19, and
     // their file) with their modes, else the reactions.

@@ -11,6 +11,7 @@
 
 #include "results/wyniki.h"
 #include "ui/formularz.h"
+#include "ui/geometria.h"
 #include "ui/kontrolki.h"
 
 namespace qd6::wyniki {
@@ -21,6 +22,14 @@ struct OknoOdczytu {
   std::function<void(bool charakterystyczne)> UstawRodzajWartosci;
   std::function<void()> Przerysuj;
 };
+
+// Shows a small dialog modally at the dialogs' common place and keeps the
+// place it was left at for the next one; the modal result.
+int PokazWMiejscuDialogow(Wyniki& w, ui::Form& f);
+
+// The distance from the node after one step of its arrows: the edit's
+// number 0.1 m up or down; below the task's minimum number it is 0.
+double KrokOdleglosciOdWezla(const Wyniki& w, const std::string& tekst, bool wGore);
 
 // The read-out marks of a kind on the picture; removes them.
 bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj);
@@ -37,6 +46,15 @@ void ZaznaczSkladoweReakcji(Wyniki& w, bool razem);
 // "Od węzła" one on every shown bar meeting the node at the kept distance
 // from it; reactions: only supported nodes). False when nothing was marked.
 bool DodajOdczytyWezlow(Wyniki& w, RodzajOdczytuWezlow rodzaj, const std::vector<std::int32_t>& wezly);
+// "Od węzła" picked by a segment from node `poczatek`: one displacement
+// mark on every shown bar of the chain, at the kept distance from the
+// bar's first node when the segment began there, else at the bar's length
+// less that distance. False when nothing was marked.
+bool DodajOdczytyUgiecLancucha(Wyniki& w, const std::vector<std::int32_t>& prety, std::int32_t poczatek);
+// A click on a bar away from its nodes: a displacement mark at the clicked
+// place, or with "Od węzła" at the kept distance from the nearer end node.
+// False when no bar is under the click.
+bool DodajOdczytUgieciaPodKliknieciem(Wyniki& w, ui::TPoint klik);
 
 // Walls among the supports of a wall, plate or shell task: some support
 // whose type is of kind 4, 6 or 41 (the reaction read-out).

@@ -148,6 +148,9 @@ TFormOdczytTna::TFormOdczytTna(Wyniki& w, OknoOdczytu okno, bool lista)
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     UsunOdczytyRodzaju(w_, kOdczytSilPoprzecznych);
     if (okno_.Przerysuj) okno_.Przerysuj();
@@ -337,6 +340,9 @@ TFormOdczytSig::TFormOdczytSig(Wyniki& w, OknoOdczytu okno, bool lista)
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     UsunOdczytyRodzaju(w_, kOdczytNaprezenPlaskich);
     if (okno_.Przerysuj) okno_.Przerysuj();
@@ -566,6 +572,9 @@ TFormOdczytEps::TFormOdczytEps(Wyniki& w, OknoOdczytu okno, bool lista)
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     UsunOdczytyRodzaju(w_, kOdczytOdksztalcen);
     if (okno_.Przerysuj) okno_.Przerysuj();

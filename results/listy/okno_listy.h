@@ -78,8 +78,9 @@ class TFormListy : public ui::Form {
 };
 
 // The profile of the displacement or bar-force list; true after OK with
-// the record stored.
-bool PokazProfilListy(Wyniki& w, RodzajListy rodzaj);
+// the record stored. `rodzajWartosci` takes the characteristic (true) or
+// design choice of "OK".
+bool PokazProfilListy(Wyniki& w, RodzajListy rodzaj, std::function<void(bool charakterystyczne)> rodzajWartosci = {});
 
 class TFormProfil : public ui::Form {
  public:
@@ -103,11 +104,17 @@ class TFormProfil : public ui::Form {
   ui::CheckBox CheckBoxYy{&GroupBox3, "CheckBoxYy"};
   ui::CheckBox CheckBoxZz{&GroupBox3, "CheckBoxZz"};
   ui::Panel Panel1{this, "Panel1"};
+  ui::SpeedButton SpeedButtonHelp{&Panel1, "SpeedButtonHelp"};
   ui::SpeedButton SpeedButtonAnuluj{&Panel1, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
+  ui::GroupBox GroupBox4{this, "GroupBox4"};
+  ui::RadioButton RadioButtonChar{&GroupBox4, "RadioButtonChar"};
+  ui::RadioButton RadioButtonObl{&GroupBox4, "RadioButtonObl"};
   ui::Label LabelEnter{this, "LabelEnter"};
 
-  TFormProfil(Wyniki& w, RodzajListy rodzaj);
+  // `rodzajWartosci` takes the characteristic (true) or design choice of
+  // "OK" to the main window's menus.
+  TFormProfil(Wyniki& w, RodzajListy rodzaj, std::function<void(bool charakterystyczne)> rodzajWartosci = {});
   void FormActivate();
   void ButtonOkClick();
   TProfilListy Profil;
@@ -120,8 +127,10 @@ class TFormProfil : public ui::Form {
   void CheckBoxExClick();
   bool posrednie_ = false;  // "pośrednie co" and "w środku pręta" offered
   TProfilListy& ZapisanyProfil();  // the kept profile of the kind
+  std::string Haslo() const;       // the advice keyword of the kind
   Wyniki& w_;
   RodzajListy rodzaj_;
+  std::function<void(bool)> rodzajWartosci_;
 };
 
 // The profile of the reaction list; true after OK.

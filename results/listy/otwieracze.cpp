@@ -57,6 +57,13 @@ std::optional<ui::TRect> Przeciagniete(TStanList& l, bool wDol, int x, int y) {
   return ui::TRect{p[0], p[1], p[2], p[3]};
 }
 
+std::int32_t NumerWezlaModelu(const Wyniki& w, std::int32_t n) {
+  const auto& m = w.IndeksyWezlow;
+  for (std::size_t k = 1; k < m.size(); ++k)
+    if (m[k] == n) return static_cast<std::int32_t>(k);
+  return n;
+}
+
 std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj) {
   const int sx = okno.Left == okno.Right ? TolerancjaKlikniecia() : 0;
   const int sy = okno.Top == okno.Bottom ? TolerancjaKlikniecia() : 0;
@@ -95,6 +102,12 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
     }
     if (widoczny && wOknie(p[i])) v.push_back(static_cast<std::int32_t>(i + 1));
   }
+  // The displacement read-out takes the nodes added at bar-end hinges
+  // (numbered above the model's own nodes) only when asked to.
+  const std::int32_t wlasne = w.NaglowekZadania.LiczbaWezlow;
+  if (rodzaj == RodzajWyboru::Wezly && w.Listy.TrwaOdczyt == RodzajOdczytuWezlow::Ugiecia &&
+      !w.Listy.OpcjeOdczytuUgiec.Pole(16) && wlasne > 0)
+    std::erase_if(v, [&](std::int32_t n) { return NumerWezlaModelu(w, n) > wlasne; });
   return v;
 }
 

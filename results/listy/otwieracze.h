@@ -28,6 +28,10 @@ enum class RodzajWyboru { Wezly, Prety, Plaskie, Punkty };
 // slack. A rectangle dragged up or to the left finds nothing. Ascending
 // numbers (1-based positions).
 std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj);
+
+// The model's own number of the node at solver position n: the index whose
+// entry of the numbering table holds n (n itself when none does).
+std::int32_t NumerWezlaModelu(const Wyniki& w, std::int32_t n);
 // The window dragged with the left button over the picture: the
 // rectangle when the button comes up after it went down on the picture
 // (kept in the list state meanwhile); nothing otherwise.

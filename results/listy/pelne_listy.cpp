@@ -1,4 +1,5 @@
 // The full lists of the displacement and reaction read-outs.
+#include "results/listy/otwieracze.h"
 #include "results/listy/pelne_listy.h"
 
 #include <algorithm>
@@ -17,14 +18,6 @@
 namespace qd6::wyniki {
 
 namespace {
-
-// The model's own number of node position n: the index whose entry of the
-// numbering table holds n.
-std::int32_t NumerWezlaModelu(const Wyniki& w, std::int32_t n) {
-  for (std::size_t m = 1; m < w.IndeksyWezlow.size(); ++m)
-    if (w.IndeksyWezlow[m] == n) return static_cast<std::int32_t>(m);
-  return n;
-}
 
 // The model's own number of bar position n.
 std::int32_t NumerPretaModelu(const Wyniki& w, std::int32_t n) {

@@ -13,10 +13,11 @@ namespace qd6::wyniki {
 
 // ---------------------------------------------------------------- TFormProfil
 
-TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj) : Form("TFormProfil"), w_(w), rodzaj_(rodzaj) {
+TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj, std::function<void(bool)> rodzajWartosci)
+    : Form("TFormProfil"), w_(w), rodzaj_(rodzaj), rodzajWartosci_(std::move(rodzajWartosci)) {
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(360, 220);
+  SetClientSize(360, 240);
   GroupBox1.SetCaption(" Wartości ");
   GroupBox1.SetBounds(4, 4, 170, 170);
   LabelW.SetCaption("węzłowe");
@@ -51,9 +52,7 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj) : Form("TFormProfil"), w
     LabelW.SetCaption(TekstNaLiczbe(w.Liczby, EditW.Text()) >= w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
   };
   UpDownW.OnClick = [&w, this](ui::Component*, ui::UDBtnType b) {
-    double x = TekstNaLiczbe(w.Liczby, EditW.Text()) + (b == ui::btNext ? 0.1 : -0.1);
-    if (x < w_.NaglowekZadania.LiczbaMinimalna) x = 0;
-    EditW.SetText(FormatujWartosc(w.Liczby, 0, 4, 2, x) + "m");
+    EditW.SetText(FormatujWartosc(w.Liczby, 0, 4, 2, KrokOdleglosciOdWezla(w, EditW.Text(), b == ui::btNext)) + "m");
   };
   CheckBoxP.SetCaption("pośrednie co");
   CheckBoxP.SetBounds(8, 44, 100, 17);
@@ -90,8 +89,26 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj) : Form("TFormProfil"), w
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
   ButtonOK.SetBounds(4, 140, 62, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(4, 4, 22, 22);
+  GroupBox4.SetBounds(4, 178, 170, 50);
+  RadioButtonChar.SetCaption("Charakterystyczne");
+  RadioButtonChar.SetBounds(8, 8, 150, 17);
+  RadioButtonObl.SetCaption("Obliczeniowe");
+  RadioButtonObl.SetBounds(8, 28, 150, 17);
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, Haslo()); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOkClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
+  // Values in the global system only at the nodes: "w środku pręta" is
+  // offered while it is ticked.
+  CheckBoxLokalne.OnClick = [this](ui::Component*) {
+    CheckBoxS.SetVisible(posrednie_ && CheckBoxLokalne.Visible() && CheckBoxLokalne.Checked());
+    if (!CheckBoxS.Visible()) CheckBoxS.SetChecked(false);
+  };
   SpeedButtonZero.OnClick = [this](ui::Component*) {
     for (ui::CheckBox* b : {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz})
       if (b->Visible()) b->SetChecked(!b->Checked());
@@ -147,14 +164,16 @@ void TFormProfil::FormActivate() {
   const bool naprezenia = rodzaj_ == RodzajListy::NaprezeniaPretow;
   const bool sily = rodzaj_ == RodzajListy::SilyPretow || naprezenia;
   Profil = ZapisanyProfil();
+  // The characteristic/design choice of the envelope or of a base variant.
+  const bool obwiednia = w_.BiezacyWariant <= 0;
+  RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
+  RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);
+  GroupBox4.SetVisible(obwiednia || w_.BiezacyWariant <= w_.LiczbaBazowych());
   if (rodzaj_ == RodzajListy::Nosnosci) {
     FormActivateNosnosci();
     return;
   }
-  if (w_.Sufler.PokazSuflera)
-    PokazOpisHasla(w_.Sufler, 1, naprezenia ? "Naprężenia/Lista/Profil"
-                      : sily     ? "Siły wewnętrzne/Lista/Profil"
-                                 : "Ugięcia/Lista/Profil");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, Haslo());
   if (sily && std::none_of(Profil.Skladowe.begin(), Profil.Skladowe.end(), [](bool b) { return b; }))
     Profil.Skladowe.fill(true);
   if (std::any_of(Profil.Skladowe.begin(), Profil.Skladowe.end(), [](bool b) { return b; }))
@@ -248,6 +267,8 @@ void TFormProfil::FormActivate() {
 }
 
 void TFormProfil::ButtonOkClick() {
+  // The choice goes to the menus even when the components are missing.
+  if (GroupBox4.Visible() && rodzajWartosci_) rodzajWartosci_(RadioButtonChar.Checked());
   std::array<ui::CheckBox*, 6> boksy{&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
   if (std::none_of(boksy.begin(), boksy.end(), [](ui::CheckBox* b) { return b->Checked(); })) {
     PokazKomunikat({"UWAGA", "Wybierz składowe", ""});
@@ -271,7 +292,7 @@ void TFormProfil::ButtonOkClick() {
 // working distance) or the middle of each bar, and the distance column; no
 // components, so their group goes and the window narrows to the rest.
 void TFormProfil::FormActivateNosnosci() {
-  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Lista nośności/Profil");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, Haslo());
   SetCaption("Lista nośności");
   LabelW.SetCaption(Profil.OdlegloscOdWezla > w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
   if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, Profil.OdlegloscOdWezla) + "m");
@@ -295,9 +316,18 @@ TProfilListy& TFormProfil::ZapisanyProfil() {
   return w_.Listy.ProfilUgiec;
 }
 
-bool PokazProfilListy(Wyniki& w, RodzajListy rodzaj) {
-  TFormProfil f(w, rodzaj);
-  return f.ShowModal() == ui::mrOk;
+std::string TFormProfil::Haslo() const {
+  switch (rodzaj_) {
+    case RodzajListy::NaprezeniaPretow: return "Naprężenia/Lista/Profil";
+    case RodzajListy::SilyPretow: return "Siły wewnętrzne/Lista/Profil";
+    case RodzajListy::Nosnosci: return "Lista nośności/Profil";
+    default: return "Ugięcia/Lista/Profil";
+  }
+}
+
+bool PokazProfilListy(Wyniki& w, RodzajListy rodzaj, std::function<void(bool)> rodzajWartosci) {
+  TFormProfil f(w, rodzaj, std::move(rodzajWartosci));
+  return PokazWMiejscuDialogow(w, f) == ui::mrOk;
 }
 
 // ---------------------------------------------------------------- TFormProfilRea
@@ -348,6 +378,9 @@ TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
   RadioButtonObl.SetBounds(8, 28, 160, 17);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Reakcje/Profil listy"); };
   SpeedButtonZmien.OnClick = [this](ui::Component*) {
     for (ui::CheckBox* b : Pola())
@@ -418,7 +451,7 @@ void TFormProfilRea::ButtonOKClick() {
 
 bool PokazProfilReakcji(Wyniki& w, std::function<void(bool)> rodzaj) {
   TFormProfilRea f(w, std::move(rodzaj));
-  return f.ShowModal() == ui::mrOk;
+  return PokazWMiejscuDialogow(w, f) == ui::mrOk;
 }
 
 }  // namespace qd6::wyniki

@@ -178,12 +178,9 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
     if (!ProfilListyPlaskiej(rodzaj)) return;
   } else if (profil && rodzaj != RodzajListy::Momenty && rodzaj != RodzajListy::SilyTarczowe &&
              rodzaj != RodzajListy::Odpory) {
-    const bool ok = rodzaj == RodzajListy::Reakcje ? PokazProfilReakcji(w, [this, &w](bool charakter) {
-      ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
-                                               : (charakter ? CharakterWar : ObliczenWar);
-      if (!m.Checked()) m.Click();
-    })
-                                                   : PokazProfilListy(w, rodzaj);
+    const OknoOdczytu okno = OknoOdczytuWyniku();
+    const bool ok = rodzaj == RodzajListy::Reakcje ? PokazProfilReakcji(w, okno.UstawRodzajWartosci)
+                                                   : PokazProfilListy(w, rodzaj, okno.UstawRodzajWartosci);
     if (!ok) return;
   }
   w.Listy.TrwaLista = rodzaj;
@@ -250,11 +247,7 @@ int TFormWyniki::DialogPlaskich(std::int32_t rodzaj, bool lista) {
   else if (rodzaj == kOdczytNaprezenPlaskich) f = std::make_unique<TFormOdczytSig>(w, okno, lista);
   else f = std::make_unique<TFormOdczytEps>(w, okno, lista);
   UstawDostepPrzyciskow(false);
-  f->SetLeft(w_.Sufler.PolozenieDialogu.X);
-  f->SetTop(w_.Sufler.PolozenieDialogu.Y);
-  const int wynik = f->ShowModal();
-  w_.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
-  return wynik;
+  return PokazWMiejscuDialogow(w_, *f);
 }
 
 bool TFormWyniki::ProfilListyPlaskiej(RodzajListy rodzaj) {
@@ -302,10 +295,7 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
     std::unique_ptr<ui::Form> f;
     if (ugiecia) f = std::make_unique<TFormOdczytU>(w, okno);
     else f = std::make_unique<TFormOdczytR>(w, okno);
-    f->SetLeft(w_.Sufler.PolozenieDialogu.X);
-    f->SetTop(w_.Sufler.PolozenieDialogu.Y);
-    const int wynik = f->ShowModal();
-    w_.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
+    const int wynik = PokazWMiejscuDialogow(w_, *f);
     const bool dalej = wynik == ui::mrOk && (!ugiecia || static_cast<TFormOdczytU&>(*f).SaWybrane());
     if (!dalej) {
       UstawDostepPrzyciskow(true);
@@ -324,6 +314,13 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   ZacznijWyborOdczytu(!ugiecia           ? "Odczyt reakcji - wybierz węzły"
                       : w.Menu.Statyka ? "Odczyt ugięć - wybierz miejsca"
                                        : "Odczyt wartości - wybierz miejsca");
+  // "Od węzła": the bars are picked along a segment between two nodes.
+  if (ugiecia && w.Listy.OpcjeOdczytuUgiec.Pole(18) && !w.ElementyPretowe.empty()) {
+    PunktyOdcinka.clear();
+    w.Rysunek.Metoda = MetodaWyboru::Odcinek;
+    OknoWybor.SetChecked(false);
+    OdcinekWybor.SetChecked(true);
+  }
   // "Wypadkowa z odcinka" and "Średnie ze ścian": lines of supports picked
   // by segments until "Zakończ".
   if (pelne && !ugiecia && (w.Listy.OpcjeOdczytuReakcji.Pole(25) || w.Listy.OpcjeOdczytuReakcji.Pole(22))) {
@@ -360,6 +357,7 @@ void TFormWyniki::ZacznijWyborOdczytu(const std::string& komunikat) {
   w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
+  OdcinekWybor.SetChecked(false);
   OknoWybor.SetChecked(true);
   r.KomunikatRysunku = komunikat;
   UstawDostepPrzyciskow(false);
@@ -392,6 +390,8 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
   if (l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu && (rea.Pole(25) || rea.Pole(22)) &&
       w.Rysunek.Metoda == MetodaWyboru::Odcinek)
     return MyszOdcinkowReakcji(w, wDol, x, y);
+  if (l.TrwaOdczyt == RodzajOdczytuWezlow::Ugiecia && w.Rysunek.Metoda == MetodaWyboru::Odcinek)
+    return MyszOdcinkaUgiec(w, wDol, x, y);
   if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) return MyszOdczytuWezlow(w, wDol, x, y);
   if (l.TrwaOdczytMomentow) return MyszOdczytuMomentow(w, wDol, x, y);
   if (l.TrwaOdczytPowierzchni != 0) return MyszOdczytuPowierzchni(w, wDol, x, y);
@@ -455,6 +455,27 @@ bool TFormWyniki::MyszOdcinkowReakcji(Wyniki& w, bool wDol, int x, int y) {
   return true;
 }
 
+// The displacements "Od węzła" along a segment: two clicks on nodes (a
+// click beside every node counts for nothing), then a mark on every bar of
+// the chain joining the nodes the segment passes. A segment along no bar
+// picks again.
+bool TFormWyniki::MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y) {
+  if (wDol) return true;
+  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
+  if (n == 0) return true;
+  PunktyOdcinka.push_back(w.Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]);
+  if (PunktyOdcinka.size() < 2) return true;
+  const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
+  PunktyOdcinka.clear();
+  const std::vector<std::int32_t> wezly = WezlyNaOdcinku(w, poczatek, koniec, TolerancjaKlikniecia());
+  std::array<std::int32_t, 2> konce{};
+  const std::vector<std::int32_t> prety = LancuchPretow(w, wezly, konce);
+  if (prety.empty() || !DodajOdczytyUgiecLancucha(w, prety, konce[0])) return true;
+  SpeedButtonZakoncz.Click();
+  PaintBoxSzkicPaint();
+  return true;
+}
+
 // The read-outs at nodes (displacements, reactions) and at bars (bar
 // forces and stresses) picked by a window.
 bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
@@ -477,6 +498,17 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   // extremes at the picked supports.
   if (l.PelneMenu && reakcje && o.Pole(12) == 3 && w.BiezacyWariant <= 0) {
     if (wybor.empty() || !PokazPelnyOdczytReakcji(w, wybor)) return true;
+    SpeedButtonZakoncz.Click();
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  // A click on a bar away from its nodes reads the displacements there
+  // (bar models, and shells showing their bars alone, picked by the
+  // window).
+  const bool pretowy = w.TypModelu() < TypModeluZadania::OsiowaSymetria ||
+                       (w.TypModelu() == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
+  if (wybor.empty() && !reakcje && OknoWybor.Checked() && pretowy) {
+    if (!DodajOdczytUgieciaPodKliknieciem(w, {okno->Right, okno->Bottom})) return true;
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
     return true;

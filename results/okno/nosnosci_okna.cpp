@@ -139,7 +139,8 @@ void TFormWyniki::ListaNosnosci() {
   Wyniki& w = w_;
   // Frames take the list's places along the bars from its profile.
   const TypModeluZadania t = w.TypModelu();
-  if (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D && !PokazProfilListy(w, RodzajListy::Nosnosci))
+  if (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D && 
+      !PokazProfilListy(w, RodzajListy::Nosnosci, OknoOdczytuWyniku().UstawRodzajWartosci))
     return;
   ZacznijWyborWymiarowania(WyborWymiarowania::ListaNosnosci, "Lista nośności - wybierz miejsca");
   WyborListyNosnosci();

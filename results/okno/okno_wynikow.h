@@ -471,6 +471,7 @@ class TFormWyniki : public ui::Form {
   bool MyszStrzalkiUgiecia(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdcinkowReakcji(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y);
+  bool MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y);
   bool MyszZbrojeniaPlaskich(Wyniki& w, bool wDol, int x, int y);

@@ -156,7 +156,6 @@ void RysujOdczytyUgiec(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     } else if (m.Element >= 1 && m.Element <= static_cast<std::int32_t>(w.ElementyPretowe.size()) &&
                PretWidoczny(w, m.Element)) {
       const ui::TPoint p = PunktMiejscaNaElemencie(w, m);
-      ++n;
       if (tylkoNumery) {
         DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyPretow, m.Element) : n));
         RysujEtykiete(w, c, szerokosc, wysokosc, 1, p, m, ui::clYellow);

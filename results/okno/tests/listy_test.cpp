@@ -150,6 +150,65 @@ TEST_F(Listy, BarForceListOfTheBeamPickedByAClickHoldsCornerAndMidspanValues) {
   EXPECT_EQ(otwarteListy, 1);
 }
 
+// The profile's characteristic/design pair starts from the window's menus
+// and its choice goes back to them with "OK", even when the components are
+// missing and the dialog stays open; the list is then of design values.
+TEST_F(Listy, TheProfilesDesignChoiceReachesTheMenusAndTheList) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonSily);
+  f->SpeedButtonMenu.Click();
+  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  int otwarte = 0;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* p = dynamic_cast<TFormProfil*>(&form);
+    if (!p) return;
+    ++otwarte;
+    EXPECT_TRUE(p->GroupBox4.Visible());
+    EXPECT_TRUE(p->RadioButtonChar.Checked());
+    EXPECT_FALSE(p->RadioButtonObl.Checked());
+    p->RadioButtonObl.Click();
+    for (ui::CheckBox* b : {&p->CheckBoxX, &p->CheckBoxY, &p->CheckBoxZ, &p->CheckBoxXx, &p->CheckBoxYy, &p->CheckBoxZz})
+      b->SetChecked(false);
+    p->ButtonOK.Click();
+    EXPECT_EQ(p->GetModalResult(), ui::mrNone);
+    EXPECT_TRUE(f->ObliczenWar.Checked());
+    p->CheckBoxX.SetChecked(false);
+    p->CheckBoxY.SetChecked(false);
+    p->CheckBoxZz.SetChecked(true);
+    // Moved before it closes: the next small dialog opens there.
+    p->SetLeft(321);
+    p->SetTop(123);
+    p->ButtonOK.Click();
+  };
+  f->ListaSW.Click();
+  ASSERT_EQ(otwarte, 1);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_NE(wiadomosci[0].Tekst.find("Wybierz składowe"), std::string::npos) << wiadomosci[0].Tekst;
+  EXPECT_TRUE(f->ObliczenWar.Checked());
+  ZapisujListe("obliczeniowe");
+  Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu[1]);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("obliczeniowe.TXT");
+  EXPECT_EQ(l.podpis, "Lista sił wewnętrznych (obl.); wariant: 1 (obliczeniowe)");
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "Mg[kNm]"}));
+  EXPECT_EQ(wiadomosci.size(), 1u);
+  // The next profile opens where this one was left; "Anuluj" keeps the
+  // profile.
+  ui::TPoint miejsce{};
+  obslugaOkna = [&](ui::Form& form) {
+    auto* p = dynamic_cast<TFormProfil*>(&form);
+    if (!p) return;
+    miejsce = {p->Left(), p->Top()};
+    p->CheckBoxX.SetChecked(true);
+    p->SpeedButtonAnuluj.Click();
+  };
+  const TProfilListy przed = Stan().Listy.ProfilSil;
+  f->ListaSW.Click();
+  EXPECT_EQ(miejsce.X, 321);
+  EXPECT_EQ(miejsce.Y, 123);
+  EXPECT_EQ(Stan().Listy.ProfilSil.Skladowe, przed.Skladowe);
+}
+
 // The end values 0.5 m from the nodes ("przywęzłowe"), typed and then
 // stepped by the arrows (0.1 m each; below the minimum number the distance
 // is 0, "węzłowe"): the caption says so, and the beam's places are 0.5, 3

@@ -22,6 +22,7 @@
 #include "common/liczby.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
+#include "results/listy/odczyty.h"
 #include "results/okno/dialog_przedzialu.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
@@ -206,6 +207,89 @@ TEST_F(OdczytySil, DialogReadsTheChosenComponentsAtTheKeptDistanceFromTheNearerN
   EXPECT_FALSE(Stan().Rysunek.WyborWToku);
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(12), 2);
   EXPECT_DOUBLE_EQ(Stan().Listy.OpcjeOdczytuSil.Odleglosc, 2.25);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+}
+
+// "Od węzła" of the displacement read-out: the bars are picked along a
+// segment between two nodes, each read at the kept distance along it.
+// Each span of the beam deflects as a propped cantilever (pinned at the
+// outer end, fixed over the middle support):
+//   v(x) = q·x·(L³ − 3·L·x² + 2·x³) / (48·EI), x from the outer end,
+// EI = 30 GPa · 0.30·0.50³/12 m⁴ = 93 750 kNm², so v(2.25 m) = 2.584 mm and
+// v(3.75 m) = 1.993 mm, downwards (−Y).
+TEST_F(OdczytySil, DeflectionFromTheNodeAlongASegmentAndAtAClickedBar) {
+  const double EI = 30e6 * 0.30 * 0.125 / 12;
+  auto v = [EI](double x) { return -q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * EI) * 1000; };
+  Menu(true);
+  f->SpeedButtonUgiecia.Click();
+  Charakterystyczne();
+  int otwarte = 0;
+  akcje["TFormOdczytU"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytU&>(forma);
+    ++otwarte;
+    if (otwarte > 1) {
+      EXPECT_TRUE(d.CheckBoxOdl.Checked());
+      EXPECT_EQ(d.EditOdl.Text(), "2,25 m");
+      d.CheckBoxOdl.Click();
+      EXPECT_FALSE(d.EditOdl.Visible());
+      // The beam has no node systems, yet unticking shows "Układ".
+      EXPECT_TRUE(d.CheckBoxUklad.Visible() && d.LabelUklad.Visible());
+      d.ButtonOK.Click();
+      return;
+    }
+    ASSERT_TRUE(d.CheckBoxOdl.Visible());
+    EXPECT_FALSE(d.EditOdl.Visible());
+    EXPECT_FALSE(d.CheckBoxUklad.Visible());
+    d.CheckBoxOdl.Click();
+    EXPECT_TRUE(d.EditOdl.Visible() && d.UpDownOdl.Visible());
+    d.EditOdl.SetText("2,25");
+    d.PressKey(&d.EditOdl, 13, 0, '\r');
+    EXPECT_EQ(d.EditOdl.Text(), "2,25 m");
+    d.ButtonOK.Click();
+  };
+  f->OdczytyUgiec.Click();
+  ASSERT_EQ(otwarte, 1);
+  EXPECT_EQ(Stan().Listy.OpcjeOdczytuUgiec.Pole(18), 1);
+  EXPECT_DOUBLE_EQ(Stan().Listy.OpcjeOdczytuUgiec.Odleglosc, 2.25);
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt ugięć - wybierz miejsca");
+  EXPECT_TRUE(f->OdcinekWybor.Checked());
+  EXPECT_FALSE(f->OknoWybor.Checked());
+  // A click beside every node adds no point; one segment end alone marks
+  // nothing.
+  Kliknij(NaPrecie(1, 0.5));
+  Kliknij(Wezel(3));
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
+  // From node 3 to node 1: bar 2, then bar 1. Neither begins at node 3, so
+  // each is read at its length less 2.25 m from its first node: bar 2
+  // 2.25 m from the outer support, bar 1 2.25 m from the middle one.
+  Kliknij(Wezel(1));
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  const auto& m = Stan().Rysunek.MiejscaOdczytu;
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].Element, 2);
+  EXPECT_NEAR(m[0].Polozenie, 1 - 2.25 / L, 1e-9);
+  EXPECT_EQ(m[1].Element, 1);
+  EXPECT_NEAR(m[1].Polozenie, 1 - 2.25 / L, 1e-9);
+  std::vector<double> Y = Wartosci(Napisy(), "Y=", "mm");
+  ASSERT_EQ(Y.size(), 2u) << Rysunek(*f).Listing();
+  EXPECT_NEAR(Y[0], v(2.25), 0.02);
+  EXPECT_NEAR(Y[1], v(L - 2.25), 0.02);
+
+  // Without "Od węzła" the window tool picks, and a click on span 1 away
+  // from its nodes reads at the clicked place: 3L/8 = 2.25 m from node 1.
+  f->OdczytyUgiec.Click();
+  ASSERT_EQ(otwarte, 2);
+  EXPECT_EQ(Stan().Listy.OpcjeOdczytuUgiec.Pole(18), 0);
+  EXPECT_TRUE(f->OknoWybor.Checked());
+  EXPECT_FALSE(f->OdcinekWybor.Checked());
+  Kliknij(NaPrecie(1, 3.0 / 8));
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[2].Element, 1);
+  EXPECT_NEAR(m[2].Polozenie, 3.0 / 8, 0.01);
+  Y = Wartosci(Napisy(), "Y=", "mm");
+  ASSERT_EQ(Y.size(), 3u);
+  EXPECT_NEAR(Y[2], v(2.25), 0.03);
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
 }
 

@@ -11,6 +11,7 @@
 //   feet: vertical 18 kN each (half of the 36 kN of self-weight),
 //   horizontal 3.6 kN, fixing moment 1.2 q = 3.6 kNm.
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <array>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/komunikat_sufler.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
@@ -126,6 +128,36 @@ TEST_F(Odczyty, TheReadOutAtHingeNodesShowsTheHinges) {
   EXPECT_TRUE(Stan().Rysunek.WyborWToku);
 }
 
+// The nodes numbered above the model's own node count are those added at
+// bar-end hinges: the deflection read-out takes them only with "Też w
+// węzłach przegubów". The frame's header is made to count two own nodes,
+// so its nodes 3 and 4 stand for added ones.
+TEST_F(Odczyty, TheReadOutTakesTheHingeNodesOnlyWhenAsked) {
+  auto f = Otworz();
+  std::ofstream(Stan().Plik("PGP", 1).Nazwa(), std::ios::binary).flush();
+  Stan().NaglowekZadania.LiczbaWezlow = 2;
+  f->SpeedButtonUgiecia.Click();
+  if (f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->OdczytyUgiec.Click();
+  WybierzWszystko(*f);
+  std::vector<std::int32_t> wezly;
+  for (const TMiejsceOdczytu& m : Stan().Rysunek.MiejscaOdczytu) wezly.push_back(m.Wezel);
+  EXPECT_EQ(wezly, (std::vector<std::int32_t>{1, 2}));
+  Stan().Rysunek.MiejscaOdczytu.clear();
+  f->SpeedButtonMenu.Click();
+  obslugaOkna = [&](ui::Form& form) {
+    auto* d = dynamic_cast<TFormOdczytU*>(&form);
+    if (!d) return;
+    d->CheckBoxPrg.Click();
+    d->ButtonOK.Click();
+  };
+  f->OdczytyUgiec.Click();
+  WybierzWszystko(*f);
+  wezly.clear();
+  for (const TMiejsceOdczytu& m : Stan().Rysunek.MiejscaOdczytu) wezly.push_back(m.Wezel);
+  EXPECT_EQ(wezly, (std::vector<std::int32_t>{1, 2, 3, 4}));
+}
+
 TEST_F(Odczyty, DeflectionDialogFillsTheDefaultsOfAPlaneFrameAndKeepsThemWhenCancelled) {
   auto f = Otworz();
   f->SpeedButtonUgiecia.Click();
@@ -172,6 +204,36 @@ TEST_F(Odczyty, DeflectionDialogFillsTheDefaultsOfAPlaneFrameAndKeepsThemWhenCan
   ASSERT_EQ(Wartosci(t, "Z=", "mm").size(), 1u);
   EXPECT_NEAR(Wartosci(t, "Z=", "mm")[0], -0.01125, 0.0002);
   EXPECT_TRUE(Wartosci(t, "Yy=", "°").empty());
+}
+
+// Keys on the dialog's "OK": Backspace opens the advice of the dialog's
+// keyword; any other key runs the main window's shortcut ("+" enlarges the
+// symbols when no read-out is on the picture).
+TEST_F(Odczyty, KeysOnTheDialogsOkOpenTheAdviceOrReachTheMainWindow) {
+  auto f = Otworz();
+  // The description file (code page 1250) with the dialog's keyword.
+  const std::string opisy = PlikOpisow(Stan().Sufler);
+  std::ofstream(opisy, std::ios::binary) << "$Ugi\xEA" "cia/Odczyt\r\nOdczyt przemieszcze\xF1 w wybranych miejscach\r\n";
+  f->SpeedButtonUgiecia.Click();
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  const int symbole = Stan().Rysunek.SkalaSymboli;
+  std::vector<std::string> porady;
+  obslugaOkna = [&](ui::Form& form) {
+    if (form.Name() == "TFormHelp") {
+      porady.push_back(form.Caption());
+      form.SetModalResult(ui::mrOk);
+      return;
+    }
+    auto* d = dynamic_cast<TFormOdczytU*>(&form);
+    if (!d) return;
+    d->PressKey(&d->ButtonOK, ui::VK_BACK, 0, '\b');
+    d->PressKey(&d->ButtonOK, 0, 0, '+');
+    d->SpeedButtonAnuluj.Click();
+  };
+  f->OdczytyUgiec.Click();
+  EXPECT_EQ(porady, std::vector<std::string>{"Porada: Ugięcia/Odczyt"});
+  EXPECT_EQ(Stan().Rysunek.SkalaSymboli, symbole + 1);
+  std::filesystem::remove(opisy);
 }
 
 TEST_F(Odczyty, ReactionReadOutOfBothFeetSumsToTheSelfWeight) {
