@@ -478,6 +478,12 @@ double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int w
     if (zadane > 0 && A == 0) A = -1;
     if (A < 0) A = -1;
   }
+  return PrzeliczPoleZbrojenia(w, A, h, otulina, d, wymagane, zadane);
+}
+
+double PrzeliczPoleZbrojenia(const Wyniki& w, double A, double h, double otulina, double d, double wymagane,
+                             double zadane) {
+  const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   if (A <= 0) return A;
   const double pret = M_PI * d * d / 4;
   // The effective depth in mm (a wall's whole thickness).
