@@ -257,13 +257,22 @@ bool CzytajLinieZbrojenia(Wyniki& w, bool zadane) {
     return std::max(0.0, PrzeliczPoleZbrojenia(w, z.Zadane[i] > 0 ? z.Zadane[i] : 0, h, otulina, sr, z.Pola[i],
                                                z.Zadane[i]));
   };
-  for (std::size_t j = 0; j + 1 < m; ++j) {
-    const std::int32_t e = Z[j];
+  // The bottom and the top face of element e in the diagram's direction.
+  struct Strony {
+    double Dol = 0, Gora = 0, SrednicaDol = 0, SrednicaGora = 0;
+  };
+  auto strony = [&](std::int32_t e, bool zadana) {
     TZbrojeniePlyty z{};
     double h = 0;
     element(e, z, h);
-    double dDol = 0, dGora = 0;
-    const double dol = strona(z, h, d, false, dDol), gora = dwieStrony ? strona(z, h, d + 2, false, dGora) : 0;
+    Strony r;
+    r.Dol = strona(z, h, d, zadana, r.SrednicaDol);
+    if (dwieStrony) r.Gora = strona(z, h, d + 2, zadana, r.SrednicaGora);
+    return r;
+  };
+  for (std::size_t j = 0; j + 1 < m; ++j) {
+    const Strony f = strony(Z[j], false);
+    const double dol = f.Dol, gora = f.Gora, dDol = f.SrednicaDol, dGora = f.SrednicaGora;
     TPunktWykresu* p = &l.PunktyWykresu[2 * j];
     TPunktWykresu* q = &l.PunktyWykresu[n + 2 * j];
     p[0] = {stacje[j], -dol, dDol};
@@ -277,14 +286,9 @@ bool CzytajLinieZbrojenia(Wyniki& w, bool zadane) {
   l.LiczbyPunktowWykresu.push_back(static_cast<std::int32_t>(m));
   l.LiczbyPunktowWykresu.push_back(static_cast<std::int32_t>(m));
   for (std::size_t k = 0; k < m; ++k) {
-    const std::int32_t e = Z[k];
-    TZbrojeniePlyty z{};
-    double h = 0;
-    element(e, z, h);
-    double dDol = 0, dGora = 0;
-    const double dol = strona(z, h, d, true, dDol), gora = dwieStrony ? strona(z, h, d + 2, true, dGora) : 0;
-    l.PunktyWykresu[2 * n + k] = {stacje[k], -dol, dDol};
-    l.PunktyWykresu[2 * n + m + k] = {stacje[k], gora, dGora};
+    const Strony f = strony(Z[k], true);
+    l.PunktyWykresu[2 * n + k] = {stacje[k], -f.Dol, f.SrednicaDol};
+    l.PunktyWykresu[2 * n + m + k] = {stacje[k], f.Gora, f.SrednicaGora};
   }
   return true;
 }

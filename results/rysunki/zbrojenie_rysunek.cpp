@@ -573,10 +573,15 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       // "Liczby": each element's number (a percentage in hundredths); the
       // elements with provided steel cross-hatched while provided or added
       // steel is shown, unless "Bez kratki".
-      if ((m.ZadaneZbr || m.DodaneZbr || m.DoSiatki) && !m.BezKratki && j < 4)
+      // With the design moments shown, the elements that need and have no
+      // steel in the layer are hatched too.
+      const bool zadane = (m.ZadaneZbr || m.DodaneZbr || m.DoSiatki) && !m.BezKratki;
+      if ((zadane || m.MomentyZelb) && j < 4)
         for (int e = 1; e <= n; ++e) {
           if (!liczy(e) || !ElementPlaskiWidoczny(w, e)) continue;
-          if (!(s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)].Zadane[j] > 0)) continue;
+          const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)];
+          const bool bezStali = !(z.Pola[j] > 0) && !(z.Zadane[j] > 0);
+          if (!(zadane && z.Zadane[j] > 0) && !(m.MomentyZelb && bezStali)) continue;
           std::array<ui::TPoint, 5> P{};
           int ile = 0;
           if (!PunktyElementuWRamce(w, szerokosc, wysokosc, e, P, ile) || ile < 3) continue;

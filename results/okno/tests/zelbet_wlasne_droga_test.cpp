@@ -498,5 +498,95 @@ TEST_F(WlasneZbrojenieWOknie, ZbrojenieZadaneKreslaPolaZWlasnymiPretami) {
   EXPECT_FALSE(zadane);
 }
 
+// "Liczby" of the provided steel with bars of two diameters in the layer:
+// the two columns of own 10 mm bars (1000 mm²/m) write their number in red,
+// the other elements (the set's 8 mm bars, the required steel) in navy;
+// the corner lists "#8" in navy and "#10" in red under "Średnice", the
+// diameters in the order the elements meet them (the first element has
+// the set's bars).
+TEST_F(WlasneZbrojenieWOknie, LiczbyZDwiemaSrednicamiWKolorachZLegenda) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  WlasneWDwochKolumnach();
+  ASSERT_EQ(dialogi, 1);
+  Z.Pozycja("ZadaneZbr")->Click();
+  ASSERT_EQ(w.KoloryRysunku[wyniki::KolorTla], static_cast<std::uint32_t>(ui::clWhite)) << "the colours on white";
+  Rysunek().Clear();
+  Z.Pozycja("LiczbyZelb")->Click();
+  ASSERT_TRUE(Z.Pozycja("LiczbyZelb")->Checked());
+  auto tekstW = [&](double x, double y) -> const ui::DrawOp* {
+    const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x, y) - 1));
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
+      const ui::TPoint a = op->Points.at(0);
+      if (a.X <= c.X && c.X - a.X < 30 && std::abs(a.Y - c.Y) < 10) return op;
+    }
+    return nullptr;
+  };
+  const ui::DrawOp* wlasny = tekstW(2.25, 2.75);
+  ASSERT_NE(wlasny, nullptr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(wlasny->Text, "1000");
+  EXPECT_EQ(wlasny->Font.Color, ui::clRed);
+  const ui::DrawOp* zwykly = tekstW(0.75, 2.75);
+  ASSERT_NE(zwykly, nullptr);
+  EXPECT_EQ(zwykly->Font.Color, ui::clNavy);
+  const ui::DrawOp* d8 = Rysunek().FindText("#8");
+  const ui::DrawOp* d10 = Rysunek().FindText("#10");
+  const ui::DrawOp* naglowek = Rysunek().FindText("Średnice");
+  ASSERT_NE(d8, nullptr) << Rysunek().Listing().substr(0, 3000);
+  ASSERT_NE(d10, nullptr);
+  ASSERT_NE(naglowek, nullptr);
+  EXPECT_EQ(d8->Font.Color, ui::clNavy);
+  EXPECT_EQ(d10->Font.Color, ui::clRed);
+  EXPECT_EQ(naglowek->Font.Color, ui::clNavy);
+  // From the bottom up: "#8", "#10", "Średnice", one line apart.
+  EXPECT_GT(d8->Points.at(0).Y, d10->Points.at(0).Y);
+  EXPECT_GT(d10->Points.at(0).Y, naglowek->Points.at(0).Y);
+  EXPECT_EQ(d8->Points.at(0).Y - d10->Points.at(0).Y, d10->Points.at(0).Y - naglowek->Points.at(0).Y);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Momenty" as numbers: an element that needs and has no steel in the
+// layer is cross-hatched in silver. The sagging middle of the plate needs
+// no top steel (only the corners, where the twisting moment lifts them,
+// do), while its bottom steel is there: the middle element is hatched in
+// the top X layer and not in the bottom one; most of the plate is hatched
+// in the top layer, hardly any of it in the bottom one.
+TEST_F(WlasneZbrojenieWOknie, MomentyJakoLiczbyKreskujaElementyBezStali) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const ui::TPoint srodek = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1));
+  int kratki = 0;
+  bool srodekKratka = false;
+  auto policz = [&] {
+    kratki = 0, srodekKratka = false;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon)) {
+      if (op->Brush.Style != ui::bsDiagCross || op->Brush.Color != ui::clSilver) continue;
+      ++kratki;
+      int x0 = 1 << 30, x1 = -x0, y0 = x0, y1 = -x0;
+      for (const ui::TPoint& q : op->Points)
+        x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+      srodekKratka = srodekKratka || (srodek.X > x0 && srodek.X < x1 && srodek.Y > y0 && srodek.Y < y1);
+    }
+  };
+  Z.Pozycja("MomentyZelb")->Click();
+  Z.Pozycja("LiczbyZelb")->Click();
+  ASSERT_TRUE(Z.Pozycja("MomentyZelb")->Checked());
+  Rysunek().Clear();
+  Z.Pozycja("PlytaGX")->Click();
+  policz();
+  EXPECT_TRUE(srodekKratka) << Rysunek().Listing().substr(0, 2000);
+  EXPECT_GT(kratki, kN * kN / 2);
+  Rysunek().Clear();
+  Z.Pozycja("PlytaDX")->Click();
+  policz();
+  EXPECT_FALSE(srodekKratka);
+  EXPECT_LT(kratki, 10);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 }  // namespace
 }  // namespace qd6::droga
