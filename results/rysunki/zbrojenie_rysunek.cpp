@@ -599,21 +599,6 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       // While own bars are given, "Zbrojenie zadane" crosses out the filled
       // fields that have provided steel in the layer.
       if (m.ZadajZbr && m.Kreskowanie) KreskujZadane(w, c, szerokosc, wysokosc, j);
-      // "Liczby+Mapy": the value written at the centre of each filled
-      // element (a percentage with 2 decimals).
-      if (m.JakPokazac == 5) {
-        c.Brush.Style = ui::bsClear;
-        c.Font.Color = w.KoloryRysunku[KolorTla] == static_cast<std::uint32_t>(ui::clWhite) ? ui::clNavy : ui::clWhite;
-        for (int e = 1; e <= n; ++e) {
-          const std::size_t i = static_cast<std::size_t>(e);
-          if (!p.ElementyNaMapie[i] || !ElementPlaskiWidoczny(w, e) || i - 1 >= w.Rysunek.SrodkiPlaskichEkranu.size())
-            continue;
-          const std::string t = FormatujLiczbe(w.Liczby, m.ProcentZbr ? 2 : 0, p.WartosciMapy[i]);
-          const ui::TPoint sr = w.Rysunek.SrodkiPlaskichEkranu[i - 1];
-          const ui::TSize r = c.TextExtent(t);
-          c.TextOut(sr.X - r.cx / 2, sr.Y - r.cy / 2, t);
-        }
-      }
     }
   } else {
     // The design moments as node values: the mean of the elements that

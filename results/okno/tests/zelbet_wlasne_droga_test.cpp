@@ -74,6 +74,15 @@ class WlasneZbrojenieWOknie : public PlytaZelbetowaWOknie {
     OknoWyboru(2.25, 1.75, 2.75, 4.25);
   }
   int dialogi = 0;
+  // The text written at the centre of element e of the picture.
+  const ui::DrawOp* TekstElementu(int e) {
+    const ui::TPoint c = wyniki::Stan().Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
+      const ui::TPoint a = op->Points.at(0);
+      if (a.X <= c.X && c.X - a.X < 30 && std::abs(a.Y - c.Y) < 10) return op;
+    }
+    return nullptr;
+  }
 };
 
 // The own-bars dialog closed by "Anuluj" gives nothing and ends the pick.
@@ -516,14 +525,7 @@ TEST_F(WlasneZbrojenieWOknie, LiczbyZDwiemaSrednicamiWKolorachZLegenda) {
   Rysunek().Clear();
   Z.Pozycja("LiczbyZelb")->Click();
   ASSERT_TRUE(Z.Pozycja("LiczbyZelb")->Checked());
-  auto tekstW = [&](double x, double y) -> const ui::DrawOp* {
-    const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x, y) - 1));
-    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
-      const ui::TPoint a = op->Points.at(0);
-      if (a.X <= c.X && c.X - a.X < 30 && std::abs(a.Y - c.Y) < 10) return op;
-    }
-    return nullptr;
-  };
+  auto tekstW = [&](double x, double y) { return TekstElementu(ElementW(w, x, y)); };
   const ui::DrawOp* wlasny = tekstW(2.25, 2.75);
   ASSERT_NE(wlasny, nullptr) << Rysunek().Listing().substr(0, 3000);
   EXPECT_EQ(wlasny->Text, "1000");
@@ -585,6 +587,41 @@ TEST_F(WlasneZbrojenieWOknie, MomentyJakoLiczbyKreskujaElementyBezStali) {
   policz();
   EXPECT_FALSE(srodekKratka);
   EXPECT_LT(kratki, 10);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Liczby+Mapy" of the bottom X areas: the plate's many distinct areas make
+// 19 ranges of the scale. The numbers stand in black on the light cyan of
+// the lowest class (150, 255, 255: 0x02FFFF96 = 50331542, past the dark
+// band that ends at 50300000) and in white on the orange-yellow of the
+// highest (255, 210, 0: 0x0200D2FF = 33608447, inside the band from
+// 33500000 and not one of the listed light colours).
+TEST_F(WlasneZbrojenieWOknie, LiczbyNaMapieBialeNaCiemnychKlasach) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  Rysunek().Clear();
+  Z.Pozycja("LiczbyMapyZelb")->Click();
+  ASSERT_TRUE(Z.Pozycja("LiczbyMapyZelb")->Checked());
+  const wyniki::TStanPlaskich& p = w.Plaskie;
+  ASSERT_EQ(p.KoloryKlas.size(), 20u) << "19 ranges";
+  ASSERT_EQ(static_cast<std::uint32_t>(p.KoloryKlas[1]), 0x02FFFF96u);
+  ASSERT_EQ(static_cast<std::uint32_t>(p.KoloryKlas[19]), 0x0200D2FFu);
+  // The elements of the smallest and the largest area.
+  int eMin = 0, eMaks = 0;
+  for (int e = 1; e < static_cast<int>(p.WartosciMapy.size()); ++e) {
+    if (!(p.WartosciMapy[static_cast<std::size_t>(e)] > 0)) continue;
+    if (eMin == 0 || p.WartosciMapy[static_cast<std::size_t>(e)] < p.WartosciMapy[static_cast<std::size_t>(eMin)]) eMin = e;
+    if (eMaks == 0 || p.WartosciMapy[static_cast<std::size_t>(e)] > p.WartosciMapy[static_cast<std::size_t>(eMaks)]) eMaks = e;
+  }
+  ASSERT_GT(eMin, 0);
+  const ui::DrawOp* jasny = TekstElementu(eMin);
+  const ui::DrawOp* ciemny = TekstElementu(eMaks);
+  ASSERT_NE(jasny, nullptr) << Rysunek().Listing().substr(0, 3000);
+  ASSERT_NE(ciemny, nullptr);
+  EXPECT_EQ(jasny->Font.Color, ui::clBlack) << jasny->Text;
+  EXPECT_EQ(ciemny->Font.Color, ui::clWhite) << ciemny->Text;
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
