@@ -187,7 +187,30 @@ bool CzytajLinieOdksztalcen(Wyniki& w) {
   return true;
 }
 
-bool CzytajLinieZbrojenia(Wyniki& w) {
+namespace {
+
+// A wall (a shell in its membrane state) has one layer per direction: the
+// record's slots 3 and 4 hold the concrete's mark and the thickness, not a
+// top face, and the second line stays at 0.
+bool DwieStronyZbrojenia(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
+  return t != TypModeluZadania::Tarcza && !(t == TypModeluZadania::Powloka && !w.ZelbetPlyt.Menu.StanPlytowy);
+}
+
+}  // namespace
+
+bool ZbrojenieZadaneNaLinii(const Wyniki& w) {
+  const std::vector<TZbrojeniePlyty>& Z = w.ZelbetPlyt.ZbrojenieWPunktach;
+  const std::size_t d = static_cast<std::size_t>(std::clamp<int>(w.LinieWykresu.SkladowaWykresu, 1, 2));
+  const bool dwie = DwieStronyZbrojenia(w);
+  for (const std::int32_t e : w.Rysunek.ZbiorWyboru)
+    if (e >= 1 && static_cast<std::size_t>(e) <= Z.size() &&
+        (Z[e - 1].Zadane[d - 1] > 0 || (dwie && Z[e - 1].Zadane[d + 1] > 0)))
+      return true;
+  return false;
+}
+
+bool CzytajLinieZbrojenia(Wyniki& w, bool zadane) {
   TLinieWykresu& l = w.LinieWykresu;
   const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
   const std::size_t m = Z.size();
@@ -209,32 +232,63 @@ bool CzytajLinieZbrojenia(Wyniki& w) {
   }
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const int d = std::clamp<int>(l.SkladowaWykresu, 1, 2);
-  for (std::size_t j = 0; j + 1 < m; ++j) {
-    const std::int32_t e = Z[j];
-    TZbrojeniePlyty z{};
+  const bool dwieStrony = DwieStronyZbrojenia(w);
+  // The element's record of the design and its thickness.
+  auto element = [&](std::int32_t e, TZbrojeniePlyty& z, double& h) {
     if (e >= 1 && static_cast<std::size_t>(e) <= s.ZbrojenieWPunktach.size()) z = s.ZbrojenieWPunktach[e - 1];
     const std::size_t g = e >= 1 && static_cast<std::size_t>(e) <= w.ElementyPlaskie.size()
                               ? static_cast<std::size_t>(w.ElementyPlaskie[e - 1].Grubosc)
                               : 0;
-    const double h = g >= 1 && g <= grubosci.size() ? grubosci[g - 1].h : 0;
-    // The bars of the element's own record while the required steel is not
-    // shown and the face needs some; else those of its design set.
-    auto strona = [&](int warstwa, double& srednica) {
-      const std::size_t i = static_cast<std::size_t>(warstwa - 1);
-      double sr = z.Srednice[i], otulina = z.Otuliny[i];
-      if ((s.Menu.NiezbedneZbr || !(z.Pola[i] > 0)) && z.Miejsce >= 1 && z.Miejsce <= zestawy.size())
-        sr = zestawy[z.Miejsce - 1].Srednica[i], otulina = zestawy[z.Miejsce - 1].Otulina[i];
-      srednica = sr;
-      return WartoscZbrojeniaElementu(w, z, warstwa, h, otulina, sr);
-    };
-    double dDol = 0, dGora = 0;
-    const double dol = strona(d, dDol), gora = strona(d + 2, dGora);
+    h = g >= 1 && g <= grubosci.size() ? grubosci[g - 1].h : 0;
+  };
+  // The value of one face (layer 1..4) of element record z and the bar
+  // diameter it takes. The required steel: the bars of the element's own
+  // record while the required steel is not shown and the face needs some,
+  // else those of its design set. The provided steel: its own bars, those
+  // of the set when it has none.
+  auto strona = [&](const TZbrojeniePlyty& z, double h, int warstwa, bool zadana, double& srednica) {
+    const std::size_t i = static_cast<std::size_t>(warstwa - 1);
+    double sr = z.Srednice[i], otulina = z.Otuliny[i];
+    const bool zZestawu = zadana ? !(sr > 0) : s.Menu.NiezbedneZbr || !(z.Pola[i] > 0);
+    if (zZestawu && z.Miejsce >= 1 && z.Miejsce <= zestawy.size())
+      sr = zestawy[z.Miejsce - 1].Srednica[i], otulina = zestawy[z.Miejsce - 1].Otulina[i];
+    srednica = sr;
+    if (!zadana) return WartoscZbrojeniaElementu(w, z, warstwa, h, otulina, sr);
+    return std::max(0.0, PrzeliczPoleZbrojenia(w, z.Zadane[i] > 0 ? z.Zadane[i] : 0, h, otulina, sr, z.Pola[i],
+                                               z.Zadane[i]));
+  };
+  // The bottom and the top face of element e in the diagram's direction.
+  struct Strony {
+    double Dol = 0, Gora = 0, SrednicaDol = 0, SrednicaGora = 0;
+  };
+  auto strony = [&](std::int32_t e, bool zadana) {
+    TZbrojeniePlyty z{};
+    double h = 0;
+    element(e, z, h);
+    Strony r;
+    r.Dol = strona(z, h, d, zadana, r.SrednicaDol);
+    if (dwieStrony) r.Gora = strona(z, h, d + 2, zadana, r.SrednicaGora);
+    return r;
+  };
+  for (std::size_t j = 0; j + 1 < m; ++j) {
+    const Strony f = strony(Z[j], false);
+    const double dol = f.Dol, gora = f.Gora, dDol = f.SrednicaDol, dGora = f.SrednicaGora;
     TPunktWykresu* p = &l.PunktyWykresu[2 * j];
     TPunktWykresu* q = &l.PunktyWykresu[n + 2 * j];
     p[0] = {stacje[j], -dol, dDol};
     p[1] = {stacje[j + 1], -dol, 0};
     q[0] = {stacje[j], gora, dGora};
     q[1] = {stacje[j + 1], gora, dGora};
+  }
+  if (!zadane) return true;
+  // The provided steel, element by element at its centre.
+  l.PunktyWykresu.resize(2 * n + 2 * m);
+  l.LiczbyPunktowWykresu.push_back(static_cast<std::int32_t>(m));
+  l.LiczbyPunktowWykresu.push_back(static_cast<std::int32_t>(m));
+  for (std::size_t k = 0; k < m; ++k) {
+    const Strony f = strony(Z[k], true);
+    l.PunktyWykresu[2 * n + k] = {stacje[k], -f.Dol, f.SrednicaDol};
+    l.PunktyWykresu[2 * n + m + k] = {stacje[k], f.Gora, f.SrednicaGora};
   }
   return true;
 }

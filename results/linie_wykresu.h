@@ -128,8 +128,15 @@ bool CzytajLinieOdksztalcen(Wyniki& w);
 // the top face in the second (2m−2 points each), the bar diameter in the
 // third real (on the first point of each step in the first line, on both
 // in the second). The value is the one the reinforcement map shows. False
-// after the message when the design sets cannot be read.
-bool CzytajLinieZbrojenia(Wyniki& w);
+// after the message when the design sets cannot be read. With `zadane` two
+// lines of m points follow, one point at each element's centre: the
+// provided steel of the bottom face negated and that of the top face, as
+// the same kind of value (0 where none is provided), with the diameter of
+// the provided bars in the third real.
+bool CzytajLinieZbrojenia(Wyniki& w, bool zadane = false);
+// Some element of the path has provided steel (bottom or top face) in the
+// diagram's direction.
+bool ZbrojenieZadaneNaLinii(const Wyniki& w);
 // The direction a reinforcement diagram takes from the layer shown: a
 // wall's "Kierunek Y" or a plate's Y layers give 2, else 1; a shell by its
 // bending or membrane state.

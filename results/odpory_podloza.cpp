@@ -404,6 +404,9 @@ bool OdporyPodlozaPretow(Wyniki& w) {
   const std::int32_t n = LiczbaRekordow(w);
   const int v = w.BiezacyWariant;
   if (n > 0 && !SprawdzPlikWynikow(w, "SWG", kRekord, n, v >= 1 ? v : std::max(0, w.LiczbaWariantow()))) return false;
+  // The record of each bar, for the bars whose subgrade the variant
+  // switches off.
+  std::vector<std::int32_t> T(w.ElementyPretowe.size(), 0);
   for (std::int32_t r = 1; r <= n; ++r) {
     std::array<double, 6> A, B;
     const std::int32_t b = OdporyPretaWariantu(w, r, A, B);
@@ -414,7 +417,11 @@ bool OdporyPodlozaPretow(Wyniki& w) {
     o.Wezel2 = w.ElementyPretowe[b - 1].Wezel2;
     for (int c = 0; c < 3; ++c) o.A1[c] = A[c], o.A2[c] = A[3 + c], o.B1[c] = B[c], o.B2[c] = B[3 + c];
     st.OdporyPretow.push_back(o);
+    if (static_cast<std::size_t>(b) <= T.size()) T[b - 1] = static_cast<std::int32_t>(st.OdporyPretow.size());
   }
+  std::vector<std::uint8_t*> pokazane;
+  for (TOdporPreta& o : st.OdporyPretow) pokazane.push_back(&(o.Pokazany = 1));
+  WylaczWWariancie(w, T, pokazane);
   return true;
 }
 }  // namespace

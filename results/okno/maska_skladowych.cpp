@@ -41,8 +41,8 @@ MaskaSkladowych MaskaSkladowychMenu(const Wyniki& w, TFormWyniki& f) {
     m[11] = 2;
   }
   if (t.NaprezeniaPretow) {
-    Dodaj(m, {{&f.NormalneBp, {0}}, {&f.NormalneBm, {1}}, {&f.TnaceB, {2}}, {&f.TnaceBy, {2}}, {&f.TnaceBz, {3}},
-              {&f.SkrecanieB, {4}}});
+    Dodaj(m, {{&f.NormalneBp, {0}}, {&f.NormalneBm, {1}}, {&f.NormalneB, {0}}, {&f.TnaceB, {2}}, {&f.TnaceBy, {2}},
+              {&f.TnaceBz, {3}}, {&f.SkrecanieB, {4}}});
     m[11] = 2;
   }
   if (t.Reakcje) {

@@ -15,6 +15,7 @@
 #include "results/okno/hipoteza_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/listy/otwieracze.h"
+#include "results/design/zelbet_plyt_tablice.h"
 #include "results/przebiegi.h"
 #include "results/reakcje.h"
 #include "common/rekordy_podpor.h"
@@ -448,16 +449,24 @@ void TFormWykres::UsunSrednie() {
 }
 
 void TFormWykres::CheckBoxSredClick() {
+  if (wycisz_) return;
   const Wyniki& w = w_;
   const bool t = CheckBoxSred.Checked();
-  if (t)
+  const bool zbrojenie = w.LinieWykresu.Rodzaj == RodzajLinii::Zbrojenie;
+  // A reinforcement diagram's box is "Zadane": the lines are read again
+  // with or without the provided steel.
+  if (zbrojenie)
+    PrzeliczWykres();
+  else if (t)
     DodajSrednie();
   else
     UsunSrednie();
   PanelSred.SetVisible(t && SrednieWazone());
   // Overlays and means do not go together.
-  CheckBoxSklad.SetVisible(!t && ComboBoxSklad.Items().Count() >= 2 && w.BiezacyWariant > 0 && NakladanieSkladowych());
-  CheckBoxWar.SetVisible(!t && ComboBoxWar.Items().Count() >= 2 && w.BiezacyWariant > 0 && w.Menu.Statyka);
+  CheckBoxSklad.SetVisible(!t && !zbrojenie && ComboBoxSklad.Items().Count() >= 2 && w.BiezacyWariant > 0 &&
+                           NakladanieSkladowych());
+  CheckBoxWar.SetVisible(!t && !zbrojenie && ComboBoxWar.Items().Count() >= 2 && w.BiezacyWariant > 0 &&
+                         w.Menu.Statyka);
   RysujWykres();
   ButtonOK.SetFocus();
 }
@@ -470,13 +479,19 @@ void TFormWykres::SpeedButtonListaClick() {
   // The envelope, or a line with its mean: the first line, and the second
   // in a box of its own when there are two; otherwise every line one after
   // another in one box.
-  const bool pierwsza = (Obwiednia(w) || CheckBoxSred.Checked()) && !l.LiczbyPunktowWykresu.empty();
-  const bool dwie = pierwsza && l.LiczbyPunktowWykresu.size() == 2;
+  // A reinforcement diagram: the bottom line turned in sign, the top line
+  // (turned too for design moments) as the second list.
+  const bool zbrojenie = l.Rodzaj == RodzajLinii::Zbrojenie;
+  const bool pierwsza =
+      (zbrojenie || Obwiednia(w) || CheckBoxSred.Checked()) && !l.LiczbyPunktowWykresu.empty();
+  const bool dwie = pierwsza && (zbrojenie ? l.LiczbyPunktowWykresu.size() >= 2 : l.LiczbyPunktowWykresu.size() == 2);
   const std::size_t n1 = pierwsza ? static_cast<std::size_t>(std::max(0, l.LiczbyPunktowWykresu[0])) : P.size();
   const std::size_t n2 = dwie ? n1 + static_cast<std::size_t>(std::max(0, l.LiczbyPunktowWykresu[1])) : n1;
+  const double z1 = zbrojenie ? -1 : 1, z2 = zbrojenie && w.ZelbetPlyt.Menu.MomentyZelb ? -1 : 1;
   std::vector<std::array<std::string, 2>> a, b;
   for (std::size_t k = 0; k < std::min(P.size(), n2); ++k)
-    (k < n1 ? a : b).push_back({FormatujLiczbe(w.Liczby, miejsca, P[k].Stacja), FormatujLiczbe(w.Liczby, miejsca, P[k].Wartosc)});
+    (k < n1 ? a : b).push_back({FormatujLiczbe(w.Liczby, miejsca, P[k].Stacja),
+                                FormatujLiczbe(w.Liczby, miejsca, (k < n1 ? z1 : z2) * P[k].Wartosc)});
   const std::string tytul = Caption();
   const std::string j1 = JednostkaOdleglosci, j2 = JednostkaWartosci;
   TFormListy f(w, [&](TLista& t) {
@@ -567,10 +582,18 @@ void TFormWykres::FormActivate() {
   const bool zbrojenie = l.Rodzaj == RodzajLinii::Zbrojenie;
   LabelWar.SetVisible(!zbrojenie);
   ComboBoxWar.SetVisible(!zbrojenie);
-  // The mean of a line: not of reactions (they have "Jednostkowo").
-  CheckBoxSred.SetVisible(!l.Reakcje && !zbrojenie);
-  if ((l.Reakcje || zbrojenie) && CheckBoxSred.Checked()) CheckBoxSred.SetChecked(false);
-  const bool srednie = CheckBoxSred.Checked();
+  // The mean of a line: not of reactions (they have "Jednostkowo"); in a
+  // reinforcement diagram the box adds the provided steel and is offered
+  // where the line has some.
+  CheckBoxSred.SetCaption(zbrojenie ? "Zadane" : "Wart.średnia");
+  if (zbrojenie) {
+    UstawZadane();
+    if (CheckBoxSred.Visible() && CheckBoxSred.Checked()) PrzeliczWykres();
+  } else {
+    CheckBoxSred.SetVisible(!l.Reakcje);
+  }
+  if (l.Reakcje && CheckBoxSred.Checked()) CheckBoxSred.SetChecked(false);
+  const bool srednie = CheckBoxSred.Checked() && !zbrojenie;
   CheckBoxWar.SetVisible(wariant && !zbrojenie && ComboBoxWar.Items().Count() >= 2 && !CheckBoxJedn.Checked() &&
                          !srednie);
   CheckBoxSklad.SetVisible(wariant && !zbrojenie && ComboBoxSklad.Items().Count() >= 2 && !srednie &&
@@ -620,9 +643,26 @@ void TFormWykres::ComboBoxWarChange() {
   ButtonOK.SetFocus();
 }
 
+void TFormWykres::UstawZadane() {
+  const bool jest = ZbrojenieZadaneNaLinii(w_);
+  CheckBoxSred.SetVisible(jest);
+  if (!jest && CheckBoxSred.Checked()) {
+    wycisz_ = true;
+    CheckBoxSred.SetChecked(false);
+    wycisz_ = false;
+  }
+}
+
 void TFormWykres::PrzeliczWykres() {
   TLinieWykresu& l = w_.LinieWykresu;
   const std::int32_t m = static_cast<std::int32_t>(w_.Rysunek.ZbiorWyboru.size());
+  if (l.Rodzaj == RodzajLinii::Zbrojenie) {
+    // The steps of the required steel, and the provided steel of the line's
+    // elements when "Zadane" is offered and ticked.
+    UstawZadane();
+    CzytajLinieZbrojenia(w_, CheckBoxSred.Visible() && CheckBoxSred.Checked());
+    return;
+  }
   // An overlay adds its line to those shown.
   if (!CheckBoxSklad.Checked() && !CheckBoxWar.Checked()) {
     l.PunktyWykresu.clear();
@@ -735,8 +775,12 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
   const double S = static_cast<double>(H - Gora - DolWartosci) / (o.Przedzialy * o.Krok);
   std::vector<std::string> etykiety;
   int szer = c.TextWidth(JednostkaWartosci) + 3;
+  // Reinforcement: the bottom steel runs below the axis, every tick is
+  // labelled by its magnitude.
+  const bool zbrojenie = l.Rodzaj == RodzajLinii::Zbrojenie;
   for (int j = 0; j <= o.Przedzialy; ++j) {
-    std::string t = FormatujLiczbe(w_.Liczby, Miejsca(w_), o.Poczatek + j * o.Krok);
+    const double u = o.Poczatek + j * o.Krok;
+    std::string t = FormatujLiczbe(w_.Liczby, Miejsca(w_), zbrojenie ? std::fabs(u) : u);
     if (t.size() > 20) t.resize(20);
     szer = std::max(szer, c.TextWidth(t));
     etykiety.push_back(t);
@@ -826,8 +870,22 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
       for (int k : {imax, imin}) {
         if (k < 0) continue;
         const TPunktWykresu& p = P[p0 + static_cast<std::size_t>(k)];
-        std::string t = FormatujLiczbe(w_.Liczby, Miejsca(w_), p.Wartosc);
-        if (p.Stacja >= w_.Liczby.LiczbaMinimalna) t = FormatujLiczbe(w_.Liczby, Miejsca(w_), p.Stacja) + "/" + t;
+        std::string t;
+        if (zbrojenie) {
+          // The magnitude of the steel alone, as bars with their diameter's
+          // name when the layer shows bar counts or spacings.
+          if (!(std::fabs(p.Wartosc) > 0)) continue;
+          t = FormatujLiczbe(w_.Liczby, Miejsca(w_), std::fabs(p.Wartosc));
+          const TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
+          if (m.LiczbyWkladek || m.RozstawWkladek) {
+            const bool en = w_.NaglowekZadania.KodBetonu == 1;
+            const std::string nazwa = EtykietaSrednicy(en, NumerSrednicyPreta(en, p.Trzecia));
+            t += "#" + (nazwa.empty() ? FormatujLiczbe(w_.Liczby, 0, p.Trzecia) : nazwa);
+          }
+        } else {
+          t = FormatujLiczbe(w_.Liczby, Miejsca(w_), p.Wartosc);
+          if (p.Stacja >= w_.Liczby.LiczbaMinimalna) t = FormatujLiczbe(w_.Liczby, Miejsca(w_), p.Stacja) + "/" + t;
+        }
         if (t.size() > 30) t.resize(30);
         c.TextOut(pkt[static_cast<std::size_t>(k)].X + 3, pkt[static_cast<std::size_t>(k)].Y - c.TextHeight(t), t);
         if (imax == imin) break;

@@ -72,6 +72,9 @@ class TFormWykres : public ui::Form {
   void CheckBoxSredClick();
   void DodajSrednie();
   void UsunSrednie();
+  // "Zadane" of a reinforcement diagram shown only where an element of the
+  // line has provided steel in the diagram's direction (unticked otherwise).
+  void UstawZadane();
 
   // "[R]ysuj": the box of the model sketch placed on the diagram by the
   // mouse; the release over the diagram (placed or not) prints it.

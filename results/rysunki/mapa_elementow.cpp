@@ -15,6 +15,21 @@
 
 namespace qd6::wyniki {
 
+namespace {
+
+// The text colour on a filled class: white on the dark colours of the scale
+// (those between 33500000 and 50300000 but the light ones listed), black on
+// the others.
+ui::Color TekstNaKlasie(ui::Color kolor) {
+  static const std::uint32_t jasne[] = {0x0200A9FF, 0x0200BFBF, 0x0200CC00, 0x0200DDDD, 0x0200FFFF,
+                                        0x0251FF51, 0x0280FFFF, 0x02B5FFB5, 0x02BFFFFF, 0x02FEB4FE};
+  const std::uint32_t k = static_cast<std::uint32_t>(kolor);
+  const bool ciemny = k > 33500000u && k < 50300000u && std::find(std::begin(jasne), std::end(jasne), k) == std::end(jasne);
+  return ciemny ? ui::clWhite : ui::clBlack;
+}
+
+}  // namespace
+
 void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanPlaskich& p = w.Plaskie;
   const auto& V = p.WartosciMapy;
@@ -92,11 +107,23 @@ void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   UstawPioro(w, c, 1, model, ui::psSolid, 8, model, 0, ui::clSilver, ui::bsSolid);
   for (int e = 1; e <= E; ++e)
     if (pokazany(e) && wartosc(e) < 0) c.Polygon(wielokat(e));
+  // "Liczby+Mapy" of the reinforcement: each filled element's value at its
+  // centre (a percentage with 2 decimals) in the text colour of its class.
+  const bool liczby = w.Warstwa.Zbrojenie && mz.JakPokazac == 5;
   for (int k = 1; k <= klasy; ++k) {
     const ui::Color kolor = p.KoloryKlas[static_cast<std::size_t>(k)];
-    UstawPioro(w, c, 1, Kolor(w, KolorSrebrny), ui::psSolid, 8, ui::clBlack, 0, kolor, ui::bsSolid);
-    for (int e = 1; e <= E; ++e)
-      if (pokazany(e) && wKlasie(wartosc(e), k)) c.Polygon(wielokat(e));
+    UstawPioro(w, c, 1, Kolor(w, KolorSrebrny), ui::psSolid, 8, TekstNaKlasie(kolor), 0, kolor, ui::bsSolid);
+    for (int e = 1; e <= E; ++e) {
+      if (!pokazany(e) || !wKlasie(wartosc(e), k)) continue;
+      c.Polygon(wielokat(e));
+      if (!liczby || static_cast<std::size_t>(e) > w.Rysunek.SrodkiPlaskichEkranu.size()) continue;
+      const std::string t = FormatujLiczbe(w.Liczby, mz.ProcentZbr ? 2 : 0, wartosc(e) * w.Rysunek.MnoznikLiczb);
+      const ui::TPoint sr = w.Rysunek.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)];
+      const ui::TSize r = c.TextExtent(t);
+      c.Brush.Style = ui::bsClear;
+      c.TextOut(sr.X - r.cx / 2, sr.Y - r.cy / 2, t);
+      c.Brush.Style = ui::bsSolid;
+    }
   }
   RysujPodpory(w, c, szerokosc, wysokosc);
   if (p.LegendaMapy) UstawLegendeBarw(w, c, przedzialy, wysokosc, maks, min);

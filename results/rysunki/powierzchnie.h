@@ -70,6 +70,11 @@ void RysujZnakKierunkuZbrojenia(Wyniki& w, ui::Canvas& c);
 // 0 or below: nothing shown.
 double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int warstwa, double h, double otulina,
                                 double d);
+// A steel area A (mm²/m, 0 or below: returned as it is) given as the show
+// items of the kind of value ask: the area, the bar count per metre, the
+// bar spacing, the percentage or the increase over the required area.
+double PrzeliczPoleZbrojenia(const Wyniki& w, double A, double h, double otulina, double d, double wymagane,
+                             double zadane);
 // The subgrade layer: pressures under plane elements as a map, isolines, a
 // view or numbers with the mean pressure and the resultant, or along bars
 // and edges on subgrade as ordinates.

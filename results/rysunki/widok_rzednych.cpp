@@ -9,6 +9,7 @@
 #include "common/obroty.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_rysy_stan.h"
+#include "results/design/zelbet_plyt_tablice.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
@@ -173,8 +174,25 @@ void RysujLiczbyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   if (w.Warstwa.Rysy) ZapewnijFlagiMapy(w), std::fill(p.ElementyNaMapie.begin(), p.ElementyNaMapie.end(), 1);
 
   const bool bialy = w.KoloryRysunku[KolorTla] == static_cast<std::uint32_t>(ui::clWhite);
-  c.Font.Color = bialy ? ui::clNavy : ui::clWhite;
+  const ui::Color tekst = bialy ? ui::clNavy : ui::clWhite;
+  c.Font.Color = tekst;
   c.Brush.Style = ui::bsClear;
+  // Reinforcement with bars of more than one diameter: each element's number
+  // in the colour of its diameter (the diameters in the order met), and the
+  // diameters listed in the corner.
+  std::vector<double> srednice;
+  const std::vector<double>& SE = p.SrednicePretowElementow;
+  if (w.Warstwa.Zbrojenie)
+    for (int e = 1; e < static_cast<int>(std::min(SE.size(), p.WartosciMapy.size())); ++e)
+      if (ElementPokazany(w, e) && SE[static_cast<std::size_t>(e)] > 0 &&
+          std::find(srednice.begin(), srednice.end(), SE[static_cast<std::size_t>(e)]) == srednice.end())
+        srednice.push_back(SE[static_cast<std::size_t>(e)]);
+  if (srednice.size() < 2) srednice.clear();
+  auto kolorSrednicy = [&](std::size_t k) {
+    static const ui::Color naBialym[3] = {ui::clRed, ui::clGreen, ui::clFuchsia};
+    static const ui::Color naCiemnym[3] = {ui::clLime, ui::clYellow, ui::clAqua};
+    return k >= 1 && k <= 3 ? (bialy ? naBialym : naCiemnym)[k - 1] : tekst;
+  };
   const bool zakres = p.PrzedzialAktywny;
   const double gora = p.PrzedzialWartosci[0], dol = p.PrzedzialWartosci[1];
   double maks = -1e20, min = 1e20;
@@ -192,7 +210,26 @@ void RysujLiczbyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
                                                  : FormatujLiczbe(w.Liczby, 0, v * r.MnoznikLiczb);
     const ui::TPoint s = r.SrodkiPlaskichEkranu[e - 1];
     const ui::TSize rozmiar = c.TextExtent(t);
+    if (!srednice.empty()) {
+      const auto k = std::find(srednice.begin(), srednice.end(),
+                               static_cast<std::size_t>(e) < SE.size() ? SE[static_cast<std::size_t>(e)] : 0.0);
+      c.Font.Color = k == srednice.end() ? tekst : kolorSrednicy(static_cast<std::size_t>(k - srednice.begin()));
+    }
     c.TextOut(s.X - rozmiar.cx / 2, s.Y - rozmiar.cy / 2, t);
+  }
+  if (!srednice.empty()) {
+    const bool en = w.NaglowekZadania.KodBetonu == 1;
+    const int h = c.TextHeight("1");
+    const int x = r.LewyMargines + 3;
+    for (std::size_t k = 0; k < srednice.size(); ++k) {
+      const std::string nazwa = EtykietaSrednicy(en, NumerSrednicyPreta(en, srednice[k]));
+      c.Font.Color = k == 0 ? ui::clNavy : kolorSrednicy(k);
+      c.TextOut(x, wysokosc + r.GornyMargines - static_cast<int>(k) * h - 20,
+                "#" + (nazwa.empty() ? FormatujLiczbe(w.Liczby, 0, srednice[k]) : nazwa));
+    }
+    c.Font.Color = ui::clNavy;
+    c.TextOut(x, wysokosc + r.GornyMargines - static_cast<int>(srednice.size()) * h - 20, "Średnice");
+    c.Font.Color = tekst;
   }
   // The highlighted elements outlined.
   UstawPioro(w, c, 3, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),

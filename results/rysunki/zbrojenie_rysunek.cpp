@@ -478,6 +478,12 @@ double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int w
     if (zadane > 0 && A == 0) A = -1;
     if (A < 0) A = -1;
   }
+  return PrzeliczPoleZbrojenia(w, A, h, otulina, d, wymagane, zadane);
+}
+
+double PrzeliczPoleZbrojenia(const Wyniki& w, double A, double h, double otulina, double d, double wymagane,
+                             double zadane) {
+  const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   if (A <= 0) return A;
   const double pret = M_PI * d * d / 4;
   // The effective depth in mm (a wall's whole thickness).
@@ -567,10 +573,15 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       // "Liczby": each element's number (a percentage in hundredths); the
       // elements with provided steel cross-hatched while provided or added
       // steel is shown, unless "Bez kratki".
-      if ((m.ZadaneZbr || m.DodaneZbr || m.DoSiatki) && !m.BezKratki && j < 4)
+      // With the design moments shown, the elements that need and have no
+      // steel in the layer are hatched too.
+      const bool zadane = (m.ZadaneZbr || m.DodaneZbr || m.DoSiatki) && !m.BezKratki;
+      if ((zadane || m.MomentyZelb) && j < 4)
         for (int e = 1; e <= n; ++e) {
           if (!liczy(e) || !ElementPlaskiWidoczny(w, e)) continue;
-          if (!(s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)].Zadane[j] > 0)) continue;
+          const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)];
+          const bool bezStali = !(z.Pola[j] > 0) && !(z.Zadane[j] > 0);
+          if (!(zadane && z.Zadane[j] > 0) && !(m.MomentyZelb && bezStali)) continue;
           std::array<ui::TPoint, 5> P{};
           int ile = 0;
           if (!PunktyElementuWRamce(w, szerokosc, wysokosc, e, P, ile) || ile < 3) continue;
@@ -588,21 +599,6 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       // While own bars are given, "Zbrojenie zadane" crosses out the filled
       // fields that have provided steel in the layer.
       if (m.ZadajZbr && m.Kreskowanie) KreskujZadane(w, c, szerokosc, wysokosc, j);
-      // "Liczby+Mapy": the value written at the centre of each filled
-      // element (a percentage with 2 decimals).
-      if (m.JakPokazac == 5) {
-        c.Brush.Style = ui::bsClear;
-        c.Font.Color = w.KoloryRysunku[KolorTla] == static_cast<std::uint32_t>(ui::clWhite) ? ui::clNavy : ui::clWhite;
-        for (int e = 1; e <= n; ++e) {
-          const std::size_t i = static_cast<std::size_t>(e);
-          if (!p.ElementyNaMapie[i] || !ElementPlaskiWidoczny(w, e) || i - 1 >= w.Rysunek.SrodkiPlaskichEkranu.size())
-            continue;
-          const std::string t = FormatujLiczbe(w.Liczby, m.ProcentZbr ? 2 : 0, p.WartosciMapy[i]);
-          const ui::TPoint sr = w.Rysunek.SrodkiPlaskichEkranu[i - 1];
-          const ui::TSize r = c.TextExtent(t);
-          c.TextOut(sr.X - r.cx / 2, sr.Y - r.cy / 2, t);
-        }
-      }
     }
   } else {
     // The design moments as node values: the mean of the elements that

@@ -133,6 +133,36 @@ TEST_F(OdporyPretow, EnvelopeSumsOfTheBedCarryThePermanentAndTheGoverningVariabl
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// The task's .ZMG switches the bed of bar 2 off in variant 1 and that of
+// bar 3 in a variant the task does not have: the layer of variant 1 hides
+// bar 2's pressures alone; the envelope hides nothing.
+TEST_F(OdporyPretow, TheVariantsSwitchOffHidesTheBedOfItsBarOnly) {
+  ASSERT_NO_FATAL_FAILURE(Podklad(4, {Podpora(1, 1, {0})}, 0));
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(Sily(kQL, 1)), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  struct Zmiana {
+    std::int32_t Element, Wariant;
+  };
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZMG").string(), sizeof(Zmiana)).ZapiszWszystkie(std::vector<Zmiana>{{2, 1}, {3, 2}}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(CzytajWyniki());
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.BiezacyWariant = 1;
+  w.Menu.CharakterWar = true, w.Menu.ObliczenWar = false;
+  ASSERT_TRUE(wyniki::OdporyPodlozaWarstwy(w)) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_EQ(w.Plaskie.OdporyPretow.size(), 4u);
+  for (const wyniki::TOdporPreta& o : w.Plaskie.OdporyPretow) EXPECT_EQ(o.Pokazany, o.Pret == 2 ? 0 : 1) << o.Pret;
+  w.BiezacyWariant = 0;
+  w.Menu.CharakterObw = true, w.Menu.ObliczenObw = false;
+  ASSERT_TRUE(wyniki::OdporyPodlozaWarstwy(w));
+  for (const wyniki::TOdporPreta& o : w.Plaskie.OdporyPretow) EXPECT_EQ(o.Pokazany, 1) << o.Pret;
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory, bool bokiem, double kz) {
   ASSERT_NO_FATAL_FAILURE(Podklad(model, podpory, kz));
   TSchematObciazen s = Schemat();

@@ -75,6 +75,15 @@ class WlasneZbrojenieWOknie : public PlytaZelbetowaWOknie {
     OknoWyboru(2.25, 1.75, 2.75, 4.25);
   }
   int dialogi = 0;
+  // The text written at the centre of element e of the picture.
+  const ui::DrawOp* TekstElementu(int e) {
+    const ui::TPoint c = wyniki::Stan().Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
+      const ui::TPoint a = op->Points.at(0);
+      if (a.X <= c.X && c.X - a.X < 30 && std::abs(a.Y - c.Y) < 10) return op;
+    }
+    return nullptr;
+  }
 };
 
 // The own-bars dialog closed by "Anuluj" gives nothing and ends the pick.
@@ -575,6 +584,124 @@ TEST_F(WlasneZbrojenieWOknie, ZbrojenieZadaneKreslaPolaZWlasnymiPretami) {
   bool zadane = true;
   ASSERT_TRUE(CzytajFlageRejestru(std::string(KluczBazowy) + "\\PLATE", "Zadane", zadane));
   EXPECT_FALSE(zadane);
+}
+
+// "Liczby" of the provided steel with bars of two diameters in the layer:
+// the two columns of own 10 mm bars (1000 mm²/m) write their number in red,
+// the other elements (the set's 8 mm bars, the required steel) in navy;
+// the corner lists "#8" in navy and "#10" in red under "Średnice", the
+// diameters in the order the elements meet them (the first element has
+// the set's bars).
+TEST_F(WlasneZbrojenieWOknie, LiczbyZDwiemaSrednicamiWKolorachZLegenda) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  WlasneWDwochKolumnach();
+  ASSERT_EQ(dialogi, 1);
+  Z.Pozycja("ZadaneZbr")->Click();
+  ASSERT_EQ(w.KoloryRysunku[wyniki::KolorTla], static_cast<std::uint32_t>(ui::clWhite)) << "the colours on white";
+  Rysunek().Clear();
+  Z.Pozycja("LiczbyZelb")->Click();
+  ASSERT_TRUE(Z.Pozycja("LiczbyZelb")->Checked());
+  auto tekstW = [&](double x, double y) { return TekstElementu(ElementW(w, x, y)); };
+  const ui::DrawOp* wlasny = tekstW(2.25, 2.75);
+  ASSERT_NE(wlasny, nullptr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(wlasny->Text, "1000");
+  EXPECT_EQ(wlasny->Font.Color, ui::clRed);
+  const ui::DrawOp* zwykly = tekstW(0.75, 2.75);
+  ASSERT_NE(zwykly, nullptr);
+  EXPECT_EQ(zwykly->Font.Color, ui::clNavy);
+  const ui::DrawOp* d8 = Rysunek().FindText("#8");
+  const ui::DrawOp* d10 = Rysunek().FindText("#10");
+  const ui::DrawOp* naglowek = Rysunek().FindText("Średnice");
+  ASSERT_NE(d8, nullptr) << Rysunek().Listing().substr(0, 3000);
+  ASSERT_NE(d10, nullptr);
+  ASSERT_NE(naglowek, nullptr);
+  EXPECT_EQ(d8->Font.Color, ui::clNavy);
+  EXPECT_EQ(d10->Font.Color, ui::clRed);
+  EXPECT_EQ(naglowek->Font.Color, ui::clNavy);
+  // From the bottom up: "#8", "#10", "Średnice", one line apart.
+  EXPECT_GT(d8->Points.at(0).Y, d10->Points.at(0).Y);
+  EXPECT_GT(d10->Points.at(0).Y, naglowek->Points.at(0).Y);
+  EXPECT_EQ(d8->Points.at(0).Y - d10->Points.at(0).Y, d10->Points.at(0).Y - naglowek->Points.at(0).Y);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Momenty" as numbers: an element that needs and has no steel in the
+// layer is cross-hatched in silver. The sagging middle of the plate needs
+// no top steel (only the corners, where the twisting moment lifts them,
+// do), while its bottom steel is there: the middle element is hatched in
+// the top X layer and not in the bottom one; most of the plate is hatched
+// in the top layer, hardly any of it in the bottom one.
+TEST_F(WlasneZbrojenieWOknie, MomentyJakoLiczbyKreskujaElementyBezStali) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const ui::TPoint srodek = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1));
+  int kratki = 0;
+  bool srodekKratka = false;
+  auto policz = [&] {
+    kratki = 0, srodekKratka = false;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon)) {
+      if (op->Brush.Style != ui::bsDiagCross || op->Brush.Color != ui::clSilver) continue;
+      ++kratki;
+      int x0 = 1 << 30, x1 = -x0, y0 = x0, y1 = -x0;
+      for (const ui::TPoint& q : op->Points)
+        x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+      srodekKratka = srodekKratka || (srodek.X > x0 && srodek.X < x1 && srodek.Y > y0 && srodek.Y < y1);
+    }
+  };
+  Z.Pozycja("MomentyZelb")->Click();
+  Z.Pozycja("LiczbyZelb")->Click();
+  ASSERT_TRUE(Z.Pozycja("MomentyZelb")->Checked());
+  Rysunek().Clear();
+  Z.Pozycja("PlytaGX")->Click();
+  policz();
+  EXPECT_TRUE(srodekKratka) << Rysunek().Listing().substr(0, 2000);
+  EXPECT_GT(kratki, kN * kN / 2);
+  Rysunek().Clear();
+  Z.Pozycja("PlytaDX")->Click();
+  policz();
+  EXPECT_FALSE(srodekKratka);
+  EXPECT_LT(kratki, 10);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Liczby+Mapy" of the bottom X areas: the plate's many distinct areas make
+// 19 ranges of the scale. The numbers stand in black on the light cyan of
+// the lowest class (150, 255, 255: 0x02FFFF96 = 50331542, past the dark
+// band that ends at 50300000) and in white on the orange-yellow of the
+// highest (255, 210, 0: 0x0200D2FF = 33608447, inside the band from
+// 33500000 and not one of the listed light colours).
+TEST_F(WlasneZbrojenieWOknie, LiczbyNaMapieBialeNaCiemnychKlasach) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  Rysunek().Clear();
+  Z.Pozycja("LiczbyMapyZelb")->Click();
+  ASSERT_TRUE(Z.Pozycja("LiczbyMapyZelb")->Checked());
+  const wyniki::TStanPlaskich& p = w.Plaskie;
+  ASSERT_EQ(p.KoloryKlas.size(), 20u) << "19 ranges";
+  ASSERT_EQ(static_cast<std::uint32_t>(p.KoloryKlas[1]), 0x02FFFF96u);
+  ASSERT_EQ(static_cast<std::uint32_t>(p.KoloryKlas[19]), 0x0200D2FFu);
+  // The elements of the smallest and the largest area.
+  int eMin = 0, eMaks = 0;
+  for (int e = 1; e < static_cast<int>(p.WartosciMapy.size()); ++e) {
+    if (!(p.WartosciMapy[static_cast<std::size_t>(e)] > 0)) continue;
+    if (eMin == 0 || p.WartosciMapy[static_cast<std::size_t>(e)] < p.WartosciMapy[static_cast<std::size_t>(eMin)]) eMin = e;
+    if (eMaks == 0 || p.WartosciMapy[static_cast<std::size_t>(e)] > p.WartosciMapy[static_cast<std::size_t>(eMaks)]) eMaks = e;
+  }
+  ASSERT_GT(eMin, 0);
+  const ui::DrawOp* jasny = TekstElementu(eMin);
+  const ui::DrawOp* ciemny = TekstElementu(eMaks);
+  ASSERT_NE(jasny, nullptr) << Rysunek().Listing().substr(0, 3000);
+  ASSERT_NE(ciemny, nullptr);
+  EXPECT_EQ(jasny->Font.Color, ui::clBlack) << jasny->Text;
+  EXPECT_EQ(ciemny->Font.Color, ui::clWhite) << ciemny->Text;
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "results/design/zelbet_plyt_dialogi.h"
 #include "results/linie_wykresu.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::droga {
 namespace {
@@ -21,6 +23,22 @@ using wyniki::TFormWyniki;
 class WykresZbrojenia : public PlytaZelbetowaWOknie {
  protected:
   wyniki::TFormWykres* Okno() { return wyniki::OknoWykresu(*okno); }
+  static ui::RecordingCanvas& Plotno(wyniki::TFormWykres& d) {
+    return dynamic_cast<ui::RecordingCanvas&>(d.PaintBox.Canvas());
+  }
+  // "Wykresy" of the reinforcement menu and the segment across the plate
+  // along the row of centres at y.
+  void Odcinek(double y) {
+    P().Zelbet->Pozycja("Wykresy")->Click();
+    Klik(Ekran(0.1, y));
+    Klik(Ekran(5.9, y));
+  }
+  // The row of twelve elements at y, left to right.
+  std::vector<std::int32_t> Wiersz(double y) {
+    std::vector<std::int32_t> r;
+    for (int i = 0; i < kN; ++i) r.push_back(ElementW(wyniki::Stan(), 0.25 + 0.5 * i, y));
+    return r;
+  }
 };
 
 // The row at y = 2.75 m: twelve elements make eleven steps in each line
@@ -99,6 +117,177 @@ TEST_F(WykresZbrojenia, ARowOfElementsGivesStepsOfBottomAndTopSteel) {
   d->ButtonOK.Click();
   f.SpeedButtonZakoncz.Click();
   EXPECT_FALSE(w.LinieWykresu.WyborLiniiWykresu);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Zadane" of the reinforcement diagram. Own bars (1000 mm²/m of 10 mm in
+// the bottom X layer) given to the two columns x = 2.25, 2.75 m between
+// y = 1.75 and 4.25 m; the row at y = 2.75 m then has provided steel in
+// its 5th and 6th elements. The box reads "Zadane" in place of
+// "Wart.średnia"; ticked, two lines of one point per element follow the
+// steps: the provided bottom steel negated (−1000 at those two centres, 0
+// elsewhere) and the provided top steel (none); unticked, they go. In the
+// Y direction the row has no provided steel and the box is not offered.
+// Shown as bar counts, the diagram's labels carry "#" and the bars' name:
+// the largest step is the largest required area of the row in 8 mm bars,
+// the provided line 13 bars of 10 mm (12 give 942.5, short of 1000 by
+// more than the 5 % of a bar the count allows).
+TEST_F(WykresZbrojenia, ZadaneAddsTheProvidedSteelAndTheLabelsNameTheBars) {
+  PlytaZMapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  wyniki::TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  s.Okno.DialogZadajZelb = [&s] {
+    wyniki::TOpcjaZbrojenia o;
+    o.Pole = 1000, o.Srednica = 10, o.Otulina = 25, o.Nazwa = "10";
+    s.OpcjeZbrojeniaZadanego = {o};
+    return static_cast<int>(ui::mrOk);
+  };
+  Z.Pozycja("ZadajZbr")->Click();
+  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  ASSERT_TRUE(komunikaty.empty()) << komunikaty.front();
+  Z.Pozycja("NiezbedneZbr")->Click();
+  const std::vector<std::int32_t> wiersz = Wiersz(2.75);
+  Odcinek(2.75);
+  wyniki::TFormWykres* d = Okno();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(w.Rysunek.ZbiorWyboru, wiersz);
+  const wyniki::TLinieWykresu& l = w.LinieWykresu;
+  const int n = 2 * kN - 2;
+  EXPECT_EQ(d->CheckBoxSred.Caption(), "Zadane");
+  EXPECT_TRUE(d->CheckBoxSred.Visible());
+  EXPECT_FALSE(d->CheckBoxSred.Checked());
+  EXPECT_FALSE(d->PanelSred.Visible());
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{n, n}));
+
+  d->CheckBoxSred.Click();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{n, n, kN, kN}));
+  ASSERT_EQ(l.PunktyWykresu.size(), static_cast<std::size_t>(2 * n + 2 * kN));
+  for (int k = 0; k < kN; ++k) {
+    SCOPED_TRACE(k);
+    const wyniki::TPunktWykresu& dol = l.PunktyWykresu[static_cast<std::size_t>(2 * n + k)];
+    const wyniki::TPunktWykresu& gora = l.PunktyWykresu[static_cast<std::size_t>(2 * n + kN + k)];
+    const bool wlasne = k == 4 || k == 5;
+    EXPECT_NEAR(dol.Stacja, 0.5 * k, 1e-9);
+    EXPECT_NEAR(gora.Stacja, 0.5 * k, 1e-9);
+    EXPECT_NEAR(dol.Wartosc, wlasne ? -1000 : 0, 1e-3);
+    EXPECT_EQ(gora.Wartosc, 0);
+    if (wlasne) EXPECT_NEAR(dol.Trzecia, 10, 1e-9);
+  }
+  // The steps stay those of the required steel.
+  const auto& zbp = s.ZbrojenieWPunktach;
+  for (int j = 0; j + 1 < kN; ++j)
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(2 * j)].Wartosc,
+                -std::fabs(zbp.at(static_cast<std::size_t>(wiersz[static_cast<std::size_t>(j)] - 1)).Pola[0]), 1e-3)
+        << j;
+  d->CheckBoxSred.Click();
+  EXPECT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{n, n}));
+
+  d->ComboBoxSklad.UserSelect(1);
+  EXPECT_FALSE(d->CheckBoxSred.Visible()) << "no provided Y steel on the row";
+  EXPECT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{n, n}));
+  d->ButtonOK.Click();
+
+  // Bar counts: the labels name the bars.
+  Z.Pozycja("LiczbyWkladek")->Click();
+  ASSERT_TRUE(s.Menu.LiczbyWkladek);
+  Odcinek(2.75);
+  d = Okno();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->ComboBoxSklad.Text(), "- X -");
+  double najwieksze = 0;
+  for (int j = 0; j + 1 < kN; ++j)
+    najwieksze = std::max<double>(najwieksze, std::fabs(zbp.at(static_cast<std::size_t>(wiersz[static_cast<std::size_t>(j)] - 1)).Pola[0]));
+  // Bars of 8 mm (50.27 mm² each) for the area, a bar more once the area
+  // passes the count by 5 % of a bar.
+  const double pret8 = M_PI * 16;
+  const int preciki = static_cast<int>(std::ceil(najwieksze / pret8 - 0.05));
+  ASSERT_TRUE(d->CheckBoxSred.Visible());
+  d->CheckBoxSred.Click();
+  ASSERT_EQ(l.LiczbyPunktowWykresu.size(), 4u);
+  EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(2 * n + 4)].Wartosc, -13, 1e-9);
+  ui::RecordingCanvas& c = Plotno(*d);
+  c.Clear();
+  d->PaintBox.Paint();
+  std::vector<std::string> etykiety;
+  for (const std::string& t : c.Texts())
+    if (t.find('#') != std::string::npos) etykiety.push_back(t);
+  auto jest = [&](double liczba, const std::string& pret) {
+    for (const std::string& t : etykiety)
+      if (t.substr(t.find('#')) == "#" + pret && std::fabs(Liczba(t.substr(0, t.find('#'))) - liczba) < 1e-9) return true;
+    return false;
+  };
+  EXPECT_TRUE(jest(preciki, "8")) << c.Listing();
+  EXPECT_TRUE(jest(13, "10")) << c.Listing();
+  // Magnitudes only: no station and no minus sign on any label of the
+  // axis or the lines (the unit "[szt/m]" aside).
+  for (const std::string& t : c.Texts()) {
+    if (t.rfind('[', 0) == 0) continue;
+    EXPECT_EQ(t.find('/'), std::string::npos) << t;
+    EXPECT_NE(t.rfind('-', 0), 0u) << t;
+  }
+  d->ButtonOK.Click();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The wall of 1 × 2 m, 0.2 m thick, hung from its top edge under a weight
+// of 8000 kN/m³ (ν = 0), four elements high: at height y the wall carries
+// what hangs below, σy = γ·y, at the centres 2, 6, 10 and 14 MPa; the
+// membrane design gives the Y bars the tension, A = σy·t / fyd with
+// fyd = 420 MPa of B500SP: 952.4, 2857.1 and 4761.9 mm²/m on the three
+// steps from the foot up (the top element's own steel does not appear).
+// A wall has one layer per direction: the second line is zero, no
+// provided steel, so no "Zadane".
+TEST_F(WykresZbrojenia, AHungWallCarriesItsWeightInTheStepsOfItsYBars) {
+  constexpr double B = 1, H = 2, t = 0.2, gamma = 8000;
+  std::vector<TWezel> wezly;
+  std::vector<TElementPlaski> el;
+  SiatkaTarczy(B, H, t, gamma, 1, 4, wezly, el);
+  Zapisz(8, wezly, {}, el, {Podpora(9, 1, {0, 1}), Podpora(10, 1, {0, 1})});
+  TSchematObciazen sch = Schemat();
+  sch.Grawitacja[1] = -1;
+  sch.Mnoznik[0] = sch.Mnoznik[1] = sch.Mnoznik[2] = 1;
+  Schematy({sch});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  const int dane = ZDialogiem<wyniki::TFormDaneZelbT>([&f] { f.SpeedButtonZelbet.Click(); },
+                                                     [](wyniki::TFormDaneZelbT& d) { d.ButtonOK.Click(); });
+  ASSERT_EQ(dane, 1);
+  ASSERT_EQ(w.ZelbetPlyt.ZbrojenieWPunktach.size(), 4u) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_NEAR(w.ZelbetPlyt.AktualneDaneZelb.Fyd[1], 420, 1e-9) << "the hand values take B500SP";
+  komunikaty.clear();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  for (const char* m : {"TarczaY", "NiezbedneZbr", "PolaZbrojenia"}) Z.Pozycja(m)->Click();
+  std::vector<std::int32_t> kolumna;
+  for (int j = 0; j < 4; ++j) kolumna.push_back(ElementW(w, 0.5, 0.25 + 0.5 * j));
+  auto srodek = [&w](std::int32_t e) { return w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1)); };
+  Z.Pozycja("Wykresy")->Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wykres zbrojenia - wybierz odcinek");
+  Klik(srodek(kolumna.front()));
+  Klik(srodek(kolumna.back()));
+  wyniki::TFormWykres* d = Okno();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(w.Rysunek.ZbiorWyboru, kolumna);
+  EXPECT_EQ(d->ComboBoxSklad.Text(), "- Y -");
+  const wyniki::TLinieWykresu& l = w.LinieWykresu;
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{6, 6}));
+  const double A[3] = {2 * t / 420 * 1e6, 6 * t / 420 * 1e6, 10 * t / 420 * 1e6};
+  for (int j = 0; j < 3; ++j)
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(std::to_string(j) + "/" + std::to_string(k));
+      const wyniki::TPunktWykresu& p = l.PunktyWykresu[static_cast<std::size_t>(2 * j + k)];
+      EXPECT_NEAR(p.Stacja, 0.5 * (j + k), 1e-9);
+      EXPECT_NEAR(p.Wartosc, -A[j], 0.002 * A[j]);
+      EXPECT_EQ(l.PunktyWykresu[static_cast<std::size_t>(6 + 2 * j + k)].Wartosc, 0);
+    }
+  EXPECT_FALSE(d->CheckBoxSred.Visible());
+  d->PaintBox.Paint();
+  EXPECT_EQ(d->Caption(), "Zbrojenie Y");
+  d->ButtonOK.Click();
+  f.SpeedButtonZakoncz.Click();
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
