@@ -158,7 +158,10 @@ void TFormOdchylka::FormActivate(const OpcjeOknaWartosci& opcje) {
   if (lista_) {
     ComboBoxGr.Items().Clear();
     for (double h : opcje.Grubosci) ComboBoxGr.Items().Add(edytor::FormatujWartosc(*liczby_, 0, 4, 4, h) + " m");
-    ComboBoxGr.SetItemIndex(opcje.Grubosci.empty() ? -1 : 0);
+    const int liczba = static_cast<int>(opcje.Grubosci.size());
+    ComboBoxGr.SetItemIndex(liczba == 0                                                 ? -1
+                            : opcje.WybranaGrubosc >= 0 && opcje.WybranaGrubosc < liczba ? opcje.WybranaGrubosc
+                                                                                         : 0);
     ComboBoxGr.SetVisible(true);
     EditOdchylka.SetVisible(false);
     LabelZbedna.SetVisible(false);

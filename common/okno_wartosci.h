@@ -61,6 +61,8 @@ struct OpcjeOknaWartosci {
   std::function<void()> Rysuj;
   std::function<void()> KoniecWyboru;
   std::vector<double> Grubosci;
+  // The thickness chosen at first (0-based; the first one when out of the list).
+  int WybranaGrubosc = 0;
   // A review of a list display runs: "Rysuj" stands in for the arrows.
   bool Przeglad = false;
   // Browsing one item after another ("Pokaż po kolei" ticked): the number

@@ -522,11 +522,13 @@ void OknoPodpor::ZadajPodpore() {
 
 void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow(prompt, [this, &e] {
-    // "Pytać": the thickness of the plate round each column, in the one-value
-    // dialog starting from the present one.
-    const auto zapytaj = [this](double& h) {
-      std::string t = FormatujWartosc(e_.Liczby, 0, 4, 2, h) + " m";
-      if (!PokazOknoWartosci(OpcjeWartosci(e_, okno_), 5, " Płyta", "Grubość", t, okno_.PozycjaOkna)) return false;
+    // "Pytać": the thickness of the plate round each column, chosen from the
+    // task's thicknesses (or typed) starting from the group of the element.
+    const auto zapytaj = [this](std::uint8_t grupa, double& h) {
+      OpcjeOknaWartosci o = OpcjeListyGrubosci(e_, okno_);
+      o.WybranaGrubosc = grupa - 1;
+      std::string t;
+      if (!PokazOknoWartosci(o, kRodzajListyGrubosci, " Płyta", "", t, okno_.PozycjaOkna)) return false;
       h = TekstNaLiczbe(e_.Liczby, t);
       return true;
     };
