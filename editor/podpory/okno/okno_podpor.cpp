@@ -10,6 +10,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -532,6 +533,8 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
       h = TekstNaLiczbe(e_.Liczby, t);
       return true;
     };
+    // An arc hands over its three points: the wall takes the nodes along it.
+    if (e.Edycja.Narzedzie == NarzedzieWyboru::Luk) WykonajWybor(e);
     ZadajPodporyWezlom(e, e.ZbiorWyboru, zapytaj);
     okno_.Przerysuj();
   });
@@ -542,8 +545,11 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
   // Walls and line springs are picked as lines: a segment, or for walls a
   // polyline when the dialog said so.
   if (K == kPodporaSciana || K == kPodporaScianaDwuwarstwowa || K == kPodporaLiniowa || K == 61) {
-    const bool lamana = K != kPodporaLiniowa && K != 61 && e.Podpory.SposobWyboruSciany[1];
-    (lamana ? okno_.EdycjaGeometrii->LamanaWybor : okno_.EdycjaGeometrii->OdcinekWybor).Click();
+    EdycjaOkna& g = *okno_.EdycjaGeometrii;
+    for (ui::MenuItem* m : {&g.OdcinekWybor, &g.LamanaWybor, &g.LukWybor}) m->SetVisible(true);
+    const bool sciana = K != kPodporaLiniowa;
+    const auto& sposob = e.Podpory.SposobWyboruSciany;
+    (sciana && sposob[1] ? g.LamanaWybor : sciana && sposob[2] ? g.LukWybor : g.OdcinekWybor).Click();
   }
 }
 
