@@ -172,6 +172,34 @@ TEST_F(Cisnienia, CisnienieZOknaNaWybranychElementachSumaRownaCalce) {
   Wczytaj(1).Rownowaga(1, {0, 0, -60}, 1e-4);
 }
 
+// The pressure dialogs offer the window's way of showing pressures: the
+// constant-pressure dialog opens with "Wektory" (the window's way at its
+// start); "Kolory" clicked there ticks the window's item, which the next
+// run of the program keeps and the full dialog ("M" down) shows too;
+// "Słupki" clicked in it ticks that item. Cancelled, nothing is written.
+TEST_F(Cisnienia, PressureDialogsFollowAndSetTheWindowsDisplay) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
+  Schematy({edytor::NowyRekordSchematu()});
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  ::setenv("QD6_UI", "headless", 1);
+  auto uruchom = [&](const std::string& skrypt) {
+    const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                         folder_.string(), "program Tobrin6\nclick TFormDane.StarySchematObc\n" + skrypt);
+    EXPECT_EQ(w.Kod, 0) << w.Bledy << w.Niewykonane;
+  };
+  const std::string d = "TFormStaleCis.", c = "TFormCiagle.";
+  uruchom("click TFormDane.Cisnienie\nexpect " + d + "RadioButtonWek 1\nexpect " + d + "RadioButtonKol 0\nclick " + d +
+          "RadioButtonKol\nclick " + d + "SpeedButtonAnuluj\nexpect TFormDane.KoloryCis 1\nexpect TFormDane.WektoryCis 0\n");
+  uruchom("expect TFormDane.KoloryCis 1\nclick TFormDane.Cisnienie\nexpect " + d + "RadioButtonKol 1\nclick " + d +
+          "SpeedButtonAnuluj\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\nexpect " + c +
+          "RadioButtonKol 1\nclick " + c + "RadioButtonSlu\nclick " + c +
+          "SpeedButtonAnuluj\nexpect TFormDane.SlupkiCis 1\nexpect TFormDane.KoloryCis 0\n");
+  EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.TYC"));
+}
+
 // A shell of two elements with a column under it: "Siły liniowe" asks
 // "Wybierz powłoki lub pręty" first; "Pręty" shows the bars alone, so the
 // menu offers "Typu Lód.." (ice loads bars only), "Powłoki" the shells alone.
