@@ -32,28 +32,30 @@ void Strzalki(const Edytor& e, ui::UpDown& u, ui::Edit& pole, std::string jednos
 
 }  // namespace
 
-void PodlaczPokazCisnien(const PokazCisnienOkna& okno, ui::RadioButton* const (&przyciski)[4], ui::CheckBox& osie,
+void PodlaczPokazCisnien(const PokazCisnienOkna& okno, ui::RadioButton* const (&przyciski)[4], ui::CheckBox* osie,
                          bool stanOsi, ui::Button& ok, std::function<void()> pomoc) {
   // The states first: setting them runs no item of the window.
   for (int k = 0; k < 4; ++k) {
     przyciski[k]->OnClick = nullptr;
     przyciski[k]->SetChecked(okno.Sposob == k + 1);
   }
-  osie.OnClick = nullptr;
-  osie.SetChecked(stanOsi);
   for (int k = 0; k < 4; ++k)
     przyciski[k]->OnClick = [ustaw = okno.UstawSposob, k, &ok](ui::Component*) {
       if (ustaw) ustaw(k + 1);
       ok.SetFocus();
     };
-  osie.OnClick = [przelacz = okno.PrzelaczOsie, &ok](ui::Component*) {
-    if (przelacz) przelacz();
-    ok.SetFocus();
-  };
-  ok.OnKeyPress = [&osie, klawisz = okno.Klawisz, pomoc = std::move(pomoc)](ui::Component*, ui::KeyChar& k) {
-    if (k == 'V' || k == 'v') {
+  if (osie) {
+    osie->OnClick = nullptr;
+    osie->SetChecked(stanOsi);
+    osie->OnClick = [przelacz = okno.PrzelaczOsie, &ok](ui::Component*) {
+      if (przelacz) przelacz();
+      ok.SetFocus();
+    };
+  }
+  ok.OnKeyPress = [osie, klawisz = okno.Klawisz, pomoc = std::move(pomoc)](ui::Component*, ui::KeyChar& k) {
+    if (osie && (k == 'V' || k == 'v')) {
       k = 0;
-      if (osie.Visible() && osie.Enabled()) osie.SetChecked(!osie.Checked());
+      if (osie->Visible() && osie->Enabled()) osie->SetChecked(!osie->Checked());
     } else if (k == '\b' && pomoc) {
       k = 0;
       pomoc();
@@ -61,6 +63,17 @@ void PodlaczPokazCisnien(const PokazCisnienOkna& okno, ui::RadioButton* const (&
       klawisz(k);
     }
   };
+}
+
+void UlozPokazCisnien(ui::GroupBox& grupa, ui::RadioButton* const (&przyciski)[4], int x, int y, int w) {
+  grupa.SetBounds(x, y, w, 40);
+  grupa.SetCaption(" Jak pokazać ");
+  const char* napisy[4] = {"Kolory", "Słupki", "Brzegi", "Wektory"};
+  const int krok = (w - 8) / 4;
+  for (int k = 0; k < 4; ++k) {
+    przyciski[k]->SetBounds(6 + krok * k, 16, krok - 4, 17);
+    przyciski[k]->SetCaption(napisy[k]);
+  }
 }
 
 TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiaglego& stan, bool obiekt3D, TTypObcCiaglego* typ,
@@ -182,16 +195,10 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
   CheckBoxUkl.SetBounds(8, 186, 200, 17);
   CheckBoxUkl.SetCaption("[V] Układy wsp.elementowych");
   CheckBoxUkl.SetVisible(false);
-  GroupBoxPokaz.SetBounds(8, 236, 408, 40);
-  GroupBoxPokaz.SetCaption(" Jak pokazać ");
-  GroupBoxPokaz.SetVisible(false);
   {
-    ui::RadioButton* pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
-    const char* napisy[4] = {"Kolory", "Słupki", "Brzegi", "Wektory"};
-    for (int k = 0; k < 4; ++k) {
-      pokaz[k]->SetBounds(8 + 100 * k, 16, 90, 17);
-      pokaz[k]->SetCaption(napisy[k]);
-    }
+    ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
+    UlozPokazCisnien(GroupBoxPokaz, pokaz, 8, 236, 408);
+    GroupBoxPokaz.SetVisible(false);
   }
   const std::string porada = skurcz_ ? "Skurcze/Opis" : "Ciśnienia/Pełny opis";
   SpeedButtonHelp.SetBounds(196, 176, 25, 25);
@@ -239,7 +246,7 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
 void TFormCiagle::Okno(const PokazCisnienOkna& okno) {
   ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
   GroupBoxPokaz.SetVisible(true);
-  PodlaczPokazCisnien(okno, pokaz, CheckBoxUkl, okno.Uklady, ButtonOK, [this] { SpeedButtonHelp.Click(); });
+  PodlaczPokazCisnien(okno, pokaz, &CheckBoxUkl, okno.Uklady, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
 ui::RadioButton& TFormCiagle::PrzyciskReguly(std::uint8_t regula) {

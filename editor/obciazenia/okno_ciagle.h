@@ -37,8 +37,11 @@ struct PokazCisnienOkna {
 // run its item; the axes box takes `osie` and runs the axes item; both give
 // the focus back to ok. On ok "V" (either case) toggles the axes box,
 // Backspace runs `pomoc` when given, any other key is the window's.
-void PodlaczPokazCisnien(const PokazCisnienOkna& okno, ui::RadioButton* const (&przyciski)[4], ui::CheckBox& osie,
+void PodlaczPokazCisnien(const PokazCisnienOkna& okno, ui::RadioButton* const (&przyciski)[4], ui::CheckBox* osie,
                          bool stanOsi, ui::Button& ok, std::function<void()> pomoc);
+// The group " Jak pokazać " at (x, y) of width w: "Kolory", "Słupki",
+// "Brzegi", "Wektory" in that order, side by side.
+void UlozPokazCisnien(ui::GroupBox& grupa, ui::RadioButton* const (&przyciski)[4], int x, int y, int w);
 
 class TFormCiagle : public ui::Form {
  public:

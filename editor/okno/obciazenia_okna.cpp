@@ -1022,7 +1022,8 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
     }
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormHydro d(e_, e.Naglowek().TypModelu, poziom, ciezar, g);
+    TFormHydro d(e_, e.Naglowek().TypModelu, poziom, ciezar, g, t.Rodzaj == ob::rcHydro ? t.P[3] : 0);
+    d.Okno(PokazCisnien());
     if (!Dialog(d)) return false;
     BiezacyTypCiaglego = d.Typ;
   }
@@ -1036,6 +1037,7 @@ bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
   okno_.KoniecTrybuEdycji(false, false);
   {
     TFormWarstwa d(e_, rodzaj, typModelu, typModelu == 10 && e.Naglowek().TylkoTarcza != 0, BiezacyTypCiaglego);
+    d.Okno(PokazCisnien());
     if (!Dialog(d)) return false;
     BiezacyTypCiaglego = d.Typ;
   }
@@ -1051,6 +1053,7 @@ bool ObciazeniaOkna::ZadajSypkie(Edytor& e) {
   okno_.KoniecTrybuEdycji(false, false);
   {
     TFormSypkie d(e_, e.Naglowek().TypModelu, najwyzszy, BiezacyTypCiaglego);
+    d.Okno(PokazCisnien());
     if (!Dialog(d)) return false;
     BiezacyTypCiaglego = d.Typ;
   }

@@ -8,10 +8,12 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/pola_liczbowe.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
-TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, std::array<double, 3> grawitacja)
+TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, std::array<double, 3> grawitacja,
+                       double strona)
     : Form("TFormHydro"), e_(e) {
   SetCaption("Hydrostatyczne");
   SetBorderStyle(ui::bsDialog);
@@ -50,7 +52,8 @@ TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, s
   RadioButtonPlus.SetCaption("Żółta (+)");
   RadioButtonMinus.SetBounds(8, 40, 100, 17);
   RadioButtonMinus.SetCaption("Zielona (-)");
-  RadioButtonPlus.SetChecked(true);
+  // The wet side of the type given before.
+  (strona < 0 ? RadioButtonMinus : RadioButtonPlus).SetChecked(true);
   GroupBoxStrona.SetVisible(typModelu == 10);
   LabelOpis.SetBounds(8, 170, 40, 16);
   LabelOpis.SetCaption("Opis");
@@ -58,15 +61,28 @@ TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, s
   LabelEnter.SetBounds(8, 196, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(190, 196, 70, 25);
+  {
+    ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
+    UlozPokazCisnien(GroupBoxPokaz, pokaz, 8, 218, 340);
+    GroupBoxPokaz.SetVisible(false);
+  }
+  SpeedButtonAnuluj.SetBounds(190, 264, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(268, 196, 80, 25);
+  ButtonOK.SetBounds(268, 264, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i przejście do wyboru miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(356, 229);
+  SetClientSize(356, 297);
   SetColor(KolorTlaOkien());
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Hydrostatyczne", "Hydrostatyczne", 158, 264);
+}
+
+void TFormHydro::Okno(const PokazCisnienOkna& okno) {
+  ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
+  GroupBoxPokaz.SetVisible(true);
+  PodlaczPokazCisnien(okno, pokaz, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
 // A field that holds no number is refused with its message and the dialog

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/rekordy_obciazen.h"
+#include "editor/obciazenia/okno_ciagle.h"
 #include "ui/formularz.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
@@ -33,11 +34,23 @@ class TFormHydro : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
+  // How the window shows pressures, and the hint.
+  ui::GroupBox GroupBoxPokaz{this, "GroupBoxPokaz"};
+  ui::RadioButton RadioButtonKol{&GroupBoxPokaz, "RadioButtonKol"};
+  ui::RadioButton RadioButtonSlu{&GroupBoxPokaz, "RadioButtonSlu"};
+  ui::RadioButton RadioButtonBrz{&GroupBoxPokaz, "RadioButtonBrz"};
+  ui::RadioButton RadioButtonWek{&GroupBoxPokaz, "RadioButtonWek"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // The level (m) and unit weight (kN/m³) offered, the gravity direction;
   // the side group only in shells (model type 10), the X and Z fields not
   // in axisymmetric models (7).
-  TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, std::array<double, 3> grawitacja);
+  // strona: the wet side of the current type (its P4: above 0 "Żółta (+)",
+  // below 0 "Zielona (-)", 0 the default).
+  TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, std::array<double, 3> grawitacja,
+             double strona = 0);
+  // The window's display of pressures and its keys (before showing).
+  void Okno(const PokazCisnienOkna& okno);
 
   // At OK: the type of kind 4 (P1 level, P2 unit weight, P4 the wet side
   // ±1, P5..P7 gravity) with the description typed or "Hydro (" + the

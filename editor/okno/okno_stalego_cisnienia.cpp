@@ -70,7 +70,7 @@ TFormStaleCis::TFormStaleCis(Edytor& e, const std::string& podpis, const std::st
 void TFormStaleCis::Okno(const PokazCisnienOkna& okno) {
   // The buttons in the order of the window's ways: Kolory, Słupki, Brzegi, Wektory.
   ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
-  PodlaczPokazCisnien(okno, pokaz, CheckBoxOsZ, okno.Osie, ButtonOK, nullptr);
+  PodlaczPokazCisnien(okno, pokaz, &CheckBoxOsZ, okno.Osie, ButtonOK, nullptr);
 }
 
 // A value that is not a number is refused with its message; the dialog

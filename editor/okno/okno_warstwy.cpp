@@ -9,6 +9,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/pola_liczbowe.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -109,16 +110,28 @@ TFormWarstwa::TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool j
   LabelEnter.SetBounds(8, 170, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(130, 190, 80, 25);
+  {
+    ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
+    UlozPokazCisnien(GroupBoxPokaz, pokaz, 8, 188, 288);
+    GroupBoxPokaz.SetVisible(false);
+  }
+  SpeedButtonAnuluj.SetBounds(130, 234, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(216, 190, 80, 25);
+  ButtonOK.SetBounds(216, 234, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(304, 222);
-  EditOpis.SetFocus();
+  SetClientSize(304, 266);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Obciążenie/Warstwa", "Obciążenie/Warstwa", 98, 234);
+}
+
+void TFormWarstwa::Okno(const PokazCisnienOkna& okno) {
+  ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
+  GroupBoxPokaz.SetVisible(true);
+  PodlaczPokazCisnien(okno, pokaz, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
 void TFormWarstwa::ButtonOKClick() {
@@ -207,16 +220,28 @@ TFormSypkie::TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypO
   LabelEnter.SetBounds(8, 246, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(130, 266, 80, 25);
+  {
+    ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
+    UlozPokazCisnien(GroupBoxPokaz, pokaz, 8, 264, 288);
+    GroupBoxPokaz.SetVisible(false);
+  }
+  SpeedButtonAnuluj.SetBounds(130, 310, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(216, 266, 80, 25);
+  ButtonOK.SetBounds(216, 310, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(304, 298);
-  EditOpis.SetFocus();
+  SetClientSize(304, 342);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Sypkie", "Sypkie", 98, 310);
+}
+
+void TFormSypkie::Okno(const PokazCisnienOkna& okno) {
+  ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
+  GroupBoxPokaz.SetVisible(true);
+  PodlaczPokazCisnien(okno, pokaz, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
 void TFormSypkie::ButtonOKClick() {

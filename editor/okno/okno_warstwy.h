@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "common/rekordy_obciazen.h"
+#include "editor/obciazenia/okno_ciagle.h"
 #include "ui/formularz.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
@@ -33,12 +34,21 @@ class TFormWarstwa : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
+  // How the window shows pressures, and the hint.
+  ui::GroupBox GroupBoxPokaz{this, "GroupBoxPokaz"};
+  ui::RadioButton RadioButtonKol{&GroupBoxPokaz, "RadioButtonKol"};
+  ui::RadioButton RadioButtonSlu{&GroupBoxPokaz, "RadioButtonSlu"};
+  ui::RadioButton RadioButtonBrz{&GroupBoxPokaz, "RadioButtonBrz"};
+  ui::RadioButton RadioButtonWek{&GroupBoxPokaz, "RadioButtonWek"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // `rodzaj` 1 (weight) or 2 (snow) in a model of `typModelu` (a wall keeps
   // gravity in its plane, along -Y, without the Z field; a shell drawn as a
   // wall, `jakTarcza`, has no Y field either); the current type's value,
   // description and gravity offered when it has them.
   TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy);
+  // The window's display of pressures and its keys (before showing).
+  void Okno(const PokazCisnienOkna& okno);
 
   // At OK: the layer type (P1 = P2 = the value, P5..P7 the gravity), the
   // description typed or "Ciężar(" / "Śnieg(" with the letters of the
@@ -77,12 +87,21 @@ class TFormSypkie : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
+  // How the window shows pressures, and the hint.
+  ui::GroupBox GroupBoxPokaz{this, "GroupBoxPokaz"};
+  ui::RadioButton RadioButtonKol{&GroupBoxPokaz, "RadioButtonKol"};
+  ui::RadioButton RadioButtonSlu{&GroupBoxPokaz, "RadioButtonSlu"};
+  ui::RadioButton RadioButtonBrz{&GroupBoxPokaz, "RadioButtonBrz"};
+  ui::RadioButton RadioButtonWek{&GroupBoxPokaz, "RadioButtonWek"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // Filled from the current type when it gives an angle or ratio (P3 not
   // 0), else the surface at `najwyzszy` (the model's largest Y) and 25°;
   // the side group only in shells, the X and Z fields not in axisymmetric
   // models.
   TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypObcCiaglego& biezacy);
+  // The window's display of pressures and its keys (before showing).
+  void Okno(const PokazCisnienOkna& okno);
 
   // At OK: the type of kind 5 (P1 surface, P2 unit weight, P3 the angle or
   // the negated ratio, P4 the side ±1, P5..P7 gravity), the description

@@ -276,6 +276,36 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
   Wczytaj(1).Rownowaga(1, {0, s.P[1], 0}, 1e-4);
 }
 
+// The wet side stays the one given before: "Zielona (-)" chosen for the
+// first hydrostatic load, the dialog opened again for the next one offers
+// "Zielona (-)", and OK there keeps the side; every type stored holds -1.
+// The dialog also offers the window's way of showing pressures.
+TEST_F(Cisnienia, HydrostaticDialogKeepsTheWetSideOfTheLastType) {
+  std::vector<TPodpora> podstawa;
+  for (int n = 1; n <= 3; ++n) podstawa.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
+  ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 3, [](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, podstawa));
+  Schematy({edytor::NowyRekordSchematu()});
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  const std::string d = "TFormHydro.";
+  const std::string okno = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+  ::setenv("QD6_UI", "headless", 1);
+  const auto w = testy::UruchomProgram(
+      std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Hydro\n"
+      "expect " + d + "RadioButtonPlus 1\nexpect " + d + "RadioButtonWek 1\nset " + d + "RadioButtonMinus 1\nclick " + d +
+          "ButtonOK\n" + okno + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.Hydro\nexpect " + d +
+          "RadioButtonMinus 1\nclick " + d + "ButtonOK\n" + okno + "click TFormDane.SpeedButtonZakoncz\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy << w.Niewykonane;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_FALSE(typy.empty());
+  for (const TTypObcCiaglego& t : typy) {
+    EXPECT_EQ(t.Rodzaj, 4);
+    EXPECT_EQ(t.P[3], -1.0f);
+  }
+}
+
 // A line load on plate edges through the real Tobrin6: the weight type of
 // 10 kN/m down (row Z of a plate; "Siły liniowe" of a plate without types
 // starts it at once) picked with the window tool over the
