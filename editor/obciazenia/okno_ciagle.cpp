@@ -65,15 +65,25 @@ void PodlaczPokazCisnien(const PokazCisnienOkna& okno, ui::RadioButton* const (&
   };
 }
 
-void UlozPokazCisnien(ui::GroupBox& grupa, ui::RadioButton* const (&przyciski)[4], int x, int y, int w) {
-  grupa.SetBounds(x, y, w, 40);
-  grupa.SetCaption(" Jak pokazać ");
+GrupaPokazuCisnien::GrupaPokazuCisnien(ui::WinControl* okno, const char* nazwa, int x, int y, int w)
+    : Grupa(okno, nazwa) {
+  Grupa.SetBounds(x, y, w, 40);
+  Grupa.SetCaption(" Jak pokazać ");
+  Grupa.SetVisible(false);
+  ui::RadioButton* const przyciski[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
   const char* napisy[4] = {"Kolory", "Słupki", "Brzegi", "Wektory"};
   const int krok = (w - 8) / 4;
   for (int k = 0; k < 4; ++k) {
     przyciski[k]->SetBounds(6 + krok * k, 16, krok - 4, 17);
     przyciski[k]->SetCaption(napisy[k]);
   }
+}
+
+void GrupaPokazuCisnien::Podlacz(const PokazCisnienOkna& okno, ui::CheckBox* osie, bool stanOsi, ui::Button& ok,
+                                 std::function<void()> pomoc) {
+  ui::RadioButton* const przyciski[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
+  Grupa.SetVisible(true);
+  PodlaczPokazCisnien(okno, przyciski, osie, stanOsi, ok, std::move(pomoc));
 }
 
 TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiaglego& stan, bool obiekt3D, TTypObcCiaglego* typ,
@@ -195,11 +205,6 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
   CheckBoxUkl.SetBounds(8, 186, 200, 17);
   CheckBoxUkl.SetCaption("[V] Układy wsp.elementowych");
   CheckBoxUkl.SetVisible(false);
-  {
-    ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
-    UlozPokazCisnien(GroupBoxPokaz, pokaz, 8, 236, 408);
-    GroupBoxPokaz.SetVisible(false);
-  }
   const std::string porada = skurcz_ ? "Skurcze/Opis" : "Ciśnienia/Pełny opis";
   SpeedButtonHelp.SetBounds(196, 176, 25, 25);
   SpeedButtonHelp.SetCaption("?");
@@ -244,9 +249,7 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
 }
 
 void TFormCiagle::Okno(const PokazCisnienOkna& okno) {
-  ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
-  GroupBoxPokaz.SetVisible(true);
-  PodlaczPokazCisnien(okno, pokaz, &CheckBoxUkl, okno.Uklady, ButtonOK, [this] { SpeedButtonHelp.Click(); });
+  Pokaz.Podlacz(okno, &CheckBoxUkl, okno.Uklady, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
 ui::RadioButton& TFormCiagle::PrzyciskReguly(std::uint8_t regula) {

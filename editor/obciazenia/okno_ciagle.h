@@ -39,9 +39,21 @@ struct PokazCisnienOkna {
 // Backspace runs `pomoc` when given, any other key is the window's.
 void PodlaczPokazCisnien(const PokazCisnienOkna& okno, ui::RadioButton* const (&przyciski)[4], ui::CheckBox* osie,
                          bool stanOsi, ui::Button& ok, std::function<void()> pomoc);
-// The group " Jak pokazać " at (x, y) of width w: "Kolory", "Słupki",
-// "Brzegi", "Wektory" in that order, side by side.
-void UlozPokazCisnien(ui::GroupBox& grupa, ui::RadioButton* const (&przyciski)[4], int x, int y, int w);
+
+// The group " Jak pokazać " of a pressure dialog: "Kolory", "Słupki",
+// "Brzegi", "Wektory" side by side at (x, y), w wide, hidden until the
+// window lends its display (Podlacz).
+struct GrupaPokazuCisnien {
+  GrupaPokazuCisnien(ui::WinControl* okno, const char* nazwa, int x, int y, int w);
+  ui::GroupBox Grupa;
+  ui::RadioButton RadioButtonKol{&Grupa, "RadioButtonKol"};
+  ui::RadioButton RadioButtonSlu{&Grupa, "RadioButtonSlu"};
+  ui::RadioButton RadioButtonBrz{&Grupa, "RadioButtonBrz"};
+  ui::RadioButton RadioButtonWek{&Grupa, "RadioButtonWek"};
+  // Shows the group with the window's way; the rest as PodlaczPokazCisnien.
+  void Podlacz(const PokazCisnienOkna& okno, ui::CheckBox* osie, bool stanOsi, ui::Button& ok,
+               std::function<void()> pomoc);
+};
 
 class TFormCiagle : public ui::Form {
  public:
@@ -97,11 +109,7 @@ class TFormCiagle : public ui::Form {
   ui::SpeedButton SpeedButtonElem{&GroupBox3, "SpeedButtonElem"};
   ui::CheckBox CheckBoxUkl{this, "CheckBoxUkl"};
   // How the window shows pressures.
-  ui::GroupBox GroupBoxPokaz{this, "GroupBoxPokaz"};
-  ui::RadioButton RadioButtonKol{&GroupBoxPokaz, "RadioButtonKol"};
-  ui::RadioButton RadioButtonSlu{&GroupBoxPokaz, "RadioButtonSlu"};
-  ui::RadioButton RadioButtonBrz{&GroupBoxPokaz, "RadioButtonBrz"};
-  ui::RadioButton RadioButtonWek{&GroupBoxPokaz, "RadioButtonWek"};
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz", 8, 236, 408};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};

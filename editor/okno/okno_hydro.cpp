@@ -61,11 +61,6 @@ TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, s
   LabelEnter.SetBounds(8, 196, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  {
-    ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
-    UlozPokazCisnien(GroupBoxPokaz, pokaz, 8, 218, 340);
-    GroupBoxPokaz.SetVisible(false);
-  }
   SpeedButtonAnuluj.SetBounds(190, 264, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -80,9 +75,7 @@ TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, s
 }
 
 void TFormHydro::Okno(const PokazCisnienOkna& okno) {
-  ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
-  GroupBoxPokaz.SetVisible(true);
-  PodlaczPokazCisnien(okno, pokaz, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
+  Pokaz.Podlacz(okno, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
 // A field that holds no number is refused with its message and the dialog

@@ -35,11 +35,7 @@ class TFormHydro : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   // How the window shows pressures, and the hint.
-  ui::GroupBox GroupBoxPokaz{this, "GroupBoxPokaz"};
-  ui::RadioButton RadioButtonKol{&GroupBoxPokaz, "RadioButtonKol"};
-  ui::RadioButton RadioButtonSlu{&GroupBoxPokaz, "RadioButtonSlu"};
-  ui::RadioButton RadioButtonBrz{&GroupBoxPokaz, "RadioButtonBrz"};
-  ui::RadioButton RadioButtonWek{&GroupBoxPokaz, "RadioButtonWek"};
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz", 8, 218, 340};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // The level (m) and unit weight (kN/m³) offered, the gravity direction;

@@ -44,17 +44,6 @@ TFormStaleCis::TFormStaleCis(Edytor& e, const std::string& podpis, const std::st
   CheckBoxOsZ.SetCaption("V");
   LabelZ.SetVisible(osie);
   CheckBoxOsZ.SetVisible(osie);
-  GroupBoxCis.SetBounds(206, 4, 100, 100);
-  GroupBoxCis.SetCaption(" Jak pokazać ");
-  GroupBoxCis.SetVisible(pokaz);
-  {
-    ui::RadioButton* przyciski[4] = {&RadioButtonKol, &RadioButtonBrz, &RadioButtonWek, &RadioButtonSlu};
-    const char* napisy[4] = {"Kolory", "Brzegi", "Wektory", "Słupki"};
-    for (int k = 0; k < 4; ++k) {
-      przyciski[k]->SetBounds(8, 16 + 20 * k, 84, 17);
-      przyciski[k]->SetCaption(napisy[k]);
-    }
-  }
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditCis);
   SpeedButtonAnuluj.SetBounds(40, 72, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
@@ -62,15 +51,15 @@ TFormStaleCis::TFormStaleCis(Edytor& e, const std::string& podpis, const std::st
   ButtonOK.SetBounds(120, 72, 76, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  // Without the display group the dialog is narrower by its width.
-  SetClientSize(pokaz ? 316 : 206, 108);
+  // Without the display group the dialog is lower by its height.
+  pokaz_ = pokaz;
+  SetClientSize(pokaz ? 314 : 206, pokaz ? 160 : 108);
   SetColor(KolorTlaOkien());
 }
 
 void TFormStaleCis::Okno(const PokazCisnienOkna& okno) {
-  // The buttons in the order of the window's ways: Kolory, Słupki, Brzegi, Wektory.
-  ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
-  PodlaczPokazCisnien(okno, pokaz, &CheckBoxOsZ, okno.Osie, ButtonOK, nullptr);
+  Pokaz.Podlacz(okno, &CheckBoxOsZ, okno.Osie, ButtonOK, nullptr);
+  Pokaz.Grupa.SetVisible(pokaz_);
 }
 
 // A value that is not a number is refused with its message; the dialog

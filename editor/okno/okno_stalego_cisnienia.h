@@ -24,11 +24,7 @@ class TFormStaleCis : public ui::Form {
   ui::Label LabelZ{this, "LabelZ"};
   ui::CheckBox CheckBoxOsZ{this, "CheckBoxOsZ"};
   // How the window shows pressures (not in axisymmetric models).
-  ui::GroupBox GroupBoxCis{this, "GroupBoxCis"};
-  ui::RadioButton RadioButtonKol{&GroupBoxCis, "RadioButtonKol"};
-  ui::RadioButton RadioButtonBrz{&GroupBoxCis, "RadioButtonBrz"};
-  ui::RadioButton RadioButtonWek{&GroupBoxCis, "RadioButtonWek"};
-  ui::RadioButton RadioButtonSlu{&GroupBoxCis, "RadioButtonSlu"};
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxCis", 8, 112, 298};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
@@ -43,6 +39,7 @@ class TFormStaleCis : public ui::Form {
 
  private:
   void ButtonOKClick();
+  bool pokaz_ = true;
   Edytor& e_;
 };
 

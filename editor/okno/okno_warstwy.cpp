@@ -110,11 +110,6 @@ TFormWarstwa::TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool j
   LabelEnter.SetBounds(8, 170, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  {
-    ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
-    UlozPokazCisnien(GroupBoxPokaz, pokaz, 8, 188, 288);
-    GroupBoxPokaz.SetVisible(false);
-  }
   SpeedButtonAnuluj.SetBounds(130, 234, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
@@ -129,9 +124,7 @@ TFormWarstwa::TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool j
 }
 
 void TFormWarstwa::Okno(const PokazCisnienOkna& okno) {
-  ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
-  GroupBoxPokaz.SetVisible(true);
-  PodlaczPokazCisnien(okno, pokaz, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
+  Pokaz.Podlacz(okno, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
 void TFormWarstwa::ButtonOKClick() {
@@ -220,11 +213,6 @@ TFormSypkie::TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypO
   LabelEnter.SetBounds(8, 246, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  {
-    ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
-    UlozPokazCisnien(GroupBoxPokaz, pokaz, 8, 264, 288);
-    GroupBoxPokaz.SetVisible(false);
-  }
   SpeedButtonAnuluj.SetBounds(130, 310, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez dalszych działań");
@@ -239,9 +227,7 @@ TFormSypkie::TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypO
 }
 
 void TFormSypkie::Okno(const PokazCisnienOkna& okno) {
-  ui::RadioButton* const pokaz[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
-  GroupBoxPokaz.SetVisible(true);
-  PodlaczPokazCisnien(okno, pokaz, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
+  Pokaz.Podlacz(okno, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
 void TFormSypkie::ButtonOKClick() {

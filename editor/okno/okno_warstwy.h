@@ -35,11 +35,7 @@ class TFormWarstwa : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   // How the window shows pressures, and the hint.
-  ui::GroupBox GroupBoxPokaz{this, "GroupBoxPokaz"};
-  ui::RadioButton RadioButtonKol{&GroupBoxPokaz, "RadioButtonKol"};
-  ui::RadioButton RadioButtonSlu{&GroupBoxPokaz, "RadioButtonSlu"};
-  ui::RadioButton RadioButtonBrz{&GroupBoxPokaz, "RadioButtonBrz"};
-  ui::RadioButton RadioButtonWek{&GroupBoxPokaz, "RadioButtonWek"};
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz", 8, 188, 288};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // `rodzaj` 1 (weight) or 2 (snow) in a model of `typModelu` (a wall keeps
@@ -88,11 +84,7 @@ class TFormSypkie : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   // How the window shows pressures, and the hint.
-  ui::GroupBox GroupBoxPokaz{this, "GroupBoxPokaz"};
-  ui::RadioButton RadioButtonKol{&GroupBoxPokaz, "RadioButtonKol"};
-  ui::RadioButton RadioButtonSlu{&GroupBoxPokaz, "RadioButtonSlu"};
-  ui::RadioButton RadioButtonBrz{&GroupBoxPokaz, "RadioButtonBrz"};
-  ui::RadioButton RadioButtonWek{&GroupBoxPokaz, "RadioButtonWek"};
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz", 8, 264, 288};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // Filled from the current type when it gives an angle or ratio (P3 not

@@ -40,6 +40,17 @@ class Cisnienia : public TestDrogi {
     H().OczkoX = H().OczkoY = 0.3f;  // the mesh cell every plate start gives
     Zapisz(typ, wezly, {}, el, podpory);
   }
+  // A shell wall 2 m wide and 3 m high in the XZ plane, 2 x 3 elements,
+  // fixed along its foot, with one empty load case; numbers in the
+  // variable format.
+  void ScianaPowloki() {
+    std::vector<TPodpora> podstawa;
+    for (int n = 1; n <= 3; ++n) podstawa.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
+    ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 3, [](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, podstawa));
+    Schematy({edytor::NowyRekordSchematu()});
+    H().MiejscaSzkicu = -1;
+    edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  }
   std::vector<std::int32_t> Wszystkie() {
     std::vector<std::int32_t> v;
     for (std::size_t k = 1; k <= E().ElementyPlaskie.size(); ++k) v.push_back(static_cast<std::int32_t>(k));
@@ -238,12 +249,7 @@ TEST_F(Cisnienia, LineLoadsOfAShellAskForBarsOrShells) {
 // case is γH²/2 · 2 m = 90 kN normal to the wall, and the real Kalder6's
 // foot holds it.
 TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
-  std::vector<TPodpora> podstawa;
-  for (int n = 1; n <= 3; ++n) podstawa.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
-  ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 3, [](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, podstawa));
-  Schematy({edytor::NowyRekordSchematu()});
-  H().MiejscaSzkicu = -1;
-  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  ASSERT_NO_FATAL_FAILURE(ScianaPowloki());
   const std::string d = "TFormHydro.";
   ::setenv("QD6_UI", "headless", 1);
   const auto w = testy::UruchomProgram(
@@ -281,12 +287,7 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
 // "Zielona (-)", and OK there keeps the side; every type stored holds -1.
 // The dialog also offers the window's way of showing pressures.
 TEST_F(Cisnienia, HydrostaticDialogKeepsTheWetSideOfTheLastType) {
-  std::vector<TPodpora> podstawa;
-  for (int n = 1; n <= 3; ++n) podstawa.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
-  ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 3, [](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, podstawa));
-  Schematy({edytor::NowyRekordSchematu()});
-  H().MiejscaSzkicu = -1;
-  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  ASSERT_NO_FATAL_FAILURE(ScianaPowloki());
   const std::string d = "TFormHydro.";
   const std::string okno = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
   ::setenv("QD6_UI", "headless", 1);
