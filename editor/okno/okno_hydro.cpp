@@ -7,6 +7,7 @@
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/okno_warstwy.h"
 #include "editor/okno/pola_liczbowe.h"
 #include "editor/porady.h"
 
@@ -46,6 +47,17 @@ TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, s
     etykiety[k]->SetVisible(widoczne);
     pola[k]->SetVisible(widoczne);
   }
+  {
+    ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+    StrzalkiGrawitacji(e_, strzalki, pola, LabelEnter);
+  }
+  // The unit weight never below 1e-6 (then 1), the surface level 0 near 0.
+  UpDownGam.SetBounds(220, 8, 16, 21);
+  StrzalkiPolaObciazenia(e_, UpDownGam, EditGam, LabelEnter, 1, [](double v) { return v < 1e-6 ? 1.0 : v; },
+                         " kN/m^3");
+  UpDownH.SetBounds(220, 36, 16, 21);
+  StrzalkiPolaObciazenia(e_, UpDownH, EditH, LabelEnter, 1, [](double v) { return std::fabs(v) < 1e-5 ? 0.0 : v; },
+                         " m");
   GroupBoxStrona.SetBounds(228, 64, 120, 64);
   GroupBoxStrona.SetCaption(" Mokra strona ");
   RadioButtonPlus.SetBounds(8, 18, 100, 17);

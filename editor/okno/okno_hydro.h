@@ -19,13 +19,17 @@ class TFormHydro : public ui::Form {
  public:
   ui::Label LabelGam{this, "LabelGam"};
   ui::Edit EditGam{this, "EditGam"};
+  ui::UpDown UpDownGam{this, "UpDownGam"};
   ui::Label LabelH{this, "LabelH"};
   ui::Edit EditH{this, "EditH"};
+  ui::UpDown UpDownH{this, "UpDownH"};
   ui::GroupBox GroupBoxGrawitacja{this, "GroupBoxGrawitacja"};
   ui::Label LabelX{&GroupBoxGrawitacja, "LabelX"}, LabelY{&GroupBoxGrawitacja, "LabelY"},
       LabelZ{&GroupBoxGrawitacja, "LabelZ"};
   ui::Edit EditX{&GroupBoxGrawitacja, "EditX"}, EditY{&GroupBoxGrawitacja, "EditY"},
       EditZ{&GroupBoxGrawitacja, "EditZ"};
+  ui::UpDown UpDownX{&GroupBoxGrawitacja, "UpDownX"}, UpDownY{&GroupBoxGrawitacja, "UpDownY"},
+      UpDownZ{&GroupBoxGrawitacja, "UpDownZ"};
   ui::GroupBox GroupBoxStrona{this, "GroupBoxStrona"};
   ui::RadioButton RadioButtonPlus{&GroupBoxStrona, "RadioButtonPlus"};
   ui::RadioButton RadioButtonMinus{&GroupBoxStrona, "RadioButtonMinus"};

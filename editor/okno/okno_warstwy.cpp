@@ -13,6 +13,32 @@
 
 namespace qd6::edytor {
 
+void StrzalkiPolaObciazenia(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok,
+                            std::function<double(double)> regula, std::string jednostka) {
+  u.OnClick = [&pole, &enter, krok, regula = std::move(regula), jednostka = std::move(jednostka), &e](
+                  ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(e.Liczby, pole.Text());
+    if (!std::isfinite(v)) v = 0;
+    v = regula(v + (b == ui::btNext ? krok : -krok));
+    pole.SetText(FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka);
+    enter.SetVisible(false);
+  };
+}
+
+void StrzalkiGrawitacji(const Edytor& e, ui::UpDown* strzalki[3], ui::Edit* pola[3], ui::Control& enter) {
+  for (int k = 0; k < 3; ++k) {
+    strzalki[k]->SetBounds(pola[k]->Left() + pola[k]->Width(), pola[k]->Top(), 16, 21);
+    strzalki[k]->SetVisible(pola[k]->Visible());
+    StrzalkiPolaObciazenia(
+        e, *strzalki[k], *pola[k], enter, 0.1,
+        [](double v) {
+          v = std::clamp(v, -1.0, 1.0);
+          return std::fabs(v) < 1e-5 ? 0.0 : v;
+        },
+        "");
+  }
+}
+
 namespace {
 
 std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
@@ -20,14 +46,13 @@ std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby,
 // An up-down over a field: +-krok from its number, kept within [dol, gora].
 void Strzalki(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok, double dol, double gora,
               std::string jednostka) {
-  u.OnClick = [&pole, &enter, krok, dol, gora, jednostka, &e](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(e.Liczby, pole.Text());
-    if (!std::isfinite(v)) v = 0;
-    v = std::clamp(v + (b == ui::btNext ? krok : -krok), dol, gora);
-    if (std::fabs(v) < 1e-5) v = 0;
-    pole.SetText(Liczba(e, v) + jednostka);
-    enter.SetVisible(false);
-  };
+  StrzalkiPolaObciazenia(
+      e, u, pole, enter, krok,
+      [dol, gora](double v) {
+        v = std::clamp(v, dol, gora);
+        return std::fabs(v) < 1e-5 ? 0.0 : v;
+      },
+      std::move(jednostka));
 }
 
 // The gravity group: X, Y, Z fields of the direction, with up-downs-free
@@ -100,6 +125,10 @@ TFormWarstwa::TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool j
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
   Grawitacja(e_, etykiety, pola, LabelEnter, ButtonOK, g, widoczne);
+  {
+    ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+    StrzalkiGrawitacji(e_, strzalki, pola, LabelEnter);
+  }
   // A new direction makes the description anew.
   for (ui::Edit* e : pola) e->OnChange = [this](ui::Component*) { EditOpis.SetText(""); };
 
@@ -195,6 +224,10 @@ TFormSypkie::TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypO
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
   Grawitacja(e_, etykiety, pola, LabelEnter, ButtonOK, g, widoczne);
+  {
+    ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+    StrzalkiGrawitacji(e_, strzalki, pola, LabelEnter);
+  }
 
   GroupBoxStrona.SetBounds(156, 112, 140, 64);
   GroupBoxStrona.SetCaption(" Strona powłoki ");

@@ -6,6 +6,8 @@
 // pressure), made into a continuous-load type of kind 5.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "common/rekordy_obciazen.h"
 #include "editor/obciazenia/okno_ciagle.h"
@@ -18,6 +20,14 @@ namespace qd6::edytor {
 
 struct Edytor;
 
+// The up-down of a number field of the load dialogs: the field's number
+// plus or minus krok, put through `regula` (its bounds), written with the
+// unit; "Zakończ klawiszem Enter" goes.
+void StrzalkiPolaObciazenia(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok,
+                            std::function<double(double)> regula, std::string jednostka);
+// The up-downs of the gravity fields: 0,1 a step, within -1 ... 1.
+void StrzalkiGrawitacji(const Edytor& e, ui::UpDown* strzalki[3], ui::Edit* pola[3], ui::Control& enter);
+
 class TFormWarstwa : public ui::Form {
  public:
   ui::Label LabelWar{this, "LabelWar"};
@@ -28,6 +38,8 @@ class TFormWarstwa : public ui::Form {
       LabelZ{&GroupBoxGrawitacja, "LabelZ"};
   ui::Edit EditX{&GroupBoxGrawitacja, "EditX"}, EditY{&GroupBoxGrawitacja, "EditY"},
       EditZ{&GroupBoxGrawitacja, "EditZ"};
+  ui::UpDown UpDownX{&GroupBoxGrawitacja, "UpDownX"}, UpDownY{&GroupBoxGrawitacja, "UpDownY"},
+      UpDownZ{&GroupBoxGrawitacja, "UpDownZ"};
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
   ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
@@ -74,6 +86,8 @@ class TFormSypkie : public ui::Form {
       LabelZ{&GroupBoxGrawitacja, "LabelZ"};
   ui::Edit EditX{&GroupBoxGrawitacja, "EditX"}, EditY{&GroupBoxGrawitacja, "EditY"},
       EditZ{&GroupBoxGrawitacja, "EditZ"};
+  ui::UpDown UpDownX{&GroupBoxGrawitacja, "UpDownX"}, UpDownY{&GroupBoxGrawitacja, "UpDownY"},
+      UpDownZ{&GroupBoxGrawitacja, "UpDownZ"};
   ui::GroupBox GroupBoxStrona{this, "GroupBoxStrona"};
   ui::RadioButton RadioButtonPlus{&GroupBoxStrona, "RadioButtonPlus"};
   ui::RadioButton RadioButtonMinus{&GroupBoxStrona, "RadioButtonMinus"};

@@ -285,7 +285,8 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
 // The wet side stays the one given before: "Zielona (-)" chosen for the
 // first hydrostatic load, the dialog opened again for the next one offers
 // "Zielona (-)", and OK there keeps the side; every type stored holds -1.
-// The dialog also offers the window's way of showing pressures.
+// The dialog also offers the window's way of showing pressures and its
+// arrows step within their bounds.
 TEST_F(Cisnienia, HydrostaticDialogKeepsTheWetSideOfTheLastType) {
   ASSERT_NO_FATAL_FAILURE(ScianaPowloki());
   const std::string d = "TFormHydro.";
@@ -296,7 +297,13 @@ TEST_F(Cisnienia, HydrostaticDialogKeepsTheWetSideOfTheLastType) {
       "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Hydro\n"
       "expect " + d + "RadioButtonPlus 1\nexpect " + d + "RadioButtonWek 1\nset " + d + "RadioButtonMinus 1\nclick " + d +
           "ButtonOK\n" + okno + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.Hydro\nexpect " + d +
-          "RadioButtonMinus 1\nclick " + d + "ButtonOK\n" + okno + "click TFormDane.SpeedButtonZakoncz\n");
+          "RadioButtonMinus 1\nclick " + d + "ButtonOK\n" + okno + "click TFormDane.SpeedButtonZakoncz\n" +
+          // The arrows: gravity by 0,1 within -1 ... 1, the unit weight
+          // never below 1e-6 (then 1), and nothing is stored on "Anuluj".
+          "click TFormDane.Hydro\nset " + d + "EditX 0,95\nclick " + d + "UpDownX up\nexpect " + d + "EditX 1\nclick " +
+          d + "UpDownX up\nexpect " + d + "EditX 1\nset " + d + "EditGam 1 kN/m^3\nclick " + d + "UpDownGam down\nexpect " +
+          d + "EditGam 1 kN/m^3\nclick " + d + "UpDownGam up\nexpect " + d + "EditGam 2 kN/m^3\nclick " + d +
+          "SpeedButtonAnuluj\n");
   ASSERT_EQ(w.Kod, 0) << w.Bledy << w.Niewykonane;
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);

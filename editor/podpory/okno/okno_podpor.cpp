@@ -536,6 +536,7 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
     // An arc hands over its three points: the wall takes the nodes along it.
     if (e.Edycja.Narzedzie == NarzedzieWyboru::Luk) WykonajWybor(e);
     ZadajPodporyWezlom(e, e.ZbiorWyboru, zapytaj);
+    if (!e.PodporyWezlow.empty()) okno_.SpeedButtonPodp.GetFont().Color = ui::clPurple;
     okno_.Przerysuj();
   });
   // Joining components needs a support to join to.
