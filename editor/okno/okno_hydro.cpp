@@ -69,7 +69,7 @@ TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, s
   GroupBoxStrona.SetVisible(typModelu == 10);
   LabelOpis.SetBounds(8, 170, 40, 16);
   LabelOpis.SetCaption("Opis");
-  EditOpis.SetBounds(50, 166, 298, 21);
+  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK, 166, 356);
   LabelEnter.SetBounds(8, 196, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);

@@ -39,6 +39,18 @@ void StrzalkiGrawitacji(const Edytor& e, ui::UpDown* strzalki[3], ui::Edit* pola
   }
 }
 
+void WierszOpisuObciazenia(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok, int y, int szerokosc) {
+  opis.SetBounds(50, y, szerokosc - 50 - 26, 21);
+  z.SetBounds(szerokosc - 22, y, 21, 21);
+  z.SetCaption("Z");
+  z.SetVisible(!opis.Text().empty());
+  opis.OnChange = [&opis, &z](ui::Component*) { z.SetVisible(!opis.Text().empty()); };
+  z.OnClick = [&opis](ui::Component*) { opis.SetText(""); };
+  opis.OnKeyPress = [&ok](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') k = 0, ok.SetFocus();
+  };
+}
+
 namespace {
 
 std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
@@ -82,17 +94,6 @@ bool CzytajGrawitacje(const Edytor& e, ui::Edit* pola[3], double g[3]) {
   return true;
 }
 
-void Opis(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok, int y, int szerokosc) {
-  opis.SetBounds(50, y, szerokosc - 50 - 26, 21);
-  z.SetBounds(szerokosc - 22, y, 21, 21);
-  z.SetCaption("Z");
-  z.SetVisible(!opis.Text().empty());
-  opis.OnChange = [&opis, &z](ui::Component*) { z.SetVisible(!opis.Text().empty()); };
-  z.OnClick = [&opis](ui::Component*) { opis.SetText(""); };
-  opis.OnKeyPress = [&ok](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') k = 0, ok.SetFocus();
-  };
-}
 
 }  // namespace
 
@@ -135,7 +136,7 @@ TFormWarstwa::TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool j
   LabelOpis.SetBounds(8, 144, 40, 16);
   LabelOpis.SetCaption("Opis");
   EditOpis.SetText(biezacy.Opis.Tekst());
-  Opis(EditOpis, SpeedButton1, ButtonOK, 140, 300);
+  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK, 140, 300);
   LabelEnter.SetBounds(8, 170, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
@@ -242,7 +243,7 @@ TFormSypkie::TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypO
 
   LabelOpis.SetBounds(8, 220, 40, 16);
   LabelOpis.SetCaption("Opis");
-  Opis(EditOpis, SpeedButton1, ButtonOK, 216, 304);
+  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK, 216, 304);
   LabelEnter.SetBounds(8, 246, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);

@@ -25,6 +25,9 @@ struct Edytor;
 // unit; "Zakończ klawiszem Enter" goes.
 void StrzalkiPolaObciazenia(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok,
                             std::function<double(double)> regula, std::string jednostka);
+// The description row at height y of a dialog `szerokosc` wide: "Z"
+// empties the field and shows while it holds text; Enter gives OK the focus.
+void WierszOpisuObciazenia(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok, int y, int szerokosc);
 // The up-downs of the gravity fields: 0,1 a step, within -1 ... 1.
 void StrzalkiGrawitacji(const Edytor& e, ui::UpDown* strzalki[3], ui::Edit* pola[3], ui::Control& enter);
 

@@ -302,8 +302,8 @@ TEST_F(Cisnienia, HydrostaticDialogKeepsTheWetSideOfTheLastType) {
           // never below 1e-6 (then 1), and nothing is stored on "Anuluj".
           "click TFormDane.Hydro\nset " + d + "EditX 0,95\nclick " + d + "UpDownX up\nexpect " + d + "EditX 1\nclick " +
           d + "UpDownX up\nexpect " + d + "EditX 1\nset " + d + "EditGam 1 kN/m^3\nclick " + d + "UpDownGam down\nexpect " +
-          d + "EditGam 1 kN/m^3\nclick " + d + "UpDownGam up\nexpect " + d + "EditGam 2 kN/m^3\nclick " + d +
-          "SpeedButtonAnuluj\n");
+          d + "EditGam 1 kN/m^3\nclick " + d + "UpDownGam up\nexpect " + d + "EditGam 2 kN/m^3\nset " + d +
+          "EditOpis Woda\nclick " + d + "SpeedButton1\nexpect " + d + "EditOpis \nclick " + d + "SpeedButtonAnuluj\n");
   ASSERT_EQ(w.Kod, 0) << w.Bledy << w.Niewykonane;
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
