@@ -55,6 +55,12 @@ double WartoscPoKroku(const RodzajWartosci& r, double v, bool wGore) {
   return std::clamp(v, r.MinKrok, r.MaxKrok);
 }
 
+std::int32_t NastepnaPozycja(std::int32_t pozycja, std::int32_t liczba, bool wGore) {
+  if (liczba < 1) return 0;
+  const std::int32_t p = std::clamp<std::int32_t>(pozycja, 1, liczba) - 1;
+  return (p + (wGore ? 1 : liczba - 1)) % liczba + 1;
+}
+
 TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& etykieta, const std::string& tekst)
     : Form("TFormOdchylka") {
   SetCaption(naglowek);
@@ -66,6 +72,7 @@ TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& ety
   EditOdchylka.SetBounds(112, 8, 108, 21);
   EditOdchylka.SetText(tekst);
   UpDownWar.SetVisible(false);
+  UpDownNumGr.SetVisible(false);
   LabelEnter.SetCaption("Zakończ Enter");
   LabelEnter.SetBounds(112, 31, 108, 13);
   LabelEnter.GetFont().Color = ui::clRed;
@@ -122,6 +129,18 @@ TFormOdchylka::TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const s
   BitBtnAnuluj.OnClick = [koniec = opcje.KoniecWyboru](ui::Component*) {
     if (koniec) koniec();
   };
+  UpDownNumGr.SetBounds(8, 48, 15, 25);
+  UpDownNumGr.OnClick = [this, pozycja = opcje.Pozycja, liczba = opcje.Liczba](ui::Component*, ui::UDBtnType b) {
+    if (pozycja) *pozycja = NastepnaPozycja(*pozycja, liczba, b == ui::btNext);
+    SetModalResult(ui::mrOk);
+  };
+  if (opcje.PoKolei) {
+    // "OK" ends the browse; the arrows alone go on to another item.
+    BitBtnOK.SetModalResult(ui::mrAbort);
+    BitBtnOK.OnClick = [koniec = opcje.KoniecPrzegladu](ui::Component*) {
+      if (koniec) koniec();
+    };
+  }
   OnActivate = [this, opcje, raz = false](ui::Component*) mutable {
     if (raz) return;
     raz = true;
@@ -130,19 +149,25 @@ TFormOdchylka::TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const s
 }
 
 void TFormOdchylka::FormActivate(const OpcjeOknaWartosci& opcje) {
+  UpDownNumGr.SetVisible(opcje.PoKolei);
+  BitBtnAnuluj.SetVisible(!opcje.PoKolei);
   // While a list display is on the arrows give way to its picture command.
-  UpDownWar.SetVisible(!liczby_->TrybListy && !lista_);
-  SpeedButtonRysuj.SetVisible(liczby_->TrybListy);
+  const bool przeglad = liczby_->TrybListy || opcje.Przeglad;
+  UpDownWar.SetVisible(!przeglad && !lista_);
+  SpeedButtonRysuj.SetVisible(przeglad);
   if (lista_) {
     ComboBoxGr.Items().Clear();
     for (double h : opcje.Grubosci) ComboBoxGr.Items().Add(edytor::FormatujWartosc(*liczby_, 0, 4, 4, h) + " m");
-    ComboBoxGr.SetItemIndex(opcje.Grubosci.empty() ? -1 : 0);
+    const int liczba = static_cast<int>(opcje.Grubosci.size());
+    ComboBoxGr.SetItemIndex(liczba == 0                                                 ? -1
+                            : opcje.WybranaGrubosc >= 0 && opcje.WybranaGrubosc < liczba ? opcje.WybranaGrubosc
+                                                                                         : 0);
     ComboBoxGr.SetVisible(true);
     EditOdchylka.SetVisible(false);
     LabelZbedna.SetVisible(false);
     Label1.SetCaption("Grubość");
   }
-  if (opcje.FokusNaOK && BitBtnOK.Enabled()) BitBtnOK.SetFocus();
+  if (opcje.PoKolei || (opcje.FokusNaOK && BitBtnOK.Enabled())) BitBtnOK.SetFocus();
   else if (lista_) ComboBoxGr.SetFocus();
   else EditOdchylka.SetFocus();
 }

@@ -10,6 +10,7 @@
 // written after it. Both programs' one-value dialogs bound and step through
 // the routines below; the editor's kinds are its table, the results
 // program gives its own.
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -60,7 +61,22 @@ struct OpcjeOknaWartosci {
   std::function<void()> Rysuj;
   std::function<void()> KoniecWyboru;
   std::vector<double> Grubosci;
+  // The thickness chosen at first (0-based; the first one when out of the list).
+  int WybranaGrubosc = 0;
+  // A review of a list display runs: "Rysuj" stands in for the arrows.
+  bool Przeglad = false;
+  // Browsing one item after another ("Pokaż po kolei" ticked): the number
+  // arrows move *Pozycja (1 ... Liczba, round from the last to the first)
+  // and close with OK so that the caller shows that item; "Anuluj" is
+  // hidden, and "OK" calls KoniecPrzegladu and closes with Abort.
+  bool PoKolei = false;
+  std::int32_t* Pozycja = nullptr;
+  std::int32_t Liczba = 0;
+  std::function<void()> KoniecPrzegladu;
 };
+
+// The item after (or before) pozycja among liczba, round at both ends.
+std::int32_t NastepnaPozycja(std::int32_t pozycja, std::int32_t liczba, bool wGore);
 
 class TFormOdchylka : public ui::Form {
  public:
@@ -70,6 +86,7 @@ class TFormOdchylka : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Label LabelZbedna{this, "LabelZbedna"};
   ui::ComboBox ComboBoxGr{this, "ComboBoxGr"};
+  ui::UpDown UpDownNumGr{this, "UpDownNumGr"};
   ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
   ui::BitBtn BitBtnOK{this, "BitBtnOK"};
   ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};

@@ -6,6 +6,7 @@
 #include "common/liczby.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/pola_liczbowe.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -30,6 +31,60 @@ void Strzalki(const Edytor& e, ui::UpDown& u, ui::Edit& pole, std::string jednos
 }
 
 }  // namespace
+
+void PodlaczPokazCisnien(const PokazCisnienOkna& okno, ui::RadioButton* const (&przyciski)[4], ui::CheckBox* osie,
+                         bool stanOsi, ui::Button& ok, std::function<void()> pomoc) {
+  // The states first: setting them runs no item of the window.
+  for (int k = 0; k < 4; ++k) {
+    przyciski[k]->OnClick = nullptr;
+    przyciski[k]->SetChecked(okno.Sposob == k + 1);
+  }
+  for (int k = 0; k < 4; ++k)
+    przyciski[k]->OnClick = [ustaw = okno.UstawSposob, k, &ok](ui::Component*) {
+      if (ustaw) ustaw(k + 1);
+      ok.SetFocus();
+    };
+  if (osie) {
+    osie->OnClick = nullptr;
+    osie->SetChecked(stanOsi);
+    osie->OnClick = [przelacz = okno.PrzelaczOsie, &ok](ui::Component*) {
+      if (przelacz) przelacz();
+      ok.SetFocus();
+    };
+  }
+  ok.OnKeyPress = [osie, klawisz = okno.Klawisz, pomoc = std::move(pomoc)](ui::Component*, ui::KeyChar& k) {
+    if (osie && (k == 'V' || k == 'v')) {
+      k = 0;
+      if (osie->Visible() && osie->Enabled()) osie->SetChecked(!osie->Checked());
+    } else if (k == '\b' && pomoc) {
+      k = 0;
+      pomoc();
+    } else if (k != '\r' && k != 0 && klawisz) {
+      klawisz(k);
+    }
+  };
+}
+
+GrupaPokazuCisnien::GrupaPokazuCisnien(ui::WinControl* okno, const char* nazwa, int x, int y, int w)
+    : Grupa(okno, nazwa) {
+  Grupa.SetBounds(x, y, w, 40);
+  Grupa.SetCaption(" Jak pokazać ");
+  Grupa.SetVisible(false);
+  ui::RadioButton* const przyciski[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
+  const char* napisy[4] = {"Kolory", "Słupki", "Brzegi", "Wektory"};
+  const int krok = (w - 8) / 4;
+  for (int k = 0; k < 4; ++k) {
+    przyciski[k]->SetBounds(6 + krok * k, 16, krok - 4, 17);
+    przyciski[k]->SetCaption(napisy[k]);
+  }
+}
+
+void GrupaPokazuCisnien::Podlacz(const PokazCisnienOkna& okno, ui::CheckBox* osie, bool stanOsi, ui::Button& ok,
+                                 std::function<void()> pomoc) {
+  ui::RadioButton* const przyciski[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
+  Grupa.SetVisible(true);
+  PodlaczPokazCisnien(okno, przyciski, osie, stanOsi, ok, std::move(pomoc));
+}
 
 TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiaglego& stan, bool obiekt3D, TTypObcCiaglego* typ,
                          bool skurcz)
@@ -132,6 +187,30 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
   RadioButtonLinia.OnClick = [this](ui::Component*) { UstawRegule(ob::rwLinia); };
   RadioButtonPlaszcz.OnClick = [this](ui::Component*) { UstawRegule(ob::rwPlaszczyzna); };
 
+  {
+    ui::SpeedButton* porady[5] = {&SpeedButtonStale, &SpeedButtonOdc, &SpeedButtonLuk, &SpeedButtonLinia,
+                                  &SpeedButtonPlaszcz};
+    const char* hasla[5] = {"Wartość stała", "Wartość zmienna", "Wartość zmienna", "Linia odniesienia",
+                            "Płaszczyzna odniesienia"};
+    for (int k = 0; k < 5; ++k) {
+      porady[k]->SetBounds(176, 18 + 22 * k, 17, 17);
+      porady[k]->SetCaption("?");
+      PodlaczPorade(e_, *porady[k], ButtonOK, hasla[k]);
+    }
+    SpeedButtonPlaszcz.SetVisible(obiekt3D);
+  }
+  SpeedButtonElem.SetBounds(172, 120, 21, 21);
+  SpeedButtonElem.SetCaption("?");
+  PodlaczPorade(e_, SpeedButtonElem, ButtonOK, "Ciśnienia/W układzie elementowym");
+  CheckBoxUkl.SetBounds(8, 186, 200, 17);
+  CheckBoxUkl.SetCaption("[V] Układy wsp.elementowych");
+  CheckBoxUkl.SetVisible(false);
+  const std::string porada = skurcz_ ? "Skurcze/Opis" : "Ciśnienia/Pełny opis";
+  SpeedButtonHelp.SetBounds(196, 176, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, porada);
+  OtwarcieDialogu(e_, *this, porada, ButtonOK, EditOpis);
   LabelEnter.SetBounds(8, 214, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
@@ -165,8 +244,12 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
       stan_.Regula == ob::rwPlaszczyzna && !obiekt3D ? static_cast<std::uint8_t>(ob::rwStala) : stan_.Regula;
   PrzyciskReguly(regula).SetChecked(true);
   UstawRegule(regula);
-  SetClientSize(424, 236);
+  SetClientSize(424, 284);
   SetColor(KolorTlaOkien());
+}
+
+void TFormCiagle::Okno(const PokazCisnienOkna& okno) {
+  Pokaz.Podlacz(okno, &CheckBoxUkl, okno.Uklady, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
 ui::RadioButton& TFormCiagle::PrzyciskReguly(std::uint8_t regula) {
@@ -220,6 +303,8 @@ void TFormCiagle::TrybPodgladu() {
                          static_cast<ui::Control*>(&SpeedButton1)})
     c->SetVisible(false);
   for (ui::UpDown* u : {&UpDownpX, &UpDownpY, &UpDownpZ, &UpDowndX, &UpDowndY, &UpDowndZ}) u->SetVisible(false);
+  SpeedButtonElem.SetVisible(false);
+  CheckBoxUkl.SetVisible(false);
   ButtonOK.SetCaption("OK");
   EditOpis.SetReadOnly(true);
   if (typ_ == nullptr) return;
@@ -244,6 +329,7 @@ void TFormCiagle::TrybPodgladu() {
 void TFormCiagle::UstawElementowy(bool elementowy) {
   GroupBox1.SetVisible(!elementowy);
   GroupBox3.SetVisible(elementowy);
+  CheckBoxUkl.SetVisible(elementowy && !podglad_);
   if (!elementowy || typ_ == nullptr) return;
   ui::Edit* poczatki[3] = {&EditpX, &EditpY, &EditpZ};
   ui::Edit* przyrosty[3] = {&EditdX, &EditdY, &EditdZ};

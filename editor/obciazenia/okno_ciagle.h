@@ -8,6 +8,7 @@
 // and increments per metre), which OK writes into the current type. The
 // same dialog asks for shrinkage in per cent: the start value, the
 // increment per metre and the way it varies.
+#include <functional>
 #include <string>
 
 #include "editor/obciazenia/zmienne.h"
@@ -19,6 +20,40 @@
 namespace qd6::edytor {
 
 struct Edytor;
+
+// What the main window lends the pressure dialogs: its way of showing
+// pressures (1 "Kolory", 2 "Słupki", 3 "Brzegi", 4 "Wektory") with the item
+// that changes it, the z` axes of plane elements (shown or not, and the item
+// that switches them), and its shortcut keys.
+struct PokazCisnienOkna {
+  int Sposob = 0;
+  std::function<void(int)> UstawSposob;
+  bool Osie = false, Uklady = false;  // the z` axes only; "Układy wsp.płaskich"
+  std::function<void()> PrzelaczOsie;
+  std::function<void(ui::KeyChar&)> Klawisz;
+};
+
+// The four display buttons of a dialog take the window's way and, clicked,
+// run its item; the axes box takes `osie` and runs the axes item; both give
+// the focus back to ok. On ok "V" (either case) toggles the axes box,
+// Backspace runs `pomoc` when given, any other key is the window's.
+void PodlaczPokazCisnien(const PokazCisnienOkna& okno, ui::RadioButton* const (&przyciski)[4], ui::CheckBox* osie,
+                         bool stanOsi, ui::Button& ok, std::function<void()> pomoc);
+
+// The group " Jak pokazać " of a pressure dialog: "Kolory", "Słupki",
+// "Brzegi", "Wektory" side by side at (x, y), w wide, hidden until the
+// window lends its display (Podlacz).
+struct GrupaPokazuCisnien {
+  GrupaPokazuCisnien(ui::WinControl* okno, const char* nazwa, int x, int y, int w);
+  ui::GroupBox Grupa;
+  ui::RadioButton RadioButtonKol{&Grupa, "RadioButtonKol"};
+  ui::RadioButton RadioButtonSlu{&Grupa, "RadioButtonSlu"};
+  ui::RadioButton RadioButtonBrz{&Grupa, "RadioButtonBrz"};
+  ui::RadioButton RadioButtonWek{&Grupa, "RadioButtonWek"};
+  // Shows the group with the window's way; the rest as PodlaczPokazCisnien.
+  void Podlacz(const PokazCisnienOkna& okno, ui::CheckBox* osie, bool stanOsi, ui::Button& ok,
+               std::function<void()> pomoc);
+};
 
 class TFormCiagle : public ui::Form {
  public:
@@ -65,6 +100,17 @@ class TFormCiagle : public ui::Form {
   ui::RadioButton RadioButtonLuk{&GroupBox2, "RadioButtonLuk"};
   ui::RadioButton RadioButtonLinia{&GroupBox2, "RadioButtonLinia"};
   ui::RadioButton RadioButtonPlaszcz{&GroupBox2, "RadioButtonPlaszcz"};
+  // The hints of the value rules and of the element axes.
+  ui::SpeedButton SpeedButtonStale{&GroupBox2, "SpeedButtonStale"};
+  ui::SpeedButton SpeedButtonOdc{&GroupBox2, "SpeedButtonOdc"};
+  ui::SpeedButton SpeedButtonLuk{&GroupBox2, "SpeedButtonLuk"};
+  ui::SpeedButton SpeedButtonLinia{&GroupBox2, "SpeedButtonLinia"};
+  ui::SpeedButton SpeedButtonPlaszcz{&GroupBox2, "SpeedButtonPlaszcz"};
+  ui::SpeedButton SpeedButtonElem{&GroupBox3, "SpeedButtonElem"};
+  ui::CheckBox CheckBoxUkl{this, "CheckBoxUkl"};
+  // How the window shows pressures.
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz", 8, 236, 408};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
@@ -88,6 +134,8 @@ class TFormCiagle : public ui::Form {
   // element axes on yellow, read only, no rule, no "Anuluj"; OK changes
   // nothing.
   void TrybPodgladu();
+  // The window's display of pressures and its keys (before showing).
+  void Okno(const PokazCisnienOkna& okno);
 
  private:
   void UstawElementowy(bool elementowy);

@@ -69,7 +69,9 @@ MiejscePunktu ZnajdzMiejscePunktu(Edytor& e, double x, double y, double z, doubl
     return std::fabs(A->z - B->z) < tol;  // level bars only
   };
   const std::int32_t lp = static_cast<std::int32_t>(e.ElementyPretowe.size());
-  switch (typ) {
+  // A shell whose moving loads run on its bars looks among the bars.
+  const std::uint8_t tor = e.Naglowek().ElementyObcRuchomych;
+  switch (typ == TypModeluZadania::Powloka && tor == 1 ? TypModeluZadania::Rama3D : typ) {
     // 3. Plane truss, straight beam, plane frame: the x-range of a level bar.
     case TypModeluZadania::KrataPlaska:
     case TypModeluZadania::BelkaProsta:
@@ -85,7 +87,8 @@ MiejscePunktu ZnajdzMiejscePunktu(Edytor& e, double x, double y, double z, doubl
       }
       return m;
     }
-    // 4. Space truss, grillage, space frame: near the axis of a level bar.
+    // 4. Space truss, grillage, space frame (and a shell whose tracks run
+    // on bars): near the axis of a level bar.
     case TypModeluZadania::Krata3D:
     case TypModeluZadania::Ruszt:
     case TypModeluZadania::Rama3D: {
@@ -113,7 +116,7 @@ MiejscePunktu ZnajdzMiejscePunktu(Edytor& e, double x, double y, double z, doubl
   // lying in that plane; shells in plan within the element's z-range.
   const bool wPlanie = typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta;
   const bool xz = !wPlanie && e.Naglowek().TylkoTarcza != 0;
-  const bool powloka = !wPlanie && !xz && typ == TypModeluZadania::Powloka;
+  const bool powloka = !wPlanie && !xz && typ == TypModeluZadania::Powloka && (tor == 0 || tor == 2);
   if (!wPlanie && !xz && !powloka) return m;
   auto X = [](const TWezel& w) { return w.x; };
   auto Y = [](const TWezel& w) { return w.y; };

@@ -303,6 +303,17 @@ namespace {
 const char* const kKluczMain = "SOFTWARE\\QD6\\Setup\\MAIN";
 }  // namespace
 
+PokazCisnienOkna ObciazeniaOkna::PokazCisnien() {
+  PokazCisnienOkna o;
+  o.Sposob = e_.Rysunek.PokazCisnien;
+  o.UstawSposob = [this](int kod) { UstawPokazCisnien(kod); };
+  o.Osie = okno_.TylkoOsZ.Checked();
+  o.Uklady = okno_.UkladyPlyt.Checked();
+  o.PrzelaczOsie = [this] { okno_.TylkoOsZClick(); };
+  o.Klawisz = [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
+  return o;
+}
+
 void ObciazeniaOkna::UstawPokazCisnien(int kod) {
   ui::MenuItem* pozycje[] = {&KoloryCis, &SlupkiCis, &LinieCis, &WektoryCis};
   for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
@@ -625,6 +636,7 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
         ob::StanObcCiaglego stan{};
         TFormCiagle d(e_, "Obciążenia ciśnieniem", stan, true, &kopia);
         d.TrybZamiany();
+        d.Okno(PokazCisnien());
         d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
         ok = d.ShowModal() == ui::mrOk;
         if (ok) {
@@ -640,6 +652,7 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
         }
       } else {
         TFormStaleCis d(e_, " Płyta", plyta ? "Ciągłe" : "Ciśnienie", t.P[0]);
+        d.Okno(PokazCisnien());
         d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
         ok = d.ShowModal() == ui::mrOk;
         if (ok) {
@@ -669,6 +682,7 @@ bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
   {
     TFormCiagle d(e_, "Ciśnienie nr: " + std::to_string(numer), stan, true, &t);
     d.TrybPodgladu();
+    d.Okno(PokazCisnien());
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     okno_.PozycjaOkna = {d.Left(), d.Top()};
@@ -768,6 +782,7 @@ bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   {
     const bool plyta = typModelu == 9;
     TFormStaleCis d(e_, plyta ? " Płyta" : " Obiekt3D", plyta ? "Ciągłe" : " Ciśnienie", BiezacyTypCiaglego.P[0]);
+    d.Okno(PokazCisnien());
     if (!Dialog(d)) return false;
     p = d.Wartosc;
   }
@@ -782,6 +797,7 @@ bool ObciazeniaOkna::DialogCiagly(Edytor& e, int typModelu) {
     TFormCiagle d(e_, typModelu == 9 ? "Obciążenia ciągłe" : "Obciążenia ciśnieniem", StanCiaglego, typModelu == 10,
                   &BiezacyTypCiaglego);
     d.GroupBox1.SetCaption(" Wartości ");
+    d.Okno(PokazCisnien());
     if (!Dialog(d)) return false;
     opis = d.EditOpis.Text();
     elementowy = d.Elementowy();
@@ -1006,7 +1022,8 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
     }
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormHydro d(e_, e.Naglowek().TypModelu, poziom, ciezar, g);
+    TFormHydro d(e_, e.Naglowek().TypModelu, poziom, ciezar, g, t.Rodzaj == ob::rcHydro ? t.P[3] : 0);
+    d.Okno(PokazCisnien());
     if (!Dialog(d)) return false;
     BiezacyTypCiaglego = d.Typ;
   }
@@ -1020,6 +1037,7 @@ bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
   okno_.KoniecTrybuEdycji(false, false);
   {
     TFormWarstwa d(e_, rodzaj, typModelu, typModelu == 10 && e.Naglowek().TylkoTarcza != 0, BiezacyTypCiaglego);
+    d.Okno(PokazCisnien());
     if (!Dialog(d)) return false;
     BiezacyTypCiaglego = d.Typ;
   }
@@ -1035,6 +1053,7 @@ bool ObciazeniaOkna::ZadajSypkie(Edytor& e) {
   okno_.KoniecTrybuEdycji(false, false);
   {
     TFormSypkie d(e_, e.Naglowek().TypModelu, najwyzszy, BiezacyTypCiaglego);
+    d.Okno(PokazCisnien());
     if (!Dialog(d)) return false;
     BiezacyTypCiaglego = d.Typ;
   }

@@ -11,6 +11,7 @@
 #include "common/rekordy_obciazen.h"
 #include "editor/obciazenia/cisnienie_ramy.h"
 #include "editor/obciazenia/naciagi.h"
+#include "editor/obciazenia/okno_ciagle.h"
 #include "editor/obciazenia/pola_obciazen.h"
 #include "editor/obciazenia/szkody.h"
 #include "editor/obciazenia/zamiana_skladowych.h"
@@ -223,6 +224,8 @@ class ObciazeniaOkna {
   // The display chosen: ticked, stored and drawn (a repaint only when the
   // open case holds pressures).
   void UstawPokazCisnien(int kod);
+  // The window's display of pressures as the pressure dialogs offer it.
+  PokazCisnienOkna PokazCisnien();
   // The stored displays read again (when a case opens): pressures
   // "Wektory", shrinkage "Kolory" without a setting.
   void CzytajPokazCisnien();

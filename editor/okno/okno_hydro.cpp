@@ -7,11 +7,14 @@
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/okno_warstwy.h"
 #include "editor/okno/pola_liczbowe.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
-TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, std::array<double, 3> grawitacja)
+TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, std::array<double, 3> grawitacja,
+                       double strona)
     : Form("TFormHydro"), e_(e) {
   SetCaption("Hydrostatyczne");
   SetBorderStyle(ui::bsDialog);
@@ -44,29 +47,47 @@ TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, s
     etykiety[k]->SetVisible(widoczne);
     pola[k]->SetVisible(widoczne);
   }
+  {
+    ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+    StrzalkiGrawitacji(e_, strzalki, pola, LabelEnter);
+  }
+  // The unit weight never below 1e-6 (then 1), the surface level 0 near 0.
+  UpDownGam.SetBounds(220, 8, 16, 21);
+  StrzalkiPolaObciazenia(e_, UpDownGam, EditGam, LabelEnter, 1, [](double v) { return v < 1e-6 ? 1.0 : v; },
+                         " kN/m^3");
+  UpDownH.SetBounds(220, 36, 16, 21);
+  StrzalkiPolaObciazenia(e_, UpDownH, EditH, LabelEnter, 1, [](double v) { return std::fabs(v) < 1e-5 ? 0.0 : v; },
+                         " m");
   GroupBoxStrona.SetBounds(228, 64, 120, 64);
   GroupBoxStrona.SetCaption(" Mokra strona ");
   RadioButtonPlus.SetBounds(8, 18, 100, 17);
   RadioButtonPlus.SetCaption("Żółta (+)");
   RadioButtonMinus.SetBounds(8, 40, 100, 17);
   RadioButtonMinus.SetCaption("Zielona (-)");
-  RadioButtonPlus.SetChecked(true);
+  // The wet side of the type given before.
+  (strona < 0 ? RadioButtonMinus : RadioButtonPlus).SetChecked(true);
   GroupBoxStrona.SetVisible(typModelu == 10);
   LabelOpis.SetBounds(8, 170, 40, 16);
   LabelOpis.SetCaption("Opis");
-  EditOpis.SetBounds(50, 166, 298, 21);
+  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK, 166, 356);
   LabelEnter.SetBounds(8, 196, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(190, 196, 70, 25);
+  SpeedButtonAnuluj.SetBounds(190, 264, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(268, 196, 80, 25);
+  ButtonOK.SetBounds(268, 264, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i przejście do wyboru miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(356, 229);
+  SetClientSize(356, 297);
   SetColor(KolorTlaOkien());
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Hydrostatyczne", "Hydrostatyczne", 158, 264);
+}
+
+void TFormHydro::Okno(const PokazCisnienOkna& okno) {
+  Pokaz.Podlacz(okno, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
 // A field that holds no number is refused with its message and the dialog

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/pliki.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
+#include "editor/widocznosc.h"
 
 namespace qd6::edytor {
 
@@ -99,9 +101,87 @@ std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj,
       wartosci = "T= " + Liczba(e, t) + "°/" + Liczba(e, d) + "° / Mnożnik: " + Liczba(e, m);
       break;
     }
+    case RodzajSkalowania::SilyPolowe: {
+      // The forces inside the box of the shown nodes, widened by the pick
+      // tolerance.
+      double lo[3] = {1e10, 1e10, 1e10}, hi[3] = {-1e10, -1e10, -1e10};
+      for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w) {
+        if (!WezelWidoczny(e, w)) continue;
+        const TWezel& p = e.WspolrzedneWezlow[w - 1];
+        const double x[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], x[k]), hi[k] = std::max(hi[k], x[k]);
+      }
+      const double tol = e.Naglowek().Odchylka;
+      double P[3] = {0, 0, 0};
+      const auto licz = [&](const std::vector<TSilaPola>& sily) {
+        for (const TSilaPola& f : sily) {
+          bool w = true;
+          for (int k = 0; k < 3; ++k) w = w && f.Punkt[k] > lo[k] - tol && f.Punkt[k] < hi[k] + tol;
+          if (!w) continue;
+          ++K;
+          for (int k = 0; k < 3; ++k) P[k] += f.P[k];
+        }
+      };
+      const bool polowe = !o.SilyPolowe.empty();
+      licz(polowe ? o.SilyPolowe : o.SilyRuchome);
+      static const char* const n[3] = {"Px= ", "Py= ", "Pz= "};
+      czesc = polowe ? " / Siły polowe: (" + std::to_string(K) + ") " : " / Siły ruchome: (sił: " + std::to_string(K) + ") ";
+      wartosci = Skladowe(e, n, P) + " kN / Mnożnik: " + Liczba(e, m);
+      break;
+    }
+    case RodzajSkalowania::Liniowe: {
+      std::set<std::int32_t> typy;
+      for (const TObcLiniowe& r : o.LinioweNaKrawedziach)
+        if (WezelWidoczny(e, r.Wezel1) && WezelWidoczny(e, r.Wezel2)) ++K, typy.insert(r.Typ);
+      for (const TObcLiniowe& r : o.LinioweNaPretach)
+        if (PretWidoczny(e, std::abs(r.Element))) ++K, typy.insert(r.Typ);
+      for (const TObcLiniowe& r : o.CiagleOsiowe)
+        if (ElementPlaskiWidoczny(e, r.Element)) ++K, typy.insert(r.Typ);
+      czesc = " / Siły liniowe: (miejsc: " + std::to_string(K);
+      if (typy.size() == 1) {
+        TTypLinii t{};
+        if (*typy.begin() >= 1 && e.Pliki().TYL.Czytaj(*typy.begin() - 1, t) == StanPliku::Ok) {
+          static const char* const q[3] = {"qx= ", "qy= ", "qz= "};
+          const double p[3] = {t.PoczatekSily[0], t.PoczatekSily[1], t.PoczatekSily[2]};
+          czesc += " / " + Skladowe(e, q, p) + " kN/m";
+        }
+      } else if (typy.size() > 1) {
+        czesc += " / typów: " + std::to_string(typy.size());
+      }
+      czesc += ") ";
+      if (K == 0) break;
+      const obciazenia::SumyObciazen sumy = obciazenia::LiczSumyObciazen(e, false, false);
+      static const char* const n[3] = {"Px= ", "Py= ", "Pz= "};
+      wartosci = Skladowe(e, n, sumy.P) + " kN / Mnożnik: " + Liczba(e, m);
+      break;
+    }
+    case RodzajSkalowania::Cisnienia: {
+      std::set<std::int32_t> typy;
+      for (const TCisnienie& r : o.Cisnienia)
+        if (ElementPlaskiWidoczny(e, r.Element)) ++K, typy.insert(r.Typ);
+      czesc = " / Ciśnienia: (miejsc: " + std::to_string(K);
+      if (typy.size() == 1) {
+        // The value only of a constant kind (1, 3).
+        TTypObcCiaglego t{};
+        const bool stala = *typy.begin() >= 1 && e.Pliki().TYC.Czytaj(*typy.begin() - 1, t) == StanPliku::Ok &&
+                           (t.Rodzaj == 1 || t.Rodzaj == 3);
+        czesc += " / p= " + (stala ? Liczba(e, t.P[0]) : std::string()) + " kPa";
+      } else if (typy.size() > 1) {
+        czesc += " / typów: " + std::to_string(typy.size());
+      }
+      czesc += ") ";
+      if (K == 0) break;
+      const obciazenia::SumyObciazen sumy = obciazenia::LiczSumyObciazen(e, false, false);
+      // Sums below the task's zero threshold are no part of the line.
+      double P[3];
+      for (int k = 0; k < 3; ++k) P[k] = std::fabs(sumy.P[k]) > e.Naglowek().LiczbaMinimalna ? sumy.P[k] : 0;
+      static const char* const n[3] = {"Px= ", "Py= ", "Pz= "};
+      const std::string sk = Skladowe(e, n, P);
+      wartosci = (sk.empty() ? "" : sk + " kN") + " / Mnożnik: " + Liczba(e, m);
+      break;
+    }
     default:
-      // Shrinkage and pretension write no line; the sums of line loads,
-      // pressures and field forces are not recorded in the note.
+      // Shrinkage and pretension write no line.
       return "";
   }
   if (K == 0) return "";

@@ -6,6 +6,7 @@
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/okno/pola_liczbowe.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -30,14 +31,35 @@ TFormStaleCis::TFormStaleCis(Edytor& e, const std::string& podpis, const std::st
   LabelEnter.SetBounds(8, 52, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
+  // The value row stands 16 pixels lower where the axes box is not offered.
+  const int typ = e_.Naglowek().TypModelu;
+  const bool osie = typ == 10, pokaz = typ != 7;
+  const int dol = osie ? 0 : 16;
+  Label1.SetTop(Label1.Top() - 16 + dol);
+  EditCis.SetTop(EditCis.Top() - 16 + dol);
+  UpDownCis.SetTop(UpDownCis.Top() - 16 + dol);
+  LabelZ.SetBounds(8, 32, 80, 16);
+  LabelZ.SetCaption("w powłokach");
+  CheckBoxOsZ.SetBounds(90, 30, 100, 17);
+  CheckBoxOsZ.SetCaption("V");
+  LabelZ.SetVisible(osie);
+  CheckBoxOsZ.SetVisible(osie);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditCis);
   SpeedButtonAnuluj.SetBounds(40, 72, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.SetBounds(120, 72, 76, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(206, 105);
+  // Without the display group the dialog is lower by its height.
+  pokaz_ = pokaz;
+  SetClientSize(pokaz ? 314 : 206, pokaz ? 160 : 108);
   SetColor(KolorTlaOkien());
+}
+
+void TFormStaleCis::Okno(const PokazCisnienOkna& okno) {
+  Pokaz.Podlacz(okno, &CheckBoxOsZ, okno.Osie, ButtonOK, nullptr);
+  Pokaz.Grupa.SetVisible(pokaz_);
 }
 
 // A value that is not a number is refused with its message; the dialog

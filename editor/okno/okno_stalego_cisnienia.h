@@ -9,6 +9,7 @@
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
 #include "ui/przyciski.h"
+#include "editor/obciazenia/okno_ciagle.h"
 
 namespace qd6::edytor {
 
@@ -19,6 +20,11 @@ class TFormStaleCis : public ui::Form {
   ui::Label Label1{this, "Label1"};
   ui::Edit EditCis{this, "EditCis"};
   ui::UpDown UpDownCis{this, "UpDownCis"};
+  // The z` axes of plane elements (3-D objects only).
+  ui::Label LabelZ{this, "LabelZ"};
+  ui::CheckBox CheckBoxOsZ{this, "CheckBoxOsZ"};
+  // How the window shows pressures (not in axisymmetric models).
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxCis", 8, 112, 298};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
@@ -28,9 +34,12 @@ class TFormStaleCis : public ui::Form {
 
   // At OK: the value typed.
   double Wartosc = 0;
+  // The window's display of pressures and its keys (before showing).
+  void Okno(const PokazCisnienOkna& okno);
 
  private:
   void ButtonOKClick();
+  bool pokaz_ = true;
   Edytor& e_;
 };
 

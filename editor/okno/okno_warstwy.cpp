@@ -9,8 +9,47 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/pola_liczbowe.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
+
+void StrzalkiPolaObciazenia(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok,
+                            std::function<double(double)> regula, std::string jednostka) {
+  u.OnClick = [&pole, &enter, krok, regula = std::move(regula), jednostka = std::move(jednostka), &e](
+                  ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(e.Liczby, pole.Text());
+    if (!std::isfinite(v)) v = 0;
+    v = regula(v + (b == ui::btNext ? krok : -krok));
+    pole.SetText(FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka);
+    enter.SetVisible(false);
+  };
+}
+
+void StrzalkiGrawitacji(const Edytor& e, ui::UpDown* strzalki[3], ui::Edit* pola[3], ui::Control& enter) {
+  for (int k = 0; k < 3; ++k) {
+    strzalki[k]->SetBounds(pola[k]->Left() + pola[k]->Width(), pola[k]->Top(), 16, 21);
+    strzalki[k]->SetVisible(pola[k]->Visible());
+    StrzalkiPolaObciazenia(
+        e, *strzalki[k], *pola[k], enter, 0.1,
+        [](double v) {
+          v = std::clamp(v, -1.0, 1.0);
+          return std::fabs(v) < 1e-5 ? 0.0 : v;
+        },
+        "");
+  }
+}
+
+void WierszOpisuObciazenia(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok, int y, int szerokosc) {
+  opis.SetBounds(50, y, szerokosc - 50 - 26, 21);
+  z.SetBounds(szerokosc - 22, y, 21, 21);
+  z.SetCaption("Z");
+  z.SetVisible(!opis.Text().empty());
+  opis.OnChange = [&opis, &z](ui::Component*) { z.SetVisible(!opis.Text().empty()); };
+  z.OnClick = [&opis](ui::Component*) { opis.SetText(""); };
+  opis.OnKeyPress = [&ok](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') k = 0, ok.SetFocus();
+  };
+}
 
 namespace {
 
@@ -19,14 +58,13 @@ std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby,
 // An up-down over a field: +-krok from its number, kept within [dol, gora].
 void Strzalki(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok, double dol, double gora,
               std::string jednostka) {
-  u.OnClick = [&pole, &enter, krok, dol, gora, jednostka, &e](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(e.Liczby, pole.Text());
-    if (!std::isfinite(v)) v = 0;
-    v = std::clamp(v + (b == ui::btNext ? krok : -krok), dol, gora);
-    if (std::fabs(v) < 1e-5) v = 0;
-    pole.SetText(Liczba(e, v) + jednostka);
-    enter.SetVisible(false);
-  };
+  StrzalkiPolaObciazenia(
+      e, u, pole, enter, krok,
+      [dol, gora](double v) {
+        v = std::clamp(v, dol, gora);
+        return std::fabs(v) < 1e-5 ? 0.0 : v;
+      },
+      std::move(jednostka));
 }
 
 // The gravity group: X, Y, Z fields of the direction, with up-downs-free
@@ -56,17 +94,6 @@ bool CzytajGrawitacje(const Edytor& e, ui::Edit* pola[3], double g[3]) {
   return true;
 }
 
-void Opis(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok, int y, int szerokosc) {
-  opis.SetBounds(50, y, szerokosc - 50 - 26, 21);
-  z.SetBounds(szerokosc - 22, y, 21, 21);
-  z.SetCaption("Z");
-  z.SetVisible(!opis.Text().empty());
-  opis.OnChange = [&opis, &z](ui::Component*) { z.SetVisible(!opis.Text().empty()); };
-  z.OnClick = [&opis](ui::Component*) { opis.SetText(""); };
-  opis.OnKeyPress = [&ok](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') k = 0, ok.SetFocus();
-  };
-}
 
 }  // namespace
 
@@ -99,26 +126,35 @@ TFormWarstwa::TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool j
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
   Grawitacja(e_, etykiety, pola, LabelEnter, ButtonOK, g, widoczne);
+  {
+    ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+    StrzalkiGrawitacji(e_, strzalki, pola, LabelEnter);
+  }
   // A new direction makes the description anew.
   for (ui::Edit* e : pola) e->OnChange = [this](ui::Component*) { EditOpis.SetText(""); };
 
   LabelOpis.SetBounds(8, 144, 40, 16);
   LabelOpis.SetCaption("Opis");
   EditOpis.SetText(biezacy.Opis.Tekst());
-  Opis(EditOpis, SpeedButton1, ButtonOK, 140, 300);
+  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK, 140, 300);
   LabelEnter.SetBounds(8, 170, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(130, 190, 80, 25);
+  SpeedButtonAnuluj.SetBounds(130, 234, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(216, 190, 80, 25);
+  ButtonOK.SetBounds(216, 234, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(304, 222);
-  EditOpis.SetFocus();
+  SetClientSize(304, 266);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Obciążenie/Warstwa", "Obciążenie/Warstwa", 98, 234);
+}
+
+void TFormWarstwa::Okno(const PokazCisnienOkna& okno) {
+  Pokaz.Podlacz(okno, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
 void TFormWarstwa::ButtonOKClick() {
@@ -189,6 +225,10 @@ TFormSypkie::TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypO
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
   Grawitacja(e_, etykiety, pola, LabelEnter, ButtonOK, g, widoczne);
+  {
+    ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+    StrzalkiGrawitacji(e_, strzalki, pola, LabelEnter);
+  }
 
   GroupBoxStrona.SetBounds(156, 112, 140, 64);
   GroupBoxStrona.SetCaption(" Strona powłoki ");
@@ -203,20 +243,25 @@ TFormSypkie::TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypO
 
   LabelOpis.SetBounds(8, 220, 40, 16);
   LabelOpis.SetCaption("Opis");
-  Opis(EditOpis, SpeedButton1, ButtonOK, 216, 304);
+  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK, 216, 304);
   LabelEnter.SetBounds(8, 246, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(130, 266, 80, 25);
+  SpeedButtonAnuluj.SetBounds(130, 310, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(216, 266, 80, 25);
+  ButtonOK.SetBounds(216, 310, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(304, 298);
-  EditOpis.SetFocus();
+  SetClientSize(304, 342);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Sypkie", "Sypkie", 98, 310);
+}
+
+void TFormSypkie::Okno(const PokazCisnienOkna& okno) {
+  Pokaz.Podlacz(okno, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
 void TFormSypkie::ButtonOKClick() {

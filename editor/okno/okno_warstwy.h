@@ -6,8 +6,11 @@
 // pressure), made into a continuous-load type of kind 5.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "common/rekordy_obciazen.h"
+#include "editor/obciazenia/okno_ciagle.h"
 #include "ui/formularz.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
@@ -16,6 +19,17 @@
 namespace qd6::edytor {
 
 struct Edytor;
+
+// The up-down of a number field of the load dialogs: the field's number
+// plus or minus krok, put through `regula` (its bounds), written with the
+// unit; "Zakończ klawiszem Enter" goes.
+void StrzalkiPolaObciazenia(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok,
+                            std::function<double(double)> regula, std::string jednostka);
+// The description row at height y of a dialog `szerokosc` wide: "Z"
+// empties the field and shows while it holds text; Enter gives OK the focus.
+void WierszOpisuObciazenia(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok, int y, int szerokosc);
+// The up-downs of the gravity fields: 0,1 a step, within -1 ... 1.
+void StrzalkiGrawitacji(const Edytor& e, ui::UpDown* strzalki[3], ui::Edit* pola[3], ui::Control& enter);
 
 class TFormWarstwa : public ui::Form {
  public:
@@ -27,18 +41,25 @@ class TFormWarstwa : public ui::Form {
       LabelZ{&GroupBoxGrawitacja, "LabelZ"};
   ui::Edit EditX{&GroupBoxGrawitacja, "EditX"}, EditY{&GroupBoxGrawitacja, "EditY"},
       EditZ{&GroupBoxGrawitacja, "EditZ"};
+  ui::UpDown UpDownX{&GroupBoxGrawitacja, "UpDownX"}, UpDownY{&GroupBoxGrawitacja, "UpDownY"},
+      UpDownZ{&GroupBoxGrawitacja, "UpDownZ"};
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
   ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
+  // How the window shows pressures, and the hint.
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz", 8, 188, 288};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // `rodzaj` 1 (weight) or 2 (snow) in a model of `typModelu` (a wall keeps
   // gravity in its plane, along -Y, without the Z field; a shell drawn as a
   // wall, `jakTarcza`, has no Y field either); the current type's value,
   // description and gravity offered when it has them.
   TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy);
+  // The window's display of pressures and its keys (before showing).
+  void Okno(const PokazCisnienOkna& okno);
 
   // At OK: the layer type (P1 = P2 = the value, P5..P7 the gravity), the
   // description typed or "Ciężar(" / "Śnieg(" with the letters of the
@@ -68,6 +89,8 @@ class TFormSypkie : public ui::Form {
       LabelZ{&GroupBoxGrawitacja, "LabelZ"};
   ui::Edit EditX{&GroupBoxGrawitacja, "EditX"}, EditY{&GroupBoxGrawitacja, "EditY"},
       EditZ{&GroupBoxGrawitacja, "EditZ"};
+  ui::UpDown UpDownX{&GroupBoxGrawitacja, "UpDownX"}, UpDownY{&GroupBoxGrawitacja, "UpDownY"},
+      UpDownZ{&GroupBoxGrawitacja, "UpDownZ"};
   ui::GroupBox GroupBoxStrona{this, "GroupBoxStrona"};
   ui::RadioButton RadioButtonPlus{&GroupBoxStrona, "RadioButtonPlus"};
   ui::RadioButton RadioButtonMinus{&GroupBoxStrona, "RadioButtonMinus"};
@@ -77,12 +100,17 @@ class TFormSypkie : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
+  // How the window shows pressures, and the hint.
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz", 8, 264, 288};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // Filled from the current type when it gives an angle or ratio (P3 not
   // 0), else the surface at `najwyzszy` (the model's largest Y) and 25°;
   // the side group only in shells, the X and Z fields not in axisymmetric
   // models.
   TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypObcCiaglego& biezacy);
+  // The window's display of pressures and its keys (before showing).
+  void Okno(const PokazCisnienOkna& okno);
 
   // At OK: the type of kind 5 (P1 surface, P2 unit weight, P3 the angle or
   // the negated ratio, P4 the side ±1, P5..P7 gravity), the description

@@ -9,6 +9,7 @@
 
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
+#include "editor/edycja/uklady_wezlowe.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
@@ -313,7 +314,7 @@ bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const
                        (typ.PogrubieniePlyty == 1 || typ.PogrubieniePlyty == 3);
   std::vector<TGrubosc> grupy;
   if (grubosc) CzytajRekordy(e.Pliki().GRU, grupy);
-  bool pogrubiono = false;
+  bool pogrubiono = false, obrocono = false;
   for (std::int32_t w : wezly) {
     if (grubosc) {
       std::vector<TElementPlaski*> wokol;
@@ -329,11 +330,15 @@ bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const
       } else if (!wokol.empty()) {
         const std::uint8_t g0 = wokol.front()->Grubosc;
         double h = g0 >= 1 && g0 <= grupy.size() ? grupy[g0 - 1].h : 0;
-        if (!zapytaj || !zapytaj(h) || h <= 0) break;
+        if (!zapytaj || !zapytaj(g0, h) || h <= 0) break;
         const std::uint8_t g = GrupaGrubosci(grupy, h);
         for (TElementPlaski* el : wokol) el->Grubosc = g;
         pogrubiono = true;
       }
+    }
+    if (typ.Rodzaj == kPodporaSlup && e.Podpory.KatObrotuSlupa != 0) {
+      ObrocPrzekrojSlupa(e, w, e.Podpory.KatObrotuSlupa);
+      obrocono = true;
     }
     TPodpora nowa{};
     nowa.Wezel = w;
@@ -356,8 +361,21 @@ bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const
     e.LiczbaGrubosci = static_cast<std::int32_t>(grupy.size());
     ZapiszPlaskie(e);
   }
+  if (obrocono) ZapiszUkladyWezlowe(e);
   ZapiszPodporyIKrok(e);
   return true;
+}
+
+void ObrocPrzekrojSlupa(Edytor& e, std::int32_t w, double kat) {
+  auto& uklady = e.UkladyWezlowZadania;
+  auto it = std::find_if(uklady.begin(), uklady.end(), [w](const TUkladWezla& u) { return u.Wezel == w; });
+  if (it == uklady.end()) {
+    TUkladWezla u{};
+    u.Wezel = w;
+    it = uklady.insert(uklady.end(), u);
+  }
+  it->Rodzaj = 3;
+  it->KatZ = static_cast<float>(kat);
 }
 
 Skladowe SkladowePodporWezlow(const Edytor& e, const std::vector<std::int32_t>& wezly) {
@@ -448,8 +466,13 @@ void PrzepiszTypPodpory(Edytor& e, std::int32_t numer, const TTypPodpory& typ) {
   if (numer < 1 || numer > e.Pliki().TYP.LiczbaRekordow()) return;
   KrokPrzed(e);
   ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, typ));
-  for (TPodpora& p : e.PodporyWezlow)
-    if (p.Wezel > 0 && p.Typ == numer) std::copy(std::begin(typ.Stopnie), std::end(typ.Stopnie), p.Stopnie);
+  const bool obrot = typ.Rodzaj == kPodporaSlup && e.Podpory.KatObrotuSlupa != 0;
+  for (TPodpora& p : e.PodporyWezlow) {
+    if (p.Wezel <= 0 || p.Typ != numer) continue;
+    std::copy(std::begin(typ.Stopnie), std::end(typ.Stopnie), p.Stopnie);
+    if (obrot) ObrocPrzekrojSlupa(e, p.Wezel, e.Podpory.KatObrotuSlupa);
+  }
+  if (obrot) ZapiszUkladyWezlowe(e);
   ZapiszPodporyIKrok(e);
 }
 

@@ -78,8 +78,10 @@ bool PrzyjmijTypPodpory(Edytor& e, const TTypPodpory& typ, std::string& prompt);
 // stored. Writes .POD and the general record and stores an undo step.
 // A column on a plate also thickens the plate round it as its type says:
 // three times the present thickness, or the thickness `zapytaj` gives for the
-// node (false: placing stops at that node, what was placed stays).
-using PytanieOGrubosc = std::function<bool(double& grubosc)>;
+// node, asked from the group of the first element round it (false: placing
+// stops at that node, what was placed stays). A column whose cross-section
+// the dialog turned gives its node that turn as the node's system.
+using PytanieOGrubosc = std::function<bool(std::uint8_t grupa, double& grubosc)>;
 bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const PytanieOGrubosc& zapytaj = {});
 
 // Whether node w is in the model (numbered and not removed).
@@ -117,8 +119,13 @@ bool CzytajTypPodpory(Edytor& e, std::int32_t numer);
 // Gives type numer the name (cut to 35 characters) when it differs.
 void ZmienNazweTypuPodpory(Edytor& e, std::int32_t numer, const std::string& nazwa);
 // Writes typ over type numer and gives every support of that type its
-// components.
+// components; a column type with a turned cross-section turns the nodes of
+// its supports.
 void PrzepiszTypPodpory(Edytor& e, std::int32_t numer, const TTypPodpory& typ);
+// The cross-section of the column at node w turned by kat degrees about Z:
+// the node's system becomes a turn by angles (kind 3) with that angle, or
+// one is added; the task's .KIW is written by the caller.
+void ObrocPrzekrojSlupa(Edytor& e, std::int32_t w, double kat);
 
 // Gives the supports of type zrodlo at shown nodes the type cel (both
 // 1-based); with zbedneTypy the unused types are removed after.

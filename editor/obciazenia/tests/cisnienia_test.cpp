@@ -40,6 +40,17 @@ class Cisnienia : public TestDrogi {
     H().OczkoX = H().OczkoY = 0.3f;  // the mesh cell every plate start gives
     Zapisz(typ, wezly, {}, el, podpory);
   }
+  // A shell wall 2 m wide and 3 m high in the XZ plane, 2 x 3 elements,
+  // fixed along its foot, with one empty load case; numbers in the
+  // variable format.
+  void ScianaPowloki() {
+    std::vector<TPodpora> podstawa;
+    for (int n = 1; n <= 3; ++n) podstawa.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
+    ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 3, [](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, podstawa));
+    Schematy({edytor::NowyRekordSchematu()});
+    H().MiejscaSzkicu = -1;
+    edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  }
   std::vector<std::int32_t> Wszystkie() {
     std::vector<std::int32_t> v;
     for (std::size_t k = 1; k <= E().ElementyPlaskie.size(); ++k) v.push_back(static_cast<std::int32_t>(k));
@@ -172,6 +183,34 @@ TEST_F(Cisnienia, CisnienieZOknaNaWybranychElementachSumaRownaCalce) {
   Wczytaj(1).Rownowaga(1, {0, 0, -60}, 1e-4);
 }
 
+// The pressure dialogs offer the window's way of showing pressures: the
+// constant-pressure dialog opens with "Wektory" (the window's way at its
+// start); "Kolory" clicked there ticks the window's item, which the next
+// run of the program keeps and the full dialog ("M" down) shows too;
+// "Słupki" clicked in it ticks that item. Cancelled, nothing is written.
+TEST_F(Cisnienia, PressureDialogsFollowAndSetTheWindowsDisplay) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
+  Schematy({edytor::NowyRekordSchematu()});
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  ::setenv("QD6_UI", "headless", 1);
+  auto uruchom = [&](const std::string& skrypt) {
+    const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                         folder_.string(), "program Tobrin6\nclick TFormDane.StarySchematObc\n" + skrypt);
+    EXPECT_EQ(w.Kod, 0) << w.Bledy << w.Niewykonane;
+  };
+  const std::string d = "TFormStaleCis.", c = "TFormCiagle.";
+  uruchom("click TFormDane.Cisnienie\nexpect " + d + "RadioButtonWek 1\nexpect " + d + "RadioButtonKol 0\nclick " + d +
+          "RadioButtonKol\nclick " + d + "SpeedButtonAnuluj\nexpect TFormDane.KoloryCis 1\nexpect TFormDane.WektoryCis 0\n");
+  uruchom("expect TFormDane.KoloryCis 1\nclick TFormDane.Cisnienie\nexpect " + d + "RadioButtonKol 1\nclick " + d +
+          "SpeedButtonAnuluj\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\nexpect " + c +
+          "RadioButtonKol 1\nclick " + c + "RadioButtonSlu\nclick " + c +
+          "SpeedButtonAnuluj\nexpect TFormDane.SlupkiCis 1\nexpect TFormDane.KoloryCis 0\n");
+  EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.TYC"));
+}
+
 // A shell of two elements with a column under it: "Siły liniowe" asks
 // "Wybierz powłoki lub pręty" first; "Pręty" shows the bars alone, so the
 // menu offers "Typu Lód.." (ice loads bars only), "Powłoki" the shells alone.
@@ -210,12 +249,7 @@ TEST_F(Cisnienia, LineLoadsOfAShellAskForBarsOrShells) {
 // case is γH²/2 · 2 m = 90 kN normal to the wall, and the real Kalder6's
 // foot holds it.
 TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
-  std::vector<TPodpora> podstawa;
-  for (int n = 1; n <= 3; ++n) podstawa.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
-  ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 3, [](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, podstawa));
-  Schematy({edytor::NowyRekordSchematu()});
-  H().MiejscaSzkicu = -1;
-  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  ASSERT_NO_FATAL_FAILURE(ScianaPowloki());
   const std::string d = "TFormHydro.";
   ::setenv("QD6_UI", "headless", 1);
   const auto w = testy::UruchomProgram(
@@ -246,6 +280,38 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
   edytor::ZakonczObciazenia(edytor::StanEdytora());
   ASSERT_NO_FATAL_FAILURE(Licz());
   Wczytaj(1).Rownowaga(1, {0, s.P[1], 0}, 1e-4);
+}
+
+// The wet side stays the one given before: "Zielona (-)" chosen for the
+// first hydrostatic load, the dialog opened again for the next one offers
+// "Zielona (-)", and OK there keeps the side; every type stored holds -1.
+// The dialog also offers the window's way of showing pressures and its
+// arrows step within their bounds.
+TEST_F(Cisnienia, HydrostaticDialogKeepsTheWetSideOfTheLastType) {
+  ASSERT_NO_FATAL_FAILURE(ScianaPowloki());
+  const std::string d = "TFormHydro.";
+  const std::string okno = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+  ::setenv("QD6_UI", "headless", 1);
+  const auto w = testy::UruchomProgram(
+      std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Hydro\n"
+      "expect " + d + "RadioButtonPlus 1\nexpect " + d + "RadioButtonWek 1\nset " + d + "RadioButtonMinus 1\nclick " + d +
+          "ButtonOK\n" + okno + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.Hydro\nexpect " + d +
+          "RadioButtonMinus 1\nclick " + d + "ButtonOK\n" + okno + "click TFormDane.SpeedButtonZakoncz\n" +
+          // The arrows: gravity by 0,1 within -1 ... 1, the unit weight
+          // never below 1e-6 (then 1), and nothing is stored on "Anuluj".
+          "click TFormDane.Hydro\nset " + d + "EditX 0,95\nclick " + d + "UpDownX up\nexpect " + d + "EditX 1\nclick " +
+          d + "UpDownX up\nexpect " + d + "EditX 1\nset " + d + "EditGam 1 kN/m^3\nclick " + d + "UpDownGam down\nexpect " +
+          d + "EditGam 1 kN/m^3\nclick " + d + "UpDownGam up\nexpect " + d + "EditGam 2 kN/m^3\nset " + d +
+          "EditOpis Woda\nclick " + d + "SpeedButton1\nexpect " + d + "EditOpis \nclick " + d + "SpeedButtonAnuluj\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy << w.Niewykonane;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_FALSE(typy.empty());
+  for (const TTypObcCiaglego& t : typy) {
+    EXPECT_EQ(t.Rodzaj, 4);
+    EXPECT_EQ(t.P[3], -1.0f);
+  }
 }
 
 // A line load on plate edges through the real Tobrin6: the weight type of

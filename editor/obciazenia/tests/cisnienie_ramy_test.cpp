@@ -54,6 +54,38 @@ TEST_F(CisnienieRamy, BothFamiliesShareThePressure) {
   EXPECT_EQ(E().BiezacySchemat.Nazwa.Tekst(), "Liniowe z parcia");
 }
 
+// A pressure from -1 kPa on IJ to -3 kPa at 4 m from it, on two rows of
+// posts at x = 0 and 3 m, each made of two bars from z = 0 to 2 and 2 to
+// 4 m: both rows collect 1.5 m, so each row's type runs from -1.5 to
+// -4.5 kN/m over its length of 4 m, and the bars lie at 0 ... 0.5 and
+// 0.5 ... 1 of that run. By hand the case's sum is the mean pressure
+// -2 kPa over 3 m × 4 m, -24 kN.
+TEST_F(CisnienieRamy, VaryingPressureRunsAlongEachRow) {
+  Wlasciwosci();
+  Zapisz(6, {{0, 0, 0}, {0, 0, 2}, {0, 0, 4}, {3, 0, 0}, {3, 0, 2}, {3, 0, 4}},
+         {Pret(1, 2), Pret(2, 3), Pret(4, 5), Pret(5, 6)}, {},
+         {Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(4, 1, {0, 1, 2, 3, 4, 5})});
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  ob::ParametryCisnieniaRamy p;
+  p.Poczatek = -1, p.Koniec = -3;
+  p.Wzor = ob::WzorCisnieniaRamy(StanEdytora(), 1, 1, -1, -3, "");
+  ASSERT_TRUE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {3, 0, 0}, {0, 0, 4}));
+  std::vector<TTypLinii> typy;
+  CzytajRekordy(P().TYL, typy);
+  const std::vector<TObcLiniowe>& lib = E().Obciazenia.LinioweNaPretach;
+  ASSERT_EQ(lib.size(), 4u);
+  const float poz[5][2] = {{0, 0}, {0, 0.5f}, {0.5f, 1}, {0, 0.5f}, {0.5f, 1}};
+  for (const TObcLiniowe& r : lib) {
+    SCOPED_TRACE("bar " + std::to_string(r.Element));
+    const TTypLinii& t = typy.at(r.Typ - 1);
+    EXPECT_FLOAT_EQ(t.PoczatekSily[1], -1.5f);
+    EXPECT_FLOAT_EQ(t.KoniecSily[1], -4.5f);
+    EXPECT_FLOAT_EQ(r.Pozycja1, poz[r.Element][0]);
+    EXPECT_FLOAT_EQ(r.Pozycja2, poz[r.Element][1]);
+  }
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[1], -24, 1e-6);
+}
+
 // Three points of a plane that holds no bar (x = 1 across the wall): the
 // message and nothing laid; three points on one line lay nothing either.
 TEST_F(CisnienieRamy, PlaneWithoutBarsLaysNothing) {

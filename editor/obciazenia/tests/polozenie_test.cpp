@@ -70,6 +70,35 @@ TEST_F(Polozenie, PretBelki) {
   EXPECT_EQ(m.Numer, 2);  // the column 1-2 is not level
 }
 
+// A shell with a level bar 1 m above a horizontal element: with the moving
+// loads on bars (header byte 169 = 1) a point 0.004 m off the bar's axis
+// is on the bar and one 0.02 m off it is not, and the element is not
+// searched; on shells (2) or not chosen (0) the bar is not searched, a point
+// in the element's plan at the bar's height lies outside the element's
+// z-range, and one at z = 0 is in the element.
+TEST_F(Polozenie, ShellLooksAmongBarsOrShellsAsItsMovingLoadsRun) {
+  Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
+  Zapisz(10, {{0, 0, 1}, {2, 0, 1}, {0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}}, {Pret(1, 2)}, {Plaski(3, 4, 5, 6)}, {});
+  E().WidoczneWezly.assign(6, 0);  // no node to snap to
+  struct Przypadek {
+    std::uint8_t tor;
+    double x, y, z;
+    std::int32_t numer;
+    bool naPrecie;
+  } przypadki[] = {
+      {1, 1, 0.004, 1, 1, true}, {1, 1, 0.02, 1, 0, true},   {1, 1, 0.5, 0, 0, true},
+      {2, 1, 0.004, 1, 0, false}, {2, 1, 0.5, 1, 0, false}, {2, 1, 0.5, 0, 1, false},
+      {0, 1, 0.5, 0, 1, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(testing::Message() << int(p.tor) << ": " << p.x << ", " << p.y << ", " << p.z);
+    E().Naglowek().ElementyObcRuchomych = p.tor;
+    const ob::MiejscePunktu m = ob::ZnajdzMiejscePunktu(E(), p.x, p.y, p.z, 0.01);
+    EXPECT_EQ(m.Numer, p.numer);
+    if (m.Numer > 0) EXPECT_EQ(m.NaPrecie, p.naPrecie);
+  }
+}
+
 // A field force outside the model is refused with its message; one inside
 // is stored, a second at the same place replaces it when the user agrees,
 // and the solver's reactions take it.

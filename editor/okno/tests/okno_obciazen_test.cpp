@@ -259,5 +259,51 @@ TEST_F(OknoObciazen, ScalingTemperaturesAndDisplacementsWritesTheirNoteLines) {
   }
 }
 
+// The portal's 6 m beam (bar 2) under one line-load type of 2 kN/m
+// downwards: "Skaluj.." of the line loads by 2 with "Zapisz zmiany w
+// notce" writes the place count, the type's start value and the case's
+// sum before the scaling, Pz = −2 · 6 = −12 kN; the load is scaled.
+TEST_F(OknoObciazen, ScalingLineLoadsWritesTheirPlacesTypeAndSum) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  PlikiZadania& p = E().Pliki();
+  TSchematObciazen w{};
+  w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
+  w.Atrybut = Staly;
+  w.LinioweNaPretach = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
+  TTypLinii q{};
+  q.Rodzaj = 1;
+  q.PoczatekSily[2] = q.KoniecSily[2] = -2;
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{q}), StanPliku::Ok);
+  TObcLiniowe l{};
+  l.Element = 2, l.Schemat = 1, l.Typ = 1, l.Pozycja1 = l.Pozycja2 = 1.0f;
+  ASSERT_EQ(p.LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{l}), StanPliku::Ok);
+  TNaglowekZadania h = Naglowek();
+  h.LiczbaSchematow = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+
+  const std::string s = "TFormSkalaObc.";
+  ASSERT_EQ(Uruchom("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.StarySchematObc\nclick TFormDane.SkalujSilyL\nset " + s +
+                    "CheckBoxZapisz 1\nset " + s + "EditSkala 2\nclick " + s + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  std::vector<TTypLinii> typy;
+  ASSERT_EQ(p.TYL.CzytajWszystkie(typy), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  ASSERT_EQ(p.LIB.CzytajWszystkie(lib), StanPliku::Ok);
+  ASSERT_EQ(lib.size(), 1u);
+  ASSERT_GE(lib[0].Typ, 1);
+  ASSERT_LE(static_cast<std::size_t>(lib[0].Typ), typy.size());
+  EXPECT_FLOAT_EQ(typy[static_cast<std::size_t>(lib[0].Typ) - 1].PoczatekSily[2], -4.0f);
+  std::ifstream f(Plik("NOT"), std::ios::binary);
+  std::string linia;
+  std::vector<std::string> linie;
+  while (std::getline(f, linia)) linie.push_back(platform::Cp1250NaUtf8(linia));
+  ASSERT_EQ(linie.size(), 2u);
+  const std::string koniec = " / Schemat: 1 / Siły liniowe: (miejsc: 1 / qz= -2 kN/m) Pz= -12 kN / Mnożnik: 2\r";
+  ASSERT_GE(linie[1].size(), koniec.size()) << linie[1];
+  EXPECT_EQ(linie[1].substr(linie[1].size() - koniec.size()), koniec);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

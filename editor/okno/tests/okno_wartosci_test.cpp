@@ -196,5 +196,61 @@ TEST_F(DodatkiOknaWartosci, ThicknessListOfKind18) {
   EXPECT_EQ(fokus, "BitBtnOK");
 }
 
+// Browsing three items at the third: the number arrows are shown and
+// "Anuluj" is not, the focus is on OK; the up arrow goes round to the first
+// and closes with OK, the down arrow from the first to the third; OK ends
+// the browse with Abort and says so to the command.
+TEST_F(DodatkiOknaWartosci, BrowseArrowsGoRoundAndOkEndsTheBrowse) {
+  ui::TPoint miejsce{};
+  std::int32_t pozycja = 3;
+  int konce = 0;
+  qd6::OpcjeOknaWartosci o = OpcjeWartosci(E(), *f_);
+  o.Przeglad = o.PoKolei = true;
+  o.Pozycja = &pozycja;
+  o.Liczba = 3;
+  o.KoniecPrzegladu = [&konce] { ++konce; };
+  struct Widok {
+    bool numery = false, anuluj = true, strzalki = true, rysuj = false;
+    std::string fokus;
+  } w;
+  std::string krok = "up";
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto& f = dynamic_cast<TFormOdchylka&>(d);
+    w = {f.UpDownNumGr.Visible(), f.BitBtnAnuluj.Visible(), f.UpDownWar.Visible(), f.SpeedButtonRysuj.Visible(),
+         f.ActiveControl() ? f.ActiveControl()->Name() : ""};
+    if (krok == "ok") f.BitBtnOK.Click();
+    else f.UpDownNumGr.UserClick(krok == "up" ? ui::btNext : ui::btPrev);
+  };
+  std::string tekst = "0,2 m";
+  EXPECT_TRUE(PokazOknoWartosci(o, 0, " Płyta", " Grubość nr: 3/3", tekst, miejsce));
+  EXPECT_EQ(pozycja, 1);
+  EXPECT_TRUE(w.numery);
+  EXPECT_FALSE(w.anuluj);
+  EXPECT_FALSE(w.strzalki);
+  EXPECT_TRUE(w.rysuj);
+  EXPECT_EQ(w.fokus, "BitBtnOK");
+  krok = "down";
+  EXPECT_TRUE(PokazOknoWartosci(o, 0, " Płyta", " Grubość nr: 1/3", tekst, miejsce));
+  EXPECT_EQ(pozycja, 3);
+  EXPECT_EQ(konce, 0);
+  krok = "ok";
+  EXPECT_FALSE(PokazOknoWartosci(o, 0, " Płyta", " Grubość nr: 3/3", tekst, miejsce));
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(pozycja, 3);
+  EXPECT_EQ(konce, 1);
+  // Outside a browse the number arrows stay hidden and "Anuluj" shows.
+  o.PoKolei = false;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto& f = dynamic_cast<TFormOdchylka&>(d);
+    w.numery = f.UpDownNumGr.Visible(), w.anuluj = f.BitBtnAnuluj.Visible();
+    f.BitBtnOK.Click();
+  };
+  EXPECT_TRUE(PokazOknoWartosci(o, 0, " Płyta", " Grubość nr: 3/3", tekst, miejsce));
+  ui::App().ModalHandler = nullptr;
+  EXPECT_FALSE(w.numery);
+  EXPECT_TRUE(w.anuluj);
+  EXPECT_EQ(konce, 1);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

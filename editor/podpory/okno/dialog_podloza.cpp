@@ -6,6 +6,7 @@
 #include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -18,7 +19,6 @@ std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return F
 TFormWinkler3R::TFormWinkler3R(Edytor& e, const TPodloze& t, bool konwencjaEN) : Form("TFormWinkler3R"), e_(e) {
   SetCaption("Podłoże Winklera");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 230);
   SetColor(KolorTlaOkien());
   WierszOpisu(Label1, EditOpis, SpeedButton1, ButtonOK);
 
@@ -96,13 +96,21 @@ TFormWinkler3R::TFormWinkler3R(Edytor& e, const TPodloze& t, bool konwencjaEN) :
   LabelEnter.SetBounds(110, 152, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(8, 190, 80, 25);
+  CheckBoxUkl.SetBounds(8, 170, 280, 17);
+  CheckBoxUkl.SetCaption("Pokaż układy współrzędnych w prętach");
+  ButtonOK.SetBounds(8, 196, 80, 25);
   ButtonOK.SetCaption("OK");
   EnterKonczyPola(*this, ButtonOK);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonAnuluj.SetBounds(110, 190, 80, 25);
+  SpeedButtonAnuluj.SetBounds(110, 196, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  // "?" has no hint of its own here: it only gives the focus to OK.
+  SpeedButtonHelp.SetBounds(200, 196, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  SetClientSize(300, 236);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
 
   // A stored subgrade: its values, the main stiffness in its local axis.
   if (t.C > 0) {
@@ -113,6 +121,16 @@ TFormWinkler3R::TFormWinkler3R(Edytor& e, const TPodloze& t, bool konwencjaEN) :
     EditCz.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, konwencjaEN ? glowna : druga) + "MPa/m");
     if (t.Wartosc68 > 0) EditMin.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, t.Wartosc68) + "m");
   }
+}
+
+void TFormWinkler3R::UkladyPretow(bool pokazane, std::function<void()> przelacz) {
+  // The box takes the state without switching the display.
+  CheckBoxUkl.OnClick = nullptr;
+  CheckBoxUkl.SetChecked(pokazane);
+  CheckBoxUkl.OnClick = [this, przelacz = std::move(przelacz)](ui::Component*) {
+    if (przelacz) przelacz();
+    ButtonOK.SetFocus();
+  };
 }
 
 DanePodlozaPretow TFormWinkler3R::Dane() const {

@@ -4,6 +4,8 @@
 // length on the subgrade and the pile mark. OK checks the values (a refused
 // value gets its message, its default back and the dialog stays open);
 // Dane() gives what the fields hold.
+#include <functional>
+
 #include "editor/podpory/podloze_pretow.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -34,13 +36,18 @@ class TFormWinkler3R : public ui::Form {
   ui::Edit EditMin{this, "EditMin"};
   ui::UpDown UpDownMin{this, "UpDownMin"};
   ui::CheckBox CheckBoxPal{this, "CheckBoxPal"};
+  ui::CheckBox CheckBoxUkl{this, "CheckBoxUkl"};
   ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Label LabelEnter{this, "LabelEnter"};
 
   // Starts from biezace when it holds a subgrade (C above 0).
   TFormWinkler3R(Edytor& e, const TPodloze& biezace, bool konwencjaEN);
   DanePodlozaPretow Dane() const;
+  // The main window's bar axes: whether they are shown, and their item,
+  // which a click on "Pokaż układy współrzędnych w prętach" runs.
+  void UkladyPretow(bool pokazane, std::function<void()> przelacz);
 
  private:
   void ButtonOKClick();

@@ -834,7 +834,13 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   RadioButtonLamana.SetBounds(110, 314, 120, 17);
   RadioButtonLamana.SetCaption("Linią łamaną");
   RadioButtonLamana.SetHint("Sposób wyboru linii ściany");
-  (e.Podpory.SposobWyboruSciany[1] ? RadioButtonLamana : RadioButtonOdcinek).SetChecked(true);
+  RadioButtonLukiem.SetBounds(232, 314, 80, 17);
+  RadioButtonLukiem.SetCaption("Łukiem");
+  RadioButtonLukiem.SetHint("Sposób wyboru linii ściany");
+  (e.Podpory.SposobWyboruSciany[1]   ? RadioButtonLamana
+   : e.Podpory.SposobWyboruSciany[2] ? RadioButtonLukiem
+                                     : RadioButtonOdcinek)
+      .SetChecked(true);
   CheckBoxYY.SetBounds(8, 338, 330, 17);
   CheckBoxYY.SetCaption("Odbierz yy` w miejscu nierówno podzielonym");
   CheckBoxYY.SetChecked(e.Podpory.OdbierzYYSciany);
@@ -857,7 +863,8 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   }
   if (pokaz) {
     for (ui::CheckBox* c : {&CheckBoxPgG, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ}) c->SetVisible(c->Checked());
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonOdcinek, &RadioButtonLamana, &CheckBoxYY})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonOdcinek, &RadioButtonLamana, &RadioButtonLukiem,
+                                                          &CheckBoxYY})
       c->SetVisible(false);
     TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
                {&ComboBoxEd, &EditEg, &EditHg, &EditGg, &EditEd, &EditHd, &EditGd, &EditCW, &EditSztT, &EditRed,
@@ -927,7 +934,7 @@ void TFormSciana::ButtonOKClick() {
   e_.Podpory.OdbierzYYSciany = CheckBoxYY.Visible() && CheckBoxYY.Checked();
   e_.Podpory.SposobWyboruSciany[0] = RadioButtonOdcinek.Checked();
   e_.Podpory.SposobWyboruSciany[1] = RadioButtonLamana.Checked();
-  e_.Podpory.SposobWyboruSciany[2] = false;
+  e_.Podpory.SposobWyboruSciany[2] = RadioButtonLukiem.Checked();
   KoniecPrzegladaniaPrzyOK(e_);
   SetModalResult(ui::mrOk);
 }

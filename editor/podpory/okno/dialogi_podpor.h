@@ -273,6 +273,7 @@ class TFormSciana : public ui::Form {
   // How the wall's line is picked.
   ui::RadioButton RadioButtonOdcinek{this, "RadioButtonOdcinek"};
   ui::RadioButton RadioButtonLamana{this, "RadioButtonLamana"};
+  ui::RadioButton RadioButtonLukiem{this, "RadioButtonLukiem"};
   ui::CheckBox CheckBoxYY{this, "CheckBoxYY"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};

@@ -273,6 +273,7 @@ void OknoPodloza::ZadajPodlozeWinklera() {
   bool ok = false;
   {
     TFormWinkler3R f(e_, TPodloze{}, e_.Materialy.UkladWspEN);
+    f.UkladyPretow(okno_.UkladyBelek.Checked(), [this] { okno_.UkladyBelekClick(); });
     ok = Modalnie(f);
     if (ok) d = f.Dane();
   }
@@ -313,6 +314,7 @@ void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
   bool ok = false, wszystkie = false;
   if (t.Wartosc68 > 0 && (typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka)) {
     TFormWinkler3R f(e_, t, e_.Materialy.UkladWspEN);
+    f.UkladyPretow(okno_.UkladyBelek.Checked(), [this] { okno_.UkladyBelekClick(); });
     if (Modalnie(f)) {
       const DanePodlozaPretow d = f.Dane();
       ok = SprawdzPodlozePretow(e_, d);

@@ -10,6 +10,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -522,15 +523,20 @@ void OknoPodpor::ZadajPodpore() {
 
 void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow(prompt, [this, &e] {
-    // "Pytać": the thickness of the plate round each column, in the one-value
-    // dialog starting from the present one.
-    const auto zapytaj = [this](double& h) {
-      std::string t = FormatujWartosc(e_.Liczby, 0, 4, 2, h) + " m";
-      if (!PokazOknoWartosci(OpcjeWartosci(e_, okno_), 5, " Płyta", "Grubość", t, okno_.PozycjaOkna)) return false;
+    // "Pytać": the thickness of the plate round each column, chosen from the
+    // task's thicknesses (or typed) starting from the group of the element.
+    const auto zapytaj = [this](std::uint8_t grupa, double& h) {
+      OpcjeOknaWartosci o = OpcjeListyGrubosci(e_, okno_);
+      o.WybranaGrubosc = grupa - 1;
+      std::string t;
+      if (!PokazOknoWartosci(o, kRodzajListyGrubosci, " Płyta", "", t, okno_.PozycjaOkna)) return false;
       h = TekstNaLiczbe(e_.Liczby, t);
       return true;
     };
+    // An arc hands over its three points: the wall takes the nodes along it.
+    if (e.Edycja.Narzedzie == NarzedzieWyboru::Luk) WykonajWybor(e);
     ZadajPodporyWezlom(e, e.ZbiorWyboru, zapytaj);
+    if (!e.PodporyWezlow.empty()) okno_.SpeedButtonPodp.GetFont().Color = ui::clPurple;
     okno_.Przerysuj();
   });
   // Joining components needs a support to join to.
@@ -540,8 +546,11 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
   // Walls and line springs are picked as lines: a segment, or for walls a
   // polyline when the dialog said so.
   if (K == kPodporaSciana || K == kPodporaScianaDwuwarstwowa || K == kPodporaLiniowa || K == 61) {
-    const bool lamana = K != kPodporaLiniowa && K != 61 && e.Podpory.SposobWyboruSciany[1];
-    (lamana ? okno_.EdycjaGeometrii->LamanaWybor : okno_.EdycjaGeometrii->OdcinekWybor).Click();
+    EdycjaOkna& g = *okno_.EdycjaGeometrii;
+    for (ui::MenuItem* m : {&g.OdcinekWybor, &g.LamanaWybor, &g.LukWybor}) m->SetVisible(true);
+    const bool sciana = K != kPodporaLiniowa;
+    const auto& sposob = e.Podpory.SposobWyboruSciany;
+    (sciana && sposob[1] ? g.LamanaWybor : sciana && sposob[2] ? g.LukWybor : g.OdcinekWybor).Click();
   }
 }
 

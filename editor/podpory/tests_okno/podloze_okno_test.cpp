@@ -50,6 +50,18 @@ TEST_F(BelkaNaPodlozu, RefusedStiffnessesStoreNothing) {
   EXPECT_FALSE(E().Pliki().EGR.Istnieje());
 }
 
+// The bar axes box follows the window: with "Układy wsp.prętów" ticked
+// the dialog opens with the box ticked, and a click on it switches the
+// window's axes off.
+TEST_F(BelkaNaPodlozu, BarAxesBoxFollowsAndSwitchesTheWindowsAxes) {
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.UkladyBelek\nexpect TFormDane.UkladyBelek 1\n" + menu + "expect " + d +
+                                   "CheckBoxUkl 1\nclick " + d + "CheckBoxUkl\nclick " + d +
+                                   "SpeedButtonAnuluj\nexpect TFormDane.UkladyBelek 0\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_FALSE(E().Pliki().TGR.Istnieje());
+}
+
 // Cx 50, Cy and Cz 50 MPa/m and 0,25 m the greatest length: every 1 m bar
 // picked is cut into four, each piece on the subgrade. Under the load the
 // deflection and the moment of a beam on an elastic foundation: with the

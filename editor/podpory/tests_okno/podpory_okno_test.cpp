@@ -210,6 +210,83 @@ TEST_F(PlytaNaSlupach, ColumnsCarryThePlateWithTheirClosedFormStiffness) {
   EXPECT_GE(obroty, 8);
 }
 
+// A column with "Pytać" and its cross-section turned by 30°: at the centre
+// node (in all four elements, group 1 of 0,2 m) the question offers the
+// task's thicknesses with 0,2 m chosen; 0,3 m taken gives the four elements
+// group 2, and the node's system becomes the turn by 30° about Z. "Anuluj"
+// of the question places nothing at that node.
+TEST_F(PlytaNaSlupach, AskedThicknessAndTurnedSectionOfAColumn) {
+  std::vector<TGrubosc> g(2);
+  g[0].h = 0.2, g[1].h = 0.3;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+  const std::int32_t srodek = Wezel(1, 1);
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 9u);
+  const std::string slup = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Slupy\n"
+                           "set TFormSlup.RadioButtonPy 1\nset TFormSlup.EditKat 30\nclick TFormSlup.ButtonOK\n" +
+                           KlikSzkicu(px[srodek - 1]) + "expect TFormOdchylka.ComboBoxGr 0,2 m\n";
+  const std::string ply = Bajty("PLY");
+  ASSERT_EQ(Uruchom("Tobrin6", slup + "click TFormOdchylka.BitBtnAnuluj\n"), 0) << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_TRUE(Rekordy<TPodpora>(E().Pliki().POD).empty());
+  EXPECT_EQ(Bajty("PLY"), ply);
+
+  ASSERT_EQ(Uruchom("Tobrin6", slup + "set TFormOdchylka.ComboBoxGr 0,3 m\nclick TFormOdchylka.BitBtnOK\n"
+                               "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto p = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].Wezel, srodek);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(el.size(), 4u);
+  for (const TElementPlaski& x : el) EXPECT_EQ(x.Grubosc, 2);
+  EXPECT_EQ(Rekordy<TGrubosc>(E().Pliki().GRU).size(), 2u) << "0,3 m is the task's second group";
+  const auto u = Rekordy<TUkladWezla>(E().Pliki().KIW);
+  ASSERT_EQ(u.size(), 1u);
+  EXPECT_EQ(u[0].Wezel, srodek);
+  EXPECT_EQ(u[0].Rodzaj, 3);
+  EXPECT_FLOAT_EQ(u[0].KatZ, 30);
+}
+
+// A wall given "Łukiem": the three clicks (0, 1), (1, 2), (2, 1) lie on the
+// circle round (1, 1) of radius 1, which holds the nodes (0, 1), (1, 2),
+// (2, 1) and (1, 0); the arc between the end clicks through the middle one
+// takes the first three, in that order. Each node records its neighbours on
+// the line; the directions are those of the chords, 45° and −45°; the
+// middle node, where the line bends by 90°, holds no Xx. The dialog opened
+// again has "Łukiem" chosen.
+TEST_F(PlytaNaSlupach, WallAlongAnArcTakesTheNodesOfTheArcInOrder) {
+  const std::int32_t a = Wezel(0, 1), b = Wezel(1, 2), c = Wezel(2, 1);
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 9u);
+  const std::string d = "TFormSciana.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.Sciany\nset " + d + "RadioButtonLukiem 1\nclick " + d + "ButtonOK\n"
+                               "expect TFormDane.LukWybor 1\n" + KlikSzkicu(px[a - 1]) + KlikSzkicu(px[b - 1]) +
+                                   KlikSzkicu(px[c - 1]) + "click TFormDane.SpeedButtonZakoncz\n"
+                               "click TFormDane.Sciany\nexpect " + d + "RadioButtonLukiem 1\nclick " + d +
+                                   "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto p = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(p.size(), 3u);
+  struct Oczekiwany {
+    std::int32_t wezel, poprz, nast;
+    double kat;
+    char xx;
+  };
+  const Oczekiwany o[] = {{a, 0, b, 45, '1'}, {b, a, c, -45, '0'}, {c, b, 0, -45, '1'}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE("pick " + std::to_string(i + 1));
+    EXPECT_EQ(p[i].Wezel, o[i].wezel);
+    EXPECT_EQ(p[i].Wezly[0], o[i].poprz);
+    EXPECT_EQ(p[i].Wezly[1], o[i].nast);
+    EXPECT_NEAR(p[i].Kat, o[i].kat, 1e-4);
+    EXPECT_EQ(p[i].Scienna, 1);
+    EXPECT_EQ(Flagi(p[i])[3], o[i].xx);
+  }
+}
+
 // "Ściany.." with the default 3,5 m wall of 0,25 m under the plate, of
 // 30 000 MPa typed with "Inny", hinged at its top; a thickness of 0 is first
 // refused with its message: the type is stored at OK under its description code, holding

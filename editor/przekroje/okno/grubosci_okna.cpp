@@ -22,7 +22,6 @@
 #include "editor/przekroje/grubosci.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/okno/grubosc_zmienna_okno.h"
-#include "editor/przekroje/okno/przeglad_grubosci.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/przekroje/okno/przekroje_okna_pomoc.h"
 #include "editor/przekroje/okno/rysunek_grubosci.h"
@@ -357,12 +356,23 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
     const bool zbedna = std::none_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), [n](const TElementPlaski& el) {
       return el.Wezly[0] > 0 && (el.Grubosc == n || el.Grubosc2 == n);
     });
-    TFormPrzegladGrubosci d(NaglowekGrubosci(e), n, liczba, OpisGrubosci(e, g[n - 1]) + " m", zbedna, poKolei);
-    d.Rysuj = [this] { DrukujSzkic(e_, okno_); };
+    std::int32_t pozycja = n;
+    OpcjeOknaWartosci o = OpcjeWartosci(e, okno_);
+    o.Przeglad = true;
+    o.PoKolei = poKolei;
+    o.Pozycja = &pozycja;
+    o.Liczba = liczba;
+    o.KoniecPrzegladu = [this] { PokazPoKolei.SetChecked(false); };
+    TFormOdchylka d(o, 0, NaglowekGrubosci(e), " Grubość nr: " + std::to_string(n) + "/" + std::to_string(liczba),
+                    OpisGrubosci(e, g[n - 1]) + " m");
+    d.EditOdchylka.SetReadOnly(true);
+    d.EditOdchylka.SetColor(ui::clYellow);
+    d.LabelZbedna.SetVisible(zbedna);
     const int wynik = MiejsceDialogu(d);
-    if (wynik == ui::mrOk && d.Krok != 0) {
-      // The arrows go round: after the last comes the first.
-      n = (n - 1 + d.Krok + liczba) % liczba + 1;
+    // The number arrows close with OK at the next item; OK itself and
+    // "Anuluj" end the review.
+    if (wynik == ui::mrOk && poKolei && PokazPoKolei.Checked()) {
+      n = pozycja;
       continue;
     }
     break;

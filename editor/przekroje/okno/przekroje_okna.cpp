@@ -33,7 +33,6 @@
 #include "editor/przekroje/okno/kierunek_przekroju.h"
 #include "editor/przekroje/okno/lista_przekrojow.h"
 #include "editor/przekroje/okno/pokaz_przekroje.h"
-#include "editor/przekroje/okno/przeglad_grubosci.h"
 #include "editor/przekroje/okno/rysunek_grubosci.h"
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/okno/odczyty.h"

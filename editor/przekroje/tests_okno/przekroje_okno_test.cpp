@@ -128,33 +128,42 @@ TEST_F(WlasnosciElementow, ThicknessGroupsOfAPlate) {
   ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.25}, {2, 2}));
 }
 
-// "Pokaż po kolei" steps through the groups 0,2 and 0,3 m of a plate whose
-// elements all hold group 1: group 2 says "Zbędna"; the arrows go round
-// from 2 back to 1 and OK ends the review with nothing written.
+// "Pokaż po kolei" steps through the groups 0,2, 0,3 and 0,25 m of a plate
+// whose elements all hold group 1: groups 2 and 3 say "Zbędna"; the arrows
+// go round (down from 1 to 3, up from 3 to 1), "Anuluj" is not offered, and
+// OK ends the review, unticks the item and writes nothing.
 TEST_F(WlasnosciElementow, ThicknessGroupsReviewedOneByOne) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
-  std::vector<TGrubosc> g(2);
-  g[0].h = 0.2, g[1].h = 0.3;
+  std::vector<TGrubosc> g(3);
+  g[0].h = 0.2, g[1].h = 0.3, g[2].h = 0.25;
   ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
   auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
   for (auto& p : el) p.Grubosc = 1;
   ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
   const std::string ply = Bajty("PLY"), gru = Bajty("GRU");
-  ASSERT_EQ(Uruchom("program Tobrin6\n"
-                    "set TFormDane.SpeedButtonMenu 1\n"
-                    "click TFormDane.SpeedButtonGrub\n"
-                    "click TFormDane.PokazPoKolei\n"
-                    "expect TFormOdchylka.EditOdchylka 0,2 m\n"
+  const std::string poczatek =
+      "program Tobrin6\n"
+      "set TFormDane.SpeedButtonMenu 1\n"
+      "click TFormDane.SpeedButtonGrub\n"
+      "click TFormDane.PokazPoKolei\n"
+      "expect TFormOdchylka.EditOdchylka 0,2 m\n";
+  ASSERT_EQ(Uruchom(poczatek +
                     "click TFormOdchylka.UpDownNumGr up\n"
                     "expect TFormOdchylka.EditOdchylka 0,3 m\n"
                     "expect TFormOdchylka.LabelZbedna Zbędna\n"
+                    "click TFormOdchylka.UpDownNumGr down\n"
+                    "click TFormOdchylka.UpDownNumGr down\n"
+                    "expect TFormOdchylka.EditOdchylka 0,25 m\n"
                     "click TFormOdchylka.UpDownNumGr up\n"
                     "expect TFormOdchylka.EditOdchylka 0,2 m\n"
-                    "click TFormOdchylka.ButtonOK\n"),
+                    "click TFormOdchylka.BitBtnOK\n"
+                    "expect TFormDane.PokazPoKolei 0\n"),
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
   EXPECT_EQ(Bajty("PLY"), ply);
   EXPECT_EQ(Bajty("GRU"), gru);
+  // "Anuluj" is hidden while the groups are stepped through.
+  EXPECT_NE(Uruchom(poczatek + "click TFormOdchylka.BitBtnAnuluj\n"), 0);
 }
 
 // "Pełny odczyt" of a ribbed plate: a click inside the first element shows
