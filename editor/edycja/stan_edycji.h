@@ -47,6 +47,7 @@ enum class PolecenieEdycji : std::uint8_t {
   UsuwaniePrzegubow, // hinges (or end zones, UsuwanieKoncow) deleted at the picked bars
   Skrzyzowane,    // two crossing bars joined at their crossing
   PunktyKierunkowe, // the defining points of a line or an arc are being picked (WykonajNaWezlach takes them)
+  PoleWielokata,  // the nodes of a polygon whose area is measured (WykonajNaWezlach after each node)
 };
 
 // Bars along a circular arc: what the arc dialog chose.

@@ -486,6 +486,12 @@ void EdycjaOkna::PodlaczMysz() {
     // The right button closes a polyline or polygon; otherwise it opens the
     // selection popup.
     const NarzedzieWyboru n = e_.Edycja.Narzedzie;
+    // The polygon of an area measurement offers its figure menu instead.
+    if (e_.Edycja.Polecenie == PolecenieEdycji::PoleWielokata && n == NarzedzieWyboru::Lamana &&
+        !e_.Edycja.PunktyWyboru.empty() && MenuFigury) {
+      MenuFigury();
+      return;
+    }
     if ((n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Wielokat) && !e_.Edycja.PunktyWyboru.empty()) {
       Klikniecie(e_);
       return;
@@ -519,6 +525,10 @@ void EdycjaOkna::PodlaczMysz() {
         break;
       default:
         PunktKlikniecia(e_, x, y);
+        if (e_.Edycja.Polecenie == PolecenieEdycji::PoleWielokata) {
+          if (auto dalej = e_.Edycja.WykonajNaWezlach) dalej();
+          break;
+        }
         if (e_.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e_.Edycja.Polecenie == PolecenieEdycji::ObrotOs ||
             (e_.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna && e_.Edycja.PunktyWyboru.size() >= 3))
           Klikniecie(e_);
@@ -677,6 +687,12 @@ void EdycjaOkna::RozpocznijWyborPunktow(const std::string& prompt, bool luk, std
   Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PunktyKierunkowe), prompt.c_str());
   UstawNarzedzie(e_, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
   e_.Edycja.WykonajNaWezlach = std::move(wykonaj);
+}
+
+void EdycjaOkna::RozpocznijWyborWielokata(const std::string& prompt, std::function<void()> poWezle) {
+  RozpocznijWyborDlaPolecenia(prompt, std::move(poWezle), false, false);
+  e_.Edycja.Polecenie = PolecenieEdycji::PoleWielokata;
+  UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Lamana));
 }
 
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
@@ -885,6 +901,7 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::KrokPolecenia(Edytor& e) {
       // The command takes the points and sets the next pick itself.
       if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
       return PoKliknieciu::Gotowe;
+    case PolecenieEdycji::PoleWielokata:
     case PolecenieEdycji::Brak:
       return PoKliknieciu::Gotowe;
   }

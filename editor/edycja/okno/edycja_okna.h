@@ -239,6 +239,11 @@ class EdycjaOkna {
   // an arc (three, by the arc tool): nodes, or free points of a plane
   // model's plane; `wykonaj` gets them in PunktyWyboru.
   void RozpocznijWyborPunktow(const std::string& prompt, bool luk, std::function<void()> wykonaj);
+  // The node pick of an area measurement: shown nodes one by one along a
+  // polyline, `poWezle` after each; the right button with picked points
+  // runs MenuFigury.
+  void RozpocznijWyborWielokata(const std::string& prompt, std::function<void()> poWezle);
+  std::function<void()> MenuFigury;
   // The prompt line of the running pick.
   void UstawPrompt(const std::string& tekst) { Prompt(tekst); }
   // The tool of the running pick (a value of NarzedzieWyboru).
