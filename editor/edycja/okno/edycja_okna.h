@@ -62,6 +62,9 @@ class EdycjaOkna {
   ui::MenuItem DodajSpirale;
   TParametrySpirali ParametrySpirali;
   void ZadajSpirale();
+  // "Powiel pręty..", "Powiel elementy", "Powielanie..": the motif of bars
+  // and plane elements picked, then its dialog.
+  void RozpocznijPowielanie();
   // The join of the picked nodes by the way chosen in "Łączenie węzłów",
   // asked for until "Nie pytaj więcej".
   void PolaczWybraneWezly(Edytor& e);
@@ -379,6 +382,9 @@ class EdycjaOkna {
   PoKliknieciu PowielWybrane(Edytor& e);
   PoKliknieciu OsPowielania(Edytor& e);
   PoKliknieciu DalejPowielanie(Edytor& e);
+  // The three points of a spiral duplication picked: its dialog, then the
+  // copies; the command ends.
+  void ZakonczWyborSpirali(Edytor& e);
   PoKliknieciu DrugiEtapPrzegubow(Edytor& e);
   PoKliknieciu PrzesunWybraneWezly(Edytor& e);
   PoKliknieciu PunktObszaru(Edytor& e);
