@@ -133,6 +133,33 @@ struct TPowielenie {
   PrzedKrokiem Przed;
 };
 TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie);
+// The rotated, mirrored and shifted copies of a motif of bars and plane
+// elements (the rules of PowielPretyObrotowo, PowielPretyLustrzanie and
+// PowielPretyOdcinkiem); a mirror makes no image of a plane element whose
+// nodes all lie within the pick tolerance of the mirror. Nothing is
+// written; not done for an empty motif or the refusals above.
+TPowielenie PowielMotywObrotowo(Edytor& e, const std::vector<std::int32_t>& prety,
+                                const std::vector<std::int32_t>& plaskie, const TPunkt3& p1, const TPunkt3& p2);
+TPowielenie PowielMotywLustrzanie(Edytor& e, const std::vector<std::int32_t>& prety,
+                                  const std::vector<std::int32_t>& plaskie, const TPunkt3& p1, const TPunkt3& p2,
+                                  const TPunkt3& p3, bool prostopadle);
+TPowielenie PowielMotywOdcinkiem(Edytor& e, const std::vector<std::int32_t>& prety,
+                                 const std::vector<std::int32_t>& plaskie, const TPunkt3& p1, const TPunkt3& p2);
+// The copies of a motif along the spiral of `p` about the axis from osA to
+// osB whose start (and radius) `start` gives, LiczbaElementow of them:
+// copy k of a node turned by k times the element's angle (right-handed
+// about the axis) and raised by k rises from its own level; each copy
+// takes the motif's data. A spiral of growing radius carries the bars
+// alone rigidly along its path and copies no data. Nothing is written; not
+// done when the start lies on the axis.
+struct TParametrySpirali;
+TPowielenie PowielMotywSpiralnie(Edytor& e, const std::vector<std::int32_t>& prety,
+                                 const std::vector<std::int32_t>& plaskie, const TParametrySpirali& p,
+                                 const TPunkt3& start, const TPunkt3& osA, const TPunkt3& osB);
+// Writes the bars and nodes after copies without plane elements, with one
+// undo step that takes back the data copied with them. False when nothing
+// was copied.
+bool ZapiszPowielenie(Edytor& e, TPowielenie p);
 // The record counts of the load files when a duplication starts: only
 // those records are copied to the copies.
 struct TLiczbyPrzedPowieleniem {

@@ -12,6 +12,7 @@
 #include "editor/cofanie.h"
 #include "editor/edycja/ciegna.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/spirale.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
@@ -300,12 +301,27 @@ bool IleRazyWZakresie(Edytor& e) {
   return false;
 }
 
+// What a variant of the duplication changes in the copying of a motif.
+struct OpcjeKopii {
+  // The nodes of plane elements, when they go otherwise than the bars'.
+  std::function<TPunkt3(const TPunkt3&, int)> Plaski;
+  // Whether a plane element gets a copy at all (all when not set).
+  std::function<bool(const TElementPlaski&)> KopiujPlaski;
+  // A copied plane element is not made where a live one has its centre
+  // (the translations only).
+  bool TestSrodka = false;
+  // A change of each copied bar record.
+  std::function<void(TPret&)> Popraw;
+  // The copies take no data of the motif.
+  bool BezDanych = false;
+};
+
 // The IleRazy copies of the motif: copy k puts a motif point p at
 // przeksztalc(p, k) (the translation of its plane data is przesuniecie(k)).
 TPowielenie KopieMotywu(Edytor& e, const TMotyw& m, int ile,
                         const std::function<TPunkt3(const TPunkt3&, int)>& przeksztalc,
-                        const std::function<TPunkt3(int)>& przesuniecie,
-                        const std::function<void(TPret&)>& popraw = nullptr) {
+                        const std::function<TPunkt3(int)>& przesuniecie, const OpcjeKopii& opcje = {}) {
+  const auto& popraw = opcje.Popraw;
   TPowielenie wynik;
   const std::vector<std::int32_t>& motyw = m.Prety;
   const std::vector<std::int32_t>& motywPlaski = m.Plaskie;
@@ -346,6 +362,7 @@ TPowielenie KopieMotywu(Edytor& e, const TMotyw& m, int ile,
   for (int k = 1; k <= ile; ++k) {
     const TPunkt3 d = przesuniecie(k);
     auto nowy = [&](const TPunkt3& p) { return przeksztalc(p, k); };
+    auto nowyPlaski = [&](const TPunkt3& p) { return opcje.Plaski ? opcje.Plaski(p, k) : przeksztalc(p, k); };
     // Where this copy put each motif node, bar and plane element (0: no
     // copy); one node map for both kinds, so the data of a node shared by
     // a bar and an element goes to its copy once.
@@ -384,19 +401,21 @@ TPowielenie KopieMotywu(Edytor& e, const TMotyw& m, int ile,
     }
     for (std::int32_t n : motywPlaski) {
       const TElementPlaski wzor = e.ElementyPlaskie[n - 1];
-      if (jestSrodek(nowy(srodek(wzor)))) continue;
+      if (opcje.KopiujPlaski && !opcje.KopiujPlaski(wzor)) continue;
+      if (opcje.TestSrodka && jestSrodek(nowyPlaski(srodek(wzor)))) continue;
       TElementPlaski kopia = wzor;
       for (std::int32_t& w : kopia.Wezly) {
         if (w <= 0) continue;
         const std::int32_t zrodlo = w;
         const TPunkt3 p = Punkt(e, w);
-        w = WezelWPunkcie(e, nowy(p));
+        w = WezelWPunkcie(e, nowyPlaski(p));
         if (w >= 1 && static_cast<std::size_t>(w) <= e.UzyteWezly.size()) e.UzyteWezly[w - 1] = 1;
         if (static_cast<std::size_t>(zrodlo) <= mapaWezlow.size()) mapaWezlow[zrodlo - 1] = w;
       }
       WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, kopia);
       mapaPlaskich[n - 1] = static_cast<std::int32_t>(e.ElementyPlaskie.size());
     }
+    if (opcje.BezDanych) continue;
     PowielDaneElementow(e, mapaWezlow, mapaPretow, liczby);
     if (!motywPlaski.empty()) PowielDanePlaskich(e, mapaWezlow, mapaPlaskich, liczby, d);
   }
@@ -406,8 +425,8 @@ TPowielenie KopieMotywu(Edytor& e, const TMotyw& m, int ile,
   return wynik;
 }
 
-// Writes the model after the copies; the undo of the copies takes back the
-// data copied with them.
+}  // namespace
+
 bool ZapiszPowielenie(Edytor& e, TPowielenie p) {
   if (!p.Wykonane) return false;
   const std::int32_t krok = e.NumerKroku;
@@ -415,8 +434,6 @@ bool ZapiszPowielenie(Edytor& e, TPowielenie p) {
   DolaczDoKroku(e, std::move(p.Przed), krok);
   return true;
 }
-
-}  // namespace
 
 TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie) {
   const StanEdycji& s = e.Edycja;
@@ -426,18 +443,30 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
     return {};
   }
   auto d = [&s](int k) { return TPunkt3{k * s.PrzyrostX, k * s.PrzyrostY, k * s.PrzyrostZ}; };
+  // Copy k of a bar node grows about the pole by k times the scale's
+  // excess; plane elements are only shifted.
+  const TPunkt3 b{s.BiegunSkalowania[0], s.BiegunSkalowania[1], s.BiegunSkalowania[2]};
+  const double* sk = s.SkalaPowielania;
+  OpcjeKopii o;
+  o.TestSrodka = true;
+  o.Plaski = [&d](const TPunkt3& p, int k) {
+    const TPunkt3 t = d(k);
+    return TPunkt3{p.x + t.x, p.y + t.y, p.z + t.z};
+  };
   return KopieMotywu(
       e, ZywyMotyw(e, prety, plaskie), s.IleRazy,
-      [&d](const TPunkt3& p, int k) {
+      [&d, b, sk](const TPunkt3& p, int k) {
         const TPunkt3 t = d(k);
-        return TPunkt3{p.x + t.x, p.y + t.y, p.z + t.z};
+        return TPunkt3{t.x + b.x + (p.x - b.x) * (1 + k * (sk[0] - 1)), t.y + b.y + (p.y - b.y) * (1 + k * (sk[1] - 1)),
+                       t.z + b.z + (p.z - b.z) * (1 + k * (sk[2] - 1))};
       },
-      d);
+      d, o);
 }
 
-bool PowielPretyObrotowo(Edytor& e, const TPunkt3& p1, const TPunkt3& p2in) {
+TPowielenie PowielMotywObrotowo(Edytor& e, const std::vector<std::int32_t>& prety,
+                                const std::vector<std::int32_t>& plaskie, const TPunkt3& p1, const TPunkt3& p2in) {
   const StanEdycji& s = e.Edycja;
-  if (s.KatPowielania == 0 || !IleRazyWZakresie(e)) return false;
+  if (s.KatPowielania == 0 || !IleRazyWZakresie(e)) return {};
   // Plane models turn about the normal of their plane through the point.
   TPunkt3 p2 = p2in;
   switch (e.TypModelu()) {
@@ -453,36 +482,47 @@ bool PowielPretyObrotowo(Edytor& e, const TPunkt3& p1, const TPunkt3& p2in) {
     default:
       break;
   }
-  const TMotyw m = ZywyMotyw(e, e.ZbiorWyboru, {});
-  if (m.Prety.empty()) return false;
-  // The local system of the axis and the first motif node off it.
+  const TMotyw m = ZywyMotyw(e, prety, plaskie);
+  if (m.Prety.empty() && m.Plaskie.empty()) return {};
+  // The local system of the axis and the first motif node off it: the
+  // bars' ends first, then the elements' nodes.
   TMacierz3 osie{};
   bool jest = false;
+  auto sprobuj = [&](std::int32_t w) {
+    if (!jest && w >= 1 && w <= e.LiczbaWezlow()) jest = NormalnaTrojkata(p1, p2, Punkt(e, w), osie);
+  };
   for (std::int32_t b : m.Prety) {
     const TPret& p = e.ElementyPretowe[b - 1];
-    for (std::int32_t w : {p.Wezel1, p.Wezel2})
-      if (!jest && w >= 1 && w <= e.LiczbaWezlow()) jest = NormalnaTrojkata(p1, p2, Punkt(e, w), osie);
+    sprobuj(p.Wezel1);
+    sprobuj(p.Wezel2);
   }
+  for (std::int32_t n : m.Plaskie)
+    for (std::int32_t w : e.ElementyPlaskie[n - 1].Wezly) sprobuj(w);
   if (!jest) {
     KomunikatEdytora(e, "UWAGA", "Nie można wyznaczyć transformacji", "");
-    return false;
+    return {};
   }
   const double a = s.KatPowielania * std::numbers::pi / 180;
-  TPowielenie p = KopieMotywu(
+  return KopieMotywu(
       e, m, s.IleRazy,
       [&](const TPunkt3& q, int k) { return PrzeksztalcWezel(osie, false, p1, q, std::sin(-k * a), std::cos(-k * a), 0); },
       [](int) { return TPunkt3{0, 0, 0}; });
-  return ZapiszPowielenie(e, std::move(p));
 }
 
-bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3in, bool prostopadle) {
+bool PowielPretyObrotowo(Edytor& e, const TPunkt3& p1, const TPunkt3& p2) {
+  return ZapiszPowielenie(e, PowielMotywObrotowo(e, e.ZbiorWyboru, {}, p1, p2));
+}
+
+TPowielenie PowielMotywLustrzanie(Edytor& e, const std::vector<std::int32_t>& prety,
+                                  const std::vector<std::int32_t>& plaskie, const TPunkt3& p1, const TPunkt3& p2,
+                                  const TPunkt3& p3in, bool prostopadle) {
   TPunkt3 p3 = p3in;
   switch (e.TypModelu()) {
     case TypModeluZadania::Krata3D:
     case TypModeluZadania::Rama3D:
     case TypModeluZadania::Powloka:
     case TypModeluZadania::PowlokaZebra:
-      if (prostopadle && !LustroProstopadle(e, p1, p2, p3)) return false;
+      if (prostopadle && !LustroProstopadle(e, p1, p2, p3)) return {};
       break;
     case TypModeluZadania::KrataPlaska:
     case TypModeluZadania::RamaPlaska:
@@ -493,30 +533,113 @@ bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, cons
       break;
   }
   TMacierz3 osie{};
-  if (!NormalnaTrojkata(p1, p2, p3, osie)) return false;
-  const TMotyw m = ZywyMotyw(e, e.ZbiorWyboru, {});
-  if (m.Prety.empty()) return false;
+  if (!NormalnaTrojkata(p1, p2, p3, osie)) return {};
+  const TMotyw m = ZywyMotyw(e, prety, plaskie);
+  if (m.Prety.empty() && m.Plaskie.empty()) return {};
+  OpcjeKopii o;
+  // A mirror reverses the direction of the local axis.
+  o.Popraw = [](TPret& b) {
+    if (b.KodOsi >= 1 && b.KodOsi <= 6) b.KodOsi = static_cast<std::uint8_t>(b.KodOsi > 3 ? b.KodOsi - 3 : b.KodOsi + 3);
+  };
+  // An element lying in the mirror has no image.
+  const double tolerancja = TolerancjaWezlow(e);
+  o.KopiujPlaski = [&e, &osie, p1, tolerancja](const TElementPlaski& el) {
+    for (std::int32_t w : el.Wezly) {
+      if (w <= 0 || w > e.LiczbaWezlow()) continue;
+      const TPunkt3 q = Punkt(e, w);
+      const double d = (q.x - p1.x) * osie[0][2] + (q.y - p1.y) * osie[1][2] + (q.z - p1.z) * osie[2][2];
+      if (std::abs(d) > tolerancja) return true;
+    }
+    return false;
+  };
+  // The images of shell elements are ordered as mirrored.
+  e.PowielanieLustrzane = true;
   TPowielenie p = KopieMotywu(
       e, m, 1, [&](const TPunkt3& q, int) { return PrzeksztalcWezel(osie, true, p1, q, 0, 1, 0); },
-      [](int) { return TPunkt3{0, 0, 0}; },
-      [](TPret& b) {
-        // A mirror reverses the direction of the local axis.
-        if (b.KodOsi >= 1 && b.KodOsi <= 6) b.KodOsi = static_cast<std::uint8_t>(b.KodOsi > 3 ? b.KodOsi - 3 : b.KodOsi + 3);
-      });
-  return ZapiszPowielenie(e, std::move(p));
+      [](int) { return TPunkt3{0, 0, 0}; }, o);
+  e.PowielanieLustrzane = false;
+  return p;
+}
+
+bool PowielPretyLustrzanie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3in, bool prostopadle) {
+  return ZapiszPowielenie(e, PowielMotywLustrzanie(e, e.ZbiorWyboru, {}, p1, p2, p3in, prostopadle));
 }
 
 bool PowielPrety(Edytor& e) { return ZapiszPowielenie(e, PowielMotyw(e, e.ZbiorWyboru, {})); }
 
-bool PowielPretyOdcinkiem(Edytor& e, const TPunkt3& p1, const TPunkt3& p2) {
+TPowielenie PowielMotywOdcinkiem(Edytor& e, const std::vector<std::int32_t>& prety,
+                                 const std::vector<std::int32_t>& plaskie, const TPunkt3& p1, const TPunkt3& p2) {
   const TPunkt3 d{p2.x - p1.x, p2.y - p1.y, p2.z - p1.z};
-  if (d.x == 0 && d.y == 0 && d.z == 0) return false;
-  const TMotyw m = ZywyMotyw(e, e.ZbiorWyboru, {});
-  if (m.Prety.empty()) return false;
-  TPowielenie p = KopieMotywu(
+  if (d.x == 0 && d.y == 0 && d.z == 0) return {};
+  const TMotyw m = ZywyMotyw(e, prety, plaskie);
+  if (m.Prety.empty() && m.Plaskie.empty()) return {};
+  return KopieMotywu(
       e, m, 1, [&d](const TPunkt3& q, int) { return TPunkt3{q.x + d.x, q.y + d.y, q.z + d.z}; },
       [&d](int) { return d; });
-  return ZapiszPowielenie(e, std::move(p));
+}
+
+TPowielenie PowielMotywSpiralnie(Edytor& e, const std::vector<std::int32_t>& prety,
+                                 const std::vector<std::int32_t>& plaskie, const TParametrySpirali& p,
+                                 const TPunkt3& start, const TPunkt3& osA, const TPunkt3& osB) {
+  TMacierz3 c{};
+  if (!NormalnaTrojkata(osA, osB, start, c) || p.LiczbaElementow < 1) return {};
+  auto lokalne = [](const TMacierz3& m, const TPunkt3& d, int i) { return d.x * m[0][i] + d.y * m[1][i] + d.z * m[2][i]; };
+  auto punkt = [](const TPunkt3& a, const TMacierz3& m, double l1, double l2, double l3) {
+    return TPunkt3{a.x + l1 * m[0][0] + l2 * m[0][1] + l3 * m[0][2], a.y + l1 * m[1][0] + l2 * m[1][1] + l3 * m[1][2],
+                   a.z + l1 * m[2][0] + l2 * m[2][1] + l3 * m[2][2]};
+  };
+  const TPunkt3 ds{start.x - osA.x, start.y - osA.y, start.z - osA.z};
+  const double I = lokalne(c, ds, 0), r1 = lokalne(c, ds, 1);
+  const double fi = p.DlugoscElementu > 0 && r1 > 0 ? 2 * std::asin(std::min(1.0, p.DlugoscElementu / (2 * r1)))
+                                                     : p.KatElementu * std::numbers::pi / 180;
+  const double h = p.StalyPrzyrost ? p.WysokoscStopnia : p.WysokoscZwoju * fi / (2 * std::numbers::pi);
+  TPowielenie wynik;
+  if (p.ZmianaPromienia == 0) {
+    // Each node turns about the axis by k·φ and rises by k·h from its own
+    // level (a node on the axis only rises).
+    wynik = KopieMotywu(
+        e, ZywyMotyw(e, prety, plaskie), p.LiczbaElementow,
+        [&](const TPunkt3& q, int k) {
+          TMacierz3 m{};
+          const TPunkt3 d{q.x - osA.x, q.y - osA.y, q.z - osA.z};
+          if (!NormalnaTrojkata(osA, osB, q, m)) {
+            const double a = lokalne(c, d, 0) + k * h;
+            return punkt(osA, c, a, 0, 0);
+          }
+          const double a = lokalne(m, d, 0), rho = lokalne(m, d, 1);
+          return punkt(osA, m, a + k * h, rho * std::cos(k * fi), rho * std::sin(k * fi));
+        },
+        [](int) { return TPunkt3{0, 0, 0}; });
+  } else {
+    // A growing spiral carries the bars rigidly along its path: from the
+    // start in the axis system to each path point in the system of the
+    // axis and that point. No plane elements, no data.
+    std::vector<TPunkt3> sciezka(p.LiczbaElementow + 1, start);
+    double theta = 0, r = r1;
+    const double g = std::log(1 + p.ZmianaPromienia / 100) / (2 * std::numbers::pi);
+    for (int k = 1; k <= p.LiczbaElementow; ++k) {
+      r = p.SpiralaLogarytmiczna ? p.PromienStartowy * std::exp((theta + fi) * g)
+                                 : r + fi * p.ZmianaPromienia / (2 * std::numbers::pi);
+      theta += fi;
+      sciezka[k] = punkt(osA, c, k * h + I, r * std::cos(theta), r * std::sin(theta));
+    }
+    OpcjeKopii o;
+    o.BezDanych = true;
+    wynik = KopieMotywu(
+        e, ZywyMotyw(e, prety, {}), p.LiczbaElementow,
+        [&](const TPunkt3& q, int k) {
+          TMacierz3 m{};
+          if (!NormalnaTrojkata(osA, osB, sciezka[k], m)) return q;
+          const TPunkt3 d{q.x - start.x, q.y - start.y, q.z - start.z};
+          return punkt(sciezka[k], m, lokalne(c, d, 0), lokalne(c, d, 1), lokalne(c, d, 2));
+        },
+        [](int) { return TPunkt3{0, 0, 0}; }, o);
+  }
+  return wynik;
+}
+
+bool PowielPretyOdcinkiem(Edytor& e, const TPunkt3& p1, const TPunkt3& p2) {
+  return ZapiszPowielenie(e, PowielMotywOdcinkiem(e, e.ZbiorWyboru, {}, p1, p2));
 }
 
 bool UstawPrzegubBelkowy(Edytor& e) {

@@ -47,6 +47,7 @@ enum class PolecenieEdycji : std::uint8_t {
   UsuwaniePrzegubow, // hinges (or end zones, UsuwanieKoncow) deleted at the picked bars
   Skrzyzowane,    // two crossing bars joined at their crossing
   PunktyKierunkowe, // the defining points of a line or an arc are being picked (WykonajNaWezlach takes them)
+  PoleWielokata,  // the nodes of a polygon whose area is measured (WykonajNaWezlach after each node)
 };
 
 // Bars along a circular arc: what the arc dialog chose.
@@ -170,12 +171,19 @@ struct StanEdycji {
   std::vector<std::int32_t> PretyDoSprawdzenia;
   double PrzyrostX = 0, PrzyrostY = 0, PrzyrostZ = 0;
   std::int32_t IleRazy = 1;
+  // " Skalowanie " of a translation: copy k of a bar node p is at k·d +
+  // B + (p − B)·(1 + k·(s − 1)) per coordinate, B the pole, s the scales.
+  double BiegunSkalowania[3] = {0, 0, 0};
+  double SkalaPowielania[3] = {1, 1, 1};
   // The duplication's variant: 1 by the increments ("Liniowo co"), 2 by a
   // rotation ("Obrotowo co": each copy turned by the angle in degrees more
   // than the one before, about the axis picked after the dialog), 3 one
   // mirrored copy ("Lustrzane odbicie", its mirror picked after the dialog).
   std::uint8_t WariantPowielania = 1;  // 1 linear, 2 rotation, 3 mirror, 6 by a segment
   bool LustroProstopadle = false;      // "Lustro prostopadłe" of a space model's mirror
+  // "Spiralnie wokół wybranej dowolnej osi": the three points of the
+  // spiral are picked and go to the spiral dialog; "Zakończ" clears it.
+  bool PowielanieSpiralne = false;
   double KatPowielania = 0;
   std::vector<std::int32_t> MotywObrotu;  // the bars to turn while the axis is picked
   // " Powtórzyć też ": the copies also get the motif's supports, subgrade

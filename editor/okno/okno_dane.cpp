@@ -2,6 +2,7 @@
 // the status bar, the sketch and its view commands.
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/odleglosci.h"
+#include "editor/okno/pole_wielokata.h"
 #include "editor/okno/wymiary.h"
 #include "editor/okno/zarysy_podpor.h"
 
@@ -156,6 +157,7 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   OsieIPoziomy = std::make_unique<OsiePoziomyOkna>(*this, e_);
   Wymiary = std::make_unique<WymiaryOkna>(*this, e_);
   OdczytyOdleglosci = std::make_unique<OdleglosciOkna>(*this, e_);
+  PoleWielokata = std::make_unique<PoleWielokataOkna>(*this, e_);
   ZarysyPodpor = std::make_unique<ZarysyPodporOkna>(*this, e_);
   Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this, e_);
   Rozklad = std::make_unique<RozkladOkna>(*this, e_);

@@ -39,6 +39,7 @@ class RozkladOkna;
 class ListaWyboruOkna;
 class WymiaryOkna;
 class OdleglosciOkna;
+class PoleWielokataOkna;
 class ZarysyPodporOkna;
 class GrupyElementowOkna;
 class MasaPoleOkna;
@@ -263,6 +264,9 @@ class TFormDane : public ui::Form {
   // "[L] Odległości" of the "Pokaż" menu: distance read-outs
   // (editor/okno/odleglosci.*).
   std::unique_ptr<OdleglosciOkna> OdczytyOdleglosci;
+  // "Pole wielokąta" of the "Pokaż" menu: areas of figures through nodes
+  // (editor/okno/pole_wielokata.*).
+  std::unique_ptr<PoleWielokataOkna> PoleWielokata;
   // "Zarys ścian i słupów" of the "Pokaż" menu (editor/okno/zarysy_podpor.*).
   std::unique_ptr<ZarysyPodporOkna> ZarysyPodpor;
 

@@ -16,17 +16,8 @@
 
 namespace qd6::edytor {
 
-std::int32_t PowielPlaskie(Edytor& e, const std::vector<std::int32_t>& elementy) {
-  if (e.NumerKroku == 0) ZapamietajKrok(e);
-  TPowielenie p = PowielMotyw(e, {}, elementy);
-  const std::int32_t krok = e.NumerKroku;
-  if (p.Plaskie > 0 && ZapiszSiatke(e)) DolaczDoKroku(e, std::move(p.Przed), krok);
-  return p.Plaskie;
-}
-
-bool PowielPretyIPlaskie(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie) {
-  if (e.NumerKroku == 0) ZapamietajKrok(e);
-  TPowielenie p = PowielMotyw(e, prety, plaskie);
+bool ZapiszPowielenieMotywu(Edytor& e, TPowielenie p, bool plaskie) {
+  if (!plaskie) return ZapiszPowielenie(e, std::move(p));
   if (!p.Wykonane) return false;
   // The bars first: the mesh finish writes the rest and the one undo step,
   // which takes back the data copied too.
@@ -36,6 +27,19 @@ bool PowielPretyIPlaskie(Edytor& e, const std::vector<std::int32_t>& prety, cons
   if (!ZapiszSiatke(e)) return false;
   DolaczDoKroku(e, std::move(p.Przed), krok);
   return true;
+}
+
+std::int32_t PowielPlaskie(Edytor& e, const std::vector<std::int32_t>& elementy) {
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
+  TPowielenie p = PowielMotyw(e, {}, elementy);
+  const std::int32_t n = p.Plaskie;
+  if (n > 0) ZapiszPowielenieMotywu(e, std::move(p), true);
+  return n;
+}
+
+bool PowielPretyIPlaskie(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie) {
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
+  return ZapiszPowielenieMotywu(e, PowielMotyw(e, prety, plaskie), true);
 }
 
 PowielPlaskieOkna::PowielPlaskieOkna(TFormDane& okno, Edytor& e)
@@ -51,34 +55,10 @@ PowielPlaskieOkna::PowielPlaskieOkna(TFormDane& okno, Edytor& e)
     PowielPlaskieMenu.SetVisible(N > 0 && (e_.zadanie.Naglowek.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
   };
   // "Powielanie.." of the element-kind menu of a shell with bars and plane
-  // elements: both kinds picked together, copied as one motif.
-  Powielanie.OnClick = [this](ui::Component*) {
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do powtórzenia", [this] {
-      const std::vector<std::int32_t> prety = e_.ZbiorWyboru;
-      const std::vector<std::int32_t> plaskie = EdycjaOkna::WybranePlaskie(e_);
-      if (prety.empty() && plaskie.empty()) return;
-      e_.Edycja.PretyZebrane = prety;
-      e_.Edycja.PlaskieZebrane = plaskie;
-      okno_.Przerysuj();
-      TFormMotyw d(e_);
-      const bool ok = d.ShowModal() == ui::mrOk;
-      e_.Edycja.PretyZebrane.clear();
-      e_.Edycja.PlaskieZebrane.clear();
-      if (ok) PowielPretyIPlaskie(e_, prety, plaskie);
-      e_.ZbiorWyboru.clear();
-      okno_.EdycjaGeometrii->PoZmianie(e_);
-    });
-  };
-  PowielPlaskieMenu.OnClick = [this](ui::Component*) {
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do powtórzenia", [this] {
-      const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e_);
-      if (elementy.empty()) return;
-      TFormMotyw d(e_);
-      if (d.ShowModal() != ui::mrOk) return;
-      PowielPlaskie(e_, elementy);
-      okno_.Przerysuj();
-    });
-  };
+  // elements, and "Powiel elementy": the duplication command, whose motif
+  // takes both kinds.
+  Powielanie.OnClick = [this](ui::Component*) { okno_.EdycjaGeometrii->RozpocznijPowielanie(); };
+  PowielPlaskieMenu.OnClick = [this](ui::Component*) { okno_.EdycjaGeometrii->RozpocznijPowielanie(); };
 }
 
 }  // namespace qd6::edytor

@@ -25,6 +25,12 @@ std::int32_t PowielPlaskie(Edytor& e, const std::vector<std::int32_t>& elementy)
 // nothing was copied (the refusals' messages shown).
 bool PowielPretyIPlaskie(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie);
 
+// The model written after the copies of a motif: with plane elements in it
+// (`plaskie`) the bars and the mesh with one undo step, otherwise the bars
+// and nodes. False when nothing was copied.
+struct TPowielenie;
+bool ZapiszPowielenieMotywu(Edytor& e, TPowielenie p, bool plaskie);
+
 class PowielPlaskieOkna {
  public:
   PowielPlaskieOkna(TFormDane& okno, Edytor& e);

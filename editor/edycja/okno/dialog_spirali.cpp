@@ -30,7 +30,7 @@ std::vector<std::string> Nazwy(const PlikZadania& p, bool numerowane) {
 
 }  // namespace
 
-TFormSpirala::TFormSpirala(Edytor& e, TParametrySpirali& p, double promien)
+TFormSpirala::TFormSpirala(Edytor& e, TParametrySpirali& p, double promien, bool powielanie)
     : Form("TFormSpirala"), e_(e), p_(p) {
   SetCaption("Elementy na spirali");
   SetBorderStyle(ui::bsDialog);
@@ -88,7 +88,7 @@ TFormSpirala::TFormSpirala(Edytor& e, TParametrySpirali& p, double promien)
     if (!l->empty()) c->SetItemIndex(0);
   }
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMat, &ComboBoxMat, &LabelPrz, &ComboBoxPrz})
-    c->SetVisible(wlasnosci);
+    c->SetVisible(wlasnosci && !powielanie);
 
   EditPromien.SetText(Tekst(promien, " m"));
   if (p_.PromienStartowy > 0) {
@@ -112,6 +112,15 @@ TFormSpirala::TFormSpirala(Edytor& e, TParametrySpirali& p, double promien)
     EditProcent.SetText("0%");
     EditMetry.SetText("0 m");
     RadioButtonKat.SetChecked(true);
+  }
+  if (powielanie) {
+    // A motif is carried by its angle from the picked start.
+    GroupBoxPodzial.SetCaption(" Motyw ");
+    RadioButtonKat.SetChecked(true);
+    RadioButtonDlugosc.SetVisible(false);
+    EditDlugosc.SetVisible(false);
+    EditPromien.SetReadOnly(true);
+    EditPromien.SetColor(ui::clInfoBk);
   }
   for (ui::Edit* pole : {&EditKat, &EditDlugosc, &EditLiczba, &EditPromien})
     pole->OnChange = [this](ui::Component*) { Przelicz(); };

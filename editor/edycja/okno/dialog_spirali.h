@@ -43,8 +43,10 @@ class TFormSpirala : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   // p: the parameters kept (shown when filled before); promien: the
-  // distance of the first picked point from the axis.
-  TFormSpirala(Edytor& e, TParametrySpirali& p, double promien);
+  // distance of the first picked point from the axis. For a duplication
+  // (`powielanie`) the division is the motif's, by its angle only, and the
+  // radius is the picked one.
+  TFormSpirala(Edytor& e, TParametrySpirali& p, double promien, bool powielanie = false);
 
  private:
   Edytor& e_;

@@ -442,7 +442,7 @@ void TFormPodzBelek::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
-TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
+TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie) : Form("TFormMotyw"), e_(e) {
   SetCaption("Powielanie elementów");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(200, 150);
@@ -462,7 +462,17 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   CheckBoxProsto.SetChecked(s.LustroProstopadle);
   RadioButtonOdcinek.SetBounds(8, 168, 180, 17);
   RadioButtonOdcinek.SetCaption("Z wyborem odcinka");
-  Wiersz(LabelIle, EditIle, " Ile razy ", 192);
+  RadioButtonSpirala.SetBounds(8, 192, 190, 17);
+  RadioButtonSpirala.SetCaption("Spiralnie wokół wybranej dowolnej osi");
+  // Offered in space frames and shells, for a motif of one kind of elements.
+  const TypModeluZadania typ = e.TypModelu();
+  RadioButtonSpirala.SetEnabled(typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka);
+  RadioButtonSpirala.SetVisible(prety != plaskie);
+  RadioButtonSpirala.OnClick = [this](ui::Component*) {
+    e_.Edycja.PowielanieSpiralne = true;
+    SetModalResult(ui::mrOk);
+  };
+  Wiersz(LabelIle, EditIle, " Ile razy ", 216);
   EditdX.SetText(Metry(e_, s.PrzyrostX));
   EditdY.SetText(Metry(e_, s.PrzyrostY));
   EditdZ.SetText(Metry(e_, s.PrzyrostZ));
@@ -476,10 +486,63 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   // models only, shown with the mirror.
   auto prosto = [this] { CheckBoxProsto.SetVisible(ModelPrzestrzenny(e_.TypModelu()) && RadioButtonLustro.Checked()); };
   prosto();
+  // The scaling of a translation, in space trusses and frames.
+  GroupBoxSkala.SetBounds(8, 244, 184, 96);
+  GroupBoxSkala.SetCaption(" Skalowanie ");
+  LabelBiegun.SetBounds(8, 16, 60, 16);
+  LabelBiegun.SetCaption("Biegun");
+  LabelSkala.SetBounds(96, 16, 60, 16);
+  LabelSkala.SetCaption("Skala");
+  ui::Edit* biegun[] = {&EditX0, &EditY0, &EditZ0};
+  ui::Edit* skale[] = {&EditsX, &EditsY, &EditsZ};
+  const char* osie[] = {"X", "Y", "Z"};
+  for (int i = 0; i < 3; ++i) {
+    biegun[i]->SetBounds(8, 34 + 20 * i, 80, 19);
+    biegun[i]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, s.BiegunSkalowania[i]) + " m");
+    biegun[i]->SetHint("Współrzędna bieguna");
+    skale[i]->SetBounds(96, 34 + 20 * i, 80, 19);
+    skale[i]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, s.SkalaPowielania[i]));
+    skale[i]->SetHint(std::string("Skala dla osi ") + osie[i]);
+    biegun[i]->OnKeyPress = [this, pole = biegun[i]](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        pole->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, pole->Text())) + " m");
+        ButtonOK.SetFocus();
+        return;
+      }
+      FiltrujZnakLiczby(false, true, k);
+    };
+    skale[i]->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        ButtonOK.SetFocus();
+        return;
+      }
+      FiltrujZnakLiczby(false, false, k);
+    };
+  }
+  CheckBoxXYZ.SetBounds(8, 96, 170, 17);
+  CheckBoxXYZ.SetCaption("Skala jednakowa dla każdego kierunku");
+  CheckBoxXYZ.OnClick = [this](ui::Component*) {
+    const bool osobne = !CheckBoxXYZ.Checked();
+    for (ui::Control* c : {static_cast<ui::Control*>(&EditsY), static_cast<ui::Control*>(&EditsZ)})
+      c->SetEnabled(osobne);
+    LabelSkala.SetEnabled(osobne);
+  };
+  GroupBoxSkala.SetHeight(118);
+  auto skala = [this] {
+    const TypModeluZadania t = e_.TypModelu();
+    GroupBoxSkala.SetVisible(RadioButtonLiniowo.Checked() &&
+                             (t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D));
+  };
+  skala();
   for (ui::RadioButton* r : {&RadioButtonLiniowo, &RadioButtonObrotowo, &RadioButtonLustro, &RadioButtonOdcinek})
-    r->OnClick = [prosto](ui::Component*) { prosto(); };
-  SetClientSize(200, 352);
-  GroupBoxTez.SetBounds(8, 220, 184, 86);
+    r->OnClick = [prosto, skala](ui::Component*) {
+      prosto();
+      skala();
+    };
+  SetClientSize(200, 494);
+  GroupBoxTez.SetBounds(8, 366, 184, 86);
   GroupBoxTez.SetCaption(" Powtórzyć też ");
   CheckBoxPodpory.SetBounds(8, 18, 170, 17);
   CheckBoxPodpory.SetCaption("Podpory");
@@ -490,7 +553,7 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   CheckBoxPodpory.SetChecked(s.TezPodpory);
   CheckBoxPodloze.SetChecked(s.TezPodloze);
   CheckBoxObciazenie.SetChecked(s.TezObciazenie);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 316);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 460);
   ButtonOK.OnClick = [this](ui::Component*) {
     const double dx = TekstNaLiczbe(e_.Liczby, EditdX.Text()), dy = TekstNaLiczbe(e_.Liczby, EditdY.Text()),
                  dz = TekstNaLiczbe(e_.Liczby, EditdZ.Text());
@@ -520,6 +583,20 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
     s.TezPodpory = CheckBoxPodpory.Checked();
     s.TezPodloze = CheckBoxPodloze.Checked();
     s.TezObciazenie = CheckBoxObciazenie.Checked();
+    // The pole and the scales of a translation; one scale for every axis
+    // when asked, and no scale along Y outside space models.
+    if (wariant == 1) {
+      ui::Edit* biegun[] = {&EditX0, &EditY0, &EditZ0};
+      ui::Edit* skale[] = {&EditsX, &EditsY, &EditsZ};
+      for (int i = 0; i < 3; ++i) {
+        s.BiegunSkalowania[i] = TekstNaLiczbe(e_.Liczby, biegun[i]->Text());
+        s.SkalaPowielania[i] = GroupBoxSkala.Visible() ? TekstNaLiczbe(e_.Liczby, skale[i]->Text()) : 1.0;
+      }
+      if (CheckBoxXYZ.Checked()) s.SkalaPowielania[1] = s.SkalaPowielania[2] = s.SkalaPowielania[0];
+      const TypModeluZadania t = e_.TypModelu();
+      if (t != TypModeluZadania::Krata3D && t != TypModeluZadania::Rama3D && t != TypModeluZadania::Powloka)
+        s.SkalaPowielania[1] = 1.0;
+    }
     SetModalResult(ui::mrOk);
   };
 }

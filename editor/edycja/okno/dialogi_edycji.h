@@ -136,6 +136,16 @@ class TFormMotyw : public ui::Form {
   ui::RadioButton RadioButtonLustro{this, "RadioButtonLustro"};
   ui::CheckBox CheckBoxProsto{this, "CheckBoxProsto"};
   ui::RadioButton RadioButtonOdcinek{this, "RadioButtonOdcinek"};
+  // The spiral: the dialog closes at once and the spiral's points follow.
+  ui::RadioButton RadioButtonSpirala{this, "RadioButtonSpirala"};
+  // " Skalowanie " of a translation in space trusses and frames: the pole
+  // and the scales of the growing copies.
+  ui::GroupBox GroupBoxSkala{this, "GroupBoxSkala"};
+  ui::Label LabelBiegun{&GroupBoxSkala, "LabelBiegun"};
+  ui::Label LabelSkala{&GroupBoxSkala, "LabelSkala"};
+  ui::Edit EditX0{&GroupBoxSkala, "EditX0"}, EditY0{&GroupBoxSkala, "EditY0"}, EditZ0{&GroupBoxSkala, "EditZ0"};
+  ui::Edit EditsX{&GroupBoxSkala, "EditsX"}, EditsY{&GroupBoxSkala, "EditsY"}, EditsZ{&GroupBoxSkala, "EditsZ"};
+  ui::CheckBox CheckBoxXYZ{&GroupBoxSkala, "CheckBoxXYZ"};
   ui::Label LabeldX{this, "LabeldX"};
   ui::Edit EditdX{this, "EditdX"};
   ui::Label LabeldY{this, "LabeldY"};
@@ -150,7 +160,8 @@ class TFormMotyw : public ui::Form {
   ui::CheckBox CheckBoxObciazenie{&GroupBoxTez, "CheckBoxObciazenie"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  explicit TFormMotyw(Edytor& e);
+  // `prety`, `plaskie`: the motif holds bars, plane elements.
+  TFormMotyw(Edytor& e, bool prety = true, bool plaskie = false);
 
  private:
   Edytor& e_;

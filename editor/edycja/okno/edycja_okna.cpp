@@ -2,6 +2,7 @@
 // and the picked items over the sketch. The commands themselves are in
 // editor/edycja; this file only turns the user's actions into their calls.
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/powiel_plaskie.h"
 #include "editor/okno/dopasowanie_widoku.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 
@@ -256,7 +257,7 @@ void EdycjaOkna::PodlaczPoleceniaPretow() {
   };
   NowaWartoscWybor.OnClick = [this](ui::Component*) { NowaWartosc(e_); };
   PowielBelki.OnClick = [this](ui::Component*) {
-    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::Powiel), "Wybierz elementy do powtórzenia");
+    RozpocznijPowielanie();
   };
   CofnijBelki.OnClick = [this](ui::Component*) {
     if (!CofnijDostepne(e_)) return;
@@ -486,6 +487,12 @@ void EdycjaOkna::PodlaczMysz() {
     // The right button closes a polyline or polygon; otherwise it opens the
     // selection popup.
     const NarzedzieWyboru n = e_.Edycja.Narzedzie;
+    // The polygon of an area measurement offers its figure menu instead.
+    if (e_.Edycja.Polecenie == PolecenieEdycji::PoleWielokata && n == NarzedzieWyboru::Lamana &&
+        !e_.Edycja.PunktyWyboru.empty() && MenuFigury) {
+      MenuFigury();
+      return;
+    }
     if ((n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Wielokat) && !e_.Edycja.PunktyWyboru.empty()) {
       Klikniecie(e_);
       return;
@@ -519,6 +526,10 @@ void EdycjaOkna::PodlaczMysz() {
         break;
       default:
         PunktKlikniecia(e_, x, y);
+        if (e_.Edycja.Polecenie == PolecenieEdycji::PoleWielokata) {
+          if (auto dalej = e_.Edycja.WykonajNaWezlach) dalej();
+          break;
+        }
         if (e_.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e_.Edycja.Polecenie == PolecenieEdycji::ObrotOs ||
             (e_.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna && e_.Edycja.PunktyWyboru.size() >= 3))
           Klikniecie(e_);
@@ -677,6 +688,12 @@ void EdycjaOkna::RozpocznijWyborPunktow(const std::string& prompt, bool luk, std
   Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PunktyKierunkowe), prompt.c_str());
   UstawNarzedzie(e_, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
   e_.Edycja.WykonajNaWezlach = std::move(wykonaj);
+}
+
+void EdycjaOkna::RozpocznijWyborWielokata(const std::string& prompt, std::function<void()> poWezle) {
+  RozpocznijWyborDlaPolecenia(prompt, std::move(poWezle), false, false);
+  e_.Edycja.Polecenie = PolecenieEdycji::PoleWielokata;
+  UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Lamana));
 }
 
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
@@ -885,6 +902,7 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::KrokPolecenia(Edytor& e) {
       // The command takes the points and sets the next pick itself.
       if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
       return PoKliknieciu::Gotowe;
+    case PolecenieEdycji::PoleWielokata:
     case PolecenieEdycji::Brak:
       return PoKliknieciu::Gotowe;
   }
@@ -900,33 +918,44 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::DodajPretLancucha(Edytor& e) {
   return PoKliknieciu::Gotowe;
 }
 
-// Duplication: the picked motif copied as its dialog says.
+void EdycjaOkna::RozpocznijPowielanie() {
+  Sufler(e_, "Elementy/Powiel");
+  Rozpocznij(e_, static_cast<int>(PolecenieEdycji::Powiel), "Wybierz elementy do powtórzenia");
+}
+
+// Duplication: the picked motif of bars and plane elements copied as its
+// dialog says.
 EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
   StanEdycji& s = e.Edycja;
   WykonajWybor(e);
-  if (e.ZbiorWyboru.empty()) return PoKliknieciu::Odswiez;
+  const std::vector<std::int32_t> prety = e.ZbiorWyboru, plaskie = WybranePlaskie(e);
+  if (prety.empty() && plaskie.empty()) return PoKliknieciu::Odswiez;
   // The motif is shown blue while its dialog asks how to copy it.
-  s.PretyZebrane = e.ZbiorWyboru;
+  s.PretyZebrane = prety;
+  s.PlaskieZebrane = plaskie;
   okno_.Przerysuj();
   RysujWybrane();
-  TFormMotyw d(e);
+  s.PowielanieSpiralne = false;
+  TFormMotyw d(e, !prety.empty(), !plaskie.empty());
   const bool ok = d.ShowModal() == ui::mrOk;
-  s.PretyZebrane.clear();
   if (!ok) {
     okno_.SpeedButtonZakoncz.Click();
     return PoKliknieciu::Gotowe;
   }
-  if (s.WariantPowielania != 2 && s.WariantPowielania != 3 && s.WariantPowielania != 6) {
-    PowielPrety(e);
+  if (!plaskie.empty() && e.NumerKroku == 0) ZapamietajKrok(e);
+  if (!s.PowielanieSpiralne && s.WariantPowielania != 2 && s.WariantPowielania != 3 && s.WariantPowielania != 6) {
+    ZapiszPowielenieMotywu(e, PowielMotyw(e, prety, plaskie), !plaskie.empty());
+    s.PretyZebrane.clear();
+    s.PlaskieZebrane.clear();
     return PoKliknieciu::Odswiez;
   }
-  // A rotation, a mirror or a segment: the motif stays blue while the
-  // points of its axis, mirror or shift are picked among the shown nodes.
+  // A rotation, a mirror, a segment or a spiral: the motif stays blue while
+  // the points of its axis, mirror, shift or spiral are picked among the
+  // shown nodes.
   const bool lustro = s.WariantPowielania == 3;
   const bool odcinek = s.WariantPowielania == 6;
-  if (!lustro && s.KatPowielania == 0) return PoKliknieciu::Odswiez;
-  s.MotywObrotu = e.ZbiorWyboru;
-  s.PretyZebrane = s.MotywObrotu;
+  const bool spirala = s.PowielanieSpiralne;
+  s.MotywObrotu = prety;
   e.ZbiorWyboru.clear();
   s.PunktyWyboru.clear();
   s.Polecenie = PolecenieEdycji::PowielOs;
@@ -934,7 +963,9 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
   s.WyborWezlow = true;
   s.WezelDoWyboru = e.WidoczneWezly;
   const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
-  if (odcinek) {
+  if (spirala) {
+    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+  } else if (odcinek) {
     UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Odcinek));
   } else if (lustro) {
     UstawNarzedzie(e, static_cast<int>(przestrzenny ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
@@ -943,7 +974,9 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
   }
   okno_.Przerysuj();
   RysujWybrane();
-  if (odcinek)
+  if (spirala)
+    Prompt("Wybieranie promienia i osi spirali");
+  else if (odcinek)
     Prompt("Wybierz węzeł motywu i punkt przesunięcia");
   else if (lustro)
     Prompt(przestrzenny ? "Wybierz trzy punkty lustra" : "Wybierz dwa punkty lustra");
@@ -960,6 +993,17 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::OsPowielania(Edytor& e) {
   StanEdycji& s = e.Edycja;
   const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
   const bool lustro = s.WariantPowielania == 3, odcinek = s.WariantPowielania == 6;
+  const std::vector<std::int32_t> prety = s.MotywObrotu, plaskie = s.PlaskieZebrane;
+  auto punkt = [](const TPunktWyboru& w) { return TPunkt3{w.x, w.y, w.z}; };
+  if (s.PowielanieSpiralne) {
+    e.ZbiorWyboru.clear();
+    if (s.PunktyWyboru.size() < 3) {
+      RysujWybrane();
+      return PoKliknieciu::Gotowe;
+    }
+    ZakonczWyborSpirali(e);
+    return PoKliknieciu::Gotowe;
+  }
   if (lustro || odcinek) {
     // The segment (or arc) tool gathered the mirror's points, or the motif
     // node and the point it goes to.
@@ -968,18 +1012,21 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::OsPowielania(Edytor& e) {
       RysujWybrane();
       return PoKliknieciu::Gotowe;
     }
-    auto punkt = [](const TPunktWyboru& w) { return TPunkt3{w.x, w.y, w.z}; };
-    e.ZbiorWyboru = s.MotywObrotu;
     if (odcinek) {
-      PowielPretyOdcinkiem(e, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1]));
-    } else if (!PowielPretyLustrzanie(e, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1]),
-                                      przestrzenny ? punkt(s.PunktyWyboru[2]) : punkt(s.PunktyWyboru[0]),
-                                      s.LustroProstopadle) &&
-               s.LustroProstopadle && przestrzenny) {
-      // Three points on a line: others are awaited.
-      e.ZbiorWyboru.clear();
-      s.PunktyWyboru.clear();
-      return PoKliknieciu::Gotowe;
+      ZapiszPowielenieMotywu(
+          e, PowielMotywOdcinkiem(e, prety, plaskie, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1])),
+          !plaskie.empty());
+    } else {
+      TPowielenie p = PowielMotywLustrzanie(e, prety, plaskie, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1]),
+                                            przestrzenny ? punkt(s.PunktyWyboru[2]) : punkt(s.PunktyWyboru[0]),
+                                            s.LustroProstopadle);
+      if (!p.Wykonane && s.LustroProstopadle && przestrzenny) {
+        // Three points on a line: others are awaited.
+        e.ZbiorWyboru.clear();
+        s.PunktyWyboru.clear();
+        return PoKliknieciu::Gotowe;
+      }
+      ZapiszPowielenieMotywu(e, std::move(p), !plaskie.empty());
     }
     return DalejPowielanie(e);
   }
@@ -990,8 +1037,8 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::OsPowielania(Edytor& e) {
     return PoKliknieciu::Gotowe;
   }
   const TPunktWyboru a = s.PunktyWyboru[0], b = s.PunktyWyboru[przestrzenny ? 1 : 0];
-  e.ZbiorWyboru = s.MotywObrotu;
-  const bool zrobione = PowielPretyObrotowo(e, {a.x, a.y, a.z}, {b.x, b.y, b.z});
+  const bool zrobione = ZapiszPowielenieMotywu(
+      e, PowielMotywObrotowo(e, prety, plaskie, {a.x, a.y, a.z}, {b.x, b.y, b.z}), !plaskie.empty());
   e.ZbiorWyboru.clear();
   s.PunktyWyboru.clear();
   // No motif node off the axis: other points are awaited.
@@ -1006,6 +1053,7 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::DalejPowielanie(Edytor& e) {
   s.PunktyWyboru.clear();
   s.MotywObrotu.clear();
   s.PretyZebrane.clear();
+  s.PlaskieZebrane.clear();
   s.Polecenie = PolecenieEdycji::Powiel;
   s.WyborWezlow = false;
   s.WyborPretow = true;
@@ -1500,6 +1548,7 @@ void EdycjaOkna::Zakoncz() {
     s.PretyDoSprawdzenia.clear();
   }
   s.Polecenie = PolecenieEdycji::Brak;
+  s.PowielanieSpiralne = false;
   s.PunktyWyboru.clear();
   s.ElementyPrzegubu.clear();
   s.WezlyPolecenia.clear();

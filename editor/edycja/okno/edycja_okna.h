@@ -62,6 +62,9 @@ class EdycjaOkna {
   ui::MenuItem DodajSpirale;
   TParametrySpirali ParametrySpirali;
   void ZadajSpirale();
+  // "Powiel pręty..", "Powiel elementy", "Powielanie..": the motif of bars
+  // and plane elements picked, then its dialog.
+  void RozpocznijPowielanie();
   // The join of the picked nodes by the way chosen in "Łączenie węzłów",
   // asked for until "Nie pytaj więcej".
   void PolaczWybraneWezly(Edytor& e);
@@ -239,6 +242,11 @@ class EdycjaOkna {
   // an arc (three, by the arc tool): nodes, or free points of a plane
   // model's plane; `wykonaj` gets them in PunktyWyboru.
   void RozpocznijWyborPunktow(const std::string& prompt, bool luk, std::function<void()> wykonaj);
+  // The node pick of an area measurement: shown nodes one by one along a
+  // polyline, `poWezle` after each; the right button with picked points
+  // runs MenuFigury.
+  void RozpocznijWyborWielokata(const std::string& prompt, std::function<void()> poWezle);
+  std::function<void()> MenuFigury;
   // The prompt line of the running pick.
   void UstawPrompt(const std::string& tekst) { Prompt(tekst); }
   // The tool of the running pick (a value of NarzedzieWyboru).
@@ -374,6 +382,9 @@ class EdycjaOkna {
   PoKliknieciu PowielWybrane(Edytor& e);
   PoKliknieciu OsPowielania(Edytor& e);
   PoKliknieciu DalejPowielanie(Edytor& e);
+  // The three points of a spiral duplication picked: its dialog, then the
+  // copies; the command ends.
+  void ZakonczWyborSpirali(Edytor& e);
   PoKliknieciu DrugiEtapPrzegubow(Edytor& e);
   PoKliknieciu PrzesunWybraneWezly(Edytor& e);
   PoKliknieciu PunktObszaru(Edytor& e);

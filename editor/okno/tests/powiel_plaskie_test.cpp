@@ -441,5 +441,70 @@ TEST_F(PowielaniePlaskich, UndoOfBarCopiesTakesBackTheirLoads) {
     EXPECT_EQ(Bajty(ext), przed[folder_ / (std::string("Test.") + ext)]) << ext;
 }
 
+// A unit square (0..1) × (0..1) of a plate, picked by a click inside it,
+// copied by "Obrotowo co" 90° about node 1 (0, 0) and, in another run, by
+// "Lustrzane odbicie" in the line through nodes 2 (1, 0) and 3 (1, 1). By
+// hand: a plate turns about +Z counter-clockwise, (x, y) → (−y, x), so the
+// copy is the square (−1..0) × (0..1) on the new nodes (−1, 1), (−1, 0);
+// the mirror x → 2 − x gives (1..2) × (0..1) on the new nodes (2, 0),
+// (2, 1). Each copy counter-clockwise, 1 m², of the motif's thickness; an
+// element lying in the mirror line would get no image (none does here).
+TEST_F(PowielaniePlaskich, PlaneElementsAreTurnedAndMirroredWithTheMotif) {
+  struct Przypadek {
+    const char* opis;
+    std::string dialog;
+    std::vector<int> wezly;  // clicked after the dialog
+    std::vector<std::pair<double, double>> nowe;
+  };
+  const Przypadek przypadki[] = {
+      {"rotation", "set TFormMotyw.RadioButtonObrotowo 1\nset TFormMotyw.EditKat 90°\nset TFormMotyw.EditIle 1x\n", {1},
+       {{-1, 1}, {-1, 0}}},
+      {"mirror", "set TFormMotyw.RadioButtonLustro 1\n", {2, 3}, {{2, 0}, {2, 1}}},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    // Each case on a task of its own.
+    for (const auto& plik : fs::directory_iterator(folder_))
+      if (plik.path().stem() == "Test") fs::remove(plik.path());
+    std::vector<TElementPlaski> el(1);
+    const std::int32_t w[4] = {1, 2, 3, 4};
+    std::copy(w, w + 4, el[0].Wezly);
+    el[0].Material = 1, el[0].Grubosc = 2, el[0].Grupa = 1;
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(1, 1), W(0, 1)}, el));
+    std::vector<ui::TPoint> srodki, wezlyEkranu;
+    {
+      TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+      f.SetVisible(true);
+      srodki = E().Widok.PunktySrodkowPlaskich;
+      wezlyEkranu = E().Widok.PunktyWezlow;
+    }
+    auto klik = [](ui::TPoint p) {
+      return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+    };
+    std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                    "click TFormDane.SpeedButtonElem\nclick TFormDane.PowielPlaskie\n" +
+                    klik(srodki[0]) + c.dialog + "click TFormMotyw.ButtonOK\n";
+    for (int n : c.wezly) s += klik(wezlyEkranu[n - 1]);
+    s += "click TFormDane.SpeedButtonZakoncz\n";
+    const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+    ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+    std::vector<TWezel> wez;
+    std::vector<TElementPlaski> ply;
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::WEZ>(E().Pliki(), wez));
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), ply));
+    ASSERT_EQ(wez.size(), 6u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_NEAR(wez[4 + i].x, c.nowe[i].first, 1e-9);
+      EXPECT_NEAR(wez[4 + i].y, c.nowe[i].second, 1e-9);
+    }
+    ASSERT_EQ(ply.size(), 2u);
+    EXPECT_NEAR(Pole(wez, ply[1]), 1, 1e-9);
+    EXPECT_EQ(ply[1].Grubosc, 2);
+    int wspolne = 0;
+    for (std::int32_t n : ply[1].Wezly) wspolne += n >= 1 && n <= 4;
+    EXPECT_EQ(wspolne, 2);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
