@@ -12,6 +12,7 @@
 #include "results/dialogi/wybor_xyz.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/okno/tests/rejestr_testu.h"
 #include "results/tests/zadanie_qt.h"
 
 namespace qd6::droga {
@@ -168,6 +169,7 @@ TEST_F(PanelWymiaruQt, PrzyrostUstepujeZapisanejWielkosci) {
   w.ZelbetPlyt.WarstwaZadana[0] = true;
   Klik(f.SpeedButtonMenu);
   Z.Pozycja("PlytaDX")->Click();
+  const wyniki::testy::RejestrTestu rejestr((folder_ / "registry.ini").string());
   const std::string klucz = std::string(KluczBazowy) + "\\CLOSE";
   const struct {
     const char* zapisane;
