@@ -182,9 +182,13 @@ void ZelbetOkna::DodajPozycjeCoPokazac() {
       // Another quantity: the own boundaries (of steel areas) go.
       PorzucWlasnePrzedzialy();
       WybierzWielkosc(flaga);
-      // The percentage of the added steel alone means nothing: the whole
-      // provided steel is shown.
-      if (m.ProcentZbr && (m.DodaneZbr || m.DoSiatki)) m.DodaneZbr = m.DoSiatki = false, m.ZadaneZbr = true;
+      // The percentage or the spacing of the added steel alone means
+      // nothing: the whole provided steel is shown. Spacing is per metre of
+      // plate: the beam strip's width goes (the calculator then works for
+      // plates).
+      if (m.RozstawWkladek) w_.ZelbetPlyt.SzerokoscBelki = 0;
+      if ((m.ProcentZbr || m.RozstawWkladek) && (m.DodaneZbr || m.DoSiatki))
+        m.DodaneZbr = m.DoSiatki = false, m.ZadaneZbr = true;
       if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr && !m.DoSiatki) m.NiezbedneZbr = true;
       ZaznaczMenu();
       Okno.PaintBoxSzkicPaint();

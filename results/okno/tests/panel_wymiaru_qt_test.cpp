@@ -154,7 +154,8 @@ namespace {
 // "Przyrost zbrojenia" shown, then "Pokaż założone" or "Pokaż niezbędne":
 // an increase of the provided or required steel alone means nothing, so
 // the kind of value stored last comes back — areas for "1", spacing for
-// "3", bar counts for anything else (also no value at all).
+// "3", bar counts for anything else (also no value at all). Likewise the
+// spacing asked for while the added steel is shown shows the provided.
 TEST_F(PanelWymiaruQt, PrzyrostUstepujeZapisanejWielkosci) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   wyniki::testy::OdpowiedziMenuQt menu;
@@ -188,6 +189,13 @@ TEST_F(PanelWymiaruQt, PrzyrostUstepujeZapisanejWielkosci) {
       EXPECT_FALSE(m.PrzyrostZbr) << pokaz << " " << p.zapisane;
       EXPECT_TRUE(m.*p.oczekiwana) << pokaz << " " << p.zapisane;
     }
+  // The spacing of the added steel alone: the provided steel is shown.
+  Z.Pozycja("DodaneZbr")->Click();
+  ASSERT_TRUE(m.DodaneZbr);
+  Z.Pozycja("RozstawWkladek")->Click();
+  EXPECT_TRUE(m.RozstawWkladek);
+  EXPECT_TRUE(m.ZadaneZbr);
+  EXPECT_FALSE(m.DodaneZbr);
 }
 
 }  // namespace
