@@ -262,7 +262,8 @@ void WymiarujPlaskieZelbetowe(Wyniki& w, std::uint8_t material) {
   }
   w.Rysunek.Pokaz.PokazBrzegi = false;
   if (rodzaj == RodzajObliczenZadania::ObciazeniaWyjatkowe) w.BiezacyWariant = z.Wariant;
-  // The RC layer of the places with its menu.
+  // The RC design panel, then the RC layer of the places with its menu.
+  if (s.Okno.PokazPrzyciskPrzebicia) s.Okno.PokazPrzyciskPrzebicia();
   WymiarujZelbet(w);
 }
 

@@ -45,6 +45,7 @@ struct TMenuZelbetu {
   bool PrzyrostZbr = false;      // "Przyrost zbrojenia": provided over required in %
   bool BezKratki = false;        // "Bez kratki"
   bool Kreskowanie = false;      // "Zbrojenie zadane"
+  bool MiejscaEC = false;        // "Miejsca EC": the map is drawn without its colour legend
   bool PelnaLegenda = false;     // "Pełna legenda"
   std::uint8_t JakPokazac = 0;   // 1 maps .. 5 numbers on maps, 0 none ticked
   bool UkladyDlaPlyt = false, UkladyPlaskich = false;

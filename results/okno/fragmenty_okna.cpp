@@ -347,6 +347,8 @@ void FragmentyOkna::ZostawUsunClick(bool zostaw) {
   ZbiorWyboru.clear();
   ZdejmijWezlyDoWyboru();
   WyborFragmentu = false;
+  // The RC fragment of a shell's new place lasts as long as its pick.
+  w.FragmentZelbetowy = false;
   Okno.SpeedButtonZakoncz.Click();
   Odswiez();
   if (auto dalej = std::move(PoWyborze)) {

@@ -135,7 +135,8 @@ struct FragmentyOkna {
   // "Współrzędne": the box of coordinate ranges of TFormWyborXYZ; every
   // node inside it, widened by the task's accuracy, is kept or removed.
   void FragWspolrzedneClick();
-  void FragmentWgWspolrzednych();
+  // True when the dialog was closed with OK and the fragment made.
+  bool FragmentWgWspolrzednych();
   void WybierzZapisanyFragment(const std::string& pozycja);
   void CzytajZapisanyFragment();
   // The saved fragment shown (1-based, 0 none) and how many the menu listed.

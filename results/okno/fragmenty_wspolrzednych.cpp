@@ -13,10 +13,10 @@ namespace qd6::wyniki {
 
 void FragmentyOkna::FragWspolrzedneClick() {
   FragWspolrzedne.SetChecked(true);
-  FragmentWgWspolrzednych();
+  (void)FragmentWgWspolrzednych();
 }
 
-void FragmentyOkna::FragmentWgWspolrzednych() {
+bool FragmentyOkna::FragmentWgWspolrzednych() {
   Wyniki& w = w_;
   Okno.UstawDostepPrzyciskow(false);
   // The model's extents over its nodes (the bar points lie between them).
@@ -66,6 +66,7 @@ void FragmentyOkna::FragmentWgWspolrzednych() {
     Odswiez();
   }
   Okno.UstawDostepPrzyciskow(true);
+  return ok;
 }
 
 }  // namespace qd6::wyniki

@@ -62,10 +62,6 @@ int TFormWyniki::UlozPrzyciskiWynikow() {
         {&SpeedButtonOdpory, "Odpory", "Odpory podłoża"},
         {&SpeedButtonGrunt, "Grunt", "Naprężenia w gruncie"},
         {&SpeedButtonWymiar, "Wymiar", "Wymiarowanie żelbetu, drewna i stali"},
-        {&SpeedButtonZelbet, "Żelbet SGN", "Zbrojenie"},
-        {&SpeedButtonRysy, "Rysy", "Rysy"},
-        {&SpeedButtonUg, "Ugięcia SGU", "Ugięcia płyt zarysowanych"},
-        {&SpeedButtonSlup, "Przebicie", "Analiza strefy przysłupowej"},
         {&SpeedButtonEuler, "Wyboczenie", "Siły krytyczne i postacie wyboczenia"},
         {&SpeedButtonPolaczenia, "Połączenia", "Połączenia stalowe"},
         {&SpeedButtonRozne, "Różne", "Czas obliczeń"},
@@ -78,7 +74,32 @@ int TFormWyniki::UlozPrzyciskiWynikow() {
   UpDownNrWar.Min = -1000000;
   UpDownNrWar.Max = 1000000;
   GroupBoxMenu.SetHeight(y + 26);
+  UlozPanelWymiaru();
   return y;
+}
+
+// The RC design panel: "Żelbet SGN" over "Rysy", "Ugięcia SGU" over
+// "Przebicie", and "X" at the right; hidden until an RC design opens.
+void TFormWyniki::UlozPanelWymiaru() {
+  PanelWymiar.SetBounds(1, 0, 94, 2 * 21 + 3);
+  PanelWymiar.SetVisible(false);
+  const struct {
+    ui::SpeedButton* b;
+    int x, y, szer;
+    const char* napis;
+    const char* podpowiedz;
+  } przyciski[5] = {{&SpeedButtonZelbet, 1, 1, 44, "Żelbet SGN", "Zbrojenie"},
+                    {&SpeedButtonRysy, 1, 23, 44, "Rysy", "Rysy"},
+                    {&SpeedButtonUg, 46, 1, 34, "Ugięcia SGU", "Ugięcia płyt zarysowanych"},
+                    {&SpeedButtonSlup, 46, 23, 34, "Przebicie", "Analiza strefy przysłupowej"},
+                    {&SpeedButtonWroc, 81, 1, 12, "X", "Zamykanie pola żelbetu"}};
+  for (const auto& p : przyciski) {
+    p.b->SetBounds(p.x, p.y, p.szer, 21);
+    p.b->SetCaption(p.napis);
+    p.b->SetHint(p.podpowiedz);
+    p.b->GetFont().Color = ui::clBlue;
+  }
+  SpeedButtonWroc.SetHeight(43);
 }
 
 // The model and view buttons under the result buttons, and the view panel.

@@ -45,6 +45,9 @@ class TFormWyniki : public ui::Form {
   // ---- the button column ----
   ui::Panel PanelMenu{this, "PanelMenu"};
   ui::GroupBox GroupBoxMenu{&PanelMenu, "GroupBoxMenu"};
+  // The RC design panel over the result buttons while an RC design is open:
+  // "Żelbet SGN", "Rysy", "Ugięcia SGU", "Przebicie" and "X" that closes it.
+  ui::Panel PanelWymiar{&PanelMenu, "PanelWymiar"};
   ui::SpeedButton SpeedButtonWariant{&GroupBoxMenu, "SpeedButtonWariant"};
   ui::SpeedButton SpeedButtonObwiednia{&GroupBoxMenu, "SpeedButtonObwiednia"};
   ui::SpeedButton SpeedButtonUgiecia{&GroupBoxMenu, "SpeedButtonUgiecia"};
@@ -57,10 +60,11 @@ class TFormWyniki : public ui::Form {
   ui::SpeedButton SpeedButtonOdpory{&GroupBoxMenu, "SpeedButtonOdpory"};
   ui::SpeedButton SpeedButtonGrunt{&GroupBoxMenu, "SpeedButtonGrunt"};
   ui::SpeedButton SpeedButtonWymiar{&GroupBoxMenu, "SpeedButtonWymiar"};
-  ui::SpeedButton SpeedButtonZelbet{&GroupBoxMenu, "SpeedButtonZelbet"};
-  ui::SpeedButton SpeedButtonRysy{&GroupBoxMenu, "SpeedButtonRysy"};
-  ui::SpeedButton SpeedButtonUg{&GroupBoxMenu, "SpeedButtonUg"};
-  ui::SpeedButton SpeedButtonSlup{&GroupBoxMenu, "SpeedButtonSlup"};
+  ui::SpeedButton SpeedButtonZelbet{&PanelWymiar, "SpeedButtonZelbet"};
+  ui::SpeedButton SpeedButtonRysy{&PanelWymiar, "SpeedButtonRysy"};
+  ui::SpeedButton SpeedButtonUg{&PanelWymiar, "SpeedButtonUg"};
+  ui::SpeedButton SpeedButtonSlup{&PanelWymiar, "SpeedButtonSlup"};
+  ui::SpeedButton SpeedButtonWroc{&PanelWymiar, "SpeedButtonWroc"};
   ui::SpeedButton SpeedButtonEuler{&GroupBoxMenu, "SpeedButtonEuler"};
   ui::SpeedButton SpeedButtonPolaczenia{&GroupBoxMenu, "SpeedButtonPolaczenia"};
   ui::SpeedButton SpeedButtonRozne{&GroupBoxMenu, "SpeedButtonRozne"};
@@ -113,7 +117,6 @@ class TFormWyniki : public ui::Form {
   ui::SpeedButton SpeedButtonYellow{&PanelStrona, "SpeedButtonYellow"};
   ui::SpeedButton SpeedButtonGreen{&PanelStrona, "SpeedButtonGreen"};
   ui::PaintBox PaintBoxPrz{&PanelPrz, "PaintBoxPrz"};
-  ui::Panel PanelWymiar{&PanelMenu, "PanelWymiar"};
   ui::StatusBar StatusBar1{this, "StatusBar1"};
 
   // ---- menus ----
@@ -697,6 +700,15 @@ class TFormWyniki : public ui::Form {
   void RozlaczWymiarowanie();
   void WymiarujWybrane();
   void SpeedButtonWymiarClick();
+  // The choice of the design that "Wymiar" offers (PopupMenuPrSt) and its
+  // remembered answer; the RC design panel: its layout, "Przebicie" and "X".
+  void PolaczMenuWyboruWymiarowania();
+  void WyborWymiarowaniaClick(int numer);
+  void WykonajZapamietanyWybor();
+  void PokazPrzyciskPrzebicia();
+  void UlozPanelWymiaru();
+  void SpeedButtonSlupClick();
+  void SpeedButtonWrocClick();
   void WejdzWTrybStali();
   // The steel-shell design: the entry from "Wymiar", the results of the
   // places, the data dialog, the menu and the deletion of its data.

@@ -12,6 +12,7 @@
 #include "results/design/zelbet_plyt_wybor_miejsc.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/listy/otwieracze.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/panel_powloki_okna.h"
 #include "results/okno/zelbet_okna.h"
@@ -301,6 +302,11 @@ void RysyOkna::SpeedButtonRysyClick() {
     WlaczWarstwe(w_.Warstwa, WarstwaRysunku::Rysy);
     w_.Warstwa.ModelUgiety = false;
   }
+  // The crack map shows the plate's edges, on the fragment shown.
+  Okno.PokazBrzegi.SetChecked(true);
+  w_.Rysunek.Pokaz.PokazBrzegi = true;
+  if (Okno.Fragmenty) Okno.Fragmenty->CalyModelFrag.SetChecked(false);
+  Okno.PanelSklad.SetVisible(false);
   Okno.SpeedButtonRysy.GetFont().Color = ui::clPurple;
   // The place and variant menus of the map, then the title and marks.
   UstawMiejscaRys();

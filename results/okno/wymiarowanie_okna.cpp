@@ -9,6 +9,8 @@
 #include <set>
 
 #include "common/komunikat_sufler.h"
+#include "common/rekordy_podpor.h"
+#include "common/rodzaj_obliczen.h"
 #include "common/rejestr.h"
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
@@ -36,6 +38,7 @@
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/warstwa_stali.h"
 #include "results/warstwy.h"
+#include "results/widok.h"
 #include "platform/pliki.h"
 #include "ui/dialogi.h"
 
@@ -201,26 +204,113 @@ void TFormWyniki::PolaczWymiarowanie() {
   PolaczMenuStali(*this);
   PolaczMenuDrewna(*this);
   PolaczMenuZelbetu(*this);
+  PolaczMenuWyboruWymiarowania();
   Wyniki& w = w_;
   PolaczOknoStali(*this, w.Stal.Okno);
   PolaczOknoDrewna(*this, w.Drewno.Okno, w.Stal.Okno);
   PolaczWarstweStali();
 }
 
-// "Wymiar": the design of the shown fragment. A PN-B task with RC design
+// "Wymiar": the one entry to member design. A PN-B task with RC design
 // data says so first; a plate without RC design data loses the data of
-// its beams, which belong to those sets.
+// its beams, which belong to those sets. The design is then chosen from
+// the model, the open design layer and the remembered choice, or offered
+// in the design menu.
 void TFormWyniki::SpeedButtonWymiarClick() {
   Wyniki& w = w_;
+  TNaglowekZadania& h = w.NaglowekZadania;
+  const TypModeluZadania typ = w.TypModelu();
+  MenuWymiarowania& m = MenuWym;
   SpeedButtonUgiecia.GetFont().Color = ui::clBlue;
   SpeedButtonReakcje.GetFont().Color = ui::clBlue;
   SpeedButtonWymiar.GetFont().Color = ui::clPurple;
   const bool zbo = w.Plik("ZBO", 1).Istnieje();
-  if (w.NaglowekZadania.KodBetonu == 0 && zbo) Komunikat(w, "INFORMACJA", "Wymiarowanie żelbetu wg PN-B", "", "OK");
-  if (w.TypModelu() == TypModeluZadania::Plyta && !zbo)
+  if (h.KodBetonu == 0 && zbo) Komunikat(w, "INFORMACJA", "Wymiarowanie żelbetu wg PN-B", "", "OK");
+  if (typ == TypModeluZadania::Plyta && !zbo)
     for (const char* ext : {"ZBB", "ZBD"})
       if (w.Plik(ext, 1).Istnieje() && !UsunPlik(w, w.Plik(ext, 1))) return;
   PunktMenu = Mysz();
+  // The design works on the undeformed model.
+  const bool ugiety = w.Warstwa.ModelUgiety;
+  w.Warstwa.Ugiecia = w.Warstwa.ModelUgiety = false;
+  if (ugiety) {
+    OdswiezWidok(w);
+    PaintBoxSzkicPaint();
+  }
+  w.Warstwa.MomentyPlyt = w.Warstwa.SilyPoprzeczne = w.Warstwa.NaprezeniaPowierzchni = false;
+  w.Warstwa.Reakcje = w.Warstwa.Podloze = false;
+
+  // What the shown fragment holds.
+  std::int32_t prety = 0, plaskie = 0;
+  for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++i) prety += PretWidoczny(w, i);
+  for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++i)
+    plaskie += ElementPlaskiWidoczny(w, i);
+  SpeedButtonOdpory.GetFont().Color = ui::clBlue;
+  UpDownNrWar.SetVisible(false);
+  LabelNrWar.SetVisible(false);
+  m.TarczeZbr.SetVisible(typ == TypModeluZadania::Tarcza);
+  m.PlytyZbr.SetVisible(typ == TypModeluZadania::Plyta);
+  m.PowZbr.SetVisible(false);
+  if (typ == TypModeluZadania::Powloka && plaskie > 0) {
+    std::vector<TMaterial> mat;
+    const PlikZadania plik = w.Plik("MAT", sizeof(TMaterial));
+    if (plik.Istnieje() && !OdczytUdany(w, plik, plik.CzytajWszystkie(mat))) return;
+    const auto beton = std::find_if(mat.begin(), mat.end(), [](const TMaterial& t) { return t.Rodzaj == 1; });
+    if (beton != mat.end()) {
+      m.PowZbr.SetCaption("Projektowanie powłoki");
+      if (beton->Norma.Tekst().find("PN-EN") != std::string::npos) h.KodBetonu = 1;
+    }
+    m.PowZbr.SetVisible(true);
+  }
+  m.PretyZbr.SetVisible(prety > 0);
+  // Footing places are marked in the supports.
+  std::vector<TPodpora> podpory;
+  const PlikZadania pod = w.Plik("POD", sizeof(TPodpora));
+  if (pod.Istnieje() && !OdczytUdany(w, pod, pod.CzytajWszystkie(podpory))) return;
+  m.UsunMiejscaStop.SetVisible(
+      std::any_of(podpory.begin(), podpory.end(), [](const TPodpora& p) { return p.Wezly[3] < 0; }));
+  // The places of strip footings and of walls: an empty file goes.
+  auto miejsca = [&w](const char* ext, ui::MenuItem& pokaz, ui::MenuItem& usun) {
+    PlikZadania plik = w.Plik(ext, 4);
+    if (plik.Istnieje() && plik.LiczbaRekordow() == 0) (void)UsunPlik(w, plik);
+    pokaz.SetVisible(plik.Istnieje());
+    usun.SetVisible(pokaz.Visible() && pokaz.Checked());
+  };
+  miejsca("SSC", m.PokazMiejscaLaw, m.UsunMiejscaLaw);
+  miejsca("SSS", m.PokazMiejscaScian, m.UsunMiejscaScian);
+
+  if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) {
+    WymiarujWybrane();
+    return;
+  }
+  // An open steel or timber layer goes on with its design.
+  if (w.Warstwa.KlasyStali) {
+    WejdzWTrybStali();
+    return;
+  }
+  if (w.Warstwa.Drewno) {
+    WejdzWTrybDrewna();
+    return;
+  }
+  // Footings, columns and beams in plates, strip footings and walls on
+  // foundations have no design in this program: their items stay hidden,
+  // as they are while the full menu is up, so the menu never offers them.
+  for (ui::MenuItem* p : {&m.WymBelki, &m.WymSlupa, &m.StopyZbr, &m.LawyZbr, &m.ScianyZbr}) p->SetVisible(false);
+  if (w.Warstwa.StalPowlok) {
+    WymiarujStalPow();
+    return;
+  }
+  m.PamietajWybor.SetVisible(m.WymBelki.Visible() || m.WymSlupa.Visible() || m.StopyZbr.Visible() ||
+                             m.LawyZbr.Visible());
+  if ((h.KodBetonu == 0 && w.LiczbaPlaskich() > 0) ||
+      (w.Menu.UkladOsiEN && !m.StopyZbr.Visible() && !m.LawyZbr.Visible())) {
+    WymiarujWybrane();
+    return;
+  }
+  if (typ != TypModeluZadania::Plyta || m.PamietajWybor.Visible()) {
+    WykonajZapamietanyWybor();
+    return;
+  }
   WymiarujWybrane();
 }
 
@@ -485,6 +575,7 @@ void TFormWyniki::RozlaczWymiarowanie() {
   Wyniki& w = w_;
   w.Stal.Okno = TOknoStali{};
   w.Drewno.Okno = TOknoDrewna{};
+  w.ZelbetPlyt.Okno.PokazPrzyciskPrzebicia = nullptr;
 }
 
 // ---- the design dispatch ----

@@ -37,6 +37,31 @@ struct MenuWymiarowania {
   explicit MenuWymiarowania(ui::Form* f) : forma(f) {}
   ui::Form* forma;
 
+  // The choice of the design "Wymiar" offers when the model allows more
+  // than one; the number each item remembers as the last choice.
+  ui::PopupMenu PopupMenuPrSt{forma, "PopupMenuPrSt"};
+  ui::MenuItem TarczeZbr{&PopupMenuPrSt, "TarczeZbr", "Zbrojenie tarczy"};
+  ui::MenuItem PlytyZbr{&PopupMenuPrSt, "PlytyZbr", "Zbrojenie płyty"};
+  ui::MenuItem PowZbr{&PopupMenuPrSt, "PowZbr", "Zbrojenie powłoki"};
+  ui::MenuItem PretyZbr{&PopupMenuPrSt, "PretyZbr", "Wymiarowanie prętów"};
+  ui::MenuItem StopyZbr{&PopupMenuPrSt, "StopyZbr", "Projektowanie stopy"};
+  ui::MenuItem WymSlupa{&PopupMenuPrSt, "WymSlupa", "Słupy w płycie"};
+  ui::MenuItem WymBelki{&PopupMenuPrSt, "WymBelki", "Belki w płycie"};
+  ui::MenuItem LawyZbr{&PopupMenuPrSt, "LawyZbr", "Projektowanie ławy"};
+  ui::MenuItem ScianyZbr{&PopupMenuPrSt, "ScianyZbr", "Projektowanie ściany"};
+  ui::MenuItem N1PrSt{&PopupMenuPrSt, "N1PrSt", "-"};
+  ui::MenuItem UsunMiejscaStop{&PopupMenuPrSt, "UsunMiejscaStop", "Usuń miejsca stóp"};
+  ui::MenuItem PokazMiejscaLaw{&PopupMenuPrSt, "PokazMiejscaLaw", "Pokaż miejsca ław"};
+  ui::MenuItem UsunMiejscaLaw{&PopupMenuPrSt, "UsunMiejscaLaw", "Usuń miejsca ław"};
+  ui::MenuItem PokazMiejscaScian{&PopupMenuPrSt, "PokazMiejscaScian", "Pokaż miejsca ścian"};
+  ui::MenuItem UsunMiejscaScian{&PopupMenuPrSt, "UsunMiejscaScian", "Usuń miejsca ścian"};
+  ui::MenuItem N2PrSt{&PopupMenuPrSt, "N2PrSt", "-"};
+  ui::MenuItem PamietajWybor{&PopupMenuPrSt, "PamietajWybor", "Pamiętaj wybór"};
+  // Which bars a bar design takes when the model has two bars per entry.
+  ui::PopupMenu PopupMenuDwa{forma, "PopupMenuDwa"};
+  ui::MenuItem PierwszeDwa{&PopupMenuDwa, "PierwszeDwa", "Pierwsze"};
+  ui::MenuItem DrugieDwa{&PopupMenuDwa, "DrugieDwa", "Drugie"};
+
   ui::PopupMenu PopupMenuStal{forma, "PopupMenuStal"};
   ui::MenuItem Zaoenia1{&PopupMenuStal, "Zaoenia1", "Założenia.."};
   ui::MenuItem WymiarSt{&PopupMenuStal, "WymiarSt", "Wymiarowanie elem."};

@@ -35,10 +35,13 @@
 #include "results/linie_wykresu.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/fragmenty_okna.h"
+#include "results/okno/panel_powloki_okna.h"
+#include "results/okno/plaskie_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warianty.h"
 #include "results/warstwy.h"
 #include "results/widok.h"
+#include "results/belki_plaskie.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::wyniki {
@@ -69,6 +72,7 @@ ZelbetOkna::ZelbetOkna(Wyniki& w, TFormWyniki& okno)
       UpDownZbr(&PanelZestaw, "UpDownZbr"),
       SpeedButtonZbr(&PanelZestaw, "SpeedButtonZbr"),
       SpeedButtonZbrC(&PanelZestaw, "SpeedButtonZbrC"),
+      SpeedButtonPlyta(&PanelZestaw, "SpeedButtonPlyta"),
       OpenDialogFEM(&okno, "OpenDialogFEM") {
   DodajPozycjeWarstw();
   DodajPozycjeCoPokazac();
@@ -92,6 +96,7 @@ void ZelbetOkna::DodajPozycjeWarstw() {
   niezbedne->OnClick = [this, &m](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Żelbet/Pokaż");
     m.ZadajZbr = false;
+    WielkoscZamiastPrzyrostu();
     m.NiezbedneZbr = true;
     m.ZadaneZbr = m.DodaneZbr = m.DoSiatki = false;
     UstawTrybWarstwy(1);
@@ -101,6 +106,7 @@ void ZelbetOkna::DodajPozycjeWarstw() {
   ui::MenuItem* zadane = Dodaj(nullptr, "ZadaneZbr", "Pokaż założone", 2);
   zadane->OnClick = [this, &m](ui::Component*) {
     m.ZadajZbr = false;
+    WielkoscZamiastPrzyrostu();
     m.ZadaneZbr = true;
     m.NiezbedneZbr = m.DodaneZbr = m.DoSiatki = false;
     UstawTrybWarstwy(2);
@@ -176,9 +182,13 @@ void ZelbetOkna::DodajPozycjeCoPokazac() {
       // Another quantity: the own boundaries (of steel areas) go.
       PorzucWlasnePrzedzialy();
       WybierzWielkosc(flaga);
-      // The percentage of the added steel alone means nothing: the whole
-      // provided steel is shown.
-      if (m.ProcentZbr && (m.DodaneZbr || m.DoSiatki)) m.DodaneZbr = m.DoSiatki = false, m.ZadaneZbr = true;
+      // The percentage or the spacing of the added steel alone means
+      // nothing: the whole provided steel is shown. Spacing is per metre of
+      // plate: the beam strip's width goes (the calculator then works for
+      // plates).
+      if (m.RozstawWkladek) w_.ZelbetPlyt.SzerokoscBelki = 0;
+      if ((m.ProcentZbr || m.RozstawWkladek) && (m.DodaneZbr || m.DoSiatki))
+        m.DodaneZbr = m.DoSiatki = false, m.ZadaneZbr = true;
       if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr && !m.DoSiatki) m.NiezbedneZbr = true;
       ZaznaczMenu();
       Okno.PaintBoxSzkicPaint();
@@ -191,6 +201,14 @@ void ZelbetOkna::DodajPozycjeCoPokazac() {
     m.Kreskowanie = !m.Kreskowanie;
     ZapiszFlageRejestru(KluczRodziny(), "Zadane", m.Kreskowanie);
     ZaznaczMenu();
+  };
+  // The places of the EN design of bars; the RC layer never offers it.
+  ui::MenuItem* ec = Dodaj(co, "MiejscaEC", "Miejsca EC", 0);
+  ec->SetVisible(false);
+  ec->OnClick = [this, &m, ec](ui::Component*) {
+    m.MiejscaEC = true;
+    ec->SetChecked(true);
+    Okno.PaintBoxSzkicPaint();
   };
   // The places where a plate needs shear reinforcement, by direction.
   Dodaj(co, "ScinanieZelb", "Ścinanie", 3)->OnClick = [this](ui::Component*) { ScinanieZelbClick(); };
@@ -332,6 +350,8 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   Dodaj(nowe, "OsPoziomZelb", "Oś lub poziom", 0)->OnClick = [this](ui::Component*) { OsPoziomZelbClick(); };
   Dodaj(nowe, "GrupaZelb", "Grupa elementów", 0)->OnClick = [this](ui::Component*) { GrupaZelbClick(); };
   Dodaj(nowe, "OsiePoziomy", "Osie/poziomy", 0)->OnClick = [this](ui::Component*) { OsiePoziomyClick(); };
+  Dodaj(nowe, "WyborXY", "Wybór współrzędnymi", 0)->OnClick = [this](ui::Component*) { WyborXYClick(); };
+  Dodaj(nowe, "FragmentZelb", "Fragment", 0)->OnClick = [this](ui::Component*) { FragmentZelbClick(); };
   Okno.TylkoNoweZbr.SetVisible(false);
   Okno.TylkoNoweZbr.OnClick = [this](ui::Component*) { TylkoNoweZbrClick(); };
   // A new place of the elements of another thickness, or of another
@@ -458,6 +478,44 @@ void ZelbetOkna::ZbudujPanelZestawu() {
     LabelZestaw.SetCaption("C");
     PanelZestaw.SetVisible(LiczbaZestawow(w_) > 1);
   };
+  SpeedButtonPlyta.SetCaption("P");
+  SpeedButtonPlyta.SetHint("Belka/Płyta");
+  SpeedButtonPlyta.SetBounds(41, 22, 12, 24);
+  SpeedButtonPlyta.SetGroupIndex(3);
+  SpeedButtonPlyta.SetAllowAllUp(true);
+  SpeedButtonPlyta.OnClick = [this](ui::Component*) { SpeedButtonPlytaClick(); };
+}
+
+void ZelbetOkna::SpeedButtonPlytaClick() {
+  Wyniki& w = w_;
+  const bool wcisniety = SpeedButtonPlyta.Down();
+  if (w.TypModelu() != TypModeluZadania::Powloka) {
+    // The bars of the beam strip have no view of their own yet.
+    if (wcisniety)
+      Pozycja("WkladkiPlyty")->Click();
+    else
+      Komunikat(w, "INFORMACJA", "W opracowaniu");
+    return;
+  }
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (s.NrMiejsca <= 0) return;
+  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  const std::int32_t wezly[3] = {z.WezelOsiA, z.WezelOsiB, z.WezelOsiC};
+  const std::int32_t N = std::min<std::int32_t>(w.LiczbaWezlow(), static_cast<std::int32_t>(w.WspolrzedneWezlow.size()));
+  const bool dane = std::all_of(std::begin(wezly), std::end(wezly), [N](std::int32_t n) { return n >= 1 && n <= N; });
+  Osie9 osie{};
+  double* M = w.NaglowekZadania.MacierzWidoku;
+  auto punkt = [&w](std::int32_t n) { return w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)]; };
+  if (wcisniety && dane && NormalnaTrojkata(punkt(wezly[0]), punkt(wezly[1]), punkt(wezly[2]), osie)) {
+    // The rows of the view are the place's axes: the picture looks along
+    // its normal with x` to the right.
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) M[3 * r + c] = osie[static_cast<std::size_t>(3 * c + r)];
+  } else if (std::any_of(Okno.ZapamietanyWidok.begin(), Okno.ZapamietanyWidok.end(), [](double v) { return v != 0; })) {
+    std::copy(Okno.ZapamietanyWidok.begin(), Okno.ZapamietanyWidok.end(), M);
+  }
+  OdswiezWidok(w);
+  Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::DodajPozycjeNormy() {
@@ -495,6 +553,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
     // The design starts on the fragment shown, without the edges.
     if (Okno.Fragmenty) Okno.Fragmenty->CalyModelFrag.SetChecked(false);
     Okno.PokazBrzegi.SetChecked(false);
+    w_.Rysunek.Pokaz.PokazBrzegi = false;
     Okno.UpDownNrWar.SetVisible(false);
     Okno.LabelNrWar.SetVisible(false);
     const TypModeluZadania t = w_.TypModelu();
@@ -766,20 +825,78 @@ void ZelbetOkna::WybierzWielkosc(bool TMenuZelbetu::*flaga) {
     for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == 1;
 }
 
-void ZelbetOkna::WyborOknemClick() {
+// The increase over the required steel means nothing for the required or
+// the provided steel alone: the kind of value last stored is shown instead
+// (areas "1", spacing "3", bar counts otherwise).
+void ZelbetOkna::WielkoscZamiastPrzyrostu() {
+  if (!w_.ZelbetPlyt.Menu.PrzyrostZbr) return;
+  std::string co;
+  if (!CzytajTekstRejestru(std::string(KluczBazowy) + "\\CLOSE", "CoPokazac", co)) co.clear();
+  WybierzWielkosc(co == "1"   ? &TMenuZelbetu::PolaZbrojenia
+                  : co == "3" ? &TMenuZelbetu::RozstawWkladek
+                              : &TMenuZelbetu::LiczbyWkladek);
+}
+
+// Every element of the design material can join a new place: each is
+// shown (the others keep their flag), with exactly the nodes of the shown
+// elements, the maxima and the view fitted to them.
+void ZelbetOkna::PokazElementyMaterialu() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
-  const TypModeluZadania t = w_.TypModelu();
-  if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) return;
-  Pozycja("WyborOknemPow")->SetChecked(true);
-  w_.Rysunek.ZbiorWyboru.clear();
-  // Every element of the design material can join the place.
   for (std::size_t e = 0; e < w_.ElementyPlaskie.size() && e < w_.WidocznePlaskie.size(); ++e)
     if (w_.ElementyPlaskie[e].Material == s.MaterialBiezacy) w_.WidocznePlaskie[e] = 1;
   s.FragmentWybrany = false;
   ZaznaczElementyMiejsc(w_);
   WyznaczMaksimaWynikow(w_);
   OdswiezWidok(w_);
+}
+
+void ZelbetOkna::WyborOknemClick() {
+  const TypModeluZadania t = w_.TypModelu();
+  if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) return;
+  Pozycja("WyborOknemPow")->SetChecked(true);
+  w_.Rysunek.ZbiorWyboru.clear();
+  PokazElementyMaterialu();
   WybierzMiejsceZbrojenia();
+}
+
+// "Wybór współrzędnymi": at the scale 1:1 the box of coordinates makes the
+// fragment whose elements of the design material become a new place.
+void ZelbetOkna::WyborXYClick() {
+  const TypModeluZadania t = w_.TypModelu();
+  if ((t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) || !Okno.Fragmenty) return;
+  Okno.PowiekszenieJedenDoJeden();
+  PanelZestaw.SetVisible(false);
+  Okno.PanelLegenda.SetVisible(false);
+  // A cancelled box changes nothing.
+  if (!Okno.Fragmenty->FragmentWgWspolrzednych()) {
+    Okno.PaintBoxSzkicPaint();
+    return;
+  }
+  std::vector<std::int32_t> elementy;
+  for (std::int32_t e = 1; e <= static_cast<std::int32_t>(w_.ElementyPlaskie.size()); ++e)
+    if (ElementPlaskiWidoczny(w_, e) && w_.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Material == w_.ZelbetPlyt.MaterialBiezacy)
+      elementy.push_back(e);
+  if (elementy.empty()) {
+    Komunikat(w_, "UWAGA", "Brak miejsc do wymiarowania");
+    Okno.Fragmenty->CalyModelFragClick();
+    return;
+  }
+  ObszarWybrany(elementy);
+}
+
+// "Fragment" of a shell's new place: the elements of the design material
+// shown, then the fragment picked among them by a window.
+void ZelbetOkna::FragmentZelbClick() {
+  if (w_.TypModelu() != TypModeluZadania::Powloka || !Okno.Fragmenty) return;
+  PokazElementyMaterialu();
+  Okno.PanelSklad.SetVisible(false);
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
+  Okno.PanelLegenda.SetVisible(false);
+  w_.Warstwa.Zbrojenie = false;
+  w_.FragmentZelbetowy = true;
+  Okno.PaintBoxSzkicPaint();
+  Okno.Fragmenty->FragOknoClick();
+  Okno.SpeedButtonZakoncz.SetVisible(false);
 }
 
 void ZelbetOkna::WybierzMiejsceZbrojenia() {
@@ -1000,6 +1117,8 @@ void ZelbetOkna::ZaznaczMenu() {
   // Axes and levels make a place of a plate or a wall only.
   Pozycja("OsPoziomZelb")->SetVisible(w_.TypModelu() != TypModeluZadania::Powloka);
   Pozycja("OsiePoziomy")->SetVisible(w_.TypModelu() == TypModeluZadania::Powloka);
+  Pozycja("WyborXY")->SetVisible(w_.TypModelu() != TypModeluZadania::Powloka);
+  Pozycja("FragmentZelb")->SetVisible(w_.TypModelu() == TypModeluZadania::Powloka);
   const std::string podpisy[7] = {"Dolne " + L1, "Dolne " + L2, "Górne " + L1, "Górne " + L2,
                                   "Kierunek " + L1, "Kierunek " + L2, "Strefy " + L1 + L2};
   // The shear view of a plate offers the two directions of the force.

@@ -90,6 +90,15 @@ struct ZelbetOkna {
   ui::Label LabelZestaw;
   ui::UpDown UpDownZbr;
   ui::SpeedButton SpeedButtonZbr, SpeedButtonZbrC;
+  // "P" (a toggle): a shell place seen square to its own axes (down) or in
+  // the view of the design's start; on a plate the bars of the plate (down)
+  // or of the beam strip.
+  ui::SpeedButton SpeedButtonPlyta;
+  void SpeedButtonPlytaClick();
+  // "Nowe miejsce" > "Wybór współrzędnymi" (walls and plates), "Fragment"
+  // (shells).
+  void WyborXYClick();
+  void FragmentZelbClick();
   // "Zapisz do pliku" > "*.FEM", "*.TKD": the file chosen here (the task's
   // name proposed; an existing file only after "Taki plik już jest").
   ui::OpenDialog OpenDialogFEM;
@@ -151,6 +160,8 @@ struct ZelbetOkna {
   void ZalozeniaZelbClick();
   // One quantity of "Co pokazać" ticked, the others not.
   void WybierzWielkosc(bool TMenuZelbetu::*flaga);
+  void WielkoscZamiastPrzyrostu();
+  void PokazElementyMaterialu();
 };
 
 }  // namespace qd6::wyniki

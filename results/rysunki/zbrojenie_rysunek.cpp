@@ -520,7 +520,7 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   p.JednostkaMapy = JednostkaZbrojenia(m);
   if (p.Okno.UkryjLegendeBarw) p.Okno.UkryjLegendeBarw();
   if (p.Okno.UkryjLegendeWartosci) p.Okno.UkryjLegendeWartosci();
-  p.LegendaMapy = !m.ScinanieZelb;
+  p.LegendaMapy = !m.ScinanieZelb && !m.MiejscaEC;
   // Elements without a design set make the whole model a fragment: the
   // mesh outline lies under this picture and, while "Zarys siatki" is
   // checked, under every later one.

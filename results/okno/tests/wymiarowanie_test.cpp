@@ -29,6 +29,7 @@
 #include "results/design/stal_forma_zestawienie.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/porady_listy.h"
+#include "results/okno/tests/rejestr_testu.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/design/stal_forma_male.h"
@@ -1712,6 +1713,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Odmowa{"DrewnoStarejNormy", 3, "PN-81/B-03150", "Nie wymiaruje dla tej normy",
                              "Zmień drewno na PN-EN"}),
     [](const ::testing::TestParamInfo<Odmowa>& i) { return std::string(i.param.nazwa); });
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// "Wymiar" on a frame of bars alone, to no EN code (a material of no
+// code), follows the remembered design choice: the designs of footings,
+// columns, beams in plates, strip footings and walls answer "W opracowaniu"
+// and go no further; bars ("4", the model has no second bars) or no choice
+// at all (the bar design is the one item the menu would offer) go to the
+// design dispatch, which refuses this material with its message.
+TEST_F(DrogaStali, ZapamietanyWyborWymiarowania) {
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly}, 500));
+  std::vector<TMaterial> m;
+  PlikZadania mat(Plik("MAT"), sizeof(TMaterial));
+  ASSERT_EQ(mat.CzytajWszystkie(m), StanPliku::Ok);
+  m[0].Rodzaj = 4;
+  m[0].Norma.Ustaw("");
+  ASSERT_EQ(mat.ZapiszWszystkie(m), StanPliku::Ok);
+  // The choice is kept in a registry of this test's own: the tests that
+  // run beside it read theirs.
+  const RejestrTestu rejestr((folder_ / "registry.ini").string());
+  const std::string klucz = std::string(KluczBazowy) + "\\MAIN";
+  for (const char* wybor : {"5", "9", "4", ""}) {
+    ASSERT_TRUE(ZapiszTekstRejestru(klucz, "Stopa", wybor));
+    NowyProgramWynikow();
+    auto f = OtworzOkno(folder_);
+    wiadomosci.clear();
+    f->SpeedButtonWymiar.Click();
+    const bool pretowe = wybor[0] == '4' || wybor[0] == 0;
+    ASSERT_EQ(wiadomosci.size(), 1u) << wybor;
+    EXPECT_EQ(wiadomosci[0].tekst, pretowe ? "Tego materiału nie wymiaruje" : "W opracowaniu") << wybor;
+  }
+}
 
 }  // namespace
 }  // namespace qd6::wyniki::testy

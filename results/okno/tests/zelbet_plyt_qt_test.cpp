@@ -19,6 +19,7 @@
 #include "results/dialogi/frag_mat.h"
 #include "results/dialogi/wybor_osi.h"
 #include "results/okno/tests/menu_qt.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/obszar_powloki_okna.h"
 #include "results/okno/rysy_okna.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
@@ -60,14 +61,15 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
   // the three nodes (grid indices) are clicked in the picture, then
   // "Zakończ". The shell data dialog, when it opens, is read by `dialog`
   // and answered by OK; the menu that follows the design is closed by
-  // Escape. How many data dialogs opened.
+  // Escape. How many data dialogs opened. The design starts from
+  // `przycisk` ("Żelbet SGN" when not given).
   int ObszarPowloki(TFormWyniki& f, std::vector<QString> odpowiedzi, const std::array<std::pair<int, int>, 3>& wezly,
                     const std::function<void(wyniki::TFormDaneZelbO&)>& dialog = {},
-                    const std::function<void()>& przed = {}) {
+                    const std::function<void()>& przed = {}, ui::SpeedButton* przycisk = nullptr) {
     wyniki::Wyniki& w = wyniki::Stan();
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz(std::move(odpowiedzi));
-    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+    Kliknij(ui::qt::WidgetOf(przycisk ? *przycisk : f.SpeedButtonZelbet));
     ui::App().ProcessMessages();
     if (przed) przed();
     for (auto [i, j] : wezly)
@@ -1082,6 +1084,68 @@ TEST_F(ZelbetPlytyQt, OsiePoziomyPowlokiOtwieraMenuObszaru) {
   for (const char* k : {"WgPNB_Pow", "WgPNEN_Pow"}) EXPECT_FALSE(o.Pozycja(k)->Visible()) << k;
   for (const char* k : {"Pow_Prosty", "Pow_Kolowy"}) EXPECT_TRUE(o.Pozycja(k)->Visible()) << k;
   EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// A shell region designed from "Wymiar" with the full menu: the RC panel
+// offers "Przebicie" in the place of "Ugięcia SGU". The shown nodes on one
+// level, or apart by exactly the pick tolerance, go on to the punching
+// check (not in the program yet); apart by more, the level message comes
+// and the window pick of a fragment starts. "P" of the place panel turns
+// the view square to the place's axes picked (x along global y, normal +z):
+// the rows of the view are x` = (0, 1, 0), y` = z × x` = (−1, 0, 0) and
+// (0, 0, 1); "P" released gives back the view in force when "Wymiar" was
+// pressed.
+TEST_F(ZelbetPlytyQt, PanelWymiaruPowloki) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonMenu));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  std::array<double, 9> widok{};
+  std::copy(std::begin(w.NaglowekZadania.MacierzWidoku), std::end(w.NaglowekZadania.MacierzWidoku), widok.begin());
+  ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}, {}, {},
+                          &f.SpeedButtonWymiar),
+            1)
+      << (komunikaty.empty() ? "" : komunikaty.back());
+  ASSERT_TRUE(f.PanelWymiar.Visible());
+  ASSERT_TRUE(f.SpeedButtonSlup.Visible());
+  EXPECT_EQ(f.SpeedButtonSlup.Top(), f.SpeedButtonUg.Top());
+
+  w.NaglowekZadania.Odchylka = 0.02f;
+  const double tolerancja = static_cast<double>(w.NaglowekZadania.Odchylka);
+  const std::size_t wezel = static_cast<std::size_t>(kN / 2 * (kN + 1) + kN / 2);
+  ASSERT_NE(w.WidoczneWezly.at(wezel), 0);
+  for (const double dz : {0.0, tolerancja, 2 * tolerancja}) {
+    w.WspolrzedneWezlow.at(wezel)[2] = dz;
+    komunikaty.clear();
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonSlup));
+    ui::App().ProcessMessages();
+    ASSERT_FALSE(komunikaty.empty()) << dz;
+    EXPECT_EQ(komunikaty.front(), dz > tolerancja ? "Wybierz poziomy fragment modelu" : "W opracowaniu") << dz;
+  }
+  EXPECT_TRUE(f.Fragmenty->FragOkno.Checked()) << "the fragment is picked by a window";
+  w.WspolrzedneWezlow.at(wezel)[2] = 0;
+
+  // A task of one place keeps the place panel hidden; it is shown here as
+  // a second place shows it.
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  Z.PanelZestaw.SetVisible(true);
+  Kliknij(ui::qt::WidgetOf(Z.SpeedButtonPlyta));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(Z.SpeedButtonPlyta.Down());
+  const double oczekiwany[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+  for (int k = 0; k < 9; ++k) EXPECT_NEAR(w.NaglowekZadania.MacierzWidoku[k], oczekiwany[k], 1e-12) << k;
+  Kliknij(ui::qt::WidgetOf(Z.SpeedButtonPlyta));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(Z.SpeedButtonPlyta.Down());
+  for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(w.NaglowekZadania.MacierzWidoku[k], widok[static_cast<std::size_t>(k)]) << k;
 }
 
 }  // namespace

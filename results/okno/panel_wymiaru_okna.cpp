@@ -1,0 +1,193 @@
+// The choice of the design behind "Wymiar" (PopupMenuPrSt) with its
+// remembered answer, and the RC design panel PanelWymiar: its layout over
+// the result buttons, "Przebicie" and "X" that closes the RC design.
+#include <algorithm>
+#include <string>
+
+#include "common/komunikat_sufler.h"
+#include "common/rejestr.h"
+#include "common/rodzaj_obliczen.h"
+#include "results/design/zelbet_plyt_kalkulator.h"
+#include "results/fragmenty.h"
+#include "results/okno/fragmenty_okna.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/panel_powloki_okna.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/zelbet_okna.h"
+#include "results/warstwy.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// Where the last choice of the design menu is kept.
+std::string KluczWyboru() { return std::string(KluczBazowy) + "\\MAIN"; }
+
+void WOpracowaniu(const Wyniki& w) { Komunikat(w, "INFORMACJA", "W opracowaniu"); }
+
+}  // namespace
+
+void TFormWyniki::PolaczMenuWyboruWymiarowania() {
+  MenuWymiarowania& m = MenuWym;
+  ui::MenuItem* pozycje[9] = {&m.TarczeZbr, &m.PlytyZbr, &m.PowZbr,  &m.PretyZbr, &m.StopyZbr,
+                              &m.WymSlupa,  &m.WymBelki, &m.LawyZbr, &m.ScianyZbr};
+  for (int n = 1; n <= 9; ++n)
+    pozycje[n - 1]->OnClick = [this, n](ui::Component*) { WyborWymiarowaniaClick(n); };
+  m.PamietajWybor.OnClick = [this](ui::Component*) { MenuWym.PamietajWybor.SetChecked(!MenuWym.PamietajWybor.Checked()); };
+  // The places of footings, strip footings and walls belong to their own
+  // designs, which this program does not offer yet.
+  for (ui::MenuItem* p : {&m.UsunMiejscaStop, &m.PokazMiejscaLaw, &m.UsunMiejscaLaw, &m.PokazMiejscaScian,
+                          &m.UsunMiejscaScian})
+    p->OnClick = [this](ui::Component*) { WOpracowaniu(w_); };
+  // A model of two bars per entry: the bars the design takes.
+  auto drugie = [this](bool d) {
+    w_.Menu.DrugiePrety = d;
+    DrugieSW.SetChecked(d);
+    WymiarujWybrane();
+  };
+  m.PierwszeDwa.OnClick = [drugie](ui::Component*) { drugie(false); };
+  m.DrugieDwa.OnClick = [drugie](ui::Component*) { drugie(true); };
+  SpeedButtonWroc.OnClick = [this](ui::Component*) { SpeedButtonWrocClick(); };
+  SpeedButtonSlup.OnClick = [this](ui::Component*) { SpeedButtonSlupClick(); };
+  w_.ZelbetPlyt.Okno.PokazPrzyciskPrzebicia = [this] { PokazPrzyciskPrzebicia(); };
+}
+
+// An item of the design menu: its number is remembered while "Pamiętaj
+// wybór" is ticked; walls, plates, shells and bars go to the design
+// dispatch, which decides by the fragment shown.
+void TFormWyniki::WyborWymiarowaniaClick(int numer) {
+  if (MenuWym.PamietajWybor.Checked()) (void)ZapiszTekstRejestru(KluczWyboru(), "Stopa", std::to_string(numer));
+  if (numer >= 1 && numer <= 4) {
+    WymiarujWybrane();
+    return;
+  }
+  WOpracowaniu(w_);
+}
+
+// The remembered choice of the design menu acted on; without one the menu
+// is offered, unless it holds a single item.
+void TFormWyniki::WykonajZapamietanyWybor() {
+  std::string wybor;
+  if (!CzytajTekstRejestru(KluczWyboru(), "Stopa", wybor)) wybor.clear();
+  MenuWymiarowania& m = MenuWym;
+  if (wybor == "1" || wybor == "2" || wybor == "3") {
+    WymiarujWybrane();
+    return;
+  }
+  if (wybor == "4") {
+    if (w_.SaDrugiePrety)
+      m.PopupMenuDwa.Popup(PunktMenu.X, PunktMenu.Y);
+    else
+      WymiarujWybrane();
+    return;
+  }
+  if (wybor.size() == 1 && wybor[0] >= '5' && wybor[0] <= '9') {
+    WOpracowaniu(w_);
+    return;
+  }
+  int widoczne = 0;
+  for (int i = 0; i < m.PopupMenuPrSt.Count(); ++i) {
+    const ui::MenuItem* p = m.PopupMenuPrSt.Items(i);
+    if (p->Visible() && p->Caption() != "-") ++widoczne;
+  }
+  if (widoczne == 1)
+    WymiarujWybrane();
+  else
+    m.PopupMenuPrSt.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+// The RC design panel over the result buttons: "Przebicie" for plates with
+// the full menu outside the cracked-plate analysis and for shells, where it
+// takes the place of "Ugięcia SGU".
+void TFormWyniki::PokazPrzyciskPrzebicia() {
+  const TypModeluZadania typ = w_.TypModelu();
+  SpeedButtonSlup.SetVisible(false);
+  const int h = SpeedButtonZelbet.Height();
+  SpeedButtonUg.SetTop(1);
+  SpeedButtonSlup.SetTop(h + 2);
+  SpeedButtonUg.SetHeight(h);
+  SpeedButtonSlup.SetHeight(h);
+  if (SpeedButtonMenu.Down()) {
+    if (typ == TypModeluZadania::Plyta && RodzajObliczen(w_.NaglowekZadania) != RodzajObliczenZadania::PlytaZarysowana)
+      SpeedButtonSlup.SetVisible(true);
+    if (typ == TypModeluZadania::Powloka) {
+      SpeedButtonSlup.SetVisible(true);
+      SpeedButtonSlup.SetTop(SpeedButtonUg.Top());
+    }
+  }
+  PanelWymiar.SetHeight(2 * h + 3);
+  PanelWymiar.SetLeft(PanelMenu.Left() + 1);
+  // Its bottom at the bottom of "Różne", or up at "Wymiar" when that lies
+  // higher.
+  int gora = GroupBoxMenu.Top() + SpeedButtonRozne.Top() + SpeedButtonRozne.Height() - PanelWymiar.Height();
+  gora = std::min(gora, GroupBoxMenu.Top() + SpeedButtonWymiar.Top() - 8);
+  PanelWymiar.SetTop(std::max(0, gora));
+  PanelWymiar.SetVisible(true);
+  PanelWymiar.BringToFront();
+  UpDownPrz.SetVisible(false);
+  UpDownNrWar.SetVisible(false);
+  LabelNrWar.SetVisible(false);
+  SpeedButtonFragment.SetCaption("Fragment");
+}
+
+// "Przebicie": the punching check of a column zone. On a shell the shown
+// nodes must lie on one level (within the pick tolerance); otherwise a
+// horizontal fragment is picked first.
+void TFormWyniki::SpeedButtonSlupClick() {
+  Wyniki& w = w_;
+  if (Powierzchnie && Powierzchnie->Zelbet) Powierzchnie->Zelbet->PanelZestaw.SetVisible(false);
+  UpDownNrWar.SetVisible(false);
+  PunktMenu = Mysz();
+  PunktMenu.X -= 100;
+  if (!PokazIkonyPodpor.Checked()) PokazIkonyPodpor.Click();
+  if (w.TypModelu() == TypModeluZadania::Powloka) {
+    double zMin = 1e10, zMax = -1e10;
+    const std::size_t N = std::min(w.WidoczneWezly.size(), w.WspolrzedneWezlow.size());
+    for (std::size_t i = 0; i < N && i < static_cast<std::size_t>(std::max(0, w.LiczbaWezlow())); ++i) {
+      if (w.WidoczneWezly[i] == 0) continue;
+      zMin = std::min(zMin, w.WspolrzedneWezlow[i][2]);
+      zMax = std::max(zMax, w.WspolrzedneWezlow[i][2]);
+    }
+    if (zMax - zMin > static_cast<double>(w.NaglowekZadania.Odchylka)) {
+      Komunikat(w, "INFORMACJA", "Wybierz poziomy fragment modelu", "Wystarczy jeden węzeł", "OK");
+      if (Fragmenty) Fragmenty->FragOknoClick();
+      return;
+    }
+  }
+  // The punching check itself is not built yet.
+  WOpracowaniu(w);
+}
+
+// "X": the RC design closed; its layers and panels go, the result buttons
+// come back.
+void TFormWyniki::SpeedButtonWrocClick() {
+  Wyniki& w = w_;
+  UkryjKalkulatorWkladek(w);
+  if (Powierzchnie && Powierzchnie->Powloka) Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
+  if (Powierzchnie && Powierzchnie->Zelbet) Powierzchnie->Zelbet->PanelZestaw.SetVisible(false);
+  PanelLegenda.SetVisible(false);
+  w.Warstwa.Zbrojenie = w.Warstwa.Rysy = w.Warstwa.Sztywnosc = false;
+  PanelWymiar.SetVisible(false);
+  // The next design reads its places and results again.
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  s.ZbrojenieWPunktach.clear();
+  s.TrybZelbetu = false;
+  SpeedButtonWariant.SetEnabled(static_cast<bool>(SpeedButtonWariant.OnClick));
+  SpeedButtonObwiednia.SetEnabled(static_cast<bool>(SpeedButtonObwiednia.OnClick));
+  UpDownNrWar.SetVisible(true);
+  LabelNrWar.SetVisible(true);
+  SpeedButtonWymiar.GetFont().Color = ui::clBlue;
+  w.Plaskie.LegendaMapy = false;
+  PanelSklad.SetVisible(false);
+  PokazBrzegi.SetChecked(false);
+  w.Rysunek.Pokaz.PokazBrzegi = false;
+  SpeedButtonRysy.GetFont().Color = ui::clBlue;
+  SpeedButtonKasuj.SetVisible(Statyka.Checked() &&
+                              (w.Plik("ZBO", 1).Istnieje() || w.Plik("ZBB", 1).Istnieje()));
+  SpeedButtonFragment.SetEnabled(static_cast<bool>(SpeedButtonFragment.OnClick));
+  SpeedButtonFragment.GetFont().Color =
+      w.Rysunek.StanFragmentu == static_cast<std::uint8_t>(RodzajFragmentu::OsieIPoziomy) ? ui::clPurple : ui::clBlue;
+  PaintBoxSzkicPaint();
+}
+
+}  // namespace qd6::wyniki

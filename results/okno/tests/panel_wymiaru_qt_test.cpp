@@ -1,0 +1,202 @@
+// The RC design panel of the results window, driven by real clicks: the
+// plate of the road tests solved by the real Kalder6 and designed through
+// "Wymiar"; the panel with "Żelbet SGN", "Rysy", "Ugięcia SGU",
+// "Przebicie" and "X", the new place by coordinates, and "X" closing the
+// design so that "Wymiar" reads it back from its files.
+#include <QApplication>
+
+#include <algorithm>
+
+#include "common/rejestr.h"
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "results/dialogi/wybor_xyz.h"
+#include "results/okno/tests/menu_qt.h"
+#include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/okno/tests/rejestr_testu.h"
+#include "results/tests/zadanie_qt.h"
+
+namespace qd6::droga {
+namespace {
+
+class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
+ protected:
+  bool Qt() const { return std::string(ui::App().GetBackend().Name()) == "qt"; }
+  // A real click on a button of the window, its events handled.
+  void Klik(ui::Control& c) {
+    Kliknij(ui::qt::WidgetOf(c));
+    ui::App().ProcessMessages();
+  }
+  bool Bylo(const std::string& t) const {
+    return std::find(komunikaty.begin(), komunikaty.end(), t) != komunikaty.end();
+  }
+  // The bottom X steel of the element at the plate's centre.
+  float SrodekDolneX() const {
+    const wyniki::Wyniki& w = wyniki::Stan();
+    return w.ZelbetPlyt.ZbrojenieWPunktach.at(static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1)).Pola[0];
+  }
+};
+
+// "Wymiar" on the plate without design data: the data dialog's OK designs
+// the plate and the RC panel comes up over the result buttons, from 8 px
+// above "Wymiar", two button rows high; the centre's steel is the stress
+// block of Navier's moment (3 times the weight, 8 mm bars under 25 mm).
+// "X" closes the design: the layer and panel go, "Wymiar" is blue again
+// and "Kasuj" is offered for the stored sets. "Wymiar" once more says the
+// design is to PN-B and shows the same steel, read back from the task's
+// files, with the panel up again.
+TEST_F(PanelWymiaruQt, WymiarOtwieraPanelAXGoZamyka) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PlytaRozwiazana(3);
+  ui::App().ProcessMessages();
+  const wyniki::Wyniki& w = wyniki::Stan();
+  EXPECT_FALSE(f.PanelWymiar.Visible());
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonWymiar);
+  ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(menu.otwarte.size(), 1u) << "the reinforcement menu";
+  EXPECT_FALSE(Bylo("Wymiarowanie żelbetu wg PN-B")) << "no sets before the first design";
+  EXPECT_TRUE(f.PanelWymiar.Visible());
+  EXPECT_EQ(f.PanelWymiar.Height(), 2 * f.SpeedButtonZelbet.Height() + 3);
+  EXPECT_EQ(f.PanelWymiar.Top(), f.GroupBoxMenu.Top() + f.SpeedButtonWymiar.Top() - 8);
+  EXPECT_FALSE(f.SpeedButtonSlup.Visible()) << "punching needs the full menu";
+  EXPECT_FALSE(f.UpDownNrWar.Visible());
+  const float srodek = SrodekDolneX();
+  EXPECT_NEAR(srodek, PoleDolneX(3 * Navier(2.75, 2.75).Mx), 0.03 * srodek);
+
+  Klik(f.SpeedButtonWroc);
+  EXPECT_FALSE(f.PanelWymiar.Visible());
+  EXPECT_FALSE(w.Warstwa.Zbrojenie);
+  EXPECT_TRUE(w.ZelbetPlyt.ZbrojenieWPunktach.empty());
+  EXPECT_EQ(f.SpeedButtonWymiar.GetFont().Color, ui::clBlue);
+  EXPECT_TRUE(f.SpeedButtonKasuj.Visible());
+  EXPECT_FALSE(f.PokazBrzegi.Checked());
+
+  komunikaty.clear();
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonWymiar);
+  EXPECT_TRUE(Bylo("Wymiarowanie żelbetu wg PN-B"));
+  ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty());
+  EXPECT_FLOAT_EQ(SrodekDolneX(), srodek);
+  EXPECT_TRUE(w.Warstwa.Zbrojenie);
+  EXPECT_TRUE(f.PanelWymiar.Visible());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// With the full menu ("M" down) the panel offers "Przebicie" under
+// "Ugięcia SGU"; its click shows the support icons and says the punching
+// check is not in the program yet.
+TEST_F(PanelWymiaruQt, PrzebicieZPelnymMenu) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PlytaRozwiazana(3);
+  ui::App().ProcessMessages();
+  Klik(f.SpeedButtonMenu);
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonWymiar);
+  ASSERT_TRUE(f.PanelWymiar.Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_TRUE(f.SpeedButtonSlup.Visible());
+  EXPECT_EQ(f.SpeedButtonSlup.Left(), f.SpeedButtonUg.Left());
+  EXPECT_GT(f.SpeedButtonSlup.Top(), f.SpeedButtonUg.Top());
+  f.PokazIkonyPodpor.SetChecked(false);
+  komunikaty.clear();
+  Klik(f.SpeedButtonSlup);
+  EXPECT_TRUE(f.PokazIkonyPodpor.Checked());
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+}
+
+// "Nowe miejsce" > "Wybór współrzędnymi" of the designed plate: the box
+// x 0…2 m (y and z the whole plate) makes a second place of the elements
+// inside it, 4 columns of 12 elements, the rest stays place 1; .ZBO holds
+// two sets.
+TEST_F(PanelWymiaruQt, NoweMiejsceWspolrzednymi) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PlytaRozwiazana(3);
+  ui::App().ProcessMessages();
+  const wyniki::Wyniki& w = wyniki::Stan();
+  auto poprzedni = ui::App().ModalHandler;
+  int pudla = 0;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormWyborXYZ*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++pudla;
+    ui::App().ProcessMessages();
+    d->EditXmin.SetText("0");
+    d->EditXmax.SetText("2");
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Nowe miejsce", "Wybór współrzędnymi", ""});
+  Klik(f.SpeedButtonWymiar);
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(pudla, 1);
+  EXPECT_EQ(menu.otwarte.size(), 3u) << "the menu, its submenu and the menu of the new place";
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  EXPECT_EQ(zbo.size(), 2u);
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  ASSERT_EQ(zbp.size(), static_cast<std::size_t>(kN * kN));
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      EXPECT_EQ(zbp[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Miejsce, x < 2 ? 2 : 1) << x << " " << y;
+  EXPECT_EQ(std::count_if(zbp.begin(), zbp.end(), [](const TZbrojeniePlyty& r) { return r.Miejsce == 2; }), 48);
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// "Przyrost zbrojenia" shown, then "Pokaż założone" or "Pokaż niezbędne":
+// an increase of the provided or required steel alone means nothing, so
+// the kind of value stored last comes back — areas for "1", spacing for
+// "3", bar counts for anything else (also no value at all). Likewise the
+// spacing asked for while the added steel is shown shows the provided.
+TEST_F(PanelWymiaruQt, PrzyrostUstepujeZapisanejWielkosci) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  TFormWyniki& f = PlytaZMapa();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  wyniki::Wyniki& w = wyniki::Stan();
+  const wyniki::TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  // One element given provided bars in the bottom X layer, the full menu:
+  // "Dod.do niezbęd." and with it "Przyrost zbrojenia" are offered.
+  w.ZelbetPlyt.ZbrojenieWPunktach.at(0).Zadane[0] = 300;
+  w.ZelbetPlyt.WarstwaZadana[0] = true;
+  Klik(f.SpeedButtonMenu);
+  Z.Pozycja("PlytaDX")->Click();
+  const wyniki::testy::RejestrTestu rejestr((folder_ / "registry.ini").string());
+  const std::string klucz = std::string(KluczBazowy) + "\\CLOSE";
+  const struct {
+    const char* zapisane;
+    bool wyniki::TMenuZelbetu::*oczekiwana;
+  } przypadki[] = {{"1", &wyniki::TMenuZelbetu::PolaZbrojenia},
+                   {"3", &wyniki::TMenuZelbetu::RozstawWkladek},
+                   {"2", &wyniki::TMenuZelbetu::LiczbyWkladek},
+                   {"", &wyniki::TMenuZelbetu::LiczbyWkladek}};
+  for (const char* pokaz : {"ZadaneZbr", "NiezbedneZbr"})
+    for (const auto& p : przypadki) {
+      ASSERT_TRUE(ZapiszTekstRejestru(klucz, "CoPokazac", p.zapisane));
+      Z.Pozycja("DodaneZbr")->Click();
+      Z.Pozycja("PrzyrostZbr")->Click();
+      ASSERT_TRUE(m.PrzyrostZbr);
+      Z.Pozycja(pokaz)->Click();
+      EXPECT_FALSE(m.PrzyrostZbr) << pokaz << " " << p.zapisane;
+      EXPECT_TRUE(m.*p.oczekiwana) << pokaz << " " << p.zapisane;
+    }
+  // The spacing of the added steel alone: the provided steel is shown.
+  Z.Pozycja("DodaneZbr")->Click();
+  ASSERT_TRUE(m.DodaneZbr);
+  Z.Pozycja("RozstawWkladek")->Click();
+  EXPECT_TRUE(m.RozstawWkladek);
+  EXPECT_TRUE(m.ZadaneZbr);
+  EXPECT_FALSE(m.DodaneZbr);
+}
+
+}  // namespace
+}  // namespace qd6::droga
