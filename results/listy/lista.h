@@ -114,6 +114,10 @@ void BudujListeOdporow(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu
 // name left-justified in the last column " Opis".
 void BudujListeSumSil(const Wyniki& w, const std::vector<std::array<double, 6>>& sumy, TLista& l);
 
+// The compliance list of elastic supports (Lista.PodatnosciPodpor): per
+// entry its point number, its node and its compliance.
+void BudujListePodatnosci(const Wyniki& w, TLista& l);
+
 // The components of an added variant: per line the base variant with its
 // attribute tag, its factor and two blanks before its name.
 struct TSkladnikWariantu {
