@@ -788,6 +788,7 @@ void BudujListePodatnosci(const Wyniki& w, TLista& l) {
   l.DwieListy = false;
   l.PelnyTytul = true;
   l.Tytul = "Podatności";
+  l.Podatnosci = true;
 }
 
 // ---------------------------------------------------------------- variant components

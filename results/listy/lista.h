@@ -43,6 +43,8 @@ struct TLista {
   std::vector<std::string> Max, Min;
   bool DwieListy = false;  // the minimum box is shown
   RodzajListy Rodzaj = RodzajListy::Brak;
+  // The compliance list of elastic supports: "Zapisz" offers its file.
+  bool Podatnosci = false;
   // The caption says all (the sums of forces): printed and saved without
   // the shown variant.
   bool PelnyTytul = false;

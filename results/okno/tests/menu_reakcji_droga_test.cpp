@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "common/plik_tekstowy.h"
 #include "results/listy/odczyty.h"
+#include "results/listy/plik_sil.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
 namespace qd6::droga {
@@ -94,6 +96,57 @@ TEST_F(MenuReakcji, EachMarkedCaseListsTheReciprocalOfItsNodesReaction) {
   EXPECT_EQ(w.BiezacyWariant, 3);
   EXPECT_TRUE(w.Listy.PodatnosciPodpor.empty());
   ui::App().ModalHandler = lista;
+}
+
+// "Zapisz" of the compliance list offers "Plik z podporami" alone beside
+// the plain file; its dialog names the file "Podatne" and asks for no
+// least force; the file holds the task's topic, then per entry its number,
+// the node's coordinates, "0,0" twice and the compliance, in columns of
+// 5, 10, 10, 10, 5, 5 and 15 characters.
+TEST_F(MenuReakcji, TheCompliancesGoToTheirFile) {
+  ASSERT_NO_FATAL_FAILURE(Kratownica(true));
+  std::vector<std::string> pozycje;
+  std::string podpis, nazwa;
+  bool minimum = true;
+  auto komunikat = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& form) {
+    if (auto* d = dynamic_cast<wyniki::TFormOpisPliku*>(&form)) {
+      podpis = d->Caption();
+      nazwa = d->EditPlik.Text();
+      minimum = d->EditMin.Visible();
+      return d->ButtonOK.Click();
+    }
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&form)) {
+      l->SpeedButtonZapisz.Click();
+      for (ui::MenuItem* m : {&l->ZwyklyPlik, &l->PlikSilowy, &l->PlikMax, &l->PlikMin, &l->PlikPodporowy})
+        if (m->Visible()) pozycje.push_back(m->Name());
+      l->PlikPodporowy.Click();
+      return l->ButtonOK.Click();
+    }
+    komunikat(form);
+  };
+  ui::App().DialogHandler = [this](ui::CommonDialog& d) {
+    static_cast<ui::OpenDialog&>(d).Accept((folder_ / "Podatne").string());
+    return true;
+  };
+  okno->ListaPodatnosci.Click();
+  ui::App().ModalHandler = komunikat;
+  ui::App().DialogHandler = nullptr;
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"ZwyklyPlik", "PlikPodporowy"}));
+  EXPECT_EQ(podpis, "Słowny opis pliku z podatnymi podporami");
+  EXPECT_EQ(nazwa, "Podatne");
+  EXPECT_FALSE(minimum);
+  std::vector<std::string> t;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "Podatne.TXT").string(), t));
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[0], wyniki::Stan().NaglowekZadania.Temat.Tekst());
+  EXPECT_EQ(t[1], "    1     4,000     0,000     0,000  0,0  0,0          0,250");
+  EXPECT_EQ(t[2], "    2     0,000     0,000     0,000  0,0  0,0          0,200");
+  EXPECT_EQ(t[3], "    3     2,000     0,000     3,000  0,0  0,010000000000,000");
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "Plik z podatnościami jest tu:");
+  // The result buttons work again.
+  EXPECT_TRUE(okno->SpeedButtonUgiecia.Enabled());
 }
 
 // Without a marked case the reaction menu offers no compliance list.
