@@ -185,6 +185,15 @@ struct TStanList {
   std::vector<TWezelOdcinka> OdcinkiWypadkowych;
   // The folder the last force file went to.
   std::string FolderPlikowSil;
+  // The compliance list of elastic supports while it is open: per entry
+  // its point number written on the picture, its node (numbered as in the
+  // task files) and the compliance, the reciprocal of its reaction.
+  struct TPodatnoscPodpory {
+    std::int32_t Punkt = 0;
+    std::int32_t Wezel = 0;
+    double Podatnosc = 0;
+  };
+  std::vector<TPodatnoscPodpory> PodatnosciPodpor;
 };
 
 }  // namespace qd6::wyniki

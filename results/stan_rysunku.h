@@ -126,6 +126,10 @@ struct OknoWynikow {
   // Whether the main window shows a panel at the right of the picture
   // (PanelPrz or PanelSklad) and how wide it is (PrawaKrawedzRysunku).
   std::function<int()> SzerokoscPaneluPrawego;
+  // The width of the component panel PanelSklad while it is visible, 0
+  // otherwise: texts at the top right keep clear of it even where the
+  // section panel sets the right edge.
+  std::function<int()> SzerokoscPaneluSkladowych;
   // The main window's legend panel is visible (the "Rastry" check of the
   // caption dialog is offered only then).
   std::function<bool()> LegendaWidoczna;

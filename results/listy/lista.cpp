@@ -774,6 +774,23 @@ void BudujListeSumSil(const Wyniki& w, const std::vector<std::array<double, 6>>&
   l.PelnyTytul = true;
 }
 
+// ---------------------------------------------------------------- support compliances
+
+void BudujListePodatnosci(const Wyniki& w, TLista& l) {
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  l.Naglowki[1] = " Węzeł";
+  l.Naglowki[2] = " [kN/mm]";
+  std::vector<Komorki> linie;
+  for (const TStanList::TPodatnoscPodpory& p : w.Listy.PodatnosciPodpor)
+    linie.push_back({" " + std::to_string(p.Punkt), " " + std::to_string(p.Wezel), Liczba(w, p.Podatnosc)});
+  Uloz(l, 3, linie, {});
+  l.DwieListy = false;
+  l.PelnyTytul = true;
+  l.Tytul = "Podatności";
+  l.Podatnosci = true;
+}
+
 // ---------------------------------------------------------------- variant components
 
 void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>& skladniki, TLista& l) {

@@ -43,6 +43,8 @@ struct TLista {
   std::vector<std::string> Max, Min;
   bool DwieListy = false;  // the minimum box is shown
   RodzajListy Rodzaj = RodzajListy::Brak;
+  // The compliance list of elastic supports: "Zapisz" offers its file.
+  bool Podatnosci = false;
   // The caption says all (the sums of forces): printed and saved without
   // the shown variant.
   bool PelnyTytul = false;
@@ -113,6 +115,10 @@ void BudujListeOdporow(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu
 // Xx, Yy, Zz (kNm), the columns the model type carries, and the variant's
 // name left-justified in the last column " Opis".
 void BudujListeSumSil(const Wyniki& w, const std::vector<std::array<double, 6>>& sumy, TLista& l);
+
+// The compliance list of elastic supports (Lista.PodatnosciPodpor): per
+// entry its point number, its node and its compliance.
+void BudujListePodatnosci(const Wyniki& w, TLista& l);
 
 // The components of an added variant: per line the base variant with its
 // attribute tag, its factor and two blanks before its name.

@@ -61,6 +61,7 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
     pozycja->OnClick = [this, rodzaj = rodzaj](ui::Component*) {
       ZapiszPlikSilowy(w_, w_.Rysunek.ZbiorWyboru, rodzaj, Lista.Rodzaj == RodzajListy::Przemieszczenia);
     };
+  PlikPodporowy.OnClick = [this](ui::Component*) { ZapiszPlikPodpor(w_); };
   SpeedButtonSchowek.SetCaption("Schowek");
   SpeedButtonSchowek.SetHint("Zaisanie listy do schowka");
   SpeedButtonSchowek.SetBounds(4, 88, 88, 24);
@@ -239,15 +240,16 @@ void TFormListy::LabelZapiszClick() {
     RaportPretaObiektu();
     return;
   }
-  if (Lista.Rodzaj != RodzajListy::Reakcje && Lista.Rodzaj != RodzajListy::Przemieszczenia) {
+  if (Lista.Rodzaj != RodzajListy::Reakcje && Lista.Rodzaj != RodzajListy::Przemieszczenia && !Lista.Podatnosci) {
     ZapiszListeDoPliku();
     return;
   }
-  const bool obwiednia = w_.BiezacyWariant <= 0;
+  const bool obwiednia = w_.BiezacyWariant <= 0, sily = !Lista.Podatnosci;
   const UstawieniaWynikow& m = w_.Menu;
-  PlikSilowy.SetVisible(!obwiednia);
-  PlikMax.SetVisible(obwiednia && (m.RazemObw || m.MaxObw));
-  PlikMin.SetVisible(obwiednia && (m.RazemObw || m.MinObw));
+  PlikSilowy.SetVisible(sily && !obwiednia);
+  PlikMax.SetVisible(sily && obwiednia && (m.RazemObw || m.MaxObw));
+  PlikMin.SetVisible(sily && obwiednia && (m.RazemObw || m.MinObw));
+  PlikPodporowy.SetVisible(Lista.Podatnosci);
   PopupMenuListaRea.Popup(Left() + SpeedButtonZapisz.Left(), Top() + SpeedButtonZapisz.Top());
 }
 

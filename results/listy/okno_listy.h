@@ -47,6 +47,7 @@ class TFormListy : public ui::Form {
   ui::MenuItem PlikSilowy{&PopupMenuListaRea, "PlikSilowy", "Plik z siłami"};
   ui::MenuItem PlikMax{&PopupMenuListaRea, "PlikMax", "Plik z siłami MAX"};
   ui::MenuItem PlikMin{&PopupMenuListaRea, "PlikMin", "Plik z siłami MIN"};
+  ui::MenuItem PlikPodporowy{&PopupMenuListaRea, "PlikPodporowy", "Plik z podporami"};
 
   // `buduj` writes the list from what the opener computed.
   TFormListy(Wyniki& w, std::function<void(TLista&)> buduj);

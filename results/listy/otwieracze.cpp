@@ -716,6 +716,46 @@ void PokazListeSumSil(Wyniki& w) {
   if (f.ShowModal() == ui::mrOk) w.Rysunek.ZbiorWyboru.clear();
 }
 
+bool SaPodatnosciPodpor(const Wyniki& w) {
+  std::vector<TSchematObciazen> war;
+  if (w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war) != StanPliku::Ok) return false;
+  return std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) { return s.SilyJednostkowe != 0; });
+}
+
+void PokazListePodatnosci(Wyniki& w, const std::function<void()>& odswiez) {
+  std::vector<TSchematObciazen> war;
+  std::vector<TSilaSkupiona> sku;
+  if (!CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war)) return;
+  if (!CzytajPlik(w, w.Plik("SKU", sizeof(TSilaSkupiona)), sku)) return;
+  std::vector<TStanList::TPodatnoscPodpory> lista;
+  // Cases beyond the variants of the run have no results to read.
+  const std::int32_t B = std::min<std::int32_t>(w.LiczbaBazowych(), static_cast<std::int32_t>(war.size()));
+  for (std::int32_t j = 1; j <= B; ++j) {
+    const int k = war[static_cast<std::size_t>(j - 1)].SilyJednostkowe;
+    if (k < 1 || k > 6) continue;
+    const auto sila = std::find_if(sku.begin(), sku.end(), [j](const TSilaSkupiona& s) { return s.Schemat == j; });
+    if (sila == sku.end()) continue;
+    // The case is shown: its reactions are the ones read.
+    w.BiezacyWariant = j;
+    w.NaglowekZadania.AktualnySchemat = j;
+    if (!ReakcjePodporWariantu(w)) break;
+    const std::int32_t m = sila->Wezel;
+    const std::int32_t poz = m >= 1 && m < static_cast<std::int32_t>(w.IndeksyWezlow.size()) ? w.IndeksyWezlow[m] : 0;
+    std::array<double, 6> A{}, Bmin{};
+    const std::int32_t rekord = poz > 0 ? RekordReakcjiWezla(w, poz) : 0;
+    if (rekord > 0) ReakcjaPodporyObwiednia(w, false, false, A, Bmin, rekord, OsieReakcjiWezla(w, poz, false));
+    const double R = std::fabs(A[static_cast<std::size_t>(k - 1)]);
+    lista.push_back({static_cast<std::int32_t>(lista.size() + 1), m, R < 1e-10 ? 1e10 : 1 / R});
+  }
+  w.Listy.PodatnosciPodpor = lista;
+  odswiez();
+  TFormListy f(w, [&w](TLista& l) { BudujListePodatnosci(w, l); });
+  f.CheckBoxNumery.SetVisible(false);
+  f.ShowModal();
+  w.Listy.PodatnosciPodpor.clear();
+  odswiez();
+}
+
 void PokazListeSkladnikow(Wyniki& w) {
   const std::int32_t n = w.BiezacyWariant, B = w.LiczbaBazowych();
   if (n <= B) return;

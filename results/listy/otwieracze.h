@@ -4,6 +4,7 @@
 // at the picked places, lay them out through their builders and show the
 // list window.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,6 +94,18 @@ void PokazListeSkladnikow(Wyniki& w);
 // places are emptied. A missing or damaged file gets its message and no
 // list.
 void PokazListeSumSil(Wyniki& w);
+
+// Whether a load case of .WAR marks a compliance component (the
+// reaction menu offers "Lista podatności" then); read quietly.
+bool SaPodatnosciPodpor(const Wyniki& w);
+// The compliance list of elastic supports: each load case that marks a
+// component k (1 to 6) is shown in turn, and the node of its first point
+// force (.SKU) gives the entry 1/|R_k| of its reaction, 1e10 when |R_k| is
+// below 1e-10. The last such case stays shown; `odswiez` refreshes the
+// window on it, with the entries' numbers at their nodes while the list
+// window "Podatności" is open, and again after it. A damaged .WAR or .SKU
+// gets its message and no list.
+void PokazListePodatnosci(Wyniki& w, const std::function<void()>& odswiez);
 
 // The report buffer's lines (BuforListy) as a list of one column as wide as
 // the longest line.

@@ -152,9 +152,32 @@ std::vector<std::string> LiniePlikuPrzemieszczen(Wyniki& w, const std::vector<st
   return linie;
 }
 
-TFormOpisPliku::TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int rodzaj, bool przemieszczenia)
-    : Form("TFormOpisPliku"), w_(w), wezly_(std::move(wezly)), rodzaj_(rodzaj), przemieszczenia_(przemieszczenia) {
-  SetCaption(przemieszczenia ? "Słowny opis pliku z przemieszczeniami" : "Słowny opis pliku z siłami");
+std::vector<std::string> LiniePlikuPodatnosci(const Wyniki& w) {
+  auto prawo = [](const std::string& t, std::size_t n) { return std::string(n > t.size() ? n - t.size() : 0, ' ') + t; };
+  std::vector<std::string> linie;
+  for (const TStanList::TPodatnoscPodpory& p : w.Listy.PodatnosciPodpor) {
+    Punkt3 P{};
+    if (p.Wezel >= 1 && p.Wezel < static_cast<std::int32_t>(w.IndeksyWezlow.size())) {
+      const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(p.Wezel)];
+      if (poz >= 1 && poz <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size()))
+        P = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
+    }
+    std::string s = prawo(std::to_string(linie.size() + 1), 5);
+    for (double x : P) s += prawo(Stale(w, 3, x), 10);
+    s += prawo(Przecinek(w, "0.0"), 5) + prawo(Przecinek(w, "0.0"), 5);
+    s += prawo(Stale(w, w.NaglowekZadania.MiejscaListy, p.Podatnosc), 15);
+    linie.push_back(s);
+  }
+  return linie;
+}
+
+TFormOpisPliku::TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int rodzaj, bool przemieszczenia,
+                               bool podatnosci)
+    : Form("TFormOpisPliku"), w_(w), wezly_(std::move(wezly)), rodzaj_(rodzaj), przemieszczenia_(przemieszczenia),
+      podatnosci_(podatnosci) {
+  SetCaption(podatnosci        ? "Słowny opis pliku z podatnymi podporami"
+             : przemieszczenia ? "Słowny opis pliku z przemieszczeniami"
+                               : "Słowny opis pliku z siłami");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(330, 150);
@@ -212,13 +235,19 @@ TFormOpisPliku::TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int r
 }
 
 void TFormOpisPliku::FormActivate() {
-  EditOpis.SetText(OpisPlikuSil(w_, !przemieszczenia_));
+  const bool sily = !przemieszczenia_ && !podatnosci_;
   const std::int32_t v = w_.BiezacyWariant;
-  const std::string rdzen = przemieszczenia_ ? "Ugięcia_" : "Reakcje_";
-  EditPlik.SetText(rdzen + (v > 0 ? std::to_string(v) : std::string("Obw")));
+  if (podatnosci_) {
+    EditOpis.SetText(w_.NaglowekZadania.Temat.Tekst());
+    EditPlik.SetText("Podatne");
+  } else {
+    EditOpis.SetText(OpisPlikuSil(w_, sily));
+    const std::string rdzen = przemieszczenia_ ? "Ugięcia_" : "Reakcje_";
+    EditPlik.SetText(rdzen + (v > 0 ? std::to_string(v) : std::string("Obw")));
+  }
   // The least force belongs to the force file.
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMniejsze, &LabelOpuszczone, &EditMin, &UpDownMin})
-    c->SetVisible(!przemieszczenia_);
+    c->SetVisible(sily);
   EditMin.SetText(MinimumWgMiejsc(w_, w_.NaglowekZadania.MiejscaListy));
   ButtonOK.SetFocus();
 }
@@ -232,8 +261,9 @@ void TFormOpisPliku::UpDownMinClick(bool wGore) {
 }
 
 void TFormOpisPliku::ButtonOkClick() {
+  const bool sily = !przemieszczenia_ && !podatnosci_;
   const double minimum = TekstNaLiczbe(w_.Liczby, EditMin.Text());
-  if (!przemieszczenia_ && minimum == 0) {
+  if (sily && minimum == 0) {
     Komunikat(w_, "UWAGA", "Musi być liczba większa od zera");
     EditMin.SetFocus();
     return;
@@ -244,8 +274,9 @@ void TFormOpisPliku::ButtonOkClick() {
     SetModalResult(ui::mrCancel);
     return;
   }
-  const std::vector<std::string> dane =
-      przemieszczenia_ ? LiniePlikuPrzemieszczen(w_, wezly_, rodzaj_) : LiniePlikuSil(w_, wezly_, minimum, rodzaj_);
+  const std::vector<std::string> dane = podatnosci_        ? LiniePlikuPodatnosci(w_)
+                                        : przemieszczenia_ ? LiniePlikuPrzemieszczen(w_, wezly_, rodzaj_)
+                                                           : LiniePlikuSil(w_, wezly_, minimum, rodzaj_);
   SaveDialog.InitialDir = w_.Listy.FolderPlikowSil.empty() ? w_.Folder : w_.Listy.FolderPlikowSil;
   SaveDialog.FileName = nazwa;
   if (!SaveDialog.Execute()) {
@@ -267,14 +298,25 @@ void TFormOpisPliku::ButtonOkClick() {
     Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", cel);
     return;
   }
-  if (!przemieszczenia_) w_.Listy.FolderPlikowSil = folder;
-  Komunikat(w_, "INFORMACJA", przemieszczenia_ ? "Plik z przemieszczeniami jest tu:" : "Plik z reakcjami jest tu:", cel);
+  if (sily) w_.Listy.FolderPlikowSil = folder;
+  Komunikat(w_, "INFORMACJA",
+            podatnosci_        ? "Plik z podatnościami jest tu:"
+            : przemieszczenia_ ? "Plik z przemieszczeniami jest tu:"
+                               : "Plik z reakcjami jest tu:",
+            cel);
   SetModalResult(ui::mrOk);
 }
 
 void ZapiszPlikSilowy(Wyniki& w, const std::vector<std::int32_t>& wezly, int rodzaj, bool przemieszczenia) {
   TFormOpisPliku f(w, wezly, rodzaj, przemieszczenia);
   f.ShowModal();
+}
+
+void ZapiszPlikPodpor(Wyniki& w) {
+  if (w.Okno.DostepPrzyciskow) w.Okno.DostepPrzyciskow(false);
+  TFormOpisPliku f(w, {}, PlikSil, false, true);
+  f.ShowModal();
+  if (w.Okno.DostepPrzyciskow) w.Okno.DostepPrzyciskow(true);
 }
 
 }  // namespace qd6::wyniki

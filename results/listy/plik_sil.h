@@ -36,6 +36,10 @@ std::vector<std::string> LiniePlikuSil(Wyniki& w, const std::vector<std::int32_t
 // The same of a displacement list: per listed node the six components the
 // list shows (mm and degrees, as listed; 0 for the others).
 std::vector<std::string> LiniePlikuPrzemieszczen(Wyniki& w, const std::vector<std::int32_t>& wezly, int rodzaj);
+// The same of the compliance list of elastic supports: per entry k its
+// number (5 wide), the node's X, Y, Z (three decimals, 10 wide each), "0,0"
+// twice (5 wide) and the compliance (the task's decimals, 15 wide).
+std::vector<std::string> LiniePlikuPodatnosci(const Wyniki& w);
 
 class TFormOpisPliku : public ui::Form {
  public:
@@ -52,8 +56,10 @@ class TFormOpisPliku : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
 
-  // With `przemieszczenia` the file of a displacement list.
-  TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int rodzaj, bool przemieszczenia = false);
+  // With `przemieszczenia` the file of a displacement list, with
+  // `podatnosci` that of the compliance list.
+  TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int rodzaj, bool przemieszczenia = false,
+                 bool podatnosci = false);
   void FormActivate();
   void UpDownMinClick(bool wGore);
   void ButtonOkClick();
@@ -63,10 +69,14 @@ class TFormOpisPliku : public ui::Form {
   std::vector<std::int32_t> wezly_;
   int rodzaj_;
   bool przemieszczenia_;
+  bool podatnosci_;
 };
 
 // Opens the dialog for the nodes of a reaction list (or of a displacement
 // list).
 void ZapiszPlikSilowy(Wyniki& w, const std::vector<std::int32_t>& wezly, int rodzaj, bool przemieszczenia = false);
+// The file of the compliance list ("Plik z podporami"), the result buttons
+// disabled meanwhile.
+void ZapiszPlikPodpor(Wyniki& w);
 
 }  // namespace qd6::wyniki

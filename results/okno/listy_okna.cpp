@@ -90,14 +90,18 @@ void TFormWyniki::InstalujListy() {
   StaraListaRea.OnClick = [this](ui::Component*) { StaraListaWezlowClick(RodzajListy::Reakcje); };
   StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
   StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
-  ListaReakcji.OnClick = [this](ui::Component*) {
-    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Lista");
-    PanelSklad.SetVisible(false);
-    // "Model ugięty" taken off as its item takes it off.
+  // The supports are picked on the undeformed model: "Model ugięty" taken
+  // off as its item takes it off.
+  auto bezUgietegoRea = [this] {
     if (w_.Warstwa.ModelUgiety && UgietyRea.OnClick) {
       UgietyRea.SetChecked(true);
       UgietyRea.OnClick(&UgietyRea);
     }
+  };
+  ListaReakcji.OnClick = [this, bezUgietegoRea](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Lista");
+    PanelSklad.SetVisible(false);
+    bezUgietegoRea();
     RozpocznijListe(RodzajListy::Reakcje);
   };
   ListaSkladowychWariantu = [this] { PokazListeSkladnikow(w_); };
@@ -109,9 +113,20 @@ void TFormWyniki::InstalujListy() {
     return wynik;
   };
   OdczytyUgiec.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Ugiecia); };
-  OdczytReakcji.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Reakcje); };
+  OdczytReakcji.OnClick = [this, bezUgietegoRea](ui::Component*) {
+    // The labels of reaction read-outs are shown from now on.
+    PokazOdczytyRea.SetChecked(true);
+    w_.WarstwyPretow.Pokaz.PokazOdczytyRea = true;
+    PanelSklad.SetVisible(false);
+    if (w_.Warstwa.ModelUgiety)
+      bezUgietegoRea();
+    else
+      PaintBoxSzkicPaint();
+    RozpocznijOdczyt(RodzajOdczytuWezlow::Reakcje);
+  };
   StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
   ListaSumSil.OnClick = [this](ui::Component*) { PokazListeSumSil(w_); };
+  ListaPodatnosci.OnClick = [this](ui::Component*) { PokazListePodatnosci(w_, [this] { OdswiezWariant(); }); };
   WyborWariantu.OnClick = [this](ui::Component*) { WyborWariantuClick(); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {

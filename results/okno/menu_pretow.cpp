@@ -11,6 +11,7 @@
 #include "common/liczby.h"
 #include "results/okno/dialog_przedzialu.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/rysunek.h"
 #include "results/widok.h"
@@ -304,6 +305,8 @@ void TFormWyniki::PokazMenuReakcji() {
   WygladRea.SetVisible(przebieg);
   JednostkoweRea.SetVisible(przebieg);
   StaraListaRea.SetVisible(!w.Listy.OstatniePodpory.empty() && ListaReakcji.Visible());
+  // Compliances of elastic supports: load cases marking a component.
+  ListaPodatnosci.SetVisible(SaPodatnosciPodpor(w));
   // A choice of component, and the leading reaction of the envelope, only
   // where the supports hold more than one of them.
   int pokazane = 0, podparte = 0;

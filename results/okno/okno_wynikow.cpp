@@ -418,6 +418,7 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
     if (PanelSklad.Visible()) return PanelSklad.Width();
     return 0;
   };
+  w.Okno.SzerokoscPaneluSkladowych = [this] { return PanelSklad.Visible() ? PanelSklad.Width() : 0; };
   w.Okno.LegendaWidoczna = [this] { return PanelLegenda.Visible(); };
   w.Okno.PanelWymiaruWidoczny = [this] { return PanelWymiar.Visible(); };
   w.Okno.OpisRysunku = [this] { PokazOknoOpisuRysunku(); };

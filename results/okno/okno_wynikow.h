@@ -287,6 +287,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem WygladRea{&PopupMenuReakcje, "WygladRea", "Wygląd.."};
   ui::MenuItem ListaReakcji{&PopupMenuReakcje, "ListaReakcji", "Lista reakcji"};
   ui::MenuItem StaraListaRea{&PopupMenuReakcje, "StaraListaRea", "Stara lista"};
+  ui::MenuItem ListaPodatnosci{&PopupMenuReakcje, "ListaPodatnosci", "Lista podatności"};
   ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};
   ui::MenuItem OdczytReakcji{&PopupMenuReakcje, "OdczytReakcji", "Odczyt reakcji"};
   ui::MenuItem PrzedzialRea{&PopupMenuReakcje, "PrzedzialRea", "Przedział.."};

@@ -16,6 +16,7 @@
 #include "results/okno/panel_powloki_okna.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/przebiegi.h"
+#include "results/wybor_luku.h"
 #include "results/reakcje.h"
 #include "results/widok.h"
 
@@ -129,11 +130,25 @@ void ZakonczWyborLinii(Wyniki& w, TFormWyniki& f) {
     return p.Numer >= 1 && static_cast<std::size_t>(p.Numer) <= P.size() ? P[static_cast<std::size_t>(p.Numer - 1)]
                                                                          : ui::TPoint{p.X, p.Y};
   };
-  for (std::size_t i = 0; i + 1 < s.PunktyWyboru.size(); ++i) {
-    const ui::TPoint a = miejsce(s.PunktyWyboru[i]);
-    const ui::TPoint b = miejsce(s.PunktyWyboru[i + 1]);
-    for (std::int32_t n : WezlyNaOdcinku(w, a, b, TolerancjaKlikniecia()))
-      if ((wezly.empty() || wezly.back() != n) && Wybieralny(w, n)) wezly.push_back(n);
+  // An arc runs from the first picked node through the second to the
+  // third: the nodes on the circle through them, taken in the model.
+  const auto& P = s.PunktyWyboru;
+  auto wezel = [&w](const TPunktWyboru& p) {
+    return p.Numer >= 1 && static_cast<std::size_t>(p.Numer) <= w.WspolrzedneWezlow.size();
+  };
+  if (f.LukWybor.Checked() && P.size() == 3 && wezel(P[0]) && wezel(P[1]) && wezel(P[2])) {
+    const auto& X = w.WspolrzedneWezlow;
+    for (std::int32_t n : WezlyNaLuku(w, X[static_cast<std::size_t>(P[0].Numer - 1)],
+                                      X[static_cast<std::size_t>(P[1].Numer - 1)],
+                                      X[static_cast<std::size_t>(P[2].Numer - 1)], OdchylkaWyboru(w)))
+      if (Wybieralny(w, n)) wezly.push_back(n);
+  } else {
+    for (std::size_t i = 0; i + 1 < P.size(); ++i) {
+      const ui::TPoint a = miejsce(P[i]);
+      const ui::TPoint b = miejsce(P[i + 1]);
+      for (std::int32_t n : WezlyNaOdcinku(w, a, b, TolerancjaKlikniecia()))
+        if ((wezly.empty() || wezly.back() != n) && Wybieralny(w, n)) wezly.push_back(n);
+    }
   }
   s.PunktyWyboru.clear();
   // A diagram needs two items at least.
@@ -375,7 +390,8 @@ bool MyszWykresuLinii(Wyniki& w, TFormWyniki& f, bool wDol, ui::MouseButton b, i
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0 || !Wybieralny(w, n)) return true;
   DodajPunktWskazany(w, n, x, y);
-  if (!lamana && s.PunktyWyboru.size() >= 2) {
+  // A segment ends on its second node, an arc on its third.
+  if (!lamana && s.PunktyWyboru.size() >= (f.LukWybor.Checked() ? 3u : 2u)) {
     ZakonczWyborLinii(w, f);
     return true;
   }

@@ -168,6 +168,20 @@ void RysujNumeryWezlow(Wyniki& w, ui::Canvas& c) {
   for (std::int32_t m = wlasne + 1; m <= wlasne + dodane; ++m) numer(m, 2);
 }
 
+void RysujNumeryPunktow(Wyniki& w, ui::Canvas& c) {
+  const TStanRysunku& r = w.Rysunek;
+  const ui::Color n = Kolor(w, KolorNiebieski);
+  UstawPioro(w, c, 1, n, ui::psSolid, 8, n, 0, Kolor(w, KolorTla), ui::bsSolid);
+  const int d = c.TextHeight("1");
+  const auto& punkty = w.Warstwa.ModelUgiety && !r.PunktyEkranuUgiete.empty() ? r.PunktyEkranuUgiete : r.PunktyEkranu;
+  for (const TStanList::TPodatnoscPodpory& p : w.Listy.PodatnosciPodpor) {
+    if (p.Wezel < 1 || p.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) continue;
+    const std::int32_t poz = w.IndeksyWezlow[p.Wezel];
+    if (poz < 1 || poz > static_cast<std::int32_t>(punkty.size()) || !Flaga(w.WidoczneWezly, poz - 1)) continue;
+    c.TextOut(punkty[poz - 1].X, punkty[poz - 1].Y - d, std::to_string(p.Punkt));
+  }
+}
+
 void RysujNumeryPretow(Wyniki& w, ui::Canvas& c) {
   const TStanRysunku& r = w.Rysunek;
   UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorCzerwony), 0, Kolor(w, KolorTla),

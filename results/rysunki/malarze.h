@@ -54,6 +54,8 @@ void RysujZnacznikiElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
 // The status strip at the top of the picture; stores the message.
 void OpisTrybuWyboru(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::string& komunikat);
 void RysujNumeryWezlow(Wyniki& w, ui::Canvas& c);
+// The point numbers of the open compliance list at their nodes.
+void RysujNumeryPunktow(Wyniki& w, ui::Canvas& c);
 void RysujNumeryPretow(Wyniki& w, ui::Canvas& c);
 void RysujNumeryElementow(Wyniki& w, ui::Canvas& c);
 void RysujWybraneWezly(Wyniki& w, ui::Canvas& c);

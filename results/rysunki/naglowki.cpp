@@ -176,8 +176,7 @@ void RysujNaglowki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     c.Font.Style = ui::fsBold;
     UstawCzcionkeWydruku(w, c);
     if (r.Cel == CelRysunku::Ekran) {
-      const int panel = w.Okno.SzerokoscPaneluPrawego ? w.Okno.SzerokoscPaneluPrawego() : 0;
-      c.TextOut(prawa - c.TextWidth(t) - panel - 16, T + 3, t);
+      c.TextOut(prawa - c.TextWidth(t) - SzerokoscPaneluSkladowych(w) - 16, T + 3, t);
     } else {
       c.TextOut(prawa / 2 - c.TextWidth(t) / 2 - 6, T + 3, t);
     }

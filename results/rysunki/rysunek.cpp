@@ -70,6 +70,10 @@ bool PunktyElementuWRamce(const Wyniki& w, int szerokosc, int wysokosc, std::int
   return wewnatrz;
 }
 
+int SzerokoscPaneluSkladowych(const Wyniki& w) {
+  return w.Okno.SzerokoscPaneluSkladowych ? w.Okno.SzerokoscPaneluSkladowych() : 0;
+}
+
 int PrawaKrawedzRysunku(const Wyniki& w, int szerokosc) {
   const int panel = w.Okno.SzerokoscPaneluPrawego ? w.Okno.SzerokoscPaneluPrawego() : 0;
   return w.Rysunek.LewyMargines + szerokosc - panel;
@@ -244,6 +248,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujZakresWartosci(w, c);
   RysujUkladOsi(w, c, szerokosc, wysokosc);
   if (r.Pokaz.Gabaryty) RysujGabaryty(w, c);
+  if (!w.Listy.PodatnosciPodpor.empty()) RysujNumeryPunktow(w, c);
   if (r.TrwaCzytanieZPlikow)
     PokazKomunikatNaRysunku(w, c, szerokosc, wysokosc / 2, Kolor(w, KolorZielony), "Czytanie z plików");
 

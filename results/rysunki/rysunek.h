@@ -39,6 +39,8 @@ bool PunktyElementuWRamce(const Wyniki& w, int szerokosc, int wysokosc, std::int
                           std::array<ui::TPoint, 5>& punkty, int& ile);
 // The frame's right edge less the panel shown at the right of the picture.
 int PrawaKrawedzRysunku(const Wyniki& w, int szerokosc);
+// The width of the component panel while it is visible, else 0.
+int SzerokoscPaneluSkladowych(const Wyniki& w);
 
 // A line of the status strip or a centred message in bold 12-point type on
 // a patch of the background (progress in green, warnings in red, prompts in

@@ -228,7 +228,8 @@ void RysujUgiecia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold,
                Kolor(w, KolorTla), ui::bsSolid);
     const std::string t = "Zmienna struktura";
-    c.TextOut(PrawaKrawedzRysunku(w, szerokosc) - c.TextWidth(t) - 5, r.GornyMargines + 3 + c.TextHeight("H"), t);
+    c.TextOut(PrawaKrawedzRysunku(w, szerokosc) - SzerokoscPaneluSkladowych(w) - c.TextWidth(t) - 5,
+              r.GornyMargines + 3 + c.TextHeight("H"), t);
   }
 }
 

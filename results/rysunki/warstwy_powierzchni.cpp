@@ -202,7 +202,8 @@ void RysujTytulMomentow(Wyniki& w, ui::Canvas& c) {
     const ui::Font f = c.Font;
     c.Font.Style = ui::fsBold;
     c.Font.Color = Kolor(w, KolorCzerwony);
-    const int x = PrawaKrawedzRysunku(w, w.Rysunek.SzerokoscRysunku) - 3 - c.TextWidth("WEKTORY");
+    const int x = PrawaKrawedzRysunku(w, w.Rysunek.SzerokoscRysunku) - SzerokoscPaneluSkladowych(w) - 3 -
+                  c.TextWidth("WEKTORY");
     c.TextOut(x, w.Rysunek.GornyMargines + 3, "WEKTORY");
     c.Font = f;
   }
@@ -450,7 +451,8 @@ void RysujTytulGlownych(Wyniki& w, ui::Canvas& c, int szerokosc, const SkladowaG
       const ui::Font f = c.Font;
       c.Font.Style = ui::fsBold;
       c.Font.Color = Kolor(w, KolorCzerwony);
-      c.TextOut(PrawaKrawedzRysunku(w, szerokosc) - 3 - c.TextWidth("WEKTORY"), w.Rysunek.GornyMargines + 3, "WEKTORY");
+      c.TextOut(PrawaKrawedzRysunku(w, szerokosc) - SzerokoscPaneluSkladowych(w) - 3 - c.TextWidth("WEKTORY"),
+                w.Rysunek.GornyMargines + 3, "WEKTORY");
       c.Font = f;
     }
   } else if (t.SilyTarczowe) {

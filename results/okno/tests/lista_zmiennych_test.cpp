@@ -125,7 +125,10 @@ TEST_F(ListaZmiennych, ExtremesOfTheCornerNameTheirVariants) {
 
 // A structure that changes between the three cases (a .ZMB beside the
 // task): the deflection layer writes "Zmienna struktura" near the top of
-// the picture.
+// the picture. The note ends 5 pixels left of the picture's right edge,
+// less the component panel's width while that panel shows; the panel's
+// width counts twice then, once as the panel at the right of the picture
+// and once more for the note. Without the panel nothing is taken off.
 TEST_F(ListaZmiennych, VariableStructureNoteOnTheDeflectionLayer) {
   {
     std::ofstream zmb(folder_ / "Dwa.ZMB", std::ios::binary);
@@ -133,17 +136,34 @@ TEST_F(ListaZmiennych, VariableStructureNoteOnTheDeflectionLayer) {
   }
   auto f = Otworz("Dwa");
   f->SpeedButtonUgiecia.Click();
-  f->SpeedButtonObwiednia.Click();
   Wyniki& w = Stan();
-  ASSERT_EQ(w.BiezacyWariant, 0);
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
-  c.Clear();
-  f->PaintBoxSzkicPaint();
-  const ui::DrawOp* napis = nullptr;
-  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut))
-    if (op->Text == "Zmienna struktura") napis = op;
-  ASSERT_NE(napis, nullptr) << c.Listing();
-  EXPECT_LT(napis->Points.at(0).Y, w.Rysunek.GornyMargines + 40);
+  auto napis = [&]() -> const ui::DrawOp* {
+    c.Clear();
+    f->PaintBoxSzkicPaint();
+    const ui::DrawOp* n = nullptr;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut))
+      if (op->Text == "Zmienna struktura") n = op;
+    return n;
+  };
+  ASSERT_TRUE(f->PanelSklad.Visible());
+  ASSERT_FALSE(f->PanelPrz.Visible());
+  const int panel = f->PanelSklad.Width();
+  ASSERT_GT(panel, 0);
+  for (const bool zPanelem : {true, false}) {
+    SCOPED_TRACE(zPanelem);
+    f->PanelSklad.SetVisible(zPanelem);
+    const ui::DrawOp* n = napis();
+    ASSERT_NE(n, nullptr) << c.Listing();
+    EXPECT_LT(n->Points.at(0).Y, w.Rysunek.GornyMargines + 40);
+    c.Font = n->Font;
+    const int koniec = n->Points.at(0).X + c.TextWidth("Zmienna struktura");
+    EXPECT_EQ(koniec, w.Rysunek.LewyMargines + w.Rysunek.SzerokoscRysunku - (zPanelem ? 2 * panel : 0) - 5);
+  }
+  // The envelope of the cases too.
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  EXPECT_NE(napis(), nullptr) << c.Listing();
 }
 
 }  // namespace

@@ -231,6 +231,18 @@ TEST_F(SkladowePlaskie, MomentMenuOptionsMultiplyExchangeAndAreKept) {
   bool zapisana = false;
   ASSERT_TRUE(CzytajFlageRejestru(f.KluczRodziny + "\\RESULTS", "Moment", zapisana));
   EXPECT_TRUE(zapisana);
+  // "WEKTORY" on the title line ends 3 pixels left of the component
+  // panel's width from the picture's right edge, which itself stops short
+  // of that panel: the panel's width counts twice.
+  ASSERT_TRUE(f.PanelSklad.Visible());
+  ASSERT_FALSE(f.PanelPrz.Visible());
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  const ui::DrawOp* wektory = Rysunek().FindText("WEKTORY");
+  ASSERT_NE(wektory, nullptr) << Rysunek().Listing();
+  Rysunek().Font = wektory->Font;
+  EXPECT_EQ(wektory->Points.at(0).X + Rysunek().TextWidth("WEKTORY"),
+            w.Rysunek.LewyMargines + w.Rysunek.SzerokoscRysunku - 2 * f.PanelSklad.Width() - 3);
   const int e = ElementW(w, 0.75, 2.75);
   const MomentyNaviera n = Navier(0.75, 2.75);
   EXPECT_NEAR(Wartosc(e), n.My, 0.05 * n.My);
