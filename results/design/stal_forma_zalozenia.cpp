@@ -811,6 +811,12 @@ void TFormStaleSt::ButtonOKClick() {
       w.MnoznikiDodatnie[v - 1] = m;
       w.MnoznikiUjemne[v - 1] = m;
     }
+    // The multiplier acts through the variant's design values: they are
+    // ticked as the dialog ticks them when it opens on a variant, so a
+    // variant chosen here after opening on the envelope is not taken with
+    // the window's characteristic values, or with no values at all.
+    w.Menu.ObliczenWar = true;
+    w.Menu.CharakterWar = false;
   }
   ZapiszNaglowekZadania(w);
   SetModalResult(ui::mrOk);

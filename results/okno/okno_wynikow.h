@@ -720,6 +720,8 @@ class TFormWyniki : public ui::Form {
   void UsunDaneStalPow();
   void OdczytNosnosciStalPow();
   void NoweMiejsceStalPow();
+  void MenuMiejscStalPow();
+  void WybierzMiejsceStalPow(const std::string& napis);
   void WejdzWTrybDrewna();
   void UsunDaneStali();
   void PokazWymiarowanieBelek();

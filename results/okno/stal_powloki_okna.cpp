@@ -4,6 +4,8 @@
 // the utilisation map of the places, a new place picked by a window, the
 // strength hypothesis and the capacity read-outs.
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "common/komunikat.h"
@@ -11,6 +13,7 @@
 #include "common/rekordy_solvera.h"
 #include "results/design/stal_powloka.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "results/fragmenty.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/hipoteza_okna.h"
 #include "results/okno/okno_wynikow.h"
@@ -64,7 +67,9 @@ void TFormWyniki::WymiarujStalPow() {
   s.TrybStalPow = true;
   w.Warstwa.StalPowlok = true;
   MenuWymiarowania& k = MenuWym;
+  k.ZalozeniaStp.SetVisible(s.NumerMiejscaStalPow > 0);
   k.UsunDaneStp.SetVisible(true);
+  MenuMiejscStalPow();
   // A new place by thickness when there are several, by group when the
   // task has groups.
   {
@@ -199,6 +204,66 @@ void TFormWyniki::MenuStalPow() {
     Fragmenty->PoWyborze = [this] { NoweMiejsceStalPow(); };
     Fragmenty->GrupyElemClick();
   };
+}
+
+// "Miejsce": shown when the plane elements hold places up to 2 or more;
+// one radio item "n." + description per place record, the current one
+// ticked, and "Całość", ticked when no place is current.
+void TFormWyniki::MenuMiejscStalPow() {
+  Wyniki& w = w_;
+  const TStanStali& s = w.Stal;
+  MenuWymiarowania& k = MenuWym;
+  k.MiejsceStp.Clear();
+  int najwieksze = 0;
+  for (const TElementPlaski& e : w.ElementyPlaskie) najwieksze = std::max<int>(najwieksze, MiejsceStaliPowloki(e));
+  std::vector<TDaneStaliPowloki> miejsca;
+  const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
+  const bool jest = najwieksze >= 2 && stp.Istnieje() && stp.CzytajWszystkie(miejsca) == StanPliku::Ok;
+  k.MiejsceStp.SetVisible(jest);
+  if (!jest) return;
+  auto dodaj = [&](const std::string& napis, bool biezace) {
+    ui::MenuItem* p = k.MiejsceStp.Add("MiejsceStp" + std::to_string(k.MiejsceStp.Count() + 1), napis);
+    p->SetRadioItem(true);
+    p->SetGroupIndex(13);
+    p->SetChecked(biezace);
+    p->OnClick = [this, napis](ui::Component*) { WybierzMiejsceStalPow(napis); };
+  };
+  for (std::size_t i = 0; i < miejsca.size(); ++i)
+    dodaj(std::to_string(i + 1) + "." + miejsca[i].Opis.Tekst(), s.NumerMiejscaStalPow == static_cast<std::int32_t>(i + 1));
+  dodaj("Całość", s.NumerMiejscaStalPow == 0);
+}
+
+// A place of "Miejsce" shown alone with its record current, or "Całość":
+// every element shown and no place current. The picture is fitted at 1:1.
+void TFormWyniki::WybierzMiejsceStalPow(const std::string& napis) {
+  Wyniki& w = w_;
+  TStanStali& s = w.Stal;
+  std::string t;
+  for (char c : napis)
+    if (c != '&') t += c;
+  if (t == "Całość") {
+    PokazCalyModel(w);
+    s.NumerMiejscaStalPow = 0;
+    s.MiejsceStalPow.Gatunek = 0;
+  } else {
+    const std::size_t kropka = t.find('.');
+    if (kropka == std::string::npos || kropka == 0) return;
+    const int n = std::atoi(t.substr(0, kropka).c_str());
+    const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
+    TDaneStaliPowloki r{};
+    if (n < 1 || !OdczytUdany(w, stp, stp.Czytaj(n - 1, r))) return;
+    s.NumerMiejscaStalPow = n;
+    s.MiejsceStalPow = r;
+    w.WidocznePrety.assign(w.ElementyPretowe.size(), 0);
+    w.WidocznePlaskie.assign(w.ElementyPlaskie.size(), 0);
+    for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e)
+      w.WidocznePlaskie[e] = MiejsceStaliPowloki(w.ElementyPlaskie[e]) == n ? 1 : 0;
+    WezlyZElementow(w);
+  }
+  for (int i = 0; i < MenuWym.MiejsceStp.Count(); ++i)
+    MenuWym.MiejsceStp.Items(i)->SetChecked(MenuWym.MiejsceStp.Items(i)->Caption() == napis);
+  MenuWym.ZalozeniaStp.SetVisible(s.NumerMiejscaStalPow > 0);
+  PowiekszenieJedenDoJeden();
 }
 
 // The picked elements' utilisation labelled on the picture; the pick ends

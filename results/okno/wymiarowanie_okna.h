@@ -118,6 +118,8 @@ struct MenuWymiarowania {
   // The steel-shell design.
   ui::PopupMenu PopupMenuStp{forma, "PopupMenuStp"};
   ui::MenuItem Zalozenia{&PopupMenuStp, "Zalozenia", "Założenia"};
+  ui::MenuItem ZalozeniaStp{&PopupMenuStp, "ZalozeniaStp", "-"};
+  ui::MenuItem MiejsceStp{&PopupMenuStp, "MiejsceStp", "Miejsce"};
   ui::MenuItem NoweMiejsceStp{&PopupMenuStp, "NoweMiejsceStp", "Nowe miejsce"};
   ui::MenuItem ObszarStp{&NoweMiejsceStp, "ObszarStp", "Wybór obszaru"};
   ui::MenuItem GruboscStp{&NoweMiejsceStp, "GruboscStp", "Wybór grubości"};

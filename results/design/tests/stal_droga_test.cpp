@@ -131,6 +131,74 @@ TEST_F(Droga, SlupPortaluNiM) {
   EXPECT_NEAR(Stan().Stal.WytezenieElementu, 20 / (0.93 * 142.42175) + 206.6667 / 1092.8198, 2e-4);
 }
 
+// A cantilever HEB 200 of 3 m along X, fixed at node 1, loaded at its tip
+// by case 1 (permanent, 10 kN down) and case 2 (variable, 4 kN up); the
+// design forces from case 1 and the "Wspornik" box ticked in the member
+// dialog. By the cantilever formula PL³/3EI with Iy = 5696 cm⁴:
+//   case 1: 10 · 3³/(3 · 210e6 · 5696e-8) = 7.524 mm down,
+//   case 2: 4 · 27/35884.8 = 3.010 mm up; the fixed end does not move.
+// The limit of a cantilever is 2L/350 = 6000/350 = 17.14 mm.
+class WspornikStali : public DrogaStali {
+ protected:
+  void SetUp() override {
+    DrogaStali::SetUp();
+    Stal({HEB200()});
+    Zapisz(4, {{0, 0, 0}, {3, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2, 4})});
+    TSchematObciazen stale = Schemat(), zmienne = Schemat();
+    stale.SilySkupione = zmienne.SilySkupione = 1;
+    stale.Atrybut = Staly;
+    zmienne.Atrybut = Zmienny;
+    Schematy({stale, zmienne});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -10}, {}, 1), Sila(2, {0, 0, 4}, {}, 2)}),
+              StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  // The assumptions: they open on the envelope; "Wariant" ticked, case 1
+  // chosen with the multiplier 1; `obwiedniaSGU` unticks the SLS cases.
+  void Zalozenia(bool obwiedniaSGU) {
+    ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali([obwiedniaSGU](TFormStaleSt& d) {
+      EXPECT_TRUE(d.RadioButtonObw.Checked());
+      d.RadioButtonWar.Click();
+      d.ComboBoxWar.UserSelect(0);
+      Wpisz(d.EditMn, "1\r");
+      if (obwiedniaSGU) d.RadioButtonObwU.Click();
+      d.ButtonOK.Click();
+    }));
+  }
+  static void Wspornik(TFormWymiarSt& d) {
+    if (!d.CheckBoxWspornik.Checked()) d.CheckBoxWspornik.Click();
+  }
+};
+
+// The one SLS variant ticked: the tip moves 7.524 mm, the fixed end 0.
+TEST_F(WspornikStali, UgiecieZWariantuToRoznicaKoncow) {
+  ASSERT_NO_FATAL_FAILURE(Zalozenia(false));
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, Wspornik));
+  EXPECT_EQ(Linia("UGIĘCIE WSPORNIKA"), "UGIĘCIE WSPORNIKA (z wariantu: 1)  ");
+  EXPECT_EQ(Linia("  f= "), "  f= 7,524 mm < 17,14 mm (2L/350)  ");
+  EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 10 * 27 / (3 * 210e6 * 5696e-8), 1e-6);
+  EXPECT_EQ(ugiecie, "Ugięcie: 7,52mm");
+  // The design forces of case 1: the moment PL = 30 kNm at the fixed end.
+  EXPECT_EQ(Linia("  Zginanie  (My)= "), "  Zginanie  (My)= 30 kNm      Zginanie  (Mz)= 0,0 kNm  ");
+}
+
+// No SLS variant ticked: the characteristic envelope of the tip. The
+// permanent case always acts, the variable one where it adds:
+//   largest vector: −7.524 + 3.010 = −4.514 mm (length 4.514),
+//   least vector: −7.524 mm (length 7.524);
+// the larger of the two end differences, 7.524 mm, is the deflection.
+TEST_F(WspornikStali, UgiecieZObwiedniCharakterystycznej) {
+  ASSERT_NO_FATAL_FAILURE(Zalozenia(true));
+  ASSERT_TRUE(Stan().Stal.WariantySGU.empty());
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, Wspornik));
+  EXPECT_EQ(Linia("UGIĘCIE WSPORNIKA"), "UGIĘCIE WSPORNIKA (z obwiedni char.)  ");
+  EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 10 * 27 / (3 * 210e6 * 5696e-8), 1e-6);
+  // The envelope switch is back on design values afterwards.
+  EXPECT_TRUE(Stan().Menu.ObliczenObw);
+  EXPECT_FALSE(Stan().Menu.CharakterObw);
+}
+
 // The summary of the documentation: two designed members saved as the list
 // window saves them, then the summary of both analyses with every column.
 TEST_F(Droga, ZestawienieZbieraZwymiarowanePrety) {

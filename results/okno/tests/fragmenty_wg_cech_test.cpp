@@ -296,5 +296,45 @@ TEST_F(StalWgGrubosci, NoweMiejsceStaliWgGrubosci) {
   for (const TDaneSolveraPLS& p : pls) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), p.Element) << p.Element;
 }
 
+// One place offers no "Miejsce"; with two, "Miejsce" lists them by number
+// and description with "Całość", place 2 (the new one) ticked. Place 1
+// shows the left element alone (no bar) and loads its record; "Całość"
+// shows every bar and element and leaves no place current.
+TEST_F(StalWgGrubosci, MiejscaStaliPokazywaneOsobno) {
+  DaneMiejscaZMnoznikiemJeden();
+  odpowiedzTak = true;
+  F().SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStalPow);
+  EXPECT_FALSE(F().MenuWym.MiejsceStp.Visible());
+  EXPECT_TRUE(F().MenuWym.ZalozeniaStp.Visible());
+  Odpowiedz({0, 1});
+  F().MenuWym.GruboscStp.Click();
+  ASSERT_EQ(Stp().size(), 2u);
+  const std::vector<TDaneStaliPowloki> stp = Stp();
+  ASSERT_TRUE(F().MenuWym.MiejsceStp.Visible());
+  ui::MenuItem& miejsce = F().MenuWym.MiejsceStp;
+  ASSERT_EQ(miejsce.Count(), 3);
+  std::vector<ui::MenuItem*> pozycje{miejsce.Items(0), miejsce.Items(1), miejsce.Items(2)};
+  EXPECT_EQ(pozycje[0]->Caption(), "1." + stp[0].Opis.Tekst());
+  EXPECT_EQ(pozycje[1]->Caption(), "2." + stp[1].Opis.Tekst());
+  EXPECT_EQ(pozycje[2]->Caption(), "Całość");
+  EXPECT_FALSE(pozycje[0]->Checked());
+  EXPECT_TRUE(pozycje[1]->Checked());
+
+  pozycje[0]->Click();
+  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{false, false, true, false}));
+  EXPECT_EQ(Stan().Stal.NumerMiejscaStalPow, 1);
+  EXPECT_EQ(Stan().Stal.MiejsceStalPow.Opis.Tekst(), stp[0].Opis.Tekst());
+  EXPECT_TRUE(pozycje[0]->Checked());
+  EXPECT_FALSE(pozycje[1]->Checked());
+
+  pozycje[2]->Click();
+  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{true, true, true, true}));
+  EXPECT_EQ(Stan().Stal.NumerMiejscaStalPow, 0);
+  EXPECT_EQ(Stan().Stal.MiejsceStalPow.Gatunek, 0);
+  EXPECT_FALSE(F().MenuWym.ZalozeniaStp.Visible());
+  EXPECT_TRUE(pozycje[2]->Checked());
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
