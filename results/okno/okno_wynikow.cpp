@@ -326,6 +326,8 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     m->OnClick = [this, m](ui::Component*) {
       HasloPozycjiWariantu(*m);
       ZmienRodzajWartosci(*m);
+      // A variant's value kind: the prompter names the kind now in force.
+      if (m == &ObliczenWar || m == &CharakterWar) HasloPozycjiWariantu(ObliczenWar.Checked() ? ObliczenWar : CharakterWar);
     };
   for (ui::MenuItem* m : {&AutomatEN, &WyborKombEN, &SumujObw, &WyborObw})
     m->OnClick = [this, m](ui::Component*) {
@@ -353,9 +355,11 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
       PaintBoxSzkicPaint();
     }
   };
-  ListaMnoznikow.OnClick = [&w](ui::Component*) {
+  ListaMnoznikow.OnClick = [this, &w](ui::Component*) {
     const bool statyka = RodzajObliczen(w.NaglowekZadania) <= RodzajObliczenZadania::StatykaWielokrotna;
     (void)(statyka && w.Menu.WgPNEN ? ListaAtrybutowPNEN(w, false) : ListaAtrybutowPNB(w, false));
+    // The list ends any pick in progress.
+    SpeedButtonZakoncz.Click();
   };
   ListaSkladnikow.OnClick = [](ui::Component*) {};
   DefinicjaDodanego.OnClick = [](ui::Component*) {};

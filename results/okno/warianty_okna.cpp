@@ -550,6 +550,7 @@ void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
   m.ObliczenObw = ObliczenObw.Checked();
   m.WgPNB = WgPNB.Checked();
   m.WgPNEN = WgPNEN.Checked();
+  if (&pozycja == &CharakterWar || &pozycja == &ObliczenWar) w_.Rysunek.LegendaObciazen = true;
   if (&pozycja == &CharakterObw || &pozycja == &ObliczenObw) {
     // The envelope's value kind reaches the automatic EN rule through the
     // factors in memory (all 1.0 while "Charakterystyczne" is ticked): they
@@ -629,6 +630,13 @@ void TFormWyniki::ZmienKsztaltObwiedni(ui::MenuItem& pozycja) {
   m.RazemObw = RazemObw.Checked();
   m.MinObw = MinObw.Checked();
   m.MaxObw = MaxObw.Checked();
+  // The extreme shown is an envelope of its own: the mode is checked again
+  // against the variants' attributes and the factors filled anew.
+  Wyniki& w = w_;
+  SprawdzTrybObwiedni(w);
+  ZnakiRadiowe();
+  w.PrzemieszczeniaPunktow.clear();
+  UzupelnijMnoznikiEN(w);
   OdswiezWariant();
 }
 

@@ -2,7 +2,10 @@
 // at the places the user picked, each place a small box of lines joined to
 // its point; zero places of the shown component along bars; the bar numbers
 // of the picked bars.
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/liczby.h"
 #include "common/obroty.h"
@@ -306,6 +309,18 @@ void RysujOdczytyNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
       std::string l = PrzedrostekNaprezenia(w, k) + Liczba(w, s[k]);
       if (razem) l += "/" + Liczba(w, s[k + 5]);
       DodajLinieEtykiety(w, l + "MPa");
+    }
+    // "Nr.ekstremum" of the envelope chosen from the permanent variants:
+    // the variant that gives the greatest and the least normal stress.
+    if (obwiednia && w.Menu.WyborObw && u[14]) {
+      int kmax = 1, kmin = 1;
+      std::vector<std::array<double, 8>> wartosci;
+      if (SkladnikiNaprezenPreta(w, m.Element, m.Wezel, m.Polozenie, true, kmax, kmin, wartosci)) {
+        if (!minimum && !w.WariantyMaksimum.empty())
+          DodajLinieEtykiety(w, "Max: " + std::to_string(w.WariantyMaksimum[0][static_cast<std::size_t>(kmax - 1)]));
+        if (!w.Menu.MaxObw && !w.WariantyMinimum.empty())
+          DodajLinieEtykiety(w, "Min: " + std::to_string(w.WariantyMinimum[0][static_cast<std::size_t>(kmin - 1)]));
+      }
     }
     if (!(punkt.X > 0 || punkt.Y > 0)) r.LinieEtykiety.clear();
     if (!r.LinieEtykiety.empty()) RysujEtykiete(w, c, szerokosc, wysokosc, stos, punkt, m, ui::clYellow);

@@ -324,23 +324,8 @@ TEST_F(OdczytySil, ZeroPlacesOfTheMomentAlongAPickedBar) {
 }
 
 TEST_F(OdczytySil, StressReadOutGivesMOverWAtTheSupportAndInTheSpan) {
-  // The section's stress points: the corners of the 0.30 x 0.50 rectangle
-  // (mm, the depth along y'), written as the section program leaves them;
-  // the file keeps its date, so the results stay newer than the model.
   f.reset();
-  {
-    const std::filesystem::path p = folder_ / "Test.PRZ";
-    const auto data = std::filesystem::last_write_time(p);
-    PlikZadania plik(p.string(), sizeof(TPrzekroj));
-    std::vector<TPrzekroj> r;
-    ASSERT_EQ(plik.CzytajWszystkie(r), StanPliku::Ok);
-    ASSERT_FALSE(r.empty());
-    const double naroza[4][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}};
-    r[0].LiczbaPunktow = 4;
-    for (int i = 0; i < 4; ++i) r[0].Punkty[i][0] = naroza[i][0], r[0].Punkty[i][1] = naroza[i][1];
-    ASSERT_EQ(plik.ZapiszWszystkie(r), StanPliku::Ok);
-    std::filesystem::last_write_time(p, data);
-  }
+  ASSERT_NO_FATAL_FAILURE(PunktyNaprezen());
   f = OtworzOkno(folder_);
   Menu(false);
   f->LabelNaprezeniaClick();

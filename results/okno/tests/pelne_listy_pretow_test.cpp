@@ -80,22 +80,6 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }
-  // The section's stress points: the corners of the 0.30 x 0.50 rectangle
-  // (mm, the depth along y'); the file keeps its date, so the results stay
-  // newer than the model.
-  void PunktyNaprezen() {
-    const std::filesystem::path x = folder_ / "Test.PRZ";
-    const auto data = std::filesystem::last_write_time(x);
-    PlikZadania plik(x.string(), sizeof(TPrzekroj));
-    std::vector<TPrzekroj> r;
-    ASSERT_EQ(plik.CzytajWszystkie(r), StanPliku::Ok);
-    ASSERT_FALSE(r.empty());
-    const double naroza[4][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}};
-    r[0].LiczbaPunktow = 4;
-    for (int i = 0; i < 4; ++i) r[0].Punkty[i][0] = naroza[i][0], r[0].Punkty[i][1] = naroza[i][1];
-    ASSERT_EQ(plik.ZapiszWszystkie(r), StanPliku::Ok);
-    std::filesystem::last_write_time(x, data);
-  }
   void Menu(bool wDol) {
     if (f->SpeedButtonMenu.Down() != wDol) f->SpeedButtonMenu.Click();
   }

@@ -15,6 +15,8 @@
 // variable one, which adds, by 1.4: 86.625 + 75.6 = 162.225 kNm. The
 // minimum takes the permanent case alone by 0.9: 70.875 kNm; the variable
 // case, which would only raise it, is left out.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -63,6 +65,10 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     f.reset();
     ZadanieKalkulatora::TearDown();
   }
+  // Case 2 permanent as well, both cases by the factors 1.0, with the load
+  // of case 2 given here (the fixture of the choice among permanent cases).
+  bool drugiStaly_ = false;
+  double p_ = p;
   void Model() {
     Zelbet();
     Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
@@ -76,10 +82,30 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     s2.Atrybut = Zmienny;
     s2.Nazwa.Ustaw("Użytkowe");
     s2.Mnoznik[0] = 1.4f, s2.Mnoznik[1] = 1.4f, s2.Mnoznik[2] = 1.0f;
+    if (drugiStaly_) {
+      s2.Atrybut = Staly;
+      s2.Nazwa.Ustaw("Stałe 2");
+      for (TSchematObciazen* x : {&s1, &s2}) x->Mnoznik[0] = x->Mnoznik[1] = 1.0f;
+      ASSERT_NO_FATAL_FAILURE(PunktyNaprezen());
+    }
     Schematy({s1, s2});
-    ASSERT_NO_FATAL_FAILURE(ObciazeniaDwuprzeslowe(q, p));
+    ASSERT_NO_FATAL_FAILURE(ObciazeniaDwuprzeslowe(q, p_));
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  // The read-out dialog answered with the first component (the normal
+  // stress of the stress read-out) and the envelope's variants; the
+  // caption of that choice into `podpis`.
+  void OdczytNormalnychZmiennych(std::string* podpis = nullptr) {
+    akcje["TFormOdczytSW"] = [podpis](ui::Form& forma) {
+      auto& d = static_cast<TFormOdczytSW&>(forma);
+      for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+        c->SetChecked(c == &d.CheckBoxX);
+      ASSERT_TRUE(d.RadioButtonZmienne.Visible());
+      if (podpis) *podpis = d.RadioButtonZmienne.Caption();
+      d.RadioButtonZmienne.Click();
+      d.ButtonOK.Click();
+    };
   }
   void Kliknij(ui::TPoint x) {
     f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x.X, x.Y);
@@ -520,19 +546,7 @@ TEST_F(SkladnikiObwiedni, NewVariantOfTheMaximumGivesTheEnvelopeValue) {
 // maximum takes both by 1.1 and 1.4: 6.93 + 6.048 = 12.978 MPa.
 TEST_F(SkladnikiObwiedni, StressOfTheTensionedFibreIsMadeOfBothCases) {
   f.reset();
-  {
-    const std::filesystem::path x = folder_ / "Test.PRZ";
-    const auto data = std::filesystem::last_write_time(x);
-    PlikZadania plik(x.string(), sizeof(TPrzekroj));
-    std::vector<TPrzekroj> r;
-    ASSERT_EQ(plik.CzytajWszystkie(r), StanPliku::Ok);
-    ASSERT_FALSE(r.empty());
-    const double naroza[4][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}};
-    r[0].LiczbaPunktow = 4;
-    for (int i = 0; i < 4; ++i) r[0].Punkty[i][0] = naroza[i][0], r[0].Punkty[i][1] = naroza[i][1];
-    ASSERT_EQ(plik.ZapiszWszystkie(r), StanPliku::Ok);
-    std::filesystem::last_write_time(x, data);
-  }
+  ASSERT_NO_FATAL_FAILURE(PunktyNaprezen());
   f = OtworzOkno(folder_);
   Stan().NaglowekZadania.MiejscaListy = 5;
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
@@ -540,14 +554,7 @@ TEST_F(SkladnikiObwiedni, StressOfTheTensionedFibreIsMadeOfBothCases) {
   if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
   f->LabelNaprezeniaClick();
   ASSERT_TRUE(Stan().Warstwa.NaprezeniaPretow);
-  akcje["TFormOdczytSW"] = [](ui::Form& forma) {
-    auto& d = static_cast<TFormOdczytSW&>(forma);
-    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
-      c->SetChecked(c == &d.CheckBoxX);
-    ASSERT_TRUE(d.RadioButtonZmienne.Visible());
-    d.RadioButtonZmienne.Click();
-    d.ButtonOK.Click();
-  };
+  OdczytNormalnychZmiennych();
   std::string tytul;
   akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
     auto& d = static_cast<TFormNumeryZ&>(forma);
@@ -601,6 +608,70 @@ TEST(ListaSkladnikowReakcji, ColumnWeightIsALineOfItsOwnInTheSum) {
   // Another component takes no weight.
   BudujListeSkladnikowReakcji(w, {1, 2}, {262.5, 60}, 1, true, false, l, 30, 1.2);
   EXPECT_EQ(l.Max.size(), 3u);
+}
+
+// Two permanent cases with the factors 1.0: q = 35 kN/m on both spans
+// (case 1) and 100 kN/m on span 1 alone (case 2), the 0.30 x 0.50 section
+// with its corners as stress points.
+class SkladnikiStalych : public SkladnikiObwiedni {
+ protected:
+  SkladnikiStalych() {
+    drugiStaly_ = true;
+    p_ = 100;
+  }
+  static ui::TPoint NaPrecie2(double t) {
+    const ui::TPoint a = Wezel(2), b = Wezel(3);
+    return {static_cast<int>(std::lround(a.X + t * (b.X - a.X))), static_cast<int>(std::lround(a.Y + t * (b.Y - a.Y)))};
+  }
+  std::vector<std::string> Napisy() {
+    Rysunek(*f).Clear();
+    f->PaintBoxSzkicPaint();
+    return Rysunek(*f).Texts();
+  }
+  static long Ile(const std::vector<std::string>& t, const std::string& s) { return std::count(t.begin(), t.end(), s); }
+};
+
+// The stress labels of the envelope chosen from the permanent cases with
+// "Nr.ekstremum" name the case of the extreme normal stress (the section is
+// symmetric: each case's greatest and least stress are ±|M|/W). By hand
+// (three moments): at the middle of span 1 case 1 gives M = 78.75·3 −
+// 17.5·9 = 78.75 kNm, case 2 (support moment −100·6²/16 = −225 kNm, end
+// reaction 300 − 225/6 = 262.5 kN) M = 262.5·3 − 50·9 = 337.5 kNm: case 2
+// makes both extremes. In span 2, 0.75 m from its end, case 1 gives
+// 78.75·0.75 − 17.5·0.75² = 49.22 kNm, case 2 −225·0.75/6 = −28.125 kNm:
+// case 1 makes both.
+TEST_F(SkladnikiStalych, StressLabelsOfTheChoiceAmongPermanentCasesNameTheCaseOfTheExtreme) {
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  if (!f->WyborObw.Checked()) f->WyborObw.Click();
+  ASSERT_TRUE(Stan().Menu.WyborObw);
+  if (!f->RazemObw.Checked()) f->RazemObw.Click();
+  f->LabelNaprezeniaClick();
+  ASSERT_TRUE(Stan().Warstwa.NaprezeniaPretow);
+  std::string podpis;
+  OdczytNormalnychZmiennych(&podpis);
+  akcje["TFormNumeryZ"] = [](ui::Form& forma) { static_cast<TFormNumeryZ&>(forma).ButtonOK.Click(); };
+  f->OdczytSB.Click();
+  Kliknij(SrodekPrzesla1());
+  EXPECT_EQ(podpis, "Nr.ekstremum");
+  ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 1u);
+  std::vector<std::string> t = Napisy();
+  EXPECT_EQ(Ile(t, "Max: 2"), 1) << Rysunek(*f).Listing();
+  EXPECT_EQ(Ile(t, "Min: 2"), 1);
+  EXPECT_EQ(Ile(t, "Max: 1") + Ile(t, "Min: 1"), 0);
+  // The read-out of the next place replaces the first.
+  f->OdczytSB.Click();
+  Kliknij(NaPrecie2(7.0 / 8));
+  ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 1u);
+  t = Napisy();
+  EXPECT_EQ(Ile(t, "Max: 1"), 1) << Rysunek(*f).Listing();
+  EXPECT_EQ(Ile(t, "Min: 1"), 1);
+  // "Tylko maximum" names the maximum's case alone.
+  f->SpeedButtonObwiednia.Click();
+  f->MaxObw.Click();
+  t = Napisy();
+  EXPECT_EQ(Ile(t, "Max: 1"), 1) << Rysunek(*f).Listing();
+  EXPECT_EQ(Ile(t, "Min: 1") + Ile(t, "Min: 2"), 0);
 }
 
 }  // namespace

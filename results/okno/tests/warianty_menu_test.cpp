@@ -348,5 +348,60 @@ TEST_F(MenuWariantow, SimultaneityCoefficientsAreKeptInTheHeaderAndInForce) {
   EXPECT_EQ(f->StatusBar1.Panels[1].Text, "Sumowanie z WJ");
 }
 
+// The envelope's extremes check its mode again: the portal frame has one
+// permanent variant, too few to choose from ("Wybór ze stałych", kept in
+// the header by an earlier run), so "Tylko minimum" warns and goes over to
+// "Sumowanie", which the task header keeps (mode 3).
+TEST_F(MenuWariantow, AnExtremeOfTheEnvelopeChecksItsModeAgain) {
+  Rozwiazana();
+  auto f = Otworz();
+  Wyniki& w = Stan();
+  BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) = 4;
+  f->SpeedButtonMenu.SetDown(true);
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_TRUE(w.Menu.WyborObw);
+  wiadomosci.clear();
+  f->MinObw.Click();
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].Naglowek, "UWAGA");
+  EXPECT_EQ(wiadomosci[0].Tekst, "Za mało wariantów o atrybucie STAŁY");
+  EXPECT_EQ(wiadomosci[0].Linia2, "Założono obwiednię przez Sumowanie");
+  EXPECT_EQ(BajtNaglowkaPliku(OgTrybObwiedni), 3);
+  EXPECT_TRUE(w.Menu.SumujObw);
+  EXPECT_TRUE(f->SumujObw.Checked());
+  EXPECT_FALSE(f->WyborObw.Checked());
+  EXPECT_TRUE(f->MinObw.Checked());
+  EXPECT_EQ(w.BiezacyWariant, 0);
+  // Summed, the one variant is enough: the other extreme asks nothing.
+  wiadomosci.clear();
+  f->MaxObw.Click();
+  EXPECT_TRUE(wiadomosci.empty());
+  EXPECT_EQ(BajtNaglowkaPliku(OgTrybObwiedni), 3);
+}
+
+// "Lista mnożników" opens the list of the variants' multipliers and ends
+// the pick that was running (here the deflection list's pick of points).
+TEST_F(MenuWariantow, TheMultiplierListEndsARunningPick) {
+  Rozwiazana();
+  auto f = Otworz();
+  f->SpeedButtonUgiecia.Click();
+  f->ListaUg.Click();
+  ASSERT_TRUE(Stan().Rysunek.WyborWToku);
+  bool otwarta = false;
+  obslugaOkna = [&](ui::Form& o) {
+    if (o.Caption().rfind("Mnożniki i atrybuty", 0) != 0) return;
+    otwarta = true;
+    auto* ok = dynamic_cast<ui::Button*>(o.FindComponent("ButtonOK"));
+    ASSERT_NE(ok, nullptr);
+    ok->Click();
+  };
+  f->SpeedButtonWariant.Click();
+  ASSERT_TRUE(f->ListaMnoznikow.Visible());
+  f->ListaMnoznikow.Click();
+  EXPECT_TRUE(otwarta);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  EXPECT_TRUE(Stan().Rysunek.KomunikatRysunku.empty());
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test

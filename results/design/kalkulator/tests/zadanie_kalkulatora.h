@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <numbers>
@@ -87,6 +88,23 @@ class ZadanieKalkulatora : public droga::TestDrogi {
     }
     const PlikZadania plik((folder_ / NazwaPlikuNumerowana("Test", numer)).string(), sizeof(TRekordPrzekrojuPlik));
     ASSERT_EQ(plik.ZapiszWszystkieSurowe(r.get(), 1), StanPliku::Ok);
+  }
+
+  // The section's stress points: the corners of the 0.30 x 0.50 rectangle
+  // (mm, the depth along y'); the file keeps its date, so the results stay
+  // newer than the model.
+  void PunktyNaprezen() {
+    const std::filesystem::path x = folder_ / "Test.PRZ";
+    const auto data = std::filesystem::last_write_time(x);
+    PlikZadania plik(x.string(), sizeof(TPrzekroj));
+    std::vector<TPrzekroj> r;
+    ASSERT_EQ(plik.CzytajWszystkie(r), StanPliku::Ok);
+    ASSERT_FALSE(r.empty());
+    const double naroza[4][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}};
+    r[0].LiczbaPunktow = 4;
+    for (int i = 0; i < 4; ++i) r[0].Punkty[i][0] = naroza[i][0], r[0].Punkty[i][1] = naroza[i][1];
+    ASSERT_EQ(plik.ZapiszWszystkie(r), StanPliku::Ok);
+    std::filesystem::last_write_time(x, data);
   }
 
   // One permanent load case with the factors 1.0 and a uniform load q along
