@@ -136,8 +136,7 @@ WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_
     znaczniki = {P, {P[0] + 1, P[1], P[2]}, {P[0], P[1] + 1, P[2]}};
   }
   Osie9 os{};
-  if (NormalnaTrojkata(znaczniki[0], znaczniki[1], znaczniki[2], os))
-    std::copy(os.begin(), os.end(), w.NaglowekZadania.MacierzWidoku);
+  if (NormalnaTrojkata(znaczniki[0], znaczniki[1], znaczniki[2], os)) UstawWidokOsi(w, os);
 
   // The place: the last set as its template, the concrete of its first
   // element, the next number, the three nodes as its axes.

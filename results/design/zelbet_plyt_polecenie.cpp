@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/rodzaj_obliczen.h"
+#include "results/belki_plaskie.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
@@ -420,25 +421,41 @@ void ZaznaczElementyMiejsc(Wyniki& w) {
     for (std::int32_t n : w.ElementyPlaskie[i].Wezly)
       if (n >= 1 && n <= static_cast<std::int32_t>(w.WidoczneWezly.size())) w.WidoczneWezly[n - 1] = 1;
   }
-  // The axes of a shell place are the common system of the shell results.
+  // With "P" down the picture of a shell place looks square at the place:
+  // its axes, or the plain view when the place has no three axis nodes.
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   if (w.TypModelu() != TypModeluZadania::Powloka || s.NrMiejsca <= 0) return;
-  double M[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (z.WezelOsiA > 0 && z.WezelOsiB > 0 && z.WezelOsiC > 0) {
-    OsieZbrojeniaPowloki(w, 0);
-    const auto& P = s.PunktyOsiPowloki;
-    double e1[3] = {P[1].x - P[0].x, P[1].y - P[0].y, P[1].z - P[0].z};
-    const double c[3] = {P[2].x - P[0].x, P[2].y - P[0].y, P[2].z - P[0].z};
-    const double l1 = std::sqrt(e1[0] * e1[0] + e1[1] * e1[1] + e1[2] * e1[2]);
-    double e3[3] = {e1[1] * c[2] - e1[2] * c[1], e1[2] * c[0] - e1[0] * c[2], e1[0] * c[1] - e1[1] * c[0]};
-    const double l3 = std::sqrt(e3[0] * e3[0] + e3[1] * e3[1] + e3[2] * e3[2]);
-    if (l1 > 1e-20 && l3 > 1e-20) {
-      for (int k = 0; k < 3; ++k) e1[k] /= l1, e3[k] /= l3;
-      const double e2[3] = {e3[1] * e1[2] - e3[2] * e1[1], e3[2] * e1[0] - e3[0] * e1[2], e3[0] * e1[1] - e3[1] * e1[0]};
-      for (int r = 0; r < 3; ++r) M[3 * r] = e1[r], M[3 * r + 1] = e2[r], M[3 * r + 2] = e3[r];
-    }
+  if (!s.Okno.WidokMiejsca || !s.Okno.WidokMiejsca()) return;
+  if (z.WezelOsiA > 0 && z.WezelOsiB > 0 && z.WezelOsiC > 0 && WidokMiejscaPowloki(w)) return;
+  static constexpr double kWidokPodstawowy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  std::copy(std::begin(kWidokPodstawowy), std::end(kWidokPodstawowy), w.NaglowekZadania.MacierzWidoku);
+}
+
+bool WidokMiejscaPowloki(Wyniki& w) {
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  const std::int32_t wezly[3] = {z.WezelOsiA, z.WezelOsiB, z.WezelOsiC};
+  Punkt3 p[3];
+  for (int k = 0; k < 3; ++k) {
+    // Node numbers of the model go through the map of the shown nodes.
+    const std::int32_t n = wezly[k];
+    std::int32_t poz = n;
+    if (n >= 1 && n < static_cast<std::int32_t>(w.IndeksyWezlow.size()) && w.IndeksyWezlow[n] > 0)
+      poz = w.IndeksyWezlow[n];
+    if (n < 1 || poz < 1 || poz > static_cast<std::int32_t>(w.WspolrzedneWezlow.size())) return false;
+    p[k] = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
   }
-  std::copy(M, M + 9, w.NaglowekZadania.MacierzWidoku);
+  Osie9 osie{};
+  if (!NormalnaTrojkata(p[0], p[1], p[2], osie)) return false;
+  UstawWidokOsi(w, osie);
+  return true;
+}
+
+void UstawWidokOsi(Wyniki& w, const Osie9& osie) {
+  // The columns of the axes are x`, y`, z`; the view holds them as rows
+  // (screen right, screen up, depth).
+  double* M = w.NaglowekZadania.MacierzWidoku;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) M[3 * r + c] = osie[static_cast<std::size_t>(3 * c + r)];
 }
 
 void PrzygotujHistorieRys(Wyniki& w) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "results/belki_plaskie.h"
+
 namespace qd6::wyniki {
 
 struct Wyniki;
@@ -50,8 +52,17 @@ void UstawWysokoscBelki(Wyniki& w, std::uint8_t grubosc);
 // The accidental-load design of another variant: every set gets it.
 void ZmienWariantZbrojenia(Wyniki& w, std::int32_t wariant);
 // Shows the elements of the current places only (unless the user chose
-// the fragment) and, for a shell place, fixes its reinforcement axes.
+// the fragment) and, for a shell place shown with "P" down, turns the view
+// square to the place.
 void ZaznaczElementyMiejsc(Wyniki& w);
+// Turns the view of the task header square to the current shell place:
+// x` from the first axis node to the second, z` normal to the plane of the
+// three, y` = z` x x`. False (the view unchanged) when a node is missing
+// or the three lie on a line.
+bool WidokMiejscaPowloki(Wyniki& w);
+// The view of the task header square to the axes given (their columns x`,
+// y`, z`): x` to the right, y` up, the picture seen along z`.
+void UstawWidokOsi(Wyniki& w, const Osie9& osie);
 // Fcm and Ecm per thickness of the current material and the load history
 // before the crack-driven design of an EN plate or shell.
 void PrzygotujHistorieRys(Wyniki& w);

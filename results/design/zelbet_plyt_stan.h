@@ -105,6 +105,8 @@ struct TOknoZelbetu {
   std::function<int()> DialogDodajZelb;
   // The own-bars dialog of a beam strip ("Własne zbrojenie belki w płycie").
   std::function<int()> DialogZadajZelbBel;
+  // "P" of the place panel is down: a shell place is shown square on.
+  std::function<bool()> WidokMiejsca;
 };
 
 // The pick requests that a data dialog leaves for the results window.

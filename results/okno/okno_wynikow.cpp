@@ -205,6 +205,7 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     // The read-outs kept over other layers are offered once there are some.
     RozneOdczyty.SetVisible(!w.Rysunek.MiejscaOdczytu.empty());
     PokazKalkulator.SetVisible(SpeedButtonMenu.Down() && w.Menu.Statyka);
+    UstawPozycjePamietaj();
     const ui::TPoint p = Mysz();
     OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w_.Liczby, 0, 4, 3, w_.NaglowekZadania.Odchylka) +
                              " m)");

@@ -149,6 +149,8 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "[H]Pokazuj suflera"};
   ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
   ui::MenuItem PokazKalkulator{&PopupMenuPokaz, "PokazKalkulator", "Kalkulator wkładek"};
+  // Forgets the remembered design choice: "Wymiar" asks again.
+  ui::MenuItem Pamietaj{&PopupMenuPokaz, "Pamietaj", "Wybór wymiarowania"};
   // The picture's own settings; the pick tolerance shows its value.
   ui::MenuItem RoznePokaz{&PopupMenuPokaz, "RoznePokaz", "Różne"};
   ui::MenuItem OdchylkaPokaz{&RoznePokaz, "OdchylkaPokaz", "[D] Odchyłka"};
@@ -706,6 +708,9 @@ class TFormWyniki : public ui::Form {
   void PolaczMenuWyboruWymiarowania();
   void WyborWymiarowaniaClick(int numer);
   void WykonajZapamietanyWybor();
+  void PamietajWyborClick();
+  void PamietajClick();
+  void UstawPozycjePamietaj();
   void PokazPrzyciskPrzebicia();
   void UlozPanelWymiaru();
   void SpeedButtonSlupClick();

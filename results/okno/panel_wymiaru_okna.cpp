@@ -33,7 +33,8 @@ void TFormWyniki::PolaczMenuWyboruWymiarowania() {
                               &m.WymSlupa,  &m.WymBelki, &m.LawyZbr, &m.ScianyZbr};
   for (int n = 1; n <= 9; ++n)
     pozycje[n - 1]->OnClick = [this, n](ui::Component*) { WyborWymiarowaniaClick(n); };
-  m.PamietajWybor.OnClick = [this](ui::Component*) { MenuWym.PamietajWybor.SetChecked(!MenuWym.PamietajWybor.Checked()); };
+  m.PamietajWybor.OnClick = [this](ui::Component*) { PamietajWyborClick(); };
+  Pamietaj.OnClick = [this](ui::Component*) { PamietajClick(); };
   // The places of footings, strip footings and walls belong to their own
   // designs, which this program does not offer yet.
   for (ui::MenuItem* p : {&m.UsunMiejscaStop, &m.PokazMiejscaLaw, &m.UsunMiejscaLaw, &m.PokazMiejscaScian,
@@ -62,6 +63,32 @@ void TFormWyniki::WyborWymiarowaniaClick(int numer) {
     return;
   }
   WOpracowaniu(w_);
+}
+
+// "Pamiętaj wybór": the next choice is remembered; the menu comes back to
+// take it, 200 pixels left of the last button pressed.
+void TFormWyniki::PamietajWyborClick() {
+  MenuWym.PamietajWybor.SetChecked(true);
+  Pamietaj.SetChecked(true);
+  MenuWym.PopupMenuPrSt.Popup(PunktMenu.X - 200, PunktMenu.Y);
+}
+
+// "Wybór wymiarowania" of the show menu: the remembered choice is
+// forgotten, so that "Wymiar" asks again.
+void TFormWyniki::PamietajClick() {
+  MenuWym.PamietajWybor.SetChecked(false);
+  PanelWymiar.SetVisible(false);
+  (void)ZapiszTekstRejestru(KluczWyboru(), "Stopa", "");
+}
+
+// The item of the show menu: with the full menu and static results outside
+// the cracked-plate analysis; ticked while no choice is remembered.
+void TFormWyniki::UstawPozycjePamietaj() {
+  Pamietaj.SetVisible(SpeedButtonMenu.Down() && Statyka.Checked() &&
+                      RodzajObliczen(w_.NaglowekZadania) != RodzajObliczenZadania::PlytaZarysowana);
+  std::string wybor;
+  if (!CzytajTekstRejestru(KluczWyboru(), "Stopa", wybor)) wybor.clear();
+  Pamietaj.SetChecked(wybor.empty());
 }
 
 // The remembered choice of the design menu acted on; without one the menu

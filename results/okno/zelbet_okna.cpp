@@ -499,21 +499,9 @@ void ZelbetOkna::SpeedButtonPlytaClick() {
   }
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (s.NrMiejsca <= 0) return;
-  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  const std::int32_t wezly[3] = {z.WezelOsiA, z.WezelOsiB, z.WezelOsiC};
-  const std::int32_t N = std::min<std::int32_t>(w.LiczbaWezlow(), static_cast<std::int32_t>(w.WspolrzedneWezlow.size()));
-  const bool dane = std::all_of(std::begin(wezly), std::end(wezly), [N](std::int32_t n) { return n >= 1 && n <= N; });
-  Osie9 osie{};
-  double* M = w.NaglowekZadania.MacierzWidoku;
-  auto punkt = [&w](std::int32_t n) { return w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)]; };
-  if (wcisniety && dane && NormalnaTrojkata(punkt(wezly[0]), punkt(wezly[1]), punkt(wezly[2]), osie)) {
-    // The rows of the view are the place's axes: the picture looks along
-    // its normal with x` to the right.
-    for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 3; ++c) M[3 * r + c] = osie[static_cast<std::size_t>(3 * c + r)];
-  } else if (std::any_of(Okno.ZapamietanyWidok.begin(), Okno.ZapamietanyWidok.end(), [](double v) { return v != 0; })) {
-    std::copy(Okno.ZapamietanyWidok.begin(), Okno.ZapamietanyWidok.end(), M);
-  }
+  if (!(wcisniety && WidokMiejscaPowloki(w)) &&
+      std::any_of(Okno.ZapamietanyWidok.begin(), Okno.ZapamietanyWidok.end(), [](double v) { return v != 0; }))
+    std::copy(Okno.ZapamietanyWidok.begin(), Okno.ZapamietanyWidok.end(), w.NaglowekZadania.MacierzWidoku);
   OdswiezWidok(w);
   Okno.PaintBoxSzkicPaint();
 }
@@ -537,6 +525,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.DialogZadajZelb = [this] { return PokazZadajZelb(w_); };
   o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
   o.DialogZadajZelbBel = [this] { return PokazZadajZelbBel(w_); };
+  o.WidokMiejsca = [this] { return SpeedButtonPlyta.Down(); };
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [this] { (void)ListaAtrybutowPNB(w_, true); };
   o.ListaAtrybutowPNEN = [this] {

@@ -200,3 +200,51 @@ TEST_F(PanelWymiaruQt, PrzyrostUstepujeZapisanejWielkosci) {
 
 }  // namespace
 }  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// "Wybór wymiarowania" of the show menu on the designed plate: with "M"
+// down and a remembered choice ("2") it is offered unticked; its click
+// forgets the choice (an empty value), hides the RC panel and is ticked
+// the next time the menu opens. With "M" up it is not offered.
+TEST_F(PanelWymiaruQt, WyborWymiarowaniaZapominaWybor) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PlytaRozwiazana(3);
+  ui::App().ProcessMessages();
+  const wyniki::testy::RejestrTestu rejestr((folder_ / "registry.ini").string());
+  const std::string klucz = std::string(KluczBazowy) + "\\MAIN";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonWymiar);
+  ASSERT_TRUE(f.PanelWymiar.Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_TRUE(ZapiszTekstRejestru(klucz, "Stopa", "2"));
+
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonPokaz);
+  EXPECT_FALSE(f.Pamietaj.Visible()) << "offered with the full menu only";
+
+  Klik(f.SpeedButtonMenu);
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  ASSERT_TRUE(f.PanelWymiar.Visible());
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonPokaz);
+  EXPECT_TRUE(f.Pamietaj.Visible());
+  EXPECT_FALSE(f.Pamietaj.Checked()) << "a choice is remembered";
+  menu.Odpowiedz({"Wybór wymiarowania"});
+  Klik(f.SpeedButtonPokaz);
+  EXPECT_EQ(menu.otwarte.size(), 4u);
+  std::string wybor = "?";
+  ASSERT_TRUE(CzytajTekstRejestru(klucz, "Stopa", wybor));
+  EXPECT_EQ(wybor, "");
+  EXPECT_FALSE(f.PanelWymiar.Visible());
+  EXPECT_FALSE(f.MenuWym.PamietajWybor.Checked());
+
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonPokaz);
+  EXPECT_TRUE(f.Pamietaj.Visible());
+  EXPECT_TRUE(f.Pamietaj.Checked()) << "no choice is remembered";
+}
+
+}  // namespace
+}  // namespace qd6::droga

@@ -409,7 +409,8 @@ double BlokNaprezen(double m) {
 // group; its twisting-moment method is moved to "ENV-1992-1-1:1991" by the
 // Down key, and OK designs the place. .ZBO holds one set whose axis nodes
 // are the corners picked, in picking order, and the results take the
-// common system they fix (x along global y, z up). .ZB3 gives every
+// common system they fix (x along global y, z up), the picture turned
+// square to it. .ZB3 gives every
 // element the place; the point design of a shell works in the element's
 // own axes (here the global ones), so side (−) X at (2.75, 0.75) carries
 // the stress-block steel of the Wood–Armer bottom moment Mx + |Mxy|
@@ -494,9 +495,10 @@ TEST_F(ZelbetPlytyQt, PowlokaBezZestawowObszarProstyZTrzechWezlow) {
   const std::size_t e = static_cast<std::size_t>(ElementW(w, 2.75, 0.75) - 1);
   EXPECT_NEAR(zb3[e].Pola[0], wzdluzX, 0.06 * wzdluzX);
   EXPECT_NEAR(zb3[e].Pola[1], wzdluzY, 0.06 * wzdluzY);
-  // The common system of the results: x along global y, z up.
-  EXPECT_NEAR(w.NaglowekZadania.MacierzWidoku[1 * 3 + 0], 1, 1e-9);
-  EXPECT_NEAR(w.NaglowekZadania.MacierzWidoku[2 * 3 + 2], 1, 1e-9);
+  // The picture is turned square to the place: the rows of the view are
+  // x` = (0, 1, 0), y` = z` × x` = (−1, 0, 0) and z` = (0, 0, 1).
+  const double oczekiwany[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+  for (int k = 0; k < 9; ++k) EXPECT_NEAR(w.NaglowekZadania.MacierzWidoku[k], oczekiwany[k], 1e-12) << k;
   EXPECT_FALSE(w.Plaskie.WspolnyUklad.empty());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
