@@ -216,7 +216,8 @@ bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, std::array<double, 6>& A, s
 }
 
 bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, const std::vector<double>& udzialy, std::array<double, 6>& A,
-                   std::array<double, 6>& B, double& dlugosc) {
+                   std::array<double, 6>& B, double& dlugosc, std::array<double, 6>* sumaMax,
+                   std::array<double, 6>* sumaMin) {
   A = {};
   B = {};
   dlugosc = 0;
@@ -258,6 +259,8 @@ bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, const std::vector<double>& 
     for (int k = 0; k < 6; ++k) {
       A[k] += s * a6[k];
       B[k] += s * (obwiednia ? b6[k] : a6[k]);
+      if (sumaMax) (*sumaMax)[k] += a6[k];
+      if (sumaMin) (*sumaMin)[k] += obwiednia ? b6[k] : a6[k];
     }
   }
   const double L = dlugosc + l.Dodac;

@@ -50,9 +50,11 @@ std::int32_t OstatniWezelScian(const Wyniki& w);
 bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, std::array<double, 6>& A, std::array<double, 6>& B,
                    double& dlugosc);
 // As above, each node's support taken by its share (`udzialy`, one per node
-// of the line; empty: all whole).
+// of the line; empty: all whole). When given, `sumaMax` and `sumaMin` are
+// added the whole supports of the line (maxima, minima) in its axes.
 bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, const std::vector<double>& udzialy, std::array<double, 6>& A,
-                   std::array<double, 6>& B, double& dlugosc);
+                   std::array<double, 6>& B, double& dlugosc, std::array<double, 6>* sumaMax = nullptr,
+                   std::array<double, 6>* sumaMin = nullptr);
 
 // The shares of the lines' nodes in their averages, line by line in order.
 // A node whose plane element has an edge from it to a supported node off

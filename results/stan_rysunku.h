@@ -123,6 +123,9 @@ struct OknoWynikow {
   std::function<void()> UkryjPaneleWyniku;             // the five legend panels hidden
   std::function<void(bool wlacz)> DostepPrzyciskow;    // UstawDostepPrzyciskow
   std::function<void()> ZakonczProgram;                // ends the program at once
+  // SpeedButtonNielin offered as "Wyjątkowe": the accidental-load run of a
+  // designed plate.
+  std::function<void()> PokazWyjatkowe;
   // Whether the main window shows a panel at the right of the picture
   // (PanelPrz or PanelSklad) and how wide it is (PrawaKrawedzRysunku).
   std::function<int()> SzerokoscPaneluPrawego;

@@ -388,6 +388,9 @@ void ZbrojPlyte(Wyniki& w) {
   if (!ZbrojElementy(w, wyjatkowe, p)) return;
   ZapiszZbrojeniePunktow(w, wyjatkowe);
   KomunikatyZbrojenia(w, p, zestawy == StanZestawow::PrzyjetoStal);
+  // The designed plate may now be run for the accidental loads; not while
+  // the variant list of a new variant is open.
+  if (!w.Dialogi.WyborSkladnikowWariantu && WyjatkoweDoZaoferowania(w) && w.Okno.PokazWyjatkowe) w.Okno.PokazWyjatkowe();
 }
 
 }  // namespace qd6::wyniki

@@ -4,10 +4,18 @@
 
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
+#include "common/rodzaj_obliczen.h"
 
 namespace qd6::wyniki {
 
 std::uint8_t KodNormyZelbetu(Wyniki& w) { return w.NaglowekZadania.KodBetonu; }
+
+bool WyjatkoweDoZaoferowania(Wyniki& w) {
+  const TNaglowekZadania& h = w.NaglowekZadania;
+  return w.TypModelu() == TypModeluZadania::Plyta && NormaENZelbetu(w) &&
+         RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && h.RodzajPodloza == 0 &&
+         PlikZestawow(w).Istnieje() && !w.Plik("NPD", 1).Istnieje();
+}
 
 PlikZadania PlikZestawow(Wyniki& w) { return w.Plik("ZBO", sizeof(TZbrojenieObszaru)); }
 

@@ -19,6 +19,9 @@ namespace qd6::wyniki {
 // 1 PN-EN 1992-1-1:2008, 2 the shell's "Inny algorytm".
 std::uint8_t KodNormyZelbetu(Wyniki& w);
 inline bool NormaENZelbetu(Wyniki& w) { return KodNormyZelbetu(w) != 0; }
+// The accidental-load run can be offered: an EN plate under linear statics
+// without a subsoil, designed (.ZBO) and not yet run for those loads (.NPD).
+bool WyjatkoweDoZaoferowania(Wyniki& w);
 inline bool PrzeliczZbrojenie(Wyniki& w) { return BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) != 0; }
 inline void UstawPrzeliczZbrojenie(Wyniki& w, bool b) { BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) = b; }
 

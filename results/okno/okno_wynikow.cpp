@@ -414,6 +414,7 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
     if (Powierzchnie && Powierzchnie->Powloka) Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
   };
   w.Okno.DostepPrzyciskow = [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); };
+  w.Okno.PokazWyjatkowe = [this] { PokazPrzyciskWyjatkowe(); };
   w.Okno.ZakonczProgram = [this] {
     KoniecProgramu = true;
     ui::App().Terminate();

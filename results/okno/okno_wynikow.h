@@ -512,6 +512,7 @@ class TFormWyniki : public ui::Form {
   // ---- the state of buttons and menus ----
   void UstawDostepPrzyciskow(bool wlacz);
   void UstawZakresMenu();
+  void PokazPrzyciskWyjatkowe();
   void PokazPanelMenu(bool pokaz);
   void PokazMenuWyboru(bool pokaz);
   void KolorujPrzyciskiWynikow();

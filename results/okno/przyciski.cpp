@@ -4,6 +4,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_zestawy.h"
 #include "results/okno/okno_wynikow.h"
 
 namespace qd6::wyniki {
@@ -219,17 +220,18 @@ void TFormWyniki::UstawZakresMenu() {
                                   RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) &&
                                  zakres);
   }
-  if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && typ == 9 && h.KodBetonu > 0 &&
-      h.RodzajPodloza == 0 && w.Plik("ZBO", 632).Istnieje() && !npd) {
-    SpeedButtonNielin.SetCaption("Wyjątkowe");
-    SpeedButtonNielin.SetVisible(true);
-    SpeedButtonNielin.SetHint("Obliczenia dla obc.wyjątkowych");
-  }
+  if (WyjatkoweDoZaoferowania(w)) PokazPrzyciskWyjatkowe();
   if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa && (typ == 4 || typ == 6 || typ == 10)) {
     SpeedButtonNielin.SetCaption("Teoria II-rzędu");
     SpeedButtonNielin.GetFont().Style = ui::fsUnderline;
     SpeedButtonNielin.SetHint("Obliczenia wg teorii II-go rzędu");
   }
+}
+
+void TFormWyniki::PokazPrzyciskWyjatkowe() {
+  SpeedButtonNielin.SetCaption("Wyjątkowe");
+  SpeedButtonNielin.SetVisible(true);
+  SpeedButtonNielin.SetHint("Obliczenia dla obc.wyjątkowych");
 }
 
 void TFormWyniki::KolorujPrzyciskiWynikow() {

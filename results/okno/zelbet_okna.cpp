@@ -1110,6 +1110,8 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("FragmentZelb")->SetVisible(w_.TypModelu() == TypModeluZadania::Powloka);
   const std::string podpisy[7] = {"Dolne " + L1, "Dolne " + L2, "Górne " + L1, "Górne " + L2,
                                   "Kierunek " + L1, "Kierunek " + L2, "Strefy " + L1 + L2};
+  // A shell's bending layers are named by its sides, (-) below, (+) above.
+  const bool stronyPowloki = w_.TypModelu() == TypModeluZadania::Powloka && !tarcza;
   // The shear view of a plate offers the two directions of the force.
   const bool scinanie = m.ScinanieZelb && !tarcza;
   for (int k = 1; k <= 7; ++k) {
@@ -1117,7 +1119,11 @@ void ZelbetOkna::ZaznaczMenu() {
     p->SetVisible(scinanie ? (k == 5 || k == 6) : tarcza == (k >= 5));
     p->SetChecked(*PrzelacznikWarstwy(m, k));
     const std::size_t slot = static_cast<std::size_t>(k >= 5 ? k - 5 : k - 1);
-    p->SetCaption(podpisy[k - 1] + (w_.ZelbetPlyt.WarstwaPrzeciazona[slot] ? " (*)" : ""));
+    const bool przeciazona = w_.ZelbetPlyt.WarstwaPrzeciazona[slot];
+    if (stronyPowloki && k <= 4)
+      p->SetCaption((k % 2 ? L1 : L2) + (k <= 2 ? " strona(-)" : " strona(+)") + (przeciazona ? "(*)" : ""));
+    else
+      p->SetCaption(podpisy[k - 1] + (przeciazona ? " (*)" : ""));
   }
   // Provided steel anywhere in the place: the added steel and its
   // increase can be shown, and the percentage gives way to the increase.

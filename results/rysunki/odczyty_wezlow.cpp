@@ -15,6 +15,8 @@
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
+#include "results/rysunki/wypadkowa_odcinka.h"
+#include "results/sciany_odczytu.h"
 
 namespace qd6::wyniki {
 
@@ -232,8 +234,11 @@ void RysujOdczytyOdleglosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
 void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
   if (w.Warstwa.ModelUgiety) return;
+  // The reactions at supports (kind 8), the wall lines' averages (19) and
+  // the segment resultants (24).
   bool sa = false;
-  for (const auto& m : r.MiejscaOdczytu) sa = sa || m.Rodzaj == 8;
+  for (const auto& m : r.MiejscaOdczytu)
+    sa = sa || m.Rodzaj == 8 || m.Rodzaj == kOdczytSredniejSciany || m.Rodzaj == kOdczytWypadkowej;
   if (!sa || !ReakcjePodporWariantu(w)) return;
   const TypModeluZadania t = w.TypModelu();
   std::string globalne[6] = {"X", "Y", "Z", "X", "Y", "Z"};
@@ -250,6 +255,10 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   const bool lokalnie = u[18] != 0;
   const Polowy p = PolowyOdczytu(w);
   std::array<double, 6> sumaMax{}, sumaMin{};
+  // The wall lines first: their supports count in the sum.
+  const int linie = RysujSrednieScian(w, c, szerokosc, wysokosc, sumaMax, sumaMin);
+  RysujOdczytyPaleWypadkowej(w, c, szerokosc, wysokosc);
+  c.Pen.Mode = ui::pmCopy;
   std::int32_t poprzedniRekord = 0;
   int n = 0;
   for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
@@ -285,7 +294,7 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
     poprzedniRekord = rekord;
   }
   r.LinieEtykiety.clear();
-  if (n == 0) return;
+  if (n == 0 && linie == 0) return;
   static const char* const nazwySum[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
   std::string suma;
   for (int k = 0; k < 6; ++k) {

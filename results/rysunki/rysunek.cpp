@@ -155,8 +155,6 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if ((w.Warstwa.Ugiecia || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyUg) RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.Reakcje || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyRea)
     RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
-  RysujOdczytyPaleWypadkowej(w, c, szerokosc, wysokosc);
-  RysujSrednieScian(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.MomentyPlyt || rozne) && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.SilyTarczowe || rozne) && w.Plaskie.Menu.PokazOdczytyTar)
     RysujOdczytySilTarczowych(w, c, szerokosc, wysokosc);

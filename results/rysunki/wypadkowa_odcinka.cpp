@@ -114,9 +114,11 @@ void RysujOdczytyPaleWypadkowej(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
   r.LinieEtykiety.clear();
 }
 
-void RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+int RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::array<double, 6>& sumaMax,
+                      std::array<double, 6>& sumaMin) {
   TStanRysunku& r = w.Rysunek;
-  if (w.ScianyOdczytu.empty() || w.Warstwa.ModelUgiety) return;
+  if (w.ScianyOdczytu.empty() || w.Warstwa.ModelUgiety) return 0;
+  int zsumowane = 0;
   const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, 8);
   const bool obwiednia = w.BiezacyWariant <= 0;
   const bool razem = obwiednia && w.Menu.RazemObw;
@@ -153,7 +155,8 @@ void RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     }
     std::array<double, 6> A{}, B{};
     double L = 0;
-    if (!SredniaSciany(w, l, udzialy[nr], A, B, L)) continue;
+    if (!SredniaSciany(w, l, udzialy[nr], A, B, L, &sumaMax, &sumaMin)) continue;
+    ++zsumowane;
     for (int k = 0; k < 6; ++k) {
       if (!u[static_cast<std::size_t>(k)]) continue;
       std::string s = nazwy[k];
@@ -167,6 +170,7 @@ void RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujEtykiete(w, c, szerokosc, wysokosc, 1, srodek, *miejsce, ui::clYellow);
   }
   r.LinieEtykiety.clear();
+  return zsumowane;
 }
 
 }  // namespace qd6::wyniki

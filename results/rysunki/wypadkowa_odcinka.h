@@ -4,6 +4,7 @@
 // read-out place of kind 24 (its first and last node) with the supported
 // nodes picked along it; the label gives the line's length, the sum of the
 // vertical reactions and their moment about the line's middle.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,9 @@ void RysujOdczytyPaleWypadkowej(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
 // line's axes for the components the reaction read-out shows ("Rx`=",
 // "Ry`=", "RZ=", "Mx`=" and unnamed moments; kN/m, kNm/m), then "L=" the
 // measured length, "+" the added length when there is one, " m".
-void RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The whole reactions of the lines' supports are added to the two sums;
+// how many lines were summed.
+int RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::array<double, 6>& sumaMax,
+                       std::array<double, 6>& sumaMin);
 
 }  // namespace qd6::wyniki

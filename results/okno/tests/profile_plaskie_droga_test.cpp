@@ -821,6 +821,44 @@ TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
   wyniki::UsunScianyOdczytu(w);
 }
 
+// The wall lines of "Średnie ze ścian" count in "Suma odczytanych": the
+// two walls of the strip picked by segments together carry its whole
+// weight, q · 6 · 2 = 120 kN, and no reaction place of a single support is
+// needed for the sum. With "Pokaż odczyty" of the reactions cleared the
+// lines' labels and the sum are gone.
+TEST_F(ProfilePlaskie, WallLinesCountInTheSumOfReadOuts) {
+  ASSERT_NO_FATAL_FAILURE(PasekNaScianach());
+  ZacznijSrednieScian();
+  wyniki::Wyniki& w = wyniki::Stan();
+  for (const double x : {0.0, 6.0}) {
+    Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(x, 0)));
+    Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(x, 2)));
+  }
+  auto suma = [&]() -> std::string {
+    for (const std::string& t : Rysunek().Texts())
+      if (t.rfind("Suma odczytanych: ", 0) == 0) return t;
+    return "";
+  };
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  const std::string s = suma();
+  const std::size_t z = s.find("Z=");
+  ASSERT_NE(z, std::string::npos) << Rysunek().Listing().substr(0, 3000);
+  const std::size_t kn = s.find("kN", z);
+  ASSERT_NE(kn, std::string::npos) << s;
+  EXPECT_NEAR(std::fabs(Liczba(s.substr(z + 2, kn - z - 2))), 120.0, 0.6) << s;
+  EXPECT_TRUE(std::isfinite(Wartosc("RZ=", "kN/m")));
+
+  okno->PokazOdczytyRea.Click();
+  ASSERT_FALSE(w.WarstwyPretow.Pokaz.PokazOdczytyRea);
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_EQ(suma(), "");
+  EXPECT_TRUE(std::isnan(Wartosc("RZ=", "kN/m")));
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::UsunScianyOdczytu(w);
+}
+
 // The menu of a right press while the wall lines of "Średnie ze ścian"
 // are picked on the strip on two walls (x = 0 and x = 6, y from 0 to 2):
 // none before the first line; then the wall-line menu: "Dodaj do

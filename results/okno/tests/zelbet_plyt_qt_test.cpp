@@ -344,6 +344,12 @@ TEST_F(ZelbetPlytyQt, PowlokaZaprojektowanaZDialoguDanych) {
   const std::size_t e = static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1);
   EXPECT_NEAR(zb3[e].Pola[0], As, 0.05 * As);
   EXPECT_LT(zb3[e].Pola[2], 0.5 * As) << "side (+) is in compression";
+  // The bending layers of the shell are named by its sides.
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  EXPECT_EQ(Z.Pozycja("PlytaDX")->Caption(), "X strona(-)");
+  EXPECT_EQ(Z.Pozycja("PlytaDY")->Caption(), "Y strona(-)");
+  EXPECT_EQ(Z.Pozycja("PlytaGX")->Caption(), "X strona(+)");
+  EXPECT_EQ(Z.Pozycja("PlytaGY")->Caption(), "Y strona(+)");
 
   // The designed shell leads on to its crack layer: a click on "Rysy" asks
   // for the shell's crack data, whose "OK" writes .RY3 and shows the map.

@@ -398,6 +398,48 @@ TEST_F(WarstwaZbrojeniaPlyty, KodDialogowDanych) {
   EXPECT_NEAR(w.ZelbetPlyt.ZbrojenieWPunktach[e].Pola[0], PoleSrodka(3), 0.03 * PoleSrodka(3));
 }
 
+// The accidental-load offer after a plate design: the PN-B design leaves
+// the button alone; the plate designed again by the EN code ("WgPNEN_Bet",
+// the EN data dialog answered with OK) offers "Wyjątkowe", unless the task
+// already holds the accidental-load results (.NPD).
+class OfertaWyjatkowych : public WarstwaZbrojeniaPlyty {
+ protected:
+  TFormWyniki& ProjektENPoPNB(bool npd) {
+    TFormWyniki& f = PlytaZaprojektowana(3);
+    wyniki::Wyniki& w = wyniki::Stan();
+    EXPECT_NE(f.SpeedButtonNielin.Caption(), "Wyjątkowe") << "not offered after a PN-B design";
+    if (npd) {
+      const std::uint8_t bajt = 0;
+      EXPECT_EQ(w.Plik("NPD", 1).ZapiszRekordSurowy(0, &bajt), StanPliku::Ok);
+    }
+    int dialogi = 0;
+    w.ZelbetPlyt.Okno.DialogDanychPlytyEN = [&dialogi] {
+      ++dialogi;
+      return ui::mrOk;
+    };
+    P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+    w.ZelbetPlyt.Okno.DialogDanychPlytyEN = nullptr;
+    EXPECT_EQ(dialogi, 1);
+    EXPECT_EQ(w.NaglowekZadania.KodBetonu, 1);
+    EXPECT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.back());
+    return f;
+  }
+};
+
+TEST_F(OfertaWyjatkowych, PoProjekcieEN) {
+  TFormWyniki& f = ProjektENPoPNB(false);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(f.SpeedButtonNielin.Visible());
+  EXPECT_EQ(f.SpeedButtonNielin.Caption(), "Wyjątkowe");
+  EXPECT_EQ(f.SpeedButtonNielin.Hint(), "Obliczenia dla obc.wyjątkowych");
+}
+
+TEST_F(OfertaWyjatkowych, NieGdyJestNPD) {
+  TFormWyniki& f = ProjektENPoPNB(true);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_NE(f.SpeedButtonNielin.Caption(), "Wyjątkowe");
+}
+
 // Three places across the plate (x below 2 m, below 4 m, the rest): the
 // next press of "Żelbet SGN" shows the data-set panel on place 1 and the
 // place items "1.A", "2.B", "3.C", "Kilka miejsc" and "Całość". The arrow
