@@ -75,6 +75,16 @@ bool PoliczWykorzystanieStalPow(Wyniki& w, std::vector<double>& wynik) {
     UsunPlik(w, stp);
     return false;
   }
+  w.Stal.StalMiejscStalPow.clear();
+  bool jedna = !miejsca.empty() && miejsca[0].Gatunek >= 1;
+  for (const TDaneStaliPowloki& m : miejsca)
+    jedna = jedna && m.Gatunek == miejsca[0].Gatunek && m.Fy == miejsca[0].Fy &&
+            m.OpisStali.Tekst() == miejsca[0].OpisStali.Tekst();
+  if (jedna) {
+    const TDaneStaliPowloki& m = miejsca[0];
+    w.Stal.StalMiejscStalPow = (m.Gatunek <= 7 ? NazwaGatunkuStaliEN(w.Stal, m.Gatunek) : m.OpisStali.Tekst()) +
+                               " fy: " + FormatujLiczbe(w.Liczby, 0, m.Fy) + " MPa";
+  }
   const DaneGrubosci d = CzytajDaneGrubosci(w);
   // The steel's faces reduced without the material's ν and C/R (0 and 0:
   // C/R taken as 1), as the design code's yield criterion wants.

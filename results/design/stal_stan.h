@@ -292,6 +292,9 @@ struct TStanStali {
   bool SiatkaStalPow = false;                // "Dodać siatkę"
   bool PokazOdczytyStalPow = false;          // "Pokaż odczyty": the capacity read-outs drawn
   std::vector<double> WykorzystanieStalPow;  // per plane element (index e − 1)
+  // The steel of the places named in the map's title: "S235 fy: 235 MPa"
+  // when every place has the same steel, empty for different steels.
+  std::string StalMiejscStalPow;
 
   // ---- the mode ----
   bool TrybStali = false;

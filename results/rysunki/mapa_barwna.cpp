@@ -11,6 +11,7 @@
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/rysunki/warstwy_pretow.h"
 
 namespace qd6::wyniki {
 
@@ -42,6 +43,21 @@ void KlasyMapy(TStanPlaskich& p, double najwieksza, double najmniejsza) {
   p.GraniceKlasPretow = p.GraniceKlas;
 }
 
+// The utilisation of steel shells in fixed classes: five between 0 and 1
+// (limits 0; 0,2; ... 1,0) and, when the largest value is above 1, the
+// overload class up to it, each in the colour of its box of the capacity
+// legend.
+void KlasyStaliPowlok(Wyniki& w, double najwieksza) {
+  TStanPlaskich& p = w.Plaskie;
+  const double a = najwieksza + std::fabs(najwieksza) * 1e-6;
+  p.GraniceKlas = {0, 0, 0.2, 0.4, 0.6, 0.8, 1.0};
+  if (a > 1) p.GraniceKlas.push_back(a);
+  const int m = static_cast<int>(p.GraniceKlas.size()) - 2;
+  p.KoloryKlas.assign(static_cast<std::size_t>(m) + 1, 0);
+  for (int k = 1; k <= m; ++k) p.KoloryKlas[static_cast<std::size_t>(k)] = KolorPolaNosnosci(w.WarstwyPretow, k);
+  p.GraniceKlasPretow = p.GraniceKlas;
+}
+
 void Wypelnij(ui::Canvas& c, std::vector<ui::TPoint> punkty, ui::Color kolor) {
   // Consecutive points within a pixel of each other are one point.
   std::vector<ui::TPoint> q;
@@ -59,7 +75,7 @@ void Wypelnij(ui::Canvas& c, std::vector<ui::TPoint> punkty, ui::Color kolor) {
 // above each further limit in the next class.
 void RysujTrojkat(const TStanPlaskich& p, ui::Canvas& c, const std::array<ui::TPoint, 3>& P,
                   const std::array<double, 3>& v) {
-  constexpr int m = 10;
+  const int m = static_cast<int>(p.KoloryKlas.size()) - 1;
   const auto& L = p.GraniceKlas;
   const double vmin = std::min({v[0], v[1], v[2]});
   int G = 0;
@@ -122,7 +138,6 @@ void RysujMapeBarwna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanPlaskich& p = w.Plaskie;
   const TStanRysunku& r = w.Rysunek;
   if (p.WartosciMapy.empty() || r.PunktyEkranu.empty()) return;
-  constexpr int m = 10;
   ZapewnijFlagiMapy(w);
   CzytajPaleteKolorow(w, true);
   if (p.Okno.UkryjLegendeWartosci) p.Okno.UkryjLegendeWartosci();
@@ -144,7 +159,11 @@ void RysujMapeBarwna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
                        : " Stała wartość= " + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), x.MaksN) + p.JednostkaMapy);
     return;
   }
-  KlasyMapy(p, x.MaksN, x.MinN);
+  const bool stal = w.Warstwa.StalPowlok;
+  if (stal)
+    KlasyStaliPowlok(w, x.MaksN);
+  else
+    KlasyMapy(p, x.MaksN, x.MinN);
 
   bool pokolorowane = false;
   for (int e : kolejnosc) {
@@ -175,20 +194,23 @@ void RysujMapeBarwna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       ObrysElementu(w, c, e, P);
     }
   }
-  (void)m;
   if (p.Menu.ZarysSiatki) {
     UstawPioro(w, c, 1, Kolor(w, KolorSrebrny), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
                ui::bsClear);
     RysujKrawedzieElementow(w, c, szerokosc, wysokosc, P);
   }
   if (r.Pokaz.PokazBrzegi) {
-    UstawPioro(w, c, 1, ui::clWhite, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsClear);
+    UstawPioro(w, c, 1, stal ? ui::clBlack : ui::clWhite, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0,
+               Kolor(w, KolorTla), ui::bsClear);
     RysujKrawedzieSwobodne(w, c, ugiete);
   }
   const ui::Color mk = Kolor(w, KolorGranatowy);
   UstawPioro(w, c, 1, mk, ui::psSolid, 8, mk, 0, Kolor(w, KolorTla), ui::bsClear);
   UstawCzcionkeWydruku(w, c);
-  RysujTytulWarstwy(w, c);
+  if (stal)
+    RysujTytulStaliPowlok(w, c);
+  else
+    RysujTytulWarstwy(w, c);
 
   // The extremes shown: node values, or element values at the nodes of the
   // node extremes.
@@ -196,6 +218,8 @@ void RysujMapeBarwna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   p.EkstremaMapy.Min = WartoscEkstremum(w, x.WezelMin, false, x.MinN);
   p.EkstremaMapy.WezelMaks = x.WezelMaks;
   p.EkstremaMapy.WezelMin = x.WezelMin;
+  // The overload class of steel shells reaches the largest value shown.
+  if (stal && p.EkstremaMapy.Maks > 1 && p.GraniceKlas.size() > 7) p.GraniceKlas.back() = p.EkstremaMapy.Maks;
   if (p.Menu.MiejscaMaxPok && pokolorowane) {
     const auto& Pn = PunktyMapy(w, ugiete);
     const int pol = w.Rysunek.PolozeniePlakietek;

@@ -127,6 +127,9 @@ void RysujTytulSilTarczowych(Wyniki& w, ui::Canvas& c);
 void RysujTytulSilPoprzecznych(Wyniki& w, ui::Canvas& c);
 void RysujTytulNaprezen(Wyniki& w, ui::Canvas& c);
 void RysujTytulOdksztalcen(Wyniki& w, ui::Canvas& c);
+// The title of the steel-shell utilisation map: the face, the steel of the
+// places and the strength hypothesis.
+void RysujTytulStaliPowlok(Wyniki& w, ui::Canvas& c);
 void RysujKrotkiTytulOdksztalcen(Wyniki& w, ui::Canvas& c);
 // The title of the surface layer shown (the map painters' step).
 void RysujTytulWarstwy(Wyniki& w, ui::Canvas& c);

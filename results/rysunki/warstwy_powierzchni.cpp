@@ -31,6 +31,18 @@ void Prezentuj(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Prezentacj
 
 int Zaokraglij(double x) { return static_cast<int>(std::nearbyint(x)); }
 
+// The strength hypothesis of the reduced stress (1 to 8, Huber's when the
+// task has none) and its name.
+int HipotezaTytulu(const Wyniki& w) {
+  const int h = w.NaglowekZadania.HipotezaWytezenia;
+  return h >= 1 && h <= 8 ? h : 6;
+}
+std::string NazwaHipotezy(int h) {
+  static const char* const hipotezy[8] = {"de St.Venant", "Coulomb",  "Mohr",      "Tresci",
+                                          "Beltrami",     "Huber-von Mises-Hencky", "Burzyński", "Bałandin"};
+  return hipotezy[std::clamp(h, 1, 8) - 1];
+}
+
 // The texts at the frame's corner: line n (from 1) one text height of "1"
 // below the previous.
 void Linia(Wyniki& w, ui::Canvas& c, int n, const std::string& tekst) {
@@ -121,6 +133,18 @@ void RysujTytulWarstwy(Wyniki& w, ui::Canvas& c) {
   else if (t.Odksztalcenia) RysujTytulOdksztalcen(w, c);
   else if (t.Podloze) Linia(w, c, 1, TytulOdporow(w));
   else if (t.Ugiecia) RysujTytulPrzemieszczen(w, c);
+}
+
+void RysujTytulStaliPowlok(Wyniki& w, ui::Canvas& c) {
+  const TStanStali& s = w.Stal;
+  std::string t = "Stopień wyczerpania nośności";
+  if (s.StronaStalPow == 1) t += " dla strony żółtej (+)";
+  if (s.StronaStalPow == 2) t += " dla strony zielonej (-)";
+  t += s.StalMiejscStalPow.empty() ? " (różne stale)" : " (" + s.StalMiejscStalPow + ")";
+  const TStanRysunku& r = w.Rysunek;
+  c.TextOut(r.LewyMargines + 5, r.GornyMargines + 3, t);
+  c.TextOut(r.LewyMargines + 5, r.GornyMargines + 3 + c.TextHeight("H"),
+            "Naprężenia redukowane wg hipotezy:  " + NazwaHipotezy(HipotezaTytulu(w)));
 }
 
 void RysujTytulPrzemieszczen(Wyniki& w, ui::Canvas& c) {
@@ -249,11 +273,16 @@ void RysujTytulNaprezen(Wyniki& w, ui::Canvas& c) {
   std::string t = "Naprężenia " + nazwa + NotaMnoznika(w, m.Naprezenia == Prezentacja::Liczby) + " [MPa]";
   if (k == 10) t = "Poślizg";
   if (k == 8) {
-    static const char* const hipotezy[8] = {"de St.Venant", "Coulomb",  "Mohr",      "Tresci",
-                                            "Beltrami",     "Huber-von Mises-Hencky", "Burzyński", "Bałandin"};
-    int h = w.NaglowekZadania.HipotezaWytezenia;
-    if (h < 1 || h > 8) h = 6;
-    t += "  (" + std::string(hipotezy[h - 1]) + ")";
+    const int h = HipotezaTytulu(w);
+    t += "  (" + NazwaHipotezy(h);
+    // The hypotheses that weigh compression against tension name the ratio
+    // of the task's one material.
+    if (h == 3 || h == 7 || h == 8) {
+      std::vector<TMaterial> mat;
+      if (w.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(mat) == StanPliku::Ok && mat.size() == 1)
+        t += " dla C/R=" + FormatujWartosc(w.Liczby, 0, 4, 4, mat[0].OstatniaWartosc);
+    }
+    t += ")";
   }
   Linia(w, c, 1, t);
   if (w.TypModelu() == TypModeluZadania::Plyta) Linia(w, c, 2, m.GoraPlyty ? "Na górze płyty" : "Na dole płyty");

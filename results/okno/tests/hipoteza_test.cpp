@@ -101,10 +101,21 @@ TEST_F(Hipotezy, SigmaRedWgHipotezy) {
       {"Burzyńskiego", -1, &D::RadioButtonBurz, 7, (45 + 11 * std::sqrt(175.0)) / 20},
       {"Bałandina", -1, &D::RadioButtonBala, 8, 7},
   };
+  // The title names the hypothesis, and for those weighing compression
+  // against tension the C/R of the task's one material.
+  static const char* const nazwy[8] = {"de St.Venant", "Coulomb",  "Mohr",      "Tresci",
+                                       "Beltrami",     "Huber-von Mises-Hencky", "Burzyński", "Bałandin"};
   for (const auto& p : przypadki) {
     Wybierz(p.symetryczna, p.niesymetryczna, 0, "10");
     const int przed = dialogi;
+    Rysunek(*f).Clear();
     reduk->Click();
+    const std::string tytul = std::string("  (") + nazwy[p.kod - 1] + (p.niesymetryczna ? " dla C/R=10)" : ")");
+    bool jest = false;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::TextOut))
+      jest = jest || (op->Text.size() >= tytul.size() &&
+                      op->Text.compare(op->Text.size() - tytul.size(), tytul.size(), tytul) == 0);
+    EXPECT_TRUE(jest) << p.nazwa << ": " << tytul;
     EXPECT_EQ(dialogi, przed + 1) << p.nazwa;
     EXPECT_TRUE(reduk->Checked()) << p.nazwa;
     EXPECT_EQ(Stan().Plaskie.Menu.SkladowaNaprezen, 8);

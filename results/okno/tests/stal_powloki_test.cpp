@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "common/rekordy_solvera.h"
 #include "results/czytanie_zadania.h"
@@ -13,6 +15,7 @@
 #include "results/design/stal_powloka.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/tests/arkusz_stali.h"
+#include "results/rysunki/warstwy_pretow.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -229,6 +232,81 @@ TEST_F(StalPowloki, NoweMiejsceWyboremObszaru) {
   EXPECT_FALSE(Stan().Stal.TrybStalPow);
   EXPECT_EQ(Stp().size(), 2u);
   for (const TDaneSolveraPLS& p : Pls()) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), p.Element) << p.Element;
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The sheet of the tension test with ν = 0 and its second element 15 mm
+// thick: the same 100 kN passes both, σ = 100/(1·0,010) = 10 MPa in the
+// first and 100/(1·0,015) = 6,667 MPa in the second (no contraction to
+// reconcile), so 10/235 = 0,04255 and 6,667/235 = 0,02837 (S235, fy 235
+// MPa up to 16 mm). The utilisation map does not spread its ten classes
+// between these two: it keeps the fixed classes 0; 0,2; ... 1,0 of the
+// capacity legend, every triangle in the first one. Typed 30 times the
+// load the elements read 1,2766 and 0,8511: the overload class above 1,0
+// reaches the largest value shown, 1,2766, and the picture holds the
+// colours of the classes 0,8-1,0 and above 1,0 only. The title names the
+// steel and the hypothesis.
+class StalPowlokiDwieGrubosci : public StalPowloki {
+ protected:
+  void DodajWlasciwosci() override {
+    TGrubosc a{}, b{};
+    a.h = 0.01;
+    b.h = 0.015;
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{a, b}), StanPliku::Ok);
+  }
+  void Elementy(std::vector<TPret>&, std::vector<TElementPlaski>& plaskie) override { plaskie.at(1).Grubosc = 2; }
+  std::set<ui::Color> Kolory(TFormWyniki& f) {
+    std::set<ui::Color> k;
+    for (const ui::DrawOp* op : Rysunek(f).OfKind(ui::DrawKind::Polygon)) k.insert(op->Brush.Color);
+    return k;
+  }
+  bool Napis(TFormWyniki& f, const std::string& t) {
+    for (const ui::DrawOp* op : Rysunek(f).OfKind(ui::DrawKind::TextOut))
+      if (op->Text == t) return true;
+    return false;
+  }
+};
+
+TEST_F(StalPowlokiDwieGrubosci, MapaWykorzystaniaWKlasachNosnosci) {
+  ASSERT_NO_FATAL_FAILURE(Arkusz(0, PodporyRozciagania(), {Przypadek(Staly)}, {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}));
+  auto f = OtworzOkno(folder_);
+  DaneMiejscaZMnoznikiemJeden();
+  Rysunek(*f).Clear();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  const auto& u = Stan().Stal.WykorzystanieStalPow;
+  ASSERT_EQ(u.size(), 2u);
+  EXPECT_NEAR(u[0], 10.0 / 235, 1e-4);
+  EXPECT_NEAR(u[1], 100.0 / 0.015 / 1000 / 235, 1e-4);
+  Rysunek(*f).Clear();
+  f->MenuWym.MapaStp.Click();
+  const TStanPlaskich& p = Stan().Plaskie;
+  const std::vector<double> granice{0, 0.2, 0.4, 0.6, 0.8, 1.0};
+  ASSERT_EQ(p.GraniceKlas.size(), granice.size() + 1);
+  for (std::size_t k = 0; k < granice.size(); ++k) EXPECT_NEAR(p.GraniceKlas[k + 1], granice[k], 1e-12) << k;
+  const TStanWarstwPretow& s = Stan().WarstwyPretow;
+  EXPECT_EQ(Kolory(*f), (std::set<ui::Color>{KolorPolaNosnosci(s, 1)}));
+  EXPECT_TRUE(Napis(*f, "Stopień wyczerpania nośności (S235 fy: 235 MPa)"));
+  EXPECT_TRUE(Napis(*f, "Naprężenia redukowane wg hipotezy:  Huber-von Mises-Hencky"));
+
+  akcje["TFormStalPow"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormStalPow&>(form);
+    d.EditMnoz.SetText("30");
+    d.ButtonOK.Click();
+  };
+  Rysunek(*f).Clear();
+  f->MenuWym.Zalozenia.Click();
+  EXPECT_NEAR(u[0], 30 * 10.0 / 235, 1e-3);
+  Rysunek(*f).Clear();
+  f->MenuWym.MapaStp.Click();
+  ASSERT_EQ(p.GraniceKlas.size(), granice.size() + 2);
+  EXPECT_NEAR(p.GraniceKlas.back(), 30 * 10.0 / 235, 1e-3);
+  EXPECT_EQ(Kolory(*f), (std::set<ui::Color>{KolorPolaNosnosci(s, 5), KolorPolaNosnosci(s, 6)}));
 }
 
 }  // namespace
