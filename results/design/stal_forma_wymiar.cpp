@@ -1216,12 +1216,15 @@ void TFormWymiarSt::SpeedButtonPsiClick() {
 void TFormWymiarSt::SpeedButtonOtworyClick() {
   TStanStali& s = w_.Stal;
   const RekordStali r = s.ZbiorWyboru.empty() ? RekordStali{} : Rekord(s, s.ZbiorWyboru.front());
+  int wynik = ui::mrNone;
   {
     TFormOtwory f(w_, r && r.pn ? r.pn->Gatunek : 0);
     PrzygotujDialog(w_, f);
-    f.ShowModal();
+    wynik = f.ShowModal();
     MiejsceDialogow(w_) = ui::TPoint{f.Left(), f.Top()};
   }
+  // A cancelled dialog leaves the weakening as typed.
+  if (wynik != ui::mrOk) return;
   if (s.OslabienieOtworami < 100 && r) {
     if (r.pn)
       r.pn->Oslabienie = s.OslabienieOtworami;

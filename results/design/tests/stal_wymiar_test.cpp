@@ -118,6 +118,28 @@ TEST_F(WymiarElementu, OslabienieOtworamiZDialoguOtworow) {
   EXPECT_EQ(przekroj, "0,43");
 }
 
+// The holes dialog cancelled keeps the weakening typed in the design
+// dialog: 12 % of the HEB 200 tie,
+//   NRt = 0.88 · 78.08 · 23.5 = 1614.7 kN, 500/1614.7 = 0.31.
+TEST_F(WymiarElementu, OtworyAnulowaneZostawiajaWpisaneOslabienie) {
+  ASSERT_NO_FATAL_FAILURE(Ciegno());
+  int otwarte = 0;
+  Akcja<TFormOtwory>("TFormOtwory", [&](TFormOtwory& o) {
+    ++otwarte;
+    o.SpeedButtonAnuluj.Click();
+  });
+  std::string poAnulowaniu;
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [&](TFormWymiarSt& d) {
+    Wpisz(d.EditOtwory, "12\r");
+    d.SpeedButtonOtwory.Click();
+    poAnulowaniu = d.EditOtwory.Text();
+  }));
+  EXPECT_EQ(otwarte, 1);
+  EXPECT_EQ(poAnulowaniu, "12%");
+  EXPECT_EQ(Rekordy<TDaneStaliEN>("DSE").at(0).Oslabienie.Tekst(), "12");
+  EXPECT_EQ(przekroj, "0,31");
+}
+
 // A simply supported IPE 300 of 6 m (one bar) under 20 kN/m. The dialog
 // opens with lateral-torsional buckling over the member's length; the
 // engineer types 12,35 m and the limit L/300:
