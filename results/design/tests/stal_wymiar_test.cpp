@@ -165,6 +165,14 @@ TEST_F(WymiarElementu, DlugoscZwichrzeniaIStrzalkaWRekordzie) {
     EXPECT_EQ(d.EditZwich.Text(), "12,35 m");
     EXPECT_EQ(d.EditFiL.Text(), "0,21");
     d.ComboBoxUg.SetText("300");
+    // A box ticked (and again unticked) hands the focus to OK.
+    for (ui::CheckBox* c : {&d.CheckBoxWspornik, &d.CheckBoxPelna}) {
+      d.SetActiveControl(&d.EditOpis);
+      c->Click();
+      EXPECT_EQ(d.ActiveControl(), &d.ButtonOK) << c->Caption();
+      c->Click();
+    }
+    d.SetActiveControl(&d.EditOpis);
   }));
   EXPECT_EQ(zwichrzenie, "Ze zwichrzeniem");
   EXPECT_EQ(Linia("  Wsp.zwichrzenia    (fiL)= "), "  Wsp.zwichrzenia    (fiL)= 0,21  ");
