@@ -1045,8 +1045,10 @@ void TFormWymiarSt::ComboBoxStalChange() {
       if (!q) continue;
       q.Zimno() = zimno ? 1 : 0;
       if (q.en) {
-        q.en->Fy.Ustaw(Tekst4(d.EditFy.Text()));
-        q.en->Fu.Ustaw(Tekst4(d.EditFu.Text()));
+        // The strengths keep their first three characters, as the assumptions
+        // store them: "235 MPa" is kept as "235".
+        q.en->Fy.Ustaw(PierwszeZnaki(d.EditFy.Text(), 3));
+        q.en->Fu.Ustaw(PierwszeZnaki(d.EditFu.Text(), 3));
         q.en->Opis.Ustaw(PierwszeZnaki(d.EditOpis.Text(), 10));
       } else {
         q.pn->WytrzymaloscUzytkownika = TekstNaLiczbe(w.Liczby, d.EditFu.Text());

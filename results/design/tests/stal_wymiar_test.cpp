@@ -4,6 +4,7 @@
 #include "results/design/stal_dane.h"
 #include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_otwory.h"
+#include "results/design/zelbet_plyt_dialogi.h"
 #include "stal_zadanie.h"
 
 namespace qd6::wyniki::testy {
@@ -138,6 +139,29 @@ TEST_F(WymiarElementu, OtworyAnulowaneZostawiajaWpisaneOslabienie) {
   EXPECT_EQ(poAnulowaniu, "12%");
   EXPECT_EQ(Rekordy<TDaneStaliEN>("DSE").at(0).Oslabienie.Tekst(), "12");
   EXPECT_EQ(przekroj, "0,31");
+}
+
+// A steel of the engineer's own chosen in the member dialog: fy typed as
+// "300 MPa" is kept as "300" in the bar's record and designs the tie:
+//   NRt = 78.08 · 30.0 = 2342.4 kN, 500/2342.4 = 0.21.
+TEST_F(WymiarElementu, StalWlasnaWybranaWDialoguElementu) {
+  ASSERT_NO_FATAL_FAILURE(Ciegno());
+  int otwarte = 0;
+  Akcja<TFormDaneStali>("TFormDaneStali", [&](TFormDaneStali& u) {
+    ++otwarte;
+    u.EditFy.SetText("300 MPa");
+    u.EditFu.SetText("400 MPa");
+    u.EditOpis.SetText("Stal X");
+    u.ButtonOK.Click();
+  });
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [](TFormWymiarSt& d) { d.ComboBoxStal.UserSelect(7); }));
+  EXPECT_EQ(otwarte, 1);
+  const TDaneStaliEN r = Rekordy<TDaneStaliEN>("DSE").at(0);
+  EXPECT_EQ(r.Gatunek, GatunekInnyEN);
+  EXPECT_EQ(r.Fy.Tekst(), "300");
+  EXPECT_EQ(r.Fu.Tekst(), "400");
+  EXPECT_EQ(r.Opis.Tekst(), "Stal X");
+  EXPECT_EQ(przekroj, "0,21");
 }
 
 // A simply supported IPE 300 of 6 m (one bar) under 20 kN/m. The dialog
