@@ -370,16 +370,28 @@ void TFormWymiarSt::PodlaczPrzyciski() {
   SpeedButtonOtwory.OnClick = [this](ui::Component*) { SpeedButtonOtworyClick(); };
   SpeedButtonKlasaSt.OnClick = [this](ui::Component*) { SpeedButtonKlasaStClick(); };
   SpeedButtonPrzewiazki.OnClick = [this](ui::Component*) { SpeedButtonPrzewiazkiClick(); };
-  CheckBoxRezerwa.OnClick = [this](ui::Component*) { w_.Stal.ZmianaDanychStali = true; };
-  CheckBoxPelna.OnClick = [this](ui::Component*) {
+  // The boxes and buttons below hand the focus back to OK, so that Enter
+  // runs the check; the stiffener box and the form's own fill do not.
+  auto doOK = [this] {
+    if (!wypelnianie_) ButtonOK.SetFocus();
+  };
+  CheckBoxRezerwa.OnClick = [this, doOK](ui::Component*) {
+    w_.Stal.ZmianaDanychStali = true;
+    doOK();
+  };
+  CheckBoxPelna.OnClick = [this, doOK](ui::Component*) {
     w_.Stal.RaportPelny = CheckBoxPelna.Checked();
     BajtNaglowka(w_.NaglowekZadania, OgPelnaListaStali) = CheckBoxPelna.Checked() ? 1 : 0;
+    doOK();
   };
-  CheckBoxSpawMech.OnClick = [this](ui::Component*) {
+  CheckBoxZimnoG.OnClick = [doOK](ui::Component*) { doOK(); };
+  CheckBoxSpawMech.OnClick = [this, doOK](ui::Component*) {
     if (!wypelnianie_) CheckBoxSpawRecz.SetChecked(!CheckBoxSpawMech.Checked());
+    doOK();
   };
-  CheckBoxSpawRecz.OnClick = [this](ui::Component*) {
+  CheckBoxSpawRecz.OnClick = [this, doOK](ui::Component*) {
     if (!wypelnianie_) CheckBoxSpawMech.SetChecked(!CheckBoxSpawRecz.Checked());
+    doOK();
   };
   CheckBoxBez.OnClick = [this](ui::Component*) {
     const bool widoczne = !CheckBoxBez.Checked();
@@ -388,14 +400,15 @@ void TFormWymiarSt::PodlaczPrzyciski() {
     UpDownZebra.SetVisible(widoczne);
   };
   EditZebra.OnChange = [this](ui::Component*) { BezZeber = false; };
-  CheckBoxWspornik.OnClick = [this](ui::Component*) {
+  CheckBoxWspornik.OnClick = [this, doOK](ui::Component*) {
     const bool w = CheckBoxWspornik.Checked();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDlP1, &LabelDlP2, &EditDlP, &UpDownDlP})
       c->SetVisible(!w);
     Label3.SetCaption(w ? "2L/" : "L/");
     if (!w) EditDlP.SetText(G2m(w_, w_.Stal.DlugoscElementu));
+    doOK();
   };
-  CheckBoxZwich.OnClick = [this](ui::Component*) {
+  CheckBoxZwich.OnClick = [this, doOK](ui::Component*) {
     const bool z = CheckBoxZwich.Checked();
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&LabelfiL, &EditFiL, &UpDownFiL, &LabelZwich, &EditZwich, &UpDownZwich})
@@ -406,28 +419,33 @@ void TFormWymiarSt::PodlaczPrzyciski() {
       const TStanStali& s = w_.Stal;
       EditZwich.SetText(G4m(w_, s.DlugoscZwichrzenia > 0 ? s.DlugoscZwichrzenia : s.DlugoscElementu));
     }
+    doOK();
   };
-  CheckBoxOsie.OnClick = [this](ui::Component*) {
+  CheckBoxOsie.OnClick = [this, doOK](ui::Component*) {
     if (wypelnianie_) return;
     PaintBoxPrz.Invalidate();
     if (w_.Stal.Okno.PrzelaczUkladyBelek) w_.Stal.Okno.PrzelaczUkladyBelek();
+    doOK();
   };
-  CheckBoxPrz.OnClick = [this](ui::Component*) {
+  CheckBoxPrz.OnClick = [this, doOK](ui::Component*) {
     TStanStali& s = w_.Stal;
     s.ZarysPrzekroju = CheckBoxPrz.Checked();
     ComboBoxSkala.SetVisible(CheckBoxPrz.Checked() && CheckBoxPrz.Visible());
     s.SkalaZarysu = ComboBoxSkala.ItemIndex() + 1;
     if (s.Okno.Odswiez) s.Okno.Odswiez();
+    doOK();
   };
-  ComboBoxSkala.OnChange = [this](ui::Component*) {
+  ComboBoxSkala.OnChange = [this, doOK](ui::Component*) {
     TStanStali& s = w_.Stal;
     s.SkalaZarysu = ComboBoxSkala.ItemIndex() + 1;
     if (s.Okno.Odswiez) s.Okno.Odswiez();
+    doOK();
   };
-  SpeedButtonOpis.OnClick = [this](ui::Component*) {
+  SpeedButtonOpis.OnClick = [this, doOK](ui::Component*) {
     const int i = ComboBoxUg.ItemIndex();
     if (i >= 0 && ComboBoxUg.Text() == ComboBoxUg.Items()[i])
       PokazOpisHasla(w_.Sufler, 2, "Stal/Ugięcie L/" + ComboBoxUg.Items()[i]);
+    doOK();
   };
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == KlawiszEnter) {
@@ -1027,8 +1045,10 @@ void TFormWymiarSt::ComboBoxStalChange() {
       if (!q) continue;
       q.Zimno() = zimno ? 1 : 0;
       if (q.en) {
-        q.en->Fy.Ustaw(Tekst4(d.EditFy.Text()));
-        q.en->Fu.Ustaw(Tekst4(d.EditFu.Text()));
+        // The strengths keep their first three characters, as the assumptions
+        // store them: "235 MPa" is kept as "235".
+        q.en->Fy.Ustaw(PierwszeZnaki(d.EditFy.Text(), 3));
+        q.en->Fu.Ustaw(PierwszeZnaki(d.EditFu.Text(), 3));
         q.en->Opis.Ustaw(PierwszeZnaki(d.EditOpis.Text(), 10));
       } else {
         q.pn->WytrzymaloscUzytkownika = TekstNaLiczbe(w.Liczby, d.EditFu.Text());
@@ -1216,12 +1236,15 @@ void TFormWymiarSt::SpeedButtonPsiClick() {
 void TFormWymiarSt::SpeedButtonOtworyClick() {
   TStanStali& s = w_.Stal;
   const RekordStali r = s.ZbiorWyboru.empty() ? RekordStali{} : Rekord(s, s.ZbiorWyboru.front());
+  int wynik = ui::mrNone;
   {
     TFormOtwory f(w_, r && r.pn ? r.pn->Gatunek : 0);
     PrzygotujDialog(w_, f);
-    f.ShowModal();
+    wynik = f.ShowModal();
     MiejsceDialogow(w_) = ui::TPoint{f.Left(), f.Top()};
   }
+  // A cancelled dialog leaves the weakening as typed.
+  if (wynik != ui::mrOk) return;
   if (s.OslabienieOtworami < 100 && r) {
     if (r.pn)
       r.pn->Oslabienie = s.OslabienieOtworami;

@@ -521,7 +521,10 @@ void TRaportSt::Wyboczenie() const {
       if (st.l1 > 250 || st.l2 > 250) sm = Dopelnij(sm, 55) + "(ZA DUŻO)";
       Linia(w, sm);
       if (pelny) {
-        Linia(w, "  Smukłość porówn.  (l_p)= " + G4(w, st.lp));
+        std::string lp = "  Smukłość porówn. ";
+        if (d.Mi1 != 0) lp += " (l_p)= " + G4(w, st.lp);
+        if (d.Mi2 != 0) lp += " (l_p)= " + G4(w, st.lp);
+        Linia(w, lp);
         Linia(w, "  Smukłość względna" + std::string(Tekst(s, " (lwy)= ", " (lwx)= ")) + G4(w, st.lw1) +
                      Tekst(s, " (lwz)= ", " (lwy)= ") + G4(w, st.lw2));
       }

@@ -95,6 +95,9 @@ TEST_F(Przewiazki, KratowanieZapisaneWOpisieIWSmuklosciPreta) {
   EXPECT_EQ(Linia("  Smukłość między przew. "), "  Smukłość między przew. = 12,65  ");
   EXPECT_EQ(Linia("  Smukłość pręta "), "  Smukłość pręta    (l_y)= 48,43   (l_z)= 41,03  ");
   EXPECT_EQ(Linia("  Wsp.wyboczeniowy "), "  Wsp.wyboczeniowy  (fiy)= 0,949   (fiz)= 0,9416  ");
+  // Both axes buckle, so the comparative slenderness is told for each; the relative ones are 48.43/84 and 41.03/84.
+  EXPECT_EQ(Linia("  Smukłość porówn."), "  Smukłość porówn.  (l_p)= 84 (l_p)= 84  ");
+  EXPECT_EQ(Linia("  Smukłość względna"), "  Smukłość względna (lwy)= 0,5765 (lwz)= 0,4885  ");
   EXPECT_NEAR(Stan().Stal.WytezenieElementu, 300 / 1260.427, 1e-4);
   EXPECT_EQ(element, "0,24");
 }

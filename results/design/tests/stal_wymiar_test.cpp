@@ -4,6 +4,7 @@
 #include "results/design/stal_dane.h"
 #include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_otwory.h"
+#include "results/design/zelbet_plyt_dialogi.h"
 #include "stal_zadanie.h"
 
 namespace qd6::wyniki::testy {
@@ -118,6 +119,51 @@ TEST_F(WymiarElementu, OslabienieOtworamiZDialoguOtworow) {
   EXPECT_EQ(przekroj, "0,43");
 }
 
+// The holes dialog cancelled keeps the weakening typed in the design
+// dialog: 12 % of the HEB 200 tie,
+//   NRt = 0.88 · 78.08 · 23.5 = 1614.7 kN, 500/1614.7 = 0.31.
+TEST_F(WymiarElementu, OtworyAnulowaneZostawiajaWpisaneOslabienie) {
+  ASSERT_NO_FATAL_FAILURE(Ciegno());
+  int otwarte = 0;
+  Akcja<TFormOtwory>("TFormOtwory", [&](TFormOtwory& o) {
+    ++otwarte;
+    o.SpeedButtonAnuluj.Click();
+  });
+  std::string poAnulowaniu;
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [&](TFormWymiarSt& d) {
+    Wpisz(d.EditOtwory, "12\r");
+    d.SpeedButtonOtwory.Click();
+    poAnulowaniu = d.EditOtwory.Text();
+  }));
+  EXPECT_EQ(otwarte, 1);
+  EXPECT_EQ(poAnulowaniu, "12%");
+  EXPECT_EQ(Rekordy<TDaneStaliEN>("DSE").at(0).Oslabienie.Tekst(), "12");
+  EXPECT_EQ(przekroj, "0,31");
+}
+
+// A steel of the engineer's own chosen in the member dialog: fy typed as
+// "300 MPa" is kept as "300" in the bar's record and designs the tie:
+//   NRt = 78.08 · 30.0 = 2342.4 kN, 500/2342.4 = 0.21.
+TEST_F(WymiarElementu, StalWlasnaWybranaWDialoguElementu) {
+  ASSERT_NO_FATAL_FAILURE(Ciegno());
+  int otwarte = 0;
+  Akcja<TFormDaneStali>("TFormDaneStali", [&](TFormDaneStali& u) {
+    ++otwarte;
+    u.EditFy.SetText("300 MPa");
+    u.EditFu.SetText("400 MPa");
+    u.EditOpis.SetText("Stal X");
+    u.ButtonOK.Click();
+  });
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [](TFormWymiarSt& d) { d.ComboBoxStal.UserSelect(7); }));
+  EXPECT_EQ(otwarte, 1);
+  const TDaneStaliEN r = Rekordy<TDaneStaliEN>("DSE").at(0);
+  EXPECT_EQ(r.Gatunek, GatunekInnyEN);
+  EXPECT_EQ(r.Fy.Tekst(), "300");
+  EXPECT_EQ(r.Fu.Tekst(), "400");
+  EXPECT_EQ(r.Opis.Tekst(), "Stal X");
+  EXPECT_EQ(przekroj, "0,21");
+}
+
 // A simply supported IPE 300 of 6 m (one bar) under 20 kN/m. The dialog
 // opens with lateral-torsional buckling over the member's length; the
 // engineer types 12,35 m and the limit L/300:
@@ -143,6 +189,14 @@ TEST_F(WymiarElementu, DlugoscZwichrzeniaIStrzalkaWRekordzie) {
     EXPECT_EQ(d.EditZwich.Text(), "12,35 m");
     EXPECT_EQ(d.EditFiL.Text(), "0,21");
     d.ComboBoxUg.SetText("300");
+    // A box ticked (and again unticked) hands the focus to OK.
+    for (ui::CheckBox* c : {&d.CheckBoxWspornik, &d.CheckBoxPelna}) {
+      d.SetActiveControl(&d.EditOpis);
+      c->Click();
+      EXPECT_EQ(d.ActiveControl(), &d.ButtonOK) << c->Caption();
+      c->Click();
+    }
+    d.SetActiveControl(&d.EditOpis);
   }));
   EXPECT_EQ(zwichrzenie, "Ze zwichrzeniem");
   EXPECT_EQ(Linia("  Wsp.zwichrzenia    (fiL)= "), "  Wsp.zwichrzenia    (fiL)= 0,21  ");
