@@ -19,6 +19,8 @@ TPunkt3 X(const Edytor& e, std::int32_t n) {
 
 void UaktywnijWszystkie(Edytor& e) { e.AktywneWezly.assign(e.WspolrzedneWezlow.size(), 1); }
 
+}  // namespace
+
 // The last active node within the tolerance of the point in every
 // coordinate, 0 when none.
 std::int32_t ZnajdzWezel(const Edytor& e, const TPunkt3& q) {
@@ -32,6 +34,8 @@ std::int32_t ZnajdzWezel(const Edytor& e, const TPunkt3& q) {
   }
   return 0;
 }
+
+namespace {
 
 TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el) {
   TPunkt3 s;

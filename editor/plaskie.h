@@ -34,6 +34,9 @@ void WezlyNaLuku(Edytor& e, const TPunkt3& srodek, const TMacierz3& osie, std::v
 
 // Appends a node at the point (DopiszWezel) and returns its number.
 std::int32_t DopiszWezel(Edytor& e, const TPunkt3& p);
+// The last active node within the selection tolerance of the point in
+// every coordinate, 0 when none.
+std::int32_t ZnajdzWezel(const Edytor& e, const TPunkt3& p);
 // Reuses an active node within the selection tolerance or appends one.
 std::int32_t DodajWezel(Edytor& e, const TPunkt3& p);
 

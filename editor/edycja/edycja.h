@@ -130,6 +130,8 @@ bool PowielPretyOdcinkiem(Edytor& e, const TPunkt3& p1, const TPunkt3& p2);
 struct TPowielenie {
   bool Wykonane = false;
   std::int32_t Plaskie = 0;  // plane elements made
+  // A move wrote the model and stored the undo step itself.
+  bool Zapisane = false;
   PrzedKrokiem Przed;
 };
 TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie);

@@ -14,6 +14,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/spirale.h"
 #include "editor/edycja/przeksztalcenia.h"
+#include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/plaskie.h"
@@ -425,10 +426,103 @@ TPowielenie KopieMotywu(Edytor& e, const TMotyw& m, int ile,
   return wynik;
 }
 
+// The motif moved instead of copied: each of its nodes goes to
+// przeksztalc(p). A node landing within the pick tolerance of a node of the
+// model joins it; a node that no other element uses and on which no other
+// moved node lands is moved itself, so that its supports, loads and node
+// system stay with it; any other gets a new node, and the old one stays for
+// the elements that keep it. A bar's first reference point goes with the bar
+// (as a new vector), its second stays. In plane models a mirrored element is
+// turned back to its positive order. The nodes left unused go with the
+// compaction, which renumbers and writes the model and stores the undo step;
+// no data are copied.
+TPowielenie PrzesunMotyw(Edytor& e, const TMotyw& m, const std::function<TPunkt3(const TPunkt3&)>& przeksztalc,
+                         bool lustro) {
+  TPowielenie wynik;
+  if (m.Prety.empty() && m.Plaskie.empty()) return wynik;
+  const std::int32_t lw = e.LiczbaWezlow();
+  std::vector<std::uint8_t> wMotywie(std::max(lw, 0), 0), poza(wMotywie), trafiony(wMotywie);
+  auto oznacz = [lw](std::vector<std::uint8_t>& v, std::int32_t w) {
+    if (w >= 1 && w <= lw) v[w - 1] = 1;
+  };
+  std::vector<std::uint8_t> pretMotywu(e.ElementyPretowe.size(), 0), plaskiMotywu(e.ElementyPlaskie.size(), 0);
+  for (std::int32_t b : m.Prety) {
+    pretMotywu[b - 1] = 1;
+    oznacz(wMotywie, e.ElementyPretowe[b - 1].Wezel1);
+    oznacz(wMotywie, e.ElementyPretowe[b - 1].Wezel2);
+  }
+  for (std::int32_t n : m.Plaskie) {
+    plaskiMotywu[n - 1] = 1;
+    for (std::int32_t w : e.ElementyPlaskie[n - 1].Wezly) oznacz(wMotywie, w);
+  }
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const TPret& p = e.ElementyPretowe[b];
+    if (p.Wezel1 <= 0 || pretMotywu[b]) continue;
+    oznacz(poza, p.Wezel1);
+    oznacz(poza, p.Wezel2);
+  }
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& p = e.ElementyPlaskie[i];
+    if (p.Wezly[0] <= 0 || plaskiMotywu[i]) continue;
+    for (std::int32_t w : p.Wezly) oznacz(poza, w);
+  }
+  // Where every node goes, looked up in the model as it stands.
+  std::vector<TPunkt3> cel(wMotywie.size());
+  std::vector<std::int32_t> istniejacy(wMotywie.size(), 0), nowy(wMotywie.size(), 0);
+  for (std::int32_t o = 1; o <= lw; ++o) {
+    if (!wMotywie[o - 1]) continue;
+    cel[o - 1] = przeksztalc(Punkt(e, o));
+    istniejacy[o - 1] = ZnajdzWezel(e, cel[o - 1]);
+    oznacz(trafiony, istniejacy[o - 1]);
+  }
+  for (std::int32_t o = 1; o <= lw; ++o) {
+    if (!wMotywie[o - 1]) continue;
+    const TPunkt3& q = cel[o - 1];
+    if (istniejacy[o - 1] > 0) {
+      nowy[o - 1] = istniejacy[o - 1];
+    } else if (!poza[o - 1] && !trafiony[o - 1]) {
+      e.WspolrzedneWezlow[o - 1] = {q.x, q.y, q.z};
+      nowy[o - 1] = o;
+    } else {
+      nowy[o - 1] = DopiszWezel(e, q);
+    }
+  }
+  auto numer = [&nowy](std::int32_t w) { return w >= 1 && static_cast<std::size_t>(w) <= nowy.size() ? nowy[w - 1] : w; };
+  for (std::int32_t b : m.Prety) {
+    TPret& p = e.ElementyPretowe[b - 1];
+    p.Wezel1 = numer(p.Wezel1);
+    p.Wezel2 = numer(p.Wezel2);
+    if (p.WektorKIE > 0 && static_cast<std::size_t>(p.WektorKIE) <= e.WektoryKIE.size()) {
+      TWektorOdniesienia v = e.WektoryKIE[p.WektorKIE - 1];
+      const TPunkt3 q = przeksztalc({v.x, v.y, v.z});
+      e.WektoryKIE.push_back({q.x, q.y, q.z});
+      p.WektorKIE = static_cast<std::int32_t>(e.WektoryKIE.size());
+    }
+  }
+  const TypModeluZadania typ = e.TypModelu();
+  const bool plaskiModel =
+      typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta;
+  for (std::int32_t n : m.Plaskie) {
+    TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    for (std::int32_t& w : el.Wezly)
+      if (w > 0) w = numer(w);
+    bool zdegenerowany = false;
+    if (lustro && plaskiModel && GeometriaElementuPlaskiego(e, el.Wezly, zdegenerowany) < 0)
+      UporzadkujElementPieciowezlowy(e, n);
+  }
+  e.RzutNieaktualny = true;
+  e.Naglowek().ModelZmieniony = 1;
+  ZaznaczUzyteWezly(e);
+  static_cast<void>(SkasujElementy(e, false));
+  wynik.Wykonane = wynik.Zapisane = true;
+  return wynik;
+}
+
 }  // namespace
 
 bool ZapiszPowielenie(Edytor& e, TPowielenie p) {
   if (!p.Wykonane) return false;
+  if (p.Zapisane) return true;
   const std::int32_t krok = e.NumerKroku;
   ZapiszGeometrieIKrok(e);
   DolaczDoKroku(e, std::move(p.Przed), krok);
@@ -443,6 +537,10 @@ TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const
     return {};
   }
   auto d = [&s](int k) { return TPunkt3{k * s.PrzyrostX, k * s.PrzyrostY, k * s.PrzyrostZ}; };
+  if (s.PrzesunLiniowo)
+    return PrzesunMotyw(
+        e, ZywyMotyw(e, prety, plaskie), [&d](const TPunkt3& p) { const TPunkt3 t = d(1); return TPunkt3{p.x + t.x, p.y + t.y, p.z + t.z}; },
+        false);
   // Copy k of a bar node grows about the pole by k times the scale's
   // excess; plane elements are only shifted.
   const TPunkt3 b{s.BiegunSkalowania[0], s.BiegunSkalowania[1], s.BiegunSkalowania[2]};
@@ -503,6 +601,10 @@ TPowielenie PowielMotywObrotowo(Edytor& e, const std::vector<std::int32_t>& pret
     return {};
   }
   const double a = s.KatPowielania * std::numbers::pi / 180;
+  if (s.PrzesunObrotowo)
+    return PrzesunMotyw(
+        e, m, [&](const TPunkt3& q) { return PrzeksztalcWezel(osie, false, p1, q, std::sin(-a), std::cos(-a), 0); },
+        false);
   return KopieMotywu(
       e, m, s.IleRazy,
       [&](const TPunkt3& q, int k) { return PrzeksztalcWezel(osie, false, p1, q, std::sin(-k * a), std::cos(-k * a), 0); },
@@ -536,6 +638,9 @@ TPowielenie PowielMotywLustrzanie(Edytor& e, const std::vector<std::int32_t>& pr
   if (!NormalnaTrojkata(p1, p2, p3, osie)) return {};
   const TMotyw m = ZywyMotyw(e, prety, plaskie);
   if (m.Prety.empty() && m.Plaskie.empty()) return {};
+  if (e.Edycja.PrzesunLustrzanie)
+    return PrzesunMotyw(
+        e, m, [&](const TPunkt3& q) { return PrzeksztalcWezel(osie, true, p1, q, 0, 1, 0); }, true);
   OpcjeKopii o;
   // A mirror reverses the direction of the local axis.
   o.Popraw = [](TPret& b) {
@@ -573,6 +678,9 @@ TPowielenie PowielMotywOdcinkiem(Edytor& e, const std::vector<std::int32_t>& pre
   if (d.x == 0 && d.y == 0 && d.z == 0) return {};
   const TMotyw m = ZywyMotyw(e, prety, plaskie);
   if (m.Prety.empty() && m.Plaskie.empty()) return {};
+  if (e.Edycja.PrzesunZOdcinkiem)
+    return PrzesunMotyw(
+        e, m, [&d](const TPunkt3& q) { return TPunkt3{q.x + d.x, q.y + d.y, q.z + d.z}; }, false);
   return KopieMotywu(
       e, m, 1, [&d](const TPunkt3& q, int) { return TPunkt3{q.x + d.x, q.y + d.y, q.z + d.z}; },
       [&d](int) { return d; });

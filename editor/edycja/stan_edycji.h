@@ -181,6 +181,10 @@ struct StanEdycji {
   // mirrored copy ("Lustrzane odbicie", its mirror picked after the dialog).
   std::uint8_t WariantPowielania = 1;  // 1 linear, 2 rotation, 3 mirror, 6 by a segment
   bool LustroProstopadle = false;      // "Lustro prostopadłe" of a space model's mirror
+  // "Przesuń elementy" of the translation, the rotation, the mirror and the
+  // segment: the motif itself goes (once) instead of its copies; each flag
+  // is set only with its variant.
+  bool PrzesunLiniowo = false, PrzesunObrotowo = false, PrzesunLustrzanie = false, PrzesunZOdcinkiem = false;
   // "Spiralnie wokół wybranej dowolnej osi": the three points of the
   // spiral are picked and go to the spiral dialog; "Zakończ" clears it.
   bool PowielanieSpiralne = false;

@@ -19,6 +19,7 @@ namespace qd6::edytor {
 bool ZapiszPowielenieMotywu(Edytor& e, TPowielenie p, bool plaskie) {
   if (!plaskie) return ZapiszPowielenie(e, std::move(p));
   if (!p.Wykonane) return false;
+  if (p.Zapisane) return true;
   // The bars first: the mesh finish writes the rest and the one undo step,
   // which takes back the data copied too.
   e.Naglowek().ModelZmieniony = 1;

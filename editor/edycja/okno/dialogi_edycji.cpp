@@ -536,12 +536,53 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie) : Form("TFormMotyw")
                              (t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D));
   };
   skala();
+  // "Przesuń elementy": the translation's and the rotation's only with one
+  // copy; while a translation, rotation or mirror moves, " Ile razy " is
+  // hidden and " Powtórzyć też " disabled.
+  struct Przesuniecie {
+    ui::CheckBox* pole;
+    ui::RadioButton* wariant;
+    int y;
+    bool zapisane;
+  };
+  const Przesuniecie przesuniecia[] = {{&CheckBoxPrzesunLi, &RadioButtonLiniowo, 8, s.PrzesunLiniowo},
+                                       {&CheckBoxPrzesunOb, &RadioButtonObrotowo, 104, s.PrzesunObrotowo},
+                                       {&CheckBoxPrzesunLu, &RadioButtonLustro, 128, s.PrzesunLustrzanie},
+                                       {&CheckBoxPrzesunOd, &RadioButtonOdcinek, 168, s.PrzesunZOdcinkiem}};
+  for (const Przesuniecie& p : przesuniecia) {
+    p.pole->SetBounds(200, p.y, 110, 17);
+    p.pole->SetCaption("Przesuń elementy");
+    p.pole->SetChecked(p.zapisane && p.wariant->Checked());
+  }
+  auto przesun = [this] {
+    const bool jeden = std::lround(TekstNaLiczbe(e_.Liczby, EditIle.Text())) == 1;
+    CheckBoxPrzesunLi.SetVisible(RadioButtonLiniowo.Checked() && jeden);
+    CheckBoxPrzesunOb.SetVisible(RadioButtonObrotowo.Checked() && jeden);
+    CheckBoxPrzesunLu.SetVisible(RadioButtonLustro.Checked());
+    CheckBoxPrzesunOd.SetVisible(RadioButtonOdcinek.Checked());
+    const bool ruch = Przesuwa();
+    const bool ile = !ruch && (RadioButtonLiniowo.Checked() || RadioButtonObrotowo.Checked());
+    LabelIle.SetVisible(ile);
+    EditIle.SetVisible(ile);
+    GroupBoxTez.SetEnabled(!ruch);
+  };
+  for (ui::CheckBox* c : {&CheckBoxPrzesunLi, &CheckBoxPrzesunOb, &CheckBoxPrzesunLu})
+    c->OnClick = [this, przesun](ui::Component*) {
+      przesun();
+      if (Przesuwa())
+        for (ui::CheckBox* t : {&CheckBoxPodpory, &CheckBoxPodloze, &CheckBoxObciazenie})
+          if (t->Visible()) t->SetChecked(true);
+      ButtonOK.SetFocus();
+    };
+  EditIle.OnChange = [przesun](ui::Component*) { przesun(); };
   for (ui::RadioButton* r : {&RadioButtonLiniowo, &RadioButtonObrotowo, &RadioButtonLustro, &RadioButtonOdcinek})
-    r->OnClick = [prosto, skala](ui::Component*) {
+    r->OnClick = [prosto, skala, przesun](ui::Component*) {
       prosto();
       skala();
+      przesun();
     };
-  SetClientSize(200, 494);
+  przesun();
+  SetClientSize(318, 494);
   GroupBoxTez.SetBounds(8, 366, 184, 86);
   GroupBoxTez.SetCaption(" Powtórzyć też ");
   CheckBoxPodpory.SetBounds(8, 18, 170, 17);
@@ -579,6 +620,11 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie) : Form("TFormMotyw")
     s.IleRazy = static_cast<std::int32_t>(ile);
     s.WariantPowielania = wariant;
     s.LustroProstopadle = CheckBoxProsto.Visible() && CheckBoxProsto.Checked();
+    auto przesuwa = [](const ui::CheckBox& c) { return c.Visible() && c.Checked(); };
+    s.PrzesunLiniowo = wariant == 1 && przesuwa(CheckBoxPrzesunLi);
+    s.PrzesunObrotowo = wariant == 2 && przesuwa(CheckBoxPrzesunOb);
+    s.PrzesunLustrzanie = wariant == 3 && przesuwa(CheckBoxPrzesunLu);
+    s.PrzesunZOdcinkiem = wariant == 6 && przesuwa(CheckBoxPrzesunOd);
     s.KatPowielania = kat;
     s.TezPodpory = CheckBoxPodpory.Checked();
     s.TezPodloze = CheckBoxPodloze.Checked();
@@ -599,6 +645,12 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie) : Form("TFormMotyw")
     }
     SetModalResult(ui::mrOk);
   };
+}
+
+bool TFormMotyw::Przesuwa() const {
+  for (const ui::CheckBox* c : {&CheckBoxPrzesunLi, &CheckBoxPrzesunOb, &CheckBoxPrzesunLu})
+    if (c->Visible() && c->Checked()) return true;
+  return false;
 }
 
 void UstawLicznikStrzalek(ui::UpDown& u) {

@@ -138,6 +138,12 @@ class TFormMotyw : public ui::Form {
   ui::RadioButton RadioButtonOdcinek{this, "RadioButtonOdcinek"};
   // The spiral: the dialog closes at once and the spiral's points follow.
   ui::RadioButton RadioButtonSpirala{this, "RadioButtonSpirala"};
+  // "Przesuń elementy" of the translation and the rotation (with one copy
+  // only), of the mirror and of the segment: the motif itself goes.
+  ui::CheckBox CheckBoxPrzesunLi{this, "CheckBoxPrzesunLi"};
+  ui::CheckBox CheckBoxPrzesunOb{this, "CheckBoxPrzesunOb"};
+  ui::CheckBox CheckBoxPrzesunLu{this, "CheckBoxPrzesunLu"};
+  ui::CheckBox CheckBoxPrzesunOd{this, "CheckBoxPrzesunOd"};
   // " Skalowanie " of a translation in space trusses and frames: the pole
   // and the scales of the growing copies.
   ui::GroupBox GroupBoxSkala{this, "GroupBoxSkala"};
@@ -164,6 +170,8 @@ class TFormMotyw : public ui::Form {
   TFormMotyw(Edytor& e, bool prety = true, bool plaskie = false);
 
  private:
+  // A translation, rotation or mirror moves the motif.
+  bool Przesuwa() const;
   Edytor& e_;
 };
 

@@ -41,13 +41,15 @@ class OknoPortalu : public TestOkna {
     Kliknij(f, p.X, p.Y);
   }
   // A space frame of the nodes given, each joined to the next by a bar
-  // (or by the bars given), viewed from above (x to the right, y upward).
+  // (or by the bars given), viewed from above (x to the right, y upward),
+  // with supports at the nodes given.
   std::unique_ptr<TFormDane> OtworzRameZGory(const std::vector<TWezel>& wezly,
                                         TypModeluZadania typ = TypModeluZadania::Rama3D,
-                                        std::vector<std::pair<int, int>> prety = {}) {
+                                        std::vector<std::pair<int, int>> prety = {},
+                                        const std::vector<int>& podpory = {}) {
     if (prety.empty())
       for (int i = 1; i < static_cast<int>(wezly.size()); ++i) prety.push_back({i, i + 1});
-    EXPECT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly, prety, {}));
+    EXPECT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly, prety, podpory));
     Zadanie z;
     PrzypiszPlikiZadania(z, folder_.string(), "Test");
     TNaglowekZadania h{};

@@ -2,6 +2,7 @@
 // above (x to the right, y upward): the motif picked by a window, the
 // dialog "Powielanie elementów" answered, the points clicked at nodes, and
 // the nodes and bars read back from the task's files. Coordinates by hand.
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -117,6 +118,95 @@ TEST_F(PowielanieOkna, SpiralCarriesTheMotifOneTurnAlongTheAxis) {
   kopia(3, 1.5, 2.5);
   kopia(12, 6, 7);
   EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::Brak);
+}
+
+
+// "Przesuń elementy" in a grillage seen from above: bar 1 from node 1
+// (0, 0, 0) to node 2 (1, 0, 0), both supported, and bar 2 from node 3
+// (5, 0, 0) to node 4 (5, 2, 0). The motif, bar 1, is moved, not copied:
+// - by dY = 3 m: its nodes, used by no other bar, go themselves to (0, 3, 0)
+//   and (1, 3, 0) and keep their supports;
+// - turned by 90° about the vertical through node 3: (x, 0) turns about
+//   (5, 0) to (5, x − 5), so node 1 goes to (5, −5, 0), node 2 to (5, −4, 0);
+// - mirrored in the vertical plane through nodes 3 and 4 (x = 5): x goes to
+//   10 − x, node 1 to (10, 0, 0), node 2 to (9, 0, 0);
+// - by the segment from node 1 to node 2, (1, 0, 0): node 1 lands on node 2
+//   and joins it, node 2 (landed on, so it stays) gets a new node at
+//   (2, 0, 0); node 1, left unused, goes with its support and the nodes
+//   close up: (1, 0, 0), (5, 0, 0), (5, 2, 0), (2, 0, 0), bar 1 from 1 to 4.
+// No copy is made and the bar count stays 2.
+TEST_F(PowielanieOkna, MovedMotifTakesItsNodesAndSupportsAlong) {
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<int> klikniete;  // the nodes of the defining points
+    std::vector<std::array<double, 3>> wezly;
+    std::pair<int, int> pret1;
+    std::vector<int> podpory;
+  } przypadki[] = {
+      {"RadioButtonLiniowo", {}, {{0, 3, 0}, {1, 3, 0}, {5, 0, 0}, {5, 2, 0}}, {1, 2}, {1, 2}},
+      {"RadioButtonObrotowo", {3}, {{5, -5, 0}, {5, -4, 0}, {5, 0, 0}, {5, 2, 0}}, {1, 2}, {1, 2}},
+      {"RadioButtonLustro", {3, 4}, {{10, 0, 0}, {9, 0, 0}, {5, 0, 0}, {5, 2, 0}}, {1, 2}, {1, 2}},
+      {"RadioButtonOdcinek", {1, 2}, {{1, 0, 0}, {5, 0, 0}, {5, 2, 0}, {2, 0, 0}}, {1, 4}, {1}},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    const std::string nazwa = c.nazwa;
+    auto f = OtworzRameZGory({{0, 0, 0}, {1, 0, 0}, {5, 0, 0}, {5, 2, 0}}, TypModeluZadania::Ruszt, {{1, 2}, {3, 4}},
+                             {1, 2});
+    bool ileUkryte = false, przesunPrzyDwoch = true, tezWlaczone = true;
+    ui::App().ModalHandler = [&](ui::Form& d) {
+      auto* m = dynamic_cast<TFormMotyw*>(&d);
+      if (!m) return;
+      ui::CheckBox* przesun = &m->CheckBoxPrzesunLi;
+      if (nazwa == "RadioButtonLiniowo") {
+        m->RadioButtonLiniowo.Click();
+        m->EditdX.SetText("0 m");
+        m->EditdY.SetText("3 m");
+        m->EditdZ.SetText("0 m");
+      } else if (nazwa == "RadioButtonObrotowo") {
+        m->RadioButtonObrotowo.Click();
+        m->EditKat.SetText("90°");
+        przesun = &m->CheckBoxPrzesunOb;
+      } else if (nazwa == "RadioButtonLustro") {
+        m->RadioButtonLustro.Click();
+        przesun = &m->CheckBoxPrzesunLu;
+      } else {
+        m->RadioButtonOdcinek.Click();
+        przesun = &m->CheckBoxPrzesunOd;
+      }
+      // The translation and the rotation offer the move with one copy only.
+      m->EditIle.SetText("2x");
+      przesunPrzyDwoch = m->CheckBoxPrzesunLi.Visible() || m->CheckBoxPrzesunOb.Visible();
+      m->EditIle.SetText("1x");
+      ASSERT_TRUE(przesun->Visible());
+      przesun->Click();
+      ileUkryte = !m->EditIle.Visible();
+      tezWlaczone = m->GroupBoxTez.Enabled();
+      m->ButtonOK.Click();
+    };
+    Motyw(*f, 1, 2);
+    for (int n : c.klikniete) KliknijWezel(*f, n);
+    EXPECT_FALSE(przesunPrzyDwoch);
+    EXPECT_TRUE(ileUkryte);
+    EXPECT_EQ(tezWlaczone, nazwa == "RadioButtonOdcinek");
+    const std::vector<TWezel> w = Wez();
+    ASSERT_EQ(w.size(), c.wezly.size());
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      SCOPED_TRACE(i + 1);
+      Punkt(w[i], c.wezly[i][0], c.wezly[i][1], c.wezly[i][2], 1e-9);
+    }
+    const std::vector<TPret> b = Bel();
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].Wezel1, c.pret1.first);
+    EXPECT_EQ(b[0].Wezel2, c.pret1.second);
+    std::vector<TPodpora> p;
+    ASSERT_EQ(E().Pliki().POD.CzytajWszystkie(p), StanPliku::Ok);
+    std::vector<int> podparte;
+    for (const TPodpora& q : p) podparte.push_back(q.Wezel);
+    EXPECT_EQ(podparte, c.podpory);
+    f->SpeedButtonZakoncz.Click();
+    ui::App().ModalHandler = nullptr;
+  }
 }
 
 }  // namespace
