@@ -112,6 +112,11 @@ void TFormListaSchematow::Uloz(const std::vector<std::string>& linie, int wysoko
   ButtonOK.SetFocus();
 }
 
+void TFormListaSchematow::ZapamietajStan() {
+  for (int k = 0; k < CheckListBox.Items().Count() && static_cast<std::size_t>(k) < stan_.size(); ++k)
+    stan_[k] = CheckListBox.Checked(k);
+}
+
 void TFormListaSchematow::KliknietoWiersz(int i) {
   const int n = CheckListBox.Items().Count();
   if (ZakresWyboru) {
@@ -129,7 +134,7 @@ void TFormListaSchematow::KliknietoWiersz(int i) {
       for (int k = i; k <= najblizszy; ++k) CheckListBox.SetChecked(k, true);
     }
   }
-  for (int k = 0; k < n; ++k) stan_[k] = CheckListBox.Checked(k);
+  ZapamietajStan();
   PoZmianie();
   ButtonOK.SetFocus();
 }

@@ -45,6 +45,9 @@ class TFormListaSchematow : public ui::Form {
                       const std::string& podpis);
   // After every change of the ticks.
   virtual void PoZmianie() {}
+  // Ticks set by the derived dialog itself taken as the state the next
+  // click is compared with.
+  void ZapamietajStan();
 
  private:
   std::vector<char> stan_;  // the ticks as the last click left them

@@ -40,6 +40,7 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_sily.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/usun_schematy.h"
 #include "editor/okno/zamiana_pretow.h"
 #include "editor/okno/wyroznienia.h"
 #include "editor/edycja/fragmenty.h"
@@ -278,7 +279,9 @@ void TFormDane::PodlaczMenu() {
   PopupMenuObc.OnPopup = [this, obc](ui::Component* c) {
     if (obc) obc(c);
     NowySchematObc.SetCaption("Kolejne obciążenie  (" + std::to_string(e_.Naglowek().LiczbaSchematow + 1) + ")");
+    UsunObc.SetVisible(!TylkoPokazObciazen(e_) && e_.Naglowek().LiczbaSchematow >= 1);
   };
+  UsunObc.OnClick = [this](ui::Component*) { UsunSchematy(*this, e_); };
   StarySchematObc.OnClick = [this](ui::Component*) { EdycjaSchematu(*this, e_); };
   ZadajSilyS.OnClick = [this](ui::Component*) { ZadajSilySkupione(*this, e_); };
   SkalujSilyS.OnClick = [this](ui::Component*) {
@@ -394,7 +397,7 @@ void TFormDane::PodlaczUslugiEdytora() {
   o.UsunZbedneMaterialy = [this] { UsunZbedneMaterialy(e_); };
   o.DaneMaterialu = [this] { SpeedButtonMater.Click(); };
   o.FragmentPokazany = [this] { return FragmentPokazany(e_); };
-  o.UsunObciazenia = [this] { UsunSchematyBezObciazen(e_); };
+  o.UsunObciazenia = [this] { UsunSchematy(*this, e_, e_.Obliczenia.PrzypadkiBezObciazen); };
   o.Wyroznij = [this](Wyroznienie w, std::int32_t numer) { WyroznijNaSzkicu(w, numer); };
   o.DopasujSzkic = [this] {
     OdswiezSzkic(e_);

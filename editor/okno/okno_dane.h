@@ -145,6 +145,7 @@ class TFormDane : public ui::Form {
   ui::MenuItem NowySchematObc{&PopupMenuObc, "NowySchematObc", "Kolejne obciążenie  ("};
   ui::MenuItem NowySchematInny{&PopupMenuObc, "NowySchematInny", "Nowe obciążenie.."};
   ui::MenuItem StarySchematObc{&PopupMenuObc, "StarySchematObc", "Edycja obciążeń"};
+  ui::MenuItem UsunObc{&PopupMenuObc, "UsunObc", "Usuń obciążenia.."};
   ui::PopupMenu PopupMenuSilyS{this, "PopupMenuSilyS"};
   ui::MenuItem ZadajSilyS{&PopupMenuSilyS, "ZadajSilyS", "Siła węzłowa.."};
   ui::MenuItem SkalujSilyS{&PopupMenuSilyS, "SkalujSilyS", "Skaluj.."};

@@ -16,6 +16,7 @@
 #include "editor/okno/okno_brzegu.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/edycja/okno/zamiana_pretow_okna.h"
+#include "editor/okno/usun_schematy.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/ustawienia_wyboru.h"
@@ -525,7 +526,8 @@ TEST_F(OknoGlowne, HingedSingleBarsAreDividedFromTheQuestionsMenu) {
 // The portal with a moving force in its self-weight case and a second load
 // case that holds nothing (cases are judged empty in tasks with moving
 // forces): "Obliczenia" asks "Liczba schematów bez obciążeń (1)" /
-// "Usunąć?"; "Tak" removes that case, so the task keeps its self-weight
+// "Usunąć?"; "Tak" opens "Usuwanie obciążeń" with that case ticked, whose
+// OK (asking nothing more) removes it, so the task keeps its self-weight
 // case alone.
 TEST_F(OknoGlowne, EmptyLoadCasesAreDeletedWhenTheCheckAsks) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
@@ -553,8 +555,20 @@ TEST_F(OknoGlowne, EmptyLoadCasesAreDeletedWhenTheCheckAsks) {
     pytanie = pytanie || usun;
     return usun || k.Przycisk2.empty();
   });
+  std::vector<int> zaznaczone;
+  ui::App().ModalHandler = [&zaznaczone](ui::Form& d) {
+    if (auto* u = dynamic_cast<TFormUsunObc*>(&d)) {
+      for (int i = 0; i < u->CheckListBox.Items().Count(); ++i)
+        if (u->CheckListBox.Checked(i)) zaznaczone.push_back(i + 1);
+      u->ButtonOK.Click();
+    } else {
+      d.SetModalResult(ui::mrOk);
+    }
+  };
   f->SpeedButtonOblicz.Click();
+  ui::App().ModalHandler = nullptr;
   EXPECT_TRUE(pytanie);
+  EXPECT_EQ(zaznaczone, std::vector<int>{2});
   war.clear();
   ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
   ASSERT_EQ(war.size(), 1u);

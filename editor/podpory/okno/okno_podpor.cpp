@@ -551,6 +551,9 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
     const bool sciana = K != kPodporaLiniowa;
     const auto& sposob = e.Podpory.SposobWyboruSciany;
     (sciana && sposob[1] ? g.LamanaWybor : sciana && sposob[2] ? g.LukWybor : g.OdcinekWybor).Click();
+    // A wall's polyline or arc ends in the pick menu's "Zakończ"; the
+    // button is there for segments.
+    if (sciana) okno_.SpeedButtonZakoncz.SetVisible(g.OdcinekWybor.Checked());
   }
 }
 
@@ -558,15 +561,17 @@ void OknoPodpor::NowaPodporaWWyborze(int rodzaj) {
   std::function<void()> dialog;
   switch (rodzaj) {
     case kPodporaSztywna: dialog = [this] { ZadajPodpore<TFormSztywna>(); }; break;
-    case kPodporaPodatna: dialog = [this] { ZadajPodpore<TFormPodatna>(); }; break;
+    case kPodporaPodatna:
+    case kPodporaLiniowa: dialog = [this] { ZadajPodpore<TFormPodatna>(); }; break;
     case kPodporaSlup: dialog = [this] { ZadajPodpore<TFormSlup>(); }; break;
     case kPodporaSciana:
     case kPodporaScianaDwuwarstwowa: dialog = [this] { ZadajPodpore<TFormSciana>(); }; break;
     default: return;  // the other kinds have no such item
   }
   okno_.EdycjaGeometrii->UstawNowaWartosc(
-      rodzaj == kPodporaSlup ? "Nowy słup" : rodzaj == kPodporaSztywna || rodzaj == kPodporaPodatna ? "Nowa podpora"
-                                                                                                    : "Nowa ściana",
+      rodzaj == kPodporaSlup                                   ? "Nowy słup"
+      : rodzaj == kPodporaSciana || rodzaj == kPodporaScianaDwuwarstwowa ? "Nowa ściana"
+                                                                           : "Nowa podpora",
       std::move(dialog));
 }
 

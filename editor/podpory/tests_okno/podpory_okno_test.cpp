@@ -253,8 +253,9 @@ TEST_F(PlytaNaSlupach, AskedThicknessAndTurnedSectionOfAColumn) {
 // (2, 1) and (1, 0); the arc between the end clicks through the middle one
 // takes the first three, in that order. Each node records its neighbours on
 // the line; the directions are those of the chords, 45° and −45°; the
-// middle node, where the line bends by 90°, holds no Xx. The dialog opened
-// again has "Łukiem" chosen.
+// middle node, where the line bends by 90°, holds no Xx. The arc ends in
+// the pick menu's "Zakończ" (the button shows for segments only). The
+// dialog opened again has "Łukiem" chosen.
 TEST_F(PlytaNaSlupach, WallAlongAnArcTakesTheNodesOfTheArcInOrder) {
   const std::int32_t a = Wezel(0, 1), b = Wezel(1, 2), c = Wezel(2, 1);
   const std::vector<ui::TPoint> px = PikseleWezlow();
@@ -263,7 +264,7 @@ TEST_F(PlytaNaSlupach, WallAlongAnArcTakesTheNodesOfTheArcInOrder) {
   ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
                                "click TFormDane.Sciany\nset " + d + "RadioButtonLukiem 1\nclick " + d + "ButtonOK\n"
                                "expect TFormDane.LukWybor 1\n" + KlikSzkicu(px[a - 1]) + KlikSzkicu(px[b - 1]) +
-                                   KlikSzkicu(px[c - 1]) + "click TFormDane.SpeedButtonZakoncz\n"
+                                   KlikSzkicu(px[c - 1]) + "click TFormDane.ZakonczWybor\n"
                                "click TFormDane.Sciany\nexpect " + d + "RadioButtonLukiem 1\nclick " + d +
                                    "SpeedButtonAnuluj\n"),
             0)
@@ -291,6 +292,23 @@ TEST_F(PlytaNaSlupach, WallAlongAnArcTakesTheNodesOfTheArcInOrder) {
 // 30 000 MPa typed with "Inny", hinged at its top; a thickness of 0 is first
 // refused with its message: the type is stored at OK under its description code, holding
 // Z only (a hinge at the top and no wall above leave no rotation).
+// A line elastic support (kind 6): segments are picked, and "Nowa podpora"
+// of the pick menu opens the elastic dialog again (the script's lines for it
+// run), the pick going on by segments with its new type.
+TEST_F(PlytaNaSlupach, NewValueOfALineElasticSupportOpensItsDialogAgain) {
+  const std::string d = "TFormPodatna.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.Podatne\nset " + d + "CheckBoxLiniowa 1\nclick " + d +
+                                   "ButtonOK\nexpect TFormDane.OdcinekWybor 1\nclick TFormDane.NowaWartoscWybor\n"
+                                   "set " + d + "CheckBoxLiniowa 1\nset " + d + "EditOpis Druga\nclick " + d +
+                                   "ButtonOK\nexpect TFormDane.OdcinekWybor 1\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_FALSE(typy.empty());
+  EXPECT_EQ(typy.back().Rodzaj, 6);
+}
+
 TEST_F(PlytaNaSlupach, WallDialogStoresItsType) {
   const std::string d = "TFormSciana.";
   ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
