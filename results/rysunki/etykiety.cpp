@@ -68,6 +68,20 @@ void Odnosnik(const Wyniki& w, ui::Canvas& c, ui::TPoint p, const ui::TRect& b) 
 
 void DodajLinieEtykiety(Wyniki& w, const std::string& linia) { w.Rysunek.LinieEtykiety.push_back(UtnijZnaki(linia, 30)); }
 
+void OpisWariantu(Wyniki& w, bool maksimum, bool minimum, int skladowa) {
+  if (!maksimum && !minimum) return;
+  // The entry of the first record; a record not yet built counts as 0.
+  auto wariant = [skladowa](const std::vector<Warianty8>& l) {
+    if (l.empty() || skladowa < 0 || skladowa >= 8) return std::string("0");
+    return std::to_string(l.front()[static_cast<std::size_t>(skladowa)]);
+  };
+  std::string t = "War: ";
+  if (maksimum) t += wariant(w.WariantyMaksimum);
+  if (maksimum && minimum) t += "/";
+  if (minimum) t += wariant(w.WariantyMinimum);
+  DodajLinieEtykiety(w, t);
+}
+
 void RysujEtykiete(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, int krok, ui::TPoint punkt,
                    TMiejsceOdczytu& miejsce, ui::Color kolor) {
   TStanRysunku& r = w.Rysunek;

@@ -95,6 +95,11 @@ void RysujPrzekrojePretow(Wyniki& w, ui::Canvas& c, const std::vector<std::int32
 void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // Appends a label line (cut to 30 characters).
 void DodajLinieEtykiety(Wyniki& w, const std::string& linia);
+// Appends the label line naming the variants of the envelope's extremes
+// of component `skladowa` (0-based) from the first records of
+// WariantyMaksimum and WariantyMinimum: "War: " max "/" min when both are
+// wanted, else the one wanted; nothing when neither is.
+void OpisWariantu(Wyniki& w, bool maksimum, bool minimum, int skladowa);
 // The screen point of a read-out place at a node, and of one on a bar.
 ui::TPoint PunktMiejscaOdczytu(const Wyniki& w, const TMiejsceOdczytu& miejsce);
 ui::TPoint PunktMiejscaNaElemencie(const Wyniki& w, const TMiejsceOdczytu& miejsce);

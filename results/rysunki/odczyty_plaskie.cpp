@@ -57,9 +57,15 @@ void RysujOdczytyMomentow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
     std::array<double, 3> A, B;
     SilyPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopnie, h, A, B);
     if (kat != 0) DodajLinieEtykiety(w, "Kąt=" + FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
-    auto linie = [&](const std::array<double, 3>& X) {
+    // In the envelope's choice modes each component line may be followed by
+    // the variant (or variants) giving its extreme.
+    const bool warianty = obwiednia && (w.Menu.WyborObw || w.Menu.WyborKombEN) && u.Pola[14] != 0;
+    auto linie = [&](const std::array<double, 3>& X, bool maks) {
       for (int k = 0; k < 3; ++k)
-        if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, Linia(w, przedrostki[k], X[k], "kNm/m"));
+        if (u.Pola[static_cast<std::size_t>(k)]) {
+          DodajLinieEtykiety(w, Linia(w, przedrostki[k], X[k], "kNm/m"));
+          if (warianty) OpisWariantu(w, maks, !maks, k);
+        }
       if (u.Pola[3] || u.Pola[4] || u.Pola[5]) {
         double m1 = 0, m2 = 0, a = 0;
         NaprezeniaGlowneElementu(m1, m2, X[1], X[0], X[2], a);
@@ -69,14 +75,16 @@ void RysujOdczytyMomentow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
       }
     };
     if (!obwiednia || (w.Menu.MaxObw && !razemMaxMin)) {
-      linie(A);
+      linie(A, true);
     } else if (w.Menu.MinObw && !razemMaxMin) {
-      linie(B);
+      linie(B, false);
     } else if (razemMaxMin) {
       for (int k = 0; k < 3; ++k)
-        if (u.Pola[static_cast<std::size_t>(k)])
+        if (u.Pola[static_cast<std::size_t>(k)]) {
           DodajLinieEtykiety(w, przedrostki[k] + FormatujWartosc(w.Liczby, 0, 4, 4, A[k]) + "/" + FormatujWartosc(w.Liczby, 0, 4, 4, B[k]) +
                                     "kNm/m");
+          if (warianty) OpisWariantu(w, true, true, k);
+        }
     }
     if (r.LinieEtykiety.empty()) continue;
     RysujEtykiete(w, c, szerokosc, wysokosc, 1, p, m, ui::clYellow);

@@ -235,6 +235,108 @@ TEST_F(OdczytMomentowZDialogiem, FullMaxMinReadOutOfTurnedMomentsGivesTheStatesO
   for (const std::string& k : komunikaty) EXPECT_EQ(k, "Ciężar własny uwzględniony");
 }
 
+// "Wybór ze stałych" of the moment envelope: two permanent cases, the
+// first half the weight lifting the plate, the second the whole weight on
+// it. Each sagging moment at the centre is largest under the second case
+// (+M) and least under the first (-M/2), so the variant of the maximum is 2
+// and that of the minimum 1. With "Składniki obwiedni" in the dialog, each
+// component line of the label is followed by its "War: " line: both
+// numbers with "Razem Max i Min", else the one of the extreme shown; plain
+// components ("Składowe") have none.
+TEST_F(OdczytMomentowZDialogiem, ChoiceEnvelopeLabelsNameTheVariantOfEachExtreme) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Nazwa.Ustaw("Uniesienie");
+  s1.Grawitacja[2] = 0.5;
+  s2.Nazwa.Ustaw("Ciężar własny");
+  s2.Grawitacja[2] = -1;
+  for (TSchematObciazen* s : {&s1, &s2}) {
+    s->Atrybut = Staly;
+    s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+  }
+  Schematy({s1, s2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  f.SpeedButtonObwiednia.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  // Only permanent cases: the program offers the choice envelope and the
+  // window's answer takes it.
+  if (!f.WyborObw.Checked()) f.WyborObw.Click();
+  const int e = ElementW(w, 2.75, 2.75);
+  const MomentyNaviera n = Navier(2.75, 2.75);
+
+  // The lines of the last label drawn that holds an "mX=" line.
+  auto etykieta = [this] {
+    const std::vector<std::string> t = Rysunek().Texts();
+    std::vector<std::string> linie;
+    for (std::size_t i = t.size(); i-- > 0;)
+      if (t[i].rfind("mX=", 0) == 0) {
+        for (std::size_t j = i; j < t.size() && j < i + 4; ++j) linie.push_back(t[j]);
+        break;
+      }
+    return linie;
+  };
+  struct Przypadek {
+    const char* opis;
+    bool razem, maks, bezSkladnikow;
+    std::string war;  // the expected variant line, empty for none
+    double mx;        // the moment shown (Navier's Mx times this)
+  };
+  const Przypadek przypadki[] = {
+      {"Razem Max i Min", true, true, false, "War: 2/1", 1.0},
+      {"Tylko maximum", false, true, false, "War: 2", 1.0},
+      {"Tylko minimum", false, false, false, "War: 1", -0.5},
+      {"bez składników obwiedni", false, true, true, "", 1.0},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ASSERT_TRUE(w.Menu.WyborObw);
+    ASSERT_EQ(w.BiezacyWariant, 0);
+    (p.maks ? f.MaxObw : f.MinObw).Click();
+    w.Rysunek.MiejscaOdczytu.clear();
+    dialog = [&p](wyniki::TFormOdczytMom& d) {
+      d.CheckBoxMX.SetChecked(true);
+      d.CheckBoxMY.SetChecked(true);
+      d.CheckBoxMS.SetChecked(false);
+      for (ui::CheckBox* c : {&d.CheckBoxM1, &d.CheckBoxM2, &d.CheckBoxAlfa}) c->SetChecked(false);
+      if (p.bezSkladnikow) d.RadioButtonSklad.Click();
+      else d.RadioButtonZmienne.Click();
+      ASSERT_TRUE(d.CheckBoxRazem.Visible());
+      d.CheckBoxRazem.SetChecked(p.razem);
+      d.ButtonOK.Click();
+    };
+    P().Mom.Pozycja("OdczytMom")->Click();
+    ASSERT_TRUE(w.Listy.TrwaOdczytMomentow);
+    Rysunek().Clear();
+    Wybierz(e);
+    const std::vector<std::string> l = etykieta();
+    ASSERT_GE(l.size(), 2u) << Rysunek().Listing().substr(0, 3000);
+    if (p.war.empty()) {
+      EXPECT_EQ(l[1].rfind("mY=", 0), 0u) << l[1];
+      for (const std::string& t : Rysunek().Texts()) EXPECT_NE(t.rfind("War:", 0), 0u) << t;
+      EXPECT_NEAR(Wartosc("mX=", "kNm/m"), p.mx * n.Mx, 0.03 * p.mx * n.Mx);
+    } else {
+      ASSERT_EQ(l.size(), 4u);
+      EXPECT_EQ(l[1], p.war);
+      EXPECT_EQ(l[2].rfind("mY=", 0), 0u) << l[2];
+      EXPECT_EQ(l[3], p.war);
+      if (p.razem) {
+        // "mX=" max "/" min "kNm/m".
+        const std::string& t = l[0];
+        const std::size_t k = t.find('/');
+        ASSERT_NE(k, std::string::npos) << t;
+        EXPECT_NEAR(Liczba(t.substr(3, k - 3)), n.Mx, 0.03 * n.Mx) << t;
+        EXPECT_NEAR(Liczba(t.substr(k + 1, t.size() - k - 1 - 5)), -0.5 * n.Mx, 0.03 * 0.5 * n.Mx) << t;
+      } else {
+        EXPECT_NEAR(Wartosc("mX=", "kNm/m"), p.mx * n.Mx, 0.03 * std::fabs(p.mx) * n.Mx);
+      }
+    }
+  }
+}
+
 // The same square as a shell (model type 10) lying in the XY plane, its
 // elements' x′ along global X, its edges held in Z, two corners in plane,
 // every node's drilling turn held; the results shown in a common
