@@ -540,6 +540,10 @@ void EdycjaOkna::PodlaczMysz() {
 
 void EdycjaOkna::RozpocznijObszar(int ksztalt) {
   const auto k = static_cast<KsztaltObszaru>(ksztalt);
+  // The first quadrilateral of a model without plane elements starts from
+  // empty parameters: the dialog then offers the first material and group
+  // and divisions from the sides, not what an earlier region of the run left.
+  if (k == KsztaltObszaru::Czworokat && e_.LiczbaPlaskich() == 0) e_.Obszary.Obszar = TParametryObszaru{};
   if (e_.LiczbaWezlow() == 0) {
     // An empty model: the first region is drawn as a polygon of its
     // corners; only the quadrilateral and the triangle start one.

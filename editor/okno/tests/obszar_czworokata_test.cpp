@@ -247,5 +247,65 @@ TEST_F(ObszarCzworokata, CornersPickedAfterShowCoordinatesAreReadOut) {
   }
 }
 
+// What an earlier region of the run left ("Pokaż współrzędne" on, the
+// second thickness group) counts only while the model has plane elements.
+// Once the model's plane elements are gone the quadrilateral command starts
+// from empty parameters: the corners clicked are not read out and the dialog offers
+// the first group (0,2 m), so the 4 m x 2 m rectangle in 4 x 2 divisions
+// gets 8 elements of group 1. With the two triangles of an existing plate
+// the corners are read out and the second group (0,3 m) is offered.
+TEST_F(ObszarCzworokata, FirstQuadrilateralOfAModelWithoutPlaneElementsStartsAnew) {
+  const struct {
+    bool zTrojkatami;
+    std::vector<std::int32_t> odczyty;
+    const char* grubosc;
+    std::int32_t grupa;
+  } przypadki[] = {{false, {}, "0,2 m", 1}, {true, {1, 2}, "0,3 m", 2}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.zTrojkatami);
+    ASSERT_NO_FATAL_FAILURE(ProstokatZTrojkatami());
+    const std::size_t przed = p.zTrojkatami ? 2 : 0;
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    if (!p.zTrojkatami) {
+      // The two triangles deleted earlier in the run: the nodes stay.
+      E().ElementyPlaskie.clear();
+      E().Naglowek().LiczbaPlaskich = 0;
+      fs::remove(Plik("PLY"));
+    }
+    TParametryObszaru& o = E().Obszary.Obszar;
+    o = TParametryObszaru{};
+    o.PokazWspolrzedne = 1, o.Material = 1, o.Grubosc = 2, o.PodzialPodstawy = 9, o.PodzialWysokosci = 7;
+    E().Opisy.OdczytyRysunku.clear();
+    f.SpeedButtonElem.Click();
+    f.EdycjaGeometrii->Czworokat.Click();
+    const std::vector<ui::TPoint> piksele = E().Widok.PunktyWezlow;
+    ASSERT_GE(piksele.size(), 4u);
+    std::vector<std::int32_t> odczytane;
+    const auto klik = [&](int n) {
+      f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, piksele[n].X, piksele[n].Y);
+      f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, piksele[n].X, piksele[n].Y);
+    };
+    const std::string s = "expect " + d_ + "ComboBoxGr " + p.grubosc + "\nset " + d_ + "EditB 4\nset " + d_ +
+                          "EditT 2\nclick " + d_ + "ButtonOK\n";
+    Uruchom(s, [&] {
+      for (int n : {0, 1}) klik(n);
+      for (const TOdczytRysunku& r : E().Opisy.OdczytyRysunku)
+        if (r.Rodzaj == kOdczytWspolrzednych) odczytane.push_back(r.Numer);
+      for (int n : {2, 3}) klik(n);
+      return true;
+    });
+    f.SpeedButtonZakoncz.Click();
+    EXPECT_EQ(odczytane, p.odczyty);
+    std::vector<TElementPlaski> el;
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el));
+    ASSERT_EQ(el.size(), przed + 8u);
+    for (std::size_t i = przed; i < el.size(); ++i) {
+      EXPECT_EQ(el[i].Grubosc, p.grupa);
+      EXPECT_EQ(el[i].Material, 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
