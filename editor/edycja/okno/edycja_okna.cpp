@@ -1197,6 +1197,23 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PunktObszaru(Edytor& e) {
     UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
     return PoKliknieciu::Gotowe;
   }
+  if (e.Obszary.Ksztalt == KsztaltObszaru::Czworokat && s.PunktyWyboru.size() == 3) {
+    // The fourth corner is picked near the third: the view is scrolled so
+    // that the third lies at least 50 pixels inside the sketch.
+    const std::int32_t n = s.PunktyWyboru[2].Numer;
+    if (n >= 1 && n <= static_cast<std::int32_t>(e.Widok.PunktyWezlow.size())) {
+      constexpr std::int32_t margines = 50;
+      const ui::TPoint p = e.Widok.PunktyWezlow[n - 1];
+      const auto przesuniecie = [](std::int32_t x, std::int32_t wymiar) {
+        if (x < margines) return margines - x;
+        if (x > wymiar - margines) return wymiar - margines - x;
+        return 0;
+      };
+      const std::int32_t dx = przesuniecie(p.X, okno_.PaintBoxSzkic.Width());
+      const std::int32_t dy = przesuniecie(p.Y, okno_.PaintBoxSzkic.Height());
+      if (dx != 0 || dy != 0) PrzesunWidok(e, dx, dy);
+    }
+  }
   PoZmianie(e);
   Prompt(s.PunktyWyboru.size() == 3 ? "Wybierz czwarty wierzchołek" : "Wybierz odcinek bazowy i wezeł kierunkowy");
   return PoKliknieciu::Gotowe;

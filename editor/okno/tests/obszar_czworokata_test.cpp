@@ -15,6 +15,7 @@
 #include "common/komunikat.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
 #include "platform/tests/uruchom_program.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
@@ -33,6 +34,11 @@ class ObszarCzworokata : public TestObszaru {
     trojkaty[1].Wezly[0] = 2, trojkaty[1].Wezly[1] = 6, trojkaty[1].Wezly[2] = 3;
     for (TElementPlaski& t : trojkaty) t.Material = t.Grubosc = t.Grupa = 1;
     Zadanie({W(0, 0), W(4, 0), W(4, 2), W(0, 2), W(-1, 1), W(5, 1)}, trojkaty);
+  }
+  // A left click on the sketch of the window.
+  static void Klik(TFormDane& f, ui::TPoint p) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
   }
   const std::string d_ = "TFormCzworoBok.";
 };
@@ -282,10 +288,7 @@ TEST_F(ObszarCzworokata, FirstQuadrilateralOfAModelWithoutPlaneElementsStartsAne
     const std::vector<ui::TPoint> piksele = E().Widok.PunktyWezlow;
     ASSERT_GE(piksele.size(), 4u);
     std::vector<std::int32_t> odczytane;
-    const auto klik = [&](int n) {
-      f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, piksele[n].X, piksele[n].Y);
-      f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, piksele[n].X, piksele[n].Y);
-    };
+    const auto klik = [&](int n) { Klik(f, piksele[n]); };
     const std::string s = "expect " + d_ + "ComboBoxGr " + p.grubosc + "\nset " + d_ + "EditB 4\nset " + d_ +
                           "EditT 2\nclick " + d_ + "ButtonOK\n";
     Uruchom(s, [&] {
@@ -305,6 +308,41 @@ TEST_F(ObszarCzworokata, FirstQuadrilateralOfAModelWithoutPlaneElementsStartsAne
       EXPECT_EQ(el[i].Material, 1);
     }
   }
+}
+
+// The third corner clicked 10 pixels from the sketch's right edge (the
+// view panned there before): the view scrolls so that it lies 50 pixels
+// inside, every node moved by the same 40 pixels, its height kept; the
+// fourth corner clicked where it is drawn now closes the 4 m x 2 m
+// rectangle into its 8 elements.
+TEST_F(ObszarCzworokata, ThirdCornerNearTheEdgeIsScrolledInside) {
+  ASSERT_NO_FATAL_FAILURE(ProstokatZTrojkatami());
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonElem.Click();
+  f.EdycjaGeometrii->Czworokat.Click();
+  const int szerokosc = f.PaintBoxSzkic.Width();
+  PrzesunWidok(E(), szerokosc - 10 - E().Widok.PunktyWezlow[2].X, 0);
+  const std::vector<ui::TPoint> przed = E().Widok.PunktyWezlow;
+  ASSERT_EQ(przed[2].X, szerokosc - 10);
+  const auto klik = [&f](ui::TPoint p) { Klik(f, p); };
+  for (int n : {0, 1, 2}) klik(przed[n]);
+  ASSERT_EQ(E().Edycja.PunktyWyboru.size(), 3u);
+  const std::vector<ui::TPoint> po = E().Widok.PunktyWezlow;
+  EXPECT_EQ(po[2].X, szerokosc - 50);
+  for (std::size_t i = 0; i < po.size(); ++i) {
+    EXPECT_EQ(po[i].X, przed[i].X - 40);
+    EXPECT_EQ(po[i].Y, przed[i].Y);
+  }
+  const std::string s = "set " + d_ + "EditB 4\nset " + d_ + "EditT 2\nclick " + d_ + "ButtonOK\n";
+  Uruchom(s, [&] {
+    klik(po[3]);
+    return true;
+  });
+  f.SpeedButtonZakoncz.Click();
+  std::vector<TElementPlaski> el;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el));
+  EXPECT_EQ(el.size(), 2u + 8u);
 }
 
 }  // namespace
