@@ -540,6 +540,10 @@ void EdycjaOkna::PodlaczMysz() {
 
 void EdycjaOkna::RozpocznijObszar(int ksztalt) {
   const auto k = static_cast<KsztaltObszaru>(ksztalt);
+  // The first quadrilateral of a model without plane elements starts from
+  // empty parameters: the dialog then offers the first material and group
+  // and divisions from the sides, not what an earlier region of the run left.
+  if (k == KsztaltObszaru::Czworokat && e_.LiczbaPlaskich() == 0) e_.Obszary.Obszar = TParametryObszaru{};
   if (e_.LiczbaWezlow() == 0) {
     // An empty model: the first region is drawn as a polygon of its
     // corners; only the quadrilateral and the triangle start one.
@@ -1192,6 +1196,23 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PunktObszaru(Edytor& e) {
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
     UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
     return PoKliknieciu::Gotowe;
+  }
+  if (e.Obszary.Ksztalt == KsztaltObszaru::Czworokat && s.PunktyWyboru.size() == 3) {
+    // The fourth corner is picked near the third: the view is scrolled so
+    // that the third lies at least 50 pixels inside the sketch.
+    const std::int32_t n = s.PunktyWyboru[2].Numer;
+    if (n >= 1 && n <= static_cast<std::int32_t>(e.Widok.PunktyWezlow.size())) {
+      constexpr std::int32_t margines = 50;
+      const ui::TPoint p = e.Widok.PunktyWezlow[n - 1];
+      const auto przesuniecie = [](std::int32_t x, std::int32_t wymiar) {
+        if (x < margines) return margines - x;
+        if (x > wymiar - margines) return wymiar - margines - x;
+        return 0;
+      };
+      const std::int32_t dx = przesuniecie(p.X, okno_.PaintBoxSzkic.Width());
+      const std::int32_t dy = przesuniecie(p.Y, okno_.PaintBoxSzkic.Height());
+      if (dx != 0 || dy != 0) PrzesunWidok(e, dx, dy);
+    }
   }
   PoZmianie(e);
   Prompt(s.PunktyWyboru.size() == 3 ? "Wybierz czwarty wierzchołek" : "Wybierz odcinek bazowy i wezeł kierunkowy");

@@ -15,6 +15,7 @@
 #include "common/komunikat.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
 #include "platform/tests/uruchom_program.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
@@ -33,6 +34,11 @@ class ObszarCzworokata : public TestObszaru {
     trojkaty[1].Wezly[0] = 2, trojkaty[1].Wezly[1] = 6, trojkaty[1].Wezly[2] = 3;
     for (TElementPlaski& t : trojkaty) t.Material = t.Grubosc = t.Grupa = 1;
     Zadanie({W(0, 0), W(4, 0), W(4, 2), W(0, 2), W(-1, 1), W(5, 1)}, trojkaty);
+  }
+  // A left click on the sketch of the window.
+  static void Klik(TFormDane& f, ui::TPoint p) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
   }
   const std::string d_ = "TFormCzworoBok.";
 };
@@ -245,6 +251,98 @@ TEST_F(ObszarCzworokata, CornersPickedAfterShowCoordinatesAreReadOut) {
     }
     f.SpeedButtonZakoncz.Click();
   }
+}
+
+// What an earlier region of the run left ("Pokaż współrzędne" on, the
+// second thickness group) counts only while the model has plane elements.
+// Once the model's plane elements are gone the quadrilateral command starts
+// from empty parameters: the corners clicked are not read out and the dialog offers
+// the first group (0,2 m), so the 4 m x 2 m rectangle in 4 x 2 divisions
+// gets 8 elements of group 1. With the two triangles of an existing plate
+// the corners are read out and the second group (0,3 m) is offered.
+TEST_F(ObszarCzworokata, FirstQuadrilateralOfAModelWithoutPlaneElementsStartsAnew) {
+  const struct {
+    bool zTrojkatami;
+    std::vector<std::int32_t> odczyty;
+    const char* grubosc;
+    std::int32_t grupa;
+  } przypadki[] = {{false, {}, "0,2 m", 1}, {true, {1, 2}, "0,3 m", 2}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.zTrojkatami);
+    ASSERT_NO_FATAL_FAILURE(ProstokatZTrojkatami());
+    const std::size_t przed = p.zTrojkatami ? 2 : 0;
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    if (!p.zTrojkatami) {
+      // The two triangles deleted earlier in the run: the nodes stay.
+      E().ElementyPlaskie.clear();
+      E().Naglowek().LiczbaPlaskich = 0;
+      fs::remove(Plik("PLY"));
+    }
+    TParametryObszaru& o = E().Obszary.Obszar;
+    o = TParametryObszaru{};
+    o.PokazWspolrzedne = 1, o.Material = 1, o.Grubosc = 2, o.PodzialPodstawy = 9, o.PodzialWysokosci = 7;
+    E().Opisy.OdczytyRysunku.clear();
+    f.SpeedButtonElem.Click();
+    f.EdycjaGeometrii->Czworokat.Click();
+    const std::vector<ui::TPoint> piksele = E().Widok.PunktyWezlow;
+    ASSERT_GE(piksele.size(), 4u);
+    std::vector<std::int32_t> odczytane;
+    const auto klik = [&](int n) { Klik(f, piksele[n]); };
+    const std::string s = "expect " + d_ + "ComboBoxGr " + p.grubosc + "\nset " + d_ + "EditB 4\nset " + d_ +
+                          "EditT 2\nclick " + d_ + "ButtonOK\n";
+    Uruchom(s, [&] {
+      for (int n : {0, 1}) klik(n);
+      for (const TOdczytRysunku& r : E().Opisy.OdczytyRysunku)
+        if (r.Rodzaj == kOdczytWspolrzednych) odczytane.push_back(r.Numer);
+      for (int n : {2, 3}) klik(n);
+      return true;
+    });
+    f.SpeedButtonZakoncz.Click();
+    EXPECT_EQ(odczytane, p.odczyty);
+    std::vector<TElementPlaski> el;
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el));
+    ASSERT_EQ(el.size(), przed + 8u);
+    for (std::size_t i = przed; i < el.size(); ++i) {
+      EXPECT_EQ(el[i].Grubosc, p.grupa);
+      EXPECT_EQ(el[i].Material, 1);
+    }
+  }
+}
+
+// The third corner clicked 10 pixels from the sketch's right edge (the
+// view panned there before): the view scrolls so that it lies 50 pixels
+// inside, every node moved by the same 40 pixels, its height kept; the
+// fourth corner clicked where it is drawn now closes the 4 m x 2 m
+// rectangle into its 8 elements.
+TEST_F(ObszarCzworokata, ThirdCornerNearTheEdgeIsScrolledInside) {
+  ASSERT_NO_FATAL_FAILURE(ProstokatZTrojkatami());
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonElem.Click();
+  f.EdycjaGeometrii->Czworokat.Click();
+  const int szerokosc = f.PaintBoxSzkic.Width();
+  PrzesunWidok(E(), szerokosc - 10 - E().Widok.PunktyWezlow[2].X, 0);
+  const std::vector<ui::TPoint> przed = E().Widok.PunktyWezlow;
+  ASSERT_EQ(przed[2].X, szerokosc - 10);
+  const auto klik = [&f](ui::TPoint p) { Klik(f, p); };
+  for (int n : {0, 1, 2}) klik(przed[n]);
+  ASSERT_EQ(E().Edycja.PunktyWyboru.size(), 3u);
+  const std::vector<ui::TPoint> po = E().Widok.PunktyWezlow;
+  EXPECT_EQ(po[2].X, szerokosc - 50);
+  for (std::size_t i = 0; i < po.size(); ++i) {
+    EXPECT_EQ(po[i].X, przed[i].X - 40);
+    EXPECT_EQ(po[i].Y, przed[i].Y);
+  }
+  const std::string s = "set " + d_ + "EditB 4\nset " + d_ + "EditT 2\nclick " + d_ + "ButtonOK\n";
+  Uruchom(s, [&] {
+    klik(po[3]);
+    return true;
+  });
+  f.SpeedButtonZakoncz.Click();
+  std::vector<TElementPlaski> el;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el));
+  EXPECT_EQ(el.size(), 2u + 8u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/komunikat.h"
+#include "common/okno_wartosci.h"
 #include "common/liczby.h"
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
@@ -174,6 +175,7 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
   const TGruboscZebrowana& z = e.Przekroje.AktualnaGruboscZebrowana;
   Pole(LabelOpis, EditOpis, "Opis", 8, 8, 60);
   EditOpis.SetBounds(72, 8, 380, 21);
+  UpDownNr.SetVisible(false);
   GroupBoxX.SetBounds(4, 30, 230, 124);
   GroupBoxX.SetCaption(" Zginanie wokół osi X ");
   GroupBoxY.SetBounds(236, 30, 230, 124);
@@ -316,14 +318,37 @@ void TFormGrZebro::TylkoOdczyt() {
     p->SetReadOnly(true);
     p->SetColor(ui::clYellow);
   }
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxZwykla, &SpeedButtonJakY, &SpeedButtonJakX})
-    c->SetEnabled(false);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxX, &GroupBoxY}) c->SetEnabled(false);
   for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &CheckBoxZwykla, &SpeedButtonJakY, &SpeedButtonJakX, &SpeedButtonAnuluj,
            &UpDownGx, &UpDownPx, &UpDownMx, &UpDownGy, &UpDownPy, &UpDownMy, &UpDownGc, &UpDownKat, &UpDownMs,
            &SpeedButtonPomocGx, &SpeedButtonPomocGy, &SpeedButtonPomocOdlX, &SpeedButtonPomocOdlY,
            &SpeedButtonPomocGc, &SpeedButtonPomocKat, &SpeedButtonPomocMs, &SpeedButtonPomocZwykla})
     c->SetVisible(false);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  Zmniejsz();
+}
+
+void TFormGrZebro::Przeglad(std::int32_t& numer, std::int32_t liczba, bool poKolei, std::function<void()> koniec) {
+  TylkoOdczyt();
+  if (!poKolei) return;
+  UpDownNr.SetBounds(EditOpis.Left() + EditOpis.Width() + 8, EditOpis.Top(), 16, 21);
+  UpDownNr.SetVisible(true);
+  UpDownNr.OnClick = [this, &numer, liczba](ui::Component*, ui::UDBtnType b) {
+    numer = NastepnaPozycja(numer, liczba, b == ui::btNext);
+    SetModalResult(ui::mrOk);
+  };
+  ButtonOK.OnClick = [this, koniec = std::move(koniec)](ui::Component*) {
+    if (koniec) koniec();
+    SetModalResult(ui::mrAbort);
+  };
+}
+
+void TFormGrZebro::Zmniejsz() {
+  const int dol = EditMs.Top() + EditMs.Height() + 4;
+  ButtonOK.SetTop(dol);
+  SpeedButtonHelp.SetTop(dol);
+  SetClientSize(ClientWidth(), dol + 40);
 }
 
 void TFormGrZebro::Izotropowa() {

@@ -96,6 +96,8 @@ class TFormGrZebro : public ui::Form {
   ui::UpDown UpDownGc{this, "UpDownGc"};
   ui::UpDown UpDownKat{this, "UpDownKat"};
   ui::UpDown UpDownMs{this, "UpDownMs"};
+  // The number arrows of a review of the groups.
+  ui::UpDown UpDownNr{this, "UpDownNr"};
   // The advice of each value.
   ui::SpeedButton SpeedButtonPomocGx{this, "SpeedButtonPomocGx"};
   ui::SpeedButton SpeedButtonPomocGy{this, "SpeedButtonPomocGy"};
@@ -110,10 +112,17 @@ class TFormGrZebro : public ui::Form {
   // The group shown only: every value read-only in yellow, the buttons that
   // change values hidden, OK alone closing it.
   void TylkoOdczyt();
+  // The group `numer` of `liczba` in a review: read-only, "Anuluj" hidden.
+  // Stepping through the groups (`poKolei`), the number arrows move `numer`
+  // round them and close with OK; OK itself calls `koniec` and closes with
+  // Abort.
+  void Przeglad(std::int32_t& numer, std::int32_t liczba, bool poKolei, std::function<void()> koniec);
 
  private:
   Edytor& e_;
   bool plyta_ = false;  // the rib angle is asked in plates only
+  // Without the isotropic box the dialog ends under the third row of values.
+  void Zmniejsz();
   void Izotropowa();
   void ButtonOKClick();
   // The value fields' keys and arrows.

@@ -357,18 +357,28 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
       return el.Wezly[0] > 0 && (el.Grubosc == n || el.Grubosc2 == n);
     });
     std::int32_t pozycja = n;
-    OpcjeOknaWartosci o = OpcjeWartosci(e, okno_);
-    o.Przeglad = true;
-    o.PoKolei = poKolei;
-    o.Pozycja = &pozycja;
-    o.Liczba = liczba;
-    o.KoniecPrzegladu = [this] { PokazPoKolei.SetChecked(false); };
-    TFormOdchylka d(o, 0, NaglowekGrubosci(e), " Grubość nr: " + std::to_string(n) + "/" + std::to_string(liczba),
-                    OpisGrubosci(e, g[n - 1]) + " m");
-    d.EditOdchylka.SetReadOnly(true);
-    d.EditOdchylka.SetColor(ui::clYellow);
-    d.LabelZbedna.SetVisible(zbedna);
-    const int wynik = MiejsceDialogu(d);
+    int wynik = ui::mrAbort;
+    if (e.Naglowek().RodzajPlyty == 1) {
+      // An orthotropic plate shows each group in its own dialog with the
+      // group's rib record.
+      e.Przekroje.AktualnaGruboscZebrowana = GruboscZebrowanaGrupy(e, n);
+      TFormGrZebro d(e, false);
+      d.Przeglad(pozycja, liczba, poKolei, [this] { PokazPoKolei.SetChecked(false); });
+      wynik = MiejsceDialogu(d);
+    } else {
+      OpcjeOknaWartosci o = OpcjeWartosci(e, okno_);
+      o.Przeglad = true;
+      o.PoKolei = poKolei;
+      o.Pozycja = &pozycja;
+      o.Liczba = liczba;
+      o.KoniecPrzegladu = [this] { PokazPoKolei.SetChecked(false); };
+      TFormOdchylka d(o, 0, NaglowekGrubosci(e), " Grubość nr: " + std::to_string(n) + "/" + std::to_string(liczba),
+                      OpisGrubosci(e, g[n - 1]) + " m");
+      d.EditOdchylka.SetReadOnly(true);
+      d.EditOdchylka.SetColor(ui::clYellow);
+      d.LabelZbedna.SetVisible(zbedna);
+      wynik = MiejsceDialogu(d);
+    }
     // The number arrows close with OK at the next item; OK itself and
     // "Anuluj" end the review.
     if (wynik == ui::mrOk && poKolei && PokazPoKolei.Checked()) {

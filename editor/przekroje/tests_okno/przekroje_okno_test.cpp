@@ -39,6 +39,20 @@ class WlasnosciElementow : public TestOkna {
     std::ifstream p(folder_ / (std::string("Test.") + rozszerzenie), std::ios::binary);
     return {std::istreambuf_iterator<char>(p), {}};
   }
+  // The plate made orthotropic: its thickness groups and rib records
+  // written, every element of group 1.
+  void PlytaOrtotropowa(const std::vector<TGrubosc>& g, const std::vector<TGruboscZebrowana>& z) {
+    ASSERT_NO_FATAL_FAILURE(Plyta());
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    h.RodzajPlyty = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().GRW.ZapiszWszystkie(z), StanPliku::Ok);
+    auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    for (auto& p : el) p.Grubosc = 1;
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  }
   // A plate of two square elements of 1 m in the XY plane, one material,
   // no thickness yet.
   void Plyta() {
@@ -170,20 +184,11 @@ TEST_F(WlasnosciElementow, ThicknessGroupsReviewedOneByOne) {
 // its group, X 0,3 m and Y 0,25 m with the rib angle 30°, read-only; OK
 // keeps the read-out for the next click and nothing is written.
 TEST_F(WlasnosciElementow, FullReadOutOfARibbedGroup) {
-  ASSERT_NO_FATAL_FAILURE(Plyta());
-  TNaglowekZadania h{};
-  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  h.RodzajPlyty = 1;
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   TGrubosc g{};
   g.T = 0.3, g.Y = 0.25, g.C = 0.2, g.Wartosc32 = 0.5;
-  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
   TGruboscZebrowana z{};
   z.Grupa = 1, z.WloknaX[0] = 0.1, z.WloknaX[1] = 0.2, z.WloknaY[0] = 0.1, z.WloknaY[1] = 0.15, z.KatZeber = 30;
-  ASSERT_EQ(E().Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}), StanPliku::Ok);
-  auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
-  for (auto& p : el) p.Grubosc = 1;
-  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(PlytaOrtotropowa({g}, {z}));
   const std::string gru = Bajty("GRU"), grw = Bajty("GRW");
   const auto px = PikseleWezlow();
   ASSERT_GE(px.size(), 5u);
@@ -203,6 +208,57 @@ TEST_F(WlasnosciElementow, FullReadOutOfARibbedGroup) {
       << wynik_.Bledy << wynik_.Niewykonane;
   EXPECT_EQ(Bajty("GRU"), gru);
   EXPECT_EQ(Bajty("GRW"), grw);
+}
+
+// "Pokaż po kolei" in an orthotropic plate: each group in the orthotropic
+// dialog, read-only with its own rib record (X/Y 0,3/0,25 m at 30°, then
+// 0,4/0,35 m at -20°, then 0,5 m whose record holds no fibre distances,
+// read as half the thickness). The number arrows go round (down from 1 to
+// 3, up from 3 to 1), "Anuluj" is not offered, OK ends the review, unticks
+// the item and writes nothing.
+TEST_F(WlasnosciElementow, OrthotropicGroupsReviewedOneByOne) {
+  std::vector<TGrubosc> g(3);
+  g[0].T = 0.3, g[0].Y = 0.25, g[0].C = 0.2;
+  g[1].T = 0.4, g[1].Y = 0.35, g[1].C = 0.3;
+  g[2].T = g[2].Y = g[2].C = 0.5;
+  for (TGrubosc& a : g) a.Wartosc32 = 0.5;
+  std::vector<TGruboscZebrowana> z(3);
+  z[0].Grupa = 1, z[0].WloknaX[0] = 0.1, z[0].WloknaX[1] = 0.2, z[0].WloknaY[0] = 0.1, z[0].WloknaY[1] = 0.15;
+  z[0].KatZeber = 30;
+  z[1].Grupa = 2, z[1].WloknaX[0] = 0.15, z[1].WloknaX[1] = 0.25, z[1].WloknaY[0] = 0.12, z[1].WloknaY[1] = 0.23;
+  z[1].KatZeber = -20;
+  z[2].Grupa = 3;
+  ASSERT_NO_FATAL_FAILURE(PlytaOrtotropowa(g, z));
+  const std::string ply = Bajty("PLY"), gru = Bajty("GRU"), grw = Bajty("GRW");
+  const std::string poczatek =
+      "program Tobrin6\n"
+      "set TFormDane.SpeedButtonMenu 1\n"
+      "click TFormDane.SpeedButtonGrub\n"
+      "click TFormDane.PokazPoKolei\n"
+      "expect TFormGrZebro.EditGx 0,3 m\n"
+      "expect TFormGrZebro.EditGy 0,25 m\n"
+      "expect TFormGrZebro.EditKat 30°\n";
+  ASSERT_EQ(Uruchom(poczatek +
+                    "click TFormGrZebro.UpDownNr up\n"
+                    "expect TFormGrZebro.EditGx 0,4 m\n"
+                    "expect TFormGrZebro.EditGy 0,35 m\n"
+                    "expect TFormGrZebro.EditMy 0,23 m\n"
+                    "expect TFormGrZebro.EditKat -20°\n"
+                    "click TFormGrZebro.UpDownNr down\n"
+                    "click TFormGrZebro.UpDownNr down\n"
+                    "expect TFormGrZebro.EditGx 0,5 m\n"
+                    "expect TFormGrZebro.EditPy 0,25 m\n"
+                    "click TFormGrZebro.UpDownNr up\n"
+                    "expect TFormGrZebro.EditGc 0,2 m\n"
+                    "click TFormGrZebro.ButtonOK\n"
+                    "expect TFormDane.PokazPoKolei 0\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Bajty("PLY"), ply);
+  EXPECT_EQ(Bajty("GRU"), gru);
+  EXPECT_EQ(Bajty("GRW"), grw);
+  // "Anuluj" is hidden while the groups are stepped through.
+  EXPECT_NE(Uruchom(poczatek + "click TFormGrZebro.SpeedButtonAnuluj\n"), 0);
 }
 
 class PrzekrojePortalu : public WlasnosciElementow {
