@@ -511,6 +511,8 @@ class TFormWyniki : public ui::Form {
 
   // ---- the state of buttons and menus ----
   void UstawDostepPrzyciskow(bool wlacz);
+  // Ends whatever pick or tool mode runs before another result kind is chosen.
+  void ZakonczTrybWyboru();
   void UstawZakresMenu();
   void PokazPrzyciskWyjatkowe();
   void PokazPanelMenu(bool pokaz);

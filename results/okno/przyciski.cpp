@@ -4,8 +4,11 @@
 #include "common/rekordy_podpor.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/zelbet_okna.h"
 
 namespace qd6::wyniki {
 
@@ -38,6 +41,30 @@ void TFormWyniki::UstawDostepPrzyciskow(bool wlacz) {
   UpDownPrz.SetEnabled(wlacz);
   SpeedButtonZoom.SetEnabled(wlacz || w.Rysunek.TrybPowiekszeniaKlikiem);
   StatusBar1.SetShowHint(w.Rysunek.Powiekszenie != 1);
+}
+
+// A running pick or design tool ends without its result: the design modes
+// and the RC layer go, the panels of components, places, design and sides
+// are hidden, the calculator closes, and the result buttons come back.
+void TFormWyniki::ZakonczTrybWyboru() {
+  Wyniki& w = w_;
+  MenuWym.Wybor = WyborWymiarowania::Brak;
+  w.WarstwyPretow.Wybor.Tryby.ZelbetPretow = false;
+  w.Stal.TrybStalPow = false;
+  w.Warstwa.StalPowlok = false;
+  w.Warstwa.Zbrojenie = false;
+  w.Rysunek.Metoda = MetodaWyboru::Brak;
+  w.Rysunek.KomunikatRysunku.clear();
+  PanelLegenda.SetCursor(ui::crDefault);
+  if (Powierzchnie) {
+    if (Powierzchnie->PanelWiodaca) Powierzchnie->PanelWiodaca->SetVisible(false);
+    if (Powierzchnie->Zelbet) Powierzchnie->Zelbet->PanelZestaw.SetVisible(false);
+  }
+  PanelSklad.SetVisible(false);
+  PanelWymiar.SetVisible(false);
+  PanelStrona.SetVisible(false);
+  UkryjKalkulatorWkladek(w);
+  UstawDostepPrzyciskow(true);
 }
 
 void TFormWyniki::PokazMenuWyboru(bool pokaz) {

@@ -15,6 +15,8 @@
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/zelbet_okna.h"
 #include "results/warstwy.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
@@ -124,6 +126,7 @@ void UgieciaZelbOkna::ZaznaczMenu() {
 
 void UgieciaZelbOkna::SpeedButtonUgClick() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Zelbet) Okno.Powierzchnie->Zelbet->PanelZestaw.SetVisible(false);
   Okno.PanelSklad.SetVisible(false);
   s.ElementyBledne.clear();
   Okno.PunktMenu = ui::Mouse().CursorPos();

@@ -70,7 +70,7 @@ void TFormWyniki::PokazMenuWariantu() {
   const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
   const bool M = SpeedButtonMenu.Down();
   PunktMenu = Mysz();
-  PanelSklad.SetVisible(false);
+  ZakonczTrybWyboru();
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wariant");
   if (A == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w, w.Plik("DOD", 12));
   w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
@@ -358,7 +358,7 @@ void TFormWyniki::PokazMenuObwiedni() {
   UstawieniaWynikow& m = w.Menu;
   TNaglowekZadania& h = w.NaglowekZadania;
   PunktMenu = Mysz();
-  PanelSklad.SetVisible(false);
+  ZakonczTrybWyboru();
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Obwiednia");
   const int V = std::min<int>(w.LiczbaWariantow(), static_cast<int>(w.AtrybutyWariantow.size()));
   auto plus = [&](int i) { return i < static_cast<int>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[i] : 1.0; };

@@ -9,6 +9,7 @@
 
 #include "common/rejestr.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/dialogi/wybor_xyz.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
@@ -143,6 +144,59 @@ TEST_F(PanelWymiaruQt, NoweMiejsceWspolrzednymi) {
     for (double y = 0.25; y < kA; y += 0.5)
       EXPECT_EQ(zbp[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Miejsce, x < 2 ? 2 : 1) << x << " " << y;
   EXPECT_EQ(std::count_if(zbp.begin(), zbp.end(), [](const TZbrojeniePlyty& r) { return r.Miejsce == 2; }), 48);
+}
+
+// A second design place shows the panel of the places; "Ugięcia SGU" hides
+// it (and the components' panel) at once, before its data dialog opens.
+TEST_F(PanelWymiaruQt, UgieciaSGUChowaPanelMiejsc) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ui::App().ProcessMessages();
+  PodzielNaMiejsca(2);
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  Z.PanelZestaw.SetVisible(true);
+  f.PanelSklad.SetVisible(true);
+  bool ukryte = false;
+  const int dialogi = ZDialogiem<wyniki::TFormRysyPlyty>([this, &f] { Klik(f.SpeedButtonUg); },
+                                                          [&](wyniki::TFormRysyPlyty& d) {
+                                                            ukryte = !Z.PanelZestaw.Visible() && !f.PanelSklad.Visible();
+                                                            d.SpeedButtonAnuluj.Click();
+                                                          });
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_TRUE(ukryte);
+  EXPECT_FALSE(Z.PanelZestaw.Visible());
+}
+
+// "Wariant" and "Obwiednia" end the RC design tool before their menus: the
+// RC layer goes off, the panels of places, design and components are
+// hidden, "Zakończ" goes and the result buttons are enabled.
+TEST_F(PanelWymiaruQt, WariantIObwiedniaKonczaTrybWymiarowania) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  przedObliczeniem = [this] { StalyIZmienny(2); };
+  TFormWyniki& f = PlytaRozwiazana(3);
+  ui::App().ProcessMessages();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(f.SpeedButtonObwiednia.Visible()) << "two variants";
+  for (ui::SpeedButton* przycisk : {&f.SpeedButtonWariant, &f.SpeedButtonObwiednia}) {
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    Klik(f.SpeedButtonWymiar);
+    ASSERT_TRUE(w.Warstwa.Zbrojenie) << (komunikaty.empty() ? "" : komunikaty.front());
+    ASSERT_TRUE(f.PanelWymiar.Visible());
+    wyniki::ZelbetOkna& Z = *P().Zelbet;
+    Z.PanelZestaw.SetVisible(true);
+    f.PanelSklad.SetVisible(true);
+    menu.otwarte.clear();
+    menu.Odpowiedz({""});
+    Klik(*przycisk);
+    EXPECT_FALSE(w.Warstwa.Zbrojenie) << przycisk->Caption();
+    EXPECT_FALSE(f.PanelWymiar.Visible()) << przycisk->Caption();
+    EXPECT_FALSE(Z.PanelZestaw.Visible()) << przycisk->Caption();
+    EXPECT_FALSE(f.PanelSklad.Visible()) << przycisk->Caption();
+    EXPECT_EQ(menu.otwarte.size(), 1u) << przycisk->Caption();
+  }
 }
 
 }  // namespace
