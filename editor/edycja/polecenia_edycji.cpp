@@ -513,8 +513,12 @@ TPowielenie PrzesunMotyw(Edytor& e, const TMotyw& m, const std::function<TPunkt3
   e.RzutNieaktualny = true;
   e.Naglowek().ModelZmieniony = 1;
   ZaznaczUzyteWezly(e);
-  static_cast<void>(SkasujElementy(e, false));
-  wynik.Wykonane = wynik.Zapisane = true;
+  // The compaction writes the files it renumbers and stores the undo step.
+  // When it refuses (two point forces of one case meet on a joined node; it
+  // says so and changes nothing), the moved geometry is still written by the
+  // caller, so the files never fall behind the model on screen.
+  wynik.Wykonane = true;
+  wynik.Zapisane = SkasujElementy(e, false);
   return wynik;
 }
 
