@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "common/rejestr.h"
+#include "editor/podpory/podpory.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "editor/siatka/siatka.h"
 #include "platform/tests/uruchom_program.h"
@@ -307,6 +308,31 @@ TEST_F(PlytaNaSlupach, NewValueOfALineElasticSupportOpensItsDialogAgain) {
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_FALSE(typy.empty());
   EXPECT_EQ(typy.back().Rodzaj, 6);
+}
+
+// A line type of kind 61 (written by another program) placed from "Zadaj
+// podporę": it is picked by segments like a wall line, and "Nowa ściana" of
+// the pick menu opens the elastic dialog, whose new line type (kind 6) the
+// pick goes on with.
+TEST_F(PlytaNaSlupach, NewValueOfAWallLineTypeOpensTheElasticDialog) {
+  TTypPodpory t{};
+  t.Nazwa.Ustaw("Linia obca");
+  t.Rodzaj = kPodporaLiniowaScienna;
+  t.Stopnie[2] = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  const std::string d = "TFormPodatna.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.MiejscePodp1\nexpect TFormDane.OdcinekWybor 1\n"
+                               "click TFormDane.NowaWartoscWybor\nset " + d + "CheckBoxLiniowa 1\nset " + d +
+                                   "CheckBoxZ 1\nset " + d + "EditOpis Nowa linia\nclick " + d +
+                                   "ButtonOK\nexpect TFormDane.OdcinekWybor 1\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[1].Rodzaj, kPodporaLiniowa);
+  EXPECT_EQ(typy[1].Nazwa.Tekst(), "Nowa linia");
 }
 
 TEST_F(PlytaNaSlupach, WallDialogStoresItsType) {
