@@ -709,14 +709,17 @@ TTypPodpory TFormSlup::Typ() const {
 
 // --- Ściana jako podpora ciągła --------------------------------------------
 
-TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
+TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormSciana"), e_(e) {
   SetCaption("Ściana jako podpora ciągła");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 430);
   // The prompter opens with the dialog, in show mode too.
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana", true);
   const TTypPodpory& p = e.BiezacyTypPodpory;
-  const bool preset = p.Rodzaj == kPodporaSciana;
+  // A stored wall of two layers is shown or rewritten with its own values;
+  // a new wall starts from the last wall of one layer.
+  const bool dwieWarstwy = p.Rodzaj == kPodporaScianaDwuwarstwowa && (pokaz || przepisanie);
+  const bool preset = p.Rodzaj == kPodporaSciana || dwieWarstwy;
   const TypModeluZadania model = e.TypModelu();
   // Above the plate (not in a wall model).
   CheckBoxNad.SetBounds(8, 36, 120, 17);
@@ -731,8 +734,9 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   }
   CheckBoxPgG.SetBounds(130, 58, 120, 17);
   CheckBoxPgG.SetCaption("Przegub u góry");
+  // The upper layer of two is no wall above the plate.
   const bool gorna = preset && p.GornaWysokosc > 0;
-  CheckBoxNad.SetChecked(gorna);
+  CheckBoxNad.SetChecked(gorna && !dwieWarstwy);
   EditEg.SetText(Wartosc(e_, gorna ? p.GornyModul : ModulSprezystosciBetonu(e, 4), " MPa"));
   EditHg.SetText(Wartosc(e_, gorna ? p.GornaWysokosc : 3.5, " m"));
   EditGg.SetText(Wartosc(e_, gorna ? p.GornyWymiarX : 0.25, " m"));
@@ -758,7 +762,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   // Two layers over the height: plates only.
   CheckBoxDwie.SetBounds(170, 86, 200, 17);
   CheckBoxDwie.SetCaption("Dwie warstwy na wysokości");
-  CheckBoxDwie.SetVisible(model == Plyta && (!pokaz || (preset && p.Rodzaj == kPodporaScianaDwuwarstwowa)));
+  CheckBoxDwie.SetVisible(model == Plyta && (!pokaz || dwieWarstwy));
   CheckBoxDwie.OnClick = [this](ui::Component*) { DwieWarstwyClick(); };
   // Under the plate.
   LabelBd.SetBounds(8, 88, 60, 16);
@@ -851,10 +855,11 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 395);
   RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true, 224, 395);
   PodlaczBaze(pokaz);
-  // A shown type of two layers opens with them, its upper unit weight
-  // shown; a new wall starts from one layer.
-  if (pokaz && preset && p.Rodzaj == kPodporaScianaDwuwarstwowa && CheckBoxDwie.Visible()) {
+  // A shown or rewritten type of two layers opens with them, its upper unit
+  // weight shown, and stays of two layers.
+  if (dwieWarstwy && CheckBoxDwie.Visible()) {
     CheckBoxDwie.SetChecked(true);
+    CheckBoxDwie.SetEnabled(false);
     EditEg.SetText(Wartosc(e_, p.GornyModul, " MPa"));
     EditHg.SetText(Wartosc(e_, p.GornaWysokosc, " m"));
     EditGg.SetText(Wartosc(e_, p.GornyWymiarX, " m"));

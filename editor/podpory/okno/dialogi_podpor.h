@@ -293,7 +293,9 @@ class TFormSciana : public ui::Form {
   // "Rysuj", shown in show mode: runs Rysuj (the picture of the sketch).
   ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
   std::function<void()> Rysuj;
-  explicit TFormSciana(Edytor& e, bool pokaz = false);
+  // `przepisanie`: a stored type is rewritten (its values preset, a wall of
+  // two layers with them).
+  explicit TFormSciana(Edytor& e, bool pokaz = false, bool przepisanie = false);
   // The code flag comes back as the dialog found it.
   ~TFormSciana() override;
   // A stored type is rewritten: "Zmień beton na" is offered.

@@ -461,7 +461,7 @@ void OknoPodpor::EdytujTypPodpory(Edytor& e, std::int32_t numer) {
     }
     case kPodporaSciana:
     case kPodporaScianaDwuwarstwowa: {
-      TFormSciana d(e);
+      TFormSciana d(e, false, true);
       d.TrybPrzepisania();
       edytuj(d);
       break;

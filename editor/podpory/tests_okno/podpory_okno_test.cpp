@@ -335,6 +335,41 @@ TEST_F(PlytaNaSlupach, NewValueOfAWallLineTypeOpensTheElasticDialog) {
   EXPECT_EQ(typy[1].Nazwa.Tekst(), "Nowa linia");
 }
 
+// A stored wall of two layers (2,8 m of 0,3 m under 1,2 m of 18 kN/m³,
+// 5000 MPa above) shown from "Pokaż typ" opens with its two layers and its
+// own numbers, not those of a new wall (3,5 m, 0,25 m); "Edytuj typ" and OK
+// keep it of two layers with the same numbers.
+TEST_F(PlytaNaSlupach, WallOfTwoLayersIsShownAndRewrittenWithItsValues) {
+  TTypPodpory t{};
+  t.Nazwa.Ustaw("Dwie warstwy");
+  t.Rodzaj = kPodporaScianaDwuwarstwowa;
+  t.NormaBetonu = 2;
+  t.GornyModul = 5000, t.GornaWysokosc = 1.2, t.GornyWymiarX = 0.3, t.GornyWymiarY = 18;
+  t.DolnyModul = 30000, t.DolnaWysokosc = 2.8, t.DolnyWymiarX = 0.3, t.CiezarDolnego = 25;
+  t.FundamentX = 1;
+  t.Stopnie[2] = t.Stopnie[3] = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  const std::string d = "TFormSciana.";
+  const std::string wartosci = "expect " + d + "CheckBoxDwie 1\nexpect " + d + "EditHd 2,8 m\nexpect " + d +
+                               "EditGd 0,3 m\nexpect " + d + "EditHg 1,2 m\nexpect " + d + "EditCwg 18 kN/m^3\n";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.PokazOpisPodp1\n" + wartosci + "click " + d + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.EdytujTypPodp1\n" + wartosci + "click " + d + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, kPodporaScianaDwuwarstwowa);
+  EXPECT_DOUBLE_EQ(typy[0].DolnaWysokosc, 2.8);
+  EXPECT_DOUBLE_EQ(typy[0].DolnyWymiarX, 0.3);
+  EXPECT_DOUBLE_EQ(typy[0].GornaWysokosc, 1.2);
+  EXPECT_DOUBLE_EQ(typy[0].GornyWymiarY, 18);
+  EXPECT_DOUBLE_EQ(typy[0].GornyModul, 5000);
+}
+
 TEST_F(PlytaNaSlupach, WallDialogStoresItsType) {
   const std::string d = "TFormSciana.";
   ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
