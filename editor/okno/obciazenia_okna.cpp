@@ -911,6 +911,8 @@ bool ObciazeniaOkna::ZadajNaciagi(Edytor& e) {
         okno_.PaintBoxSzkic.Invalidate();
       },
       true, false);
+  // "Nowy naciąg.." asks again, the pick going on with the new value.
+  okno_.EdycjaGeometrii->UstawNowaWartosc("Nowy naciąg..", [this, &e] { ZadajNaciagi(e); });
   return true;
 }
 

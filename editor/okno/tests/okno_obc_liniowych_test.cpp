@@ -446,6 +446,28 @@ TEST_F(OknoObcLiniowych, DeletingAllLineLoadsOfACaseKeepsTheOtherCases) {
   EXPECT_EQ(war[2].LinioweNaPretach, 1);
 }
 
+// "Nowy naciąg.." of the pick menu asks again without leaving the pick: the
+// first bar keeps 5 kN, the second, picked after the change, −3 mm.
+TEST_F(OknoObcLiniowych, NewPretensionOfThePickMenuChangesTheValueAndGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {0, 2})}, 1));
+  const std::string n = "TFormNaciag.";
+  const std::string lewy = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 700 800\n";
+  const std::string prawy = "mouse TFormDane.PaintBoxSzkic down 500 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.ZadajMont\nset " + n + "EditS 5\nclick " +
+                                   n + "ButtonOK\n" + lewy + "click TFormDane.NowaWartoscWybor\nexpect " + n +
+                                   "EditS 5 kN\nset " + n + "EditD -3\nclick " + n + "ButtonOK\n" + prawy + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TNaciag> mon = Rekordy<TNaciag>(E().Pliki().MON);
+  ASSERT_EQ(mon.size(), 2u);
+  EXPECT_EQ(mon[0].Pret, 1);
+  EXPECT_EQ(mon[0].Sila, 1);
+  EXPECT_EQ(mon[0].Wartosc, 5.0f);
+  EXPECT_EQ(mon[1].Pret, 2);
+  EXPECT_EQ(mon[1].Sila, 0);
+  EXPECT_EQ(mon[1].Wartosc, -3.0f);
+}
+
 // "Zadaj naciąg..": 5 kN typed in "Siła napinająca" and a window round
 // the first bar store kind 1, value 5 on bar 1 and name the case; -2 mm in
 // "Różnica wymiarów" over both bars overwrites bar 1's record and gives bar
