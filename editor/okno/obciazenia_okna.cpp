@@ -419,6 +419,8 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
   bool rowny = lod || ob::SilyTypuRowne(typ);
   for (int k = 0; k < 3; ++k) rowny = rowny && typ.PoczatekMomentu[k] == typ.KoniecMomentu[k];
   RozpocznijSilyLiniowe(e, typ, NumerTypuLinii, !rowny || e.Naglowek().TypModelu >= TypModeluZadania::OsiowaSymetria);
+  // "Nowa siła.." defines a new type of the same kind, the pick going on.
+  okno_.EdycjaGeometrii->UstawNowaWartosc("Nowa siła..", [this, &e] { ZadajSilyLiniowe(e, BiezacyTypLinii.Rodzaj); });
   return true;
 }
 

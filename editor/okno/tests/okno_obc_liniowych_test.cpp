@@ -179,6 +179,51 @@ TEST_F(OknoObcLiniowych, UniformAndTrapezoidalLoadsGiveTheSimpleBeamsReactionsAn
   w.Rownowaga(2, {0, 0, -36}, 1e-3);
 }
 
+// "Nowa siła.." of the pick menu defines a new weight type: bar 1 keeps
+// −10 kN/m of the first type, bar 2, picked after it, takes −5 kN/m.
+TEST_F(OknoObcLiniowych, NewLineForceOfThePickMenuDefinesANewTypeAndGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  const std::string lewy = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 700 800\n";
+  const std::string prawy = "mouse TFormDane.PaintBoxSzkic down 500 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.TypuCiezar\nset " + t + "EditPZ -10\nclick " + t +
+                                   "ButtonOK\n" + lewy + "click TFormDane.NowaWartoscWybor\nset " + t + "EditPZ -5\nclick " +
+                                   t + "ButtonOK\n" + prawy + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[1].Rodzaj, 1);
+  EXPECT_EQ(typy[1].PoczatekSily[2], -5.0f);
+  const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  ASSERT_EQ(lib.size(), 2u);
+  EXPECT_EQ(lib[0].Element, 1);
+  EXPECT_EQ(lib[0].Typ, 1);
+  EXPECT_EQ(lib[1].Element, 2);
+  EXPECT_EQ(lib[1].Typ, 2);
+}
+
+// A stored wind type whose z' follows global Z (kind 6), −2 kN/m, laid from
+// "Zadaj siły " by a window round a column (1-2, vertical) and a beam (2-3):
+// the column is skipped with one warning, the beam alone is loaded.
+TEST_F(OknoObcLiniowych, WindAlongGlobalZSkipsVerticalBarsWithOneWarning) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2, 4})}, 1, {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}}, {{1, 2}, {2, 3}}));
+  TTypLinii w{};
+  w.Rodzaj = 6;
+  w.Opis.Ustaw("Wiatr z");
+  w.PoczatekSily[2] = w.KoniecSily[2] = -2;
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{w}), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyL\nclick TFormDane.ZadajL1\n" + calosc +
+                                   "answer \"Obciążeń typu Wiatr nie zadano\" OK\n" + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  ASSERT_EQ(lib.size(), 1u);
+  EXPECT_EQ(lib[0].Element, 2);
+  EXPECT_EQ(lib[0].Typ, 1);
+  EXPECT_EQ(lib[0].Pozycja1, 1.0f);
+  EXPECT_EQ(lib[0].Pozycja2, 1.0f);
+}
+
 // "Stała" cleared and the sides typed +10 and -10 °C on the beam fixed at
 // both ends: the free curvature α·ΔT/h is held back by the end moment
 // EI·α·ΔT/h = 20250 · 1e-5 · 20 / 0.3 = 13.5 kNm, the same along the
