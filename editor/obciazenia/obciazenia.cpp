@@ -721,6 +721,30 @@ std::vector<double> OdleglosciWzdluz(const Edytor& e, const std::vector<std::int
   return d;
 }
 
+bool OdleglosciOdniesienia(const Edytor& e, const TPunkt3& P1, const TPunkt3& P2, const TPunkt3& P3, bool plaszczyzna,
+                           const std::vector<std::int32_t>& wezly, std::vector<std::int32_t>& cele,
+                           std::vector<double>& d) {
+  cele.clear();
+  d.clear();
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(P1, P2, P3, osie)) return false;
+  // y' lies in the plane on the side of P3, z' is its normal.
+  const int os = plaszczyzna ? 2 : 1;
+  const auto dodaj = [&](std::int32_t n) {
+    if (!WezelModelu(e, n)) return;
+    const TPunkt3 a = Punkt(e, n);
+    cele.push_back(n);
+    d.push_back((a.x - P1.x) * osie[0][os] + (a.y - P1.y) * osie[1][os] + (a.z - P1.z) * osie[2][os]);
+  };
+  if (!plaszczyzna) {
+    for (std::int32_t n : wezly) dodaj(n);
+    return true;
+  }
+  for (std::int32_t n = 1; n <= e.LiczbaWezlow(); ++n)
+    if (static_cast<std::size_t>(n) <= e.WidoczneWezly.size() && e.WidoczneWezly[n - 1]) dodaj(n);
+  return true;
+}
+
 std::vector<double> OdleglosciOdPunktu(const Edytor& e, const std::vector<std::int32_t>& wezly, double x, double y,
                                        double z) {
   std::vector<double> d;
