@@ -950,8 +950,11 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
       prompt,
       [&e, stan, poloz] {
         // Three nodes of the plane tool take the nodes lying in their plane,
-        // and so the elements of that plane.
-        if (e.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna) WykonajWybor(e);
+        // and so the elements of that plane; those of the arc the nodes
+        // along it, in their order (the next three points make the next arc).
+        const NarzedzieWyboru n = e.Edycja.Narzedzie;
+        if (n == NarzedzieWyboru::Plaszczyzna || n == NarzedzieWyboru::Luk) WykonajWybor(e);
+        if (n == NarzedzieWyboru::Luk) e.Edycja.PunktyWyboru.clear();
         const bool zmienna = stan.Regula != ob::rwStala;
         const std::vector<std::int32_t> elementy =
             zmienna ? ob::ElementyWzdluzWyboru(e, e.ZbiorWyboru) : ob::ElementyNaWezlach(e, e.ZbiorWyboru);
@@ -959,6 +962,8 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
         poloz(elementy, ob::PolozeniaElementow(e, elementy, stan));
       },
       false, stan.Regula != ob::rwStala);
+  // A value varying along an arc is picked by the arc.
+  if (stan.Regula == ob::rwLuk) okno_.EdycjaGeometrii->LukWybor.Click();
   // The plane tool picks the elements of a plane of a 3-D object.
   okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(e.Naglowek().TypModelu == TypModeluZadania::Powloka);
   // "Nowa wartość" defines the current kind anew, its pick starting again.

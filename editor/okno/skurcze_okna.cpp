@@ -149,7 +149,7 @@ bool ObciazeniaOkna::PokazListeSkurczow(Edytor& e) {
   const bool plaskie = SkurczPlaskich(e);
   // One pick lists what it found and ends the command.
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
-      "Lista skurczów - wybierz elementy",
+      "Lista skurczy - wybierz elementy",
       [this, &e, plaskie] {
         const auto wiersze = ob::SkurczeElementow(e, ElementySkurczu(e, plaskie, false), plaskie);
         if (wiersze.empty()) return;

@@ -597,6 +597,35 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora && p.Rodzaj != kPodporaScianaDwuwarstwowa);
   CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
   CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
+  // A round section has one size, its diameter (a size Y of 0 takes the
+  // size X); a round column under the plate has no turn.
+  SpeedButtonZero.SetBounds(264, EditKat.Top(), 40, 21);
+  SpeedButtonZero.SetCaption("Zero");
+  SpeedButtonZero.SetHint("Zerowanie kata obrotu przekroju");
+  SpeedButtonZero.OnClick = [this](ui::Component*) { EditKat.SetText(FormatujLiczbe(e_.Liczby, 1, 0) + "°"); };
+  EditKat.OnChange = [this](ui::Component*) {
+    SpeedButtonZero.SetVisible(EditKat.Visible() && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
+  };
+  const auto okragly = [this](ui::CheckBox& c, ui::Edit& x, ui::Edit& y, ui::Label* lx, ui::Label* ly) {
+    const bool o = c.Checked();
+    if (TekstNaLiczbe(e_.Liczby, y.Text()) == 0) y.SetText(x.Text());
+    y.SetVisible(!o);
+    if (ly) ly->SetVisible(!o);
+    if (lx) lx->SetCaption(o ? "Średnica" : "Wymiar X");
+  };
+  CheckBoxOkrG.OnClick = [this, okragly](ui::Component*) { okragly(CheckBoxOkrG, EditXg, EditYg, nullptr, nullptr); };
+  CheckBoxOkrD.OnClick = [this, okragly](ui::Component*) {
+    okragly(CheckBoxOkrD, EditXd, EditYd, &LabelXd, &LabelYd);
+    const bool o = CheckBoxOkrD.Checked();
+    if (o) EditKat.SetText(FormatujLiczbe(e_.Liczby, 1, 0) + "°");
+    EditKat.SetVisible(!o);
+    LabelKat.SetVisible(!o);
+    SpeedButtonZero.SetVisible(!o && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
+    ButtonOK.SetFocus();
+  };
+  for (ui::CheckBox* c : {&CheckBoxOkrG, &CheckBoxOkrD})
+    if (c->Checked()) c->OnClick(c);
+  SpeedButtonZero.SetVisible(EditKat.Visible() && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
   // Footing.
   Zarys(CheckBoxZarys, e, "Pokaz zarys słupa", 312, e.TypModelu() == Powloka && p.DolnyModul == 0);
   CheckBoxFund.SetBounds(8, 312, 240, 17);
@@ -622,6 +651,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     // thickening button, the one the type keeps.
     for (ui::CheckBox* c : {&CheckBoxOkrG, &CheckBoxPgG, &CheckBoxOkrD, &CheckBoxPdG, &CheckBoxPdD})
       c->SetVisible(c->Checked());
+    SpeedButtonZero.SetVisible(false);
     RadioButton3x.SetChecked(p.PogrubieniePlyty == 1);
     RadioButtonPy.SetChecked(p.PogrubieniePlyty == 3);
     RadioButtonBz.SetChecked(p.PogrubieniePlyty != 1 && p.PogrubieniePlyty != 3);

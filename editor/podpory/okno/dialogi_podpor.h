@@ -185,6 +185,8 @@ class TFormSlup : public ui::Form {
   ui::Edit EditCW{this, "EditCW"};
   ui::Label LabelKat{this, "LabelKat"};
   ui::Edit EditKat{this, "EditKat"};
+  // "Zero": the turn back to 0, shown while it is not 0.
+  ui::SpeedButton SpeedButtonZero{this, "SpeedButtonZero"};
   ui::Label LabelRed{this, "LabelRed"};
   ui::Edit EditRed{this, "EditRed"};
   // A footing on a Winkler subgrade under the column.

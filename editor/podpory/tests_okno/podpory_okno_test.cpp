@@ -161,6 +161,25 @@ TEST_F(RamaBezPodpor, NegativeStiffnessIsRefusedAndNothingStored) {
   EXPECT_EQ(Bajty("POD"), pod);
 }
 
+// The turn of a column typed as 30° is set back by "Zero"; a round column
+// has one size: "Okrągły" names X "Średnica", a size Y of 0 takes the size
+// X (0,5 m), and the turn goes to 0. The type stores 0,5 m both ways.
+TEST_F(PlytaNaSlupach, RoundColumnHasADiameterAndNoTurn) {
+  const std::string d = "TFormSlup.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Slupy\n"
+                               "set " + d + "EditKat 30\nclick " + d + "SpeedButtonZero\nexpect " + d + "EditKat 0,0°\nset " +
+                                   d + "EditKat 15\nset " + d + "EditXd 0,5 m\nset " + d + "EditYd 0\nclick " + d +
+                                   "CheckBoxOkrD\nexpect " + d + "LabelXd Średnica\nexpect " + d + "EditYd 0,5 m\nexpect " +
+                                   d + "EditKat 0,0°\nclick " + d + "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].DolnyOkragly, 1);
+  EXPECT_EQ(typy[0].DolnyWymiarX, 0.5);
+  EXPECT_EQ(typy[0].DolnyWymiarY, 0.5);
+}
+
 // The column dialog refuses a height of 0 with its message and puts 3,5 m
 // back; a 0.4 m x 0.4 m column of 3.5 m and 30 000 MPa, fixed at its foot,
 // then goes under every node. The stored type holds exactly those values
