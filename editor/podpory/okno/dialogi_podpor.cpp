@@ -133,14 +133,51 @@ void ListaKlas(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, const char
 }
 
 // The class, or the stored modulus under "Inny", of a preset member.
-void KlasaPresetu(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, bool zPresetu, double modulPresetu) {
+// The task's concrete: the first material of .MAT given by a concrete
+// design code (16 PN-EN 1992-1-1, 11 to 13 the Polish codes); zero when
+// there is none.
+TMaterial MaterialOdniesienia(const Edytor& e) {
+  std::vector<TMaterial> m;
+  if (e.zadanie.Pliki.MAT.Istnieje()) CzytajRekordy(e.zadanie.Pliki.MAT, m);
+  for (const TMaterial& r : m)
+    if (r.Rodzaj == 16 || (r.Rodzaj >= 11 && r.Rodzaj <= 13)) return r;
+  return TMaterial{};
+}
+
+// The column and wall dialogs offer the classes of the task's concrete: its
+// code sets the design-code flag for the dialog's life; without a concrete
+// material the code the type was stored with does (none leaves the flag).
+void NormaBetonuZadania(Edytor& e, const TMaterial& odniesienie, const TTypPodpory& preset) {
+  if (odniesienie.Rodzaj != 0) {
+    e.Beton.BetonWgEN = odniesienie.Rodzaj == 16;
+    return;
+  }
+  if (e.zadanie.Pliki.MAT.LiczbaRekordow() == 0 && preset.NormaBetonu != 0) e.Beton.BetonWgEN = preset.NormaBetonu == 2;
+}
+
+// The modulus a new member above the plate starts from: the task's
+// concrete's, without one that of C25/30 (B30).
+double ModulOdniesienia(const Edytor& e, const TMaterial& odniesienie) {
+  return odniesienie.Rodzaj != 0 && odniesienie.E > 0 ? odniesienie.E : ModulSprezystosciBetonu(e, 4);
+}
+
+// A new member starts from the task's concrete: its class and modulus;
+// without one from C25/30 (B25).
+void KlasaPresetu(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, bool zPresetu, double modulPresetu,
+                  const TMaterial& odniesienie) {
   if (zPresetu) {
     lista.SetItemIndex(lista.Items().Count() - 2);
     modul.SetText(Wartosc(e, modulPresetu, " MPa"));
-  } else {
-    lista.SetItemIndex(e.Beton.BetonWgEN ? 3 : 2);  // C25/30, B25
-    modul.SetText(Wartosc(e, ModulSprezystosciBetonu(e, lista.ItemIndex() + 1), " MPa"));
+    return;
   }
+  const int klasy = static_cast<int>(e.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
+  if (odniesienie.Rodzaj != 0 && odniesienie.Klasa >= 1 && odniesienie.Klasa <= klasy && odniesienie.E > 0) {
+    lista.SetItemIndex(odniesienie.Klasa - 1);
+    modul.SetText(FormatujLiczbe(e.Liczby, 0, odniesienie.E) + " MPa");
+    return;
+  }
+  lista.SetItemIndex(e.Beton.BetonWgEN ? 3 : 2);  // C25/30, B25
+  modul.SetText(Wartosc(e, ModulSprezystosciBetonu(e, lista.ItemIndex() + 1), " MPa"));
 }
 
 // A value that a stiffness divides by or multiplies with must be given: a
@@ -530,6 +567,9 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup", !pokaz);
   const TTypPodpory& p = e.BiezacyTypPodpory;
   const bool preset = p.Rodzaj == kPodporaSlup;
+  betonWgEN_ = e.Beton.BetonWgEN;
+  const TMaterial odniesienie = MaterialOdniesienia(e);
+  NormaBetonuZadania(e, odniesienie, p);
   // Above the plate.
   CheckBoxSlupG.SetBounds(8, 36, 120, 17);
   CheckBoxSlupG.SetCaption("  Słup NAD");
@@ -548,7 +588,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxPgG.SetHint("Przegub u góry słupa");
   const bool gorny = preset && p.GornaWysokosc > 0;
   CheckBoxSlupG.SetChecked(gorny);
-  EditEg.SetText(Wartosc(e_, gorny ? p.GornyModul : ModulSprezystosciBetonu(e, 4), " MPa"));
+  EditEg.SetText(Wartosc(e_, gorny ? p.GornyModul : ModulOdniesienia(e, odniesienie), " MPa"));
   EditHg.SetText(Wartosc(e_, gorny ? p.GornaWysokosc : 3.5, " m"));
   EditXg.SetText(Wartosc(e_, gorny ? p.GornyWymiarX : 0.4, " m"));
   EditYg.SetText(Wartosc(e_, gorny ? p.GornyWymiarY : 0.4, " m"));
@@ -578,7 +618,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
            {&LabelRed, &EditRed, "Redukcja sztywności", ""}},
           138);
   const bool dolny = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
-  KlasaPresetu(ComboBoxEd, EditEd, e, dolny, p.DolnyModul);
+  KlasaPresetu(ComboBoxEd, EditEd, e, dolny, p.DolnyModul, odniesienie);
   EditHd.SetText(Wartosc(e_, dolny ? p.DolnaWysokosc : 3.5, " m"));
   EditXd.SetText(Wartosc(e_, dolny ? p.DolnyWymiarX : 0.4, " m"));
   EditYd.SetText(Wartosc(e_, dolny ? p.DolnyWymiarY : 0.4, " m"));
@@ -684,7 +724,10 @@ void TFormSlup::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
-TFormSlup::~TFormSlup() { KoniecPrzegladaniaPrzyZamknieciu(e_, nastepny_); }
+TFormSlup::~TFormSlup() {
+  e_.Beton.BetonWgEN = betonWgEN_;
+  KoniecPrzegladaniaPrzyZamknieciu(e_, nastepny_);
+}
 
 bool TFormSlup::SprawdzPola() {
   const bool g = CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked();
@@ -746,6 +789,9 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
   // The prompter opens with the dialog, in show mode too.
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana", true);
   const TTypPodpory& p = e.BiezacyTypPodpory;
+  betonWgEN_ = e.Beton.BetonWgEN;
+  const TMaterial odniesienie = MaterialOdniesienia(e);
+  NormaBetonuZadania(e, odniesienie, p);
   // A stored wall of two layers is shown or rewritten with its own values;
   // a new wall starts from the last wall of one layer.
   const bool dwieWarstwy = p.Rodzaj == kPodporaScianaDwuwarstwowa && (pokaz || przepisanie);
@@ -767,7 +813,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
   // The upper layer of two is no wall above the plate.
   const bool gorna = preset && p.GornaWysokosc > 0;
   CheckBoxNad.SetChecked(gorna && !dwieWarstwy);
-  EditEg.SetText(Wartosc(e_, gorna ? p.GornyModul : ModulSprezystosciBetonu(e, 4), " MPa"));
+  EditEg.SetText(Wartosc(e_, gorna ? p.GornyModul : ModulOdniesienia(e, odniesienie), " MPa"));
   EditHg.SetText(Wartosc(e_, gorna ? p.GornaWysokosc : 3.5, " m"));
   EditGg.SetText(Wartosc(e_, gorna ? p.GornyWymiarX : 0.25, " m"));
   CheckBoxPgG.SetChecked(gorna && p.GornyPrzegubGora);
@@ -831,7 +877,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
            {&LabelRed, &EditRed, "Redukcja sztywności", ""}},
           112);
   const bool dolna = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
-  KlasaPresetu(ComboBoxEd, EditEd, e, dolna, p.DolnyModul);
+  KlasaPresetu(ComboBoxEd, EditEd, e, dolna, p.DolnyModul, odniesienie);
   EditHd.SetText(Wartosc(e_, dolna ? p.DolnaWysokosc : 3.5, " m"));
   EditGd.SetText(Wartosc(e_, dolna ? p.DolnyWymiarX : 0.25, " m"));
   EditCW.SetText(Wartosc(e_, preset && p.CiezarDolnego > 0 ? p.CiezarDolnego : 25, " kN/m^3"));

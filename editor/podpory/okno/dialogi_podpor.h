@@ -212,12 +212,14 @@ class TFormSlup : public ui::Form {
   ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
   std::function<void()> Rysuj;
   explicit TFormSlup(Edytor& e, bool pokaz = false);
+  // The code flag comes back as the dialog found it.
   ~TFormSlup() override;
   // The type the fields describe (kind 3), after OK.
   TTypPodpory Typ() const;
 
  private:
   Edytor& e_;
+  bool betonWgEN_ = true;
   bool nastepny_ = false;
   std::string KodOpisu() const;
   void ButtonOKClick();

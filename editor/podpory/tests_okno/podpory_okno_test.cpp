@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/podpory/podpory.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
@@ -159,6 +160,40 @@ TEST_F(RamaBezPodpor, NegativeStiffnessIsRefusedAndNothingStored) {
       << wynik_.Bledy;
   EXPECT_EQ(Bajty("TYP"), typ);
   EXPECT_EQ(Bajty("POD"), pod);
+}
+
+// A new column starts from the task's concrete: class 5 of PN-EN 1992-1-1
+// (C30/37) of 32 000 MPa, or class 4 of PN-B-03264:2002 (B30) of 31 000 MPa,
+// whatever code the editor followed before; the stored type says the code.
+TEST_F(PlytaNaSlupach, NewColumnStartsFromTheTasksConcrete) {
+  struct Przypadek {
+    std::uint8_t kod, klasa;
+    float E;
+    const char* nazwa;
+    std::uint8_t norma;
+  } const przypadki[] = {{16, 5, 32000, "C30/37", 2}, {13, 4, 31000, "B30", 1}};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton");
+    m.Rodzaj = c.kod;
+    m.Klasa = c.klasa;
+    m.E = c.E;
+    m.Ni = 0.2f;
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+    if (E().Pliki().TYP.Istnieje()) ASSERT_EQ(E().Pliki().TYP.Usun(), StanPliku::Ok);
+    const std::string d = "TFormSlup.";
+    ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Slupy\n"
+                                 "expect " + d + "ComboBoxEd " + c.nazwa + "\nexpect " + d + "EditEd " +
+                                     FormatujLiczbe(E().Liczby, 0, c.E) + " MPa\nclick " + d +
+                                     "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+              0)
+        << wynik_.Bledy;
+    const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+    ASSERT_EQ(typy.size(), 1u);
+    EXPECT_EQ(typy[0].DolnyModul, c.E);
+    EXPECT_EQ(typy[0].NormaBetonu, c.norma);
+  }
 }
 
 // The turn of a column typed as 30° is set back by "Zero"; a round column
