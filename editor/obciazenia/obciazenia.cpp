@@ -2,6 +2,7 @@
 #include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/pola_obciazen.h"
 #include "editor/obciazenia/sumy_plaskich.h"
+#include "editor/obciazenia/typy_linii.h"
 
 #include <algorithm>
 #include <cmath>
@@ -560,9 +561,25 @@ bool PrzylozSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety, std::
     odwrotnie = p1.Wezel1 == p2.Wezel1 || p1.Wezel1 == p2.Wezel2;
   }
   std::vector<TObcLiniowe>& lista = e.Obciazenia.LinioweNaPretach;
+  // Wind whose z' follows global Z does not load vertical bars: both
+  // horizontal coordinates of their ends agree within the pick tolerance.
+  // They keep what they carried, and their length still counts in the chain.
+  const double tol = e.Naglowek().Odchylka;
+  const auto pionowy = [&e, tol](const TPret& p) {
+    if (p.Wezel1 < 1 || p.Wezel2 < 1 || p.Wezel1 > e.LiczbaWezlow() || p.Wezel2 > e.LiczbaWezlow()) return false;
+    const TWezel& a = e.WspolrzedneWezlow[p.Wezel1 - 1];
+    const TWezel& b = e.WspolrzedneWezlow[p.Wezel2 - 1];
+    return std::fabs(a.x - b.x) < tol && std::fabs(a.y - b.y) < tol;
+  };
+  bool pominiete = false;
   double c = 0;
   for (std::int32_t b : prety) {
     const TPret& p = e.ElementyPretowe[b - 1];
+    if (t.Rodzaj == rlWiatrZ && pionowy(p)) {
+      pominiete = true;
+      c += DlugoscPreta(e, p);
+      continue;
+    }
     TObcLiniowe& r = RekordSchematu(lista, [b](const TObcLiniowe& r) { return r.Element == b; }, &e.BiezacySchemat.LinioweNaPretach);
     r.Element = b;
     r.Wezel1 = r.Wezel2 = 0;
@@ -582,6 +599,7 @@ bool PrzylozSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety, std::
       r.Pozycja2 = static_cast<float>(odwrotnie ? przed : po);
     }
   }
+  if (pominiete) KomunikatEdytora(e, "UWAGA", "Obciążeń typu Wiatr nie zadano", "na pionowych prętach", "OK");
   return true;
 }
 
@@ -701,6 +719,30 @@ std::vector<double> OdleglosciWzdluz(const Edytor& e, const std::vector<std::int
     d.push_back(s);
   }
   return d;
+}
+
+bool OdleglosciOdniesienia(const Edytor& e, const TPunkt3& P1, const TPunkt3& P2, const TPunkt3& P3, bool plaszczyzna,
+                           const std::vector<std::int32_t>& wezly, std::vector<std::int32_t>& cele,
+                           std::vector<double>& d) {
+  cele.clear();
+  d.clear();
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(P1, P2, P3, osie)) return false;
+  // y' lies in the plane on the side of P3, z' is its normal.
+  const int os = plaszczyzna ? 2 : 1;
+  const auto dodaj = [&](std::int32_t n) {
+    if (!WezelModelu(e, n)) return;
+    const TPunkt3 a = Punkt(e, n);
+    cele.push_back(n);
+    d.push_back((a.x - P1.x) * osie[0][os] + (a.y - P1.y) * osie[1][os] + (a.z - P1.z) * osie[2][os]);
+  };
+  if (!plaszczyzna) {
+    for (std::int32_t n : wezly) dodaj(n);
+    return true;
+  }
+  for (std::int32_t n = 1; n <= e.LiczbaWezlow(); ++n)
+    if (static_cast<std::size_t>(n) <= e.WidoczneWezly.size() && e.WidoczneWezly[n - 1]) dodaj(n);
+  return true;
 }
 
 std::vector<double> OdleglosciOdPunktu(const Edytor& e, const std::vector<std::int32_t>& wezly, double x, double y,

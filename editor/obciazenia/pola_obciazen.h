@@ -54,4 +54,15 @@ std::vector<double> OdleglosciWzdluz(const Edytor& e, const std::vector<std::int
 std::vector<double> OdleglosciOdPunktu(const Edytor& e, const std::vector<std::int32_t>& wezly, double x, double y,
                                        double z);
 
+// A field varying from a reference through three points P1, P2, P3: from
+// the line P1P2 within their plane (`plaszczyzna` false: the nodes of
+// `wezly`, which lie in that plane; distance positive towards P3), or from
+// their plane (`plaszczyzna` true: every shown node; distance along the
+// plane's normal (P2 - P1) x (P3 - P1)). The nodes and their signed
+// distances are put in `cele` and `d`. False when the three points lie on
+// one line.
+bool OdleglosciOdniesienia(const Edytor& e, const TPunkt3& P1, const TPunkt3& P2, const TPunkt3& P3, bool plaszczyzna,
+                           const std::vector<std::int32_t>& wezly, std::vector<std::int32_t>& cele,
+                           std::vector<double>& d);
+
 }  // namespace qd6::edytor::obciazenia

@@ -415,19 +415,28 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
     return false;
   }
   UstawMenuTypowLinii(e);
-  // An ice layer weighs the same along the bar: no ordered line needed.
-  bool rowny = lod || ob::SilyTypuRowne(typ);
+  // A varying load needs an ordered line, and so do the edges of models of
+  // plane elements and of shells shown without their bars; an ice layer
+  // weighs the same along the bar.
+  bool rowny = ob::SilyTypuRowne(typ);
   for (int k = 0; k < 3; ++k) rowny = rowny && typ.PoczatekMomentu[k] == typ.KoniecMomentu[k];
-  RozpocznijSilyLiniowe(e, typ, NumerTypuLinii, !rowny || e.Naglowek().TypModelu >= TypModeluZadania::OsiowaSymetria);
+  const int typModelu = e.Naglowek().TypModelu;
+  const bool plaskie = (typModelu >= TypModeluZadania::OsiowaSymetria && typModelu <= TypModeluZadania::Plyta) ||
+                       okno_.TylkoPlyty.Checked();
+  RozpocznijSilyLiniowe(e, typ, NumerTypuLinii, !lod && (!rowny || plaskie));
+  // "Nowa siła.." defines a new type of the same kind, the pick going on.
+  okno_.EdycjaGeometrii->UstawNowaWartosc("Nowa siła..", [this, &e] { ZadajSilyLiniowe(e, BiezacyTypLinii.Rodzaj); });
   return true;
 }
 
 void ObciazeniaOkna::RozpocznijSilyLiniowe(Edytor& e, const TTypLinii& typ, std::int32_t numer, bool odcinek) {
   auto pierwszy = std::make_shared<bool>(true);
   const int typModelu = e.Naglowek().TypModelu;
-  // Models of plane elements (without bars) take the load on the edges
-  // along picked nodes; ice always on bars.
-  const bool krawedzie = typ.Rodzaj != ob::rlLod && typModelu >= 7 && e.LiczbaPretow() == 0;
+  // Models of plane elements take the load on the edges along picked
+  // nodes, unless only their bars are shown (or they have no plane
+  // element); ice always on bars.
+  const bool krawedzie = typ.Rodzaj != ob::rlLod && typModelu >= 7 && !okno_.TylkoBelki.Checked() &&
+                         (e.LiczbaPretow() == 0 || e.LiczbaPlaskich() > 0);
   const std::string prompt =
       typ.Opis.Tekst() + (typ.Rodzaj == ob::rlLiniowe || typModelu > 6 ? " - Wybierz węzły" : " - Wybierz pręty");
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
@@ -466,22 +475,70 @@ bool ObciazeniaOkna::ZadajPoleTemperatur(Edytor& e) {
     Termika = d.Parametry;
   }
   const ob::ParametryTermiki p = Termika;
-  const bool odcinek = p.Sposob == ob::SposobTermiki::Odcinek;
-  const std::string prompt = odcinek ? "Wybierz odcinek"
-                                     : "Stałe pole temperatur (" + FormatujLiczbe(e_.Liczby, 2, p.TPlus) + "/" +
-                                           FormatujLiczbe(e_.Liczby, 2, p.TMinus) + "°C)";
-  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
-      prompt,
-      [this, &e, p, odcinek] {
-        const auto& punkty = e.Edycja.PunktyWyboru;
-        std::vector<double> d;
-        if (odcinek && !punkty.empty())
-          d = ob::OdleglosciOdPunktu(e, e.ZbiorWyboru, punkty.front().x, punkty.front().y, punkty.front().z);
-        if (!KrokObciazenia(e, [&] { return ob::PrzylozPoleTemperatur(e, p, e.ZbiorWyboru, d); })) return;
-        ob::ZapiszSchemat(e);
-        okno_.PaintBoxSzkic.Invalidate();
-      },
-      false, odcinek);
+  using S = ob::SposobTermiki;
+  // The field laid on one pick: the nodes and their distances from where
+  // the values are T+ and T-.
+  auto poloz = [this, &e, p] {
+    const auto& punkty = e.Edycja.PunktyWyboru;
+    std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+    std::vector<double> d;
+    switch (p.Sposob) {
+      case S::Odcinek:
+        if (!punkty.empty())
+          d = ob::OdleglosciOdPunktu(e, wezly, punkty.front().x, punkty.front().y, punkty.front().z);
+        break;
+      case S::Luk:
+        // The nodes along the arc in their order, by chords from the first.
+        WykonajWybor(e);
+        wezly = e.ZbiorWyboru;
+        d = ob::OdleglosciWzdluz(e, wezly);
+        // The next three points make the next arc.
+        e.Edycja.PunktyWyboru.clear();
+        break;
+      case S::Linia:
+      case S::Plaszczyzna: {
+        if (punkty.size() < 3) return;
+        auto punkt = [&](std::size_t k) { return TPunkt3{punkty[k].x, punkty[k].y, punkty[k].z}; };
+        // The plane tool: the nodes lying in the plane of the three points.
+        WykonajWybor(e);
+        std::vector<std::int32_t> cele;
+        if (!ob::OdleglosciOdniesienia(e, punkt(0), punkt(1), punkt(2), p.Sposob == S::Plaszczyzna, e.ZbiorWyboru,
+                                       cele, d)) {
+          KomunikatEdytora(e_, "BŁĄD", "Trzy węzły na prostej", "", "OK");
+          return;
+        }
+        wezly = cele;
+        break;
+      }
+      case S::Stala:
+        break;
+    }
+    if (!KrokObciazenia(e, [&] { return ob::PrzylozPoleTemperatur(e, p, wezly, d); })) return;
+    ob::ZapiszSchemat(e);
+    okno_.PaintBoxSzkic.Invalidate();
+  };
+  EdycjaOkna& g = *okno_.EdycjaGeometrii;
+  switch (p.Sposob) {
+    case S::Linia:
+    case S::Plaszczyzna:
+      g.RozpocznijWyborPlaszczyzna(
+          p.Sposob == S::Linia ? "Wybierz linię odniesienia i kierunek zmian" : "Wybierz płaszczyznę odniesienia", poloz);
+      break;
+    case S::Luk:
+      g.RozpocznijWyborDlaPolecenia("Wybierz łuk", poloz, false, false);
+      g.LukWybor.Click();
+      break;
+    case S::Odcinek:
+      g.RozpocznijWyborDlaPolecenia("Wybierz odcinek", poloz, false, true);
+      break;
+    case S::Stala:
+      g.RozpocznijWyborDlaPolecenia("Stałe pole temperatur (" + FormatujLiczbe(e_.Liczby, 2, p.TPlus) + "/" +
+                                        FormatujLiczbe(e_.Liczby, 2, p.TMinus) + "°C)",
+                                    poloz, false, false);
+      // "Nowa termika.." asks for new values, the pick going on.
+      g.UstawNowaWartosc("Nowa termika..", [this, &e] { ZadajPoleTemperatur(e); });
+      break;
+  }
   return true;
 }
 
@@ -496,18 +553,40 @@ bool ObciazeniaOkna::ZadajPrzemieszczeniaWstepne(Edytor& e) {
 // their supports hold (restraints of .POD, non-zero stiffnesses of .PTX),
 // the dialog, and the values laid at the distances along a line pick.
 void ObciazeniaOkna::PrzylozPrzemieszczenia(Edytor& e) {
+  const NarzedzieWyboru n = e.Edycja.Narzedzie;
+  const bool luk = n == NarzedzieWyboru::Luk, plaszczyzna = n == NarzedzieWyboru::Plaszczyzna;
+  // An arc or a plane hands over its three points: the nodes along the arc
+  // (in their order) or in the plane are the pick.
+  std::vector<TPunkt3> trzy;
+  for (const TPunktWyboru& q : e.Edycja.PunktyWyboru) trzy.push_back({q.x, q.y, q.z});
+  if (luk || plaszczyzna) {
+    if (trzy.size() < 3) return;
+    WykonajWybor(e);
+    // The next three points make the next arc.
+    if (luk) e.Edycja.PunktyWyboru.clear();
+  }
   std::array<bool, 6> aktywne{};
   const std::vector<std::int32_t> wezly = ob::WezlyPodparte(e, e.ZbiorWyboru, &aktywne);
   if (wezly.empty()) return;
-  const NarzedzieWyboru n = e.Edycja.Narzedzie;
-  const bool linia = n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Lamana;
+  // The increments serve the picks along a line, an arc or from a plane's
+  // reference line P1P2 (distances within the plane, towards P3).
+  std::vector<double> odleglosci;
+  if (plaszczyzna) {
+    std::vector<std::int32_t> cele;
+    if (!ob::OdleglosciOdniesienia(e, trzy[0], trzy[1], trzy[2], false, wezly, cele, odleglosci)) {
+      KomunikatEdytora(e_, "BŁĄD", "Trzy węzły na prostej", "", "OK");
+      return;
+    }
+  } else if (n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Lamana || luk) {
+    odleglosci = ob::OdleglosciWzdluz(e, wezly);
+  }
+  const bool linia = !odleglosci.empty();
   {
     TFormWstepne d(e_, Przemieszczenia, aktywne, linia);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() != ui::mrOk) return;
     Przemieszczenia = d.Wartosci;
   }
-  const std::vector<double> odleglosci = linia ? ob::OdleglosciWzdluz(e, wezly) : std::vector<double>{};
   if (!KrokObciazenia(e, [&] { return ob::UstawPrzemieszczeniaWezlow(e, Przemieszczenia, wezly, odleglosci); }))
     return;
   ob::ZapiszSchemat(e);
@@ -871,8 +950,11 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
       prompt,
       [&e, stan, poloz] {
         // Three nodes of the plane tool take the nodes lying in their plane,
-        // and so the elements of that plane.
-        if (e.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna) WykonajWybor(e);
+        // and so the elements of that plane; those of the arc the nodes
+        // along it, in their order (the next three points make the next arc).
+        const NarzedzieWyboru n = e.Edycja.Narzedzie;
+        if (n == NarzedzieWyboru::Plaszczyzna || n == NarzedzieWyboru::Luk) WykonajWybor(e);
+        if (n == NarzedzieWyboru::Luk) e.Edycja.PunktyWyboru.clear();
         const bool zmienna = stan.Regula != ob::rwStala;
         const std::vector<std::int32_t> elementy =
             zmienna ? ob::ElementyWzdluzWyboru(e, e.ZbiorWyboru) : ob::ElementyNaWezlach(e, e.ZbiorWyboru);
@@ -880,6 +962,8 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
         poloz(elementy, ob::PolozeniaElementow(e, elementy, stan));
       },
       false, stan.Regula != ob::rwStala);
+  // A value varying along an arc is picked by the arc.
+  if (stan.Regula == ob::rwLuk) okno_.EdycjaGeometrii->LukWybor.Click();
   // The plane tool picks the elements of a plane of a 3-D object.
   okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(e.Naglowek().TypModelu == TypModeluZadania::Powloka);
   // "Nowa wartość" defines the current kind anew, its pick starting again.
@@ -911,6 +995,8 @@ bool ObciazeniaOkna::ZadajNaciagi(Edytor& e) {
         okno_.PaintBoxSzkic.Invalidate();
       },
       true, false);
+  // "Nowy naciąg.." asks again, the pick going on with the new value.
+  okno_.EdycjaGeometrii->UstawNowaWartosc("Nowy naciąg..", [this, &e] { ZadajNaciagi(e); });
   return true;
 }
 

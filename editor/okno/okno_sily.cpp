@@ -369,6 +369,11 @@ bool ZadajSileZListy(TFormDane& okno, Edytor& e, const std::string& wpis) {
 }
 
 bool RozpocznijSilySkupione(TFormDane& okno, Edytor& e, const std::array<float, 6>& wzor) {
+  // "Nowa siła.." of the pick menu: the dialog again, the pick going on
+  // with the new force.
+  const auto nowaSila = [&okno, &e] {
+    okno.EdycjaGeometrii->UstawNowaWartosc("Nowa siła..", [&okno, &e] { ZadajSilySkupione(okno, e); });
+  };
   auto poloz = [&e, &okno](const std::vector<std::int32_t>& wezly, const std::array<float, 6>& w) {
     if (!KrokObciazenia(e, [&] {
           return obciazenia::PrzylozSilySkupione(e, wezly, {w[0], w[1], w[2]}, {w[3], w[4], w[5]});
@@ -392,6 +397,7 @@ bool RozpocznijSilySkupione(TFormDane& okno, Edytor& e, const std::array<float, 
           poloz({e.LiczbaWezlow()}, wzor);
         },
         false, true);
+    nowaSila();
     return true;
   }
   if (okno.SilaProstopadla) {
@@ -412,9 +418,11 @@ bool RozpocznijSilySkupione(TFormDane& okno, Edytor& e, const std::array<float, 
           poloz({p.front().Numer}, SilaProstopadla(wzor, e.Naglowek().TypModelu, b[0] - a[0], b[1] - a[1]));
         },
         false, true);
+    nowaSila();
     return true;
   }
   okno.EdycjaGeometrii->RozpocznijWyborWezlow(PromptSily(e, wzor), [&e, wzor, poloz] { poloz(e.ZbiorWyboru, wzor); });
+  nowaSila();
   return true;
 }
 

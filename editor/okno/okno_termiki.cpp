@@ -61,11 +61,6 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p) : Form("TFo
     sposoby[k]->SetCaption(nazwy[k]);
     sposoby[k]->OnClick = [this](ui::Component*) { Sposob(); };
   }
-  // The arc, the reference line and the reference plane need pick tools the
-  // sketch does not offer: they are shown but cannot be chosen.
-  RadioButtonLuk.SetEnabled(false);
-  RadioButtonLinia.SetEnabled(false);
-  RadioButtonPlaszcz.SetEnabled(false);
   RadioButtonLuk.SetVisible(t != 3);
   RadioButtonPlaszcz.SetVisible(t == 2 || t == 6 || t == 10);
   SpeedButtonMax.SetBounds(8, 190, 25, 25);
@@ -192,7 +187,11 @@ void TFormTermika::ButtonOKClick() {
   Parametry.dTPlus = dP;
   Parametry.dTMinus = dM;
   Parametry.OsY = GroupBoxOs.Visible() && RadioButtonY.Checked();
-  Parametry.Sposob = RadioButtonOdc.Checked() ? ob::SposobTermiki::Odcinek : ob::SposobTermiki::Stala;
+  Parametry.Sposob = RadioButtonOdc.Checked()      ? ob::SposobTermiki::Odcinek
+                     : RadioButtonLuk.Checked()     ? ob::SposobTermiki::Luk
+                     : RadioButtonLinia.Checked()   ? ob::SposobTermiki::Linia
+                     : RadioButtonPlaszcz.Checked() ? ob::SposobTermiki::Plaszczyzna
+                                                    : ob::SposobTermiki::Stala;
   SetModalResult(ui::mrOk);
 }
 

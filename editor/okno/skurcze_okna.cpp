@@ -93,13 +93,19 @@ bool ObciazeniaOkna::ZadajObcSkurczem(Edytor& e) {
       zmienny ? "Skurcz zmienny po elementach (" + FormatujLiczbe(e_.Liczby, 2, p.Poczatek) + "%/" + FormatujLiczbe(e_.Liczby, 2, p.Koniec) +
                     "%/mb)"
               : "Skurcz (" + FormatujLiczbe(e_.Liczby, 2, p.Poczatek) + "%)";
+  const bool luk = p.Regula == ob::rwLuk;
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
-      [this, &e, p, plaskie, zmienny, poloz] {
+      [this, &e, p, plaskie, zmienny, luk, poloz] {
+        // The arc hands over its three points: the nodes along it, in their
+        // order, are the pick; the next three points make the next arc.
+        if (luk) WykonajWybor(e);
         const std::vector<std::int32_t> elementy = ElementySkurczu(e, plaskie, zmienny);
+        if (luk) e.Edycja.PunktyWyboru.clear();
         poloz(elementy, ob::OdleglosciSkurczu(e, elementy, plaskie, p.Regula));
       },
       false, zmienny);
+  if (luk) okno_.EdycjaGeometrii->LukWybor.Click();
   if (!zmienny) okno_.EdycjaGeometrii->UstawNowaWartosc("Nowy skurcz..", [this, &e] { ZadajObcSkurczem(e); });
   return true;
 }
@@ -143,7 +149,7 @@ bool ObciazeniaOkna::PokazListeSkurczow(Edytor& e) {
   const bool plaskie = SkurczPlaskich(e);
   // One pick lists what it found and ends the command.
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
-      "Lista skurczów - wybierz elementy",
+      "Lista skurczy - wybierz elementy",
       [this, &e, plaskie] {
         const auto wiersze = ob::SkurczeElementow(e, ElementySkurczu(e, plaskie, false), plaskie);
         if (wiersze.empty()) return;

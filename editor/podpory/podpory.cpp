@@ -308,7 +308,7 @@ bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const
   auto rodzaj = [&](std::uint8_t n) -> int { return n >= 1 && n <= typy.size() ? typy[n - 1].Rodzaj : 0; };
   const int K = typ.Rodzaj;
   const bool sciana = K == kPodporaSciana || K == kPodporaScianaDwuwarstwowa;
-  if (sciana || K == kPodporaLiniowa || K == 61) return ZadajPodporyLinii(e, wezly, typy);
+  if (sciana || K == kPodporaLiniowa || K == kPodporaLiniowaScienna) return ZadajPodporyLinii(e, wezly, typy);
   // A column on a plate may thicken the elements round it.
   const bool grubosc = typ.Rodzaj == kPodporaSlup && e.TypModelu() == Plyta &&
                        (typ.PogrubieniePlyty == 1 || typ.PogrubieniePlyty == 3);

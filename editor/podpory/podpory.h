@@ -29,6 +29,8 @@ enum RodzajPodpory : std::uint8_t {
   kPodporaLiniowa = 6,
   kPodporaLamana = 7,
   kPodporaScianaDwuwarstwowa = 41,
+  // A line kind written by other programs, placed like a wall line.
+  kPodporaLiniowaScienna = 61,
 };
 
 // Six flags in the order X, Y, Z, XX, YY, ZZ.

@@ -51,6 +51,20 @@ class Cisnienia : public TestDrogi {
     H().MiejscaSzkicu = -1;
     edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
   }
+  // A shell of two plates 2 x 2 m at z = 3 (nodes 1..6) on a column from
+  // node 7 (2, 1, 0) to node 2, fixed at its foot; one empty load case.
+  void PowlokaZeSlupem() {
+    Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
+    TGrubosc g{};
+    g.h = 0.2;
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    H().OczkoX = H().OczkoY = 0.3f;
+    Zapisz(10, {{0, 0, 3}, {2, 0, 3}, {4, 0, 3}, {0, 2, 3}, {2, 2, 3}, {4, 2, 3}, {2, 1, 0}}, {Pret(7, 2)},
+           {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(7, 1, {0, 1, 2, 3, 4, 5})});
+    Schematy({edytor::NowyRekordSchematu()});
+    H().MiejscaSzkicu = -1;
+    edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  }
   std::vector<std::int32_t> Wszystkie() {
     std::vector<std::int32_t> v;
     for (std::size_t k = 1; k <= E().ElementyPlaskie.size(); ++k) v.push_back(static_cast<std::int32_t>(k));
@@ -215,16 +229,7 @@ TEST_F(Cisnienia, PressureDialogsFollowAndSetTheWindowsDisplay) {
 // "Wybierz powłoki lub pręty" first; "Pręty" shows the bars alone, so the
 // menu offers "Typu Lód.." (ice loads bars only), "Powłoki" the shells alone.
 TEST_F(Cisnienia, LineLoadsOfAShellAskForBarsOrShells) {
-  Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
-  TGrubosc g{};
-  g.h = 0.2;
-  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-  H().OczkoX = H().OczkoY = 0.3f;
-  Zapisz(10, {{0, 0, 3}, {2, 0, 3}, {4, 0, 3}, {0, 2, 3}, {2, 2, 3}, {4, 2, 3}, {2, 1, 0}}, {Pret(7, 2)},
-         {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(7, 1, {0, 1, 2, 3, 4, 5})});
-  Schematy({edytor::NowyRekordSchematu()});
-  H().MiejscaSzkicu = -1;
-  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  ASSERT_NO_FATAL_FAILURE(PowlokaZeSlupem());
   ::setenv("QD6_UI", "headless", 1);
   struct Przypadek {
     const char* odpowiedz;
@@ -240,6 +245,30 @@ TEST_F(Cisnienia, LineLoadsOfAShellAskForBarsOrShells) {
     ASSERT_EQ(w.Kod, 0) << w.Bledy;
     EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
   }
+}
+
+// The same shell of two plates and a column: with "Powłoki" chosen a weight
+// of −10 kN/m laid by a window goes on the plates' edges between
+// consecutive picked nodes (1-2, 2-3, 4-5, 5-6; 3-4 is no side), not on the
+// column, which is not shown.
+TEST_F(Cisnienia, LineLoadOfAShellShownWithoutBarsGoesOnTheEdges) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZeSlupem());
+  ::setenv("QD6_UI", "headless", 1);
+  const std::string t = "TFormTypLin.";
+  const auto w = testy::UruchomProgram(
+      std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyL\n"
+      "answer \"Wybierz powłoki lub pręty\" Powłoki\nclick TFormDane.TypuCiezar\nset " + t + "EditPZ -10\nclick " + t +
+          "ButtonOK\nclick TFormDane.OknoWybor\nmouse TFormDane.PaintBoxSzkic down 1 1\n"
+          "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_FALSE(P().LIB.Istnieje());
+  std::vector<TObcLiniowe> lip;
+  ASSERT_EQ(P().LIP.CzytajWszystkie(lip), StanPliku::Ok);
+  std::set<std::pair<int, int>> boki;
+  for (const TObcLiniowe& r : lip) boki.insert({std::min(r.Wezel1, r.Wezel2), std::max(r.Wezel1, r.Wezel2)});
+  EXPECT_EQ(boki, (std::set<std::pair<int, int>>{{1, 2}, {2, 3}, {4, 5}, {5, 6}}));
+  EXPECT_EQ(lip.size(), 4u);
 }
 
 // The wall of the hydrostatic case through the real Tobrin6: "Hydrostatyczne.."

@@ -139,8 +139,10 @@ TEST_F(CisnieniaZmienne, ArcRuleMeasuresAlongCentresAndCancelLaysNothing) {
   EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
   EXPECT_FALSE(fs::exists(folder_ / "Test.TYC"));
 
+  // The straight row is picked by a segment, chosen in the pick menu.
   const std::string s = start + "click " + d + "RadioButtonLuk\nset " + d + "EditPocz -1\nset " + d +
-                        "EditWar 1\nset " + d + "EditOdl 2\nclick " + d + "ButtonOK\n" + Klik(px[0]) + Klik(px[4]) +
+                        "EditWar 1\nset " + d + "EditOdl 2\nclick " + d + "ButtonOK\nexpect TFormDane.LukWybor 1\n"
+                        "click TFormDane.OdcinekWybor\n" + Klik(px[0]) + Klik(px[4]) +
                         "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
   std::vector<TCisnienie> cis;
@@ -153,6 +155,37 @@ TEST_F(CisnieniaZmienne, ArcRuleMeasuresAlongCentresAndCancelLaysNothing) {
   edytor::ZakonczObciazenia(edytor::StanEdytora());
 }
 
+
+// The same rule picked by the arc tool over a ring sector of a plate: three
+// elements 30° apart between radii 1 and 2 m (inner nodes 1..4, outer nodes
+// 5..8 at 0°, 30°, 60°, 90°), the arc through outer nodes 5, 6 and 8. The
+// centres (averages of the corners) lie 1,5·cos 15° from the centre, so
+// consecutive ones are 2·1,5·cos 15°·sin 15° = 0,75 m apart: with d = 1,5 m,
+// r = 0, 0.5, 1.
+TEST_F(CisnieniaZmienne, ArcRulePickedByTheArcFollowsTheCentresAlongIt) {
+  std::vector<TWezel> wezly;
+  for (double promien : {1.0, 2.0})
+    for (int i = 0; i <= 3; ++i)
+      wezly.push_back(TWezel{promien * std::cos(i * M_PI / 6), promien * std::sin(i * M_PI / 6), 0});
+  std::vector<TElementPlaski> el;
+  for (int i = 0; i < 3; ++i) el.push_back(Plaski(i + 1, i + 2, i + 6, i + 5));
+  ASSERT_NO_FATAL_FAILURE(Model(9, wezly, el, {Podpora(1, 1, {2}), Podpora(4, 1, {2}), Podpora(5, 1, {2})}));
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 8u);
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\nclick " +
+                    d + "RadioButtonLuk\nset " + d + "EditPocz -1\nset " + d + "EditWar 1\nset " + d +
+                    "EditOdl 1,5\nclick " + d + "ButtonOK\n" + Klik(px[4]) + Klik(px[5]) + Klik(px[7]) +
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << bledy_;
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(cis[k].Element, k + 1);
+    EXPECT_NEAR(cis[k].Polozenie, 0.5 * k, 1e-9) << "record " << k + 1;
+  }
+}
 
 // "Linia odniesienia": three picked nodes I, J, K give the line IJ and the
 // side of K; the value changes across the line, r = b / d with b the
@@ -675,9 +708,12 @@ TEST_F(CisnieniaZmienne, ShrinkageOfPlateElementsGrowsAlongTheRun) {
   ASSERT_NO_FATAL_FAILURE(Pasmo());
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 10u);
+  // The arc rule offers the arc tool; the straight row is picked by a
+  // segment chosen in the pick menu.
   const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.ZadajSkurcz\nclick " + d +
                         "RadioButtonLuk\nset " + d + "EditPocz 0.01\nset " + d + "EditWar 0.005\nclick " + d +
-                        "ButtonOK\n" + Klik(px[0]) + Klik(px[4]) + "click TFormDane.SpeedButtonZakoncz\n";
+                        "ButtonOK\nexpect TFormDane.LukWybor 1\nclick TFormDane.OdcinekWybor\n" + Klik(px[0]) +
+                        Klik(px[4]) + "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
   std::vector<TSkurcz> skp;
   ASSERT_EQ(P().SKP.CzytajWszystkie(skp), StanPliku::Ok);

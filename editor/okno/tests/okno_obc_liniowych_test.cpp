@@ -78,6 +78,27 @@ class OknoObcLiniowych : public TestOkna {
     n.LiczbaSchematow = schematy;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, n), StanPliku::Ok);
   }
+  // Where the editor's sketch draws the nodes of the task.
+  std::vector<ui::TPoint> Piksele() {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    return E().Widok.PunktyWezlow;
+  }
+  // Five nodes 45° apart on a half circle of radius 2 m about the origin in
+  // the XZ plane, four bars between them, fixed at node 1; `luk` the clicks
+  // of an arc through its first, middle and last node.
+  void PolOkregu(std::string& luk) {
+    const double r = 2, s = std::sqrt(2.0);
+    ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2, 4})}, 1, {{r, 0, 0}, {s, 0, s}, {0, 0, r}, {-s, 0, s}, {-r, 0, 0}},
+                                  {{1, 2}, {2, 3}, {3, 4}, {4, 5}}));
+    const std::vector<ui::TPoint> px = Piksele();
+    ASSERT_EQ(px.size(), 5u);
+    for (int k : {0, 2, 4}) luk += Klik(px[k]);
+  }
+  // A click at a point of the sketch.
+  static std::string Klik(const ui::TPoint& p) {
+    return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+  }
   static TPodpora Podpora(int w, std::initializer_list<int> stopnie) {
     TPodpora s{};
     s.Wezel = w;
@@ -179,6 +200,115 @@ TEST_F(OknoObcLiniowych, UniformAndTrapezoidalLoadsGiveTheSimpleBeamsReactionsAn
   w.Rownowaga(2, {0, 0, -36}, 1e-3);
 }
 
+// "Nowa siła.." of the pick menu defines a new weight type: bar 1 keeps
+// −10 kN/m of the first type, bar 2, picked after it, takes −5 kN/m.
+TEST_F(OknoObcLiniowych, NewLineForceOfThePickMenuDefinesANewTypeAndGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  const std::string lewy = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 700 800\n";
+  const std::string prawy = "mouse TFormDane.PaintBoxSzkic down 500 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.TypuCiezar\nset " + t + "EditPZ -10\nclick " + t +
+                                   "ButtonOK\n" + lewy + "click TFormDane.NowaWartoscWybor\nset " + t + "EditPZ -5\nclick " +
+                                   t + "ButtonOK\n" + prawy + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[1].Rodzaj, 1);
+  EXPECT_EQ(typy[1].PoczatekSily[2], -5.0f);
+  const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  ASSERT_EQ(lib.size(), 2u);
+  EXPECT_EQ(lib[0].Element, 1);
+  EXPECT_EQ(lib[0].Typ, 1);
+  EXPECT_EQ(lib[1].Element, 2);
+  EXPECT_EQ(lib[1].Typ, 2);
+}
+
+// A stored wind type whose z' follows global Z (kind 6), −2 kN/m, laid from
+// "Zadaj siły " by a window round a column (1-2, vertical) and a beam (2-3):
+// the column is skipped with one warning, the beam alone is loaded.
+TEST_F(OknoObcLiniowych, WindAlongGlobalZSkipsVerticalBarsWithOneWarning) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2, 4})}, 1, {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}}, {{1, 2}, {2, 3}}));
+  TTypLinii w{};
+  w.Rodzaj = 6;
+  w.Opis.Ustaw("Wiatr z");
+  w.PoczatekSily[2] = w.KoniecSily[2] = -2;
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{w}), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyL\nclick TFormDane.ZadajL1\n" + calosc +
+                                   "answer \"Obciążeń typu Wiatr nie zadano\" OK\n" + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  ASSERT_EQ(lib.size(), 1u);
+  EXPECT_EQ(lib[0].Element, 2);
+  EXPECT_EQ(lib[0].Typ, 1);
+  EXPECT_EQ(lib[0].Pozycja1, 1.0f);
+  EXPECT_EQ(lib[0].Pozycja2, 1.0f);
+}
+
+// A space frame of nodes 1 (0, 0, 0), 2 (4, 0, 0), 3 (0, 0, 4) and 4 (2, 3, 2),
+// 20 °C growing by 2 °C per metre from a reference through nodes 1, 2, 3
+// ("Stała": both sides alike). From the line 1-2 within their plane y = 0
+// (towards node 3): the nodes of that plane only, d = z: 20, 20, 20 + 2·4 =
+// 28. From their plane, whose normal (P2 - P1) x (P3 - P1) is -Y: every
+// shown node, d = -y: 20, 20, 20 and 20 + 2·(-3) = 14 at node 4.
+TEST_F(OknoObcLiniowych, TemperatureFieldsGrowFromAReferenceLineOrPlane) {
+  struct Przypadek {
+    const char* sposob;
+    std::map<int, float> t;
+  } const przypadki[] = {{"RadioButtonLinia", {{1, 20}, {2, 20}, {3, 28}}},
+                         {"RadioButtonPlaszcz", {{1, 20}, {2, 20}, {3, 20}, {4, 14}}}};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.sposob);
+    ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 1, 2, 3, 4, 5})}, 1, {{0, 0, 0}, {4, 0, 0}, {0, 0, 4}, {2, 3, 2}},
+                                  {{1, 2}, {1, 3}, {1, 4}}));
+    if (E().Pliki().TEM.Istnieje()) ASSERT_EQ(E().Pliki().TEM.Usun(), StanPliku::Ok);
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    h.TypModelu = TypModeluZadania::Rama3D;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    const std::vector<ui::TPoint> px = Piksele();
+    ASSERT_EQ(px.size(), 4u);
+    std::string klik;
+    for (int k = 0; k < 3; ++k) klik += Klik(px[k]);
+    const std::string m = "TFormTermika.";
+    ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.ZadajTermike\nexpect " + m +
+                                     "CheckBoxStala 1\nset " + m + "EditPP 20\nclick " + m + "SpeedButtonMax\nclick " + m +
+                                     c.sposob + "\nset " + m + "EditdP 2\nclick " + m + "ButtonOK\n" + klik + zakoncz),
+              0)
+        << wynik_.Bledy;
+    std::map<int, float> t;
+    for (const TTemperatura& r : Rekordy<TTemperatura>(E().Pliki().TEM)) {
+      EXPECT_EQ(r.TMinus, r.TPlus) << "node " << r.Wezel;
+      EXPECT_EQ(t.count(r.Wezel), 0u) << "node " << r.Wezel;
+      t[r.Wezel] = r.TPlus;
+    }
+    ASSERT_EQ(t.size(), c.t.size());
+    for (const auto& [w, T] : c.t) EXPECT_NEAR(t[w], T, 1e-5) << "node " << w;
+  }
+}
+
+// Five nodes on a half circle of radius 2 m in the XZ plane, 45° apart,
+// picked as an arc by its first, middle and last node: 10 °C at the first,
+// growing by 1 °C per metre of chord, 2·2·sin 22,5° = 1,530734 m each.
+TEST_F(OknoObcLiniowych, TemperatureAlongAnArcGrowsByTheChords) {
+  const double r = 2;
+  std::string klik;
+  ASSERT_NO_FATAL_FAILURE(PolOkregu(klik));
+  const std::string m = "TFormTermika.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.ZadajTermike\nset " + m +
+                                   "EditPP 10\nclick " + m + "SpeedButtonMax\nclick " + m + "RadioButtonLuk\nset " + m +
+                                   "EditdP 1\nclick " + m + "ButtonOK\n" + klik + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TTemperatura> tem = Rekordy<TTemperatura>(E().Pliki().TEM);
+  ASSERT_EQ(tem.size(), 5u);
+  const double cieciwa = 2 * r * std::sin(M_PI / 8);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(tem[k].Wezel, k + 1);
+    EXPECT_NEAR(tem[k].TPlus, 10 + k * cieciwa, 1e-5) << "node " << k + 1;
+  }
+}
+
 // "Stała" cleared and the sides typed +10 and -10 °C on the beam fixed at
 // both ends: the free curvature α·ΔT/h is held back by the end moment
 // EI·α·ΔT/h = 20250 · 1e-5 · 20 / 0.3 = 13.5 kNm, the same along the
@@ -256,6 +386,33 @@ TEST_F(OknoObcLiniowych, SettlementOfAPickedSupportMovesTheDeterminateBeam) {
   EXPECT_TRUE(droga::Blisko(w.U(2, 2), -0.005, 1e-6));
   EXPECT_NEAR(w.R(1, 2), 0, 1e-6);
   EXPECT_NEAR(w.R(3, 2), 0, 1e-6);
+}
+
+// Settlements from a plane's reference line: a frame of nodes 1 (0, 0, 0),
+// 2 (4, 0, 0), 3 (0, 0, 4), 4 (4, 0, 4), all supported, picked by
+// "Płaszczyzną" through nodes 1, 2, 3; uz = 0 at the line 1-2 growing by
+// -2 mm/m towards node 3 (d = z): nodes 3 and 4 sink by 2·4 = 8 mm, nodes 1
+// and 2 work out to 0 and get no record.
+TEST_F(OknoObcLiniowych, SettlementsFromAPlanesReferenceLineGrowAcrossIt) {
+  std::vector<TPodpora> podpory;
+  for (int w = 1; w <= 4; ++w) podpory.push_back(Podpora(w, {0, 2, 4}));
+  ASSERT_NO_FATAL_FAILURE(
+      Belka(podpory, 1, {{0, 0, 0}, {4, 0, 0}, {0, 0, 4}, {4, 0, 4}}, {{1, 2}, {1, 3}, {3, 4}, {2, 4}}));
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 4u);
+  const std::string p = "TFormWstepne.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.PrzemPodpor\nclick TFormDane.PlaszczWybor\n" +
+                                   Klik(px[0]) + Klik(px[1]) + Klik(px[2]) + "set " + p + "EditdZ -2\nclick " + p +
+                                   "ButtonOK\n" + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TPrzemieszczenieWymuszone> prw = Rekordy<TPrzemieszczenieWymuszone>(E().Pliki().PRW);
+  ASSERT_EQ(prw.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(prw[k].Wezel, k + 3);
+    EXPECT_NEAR(prw[k].U[2], -8.0f, 1e-5);
+    EXPECT_EQ(prw[k].U[0], 0.0f);
+  }
 }
 
 // "Edytuj wartości.." after a settlement of 10 mm at node 3: the pick of
@@ -446,6 +603,28 @@ TEST_F(OknoObcLiniowych, DeletingAllLineLoadsOfACaseKeepsTheOtherCases) {
   EXPECT_EQ(war[2].LinioweNaPretach, 1);
 }
 
+// "Nowy naciąg.." of the pick menu asks again without leaving the pick: the
+// first bar keeps 5 kN, the second, picked after the change, −3 mm.
+TEST_F(OknoObcLiniowych, NewPretensionOfThePickMenuChangesTheValueAndGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {0, 2})}, 1));
+  const std::string n = "TFormNaciag.";
+  const std::string lewy = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 700 800\n";
+  const std::string prawy = "mouse TFormDane.PaintBoxSzkic down 500 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.ZadajMont\nset " + n + "EditS 5\nclick " +
+                                   n + "ButtonOK\n" + lewy + "click TFormDane.NowaWartoscWybor\nexpect " + n +
+                                   "EditS 5 kN\nset " + n + "EditD -3\nclick " + n + "ButtonOK\n" + prawy + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TNaciag> mon = Rekordy<TNaciag>(E().Pliki().MON);
+  ASSERT_EQ(mon.size(), 2u);
+  EXPECT_EQ(mon[0].Pret, 1);
+  EXPECT_EQ(mon[0].Sila, 1);
+  EXPECT_EQ(mon[0].Wartosc, 5.0f);
+  EXPECT_EQ(mon[1].Pret, 2);
+  EXPECT_EQ(mon[1].Sila, 0);
+  EXPECT_EQ(mon[1].Wartosc, -3.0f);
+}
+
 // "Zadaj naciąg..": 5 kN typed in "Siła napinająca" and a window round
 // the first bar store kind 1, value 5 on bar 1 and name the case; -2 mm in
 // "Różnica wymiarów" over both bars overwrites bar 1's record and gives bar
@@ -581,6 +760,27 @@ TEST_F(OknoObcLiniowych, ShrinkageGrowingAlongASegmentShortensTheCantilever) {
   const droga::Wyniki w(folder_, 1);
   EXPECT_TRUE(droga::Blisko(w.U(2, 0), -0.0006, 1e-6));
   EXPECT_TRUE(droga::Blisko(w.U(3, 0), -0.0021, 1e-6));
+}
+
+// "Wartość zmienna po łuku" of shrinkage on the half circle's four bars:
+// 0,1 % at the first, growing by 0,01 %/m along the chords between the
+// bars' centres, which lie 2·cos 22,5° from the centre 45° apart:
+// 2·2·cos 22,5°·sin 22,5° = 2·sin 45° = 1,414214 m each.
+TEST_F(OknoObcLiniowych, ShrinkageAlongAnArcGrowsByTheChordsBetweenCentres) {
+  std::string klik;
+  ASSERT_NO_FATAL_FAILURE(PolOkregu(klik));
+  const std::string c = "TFormCiagle.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.ZadajSkurcz\nclick " + c +
+                                   "RadioButtonLuk\nset " + c + "EditPocz 0.1\nset " + c + "EditWar 0.01\nclick " + c +
+                                   "ButtonOK\n" + klik + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TSkurcz> skb = Rekordy<TSkurcz>(E().Pliki().SKB);
+  ASSERT_EQ(skb.size(), 4u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(skb[k].Element, k + 1);
+    EXPECT_NEAR(skb[k].Skurcz, 0.1 + 0.01 * k * 2 * std::sin(M_PI / 4), 1e-6) << "bar " << k + 1;
+  }
 }
 
 // A constant 0.01 % on both bars (a window) held between supports at both
@@ -720,16 +920,9 @@ TEST_F(OknoObcLiniowych, FramePressureOnRowsOfPostsByTheirStrips) {
     n.TypModelu = TypModeluZadania::Rama3D;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, n), StanPliku::Ok);
   }
-  std::vector<ui::TPoint> px;
-  {
-    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-    f.SetVisible(true);
-    px = E().Widok.PunktyWezlow;
-  }
+  const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 6u);
-  auto klik = [](const ui::TPoint& p) {
-    return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
-  };
+  const auto klik = Klik;
   const std::string r = "TFormCisRama.";
   // First -5 kPa everywhere, then "Nowa wartość" (after a stray first
   // point, which it drops) gives 0 on IJ and -2 kPa at the far side.

@@ -82,6 +82,21 @@ TEST_F(OknoSil, ForcesGoOnThePickedNodesOneRecordANode) {
 }
 
 // The first window alone: the beam's nodes get PZ = -10 and nothing else.
+// "Nowa siła.." of the pick menu reopens the dialog without leaving the
+// pick: the beam's nodes 2 and 3 keep −10 kN, the feet picked after the
+// change get −20 kN.
+TEST_F(OknoSil, NewForceOfThePickMenuChangesTheForceAndGoesOn) {
+  const std::string stopy = "mouse TFormDane.PaintBoxSzkic down 5 490\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+  ASSERT_EQ(Uruchom(otworz + "set " + d + "EditPZ -10\nclick " + d + "ButtonOK\n" + gora +
+                    "click TFormDane.NowaWartoscWybor\nexpect " + d + "EditPZ -10 kN\nset " + d + "EditPZ -20\nclick " +
+                    d + "ButtonOK\n" + stopy + "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const std::map<int, Sila> m = Sily();
+  ASSERT_EQ(m.size(), 4u);
+  for (int w = 1; w <= 4; ++w) EXPECT_FLOAT_EQ(m.at(w).P[2], w == 2 || w == 3 ? -10.0f : -20.0f) << "node " << w;
+}
+
 TEST_F(OknoSil, AWindowLoadsOnlyTheNodesInIt) {
   ASSERT_EQ(Uruchom(otworz + "set " + d + "EditPZ -10\nclick " + d + "ButtonOK\n" + gora +
                     "click TFormDane.SpeedButtonZakoncz\n"),

@@ -247,7 +247,6 @@ void TFormSciana::ZmienBeton() {
 }
 
 void TFormSciana::PodlaczBaze(bool pokaz) {
-  betonWgEN_ = e_.Beton.BetonWgEN;
   SpeedButtonZmien.SetBounds(160, ClientHeight() - 30, 140, 24);
   SpeedButtonZmien.SetVisible(false);
   SpeedButtonZmien.OnClick = [this](ui::Component*) { ZmienBeton(); };

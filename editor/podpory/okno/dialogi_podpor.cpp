@@ -133,14 +133,51 @@ void ListaKlas(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, const char
 }
 
 // The class, or the stored modulus under "Inny", of a preset member.
-void KlasaPresetu(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, bool zPresetu, double modulPresetu) {
+// The task's concrete: the first material of .MAT given by a concrete
+// design code (16 PN-EN 1992-1-1, 11 to 13 the Polish codes); zero when
+// there is none.
+TMaterial MaterialOdniesienia(const Edytor& e) {
+  std::vector<TMaterial> m;
+  if (e.zadanie.Pliki.MAT.Istnieje()) CzytajRekordy(e.zadanie.Pliki.MAT, m);
+  for (const TMaterial& r : m)
+    if (r.Rodzaj == 16 || (r.Rodzaj >= 11 && r.Rodzaj <= 13)) return r;
+  return TMaterial{};
+}
+
+// The column and wall dialogs offer the classes of the task's concrete: its
+// code sets the design-code flag for the dialog's life; without a concrete
+// material the code the type was stored with does (none leaves the flag).
+void NormaBetonuZadania(Edytor& e, const TMaterial& odniesienie, const TTypPodpory& preset) {
+  if (odniesienie.Rodzaj != 0) {
+    e.Beton.BetonWgEN = odniesienie.Rodzaj == 16;
+    return;
+  }
+  if (e.zadanie.Pliki.MAT.LiczbaRekordow() == 0 && preset.NormaBetonu != 0) e.Beton.BetonWgEN = preset.NormaBetonu == 2;
+}
+
+// The modulus a new member above the plate starts from: the task's
+// concrete's, without one that of C25/30 (B30).
+double ModulOdniesienia(const Edytor& e, const TMaterial& odniesienie) {
+  return odniesienie.Rodzaj != 0 && odniesienie.E > 0 ? odniesienie.E : ModulSprezystosciBetonu(e, 4);
+}
+
+// A new member starts from the task's concrete: its class and modulus;
+// without one from C25/30 (B25).
+void KlasaPresetu(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, bool zPresetu, double modulPresetu,
+                  const TMaterial& odniesienie) {
   if (zPresetu) {
     lista.SetItemIndex(lista.Items().Count() - 2);
     modul.SetText(Wartosc(e, modulPresetu, " MPa"));
-  } else {
-    lista.SetItemIndex(e.Beton.BetonWgEN ? 3 : 2);  // C25/30, B25
-    modul.SetText(Wartosc(e, ModulSprezystosciBetonu(e, lista.ItemIndex() + 1), " MPa"));
+    return;
   }
+  const int klasy = static_cast<int>(e.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
+  if (odniesienie.Rodzaj != 0 && odniesienie.Klasa >= 1 && odniesienie.Klasa <= klasy && odniesienie.E > 0) {
+    lista.SetItemIndex(odniesienie.Klasa - 1);
+    modul.SetText(FormatujLiczbe(e.Liczby, 0, odniesienie.E) + " MPa");
+    return;
+  }
+  lista.SetItemIndex(e.Beton.BetonWgEN ? 3 : 2);  // C25/30, B25
+  modul.SetText(Wartosc(e, ModulSprezystosciBetonu(e, lista.ItemIndex() + 1), " MPa"));
 }
 
 // A value that a stiffness divides by or multiplies with must be given: a
@@ -530,6 +567,9 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup", !pokaz);
   const TTypPodpory& p = e.BiezacyTypPodpory;
   const bool preset = p.Rodzaj == kPodporaSlup;
+  betonWgEN_ = e.Beton.BetonWgEN;
+  const TMaterial odniesienie = MaterialOdniesienia(e);
+  NormaBetonuZadania(e, odniesienie, p);
   // Above the plate.
   CheckBoxSlupG.SetBounds(8, 36, 120, 17);
   CheckBoxSlupG.SetCaption("  Słup NAD");
@@ -548,7 +588,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxPgG.SetHint("Przegub u góry słupa");
   const bool gorny = preset && p.GornaWysokosc > 0;
   CheckBoxSlupG.SetChecked(gorny);
-  EditEg.SetText(Wartosc(e_, gorny ? p.GornyModul : ModulSprezystosciBetonu(e, 4), " MPa"));
+  EditEg.SetText(Wartosc(e_, gorny ? p.GornyModul : ModulOdniesienia(e, odniesienie), " MPa"));
   EditHg.SetText(Wartosc(e_, gorny ? p.GornaWysokosc : 3.5, " m"));
   EditXg.SetText(Wartosc(e_, gorny ? p.GornyWymiarX : 0.4, " m"));
   EditYg.SetText(Wartosc(e_, gorny ? p.GornyWymiarY : 0.4, " m"));
@@ -578,7 +618,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
            {&LabelRed, &EditRed, "Redukcja sztywności", ""}},
           138);
   const bool dolny = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
-  KlasaPresetu(ComboBoxEd, EditEd, e, dolny, p.DolnyModul);
+  KlasaPresetu(ComboBoxEd, EditEd, e, dolny, p.DolnyModul, odniesienie);
   EditHd.SetText(Wartosc(e_, dolny ? p.DolnaWysokosc : 3.5, " m"));
   EditXd.SetText(Wartosc(e_, dolny ? p.DolnyWymiarX : 0.4, " m"));
   EditYd.SetText(Wartosc(e_, dolny ? p.DolnyWymiarY : 0.4, " m"));
@@ -597,6 +637,35 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora && p.Rodzaj != kPodporaScianaDwuwarstwowa);
   CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
   CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
+  // A round section has one size, its diameter (a size Y of 0 takes the
+  // size X); a round column under the plate has no turn.
+  SpeedButtonZero.SetBounds(264, EditKat.Top(), 40, 21);
+  SpeedButtonZero.SetCaption("Zero");
+  SpeedButtonZero.SetHint("Zerowanie kata obrotu przekroju");
+  SpeedButtonZero.OnClick = [this](ui::Component*) { EditKat.SetText(FormatujLiczbe(e_.Liczby, 1, 0) + "°"); };
+  EditKat.OnChange = [this](ui::Component*) {
+    SpeedButtonZero.SetVisible(EditKat.Visible() && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
+  };
+  const auto okragly = [this](ui::CheckBox& c, ui::Edit& x, ui::Edit& y, ui::Label* lx, ui::Label* ly) {
+    const bool o = c.Checked();
+    if (TekstNaLiczbe(e_.Liczby, y.Text()) == 0) y.SetText(x.Text());
+    y.SetVisible(!o);
+    if (ly) ly->SetVisible(!o);
+    if (lx) lx->SetCaption(o ? "Średnica" : "Wymiar X");
+  };
+  CheckBoxOkrG.OnClick = [this, okragly](ui::Component*) { okragly(CheckBoxOkrG, EditXg, EditYg, nullptr, nullptr); };
+  CheckBoxOkrD.OnClick = [this, okragly](ui::Component*) {
+    okragly(CheckBoxOkrD, EditXd, EditYd, &LabelXd, &LabelYd);
+    const bool o = CheckBoxOkrD.Checked();
+    if (o) EditKat.SetText(FormatujLiczbe(e_.Liczby, 1, 0) + "°");
+    EditKat.SetVisible(!o);
+    LabelKat.SetVisible(!o);
+    SpeedButtonZero.SetVisible(!o && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
+    ButtonOK.SetFocus();
+  };
+  for (ui::CheckBox* c : {&CheckBoxOkrG, &CheckBoxOkrD})
+    if (c->Checked()) c->OnClick(c);
+  SpeedButtonZero.SetVisible(EditKat.Visible() && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
   // Footing.
   Zarys(CheckBoxZarys, e, "Pokaz zarys słupa", 312, e.TypModelu() == Powloka && p.DolnyModul == 0);
   CheckBoxFund.SetBounds(8, 312, 240, 17);
@@ -622,6 +691,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     // thickening button, the one the type keeps.
     for (ui::CheckBox* c : {&CheckBoxOkrG, &CheckBoxPgG, &CheckBoxOkrD, &CheckBoxPdG, &CheckBoxPdD})
       c->SetVisible(c->Checked());
+    SpeedButtonZero.SetVisible(false);
     RadioButton3x.SetChecked(p.PogrubieniePlyty == 1);
     RadioButtonPy.SetChecked(p.PogrubieniePlyty == 3);
     RadioButtonBz.SetChecked(p.PogrubieniePlyty != 1 && p.PogrubieniePlyty != 3);
@@ -654,7 +724,10 @@ void TFormSlup::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
-TFormSlup::~TFormSlup() { KoniecPrzegladaniaPrzyZamknieciu(e_, nastepny_); }
+TFormSlup::~TFormSlup() {
+  e_.Beton.BetonWgEN = betonWgEN_;
+  KoniecPrzegladaniaPrzyZamknieciu(e_, nastepny_);
+}
 
 bool TFormSlup::SprawdzPola() {
   const bool g = CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked();
@@ -709,14 +782,20 @@ TTypPodpory TFormSlup::Typ() const {
 
 // --- Ściana jako podpora ciągła --------------------------------------------
 
-TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
+TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormSciana"), e_(e) {
   SetCaption("Ściana jako podpora ciągła");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 430);
   // The prompter opens with the dialog, in show mode too.
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana", true);
   const TTypPodpory& p = e.BiezacyTypPodpory;
-  const bool preset = p.Rodzaj == kPodporaSciana;
+  betonWgEN_ = e.Beton.BetonWgEN;
+  const TMaterial odniesienie = MaterialOdniesienia(e);
+  NormaBetonuZadania(e, odniesienie, p);
+  // A stored wall of two layers is shown or rewritten with its own values;
+  // a new wall starts from the last wall of one layer.
+  const bool dwieWarstwy = p.Rodzaj == kPodporaScianaDwuwarstwowa && (pokaz || przepisanie);
+  const bool preset = p.Rodzaj == kPodporaSciana || dwieWarstwy;
   const TypModeluZadania model = e.TypModelu();
   // Above the plate (not in a wall model).
   CheckBoxNad.SetBounds(8, 36, 120, 17);
@@ -731,9 +810,10 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   }
   CheckBoxPgG.SetBounds(130, 58, 120, 17);
   CheckBoxPgG.SetCaption("Przegub u góry");
+  // The upper layer of two is no wall above the plate.
   const bool gorna = preset && p.GornaWysokosc > 0;
-  CheckBoxNad.SetChecked(gorna);
-  EditEg.SetText(Wartosc(e_, gorna ? p.GornyModul : ModulSprezystosciBetonu(e, 4), " MPa"));
+  CheckBoxNad.SetChecked(gorna && !dwieWarstwy);
+  EditEg.SetText(Wartosc(e_, gorna ? p.GornyModul : ModulOdniesienia(e, odniesienie), " MPa"));
   EditHg.SetText(Wartosc(e_, gorna ? p.GornaWysokosc : 3.5, " m"));
   EditGg.SetText(Wartosc(e_, gorna ? p.GornyWymiarX : 0.25, " m"));
   CheckBoxPgG.SetChecked(gorna && p.GornyPrzegubGora);
@@ -758,7 +838,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   // Two layers over the height: plates only.
   CheckBoxDwie.SetBounds(170, 86, 200, 17);
   CheckBoxDwie.SetCaption("Dwie warstwy na wysokości");
-  CheckBoxDwie.SetVisible(model == Plyta && (!pokaz || (preset && p.Rodzaj == kPodporaScianaDwuwarstwowa)));
+  CheckBoxDwie.SetVisible(model == Plyta && (!pokaz || dwieWarstwy));
   CheckBoxDwie.OnClick = [this](ui::Component*) { DwieWarstwyClick(); };
   // Under the plate.
   LabelBd.SetBounds(8, 88, 60, 16);
@@ -797,7 +877,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
            {&LabelRed, &EditRed, "Redukcja sztywności", ""}},
           112);
   const bool dolna = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
-  KlasaPresetu(ComboBoxEd, EditEd, e, dolna, p.DolnyModul);
+  KlasaPresetu(ComboBoxEd, EditEd, e, dolna, p.DolnyModul, odniesienie);
   EditHd.SetText(Wartosc(e_, dolna ? p.DolnaWysokosc : 3.5, " m"));
   EditGd.SetText(Wartosc(e_, dolna ? p.DolnyWymiarX : 0.25, " m"));
   EditCW.SetText(Wartosc(e_, preset && p.CiezarDolnego > 0 ? p.CiezarDolnego : 25, " kN/m^3"));
@@ -851,10 +931,11 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 395);
   RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true, 224, 395);
   PodlaczBaze(pokaz);
-  // A shown type of two layers opens with them, its upper unit weight
-  // shown; a new wall starts from one layer.
-  if (pokaz && preset && p.Rodzaj == kPodporaScianaDwuwarstwowa && CheckBoxDwie.Visible()) {
+  // A shown or rewritten type of two layers opens with them, its upper unit
+  // weight shown, and stays of two layers.
+  if (dwieWarstwy && CheckBoxDwie.Visible()) {
     CheckBoxDwie.SetChecked(true);
+    CheckBoxDwie.SetEnabled(false);
     EditEg.SetText(Wartosc(e_, p.GornyModul, " MPa"));
     EditHg.SetText(Wartosc(e_, p.GornaWysokosc, " m"));
     EditGg.SetText(Wartosc(e_, p.GornyWymiarX, " m"));

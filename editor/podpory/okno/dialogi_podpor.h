@@ -185,6 +185,8 @@ class TFormSlup : public ui::Form {
   ui::Edit EditCW{this, "EditCW"};
   ui::Label LabelKat{this, "LabelKat"};
   ui::Edit EditKat{this, "EditKat"};
+  // "Zero": the turn back to 0, shown while it is not 0.
+  ui::SpeedButton SpeedButtonZero{this, "SpeedButtonZero"};
   ui::Label LabelRed{this, "LabelRed"};
   ui::Edit EditRed{this, "EditRed"};
   // A footing on a Winkler subgrade under the column.
@@ -210,12 +212,14 @@ class TFormSlup : public ui::Form {
   ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
   std::function<void()> Rysuj;
   explicit TFormSlup(Edytor& e, bool pokaz = false);
+  // The code flag comes back as the dialog found it.
   ~TFormSlup() override;
   // The type the fields describe (kind 3), after OK.
   TTypPodpory Typ() const;
 
  private:
   Edytor& e_;
+  bool betonWgEN_ = true;
   bool nastepny_ = false;
   std::string KodOpisu() const;
   void ButtonOKClick();
@@ -293,7 +297,9 @@ class TFormSciana : public ui::Form {
   // "Rysuj", shown in show mode: runs Rysuj (the picture of the sketch).
   ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
   std::function<void()> Rysuj;
-  explicit TFormSciana(Edytor& e, bool pokaz = false);
+  // `przepisanie`: a stored type is rewritten (its values preset, a wall of
+  // two layers with them).
+  explicit TFormSciana(Edytor& e, bool pokaz = false, bool przepisanie = false);
   // The code flag comes back as the dialog found it.
   ~TFormSciana() override;
   // A stored type is rewritten: "Zmień beton na" is offered.

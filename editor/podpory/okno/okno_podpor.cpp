@@ -461,7 +461,7 @@ void OknoPodpor::EdytujTypPodpory(Edytor& e, std::int32_t numer) {
     }
     case kPodporaSciana:
     case kPodporaScianaDwuwarstwowa: {
-      TFormSciana d(e);
+      TFormSciana d(e, false, true);
       d.TrybPrzepisania();
       edytuj(d);
       break;
@@ -545,7 +545,7 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
   NowaPodporaWWyborze(K);
   // Walls and line springs are picked as lines: a segment, or for walls a
   // polyline when the dialog said so.
-  if (K == kPodporaSciana || K == kPodporaScianaDwuwarstwowa || K == kPodporaLiniowa || K == 61) {
+  if (K == kPodporaSciana || K == kPodporaScianaDwuwarstwowa || K == kPodporaLiniowa || K == kPodporaLiniowaScienna) {
     EdycjaOkna& g = *okno_.EdycjaGeometrii;
     for (ui::MenuItem* m : {&g.OdcinekWybor, &g.LamanaWybor, &g.LukWybor}) m->SetVisible(true);
     const bool sciana = K != kPodporaLiniowa;
@@ -562,7 +562,9 @@ void OknoPodpor::NowaPodporaWWyborze(int rodzaj) {
   switch (rodzaj) {
     case kPodporaSztywna: dialog = [this] { ZadajPodpore<TFormSztywna>(); }; break;
     case kPodporaPodatna:
-    case kPodporaLiniowa: dialog = [this] { ZadajPodpore<TFormPodatna>(); }; break;
+    case kPodporaLiniowa:
+    // A line kind of other programs' files: the elastic dialog, as its read-out.
+    case kPodporaLiniowaScienna: dialog = [this] { ZadajPodpore<TFormPodatna>(); }; break;
     case kPodporaSlup: dialog = [this] { ZadajPodpore<TFormSlup>(); }; break;
     case kPodporaSciana:
     case kPodporaScianaDwuwarstwowa: dialog = [this] { ZadajPodpore<TFormSciana>(); }; break;
@@ -570,7 +572,7 @@ void OknoPodpor::NowaPodporaWWyborze(int rodzaj) {
   }
   okno_.EdycjaGeometrii->UstawNowaWartosc(
       rodzaj == kPodporaSlup                                   ? "Nowy słup"
-      : rodzaj == kPodporaSciana || rodzaj == kPodporaScianaDwuwarstwowa ? "Nowa ściana"
+      : rodzaj == kPodporaSciana || rodzaj == kPodporaScianaDwuwarstwowa || rodzaj == kPodporaLiniowaScienna ? "Nowa ściana"
                                                                            : "Nowa podpora",
       std::move(dialog));
 }

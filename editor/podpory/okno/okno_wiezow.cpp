@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/zadanie_pliki.h"
+#include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -209,11 +210,18 @@ void OknoWiezow::DefiniujStopnie() {
     return;
   }
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły (odebrane: " + nazwy + ")", [this, stopnie] {
+    // An arc or a plane hands over its three points: the nodes along the
+    // arc or in the plane are the picked ones.
+    const NarzedzieWyboru n = e_.Edycja.Narzedzie;
+    if (n == NarzedzieWyboru::Luk || n == NarzedzieWyboru::Plaszczyzna) WykonajWybor(e_);
     if (e_.ZbiorWyboru.empty()) return;
     DodajZwolnienia(e_, e_.ZbiorWyboru, stopnie);
     PokazSymetrie(true);
     Zapisane(e_);
   });
+  // The plane tool serves the models whose nodes span space.
+  const TypModeluZadania typ = e_.TypModelu();
+  okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka);
 }
 
 void OknoWiezow::DefiniujWezlyZalezne() {

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/liczby.h"
 #include "common/rejestr.h"
+#include "editor/podpory/podpory.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "editor/siatka/siatka.h"
 #include "platform/tests/uruchom_program.h"
@@ -160,6 +162,59 @@ TEST_F(RamaBezPodpor, NegativeStiffnessIsRefusedAndNothingStored) {
   EXPECT_EQ(Bajty("POD"), pod);
 }
 
+// A new column starts from the task's concrete: class 5 of PN-EN 1992-1-1
+// (C30/37) of 32 000 MPa, or class 4 of PN-B-03264:2002 (B30) of 31 000 MPa,
+// whatever code the editor followed before; the stored type says the code.
+TEST_F(PlytaNaSlupach, NewColumnStartsFromTheTasksConcrete) {
+  struct Przypadek {
+    std::uint8_t kod, klasa;
+    float E;
+    const char* nazwa;
+    std::uint8_t norma;
+  } const przypadki[] = {{16, 5, 32000, "C30/37", 2}, {13, 4, 31000, "B30", 1}};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton");
+    m.Rodzaj = c.kod;
+    m.Klasa = c.klasa;
+    m.E = c.E;
+    m.Ni = 0.2f;
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+    if (E().Pliki().TYP.Istnieje()) ASSERT_EQ(E().Pliki().TYP.Usun(), StanPliku::Ok);
+    const std::string d = "TFormSlup.";
+    ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Slupy\n"
+                                 "expect " + d + "ComboBoxEd " + c.nazwa + "\nexpect " + d + "EditEd " +
+                                     FormatujLiczbe(E().Liczby, 0, c.E) + " MPa\nclick " + d +
+                                     "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+              0)
+        << wynik_.Bledy;
+    const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+    ASSERT_EQ(typy.size(), 1u);
+    EXPECT_EQ(typy[0].DolnyModul, c.E);
+    EXPECT_EQ(typy[0].NormaBetonu, c.norma);
+  }
+}
+
+// The turn of a column typed as 30° is set back by "Zero"; a round column
+// has one size: "Okrągły" names X "Średnica", a size Y of 0 takes the size
+// X (0,5 m), and the turn goes to 0. The type stores 0,5 m both ways.
+TEST_F(PlytaNaSlupach, RoundColumnHasADiameterAndNoTurn) {
+  const std::string d = "TFormSlup.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Slupy\n"
+                               "set " + d + "EditKat 30\nclick " + d + "SpeedButtonZero\nexpect " + d + "EditKat 0,0°\nset " +
+                                   d + "EditKat 15\nset " + d + "EditXd 0,5 m\nset " + d + "EditYd 0\nclick " + d +
+                                   "CheckBoxOkrD\nexpect " + d + "LabelXd Średnica\nexpect " + d + "EditYd 0,5 m\nexpect " +
+                                   d + "EditKat 0,0°\nclick " + d + "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].DolnyOkragly, 1);
+  EXPECT_EQ(typy[0].DolnyWymiarX, 0.5);
+  EXPECT_EQ(typy[0].DolnyWymiarY, 0.5);
+}
+
 // The column dialog refuses a height of 0 with its message and puts 3,5 m
 // back; a 0.4 m x 0.4 m column of 3.5 m and 30 000 MPa, fixed at its foot,
 // then goes under every node. The stored type holds exactly those values
@@ -307,6 +362,66 @@ TEST_F(PlytaNaSlupach, NewValueOfALineElasticSupportOpensItsDialogAgain) {
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_FALSE(typy.empty());
   EXPECT_EQ(typy.back().Rodzaj, 6);
+}
+
+// A line type of kind 61 (written by another program) placed from "Zadaj
+// podporę": it is picked by segments like a wall line, and "Nowa ściana" of
+// the pick menu opens the elastic dialog, whose new line type (kind 6) the
+// pick goes on with.
+TEST_F(PlytaNaSlupach, NewValueOfAWallLineTypeOpensTheElasticDialog) {
+  TTypPodpory t{};
+  t.Nazwa.Ustaw("Linia obca");
+  t.Rodzaj = kPodporaLiniowaScienna;
+  t.Stopnie[2] = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  const std::string d = "TFormPodatna.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.MiejscePodp1\nexpect TFormDane.OdcinekWybor 1\n"
+                               "click TFormDane.NowaWartoscWybor\nset " + d + "CheckBoxLiniowa 1\nset " + d +
+                                   "CheckBoxZ 1\nset " + d + "EditOpis Nowa linia\nclick " + d +
+                                   "ButtonOK\nexpect TFormDane.OdcinekWybor 1\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[1].Rodzaj, kPodporaLiniowa);
+  EXPECT_EQ(typy[1].Nazwa.Tekst(), "Nowa linia");
+}
+
+// A stored wall of two layers (2,8 m of 0,3 m under 1,2 m of 18 kN/m³,
+// 5000 MPa above) shown from "Pokaż typ" opens with its two layers and its
+// own numbers, not those of a new wall (3,5 m, 0,25 m); "Edytuj typ" and OK
+// keep it of two layers with the same numbers.
+TEST_F(PlytaNaSlupach, WallOfTwoLayersIsShownAndRewrittenWithItsValues) {
+  TTypPodpory t{};
+  t.Nazwa.Ustaw("Dwie warstwy");
+  t.Rodzaj = kPodporaScianaDwuwarstwowa;
+  t.NormaBetonu = 2;
+  t.GornyModul = 5000, t.GornaWysokosc = 1.2, t.GornyWymiarX = 0.3, t.GornyWymiarY = 18;
+  t.DolnyModul = 30000, t.DolnaWysokosc = 2.8, t.DolnyWymiarX = 0.3, t.CiezarDolnego = 25;
+  t.FundamentX = 1;
+  t.Stopnie[2] = t.Stopnie[3] = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  const std::string d = "TFormSciana.";
+  const std::string wartosci = "expect " + d + "CheckBoxDwie 1\nexpect " + d + "EditHd 2,8 m\nexpect " + d +
+                               "EditGd 0,3 m\nexpect " + d + "EditHg 1,2 m\nexpect " + d + "EditCwg 18 kN/m^3\n";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.PokazOpisPodp1\n" + wartosci + "click " + d + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.EdytujTypPodp1\n" + wartosci + "click " + d + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, kPodporaScianaDwuwarstwowa);
+  EXPECT_DOUBLE_EQ(typy[0].DolnaWysokosc, 2.8);
+  EXPECT_DOUBLE_EQ(typy[0].DolnyWymiarX, 0.3);
+  EXPECT_DOUBLE_EQ(typy[0].GornaWysokosc, 1.2);
+  EXPECT_DOUBLE_EQ(typy[0].GornyWymiarY, 18);
+  EXPECT_DOUBLE_EQ(typy[0].GornyModul, 5000);
 }
 
 TEST_F(PlytaNaSlupach, WallDialogStoresItsType) {

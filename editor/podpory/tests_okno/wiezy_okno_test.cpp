@@ -95,6 +95,29 @@ TEST_F(Wiezy, HalfBeamWithSymmetryGivesTheWholeBeam) {
   EXPECT_NEAR(std::fabs(r.Pret(1).SilyPoczatek[1]), 5, 1e-6);
 }
 
+// "Płaszczyzną" in a space frame: three picked nodes span the plane y = 0,
+// which holds nodes 1 (0, 0, 0), 2 (2, 0, 0) and 3 (0, 0, 2) but not node 4
+// at (1, 1, 1); X is taken away at the three of them alone.
+TEST_F(Wiezy, PlaneToolTakesAwayAtTheNodesOfThePlane) {
+  TPodpora s{};
+  s.Wezel = 1, s.Typ = 1;
+  for (auto& k : s.Stopnie) k = 1;
+  ASSERT_NO_FATAL_FAILURE(ZapiszRame({{0, 0, 0}, {2, 0, 0}, {0, 0, 2}, {1, 1, 1}}, {{1, 2}, {1, 3}, {1, 4}}, 0.4, {s}, {}));
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 4u);
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.Definicja\nset " + sym + "CheckBoxX 1\nclick " + sym +
+                                   "ButtonOK\nexpect TFormDane.OknoWybor 1\nclick TFormDane.PlaszczWybor\n" + Klik(px[0]) +
+                                   Klik(px[1]) + Klik(px[2]) + "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto wie = Rekordy<TZwolnienieStopni>(E().Pliki().WIE);
+  ASSERT_EQ(wie.size(), 3u);
+  for (std::size_t i = 0; i < wie.size(); ++i) {
+    EXPECT_EQ(wie[i].Wezel, static_cast<std::int32_t>(i + 1));
+    EXPECT_EQ(Stopnie(wie[i].Stopnie), (StopnieWezla{1, 0, 0, 0, 0, 0})) << wie[i].Wezel;
+  }
+}
+
 // Two cantilevers of 3 m one above the other (nodes 1-2 at z = 0, 3-4 at
 // z = 1, apart on the front view the editor opens with),
 // fixed at x = 0, 10 kN down at the tip of the first. The tips picked as a
