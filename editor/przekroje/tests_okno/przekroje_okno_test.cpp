@@ -380,6 +380,29 @@ TEST_F(WlasnosciElementow, EqualPlateAndMembraneThicknessesBecomePlainOnYes) {
   }
 }
 
+// The thickness menu draws the groups over the wire outline without the
+// subsoil: "[T] Podłoże" ticked before is unticked, "[K] Zarys druciany"
+// unticked before is ticked.
+TEST_F(WlasnosciElementow, ThicknessMenuShowsTheOutlineWithoutTheSubsoil) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TGrubosc g{};
+  g.h = 0.2;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  for (auto& p : el) p.Grubosc = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.Druciany\n"
+                    "expect TFormDane.Druciany 0\n"
+                    "click TFormDane.PokazIkonyPodloza\n"
+                    "expect TFormDane.PokazIkonyPodloza 1\n"
+                    "click TFormDane.SpeedButtonGrub\n"
+                    "expect TFormDane.PokazIkonyPodloza 0\n"
+                    "expect TFormDane.Druciany 1\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
+
 class PrzekrojePortalu : public WlasnosciElementow {
  protected:
   void SetUp() override {
