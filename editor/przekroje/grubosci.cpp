@@ -78,8 +78,8 @@ TGrubosc Ortotropowo(TGrubosc g) {
 // An orthotropic plate keeps one .GRW record per .GRU record. A .GRW that
 // is missing, damaged or of another length leaves group 1 alone: both
 // files cut to their first record (a missing rib record built from the
-// first group), every element on group 1 without a second group, and the
-// user told to check the thicknesses. True when the files were repaired.
+// first group) numbered 1, every element on group 1 without a second
+// group, and the user told to check the thicknesses. True when the files were repaired.
 bool NaprawZebrowane(Edytor& e, std::vector<TGrubosc>& g) {
   const PlikZadania& grw = e.Pliki().GRW;
   std::vector<TGruboscZebrowana> z;
@@ -88,6 +88,7 @@ bool NaprawZebrowane(Edytor& e, std::vector<TGrubosc>& g) {
   g.resize(1);
   if (z.empty()) z.push_back(NowaZebrowana(Ortotropowo(g[0])));
   z.resize(1);
+  z[0].Grupa = 1;  // the one record left describes group 1, as every reader expects
   if (!Zapisz(e, g) || !ZapisUdany(e, grw, grw.ZapiszWszystkie(z))) return false;
   for (TElementPlaski& el : e.ElementyPlaskie) {
     el.Grubosc = 1;

@@ -298,7 +298,7 @@ TEST_F(WlasnosciElementow, RibRecordsWithoutAGroupNumberStandForTheirPosition) {
 // Opening the thickness menu of an orthotropic plate whose rib records do
 // not match its groups (two records for three groups; no .GRW at all)
 // leaves group 1 alone: "Sprawdź grubości", .GRU cut to its first record,
-// .GRW to one record (the first as it was; for a missing file one of half
+// .GRW to one record of group 1 (the first as it was; for a missing file one of half
 // the first thickness, a plain 0,3 m read as X = Y = 0,3 m: 0,15 m each),
 // every element on group 1 without a second group, the model marked
 // changed.
@@ -334,6 +334,7 @@ TEST_F(WlasnosciElementow, RibRecordsOutOfStepWithTheGroupsAreCutToTheFirstGroup
     EXPECT_DOUBLE_EQ(gru[0].h, 0.3);
     const auto grw = Rekordy<TGruboscZebrowana>(E().Pliki().GRW);
     ASSERT_EQ(grw.size(), 1u);
+    EXPECT_EQ(grw[0].Grupa, 1);
     for (double d : {grw[0].WloknaX[0], grw[0].WloknaX[1], grw[0].WloknaY[0], grw[0].WloknaY[1]})
       EXPECT_DOUBLE_EQ(d, c.wlokno);
     for (const TElementPlaski& p : Rekordy<TElementPlaski>(E().Pliki().PLY)) {
