@@ -135,8 +135,10 @@ void SiatkaOkna::PodlaczPodzialy() {
         "Wybierz miejsce podziału elementu",
         [this] {
           // The chord's ends: the first two nodes along the picked segment.
-          if (e_.ZbiorWyboru.size() >= 2 && PodzielJedenElement(e_, e_.ZbiorWyboru[0], e_.ZbiorWyboru[1]) > 0)
-            ZapiszElementy(e_, false);
+          const bool podzielony =
+              e_.ZbiorWyboru.size() >= 2 && PodzielJedenElement(e_, e_.ZbiorWyboru[0], e_.ZbiorWyboru[1]) > 0;
+          e_.ZbiorWyboru.clear();
+          if (podzielony) ZapiszElementy(e_, false);
         },
         false, true);
   };
@@ -207,12 +209,14 @@ void SiatkaOkna::PodlaczStronyIElementy() {
   };
   ZmianaStrony.OnClick = [this](ui::Component*) {
     if (!PytaniaStrony(e_, true)) return;
+    BezZarysuDrucianego();
     okno_.EdycjaGeometrii->RozpocznijWyborPretow("Zmiana strony powłoki", [this] {
       if (ZmienStroneElementow(e_, EdycjaOkna::WybranePlaskie(e_)) > 0) ZapiszElementy(e_, true);
     });
   };
   UstawStrone.OnClick = [this](ui::Component*) {
     if (!PytaniaStrony(e_, false)) return;
+    BezZarysuDrucianego();
     okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Ustalenie strony powłoki", [this] {
       // The three points give the plane; its nodes are the pick.
       WykonajWybor(e_);
@@ -328,6 +332,14 @@ void SiatkaOkna::WybierzBelkeZMenu(ui::MenuItem* pozycja) {
     return;
   }
   okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+// The side of an element shows on its filled face: the wire outline is
+// taken off before the pick.
+void SiatkaOkna::BezZarysuDrucianego() {
+  if (!okno_.Druciany.Checked()) return;
+  okno_.Druciany.SetChecked(false);
   okno_.Przerysuj();
 }
 

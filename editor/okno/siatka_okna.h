@@ -117,6 +117,7 @@ class SiatkaOkna {
   // The questions before the side of shell elements changes; false when
   // one is answered "Nie".
   bool PytaniaStrony(Edytor& e, bool zmiana);
+  void BezZarysuDrucianego();
   // The element files and the header written after a change of single
   // elements, with an undo step when asked.
   void ZapiszElementy(Edytor& e, bool krok);

@@ -1,6 +1,7 @@
 // Thickness groups of plane elements (.GRU, .GRW) and their assignment.
 #include "editor/przekroje/grubosci.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -57,6 +58,44 @@ TGruboscZebrowana NowaZebrowana(const TGrubosc& g) {
   z.WloknaX[0] = z.WloknaX[1] = g.T / 2;
   z.WloknaY[0] = z.WloknaY[1] = g.Y / 2;
   return z;
+}
+
+// The group a .GRW record stands for: its own group number, or its
+// position in the file when the number is 0 (a record made without one).
+std::int32_t GrupaRekordu(const std::vector<TGruboscZebrowana>& z, std::size_t i) {
+  return z[i].Grupa != 0 ? z[i].Grupa : static_cast<std::int32_t>(i + 1);
+}
+
+// A plain record in an orthotropic plate reads as X = Y = C = h, h = 0.
+TGrubosc Ortotropowo(TGrubosc g) {
+  if (g.T == 0) {
+    g.T = g.Y = g.C = g.h;
+    g.h = 0;
+  }
+  return g;
+}
+
+// An orthotropic plate keeps one .GRW record per .GRU record. A .GRW that
+// is missing, damaged or of another length leaves group 1 alone: both
+// files cut to their first record (a missing rib record built from the
+// first group) numbered 1, every element on group 1 without a second
+// group, and the user told to check the thicknesses. True when the files were repaired.
+bool NaprawZebrowane(Edytor& e, std::vector<TGrubosc>& g) {
+  const PlikZadania& grw = e.Pliki().GRW;
+  std::vector<TGruboscZebrowana> z;
+  if (grw.Istnieje() && grw.CzytajWszystkie(z) != StanPliku::Ok) z.clear();
+  if (!z.empty() && z.size() == g.size()) return false;
+  g.resize(1);
+  if (z.empty()) z.push_back(NowaZebrowana(Ortotropowo(g[0])));
+  z.resize(1);
+  z[0].Grupa = 1;  // the one record left describes group 1, as every reader expects
+  if (!Zapisz(e, g) || !ZapisUdany(e, grw, grw.ZapiszWszystkie(z))) return false;
+  for (TElementPlaski& el : e.ElementyPlaskie) {
+    el.Grubosc = 1;
+    el.Grubosc2 = 0;
+  }
+  KomunikatEdytora(e, "UWAGA", "Sprawdź grubości", "");
+  return true;
 }
 
 bool Pelne(const Edytor& e, std::size_t liczba) {
@@ -119,6 +158,7 @@ std::vector<TGrubosc> PrzygotujGrubosci(Edytor& e) {
   CzytajGrubosci(e, g);
   e.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
   bool zmiana = false;
+  if (h.RodzajPlyty == 1 && !g.empty() && NaprawZebrowane(e, g)) zmiana = true;
   if (g.empty()) {
     // The first thickness of the model goes to every element.
     if (s.AktualnaGrubosc.h <= 0 && s.AktualnaGrubosc.T <= 0) {
@@ -155,20 +195,32 @@ std::vector<TGrubosc> PrzygotujGrubosci(Edytor& e) {
       naj = n;
     }
   s.NajczestszaGrubosc = naj >= 1 && naj <= static_cast<std::int32_t>(g.size()) ? g[naj - 1].h : 0;
+  // Records read in the form of the plate kind; plate-and-membrane records
+  // whose two thicknesses agree may become plain ones.
+  std::vector<TGrubosc> odczytane = g;
+  if (h.RodzajPlyty == 1)
+    for (TGrubosc& r : odczytane) r = Ortotropowo(r);
+  const auto rowneIT = [](const TGrubosc& r) { return PlytaIT(r) && std::fabs(r.h - r.T) < 1e-5; };
+  if (std::any_of(odczytane.begin(), odczytane.end(), rowneIT) &&
+      KomunikatEdytora(e, "PYTANIE", "Zamienić grubości P/T", "na zwykłe grubości", "Tak", "Nie")) {
+    for (TGrubosc& r : odczytane)
+      if (rowneIT(r)) r.T = 0;
+    if (Zapisz(e, odczytane)) zmiana = true;
+  }
   // A foundation plate whose plate-and-membrane groups no live element uses
   // is an ordinary plate again.
   if (h.RodzajPlyty == 3) {
     bool uzyta = false;
     for (std::int32_t n : kolejnosc)
-      if (n >= 1 && n <= static_cast<std::int32_t>(g.size()) && PlytaIT(g[n - 1])) uzyta = true;
+      if (n >= 1 && n <= static_cast<std::int32_t>(odczytane.size()) && PlytaIT(odczytane[n - 1])) uzyta = true;
     if (!uzyta) {
       h.RodzajPlyty = 0;
       zmiana = true;
     }
   }
-  if (!g.empty()) s.AktualnaGrubosc = g.back();
+  if (!odczytane.empty()) s.AktualnaGrubosc = odczytane.back();
   if (zmiana) ZapiszPlaskieIKrok(e);
-  return g;
+  return odczytane;
 }
 
 bool ZadajGruboscWybranym(Edytor& e) {
@@ -274,7 +326,7 @@ bool ZapiszGrubosc(Edytor& e, std::int32_t n) {
     TGruboscZebrowana r = s.AktualnaGruboscZebrowana;
     r.Grupa = n;
     std::size_t i = 0;
-    while (i < z.size() && (z[i].Grupa != 0 ? z[i].Grupa : static_cast<std::int32_t>(i + 1)) != n) ++i;
+    while (i < z.size() && GrupaRekordu(z, i) != n) ++i;
     if (i < z.size()) z[i] = r;
     else z.push_back(r);
     ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
@@ -312,8 +364,8 @@ bool ZapiszGruboscOrtotropowa(Edytor& e) {
 
 TGruboscZebrowana GruboscZebrowanaGrupy(Edytor& e, std::int32_t n) {
   const std::vector<TGruboscZebrowana> z = CzytajZebrowane(e);
-  for (const TGruboscZebrowana& r : z)
-    if (r.Grupa == n) return r;
+  for (std::size_t i = 0; i < z.size(); ++i)
+    if (GrupaRekordu(z, i) == n) return z[i];
   return z.empty() ? TGruboscZebrowana{} : z.back();
 }
 

@@ -33,12 +33,17 @@ bool ZnajdzLubDopiszGrubosc(Edytor& e);
 // 0 after the message when the file cannot be read or written or is full.
 std::int32_t ZmienGrubosci(Edytor& e, double t);
 
-// What the thickness menu does when it opens: a model without thicknesses
-// gets group 1 of AktualnaGrubosc (0.16 m when that is zero) on every
-// element; elements without a group get group 1 (not in orthotropic
-// plates); a foundation plate whose plate-and-membrane groups no live
-// element uses again becomes an ordinary plate; NajczestszaGrubosc is set.
-// Returns the records of .GRU.
+// What the thickness menu does when it opens: an orthotropic plate whose
+// .GRW is missing or does not match .GRU is cut to group 1 ("Sprawdź
+// grubości"); a model without thicknesses gets group 1 of AktualnaGrubosc
+// (0.16 m when that is zero) on every element; elements without a group
+// get group 1 (not in orthotropic plates); a foundation plate whose
+// plate-and-membrane groups no live element uses again becomes an ordinary
+// plate; NajczestszaGrubosc is set; plate-and-membrane records with equal
+// thicknesses become plain ones when the user agrees ("Zamienić grubości
+// P/T"). Returns the records of .GRU as the menu reads them (in an
+// orthotropic plate a plain record as X = Y = C = h); AktualnaGrubosc is
+// the last of them.
 std::vector<TGrubosc> PrzygotujGrubosci(Edytor& e);
 
 // Gives NumerGrubosci to the plane elements of ZbiorWyboru, clears their
@@ -74,8 +79,9 @@ bool ZapiszGrubosc(Edytor& e, std::int32_t n);
 // the group's position. NumerGrubosci becomes its number.
 bool ZapiszGruboscOrtotropowa(Edytor& e);
 
-// The .GRW record of group n: the first record of that group, else the last
-// record read (zero when the file is empty).
+// The .GRW record of group n: the first record of that group (a record
+// with group number 0 standing for its position), else the last record
+// read (zero when the file is empty).
 TGruboscZebrowana GruboscZebrowanaGrupy(Edytor& e, std::int32_t n);
 
 // A thickness varying linearly from P to K over the plane elements of

@@ -25,30 +25,6 @@ int LiczbaNaroznikow(const TElementPlaski& el) {
   return k;
 }
 
-// Inserts node n into the edge of element `numer` that ends at corner c
-// (1-based) alone: a triangle becomes a quadrilateral; a quadrilateral a
-// five-node element with n on that edge. A five-node element is left.
-void WstawWezelWBokElementu(Edytor& e, std::int32_t numer, int c, std::int32_t n) {
-  TElementPlaski el = e.ElementyPlaskie[numer - 1];
-  const int k = LiczbaNaroznikow(el);
-  if (k == 3) {
-    // The node goes between corner c-1 and c.
-    std::int32_t w[5] = {0, 0, 0, 0, 0};
-    int j = 0;
-    for (int i = 1; i <= 3; ++i) {
-      if (i == c) w[j++] = n;
-      w[j++] = el.Wezly[i - 1];
-    }
-    if (c == 1) std::rotate(w, w + 1, w + 4);  // the edge from the last corner back to the first
-    std::copy(w, w + 5, el.Wezly);
-  } else if (k == 4) {
-    el.Wezly[4] = n;  // the store turns the corners until it lies between the fourth and the first
-  } else {
-    return;
-  }
-  WstawElementPlaski(e, numer, el);
-}
-
 }  // namespace
 
 void PodzielElementNaDwa(Edytor& e, std::int32_t numer, std::int32_t a, std::int32_t b, int c) {
@@ -169,8 +145,13 @@ void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametr
     } else {
       // The line ends inside the element: the crossing becomes a node of the
       // crossed edge, so the neighbour divided up to it stays joined.
+      // Only this element takes it (a five-node element is divided).
       const int j = w0 ? 0 : 1;
-      WstawWezelWBokElementu(e, numer, konce[j], DodajWezel(e, punkt(t[j])));
+      const std::int32_t wezel = DodajWezel(e, punkt(t[j]));
+      const int c = konce[j], poczatek = c == 1 ? k : c - 1;
+      std::vector<std::uint8_t> inne(e.ElementyPlaskie.size(), 1);
+      inne[numer - 1] = 0;
+      WstawWezelWBok(e, el.Wezly[poczatek - 1], el.Wezly[c - 1], inne, numer, wezel);
     }
   }
   // The elements on the side of the third point.

@@ -82,6 +82,9 @@ std::int32_t PodzielJedenElement(Edytor& e, std::int32_t a, std::int32_t b) {
   WstawElementPlaski(e, numer, e.ElementyPlaskie[numer - 1]);
   const bool nowyJest = static_cast<std::int32_t>(e.ElementyPlaskie.size()) > przed;
   if (nowyJest) KopiujDaneElementu(e, numer, {przed + 1});
+  // A five-node element found faulty is no longer one once divided.
+  auto& bledne = e.Obliczenia.BledneElementy;
+  bledne.erase(std::remove(bledne.begin(), bledne.end(), numer), bledne.end());
   ZapamietajKrok(e);
   return nowyJest ? przed + 1 : 0;
 }

@@ -563,12 +563,21 @@ void EdycjaOkna::RozpocznijObszar(int ksztalt) {
   UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Luk));
 }
 
+// The free edges drawn under "[B] Pokaż brzegi" are taken anew from the
+// elements after a region: the old outline would keep the sides the new
+// region now shares and miss its own.
+void EdycjaOkna::OdswiezBrzegi() {
+  if (okno_.PokazBrzegi.Checked()) ObliczRzutModelu(e_);
+}
+
 bool EdycjaOkna::ZakonczLukNaTrzechPunktach() {
   StanEdycji& s = e_.Edycja;
   if (s.Polecenie != PolecenieEdycji::ObszarCzworokat || e_.Obszary.Ksztalt != KsztaltObszaru::Lukowy ||
       s.PunktyWyboru.size() != 3)
     return false;
-  if (WykonajSiatkeObszaru(e_)) {
+  const bool zrobiony = WykonajSiatkeObszaru(e_);
+  OdswiezBrzegi();
+  if (zrobiony) {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
     UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Luk));
     return true;
@@ -1148,6 +1157,7 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PunktObszaru(Edytor& e) {
     }
     Prompt("");
     const bool zrobiony = PierwszyObszarZPunktow(e);
+    OdswiezBrzegi();
     if (zrobiony)
       for (ui::SpeedButton* b : {&okno_.SpeedButtonElem, &okno_.SpeedButtonWezly}) b->GetFont().Color = ui::clPurple;
     okno_.SpeedButtonZakoncz.Click();
@@ -1188,7 +1198,9 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PunktObszaru(Edytor& e) {
   }
   // The worker waits for the fourth corner, refuses collinear corners,
   // or meshes the region; the command then goes on with the next region.
-  if (WykonajSiatkeObszaru(e)) {
+  const bool zrobiony = WykonajSiatkeObszaru(e);
+  OdswiezBrzegi();
+  if (zrobiony) {
     // The new region is drawn in full: no wire outline, no bars-only filter.
     okno_.Druciany.SetChecked(false);
     okno_.TylkoBelki.SetChecked(false);

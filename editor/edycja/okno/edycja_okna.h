@@ -399,6 +399,7 @@ class EdycjaOkna {
   void RysujWybrane();
   // "Zakończ" on an arch of three picks: the concentric arch of the three.
   bool ZakonczLukNaTrzechPunktach();
+  void OdswiezBrzegi();
 };
 
 }  // namespace qd6::edytor

@@ -37,10 +37,10 @@ std::int32_t NumerPozycji(const std::string& napis) {
   return std::atoi(s.substr(0, s.find('.')).c_str());
 }
 
-std::vector<std::string> WierszeMaterialow(Edytor& e) {
+std::vector<std::string> WierszeMaterialow(const std::vector<TMaterial>& materialy) {
   std::vector<std::string> w;
   int n = 0;
-  for (const TMaterial& m : CzytajMaterialy(e)) w.push_back(std::to_string(++n) + "." + m.Nazwa.Tekst());
+  for (const TMaterial& m : materialy) w.push_back(std::to_string(++n) + "." + m.Nazwa.Tekst());
   return w;
 }
 
@@ -171,6 +171,24 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
 
 void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
   if (e.LiczbaMaterialow == 0) e.LiczbaMaterialow = static_cast<std::int32_t>(e.Pliki().MAT.LiczbaRekordow());
+  // The materials as far as .MAT can be read: a damaged tail drops only the
+  // records it cuts. A file that yields none while materials were counted
+  // takes every reference with it, so that no element names a missing
+  // record; the menu is then made for a model without materials.
+  {
+    std::vector<TMaterial> czytelne;
+    if (e.Pliki().MAT.Istnieje()) static_cast<void>(e.Pliki().MAT.CzytajWszystkie(czytelne));
+    if (czytelne.empty() && e.LiczbaMaterialow > 0) {
+      KomunikatEdytora(e_, "BŁĄD", "Błędy w opisie materiału", "", "OK");
+      for (TPret& p : e.ElementyPretowe) p.Material = p.Material2 = 0;
+      for (TElementPlaski& p : e.ElementyPlaskie) p.Material = p.Material2 = 0;
+      okno_.SpeedButtonMater.GetFont().Color = ui::clBlue;
+      e.LiczbaMaterialow = 0;
+      ZapiszElementy(e);
+    } else {
+      e.LiczbaMaterialow = static_cast<std::int32_t>(czytelne.size());
+    }
+  }
   if (UzupelnijBrakujaceMaterialy(e) && e.LiczbaMaterialow > 1)
     KomunikatEdytora(e_, "UWAGA", "Sprawdz lokalizację materiału", "");
   // A model of plane elements always has a material: the default concrete.
@@ -178,7 +196,8 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
     ZapiszDomyslnyBeton(e, 3);
     ZapiszNaglowekZadania(e);
   }
-  const std::vector<TMaterial> m = CzytajMaterialy(e);
+  std::vector<TMaterial> m;
+  if (e.Pliki().MAT.Istnieje()) static_cast<void>(e.Pliki().MAT.CzytajWszystkie(m));
   e.LiczbaMaterialow = static_cast<std::int32_t>(m.size());
   const bool M = okno_.SpeedButtonMenu.Down();
   const TypModeluZadania typ = e.TypModelu();
@@ -257,7 +276,7 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
   ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
   lista.Clear();
   if (kilka) {
-    const std::vector<std::string> wiersze = WierszeMaterialow(e);
+    const std::vector<std::string> wiersze = WierszeMaterialow(m);
     for (const std::string& w : wiersze) lista.Add(w);
     for (std::size_t i = 0; i < wiersze.size(); ++i) {
       const std::string numer = std::to_string(i + 1);
@@ -464,7 +483,7 @@ void MaterialyOkna::ZadajWybranym(Edytor& e) {
 
 void MaterialyOkna::Zamien(Edytor& e) {
   okno_.KoniecTrybuEdycji(false, false);
-  TFormZamien d(e_, "Materiał", WierszeMaterialow(e));
+  TFormZamien d(e_, "Materiał", WierszeMaterialow(CzytajMaterialy(e)));
   if (d.ShowModal() == ui::mrOk && d.ListBoxMat.ItemIndex() >= 0 && d.ListBoxZam.ItemIndex() >= 0)
     ZamienMaterial(e, d.ListBoxMat.ItemIndex() + 1, d.ListBoxZam.ItemIndex() + 1, d.CheckBoxUsun.Checked());
   okno_.KoniecTrybuEdycji(true, true);

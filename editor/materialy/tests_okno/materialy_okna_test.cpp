@@ -182,6 +182,24 @@ TEST_F(MaterialyOkna, ReplacingMaterialTwoByOneAndDeletingItKeepsReferencesValid
   OczekujMaterialowPretow({1, 1, 1});
 }
 
+// A .MAT whose end is damaged (40 stray bytes after the concrete and the
+// steel) keeps its two whole records: the menu lists both, "1." gives the
+// concrete back to the picked beam, and the columns keep theirs.
+TEST_F(MaterialyOkna, DamagedEndOfTheMaterialFileKeepsTheWholeRecords) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) + kStalNaBelke + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  OczekujMaterialowPretow({1, 2, 1});
+  { std::ofstream(folder_ / "Test.MAT", std::ios::binary | std::ios::app) << std::string(40, 'x'); }
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMenu\n"
+                    "click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.ZadajMat1\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 880 250\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  OczekujMaterialowPretow({1, 1, 1});
+  EXPECT_EQ(E().Pliki().MAT.LiczbaRekordow(), 2);
+}
 
 // The list shows each material in its dialog, read-only: the EN concrete with
 // its class, then the PN-B steel (205000 MPa); with both codes in use it ends

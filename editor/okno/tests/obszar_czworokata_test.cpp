@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "common/rekordy_plikow.h"
 #include "editor/model.h"
@@ -39,6 +40,12 @@ class ObszarCzworokata : public TestObszaru {
   static void Klik(TFormDane& f, ui::TPoint p) {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
     f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+  // The drawn free edges, each once whichever way it is listed.
+  std::set<std::pair<std::int32_t, std::int32_t>> Brzegi() {
+    std::set<std::pair<std::int32_t, std::int32_t>> b;
+    for (const auto& [p, q] : E().Rysunek.BrzegiPlaskich) b.insert({std::min(p, q), std::max(p, q)});
+    return b;
   }
   const std::string d_ = "TFormCzworoBok.";
 };
@@ -343,6 +350,44 @@ TEST_F(ObszarCzworokata, ThirdCornerNearTheEdgeIsScrolledInside) {
   std::vector<TElementPlaski> el;
   ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el));
   EXPECT_EQ(el.size(), 2u + 8u);
+}
+
+// With "[B] Pokaż brzegi" on, the free edges drawn are those of the model
+// after the region: the 4 m x 2 m rectangle in 4 x 1 elements between the
+// two triangles shares its short sides with them, so the outline is the
+// rectangle's 4 + 4 long-side segments and the two outer sides of each
+// triangle, 12 edges whose midpoints are worked out by hand. The outline
+// taken before the region (the 6 triangle sides) must not stay.
+TEST_F(ObszarCzworokata, ShownEdgesAreTakenAnewAfterTheRegion) {
+  ASSERT_NO_FATAL_FAILURE(ProstokatZTrojkatami());
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  if (!f.PokazBrzegi.Checked()) f.PokazBrzegi.Click();
+  ASSERT_TRUE(f.PokazBrzegi.Checked());
+  ASSERT_EQ(Brzegi().size(), 6u);
+  f.SpeedButtonElem.Click();
+  f.EdycjaGeometrii->Czworokat.Click();
+  const std::vector<ui::TPoint> p = E().Widok.PunktyWezlow;
+  const auto klik = [&f](ui::TPoint q) { Klik(f, q); };
+  for (int n : {0, 1, 2}) klik(p[n]);
+  const std::string s = "set " + d_ + "EditB 4\nset " + d_ + "EditT 1\nclick " + d_ + "ButtonOK\n";
+  Uruchom(s, [&] {
+    klik(E().Widok.PunktyWezlow[3]);
+    return true;
+  });
+  f.SpeedButtonZakoncz.Click();
+  ASSERT_EQ(E().ElementyPlaskie.size(), 2u + 4u);
+  std::vector<std::pair<double, double>> srodki;
+  for (const auto& [a, b] : Brzegi()) {
+    const TWezel& u = E().WspolrzedneWezlow[a - 1];
+    const TWezel& v = E().WspolrzedneWezlow[b - 1];
+    srodki.push_back({std::round((u.x + v.x) * 5) / 10, std::round((u.y + v.y) * 5) / 10});
+  }
+  std::sort(srodki.begin(), srodki.end());
+  const std::vector<std::pair<double, double>> oczekiwane = {
+      {-0.5, 0.5}, {-0.5, 1.5}, {0.5, 0}, {0.5, 2}, {1.5, 0}, {1.5, 2},
+      {2.5, 0},    {2.5, 2},    {3.5, 0}, {3.5, 2}, {4.5, 0.5}, {4.5, 1.5}};
+  EXPECT_EQ(srodki, oczekiwane);
 }
 
 }  // namespace

@@ -526,6 +526,26 @@ TEST_F(ScianaILuk, ShellSideChangedByAClickInTheWindow) {
   }
 }
 
+// "Zmień stronę" and "Ustaw stronę" take the wire outline off first, so
+// that the faces being turned are drawn.
+TEST_F(ScianaILuk, ShellSideCommandsTakeTheWireOutlineOff) {
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(10, {W3(0, 0, 0), W3(1, 0, 0), W3(2, 0, 0), W3(0, 1, 0), W3(1, 1, 0), W3(2, 1, 0)},
+                                      {Czworokat(1, 2, 5, 4), Czworokat(2, 3, 6, 5)}));
+  for (const char* polecenie : {"ZmianaStrony", "UstawStrone"}) {
+    SCOPED_TRACE(polecenie);
+    const std::string s = std::string("program Tobrin6\n") +
+                          "answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\n"
+                          "click TFormDane.Druciany\n"
+                          "expect TFormDane.Druciany 1\n"
+                          "click TFormDane.SpeedButtonElem\n"
+                          "click TFormDane." +
+                          polecenie + "\nexpect TFormDane.Druciany 0\nclick TFormDane.SpeedButtonZakoncz\n";
+    const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+    EXPECT_EQ(wynik.Kod, 0) << wynik.Bledy << wynik.Niewykonane;
+  }
+}
+
 // A corner moved from the quadrilateral dialog: A (0,0), B (4,0), C (4,2),
 // D (0,2), the base carrying inner nodes at x = 1, 2, 3. "węzeł B" moved by
 // dX = 2 m: the inner base nodes end at the quarter points 1,5, 3 and 4,5 of

@@ -40,6 +40,16 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   if (e.LiczbaPlaskich() == 0) return;
   if (tryb_ != Tryb::Brak) okno_.SpeedButtonZakoncz.Click();
   StanPrzekrojow& s = e.Przekroje;
+  // The thicknesses are drawn over the outline of the elements, without
+  // the subsoil.
+  if (auto* podloze = dynamic_cast<ui::MenuItem*>(okno_.FindNamed("PokazIkonyPodloza")); podloze && podloze->Checked()) {
+    podloze->SetChecked(false);
+    e.Rysunek.PodlozeNaSzkicu = false;
+  }
+  if (!okno_.Druciany.Checked()) {
+    okno_.Druciany.SetChecked(true);
+    okno_.Przerysuj();
+  }
   if (!e.Pliki().GRU.Istnieje()) {
     // The first thickness of the model: offered in the dialog and written
     // whatever its answer.

@@ -145,7 +145,9 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   c.Brush.Style = ui::bsClear;
   c.Font.Color = r.KolorNiebieski;
   c.Font.Style = 0;
-  c.TextOut(r.PoczatekRamkiX + 2, r.PoczatekRamkiY + 2, tytul);
+  // Under the subsoil's title when the subsoil is shown too.
+  const int y = r.PoczatekRamkiY + 2 + (r.PodlozeNaSzkicu ? c.TextHeight(tytul) : 0);
+  c.TextOut(r.PoczatekRamkiX + 2, y, tytul);
   if (r.WidokPodwojnychG == 1 || r.WidokPodwojnychG == 2) {
     const std::string widok = r.WidokPodwojnychG == 1 ? "Pierwsze elementy" : "Drugie elementy";
     c.Font.Style = ui::fsBold;

@@ -261,6 +261,149 @@ TEST_F(WlasnosciElementow, OrthotropicGroupsReviewedOneByOne) {
   EXPECT_NE(Uruchom(poczatek + "click TFormGrZebro.SpeedButtonAnuluj\n"), 0);
 }
 
+// Rib records written without a group number stand for the group of their
+// position: the review shows group 2 with its own -20° and fibre distance
+// 0,23 m and group 3 with its 45°, not the file's last record for both.
+TEST_F(WlasnosciElementow, RibRecordsWithoutAGroupNumberStandForTheirPosition) {
+  std::vector<TGrubosc> g(3);
+  g[0].T = 0.3, g[0].Y = 0.25, g[0].C = 0.2;
+  g[1].T = 0.4, g[1].Y = 0.35, g[1].C = 0.3;
+  g[2].T = 0.5, g[2].Y = 0.45, g[2].C = 0.4;
+  std::vector<TGruboscZebrowana> z(3);
+  z[0].Grupa = 1, z[0].KatZeber = 30;
+  z[1].WloknaY[0] = 0.12, z[1].WloknaY[1] = 0.23, z[1].KatZeber = -20;
+  z[2].WloknaY[0] = 0.2, z[2].WloknaY[1] = 0.25, z[2].KatZeber = 45;
+  for (TGruboscZebrowana& r : z) r.WloknaX[0] = r.WloknaX[1] = 0.1;
+  ASSERT_NO_FATAL_FAILURE(PlytaOrtotropowa(g, z));
+  const std::string grw = Bajty("GRW");
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonGrub\n"
+                    "click TFormDane.PokazPoKolei\n"
+                    "expect TFormGrZebro.EditKat 30°\n"
+                    "click TFormGrZebro.UpDownNr up\n"
+                    "expect TFormGrZebro.EditGx 0,4 m\n"
+                    "expect TFormGrZebro.EditMy 0,23 m\n"
+                    "expect TFormGrZebro.EditKat -20°\n"
+                    "click TFormGrZebro.UpDownNr up\n"
+                    "expect TFormGrZebro.EditGx 0,5 m\n"
+                    "expect TFormGrZebro.EditMy 0,25 m\n"
+                    "expect TFormGrZebro.EditKat 45°\n"
+                    "click TFormGrZebro.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Bajty("GRW"), grw);
+}
+
+// Opening the thickness menu of an orthotropic plate whose rib records do
+// not match its groups (two records for three groups; no .GRW at all)
+// leaves group 1 alone: "Sprawdź grubości", .GRU cut to its first record,
+// .GRW to one record of group 1 (the first as it was; for a missing file one of half
+// the first thickness, a plain 0,3 m read as X = Y = 0,3 m: 0,15 m each),
+// every element on group 1 without a second group, the model marked
+// changed.
+TEST_F(WlasnosciElementow, RibRecordsOutOfStepWithTheGroupsAreCutToTheFirstGroup) {
+  struct Przypadek {
+    const char* nazwa;
+    bool zGrw;
+    double wlokno;  // the fibre distances of the one rib record left
+  };
+  for (const Przypadek& c : {Przypadek{"two records", true, 0.11}, Przypadek{"no file", false, 0.15}}) {
+    SCOPED_TRACE(c.nazwa);
+    std::vector<TGrubosc> g(3);
+    g[0].h = 0.3;
+    g[1].T = 0.4, g[1].Y = 0.35, g[1].C = 0.3;
+    g[2].T = g[2].Y = g[2].C = 0.5;
+    std::vector<TGruboscZebrowana> z(2);
+    for (std::size_t i = 0; i < z.size(); ++i) {
+      z[i].Grupa = static_cast<std::int32_t>(i + 1);
+      z[i].WloknaX[0] = z[i].WloknaX[1] = z[i].WloknaY[0] = z[i].WloknaY[1] = 0.11 * static_cast<double>(i + 1);
+    }
+    ASSERT_NO_FATAL_FAILURE(PlytaOrtotropowa(g, z));
+    if (!c.zGrw) ASSERT_EQ(E().Pliki().GRW.Usun(), StanPliku::Ok);
+    auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    el[0].Grubosc = 3, el[1].Grubosc = 2, el[1].Grubosc2 = 2;
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+    ASSERT_EQ(Uruchom("program Tobrin6\n"
+                      "click TFormDane.SpeedButtonGrub\n"
+                      "answer \"Sprawdź grubości\" OK\n"),
+              0)
+        << wynik_.Bledy << wynik_.Niewykonane;
+    const auto gru = Rekordy<TGrubosc>(E().Pliki().GRU);
+    ASSERT_EQ(gru.size(), 1u);
+    EXPECT_DOUBLE_EQ(gru[0].h, 0.3);
+    const auto grw = Rekordy<TGruboscZebrowana>(E().Pliki().GRW);
+    ASSERT_EQ(grw.size(), 1u);
+    EXPECT_EQ(grw[0].Grupa, 1);
+    for (double d : {grw[0].WloknaX[0], grw[0].WloknaX[1], grw[0].WloknaY[0], grw[0].WloknaY[1]})
+      EXPECT_DOUBLE_EQ(d, c.wlokno);
+    for (const TElementPlaski& p : Rekordy<TElementPlaski>(E().Pliki().PLY)) {
+      EXPECT_EQ(p.Grubosc, 1);
+      EXPECT_EQ(p.Grubosc2, 0);
+    }
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    EXPECT_EQ(h.ModelZmieniony, 1);
+  }
+}
+
+// A plate-and-membrane group whose two thicknesses agree within 1e-5 m
+// (0,2 and 0,2000001 m) is offered as a plain one when the menu opens:
+// "Tak" clears its membrane thickness and keeps the other group (0,25 and
+// 0,3 m) as it was; "Nie" writes nothing.
+TEST_F(WlasnosciElementow, EqualPlateAndMembraneThicknessesBecomePlainOnYes) {
+  for (const char* odpowiedz : {"Tak", "Nie"}) {
+    SCOPED_TRACE(odpowiedz);
+    ASSERT_NO_FATAL_FAILURE(Plyta());
+    std::vector<TGrubosc> g(2);
+    g[0].h = 0.2, g[0].T = 0.2000001, g[0].C = 0.2;
+    g[1].h = 0.25, g[1].T = 0.3, g[1].C = 0.25;
+    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+    auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    el[0].Grubosc = 1, el[1].Grubosc = 2;
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+    const std::string przed = Bajty("GRU");
+    ASSERT_EQ(Uruchom(std::string("program Tobrin6\nclick TFormDane.SpeedButtonGrub\nanswer \"Zamienić grubości P/T\" ") +
+                      odpowiedz + "\n"),
+              0)
+        << wynik_.Bledy << wynik_.Niewykonane;
+    const bool tak = std::string(odpowiedz) == "Tak";
+    if (!tak) {
+      EXPECT_EQ(Bajty("GRU"), przed);
+      continue;
+    }
+    const auto gru = Rekordy<TGrubosc>(E().Pliki().GRU);
+    ASSERT_EQ(gru.size(), 2u);
+    EXPECT_DOUBLE_EQ(gru[0].h, 0.2);
+    EXPECT_EQ(gru[0].T, 0);
+    EXPECT_DOUBLE_EQ(gru[1].h, 0.25);
+    EXPECT_DOUBLE_EQ(gru[1].T, 0.3);
+  }
+}
+
+// The thickness menu draws the groups over the wire outline without the
+// subsoil: "[T] Podłoże" ticked before is unticked, "[K] Zarys druciany"
+// unticked before is ticked.
+TEST_F(WlasnosciElementow, ThicknessMenuShowsTheOutlineWithoutTheSubsoil) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TGrubosc g{};
+  g.h = 0.2;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  for (auto& p : el) p.Grubosc = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.Druciany\n"
+                    "expect TFormDane.Druciany 0\n"
+                    "click TFormDane.PokazIkonyPodloza\n"
+                    "expect TFormDane.PokazIkonyPodloza 1\n"
+                    "click TFormDane.SpeedButtonGrub\n"
+                    "expect TFormDane.PokazIkonyPodloza 0\n"
+                    "expect TFormDane.Druciany 1\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
+
 class PrzekrojePortalu : public WlasnosciElementow {
  protected:
   void SetUp() override {

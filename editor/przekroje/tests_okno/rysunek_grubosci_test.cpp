@@ -89,6 +89,28 @@ TEST_F(RysunekGrubosci, ElementsTakeTheColourOfTheirGroupsKey) {
 
 }
 
+// With "[T] Podłoże" ticked the title stands one text line lower, so that
+// it does not cover the subsoil's.
+TEST_F(RysunekGrubosci, TitleMovesOneLineDownUnderTheSubsoil) {
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.PokazGrubosci = true;
+  r.KoloryG = true;
+  int y[2] = {0, 0}, wysokosc = 0;
+  for (bool podloze : {false, true}) {
+    r.PodlozeNaSzkicu = podloze;
+    ui::RecordingCanvas c(400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
+    const ui::DrawOp* t = c.FindText("Grubości");
+    ASSERT_NE(t, nullptr);
+    y[podloze] = t->Points.at(0).Y;
+    ui::RecordingCanvas miara(10, 10);
+    miara.Font = t->Font;
+    wysokosc = miara.TextHeight("Grubości");
+  }
+  EXPECT_GT(wysokosc, 0);
+  EXPECT_EQ(y[1] - y[0], wysokosc);
+}
+
 // "Brzegi": the regions of one thickness outlined in 3-pixel purple, the
 // thinnest (group 3, 0,15 m, element 3 at x 2–3) taken as the background
 // and not outlined: its own side x = 3 (shared with the element without a

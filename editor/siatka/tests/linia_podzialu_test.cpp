@@ -99,6 +99,23 @@ TEST_F(LiniaPodzialu, TylkoOdcinek) {
   Zgodna(Kwadrat());
 }
 
+// A second segment, from (4, 1.25) to (2.6, 1.25), ends inside the
+// five-node element the first one left (x 2-3, y 1-2, its fifth node at
+// (2, 1.5)): the square of x 3-4 is divided, the crossing node (3, 1.25) it
+// shares goes into the five-node element's edge, which is therefore split
+// too; 18 + 1 + 1 = 20 elements, the area and conformity kept.
+TEST_F(LiniaPodzialu, OdcinekKonczacySieWPieciowezlowym) {
+  TParametryLiniiPodzialu l{};
+  l.SprowadzWezly = 1, l.Odleglosc = 0.1, l.TylkoOdcinek = 1;
+  SiatkaSciany(E(), {{0, 1.5, 0}, {2.5, 1.5, 0}}, l);
+  ASSERT_EQ(Istniejace(), 18);
+  SiatkaSciany(E(), {{4, 1.25, 0}, {2.6, 1.25, 0}}, l);
+  EXPECT_EQ(Istniejace(), 20);
+  ElementyDodatnie();
+  EXPECT_NEAR(SumaPol(), 16, 1e-9);
+  Zgodna(Kwadrat());
+}
+
 // Three collinear points in a shell model: nothing changes.
 TEST_F(LiniaPodzialu, WspolliniowePunktyNicNieZmieniaja) {
   E().Naglowek().TypModelu = 10;

@@ -98,6 +98,16 @@ TEST_F(Podzial, PrzekatnaDzieliNaTrojkaty) {
   Zgodna(Wielobok({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}));
 }
 
+// A faulty five-node element that is divided leaves the list of faulty
+// elements; the other entries stay.
+TEST_F(Podzial, PodzielonyWychodziZListyBlednych) {
+  Blok();
+  E().Obliczenia.BledneElementy = {3, 1};
+  const TElementPlaski e1 = E().ElementyPlaskie[0];
+  ASSERT_EQ(PodzielJedenElement(E(), e1.Wezly[0], e1.Wezly[2]), 5);
+  EXPECT_EQ(E().Obliczenia.BledneElementy, (std::vector<std::int32_t>{3}));
+}
+
 // A side of an element is no diagonal: nothing is divided, the flag of the
 // elements holding it cleared.
 TEST_F(Podzial, BokNieJestPrzekatna) {
