@@ -31,6 +31,7 @@
 #include "results/okno/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/zelbet_okna.h"
+#include "results/czytanie_zadania.h"
 #include "results/przebiegi.h"
 #include "results/sciany_odczytu.h"
 #include "results/wybor_luku.h"
@@ -506,9 +507,22 @@ bool TFormWyniki::MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y) {
 std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w, bool wDol, int x, int y) {
   if (wDol) return std::nullopt;
   std::vector<TPunktWyboru>& punkty = w.WarstwyPretow.Wybor.PunktyWyboru;
+  // In models of bars (and shells showing their bars alone) the lines run
+  // from bar end to bar end: only the end nodes of the shown bars count.
+  std::vector<std::uint8_t> konce;
+  if (w.TypModelu() < TypModeluZadania::OsiowaSymetria || w.Plaskie.Menu.TylkoBelki) {
+    konce.assign(w.WspolrzedneWezlow.size() + 1, 0);
+    for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+      const TPret& p = w.ElementyPretowe[i];
+      if (!PretWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
+      for (std::int32_t k : {p.Wezel1, p.Wezel2})
+        if (k >= 1 && static_cast<std::size_t>(k) < konce.size()) konce[static_cast<std::size_t>(k)] = 1;
+    }
+  }
+  auto wybieralny = [&konce](std::int32_t k) { return konce.empty() || (k >= 1 && static_cast<std::size_t>(k) < konce.size() && konce[static_cast<std::size_t>(k)]); };
   // A click beside every node counts for nothing.
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
-  if (n < 1 || n > static_cast<std::int32_t>(w.WspolrzedneWezlow.size())) return std::nullopt;
+  if (n < 1 || n > static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) || !wybieralny(n)) return std::nullopt;
   const Punkt3& P = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
   punkty.push_back({n, x, y, {P[0], P[1], P[2]}});
   const bool luk = w.Rysunek.Metoda == MetodaWyboru::TrzyWezly;
@@ -520,6 +534,7 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w,
   std::vector<std::int32_t> wezly = luk ? WezlyNaLuku(w, model(0), model(1), model(2), OdchylkaWyboru(w))
                                         : WezlyNaOdcinkuModelu(w, model(0), model(1), OdchylkaWyboru(w));
   punkty.clear();
+  std::erase_if(wezly, [&wybieralny](std::int32_t k) { return !wybieralny(k); });
   BezWezlowPrzegubow(w, wezly);
   return wezly;
 }

@@ -168,6 +168,36 @@ TEST_F(OdczytySil, TheSegmentToolReadsEveryBarEndAlongTheLine) {
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
 }
 
+// Every click in the dialog gives the focus back to "OK", so that the next
+// key reaches its key handler: a component box, "Wartość przy węźle", the
+// kind of values and "Z".
+TEST_F(OdczytySil, EveryClickInTheDialogGivesTheFocusBackToOk) {
+  Menu(true);
+  f->SpeedButtonSily.Click();
+  Charakterystyczne();
+  int otwarte = 0;
+  akcje["TFormOdczytSW"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytSW&>(forma);
+    ++otwarte;
+    ASSERT_TRUE(d.CheckBoxZz.Visible() && d.GroupBox3.Visible());
+    // The distance edit shown, to hold the focus before each click.
+    d.CheckBoxPrzyW.Click();
+    ASSERT_TRUE(d.EditOdW.Visible());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&d.CheckBoxZz, &d.RadioButtonObl, &d.RadioButtonChar,
+                                                              &d.CheckBoxRys, &d.CheckBoxRys, &d.SpeedButtonZmien,
+                                                              &d.CheckBoxPrzyW}) {
+      if (!c->Visible()) continue;
+      d.EditOdW.SetFocus();
+      ASSERT_EQ(d.ActiveControl(), &d.EditOdW);
+      c->Click();
+      EXPECT_EQ(d.ActiveControl(), &d.ButtonOK) << c->Name();
+    }
+    d.SpeedButtonAnuluj.Click();
+  };
+  f->OdczytySW.Click();
+  EXPECT_EQ(otwarte, 1);
+}
+
 TEST_F(OdczytySil, DialogReadsTheChosenComponentsAtTheKeptDistanceFromTheNearerNode) {
   Menu(true);
   f->SpeedButtonSily.Click();
