@@ -494,6 +494,9 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   };
   for (ui::CheckBox* c : Boksy()) c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   CheckBoxSklad.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  // The kind of values takes effect on "OK".
+  for (ui::RadioButton* r : {&RadioButtonChar, &RadioButtonObl})
+    r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   RadioButtonGlob.OnClick = [this](ui::Component*) { UkladClick(false); };
   RadioButtonWez.OnClick = [this](ui::Component*) { UkladClick(true); };
   // "Składowe" and "Pełny odczyt": the fixing moments ticked, the old

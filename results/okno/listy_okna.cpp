@@ -519,7 +519,9 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w,
         if (k >= 1 && static_cast<std::size_t>(k) < konce.size()) konce[static_cast<std::size_t>(k)] = 1;
     }
   }
-  auto wybieralny = [&konce](std::int32_t k) { return konce.empty() || (k >= 1 && static_cast<std::size_t>(k) < konce.size() && konce[static_cast<std::size_t>(k)]); };
+  auto wybieralny = [&konce](std::int32_t k) {
+    return konce.empty() || (k >= 1 && static_cast<std::size_t>(k) < konce.size() && konce[static_cast<std::size_t>(k)]);
+  };
   // A click beside every node counts for nothing.
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n < 1 || n > static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) || !wybieralny(n)) return std::nullopt;

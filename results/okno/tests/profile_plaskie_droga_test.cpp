@@ -854,6 +854,16 @@ TEST_F(ProfilePlaskie, TheAddedLengthOfTheWallLinesIsTypedAndStepped) {
     d.UpDownDod.UserClick(ui::btNext);
     d.UpDownDod.UserClick(ui::btPrev);
     EXPECT_EQ(d.EditDod.Text(), "0,4 m");
+    // A click on a box or on the kind of values gives the focus back to
+    // "OK" (each twice: the choices stay as they were).
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&d.CheckBoxZ, &d.CheckBoxZ, &d.RadioButtonObl, &d.RadioButtonChar}) {
+      if (!c->Visible() || !c->Parent()->Visible()) continue;
+      d.EditDod.SetFocus();
+      ASSERT_EQ(d.ActiveControl(), &d.EditDod);
+      c->Click();
+      EXPECT_EQ(d.ActiveControl(), &d.ButtonOK) << c->Name();
+    }
     // Another mode hides the added length with its controls.
     d.RadioButtonWypad.Click();
     EXPECT_FALSE(d.EditDod.Visible() || d.UpDownDod.Visible() || d.SpeedButtonDod.Visible());
