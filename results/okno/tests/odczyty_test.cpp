@@ -162,6 +162,36 @@ TEST_F(Odczyty, TheArcAndTheSegmentToolsPickTheNodesAlongTheirLine) {
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
 
+// The reaction read-out along a line takes the supported nodes on it: the
+// segment between the feet both feet (18 kN each, half of the 36 kN of
+// self-weight), the arc from the left foot over both corners the left foot
+// alone.
+TEST_F(Odczyty, TheSegmentAndTheArcTakeTheSupportsAlongTheirLine) {
+  auto f = Otworz();
+  f->SpeedButtonReakcje.Click();
+  f->CharakterWar.Click();
+  if (f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->OdczytReakcji.Click();
+  ASSERT_TRUE(f->OdcinekWybor.Visible());
+  f->OdcinekWybor.Click();
+  const auto& P = Stan().Rysunek.PunktyEkranu;
+  Kliknij(*f, P[0]);
+  Kliknij(*f, P[3]);
+  std::vector<std::int32_t> wezly;
+  for (const TMiejsceOdczytu& m : Stan().Rysunek.MiejscaOdczytu) wezly.push_back(m.Wezel);
+  EXPECT_EQ(wezly, (std::vector<std::int32_t>{1, 4}));
+  const auto RZ = Wartosci(Napisy(*f), "RZ=", " kN");
+  ASSERT_EQ(RZ.size(), 2u);
+  for (double r : RZ) EXPECT_NEAR(r, 18.0, 0.01);
+  f->OdczytReakcji.Click();
+  f->LukWybor.Click();
+  for (std::size_t i : {0u, 1u, 2u}) Kliknij(*f, P[i]);
+  ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 3u);
+  EXPECT_EQ(Stan().Rysunek.MiejscaOdczytu[2].Wezel, 1);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
 // A task with hinges offers "Też w węzłach przegubów"; the read-out taken
 // with it ticks "Przeguby" of the main window, so the hinges are drawn, and
 // the pick starts.
