@@ -478,13 +478,16 @@ namespace {
 
 // The shown forces or stresses of a course (0-based stored components) and
 // their headings by model type.
-std::vector<std::pair<int, const char*>> KolumnyPrzebiegu(TypModeluZadania t, bool naprezenia) {
+// The torsion shear of grillages and plate strips is headed only while
+// the bar stresses are shown; its column is filled either way.
+std::vector<std::pair<int, const char*>> KolumnyPrzebiegu(TypModeluZadania t, bool naprezenia, bool naprezeniaPretow) {
   if (naprezenia) {
     // The minus side first, as the course draws them.
-    if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska)
-      return {{1, " n-[MPa]"}, {0, " n+[MPa]"}, {2, " t[MPa]"}};
-    if (t == TypModeluZadania::Ruszt) return {{1, " n-[MPa]"}, {0, " n+[MPa]"}, {2, " tz[MPa]"}, {4, " ts[MPa]"}};
-    return {{1, " n-[MPa]"}, {0, " n+[MPa]"}, {2, " ty[MPa]"}, {3, " tz[MPa]"}, {4, " ts[MPa]"}};
+    if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::Tarcza)
+      return {{1, " n(-)[MPa]"}, {0, " n(+)[MPa]"}, {2, " t[MPa]"}};
+    if (t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta)
+      return {{1, " n(-)[MPa]"}, {0, " n(+)[MPa]"}, {3, " tz[MPa]"}, {4, naprezeniaPretow ? " ts[MPa]" : ""}};
+    return {{1, " n(-)[MPa]"}, {0, " n(+)[MPa]"}, {2, " ty[MPa]"}, {3, " tz[MPa]"}, {4, " ts[MPa]"}};
   }
   switch (t) {
     case TypModeluZadania::BelkaProsta:
@@ -502,7 +505,7 @@ void BudujListePrzebiegu(const Wyniki& w, const std::vector<double>& polozenia, 
                          const std::vector<Wiersz11>& min, bool dwie, bool naprezenia, TLista& l) {
   l.Naglowki.fill("");
   l.Naglowki[1] = " L[m]";
-  const std::vector<std::pair<int, const char*>> kolumny = KolumnyPrzebiegu(w.TypModelu(), naprezenia);
+  const std::vector<std::pair<int, const char*>> kolumny = KolumnyPrzebiegu(w.TypModelu(), naprezenia, w.Warstwa.NaprezeniaPretow);
   int k = 2;
   for (const auto& [c, naglowek] : kolumny) l.Naglowki[k++] = naglowek;
   std::array<std::uint8_t, 6> maska{};

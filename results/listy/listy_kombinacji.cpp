@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "common/bufor_listy.h"
 #include "common/liczby.h"
+#include "results/warianty.h"
 #include "results/listy/okno_listy.h"
 
 namespace qd6::wyniki {
@@ -114,6 +116,72 @@ void BudujListeKombinacjiEN(const Wyniki& w, const std::vector<TKombinacjaEN>& r
     l.Max.push_back(s);
   }
   l.DwieListy = false;
+}
+
+void BudujListeWariantowGrupy(const Wyniki& w, const std::vector<std::int32_t>& warianty, TLista& l) {
+  const bool pnb = w.BiezacyWariant <= 0 ? !w.Menu.AutomatEN : w.Menu.WgPNB;
+  l.Naglowki.fill("");
+  l.Naglowki[0] = " Opis";
+  if (pnb) {
+    l.Naglowki[1] = " Obc(+)";
+    l.Naglowki[2] = " Obc(-)";
+    l.Naglowki[3] = " Udz.";
+  } else {
+    l.Naglowki[1] = " Mnoz.";
+    l.Naglowki[2] = " Red.";
+  }
+  std::vector<TSchematObciazen> plik;
+  const std::vector<TSchematObciazen>* war = &w.SchematyWariantow;
+  if (war->empty()) {
+    CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), plik);
+    war = &plik;
+  }
+  const std::int32_t B = w.LiczbaBazowych();
+  const int miejsca = w.NaglowekZadania.MiejscaListy;
+  std::vector<std::vector<std::string>> komorki;
+  for (std::int32_t v : warianty) {
+    std::string numer = std::to_string(v);
+    if (v > B) numer += "/" + std::to_string(v - B);
+    const bool jest = v >= 1 && v <= static_cast<std::int32_t>(war->size());
+    const std::string nazwa = jest ? (*war)[static_cast<std::size_t>(v - 1)].Nazwa.Tekst() : NazwaWariantu(w, v);
+    std::vector<std::string> k{" " + numer + " " + Dopelnij(PierwszeZnaki(nazwa, 14), 14)};
+    auto liczba = [&](double x) { return " " + FormatujLiczbe(w.Liczby, miejsca, x); };
+    if (pnb) {
+      for (int i = 0; i < 3; ++i) k.push_back(liczba(jest ? (*war)[static_cast<std::size_t>(v - 1)].Mnoznik[i] : 0.0));
+    } else {
+      const bool en = v >= 1 && v <= static_cast<std::int32_t>(w.MnoznikiWariantowEN.size());
+      const TWspolczynnikiEN e = en ? w.MnoznikiWariantowEN[static_cast<std::size_t>(v - 1)] : TWspolczynnikiEN{};
+      k.push_back(liczba(e.GammaZmienne));
+      k.push_back(liczba(e.Psi0));
+    }
+    komorki.push_back(std::move(k));
+  }
+  // The description is left-justified, the factors right-justified.
+  l.LiczbaKolumn = pnb ? 4 : 3;
+  l.Szerokosci.fill(0);
+  for (int c = 0; c < l.LiczbaKolumn; ++c)
+    l.Szerokosci[static_cast<std::size_t>(c)] = static_cast<int>(LiczbaZnakow(l.Naglowki[static_cast<std::size_t>(c)]));
+  for (const auto& k : komorki)
+    for (std::size_t c = 0; c < k.size(); ++c)
+      l.Szerokosci[c] = std::max<int>(l.Szerokosci[c], static_cast<int>(LiczbaZnakow(k[c])));
+  l.Max.clear();
+  l.Min.clear();
+  for (const auto& k : komorki) {
+    std::string s = Dopelnij(k[0], static_cast<std::size_t>(l.Szerokosci[0]));
+    for (std::size_t c = 1; c < k.size(); ++c) s += DopelnijZLewej(k[c], static_cast<std::size_t>(l.Szerokosci[c]));
+    l.Max.push_back(s);
+  }
+  l.DwieListy = false;
+}
+
+int PokazListeWariantowGrupy(Wyniki& w, const std::vector<std::int32_t>& warianty, const std::string& tytul) {
+  if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w);
+  TFormListy f(w, [&w, &warianty, &tytul](TLista& l) {
+    BudujListeWariantowGrupy(w, warianty, l);
+    l.Tytul = tytul;
+  });
+  f.CheckBoxNumery.SetVisible(false);
+  return f.ShowModal();
 }
 
 void ListaSkladowychKombinacji(Wyniki& w, std::int32_t n) {

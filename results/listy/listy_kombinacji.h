@@ -5,6 +5,7 @@
 // action.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "results/listy/lista.h"
@@ -23,6 +24,14 @@ std::array<std::uint8_t, 4> GrupyWariantu(const Wyniki& w, std::int32_t v);
 
 // The attribute text of variant v in these lists (" Sta", " War 2/7" ...).
 std::string AtrybutKombinacji(const Wyniki& w, std::int32_t v);
+
+// The variants of one exclusion group: in the PN-B layout (the envelope
+// without "Automat wg EN", or a variant under "Wg PN-B") each with its
+// three factors of .WAR, otherwise with the variable-load factor and the
+// reduction factor of its EN factors.
+void BudujListeWariantowGrupy(const Wyniki& w, const std::vector<std::int32_t>& warianty, TLista& l);
+// The list window of those variants with the caption; its modal result.
+int PokazListeWariantowGrupy(Wyniki& w, const std::vector<std::int32_t>& warianty, const std::string& tytul);
 
 // The list window of the cases of combination variant n (caption
 // "Wariant: " n "/" k " (" name ")").

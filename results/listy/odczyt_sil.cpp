@@ -279,6 +279,7 @@ void TFormOdczytSW::PodlaczPoleOdleglosci() {
     const bool przy = CheckBoxPrzyW.Checked();
     Label3.SetVisible(RadioButtonZmienne.Checked() && !przy);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&EditOdW, &UpDownD, &Label1, &Label2}) c->SetVisible(przy);
+    ButtonOK.SetFocus();
   };
   // Digits only (no minus); Enter appends the unit and moves to OK.
   EditOdW.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -303,21 +304,26 @@ void TFormOdczytSW::PodlaczSkladowe() {
   // With the global axes or the section outline ticked the components are
   // not chosen one by one.
   CheckBoxRys.OnClick = [this](ui::Component*) {
-    if (RadioButtonPelny.Checked()) return;
-    for (ui::CheckBox* c : Boksy()) c->SetEnabled(!CheckBoxRys.Checked());
+    if (!RadioButtonPelny.Checked())
+      for (ui::CheckBox* c : Boksy()) c->SetEnabled(!CheckBoxRys.Checked());
+    ButtonOK.SetFocus();
   };
+  // The kind of values takes effect on "OK".
+  for (ui::RadioButton* r : {&RadioButtonChar, &RadioButtonObl})
+    r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   // In the envelope of stresses the normal stresses and the shears are not
   // read together.
   for (int k = 0; k < 6; ++k) {
     ui::CheckBox* c = Boksy()[k];
     c->OnClick = [this, k](ui::Component*) {
-      if (sily_ || !w_.Warstwa.NaprezeniaPretow || !Obwiednia()) return;
       const auto b = Boksy();
-      if (!b[k]->Checked()) return;
-      if (k < 2)
-        for (int i = 2; i < 5; ++i) b[i]->SetChecked(false);
-      else
-        for (int i = 0; i < 2; ++i) b[i]->SetChecked(false);
+      if (!sily_ && w_.Warstwa.NaprezeniaPretow && Obwiednia() && b[k]->Checked()) {
+        if (k < 2)
+          for (int i = 2; i < 5; ++i) b[i]->SetChecked(false);
+        else
+          for (int i = 0; i < 2; ++i) b[i]->SetChecked(false);
+      }
+      ButtonOK.SetFocus();
     };
   }
 }

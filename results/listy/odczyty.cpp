@@ -454,10 +454,17 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   RadioButtonSrednie.SetVisible(false);
   LabelDod.SetCaption("Dodać");
   LabelDod.SetBounds(8, 264, 40, 17);
-  LabelDod.SetVisible(false);
+  SpeedButtonDod.SetCaption("?");
+  SpeedButtonDod.SetBounds(48, 262, 20, 21);
   EditDod.SetText("0,0 m");
-  EditDod.SetBounds(50, 262, 70, 21);
-  EditDod.SetVisible(false);
+  EditDod.SetBounds(70, 262, 70, 21);
+  UpDownDod.Min = -100;
+  UpDownDod.Max = 100;
+  UpDownDod.SetBounds(140, 262, 15, 21);
+  PokazDodac(false);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(160, 264, 150, 13);
+  LabelEnter.SetVisible(false);
   GroupBox4.SetBounds(130, 206, 124, 50);
   RadioButtonChar.SetCaption("Charakterystyczne");
   RadioButtonChar.SetBounds(8, 8, 110, 17);
@@ -483,7 +490,13 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   SpeedButtonZmiana.OnClick = [this](ui::Component*) {
     for (ui::CheckBox* c : Boksy())
       if (c->Visible()) c->SetChecked(!c->Checked());
+    ButtonOK.SetFocus();
   };
+  for (ui::CheckBox* c : Boksy()) c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  CheckBoxSklad.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  // The kind of values takes effect on "OK".
+  for (ui::RadioButton* r : {&RadioButtonChar, &RadioButtonObl})
+    r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   RadioButtonGlob.OnClick = [this](ui::Component*) { UkladClick(false); };
   RadioButtonWez.OnClick = [this](ui::Component*) { UkladClick(true); };
   // "Składowe" and "Pełny odczyt": the fixing moments ticked, the old
@@ -496,13 +509,13 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
     UsunOdczytyRodzaju(w_, 8);
     CheckBoxSklad.SetVisible(RadioButtonPelny.Checked());
     GroupBox2.SetCaption(RadioButtonPelny.Checked() ? " Wg " : " Składowe ");
+    MomentyJakWKierunkach();
   };
   RadioButtonSklad.OnClick = [tryb](ui::Component*) { tryb(true); };
   RadioButtonPelny.OnClick = [tryb](ui::Component*) { tryb(true); };
   RadioButtonZm.OnClick = [tryb](ui::Component*) { tryb(false); };
   RadioButtonWypad.OnClick = [this](ui::Component*) {
-    LabelDod.SetVisible(false);
-    EditDod.SetVisible(false);
+    PokazDodac(false);
     ButtonOK.SetFocus();
   };
   RadioButtonSrednie.OnClick = [this](ui::Component*) { SrednieClick(); };
@@ -511,7 +524,13 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
     GroupBox1.SetEnabled(false);
     UsunOdczytyRodzaju(w_, 8);
     CheckBoxSklad.SetVisible(false);
+    MomentyJakWKierunkach();
   };
+  // The length added to each wall line: digits only, Enter rewrites it
+  // with four digits; the arrows step 0,1 m, not below 0.
+  SpeedButtonDod.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Reakcje/Średnie ze ścian"); };
+  EdycjaLiczby(w, EditDod, &LabelEnter, ButtonOK, 4, " m");
+  StrzalkiLiczby(w, UpDownDod, EditDod, 0.1, 0, 4, " m");
   CheckBoxCws.OnClick = [this](ui::Component*) { w_.Menu.CiezarSlupow = CheckBoxCws.Checked(); };
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
@@ -631,8 +650,7 @@ void TFormOdczytR::FormActivate() {
   RadioButtonSrednie.SetVisible(sciany);
   if (sciany && o.Pole(22) != 0) {
     RadioButtonSrednie.SetChecked(true);
-    LabelDod.SetVisible(true);
-    EditDod.SetVisible(true);
+    PokazDodac(true);
   }
   EditDod.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, std::max(0.0, o.Odleglosc)) + " m");
   const auto b = Boksy();
@@ -674,8 +692,7 @@ void TFormOdczytR::ButtonOKClick() {
 // ticked and that across it hidden.
 void TFormOdczytR::SrednieClick() {
   TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuReakcji;
-  LabelDod.SetVisible(true);
-  EditDod.SetVisible(true);
+  PokazDodac(true);
   if (RadioButtonWez.Visible()) {
     RadioButtonWez.SetChecked(true);
     UkladClick(true);
@@ -696,10 +713,22 @@ void TFormOdczytR::SrednieClick() {
   if (okno_.Przerysuj) okno_.Przerysuj();
 }
 
+void TFormOdczytR::PokazDodac(bool pokaz) {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDod, &SpeedButtonDod, &EditDod, &UpDownDod})
+    c->SetVisible(pokaz);
+  if (!pokaz) LabelEnter.SetVisible(false);
+}
+
+// Back from the averages: the moment about X named in its axis again, that
+// about Y offered where the supports restrain it.
+void TFormOdczytR::MomentyJakWKierunkach() {
+  CheckBoxXx.SetCaption(RadioButtonWez.Visible() && RadioButtonWez.Checked() ? "MomUtw.x`" : "MomUtw.X");
+  CheckBoxYy.SetVisible(w_.PodparteKierunki[4] != 0);
+}
+
 // Leaving the averages: the added length hidden, the wall lines gone.
 void TFormOdczytR::BezScian() {
-  LabelDod.SetVisible(false);
-  EditDod.SetVisible(false);
+  PokazDodac(false);
   if (w_.ScianyOdczytu.empty()) return;
   UsunScianyOdczytu(w_);
   if (okno_.Przerysuj) okno_.Przerysuj();

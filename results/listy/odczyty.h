@@ -141,7 +141,10 @@ class TFormOdczytR : public ui::Form {
   ui::RadioButton RadioButtonWypad{&GroupBox3, "RadioButtonWypad"};
   ui::RadioButton RadioButtonSrednie{&GroupBox3, "RadioButtonSrednie"};
   ui::Label LabelDod{this, "LabelDod"};
+  ui::SpeedButton SpeedButtonDod{this, "SpeedButtonDod"};
   ui::Edit EditDod{this, "EditDod"};
+  ui::UpDown UpDownDod{this, "UpDownDod"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::GroupBox GroupBox4{this, "GroupBox4"};
   ui::RadioButton RadioButtonChar{&GroupBox4, "RadioButtonChar"};
   ui::RadioButton RadioButtonObl{&GroupBox4, "RadioButtonObl"};
@@ -156,6 +159,8 @@ class TFormOdczytR : public ui::Form {
   void UkladClick(bool wezlowy);
   void SrednieClick();
   void BezScian();
+  void PokazDodac(bool pokaz);
+  void MomentyJakWKierunkach();
   Wyniki& w_;
   OknoOdczytu okno_;
 };

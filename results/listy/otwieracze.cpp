@@ -102,13 +102,16 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
     }
     if (widoczny && wOknie(p[i])) v.push_back(static_cast<std::int32_t>(i + 1));
   }
+  if (rodzaj == RodzajWyboru::Wezly) BezWezlowPrzegubow(w, v);
+  return v;
+}
+
+void BezWezlowPrzegubow(const Wyniki& w, std::vector<std::int32_t>& wezly) {
   // The displacement read-out takes the nodes added at bar-end hinges
   // (numbered above the model's own nodes) only when asked to.
   const std::int32_t wlasne = w.NaglowekZadania.LiczbaWezlow;
-  if (rodzaj == RodzajWyboru::Wezly && w.Listy.TrwaOdczyt == RodzajOdczytuWezlow::Ugiecia &&
-      !w.Listy.OpcjeOdczytuUgiec.Pole(16) && wlasne > 0)
-    std::erase_if(v, [&](std::int32_t n) { return NumerWezlaModelu(w, n) > wlasne; });
-  return v;
+  if (w.Listy.TrwaOdczyt == RodzajOdczytuWezlow::Ugiecia && !w.Listy.OpcjeOdczytuUgiec.Pole(16) && wlasne > 0)
+    std::erase_if(wezly, [&](std::int32_t n) { return NumerWezlaModelu(w, n) > wlasne; });
 }
 
 TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {

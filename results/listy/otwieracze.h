@@ -29,6 +29,9 @@ enum class RodzajWyboru { Wezly, Prety, Plaskie, Punkty };
 // slack. A rectangle dragged up or to the left finds nothing. Ascending
 // numbers (1-based positions).
 std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj);
+// Drops from picked nodes those added at bar-end hinges while the
+// displacement read-out runs without "Też w węzłach przegubów".
+void BezWezlowPrzegubow(const Wyniki& w, std::vector<std::int32_t>& wezly);
 
 // The model's own number of the node at solver position n: the index whose
 // entry of the numbering table holds n (n itself when none does).

@@ -18,6 +18,7 @@
 #include "results/dialogi/wariant_dodany.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/lista_zmiennych.h"
+#include "results/listy/listy_kombinacji.h"
 #include "results/listy/listy_wzdluz_linii.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/odczyty_plaskie.h"
@@ -30,6 +31,7 @@
 #include "results/okno/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/zelbet_okna.h"
+#include "results/czytanie_zadania.h"
 #include "results/przebiegi.h"
 #include "results/sciany_odczytu.h"
 #include "results/wybor_luku.h"
@@ -105,6 +107,10 @@ void TFormWyniki::InstalujListy() {
     RozpocznijListe(RodzajListy::Reakcje);
   };
   ListaSkladowychWariantu = [this] { PokazListeSkladnikow(w_); };
+  // "Lista" of a group of the exclusion table.
+  w_.Dialogi.PokazListeWariantowGrupy = [this](const std::string& tytul) {
+    return PokazListeWariantowGrupy(w_, w_.Dialogi.WybraneNumery, tytul);
+  };
   PokazOknoWariantuDodanego = [this] { return PokazWariantDodany(w_); };
   PokazOknoKombinacjiEN = [this] {
     const int wynik = PokazKombinacjeEN(w_);
@@ -133,6 +139,8 @@ void TFormWyniki::InstalujListy() {
     if (DefinicjaWspolnegoUkladu) ZakonczUkladWspolny();
     PrzywrocNarzedziaListy(*this);
     TStanList& l = w_.Listy;
+    // The pick tools of a read-out at nodes or bars go with its pick.
+    if (w_.Rysunek.WyborWToku && l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) PokazMenuWyboru(false);
     l.TrwaLista = RodzajListy::Brak;
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
     l.TrwaOdczytMomentow = false;
@@ -326,6 +334,7 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   w.Listy.PelneMenu = pelne;
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = rodzaj;
+  PokazMenuWyboru(true);
   ZacznijWyborOdczytu(!ugiecia           ? "Odczyt reakcji - wybierz węzły"
                       : w.Menu.Statyka ? "Odczyt ugięć - wybierz miejsca"
                                        : "Odczyt wartości - wybierz miejsca");
@@ -372,8 +381,11 @@ void TFormWyniki::ZacznijWyborOdczytu(const std::string& komunikat) {
   w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
-  OdcinekWybor.SetChecked(false);
+  // The window tool checked.
+  for (ui::MenuItem* m : {&OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor}) m->SetChecked(false);
   OknoWybor.SetChecked(true);
+  w.WarstwyPretow.Wybor.Narzedzie = NarzedzieWyboru::Okno;
+  w.WarstwyPretow.Wybor.PunktyWyboru.clear();
   r.KomunikatRysunku = komunikat;
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();
@@ -405,7 +417,8 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
   if (l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu && (rea.Pole(25) || rea.Pole(22)) &&
       w.Rysunek.Metoda == MetodaWyboru::Odcinek)
     return MyszOdcinkowReakcji(w, wDol, x, y);
-  if (l.TrwaOdczyt == RodzajOdczytuWezlow::Ugiecia && w.Rysunek.Metoda == MetodaWyboru::Odcinek)
+  if (l.TrwaOdczyt == RodzajOdczytuWezlow::Ugiecia && l.OpcjeOdczytuUgiec.Pole(18) &&
+      w.Rysunek.Metoda == MetodaWyboru::Odcinek)
     return MyszOdcinkaUgiec(w, wDol, x, y);
   if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) return MyszOdczytuWezlow(w, wDol, x, y);
   if (l.TrwaOdczytMomentow) return MyszOdczytuMomentow(w, wDol, x, y);
@@ -491,15 +504,69 @@ bool TFormWyniki::MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y) {
   return true;
 }
 
+std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w, bool wDol, int x, int y) {
+  if (wDol) return std::nullopt;
+  std::vector<TPunktWyboru>& punkty = w.WarstwyPretow.Wybor.PunktyWyboru;
+  // In models of bars (and shells showing their bars alone) the lines run
+  // from bar end to bar end: only the end nodes of the shown bars count.
+  std::vector<std::uint8_t> konce;
+  if (w.TypModelu() < TypModeluZadania::OsiowaSymetria || w.Plaskie.Menu.TylkoBelki) {
+    konce.assign(w.WspolrzedneWezlow.size() + 1, 0);
+    for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+      const TPret& p = w.ElementyPretowe[i];
+      if (!PretWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
+      for (std::int32_t k : {p.Wezel1, p.Wezel2})
+        if (k >= 1 && static_cast<std::size_t>(k) < konce.size()) konce[static_cast<std::size_t>(k)] = 1;
+    }
+  }
+  auto wybieralny = [&konce](std::int32_t k) {
+    return konce.empty() || (k >= 1 && static_cast<std::size_t>(k) < konce.size() && konce[static_cast<std::size_t>(k)]);
+  };
+  // A click beside every node counts for nothing.
+  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
+  if (n < 1 || n > static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) || !wybieralny(n)) return std::nullopt;
+  const Punkt3& P = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+  punkty.push_back({n, x, y, {P[0], P[1], P[2]}});
+  const bool luk = w.Rysunek.Metoda == MetodaWyboru::TrzyWezly;
+  if (punkty.size() < (luk ? 3u : 2u)) {
+    PaintBoxSzkicPaint();
+    return std::nullopt;
+  }
+  auto model = [&](std::size_t i) { return w.WspolrzedneWezlow[static_cast<std::size_t>(punkty[i].Numer - 1)]; };
+  std::vector<std::int32_t> wezly = luk ? WezlyNaLuku(w, model(0), model(1), model(2), OdchylkaWyboru(w))
+                                        : WezlyNaOdcinkuModelu(w, model(0), model(1), OdchylkaWyboru(w));
+  punkty.clear();
+  std::erase_if(wezly, [&wybieralny](std::int32_t k) { return !wybieralny(k); });
+  BezWezlowPrzegubow(w, wezly);
+  return wezly;
+}
+
 // The read-outs at nodes (displacements, reactions) and at bars (bar
-// forces and stresses) picked by a window.
+// forces and stresses): picked by a window, or along a segment or an arc
+// through clicked nodes.
 bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   TStanList& l = w.Listy;
-  const auto okno = Przeciagniete(l, wDol, x, y);
-  if (!okno) return true;
-  if (l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow || l.TrwaOdczyt == RodzajOdczytuWezlow::NaprezeniaPretow)
-    return MyszOdczytuPretow(*okno);
-  const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
+  const bool pretow =
+      l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow || l.TrwaOdczyt == RodzajOdczytuWezlow::NaprezeniaPretow;
+  const bool narzedziem = w.Rysunek.Metoda == MetodaWyboru::Odcinek || w.Rysunek.Metoda == MetodaWyboru::TrzyWezly;
+  std::optional<ui::TRect> okno;
+  std::vector<std::int32_t> wybor;
+  if (narzedziem) {
+    auto wezly = WezlyNarzedziem(w, wDol, x, y);
+    if (!wezly) return true;
+    // A line that passes no node picks again.
+    if (wezly->empty()) {
+      PaintBoxSzkicPaint();
+      return true;
+    }
+    wybor = std::move(*wezly);
+    if (pretow) return MyszOdczytuPretow(wybor, std::nullopt);
+  } else {
+    okno = Przeciagniete(l, wDol, x, y);
+    if (!okno) return true;
+    if (pretow) return MyszOdczytuPretow({}, okno);
+    wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
+  }
   // "Pełna lista" of the dialog lists every variant at the picked nodes.
   const bool reakcje = l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje;
   const TOpcjeOdczytu& o = reakcje ? l.OpcjeOdczytuReakcji : l.OpcjeOdczytuUgiec;
@@ -522,7 +589,7 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   // window).
   const bool pretowy = w.TypModelu() < TypModeluZadania::OsiowaSymetria ||
                        (w.TypModelu() == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
-  if (wybor.empty() && !reakcje && OknoWybor.Checked() && pretowy) {
+  if (wybor.empty() && !reakcje && okno && OknoWybor.Checked() && pretowy) {
     if (!DodajOdczytUgieciaPodKliknieciem(w, {okno->Right, okno->Bottom})) return true;
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();

@@ -61,7 +61,7 @@ void TFormWyniki::RozpocznijOdczytOdporu() {
   PanelSklad.SetVisible(false);
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Odpory/Odczyt");
   // The components are those ticked in the subgrade menu.
-  ZacznijOdczytElementow(kOdczytOdporu, "Odczyt odporu - wybierz miejsce");
+  ZacznijOdczytElementow(kOdczytOdporu, "Odczyt odporu podłoża - wybierz miejsce");
 }
 
 void TFormWyniki::ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat) {

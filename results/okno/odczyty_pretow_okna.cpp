@@ -2,7 +2,9 @@
 // dialog when "M" is down, then a pick of nodes (or whole bars in trusses
 // and for zero places) or a click on a bar; the first pick that marks a
 // place ends it and the labels are drawn.
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -11,6 +13,7 @@
 #include "results/listy/pelne_listy_pretow.h"
 #include "results/listy/lista_zmiennych.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/przebiegi.h"
 
 namespace qd6::wyniki {
 
@@ -108,18 +111,32 @@ void TFormWyniki::OdczytSilWewnetrznych(bool sily) {
                        : "Odczyt naprężeń - wybierz pręty";
   else
     komunikat = sily ? "Odczyt sił wewnętrznych - wybierz miejsce" : "Odczyt naprężeń - wybierz miejsce";
+  // The pick tools are offered; the segment and the arc run from node to
+  // node.
+  PokazMenuWyboru(true);
   ZacznijWyborOdczytu(komunikat);
 }
 
-bool TFormWyniki::MyszOdczytuPretow(const ui::TRect& okno) {
+bool TFormWyniki::MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, const std::optional<ui::TRect>& okno) {
   Wyniki& w = w_;
   const bool sily = w.Listy.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow;
-  const std::vector<std::int32_t> wybor =
-      WyborOknem(w, okno, OdczytCalychPretow(w, sily) ? RodzajWyboru::Prety : RodzajWyboru::Wezly);
-  // A pick that marks nothing leaves the pick on; the first that marks some
-  // place ends it.
+  const bool calych = OdczytCalychPretow(w, sily);
+  std::vector<std::int32_t> wybor;
+  if (okno) {
+    wybor = WyborOknem(w, *okno, calych ? RodzajWyboru::Prety : RodzajWyboru::Wezly);
+  } else if (calych) {
+    // Whole bars along a line: the chain of bars joining its nodes.
+    std::array<std::int32_t, 2> konce{};
+    wybor = LancuchPretow(w, wezly, konce);
+  } else {
+    wybor = wezly;
+  }
+  // A pick that marks nothing leaves the pick on (only the window's click
+  // reads a bar away from its nodes); the first that marks some place ends
+  // it.
+  if (!okno && wybor.empty()) return true;
   const std::size_t przed = w.Rysunek.MiejscaOdczytu.size();
-  if (!DodajOdczytyPretow(w, sily, wybor, {okno.Right, okno.Bottom})) return true;
+  if (!DodajOdczytyPretow(w, sily, wybor, okno ? ui::TPoint{okno->Right, okno->Bottom} : ui::TPoint{})) return true;
   const std::size_t nowe = w.Rysunek.MiejscaOdczytu.size() - przed;
   if (w.Listy.PelneMenu && ListyOdczytuPretow(w, *this, sily, nowe)) return true;
   SpeedButtonZakoncz.Click();

@@ -11,19 +11,32 @@
 namespace qd6::wyniki {
 
 void TFormWyniki::WiazNarzedziaWyboru() {
-  const std::pair<ui::MenuItem*, std::pair<NarzedzieWyboru, MetodaWyboru>> narzedzia[] = {
-      {&OknoWybor, {NarzedzieWyboru::Okno, MetodaWyboru::Okno}},
-      {&OdcinekWybor, {NarzedzieWyboru::Odcinek, MetodaWyboru::Odcinek}},
-      {&LamanaWybor, {NarzedzieWyboru::Lamana, MetodaWyboru::Lamana}},
-      {&LukWybor, {NarzedzieWyboru::Luk, MetodaWyboru::TrzyWezly}},
-      {&WielokatWybor, {NarzedzieWyboru::Wielokat, MetodaWyboru::Wielokat}},
-      {&PlaszczWybor, {NarzedzieWyboru::Plaszczyzna, MetodaWyboru::Plaszczyzna}}};
-  for (const auto& [pozycja, narzedzie] : narzedzia)
-    pozycja->OnClick = [this, p = pozycja, n = narzedzie](ui::Component*) {
+  struct Narzedzie {
+    ui::MenuItem* Pozycja;
+    NarzedzieWyboru Rodzaj;
+    MetodaWyboru Metoda;
+    const char* Haslo;
+  };
+  const Narzedzie narzedzia[] = {
+      {&OknoWybor, NarzedzieWyboru::Okno, MetodaWyboru::Okno, "Wybór/Okno"},
+      {&OdcinekWybor, NarzedzieWyboru::Odcinek, MetodaWyboru::Odcinek, "Wybór/Odcinek"},
+      {&LamanaWybor, NarzedzieWyboru::Lamana, MetodaWyboru::Lamana, "Wybór/Łamana"},
+      {&LukWybor, NarzedzieWyboru::Luk, MetodaWyboru::TrzyWezly, "Wybór/Łuk"},
+      {&WielokatWybor, NarzedzieWyboru::Wielokat, MetodaWyboru::Wielokat, "Wybór/Wielokąt"},
+      {&PlaszczWybor, NarzedzieWyboru::Plaszczyzna, MetodaWyboru::Plaszczyzna, "Wybór/Płaszczyzna"}};
+  for (const Narzedzie& n : narzedzia)
+    n.Pozycja->OnClick = [this, n](ui::Component*) {
+      if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, n.Haslo);
       for (ui::MenuItem* m : {&OknoWybor, &OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor})
-        m->SetChecked(m == p);
-      w_.WarstwyPretow.Wybor.Narzedzie = n.first;
-      w_.Rysunek.Metoda = n.second;
+        m->SetChecked(m == n.Pozycja);
+      w_.WarstwyPretow.Wybor.Narzedzie = n.Rodzaj;
+      w_.Rysunek.Metoda = n.Metoda;
+      // A new tool starts its line afresh; the window tool also forgets
+      // the picked points.
+      PunktyOdcinka.clear();
+      if (n.Rodzaj == NarzedzieWyboru::Okno) w_.WarstwyPretow.Wybor.PunktyWyboru.clear();
+      PaintBoxSzkic.SetCursor(n.Rodzaj == NarzedzieWyboru::Wielokat ? ui::crCross : ui::crDefault);
+      PaintBoxSzkicPaint();
     };
 }
 

@@ -477,6 +477,10 @@ class TFormWyniki : public ui::Form {
   bool MyszStrzalkiUgiecia(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdcinkowReakcji(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y);
+  // The segment and arc tools of a read-out: each click on a node adds a
+  // picked point; with two (three for the arc) the nodes along the line,
+  // in their order from the first point; nothing while more are needed.
+  std::optional<std::vector<std::int32_t>> WezlyNarzedziem(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y);
@@ -549,7 +553,9 @@ class TFormWyniki : public ui::Form {
   void InstalujOdczytyPretow();
   void OdczytPretowClick(bool sily);
   void OdczytSilWewnetrznych(bool sily);
-  bool MyszOdczytuPretow(const ui::TRect& okno);
+  // `wezly`: the nodes a segment or an arc picked; `okno`: the window
+  // dragged (the pick is made from it).
+  bool MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, const std::optional<ui::TRect>& okno);
   // "Przedział.." of the reaction menu and of the deflection map.
   void PrzedzialReakcjiClick();
   void PrzedzialUgiecClick();

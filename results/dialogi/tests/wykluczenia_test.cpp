@@ -3,6 +3,14 @@
 #include "results/dialogi/wykluczenia.h"
 
 #include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/bufor_listy.h"
+#include "common/liczby.h"
+#include "results/listy/listy_kombinacji.h"
+#include "results/listy/okno_listy.h"
 
 #include "zadanie_dialogow.h"
 
@@ -181,6 +189,80 @@ TEST_F(TabelaWykluczen, KlawiszCtrlZaznaczaICzysciKolumne_ListaGrupy) {
   EXPECT_EQ(naglowek, "Warianty grupy wykluczeń nr: 1");
   EXPECT_EQ(numery, (std::vector<std::int32_t>{1, 3}));
   EXPECT_TRUE(Stan().Dialogi.WybraneNumery.empty());
+}
+
+// "Lista" of a group lists its ticked variants: in the PN-B layout (the
+// envelope without "Automat wg EN") the three factors of each variant's
+// record, its name cut to 14 characters; with "Automat wg EN" the variable
+// factor and the reduction factor of its EN record.
+TEST_F(TabelaWykluczen, ListaGrupyPodajeMnoznikiWariantow) {
+  TSchematObciazen a = Warunkowy("Wiatr z lewej strony", {1}), b = Warunkowy("Śnieg", {1});
+  a.Mnoznik[0] = 1.3f, a.Mnoznik[1] = 0.0f, a.Mnoznik[2] = 1.25f;
+  b.Mnoznik[0] = 1.5f, b.Mnoznik[1] = 0.9f, b.Mnoznik[2] = 1.0f;
+  Warianty({a, b, Schemat("C", 2)}, {{1.35, 0.85, 1.5, 0.6}, {1.35, 0.85, 1.4, 0.5}, {1.35, 0.85, 1.5, 0.7}});
+  // The results window links the group's "Lista" to this list.
+  Stan().Dialogi.PokazListeWariantowGrupy = [](const std::string& t) {
+    return PokazListeWariantowGrupy(Stan(), Stan().Dialogi.WybraneNumery, t);
+  };
+  struct Lista {
+    std::string tytul;
+    std::vector<std::string> naglowki;
+    std::vector<std::vector<std::string>> slowa;
+  } l;
+  akcje["TFormListy"] = [&l](ui::Form& f) {
+    auto& o = static_cast<TFormListy&>(f);
+    l = {};
+    l.tytul = o.Lista.Tytul;
+    for (int c = 0; c < o.Lista.LiczbaKolumn; ++c) l.naglowki.push_back(o.Lista.Naglowki[static_cast<std::size_t>(c)]);
+    for (int i = 0; i < o.ListBoxMax.Items().Count(); ++i) {
+      const std::string& t = o.ListBoxMax.Items()[i];
+      // The description is the first 14 characters after the number.
+      const std::size_t spacja = t.find(' ', 1);
+      std::vector<std::string> w{t.substr(1, spacja - 1), PierwszeZnaki(t.substr(spacja + 1), 14)};
+      std::istringstream in(t.substr(spacja + 1 + PierwszeZnaki(t.substr(spacja + 1), 14).size()));
+      for (std::string x; in >> x;) w.push_back(x);
+      l.slowa.push_back(w);
+    }
+    o.ButtonOK.Click();
+  };
+  auto pokaz = [&] {
+    Pokaz([](TFormWarunek& d) {
+      ASSERT_TRUE(d.ButtonLista[0]->Enabled());
+      d.ButtonLista[0]->Click();
+      d.ButtonAnuluj.Click();
+    });
+  };
+  Stan().BiezacyWariant = 0;
+  Stan().Menu.AutomatEN = false;
+  Stan().NaglowekZadania.MiejscaListy = 2;  // two decimals in the lists
+  pokaz();
+  EXPECT_EQ(l.tytul, "Warianty grupy wykluczeń nr: 1");
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{" Opis", " Obc(+)", " Obc(-)", " Udz."}));
+  ASSERT_EQ(l.slowa.size(), 2u);
+  auto liczba = [](const std::string& x) { return TekstNaLiczbe(Stan().Liczby, x); };
+  EXPECT_EQ(l.slowa[0][0], "1");
+  EXPECT_EQ(l.slowa[0][1], "Wiatr z lewej ");
+  ASSERT_EQ(l.slowa[0].size(), 5u);
+  EXPECT_NEAR(liczba(l.slowa[0][2]), 1.3, 1e-6);
+  EXPECT_NEAR(liczba(l.slowa[0][3]), 0.0, 1e-6);
+  EXPECT_NEAR(liczba(l.slowa[0][4]), 1.25, 1e-6);
+  EXPECT_EQ(l.slowa[1][1], "Śnieg         ");
+  ASSERT_EQ(l.slowa[1].size(), 5u);
+  EXPECT_NEAR(liczba(l.slowa[1][2]), 1.5, 1e-6);
+  EXPECT_NEAR(liczba(l.slowa[1][3]), 0.9, 1e-6);
+  EXPECT_NEAR(liczba(l.slowa[1][4]), 1.0, 1e-6);
+
+  Stan().Menu.AutomatEN = true;
+  pokaz();
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{" Opis", " Mnoz.", " Red."}));
+  ASSERT_EQ(l.slowa.size(), 2u);
+  ASSERT_EQ(l.slowa[0].size(), 4u);
+  EXPECT_NEAR(liczba(l.slowa[0][2]), 1.5, 1e-6);
+  EXPECT_NEAR(liczba(l.slowa[0][3]), 0.6, 1e-6);
+  ASSERT_EQ(l.slowa[1].size(), 4u);
+  EXPECT_NEAR(liczba(l.slowa[1][2]), 1.4, 1e-6);
+  EXPECT_NEAR(liczba(l.slowa[1][3]), 0.5, 1e-6);
+  EXPECT_TRUE(wiadomosci.empty());
 }
 
 TEST_F(TabelaWykluczen, ObwiedniaBierzeJedenWariantGrupy) {

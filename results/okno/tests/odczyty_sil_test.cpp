@@ -132,6 +132,72 @@ TEST_F(OdczytySil, ForceReadOutAtTheMiddleSupportAndAtAClickedPlaceOfTheSpan) {
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
 }
 
+// "&Odcinkiem" from the first to the last support: every node along it,
+// and at each node every bar meeting it read at that end: 0 at the outer
+// supports, -qL²/8 on both sides of the middle one.
+TEST_F(OdczytySil, TheSegmentToolReadsEveryBarEndAlongTheLine) {
+  Menu(false);
+  f->SpeedButtonSily.Click();
+  Charakterystyczne();
+  f->MomZg.Click();
+  f->OdczytySW.Click();
+  ASSERT_TRUE(f->OdcinekWybor.Visible());
+  f->OdcinekWybor.Click();
+  EXPECT_TRUE(f->OdcinekWybor.Checked());
+  EXPECT_FALSE(f->OknoWybor.Checked());
+  // A click on a span is no node: it neither reads there nor adds a point.
+  Kliknij(NaPrecie(1, 3.0 / 8));
+  Kliknij(Wezel(1));
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
+  Kliknij(Wezel(3));
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  const auto& m = Stan().Rysunek.MiejscaOdczytu;
+  ASSERT_EQ(m.size(), 4u);
+  const std::vector<std::pair<std::int32_t, double>> miejsca = {{1, 0.0}, {1, 1.0}, {2, 0.0}, {2, 1.0}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(m[i].Element, miejsca[i].first) << i;
+    EXPECT_EQ(m[i].Polozenie, miejsca[i].second) << i;
+  }
+  const std::vector<double> M = Wartosci(Napisy(), "Mg=", " kNm");
+  ASSERT_EQ(M.size(), 4u);
+  const double oczekiwane[4] = {0, -q * L * L / 8, -q * L * L / 8, 0};
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(M[i], oczekiwane[i], 0.06) << i;
+  // The pick tools go with the pick.
+  EXPECT_FALSE(f->OdcinekWybor.Visible());
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+}
+
+// Every click in the dialog gives the focus back to "OK", so that the next
+// key reaches its key handler: a component box, "Wartość przy węźle", the
+// kind of values and "Z".
+TEST_F(OdczytySil, EveryClickInTheDialogGivesTheFocusBackToOk) {
+  Menu(true);
+  f->SpeedButtonSily.Click();
+  Charakterystyczne();
+  int otwarte = 0;
+  akcje["TFormOdczytSW"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytSW&>(forma);
+    ++otwarte;
+    ASSERT_TRUE(d.CheckBoxZz.Visible() && d.GroupBox3.Visible());
+    // The distance edit shown, to hold the focus before each click.
+    d.CheckBoxPrzyW.Click();
+    ASSERT_TRUE(d.EditOdW.Visible());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&d.CheckBoxZz, &d.RadioButtonObl, &d.RadioButtonChar,
+                                                              &d.CheckBoxRys, &d.CheckBoxRys, &d.SpeedButtonZmien,
+                                                              &d.CheckBoxPrzyW}) {
+      if (!c->Visible()) continue;
+      d.EditOdW.SetFocus();
+      ASSERT_EQ(d.ActiveControl(), &d.EditOdW);
+      c->Click();
+      EXPECT_EQ(d.ActiveControl(), &d.ButtonOK) << c->Name();
+    }
+    d.SpeedButtonAnuluj.Click();
+  };
+  f->OdczytySW.Click();
+  EXPECT_EQ(otwarte, 1);
+}
+
 TEST_F(OdczytySil, DialogReadsTheChosenComponentsAtTheKeptDistanceFromTheNearerNode) {
   Menu(true);
   f->SpeedButtonSily.Click();

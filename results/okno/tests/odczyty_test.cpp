@@ -101,6 +101,97 @@ TEST_F(Odczyty, DeflectionReadOutAtACornerLabelsTheColumnShorteningAndTheTurn) {
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
 
+// The pick tools of the read-out: "Ł&ukiem" through the left foot, the
+// left corner and the right corner takes those three nodes in their order
+// along the arc, not the right foot, which lies on the other part of the
+// same circle; "&Odcinkiem" between the corners takes both. A click beside
+// every node adds no point, and the window tool is checked again at the
+// next read-out. The feet are fixed (0 mm), each corner sinks by 0.01125 mm.
+TEST_F(Odczyty, TheArcAndTheSegmentToolsPickTheNodesAlongTheirLine) {
+  auto f = Otworz();
+  f->SpeedButtonUgiecia.Click();
+  f->CharakterWar.Click();
+  if (f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->OdczytyUgiec.Click();
+  ASSERT_TRUE(f->OknoWybor.Checked());
+  ASSERT_TRUE(f->LukWybor.Visible() && f->OdcinekWybor.Visible());
+  f->LukWybor.Click();
+  EXPECT_TRUE(f->LukWybor.Checked());
+  EXPECT_FALSE(f->OknoWybor.Checked() || f->OdcinekWybor.Checked());
+  const auto& P = Stan().Rysunek.PunktyEkranu;
+  const auto& X = Stan().WspolrzedneWezlow;
+  // A window dragged over the whole frame is no node click.
+  WybierzWszystko(*f);
+  Kliknij(*f, {3, 3});
+  Kliknij(*f, P[0]);
+  Kliknij(*f, P[1]);
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
+  Kliknij(*f, P[2]);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  std::vector<std::int32_t> wezly;
+  for (const TMiejsceOdczytu& m : Stan().Rysunek.MiejscaOdczytu) wezly.push_back(m.Wezel);
+  ASSERT_EQ(wezly, (std::vector<std::int32_t>{1, 2, 3}));
+  auto oczekiwane = [&](const std::vector<std::int32_t>& w) {
+    std::vector<double> z;
+    for (std::int32_t n : w) z.push_back(X[static_cast<std::size_t>(n - 1)][2] == 0 ? 0.0 : -0.01125);
+    return z;
+  };
+  std::vector<double> Z = Wartosci(Napisy(*f), "Z=", "mm");
+  std::vector<double> z = oczekiwane(wezly);
+  ASSERT_EQ(Z.size(), 3u);
+  ASSERT_EQ(std::count(z.begin(), z.end(), 0.0), 1) << "one foot and two corners on the arc";
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(Z[i], z[i], 0.0002) << i;
+
+  // The next read-out starts with the window tool again.
+  f->OdczytyUgiec.Click();
+  EXPECT_TRUE(f->OknoWybor.Checked());
+  EXPECT_FALSE(f->LukWybor.Checked());
+  f->OdcinekWybor.Click();
+  Kliknij(*f, P[1]);
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
+  Kliknij(*f, P[2]);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 5u);
+  EXPECT_EQ(Stan().Rysunek.MiejscaOdczytu[3].Wezel, 2);
+  EXPECT_EQ(Stan().Rysunek.MiejscaOdczytu[4].Wezel, 3);
+  Z = Wartosci(Napisy(*f), "Z=", "mm");
+  ASSERT_EQ(Z.size(), 5u);
+  EXPECT_NEAR(Z[3], -0.01125, 0.0002);
+  EXPECT_NEAR(Z[4], -0.01125, 0.0002);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
+// The reaction read-out along a line takes the supported nodes on it: the
+// segment between the feet both feet (18 kN each, half of the 36 kN of
+// self-weight), the arc from the left foot over both corners the left foot
+// alone.
+TEST_F(Odczyty, TheSegmentAndTheArcTakeTheSupportsAlongTheirLine) {
+  auto f = Otworz();
+  f->SpeedButtonReakcje.Click();
+  f->CharakterWar.Click();
+  if (f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->OdczytReakcji.Click();
+  ASSERT_TRUE(f->OdcinekWybor.Visible());
+  f->OdcinekWybor.Click();
+  const auto& P = Stan().Rysunek.PunktyEkranu;
+  Kliknij(*f, P[0]);
+  Kliknij(*f, P[3]);
+  std::vector<std::int32_t> wezly;
+  for (const TMiejsceOdczytu& m : Stan().Rysunek.MiejscaOdczytu) wezly.push_back(m.Wezel);
+  EXPECT_EQ(wezly, (std::vector<std::int32_t>{1, 4}));
+  const auto RZ = Wartosci(Napisy(*f), "RZ=", " kN");
+  ASSERT_EQ(RZ.size(), 2u);
+  for (double r : RZ) EXPECT_NEAR(r, 18.0, 0.01);
+  f->OdczytReakcji.Click();
+  f->LukWybor.Click();
+  for (std::size_t i : {0u, 1u, 2u}) Kliknij(*f, P[i]);
+  ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 3u);
+  EXPECT_EQ(Stan().Rysunek.MiejscaOdczytu[2].Wezel, 1);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
 // A task with hinges offers "Też w węzłach przegubów"; the read-out taken
 // with it ticks "Przeguby" of the main window, so the hinges are drawn, and
 // the pick starts.

@@ -242,7 +242,7 @@ TEST_F(PodlozeWOknie, OdczytOdporuPodElementemToObciazenie) {
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(O().Odp.Pozycja("OdczytOdp")->Visible());
   O().Odp.Pozycja("OdczytOdp")->Click();
-  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt odporu - wybierz miejsce");
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt odporu podłoża - wybierz miejsce");
   Wybierz(ElementW(w, 2.75, 2.75));
   // The menu, popped up again, has the labels' item ticked.
   f.SpeedButtonOdpory.Click();

@@ -190,15 +190,20 @@ class ProfilePlaskie : public PlytaWOknie {
       if (std::hypot(w.WspolrzedneWezlow[i][0] - x, w.WspolrzedneWezlow[i][1] - y) < 1e-6) return i;
     return w.WspolrzedneWezlow.size();
   }
-  // The written task opened with the full menu, its reactions in
-  // characteristic values, and the read-out "Średnie ze ścian" started
-  // with no wall line (none kept from an earlier run either).
-  void ZacznijSrednieScian() {
+  // The written task opened with the full menu and its reactions in
+  // characteristic values, no wall line in memory.
+  void OtworzReakcje() {
     Otworz(false);
     MenuW(true);
     okno->SpeedButtonReakcje.Click();
     okno->CharakterWar.Click();
     wyniki::UsunScianyOdczytu(wyniki::Stan());
+  }
+  // The written task opened with the full menu, its reactions in
+  // characteristic values, and the read-out "Średnie ze ścian" started
+  // with no wall line (none kept from an earlier run either).
+  void ZacznijSrednieScian() {
+    OtworzReakcje();
     std::filesystem::remove(folder_ / "Test.SSC");
     dialog = [&](ui::Form& f) {
       auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
@@ -762,12 +767,8 @@ TEST_F(ProfilePlaskie, SegmentResultantOfAWallCarriesHalfTheStrip) {
 // deleted and gives no line.
 TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
   ASSERT_NO_FATAL_FAILURE(PasekNaScianach());
-  Otworz(false);
-  MenuW(true);
-  okno->SpeedButtonReakcje.Click();
-  okno->CharakterWar.Click();
+  OtworzReakcje();
   wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::UsunScianyOdczytu(w);
   const std::string ssc = (folder_ / "Test.SSC").string();
   auto zapiszSSC = [&](const std::vector<std::int32_t>& g) {
     ASSERT_EQ(PlikZadania(ssc, sizeof(std::int32_t)).ZapiszWszystkie(g), StanPliku::Ok);
@@ -817,6 +818,65 @@ TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
   for (const std::string& t : Rysunek().Texts())
     if (t.rfind("RZ=", 0) == 0) etykiety.insert(t);
   EXPECT_EQ(etykiety.size(), 1u) << "both walls carry the same per metre";
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::UsunScianyOdczytu(w);
+}
+
+// "Dodać" of the wall-line averages as the user sets it: a letter typed
+// is dropped, Enter rewrites the number with four digits and the unit, the
+// arrows step 0,1 m and stop at 0. With 0,4 m added the wall x = 0 (2 m
+// long, carrying half of the strip's 10 · 6 · 2 = 120 kN) gives
+// 60 / 2,4 = 25 kN/m.
+TEST_F(ProfilePlaskie, TheAddedLengthOfTheWallLinesIsTypedAndStepped) {
+  ASSERT_NO_FATAL_FAILURE(PasekNaScianach());
+  OtworzReakcje();
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::filesystem::remove(folder_ / "Test.SSC");
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+    EXPECT_FALSE(d.EditDod.Visible() || d.UpDownDod.Visible() || d.SpeedButtonDod.Visible());
+    d.RadioButtonSrednie.Click();
+    ASSERT_TRUE(d.EditDod.Visible() && d.UpDownDod.Visible() && d.SpeedButtonDod.Visible());
+    auto wpisz = [&d](const std::string& t) {
+      d.EditDod.SetText("");
+      for (char c : t) d.PressKey(&d.EditDod, 0, 0, static_cast<unsigned char>(c));
+    };
+    wpisz("0,05");
+    EXPECT_TRUE(d.LabelEnter.Visible());
+    d.UpDownDod.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditDod.Text(), "0,0 m");
+    wpisz("0,x3");
+    EXPECT_EQ(d.EditDod.Text(), "0,3");
+    d.PressKey(&d.EditDod, 13, 0, '\r');
+    EXPECT_EQ(d.EditDod.Text(), "0,3 m");
+    EXPECT_FALSE(d.LabelEnter.Visible());
+    d.UpDownDod.UserClick(ui::btNext);
+    d.UpDownDod.UserClick(ui::btNext);
+    d.UpDownDod.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditDod.Text(), "0,4 m");
+    // A click on a box or on the kind of values gives the focus back to
+    // "OK" (each twice: the choices stay as they were).
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&d.CheckBoxZ, &d.CheckBoxZ, &d.RadioButtonObl, &d.RadioButtonChar}) {
+      if (!c->Visible() || !c->Parent()->Visible()) continue;
+      d.EditDod.SetFocus();
+      ASSERT_EQ(d.ActiveControl(), &d.EditDod);
+      c->Click();
+      EXPECT_EQ(d.ActiveControl(), &d.ButtonOK) << c->Name();
+    }
+    // Another mode hides the added length with its controls.
+    d.RadioButtonWypad.Click();
+    EXPECT_FALSE(d.EditDod.Visible() || d.UpDownDod.Visible() || d.SpeedButtonDod.Visible());
+    d.RadioButtonSrednie.Click();
+    EXPECT_EQ(d.EditDod.Text(), "0,4 m");
+    d.ButtonOK.Click();
+  };
+  okno->OdczytReakcji.Click();
+  EXPECT_NEAR(w.Listy.OpcjeOdczytuReakcji.Odleglosc, 0.4, 1e-12);
+  for (const double y : {0.0, 2.0}) Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(0, y)));
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_NEAR(std::fabs(Wartosc("RZ=", "kN/m")), 60 / 2.4, 0.005 * 25) << Rysunek().Listing().substr(0, 3000);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   wyniki::UsunScianyOdczytu(w);
 }

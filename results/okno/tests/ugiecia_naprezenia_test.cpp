@@ -870,7 +870,7 @@ TEST_F(UgieciaNaprezenia, StressCourseOfTheThrustBeamGivesNOverAPlusMinusMOverWA
   // (twice, once a bar) carry the hand values.
   const ListaZPliku l = Czytaj("przebieg.TXT");
   EXPECT_EQ(l.podpis.substr(0, l.podpis.find(';')), "Lista naprężeń (obl.)");
-  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"L[m]", "n-[MPa]", "n+[MPa]", "t[MPa]"}));
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"L[m]", "n(-)[MPa]", "n(+)[MPa]", "t[MPa]"}));
   int srodek = 0, konce = 0;
   for (const auto& r : l.wiersze) {
     ASSERT_EQ(r.size(), 4u);
