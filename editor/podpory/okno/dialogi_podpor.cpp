@@ -791,6 +791,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
   const TTypPodpory& p = e.BiezacyTypPodpory;
   betonWgEN_ = e.Beton.BetonWgEN;
   const TMaterial odniesienie = MaterialOdniesienia(e);
+  odniesienie_ = odniesienie;
   NormaBetonuZadania(e, odniesienie, p);
   // A stored wall of two layers is shown or rewritten with its own values;
   // a new wall starts from the last wall of one layer.
@@ -951,6 +952,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
                {&ComboBoxEd, &EditEg, &EditHg, &EditGg, &EditEd, &EditHd, &EditGd, &EditCW, &EditSztT, &EditRed,
                 &EditCo, &EditSzerF, &CheckBoxNad, &CheckBoxFund, &ComboBoxEg, &EditCwg, &CheckBoxDwie});
   }
+  budowa_ = false;
 }
 
 void TFormSciana::DwieWarstwyClick() {
@@ -970,6 +972,12 @@ void TFormSciana::DwieWarstwyClick() {
     EditCwg.SetText(EditCW.Text());
     e_.Podpory.KodyMuruSciany[0] = e_.Podpory.KodyMuruSciany[2];
     e_.Podpory.KodyMuruSciany[1] = e_.Podpory.KodyMuruSciany[3];
+    // The lower layer goes back to the task's concrete.
+    const int klasy = static_cast<int>(e_.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
+    if (!budowa_ && odniesienie_.Rodzaj != 0 && odniesienie_.Klasa >= 1 && odniesienie_.Klasa <= klasy) {
+      ComboBoxEd.SetItemIndex(odniesienie_.Klasa - 1);
+      if (ComboBoxEd.OnChange) ComboBoxEd.OnChange(&ComboBoxEd);
+    }
   } else if (inny == ComboBoxEg.Items().Count() - 2) {
     if (ComboBoxEg.ItemIndex() > inny) ComboBoxEg.SetItemIndex(inny);
     ComboBoxEg.Items().Delete(ComboBoxEg.Items().Count() - 1);

@@ -319,6 +319,10 @@ class TFormSciana : public ui::Form {
   void ZmienBeton();
   bool betonWgEN_ = true;
   bool nastepny_ = false;
+  // The task's concrete, and whether the constructor is still running (a
+  // stored type of two layers then keeps its own lower layer).
+  TMaterial odniesienie_{};
+  bool budowa_ = true;
   // Whether the wall is of two layers over its height.
   bool DwieWarstwy() const { return CheckBoxDwie.Visible() && CheckBoxDwie.Checked(); }
   // "Dwie warstwy na wysokości" turned on or off.

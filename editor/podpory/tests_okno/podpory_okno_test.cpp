@@ -196,6 +196,34 @@ TEST_F(PlytaNaSlupach, NewColumnStartsFromTheTasksConcrete) {
   }
 }
 
+// "Dwie warstwy na wysokości" ticked on a wall of 5000 MPa in a C30/37 task:
+// the upper layer takes the lower one's 5000 MPa, the lower goes back to
+// the task's concrete, C30/37, Ecm = 22·(fcm/10)^0,3 GPa with fcm = 38 MPa
+// (PN-EN 1992-1-1, table 3.1): 32,84 GPa, and 25 kN/m³.
+TEST_F(PlytaNaSlupach, SecondLayerTakesTheWallAndTheLowerOneTheTasksConcrete) {
+  TMaterial m{};
+  m.Nazwa.Ustaw("Beton");
+  m.Rodzaj = 16;
+  m.Klasa = 5;
+  m.E = 32841;
+  m.Ni = 0.2f;
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+  const std::string d = "TFormSciana.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Sciany\n"
+                               "set " + d + "ComboBoxEd Inny\nset " + d + "EditEd 5000 MPa\nset " + d +
+                                   "CheckBoxDwie 1\nexpect " + d + "EditEg 5000 MPa\nexpect " + d +
+                                   "ComboBoxEd C30/37\nexpect " + d + "EditCW 25 kN/m^3\nclick " + d +
+                                   "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, kPodporaScianaDwuwarstwowa);
+  EXPECT_EQ(typy[0].GornyModul, 5000);
+  EXPECT_NEAR(typy[0].DolnyModul, 22000 * std::pow(3.8, 0.3), 10);
+  EXPECT_EQ(typy[0].CiezarDolnego, 25);
+}
+
 // The turn of a column typed as 30° is set back by "Zero"; a round column
 // has one size: "Okrągły" names X "Średnica", a size Y of 0 takes the size
 // X (0,5 m), and the turn goes to 0. The type stores 0,5 m both ways.
