@@ -485,8 +485,13 @@ std::vector<std::pair<int, const char*>> KolumnyPrzebiegu(TypModeluZadania t, bo
     // The minus side first, as the course draws them.
     if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::Tarcza)
       return {{1, " n(-)[MPa]"}, {0, " n(+)[MPa]"}, {2, " t[MPa]"}};
+    // A grillage keeps its shear in the second force, a plate strip in the
+    // third, as their force courses read them.
     if (t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta)
-      return {{1, " n(-)[MPa]"}, {0, " n(+)[MPa]"}, {3, " tz[MPa]"}, {4, naprezeniaPretow ? " ts[MPa]" : ""}};
+      return {{1, " n(-)[MPa]"},
+              {0, " n(+)[MPa]"},
+              {t == TypModeluZadania::Ruszt ? 2 : 3, " tz[MPa]"},
+              {4, naprezeniaPretow ? " ts[MPa]" : ""}};
     return {{1, " n(-)[MPa]"}, {0, " n(+)[MPa]"}, {2, " ty[MPa]"}, {3, " tz[MPa]"}, {4, " ts[MPa]"}};
   }
   switch (t) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/plik_zadania.h"
+#include "common/rekordy_podpor.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
 #include "common/rekordy_obciazen.h"
@@ -888,6 +889,73 @@ TEST_F(UgieciaNaprezenia, StressCourseOfTheThrustBeamGivesNOverAPlusMinusMOverWA
   }
   EXPECT_EQ(konce, 2);
   EXPECT_GE(srodek, 1);
+  f->SpeedButtonZakoncz.Click();
+}
+
+// A grillage carries its shear along the local z axis: the stress course
+// of a cantilever of 3 m fixed at node 1 (the same section, shear area
+// 100 cm2, design weight 1.1 q) lists under " tz[MPa]" the shear
+// 1.1 q (3 - x) / 100 cm2: 0.7425 MPa at the fixed end, 0.37125 MPa at
+// midspan; the bending 1.1 q (3 - x)² / 2 over W = 4500 cm3 gives
+// ±2.475 MPa at the fixed end and ±0.61875 MPa at midspan.
+TEST_F(UgieciaNaprezenia, StressCourseOfAGrillageListsTheShearAlongZ) {
+  Rozwiaz("Ruszt", {{0, 0, 0}, {3, 0, 0}}, {{1, 2}}, {{1, {1, 1, 1}}}, false, [](const std::string& baza) {
+    PlikZadania prz(baza + ".PRZ", sizeof(TPrzekroj)), pod(baza + ".POD", sizeof(TPodpora));
+    PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania));
+    std::vector<TPrzekroj> p;
+    std::vector<TPodpora> s;
+    TNaglowekZadania h{};
+    if (prz.CzytajWszystkie(p) != StanPliku::Ok || p.empty() || pod.CzytajWszystkie(s) != StanPliku::Ok ||
+        s.empty() || CzytajNaglowekZadania(ogl, h) != StanPliku::Ok)
+      return false;
+    p[0].Ay = p[0].Az = 100;
+    for (auto& k : s[0].Stopnie) k = 1;
+    // The grillage lies in the XY plane, seen from above.
+    h.TypModelu = TypModeluZadania::Ruszt;
+    h.RzutPlaski = 1;
+    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+    return prz.ZapiszWszystkie(p) == StanPliku::Ok && pod.ZapiszWszystkie(s) == StanPliku::Ok &&
+           ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok;
+  });
+  auto f = Otworz("Ruszt");
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  ASSERT_EQ(Stan().TypModelu(), TypModeluZadania::Ruszt);
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  using namespace przebiegi_testy;
+  bool lista = false;
+  obslugaOkna = [&](ui::Form& form) {
+    if (ZapiszListe(form, "ruszt")) {
+      lista = true;
+      return;
+    }
+    auto* d = dynamic_cast<TFormPrzebiegSW*>(&form);
+    if (!d) return;
+    d->SpeedButtonLista.Click();
+    d->ButtonOK.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(PrzebiegNaprezen(*f, 1, 2));
+  ASSERT_TRUE(lista);
+  for (const auto& m : wiadomosci) ADD_FAILURE() << m.Naglowek << ": " << m.Tekst;
+  const ListaZPliku l = Czytaj("ruszt.TXT");
+  ASSERT_EQ(l.naglowki, (std::vector<std::string>{"L[m]", "n(-)[MPa]", "n(+)[MPa]", "tz[MPa]", "ts[MPa]"}));
+  int utwierdzenie = 0, polowa = 0;
+  for (const auto& r : l.wiersze) {
+    ASSERT_GE(r.size(), 4u);
+    const double x = Liczba(r[0]);
+    if (x < 1e-9) {
+      ++utwierdzenie;
+      EXPECT_NEAR(Liczba(r[3]), 0.7425, 0.006);
+      EXPECT_NEAR(std::fabs(Liczba(r[1])), 2.475, 0.006);
+      EXPECT_NEAR(Liczba(r[1]), -Liczba(r[2]), 0.006);
+    } else if (std::fabs(x - 1.5) < 1e-9) {
+      ++polowa;
+      EXPECT_NEAR(Liczba(r[3]), 0.37125, 0.006);
+      EXPECT_NEAR(std::fabs(Liczba(r[1])), 0.61875, 0.006);
+    }
+  }
+  EXPECT_EQ(utwierdzenie, 1);
+  EXPECT_EQ(polowa, 1);
   f->SpeedButtonZakoncz.Click();
 }
 
