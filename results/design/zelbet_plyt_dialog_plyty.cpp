@@ -1179,7 +1179,7 @@ void TFormDaneZelb::SpeedButtonObliczClick() {
   TStanZelbetuPlyt& s = S();
   s.PoliczonoWOknie = true;
   ZapiszDaneZelb();
-  s.TrybZelbetu = true;
+  WlaczTrybZelbetu(s);
   ZaznaczObwiedniePoZestawie(w_);
   ZmienWariant(w_);
   s.Menu.NiezbedneZbr = true;

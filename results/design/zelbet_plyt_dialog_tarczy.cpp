@@ -761,7 +761,7 @@ void TFormDaneZelbT::SpeedButtonObliczClick() {
   TStanZelbetuPlyt& s = S();
   s.PoliczonoWOknie = true;
   ZapiszDaneTarczy();
-  s.TrybZelbetu = true;
+  WlaczTrybZelbetu(s);
   ZaznaczObwiedniePoZestawie(w_);
   ZmienWariant(w_);
   s.Menu.NiezbedneZbr = true;

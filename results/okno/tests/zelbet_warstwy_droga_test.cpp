@@ -91,8 +91,11 @@ class WarstwaZbrojeniaPlyty : public PlytaZelbetowaWOknie {
 TEST_F(WarstwaZbrojeniaPlyty, SredniaZTrzechElementowWedlugRecznegoObliczenia) {
   TFormWyniki& f = PlytaZaprojektowana(3);
   ASSERT_FALSE(HasFatalFailure());
+  f.PanelLegenda.SetCursor(ui::crDefault);
   OdczytajSrednia(f, false, 2.75, 1.75, 2.75, 2.75);
   ASSERT_FALSE(HasFatalFailure());
+  // The read-out's OK leaves the RC mode on with the legend's hand cursor.
+  EXPECT_EQ(f.PanelLegenda.GetCursor(), ui::crHandPoint);
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.Rysunek.ObszaryOdczytu.size(), 1u);
   EXPECT_EQ(w.Rysunek.ObszaryOdczytu[0].Liczba, 3);
