@@ -1186,6 +1186,8 @@ void TFormDaneZelb::SpeedButtonObliczClick() {
   ZbrojPlyte(w_);
   UstawFlagiWarstwZbrojenia(w_);
   if (s.Okno.Odswiez) s.Okno.Odswiez();
+  // The design panel over the result buttons, as after a design.
+  if (s.Okno.PokazPrzyciskPrzebicia) s.Okno.PokazPrzyciskPrzebicia();
   ButtonOK.SetFocus();
 }
 

@@ -768,6 +768,8 @@ void TFormDaneZelbT::SpeedButtonObliczClick() {
   ZbrojTarcze(w_);
   UstawFlagiWarstwZbrojenia(w_);
   if (s.Okno.Odswiez) s.Okno.Odswiez();
+  // The design panel over the result buttons, as after a design.
+  if (s.Okno.PokazPrzyciskPrzebicia) s.Okno.PokazPrzyciskPrzebicia();
 }
 
 void TFormDaneZelbT::SpeedButtonZapiszClick() {
