@@ -135,6 +135,7 @@ TFormStaleSt::TFormStaleSt(Wyniki& wyniki) : Form("TFormStaleSt"), w_(wyniki) {
   CheckBoxPlast.SetCaption("Rezerwa plastyczna");
   CheckBoxPlast.SetBounds(8, 136, 175, 17);
   CheckBoxPlast.SetChecked(true);
+  LabelRoznaPlast.SetCaption("Różne warunki rez.plast.");
   LabelRoznaPlast.SetBounds(8, 156, 175, 16);
   LabelRoznaPlast.SetVisible(false);
   GroupBoxGamma.SetCaption(" gamma ");
@@ -293,6 +294,7 @@ void TFormStaleSt::FormActivate() {
     ComboBoxStal.Items().Clear();
     for (const char* g : GatunkiEN) ComboBoxStal.Items().Add(g);
     LabelWalc.SetCaption("Walcowana na gorąco");
+    LabelWalc.SetVisible(true);
   }
   GroupBoxGamma.SetVisible(s.NormaStaliEN && (tryb == StalObwAutomatEN || tryb == StalObwKombinacjeEN));
   // The variant or the envelope.
@@ -451,7 +453,11 @@ void TFormStaleSt::ComboBoxStalChange() {
       const bool zimno = d.RadioButtonZimno.Checked();
       LabelWalc.SetCaption(zimno ? "Walcowana na zimno" : "Walcowana na gorąco");
       LabelWalc.SetVisible(true);
-      CheckBoxPlast.SetChecked(!zimno);
+      // The reserve goes to the shown bars also when the box keeps its tick.
+      if (CheckBoxPlast.Checked() == !zimno)
+        CheckBoxPlastClick();
+      else
+        CheckBoxPlast.SetChecked(!zimno);
       s.DaneStaliUzytkownika.Opis = PierwszeZnaki(d.EditOpis.Text(), 10);
       s.DaneStaliUzytkownika.Zimno = zimno;
       if (s.NormaStaliEN) {
@@ -540,6 +546,7 @@ void TFormStaleSt::CheckBoxPlastClick() {
     RekordStali r = Rekord(s, p);
     if (r) r.Rezerwa() = CheckBoxPlast.Checked() ? 1 : 0;
   }
+  LabelRoznaPlast.SetCaption("Różne warunki rez.plast.");
   LabelRoznaPlast.SetVisible(!wszystkie);
 }
 
@@ -566,6 +573,9 @@ void TFormStaleSt::RadioButtonObwClick() {
     UpDownMn.SetVisible(false);
     RadioButtonObwU.SetChecked(true);
     RadioButtonObwUClick();
+    // Back from a variant the envelope has no mode: the shown one is taken and checked, so the design does not
+    // run on whatever envelope the window had last.
+    if (!wypelnianie_ && Bajt(w, OgTrybObwiedniStali) == 0) ComboBoxObwChange();
   } else {
     ComboBoxObw.SetVisible(false);
     ComboBoxWar.SetVisible(true);
@@ -657,7 +667,13 @@ void TFormStaleSt::ComboBoxObwChange() {
   if (t == "Sumowanie") tryb = StalObwSumowanie;
   if (t == "Wybór ze stałych") tryb = StalObwWyborStalych;
   Bajt(w, OgTrybObwiedniStali) = tryb;
-  if (SprawdzTrybObwiedniStali(w)) {
+  // The mode is checked for the envelope it is chosen for, also while the header still holds the variant the
+  // dialog opened on (OK clears it).
+  const std::int32_t wariant = WariantWymiarowania(w);
+  if (RadioButtonObw.Checked()) UstawWariantWymiarowania(w, 0);
+  const bool odmowa = SprawdzTrybObwiedniStali(w);
+  UstawWariantWymiarowania(w, wariant);
+  if (odmowa) {
     Bajt(w, OgTrybObwiedniStali) = 0;
     ZapiszNaglowekZadania(w);
     SetModalResult(ui::mrAbort);
@@ -722,12 +738,13 @@ void TFormStaleSt::LabelListaClick() {
   } else if (s.Okno.ListaAtrybutow) {
     s.Okno.ListaAtrybutow();
   }
+  if (s.Okno.UkryjPanelSklad) s.Okno.UkryjPanelSklad();
 }
 
 void TFormStaleSt::RadioButtonOdNowaClick() {
   Wyniki& w = w_;
   if (Komunikat(w_, "PYTANIE", "Usunąć plik z dokumentacją", "", "Nie", "Tak")) return;
-  platform::RemoveFile(w.Sciezka("WST"));
+  (void)UsunPlik(w, w.Plik("WST", 1));
   LabelLiczba.SetVisible(false);
   RadioButtonOdNowa.SetEnabled(false);
   RadioButtonDopisac.SetEnabled(false);
@@ -800,6 +817,9 @@ void TFormStaleSt::ButtonOKClick() {
   if (RadioButtonObw.Checked()) {
     UstawWariantWymiarowania(w, 0);
     w.BiezacyWariant = 0;
+    if (s.Okno.PokazNumerWariantu) s.Okno.PokazNumerWariantu(false);
+    // A damaged force file is reported by the reading itself.
+    (void)SprawdzPretyWzdluz(w);
   } else {
     const int v = ComboBoxWar.ItemIndex() + 1;
     UstawWariantWymiarowania(w, v);
@@ -819,6 +839,7 @@ void TFormStaleSt::ButtonOKClick() {
     w.Menu.CharakterWar = false;
   }
   ZapiszNaglowekZadania(w);
+  if (s.Okno.UkryjPanelSklad) s.Okno.UkryjPanelSklad();
   SetModalResult(ui::mrOk);
 }
 

@@ -107,7 +107,14 @@ bool PoliczWykorzystanieStalPow(Wyniki& w, std::vector<double>& wynik) {
     const TElementPlaski& el = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)];
     const int miejsce = MiejsceStaliPowloki(el);
     if (miejsce == 0 || el.Wezly[0] <= 0) continue;
-    if (static_cast<std::size_t>(miejsce) <= miejsca.size()) r = miejsca[static_cast<std::size_t>(miejsce - 1)];
+    // A place without its record would take another place's steel and
+    // variant: the utilisation is not shown.
+    if (static_cast<std::size_t>(miejsce) > miejsca.size()) {
+      Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".STP");
+      wynik.clear();
+      return false;
+    }
+    r = miejsca[static_cast<std::size_t>(miejsce - 1)];
     const double t = d.Grubosc(el.Grubosc, 0);
     if (t <= 0 || r.Fy <= 0) continue;
     const double w6 = 6 / (t * t);

@@ -179,6 +179,8 @@ struct TOknoStali {
   std::function<bool()> NowyWariant;                    // "Wariant dodany", true when one was added
   std::function<void()> ListaAtrybutow;                 // "Mnożniki i atrybuty"
   std::function<void()> ListaSkladowychWariantu;
+  std::function<void()> UkryjPanelSklad;                // hides the variant-component panel
+  std::function<void(bool)> PokazNumerWariantu;         // the variant label "Nr:" and its up-down
   std::function<void()> UsunDaneWymiarowania;           // the window's "Usuń dane wymiarowania"
   std::function<void()> UstawOdlegloscRobocza;          // the working distance dialog ("Krok")
   std::function<bool(std::string& plik)> WybierzPlikPrzekroju;  // picture dialog of the profile base

@@ -1179,13 +1179,15 @@ void TFormDaneZelb::SpeedButtonObliczClick() {
   TStanZelbetuPlyt& s = S();
   s.PoliczonoWOknie = true;
   ZapiszDaneZelb();
-  s.TrybZelbetu = true;
+  WlaczTrybZelbetu(s);
   ZaznaczObwiedniePoZestawie(w_);
   ZmienWariant(w_);
   s.Menu.NiezbedneZbr = true;
   ZbrojPlyte(w_);
   UstawFlagiWarstwZbrojenia(w_);
   if (s.Okno.Odswiez) s.Okno.Odswiez();
+  // The design panel over the result buttons, as after a design.
+  if (s.Okno.PokazPrzyciskPrzebicia) s.Okno.PokazPrzyciskPrzebicia();
   ButtonOK.SetFocus();
 }
 

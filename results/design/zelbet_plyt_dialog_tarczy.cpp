@@ -761,13 +761,15 @@ void TFormDaneZelbT::SpeedButtonObliczClick() {
   TStanZelbetuPlyt& s = S();
   s.PoliczonoWOknie = true;
   ZapiszDaneTarczy();
-  s.TrybZelbetu = true;
+  WlaczTrybZelbetu(s);
   ZaznaczObwiedniePoZestawie(w_);
   ZmienWariant(w_);
   s.Menu.NiezbedneZbr = true;
   ZbrojTarcze(w_);
   UstawFlagiWarstwZbrojenia(w_);
   if (s.Okno.Odswiez) s.Okno.Odswiez();
+  // The design panel over the result buttons, as after a design.
+  if (s.Okno.PokazPrzyciskPrzebicia) s.Okno.PokazPrzyciskPrzebicia();
 }
 
 void TFormDaneZelbT::SpeedButtonZapiszClick() {

@@ -430,7 +430,7 @@ void TFormOdczytZelb::ButtonOKClick() {
     o.PokazFyd = CheckBoxFyd.Checked();
   }
   o.Srednia = (RadioButtonMom.Checked() || RadioButtonPola.Checked()) && CheckBoxSrednie.Checked();
-  s.TrybZelbetu = true;
+  WlaczTrybZelbetu(s);
   SetModalResult(ui::mrOk);
 }
 

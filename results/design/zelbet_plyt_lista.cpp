@@ -463,6 +463,7 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Żelbet/Lista");
   s.TrybListyZelbetu = true;
+  if (s.Okno.KursorLegendy) s.Okno.KursorLegendy();
   w.BuforListy.Linie.clear();
   Lista l;
   l.en = NormaENZelbetu(w);

@@ -107,6 +107,9 @@ struct TOknoZelbetu {
   std::function<int()> DialogZadajZelbBel;
   // "P" of the place panel is down: a shell place is shown square on.
   std::function<bool()> WidokMiejsca;
+  // The legend panel takes the hand-point cursor (its layers are picked
+  // there while the RC design is shown).
+  std::function<void()> KursorLegendy;
 };
 
 // The pick requests that a data dialog leaves for the results window.
@@ -276,5 +279,12 @@ struct TStanZelbetuPlyt {
   TMenuZelbetu Menu;
   TOknoZelbetu Okno;
 };
+
+// The RC design mode of the results window switched on, its legend panel
+// with the hand-point cursor.
+inline void WlaczTrybZelbetu(TStanZelbetuPlyt& s) {
+  s.TrybZelbetu = true;
+  if (s.Okno.KursorLegendy) s.Okno.KursorLegendy();
+}
 
 }  // namespace qd6::wyniki

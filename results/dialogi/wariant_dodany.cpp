@@ -326,6 +326,10 @@ void TFormNowy::FormActivate() {
                                                               &SpeedButtonLista})
       c->SetVisible(false);
   }
+  if (BezWyboruRodzaju) {
+    SpeedButtonStale.SetVisible(false);
+    SpeedButtonZmienne.SetVisible(false);
+  }
   ComboBoxWar.SetItemIndex(0);
   // The design factor buttons: (+) and (-) where a permanent variant has
   // two different factors; none where no base variant has a factor other

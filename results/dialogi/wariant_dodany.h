@@ -82,6 +82,8 @@ class TFormNowy : public ui::Form {
 
   // After OK: show the reactions of the new variant.
   bool PrzejdzDoReakcji = false;
+  // Set before showing: "Tylko Stałe" and "Tylko Zmienne" are not offered.
+  bool BezWyboruRodzaju = false;
 
  private:
   // The constructor's steps, by groups of controls.

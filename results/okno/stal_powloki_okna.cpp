@@ -36,10 +36,17 @@ void TFormWyniki::ZalozeniaStalPow() {
 
 bool TFormWyniki::PokazWynikiStalPow() {
   Wyniki& w = w_;
-  if (PoliczWykorzystanieStalPow(w, w.Stal.WykorzystanieStalPow)) return true;
+  std::vector<double>& u = w.Stal.WykorzystanieStalPow;
+  if (PoliczWykorzystanieStalPow(w, u)) return true;
   // A place file of a wrong size is gone: the places are described anew.
-  if (!w.Plik("STP", sizeof(TDaneStaliPowloki)).Istnieje()) ZalozeniaStalPow();
-  return PoliczWykorzystanieStalPow(w, w.Stal.WykorzystanieStalPow);
+  // Any other failure was reported and is not computed again; the map shows
+  // no values rather than those of a part of the model.
+  if (!w.Plik("STP", sizeof(TDaneStaliPowloki)).Istnieje()) {
+    ZalozeniaStalPow();
+    if (PoliczWykorzystanieStalPow(w, u)) return true;
+  }
+  u.clear();
+  return false;
 }
 
 void TFormWyniki::WymiarujStalPow() {

@@ -27,6 +27,8 @@
 #include "results/design/zelbet_plyt_dyspozycja.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/dialogi/lista_atrybutow.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/dialogi/wariant_dodany.h"
 #include "results/listy/lista_nosnosci.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/raport_wymiarowania.h"
@@ -530,7 +532,29 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
     f.HaslaSuflera = {"Wymiarowanie stalowego obiektu"};
     f.ShowModal();
   };
-  os.ListaAtrybutow = [&f] { (void)(f.w_.Stal.NormaStaliEN ? ListaAtrybutowPNEN(f.w_, false) : ListaAtrybutowPNB(f.w_, false)); };
+  // The envelope's list: the EN factors for linear statics under the European code, the Polish attributes
+  // otherwise.
+  os.ListaAtrybutow = [&f] {
+    Wyniki& w = f.w_;
+    const bool en = w.Stal.NormaStaliEN && RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::StatykaLiniowa;
+    (void)(en ? ListaAtrybutowPNEN(w, false) : ListaAtrybutowPNB(w, false));
+  };
+  os.UkryjPanelSklad = [&f] { f.PanelSklad.SetVisible(false); };
+  os.PokazNumerWariantu = [&f](bool pokaz) {
+    f.LabelNrWar.SetVisible(pokaz);
+    f.UpDownNrWar.SetVisible(pokaz);
+  };
+  // "Nowy wariant" of the assumptions: the added-variant dialog for the next number at the dialogs' place, without
+  // its permanent-only and variable-only choices.
+  os.NowyWariant = [&f] {
+    Wyniki& w = f.w_;
+    const std::int32_t przed = w.LiczbaWariantow();
+    w.DefiniowanyWariant = przed + 1;
+    TFormNowy d(w);
+    d.BezWyboruRodzaju = true;
+    if (PokazDialogWMiejscu(w, d) != ui::mrOk) return false;
+    return w.LiczbaWariantow() > przed;
+  };
   os.ZakonczWybor = [&f] {
     f.MenuWym.Prety.clear();
     f.w_.Stal.ZbiorWyboru.clear();

@@ -526,6 +526,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
   o.DialogZadajZelbBel = [this] { return PokazZadajZelbBel(w_); };
   o.WidokMiejsca = [this] { return SpeedButtonPlyta.Down(); };
+  o.KursorLegendy = [this] { Okno.PanelLegenda.SetCursor(ui::crHandPoint); };
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [this] { (void)ListaAtrybutowPNB(w_, true); };
   o.ListaAtrybutowPNEN = [this] {

@@ -303,9 +303,11 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
 
   // A pinned column of 4 m (HEB 200 unless given) with one load case per attribute code,
   // each the vertical force `sila` (kN) on its top, calculated and opened by
-  // the results program.
+  // the results program (`otworz`). `mnozniki`, when given, are the two
+  // partial factors of each case.
   void Slup(const std::vector<std::uint8_t>& atrybuty, float sila = 100,
-            const std::string& norma = "PN-EN 1993-1-1", const Profil& profil = HEB200()) {
+            const std::string& norma = "PN-EN 1993-1-1", const Profil& profil = HEB200(),
+            const std::vector<float>& mnozniki = {}, bool otworz = true) {
     Stal({profil}, norma);
     Zapisz(4, {{0, 0, 0}, {0, 0, 4}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
     std::vector<TSchematObciazen> schematy;
@@ -315,13 +317,19 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
       s.SilySkupione = 1;
       s.Atrybut = atrybuty[i];
       s.Nazwa.Ustaw("Ciężar " + std::to_string(i + 1));
+      if (i < mnozniki.size()) {
+        s.Mnoznik[0] = s.Mnoznik[1] = mnozniki[i];
+        s.Mnoznik[2] = 1;
+      }
       schematy.push_back(s);
       sily.push_back(Sila(2, {0, 0, -sila}, {}, static_cast<int>(i + 1)));
     }
     Schematy(schematy);
     EXPECT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
-    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+    if (otworz) {
+      ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+    }
   }
   // A simply supported IPE 300 of 6 m in six bars of 1 m along X (the
   // frame's XZ plane) under 20 kN/m downward, calculated; the task's

@@ -191,6 +191,37 @@ TEST_F(StalPowloki, UszkodzonyPlikMiejscOtwieraDane) {
   for (double v : Stan().Stal.WykorzystanieStalPow) EXPECT_NEAR(v, 10.0 / 235, 1e-6);
 }
 
+// An element whose place has no record in .STP (place 2 written into the
+// right element's .PLS record while .STP holds place 1 only): the task is
+// reported as damaged and no utilisation is shown — not 10/235 of the left
+// element's place taken over by the right element.
+TEST_F(StalPowloki, MiejsceBezRekorduNieMaWykorzystania) {
+  ASSERT_NO_FATAL_FAILURE(Blacha());
+  {
+    auto f = OtworzOkno(folder_);
+    DaneMiejscaZMnoznikiemJeden();
+    f->SpeedButtonWymiar.Click();
+    ASSERT_EQ(Stp().size(), 1u);
+    ASSERT_EQ(Stan().Stal.WykorzystanieStalPow.size(), 2u);
+  }
+  std::vector<TDaneSolveraPLS> pls = Pls();
+  ASSERT_EQ(pls.size(), 2u);
+  MiejsceStaliPowloki(pls[1].Dane) = 2;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS)).ZapiszWszystkie(pls), StanPliku::Ok);
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  EXPECT_TRUE(std::any_of(wiadomosci.begin(), wiadomosci.end(), [](const auto& m) {
+    return m.tekst == "Zadanie zniszczone";
+  }));
+  EXPECT_TRUE(Stan().Stal.WykorzystanieStalPow.empty());
+  Rysunek(*f).Clear();
+  f->MenuWym.LiczbyStp.Click();
+  const auto teksty = Rysunek(*f).OfKind(ui::DrawKind::TextOut);
+  EXPECT_EQ(std::count_if(teksty.begin(), teksty.end(), [](const ui::DrawOp* op) { return op->Text == "0,04"; }), 0);
+  EXPECT_EQ(Stp().size(), 1u);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
 

@@ -13,6 +13,7 @@
 #include "results/design/stal_forma_wymiar.h"
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/stal_rekordy.h"
+#include "results/dialogi/wariant_dodany.h"
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/wymiarowanie_qt.h"
@@ -24,6 +25,44 @@ namespace {
 
 class WymiarowanieQt : public WymiarowanieWOknieQt<DrogaStali> {
  protected:
+  // A pinned HEB 200 column of 4 m of the Polish code, one case of 100 kN
+  // on its top per attribute code, every case's two partial factors those
+  // given; calculated, with the first case left in the task header as the
+  // design variant of an earlier steel design. The window opened on it.
+  std::unique_ptr<TFormWyniki> SlupPNB(const std::vector<std::uint8_t>& atrybuty, const std::vector<float>& mnozniki) {
+    Slup(atrybuty, 100, "PN-90/B-03200", HEB200(), mnozniki, false);
+    if (HasFatalFailure()) return nullptr;
+    TNaglowekZadania h = NaglowekZPliku();
+    UstawPoleNaglowka<std::int32_t>(h, OgWariantWymiarowania, 1);
+    EXPECT_EQ(ZapiszNaglowekZadania(P().OGL, h), StanPliku::Ok);
+    auto f = OtworzOkno(folder_);
+    ui::App().ProcessMessages();
+    return f;
+  }
+  // The member dialog and its result confirmed by clicks on OK, the
+  // section's utilisation kept.
+  void ZapamietajPrzekroj(std::string& przekroj) {
+    Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) { Kliknij(ui::qt::WidgetOf(d.ButtonOK)); });
+    Akcja<TFormWynikSt>("TFormWynikSt", [&przekroj](TFormWynikSt& r) {
+      przekroj = r.LabelPrz.Caption();
+      Kliknij(ui::qt::WidgetOf(r.ButtonOK));
+    });
+  }
+  // "Wymiar" clicked; the steel menu's "Wymiarowanie elem." chosen when the
+  // assumptions go on, then the column picked and the pick ended.
+  void WymiarujSlup(TFormWyniki& f) {
+    OdpowiedzMenu({"Wymiarowanie elem."});
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonWymiar));
+    ui::App().ProcessMessages();
+    if (!Stan().Stal.TrybStali) return;
+    const Wyniki& w = Stan();
+    const TPret& p = w.ElementyPretowe.at(0);
+    const ui::TPoint a = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(p.Wezel1 - 1)];
+    const ui::TPoint b = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(p.Wezel2 - 1)];
+    KliknijRysunek(f, {(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
+  }
   void OdpowiedzMenu(std::vector<QString> odpowiedzi) { menu_.Odpowiedz(std::move(odpowiedzi)); }
   std::vector<qsizetype>& otwarte_ = menu_.otwarte;  // the item count of each popup answered
 };
@@ -163,6 +202,117 @@ TEST_F(WymiarowanieQt, RekordyStaliWracajaPoZmianieWidoku) {
   EXPECT_EQ(granice, (std::vector<std::string>{"350", "250"}));
   for (const TDaneStaliPN& r : Rekordy<TDaneStaliPN>("DST")) EXPECT_EQ(r.Ugiecie, 250);
   EXPECT_EQ(klasy(), std::vector<int>(6, 1));
+}
+
+// The assumptions open on the design variant the header holds (case 1);
+// the window's own envelope was last "Wybór ze stałych". "Obwiednia"
+// clicked shows "Sumowanie", the first mode offered, and that mode goes
+// into the header and the window's envelope, so the design sums
+// 1,1·100 + 1,1·100 + 1,3·100 = 350 kN of compression; HEB 200 of the
+// first grade St0S (fd = 175 MPa for tf = 15 mm ≤ 16 mm) carries
+// NRc = 78,08 cm² · 17,5 kN/cm² = 1366,4 kN, so the section reads
+// 350/1366,4 = 0,26. OK hides the variant number of the window.
+TEST_F(WymiarowanieQt, ObwiedniaPoWariancieBierzePokazanyTryb) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  auto f = SlupPNB({Staly, Staly, Zmienny}, {1.1f, 1.1f, 1.3f});
+  ASSERT_NE(f, nullptr);
+  Stan().Menu.WyborObw = true;
+  Stan().Menu.SumujObw = false;
+  bool naWariancie = false;
+  std::string tryb;
+  Akcja<TFormStaleSt>("TFormStaleSt", [&](TFormStaleSt& d) {
+    naWariancie = d.RadioButtonWar.Checked();
+    Kliknij(ui::qt::WidgetOf(d.RadioButtonObw));
+    ui::App().ProcessMessages();
+    tryb = d.ComboBoxObw.Text();
+    Kliknij(ui::qt::WidgetOf(d.ButtonOK));
+  });
+  std::string przekroj;
+  ZapamietajPrzekroj(przekroj);
+  ASSERT_NO_FATAL_FAILURE(WymiarujSlup(*f));
+  ASSERT_TRUE(Stan().Stal.TrybStali) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_TRUE(naWariancie);
+  EXPECT_EQ(tryb, "Sumowanie");
+  const TNaglowekZadania h = NaglowekZPliku();
+  EXPECT_EQ(PoleNaglowka<std::int32_t>(h, OgWariantWymiarowania), 0);
+  EXPECT_EQ(PoleNaglowka<std::uint8_t>(h, OgTrybObwiedniStali), StalObwSumowanie);
+  EXPECT_TRUE(Stan().Menu.SumujObw);
+  EXPECT_FALSE(Stan().Menu.WyborObw);
+  EXPECT_FALSE(f->LabelNrWar.Visible());
+  EXPECT_EQ(przekroj, "0,26");
+}
+
+// Two permanent cases of the codes 1 and 10 and the dialog open on the
+// variant: "Obwiednia" offers only "Wybór ze stałych", which needs two
+// cases of code 1; the click reports the count and closes the assumptions
+// as cancelled, so the design does not start.
+TEST_F(WymiarowanieQt, ObwiedniaZaMaloStalychZamykaZalozenia) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  auto f = SlupPNB({Staly, 10}, {1.1f, 1.1f});
+  ASSERT_NE(f, nullptr);
+  int wynik = ui::mrNone;
+  std::vector<std::string> pozycje;
+  Akcja<TFormStaleSt>("TFormStaleSt", [&](TFormStaleSt& d) {
+    for (int i = 0; i < d.ComboBoxObw.Items().Count(); ++i) pozycje.push_back(d.ComboBoxObw.Items()[i]);
+    Kliknij(ui::qt::WidgetOf(d.RadioButtonObw));
+    ui::App().ProcessMessages();
+    wynik = d.GetModalResult();
+  });
+  ASSERT_NO_FATAL_FAILURE(WymiarujSlup(*f));
+  EXPECT_EQ(pozycje, std::vector<std::string>{"Wybór ze stałych"});
+  EXPECT_TRUE(JestWiadomosc("Za mało obciążeń stałych (1)"));
+  EXPECT_EQ(wynik, ui::mrAbort);
+  EXPECT_FALSE(Stan().Stal.TrybStali);
+}
+
+// "Nowy wariant" opens the added-variant dialog for variant 4 without
+// "Tylko Stałe" and "Tylko Zmienne"; all three cases taken, the new variant
+// "4/1." is chosen with the multiplier 1,0 fixed (read-only, no arrows).
+// Designed on it, the column carries 100 + 100 + 100 = 300 kN:
+// 300/1366,4 = 0,22.
+TEST_F(WymiarowanieQt, NowyWariantZZalozen) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  auto f = SlupPNB({Staly, Staly, Zmienny}, {1.1f, 1.1f, 1.3f});
+  ASSERT_NE(f, nullptr);
+  bool stale = true, zmienne = true;
+  std::int32_t definiowany = 0;
+  akcje["TFormNowy"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNowy&>(forma);
+    definiowany = Stan().DefiniowanyWariant;
+    stale = d.SpeedButtonStale.Visible();
+    zmienne = d.SpeedButtonZmienne.Visible();
+    d.SpeedButtonAll.Click();
+    Kliknij(ui::qt::WidgetOf(d.ButtonOK));
+  };
+  int liczba = 0, wybrany = -1;
+  std::string pozycja, mnoznik;
+  bool tylkoOdczyt = false, strzalki = true;
+  Akcja<TFormStaleSt>("TFormStaleSt", [&](TFormStaleSt& d) {
+    Kliknij(ui::qt::WidgetOf(d.SpeedButtonNowy));
+    ui::App().ProcessMessages();
+    liczba = d.ComboBoxWar.Items().Count();
+    wybrany = d.ComboBoxWar.ItemIndex();
+    pozycja = d.ComboBoxWar.Text();
+    mnoznik = d.EditMn.Text();
+    tylkoOdczyt = d.EditMn.ReadOnly();
+    strzalki = d.UpDownMn.Visible();
+    Kliknij(ui::qt::WidgetOf(d.ButtonOK));
+  });
+  std::string przekroj;
+  ZapamietajPrzekroj(przekroj);
+  ASSERT_NO_FATAL_FAILURE(WymiarujSlup(*f));
+  ASSERT_TRUE(Stan().Stal.TrybStali) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(definiowany, 4);
+  EXPECT_FALSE(stale);
+  EXPECT_FALSE(zmienne);
+  EXPECT_EQ(liczba, 4);
+  EXPECT_EQ(wybrany, 3);
+  EXPECT_EQ(pozycja.rfind("4/1.", 0), 0u) << pozycja;
+  EXPECT_EQ(mnoznik, "1,0");
+  EXPECT_TRUE(tylkoOdczyt);
+  EXPECT_FALSE(strzalki);
+  EXPECT_EQ(PoleNaglowka<std::int32_t>(NaglowekZPliku(), OgWariantWymiarowania), 4);
+  EXPECT_EQ(przekroj, "0,22");
 }
 
 }  // namespace

@@ -91,8 +91,11 @@ class WarstwaZbrojeniaPlyty : public PlytaZelbetowaWOknie {
 TEST_F(WarstwaZbrojeniaPlyty, SredniaZTrzechElementowWedlugRecznegoObliczenia) {
   TFormWyniki& f = PlytaZaprojektowana(3);
   ASSERT_FALSE(HasFatalFailure());
+  f.PanelLegenda.SetCursor(ui::crDefault);
   OdczytajSrednia(f, false, 2.75, 1.75, 2.75, 2.75);
   ASSERT_FALSE(HasFatalFailure());
+  // The read-out's OK leaves the RC mode on with the legend's hand cursor.
+  EXPECT_EQ(f.PanelLegenda.GetCursor(), ui::crHandPoint);
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.Rysunek.ObszaryOdczytu.size(), 1u);
   EXPECT_EQ(w.Rysunek.ObszaryOdczytu[0].Liczba, 3);
@@ -128,6 +131,37 @@ TEST_F(WarstwaZbrojeniaPlyty, SredniaZTrzechElementowWedlugRecznegoObliczenia) {
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
   EXPECT_TRUE(Linie("dX=").empty()) << Rysunek().Listing().substr(0, 3000);
+}
+
+// "Oblicz" of the plate data dialog designs without closing it: the bottom
+// X steel at the centre element is that of the stress block of Navier's Mx
+// (within 3 %), the design panel shows over the result buttons and the
+// legend takes the hand cursor; the OK that follows only closes.
+TEST_F(WarstwaZbrojeniaPlyty, ObliczWDialoguDanych) {
+  TFormWyniki& f = PlytaRozwiazana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  bool panel = false;
+  ui::Cursor kursor = ui::crDefault;
+  double pole = 0;
+  int wynik = 0;
+  const int dialogi = ZDialogiem<wyniki::TFormDaneZelb>([&f] { f.SpeedButtonZelbet.Click(); },
+                                                       [&](wyniki::TFormDaneZelb& d) {
+                                                         d.SpeedButtonOblicz.Click();
+                                                         panel = f.PanelWymiar.Visible();
+                                                         kursor = f.PanelLegenda.GetCursor();
+                                                         const auto& z = w.ZelbetPlyt.ZbrojenieWPunktach;
+                                                         const std::size_t e = ElementW(w, 2.75, 2.75) - 1;
+                                                         if (e < z.size()) pole = z[e].Pola[0];
+                                                         d.ButtonOK.Click();
+                                                         wynik = d.GetModalResult();
+                                                       });
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_TRUE(panel);
+  EXPECT_EQ(kursor, ui::crHandPoint);
+  const double A = Pole(3, 2.75, 2.75);
+  EXPECT_NEAR(pole, A, 0.03 * A);
+  EXPECT_EQ(wynik, ui::mrAbort);
 }
 
 // A window over 5 × 5 elements (centres 1.75 … 3.75 m both ways): the
