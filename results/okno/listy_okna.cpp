@@ -105,6 +105,10 @@ void TFormWyniki::InstalujListy() {
     RozpocznijListe(RodzajListy::Reakcje);
   };
   ListaSkladowychWariantu = [this] { PokazListeSkladnikow(w_); };
+  ListaWariantuLiniowego = [this](std::int32_t liniowy) {
+    PokazListeWariantuLiniowego(w_, liniowy);
+    UstawDostepPrzyciskow(true);
+  };
   PokazOknoWariantuDodanego = [this] { return PokazWariantDodany(w_); };
   PokazOknoKombinacjiEN = [this] {
     const int wynik = PokazKombinacjeEN(w_);
