@@ -18,6 +18,18 @@ struct TWariantDodany {
   float Mnoznik;            // 8: its factor
 };
 
+// .DEO: one base case of a load case of a derived (non-linear) task, as
+// the task was made from the linear one (64 bytes): the linear variant the
+// load case was made of (0 for a base case that is none of its
+// components), the base case's factor in it and the base case's name.
+struct TWierszDEO {
+  std::int32_t WariantLiniowy;     // 0
+  std::uint8_t Zarezerwowane4[4];  // 4
+  double Mnoznik;                  // 8
+  ShortString<40> Nazwa;           // 16
+  std::uint8_t Zarezerwowane57[7]; // 57
+};
+
 // .DEN: one component of an EN combination (72 bytes).
 struct TKombinacjaEN {
   ShortString<40> Nazwa;            // 0: the component variant's name
@@ -60,6 +72,12 @@ QD6_ROZMIAR(TWariantDodany, 12);
 QD6_POLE(TWariantDodany, Wariant, 0);
 QD6_POLE(TWariantDodany, Skladnik, 4);
 QD6_POLE(TWariantDodany, Mnoznik, 8);
+
+QD6_ROZMIAR(TWierszDEO, 64);
+QD6_POLE(TWierszDEO, WariantLiniowy, 0);
+QD6_POLE(TWierszDEO, Mnoznik, 8);
+QD6_POLE(TWierszDEO, Nazwa, 16);
+QD6_POLE(TWierszDEO, Zarezerwowane57, 57);
 
 QD6_ROZMIAR(TKombinacjaEN, 72);
 QD6_POLE(TKombinacjaEN, Nazwa, 0);

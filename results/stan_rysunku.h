@@ -74,6 +74,9 @@ constexpr std::int32_t kOdczytStaliPowlok = 122;
 // The kinds of a reinforcement read-out place of a plate and of a wall.
 constexpr std::int32_t kOdczytZbrojeniaPlyty = 10;
 constexpr std::int32_t kOdczytZbrojeniaTarczy = 100;
+// The kind of a place of a reinforced-concrete member (a plaque of the
+// member sketch or a free screen point).
+constexpr std::int32_t kOdczytMiejscaZelbetowego = 200;
 // A region of picked plane elements read as one (the reinforcement averaged
 // over it): up to 20 elements and the read-out place (1-based) that labels
 // it; the place's node field holds the region's number.
@@ -220,6 +223,9 @@ struct TStanRysunku {
   bool LegendaObciazen = true;   // the load legend after the picture
   bool SprawdzicBelkiPlyty = false;  // plate beams checked once at the first repaint
   bool TrybOsiadania = false;    // settlements on layered subsoil: the header is not written
+  // The task has no released degrees of freedom (no .WIE file); set when the
+  // results open, the variant is stepped and the subgrade layer is entered.
+  bool BezOdebranychStopni = true;
   // How the shown fragment was made, 0 while the whole model is shown; the
   // mesh outline lies under the picture of a fragment while "Zarys siatki"
   // is checked.
@@ -239,6 +245,9 @@ struct TStanRysunku {
   // the per-item icon flags that a pick command sets.
   std::vector<std::string> LinieEtykiety;
   std::vector<TMiejsceOdczytu> MiejscaOdczytu;
+  // The points of the reinforced-concrete member places (read-out kind 200),
+  // emptied with those marks and when a pick or tool mode ends.
+  std::vector<ui::TPoint> PunktyMiejscZelbetowych;
   std::vector<TObszarOdczytu> ObszaryOdczytu;
   std::vector<std::int32_t> ZbiorWyboru;
   // Nodes of the object hinges (.PGP, then .PGO), read once per task.

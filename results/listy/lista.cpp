@@ -801,29 +801,54 @@ void BudujListePodatnosci(const Wyniki& w, TLista& l) {
 
 // ---------------------------------------------------------------- variant components
 
-void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>& skladniki, TLista& l) {
+namespace {
+
+// A list of factors: per line its number, its factor (a factor of one keeps
+// one decimal so that it reads as a factor), two blanks and its name.
+struct TWierszMnoznika {
+  std::string Numer;
+  double Mnoznik = 0;
+  std::string Nazwa;
+};
+void BudujListeMnoznikow(const Wyniki& w, const std::vector<TWierszMnoznika>& wiersze, TLista& l) {
   l.Naglowki.fill("");
   l.Naglowki[0] = " Mnoż.";
   l.Naglowki[1] = " Opis";
   std::vector<Komorki> linie;
-  std::vector<std::string> nazwy;
+  for (const TWierszMnoznika& r : wiersze) {
+    std::string mnoznik = " " + FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, r.Mnoznik);
+    if (std::fabs(r.Mnoznik - 1) < 0.001 && mnoznik.find_first_of(".,") == std::string::npos)
+      mnoznik += w.Liczby.KropkaDziesietna ? ".0" : ",0";
+    linie.push_back({r.Numer, mnoznik});
+  }
+  Uloz(l, 2, linie, {});
+  for (std::size_t i = 0; i < l.Max.size(); ++i) l.Max[i] += "  " + wiersze[i].Nazwa;
+  l.DwieListy = false;
+}
+
+}  // namespace
+
+void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>& skladniki, TLista& l) {
+  std::vector<TWierszMnoznika> wiersze;
   for (const TSkladnikWariantu& s : skladniki) {
     const std::int32_t v = s.Wariant;
     const std::int32_t kod =
         v >= 1 && v <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : -1;
     static const char* const znaczniki[6] = {"(Wy)", "(St)", "(Zm)", "(Wa)", "(Za)", "(EN)"};
     const std::int32_t a = kod < 0 ? -kod : kod;
-    std::string numer = " " + std::to_string(v) + (kod != -1 && a <= 5 ? znaczniki[a] : "");
-    // A factor of one keeps one decimal so that it reads as a factor.
-    std::string mnoznik = " " + FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, s.Mnoznik);
-    if (std::fabs(s.Mnoznik - 1) < 0.001 && mnoznik.find_first_of(".,") == std::string::npos)
-      mnoznik += w.Liczby.KropkaDziesietna ? ".0" : ",0";
-    linie.push_back({numer, mnoznik});
-    nazwy.push_back(v >= 1 && v <= static_cast<std::int32_t>(w.NazwyWariantow.size()) ? w.NazwyWariantow[v - 1] : "");
+    wiersze.push_back({" " + std::to_string(v) + (kod != -1 && a <= 5 ? znaczniki[a] : ""), s.Mnoznik,
+                       v >= 1 && v <= static_cast<std::int32_t>(w.NazwyWariantow.size()) ? w.NazwyWariantow[v - 1] : ""});
   }
-  Uloz(l, 2, linie, {});
-  for (std::size_t i = 0; i < l.Max.size(); ++i) l.Max[i] += "  " + nazwy[i];
-  l.DwieListy = false;
+  BudujListeMnoznikow(w, wiersze, l);
+}
+
+void BudujListeWariantuLiniowego(const Wyniki& w, const std::vector<TWierszDEO>& deo, std::int32_t liniowy,
+                                 TLista& l) {
+  std::vector<TWierszMnoznika> wiersze;
+  for (std::size_t i = 0; i < deo.size(); ++i)
+    if (deo[i].WariantLiniowy == liniowy && deo[i].Mnoznik != 0)
+      wiersze.push_back({" " + std::to_string(i + 1), deo[i].Mnoznik, deo[i].Nazwa.Tekst()});
+  BudujListeMnoznikow(w, wiersze, l);
 }
 
 void BudujListeWariantow(const Wyniki& w, const std::vector<std::int32_t>& numery, TLista& l) {

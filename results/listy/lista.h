@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "results/rekordy_kombinacji.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -127,6 +128,13 @@ struct TSkladnikWariantu {
   double Mnoznik = 0;
 };
 void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>& skladniki, TLista& l);
+
+// The base cases of a derived task's load case made of the linear variant
+// `liniowy`: per .DEO record of that variant with a non-zero factor its
+// position in the file (from 1), its factor as in the list above, two
+// blanks and its name.
+void BudujListeWariantuLiniowego(const Wyniki& w, const std::vector<TWierszDEO>& wiersze, std::int32_t liniowy,
+                                 TLista& l);
 
 // The variant chooser: per variant its number (with the number its .WAR
 // record carries, `numery`, when above 0, and the added variants' own

@@ -86,6 +86,7 @@ void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj) {
   auto& m = w.Rysunek.MiejscaOdczytu;
   m.erase(std::remove_if(m.begin(), m.end(), [rodzaj](const TMiejsceOdczytu& o) { return o.Rodzaj == rodzaj; }),
           m.end());
+  if (rodzaj == kOdczytMiejscaZelbetowego) w.Rysunek.PunktyMiejscZelbetowych.clear();
 }
 
 void DomyslneSkladoweUgiec(Wyniki& w) {

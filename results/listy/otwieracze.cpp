@@ -782,6 +782,19 @@ void PokazListeSkladnikow(Wyniki& w) {
   f.ShowModal();
 }
 
+void PokazListeWariantuLiniowego(Wyniki& w, std::int32_t liniowy) {
+  std::vector<TWierszDEO> deo;
+  if (!CzytajPlik(w, w.Plik("DEO", sizeof(TWierszDEO)), deo)) return;
+  const std::string tytul =
+      "Wariant: " + std::to_string(w.BiezacyWariant) + " (Liniowy: " + std::to_string(liniowy) + ")";
+  TFormListy f(w, [&w, &deo, liniowy, &tytul](TLista& l) {
+    BudujListeWariantuLiniowego(w, deo, liniowy, l);
+    l.Tytul = tytul;
+  });
+  w.Rysunek.ZbiorWyboru.clear();
+  f.ShowModal();
+}
+
 void ListaTekstowa(const Wyniki& w, const std::string& tytul, TLista& l) {
   l.Tytul = tytul;
   // One column as wide as the report's lines.

@@ -90,6 +90,12 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
 // emptied. A damaged .DOD gets its message and no list.
 void PokazListeSkladnikow(Wyniki& w);
 
+// The shown variant of a derived task with the base cases of the linear
+// variant `liniowy` it was made of (.DEO) in the list window, captioned
+// "Wariant: " n " (Liniowy: " m ")"; the picked places are emptied. A
+// damaged .DEO gets its message and no list.
+void PokazListeWariantuLiniowego(Wyniki& w, std::int32_t liniowy);
+
 // The sums of forces of every variant from the solver's load sums (.SUM)
 // and the added variants' factors (.DOD), captioned "Sumy sił w
 // wariantach (Obliczeniowe)" or "(Charakterystyczne)": design sums take the

@@ -111,6 +111,10 @@ void TFormWyniki::InstalujListy() {
   w_.Dialogi.PokazListeWariantowGrupy = [this](const std::string& tytul) {
     return PokazListeWariantowGrupy(w_, w_.Dialogi.WybraneNumery, tytul);
   };
+  ListaWariantuLiniowego = [this](std::int32_t liniowy) {
+    PokazListeWariantuLiniowego(w_, liniowy);
+    UstawDostepPrzyciskow(true);
+  };
   PokazOknoWariantuDodanego = [this] { return PokazWariantDodany(w_); };
   PokazOknoKombinacjiEN = [this] {
     const int wynik = PokazKombinacjeEN(w_);

@@ -232,6 +232,9 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     ciagnieOkno_ = false;
     r.KomunikatRysunku.clear();
     TylkoNoweZbr.SetVisible(false);
+    // The node icons shown to pick from go with the pick.
+    IkonyWezlow.SetChecked(false);
+    r.Pokaz.IkonyWezlow = false;
     UstawDostepPrzyciskow(true);
     PaintBoxSzkicPaint();
   };

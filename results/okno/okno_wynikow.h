@@ -322,6 +322,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem UsunAktualWar{&PopupMenuWariant, "UsunAktualWar", "Usuń aktualny"};
   // The envelope menu.
   ui::PopupMenu PopupMenuObwiednia{this, "PopupMenuObwiednia"};
+  // The load cases of a derived (non-linear) task, filled when it opens.
+  ui::PopupMenu PopupMenuWarNielin{this, "PopupMenuWarNielin"};
+  std::vector<std::unique_ptr<ui::MenuItem>> PozycjeWarNielin;
   ui::MenuItem RazemObw{&PopupMenuObwiednia, "RazemObw", "Pokaż razem"};
   ui::MenuItem MinObw{&PopupMenuObwiednia, "MinObw", "Tylko minimum"};
   ui::MenuItem MaxObw{&PopupMenuObwiednia, "MaxObw", "Tylko maximum"};
@@ -607,6 +610,16 @@ class TFormWyniki : public ui::Form {
 
   // ---- variants and envelopes ----
   void PokazMenuWariantu();
+  // After "Wariant" or "Obwiednia" ended the running mode: a crack layer
+  // still on gives way to the bare model, without free edges and without
+  // the crack pattern; repainted when asked.
+  void ModelBezRys(bool przerysuj);
+  // "Wariant" of an iterative task: its variants with the linear variants
+  // they were made of, when the task was made from a linear one (.DEO).
+  void WariantZadaniaPochodnego();
+  // An entry "n.v.name" of the derived task's variant menu: variant n shown
+  // with the components of linear variant v.
+  void WybierzWariantZMenu(ui::MenuItem* pozycja);
   void WybierzWariantDodany(ui::MenuItem* pozycja);
   void PokazSkladowe(ui::MenuItem* pozycja);
   void DefiniujWariantDodany();
@@ -645,6 +658,8 @@ class TFormWyniki : public ui::Form {
   std::function<int()> PokazOknoWariantuDodanego;
   std::function<int()> PokazOknoKombinacjiEN;
   std::function<void()> ListaSkladowychWariantu;
+  // The shown variant with the base cases of the linear variant given.
+  std::function<void(std::int32_t)> ListaWariantuLiniowego;
 
   // The surface result layers: their buttons, menus and legend panels.
   std::unique_ptr<PowierzchnieOkna> Powierzchnie;

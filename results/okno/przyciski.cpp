@@ -45,7 +45,9 @@ void TFormWyniki::UstawDostepPrzyciskow(bool wlacz) {
 
 // A running pick or design tool ends without its result: the design modes
 // and the RC layer go, the panels of components, places, design and sides
-// are hidden, the calculator closes, and the result buttons come back.
+// are hidden, the calculator closes as by its "OK", the lines of the value
+// courses and the points of the RC member places are dropped, and the
+// result buttons come back.
 void TFormWyniki::ZakonczTrybWyboru() {
   Wyniki& w = w_;
   MenuWym.Wybor = WyborWymiarowania::Brak;
@@ -63,7 +65,10 @@ void TFormWyniki::ZakonczTrybWyboru() {
   PanelSklad.SetVisible(false);
   PanelWymiar.SetVisible(false);
   PanelStrona.SetVisible(false);
-  UkryjKalkulatorWkladek(w);
+  if (TFormKalkulator* k = KalkulatorWkladek(w)) k->ButtonOK.Click();
+  w.Plaskie.PunktyPrzebiegu.clear();
+  w.Plaskie.PunktyLiniiPrzebiegu.clear();
+  w.Rysunek.PunktyMiejscZelbetowych.clear();
   UstawDostepPrzyciskow(true);
 }
 

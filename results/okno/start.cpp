@@ -433,6 +433,7 @@ void TFormWyniki::OstrzezeniaNaStart(Wyniki& w) {
   else
     SpeedButtonNaprezenia.SetHint("Naprężenia w elementach");
   ButtonZamknij.SetFocus();
+  w_.Rysunek.BezOdebranychStopni = !w_.Plik("WIE", sizeof(TZwolnienieStopni)).Istnieje();
 }
 
 void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {

@@ -9,6 +9,7 @@
 
 #include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
+#include "common/rekordy_podpor.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "results/odswiezanie.h"
@@ -70,7 +71,15 @@ void TFormWyniki::PokazMenuWariantu() {
   const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
   const bool M = SpeedButtonMenu.Down();
   PunktMenu = Mysz();
+  w.Rysunek.LegendaObciazen = true;
   ZakonczTrybWyboru();
+  ModelBezRys(true);
+  // The load cases of an iterative run are not the variants of the linear
+  // menu: they are listed with the linear variants they were made of.
+  if (RodzajObliczen(h) >= RodzajObliczenZadania::DrugiRzad) {
+    WariantZadaniaPochodnego();
+    return;
+  }
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wariant");
   if (A == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w, w.Plik("DOD", 12));
   w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
@@ -137,6 +146,67 @@ void TFormWyniki::PokazMenuWariantu() {
   nowy->OnClick = [this, nowy](ui::Component*) { WybierzWariantDodany(nowy); };
   nowy->SetEnabled(static_cast<bool>(PokazOknoWariantuDodanego));
   PopupMenuWariant.Popup(PunktMenu.X, PunktMenu.Y);
+  // A pick of force courses belongs to the variant it started on.
+  if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) SpeedButtonZakoncz.Click();
+}
+
+void TFormWyniki::ModelBezRys(bool przerysuj) {
+  Wyniki& w = w_;
+  if (!w.Warstwa.Rysy) return;
+  w.Rysunek.ModelSam = true;
+  PokazBrzegi.SetChecked(false);
+  w.Rysunek.Pokaz.PokazBrzegi = false;
+  w.ZelbetPlyt.MapaRys.Menu.RysyModelu = false;
+  if (przerysuj) PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::WariantZadaniaPochodnego() {
+  Wyniki& w = w_;
+  // A task run as it was made, not derived from a linear one, has nothing
+  // to show here.
+  PlikZadania deo = w.Plik("DEO", sizeof(TWierszDEO));
+  if (!deo.Istnieje()) return;
+  if (w.LiczbaBazowych() >= 2) {
+    std::vector<TSchematObciazen> war;
+    if (!CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war)) return;
+    PozycjeWarNielin.clear();
+    for (std::size_t i = 0; i < war.size(); ++i) {
+      ui::MenuItem* m = PozycjeWarNielin
+                            .emplace_back(std::make_unique<ui::MenuItem>(&PopupMenuWarNielin,
+                                                                         "WarNielin" + std::to_string(i + 1),
+                                                                         std::to_string(i + 1) + "." + war[i].Nazwa.Tekst()))
+                            .get();
+      m->OnClick = [this, m](ui::Component*) { WybierzWariantZMenu(m); };
+    }
+    PopupMenuWarNielin.Popup(PunktMenu.X, PunktMenu.Y);
+    return;
+  }
+  // One load case: the first record names the linear variant it was made of.
+  TWierszDEO r{};
+  if (!OdczytUdany(w, deo, deo.Czytaj(0, r))) return;
+  w.BiezacyWariant = 1;
+  w.NaglowekZadania.AktualnySchemat = 1;
+  OdswiezWariant();
+  if (ListaWariantuLiniowego) ListaWariantuLiniowego(r.WariantLiniowy);
+}
+
+void TFormWyniki::WybierzWariantZMenu(ui::MenuItem* pozycja) {
+  Wyniki& w = w_;
+  // "n.v.name": the load case n of this task was made of the linear
+  // variant v (the derived task names its load cases so).
+  std::string t = pozycja->Caption();
+  if (const std::size_t a = t.find('&'); a != std::string::npos) t.erase(a, 1);
+  const std::size_t kropka = t.find('.');
+  const int n = std::atoi(t.substr(0, kropka).c_str());
+  std::string reszta = kropka == std::string::npos ? std::string() : t.substr(kropka + 1);
+  reszta = reszta.substr(0, reszta.find('.'));
+  const int liniowy = std::atoi(reszta.c_str());
+  if (n < 1 || n > w.LiczbaWariantow()) return;
+  w.BiezacyWariant = n;
+  w.NaglowekZadania.AktualnySchemat = n;
+  OdswiezWariant();
+  LabelNrWar.SetCaption("[W]Nr:" + std::to_string(n));
+  if (ListaWariantuLiniowego) ListaWariantuLiniowego(liniowy);
 }
 
 void TFormWyniki::WybierzWariantDodany(ui::MenuItem* pozycja) {
@@ -359,6 +429,7 @@ void TFormWyniki::PokazMenuObwiedni() {
   TNaglowekZadania& h = w.NaglowekZadania;
   PunktMenu = Mysz();
   ZakonczTrybWyboru();
+  ModelBezRys(false);
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Obwiednia");
   const int V = std::min<int>(w.LiczbaWariantow(), static_cast<int>(w.AtrybutyWariantow.size()));
   auto plus = [&](int i) { return i < static_cast<int>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[i] : 1.0; };
@@ -470,6 +541,7 @@ void TFormWyniki::PokazMenuObwiedni() {
   OdswiezRysunek(w);
   PaintBoxSzkicPaint();
   PopupMenuObwiednia.Popup(PunktMenu.X, PunktMenu.Y);
+  if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) SpeedButtonZakoncz.Click();
 }
 
 void TFormWyniki::WybierzZestawAtrybutow(ui::MenuItem* pozycja) {
@@ -509,6 +581,9 @@ void TFormWyniki::UpDownNrWarClick(ui::UDBtnType przycisk) {
   w.Rysunek.LegendaObciazen = true;
   // The crack layer of a plate or shell steps through its crack variants.
   if (Powierzchnie && Powierzchnie->Rysy && Powierzchnie->Rysy->KrokWariantuRys(krok)) return;
+  // The subgrade layer's range of values belonged to the variant left.
+  if (w.Warstwa.Podloze) w.Rysunek.ZakresPokazany[0] = -1e20;
+  w.Rysunek.BezOdebranychStopni = !w.Plik("WIE", sizeof(TZwolnienieStopni)).Istnieje();
   if (w.BiezacyWariant <= 0) {
     if ((w.Warstwa.Ugiecia && w.WarstwyPretow.Pokaz.WidokUgiec) || w.Warstwa.Reakcje) {
       // The deformed shape and the reactions cycle through their three

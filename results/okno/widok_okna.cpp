@@ -308,6 +308,9 @@ void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
 void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int y) {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
+  // The keys of the window go to the close button again after a click on
+  // the picture.
+  if (ButtonZamknij.Enabled()) ButtonZamknij.SetFocus();
   if (MyszOdleglosci(false, b, x, y)) return;
   if (Fragmenty && Fragmenty->Mysz(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;

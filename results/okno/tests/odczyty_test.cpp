@@ -579,6 +579,21 @@ TEST_F(Odczyty, FullEnvelopeReadOutListsTheStatesOfTheExtremes) {
   EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
 }
 
+// The deflection read-out shows the node icons to pick from; "Zakończ"
+// ends the pick and takes them off again.
+TEST_F(Odczyty, EndingTheDeflectionReadOutTakesTheNodeIconsOff) {
+  auto f = Otworz();
+  f->SpeedButtonUgiecia.Click();
+  f->OdczytyUgiec.Click();
+  ASSERT_TRUE(f->IkonyWezlow.Checked());
+  ASSERT_TRUE(Stan().Rysunek.Pokaz.IkonyWezlow);
+  ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(f->IkonyWezlow.Checked());
+  EXPECT_FALSE(Stan().Rysunek.Pokaz.IkonyWezlow);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+}
+
 // The deflection and reaction labels show with their own layer only, over
 // any other layer once "Różne odczyty" is ticked, and never while their
 // own "Pokaż odczyty" is unticked. The values are the hand values of the

@@ -11,13 +11,18 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/okno_formatu.h"
 #include "common/okno_obrotow.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/okno_opisu_rysunku.h"
 #include "common/okno_podpisu.h"
+#include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/rekordy_kombinacji.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "ui/qt/canvas_app.h"
@@ -418,6 +423,149 @@ TEST_F(OknoWynikowQt, TheFormatPanelOfTheStatusBarStoresTheDrawingDecimals) {
   EXPECT_EQ(po.MiejscaDziesietne, 2);
   EXPECT_EQ(po.MiejscaListy, przed.MiejscaListy);
   EXPECT_TRUE(Stan().Liczby.KropkaDziesietna);
+}
+
+// "Obliczenia" of the full menu with second-order theory chosen, then the
+// solver's "Licz" and, the iterations done, its "Wyniki".
+constexpr const char* kDrugiRzad =
+    "program Tobrin6\nset TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonOblicz\n"
+    "click TFormOblicz.RadioButtonIIrzad\nset TFormOblicz.EditLIter 30\nset TFormOblicz.EditDIter 0,1\n"
+    "click TFormOblicz.ButtonOK\nprogram Kalder6\nclick TFormSolver.ButtonLicz\nclick TFormSolver.ButtonWyniki\n";
+
+// The portal frame of the example with its load cases named as a task
+// derived from a linear one names them: "v.name", v the linear
+// variant the case was made of. With `wiatr` a second case pushes the
+// beam's left end sideways by 10 kN.
+bool ZapiszRamePochodna(const std::string& folder, const std::string& nazwa, bool wiatr) {
+  if (!edytor::przyklad::ZapiszRamePortalowa(folder, nazwa)) return false;
+  Zadanie z;
+  PrzypiszPlikiZadania(z, folder, nazwa);
+  PlikiZadania& p = z.Pliki;
+  TNaglowekZadania h{};
+  std::vector<TSchematObciazen> war;
+  if (CzytajNaglowekZadania(p.OGL, h) != StanPliku::Ok || p.WAR.CzytajWszystkie(war) != StanPliku::Ok) return false;
+  war.at(0).Nazwa.Ustaw("1.Ciężar własny");
+  if (wiatr) {
+    TSchematObciazen s{};
+    s.Nazwa.Ustaw("4.Wiatr");
+    s.SilySkupione = 1;
+    s.Atrybut = 2;
+    s.Mnoznik[0] = 1.3f;
+    s.Mnoznik[2] = 1.0f;
+    war.push_back(s);
+    h.LiczbaSchematow = 2;
+    if (p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{{2, 2, {10, 0, 0}, {0, 0, 0}}}) != StanPliku::Ok)
+      return false;
+  }
+  return p.WAR.ZapiszWszystkie(war) == StanPliku::Ok && ZapiszNaglowekZadania(p.OGL, h) == StanPliku::Ok;
+}
+
+// One row of .DEO as the derivation writes it.
+TWierszDEO WierszDEO(std::int32_t liniowy, double mnoznik, const std::string& nazwa) {
+  TWierszDEO r{};
+  r.WariantLiniowy = liniowy;
+  r.Mnoznik = mnoznik;
+  r.Nazwa.Ustaw(nazwa);
+  return r;
+}
+
+class WariantPochodnyQt : public OknoWynikowQt {
+ protected:
+  // The list windows that open: caption and lines.
+  void LapListy() {
+    obslugaOkna = [this](ui::Form& d) {
+      auto* l = dynamic_cast<TFormListy*>(&d);
+      if (!l) {
+        ADD_FAILURE() << "unexpected dialog " << d.ClassName();
+        return;
+      }
+      tytuly.push_back(l->Caption());
+      std::vector<std::string> linie;
+      for (int i = 0; i < l->ListBoxMax.Items().Count(); ++i) linie.push_back(Slowa(l->ListBoxMax.Items()[i]));
+      listy.push_back(linie);
+    };
+  }
+  static std::string Slowa(const std::string& s) {
+    std::istringstream in(s);
+    std::string z;
+    for (std::string x; in >> x;) z += (z.empty() ? "" : " ") + x;
+    return z;
+  }
+  std::vector<std::string> tytuly;
+  std::vector<std::vector<std::string>> listy;
+};
+
+// A derived task of one load case made of linear variant 3, whose base
+// cases were self-weight 1,1, snow 0 and wind 1,5: "Wariant" shows the
+// load case and lists the two cases with a factor in their file order,
+// opens no menu and changes no file. The same task run as it was made
+// (no .DEO) shows nothing on "Wariant".
+TEST_F(WariantPochodnyQt, TheVariantOfADerivedTaskListsTheLinearVariantItWasMadeOf) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  Rozwiazana("Rama", "drugi_rzad_1",
+             [](const std::string& f, const std::string& n) { return ZapiszRamePochodna(f, n, false); }, kDrugiRzad);
+  testy::OdpowiedziMenuQt menu;
+  LapListy();
+  {
+    auto okno = OtworzRame();
+    TFormWyniki& f = *okno;
+    ASSERT_FALSE(f.KoniecProgramu);
+    ASSERT_EQ(RodzajObliczen(Stan().NaglowekZadania), RodzajObliczenZadania::DrugiRzad);
+    const auto pliki = Pliki("Rama");
+    Klik(Widget(f.SpeedButtonWariant));
+    ui::App().ProcessMessages();
+    EXPECT_TRUE(tytuly.empty());
+    EXPECT_TRUE(menu.otwarte.empty());
+    EXPECT_TRUE(f.SpeedButtonWariant.Enabled());
+    EXPECT_TRUE(Zmienione(pliki, Pliki("Rama")).empty());
+  }
+  ASSERT_EQ(PlikZadania(Sciezka("Rama", "DEO"), sizeof(TWierszDEO))
+                .ZapiszWszystkie(std::vector<TWierszDEO>{WierszDEO(3, 1.1, "Ciężar własny"), WierszDEO(3, 0, "Śnieg"),
+                                                         WierszDEO(3, 1.5, "Wiatr")}),
+            StanPliku::Ok);
+  auto okno = OtworzRame();
+  TFormWyniki& f = *okno;
+  ASSERT_FALSE(f.KoniecProgramu);
+  const auto pliki = Pliki("Rama");
+  Klik(Widget(f.SpeedButtonWariant));
+  ui::App().ProcessMessages();
+  EXPECT_TRUE(menu.otwarte.empty());
+  EXPECT_EQ(Stan().BiezacyWariant, 1);
+  EXPECT_EQ(tytuly, (std::vector<std::string>{"Wariant: 1 (Liniowy: 3)"}));
+  ASSERT_EQ(listy.size(), 1u);
+  EXPECT_EQ(listy[0], (std::vector<std::string>{"1 1,1 Ciężar własny", "3 1,5 Wiatr"}));
+  EXPECT_TRUE(f.SpeedButtonWariant.Enabled());
+  EXPECT_TRUE(Zmienione(pliki, Pliki("Rama")).empty());
+}
+
+// Two load cases: "Wariant" offers them as "n.v.name"; choosing the second
+// shows it ("[W]Nr:2") and lists the rows of its linear variant 4 only.
+TEST_F(WariantPochodnyQt, TheMenuOfTheDerivedVariantsShowsTheChosenOneWithItsLinearVariant) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  Rozwiazana("Rama", "drugi_rzad_2",
+             [](const std::string& f, const std::string& n) { return ZapiszRamePochodna(f, n, true); }, kDrugiRzad);
+  ASSERT_EQ(PlikZadania(Sciezka("Rama", "DEO"), sizeof(TWierszDEO))
+                .ZapiszWszystkie(std::vector<TWierszDEO>{WierszDEO(1, 1.0, "Ciężar własny"), WierszDEO(1, 0, "Wiatr"),
+                                                         WierszDEO(4, 0.9, "Ciężar własny"), WierszDEO(4, 1.3, "Wiatr")}),
+            StanPliku::Ok);
+  testy::OdpowiedziMenuQt menu;
+  LapListy();
+  auto okno = OtworzRame();
+  TFormWyniki& f = *okno;
+  ASSERT_FALSE(f.KoniecProgramu);
+  ASSERT_EQ(Stan().LiczbaBazowych(), 2);
+  const auto pliki = Pliki("Rama");
+  menu.Odpowiedz({"2.4.Wiatr"});
+  Klik(Widget(f.SpeedButtonWariant));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(menu.otwarte, (std::vector<qsizetype>{2}));
+  EXPECT_EQ(f.PopupMenuWarNielin.Items(0)->Caption(), "1.1.Ciężar własny");
+  EXPECT_EQ(Stan().BiezacyWariant, 2);
+  EXPECT_EQ(f.LabelNrWar.Caption(), "[W]Nr:2");
+  EXPECT_EQ(tytuly, (std::vector<std::string>{"Wariant: 2 (Liniowy: 4)"}));
+  ASSERT_EQ(listy.size(), 1u);
+  EXPECT_EQ(listy[0], (std::vector<std::string>{"3 0,9 Ciężar własny", "4 1,3 Wiatr"}));
+  EXPECT_TRUE(Zmienione(pliki, Pliki("Rama")).empty());
 }
 
 }  // namespace

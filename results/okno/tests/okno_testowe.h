@@ -68,12 +68,18 @@ inline int UruchomProgram(const std::string& program, const std::vector<std::str
   return WIFEXITED(kod) ? WEXITSTATUS(kod) : -1;
 }
 
+constexpr const char* kSkryptObliczen =
+    "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\nprogram Kalder6\nclick TFormSolver.ButtonLicz\n";
+
 // Solves a task written by `zapisz` into `folder` with the real editor and
 // solver: the editor's "Obliczenia" starts Kalder6, whose run ends by
 // starting the results program of the program folder, here a stand-in that
-// only notes that it was started. True when the results are there.
+// only notes that it was started. `skrypt` is what the user does in the
+// editor and the solver (by default "Obliczenia" of the short menu, linear
+// statics, and the solver's "Licz"). True when the results are there.
 inline bool RozwiazZadanie(const fs::path& folder, const std::string& nazwa,
-                           const std::function<bool(const std::string&, const std::string&)>& zapisz) {
+                           const std::function<bool(const std::string&, const std::string&)>& zapisz,
+                           const std::string& skrypt = kSkryptObliczen) {
   fs::remove_all(folder);
   fs::create_directories(folder / "bin");
   if (!zapisz(folder.string(), nazwa)) return false;
@@ -89,8 +95,7 @@ inline bool RozwiazZadanie(const fs::path& folder, const std::string& nazwa,
     ::setenv("QD6_REGISTRY", rejestr.c_str(), 1);
     ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder / "bin").string());
   }
-  std::ofstream(folder / "droga.skrypt") << "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n"
-                                            "program Kalder6\nclick TFormSolver.ButtonLicz\n";
+  std::ofstream(folder / "droga.skrypt") << skrypt;
   // The editor stops where its run meets a question the script does not
   // answer (two permanent self-weight cases are asked about, for one):
   // its log says which.
@@ -227,7 +232,8 @@ class TestOkna : public ::testing::Test {
   }
   // The solved task `nazwa` written by `zapisz`, solved once under `klucz`.
   void Rozwiazana(const std::string& nazwa, const std::string& klucz,
-                  const std::function<bool(const std::string&, const std::string&)>& zapisz) {
+                  const std::function<bool(const std::string&, const std::string&)>& zapisz,
+                  const std::string& skrypt = kSkryptObliczen) {
     const fs::path wzor = fs::path(QD6_TEST_WORK_DIR) / "okno_wynikow" / ("wzor_" + klucz);
     const fs::path gotowe = wzor.string() + ".gotowe";
     fs::create_directories(wzor.parent_path());
@@ -240,7 +246,7 @@ class TestOkna : public ::testing::Test {
     bool ok = aktualny;
     if (!aktualny) {
       fs::remove(gotowe);
-      ok = RozwiazZadanie(wzor, "Wzor", zapisz);
+      ok = RozwiazZadanie(wzor, "Wzor", zapisz, skrypt);
       if (ok) std::ofstream(gotowe) << "ok\n";
     }
     ::flock(blokada, LOCK_UN);

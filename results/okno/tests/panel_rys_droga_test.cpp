@@ -2,7 +2,7 @@
 // tests (the real Kalder6's results, "Żelbet SGN", then "Rysy" with a
 // short-term load): the crack pattern offers the cracked faces, the crack
 // widths the cracked layers, and a button shows its face or layer as the
-// crack menu's item does.
+// crack menu's item does; "Wariant" and "Obwiednia" leave the bare model.
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +22,25 @@ class PanelRys : public PlytaZelbetowaWOknie {
                                         d.RadioButtonKrotko.Click();
                                         d.ButtonOK.Click();
                                       });
+  }
+  // The crack pattern with the free edges, then "Wariant" or "Obwiednia".
+  void ModelBezRysPo(bool obwiednia) {
+    TFormWyniki& f = PlytaZaprojektowana(3);
+    ASSERT_FALSE(HasFatalFailure());
+    wyniki::Wyniki& w = wyniki::Stan();
+    Rysy(f);
+    ASSERT_TRUE(w.Warstwa.Rysy);
+    ASSERT_FALSE(w.Rysunek.ModelSam);
+    P().Rysy->Pozycja("RysyModelu")->Click();
+    ASSERT_TRUE(w.ZelbetPlyt.MapaRys.Menu.RysyModelu);
+    if (!f.PokazBrzegi.Checked()) f.PokazBrzegi.Click();
+    ASSERT_TRUE(w.Rysunek.Pokaz.PokazBrzegi);
+    (obwiednia ? f.SpeedButtonObwiednia : f.SpeedButtonWariant).Click();
+    EXPECT_TRUE(w.Warstwa.Rysy) << "the layer stays; its pattern is not drawn";
+    EXPECT_TRUE(w.Rysunek.ModelSam);
+    EXPECT_FALSE(f.PokazBrzegi.Checked());
+    EXPECT_FALSE(w.Rysunek.Pokaz.PokazBrzegi);
+    EXPECT_FALSE(w.ZelbetPlyt.MapaRys.Menu.RysyModelu);
   }
 };
 
@@ -153,6 +172,25 @@ TEST_F(PanelRys, OwnBarsForTheCrackCheckShowTheCracksOverTheReinforcement) {
   f.PaintBoxSzkicPaint();
   EXPECT_EQ(naglowki("Zbrojenie"), 0);
   EXPECT_EQ(naglowki("Zarysowanie"), 0);
+}
+
+// The pattern is drawn, with the free edges ticked; "Wariant" leaves the
+// model alone on the picture and unticks "[B] Brzegi" and "Zarysowanie";
+// "Obwiednia" does the same.
+TEST_F(PanelRys, TheVariantButtonLeavesTheBareModel) { ModelBezRysPo(false); }
+TEST_F(PanelRys, TheEnvelopeButtonLeavesTheBareModel) { ModelBezRysPo(true); }
+
+// Without the crack layer the same buttons leave the picture's switches.
+TEST_F(PanelRys, WithoutTheCrackLayerTheFreeEdgesStay) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_FALSE(w.Warstwa.Rysy);
+  if (!f.PokazBrzegi.Checked()) f.PokazBrzegi.Click();
+  f.SpeedButtonWariant.Click();
+  EXPECT_TRUE(f.PokazBrzegi.Checked());
+  EXPECT_TRUE(w.Rysunek.Pokaz.PokazBrzegi);
+  EXPECT_FALSE(w.Rysunek.ModelSam);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
 namespace qd6::droga {
@@ -24,6 +25,16 @@ class PrzebiegiWOknie : public PlytaWOknie {
     std::vector<std::int32_t> p;
     for (int i = 0; i < kN; ++i) p.push_back(ElementW(wyniki::Stan(), 0.25 + 0.5 * i, y));
     return p;
+  }
+  // The moment layer's "Przebiegi" with the row at y = 2.75 m picked as
+  // its first line.
+  TFormWyniki& LiniaWiersza() {
+    TFormWyniki& f = Otworz();
+    f.SpeedButtonMomenty.Click();
+    P().Mom.Pozycja("PrzebiegMom")->Click();
+    Klik(Ekran(0.1, 2.75));
+    Klik(Ekran(5.9, 2.75));
+    return f;
   }
 };
 
@@ -112,12 +123,8 @@ TEST_F(PrzebiegiWOknie, PickablePlacesAreMarkedWhileLinesArePicked) {
 // segment off the plate adds nothing; "Zakończ" ends the pick and the
 // courses stay drawn. A new "Przebiegi" starts with no lines.
 TEST_F(PrzebiegiWOknie, LinesAccumulateUntilTheCourseStartsAgain) {
-  TFormWyniki& f = Otworz();
-  f.SpeedButtonMomenty.Click();
+  TFormWyniki& f = LiniaWiersza();
   wyniki::Wyniki& w = wyniki::Stan();
-  P().Mom.Pozycja("PrzebiegMom")->Click();
-  Klik(Ekran(0.1, 2.75));
-  Klik(Ekran(5.9, 2.75));
   Klik(Ekran(3.25, 0.1));
   Klik(Ekran(3.25, 5.9));
   std::vector<std::int32_t> oczekiwane = Wiersz(2.75);
@@ -142,6 +149,29 @@ TEST_F(PrzebiegiWOknie, LinesAccumulateUntilTheCourseStartsAgain) {
   P().Mom.Pozycja("PrzebiegMom")->Click();
   EXPECT_TRUE(w.Plaskie.PunktyPrzebiegu.empty());
   EXPECT_TRUE(w.Plaskie.PunktyLiniiPrzebiegu.empty());
+}
+
+// "Wariant" ends the running mode first: the course lines of the variant
+// left go (and are no longer drawn), and the bar calculator left open is
+// closed as by its "OK".
+TEST_F(PrzebiegiWOknie, TheVariantButtonDropsTheCourseLinesAndClosesTheCalculator) {
+  TFormWyniki& f = LiniaWiersza();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.Plaskie.PunktyLiniiPrzebiegu, std::vector<std::int32_t>{kN});
+  f.SpeedButtonZakoncz.Click();
+  const int y = w.Rysunek.SrodkiPlaskichEkranu[static_cast<std::size_t>(w.Plaskie.PunktyPrzebiegu[0] - 1)].Y;
+  f.PokazKalkulator.Click();
+  wyniki::TFormKalkulator* k = wyniki::KalkulatorWkladek(w);
+  ASSERT_NE(k, nullptr);
+  ASSERT_TRUE(k->Visible());
+
+  f.SpeedButtonWariant.Click();
+  EXPECT_TRUE(w.Plaskie.PunktyPrzebiegu.empty());
+  EXPECT_TRUE(w.Plaskie.PunktyLiniiPrzebiegu.empty());
+  EXPECT_FALSE(k->Visible());
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(StrzalkiNaLinii(y).empty()) << "no course is drawn any more";
 }
 
 // The envelope shown with "Pokaż razem" draws each line twice, the
