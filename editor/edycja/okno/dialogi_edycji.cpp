@@ -512,7 +512,7 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
     przyrosty[i]->SetHint(std::string("Przyrost współrzędnej ") + osie[i]);
     strzalki[i]->SetBounds(174, y, 16, 21);
     Strzalki(*strzalki[i], *przyrosty[i], *liczniki[i], 1, metry);
-    PoleLiczby(*przyrosty[i], true, [this, pole = przyrosty[i]] { pole->SetText(ZJednostka(pole->Text(), " m")); });
+    PoleZEnterem(*przyrosty[i], LabelEnter, ButtonOK, false, true, [this, pole = przyrosty[i]] { pole->SetText(ZJednostka(pole->Text(), " m")); });
   }
   RadioButtonObrot.SetBounds(8, 104, 90, 17);
   RadioButtonObrot.SetCaption("Obrotowo co");
@@ -521,7 +521,7 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
   EditKat.SetText(s.KatPowielania != 0 ? FormatujLiczbe(e_.Liczby, 2, s.KatPowielania) + "°" : "30°");
   UpDownKat.SetBounds(174, 102, 16, 21);
   Strzalki(UpDownKat, EditKat, licznikKat_, 10, [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 2, v) + "°"; });
-  PoleLiczby(EditKat, true, [this] { EditKat.SetText(ZJednostka(EditKat.Text(), "°")); });
+  PoleZEnterem(EditKat, LabelEnter, ButtonOK, false, true, [this] { EditKat.SetText(ZJednostka(EditKat.Text(), "°")); });
   Label2.SetBounds(100, 126, 100, 16);
   Label2.SetCaption("wokół wybranej osi");
   RadioButtonLustro.SetBounds(8, 148, 180, 17);
@@ -538,7 +538,7 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
   EditdR.SetText(wartosc(dR));
   UpDowndR.SetBounds(174, 212, 16, 21);
   Strzalki(UpDowndR, EditdR, licznikdR_, 1, metry);
-  PoleLiczby(EditdR, true, [this] { EditdR.SetText(ZJednostka(EditdR.Text(), " m")); });
+  PoleZEnterem(EditdR, LabelEnter, ButtonOK, false, true, [this] { EditdR.SetText(ZJednostka(EditdR.Text(), " m")); });
   RadioButtonSpirala.SetBounds(8, 238, 190, 17);
   RadioButtonSpirala.SetCaption("Spiralnie wokół wybranej dowolnej osi");
   // Offered in space frames and shells, for a motif of one kind of elements.
@@ -554,7 +554,7 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
   EditRazy.SetText(std::to_string(std::max(s.IleRazy, 1)) + "x");
   UpDownRazy.SetBounds(82, 16, 16, 21);
   Strzalki(UpDownRazy, EditRazy, licznikRazy_, 1, [](double v) { return std::to_string(std::max(1L, std::lround(v))) + "x"; });
-  PoleLiczby(EditRazy, false, [this] { EditRazy.SetText(ZJednostka(EditRazy.Text(), "x")); });
+  PoleZEnterem(EditRazy, LabelEnter, ButtonOK, false, false, [this] { EditRazy.SetText(ZJednostka(EditRazy.Text(), "x")); });
   // The variant of the last use; "Po promieniu o " whenever plane elements
   // were picked by an arc, and never otherwise.
   RadioButtonPoR.SetEnabled(poPromieniu);
@@ -582,7 +582,7 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
     strzalkiBieguna[i]->SetBounds(82, 34 + 20 * i, 16, 19);
     Strzalki(*strzalkiBieguna[i], *biegun[i], licznikBiegun_[i], 1,
              [this, zero](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, zero(v)) + " m"; });
-    PoleLiczby(*biegun[i], true, [this, pole = biegun[i]] {
+    PoleZEnterem(*biegun[i], LabelEnter, ButtonOK, false, true, [this, pole = biegun[i]] {
       pole->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, pole->Text())) + " m");
     });
     skale[i]->SetBounds(104, 34 + 20 * i, 74, 19);
@@ -592,7 +592,7 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
     // A scale never goes below 0.
     Strzalki(*strzalkiSkali[i], *skale[i], licznikSkala_[i], 0.1,
              [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v < 1e-6 ? 0.0 : v); });
-    PoleLiczby(*skale[i], false, [] {});
+    PoleZEnterem(*skale[i], LabelEnter, ButtonOK, false, false, [] {});
   }
   CheckBoxXYZ.SetBounds(8, 96, 186, 17);
   CheckBoxXYZ.SetCaption("Skala jednakowa dla każdego kierunku");
@@ -656,6 +656,12 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
   for (ui::RadioButton* r : {&RadioButtonLiniowy, &RadioButtonObrot, &RadioButtonLustro, &RadioButtonOdcinek, &RadioButtonPoR})
     r->OnClick = [this](ui::Component*) { PokazWariant(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // "?" and Backspace on "OK" show the dialog's hint; its prompter comes
+  // with the first activation; other keys on "OK" reach the main window.
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Elementy/Motyw"); };
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, nullptr, "Elementy/Motyw", [this] { ButtonOK.SetFocus(); });
   PokazWariant();
 }
 
@@ -666,20 +672,6 @@ void TFormMotyw::Strzalki(ui::UpDown& u, ui::Edit& pole, int& licznik, double kr
     LabelEnter.SetVisible(false);
     if (!StrzalkaPoliczona(u, licznik)) return;
     pole.SetText(tekst(TekstNaLiczbe(e_.Liczby, pole.Text()) + (b == ui::btNext ? krok : -krok)));
-  };
-}
-
-void TFormMotyw::PoleLiczby(ui::Edit& pole, bool ujemne, std::function<void()> enter) {
-  pole.OnKeyPress = [this, ujemne, enter](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      enter();
-      LabelEnter.SetVisible(false);
-      ButtonOK.SetFocus();
-      return;
-    }
-    LabelEnter.SetVisible(true);
-    FiltrujZnakLiczby(false, ujemne, k);
   };
 }
 
@@ -735,6 +727,7 @@ void TFormMotyw::Uloz() {
   y += 24;
   ButtonOK.SetTop(y);
   SpeedButtonAnuluj.SetTop(y);
+  SpeedButtonHelp.SetBounds(200, y, 25, 25);
   SetClientSize(318, y + 33);
 }
 

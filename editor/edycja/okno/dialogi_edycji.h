@@ -188,6 +188,7 @@ class TFormMotyw : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // `prety`, `plaskie`: the motif holds bars, plane elements; `poPromieniu`:
   // plane elements picked by an arc, which offers "Po promieniu o ".
   TFormMotyw(Edytor& e, bool prety = true, bool plaskie = false, bool poPromieniu = false);
@@ -202,8 +203,6 @@ class TFormMotyw : public ui::Form {
   void ButtonOKClick();
   // The arrows of a number box: `krok` a click, the value shown by `tekst`.
   void Strzalki(ui::UpDown& u, ui::Edit& pole, int& licznik, double krok, std::function<std::string(double)> tekst);
-  // The key filter of a number box; Enter ends it with `enter`.
-  void PoleLiczby(ui::Edit& pole, bool ujemne, std::function<void()> enter);
   Edytor& e_;
   int licznikdX_ = 0, licznikdY_ = 0, licznikdZ_ = 0, licznikdR_ = 0, licznikKat_ = 0, licznikRazy_ = 0;
   int licznikBiegun_[3] = {0, 0, 0}, licznikSkala_[3] = {0, 0, 0};
