@@ -147,6 +147,14 @@ TPowielenie PowielMotywLustrzanie(Edytor& e, const std::vector<std::int32_t>& pr
                                   const TPunkt3& p3, bool prostopadle);
 TPowielenie PowielMotywOdcinkiem(Edytor& e, const std::vector<std::int32_t>& prety,
                                  const std::vector<std::int32_t>& plaskie, const TPunkt3& p1, const TPunkt3& p2);
+// The IleRazy copies of the plane elements of a motif along the radius of
+// the circle through p1, p2, p3 ("Po promieniu o "): copy k of a node k·
+// PrzyrostPromienia farther from the centre, measured in the XY plane (the
+// height kept only in shells, z = 0 otherwise); no data of the motif are
+// copied. Nothing is written; not done for three points on a line, an empty
+// motif or a count out of range.
+TPowielenie PowielMotywPoPromieniu(Edytor& e, const std::vector<std::int32_t>& plaskie, const TPunkt3& p1,
+                                   const TPunkt3& p2, const TPunkt3& p3);
 // The copies of a motif along the spiral of `p` about the axis from osA to
 // osB whose start (and radius) `start` gives, LiczbaElementow of them:
 // copy k of a node turned by k times the element's angle (right-handed

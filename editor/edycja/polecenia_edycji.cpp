@@ -690,6 +690,34 @@ TPowielenie PowielMotywOdcinkiem(Edytor& e, const std::vector<std::int32_t>& pre
       [&d](int) { return d; });
 }
 
+TPowielenie PowielMotywPoPromieniu(Edytor& e, const std::vector<std::int32_t>& plaskie, const TPunkt3& p1,
+                                   const TPunkt3& p2, const TPunkt3& p3) {
+  const StanEdycji& s = e.Edycja;
+  TPunkt3 Z;
+  double R = 0;
+  TMacierz3 m{};
+  if (!SrodekLuku(p1, p2, p3, Z, R, m) || !IleRazyWZakresie(e)) return {};
+  const TMotyw motyw = ZywyMotyw(e, {}, plaskie);
+  if (motyw.Plaskie.empty()) return {};
+  // Copy k of a node lies k·Δ farther from the centre, the distance taken
+  // in the XY plane; only a shell keeps the height above the centre (scaled
+  // alike), the other plane models lie in z = 0. A node at the centre has
+  // no direction to go and stays.
+  const double D = s.PrzyrostPromienia;
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  OpcjeKopii o;
+  o.BezDanych = true;
+  return KopieMotywu(
+      e, motyw, s.IleRazy,
+      [Z, D, powloka](const TPunkt3& q, int k) {
+        const double vx = q.x - Z.x, vy = q.y - Z.y, vz = q.z - Z.z;
+        const double rho = std::sqrt(vx * vx + vy * vy);
+        const double f = rho > 1e-12 ? 1 + k * D / rho : 1;
+        return TPunkt3{Z.x + vx * f, Z.y + vy * f, powloka ? Z.z + vz * f : 0.0};
+      },
+      [](int) { return TPunkt3{0, 0, 0}; }, o);
+}
+
 TPowielenie PowielMotywSpiralnie(Edytor& e, const std::vector<std::int32_t>& prety,
                                  const std::vector<std::int32_t>& plaskie, const TParametrySpirali& p,
                                  const TPunkt3& start, const TPunkt3& osA, const TPunkt3& osB) {

@@ -179,7 +179,15 @@ struct StanEdycji {
   // rotation ("Obrotowo co": each copy turned by the angle in degrees more
   // than the one before, about the axis picked after the dialog), 3 one
   // mirrored copy ("Lustrzane odbicie", its mirror picked after the dialog).
-  std::uint8_t WariantPowielania = 1;  // 1 linear, 2 rotation, 3 mirror, 6 by a segment
+  // 5 along a radius ("Po promieniu o ": copy k of plane elements k·
+  // PrzyrostPromienia (m) farther from the centre of the arc of three
+  // picked points).
+  std::uint8_t WariantPowielania = 1;  // 1 linear, 2 rotation, 3 mirror, 5 radial, 6 by a segment
+  double PrzyrostPromienia = 1;
+  bool PrzesunPoPromieniu = false;     // stored only: the radial variant always copies
+  // "Nie pokazu więcej": the next motifs of the running command take the
+  // stored variant without the dialog; "Zakończ" clears it.
+  bool NiePokazujOkna = false;
   bool LustroProstopadle = false;      // "Lustro prostopadłe" of a space model's mirror
   // "Przesuń elementy" of the translation, the rotation, the mirror and the
   // segment: the motif itself goes (once) instead of its copies; each flag

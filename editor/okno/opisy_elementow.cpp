@@ -12,6 +12,7 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/przekroje/grubosci.h"
 
 namespace qd6::edytor {
 
@@ -81,8 +82,15 @@ std::vector<std::string> LinieOpisuPlaskiego(Edytor& e, std::int32_t n) {
       return g >= 1 && g <= gru.size() ? FormatujWartosc(e.Liczby, 0, 4, 4, gru[g - 1].h) : std::string("0");
     };
     std::string g = "Gr=";
-    g += grubosc(el.Grubosc);
-    if (el.Grubosc2 != 0) (g += '/') += grubosc(el.Grubosc2);
+    const std::uint8_t rodzaj = e.Naglowek().RodzajPlyty;
+    if (rodzaj >= 1 && rodzaj <= 3) {
+      // An orthotropic, filigree or foundation plate: its thickness record
+      // as its own text (the plain thickness alone may be 0).
+      g += el.Grubosc >= 1 && el.Grubosc <= gru.size() ? OpisGrubosci(e, gru[el.Grubosc - 1]) : std::string("0");
+    } else {
+      g += grubosc(el.Grubosc);
+      if (el.Grubosc2 != 0) (g += '/') += grubosc(el.Grubosc2);
+    }
     g += 'm';
     l.push_back(g);
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -11,6 +12,7 @@
 #include "editor/edytor.h"
 #include "ui/aplikacja.h"
 #include "editor/okno/obszar_ksztaltow.h"
+#include "editor/okno/odleglosci.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
 
@@ -442,209 +444,362 @@ void TFormPodzBelek::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
-TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie) : Form("TFormMotyw"), e_(e) {
+namespace {
+
+// The model types of the increments shown: dY in space trusses, grillages
+// and every model from the space frame on but the ribbed shell; dZ in the
+// plane truss and frame, the space truss and frame and the shell.
+bool PokazdY(TypModeluZadania t) {
+  return t == TypModeluZadania::Krata3D || (t >= TypModeluZadania::Ruszt && t <= TypModeluZadania::Powloka);
+}
+bool PokazdZ(TypModeluZadania t) {
+  return t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D || t == TypModeluZadania::RamaPlaska ||
+         t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+}
+
+// A typed value ended with its unit, unless the text already has it.
+std::string ZJednostka(const std::string& tekst, const std::string& jednostka) {
+  std::string t = tekst;
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  const std::string u = jednostka.front() == ' ' ? jednostka.substr(1) : jednostka;
+  if (t.size() >= u.size() && t.compare(t.size() - u.size(), u.size(), u) == 0) return t;
+  return t + jednostka;
+}
+
+}  // namespace
+
+TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : Form("TFormMotyw"), e_(e) {
   SetCaption("Powielanie elementów");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 150);
   const StanEdycji& s = e.Edycja;
-  RadioButtonLiniowo.SetBounds(8, 8, 90, 17);
-  RadioButtonLiniowo.SetCaption("Liniowo co");
-  Wiersz(LabeldX, EditdX, "dX", 28);
-  Wiersz(LabeldY, EditdY, "dY", 52);
-  Wiersz(LabeldZ, EditdZ, "dZ", 76);
-  RadioButtonObrotowo.SetBounds(8, 104, 90, 17);
-  RadioButtonObrotowo.SetCaption("Obrotowo co");
-  EditKat.SetBounds(100, 102, 92, 21);
-  RadioButtonLustro.SetBounds(8, 128, 180, 17);
+  const TypModeluZadania typ = e.TypModelu();
+  auto metry = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 2, v) + " m"; };
+  RadioButtonLiniowy.SetBounds(8, 8, 90, 17);
+  RadioButtonLiniowy.SetCaption("Liniowo co");
+  ui::SpeedButton* przyciski[] = {&SpeedButtondX, &SpeedButtondY, &SpeedButtondZ};
+  ui::Edit* przyrosty[] = {&EditdX, &EditdY, &EditdZ};
+  ui::UpDown* strzalki[] = {&UpDowndX, &UpDowndY, &UpDowndZ};
+  int* liczniki[] = {&licznikdX_, &licznikdY_, &licznikdZ_};
+  const double zapisane[] = {s.PrzyrostX, s.PrzyrostY, s.PrzyrostZ};
+  const char* osie[] = {"X", "Y", "Z"};
+  // A distance read out on the sketch gives the increments (its
+  // components) and the radial step (its length).
+  const TOdczytRysunku* odleglosc = nullptr;
+  for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku)
+    if (o.Rodzaj == kOdczytOdleglosci && o.DrugiNumer >= 1 && o.DrugiNumer <= e.LiczbaWezlow() &&
+        o.TrzeciNumer >= 1 && o.TrzeciNumer <= e.LiczbaWezlow())
+      odleglosc = &o;
+  double d[3] = {zapisane[0], zapisane[1], zapisane[2]};
+  double dR = s.PrzyrostPromienia;
+  if (odleglosc) {
+    const TWezel &a = e.WspolrzedneWezlow[odleglosc->DrugiNumer - 1], &b = e.WspolrzedneWezlow[odleglosc->TrzeciNumer - 1];
+    d[0] = b.x - a.x;
+    d[1] = b.y - a.y;
+    d[2] = b.z - a.z;
+    dR = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  }
+  auto wartosc = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " m"; };
+  for (int i = 0; i < 3; ++i) {
+    const int y = 28 + 24 * i;
+    przyciski[i]->SetBounds(8, y, 40, 21);
+    przyciski[i]->SetCaption(std::string("d") + osie[i]);
+    przyciski[i]->OnClick = [this, pole = przyrosty[i]](ui::Component*) {
+      pole->SetText("0,0 m");
+      ButtonOK.SetFocus();
+    };
+    przyrosty[i]->SetBounds(100, y, 74, 21);
+    przyrosty[i]->SetText(wartosc(d[i]));
+    przyrosty[i]->SetHint(std::string("Przyrost współrzędnej ") + osie[i]);
+    strzalki[i]->SetBounds(174, y, 16, 21);
+    Strzalki(*strzalki[i], *przyrosty[i], *liczniki[i], 1, metry);
+    PoleZEnterem(*przyrosty[i], LabelEnter, ButtonOK, false, true, [this, pole = przyrosty[i]] { pole->SetText(ZJednostka(pole->Text(), " m")); });
+  }
+  RadioButtonObrot.SetBounds(8, 104, 90, 17);
+  RadioButtonObrot.SetCaption("Obrotowo co");
+  EditKat.SetBounds(100, 102, 74, 21);
+  EditKat.SetHint("Przyrost kąta obrotu");
+  EditKat.SetText(s.KatPowielania != 0 ? FormatujLiczbe(e_.Liczby, 2, s.KatPowielania) + "°" : "30°");
+  UpDownKat.SetBounds(174, 102, 16, 21);
+  Strzalki(UpDownKat, EditKat, licznikKat_, 10, [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 2, v) + "°"; });
+  PoleZEnterem(EditKat, LabelEnter, ButtonOK, false, true, [this] { EditKat.SetText(ZJednostka(EditKat.Text(), "°")); });
+  Label2.SetBounds(100, 126, 100, 16);
+  Label2.SetCaption("wokół wybranej osi");
+  RadioButtonLustro.SetBounds(8, 148, 180, 17);
   RadioButtonLustro.SetCaption("Lustrzane odbicie");
-  CheckBoxProsto.SetBounds(24, 148, 170, 17);
+  CheckBoxProsto.SetBounds(24, 168, 170, 17);
   CheckBoxProsto.SetCaption("Lustro prostopadłe");
   CheckBoxProsto.SetChecked(s.LustroProstopadle);
-  RadioButtonOdcinek.SetBounds(8, 168, 180, 17);
+  CheckBoxProsto.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  RadioButtonOdcinek.SetBounds(8, 190, 180, 17);
   RadioButtonOdcinek.SetCaption("Z wyborem odcinka");
-  RadioButtonSpirala.SetBounds(8, 192, 190, 17);
+  RadioButtonPoR.SetBounds(8, 214, 90, 17);
+  RadioButtonPoR.SetCaption("Po promieniu o ");
+  EditdR.SetBounds(100, 212, 74, 21);
+  EditdR.SetText(wartosc(dR));
+  UpDowndR.SetBounds(174, 212, 16, 21);
+  Strzalki(UpDowndR, EditdR, licznikdR_, 1, metry);
+  PoleZEnterem(EditdR, LabelEnter, ButtonOK, false, true, [this] { EditdR.SetText(ZJednostka(EditdR.Text(), " m")); });
+  RadioButtonSpirala.SetBounds(8, 238, 190, 17);
   RadioButtonSpirala.SetCaption("Spiralnie wokół wybranej dowolnej osi");
   // Offered in space frames and shells, for a motif of one kind of elements.
-  const TypModeluZadania typ = e.TypModelu();
   RadioButtonSpirala.SetEnabled(typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka);
   RadioButtonSpirala.SetVisible(prety != plaskie);
   RadioButtonSpirala.OnClick = [this](ui::Component*) {
     e_.Edycja.PowielanieSpiralne = true;
     SetModalResult(ui::mrOk);
   };
-  Wiersz(LabelIle, EditIle, " Ile razy ", 216);
-  EditdX.SetText(Metry(e_, s.PrzyrostX));
-  EditdY.SetText(Metry(e_, s.PrzyrostY));
-  EditdZ.SetText(Metry(e_, s.PrzyrostZ));
-  EditKat.SetText(s.KatPowielania != 0 ? FormatujLiczbe(e_.Liczby, 2, s.KatPowielania) + "°" : "30°");
-  EditIle.SetText(std::to_string(std::max(s.IleRazy, 1)) + "x");
-  RadioButtonObrotowo.SetChecked(s.WariantPowielania == 2);
-  RadioButtonLustro.SetChecked(s.WariantPowielania == 3);
-  RadioButtonOdcinek.SetChecked(s.WariantPowielania == 6);
-  RadioButtonLiniowo.SetChecked(s.WariantPowielania != 2 && s.WariantPowielania != 3 && s.WariantPowielania != 6);
-  // The perpendicular mirror needs a third point off the mirror: space
-  // models only, shown with the mirror.
-  auto prosto = [this] { CheckBoxProsto.SetVisible(ModelPrzestrzenny(e_.TypModelu()) && RadioButtonLustro.Checked()); };
-  prosto();
+  GroupBoxRazy.SetCaption(" Ile razy ");
+  EditRazy.SetBounds(8, 16, 74, 21);
+  EditRazy.SetHint("Liczba powtórzeń wybranego motywu");
+  EditRazy.SetText(std::to_string(std::max(s.IleRazy, 1)) + "x");
+  UpDownRazy.SetBounds(82, 16, 16, 21);
+  Strzalki(UpDownRazy, EditRazy, licznikRazy_, 1, [](double v) { return std::to_string(std::max(1L, std::lround(v))) + "x"; });
+  PoleZEnterem(EditRazy, LabelEnter, ButtonOK, false, false, [this] { EditRazy.SetText(ZJednostka(EditRazy.Text(), "x")); });
+  // The variant of the last use; "Po promieniu o " whenever plane elements
+  // were picked by an arc, and never otherwise.
+  RadioButtonPoR.SetEnabled(poPromieniu);
+  const std::uint8_t w = poPromieniu ? 5 : s.WariantPowielania == 5 ? 3 : s.WariantPowielania;
+  RadioButtonObrot.SetChecked(w == 2);
+  RadioButtonLustro.SetChecked(w == 3);
+  RadioButtonPoR.SetChecked(w == 5);
+  RadioButtonOdcinek.SetChecked(w == 6);
+  RadioButtonLiniowy.SetChecked(w != 2 && w != 3 && w != 5 && w != 6);
   // The scaling of a translation, in space trusses and frames.
-  GroupBoxSkala.SetBounds(8, 244, 184, 96);
   GroupBoxSkala.SetCaption(" Skalowanie ");
   LabelBiegun.SetBounds(8, 16, 60, 16);
   LabelBiegun.SetCaption("Biegun");
-  LabelSkala.SetBounds(96, 16, 60, 16);
+  LabelSkala.SetBounds(104, 16, 60, 16);
   LabelSkala.SetCaption("Skala");
   ui::Edit* biegun[] = {&EditX0, &EditY0, &EditZ0};
   ui::Edit* skale[] = {&EditsX, &EditsY, &EditsZ};
-  const char* osie[] = {"X", "Y", "Z"};
+  ui::UpDown* strzalkiBieguna[] = {&UpDownX0, &UpDownY0, &UpDownZ0};
+  ui::UpDown* strzalkiSkali[] = {&UpDownsX, &UpDownsY, &UpDownsZ};
+  auto zero = [](double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; };
   for (int i = 0; i < 3; ++i) {
-    biegun[i]->SetBounds(8, 34 + 20 * i, 80, 19);
+    biegun[i]->SetBounds(8, 34 + 20 * i, 74, 19);
     biegun[i]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, s.BiegunSkalowania[i]) + " m");
     biegun[i]->SetHint("Współrzędna bieguna");
-    skale[i]->SetBounds(96, 34 + 20 * i, 80, 19);
+    strzalkiBieguna[i]->SetBounds(82, 34 + 20 * i, 16, 19);
+    Strzalki(*strzalkiBieguna[i], *biegun[i], licznikBiegun_[i], 1,
+             [this, zero](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, zero(v)) + " m"; });
+    PoleZEnterem(*biegun[i], LabelEnter, ButtonOK, false, true, [this, pole = biegun[i]] {
+      pole->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, pole->Text())) + " m");
+    });
+    skale[i]->SetBounds(104, 34 + 20 * i, 74, 19);
     skale[i]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, s.SkalaPowielania[i]));
     skale[i]->SetHint(std::string("Skala dla osi ") + osie[i]);
-    biegun[i]->OnKeyPress = [this, pole = biegun[i]](ui::Component*, ui::KeyChar& k) {
-      if (k == '\r') {
-        k = 0;
-        pole->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, pole->Text())) + " m");
-        ButtonOK.SetFocus();
-        return;
-      }
-      FiltrujZnakLiczby(false, true, k);
-    };
-    skale[i]->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-      if (k == '\r') {
-        k = 0;
-        ButtonOK.SetFocus();
-        return;
-      }
-      FiltrujZnakLiczby(false, false, k);
-    };
+    strzalkiSkali[i]->SetBounds(178, 34 + 20 * i, 16, 19);
+    // A scale never goes below 0.
+    Strzalki(*strzalkiSkali[i], *skale[i], licznikSkala_[i], 0.1,
+             [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v < 1e-6 ? 0.0 : v); });
+    PoleZEnterem(*skale[i], LabelEnter, ButtonOK, false, false, [] {});
   }
-  CheckBoxXYZ.SetBounds(8, 96, 170, 17);
+  CheckBoxXYZ.SetBounds(8, 96, 186, 17);
   CheckBoxXYZ.SetCaption("Skala jednakowa dla każdego kierunku");
   CheckBoxXYZ.OnClick = [this](ui::Component*) {
     const bool osobne = !CheckBoxXYZ.Checked();
-    for (ui::Control* c : {static_cast<ui::Control*>(&EditsY), static_cast<ui::Control*>(&EditsZ)})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&EditsY, &EditsZ, &UpDownsY, &UpDownsZ, &LabelSkala})
       c->SetEnabled(osobne);
-    LabelSkala.SetEnabled(osobne);
   };
-  GroupBoxSkala.SetHeight(118);
-  auto skala = [this] {
-    const TypModeluZadania t = e_.TypModelu();
-    GroupBoxSkala.SetVisible(RadioButtonLiniowo.Checked() &&
-                             (t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D));
-  };
-  skala();
-  // "Przesuń elementy": the translation's and the rotation's only with one
-  // copy; while a translation, rotation or mirror moves, " Ile razy " is
-  // hidden and " Powtórzyć też " disabled.
+  // "Przesuń elementy" of each variant, stored with its variant only.
   struct Przesuniecie {
     ui::CheckBox* pole;
     ui::RadioButton* wariant;
     int y;
     bool zapisane;
   };
-  const Przesuniecie przesuniecia[] = {{&CheckBoxPrzesunLi, &RadioButtonLiniowo, 8, s.PrzesunLiniowo},
-                                       {&CheckBoxPrzesunOb, &RadioButtonObrotowo, 104, s.PrzesunObrotowo},
-                                       {&CheckBoxPrzesunLu, &RadioButtonLustro, 128, s.PrzesunLustrzanie},
-                                       {&CheckBoxPrzesunOd, &RadioButtonOdcinek, 168, s.PrzesunZOdcinkiem}};
+  const Przesuniecie przesuniecia[] = {{&CheckBoxPrzesunLi, &RadioButtonLiniowy, 8, s.PrzesunLiniowo},
+                                       {&CheckBoxPrzesunOb, &RadioButtonObrot, 104, s.PrzesunObrotowo},
+                                       {&CheckBoxPrzesunLu, &RadioButtonLustro, 148, s.PrzesunLustrzanie},
+                                       {&CheckBoxPrzesunOd, &RadioButtonOdcinek, 190, s.PrzesunZOdcinkiem},
+                                       {&CheckBoxPrzesunPoR, &RadioButtonPoR, 214, s.PrzesunPoPromieniu}};
   for (const Przesuniecie& p : przesuniecia) {
     p.pole->SetBounds(200, p.y, 110, 17);
     p.pole->SetCaption("Przesuń elementy");
     p.pole->SetChecked(p.zapisane && p.wariant->Checked());
   }
-  auto przesun = [this] {
-    const bool jeden = std::lround(TekstNaLiczbe(e_.Liczby, EditIle.Text())) == 1;
-    CheckBoxPrzesunLi.SetVisible(RadioButtonLiniowo.Checked() && jeden);
-    CheckBoxPrzesunOb.SetVisible(RadioButtonObrotowo.Checked() && jeden);
-    CheckBoxPrzesunLu.SetVisible(RadioButtonLustro.Checked());
-    CheckBoxPrzesunOd.SetVisible(RadioButtonOdcinek.Checked());
-    const bool ruch = Przesuwa();
-    const bool ile = !ruch && (RadioButtonLiniowo.Checked() || RadioButtonObrotowo.Checked());
-    LabelIle.SetVisible(ile);
-    EditIle.SetVisible(ile);
-    GroupBoxTez.SetEnabled(!ruch);
-  };
-  for (ui::CheckBox* c : {&CheckBoxPrzesunLi, &CheckBoxPrzesunOb, &CheckBoxPrzesunLu})
-    c->OnClick = [this, przesun](ui::Component*) {
-      przesun();
-      if (Przesuwa())
-        for (ui::CheckBox* t : {&CheckBoxPodpory, &CheckBoxPodloze, &CheckBoxObciazenie})
-          if (t->Visible()) t->SetChecked(true);
-      ButtonOK.SetFocus();
-    };
-  EditIle.OnChange = [przesun](ui::Component*) { przesun(); };
-  for (ui::RadioButton* r : {&RadioButtonLiniowo, &RadioButtonObrotowo, &RadioButtonLustro, &RadioButtonOdcinek})
-    r->OnClick = [prosto, skala, przesun](ui::Component*) {
-      prosto();
-      skala();
-      przesun();
-    };
-  przesun();
-  SetClientSize(318, 494);
-  GroupBoxTez.SetBounds(8, 366, 184, 86);
+  // " Powtórzyć też ": each box where the model has what it repeats.
   GroupBoxTez.SetCaption(" Powtórzyć też ");
-  CheckBoxPodpory.SetBounds(8, 18, 170, 17);
-  CheckBoxPodpory.SetCaption("Podpory");
-  CheckBoxPodloze.SetBounds(8, 39, 170, 17);
-  CheckBoxPodloze.SetCaption("Podłoże");
-  CheckBoxObciazenie.SetBounds(8, 60, 170, 17);
-  CheckBoxObciazenie.SetCaption("Obciążenie");
-  CheckBoxPodpory.SetChecked(s.TezPodpory);
-  CheckBoxPodloze.SetChecked(s.TezPodloze);
-  CheckBoxObciazenie.SetChecked(s.TezObciazenie);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 460);
-  ButtonOK.OnClick = [this](ui::Component*) {
-    const double dx = TekstNaLiczbe(e_.Liczby, EditdX.Text()), dy = TekstNaLiczbe(e_.Liczby, EditdY.Text()),
-                 dz = TekstNaLiczbe(e_.Liczby, EditdZ.Text());
-    const long ile = std::lround(TekstNaLiczbe(e_.Liczby, EditIle.Text()));
-    const std::uint8_t wariant = RadioButtonObrotowo.Checked()  ? 2
-                                 : RadioButtonLustro.Checked() ? 3
-                                 : RadioButtonOdcinek.Checked() ? 6
-                                                                : 1;
-    const double kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
-    if (wariant == 1 && dx == 0 && dy == 0 && dz == 0) {
-      KomunikatEdytora(e_, "UWAGA", "Brak przesunięcia", "Zadaj na nowo");
-      return;
+  CheckBoxPodp.SetCaption("Podpory");
+  CheckBoxGrunt.SetCaption("Podłoże");
+  CheckBoxObc.SetCaption("Obciążenie");
+  const bool podpory = !e.PodporyWezlow.empty(), podloze = e.Pliki().EGR.Istnieje(),
+             obciazenia = e.Naglowek().LiczbaSchematow > 0;
+  int yTez = 18;
+  for (auto [pole, jest, zapisany] : {std::tuple{&CheckBoxPodp, podpory, s.TezPodpory},
+                                      std::tuple{&CheckBoxGrunt, podloze, s.TezPodloze},
+                                      std::tuple{&CheckBoxObc, obciazenia, s.TezObciazenie}}) {
+    pole->SetVisible(jest);
+    pole->SetChecked(jest && zapisany);
+    pole->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+    if (jest) {
+      pole->SetBounds(8, yTez, 170, 17);
+      yTez += 21;
     }
-    if (ile < 1 || ile > 999) {
-      KomunikatEdytora(e_, "UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
-      EditIle.SetText("1x");
-      return;
-    }
-    StanEdycji& s = e_.Edycja;
-    s.PrzyrostX = dx;
-    s.PrzyrostY = dy;
-    s.PrzyrostZ = dz;
-    s.IleRazy = static_cast<std::int32_t>(ile);
-    s.WariantPowielania = wariant;
-    s.LustroProstopadle = CheckBoxProsto.Visible() && CheckBoxProsto.Checked();
-    auto przesuwa = [](const ui::CheckBox& c) { return c.Visible() && c.Checked(); };
-    s.PrzesunLiniowo = wariant == 1 && przesuwa(CheckBoxPrzesunLi);
-    s.PrzesunObrotowo = wariant == 2 && przesuwa(CheckBoxPrzesunOb);
-    s.PrzesunLustrzanie = wariant == 3 && przesuwa(CheckBoxPrzesunLu);
-    s.PrzesunZOdcinkiem = wariant == 6 && przesuwa(CheckBoxPrzesunOd);
-    s.KatPowielania = kat;
-    s.TezPodpory = CheckBoxPodpory.Checked();
-    s.TezPodloze = CheckBoxPodloze.Checked();
-    s.TezObciazenie = CheckBoxObciazenie.Checked();
-    // The pole and the scales of a translation; one scale for every axis
-    // when asked, and no scale along Y outside space models.
-    if (wariant == 1) {
-      ui::Edit* biegun[] = {&EditX0, &EditY0, &EditZ0};
-      ui::Edit* skale[] = {&EditsX, &EditsY, &EditsZ};
-      for (int i = 0; i < 3; ++i) {
-        s.BiegunSkalowania[i] = TekstNaLiczbe(e_.Liczby, biegun[i]->Text());
-        s.SkalaPowielania[i] = GroupBoxSkala.Visible() ? TekstNaLiczbe(e_.Liczby, skale[i]->Text()) : 1.0;
-      }
-      if (CheckBoxXYZ.Checked()) s.SkalaPowielania[1] = s.SkalaPowielania[2] = s.SkalaPowielania[0];
-      const TypModeluZadania t = e_.TypModelu();
-      if (t != TypModeluZadania::Krata3D && t != TypModeluZadania::Rama3D && t != TypModeluZadania::Powloka)
-        s.SkalaPowielania[1] = 1.0;
-    }
-    SetModalResult(ui::mrOk);
+  }
+  GroupBoxTez.SetVisible(podpory || podloze || obciazenia);
+  GroupBoxTez.SetHeight(yTez + 4);
+  CheckBoxPokaz.SetCaption("Nie pokazu więcej");
+  CheckBoxPokaz.SetChecked(s.NiePokazujOkna);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 0);
+  ButtonOK.SetHint("Przyjęcie danych i wykonanie dalszych działań");
+  for (ui::CheckBox* c : {&CheckBoxPrzesunLi, &CheckBoxPrzesunOb, &CheckBoxPrzesunLu})
+    c->OnClick = [this](ui::Component*) {
+      PokazWariant();
+      if (Przesuwa())
+        for (ui::CheckBox* t : {&CheckBoxPodp, &CheckBoxGrunt, &CheckBoxObc})
+          if (t->Visible()) t->SetChecked(true);
+    };
+  EditRazy.OnChange = [this](ui::Component*) { PokazWariant(); };
+  for (ui::RadioButton* r : {&RadioButtonLiniowy, &RadioButtonObrot, &RadioButtonLustro, &RadioButtonOdcinek, &RadioButtonPoR})
+    r->OnClick = [this](ui::Component*) { PokazWariant(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // "?" and Backspace on "OK" show the dialog's hint; its prompter comes
+  // with the first activation; other keys on "OK" reach the main window.
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Elementy/Motyw"); };
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, nullptr, "Elementy/Motyw", [this] { ButtonOK.SetFocus(); });
+  PokazWariant();
+}
+
+void TFormMotyw::Strzalki(ui::UpDown& u, ui::Edit& pole, int& licznik, double krok,
+                          std::function<std::string(double)> tekst) {
+  UstawLicznikStrzalek(u);
+  u.OnClick = [this, &u, &pole, &licznik, krok, tekst](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    if (!StrzalkaPoliczona(u, licznik)) return;
+    pole.SetText(tekst(TekstNaLiczbe(e_.Liczby, pole.Text()) + (b == ui::btNext ? krok : -krok)));
   };
+}
+
+void TFormMotyw::PokazWariant() {
+  const TypModeluZadania t = e_.TypModelu();
+  const bool liniowo = RadioButtonLiniowy.Checked(), obrot = RadioButtonObrot.Checked(),
+             lustro = RadioButtonLustro.Checked(), promien = RadioButtonPoR.Checked();
+  const bool wiersze[] = {liniowo, liniowo && PokazdY(t), liniowo && PokazdZ(t)};
+  ui::Control* przyrosty[3][3] = {{&SpeedButtondX, &EditdX, &UpDowndX},
+                                  {&SpeedButtondY, &EditdY, &UpDowndY},
+                                  {&SpeedButtondZ, &EditdZ, &UpDowndZ}};
+  for (int i = 0; i < 3; ++i)
+    for (ui::Control* c : przyrosty[i]) c->SetVisible(wiersze[i]);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditKat, &UpDownKat, &Label2}) c->SetVisible(obrot);
+  EditdR.SetVisible(promien);
+  UpDowndR.SetVisible(promien);
+  const bool jeden = std::lround(TekstNaLiczbe(e_.Liczby, EditRazy.Text())) == 1;
+  CheckBoxPrzesunLi.SetVisible(liniowo && jeden);
+  CheckBoxPrzesunOb.SetVisible(obrot && jeden);
+  CheckBoxPrzesunLu.SetVisible(lustro);
+  CheckBoxPrzesunOd.SetVisible(RadioButtonOdcinek.Checked());
+  CheckBoxPrzesunPoR.SetVisible(promien);
+  // The perpendicular mirror needs a third point off the mirror: space
+  // models only.
+  CheckBoxProsto.SetVisible(lustro && ModelPrzestrzenny(t));
+  GroupBoxSkala.SetVisible(liniowo && (t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D));
+  // While a translation, rotation or mirror moves, " Ile razy " is hidden
+  // and " Powtórzyć też " disabled.
+  const bool ruch = Przesuwa();
+  GroupBoxRazy.SetVisible(!ruch && (liniowo || obrot || promien));
+  GroupBoxTez.SetEnabled(!ruch);
+  Uloz();
+  ButtonOK.SetFocus();
+}
+
+// The groups below the variants stacked as they are shown.
+void TFormMotyw::Uloz() {
+  int y = 262;
+  if (GroupBoxRazy.Visible()) {
+    GroupBoxRazy.SetBounds(8, y, 184, 44);
+    y += 50;
+  }
+  if (GroupBoxSkala.Visible()) {
+    GroupBoxSkala.SetBounds(8, y, 200, 118);
+    y += 124;
+  }
+  if (GroupBoxTez.Visible()) {
+    GroupBoxTez.SetBounds(8, y, 184, GroupBoxTez.Height());
+    y += GroupBoxTez.Height() + 6;
+  }
+  CheckBoxPokaz.SetBounds(8, y, 184, 17);
+  LabelEnter.SetBounds(200, y, 120, 16);
+  y += 24;
+  ButtonOK.SetTop(y);
+  SpeedButtonAnuluj.SetTop(y);
+  SpeedButtonHelp.SetBounds(200, y, 25, 25);
+  SetClientSize(318, y + 33);
+}
+
+void TFormMotyw::ButtonOKClick() {
+  // A hidden increment counts as none: a plane model never leaves its plane.
+  auto liczba = [this](const ui::Edit& pole) { return pole.Visible() ? TekstNaLiczbe(e_.Liczby, pole.Text()) : 0.0; };
+  const double dx = liczba(EditdX), dy = liczba(EditdY), dz = liczba(EditdZ);
+  const long ile = std::lround(TekstNaLiczbe(e_.Liczby, EditRazy.Text()));
+  const std::uint8_t wariant = RadioButtonObrot.Checked()     ? 2
+                               : RadioButtonLustro.Checked()  ? 3
+                               : RadioButtonPoR.Checked()     ? 5
+                               : RadioButtonOdcinek.Checked() ? 6
+                                                              : 1;
+  const double kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
+  const double dR = TekstNaLiczbe(e_.Liczby, EditdR.Text());
+  StanEdycji& s = e_.Edycja;
+  s.PrzyrostX = dx;
+  s.PrzyrostY = dy;
+  s.PrzyrostZ = dz;
+  s.PrzyrostPromienia = dR;
+  s.KatPowielania = kat;
+  s.WariantPowielania = wariant;
+  s.NiePokazujOkna = CheckBoxPokaz.Checked();
+  s.LustroProstopadle = CheckBoxProsto.Visible() && CheckBoxProsto.Checked();
+  auto przesuwa = [](const ui::CheckBox& c) { return c.Visible() && c.Checked(); };
+  s.PrzesunLiniowo = wariant == 1 && przesuwa(CheckBoxPrzesunLi);
+  s.PrzesunObrotowo = wariant == 2 && przesuwa(CheckBoxPrzesunOb);
+  s.PrzesunLustrzanie = wariant == 3 && przesuwa(CheckBoxPrzesunLu);
+  s.PrzesunPoPromieniu = wariant == 5 && przesuwa(CheckBoxPrzesunPoR);
+  s.PrzesunZOdcinkiem = wariant == 6 && przesuwa(CheckBoxPrzesunOd);
+  s.TezPodpory = CheckBoxPodp.Checked();
+  s.TezPodloze = CheckBoxGrunt.Checked();
+  s.TezObciazenie = CheckBoxObc.Checked();
+  if (ile >= 1 && ile <= 999) s.IleRazy = static_cast<std::int32_t>(ile);
+  if ((wariant == 1 && dx == 0 && dy == 0 && dz == 0) || (wariant == 2 && kat == 0)) {
+    KomunikatEdytora(e_, "UWAGA", "Brak przesunięcia", "Zadaj na nowo");
+    if (wariant == 2) {
+      EditKat.SetFocus();
+    } else {
+      for (ui::Edit* p : {&EditdX, &EditdY, &EditdZ})
+        if (p->Visible() && p->Enabled()) {
+          p->SetFocus();
+          break;
+        }
+    }
+    return;
+  }
+  if (wariant == 5 && dR == 0) {
+    KomunikatEdytora(e_, "UWAGA", "Brak przesunięcia po promieniu", "Zadaj na nowo");
+    EditdR.SetFocus();
+    return;
+  }
+  if (GroupBoxRazy.Visible() && (ile < 1 || ile > 999)) {
+    KomunikatEdytora(e_, "UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
+    EditRazy.SetText("1x");
+    return;
+  }
+  // The pole and the scales of a translation; one scale for every axis
+  // when asked, and no scale along Y outside space models.
+  if (wariant == 1) {
+    ui::Edit* biegun[] = {&EditX0, &EditY0, &EditZ0};
+    ui::Edit* skale[] = {&EditsX, &EditsY, &EditsZ};
+    for (int i = 0; i < 3; ++i) {
+      s.BiegunSkalowania[i] = TekstNaLiczbe(e_.Liczby, biegun[i]->Text());
+      s.SkalaPowielania[i] = GroupBoxSkala.Visible() ? TekstNaLiczbe(e_.Liczby, skale[i]->Text()) : 1.0;
+    }
+    if (CheckBoxXYZ.Checked()) s.SkalaPowielania[1] = s.SkalaPowielania[2] = s.SkalaPowielania[0];
+    const TypModeluZadania t = e_.TypModelu();
+    if (t != TypModeluZadania::Krata3D && t != TypModeluZadania::Rama3D && t != TypModeluZadania::Powloka)
+      s.SkalaPowielania[1] = 1.0;
+  }
+  SetModalResult(ui::mrOk);
 }
 
 bool TFormMotyw::Przesuwa() const {

@@ -128,51 +128,84 @@ class TFormPodzBelek : public ui::Form {
 
 class TFormMotyw : public ui::Form {
  public:
-  // "Liniowo co" copies by the increments, "Obrotowo co" turns each copy by
-  // the angle more about an axis picked next.
-  ui::RadioButton RadioButtonLiniowo{this, "RadioButtonLiniowo"};
-  ui::RadioButton RadioButtonObrotowo{this, "RadioButtonObrotowo"};
+  // " Jak powielić ": "Liniowo co" copies by the increments, "Obrotowo co"
+  // turns each copy by the angle more about an axis picked next, "Po
+  // promieniu o " puts each copy of plane elements the step farther from
+  // the centre of the arc that picked them.
+  ui::RadioButton RadioButtonLiniowy{this, "RadioButtonLiniowy"};
+  ui::RadioButton RadioButtonObrot{this, "RadioButtonObrot"};
   ui::Edit EditKat{this, "EditKat"};
+  ui::UpDown UpDownKat{this, "UpDownKat"};
+  ui::Label Label2{this, "Label2"};
   ui::RadioButton RadioButtonLustro{this, "RadioButtonLustro"};
   ui::CheckBox CheckBoxProsto{this, "CheckBoxProsto"};
   ui::RadioButton RadioButtonOdcinek{this, "RadioButtonOdcinek"};
+  ui::RadioButton RadioButtonPoR{this, "RadioButtonPoR"};
+  ui::Edit EditdR{this, "EditdR"};
+  ui::UpDown UpDowndR{this, "UpDowndR"};
   // The spiral: the dialog closes at once and the spiral's points follow.
   ui::RadioButton RadioButtonSpirala{this, "RadioButtonSpirala"};
   // "Przesuń elementy" of the translation and the rotation (with one copy
-  // only), of the mirror and of the segment: the motif itself goes.
+  // only), of the mirror, of the segment and of the radius: the motif
+  // itself goes.
   ui::CheckBox CheckBoxPrzesunLi{this, "CheckBoxPrzesunLi"};
   ui::CheckBox CheckBoxPrzesunOb{this, "CheckBoxPrzesunOb"};
   ui::CheckBox CheckBoxPrzesunLu{this, "CheckBoxPrzesunLu"};
   ui::CheckBox CheckBoxPrzesunOd{this, "CheckBoxPrzesunOd"};
+  ui::CheckBox CheckBoxPrzesunPoR{this, "CheckBoxPrzesunPoR"};
   // " Skalowanie " of a translation in space trusses and frames: the pole
   // and the scales of the growing copies.
   ui::GroupBox GroupBoxSkala{this, "GroupBoxSkala"};
   ui::Label LabelBiegun{&GroupBoxSkala, "LabelBiegun"};
   ui::Label LabelSkala{&GroupBoxSkala, "LabelSkala"};
   ui::Edit EditX0{&GroupBoxSkala, "EditX0"}, EditY0{&GroupBoxSkala, "EditY0"}, EditZ0{&GroupBoxSkala, "EditZ0"};
+  ui::UpDown UpDownX0{&GroupBoxSkala, "UpDownX0"}, UpDownY0{&GroupBoxSkala, "UpDownY0"},
+      UpDownZ0{&GroupBoxSkala, "UpDownZ0"};
   ui::Edit EditsX{&GroupBoxSkala, "EditsX"}, EditsY{&GroupBoxSkala, "EditsY"}, EditsZ{&GroupBoxSkala, "EditsZ"};
+  ui::UpDown UpDownsX{&GroupBoxSkala, "UpDownsX"}, UpDownsY{&GroupBoxSkala, "UpDownsY"},
+      UpDownsZ{&GroupBoxSkala, "UpDownsZ"};
   ui::CheckBox CheckBoxXYZ{&GroupBoxSkala, "CheckBoxXYZ"};
-  ui::Label LabeldX{this, "LabeldX"};
+  // The increments: each button ("dX", "dY", "dZ") zeroes its box.
+  ui::SpeedButton SpeedButtondX{this, "SpeedButtondX"};
   ui::Edit EditdX{this, "EditdX"};
-  ui::Label LabeldY{this, "LabeldY"};
+  ui::UpDown UpDowndX{this, "UpDowndX"};
+  ui::SpeedButton SpeedButtondY{this, "SpeedButtondY"};
   ui::Edit EditdY{this, "EditdY"};
-  ui::Label LabeldZ{this, "LabeldZ"};
+  ui::UpDown UpDowndY{this, "UpDowndY"};
+  ui::SpeedButton SpeedButtondZ{this, "SpeedButtondZ"};
   ui::Edit EditdZ{this, "EditdZ"};
-  ui::Label LabelIle{this, "LabelIle"};
-  ui::Edit EditIle{this, "EditIle"};
+  ui::UpDown UpDowndZ{this, "UpDowndZ"};
+  ui::GroupBox GroupBoxRazy{this, "GroupBoxRazy"};
+  ui::Edit EditRazy{&GroupBoxRazy, "EditRazy"};
+  ui::UpDown UpDownRazy{&GroupBoxRazy, "UpDownRazy"};
   ui::GroupBox GroupBoxTez{this, "GroupBoxTez"};
-  ui::CheckBox CheckBoxPodpory{&GroupBoxTez, "CheckBoxPodpory"};
-  ui::CheckBox CheckBoxPodloze{&GroupBoxTez, "CheckBoxPodloze"};
-  ui::CheckBox CheckBoxObciazenie{&GroupBoxTez, "CheckBoxObciazenie"};
+  ui::CheckBox CheckBoxPodp{&GroupBoxTez, "CheckBoxPodp"};
+  ui::CheckBox CheckBoxGrunt{&GroupBoxTez, "CheckBoxGrunt"};
+  ui::CheckBox CheckBoxObc{&GroupBoxTez, "CheckBoxObc"};
+  // "Nie pokazu więcej": the next motifs of the command are copied with
+  // these settings without the dialog.
+  ui::CheckBox CheckBoxPokaz{this, "CheckBoxPokaz"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  // `prety`, `plaskie`: the motif holds bars, plane elements.
-  TFormMotyw(Edytor& e, bool prety = true, bool plaskie = false);
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  // `prety`, `plaskie`: the motif holds bars, plane elements; `poPromieniu`:
+  // plane elements picked by an arc, which offers "Po promieniu o ".
+  TFormMotyw(Edytor& e, bool prety = true, bool plaskie = false, bool poPromieniu = false);
 
  private:
   // A translation, rotation or mirror moves the motif.
   bool Przesuwa() const;
+  // The boxes of the checked variant shown, the others hidden, the window
+  // laid out to the visible groups, the focus on "OK".
+  void PokazWariant();
+  void Uloz();
+  void ButtonOKClick();
+  // The arrows of a number box: `krok` a click, the value shown by `tekst`.
+  void Strzalki(ui::UpDown& u, ui::Edit& pole, int& licznik, double krok, std::function<std::string(double)> tekst);
   Edytor& e_;
+  int licznikdX_ = 0, licznikdY_ = 0, licznikdZ_ = 0, licznikdR_ = 0, licznikKat_ = 0, licznikRazy_ = 0;
+  int licznikBiegun_[3] = {0, 0, 0}, licznikSkala_[3] = {0, 0, 0};
 };
 
 // "Razem węzły ": the radius within which nodes are merged ("Promień

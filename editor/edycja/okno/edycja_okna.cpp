@@ -637,6 +637,21 @@ void EdycjaOkna::RozpocznijWyborDlaPolecenia(const std::string& prompt, std::fun
   e_.Edycja.WykonajNaWezlach = std::move(wykonaj);
 }
 
+namespace {
+
+// The shown plane elements offered to a pick by their centres; an element
+// without a centre (a damaged record) is not offered.
+void OfertaPlaskich(Edytor& e) {
+  e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 0);
+  if (e.SrodkiPlaskich.size() < e.ElementyPlaskie.size()) e.SrodkiPlaskich.resize(e.ElementyPlaskie.size());
+  for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) {
+    const auto n = static_cast<std::int32_t>(k + 1);
+    if (ElementPlaskiWidoczny(e, n) && SrodekPlaskiegoZKontrola(e, n, e.SrodkiPlaskich[k])) e.DoWyboruPlaskie[k] = 1;
+  }
+}
+
+}  // namespace
+
 void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<void()> wykonaj) {
   RozpocznijWyborDlaPolecenia(prompt, std::move(wykonaj), true, false);
   // Every pick reaches the command, an empty one too: it may look for plane
@@ -647,15 +662,7 @@ void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<
 void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk, std::function<void()> wykonaj) {
   // Only the shown elements can be picked, by their centres; the offer is
   // renewed after every pick, which may have made elements.
-  // An element without a centre (a damaged record) is not offered.
-  auto oferta = [this] {
-    e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 0);
-    if (e_.SrodkiPlaskich.size() < e_.ElementyPlaskie.size()) e_.SrodkiPlaskich.resize(e_.ElementyPlaskie.size());
-    for (std::size_t k = 0; k < e_.ElementyPlaskie.size(); ++k) {
-      const auto n = static_cast<std::int32_t>(k + 1);
-      if (ElementPlaskiWidoczny(e_, n) && SrodekPlaskiegoZKontrola(e_, n, e_.SrodkiPlaskich[k])) e_.DoWyboruPlaskie[k] = 1;
-    }
-  };
+  auto oferta = [this] { OfertaPlaskich(e_); };
   RozpocznijWyborPretow(prompt, [oferta, wykonaj = std::move(wykonaj)] {
     if (wykonaj) wykonaj();
     oferta();
@@ -759,6 +766,17 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
 
 void EdycjaOkna::UstawNarzedzie(Edytor& e, int narzedzie) {
   UstawNarzedzieWyboru(e, static_cast<NarzedzieWyboru>(narzedzie));
+  StanEdycji& s = e.Edycja;
+  if (s.Polecenie == PolecenieEdycji::Powiel) {
+    // The arc of the duplication in plane models (or a shell shown without
+    // its bars) picks plane elements by their centres.
+    const TypModeluZadania t = e.TypModelu();
+    const bool plaskie = t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza ||
+                         t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && okno_.TylkoPlyty.Checked());
+    s.WyborPlaskich = plaskie && s.Narzedzie == NarzedzieWyboru::Luk;
+    s.WyborPretow = !s.WyborPlaskich;
+    if (s.WyborPlaskich) OfertaPlaskich(e);
+  }
   OknoWybor.SetChecked(narzedzie == 1);
   OdcinekWybor.SetChecked(narzedzie == 2);
   LamanaWybor.SetChecked(narzedzie == 3);
@@ -941,7 +959,10 @@ void EdycjaOkna::RozpocznijPowielanie() {
 EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
   StanEdycji& s = e.Edycja;
   WykonajWybor(e);
-  const std::vector<std::int32_t> prety = e.ZbiorWyboru, plaskie = WybranePlaskie(e);
+  // Plane elements picked by an arc are those whose centres lie on it.
+  const bool lukiem = s.WyborPlaskich && s.Narzedzie == NarzedzieWyboru::Luk;
+  const std::vector<std::int32_t> prety = lukiem ? std::vector<std::int32_t>{} : e.ZbiorWyboru;
+  const std::vector<std::int32_t> plaskie = lukiem ? e.ZbiorWyboru : WybranePlaskie(e);
   if (prety.empty() && plaskie.empty()) return PoKliknieciu::Odswiez;
   // The motif is shown blue while its dialog asks how to copy it.
   s.PretyZebrane = prety;
@@ -949,13 +970,32 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
   okno_.Przerysuj();
   RysujWybrane();
   s.PowielanieSpiralne = false;
-  TFormMotyw d(e, !prety.empty(), !plaskie.empty());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  if (!ok) {
-    okno_.SpeedButtonZakoncz.Click();
-    return PoKliknieciu::Gotowe;
+  // "Nie pokazu więcej": the variant and settings of the last dialog.
+  if (!s.NiePokazujOkna) {
+    Prompt("");
+    TFormMotyw d(e, !prety.empty(), !plaskie.empty(), lukiem);
+    const bool ok = d.ShowModal() == ui::mrOk;
+    if (!ok) {
+      okno_.SpeedButtonZakoncz.Click();
+      return PoKliknieciu::Gotowe;
+    }
+    // The dialog clears the picked points: a radial copy waits for the
+    // next arc.
+    s.PunktyWyboru.clear();
   }
   if (!plaskie.empty() && e.NumerKroku == 0) ZapamietajKrok(e);
+  if (!s.PowielanieSpiralne && s.WariantPowielania == 5) {
+    // Along the radius: the arc's three points give the centre; the plane
+    // elements stay pickable, so each click of the arc takes an element's
+    // centre.
+    s.MotywObrotu.clear();
+    e.ZbiorWyboru.clear();
+    s.Polecenie = PolecenieEdycji::PowielOs;
+    if (s.PunktyWyboru.size() >= 3) return OsPowielania(e);
+    okno_.Przerysuj();
+    RysujWybrane();
+    return PoKliknieciu::Gotowe;
+  }
   if (!s.PowielanieSpiralne && s.WariantPowielania != 2 && s.WariantPowielania != 3 && s.WariantPowielania != 6) {
     ZapiszPowielenieMotywu(e, PowielMotyw(e, prety, plaskie), !plaskie.empty());
     s.PretyZebrane.clear();
@@ -1016,6 +1056,18 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::OsPowielania(Edytor& e) {
     }
     ZakonczWyborSpirali(e);
     return PoKliknieciu::Gotowe;
+  }
+  if (s.WariantPowielania == 5) {
+    e.ZbiorWyboru.clear();
+    if (s.PunktyWyboru.size() < 3) {
+      RysujWybrane();
+      return PoKliknieciu::Gotowe;
+    }
+    // Three points on a line copy nothing; the next motif is awaited.
+    ZapiszPowielenieMotywu(
+        e, PowielMotywPoPromieniu(e, plaskie, punkt(s.PunktyWyboru[0]), punkt(s.PunktyWyboru[1]), punkt(s.PunktyWyboru[2])),
+        true);
+    return DalejPowielanie(e);
   }
   if (lustro || odcinek) {
     // The segment (or arc) tool gathered the mirror's points, or the motif
@@ -1582,6 +1634,7 @@ void EdycjaOkna::Zakoncz() {
   }
   s.Polecenie = PolecenieEdycji::Brak;
   s.PowielanieSpiralne = false;
+  s.NiePokazujOkna = false;
   s.PunktyWyboru.clear();
   s.ElementyPrzegubu.clear();
   s.WezlyPolecenia.clear();

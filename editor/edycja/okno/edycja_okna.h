@@ -171,6 +171,9 @@ class EdycjaOkna {
   // "Nie pokazuj belek" ("Nie pokazuj podwójnych" while the double bars are
   // shown): takes the places of double bars off the sketch.
   ui::MenuItem NiePokazujBelek{&PopupMenuWybor, "NiePokazujBelek", "Nie pokazuj belek"};
+  // "[V] Oś z` powłoki": the z` axes of the plane elements alone on and off
+  // ("Tylko oś z` płaskich" of the axes menu), ticked as that item is.
+  ui::MenuItem OsZPowloki{&PopupMenuWybor, "OsZPowloki", "[V] Oś z` powłoki"};
   // "Pokaż przeguby" of the hinge menu: header byte 238.
   ui::MenuItem PokazPrzeguby{&PopupMenuPrzeguby, "PokazPrzeguby", "Pokaż przeguby"};
   // "Przesuń do pkt.[0,0]" of the nodes menu.

@@ -230,6 +230,10 @@ void EdycjaOkna::PodlaczPozycjeWyboru() {
   NiePokazujBelek.OnClick = [this](ui::Component*) {
     if (Podwojne) Podwojne->PokazMiejsca(false, false);
   };
+  OsZPowloki.OnClick = [this](ui::Component*) {
+    okno_.TylkoOsZClick();
+    OsZPowloki.SetChecked(okno_.TylkoOsZ.Checked());
+  };
   UsunOdczytyWybor.OnClick = [this](ui::Component*) {
     // The read-outs placed on the sketch go; the pick goes on.
     e_.Opisy.OdczytyRysunku.clear();
@@ -352,6 +356,9 @@ void EdycjaOkna::UstawMenuWyboru() {
   const bool podwojne = e_.Rysunek.PokazPodwojnePre;
   NiePokazujBelek.SetVisible(podwojne);
   NiePokazujBelek.SetCaption(podwojne ? "Nie pokazuj podwójnych" : "Nie pokazuj belek");
+  // Offered where the axes menu offers the z` axes of plane elements.
+  OsZPowloki.SetVisible(e_.TypModelu() > TypModeluZadania::Krata3D && e_.LiczbaPlaskich() > 0);
+  OsZPowloki.SetChecked(okno_.TylkoOsZ.Checked());
 }
 
 }  // namespace qd6::edytor

@@ -3,6 +3,7 @@
 // beam 2-3 as bar 2; nodes (0, 0, 0), (0, 0, 3), (6, 0, 3), (6, 0, 0)) in
 // the headless main window of the test's own process: the window opened on
 // it, clicks at nodes and bar middles, the recorded sketch.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ class OknoPortalu : public TestOkna {
   std::unique_ptr<TFormDane> OtworzRameZGory(const std::vector<TWezel>& wezly,
                                         TypModeluZadania typ = TypModeluZadania::Rama3D,
                                         std::vector<std::pair<int, int>> prety = {},
-                                        const std::vector<int>& podpory = {}) {
+                                        const std::vector<int>& podpory = {},
+                                        const std::function<void(Zadanie&, TNaglowekZadania&)>& dopisz = nullptr) {
     if (prety.empty())
       for (int i = 1; i < static_cast<int>(wezly.size()); ++i) prety.push_back({i, i + 1});
     EXPECT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly, prety, podpory));
@@ -58,6 +60,8 @@ class OknoPortalu : public TestOkna {
     h.RzutPlaski = 3;
     const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+    // Further task files (loads and the like) before the window reads them.
+    if (dopisz) dopisz(z, h);
     EXPECT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
     return Otworz(false);
   }

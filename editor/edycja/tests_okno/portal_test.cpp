@@ -581,8 +581,8 @@ TEST_F(Portal, DuplicationCopiesSupportsLoadsAndHingesOfTheMotif) {
                     "mouse TFormDane.PaintBoxSzkic down 1 1\n"
                     "mouse TFormDane.PaintBoxSzkic up 1270 1000\n"
                     "set TFormMotyw.EditdX 20 m\n"
-                    "set TFormMotyw.CheckBoxPodpory 1\n"
-                    "set TFormMotyw.CheckBoxObciazenie 1\n"
+                    "set TFormMotyw.CheckBoxPodp 1\n"
+                    "set TFormMotyw.CheckBoxObc 1\n"
                     "click TFormMotyw.ButtonOK\n"
                     "click TFormDane.SpeedButtonZakoncz\n"),
             0)
@@ -630,9 +630,9 @@ TEST_F(Portal, RotatedDuplicationTurnsTheCopyAboutThePickedNode) {
   const std::string skrypt = SkryptPortalu();
   ASSERT_FALSE(skrypt.empty());
   ASSERT_EQ(Uruchom("Tobrin6", skrypt + PowielenieKolumny(
-            "set TFormMotyw.RadioButtonObrotowo 1\n"
+            "set TFormMotyw.RadioButtonObrot 1\n"
             "set TFormMotyw.EditKat 90°\n"
-            "set TFormMotyw.EditIle 1x\n"
+            "set TFormMotyw.EditRazy 1x\n"
             "click TFormMotyw.ButtonOK\n"
             "mouse TFormDane.PaintBoxSzkic click 660 883\n")), 0)
       << wynik_.Bledy;
@@ -647,9 +647,9 @@ TEST_F(Portal, RotatedCopiesJoinExistingNodesAndSkipExistingBars) {
   const std::string skrypt = SkryptPortalu();
   ASSERT_FALSE(skrypt.empty());
   ASSERT_EQ(Uruchom("Tobrin6", skrypt + PowielenieKolumny(
-            "set TFormMotyw.RadioButtonObrotowo 1\n"
+            "set TFormMotyw.RadioButtonObrot 1\n"
             "set TFormMotyw.EditKat 180°\n"
-            "set TFormMotyw.EditIle 2x\n"
+            "set TFormMotyw.EditRazy 2x\n"
             "click TFormMotyw.ButtonOK\n"
             "mouse TFormDane.PaintBoxSzkic click 660 883\n")), 0)
       << wynik_.Bledy;

@@ -4,8 +4,13 @@
 // the nodes and bars read back from the task's files. Coordinates by hand.
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
+
+#include "common/rekordy_obciazen.h"
+#include "editor/schematy.h"
 
 #include "editor/edycja/okno/dialog_spirali.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
@@ -43,15 +48,15 @@ TEST_F(PowielanieOkna, TranslatedCopiesGrowAboutThePoleByTheScale) {
   ui::App().ModalHandler = [&](ui::Form& d) {
     auto* m = dynamic_cast<TFormMotyw*>(&d);
     if (!m) return;
-    m->RadioButtonLiniowo.Click();
+    m->RadioButtonLiniowy.Click();
     skala = m->GroupBoxSkala.Visible();
-    m->RadioButtonObrotowo.Click();
+    m->RadioButtonObrot.Click();
     skalaObrotu = m->GroupBoxSkala.Visible();
-    m->RadioButtonLiniowo.Click();
+    m->RadioButtonLiniowy.Click();
     m->EditdX.SetText("1 m");
     m->EditdY.SetText("0 m");
     m->EditdZ.SetText("0 m");
-    m->EditIle.SetText("2x");
+    m->EditRazy.SetText("2x");
     m->EditX0.SetText("0 m");
     m->EditsX.SetText("2");
     m->ButtonOK.Click();
@@ -143,8 +148,8 @@ TEST_F(PowielanieOkna, MovedMotifTakesItsNodesAndSupportsAlong) {
     std::pair<int, int> pret1;
     std::vector<int> podpory;
   } przypadki[] = {
-      {"RadioButtonLiniowo", {}, {{0, 3, 0}, {1, 3, 0}, {5, 0, 0}, {5, 2, 0}}, {1, 2}, {1, 2}},
-      {"RadioButtonObrotowo", {3}, {{5, -5, 0}, {5, -4, 0}, {5, 0, 0}, {5, 2, 0}}, {1, 2}, {1, 2}},
+      {"RadioButtonLiniowy", {}, {{0, 3, 0}, {1, 3, 0}, {5, 0, 0}, {5, 2, 0}}, {1, 2}, {1, 2}},
+      {"RadioButtonObrot", {3}, {{5, -5, 0}, {5, -4, 0}, {5, 0, 0}, {5, 2, 0}}, {1, 2}, {1, 2}},
       {"RadioButtonLustro", {3, 4}, {{10, 0, 0}, {9, 0, 0}, {5, 0, 0}, {5, 2, 0}}, {1, 2}, {1, 2}},
       {"RadioButtonOdcinek", {1, 2}, {{1, 0, 0}, {5, 0, 0}, {5, 2, 0}, {2, 0, 0}}, {1, 4}, {1}},
   };
@@ -158,13 +163,13 @@ TEST_F(PowielanieOkna, MovedMotifTakesItsNodesAndSupportsAlong) {
       auto* m = dynamic_cast<TFormMotyw*>(&d);
       if (!m) return;
       ui::CheckBox* przesun = &m->CheckBoxPrzesunLi;
-      if (nazwa == "RadioButtonLiniowo") {
-        m->RadioButtonLiniowo.Click();
+      if (nazwa == "RadioButtonLiniowy") {
+        m->RadioButtonLiniowy.Click();
         m->EditdX.SetText("0 m");
         m->EditdY.SetText("3 m");
         m->EditdZ.SetText("0 m");
-      } else if (nazwa == "RadioButtonObrotowo") {
-        m->RadioButtonObrotowo.Click();
+      } else if (nazwa == "RadioButtonObrot") {
+        m->RadioButtonObrot.Click();
         m->EditKat.SetText("90°");
         przesun = &m->CheckBoxPrzesunOb;
       } else if (nazwa == "RadioButtonLustro") {
@@ -175,12 +180,12 @@ TEST_F(PowielanieOkna, MovedMotifTakesItsNodesAndSupportsAlong) {
         przesun = &m->CheckBoxPrzesunOd;
       }
       // The translation and the rotation offer the move with one copy only.
-      m->EditIle.SetText("2x");
+      m->EditRazy.SetText("2x");
       przesunPrzyDwoch = m->CheckBoxPrzesunLi.Visible() || m->CheckBoxPrzesunOb.Visible();
-      m->EditIle.SetText("1x");
+      m->EditRazy.SetText("1x");
       ASSERT_TRUE(przesun->Visible());
       przesun->Click();
-      ileUkryte = !m->EditIle.Visible();
+      ileUkryte = !m->GroupBoxRazy.Visible();
       tezWlaczone = m->GroupBoxTez.Enabled();
       m->ButtonOK.Click();
     };
@@ -207,6 +212,265 @@ TEST_F(PowielanieOkna, MovedMotifTakesItsNodesAndSupportsAlong) {
     f->SpeedButtonZakoncz.Click();
     ui::App().ModalHandler = nullptr;
   }
+}
+
+
+// The boxes of "Powielanie elementów" follow the model type: a plane frame
+// (type 4, the X–Z plane) shows dX and dZ, a grillage (type 5, the X–Y
+// plane) dX and dY, a space frame all three. " Powtórzyć też " holds only
+// what the model has (no group without supports, loads and subgrade;
+// "Podpory" and "Obciążenie" with supports and a load case, no "Podłoże"
+// without a subgrade file), and "Po promieniu o " is not offered to bars. A distance read out on the sketch between node 1 (0, 0, 0) and node
+// 2 (3, 0, 4) ("[L] Odległości", then the two nodes clicked) gives the
+// increments 3, 0, 4 m and the radial step √(3² + 4²) = 5 m.
+TEST_F(PowielanieOkna, DialogShowsTheBoxesOfTheModelAndTheMeasuredDistance) {
+  // The frame of the fixture has one load case; the first two cases take
+  // it away.
+  struct Przypadek {
+    TypModeluZadania typ;
+    std::vector<int> podpory;
+    bool obciazenia, dY, dZ;
+  } przypadki[] = {{TypModeluZadania::RamaPlaska, {}, false, false, true},
+                   {TypModeluZadania::Ruszt, {}, false, true, false},
+                   {TypModeluZadania::Rama3D, {1}, true, true, true}};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(static_cast<int>(c.typ));
+    auto f = OtworzRameZGory({{0, 0, 0}, {3, 0, 4}, {0, 3, 0}}, c.typ, {}, c.podpory,
+                             [&c](Zadanie&, TNaglowekZadania& h) {
+                               if (!c.obciazenia) h.LiczbaSchematow = 0;
+                             });
+    const bool tez = !c.podpory.empty() || c.obciazenia;
+    const bool odleglosc = c.typ == TypModeluZadania::Rama3D;
+    if (odleglosc) {
+      Klawisz(*f, 'l');
+      Klik(*f, StanEdytora().Widok.PunktyWezlow[0]);
+      Klik(*f, StanEdytora().Widok.PunktyWezlow[1]);
+      f->SpeedButtonZakoncz.Click();
+    }
+    int okna = 0;
+    ui::App().ModalHandler = [&](ui::Form& d) {
+      auto* m = dynamic_cast<TFormMotyw*>(&d);
+      if (!m) return;
+      ++okna;
+      m->RadioButtonLiniowy.Click();
+      EXPECT_TRUE(m->EditdX.Visible());
+      EXPECT_TRUE(m->SpeedButtondX.Visible());
+      EXPECT_EQ(m->EditdY.Visible(), c.dY);
+      EXPECT_EQ(m->UpDowndY.Visible(), c.dY);
+      EXPECT_EQ(m->EditdZ.Visible(), c.dZ);
+      EXPECT_FALSE(m->RadioButtonPoR.Enabled());
+      EXPECT_EQ(m->GroupBoxTez.Visible(), tez);
+      EXPECT_EQ(m->CheckBoxPodp.Visible(), !c.podpory.empty());
+      EXPECT_FALSE(m->CheckBoxGrunt.Visible());
+      EXPECT_EQ(m->CheckBoxObc.Visible(), c.obciazenia);
+      if (odleglosc) {
+        const std::pair<ui::Edit*, double> pola[] = {{&m->EditdX, 3}, {&m->EditdY, 0}, {&m->EditdZ, 4}, {&m->EditdR, 5}};
+        for (auto [pole, v] : pola) {
+          EXPECT_NEAR(TekstNaLiczbe(E().Liczby, pole->Text()), v, 1e-12) << pole->Text();
+          EXPECT_EQ(pole->Text().substr(pole->Text().size() - 2), " m");
+        }
+      }
+      m->SpeedButtonAnuluj.Click();
+    };
+    Motyw(*f, 1, 2);
+    EXPECT_EQ(okna, 1);
+    // "Anuluj" ends the command.
+    EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::Brak);
+  }
+}
+
+// The dialog's arrows, buttons and keys: the count's down arrow stops at
+// "1x", its up arrow gives "2x" and hides "Przesuń elementy" of the
+// translation, which the count of 1 shows again; the dX arrow adds 1 m to
+// 2 m, the "dX" button writes "0,0 m"; the angle's arrow adds 10° to 30°.
+// Typed keys: a letter never reaches a number box, the count takes no
+// minus; a key shows "Zakończ klawiszem Enter", Enter ends the box with its
+// unit, hides the advice and gives "OK" the focus. "Przesuń elementy" of
+// the mirror hides " Ile razy " and ticks "Podpory"; "Skala jednakowa dla
+// każdego kierunku" disables sY and sZ.
+TEST_F(PowielanieOkna, DialogArrowsButtonsAndKeys) {
+  auto f = OtworzRameZGory({{0, 0, 0}, {1, 0, 0}, {0, 3, 0}}, TypModeluZadania::Rama3D, {}, {1});
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* m = dynamic_cast<TFormMotyw*>(&d);
+    if (!m) return;
+    auto pisz = [m](ui::Edit& pole, const std::string& znaki) {
+      // The virtual keys of the characters typed.
+      for (char z : znaki) {
+        const ui::Word klawisz = z == '-' ? 189 : z == ',' ? 188 : z >= 'a' && z <= 'z' ? z - 'a' + 'A' : z;
+        m->PressKey(&pole, klawisz, 0, static_cast<ui::KeyChar>(z));
+      }
+    };
+    m->RadioButtonLiniowy.Click();
+    m->EditRazy.SetText("1x");
+    m->UpDownRazy.UserClick(ui::btPrev);
+    EXPECT_EQ(m->EditRazy.Text(), "1x");
+    m->UpDownRazy.UserClick(ui::btNext);
+    EXPECT_EQ(m->EditRazy.Text(), "2x");
+    EXPECT_FALSE(m->CheckBoxPrzesunLi.Visible());
+    m->UpDownRazy.UserClick(ui::btPrev);
+    EXPECT_EQ(m->EditRazy.Text(), "1x");
+    EXPECT_TRUE(m->CheckBoxPrzesunLi.Visible());
+    m->EditdX.SetText("2 m");
+    m->UpDowndX.UserClick(ui::btNext);
+    EXPECT_NEAR(TekstNaLiczbe(E().Liczby, m->EditdX.Text()), 3, 1e-12) << m->EditdX.Text();
+    m->SpeedButtondX.Click();
+    EXPECT_EQ(m->EditdX.Text(), "0,0 m");
+    m->EditdY.SetText("");
+    pisz(m->EditdY, "-2a,5");
+    EXPECT_EQ(m->EditdY.Text(), "-2,5");
+    EXPECT_TRUE(m->LabelEnter.Visible());
+    pisz(m->EditdY, "\r");
+    EXPECT_EQ(m->EditdY.Text(), "-2,5 m");
+    EXPECT_FALSE(m->LabelEnter.Visible());
+    EXPECT_EQ(m->ActiveControl(), &m->ButtonOK);
+    m->EditRazy.SetText("");
+    pisz(m->EditRazy, "-3\r");
+    EXPECT_EQ(m->EditRazy.Text(), "3x");
+    m->EditRazy.SetText("1x");
+    m->CheckBoxXYZ.Click();
+    EXPECT_FALSE(m->EditsY.Enabled());
+    EXPECT_FALSE(m->EditsZ.Enabled());
+    EXPECT_TRUE(m->EditsX.Enabled());
+    m->RadioButtonObrot.Click();
+    EXPECT_FALSE(m->EditdX.Visible());
+    m->EditKat.SetText("30°");
+    m->UpDownKat.UserClick(ui::btNext);
+    EXPECT_NEAR(TekstNaLiczbe(E().Liczby, m->EditKat.Text()), 40, 1e-12) << m->EditKat.Text();
+    EXPECT_EQ(m->EditKat.Text().substr(m->EditKat.Text().size() - 2), "°");
+    m->RadioButtonLustro.Click();
+    EXPECT_TRUE(m->GroupBoxRazy.Visible() == false);
+    m->CheckBoxPodp.SetChecked(false);
+    m->CheckBoxPrzesunLu.Click();
+    EXPECT_TRUE(m->CheckBoxPodp.Checked());
+    EXPECT_FALSE(m->GroupBoxTez.Enabled());
+    m->RadioButtonLiniowy.Click();
+    EXPECT_TRUE(m->GroupBoxRazy.Visible());
+    m->SpeedButtonAnuluj.Click();
+  };
+  Motyw(*f, 1, 2);
+}
+
+// "OK" refuses a translation without an increment and a rotation by 0°
+// ("Brak przesunięcia", the focus on dX, the angle) and keeps the dialog
+// open; the increments given, bar 1 (0, 0, 0)–(1, 0, 0) is copied by
+// (0, 2, 0) to (0, 2, 0)–(1, 2, 0).
+TEST_F(PowielanieOkna, DialogRefusesAMotifThatWouldNotMove) {
+  auto f = OtworzRameZGory({{0, 0, 0}, {1, 0, 0}, {0, 3, 0}}, TypModeluZadania::Rama3D);
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* m = dynamic_cast<TFormMotyw*>(&d);
+    if (!m) return;
+    m->RadioButtonObrot.Click();
+    m->EditKat.SetText("0°");
+    m->ButtonOK.Click();
+    EXPECT_EQ(m->GetModalResult(), ui::mrNone);
+    EXPECT_EQ(m->ActiveControl(), &m->EditKat);
+    m->RadioButtonLiniowy.Click();
+    for (ui::Edit* p : {&m->EditdX, &m->EditdY, &m->EditdZ}) p->SetText("0 m");
+    m->EditRazy.SetText("1x");
+    m->ButtonOK.Click();
+    EXPECT_EQ(m->GetModalResult(), ui::mrNone);
+    EXPECT_EQ(m->ActiveControl(), &m->EditdX);
+    m->EditdY.SetText("2 m");
+    m->ButtonOK.Click();
+  };
+  Motyw(*f, 1, 2);
+  EXPECT_EQ(IleKomunikatow("Brak przesunięcia"), 2);
+  const std::vector<TWezel> w = Wez();
+  ASSERT_EQ(w.size(), 5u);
+  Punkt(w[3], 0, 2, 0);
+  Punkt(w[4], 1, 2, 0);
+  f->SpeedButtonZakoncz.Click();
+}
+
+// "Nie pokazu więcej": bar 1 (0, 0, 0)–(1, 0, 0) copied by (0, 1, 0) with
+// the box ticked; the next motif, bar 2 (0, 3, 0)–(1, 3, 0), is copied by
+// the same increment without the dialog, to (0, 4, 0)–(1, 4, 0). After
+// "Zakończ" the next duplication shows the dialog again.
+TEST_F(PowielanieOkna, NotShownAgainCopiesTheNextMotifsWithoutTheDialog) {
+  auto f = OtworzRameZGory({{0, 0, 0}, {1, 0, 0}, {0, 3, 0}, {1, 3, 0}}, TypModeluZadania::Rama3D, {{1, 2}, {3, 4}});
+  int okna = 0;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* m = dynamic_cast<TFormMotyw*>(&d);
+    if (!m) return;
+    ++okna;
+    m->RadioButtonLiniowy.Click();
+    m->EditdX.SetText("0 m");
+    m->EditdY.SetText("1 m");
+    m->EditdZ.SetText("0 m");
+    m->EditRazy.SetText("1x");
+    m->CheckBoxPokaz.SetChecked(true);
+    m->ButtonOK.Click();
+  };
+  Motyw(*f, 1, 2);
+  // The second motif, picked in the same command.
+  const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[2], q = StanEdytora().Widok.PunktyWezlow[3];
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, std::min(p.X, q.X) - 5, std::min(p.Y, q.Y) - 5);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, std::max(p.X, q.X) + 5, std::max(p.Y, q.Y) + 5);
+  EXPECT_EQ(okna, 1);
+  const std::vector<TWezel> w = Wez();
+  ASSERT_EQ(w.size(), 8u);
+  Punkt(w[4], 0, 1, 0);
+  Punkt(w[5], 1, 1, 0);
+  Punkt(w[6], 0, 4, 0);
+  Punkt(w[7], 1, 4, 0);
+  EXPECT_EQ(Bel().size(), 4u);
+  f->SpeedButtonZakoncz.Click();
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (auto* m = dynamic_cast<TFormMotyw*>(&d)) {
+      ++okna;
+      EXPECT_FALSE(m->CheckBoxPokaz.Checked());
+      m->SpeedButtonAnuluj.Click();
+    }
+  };
+  Motyw(*f, 1, 2);
+  EXPECT_EQ(okna, 2);
+}
+
+// A move whose compaction refuses: node 3 carries two point forces of
+// load case 1, which the compaction does not accept ("Wielokrotne siły
+// węzłowe w schemacie 1"). Bar 1, (0, 0, 0)–(1, 0, 0), moved by dY = 3 m
+// still has its nodes at (0, 3, 0) and (1, 3, 0) in the nodes file, as the
+// sketch shows them, and "Cofnij o krok" brings back the nodes file as it
+// was before the move, byte for byte.
+TEST_F(PowielanieOkna, MoveWhoseCompactionRefusesIsWrittenAsAnyEdit) {
+  auto f = OtworzRameZGory({{0, 0, 0}, {1, 0, 0}, {5, 0, 0}, {5, 2, 0}}, TypModeluZadania::Ruszt, {{1, 2}, {3, 4}},
+                           {1, 2}, [](Zadanie& z, TNaglowekZadania& h) {
+                             TSchematObciazen s = NowyRekordSchematu();
+                             s.SilySkupione = 1;
+                             EXPECT_EQ(z.Pliki.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
+                             h.LiczbaSchematow = 1;
+                             TSilaSkupiona a{}, b{};
+                             a.Wezel = b.Wezel = 3;
+                             a.Schemat = b.Schemat = 1;
+                             a.P[2] = -10;
+                             b.P[2] = -5;
+                             EXPECT_EQ(z.Pliki.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{a, b}), StanPliku::Ok);
+                           });
+  auto bajty = [this](const char* ext) {
+    std::ifstream p(Plik(ext), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(p), {});
+  };
+  const std::string przed = bajty("WEZ");
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* m = dynamic_cast<TFormMotyw*>(&d);
+    if (!m) return;
+    m->RadioButtonLiniowy.Click();
+    m->EditdX.SetText("0 m");
+    m->EditdY.SetText("3 m");
+    m->EditRazy.SetText("1x");
+    m->CheckBoxPrzesunLi.Click();
+    m->ButtonOK.Click();
+  };
+  Motyw(*f, 1, 2);
+  EXPECT_EQ(IleKomunikatow("Wielokrotne siły węzłowe w schemacie 1"), 1);
+  const std::vector<TWezel> w = Wez();
+  ASSERT_EQ(w.size(), 4u);
+  Punkt(w[0], 0, 3, 0);
+  Punkt(w[1], 1, 3, 0);
+  Punkt(w[2], 5, 0, 0);
+  f->SpeedButtonZakoncz.Click();
+  f->EdycjaGeometrii->CofnijBelki.Click();
+  EXPECT_EQ(bajty("WEZ"), przed);
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ class PowielaniePlaskich : public TestObszaru {
     return E().Widok.PunktySrodkowPlaskich;
   }
   // "Powiel elementy" of the element clicked at p, copied once by (0, 1, 0)
-  // with the boxes `pola` ticked ("CheckBoxPodloze" …), after the lines
-  // `przed` of the main window.
+  // with the boxes `pola` ticked ("CheckBoxGrunt" …), after the lines
+  // `przed` of the main window (a plate shows no dZ, which stays 0).
   static std::string PowielRaz(ui::TPoint p, const std::vector<std::string>& pola, const std::string& przed = "") {
     const std::string m = "TFormMotyw.";
     std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n" + przed +
                     "click TFormDane.SpeedButtonElem\nclick TFormDane.PowielPlaskie\nmouse TFormDane.PaintBoxSzkic click " +
                     std::to_string(p.X) + " " + std::to_string(p.Y) + "\nset " + m + "EditdX 0\nset " + m +
-                    "EditdY 1\nset " + m + "EditdZ 0\nset " + m + "EditIle 1\n";
+                    "EditdY 1\nset " + m + "EditRazy 1\n";
     for (const std::string& pole : pola) s += "set " + m + pole + " 1\n";
     return s + "click " + m + "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
   }
@@ -60,8 +60,8 @@ TEST_F(PowielaniePlaskich, ClickedElementIsCopiedAlongTheShift) {
   const std::string klik =
       "mouse TFormDane.PaintBoxSzkic click " + std::to_string(srodki[0].X) + " " + std::to_string(srodki[0].Y) + "\n";
   const std::string m = "TFormMotyw.";
-  const std::string dialog = "set " + m + "EditdX 0\nset " + m + "EditdY 1\nset " + m + "EditdZ 0\nset " + m +
-                             "EditIle 2\nclick " + m + "ButtonOK\n";
+  const std::string dialog = "set " + m + "EditdX 0\nset " + m + "EditdY 1\nset " + m +
+                             "EditRazy 2\nclick " + m + "ButtonOK\n";
   const std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
                         "click TFormDane.SpeedButtonElem\nclick TFormDane.PowielPlaskie\n" +
                         klik + dialog + klik + dialog + "click TFormDane.SpeedButtonZakoncz\n";
@@ -121,7 +121,7 @@ TEST_F(PowielaniePlaskich, SupportsSubgradeAndLoadsGoWithTheCopy) {
   ASSERT_TRUE(CzytajModel(StanEdytora()));
   const std::vector<ui::TPoint> srodki = Srodki();
   ASSERT_EQ(srodki.size(), 2u);
-  const std::string s = PowielRaz(srodki[0], {"CheckBoxPodpory", "CheckBoxPodloze", "CheckBoxObciazenie"});
+  const std::string s = PowielRaz(srodki[0], {"CheckBoxPodp", "CheckBoxGrunt", "CheckBoxObc"});
   const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
   ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
   std::vector<TWezel> wez;
@@ -178,7 +178,7 @@ TEST_F(PowielaniePlaskich, BarDuplicationCopiesTheSubgradeOfItsBars) {
       "mouse TFormDane.PaintBoxSzkic down 1 1\n"
       "mouse TFormDane.PaintBoxSzkic up 1270 1000\n"
       "set TFormMotyw.EditdX 20 m\n"
-      "set TFormMotyw.CheckBoxPodloze 1\n"
+      "set TFormMotyw.CheckBoxGrunt 1\n"
       "click TFormMotyw.ButtonOK\n"
       "click TFormDane.SpeedButtonZakoncz\n";
   const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
@@ -245,7 +245,7 @@ TEST_F(PodlozeZebra, RibDuplicatedWithItsSubgradeOnTheCopiedNodes) {
       "mouse TFormDane.PaintBoxSzkic down 1 1\n"
       "mouse TFormDane.PaintBoxSzkic up 1270 1000\n"
       "set TFormMotyw.EditdY 1 m\n"
-      "set TFormMotyw.CheckBoxPodloze 1\n"
+      "set TFormMotyw.CheckBoxGrunt 1\n"
       "click TFormMotyw.ButtonOK\n"
       "click TFormDane.SpeedButtonZakoncz\n";
   const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
@@ -271,7 +271,7 @@ TEST_F(PodlozeZebra, RibDuplicatedWithItsSubgradeOnTheCopiedNodes) {
 TEST_F(PodlozeZebra, ShellElementDuplicatedWithoutTakingTheRibsRecord) {
   const std::vector<ui::TPoint> srodki = Srodki();
   ASSERT_EQ(srodki.size(), 2u);
-  const std::string s = PowielRaz(srodki[0], {"CheckBoxPodloze"}, "click TFormDane.TylkoPlyty\n");
+  const std::string s = PowielRaz(srodki[0], {"CheckBoxGrunt"}, "click TFormDane.TylkoPlyty\n");
   const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
   ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
   std::vector<TElementPlaski> ply;
@@ -332,7 +332,7 @@ class PowielanieSlupaIPlyty : public PowielaniePlaskich {
     return "click TFormDane.SpeedButtonElem\n" + pozycje + "mouse TFormDane.PaintBoxSzkic down " + std::to_string(lewy) +
            " " + std::to_string(gorny) + "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(prawy) + " " +
            std::to_string(dolny) + "\nset " + m + "EditdX 2\nset " + m + "EditdY 0\nset " + m + "EditdZ 0\nset " + m +
-           "EditIle 1\nset " + m + "CheckBoxPodpory 1\nset " + m + "CheckBoxObciazenie 1\nclick " + m +
+           "EditRazy 1\nset " + m + "CheckBoxPodp 1\nset " + m + "CheckBoxObc 1\nclick " + m +
            "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
   }
 };
@@ -424,7 +424,7 @@ TEST_F(PowielaniePlaskich, UndoOfBarCopiesTakesBackTheirLoads) {
   const std::string powiel =
       "click TFormDane.PowielBelki\n"
       "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1270 1000\n"
-      "set TFormMotyw.EditdX 20 m\nset TFormMotyw.CheckBoxObciazenie 1\nclick TFormMotyw.ButtonOK\n"
+      "set TFormMotyw.EditdX 20 m\nset TFormMotyw.CheckBoxObc 1\nclick TFormMotyw.ButtonOK\n"
       "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(UruchomEdytor(powiel), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   std::vector<TSilaSkupiona> sku2;
@@ -457,7 +457,7 @@ TEST_F(PowielaniePlaskich, PlaneElementsAreTurnedAndMirroredWithTheMotif) {
     std::vector<std::pair<double, double>> nowe;
   };
   const Przypadek przypadki[] = {
-      {"rotation", "set TFormMotyw.RadioButtonObrotowo 1\nset TFormMotyw.EditKat 90°\nset TFormMotyw.EditIle 1x\n", {1},
+      {"rotation", "set TFormMotyw.RadioButtonObrot 1\nset TFormMotyw.EditKat 90°\nset TFormMotyw.EditRazy 1x\n", {1},
        {{-1, 1}, {-1, 0}}},
       {"mirror", "set TFormMotyw.RadioButtonLustro 1\n", {2, 3}, {{2, 0}, {2, 1}}},
   };
@@ -504,6 +504,51 @@ TEST_F(PowielaniePlaskich, PlaneElementsAreTurnedAndMirroredWithTheMotif) {
     for (std::int32_t n : ply[1].Wezly) wspolne += n >= 1 && n <= 4;
     EXPECT_EQ(wspolne, 2);
   }
+}
+
+
+// "Po promieniu o " of a plate: the ring sector of three quadrilaterals
+// between the radii 1 and 2 m about the origin (rays 0°, 30°, 60°, 90°)
+// picked by "Ł&ukiem" through the three element centres (which lie on one
+// circle about the origin); the dialog opens on the radial variant, 1 m
+// twice, and the next arc through the same centres gives the centre of the
+// copies. Copy k puts each node k m farther out on its ray: copy 1 the ring
+// 2..3 (its inner nodes joining the motif's outer ones), copy 2 the ring
+// 3..4. By hand: 16 nodes at the radii 1, 2, 3, 4 on the four rays, and 9
+// elements, the straight-edged quadrilateral between the radii a and a + 1
+// over 30° having the area ½·sin 30°·((a + 1)² − a²) = (2a + 1)/4: 0,75,
+// 1,25 and 1,75 m², all counter-clockwise.
+TEST_F(PowielaniePlaskich, RadialCopiesMoveOutwardsAlongTheRadius) {
+  ASSERT_NO_FATAL_FAILURE(WycinekPierscienia());
+  const std::vector<ui::TPoint> srodki = Srodki();
+  ASSERT_EQ(srodki.size(), 3u);
+  std::string luk;
+  for (const ui::TPoint& p : srodki)
+    luk += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+  const std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                        "click TFormDane.SpeedButtonElem\nclick TFormDane.PowielPlaskie\nclick TFormDane.LukWybor\n" +
+                        luk + "set TFormMotyw.EditdR 1 m\nset TFormMotyw.EditRazy 2x\nclick TFormMotyw.ButtonOK\n" + luk +
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  std::vector<TWezel> wez;
+  std::vector<TElementPlaski> ply;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::WEZ>(E().Pliki(), wez));
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), ply));
+  ASSERT_EQ(wez.size(), 16u);
+  const double pi = std::acos(-1.0);
+  for (int j = 0; j < 4; ++j)
+    for (int r = 1; r <= 4; ++r) {
+      SCOPED_TRACE(std::to_string(j) + " " + std::to_string(r));
+      const double x = r * std::cos(j * pi / 6), y = r * std::sin(j * pi / 6);
+      EXPECT_EQ(std::count_if(wez.begin(), wez.end(),
+                              [&](const TWezel& w) { return std::hypot(w.x - x, w.y - y) < 1e-9 && w.z == 0; }),
+                1);
+    }
+  ASSERT_EQ(ply.size(), 9u);
+  std::map<long, int> pola;
+  for (const TElementPlaski& e : ply) ++pola[std::lround(Pole(wez, e) * 100)];
+  EXPECT_EQ(pola, (std::map<long, int>{{75, 3}, {125, 3}, {175, 3}}));
 }
 
 }  // namespace
