@@ -78,6 +78,8 @@ struct StanPrzekrojow {
   bool OdczytyGrubosci = false;
   std::int32_t PokazanaGrupa = 0;
   bool PokazPoKolei = false;
+  // The parameters dialog steps through the chosen sections.
+  bool KrokowaniePrzekrojow = false;
   bool CzlonyDrewna = false;
   bool OdczytyDlugosciDrewna = false;
   bool OdczytyPrzekrojow = true;

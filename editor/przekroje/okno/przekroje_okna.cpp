@@ -853,7 +853,10 @@ void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowani
       d.Krokowanie();
       d.DopiszDoOpisu(MaterialyPretow(e, n, e.Przekroje.PretyPrzekroju));
     }
-    if (MiejsceDialogu(d) != ui::mrOk) return;
+    e.Przekroje.KrokowaniePrzekrojow = krokowanie;
+    const int wynik = MiejsceDialogu(d);
+    e.Przekroje.KrokowaniePrzekrojow = false;
+    if (wynik != ui::mrOk) return;
     if (d.Krok) {
       n = e.NumerPrzekroju;
       continue;

@@ -351,6 +351,38 @@ TEST_F(PokazPrzekroje, SteppedSectionsNameTheMaterialsOfTheirBars) {
   EXPECT_EQ(opisy, (std::vector<std::string>{"1/3 (Rygiel) (C30/37)", "2/3 (Słup 30x50) (Różne mat.)"}));
 }
 
+// While the chosen sections are stepped through, the sketch under section
+// 1 says "  Przekroj nr 1  "; under section 2 it does not, nor after the
+// stepping ends.
+TEST_F(PokazPrzekroje, FirstSteppedSectionIsNamedOnTheSketch) {
+  std::vector<bool> napis;
+  const auto rysuj = [this] {
+    ui::RecordingCanvas c(StanEdytora().Widok.SzerokoscSzkicu, StanEdytora().Widok.WysokoscSzkicu);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, StanEdytora().Widok.SzerokoscSzkicu, StanEdytora().Widok.WysokoscSzkicu);
+    return c.FindText("  Przekroj nr 1  ") != nullptr;
+  };
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* d = dynamic_cast<TFormPokazPrz*>(&f)) {
+      d->CheckBoxWybrane.SetChecked(true);
+    } else if (auto* d = dynamic_cast<TFormPrzekroj*>(&f)) {
+      napis.push_back(rysuj());
+      if (napis.size() == 1) d->UpDownNr.OnClick(&d->UpDownNr, ui::btNext);
+      else d->SpeedButtonAnuluj.Click();
+    } else {
+      f.SetModalResult(ui::mrCancel);
+    }
+  };
+  {
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+    f.SetVisible(true);
+    f.SpeedButtonPrzek.Click();
+    f.PrzekrojeIGrubosci->PokazPrz.Click();
+    ui::App().ModalHandler = nullptr;
+    EXPECT_EQ(napis, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(rysuj());
+  }
+}
+
 // "Pokaż wybrane przekroje" opens the first section with arrows that step
 // through all three, wrapping from 1 back to 3 and from 3 on to 1.
 TEST_F(PokazPrzekroje, ChosenSectionsAreSteppedThroughWithWrapping) {
