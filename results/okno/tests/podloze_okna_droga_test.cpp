@@ -25,6 +25,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "results/odpory_podloza.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
@@ -298,6 +299,135 @@ TEST_F(PodlozeWOknie, SubgradeCourseAcrossThePlateIsTheLoadEverywhere) {
   const int znak = s.begin()->second > 0 ? 1 : -1;
   for (const auto& [x, dl] : s) EXPECT_NEAR(znak * dl, 20, 1) << "x = " << x;
   EXPECT_EQ(w.Plaskie.JednostkaWartosci, "kPa");
+}
+
+
+// The plate's square as a shell with a rib of 12 bars along y = 3 m, 400 mm
+// by 400 mm, both on the Winkler subsoil of k = 20 MPa/m; every node holds
+// its share of q = 10 kN/m² and each rib node also the rib's bed share
+// q b l (b = 0,4 m wide, l the rib length the node gathers), so the whole
+// settles rigidly by w = q / k and every bed presses back with k w = q.
+// The shell's plane elements chosen, the layer holds their pressures
+// alone: q under every element, the read-out "z`=" q (the local normal of
+// a shell on a Winkler bed) and the resultant of
+// the plane elements' forces, q a² = 360 kN at the centre; the rib's
+// bed, q b a = 24 kN, is not added to it.
+// "tylko Pręty" makes the rib the layer: its pressure across it is q at
+// both ends of every bar.
+class ZebroPowlokiNaPodlozu : public PodlozeWOknie {
+ protected:
+  static constexpr double kB = 0.4;  // m, the rib's width
+  static constexpr int kRzad = kN / 2;
+  void PowlokaZZebrem() {
+    ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
+    TPrzekroj prz{};
+    prz.A = 1600, prz.Jx = 360000, prz.Jy = 213333, prz.Jz = 213333;
+    prz.LiczbaPunktow = 4;
+    const double obrys[4][2] = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+    for (int k = 0; k < 4; ++k) prz.Punkty[k][0] = obrys[k][0], prz.Punkty[k][1] = obrys[k][1];
+    ASSERT_EQ(P_().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
+    TTypPodpory t{};
+    t.Rodzaj = 1;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    SiatkaKwadratu(kA, kN, wezly, el);
+    auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
+    std::vector<TPret> prety;
+    for (int i = 0; i < kN; ++i) prety.push_back(Pret(W(i, kRzad), W(i + 1, kRzad)));
+    // Held in the shell's plane at two corners and about the normal at
+    // every node; free to settle.
+    std::vector<TPodpora> podpory;
+    for (int n = 1; n <= (kN + 1) * (kN + 1); ++n)
+      podpory.push_back(Podpora(n, 1, n == 1 ? std::vector<int>{0, 1, 5} : n == kN + 1 ? std::vector<int>{1, 5}
+                                                                                          : std::vector<int>{5}));
+    H().RodzajPodloza = 3;
+    Zapisz(10, wezly, prety, el, podpory);
+    TSchematObciazen s = Schemat();
+    s.Nazwa.Ustaw("Ciśnienie");
+    s.SilySkupione = 1;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+    Schematy({s});
+    const double h = kA / kN;
+    std::vector<TSilaSkupiona> sily;
+    for (int j = 0; j <= kN; ++j)
+      for (int i = 0; i <= kN; ++i) {
+        const double brzeg = i == 0 || i == kN ? 0.5 : 1.0;
+        double F = kQ * h * h * brzeg * (j == 0 || j == kN ? 0.5 : 1.0);
+        if (j == kRzad) F += kQ * kB * h * brzeg;
+        sily.push_back(Sila(W(i, j), {0, 0, static_cast<float>(-F)}));
+      }
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    TPodloze typ{};
+    typ.Numer = 1;
+    typ.C = static_cast<float>(kK);
+    ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr;
+    for (int e = 1; e <= kN * kN; ++e) {
+      TPodlozeElementu g{};
+      g.Element = e, g.Opis = 1;
+      egr.push_back(g);
+    }
+    for (int b = 1; b <= kN; ++b) {
+      TPodlozeElementu g{};
+      g.Element = b, g.Opis = 1;
+      g.Wezel1 = W(b - 1, kRzad), g.Wezel2 = W(b, kRzad);
+      egr.push_back(g);
+    }
+    ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  }
+};
+
+TEST_F(ZebroPowlokiNaPodlozu, PlaneElementsLayerHoldsTheirOwnPressuresAndTheRibsLayerItsOwn) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.SpeedButtonOdpory.Click();
+  ASSERT_TRUE(w.Warstwa.Podloze);
+  ASSERT_TRUE(w.Plaskie.Menu.TylkoPlaskie);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  const auto& p = w.Plaskie;
+  ASSERT_EQ(p.OdporyPlaskich.size(), static_cast<std::size_t>(kN * kN));
+  for (const wyniki::TOdporPlaskiego& o : p.OdporyPlaskich) EXPECT_NEAR(o.A[2], kQ, 1e-3 * kQ) << o.Element;
+  EXPECT_TRUE(p.OdporyPretow.empty());
+
+  Rysunek().Clear();
+  O().Odp.Pozycja("Wypadkowa")->Click();
+  const std::vector<std::string> z = Napisy("Z=");
+  ASSERT_EQ(z.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(Liczba(z[0].substr(2)), kQ * kA * kA, 0.5) << "the plane elements' forces alone";
+  const std::vector<std::string> xy = Napisy("X=");
+  ASSERT_EQ(xy.size(), 1u);
+  const std::size_t sr = xy[0].find("m;Y=");
+  ASSERT_NE(sr, std::string::npos) << xy[0];
+  EXPECT_NEAR(Liczba(xy[0].substr(2, sr - 2)), kA / 2, 0.01);
+  EXPECT_NEAR(Liczba(xy[0].substr(sr + 4)), kA / 2, 0.01);
+
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  Wybierz(ElementW(w, 2.75, 1.25));
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_NEAR(Wartosc("z`=", "kPa"), kQ, 0.01) << Rysunek().Listing().substr(0, 3000);
+
+  // The rib alone: the bars' layer, the pressure q across each bar at its
+  // ends, and the rib's bed carries q b a.
+  okno->Fragmenty->TylkoBelki.Click();
+  ASSERT_TRUE(w.Plaskie.Menu.TylkoBelki);
+  f.SpeedButtonOdpory.Click();
+  O().Odp.Pozycja("WidokiOdp")->Click();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_TRUE(p.OdporyPlaskich.empty());
+  ASSERT_EQ(p.OdporyPretow.size(), static_cast<std::size_t>(kN));
+  for (const wyniki::TOdporPreta& o : p.OdporyPretow) {
+    SCOPED_TRACE(o.Pret);
+    double najwiekszy1 = 0, najwiekszy2 = 0;
+    for (int c = 0; c < 3; ++c) najwiekszy1 = std::max(najwiekszy1, std::fabs(o.A1[c]));
+    for (int c = 0; c < 3; ++c) najwiekszy2 = std::max(najwiekszy2, std::fabs(o.A2[c]));
+    EXPECT_NEAR(najwiekszy1, kQ, 1e-3 * kQ);
+    EXPECT_NEAR(najwiekszy2, kQ, 1e-3 * kQ);
+  }
+  EXPECT_NEAR(std::fabs(p.SumaOdporow[2]), kQ * kB * kA, 1e-3 * kQ * kB * kA);
 }
 
 }  // namespace
