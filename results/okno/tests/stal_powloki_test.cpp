@@ -14,6 +14,7 @@
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/design/stal_powloka.h"
 #include "results/okno/fragmenty_okna.h"
+#include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/arkusz_stali.h"
 #include "results/rysunki/warstwy_pretow.h"
 
@@ -265,6 +266,23 @@ class StalPowlokiDwieGrubosci : public StalPowloki {
     for (const ui::DrawOp* op : Rysunek(f).OfKind(ui::DrawKind::Polygon)) k.insert(op->Brush.Color);
     return k;
   }
+  // The legend panel as shown: its labels top down, and its boxes top down
+  // by their tops with their colours.
+  std::vector<std::string> Etykiety(TFormWyniki& f) {
+    std::vector<std::string> e;
+    for (const auto& l : f.Powierzchnie->EtykietyM)
+      if (l->Visible()) e.push_back(l->Caption());
+    return e;
+  }
+  std::vector<ui::Color> Pola(TFormWyniki& f) {
+    std::vector<std::pair<int, ui::Color>> p;
+    for (const auto& b : f.Powierzchnie->Pola)
+      if (b->Visible()) p.push_back({b->Top(), b->GetColor()});
+    std::sort(p.begin(), p.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ui::Color> k;
+    for (const auto& [gora, kolor] : p) k.push_back(kolor);
+    return k;
+  }
   bool Napis(TFormWyniki& f, const std::string& t) {
     for (const ui::DrawOp* op : Rysunek(f).OfKind(ui::DrawKind::TextOut))
       if (op->Text == t) return true;
@@ -293,6 +311,18 @@ TEST_F(StalPowlokiDwieGrubosci, MapaWykorzystaniaWKlasachNosnosci) {
   EXPECT_EQ(Kolory(*f), (std::set<ui::Color>{KolorPolaNosnosci(s, 1)}));
   EXPECT_TRUE(Napis(*f, "Stopień wyczerpania nośności (S235 fy: 235 MPa)"));
   EXPECT_TRUE(Napis(*f, "Naprężenia redukowane wg hipotezy:  Huber-von Mises-Hencky"));
+  // The legend: the limits with at most 2 decimals (the display drops
+  // trailing zeros, a zero reads "0,0"), the largest at the top, no unit, and beside them the five boxes of the capacity legend's colours
+  // from 0,8-1,0 down to 0-0,2.
+  ASSERT_TRUE(f->PanelLegenda.Visible());
+  EXPECT_EQ(Etykiety(*f), (std::vector<std::string>{"1", "0,8", "0,6", "0,4", "0,2", "0,0"}));
+  EXPECT_EQ(f->Powierzchnie->LabelJedn->Caption(), "");
+  auto kolory = [&](int od) {
+    std::vector<ui::Color> k;
+    for (int i = od; i >= 1; --i) k.push_back(KolorPolaNosnosci(s, i));
+    return k;
+  };
+  EXPECT_EQ(Pola(*f), kolory(5));
 
   akcje["TFormStalPow"] = [&](ui::Form& form) {
     auto& d = static_cast<TFormStalPow&>(form);
@@ -307,6 +337,10 @@ TEST_F(StalPowlokiDwieGrubosci, MapaWykorzystaniaWKlasachNosnosci) {
   ASSERT_EQ(p.GraniceKlas.size(), granice.size() + 2);
   EXPECT_NEAR(p.GraniceKlas.back(), 30 * 10.0 / 235, 1e-3);
   EXPECT_EQ(Kolory(*f), (std::set<ui::Color>{KolorPolaNosnosci(s, 5), KolorPolaNosnosci(s, 6)}));
+  // The overload class tops the legend with the largest value, 30 · 10/235
+  // = 1,28, over the sixth box, the overload colour.
+  EXPECT_EQ(Etykiety(*f), (std::vector<std::string>{"1,28", "1", "0,8", "0,6", "0,4", "0,2", "0,0"}));
+  EXPECT_EQ(Pola(*f), kolory(6));
 }
 
 }  // namespace
