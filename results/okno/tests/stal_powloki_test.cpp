@@ -3,12 +3,15 @@
 // the first place, the utilisation of each element by hand, the numbers on
 // the picture, a new place picked by a window and the deletion of the design
 // data; files read back.
+#include <QImage>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
+#include "common/okno_podpisu.h"
 #include "common/rekordy_solvera.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
@@ -17,6 +20,7 @@
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/arkusz_stali.h"
 #include "results/rysunki/warstwy_pretow.h"
+#include "ui/kolory.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -341,6 +345,36 @@ TEST_F(StalPowlokiDwieGrubosci, MapaWykorzystaniaWKlasachNosnosci) {
   // = 1,28, over the sixth box, the overload colour.
   EXPECT_EQ(Etykiety(*f), (std::vector<std::string>{"1,28", "1", "0,8", "0,6", "0,4", "0,2", "0,0"}));
   EXPECT_EQ(Pola(*f), kolory(6));
+
+  // Saved as a picture, the legend is drawn into it at the left edge:
+  // its six boxes, top down, in the colours of the overload class down to
+  // the first, as on the screen.
+  akcje["TFormPodpis"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormPodpis&>(form);
+    d.RadioButtonPlik.Click();
+    d.RadioButtonBMP.Click();
+    d.EditPlik.SetText("Stal");
+    d.ButtonOk.Click();
+  };
+  f->SpeedButtonRys.Click();
+  const QImage obraz(QString::fromStdString((folder_ / "Stal.BMP").string()));
+  ASSERT_FALSE(obraz.isNull());
+  std::vector<ui::Color> pola;
+  int dlugosc = 0;
+  QRgb poprzedni = 0xFFFFFFu;
+  for (int y = 200; y <= obraz.height(); ++y) {
+    const QRgb c = y < obraz.height() ? obraz.pixel(9, y) & 0xFFFFFFu : 0xFFFFFFu;
+    if (c == poprzedni) {
+      ++dlugosc;
+      continue;
+    }
+    if (dlugosc >= 3 && poprzedni != 0xFFFFFFu && poprzedni != 0 && poprzedni != 0x000080u)
+      for (int k = 1; k <= 6; ++k)
+        if ((ui::ColorToArgb(KolorPolaNosnosci(s, k)) & 0xFFFFFFu) == poprzedni) pola.push_back(KolorPolaNosnosci(s, k));
+    poprzedni = c;
+    dlugosc = 1;
+  }
+  EXPECT_EQ(pola, kolory(6));
 }
 
 }  // namespace
