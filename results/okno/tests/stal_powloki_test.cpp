@@ -327,6 +327,20 @@ TEST_F(StalPowlokiDwieGrubosci, MapaWykorzystaniaWKlasachNosnosci) {
     return k;
   };
   EXPECT_EQ(Pola(*f), kolory(5));
+  // Laid out as the capacity classes: the labels 16 px apart from 30, each
+  // box at its label's top, the frame 16 · (5 + 1) + 18 = 114 px high and
+  // the panel 24 more, on the bottom edge of the picture.
+  auto uklad = [&](int pola) {
+    const auto& E = f->Powierzchnie->EtykietyM;
+    const auto& B = f->Powierzchnie->Pola;
+    for (int k = 0; k < pola; ++k) {
+      EXPECT_EQ(E[static_cast<std::size_t>(k)]->Top(), 30 + 16 * k) << k;
+      EXPECT_EQ(B[static_cast<std::size_t>(k)]->Top(), 30 + 16 * k) << k;
+    }
+    EXPECT_EQ(f->PanelLegenda.Height(), 16 * (pola + 1) + 18 + 24);
+    EXPECT_EQ(f->PanelLegenda.Top() + f->PanelLegenda.Height(), f->PaintBoxSzkic.Height());
+  };
+  uklad(5);
 
   akcje["TFormStalPow"] = [&](ui::Form& form) {
     auto& d = static_cast<TFormStalPow&>(form);
@@ -345,6 +359,7 @@ TEST_F(StalPowlokiDwieGrubosci, MapaWykorzystaniaWKlasachNosnosci) {
   // = 1,28, over the sixth box, the overload colour.
   EXPECT_EQ(Etykiety(*f), (std::vector<std::string>{"1,28", "1", "0,8", "0,6", "0,4", "0,2", "0,0"}));
   EXPECT_EQ(Pola(*f), kolory(6));
+  uklad(6);
 
   // Saved as a picture, the legend is drawn into it at the left edge:
   // its six boxes, top down, in the colours of the overload class down to
