@@ -150,6 +150,12 @@ void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, 
     for (int k = 1; k <= 20; ++k) l.KoloryPol[k - 1] = p.KoloryMapy[k];
     l.PolaOdGory = rosnaco;
     l.Przesuniecie = -2;
+    // The ranges of a reinforcement map (the user's or 20 limits of many
+    // values): a box between each two limits, one fewer than the labels.
+    if (t.Zbrojenie && naGranicach) {
+      l.LiczbaPol = std::min(N - 2, 20);
+      l.Przesuniecie = 4;
+    }
   }
   l.GoraPierwszej = t.StalPowlok || naGranicach ? 30 : 38;
   l.CzerwoneEtykiety = t.Zbrojenie && naGranicach;

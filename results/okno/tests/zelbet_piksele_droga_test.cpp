@@ -126,6 +126,17 @@ TEST_F(PikseleZbrojenia, ZonesOfTheClassesAreOutlined) {
     }
   EXPECT_GT(granice, 5);
   EXPECT_GT(wewnatrz, 5);
+  // The legend of ranges puts one box between each two limits, four pixels
+  // below the label of its lower limit; of distinct values, one beside each.
+  const auto& etykiety = P().EtykietyM;
+  const auto& pola = P().Pola;
+  const int L = static_cast<int>(G.size()) - 1;
+  int widoczne = 0;
+  for (const auto& b : pola) widoczne += b->Visible() ? 1 : 0;
+  EXPECT_EQ(widoczne, przedzialy ? L - 1 : L);
+  if (przedzialy)
+    for (int k = 0; k < L - 1; ++k)
+      EXPECT_EQ(pola[static_cast<std::size_t>(k)]->Top(), etykiety[static_cast<std::size_t>(k)]->Top() + 4) << k;
 }
 
 }  // namespace
