@@ -392,7 +392,9 @@ bool OdporyPodlozaWarstwy(Wyniki& w) {
     std::vector<std::uint8_t*> pokazane;
     for (TOdporPlaskiego& o : st.OdporyPlaskich) pokazane.push_back(&(o.Pokazany = 1));
     WylaczWWariancie(w, T, pokazane);
-    return OdporyPodlozaPretow(w);
+    // The plane elements' layer is the whole layer: the ribs of a shell on
+    // the subgrade are shown (and summed) when the bars are chosen.
+    return true;
   }
   if (krawedzie) return Krawedzie(w);
   return OdporyPodlozaPretow(w);

@@ -41,9 +41,12 @@ std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6
 // record has it. The keys are read from .SWG once and kept.
 std::int32_t NumerRekorduPodloza(Wyniki& w, std::int32_t klucz);
 
-// Fills OdporyPlaskich or OdporyKrawedzi for the model, and OdporyPretow
-// for its bars on subgrade, and clears the other arrays and the sums; the plane elements' resultant point goes to
-// WypadkowaOdporow. False when .SWG cannot serve it (its message given).
+// Empties OdporyPlaskich, OdporyKrawedzi and OdporyPretow and the sums, and
+// fills one of the arrays by the model: the plane elements of plates and of
+// shells whose plane elements are chosen, the supported edges of walls,
+// axisymmetric solids and shells worked as walls, the bars otherwise. The
+// plane elements' resultant point goes to WypadkowaOdporow. False when
+// .SWG cannot serve it (its message given).
 bool OdporyPodlozaWarstwy(Wyniki& w);
 
 }  // namespace qd6::wyniki

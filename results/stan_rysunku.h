@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,10 @@
 #include "common/podpis_rysunku.h"
 #include "ui/geometria.h"
 #include "ui/kolory.h"
+
+namespace ui {
+class Bitmap;
+}
 
 namespace qd6::wyniki {
 
@@ -266,6 +272,8 @@ struct TStanRysunku {
   StanStronyRysunkow Strona;
   bool KolorowyWydruk = false;  // PRINTER Kolorowa (or the clipboard's colour choice) for this output
   int GruboscLiniiWydruku = 1;  // PRINTER GrLini for this output
+  // The fill patterns of printed maps by number, read when first used.
+  std::map<int, std::shared_ptr<::ui::Bitmap>> WzoryKlas;
 
   PrzelacznikiRysunku Pokaz;
   UstawieniaDrukarki Drukarka;

@@ -313,6 +313,8 @@ void PowierzchnieOkna::ZbudujLegendeBarw() {
   LabelJedn->SetBounds(30, 22, 60, 13);
   LabelJedn->SetCaption("MPa");
   LabelJedn->GetFont().Style = ui::fsBold;
+  Bevel1 = std::make_unique<ui::Bevel>(&L, "Bevel1");
+  Bevel1->SetBounds(2, 10, 90, 440);
   for (int k = 1; k <= 20; ++k) {
     auto p = std::make_unique<ui::Panel>(&L, "Panel" + std::to_string(k));
     p->SetBounds(5, 44 + (k - 1) * 394 / 20, 21, 21);
@@ -779,22 +781,26 @@ void PowierzchnieOkna::PrzyciskSkladowejClick(int n) {
 void PowierzchnieOkna::PokazLegendeBarw(const TLegendaBarw& l) {
   ui::Panel& L = Okno.PanelLegenda;
   LabelJedn->SetCaption(l.Jednostka);
-  // On the class limits (ten boxes between eleven labels) the boxes come
-  // top down, the highest class first; otherwise each box stands beside its
+  // Labels 16 pixels apart from the first one's top; each box at its
+  // label's top moved by the legend's offset (+4 sets the boxes of class
+  // limits between the labels). On the class limits the boxes come top
+  // down, the highest class first; otherwise each box stands beside its
   // label, top down beside ascending labels, bottom up (the lowest class
   // first) beside descending ones, so that every label has its class's
   // colour beside it.
-  const bool naGranicach = l.Przesuniecie > 0;
-  const int krok = 394 / 20;
+  constexpr int krok = 16;
+  const int B = l.LiczbaPol;
   for (int k = 0; k < 20; ++k) {
     ui::Panel& p = *Pola[static_cast<std::size_t>(k)];
-    const bool jest = k < l.LiczbaPol;
+    const bool jest = k < B;
     p.SetVisible(jest);
     if (!jest) continue;
     p.SetColor(l.KoloryPol[static_cast<std::size_t>(k)]);
-    const int wiersz = l.PolaOdGory ? k : l.LiczbaPol - 1 - k;
-    p.SetBounds(5, l.GoraPierwszej + wiersz * krok + (naGranicach ? krok / 2 : l.Przesuniecie), 21, krok);
+    const int wiersz = l.PolaOdGory ? k : B - 1 - k;
+    p.SetBounds(5, l.GoraPierwszej + wiersz * krok + l.Przesuniecie, 21, krok);
   }
+  ui::Canvas& c = Okno.PaintBoxSzkic.Canvas();
+  int najszersza = 0;
   for (int k = 0; k < 21; ++k) {
     ui::Label& e = *EtykietyM[static_cast<std::size_t>(k)];
     const bool jest = k < l.LiczbaEtykiet;
@@ -803,9 +809,23 @@ void PowierzchnieOkna::PokazLegendeBarw(const TLegendaBarw& l) {
     e.SetCaption(l.Etykiety[static_cast<std::size_t>(k)]);
     e.SetTop(l.GoraPierwszej + k * krok);
     e.GetFont().Color = l.CzerwoneEtykiety ? ui::clRed : ui::clBlack;
+    najszersza = std::max(najszersza, c.TextWidth(e.Caption()));
   }
-  if (MiejsceLegendy[1] < 0 || MiejsceLegendy[1] + L.Height() > Okno.PaintBoxSzkic.Height())
-    MiejsceLegendy[1] = std::max(1, Okno.PaintBoxSzkic.Height() - L.Height());
+  // The frame holds the boxes and one more row; the panel is as wide as the
+  // widest label with its box and as the unit.
+  const int wysokosc = krok * (B + 1) + 18;
+  const int W = std::max({najszersza + 27, 36, c.TextWidth(l.Jednostka) + 12});
+  Bevel1->SetBounds(Bevel1->Left(), Bevel1->Top(), W + 2, wysokosc);
+  L.SetWidth(W + 2 + 6);
+  L.SetHeight(wysokosc + 24);
+  SpeedButtonLD->SetTop(wysokosc + 11);
+  SpeedButtonPD->SetTop(wysokosc + 11);
+  SpeedButtonPG->SetLeft(L.Width() - 13);
+  SpeedButtonPD->SetLeft(L.Width() - 13);
+  SpeedButtonZamknij->SetLeft(L.Width() / 2 - 6);
+  // A legend not set at the top edge stays on the bottom edge as the
+  // picture or the legend changes size.
+  if (MiejsceLegendy[1] != 1) MiejsceLegendy[1] = std::max(0, Okno.PaintBoxSzkic.Height() - L.Height());
   L.SetLeft(MiejsceLegendy[0]);
   L.SetTop(MiejsceLegendy[1]);
   L.SetVisible(true);

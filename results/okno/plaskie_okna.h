@@ -100,6 +100,7 @@ struct PowierzchnieOkna {
   // The colour legend: the unit, 20 swatches and 21 value labels; the
   // corner and close buttons.
   std::unique_ptr<ui::Label> LabelJedn;
+  std::unique_ptr<ui::Bevel> Bevel1;  // the frame of the labels and boxes
   std::vector<std::unique_ptr<ui::Panel>> Pola;
   std::vector<std::unique_ptr<ui::Label>> EtykietyM;
   std::unique_ptr<ui::SpeedButton> SpeedButtonZamknij, SpeedButtonLG, SpeedButtonPG, SpeedButtonLD, SpeedButtonPD;
@@ -144,7 +145,7 @@ struct PowierzchnieOkna {
   // The sixteen corner buttons of the four legend panels shown.
   void PokazPrzyciskiLegendy();
 
-  std::array<int, 2> MiejsceLegendy{0, 1};  // left, top of PanelLegenda
+  std::array<int, 2> MiejsceLegendy{0, 0};  // left, top of PanelLegenda (top 1: at the top edge, else the bottom)
   int WybranyKolor = 0;                     // the swatch last clicked
 
   // Enters a surface layer from its button: the layer before it closed on

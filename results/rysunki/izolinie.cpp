@@ -6,6 +6,7 @@
 
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_stan.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
@@ -33,6 +34,18 @@ void OpiszIzolinie(ui::Canvas& c, int& licznik, int y, int x, int numer, int ods
 std::string JednostkaLegendy(const Wyniki& w) {
   const TWarstwaWynikow& t = w.Warstwa;
   if (!w.Menu.Statyka) return "";
+  // The displacement map names its component's unit: mm of a translation,
+  // degrees of a rotation.
+  if (t.Ugiecia) return w.Plaskie.JednostkaMapy == "°" ? "°" : "mm";
+  if (t.Zbrojenie) {
+    const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+    if (m.MomentyZelb) return "kNm/m";
+    if (m.PolaZbrojenia) return "mm2/m";
+    if (m.LiczbyWkladek) return "szt/m";
+    if (m.RozstawWkladek) return "mm";
+    if (m.ProcentZbr) return "%";
+  }
+  if (t.Sztywnosc) return "x";
   if (t.MomentyPlyt) return "kNm/m";
   if (t.SilyPoprzeczne || t.SilyTarczowe) return "kN/m";
   // The subgrade layer may show the depth of the active subsoil or the

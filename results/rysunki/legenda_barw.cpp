@@ -9,6 +9,8 @@
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/rysunki/warstwy_pretow.h"
+#include "results/rysunki/wzory_klas.h"
 
 namespace qd6::wyniki {
 
@@ -37,14 +39,21 @@ void RysujLegendeBarwNaWydruku(Wyniki& w, ui::Canvas& c, bool naGranicach, const
     c.TextOut(L + Zaokraglij(4 * G), naGranicach ? Y + H * k : Y + H * k + H / 4, etykiety[k - 1]);
   const int pola = naGranicach ? N - 2 : N - 1;
   const int od = naGranicach ? H / 2 : H / 5;
+  const bool wzory = WydrukWzorami(w);
   for (int k = 1; k <= pola; ++k) {
+    // Between descending limits box k holds class N-1-k: the tenth of a
+    // surface map at the top, the fifth or the overload class of a steel
+    // shell's utilisation.
     const bool odwrotnie = naGranicach && N <= 12;
-    const int i = odwrotnie ? 11 - k : k;
+    const int i = odwrotnie ? N - 1 - k : k;
     const ui::Color kolor = i >= 1 && i < static_cast<int>(p.KoloryKlas.size()) ? p.KoloryKlas[i] : ui::clWhite;
     c.Brush.Color = kolor;
     c.Brush.Style = ui::bsSolid;
+    // The pattern of the class the box stands for, as the map filled it.
+    c.Brush.Bitmap = wzory ? &WzorKlasy(w, odwrotnie ? i : naGranicach ? k : N - k) : nullptr;
     c.Rectangle(L + Zaokraglij(0.5 * G), Y + od + H * k, L + Zaokraglij(3.5 * G), Y + od + H * (k + 1));
   }
+  c.Brush.Bitmap = nullptr;
   c.Brush.Color = Kolor(w, KolorTla);
 }
 
@@ -117,7 +126,14 @@ void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, 
   l.Etykiety = etykiety;
   // The boxes follow the labels: the class of the top label at the top.
   auto kolorKlasy = [&p](int k) { return k >= 1 && k < static_cast<int>(p.KoloryKlas.size()) ? p.KoloryKlas[k] : 0; };
-  if (naGranicach && N <= 12) {
+  if (t.StalPowlok) {
+    // The capacity classes in the capacity legend's colours, the highest
+    // at the top: the overload class only when the last limit passes 1,0.
+    l.LiczbaPol = p.GraniceKlas.back() > 1.0 ? 6 : 5;
+    for (int k = 1; k <= l.LiczbaPol; ++k) l.KoloryPol[k - 1] = KolorPolaNosnosci(w.WarstwyPretow, l.LiczbaPol + 1 - k);
+    l.Przesuniecie = 0;
+    l.PolaOdGory = true;
+  } else if (naGranicach && N <= 12) {
     // One box between two labels: ten for the surface maps' ten classes,
     // as many as the classes of a map with fewer limits (the user's own
     // boundaries of a reinforcement map). The window lays them top down.
@@ -134,6 +150,12 @@ void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, 
     for (int k = 1; k <= 20; ++k) l.KoloryPol[k - 1] = p.KoloryMapy[k];
     l.PolaOdGory = rosnaco;
     l.Przesuniecie = -2;
+    // The ranges of a reinforcement map (the user's or 20 limits of many
+    // values): a box between each two limits, one fewer than the labels.
+    if (t.Zbrojenie && naGranicach) {
+      l.LiczbaPol = std::min(N - 2, 20);
+      l.Przesuniecie = 4;
+    }
   }
   l.GoraPierwszej = t.StalPowlok || naGranicach ? 30 : 38;
   l.CzerwoneEtykiety = t.Zbrojenie && naGranicach;

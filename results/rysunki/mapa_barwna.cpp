@@ -12,6 +12,7 @@
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
+#include "results/rysunki/wzory_klas.h"
 
 namespace qd6::wyniki {
 
@@ -58,23 +59,35 @@ void KlasyStaliPowlok(Wyniki& w, double najwieksza) {
   p.GraniceKlasPretow = p.GraniceKlas;
 }
 
-void Wypelnij(ui::Canvas& c, std::vector<ui::TPoint> punkty, ui::Color kolor) {
+// The fills of a triangle's classes: colours, or in a patterned print the
+// pattern of each class's number, outlined black (the first fill of a
+// triangle in its class colour when the print is in colour).
+struct WypelnieniaKlas {
+  Wyniki* Wzory = nullptr;  // patterns of this state; none: colours
+  bool Kolorowy = false;
+};
+
+void Wypelnij(ui::Canvas& c, std::vector<ui::TPoint> punkty, ui::Color kolor, const ui::Bitmap* wzor = nullptr,
+              ui::Color obrys = ui::clBlack) {
   // Consecutive points within a pixel of each other are one point.
   std::vector<ui::TPoint> q;
   for (const ui::TPoint& t : punkty)
     if (q.empty() || std::abs(t.X - q.back().X) > 1 || std::abs(t.Y - q.back().Y) > 1) q.push_back(t);
   if (q.size() > 1 && std::abs(q.front().X - q.back().X) <= 1 && std::abs(q.front().Y - q.back().Y) <= 1) q.pop_back();
   if (q.size() < 3) q = std::move(punkty);
-  c.Pen.Color = kolor;
+  c.Pen.Color = wzor ? obrys : kolor;
   c.Brush.Color = kolor;
   c.Brush.Style = ui::bsSolid;
+  c.Brush.Bitmap = wzor;
   c.Polygon(q);
+  c.Brush.Bitmap = nullptr;
 }
 
 // One triangle: the whole in the class of its lowest vertex, then the part
 // above each further limit in the next class.
 void RysujTrojkat(const TStanPlaskich& p, ui::Canvas& c, const std::array<ui::TPoint, 3>& P,
-                  const std::array<double, 3>& v) {
+                  const std::array<double, 3>& v, const WypelnieniaKlas& f) {
+  auto wzor = [&f](int k) { return f.Wzory ? &WzorKlasy(*f.Wzory, k) : nullptr; };
   const int m = static_cast<int>(p.KoloryKlas.size()) - 1;
   const auto& L = p.GraniceKlas;
   const double vmin = std::min({v[0], v[1], v[2]});
@@ -86,7 +99,7 @@ void RysujTrojkat(const TStanPlaskich& p, ui::Canvas& c, const std::array<ui::TP
     }
   if (G == 0) G = 1;
   if (vmin > L[m + 1] || G > m) return;
-  Wypelnij(c, {P[0], P[1], P[2]}, p.KoloryKlas[G]);
+  Wypelnij(c, {P[0], P[1], P[2]}, p.KoloryKlas[G], wzor(G), f.Kolorowy ? p.KoloryKlas[G] : ui::clBlack);
   while (G < m) {
     const double Z = L[G + 1];
     int a = -1;
@@ -98,11 +111,11 @@ void RysujTrojkat(const TStanPlaskich& p, ui::Canvas& c, const std::array<ui::TP
     const ui::TPoint bc = PunktIzolinii(P[b], P[d], Z, v[d], v[b]);
     const ui::TPoint ca = PunktIzolinii(P[d], P[a], Z, v[a], v[d]);
     if (v[b] > Z)
-      Wypelnij(c, {P[a], P[b], bc, ca}, p.KoloryKlas[G + 1]);
+      Wypelnij(c, {P[a], P[b], bc, ca}, p.KoloryKlas[G + 1], wzor(G + 1));
     else if (v[d] > Z)
-      Wypelnij(c, {P[a], ab, bc, P[d]}, p.KoloryKlas[G + 1]);
+      Wypelnij(c, {P[a], ab, bc, P[d]}, p.KoloryKlas[G + 1], wzor(G + 1));
     else
-      Wypelnij(c, {P[a], ab, ca}, p.KoloryKlas[G + 1]);
+      Wypelnij(c, {P[a], ab, ca}, p.KoloryKlas[G + 1], wzor(G + 1));
     ++G;
   }
 }
@@ -165,6 +178,7 @@ void RysujMapeBarwna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   else
     KlasyMapy(p, x.MaksN, x.MinN);
 
+  const WypelnieniaKlas wypelnienia{WydrukWzorami(w) ? &w : nullptr, r.KolorowyWydruk};
   bool pokolorowane = false;
   for (int e : kolejnosc) {
     if (!ElementNaMapie(w, e)) {
@@ -185,7 +199,7 @@ void RysujMapeBarwna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
         T[i] = PunktWezlaMapy(P, n[t[i]]);
         v[i] = p.WartosciMapy[n[t[i]]];
       }
-      RysujTrojkat(p, c, T, v);
+      RysujTrojkat(p, c, T, v, wypelnienia);
     }
     pokolorowane = true;
     if (e < static_cast<int>(p.Wyroznione.size()) && p.Wyroznione[e]) {

@@ -7,11 +7,13 @@
 
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_stan.h"
 #include "results/paleta_map.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/rysunki/wzory_klas.h"
 
 namespace qd6::wyniki {
 
@@ -26,6 +28,42 @@ ui::Color TekstNaKlasie(ui::Color kolor) {
   const std::uint32_t k = static_cast<std::uint32_t>(kolor);
   const bool ciemny = k > 33500000u && k < 50300000u && std::find(std::begin(jasne), std::end(jasne), k) == std::end(jasne);
   return ciemny ? ui::clWhite : ui::clBlack;
+}
+
+// The outlines of the zone of one class: the sides of its elements, less
+// those two of them share, chained into closed rings of nodes (each from
+// the first side left, along the sides that meet at its end).
+std::vector<std::vector<std::int32_t>> ObrysyStrefy(const Wyniki& w, const std::vector<int>& elementy) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> boki;
+  for (int e : elementy) {
+    std::array<std::int32_t, 5> n{};
+    const int k = WezlyElementu(w, e, n);
+    for (int i = 0; i < k; ++i) {
+      std::pair<std::int32_t, std::int32_t> b{n[i], n[(i + 1) % k]};
+      if (b.first > b.second) std::swap(b.first, b.second);
+      const auto jest = std::find(boki.begin(), boki.end(), b);
+      if (jest != boki.end()) boki.erase(jest);
+      else boki.push_back(b);
+    }
+  }
+  std::vector<std::vector<std::int32_t>> obrysy;
+  while (!boki.empty()) {
+    std::vector<std::int32_t> o{boki.front().first, boki.front().second};
+    boki.erase(boki.begin());
+    for (;;) {
+      const std::int32_t koniec = o.back();
+      const auto b = std::find_if(boki.begin(), boki.end(), [koniec](const auto& x) {
+        return x.first == koniec || x.second == koniec;
+      });
+      if (b == boki.end()) break;
+      const std::int32_t dalej = b->first == koniec ? b->second : b->first;
+      boki.erase(b);
+      if (dalej == o.front()) break;
+      o.push_back(dalej);
+    }
+    obrysy.push_back(std::move(o));
+  }
+  return obrysy;
 }
 
 }  // namespace
@@ -103,6 +141,32 @@ void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     for (int i = 0; i < k; ++i) q.push_back(PunktWezlaMapy(P, n[i]));
     return q;
   };
+  if (WydrukWzorami(w)) {
+    // The zones of the classes merged into outlines, each filled with the
+    // pattern of its class (in value mode the patterns run the other way,
+    // the largest value taking the first); a value on a range limit
+    // belongs to the lower class.
+    for (int k = 1; k <= klasy; ++k) {
+      std::vector<int> czlonkowie;
+      for (int e = 1; e <= E; ++e) {
+        if (!pokazany(e)) continue;
+        const double v = wartosc(e);
+        const bool wK = przedzialy ? ((k == 1 || p.GraniceKlas[k] < v) && v <= p.GraniceKlas[k + 1]) : wKlasie(v, k);
+        if (wK) czlonkowie.push_back(e);
+      }
+      UstawPioro(w, c, 1, ui::clBlack, ui::psSolid, 8, ui::clBlack, 0, Kolor(w, KolorTla), ui::bsSolid);
+      c.Pen.Color = ui::clBlack;
+      c.Brush.Bitmap = &WzorKlasy(w, przedzialy ? k : klasy + 1 - k);
+      for (const std::vector<std::int32_t>& o : ObrysyStrefy(w, czlonkowie)) {
+        std::vector<ui::TPoint> q;
+        for (std::int32_t n : o) q.push_back(PunktWezlaMapy(P, n));
+        if (q.size() >= 3) c.Polygon(q);
+      }
+      c.Brush.Bitmap = nullptr;
+    }
+    if (p.LegendaMapy) UstawLegendeBarw(w, c, przedzialy, wysokosc, maks, min);
+    return;
+  }
   const ui::Color model = Kolor(w, KolorGranatowy);
   UstawPioro(w, c, 1, model, ui::psSolid, 8, model, 0, ui::clSilver, ui::bsSolid);
   for (int e = 1; e <= E; ++e)
@@ -126,6 +190,22 @@ void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     }
   }
   RysujPodpory(w, c, szerokosc, wysokosc);
+  // The zones of the classes outlined in black where reinforcement results
+  // are shown from the task's design sets (no labels on them).
+  if (w.Warstwa.Zbrojenie && !w.ZelbetPlyt.ZbrojenieWPunktach.empty() && w.Plik("ZBO", 1).Istnieje()) {
+    UstawPioro(w, c, 1, ui::clBlack, ui::psSolid, 8, ui::clBlack, 0, Kolor(w, KolorTla), ui::bsClear);
+    for (int k = 1; k <= klasy; ++k) {
+      std::vector<int> czlonkowie;
+      for (int e = 1; e <= E; ++e)
+        if (pokazany(e) && wKlasie(wartosc(e), k)) czlonkowie.push_back(e);
+      for (const std::vector<std::int32_t>& o : ObrysyStrefy(w, czlonkowie)) {
+        std::vector<ui::TPoint> q;
+        for (std::int32_t n : o) q.push_back(PunktWezlaMapy(P, n));
+        q.push_back(q.front());
+        c.Polyline(q);
+      }
+    }
+  }
   if (p.LegendaMapy) UstawLegendeBarw(w, c, przedzialy, wysokosc, maks, min);
 }
 

@@ -202,8 +202,13 @@ void DrogaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   std::vector<OdcinekOdporu> pierwszy, drugi;
   const TypModeluZadania t = w.TypModelu();
   int E = 3;
-  if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) E = m.StycznyX ? 1 : 3;
-  else if (t != TypModeluZadania::Ruszt) E = m.Odpor ? 1 : m.StycznyX ? 2 : 3;
+  if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) {
+    E = m.StycznyX ? 1 : 3;
+  } else if (t != TypModeluZadania::Ruszt) {
+    // With no component ticked the third one is, in the menu too.
+    if (!m.Odpor && !m.StycznyX && !m.StycznyY) p.Menu.StycznyY = true;
+    E = m.Odpor ? 1 : m.StycznyX ? 2 : 3;
+  }
   for (const TOdporPreta& o : p.OdporyPretow) {
     if (!o.Pokazany || !PretWidoczny(w, o.Pret)) continue;
     const auto& A1 = tylkoMin ? o.B1 : o.A1;
@@ -318,6 +323,16 @@ void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (miejsce.Rodzaj != kOdczytOdporu || miejsce.Wezel != 0 || e < 1 ||
         e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()) || !ElementPlaskiWidoczny(w, e))
       continue;
+    // With "Głębokość" the depth of the element's active subsoil, as the
+    // map shows it.
+    if (m.GlebokoscCalki) {
+      const auto& V = p.WartosciElementowMapy;
+      if (static_cast<std::size_t>(e) >= V.size() || !ElementNaMapie(w, e)) continue;
+      DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, V[static_cast<std::size_t>(e)]) + "m");
+      RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)], miejsce,
+                    ui::clYellow);
+      continue;
+    }
     const auto o = std::find_if(p.OdporyPlaskich.begin(), p.OdporyPlaskich.end(),
                                 [e](const TOdporPlaskiego& x) { return x.Element == e && x.Pokazany; });
     if (o == p.OdporyPlaskich.end()) continue;

@@ -678,6 +678,7 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   EXPECT_TRUE(f.WarstwiceUgiec.Checked());
   EXPECT_FALSE(f.MapaUgiec.Checked());
   ASSERT_GT(w.Plaskie.LiczbaIzolinii, 2);
+  EXPECT_EQ(P().LabelWjedn->Caption(), "mm") << "the sag's unit, as its map";
   f.WidokUgiec.Click();
   EXPECT_TRUE(w.Warstwa.ModelUgiety);
   EXPECT_FALSE(f.WarstwiceUgiec.Checked());

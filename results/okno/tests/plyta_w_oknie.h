@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,6 +27,7 @@
 #include "results/tests/plyta_navier.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "ui/bitmap.h"
 #include "ui/canvas_image.h"
 #include "ui/canvas_recording.h"
 #include "ui/skrypt.h"
@@ -186,6 +189,38 @@ class PlytaWOknie : public TestPlytyNaviera {
       if (a.Y == y && b.X == a.X && b.Y != a.Y) s[a.X] = a.Y - b.Y;
     }
     return s;
+  }
+
+  // The task's one load case of node forces, its design factors 1.
+  void SchematSilWezlowych(const std::string& nazwa) {
+    TSchematObciazen s = Schemat();
+    s.Nazwa.Ustaw(nazwa);
+    s.SilySkupione = 1;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+    Schematy({s});
+  }
+  // A uniform load q [kN/m²] on the kN x kN mesh of the plate as node
+  // forces down Z: each node the quarters of the elements around it, and
+  // `dodatek`(i, j) [kN] more at node (i, j) when given.
+  static std::vector<TSilaSkupiona> SilyUdzialow(double q,
+                                                 const std::function<double(int, int)>& dodatek = nullptr) {
+    const double h = kA / kN;
+    std::vector<TSilaSkupiona> sily;
+    for (int j = 0; j <= kN; ++j)
+      for (int i = 0; i <= kN; ++i) {
+        const double udzial = (i == 0 || i == kN ? 0.5 : 1.0) * (j == 0 || j == kN ? 0.5 : 1.0);
+        const double F = q * h * h * udzial + (dodatek ? dodatek(i, j) : 0.0);
+        sily.push_back(Sila(j * (kN + 1) + i + 1, {0, 0, static_cast<float>(-F)}));
+      }
+    return sily;
+  }
+  // A pattern file of one colour, 8 x 8 pixels.
+  static void ZapiszWzor(const std::filesystem::path& plik, ui::Color kolor) {
+    std::filesystem::create_directories(plik.parent_path());
+    ui::Bitmap b(8, 8);
+    b.Canvas().Brush.Color = kolor;
+    b.Canvas().FillRect({0, 0, 8, 8});
+    ASSERT_TRUE(b.SaveToFile(plik.string()));
   }
 
   // The list windows opened from here: their caption, headings and the

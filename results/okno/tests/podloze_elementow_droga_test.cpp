@@ -30,18 +30,8 @@ class PodlozeElementow : public PlytaWOknie {
   void Rozwiaz(double razy) {
     H().RodzajPodloza = 3;
     ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
-    TSchematObciazen s = Schemat();
-    s.SilySkupione = 1;
-    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
-    Schematy({s});
-    const double h = kA / kN;
-    std::vector<TSilaSkupiona> sily;
-    for (int j = 0; j <= kN; ++j)
-      for (int i = 0; i <= kN; ++i) {
-        const double udzial = (i == 0 || i == kN ? 0.5 : 1.0) * (j == 0 || j == kN ? 0.5 : 1.0);
-        sily.push_back(Sila(j * (kN + 1) + i + 1, {0, 0, static_cast<float>(-razy * kQ * h * h * udzial)}));
-      }
-    ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    SchematSilWezlowych("");
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(SilyUdzialow(razy * kQ)), StanPliku::Ok);
     TPodloze typ{};
     typ.Numer = 1;
     typ.C = static_cast<float>(kK);
@@ -147,6 +137,15 @@ TEST_F(PodlozeElementow, DepthOfTheActiveSubsoilIsMappedByElement) {
     EXPECT_NEAR(w.Plaskie.WartosciMapy.at(e), 0.1 * e, 1e-9) << e;
   EXPECT_EQ(P().LabelJedn->Caption(), "m");
   EXPECT_NE(Rysunek().FindText("Głębokość całkowania przy liczeniu osiadania"), nullptr);
+  // "Odczyt wartości" at the element around (2,75; 2,75) m, the 66th
+  // (row 6, column 6 of 12), labels its depth, 6,6 m.
+  Pozycja("OdczytOdp").Click();
+  const int e66 = ElementW(w, 2.75, 2.75);
+  ASSERT_EQ(e66, 66);
+  Wybierz(e66);
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_NE(Rysunek().FindText("6,6m"), nullptr) << Rysunek().Listing().substr(0, 3000);
   // As isolines: the depths averaged at the nodes, between the least and
   // the greatest element's 0.1 and 14.4 m, in metres.
   Pozycja("WarstwiceOdp").Click();

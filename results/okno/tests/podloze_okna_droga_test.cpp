@@ -16,6 +16,8 @@
 // over the nodes with the element's end moments, bends the free edges a
 // little within the elastic length (some 1.4 m here): the mean and the
 // resultant stay exact.
+#include <QImage>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -25,6 +27,11 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "results/odpory_podloza.h"
+#include "common/naglowek_zadania.h"
+#include "common/okno_podpisu.h"
+#include "common/rejestr.h"
+#include "results/okno/dialog_ekwiwalentu.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
@@ -42,19 +49,8 @@ class PodlozeWOknie : public PlytaWOknie {
     H().RodzajPodloza = 3;
     ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
     if (wezlowe) {
-      TSchematObciazen s = Schemat();
-      s.Nazwa.Ustaw("Ciśnienie");
-      s.SilySkupione = 1;
-      s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
-      Schematy({s});
-      const double h = kA / kN;
-      std::vector<TSilaSkupiona> sily;
-      for (int j = 0; j <= kN; ++j)
-        for (int i = 0; i <= kN; ++i) {
-          const double udzial = (i == 0 || i == kN ? 0.5 : 1.0) * (j == 0 || j == kN ? 0.5 : 1.0);
-          sily.push_back(Sila(j * (kN + 1) + i + 1, {0, 0, static_cast<float>(-kQ * h * h * udzial)}));
-        }
-      ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+      SchematSilWezlowych("Ciśnienie");
+      ASSERT_EQ(P_().SKU.ZapiszWszystkie(SilyUdzialow(kQ)), StanPliku::Ok);
     }
     Podloze();
   }
@@ -100,6 +96,19 @@ class PodlozeWOknie : public PlytaWOknie {
     return Otworz(false);
   }
   wyniki::PodlozeOkna& O() { return *okno->Podloze; }
+  // The resultant's label: "Z=" the load on the plane elements, q a², at
+  // "X=", "Y=" the plate's centre.
+  void WypadkowaWSrodku() {
+    const std::vector<std::string> z = Napisy("Z=");
+    ASSERT_EQ(z.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+    EXPECT_NEAR(Liczba(z[0].substr(2)), kQ * kA * kA, 0.5);
+    const std::vector<std::string> xy = Napisy("X=");
+    ASSERT_EQ(xy.size(), 1u);
+    const std::size_t sr = xy[0].find("m;Y=");
+    ASSERT_NE(sr, std::string::npos) << xy[0];
+    EXPECT_NEAR(Liczba(xy[0].substr(2, sr - 2)), kA / 2, 0.01);
+    EXPECT_NEAR(Liczba(xy[0].substr(sr + 4)), kA / 2, 0.01);
+  }
   // The texts of the picture that begin with `poczatek`.
   std::vector<std::string> Napisy(const std::string& poczatek) {
     std::vector<std::string> n;
@@ -183,15 +192,7 @@ TEST_F(PodlozeWOknie, SredniOdporIWypadkowaToObciazenieWSrodku) {
   ASSERT_TRUE(O().Odp.Pozycja("Wypadkowa")->Visible());
   Rysunek().Clear();
   O().Odp.Pozycja("Wypadkowa")->Click();
-  const std::vector<std::string> z = Napisy("Z=");
-  ASSERT_EQ(z.size(), 1u) << Rysunek().Listing().substr(0, 3000);
-  EXPECT_NEAR(Liczba(z[0].substr(2)), kQ * kA * kA, 0.5);
-  const std::vector<std::string> xy = Napisy("X=");
-  ASSERT_EQ(xy.size(), 1u);
-  const std::size_t sr = xy[0].find("m;Y=");
-  ASSERT_NE(sr, std::string::npos) << xy[0];
-  EXPECT_NEAR(Liczba(xy[0].substr(2, sr - 2)), kA / 2, 0.01);
-  EXPECT_NEAR(Liczba(xy[0].substr(sr + 4)), kA / 2, 0.01);
+  ASSERT_NO_FATAL_FAILURE(WypadkowaWSrodku());
 }
 
 // The envelope of a permanent case q and a variable case 2q, in
@@ -298,6 +299,179 @@ TEST_F(PodlozeWOknie, SubgradeCourseAcrossThePlateIsTheLoadEverywhere) {
   const int znak = s.begin()->second > 0 ? 1 : -1;
   for (const auto& [x, dl] : s) EXPECT_NEAR(znak * dl, 20, 1) << "x = " << x;
   EXPECT_EQ(w.Plaskie.JednostkaWartosci, "kPa");
+}
+
+
+// The plate's square as a shell with a rib of 12 bars along y = 3 m, 400 mm
+// by 400 mm, both on the Winkler subsoil of k = 20 MPa/m; every node holds
+// its share of q = 10 kN/m² and each rib node also the rib's bed share
+// q b l (b = 0,4 m wide, l the rib length the node gathers), so the whole
+// settles rigidly by w = q / k and every bed presses back with k w = q.
+// The shell's plane elements chosen, the layer holds their pressures
+// alone: q under every element, the read-out "z`=" q (the local normal of
+// a shell on a Winkler bed) and the resultant of
+// the plane elements' forces, q a² = 360 kN at the centre; the rib's
+// bed, q b a = 24 kN, is not added to it.
+// "tylko Pręty" makes the rib the layer: its pressure across it is q at
+// both ends of every bar.
+class ZebroPowlokiNaPodlozu : public PodlozeWOknie {
+ protected:
+  static constexpr double kB = 0.4;  // m, the rib's width
+  static constexpr int kRzad = kN / 2;
+  void PowlokaZZebrem() {
+    ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
+    TPrzekroj prz{};
+    prz.A = 1600, prz.Jx = 360000, prz.Jy = 213333, prz.Jz = 213333;
+    prz.LiczbaPunktow = 4;
+    const double obrys[4][2] = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+    for (int k = 0; k < 4; ++k) prz.Punkty[k][0] = obrys[k][0], prz.Punkty[k][1] = obrys[k][1];
+    ASSERT_EQ(P_().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
+    TTypPodpory t{};
+    t.Rodzaj = 1;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    SiatkaKwadratu(kA, kN, wezly, el);
+    auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
+    std::vector<TPret> prety;
+    for (int i = 0; i < kN; ++i) prety.push_back(Pret(W(i, kRzad), W(i + 1, kRzad)));
+    // Held in the shell's plane at two corners and about the normal at
+    // every node; free to settle.
+    std::vector<TPodpora> podpory;
+    for (int n = 1; n <= (kN + 1) * (kN + 1); ++n)
+      podpory.push_back(Podpora(n, 1, n == 1 ? std::vector<int>{0, 1, 5} : n == kN + 1 ? std::vector<int>{1, 5}
+                                                                                          : std::vector<int>{5}));
+    H().RodzajPodloza = 3;
+    Zapisz(10, wezly, prety, el, podpory);
+    SchematSilWezlowych("Ciśnienie");
+    const double h = kA / kN;
+    const auto zebro = [h](int i, int j) { return j == kRzad ? kQ * kB * h * (i == 0 || i == kN ? 0.5 : 1.0) : 0.0; };
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(SilyUdzialow(kQ, zebro)), StanPliku::Ok);
+    TPodloze typ{};
+    typ.Numer = 1;
+    typ.C = static_cast<float>(kK);
+    ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr;
+    for (int e = 1; e <= kN * kN; ++e) {
+      TPodlozeElementu g{};
+      g.Element = e, g.Opis = 1;
+      egr.push_back(g);
+    }
+    for (int b = 1; b <= kN; ++b) {
+      TPodlozeElementu g{};
+      g.Element = b, g.Opis = 1;
+      g.Wezel1 = W(b - 1, kRzad), g.Wezel2 = W(b, kRzad);
+      egr.push_back(g);
+    }
+    ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  }
+};
+
+TEST_F(ZebroPowlokiNaPodlozu, PlaneElementsLayerHoldsTheirOwnPressuresAndTheRibsLayerItsOwn) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.SpeedButtonOdpory.Click();
+  ASSERT_TRUE(w.Warstwa.Podloze);
+  ASSERT_TRUE(w.Plaskie.Menu.TylkoPlaskie);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  const auto& p = w.Plaskie;
+  ASSERT_EQ(p.OdporyPlaskich.size(), static_cast<std::size_t>(kN * kN));
+  for (const wyniki::TOdporPlaskiego& o : p.OdporyPlaskich) EXPECT_NEAR(o.A[2], kQ, 1e-3 * kQ) << o.Element;
+  EXPECT_TRUE(p.OdporyPretow.empty());
+
+  Rysunek().Clear();
+  O().Odp.Pozycja("Wypadkowa")->Click();
+  ASSERT_NO_FATAL_FAILURE(WypadkowaWSrodku());
+
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  Wybierz(ElementW(w, 2.75, 1.25));
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_NEAR(Wartosc("z`=", "kPa"), kQ, 0.01) << Rysunek().Listing().substr(0, 3000);
+
+  // The rib alone: the bars' layer, the pressure q across each bar at its
+  // ends, and the rib's bed carries q b a.
+  okno->Fragmenty->TylkoBelki.Click();
+  ASSERT_TRUE(w.Plaskie.Menu.TylkoBelki);
+  f.SpeedButtonOdpory.Click();
+  O().Odp.Pozycja("WidokiOdp")->Click();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_TRUE(p.OdporyPlaskich.empty());
+  ASSERT_EQ(p.OdporyPretow.size(), static_cast<std::size_t>(kN));
+  for (const wyniki::TOdporPreta& o : p.OdporyPretow) {
+    SCOPED_TRACE(o.Pret);
+    double najwiekszy1 = 0, najwiekszy2 = 0;
+    for (int c = 0; c < 3; ++c) najwiekszy1 = std::max(najwiekszy1, std::fabs(o.A1[c]));
+    for (int c = 0; c < 3; ++c) najwiekszy2 = std::max(najwiekszy2, std::fabs(o.A2[c]));
+    EXPECT_NEAR(najwiekszy1, kQ, 1e-3 * kQ);
+    EXPECT_NEAR(najwiekszy2, kQ, 1e-3 * kQ);
+  }
+  EXPECT_NEAR(std::fabs(p.SumaOdporow[2]), kQ * kB * kA, 1e-3 * kQ * kB * kA);
+}
+
+
+// The equivalent Winkler coefficient of the rigidly settling plate is the
+// subsoil's own, min(q, 10 kPa) / w = 10 / 0,5 = 20 MPa/m, under every
+// element: one value, one class. Saved with "Rastry" the element map
+// merges the class's elements into one outline, the plate's edge, and
+// fills it with the class's pattern, here a red Wz1.BMP of the program
+// folder: the middle row of the plate is red from edge to edge with no
+// element side left inside; saved in colour each element is filled on its
+// own and its sides stay drawn.
+TEST_F(PodlozeWOknie, EquivalentCoefficientPrintedWithPatternsIsOneZone) {
+  PlytaNaPodlozu(true);
+  Licz();
+  const std::filesystem::path program = folder_ / "program";
+  ZapiszTekstRejestru(KluczModulu(9), "Miejsce", program.string());
+  ASSERT_NO_FATAL_FAILURE(ZapiszWzor(program / "BMP" / "Wz1.BMP", ui::clRed));
+  TFormWyniki& f = Otworz(false);
+  f.SpeedButtonOdpory.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::string nazwa = "Ekw";
+  bool rastry = true;
+  const auto komunikat = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* d = dynamic_cast<wyniki::TFormEkwiwalent*>(&forma)) return d->ButtonOK.Click();
+    if (auto* d = dynamic_cast<TFormPodpis*>(&forma)) {
+      d->RadioButtonPlik.Click();
+      d->RadioButtonBMP.Click();
+      d->CheckBoxCzB.SetChecked(rastry);
+      d->EditPlik.SetText(nazwa);
+      d->ButtonOk.Click();
+      return;
+    }
+    komunikat(forma);
+  };
+  O().Odp.Pozycja("Ekwiwalentne")->Click();
+  ASSERT_TRUE(w.Plaskie.Menu.Ekwiwalentne);
+  ASSERT_EQ(w.Plaskie.GraniceKlas.size(), 2u) << "one value";
+  EXPECT_NEAR(w.Plaskie.GraniceKlas[1], kK, 0.01 * kK);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_TRUE(f.PanelLegenda.Visible());
+  f.SpeedButtonRys.Click();
+  const QImage obraz(QString::fromStdString((folder_ / "Ekw.BMP").string()));
+  ASSERT_EQ(obraz.size(), QSize(800, 600));
+  // The plate fitted at 0,85 of 600 px about the middle: 85 px a metre;
+  // the row at y = 2,9 m crosses no node.
+  const double s = 0.85 * 600 / kA;
+  const int y = static_cast<int>(std::lround(300 + 0.1 * s));
+  auto wiersz = [&](const QImage& o, QRgb kolor) {
+    int ile = 0, wszystkie = 0;
+    for (int x = static_cast<int>(400 - 2.9 * s); x <= static_cast<int>(400 + 2.9 * s); ++x, ++wszystkie)
+      ile += (o.pixel(x, y) & 0xFFFFFFu) == kolor ? 1 : 0;
+    return std::pair{ile, wszystkie};
+  };
+  const auto [czerwone, wszystkie] = wiersz(obraz, 0xFF0000u);
+  EXPECT_EQ(czerwone, wszystkie) << "one zone in the red pattern, no side inside";
+
+  nazwa = "EkwKolor";
+  rastry = false;
+  f.SpeedButtonRys.Click();
+  const QImage kolor(QString::fromStdString((folder_ / "EkwKolor.BMP").string()));
+  ASSERT_FALSE(kolor.isNull());
+  EXPECT_EQ(wiersz(kolor, 0xFF0000u).first, 0) << "colours, no pattern";
 }
 
 }  // namespace

@@ -3,19 +3,24 @@
 // the first place, the utilisation of each element by hand, the numbers on
 // the picture, a new place picked by a window and the deletion of the design
 // data; files read back.
+#include <QImage>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
+#include "common/okno_podpisu.h"
 #include "common/rekordy_solvera.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/design/stal_powloka.h"
 #include "results/okno/fragmenty_okna.h"
+#include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/arkusz_stali.h"
 #include "results/rysunki/warstwy_pretow.h"
+#include "ui/kolory.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -296,6 +301,23 @@ class StalPowlokiDwieGrubosci : public StalPowloki {
     for (const ui::DrawOp* op : Rysunek(f).OfKind(ui::DrawKind::Polygon)) k.insert(op->Brush.Color);
     return k;
   }
+  // The legend panel as shown: its labels top down, and its boxes top down
+  // by their tops with their colours.
+  std::vector<std::string> Etykiety(TFormWyniki& f) {
+    std::vector<std::string> e;
+    for (const auto& l : f.Powierzchnie->EtykietyM)
+      if (l->Visible()) e.push_back(l->Caption());
+    return e;
+  }
+  std::vector<ui::Color> Pola(TFormWyniki& f) {
+    std::vector<std::pair<int, ui::Color>> p;
+    for (const auto& b : f.Powierzchnie->Pola)
+      if (b->Visible()) p.push_back({b->Top(), b->GetColor()});
+    std::sort(p.begin(), p.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ui::Color> k;
+    for (const auto& [gora, kolor] : p) k.push_back(kolor);
+    return k;
+  }
   bool Napis(TFormWyniki& f, const std::string& t) {
     for (const ui::DrawOp* op : Rysunek(f).OfKind(ui::DrawKind::TextOut))
       if (op->Text == t) return true;
@@ -324,6 +346,32 @@ TEST_F(StalPowlokiDwieGrubosci, MapaWykorzystaniaWKlasachNosnosci) {
   EXPECT_EQ(Kolory(*f), (std::set<ui::Color>{KolorPolaNosnosci(s, 1)}));
   EXPECT_TRUE(Napis(*f, "Stopień wyczerpania nośności (S235 fy: 235 MPa)"));
   EXPECT_TRUE(Napis(*f, "Naprężenia redukowane wg hipotezy:  Huber-von Mises-Hencky"));
+  // The legend: the limits with at most 2 decimals (the display drops
+  // trailing zeros, a zero reads "0,0"), the largest at the top, no unit, and beside them the five boxes of the capacity legend's colours
+  // from 0,8-1,0 down to 0-0,2.
+  ASSERT_TRUE(f->PanelLegenda.Visible());
+  EXPECT_EQ(Etykiety(*f), (std::vector<std::string>{"1", "0,8", "0,6", "0,4", "0,2", "0,0"}));
+  EXPECT_EQ(f->Powierzchnie->LabelJedn->Caption(), "");
+  auto kolory = [&](int od) {
+    std::vector<ui::Color> k;
+    for (int i = od; i >= 1; --i) k.push_back(KolorPolaNosnosci(s, i));
+    return k;
+  };
+  EXPECT_EQ(Pola(*f), kolory(5));
+  // Laid out as the capacity classes: the labels 16 px apart from 30, each
+  // box at its label's top, the frame 16 · (5 + 1) + 18 = 114 px high and
+  // the panel 24 more, on the bottom edge of the picture.
+  auto uklad = [&](int pola) {
+    const auto& E = f->Powierzchnie->EtykietyM;
+    const auto& B = f->Powierzchnie->Pola;
+    for (int k = 0; k < pola; ++k) {
+      EXPECT_EQ(E[static_cast<std::size_t>(k)]->Top(), 30 + 16 * k) << k;
+      EXPECT_EQ(B[static_cast<std::size_t>(k)]->Top(), 30 + 16 * k) << k;
+    }
+    EXPECT_EQ(f->PanelLegenda.Height(), 16 * (pola + 1) + 18 + 24);
+    EXPECT_EQ(f->PanelLegenda.Top() + f->PanelLegenda.Height(), f->PaintBoxSzkic.Height());
+  };
+  uklad(5);
 
   akcje["TFormStalPow"] = [&](ui::Form& form) {
     auto& d = static_cast<TFormStalPow&>(form);
@@ -338,6 +386,41 @@ TEST_F(StalPowlokiDwieGrubosci, MapaWykorzystaniaWKlasachNosnosci) {
   ASSERT_EQ(p.GraniceKlas.size(), granice.size() + 2);
   EXPECT_NEAR(p.GraniceKlas.back(), 30 * 10.0 / 235, 1e-3);
   EXPECT_EQ(Kolory(*f), (std::set<ui::Color>{KolorPolaNosnosci(s, 5), KolorPolaNosnosci(s, 6)}));
+  // The overload class tops the legend with the largest value, 30 · 10/235
+  // = 1,28, over the sixth box, the overload colour.
+  EXPECT_EQ(Etykiety(*f), (std::vector<std::string>{"1,28", "1", "0,8", "0,6", "0,4", "0,2", "0,0"}));
+  EXPECT_EQ(Pola(*f), kolory(6));
+  uklad(6);
+
+  // Saved as a picture, the legend is drawn into it at the left edge:
+  // its six boxes, top down, in the colours of the overload class down to
+  // the first, as on the screen.
+  akcje["TFormPodpis"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormPodpis&>(form);
+    d.RadioButtonPlik.Click();
+    d.RadioButtonBMP.Click();
+    d.EditPlik.SetText("Stal");
+    d.ButtonOk.Click();
+  };
+  f->SpeedButtonRys.Click();
+  const QImage obraz(QString::fromStdString((folder_ / "Stal.BMP").string()));
+  ASSERT_FALSE(obraz.isNull());
+  std::vector<ui::Color> pola;
+  int dlugosc = 0;
+  QRgb poprzedni = 0xFFFFFFu;
+  for (int y = 200; y <= obraz.height(); ++y) {
+    const QRgb c = y < obraz.height() ? obraz.pixel(9, y) & 0xFFFFFFu : 0xFFFFFFu;
+    if (c == poprzedni) {
+      ++dlugosc;
+      continue;
+    }
+    if (dlugosc >= 3 && poprzedni != 0xFFFFFFu && poprzedni != 0 && poprzedni != 0x000080u)
+      for (int k = 1; k <= 6; ++k)
+        if ((ui::ColorToArgb(KolorPolaNosnosci(s, k)) & 0xFFFFFFu) == poprzedni) pola.push_back(KolorPolaNosnosci(s, k));
+    poprzedni = c;
+    dlugosc = 1;
+  }
+  EXPECT_EQ(pola, kolory(6));
 }
 
 }  // namespace
