@@ -107,6 +107,9 @@ struct TOknoZelbetu {
   std::function<int()> DialogZadajZelbBel;
   // "P" of the place panel is down: a shell place is shown square on.
   std::function<bool()> WidokMiejsca;
+  // "1:1" of the zoom menu; the picture marked as a fragment of the model
+  // (the status bar and the colour of "Fragment").
+  std::function<void()> PowiekszenieJedenDoJeden, OznaczFragment;
 };
 
 // The pick requests that a data dialog leaves for the results window.

@@ -115,6 +115,7 @@ void ZelbetOkna::DodajPozycjeWarstw() {
   };
   Dodaj(nullptr, "DodaneZbr", "Dod.do niezbęd.", 2)->OnClick = [this, &m](ui::Component*) {
     PorzucWlasnePrzedzialy();
+    m.ZadajZbr = false;
     m.DodaneZbr = true;
     m.NiezbedneZbr = m.ZadaneZbr = m.DoSiatki = false;
     UstawTrybWarstwy(3);
@@ -170,7 +171,7 @@ void ZelbetOkna::DodajPozycjeCoPokazac() {
     bool TMenuZelbetu::*flaga;
     const char* ustawienie;
   } wielkosci[5] = {{"PolaZbrojenia", "Pola wkładek", &TMenuZelbetu::PolaZbrojenia, "1"},
-                    {"LiczbyWkladek", "Liczby wkładek", &TMenuZelbetu::LiczbyWkladek, nullptr},
+                    {"LiczbyWkladek", "Liczby wkładek", &TMenuZelbetu::LiczbyWkladek, "2"},
                     {"RozstawWkladek", "Rozstaw wkładek", &TMenuZelbetu::RozstawWkladek, "3"},
                     {"ProcentZbr", "Procent zbrojenia", &TMenuZelbetu::ProcentZbr, "4"},
                     {"PrzyrostZbr", "Przyrost zbrojenia", &TMenuZelbetu::PrzyrostZbr, nullptr}};
@@ -526,6 +527,10 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
   o.DialogZadajZelbBel = [this] { return PokazZadajZelbBel(w_); };
   o.WidokMiejsca = [this] { return SpeedButtonPlyta.Down(); };
+  o.PowiekszenieJedenDoJeden = [this] { Okno.PowiekszenieJedenDoJeden(); };
+  o.OznaczFragment = [this] {
+    if (Okno.Fragmenty) Okno.Fragmenty->OznaczFragment("Fragment");
+  };
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [this] { (void)ListaAtrybutowPNB(w_, true); };
   o.ListaAtrybutowPNEN = [this] {
@@ -795,6 +800,7 @@ void ZelbetOkna::DoSiatkiClick() {
   TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   PorzucWlasnePrzedzialy();
   PoliczMinimaSiatki();
+  m.ZadajZbr = false;
   m.DoSiatki = true;
   m.NiezbedneZbr = m.ZadaneZbr = m.DodaneZbr = false;
   UstawTrybWarstwy(4);
@@ -1142,9 +1148,12 @@ void ZelbetOkna::ZaznaczMenu() {
       Pozycja("ZbrojStref")->Visible() &&
       std::any_of(odczyty.begin(), odczyty.end(), [](const TMiejsceOdczytu& o) { return o.Rodzaj == kOdczytStrefy; }));
   Pozycja("PokazZbrojStref")->SetChecked(m.PokazZbrojStref);
-  Pozycja("ZadajZbr")->SetVisible(!m.MomentyZelb);
-  // Provided bars are taken off plate and wall elements.
-  Pozycja("UsunWkladki")->SetVisible(zadane && !m.MomentyZelb);
+  // Own bars are given to and taken off a place of its own outside the
+  // derived analyses and the shear view.
+  const bool wlasneBary = static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5 && s.NrMiejsca > 0 &&
+                          !m.ScinanieZelb && !m.MomentyZelb;
+  Pozycja("ZadajZbr")->SetVisible(wlasneBary);
+  Pozycja("UsunWkladki")->SetVisible(zadane && wlasneBary);
   Pozycja("Kreskowanie")->SetVisible(zadane && !m.ScinanieZelb);
   Pozycja("ZapiszDoPliku")->SetVisible(!m.ScinanieZelb && w_.TypModelu() == TypModeluZadania::Plyta);
   Pozycja("Kreskowanie")->SetChecked(m.Kreskowanie);
@@ -1227,6 +1236,8 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("WlasnaLegenda")->SetVisible(wlasne);
   Pozycja("WlasnaLegenda")->SetChecked(m.WlasnaLegenda);
   Pozycja("UsunWlasneMapy")->SetVisible(wlasne && w_.Plik("WZB", sizeof(TWlasnaMapa)).Istnieje());
+  // The data of the one place shown.
+  Pozycja("ZalozeniaZelb")->SetVisible(s.BiezaceMiejsca.size() == 1);
 }
 
 void ZelbetOkna::PorzucWlasnePrzedzialy() {
@@ -1289,6 +1300,11 @@ void ZelbetOkna::PokazMenuZelbetu() {
   Okno.KolorujPrzyciskiWynikow();
   Okno.SpeedButtonZelbet.GetFont().Color = ui::clPurple;
   ZaznaczMenu();
+  // The shear view offers none of the commands on the places' data.
+  if (m.ScinanieZelb)
+    for (const char* n : {"ZalozeniaZelb", "NoweMiejsce", "WkladkiPlyty", "StanPlytowy", "StanTarczowy", "ZadajZbr",
+                          "UsunWkladki", "ZamienZbr"})
+      if (ui::MenuItem* p = Pozycja(n)) p->SetVisible(false);
   if (LiczbaZestawow(w_) > 1) {
     PanelZestaw.SetLeft(std::max(0, Okno.PanelSzkic.Width() - PanelZestaw.Width() - 4));
     LabelZestaw.SetCaption(w_.ZelbetPlyt.NrMiejsca > 0 ? std::to_string(w_.ZelbetPlyt.NrMiejsca) : "C");
@@ -1301,6 +1317,8 @@ void ZelbetOkna::PokazMenuZelbetu() {
 void ZelbetOkna::WarstwaClick(int kod) {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
+  // The layer's values are gathered and painted under the hourglass.
+  ui::Screen().SetCursor(ui::crHourGlass);
   for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == kod;
   Okno.WybierzWarstwyZbrojenia();
   // The own boundaries follow the layer: kept in force only where the
@@ -1309,23 +1327,25 @@ void ZelbetOkna::WarstwaClick(int kod) {
     CzytajLegendeWlasna(w_, WarstwaWlasnejMapy(w_));
     m.WlasnaLegenda = !w_.WlasnaLegendaZbrojenia.empty();
   }
-  // What the layer showed last: automatic is the provided steel where some
-  // element holds it in the layer, else the required.
-  const int i = (kod - 1) % 4;
-  bool zadane = false;
-  for (const TZbrojeniePlyty& z : s.ZbrojenieWPunktach) zadane = zadane || z.Zadane[i] > 0;
-  int tryb = s.TrybWarstwy[static_cast<std::size_t>(kod)];
-  if (tryb == 0) tryb = zadane ? 2 : 1;
-  m.NiezbedneZbr = tryb == 1, m.ZadaneZbr = tryb == 2, m.DodaneZbr = tryb == 3, m.DoSiatki = tryb == 4;
-  if (m.DoSiatki) PoliczMinimaSiatki();
+  // What the layer showed last; automatic is the provided steel where the
+  // current place holds some in the layer, else the required. The zones
+  // of a wall keep what the directions show.
+  if (kod != 7) {
+    const std::size_t i = static_cast<std::size_t>((kod - 1) % 4);
+    int tryb = s.TrybWarstwy[static_cast<std::size_t>(kod)];
+    if (tryb == 0) tryb = s.WarstwaZadana[i] ? 2 : 1;
+    m.NiezbedneZbr = tryb == 1, m.ZadaneZbr = tryb == 2, m.DodaneZbr = tryb == 3, m.DoSiatki = tryb == 4;
+    if (m.DoSiatki) PoliczMinimaSiatki();
+  }
   // Own bars go on into the new layer.
   if (m.ZadajZbr) {
     ZadajZbrClick();
-    return;
+  } else {
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+    Okno.OpiszPanelSkladowychPretow();
   }
-  ZaznaczMenu();
-  Okno.PaintBoxSzkicPaint();
-  Okno.OpiszPanelSkladowychPretow();
+  ui::Screen().SetCursor(ui::crDefault);
 }
 
 void ZelbetOkna::WybierzNorme(std::uint8_t kod) {
@@ -1449,6 +1469,8 @@ void ZelbetOkna::PokazMiejsca() {
         std::count(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), s.ZbrojenieWPunktach[i].Miejsce) > 0 ? 1 : 0;
   s.FragmentWybrany = false;
   ZaznaczElementyMiejsc(w_);
+  // The layers' flags describe the places shown now.
+  if (!s.Menu.ScinanieZelb) UstawFlagiWarstwZbrojenia(w_);
   ZmienWariant(w_);
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
