@@ -1100,6 +1100,20 @@ void ZelbetOkna::ScinanieZelbClick() {
   Okno.OpiszPanelSkladowychPretow();
 }
 
+// A layer item is offered where its layer holds required steel, or while
+// the provided steel (or a plate's moments) is shown; the zones of a wall
+// where they are overloaded; the shear view has the force's directions.
+bool ZelbetOkna::WarstwaWidoczna(int kod, bool tarcza, bool scinanie) const {
+  const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const TMenuZelbetu& m = s.Menu;
+  if (scinanie) return kod == 5 || kod == 6;
+  if (tarcza) {
+    if (kod == 7) return s.WarstwaPrzeciazona[2];
+    return (kod == 5 || kod == 6) && (s.WarstwaNiezbedna[static_cast<std::size_t>(kod - 5)] || m.ZadaneZbr);
+  }
+  return kod <= 4 && (s.WarstwaNiezbedna[static_cast<std::size_t>(kod - 1)] || m.ZadaneZbr || m.MomentyZelb);
+}
+
 void ZelbetOkna::ZaznaczMenu() {
   TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   // A shell in its membrane state has a wall's layers.
@@ -1122,7 +1136,7 @@ void ZelbetOkna::ZaznaczMenu() {
   const bool scinanie = m.ScinanieZelb && !tarcza;
   for (int k = 1; k <= 7; ++k) {
     ui::MenuItem* p = Pozycja(kWarstwy[k - 1][0]);
-    p->SetVisible(scinanie ? (k == 5 || k == 6) : tarcza == (k >= 5));
+    p->SetVisible(WarstwaWidoczna(k, tarcza, scinanie));
     p->SetChecked(*PrzelacznikWarstwy(m, k));
     const std::size_t slot = static_cast<std::size_t>(k >= 5 ? k - 5 : k - 1);
     const bool przeciazona = w_.ZelbetPlyt.WarstwaPrzeciazona[slot];
