@@ -1252,6 +1252,14 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("UsunWlasneMapy")->SetVisible(wlasne && w_.Plik("WZB", sizeof(TWlasnaMapa)).Istnieje());
   // The data of the one place shown.
   Pozycja("ZalozeniaZelb")->SetVisible(s.BiezaceMiejsca.size() == 1);
+  // New places with the full menu: of a wall or a plate outside derived
+  // analyses, markers, directions by markers and the shear view; of a
+  // shell once it has a place.
+  const bool pelne = Okno.SpeedButtonMenu.Down();
+  Pozycja("NoweMiejsce")->SetVisible(
+      powloka ? pelne && s.NrMiejsca > 0
+              : pelne && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5 && s.ElementyMarkerow.empty() &&
+                    s.AktualneDaneZelb.Biegunowe != 5 && !m.ScinanieZelb);
 }
 
 void ZelbetOkna::PorzucWlasnePrzedzialy() {

@@ -119,10 +119,10 @@ TEST_F(PanelWymiaruQt, PrzebicieZPelnymMenu) {
   EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
 }
 
-// "Nowe miejsce" > "Wybór współrzędnymi" of the designed plate: the box
-// x 0…2 m (y and z the whole plate) makes a second place of the elements
-// inside it, 4 columns of 12 elements, the rest stays place 1; .ZBO holds
-// two sets.
+// "Nowe miejsce" (the full menu) > "Wybór współrzędnymi" of the designed
+// plate: the box x 0…2 m (y and z the whole plate) makes a second place of
+// the elements inside it, 4 columns of 12 elements, the rest stays place
+// 1; .ZBO holds two sets. With "M" up again the menu offers no new place.
 TEST_F(PanelWymiaruQt, NoweMiejsceWspolrzednymi) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   TFormWyniki& f = PlytaRozwiazana(3);
@@ -140,6 +140,7 @@ TEST_F(PanelWymiaruQt, NoweMiejsceWspolrzednymi) {
     Kliknij(ui::qt::WidgetOf(d->ButtonOK));
     ui::App().ProcessMessages();
   };
+  Klik(f.SpeedButtonMenu);
   wyniki::testy::OdpowiedziMenuQt menu;
   menu.Odpowiedz({"Nowe miejsce", "Wybór współrzędnymi", ""});
   Klik(f.SpeedButtonWymiar);
@@ -156,6 +157,12 @@ TEST_F(PanelWymiaruQt, NoweMiejsceWspolrzednymi) {
     for (double y = 0.25; y < kA; y += 0.5)
       EXPECT_EQ(zbp[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Miejsce, x < 2 ? 2 : 1) << x << " " << y;
   EXPECT_EQ(std::count_if(zbp.begin(), zbp.end(), [](const TZbrojeniePlyty& r) { return r.Miejsce == 2; }), 48);
+  ASSERT_TRUE(P().Zelbet->Pozycja("NoweMiejsce")->Visible());
+  Klik(f.SpeedButtonMenu);
+  ASSERT_FALSE(f.SpeedButtonMenu.Down());
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonZelbet);
+  EXPECT_FALSE(P().Zelbet->Pozycja("NoweMiejsce")->Visible());
 }
 
 // A second design place shows the panel of the places; "Ugięcia SGU" hides
