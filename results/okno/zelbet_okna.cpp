@@ -1174,9 +1174,14 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("SiatkaZarys")->SetChecked(w_.Rysunek.Pokaz.ZarysModelu);
   Pozycja("ZamienZbr")->SetVisible(Pozycja("UsunWkladki")->Visible() && Okno.SpeedButtonMenu.Down() && s.NrMiejsca > 0);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
-  for (const char* n : {"NiezbedneZbr", "ZadaneZbr"}) Pozycja(n)->SetVisible(!m.MomentyZelb);
-  Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane);
-  Pozycja("DoSiatki")->SetVisible(!m.MomentyZelb && zadane);
+  // The provided steel is offered where some is given; the steel added to
+  // the required or to the base mesh with the full menu, the latter for
+  // areas and bar counts.
+  Pozycja("NiezbedneZbr")->SetVisible(!m.MomentyZelb);
+  Pozycja("ZadaneZbr")->SetVisible(!m.MomentyZelb && zadane);
+  const bool pelneMenu = Okno.SpeedButtonMenu.Down();
+  Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane && pelneMenu);
+  Pozycja("DoSiatki")->SetVisible(!m.MomentyZelb && zadane && pelneMenu && (m.PolaZbrojenia || m.LiczbyWkladek));
   Pozycja("DoSiatki")->SetChecked(m.DoSiatki);
   Pozycja("Dozbrajanie")->SetVisible(m.DoSiatki);
   Pozycja("Dozbrajanie")->SetChecked(m.Dozbrajanie);
@@ -1255,10 +1260,9 @@ void ZelbetOkna::ZaznaczMenu() {
   // New places with the full menu: of a wall or a plate outside derived
   // analyses, markers, directions by markers and the shear view; of a
   // shell once it has a place.
-  const bool pelne = Okno.SpeedButtonMenu.Down();
   Pozycja("NoweMiejsce")->SetVisible(
-      powloka ? pelne && s.NrMiejsca > 0
-              : pelne && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5 && s.ElementyMarkerow.empty() &&
+      powloka ? pelneMenu && s.NrMiejsca > 0
+              : pelneMenu && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5 && s.ElementyMarkerow.empty() &&
                     s.AktualneDaneZelb.Biegunowe != 5 && !m.ScinanieZelb);
 }
 

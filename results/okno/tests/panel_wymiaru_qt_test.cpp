@@ -450,13 +450,14 @@ TEST_F(PanelWymiaruQt, PamietajWyborOtwieraMenuPonownie) {
 TEST_F(PanelWymiaruQt, DodaneKonczaZadawanieILiczbyZapisane) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   wyniki::testy::OdpowiedziMenuQt menu;
-  ZaprojektowanaZMenu(menu);
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
   const wyniki::TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   const wyniki::testy::RejestrTestu rejestr((folder_ / "registry.ini").string());
   w.ZelbetPlyt.ZbrojenieWPunktach.at(0).Zadane[0] = 300;
   wyniki::UstawFlagiWarstwZbrojenia(w);
+  Klik(f.SpeedButtonMenu);
   Z.Pozycja("PlytaDX")->Click();
   for (const char* dodane : {"DodaneZbr", "DoSiatki"}) {
     Z.Pozycja("ZadajZbr")->Click();
