@@ -11,7 +11,9 @@
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_rysy.h"
 #include "results/design/zelbet_plyt_zestawy.h"
+#include "results/odswiezanie.h"
 #include "results/opis_wariantu.h"
+#include "results/widok.h"
 #include "results/wyniki.h"
 #include "ui/formularz.h"
 
@@ -30,6 +32,16 @@ void Odswiez(Wyniki& w) {
 void PrzyciskPrzebicia(Wyniki& w) {
   const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   if (o.PokazPrzyciskPrzebicia) o.PokazPrzyciskPrzebicia();
+}
+
+// The nodes of the selected elements are the visible ones.
+void ZaznaczWezlyElementow(Wyniki& w) {
+  std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 0);
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size() && i < w.WidocznePlaskie.size(); ++i) {
+    if (!w.WidocznePlaskie[i]) continue;
+    for (std::int32_t n : w.ElementyPlaskie[i].Wezly)
+      if (n >= 1 && n <= static_cast<std::int32_t>(w.WidoczneWezly.size())) w.WidoczneWezly[n - 1] = 1;
+  }
 }
 
 // The element records of a wall or plate from their result file; the
@@ -173,10 +185,14 @@ void WymiarujZelbet(Wyniki& w) {
   // 12, 13.
   if (pierwsze && (typ == TypModeluZadania::Powloka || zestawy > 1)) ZaznaczElementyMiejsc(w);
   ZmienWariant(w);
-  // 16.
+  // 16. A fragment of the model shown: the picture fits its elements.
   if (pierwsze) {
     m.ZadaneZbr = s.WarstwaZadana[0];
     m.NiezbedneZbr = !s.WarstwaZadana[0];
+    if (std::find(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 0) != w.WidocznePlaskie.end()) {
+      ZaznaczWezlyElementow(w);
+      OdswiezWidok(w);
+    }
   }
   Odswiez(w);
   if (s.Okno.PokazMenuZelbetu) s.Okno.PokazMenuZelbetu();
@@ -330,6 +346,7 @@ bool WybierzObszarZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy
   for (std::int32_t e : wybrane) w.WidocznePlaskie[static_cast<std::size_t>(e - 1)] = 1;
   s.FragmentWybrany = false;
   ZaznaczElementyMiejsc(w);
+  WyznaczMaksimaWynikow(w);
   // The concrete of the place is the material of its first element.
   UstawMaterialZelbetu(w, w.ElementyPlaskie[static_cast<std::size_t>(wybrane.front() - 1)].Material);
   s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow(w)) + 1;
@@ -414,21 +431,25 @@ void ZaznaczElementyMiejsc(Wyniki& w) {
     std::fill(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1);
     return;
   }
-  // The nodes of the selected elements are the visible ones.
-  std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 0);
-  for (std::size_t i = 0; i < w.ElementyPlaskie.size() && i < w.WidocznePlaskie.size(); ++i) {
-    if (!w.WidocznePlaskie[i]) continue;
-    for (std::int32_t n : w.ElementyPlaskie[i].Wezly)
-      if (n >= 1 && n <= static_cast<std::int32_t>(w.WidoczneWezly.size())) w.WidoczneWezly[n - 1] = 1;
-  }
+  ZaznaczWezlyElementow(w);
   // With "P" down the picture of a shell place looks square at the place:
   // its axes, or the plain view when the place has no three axis nodes.
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  if (w.TypModelu() != TypModeluZadania::Powloka || s.NrMiejsca <= 0) return;
-  if (!s.Okno.WidokMiejsca || !s.Okno.WidokMiejsca()) return;
-  if (z.WezelOsiA > 0 && z.WezelOsiB > 0 && z.WezelOsiC > 0 && WidokMiejscaPowloki(w)) return;
-  static constexpr double kWidokPodstawowy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  std::copy(std::begin(kWidokPodstawowy), std::end(kWidokPodstawowy), w.NaglowekZadania.MacierzWidoku);
+  if (w.TypModelu() == TypModeluZadania::Powloka && s.NrMiejsca > 0 && s.Okno.WidokMiejsca &&
+      s.Okno.WidokMiejsca() && !(z.WezelOsiA > 0 && z.WezelOsiB > 0 && z.WezelOsiC > 0 && WidokMiejscaPowloki(w))) {
+    static constexpr double kWidokPodstawowy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    std::copy(std::begin(kWidokPodstawowy), std::end(kWidokPodstawowy), w.NaglowekZadania.MacierzWidoku);
+  }
+  // The places fill the picture at 1:1.
+  if (w.Rysunek.Powiekszenie != 1) {
+    if (s.Okno.PowiekszenieJedenDoJeden)
+      s.Okno.PowiekszenieJedenDoJeden();
+    else
+      w.Rysunek.Powiekszenie = 1;
+  }
+  OdswiezWidok(w);
+  // A place of its own is a fragment of the model.
+  if (s.NrMiejsca > 0 && s.Okno.OznaczFragment) s.Okno.OznaczFragment();
 }
 
 bool WidokMiejscaPowloki(Wyniki& w) {

@@ -110,6 +110,9 @@ struct TOknoZelbetu {
   // The legend panel takes the hand-point cursor (its layers are picked
   // there while the RC design is shown).
   std::function<void()> KursorLegendy;
+  // "1:1" of the zoom menu; the picture marked as a fragment of the model
+  // (the status bar and the colour of "Fragment").
+  std::function<void()> PowiekszenieJedenDoJeden, OznaczFragment;
 };
 
 // The pick requests that a data dialog leaves for the results window.

@@ -187,11 +187,12 @@ struct FragmentyOkna {
   std::vector<std::int32_t> ElementyPrzypisania;
   std::string OpisGrupyPrzypisania;
 
+  // The fragment's button and status panel for a fragment shown ("napis").
+  void OznaczFragment(const char* napis);
+
  private:
   // The picture again over the shown part: maxima, zoom 1, scale, centre.
   void Odswiez();
-  // The fragment's button and status panel for a fragment shown ("napis").
-  void OznaczFragment(const char* napis);
   void ZaznaczRodzaj(ui::MenuItem* rodzaj);
   void TylkoJedenRodzaj(bool plaskie);
   void UstawMenuFragmentu();

@@ -115,6 +115,7 @@ void ZelbetOkna::DodajPozycjeWarstw() {
   };
   Dodaj(nullptr, "DodaneZbr", "Dod.do niezbęd.", 2)->OnClick = [this, &m](ui::Component*) {
     PorzucWlasnePrzedzialy();
+    m.ZadajZbr = false;
     m.DodaneZbr = true;
     m.NiezbedneZbr = m.ZadaneZbr = m.DoSiatki = false;
     UstawTrybWarstwy(3);
@@ -170,7 +171,7 @@ void ZelbetOkna::DodajPozycjeCoPokazac() {
     bool TMenuZelbetu::*flaga;
     const char* ustawienie;
   } wielkosci[5] = {{"PolaZbrojenia", "Pola wkładek", &TMenuZelbetu::PolaZbrojenia, "1"},
-                    {"LiczbyWkladek", "Liczby wkładek", &TMenuZelbetu::LiczbyWkladek, nullptr},
+                    {"LiczbyWkladek", "Liczby wkładek", &TMenuZelbetu::LiczbyWkladek, "2"},
                     {"RozstawWkladek", "Rozstaw wkładek", &TMenuZelbetu::RozstawWkladek, "3"},
                     {"ProcentZbr", "Procent zbrojenia", &TMenuZelbetu::ProcentZbr, "4"},
                     {"PrzyrostZbr", "Przyrost zbrojenia", &TMenuZelbetu::PrzyrostZbr, nullptr}};
@@ -527,6 +528,10 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.DialogZadajZelbBel = [this] { return PokazZadajZelbBel(w_); };
   o.WidokMiejsca = [this] { return SpeedButtonPlyta.Down(); };
   o.KursorLegendy = [this] { Okno.PanelLegenda.SetCursor(ui::crHandPoint); };
+  o.PowiekszenieJedenDoJeden = [this] { Okno.PowiekszenieJedenDoJeden(); };
+  o.OznaczFragment = [this] {
+    if (Okno.Fragmenty) Okno.Fragmenty->OznaczFragment("Fragment");
+  };
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [this] { (void)ListaAtrybutowPNB(w_, true); };
   o.ListaAtrybutowPNEN = [this] {
@@ -796,6 +801,7 @@ void ZelbetOkna::DoSiatkiClick() {
   TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   PorzucWlasnePrzedzialy();
   PoliczMinimaSiatki();
+  m.ZadajZbr = false;
   m.DoSiatki = true;
   m.NiezbedneZbr = m.ZadaneZbr = m.DodaneZbr = false;
   UstawTrybWarstwy(4);
@@ -1095,6 +1101,20 @@ void ZelbetOkna::ScinanieZelbClick() {
   Okno.OpiszPanelSkladowychPretow();
 }
 
+// A layer item is offered where its layer holds required steel, or while
+// the provided steel (or a plate's moments) is shown; the zones of a wall
+// where they are overloaded; the shear view has the force's directions.
+bool ZelbetOkna::WarstwaWidoczna(int kod, bool tarcza, bool scinanie) const {
+  const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const TMenuZelbetu& m = s.Menu;
+  if (scinanie) return kod == 5 || kod == 6;
+  if (tarcza) {
+    if (kod == 7) return s.WarstwaPrzeciazona[2];
+    return (kod == 5 || kod == 6) && (s.WarstwaNiezbedna[static_cast<std::size_t>(kod - 5)] || m.ZadaneZbr);
+  }
+  return kod <= 4 && (s.WarstwaNiezbedna[static_cast<std::size_t>(kod - 1)] || m.ZadaneZbr || m.MomentyZelb);
+}
+
 void ZelbetOkna::ZaznaczMenu() {
   TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   // A shell in its membrane state has a wall's layers.
@@ -1117,7 +1137,7 @@ void ZelbetOkna::ZaznaczMenu() {
   const bool scinanie = m.ScinanieZelb && !tarcza;
   for (int k = 1; k <= 7; ++k) {
     ui::MenuItem* p = Pozycja(kWarstwy[k - 1][0]);
-    p->SetVisible(scinanie ? (k == 5 || k == 6) : tarcza == (k >= 5));
+    p->SetVisible(WarstwaWidoczna(k, tarcza, scinanie));
     p->SetChecked(*PrzelacznikWarstwy(m, k));
     const std::size_t slot = static_cast<std::size_t>(k >= 5 ? k - 5 : k - 1);
     const bool przeciazona = w_.ZelbetPlyt.WarstwaPrzeciazona[slot];
@@ -1143,18 +1163,26 @@ void ZelbetOkna::ZaznaczMenu() {
       Pozycja("ZbrojStref")->Visible() &&
       std::any_of(odczyty.begin(), odczyty.end(), [](const TMiejsceOdczytu& o) { return o.Rodzaj == kOdczytStrefy; }));
   Pozycja("PokazZbrojStref")->SetChecked(m.PokazZbrojStref);
-  Pozycja("ZadajZbr")->SetVisible(!m.MomentyZelb);
-  // Provided bars are taken off plate and wall elements.
-  Pozycja("UsunWkladki")->SetVisible(zadane && !m.MomentyZelb);
+  // Own bars are given to and taken off a place of its own outside the
+  // derived analyses and the shear view.
+  const bool wlasneBary = static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5 && s.NrMiejsca > 0 &&
+                          !m.ScinanieZelb && !m.MomentyZelb;
+  Pozycja("ZadajZbr")->SetVisible(wlasneBary);
+  Pozycja("UsunWkladki")->SetVisible(zadane && wlasneBary);
   Pozycja("Kreskowanie")->SetVisible(zadane && !m.ScinanieZelb);
   Pozycja("ZapiszDoPliku")->SetVisible(!m.ScinanieZelb && w_.TypModelu() == TypModeluZadania::Plyta);
   Pozycja("Kreskowanie")->SetChecked(m.Kreskowanie);
   Pozycja("SiatkaZarys")->SetChecked(w_.Rysunek.Pokaz.ZarysModelu);
   Pozycja("ZamienZbr")->SetVisible(Pozycja("UsunWkladki")->Visible() && Okno.SpeedButtonMenu.Down() && s.NrMiejsca > 0);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
-  for (const char* n : {"NiezbedneZbr", "ZadaneZbr"}) Pozycja(n)->SetVisible(!m.MomentyZelb);
-  Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane);
-  Pozycja("DoSiatki")->SetVisible(!m.MomentyZelb && zadane);
+  // The provided steel is offered where some is given; the steel added to
+  // the required or to the base mesh with the full menu, the latter for
+  // areas and bar counts.
+  Pozycja("NiezbedneZbr")->SetVisible(!m.MomentyZelb);
+  Pozycja("ZadaneZbr")->SetVisible(!m.MomentyZelb && zadane);
+  const bool pelneMenu = Okno.SpeedButtonMenu.Down();
+  Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane && pelneMenu);
+  Pozycja("DoSiatki")->SetVisible(!m.MomentyZelb && zadane && pelneMenu && (m.PolaZbrojenia || m.LiczbyWkladek));
   Pozycja("DoSiatki")->SetChecked(m.DoSiatki);
   Pozycja("Dozbrajanie")->SetVisible(m.DoSiatki);
   Pozycja("Dozbrajanie")->SetChecked(m.Dozbrajanie);
@@ -1228,6 +1256,15 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("WlasnaLegenda")->SetVisible(wlasne);
   Pozycja("WlasnaLegenda")->SetChecked(m.WlasnaLegenda);
   Pozycja("UsunWlasneMapy")->SetVisible(wlasne && w_.Plik("WZB", sizeof(TWlasnaMapa)).Istnieje());
+  // The data of the one place shown.
+  Pozycja("ZalozeniaZelb")->SetVisible(s.BiezaceMiejsca.size() == 1);
+  // New places with the full menu: of a wall or a plate outside derived
+  // analyses, markers, directions by markers and the shear view; of a
+  // shell once it has a place.
+  Pozycja("NoweMiejsce")->SetVisible(
+      powloka ? pelneMenu && s.NrMiejsca > 0
+              : pelneMenu && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5 && s.ElementyMarkerow.empty() &&
+                    s.AktualneDaneZelb.Biegunowe != 5 && !m.ScinanieZelb);
 }
 
 void ZelbetOkna::PorzucWlasnePrzedzialy() {
@@ -1290,6 +1327,11 @@ void ZelbetOkna::PokazMenuZelbetu() {
   Okno.KolorujPrzyciskiWynikow();
   Okno.SpeedButtonZelbet.GetFont().Color = ui::clPurple;
   ZaznaczMenu();
+  // The shear view offers none of the commands on the places' data.
+  if (m.ScinanieZelb)
+    for (const char* n : {"ZalozeniaZelb", "NoweMiejsce", "WkladkiPlyty", "StanPlytowy", "StanTarczowy", "ZadajZbr",
+                          "UsunWkladki", "ZamienZbr"})
+      if (ui::MenuItem* p = Pozycja(n)) p->SetVisible(false);
   if (LiczbaZestawow(w_) > 1) {
     PanelZestaw.SetLeft(std::max(0, Okno.PanelSzkic.Width() - PanelZestaw.Width() - 4));
     LabelZestaw.SetCaption(w_.ZelbetPlyt.NrMiejsca > 0 ? std::to_string(w_.ZelbetPlyt.NrMiejsca) : "C");
@@ -1302,6 +1344,8 @@ void ZelbetOkna::PokazMenuZelbetu() {
 void ZelbetOkna::WarstwaClick(int kod) {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
+  // The layer's values are gathered and painted under the hourglass.
+  ui::Screen().SetCursor(ui::crHourGlass);
   for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == kod;
   Okno.WybierzWarstwyZbrojenia();
   // The own boundaries follow the layer: kept in force only where the
@@ -1310,23 +1354,25 @@ void ZelbetOkna::WarstwaClick(int kod) {
     CzytajLegendeWlasna(w_, WarstwaWlasnejMapy(w_));
     m.WlasnaLegenda = !w_.WlasnaLegendaZbrojenia.empty();
   }
-  // What the layer showed last: automatic is the provided steel where some
-  // element holds it in the layer, else the required.
-  const int i = (kod - 1) % 4;
-  bool zadane = false;
-  for (const TZbrojeniePlyty& z : s.ZbrojenieWPunktach) zadane = zadane || z.Zadane[i] > 0;
-  int tryb = s.TrybWarstwy[static_cast<std::size_t>(kod)];
-  if (tryb == 0) tryb = zadane ? 2 : 1;
-  m.NiezbedneZbr = tryb == 1, m.ZadaneZbr = tryb == 2, m.DodaneZbr = tryb == 3, m.DoSiatki = tryb == 4;
-  if (m.DoSiatki) PoliczMinimaSiatki();
+  // What the layer showed last; automatic is the provided steel where the
+  // current place holds some in the layer, else the required. The zones
+  // of a wall keep what the directions show.
+  if (kod != 7) {
+    const std::size_t i = static_cast<std::size_t>((kod - 1) % 4);
+    int tryb = s.TrybWarstwy[static_cast<std::size_t>(kod)];
+    if (tryb == 0) tryb = s.WarstwaZadana[i] ? 2 : 1;
+    m.NiezbedneZbr = tryb == 1, m.ZadaneZbr = tryb == 2, m.DodaneZbr = tryb == 3, m.DoSiatki = tryb == 4;
+    if (m.DoSiatki) PoliczMinimaSiatki();
+  }
   // Own bars go on into the new layer.
   if (m.ZadajZbr) {
     ZadajZbrClick();
-    return;
+  } else {
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+    Okno.OpiszPanelSkladowychPretow();
   }
-  ZaznaczMenu();
-  Okno.PaintBoxSzkicPaint();
-  Okno.OpiszPanelSkladowychPretow();
+  ui::Screen().SetCursor(ui::crDefault);
 }
 
 void ZelbetOkna::WybierzNorme(std::uint8_t kod) {
@@ -1450,6 +1496,8 @@ void ZelbetOkna::PokazMiejsca() {
         std::count(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), s.ZbrojenieWPunktach[i].Miejsce) > 0 ? 1 : 0;
   s.FragmentWybrany = false;
   ZaznaczElementyMiejsc(w_);
+  // The layers' flags describe the places shown now.
+  if (!s.Menu.ScinanieZelb) UstawFlagiWarstwZbrojenia(w_);
   ZmienWariant(w_);
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();

@@ -106,6 +106,7 @@ struct ZelbetOkna {
   // The settings key of the task's model family (SHELL, PLATE, PLANE).
   std::string KluczRodziny() const;
   // The menu's checks and visibility as the menu state is.
+  bool WarstwaWidoczna(int kod, bool tarcza, bool scinanie) const;
   void ZaznaczMenu();
 
  private:

@@ -55,6 +55,7 @@ class OdpowiedziMenuQt {
       const QString podpis = kolejka_.front();
       kolejka_.erase(kolejka_.begin());
       otwarte.push_back(menu->actions().size());
+      pozycje.push_back(menu->pos());
       // The events are posted: the item's command may open another popup,
       // whose own loop must run after this timer's turn has ended.
       if (podpis.isEmpty()) {
@@ -79,6 +80,7 @@ class OdpowiedziMenuQt {
     t->start();
   }
   std::vector<qsizetype> otwarte;  // the item count of each popup answered
+  std::vector<QPoint> pozycje;     // and where it opened on the screen
 
  private:
   std::vector<QString> kolejka_;

@@ -27,8 +27,9 @@ class PanelPowloki : public PlytaWOknie {
   // The shell solved and opened; one set of design data for variant 1 and
   // the shell records of every element (place 1), the bottom X layer of
   // element `przeciazony` (1-based, 0 none) overloaded; the design command
-  // run as the design entry runs it.
-  TFormWyniki& Zaprojektowana(int przeciazony = 0) {
+  // run as the design entry runs it. With `rozpora` the membrane strut of
+  // that element is overloaded as well.
+  TFormWyniki& Zaprojektowana(int przeciazony = 0, bool rozpora = false) {
     PowlokaPodparta();
     StalyIZmienny(2);
     Licz();
@@ -45,6 +46,7 @@ class PanelPowloki : public PlytaWOknie {
       r.Miejsce = 1;
       for (int k = 0; k < 4; ++k) r.Pola[k] = kZginanie[k];
       if (static_cast<int>(e) + 1 == przeciazony) r.Pola[0] = -1;
+      if (static_cast<int>(e) + 1 == przeciazony && rozpora) r.ZnacznikBetonu = -1;
       r.PoleTarczyX = kTarczaX;
       r.PoleTarczyY = kTarczaY;
       r.Grubosc = 0.2f;
@@ -59,8 +61,9 @@ class PanelPowloki : public PlytaWOknie {
 // The records hold bending steel: the bending state is shown, its four
 // face layers offered with the bottom X layer down, PanelPowloka 4 pixels
 // under the component panel with "Plyta" down in red. "Tarcza" shows the
-// membrane state: the membrane areas of the records, the two directions
-// and the zones; "Stan zgięciowy" brings the bending areas back.
+// membrane state: the membrane areas of the records and the two directions
+// (no strut is overloaded, so no zones); "Stan zgięciowy" brings the
+// bending areas back.
 TEST_F(PanelPowloki, BendingAndMembraneStatesOfAShell) {
   TFormWyniki& f = Zaprojektowana();
   ASSERT_FALSE(HasFatalFailure());
@@ -93,8 +96,7 @@ TEST_F(PanelPowloki, BendingAndMembraneStatesOfAShell) {
   EXPECT_FLOAT_EQ(s.ZbrojenieWPunktach.at(0).Pola[0], kTarczaX);
   EXPECT_FLOAT_EQ(s.ZbrojenieWPunktach.at(0).Pola[1], kTarczaY);
   EXPECT_EQ(Oferowane(), (std::vector<std::pair<std::string, std::string>>{{"X", "Zbrojenie w kierunku X"},
-                                                                            {"Y", "Zbrojenie w kierunku Y"},
-                                                                            {"XY(*)", "Strefy przeciążone stycznie"}}));
+                                                                            {"Y", "Zbrojenie w kierunku Y"}}));
   EXPECT_EQ(Wcisniete(), std::vector<std::string>{"X"});
   EXPECT_TRUE(S().SpeedButtonStT.Down());
   EXPECT_EQ(S().SpeedButtonStT.GetFont().Color, ui::clRed);
@@ -114,6 +116,21 @@ TEST_F(PanelPowloki, BendingAndMembraneStatesOfAShell) {
   // Leaving the layer hides the shell's panel with the component panel.
   f.SpeedButtonMomenty.Click();
   EXPECT_FALSE(Pp.Visible());
+}
+
+// An overloaded membrane strut in one element: the membrane state offers
+// the zones (its item in the menu and its button) besides the two directions.
+TEST_F(PanelPowloki, OverloadedStrutOffersTheZones) {
+  Zaprojektowana(5, true);
+  ASSERT_FALSE(HasFatalFailure());
+  const wyniki::TStanZelbetuPlyt& s = wyniki::Stan().ZelbetPlyt;
+  S().SpeedButtonStT.Click();
+  ASSERT_TRUE(s.Menu.StanTarczowy);
+  EXPECT_TRUE(s.WarstwaPrzeciazona[2]);
+  EXPECT_EQ(Oferowane(), (std::vector<std::pair<std::string, std::string>>{{"X", "Zbrojenie w kierunku X"},
+                                                                            {"Y", "Zbrojenie w kierunku Y"},
+                                                                            {"XY(*)", "Strefy przeciążone stycznie"}}));
+  EXPECT_TRUE(P().Zelbet->Pozycja("StrefyXY")->Visible());
 }
 
 // An overloaded bottom X layer marks its bending button; the direction

@@ -4,11 +4,15 @@
 // "Przebicie" and "X", the new place by coordinates, and "X" closing the
 // design so that "Wymiar" reads it back from its files.
 #include <QApplication>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "common/rejestr.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/dialogi/wybor_xyz.h"
 #include "results/okno/tests/menu_qt.h"
@@ -29,6 +33,14 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
   }
   bool Bylo(const std::string& t) const {
     return std::find(komunikaty.begin(), komunikaty.end(), t) != komunikaty.end();
+  }
+  // The plate designed by a press of "Żelbet SGN", its RC menu closed by
+  // Escape.
+  TFormWyniki& ZaprojektowanaZMenu(wyniki::testy::OdpowiedziMenuQt& menu) {
+    menu.Odpowiedz({""});
+    TFormWyniki& f = PlytaZaprojektowana(3);
+    ui::App().ProcessMessages();
+    return f;
   }
   // The bottom X steel of the element at the plate's centre.
   float SrodekDolneX() const {
@@ -107,10 +119,10 @@ TEST_F(PanelWymiaruQt, PrzebicieZPelnymMenu) {
   EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
 }
 
-// "Nowe miejsce" > "Wybór współrzędnymi" of the designed plate: the box
-// x 0…2 m (y and z the whole plate) makes a second place of the elements
-// inside it, 4 columns of 12 elements, the rest stays place 1; .ZBO holds
-// two sets.
+// "Nowe miejsce" (the full menu) > "Wybór współrzędnymi" of the designed
+// plate: the box x 0…2 m (y and z the whole plate) makes a second place of
+// the elements inside it, 4 columns of 12 elements, the rest stays place
+// 1; .ZBO holds two sets. With "M" up again the menu offers no new place.
 TEST_F(PanelWymiaruQt, NoweMiejsceWspolrzednymi) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   TFormWyniki& f = PlytaRozwiazana(3);
@@ -128,6 +140,7 @@ TEST_F(PanelWymiaruQt, NoweMiejsceWspolrzednymi) {
     Kliknij(ui::qt::WidgetOf(d->ButtonOK));
     ui::App().ProcessMessages();
   };
+  Klik(f.SpeedButtonMenu);
   wyniki::testy::OdpowiedziMenuQt menu;
   menu.Odpowiedz({"Nowe miejsce", "Wybór współrzędnymi", ""});
   Klik(f.SpeedButtonWymiar);
@@ -144,6 +157,12 @@ TEST_F(PanelWymiaruQt, NoweMiejsceWspolrzednymi) {
     for (double y = 0.25; y < kA; y += 0.5)
       EXPECT_EQ(zbp[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Miejsce, x < 2 ? 2 : 1) << x << " " << y;
   EXPECT_EQ(std::count_if(zbp.begin(), zbp.end(), [](const TZbrojeniePlyty& r) { return r.Miejsce == 2; }), 48);
+  ASSERT_TRUE(P().Zelbet->Pozycja("NoweMiejsce")->Visible());
+  Klik(f.SpeedButtonMenu);
+  ASSERT_FALSE(f.SpeedButtonMenu.Down());
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonZelbet);
+  EXPECT_FALSE(P().Zelbet->Pozycja("NoweMiejsce")->Visible());
 }
 
 // A second design place shows the panel of the places; "Ugięcia SGU" hides
@@ -298,6 +317,164 @@ TEST_F(PanelWymiaruQt, WyborWymiarowaniaZapominaWybor) {
   Klik(f.SpeedButtonPokaz);
   EXPECT_TRUE(f.Pamietaj.Visible());
   EXPECT_TRUE(f.Pamietaj.Checked()) << "no choice is remembered";
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// Provided bottom X steel in one element of place 2 (x ≥ 2 m) and nowhere
+// else. The layer has no mode of its own, so "Dolne X" shows what the
+// current place holds: the required steel in place 1, the provided in
+// place 2, and the required again back in place 1; each place chosen by
+// real clicks in the menu's "Miejsce". The hourglass is gone afterwards.
+TEST_F(PanelWymiaruQt, WarstwaPokazujeZalozoneWedlugBiezacegoMiejsca) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PodzielNaMiejsca(2));
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.ZelbetPlyt.ZbrojenieWPunktach.at(static_cast<std::size_t>(ElementW(w, 3.25, 3.25) - 1)).Zadane[0] = 500;
+  const wyniki::TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  const struct {
+    const char* miejsce;
+    bool zalozone;
+  } przypadki[] = {{"1.A", false}, {"2.B", true}, {"1.A", false}};
+  for (const auto& p : przypadki) {
+    menu.Odpowiedz({"Miejsce", p.miejsce});
+    Klik(f.SpeedButtonZelbet);
+    menu.Odpowiedz({"Dolne X"});
+    Klik(f.SpeedButtonZelbet);
+    EXPECT_TRUE(m.PlytaDX) << p.miejsce;
+    EXPECT_EQ(m.ZadaneZbr, p.zalozone) << p.miejsce;
+    EXPECT_EQ(m.NiezbedneZbr, !p.zalozone) << p.miejsce;
+    EXPECT_EQ(P().Zelbet->Pozycja("ZadaneZbr")->Checked(), p.zalozone) << p.miejsce;
+  }
+  EXPECT_EQ(ui::Screen().GetCursor(), ui::crDefault);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The plate split into two places and zoomed in by a notch of the wheel:
+// "1.A" chosen in the real menu brings the zoom back to 1 : 1 and centres
+// the place, x 0…2 m by y 0…6 m: the centres of its corner elements
+// (0,25; 0,25) and (1,75; 5,75) lie symmetric about the middle of the
+// picture (the whole plate had x = 3 m there). The picture is marked as a
+// fragment. "Całość" centres the whole plate again.
+TEST_F(PanelWymiaruQt, MiejsceNaSrodkuRysunkuJedenDoJeden) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PodzielNaMiejsca(2));
+  wyniki::Wyniki& w = wyniki::Stan();
+  const wyniki::TStanRysunku& r = w.Rysunek;
+  QWidget* rysunek = ui::qt::WidgetOf(f.PaintBoxSzkic);
+  ASSERT_NE(rysunek, nullptr);
+  const QPoint p(rysunek->width() / 2, rysunek->height() / 2);
+  QWheelEvent kolko(QPointF(p), QPointF(rysunek->mapToGlobal(p)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(rysunek, &kolko);
+  ASSERT_NE(r.Powiekszenie, 1);
+  ASSERT_NE(f.StatusBar1.Panels.at(6).Text, "Fragment");
+  auto srodek = [&w, &r](double x1, double y1, double x2, double y2) {
+    const ui::TPoint a = r.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x1, y1) - 1));
+    const ui::TPoint b = r.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x2, y2) - 1));
+    return std::pair<double, double>{(a.X + b.X) / 2.0 - r.LewyMargines, (a.Y + b.Y) / 2.0 - r.GornyMargines};
+  };
+
+  menu.Odpowiedz({"Miejsce", "1.A"});
+  Klik(f.SpeedButtonZelbet);
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 1);
+  EXPECT_EQ(r.Powiekszenie, 1);
+  EXPECT_EQ(f.StatusBar1.Panels.at(5).Text, "1 : 1");
+  EXPECT_EQ(f.StatusBar1.Panels.at(6).Text, "Fragment");
+  EXPECT_EQ(f.SpeedButtonFragment.GetFont().Color, ui::clPurple);
+  auto [x, y] = srodek(0.25, 0.25, 1.75, 5.75);
+  EXPECT_NEAR(x, r.SzerokoscRysunku / 2.0, 1.5);
+  EXPECT_NEAR(y, r.WysokoscRysunku / 2.0, 1.5);
+
+  menu.Odpowiedz({"Miejsce", "Całość"});
+  Klik(f.SpeedButtonZelbet);
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 0);
+  std::tie(x, y) = srodek(0.25, 0.25, 5.75, 5.75);
+  EXPECT_NEAR(x, r.SzerokoscRysunku / 2.0, 1.5);
+  EXPECT_NEAR(y, r.WysokoscRysunku / 2.0, 1.5);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// "Pamiętaj wybór" clicked in the real design menu: it is ticked, and so is
+// "Wybór wymiarowania" of the show menu, and the design menu opens again
+// 200 pixels left of the last click; "Zbrojenie płyty" clicked there
+// designs the plate (its RC menu pops up) and is remembered as "2". The
+// item is offered only beside footings, columns, beams and strip footings,
+// which this program does not design yet, so the menu is shown here with
+// the plate's item and "Pamiętaj wybór" alone.
+TEST_F(PanelWymiaruQt, PamietajWyborOtwieraMenuPonownie) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PlytaRozwiazana(3);
+  ui::App().ProcessMessages();
+  const wyniki::Wyniki& w = wyniki::Stan();
+  const wyniki::testy::RejestrTestu rejestr((folder_ / "registry.ini").string());
+  const std::string klucz = std::string(KluczBazowy) + "\\MAIN";
+  ASSERT_TRUE(ZapiszTekstRejestru(klucz, "Stopa", ""));
+  wyniki::MenuWymiarowania& m = f.MenuWym;
+  for (ui::MenuItem* p : {&m.TarczeZbr, &m.PowZbr, &m.PretyZbr, &m.StopyZbr, &m.WymSlupa, &m.WymBelki, &m.LawyZbr,
+                          &m.ScianyZbr, &m.N1PrSt, &m.UsunMiejscaStop, &m.PokazMiejscaLaw, &m.UsunMiejscaLaw,
+                          &m.PokazMiejscaScian, &m.UsunMiejscaScian, &m.N2PrSt})
+    p->SetVisible(false);
+  m.PlytyZbr.SetVisible(true);
+  m.PamietajWybor.SetVisible(true);
+  m.PamietajWybor.SetChecked(false);
+  f.Pamietaj.SetChecked(false);
+  f.PunktMenu = {500, 300};
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Pamiętaj wybór", "Zbrojenie płyty", ""});
+  m.PopupMenuPrSt.Popup(f.PunktMenu.X, f.PunktMenu.Y);
+  ui::App().ProcessMessages();
+  ASSERT_EQ(menu.otwarte.size(), 3u) << "the design menu twice, then the RC menu";
+  EXPECT_EQ(menu.pozycje[1].x(), menu.pozycje[0].x() - 200);
+  EXPECT_EQ(menu.pozycje[1].y(), menu.pozycje[0].y());
+  EXPECT_TRUE(m.PamietajWybor.Checked());
+  EXPECT_TRUE(f.Pamietaj.Checked());
+  std::string wybor;
+  ASSERT_TRUE(CzytajTekstRejestru(klucz, "Stopa", wybor));
+  EXPECT_EQ(wybor, "2");
+  EXPECT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Own bars being given ("Zadaj własne" ticked) end when the steel added to
+// the required or to the base mesh is shown: the item is unticked. "Liczby
+// wkładek" stores its kind of value as "2" (areas "1", spacing "3").
+TEST_F(PanelWymiaruQt, DodaneKonczaZadawanieILiczbyZapisane) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const wyniki::TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  const wyniki::testy::RejestrTestu rejestr((folder_ / "registry.ini").string());
+  w.ZelbetPlyt.ZbrojenieWPunktach.at(0).Zadane[0] = 300;
+  wyniki::UstawFlagiWarstwZbrojenia(w);
+  Klik(f.SpeedButtonMenu);
+  Z.Pozycja("PlytaDX")->Click();
+  for (const char* dodane : {"DodaneZbr", "DoSiatki"}) {
+    Z.Pozycja("ZadajZbr")->Click();
+    ASSERT_TRUE(m.ZadajZbr) << dodane;
+    ASSERT_TRUE(Z.Pozycja(dodane)->Visible()) << dodane;
+    Z.Pozycja(dodane)->Click();
+    EXPECT_FALSE(m.ZadajZbr) << dodane;
+    EXPECT_FALSE(Z.Pozycja("ZadajZbr")->Checked()) << dodane;
+  }
+  const std::string klucz = std::string(KluczBazowy) + "\\CLOSE";
+  for (const auto& [nazwa, zapisane] : {std::pair<const char*, const char*>{"PolaZbrojenia", "1"},
+                                        {"LiczbyWkladek", "2"}, {"RozstawWkladek", "3"}}) {
+    Z.Pozycja(nazwa)->Click();
+    std::string co;
+    ASSERT_TRUE(CzytajTekstRejestru(klucz, "CoPokazac", co)) << nazwa;
+    EXPECT_EQ(co, zapisane) << nazwa;
+  }
 }
 
 }  // namespace

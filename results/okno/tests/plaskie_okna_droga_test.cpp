@@ -358,7 +358,8 @@ TEST_F(PlytaZelbetowaWOknie, DodaneDoNiezbednegoIPrzyrost) {
   srodek.Zadane[0] = static_cast<float>(1.5 * A);
   obok.Zadane[0] = obok.Pola[0];
   wyniki::UstawFlagiWarstwZbrojenia(wyniki::Stan());
-  // The menu again: the added steel can be shown now.
+  // The menu again, the full one: the added steel can be shown now.
+  f.SpeedButtonMenu.Click();
   f.SpeedButtonZelbet.Click();
   ASSERT_TRUE(Z.Pozycja("DodaneZbr")->Visible());
   EXPECT_FALSE(Z.Pozycja("PrzyrostZbr")->Visible());

@@ -72,6 +72,7 @@ TEST_F(LegendaZbrojenia, EtykietyRosnaceZNazwaWkladek) {
   w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1)].Zadane[0] = 1000;
   w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, 3.25, 2.75) - 1)].Zadane[0] = 1500;
   wyniki::UstawFlagiWarstwZbrojenia(wyniki::Stan());
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonZelbet.Click();
   Z.Pozycja("PolaZbrojenia")->Click();
   ASSERT_TRUE(Z.Pozycja("DodaneZbr")->Visible());

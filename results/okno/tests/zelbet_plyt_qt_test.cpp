@@ -67,6 +67,11 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
                     const std::function<void(wyniki::TFormDaneZelbO&)>& dialog = {},
                     const std::function<void()>& przed = {}, ui::SpeedButton* przycisk = nullptr) {
     wyniki::Wyniki& w = wyniki::Stan();
+    // A new place is offered with the full menu.
+    if (!odpowiedzi.empty() && odpowiedzi.front() == "Nowe miejsce" && !f.SpeedButtonMenu.Down()) {
+      Kliknij(ui::qt::WidgetOf(f.SpeedButtonMenu));
+      ui::App().ProcessMessages();
+    }
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz(std::move(odpowiedzi));
     Kliknij(ui::qt::WidgetOf(przycisk ? *przycisk : f.SpeedButtonZelbet));
@@ -1076,6 +1081,7 @@ TEST_F(ZelbetPlytyQt, OsiePoziomyPowlokiOtwieraMenuObszaru) {
         Kliknij(ui::qt::WidgetOf(d->SpeedButtonAnuluj));
       ui::App().ProcessMessages();
     };
+    if (!f.SpeedButtonMenu.Down()) Kliknij(ui::qt::WidgetOf(f.SpeedButtonMenu));
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz(ok ? std::vector<QString>{"Nowe miejsce", "Osie/poziomy", ""}
                       : std::vector<QString>{"Nowe miejsce", "Osie/poziomy"});

@@ -211,6 +211,9 @@ TEST_F(WarstwaZbrojeniaPlyty, DodaneDoSiatki) {
   zbrojenie(2.25, 2.75).Zadane[0] = 400;
   wyniki::UstawFlagiWarstwZbrojenia(wyniki::Stan());
   f.SpeedButtonZelbet.Click();
+  EXPECT_FALSE(Z.Pozycja("DoSiatki")->Visible()) << "offered with the full menu";
+  f.SpeedButtonMenu.Click();
+  f.SpeedButtonZelbet.Click();
   ASSERT_TRUE(Z.Pozycja("DoSiatki")->Visible());
   Rysunek().Clear();
   Z.Pozycja("DoSiatki")->Click();
@@ -275,6 +278,7 @@ TEST_F(WarstwaZbrojeniaPlyty, KrokGrupyPokazujeMapeGrupy) {
   zbrojenie(0.25, 0.25).Zadane[0] = 400;
   zbrojenie(kA - 0.25, kA - 0.25).Zadane[0] = 700;
   wyniki::UstawFlagiWarstwZbrojenia(w);
+  f.SpeedButtonMenu.Click();
   f.SpeedButtonZelbet.Click();
   Z.Pozycja("DoSiatki")->Click();
   ASSERT_TRUE(Z.Pozycja("DoSiatki")->Checked());
@@ -378,6 +382,8 @@ TEST_F(WarstwaZbrojeniaPlyty, LiczbyNaMapieIBezKratki) {
   // "Bez kratki".
   w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1)].Zadane[0] = 1000;
   wyniki::UstawFlagiWarstwZbrojenia(wyniki::Stan());
+  // The menu again: the provided steel can be shown now.
+  f.SpeedButtonZelbet.Click();
   Z.Pozycja("ZadaneZbr")->Click();
   auto kreskowane = [this] {
     int n = 0;

@@ -32,6 +32,12 @@ using wyniki::TFormWyniki;
 class WlasneZbrojenieWOknie : public PlytaZelbetowaWOknie {
  protected:
   TFormWyniki& Mapa() { return PlytaZMapa(); }
+  // The full menu ("M" down) and the RC menu again, as the added steel
+  // needs.
+  void PelneMenu() {
+    if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+    okno->SpeedButtonZelbet.Click();
+  }
   std::vector<TZbrojeniePlyty> Zbp() {
     std::vector<TZbrojeniePlyty> r;
     EXPECT_EQ(wyniki::Stan().Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(r), StanPliku::Ok);
@@ -347,6 +353,7 @@ TEST_F(WlasneZbrojenieWOknie, DozbrajanieDodajePretyDoSiatki) {
   const std::vector<TZbrojeniePlyty> siatka = Zbp();
   const std::size_t naroznik = static_cast<std::size_t>(ElementW(w, 0.25, 0.25) - 1);
   ASSERT_FLOAT_EQ(siatka.at(naroznik).Zadane[0], 400);
+  PelneMenu();
   Z.Pozycja("DoSiatki")->Click();
   ASSERT_DOUBLE_EQ(s.MinimaSiatki[0], 400);
   ASSERT_TRUE(Z.Pozycja("Dozbrajanie")->Visible());
@@ -419,6 +426,7 @@ TEST_F(WlasneZbrojenieWOknie, DozbrajanieTylkoPolPonadSiatke) {
   wyniki::ZelbetOkna& Z = *P().Zelbet;
   wyniki::TStanZelbetuPlyt& s = w.ZelbetPlyt;
   Siatka400();
+  PelneMenu();
   Z.Pozycja("DoSiatki")->Click();
   const std::vector<TZbrojeniePlyty> przed = Zbp();
   const std::size_t naroznik = static_cast<std::size_t>(ElementW(w, 0.25, 0.25) - 1);
