@@ -235,8 +235,28 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     // The node icons shown to pick from go with the pick.
     IkonyWezlow.SetChecked(false);
     r.Pokaz.IkonyWezlow = false;
+    ui::Screen().SetCursor(ui::crDefault);
+    // With a single variant there is no other to show than the first.
+    const bool jedenWariant = w.Menu.Statyka && w.BiezacyWariant <= 0 && w.LiczbaWariantow() == 1;
+    if (jedenWariant) w.BiezacyWariant = w.NaglowekZadania.AktualnySchemat = 1;
+    // The colour legend comes back with the next map drawn; its swatches
+    // lose the cursors and hints a tool gave them.
+    PanelLegenda.SetVisible(false);
+    if (Powierzchnie)
+      for (auto& pole : Powierzchnie->Pola) {
+        pole->SetCursor(ui::crDefault);
+        pole->SetHint("");
+      }
+    OdczytScinania.SetVisible(false);
+    PaintBoxSzkic.Canvas().Pen.Mode = ui::pmCopy;
+    SpeedButtonEuler.GetFont().Color = ui::clBlue;
     UstawDostepPrzyciskow(true);
-    PaintBoxSzkicPaint();
+    // The shell state panel stands under a shown component panel again.
+    if (Powierzchnie && Powierzchnie->Powloka) Powierzchnie->Powloka->Uloz();
+    if (jedenWariant)
+      OdswiezWariant();
+    else
+      PaintBoxSzkicPaint();
   };
   UpDownNrWar.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownNrWarClick(b); };
 }

@@ -147,8 +147,11 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
 void PodlozeOkna::LabelOdporyClick() {
   Wyniki& w = w_;
   Okno.PunktMenu = ui::Mouse().CursorPos();
+  // A running pick or tool mode ends before the layer is entered.
+  Okno.ZakonczTrybWyboru();
   if (!w.Plik("EGR", sizeof(TPodlozeElementu)).Istnieje()) return;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Odpory");
+  w.Rysunek.BezOdebranychStopni = !w.Plik("WIE", sizeof(TZwolnienieStopni)).Istnieje();
   // A shell shows the subgrade of its plane elements unless its bars were
   // chosen.
   MenuPowierzchni& m = w.Plaskie.Menu;

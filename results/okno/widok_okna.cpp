@@ -254,6 +254,16 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   if (b == ui::mbRight) UstawMenuRysunku();
+  // Click zoom takes the press before a running pick does; the pick goes
+  // on once the zoom ends.
+  if (r.TrybPowiekszeniaKlikiem) {
+    if (b == ui::mbLeft || b == ui::mbRight) {
+      PowiekszWokolPunktu(w, x, y, b == ui::mbLeft ? 2.0 : 0.5);
+      OpiszPowiekszenie();
+      PaintBoxSzkicPaint();
+    }
+    return;
+  }
   if (MyszOdleglosci(true, b, x, y)) return;
   if (Fragmenty && Fragmenty->Mysz(true, b, x, y)) return;
   if (MyszWspolrzednych(true, b, x, y)) return;
@@ -268,14 +278,6 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
     if (b == ui::mbLeft) {
       poczatekOkna_ = {x, y};
       ciagnieOkno_ = true;
-    }
-    return;
-  }
-  if (r.TrybPowiekszeniaKlikiem) {
-    if (b == ui::mbLeft || b == ui::mbRight) {
-      PowiekszWokolPunktu(w, x, y, b == ui::mbLeft ? 2.0 : 0.5);
-      OpiszPowiekszenie();
-      PaintBoxSzkicPaint();
     }
     return;
   }
@@ -311,6 +313,8 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   // The keys of the window go to the close button again after a click on
   // the picture.
   if (ButtonZamknij.Enabled()) ButtonZamknij.SetFocus();
+  // The release of a zooming click picks nothing.
+  if (r.TrybPowiekszeniaKlikiem) return;
   if (MyszOdleglosci(false, b, x, y)) return;
   if (Fragmenty && Fragmenty->Mysz(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;

@@ -192,6 +192,34 @@ TEST_F(Odczyty, TheSegmentAndTheArcTakeTheSupportsAlongTheirLine) {
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
 
+// Click zoom started by Ctrl+Z while the deflection read-out picks takes
+// the press: the picture doubles and nothing is read; after "Koniec" the
+// pick goes on and the corner reads its hand-worked shortening.
+TEST_F(Odczyty, ClickZoomDuringAReadOutTakesThePressAndThePickGoesOnAfterIt) {
+  auto f = Otworz();
+  f->SpeedButtonUgiecia.Click();
+  f->CharakterWar.Click();
+  f->OdczytyUgiec.Click();
+  ASSERT_TRUE(Stan().Rysunek.WyborWToku);
+  ASSERT_EQ(Stan().Rysunek.Powiekszenie, 1);
+  f->PressKey(&f->ButtonZamknij, 'Z', ui::ssCtrl, 26);
+  ASSERT_TRUE(Stan().Rysunek.TrybPowiekszeniaKlikiem);
+  Kliknij(*f, Stan().Rysunek.PunktyEkranu[1]);
+  EXPECT_DOUBLE_EQ(Stan().Rysunek.Powiekszenie, 2);
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
+  f->SpeedButtonZoom.Click();
+  ASSERT_FALSE(Stan().Rysunek.TrybPowiekszeniaKlikiem);
+  // A pick still runs: the result buttons stay off.
+  EXPECT_FALSE(f->SpeedButtonUgiecia.Enabled());
+  const ui::TPoint naroze = Stan().Rysunek.PunktyEkranu[1];
+  Kliknij(*f, naroze);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  const auto Z = Wartosci(Napisy(*f), "Z=", "mm");
+  ASSERT_EQ(Z.size(), 1u);
+  EXPECT_NEAR(Z[0], -0.01125, 0.0002);
+}
+
 // A task with hinges offers "Też w węzłach przegubów"; the read-out taken
 // with it ticks "Przeguby" of the main window, so the hinges are drawn, and
 // the pick starts.

@@ -299,6 +299,15 @@ TEST_F(PodlozeWOknie, SubgradeCourseAcrossThePlateIsTheLoadEverywhere) {
   const int znak = s.begin()->second > 0 ? 1 : -1;
   for (const auto& [x, dl] : s) EXPECT_NEAR(znak * dl, 20, 1) << "x = " << x;
   EXPECT_EQ(w.Plaskie.JednostkaWartosci, "kPa");
+  // "Zakończ" ends the pick and leaves the line drawn; entering the layer
+  // again with "Odpory" ends every tool first and the course goes with it.
+  f.SpeedButtonZakoncz.Click();
+  EXPECT_EQ(w.Plaskie.PunktyLiniiPrzebiegu, std::vector<std::int32_t>{kN});
+  ASSERT_TRUE(f.SpeedButtonOdpory.Enabled());
+  f.SpeedButtonOdpory.Click();
+  EXPECT_TRUE(w.Plaskie.PunktyLiniiPrzebiegu.empty());
+  EXPECT_TRUE(w.Plaskie.PunktyPrzebiegu.empty());
+  EXPECT_TRUE(w.Warstwa.Podloze);
 }
 
 

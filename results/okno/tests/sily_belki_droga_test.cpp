@@ -139,11 +139,14 @@ TEST_F(SilyBelkiWOknie, WallColumnPickedUpItsMiddleShowsTheWeightAboveEachStatio
   EXPECT_EQ(tytulyOkien[0], "Siły w paśmie (char.)");
   SprawdzSciane();
   EXPECT_TRUE(komunikaty.empty());
-  // OK leaves the pick on for the next beam; "Zakończ" ends it.
+  // OK leaves the pick on for the next beam, its button marked purple;
+  // "Zakończ" ends it and gives the button its resting blue again.
   EXPECT_TRUE(okno->WyborOsiBelki);
+  EXPECT_EQ(okno->SpeedButtonEuler.GetFont().Color, ui::clPurple);
   okno->SpeedButtonZakoncz.Click();
   EXPECT_FALSE(okno->WyborOsiBelki);
   EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
+  EXPECT_EQ(okno->SpeedButtonEuler.GetFont().Color, ui::clBlue);
 }
 
 // The column's left edge as the axis, its plane fixed by the right foot
