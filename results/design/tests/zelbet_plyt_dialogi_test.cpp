@@ -143,6 +143,79 @@ TEST_F(DialogiZelbetu, StalInnaISytuacjaWyjatkowa) {
   EXPECT_EQ(z.Sytuacja, 0);
 }
 
+// Nominal covers of the plate dialog, c = max(cmin,dur, φ, φ + 5 above
+// 32 mm aggregate) + Δc − r: XC3 (cmin,dur 20, 5 mm less above class
+// item 4) with B37 (item 5) and Δc 5 mm: a 12 mm bar gives 20 + 5 − 5 =
+// 20 mm with 16 mm aggregate and also with 63 mm (max(20, 17)); a 20 mm
+// bar with 63 mm aggregate 25 + 5 − 5 = 25 mm; B30 (item 4) keeps the
+// 5 mm: 25 mm. A foundation on soil raises only the bottom layers to
+// 75 + 5 − 5 = 75 mm, on a concrete base to 40 mm.
+TEST_F(DialogiZelbetu, OtulinyNominalneKlasyKruszywaIFundamentu) {
+  NowaPlyta();
+  DialogPlyty([this](TFormDaneZelb& d) {
+    Wybierz(d.ComboBoxKlasa, "XC3");
+    Wybierz(d.ComboBoxBet, "B37");
+    Wybierz(d.ComboBoxDKrusz, "16 mm");
+    for (ui::ComboBox* fi : {&d.ComboBoxFiDx, &d.ComboBoxFiDy, &d.ComboBoxFiGx, &d.ComboBoxFiGy}) Wybierz(*fi, "12 mm");
+    EXPECT_EQ(d.EditDx.Text(), "20 mm");
+    EXPECT_EQ(d.EditGy.Text(), "20 mm");
+    Wybierz(d.ComboBoxDKrusz, "63 mm");
+    EXPECT_EQ(d.EditDx.Text(), "20 mm");
+    Wybierz(d.ComboBoxFiDy, "20 mm");
+    EXPECT_EQ(d.EditDy.Text(), "25 mm");
+    EXPECT_EQ(d.EditDx.Text(), "20 mm") << "another layer's bar";
+    Wybierz(d.ComboBoxBet, "B30");
+    EXPECT_EQ(d.EditDx.Text(), "25 mm");
+    Wybierz(d.ComboBoxBet, "B37");
+    Wybierz(d.ComboBoxObiekt, "Fundament");
+    EXPECT_TRUE(d.ComboBoxPod.Visible());
+    EXPECT_FALSE(d.CheckBoxPPoz.Visible());
+    Wybierz(d.ComboBoxPod, "Gruntowe");
+    EXPECT_EQ(d.EditDx.Text(), "75 mm");
+    EXPECT_EQ(d.EditDy.Text(), "75 mm");
+    EXPECT_EQ(d.EditGx.Text(), "20 mm");
+    Wybierz(d.ComboBoxPod, "Betonowe");
+    EXPECT_EQ(d.EditDx.Text(), "40 mm");
+    EXPECT_EQ(d.EditGy.Text(), "20 mm");
+    d.ButtonOK.Click();
+  });
+  const TZbrojenieObszaru z = Czytaj<TZbrojenieObszaru>("ZBO")[0];
+  EXPECT_EQ(z.Obiekt, 1);
+  EXPECT_EQ(z.Podloze, 1);
+  EXPECT_EQ(z.Otulina[0], 40);
+  EXPECT_EQ(z.Otulina[1], 40);
+  EXPECT_EQ(z.Otulina[2], 20);
+}
+
+// A set of Δc 7 mm with stored covers of 60 mm opened again shows the
+// nominal covers (XC3, B25: 20 + 7 = 27 mm with 8 mm bars): its Δc text
+// changes and drops the stored covers. The second place of a task whose
+// first designs the envelope: the load group is disabled and offers the
+// envelope alone.
+TEST_F(DialogiZelbetu, ZestawPonownieOtwartyIDrugieMiejsce) {
+  NowaPlyta(2);
+  TZbrojenieObszaru z = ZestawB25(0);
+  z.KlasaEkspozycji = 3;
+  z.DeltaC = 7;
+  for (int k = 0; k < 4; ++k) {
+    z.Otulina[k] = 60;
+    z.Srednica[k] = 8;
+  }
+  Zestawy({z, z});
+  Stan().ZelbetPlyt.NrMiejsca = 2;
+  DialogPlyty([](TFormDaneZelb& d) {
+    EXPECT_EQ(d.EditDc.Text(), "7 mm");
+    EXPECT_EQ(d.EditDx.Text(), "27 mm");
+    EXPECT_EQ(d.EditGy.Text(), "27 mm");
+    EXPECT_FALSE(d.GroupBoxObc.Enabled());
+    EXPECT_TRUE(d.RadioButtonObw.Visible());
+    EXPECT_TRUE(d.RadioButtonObw.Checked());
+    EXPECT_FALSE(d.RadioButtonWar.Visible());
+    EXPECT_FALSE(d.SpeedButtonLista.Visible());
+    d.SpeedButtonAnuluj.Click();
+  });
+}
+
 TEST_F(DialogiZelbetu, PreferencjePlytyZapisaneIWczytane) {
   NowaPlyta();
   DialogPlyty([this](TFormDaneZelb& d) {
