@@ -1163,7 +1163,7 @@ void TFormDaneZelb::ButtonOKClick() {
     SetModalResult(ui::mrAbort);
     return;
   }
-  if (!PotwierdzNoweObliczenie(w_)) {
+  if (!PotwierdzNoweObliczenie(w_, true)) {
     SetModalResult(ui::mrAbort);
     return;
   }

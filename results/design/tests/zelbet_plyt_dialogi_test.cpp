@@ -3,6 +3,9 @@
 // chosen, keys typed, buttons clicked; the data set read back from .ZBO.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/dialogi/odchylka.h"
@@ -214,6 +217,31 @@ TEST_F(DialogiZelbetu, ZestawPonownieOtwartyIDrugieMiejsce) {
     EXPECT_FALSE(d.SpeedButtonLista.Visible());
     d.SpeedButtonAnuluj.Click();
   });
+}
+
+// OK of a new place (the task's sets end before it) asks nothing; the
+// plate's own reinforcement map goes with it, the wall's stays.
+TEST_F(DialogiZelbetu, NoweMiejsceUsuwaWlasnaMapePlyty) {
+  for (const std::uint8_t typ : {std::uint8_t{9}, std::uint8_t{8}}) {
+    SCOPED_TRACE(typ == 9 ? "płyta" : "tarcza");
+    Zadanie(typ, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{Sily{}}});
+    Zestawy({ZestawB25(1)});
+    Stan().ZelbetPlyt.NrMiejsca = 2;
+    {
+      std::ofstream o(Sciezka("WZB"), std::ios::binary);
+      const char rekord[16] = {1};
+      o.write(rekord, sizeof rekord);
+    }
+    Stan().WlasnaLegendaZbrojenia = {100, 500};
+    wiadomosci.clear();
+    const int wynik = typ == 9 ? DialogPlyty([](TFormDaneZelb& d) { d.ButtonOK.Click(); })
+                               : DialogTarczy([](TFormDaneZelbT& d) { d.ButtonOK.Click(); });
+    EXPECT_EQ(wynik, ui::mrOk);
+    EXPECT_FALSE(Bylo("Obliczyć na nowo zbrojenie?"));
+    EXPECT_EQ(Czytaj<TZbrojenieObszaru>("ZBO").size(), 2u);
+    EXPECT_EQ(std::filesystem::exists(Sciezka("WZB")), typ == 8);
+    EXPECT_EQ(Stan().WlasnaLegendaZbrojenia.empty(), typ == 9);
+  }
 }
 
 TEST_F(DialogiZelbetu, PreferencjePlytyZapisaneIWczytane) {
