@@ -244,6 +244,34 @@ TEST_F(DialogiZelbetu, NoweMiejsceUsuwaWlasnaMapePlyty) {
   }
 }
 
+// Two elements of two concretes, B25 (material 1) and B37 (material 2):
+// while a fragment by material shows both, the place takes the
+// highest-numbered, B37: fcd = 0,8 · 37 / 1,5 = 19,73 MPa; otherwise the
+// place's own material 1, B25: 0,8 · 25 / 1,5 = 13,33 MPa.
+TEST_F(DialogiZelbetu, FragmentWgMaterialuDajeNajwyzszyMaterial) {
+  for (const bool fragment : {true, false}) {
+    SCOPED_TRACE(fragment ? "fragment by material" : "whole model");
+    Zadanie(9, 2, 1, 1.0, 0.2, {Schemat("G", 1)}, {{Sily{}, Sily{}}});
+    TMaterial b25{}, b37{};
+    b25.Nazwa.Ustaw("Beton B25"), b25.Rodzaj = 13, b25.Klasa = 3, b25.E = 30000;
+    b37.Nazwa.Ustaw("Beton B37"), b37.Rodzaj = 13, b37.Klasa = 5, b37.E = 34000;
+    Zapisz("MAT", std::vector<TMaterial>{b25, b37});
+    Stan().ElementyPlaskie[1].Material = 2;
+    Stan().Rysunek.StanFragmentu = fragment ? 7 : 0;
+    CzytajOstatnieDaneZelb(Stan());
+    Stan().ZelbetPlyt.NrMiejsca = 1;
+    std::string beton, fcd;
+    DialogPlyty([&](TFormDaneZelb& d) {
+      beton = d.ComboBoxBet.Text();
+      fcd = d.LabelFcd.Caption();
+      d.SpeedButtonAnuluj.Click();
+    });
+    EXPECT_EQ(beton, fragment ? "B37" : "B25");
+    EXPECT_EQ(fcd, fragment ? "fcd: 19,73 MPa" : "fcd: 13,33 MPa");
+    EXPECT_EQ(Stan().ZelbetPlyt.MaterialBiezacy, fragment ? 2 : 1);
+  }
+}
+
 TEST_F(DialogiZelbetu, PreferencjePlytyZapisaneIWczytane) {
   NowaPlyta();
   DialogPlyty([this](TFormDaneZelb& d) {
