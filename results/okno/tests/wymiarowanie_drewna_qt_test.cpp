@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "results/dialogi/wariant_dodany.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/wymiarowanie_drewna_testowe.h"
@@ -147,30 +146,12 @@ TEST_F(WymiarowanieDrewnaQt, NowyWariantZZalozen) {
     ASSERT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   }
   akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
-  bool stale = true, zmienne = true;
-  std::int32_t definiowany = 0;
-  akcje["TFormNowy"] = [&](ui::Form& forma) {
-    auto& d = static_cast<TFormNowy&>(forma);
-    definiowany = Stan().DefiniowanyWariant;
-    stale = d.SpeedButtonStale.Visible();
-    zmienne = d.SpeedButtonZmienne.Visible();
-    Kliknij(ui::qt::WidgetOf(d.SpeedButtonAll));
-    Kliknij(ui::qt::WidgetOf(d.ButtonOK));
-  };
-  int liczba = 0, wybrany = -1;
-  std::string pozycja, mnoznik;
-  bool tylkoOdczyt = false, strzalki = true, lista = false;
+  NowyWariantDialogu nowy;
+  OdpowiedzNowyWariant(nowy);
+  WariantPoNowym po;
   Akcja<TFormStaleDr>("TFormStaleDr", [&](TFormStaleDr& d) {
     DrogaDrewna::Wpisz(d.EditKmod, "0,8\r");
-    Kliknij(ui::qt::WidgetOf(d.SpeedButtonNowy));
-    ui::App().ProcessMessages();
-    liczba = d.ComboBoxWar.Items().Count();
-    wybrany = d.ComboBoxWar.ItemIndex();
-    pozycja = d.ComboBoxWar.Text();
-    mnoznik = d.EditMn.Text();
-    tylkoOdczyt = d.EditMn.ReadOnly();
-    strzalki = d.UpDownMn.Visible();
-    lista = d.SpeedButtonLista.Visible();
+    po = KliknijNowyWariant(d);
     Kliknij(ui::qt::WidgetOf(d.ButtonOK));
   });
   Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { Kliknij(ui::qt::WidgetOf(d.ButtonOK)); });
@@ -191,16 +172,16 @@ TEST_F(WymiarowanieDrewnaQt, NowyWariantZZalozen) {
   KliknijRysunek(*f, Wezel(2), Qt::LeftButton);
   ui::App().ProcessMessages();
   for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
-  EXPECT_EQ(definiowany, 2);
-  EXPECT_FALSE(stale);
-  EXPECT_FALSE(zmienne);
-  EXPECT_EQ(liczba, 2);
-  EXPECT_EQ(wybrany, 1);
-  EXPECT_EQ(pozycja.rfind("2/1.", 0), 0u) << pozycja;
-  EXPECT_EQ(mnoznik, "1,0");
-  EXPECT_TRUE(tylkoOdczyt);
-  EXPECT_FALSE(strzalki);
-  EXPECT_TRUE(lista);
+  EXPECT_EQ(nowy.definiowany, 2);
+  EXPECT_FALSE(nowy.stale);
+  EXPECT_FALSE(nowy.zmienne);
+  EXPECT_EQ(po.liczba, 2);
+  EXPECT_EQ(po.wybrany, 1);
+  EXPECT_EQ(po.pozycja.rfind("2/1.", 0), 0u) << po.pozycja;
+  EXPECT_EQ(po.mnoznik, "1,0");
+  EXPECT_TRUE(po.tylkoOdczyt);
+  EXPECT_FALSE(po.strzalki);
+  EXPECT_TRUE(po.lista);
   EXPECT_EQ(WariantDrewnaNaglowka(Stan().NaglowekZadania), 2);
   EXPECT_EQ(przekroj, "0,08");
   EXPECT_EQ(element, "0,27");
