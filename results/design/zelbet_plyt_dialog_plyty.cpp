@@ -23,6 +23,7 @@
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/dialogi/odchylka.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "results/fragmenty.h"
 #include "results/opis_wariantu.h"
 #include "results/wyniki.h"
 
@@ -803,6 +804,13 @@ void TFormDaneZelb::PokazOpisIMomenty() {
 void TFormDaneZelb::PokazBetonMaterialu() {
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
+  // While a fragment by material is shown the highest-numbered of its materials is the place's.
+  if (w_.Rysunek.StanFragmentu == static_cast<std::uint8_t>(RodzajFragmentu::Materialy)) {
+    std::uint8_t najwyzszy = 0;
+    for (std::int32_t e = 1; e <= static_cast<std::int32_t>(w_.ElementyPlaskie.size()); ++e)
+      if (ElementPlaskiWidoczny(w_, e)) najwyzszy = std::max(najwyzszy, w_.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Material);
+    if (najwyzszy > 0 && najwyzszy != s.MaterialBiezacy) UstawMaterialZelbetu(w_, najwyzszy);
+  }
   // The concrete of the element material.
   TMaterial mat{};
   CzytajMaterial(w_, s.MaterialBiezacy, mat);
@@ -1163,7 +1171,7 @@ void TFormDaneZelb::ButtonOKClick() {
     SetModalResult(ui::mrAbort);
     return;
   }
-  if (!PotwierdzNoweObliczenie(w_)) {
+  if (!PotwierdzNoweObliczenie(w_, true)) {
     SetModalResult(ui::mrAbort);
     return;
   }

@@ -242,9 +242,13 @@ void ZapiszPodstaweObciazen(Wyniki& w, const KontrolkiObciazen& k) {
   }
 }
 
-bool PotwierdzNoweObliczenie(Wyniki& w) {
-  if (!PlikZestawow(w).Istnieje() || LiczbaZestawow(w) < w.ZelbetPlyt.NrMiejsca) return true;
-  if (!Komunikat(w, "PYTANIE", "Obliczyć na nowo zbrojenie?", "", "Tak", "Nie")) return false;
+bool PotwierdzNoweObliczenie(Wyniki& w, bool mapaKazdegoMiejsca) {
+  if (!PlikZestawow(w).Istnieje()) return true;
+  if (LiczbaZestawow(w) >= w.ZelbetPlyt.NrMiejsca) {
+    if (!Komunikat(w, "PYTANIE", "Obliczyć na nowo zbrojenie?", "", "Tak", "Nie")) return false;
+  } else if (!mapaKazdegoMiejsca) {
+    return true;
+  }
   if (w.Plik("WZB", 16).Istnieje()) {
     UsunPlik(w, w.Plik("WZB", 16));
     w.WlasnaLegendaZbrojenia.clear();

@@ -74,8 +74,10 @@ void ListaPodstawyObciazen(Wyniki& w, const KontrolkiObciazen& k);
 void ZapiszPodstaweObciazen(Wyniki& w, const KontrolkiObciazen& k);
 
 // OK of a place that has a set already: "Obliczyć na nowo zbrojenie?"; the
-// own reinforcement map goes. False when the answer was "Nie".
-bool PotwierdzNoweObliczenie(Wyniki& w);
+// own reinforcement map goes. With `mapaKazdegoMiejsca` (plates) the map
+// goes whenever the task has sets, also for a new place. False when the
+// answer was "Nie".
+bool PotwierdzNoweObliczenie(Wyniki& w, bool mapaKazdegoMiejsca = false);
 // "Oblicz": the envelope items of the set's kind and "Pokaż razem",
 // "Obliczeniowe" ticked in the results window.
 void ZaznaczObwiedniePoZestawie(Wyniki& w);

@@ -247,9 +247,11 @@ void TFormPPoz::FormActivate() {
   const double dx = x1 > x0 ? x1 - x0 : 0, dy = y1 > y0 ? y1 - y0 : 0;
   EditDluzszy.SetText(Metry(w_, std::max(dx, dy)));
   EditKrotszy.SetText(Metry(w_, std::min(dx, dy)));
+  // The T-beam, when offered, is the starting choice.
   RadioButtonJednopolowe.SetChecked(true);
   RadioButtonPodparcie[3].SetChecked(true);
   RadioButtonSwobodnie.SetChecked(true);
+  if (RadioButtonBelki.Visible()) RadioButtonBelki.SetChecked(true);
   ElementClick();
   if (r_.Klasa > 0 && r_.Klasa <= 6) {
     RadioButtonR[r_.Klasa - 1].SetChecked(true);
@@ -338,13 +340,13 @@ void TFormPPoz::ButtonOKClick() {
   int podparcie = 4;
   for (int i = 0; i < 4; ++i)
     if (RadioButtonPodparcie[i].Checked()) podparcie = i + 1;
-  if (k >= 1 && k <= 6) {
-    const std::size_t j = static_cast<std::size_t>(k - 1);
-    if (belka) {
-      const int c = ComboBoxB.ItemIndex();
-      const double b = c >= 0 ? TekstNaLiczbe(w_.Liczby, ComboBoxB.Items()[c]) : 0;
+  // A T-beam keeps its kind and width also without a class.
+  if (belka) {
+    const int c = ComboBoxB.ItemIndex();
+    const double b = c >= 0 ? TekstNaLiczbe(w_.Liczby, ComboBoxB.Items()[c]) : 0;
+    if (k >= 1 && k <= 6) {
       const bool ciagla = RadioButtonCiagla.Checked() && r_.BelkaCiaglaSpelnia;
-      const TablicaBelki& t = (ciagla ? kBelkaCiagla : kBelkaSwobodna)[j];
+      const TablicaBelki& t = (ciagla ? kBelkaCiagla : kBelkaSwobodna)[static_cast<std::size_t>(k - 1)];
       if (b < t.Wiersze.front().b - 1e-9) {
         Komunikat(w_, "UWAGA", "Za mała szerokość belki", std::string("Bmin = ") + t.Bmin + " m", "OK");
         r_.Klasa = 0;
@@ -352,11 +354,14 @@ void TFormPPoz::ButtonOKClick() {
       }
       for (const WierszBelki& r : t.Wiersze)
         if (b >= r.b - 1e-9) r_.OdlegloscOsi = r.a;
-      r_.Element = RadioButtonCiagla.Checked() ? 5 : 4;
-      r_.SzerokoscBelki = b;
-      SetModalResult(ui::mrOk);
-      return;
     }
+    r_.Element = RadioButtonCiagla.Checked() ? 5 : 4;
+    r_.SzerokoscBelki = b;
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  if (k >= 1 && k <= 6) {
+    const std::size_t j = static_cast<std::size_t>(k - 1);
     if (jedno) {
       r_.GruboscMin = kHminJednopolowej[j];
       if (podparcie < 4) {

@@ -591,6 +591,8 @@ void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   od.UkladyBelek = os.UkladyBelek;
   od.PrzelaczUkladyBelek = os.PrzelaczUkladyBelek;
   od.ListaAtrybutow = [&f](bool en) { (void)(en ? ListaAtrybutowPNEN(f.w_, false) : ListaAtrybutowPNB(f.w_, false)); };
+  // "Nowy wariant" of the timber assumptions opens the same added-variant dialog as the steel one.
+  od.NowyWariant = os.NowyWariant;
 }
 
 }  // namespace

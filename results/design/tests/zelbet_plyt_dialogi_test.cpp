@@ -3,6 +3,9 @@
 // chosen, keys typed, buttons clicked; the data set read back from .ZBO.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/dialogi/odchylka.h"
@@ -141,6 +144,132 @@ TEST_F(DialogiZelbetu, StalInnaISytuacjaWyjatkowa) {
   EXPECT_EQ(z.NazwaStali[0].Tekst(), "460");
   EXPECT_EQ(z.Fyd[1], 500) << "the accidental situation takes fyk";
   EXPECT_EQ(z.Sytuacja, 0);
+}
+
+// Nominal covers of the plate dialog, c = max(cmin,dur, φ, φ + 5 above
+// 32 mm aggregate) + Δc − r: XC3 (cmin,dur 20, 5 mm less above class
+// item 4) with B37 (item 5) and Δc 5 mm: a 12 mm bar gives 20 + 5 − 5 =
+// 20 mm with 16 mm aggregate and also with 63 mm (max(20, 17)); a 20 mm
+// bar with 63 mm aggregate 25 + 5 − 5 = 25 mm; B30 (item 4) keeps the
+// 5 mm: 25 mm. A foundation on soil raises only the bottom layers to
+// 75 + 5 − 5 = 75 mm, on a concrete base to 40 mm.
+TEST_F(DialogiZelbetu, OtulinyNominalneKlasyKruszywaIFundamentu) {
+  NowaPlyta();
+  DialogPlyty([this](TFormDaneZelb& d) {
+    Wybierz(d.ComboBoxKlasa, "XC3");
+    Wybierz(d.ComboBoxBet, "B37");
+    Wybierz(d.ComboBoxDKrusz, "16 mm");
+    for (ui::ComboBox* fi : {&d.ComboBoxFiDx, &d.ComboBoxFiDy, &d.ComboBoxFiGx, &d.ComboBoxFiGy}) Wybierz(*fi, "12 mm");
+    EXPECT_EQ(d.EditDx.Text(), "20 mm");
+    EXPECT_EQ(d.EditGy.Text(), "20 mm");
+    Wybierz(d.ComboBoxDKrusz, "63 mm");
+    EXPECT_EQ(d.EditDx.Text(), "20 mm");
+    Wybierz(d.ComboBoxFiDy, "20 mm");
+    EXPECT_EQ(d.EditDy.Text(), "25 mm");
+    EXPECT_EQ(d.EditDx.Text(), "20 mm") << "another layer's bar";
+    Wybierz(d.ComboBoxBet, "B30");
+    EXPECT_EQ(d.EditDx.Text(), "25 mm");
+    Wybierz(d.ComboBoxBet, "B37");
+    Wybierz(d.ComboBoxObiekt, "Fundament");
+    EXPECT_TRUE(d.ComboBoxPod.Visible());
+    EXPECT_FALSE(d.CheckBoxPPoz.Visible());
+    Wybierz(d.ComboBoxPod, "Gruntowe");
+    EXPECT_EQ(d.EditDx.Text(), "75 mm");
+    EXPECT_EQ(d.EditDy.Text(), "75 mm");
+    EXPECT_EQ(d.EditGx.Text(), "20 mm");
+    Wybierz(d.ComboBoxPod, "Betonowe");
+    EXPECT_EQ(d.EditDx.Text(), "40 mm");
+    EXPECT_EQ(d.EditGy.Text(), "20 mm");
+    d.ButtonOK.Click();
+  });
+  const TZbrojenieObszaru z = Czytaj<TZbrojenieObszaru>("ZBO")[0];
+  EXPECT_EQ(z.Obiekt, 1);
+  EXPECT_EQ(z.Podloze, 1);
+  EXPECT_EQ(z.Otulina[0], 40);
+  EXPECT_EQ(z.Otulina[1], 40);
+  EXPECT_EQ(z.Otulina[2], 20);
+}
+
+// A set of Δc 7 mm with stored covers of 60 mm opened again shows the
+// nominal covers (XC3, B25: 20 + 7 = 27 mm with 8 mm bars): its Δc text
+// changes and drops the stored covers. The second place of a task whose
+// first designs the envelope: the load group is disabled and offers the
+// envelope alone.
+TEST_F(DialogiZelbetu, ZestawPonownieOtwartyIDrugieMiejsce) {
+  NowaPlyta(2);
+  TZbrojenieObszaru z = ZestawB25(0);
+  z.KlasaEkspozycji = 3;
+  z.DeltaC = 7;
+  for (int k = 0; k < 4; ++k) {
+    z.Otulina[k] = 60;
+    z.Srednica[k] = 8;
+  }
+  Zestawy({z, z});
+  Stan().ZelbetPlyt.NrMiejsca = 2;
+  DialogPlyty([](TFormDaneZelb& d) {
+    EXPECT_EQ(d.EditDc.Text(), "7 mm");
+    EXPECT_EQ(d.EditDx.Text(), "27 mm");
+    EXPECT_EQ(d.EditGy.Text(), "27 mm");
+    EXPECT_FALSE(d.GroupBoxObc.Enabled());
+    EXPECT_TRUE(d.RadioButtonObw.Visible());
+    EXPECT_TRUE(d.RadioButtonObw.Checked());
+    EXPECT_FALSE(d.RadioButtonWar.Visible());
+    EXPECT_FALSE(d.SpeedButtonLista.Visible());
+    d.SpeedButtonAnuluj.Click();
+  });
+}
+
+// OK of a new place (the task's sets end before it) asks nothing; the
+// plate's own reinforcement map goes with it, the wall's stays.
+TEST_F(DialogiZelbetu, NoweMiejsceUsuwaWlasnaMapePlyty) {
+  for (const std::uint8_t typ : {std::uint8_t{9}, std::uint8_t{8}}) {
+    SCOPED_TRACE(typ == 9 ? "płyta" : "tarcza");
+    Zadanie(typ, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{Sily{}}});
+    Zestawy({ZestawB25(1)});
+    Stan().ZelbetPlyt.NrMiejsca = 2;
+    {
+      std::ofstream o(Sciezka("WZB"), std::ios::binary);
+      const char rekord[16] = {1};
+      o.write(rekord, sizeof rekord);
+    }
+    Stan().WlasnaLegendaZbrojenia = {100, 500};
+    wiadomosci.clear();
+    const int wynik = typ == 9 ? DialogPlyty([](TFormDaneZelb& d) { d.ButtonOK.Click(); })
+                               : DialogTarczy([](TFormDaneZelbT& d) { d.ButtonOK.Click(); });
+    EXPECT_EQ(wynik, ui::mrOk);
+    EXPECT_FALSE(Bylo("Obliczyć na nowo zbrojenie?"));
+    EXPECT_EQ(Czytaj<TZbrojenieObszaru>("ZBO").size(), 2u);
+    EXPECT_EQ(std::filesystem::exists(Sciezka("WZB")), typ == 8);
+    EXPECT_EQ(Stan().WlasnaLegendaZbrojenia.empty(), typ == 9);
+  }
+}
+
+// Two elements of two concretes, B25 (material 1) and B37 (material 2):
+// while a fragment by material shows both, the place takes the
+// highest-numbered, B37: fcd = 0,8 · 37 / 1,5 = 19,73 MPa; otherwise the
+// place's own material 1, B25: 0,8 · 25 / 1,5 = 13,33 MPa.
+TEST_F(DialogiZelbetu, FragmentWgMaterialuDajeNajwyzszyMaterial) {
+  for (const bool fragment : {true, false}) {
+    SCOPED_TRACE(fragment ? "fragment by material" : "whole model");
+    Zadanie(9, 2, 1, 1.0, 0.2, {Schemat("G", 1)}, {{Sily{}, Sily{}}});
+    TMaterial b25{}, b37{};
+    b25.Nazwa.Ustaw("Beton B25"), b25.Rodzaj = 13, b25.Klasa = 3, b25.E = 30000;
+    b37.Nazwa.Ustaw("Beton B37"), b37.Rodzaj = 13, b37.Klasa = 5, b37.E = 34000;
+    Zapisz("MAT", std::vector<TMaterial>{b25, b37});
+    Stan().ElementyPlaskie[1].Material = 2;
+    Stan().Rysunek.StanFragmentu = fragment ? 7 : 0;
+    CzytajOstatnieDaneZelb(Stan());
+    Stan().ZelbetPlyt.NrMiejsca = 1;
+    std::string beton, fcd;
+    DialogPlyty([&](TFormDaneZelb& d) {
+      beton = d.ComboBoxBet.Text();
+      fcd = d.LabelFcd.Caption();
+      d.SpeedButtonAnuluj.Click();
+    });
+    EXPECT_EQ(beton, fragment ? "B37" : "B25");
+    EXPECT_EQ(fcd, fragment ? "fcd: 19,73 MPa" : "fcd: 13,33 MPa");
+    EXPECT_EQ(Stan().ZelbetPlyt.MaterialBiezacy, fragment ? 2 : 1);
+  }
 }
 
 TEST_F(DialogiZelbetu, PreferencjePlytyZapisaneIWczytane) {

@@ -150,6 +150,72 @@ TEST_F(PPozPlyty, PlytaSlupowaZPotwierdzeniemIBezPliku) {
   EXPECT_EQ(Stan().ZelbetPlyt.WarunkiPPoz.Klasa, 0) << "Anuluj drops the class";
 }
 
+// T-beams of a slab of two thicknesses whose elements carry a rib of the
+// width given (cm): the T-beam is offered with that width and is the
+// starting choice. A continuous T-beam 0,25 m wide of R 90 takes a = 25 mm
+// of the continuous table when PPoz3.rtf is confirmed, the simply
+// supported row 0,12 m → 45 mm when it is not; 0,11 m of R 60 is below
+// Bmin = 0,12 m: the dialog stays open and drops the class. Without a
+// class the beam still keeps its kind and width.
+TEST_F(PPozPlyty, BelkiTeowe) {
+  {
+    std::ofstream(folder_ / "PPoz3.rtf") << "Warunki";
+  }
+  struct Przypadek {
+    int szerokosc;  // cm
+    int klasa;      // R button, 0 R 30 .. 5 R 240; -1 none
+    bool ciagla, potwierdzone;
+    int wynik, a, element;
+  };
+  const Przypadek przypadki[] = {{25, 2, true, true, 3, 25, 5},
+                                 {25, 2, true, false, 3, 45, 5},
+                                 {11, 1, false, false, 0, 0, 4},
+                                 {25, -1, false, false, 0, 0, 4}};
+  for (const Przypadek& p : przypadki) {
+    Zadanie(9, 2, 1, 1.0, 0.2, {Schemat("G", 1)}, {{Sily{}, Sily{}}});
+    TBelkaWPlycie b{};
+    b.Szerokosc = p.szerokosc;
+    Zapisz("BLP", std::vector<TBelkaWPlycie>{b});
+    Stan().ElementyPlaskie[1].Grubosc = 2;
+    for (TElementPlaski& e : Stan().ElementyPlaskie) e.BelkaWPlycie = 1;
+    Stan().ZelbetPlyt.WarunkiPPoz = TWarunkiPPoz{};
+    akcje["TFormPPozHelp"] = [&p](ui::Form& f) { f.SetModalResult(p.potwierdzone ? ui::mrOk : ui::mrAbort); };
+    wiadomosci.clear();
+    bool belki = false, wybrane = false, otwarty = false;
+    std::string szerokosc;
+    akcje["TFormPPoz"] = [&](ui::Form& f) {
+      auto& d = static_cast<TFormPPoz&>(f);
+      belki = d.RadioButtonBelki.Visible();
+      wybrane = d.RadioButtonBelki.Checked() && d.GroupBoxBelka.Visible();
+      szerokosc = d.ComboBoxB.Text();
+      if (p.klasa >= 0) d.RadioButtonR[p.klasa].Click();
+      if (p.ciagla) d.RadioButtonCiagla.Click();
+      d.ButtonOK.Click();
+      otwarty = d.GetModalResult() == 0;
+      if (otwarty) d.SpeedButtonAnuluj.Click();
+    };
+    const std::string opis = std::to_string(p.szerokosc) + " cm, R " + std::to_string(p.klasa);
+    EXPECT_EQ(WarunkiPPozMiejsca(Stan()), p.wynik) << opis;
+    const TWarunkiPPoz& r = Stan().ZelbetPlyt.WarunkiPPoz;
+    EXPECT_TRUE(belki) << opis;
+    EXPECT_TRUE(wybrane) << opis;
+    EXPECT_EQ(szerokosc, p.szerokosc == 25 ? "0,25 m" : "0,11 m") << opis;
+    if (p.szerokosc == 11) {
+      EXPECT_TRUE(otwarty) << opis;
+      ASSERT_EQ(wiadomosci.size(), 1u) << opis;
+      EXPECT_EQ(wiadomosci[0].tekst, "Za mała szerokość belki");
+      EXPECT_EQ(wiadomosci[0].linia2, "Bmin = 0,12 m");
+      continue;
+    }
+    EXPECT_FALSE(otwarty) << opis;
+    EXPECT_TRUE(wiadomosci.empty()) << opis;
+    EXPECT_EQ(r.OdlegloscOsi, p.a) << opis;
+    EXPECT_EQ(r.Element, p.element) << opis;
+    EXPECT_EQ(r.BelkaCiaglaSpelnia, p.potwierdzone ? 1 : 0) << opis;
+    EXPECT_DOUBLE_EQ(r.SzerokoscBelki, 0.25) << opis;
+  }
+}
+
 // The class from the building: a low residential building, ZL III, a floor
 // not part of the main structure gives R 60; a high building with PM IV is
 // refused.

@@ -125,5 +125,67 @@ TEST_F(WymiarowanieDrewnaQt, OdcinekZOdchylkaZMenuWyboru) {
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
 }
 
+// "Nowy wariant" of the timber assumptions, clicked: the added-variant
+// dialog opens for variant 2 (one case, so one variant before) without
+// "Tylko Stałe" and "Tylko Zmienne"; with all variants taken the new
+// variant "2/1." is chosen with the multiplier 1,0 fixed. The post under
+// 20 kN designed on it with kmod 0,8 (C24, γM = 1,3):
+//   σc = 20 kN / 200 cm² = 1,0 MPa, fc,0,d = 0,8 · 21 / 1,3 = 12,92 MPa:
+//   the section 0,077 → "0,08"; kc = 0,285 about the weak axis
+//   (λ = 300 · √12 / 10 = 103,9, λrel = 1,762): the member 0,27.
+TEST_F(WymiarowanieDrewnaQt, NowyWariantZZalozen) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  // The case's partial factors 1, so that the variants read again after the
+  // new one give no notice of zero factors.
+  {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    for (auto& s : war) s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+    ASSERT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  }
+  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+  NowyWariantDialogu nowy;
+  OdpowiedzNowyWariant(nowy);
+  WariantPoNowym po;
+  Akcja<TFormStaleDr>("TFormStaleDr", [&](TFormStaleDr& d) {
+    DrogaDrewna::Wpisz(d.EditKmod, "0,8\r");
+    po = KliknijNowyWariant(d);
+    Kliknij(ui::qt::WidgetOf(d.ButtonOK));
+  });
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { Kliknij(ui::qt::WidgetOf(d.ButtonOK)); });
+  std::string przekroj, element;
+  Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
+    przekroj = r.LabelPrz.Caption();
+    element = r.LabelEle.Caption();
+    Kliknij(ui::qt::WidgetOf(r.ButtonOK));
+  });
+  auto f = OtworzOkno(folder_);
+  ui::App().ProcessMessages();
+  menu_.Odpowiedz({"Wymiarowanie pręta"});
+  Kliknij(ui::qt::WidgetOf(f->SpeedButtonWymiar));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::ElementDrewna);
+  KliknijRysunek(*f, Wezel(1), Qt::LeftButton);
+  KliknijRysunek(*f, Wezel(2), Qt::LeftButton);
+  ui::App().ProcessMessages();
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
+  EXPECT_EQ(nowy.definiowany, 2);
+  EXPECT_FALSE(nowy.stale);
+  EXPECT_FALSE(nowy.zmienne);
+  EXPECT_EQ(po.liczba, 2);
+  EXPECT_EQ(po.wybrany, 1);
+  EXPECT_EQ(po.pozycja.rfind("2/1.", 0), 0u) << po.pozycja;
+  EXPECT_EQ(po.mnoznik, "1,0");
+  EXPECT_TRUE(po.tylkoOdczyt);
+  EXPECT_FALSE(po.strzalki);
+  EXPECT_TRUE(po.lista);
+  EXPECT_EQ(WariantDrewnaNaglowka(Stan().NaglowekZadania), 2);
+  EXPECT_EQ(przekroj, "0,08");
+  EXPECT_EQ(element, "0,27");
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy

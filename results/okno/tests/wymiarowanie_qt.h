@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "results/dialogi/wariant_dodany.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/tests/zadanie_qt.h"
@@ -36,6 +37,37 @@ class WymiarowanieWOknieQt : public ZadanieQt<Baza> {
     QMouseEvent gora(QEvent::MouseButtonRelease, q, w->mapToGlobal(q), b, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &dol);
     QCoreApplication::sendEvent(w, &gora);
+  }
+  // The added-variant dialog answered: all variants taken and OK clicked;
+  // the number it was opened for and whether its permanent-only and
+  // variable-only choices were shown.
+  struct NowyWariantDialogu {
+    std::int32_t definiowany = 0;
+    bool stale = true, zmienne = true;
+  };
+  void OdpowiedzNowyWariant(NowyWariantDialogu& n) {
+    this->akcje["TFormNowy"] = [&n](ui::Form& forma) {
+      auto& d = static_cast<TFormNowy&>(forma);
+      n.definiowany = Stan().DefiniowanyWariant;
+      n.stale = d.SpeedButtonStale.Visible();
+      n.zmienne = d.SpeedButtonZmienne.Visible();
+      ZadanieQt<Baza>::Kliknij(ui::qt::WidgetOf(d.SpeedButtonAll));
+      ZadanieQt<Baza>::Kliknij(ui::qt::WidgetOf(d.ButtonOK));
+    };
+  }
+  // "Nowy wariant" of an assumptions dialog clicked; its variant list and
+  // multiplier read after it.
+  struct WariantPoNowym {
+    int liczba = 0, wybrany = -1;
+    std::string pozycja, mnoznik;
+    bool tylkoOdczyt = false, strzalki = true, lista = false;
+  };
+  template <class Dialog>
+  static WariantPoNowym KliknijNowyWariant(Dialog& d) {
+    ZadanieQt<Baza>::Kliknij(ui::qt::WidgetOf(d.SpeedButtonNowy));
+    ui::App().ProcessMessages();
+    return {d.ComboBoxWar.Items().Count(), d.ComboBoxWar.ItemIndex(), d.ComboBoxWar.Text(), d.EditMn.Text(),
+            d.EditMn.ReadOnly(), d.UpDownMn.Visible(), d.SpeedButtonLista.Visible()};
   }
   OdpowiedziMenuQt menu_;
 };
