@@ -223,14 +223,19 @@ void RysujLiczbyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   }
   const bool zakres = p.PrzedzialAktywny;
   const double gora = p.PrzedzialWartosci[0], dol = p.PrzedzialWartosci[1];
+  // The extremes over the shown elements for their labels.
   double maks = -1e20, min = 1e20;
   int eMaks = 0, eMin = 0;
   const int E = static_cast<int>(w.ElementyPlaskie.size());
-  for (int e = 1; e <= E && !w.Warstwa.Sztywnosc && e < static_cast<int>(p.WartosciMapy.size()); ++e) {
+  for (int e = 1; e <= E && e < static_cast<int>(p.WartosciMapy.size()); ++e) {
     if (!ElementPokazany(w, e) || e - 1 >= static_cast<int>(r.SrodkiPlaskichEkranu.size())) continue;
     const double v = p.WartosciMapy[e];
     if (v > maks) maks = v, eMaks = e;
     if (v < min) min = v, eMin = e;
+  }
+  for (int e = 1; e <= E && !w.Warstwa.Sztywnosc && e < static_cast<int>(p.WartosciMapy.size()); ++e) {
+    if (!ElementPokazany(w, e) || e - 1 >= static_cast<int>(r.SrodkiPlaskichEkranu.size())) continue;
+    const double v = p.WartosciMapy[e];
     if (w.Warstwa.Rysy && v == 0) continue;
     if (zakres && !w.Warstwa.Zbrojenie && !(dol * 0.999 <= v && v <= gora * 1.001)) continue;
     const std::string t = w.Menu.GlebokoscCalki ? FormatujLiczbe(w.Liczby, 1, v)
