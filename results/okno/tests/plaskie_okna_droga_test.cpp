@@ -786,6 +786,15 @@ TEST_F(PlytaWOknie, MomentsAsOrdinatesAndAsNumbers) {
   // elements with a node of zero moment add a part above.
   EXPECT_EQ(ponizej, kN * kN);
   EXPECT_LT(powyzej, ponizej / 4);
+  // "*" doubles the ordinates: the centre's now stands 80 pixels below it.
+  C.Clear();
+  f.PressKey(&f.ButtonZamknij, 0, 0, '*');
+  bool podwojny = false;
+  for (const ui::DrawOp* op : C.OfKind(ui::DrawKind::Polygon))
+    for (const ui::TPoint& q : op->Points)
+      podwojny = podwojny || (op->Pen.Color == czerwony && q.X == s.X && q.Y == s.Y + 80);
+  EXPECT_TRUE(podwojny) << "the centre's ordinate at twice the scale";
+  f.PressKey(&f.ButtonZamknij, 0, 0, '/');
 
   C.Clear();
   P().Mom.Pozycja("LiczbyMom")->Click();
