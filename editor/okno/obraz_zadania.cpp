@@ -113,15 +113,17 @@ void RysujObrazZadania(Edytor& e, bool standardowy) {
   const TNaglowekZadania& h = e.Naglowek();
   if (e.WspolrzedneWezlow.empty()) return;
   const std::int32_t lw = std::min<std::int32_t>(h.LiczbaWezlow, static_cast<std::int32_t>(e.WspolrzedneWezlow.size()));
-  // Plane models show every node and element; the edges are taken anew.
+  // Plane models show every node and element; the edges are taken anew,
+  // with the corners of a shell of fewer than 10000 nodes.
   if (TypModelu(h) > TypModeluZadania::Rama3D) {
     std::fill(e.WidoczneWezly.begin(), e.WidoczneWezly.end(), 1);
     e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);
-    const bool tylkoBelki = s.TylkoBelki;
+    const bool tylkoBelki = s.TylkoBelki, naroza = s.PokazNaroza;
     s.TylkoBelki = false;
+    s.PokazNaroza = TypModelu(h) == TypModeluZadania::Powloka && h.LiczbaWezlow < 10000;
     ObliczRzutModelu(e);
     s.TylkoBelki = tylkoBelki;
-    s.NarozaPlaskich.clear();
+    s.PokazNaroza = naroza;
   }
   double p[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   if (!standardowy) {

@@ -826,6 +826,8 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
 void TFormDane::ZmienWielkoscIkon() {
   TNaglowekZadania& h = e_.Naglowek();
   const auto krok = [](std::uint8_t& rozmiar) { rozmiar = rozmiar >= 3 && rozmiar < 8 ? rozmiar + 1 : 3; };
+  // The underlay's point marks may be 0 (none).
+  if (e_.Widok.PokazCAD) h.PunktyCAD = h.PunktyCAD < 8 ? h.PunktyCAD + 1 : 0;
   if (PokazWezly.Checked()) krok(h.IkonyWezlow);
   if (TrybWyboru) krok(h.IkonyElementow);
   if (TypModelu(h) == TypModeluZadania::Plyta && h.RzutPlaski != 0 && h.Bajt411 != 0) krok(h.IkonyPodpor);

@@ -20,7 +20,11 @@
 
 namespace qd6::wyniki {
 
-std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::string& przyrostek) {
+namespace {
+
+// The label in the description language of the task's prints, when one
+// other than Polish is chosen and `tlumacz` holds.
+std::string Przetlumacz(Wyniki& w, bool tlumacz, const std::string& etykieta, const std::string& przyrostek) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::string tekst = etykieta, ogon;
   if (tekst.find('(') != std::string::npos && tekst.find("Beton") == std::string::npos) {
@@ -30,7 +34,7 @@ std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::str
     tekst = tekst.substr(0, od);
   }
   const std::int32_t jezyk = w.NaglowekZadania.JezykOpisow;
-  if (!s.TlumaczOpisy || jezyk < 1 || jezyk > 3) return tekst + ogon + przyrostek;
+  if (!tlumacz || jezyk < 1 || jezyk > 3) return tekst + ogon + przyrostek;
   const std::string folder = w.Sufler.FolderProgramu.empty() ? "" : w.Sufler.FolderProgramu + "/";
   std::vector<std::string> pol, obcy;
   CzytajPlikTekstowy(folder + "OPISY.POL", pol);
@@ -48,6 +52,16 @@ std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::str
   CzytajPlikTekstowy(folder + pliki[jezyk - 1], obcy);
   const std::string t = n <= obcy.size() ? obcy[n - 1] : "Brak opisu";
   return t + ogon + przyrostek;
+}
+
+}  // namespace
+
+std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::string& przyrostek) {
+  return Przetlumacz(w, w.ZelbetPlyt.TlumaczOpisy, etykieta, przyrostek);
+}
+
+std::string TlumaczTekst(Wyniki& w, const std::string& tekst, const std::string& przyrostek) {
+  return Przetlumacz(w, w.Rysunek.Cel != CelRysunku::Ekran, tekst, przyrostek);
 }
 
 namespace {

@@ -19,5 +19,8 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce);
 // translation on and another description language, the line of the
 // language file that stands where the label stands in OPISY.POL.
 std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::string& przyrostek = "");
+// The same translation of a text of the picture: only while the picture is
+// printed or exported.
+std::string TlumaczTekst(Wyniki& w, const std::string& tekst, const std::string& przyrostek = "");
 
 }  // namespace qd6::wyniki

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/liczby.h"
+#include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
@@ -113,6 +114,8 @@ void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, 
     if (N - 1 <= 21) etykiety[N - 2] = FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), najmniejsza);
   }
   if (w.Rysunek.Cel != CelRysunku::Ekran) {
+    // The unit of bar counts in the language of the prints.
+    if (t.Zbrojenie && w.ZelbetPlyt.Menu.LiczbyWkladek) p.JednostkaMapy = TlumaczTekst(w, "szt/m");
     RysujLegendeBarwNaWydruku(w, c, naGranicach, etykiety, wysokosc);
     return;
   }

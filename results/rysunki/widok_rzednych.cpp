@@ -24,6 +24,12 @@ bool ElementPokazany(const Wyniki& w, int e) {
   return ElementPlaskiWidoczny(w, e) && e < static_cast<int>(f.size()) && f[e] != 0;
 }
 
+// A text centred on an element's centre.
+void NapisNaSrodkuElementu(ui::Canvas& c, ui::TPoint srodek, const std::string& t) {
+  const ui::TSize rozmiar = c.TextExtent(t);
+  c.TextOut(srodek.X - rozmiar.cx / 2, srodek.Y - rozmiar.cy / 2, t);
+}
+
 }  // namespace
 
 void RysujWidokRzednych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, int znak) {
@@ -193,8 +199,31 @@ void RysujLiczbyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
     static const ui::Color naCiemnym[3] = {ui::clLime, ui::clYellow, ui::clAqua};
     return k >= 1 && k <= 3 ? (bialy ? naBialym : naCiemnym)[k - 1] : tekst;
   };
+  if (w.Warstwa.Sztywnosc) {
+    // The stiffness factors above 0 with 2 decimals in the crosshair's
+    // colour, the largest once more in bold.
+    c.Font.Color = w.WarstwyPretow.Wybor.KolorNici;
+    double najwiekszy = 0;
+    int eNajwiekszy = 0;
+    const int E = static_cast<int>(w.ElementyPlaskie.size());
+    for (int e = 1; e <= E && e < static_cast<int>(p.WartosciMapy.size()); ++e) {
+      if (!ElementPlaskiWidoczny(w, e) || e - 1 >= static_cast<int>(r.SrodkiPlaskichEkranu.size())) continue;
+      const double v = p.WartosciMapy[static_cast<std::size_t>(e)];
+      if (!(v > 0)) continue;
+      NapisNaSrodkuElementu(c, r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)],
+                            FormatujLiczbe(w.Liczby, 2, v * r.MnoznikLiczb));
+      if (v > najwiekszy) najwiekszy = v, eNajwiekszy = e;
+    }
+    if (eNajwiekszy > 0) {
+      c.Font.Style = ui::fsBold;
+      NapisNaSrodkuElementu(c, r.SrodkiPlaskichEkranu[static_cast<std::size_t>(eNajwiekszy - 1)],
+                            FormatujLiczbe(w.Liczby, 2, najwiekszy * r.MnoznikLiczb));
+      c.Font.Style = 0;
+    }
+  }
   const bool zakres = p.PrzedzialAktywny;
   const double gora = p.PrzedzialWartosci[0], dol = p.PrzedzialWartosci[1];
+  // The extremes over the shown elements for their labels.
   double maks = -1e20, min = 1e20;
   int eMaks = 0, eMin = 0;
   const int E = static_cast<int>(w.ElementyPlaskie.size());
@@ -203,19 +232,21 @@ void RysujLiczbyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
     const double v = p.WartosciMapy[e];
     if (v > maks) maks = v, eMaks = e;
     if (v < min) min = v, eMin = e;
+  }
+  for (int e = 1; e <= E && !w.Warstwa.Sztywnosc && e < static_cast<int>(p.WartosciMapy.size()); ++e) {
+    if (!ElementPokazany(w, e) || e - 1 >= static_cast<int>(r.SrodkiPlaskichEkranu.size())) continue;
+    const double v = p.WartosciMapy[e];
     if (w.Warstwa.Rysy && v == 0) continue;
-    if (zakres && !(dol * 0.999 <= v && v <= gora * 1.001)) continue;
+    if (zakres && !w.Warstwa.Zbrojenie && !(dol * 0.999 <= v && v <= gora * 1.001)) continue;
     const std::string t = w.Menu.GlebokoscCalki ? FormatujLiczbe(w.Liczby, 1, v)
                           : w.Warstwa.StalPowlok ? FormatujLiczbe(w.Liczby, 2, v)
                                                  : FormatujLiczbe(w.Liczby, 0, v * r.MnoznikLiczb);
-    const ui::TPoint s = r.SrodkiPlaskichEkranu[e - 1];
-    const ui::TSize rozmiar = c.TextExtent(t);
     if (!srednice.empty()) {
       const auto k = std::find(srednice.begin(), srednice.end(),
                                static_cast<std::size_t>(e) < SE.size() ? SE[static_cast<std::size_t>(e)] : 0.0);
       c.Font.Color = k == srednice.end() ? tekst : kolorSrednicy(static_cast<std::size_t>(k - srednice.begin()));
     }
-    c.TextOut(s.X - rozmiar.cx / 2, s.Y - rozmiar.cy / 2, t);
+    NapisNaSrodkuElementu(c, r.SrodkiPlaskichEkranu[e - 1], t);
   }
   if (!srednice.empty()) {
     const bool en = w.NaglowekZadania.KodBetonu == 1;

@@ -13,6 +13,7 @@
 #include "editor/edycja/fragmenty.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/okno/obciazenia_okna.h"
+#include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/podpory/okno/okno_podpor.h"
@@ -68,6 +69,28 @@ struct Wiersz {
   std::function<bool(TFormDane&, bool)> po;  // the change, given the state before
   bool rysuje;
 };
+
+// Ctrl+I with the CAD underlay shown grows the size of its point marks by
+// one, from 8 back to 0; with the underlay hidden it leaves them alone.
+TEST_F(Klawisze, CtrlIGrowsTheUnderlaysPointMarks) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  const std::vector<TLiniaCAD> linie = {{0, 0, 6, 0}, {0, 0, 0, 4}};
+  ASSERT_EQ(PlikZadania((folder_ / "Test.CAD").string(), sizeof(TLiniaCAD)).ZapiszWszystkie(linie), StanPliku::Ok);
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_TRUE(StanEdytora().Widok.PokazCAD) << "a plane model shows its underlay";
+  std::uint8_t& punkty = StanEdytora().Naglowek().PunktyCAD;
+  for (const auto [przed, po] : {std::pair{0, 1}, {7, 8}, {8, 0}}) {
+    punkty = static_cast<std::uint8_t>(przed);
+    Klawisz(*f, 9, ui::ssCtrl);
+    EXPECT_EQ(punkty, po) << przed;
+  }
+  f->PodkladCAD->PokazCAD.Click();
+  ASSERT_FALSE(StanEdytora().Widok.PokazCAD);
+  punkty = 5;
+  Klawisz(*f, 9, ui::ssCtrl);
+  EXPECT_EQ(punkty, 5);
+}
 
 TEST_F(Klawisze, EachKeyOfTheTableDoesItsCommand) {
   const auto nic = [](TFormDane&) { return false; };

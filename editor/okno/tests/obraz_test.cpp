@@ -108,6 +108,32 @@ TEST_F(Obraz, BoundaryEdgesOfAMesh) {
   EXPECT_EQ(b.size(), 6u);
 }
 
+// A shell folded at a right angle: the square z = 0 and the square y = 1
+// share the edge (0, 1, 0)–(1, 1, 0). Seen through the view u = x,
+// v = (y + z)/2 the spans are 1 and 1, s = 130, ox = 10, oy = 16, so a point
+// lies at (10 + 130 u, 134 − 130 v): the fold (v = 1/2) is the row 69.
+// It is no free edge, yet the picture draws it as a corner of the shell;
+// a plate drawn the same way has no corners, and the picture leaves the
+// sketch's own corner switch as it was.
+TEST_F(Obraz, CornersOfAShellInThePicture) {
+  Plaskie({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {1, 1, 1}, {0, 1, 1}}, {{1, 2, 3, 4}, {4, 3, 5, 6}});
+  const double widok[9] = {1, 0, 0, 0, 0.5, 0.5, 0, -0.5, 0.5};
+  std::copy(widok, widok + 9, E().Naglowek().MacierzWidoku);
+  for (const auto [typ, fald] : {std::pair{10, ui::clBlack}, std::pair{9, ui::clWhite}}) {
+    SCOPED_TRACE(typ);
+    E().Naglowek().TypModelu = static_cast<std::uint8_t>(typ);
+    StanEdytora().Rysunek.PokazNaroza = false;
+    RysujObrazZadania(StanEdytora(), false);
+    EXPECT_FALSE(StanEdytora().Rysunek.PokazNaroza);
+    ui::Bitmap b;
+    ASSERT_TRUE(b.LoadFromFile(Plik("BMP")));
+    EXPECT_EQ(Kolor(b, 75, 69), fald);
+    EXPECT_EQ(Kolor(b, 75, 134), ui::clBlack);  // the free edge y = 0, z = 0
+    EXPECT_EQ(Kolor(b, 75, 4), ui::clBlack);    // the free edge y = 1, z = 1
+    EXPECT_EQ(Kolor(b, 75, 100), ui::clWhite);
+  }
+}
+
 TEST_F(Obraz, PickToleranceAgainstTheMesh) {
   struct Przypadek {
     double krawedz, odchylka;

@@ -192,18 +192,35 @@ TEST_F(PasmoPlytyDroga, UgiecieSrodkaPlytyZWplywemDolnychPretowX) {
     if (s.rfind("zs=", 0) == 0) zs = std::fabs(Liczba(s.substr(3)) - kL) <= 0.05 + 0.03 * kL;
   EXPECT_TRUE(zs) << "zs= about " << kL;
 
-  // "Liczby": the factor of every element written at its centre, as the
-  // number painter writes values (no decimals).
+  // "Liczby": the factor of every element written at its centre with two
+  // decimals; the largest once more in bold, no smaller than any other.
   U().Pozycja("LiczbyUgZ")->Click();
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
   const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
   bool liczba = false;
+  double najwiekszaZwykla = 0, pogrubiona = -1;
+  int pogrubionych = 0;
   for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
-    if (std::abs(op->Points.at(0).X - c.X) > 20 || std::abs(op->Points.at(0).Y - c.Y) > 10) continue;
-    liczba = liczba || std::fabs(Liczba(op->Text) - kL) <= 0.5 + 0.03 * kL;
+    const std::size_t przecinek = op->Text.find(',');
+    if (przecinek == std::string::npos || op->Text.find_first_not_of("0123456789,") != std::string::npos) continue;
+    const bool dwa = op->Text.size() - przecinek - 1 == 2;
+    const double v = Liczba(op->Text);
+    if (op->Font.Style & ui::fsBold) {
+      EXPECT_TRUE(dwa) << op->Text;
+      pogrubiona = v;
+      ++pogrubionych;
+      continue;
+    }
+    najwiekszaZwykla = std::max(najwiekszaZwykla, v);
+    if (std::abs(op->Points.at(0).X - c.X) > 20 || std::abs(op->Points.at(0).Y - c.Y) > 10)
+      continue;
+    liczba = liczba || (dwa && std::fabs(v - kL) <= 0.03 * kL);
   }
   EXPECT_TRUE(liczba) << "the centre's factor " << kL;
+  EXPECT_EQ(pogrubionych, 1);
+  EXPECT_GE(pogrubiona, kL * 0.97);
+  EXPECT_DOUBLE_EQ(pogrubiona, najwiekszaZwykla);
   f.SpeedButtonZakoncz.Click();
 }
 

@@ -4,15 +4,22 @@
 // layer entered by its button, the presentation and the component chosen
 // in its menu, and what the picture and the legend panels show read back
 // against Navier's series.
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <sstream>
 #include <string>
 
 #include "common/komunikat_formy.h"
+#include "common/okno_podpisu.h"
+#include "common/okno_strony.h"
 #include "common/plik_tekstowy.h"
 #include "common/plik_zadania.h"
 #include "results/design/zelbet_plyt_dialogi.h"
@@ -32,6 +39,7 @@
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 #include "ui/dialogi.h"
+#include "ui/printer.h"
 #include "ui/skrypt.h"
 
 namespace qd6::droga {
@@ -330,6 +338,68 @@ TEST_F(PlytaZelbetowaWOknie, LiczbaRozstawIProcentWkladekWSrodku) {
     ASSERT_GE(g.size(), 2u);
     EXPECT_NEAR(p.najmniejsza ? g.front() : g.back(), p.wartosc, p.tolerancja);
   }
+}
+
+// A bar-count map printed with the task's prints in English: the legend
+// on the page gives the unit as the English description file has it where
+// the Polish file has "szt/m", a text much wider than it; the window's
+// legend stays Polish. The page printed in Polish and the page in English
+// differ only in the legend, in the lower left part of the picture, and
+// there the English unit widens the legend's box to the right.
+TEST_F(PlytaZelbetowaWOknie, LegendaLiczbWkladekNaWydrukuWJezykuWydrukow) {
+  if (std::system("command -v pdftoppm > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  P().Zelbet->Pozycja("LiczbyWkladek")->Click();
+  EXPECT_EQ(P().LabelJedn->Caption(), "szt/m");
+  std::ofstream(folder_ / "OPISY.POL") << "Nośność\nszt/m\n";
+  std::ofstream(folder_ / "OPISY.ANG") << "Capacity\nnumber of bars per metre of width\n";
+  w.Sufler.FolderProgramu = folder_.string();
+  auto drukuj = [&](int jezyk, const std::string& nazwa) {
+    w.NaglowekZadania.JezykOpisow = jezyk;
+    ui::GetPrinter().FileName = (folder_ / (nazwa + ".pdf")).string();
+    auto poprzedni = ui::App().ModalHandler;
+    ui::App().ModalHandler = [&](ui::Form& form) {
+      if (auto* d = dynamic_cast<TFormPodpis*>(&form)) {
+        d->RadioButtonDruk.Click();
+        d->ButtonOk.Click();
+      } else if (auto* d = dynamic_cast<TFormDrukuj*>(&form)) {
+        d->SpeedButtonDrukuj.Click();
+      } else {
+        poprzedni(form);
+      }
+    };
+    f.SpeedButtonRys.Click();
+    ui::App().ModalHandler = poprzedni;
+    const std::string pdf = (folder_ / (nazwa + ".pdf")).string(), png = (folder_ / nazwa).string();
+    EXPECT_EQ(std::system(("pdftoppm -r 100 -png -singlefile '" + pdf + "' '" + png + "'").c_str()), 0);
+    return QImage(QString::fromStdString(png + ".png"));
+  };
+  const QImage pl = drukuj(0, "polski"), ang = drukuj(1, "angielski");
+  EXPECT_EQ(P().LabelJedn->Caption(), "szt/m");
+  ASSERT_FALSE(pl.isNull());
+  ASSERT_EQ(pl.size(), ang.size());
+  // The bounding box of the differing pixels.
+  int x0 = pl.width(), x1 = -1, y0 = pl.height(), y1 = -1;
+  for (int y = 0; y < pl.height(); ++y)
+    for (int x = 0; x < pl.width(); ++x)
+      if (pl.pixel(x, y) != ang.pixel(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  ASSERT_GE(x1, 0) << "the pages are the same";
+  // The picture on the page: the dark pixels of the Polish page (its
+  // frame, the mesh and the texts).
+  int px0 = pl.width(), px1 = -1, py0 = pl.height(), py1 = -1;
+  for (int y = 0; y < pl.height(); ++y)
+    for (int x = 0; x < pl.width(); ++x) {
+      const QRgb c = pl.pixel(x, y);
+      if (std::max({qRed(c), qGreen(c), qBlue(c)}) < 160)
+        px0 = std::min(px0, x), px1 = std::max(px1, x), py0 = std::min(py0, y), py1 = std::max(py1, y);
+    }
+  EXPECT_LT(x1, px0 + (px1 - px0) / 3) << x1 << " of " << px0 << ".." << px1;
+  EXPECT_GT(y0, py0 + (py1 - py0) / 2) << y0 << " of " << py0 << ".." << py1;
+  // 34 characters of 8 points against 5: at 100 dpi the English unit is
+  // over 120 pixels wide, the Polish one about 20.
+  EXPECT_GT(x1 - x0, 120);
 }
 
 // Provided bars of 1.5 times the required steel at the centre element and
@@ -717,6 +787,15 @@ TEST_F(PlytaWOknie, MomentsAsOrdinatesAndAsNumbers) {
   // elements with a node of zero moment add a part above.
   EXPECT_EQ(ponizej, kN * kN);
   EXPECT_LT(powyzej, ponizej / 4);
+  // "*" doubles the ordinates: the centre's now stands 80 pixels below it.
+  C.Clear();
+  f.PressKey(&f.ButtonZamknij, 0, 0, '*');
+  bool podwojny = false;
+  for (const ui::DrawOp* op : C.OfKind(ui::DrawKind::Polygon))
+    for (const ui::TPoint& q : op->Points)
+      podwojny = podwojny || (op->Pen.Color == czerwony && q.X == s.X && q.Y == s.Y + 80);
+  EXPECT_TRUE(podwojny) << "the centre's ordinate at twice the scale";
+  f.PressKey(&f.ButtonZamknij, 0, 0, '/');
 
   C.Clear();
   P().Mom.Pozycja("LiczbyMom")->Click();
