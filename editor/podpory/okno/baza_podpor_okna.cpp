@@ -149,6 +149,8 @@ void TFormSlup::Zapisz() {
     r.WysokoscGorna = Liczba(e_, EditHg);
     r.GornyX = Liczba(e_, EditXg);
     r.GornyY = Liczba(e_, EditYg);
+    r.KlasaGorna.Ustaw(ComboBoxEg.Text().substr(0, 6));
+    r.IndeksGorny = ComboBoxEg.ItemIndex();
   }
   r.KlasaDolna.Ustaw(ComboBoxEd.Text().substr(0, 6));
   r.IndeksDolny = ComboBoxEd.ItemIndex();
@@ -177,9 +179,12 @@ void TFormSlup::Zapisz() {
 void TFormSlup::Czytaj() {
   TOpisSlupaSciany r{};
   if (!WybierzOpis(e_, OpenDialog, true, r)) return;
+  // The lists keep the stored classes while the moduli are written.
+  zmianaKlasy_ = true;
   EditOpis.SetText(r.Opis.Tekst());
   CheckBoxSlupG.SetChecked(r.Nad != 0);
-  EditEg.SetText(Tekst(e_, r.ModulGorny, " MPa"));
+  UstawKlase(ComboBoxEg, r.KlasaGorna, r.IndeksGorny);
+  EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, r.ModulGorny) + " MPa");
   CheckBoxPgG.SetChecked(r.GornyPrzegubGora != 0);
   CheckBoxOkrG.SetChecked(r.GornyOkragly != 0);
   EditHg.SetText(Tekst(e_, r.WysokoscGorna, " m"));
@@ -203,6 +208,8 @@ void TFormSlup::Czytaj() {
   EditXf.SetText(Tekst(e_, r.FundamentX, " m"));
   EditYf.SetText(Tekst(e_, r.FundamentY, " m"));
   EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, r.KatObrotu) + "°");
+  zmianaKlasy_ = false;
+  Uloz();
   ButtonOK.SetFocus();
 }
 
