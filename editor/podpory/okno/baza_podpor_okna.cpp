@@ -234,13 +234,8 @@ void TFormSciana::ZmienBeton() {
   e_.Beton.BetonWgEN = !e_.Beton.BetonWgEN;
   const bool en = e_.Beton.BetonWgEN;
   const int n = en ? 14 : 9;
-  const double modul = Liczba(e_, EditEg);
-  int klasa = n;  // "Inny"
-  for (int k = 0; k < n; ++k)
-    if (std::fabs(ModulSprezystosciBetonu(e_, k + 1) - modul) <= 1) {
-      klasa = k;
-      break;
-    }
+  // Both members take the class of the task's concrete in the new list.
+  const int klasa = KlasaWgModulu(e_, odniesienie_.E, false);
   for (ui::ComboBox* l : {&ComboBoxEg, &ComboBoxEd}) {
     l->Items().Clear();
     for (int k = 0; k < n; ++k) l->Items().Add(en ? kKlasyEN[k] : kKlasyPN[k]);

@@ -1021,7 +1021,7 @@ TTypPodpory TFormSlup::Typ() const {
 
 // --- Ściana jako podpora ciągła --------------------------------------------
 
-TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormSciana"), e_(e) {
+TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormSciana"), e_(e), pokaz_(pokaz) {
   SetCaption("Ściana jako podpora ciągła");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 430);
@@ -1045,7 +1045,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
   const char* gorneH[3] = {"Moduł sprężystości ściany nad stropem", "Wysokość sciany nad stropem",
                            "Grubość ściany nad stropem"};
   for (int i = 0; i < 3; ++i) {
-    gorne[i]->SetBounds(130 + 70 * i, 34, 66, 21);
+    gorne[i]->SetBounds(130 + 70 * i, 34, 52, 21);
     gorne[i]->SetHint(gorneH[i]);
   }
   CheckBoxPgG.SetBounds(130, 58, 120, 17);
@@ -1072,7 +1072,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
   ComboBoxEg.OnChange = [this](ui::Component*) { ZmianaGornej(); };
   LabelCwG.SetBounds(340, 58, 30, 16);
   LabelCwG.SetCaption("CW");
-  EditCwg.SetBounds(340, 34, 76, 21);
+  EditCwg.SetBounds(340, 34, 62, 21);
   EditCwg.SetText("25 kN/m^3");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCwG, &EditCwg}) c->SetVisible(false);
   // Two layers over the height: plates only.
@@ -1143,7 +1143,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
   CheckBoxFund.SetChecked(fund);
   EditCo.SetBounds(8, 284, 90, 21);
   EditCo.SetHint("Moduł sztywności podłoża Winklera");
-  EditSzerF.SetBounds(110, 284, 90, 21);
+  EditSzerF.SetBounds(116, 284, 90, 21);
   EditSzerF.SetHint("Szerokość fundamentu ściany");
   EditCo.SetText(Wartosc(e_, fund ? p.ModulC : 10, " MPa/m"));
   EditSzerF.SetText(Wartosc(e_, fund ? p.FundamentX : 1, " m"));
@@ -1191,13 +1191,59 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
                {&ComboBoxEd, &EditEg, &EditHg, &EditGg, &EditEd, &EditHd, &EditGd, &EditCW, &EditSztT, &EditRed,
                 &EditCo, &EditSzerF, &CheckBoxNad, &CheckBoxFund, &ComboBoxEg, &EditCwg, &CheckBoxDwie});
   }
+  Strzalki();
   budowa_ = false;
+}
+
+void TFormSciana::Strzalki() {
+  LabelEnter.SetBounds(8, 364, 180, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  const auto krok = [this](ui::Edit& pole, ui::UpDown& s, double k, double min, double max,
+                           std::function<std::string(double)> pokaz) {
+    s.SetBounds(pole.Left() + pole.Width(), pole.Top(), 14, pole.Height());
+    s.SetVisible(!pokaz_);
+    PoleLiczbowe(
+        e_, pole, s, LabelEnter, ButtonOK, false, k, [min, max](double v) { return std::clamp(v, min, max); }, pokaz,
+        [this, pokaz](ui::Edit& p) { p.SetText(pokaz(TekstNaLiczbe(e_.Liczby, p.Text()))); });
+  };
+  const auto jednostka = [this](const char* j) {
+    return [this, j](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + j; };
+  };
+  constexpr double bez = std::numeric_limits<double>::infinity();
+  krok(EditHg, UpDownHg, 0.1, 0.1, bez, jednostka(" m"));
+  krok(EditHd, UpDownHd, 0.1, 0.1, bez, jednostka(" m"));
+  krok(EditSzerF, UpDownSzerF, 0.1, 0.1, bez, jednostka(" m"));
+  krok(EditGg, UpDownGg, 0.01, 0.1, bez, jednostka(" m"));
+  krok(EditGd, UpDownGd, 0.01, 0.1, bez, jednostka(" m"));
+  krok(EditCo, UpDownCo, 10, 10, bez, jednostka(" MPa/m"));
+  krok(EditCW, UpDownCW, 1, 1, bez, jednostka(" kN/m^3"));
+  krok(EditCwg, UpDownCwG, 1, 1, bez, jednostka(" kN/m^3"));
+  UpDownCwG.SetVisible(!pokaz_ && EditCwg.Visible());
+  // A modulus stepped is no class of the list: the upper one "Inny", the
+  // lower one too unless it is masonry.
+  krok(EditEg, UpDownEg, 100, 100, bez, [this](double v) {
+    ComboBoxEg.SetItemIndex(static_cast<int>(e_.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN)));
+    return FormatujWartosc(e_.Liczby, 0, 8, 4, v) + " MPa";
+  });
+  krok(EditEd, UpDownEd, 100, 100, bez, [this](double v) {
+    if (ComboBoxEd.ItemIndex() != ComboBoxEd.Items().Count() - 1) ComboBoxEd.SetItemIndex(ComboBoxEd.Items().Count() - 2);
+    return FormatujWartosc(e_.Liczby, 0, 8, 4, v) + " MPa";
+  });
+  krok(EditRed, UpDownRed, 0.1, 0.1, 1, [this](double v) { return FormatujLiczbe(e_.Liczby, 1, v); });
+  // Enter writes the reduction with two decimals and the in-plane stiffness
+  // in its unit.
+  PoleLiczbowe(
+      e_, EditRed, UpDownRed, LabelEnter, ButtonOK, false, 0.1, [](double v) { return std::clamp(v, 0.1, 1.0); },
+      [this](double v) { return FormatujLiczbe(e_.Liczby, 1, v); },
+      [this](ui::Edit& p) { p.SetText(FormatujLiczbe(e_.Liczby, 2, TekstNaLiczbe(e_.Liczby, p.Text()))); });
 }
 
 void TFormSciana::DwieWarstwyClick() {
   const bool dwie = CheckBoxDwie.Checked();
   CheckBoxNad.SetVisible(!dwie && e_.TypModelu() != Tarcza);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCwG, &EditCwg}) c->SetVisible(dwie);
+  UpDownCwG.SetVisible(dwie && !pokaz_);
   for (ui::CheckBox* c : {&CheckBoxPodZ, &CheckBoxPdG}) c->SetVisible(!dwie);
   const int inny = ComboBoxEg.Items().Count() - (ComboBoxEg.Items().Count() > 0 &&
                                                  ComboBoxEg.Items()[ComboBoxEg.Items().Count() - 1] == "Mur"
@@ -1207,7 +1253,7 @@ void TFormSciana::DwieWarstwyClick() {
     // The upper layer starts as the lower wall, its masonry too.
     if (inny == ComboBoxEg.Items().Count() - 1) ComboBoxEg.Items().Add("Mur");
     ComboBoxEg.SetItemIndex(std::min(ComboBoxEd.ItemIndex(), ComboBoxEg.Items().Count() - 1));
-    EditEg.SetText(EditEd.Text());
+    if (!pokaz_) EditEg.SetText(EditEd.Text());
     EditCwg.SetText(EditCW.Text());
     e_.Podpory.KodyMuruSciany[0] = e_.Podpory.KodyMuruSciany[2];
     e_.Podpory.KodyMuruSciany[1] = e_.Podpory.KodyMuruSciany[3];

@@ -336,6 +336,20 @@ class TFormSciana : public ui::Form {
   // "Rysuj", shown in show mode: runs Rysuj (the picture of the sketch).
   ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
   std::function<void()> Rysuj;
+  // The arrows of the numbers, hidden in show mode; the upper layer's
+  // weight has them while it is shown.
+  ui::UpDown UpDownEg{this, "UpDownEg"};
+  ui::UpDown UpDownHg{this, "UpDownHg"};
+  ui::UpDown UpDownGg{this, "UpDownGg"};
+  ui::UpDown UpDownCwG{this, "UpDownCwG"};
+  ui::UpDown UpDownEd{this, "UpDownEd"};
+  ui::UpDown UpDownHd{this, "UpDownHd"};
+  ui::UpDown UpDownGd{this, "UpDownGd"};
+  ui::UpDown UpDownCW{this, "UpDownCW"};
+  ui::UpDown UpDownRed{this, "UpDownRed"};
+  ui::UpDown UpDownCo{this, "UpDownCo"};
+  ui::UpDown UpDownSzerF{this, "UpDownSzerF"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   // `przepisanie`: a stored type is rewritten (its values preset, a wall of
   // two layers with them).
   explicit TFormSciana(Edytor& e, bool pokaz = false, bool przepisanie = false);
@@ -362,6 +376,8 @@ class TFormSciana : public ui::Form {
   // stored type of two layers then keeps its own lower layer).
   TMaterial odniesienie_{};
   bool budowa_ = true;
+  bool pokaz_ = false;
+  void Strzalki();
   // Whether the wall is of two layers over its height.
   bool DwieWarstwy() const { return CheckBoxDwie.Visible() && CheckBoxDwie.Checked(); }
   // "Dwie warstwy na wysokości" turned on or off.

@@ -563,3 +563,30 @@ TEST_F(PlytaNaSlupach, ColumnClassListsAndArrows) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// The wall dialog's arrows: the thickness steps 0,01 m, a height of 0,1 m
+// stays at its lower limit, and a stepped modulus (the task's C30/37 of
+// 32 841 MPa plus 100) is no class of the list: "Inny".
+TEST_F(PlytaNaSlupach, WallArrowsStepTheirFields) {
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonZadania(16, 5, 32841)}), StanPliku::Ok);
+  const std::string d = "TFormSciana.";
+  const std::vector<std::string> kroki = {
+      "expect " + d + "ComboBoxEd C30/37", "click " + d + "UpDownGd up",   "expect " + d + "EditGd 0,26 m",
+      "set " + d + "EditHd 0,1 m",        "click " + d + "UpDownHd down", "expect " + d + "EditHd 0,1 m",
+      "click " + d + "UpDownEd up",       "expect " + d + "ComboBoxEd Inny", "click " + d + "ButtonOK",
+      "click TFormDane.SpeedButtonZakoncz"};
+  std::string skrypt = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Sciany\n";
+  for (const std::string& k : kroki) skrypt += k + "\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_DOUBLE_EQ(typy[0].DolnyWymiarX, 0.26);
+  EXPECT_DOUBLE_EQ(typy[0].DolnaWysokosc, 0.1);
+  EXPECT_DOUBLE_EQ(typy[0].DolnyModul, 32941);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
