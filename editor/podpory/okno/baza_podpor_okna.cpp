@@ -117,7 +117,8 @@ void TFormSlup::PodlaczBaze(bool pokaz) {
 
 void TFormSlup::RysujSzkic() {
   SzkicPodpory s;
-  s.Gorny = CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked();
+  // The column above: while "  Słup NAD" is checked, or a shown type's.
+  s.Gorny = GroupBoxSlupG.Visible();
   s.GornyPrzegub = CheckBoxPgG.Checked();
   s.DolnyPrzegubGora = CheckBoxPdG.Checked();
   s.DolnyPrzegubDol = CheckBoxPdD.Checked();

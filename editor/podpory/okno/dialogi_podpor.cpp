@@ -715,6 +715,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   };
   GroupBoxSlupG.SetVisible(false);
   CheckBoxSlupG.SetChecked(gorny);
+  if (!CheckBoxSlupG.Visible()) GroupBoxSlupG.SetVisible(false);  // wall models: no column above
   // A round section has one size, its diameter (a size Y of 0 takes the
   // size X); a round column under the plate has no turn.
   SpeedButtonZero.SetBounds(206, EditKat.Top(), 40, 21);
