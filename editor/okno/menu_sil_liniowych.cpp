@@ -115,6 +115,9 @@ bool ObciazeniaOkna::ZadajTypLinii(Edytor& e, std::int32_t numer, bool zMenu) {
   }
   BiezacyTypLinii = typ;
   NumerTypuLinii = numer;
+  // Wind on bars is laid in their own axes: "Układy wsp.prętów" ticked.
+  if (typ.Rodzaj == ob::rlWiatr && typModelu < TypModeluZadania::OsiowaSymetria && typModelu != TypModeluZadania::Ruszt)
+    OsiePretowDlaWiatru(true);
   // The segment tool where the load runs along an ordered line: in models
   // of plane elements, or for a force that varies (ice weighs the same).
   const bool plaskie = zMenu ? (typModelu >= 7 && typModelu <= 9) || tylkoPowloki : typModelu > 6;

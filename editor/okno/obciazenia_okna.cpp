@@ -392,6 +392,16 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
     typ = d.Typ;
     return true;
   };
+  // A wind type is given in the bars' axes: x` and y` in plane bar models,
+  // all three in space frames and shells.
+  const int model = e.Naglowek().TypModelu;
+  const bool osieWiatru = rodzaj == ob::rlWiatr && ((model >= TypModeluZadania::KrataPlaska &&
+                                                     model <= TypModeluZadania::RamaPlaska) ||
+                                                    model == TypModeluZadania::Rama3D || model == TypModeluZadania::Powloka);
+  if (osieWiatru) {
+    const bool przestrzenny = model == TypModeluZadania::Rama3D || model == TypModeluZadania::Powloka;
+    OsiePretowDlaWiatru(true, {true, true, przestrzenny});
+  }
   bool przyjety = false;
   if (lod) {
     TFormTypLod d(e, BiezacyTypLinii);
@@ -401,6 +411,7 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
     przyjety = pokaz(d);
   }
   if (!przyjety || !(lod ? ob::TypLoduMaWartosci(typ) : ob::TypMaWartosci(typ))) {
+    if (osieWiatru && !przyjety) OsiePretowDlaWiatru(false);
     okno_.KoniecTrybuEdycji(true, true);
     return false;
   }
@@ -427,6 +438,15 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
   // "Nowa siła.." defines a new type of the same kind, the pick going on.
   okno_.EdycjaGeometrii->UstawNowaWartosc("Nowa siła..", [this, &e] { ZadajSilyLiniowe(e, BiezacyTypLinii.Rodzaj); });
   return true;
+}
+
+void ObciazeniaOkna::OsiePretowDlaWiatru(bool pokaz, std::array<bool, 3> osie) {
+  StanRysunku& r = e_.Rysunek;
+  if (pokaz) r.OsiePretow = osie;
+  okno_.UkladyBelek.SetChecked(pokaz);
+  if (!pokaz) okno_.TylkoZBelek.SetChecked(false);
+  r.UkladyBelek = pokaz;
+  okno_.Przerysuj();
 }
 
 void ObciazeniaOkna::RozpocznijSilyLiniowe(Edytor& e, const TTypLinii& typ, std::int32_t numer, bool odcinek) {

@@ -329,6 +329,9 @@ class ObciazeniaOkna {
   // node. False when no case is open, the dialog was cancelled or the type
   // has no value.
   bool ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj);
+  // Wind acts in the bars' own axes: the sketch draws them (`pokaz`) with
+  // the axes `osie` x`, y`, z`, or no longer.
+  void OsiePretowDlaWiatru(bool pokaz, std::array<bool, 3> osie = {true, true, true});
   // Type `numer` of .TYL laid as it is by the picks that follow (from the
   // "Zadaj siły " submenu when `zMenu`, else from the "Liniowe" list). A
   // weight-free type of ice or wind is refused while only plane elements

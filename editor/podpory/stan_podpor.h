@@ -22,6 +22,12 @@ struct StanPodpor {
   std::string OpisPodpory;
   // The turn of a column's cross-section left by the column dialog, degrees.
   double KatObrotuSlupa = 0;
+  // The moduli the column and wall dialogs remember between openings: the
+  // one last confirmed under "Inny" and that of masonry ("Cegła"), MPa, and
+  // masonry's unit weight, kN/m³ (0 until the class lists first change).
+  double ModulInny = 0;
+  double ModulMuru = 0;
+  double CiezarMuru = 0;
   // The plan angle of the support at the first picked node while the
   // supports of one type are marked, degrees.
   double KatOdniesieniaPodpory = 0;

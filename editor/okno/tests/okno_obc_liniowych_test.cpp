@@ -1647,3 +1647,19 @@ TEST_F(OknoObcLiniowych, ScaledLineLoadsGiveTheBeamTwiceItsReactions) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// A wind type is given in the bars' own axes: while its dialog is open the
+// sketch draws them ("[V] Układy wsp.prętów" ticked); cancelled, they are
+// drawn no longer.
+TEST_F(OknoObcLiniowych, WindDialogShowsTheBarsAxesUntilCancelled) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  const std::string s = Otworz(1) + "expect TFormDane.UkladyBelek 0\nclick TFormDane.TypuWiatr\nexpect TFormDane.UkladyBelek 1\nclick " +
+                        t + "SpeedButtonAnuluj\nexpect TFormDane.UkladyBelek 0\n";
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -117,7 +117,8 @@ void TFormSlup::PodlaczBaze(bool pokaz) {
 
 void TFormSlup::RysujSzkic() {
   SzkicPodpory s;
-  s.Gorny = CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked();
+  // The column above: while "  Słup NAD" is checked, or a shown type's.
+  s.Gorny = GroupBoxSlupG.Visible();
   s.GornyPrzegub = CheckBoxPgG.Checked();
   s.DolnyPrzegubGora = CheckBoxPdG.Checked();
   s.DolnyPrzegubDol = CheckBoxPdD.Checked();
@@ -149,6 +150,8 @@ void TFormSlup::Zapisz() {
     r.WysokoscGorna = Liczba(e_, EditHg);
     r.GornyX = Liczba(e_, EditXg);
     r.GornyY = Liczba(e_, EditYg);
+    r.KlasaGorna.Ustaw(ComboBoxEg.Text().substr(0, 6));
+    r.IndeksGorny = ComboBoxEg.ItemIndex();
   }
   r.KlasaDolna.Ustaw(ComboBoxEd.Text().substr(0, 6));
   r.IndeksDolny = ComboBoxEd.ItemIndex();
@@ -177,9 +180,12 @@ void TFormSlup::Zapisz() {
 void TFormSlup::Czytaj() {
   TOpisSlupaSciany r{};
   if (!WybierzOpis(e_, OpenDialog, true, r)) return;
+  // The lists keep the stored classes while the moduli are written.
+  zmianaKlasy_ = true;
   EditOpis.SetText(r.Opis.Tekst());
   CheckBoxSlupG.SetChecked(r.Nad != 0);
-  EditEg.SetText(Tekst(e_, r.ModulGorny, " MPa"));
+  UstawKlase(ComboBoxEg, r.KlasaGorna, r.IndeksGorny);
+  EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, r.ModulGorny) + " MPa");
   CheckBoxPgG.SetChecked(r.GornyPrzegubGora != 0);
   CheckBoxOkrG.SetChecked(r.GornyOkragly != 0);
   EditHg.SetText(Tekst(e_, r.WysokoscGorna, " m"));
@@ -203,6 +209,8 @@ void TFormSlup::Czytaj() {
   EditXf.SetText(Tekst(e_, r.FundamentX, " m"));
   EditYf.SetText(Tekst(e_, r.FundamentY, " m"));
   EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, r.KatObrotu) + "°");
+  zmianaKlasy_ = false;
+  Uloz();
   ButtonOK.SetFocus();
 }
 
@@ -227,13 +235,8 @@ void TFormSciana::ZmienBeton() {
   e_.Beton.BetonWgEN = !e_.Beton.BetonWgEN;
   const bool en = e_.Beton.BetonWgEN;
   const int n = en ? 14 : 9;
-  const double modul = Liczba(e_, EditEg);
-  int klasa = n;  // "Inny"
-  for (int k = 0; k < n; ++k)
-    if (std::fabs(ModulSprezystosciBetonu(e_, k + 1) - modul) <= 1) {
-      klasa = k;
-      break;
-    }
+  // Both members take the class of the task's concrete in the new list.
+  const int klasa = KlasaWgModulu(e_, odniesienie_.E, false);
   for (ui::ComboBox* l : {&ComboBoxEg, &ComboBoxEd}) {
     l->Items().Clear();
     for (int k = 0; k < n; ++k) l->Items().Add(en ? kKlasyEN[k] : kKlasyPN[k]);

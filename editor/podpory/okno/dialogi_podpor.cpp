@@ -2,7 +2,9 @@
 
 #include "editor/podpory/okno/klasy_betonu.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <functional>
 #include <vector>
 
@@ -102,11 +104,11 @@ struct Wiersz {
   const char* napis;
   const char* podpowiedz;
 };
-void Wiersze(std::initializer_list<Wiersz> w, int y) {
+void Wiersze(std::initializer_list<Wiersz> w, int y, int xPola = 170, int szerokosc = 90) {
   for (const Wiersz& r : w) {
-    r.l->SetBounds(8, y + 3, 150, 16);
+    r.l->SetBounds(8, y + 3, xPola - 20, 16);
     r.l->SetCaption(r.napis);
-    r.p->SetBounds(170, y, 90, 21);
+    r.p->SetBounds(xPola, y, szerokosc, 21);
     if (*r.podpowiedz) r.p->SetHint(r.podpowiedz);
     y += 24;
   }
@@ -116,14 +118,17 @@ void Wiersze(std::initializer_list<Wiersz> w, int y) {
 // editor's design code, "Inny" and the masonry item (`mur`). A class gives
 // its modulus; masonry starts at 6000 MPa; "Inny" leaves the field to the
 // user.
-void ListaKlas(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, const char* mur) {
+void ListaKlas(ui::ComboBox& lista, const Edytor& e, const char* mur = nullptr) {
   lista.Style = ui::csDropDownList;
   if (e.Beton.BetonWgEN)
     for (const char* k : kKlasyEN) lista.Items().Add(k);
   else
     for (const char* k : kKlasyPN) lista.Items().Add(k);
   lista.Items().Add("Inny");
-  lista.Items().Add(mur);
+  if (mur) lista.Items().Add(mur);
+}
+void ListaKlas(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, const char* mur) {
+  ListaKlas(lista, e, mur);
   lista.OnChange = [&lista, &modul, &e](ui::Component*) {
     const int i = lista.ItemIndex();
     const int klas = lista.Items().Count() - 2;
@@ -228,6 +233,13 @@ void RysujIKlawisze(const Edytor& e, ui::SpeedButton& przycisk, const std::funct
 }
 
 }  // namespace
+
+int KlasaWgModulu(const Edytor& e, double modul, bool mur) {
+  const int klasy = static_cast<int>(e.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
+  for (int k = 0; k < klasy; ++k)
+    if (std::fabs(ModulSprezystosciBetonu(e, k + 1) - modul) < 1) return k;
+  return mur ? klasy + 1 : klasy;
+}
 
 // --- Podpora sztywna ---------------------------------------------------------
 
@@ -563,6 +575,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   SetCaption("Słup jako podpora");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 420);
+  zmianaKlasy_ = true;
   // The prompter opens with the dialog, not in show mode.
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup", !pokaz);
   const TTypPodpory& p = e.BiezacyTypPodpory;
@@ -570,95 +583,166 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   betonWgEN_ = e.Beton.BetonWgEN;
   const TMaterial odniesienie = MaterialOdniesienia(e);
   NormaBetonuZadania(e, odniesienie, p);
+  const int klasy = static_cast<int>(e.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
   // Above the plate.
   CheckBoxSlupG.SetBounds(8, 36, 120, 17);
   CheckBoxSlupG.SetCaption("  Słup NAD");
   CheckBoxSlupG.SetVisible(e.TypModelu() != Tarcza);
+  GroupBoxSlupG.SetBounds(8, 57, 404, 86);
+  GroupBoxSlupG.SetCaption("");
+  LabelBg.SetBounds(8, 19, 30, 16);
+  LabelBg.SetCaption("Mat.");
+  ComboBoxEg.SetBounds(40, 16, 90, 21);
+  ComboBoxEg.SetHint("Klasa betonu dla słupa nad stropem");
+  ListaKlas(ComboBoxEg, e);
+  ui::Label* gorneL[4] = {&LabelEg, &LabelHg, &LabelXg, &LabelYg};
   ui::Edit* gorne[4] = {&EditEg, &EditHg, &EditXg, &EditYg};
+  ui::UpDown* gorneS[4] = {&UpDownEg, &UpDownHg, &UpDownXg, &UpDownYg};
+  const char* gorneN[4] = {"Moduł", "Wysokość", "Wymiar X", "Wymiar Y"};
   const char* gorneH[4] = {"Moduł sprężystości słupa nad stropem", "Wysokość słupa nad stropem",
                            "Wymiary słupa nad stropem", "Wymiary słupa nad stropem"};
   for (int i = 0; i < 4; ++i) {
-    gorne[i]->SetBounds(130 + 70 * i, 34, 66, 21);
+    gorneL[i]->SetBounds(8 + 98 * i, 42, 90, 16);
+    gorneL[i]->SetCaption(gorneN[i]);
+    gorne[i]->SetBounds(8 + 98 * i, 58, 74, 21);
     gorne[i]->SetHint(gorneH[i]);
+    gorneS[i]->SetBounds(82 + 98 * i, 58, 16, 21);
   }
-  CheckBoxOkrG.SetBounds(130, 58, 80, 17);
+  CheckBoxOkrG.SetBounds(150, 18, 80, 17);
   CheckBoxOkrG.SetCaption("Okrągły");
-  CheckBoxPgG.SetBounds(220, 58, 120, 17);
+  CheckBoxPgG.SetBounds(240, 18, 120, 17);
   CheckBoxPgG.SetCaption("Przegub - góra");
   CheckBoxPgG.SetHint("Przegub u góry słupa");
   const bool gorny = preset && p.GornaWysokosc > 0;
-  CheckBoxSlupG.SetChecked(gorny);
-  EditEg.SetText(Wartosc(e_, gorny ? p.GornyModul : ModulOdniesienia(e, odniesienie), " MPa"));
   EditHg.SetText(Wartosc(e_, gorny ? p.GornaWysokosc : 3.5, " m"));
   EditXg.SetText(Wartosc(e_, gorny ? p.GornyWymiarX : 0.4, " m"));
   EditYg.SetText(Wartosc(e_, gorny ? p.GornyWymiarY : 0.4, " m"));
   CheckBoxOkrG.SetChecked(gorny && p.GornyOkragly);
   CheckBoxPgG.SetChecked(gorny && p.GornyPrzegubGora);
   // The plate round the column (plates only).
-  RadioButton3x.SetBounds(8, 84, 100, 17);
+  GroupBoxGr.SetBounds(8, 147, 404, 40);
+  GroupBoxGr.SetCaption(" Grubość płyty wokół słupa ");
+  GroupBoxGr.SetVisible(e.TypModelu() == Plyta);
+  RadioButton3x.SetBounds(8, 16, 100, 17);
   RadioButton3x.SetCaption("Pogrubić 3x");
-  RadioButtonBz.SetBounds(110, 84, 100, 17);
+  RadioButtonBz.SetBounds(110, 16, 100, 17);
   RadioButtonBz.SetCaption("Bez zmian");
-  RadioButtonPy.SetBounds(212, 84, 100, 17);
+  RadioButtonPy.SetBounds(212, 16, 100, 17);
   RadioButtonPy.SetCaption("Pytać");
   RadioButtonBz.SetChecked(true);
-  for (ui::RadioButton* r : {&RadioButton3x, &RadioButtonBz, &RadioButtonPy}) r->SetVisible(e.TypModelu() == Plyta);
   // Under the plate.
-  LabelBd.SetBounds(8, 114, 60, 16);
+  GroupBoxSlupD.SetBounds(8, 191, 300, 194);
+  GroupBoxSlupD.SetCaption(" Słup POD ");
+  LabelBd.SetBounds(8, 19, 30, 16);
   LabelBd.SetCaption("Mat.");
-  ComboBoxEd.SetBounds(70, 110, 90, 21);
+  ComboBoxEd.SetBounds(40, 16, 90, 21);
   ComboBoxEd.SetHint("Klasa betonu dla słupa pod stropem");
-  ListaKlas(ComboBoxEd, EditEd, e, "Cegła");
+  ListaKlas(ComboBoxEd, e, "Cegła");
   Wiersze({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości słupa pod stropem"},
            {&LabelHd, &EditHd, "Wysokość", "Wysokość słupa pod stropem"},
            {&LabelXd, &EditXd, "Wymiar X", "Wymiary słupa pod stropem"},
            {&LabelYd, &EditYd, "Wymiar Y", "Wymiary słupa podd stropem"},
            {&LabelCW, &EditCW, "Ciężar właściwy", ""},
-           {&LabelKat, &EditKat, "Kąt obrotu przekroju słupa", ""},
-           {&LabelRed, &EditRed, "Redukcja sztywności", ""}},
-          138);
-  const bool dolny = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
-  KlasaPresetu(ComboBoxEd, EditEd, e, dolny, p.DolnyModul, odniesienie);
-  EditHd.SetText(Wartosc(e_, dolny ? p.DolnaWysokosc : 3.5, " m"));
-  EditXd.SetText(Wartosc(e_, dolny ? p.DolnyWymiarX : 0.4, " m"));
-  EditYd.SetText(Wartosc(e_, dolny ? p.DolnyWymiarY : 0.4, " m"));
-  EditCW.SetText(Wartosc(e_, preset && p.CiezarDolnego > 0 ? p.CiezarDolnego : 25, " kN/m^3"));
+           {&LabelKat, &EditKat, "Kąt obrotu przekroju słupa", ""}},
+          44, 110, 74);
+  {
+    ui::UpDown* s[6] = {&UpDownEd, &UpDownHd, &UpDownXd, &UpDownYd, &UpDownCW, &UpDownKat};
+    for (int i = 0; i < 6; ++i) s[i]->SetBounds(184, 44 + 24 * i, 16, 21);
+  }
+  EditHd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 ? p.DolnaWysokosc : 3.5, " m"));
+  EditXd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 ? p.DolnyWymiarX : 0.4, " m"));
+  EditYd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 && p.DolnyWymiarY > 0 ? p.DolnyWymiarY : 0.4, " m"));
+  if (preset && p.DolnaWysokosc > 0 && p.DolnyWymiarY <= 0) EditYd.SetText(EditXd.Text());
+  EditCW.SetText("25 kN/m^3");
   EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, e.Podpory.KatObrotuSlupa) + "°");
-  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 2, p.FundamentX) : "1,0");
   ui::CheckBox* pola[4] = {&CheckBoxOkrD, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ};
   const char* napisy[4] = {"Okrągły", "Przegub - góra", "Przegub - dół", "Podatny Z"};
   for (int i = 0; i < 4; ++i) {
-    pola[i]->SetBounds(280, 138 + 22 * i, 130, 17);
+    pola[i]->SetBounds(206, 44 + 24 * i, 90, 17);
     pola[i]->SetCaption(napisy[i]);
   }
   CheckBoxPdG.SetHint("Przegub u góry słupa");
   CheckBoxPdD.SetHint("Przegub na dole słupa");
   CheckBoxOkrD.SetChecked(preset && p.DolnyOkragly);
-  CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora && p.Rodzaj != kPodporaScianaDwuwarstwowa);
+  CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora);
   CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
   CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
+  // The classes: a stored member by its modulus, a new one by the task's
+  // concrete (without one C25/30, B25).
+  const int klasaZadania = odniesienie.Rodzaj != 0 && odniesienie.Klasa >= 1 && odniesienie.Klasa <= klasy
+                               ? odniesienie.Klasa - 1
+                               : (e.Beton.BetonWgEN ? 3 : 2);
+  const bool gornyZPresetu = preset && (p.GornaWysokosc != 0 || p.GornyModul != 0);
+  const bool dolnyZPresetu = preset && (p.DolnaWysokosc != 0 || p.DolnyModul != 0);
+  ComboBoxEg.SetItemIndex(gornyZPresetu ? (p.GornyModul > 0 ? KlasaWgModulu(e, p.GornyModul, false) : 3) : klasaZadania);
+  ComboBoxEd.SetItemIndex(dolnyZPresetu ? (p.DolnyModul > 0 ? KlasaWgModulu(e, p.DolnyModul,
+                                                                            p.DolnyPrzegubGora && p.DolnyPrzegubDol)
+                                                            : 3)
+                                        : klasaZadania);
+  ComboBoxEg.OnChange = [this](ui::Component*) { ZmianaGornej(); };
+  ComboBoxEd.OnChange = [this](ui::Component*) { ZmianaDolnej(); };
+  if (ComboBoxEd.ItemIndex() < klasy) {
+    ZmianaGornej();
+    ZmianaDolnej();
+  } else {
+    EditEg.SetText(Wartosc(e_, preset ? p.GornyModul : 0, " MPa"));
+    EditEd.SetText(Wartosc(e_, preset ? p.DolnyModul : 0, " MPa"));
+  }
+  // The class change above leaves the hinges of masonry; a stored column
+  // keeps its own.
+  CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora);
+  CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
+  if (preset && p.CiezarDolnego > 0) EditCW.SetText(Wartosc(e_, p.CiezarDolnego, " kN/m^3"));
+  // The fields show the stored member's moduli, a new member the task's.
+  const double modulZadania = ModulOdniesienia(e, odniesienie);
+  EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, preset && p.DolnaWysokosc > 0 ? p.DolnyModul : modulZadania) + " MPa");
+  EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, gorny ? p.GornyModul : modulZadania) + " MPa");
+  CheckBoxSlupG.OnClick = [this](ui::Component*) {
+    const bool nad = CheckBoxSlupG.Checked();
+    GroupBoxSlupG.SetVisible(nad);
+    // A new column above starts as the one under the plate.
+    if (nad && e_.BiezacyTypPodpory.GornyModul == 0) {
+      zmianaKlasy_ = true;
+      ComboBoxEg.SetItemIndex(std::min(ComboBoxEd.ItemIndex(), ComboBoxEg.Items().Count() - 1));
+      EditEg.SetText(EditEd.Text());
+      EditXg.SetText(EditXd.Text());
+      EditYg.SetText(EditYd.Text());
+      CheckBoxOkrG.SetChecked(CheckBoxOkrD.Checked());
+      zmianaKlasy_ = false;
+    }
+    Uloz();
+    ButtonOK.SetFocus();
+  };
+  GroupBoxSlupG.SetVisible(false);
+  CheckBoxSlupG.SetChecked(gorny);
+  if (!CheckBoxSlupG.Visible()) GroupBoxSlupG.SetVisible(false);  // wall models: no column above
   // A round section has one size, its diameter (a size Y of 0 takes the
   // size X); a round column under the plate has no turn.
-  SpeedButtonZero.SetBounds(264, EditKat.Top(), 40, 21);
+  SpeedButtonZero.SetBounds(206, EditKat.Top(), 40, 21);
   SpeedButtonZero.SetCaption("Zero");
   SpeedButtonZero.SetHint("Zerowanie kata obrotu przekroju");
   SpeedButtonZero.OnClick = [this](ui::Component*) { EditKat.SetText(FormatujLiczbe(e_.Liczby, 1, 0) + "°"); };
   EditKat.OnChange = [this](ui::Component*) {
     SpeedButtonZero.SetVisible(EditKat.Visible() && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
   };
-  const auto okragly = [this](ui::CheckBox& c, ui::Edit& x, ui::Edit& y, ui::Label* lx, ui::Label* ly) {
+  const auto okragly = [this](ui::CheckBox& c, ui::Edit& x, ui::Edit& y, ui::UpDown& sy, ui::Label& lx,
+                              ui::Label& ly) {
     const bool o = c.Checked();
     if (TekstNaLiczbe(e_.Liczby, y.Text()) == 0) y.SetText(x.Text());
     y.SetVisible(!o);
-    if (ly) ly->SetVisible(!o);
-    if (lx) lx->SetCaption(o ? "Średnica" : "Wymiar X");
+    sy.SetVisible(!o);
+    ly.SetVisible(!o);
+    lx.SetCaption(o ? "Średnica" : "Wymiar X");
   };
-  CheckBoxOkrG.OnClick = [this, okragly](ui::Component*) { okragly(CheckBoxOkrG, EditXg, EditYg, nullptr, nullptr); };
+  CheckBoxOkrG.OnClick = [this, okragly](ui::Component*) {
+    okragly(CheckBoxOkrG, EditXg, EditYg, UpDownYg, LabelXg, LabelYg);
+  };
   CheckBoxOkrD.OnClick = [this, okragly](ui::Component*) {
-    okragly(CheckBoxOkrD, EditXd, EditYd, &LabelXd, &LabelYd);
+    okragly(CheckBoxOkrD, EditXd, EditYd, UpDownYd, LabelXd, LabelYd);
     const bool o = CheckBoxOkrD.Checked();
     if (o) EditKat.SetText(FormatujLiczbe(e_.Liczby, 1, 0) + "°");
     EditKat.SetVisible(!o);
+    UpDownKat.SetVisible(!o);
     LabelKat.SetVisible(!o);
     SpeedButtonZero.SetVisible(!o && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
     ButtonOK.SetFocus();
@@ -666,41 +750,193 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   for (ui::CheckBox* c : {&CheckBoxOkrG, &CheckBoxOkrD})
     if (c->Checked()) c->OnClick(c);
   SpeedButtonZero.SetVisible(EditKat.Visible() && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
+  // Transfer slabs.
+  GroupBoxTr.SetBounds(8, 389, 300, 44);
+  GroupBoxTr.SetCaption(" Stropy transferowe ");
+  LabelRed.SetBounds(8, 19, 100, 16);
+  LabelRed.SetCaption("Redukcja sztywności");
+  EditRed.SetBounds(110, 16, 74, 21);
+  UpDownRed.SetBounds(184, 16, 16, 21);
+  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujLiczbe(e_.Liczby, 2, p.FundamentX) : "1,0");
+  Zarys(CheckBoxZarys, e, "Pokaz zarys słupa", 18, e.TypModelu() == Powloka && p.DolnyModul == 0);
+  CheckBoxZarys.SetBounds(206, 18, 90, 17);
+  LabelEnter.SetBounds(8, 437, 180, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
   // Footing.
-  Zarys(CheckBoxZarys, e, "Pokaz zarys słupa", 312, e.TypModelu() == Powloka && p.DolnyModul == 0);
-  CheckBoxFund.SetBounds(8, 312, 240, 17);
+  CheckBoxFund.SetBounds(8, 457, 240, 17);
   CheckBoxFund.SetCaption("Fundament na podłożu Winklera ");
-  const bool fund = preset && p.ModulC > 0;
-  CheckBoxFund.SetChecked(fund);
-  EditCo.SetBounds(8, 334, 90, 21);
+  GroupBoxFund.SetBounds(8, 477, 300, 62);
+  GroupBoxFund.SetCaption("");
+  ui::Label* fundL[3] = {&LabelCo, &LabelXf, &LabelYf};
+  ui::Edit* fundE[3] = {&EditCo, &EditXf, &EditYf};
+  ui::UpDown* fundS[3] = {&UpDownCo, &UpDownXf, &UpDownYf};
+  const char* fundN[3] = {"Moduł sztywności", "Wymiar Y", "Wymiar X"};
+  for (int i = 0; i < 3; ++i) {
+    fundL[i]->SetBounds(8 + 96 * i, 16, 90, 16);
+    fundL[i]->SetCaption(fundN[i]);
+    fundE[i]->SetBounds(8 + 96 * i, 32, 74, 21);
+    fundS[i]->SetBounds(82 + 96 * i, 32, 16, 21);
+  }
   EditCo.SetHint("Sztywność podłoża Winklera");
-  EditXf.SetBounds(110, 334, 90, 21);
-  EditYf.SetBounds(212, 334, 90, 21);
   EditXf.SetHint("Wymiary fundamentu słupa");
   EditYf.SetHint("Wymiary fundamentu słupa");
-  EditCo.SetText(Wartosc(e_, fund ? p.ModulC : 10, " MPa/m"));
-  EditXf.SetText(Wartosc(e_, fund ? p.FundamentX : 1, " m"));
-  EditYf.SetText(Wartosc(e_, fund ? p.FundamentY : 1, " m"));
+  const bool fund = preset && p.ModulC > 0;
+  CheckBoxFund.OnClick = [this](ui::Component*) {
+    const TTypPodpory& t = e_.BiezacyTypPodpory;
+    const bool z = t.Rodzaj == kPodporaSlup && t.ModulC != 0;
+    GroupBoxFund.SetVisible(CheckBoxFund.Checked());
+    EditCo.SetText(Wartosc(e_, z ? t.ModulC : 10, " MPa/m"));
+    EditXf.SetText(Wartosc(e_, z ? t.FundamentX : 1, " m"));
+    EditYf.SetText(Wartosc(e_, z ? t.FundamentY : 1, " m"));
+    Uloz();
+    ButtonOK.SetFocus();
+  };
+  GroupBoxFund.SetVisible(false);
+  EditCo.SetText("10 MPa/m");
+  EditXf.SetText("1 m");
+  EditYf.SetText("1 m");
+  CheckBoxFund.SetChecked(fund);
+  // The arrows: a step, a lower limit (the reduction also an upper one),
+  // the value written back with its unit.
+  const auto strzalki = [this](ui::Edit& pole, ui::UpDown& s, double krok, double min, double max, bool ujemne,
+                               std::function<std::string(double)> pokaz) {
+    PoleLiczbowe(
+        e_, pole, s, LabelEnter, ButtonOK, ujemne, krok,
+        [min, max](double v) { return std::clamp(v, min, max); },
+        pokaz,
+        [this, pokaz](ui::Edit& p) { p.SetText(pokaz(TekstNaLiczbe(e_.Liczby, p.Text()))); });
+  };
+  const auto jednostka = [this](const char* j) {
+    return [this, j](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + j; };
+  };
+  const auto modul = [this](double v) { return FormatujLiczbe(e_.Liczby, 0, v) + " MPa"; };
+  constexpr double bez = std::numeric_limits<double>::infinity();
+  for (auto [pole, s] : {std::pair{&EditHg, &UpDownHg}, {&EditHd, &UpDownHd}, {&EditXf, &UpDownXf}, {&EditYf, &UpDownYf}})
+    strzalki(*pole, *s, 0.1, 0.1, bez, false, jednostka(" m"));
+  for (auto [pole, s] : {std::pair{&EditXg, &UpDownXg}, {&EditYg, &UpDownYg}, {&EditXd, &UpDownXd}, {&EditYd, &UpDownYd}})
+    strzalki(*pole, *s, 0.01, 0.1, bez, false, jednostka(" m"));
+  strzalki(EditEg, UpDownEg, 100, 100, bez, false, modul);
+  strzalki(EditEd, UpDownEd, 100, 100, bez, false, modul);
+  strzalki(EditCo, UpDownCo, 10, 10, bez, false, jednostka(" MPa/m"));
+  strzalki(EditCW, UpDownCW, 1, 1, bez, false, jednostka(" kN/m^3"));
+  strzalki(EditKat, UpDownKat, 5, -bez, bez, true, jednostka("°"));
+  // Enter writes the reduction with two decimals.
+  PoleLiczbowe(
+      e_, EditRed, UpDownRed, LabelEnter, ButtonOK, false, 0.1, [](double v) { return std::clamp(v, 0.1, 1.0); },
+      [this](double v) { return FormatujLiczbe(e_.Liczby, 1, v); },
+      [this](ui::Edit& p) { p.SetText(FormatujLiczbe(e_.Liczby, 2, TekstNaLiczbe(e_.Liczby, p.Text()))); });
+  // A modulus typed or stepped is no class of the list.
+  EditEg.OnChange = [this](ui::Component*) {
+    if (!zmianaKlasy_) ComboBoxEg.SetItemIndex(ComboBoxEg.Items().Count() - 1);
+  };
+  EditEd.OnChange = [this](ui::Component*) {
+    if (!zmianaKlasy_ && ComboBoxEd.ItemIndex() != ComboBoxEd.Items().Count() - 1)
+      ComboBoxEd.SetItemIndex(ComboBoxEd.Items().Count() - 2);
+  };
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 385);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 385);
   RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true, 224, 385);
   PodlaczBaze(pokaz);
   if (pokaz) {
-    // Hinges and round sections only where the type has them; one
-    // thickening button, the one the type keeps.
-    for (ui::CheckBox* c : {&CheckBoxOkrG, &CheckBoxPgG, &CheckBoxOkrD, &CheckBoxPdG, &CheckBoxPdD})
-      c->SetVisible(c->Checked());
-    SpeedButtonZero.SetVisible(false);
+    // The stored values, read-only: no arrows and no class lists; hinges
+    // and round sections only where the type has them; the thickening of a
+    // column type in a plate model as it was stored.
+    for (ui::UpDown* s : {&UpDownEg, &UpDownHg, &UpDownXg, &UpDownYg, &UpDownEd, &UpDownHd, &UpDownXd, &UpDownYd,
+                          &UpDownCW, &UpDownKat, &UpDownRed, &UpDownCo, &UpDownXf, &UpDownYf})
+      s->SetVisible(false);
+    EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, p.GornyModul) + " MPa");
+    EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, p.DolnyModul) + " MPa");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelBg, &LabelBd, &ComboBoxEg, &ComboBoxEd})
+      c->SetVisible(false);
+    for (ui::CheckBox* c : {&CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ}) c->SetVisible(c->Checked());
+    GroupBoxGr.SetVisible(preset && e.TypModelu() == Plyta);
+    GroupBoxGr.SetEnabled(false);
     RadioButton3x.SetChecked(p.PogrubieniePlyty == 1);
     RadioButtonPy.SetChecked(p.PogrubieniePlyty == 3);
     RadioButtonBz.SetChecked(p.PogrubieniePlyty != 1 && p.PogrubieniePlyty != 3);
-    for (ui::RadioButton* r : {&RadioButton3x, &RadioButtonBz, &RadioButtonPy})
-      r->SetVisible(r->Visible() && r->Checked());
+    CheckBoxSlupG.SetVisible(false);
+    CheckBoxFund.SetVisible(false);
+    GroupBoxSlupG.SetVisible(gorny);
+    GroupBoxFund.SetVisible(fund);
+    GroupBoxFund.SetCaption(" Fundament ");
+    EditRed.SetVisible(!fund);
+    SpeedButtonZero.SetVisible(false);
     TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
-               {&ComboBoxEd, &EditEg, &EditHg, &EditXg, &EditYg, &EditEd, &EditHd, &EditXd, &EditYd, &EditCW,
-                &EditKat, &EditRed, &EditCo, &EditXf, &EditYf, &CheckBoxSlupG, &CheckBoxFund, &CheckBoxPodZ});
+               {&EditEg, &EditHg, &EditXg, &EditYg, &EditEd, &EditHd, &EditXd, &EditYd, &EditCW, &EditKat, &EditRed,
+                &EditCo, &EditXf, &EditYf, &CheckBoxPodZ});
+    for (ui::GroupBox* g : {&GroupBoxSlupG, &GroupBoxSlupD, &GroupBoxFund}) g->SetEnabled(false);
   }
+  zmianaKlasy_ = false;
+  Uloz();
+}
+
+void TFormSlup::Uloz() {
+  int y = CheckBoxSlupG.Top() + CheckBoxSlupG.Height() + 4;
+  const auto pod = [&y](ui::Control& c) {
+    if (!c.Visible()) return;
+    c.SetTop(y);
+    y = c.Top() + c.Height() + 4;
+  };
+  pod(GroupBoxSlupG);
+  pod(GroupBoxGr);
+  pod(GroupBoxSlupD);
+  PaintBox1.SetTop(GroupBoxSlupD.Top() + 10);
+  pod(GroupBoxTr);
+  LabelEnter.SetTop(y);
+  y += LabelEnter.Height() + 4;
+  CheckBoxFund.SetTop(y);
+  GroupBoxFund.SetTop(y + CheckBoxFund.Height() + 3);
+  y = GroupBoxFund.Visible() ? GroupBoxFund.Top() + GroupBoxFund.Height() : CheckBoxFund.Top() + CheckBoxFund.Height();
+  y += 8;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonZapisz, &SpeedButtonCzytaj}) c->SetTop(y);
+  y += 30;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&ButtonOK, &SpeedButtonAnuluj, &UpDownNext, &SpeedButtonRysuj})
+    c->SetTop(y);
+  SetClientSize(ClientWidth(), y + 33);
+}
+
+// The upper list: a class gives its modulus, "Inny" the modulus last
+// confirmed under it.
+void TFormSlup::ZmianaGornej() {
+  const int i = ComboBoxEg.ItemIndex();
+  const int klasy = ComboBoxEg.Items().Count() - 1;
+  const bool poprzednio = zmianaKlasy_;
+  zmianaKlasy_ = true;
+  if (i >= 0 && i < klasy) EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, ModulSprezystosciBetonu(e_, i + 1)) + " MPa");
+  else if (i == klasy && e_.Podpory.ModulInny > 0) EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, e_.Podpory.ModulInny) + " MPa");
+  zmianaKlasy_ = poprzednio;
+}
+
+// The lower list: a class gives its modulus and the weight of concrete;
+// "Inny" the modulus last confirmed under it; "Cegła" masonry's modulus and
+// weight. A masonry column is hinged at both ends.
+void TFormSlup::ZmianaDolnej() {
+  StanPodpor& s = e_.Podpory;
+  if (s.ModulMuru == 0) s.ModulMuru = 6000;
+  if (s.CiezarMuru == 0) s.CiezarMuru = 18;
+  const int i = ComboBoxEd.ItemIndex();
+  const int klasy = ComboBoxEd.Items().Count() - 2;
+  const bool poprzednio = zmianaKlasy_;
+  zmianaKlasy_ = true;
+  if (i >= 0 && i < klasy) {
+    EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, ModulSprezystosciBetonu(e_, i + 1)) + " MPa");
+    EditCW.SetText("25 kN/m^3");
+  } else if (i == klasy) {
+    if (s.ModulInny > 0) EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, s.ModulInny) + " MPa");
+    if (!poprzednio) EditEd.SetFocus();
+  } else if (i == klasy + 1) {
+    EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, s.ModulMuru) + " MPa");
+    EditCW.SetText(FormatujLiczbe(e_.Liczby, 0, s.CiezarMuru) + " kN/m^3");
+    if (!poprzednio) EditEd.SetFocus();
+  }
+  const bool mur = i == klasy + 1;
+  for (ui::CheckBox* b : {&CheckBoxPdG, &CheckBoxPdD}) {
+    b->SetChecked(mur);
+    b->SetEnabled(!mur);
+  }
+  zmianaKlasy_ = poprzednio;
 }
 
 // The description code of a column: lengths in centimetres, the class
@@ -720,6 +956,10 @@ void TFormSlup::ButtonOKClick() {
   // The code is made from the values that passed the checks.
   if (EditOpis.Text().empty()) EditOpis.SetText(KodOpisu());
   e_.Podpory.KatObrotuSlupa = TekstNaLiczbe(e_.Liczby, EditKat.Text());
+  // The modulus typed under "Inny" or for masonry is offered next time.
+  const int klasy = ComboBoxEd.Items().Count() - 2;
+  if (ComboBoxEd.ItemIndex() == klasy) e_.Podpory.ModulInny = TekstNaLiczbe(e_.Liczby, EditEd.Text());
+  else if (ComboBoxEd.ItemIndex() == klasy + 1) e_.Podpory.ModulMuru = TekstNaLiczbe(e_.Liczby, EditEd.Text());
   KoniecPrzegladaniaPrzyOK(e_);
   SetModalResult(ui::mrOk);
 }
@@ -782,7 +1022,7 @@ TTypPodpory TFormSlup::Typ() const {
 
 // --- Ściana jako podpora ciągła --------------------------------------------
 
-TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormSciana"), e_(e) {
+TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormSciana"), e_(e), pokaz_(pokaz) {
   SetCaption("Ściana jako podpora ciągła");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 430);
@@ -806,7 +1046,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
   const char* gorneH[3] = {"Moduł sprężystości ściany nad stropem", "Wysokość sciany nad stropem",
                            "Grubość ściany nad stropem"};
   for (int i = 0; i < 3; ++i) {
-    gorne[i]->SetBounds(130 + 70 * i, 34, 66, 21);
+    gorne[i]->SetBounds(130 + 70 * i, 34, 52, 21);
     gorne[i]->SetHint(gorneH[i]);
   }
   CheckBoxPgG.SetBounds(130, 58, 120, 17);
@@ -833,7 +1073,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
   ComboBoxEg.OnChange = [this](ui::Component*) { ZmianaGornej(); };
   LabelCwG.SetBounds(340, 58, 30, 16);
   LabelCwG.SetCaption("CW");
-  EditCwg.SetBounds(340, 34, 76, 21);
+  EditCwg.SetBounds(340, 34, 62, 21);
   EditCwg.SetText("25 kN/m^3");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCwG, &EditCwg}) c->SetVisible(false);
   // Two layers over the height: plates only.
@@ -904,7 +1144,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
   CheckBoxFund.SetChecked(fund);
   EditCo.SetBounds(8, 284, 90, 21);
   EditCo.SetHint("Moduł sztywności podłoża Winklera");
-  EditSzerF.SetBounds(110, 284, 90, 21);
+  EditSzerF.SetBounds(116, 284, 90, 21);
   EditSzerF.SetHint("Szerokość fundamentu ściany");
   EditCo.SetText(Wartosc(e_, fund ? p.ModulC : 10, " MPa/m"));
   EditSzerF.SetText(Wartosc(e_, fund ? p.FundamentX : 1, " m"));
@@ -952,13 +1192,59 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
                {&ComboBoxEd, &EditEg, &EditHg, &EditGg, &EditEd, &EditHd, &EditGd, &EditCW, &EditSztT, &EditRed,
                 &EditCo, &EditSzerF, &CheckBoxNad, &CheckBoxFund, &ComboBoxEg, &EditCwg, &CheckBoxDwie});
   }
+  Strzalki();
   budowa_ = false;
+}
+
+void TFormSciana::Strzalki() {
+  LabelEnter.SetBounds(8, 364, 180, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  const auto krok = [this](ui::Edit& pole, ui::UpDown& s, double k, double min, double max,
+                           std::function<std::string(double)> pokaz) {
+    s.SetBounds(pole.Left() + pole.Width(), pole.Top(), 14, pole.Height());
+    s.SetVisible(!pokaz_);
+    PoleLiczbowe(
+        e_, pole, s, LabelEnter, ButtonOK, false, k, [min, max](double v) { return std::clamp(v, min, max); }, pokaz,
+        [this, pokaz](ui::Edit& p) { p.SetText(pokaz(TekstNaLiczbe(e_.Liczby, p.Text()))); });
+  };
+  const auto jednostka = [this](const char* j) {
+    return [this, j](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + j; };
+  };
+  constexpr double bez = std::numeric_limits<double>::infinity();
+  krok(EditHg, UpDownHg, 0.1, 0.1, bez, jednostka(" m"));
+  krok(EditHd, UpDownHd, 0.1, 0.1, bez, jednostka(" m"));
+  krok(EditSzerF, UpDownSzerF, 0.1, 0.1, bez, jednostka(" m"));
+  krok(EditGg, UpDownGg, 0.01, 0.1, bez, jednostka(" m"));
+  krok(EditGd, UpDownGd, 0.01, 0.1, bez, jednostka(" m"));
+  krok(EditCo, UpDownCo, 10, 10, bez, jednostka(" MPa/m"));
+  krok(EditCW, UpDownCW, 1, 1, bez, jednostka(" kN/m^3"));
+  krok(EditCwg, UpDownCwG, 1, 1, bez, jednostka(" kN/m^3"));
+  UpDownCwG.SetVisible(!pokaz_ && EditCwg.Visible());
+  // A modulus stepped is no class of the list: the upper one "Inny", the
+  // lower one too unless it is masonry.
+  krok(EditEg, UpDownEg, 100, 100, bez, [this](double v) {
+    ComboBoxEg.SetItemIndex(static_cast<int>(e_.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN)));
+    return FormatujWartosc(e_.Liczby, 0, 8, 4, v) + " MPa";
+  });
+  krok(EditEd, UpDownEd, 100, 100, bez, [this](double v) {
+    if (ComboBoxEd.ItemIndex() != ComboBoxEd.Items().Count() - 1) ComboBoxEd.SetItemIndex(ComboBoxEd.Items().Count() - 2);
+    return FormatujWartosc(e_.Liczby, 0, 8, 4, v) + " MPa";
+  });
+  krok(EditRed, UpDownRed, 0.1, 0.1, 1, [this](double v) { return FormatujLiczbe(e_.Liczby, 1, v); });
+  // Enter writes the reduction with two decimals and the in-plane stiffness
+  // in its unit.
+  PoleLiczbowe(
+      e_, EditRed, UpDownRed, LabelEnter, ButtonOK, false, 0.1, [](double v) { return std::clamp(v, 0.1, 1.0); },
+      [this](double v) { return FormatujLiczbe(e_.Liczby, 1, v); },
+      [this](ui::Edit& p) { p.SetText(FormatujLiczbe(e_.Liczby, 2, TekstNaLiczbe(e_.Liczby, p.Text()))); });
 }
 
 void TFormSciana::DwieWarstwyClick() {
   const bool dwie = CheckBoxDwie.Checked();
   CheckBoxNad.SetVisible(!dwie && e_.TypModelu() != Tarcza);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCwG, &EditCwg}) c->SetVisible(dwie);
+  UpDownCwG.SetVisible(dwie && !pokaz_);
   for (ui::CheckBox* c : {&CheckBoxPodZ, &CheckBoxPdG}) c->SetVisible(!dwie);
   const int inny = ComboBoxEg.Items().Count() - (ComboBoxEg.Items().Count() > 0 &&
                                                  ComboBoxEg.Items()[ComboBoxEg.Items().Count() - 1] == "Mur"
@@ -968,7 +1254,7 @@ void TFormSciana::DwieWarstwyClick() {
     // The upper layer starts as the lower wall, its masonry too.
     if (inny == ComboBoxEg.Items().Count() - 1) ComboBoxEg.Items().Add("Mur");
     ComboBoxEg.SetItemIndex(std::min(ComboBoxEd.ItemIndex(), ComboBoxEg.Items().Count() - 1));
-    EditEg.SetText(EditEd.Text());
+    if (!pokaz_) EditEg.SetText(EditEd.Text());
     EditCwg.SetText(EditCW.Text());
     e_.Podpory.KodyMuruSciany[0] = e_.Podpory.KodyMuruSciany[2];
     e_.Podpory.KodyMuruSciany[1] = e_.Podpory.KodyMuruSciany[3];

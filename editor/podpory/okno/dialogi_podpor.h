@@ -154,46 +154,81 @@ class TFormSlup : public ui::Form {
   // "Z" clears the description; "?" the advice.
   ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
-  // The column above the plate.
+  // The column above the plate, its group shown while "  Słup NAD" is
+  // checked.
   ui::CheckBox CheckBoxSlupG{this, "CheckBoxSlupG"};
-  ui::Edit EditEg{this, "EditEg"};
-  ui::Edit EditHg{this, "EditHg"};
-  ui::Edit EditXg{this, "EditXg"};
-  ui::Edit EditYg{this, "EditYg"};
-  ui::CheckBox CheckBoxOkrG{this, "CheckBoxOkrG"};
-  ui::CheckBox CheckBoxPgG{this, "CheckBoxPgG"};
-  // The thickness of the plate round the column.
-  ui::RadioButton RadioButton3x{this, "RadioButton3x"};
-  ui::RadioButton RadioButtonBz{this, "RadioButtonBz"};
-  ui::RadioButton RadioButtonPy{this, "RadioButtonPy"};
+  ui::GroupBox GroupBoxSlupG{this, "GroupBoxSlupG"};
+  ui::Label LabelBg{&GroupBoxSlupG, "LabelBg"};
+  ui::ComboBox ComboBoxEg{&GroupBoxSlupG, "ComboBoxEg"};
+  ui::Label LabelEg{&GroupBoxSlupG, "LabelEg"};
+  ui::Edit EditEg{&GroupBoxSlupG, "EditEg"};
+  ui::UpDown UpDownEg{&GroupBoxSlupG, "UpDownEg"};
+  ui::Label LabelHg{&GroupBoxSlupG, "LabelHg"};
+  ui::Edit EditHg{&GroupBoxSlupG, "EditHg"};
+  ui::UpDown UpDownHg{&GroupBoxSlupG, "UpDownHg"};
+  ui::Label LabelXg{&GroupBoxSlupG, "LabelXg"};
+  ui::Edit EditXg{&GroupBoxSlupG, "EditXg"};
+  ui::UpDown UpDownXg{&GroupBoxSlupG, "UpDownXg"};
+  ui::Label LabelYg{&GroupBoxSlupG, "LabelYg"};
+  ui::Edit EditYg{&GroupBoxSlupG, "EditYg"};
+  ui::UpDown UpDownYg{&GroupBoxSlupG, "UpDownYg"};
+  ui::CheckBox CheckBoxOkrG{&GroupBoxSlupG, "CheckBoxOkrG"};
+  ui::CheckBox CheckBoxPgG{&GroupBoxSlupG, "CheckBoxPgG"};
+  // The thickness of the plate round the column (plate models).
+  ui::GroupBox GroupBoxGr{this, "GroupBoxGr"};
+  ui::RadioButton RadioButton3x{&GroupBoxGr, "RadioButton3x"};
+  ui::RadioButton RadioButtonBz{&GroupBoxGr, "RadioButtonBz"};
+  ui::RadioButton RadioButtonPy{&GroupBoxGr, "RadioButtonPy"};
   // The column under the plate.
-  ui::Label LabelBd{this, "LabelBd"};
-  ui::ComboBox ComboBoxEd{this, "ComboBoxEd"};
-  ui::Label LabelEd{this, "LabelEd"};
-  ui::Edit EditEd{this, "EditEd"};
-  ui::Label LabelHd{this, "LabelHd"};
-  ui::Edit EditHd{this, "EditHd"};
-  ui::Label LabelXd{this, "LabelXd"};
-  ui::Edit EditXd{this, "EditXd"};
-  ui::Label LabelYd{this, "LabelYd"};
-  ui::Edit EditYd{this, "EditYd"};
-  ui::CheckBox CheckBoxOkrD{this, "CheckBoxOkrD"};
-  ui::CheckBox CheckBoxPdG{this, "CheckBoxPdG"};
-  ui::CheckBox CheckBoxPdD{this, "CheckBoxPdD"};
-  ui::CheckBox CheckBoxPodZ{this, "CheckBoxPodZ"};
-  ui::Label LabelCW{this, "LabelCW"};
-  ui::Edit EditCW{this, "EditCW"};
-  ui::Label LabelKat{this, "LabelKat"};
-  ui::Edit EditKat{this, "EditKat"};
+  ui::GroupBox GroupBoxSlupD{this, "GroupBoxSlupD"};
+  ui::Label LabelBd{&GroupBoxSlupD, "LabelBd"};
+  ui::ComboBox ComboBoxEd{&GroupBoxSlupD, "ComboBoxEd"};
+  ui::Label LabelEd{&GroupBoxSlupD, "LabelEd"};
+  ui::Edit EditEd{&GroupBoxSlupD, "EditEd"};
+  ui::UpDown UpDownEd{&GroupBoxSlupD, "UpDownEd"};
+  ui::Label LabelHd{&GroupBoxSlupD, "LabelHd"};
+  ui::Edit EditHd{&GroupBoxSlupD, "EditHd"};
+  ui::UpDown UpDownHd{&GroupBoxSlupD, "UpDownHd"};
+  ui::Label LabelXd{&GroupBoxSlupD, "LabelXd"};
+  ui::Edit EditXd{&GroupBoxSlupD, "EditXd"};
+  ui::UpDown UpDownXd{&GroupBoxSlupD, "UpDownXd"};
+  ui::Label LabelYd{&GroupBoxSlupD, "LabelYd"};
+  ui::Edit EditYd{&GroupBoxSlupD, "EditYd"};
+  ui::UpDown UpDownYd{&GroupBoxSlupD, "UpDownYd"};
+  ui::CheckBox CheckBoxOkrD{&GroupBoxSlupD, "CheckBoxOkrD"};
+  ui::CheckBox CheckBoxPdG{&GroupBoxSlupD, "CheckBoxPdG"};
+  ui::CheckBox CheckBoxPdD{&GroupBoxSlupD, "CheckBoxPdD"};
+  ui::CheckBox CheckBoxPodZ{&GroupBoxSlupD, "CheckBoxPodZ"};
+  ui::Label LabelCW{&GroupBoxSlupD, "LabelCW"};
+  ui::Edit EditCW{&GroupBoxSlupD, "EditCW"};
+  ui::UpDown UpDownCW{&GroupBoxSlupD, "UpDownCW"};
+  ui::Label LabelKat{&GroupBoxSlupD, "LabelKat"};
+  ui::Edit EditKat{&GroupBoxSlupD, "EditKat"};
+  ui::UpDown UpDownKat{&GroupBoxSlupD, "UpDownKat"};
   // "Zero": the turn back to 0, shown while it is not 0.
-  ui::SpeedButton SpeedButtonZero{this, "SpeedButtonZero"};
-  ui::Label LabelRed{this, "LabelRed"};
-  ui::Edit EditRed{this, "EditRed"};
+  ui::SpeedButton SpeedButtonZero{&GroupBoxSlupD, "SpeedButtonZero"};
+  // The stiffness reduction of transfer slabs.
+  ui::GroupBox GroupBoxTr{this, "GroupBoxTr"};
+  ui::Label LabelRed{&GroupBoxTr, "LabelRed"};
+  ui::Edit EditRed{&GroupBoxTr, "EditRed"};
+  ui::UpDown UpDownRed{&GroupBoxTr, "UpDownRed"};
+  // The outlines of columns and walls on the main sketch, as "Zarys ścian i
+  // słupów" of the "Pokaż" menu.
+  ui::CheckBox CheckBoxZarys{&GroupBoxTr, "CheckBoxZarys"};
+  // "Zakończ klawiszem Enter", shown while a number is typed.
+  ui::Label LabelEnter{this, "LabelEnter"};
   // A footing on a Winkler subgrade under the column.
   ui::CheckBox CheckBoxFund{this, "CheckBoxFund"};
-  ui::Edit EditCo{this, "EditCo"};
-  ui::Edit EditXf{this, "EditXf"};
-  ui::Edit EditYf{this, "EditYf"};
+  ui::GroupBox GroupBoxFund{this, "GroupBoxFund"};
+  ui::Label LabelCo{&GroupBoxFund, "LabelCo"};
+  ui::Edit EditCo{&GroupBoxFund, "EditCo"};
+  ui::UpDown UpDownCo{&GroupBoxFund, "UpDownCo"};
+  ui::Label LabelXf{&GroupBoxFund, "LabelXf"};
+  ui::Edit EditXf{&GroupBoxFund, "EditXf"};
+  ui::UpDown UpDownXf{&GroupBoxFund, "UpDownXf"};
+  ui::Label LabelYf{&GroupBoxFund, "LabelYf"};
+  ui::Edit EditYf{&GroupBoxFund, "EditYf"};
+  ui::UpDown UpDownYf{&GroupBoxFund, "UpDownYf"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   // The support base (editor/podpory/okno/baza_podpor_okna.cpp): the
@@ -204,9 +239,6 @@ class TFormSlup : public ui::Form {
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
   // The sketch of the column as the fields describe it.
   ui::PaintBox PaintBox1{this, "PaintBox1"};
-  // The outlines of columns and walls on the main sketch, as "Zarys ścian i
-  // słupów" of the "Pokaż" menu.
-  ui::CheckBox CheckBoxZarys{this, "CheckBoxZarys"};
   ui::UpDown UpDownNext{this, "UpDownNext"};
   // "Rysuj", shown in show mode: runs Rysuj (the picture of the sketch).
   ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
@@ -229,6 +261,13 @@ class TFormSlup : public ui::Form {
   void Zapisz();
   void Czytaj();
   void RysujSzkic();
+  // The groups from the top, each 4 pixels below the one before, and the
+  // form's height after them.
+  void Uloz();
+  // A choice in the upper or the lower class list.
+  void ZmianaGornej();
+  void ZmianaDolnej();
+  bool zmianaKlasy_ = false;
 };
 
 class TFormSciana : public ui::Form {
@@ -297,6 +336,20 @@ class TFormSciana : public ui::Form {
   // "Rysuj", shown in show mode: runs Rysuj (the picture of the sketch).
   ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
   std::function<void()> Rysuj;
+  // The arrows of the numbers, hidden in show mode; the upper layer's
+  // weight has them while it is shown.
+  ui::UpDown UpDownEg{this, "UpDownEg"};
+  ui::UpDown UpDownHg{this, "UpDownHg"};
+  ui::UpDown UpDownGg{this, "UpDownGg"};
+  ui::UpDown UpDownCwG{this, "UpDownCwG"};
+  ui::UpDown UpDownEd{this, "UpDownEd"};
+  ui::UpDown UpDownHd{this, "UpDownHd"};
+  ui::UpDown UpDownGd{this, "UpDownGd"};
+  ui::UpDown UpDownCW{this, "UpDownCW"};
+  ui::UpDown UpDownRed{this, "UpDownRed"};
+  ui::UpDown UpDownCo{this, "UpDownCo"};
+  ui::UpDown UpDownSzerF{this, "UpDownSzerF"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   // `przepisanie`: a stored type is rewritten (its values preset, a wall of
   // two layers with them).
   explicit TFormSciana(Edytor& e, bool pokaz = false, bool przepisanie = false);
@@ -323,6 +376,8 @@ class TFormSciana : public ui::Form {
   // stored type of two layers then keeps its own lower layer).
   TMaterial odniesienie_{};
   bool budowa_ = true;
+  bool pokaz_ = false;
+  void Strzalki();
   // Whether the wall is of two layers over its height.
   bool DwieWarstwy() const { return CheckBoxDwie.Visible() && CheckBoxDwie.Checked(); }
   // "Dwie warstwy na wysokości" turned on or off.

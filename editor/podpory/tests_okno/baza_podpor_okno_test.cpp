@@ -172,10 +172,15 @@ TEST_F(BazaPodpor, ColumnSketchFollowsTheBoxes) {
 // "Zmień beton na" while a stored wall type is rewritten: under the PN-EN
 // code it reads "Zmień beton na B*" and turns both class lists into the
 // PN-B classes (9 of them, then "Inny", and "Cegła" in the lower list),
-// both at the class of the upper modulus, and hides itself; the code flag
-// comes back when the dialog closes. A new wall does not offer it.
+// both at the class of the task concrete's modulus (whatever the upper
+// modulus shows), and hides itself; the code flag comes back when the
+// dialog closes. A new wall does not offer it.
 TEST_F(BazaPodpor, ConcreteCodeOfARewrittenWallIsChanged) {
+  E().Beton.BetonWgEN = false;
+  const double b25 = ModulSprezystosciBetonu(StanEdytora(), 3);
   E().Beton.BetonWgEN = true;
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonZadania(16, 4, static_cast<float>(b25))}),
+            StanPliku::Ok);
   {
     TFormSciana nowa(E());
     EXPECT_FALSE(nowa.SpeedButtonZmien.Visible());
@@ -185,10 +190,7 @@ TEST_F(BazaPodpor, ConcreteCodeOfARewrittenWallIsChanged) {
     d.TrybPrzepisania();
     ASSERT_TRUE(d.SpeedButtonZmien.Visible());
     EXPECT_EQ(d.SpeedButtonZmien.Caption(), "Zmień beton na B*");
-    E().Beton.BetonWgEN = false;
-    const std::string modul = FormatujWartosc(StanEdytora().Liczby, 0, 4, 2, ModulSprezystosciBetonu(StanEdytora(), 3)) + " MPa";  // B25
-    E().Beton.BetonWgEN = true;
-    d.EditEg.SetText(modul);
+    d.EditEg.SetText("5000 MPa");
     d.SpeedButtonZmien.Click();
     EXPECT_FALSE(d.SpeedButtonZmien.Visible());
     EXPECT_FALSE(E().Beton.BetonWgEN);

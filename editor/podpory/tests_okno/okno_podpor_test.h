@@ -105,6 +105,18 @@ class OknoPodpor : public TestOkna {
   testy::WynikProgramu wynik_;
 };
 
+// The task's concrete: one material of the design code `kod`, of class
+// `klasa` (1-based in its code's list) and modulus `modul`, MPa.
+inline TMaterial BetonZadania(std::uint8_t kod, std::uint8_t klasa, float modul) {
+  TMaterial m{};
+  m.Nazwa.Ustaw("Beton");
+  m.Rodzaj = kod;
+  m.Klasa = klasa;
+  m.E = modul;
+  m.Ni = 0.2f;
+  return m;
+}
+
 // The texts a window's sketch shows when it is drawn again.
 inline std::vector<std::string> NapisySzkicu(TFormDane& f) {
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());

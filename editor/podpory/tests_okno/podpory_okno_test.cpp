@@ -201,13 +201,7 @@ TEST_F(PlytaNaSlupach, NewColumnStartsFromTheTasksConcrete) {
 // the task's concrete, C30/37, Ecm = 22·(fcm/10)^0,3 GPa with fcm = 38 MPa
 // (PN-EN 1992-1-1, table 3.1): 32,84 GPa, and 25 kN/m³.
 TEST_F(PlytaNaSlupach, SecondLayerTakesTheWallAndTheLowerOneTheTasksConcrete) {
-  TMaterial m{};
-  m.Nazwa.Ustaw("Beton");
-  m.Rodzaj = 16;
-  m.Klasa = 5;
-  m.E = 32841;
-  m.Ni = 0.2f;
-  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonZadania(16, 5, 32841)}), StanPliku::Ok);
   const std::string d = "TFormSciana.";
   ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Sciany\n"
                                "set " + d + "ComboBoxEd Inny\nset " + d + "EditEd 5000 MPa\nset " + d +
@@ -519,6 +513,79 @@ TEST_F(RamaBezPodpor, ExistingTypeIsPlacedFromTheListAndTheSubmenu) {
   ASSERT_EQ(p.size(), 4u);
   for (const TPodpora& s : p) EXPECT_EQ(s.Typ, 2) << "node " << s.Wezel;
   EXPECT_EQ(Bajty("TYP"), typ);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// The column dialog's class lists and arrows. "Cegła" gives masonry's
+// 6000 MPa and 18 kN/m³ (the values masonry starts from) and hinges the
+// column at both ends; the modulus arrow steps 100 MPa and keeps "Cegła";
+// the reduction stays within 0,1 and 1 (written as the editor writes
+// numbers, without trailing zeros). A class, C30/37, gives
+// Ecm = 22·(fcm/10)^0,3 GPa with fcm = 38 MPa (PN-EN 1992-1-1, table 3.1)
+// and frees the hinges; "  Słup NAD" starts the column above as the one
+// under the plate, and its height steps by 0,1 m. Opened again, the stored
+// column's modulus selects its class.
+TEST_F(PlytaNaSlupach, ColumnClassListsAndArrows) {
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonZadania(16, 4, 31000)}), StanPliku::Ok);
+  const std::string d = "TFormSlup.";
+  const std::string slupy = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Slupy\n";
+  const std::vector<std::string> kroki = {
+      "set " + d + "ComboBoxEd Cegła", "expect " + d + "EditEd 6000 MPa", "expect " + d + "EditCW 18 kN/m^3",
+      "expect " + d + "CheckBoxPdG 1", "expect " + d + "CheckBoxPdD 1", "click " + d + "UpDownEd up",
+      "expect " + d + "EditEd 6100 MPa", "expect " + d + "ComboBoxEd Cegła", "click " + d + "UpDownRed up",
+      "expect " + d + "EditRed 1", "set " + d + "EditRed 0,1", "click " + d + "UpDownRed down",
+      "expect " + d + "EditRed 0,1", "set " + d + "ComboBoxEd C30/37", "expect " + d + "EditCW 25 kN/m^3",
+      "expect " + d + "CheckBoxPdG 0", "expect " + d + "CheckBoxPdD 0", "click " + d + "CheckBoxSlupG",
+      "expect " + d + "ComboBoxEg C30/37", "click " + d + "UpDownHg up", "expect " + d + "EditHg 3,6 m",
+      "click " + d + "ButtonOK", "click TFormDane.SpeedButtonZakoncz"};
+  std::string skrypt = slupy;
+  for (const std::string& k : kroki) skrypt += k + "\n";
+  skrypt += slupy + "expect " + d + "ComboBoxEd C30/37\nexpect " + d + "ComboBoxEg C30/37\nclick " + d +
+            "SpeedButtonAnuluj\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  const TTypPodpory& t = typy[0];
+  const double ecm = 22000 * std::pow(3.8, 0.3);
+  EXPECT_NEAR(t.DolnyModul, ecm, 10);
+  EXPECT_NEAR(t.GornyModul, ecm, 10);
+  EXPECT_DOUBLE_EQ(t.GornaWysokosc, 3.6);
+  EXPECT_EQ(t.DolnyPrzegubGora, 0);
+  EXPECT_EQ(t.DolnyPrzegubDol, 0);
+  EXPECT_DOUBLE_EQ(t.CiezarDolnego, 25);
+  EXPECT_DOUBLE_EQ(t.FundamentX, 0.1);  // the reduction, without a footing
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// The wall dialog's arrows: the thickness steps 0,01 m, a height of 0,1 m
+// stays at its lower limit, and a stepped modulus (the task's C30/37 of
+// 32 841 MPa plus 100) is no class of the list: "Inny".
+TEST_F(PlytaNaSlupach, WallArrowsStepTheirFields) {
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonZadania(16, 5, 32841)}), StanPliku::Ok);
+  const std::string d = "TFormSciana.";
+  const std::vector<std::string> kroki = {
+      "expect " + d + "ComboBoxEd C30/37", "click " + d + "UpDownGd up",   "expect " + d + "EditGd 0,26 m",
+      "set " + d + "EditHd 0,1 m",        "click " + d + "UpDownHd down", "expect " + d + "EditHd 0,1 m",
+      "click " + d + "UpDownEd up",       "expect " + d + "ComboBoxEd Inny", "click " + d + "ButtonOK",
+      "click TFormDane.SpeedButtonZakoncz"};
+  std::string skrypt = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Sciany\n";
+  for (const std::string& k : kroki) skrypt += k + "\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_DOUBLE_EQ(typy[0].DolnyWymiarX, 0.26);
+  EXPECT_DOUBLE_EQ(typy[0].DolnaWysokosc, 0.1);
+  EXPECT_DOUBLE_EQ(typy[0].DolnyModul, 32941);
 }
 
 }  // namespace
