@@ -48,6 +48,21 @@ class SkladowePlaskie : public PlytaWOknie {
     ASSERT_EQ(wyniki::Stan().LiczbaWariantow(), 2);
     MenuW(true);
   }
+  // A wall column 1 m wide, 4 m high, 0.25 m thick (γ = 24 kN/m³, 2 by 4
+  // elements) under its weight downwards (permanent) and a horizontal
+  // weight (variable), solved and opened with "M" down.
+  void KolumnaZPoziomym() {
+    TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.Nazwa.Ustaw("Ciężar własny");
+    s1.Grawitacja[1] = -1;
+    s2.Nazwa.Ustaw("Poziome");
+    s2.Grawitacja[0] = -1;
+    s2.Atrybut = Zmienny;
+    for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+    Schematy({s1, s2});
+    ASSERT_NO_FATAL_FAILURE(OtworzDwaWarianty());
+  }
   // The summed characteristic envelope, its maxima shown.
   void Sumowanie() {
     if (!okno->SumujObw.Checked()) okno->SumujObw.Click();
@@ -439,16 +454,7 @@ TEST_F(SkladowePlaskie, LeadingMomentOfTheEnvelopeIsKeptWithTheTask) {
 // each component separately tau XY takes the variable case where it raises
 // tau XY. The single variants' values are read from the window first.
 TEST_F(SkladowePlaskie, LeadingStressTakesTheOtherComponentsFromItsState) {
-  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
-  TSchematObciazen s1 = Schemat(), s2 = Schemat();
-  s1.Nazwa.Ustaw("Ciężar własny");
-  s1.Grawitacja[1] = -1;
-  s2.Nazwa.Ustaw("Poziome");
-  s2.Grawitacja[0] = -1;
-  s2.Atrybut = Zmienny;
-  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
-  Schematy({s1, s2});
-  ASSERT_NO_FATAL_FAILURE(OtworzDwaWarianty());
+  ASSERT_NO_FATAL_FAILURE(KolumnaZPoziomym());
   TFormWyniki& f = *okno;
   wyniki::Wyniki& w = wyniki::Stan();
   f.SpeedButtonNaprezenia.Click();
@@ -523,16 +529,7 @@ TEST_F(SkladowePlaskie, LeadingStressTakesTheOtherComponentsFromItsState) {
 // ny = -γ t (H - y) = -24 · 0.25 · 3.5 = -21 kN/m at the base elements'
 // centres (ν = 0, the foot held). A wall offers no shell items.
 TEST_F(SkladowePlaskie, LeadingMembraneForceIsKeptWithTheTaskAndLeadsTheShear) {
-  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
-  TSchematObciazen s1 = Schemat(), s2 = Schemat();
-  s1.Nazwa.Ustaw("Ciężar własny");
-  s1.Grawitacja[1] = -1;
-  s2.Nazwa.Ustaw("Poziome");
-  s2.Grawitacja[0] = -1;
-  s2.Atrybut = Zmienny;
-  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
-  Schematy({s1, s2});
-  ASSERT_NO_FATAL_FAILURE(OtworzDwaWarianty());
+  ASSERT_NO_FATAL_FAILURE(KolumnaZPoziomym());
   TFormWyniki& f = *okno;
   wyniki::Wyniki& w = wyniki::Stan();
   f.SpeedButtonTnace.Click();
