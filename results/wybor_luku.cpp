@@ -31,14 +31,19 @@ Punkt3 WUkladzie(const Osie9& o, const Punkt3& v) {
 
 }  // namespace
 
-std::vector<std::int32_t> WezlyNaOdcinkuModelu(const Wyniki& w, const Punkt3& A, const Punkt3& B, double tol) {
+namespace {
+
+// The candidates (number and point) along the segment A-B, ordered from A.
+template <class Kandydat>
+std::vector<std::int32_t> NaOdcinku(const Punkt3& A, const Punkt3& B, double tol, std::size_t liczba, Kandydat kandydat) {
   const Punkt3 d = Roznica(B, A);
   const double L = std::hypot(d[0], d[1], d[2]);
   std::vector<std::pair<double, std::int32_t>> z;
   if (L <= 0) return {};
-  for (std::size_t i = 0; i < LiczbaWezlowLuku(w); ++i) {
-    if (!Widoczny(w, i)) continue;
-    const Punkt3& P = w.WspolrzedneWezlow[i];
+  for (std::size_t i = 0; i < liczba; ++i) {
+    const Punkt3* p = kandydat(i);
+    if (!p) continue;
+    const Punkt3& P = *p;
     bool wPudle = true;
     for (std::size_t k = 0; k < 3; ++k)
       wPudle = wPudle && P[k] > std::min(A[k], B[k]) - tol && P[k] < std::max(A[k], B[k]) + tol;
@@ -52,6 +57,22 @@ std::vector<std::int32_t> WezlyNaOdcinkuModelu(const Wyniki& w, const Punkt3& A,
   std::vector<std::int32_t> v;
   for (const auto& [k, n] : z) v.push_back(n);
   return v;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> WezlyNaOdcinkuModelu(const Wyniki& w, const Punkt3& A, const Punkt3& B, double tol) {
+  return NaOdcinku(A, B, tol, LiczbaWezlowLuku(w), [&w](std::size_t i) -> const Punkt3* {
+    return Widoczny(w, i) ? &w.WspolrzedneWezlow[i] : nullptr;
+  });
+}
+
+std::vector<std::int32_t> PlaskieNaOdcinkuModelu(const Wyniki& w, const Punkt3& A, const Punkt3& B, double tol) {
+  const std::size_t n = std::min(w.ElementyPlaskie.size(), w.SrodkiPlaskich.size());
+  return NaOdcinku(A, B, tol, n, [&w](std::size_t i) -> const Punkt3* {
+    const bool pokazany = i >= w.WidocznePlaskie.size() || w.WidocznePlaskie[i] != 0;
+    return pokazany && w.ElementyPlaskie[i].Wezly[0] > 0 ? &w.SrodkiPlaskich[i] : nullptr;
+  });
 }
 
 double OdchylkaWyboru(const Wyniki& w) {

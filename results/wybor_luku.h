@@ -17,6 +17,8 @@ std::vector<std::int32_t> WezlyNaLuku(const Wyniki& w, const Punkt3& p1, const P
 // the segment A-B widened by the tolerance and for which
 // sqrt(|(P - A) x (B - A)|² / |B - A|) is below it, ordered from A.
 std::vector<std::int32_t> WezlyNaOdcinkuModelu(const Wyniki& w, const Punkt3& A, const Punkt3& B, double tolerancja);
+// The same test on the centres of the shown plane elements.
+std::vector<std::int32_t> PlaskieNaOdcinkuModelu(const Wyniki& w, const Punkt3& A, const Punkt3& B, double tolerancja);
 
 // The model-space tolerance of the line and arc picks: the task's own, else
 // 0.01 m.

@@ -454,17 +454,19 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   RadioButtonSrednie.SetBounds(8, 116, 114, 17);
   RadioButtonSrednie.SetVisible(false);
   LabelDod.SetCaption("Dodać");
-  LabelDod.SetBounds(8, 264, 40, 17);
+  // The added length of the wall lines under the components, beside the
+  // kind of values.
+  LabelDod.SetBounds(8, 236, 34, 17);
   SpeedButtonDod.SetCaption("?");
-  SpeedButtonDod.SetBounds(48, 262, 20, 21);
+  SpeedButtonDod.SetBounds(42, 234, 20, 21);
   EditDod.SetText("0,0 m");
-  EditDod.SetBounds(70, 262, 70, 21);
+  EditDod.SetBounds(64, 234, 50, 21);
   UpDownDod.Min = -100;
   UpDownDod.Max = 100;
-  UpDownDod.SetBounds(140, 262, 15, 21);
+  UpDownDod.SetBounds(114, 234, 15, 21);
   PokazDodac(false);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(160, 264, 150, 13);
+  LabelEnter.SetBounds(8, 258, 120, 13);
   LabelEnter.SetVisible(false);
   GroupBox4.SetBounds(130, 206, 124, 50);
   RadioButtonChar.SetCaption("Charakterystyczne");
@@ -472,7 +474,7 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   RadioButtonObl.SetCaption("Obliczeniowe");
   RadioButtonObl.SetBounds(8, 28, 110, 17);
   CheckBoxCws.SetCaption("Dodać ciężar słupów i ścian");
-  CheckBoxCws.SetBounds(8, 240, 200, 17);
+  CheckBoxCws.SetBounds(8, 274, 200, 17);
 
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Reakcje/Profil odczytu"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -668,7 +670,24 @@ void TFormOdczytR::FormActivate() {
   SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, 8) || SaOdczytyRodzaju(w_, 24) || SaOdczytyRodzaju(w_, 19) ||
                              !w_.ScianyOdczytu.empty());
   CheckBoxCws.SetChecked(w_.Menu.CiezarSlupow);
+  Uloz();
   ButtonOK.SetFocus();
+}
+
+void TFormOdczytR::Uloz() {
+  auto dol = [](const ui::Control& c) { return c.Top() + c.Height(); };
+  // The kind of values comes right below the components when the weight
+  // box is not there.
+  const int skladowe = dol(GroupBox2);
+  GroupBox4.SetTop(CheckBoxCws.Visible() ? 206 : skladowe + 4);
+  const int koniec = CheckBoxCws.Visible() ? dol(CheckBoxCws) : GroupBox4.Visible() ? dol(GroupBox4) : skladowe;
+  const int spod = koniec + 4;
+  Bevel1.SetBounds(2, 2, 256, spod - 2);
+  Bevel2.SetBounds(258, 2, 68, spod - 2);
+  ButtonOK.SetTop(spod - 1 - ButtonOK.Height());
+  SpeedButtonAnuluj.SetTop(ButtonOK.Top() - 40);
+  SpeedButtonUsun.SetTop(ButtonOK.Top() - 80);
+  SetHeight(spod + 40);
 }
 
 void TFormOdczytR::ButtonOKClick() {

@@ -149,12 +149,16 @@ class TFormOdczytR : public ui::Form {
   ui::RadioButton RadioButtonChar{&GroupBox4, "RadioButtonChar"};
   ui::RadioButton RadioButtonObl{&GroupBox4, "RadioButtonObl"};
   ui::CheckBox CheckBoxCws{this, "CheckBoxCws"};
+  ui::Bevel Bevel1{this, "Bevel1"};
+  ui::Bevel Bevel2{this, "Bevel2"};
 
   TFormOdczytR(Wyniki& w, OknoOdczytu okno);
   void FormActivate();
   void ButtonOKClick();
 
  private:
+  // The frames, the buttons and the window's height after the shown groups.
+  void Uloz();
   std::array<ui::CheckBox*, 6> Boksy() const;
   void UkladClick(bool wezlowy);
   void SrednieClick();

@@ -143,8 +143,10 @@ void TFormWyniki::InstalujListy() {
     if (DefinicjaWspolnegoUkladu) ZakonczUkladWspolny();
     PrzywrocNarzedziaListy(*this);
     TStanList& l = w_.Listy;
-    // The pick tools of a read-out at nodes or bars go with its pick.
-    if (w_.Rysunek.WyborWToku && l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) PokazMenuWyboru(false);
+    // The pick tools of a read-out go with its pick.
+    if (w_.Rysunek.WyborWToku &&
+        (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak || l.TrwaOdczytMomentow || l.TrwaOdczytPowierzchni != 0))
+      PokazMenuWyboru(false);
     l.TrwaLista = RodzajListy::Brak;
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
     l.TrwaOdczytMomentow = false;
@@ -545,6 +547,39 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w,
   return wezly;
 }
 
+std::optional<std::vector<std::int32_t>> TFormWyniki::PlaskieNarzedziem(Wyniki& w, bool wDol, int x, int y) {
+  if (wDol) return std::nullopt;
+  std::vector<TPunktWyboru>& punkty = w.WarstwyPretow.Wybor.PunktyWyboru;
+  const std::vector<std::int32_t> pod = WyborOknem(w, {x, y, x, y}, RodzajWyboru::Plaskie);
+  if (pod.empty()) return std::nullopt;
+  const std::int32_t e = pod.front();
+  if (static_cast<std::size_t>(e) > w.SrodkiPlaskich.size()) return std::nullopt;
+  const Punkt3& P = w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)];
+  punkty.push_back({e, x, y, {P[0], P[1], P[2]}});
+  if (punkty.size() < 2) {
+    PaintBoxSzkicPaint();
+    return std::nullopt;
+  }
+  const Punkt3 A{punkty[0].P[0], punkty[0].P[1], punkty[0].P[2]}, B{punkty[1].P[0], punkty[1].P[1], punkty[1].P[2]};
+  punkty.clear();
+  return PlaskieNaOdcinkuModelu(w, A, B, OdchylkaWyboru(w));
+}
+
+std::optional<std::vector<std::int32_t>> TFormWyniki::WyborPlaskichOdczytu(Wyniki& w, bool wDol, int x, int y) {
+  if (w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
+    auto wybor = PlaskieNarzedziem(w, wDol, x, y);
+    // A segment that passes no element picks again.
+    if (wybor && wybor->empty()) {
+      PaintBoxSzkicPaint();
+      return std::nullopt;
+    }
+    return wybor;
+  }
+  const auto okno = Przeciagniete(w.Listy, wDol, x, y);
+  if (!okno) return std::nullopt;
+  return WyborOknem(w, *okno, RodzajWyboru::Plaskie);
+}
+
 // The read-outs at nodes (displacements, reactions) and at bars (bar
 // forces and stresses): picked by a window, or along a segment or an arc
 // through clicked nodes.
@@ -620,10 +655,9 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
 // The plate moment read-out at the plane elements a window picks.
 bool TFormWyniki::MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y) {
   TStanList& l = w.Listy;
-  const auto okno = Przeciagniete(l, wDol, x, y);
-  if (!okno) return true;
-  const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
-  if (wybor.empty()) return true;
+  const auto elementy = WyborPlaskichOdczytu(w, wDol, x, y);
+  if (!elementy || elementy->empty()) return true;
+  const std::vector<std::int32_t>& wybor = *elementy;
   DodajOdczytyMomentow(w, wybor);
   // "Pełna lista" of the dialog lists every variant at the read elements,
   // "Pełny odczyt" the states of the envelope's extremes there.
@@ -646,12 +680,23 @@ bool TFormWyniki::MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y) {
 // strains of plane elements.
 bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
   TStanList& l = w.Listy;
-  const auto okno = Przeciagniete(l, wDol, x, y);
-  if (!okno) return true;
   // The transverse node forces ("Siły") are read at nodes.
   const bool wezly =
       l.TrwaOdczytPowierzchni == kOdczytSilPoprzecznych && l.PelneMenu && l.OpcjeOdczytuPoprzecznych.Pole(18) != 0;
-  const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, wezly ? RodzajWyboru::Wezly : RodzajWyboru::Plaskie);
+  std::vector<std::int32_t> wybor;
+  if (wezly && w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
+    auto wzdluz = WezlyNarzedziem(w, wDol, x, y);
+    if (!wzdluz) return true;
+    wybor = std::move(*wzdluz);
+  } else if (wezly) {
+    const auto okno = Przeciagniete(l, wDol, x, y);
+    if (!okno) return true;
+    wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
+  } else {
+    auto elementy = WyborPlaskichOdczytu(w, wDol, x, y);
+    if (!elementy) return true;
+    wybor = std::move(*elementy);
+  }
   if (wybor.empty()) return true;
   DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni, wybor, wezly);
   // "Pełna lista" of the kind's dialog lists every variant there.

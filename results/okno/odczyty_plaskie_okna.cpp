@@ -194,6 +194,7 @@ void TFormWyniki::RozpocznijOdczytMomentow() {
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.Listy.TrwaOdczytMomentow = true;
   ZacznijWyborOdczytu("Odczyt momentów - wybierz miejsce");
+  PokazNarzedziaPlaskich();
 }
 
 }  // namespace qd6::wyniki

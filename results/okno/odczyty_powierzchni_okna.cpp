@@ -72,6 +72,13 @@ void TFormWyniki::ZacznijOdczytElementow(std::int32_t rodzaj, const std::string&
   w.Listy.TrwaOdczytMomentow = false;
   w.Listy.TrwaOdczytPowierzchni = rodzaj;
   ZacznijWyborOdczytu(komunikat);
+  PokazNarzedziaPlaskich();
+}
+
+void TFormWyniki::PokazNarzedziaPlaskich() {
+  // The window, or the segment between two clicked elements.
+  PokazMenuWyboru(true);
+  for (ui::MenuItem* m : {&LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor}) m->SetVisible(false);
 }
 
 void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
@@ -120,6 +127,7 @@ void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
                       : rodzaj == kOdczytNaprezenPlaskich ? "Odczyt naprężeń - wybierz miejsce"
                                                           : "Odczyt odkształceń - wybierz miejsce";
   ZacznijWyborOdczytu(napis);
+  PokazNarzedziaPlaskich();
 }
 
 }  // namespace qd6::wyniki

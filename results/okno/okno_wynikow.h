@@ -484,6 +484,15 @@ class TFormWyniki : public ui::Form {
   // picked point; with two (three for the arc) the nodes along the line,
   // in their order from the first point; nothing while more are needed.
   std::optional<std::vector<std::int32_t>> WezlyNarzedziem(Wyniki& w, bool wDol, int x, int y);
+  // The plane elements along a segment between the centres of two clicked
+  // elements (a click beside every element counts for nothing); nothing
+  // until the second element is clicked.
+  std::optional<std::vector<std::int32_t>> PlaskieNarzedziem(Wyniki& w, bool wDol, int x, int y);
+  // The plane elements of a read-out's pick: by the window, or along a
+  // segment with its tool checked.
+  std::optional<std::vector<std::int32_t>> WyborPlaskichOdczytu(Wyniki& w, bool wDol, int x, int y);
+  // The pick tools a read-out of plane elements offers.
+  void PokazNarzedziaPlaskich();
   bool MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y);

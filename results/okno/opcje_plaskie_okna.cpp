@@ -113,7 +113,21 @@ void PowierzchnieOkna::DodajOpcjeWarstw() {
     int bajt;
     std::vector<OpisPozycji> pozycje;
   } wiodace[] = {{&Mom, "WgCzegoMom", "Momenty/Obwiednia/Wiodąca", OgWiodacaMomentow,
-                  {{"OsobnoMom", "Osobno", 0}, {"WgmX", "wg mX", 1}, {"WgmY", "wg mY", 2}, {"WgmS", "wg mS", 3}}},
+                  {{"OsobnoMom", "Osobno", 0},
+                   {"WgmX", "wg mX", 1},
+                   {"WgmY", "wg mY", 2},
+                   {"WgmS", "wg mS", 3},
+                   {"wgnxMom", "wg nx`", 4},
+                   {"wgnyMom", "wg ny`", 5},
+                   {"wgnxyMom", "wg nx`y`", 6}}},
+                 {&Tar, "WgCzegoTar", "", OgWiodacaSilTarczowych,
+                  {{"OsobnoTar", "Osobno", 0},
+                   {"wgnxTar", "wg nx", 1},
+                   {"wgnyTar", "wg ny", 2},
+                   {"wgnxyTar", "wg nxy", 4},
+                   {"wgmxTar", "wg mx`", 5},
+                   {"wgmyTar", "wg my`", 6},
+                   {"wgmxyTar", "wg mx`y`", 7}}},
                  {&Sig, "WgCzegoSig", "Naprężenia/Obwiednia/Wiodąca", OgWiodacaNaprezen,
                   {{"OsobnoSig", "Osobno", 0},
                    {"WgSigmaX", "Wg sigma X", 1},
@@ -135,8 +149,9 @@ void PowierzchnieOkna::DodajOpcjeWarstw() {
 
 void PowierzchnieOkna::WiodacaClick(MenuWarstwyPlaskiej& m, int bajt, int kod, const std::string& haslo) {
   Wyniki& w = w_;
-  // The keyword is shown whether or not the prompter is on.
-  PokazOpisHasla(w_.Sufler, 1, haslo);
+  // The keyword is shown whether or not the prompter is on; the membrane
+  // items have none.
+  if (!haslo.empty()) PokazOpisHasla(w_.Sufler, 1, haslo);
   BajtNaglowka(w.NaglowekZadania, bajt) = static_cast<std::uint8_t>(kod);
   // Each component enveloped separately has no principal values: a
   // principal component gives way to the first one about an axis.
@@ -145,6 +160,8 @@ void PowierzchnieOkna::WiodacaClick(MenuWarstwyPlaskiej& m, int bajt, int kod, c
     p.SkladowaMomentu = 1;
   if (kod == 0 && &m == &Sig && p.SkladowaNaprezen != 1 && p.SkladowaNaprezen != 2 && p.SkladowaNaprezen != 4)
     p.SkladowaNaprezen = 1;
+  if (kod == 0 && &m == &Tar && p.SkladowaTarczowa != 1 && p.SkladowaTarczowa != 2 && p.SkladowaTarczowa != 4)
+    p.SkladowaTarczowa = 1;
   if (kod == 0 && PrezentacjaWarstwy(WarstwaMenu(m)) == Prezentacja::Glowne)
     PrezentacjaWarstwy(WarstwaMenu(m)) = Prezentacja::Mapy;
   // From a variant back to the envelope, which is made again with the new
@@ -186,11 +203,29 @@ void PowierzchnieOkna::UstawOpcjeWarstwy(MenuWarstwyPlaskiej& m) {
     ustaw(n, pelne && pr == Prezentacja::Liczby, false);
   const bool obwiednia = w.BiezacyWariant <= 0;
   ustaw("WgCzegoMom", obwiednia && pelne, false);
+  ustaw("WgCzegoTar", obwiednia && pelne, false);
   ustaw("WgCzegoSig", obwiednia && pelne, false);
   const int wm = BajtNaglowka(w.NaglowekZadania, OgWiodacaMomentow);
+  const int wt = BajtNaglowka(w.NaglowekZadania, OgWiodacaSilTarczowych);
   const int ws = BajtNaglowka(w.NaglowekZadania, OgWiodacaNaprezen);
+  // A shell's items name its local axes (the accent after each axis
+  // letter) and offer the components of the other quantity to lead.
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   int i = 0;
-  for (const char* n : {"OsobnoMom", "WgmX", "WgmY", "WgmS"}) ustaw(n, true, wm == i++);
+  for (const char* n : {"OsobnoMom", "WgmX", "WgmY", "WgmS", "wgnxMom", "wgnyMom", "wgnxyMom"})
+    ustaw(n, i < 4 || powloka, wm == i), ++i;
+  const std::pair<const char*, int> tarczowe[] = {{"OsobnoTar", 0}, {"wgnxTar", 1}, {"wgnyTar", 2}, {"wgnxyTar", 4},
+                                                  {"wgmxTar", 5},   {"wgmyTar", 6}, {"wgmxyTar", 7}};
+  for (const auto& [n, kod] : tarczowe) ustaw(n, kod < 5 || powloka, wt == kod);
+  const std::pair<const char*, const char*> napisy[] = {
+      {"WgmX", powloka ? "wg mx`" : "wg mX"},     {"WgmY", powloka ? "wg my`" : "wg mY"},
+      {"wgnxTar", powloka ? "wg nx`" : "wg nx"},  {"wgnyTar", powloka ? "wg ny`" : "wg ny"},
+      {"wgnxyTar", powloka ? "wg nx`y`" : "wg nxy"}, {"momX", powloka ? "mx`" : "mX"},
+      {"momY", powloka ? "my`" : "mY"},           {"qXT", powloka ? "qx`" : "qX"},
+      {"qYT", powloka ? "qy`" : "qY"},            {"nxTar", powloka ? "nx`" : "nx"},
+      {"nyTar", powloka ? "ny`" : "ny"},          {"nxyTar", powloka ? "nx`y`" : "nxy"}};
+  for (const auto& [n, napis] : napisy)
+    if (ui::MenuItem* x = m.Pozycja(n)) x->SetCaption(napis);
   i = 0;
   for (const char* n : {"OsobnoSig", "WgSigmaX", "WgSigmaY", "WgSigmaZ", "WgTauXY"}) ustaw(n, true, ws == i++);
   // Sigma Z leads only where the model has it.

@@ -48,7 +48,6 @@ void PowierzchnieOkna::OpiszPanelSkladowych(MenuWarstwyPlaskiej& m) {
   const bool wariant = w.BiezacyWariant > 0;
   // The component item of position i (0-based) checked.
   auto zaznaczona = [&m](std::size_t i) { return i < m.Skladowe.size() && m.Skladowe[i].first->Checked(); };
-  auto napis = [&m](std::size_t i) { return i < m.Skladowe.size() ? m.Skladowe[i].first->Caption() : std::string(); };
   std::array<Przycisk, 10> B{};
   const Osie o = OsieSkladowych(w, k);
 
@@ -61,13 +60,17 @@ void PowierzchnieOkna::OpiszPanelSkladowych(MenuWarstwyPlaskiej& m) {
                               powloka ? "Momenty dla osi y`" : "Momenty dla osi Y", "Momenty skręcające",
                               oba ? "Momenty główne-Razem" : "Momenty główne-max",
                               oba ? "Momenty główne-Razem" : "Momenty główne-min"};
-      for (std::size_t i = 0; i < 5; ++i) B[i] = {napis(i), hinty[i], zaznaczona(i), i < 3 ? !glowne : glowneSkladowe};
+      // The buttons keep the plain captions; a shell's menu items name its
+      // local axes, the hints say them here.
+      const char* napisy[5] = {"mX", "mY", "mS", "m1", "m2"};
+      for (std::size_t i = 0; i < 5; ++i) B[i] = {napisy[i], hinty[i], zaznaczona(i), i < 3 ? !glowne : glowneSkladowe};
       break;
     }
     case WarstwaRysunku::SilyPoprzeczne: {
       const char* hinty[3] = {powloka ? "Siły poprzeczne x`" : "Siły poprzeczne X",
                               powloka ? "Siły poprzeczne y`" : "Siły poprzeczne Y", "Tau w poprzek grubości"};
-      for (std::size_t i = 0; i < 3; ++i) B[i] = {napis(i), hinty[i], zaznaczona(i), true};
+      const char* napisy[3] = {"qX", "qY", "tau"};
+      for (std::size_t i = 0; i < 3; ++i) B[i] = {napisy[i], hinty[i], zaznaczona(i), true};
       break;
     }
     case WarstwaRysunku::NaprezeniaPowierzchni: {

@@ -372,4 +372,48 @@ TEST_F(OdczytMomentowZDialogiem, ShellMomentsReadInTheCommonCoordinateSystem) {
   MomentyWUkladzie(wiersze[0], c, s, 4);
 }
 
+// The segment tool of the read-out: its first click beside every element
+// counts for nothing, then the centres of two clicked elements of the row
+// y = 2.75 m (x = 0.25 m and x = 2.75 m) bound the segment, and the six
+// elements of that row from the first to the second are read in that order
+// (the next rows lie 0.5 m off the line, far beyond the 0.01 m tolerance).
+// The pick then ends and its tools go.
+TEST_F(OdczytMomentowZDialogiem, SegmentBetweenTwoClickedElementsReadsTheRowBetweenThem) {
+  TFormWyniki& f = Otworz();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  f.CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    d.CheckBoxMX.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  P().Mom.Pozycja("OdczytMom")->Click();
+  ASSERT_TRUE(w.Listy.TrwaOdczytMomentow);
+  EXPECT_TRUE(f.OknoWybor.Visible());
+  EXPECT_TRUE(f.OknoWybor.Checked());
+  EXPECT_FALSE(f.LukWybor.Visible());
+  ASSERT_TRUE(f.OdcinekWybor.Visible());
+  f.OdcinekWybor.Click();
+  EXPECT_TRUE(f.OdcinekWybor.Checked());
+  EXPECT_FALSE(f.OknoWybor.Checked());
+
+  Klik({1, 1});
+  const auto srodek = [&w](double x) {
+    return w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x, 2.75) - 1));
+  };
+  Klik(srodek(0.25));
+  EXPECT_EQ(Miejsca(), 0);
+  EXPECT_TRUE(w.Rysunek.WyborWToku);
+  Klik(srodek(2.75));
+  std::vector<std::int32_t> czytane, oczekiwane;
+  for (const auto& m : w.Rysunek.MiejscaOdczytu)
+    if (m.Rodzaj == wyniki::kOdczytMomentow) czytane.push_back(m.Element);
+  for (double x = 0.25; x < 3; x += 0.5) oczekiwane.push_back(ElementW(w, x, 2.75));
+  EXPECT_EQ(czytane, oczekiwane);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_FALSE(f.OdcinekWybor.Visible());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 }  // namespace qd6::droga

@@ -399,6 +399,39 @@ TEST_F(Odczyty, ReactionReadOutOfBothFeetSumsToTheSelfWeight) {
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
 
+// The reaction dialog's frames reach down to the weight box, 4 pixels
+// below it; "OK" ends 1 pixel above the frames' bottom and the window is
+// 40 pixels taller than they reach; nothing of the dialog lies beyond its
+// client area.
+TEST_F(Odczyty, ReactionDialogFramesEndBelowTheWeightBox) {
+  auto f = Otworz();
+  f->SpeedButtonReakcje.Click();
+  f->SpeedButtonMenu.Click();
+  bool otwarty = false;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* d = dynamic_cast<TFormOdczytR*>(&form);
+    if (!d) return;
+    otwarty = true;
+    ASSERT_TRUE(d->CheckBoxCws.Visible());
+    const int spod = d->CheckBoxCws.Top() + d->CheckBoxCws.Height() + 4;
+    EXPECT_EQ(d->Bevel1.Top() + d->Bevel1.Height(), spod);
+    EXPECT_EQ(d->Bevel2.Top(), d->Bevel1.Top());
+    EXPECT_EQ(d->Bevel2.Height(), d->Bevel1.Height());
+    EXPECT_EQ(d->ButtonOK.Top() + d->ButtonOK.Height(), spod - 1);
+    EXPECT_EQ(d->Height(), spod + 40);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&d->GroupBox2, &d->GroupBox3, &d->GroupBox4, &d->EditDod,
+                                                              &d->UpDownDod, &d->LabelEnter, &d->CheckBoxCws})
+      EXPECT_LE(c->Top() + c->Height(), d->ClientHeight()) << c->Name();
+    // The added length sits under the components, clear of the kind of
+    // values beside it.
+    EXPECT_LE(d->UpDownDod.Left() + d->UpDownDod.Width(), d->GroupBox4.Left());
+    EXPECT_GE(d->EditDod.Top(), d->GroupBox2.Top() + d->GroupBox2.Height());
+    d->SpeedButtonAnuluj.Click();
+  };
+  f->OdczytReakcji.Click();
+  ASSERT_TRUE(otwarty);
+}
+
 TEST_F(Odczyty, ReactionDialogShowsTheRestrainedDirectionsAndUsunRemovesTheMarks) {
   auto f = Otworz();
   f->SpeedButtonReakcje.Click();

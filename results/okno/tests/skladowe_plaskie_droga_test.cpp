@@ -48,6 +48,21 @@ class SkladowePlaskie : public PlytaWOknie {
     ASSERT_EQ(wyniki::Stan().LiczbaWariantow(), 2);
     MenuW(true);
   }
+  // A wall column 1 m wide, 4 m high, 0.25 m thick (γ = 24 kN/m³, 2 by 4
+  // elements) under its weight downwards (permanent) and a horizontal
+  // weight (variable), solved and opened with "M" down.
+  void KolumnaZPoziomym() {
+    TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.Nazwa.Ustaw("Ciężar własny");
+    s1.Grawitacja[1] = -1;
+    s2.Nazwa.Ustaw("Poziome");
+    s2.Grawitacja[0] = -1;
+    s2.Atrybut = Zmienny;
+    for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+    Schematy({s1, s2});
+    ASSERT_NO_FATAL_FAILURE(OtworzDwaWarianty());
+  }
   // The summed characteristic envelope, its maxima shown.
   void Sumowanie() {
     if (!okno->SumujObw.Checked()) okno->SumujObw.Click();
@@ -439,16 +454,7 @@ TEST_F(SkladowePlaskie, LeadingMomentOfTheEnvelopeIsKeptWithTheTask) {
 // each component separately tau XY takes the variable case where it raises
 // tau XY. The single variants' values are read from the window first.
 TEST_F(SkladowePlaskie, LeadingStressTakesTheOtherComponentsFromItsState) {
-  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
-  TSchematObciazen s1 = Schemat(), s2 = Schemat();
-  s1.Nazwa.Ustaw("Ciężar własny");
-  s1.Grawitacja[1] = -1;
-  s2.Nazwa.Ustaw("Poziome");
-  s2.Grawitacja[0] = -1;
-  s2.Atrybut = Zmienny;
-  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
-  Schematy({s1, s2});
-  ASSERT_NO_FATAL_FAILURE(OtworzDwaWarianty());
+  ASSERT_NO_FATAL_FAILURE(KolumnaZPoziomym());
   TFormWyniki& f = *okno;
   wyniki::Wyniki& w = wyniki::Stan();
   f.SpeedButtonNaprezenia.Click();
@@ -514,6 +520,125 @@ TEST_F(SkladowePlaskie, LeadingStressTakesTheOtherComponentsFromItsState) {
     const double osobno = txy[0][i] + std::max(0.0, txy[1][i]);
     EXPECT_NEAR(Wartosc(el[i]), osobno, 1e-6 + 1e-6 * std::fabs(osobno)) << "element " << el[i];
   }
+}
+
+// The membrane-force envelope of the same wall column led by ny: each
+// state takes nxy from the one sum that makes ny largest, so at a base
+// element nxy is the permanent value plus the variable one exactly where
+// the variable case raises ny there. The weight alone gives the column
+// ny = -γ t (H - y) = -24 · 0.25 · 3.5 = -21 kN/m at the base elements'
+// centres (ν = 0, the foot held). A wall offers no shell items.
+TEST_F(SkladowePlaskie, LeadingMembraneForceIsKeptWithTheTaskAndLeadsTheShear) {
+  ASSERT_NO_FATAL_FAILURE(KolumnaZPoziomym());
+  TFormWyniki& f = *okno;
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.SpeedButtonTnace.Click();
+  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+  const std::vector<int> el = {ElementW(w, 0.25, 0.5), ElementW(w, 0.75, 0.5)};
+  std::vector<std::array<double, 2>> ny, nxy;
+  f.SpeedButtonWariant.Click();
+  for (int v = 1; v <= 2; ++v) {
+    ASSERT_EQ(w.BiezacyWariant, v);
+    P().Tar.Pozycja("nyTar")->Click();
+    ny.push_back({Wartosc(el[0]), Wartosc(el[1])});
+    P().Tar.Pozycja("nxyTar")->Click();
+    nxy.push_back({Wartosc(el[0]), Wartosc(el[1])});
+    if (v == 1) f.UpDownNrWar.UserClick(ui::btNext);
+  }
+  EXPECT_NEAR(ny[0][0], -21, 0.42);
+  EXPECT_NEAR(ny[0][1], -21, 0.42);
+  ASSERT_LT(ny[1][0] * ny[1][1], 0);
+  ASSERT_GT(std::fabs(nxy[1][0]), 1e-3);
+
+  f.SpeedButtonObwiednia.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  Sumowanie();
+  f.SpeedButtonTnace.Click();
+  ASSERT_TRUE(P().Tar.Pozycja("WgCzegoTar")->Visible());
+  EXPECT_TRUE(P().Tar.Pozycja("OsobnoTar")->Checked());
+  for (const char* n : {"wgmxTar", "wgmyTar", "wgmxyTar"}) EXPECT_FALSE(P().Tar.Pozycja(n)->Visible()) << n;
+  EXPECT_EQ(P().Tar.Pozycja("wgnxyTar")->Caption(), "wg nxy");
+  EXPECT_EQ(P().Tar.Pozycja("nxyTar")->Caption(), "nxy");
+  EXPECT_EQ(Przyciski().size(), 3u);
+
+  P().Tar.Pozycja("wgnyTar")->Click();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(w.BiezacyWariant, 0);
+  EXPECT_EQ(wyniki::BajtNaglowka(NaglowekZPliku(), wyniki::OgWiodacaSilTarczowych), 2);
+  EXPECT_TRUE(P().Tar.Pozycja("wgnyTar")->Checked());
+  EXPECT_FALSE(P().Tar.Pozycja("OsobnoTar")->Checked());
+  // Led by a component, the envelope has its principal forces.
+  EXPECT_EQ(Przyciski().size(), 5u);
+  P().Tar.Pozycja("nxyTar")->Click();
+  bool rozne = false;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const double wiodaca = nxy[0][i] + (ny[1][i] > 0 ? nxy[1][i] : 0);
+    const double osobno = nxy[0][i] + std::max(0.0, nxy[1][i]);
+    rozne = rozne || std::fabs(wiodaca - osobno) > 1e-3;
+    EXPECT_NEAR(Wartosc(el[i]), wiodaca, 1e-6 + 1e-6 * std::fabs(wiodaca)) << "element " << el[i];
+  }
+  EXPECT_TRUE(rozne) << "the two envelopes must differ at one of the elements";
+
+  // The principal force shown, "Osobno" goes back to nx.
+  P().Tar.Pozycja("n1Tar")->Click();
+  P().Tar.Pozycja("OsobnoTar")->Click();
+  EXPECT_EQ(wyniki::BajtNaglowka(NaglowekZPliku(), wyniki::OgWiodacaSilTarczowych), 0);
+  EXPECT_TRUE(P().Tar.Pozycja("nxTar")->Checked());
+  EXPECT_EQ(Przyciski().size(), 3u);
+}
+
+// A shell's menus name its local axes and let each quantity's envelope be
+// led by a component of the other one: "wg nx`" of the moments is kept in
+// the task header as 4, "wg mx`y`" of the membrane forces as 7.
+TEST_F(SkladowePlaskie, ShellEnvelopeIsLedByTheOtherQuantity) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaNaKrawedziach());
+  ASSERT_NO_FATAL_FAILURE(OtworzDwaWarianty());
+  TFormWyniki& f = *okno;
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.SpeedButtonObwiednia.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  Sumowanie();
+  f.SpeedButtonMomenty.Click();
+  ASSERT_TRUE(P().Mom.Pozycja("WgCzegoMom")->Visible());
+  using Napisy = std::vector<std::pair<std::string, std::string>>;
+  auto napisy = [](wyniki::MenuWarstwyPlaskiej& m, std::initializer_list<const char*> nazwy) {
+    Napisy v;
+    for (const char* n : nazwy)
+      if (ui::MenuItem* p = m.Pozycja(n); p && p->Visible()) v.push_back({n, p->Caption()});
+    return v;
+  };
+  EXPECT_EQ(napisy(P().Mom, {"momX", "momY", "WgmX", "WgmY", "WgmS", "wgnxMom", "wgnyMom", "wgnxyMom"}),
+            (Napisy{{"momX", "mx`"},
+                    {"momY", "my`"},
+                    {"WgmX", "wg mx`"},
+                    {"WgmY", "wg my`"},
+                    {"WgmS", "wg mS"},
+                    {"wgnxMom", "wg nx`"},
+                    {"wgnyMom", "wg ny`"},
+                    {"wgnxyMom", "wg nx`y`"}}));
+  P().Mom.Pozycja("wgnxMom")->Click();
+  EXPECT_EQ(wyniki::BajtNaglowka(NaglowekZPliku(), wyniki::OgWiodacaMomentow), 4);
+  EXPECT_TRUE(P().Mom.Pozycja("wgnxMom")->Checked());
+  EXPECT_EQ(Przyciski().size(), 5u);
+
+  P().TarczoweTT.Click();
+  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+  EXPECT_EQ(napisy(P().Tar, {"nxTar", "nyTar", "nxyTar", "wgnxTar", "wgnyTar", "wgnxyTar", "wgmxTar", "wgmyTar",
+                             "wgmxyTar"}),
+            (Napisy{{"nxTar", "nx`"},
+                    {"nyTar", "ny`"},
+                    {"nxyTar", "nx`y`"},
+                    {"wgnxTar", "wg nx`"},
+                    {"wgnyTar", "wg ny`"},
+                    {"wgnxyTar", "wg nx`y`"},
+                    {"wgmxTar", "wg mx`"},
+                    {"wgmyTar", "wg my`"},
+                    {"wgmxyTar", "wg mx`y`"}}));
+  P().Tar.Pozycja("wgmxyTar")->Click();
+  EXPECT_EQ(wyniki::BajtNaglowka(NaglowekZPliku(), wyniki::OgWiodacaSilTarczowych), 7);
+  EXPECT_TRUE(P().Tar.Pozycja("wgmxyTar")->Checked());
+  EXPECT_EQ(Przyciski().size(), 5u);
+  for (const std::string& k : komunikaty) EXPECT_EQ(k, "Ciężar własny uwzględniony");
 }
 
 }  // namespace

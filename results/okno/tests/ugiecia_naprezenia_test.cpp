@@ -934,12 +934,19 @@ TEST_F(UgieciaNaprezenia, StressCourseOfAGrillageListsTheShearAlongZ) {
     d->SpeedButtonLista.Click();
     d->ButtonOK.Click();
   };
-  ASSERT_NO_FATAL_FAILURE(PrzebiegNaprezen(*f, 1, 2));
+  // The editor divides the bar in two before the calculation: the course
+  // runs from the fixed node to the free end at x = 3 m, over both halves.
+  const Wyniki& w = Stan();
+  int koniec = 0;
+  for (std::size_t i = 0; i < w.WspolrzedneWezlow.size(); ++i)
+    if (std::fabs(w.WspolrzedneWezlow[i][0] - 3.0) < 1e-9) koniec = static_cast<int>(i + 1);
+  ASSERT_GT(koniec, 0);
+  ASSERT_NO_FATAL_FAILURE(PrzebiegNaprezen(*f, 1, koniec));
   ASSERT_TRUE(lista);
   for (const auto& m : wiadomosci) ADD_FAILURE() << m.Naglowek << ": " << m.Tekst;
   const ListaZPliku l = Czytaj("ruszt.TXT");
   ASSERT_EQ(l.naglowki, (std::vector<std::string>{"L[m]", "n(-)[MPa]", "n(+)[MPa]", "tz[MPa]", "ts[MPa]"}));
-  int utwierdzenie = 0, polowa = 0;
+  int utwierdzenie = 0, polowa = 0, wolny = 0;
   for (const auto& r : l.wiersze) {
     ASSERT_GE(r.size(), 4u);
     const double x = Liczba(r[0]);
@@ -952,10 +959,18 @@ TEST_F(UgieciaNaprezenia, StressCourseOfAGrillageListsTheShearAlongZ) {
       ++polowa;
       EXPECT_NEAR(Liczba(r[3]), 0.37125, 0.006);
       EXPECT_NEAR(std::fabs(Liczba(r[1])), 0.61875, 0.006);
+    } else if (std::fabs(x - 3) < 1e-9) {
+      // The free end carries nothing.
+      ++wolny;
+      EXPECT_NEAR(Liczba(r[3]), 0, 0.006);
+      EXPECT_NEAR(Liczba(r[1]), 0, 0.006);
     }
   }
   EXPECT_EQ(utwierdzenie, 1);
-  EXPECT_EQ(polowa, 1);
+  EXPECT_GE(polowa, 1);
+  EXPECT_EQ(wolny, 1);
+  ASSERT_FALSE(l.wiersze.empty());
+  EXPECT_NEAR(Liczba(l.wiersze.back()[0]), 3, 1e-9);
   f->SpeedButtonZakoncz.Click();
 }
 
