@@ -112,6 +112,9 @@ struct StanEdycji {
   // element under it (its centre), the pick the shown elements whose
   // centres lie on the line.
   bool WyborPlaskich = false;
+  // A load read-out runs: its picks label loads, and the thickness title
+  // makes room for the labels.
+  bool OdczytObciazen = false;
   std::vector<TPunktWyboru> PunktyWyboru;
   // The nodes picked in the first stage of a two-stage node command (the
   // mirror), acted on when its points are picked.

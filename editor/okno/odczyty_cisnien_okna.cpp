@@ -57,6 +57,7 @@ bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
   };
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       lista ? "Lista wartości - wybierz miejsca" : "Odczyt wartości - wybierz miejsca", wykonaj, false, false);
+  e.Edycja.OdczytObciazen = !lista;
   if (osiowa) ob::WezlyKrawedziDoWyboru(e);
   e.ZbiorWyboru.clear();
   okno_.Przerysuj();

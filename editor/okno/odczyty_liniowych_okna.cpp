@@ -77,6 +77,7 @@ bool ObciazeniaOkna::OdczytajSilyLiniowe(Edytor& e) {
         },
         false, false);
   }
+  e.Edycja.OdczytObciazen = true;
   e.ZbiorWyboru.clear();
   okno_.Przerysuj();
   return true;

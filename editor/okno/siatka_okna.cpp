@@ -154,6 +154,7 @@ void SiatkaOkna::PodlaczPodzialy() {
     if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e_.Pliki().EGR.Istnieje() &&
         !KomunikatEdytora(e_, "PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
       return;
+    PokazPorade(e_, 1, "Podziel obszar");
     okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this] {
       std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e_);
       if (elementy.empty()) return;
@@ -164,12 +165,15 @@ void SiatkaOkna::PodlaczPodzialy() {
       PodzielElementy(e_, piecio.empty() ? elementy : piecio);
       ZapiszElementy(e_, true);
     });
+    // A window or a polygon round the elements.
+    okno_.EdycjaGeometrii->WielokatWybor.SetVisible(true);
   };
   PodzielPasmo.OnClick = [this](ui::Component*) {
     const TypModeluZadania t = e_.TypModelu();
     if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e_.Pliki().EGR.Istnieje() &&
         !KomunikatEdytora(e_, "PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
       return;
+    PokazPorade(e_, 1, "Podziel pasmo");
     // The strip is picked along its axis: a segment from its first to its
     // last element, or an arc through three of them.
     okno_.EdycjaGeometrii->RozpocznijWyborPlaskichOsi("Wybierz elementy do podziału", false, [this] {
@@ -178,6 +182,7 @@ void SiatkaOkna::PodlaczPodzialy() {
       obciazenia::PodzielObciazeniaKrawedzi(e_, podzial.Boki);
       ZapiszElementy(e_, true);
     });
+    okno_.EdycjaGeometrii->OdchylkaWybor.SetVisible(true);
   };
 }
 

@@ -215,6 +215,7 @@ bool ObciazeniaOkna::OdczytajSilySkupione(Edytor& e) {
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Czytanie sił skupionych - Wybierz węzły", [this, &e] {
     if (ob::DodajOdczytySil(e, e.ZbiorWyboru) > 0) okno_.Przerysuj();
   });
+  e.Edycja.OdczytObciazen = true;
   e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
   return true;
 }

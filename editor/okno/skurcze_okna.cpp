@@ -141,6 +141,7 @@ bool ObciazeniaOkna::OdczytajSkurcze(Edytor& e) {
           okno_.PaintBoxSzkic.Invalidate();
       },
       false, false);
+  e.Edycja.OdczytObciazen = true;
   return true;
 }
 

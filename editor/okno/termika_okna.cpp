@@ -88,6 +88,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
       }
       if (dodane) okno_.Przerysuj();
     });
+    e_.Edycja.OdczytObciazen = true;
     WezlyZTemperaturami(e_);
   };
   ListaTemperatur.OnClick = [this](ui::Component*) {

@@ -88,6 +88,7 @@ bool ObciazeniaOkna::OdczytajPrzemieszczenia(Edytor& e, bool lista) {
           okno_.Przerysuj();
         e.Edycja.WezelDoWyboru = ob::WezlyZPrzemieszczeniami(e);
       });
+  e.Edycja.OdczytObciazen = !lista;
   e.Edycja.WezelDoWyboru = ob::WezlyZPrzemieszczeniami(e);
   okno_.Przerysuj();
   return true;

@@ -108,6 +108,9 @@ bool ZapiszSiatke(Edytor& e) {
     return false;
   }
   ZapamietajKrok(e);
+  // The next picks of the running command are offered every shown node,
+  // those of the new mesh among them.
+  e.Edycja.WezelDoWyboru = e.WidoczneWezly;
   return true;
 }
 

@@ -720,6 +720,7 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   StanEdycji& s = e.Edycja;
   s.Polecenie = static_cast<PolecenieEdycji>(polecenie);
+  s.OdczytObciazen = false;
   s.Rzutuj = [&e](double x, double y, double z) { return RzutujPunkt(e, {x, y, z}); };
   s.ElementyPrzegubu.clear();
   e.ZbiorWyboru.clear();
@@ -1633,6 +1634,7 @@ void EdycjaOkna::Zakoncz() {
     s.PretyDoSprawdzenia.clear();
   }
   s.Polecenie = PolecenieEdycji::Brak;
+  s.OdczytObciazen = false;
   s.PowielanieSpiralne = false;
   s.NiePokazujOkna = false;
   s.PunktyWyboru.clear();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -338,6 +339,40 @@ TEST_F(OdczytyCisnien, PlateOffersNoAddMesh) {
 TEST_F(OdczytyCisnien, PlateOffersNoTypeList) {
   O().PopupMenuCis.Popup(0, 0);
   EXPECT_FALSE(O().ListaTypowCis.Visible());
+}
+
+// Thicknesses shown under the pressures: their title goes while the
+// read-out runs, so that the labels have the top line, and comes back after
+// "Zakończ". On a picture with the load panel open it stands one text line
+// lower than on the screen, under the load case's line.
+TEST_F(OdczytyCisnien, ThicknessTitleGivesWayToTheReadOut) {
+  StanRysunku& r = E().Rysunek;
+  r.PokazGrubosci = true;
+  r.KoloryG = true;
+  int wysokosc = 0;
+  auto tytul = [&](int cel) -> std::optional<int> {
+    r.CelRysunku = cel;
+    ui::RecordingCanvas c(1200, 900);
+    RysujSzkicModelu(E(), nullptr, c, 1200, 900);
+    r.CelRysunku = 0;
+    const ui::DrawOp* t = c.FindText("Grubości");
+    if (!t) return std::nullopt;
+    ui::RecordingCanvas miara(10, 10);
+    miara.Font = t->Font;
+    wysokosc = miara.TextHeight("Grubości");
+    return t->Points.at(0).Y;
+  };
+  const std::optional<int> ekran = tytul(0), obraz = tytul(1);
+  ASSERT_TRUE(ekran && obraz);
+  EXPECT_GT(wysokosc, 0);
+  EXPECT_EQ(*obraz - *ekran, wysokosc);
+  O().PopupMenuCis.Popup(0, 0);
+  O().OdczytObcCis.Click();
+  EXPECT_FALSE(tytul(0));
+  Okno({3});
+  EXPECT_FALSE(tytul(0));
+  okno_->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(tytul(0), ekran);
 }
 
 }  // namespace

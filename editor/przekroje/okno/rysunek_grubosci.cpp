@@ -139,15 +139,20 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     // taken as the background.
     RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, " m", true);
   }
-  std::string tytul = "Grubości";
-  if (e.Naglowek().RodzajPlyty == 2 && !g.empty())
-    tytul += " (prefabrykat=" + FormatujWartosc(e.Liczby, 0, 4, 4, g.back().Wartosc32) + " m)";
-  c.Brush.Style = ui::bsClear;
-  c.Font.Color = r.KolorNiebieski;
-  c.Font.Style = 0;
-  // Under the subsoil's title when the subsoil is shown too.
-  const int y = r.PoczatekRamkiY + 2 + (r.PodlozeNaSzkicu ? c.TextHeight(tytul) : 0);
-  c.TextOut(r.PoczatekRamkiX + 2, y, tytul);
+  // No title while a load read-out labels loads over the thicknesses.
+  if (!e.Edycja.OdczytObciazen) {
+    std::string tytul = "Grubości";
+    if (e.Naglowek().RodzajPlyty == 2 && !g.empty())
+      tytul += " (prefabrykat=" + FormatujWartosc(e.Liczby, 0, 4, 4, g.back().Wartosc32) + " m)";
+    c.Brush.Style = ui::bsClear;
+    c.Font.Color = r.KolorNiebieski;
+    c.Font.Style = 0;
+    // Under the subsoil's title when the subsoil is shown too, and under the
+    // load case's line on a picture or a print while the load panel is open.
+    const bool nizej = r.PodlozeNaSzkicu || (e.PanelObcWidoczny && r.CelRysunku != 0);
+    const int y = r.PoczatekRamkiY + 2 + (nizej ? c.TextHeight(tytul) : 0);
+    c.TextOut(r.PoczatekRamkiX + 2, y, tytul);
+  }
   if (r.WidokPodwojnychG == 1 || r.WidokPodwojnychG == 2) {
     const std::string widok = r.WidokPodwojnychG == 1 ? "Pierwsze elementy" : "Drugie elementy";
     c.Font.Style = ui::fsBold;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -65,6 +66,28 @@ class PokazPrzekroje : public TestOkna {
     E().ElementyPretowe = b;
     E().Naglowek().TypModelu = TypModeluZadania::RamaPlaska;
     E().Naglowek().LiczbaPretow = 3;
+  }
+  // "Pokaż" of the sections with "Wybrane" ticked: the parameters dialog
+  // steps from the first section to the next, then is cancelled. `krok`
+  // sees the dialog at each of the two steps.
+  void KrokujWybrane(const std::function<void(TFormPrzekroj&)>& krok) {
+    int kroki = 0;
+    ui::App().ModalHandler = [&](ui::Form& f) {
+      if (auto* d = dynamic_cast<TFormPokazPrz*>(&f)) {
+        d->CheckBoxWybrane.SetChecked(true);
+      } else if (auto* d = dynamic_cast<TFormPrzekroj*>(&f)) {
+        krok(*d);
+        if (++kroki == 1) d->UpDownNr.OnClick(&d->UpDownNr, ui::btNext);
+        else d->SpeedButtonAnuluj.Click();
+      } else {
+        f.SetModalResult(ui::mrCancel);
+      }
+    };
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+    f.SetVisible(true);
+    f.SpeedButtonPrzek.Click();
+    f.PrzekrojeIGrubosci->PokazPrz.Click();
+    ui::App().ModalHandler = nullptr;
   }
   int Uruchom(const std::string& skrypt) {
     wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), skrypt);
@@ -330,24 +353,7 @@ TEST_F(PokazPrzekroje, SteppedSectionsNameTheMaterialsOfTheirBars) {
   b[2].Material = 2;
   ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
   std::vector<std::string> opisy;
-  ui::App().ModalHandler = [&opisy](ui::Form& f) {
-    if (auto* d = dynamic_cast<TFormPokazPrz*>(&f)) {
-      d->CheckBoxWybrane.SetChecked(true);
-    } else if (auto* d = dynamic_cast<TFormPrzekroj*>(&f)) {
-      opisy.push_back(d->SpeedButtonPrz.Caption());
-      if (opisy.size() == 1) d->UpDownNr.OnClick(&d->UpDownNr, ui::btNext);
-      else d->SpeedButtonAnuluj.Click();
-    } else {
-      f.SetModalResult(ui::mrCancel);
-    }
-  };
-  {
-    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
-    f.SetVisible(true);
-    f.SpeedButtonPrzek.Click();
-    f.PrzekrojeIGrubosci->PokazPrz.Click();
-  }
-  ui::App().ModalHandler = nullptr;
+  KrokujWybrane([&opisy](TFormPrzekroj& d) { opisy.push_back(d.SpeedButtonPrz.Caption()); });
   EXPECT_EQ(opisy, (std::vector<std::string>{"1/3 (Rygiel) (C30/37)", "2/3 (Słup 30x50) (Różne mat.)"}));
 }
 
@@ -361,26 +367,9 @@ TEST_F(PokazPrzekroje, FirstSteppedSectionIsNamedOnTheSketch) {
     RysujSzkicModelu(StanEdytora(), nullptr, c, StanEdytora().Widok.SzerokoscSzkicu, StanEdytora().Widok.WysokoscSzkicu);
     return c.FindText("  Przekroj nr 1  ") != nullptr;
   };
-  ui::App().ModalHandler = [&](ui::Form& f) {
-    if (auto* d = dynamic_cast<TFormPokazPrz*>(&f)) {
-      d->CheckBoxWybrane.SetChecked(true);
-    } else if (auto* d = dynamic_cast<TFormPrzekroj*>(&f)) {
-      napis.push_back(rysuj());
-      if (napis.size() == 1) d->UpDownNr.OnClick(&d->UpDownNr, ui::btNext);
-      else d->SpeedButtonAnuluj.Click();
-    } else {
-      f.SetModalResult(ui::mrCancel);
-    }
-  };
-  {
-    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
-    f.SetVisible(true);
-    f.SpeedButtonPrzek.Click();
-    f.PrzekrojeIGrubosci->PokazPrz.Click();
-    ui::App().ModalHandler = nullptr;
-    EXPECT_EQ(napis, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(rysuj());
-  }
+  KrokujWybrane([&](TFormPrzekroj&) { napis.push_back(rysuj()); });
+  EXPECT_EQ(napis, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(rysuj());
 }
 
 // "Pokaż wybrane przekroje" opens the first section with arrows that step
