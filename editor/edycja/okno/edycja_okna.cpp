@@ -965,7 +965,11 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
   if (!s.NiePokazujOkna) {
     Prompt("");
     TFormMotyw d(e, !prety.empty(), !plaskie.empty(), lukiem);
+    // The dialog opens where the last dialog was left and leaves its own
+    // place there, closed either way.
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
     if (!ok) {
       okno_.SpeedButtonZakoncz.Click();
       return PoKliknieciu::Gotowe;
