@@ -286,6 +286,7 @@ void EdycjaOkna::PodlaczPoleceniaWezlow() {
     // Space models take two points of the axis and a node of the plane of
     // the local axes; plane models one point, the axis being the normal of
     // their plane.
+    Sufler(e_, "Węzły/Obróć");
     const bool przestrzenny = ModelPrzestrzenny(e_.TypModelu());
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::ObrotOs),
                przestrzenny ? "Wybierz dwa punkty osi obrotu i węzeł płaszczyzny" : "Wybierz punkt osi obrotu");
