@@ -79,16 +79,16 @@ void EdycjaOkna::PodlaczPrzeguby() {
     PokazKonceItem.SetChecked(e_.Rysunek.PokazKonce);
     okno_.Przerysuj();
   };
-  PokazOdcPrg.OnClick = [this](ui::Component*) {
-    e_.Rysunek.PokazOdczytyPrzegubow = !e_.Rysunek.PokazOdczytyPrzegubow;
-    PokazOdcPrg.SetChecked(e_.Rysunek.PokazOdczytyPrzegubow);
-    okno_.Przerysuj();
+  // A read-out switch: its state flipped, its tick with it, the sketch drawn.
+  auto przelacznik = [this](ui::MenuItem& pozycja, bool& stan) {
+    pozycja.OnClick = [this, &pozycja, &stan](ui::Component*) {
+      stan = !stan;
+      pozycja.SetChecked(stan);
+      okno_.Przerysuj();
+    };
   };
-  PokazOdcKonce.OnClick = [this](ui::Component*) {
-    e_.Rysunek.PokazOdczytyKoncow = !e_.Rysunek.PokazOdczytyKoncow;
-    PokazOdcKonce.SetChecked(e_.Rysunek.PokazOdczytyKoncow);
-    okno_.Przerysuj();
-  };
+  przelacznik(PokazOdcPrg, e_.Rysunek.PokazOdczytyPrzegubow);
+  przelacznik(PokazOdcKonce, e_.Rysunek.PokazOdczytyKoncow);
   ListaPrg.OnClick = [this](ui::Component*) { RozpocznijListePrzegubow(); };
   KrzyzowyPrg.OnClick = [this](ui::Component*) { RozpocznijPrzegubKrzyzowy(); };
   PlytowyPrg.OnClick = [this](ui::Component*) { RozpocznijLiniePrzegubow(6); };
