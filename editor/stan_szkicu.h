@@ -141,6 +141,8 @@ struct StanRysunku {
   // "Pokaż" of "Wsporniki", "Pokaż cięgna" (or the cable read-out pick) and
   // "Pokaż odczyty" of "Cięgna".
   bool PokazWsporniki = false, PokazCiegna = false, PokazOdczytyCiegien = false;
+  // "Pokaż odczyty" of "Końce prętów" and of the hinge menu.
+  bool PokazOdczytyKoncow = false, PokazOdczytyPrzegubow = false;
   // "Pokaż odczyty" of the nodes and elements found by the searches.
   bool PokazOdczytyWez = false, PokazOdczytyBel = false, PokazOdczytyPl = false;
   std::array<bool, 3> OsObrotuRolka{};        // "XX", "YY", "ZZ" down

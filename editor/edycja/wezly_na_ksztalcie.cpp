@@ -134,4 +134,42 @@ void ZmienPromienWezlow(Edytor& e, const std::vector<std::int32_t>& wezly, const
   }
 }
 
+bool UstawPasmoWzdluzOsi(Edytor& e, const std::vector<std::int32_t>& os, const TPunkt3& trzeci, double szerokosc,
+                         std::vector<std::int32_t>& elementy) {
+  elementy.clear();
+  const std::size_t n = LiczbaWezlow(e);
+  auto jest = [n](std::int32_t k) { return k >= 1 && static_cast<std::size_t>(k) <= n; };
+  if (os.size() < 2 || !jest(os[0]) || !jest(os[1])) return false;
+  auto punkt = [&e](std::int32_t k) {
+    const TWezel& w = e.WspolrzedneWezlow[k - 1];
+    return TPunkt3{w.x, w.y, w.z};
+  };
+  const TPunkt3 p0 = punkt(os[0]);
+  TMacierz3 m{};
+  if (!NormalnaTrojkata(p0, punkt(os[1]), trzeci, m)) return false;
+  const TPunkt3 e1 = Kolumna(m, 0), e2 = Kolumna(m, 1);
+  const double pol = szerokosc / 2;
+  for (std::size_t k = 1; k < os.size(); ++k) {
+    const std::int32_t a = os[k - 1], b = os[k];
+    for (std::size_t el = 0; el < e.ElementyPlaskie.size(); ++el) {
+      const std::int32_t* w = e.ElementyPlaskie[el].Wezly;
+      if (w[0] <= 0) continue;  // removed
+      const std::int32_t* koniec = w + 4;
+      if (std::find(w, koniec, a) == koniec || std::find(w, koniec, b) == koniec) continue;
+      for (const std::int32_t* c = w; c != koniec; ++c) {
+        if (!jest(*c) || std::find(os.begin(), os.end(), *c) != os.end()) continue;
+        TWezel& d = e.WspolrzedneWezlow[*c - 1];
+        const TPunkt3 v{d.x - p0.x, d.y - p0.y, d.z - p0.z};
+        const double l1 = Skalarny(e1, v), l2 = Skalarny(e2, v) > 0 ? pol : -pol;
+        d.x = p0.x + l1 * e1.x + l2 * e2.x;
+        d.y = p0.y + l1 * e1.y + l2 * e2.y;
+        d.z = p0.z + l1 * e1.z + l2 * e2.z;
+      }
+      const auto nr = static_cast<std::int32_t>(el + 1);
+      if (std::find(elementy.begin(), elementy.end(), nr) == elementy.end()) elementy.push_back(nr);
+    }
+  }
+  return true;
+}
+
 }  // namespace qd6::edytor

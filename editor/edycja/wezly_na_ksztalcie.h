@@ -48,4 +48,15 @@ bool WezlyNaPlaszczyznie(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const 
 void ZmienPromienWezlow(Edytor& e, const std::vector<std::int32_t>& wezly, const TPunkt3& srodek, double z,
                         double na);
 
+// A band of plane elements along an axis given the width `szerokosc`: for
+// each segment of the axis nodes `os` (in their order along it), every live
+// element with both ends of the segment among its corners has its other
+// corners moved to the band's edge on their own side, w/2 off the axis in
+// the plane of os[0], os[1] and `trzeci`, at their place along the axis.
+// A corner on the axis line goes to the negative side; the axis nodes
+// themselves stay. False (nothing moved) when the three points span no
+// plane; `elementy` lists the elements changed.
+bool UstawPasmoWzdluzOsi(Edytor& e, const std::vector<std::int32_t>& os, const TPunkt3& trzeci, double szerokosc,
+                         std::vector<std::int32_t>& elementy);
+
 }  // namespace qd6::edytor

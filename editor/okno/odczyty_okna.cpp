@@ -5,7 +5,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "editor/edycja/okno/ciegna_okna.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/imperfekcje_okna.h"
+#include "editor/edycja/okno/podwojne_okna.h"
+#include "editor/edycja/okno/rysunek_imperfekcji.h"
+#include "editor/edycja/ciegna.h"
+#include "editor/edycja/przeguby_odczyt.h"
+#include "editor/okno/odleglosci.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/skurcze.h"
 #include "editor/okno/obciazenia_okna.h"
@@ -38,6 +45,17 @@ std::vector<TFormDane::WierszOdczytow> TFormDane::TablicaOdczytow() {
   std::vector<WierszOdczytow> t;
   if (EdycjaGeometrii && EdycjaGeometrii->PokazWsp)
     t.push_back({{kOdczytWspolrzednych, kOdczytPunktuCAD}, EdycjaGeometrii->PokazWsp.get(), false});
+  if (EdycjaGeometrii) {
+    EdycjaOkna& g = *EdycjaGeometrii;
+    if (g.Ciegna) t.push_back({{kOdczytCiegna}, &g.Ciegna->PokazOdcCieg, false});
+    t.push_back({{kOdczytKonca}, &g.PokazOdcKonce, false});
+    t.push_back({{kOdczytPrzegubuWezla, kOdczytPrzegubowPreta, kOdczytPrzegubuObiektu}, &g.PokazOdcPrg, false});
+    // One switch serves the double bars and the double plane elements.
+    if (g.Podwojne)
+      t.push_back({{kOdczytPodwojnychPlaskich, kOdczytPodwojnychPretow}, &g.Podwojne->PokazOdczytyPodwojnePre, false});
+  }
+  if (Imperfekcje) t.push_back({{kOdczytPrzemieszczeniaImperfekcji}, &Imperfekcje->PokazOdczytyImp, false});
+  if (OdczytyOdleglosci) t.push_back({{kOdczytOdleglosci}, &OdczytyOdleglosci->PokazOdl, false});
   if (ObciazeniaStatyczne) t.push_back({{obciazenia::kOdczytSkurczu}, &ObciazeniaStatyczne->PokazOdczytySkurczu, true});
   if (Podpory) {
     t.push_back({{kOdczytStopni}, &Podpory->Wiezy.PokazOdczytyStopni, false});

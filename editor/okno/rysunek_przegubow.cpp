@@ -320,12 +320,15 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
 
 void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
   auto& lista = e.Opisy.OdczytyRysunku;
-  const bool jest = std::any_of(lista.begin(), lista.end(), [](const TOdczytRysunku& o) {
-    return o.Rodzaj == kOdczytKonca || o.Rodzaj == kOdczytPrzegubuWezla || o.Rodzaj == kOdczytPrzegubowPreta ||
-           o.Rodzaj == kOdczytPrzegubuObiektu;
+  StanRysunku& s = e.Rysunek;
+  // Bar ends while their "Pokaż odczyty" is ticked, hinges while theirs is.
+  const bool odczytyKoncow = s.PokazOdczytyKoncow, przeguby = s.PokazOdczytyPrzegubow;
+  const bool jest = std::any_of(lista.begin(), lista.end(), [&](const TOdczytRysunku& o) {
+    return (odczytyKoncow && o.Rodzaj == kOdczytKonca) ||
+           (przeguby && (o.Rodzaj == kOdczytPrzegubuWezla || o.Rodzaj == kOdczytPrzegubowPreta ||
+                         o.Rodzaj == kOdczytPrzegubuObiektu));
   });
   if (!jest) return;
-  StanRysunku& s = e.Rysunek;
   const bool skurczone = s.Skurczone;
   s.Skurczone = true;
   const double A = (s.CelRysunku == 2 ? 5 * s.PunktyNaMilimetr : 20) * std::max(s.PowiekszenieSymboli, 1);
@@ -347,6 +350,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
     c.Pen.Width = 1;
     c.Pen.Color = s.KolorGranatowy;
     c.Font.Color = s.KolorGranatowy;
+    if (o.Rodzaj == kOdczytKonca ? !odczytyKoncow : !przeguby) continue;
     if (o.Rodzaj == kOdczytKonca) {
       // 1. An end zone: the bar's cross axes at its middle, the label at dL
       // from the zone's end.
@@ -396,7 +400,9 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
       for (int k = 1; k <= 2; ++k) {
         const std::uint8_t kod = k == 1 ? p.Koniec1 : p.Koniec2;
         if (kod < 1 || kod > 99) continue;
+        // A code beyond the task's hinge types has nothing to label.
         const TTypPrzegubu* t = Typ(typy, kod);
+        if (t == nullptr) continue;
         o.Wartosc1 = t->Odleglosc;
         const TPunkt3 q = PunktNaPrecie(e, p, k, t->Odleglosc);
         TMacierz3 osie{};

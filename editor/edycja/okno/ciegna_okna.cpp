@@ -163,6 +163,7 @@ CiegnaOkna::CiegnaOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
   UsunCiegna.OnClick = [this](ui::Component*) { RozpocznijUsuwanieOdczyt(true); };
   OdczytCieg.OnClick = [this](ui::Component*) {
     e_.Rysunek.PokazOdczytyCiegien = true;
+    PokazOdcCieg.SetChecked(true);
     RozpocznijUsuwanieOdczyt(false);
   };
   PokazCieg.OnClick = [this](ui::Component*) {
@@ -174,6 +175,7 @@ CiegnaOkna::CiegnaOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
   PokazOdcCieg.OnClick = [this](ui::Component*) {
     StanRysunku& r = e_.Rysunek;
     r.PokazOdczytyCiegien = !r.PokazOdczytyCiegien;
+    PokazOdcCieg.SetChecked(r.PokazOdczytyCiegien);
     okno_.Przerysuj();
   };
   ZadajBT.OnClick = [this](ui::Component*) { RozpocznijScinanie(true); };

@@ -286,6 +286,7 @@ void EdycjaOkna::PodlaczPoleceniaWezlow() {
     // Space models take two points of the axis and a node of the plane of
     // the local axes; plane models one point, the axis being the normal of
     // their plane.
+    Sufler(e_, "Węzły/Obróć");
     const bool przestrzenny = ModelPrzestrzenny(e_.TypModelu());
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::ObrotOs),
                przestrzenny ? "Wybierz dwa punkty osi obrotu i węzeł płaszczyzny" : "Wybierz punkt osi obrotu");
@@ -975,7 +976,11 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
   if (!s.NiePokazujOkna) {
     Prompt("");
     TFormMotyw d(e, !prety.empty(), !plaskie.empty(), lukiem);
+    // The dialog opens where the last dialog was left and leaves its own
+    // place there, closed either way.
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
     if (!ok) {
       okno_.SpeedButtonZakoncz.Click();
       return PoKliknieciu::Gotowe;

@@ -142,6 +142,10 @@ class EdycjaOkna {
   ui::MenuItem ListaPrg{&PopupMenuPrzeguby, "ListaPrg", "Lista przegubów"};
   ui::MenuItem PokazTypyPrg{&PopupMenuPrzeguby, "PokazTypyPrg", "Pokaż typy"};
   ui::MenuItem OdczytKoncow{&KoncePretow, "OdczytKoncow", "Odczyt danych"};
+  // "Pokaż odczyty" of the hinge menu and of the bar-end submenu: the
+  // read-out labels of hinges, of bar ends, are drawn while ticked.
+  ui::MenuItem PokazOdcPrg{&PopupMenuPrzeguby, "PokazOdcPrg", "Pokaż odczyty"};
+  ui::MenuItem PokazOdcKonce{&KoncePretow, "PokazOdcKonce", "Pokaż odczyty"};
   // "Siatka" of the pick popup: empty clicks of the new-bar chain snap to
   // the grid of the working plane.
   ui::MenuItem SiatkaWybor{&PopupMenuWybor, "SiatkaWybor", "Siatka"};

@@ -200,6 +200,7 @@ void EdycjaOkna::PodlaczUsuwanieElementow() {
   };
   SkasujPlaskie.OnClick = SkasujBelki.OnClick;
   UsunZbedneWez.OnClick = [this](ui::Component*) {
+    Sufler(e_, "Węzły/Usuń zbędne");
     okno_.KoniecTrybuEdycji(false, false);
     SkasujElementy(e_, false);
     PoZmianie(e_);
@@ -235,9 +236,9 @@ void EdycjaOkna::PodlaczPozycjeWyboru() {
     OsZPowloki.SetChecked(okno_.TylkoOsZ.Checked());
   };
   UsunOdczytyWybor.OnClick = [this](ui::Component*) {
-    // The read-outs placed on the sketch go; the pick goes on.
-    e_.Opisy.OdczytyRysunku.clear();
-    e_.Opisy.BiezacyOdczyt = -1;
+    // What the key E does: the read-outs of the ticked kinds go; the pick
+    // goes on.
+    okno_.OdswiezListeOpisow();
     okno_.Przerysuj();
     RysujWybrane();
   };

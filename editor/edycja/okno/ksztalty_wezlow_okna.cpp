@@ -15,7 +15,11 @@
 #include "editor/edycja/wezly_na_ksztalcie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/geometria_elementow.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
+#include "editor/porady.h"
+#include "common/rejestr.h"
 
 namespace qd6::edytor {
 
@@ -234,6 +238,8 @@ KsztaltyWezlowOkna::KsztaltyWezlowOkna(TFormDane& okno, EdycjaOkna& edycja, Edyt
       WezlyNaWalcu(&edycja.PopupMenuWezly, "WezlyNaWalcu", "Węzły na walcu"),
       WezlyNaPlasko(&edycja.PopupMenuWezly, "WezlyNaPlasko", "Węzły na płaszczyźnie"),
       ZmienPromien(&edycja.PopupMenuWezly, "ZmienPromien", "Zmień promień"),
+      UstawSzerokosc(&edycja.PopupMenuWezly, "UstawSzerokosc", "Ustaw szerokość.."),
+      PromienMin(&edycja.PopupMenuWezly, "PromienMin", "Minimalny promień"),
       okno_(okno),
       edycja_(edycja),
       e_(e) {
@@ -247,6 +253,11 @@ KsztaltyWezlowOkna::KsztaltyWezlowOkna(TFormDane& okno, EdycjaOkna& edycja, Edyt
     edycja_.OdchylkaWybor.SetVisible(true);
   };
   ZmienPromien.OnClick = [this](ui::Component*) { RozpocznijZmianePromienia(); };
+  UstawSzerokosc.OnClick = [this](ui::Component*) { ZadajSzerokoscPasma(); };
+  PromienMin.OnClick = [this](ui::Component*) {
+    ZadajPromienMinimalny();
+    okno_.Repaint();
+  };
 }
 
 void KsztaltyWezlowOkna::UstawWidocznosc(const Edytor& e) {
@@ -255,6 +266,9 @@ void KsztaltyWezlowOkna::UstawWidocznosc(const Edytor& e) {
   WezlyNaWalcu.SetVisible(przestrzenny);
   WezlyNaPlasko.SetVisible(przestrzenny);
   ZmienPromien.SetVisible(t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta);
+  UstawSzerokosc.SetVisible(t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza ||
+                            t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka);
+  PromienMin.SetVisible(t == TypModeluZadania::OsiowaSymetria);
 }
 
 void KsztaltyWezlowOkna::ZapiszPoZmianie() {
@@ -363,6 +377,75 @@ void KsztaltyWezlowOkna::ZmienPromienLuku() {
   e_.WspolrzedneWezlow = przed;
   okno_.SpeedButtonZakoncz.Click();
   edycja_.PoZmianie(e_);
+}
+
+void KsztaltyWezlowOkna::ZadajSzerokoscPasma() {
+  Sufler(e_, "Szerokość pasma");
+  szerokoscPasma_ = 0;
+  // The width of the last band, in this run or an earlier one.
+  const std::string klucz = KluczModulu(e_.Naglowek().TypModelu) + "\\DATE";
+  std::string tekst;
+  if (!CzytajTekstRejestru(klucz, "Szer", tekst) || TekstNaLiczbe(e_.Liczby, tekst) == 0) tekst = "0,3 m";
+  okno_.KoniecTrybuEdycji(false, false);
+  if (PokazOknoWartosci(OpcjeWartosci(e_, okno_), 8, "Pasmo", "Szerokość", tekst, okno_.PozycjaOkna)) {
+    szerokoscPasma_ = TekstNaLiczbe(e_.Liczby, tekst);
+    ZapiszTekstRejestru(klucz, "Szer", FormatujWartosc(e_.Liczby, 0, 4, 4, szerokoscPasma_) + " m");
+  }
+  if (szerokoscPasma_ == 0) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  const bool powloka = e_.TypModelu() == TypModeluZadania::Powloka;
+  edycja_.RozpocznijWyborDlaPolecenia(powloka ? "Wybierz oś pasma i płaszczyznę" : "Wybierz oś pasma",
+                                      [this] { UstawSzerokoscPasma(); }, false, true);
+  // A shell's axis comes with a third point of the band's plane.
+  if (powloka) edycja_.Narzedzie(static_cast<int>(NarzedzieWyboru::Luk));
+}
+
+void KsztaltyWezlowOkna::UstawSzerokoscPasma() {
+  StanEdycji& s = e_.Edycja;
+  const bool powloka = e_.TypModelu() == TypModeluZadania::Powloka;
+  if (s.PunktyWyboru.size() < (powloka ? 3u : 2u)) return;
+  const TPunkt3 p0 = Punkt(s.PunktyWyboru[0]), p1 = Punkt(s.PunktyWyboru[1]);
+  TPunkt3 trzeci = p0;
+  if (powloka) trzeci = Punkt(s.PunktyWyboru[2]);
+  else if (std::fabs(p1.x - p0.x) < 0.01) trzeci.x += 1;
+  else trzeci.y += 1;
+  if (powloka) {
+    // The axis is the nodes along the first two points.
+    s.Narzedzie = NarzedzieWyboru::Odcinek;
+    WykonajWybor(e_);
+  }
+  const std::vector<std::int32_t> os = e_.ZbiorWyboru;
+  if (powloka) edycja_.Narzedzie(static_cast<int>(NarzedzieWyboru::Luk));
+  if (os.empty()) return;
+  std::vector<std::int32_t> elementy;
+  if (!UstawPasmoWzdluzOsi(e_, os, trzeci, szerokoscPasma_, elementy) || elementy.empty()) return;
+  ObliczSrodkiPlaskich(e_, elementy);
+  ZapiszPoZmianie();
+}
+
+void KsztaltyWezlowOkna::ZadajPromienMinimalny() {
+  Sufler(e_, "Węzły/Promień minimalny");
+  okno_.KoniecTrybuEdycji(false, false);
+  std::string tekst = Metry(e_, e_.PromienMinimalny);
+  if (PokazOknoWartosci(OpcjeWartosci(e_, okno_), 6, "Minimalny promień", "", tekst, okno_.PozycjaOkna)) {
+    const double r = TekstNaLiczbe(e_.Liczby, tekst);
+    const std::vector<TWezel> przed = e_.WspolrzedneWezlow;
+    e_.PromienMinimalny = r;
+    // The extents put the model's nearest nodes at the radius.
+    ObliczZakresWezlow(e_);
+    const bool przesuniety = !std::equal(przed.begin(), przed.end(), e_.WspolrzedneWezlow.begin(),
+                                         e_.WspolrzedneWezlow.end(),
+                                         [](const TWezel& a, const TWezel& b) { return a.x == b.x; });
+    if (przesuniety) {
+      std::vector<std::int32_t> wszystkie(e_.ElementyPlaskie.size());
+      for (std::size_t k = 0; k < wszystkie.size(); ++k) wszystkie[k] = static_cast<std::int32_t>(k + 1);
+      ObliczSrodkiPlaskich(e_, wszystkie);
+      ZapiszPoZmianie();
+    }
+  }
+  okno_.KoniecTrybuEdycji(true, true);
 }
 
 }  // namespace qd6::edytor

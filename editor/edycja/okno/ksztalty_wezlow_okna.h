@@ -87,6 +87,11 @@ class KsztaltyWezlowOkna {
   ui::MenuItem WezlyNaWalcu;
   ui::MenuItem WezlyNaPlasko;
   ui::MenuItem ZmienPromien;
+  // "Ustaw szerokość.." (plane-element models): a band of elements along
+  // each picked axis given a width; "Minimalny promień" (axisymmetric
+  // models): the whole model moved along x to its least radius.
+  ui::MenuItem UstawSzerokosc;
+  ui::MenuItem PromienMin;
 
   // The items the model type offers.
   void UstawWidocznosc(const Edytor& e);
@@ -97,12 +102,17 @@ class KsztaltyWezlowOkna {
   void UstawWezlyNaPlaszczyznie();
   void RozpocznijZmianePromienia();
   void ZmienPromienLuku();
+  void ZadajSzerokoscPasma();
+  void UstawSzerokoscPasma();
+  void ZadajPromienMinimalny();
   // Nodes, bars and the general record written with an undo step, the
   // sketch points refreshed.
   void ZapiszPoZmianie();
   TFormDane& okno_;
   EdycjaOkna& edycja_;
   Edytor& e_;
+  // The width of the running band command (m).
+  double szerokoscPasma_ = 0;
 };
 
 }  // namespace qd6::edytor

@@ -11,6 +11,7 @@
 #include "editor/edycja/okno/ciegna_okna.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/podwojne_okna.h"
+#include "editor/edycja/przeguby_odczyt.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_przegubow.h"
@@ -58,6 +59,10 @@ void EdycjaOkna::UstawMenuPretow() {
   KoncePretow.SetChecked(strefy);
   for (ui::MenuItem* m : {&PokazKonceItem, &UsunKonce, &OdczytKoncow}) m->SetVisible(strefy);
   PokazKonceItem.SetChecked(e_.Rysunek.PokazKonce);
+  const auto& odczyty = e_.Opisy.OdczytyRysunku;
+  PokazOdcKonce.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
+                                       [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytKonca; }));
+  PokazOdcKonce.SetChecked(e_.Rysunek.PokazOdczytyKoncow);
   ZastapPrzeguby.SetVisible(przegub && e_.zadanie.Pliki.TYG.Istnieje());
   if (Podwojne) {
     PodwojneOkna& d = *Podwojne;

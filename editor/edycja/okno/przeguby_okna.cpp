@@ -79,6 +79,16 @@ void EdycjaOkna::PodlaczPrzeguby() {
     PokazKonceItem.SetChecked(e_.Rysunek.PokazKonce);
     okno_.Przerysuj();
   };
+  // A read-out switch: its state flipped, its tick with it, the sketch drawn.
+  auto przelacznik = [this](ui::MenuItem& pozycja, bool& stan) {
+    pozycja.OnClick = [this, &pozycja, &stan](ui::Component*) {
+      stan = !stan;
+      pozycja.SetChecked(stan);
+      okno_.Przerysuj();
+    };
+  };
+  przelacznik(PokazOdcPrg, e_.Rysunek.PokazOdczytyPrzegubow);
+  przelacznik(PokazOdcKonce, e_.Rysunek.PokazOdczytyKoncow);
   ListaPrg.OnClick = [this](ui::Component*) { RozpocznijListePrzegubow(); };
   KrzyzowyPrg.OnClick = [this](ui::Component*) { RozpocznijPrzegubKrzyzowy(); };
   PlytowyPrg.OnClick = [this](ui::Component*) { RozpocznijLiniePrzegubow(6); };
@@ -139,6 +149,14 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
   const bool PGP = pl.PGP.Istnieje(), PGO = pl.PGO.Istnieje();
   PokazPrzeguby.SetVisible(H > 0 || PGP || PGO);
   PokazPrzeguby.SetChecked(PokazPrzeguby.Visible() && e_.Naglowek().PokazPrzeguby == 1);
+  // "Pokaż odczyty" with labels of bar hinges, or of hinges at shell nodes
+  // (shells) or hinge lines (the others).
+  const auto& odczyty = e_.Opisy.OdczytyRysunku;
+  const std::uint8_t wezlowe = typ == 10 ? kOdczytPrzegubuObiektu : kOdczytPrzegubuWezla;
+  PokazOdcPrg.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [wezlowe](const TOdczytRysunku& o) {
+    return o.Rodzaj == kOdczytPrzegubowPreta || o.Rodzaj == wezlowe;
+  }));
+  PokazOdcPrg.SetChecked(e_.Rysunek.PokazOdczytyPrzegubow);
   if (typ == 10) {
     KrzyzowyPrg.SetVisible(false);
     PlytowyPrg.SetVisible(false);
@@ -186,6 +204,8 @@ void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
   if (konce) {
     e_.Rysunek.PokazKonce = true;
     PokazKonceItem.SetChecked(true);
+    e_.Rysunek.PokazOdczytyKoncow = true;
+    PokazOdcKonce.SetChecked(true);
     RozpocznijWyborPretow("Odczyt końców - Wybierz elementy", [this] {
       if (DodajOdczytyPrzegubow(e_, kOdczytKonca) > 0) okno_.Przerysuj();
     });
@@ -203,6 +223,8 @@ void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
         KomunikatEdytora(e_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
   }
   e_.Naglowek().PokazPrzeguby = 1;
+  e_.Rysunek.PokazOdczytyPrzegubow = true;
+  PokazOdcPrg.SetChecked(true);
   if (PrzegubyPretow(e_)) {
     RozpocznijWyborPretow("Odczyt przegubów - Wybierz elementy", [this] {
       if (DodajOdczytyPrzegubow(e_, kOdczytPrzegubowPreta) > 0) okno_.Przerysuj();

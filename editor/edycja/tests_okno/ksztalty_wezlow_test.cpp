@@ -7,11 +7,16 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/ksztalty_wezlow_okna.h"
 #include "editor/edycja/tests_okno/okno_portalu.h"
+#include "editor/przekroje/tests_okno/plyta_dwoch_grubosci.h"
 
 namespace qd6::edytor::test {
 namespace {
 
-class KsztaltyWezlow : public OknoPortalu {};
+class KsztaltyWezlow : public OknoPortalu {
+ public:
+  std::string Folder() const { return folder_.string(); }
+  std::unique_ptr<TFormDane> OtworzZadanie() { return Otworz(false); }
+};
 
 // Centre (0, 0), R = 1 onto A = 2, B = 1, then R = 1.005 onto a circle of
 // 3: a node at 45° goes along its ray to x = y = 1/√(1/4 + 1); (0, 1) stays
@@ -198,6 +203,123 @@ TEST_F(KsztaltyWezlow, ArcNodesTakeTheNewRadiusAboutTheCentre) {
   EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::Brak);
   w = Wez();
   Punkt(w[0], 3, 0, 0);
+}
+
+// A model of plane elements seen from above: the nodes and the corners of
+// each element (node 4 = 0 for a triangle) written, the window opened.
+std::unique_ptr<TFormDane> OtworzPlaskie(KsztaltyWezlow& t, TypModeluZadania typ, const std::vector<TWezel>& w,
+                                         const std::vector<std::array<std::int32_t, 4>>& rogi) {
+  Zadanie z;
+  PrzypiszPlikiZadania(z, t.Folder(), "Test");
+  std::vector<TElementPlaski> el(rogi.size());
+  for (std::size_t i = 0; i < rogi.size(); ++i)
+    for (int k = 0; k < 4; ++k) el[i].Wezly[k] = rogi[i][k];
+  TNaglowekZadania h{};
+  h.TypModelu = typ;
+  h.LiczbaWezlow = static_cast<std::int32_t>(w.size());
+  h.LiczbaPlaskich = static_cast<std::int32_t>(el.size());
+  NaglowekWidokuZGory(h);
+  EXPECT_EQ(z.Pliki.WEZ.ZapiszWszystkie(w), StanPliku::Ok);
+  EXPECT_EQ(z.Pliki.PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  EXPECT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
+  return t.OtworzZadanie();
+}
+
+// A band of four quadrilaterals of a wall along the axis y = 0 of nodes
+// 1, 2, 3 (x = 0, 1, 2): upper corners 4–6 at y = 0,5; 0,7; 0,4 and lower
+// corners 7–9 at y = −0,2; −0,5; −0,3. Width 0,3 m typed: the upper
+// corners go to y = 0,15 and the lower to y = −0,15, each at its own x;
+// the axis nodes stay, and so do the corners 11, 12 of the triangle
+// (3, 10, 11), which has only node 3 on the axis. The command stays on:
+// a second axis along x = 0 from node 7 to node 4 (through node 1) moves
+// the corners 2 and 5 of the quadrilateral (1, 2, 5, 4) and 8 of (7, 8,
+// 2, 1) to x = ±0,15. The width is offered again by the next command.
+TEST_F(KsztaltyWezlow, CornersAlongABandAxisGoToHalfTheWidthOnTheirSide) {
+  const std::vector<TWezel> w = {{0, 0, 0},  {1, 0, 0},    {2, 0, 0},    {0, 0.5, 0},  {1, 0.7, 0}, {2, 0.4, 0},
+                                 {0, -0.2, 0}, {1, -0.5, 0}, {2, -0.3, 0}, {3, 1, 0},    {3, -1, 0}};
+  auto f = OtworzPlaskie(*this, TypModeluZadania::Tarcza, w,
+                         {{1, 2, 5, 4}, {2, 3, 6, 5}, {7, 8, 2, 1}, {8, 9, 3, 2}, {3, 10, 11, 0}});
+  KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
+  f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
+  ASSERT_TRUE(k.UstawSzerokosc.Visible());
+  EXPECT_FALSE(k.PromienMin.Visible());
+  std::vector<std::string> oferty;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormOdchylka*>(&okno);
+    if (d == nullptr) return;
+    EXPECT_EQ(d->Caption(), "Pasmo");
+    EXPECT_EQ(d->Label1.Caption(), "Szerokość");
+    oferty.push_back(d->EditOdchylka.Text());
+    d->EditOdchylka.SetText(oferty.size() == 1 ? "0,3" : "0");
+    d->BitBtnOK.Click();
+  };
+  k.UstawSzerokosc.Click();
+  ASSERT_EQ(oferty.size(), 1u);
+  EXPECT_EQ(oferty[0], "0,3 m");
+  EXPECT_EQ(f->TekstPolecenia, "Wybierz oś pasma");
+  KliknijWezel(*f, 1);
+  KliknijWezel(*f, 3);
+  auto p = Wez();
+  ASSERT_EQ(p.size(), 11u);
+  for (int i : {0, 1, 2}) Punkt(p[i], i, 0, 0);
+  for (int i : {3, 4, 5}) Punkt(p[i], i - 3, 0.15, 0);
+  for (int i : {6, 7, 8}) Punkt(p[i], i - 6, -0.15, 0);
+  Punkt(p[9], 3, 1, 0);
+  Punkt(p[10], 3, -1, 0);
+
+  EXPECT_EQ(f->TekstPolecenia, "Wybierz oś pasma");
+  KliknijWezel(*f, 7);
+  KliknijWezel(*f, 4);
+  p = Wez();
+  Punkt(p[1], 0.15, 0, 0);
+  Punkt(p[4], 0.15, 0.15, 0);
+  Punkt(p[7], 0.15, -0.15, 0);
+  Punkt(p[2], 2, 0, 0);
+  f->SpeedButtonZakoncz.Click();
+
+  // Typed 0: the command ends before any pick.
+  k.UstawSzerokosc.Click();
+  ASSERT_EQ(oferty.size(), 2u);
+  EXPECT_EQ(oferty[1], "0,3 m");
+  EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::Brak);
+}
+
+// "Minimalny promień" of an axisymmetric model whose nodes lie at radii
+// 0,5 to 1,5: the dialog offers 0,5 m; 0,2 typed moves every node by
+// −0,3 along x and leaves y; typed again as the least radius it moves
+// nothing and stores no undo step.
+TEST_F(KsztaltyWezlow, TheLeastRadiusShiftsTheWholeModelAlongTheRadius) {
+  auto f = OtworzPlaskie(*this, TypModeluZadania::OsiowaSymetria, {{0.5, 0, 0}, {1.5, 0, 0}, {1.5, 2, 0}, {0.5, 2, 0}},
+                         {{1, 2, 3, 4}});
+  KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
+  f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
+  ASSERT_TRUE(k.PromienMin.Visible());
+  ASSERT_TRUE(k.UstawSzerokosc.Visible());
+  std::vector<std::string> oferty;
+  std::string wpis = "0,2";
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormOdchylka*>(&okno);
+    if (d == nullptr) return;
+    EXPECT_EQ(d->Caption(), "Minimalny promień");
+    oferty.push_back(d->EditOdchylka.Text());
+    d->EditOdchylka.SetText(wpis);
+    d->BitBtnOK.Click();
+  };
+  k.PromienMin.Click();
+  ASSERT_EQ(oferty.size(), 1u);
+  EXPECT_EQ(oferty[0], "0,5 m");
+  auto p = Wez();
+  ASSERT_EQ(p.size(), 4u);
+  Punkt(p[0], 0.2, 0, 0);
+  Punkt(p[1], 1.2, 0, 0);
+  Punkt(p[2], 1.2, 2, 0);
+  Punkt(p[3], 0.2, 2, 0);
+  const auto krok = E().NumerKroku;
+  k.PromienMin.Click();
+  ASSERT_EQ(oferty.size(), 2u);
+  EXPECT_EQ(oferty[1], "0,2 m");
+  EXPECT_EQ(E().NumerKroku, krok);
+  Punkt(Wez()[1], 1.2, 0, 0);
 }
 
 }  // namespace

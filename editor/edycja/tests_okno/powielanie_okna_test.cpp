@@ -473,5 +473,30 @@ TEST_F(PowielanieOkna, MoveWhoseCompactionRefusesIsWrittenAsAnyEdit) {
   EXPECT_EQ(bajty("WEZ"), przed);
 }
 
+// The dialog opens where the last dialog of the window was left, and the
+// place it is moved to is kept for the next dialog, after "Anuluj" too.
+TEST_F(PowielanieOkna, DialogOpensAtTheLastDialogPlaceAndKeepsItsOwn) {
+  auto f = OtworzRameZGory({{1, 0, 0}, {2, 0, 0}, {0, 3, 0}});
+  f->PozycjaOkna = {123, 45};
+  std::vector<ui::TPoint> miejsca;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* m = dynamic_cast<TFormMotyw*>(&d);
+    if (!m) return;
+    miejsca.push_back({m->Left(), m->Top()});
+    m->SetBounds(200 + 10 * static_cast<int>(miejsca.size()), 60, m->Width(), m->Height());
+    m->SpeedButtonAnuluj.Click();
+  };
+  Motyw(*f, 1, 2);
+  ASSERT_EQ(miejsca.size(), 1u);
+  EXPECT_EQ(miejsca[0].X, 123);
+  EXPECT_EQ(miejsca[0].Y, 45);
+  EXPECT_EQ(f->PozycjaOkna.X, 210);
+  EXPECT_EQ(f->PozycjaOkna.Y, 60);
+  Motyw(*f, 1, 2);
+  ASSERT_EQ(miejsca.size(), 2u);
+  EXPECT_EQ(miejsca[1].X, 210);
+  EXPECT_EQ(f->PozycjaOkna.X, 220);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

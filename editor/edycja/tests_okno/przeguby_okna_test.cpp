@@ -10,6 +10,7 @@
 
 #include "common/zadanie_pliki.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/przeguby_odczyt.h"
 #include "editor/okno/opisy_elementow.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -23,6 +24,7 @@ class PrzegubyOkna : public TestOkna {
   void TearDown() override {
     ui::App().ModalHandler = nullptr;
     StanEdytora().Rysunek.PokazKonce = false;
+    StanEdytora().Rysunek.PokazOdczytyKoncow = StanEdytora().Rysunek.PokazOdczytyPrzegubow = false;
     StanEdytora().Rysunek.TypWyrozniony = 0;
     TestOkna::TearDown();
   }
@@ -194,6 +196,66 @@ TEST_F(PrzegubyOkna, PickedBarsGetTheirHingeAndEndZoneLabels) {
   EXPECT_TRUE(Napis(*f, "y`"));
   EXPECT_FALSE(Napis(*f, "z`"));
   EXPECT_FALSE(StanEdytora().Rysunek.Skurczone);
+  f->SpeedButtonZakoncz.Click();
+
+  // Each kind's "Pokaż odczyty", ticked by its read-out command, takes its
+  // labels off the sketch and puts them back; the labels stay listed.
+  ed.PopupMenuPrety.Popup(10, 10);
+  ASSERT_TRUE(ed.PokazOdcKonce.Visible());
+  ASSERT_TRUE(ed.PokazOdcKonce.Checked());
+  Plotno(*f).Clear();
+  ed.PokazOdcKonce.Click();
+  EXPECT_FALSE(Napis(*f, "dL=0,4m"));
+  EXPECT_TRUE(Napis(*f, "1.Belkowy"));
+  f->SpeedButtonPrzeg.Click();
+  ASSERT_TRUE(ed.PokazOdcPrg.Visible());
+  ASSERT_TRUE(ed.PokazOdcPrg.Checked());
+  Plotno(*f).Clear();
+  ed.PokazOdcPrg.Click();
+  EXPECT_FALSE(Napis(*f, "1.Belkowy"));
+  EXPECT_FALSE(Napis(*f, "dL=0,4m"));
+  EXPECT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
+  Plotno(*f).Clear();
+  ed.PokazOdcKonce.Click();
+  EXPECT_TRUE(Napis(*f, "dL=0,4m"));
+  EXPECT_FALSE(Napis(*f, "1.Belkowy"));
+
+  // The key E removes the labels of the ticked kinds only: the bar end's
+  // go, the unticked hinge's stay listed. "[E] Usuń odczyty" of a pick
+  // does the same, the hinges' item ticked again by their read-out.
+  Klawisz(*f, 'e');
+  ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 1u);
+  EXPECT_EQ(E().Opisy.OdczytyRysunku[0].Rodzaj, kOdczytPrzegubowPreta);
+  ed.OdczytKoncow.Click();
+  Kliknij(*f, SrodekPreta(1));
+  ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
+  ed.PopupMenuWybor.Popup(10, 10);
+  ASSERT_TRUE(ed.UsunOdczytyWybor.Visible());
+  ed.UsunOdczytyWybor.Click();
+  ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 1u);
+  EXPECT_EQ(E().Opisy.OdczytyRysunku[0].Rodzaj, kOdczytPrzegubowPreta);
+  f->SpeedButtonZakoncz.Click();
+  ed.OdczytPrg.Click();
+  EXPECT_TRUE(ed.PokazOdcPrg.Checked());
+  ed.PopupMenuWybor.Popup(10, 10);
+  ed.UsunOdczytyWybor.Click();
+  EXPECT_TRUE(E().Opisy.OdczytyRysunku.empty());
+}
+
+// A bar whose end names hinge type 7 of a task with two types: its
+// read-out is taken and labels nothing for that end; the sketch is drawn.
+TEST_F(PrzegubyOkna, HingeCodeBeyondTheTypesLabelsNothing) {
+  TTypPrzegubu kulowy{};
+  kulowy.Rodzaj = 2;
+  auto f = Otworz(1.0f, {kulowy}, 7);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.OdczytPrg.Click();
+  Plotno(*f).Clear();
+  Kliknij(*f, SrodekPreta(3));
+  EXPECT_FALSE(Napis(*f, "7.Kulowy"));
+  Kliknij(*f, SrodekPreta(2));
+  EXPECT_TRUE(Napis(*f, "1.Belkowy"));
 }
 
 // "Lista przegubów": one pick of the whole frame lists its three bars,
