@@ -294,6 +294,7 @@ void TFormDane::PodlaczMenu() {
     SkalujZDialogiem(*this, e_, obciazenia::RodzajSkalowania::Przemieszczenia);
   };
   Dynamika.OnClick = [this](ui::Component*) { DynamikaClick(); };
+  UsunDynamika.OnClick = [this](ui::Component*) { UsunDynamikaClick(); };
   ZapiszJako.OnClick = [this](ui::Component*) { ZapiszJakoClick(); };
   ZmienModelItem.OnClick = [this](ui::Component*) { ZmienModel(e_, *this); };
   ZapiszIotworz.OnClick = [this](ui::Component*) {
@@ -381,7 +382,10 @@ void TFormDane::PodlaczMyszSzkicu() {
 void TFormDane::PodlaczUslugiEdytora() {
   OknoObliczen& o = e_.Obliczenia.Okno;
   o.ZakonczDane = [this] { ZakonczDane(); };
-  o.MenuWynikow = [this] { PopupMenuWyniki.Popup(Left() + SpeedButtonWyniki.Left(), Top() + SpeedButtonWyniki.Top()); };
+  o.MenuWynikow = [this] {
+    const ui::TPoint p = ui::Mouse().CursorPos();
+    PopupMenuWyniki.Popup(p.X, p.Y);
+  };
   o.ZapiszJako = [this] { ZapiszJakoClick(); };
   o.ObrazZadania = [this] { RysujObrazZadania(e_, true); };
   o.WylaczPrzyciskOblicz = [this] { SpeedButtonOblicz.SetEnabled(false); };

@@ -103,6 +103,7 @@ class TFormDane : public ui::Form {
   ui::PopupMenu PopupMenuWyniki{this, "PopupMenuWyniki"};
   ui::MenuItem Statyka{&PopupMenuWyniki, "Statyka", "Statyka"};
   ui::MenuItem Dynamika{&PopupMenuWyniki, "Dynamika", "Dynamika"};
+  ui::MenuItem UsunDynamika{&PopupMenuWyniki, "UsunDynamika", "Usuń wyniki dynamiki"};
   ui::PopupMenu PopupMenuOgolne{this, "PopupMenuOgolne"};
   ui::MenuItem ZapiszJako{&PopupMenuOgolne, "ZapiszJako", "Zapisz kopię.."};
   ui::MenuItem ZapiszIotworz{&PopupMenuOgolne, "ZapiszIotworz", "Zapisz i otwórz.."};
@@ -317,6 +318,7 @@ class TFormDane : public ui::Form {
   void LabelWynikiClick();
   void StatykaClick();
   void DynamikaClick();
+  void UsunDynamikaClick();
   void ZapiszJakoClick();
   void SpeedButtonRatujClick();
   void ZapiszSzkicClick();

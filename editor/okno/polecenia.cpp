@@ -114,6 +114,13 @@ void TFormDane::LabelWynikiClick() {
 void TFormDane::StatykaClick() { UruchomProgramWynikow(e_, "PRS"); }
 void TFormDane::DynamikaClick() { UruchomProgramWynikow(e_, "PRD"); }
 
+// The dynamic results are dropped on the user's word; the static ones stay.
+void TFormDane::UsunDynamikaClick() {
+  if (!KomunikatEdytora(e_, KomunikatPytanie, "Usunąć wyniki obliczeń dynamicznych?", "", "Tak", "Nie")) return;
+  std::error_code ec;
+  std::filesystem::remove(e_.zadanie.Sciezka("PRD"), ec);
+}
+
 void TFormDane::SpeedButtonRatujClick() {
   if (KomunikatEdytora(e_, KomunikatPytanie, "Usunąć bieżący model i", "zastąpić postacią zapasową?", "Tak",
                             "Nie")) {
