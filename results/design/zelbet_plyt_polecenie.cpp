@@ -29,6 +29,15 @@ void Odswiez(Wyniki& w) {
   const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   if (o.Odswiez) o.Odswiez();
 }
+// After a design from the data dialogs the picture shows the
+// reinforcement.
+void PokazZbrojenie(Wyniki& w) {
+  const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
+  if (o.PokazWarstweZbrojenia)
+    o.PokazWarstweZbrojenia();
+  else
+    Odswiez(w);
+}
 void PrzyciskPrzebicia(Wyniki& w) {
   const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   if (o.PokazPrzyciskPrzebicia) o.PokazPrzyciskPrzebicia();
@@ -104,22 +113,18 @@ void WymiarujZelbet(Wyniki& w) {
     CzytajOstatnieDaneZelb(w);
     s.NrMiejsca = 1;
     s.BiezaceMiejsca = {1};
-    bool ok = false;
-    if (typ == TypModeluZadania::Tarcza) ok = DaneZbrojeniaTarczy(w);
-    if (typ == TypModeluZadania::Plyta) ok = DaneZbrojeniaPlyty(w);
+    // The dialog designs the first place and shows its reinforcement; the
+    // menu comes with the next press.
+    if (typ == TypModeluZadania::Tarcza) DaneZbrojeniaTarczy(w);
+    if (typ == TypModeluZadania::Plyta) DaneZbrojeniaPlyty(w);
     if (typ == TypModeluZadania::Powloka) {
       // The shell's first place starts from its region menu.
       if (s.Okno.PokazMenuPowloki)
         s.Okno.PokazMenuPowloki();
       else
         Komunikat(w, "INFORMACJA", "W opracowaniu");
-      return;
     }
-    // A dialog that designed the place goes on to show its reinforcement
-    // and the menu, as the same press does when the task has its sets; a
-    // cancelled dialog, a pick still to be made or nothing designed ends
-    // here.
-    if (!ok || s.ZadaniaWyboru != ZwBrak || s.ZbrojenieWPunktach.empty() || !NaprawPlikZestawow(w)) return;
+    return;
   }
   ZapiszNaglowekZadania(w);
   // 3.
@@ -226,7 +231,7 @@ bool DaneZbrojeniaPlyty(Wyniki& w) {
     ZmienWariant(w);
     ZbrojPlyte(w);
     UstawFlagiWarstwZbrojenia(w);
-    Odswiez(w);
+    PokazZbrojenie(w);
     PrzyciskPrzebicia(w);
     s.Menu.SpeedButtonUgWidoczny = true;
   }
@@ -248,7 +253,7 @@ bool DaneZbrojeniaTarczy(Wyniki& w) {
     ZmienWariant(w);
     ZbrojTarcze(w);
     UstawFlagiWarstwZbrojenia(w);
-    Odswiez(w);
+    PokazZbrojenie(w);
     if (s.WarstwaNiezbedna[0] || s.WarstwaNiezbedna[1])
       PrzyciskPrzebicia(w);
     else
@@ -276,7 +281,7 @@ bool DaneZbrojeniaPowloki(Wyniki& w) {
     ZbrojPowloke(w);
     UstawFlagiWarstwZbrojenia(w);
     PrzyciskPrzebicia(w);
-    Odswiez(w);
+    PokazZbrojenie(w);
     DostepPrzyciskow(w, true);
   }
   return true;

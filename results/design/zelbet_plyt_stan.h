@@ -93,6 +93,8 @@ struct TOknoZelbetu {
   std::function<int()> DialogDanychPlytyEN, DialogDanychTarczyEN, DialogDanychPowloki;
   // The RC popup at the stored place, and the region popup of shells.
   std::function<void()> PokazMenuZelbetu, PokazMenuPowloki;
+  // The picture switched to the reinforcement layer and repainted.
+  std::function<void()> PokazWarstweZbrojenia;
   // A pick in the drawing asked by a data dialog (ZadaniaWyboru).
   std::function<void(std::uint8_t zadanie)> RozpocznijWybor;
   std::function<void()> PokazPrzyciskPrzebicia;

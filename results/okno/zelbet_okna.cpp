@@ -2,6 +2,7 @@
 #include "results/okno/zelbet_okna.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/komunikat.h"
 #include "platform/pliki.h"
@@ -47,6 +48,11 @@
 namespace qd6::wyniki {
 
 namespace {
+
+// The isoline label items and their label spacing.
+constexpr const char* kOpisyIzolinii[4][2] = {
+    {"BezOpisuZelb", "Bez opisu"}, {"RzadkoZelb", "Rzadko"}, {"NormalnieZelb", "Normalnie"}, {"GestoZelb", "Gęsto"}};
+constexpr int kOdstepyOpisow[4] = {0, 50, 20, 5};
 
 // The switches of the layer items in the order of their codes 1..7.
 bool* PrzelacznikWarstwy(TMenuZelbetu& m, int kod) {
@@ -251,6 +257,14 @@ void ZelbetOkna::DodajPozycjeJakPokazac() {
       Okno.PaintBoxSzkicPaint();
     };
   }
+  // The labels of the isolines: none, sparse, normal or dense.
+  ui::MenuItem* opis = Dodaj(jak, "OpisIzoliniiZelb", "Opis izolinii", 0);
+  for (int k = 0; k < 4; ++k)
+    Dodaj(opis, kOpisyIzolinii[k][0], kOpisyIzolinii[k][1], 7)->OnClick = [this, k](ui::Component*) {
+      w_.Plaskie.Menu.OdstepOpisowIzolinii = kOdstepyOpisow[k];
+      ZaznaczMenu();
+      Okno.PaintBoxSzkicPaint();
+    };
   // The reinforcement along a picked line, in the diagram window.
   Dodaj(jak, "Wykresy", "Wykresy", 0)->OnClick = [this](ui::Component*) {
     WykresyPlaskieClick(w_, Okno, RodzajLinii::Zbrojenie);
@@ -460,6 +474,7 @@ void ZelbetOkna::BelkaClick(std::int32_t numer, bool maMiejsce) {
 void ZelbetOkna::ZbudujPanelZestawu() {
   // The places of the task.
   MenuMiejsc = Dodaj(nullptr, "StrefaDanych", "Miejsce", 0);
+  MenuObciazen = Dodaj(nullptr, "ZmienObcZbr", "Inne obciążenie", 0);
   PanelZestaw.SetVisible(false);
   PanelZestaw.SetBounds(0, 0, 56, 72);
   LabelZestaw.SetAlignment(ui::taCenter);
@@ -523,6 +538,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.Odswiez = [this] { Okno.PaintBoxSzkicPaint(); };
   o.UstawDostepPrzyciskow = [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); };
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
+  o.PokazWarstweZbrojenia = [this] { PokazWarstweZbrojenia(); };
   o.DialogZadajZelb = [this] { return PokazZadajZelb(w_); };
   o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
   o.DialogZadajZelbBel = [this] { return PokazZadajZelbBel(w_); };
@@ -566,6 +582,7 @@ ZelbetOkna::~ZelbetOkna() {
   o.PokazListe = nullptr;
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
+  o.PokazWarstweZbrojenia = nullptr;
   o.DialogZadajZelb = nullptr;
   o.DialogDodajZelb = nullptr;
   o.DialogZadajZelbBel = nullptr;
@@ -1135,6 +1152,14 @@ void ZelbetOkna::ZaznaczMenu() {
   const bool stronyPowloki = w_.TypModelu() == TypModeluZadania::Powloka && !tarcza;
   // The shear view of a plate offers the two directions of the force.
   const bool scinanie = m.ScinanieZelb && !tarcza;
+  // A ticked layer that is not offered gives way to the first offered one.
+  int pierwsza = 0, zaznaczona = 0;
+  for (int k = 1; k <= 7; ++k) {
+    if (WarstwaWidoczna(k, tarcza, scinanie) && pierwsza == 0) pierwsza = k;
+    if (*PrzelacznikWarstwy(m, k) && WarstwaWidoczna(k, tarcza, scinanie)) zaznaczona = k;
+  }
+  if (zaznaczona == 0 && pierwsza > 0)
+    for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == pierwsza;
   for (int k = 1; k <= 7; ++k) {
     ui::MenuItem* p = Pozycja(kWarstwy[k - 1][0]);
     p->SetVisible(WarstwaWidoczna(k, tarcza, scinanie));
@@ -1203,6 +1228,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ListaDlaModelu")->SetVisible(zestawy > 1);
   UstawMiejsca();
   UstawBelki();
+  UstawObciazeniaZbrojenia();
   // Another thickness or concrete as a place of a plate, wall or shell.
   const bool plaska = w_.TypModelu() == TypModeluZadania::Plyta || w_.TypModelu() == TypModeluZadania::Tarcza ||
                       w_.TypModelu() == TypModeluZadania::Powloka;
@@ -1241,10 +1267,13 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("BezKratki")->SetChecked(m.BezKratki);
   // Isolines need the smooth field of the moments.
   Pozycja("IzolinieZelb")->SetVisible(m.MomentyZelb);
+  Pozycja("OpisIzoliniiZelb")->SetVisible(m.JakPokazac == 2);
+  for (int k = 0; k < 4; ++k)
+    Pozycja(kOpisyIzolinii[k][0])->SetChecked(w_.Plaskie.Menu.OdstepOpisowIzolinii == kOdstepyOpisow[k]);
   Pozycja("WidokiZelb")->SetChecked(m.JakPokazac == 3);
   Pozycja("Wartosci")->SetVisible(m.JakPokazac == 3 && !m.MomentyZelb);
   Pozycja("SkalaZelb")->SetVisible(m.JakPokazac == 3);
-  Pozycja("PelnaLegenda")->SetVisible(m.LiczbyWkladek || m.RozstawWkladek);
+  Pozycja("PelnaLegenda")->SetVisible(Pozycja("MapyZelb")->Checked() || m.JakPokazac == 5);
   Pozycja("PelnaLegenda")->SetChecked(m.PelnaLegenda);
   Pozycja("Wartosci")->SetChecked(m.BezWartosci);
   Pozycja("PokazOdczytyZelb")->SetChecked(m.PokazOdczytyZelb);
@@ -1297,7 +1326,7 @@ void ZelbetOkna::UsunWlasneMapyClick() {
   Okno.PaintBoxSzkicPaint();
 }
 
-void ZelbetOkna::PokazMenuZelbetu() {
+void ZelbetOkna::PokazWarstweZbrojenia() {
   TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   if (!w_.Warstwa.Zbrojenie) {
     // "Zbrojenie zadane" as the model family last left it (a first run
@@ -1323,10 +1352,15 @@ void ZelbetOkna::PokazMenuZelbetu() {
   if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr && !m.DoSiatki) m.NiezbedneZbr = true;
   if (m.JakPokazac != 2 && m.JakPokazac != 3 && m.JakPokazac != 4 && !(m.JakPokazac == 5 && !m.MomentyZelb))
     m.JakPokazac = 1;
+  ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
   Okno.KolorujPrzyciskiWynikow();
   Okno.SpeedButtonZelbet.GetFont().Color = ui::clPurple;
-  ZaznaczMenu();
+}
+
+void ZelbetOkna::PokazMenuZelbetu() {
+  TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
+  PokazWarstweZbrojenia();
   // The shear view offers none of the commands on the places' data.
   if (m.ScinanieZelb)
     for (const char* n : {"ZalozeniaZelb", "NoweMiejsce", "WkladkiPlyty", "StanPlytowy", "StanTarczowy", "ZadajZbr",
@@ -1453,6 +1487,39 @@ void ZelbetOkna::UstawMiejsca() {
                                         : s.BiezaceMiejsca == std::vector<std::int32_t>{static_cast<std::int32_t>(i + 1)});
   }
   if (PozycjaKilku) PozycjaKilku->SetChecked(s.BiezaceMiejsca.size() > 1 && !wszystkie);
+}
+
+void ZelbetOkna::UstawObciazeniaZbrojenia() {
+  const std::int32_t V = w_.LiczbaBazowych();
+  MenuObciazen->SetVisible(RodzajObliczen(w_.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe && V > 1);
+  if (!MenuObciazen->Visible()) return;
+  std::vector<std::string> podpisy;
+  for (std::int32_t i = 1; i <= V; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    podpisy.push_back(std::to_string(i) + "." + (k < w_.NazwyWariantow.size() ? w_.NazwyWariantow[k] : std::string()));
+  }
+  if (podpisy != PodpisyObciazen) {
+    for (ui::MenuItem* p : PozycjeObciazen) p->SetVisible(false);
+    PozycjeObciazen.clear();
+    ++PokolenieObciazen;
+    for (std::size_t n = 0; n < podpisy.size(); ++n) {
+      ui::MenuItem* p = Dodaj(MenuObciazen, "Obciazenie" + std::to_string(PokolenieObciazen) + "_" + std::to_string(n + 1),
+                              podpisy[n], 6);
+      // The case is the number before the caption's ".".
+      p->OnClick = [this, p](ui::Component*) {
+        std::string t = p->Caption();
+        t.erase(std::remove(t.begin(), t.end(), '&'), t.end());
+        const std::int32_t nr = std::atoi(t.substr(0, t.find('.')).c_str());
+        if (nr < 1) return;
+        ZmienWariantZbrojenia(w_, nr);
+        ZaznaczMenu();
+      };
+      PozycjeObciazen.push_back(p);
+    }
+    PodpisyObciazen = podpisy;
+  }
+  for (std::size_t n = 0; n < PozycjeObciazen.size(); ++n)
+    PozycjeObciazen[n]->SetChecked(static_cast<std::size_t>(w_.ZelbetPlyt.AktualneDaneZelb.Wariant) == n + 1);
 }
 
 void ZelbetOkna::KilkaMiejscClick() {

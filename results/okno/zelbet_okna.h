@@ -36,6 +36,9 @@ struct ZelbetOkna {
   // The reinforcement layer entered (or kept) after the design command,
   // its menu at the mouse.
   void PokazMenuZelbetu();
+  // The reinforcement layer entered (or kept) and repainted, its first
+  // view chosen.
+  void PokazWarstweZbrojenia();
   // A layer item: plates 1 "Dolne X", 2 "Dolne Y", 3 "Górne X", 4 "Górne Y";
   // walls 5 "Kierunek X", 6 "Kierunek Y", 7 "Strefy XY".
   void WarstwaClick(int kod);
@@ -137,6 +140,13 @@ struct ZelbetOkna {
   std::vector<ui::MenuItem*> PozycjeBelek;
   std::vector<std::string> PodpisyBelek;
   int PokolenieBelek = 0;
+  // The load case of an accidental-load design: one radio item per load
+  // case, ticked at the variant of the set; a click designs that case.
+  void UstawObciazeniaZbrojenia();
+  ui::MenuItem* MenuObciazen = nullptr;
+  std::vector<ui::MenuItem*> PozycjeObciazen;
+  std::vector<std::string> PodpisyObciazen;
+  int PokolenieObciazen = 0;
   ui::MenuItem* MenuMiejsc = nullptr;
   ui::MenuItem* PozycjaKilku = nullptr;
   std::vector<ui::MenuItem*> PozycjeMiejsc;

@@ -39,9 +39,14 @@ int WarstwaZbrojenia(const Wyniki& w) {
 }
 
 // The place of the layer in a heading: " - kierunek X" of a wall, " na dole
-// płyty - kierunek X" of a plate.
+// płyty - kierunek X" of a plate, " na zielonej stronie (-) - kierunek X"
+// of a shell's bending layer.
 std::string MiejsceWarstwy(const Wyniki& w, int warstwa) {
   if (Tarcza(w)) return warstwa == 3 ? " - strefy XY" : " - kierunek " + LiteraKierunku(w, warstwa);
+  // A shell's bending layers by its sides.
+  if (w.TypModelu() == TypModeluZadania::Powloka)
+    return std::string(warstwa <= 2 ? " na zielonej stronie (-)" : " na żółtej stronie (+)") + " - kierunek " +
+           LiteraKierunku(w, warstwa);
   return std::string(warstwa <= 2 ? " na dole płyty" : " na górze płyty") + " - kierunek " + LiteraKierunku(w, warstwa);
 }
 
@@ -87,7 +92,10 @@ void OpisZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int warstwa, const s
                                                 : MiejsceWarstwy(w, warstwa)));
     return;
   }
-  c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3, WielkoscZbrojenia(m) + MiejsceWarstwy(w, warstwa));
+  // A shell's quantity is named by its state.
+  const std::string stan =
+      w.TypModelu() != TypModeluZadania::Powloka ? "" : Tarcza(w) ? "TARCZA-" : "PŁYTA-";
+  c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3, stan + WielkoscZbrojenia(m) + MiejsceWarstwy(w, warstwa));
   // The set in force, its fire class and the expertise flag, bold in the
   // highlight colour two lines down.
   const std::string zestaw = OpisZestawuRysunku(w);
@@ -157,6 +165,22 @@ void RysujStrefyPrzeciazone(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
     RysujEtykieteZTlem(w, c, szerokosc, wysokosc, {x / ile, y / ile}, false, true, ui::clRed);
   }
   c.Brush.Style = ui::bsClear;
+}
+
+// An EN wall's elements whose required steel of the layer reaches 4 % of
+// the concrete (40000 mm²/m per metre of thickness): a red "A>4%" label
+// at the element's centre.
+void RysujZnakiPonad4(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, int warstwa,
+                      const std::function<bool(int)>& liczy) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const int n = std::min(static_cast<int>(w.ElementyPlaskie.size()), static_cast<int>(s.ZbrojenieWPunktach.size()));
+  const auto& srodki = w.Rysunek.SrodkiPlaskichEkranu;
+  for (int e = 1; e <= n && e <= static_cast<int>(srodki.size()); ++e) {
+    const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)];
+    if (!liczy(e) || !ElementPlaskiWidoczny(w, e) || z.Pola[warstwa - 1] < 40000.0 * z.Pola[3]) continue;
+    DodajLinieEtykiety(w, "A>4%");
+    RysujEtykieteZTlem(w, c, szerokosc, wysokosc, srodki[static_cast<std::size_t>(e - 1)], false, true, ui::clRed);
+  }
 }
 
 // The area of a plane element from its corners: the triangles 1-2-3,
@@ -629,6 +653,9 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     else
       RysujMapeBarwna(w, c, szerokosc, wysokosc);
   }
+  // The walls above 4 % under EN.
+  if (w.NaglowekZadania.KodBetonu == 1 && w.TypModelu() == TypModeluZadania::Tarcza && (warstwa == 1 || warstwa == 2))
+    RysujZnakiPonad4(w, c, szerokosc, wysokosc, warstwa, liczy);
   if (!m.MomentyZelb && j < 4 && s.WarstwaPrzeciazona[j])
     RysujStrefyPrzeciazone(w, c, szerokosc, wysokosc, warstwa, liczy);
   OpisZbrojenia(w, c, szerokosc, warstwa, zestawy);

@@ -39,6 +39,9 @@ class PaletaZbrojeniaQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> 
   TFormWyniki& GorneX() {
     TFormWyniki& f = PlytaRozwiazana(3);
     ui::App().ProcessMessages();
+    // The first press designs the plate; the second opens its menu.
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+    ui::App().ProcessMessages();
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz({"Górne X"});
     Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));

@@ -88,6 +88,9 @@ TEST_F(PanelPowloki, BendingAndMembraneStatesOfAShell) {
   EXPECT_EQ(S().SpeedButtonStT.GetFont().Color, ui::clBlue);
   EXPECT_TRUE(S().StanPlytowy->Visible() && S().StanPlytowy->Checked());
   EXPECT_FLOAT_EQ(s.ZbrojenieWPunktach.at(0).Pola[2], kZginanie[2]);
+  // The heading names the state and the side of the layer.
+  f.PaintBoxSzkicPaint();
+  EXPECT_NE(Rysunek().FindText("PŁYTA-Pola wkładek [mm^2/m] na zielonej stronie (-) - kierunek X"), nullptr);
 
   S().SpeedButtonStT.Click();
   EXPECT_TRUE(s.Menu.StanTarczowy);
@@ -98,6 +101,8 @@ TEST_F(PanelPowloki, BendingAndMembraneStatesOfAShell) {
   EXPECT_EQ(Oferowane(), (std::vector<std::pair<std::string, std::string>>{{"X", "Zbrojenie w kierunku X"},
                                                                             {"Y", "Zbrojenie w kierunku Y"}}));
   EXPECT_EQ(Wcisniete(), std::vector<std::string>{"X"});
+  f.PaintBoxSzkicPaint();
+  EXPECT_NE(Rysunek().FindText("TARCZA-Pola wkładek [mm^2/m] - kierunek X"), nullptr);
   EXPECT_TRUE(S().SpeedButtonStT.Down());
   EXPECT_EQ(S().SpeedButtonStT.GetFont().Color, ui::clRed);
   EXPECT_EQ(S().SpeedButtonStP.GetFont().Color, ui::clBlue);

@@ -17,6 +17,7 @@
 #include "results/dialogi/wybor_xyz.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "common/naglowek_zadania.h"
 #include "results/okno/tests/rejestr_testu.h"
 #include "results/tests/zadanie_qt.h"
 
@@ -67,7 +68,8 @@ TEST_F(PanelWymiaruQt, WymiarOtwieraPanelAXGoZamyka) {
   menu.Odpowiedz({""});
   Klik(f.SpeedButtonWymiar);
   ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
-  EXPECT_EQ(menu.otwarte.size(), 1u) << "the reinforcement menu";
+  EXPECT_TRUE(menu.otwarte.empty()) << "the first set ends the command: no reinforcement menu";
+  EXPECT_TRUE(w.Warstwa.Zbrojenie);
   EXPECT_FALSE(Bylo("Wymiarowanie żelbetu wg PN-B")) << "no sets before the first design";
   EXPECT_TRUE(f.PanelWymiar.Visible());
   EXPECT_EQ(f.PanelWymiar.Height(), 2 * f.SpeedButtonZelbet.Height() + 3);
@@ -141,9 +143,11 @@ TEST_F(PanelWymiaruQt, NoweMiejsceWspolrzednymi) {
     ui::App().ProcessMessages();
   };
   Klik(f.SpeedButtonMenu);
+  // The first set designs the plate without a menu; the next press opens it.
+  Klik(f.SpeedButtonWymiar);
   wyniki::testy::OdpowiedziMenuQt menu;
   menu.Odpowiedz({"Nowe miejsce", "Wybór współrzędnymi", ""});
-  Klik(f.SpeedButtonWymiar);
+  Klik(f.SpeedButtonZelbet);
   ui::App().ModalHandler = poprzedni;
   EXPECT_EQ(pudla, 1);
   EXPECT_EQ(menu.otwarte.size(), 3u) << "the menu, its submenu and the menu of the new place";
@@ -288,7 +292,6 @@ TEST_F(PanelWymiaruQt, WyborWymiarowaniaZapominaWybor) {
   const wyniki::testy::RejestrTestu rejestr((folder_ / "registry.ini").string());
   const std::string klucz = std::string(KluczBazowy) + "\\MAIN";
   wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({""});
   Klik(f.SpeedButtonWymiar);
   ASSERT_TRUE(f.PanelWymiar.Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
   ASSERT_TRUE(ZapiszTekstRejestru(klucz, "Stopa", "2"));
@@ -306,7 +309,7 @@ TEST_F(PanelWymiaruQt, WyborWymiarowaniaZapominaWybor) {
   EXPECT_FALSE(f.Pamietaj.Checked()) << "a choice is remembered";
   menu.Odpowiedz({"Wybór wymiarowania"});
   Klik(f.SpeedButtonPokaz);
-  EXPECT_EQ(menu.otwarte.size(), 4u);
+  EXPECT_EQ(menu.otwarte.size(), 3u) << "the first set pops no RC menu";
   std::string wybor = "?";
   ASSERT_TRUE(CzytajTekstRejestru(klucz, "Stopa", wybor));
   EXPECT_EQ(wybor, "");
@@ -406,7 +409,7 @@ TEST_F(PanelWymiaruQt, MiejsceNaSrodkuRysunkuJedenDoJeden) {
 // "Pamiętaj wybór" clicked in the real design menu: it is ticked, and so is
 // "Wybór wymiarowania" of the show menu, and the design menu opens again
 // 200 pixels left of the last click; "Zbrojenie płyty" clicked there
-// designs the plate (its RC menu pops up) and is remembered as "2". The
+// designs the plate (its first set: no RC menu) and is remembered as "2". The
 // item is offered only beside footings, columns, beams and strip footings,
 // which this program does not design yet, so the menu is shown here with
 // the plate's item and "Pamiętaj wybór" alone.
@@ -429,10 +432,10 @@ TEST_F(PanelWymiaruQt, PamietajWyborOtwieraMenuPonownie) {
   f.Pamietaj.SetChecked(false);
   f.PunktMenu = {500, 300};
   wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({"Pamiętaj wybór", "Zbrojenie płyty", ""});
+  menu.Odpowiedz({"Pamiętaj wybór", "Zbrojenie płyty"});
   m.PopupMenuPrSt.Popup(f.PunktMenu.X, f.PunktMenu.Y);
   ui::App().ProcessMessages();
-  ASSERT_EQ(menu.otwarte.size(), 3u) << "the design menu twice, then the RC menu";
+  ASSERT_EQ(menu.otwarte.size(), 2u) << "the design menu twice; the first set shows no RC menu";
   EXPECT_EQ(menu.pozycje[1].x(), menu.pozycje[0].x() - 200);
   EXPECT_EQ(menu.pozycje[1].y(), menu.pozycje[0].y());
   EXPECT_TRUE(m.PamietajWybor.Checked());
@@ -475,6 +478,69 @@ TEST_F(PanelWymiaruQt, DodaneKonczaZadawanieILiczbyZapisane) {
     ASSERT_TRUE(CzytajTekstRejestru(klucz, "CoPokazac", co)) << nazwa;
     EXPECT_EQ(co, zapisane) << nazwa;
   }
+}
+
+// In an accidental-load task with two load cases the RC menu offers
+// "Inne obciążenie": "1.Ciężar własny" ticked as the set's case and
+// "2.Użytkowe". A real click on the second designs every set for it: the
+// sets name case 2 and the centre's bottom X steel is the stress block of
+// Navier's moment of the half weight (3 × 0.5 times the weight).
+TEST_F(PanelWymiaruQt, InneObciazenieProjektujeWybranyPrzypadek) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  przedObliczeniem = [this] { StalyIZmienny(2); };
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  PlytaZaprojektowana(3);
+  ui::App().ProcessMessages();
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  for (TZbrojenieObszaru& z : zbo) z.Wariant = 1;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(zbo), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(P_().OGL, h), StanPliku::Ok);
+  h.RodzajObliczen = 7;
+  ASSERT_EQ(ZapiszNaglowekZadania(P_().OGL, h), StanPliku::Ok);
+  okno.reset();
+  TFormWyniki& f = Otworz(false);
+  wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
+  ui::App().ProcessMessages();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+
+  menu.otwarte.clear();
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonZelbet);
+  ASSERT_EQ(menu.otwarte.size(), 1u);
+  ASSERT_TRUE(Z.Pozycja("ZmienObcZbr")->Visible());
+  ASSERT_EQ(Z.Pozycja("ZmienObcZbr")->Count(), 2);
+  EXPECT_EQ(Z.Pozycja("ZmienObcZbr")->Items(0)->Caption(), "1.Ciężar własny");
+  EXPECT_EQ(Z.Pozycja("ZmienObcZbr")->Items(1)->Caption(), "2.Użytkowe");
+  EXPECT_TRUE(Z.Pozycja("ZmienObcZbr")->Items(0)->Checked());
+  EXPECT_FALSE(Z.Pozycja("ZmienObcZbr")->Items(1)->Checked());
+
+  menu.Odpowiedz({"Inne obciążenie", "2.Użytkowe"});
+  Klik(f.SpeedButtonZelbet);
+  ASSERT_EQ(wyniki::Stan().Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  for (const TZbrojenieObszaru& z : zbo) EXPECT_EQ(z.Wariant, 2);
+  const float srodek = SrodekDolneX();
+  EXPECT_NEAR(srodek, PoleDolneX(1.5 * Navier(2.75, 2.75).Mx), 0.03 * srodek);
+  EXPECT_TRUE(Z.Pozycja("ZmienObcZbr")->Items(1)->Checked());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// "Pełna legenda" goes with a map, not with numbers; the isoline labels
+// only with isolines.
+TEST_F(PanelWymiaruQt, PelnaLegendaZMapa) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  EXPECT_TRUE(Z.Pozycja("PelnaLegenda")->Visible()) << "a map is shown";
+  menu.Odpowiedz({"Jak pokazać", "Liczby"});
+  Klik(f.SpeedButtonZelbet);
+  EXPECT_FALSE(Z.Pozycja("PelnaLegenda")->Visible()) << "numbers alone";
+  EXPECT_FALSE(Z.Pozycja("OpisIzoliniiZelb")->Visible());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 }  // namespace

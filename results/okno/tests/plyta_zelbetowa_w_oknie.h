@@ -34,9 +34,9 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
     wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
     return f;
   }
-  // The same designed by one press of "Żelbet SGN": the data dialog's OK
-  // designs it, and the same press then shows the reinforcement layer and
-  // pops its menu up.
+  // The same designed by "Żelbet SGN": the first press opens the data
+  // dialog, whose OK designs the plate and shows its reinforcement layer
+  // without a menu; the second press pops the menu up.
   TFormWyniki& PlytaZaprojektowana(double razy, const std::function<void()>& poObliczeniu = {}) {
     TFormWyniki& f = PlytaRozwiazana(razy, poObliczeniu);
     wyniki::Wyniki& w = wyniki::Stan();
@@ -44,9 +44,11 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
     int menu = 0;
     Z.Menu.Menu.OnPopup = [&menu](::ui::Component*) { ++menu; };
     f.SpeedButtonZelbet.Click();
-    Z.Menu.Menu.OnPopup = nullptr;
     EXPECT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
     EXPECT_TRUE(w.Warstwa.Zbrojenie);
+    EXPECT_EQ(menu, 0);
+    f.SpeedButtonZelbet.Click();
+    Z.Menu.Menu.OnPopup = nullptr;
     EXPECT_EQ(menu, 1);
     return f;
   }

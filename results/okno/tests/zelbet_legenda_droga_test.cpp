@@ -46,7 +46,7 @@ TEST_F(LegendaZbrojenia, EtykietyRosnaceZNazwaWkladek) {
       EXPECT_LT(Liczba(e[i - 1]), Liczba(e[i])) << "upwards from the top";
     }
   }
-  EXPECT_FALSE(Z.Pozycja("PelnaLegenda")->Visible()) << "with bar counts or spacing only";
+  EXPECT_TRUE(Z.Pozycja("PelnaLegenda")->Visible()) << "offered with a map";
   // The box beside the top label: the lowest class.
   const ui::Panel* gora = nullptr;
   for (const auto& q : P().Pola)

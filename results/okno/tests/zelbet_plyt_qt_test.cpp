@@ -149,10 +149,15 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     return r;
   }
   // The plate under three times its weight designed by a click on "Żelbet
-  // SGN", the menu that pops up answered by a click on `warstwa`.
+  // SGN" (its first set: the layer without a menu); a second click pops
+  // the menu up, answered by a click on `warstwa`.
   TFormWyniki& ZaprojektowanaKliknieciem(wyniki::testy::OdpowiedziMenuQt& menu, const QString& warstwa) {
     TFormWyniki& f = PlytaRozwiazana(3);
     ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+    ui::App().ProcessMessages();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the first set ends the command";
+    EXPECT_TRUE(wyniki::Stan().Warstwa.Zbrojenie);
     menu.Odpowiedz({warstwa});
     Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
     ui::App().ProcessMessages();
@@ -160,13 +165,13 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
   }
 };
 
-TEST_F(ZelbetPlytyQt, JednoKlikniecieProjektujeIPokazujeMenu) {
+TEST_F(ZelbetPlytyQt, PierwszeKlikniecieProjektujeDrugiePokazujeMenu) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   wyniki::testy::OdpowiedziMenuQt menu;
   TFormWyniki& f = ZaprojektowanaKliknieciem(menu, "Dolne Y");
   const wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
-  EXPECT_EQ(menu.otwarte.size(), 1u) << "one press pops the reinforcement menu up";
+  EXPECT_EQ(menu.otwarte.size(), 1u) << "the second press pops the reinforcement menu up";
   EXPECT_TRUE(w.Warstwa.Zbrojenie);
   EXPECT_TRUE(w.ZelbetPlyt.Menu.PlytaDY);
   EXPECT_FALSE(w.ZelbetPlyt.Menu.PlytaDX);
@@ -781,6 +786,9 @@ TEST_F(ZelbetPlytyQt, StrefaPrzeciazonaTarczyWybranaMysza) {
     }
     ui::App().ProcessMessages();
   };
+  // The first press designs the wall; the second opens its menu.
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  ui::App().ProcessMessages();
   wyniki::testy::OdpowiedziMenuQt menu;
   menu.Odpowiedz({"Kierunek Y (*)"});
   Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));

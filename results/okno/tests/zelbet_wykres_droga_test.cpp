@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/naglowek_zadania.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/linie_wykresu.h"
 #include "results/okno/okno_wykresu.h"
@@ -32,6 +33,19 @@ class WykresZbrojenia : public PlytaZelbetowaWOknie {
     P().Zelbet->Pozycja("Wykresy")->Click();
     Klik(Ekran(0.1, y));
     Klik(Ekran(5.9, y));
+  }
+  // The wall 1 m wide and 2 m high, thick t, of unit weight γ, hung from
+  // its two top nodes in four rows of elements; solved.
+  void ScianaZawieszona(double t, double gamma) {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    SiatkaTarczy(1, 2, t, gamma, 1, 4, wezly, el);
+    Zapisz(8, wezly, {}, el, {Podpora(9, 1, {0, 1}), Podpora(10, 1, {0, 1})});
+    TSchematObciazen sch = Schemat();
+    sch.Grawitacja[1] = -1;
+    sch.Mnoznik[0] = sch.Mnoznik[1] = sch.Mnoznik[2] = 1;
+    Schematy({sch});
+    ASSERT_NO_FATAL_FAILURE(Licz());
   }
   // The row of twelve elements at y, left to right.
   std::vector<std::int32_t> Wiersz(double y) {
@@ -240,16 +254,8 @@ TEST_F(WykresZbrojenia, ZadaneAddsTheProvidedSteelAndTheLabelsNameTheBars) {
 // A wall has one layer per direction: the second line is zero, no
 // provided steel, so no "Zadane".
 TEST_F(WykresZbrojenia, AHungWallCarriesItsWeightInTheStepsOfItsYBars) {
-  constexpr double B = 1, H = 2, t = 0.2, gamma = 8000;
-  std::vector<TWezel> wezly;
-  std::vector<TElementPlaski> el;
-  SiatkaTarczy(B, H, t, gamma, 1, 4, wezly, el);
-  Zapisz(8, wezly, {}, el, {Podpora(9, 1, {0, 1}), Podpora(10, 1, {0, 1})});
-  TSchematObciazen sch = Schemat();
-  sch.Grawitacja[1] = -1;
-  sch.Mnoznik[0] = sch.Mnoznik[1] = sch.Mnoznik[2] = 1;
-  Schematy({sch});
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  constexpr double t = 0.2;
+  ASSERT_NO_FATAL_FAILURE(ScianaZawieszona(t, 8000));
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::UstawMaterialZelbetu(w, 1);
@@ -289,6 +295,49 @@ TEST_F(WykresZbrojenia, AHungWallCarriesItsWeightInTheStepsOfItsYBars) {
   d->ButtonOK.Click();
   f.SpeedButtonZakoncz.Click();
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The hung wall under 1.5 times that weight (γ = 12000): the Y bars of
+// the top element carry σy = 1.5·14 = 21 MPa, A = 21·0.2/420·10⁶ = 10000
+// mm²/m, 5 % of the 0.2 m wall (40000·0.2 = 8000 mm²/m is 4 %); the next
+// one down 1.5·10 MPa, 7142.9 mm²/m, 3.6 %. Under EN the top element
+// alone is labelled "A>4%", at its centre; a PN-B design has no such
+// mark.
+TEST_F(WykresZbrojenia, AnENWallMarksTheElementsAboveFourPercent) {
+  ASSERT_NO_FATAL_FAILURE(ScianaZawieszona(0.2, 12000));
+  TFormWyniki* f = &Otworz(false);
+  wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
+  ASSERT_EQ(ZDialogiem<wyniki::TFormDaneZelbT>([f] { f->SpeedButtonZelbet.Click(); },
+                                                [](wyniki::TFormDaneZelbT& d) { d.ButtonOK.Click(); }),
+            1);
+  auto znaki = [this](wyniki::ZelbetOkna& Z) {
+    for (const char* m : {"TarczaY", "NiezbedneZbr", "PolaZbrojenia", "MapyZelb"}) Z.Pozycja(m)->Click();
+    okno->PaintBoxSzkicPaint();
+    // One point per labelled element: the recording keeps every repaint.
+    std::vector<ui::TPoint> p;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut))
+      if (op->Text == "A>4%" && std::find(p.begin(), p.end(), op->Points.at(0)) == p.end()) p.push_back(op->Points.at(0));
+    return p;
+  };
+  const wyniki::Wyniki& w = wyniki::Stan();
+  const std::int32_t gora = ElementW(w, 0.5, 1.75);
+  ASSERT_NEAR(w.ZelbetPlyt.ZbrojenieWPunktach.at(static_cast<std::size_t>(gora - 1)).Pola[1], 10000, 20);
+  EXPECT_TRUE(znaki(*P().Zelbet).empty()) << "PN-B";
+
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(P_().OGL, h), StanPliku::Ok);
+  h.KodBetonu = 1;
+  ASSERT_EQ(ZapiszNaglowekZadania(P_().OGL, h), StanPliku::Ok);
+  okno.reset();
+  f = &Otworz(false);
+  wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
+  f->SpeedButtonZelbet.Click();
+  const std::vector<ui::TPoint> p = znaki(*P().Zelbet);
+  ASSERT_EQ(p.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  const wyniki::Wyniki& v = wyniki::Stan();
+  const ui::TPoint sr = v.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(v, 0.5, 1.75) - 1));
+  EXPECT_LE(std::abs(p[0].X - sr.X), 40);
+  EXPECT_LE(std::abs(p[0].Y - sr.Y), 30);
 }
 
 }  // namespace
