@@ -1651,14 +1651,18 @@ TEST_F(OknoObcLiniowych, ScaledLineLoadsGiveTheBeamTwiceItsReactions) {
 namespace qd6::edytor::test {
 namespace {
 
-// A wind type is given in the bars' own axes: while its dialog is open the
-// sketch draws them ("[V] Układy wsp.prętów" ticked); cancelled, they are
-// drawn no longer.
+// A wind type is given in the bars' own axes: the dialog turns the sketch's
+// "[V] Układy wsp.prętów" on, and they stay drawn while the type is laid
+// after OK; cancelled, they are drawn no longer. (The main window cannot be
+// looked at while the dialog waits for its answer.)
 TEST_F(OknoObcLiniowych, WindDialogShowsTheBarsAxesUntilCancelled) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
-  const std::string s = Otworz(1) + "expect TFormDane.UkladyBelek 0\nclick TFormDane.TypuWiatr\nexpect TFormDane.UkladyBelek 1\nclick " +
-                        t + "SpeedButtonAnuluj\nexpect TFormDane.UkladyBelek 0\n";
-  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  // With one load case the case is taken without the list.
+  const std::string otworz = "click TFormDane.StarySchematObc\nexpect TFormDane.UkladyBelek 0\nclick TFormDane.TypuWiatr\n";
+  EXPECT_EQ(Uruchom("Tobrin6", otworz + "set " + t + "EditPY -2\nclick " + t + "ButtonOK\nexpect TFormDane.UkladyBelek 1\n" + zakoncz),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Uruchom("Tobrin6", otworz + "click " + t + "SpeedButtonAnuluj\nexpect TFormDane.UkladyBelek 0\n"), 0) << wynik_.Bledy;
 }
 
 }  // namespace
