@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 
-#include "common/poslizg_gruntu.h"
 #include "common/tensory_plaskie.h"
 #include "results/czytanie_zadania.h"
 #include "results/odpory_podloza.h"
@@ -82,10 +81,9 @@ void PrzygotujWartosciMapy(Wyniki& w) {
     // element's material constants.
     DaneGrubosci d;
     if (c >= 8) d = CzytajDaneGrubosci(w);
-    const bool wariant = w.BiezacyWariant >= 1 && w.TypModelu() == TypModeluZadania::Tarcza;
     int hipoteza = w.NaglowekZadania.HipotezaWytezenia;
     if (hipoteza == 0) hipoteza = 6;
-    wartosc = [&, c, d, hipoteza, wariant](int e, double& x) {
+    wartosc = [&, c, d, hipoteza](int e, double& x) {
       if (e > static_cast<int>(R.size())) return false;
       const auto& f = R[e - 1];
       if (c >= 1 && c <= 6) x = f[c - 1];
@@ -98,17 +96,11 @@ void PrzygotujWartosciMapy(Wyniki& w) {
         x = static_cast<double>(NaprezenieZastepczeObliczen(hipoteza, f[0], f[1], f[2], f[3], nu, K));
       } else {
         // The soil's shear strength and sliding ratio of a wall's soil
-        // element for one variant, as its read-out gives them; nothing for
+        // element for one variant, as the layer formed them; nothing for
         // other elements and for the envelope.
         x = 0;
-        const int mat = w.ElementyPlaskie[e - 1].Material;
-        if ((c == 9 || c == 10) && wariant && mat >= 1 && mat <= static_cast<int>(d.Materialy.size()) &&
-            d.Materialy[mat - 1].Rodzaj == kMaterialGruntu) {
-          const TMaterial& g = d.Materialy[mat - 1];
-          double wytrzymalosc = 0, poslizg = 0;
-          WskaznikPoslizgu(f[0], f[1], f[3], g.TrzeciaWartosc, g.OstatniaWartosc, wytrzymalosc, poslizg);
-          x = c == 9 ? wytrzymalosc : poslizg;
-        }
+        const auto& g = p.PoslizgiGruntu;
+        if ((c == 9 || c == 10) && e <= static_cast<int>(g.size())) x = g[static_cast<std::size_t>(e - 1)][c - 9];
       }
       return true;
     };

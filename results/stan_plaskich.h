@@ -142,6 +142,10 @@ struct TStanPlaskich {
   // Moments (mx, my, -mxy, -, m1, m2, angle, -), stresses or membrane
   // forces (x, y, z, xy, 1, 2, angle, -), one record per plane element.
   std::vector<std::array<double, 8>> WynikiElementowPlaskich;
+  // The soil's shear strength [MPa] and sliding ratio of each element of a
+  // wall's stress layer for a variant (0 for elements not of soil); empty
+  // otherwise.
+  std::vector<std::array<double, 2>> PoslizgiGruntu;
   // qx, qy [kN/m] and tau [MPa]; 2n records (maxima, then minima) in the
   // envelope shown together.
   std::vector<std::array<double, 3>> SilyTnaceElementow;

@@ -413,12 +413,33 @@ std::array<double, 4> Skladowe(const Wyniki& w, const DanePowierzchni& p, const 
 
 }  // namespace
 
+namespace {
+
+// The soil's shear strength and sliding ratio of element e of a wall from
+// its stress components c (MPa, compressions negative); false, both 0, for
+// an element not of soil and for other models.
+bool PoslizgGruntuElementu(const Wyniki& w, const DaneGrubosci& d, int e, const std::array<double, 4>& c,
+                           double& wytrzymalosc, double& wskaznik) {
+  wytrzymalosc = wskaznik = 0;
+  if (w.TypModelu() != TypModeluZadania::Tarcza || e < 1 || e > LiczbaPlaskich(w)) return false;
+  const int mat = w.ElementyPlaskie[e - 1].Material;
+  if (mat < 1 || mat > static_cast<int>(d.Materialy.size())) return false;
+  const TMaterial& g = d.Materialy[mat - 1];
+  if (g.Rodzaj != kMaterialGruntu) return false;
+  // Cohesion at byte 160, friction angle at 176.
+  WskaznikPoslizgu(c[0], c[1], c[3], g.TrzeciaWartosc, g.OstatniaWartosc, wytrzymalosc, wskaznik);
+  return true;
+}
+
+}  // namespace
+
 bool WczytajNaprezeniaPowierzchni(Wyniki& w) {
   TStanPlaskich& st = w.Plaskie;
   const int E = LiczbaPlaskich(w);
   CzytajElementyDna(w);
   auto& R = st.WynikiElementowPlaskich;
   R.clear();
+  st.PoslizgiGruntu.clear();
   const DanePowierzchni p = PrzygotujPowierzchnie(w);
   std::vector<CzynnikiElementu> cz(static_cast<std::size_t>(E));
   std::vector<double> h2(static_cast<std::size_t>(E), 0);
@@ -438,11 +459,20 @@ bool WczytajNaprezeniaPowierzchni(Wyniki& w) {
     std::vector<TWynikPlaskiego> blok;
     if (!BlokPlaskich(w, v, blok)) return false;
     R.assign(static_cast<std::size_t>(E), {});
+    // The soil criteria of a wall's stresses take the components as they
+    // are formed: characteristic, in the element's axes.
+    const bool grunt = !tarczowe && w.TypModelu() == TypModeluZadania::Tarcza;
+    const DaneGrubosci d = grunt ? CzytajDaneGrubosci(w) : DaneGrubosci{};
+    if (grunt) st.PoslizgiGruntu.assign(static_cast<std::size_t>(E), {});
     for (int e = 1; e <= E; ++e) {
       TWynikPlaskiego r = blok[e - 1];
       if (!pochodne.empty()) Dodaj(r, pochodne[e - 1]);
       DoPlaszczyznyPrzekroju(w, e, r);
       std::array<double, 4> s = Skladowe(w, p, cz[e - 1], r, h2[e - 1]);
+      if (grunt) {
+        auto& g = st.PoslizgiGruntu[static_cast<std::size_t>(e - 1)];
+        PoslizgGruntuElementu(w, d, e, s, g[0], g[1]);
+      }
       for (double& x : s) x = WartoscObliczeniowa(w, v, x);
       auto& f = R[e - 1];
       for (int k = 0; k < 4; ++k) f[k] = s[k];
@@ -535,7 +565,6 @@ void NaprezeniaPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double k
   if (e < 1 || e > LiczbaPlaskich(w)) return;
   CzytajElementyDna(w);
   const TElementPlaski& el = w.ElementyPlaskie[e - 1];
-  const TypModeluZadania typ = w.TypModelu();
   const DaneGrubosci d = CzytajDaneGrubosci(w);
   auto skladowe = [&](const TWynikPlaskiego& r) { return NaprezeniaRekorduPlaskiego(w, d, e, r, wsp, fx, fy, fxy); };
   double nu = 0, K = 0;
@@ -558,6 +587,9 @@ void NaprezeniaPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double k
     TWynikPlaskiego r;
     RekordPlaskiego(w, v, e, r);
     c = skladowe(r);
+    // A soil element of a wall: its strength and sliding ratio from the
+    // components as formed, before the design factors and the turn.
+    PoslizgGruntuElementu(w, d, e, c, wynik[9], wynik[10]);
     for (double& x : c) x = WartoscObliczeniowa(w, v, x);
     wynik[8] = static_cast<double>(NaprezenieZastepczeObliczen(hipoteza, c[0], c[1], c[2], c[3], nu, K));
     obroc(c);
@@ -580,13 +612,6 @@ void NaprezeniaPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double k
   for (int i = 0; i < 4; ++i) wynik[i] = c[i];
   WartosciGlowneTensora(c[0], c[1], c[3], wynik[4], wynik[5], wynik[6]);
   wynik[7] = std::fabs(wynik[4] - wynik[5]) / 2;
-  // A soil element of a wall, for a variant: the soil's shear strength
-  // (cohesion at byte 160, friction angle at 176) and its sliding ratio.
-  if (typ == TypModeluZadania::Tarcza && v >= 1 && el.Material >= 1 &&
-      el.Material <= static_cast<int>(d.Materialy.size())) {
-    const TMaterial& g = d.Materialy[el.Material - 1];
-    if (g.Rodzaj == kMaterialGruntu) WskaznikPoslizgu(c[0], c[1], c[3], g.TrzeciaWartosc, g.OstatniaWartosc, wynik[9], wynik[10]);
-  }
 }
 
 }  // namespace qd6::wyniki

@@ -4,11 +4,13 @@
 // ("Poślizg", button "Poslizg") beside the stresses; a wall of another
 // material has neither.
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "common/poslizg_gruntu.h"
+#include "results/listy/odczyty_plaskie.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
@@ -109,6 +111,135 @@ TEST_F(NaprezeniaGruntu, WallWithoutSoilHasNoSoilComponents) {
   EXPECT_FALSE(P().Sig.Pozycja("Poslizg")->Visible());
   EXPECT_FALSE(B(9).Visible());
   EXPECT_FALSE(B(10).Visible());
+}
+
+// A soil panel 2 m x 2 m, 0.25 m thick (ν = 0, 2 x 2 elements, its foot
+// held), loaded along its free edges by the tractions of the uniform state
+// σx = 0, σy = −p, τxy = τ (p = 10 kPa, τ = 20 kPa): on the top edge τ·t
+// along X and −p·t along Y, on the left edge −τ·t and on the right edge +τ·t
+// along Y, each edge's load shared out to its nodes (halves at the ends).
+// That state is linear in the displacements, so every element carries it.
+// The one load case has the factors (+) 1.2 and (−) 0.9; "Obliczeniowe"
+// is ticked, so the stresses shown are σy = −0.9 p and τxy = 1.2 τ.
+//
+// The soil criteria take the characteristic state (by hand): σm = −p/2,
+// strength c + (p/2)·tan 30° = 0.01 + 0.005·0.57735 = 0.0128868 MPa;
+// σ1,2 = −p/2 ± √((p/2)² + τ²) = −5 ± 20.6155 kPa, the direction of σ1 at
+// ½·atan(2τ/p) = 37.98° from X, between 30° and 60°, so the ratio is
+// 20.6155 / 12.8868 = 1.59975. From the design state it would be a
+// strength of 0.012598 and a ratio of 1.938.
+class PoslizgPanelu : public NaprezeniaGruntu {
+ protected:
+  static constexpr double kP = 10, kTau = 20, kT = 0.25;  // kPa, kPa, m
+  void SetUp() override {
+    NaprezeniaGruntu::SetUp();
+    auto komunikat = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, komunikat](ui::Form& f) {
+      komunikat(f);
+      if (auto* d = dynamic_cast<wyniki::TFormOdczytSig*>(&f)) {
+        if (dialog) dialog(*d);
+        else d->SetModalResult(ui::mrAbort);
+      }
+    };
+  }
+  TFormWyniki& Panel() {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    SiatkaTarczy(2, 2, kT, 24, 2, 2, wezly, el);
+    std::vector<TPodpora> podpory;
+    for (int i = 1; i <= 3; ++i) podpory.push_back(Podpora(i, 1, {0, 1}));
+    Zapisz(8, wezly, {}, el, podpory);
+    std::vector<TMaterial> mat;
+    EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    EXPECT_FALSE(mat.empty());
+    if (mat.empty()) return *okno;
+    mat[0].Rodzaj = kMaterialGruntu;
+    mat[0].TrzeciaWartosc = 0.01f;
+    mat[0].OstatniaWartosc = 30;
+    EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    // Nodes 7, 8, 9 on the top edge, 4 and 6 the middle of the sides.
+    const float F = static_cast<float>(kTau * kT), N = static_cast<float>(kP * kT);  // kN per metre of edge
+    std::vector<TSilaSkupiona> sily{Sila(7, {F / 2, -N / 2 - F / 2, 0}), Sila(8, {F, -N, 0}),
+                                    Sila(9, {F / 2, -N / 2 + F / 2, 0}), Sila(4, {0, -F, 0}), Sila(6, {0, F, 0})};
+    EXPECT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.Nazwa.Ustaw("Krawędzie");
+    s.SilySkupione = 1;
+    s.Mnoznik[0] = 1.2f, s.Mnoznik[1] = 0.9f, s.Mnoznik[2] = 1;
+    Schematy({s});
+    Licz();
+    TFormWyniki& f = Otworz(false);
+    wyniki::Stan().NaglowekZadania.MiejscaDziesietne = 6;
+    f.SpeedButtonNaprezenia.Click();
+    f.ObliczenWar.Click();
+    return f;
+  }
+  static double Wytrzymalosc() { return 0.01 + kP / 2000 * std::tan(30 * std::numbers::pi / 180); }
+  static double Wskaznik() { return std::hypot(kP / 2, kTau) / 1000 / Wytrzymalosc(); }
+  std::function<void(wyniki::TFormOdczytSig&)> dialog;
+};
+
+// The read-out of a picked element with "Obliczeniowe": the stresses in
+// design values, the soil's strength and ratio of the characteristic
+// state; in axes turned by 45° (the direction of σ1 then at −7° from the
+// turned X) the soil criteria stay those of the element's own axes.
+TEST_F(PoslizgPanelu, ReadOutTakesTheSoilCriteriaBeforeTheDesignFactorsAndTheTurn) {
+  TFormWyniki& f = Panel();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  ASSERT_TRUE(w.Menu.ObliczenWar && w.Menu.WgPNB);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  for (const char* kat : {"0", "45"}) {
+    SCOPED_TRACE(kat);
+    dialog = [kat](wyniki::TFormOdczytSig& d) {
+      ASSERT_TRUE(d.CheckBoxTGruntu.Visible());
+      for (ui::CheckBox* c : {&d.CheckBoxSX, &d.CheckBoxSZ, &d.CheckBoxS1, &d.CheckBoxS2, &d.CheckBoxAlfa,
+                              &d.CheckBoxTMax, &d.CheckBoxReduk})
+        c->SetChecked(false);
+      for (ui::CheckBox* c : {&d.CheckBoxSY, &d.CheckBoxTXY, &d.CheckBoxTGruntu, &d.CheckBoxPGruntu})
+        c->SetChecked(true);
+      d.RadioButtonObl.SetChecked(true);
+      if (std::string(kat) != "0") {
+        d.RadioButtonKat.SetChecked(true);
+        d.EditKat.SetText(kat);
+      } else {
+        d.RadioButtonElem.SetChecked(true);
+      }
+      d.ButtonOK.Click();
+    };
+    P().Sig.Pozycja("OdczytSig")->Click();
+    ASSERT_EQ(w.Listy.TrwaOdczytPowierzchni, wyniki::kOdczytNaprezenPlaskich);
+    Rysunek().Clear();
+    Wybierz(ElementW(w, 1.5, 0.5));
+    const std::string l = Rysunek().Listing().substr(0, 3000);
+    if (std::string(kat) == "0") {
+      EXPECT_NEAR(Wartosc("sigY=", "MPa"), -0.9 * kP / 1000, 2e-6) << l;
+      EXPECT_NEAR(Wartosc("tXY=", "MPa"), 1.2 * kTau / 1000, 2e-6) << l;
+    }
+    EXPECT_NEAR(Wartosc("tGruntu=", "MPa"), Wytrzymalosc(), 2e-6) << l;
+    EXPECT_NEAR(Wartosc("Poślizg=", ""), Wskaznik(), 2e-4) << l;
+    EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The maps of "tGrunt" and "Poslizg" with "Obliczeniowe": every element
+// the characteristic strength and ratio.
+TEST_F(PoslizgPanelu, MapsTakeTheSoilCriteriaOfTheCharacteristicState) {
+  Panel();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Plaskie.TrybGruntu);
+  for (int b : {9, 10}) {
+    SCOPED_TRACE(b);
+    B(b).Click();
+    EXPECT_EQ(w.Plaskie.Menu.SkladowaNaprezen, b);
+    const auto& m = w.Plaskie.WartosciElementowMapy;
+    ASSERT_GE(m.size(), 5u);
+    for (int e = 1; e <= 4; ++e)
+      EXPECT_NEAR(m[static_cast<std::size_t>(e)], b == 9 ? Wytrzymalosc() : Wskaznik(), b == 9 ? 2e-6 : 2e-4) << e;
+  }
 }
 
 }  // namespace
