@@ -232,6 +232,46 @@ void RysujIKlawisze(const Edytor& e, ui::SpeedButton& przycisk, const std::funct
   else KlawiszeOKDoOkna(e, ok);
 }
 
+// The frame of the column and wall dialogs: the left bevel round the
+// member's groups, the right one round the sketch (at its top) and the
+// buttons, both from under the description row down to `dol`. OK's bottom
+// is the bevels' bottom; the rows of `rzedy` (the first lowest) stand above
+// it, a row with no shown control taking no room, and should they not fit
+// under the sketch the bevels reach further down. The window is 40 pixels
+// taller than the bevels' bottom in the outer height of a dialog whose
+// caption bar and frame take 28 of them: its client area ends 12 pixels
+// below.
+void RamkaDialogu(ui::Form& f, ui::Bevel& lewa, ui::Bevel& prawa, ui::PaintBox& szkic, int dol,
+                  std::initializer_list<std::vector<ui::Control*>> rzedy) {
+  constexpr int gora = 32, xPrawej = 312;
+  const int szerPrawej = f.ClientWidth() - xPrawej - 4;
+  szkic.SetBounds(xPrawej + (szerPrawej - szkic.Width()) / 2, gora + 8, szkic.Width(), szkic.Height());
+  const auto wysokosc = [](const std::vector<ui::Control*>& r) {
+    int h = 0;
+    for (ui::Control* c : r)
+      if (c->Visible()) h = std::max(h, c->Height());
+    return h;
+  };
+  int potrzeba = szkic.Top() + szkic.Height();
+  for (const auto& r : rzedy)
+    if (const int h = wysokosc(r); h > 0) potrzeba += 4 + h;
+  dol = std::max(dol, potrzeba);
+  lewa.SetBounds(4, gora, xPrawej - 6, dol - gora);
+  prawa.SetBounds(xPrawej, gora, szerPrawej, dol - gora);
+  int y = dol;
+  for (const auto& r : rzedy) {
+    const int h = wysokosc(r);
+    if (h == 0) continue;
+    int x = xPrawej + 6;
+    for (ui::Control* c : r) {
+      c->SetBounds(x, y - h, c->Width(), c->Height());
+      if (c->Visible()) x += c->Width() + 4;
+    }
+    y -= h + 4;
+  }
+  f.SetClientHeight(dol + 12);
+}
+
 }  // namespace
 
 int KlasaWgModulu(const Edytor& e, double modul, bool mur) {
@@ -575,6 +615,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   SetCaption("Słup jako podpora");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 420);
+  Bevel1.Shape = Bevel2.Shape = ui::bsFrame;
   zmianaKlasy_ = true;
   // The prompter opens with the dialog, not in show mode.
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup", !pokaz);
@@ -588,13 +629,14 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxSlupG.SetBounds(8, 36, 120, 17);
   CheckBoxSlupG.SetCaption("  Słup NAD");
   CheckBoxSlupG.SetVisible(e.TypModelu() != Tarcza);
-  GroupBoxSlupG.SetBounds(8, 57, 404, 86);
+  GroupBoxSlupG.SetBounds(8, 57, 296, 126);
   GroupBoxSlupG.SetCaption("");
   LabelBg.SetBounds(8, 19, 30, 16);
   LabelBg.SetCaption("Mat.");
   ComboBoxEg.SetBounds(40, 16, 90, 21);
   ComboBoxEg.SetHint("Klasa betonu dla słupa nad stropem");
   ListaKlas(ComboBoxEg, e);
+  // Two fields a row under the class: modulus and height, then the sizes.
   ui::Label* gorneL[4] = {&LabelEg, &LabelHg, &LabelXg, &LabelYg};
   ui::Edit* gorne[4] = {&EditEg, &EditHg, &EditXg, &EditYg};
   ui::UpDown* gorneS[4] = {&UpDownEg, &UpDownHg, &UpDownXg, &UpDownYg};
@@ -602,15 +644,16 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   const char* gorneH[4] = {"Moduł sprężystości słupa nad stropem", "Wysokość słupa nad stropem",
                            "Wymiary słupa nad stropem", "Wymiary słupa nad stropem"};
   for (int i = 0; i < 4; ++i) {
-    gorneL[i]->SetBounds(8 + 98 * i, 42, 90, 16);
+    const int x = 8 + 98 * (i % 2), y = 42 + 40 * (i / 2);
+    gorneL[i]->SetBounds(x, y, 90, 16);
     gorneL[i]->SetCaption(gorneN[i]);
-    gorne[i]->SetBounds(8 + 98 * i, 58, 74, 21);
+    gorne[i]->SetBounds(x, y + 16, 74, 21);
     gorne[i]->SetHint(gorneH[i]);
-    gorneS[i]->SetBounds(82 + 98 * i, 58, 16, 21);
+    gorneS[i]->SetBounds(x + 74, y + 16, 16, 21);
   }
   CheckBoxOkrG.SetBounds(150, 18, 80, 17);
   CheckBoxOkrG.SetCaption("Okrągły");
-  CheckBoxPgG.SetBounds(240, 18, 120, 17);
+  CheckBoxPgG.SetBounds(204, 60, 90, 17);
   CheckBoxPgG.SetCaption("Przegub - góra");
   CheckBoxPgG.SetHint("Przegub u góry słupa");
   const bool gorny = preset && p.GornaWysokosc > 0;
@@ -620,18 +663,18 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxOkrG.SetChecked(gorny && p.GornyOkragly);
   CheckBoxPgG.SetChecked(gorny && p.GornyPrzegubGora);
   // The plate round the column (plates only).
-  GroupBoxGr.SetBounds(8, 147, 404, 40);
+  GroupBoxGr.SetBounds(8, 147, 296, 40);
   GroupBoxGr.SetCaption(" Grubość płyty wokół słupa ");
   GroupBoxGr.SetVisible(e.TypModelu() == Plyta);
-  RadioButton3x.SetBounds(8, 16, 100, 17);
+  RadioButton3x.SetBounds(8, 16, 96, 17);
   RadioButton3x.SetCaption("Pogrubić 3x");
-  RadioButtonBz.SetBounds(110, 16, 100, 17);
+  RadioButtonBz.SetBounds(106, 16, 96, 17);
   RadioButtonBz.SetCaption("Bez zmian");
-  RadioButtonPy.SetBounds(212, 16, 100, 17);
+  RadioButtonPy.SetBounds(204, 16, 80, 17);
   RadioButtonPy.SetCaption("Pytać");
   RadioButtonBz.SetChecked(true);
   // Under the plate.
-  GroupBoxSlupD.SetBounds(8, 191, 300, 194);
+  GroupBoxSlupD.SetBounds(8, 191, 296, 222);
   GroupBoxSlupD.SetCaption(" Słup POD ");
   LabelBd.SetBounds(8, 19, 30, 16);
   LabelBd.SetCaption("Mat.");
@@ -649,6 +692,13 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     ui::UpDown* s[6] = {&UpDownEd, &UpDownHd, &UpDownXd, &UpDownYd, &UpDownCW, &UpDownKat};
     for (int i = 0; i < 6; ++i) s[i]->SetBounds(184, 44 + 24 * i, 16, 21);
   }
+  // The unit weight's label takes two lines; the turn's row moves down.
+  LabelCW.SetBounds(LabelCW.Left(), EditCW.Top() - 4, LabelCW.Width(), 14);
+  LabelCW2.SetBounds(LabelCW.Left(), EditCW.Top() + 10, LabelCW.Width(), 14);
+  LabelCW2.SetCaption("materiału słupa");
+  // The turn's label is longer than a row's: the field stands under it.
+  LabelKat.SetTop(LabelKat.Top() + 7);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditKat, &UpDownKat}) c->SetTop(c->Top() + 26);
   EditHd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 ? p.DolnaWysokosc : 3.5, " m"));
   EditXd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 ? p.DolnyWymiarX : 0.4, " m"));
   EditYd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 && p.DolnyWymiarY > 0 ? p.DolnyWymiarY : 0.4, " m"));
@@ -692,6 +742,9 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   // keeps its own.
   CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora);
   CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
+  // A stored masonry column opens on "Cegła", hinged at both ends as every
+  // masonry column is: its hinges cannot be undone.
+  for (ui::CheckBox* b : {&CheckBoxPdG, &CheckBoxPdD}) b->SetEnabled(ComboBoxEd.ItemIndex() != klasy + 1);
   if (preset && p.CiezarDolnego > 0) EditCW.SetText(Wartosc(e_, p.CiezarDolnego, " kN/m^3"));
   // The fields show the stored member's moduli, a new member the task's.
   const double modulZadania = ModulOdniesienia(e, odniesienie);
@@ -751,10 +804,12 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     if (c->Checked()) c->OnClick(c);
   SpeedButtonZero.SetVisible(EditKat.Visible() && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
   // Transfer slabs.
-  GroupBoxTr.SetBounds(8, 389, 300, 44);
+  GroupBoxTr.SetBounds(8, 389, 296, 44);
   GroupBoxTr.SetCaption(" Stropy transferowe ");
-  LabelRed.SetBounds(8, 19, 100, 16);
-  LabelRed.SetCaption("Redukcja sztywności");
+  LabelRed.SetBounds(8, 10, 100, 14);
+  LabelRed.SetCaption("Redukcja");
+  LabelRed2.SetBounds(8, 24, 100, 14);
+  LabelRed2.SetCaption("sztywności");
   EditRed.SetBounds(110, 16, 74, 21);
   UpDownRed.SetBounds(184, 16, 16, 21);
   EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujLiczbe(e_.Liczby, 2, p.FundamentX) : "1,0");
@@ -766,7 +821,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   // Footing.
   CheckBoxFund.SetBounds(8, 457, 240, 17);
   CheckBoxFund.SetCaption("Fundament na podłożu Winklera ");
-  GroupBoxFund.SetBounds(8, 477, 300, 62);
+  GroupBoxFund.SetBounds(8, 477, 296, 62);
   GroupBoxFund.SetCaption("");
   ui::Label* fundL[3] = {&LabelCo, &LabelXf, &LabelYf};
   ui::Edit* fundE[3] = {&EditCo, &EditXf, &EditYf};
@@ -848,6 +903,17 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
       s->SetVisible(false);
     EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, p.GornyModul) + " MPa");
     EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, p.DolnyModul) + " MPa");
+    // The stored lengths with five significant digits (a new column's
+    // fields take four).
+    const auto dlugosc = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 5, 2, v) + " m"; };
+    if (gorny) {
+      EditHg.SetText(dlugosc(p.GornaWysokosc));
+      EditXg.SetText(dlugosc(p.GornyWymiarX));
+      EditYg.SetText(dlugosc(p.GornyWymiarY));
+    }
+    EditHd.SetText(dlugosc(p.DolnaWysokosc));
+    EditXd.SetText(dlugosc(p.DolnyWymiarX));
+    EditYd.SetText(p.DolnyWymiarY > 0 ? dlugosc(p.DolnyWymiarY) : EditXd.Text());
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelBg, &LabelBd, &ComboBoxEg, &ComboBoxEd})
       c->SetVisible(false);
     for (ui::CheckBox* c : {&CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ}) c->SetVisible(c->Checked());
@@ -882,19 +948,17 @@ void TFormSlup::Uloz() {
   pod(GroupBoxSlupG);
   pod(GroupBoxGr);
   pod(GroupBoxSlupD);
-  PaintBox1.SetTop(GroupBoxSlupD.Top() + 10);
   pod(GroupBoxTr);
   LabelEnter.SetTop(y);
   y += LabelEnter.Height() + 4;
   CheckBoxFund.SetTop(y);
   GroupBoxFund.SetTop(y + CheckBoxFund.Height() + 3);
-  y = GroupBoxFund.Visible() ? GroupBoxFund.Top() + GroupBoxFund.Height() : CheckBoxFund.Top() + CheckBoxFund.Height();
-  y += 8;
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonZapisz, &SpeedButtonCzytaj}) c->SetTop(y);
-  y += 30;
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&ButtonOK, &SpeedButtonAnuluj, &UpDownNext, &SpeedButtonRysuj})
-    c->SetTop(y);
-  SetClientSize(ClientWidth(), y + 33);
+  // The bevels reach the footing group while it is shown, else its box.
+  const int dol = GroupBoxFund.Visible() ? GroupBoxFund.Top() + GroupBoxFund.Height()
+                                         : CheckBoxFund.Top() + CheckBoxFund.Height();
+  RamkaDialogu(*this, Bevel1, Bevel2, PaintBox1, dol,
+               {{&ButtonOK}, {&SpeedButtonAnuluj}, {&SpeedButtonRysuj, &UpDownNext}, {&SpeedButtonCzytaj},
+                {&SpeedButtonZapisz}});
 }
 
 // The upper list: a class gives its modulus, "Inny" the modulus last

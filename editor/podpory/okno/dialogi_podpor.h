@@ -16,6 +16,7 @@
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
 #include "ui/plotna.h"
+#include "ui/pojemniki.h"
 
 namespace qd6::edytor {
 
@@ -149,6 +150,10 @@ class TFormPodatna : public ui::Form {
 
 class TFormSlup : public ui::Form {
  public:
+  // The frame (made first, so it lies under the controls): the left bevel
+  // round the groups, the right one round the sketch and the buttons.
+  ui::Bevel Bevel1{this, "Bevel1"};
+  ui::Bevel Bevel2{this, "Bevel2"};
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
   // "Z" clears the description; "?" the advice.
@@ -199,7 +204,9 @@ class TFormSlup : public ui::Form {
   ui::CheckBox CheckBoxPdG{&GroupBoxSlupD, "CheckBoxPdG"};
   ui::CheckBox CheckBoxPdD{&GroupBoxSlupD, "CheckBoxPdD"};
   ui::CheckBox CheckBoxPodZ{&GroupBoxSlupD, "CheckBoxPodZ"};
+  // The unit weight's label in two lines.
   ui::Label LabelCW{&GroupBoxSlupD, "LabelCW"};
+  ui::Label LabelCW2{&GroupBoxSlupD, "LabelCW2"};
   ui::Edit EditCW{&GroupBoxSlupD, "EditCW"};
   ui::UpDown UpDownCW{&GroupBoxSlupD, "UpDownCW"};
   ui::Label LabelKat{&GroupBoxSlupD, "LabelKat"};
@@ -210,6 +217,7 @@ class TFormSlup : public ui::Form {
   // The stiffness reduction of transfer slabs.
   ui::GroupBox GroupBoxTr{this, "GroupBoxTr"};
   ui::Label LabelRed{&GroupBoxTr, "LabelRed"};
+  ui::Label LabelRed2{&GroupBoxTr, "LabelRed2"};
   ui::Edit EditRed{&GroupBoxTr, "EditRed"};
   ui::UpDown UpDownRed{&GroupBoxTr, "UpDownRed"};
   // The outlines of columns and walls on the main sketch, as "Zarys ścian i
@@ -272,6 +280,9 @@ class TFormSlup : public ui::Form {
 
 class TFormSciana : public ui::Form {
  public:
+  // The frame, as in the column dialog.
+  ui::Bevel Bevel1{this, "Bevel1"};
+  ui::Bevel Bevel2{this, "Bevel2"};
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
   // "Z" clears the description; "?" the advice.
