@@ -88,8 +88,12 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   InnyMat.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Inny); };
   MatGrunt.OnClick = [this](ui::Component*) { ZadajMaterialGrunt(e_); };
   PelnyMat.OnClick = [this](ui::Component*) {
-    if (e_.LiczbaPretow() > 0 && e_.LiczbaPlaskich() > 0)
+    // Bars cannot take a full description: the sketch turns to the shells
+    // alone, which the description is picked on.
+    if (e_.LiczbaPretow() > 0 && e_.LiczbaPlaskich() > 0) {
       KomunikatEdytora(e_, "INFORMACJA", "Ten opis materiału może być", "zadany tylko w powłokach");
+      okno_.TylkoPlytyClick();
+    }
     ZadajMaterial(e_, Rodzaj::Pelny);
   };
   EdycjaBazyInny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, false); };
