@@ -283,9 +283,9 @@ void BelkiPlytyOkna::PodzialPasma() {
     // of each keep its bytes.
     const std::vector<TElementPlaski> przed = e_.ElementyPlaskie;
     const TParametryBelki& b = e_.Obszary.Belka;
+    NadajMaterialBelki(e_, pasmo);
     for (std::int32_t n : pasmo) {
       TElementPlaski& el = e_.ElementyPlaskie[n - 1];
-      if (b.Material != 0) el.Material = b.Material;
       el.BelkaWPlycie = static_cast<std::uint8_t>(b.NumerBelki & 0xFF);
       if (b.SzerokoscPolki > 0 && b.NadajZnaczniki) {
         el.SzerokoscBelki = static_cast<std::uint8_t>(std::clamp(b.Szerokosc, 0, 255));

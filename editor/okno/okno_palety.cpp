@@ -19,11 +19,6 @@ namespace {
 // (flag 2 in the high byte), as the value scale holds them.
 constexpr ui::Color Rgb(unsigned r, unsigned g, unsigned b) { return r + g * 256 + b * 65536 + 0x02000000u; }
 
-// The standard colours of the sections, section 1 first.
-constexpr std::array<ui::Color, 16> kKoloryPrzekrojow{
-    ui::clBlack, ui::clAqua, ui::clFuchsia, ui::clBlue, ui::clYellow, ui::clLime,  ui::clRed,   ui::clMaroon,
-    ui::clGreen, ui::clOlive, ui::clNavy,   ui::clPurple, ui::clTeal, ui::clGray, ui::clWhite, ui::clSilver};
-
 // The palette file of each kind of map, whether its map is shown and
 // whether the palette may be written for it (materials only as a colour
 // map, thicknesses only in colours).
@@ -85,7 +80,7 @@ void TFormPaleta::ButtonOKClick() {
     // The sections' colours as the legend shows them.
     for (int j = 1; j <= 16; ++j) {
       const ui::Panel& pole = *legenda_.PanelK[j - 1];
-      p[j] = pole.Visible() ? pole.GetColor() : kKoloryPrzekrojow[j - 1];
+      p[j] = pole.Visible() ? pole.GetColor() : KoloryPrzekrojow()[static_cast<std::size_t>(j - 1)];
     }
   } else {
     SkalaKolorow s = SkalaWbudowana();

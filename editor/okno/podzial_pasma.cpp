@@ -208,6 +208,14 @@ std::vector<std::int32_t> PasmoZWyboru(const Edytor& e) {
   return pasmo;
 }
 
+void NadajMaterialBelki(Edytor& e, const std::vector<std::int32_t>& pasmo) {
+  const std::uint8_t material = e.Obszary.Belka.Material;
+  if (material == 0) return;
+  const auto liczba = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  for (std::int32_t n : pasmo)
+    if (n >= 1 && n <= liczba) e.ElementyPlaskie[n - 1].Material = material;
+}
+
 std::vector<std::int32_t> UporzadkujPasmo(const Edytor& e, const std::vector<std::int32_t>& lista) {
   const auto liczba = static_cast<std::int32_t>(e.ElementyPlaskie.size());
   std::vector<std::int32_t> q;

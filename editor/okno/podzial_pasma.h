@@ -56,6 +56,11 @@ void WyrownajPasmoDoLuku(Edytor& e, const WynikPodzialuPasma& pasmo, const TPunk
 // for a window pick, the picked quadrilaterals put in order.
 std::vector<std::int32_t> PasmoZWyboru(const Edytor& e);
 
+// The elements of the strip take the material of the last beam of the
+// beam dialog when it names one (the plain strip division and the beam's
+// own division alike), before they are cut: both halves keep it.
+void NadajMaterialBelki(Edytor& e, const std::vector<std::int32_t>& pasmo);
+
 // The quadrilaterals of the list (picked by a window, in any order) ordered
 // along their strip from one end, each sharing a side with the next; the
 // list as it came when they do not form one open strip.

@@ -203,6 +203,8 @@ void PokazSchematRozlozony(TFormDane& okno, Edytor& e, std::int32_t s) {
     }
     okno.Przerysuj();
   });
+  // The field labels take the sketch's title line.
+  e.Edycja.OdczytObciazen = true;
   if (naPretach)
     for (std::size_t b = 0; b < e.DoWyboruPrety.size() && b < r.PolaElementow.size(); ++b)
       if (r.PolaElementow[b] == 0) e.DoWyboruPrety[b] = 0;

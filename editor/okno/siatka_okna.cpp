@@ -174,11 +174,22 @@ void SiatkaOkna::PodlaczPodzialy() {
         !KomunikatEdytora(e_, "PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
       return;
     PokazPorade(e_, 1, "Podziel pasmo");
+    // A plain strip division gives the halves no beam thickness, width
+    // marks or alignment: the beam dialog's flags are cleared. Only the
+    // last beam's material, when one is set, still goes to the strip.
+    TParametryBelki& belka = e_.Obszary.Belka;
+    belka.NadajGrubosc = belka.NadajZnaczniki = false;
     // The strip is picked along its axis: a segment from its first to its
     // last element, or an arc through three of them.
     okno_.EdycjaGeometrii->RozpocznijWyborPlaskichOsi("Wybierz elementy do podziału", false, [this] {
+      const std::vector<std::int32_t> pasmo = PasmoZWyboru(e_);
+      const std::vector<TElementPlaski> przed = e_.ElementyPlaskie;
+      if (pasmo.size() >= 2) NadajMaterialBelki(e_, pasmo);
       WynikPodzialuPasma podzial;
-      if (!::qd6::edytor::PodzielPasmo(e_, PasmoZWyboru(e_), &podzial)) return;
+      if (!::qd6::edytor::PodzielPasmo(e_, pasmo, &podzial)) {
+        e_.ElementyPlaskie = przed;
+        return;
+      }
       obciazenia::PodzielObciazeniaKrawedzi(e_, podzial.Boki);
       ZapiszElementy(e_, true);
     });

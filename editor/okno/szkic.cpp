@@ -76,6 +76,19 @@ bool CzytajMapeZadania(StanRysunku& r, const std::string& sciezka) {
   return true;
 }
 
+// The task's palette of sections (.KPR), kept in section order: class k
+// takes record k. False when the file is missing or holds fewer than the
+// 16 section colours.
+bool CzytajPaletePrzekrojow(StanRysunku& r, const std::string& sciezka) {
+  std::string dane;
+  if (!platform::ReadWholeFile(sciezka, dane) || dane.size() < 16 * 4) return false;
+  for (std::size_t i = 0; i < 20 && (i + 1) * 4 <= dane.size(); ++i) {
+    const auto* b = reinterpret_cast<const unsigned char*>(dane.data()) + i * 4;
+    r.SkalaKolorow[i + 1] = static_cast<ui::Color>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<unsigned>(b[3]) << 24);
+  }
+  return true;
+}
+
 // Reads a colour-scale file of the program folder into the scale.
 void CzytajMapeProgramu(StanRysunku& r, const std::string& sciezka) {
   SkalaKolorow skala = SkalaWbudowana();
@@ -84,6 +97,14 @@ void CzytajMapeProgramu(StanRysunku& r, const std::string& sciezka) {
 }
 
 }  // namespace
+
+const std::array<ui::Color, 16>& KoloryPrzekrojow() {
+  static const std::array<ui::Color, 16> k{ui::clBlack, ui::clAqua,  ui::clFuchsia, ui::clBlue,
+                                           ui::clYellow, ui::clLime, ui::clRed,     ui::clMaroon,
+                                           ui::clGreen, ui::clOlive, ui::clNavy,    ui::clPurple,
+                                           ui::clTeal,  ui::clGray,  ui::clWhite,   ui::clSilver};
+  return k;
+}
 
 std::string FolderMapKolorow(const Edytor& e) {
   const std::string& f = e.Obliczenia.FolderProgramu;
@@ -143,7 +164,13 @@ void WypelnijSkale(Edytor& e, bool ogolna) {
   const Zadanie& z = e.zadanie;
   if (s.PokazMat && s.MapaMat && CzytajMapeZadania(s, z.Sciezka("KMA"))) return;
   if (s.PokazGrubosci && s.KoloryG && CzytajMapeZadania(s, z.Sciezka("KGR"))) return;
-  if (s.PokazPrz && CzytajMapeZadania(s, z.Sciezka("KPR"))) return;
+  if (s.PokazPrz && CzytajPaletePrzekrojow(s, z.Sciezka("KPR"))) return;
+  // Bars coloured by section without a palette of the task: the standard
+  // section colours.
+  if (s.PokazPrz && e.Przekroje.PrzekrojeKolorami) {
+    for (std::size_t i = 0; i < KoloryPrzekrojow().size(); ++i) s.SkalaKolorow[i + 1] = KoloryPrzekrojow()[i];
+    return;
+  }
   if (s.SaCisnienia && CzytajMapeZadania(s, z.Sciezka("KCI"))) return;
   if (s.SaTemperatury && CzytajMapeZadania(s, z.Sciezka("KTW"))) return;
   CzytajMapeProgramu(s, folder + PlikKolo20);

@@ -31,6 +31,8 @@ void UstawKoloryRysunku(Edytor& e, bool kolorowo);
 // The value scale: the default table, the program folder's colour maps or a
 // task palette.
 void CzytajMapyKolorow(Edytor& e, bool ogolna);
+// The standard colours of bars coloured by section, section class 1 first.
+const std::array<ui::Color, 16>& KoloryPrzekrojow();
 // The folder whose colour maps ("Kolory.map", "Kolo20.map") the scale reads.
 std::string FolderMapKolorow(const Edytor& e);
 

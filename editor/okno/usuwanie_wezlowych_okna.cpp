@@ -126,6 +126,8 @@ bool ObciazeniaOkna::OdczytajNaciagi(Edytor& e, bool lista) {
         OgraniczDoPretowZNaciagiem(e);
       },
       true, false);
+  // The read-out's labels take the sketch's title line.
+  e.Edycja.OdczytObciazen = !lista;
   OgraniczDoPretowZNaciagiem(e);
   okno_.Przerysuj();
   return true;

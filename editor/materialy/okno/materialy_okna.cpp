@@ -86,10 +86,14 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   Beton.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Beton); };
   Drewno.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Drewno); };
   InnyMat.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Inny); };
-  MatGrunt.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Grunt); };
+  MatGrunt.OnClick = [this](ui::Component*) { ZadajMaterialGrunt(e_); };
   PelnyMat.OnClick = [this](ui::Component*) {
-    if (e_.LiczbaPretow() > 0 && e_.LiczbaPlaskich() > 0)
+    // Bars cannot take a full description: the sketch turns to the shells
+    // alone, which the description is picked on.
+    if (e_.LiczbaPretow() > 0 && e_.LiczbaPlaskich() > 0) {
       KomunikatEdytora(e_, "INFORMACJA", "Ten opis materiału może być", "zadany tylko w powłokach");
+      okno_.TylkoPlytyClick();
+    }
     ZadajMaterial(e_, Rodzaj::Pelny);
   };
   EdycjaBazyInny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, false); };
@@ -356,6 +360,23 @@ void MaterialyOkna::ZadajMaterial(Edytor& e, Rodzaj r) {
   }
   // A material added to a model that had materials is given by picking.
   if (wybor) RozpocznijZadawanie(e);
+}
+
+void MaterialyOkna::ZadajMaterialGrunt(Edytor& e) {
+  // A wall holds one soil, kept as material 1: when the first record is a
+  // soil the dialog edits it and OK writes it back there; otherwise the
+  // dialog starts from its own values.
+  e.Materialy.Edycja = false;
+  TMaterial pierwszy{};
+  if (PierwszyMaterial(e, pierwszy) && pierwszy.Rodzaj == 5) {
+    e.Materialy.Biezacy = pierwszy;
+    e.Materialy.Numer = 1;
+    e.Materialy.Edycja = true;
+  } else {
+    e.Materialy.Biezacy = TMaterial{};
+  }
+  ZadajMaterial(e, Rodzaj::Grunt);
+  e.Materialy.Edycja = false;
 }
 
 void MaterialyOkna::RozpocznijMaterialPowloki(Edytor& e, bool potemElementy) {

@@ -69,6 +69,8 @@ class MaterialyOkna {
   // The assign command of a kind: its dialog, the record written, then the
   // pick when a material was added.
   void ZadajMaterial(Edytor& e, Rodzaj r);
+  // "Grunt..": the soil of material 1 edited, or a new one.
+  void ZadajMaterialGrunt(Edytor& e);
   void RozpocznijZadawanie(Edytor& e);
   // Material n (1-based) of "Zadaj materiał" or of the choice list made
   // current and given by picking.

@@ -657,3 +657,47 @@ TEST_F(MaterialyOkna, ChoiceListGivesTheDoubleClickedMaterial) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// "Grunt.." of a wall whose material 1 is a soil edits that soil: the
+// dialog opens on its description and values, a new modulus typed and OK
+// write it back over record 1 (still one record, the description, ν, φ and
+// c as they were); the element keeps material 1.
+class GruntSciany : public TestOkna {};
+
+TEST_F(GruntSciany, SoilOfMaterialOneIsEditedInPlace) {
+  ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
+  TNaglowekZadania h = NaglowekZPliku();
+  h.OczkoX = h.OczkoY = 0.5f;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TMaterial g{};
+  g.Nazwa.Ustaw("Piasek średni");
+  g.Rodzaj = 5;
+  g.E = 60, g.Ni = 0.25f, g.CiezarObjetosciowy = 18, g.AlfaX = g.AlfaY = 1e-5f;
+  g.OstatniaWartosc = 30, g.TrzeciaWartosc = 0.01f;
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{g}), StanPliku::Ok);
+  ASSERT_EQ(UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\n"
+                          "click TFormDane.MatGrunt\nexpect TFormMatGrunt.EditOpis Piasek średni\n"
+                          "set TFormMatGrunt.EditE 80 MPa\nclick TFormMatGrunt.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  std::vector<TMaterial> m;
+  ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "Piasek średni");
+  EXPECT_EQ(m[0].Rodzaj, 5);
+  EXPECT_FLOAT_EQ(m[0].E, 80);
+  EXPECT_FLOAT_EQ(m[0].Ni, 0.25f);
+  EXPECT_FLOAT_EQ(m[0].CiezarObjetosciowy, 18);
+  EXPECT_FLOAT_EQ(m[0].OstatniaWartosc, 30);
+  EXPECT_FLOAT_EQ(m[0].TrzeciaWartosc, 0.01f);
+  std::vector<TElementPlaski> el;
+  ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+  ASSERT_EQ(el.size(), 1u);
+  EXPECT_EQ(el[0].Material, 1);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

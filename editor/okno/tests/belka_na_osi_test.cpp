@@ -358,6 +358,48 @@ TEST_F(BelkaNaOsi, StripDivisionAlongASegmentMarksAndCutsThePickedStrip) {
   EXPECT_EQ(belka, 6);
 }
 
+// A plain "Podziel pasmo" after the beam dialog: the beam (material 2,
+// "Beton C20/25", web 30 cm) is confirmed and its pick ended at once, then
+// "Podziel pasmo" along the lower row of a 3 x 2 block of 1 m squares. The
+// strip takes the beam's material only: its halves are 1 x 0,5 m (the new
+// nodes stay at y = 0,5, not 0,15 m from the axis), of the old thickness
+// group and without the beam's number or widths; the upper row keeps
+// material 1.
+TEST_F(BelkaNaOsi, PlainStripDivisionTakesOnlyTheBeamsMaterial) {
+  ASSERT_NO_FATAL_FAILURE(Siatka({0, 1, 2, 3}, {0, 1, 2}));
+  std::vector<TMaterial> m(2);
+  m[0].Nazwa.Ustaw("Beton C30/37");
+  m[1].Nazwa.Ustaw("Beton C20/25");
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+  const std::vector<ui::TPoint> s = PikseleSrodkowPlaskich();
+  ASSERT_EQ(s.size(), 6u);
+  ASSERT_EQ(Sposob("RadioButtonPodzial\nchoose TFormBelka.ComboBoxMat Beton C20/25", false,
+                   "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.SpeedButtonElem\nclick TFormDane.PodzielPasmo\n" +
+                       KlikSzkicu(s[0]) + KlikSzkicu(s[2])),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 16u);
+  for (int i = 0; i <= 3; ++i) EXPECT_TRUE(JestWezel(w, i, 0.5)) << i;
+  const std::vector<TElementPlaski> el = Zywe(Elementy());
+  ASSERT_EQ(el.size(), 9u);
+  int polowki = 0;
+  for (const TElementPlaski& q : el) {
+    EXPECT_EQ(q.Grubosc, 1);
+    EXPECT_EQ(q.BelkaWPlycie, 0);
+    EXPECT_EQ(q.SzerokoscBelki, 0);
+    EXPECT_EQ(q.SzerokoscPolki, 0);
+    if (std::fabs(std::fabs(Pole(w, q)) - 0.5) < 1e-9) {
+      ++polowki;
+      EXPECT_EQ(q.Material, 2);
+    } else {
+      EXPECT_NEAR(std::fabs(Pole(w, q)), 1, 1e-9);
+      EXPECT_EQ(q.Material, 1);
+    }
+  }
+  EXPECT_EQ(polowki, 6);
+}
+
 // "Krawędziowa" offers only the end nodes of the mesh's free edges: in a
 // 3 x 2 block of 1 m squares (nodes on a 4 x 3 grid) the ten nodes of the
 // outline, not the two inside it (x = 1 and 2 at y = 1).

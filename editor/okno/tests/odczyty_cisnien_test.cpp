@@ -375,5 +375,29 @@ TEST_F(OdczytyCisnien, ThicknessTitleGivesWayToTheReadOut) {
   EXPECT_EQ(tytul(0), ekran);
 }
 
+// The thickness title's pen: 8 points on the screen, the second scheme
+// colour (blue on white) on an opaque patch of the background; on a picture
+// (printed in black here) the size of the description font, index 6 of the table 4, 5, 6, 8, 10,
+// 12 … = 12 points, whatever the numbers' font is.
+TEST_F(OdczytyCisnien, ThicknessTitleIsWrittenWithItsOwnPen) {
+  StanRysunku& r = E().Rysunek;
+  r.PokazGrubosci = true;
+  r.KoloryG = true;
+  r.IndeksCzcionkiOpisow = 6;
+  r.IndeksCzcionkiLiczb = 2;
+  for (const auto& [cel, rozmiar] : {std::pair{0, 8}, std::pair{1, 12}}) {
+    r.CelRysunku = cel;
+    ui::RecordingCanvas c(1200, 900);
+    RysujSzkicModelu(E(), nullptr, c, 1200, 900);
+    r.CelRysunku = 0;
+    const ui::DrawOp* t = c.FindText("Grubości");
+    ASSERT_TRUE(t) << cel;
+    EXPECT_EQ(t->Font.Size, rozmiar) << cel;
+    if (cel == 0) EXPECT_EQ(t->Font.Color, ui::clBlue);
+    EXPECT_EQ(t->Brush.Style, ui::bsSolid) << cel;
+    EXPECT_EQ(t->Brush.Color, r.KolorTla) << cel;
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

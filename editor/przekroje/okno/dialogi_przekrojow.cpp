@@ -571,12 +571,14 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
       RysujPrzekrojWOknie(e_, PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
   };
   UlozZarys(zarys);
+  // The focus on OK when the settings ask for it, else in the name.
   SetActiveControl(&EditOpis);
-  OnActivate = [this, nowy, raz = false](ui::Component*) mutable {
-    if (raz) return;
-    raz = true;
-    if (nowy) Sufler(e_, "Przekrój/Parametry");
-  };
+  OtwarcieDialogu(e_, *this, nowy ? "Przekrój/Parametry" : "", ButtonOK, EditOpis);
+}
+
+void TFormPrzekroj::PelnyOdczyt() {
+  OtwarcieDialogu(e_, *this, "Parametry przekroju", ButtonOK, EditOpis);
+  SpeedButtonRys.SetVisible(true);
 }
 
 void TFormPrzekroj::UlozZarys(bool zarys) {

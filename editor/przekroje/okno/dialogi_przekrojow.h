@@ -191,6 +191,8 @@ class TFormPrzekroj : public ui::Form {
   TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret = false);
   // Shows the arrows (instead of "Sekvio") for stepping through the sections.
   void Krokowanie();
+  // The full read-out of a picked bar: its own prompter and "Rysuj".
+  void PelnyOdczyt();
   // `tekst` follows the section's number and name on "M" (the materials of
   // its bars).
   void DopiszDoOpisu(const std::string& tekst) { SpeedButtonPrz.SetCaption(SpeedButtonPrz.Caption() + tekst); }

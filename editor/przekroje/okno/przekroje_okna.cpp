@@ -917,6 +917,7 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
     TFormPrzekroj d(e, false, b.ObrotPrzekroju == 1 || b.ObrotPrzekroju == 3);
     d.Przerysuj = [this] { okno_.Przerysuj(); };
     if (zmienny) d.SpeedButtonSekvio.SetVisible(false);
+    d.PelnyOdczyt();
     d.DopiszDoOpisu(MaterialyPretow(e, n, {wybrane.front()}));
     // What was typed there is stored as in every opening of the dialog.
     if (MiejsceDialogu(d) == ui::mrOk && !d.Sekvio && d.Zmieniony) ZapiszParametryPrzekroju(e, n, p, d.Wartosci);

@@ -144,9 +144,10 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     std::string tytul = "Grubości";
     if (e.Naglowek().RodzajPlyty == 2 && !g.empty())
       tytul += " (prefabrykat=" + FormatujWartosc(e.Liczby, 0, 4, 4, g.back().Wartosc32) + " m)";
-    c.Brush.Style = ui::bsClear;
-    c.Font.Color = r.KolorNiebieski;
-    c.Font.Style = 0;
+    // 8 points on the screen; pictures and prints take the size of the
+    // description font.
+    UstawPioroSzkicu(e, c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsSolid);
+    if (r.CelRysunku != 0) c.Font.Size = RozmiarCzcionki(r.IndeksCzcionkiOpisow);
     // Under the subsoil's title when the subsoil is shown too, and under the
     // load case's line on a picture or a print while the load panel is open.
     const bool nizej = r.PodlozeNaSzkicu || (e.PanelObcWidoczny && r.CelRysunku != 0);

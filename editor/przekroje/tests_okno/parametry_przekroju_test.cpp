@@ -9,6 +9,8 @@
 #include "editor/edytor.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
+#include "ui/aplikacja.h"
+#include "common/rejestr.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -99,6 +101,26 @@ TEST_F(ParametryPrzekroju, OutlineWithTheFullRangeButtonAndScale) {
   d.ComboBoxSkala.UserSelect(11);  // "20x"
   EXPECT_EQ(E().Przekroje.SkalaPrzekroju, 20);
   EXPECT_EQ(przerysowania, 1);
+}
+
+// The dialog opens with the focus in the name; with "HotKey" of CLOSE set
+// it opens on OK, a new parametric section and a shown one alike.
+TEST_F(ParametryPrzekroju, FocusGoesToOkWhenTheSettingsAskForIt) {
+  for (bool naOK : {false, true}) {
+    ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK));
+    for (bool nowy : {true, false}) {
+      SCOPED_TRACE(std::string(naOK ? "HotKey " : "") + (nowy ? "new" : "shown"));
+      std::string fokus;
+      ui::App().ModalHandler = [&](ui::Form& f) {
+        fokus = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+        f.SetModalResult(ui::mrAbort);
+      };
+      TFormPrzekroj d(E(), nowy);
+      d.ShowModal();
+      ui::App().ModalHandler = nullptr;
+      EXPECT_EQ(fokus, naOK ? "ButtonOK" : "EditOpis");
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 
+#include "common/kolor_mapy.h"
+#include "common/plik_zadania.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_przekroju.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -513,6 +515,35 @@ TEST_F(RysunekPrzekrojow, ShownSectionAndColoursBySection) {
   RysujSzkicModelu(StanEdytora(), nullptr, n, 400, 300);
   EXPECT_TRUE(Linie(n, 5).empty());
   EXPECT_TRUE(Linie(n, 4).empty());
+}
+
+// The colours of the section classes: without a palette of the task the
+// standard list, class 1 black and class 2 aqua (the beam of section 1,
+// the columns of section 2); with a .KPR the task's colours in section
+// order, record 1 for class 1 (red) and record 2 for class 2 (green).
+TEST_F(RysunekPrzekrojow, SectionClassesTakeTheStandardListOrTheTasksPalette) {
+  E().Przekroje.PrzekrojeKolorami = E().Przekroje.PrzekrojeRazem = true;
+  auto kolory = [&] {
+    ui::RecordingCanvas k(400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, k, 400, 300);
+    std::map<bool, std::set<ui::Color>> w;  // vertical or not
+    for (const ui::DrawOp* o : Linie(k, 5)) w[o->Points[0].X == o->Points[1].X].insert(o->Pen.Color);
+    return w;
+  };
+  auto w = kolory();
+  ASSERT_EQ(w[false].size(), 1u);
+  ASSERT_EQ(w[true].size(), 1u);
+  EXPECT_EQ(*w[false].begin(), ui::clBlack);
+  EXPECT_EQ(*w[true].begin(), ui::clAqua);
+  std::vector<TKolorMapy> paleta(20, TKolorMapy::Z(ui::clGray));
+  paleta[0] = TKolorMapy::Z(ui::clRed);
+  paleta[1] = TKolorMapy::Z(ui::clGreen);
+  ASSERT_EQ(PlikZadania(E().zadanie.Sciezka("KPR"), sizeof(TKolorMapy)).ZapiszWszystkie(paleta), StanPliku::Ok);
+  w = kolory();
+  ASSERT_EQ(w[false].size(), 1u);
+  ASSERT_EQ(w[true].size(), 1u);
+  EXPECT_EQ(*w[false].begin(), ui::clRed);
+  EXPECT_EQ(*w[true].begin(), ui::clGreen);
 }
 
 // The brief read-out labels: the items chosen, a second section after " / ".
