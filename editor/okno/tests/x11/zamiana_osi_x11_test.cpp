@@ -21,47 +21,13 @@ namespace {
 
 using namespace ui::testy;
 
-// The Down presses that bring a menu's keyboard cursor from nothing chosen
-// to the item: one for each shown item up to it (the separators are
-// skipped by the menu).
-template <class Menu>
-int NaPozycji(const Menu& menu, const ui::MenuItem& cel) {
-  int n = 0;
-  for (int i = 0; i < menu.Count(); ++i) {
-    const ui::MenuItem* m = menu.Items(i);
-    if (!m->Visible() || m->IsSeparator()) continue;
-    ++n;
-    if (m == &cel) return n;
-  }
-  return -1;
-}
-
 TEST_F(OknoX11, ZamianaWspolrzednychZMenuPokaz) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
   ASSERT_EQ(E().Pliki().CAD.ZapiszWszystkie(std::vector<TLiniaCAD>{{1, 2, 3, 4}}), StanPliku::Ok);
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
-  const unsigned long okno = OknoX(f);
   ZmianaJednostekOkna& z = *f.ZmianaJednostek;
-  const ui::TPoint pokaz = Srodek(f.SpeedButtonPokaz);
-  const ui::TPoint daleko = WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 10, f.PaintBoxSzkic.Height() - 10});
-  // The menu sets its items as it opens: opened once and closed, it shows
-  // which items the keys pass.
-  {
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Kliknij(okno, pokaz.X, pokaz.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      u.Klawisz("Escape");
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
-  const int wspolrzedne = NaPozycji(f.PopupMenuPokaz, z.Wspolrzedne);
-  ASSERT_GT(wspolrzedne, 0);
-
   using Wezly = std::vector<std::array<double, 3>>;
   struct Przypadek {
     ui::MenuItem* pozycja;
@@ -84,27 +50,7 @@ TEST_F(OknoX11, ZamianaWspolrzednychZMenuPokaz) {
     SCOPED_TRACE(p.pytanie + (p.tak ? " Tak" : " Nie"));
     komunikaty_.clear();
     odpowiedzi_ = std::deque<bool>{p.tak};
-    const int wdol = NaPozycji(z.Wspolrzedne, *p.pozycja);
-    ASSERT_GT(wdol, 0);
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Przesun(okno, pokaz.X + 30, pokaz.Y + 30);
-      u.Kliknij(okno, pokaz.X, pokaz.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      // The long menu is moved up to fit the screen, so the mouse leaves
-      // it for the keys to start from the top.
-      u.Przesun(okno, daleko.X, daleko.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      for (int i = 0; i < wspolrzedne; ++i) u.Klawisz("Down");
-      // The submenu opens with its first item chosen.
-      u.Klawisz("Right");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      for (int i = 1; i < wdol; ++i) u.Klawisz("Down");
-      u.Klawisz("Return");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ASSERT_NO_FATAL_FAILURE(WybierzZMenuPokaz(f, {&z.Wspolrzedne, p.pozycja}));
     ASSERT_TRUE(Czekaj([&] { return BylKomunikat(p.pytanie); }, 5000)) << "the question was not asked";
     Czekaj([] { return false; }, 300);
     std::vector<TWezel> wez;
