@@ -4,6 +4,7 @@
 // a modal form the user's actions failed to close ends the test instead of
 // waiting for ever.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -88,8 +89,16 @@ class OknoX11 : public TestOkna {
   // the mouse leaves the long menu (moved up to fit the screen) so that
   // the keys start from its top.
   void WybierzZMenuPokaz(TFormDane& f, const std::vector<ui::MenuItem*>& droga) {
+    WybierzZMenu(f, f.SpeedButtonPokaz, f.PopupMenuPokaz, droga);
+  }
+  // The same for the menu another button of the main window opens; potem
+  // goes on in the same session (a dialog the item opens waits in its own
+  // loop until the user's actions close it).
+  void WybierzZMenu(TFormDane& f, ui::Control& przycisk, const ui::PopupMenu& menu,
+                    const std::vector<ui::MenuItem*>& droga,
+                    const std::function<void(ui::testy::Uzytkownik&)>& potem = nullptr) {
     const unsigned long okno = ui::testy::OknoX(f);
-    const ui::TPoint pokaz = ui::testy::Srodek(f.SpeedButtonPokaz);
+    const ui::TPoint pokaz = ui::testy::Srodek(przycisk);
     const ui::TPoint daleko =
         ui::testy::WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 10, f.PaintBoxSzkic.Height() - 10});
     const auto chwila = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
@@ -106,7 +115,7 @@ class OknoX11 : public TestOkna {
     }
     std::vector<int> pozycje;
     for (std::size_t i = 0; i < droga.size(); ++i) {
-      const int n = i == 0 ? NaPozycji(f.PopupMenuPokaz, *droga[0]) : NaPozycji(*droga[i - 1], *droga[i]);
+      const int n = i == 0 ? NaPozycji(menu, *droga[0]) : NaPozycji(*droga[i - 1], *droga[i]);
       ASSERT_GT(n, 0) << droga[i]->Caption() << " is not shown";
       pozycje.push_back(n);
     }
@@ -126,6 +135,7 @@ class OknoX11 : public TestOkna {
       }
       u.Klawisz("Return");
       chwila(300);
+      if (potem) potem(u);
     });
     ASSERT_TRUE(s.Zakoncz());
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
