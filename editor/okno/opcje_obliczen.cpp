@@ -83,8 +83,14 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
   EditDIter.SetText("1%");
   GroupBoxOpty.SetBounds(8, 160, 200, 60);
   GroupBoxOpty.SetCaption(" Optymalizacja ");
-  LabelPrzed.SetBounds(8, 18, 180, 16);
-  LabelOpty.SetBounds(8, 38, 180, 16);
+  LabelPasmoPrzed.SetBounds(8, 18, 90, 16);
+  LabelPasmoPrzed.SetCaption("Pasmo przed :");
+  LabelPrzed.SetBounds(100, 18, 90, 16);
+  LabelPrzed.SetCaption("pp");
+  LabelMinimalne.SetBounds(8, 38, 90, 16);
+  LabelMinimalne.SetCaption("minimalne :");
+  LabelOpty.SetBounds(100, 38, 90, 16);
+  LabelOpty.SetCaption("po");
   CheckBoxZmienny.SetBounds(8, 226, 200, 20);
   CheckBoxZmienny.SetCaption("Zmienna struktura");
   CheckBoxZmienny.SetVisible(false);
@@ -371,11 +377,17 @@ void TFormOblicz::ButtonOKClick() {
 }
 
 bool DialogOpcjiObliczen(Edytor& e, TFormDane& okno, OpcjeObliczen& o) {
+  // A running pick ends before the dialog.
+  okno.KoniecTrybuEdycji(false, false);
   TFormOblicz d(e, [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); });
-  d.LabelPrzed.SetCaption("Pasmo przed : " + std::to_string(o.PasmoPrzed));
-  d.LabelOpty.SetCaption("minimalne : " + std::to_string(o.PasmoMinimalne));
-  if (d.ShowModal() != ui::mrOk) {
-    okno.KoniecTrybuEdycji(true, true);
+  d.LabelPrzed.SetCaption(std::to_string(o.PasmoPrzed));
+  d.LabelOpty.SetCaption(std::to_string(o.PasmoMinimalne));
+  const bool licz = d.ShowModal() == ui::mrOk;
+  okno.KoniecTrybuEdycji(true, true);
+  if (!licz) {
+    // The caller reads the model again; the sketch no longer says it is
+    // being read.
+    e.Rysunek.CzytanieModelu = false;
     return false;
   }
   o.Dynamika = d.RadioButtonDyn.Checked();

@@ -32,7 +32,10 @@ class TFormOblicz : public ui::Form {
   ui::Edit EditLIter{&GroupBoxIteracje, "EditLIter"};
   ui::Edit EditDIter{&GroupBoxIteracje, "EditDIter"};
   ui::GroupBox GroupBoxOpty{this, "GroupBoxOpty"};
+  // The band widths beside their captions, set by the opener.
+  ui::Label LabelPasmoPrzed{&GroupBoxOpty, "LabelPasmoPrzed"};
   ui::Label LabelPrzed{&GroupBoxOpty, "LabelPrzed"};
+  ui::Label LabelMinimalne{&GroupBoxOpty, "LabelMinimalne"};
   ui::Label LabelOpty{&GroupBoxOpty, "LabelOpty"};
   ui::CheckBox CheckBoxZmienny{this, "CheckBoxZmienny"};
   ui::CheckBox CheckBoxImper{this, "CheckBoxImper"};

@@ -835,8 +835,13 @@ void TFormDane::ZmienWielkoscIkon() {
   const auto krok = [](std::uint8_t& rozmiar) { rozmiar = rozmiar >= 3 && rozmiar < 8 ? rozmiar + 1 : 3; };
   // The underlay's point marks may be 0 (none).
   if (e_.Widok.PokazCAD) h.PunktyCAD = h.PunktyCAD < 8 ? h.PunktyCAD + 1 : 0;
-  if (PokazWezly.Checked()) krok(h.IkonyWezlow);
-  if (TrybWyboru) krok(h.IkonyElementow);
+  // A pick of the editing commands says whether it takes nodes or
+  // elements; any other pick (sections, supports) takes elements.
+  const StanEdycji& ed = e_.Edycja;
+  const bool polecenie = TrybWyboru && ed.Polecenie != PolecenieEdycji::Brak;
+  const bool wezly = polecenie && ed.WyborWezlow && !ed.WyborPretow && !ed.WyborPlaskich;
+  if (PokazWezly.Checked() || wezly) krok(h.IkonyWezlow);
+  if (TrybWyboru && !TrybPowiekszaniaOknem && !wezly) krok(h.IkonyElementow);
   if (TypModelu(h) == TypModeluZadania::Plyta && h.RzutPlaski != 0 && h.Bajt411 != 0) krok(h.IkonyPodpor);
   if (h.PokazPrzeguby != 0) krok(h.IkonyPrzegubow);
 }

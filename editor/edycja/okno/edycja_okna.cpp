@@ -523,7 +523,14 @@ void EdycjaOkna::PodlaczMysz() {
         // Three points make an arc; the quadrilateral region takes each
         // corner as it comes.
         PunktKlikniecia(e_, x, y);
-        if (e_.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e_.Edycja.PunktyWyboru.size() >= 3) Klikniecie(e_);
+        if (e_.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e_.Edycja.PunktyWyboru.size() >= 3)
+          Klikniecie(e_);
+        else if (e_.Edycja.Polecenie == PolecenieEdycji::Luk && !e_.Edycja.PunktyWyboru.empty())
+          // The arc's next point: after the centre of the arcs given by
+          // their centre its start, else its middle point, then its end.
+          Prompt(e_.Edycja.PunktyWyboru.size() >= 2      ? "Wybierz koniec łuku"
+                 : e_.Edycja.ParametryLuku.SposobLuku >= 4 ? "Wybierz początek łuku"
+                                                           : "Wybierz punkt pośredni");
         break;
       default:
         PunktKlikniecia(e_, x, y);

@@ -7,6 +7,7 @@
 #include "editor/nowy/okno/zmiana_jednostek.h"
 
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "common/komunikat.h"
@@ -18,6 +19,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/zamykanie.h"
 #include "platform/pliki.h"
@@ -102,6 +104,9 @@ ZmianaJednostekOkna::ZmianaJednostekOkna(TFormDane& okno, Edytor& e)
       JednostkaMaleje(&Wspolrzedne, "JednostkaMaleje", "Jednostka /10"),
       JednostkaRosnie(&Wspolrzedne, "JednostkaRosnie", "Jednostka *10"),
       Skaluj(&Wspolrzedne, "Skaluj", "Skalowanie"),
+      XY1(&Wspolrzedne, "XY1", "X --> Y"),
+      XZ1(&Wspolrzedne, "XZ1", "X --> Z"),
+      YZ1(&Wspolrzedne, "YZ1", "Y --> Z"),
       JakoRama3D(&okno.PopupMenuOgolne, "JakoRama3D", "Jako Rama3D.."),
       okno_(okno),
       e_(e) {
@@ -112,7 +117,21 @@ ZmianaJednostekOkna::ZmianaJednostekOkna(TFormDane& okno, Edytor& e)
     ZmienIUruchomPonownie(e_, [](double u) { return u * 10; }, true);
   };
   Skaluj.OnClick = [this](ui::Component*) { SkalujClick(e_); };
+  XY1.OnClick = [this](ui::Component*) { ZamienOsie(e_, 0, 1); };
+  XZ1.OnClick = [this](ui::Component*) { ZamienOsie(e_, 0, 2); };
+  YZ1.OnClick = [this](ui::Component*) { ZamienOsie(e_, 1, 2); };
   JakoRama3D.OnClick = [this](ui::Component*) { JakoRama3DClick(e_); };
+}
+
+void ZmianaJednostekOkna::ZamienOsie(Edytor& e, int a, int b) {
+  static const char* const nazwy[] = {"X", "Y", "Z"};
+  const std::string pytanie = std::string("Zamienić wsp.") + nazwy[a] + " ze wsp." + nazwy[b] + "?";
+  if (!KomunikatEdytora(e, KomunikatPytanie, pytanie, "", "Tak", "Nie")) return;
+  for (TWezel& w : e.WspolrzedneWezlow) {
+    double* k[] = {&w.x, &w.y, &w.z};
+    std::swap(*k[a], *k[b]);
+  }
+  DokonczZamianeOsi(e);
 }
 
 void ZmianaJednostekOkna::ZmienIUruchomPonownie(Edytor& e, const std::function<double(double)>& dzialanie,

@@ -2,7 +2,9 @@
 // The commands that change the whole task's geometry and restart the editor
 // on it ("Jednostka /10", "Jednostka *10", "Skalowanie" of the "Współrzędne"
 // submenu of the Show menu), and the copy of the task as a 3D frame ("Jako
-// Rama3D.." of the "Ogólne" menu), which leaves the task open.
+// Rama3D.." of the "Ogólne" menu), which leaves the task open; the exchange
+// of two coordinates of every node ("X --> Y", "X --> Z", "Y --> Z" of the
+// same submenu), which keeps the editor on the task.
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,12 +48,19 @@ class ZmianaJednostekOkna {
   ui::MenuItem JednostkaMaleje;
   ui::MenuItem JednostkaRosnie;
   ui::MenuItem Skaluj;
+  ui::MenuItem XY1;
+  ui::MenuItem XZ1;
+  ui::MenuItem YZ1;
   ui::MenuItem JakoRama3D;
   // The factor the dialog of "Skalowanie" shows; 1 from the start.
   double MnoznikWspolrzednych = 1.0;
 
   void SkalujClick(Edytor& e);
   void JakoRama3DClick(Edytor& e);
+  // Asks "Zamienić wsp.A ze wsp.B?" and on "Tak" exchanges coordinates a
+  // and b (0 x, 1 y, 2 z) of every node, then brings the rest of the task
+  // in line with the mirrored model (DokonczZamianeOsi).
+  void ZamienOsie(Edytor& e, int a, int b);
   // Changes the task by the operation, saves it through the close command
   // and restarts the editor on it. When the close command does not save
   // (the user keeps the editor, a write fails) the model in memory goes

@@ -5,12 +5,16 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "common/okno_obrotow.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/tests/x11/okno_x11.h"
 
@@ -213,6 +217,75 @@ TEST_F(OknoX11, ObrotZMenuOsiStrzalkaIEnter) {
   const std::array<double, 9> oczekiwana{c, 0, sn, -sn, 0, c, 0, -1, 0};
   for (int i = 0; i < 9; ++i) EXPECT_NEAR(h.MacierzWidoku[i], oczekiwana[i], 1e-9) << i;
   EXPECT_EQ(h.RzutPlaski, 0);
+  f.SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+using namespace ui::testy;
+
+// Ctrl+I during a pick grows the icons of what the pick takes: "Opis
+// pręta" picks bars, so the element icons grow by one and the node icons
+// stay; after "Zakończ", "Czytaj wsp." picks nodes, so the node icons grow
+// and the element icons stay. Each size steps 3 … 8 and back to 3.
+TEST_F(OknoX11, CtrlIPowiekszaIkonyTegoCoWybiera) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  const unsigned long okno = OknoX(f);
+  ASSERT_FALSE(f.PokazWezly.Checked());
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  auto klawisz = [&](const std::string& k) {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Klawisz(k);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    Czekaj([] { return false; }, 200);
+  };
+  // Two presses: the first may bring a size not yet set into its range,
+  // the second must step it by one.
+  auto dwaRazy = [&](std::uint8_t& rosnie, const std::uint8_t& stoi) {
+    const int stale = stoi;
+    ASSERT_NO_FATAL_FAILURE(klawisz("ctrl+i"));
+    const int a = rosnie;
+    ASSERT_GE(a, 3);
+    ASSERT_LE(a, 8);
+    ASSERT_NO_FATAL_FAILURE(klawisz("ctrl+i"));
+    EXPECT_EQ(rosnie, a == 8 ? 3 : a + 1);
+    EXPECT_EQ(stoi, stale) << "the size of what the pick does not take changed";
+  };
+  ui::MenuItem* opisPreta = f.PopupMenuPokaz.Find("OpisBelki");
+  ASSERT_NE(opisPreta, nullptr);
+  ASSERT_NO_FATAL_FAILURE(WybierzZMenuPokaz(f, {opisPreta}));
+  ASSERT_TRUE(Czekaj([&] { return f.TrybWyboru && f.SpeedButtonZakoncz.Visible(); }, 5000));
+  {
+    SCOPED_TRACE("bars");
+    dwaRazy(h.IkonyElementow, h.IkonyWezlow);
+  }
+  const ui::TPoint zakoncz = Srodek(f.SpeedButtonZakoncz);
+  {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, zakoncz.X, zakoncz.Y);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+  ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(
+      WybierzZMenuPokaz(f, {&f.ZmianaJednostek->Wspolrzedne, f.EdycjaGeometrii->CzytajWsp.get()}));
+  ASSERT_TRUE(Czekaj([&] { return f.TrybWyboru && f.SpeedButtonZakoncz.Visible(); }, 5000));
+  {
+    SCOPED_TRACE("nodes");
+    dwaRazy(h.IkonyWezlow, h.IkonyElementow);
+  }
   f.SetVisible(false);
 }
 

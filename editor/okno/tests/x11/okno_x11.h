@@ -4,9 +4,12 @@
 // a modal form the user's actions failed to close ends the test instead of
 // waiting for ever.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include "ui/menu.h"
 
 #include <QTimer>
 
@@ -79,7 +82,81 @@ class OknoX11 : public TestOkna {
     ASSERT_TRUE(ui::testy::Czekaj([&] { return f.PanelObc.Visible() && E().AktualnySchemat == 1; }, 5000));
   }
 
+  // "Pokaż" clicked and the item reached by the keys: Down to it in the
+  // menu, Right into each submenu on the way (a submenu opens on its first
+  // item), Return. The menu sets its items as it opens, so it is opened
+  // once and closed with Escape first to see which items the keys pass;
+  // the mouse leaves the long menu (moved up to fit the screen) so that
+  // the keys start from its top.
+  void WybierzZMenuPokaz(TFormDane& f, const std::vector<ui::MenuItem*>& droga) {
+    WybierzZMenu(f, f.SpeedButtonPokaz, f.PopupMenuPokaz, droga);
+  }
+  // The same for the menu another button of the main window opens; potem
+  // goes on in the same session (a dialog the item opens waits in its own
+  // loop until the user's actions close it).
+  void WybierzZMenu(TFormDane& f, ui::Control& przycisk, const ui::PopupMenu& menu,
+                    const std::vector<ui::MenuItem*>& droga,
+                    const std::function<void(ui::testy::Uzytkownik&)>& potem = nullptr) {
+    const unsigned long okno = ui::testy::OknoX(f);
+    const ui::TPoint pokaz = ui::testy::Srodek(przycisk);
+    const ui::TPoint daleko =
+        ui::testy::WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 10, f.PaintBoxSzkic.Height() - 10});
+    const auto chwila = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    {
+      ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+        u.Aktywuj(okno);
+        u.Kliknij(okno, pokaz.X, pokaz.Y);
+        chwila(500);
+        u.Klawisz("Escape");
+        chwila(200);
+      });
+      ASSERT_TRUE(s.Zakoncz());
+      ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    }
+    std::vector<int> pozycje;
+    for (std::size_t i = 0; i < droga.size(); ++i) {
+      const int n = i == 0 ? NaPozycji(menu, *droga[0]) : NaPozycji(*droga[i - 1], *droga[i]);
+      ASSERT_GT(n, 0) << droga[i]->Caption() << " is not shown";
+      pozycje.push_back(n);
+    }
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Przesun(okno, pokaz.X + 30, pokaz.Y + 30);
+      u.Kliknij(okno, pokaz.X, pokaz.Y);
+      chwila(500);
+      u.Przesun(okno, daleko.X, daleko.Y);
+      chwila(200);
+      for (std::size_t i = 0; i < pozycje.size(); ++i) {
+        if (i > 0) {
+          u.Klawisz("Right");
+          chwila(300);
+        }
+        for (int k = i == 0 ? 0 : 1; k < pozycje[i]; ++k) u.Klawisz("Down");
+      }
+      u.Klawisz("Return");
+      chwila(300);
+      if (potem) potem(u);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+
  private:
+  // The Down presses that bring a menu's keyboard cursor from nothing chosen
+  // to the item: one for each shown item up to it and the item itself (the
+  // menu skips the separators).
+  template <class Menu>
+  static int NaPozycji(const Menu& menu, const ui::MenuItem& cel) {
+    int n = 0;
+    for (int i = 0; i < menu.Count(); ++i) {
+      const ui::MenuItem* m = menu.Items(i);
+      if (!m->Visible() || m->IsSeparator()) continue;
+      ++n;
+      if (m == &cel) return n;
+    }
+    return -1;
+  }
+
   std::unique_ptr<QTimer> straznik_;
 };
 
