@@ -25,21 +25,23 @@ class NaprezeniaGruntu : public PlytaWOknie {
   // for the variant's characteristic values.
   TFormWyniki& Sciana(bool grunt) {
     TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
-    if (grunt) {
-      std::vector<TMaterial> mat;
-      EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-      EXPECT_FALSE(mat.empty());
-      if (mat.empty()) return *okno;
-      mat[0].Rodzaj = kMaterialGruntu;
-      mat[0].TrzeciaWartosc = 0.01f;
-      mat[0].OstatniaWartosc = 30;
-      EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-    }
+    if (grunt) Grunt();
     Licz();
     TFormWyniki& f = Otworz(false);
     f.SpeedButtonNaprezenia.Click();
     f.CharakterWar.Click();
     return f;
+  }
+  // The task's first material becomes a soil of cohesion 0.01 MPa and
+  // friction angle 30°.
+  void Grunt() {
+    std::vector<TMaterial> mat;
+    EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    ASSERT_FALSE(mat.empty());
+    mat[0].Rodzaj = kMaterialGruntu;
+    mat[0].TrzeciaWartosc = 0.01f;
+    mat[0].OstatniaWartosc = 30;
+    EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   }
   ui::SpeedButton& B(int n) { return *P().PrzyciskiSkladowych.at(static_cast<std::size_t>(n - 1)); }
 };
@@ -149,14 +151,7 @@ class PoslizgPanelu : public NaprezeniaGruntu {
     std::vector<TPodpora> podpory;
     for (int i = 1; i <= 3; ++i) podpory.push_back(Podpora(i, 1, {0, 1}));
     Zapisz(8, wezly, {}, el, podpory);
-    std::vector<TMaterial> mat;
-    EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    EXPECT_FALSE(mat.empty());
-    if (mat.empty()) return *okno;
-    mat[0].Rodzaj = kMaterialGruntu;
-    mat[0].TrzeciaWartosc = 0.01f;
-    mat[0].OstatniaWartosc = 30;
-    EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    Grunt();
     // Nodes 7, 8, 9 on the top edge, 4 and 6 the middle of the sides.
     const float F = static_cast<float>(kTau * kT), N = static_cast<float>(kP * kT);  // kN per metre of edge
     std::vector<TSilaSkupiona> sily{Sila(7, {F / 2, -N / 2 - F / 2, 0}), Sila(8, {F, -N, 0}),
