@@ -113,6 +113,9 @@ void ZamknijWynikiWidoku(Wyniki& w) {
   }
   w.Menu.BezStalych = false;
   WylaczWarstwy(w.Warstwa);
+  // The bare model left by a variant change over the crack layer goes with
+  // the layer: the next one is drawn.
+  r.ModelSam = false;
   r.Pokaz.PokazBrzegi = false;
   // The read-outs of the layer and its map values go with it.
   r.MnoznikLiczb = 1.0;

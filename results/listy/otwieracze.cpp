@@ -10,7 +10,6 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/suma_sil.h"
-#include "common/poslizg_gruntu.h"
 #include "common/tensory_plaskie.h"
 #include "results/stan_list.h"
 #include "results/wyniki.h"
@@ -561,16 +560,13 @@ bool DaneListyNaprezenPlaskich(Wyniki& w, const std::vector<std::int32_t>& eleme
     d.Numery.push_back(e);
     d.Wartosci.push_back(Wiersz11{s[0], s[1], s[2], s[3], s[4], s[5], s[6] * 180 / std::numbers::pi,
                                   std::fabs(s[4] - s[5]) / 2, zred});
-    // A soil element of a wall, for a variant: its shear strength (cohesion
-    // at byte 160, friction angle at 176) and sliding ratio.
-    if (grunt && static_cast<std::size_t>(e) <= w.ElementyPlaskie.size()) {
-      const int m = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Material;
-      if (m >= 1 && m <= static_cast<int>(dane.Materialy.size()) &&
-          dane.Materialy[static_cast<std::size_t>(m - 1)].Rodzaj == kMaterialGruntu) {
-        const TMaterial& g = dane.Materialy[static_cast<std::size_t>(m - 1)];
-        WskaznikPoslizgu(s[0], s[1], s[3], g.TrzeciaWartosc, g.OstatniaWartosc, d.Wartosci.back()[9],
-                         d.Wartosci.back()[10]);
-      }
+    // A soil element of a wall, for a variant: its shear strength and
+    // sliding ratio as the layer formed them, from the characteristic
+    // components in the element's axes.
+    const auto& g = w.Plaskie.PoslizgiGruntu;
+    if (grunt && static_cast<std::size_t>(e) <= g.size()) {
+      d.Wartosci.back()[9] = g[static_cast<std::size_t>(e - 1)][0];
+      d.Wartosci.back()[10] = g[static_cast<std::size_t>(e - 1)][1];
     }
   }
   return true;

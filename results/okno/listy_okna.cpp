@@ -218,6 +218,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   w.Listy.ZProfilu = profil;
   PunktyOdcinka.clear();
   r.WyborWToku = true;
+  PokazMenuWyboru(true);
   // A list along a line is picked by a segment alone; the others by a
   // window.
   if (ListaWzdluzLinii(w, rodzaj, profil)) {
@@ -387,6 +388,7 @@ void TFormWyniki::ZacznijWyborOdczytu(const std::string& komunikat) {
   w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
+  PokazMenuWyboru(true);
   // The window tool checked.
   for (ui::MenuItem* m : {&OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor}) m->SetChecked(false);
   OknoWybor.SetChecked(true);
@@ -407,6 +409,15 @@ void TFormWyniki::RozpocznijStrzalke() {
   r.ZbiorWyboru.clear();
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
+  // Bar models are offered the segment alone, the others their pick tools.
+  const TypModeluZadania t = w.TypModelu();
+  if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::Ruszt ||
+      t == TypModeluZadania::Rama3D) {
+    PokazMenuWyboru(false);
+    for (ui::MenuItem* m : {&OdcinekWybor, &OdchylkaWybor, &ZakonczWybor}) m->SetVisible(true);
+  } else {
+    PokazMenuWyboru(true);
+  }
   OknoWybor.SetChecked(true);
   r.KomunikatRysunku = "Strzałka ugięcia - wybierz odcinek";
   UstawDostepPrzyciskow(false);

@@ -18,6 +18,7 @@
 #include "results/okno/panel_powloki_okna.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/okno/zelbet_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
@@ -231,7 +232,8 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     r.Metoda = MetodaWyboru::Brak;
     ciagnieOkno_ = false;
     r.KomunikatRysunku.clear();
-    TylkoNoweZbr.SetVisible(false);
+    // The pick tools go with the pick; the next pick offers its own.
+    PokazMenuWyboru(false);
     // The node icons shown to pick from go with the pick.
     IkonyWezlow.SetChecked(false);
     r.Pokaz.IkonyWezlow = false;
@@ -248,6 +250,10 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
         pole->SetHint("");
       }
     OdczytScinania.SetVisible(false);
+    // Own reinforcement is given only while its pick runs.
+    w.ZelbetPlyt.Menu.ZadajZbr = false;
+    if (Powierzchnie && Powierzchnie->Zelbet)
+      if (ui::MenuItem* z = Powierzchnie->Zelbet->Pozycja("ZadajZbr")) z->SetChecked(false);
     PaintBoxSzkic.Canvas().Pen.Mode = ui::pmCopy;
     SpeedButtonEuler.GetFont().Color = ui::clBlue;
     UstawDostepPrzyciskow(true);

@@ -910,6 +910,7 @@ class TFormWyniki : public ui::Form {
   // Picks on the picture: the corner of a window zoom and the anchor of a
   // pan.
   bool ciagnieOkno_ = false;
+  bool powiekszanieWWyborze_ = false;  // the window zoom began during another pick
   ui::TPoint poczatekOkna_{};
   ui::TPoint kotwica_{};
   bool startWykonany_ = false;  // the start-up ran once (without results)

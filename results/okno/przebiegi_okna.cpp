@@ -4,7 +4,8 @@
 // a right click) give the bars that join the nodes along the picked line,
 // the chain is drawn thick and the courses window opens over it. OK keeps
 // the segment pick for the next chain; "Anuluj" ends the pick; "Zakończ"
-// ends it at any time.
+// ends it at any time, and after a deflection course switches the
+// deformed model off.
 #include <memory>
 
 #include "common/komunikat_sufler.h"
@@ -46,6 +47,9 @@ void TFormWyniki::PodlaczPrzebiegi() {
     Wyniki& w = w_;
     TrybyWyboru& t = w.WarstwyPretow.Wybor.Tryby;
     if (t.LancuchPrzebiegow) {
+      // A deflection course was picked over the deformed model: it goes
+      // with the pick.
+      if (WierszPrzebiegu >= 0) w.Warstwa.ModelUgiety = false;
       t.LancuchPrzebiegow = false;
       ZapomnijLancuch(w);
       PokazMenuWyboru(false);

@@ -129,6 +129,7 @@ void TFormWyniki::LabelZoomClick() {
 
 void TFormWyniki::ZoomOknemClick() {
   TStanRysunku& r = w_.Rysunek;
+  powiekszanieWWyborze_ = r.WyborWToku && !r.TrybPowiekszeniaOknem;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
   OknoWybor.SetChecked(true);
@@ -264,8 +265,17 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
     }
     return;
   }
-  if (MyszOdleglosci(true, b, x, y)) return;
   if (Fragmenty && Fragmenty->Mysz(true, b, x, y)) return;
+  // The window zoom takes the window before the read-outs and the other
+  // picks do.
+  if (r.TrybPowiekszeniaOknem) {
+    if (b == ui::mbLeft) {
+      poczatekOkna_ = {x, y};
+      ciagnieOkno_ = true;
+    }
+    return;
+  }
+  if (MyszOdleglosci(true, b, x, y)) return;
   if (MyszWspolrzednych(true, b, x, y)) return;
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(true, x, y)) return;
   if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(true, b, x, y)) return;
@@ -274,13 +284,6 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (MyszLiniiPrzebiegu(true, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, true, b, x, y)) return;
   if (MyszOsiBelki(true, b, x, y)) return;
-  if (r.TrybPowiekszeniaOknem) {
-    if (b == ui::mbLeft) {
-      poczatekOkna_ = {x, y};
-      ciagnieOkno_ = true;
-    }
-    return;
-  }
   if (WskazaniePretaWymiarowania(b, x, y)) return;
   if (r.WyborWToku || b != ui::mbLeft) return;
   r.Przesuwanie = true;
@@ -315,8 +318,33 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (ButtonZamknij.Enabled()) ButtonZamknij.SetFocus();
   // The release of a zooming click picks nothing.
   if (r.TrybPowiekszeniaKlikiem) return;
-  if (MyszOdleglosci(false, b, x, y)) return;
   if (Fragmenty && Fragmenty->Mysz(false, b, x, y)) return;
+  if (r.TrybPowiekszeniaOknem) {
+    if (!ciagnieOkno_ || b != ui::mbLeft) return;
+    ciagnieOkno_ = false;
+    const ui::TRect okno{std::min(poczatekOkna_.X, x), std::min(poczatekOkna_.Y, y), std::max(poczatekOkna_.X, x),
+                         std::max(poczatekOkna_.Y, y)};
+    if (ZoomDoOkna(w, okno)) {
+      PaintBoxSzkicPaint();
+      OpiszPowiekszenie();
+    }
+    // The mode ends with or without a zoom, and with it the pick mode: a
+    // pick it interrupted ends as by "Zakończ".
+    r.TrybPowiekszeniaOknem = false;
+    if (powiekszanieWWyborze_) {
+      powiekszanieWWyborze_ = false;
+      SpeedButtonZakoncz.Click();
+      return;
+    }
+    r.WyborWToku = false;
+    r.Metoda = MetodaWyboru::Brak;
+    OknoWybor.SetChecked(false);
+    r.KomunikatRysunku.clear();
+    UstawDostepPrzyciskow(true);
+    PaintBoxSzkicPaint();
+    return;
+  }
+  if (MyszOdleglosci(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(false, x, y)) return;
   if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(false, b, x, y)) return;
@@ -326,24 +354,6 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszWykresuLinii(w, *this, false, b, x, y)) return;
   if (MyszListyNosnosci(false, b, x, y)) return;
   if (MyszOsiBelki(false, b, x, y)) return;
-  if (r.TrybPowiekszeniaOknem && ciagnieOkno_ && b == ui::mbLeft) {
-    ciagnieOkno_ = false;
-    const ui::TRect okno{std::min(poczatekOkna_.X, x), std::min(poczatekOkna_.Y, y), std::max(poczatekOkna_.X, x),
-                         std::max(poczatekOkna_.Y, y)};
-    if (ZoomDoOkna(w, okno)) {
-      PaintBoxSzkicPaint();
-      OpiszPowiekszenie();
-    }
-    // The mode ends with or without a zoom.
-    r.TrybPowiekszeniaOknem = false;
-    r.WyborWToku = false;
-    r.Metoda = MetodaWyboru::Brak;
-    OknoWybor.SetChecked(false);
-    r.KomunikatRysunku.clear();
-    UstawDostepPrzyciskow(true);
-    PaintBoxSzkicPaint();
-    return;
-  }
   if (r.Przesuwanie) {
     r.Przesuwanie = false;
     PaintBoxSzkic.SetCursor(ui::crDefault);

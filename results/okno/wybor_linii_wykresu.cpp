@@ -442,6 +442,9 @@ void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f) {
   // "Zakończ" also ends the pick of diagram lines.
   auto zakoncz = f.SpeedButtonZakoncz.OnClick;
   f.SpeedButtonZakoncz.OnClick = [&f, zakoncz, &w](ui::Component* c) {
+    // The end of a reaction course's pick also switches the deformed
+    // model off.
+    if (w.LinieWykresu.WyborLiniiWykresu && w.LinieWykresu.Przebieg) w.Warstwa.ModelUgiety = false;
     if (w.LinieWykresu.WyborLiniiWykresu) ZakonczPick(w, f);
     if (zakoncz) zakoncz(c);
   };

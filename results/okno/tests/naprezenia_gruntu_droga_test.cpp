@@ -4,12 +4,16 @@
 // ("Poślizg", button "Poslizg") beside the stresses; a wall of another
 // material has neither.
 #include <cmath>
+#include <cctype>
 #include <functional>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/plik_tekstowy.h"
 #include "common/poslizg_gruntu.h"
+#include "results/listy/okno_listy.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -25,21 +29,23 @@ class NaprezeniaGruntu : public PlytaWOknie {
   // for the variant's characteristic values.
   TFormWyniki& Sciana(bool grunt) {
     TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
-    if (grunt) {
-      std::vector<TMaterial> mat;
-      EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-      EXPECT_FALSE(mat.empty());
-      if (mat.empty()) return *okno;
-      mat[0].Rodzaj = kMaterialGruntu;
-      mat[0].TrzeciaWartosc = 0.01f;
-      mat[0].OstatniaWartosc = 30;
-      EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-    }
+    if (grunt) Grunt();
     Licz();
     TFormWyniki& f = Otworz(false);
     f.SpeedButtonNaprezenia.Click();
     f.CharakterWar.Click();
     return f;
+  }
+  // The task's first material becomes a soil of cohesion 0.01 MPa and
+  // friction angle 30°.
+  void Grunt() {
+    std::vector<TMaterial> mat;
+    EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    ASSERT_FALSE(mat.empty());
+    mat[0].Rodzaj = kMaterialGruntu;
+    mat[0].TrzeciaWartosc = 0.01f;
+    mat[0].OstatniaWartosc = 30;
+    EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   }
   ui::SpeedButton& B(int n) { return *P().PrzyciskiSkladowych.at(static_cast<std::size_t>(n - 1)); }
 };
@@ -140,7 +146,21 @@ class PoslizgPanelu : public NaprezeniaGruntu {
         if (dialog) dialog(*d);
         else d->SetModalResult(ui::mrAbort);
       }
+      // A list window saves its list as text and closes.
+      if (auto* l = dynamic_cast<wyniki::TFormListy*>(&f)) {
+        ++listy;
+        ui::App().DialogHandler = [this](ui::CommonDialog& d) {
+          static_cast<ui::OpenDialog&>(d).Accept((folder_ / ("grunt" + std::to_string(listy))).string());
+          return true;
+        };
+        l->SpeedButtonZapisz.Click();
+        l->ButtonOK.Click();
+      }
     };
+  }
+  void TearDown() override {
+    ui::App().DialogHandler = nullptr;
+    NaprezeniaGruntu::TearDown();
   }
   TFormWyniki& Panel() {
     std::vector<TWezel> wezly;
@@ -149,14 +169,7 @@ class PoslizgPanelu : public NaprezeniaGruntu {
     std::vector<TPodpora> podpory;
     for (int i = 1; i <= 3; ++i) podpory.push_back(Podpora(i, 1, {0, 1}));
     Zapisz(8, wezly, {}, el, podpory);
-    std::vector<TMaterial> mat;
-    EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    EXPECT_FALSE(mat.empty());
-    if (mat.empty()) return *okno;
-    mat[0].Rodzaj = kMaterialGruntu;
-    mat[0].TrzeciaWartosc = 0.01f;
-    mat[0].OstatniaWartosc = 30;
-    EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    Grunt();
     // Nodes 7, 8, 9 on the top edge, 4 and 6 the middle of the sides.
     const float F = static_cast<float>(kTau * kT), N = static_cast<float>(kP * kT);  // kN per metre of edge
     std::vector<TSilaSkupiona> sily{Sila(7, {F / 2, -N / 2 - F / 2, 0}), Sila(8, {F, -N, 0}),
@@ -177,6 +190,7 @@ class PoslizgPanelu : public NaprezeniaGruntu {
   static double Wytrzymalosc() { return 0.01 + kP / 2000 * std::tan(30 * std::numbers::pi / 180); }
   static double Wskaznik() { return std::hypot(kP / 2, kTau) / 1000 / Wytrzymalosc(); }
   std::function<void(wyniki::TFormOdczytSig&)> dialog;
+  int listy = 0;
 };
 
 // The read-out of a picked element with "Obliczeniowe": the stresses in
@@ -240,6 +254,51 @@ TEST_F(PoslizgPanelu, MapsTakeTheSoilCriteriaOfTheCharacteristicState) {
     for (int e = 1; e <= 4; ++e)
       EXPECT_NEAR(m[static_cast<std::size_t>(e)], b == 9 ? Wytrzymalosc() : Wskaznik(), b == 9 ? 2e-6 : 2e-4) << e;
   }
+}
+
+// "Lista wartości" of the stress menu with "tGrunt", then "Poslizg" ticked
+// and "Obliczeniowe": the list of the four elements, picked by a window
+// over the whole wall, has in its one column the characteristic strength
+// and ratio of every element.
+TEST_F(PoslizgPanelu, StressListTakesTheSoilCriteriaOfTheCharacteristicState) {
+  TFormWyniki& f = Panel();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Plaskie.TrybGruntu);
+  ASSERT_TRUE(w.Menu.ObliczenWar);
+  if (f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  w.NaglowekZadania.MiejscaListy = 6;
+  struct Przypadek {
+    int przycisk;
+    const char* naglowek;
+    double wartosc, tolerancja;
+  };
+  for (const Przypadek& c : {Przypadek{9, "tGruntu", Wytrzymalosc(), 2e-6}, Przypadek{10, "Poślizg", Wskaznik(), 2e-4}}) {
+    SCOPED_TRACE(c.naglowek);
+    B(c.przycisk).Click();
+    const int przed = listy;
+    P().Sig.Pozycja("ListaSig")->Click();
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, f.PaintBoxSzkic.Width() - 1, f.PaintBoxSzkic.Height() - 1);
+    ASSERT_EQ(listy, przed + 1);
+    std::vector<std::string> linie;
+    ASSERT_TRUE(CzytajPlikTekstowy((folder_ / ("grunt" + std::to_string(listy) + ".TXT")).string(), linie));
+    ASSERT_GE(linie.size(), 11u);
+    std::istringstream naglowki(linie[6]);
+    std::string nr, kolumna;
+    naglowki >> nr >> kolumna;
+    EXPECT_EQ(kolumna, c.naglowek) << linie[6];
+    int wiersze = 0;
+    for (std::size_t i = 7; i < linie.size(); ++i) {
+      std::istringstream in(linie[i]);
+      std::string e, x;
+      if (!(in >> e >> x) || e.empty() || !std::isdigit(static_cast<unsigned char>(e[0]))) continue;
+      ++wiersze;
+      EXPECT_NEAR(Liczba(x), c.wartosc, c.tolerancja) << linie[i];
+    }
+    EXPECT_EQ(wiersze, 4);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 }  // namespace

@@ -192,16 +192,22 @@ TEST_F(Odczyty, TheSegmentAndTheArcTakeTheSupportsAlongTheirLine) {
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
 
+// The deflection read-out of characteristic values started, the picture
+// at 1:1.
+void OdczytUgiec(TFormWyniki& f) {
+  f.SpeedButtonUgiecia.Click();
+  f.CharakterWar.Click();
+  f.OdczytyUgiec.Click();
+  ASSERT_TRUE(Stan().Rysunek.WyborWToku);
+  ASSERT_EQ(Stan().Rysunek.Powiekszenie, 1);
+}
+
 // Click zoom started by Ctrl+Z while the deflection read-out picks takes
 // the press: the picture doubles and nothing is read; after "Koniec" the
 // pick goes on and the corner reads its hand-worked shortening.
 TEST_F(Odczyty, ClickZoomDuringAReadOutTakesThePressAndThePickGoesOnAfterIt) {
   auto f = Otworz();
-  f->SpeedButtonUgiecia.Click();
-  f->CharakterWar.Click();
-  f->OdczytyUgiec.Click();
-  ASSERT_TRUE(Stan().Rysunek.WyborWToku);
-  ASSERT_EQ(Stan().Rysunek.Powiekszenie, 1);
+  ASSERT_NO_FATAL_FAILURE(OdczytUgiec(*f));
   f->PressKey(&f->ButtonZamknij, 'Z', ui::ssCtrl, 26);
   ASSERT_TRUE(Stan().Rysunek.TrybPowiekszeniaKlikiem);
   Kliknij(*f, Stan().Rysunek.PunktyEkranu[1]);
@@ -218,6 +224,32 @@ TEST_F(Odczyty, ClickZoomDuringAReadOutTakesThePressAndThePickGoesOnAfterIt) {
   const auto Z = Wartosci(Napisy(*f), "Z=", "mm");
   ASSERT_EQ(Z.size(), 1u);
   EXPECT_NEAR(Z[0], -0.01125, 0.0002);
+}
+
+// Key Z during a deflection read-out: the window dragged over the corner
+// node zooms the picture by the smaller of the picture's width and height
+// over the window's (a 40 x 20 pixel window: the height's ratio), reads
+// nothing, and the pick mode ends with the zoom, the read-out with it.
+TEST_F(Odczyty, WindowZoomDuringAReadOutTakesTheWindowAndEndsThePick) {
+  auto f = Otworz();
+  ASSERT_NO_FATAL_FAILURE(OdczytUgiec(*f));
+  f->PressKey(&f->ButtonZamknij, 'Z', 0, 'z');
+  ASSERT_TRUE(Stan().Rysunek.TrybPowiekszeniaOknem);
+  const ui::TPoint n = Stan().Rysunek.PunktyEkranu[1];
+  const double W = Stan().Rysunek.SzerokoscRysunku, H = Stan().Rysunek.WysokoscRysunku;
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, n.X - 20, n.Y - 10);
+  f->PaintBoxSzkic.MouseMove(0, n.X + 20, n.Y + 10);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, n.X + 20, n.Y + 10);
+  EXPECT_DOUBLE_EQ(Stan().Rysunek.Powiekszenie, std::min(W / 40, H / 20));
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
+  EXPECT_FALSE(Stan().Rysunek.TrybPowiekszeniaOknem);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  EXPECT_EQ(Stan().Listy.TrwaOdczyt, wyniki::RodzajOdczytuWezlow::Brak);
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  EXPECT_TRUE(f->SpeedButtonUgiecia.Enabled());
+  // A click on the node now pans; it reads nothing.
+  Kliknij(*f, Stan().Rysunek.PunktyEkranu[1]);
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
 }
 
 // A task with hinges offers "Też w węzłach przegubów"; the read-out taken

@@ -180,6 +180,20 @@ TEST_F(PanelRys, OwnBarsForTheCrackCheckShowTheCracksOverTheReinforcement) {
 TEST_F(PanelRys, TheVariantButtonLeavesTheBareModel) { ModelBezRysPo(false); }
 TEST_F(PanelRys, TheEnvelopeButtonLeavesTheBareModel) { ModelBezRysPo(true); }
 
+// The bare model goes with the layer: the moment layer entered after it
+// draws its map and title.
+TEST_F(PanelRys, TheNextLayerAfterTheBareModelIsDrawn) {
+  ModelBezRysPo(false);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonMomenty.Click();
+  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
+  EXPECT_FALSE(w.Rysunek.ModelSam);
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_NE(Rysunek().FindText("Momenty mX [kNm/m]"), nullptr) << Rysunek().Listing().substr(0, 3000);
+}
+
 // Without the crack layer the same buttons leave the picture's switches.
 TEST_F(PanelRys, WithoutTheCrackLayerTheFreeEdgesStay) {
   TFormWyniki& f = PlytaZaprojektowana(3);

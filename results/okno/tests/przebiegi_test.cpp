@@ -386,6 +386,51 @@ TEST_F(Przebiegi, ClicksThatPickNoChainOpenNoWindowAndZakonczEndsThePick) {
   EXPECT_TRUE(wiadomosci.empty());
 }
 
+// The pick tools go with the end of a pick, and each pick started after
+// it offers its own again: the course shows the segment, the deflection
+// list the window and the segment, the deflection arrow of a beam the
+// segment alone, the side change of the diagrams the window again.
+TEST_F(Przebiegi, ThePickToolsGoWithThePickAndComeBackWithTheNext) {
+  auto widoczne = [&] {
+    std::string s;
+    for (ui::MenuItem* m : {&f->OknoWybor, &f->OdcinekWybor, &f->OdchylkaWybor, &f->ZakonczWybor})
+      s += m->Visible() ? "1" : "0";
+    return s;
+  };
+  ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
+  EXPECT_EQ(widoczne(), "1111");
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(widoczne(), "0000");
+
+  // With "M" up the list asks for no profile.
+  f->SpeedButtonMenu.Click();
+  ASSERT_FALSE(f->SpeedButtonMenu.Down());
+  f->SpeedButtonUgiecia.Click();
+  f->ListaUg.Click();
+  ASSERT_TRUE(Stan().Rysunek.WyborWToku);
+  EXPECT_EQ(widoczne(), "1111");
+  EXPECT_TRUE(f->OknoWybor.Checked());
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(widoczne(), "0000");
+  f->SpeedButtonMenu.Click();
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+
+  f->StrzalkaUgiec.Click();
+  ASSERT_TRUE(Stan().WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia);
+  EXPECT_EQ(widoczne(), "0111");
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(widoczne(), "0000");
+
+  f->SpeedButtonSily.Click();
+  f->ZmianaStrony.Click();
+  ASSERT_TRUE(Stan().Rysunek.WyborWToku);
+  EXPECT_EQ(widoczne(), "1111");
+  EXPECT_TRUE(f->OknoWybor.Checked());
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(widoczne(), "0000");
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+}
+
 // The one case is permanent: the envelope of design values takes it with
 // the partial factor 1.35 where it adds to the effect and 1.0 where it
 // relieves (EN 1990), so the greatest moment is 1.35·9qL²/128 and the
@@ -452,6 +497,38 @@ TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponent) {
   KliknijWezel(3);
   EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormPrzebiegSW"), 1);
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebieg ugięć");
+}
+
+// The deflection course is picked over the deformed model; "Zakończ" ends
+// its pick and switches the deformed model off, "Widok" of the deflection
+// menu puts it back. A force course's end leaves the model as it was.
+TEST_F(Przebiegi, ZakonczAfterADeflectionCourseSwitchesTheDeformedModelOff) {
+  f->SpeedButtonUgiecia.Click();
+  f->YUg.Click();
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) { static_cast<TFormPrzebiegSW&>(forma).ButtonOK.Click(); };
+  f->PrzebiegUg.Click();
+  ASSERT_TRUE(Stan().Warstwa.ModelUgiety);
+  KliknijWezel(1);
+  KliknijWezel(3);
+  ASSERT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormPrzebiegSW"), 1);
+  EXPECT_TRUE(Stan().Warstwa.ModelUgiety) << "the pick goes on over the deformed model";
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(Stan().WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow);
+  EXPECT_FALSE(Stan().Warstwa.ModelUgiety);
+  EXPECT_TRUE(Stan().Warstwa.Ugiecia) << "the deflection layer stays";
+  f->WidokUgiec.Click();
+  EXPECT_TRUE(Stan().Warstwa.ModelUgiety);
+
+  // The force course over the deformed model (Ctrl+U): its end keeps it.
+  ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
+  if (!Stan().Warstwa.ModelUgiety) f->PressKey(&f->ButtonZamknij, 'U', ui::ssCtrl, 21);
+  ASSERT_TRUE(Stan().Warstwa.ModelUgiety);
+  KliknijWezel(1);
+  KliknijWezel(3);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(Stan().WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow);
+  EXPECT_TRUE(Stan().Warstwa.ModelUgiety);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
 }
 
 

@@ -545,7 +545,9 @@ TEST_F(WlasneZbrojenieWOknie, ZleZbrojenieZaznaczoneNaSwojejWarstwie) {
 // "Zbrojenie zadane" while own bars are given: each field of the two
 // columns that got provided steel is crossed out on the map by its two
 // diagonals (corners 1-3 and 2-4), none of the other fields; unticked, the
-// next repaint draws none, and the choice is kept for plates.
+// next repaint draws none, and the choice is kept for plates. The end of
+// the pick that gave the bars unticks "Zadaj własne"; the user ticks it
+// again to give more.
 TEST_F(WlasneZbrojenieWOknie, ZbrojenieZadaneKreslaPolaZWlasnymiPretami) {
   Mapa();
   ASSERT_FALSE(HasFatalFailure());
@@ -553,7 +555,12 @@ TEST_F(WlasneZbrojenieWOknie, ZbrojenieZadaneKreslaPolaZWlasnymiPretami) {
   wyniki::ZelbetOkna& Z = *P().Zelbet;
   WlasneWDwochKolumnach();
   ASSERT_EQ(dialogi, 1);
+  EXPECT_FALSE(w.Listy.TrwaWyborWlasnegoZbrojenia);
+  EXPECT_FALSE(Z.Pozycja("ZadajZbr")->Checked());
+  EXPECT_FALSE(w.ZelbetPlyt.Menu.ZadajZbr);
+  Z.Pozycja("ZadajZbr")->Click();
   ASSERT_TRUE(Z.Pozycja("ZadajZbr")->Checked());
+  ASSERT_TRUE(w.Listy.TrwaWyborWlasnegoZbrojenia);
   ASSERT_TRUE(Z.Pozycja("Kreskowanie")->Visible());
   ASSERT_TRUE(Z.Pozycja("Kreskowanie")->Checked()) << "a first run takes it as set";
   // The diagonals drawn: per element, how many of its two were.
@@ -592,6 +599,10 @@ TEST_F(WlasneZbrojenieWOknie, ZbrojenieZadaneKreslaPolaZWlasnymiPretami) {
   bool zadane = true;
   ASSERT_TRUE(CzytajFlageRejestru(std::string(KluczBazowy) + "\\PLATE", "Zadane", zadane));
   EXPECT_FALSE(zadane);
+  // "Zakończ" ends the second pick and unticks the item again.
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.Listy.TrwaWyborWlasnegoZbrojenia);
+  EXPECT_FALSE(Z.Pozycja("ZadajZbr")->Checked());
 }
 
 // "Liczby" of the provided steel with bars of two diameters in the layer:
