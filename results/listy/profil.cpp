@@ -385,15 +385,23 @@ TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
   SpeedButtonZmien.OnClick = [this](ui::Component*) {
     for (ui::CheckBox* b : Pola())
       if (b->Visible()) b->SetChecked(!b->Checked());
+    ButtonOK.SetFocus();
   };
   // The components in the global or the nodes' (walls') own axes; only
   // while the choice is offered.
   RadioButtonGlob.OnClick = [this](ui::Component*) {
-    if (GroupBox1.Visible()) UkladBoksowReakcji(w_, Pola(), false);
+    if (RadioButtonWez.Visible()) UkladBoksowReakcji(w_, Pola(), false);
+    ButtonOK.SetFocus();
   };
   RadioButtonWez.OnClick = [this](ui::Component*) {
-    if (GroupBox1.Visible()) UkladBoksowReakcji(w_, Pola(), true);
+    if (RadioButtonWez.Visible()) UkladBoksowReakcji(w_, Pola(), true);
+    ButtonOK.SetFocus();
   };
+  // Every box and the kind of values give the focus back to "OK".
+  for (ui::CheckBox* b : Pola()) b->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxOdl, &CheckBoxSred, &CheckBoxSumy, &RadioButtonChar,
+                                                            &RadioButtonObl})
+    c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
@@ -411,7 +419,7 @@ void TFormProfilRea::FormActivate() {
   // The nodes' (walls') own systems are offered with node systems or with
   // walls under a plate.
   const bool uklad = !w_.UkladyWezlow.empty() || ScianyPodPlyta(w_);
-  GroupBox1.SetVisible(uklad);
+  RadioButtonWez.SetVisible(uklad);
   CheckBoxOdl.SetChecked(p.Pole13 > 0);
   CheckBoxSred.SetChecked(p.Pole9);
   CheckBoxSumy.SetChecked(p.Pole10);
@@ -440,7 +448,7 @@ void TFormProfilRea::FormActivate() {
 void TFormProfilRea::ButtonOKClick() {
   TProfilListy& p = w_.Listy.ProfilReakcji;
   if (GroupBox3.Visible() && rodzaj_) rodzaj_(RadioButtonChar.Checked());
-  p.Pole11 = GroupBox1.Visible() && RadioButtonWez.Checked();
+  p.Pole11 = RadioButtonWez.Visible() && RadioButtonWez.Checked();
   p.Pole9 = CheckBoxSred.Checked();
   p.Pole10 = CheckBoxSumy.Checked();
   p.Pole13 = CheckBoxOdl.Checked() ? 2 : 0;
