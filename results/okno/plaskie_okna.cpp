@@ -611,6 +611,14 @@ void PowierzchnieOkna::UstawWidocznoscPozycji(MenuWarstwyPlaskiej& m) {
   widoczna(przebiegi, wykresyTez);
   widoczna(opis, pelne && pr == Prezentacja::Izolinie);
   widoczna(linie, pelne && BajtNaglowka(w.NaglowekZadania, OgDynamicznyZawsze) != 0);
+  // Principal components of one variant, or of an envelope led by a
+  // component: an envelope of each component apart has none.
+  if (mom || tar) {
+    const int og = mom ? OgWiodacaMomentow : OgWiodacaSilTarczowych;
+    const bool glowne = w.BiezacyWariant > 0 || BajtNaglowka(w.NaglowekZadania, og) != 0;
+    for (const char* n : mom ? std::array<const char*, 2>{"mom1", "mom2"} : std::array<const char*, 2>{"n1Tar", "n2Tar"})
+      widoczna(n, glowne);
+  }
   if (ui::MenuItem* d = m.Pozycja(mom ? "DrugieMom" : "DrugieTar"); d && &m != &Tnace) {
     d->SetVisible(drugiMaterial);
     d->SetChecked(w.Plaskie.Menu.DrugieElementy);

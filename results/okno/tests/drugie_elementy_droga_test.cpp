@@ -184,6 +184,9 @@ TEST_F(DrugieElementy, EveryPressShowsTheMaximaAndAFreshEntryWaitsUnderTheHourgl
   ASSERT_EQ(w.BiezacyWariant, 0);
   f.SpeedButtonMomenty.Click();
   ASSERT_TRUE(w.Warstwa.MomentyPlyt);
+  // An envelope of each component apart offers no principal moments.
+  EXPECT_FALSE(Widoczna(P().Mom, "mom1") || Widoczna(P().Mom, "mom2"));
+  EXPECT_TRUE(Widoczna(P().Mom, "momX"));
   f.RazemObw.Click();
   ASSERT_TRUE(w.Menu.RazemObw);
   f.SpeedButtonMomenty.Click();
@@ -191,6 +194,11 @@ TEST_F(DrugieElementy, EveryPressShowsTheMaximaAndAFreshEntryWaitsUnderTheHourgl
   EXPECT_TRUE(w.Menu.MaxObw);
   EXPECT_TRUE(f.MaxObw.Checked());
   EXPECT_EQ(ui::Screen().GetCursor(), ui::crDefault);
+  // A single variant has them.
+  f.SpeedButtonWariant.Click();
+  ASSERT_GT(w.BiezacyWariant, 0);
+  f.SpeedButtonMomenty.Click();
+  EXPECT_TRUE(Widoczna(P().Mom, "mom1") && Widoczna(P().Mom, "mom2"));
 
   // The membrane layer entered afresh with the result file gone.
   std::filesystem::remove(folder_ / "Test.SWP");

@@ -1454,6 +1454,35 @@ TEST_F(DialogiPlaskie, ReactionProfileBoxesAndTheirTicks) {
   std::filesystem::remove_all(folder);
 }
 
+// The frame of the reaction list profile follows the groups shown (no
+// weight box here): for a variant the kind of values stands 4 pixels below
+// the options (which end at 4 + 116 = 120), 124 to 174, the frame reaches
+// 174, "OK" ends a pixel above it and the window is 40 pixels taller; for
+// the envelope with "Bez Stałych" the kind of values is hidden and the
+// frame is as high as the component group (4 to 154).
+TEST_F(DialogiPlaskie, ReactionProfileFrameFollowsTheGroupsShown) {
+  using wyniki::TFormProfilRea;
+  Typ(4);
+  w.PodparteKierunki = {1, 0, 1, 0, 1, 0};
+  const struct {
+    int wariant;
+    bool bezStalych, rodzaj;
+    int spod;
+  } przypadki[] = {{1, false, true, 174}, {0, true, false, 154}, {0, false, true, 174}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.wariant);
+    w.BiezacyWariant = c.wariant;
+    w.Menu.BezStalych = c.bezStalych;
+    TFormProfilRea d(w);
+    d.FormActivate();
+    ASSERT_EQ(d.GroupBox3.Visible(), c.rodzaj);
+    if (c.rodzaj) EXPECT_EQ(d.GroupBox3.Top(), 124);
+    EXPECT_EQ(d.Bevel3.Top() + d.Bevel3.Height(), c.spod);
+    EXPECT_EQ(d.Bevel4.Height(), d.Bevel3.Height());
+    EXPECT_EQ(d.ButtonOK.Top() + d.ButtonOK.Height(), c.spod - 1);
+    EXPECT_EQ(d.Height(), c.spod + 40);
+  }
+}
 
 // The variant labels and attribute texts of the full lists: with 10 base
 // variants, variant 12 whose record starts with 3 reads 12.3/2; a
