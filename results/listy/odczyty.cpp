@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -439,19 +440,22 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   GroupBox3.SetCaption(" Co czytać ");
   GroupBox3.SetBounds(130, 60, 124, 140);
   RadioButtonSklad.SetCaption("Składowe");
-  RadioButtonSklad.SetBounds(8, 16, 110, 17);
+  RadioButtonSklad.SetBounds(8, 14, 110, 17);
   RadioButtonSklad.SetChecked(true);
   RadioButtonPelny.SetCaption("Pełny odczyt");
-  RadioButtonPelny.SetBounds(8, 36, 110, 17);
+  RadioButtonPelny.SetBounds(8, 32, 110, 17);
+  RadioButtonSlupy.SetCaption("Momenty góra/dół");
+  RadioButtonSlupy.SetBounds(8, 50, 114, 17);
+  RadioButtonSlupy.SetVisible(false);
   RadioButtonZm.SetCaption("Składniki obwiedni");
-  RadioButtonZm.SetBounds(8, 56, 110, 17);
+  RadioButtonZm.SetBounds(8, 68, 110, 17);
   RadioButtonLista.SetCaption("Pełna lista");
-  RadioButtonLista.SetBounds(8, 76, 110, 17);
+  RadioButtonLista.SetBounds(8, 86, 110, 17);
   RadioButtonWypad.SetCaption("Wypadkowa z odcinka");
-  RadioButtonWypad.SetBounds(8, 96, 114, 17);
+  RadioButtonWypad.SetBounds(8, 104, 114, 17);
   RadioButtonWypad.SetVisible(false);
   RadioButtonSrednie.SetCaption("Średnie ze ścian");
-  RadioButtonSrednie.SetBounds(8, 116, 114, 17);
+  RadioButtonSrednie.SetBounds(8, 122, 114, 17);
   RadioButtonSrednie.SetVisible(false);
   LabelDod.SetCaption("Dodać");
   // The added length of the wall lines under the components, beside the
@@ -496,6 +500,13 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
     ButtonOK.SetFocus();
   };
   for (ui::CheckBox* c : Boksy()) c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  // The moments at the top and bottom of columns need a fixing moment
+  // about X or Y.
+  for (ui::CheckBox* c : {&CheckBoxXx, &CheckBoxYy})
+    c->OnClick = [this](ui::Component*) {
+      DostepMomentowSlupow();
+      ButtonOK.SetFocus();
+    };
   CheckBoxSklad.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   // The kind of values takes effect on "OK".
   for (ui::RadioButton* r : {&RadioButtonChar, &RadioButtonObl})
@@ -516,6 +527,7 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   };
   RadioButtonSklad.OnClick = [tryb](ui::Component*) { tryb(true); };
   RadioButtonPelny.OnClick = [tryb](ui::Component*) { tryb(true); };
+  RadioButtonSlupy.OnClick = [tryb](ui::Component*) { tryb(true); };
   RadioButtonZm.OnClick = [tryb](ui::Component*) { tryb(false); };
   RadioButtonWypad.OnClick = [this](ui::Component*) {
     PokazDodac(false);
@@ -543,19 +555,33 @@ std::array<ui::CheckBox*, 6> TFormOdczytR::Boksy() const {
   return {&t->CheckBoxX, &t->CheckBoxY, &t->CheckBoxZ, &t->CheckBoxXx, &t->CheckBoxYy, &t->CheckBoxZz};
 }
 
-bool ScianyWsrodPodpor(const Wyniki& w) {
+namespace {
+
+// Whether some support of a wall, plate or shell task has a type that
+// `jest` accepts (the task's support types read from .TYP, its supports
+// from .POD).
+bool PodporaTypu(const Wyniki& w, const std::function<bool(const TTypPodpory&)>& jest) {
   const TypModeluZadania t = w.TypModelu();
   if ((t != Tarcza && t != Plyta && t != Powloka) || !w.Plik("TYP", 1).Istnieje()) return false;
   std::vector<TTypPodpory> typy;
   std::vector<TPodpora> podpory;
   if (!CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy) || !CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), podpory))
     return false;
-  for (const TPodpora& p : podpory) {
-    if (p.Typ < 1 || p.Typ > typy.size()) continue;
-    const std::uint8_t r = typy[p.Typ - 1].Rodzaj;
-    if (r == 4 || r == 6 || r == 41) return true;
-  }
+  for (const TPodpora& p : podpory)
+    if (p.Typ >= 1 && p.Typ <= typy.size() && jest(typy[p.Typ - 1])) return true;
   return false;
+}
+
+}  // namespace
+
+bool ScianyWsrodPodpor(const Wyniki& w) {
+  return PodporaTypu(w, [](const TTypPodpory& t) { return t.Rodzaj == 4 || t.Rodzaj == 6 || t.Rodzaj == 41; });
+}
+
+bool SlupyWsrodPodpor(const Wyniki& w) {
+  return PodporaTypu(w, [](const TTypPodpory& t) {
+    return (t.Rodzaj == 3 || t.Rodzaj == 4) && t.DolnaWysokosc > 0 && t.GornaWysokosc > 0;
+  });
 }
 
 bool ScianyPodPlyta(const Wyniki& w) {
@@ -640,7 +666,11 @@ void TFormOdczytR::FormActivate() {
   RadioButtonWez.SetVisible(wezlowy);
   RadioButtonPelny.SetVisible(obwiednia && !w_.Menu.WyborObw);
   RadioButtonPelny.SetChecked(o.Pole(12) == 3);
+  // Field 16 is the list of all components of the full read-out, else the
+  // moments at the top and bottom of columns.
   CheckBoxSklad.SetChecked(o.Pole(12) == 3 && o.Pole(16));
+  RadioButtonSlupy.SetVisible(SlupyWsrodPodpor(w_));
+  if (o.Pole(12) != 3 && o.Pole(16) && RadioButtonSlupy.Visible()) RadioButtonSlupy.SetChecked(true);
   RadioButtonLista.SetChecked(o.Pole(14) != 0);
   RadioButtonLista.SetEnabled(w_.LiczbaWariantow() > 1);
   RadioButtonZm.SetVisible(RadioButtonPelny.Visible());
@@ -667,6 +697,7 @@ void TFormOdczytR::FormActivate() {
     for (int i = 0; i < 6; ++i)
       b[i]->SetChecked(w_.Menu.PokazReakcje ? i < 3 && s[i] != 0 : i >= 3 && s[i] != 0);
   }
+  DostepMomentowSlupow();
   SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, 8) || SaOdczytyRodzaju(w_, 24) || SaOdczytyRodzaju(w_, 19) ||
                              !w_.ScianyOdczytu.empty());
   CheckBoxCws.SetChecked(w_.Menu.CiezarSlupow);
@@ -700,7 +731,7 @@ void TFormOdczytR::ButtonOKClick() {
   for (int i = 0; i < 6; ++i) o.Pole(i + 1) = b[i]->Visible() && b[i]->Checked();
   o.Pole(14) = RadioButtonLista.Enabled() && RadioButtonLista.Checked();
   o.Pole(15) = RadioButtonZm.Visible() && RadioButtonZm.Checked();
-  o.Pole(16) = pelny && CheckBoxSklad.Checked();
+  o.Pole(16) = pelny ? CheckBoxSklad.Checked() : RadioButtonSlupy.Visible() && RadioButtonSlupy.Checked();
   o.Pole(25) = RadioButtonWypad.Visible() && RadioButtonWypad.Checked();
   o.Pole(22) = RadioButtonSrednie.Visible() && RadioButtonSrednie.Checked();
   if (o.Pole(22)) o.Odleglosc = std::max(0.0, TekstNaLiczbe(w_.Liczby, EditDod.Text()));
@@ -731,6 +762,10 @@ void TFormOdczytR::SrednieClick() {
   CheckBoxYy.SetVisible(false);
   SpeedButtonUsun.SetVisible(!w_.ScianyOdczytu.empty());
   if (okno_.Przerysuj) okno_.Przerysuj();
+}
+
+void TFormOdczytR::DostepMomentowSlupow() {
+  RadioButtonSlupy.SetEnabled(CheckBoxXx.Checked() || CheckBoxYy.Checked());
 }
 
 void TFormOdczytR::PokazDodac(bool pokaz) {

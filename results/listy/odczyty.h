@@ -59,6 +59,9 @@ bool DodajOdczytUgieciaPodKliknieciem(Wyniki& w, ui::TPoint klik);
 // Walls among the supports of a wall, plate or shell task: some support
 // whose type is of kind 4, 6 or 41 (the reaction read-out).
 bool ScianyWsrodPodpor(const Wyniki& w);
+// Columns under a wall, plate or shell: a support whose type is a column
+// or a wall (kind 3 or 4) with both an upper and a lower height above 0.
+bool SlupyWsrodPodpor(const Wyniki& w);
 // Walls under a plate: some support type of kind 4 (the reaction list).
 bool ScianyPodPlyta(const Wyniki& w);
 // The reaction component boxes X, Y, Z, Xx, Yy, Zz shown: with the wall's
@@ -136,6 +139,7 @@ class TFormOdczytR : public ui::Form {
   ui::GroupBox GroupBox3{this, "GroupBox3"};
   ui::RadioButton RadioButtonSklad{&GroupBox3, "RadioButtonSklad"};
   ui::RadioButton RadioButtonPelny{&GroupBox3, "RadioButtonPelny"};
+  ui::RadioButton RadioButtonSlupy{&GroupBox3, "RadioButtonSlupy"};
   ui::RadioButton RadioButtonZm{&GroupBox3, "RadioButtonZm"};
   ui::RadioButton RadioButtonLista{&GroupBox3, "RadioButtonLista"};
   ui::RadioButton RadioButtonWypad{&GroupBox3, "RadioButtonWypad"};
@@ -164,6 +168,8 @@ class TFormOdczytR : public ui::Form {
   void SrednieClick();
   void BezScian();
   void PokazDodac(bool pokaz);
+  // "Momenty góra/dół" enabled while "MomUtw.X" or "MomUtw.Y" is ticked.
+  void DostepMomentowSlupow();
   void MomentyJakWKierunkach();
   Wyniki& w_;
   OknoOdczytu okno_;

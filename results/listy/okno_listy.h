@@ -143,9 +143,9 @@ class TFormProfilRea : public ui::Form {
   ui::GroupBox GroupBox1{this, "GroupBox1"};
   ui::RadioButton RadioButtonGlob{&GroupBox1, "RadioButtonGlob"};
   ui::RadioButton RadioButtonWez{&GroupBox1, "RadioButtonWez"};
-  ui::CheckBox CheckBoxOdl{this, "CheckBoxOdl"};
-  ui::CheckBox CheckBoxSred{this, "CheckBoxSred"};
-  ui::CheckBox CheckBoxSumy{this, "CheckBoxSumy"};
+  ui::CheckBox CheckBoxOdl{&GroupBox1, "CheckBoxOdl"};
+  ui::CheckBox CheckBoxSred{&GroupBox1, "CheckBoxSred"};
+  ui::CheckBox CheckBoxSumy{&GroupBox1, "CheckBoxSumy"};
   ui::GroupBox GroupBox2{this, "GroupBox2"};
   ui::SpeedButton SpeedButtonZmien{&GroupBox2, "SpeedButtonZmien"};
   ui::CheckBox CheckBoxX{&GroupBox2, "CheckBoxX"};
@@ -160,6 +160,10 @@ class TFormProfilRea : public ui::Form {
   ui::GroupBox GroupBox3{this, "GroupBox3"};
   ui::RadioButton RadioButtonChar{&GroupBox3, "RadioButtonChar"};
   ui::RadioButton RadioButtonObl{&GroupBox3, "RadioButtonObl"};
+  // The frame of the dialog: a raised bevel and a frame bevel of equal
+  // height.
+  ui::Bevel Bevel3{this, "Bevel3"};
+  ui::Bevel Bevel4{this, "Bevel4"};
 
   explicit TFormProfilRea(Wyniki& w, std::function<void(bool charakterystyczne)> rodzaj = {});
   void FormActivate();
@@ -167,6 +171,9 @@ class TFormProfilRea : public ui::Form {
 
  private:
   std::array<ui::CheckBox*, 6> Pola();
+  // The kind of values below the options, the frame, "OK" and the
+  // window's height after the groups shown.
+  void Uloz();
   Wyniki& w_;
   std::function<void(bool)> rodzaj_;
 };

@@ -338,17 +338,17 @@ TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(330, 220);
-  GroupBox1.SetBounds(4, 4, 180, 50);
+  GroupBox1.SetBounds(4, 4, 180, 116);
   RadioButtonGlob.SetCaption("W układzie globalnym");
-  RadioButtonGlob.SetBounds(8, 8, 170, 17);
+  RadioButtonGlob.SetBounds(8, 8, 166, 17);
   RadioButtonWez.SetCaption("W układach węzłowych");
-  RadioButtonWez.SetBounds(8, 28, 170, 17);
+  RadioButtonWez.SetBounds(8, 28, 166, 17);
   CheckBoxOdl.SetCaption("Odleg.między węzłami");
-  CheckBoxOdl.SetBounds(8, 60, 170, 17);
+  CheckBoxOdl.SetBounds(8, 52, 166, 17);
   CheckBoxSred.SetCaption("Uśrednione [*/m]");
-  CheckBoxSred.SetBounds(8, 80, 170, 17);
+  CheckBoxSred.SetBounds(8, 72, 166, 17);
   CheckBoxSumy.SetCaption("Sumy składowych");
-  CheckBoxSumy.SetBounds(8, 100, 170, 17);
+  CheckBoxSumy.SetBounds(8, 92, 166, 17);
   GroupBox2.SetCaption(" Składowe ");
   GroupBox2.SetBounds(190, 4, 130, 150);
   SpeedButtonZmien.SetCaption("Z");
@@ -372,6 +372,8 @@ TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetBounds(298, 4, 22, 22);
   GroupBox3.SetBounds(4, 124, 180, 50);
+  Bevel3.Style = ui::bsRaised;
+  Bevel4.Shape = ui::bsFrame;
   RadioButtonChar.SetCaption("Charakterystyczne");
   RadioButtonChar.SetBounds(8, 8, 160, 17);
   RadioButtonObl.SetCaption("Obliczeniowe");
@@ -385,15 +387,23 @@ TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
   SpeedButtonZmien.OnClick = [this](ui::Component*) {
     for (ui::CheckBox* b : Pola())
       if (b->Visible()) b->SetChecked(!b->Checked());
+    ButtonOK.SetFocus();
   };
   // The components in the global or the nodes' (walls') own axes; only
   // while the choice is offered.
   RadioButtonGlob.OnClick = [this](ui::Component*) {
-    if (GroupBox1.Visible()) UkladBoksowReakcji(w_, Pola(), false);
+    if (RadioButtonWez.Visible()) UkladBoksowReakcji(w_, Pola(), false);
+    ButtonOK.SetFocus();
   };
   RadioButtonWez.OnClick = [this](ui::Component*) {
-    if (GroupBox1.Visible()) UkladBoksowReakcji(w_, Pola(), true);
+    if (RadioButtonWez.Visible()) UkladBoksowReakcji(w_, Pola(), true);
+    ButtonOK.SetFocus();
   };
+  // Every box and the kind of values give the focus back to "OK".
+  for (ui::CheckBox* b : Pola()) b->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxOdl, &CheckBoxSred, &CheckBoxSumy, &RadioButtonChar,
+                                                            &RadioButtonObl})
+    c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
@@ -411,7 +421,7 @@ void TFormProfilRea::FormActivate() {
   // The nodes' (walls') own systems are offered with node systems or with
   // walls under a plate.
   const bool uklad = !w_.UkladyWezlow.empty() || ScianyPodPlyta(w_);
-  GroupBox1.SetVisible(uklad);
+  RadioButtonWez.SetVisible(uklad);
   CheckBoxOdl.SetChecked(p.Pole13 > 0);
   CheckBoxSred.SetChecked(p.Pole9);
   CheckBoxSumy.SetChecked(p.Pole10);
@@ -434,13 +444,31 @@ void TFormProfilRea::FormActivate() {
     CheckBoxXx.SetVisible(true);
     CheckBoxYy.SetVisible(true);
   }
+  Uloz();
   ButtonOK.SetFocus();
+}
+
+void TFormProfilRea::Uloz() {
+  auto dol = [](const ui::Control& c) { return c.Top() + c.Height(); };
+  // No weight box here: the kind of values, when shown, comes 4 pixels
+  // below the options and the frame reaches its bottom; without it the
+  // frame is as high as the component group.
+  int spod = dol(GroupBox2);
+  if (GroupBox3.Visible()) {
+    GroupBox3.SetTop(dol(GroupBox1) + 4);
+    spod = dol(GroupBox3);
+  }
+  Bevel3.SetBounds(2, 2, 326, spod - 2);
+  Bevel4.SetBounds(2, 2, 326, Bevel3.Height());
+  ButtonOK.SetTop(dol(Bevel4) - 1 - ButtonOK.Height());
+  SpeedButtonAnuluj.SetTop(ButtonOK.Top());
+  SetHeight(dol(Bevel4) + 40);
 }
 
 void TFormProfilRea::ButtonOKClick() {
   TProfilListy& p = w_.Listy.ProfilReakcji;
   if (GroupBox3.Visible() && rodzaj_) rodzaj_(RadioButtonChar.Checked());
-  p.Pole11 = GroupBox1.Visible() && RadioButtonWez.Checked();
+  p.Pole11 = RadioButtonWez.Visible() && RadioButtonWez.Checked();
   p.Pole9 = CheckBoxSred.Checked();
   p.Pole10 = CheckBoxSumy.Checked();
   p.Pole13 = CheckBoxOdl.Checked() ? 2 : 0;

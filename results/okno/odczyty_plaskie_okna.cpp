@@ -195,6 +195,7 @@ void TFormWyniki::RozpocznijOdczytMomentow() {
   w.Listy.TrwaOdczytMomentow = true;
   ZacznijWyborOdczytu("Odczyt momentów - wybierz miejsce");
   PokazNarzedziaPlaskich();
+  OdcinekUkladuOdczytu(o);
 }
 
 }  // namespace qd6::wyniki

@@ -81,6 +81,17 @@ void TFormWyniki::PokazNarzedziaPlaskich() {
   for (ui::MenuItem* m : {&LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor}) m->SetVisible(false);
 }
 
+void TFormWyniki::OdcinekUkladuOdczytu(const TOpcjeOdczytu& o) {
+  if (!o.Pole(21) || o.Kat != 0) return;
+  for (ui::MenuItem* m : {&OknoWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor}) m->SetChecked(false);
+  OdcinekWybor.SetChecked(true);
+  w_.WarstwyPretow.Wybor.Narzedzie = NarzedzieWyboru::Odcinek;
+  w_.Rysunek.Metoda = MetodaWyboru::Odcinek;
+  PunktyOdcinka.clear();
+  ZakonczWybor.SetVisible(true);
+  SpeedButtonZakoncz.SetVisible(true);
+}
+
 void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
   Wyniki& w = w_;
   TOpcjeOdczytu* o = Opcje(w, rodzaj);
@@ -128,6 +139,7 @@ void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
                                                           : "Odczyt odkształceń - wybierz miejsce";
   ZacznijWyborOdczytu(napis);
   PokazNarzedziaPlaskich();
+  if (rodzaj == kOdczytSilTarczowych) OdcinekUkladuOdczytu(*o);
 }
 
 }  // namespace qd6::wyniki

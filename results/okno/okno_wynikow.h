@@ -493,6 +493,10 @@ class TFormWyniki : public ui::Form {
   std::optional<std::vector<std::int32_t>> WyborPlaskichOdczytu(Wyniki& w, bool wDol, int x, int y);
   // The pick tools a read-out of plane elements offers.
   void PokazNarzedziaPlaskich();
+  // A moment or membrane read-out in a system turned by an angle of 0
+  // ("obrócony o" with 0°) starts with the segment tool checked and
+  // "&Zakończ" and "Zakończ" shown: the system is picked on the picture.
+  void OdcinekUkladuOdczytu(const TOpcjeOdczytu& o);
   bool MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y);

@@ -187,6 +187,24 @@ void PowierzchnieOkna::ZbudujMenuMomentow() {
     pokaz->SetChecked(p);
     Okno.PaintBoxSzkicPaint();
   };
+  DodajDrugieILinie(Mom, "DrugieMom", "LinieMom");
+}
+
+// "Drugie elem." and "Linie wpływu" of a layer menu. The second layer of
+// doubled elements is one state for every surface menu: the values are
+// read again with the layer's share and thickness. Influence lines of
+// surface results are not built in this program.
+void PowierzchnieOkna::DodajDrugieILinie(MenuWarstwyPlaskiej& m, const char* drugie, const char* linie) {
+  if (drugie)
+    m.Dodaj(nullptr, drugie, "Drugie elem.")->OnClick = [this, &m](ui::Component*) {
+      bool& d = w_.Plaskie.Menu.DrugieElementy;
+      d = !d;
+      ZaznaczMenu(m);
+      Przelicz(true);
+    };
+  m.Dodaj(nullptr, linie, "Linie wpływu")->OnClick = [this](ui::Component*) {
+    Komunikat(w_, "INFORMACJA", "W opracowaniu");
+  };
 }
 
 void PowierzchnieOkna::ZbudujMenuSilTarczowychITnacych() {
@@ -201,6 +219,7 @@ void PowierzchnieOkna::ZbudujMenuSilTarczowychITnacych() {
     Okno.RozpocznijListe(RodzajListy::SilyTarczowe);
   };
   DodajStaraListe(Tar, RodzajListy::SilyTarczowe, "StaraListaTar", "Siły tarczowe/Stara lista", false);
+  DodajDrugieILinie(Tar, "DrugieTar", "LinieTar");
   DodajPozycjeWarstwy(Tnace,
        {{"MapyT", "Mapy", M}, {"IzolinieT", "Izolinie", I}, {"WidokiT", "Widoki", Wd}, {"LiczbyT", "Liczby", Lc}},
        "SkladoweT", "Składowe",
@@ -214,6 +233,7 @@ void PowierzchnieOkna::ZbudujMenuSilTarczowychITnacych() {
   };
   // The keyword as the menu path reads it, letters as given.
   DodajStaraListe(Tnace, RodzajListy::SilyPoprzeczne, "StaraListaT", "SiŁy poprzeczne/Stara lista", true);
+  DodajDrugieILinie(Tnace, nullptr, "LinieTn");
 }
 
 void PowierzchnieOkna::ZbudujMenuNaprezen() {
@@ -558,7 +578,57 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
   }
   UstawOpcjeWarstwy(m);
   UstawStaraListe(m);
+  UstawWidocznoscPozycji(m);
   OpiszPanelSkladowych(m);
+}
+
+void PowierzchnieOkna::UstawWidocznoscPozycji(MenuWarstwyPlaskiej& m) {
+  const Wyniki& w = w_;
+  const bool mom = &m == &Mom, tar = &m == &Tar;
+  if (!mom && !tar && &m != &Tnace) return;
+  const Prezentacja pr = PrezentacjaWarstwy(WarstwaMenu(m));
+  const bool pelne = Okno.SpeedButtonMenu.Down();
+  // Doubled elements: a second material marks them; a second thickness
+  // group takes the diagrams and courses of the moments away.
+  bool drugiMaterial = false, drugaGrubosc = false;
+  for (const TElementPlaski& e : w.ElementyPlaskie) {
+    drugiMaterial = drugiMaterial || e.Material2 != 0;
+    drugaGrubosc = drugaGrubosc || e.Grubosc2 != 0;
+  }
+  auto widoczna = [&m](const char* nazwa, bool v) {
+    if (ui::MenuItem* p = m.Pozycja(nazwa)) p->SetVisible(v);
+  };
+  const char* const izolinie = mom ? "WarstwiceMom" : tar ? "IzolinieTar" : "IzolinieT";
+  const char* const widoki = mom ? "WidokiMom" : tar ? "WidokiTar" : "WidokiT";
+  const char* const wykresy = mom ? "WykresyMom" : tar ? "WykresyTar" : "WykresyT";
+  const char* const przebiegi = mom ? "PrzebiegMom" : tar ? "PrzebiegTar" : "PrzebiegTna";
+  const char* const opis = mom ? "OpisWarstwicMom" : tar ? "OpisIzolinitar" : "OpisIzoliniiT";
+  const char* const linie = mom ? "LinieMom" : tar ? "LinieTar" : "LinieTn";
+  widoczna(izolinie, pelne);
+  widoczna(widoki, pelne);
+  const bool wykresyTez = pelne && (mom ? !drugaGrubosc : tar ? !drugiMaterial : true);
+  widoczna(wykresy, wykresyTez);
+  widoczna(przebiegi, wykresyTez);
+  widoczna(opis, pelne && pr == Prezentacja::Izolinie);
+  widoczna(linie, pelne && BajtNaglowka(w.NaglowekZadania, OgDynamicznyZawsze) != 0);
+  // Principal components of one variant, or of an envelope led by a
+  // component: an envelope of each component apart has none.
+  if (mom || tar) {
+    const int og = mom ? OgWiodacaMomentow : OgWiodacaSilTarczowych;
+    const bool glowne = w.BiezacyWariant > 0 || BajtNaglowka(w.NaglowekZadania, og) != 0;
+    for (const char* n : mom ? std::array<const char*, 2>{"mom1", "mom2"} : std::array<const char*, 2>{"n1Tar", "n2Tar"})
+      widoczna(n, glowne);
+  }
+  if (ui::MenuItem* d = m.Pozycja(mom ? "DrugieMom" : "DrugieTar"); d && &m != &Tnace) {
+    d->SetVisible(drugiMaterial);
+    d->SetChecked(w.Plaskie.Menu.DrugieElementy);
+  }
+  // "Model ugięty" over maps and isolines (and principal values of
+  // moments and membrane forces) in the full menu.
+  if (m.Ugiety) {
+    const bool glowne = pr == Prezentacja::Glowne && &m != &Tnace;
+    m.Ugiety->SetVisible(pelne && (glowne || pr == Prezentacja::Mapy || pr == Prezentacja::Izolinie));
+  }
 }
 
 // ---- the layer buttons ----
@@ -571,15 +641,16 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
   bool* przelacznik = Przelacznik(w.Warstwa, k);
   const bool swieza = !*przelacznik;
   MenuWarstwyPlaskiej& m = MenuWarstwy(k);
+  if (swieza) F.ZamknijWynikiWidoku();
+  // The envelope shown together becomes its maxima, at every press of the
+  // button: the surface layers draw one half of the envelope at a time.
+  if (w.BiezacyWariant <= 0 && w.Menu.RazemObw) {
+    w.Menu.RazemObw = false;
+    w.Menu.MaxObw = true;
+    F.MaxObw.SetChecked(true);
+  }
   if (swieza) {
     const bool ugiety = w.Warstwa.ModelUgiety;
-    F.ZamknijWynikiWidoku();
-    // The envelope shown together becomes its maxima.
-    if (w.BiezacyWariant <= 0 && w.Menu.RazemObw) {
-      w.Menu.RazemObw = false;
-      w.Menu.MaxObw = true;
-      F.MaxObw.SetChecked(true);
-    }
     wyniki::WlaczWarstwe(w.Warstwa, k);
     if (k == WarstwaRysunku::MomentyPlyt) {
       bool wektor = false;
@@ -587,6 +658,8 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
     }
     w.Rysunek.LegendaObciazen = true;
     WartosciNaWejsciuWarstwy(w);
+    // The results are read and the picture painted under the hourglass.
+    ui::Screen().SetCursor(ui::crHourGlass);
     w.Warstwa.ModelUgiety = ugiety && F.SpeedButtonMenu.Down() && w.NaglowekZadania.RzutPlaski == 0 &&
                             w.BiezacyWariant > 0;
     PrezentacjaWarstwy(k) = Prezentacja::Mapy;
@@ -599,6 +672,7 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
     PrzygotujPokazWynikow(w);
     OdswiezWarstwePlaska(w);
     F.PaintBoxSzkicPaint();
+    ui::Screen().SetCursor(ui::crDefault);
   }
   F.KolorujPrzyciskiWynikow();
   (k == WarstwaRysunku::SilyPoprzeczne || k == WarstwaRysunku::SilyTarczowe ? F.SpeedButtonTnace

@@ -214,6 +214,10 @@ struct PowierzchnieOkna {
                            const char* napisSkladowej, std::initializer_list<OpisPozycji> skladowe, const char* opis,
                            const char* napisOpisu, const char* przyrostek, const char* ugiety);
   void ZbudujMenuMomentow();
+  void DodajDrugieILinie(MenuWarstwyPlaskiej& m, const char* drugie, const char* linie);
+  // The items of the moment, membrane and transverse menus offered by the
+  // full menu, the presentation shown and the doubled elements.
+  void UstawWidocznoscPozycji(MenuWarstwyPlaskiej& m);
   void ZbudujMenuSilTarczowychITnacych();
   void ZbudujMenuNaprezen();
   void ZbudujOdczytyWarstw();

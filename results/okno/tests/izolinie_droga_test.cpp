@@ -22,6 +22,7 @@ namespace {
 
 TEST_F(PlytaWOknie, IzolinieLiniowegoPolaSaProsteIRownoOdlegle) {
   TFormWyniki& f = Otworz();
+  PelneMenu();
   f.SpeedButtonMomenty.Click();
   P().Mom.Pozycja("WarstwiceMom")->Click();
   wyniki::Wyniki& w = wyniki::Stan();

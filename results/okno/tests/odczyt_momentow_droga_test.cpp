@@ -45,6 +45,18 @@ class OdczytMomentowZDialogiem : public PlytaWOknie {
     if (!f.SumujObw.Checked()) f.SumujObw.Click();
     f.CharakterObw.Click();
   }
+  // The screen centre of the element at x on the row y = 2.75 m.
+  static ui::TPoint SrodekWRzedzie(double x) {
+    const wyniki::Wyniki& w = wyniki::Stan();
+    return w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x, 2.75) - 1));
+  }
+  // The elements of the moment read-out places, in their order.
+  static std::vector<std::int32_t> Czytane() {
+    std::vector<std::int32_t> e;
+    for (const auto& m : wyniki::Stan().Rysunek.MiejscaOdczytu)
+      if (m.Rodzaj == wyniki::kOdczytMomentow) e.push_back(m.Element);
+    return e;
+  }
   int dialogi = 0;
   std::function<void(wyniki::TFormOdczytMom&)> dialog;
 };
@@ -399,20 +411,61 @@ TEST_F(OdczytMomentowZDialogiem, SegmentBetweenTwoClickedElementsReadsTheRowBetw
   EXPECT_FALSE(f.OknoWybor.Checked());
 
   Klik({1, 1});
-  const auto srodek = [&w](double x) {
-    return w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x, 2.75) - 1));
-  };
-  Klik(srodek(0.25));
+  Klik(SrodekWRzedzie(0.25));
   EXPECT_EQ(Miejsca(), 0);
   EXPECT_TRUE(w.Rysunek.WyborWToku);
-  Klik(srodek(2.75));
-  std::vector<std::int32_t> czytane, oczekiwane;
-  for (const auto& m : w.Rysunek.MiejscaOdczytu)
-    if (m.Rodzaj == wyniki::kOdczytMomentow) czytane.push_back(m.Element);
+  Klik(SrodekWRzedzie(2.75));
+  std::vector<std::int32_t> oczekiwane;
   for (double x = 0.25; x < 3; x += 0.5) oczekiwane.push_back(ElementW(w, x, 2.75));
-  EXPECT_EQ(czytane, oczekiwane);
+  EXPECT_EQ(Czytane(), oczekiwane);
   EXPECT_FALSE(w.Rysunek.WyborWToku);
   EXPECT_FALSE(f.OdcinekWybor.Visible());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "obrócony o" with the angle 0 ("0 st") leaves the system to be picked on
+// the picture: the read-out starts with the segment tool checked and
+// "&Zakończ" and "Zakończ" shown, and the segment between two clicked
+// elements of the row y = 2.75 m reads the row between them. Any other
+// angle starts with the window tool, as a read-out in the element's axes
+// does.
+TEST_F(OdczytMomentowZDialogiem, TurnedSystemOfAngleZeroStartsWithTheSegmentTool) {
+  TFormWyniki& f = Otworz();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  f.CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  const struct {
+    const char* kat;
+    bool obrocony, odcinek;
+  } przypadki[] = {{"30", true, false}, {"0 st", false, false}, {"0 st", true, true}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(std::string(c.kat) + (c.obrocony ? " obrócony" : " elementowy"));
+    dialog = [&c](wyniki::TFormOdczytMom& d) {
+      d.CheckBoxMX.SetChecked(true);
+      d.EditKat.SetText(c.kat);
+      (c.obrocony ? d.RadioButtonKat : d.RadioButtonElem).Click();
+      d.ButtonOK.Click();
+    };
+    P().Mom.Pozycja("OdczytMom")->Click();
+    ASSERT_TRUE(w.Listy.TrwaOdczytMomentow);
+    EXPECT_EQ(w.Listy.OpcjeOdczytuMomentow.Pole(21), c.obrocony ? 1 : 0);
+    EXPECT_EQ(f.OdcinekWybor.Checked(), c.odcinek);
+    EXPECT_EQ(f.OknoWybor.Checked(), !c.odcinek);
+    EXPECT_EQ(w.Rysunek.Metoda == wyniki::MetodaWyboru::Odcinek, c.odcinek);
+    if (!c.odcinek) {
+      f.SpeedButtonZakoncz.Click();
+      continue;
+    }
+    EXPECT_TRUE(f.ZakonczWybor.Visible());
+    EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+    Klik(SrodekWRzedzie(1.25));
+    Klik(SrodekWRzedzie(2.75));
+    std::vector<std::int32_t> oczekiwane;
+    for (double x = 1.25; x < 3; x += 0.5) oczekiwane.push_back(ElementW(w, x, 2.75));
+    EXPECT_EQ(Czytane(), oczekiwane);
+    EXPECT_FALSE(w.Rysunek.WyborWToku);
+  }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

@@ -143,6 +143,7 @@ TEST_F(PlytaWOknie, MapaMomentowZLegendaWedlugNaviera) {
 // with their components in the menu and on the component buttons.
 TEST_F(PlytaWOknie, IzolinieIQxWedlugNaviera) {
   TFormWyniki& f = Otworz();
+  PelneMenu();
   f.SpeedButtonMomenty.Click();
   P().Mom.Pozycja("WarstwiceMom")->Click();
   wyniki::Wyniki& w = wyniki::Stan();
@@ -761,6 +762,7 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
 // moments at their centres, rounded to whole kNm/m.
 TEST_F(PlytaWOknie, MomentsAsOrdinatesAndAsNumbers) {
   TFormWyniki& f = Otworz();
+  PelneMenu();
   f.SpeedButtonMomenty.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.MomentyPlyt);

@@ -89,6 +89,39 @@ class PlytaWOknie : public TestPlytyNaviera {
     return *okno;
   }
   decltype(auto) P_() { return TestPlytyNaviera::P(); }
+  // The simply supported plate of the road tests whose elements (i, j)
+  // for which `podwojny` holds carry a second layer of the same concrete
+  // 0,1 m thick (thickness group 2), under the weight of both layers,
+  // solved by the real Kalder6.
+  void PlytaPodwojna(const std::function<bool(int i, int j)>& podwojny) {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
+    TGrubosc g1{}, g2{};
+    g1.h = kH;
+    g2.h = 0.1;
+    ASSERT_EQ(P_().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g1, g2}), StanPliku::Ok);
+    for (int j = 0; j < kN; ++j)
+      for (int i = 0; i < kN; ++i)
+        if (podwojny(i, j)) {
+          TElementPlaski& e = el[static_cast<std::size_t>(j * kN + i)];
+          e.Material2 = 1;
+          e.Grubosc2 = 2;
+        }
+    auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
+    std::vector<TPodpora> podpory;
+    for (int j = 0; j <= kN; ++j)
+      for (int i = 0; i <= kN; ++i)
+        if (i == 0 || j == 0 || i == kN || j == kN) podpory.push_back(Podpora(W(i, j), 1, {2}));
+    Zapisz(9, wezly, {}, el, podpory);
+    TylkoCiezar("Ciężar własny");
+    ASSERT_NO_FATAL_FAILURE(Licz());
+  }
+  // "M" down, as a user asks for the full surface menus (isolines, views,
+  // diagrams and courses are offered only there).
+  void PelneMenu() {
+    if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  }
   // The picture painted by the results program's painter into an
   // offscreen image of the picture's size, as the bitmap and print outputs
   // paint it.

@@ -130,8 +130,9 @@ class ProfilePlaskie : public PlytaWOknie {
 
   // A plate strip 6 m x 2 m (12 x 4 elements, 0.2 m, q = 10 kN/m²) on
   // walls (support kind 4) along its two short edges x = 0 and x = 6,
-  // solved by the real Kalder6.
-  void PasekNaScianach() {
+  // solved by the real Kalder6. The supports hold z, or the degrees of
+  // freedom `stopnie` (z and both rotations: the strip clamped).
+  void PasekNaScianach(const std::vector<int>& stopnie = {2}) {
     ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
     TTypPodpory typ{};
     typ.Rodzaj = 1;
@@ -146,7 +147,7 @@ class ProfilePlaskie : public PlytaWOknie {
       for (int i = 0; i < nx; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
     std::vector<TPodpora> podpory;
     for (int j = 0; j <= ny; ++j)
-      for (int i : {0, nx}) podpory.push_back(Podpora(W(i, j), 1, {2}));
+      for (int i : {0, nx}) podpory.push_back(Podpora(W(i, j), 1, stopnie));
     Zapisz(9, wezly, {}, el, podpory);
     TSchematObciazen sch = Schemat();
     sch.Grawitacja[2] = -1;
@@ -759,6 +760,71 @@ TEST_F(ProfilePlaskie, SegmentResultantOfAWallCarriesHalfTheStrip) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// "Momenty góra/dół" of the reaction read-out is offered where columns
+// hold the plate: a support type of kind 3 or 4 with an upper and a lower
+// height; it is enabled while a fixing moment about X or Y is ticked, and
+// its choice is field 16 of the read-out (mode 2), shown again on the next
+// opening; "Składowe" takes it back.
+TEST_F(ProfilePlaskie, ColumnMomentsAreOfferedWhereColumnsHoldThePlate) {
+  ASSERT_NO_FATAL_FAILURE(PasekNaScianach({2, 3, 4}));
+  OtworzReakcje();
+  wyniki::Wyniki& w = wyniki::Stan();
+  const struct {
+    std::uint8_t rodzaj;
+    double gora, dol;
+    bool slupy;
+  } przypadki[] = {{3, 3.0, 3.0, true}, {4, 2.8, 3.2, true}, {3, 3.0, 0, false}, {3, 0, 3.0, false}, {1, 3.0, 3.0, false}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(std::to_string(c.rodzaj) + " " + std::to_string(c.gora) + " " + std::to_string(c.dol));
+    TTypPodpory typ{};
+    typ.Rodzaj = c.rodzaj;
+    typ.GornaWysokosc = c.gora;
+    typ.DolnaWysokosc = c.dol;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+    w.Listy.OpcjeOdczytuReakcji = {};
+    bool widoczne = false;
+    dialog = [&](ui::Form& f) {
+      auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+      widoczne = d.RadioButtonSlupy.Visible();
+      EXPECT_EQ(d.RadioButtonSlupy.Caption(), "Momenty góra/dół");
+      if (!widoczne) {
+        d.SpeedButtonAnuluj.Click();
+        return;
+      }
+      ASSERT_TRUE(d.CheckBoxXx.Visible() && d.CheckBoxYy.Visible());
+      EXPECT_EQ(d.RadioButtonSlupy.Enabled(), d.CheckBoxXx.Checked() || d.CheckBoxYy.Checked());
+      d.CheckBoxXx.SetChecked(false);
+      d.CheckBoxYy.SetChecked(false);
+      EXPECT_FALSE(d.RadioButtonSlupy.Enabled());
+      d.CheckBoxYy.Click();
+      EXPECT_TRUE(d.RadioButtonSlupy.Enabled());
+      EXPECT_EQ(d.ActiveControl(), &d.ButtonOK);
+      d.RadioButtonSlupy.Click();
+      EXPECT_TRUE(d.CheckBoxXx.Checked() && d.CheckBoxYy.Checked());
+      d.ButtonOK.Click();
+    };
+    okno->OdczytReakcji.Click();
+    EXPECT_EQ(widoczne, c.slupy);
+    if (!c.slupy) continue;
+    const wyniki::TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuReakcji;
+    EXPECT_EQ(o.Pole(16), 1);
+    EXPECT_EQ(o.Pole(12), 2);
+    EXPECT_EQ(o.Pole(4) + o.Pole(5), 2);
+    okno->SpeedButtonZakoncz.Click();
+    dialog = [&](ui::Form& f) {
+      auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+      EXPECT_TRUE(d.RadioButtonSlupy.Checked());
+      EXPECT_FALSE(d.RadioButtonSklad.Checked());
+      d.RadioButtonSklad.Click();
+      d.ButtonOK.Click();
+    };
+    okno->OdczytReakcji.Click();
+    EXPECT_EQ(o.Pole(16), 0);
+    okno->SpeedButtonZakoncz.Click();
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // "Średnie ze ścian" on the same strip: each wall carries 60 kN over its
 // 2 m. The task's .SSC holds the wall x = 6 with 0.25 m added: read when
 // the mode is chosen ("Dodać" shows 0,25 m), labelled 60 / 2.25 =
@@ -1312,7 +1378,7 @@ TEST_F(DialogiPlaskie, ReactionProfileBoxesAndTheirTicks) {
   {
     TFormProfilRea d(w);
     d.FormActivate();
-    EXPECT_FALSE(d.GroupBox1.Visible());
+    EXPECT_FALSE(d.RadioButtonWez.Visible());
     const std::vector<bool> widoczne{d.CheckBoxX.Visible(),  d.CheckBoxY.Visible(),  d.CheckBoxZ.Visible(),
                                      d.CheckBoxXx.Visible(), d.CheckBoxYy.Visible(), d.CheckBoxZz.Visible()};
     EXPECT_EQ(widoczne, (std::vector<bool>{true, false, true, false, true, false}));
@@ -1357,15 +1423,24 @@ TEST_F(DialogiPlaskie, ReactionProfileBoxesAndTheirTicks) {
   {
     TFormProfilRea d(w);
     d.FormActivate();
-    EXPECT_FALSE(d.GroupBox1.Visible());
+    EXPECT_FALSE(d.RadioButtonWez.Visible());
+    EXPECT_TRUE(d.RadioButtonGlob.Visible() && d.RadioButtonGlob.Checked());
   }
   TTypPodpory typ{};
   typ.Rodzaj = 4;
   ASSERT_EQ(w.Plik("TYP", sizeof(TTypPodpory)).ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
   TFormProfilRea d(w);
   d.FormActivate();
-  ASSERT_TRUE(d.GroupBox1.Visible());
+  ASSERT_TRUE(d.RadioButtonWez.Visible());
   EXPECT_TRUE(d.RadioButtonGlob.Checked());
+  // Each box, option and the system buttons give the focus back to "OK".
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&d.CheckBoxZ, &d.CheckBoxSumy, &d.CheckBoxOdl,
+                                                            &d.RadioButtonObl, &d.RadioButtonChar}) {
+    d.CheckBoxSred.SetFocus();
+    c->Click();
+    c->Click();
+    EXPECT_EQ(d.ActiveControl(), &d.ButtonOK) << c->Name();
+  }
   // Global axes of a plate with held turns: Z and both fixing moments.
   EXPECT_TRUE(d.CheckBoxZ.Visible() && d.CheckBoxXx.Visible() && d.CheckBoxYy.Visible());
   d.RadioButtonWez.Click();
@@ -1379,6 +1454,35 @@ TEST_F(DialogiPlaskie, ReactionProfileBoxesAndTheirTicks) {
   std::filesystem::remove_all(folder);
 }
 
+// The frame of the reaction list profile follows the groups shown (no
+// weight box here): for a variant the kind of values stands 4 pixels below
+// the options (which end at 4 + 116 = 120), 124 to 174, the frame reaches
+// 174, "OK" ends a pixel above it and the window is 40 pixels taller; for
+// the envelope with "Bez Stałych" the kind of values is hidden and the
+// frame is as high as the component group (4 to 154).
+TEST_F(DialogiPlaskie, ReactionProfileFrameFollowsTheGroupsShown) {
+  using wyniki::TFormProfilRea;
+  Typ(4);
+  w.PodparteKierunki = {1, 0, 1, 0, 1, 0};
+  const struct {
+    int wariant;
+    bool bezStalych, rodzaj;
+    int spod;
+  } przypadki[] = {{1, false, true, 174}, {0, true, false, 154}, {0, false, true, 174}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.wariant);
+    w.BiezacyWariant = c.wariant;
+    w.Menu.BezStalych = c.bezStalych;
+    TFormProfilRea d(w);
+    d.FormActivate();
+    ASSERT_EQ(d.GroupBox3.Visible(), c.rodzaj);
+    if (c.rodzaj) EXPECT_EQ(d.GroupBox3.Top(), 124);
+    EXPECT_EQ(d.Bevel3.Top() + d.Bevel3.Height(), c.spod);
+    EXPECT_EQ(d.Bevel4.Height(), d.Bevel3.Height());
+    EXPECT_EQ(d.ButtonOK.Top() + d.ButtonOK.Height(), c.spod - 1);
+    EXPECT_EQ(d.Height(), c.spod + 40);
+  }
+}
 
 // The variant labels and attribute texts of the full lists: with 10 base
 // variants, variant 12 whose record starts with 3 reads 12.3/2; a

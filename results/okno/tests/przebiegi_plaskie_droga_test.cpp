@@ -30,6 +30,7 @@ class PrzebiegiWOknie : public PlytaWOknie {
   // its first line.
   TFormWyniki& LiniaWiersza() {
     TFormWyniki& f = Otworz();
+    PelneMenu();
     f.SpeedButtonMomenty.Click();
     P().Mom.Pozycja("PrzebiegMom")->Click();
     Klik(Ekran(0.1, 2.75));
@@ -45,6 +46,7 @@ class PrzebiegiWOknie : public PlytaWOknie {
 // rounding and 3 % of the mesh's accuracy).
 TEST_F(PrzebiegiWOknie, MomentCourseAcrossThePlateFollowsNavier) {
   TFormWyniki& f = Otworz();
+  PelneMenu();
   f.SpeedButtonMomenty.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.MomentyPlyt);
@@ -93,6 +95,7 @@ TEST_F(PrzebiegiWOknie, MomentCourseAcrossThePlateFollowsNavier) {
 // its centre (the pickable places); "Zakończ" takes the marks away.
 TEST_F(PrzebiegiWOknie, PickablePlacesAreMarkedWhileLinesArePicked) {
   TFormWyniki& f = Otworz();
+  PelneMenu();
   f.SpeedButtonMomenty.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   auto oznaczone = [&] {
@@ -181,6 +184,7 @@ TEST_F(PrzebiegiWOknie, TheVariantButtonDropsTheCourseLinesAndClosesTheCalculato
 // the maximum beside them (the plate's one load case sags everywhere).
 TEST_F(PrzebiegiWOknie, EnvelopeShownTogetherDrawsMaximaAndMinima) {
   TFormWyniki& f = Otworz();
+  PelneMenu();
   f.SpeedButtonMomenty.Click();
   f.SpeedButtonObwiednia.Click();
   wyniki::Wyniki& w = wyniki::Stan();

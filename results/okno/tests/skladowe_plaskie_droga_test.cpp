@@ -375,8 +375,8 @@ TEST_F(SkladowePlaskie, DirectionOnlyDrawsEveryPrincipalStrokeAtFullLength) {
 TEST_F(SkladowePlaskie, CornerButtonsMoveTheLegendAndTheComponentPanel) {
   TFormWyniki& f = Otworz();
   wyniki::Wyniki& w = wyniki::Stan();
-  f.SpeedButtonMomenty.Click();
   MenuW(true);
+  f.SpeedButtonMomenty.Click();
   P().Mom.Pozycja("WarstwiceMom")->Click();
   ASSERT_TRUE(f.PanelWLegenda.Visible());
   EXPECT_FALSE(P().SpeedButtonWLD->Visible());

@@ -54,6 +54,33 @@ TEST_F(SkladowePlaskieQt, PanelButtonsNameTheMomentsAndAClickChoosesOne) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// "Drugie elem." chosen with the mouse in the moment menu of a plate whose
+// every element has a second layer 0,1 m thick under the 0,2 m one: the
+// map shows the second layer's share of the moment. Both layers bend
+// together; by their stiffnesses h³ the second carries 0,1³/(0,2³ + 0,1³)
+// = 1/9 of a load γ(0,2 + 0,1) = 15 kN/m², 1,5 times Navier's 10 kN/m²:
+// 1/6 of Navier's Mx at the centre element (5 %, the mesh's accuracy).
+TEST_F(SkladowePlaskieQt, SecondLayerChosenInTheMomentMenuShowsItsShare) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  ASSERT_NO_FATAL_FAILURE(PlytaPodwojna([](int, int) { return true; }));
+  TFormWyniki& f = Otworz(false);
+  ui::App().ProcessMessages();
+  f.SpeedButtonMenu.SetDown(true);
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Drugie elem."});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonMomenty));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(menu.otwarte.size(), 1u);
+  const wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
+  EXPECT_TRUE(w.Plaskie.Menu.DrugieElementy);
+  EXPECT_TRUE(P().Mom.Pozycja("DrugieMom")->Checked());
+  const int e = ElementW(w, 2.75, 2.75);
+  const MomentyNaviera n = Navier(2.75, 2.75);
+  EXPECT_NEAR(w.Plaskie.WartosciElementowMapy.at(static_cast<std::size_t>(e)), n.Mx / 6, 0.05 * n.Mx / 6);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // "wg mX" chosen with the mouse in the "Wiodąca" submenu of the moment menu
 // of a two-variant envelope: the leading component reaches the task header
 // on disk.

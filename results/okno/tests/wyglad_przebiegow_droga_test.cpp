@@ -53,6 +53,7 @@ class WygladPrzebiegow : public PlytaWOknie {
 // close box.
 TEST_F(WygladPrzebiegow, ScaleAndSignApplyAtOnce) {
   TFormWyniki& f = Otworz();
+  PelneMenu();
   f.SpeedButtonMomenty.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ui::MenuItem* wyglad = P().Mom.Pozycja("WygladMom");
@@ -118,6 +119,7 @@ TEST_F(WygladPrzebiegow, ScaleAndSignApplyAtOnce) {
 // courses: the picture repainted after it has no arrows.
 TEST_F(WygladPrzebiegow, TypedScaleLargestValueAndDeletion) {
   TFormWyniki& f = Otworz();
+  PelneMenu();
   f.SpeedButtonMomenty.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   const int y = Przebieg();

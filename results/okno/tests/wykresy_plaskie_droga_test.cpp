@@ -85,6 +85,7 @@ TEST_F(WykresyPlaskie, DiagramAlongARowFollowsNavier) {
        0.02},
   };
   TFormWyniki& f = Otworz();
+  PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
   f.CharakterWar.Click();
   for (const PrzypadekWykresu& c : przypadki) {
@@ -124,6 +125,7 @@ TEST_F(WykresyPlaskie, DiagramAlongARowFollowsNavier) {
 // width; the weighted mean then equals the arithmetic one.
 TEST_F(WykresyPlaskie, ThePickMarksTheElementsAndTheWindowOffersTheComponents) {
   TFormWyniki& f = Otworz();
+  PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
   f.CharakterWar.Click();
   f.SpeedButtonMomenty.Click();
@@ -175,6 +177,7 @@ TEST_F(WykresyPlaskie, ThePickMarksTheElementsAndTheWindowOffersTheComponents) {
 // segment tool after "&Zakończ" of the pick menu.
 TEST_F(WykresyPlaskie, APolylineTurnsACornerOfElements) {
   TFormWyniki& f = Otworz();
+  PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
   f.CharakterWar.Click();
   f.SpeedButtonMomenty.Click();
@@ -225,6 +228,7 @@ TEST_F(WykresyPlaskie, AWallColumnCarriesTheWeightAboveInBothLinesOfTheEnvelope)
   DwaWarianty(1, {1, 1, 1}, {1, 1, 1});
   ASSERT_NO_FATAL_FAILURE(Licz());
   TFormWyniki& f = Otworz(false);
+  PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.LiczbaWariantow(), 2);
   f.CharakterWar.Click();
@@ -262,11 +266,13 @@ TEST_F(WykresyPlaskie, AWallColumnCarriesTheWeightAboveInBothLinesOfTheEnvelope)
   d->ButtonOK.Click();
   f.SpeedButtonZakoncz.Click();
 
-  // The envelope, both halves.
+  // The envelope, both halves ("Pokaż razem" ticked in the layer: its
+  // button shows the maxima alone).
   f.SpeedButtonObwiednia.Click();
-  if (!w.Menu.RazemObw) f.RazemObw.Click();
   if (!w.Menu.CharakterObw) f.CharakterObw.Click();
   f.SpeedButtonTnace.Click();
+  if (!w.Menu.RazemObw) f.RazemObw.Click();
+  ASSERT_TRUE(w.Menu.RazemObw);
   odcinek();
   d = Okno();
   ASSERT_NE(d, nullptr);
@@ -290,6 +296,7 @@ TEST_F(WykresyPlaskie, AWallColumnCarriesTheWeightAboveInBothLinesOfTheEnvelope)
 // each centre within half a diagonal of the circle, and the chain holds.
 TEST_F(WykresyPlaskie, AnArcPicksTheElementsAlongIt) {
   TFormWyniki& f = Otworz();
+  PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
   f.CharakterWar.Click();
   f.SpeedButtonMomenty.Click();
@@ -386,6 +393,7 @@ TEST_F(WykresyObliczeniowe, PlateDiagramsTakeTheFactorsOfTheirLayer) {
   StalyIZmiennyZMnoznikami(2, {1.1f, 0.9f, 1.5f}, {1.3f, 0.8f, 2});
   ASSERT_NO_FATAL_FAILURE(Licz());
   TFormWyniki& f = Otworz(false);
+  PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.LiczbaWariantow(), 2);
   ASSERT_NO_FATAL_FAILURE(ObliczenioweZDynamicznym(f));
@@ -425,6 +433,7 @@ TEST_F(WykresyObliczeniowe, WallDiagramsTakeThePnbFactorBySignUnderEitherCode) {
   StalyIZmiennyZMnoznikami(1, {1.2f, 0.9f, 1.5f}, {1.5f, 1.1f, 2});
   ASSERT_NO_FATAL_FAILURE(Licz());
   TFormWyniki& f = Otworz(false);
+  PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.LiczbaWariantow(), 2);
   ASSERT_NO_FATAL_FAILURE(ObliczenioweZDynamicznym(f));
@@ -465,6 +474,7 @@ TEST_F(WykresyObliczeniowe, WallDiagramsTakeThePnbFactorBySignUnderEitherCode) {
 // dropped.
 TEST_F(WykresyPlaskie, ElementsThatDoNotTouchAreNoLine) {
   Otworz();
+  PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
   w.LinieWykresu.Rodzaj = wyniki::RodzajLinii::Momenty;
   w.Rysunek.ZbiorWyboru = {ElementW(w, 0.25, 2.75), ElementW(w, 0.75, 2.75), ElementW(w, 2.25, 2.75)};
