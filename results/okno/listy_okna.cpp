@@ -6,6 +6,7 @@
 // dialog when "M" is down and leave marks at the nodes of the first pick
 // that finds any; the painters label them.
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -34,8 +35,10 @@
 #include "results/czytanie_zadania.h"
 #include "results/przebiegi.h"
 #include "results/sciany_odczytu.h"
+#include "results/widok.h"
 #include "results/wybor_luku.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
 
 namespace qd6::wyniki {
@@ -163,6 +166,7 @@ void TFormWyniki::InstalujListy() {
     l.TrwaOdczytPowierzchni = 0;
     l.CiagnieOkno = false;
     PunktyOdcinka.clear();
+    w_.WarstwyPretow.Wybor.PunktyWyboru.clear();
     w_.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
     w_.Rysunek.ZbiorWyboru.clear();
     UkryjKalkulatorWkladek(w_);
@@ -186,7 +190,9 @@ void TFormWyniki::UstawMenuRysunku() {
   const TStanList& l = w.Listy;
   const bool sciany = w.Rysunek.WyborWToku && l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu &&
                       l.OpcjeOdczytuReakcji.Pole(22) && w.Rysunek.Metoda == MetodaWyboru::Odcinek;
-  if (!sciany)
+  if (PrawyKonczyFigurePlaskich())
+    PaintBoxSzkic.SetPopupMenu(nullptr);
+  else if (!sciany)
     PaintBoxSzkic.SetPopupMenu(&PopupMenuWybor);
   else
     PaintBoxSzkic.SetPopupMenu(w.ScianyOdczytu.empty() ? nullptr : &PopupMenuSciany);
@@ -217,6 +223,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   w.Listy.ZProfilu = profil;
   PunktyOdcinka.clear();
+  w.WarstwyPretow.Wybor.PunktyWyboru.clear();
   r.WyborWToku = true;
   // A list along a line is picked by a segment alone; the others by a
   // window.
@@ -416,7 +423,10 @@ void TFormWyniki::RozpocznijStrzalke() {
 
 bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int y) {
   const TStanList& l = w.Listy;
-  if (!w.Rysunek.WyborWToku || b != ui::mbLeft) return false;
+  if (!w.Rysunek.WyborWToku) return false;
+  // The right button ends a polyline or a polygon of plane elements.
+  if (b != ui::mbLeft && !(b == ui::mbRight && PrawyKonczyFigurePlaskich())) return false;
+  PrzyciskWyboru_ = b;
   if (w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia) return MyszStrzalkiUgiecia(w, wDol, x, y);
   if (DefinicjaWspolnegoUkladu) return MyszUkladuWspolnego(w, wDol, x, y);
   const TOpcjeOdczytu& rea = l.OpcjeOdczytuReakcji;
@@ -550,31 +560,96 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w,
 std::optional<std::vector<std::int32_t>> TFormWyniki::PlaskieNarzedziem(Wyniki& w, bool wDol, int x, int y) {
   if (wDol) return std::nullopt;
   std::vector<TPunktWyboru>& punkty = w.WarstwyPretow.Wybor.PunktyWyboru;
-  const std::vector<std::int32_t> pod = WyborOknem(w, {x, y, x, y}, RodzajWyboru::Plaskie);
-  if (pod.empty()) return std::nullopt;
-  const std::int32_t e = pod.front();
-  if (static_cast<std::size_t>(e) > w.SrodkiPlaskich.size()) return std::nullopt;
-  const Punkt3& P = w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)];
-  punkty.push_back({e, x, y, {P[0], P[1], P[2]}});
-  if (punkty.size() < 2) {
-    PaintBoxSzkicPaint();
-    return std::nullopt;
+  const MetodaWyboru metoda = w.Rysunek.Metoda;
+  const bool wielokat = metoda == MetodaWyboru::Wielokat;
+  const bool koniec = PrzyciskWyboru_ == ui::mbRight;
+  if (koniec && metoda != MetodaWyboru::Lamana && !wielokat) return std::nullopt;
+  if (!koniec) {
+    if (wielokat) {
+      // The polygon's corners are the clicks themselves.
+      Punkt3 P{};
+      PunktZEkranu(w, x, y, P);
+      punkty.push_back({0, x, y, {P[0], P[1], P[2]}});
+    } else {
+      const std::vector<std::int32_t> pod = WyborOknem(w, {x, y, x, y}, RodzajWyboru::Plaskie);
+      if (pod.empty()) return std::nullopt;
+      const std::int32_t e = pod.front();
+      if (static_cast<std::size_t>(e) > w.SrodkiPlaskich.size()) return std::nullopt;
+      const Punkt3& P = w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)];
+      punkty.push_back({e, x, y, {P[0], P[1], P[2]}});
+    }
+    const std::size_t potrzebne = metoda == MetodaWyboru::Odcinek                                           ? 2
+                                  : metoda == MetodaWyboru::TrzyWezly || metoda == MetodaWyboru::Plaszczyzna ? 3
+                                                                                                            : 0;
+    if (potrzebne == 0 || punkty.size() < potrzebne) {
+      PaintBoxSzkicPaint();
+      return std::nullopt;
+    }
   }
-  const Punkt3 A{punkty[0].P[0], punkty[0].P[1], punkty[0].P[2]}, B{punkty[1].P[0], punkty[1].P[1], punkty[1].P[2]};
+  std::vector<Punkt3> P;
+  std::vector<ui::TPoint> ekran;
+  for (const TPunktWyboru& p : punkty) {
+    P.push_back({p.P[0], p.P[1], p.P[2]});
+    ekran.push_back({p.X, p.Y});
+  }
   punkty.clear();
-  return PlaskieNaOdcinkuModelu(w, A, B, OdchylkaWyboru(w));
+  const double tol = OdchylkaWyboru(w);
+  switch (metoda) {
+    case MetodaWyboru::TrzyWezly: return PlaskieNaLuku(w, P[0], P[1], P[2], tol);
+    case MetodaWyboru::Plaszczyzna: {
+      auto v = PlaskieNaPlaszczyznie(w, P[0], P[1], P[2], tol);
+      if (!v) {
+        Komunikat(w, "BŁĄD", "Trzy węzły w jednej linii");
+        PaintBoxSzkicPaint();
+        return std::nullopt;
+      }
+      return v;
+    }
+    case MetodaWyboru::Wielokat: return PlaskieWWielokacie(w, ekran);
+    default: break;
+  }
+  // The segment, and the polyline leg by leg: a later leg leaves out its
+  // first element, the corner the leg before ended on.
+  std::vector<std::int32_t> v;
+  for (std::size_t i = 0; i + 1 < P.size(); ++i) {
+    const std::vector<std::int32_t> noga = PlaskieNaOdcinkuModelu(w, P[i], P[i + 1], tol);
+    v.insert(v.end(), noga.begin() + (v.empty() || noga.empty() ? 0 : 1), noga.end());
+  }
+  return v;
+}
+
+bool TFormWyniki::OdczytWWezlach(std::int32_t rodzaj) const {
+  const TStanList& l = w_.Listy;
+  return (rodzaj == kOdczytSilPoprzecznych && l.PelneMenu && l.OpcjeOdczytuPoprzecznych.Pole(18) != 0) ||
+         (rodzaj == kOdczytOdporu && OdporWWezlach(w_));
+}
+
+bool TFormWyniki::WyborPlaskichTrwa() const {
+  const TStanList& l = w_.Listy;
+  if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) return false;
+  if (l.TrwaOdczytMomentow) return true;
+  if (l.TrwaOdczytPowierzchni != 0) return !OdczytWWezlach(l.TrwaOdczytPowierzchni);
+  return l.TrwaLista != RodzajListy::Brak && !ListaSilWezlowych(w_, l.TrwaLista) &&
+         WyborListy(l.TrwaLista) == RodzajWyboru::Plaskie;
+}
+
+bool TFormWyniki::PrawyKonczyFigurePlaskich() const {
+  const MetodaWyboru m = w_.Rysunek.Metoda;
+  return w_.Rysunek.WyborWToku && (m == MetodaWyboru::Lamana || m == MetodaWyboru::Wielokat) &&
+         !w_.WarstwyPretow.Wybor.PunktyWyboru.empty() && WyborPlaskichTrwa();
 }
 
 std::optional<std::vector<std::int32_t>> TFormWyniki::WyborPlaskichOdczytu(Wyniki& w, bool wDol, int x, int y) {
-  if (w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
+  if (w.Rysunek.Metoda != MetodaWyboru::Okno) {
     auto wybor = PlaskieNarzedziem(w, wDol, x, y);
-    // A segment that passes no element picks again.
+    // A figure that picks no element picks again.
     if (wybor && wybor->empty()) {
       PaintBoxSzkicPaint();
       return std::nullopt;
     }
     return wybor;
   }
+  if (PrzyciskWyboru_ != ui::mbLeft) return std::nullopt;
   const auto okno = Przeciagniete(w.Listy, wDol, x, y);
   if (!okno) return std::nullopt;
   return WyborOknem(w, *okno, RodzajWyboru::Plaskie);
@@ -680,11 +755,11 @@ bool TFormWyniki::MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y) {
 // strains of plane elements.
 bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
   TStanList& l = w.Listy;
-  // The transverse node forces ("Siły") are read at nodes.
-  const bool wezly =
-      l.TrwaOdczytPowierzchni == kOdczytSilPoprzecznych && l.PelneMenu && l.OpcjeOdczytuPoprzecznych.Pole(18) != 0;
+  // The transverse node forces ("Siły") and the subgrade of bars are read
+  // at nodes.
+  const bool wezly = OdczytWWezlach(l.TrwaOdczytPowierzchni);
   std::vector<std::int32_t> wybor;
-  if (wezly && w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
+  if (wezly && (w.Rysunek.Metoda == MetodaWyboru::Odcinek || w.Rysunek.Metoda == MetodaWyboru::TrzyWezly)) {
     auto wzdluz = WezlyNarzedziem(w, wDol, x, y);
     if (!wzdluz) return true;
     wybor = std::move(*wzdluz);
@@ -758,18 +833,29 @@ bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
   const RodzajListy rodzaj = l.TrwaLista;
   // The node forces of the transverse list are taken at nodes.
   const RodzajWyboru co = ListaSilWezlowych(w, rodzaj) ? RodzajWyboru::Wezly : WyborListy(rodzaj);
-  if (w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
-    // Along a segment: its two ends clicked; the places it passes in their
-    // order from the first end. A segment that passes nothing picks again.
-    if (wDol) return true;
-    PunktyOdcinka.push_back({x, y});
-    if (PunktyOdcinka.size() < 2) return true;
-    const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
-    PunktyOdcinka.clear();
-    const int tol = TolerancjaKlikniecia();
-    const std::vector<std::int32_t> wybor = co == RodzajWyboru::Plaskie ? PlaskieNaOdcinku(w, poczatek, koniec, tol)
-                                                                         : WezlyNaOdcinku(w, poczatek, koniec, tol);
-    if (wybor.empty()) return true;
+  // Plane elements by the checked tool; nodes along a segment between two
+  // clicked nodes. The line runs in the model between the clicked places,
+  // so a zoomed view picks the same ones; a line that passes nothing
+  // picks again.
+  std::optional<std::vector<std::int32_t>> narzedziem;
+  if (co == RodzajWyboru::Plaskie && w.Rysunek.Metoda != MetodaWyboru::Okno) {
+    narzedziem = WyborPlaskichOdczytu(w, wDol, x, y);
+    if (!narzedziem) return true;
+  } else if (w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
+    narzedziem = WezlyNarzedziem(w, wDol, x, y);
+    if (!narzedziem) return true;
+    // Bars: the chain of bars joining the nodes along the line.
+    if (co == RodzajWyboru::Prety) {
+      std::array<std::int32_t, 2> konce{};
+      narzedziem = LancuchPretow(w, *narzedziem, konce);
+    }
+    if (narzedziem->empty()) {
+      PaintBoxSzkicPaint();
+      return true;
+    }
+  }
+  if (narzedziem) {
+    const std::vector<std::int32_t> wybor = std::move(*narzedziem);
     w.Rysunek.ZbiorWyboru = wybor;
     ZapamietajWyborListy(l, rodzaj, wybor, false, co == RodzajWyboru::Wezly);
     PokazListe(w, rodzaj, l.ZProfilu, wybor, false);

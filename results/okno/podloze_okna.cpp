@@ -9,6 +9,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
+#include "results/rysunki/powierzchnie.h"
 #include "results/okno/dialog_ekwiwalentu.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
@@ -234,8 +235,9 @@ void PodlozeOkna::ZaznaczMenu() {
   y->SetVisible(styczne && t == TypModeluZadania::Powloka && m.TylkoPlaskie);
   const int k = SkladowaOdporu(m);
   for (auto& [p, kod] : Odp.Skladowe) p->SetChecked(kod == k);
-  Odp.Pozycja("OdczytOdp")->SetVisible(powierzchnia);
-  Odp.Pozycja("PokazOdczytyOdp")->SetVisible(powierzchnia);
+  // The read-out is taken under plane elements, or at the nodes of bars.
+  Odp.Pozycja("OdczytOdp")->SetVisible(powierzchnia || OdporWWezlach(w));
+  Odp.Pozycja("PokazOdczytyOdp")->SetVisible(powierzchnia || OdporWWezlach(w));
   Odp.Pozycja("PokazOdczytyOdp")->SetChecked(m.PokazOdczytyOdp);
   Odp.Pozycja("SredniOdp")->SetVisible(powierzchnia);
   Odp.Pozycja("SredniOdp")->SetChecked(m.SredniOdpor);
