@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/geometria_fragmentu.h"
 #include "results/belki_plaskie.h"
 #include "results/czytanie_zadania.h"
 
@@ -166,10 +167,8 @@ std::vector<std::int32_t> PlaskieNaLuku(const Wyniki& w, const Punkt3& p1, const
 
 std::optional<std::vector<std::int32_t>> PlaskieNaPlaszczyznie(const Wyniki& w, const Punkt3& p1, const Punkt3& p2,
                                                                const Punkt3& p3, double tol) {
-  Osie9 o{};
-  if (!NormalnaTrojkata(p1, p2, p3, o)) return std::nullopt;
-  // The unit normal is the frame's third axis.
-  const Punkt3 n{o[2], o[5], o[8]};
+  Punkt3 n{};
+  if (!NormalnaPlaszczyzny(p1, p2, p3, n)) return std::nullopt;
   auto odleglosc = [&](const Punkt3& q) {
     const Punkt3 d = Roznica(q, p1);
     return std::fabs(n[0] * d[0] + n[1] * d[1] + n[2] * d[2]);
@@ -192,7 +191,13 @@ std::optional<std::vector<std::int32_t>> PlaskieNaPlaszczyznie(const Wyniki& w, 
   return v;
 }
 
-std::vector<std::int32_t> PlaskieWWielokacie(const Wyniki& w, const std::vector<ui::TPoint>& wierzcholki) {
+namespace {
+
+// The candidates (screen point, or none) whose screen point lies inside
+// the polygon of the screen points (closed by the first again),
+// ascending.
+template <class Kandydat>
+std::vector<std::int32_t> WWielokacie(const std::vector<ui::TPoint>& wierzcholki, std::size_t liczba, Kandydat kandydat) {
   std::vector<std::int32_t> v;
   if (wierzcholki.empty()) return v;
   // The box of the vertices; the polygon closed by its first vertex again.
@@ -203,13 +208,13 @@ std::vector<std::int32_t> PlaskieWWielokacie(const Wyniki& w, const std::vector<
   }
   std::vector<ui::TPoint> P = wierzcholki;
   P.push_back(wierzcholki.front());
-  const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
-  for (std::size_t i = 0; i < S.size() && i < w.ElementyPlaskie.size(); ++i) {
-    const auto e = static_cast<std::int32_t>(i + 1);
-    const ui::TPoint s = S[i];
-    if (!(s.X > x0 && s.X < x1 && s.Y > y0 && s.Y < y1) || !ElementPlaskiWidoczny(w, e)) continue;
-    // The abscissae where the edges cross the centre's row: inside when
-    // the centre lies between the outermost ones with an odd number of
+  for (std::size_t i = 0; i < liczba; ++i) {
+    const ui::TPoint* q = kandydat(i);
+    if (!q) continue;
+    const ui::TPoint s = *q;
+    if (!(s.X > x0 && s.X < x1 && s.Y > y0 && s.Y < y1)) continue;
+    // The abscissae where the edges cross the point's row: inside when
+    // the point lies between the outermost ones with an odd number of
     // them to its left.
     std::vector<double> x;
     for (std::size_t k = 1; k < P.size(); ++k) {
@@ -221,8 +226,36 @@ std::vector<std::int32_t> PlaskieWWielokacie(const Wyniki& w, const std::vector<
     if (x.empty()) continue;
     std::sort(x.begin(), x.end());
     const auto lewe = std::count_if(x.begin(), x.end(), [&s](double c) { return c < s.X; });
-    if (s.X > x.front() && s.X < x.back() && lewe % 2 == 1) v.push_back(e);
+    if (s.X > x.front() && s.X < x.back() && lewe % 2 == 1) v.push_back(static_cast<std::int32_t>(i + 1));
   }
+  return v;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> PlaskieWWielokacie(const Wyniki& w, const std::vector<ui::TPoint>& wierzcholki) {
+  const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
+  return WWielokacie(wierzcholki, std::min(S.size(), w.ElementyPlaskie.size()), [&](std::size_t i) -> const ui::TPoint* {
+    return ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1)) ? &S[i] : nullptr;
+  });
+}
+
+std::vector<std::int32_t> WezlyWWielokacie(const Wyniki& w, const std::vector<ui::TPoint>& wierzcholki) {
+  const auto& S = w.Rysunek.PunktyEkranu;
+  return WWielokacie(wierzcholki, std::min(S.size(), LiczbaWezlowLuku(w)),
+                     [&](std::size_t i) -> const ui::TPoint* { return Widoczny(w, i) ? &S[i] : nullptr; });
+}
+
+std::optional<std::vector<std::int32_t>> WezlyNaPlaszczyznieWyboru(const Wyniki& w, const Punkt3& p1, const Punkt3& p2,
+                                                                   const Punkt3& p3, double tol) {
+  std::vector<std::uint8_t> flagi;
+  if (!WezlyNaPlaszczyznie(
+          p1, p2, p3, LiczbaWezlowLuku(w), [&w](std::size_t i) { return w.WspolrzedneWezlow[i]; },
+          [&w](std::size_t i) { return Widoczny(w, i); }, tol, flagi))
+    return std::nullopt;
+  std::vector<std::int32_t> v;
+  for (std::size_t i = 0; i < flagi.size(); ++i)
+    if (flagi[i]) v.push_back(static_cast<std::int32_t>(i + 1));
   return v;
 }
 

@@ -34,6 +34,13 @@ std::optional<std::vector<std::int32_t>> PlaskieNaPlaszczyznie(const Wyniki& w, 
 // inside the polygon of the screen points (closed by the first again),
 // ascending.
 std::vector<std::int32_t> PlaskieWWielokacie(const Wyniki& w, const std::vector<ui::TPoint>& wierzcholki);
+// The polygon tool on the visible nodes at their undeformed screen points.
+std::vector<std::int32_t> WezlyWWielokacie(const Wyniki& w, const std::vector<ui::TPoint>& wierzcholki);
+// The plane tool on the visible nodes: those at most the tolerance off the
+// plane through P1, P2 and P3, ascending; nothing when the three points lie
+// on one line.
+std::optional<std::vector<std::int32_t>> WezlyNaPlaszczyznieWyboru(const Wyniki& w, const Punkt3& p1, const Punkt3& p2,
+                                                                   const Punkt3& p3, double tolerancja);
 
 // The model-space tolerance of the line and arc picks: the task's own, else
 // 0.01 m.

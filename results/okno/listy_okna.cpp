@@ -7,6 +7,7 @@
 // that finds any; the painters label them.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "results/listy/pelne_listy.h"
 #include "results/listy/pelne_listy_plaskie.h"
 #include "results/listy/strzalka.h"
+#include "results/odpory_podloza.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie_okna.h"
@@ -64,6 +66,85 @@ void ZapamietajWyborListy(TStanList& l, RodzajListy rodzaj, const std::vector<st
     case RodzajListy::Odksztalcenia: l.OstatnieMiejscaPlaskie[rodzaj] = {wybor, oknem, wezly}; break;
     default: break;
   }
+}
+
+// Whether the pick runs by one of the figure tools (segment, polyline,
+// arc, polygon, plane) rather than the window.
+bool NarzedzieFigury(MetodaWyboru m) {
+  return m == MetodaWyboru::Odcinek || m == MetodaWyboru::Lamana || m == MetodaWyboru::TrzyWezly ||
+         m == MetodaWyboru::Wielokat || m == MetodaWyboru::Plaszczyzna;
+}
+
+// The figures of the tools over one kind of item: the item a click hits
+// (0 for none) with its model point, and the items of each figure.
+struct FiguraWyboru {
+  std::function<std::int32_t(int x, int y, Punkt3& P)> Trafiony;
+  std::function<std::vector<std::int32_t>(const Punkt3&, const Punkt3&)> Odcinek;
+  std::function<std::vector<std::int32_t>(const Punkt3&, const Punkt3&, const Punkt3&)> Luk;
+  std::function<std::optional<std::vector<std::int32_t>>(const Punkt3&, const Punkt3&, const Punkt3&)> Plaszczyzna;
+  std::function<std::vector<std::int32_t>(const std::vector<ui::TPoint>&)> Wielokat;
+};
+
+// One release of the figure tools: a click on an item adds its point (a
+// click beside every item counts for nothing), a click of the polygon its
+// own point; the segment is there with two points, the arc and the plane
+// with three, the polyline and the polygon at a release of the right
+// button (`prawy`). Then the items of the figure, the points emptied;
+// nothing while it is not complete (`przerysuj` asks to show the points
+// so far) or when three points of the plane lie on one line (its message
+// given).
+std::optional<std::vector<std::int32_t>> KlikFigury(Wyniki& w, const FiguraWyboru& f, bool prawy, int x, int y,
+                                                    bool& przerysuj) {
+  przerysuj = false;
+  std::vector<TPunktWyboru>& punkty = w.WarstwyPretow.Wybor.PunktyWyboru;
+  const MetodaWyboru metoda = w.Rysunek.Metoda;
+  const bool wielokat = metoda == MetodaWyboru::Wielokat;
+  if (prawy && metoda != MetodaWyboru::Lamana && !wielokat) return std::nullopt;
+  if (!prawy) {
+    Punkt3 P{};
+    std::int32_t n = 0;
+    if (wielokat) {
+      PunktZEkranu(w, x, y, P);
+    } else if ((n = f.Trafiony(x, y, P)) == 0) {
+      return std::nullopt;
+    }
+    punkty.push_back({n, x, y, {P[0], P[1], P[2]}});
+    const std::size_t potrzebne = metoda == MetodaWyboru::Odcinek                                           ? 2
+                                  : metoda == MetodaWyboru::TrzyWezly || metoda == MetodaWyboru::Plaszczyzna ? 3
+                                                                                                            : 0;
+    if (potrzebne == 0 || punkty.size() < potrzebne) {
+      przerysuj = true;
+      return std::nullopt;
+    }
+  }
+  std::vector<Punkt3> P;
+  std::vector<ui::TPoint> ekran;
+  for (const TPunktWyboru& p : punkty) {
+    P.push_back({p.P[0], p.P[1], p.P[2]});
+    ekran.push_back({p.X, p.Y});
+  }
+  punkty.clear();
+  switch (metoda) {
+    case MetodaWyboru::TrzyWezly: return f.Luk(P[0], P[1], P[2]);
+    case MetodaWyboru::Plaszczyzna: {
+      auto v = f.Plaszczyzna(P[0], P[1], P[2]);
+      if (!v) {
+        Komunikat(w, "BŁĄD", "Trzy węzły w jednej linii");
+        przerysuj = true;
+      }
+      return v;
+    }
+    case MetodaWyboru::Wielokat: return f.Wielokat(ekran);
+    default: break;
+  }
+  // The segment, and the polyline leg by leg: a later leg leaves out its
+  // first item, the corner the leg before ended on.
+  std::vector<std::int32_t> v;
+  for (std::size_t i = 0; i + 1 < P.size(); ++i) {
+    const std::vector<std::int32_t> noga = f.Odcinek(P[i], P[i + 1]);
+    v.insert(v.end(), noga.begin() + (v.empty() || noga.empty() ? 0 : 1), noga.end());
+  }
+  return v;
 }
 
 void PrzywrocNarzedziaListy(TFormWyniki& f) {
@@ -522,11 +603,13 @@ bool TFormWyniki::MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y) {
 
 std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w, bool wDol, int x, int y) {
   if (wDol) return std::nullopt;
-  std::vector<TPunktWyboru>& punkty = w.WarstwyPretow.Wybor.PunktyWyboru;
+  const MetodaWyboru metoda = w.Rysunek.Metoda;
   // In models of bars (and shells showing their bars alone) the lines run
-  // from bar end to bar end: only the end nodes of the shown bars count.
+  // from bar end to bar end: only the end nodes of the shown bars count;
+  // the plane takes every shown node.
   std::vector<std::uint8_t> konce;
-  if (w.TypModelu() < TypModeluZadania::OsiowaSymetria || w.Plaskie.Menu.TylkoBelki) {
+  if ((w.TypModelu() < TypModeluZadania::OsiowaSymetria || w.Plaskie.Menu.TylkoBelki) &&
+      metoda != MetodaWyboru::Plaszczyzna) {
     konce.assign(w.WspolrzedneWezlow.size() + 1, 0);
     for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
       const TPret& p = w.ElementyPretowe[i];
@@ -538,20 +621,25 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w,
   auto wybieralny = [&konce](std::int32_t k) {
     return konce.empty() || (k >= 1 && static_cast<std::size_t>(k) < konce.size() && konce[static_cast<std::size_t>(k)]);
   };
-  // A click beside every node counts for nothing.
-  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
-  if (n < 1 || n > static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) || !wybieralny(n)) return std::nullopt;
-  const Punkt3& P = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
-  punkty.push_back({n, x, y, {P[0], P[1], P[2]}});
-  const bool luk = w.Rysunek.Metoda == MetodaWyboru::TrzyWezly;
-  if (punkty.size() < (luk ? 3u : 2u)) {
-    PaintBoxSzkicPaint();
-    return std::nullopt;
-  }
-  auto model = [&](std::size_t i) { return w.WspolrzedneWezlow[static_cast<std::size_t>(punkty[i].Numer - 1)]; };
-  std::vector<std::int32_t> wezly = luk ? WezlyNaLuku(w, model(0), model(1), model(2), OdchylkaWyboru(w))
-                                        : WezlyNaOdcinkuModelu(w, model(0), model(1), OdchylkaWyboru(w));
-  punkty.clear();
+  const double tol = OdchylkaWyboru(w);
+  FiguraWyboru f;
+  f.Trafiony = [&](int px, int py, Punkt3& P) -> std::int32_t {
+    const std::int32_t n = WezelPrzyPunkcie(w, px, py, TolerancjaKlikniecia());
+    if (n < 1 || n > static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) || !wybieralny(n)) return 0;
+    P = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+    return n;
+  };
+  f.Odcinek = [&](const Punkt3& A, const Punkt3& B) { return WezlyNaOdcinkuModelu(w, A, B, tol); };
+  f.Luk = [&](const Punkt3& A, const Punkt3& B, const Punkt3& C) { return WezlyNaLuku(w, A, B, C, tol); };
+  f.Plaszczyzna = [&](const Punkt3& A, const Punkt3& B, const Punkt3& C) {
+    return WezlyNaPlaszczyznieWyboru(w, A, B, C, tol);
+  };
+  f.Wielokat = [&](const std::vector<ui::TPoint>& e) { return WezlyWWielokacie(w, e); };
+  bool przerysuj = false;
+  auto wybor = KlikFigury(w, f, PrzyciskWyboru_ == ui::mbRight, x, y, przerysuj);
+  if (przerysuj) PaintBoxSzkicPaint();
+  if (!wybor) return std::nullopt;
+  std::vector<std::int32_t> wezly = std::move(*wybor);
   std::erase_if(wezly, [&wybieralny](std::int32_t k) { return !wybieralny(k); });
   BezWezlowPrzegubow(w, wezly);
   return wezly;
@@ -559,63 +647,22 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w,
 
 std::optional<std::vector<std::int32_t>> TFormWyniki::PlaskieNarzedziem(Wyniki& w, bool wDol, int x, int y) {
   if (wDol) return std::nullopt;
-  std::vector<TPunktWyboru>& punkty = w.WarstwyPretow.Wybor.PunktyWyboru;
-  const MetodaWyboru metoda = w.Rysunek.Metoda;
-  const bool wielokat = metoda == MetodaWyboru::Wielokat;
-  const bool koniec = PrzyciskWyboru_ == ui::mbRight;
-  if (koniec && metoda != MetodaWyboru::Lamana && !wielokat) return std::nullopt;
-  if (!koniec) {
-    if (wielokat) {
-      // The polygon's corners are the clicks themselves.
-      Punkt3 P{};
-      PunktZEkranu(w, x, y, P);
-      punkty.push_back({0, x, y, {P[0], P[1], P[2]}});
-    } else {
-      const std::vector<std::int32_t> pod = WyborOknem(w, {x, y, x, y}, RodzajWyboru::Plaskie);
-      if (pod.empty()) return std::nullopt;
-      const std::int32_t e = pod.front();
-      if (static_cast<std::size_t>(e) > w.SrodkiPlaskich.size()) return std::nullopt;
-      const Punkt3& P = w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)];
-      punkty.push_back({e, x, y, {P[0], P[1], P[2]}});
-    }
-    const std::size_t potrzebne = metoda == MetodaWyboru::Odcinek                                           ? 2
-                                  : metoda == MetodaWyboru::TrzyWezly || metoda == MetodaWyboru::Plaszczyzna ? 3
-                                                                                                            : 0;
-    if (potrzebne == 0 || punkty.size() < potrzebne) {
-      PaintBoxSzkicPaint();
-      return std::nullopt;
-    }
-  }
-  std::vector<Punkt3> P;
-  std::vector<ui::TPoint> ekran;
-  for (const TPunktWyboru& p : punkty) {
-    P.push_back({p.P[0], p.P[1], p.P[2]});
-    ekran.push_back({p.X, p.Y});
-  }
-  punkty.clear();
   const double tol = OdchylkaWyboru(w);
-  switch (metoda) {
-    case MetodaWyboru::TrzyWezly: return PlaskieNaLuku(w, P[0], P[1], P[2], tol);
-    case MetodaWyboru::Plaszczyzna: {
-      auto v = PlaskieNaPlaszczyznie(w, P[0], P[1], P[2], tol);
-      if (!v) {
-        Komunikat(w, "BŁĄD", "Trzy węzły w jednej linii");
-        PaintBoxSzkicPaint();
-        return std::nullopt;
-      }
-      return v;
-    }
-    case MetodaWyboru::Wielokat: return PlaskieWWielokacie(w, ekran);
-    default: break;
-  }
-  // The segment, and the polyline leg by leg: a later leg leaves out its
-  // first element, the corner the leg before ended on.
-  std::vector<std::int32_t> v;
-  for (std::size_t i = 0; i + 1 < P.size(); ++i) {
-    const std::vector<std::int32_t> noga = PlaskieNaOdcinkuModelu(w, P[i], P[i + 1], tol);
-    v.insert(v.end(), noga.begin() + (v.empty() || noga.empty() ? 0 : 1), noga.end());
-  }
-  return v;
+  FiguraWyboru f;
+  f.Trafiony = [&w](int px, int py, Punkt3& P) -> std::int32_t {
+    const std::vector<std::int32_t> pod = WyborOknem(w, {px, py, px, py}, RodzajWyboru::Plaskie);
+    if (pod.empty() || static_cast<std::size_t>(pod.front()) > w.SrodkiPlaskich.size()) return 0;
+    P = w.SrodkiPlaskich[static_cast<std::size_t>(pod.front() - 1)];
+    return pod.front();
+  };
+  f.Odcinek = [&](const Punkt3& A, const Punkt3& B) { return PlaskieNaOdcinkuModelu(w, A, B, tol); };
+  f.Luk = [&](const Punkt3& A, const Punkt3& B, const Punkt3& C) { return PlaskieNaLuku(w, A, B, C, tol); };
+  f.Plaszczyzna = [&](const Punkt3& A, const Punkt3& B, const Punkt3& C) { return PlaskieNaPlaszczyznie(w, A, B, C, tol); };
+  f.Wielokat = [&w](const std::vector<ui::TPoint>& e) { return PlaskieWWielokacie(w, e); };
+  bool przerysuj = false;
+  auto wybor = KlikFigury(w, f, PrzyciskWyboru_ == ui::mbRight, x, y, przerysuj);
+  if (przerysuj) PaintBoxSzkicPaint();
+  return wybor;
 }
 
 bool TFormWyniki::OdczytWWezlach(std::int32_t rodzaj) const {
@@ -630,17 +677,22 @@ bool TFormWyniki::WyborPlaskichTrwa() const {
   if (l.TrwaOdczytMomentow) return true;
   if (l.TrwaOdczytPowierzchni != 0) return !OdczytWWezlach(l.TrwaOdczytPowierzchni);
   return l.TrwaLista != RodzajListy::Brak && !ListaSilWezlowych(w_, l.TrwaLista) &&
-         WyborListy(l.TrwaLista) == RodzajWyboru::Plaskie;
+         !(l.TrwaLista == RodzajListy::Odpory && OdporWWezlach(w_)) && WyborListy(l.TrwaLista) == RodzajWyboru::Plaskie;
 }
 
 bool TFormWyniki::PrawyKonczyFigurePlaskich() const {
   const MetodaWyboru m = w_.Rysunek.Metoda;
+  const TStanList& l = w_.Listy;
+  // The picks of nodes (and of bars through their nodes) by the tools.
+  const bool wezlow = l.TrwaOdczyt != RodzajOdczytuWezlow::Brak ||
+                      (l.TrwaOdczytPowierzchni != 0 && OdczytWWezlach(l.TrwaOdczytPowierzchni)) ||
+                      (l.TrwaLista != RodzajListy::Brak && !WyborPlaskichTrwa());
   return w_.Rysunek.WyborWToku && (m == MetodaWyboru::Lamana || m == MetodaWyboru::Wielokat) &&
-         !w_.WarstwyPretow.Wybor.PunktyWyboru.empty() && WyborPlaskichTrwa();
+         !w_.WarstwyPretow.Wybor.PunktyWyboru.empty() && (WyborPlaskichTrwa() || wezlow);
 }
 
 std::optional<std::vector<std::int32_t>> TFormWyniki::WyborPlaskichOdczytu(Wyniki& w, bool wDol, int x, int y) {
-  if (w.Rysunek.Metoda != MetodaWyboru::Okno) {
+  if (NarzedzieFigury(w.Rysunek.Metoda)) {
     auto wybor = PlaskieNarzedziem(w, wDol, x, y);
     // A figure that picks no element picks again.
     if (wybor && wybor->empty()) {
@@ -662,7 +714,7 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   TStanList& l = w.Listy;
   const bool pretow =
       l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow || l.TrwaOdczyt == RodzajOdczytuWezlow::NaprezeniaPretow;
-  const bool narzedziem = w.Rysunek.Metoda == MetodaWyboru::Odcinek || w.Rysunek.Metoda == MetodaWyboru::TrzyWezly;
+  const bool narzedziem = NarzedzieFigury(w.Rysunek.Metoda);
   std::optional<ui::TRect> okno;
   std::vector<std::int32_t> wybor;
   if (narzedziem) {
@@ -759,7 +811,7 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
   // at nodes.
   const bool wezly = OdczytWWezlach(l.TrwaOdczytPowierzchni);
   std::vector<std::int32_t> wybor;
-  if (wezly && (w.Rysunek.Metoda == MetodaWyboru::Odcinek || w.Rysunek.Metoda == MetodaWyboru::TrzyWezly)) {
+  if (wezly && NarzedzieFigury(w.Rysunek.Metoda)) {
     auto wzdluz = WezlyNarzedziem(w, wDol, x, y);
     if (!wzdluz) return true;
     wybor = std::move(*wzdluz);
@@ -831,17 +883,20 @@ bool TFormWyniki::MyszZbrojeniaPlaskich(Wyniki& w, bool wDol, int x, int y) {
 bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
   TStanList& l = w.Listy;
   const RodzajListy rodzaj = l.TrwaLista;
-  // The node forces of the transverse list are taken at nodes.
-  const RodzajWyboru co = ListaSilWezlowych(w, rodzaj) ? RodzajWyboru::Wezly : WyborListy(rodzaj);
+  // The node forces of the transverse list and the subgrade of bars are
+  // taken at nodes.
+  const RodzajWyboru co = ListaSilWezlowych(w, rodzaj) || (rodzaj == RodzajListy::Odpory && OdporWWezlach(w))
+                              ? RodzajWyboru::Wezly
+                              : WyborListy(rodzaj);
   // Plane elements by the checked tool; nodes along a segment between two
   // clicked nodes. The line runs in the model between the clicked places,
   // so a zoomed view picks the same ones; a line that passes nothing
   // picks again.
   std::optional<std::vector<std::int32_t>> narzedziem;
-  if (co == RodzajWyboru::Plaskie && w.Rysunek.Metoda != MetodaWyboru::Okno) {
+  if (co == RodzajWyboru::Plaskie && NarzedzieFigury(w.Rysunek.Metoda)) {
     narzedziem = WyborPlaskichOdczytu(w, wDol, x, y);
     if (!narzedziem) return true;
-  } else if (w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
+  } else if (NarzedzieFigury(w.Rysunek.Metoda)) {
     narzedziem = WezlyNarzedziem(w, wDol, x, y);
     if (!narzedziem) return true;
     // Bars: the chain of bars joining the nodes along the line.

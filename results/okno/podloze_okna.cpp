@@ -12,6 +12,7 @@
 #include "results/rysunki/powierzchnie.h"
 #include "results/okno/dialog_ekwiwalentu.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/odpory_podloza.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warstwy_plaskie.h"
 #include "ui/aplikacja.h"
@@ -251,8 +252,11 @@ void PodlozeOkna::ZaznaczMenu() {
   Odp.Pozycja("Ekwiwalentne")->SetChecked(m.Ekwiwalentne);
   Odp.Pozycja("OpisIzoliniiOdp")->SetVisible(m.Odpory == Prezentacja::Izolinie);
   for (auto& [p, odstep] : Odp.OpisyIzolinii) p->SetChecked(odstep == m.OdstepOpisowIzolinii);
-  Odp.Pozycja("ListaOdp")->SetVisible(!w.Plaskie.OdporyPlaskich.empty());
-  Odp.Pozycja("StaraListaOdp")->SetVisible(!w.Plaskie.OdporyPlaskich.empty() && !w.Listy.OstatnieOdpory.empty());
+  // The list of the pressures under plane elements, or at the nodes of
+  // the bars on subgrade.
+  const bool lista = OdporWWezlach(w) ? !w.Plaskie.OdporyPretow.empty() : !w.Plaskie.OdporyPlaskich.empty();
+  Odp.Pozycja("ListaOdp")->SetVisible(lista);
+  Odp.Pozycja("StaraListaOdp")->SetVisible(lista && !w.Listy.OstatnieOdpory.empty());
   UstawPozycjeWygladu(Odp, m.Odpory == Prezentacja::Przebiegi);
   OpiszPanelSkladowych();
 }

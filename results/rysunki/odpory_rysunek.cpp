@@ -15,6 +15,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "results/czytanie_zadania.h"
+#include "results/odpory_podloza.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/podloze_elementow.h"
 #include "results/rysunki/powierzchnie.h"
@@ -307,11 +308,6 @@ int SkladowaOdporuPretow(Wyniki& w) {
   // With no component ticked the third one is, in the menu too.
   if (!m.Odpor && !m.StycznyX && !m.StycznyY) m.StycznyY = true;
   return m.Odpor ? 1 : m.StycznyX ? 2 : 3;
-}
-
-bool OdporWWezlach(const Wyniki& w) {
-  const TypModeluZadania t = w.TypModelu();
-  return t < TypModeluZadania::OsiowaSymetria || (t == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
 }
 
 namespace {

@@ -86,9 +86,6 @@ void RysujWarstweOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // the minimum. Where the subgrade is read at nodes, the labels at the
 // picked nodes of the bars on subgrade.
 void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
-// Whether the subgrade is read at nodes (the bars on subgrade): bar models,
-// and shells showing their bars alone.
-bool OdporWWezlach(const Wyniki& w);
 // The component (1 to 3) of the bar pressures the subgrade menu shows; with
 // none ticked in a spatial model the third, ticked in the menu too.
 int SkladowaOdporuPretow(Wyniki& w);

@@ -40,6 +40,8 @@ class NarzedziaPlaskich : public PlytaWOknie {
         d->CheckBoxMX.SetChecked(true);
         d->ButtonOK.Click();
       }
+      // The reaction read-out: the supported directions, OK.
+      if (auto* d = dynamic_cast<wyniki::TFormOdczytR*>(&f)) d->ButtonOK.Click();
       // The transverse list along a line: qX with the distance, OK.
       if (auto* d = dynamic_cast<wyniki::TFormOdczytTna*>(&f)) {
         d->CheckBoxOdl.SetChecked(true);
@@ -72,6 +74,28 @@ class NarzedziaPlaskich : public PlytaWOknie {
     P().Mom.Pozycja("OdczytMom")->Click();
     EXPECT_TRUE(wyniki::Stan().Listy.TrwaOdczytMomentow);
     return f;
+  }
+  // The reaction read-out of the first variant started with "M" down.
+  TFormWyniki& OdczytReakcji() {
+    TFormWyniki& f = Otworz();
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonReakcje.Click();
+    f.CharakterWar.Click();
+    f.OdczytReakcji.Click();
+    EXPECT_EQ(wyniki::Stan().Listy.TrwaOdczyt, wyniki::RodzajOdczytuWezlow::Reakcje);
+    return f;
+  }
+  // The nodes of the reaction read-out places, in their order.
+  std::vector<int> Podpory() const {
+    std::vector<int> v;
+    for (const auto& m : wyniki::Stan().Rysunek.MiejscaOdczytu)
+      if (m.Rodzaj == wyniki::kOdczytReakcjiWezla) v.push_back(m.Wezel);
+    return v;
+  }
+  // The node (solver position) at the plate point (i h, j h).
+  static int Wezel(int i, int j) { return j * (kN + 1) + i + 1; }
+  ui::TPoint EkranWezla(int i, int j) {
+    return wyniki::Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Wezel(i, j) - 1));
   }
   // The elements of the moment read-out places, in their order.
   std::vector<int> Czytane() const {
@@ -236,6 +260,42 @@ TEST_F(NarzedziaPlaskich, ListSegmentRunsBetweenTheClickedElementsAtAnyZoom) {
   }
   EXPECT_EQ(numery, oczekiwane) << linie[6];
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The reaction read-out by the polyline through the corner nodes (0, 0),
+// (6, 0) and (6, 6) of the simply supported plate, ended by the right
+// button: the 13 supported nodes of the edge y = 0 from left to right,
+// then the 12 of the edge x = 6 above the corner, which is read once.
+TEST_F(NarzedziaPlaskich, PolylineOfNodesReadsTheSupportsAlongBothEdges) {
+  TFormWyniki& f = OdczytReakcji();
+  f.LamanaWybor.Click();
+  for (const auto& [i, j] : std::vector<std::pair<int, int>>{{0, 0}, {kN, 0}, {kN, kN}}) Klik(EkranWezla(i, j));
+  EXPECT_TRUE(Podpory().empty());
+  Prawy(Ekran(3, 3));
+  std::vector<int> oczekiwane;
+  for (int i = 0; i <= kN; ++i) oczekiwane.push_back(Wezel(i, 0));
+  for (int j = 1; j <= kN; ++j) oczekiwane.push_back(Wezel(kN, j));
+  EXPECT_EQ(Podpory(), oczekiwane);
+  EXPECT_FALSE(wyniki::Stan().Rysunek.WyborWToku);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The polygon (-0.2, -0.2), (2.45, -0.2), (-0.2, 2.45) about the corner:
+// the nodes with x + y < 2.25 m inside it, of which those on the supported
+// edges are read, by ascending number: (0, 0) to (2, 0) on y = 0 and
+// (0, 0.5) to (0, 2) on x = 0, nine supports.
+TEST_F(NarzedziaPlaskich, PolygonOfNodesReadsTheSupportsInside) {
+  TFormWyniki& f = OdczytReakcji();
+  f.WielokatWybor.Click();
+  for (const auto& [x, y] : std::vector<std::pair<double, double>>{{-0.2, -0.2}, {2.45, -0.2}, {-0.2, 2.45}})
+    Klik(Ekran(x, y));
+  Prawy(Ekran(3, 3));
+  std::vector<int> oczekiwane;
+  for (int i = 0; i <= 4; ++i) oczekiwane.push_back(Wezel(i, 0));
+  for (int j = 1; j <= 4; ++j) oczekiwane.push_back(Wezel(0, j));
+  std::sort(oczekiwane.begin(), oczekiwane.end());
+  EXPECT_EQ(Podpory(), oczekiwane);
+  EXPECT_FALSE(wyniki::Stan().Rysunek.WyborWToku);
 }
 
 }  // namespace

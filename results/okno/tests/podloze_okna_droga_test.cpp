@@ -543,6 +543,59 @@ TEST_F(ZebroPowlokiNaPodlozu, RibNodeReadOutGivesTheBedPressureAtTheNode) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// "Lista wartości" of the rib ("tylko Pręty"): a window about the rib node
+// at (3, 3) m lists one line for each of the two rib bars ending there,
+// under the node's own number (the model's, as the numbering is own), its
+// three components x`, y`, z` at that end: 0 along the bar, k w = q =
+// 10 kPa across it, 0 about.
+TEST_F(ZebroPowlokiNaPodlozu, RibListAtANodeHasALineForEachBarEndingThere) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->Fragmenty->TylkoBelki.Click();
+  f.SpeedButtonOdpory.Click();
+  O().Odp.Pozycja("WidokiOdp")->Click();
+  ASSERT_EQ(w.Plaskie.OdporyPretow.size(), static_cast<std::size_t>(kN));
+  std::vector<std::string> linie;
+  std::string tytul;
+  std::vector<std::string> naglowki;
+  auto stary = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& okienko) {
+    stary(okienko);
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&okienko)) {
+      linie = l->Lista.Max;
+      tytul = l->Lista.Tytul;
+      for (const std::string& n : l->Lista.Naglowki)
+        if (!n.empty()) naglowki.push_back(n);
+      l->ButtonOK.Click();
+    }
+  };
+  const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
+  ASSERT_EQ(w.BiezacyWariant, 1);
+  if (!w.Menu.CharakterWar) f.CharakterWar.Click();
+  ASSERT_TRUE(w.Menu.CharakterWar);
+  O().Odp.Pozycja("ListaOdp")->Click();
+  ASSERT_TRUE(w.Rysunek.WyborWToku);
+  const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+  EXPECT_EQ(tytul, "Lista odporów (char.)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " x`[kPa]", " y`[kPa]", " z`[kPa]"}));
+  ASSERT_EQ(linie.size(), 2u) << (linie.empty() ? "" : linie[0]);
+  for (const std::string& l : linie) {
+    std::istringstream in(l);
+    std::vector<std::string> r;
+    for (std::string x; in >> x;) r.push_back(x);
+    ASSERT_EQ(r.size(), 4u) << l;
+    EXPECT_EQ(r[0], std::to_string(wezel)) << l;
+    EXPECT_NEAR(Liczba(r[1]), 0, 0.05) << l;
+    EXPECT_NEAR(Liczba(r[2]), kQ, 0.05) << l;
+    EXPECT_NEAR(Liczba(r[3]), 0, 0.05) << l;
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // The plane tool of the read-out at the shell's plane elements ("M" down):
 // three clicked element centres span the shell's plane z = 0, on which
 // every corner node lies, so every one of the 144 elements is read, by
