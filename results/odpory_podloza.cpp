@@ -358,6 +358,11 @@ namespace {
 bool OdporyPodlozaPretow(Wyniki& w);
 }  // namespace
 
+bool OdporWWezlach(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
+  return t < TypModeluZadania::OsiowaSymetria || (t == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
+}
+
 bool OdporyPodlozaWarstwy(Wyniki& w) {
   TStanPlaskich& st = w.Plaskie;
   st.OdporyPlaskich.clear();

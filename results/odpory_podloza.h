@@ -41,6 +41,10 @@ std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6
 // record has it. The keys are read from .SWG once and kept.
 std::int32_t NumerRekorduPodloza(Wyniki& w, std::int32_t klucz);
 
+// Whether the subgrade is read and listed at nodes (the bars on subgrade):
+// bar models, and shells showing their bars alone.
+bool OdporWWezlach(const Wyniki& w);
+
 // Empties OdporyPlaskich, OdporyKrawedzi and OdporyPretow and the sums, and
 // fills one of the arrays by the model: the plane elements of plates and of
 // shells whose plane elements are chosen, the supported edges of walls,

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
+#include "common/geometria_fragmentu.h"
 #include "results/belki_plaskie.h"
+#include "results/czytanie_zadania.h"
 
 namespace qd6::wyniki {
 
@@ -61,28 +64,43 @@ std::vector<std::int32_t> NaOdcinku(const Punkt3& A, const Punkt3& B, double tol
 
 }  // namespace
 
+namespace {
+
+const Punkt3* WezelKandydat(const Wyniki& w, std::size_t i) {
+  return Widoczny(w, i) ? &w.WspolrzedneWezlow[i] : nullptr;
+}
+
+const Punkt3* PlaskiKandydat(const Wyniki& w, std::size_t i) {
+  const bool pokazany = i >= w.WidocznePlaskie.size() || w.WidocznePlaskie[i] != 0;
+  return pokazany && w.ElementyPlaskie[i].Wezly[0] > 0 ? &w.SrodkiPlaskich[i] : nullptr;
+}
+
+std::size_t LiczbaPlaskichWyboru(const Wyniki& w) { return std::min(w.ElementyPlaskie.size(), w.SrodkiPlaskich.size()); }
+
+}  // namespace
+
 std::vector<std::int32_t> WezlyNaOdcinkuModelu(const Wyniki& w, const Punkt3& A, const Punkt3& B, double tol) {
-  return NaOdcinku(A, B, tol, LiczbaWezlowLuku(w), [&w](std::size_t i) -> const Punkt3* {
-    return Widoczny(w, i) ? &w.WspolrzedneWezlow[i] : nullptr;
-  });
+  return NaOdcinku(A, B, tol, LiczbaWezlowLuku(w), [&w](std::size_t i) { return WezelKandydat(w, i); });
 }
 
 std::vector<std::int32_t> PlaskieNaOdcinkuModelu(const Wyniki& w, const Punkt3& A, const Punkt3& B, double tol) {
-  const std::size_t n = std::min(w.ElementyPlaskie.size(), w.SrodkiPlaskich.size());
-  return NaOdcinku(A, B, tol, n, [&w](std::size_t i) -> const Punkt3* {
-    const bool pokazany = i >= w.WidocznePlaskie.size() || w.WidocznePlaskie[i] != 0;
-    return pokazany && w.ElementyPlaskie[i].Wezly[0] > 0 ? &w.SrodkiPlaskich[i] : nullptr;
-  });
+  return NaOdcinku(A, B, tol, LiczbaPlaskichWyboru(w), [&w](std::size_t i) { return PlaskiKandydat(w, i); });
 }
 
 double OdchylkaWyboru(const Wyniki& w) {
   return w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.01;
 }
 
-std::vector<std::int32_t> WezlyNaLuku(const Wyniki& w, const Punkt3& p1, const Punkt3& p2, const Punkt3& p3,
-                                      double tol) {
+namespace {
+
+// The candidates (number and point) on the arc from P1 through P2 to P3,
+// ordered by the angle from P1; three points on one line give the segment
+// from P2 to P3.
+template <class Kandydat>
+std::vector<std::int32_t> NaLuku(const Punkt3& p1, const Punkt3& p2, const Punkt3& p3, double tol, std::size_t liczba,
+                                 Kandydat kandydat) {
   Osie9 o{};
-  if (!NormalnaTrojkata(p1, p3, p2, o)) return WezlyNaOdcinkuModelu(w, p2, p3, tol);
+  if (!NormalnaTrojkata(p1, p3, p2, o)) return NaOdcinku(p2, p3, tol, liczba, kandydat);
   // The centre in the frame at P1 with axis 1 towards P3: on the chord's
   // bisector, at offset k along axis 2.
   const Punkt3 d13 = Roznica(p1, p3);
@@ -102,7 +120,7 @@ std::vector<std::int32_t> WezlyNaLuku(const Wyniki& w, const Punkt3& p1, const P
     const Punkt3 a = Roznica(p2, p1), b = Roznica(p3, p1), r1 = Roznica(p1, C);
     Punkt3 n{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
     const double ln = std::hypot(n[0], n[1], n[2]), lr = std::hypot(r1[0], r1[1], r1[2]);
-    if (ln <= 0 || lr <= 0) return WezlyNaOdcinkuModelu(w, p2, p3, tol);
+    if (ln <= 0 || lr <= 0) return NaOdcinku(p2, p3, tol, liczba, kandydat);
     for (double& x : n) x /= ln;
     const Punkt3 e1{r1[0] / lr, r1[1] / lr, r1[2] / lr};
     const Punkt3 e2{n[1] * e1[2] - n[2] * e1[1], n[2] * e1[0] - n[0] * e1[2], n[0] * e1[1] - n[1] * e1[0]};
@@ -118,9 +136,10 @@ std::vector<std::int32_t> WezlyNaLuku(const Wyniki& w, const Punkt3& p1, const P
   if (zakres < 0) zakres += dwaPi;
   zakres *= 1.001;
   std::vector<std::pair<double, std::int32_t>> z;
-  for (std::size_t i = 0; i < LiczbaWezlowLuku(w); ++i) {
-    if (!Widoczny(w, i)) continue;
-    const Punkt3 x = WUkladzie(o, Roznica(w.WspolrzedneWezlow[i], C));
+  for (std::size_t i = 0; i < liczba; ++i) {
+    const Punkt3* q = kandydat(i);
+    if (!q) continue;
+    const Punkt3 x = WUkladzie(o, Roznica(*q, C));
     if (std::fabs(x[2]) >= tol || std::fabs(R - std::hypot(x[0], x[1])) >= tol) continue;
     double a = kat(x);
     if (a < -0.001) a += dwaPi;
@@ -130,6 +149,113 @@ std::vector<std::int32_t> WezlyNaLuku(const Wyniki& w, const Punkt3& p1, const P
   std::stable_sort(z.begin(), z.end(), [](const auto& p, const auto& q2) { return p.first < q2.first; });
   std::vector<std::int32_t> v;
   for (const auto& [a, n] : z) v.push_back(n);
+  return v;
+}
+
+}  // namespace
+
+
+std::vector<std::int32_t> WezlyNaLuku(const Wyniki& w, const Punkt3& p1, const Punkt3& p2, const Punkt3& p3,
+                                      double tol) {
+  return NaLuku(p1, p2, p3, tol, LiczbaWezlowLuku(w), [&w](std::size_t i) { return WezelKandydat(w, i); });
+}
+
+std::vector<std::int32_t> PlaskieNaLuku(const Wyniki& w, const Punkt3& p1, const Punkt3& p2, const Punkt3& p3,
+                                        double tol) {
+  return NaLuku(p1, p2, p3, tol, LiczbaPlaskichWyboru(w), [&w](std::size_t i) { return PlaskiKandydat(w, i); });
+}
+
+std::optional<std::vector<std::int32_t>> PlaskieNaPlaszczyznie(const Wyniki& w, const Punkt3& p1, const Punkt3& p2,
+                                                               const Punkt3& p3, double tol) {
+  Punkt3 n{};
+  if (!NormalnaPlaszczyzny(p1, p2, p3, n)) return std::nullopt;
+  auto odleglosc = [&](const Punkt3& q) {
+    const Punkt3 d = Roznica(q, p1);
+    return std::fabs(n[0] * d[0] + n[1] * d[1] + n[2] * d[2]);
+  };
+  std::vector<std::int32_t> v;
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+    const auto e = static_cast<std::int32_t>(i + 1);
+    if (!ElementPlaskiWidoczny(w, e)) continue;
+    bool blisko = true;
+    for (std::int32_t k : w.ElementyPlaskie[i].Wezly) {
+      if (k <= 0) continue;
+      if (static_cast<std::size_t>(k) > w.WspolrzedneWezlow.size() ||
+          !(odleglosc(w.WspolrzedneWezlow[static_cast<std::size_t>(k - 1)]) < tol)) {
+        blisko = false;
+        break;
+      }
+    }
+    if (blisko) v.push_back(e);
+  }
+  return v;
+}
+
+namespace {
+
+// The candidates (screen point, or none) whose screen point lies inside
+// the polygon of the screen points (closed by the first again),
+// ascending.
+template <class Kandydat>
+std::vector<std::int32_t> WWielokacie(const std::vector<ui::TPoint>& wierzcholki, std::size_t liczba, Kandydat kandydat) {
+  std::vector<std::int32_t> v;
+  if (wierzcholki.empty()) return v;
+  // The box of the vertices; the polygon closed by its first vertex again.
+  int x0 = 16000, y0 = 16000, x1 = 0, y1 = 0;
+  for (const ui::TPoint& p : wierzcholki) {
+    x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y);
+    x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
+  }
+  std::vector<ui::TPoint> P = wierzcholki;
+  P.push_back(wierzcholki.front());
+  for (std::size_t i = 0; i < liczba; ++i) {
+    const ui::TPoint* q = kandydat(i);
+    if (!q) continue;
+    const ui::TPoint s = *q;
+    if (!(s.X > x0 && s.X < x1 && s.Y > y0 && s.Y < y1)) continue;
+    // The abscissae where the edges cross the point's row: inside when
+    // the point lies between the outermost ones with an odd number of
+    // them to its left.
+    std::vector<double> x;
+    for (std::size_t k = 1; k < P.size(); ++k) {
+      const ui::TPoint a = P[k - 1], b = P[k];
+      if (!((a.Y >= s.Y && s.Y > b.Y) || (a.Y < s.Y && s.Y <= b.Y))) continue;
+      x.push_back(a.X == b.X ? a.X
+                             : static_cast<double>(s.Y - a.Y) * (b.X - a.X) / static_cast<double>(b.Y - a.Y) + a.X);
+    }
+    if (x.empty()) continue;
+    std::sort(x.begin(), x.end());
+    const auto lewe = std::count_if(x.begin(), x.end(), [&s](double c) { return c < s.X; });
+    if (s.X > x.front() && s.X < x.back() && lewe % 2 == 1) v.push_back(static_cast<std::int32_t>(i + 1));
+  }
+  return v;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> PlaskieWWielokacie(const Wyniki& w, const std::vector<ui::TPoint>& wierzcholki) {
+  const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
+  return WWielokacie(wierzcholki, std::min(S.size(), w.ElementyPlaskie.size()), [&](std::size_t i) -> const ui::TPoint* {
+    return ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1)) ? &S[i] : nullptr;
+  });
+}
+
+std::vector<std::int32_t> WezlyWWielokacie(const Wyniki& w, const std::vector<ui::TPoint>& wierzcholki) {
+  const auto& S = w.Rysunek.PunktyEkranu;
+  return WWielokacie(wierzcholki, std::min(S.size(), LiczbaWezlowLuku(w)),
+                     [&](std::size_t i) -> const ui::TPoint* { return Widoczny(w, i) ? &S[i] : nullptr; });
+}
+
+std::optional<std::vector<std::int32_t>> WezlyNaPlaszczyznieWyboru(const Wyniki& w, const Punkt3& p1, const Punkt3& p2,
+                                                                   const Punkt3& p3, double tol) {
+  std::vector<std::uint8_t> flagi;
+  if (!WezlyNaPlaszczyznie(
+          p1, p2, p3, LiczbaWezlowLuku(w), [&w](std::size_t i) { return w.WspolrzedneWezlow[i]; },
+          [&w](std::size_t i) { return Widoczny(w, i); }, tol, flagi))
+    return std::nullopt;
+  std::vector<std::int32_t> v;
+  for (std::size_t i = 0; i < flagi.size(); ++i)
+    if (flagi[i]) v.push_back(static_cast<std::int32_t>(i + 1));
   return v;
 }
 

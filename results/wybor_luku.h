@@ -4,9 +4,11 @@
 // arc from P1. Three points on one line fall back to the segment from P2
 // to P3.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "results/wyniki.h"
+#include "ui/geometria.h"
 
 namespace qd6::wyniki {
 
@@ -19,6 +21,26 @@ std::vector<std::int32_t> WezlyNaLuku(const Wyniki& w, const Punkt3& p1, const P
 std::vector<std::int32_t> WezlyNaOdcinkuModelu(const Wyniki& w, const Punkt3& A, const Punkt3& B, double tolerancja);
 // The same test on the centres of the shown plane elements.
 std::vector<std::int32_t> PlaskieNaOdcinkuModelu(const Wyniki& w, const Punkt3& A, const Punkt3& B, double tolerancja);
+
+// The arc tool on the centres of the shown plane elements.
+std::vector<std::int32_t> PlaskieNaLuku(const Wyniki& w, const Punkt3& p1, const Punkt3& p2, const Punkt3& p3,
+                                        double tolerancja);
+// The plane tool: the shown plane elements all of whose corner nodes lie
+// nearer than the tolerance to the plane through P1, P2 and P3, ascending;
+// nothing when the three points lie on one line.
+std::optional<std::vector<std::int32_t>> PlaskieNaPlaszczyznie(const Wyniki& w, const Punkt3& p1, const Punkt3& p2,
+                                                               const Punkt3& p3, double tolerancja);
+// The polygon tool: the shown plane elements whose screen centre lies
+// inside the polygon of the screen points (closed by the first again),
+// ascending.
+std::vector<std::int32_t> PlaskieWWielokacie(const Wyniki& w, const std::vector<ui::TPoint>& wierzcholki);
+// The polygon tool on the visible nodes at their undeformed screen points.
+std::vector<std::int32_t> WezlyWWielokacie(const Wyniki& w, const std::vector<ui::TPoint>& wierzcholki);
+// The plane tool on the visible nodes: those at most the tolerance off the
+// plane through P1, P2 and P3, ascending; nothing when the three points lie
+// on one line.
+std::optional<std::vector<std::int32_t>> WezlyNaPlaszczyznieWyboru(const Wyniki& w, const Punkt3& p1, const Punkt3& p2,
+                                                                   const Punkt3& p3, double tolerancja);
 
 // The model-space tolerance of the line and arc picks: the task's own, else
 // 0.01 m.

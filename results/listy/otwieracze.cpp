@@ -17,6 +17,7 @@
 #include "results/listy/listy_wzdluz_linii.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/listy/okno_listy.h"
+#include "results/odpory_podloza.h"
 #include "results/przebiegi.h"
 #include "results/przemieszczenia.h"
 #include "results/rekordy_kombinacji.h"
@@ -593,9 +594,23 @@ bool DaneListyOdksztalcen(Wyniki& w, const std::vector<std::int32_t>& elementy, 
 bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
   d = {};
   const auto& O = w.Plaskie.OdporyPlaskich;
-  if (!w.Warstwa.Podloze || O.empty()) {
+  const bool wezly = OdporWWezlach(w);
+  if (!w.Warstwa.Podloze || (wezly ? w.Plaskie.OdporyPretow.empty() : O.empty())) {
     Komunikat(w, "UWAGA", "Brak wyników", "Pokaż odpory podłoża");
     return false;
+  }
+  // At a picked node one line for every bar on subgrade ending there,
+  // with the values at that end.
+  if (wezly) {
+    for (std::int32_t n : elementy)
+      for (const TOdporPreta& o : w.Plaskie.OdporyPretow) {
+        if (o.Wezel1 != n && o.Wezel2 != n) continue;
+        d.Numery.push_back(n);
+        d.Wartosci.push_back(Wiersz(o.Wezel1 == n ? o.A1 : o.A2));
+        d.WartosciMin.push_back(Wiersz(o.Wezel1 == n ? o.B1 : o.B2));
+      }
+    d.DwieListy = w.BiezacyWariant == 0 && w.Listy.OpcjeListyOdporow.Pole(16);
+    return true;
   }
   // Only the picked elements that rest on the subgrade are listed.
   for (std::int32_t e : elementy)

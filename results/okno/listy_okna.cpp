@@ -6,6 +6,8 @@
 // dialog when "M" is down and leave marks at the nodes of the first pick
 // that finds any; the painters label them.
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -27,6 +29,7 @@
 #include "results/listy/pelne_listy.h"
 #include "results/listy/pelne_listy_plaskie.h"
 #include "results/listy/strzalka.h"
+#include "results/odpory_podloza.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie_okna.h"
@@ -34,8 +37,10 @@
 #include "results/czytanie_zadania.h"
 #include "results/przebiegi.h"
 #include "results/sciany_odczytu.h"
+#include "results/widok.h"
 #include "results/wybor_luku.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
 
 namespace qd6::wyniki {
@@ -61,6 +66,85 @@ void ZapamietajWyborListy(TStanList& l, RodzajListy rodzaj, const std::vector<st
     case RodzajListy::Odksztalcenia: l.OstatnieMiejscaPlaskie[rodzaj] = {wybor, oknem, wezly}; break;
     default: break;
   }
+}
+
+// Whether the pick runs by one of the figure tools (segment, polyline,
+// arc, polygon, plane) rather than the window.
+bool NarzedzieFigury(MetodaWyboru m) {
+  return m == MetodaWyboru::Odcinek || m == MetodaWyboru::Lamana || m == MetodaWyboru::TrzyWezly ||
+         m == MetodaWyboru::Wielokat || m == MetodaWyboru::Plaszczyzna;
+}
+
+// The figures of the tools over one kind of item: the item a click hits
+// (0 for none) with its model point, and the items of each figure.
+struct FiguraWyboru {
+  std::function<std::int32_t(int x, int y, Punkt3& P)> Trafiony;
+  std::function<std::vector<std::int32_t>(const Punkt3&, const Punkt3&)> Odcinek;
+  std::function<std::vector<std::int32_t>(const Punkt3&, const Punkt3&, const Punkt3&)> Luk;
+  std::function<std::optional<std::vector<std::int32_t>>(const Punkt3&, const Punkt3&, const Punkt3&)> Plaszczyzna;
+  std::function<std::vector<std::int32_t>(const std::vector<ui::TPoint>&)> Wielokat;
+};
+
+// One release of the figure tools: a click on an item adds its point (a
+// click beside every item counts for nothing), a click of the polygon its
+// own point; the segment is there with two points, the arc and the plane
+// with three, the polyline and the polygon at a release of the right
+// button (`prawy`). Then the items of the figure, the points emptied;
+// nothing while it is not complete (`przerysuj` asks to show the points
+// so far) or when three points of the plane lie on one line (its message
+// given).
+std::optional<std::vector<std::int32_t>> KlikFigury(Wyniki& w, const FiguraWyboru& f, bool prawy, int x, int y,
+                                                    bool& przerysuj) {
+  przerysuj = false;
+  std::vector<TPunktWyboru>& punkty = w.WarstwyPretow.Wybor.PunktyWyboru;
+  const MetodaWyboru metoda = w.Rysunek.Metoda;
+  const bool wielokat = metoda == MetodaWyboru::Wielokat;
+  if (prawy && metoda != MetodaWyboru::Lamana && !wielokat) return std::nullopt;
+  if (!prawy) {
+    Punkt3 P{};
+    std::int32_t n = 0;
+    if (wielokat) {
+      PunktZEkranu(w, x, y, P);
+    } else if ((n = f.Trafiony(x, y, P)) == 0) {
+      return std::nullopt;
+    }
+    punkty.push_back({n, x, y, {P[0], P[1], P[2]}});
+    const std::size_t potrzebne = metoda == MetodaWyboru::Odcinek                                           ? 2
+                                  : metoda == MetodaWyboru::TrzyWezly || metoda == MetodaWyboru::Plaszczyzna ? 3
+                                                                                                            : 0;
+    if (potrzebne == 0 || punkty.size() < potrzebne) {
+      przerysuj = true;
+      return std::nullopt;
+    }
+  }
+  std::vector<Punkt3> P;
+  std::vector<ui::TPoint> ekran;
+  for (const TPunktWyboru& p : punkty) {
+    P.push_back({p.P[0], p.P[1], p.P[2]});
+    ekran.push_back({p.X, p.Y});
+  }
+  punkty.clear();
+  switch (metoda) {
+    case MetodaWyboru::TrzyWezly: return f.Luk(P[0], P[1], P[2]);
+    case MetodaWyboru::Plaszczyzna: {
+      auto v = f.Plaszczyzna(P[0], P[1], P[2]);
+      if (!v) {
+        Komunikat(w, "BŁĄD", "Trzy węzły w jednej linii");
+        przerysuj = true;
+      }
+      return v;
+    }
+    case MetodaWyboru::Wielokat: return f.Wielokat(ekran);
+    default: break;
+  }
+  // The segment, and the polyline leg by leg: a later leg leaves out its
+  // first item, the corner the leg before ended on.
+  std::vector<std::int32_t> v;
+  for (std::size_t i = 0; i + 1 < P.size(); ++i) {
+    const std::vector<std::int32_t> noga = f.Odcinek(P[i], P[i + 1]);
+    v.insert(v.end(), noga.begin() + (v.empty() || noga.empty() ? 0 : 1), noga.end());
+  }
+  return v;
 }
 
 void PrzywrocNarzedziaListy(TFormWyniki& f) {
@@ -163,6 +247,7 @@ void TFormWyniki::InstalujListy() {
     l.TrwaOdczytPowierzchni = 0;
     l.CiagnieOkno = false;
     PunktyOdcinka.clear();
+    w_.WarstwyPretow.Wybor.PunktyWyboru.clear();
     w_.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
     w_.Rysunek.ZbiorWyboru.clear();
     UkryjKalkulatorWkladek(w_);
@@ -186,7 +271,9 @@ void TFormWyniki::UstawMenuRysunku() {
   const TStanList& l = w.Listy;
   const bool sciany = w.Rysunek.WyborWToku && l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu &&
                       l.OpcjeOdczytuReakcji.Pole(22) && w.Rysunek.Metoda == MetodaWyboru::Odcinek;
-  if (!sciany)
+  if (PrawyKonczyFigurePlaskich())
+    PaintBoxSzkic.SetPopupMenu(nullptr);
+  else if (!sciany)
     PaintBoxSzkic.SetPopupMenu(&PopupMenuWybor);
   else
     PaintBoxSzkic.SetPopupMenu(w.ScianyOdczytu.empty() ? nullptr : &PopupMenuSciany);
@@ -217,6 +304,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   w.Listy.ZProfilu = profil;
   PunktyOdcinka.clear();
+  w.WarstwyPretow.Wybor.PunktyWyboru.clear();
   r.WyborWToku = true;
   PokazMenuWyboru(true);
   // A list along a line is picked by a segment alone; the others by a
@@ -427,7 +515,10 @@ void TFormWyniki::RozpocznijStrzalke() {
 
 bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int y) {
   const TStanList& l = w.Listy;
-  if (!w.Rysunek.WyborWToku || b != ui::mbLeft) return false;
+  if (!w.Rysunek.WyborWToku) return false;
+  // The right button ends a polyline or a polygon of plane elements.
+  if (b != ui::mbLeft && !(b == ui::mbRight && PrawyKonczyFigurePlaskich())) return false;
+  PrzyciskWyboru_ = b;
   if (w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia) return MyszStrzalkiUgiecia(w, wDol, x, y);
   if (DefinicjaWspolnegoUkladu) return MyszUkladuWspolnego(w, wDol, x, y);
   const TOpcjeOdczytu& rea = l.OpcjeOdczytuReakcji;
@@ -523,11 +614,13 @@ bool TFormWyniki::MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y) {
 
 std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w, bool wDol, int x, int y) {
   if (wDol) return std::nullopt;
-  std::vector<TPunktWyboru>& punkty = w.WarstwyPretow.Wybor.PunktyWyboru;
+  const MetodaWyboru metoda = w.Rysunek.Metoda;
   // In models of bars (and shells showing their bars alone) the lines run
-  // from bar end to bar end: only the end nodes of the shown bars count.
+  // from bar end to bar end: only the end nodes of the shown bars count;
+  // the plane takes every shown node.
   std::vector<std::uint8_t> konce;
-  if (w.TypModelu() < TypModeluZadania::OsiowaSymetria || w.Plaskie.Menu.TylkoBelki) {
+  if ((w.TypModelu() < TypModeluZadania::OsiowaSymetria || w.Plaskie.Menu.TylkoBelki) &&
+      metoda != MetodaWyboru::Plaszczyzna) {
     konce.assign(w.WspolrzedneWezlow.size() + 1, 0);
     for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
       const TPret& p = w.ElementyPretowe[i];
@@ -539,20 +632,25 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w,
   auto wybieralny = [&konce](std::int32_t k) {
     return konce.empty() || (k >= 1 && static_cast<std::size_t>(k) < konce.size() && konce[static_cast<std::size_t>(k)]);
   };
-  // A click beside every node counts for nothing.
-  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
-  if (n < 1 || n > static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) || !wybieralny(n)) return std::nullopt;
-  const Punkt3& P = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
-  punkty.push_back({n, x, y, {P[0], P[1], P[2]}});
-  const bool luk = w.Rysunek.Metoda == MetodaWyboru::TrzyWezly;
-  if (punkty.size() < (luk ? 3u : 2u)) {
-    PaintBoxSzkicPaint();
-    return std::nullopt;
-  }
-  auto model = [&](std::size_t i) { return w.WspolrzedneWezlow[static_cast<std::size_t>(punkty[i].Numer - 1)]; };
-  std::vector<std::int32_t> wezly = luk ? WezlyNaLuku(w, model(0), model(1), model(2), OdchylkaWyboru(w))
-                                        : WezlyNaOdcinkuModelu(w, model(0), model(1), OdchylkaWyboru(w));
-  punkty.clear();
+  const double tol = OdchylkaWyboru(w);
+  FiguraWyboru f;
+  f.Trafiony = [&](int px, int py, Punkt3& P) -> std::int32_t {
+    const std::int32_t n = WezelPrzyPunkcie(w, px, py, TolerancjaKlikniecia());
+    if (n < 1 || n > static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) || !wybieralny(n)) return 0;
+    P = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+    return n;
+  };
+  f.Odcinek = [&](const Punkt3& A, const Punkt3& B) { return WezlyNaOdcinkuModelu(w, A, B, tol); };
+  f.Luk = [&](const Punkt3& A, const Punkt3& B, const Punkt3& C) { return WezlyNaLuku(w, A, B, C, tol); };
+  f.Plaszczyzna = [&](const Punkt3& A, const Punkt3& B, const Punkt3& C) {
+    return WezlyNaPlaszczyznieWyboru(w, A, B, C, tol);
+  };
+  f.Wielokat = [&](const std::vector<ui::TPoint>& e) { return WezlyWWielokacie(w, e); };
+  bool przerysuj = false;
+  auto wybor = KlikFigury(w, f, PrzyciskWyboru_ == ui::mbRight, x, y, przerysuj);
+  if (przerysuj) PaintBoxSzkicPaint();
+  if (!wybor) return std::nullopt;
+  std::vector<std::int32_t> wezly = std::move(*wybor);
   std::erase_if(wezly, [&wybieralny](std::int32_t k) { return !wybieralny(k); });
   BezWezlowPrzegubow(w, wezly);
   return wezly;
@@ -560,32 +658,61 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w,
 
 std::optional<std::vector<std::int32_t>> TFormWyniki::PlaskieNarzedziem(Wyniki& w, bool wDol, int x, int y) {
   if (wDol) return std::nullopt;
-  std::vector<TPunktWyboru>& punkty = w.WarstwyPretow.Wybor.PunktyWyboru;
-  const std::vector<std::int32_t> pod = WyborOknem(w, {x, y, x, y}, RodzajWyboru::Plaskie);
-  if (pod.empty()) return std::nullopt;
-  const std::int32_t e = pod.front();
-  if (static_cast<std::size_t>(e) > w.SrodkiPlaskich.size()) return std::nullopt;
-  const Punkt3& P = w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)];
-  punkty.push_back({e, x, y, {P[0], P[1], P[2]}});
-  if (punkty.size() < 2) {
-    PaintBoxSzkicPaint();
-    return std::nullopt;
-  }
-  const Punkt3 A{punkty[0].P[0], punkty[0].P[1], punkty[0].P[2]}, B{punkty[1].P[0], punkty[1].P[1], punkty[1].P[2]};
-  punkty.clear();
-  return PlaskieNaOdcinkuModelu(w, A, B, OdchylkaWyboru(w));
+  const double tol = OdchylkaWyboru(w);
+  FiguraWyboru f;
+  f.Trafiony = [&w](int px, int py, Punkt3& P) -> std::int32_t {
+    const std::vector<std::int32_t> pod = WyborOknem(w, {px, py, px, py}, RodzajWyboru::Plaskie);
+    if (pod.empty() || static_cast<std::size_t>(pod.front()) > w.SrodkiPlaskich.size()) return 0;
+    P = w.SrodkiPlaskich[static_cast<std::size_t>(pod.front() - 1)];
+    return pod.front();
+  };
+  f.Odcinek = [&](const Punkt3& A, const Punkt3& B) { return PlaskieNaOdcinkuModelu(w, A, B, tol); };
+  f.Luk = [&](const Punkt3& A, const Punkt3& B, const Punkt3& C) { return PlaskieNaLuku(w, A, B, C, tol); };
+  f.Plaszczyzna = [&](const Punkt3& A, const Punkt3& B, const Punkt3& C) { return PlaskieNaPlaszczyznie(w, A, B, C, tol); };
+  f.Wielokat = [&w](const std::vector<ui::TPoint>& e) { return PlaskieWWielokacie(w, e); };
+  bool przerysuj = false;
+  auto wybor = KlikFigury(w, f, PrzyciskWyboru_ == ui::mbRight, x, y, przerysuj);
+  if (przerysuj) PaintBoxSzkicPaint();
+  return wybor;
+}
+
+bool TFormWyniki::OdczytWWezlach(std::int32_t rodzaj) const {
+  const TStanList& l = w_.Listy;
+  return (rodzaj == kOdczytSilPoprzecznych && l.PelneMenu && l.OpcjeOdczytuPoprzecznych.Pole(18) != 0) ||
+         (rodzaj == kOdczytOdporu && OdporWWezlach(w_));
+}
+
+bool TFormWyniki::WyborPlaskichTrwa() const {
+  const TStanList& l = w_.Listy;
+  if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) return false;
+  if (l.TrwaOdczytMomentow) return true;
+  if (l.TrwaOdczytPowierzchni != 0) return !OdczytWWezlach(l.TrwaOdczytPowierzchni);
+  return l.TrwaLista != RodzajListy::Brak && !ListaSilWezlowych(w_, l.TrwaLista) &&
+         !(l.TrwaLista == RodzajListy::Odpory && OdporWWezlach(w_)) && WyborListy(l.TrwaLista) == RodzajWyboru::Plaskie;
+}
+
+bool TFormWyniki::PrawyKonczyFigurePlaskich() const {
+  const MetodaWyboru m = w_.Rysunek.Metoda;
+  const TStanList& l = w_.Listy;
+  // The picks of nodes (and of bars through their nodes) by the tools.
+  const bool wezlow = l.TrwaOdczyt != RodzajOdczytuWezlow::Brak ||
+                      (l.TrwaOdczytPowierzchni != 0 && OdczytWWezlach(l.TrwaOdczytPowierzchni)) ||
+                      (l.TrwaLista != RodzajListy::Brak && !WyborPlaskichTrwa());
+  return w_.Rysunek.WyborWToku && (m == MetodaWyboru::Lamana || m == MetodaWyboru::Wielokat) &&
+         !w_.WarstwyPretow.Wybor.PunktyWyboru.empty() && (WyborPlaskichTrwa() || wezlow);
 }
 
 std::optional<std::vector<std::int32_t>> TFormWyniki::WyborPlaskichOdczytu(Wyniki& w, bool wDol, int x, int y) {
-  if (w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
+  if (NarzedzieFigury(w.Rysunek.Metoda)) {
     auto wybor = PlaskieNarzedziem(w, wDol, x, y);
-    // A segment that passes no element picks again.
+    // A figure that picks no element picks again.
     if (wybor && wybor->empty()) {
       PaintBoxSzkicPaint();
       return std::nullopt;
     }
     return wybor;
   }
+  if (PrzyciskWyboru_ != ui::mbLeft) return std::nullopt;
   const auto okno = Przeciagniete(w.Listy, wDol, x, y);
   if (!okno) return std::nullopt;
   return WyborOknem(w, *okno, RodzajWyboru::Plaskie);
@@ -598,7 +725,7 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   TStanList& l = w.Listy;
   const bool pretow =
       l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow || l.TrwaOdczyt == RodzajOdczytuWezlow::NaprezeniaPretow;
-  const bool narzedziem = w.Rysunek.Metoda == MetodaWyboru::Odcinek || w.Rysunek.Metoda == MetodaWyboru::TrzyWezly;
+  const bool narzedziem = NarzedzieFigury(w.Rysunek.Metoda);
   std::optional<ui::TRect> okno;
   std::vector<std::int32_t> wybor;
   if (narzedziem) {
@@ -691,11 +818,11 @@ bool TFormWyniki::MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y) {
 // strains of plane elements.
 bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
   TStanList& l = w.Listy;
-  // The transverse node forces ("Siły") are read at nodes.
-  const bool wezly =
-      l.TrwaOdczytPowierzchni == kOdczytSilPoprzecznych && l.PelneMenu && l.OpcjeOdczytuPoprzecznych.Pole(18) != 0;
+  // The transverse node forces ("Siły") and the subgrade of bars are read
+  // at nodes.
+  const bool wezly = OdczytWWezlach(l.TrwaOdczytPowierzchni);
   std::vector<std::int32_t> wybor;
-  if (wezly && w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
+  if (wezly && NarzedzieFigury(w.Rysunek.Metoda)) {
     auto wzdluz = WezlyNarzedziem(w, wDol, x, y);
     if (!wzdluz) return true;
     wybor = std::move(*wzdluz);
@@ -767,20 +894,34 @@ bool TFormWyniki::MyszZbrojeniaPlaskich(Wyniki& w, bool wDol, int x, int y) {
 bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
   TStanList& l = w.Listy;
   const RodzajListy rodzaj = l.TrwaLista;
-  // The node forces of the transverse list are taken at nodes.
-  const RodzajWyboru co = ListaSilWezlowych(w, rodzaj) ? RodzajWyboru::Wezly : WyborListy(rodzaj);
-  if (w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
-    // Along a segment: its two ends clicked; the places it passes in their
-    // order from the first end. A segment that passes nothing picks again.
-    if (wDol) return true;
-    PunktyOdcinka.push_back({x, y});
-    if (PunktyOdcinka.size() < 2) return true;
-    const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
-    PunktyOdcinka.clear();
-    const int tol = TolerancjaKlikniecia();
-    const std::vector<std::int32_t> wybor = co == RodzajWyboru::Plaskie ? PlaskieNaOdcinku(w, poczatek, koniec, tol)
-                                                                         : WezlyNaOdcinku(w, poczatek, koniec, tol);
-    if (wybor.empty()) return true;
+  // The node forces of the transverse list and the subgrade of bars are
+  // taken at nodes.
+  const RodzajWyboru co = ListaSilWezlowych(w, rodzaj) || (rodzaj == RodzajListy::Odpory && OdporWWezlach(w))
+                              ? RodzajWyboru::Wezly
+                              : WyborListy(rodzaj);
+  // Plane elements by the checked tool; nodes along a segment between two
+  // clicked nodes. The line runs in the model between the clicked places,
+  // so a zoomed view picks the same ones; a line that passes nothing
+  // picks again.
+  std::optional<std::vector<std::int32_t>> narzedziem;
+  if (co == RodzajWyboru::Plaskie && NarzedzieFigury(w.Rysunek.Metoda)) {
+    narzedziem = WyborPlaskichOdczytu(w, wDol, x, y);
+    if (!narzedziem) return true;
+  } else if (NarzedzieFigury(w.Rysunek.Metoda)) {
+    narzedziem = WezlyNarzedziem(w, wDol, x, y);
+    if (!narzedziem) return true;
+    // Bars: the chain of bars joining the nodes along the line.
+    if (co == RodzajWyboru::Prety) {
+      std::array<std::int32_t, 2> konce{};
+      narzedziem = LancuchPretow(w, *narzedziem, konce);
+    }
+    if (narzedziem->empty()) {
+      PaintBoxSzkicPaint();
+      return true;
+    }
+  }
+  if (narzedziem) {
+    const std::vector<std::int32_t> wybor = std::move(*narzedziem);
     w.Rysunek.ZbiorWyboru = wybor;
     ZapamietajWyborListy(l, rodzaj, wybor, false, co == RodzajWyboru::Wezly);
     PokazListe(w, rodzaj, l.ZProfilu, wybor, false);

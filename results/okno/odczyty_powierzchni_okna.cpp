@@ -76,9 +76,9 @@ void TFormWyniki::ZacznijOdczytElementow(std::int32_t rodzaj, const std::string&
 }
 
 void TFormWyniki::PokazNarzedziaPlaskich() {
-  // The window, or the segment between two clicked elements.
+  // Every tool the model offers: the window, the segment, polyline and arc
+  // through clicked elements, the polygon and the plane.
   PokazMenuWyboru(true);
-  for (ui::MenuItem* m : {&LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor}) m->SetVisible(false);
 }
 
 void TFormWyniki::OdcinekUkladuOdczytu(const TOpcjeOdczytu& o) {

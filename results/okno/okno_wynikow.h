@@ -484,13 +484,27 @@ class TFormWyniki : public ui::Form {
   // picked point; with two (three for the arc) the nodes along the line,
   // in their order from the first point; nothing while more are needed.
   std::optional<std::vector<std::int32_t>> WezlyNarzedziem(Wyniki& w, bool wDol, int x, int y);
-  // The plane elements along a segment between the centres of two clicked
-  // elements (a click beside every element counts for nothing); nothing
-  // until the second element is clicked.
+  // The line, arc, polygon and plane tools on plane elements: a click on
+  // an element adds its centre (a click beside every element counts for
+  // nothing), a click of the polygon its own point; the segment is there
+  // with two points, the arc and the plane with three, the polyline and
+  // the polygon at a release of the right button. Then the elements the
+  // figure picks; nothing while it is not complete.
   std::optional<std::vector<std::int32_t>> PlaskieNarzedziem(Wyniki& w, bool wDol, int x, int y);
-  // The plane elements of a read-out's pick: by the window, or along a
-  // segment with its tool checked.
+  // The plane elements of a read-out's or a list's pick: by the window, or
+  // by the checked tool.
   std::optional<std::vector<std::int32_t>> WyborPlaskichOdczytu(Wyniki& w, bool wDol, int x, int y);
+  // Whether a right button over the picture ends the polyline or polygon
+  // of a pick of plane elements (its points are there) instead of opening
+  // the tool menu.
+  bool PrawyKonczyFigurePlaskich() const;
+  // Whether the running pick collects plane elements.
+  bool WyborPlaskichTrwa() const;
+  // Whether the read-out of plane-element kind `rodzaj` is taken at nodes:
+  // the transverse node forces ("Siły"), the subgrade of bars.
+  bool OdczytWWezlach(std::int32_t rodzaj) const;
+  // The button of the press or release the pick handles.
+  ui::MouseButton PrzyciskWyboru_ = ui::mbLeft;
   // The pick tools a read-out of plane elements offers.
   void PokazNarzedziaPlaskich();
   // A moment or membrane read-out in a system turned by an angle of 0

@@ -9,8 +9,10 @@
 #include "results/czytanie_zadania.h"
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
+#include "results/rysunki/powierzchnie.h"
 #include "results/okno/dialog_ekwiwalentu.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/odpory_podloza.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warstwy_plaskie.h"
 #include "ui/aplikacja.h"
@@ -234,8 +236,9 @@ void PodlozeOkna::ZaznaczMenu() {
   y->SetVisible(styczne && t == TypModeluZadania::Powloka && m.TylkoPlaskie);
   const int k = SkladowaOdporu(m);
   for (auto& [p, kod] : Odp.Skladowe) p->SetChecked(kod == k);
-  Odp.Pozycja("OdczytOdp")->SetVisible(powierzchnia);
-  Odp.Pozycja("PokazOdczytyOdp")->SetVisible(powierzchnia);
+  // The read-out is taken under plane elements, or at the nodes of bars.
+  Odp.Pozycja("OdczytOdp")->SetVisible(powierzchnia || OdporWWezlach(w));
+  Odp.Pozycja("PokazOdczytyOdp")->SetVisible(powierzchnia || OdporWWezlach(w));
   Odp.Pozycja("PokazOdczytyOdp")->SetChecked(m.PokazOdczytyOdp);
   Odp.Pozycja("SredniOdp")->SetVisible(powierzchnia);
   Odp.Pozycja("SredniOdp")->SetChecked(m.SredniOdpor);
@@ -249,8 +252,11 @@ void PodlozeOkna::ZaznaczMenu() {
   Odp.Pozycja("Ekwiwalentne")->SetChecked(m.Ekwiwalentne);
   Odp.Pozycja("OpisIzoliniiOdp")->SetVisible(m.Odpory == Prezentacja::Izolinie);
   for (auto& [p, odstep] : Odp.OpisyIzolinii) p->SetChecked(odstep == m.OdstepOpisowIzolinii);
-  Odp.Pozycja("ListaOdp")->SetVisible(!w.Plaskie.OdporyPlaskich.empty());
-  Odp.Pozycja("StaraListaOdp")->SetVisible(!w.Plaskie.OdporyPlaskich.empty() && !w.Listy.OstatnieOdpory.empty());
+  // The list of the pressures under plane elements, or at the nodes of
+  // the bars on subgrade.
+  const bool lista = OdporWWezlach(w) ? !w.Plaskie.OdporyPretow.empty() : !w.Plaskie.OdporyPlaskich.empty();
+  Odp.Pozycja("ListaOdp")->SetVisible(lista);
+  Odp.Pozycja("StaraListaOdp")->SetVisible(lista && !w.Listy.OstatnieOdpory.empty());
   UstawPozycjeWygladu(Odp, m.Odpory == Prezentacja::Przebiegi);
   OpiszPanelSkladowych();
 }

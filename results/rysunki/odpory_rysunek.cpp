@@ -5,12 +5,17 @@
 // other model gets the pressures along its bars and element edges on the
 // subgrade as ordinates standing on them.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/liczby.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "results/czytanie_zadania.h"
+#include "results/odpory_podloza.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/podloze_elementow.h"
 #include "results/rysunki/powierzchnie.h"
@@ -200,15 +205,7 @@ void DrogaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // The first set: the values (or the maxima, the minima with "Tylko
   // minimum"); the second: the minima shown together with the maxima.
   std::vector<OdcinekOdporu> pierwszy, drugi;
-  const TypModeluZadania t = w.TypModelu();
-  int E = 3;
-  if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) {
-    E = m.StycznyX ? 1 : 3;
-  } else if (t != TypModeluZadania::Ruszt) {
-    // With no component ticked the third one is, in the menu too.
-    if (!m.Odpor && !m.StycznyX && !m.StycznyY) p.Menu.StycznyY = true;
-    E = m.Odpor ? 1 : m.StycznyX ? 2 : 3;
-  }
+  const int E = SkladowaOdporuPretow(w);
   for (const TOdporPreta& o : p.OdporyPretow) {
     if (!o.Pokazany || !PretWidoczny(w, o.Pret)) continue;
     const auto& A1 = tylkoMin ? o.B1 : o.A1;
@@ -303,11 +300,76 @@ void DrogaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
 
 }  // namespace
 
+int SkladowaOdporuPretow(Wyniki& w) {
+  MenuPowierzchni& m = w.Plaskie.Menu;
+  const TypModeluZadania t = w.TypModelu();
+  if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) return m.StycznyX ? 1 : 3;
+  if (t == TypModeluZadania::Ruszt) return 3;
+  // With no component ticked the third one is, in the menu too.
+  if (!m.Odpor && !m.StycznyX && !m.StycznyY) m.StycznyY = true;
+  return m.Odpor ? 1 : m.StycznyX ? 2 : 3;
+}
+
+namespace {
+
+// The labels of the subgrade read-out places at the nodes of bars on
+// subgrade: each bar on subgrade that ends at the node gives the maximum
+// and the minimum there; the first gives the label, and a second bar whose
+// values differ from it by more than 1 % a second one.
+void RysujOdczytyOdporuWezlow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  const TypModeluZadania t = w.TypModelu();
+  const int E = SkladowaOdporuPretow(w);
+  const char* przedrostki[3] = {"x`=", "y`=", "z`="};
+  if (t == TypModeluZadania::BelkaProsta) przedrostki[0] = "Y=", przedrostki[1] = "X=";
+  if (t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::Ruszt) przedrostki[0] = "N=", przedrostki[1] = "T=";
+  const bool maksimum = w.BiezacyWariant >= 1 || w.Menu.MaxObw;
+  const bool modul = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  c.Pen.Mode = ui::pmCopy;
+  for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
+    const std::int32_t n = miejsce.Wezel;
+    if (miejsce.Rodzaj != kOdczytOdporu || n < 1 || miejsce.Element != 0 ||
+        static_cast<std::size_t>(n) > r.PunktyEkranu.size() ||
+        (static_cast<std::size_t>(n) <= w.WidoczneWezly.size() && w.WidoczneWezly[static_cast<std::size_t>(n - 1)] == 0))
+      continue;
+    // Per bar end at the node: the maximum and the minimum there.
+    std::vector<std::pair<std::array<double, 3>, std::array<double, 3>>> zestawy;
+    for (const TOdporPreta& o : w.Plaskie.OdporyPretow) {
+      if (o.Wezel1 == n) zestawy.push_back({o.A1, o.B1});
+      else if (o.Wezel2 == n) zestawy.push_back({o.A2, o.B2});
+    }
+    if (zestawy.empty()) continue;
+    for (auto& [a, b] : zestawy)
+      if (modul) a[0] = std::fabs(a[0]), b[0] = std::fabs(b[0]);
+    auto rozne = [E](const auto& p, const auto& q) {
+      const double pa = p.first[static_cast<std::size_t>(E - 1)], qa = q.first[static_cast<std::size_t>(E - 1)];
+      const double pb = p.second[static_cast<std::size_t>(E - 1)], qb = q.second[static_cast<std::size_t>(E - 1)];
+      auto rozna = [](double u, double v) {
+        return u != 0 && v != 0 && (std::fabs(u) - std::fabs(v)) / (std::fabs(u) + std::fabs(v)) > 0.01;
+      };
+      return rozna(pa, qa) || rozna(pb, qb);
+    };
+    const std::size_t ile = zestawy.size() > 1 && rozne(zestawy[0], zestawy[1]) ? 2 : 1;
+    for (std::size_t k = 0; k < ile; ++k) {
+      const auto& zestaw = maksimum ? zestawy[k].first : zestawy[k].second;
+      DodajLinieEtykiety(w, std::string(przedrostki[E - 1]) +
+                                FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), zestaw[static_cast<std::size_t>(E - 1)]) +
+                                " kPa");
+      RysujEtykiete(w, c, szerokosc, wysokosc, static_cast<int>(k + 1), r.PunktyEkranu[static_cast<std::size_t>(n - 1)],
+                    miejsce, ui::clYellow);
+    }
+  }
+}
+
+}  // namespace
+
 void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanPlaskich& p = w.Plaskie;
   TStanRysunku& r = w.Rysunek;
   const TypModeluZadania t = w.TypModelu();
-  if (w.Warstwa.ModelUgiety || (t != TypModeluZadania::Plyta && t != TypModeluZadania::Powloka)) return;
+  if (w.Warstwa.ModelUgiety) return;
+  if (OdporWWezlach(w)) return RysujOdczytyOdporuWezlow(w, c, szerokosc, wysokosc);
+  if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Powloka) return;
   const MenuPowierzchni& m = p.Menu;
   c.Pen.Mode = ui::pmCopy;
   // A plate's subgrade presses along its normal alone; a shell's three

@@ -83,8 +83,12 @@ void RysujWarstweOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The labels of the subgrade read-out places (kind 9) of plates and shells
 // at the centres of their elements: the pressure components ticked in the
 // subgrade menu, the maximum for a variant and with "Tylko maximum", else
-// the minimum.
+// the minimum. Where the subgrade is read at nodes, the labels at the
+// picked nodes of the bars on subgrade.
 void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The component (1 to 3) of the bar pressures the subgrade menu shows; with
+// none ticked in a spatial model the third, ticked in the menu too.
+int SkladowaOdporuPretow(Wyniki& w);
 
 // The labels of the plate moment read-out places (kind 3) at the centres
 // of their elements.

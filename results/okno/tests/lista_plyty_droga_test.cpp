@@ -300,8 +300,8 @@ TEST_F(ListaPlyty, SubgradeListOfAPlateOnWinklerSpringsIsTheLoadEverywhere) {
 // the element's own axes ("główny XY" of a plate) and offers neither the
 // full list nor the full read-out nor the envelope's components, but the
 // distance box. mX and mY turned by 90° with the distance column: the
-// list is picked along a segment, the row of elements at y = 2.75 m from
-// its left edge, each line 0.5 m further, the turned mX being Navier's My
+// list is picked along a segment between the centres of the first and the
+// sixth element of the row at y = 2.75 m, each line 0.5 m further, the turned mX being Navier's My
 // and the turned mY Navier's Mx (3 % of the largest moment, the 12 x 12
 // mesh's accuracy). The next opening shows the choices kept.
 TEST_F(ListaPlyty, MomentListDialogTurnsTheAxesAndMeasuresAlongTheSegment) {
@@ -349,9 +349,13 @@ TEST_F(ListaPlyty, MomentListDialogTurnsTheAxesAndMeasuresAlongTheSegment) {
   EXPECT_EQ(w.Listy.TrwaLista, wyniki::RodzajListy::Momenty);
   EXPECT_EQ(w.Rysunek.Metoda, wyniki::MetodaWyboru::Odcinek);
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista momentów - wybierz miejsce");
-  Klik(Ekran(0.1, 2.75));
+  // The segment runs between the centres of the two clicked elements.
+  auto srodek = [&w](double x, double y) {
+    return w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x, y) - 1));
+  };
+  Klik(srodek(0.25, 2.75));
   EXPECT_EQ(listy, 0) << "one click is half a segment";
-  Klik(Ekran(2.9, 2.75));
+  Klik(srodek(2.75, 2.75));
   ASSERT_EQ(listy, 1);
   std::string podpis;
   std::vector<std::string> naglowki;

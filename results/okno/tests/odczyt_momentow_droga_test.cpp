@@ -404,7 +404,7 @@ TEST_F(OdczytMomentowZDialogiem, SegmentBetweenTwoClickedElementsReadsTheRowBetw
   ASSERT_TRUE(w.Listy.TrwaOdczytMomentow);
   EXPECT_TRUE(f.OknoWybor.Visible());
   EXPECT_TRUE(f.OknoWybor.Checked());
-  EXPECT_FALSE(f.LukWybor.Visible());
+  EXPECT_TRUE(f.LukWybor.Visible());
   ASSERT_TRUE(f.OdcinekWybor.Visible());
   f.OdcinekWybor.Click();
   EXPECT_TRUE(f.OdcinekWybor.Checked());

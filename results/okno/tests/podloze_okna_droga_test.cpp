@@ -483,5 +483,158 @@ TEST_F(PodlozeWOknie, EquivalentCoefficientPrintedWithPatternsIsOneZone) {
   EXPECT_EQ(wiersz(kolor, 0xFF0000u).first, 0) << "colours, no pattern";
 }
 
+
+// "tylko Pręty": the subgrade is read at the rib's nodes. The subsoil
+// also has tangential springs, so the menu offers the bar's y` component;
+// nothing loads the shell in its plane, so the springs carry nothing and
+// the rib still settles by w = q / k. A window about the rib node at
+// (3, 3) m makes one node place; its label is one line, the two rib bars
+// meeting there pressing alike: along the bar x` = 0, across it
+// y` = k w = q = 10 kPa.
+TEST_F(ZebroPowlokiNaPodlozu, RibNodeReadOutGivesTheBedPressureAtTheNode) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  TPodloze typ{};
+  typ.Numer = 1;
+  typ.Styczne = 1;
+  typ.C = static_cast<float>(kK);
+  typ.Wartosc52 = static_cast<float>(kK);
+  ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->Fragmenty->TylkoBelki.Click();
+  ASSERT_TRUE(w.Plaskie.Menu.TylkoBelki);
+  f.SpeedButtonOdpory.Click();
+  O().Odp.Pozycja("WidokiOdp")->Click();
+  ASSERT_EQ(w.Plaskie.OdporyPretow.size(), static_cast<std::size_t>(kN));
+  const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  ASSERT_TRUE(w.Rysunek.WyborWToku);
+  const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+  std::vector<std::int32_t> miejsca;
+  for (const auto& m : w.Rysunek.MiejscaOdczytu)
+    if (m.Rodzaj == wyniki::kOdczytOdporu) {
+      EXPECT_EQ(m.Element, 0);
+      miejsca.push_back(m.Wezel);
+    }
+  EXPECT_EQ(miejsca, std::vector<std::int32_t>{wezel});
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  auto etykiety = [this] {
+    std::vector<std::string> v;
+    for (const std::string& t : Rysunek().Texts())
+      if (t.size() > 4 && t.compare(t.size() - 4, 4, " kPa") == 0 && t.find('=') != std::string::npos) v.push_back(t);
+    return v;
+  };
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_EQ(etykiety(), std::vector<std::string>{"x`=0,0 kPa"}) << Rysunek().Listing().substr(0, 3000);
+  ui::MenuItem* poprzek = O().Odp.Pozycja("StycznyX");
+  ASSERT_TRUE(poprzek->Visible());
+  EXPECT_EQ(poprzek->Caption(), "Odpór y`");
+  poprzek->Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  const std::vector<std::string> poprzeczne = etykiety();
+  ASSERT_EQ(poprzeczne.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  ASSERT_EQ(poprzeczne[0].rfind("y`=", 0), 0u) << poprzeczne[0];
+  EXPECT_NEAR(Liczba(poprzeczne[0].substr(3)), kQ, 0.05) << poprzeczne[0];
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Lista wartości" of the rib ("tylko Pręty"): a window about the rib node
+// at (3, 3) m lists one line for each of the two rib bars ending there,
+// under the node's own number (the model's, as the numbering is own), its
+// three components x`, y`, z` at that end: 0 along the bar, k w = q =
+// 10 kPa across it, 0 about.
+TEST_F(ZebroPowlokiNaPodlozu, RibListAtANodeHasALineForEachBarEndingThere) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->Fragmenty->TylkoBelki.Click();
+  f.SpeedButtonOdpory.Click();
+  O().Odp.Pozycja("WidokiOdp")->Click();
+  ASSERT_EQ(w.Plaskie.OdporyPretow.size(), static_cast<std::size_t>(kN));
+  std::vector<std::string> linie;
+  std::string tytul;
+  std::vector<std::string> naglowki;
+  auto stary = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& okienko) {
+    stary(okienko);
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&okienko)) {
+      linie = l->Lista.Max;
+      tytul = l->Lista.Tytul;
+      for (const std::string& n : l->Lista.Naglowki)
+        if (!n.empty()) naglowki.push_back(n);
+      l->ButtonOK.Click();
+    }
+  };
+  const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
+  ASSERT_EQ(w.BiezacyWariant, 1);
+  if (!w.Menu.CharakterWar) f.CharakterWar.Click();
+  ASSERT_TRUE(w.Menu.CharakterWar);
+  O().Odp.Pozycja("ListaOdp")->Click();
+  ASSERT_TRUE(w.Rysunek.WyborWToku);
+  const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+  EXPECT_EQ(tytul, "Lista odporów (char.)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " x`[kPa]", " y`[kPa]", " z`[kPa]"}));
+  ASSERT_EQ(linie.size(), 2u) << (linie.empty() ? "" : linie[0]);
+  for (const std::string& l : linie) {
+    std::istringstream in(l);
+    std::vector<std::string> r;
+    for (std::string x; in >> x;) r.push_back(x);
+    ASSERT_EQ(r.size(), 4u) << l;
+    EXPECT_EQ(r[0], std::to_string(wezel)) << l;
+    EXPECT_NEAR(Liczba(r[1]), 0, 0.05) << l;
+    EXPECT_NEAR(Liczba(r[2]), kQ, 0.05) << l;
+    EXPECT_NEAR(Liczba(r[3]), 0, 0.05) << l;
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The plane tool of the read-out at the shell's plane elements ("M" down):
+// three clicked element centres span the shell's plane z = 0, on which
+// every corner node lies, so every one of the 144 elements is read, by
+// ascending number. Three centres on one row span no plane: "Trzy węzły w
+// jednej linii", nothing read, the pick goes on.
+TEST_F(ZebroPowlokiNaPodlozu, PlaneToolReadsTheElementsOfThePlaneThroughThreeCentres) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonOdpory.Click();
+  ASSERT_TRUE(w.Plaskie.Menu.TylkoPlaskie);
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  ASSERT_TRUE(f.PlaszczWybor.Visible());
+  f.PlaszczWybor.Click();
+  auto srodek = [&w](double x, double y) {
+    return w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x, y) - 1));
+  };
+  auto czytane = [&w] {
+    std::vector<std::int32_t> v;
+    for (const auto& m : w.Rysunek.MiejscaOdczytu)
+      if (m.Rodzaj == wyniki::kOdczytOdporu) v.push_back(m.Element);
+    return v;
+  };
+  for (const double x : {0.25, 2.75, 5.75}) Klik(srodek(x, 0.25));
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "Trzy węzły w jednej linii");
+  EXPECT_TRUE(czytane().empty());
+  EXPECT_TRUE(w.Rysunek.WyborWToku);
+  komunikaty.clear();
+  Klik(srodek(0.25, 0.25));
+  Klik(srodek(5.75, 0.25));
+  Klik(srodek(2.75, 5.75));
+  std::vector<std::int32_t> wszystkie;
+  for (int e = 1; e <= kN * kN; ++e) wszystkie.push_back(e);
+  EXPECT_EQ(czytane(), wszystkie);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
 }  // namespace
 }  // namespace qd6::droga
