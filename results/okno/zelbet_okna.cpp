@@ -1211,13 +1211,20 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("DoSiatki")->SetChecked(m.DoSiatki);
   Pozycja("Dozbrajanie")->SetVisible(m.DoSiatki);
   Pozycja("Dozbrajanie")->SetChecked(m.Dozbrajanie);
-  Pozycja("PrzyrostZbr")->SetVisible(zadane && m.DodaneZbr);
-  Pozycja("ProcentZbr")->SetVisible(!Pozycja("PrzyrostZbr")->Visible());
+  Pozycja("PrzyrostZbr")->SetVisible(Pozycja("DodaneZbr")->Visible() && m.DodaneZbr && !m.ScinanieZelb);
+  Pozycja("ProcentZbr")->SetVisible(!Pozycja("PrzyrostZbr")->Visible() && !m.ScinanieZelb);
   const std::pair<const char*, bool> wielkosci[6] = {{"MomentyZelb", m.MomentyZelb},     {"PolaZbrojenia", m.PolaZbrojenia},
                                                      {"LiczbyWkladek", m.LiczbyWkladek}, {"RozstawWkladek", m.RozstawWkladek},
                                                      {"ProcentZbr", m.ProcentZbr},       {"PrzyrostZbr", m.PrzyrostZbr}};
   for (const auto& [n, b] : wielkosci) Pozycja(n)->SetChecked(b);
-  Pozycja("ScinanieZelb")->SetVisible(!tarcza);
+  // A plate with nothing reinforced shows its moments alone.
+  Pozycja("CoPokazac")->SetVisible(!(w_.TypModelu() == TypModeluZadania::Plyta && s.BrakZbrojenia));
+  // The design moments, the steel areas and spacing and the shear view are
+  // of the full menu; moments and shear belong to a plate's bending.
+  Pozycja("MomentyZelb")->SetVisible(pelneMenu && !tarcza && !m.ScinanieZelb);
+  Pozycja("PolaZbrojenia")->SetVisible(pelneMenu && !m.ScinanieZelb);
+  Pozycja("RozstawWkladek")->SetVisible(pelneMenu && !m.ScinanieZelb);
+  Pozycja("ScinanieZelb")->SetVisible(pelneMenu && !tarcza);
   Pozycja("ScinanieZelb")->SetChecked(m.ScinanieZelb);
   Pozycja("LiczbyScin")->SetVisible(scinanie);
   Pozycja("LiczbyScin")->SetChecked(m.LiczbyScin);
@@ -1265,8 +1272,9 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("LiczbyMapyZelb")->SetVisible(!m.MomentyZelb);
   Pozycja("BezKratki")->SetVisible(m.JakPokazac == 4);
   Pozycja("BezKratki")->SetChecked(m.BezKratki);
-  // Isolines need the smooth field of the moments.
-  Pozycja("IzolinieZelb")->SetVisible(m.MomentyZelb);
+  // Isolines, views, the diagrams along a line and the bar calculator are
+  // of the full menu.
+  for (const char* n : {"IzolinieZelb", "WidokiZelb", "Wykresy", "Kalkulator"}) Pozycja(n)->SetVisible(pelneMenu);
   Pozycja("OpisIzoliniiZelb")->SetVisible(m.JakPokazac == 2);
   for (int k = 0; k < 4; ++k)
     Pozycja(kOpisyIzolinii[k][0])->SetChecked(w_.Plaskie.Menu.OdstepOpisowIzolinii == kOdstepyOpisow[k]);

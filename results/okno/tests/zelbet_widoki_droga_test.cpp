@@ -53,6 +53,9 @@ TEST_F(WidokiZbrojenia, PryzmyPodniesioneWedlugWartosci) {
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
+  // The views are of the full menu.
+  EXPECT_FALSE(Z.Pozycja("WidokiZelb")->Visible());
+  PelneMenu();
   Z.Pozycja("PlytaDX")->Click();
   Z.Pozycja("PolaZbrojenia")->Click();
   EXPECT_FALSE(Z.Pozycja("Wartosci")->Visible()) << "with the views only";
@@ -102,6 +105,10 @@ TEST_F(WidokiZbrojenia, PryzmyPodniesioneWedlugWartosci) {
 
   // "Pokaż odczyty" off: no read-out labels (a place at the centre).
   Z.Pozycja("MapyZelb")->Click();
+  // The short menu's read-out: the layer and the quantity shown.
+  f.SpeedButtonMenu.Click();
+  ASSERT_FALSE(f.SpeedButtonMenu.Down());
+  f.SpeedButtonZelbet.Click();
   w.Rysunek.MiejscaOdczytu.clear();
   Z.Pozycja("OdczytZelb")->Click();
   Wybierz(srodek);
