@@ -4,6 +4,7 @@
 // read-out dialog), read back against the hand design of Navier's moments,
 // and the steel above the base mesh ("Dod.do siatki").
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -691,6 +692,39 @@ TEST_F(WarstwaZbrojeniaPlyty, PlytaBezZbrojeniaPokazujeMomenty) {
   f.PaintBoxSzkicPaint();
   EXPECT_EQ(Rysunek().FindText("Nie ma zbrojenia płyty"), nullptr) << "said once";
   EXPECT_NE(Rysunek().FindText("Momenty [kNm/m] na górze płyty - kierunek X"), nullptr);
+}
+
+// Over 20 distinct steel areas the isolines border 19 ranges between the
+// smallest and the largest, labelled with the value of each range's first
+// element and no bars. The element in column i and row j (from the corner
+// at the origin) given 100 + 10·(i + 12 j) mm²/m: 144 values from 100 to
+// 1530, ranges 1430/19 = 75.3 wide. The first, 100 to 175.3, holds the
+// first eight elements of row 0, a strip of 2·8 + 2 = 18 sides; the second,
+// 175.3 to 250.5 (180 to 250), the last four of row 0 and the first four of
+// row 1, two strips apart of 10 sides each. "Gęsto" labels every 5th side:
+// "100" three times, "180" four times.
+TEST_F(WarstwaZbrojeniaPlyty, IzolinieZakresowPonadDwudziestuWartosci) {
+  TFormWyniki& f = PlytaZMapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  for (int i = 0; i < kN; ++i)
+    for (int j = 0; j < kN; ++j)
+      w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, 0.25 + 0.5 * i, 0.25 + 0.5 * j) - 1)].Pola[0] =
+          static_cast<float>(100 + 10 * (i + kN * j));
+  Z.Pozycja("IzolinieZelb")->Click();
+  Z.Pozycja("GestoZelb")->Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  int sto = 0, sto80 = 0;
+  for (const std::string& t : Rysunek().Texts()) {
+    sto += t == "100";
+    sto80 += t == "180";
+    // The labels name no bars (the heading does).
+    if (!t.empty() && std::isdigit(static_cast<unsigned char>(t[0]))) EXPECT_EQ(t.find('#'), std::string::npos) << t;
+  }
+  EXPECT_EQ(sto, 3) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(sto80, 4);
 }
 
 }  // namespace
