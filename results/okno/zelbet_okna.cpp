@@ -1203,8 +1203,14 @@ void ZelbetOkna::ZaznaczMenu() {
   // The provided steel is offered where some is given; the steel added to
   // the required or to the base mesh with the full menu, the latter for
   // areas and bar counts.
-  Pozycja("NiezbedneZbr")->SetVisible(!m.MomentyZelb);
   Pozycja("ZadaneZbr")->SetVisible(!m.MomentyZelb && zadane);
+  // The required steel is neither the moments nor the shear view; a cracked
+  // plate's goes with its provided steel.
+  Pozycja("NiezbedneZbr")->SetVisible(RodzajObliczen(w_.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana
+                                          ? Pozycja("ZadaneZbr")->Visible()
+                                          : !m.MomentyZelb && !m.ScinanieZelb);
+  // How the steel is shown does not concern the shear view.
+  Pozycja("JakPokazac")->SetVisible(!m.ScinanieZelb);
   const bool pelneMenu = Okno.SpeedButtonMenu.Down();
   Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane && pelneMenu);
   Pozycja("DoSiatki")->SetVisible(!m.MomentyZelb && zadane && pelneMenu && (m.PolaZbrojenia || m.LiczbyWkladek));

@@ -315,10 +315,11 @@ TEST_F(ScinanieZbrojenia, MiejscaPonadVRd1WedlugRecznegoObliczenia) {
 
   // The shear view offers neither the moments nor the areas and spacing:
   // the bar counts lead back to the layers.
-  for (const char* n : {"MomentyZelb", "PolaZbrojenia", "RozstawWkladek", "ProcentZbr"})
+  for (const char* n : {"MomentyZelb", "PolaZbrojenia", "RozstawWkladek", "ProcentZbr", "NiezbedneZbr", "JakPokazac"})
     EXPECT_FALSE(Z.Pozycja(n)->Visible()) << n;
   Z.Pozycja("LiczbyWkladek")->Click();
   EXPECT_FALSE(Z.Pozycja("ScinanieZelb")->Checked());
+  for (const char* n : {"NiezbedneZbr", "JakPokazac", "PolaZbrojenia"}) EXPECT_TRUE(Z.Pozycja(n)->Visible()) << n;
   EXPECT_TRUE(Z.Pozycja("PlytaDX")->Visible());
   EXPECT_TRUE(Z.Pozycja("PlytaDX")->Checked());
   EXPECT_FALSE(Z.Pozycja("TarczaX")->Visible());
