@@ -1285,7 +1285,8 @@ void ZelbetOkna::ZaznaczMenu() {
   for (int k = 0; k < 4; ++k)
     Pozycja(kOpisyIzolinii[k][0])->SetChecked(w_.Plaskie.Menu.OdstepOpisowIzolinii == kOdstepyOpisow[k]);
   Pozycja("WidokiZelb")->SetChecked(m.JakPokazac == 3);
-  Pozycja("Wartosci")->SetVisible(m.JakPokazac == 3 && !m.MomentyZelb);
+  // The views' labels can be dropped but for the moments and the areas.
+  Pozycja("Wartosci")->SetVisible(m.JakPokazac == 3 && !m.MomentyZelb && !m.PolaZbrojenia);
   Pozycja("SkalaZelb")->SetVisible(m.JakPokazac == 3);
   Pozycja("PelnaLegenda")->SetVisible(Pozycja("MapyZelb")->Checked() || m.JakPokazac == 5);
   Pozycja("PelnaLegenda")->SetChecked(m.PelnaLegenda);
