@@ -214,6 +214,9 @@ struct TStanZelbetuPlyt {
   // Layer flags: some element has required, provided, overloaded reinforcement.
   std::array<bool, 4> WarstwaNiezbedna{}, WarstwaZadana{}, WarstwaPrzeciazona{};
   bool JestZbrojeniePlytowe = false, JestZbrojenieTarczowe = false, BrakZbrojenia = false;
+  // Nothing reinforced and not yet said so: the next picture of the layer
+  // says it once.
+  bool BrakZbrojeniaDoZgloszenia = false;
   bool TrybZelbetu = false;
   bool TylkoPodglad = false;
   // What each layer shows (by the layer code 1..7): 0 automatic, 1 the

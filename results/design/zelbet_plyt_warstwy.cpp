@@ -32,10 +32,24 @@ void UstawFlagiWarstwZbrojenia(Wyniki& w) {
   bool cos = false;
   for (int k = 0; k < warstwy; ++k) cos = cos || s.WarstwaNiezbedna[k] || s.WarstwaZadana[k];
   s.BrakZbrojenia = !cos;
+  s.BrakZbrojeniaDoZgloszenia = !cos;
   if (tarczowy)
     s.JestZbrojenieTarczowe = cos;
   else
     s.JestZbrojeniePlytowe = cos;
+  if (cos || typ == TypModeluZadania::Powloka) return;
+  // Nothing reinforced in a plate or a wall: the whole model is shown; a
+  // plate shows its design moments in the top X layer instead.
+  std::fill(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1);
+  TMenuZelbetu& m = s.Menu;
+  if (typ == TypModeluZadania::Tarcza) {
+    s.FragmentWybrany = true;
+    return;
+  }
+  m.PolaZbrojenia = m.LiczbyWkladek = m.RozstawWkladek = m.ProcentZbr = m.PrzyrostZbr = m.ScinanieZelb = false;
+  m.MomentyZelb = true;
+  m.PlytaDX = m.PlytaDY = m.PlytaGY = false;
+  m.PlytaGX = true;
 }
 
 int WybranaWarstwaZbrojenia(Wyniki& w) {

@@ -1203,21 +1203,34 @@ void ZelbetOkna::ZaznaczMenu() {
   // The provided steel is offered where some is given; the steel added to
   // the required or to the base mesh with the full menu, the latter for
   // areas and bar counts.
-  Pozycja("NiezbedneZbr")->SetVisible(!m.MomentyZelb);
   Pozycja("ZadaneZbr")->SetVisible(!m.MomentyZelb && zadane);
+  // The required steel is neither the moments nor the shear view; a cracked
+  // plate's goes with its provided steel.
+  Pozycja("NiezbedneZbr")->SetVisible(RodzajObliczen(w_.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana
+                                          ? Pozycja("ZadaneZbr")->Visible()
+                                          : !m.MomentyZelb && !m.ScinanieZelb);
+  // How the steel is shown does not concern the shear view.
+  Pozycja("JakPokazac")->SetVisible(!m.ScinanieZelb);
   const bool pelneMenu = Okno.SpeedButtonMenu.Down();
   Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane && pelneMenu);
   Pozycja("DoSiatki")->SetVisible(!m.MomentyZelb && zadane && pelneMenu && (m.PolaZbrojenia || m.LiczbyWkladek));
   Pozycja("DoSiatki")->SetChecked(m.DoSiatki);
   Pozycja("Dozbrajanie")->SetVisible(m.DoSiatki);
   Pozycja("Dozbrajanie")->SetChecked(m.Dozbrajanie);
-  Pozycja("PrzyrostZbr")->SetVisible(zadane && m.DodaneZbr);
-  Pozycja("ProcentZbr")->SetVisible(!Pozycja("PrzyrostZbr")->Visible());
+  Pozycja("PrzyrostZbr")->SetVisible(Pozycja("DodaneZbr")->Visible() && m.DodaneZbr && !m.ScinanieZelb);
+  Pozycja("ProcentZbr")->SetVisible(!Pozycja("PrzyrostZbr")->Visible() && !m.ScinanieZelb);
   const std::pair<const char*, bool> wielkosci[6] = {{"MomentyZelb", m.MomentyZelb},     {"PolaZbrojenia", m.PolaZbrojenia},
                                                      {"LiczbyWkladek", m.LiczbyWkladek}, {"RozstawWkladek", m.RozstawWkladek},
                                                      {"ProcentZbr", m.ProcentZbr},       {"PrzyrostZbr", m.PrzyrostZbr}};
   for (const auto& [n, b] : wielkosci) Pozycja(n)->SetChecked(b);
-  Pozycja("ScinanieZelb")->SetVisible(!tarcza);
+  // A plate with nothing reinforced shows its moments alone.
+  Pozycja("CoPokazac")->SetVisible(!(w_.TypModelu() == TypModeluZadania::Plyta && s.BrakZbrojenia));
+  // The design moments, the steel areas and spacing and the shear view are
+  // of the full menu; moments and shear belong to a plate's bending.
+  Pozycja("MomentyZelb")->SetVisible(pelneMenu && !tarcza && !m.ScinanieZelb);
+  Pozycja("PolaZbrojenia")->SetVisible(pelneMenu && !m.ScinanieZelb);
+  Pozycja("RozstawWkladek")->SetVisible(pelneMenu && !m.ScinanieZelb);
+  Pozycja("ScinanieZelb")->SetVisible(pelneMenu && !tarcza);
   Pozycja("ScinanieZelb")->SetChecked(m.ScinanieZelb);
   Pozycja("LiczbyScin")->SetVisible(scinanie);
   Pozycja("LiczbyScin")->SetChecked(m.LiczbyScin);
@@ -1265,13 +1278,15 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("LiczbyMapyZelb")->SetVisible(!m.MomentyZelb);
   Pozycja("BezKratki")->SetVisible(m.JakPokazac == 4);
   Pozycja("BezKratki")->SetChecked(m.BezKratki);
-  // Isolines need the smooth field of the moments.
-  Pozycja("IzolinieZelb")->SetVisible(m.MomentyZelb);
+  // Isolines, views, the diagrams along a line and the bar calculator are
+  // of the full menu.
+  for (const char* n : {"IzolinieZelb", "WidokiZelb", "Wykresy", "Kalkulator"}) Pozycja(n)->SetVisible(pelneMenu);
   Pozycja("OpisIzoliniiZelb")->SetVisible(m.JakPokazac == 2);
   for (int k = 0; k < 4; ++k)
     Pozycja(kOpisyIzolinii[k][0])->SetChecked(w_.Plaskie.Menu.OdstepOpisowIzolinii == kOdstepyOpisow[k]);
   Pozycja("WidokiZelb")->SetChecked(m.JakPokazac == 3);
-  Pozycja("Wartosci")->SetVisible(m.JakPokazac == 3 && !m.MomentyZelb);
+  // The views' labels can be dropped but for the moments and the areas.
+  Pozycja("Wartosci")->SetVisible(m.JakPokazac == 3 && !m.MomentyZelb && !m.PolaZbrojenia);
   Pozycja("SkalaZelb")->SetVisible(m.JakPokazac == 3);
   Pozycja("PelnaLegenda")->SetVisible(Pozycja("MapyZelb")->Checked() || m.JakPokazac == 5);
   Pozycja("PelnaLegenda")->SetChecked(m.PelnaLegenda);

@@ -34,18 +34,7 @@ ui::Color TekstNaKlasie(ui::Color kolor) {
 // those two of them share, chained into closed rings of nodes (each from
 // the first side left, along the sides that meet at its end).
 std::vector<std::vector<std::int32_t>> ObrysyStrefy(const Wyniki& w, const std::vector<int>& elementy) {
-  std::vector<std::pair<std::int32_t, std::int32_t>> boki;
-  for (int e : elementy) {
-    std::array<std::int32_t, 5> n{};
-    const int k = WezlyElementu(w, e, n);
-    for (int i = 0; i < k; ++i) {
-      std::pair<std::int32_t, std::int32_t> b{n[i], n[(i + 1) % k]};
-      if (b.first > b.second) std::swap(b.first, b.second);
-      const auto jest = std::find(boki.begin(), boki.end(), b);
-      if (jest != boki.end()) boki.erase(jest);
-      else boki.push_back(b);
-    }
-  }
+  std::vector<std::pair<std::int32_t, std::int32_t>> boki = BokiStrefy(w, elementy);
   std::vector<std::vector<std::int32_t>> obrysy;
   while (!boki.empty()) {
     std::vector<std::int32_t> o{boki.front().first, boki.front().second};
@@ -81,16 +70,9 @@ void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   auto wartosc = [&](int e) { return e < static_cast<int>(V.size()) ? V[e] : 0.0; };
   auto pokazany = [&](int e) { return ElementPlaskiWidoczny(w, e) && ElementNaMapie(w, e) && wartosc(e) != 0; };
 
-  std::vector<double> rozne;
-  double maks = -1e20, min = 1e20;
-  for (int e = 1; e <= E; ++e) {
-    if (!pokazany(e)) continue;
-    const double v = wartosc(e);
-    maks = std::max(maks, v);
-    min = std::min(min, v);
-    if (std::none_of(rozne.begin(), rozne.end(), [&](double x) { return std::fabs(x - v) <= t; }))
-      rozne.push_back(v);
-  }
+  const RozneWartosciMapy zebrane = ZbierzRozneWartosci(w, [t](double x, double v) { return std::fabs(x - v) <= t; });
+  std::vector<double> rozne = zebrane.Wartosci;
+  const double maks = zebrane.Maks, min = zebrane.Min;
   std::sort(rozne.begin(), rozne.end());
   p.WartosciDoSortowania.assign(1, 0);
   p.WartosciDoSortowania.insert(p.WartosciDoSortowania.end(), rozne.begin(), rozne.end());

@@ -108,6 +108,12 @@ void OpisSzerokosciRys(Wyniki& w, ui::Canvas& c);
 void RysujWidokElementow(Wyniki& w, ui::Canvas& c, int szerokosc, const std::string& jednostka, int wysokosc);
 // One value per element, each element coloured whole by its class.
 void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// One value per element as the borders of its classes' zones (at most 20
+// distinct values, else 19 ranges), labelled every OdstepOpisowIzolinii
+// sides with the class's value; the classes of GraniceKlas when a map has
+// made them (`przedzialy` says which kind), else its own. Drawn where the
+// task has reinforcement results.
+void RysujStrefyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, bool& przedzialy, int wysokosc);
 
 // The point where the value reaches `poziom` on the segment P-Q (P itself
 // when the two values are equal), both coordinates rounded.

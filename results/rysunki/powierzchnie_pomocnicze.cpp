@@ -57,6 +57,38 @@ int WezlyElementu(const Wyniki& w, int e, std::array<std::int32_t, 5>& wezly) {
   return n;
 }
 
+RozneWartosciMapy ZbierzRozneWartosci(const Wyniki& w, const std::function<bool(double, double)>& jedna) {
+  const auto& V = w.Plaskie.WartosciMapy;
+  RozneWartosciMapy r;
+  for (int e = 1; e <= static_cast<int>(w.ElementyPlaskie.size()) && e < static_cast<int>(V.size()); ++e) {
+    const double v = V[static_cast<std::size_t>(e)];
+    if (!ElementPlaskiWidoczny(w, e) || !ElementNaMapie(w, e) || v == 0) continue;
+    r.Maks = std::max(r.Maks, v);
+    r.Min = std::min(r.Min, v);
+    if (std::none_of(r.Wartosci.begin(), r.Wartosci.end(), [&](double x) { return jedna(x, v); })) {
+      r.Wartosci.push_back(v);
+      r.Elementy.push_back(e);
+    }
+  }
+  return r;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> BokiStrefy(const Wyniki& w, const std::vector<int>& elementy) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> boki;
+  for (int e : elementy) {
+    std::array<std::int32_t, 5> n{};
+    const int k = WezlyElementu(w, e, n);
+    for (int i = 0; i < k; ++i) {
+      std::pair<std::int32_t, std::int32_t> b{n[static_cast<std::size_t>(i)], n[static_cast<std::size_t>((i + 1) % k)]};
+      if (b.first > b.second) std::swap(b.first, b.second);
+      const auto jest = std::find(boki.begin(), boki.end(), b);
+      if (jest != boki.end()) boki.erase(jest);
+      else boki.push_back(b);
+    }
+  }
+  return boki;
+}
+
 std::vector<std::array<int, 3>> TrojkatyElementu(const Wyniki& w, int e, const std::vector<double>& wartosci,
                                                   bool izolinie) {
   std::array<std::int32_t, 5> wezly{};

@@ -5,7 +5,9 @@
 // free edges and the decimals of shown values.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "results/wyniki.h"
@@ -30,6 +32,19 @@ std::vector<int> ElementyWgGlebokosci(const Wyniki& w);
 
 // The used node numbers of element e in slot order.
 int WezlyElementu(const Wyniki& w, int e, std::array<std::int32_t, 5>& wezly);
+// The distinct values of the elements on the map (shown, flagged, value
+// not 0), two of them one where `jedna` says so (a class value met first,
+// the new value), each with the first element holding it, in the order
+// met; and the extremes of those values.
+struct RozneWartosciMapy {
+  std::vector<double> Wartosci;
+  std::vector<int> Elementy;
+  double Maks = -1e20, Min = 1e20;
+};
+RozneWartosciMapy ZbierzRozneWartosci(const Wyniki& w, const std::function<bool(double, double)>& jedna);
+// The border of the zone the elements make: their sides (each with the
+// smaller node first), less those two of them share.
+std::vector<std::pair<std::int32_t, std::int32_t>> BokiStrefy(const Wyniki& w, const std::vector<int>& elementy);
 
 // The triangles (slot indices into WezlyElementu) over which an element's
 // node values are interpolated: a fan from the node of the largest |value|

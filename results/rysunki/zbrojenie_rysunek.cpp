@@ -593,6 +593,9 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       p.ElementyNaMapie[static_cast<std::size_t>(e)] = m.MomentyZelb ? v != 0 : v > 0;
     }
     w.Rysunek.MnoznikLiczb = 1;
+    // The classes' legend goes with a map, but not with the XY zones of a
+    // wall.
+    p.LegendaMapy = p.LegendaMapy && !(Tarcza(w) && m.StrefyXY);
     if (m.JakPokazac == 4) {
       // "Liczby": each element's number (a percentage in hundredths); the
       // elements with provided steel cross-hatched while provided or added
@@ -618,6 +621,11 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       RysujLiczbyWartosci(w, c, szerokosc, wysokosc);
     } else if (m.JakPokazac == 3) {
       RysujWidokElementow(w, c, szerokosc, JednostkaZbrojenia(m), wysokosc);
+    } else if (m.JakPokazac == 2) {
+      // The steel quantities as the borders of their classes' zones.
+      p.GraniceKlas.clear();
+      bool przedzialy = false;
+      RysujStrefyWartosci(w, c, szerokosc, przedzialy, wysokosc);
     } else {
       RysujMapeElementow(w, c, szerokosc, wysokosc);
       // While own bars are given, "Zbrojenie zadane" crosses out the filled
@@ -660,6 +668,19 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujStrefyPrzeciazone(w, c, szerokosc, wysokosc, warstwa, liczy);
   OpisZbrojenia(w, c, szerokosc, warstwa, zestawy);
   if (m.PokazOdczytyZelb) RysujOdczytyZbrojenia(w, c, szerokosc, wysokosc, zestawy, grubosci);
+  // Nothing reinforced in the state shown: said once, over the picture.
+  if (s.BrakZbrojeniaDoZgloszenia) {
+    const TypModeluZadania typ = w.TypModelu();
+    const bool plyty = typ == TypModeluZadania::Plyta || (typ == TypModeluZadania::Powloka && m.StanPlytowy);
+    const bool tarczy = typ == TypModeluZadania::Tarcza || (typ == TypModeluZadania::Powloka && m.StanTarczowy);
+    const char* brak = plyty && !s.JestZbrojeniePlytowe    ? "Nie ma zbrojenia płyty"
+                       : tarczy && !s.JestZbrojenieTarczowe ? "Nie ma zbrojenia tarczy"
+                                                            : nullptr;
+    if (brak) {
+      NapisNaSrodku(w, c, szerokosc, wysokosc, brak);
+      s.BrakZbrojeniaDoZgloszenia = false;
+    }
+  }
 }
 
 void RysujOdczytyZbrojeniaBezWarstwy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {

@@ -87,6 +87,8 @@ TEST_F(PolecenieZelbetu, ElementBezMiejscaZgloszony) {
   Zestawy({ZestawB25(1)});
   std::vector<TZbrojeniePlyty> r(2);
   r[0].Miejsce = 1;
+  // The place holds some steel (a plate with none shows every element).
+  r[0].Pola[0] = 111;
   Zapisz("ZBP", r);
   UstawPrzeliczZbrojenie(Stan(), false);
   WymiarujZelbet(Stan());

@@ -136,6 +136,15 @@ TEST_F(PanelPowloki, OverloadedStrutOffersTheZones) {
                                                                             {"Y", "Zbrojenie w kierunku Y"},
                                                                             {"XY(*)", "Strefy przeciążone stycznie"}}));
   EXPECT_TRUE(P().Zelbet->Pozycja("StrefyXY")->Visible());
+  // The map of a direction has its classes' legend, that of the zones none.
+  TFormWyniki& f = *okno;
+  P().Zelbet->Pozycja("TarczaX")->Click();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(f.PanelLegenda.Visible());
+  P().Zelbet->Pozycja("StrefyXY")->Click();
+  ASSERT_TRUE(s.Menu.StrefyXY);
+  f.PaintBoxSzkicPaint();
+  EXPECT_FALSE(f.PanelLegenda.Visible());
 }
 
 // An overloaded bottom X layer marks its bending button; the direction

@@ -236,7 +236,8 @@ namespace {
 TEST_F(PanelWymiaruQt, PrzyrostUstepujeZapisanejWielkosci) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({""});
+  // The menu of the design and that of the full range the map is taken in.
+  menu.Odpowiedz({"", ""});
   TFormWyniki& f = PlytaZMapa();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
   wyniki::Wyniki& w = wyniki::Stan();
@@ -245,7 +246,7 @@ TEST_F(PanelWymiaruQt, PrzyrostUstepujeZapisanejWielkosci) {
   // "Dod.do niezbęd." and with it "Przyrost zbrojenia" are offered.
   w.ZelbetPlyt.ZbrojenieWPunktach.at(0).Zadane[0] = 300;
   w.ZelbetPlyt.WarstwaZadana[0] = true;
-  Klik(f.SpeedButtonMenu);
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
   Z.Pozycja("PlytaDX")->Click();
   const wyniki::testy::RejestrTestu rejestr((folder_ / "registry.ini").string());
   const std::string klucz = std::string(KluczBazowy) + "\\CLOSE";

@@ -307,6 +307,9 @@ TEST_F(PlytaZelbetowaWOknie, LiczbaRozstawIProcentWkladekWSrodku) {
   const double A = PoleSrodka(3), a1 = std::numbers::pi * 8 * 8 / 4;
   EXPECT_NE(Rysunek().FindText("Zbrojenie niezbędne (#8) (c=25) (B500SP)"), nullptr)
       << Rysunek().Listing().substr(0, 3000);
+  // The spacing is an item of the full menu.
+  EXPECT_FALSE(Z.Pozycja("RozstawWkladek")->Visible());
+  PelneMenu();
   const struct {
     const char* pozycja;
     const char* naglowek;

@@ -72,8 +72,18 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
   }
   // What the next plate does between writing the model and solving it.
   std::function<void()> przedObliczeniem;
-  // The designed plate's map of the required bottom X steel areas.
+  // The full range of the menu as a user takes it in the RC mode: the menu
+  // button pressed, then "Żelbet SGN" once more, which builds the RC menu
+  // anew.
+  void PelneMenu() {
+    if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+    ASSERT_TRUE(okno->SpeedButtonMenu.Down());
+    okno->SpeedButtonZelbet.Click();
+  }
+  // The designed plate's map of the required bottom X steel areas (the
+  // areas are an item of the full menu).
   void MapaDolnychX() {
+    PelneMenu();
     wyniki::ZelbetOkna& Z = *P().Zelbet;
     for (const char* n : {"PlytaDX", "NiezbedneZbr", "PolaZbrojenia", "MapyZelb"}) Z.Pozycja(n)->Click();
   }

@@ -45,6 +45,7 @@ class ScinanieZbrojenia : public PlytaZelbetowaWOknie {
   void WidokScinania() {
     PlytaZaprojektowana(5);
     ASSERT_FALSE(HasFatalFailure());
+    PelneMenu();
     ASSERT_EQ(Scinanie(true), 1);
     komunikaty.clear();
   }
@@ -227,11 +228,14 @@ TEST_F(ScinanieZbrojenia, MiejscaPonadVRd1WedlugRecznegoObliczenia) {
   constexpr double razy = 5;
   PlytaZaprojektowana(razy);
   ASSERT_FALSE(HasFatalFailure());
+  // The shear view is of the full menu.
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  EXPECT_FALSE(Z.Pozycja("ScinanieZelb")->Visible());
+  PelneMenu();
   // The design's notes (the load case has no design factors) are not the
   // view's.
   komunikaty.clear();
   wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::ZelbetOkna& Z = *P().Zelbet;
   const wyniki::TStanZelbetuPlyt& s = w.ZelbetPlyt;
   ASSERT_TRUE(Z.Pozycja("ScinanieZelb")->Visible());
 
@@ -309,8 +313,13 @@ TEST_F(ScinanieZbrojenia, MiejscaPonadVRd1WedlugRecznegoObliczenia) {
       }
     }
 
-  Z.Pozycja("PolaZbrojenia")->Click();
+  // The shear view offers neither the moments nor the areas and spacing:
+  // the bar counts lead back to the layers.
+  for (const char* n : {"MomentyZelb", "PolaZbrojenia", "RozstawWkladek", "ProcentZbr", "NiezbedneZbr", "JakPokazac"})
+    EXPECT_FALSE(Z.Pozycja(n)->Visible()) << n;
+  Z.Pozycja("LiczbyWkladek")->Click();
   EXPECT_FALSE(Z.Pozycja("ScinanieZelb")->Checked());
+  for (const char* n : {"NiezbedneZbr", "JakPokazac", "PolaZbrojenia"}) EXPECT_TRUE(Z.Pozycja(n)->Visible()) << n;
   EXPECT_TRUE(Z.Pozycja("PlytaDX")->Visible());
   EXPECT_TRUE(Z.Pozycja("PlytaDX")->Checked());
   EXPECT_FALSE(Z.Pozycja("TarczaX")->Visible());
@@ -323,6 +332,7 @@ TEST_F(ScinanieZbrojenia, MiejscaPonadVRd1WedlugRecznegoObliczenia) {
 TEST_F(ScinanieZbrojenia, BezMiejscKomunikatDlaKierunku) {
   PlytaZaprojektowana(1);
   ASSERT_FALSE(HasFatalFailure());
+  PelneMenu();
   komunikaty.clear();
   Rysunek().Clear();
   EXPECT_EQ(Scinanie(true), 1);

@@ -4,6 +4,7 @@
 // read-out dialog), read back against the hand design of Navier's moments,
 // and the steel above the base mesh ("Dod.do siatki").
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -362,7 +363,9 @@ TEST_F(WarstwaZbrojeniaPlyty, LiczbyNaMapieIBezKratki) {
   EXPECT_NEAR(Liczba(t[0]), A, 0.03 * A) << t[0];
   EXPECT_TRUE(wKlasie(2.75, 2.75)) << "numbers over the map";
 
-  // The moments have no numbers on the map.
+  // The moments have no numbers on the map; they are of the full menu.
+  EXPECT_FALSE(Z.Pozycja("MomentyZelb")->Visible());
+  PelneMenu();
   Z.Pozycja("MomentyZelb")->Click();
   EXPECT_FALSE(Z.Pozycja("LiczbyMapyZelb")->Visible());
   EXPECT_TRUE(Z.Pozycja("MapyZelb")->Checked());
@@ -573,6 +576,155 @@ TEST_F(WarstwaZbrojeniaPlyty, RozneOdczytyZostawiajaOdczytZbrojenia) {
   EXPECT_NEAR(Liczba(l[0].substr(3)), A, 0.03 * A) << l[0];
   f.RozneOdczyty.Click();
   EXPECT_TRUE(odczyt().empty());
+}
+
+// The quantities other than bar counts and percentages, the shear view,
+// the views, the isolines, the diagrams along a line and the bar
+// calculator are items of the full menu: the short one hides them, "M"
+// and the RC menu once more offer them, and "M" released hides them again.
+TEST_F(WarstwaZbrojeniaPlyty, PelneMenuOdslaniaWielkosciIWidoki) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const char* pelne[] = {"MomentyZelb", "PolaZbrojenia", "RozstawWkladek", "ScinanieZelb",
+                         "IzolinieZelb", "WidokiZelb",   "Wykresy",        "Kalkulator"};
+  const char* zawsze[] = {"LiczbyWkladek", "ProcentZbr", "MapyZelb", "LiczbyZelb"};
+  ASSERT_FALSE(f.SpeedButtonMenu.Down());
+  for (const char* n : pelne) EXPECT_FALSE(Z.Pozycja(n)->Visible()) << n;
+  for (const char* n : zawsze) EXPECT_TRUE(Z.Pozycja(n)->Visible()) << n;
+  PelneMenu();
+  for (const char* n : pelne) EXPECT_TRUE(Z.Pozycja(n)->Visible()) << n;
+  for (const char* n : zawsze) EXPECT_TRUE(Z.Pozycja(n)->Visible()) << n;
+  f.SpeedButtonMenu.Click();
+  ASSERT_FALSE(f.SpeedButtonMenu.Down());
+  f.SpeedButtonZelbet.Click();
+  for (const char* n : pelne) EXPECT_FALSE(Z.Pozycja(n)->Visible()) << n;
+}
+
+// "Izolinie" of steel areas: the borders of the zones of equal steel,
+// dotted, labelled along each border with the zone's area and the set's
+// bars. The required bottom X steel made 300 mm²/m left of x = 3 m and
+// 500 mm²/m right of it: each zone is 6 × 12 elements of 0.5 m, its border
+// 2·6 + 2·12 = 36 sides; the line x = 3 m is drawn once for each zone, no
+// side inside a zone is drawn, no element is filled. A label follows every
+// 20th side ("Normalnie": one a zone), every 5th ("Gęsto": seven), none
+// "Bez opisu".
+TEST_F(WarstwaZbrojeniaPlyty, IzolinieObrysowujaStrefyRownegoZbrojenia) {
+  TFormWyniki& f = PlytaZMapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Pola[0] = x < 3 ? 300 : 500;
+  Z.Pozycja("IzolinieZelb")->Click();
+  ASSERT_TRUE(Z.Pozycja("IzolinieZelb")->Checked());
+  ASSERT_TRUE(Z.Pozycja("OpisIzoliniiZelb")->Visible());
+  auto kropkowane = [this] {
+    std::vector<const ui::DrawOp*> r;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo))
+      if (op->Pen.Style == ui::psDot) r.push_back(op);
+    return r;
+  };
+  auto opisy = [this](const std::string& t) {
+    int n = 0;
+    for (const std::string& x : Rysunek().Texts()) n += x == t;
+    return n;
+  };
+  const struct {
+    const char* pozycja;
+    int opisy;
+  } gestosci[] = {{"NormalnieZelb", 1}, {"GestoZelb", 7}, {"BezOpisuZelb", 0}};
+  for (const auto& g : gestosci) {
+    SCOPED_TRACE(g.pozycja);
+    Z.Pozycja(g.pozycja)->Click();
+    Rysunek().Clear();
+    f.PaintBoxSzkicPaint();
+    const std::vector<const ui::DrawOp*> l = kropkowane();
+    EXPECT_EQ(l.size(), 72u) << Rysunek().Listing().substr(0, 3000);
+    const int x3 = Ekran(3, 3).X, x1 = Ekran(1, 3).X;
+    int naGranicy = 0, wewnatrz = 0;
+    for (const ui::DrawOp* op : l) {
+      const ui::TPoint a = op->Points.at(0), b = op->Points.at(1);
+      naGranicy += std::abs(a.X - x3) <= 1 && std::abs(b.X - x3) <= 1;
+      wewnatrz += std::abs(a.X - x1) <= 1 && std::abs(b.X - x1) <= 1;
+    }
+    EXPECT_EQ(naGranicy, 24) << "12 sides of each zone";
+    EXPECT_EQ(wewnatrz, 0);
+    EXPECT_EQ(opisy("300#8"), g.opisy);
+    EXPECT_EQ(opisy("500#8"), g.opisy);
+    EXPECT_EQ(KolorW(Ekran(2.75, 2.75)), -1) << "no map under the isolines";
+  }
+}
+
+// A plate whose design holds no steel at all (every required and provided
+// area of .ZBP is 0), opened anew: "Żelbet SGN" reads the design and shows
+// the design moments of the top X layer with the four layer items and no
+// choice of quantity, the whole model shown; "Nie ma zbrojenia płyty" is
+// written once over the moment map, the next picture is the map alone.
+TEST_F(WarstwaZbrojeniaPlyty, PlytaBezZbrojeniaPokazujeMomenty) {
+  PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(wyniki::Stan().Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  ASSERT_EQ(zbp.size(), static_cast<std::size_t>(kN * kN));
+  for (TZbrojeniePlyty& z : zbp)
+    for (int k = 0; k < 4; ++k) z.Pola[k] = z.Zadane[k] = 0;
+  ASSERT_EQ(wyniki::Stan().Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(zbp), StanPliku::Ok);
+  okno.reset();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  // The command's own picture says it.
+  Rysunek().Clear();
+  f.SpeedButtonZelbet.Click();
+  EXPECT_NE(Rysunek().FindText("Nie ma zbrojenia płyty"), nullptr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NE(Rysunek().FindText("Momenty [kNm/m] na górze płyty - kierunek X"), nullptr)
+      << Rysunek().Listing().substr(0, 3000);
+  EXPECT_TRUE(w.ZelbetPlyt.Menu.MomentyZelb);
+  EXPECT_FALSE(Z.Pozycja("CoPokazac")->Visible());
+  for (const char* n : {"PlytaDX", "PlytaDY", "PlytaGX", "PlytaGY"}) EXPECT_TRUE(Z.Pozycja(n)->Visible()) << n;
+  EXPECT_TRUE(Z.Pozycja("PlytaGX")->Checked());
+  EXPECT_FALSE(Z.Pozycja("PlytaDX")->Checked());
+  EXPECT_EQ(std::count(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1), kN * kN);
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_EQ(Rysunek().FindText("Nie ma zbrojenia płyty"), nullptr) << "said once";
+  EXPECT_NE(Rysunek().FindText("Momenty [kNm/m] na górze płyty - kierunek X"), nullptr);
+}
+
+// Over 20 distinct steel areas the isolines border 19 ranges between the
+// smallest and the largest, labelled with the value of each range's first
+// element and no bars. The element in column i and row j (from the corner
+// at the origin) given 100 + 10·(i + 12 j) mm²/m: 144 values from 100 to
+// 1530, ranges 1430/19 = 75.3 wide. The first, 100 to 175.3, holds the
+// first eight elements of row 0, a strip of 2·8 + 2 = 18 sides; the second,
+// 175.3 to 250.5 (180 to 250), the last four of row 0 and the first four of
+// row 1, two strips apart of 10 sides each. "Gęsto" labels every 5th side:
+// "100" three times, "180" four times.
+TEST_F(WarstwaZbrojeniaPlyty, IzolinieZakresowPonadDwudziestuWartosci) {
+  TFormWyniki& f = PlytaZMapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  for (int i = 0; i < kN; ++i)
+    for (int j = 0; j < kN; ++j)
+      w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, 0.25 + 0.5 * i, 0.25 + 0.5 * j) - 1)].Pola[0] =
+          static_cast<float>(100 + 10 * (i + kN * j));
+  Z.Pozycja("IzolinieZelb")->Click();
+  Z.Pozycja("GestoZelb")->Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  int sto = 0, sto80 = 0;
+  for (const std::string& t : Rysunek().Texts()) {
+    sto += t == "100";
+    sto80 += t == "180";
+    // The labels name no bars (the heading does).
+    if (!t.empty() && std::isdigit(static_cast<unsigned char>(t[0]))) EXPECT_EQ(t.find('#'), std::string::npos) << t;
+  }
+  EXPECT_EQ(sto, 3) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(sto80, 4);
 }
 
 }  // namespace

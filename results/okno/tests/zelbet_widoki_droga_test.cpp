@@ -53,6 +53,9 @@ TEST_F(WidokiZbrojenia, PryzmyPodniesioneWedlugWartosci) {
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
+  // The views are of the full menu.
+  EXPECT_FALSE(Z.Pozycja("WidokiZelb")->Visible());
+  PelneMenu();
   Z.Pozycja("PlytaDX")->Click();
   Z.Pozycja("PolaZbrojenia")->Click();
   EXPECT_FALSE(Z.Pozycja("Wartosci")->Visible()) << "with the views only";
@@ -60,7 +63,7 @@ TEST_F(WidokiZbrojenia, PryzmyPodniesioneWedlugWartosci) {
   Z.Pozycja("WidokiZelb")->Click();
   EXPECT_TRUE(Z.Pozycja("WidokiZelb")->Checked());
   EXPECT_FALSE(Z.Pozycja("MapyZelb")->Checked());
-  ASSERT_TRUE(Z.Pozycja("Wartosci")->Visible());
+  EXPECT_FALSE(Z.Pozycja("Wartosci")->Visible()) << "the areas keep their labels";
 
   // The largest steel (the centre's, by the plate's symmetry one of the
   // four middle elements) stands 20 pixels high, the others in proportion.
@@ -92,16 +95,30 @@ TEST_F(WidokiZbrojenia, PryzmyPodniesioneWedlugWartosci) {
   EXPECT_EQ(Uniesienie(brzeg), static_cast<int>(std::lround(b * 40 / najwieksze)));
   w.Rysunek.SkalaWidokow = 1;
 
+  // The bar counts' labels can be dropped: the centre's count, the
+  // largest, still stands 20 pixels high.
+  auto liczbyPretow = [this] {
+    int n = 0;
+    for (const std::string& t : Rysunek().Texts())
+      n += t.size() > 5 && t.substr(t.size() - 5) == "szt/m" && std::isdigit(static_cast<unsigned char>(t[0]));
+    return n;
+  };
+  Rysunek().Clear();
+  Z.Pozycja("LiczbyWkladek")->Click();
+  ASSERT_TRUE(Z.Pozycja("Wartosci")->Visible());
+  EXPECT_GT(liczbyPretow(), 0) << Rysunek().Listing().substr(0, 3000);
   Rysunek().Clear();
   Z.Pozycja("Wartosci")->Click();
   EXPECT_TRUE(Z.Pozycja("Wartosci")->Checked());
-  for (const std::string& t : Rysunek().Texts())
-    EXPECT_FALSE(t.size() > 6 && t.substr(t.size() - 6) == "mm^2/m" && std::isdigit(static_cast<unsigned char>(t[0])))
-        << t;
+  EXPECT_EQ(liczbyPretow(), 0);
   EXPECT_EQ(Uniesienie(srodek), 20);
 
   // "Pokaż odczyty" off: no read-out labels (a place at the centre).
   Z.Pozycja("MapyZelb")->Click();
+  // The short menu's read-out: the layer and the quantity shown.
+  f.SpeedButtonMenu.Click();
+  ASSERT_FALSE(f.SpeedButtonMenu.Down());
+  f.SpeedButtonZelbet.Click();
   w.Rysunek.MiejscaOdczytu.clear();
   Z.Pozycja("OdczytZelb")->Click();
   Wybierz(srodek);

@@ -62,8 +62,13 @@ TEST_F(WlasnaMapaZbrojenia, GraniceDzielaMapeIZostajaWPliku) {
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
-  EXPECT_FALSE(Z.Pozycja("WlasnaLegenda")->Visible()) << "the full menu only";
+  // The map was taken with the full menu; the short one has no own
+  // boundaries.
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
   f.SpeedButtonMenu.Click();
+  f.SpeedButtonZelbet.Click();
+  EXPECT_FALSE(Z.Pozycja("WlasnaLegenda")->Visible()) << "the full menu only";
+  PelneMenu();
   Z.Pozycja("PolaZbrojenia")->Click();
   ASSERT_TRUE(Z.Pozycja("WlasnaLegenda")->Visible());
   EXPECT_FALSE(Z.Pozycja("UsunWlasneMapy")->Visible()) << "no own map yet";
@@ -140,7 +145,6 @@ TEST_F(WlasnaMapaZbrojenia, GraniceDzielaMapeIZostajaWPliku) {
 TEST_F(WlasnaMapaZbrojenia, GraniceMusząNarastac) {
   TFormWyniki& f = Mapa();
   ASSERT_FALSE(HasFatalFailure());
-  f.SpeedButtonMenu.Click();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
   Z.Pozycja("PolaZbrojenia")->Click();
   const double U = wyniki::Stan().Plaskie.WartosciDoSortowania.back();
@@ -166,7 +170,6 @@ TEST_F(WlasnaMapaZbrojenia, PrzedzialyJakoZbrojenieZadane) {
   TFormWyniki& f = Mapa();
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
-  f.SpeedButtonMenu.Click();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
   Z.Pozycja("PolaZbrojenia")->Click();
   // An element exactly on the boundary.

@@ -266,6 +266,12 @@ TEST_F(WykresZbrojenia, AHungWallCarriesItsWeightInTheStepsOfItsYBars) {
   ASSERT_NEAR(w.ZelbetPlyt.AktualneDaneZelb.Fyd[1], 420, 1e-9) << "the hand values take B500SP";
   komunikaty.clear();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
+  // The areas and the diagrams are of the full menu; a wall has neither
+  // moments nor a shear view.
+  PelneMenu();
+  for (const char* n : {"PolaZbrojenia", "RozstawWkladek", "IzolinieZelb", "WidokiZelb", "Wykresy", "Kalkulator"})
+    EXPECT_TRUE(Z.Pozycja(n)->Visible()) << n;
+  for (const char* n : {"MomentyZelb", "ScinanieZelb"}) EXPECT_FALSE(Z.Pozycja(n)->Visible()) << n;
   for (const char* m : {"TarczaY", "NiezbedneZbr", "PolaZbrojenia"}) Z.Pozycja(m)->Click();
   std::vector<std::int32_t> kolumna;
   for (int j = 0; j < 4; ++j) kolumna.push_back(ElementW(w, 0.5, 0.25 + 0.5 * j));
