@@ -10,6 +10,22 @@
 #include "editor/edycja/okno/imperfekcje_okna.h"
 #include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edycja/okno/rysunek_imperfekcji.h"
+#include "editor/edycja/okno/szukanie_okna.h"
+#include "editor/obciazenia/naciagi.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/odczyty_cisnien.h"
+#include "editor/obciazenia/odczyty_liniowych.h"
+#include "editor/obciazenia/usuwanie_wezlowych.h"
+#include "editor/okno/belki_plyty_okna.h"
+#include "editor/okno/pekajace_okna.h"
+#include "editor/okno/rodzaje_elementow.h"
+#include "editor/okno/rozklad_okna.h"
+#include "editor/okno/rysunek_obciazen.h"
+#include "editor/okno/rysunek_rozkladu.h"
+#include "editor/okno/siatka_okna.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
+#include "editor/przekroje/okno/rysunek_grubosci.h"
+#include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/edycja/ciegna.h"
 #include "editor/edycja/przeguby_odczyt.h"
 #include "editor/okno/odleglosci.h"
@@ -22,6 +38,7 @@
 #include "editor/podpory/okno/odczyty_sztywnosci.h"
 #include "editor/podpory/okno/odczyty_typow_podpor.h"
 #include "editor/podpory/okno/okno_podpor.h"
+#include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/podpory/wiezy.h"
 
 namespace qd6::edytor {
@@ -42,26 +59,60 @@ bool Jest(const ListyOpisow& o, std::uint8_t rodzaj) {
 }  // namespace
 
 std::vector<TFormDane::WierszOdczytow> TFormDane::TablicaOdczytow() {
+  using K = KluczOdczytow;
   std::vector<WierszOdczytow> t;
+  StanRysunku& s = e_.Rysunek;
+  auto stan = [](bool& flaga) { return [&flaga] { return flaga; }; };
   if (EdycjaGeometrii && EdycjaGeometrii->PokazWsp)
-    t.push_back({{kOdczytWspolrzednych, kOdczytPunktuCAD}, EdycjaGeometrii->PokazWsp.get(), false});
+    t.push_back({{kOdczytWspolrzednych, kOdczytPunktuCAD}, EdycjaGeometrii->PokazWsp.get()});
   if (EdycjaGeometrii) {
     EdycjaOkna& g = *EdycjaGeometrii;
-    if (g.Ciegna) t.push_back({{kOdczytCiegna}, &g.Ciegna->PokazOdcCieg, false});
-    t.push_back({{kOdczytKonca}, &g.PokazOdcKonce, false});
-    t.push_back({{kOdczytPrzegubuWezla, kOdczytPrzegubowPreta, kOdczytPrzegubuObiektu}, &g.PokazOdcPrg, false});
+    if (g.Ciegna) t.push_back({{kOdczytCiegna}, &g.Ciegna->PokazOdcCieg});
+    t.push_back({{kOdczytKonca}, &g.PokazOdcKonce});
+    t.push_back({{kOdczytPrzegubuWezla, kOdczytPrzegubowPreta, kOdczytPrzegubuObiektu}, &g.PokazOdcPrg});
     // One switch serves the double bars and the double plane elements.
-    if (g.Podwojne)
-      t.push_back({{kOdczytPodwojnychPlaskich, kOdczytPodwojnychPretow}, &g.Podwojne->PokazOdczytyPodwojnePre, false});
+    if (g.Podwojne) t.push_back({{kOdczytPodwojnychPlaskich, kOdczytPodwojnychPretow}, &g.Podwojne->PokazOdczytyPodwojnePre});
+    // The labels of the searches and of the element descriptions.
+    if (g.Szukanie) {
+      SzukanieOkna& z = *g.Szukanie;
+      t.push_back({{kWezelZnaleziony}, &z.PokazOdczytyWez, K::Zero, stan(s.PokazOdczytyWez)});
+      t.push_back({{kPretZnaleziony, kOpisPreta}, &z.PokazOdczytyBel, K::Zero, stan(s.PokazOdczytyBel)});
+      t.push_back({{kPlaskiZnaleziony, kOpisPlaskiego}, &z.PokazOdczytyPl, K::Zero, stan(s.PokazOdczytyPl)});
+    }
   }
-  if (Imperfekcje) t.push_back({{kOdczytPrzemieszczeniaImperfekcji}, &Imperfekcje->PokazOdczytyImp, false});
-  if (OdczytyOdleglosci) t.push_back({{kOdczytOdleglosci}, &OdczytyOdleglosci->PokazOdl, false});
-  if (ObciazeniaStatyczne) t.push_back({{obciazenia::kOdczytSkurczu}, &ObciazeniaStatyczne->PokazOdczytySkurczu, true});
+  if (PrzekrojeIGrubosci) {
+    PrzekrojeOkna& p = *PrzekrojeIGrubosci;
+    t.push_back({{OdczytPrzekroju}, &p.PokazOdczytyPrz, K::Zero, [this] { return OdczytyPrzekrojowPokazane(e_); }});
+    t.push_back({{OdczytGrubosci}, &p.PokazOdczytyGr, K::Zero, [this] { return OdczytyGrubosciPokazane(e_); }});
+    t.push_back({{OdczytDlugosciDrewna}, &p.PokazOdczytyDl, K::Zero, [this] { return OdczytyDlugosciDrewnaPokazane(e_); }});
+  }
+  if (Imperfekcje) t.push_back({{kOdczytPrzemieszczeniaImperfekcji}, &Imperfekcje->PokazOdczytyImp});
+  if (OdczytyOdleglosci) t.push_back({{kOdczytOdleglosci}, &OdczytyOdleglosci->PokazOdl});
+  // The load read-outs: those of the load case shown.
+  if (ObciazeniaStatyczne) {
+    ObciazeniaOkna& o = *ObciazeniaStatyczne;
+    t.push_back({{obciazenia::kOdczytCisnien}, &o.PokazOdczytyCis, K::Schemat, stan(s.OdczytyCisnienWidoczne)});
+    t.push_back({{kOdczytTemperatur}, &o.PokazOdczytyTemperatur, K::Schemat, stan(s.OdczytyTemperaturWidoczne)});
+    t.push_back({{obciazenia::kOdczytSkurczu}, &o.PokazOdczytySkurczu, K::Schemat, stan(s.OdczytySkurczuWidoczne)});
+    t.push_back({{obciazenia::kOdczytNaciagu}, &o.PokazOdczytyMont, K::Schemat, stan(s.OdczytyNaciagowWidoczne)});
+    t.push_back({{obciazenia::kOdczytPrzemieszczen}, &o.PokazOdczytyWst, K::Schemat, stan(s.OdczytyPrzemieszczenWidoczne)});
+    t.push_back({{obciazenia::kOdczytLiniowegoWezla, obciazenia::kOdczytLiniowegoZDlugoscia, obciazenia::kOdczytLiniowegoPreta},
+                 &o.PokazOdczytyLin, K::Schemat, stan(s.OdczytyLiniowychWidoczne)});
+    t.push_back({{obciazenia::kOdczytSily}, &o.PokazOdczytySilSku, K::Schemat, stan(s.OdczytySilWidoczne)});
+  }
+  // The field labels of a distribution go whatever their counter.
+  if (Rozklad)
+    t.push_back({{kOdczytPolaRozkladu}, &Rozklad->PokazOdczytyZmienne, K::Wszystkie, stan(s.Rozklad.PokazOdczytyZmienne)});
+  if (Siatka) {
+    t.push_back({{kOdczytPekajacego}, &Siatka->Pekajace.PokazOdczytyPek, K::Zero, stan(s.PokazOdczytyPek)});
+    t.push_back({{kOdczytBelki}, &Siatka->Belki.PokazOdczytyB, K::Zero, stan(s.PokazOdczytyBelek)});
+  }
   if (Podpory) {
-    t.push_back({{kOdczytStopni}, &Podpory->Wiezy.PokazOdczytyStopni, false});
-    t.push_back({{kOdczytZaleznych}, &Podpory->Wiezy.PokazOdcZaleznych, false});
-    t.push_back({{kOdczytPodpory, kOdczytTypuPodpory}, &Podpory->PokazOdczytyPdp, false});
-    t.push_back({{kOdczytPodporyNieliniowej}, &Podpory->PokazOdczytyNielinPdp, false});
+    t.push_back({{kOdczytStopni}, &Podpory->Wiezy.PokazOdczytyStopni});
+    t.push_back({{kOdczytZaleznych}, &Podpory->Wiezy.PokazOdcZaleznych});
+    t.push_back({{kOdczytPodpory, kOdczytTypuPodpory}, &Podpory->PokazOdczytyPdp});
+    t.push_back({{kOdczytPodporyNieliniowej}, &Podpory->PokazOdczytyNielinPdp});
+    t.push_back({{kOdczytPodloza}, &Podpory->Podloze.PokazOdcPodloza, K::Zero, stan(e_.Podpory.PokazOdczytyPodloza)});
   }
   return t;
 }
@@ -77,8 +128,13 @@ void TFormDane::OdswiezListeOpisow() {
           l.end());
   e_.Opisy.BiezacyOdczyt = -1;
   for (const WierszOdczytow& w : TablicaOdczytow()) {
-    if (!w.pozycja->Checked()) continue;
-    for (std::uint8_t r : w.rodzaje) UsunOpisyRodzaju(e_, r, w.kluczSchematu ? e_.AktualnySchemat : 0);
+    if (!(w.pokazane ? w.pokazane() : w.pozycja->Checked())) continue;
+    for (std::uint8_t r : w.rodzaje) {
+      if (w.klucz == KluczOdczytow::Wszystkie)
+        for (TOdczytRysunku& o : l)
+          if (o.Rodzaj == r) o.Klucz = 0;
+      UsunOpisyRodzaju(e_, r, w.klucz == KluczOdczytow::Schemat ? e_.AktualnySchemat : 0);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -436,10 +437,17 @@ class TFormDane : public ui::Form {
   // The read-outs on the sketch (editor/okno/odczyty_okna.cpp): key E
   // removes those of every kind whose "Pokaż odczyty" is ticked (and the
   // kinds no switch governs), Ctrl+E flips the ticks of the kinds present.
+  // Which records of a row's kinds key E takes: those of no load case,
+  // those of the current load case, or all of them (their key set to 0
+  // first).
+  enum class KluczOdczytow { Zero, Schemat, Wszystkie };
   struct WierszOdczytow {
     std::vector<std::uint8_t> rodzaje;
     ui::MenuItem* pozycja;
-    bool kluczSchematu;  // read-outs of the current load case only
+    KluczOdczytow klucz = KluczOdczytow::Zero;
+    // The state the item shows, where the item's tick is set only as its
+    // menu opens; empty: the tick itself.
+    std::function<bool()> pokazane;
   };
   std::vector<WierszOdczytow> TablicaOdczytow();
   void OdswiezListeOpisow();

@@ -8,6 +8,7 @@
 
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
+#include "editor/edycja/okno/szukanie_okna.h"
 #include "editor/edytor.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
@@ -99,9 +100,14 @@ std::vector<std::string> LinieOpisuPlaskiego(Edytor& e, std::int32_t n) {
 
 void OpiszElementy(Edytor& e, ui::Canvas& c, int, int) {
   auto& lista = e.Opisy.OdczytyRysunku;
-  if (std::none_of(lista.begin(), lista.end(), [](const TOdczytRysunku& o) { return o.Rodzaj == 39 || o.Rodzaj == 40; }))
-    return;
   StanRysunku& s = e.Rysunek;
+  // Bar descriptions follow the bars' "Pokaż odczyty", plane-element ones
+  // the plane elements'.
+  const bool prety = s.PokazOdczytyBel, plaskie = s.PokazOdczytyPl;
+  if (std::none_of(lista.begin(), lista.end(), [&](const TOdczytRysunku& o) {
+        return (prety && o.Rodzaj == kOpisPreta) || (plaskie && o.Rodzaj == kOpisPlaskiego);
+      }))
+    return;
   const bool skurczone = s.Skurczone;
   s.Skurczone = true;  // shrunk elements keep their node numbers readable
   c.Pen.Mode = ui::pmCopy;
@@ -113,7 +119,7 @@ void OpiszElementy(Edytor& e, ui::Canvas& c, int, int) {
     c.Pen.Style = ui::psSolid;
     c.Brush.Style = ui::bsClear;
     c.Font.Color = s.KolorCzerwony;
-    if (o.Rodzaj == 39) {
+    if (o.Rodzaj == kOpisPreta && prety) {
       if (!PretWidoczny(e, o.Numer)) continue;
       ui::TPoint a, b;
       if (!PunktyPreta(e, o.Numer, a, b)) continue;
@@ -126,7 +132,7 @@ void OpiszElementy(Edytor& e, ui::Canvas& c, int, int) {
                                ? e.Widok.PunktySrodkowPretow[o.Numer - 1]
                                : ui::TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
       RysujEtykieteOdczytu(e, c, m, LinieOpisuPreta(e, o.Numer), o);
-    } else if (o.Rodzaj == 40) {
+    } else if (o.Rodzaj == kOpisPlaskiego && plaskie) {
       if (!ElementPlaskiWidoczny(e, o.Numer)) continue;
       c.Polyline(ZarysPlaskiego(e, o.Numer));
       const TElementPlaski& el = e.ElementyPlaskie[o.Numer - 1];

@@ -222,6 +222,7 @@ void SiatkaOkna::PodlaczStronyIElementy() {
     CofnijKrok(e_);
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
+    okno_.EdycjaGeometrii->MenuPonownie(okno_.EdycjaGeometrii->PopupMenuPlyty);
   };
   ZmianaStrony.OnClick = [this](ui::Component*) {
     if (!PytaniaStrony(e_, true)) return;

@@ -44,6 +44,8 @@ struct StanPodpor {
   std::int32_t LiczbaTypowPrzegladu = 0;
   // "Pokaż odczyty" of the support menu: the stiffness read-outs drawn.
   bool PokazOdczytySztywnosci = false;
+  // "Pokaż odczyty" of the subgrade menu: the subgrade labels drawn.
+  bool PokazOdczytyPodloza = false;
   // Run when a column or wall dialog switches the outlines of columns and
   // walls on the sketch: the main window's menu item follows and the sketch
   // is drawn again (set by the main window; empty in tests without one).

@@ -208,7 +208,7 @@ void EdycjaOkna::PodlaczMenuPrzyciskow() {
     CofnijKrok(e_);
     PoZmianie(e_);
     // The menu opens again at the point it was opened.
-    PopupMenuElem.Popup(punktMenu_.X, punktMenu_.Y);
+    MenuPonownie(PopupMenuElem);
   };
   okno_.SpeedButtonWezly.OnClick = [this](ui::Component*) {
     // The perpendicular mirror needs a third point off the mirror line:
@@ -263,6 +263,7 @@ void EdycjaOkna::PodlaczPoleceniaPretow() {
     if (!CofnijDostepne(e_)) return;
     CofnijKrok(e_);
     PoZmianie(e_);
+    MenuPonownie(PopupMenuPrety);
   };
   DodajLuk.OnClick = [this](ui::Component*) {
     TFormLuki d(e_);

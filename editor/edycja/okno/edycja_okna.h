@@ -266,6 +266,9 @@ class EdycjaOkna {
   // caption) after its pick has started, cleared when the next one starts.
   void UstawNowaWartosc(const std::string& podpis, std::function<void()> polecenie);
 
+  // The menu opened again where the last button's menu was opened (after
+  // "Cofnij o krok" of that menu).
+  void MenuPonownie(ui::PopupMenu& m) { m.Popup(punktMenu_.X, punktMenu_.Y); }
  private:
   // The mirror: the question about load cases, the check of "Lustro
   // prostopadłe", then the node pick.

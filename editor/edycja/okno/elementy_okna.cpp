@@ -12,6 +12,7 @@
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/podwojne_okna.h"
+#include "editor/edycja/okno/szukanie_okna.h"
 #include "editor/edycja/okno/ksztalty_wezlow_okna.h"
 #include "editor/edycja/przesuniecie_modelu.h"
 #include "editor/edycja/przeksztalcenia.h"
@@ -82,11 +83,16 @@ void EdycjaOkna::PodlaczOpisyElementow() {
   opisBelki_ = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "OpisBelki", "Opis pręta");
   opisPlaskiego_ = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "OpisPlaskiego", "Opis płaskiego");
   auto opis = [this](bool prety) {
+    // The descriptions are drawn while the labels of their elements are.
+    if (Szukanie) {
+      if (prety) Szukanie->PokazOdczyty(Szukanie->PokazOdczytyBel, e_.Rysunek.PokazOdczytyBel);
+      else Szukanie->PokazOdczyty(Szukanie->PokazOdczytyPl, e_.Rysunek.PokazOdczytyPl);
+    }
     RozpocznijWyborPretow("Opis elementu - wybierz element", [this, prety] {
       std::vector<std::int32_t> wybrane = prety ? e_.ZbiorWyboru : WybranePlaskie(e_);
       for (std::int32_t n : wybrane) {
         TOdczytRysunku o{};
-        o.Rodzaj = prety ? 39 : 40;
+        o.Rodzaj = prety ? kOpisPreta : kOpisPlaskiego;
         o.Numer = n;
         e_.Opisy.OdczytyRysunku.push_back(o);
       }

@@ -19,8 +19,6 @@ namespace qd6::edytor {
 
 namespace {
 
-inline constexpr std::uint8_t kWezelZnaleziony = 36, kPretZnaleziony = 37, kPlaskiZnaleziony = 38;
-
 std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
 void DodajOdczyt(Edytor& e, std::uint8_t rodzaj, std::int32_t numer, double wartosc = 0) {
@@ -189,6 +187,9 @@ SzukanieOkna::SzukanieOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
       SzukajBelki(&okno.PopupMenuPokaz, "SzukajBelki", "Szukaj pręta.."),
       SzukajPlaskiego(&okno.PopupMenuPokaz, "SzukajPlaskiego", "S&zukaj płaskiego.."),
       ListaWezlow(&okno.PopupMenuPokaz, "ListaWezlow", "Lista węzłów"),
+      PokazOdczytyWez(&okno.PopupMenuPokaz, "PokazOdczytyWez", "Pokaż odczyty"),
+      PokazOdczytyBel(&okno.PopupMenuPokaz, "PokazOdczytyBel", "Pokaż odczyty"),
+      PokazOdczytyPl(&okno.PopupMenuPokaz, "PokazOdczytyPl", "Pokaż odczyty"),
       okno_(okno),
       edycja_(edycja),
       e_(e) {
@@ -196,6 +197,41 @@ SzukanieOkna::SzukanieOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
   SzukajBelki.OnClick = [this](ui::Component*) { SzukajElementu(true); };
   SzukajPlaskiego.OnClick = [this](ui::Component*) { SzukajElementu(false); };
   ListaWezlow.OnClick = [this](ui::Component*) { RozpocznijListeWezlow(); };
+  StanRysunku& r = e_.Rysunek;
+  const struct {
+    ui::MenuItem& pozycja;
+    bool& flaga;
+    std::uint8_t rodzaj, drugi;
+  } odczyty[] = {{PokazOdczytyWez, r.PokazOdczytyWez, kWezelZnaleziony, kWezelZnaleziony},
+                 {PokazOdczytyBel, r.PokazOdczytyBel, kPretZnaleziony, kOpisPreta},
+                 {PokazOdczytyPl, r.PokazOdczytyPl, kPlaskiZnaleziony, kOpisPlaskiego}};
+  for (const auto& o : odczyty) {
+    o.pozycja.SetVisible(false);
+    o.pozycja.OnClick = [this, &p = o.pozycja, &f = o.flaga](ui::Component*) {
+      f = !f;
+      p.SetChecked(f);
+      okno_.Przerysuj();
+    };
+  }
+  okno.PopupMenuPokaz.OnPopup = [this, dalej = okno.PopupMenuPokaz.OnPopup](ui::Component* c) {
+    if (dalej) dalej(c);
+    StanRysunku& s = e_.Rysunek;
+    const auto& l = e_.Opisy.OdczytyRysunku;
+    auto jest = [&l](std::uint8_t a, std::uint8_t b) {
+      return std::any_of(l.begin(), l.end(), [a, b](const TOdczytRysunku& o) { return o.Rodzaj == a || o.Rodzaj == b; });
+    };
+    PokazOdczytyWez.SetVisible(jest(kWezelZnaleziony, kWezelZnaleziony));
+    PokazOdczytyBel.SetVisible(jest(kPretZnaleziony, kOpisPreta));
+    PokazOdczytyPl.SetVisible(jest(kPlaskiZnaleziony, kOpisPlaskiego));
+    PokazOdczytyWez.SetChecked(s.PokazOdczytyWez);
+    PokazOdczytyBel.SetChecked(s.PokazOdczytyBel);
+    PokazOdczytyPl.SetChecked(s.PokazOdczytyPl);
+  };
+}
+
+void SzukanieOkna::PokazOdczyty(ui::MenuItem& pozycja, bool& flaga) {
+  flaga = true;
+  pozycja.SetChecked(true);
 }
 
 void SzukanieOkna::SzukajWezlaModelu() {
@@ -213,14 +249,14 @@ void SzukanieOkna::SzukajWezlaModelu() {
       const std::int32_t n = NajblizszyWezel(e_, s.OstatniPunktSzukania, odleglosc);
       if (n > 0) {
         DodajOdczyt(e_, kWezelZnaleziony, n, odleglosc);
-        r.PokazOdczytyWez = true;
+        PokazOdczyty(PokazOdczytyWez, r.PokazOdczytyWez);
       }
     } else if (d.RadioButtonWsp.Checked()) {
       DodajOdczyt(e_, kOdczytWspolrzednych, s.OstatniSzukanyWezel);
       r.PokazWsp = true;
     } else if (s.OstatniSzukanyWezel >= 1) {
       DodajOdczyt(e_, kWezelZnaleziony, s.OstatniSzukanyWezel);
-      r.PokazOdczytyWez = true;
+      PokazOdczyty(PokazOdczytyWez, r.PokazOdczytyWez);
     }
   }
   okno_.KoniecTrybuEdycji(true, true);
@@ -243,7 +279,8 @@ void SzukanieOkna::SzukajElementu(bool prety) {
                          "jest w usuniętych", "OK");
       } else {
         DodajOdczyt(e_, prety ? kPretZnaleziony : kPlaskiZnaleziony, n);
-        (prety ? e_.Rysunek.PokazOdczytyBel : e_.Rysunek.PokazOdczytyPl) = true;
+        if (prety) PokazOdczyty(PokazOdczytyBel, e_.Rysunek.PokazOdczytyBel);
+        else PokazOdczyty(PokazOdczytyPl, e_.Rysunek.PokazOdczytyPl);
       }
     }
   }

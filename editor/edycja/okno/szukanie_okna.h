@@ -17,6 +17,11 @@ class TFormDane;
 class EdycjaOkna;
 struct Edytor;
 
+// Labels of found nodes, bars and plane elements, and the descriptions of
+// picked bars and plane elements.
+inline constexpr std::uint8_t kWezelZnaleziony = 36, kPretZnaleziony = 37, kPlaskiZnaleziony = 38;
+inline constexpr std::uint8_t kOpisPreta = 39, kOpisPlaskiego = 40;
+
 // The node nearest to the point p (the lowest number of equally near
 // ones) and its distance; 0 in a model without nodes.
 std::int32_t NajblizszyWezel(const Edytor& e, const std::array<double, 3>& p, double& odleglosc);
@@ -54,11 +59,19 @@ class SzukanieOkna {
   ui::MenuItem SzukajBelki;
   ui::MenuItem SzukajPlaskiego;
   ui::MenuItem ListaWezlow;
+  // "Pokaż odczyty" of the found nodes, of the bars (found and described)
+  // and of the plane elements (found and described); offered while such
+  // labels exist.
+  ui::MenuItem PokazOdczytyWez;
+  ui::MenuItem PokazOdczytyBel;
+  ui::MenuItem PokazOdczytyPl;
 
   void SzukajWezlaModelu();
   // Bars (prety) or plane elements by their number.
   void SzukajElementu(bool prety);
   void RozpocznijListeWezlow();
+  // The flag of an item's labels on, its tick with it.
+  void PokazOdczyty(ui::MenuItem& pozycja, bool& flaga);
 
  private:
   TFormDane& okno_;

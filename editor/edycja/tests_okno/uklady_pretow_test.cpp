@@ -2,6 +2,7 @@
 // script: the bars menu opened, "Wokół osi x'", "y'" or "z'", a window over
 // the whole sketch, "Zakończ"; .BEL and .KIE read back. The expected codes
 // and points are worked by hand from the bars' geometry.
+#include "common/rekordy_podpor.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/tests_okno/okno_portalu.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -162,6 +163,51 @@ TEST_F(OsiePretowWOknie, BarAxesAreDrawnWhileTheyAreTurned) {
   Plotno(*f).Clear();
   f->Przerysuj();
   EXPECT_EQ(Napisy(*f, "x`"), 0);
+}
+
+// "Obróć układ" of the subgrade menu is offered for a space frame on
+// Winkler subgrade only; there its "Wokół osi x`" turns the picked bars as
+// the bars menu's item does (the quarter turn worked out above). In a
+// plane frame on the same subgrade the item is not there to click.
+TEST_F(ObrotUkladowPretow, SubgradeMenuTurnsTheBarsOfASpaceFrameOnly) {
+  for (const TypModeluZadania typ : {TypModeluZadania::Rama3D, TypModeluZadania::RamaPlaska}) {
+    SCOPED_TRACE(static_cast<int>(typ));
+    Zapisz(typ);
+    Zadanie z;
+    PrzypiszPlikiZadania(z, folder_.string(), "Test");
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
+    h.RodzajPodloza = 3;
+    ASSERT_EQ(ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
+    TPodloze t{};
+    t.Opis.Ustaw("Winkler");
+    t.Numer = 1;
+    t.C = 50;
+    ASSERT_EQ(z.Pliki.TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+    TPodlozeElementu g{};
+    g.Element = 2, g.Wezel1 = 2, g.Wezel2 = 3, g.Opis = 1;
+    ASSERT_EQ(z.Pliki.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{g}), StanPliku::Ok);
+    // The pick follows only where the turn can start.
+    std::string skrypt = "set TFormDane.SpeedButtonMenu 1\n"
+                         "click TFormDane.SpeedButtonPodloze\n"
+                         "click TFormDane.WokolOsiXPodl\n";
+    if (typ == TypModeluZadania::Rama3D)
+      skrypt += "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                "mouse TFormDane.PaintBoxSzkic up 1200 900\n"
+                "click TFormDane.SpeedButtonZakoncz\n";
+    const int kod = UruchomEdytor(skrypt);
+    const auto b = Bel();
+    ASSERT_EQ(b.size(), 3u);
+    if (typ == TypModeluZadania::Rama3D) {
+      ASSERT_EQ(kod, 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+      EXPECT_EQ(b[0].KodOsi, 2);
+      EXPECT_EQ(b[1].KodOsi, 5);
+    } else {
+      EXPECT_NE(wynikEdytora_.Bledy.find("WokolOsiXPodl"), std::string::npos) << wynikEdytora_.Bledy;
+      EXPECT_EQ(b[0].KodOsi, 1);
+      EXPECT_EQ(b[1].KodOsi, 3);
+    }
+  }
 }
 
 }  // namespace

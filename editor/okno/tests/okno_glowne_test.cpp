@@ -18,7 +18,11 @@
 #include "editor/edycja/okno/zamiana_pretow_okna.h"
 #include "editor/okno/usun_schematy.h"
 #include "editor/podpory/okno/okno_podpor.h"
+#include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/szukanie_okna.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/edycja/ustawienia_wyboru.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
@@ -299,6 +303,89 @@ TEST_F(OknoGlowne, KeysEAndCtrlEDeleteOrHideTheReadOutsShown) {
   EXPECT_EQ(Plotno(*f).FindText("X=6m"), nullptr);
   Klawisz(*f, 5, ui::ssCtrl);
   EXPECT_TRUE(ed.PokazWsp->Checked());
+}
+
+// Key E takes the labels of every kind whose "Pokaż odczyty" is on, Ctrl+E
+// flips those of the kinds present. On the portal: the description of the
+// beam (bar 2, "Opis pręta") and the section read-out of bar 1. Both
+// commands switch their labels on; Ctrl+E switches both off (the beam's
+// description is no longer drawn, the labels stay listed and E keeps
+// them); the bars' "Pokaż odczyty" of the show menu, offered once a bar
+// label exists, switches the description back, and E takes only it; the
+// next Ctrl+E flips the one kind left, and E takes it too.
+TEST_F(OknoGlowne, KeyETakesTheDescriptionsAndSectionLabelsShown) {
+  auto f = OtworzRame();
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  SzukanieOkna& sz = *ed.Szukanie;
+  auto rodzaje = [this] {
+    std::multiset<int> r;
+    for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) r.insert(o.Rodzaj);
+    return r;
+  };
+  f->PopupMenuPokaz.Popup(0, 0);
+  EXPECT_FALSE(sz.PokazOdczytyBel.Visible());
+  auto* opis = dynamic_cast<ui::MenuItem*>(f->FindComponent("OpisBelki"));
+  ASSERT_NE(opis, nullptr);
+  opis->Click();
+  Klik(*f, E().Widok.PunktySrodkowPretow[1]);
+  f->SpeedButtonZakoncz.Click();
+  // The short range: the section read-out asks nothing first.
+  f->SpeedButtonMenu.SetDown(false);
+  f->PrzekrojeIGrubosci->OdczytPrz.Click();
+  Klik(*f, E().Widok.PunktySrodkowPretow[0]);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(rodzaje(), (std::multiset<int>{4, 39}));
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_NE(Plotno(*f).FindText("L=6[m]"), nullptr);
+  f->PopupMenuPokaz.Popup(0, 0);
+  EXPECT_TRUE(sz.PokazOdczytyBel.Visible());
+  EXPECT_TRUE(sz.PokazOdczytyBel.Checked());
+  EXPECT_FALSE(sz.PokazOdczytyWez.Visible());
+  EXPECT_FALSE(sz.PokazOdczytyPl.Visible());
+
+  Plotno(*f).Clear();
+  Klawisz(*f, 5, ui::ssCtrl);
+  EXPECT_EQ(Plotno(*f).FindText("L=6[m]"), nullptr);
+  Klawisz(*f, 'e');
+  EXPECT_EQ(rodzaje(), (std::multiset<int>{4, 39}));
+
+  f->PopupMenuPokaz.Popup(0, 0);
+  EXPECT_FALSE(sz.PokazOdczytyBel.Checked());
+  Plotno(*f).Clear();
+  sz.PokazOdczytyBel.Click();
+  EXPECT_NE(Plotno(*f).FindText("L=6[m]"), nullptr);
+  Klawisz(*f, 'e');
+  EXPECT_EQ(rodzaje(), (std::multiset<int>{4}));
+  Klawisz(*f, 5, ui::ssCtrl);
+  Klawisz(*f, 'e');
+  EXPECT_TRUE(rodzaje().empty());
+}
+
+// "Cofnij o krok" of the bars menu takes the last step back and opens the
+// bars menu again where it was opened.
+// The portal moved 1 m along X is the step taken back: node 1 returns to
+// x = 0.
+TEST_F(OknoGlowne, UndoOfTheBarsMenuOpensItAgain) {
+  auto f = OtworzRame();
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ASSERT_NEAR(E().WspolrzedneWezlow[0].x, 0, 1e-12);
+  ZapamietajKrok(E());
+  for (TWezel& w : E().WspolrzedneWezlow) w.x += 1;
+  ZapiszGeometrieIKrok(E());
+  ASSERT_TRUE(CofnijDostepne(E()));
+  int otwarcia = 0;
+  ed.PopupMenuPrety.OnPopup = [&otwarcia, dalej = ed.PopupMenuPrety.OnPopup](ui::Component* c) {
+    ++otwarcia;
+    if (dalej) dalej(c);
+  };
+  f->SpeedButtonElem.Click();
+  ASSERT_EQ(otwarcia, 1);
+  ed.CofnijBelki.Click();
+  EXPECT_EQ(otwarcia, 2);
+  EXPECT_NEAR(E().WspolrzedneWezlow[0].x, 0, 1e-12);
 }
 
 // "[P] Pokaż podpory" of the supports menu is offered while the task has

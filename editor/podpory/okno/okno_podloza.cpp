@@ -84,6 +84,11 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
       ListaPodloza(&PopupMenuGrunt, "ListaPodloza", "Lista param."),
       ListaMiejscPodloza(&PopupMenuGrunt, "ListaMiejscPodloza", "Lista miejsca"),
       PokazIkonyPodloza(&okno.PopupMenuPokaz, "PokazIkonyPodloza", "[T] Podłoże"),
+      PokazOdcPodloza(&PopupMenuGrunt, "PokazOdcPodloza", "Pokaż odczyty"),
+      ObrocUkladPodl(&PopupMenuGrunt, "ObrocUkladPodl", "Obróć układ"),
+      WokolOsiXPodl(&ObrocUkladPodl, "WokolOsiXPodl", "Wokół osi x`"),
+      WokolOsiYPodl(&ObrocUkladPodl, "WokolOsiYPodl", "Wokoł osi y`"),
+      WokolOsiZPodl(&ObrocUkladPodl, "WokolOsiZPodl", "Wokoł osi z`"),
       GruntInny(&PopupMenuGrunt, "GruntInny", "Z innego zadania"),
       KoloryPod(&PopupMenuGrunt, "KoloryPod", "Kolory"), SlupkiPod(&PopupMenuGrunt, "SlupkiPod", "Słupki"),
       LiniePod(&PopupMenuGrunt, "LiniePod", "Brzegi"), KreskiPod(&PopupMenuGrunt, "KreskiPod", "Kreski"),
@@ -174,7 +179,29 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     ListaPodloza.SetVisible(UsunWybPodloze.Visible() || osiadanie);
     ListaMiejscPodloza.SetVisible((UsunWybPodloze.Visible() && rodzaj != 2) || osiadanie);
     UsunZbednePodloze.SetVisible((rodzaj == 1 || rodzaj == 3) && egr && SaZbedneOpisyPodloza(e_));
+    const bool obrot = egr && e_.TypModelu() == TypModeluZadania::Rama3D && rodzaj == 3;
+    for (ui::MenuItem* m : {&ObrocUkladPodl, &WokolOsiXPodl, &WokolOsiYPodl, &WokolOsiZPodl}) m->SetVisible(obrot);
+    const auto& odczyty = e_.Opisy.OdczytyRysunku;
+    PokazOdcPodloza.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
+                                           [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPodloza; }));
+    PokazOdcPodloza.SetChecked(e_.Podpory.PokazOdczytyPodloza);
   };
+  PokazOdcPodloza.OnClick = [this](ui::Component*) {
+    bool& widoczne = e_.Podpory.PokazOdczytyPodloza;
+    widoczne = !widoczne;
+    PokazOdcPodloza.SetChecked(widoczne);
+    okno_.Przerysuj();
+  };
+  // The same turns as the bars menu's "Obróć układ wsp.".
+  const std::pair<ui::MenuItem*, ui::MenuItem EdycjaOkna::*> obroty[] = {
+      {&WokolOsiXPodl, &EdycjaOkna::WokolOsiX}, {&WokolOsiYPodl, &EdycjaOkna::WokolOsiY},
+      {&WokolOsiZPodl, &EdycjaOkna::WokolOsiZ}};
+  for (auto [pozycja, cel] : obroty)
+    pozycja->OnClick = [this, cel = cel](ui::Component* c) {
+      if (!okno_.EdycjaGeometrii) return;
+      ui::MenuItem& m = (*okno_.EdycjaGeometrii).*cel;
+      if (m.OnClick) m.OnClick(c);
+    };
   UsunAllPodloze.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
     const bool powloka = e_.TypModelu() == TypModeluZadania::Powloka;
@@ -722,6 +749,7 @@ void OknoPodloza::OdczytajPodloze(bool lista) {
     }
   }
   // The labels are drawn with the subgrade.
+  e_.Podpory.PokazOdczytyPodloza = true;
   PokazIkonyPodloza.SetChecked(true);
   e_.Rysunek.PodlozeNaSzkicu = true;
   const bool wezly = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||

@@ -45,6 +45,13 @@ class OknoPodloza {
   ui::MenuItem ListaMiejscPodloza;
   // "[T] Podłoże" of the view menu: the subsoil on the sketch.
   ui::MenuItem PokazIkonyPodloza;
+  // "Pokaż odczyty": the labels of "Odczyt param." drawn (offered while
+  // there are some).
+  ui::MenuItem PokazOdcPodloza;
+  // "Obróć układ" of a space frame on Winkler subgrade: the local systems
+  // of picked bars turned about x`, y` or z`, as by the bars menu.
+  ui::MenuItem ObrocUkladPodl;
+  ui::MenuItem WokolOsiXPodl, WokolOsiYPodl, WokolOsiZPodl;
   // "Z innego zadania": the subgrade of another task of the same mesh.
   ui::MenuItem GruntInny;
   void PodlozeZInnegoZadania();

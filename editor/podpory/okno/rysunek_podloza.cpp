@@ -305,7 +305,7 @@ std::vector<std::string> LinieOpisuPodloza(const Edytor& e, const TPodloze& t, b
 
 void RysujOdczytyPodloza(Edytor& e, ui::Canvas& c) {
   PlikiZadania& pl = e.Pliki();
-  if (!pl.TGR.Istnieje()) return;
+  if (!pl.TGR.Istnieje() || !e.Podpory.PokazOdczytyPodloza) return;
   if (std::none_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
                    [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPodloza; }))
     return;
