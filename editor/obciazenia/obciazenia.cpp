@@ -116,10 +116,6 @@ void Zmieniony(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
 }
 
-void NazwaDomyslna(Edytor& e, const char* nazwa) {
-  if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw(nazwa);
-}
-
 // The number of the type equal to `typ` in its file, appended when missing;
 // 0 when the file cannot be written.
 template <class T>
@@ -146,6 +142,10 @@ T& RekordSchematu(std::vector<T>& lista, F jest, std::uint8_t* flaga) {
 double Wartosc(float poczatek, float koniec, double s) { return poczatek + (koniec - poczatek) * s; }
 
 }  // namespace
+
+void NazwaDomyslna(Edytor& e, const char* nazwa) {
+  if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw(nazwa);
+}
 
 // --- Load cases -----------------------------------------------------------
 

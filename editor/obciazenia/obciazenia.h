@@ -99,6 +99,10 @@ bool SkalujObciazenia(Edytor& e, RodzajSkalowania rodzaj, const std::string& tek
 
 // --- Loads of the current case ----------------------------------------------
 
+// A case without a name takes `nazwa`, the name of the first load kind
+// given in it.
+void NazwaDomyslna(Edytor& e, const char* nazwa);
+
 // Point forces (kN, kNm) at the nodes: one record per node, a second force
 // at a node replaces the first. False with a message when a node is not a
 // node of the model (nothing laid); false when all six components are 0.
