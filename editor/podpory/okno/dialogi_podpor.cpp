@@ -203,6 +203,34 @@ void RysujIKlawisze(const Edytor& e, ui::SpeedButton& przycisk, const std::funct
   else KlawiszeOKDoOkna(e, ok);
 }
 
+// A lower member of masonry is hinged at both ends: its two hinge boxes
+// ticked and fixed; a member of concrete has them free and unticked.
+void PrzegubyMuru(ui::CheckBox& gora, ui::CheckBox& dol, bool mur) {
+  for (ui::CheckBox* b : {&gora, &dol}) {
+    b->SetChecked(mur);
+    b->SetEnabled(!mur);
+  }
+}
+
+// The transfer slabs' group of the column and wall dialogs: the stiffness
+// reduction under its two-line label, a stored member's (kept where a type
+// without a footing keeps it) or 1,0, and the outline box `napis`.
+void StropyTransferowe(Edytor& e, ui::GroupBox& g, ui::Label& l1, ui::Label& l2, ui::Edit& red, ui::UpDown& s,
+                       ui::CheckBox& zarys, const char* napis, bool wlaczZarys, const TTypPodpory* preset) {
+  g.SetBounds(8, 389, 326, 48);
+  g.SetCaption(" Stropy transferowe ");
+  l1.SetBounds(8, 16, 100, 14);
+  l1.SetCaption("Redukcja");
+  l2.SetBounds(8, 29, 100, 14);
+  l2.SetCaption("sztywności");
+  red.SetBounds(110, 20, 74, 21);
+  s.SetBounds(184, 20, 16, 21);
+  red.SetText(preset && preset->ModulC == 0 && preset->FundamentX > 0 ? FormatujLiczbe(e.Liczby, 2, preset->FundamentX)
+                                                                        : "1,0");
+  Zarys(zarys, e, napis, 18, wlaczZarys);
+  zarys.SetBounds(206, 22, 118, 17);
+}
+
 // The frame of the column and wall dialogs: the left bevel round the
 // member's groups, the right one round the sketch (at its top) and the
 // buttons, both from under the description row down to `dol`. OK's bottom
@@ -775,17 +803,8 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     if (c->Checked()) c->OnClick(c);
   SpeedButtonZero.SetVisible(EditKat.Visible() && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
   // Transfer slabs.
-  GroupBoxTr.SetBounds(8, 389, 326, 48);
-  GroupBoxTr.SetCaption(" Stropy transferowe ");
-  LabelRed.SetBounds(8, 16, 100, 14);
-  LabelRed.SetCaption("Redukcja");
-  LabelRed2.SetBounds(8, 29, 100, 14);
-  LabelRed2.SetCaption("sztywności");
-  EditRed.SetBounds(110, 20, 74, 21);
-  UpDownRed.SetBounds(184, 20, 16, 21);
-  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujLiczbe(e_.Liczby, 2, p.FundamentX) : "1,0");
-  Zarys(CheckBoxZarys, e, "Pokaz zarys słupa", 18, e.TypModelu() == Powloka && p.DolnyModul == 0);
-  CheckBoxZarys.SetBounds(206, 22, 118, 17);
+  StropyTransferowe(e, GroupBoxTr, LabelRed, LabelRed2, EditRed, UpDownRed, CheckBoxZarys, "Pokaz zarys słupa",
+                    e.TypModelu() == Powloka && p.DolnyModul == 0, preset ? &p : nullptr);
   LabelEnter.SetBounds(8, 437, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
@@ -966,11 +985,7 @@ void TFormSlup::ZmianaDolnej() {
     EditCW.SetText(FormatujLiczbe(e_.Liczby, 0, s.CiezarMuru) + " kN/m^3");
     if (!poprzednio) EditEd.SetFocus();
   }
-  const bool mur = i == klasy + 1;
-  for (ui::CheckBox* b : {&CheckBoxPdG, &CheckBoxPdD}) {
-    b->SetChecked(mur);
-    b->SetEnabled(!mur);
-  }
+  PrzegubyMuru(CheckBoxPdG, CheckBoxPdD, i == klasy + 1);
   zmianaKlasy_ = poprzednio;
 }
 
@@ -1203,18 +1218,9 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   PoleZEnterem(EditSztT, LabelEnter, ButtonOK, false, false, [this] {
     EditSztT.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, EditSztT.Text())) + " kN/mm/mb");
   });
-  // Transfer slabs: a stored wall's reduction, a new wall's 1,0.
-  GroupBoxTr.SetBounds(8, 294, 326, 48);
-  GroupBoxTr.SetCaption(" Stropy transferowe ");
-  LabelRed.SetBounds(8, 16, 100, 14);
-  LabelRed.SetCaption("Redukcja");
-  LabelRed2.SetBounds(8, 29, 100, 14);
-  LabelRed2.SetCaption("sztywności");
-  EditRed.SetBounds(110, 20, 74, 21);
-  UpDownRed.SetBounds(184, 20, 16, 21);
-  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujLiczbe(e_.Liczby, 2, p.FundamentX) : "1,0");
-  Zarys(CheckBoxZarys, e, "Pokaż zarys ściany", 18, false);
-  CheckBoxZarys.SetBounds(206, 22, 118, 17);
+  // Transfer slabs.
+  StropyTransferowe(e, GroupBoxTr, LabelRed, LabelRed2, EditRed, UpDownRed, CheckBoxZarys, "Pokaż zarys ściany", false,
+                    preset ? &p : nullptr);
   LabelEnter.SetBounds(8, 342, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
@@ -1528,11 +1534,7 @@ void TFormSciana::ZmianaDolnej() {
     }
     if (!budowa_) EditEd.SetFocus();
   }
-  const bool mur = i == klasy + 1;
-  for (ui::CheckBox* b : {&CheckBoxPdG, &CheckBoxPdD}) {
-    b->SetChecked(mur);
-    b->SetEnabled(!mur);
-  }
+  PrzegubyMuru(CheckBoxPdG, CheckBoxPdD, i == klasy + 1);
   zmianaKlasy_ = poprzednio;
 }
 
