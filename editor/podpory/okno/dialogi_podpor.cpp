@@ -1494,17 +1494,25 @@ void TFormSciana::ZmianaGornej() {
     s.KodyMuruSciany[0] = s.KodyMuruSciany[1] = ' ';
     if (i == klasy) {
       if (s.ModulInny > 0) EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, s.ModulInny) + " MPa");
-    } else if (WybranyMur m; WybierzMur(Left(), Top(), m)) {
-      // Cancelled, the fields stay as they were.
-      EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, m.E) + " MPa");
-      EditCwg.SetText(Wartosc(e_, m.Ciezar, " kN/m^3"));
-      if (m.Grubosc > 0) EditGg.SetText(Wartosc(e_, m.Grubosc, " m"));
-      s.KodyMuruSciany[0] = m.Grupa;
-      s.KodyMuruSciany[1] = m.Pozycja;
+    } else {
+      MurZKatalogu(EditEg, EditCwg, EditGg, s.KodyMuruSciany);
     }
     if (!budowa_) EditEg.SetFocus();
   }
   zmianaKlasy_ = poprzednio;
+}
+
+// The catalogue's unit for a member: its modulus, unit weight and (where
+// the unit gives one) thickness, and its group and item into `kody`;
+// cancelled, the fields stay as they were.
+void TFormSciana::MurZKatalogu(ui::Edit& modul, ui::Edit& ciezar, ui::Edit& grubosc, char* kody) {
+  WybranyMur m;
+  if (!WybierzMur(Left(), Top(), m)) return;
+  modul.SetText(FormatujLiczbe(e_.Liczby, 0, m.E) + " MPa");
+  ciezar.SetText(Wartosc(e_, m.Ciezar, " kN/m^3"));
+  if (m.Grubosc > 0) grubosc.SetText(Wartosc(e_, m.Grubosc, " m"));
+  kody[0] = m.Grupa;
+  kody[1] = m.Pozycja;
 }
 
 // The lower list: a class gives its modulus and the weight of concrete,
@@ -1525,13 +1533,7 @@ void TFormSciana::ZmianaDolnej() {
     if (s.ModulInny > 0) EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, s.ModulInny) + " MPa");
     if (!budowa_) EditEd.SetFocus();
   } else if (i == klasy + 1) {
-    if (WybranyMur m; WybierzMur(Left(), Top(), m)) {
-      EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, m.E) + " MPa");
-      EditCW.SetText(Wartosc(e_, m.Ciezar, " kN/m^3"));
-      if (m.Grubosc > 0) EditGd.SetText(Wartosc(e_, m.Grubosc, " m"));
-      s.KodyMuruSciany[2] = m.Grupa;
-      s.KodyMuruSciany[3] = m.Pozycja;
-    }
+    MurZKatalogu(EditEd, EditCW, EditGd, s.KodyMuruSciany + 2);
     if (!budowa_) EditEd.SetFocus();
   }
   PrzegubyMuru(CheckBoxPdG, CheckBoxPdD, i == klasy + 1);

@@ -422,6 +422,7 @@ class TFormSciana : public ui::Form {
   // masonry catalogue.
   void ZmianaGornej();
   void ZmianaDolnej();
+  void MurZKatalogu(ui::Edit& modul, ui::Edit& ciezar, ui::Edit& grubosc, char* kody);
 };
 
 class TFormUsunPod : public ui::Form {
