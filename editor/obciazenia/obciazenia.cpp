@@ -116,22 +116,6 @@ void Zmieniony(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
 }
 
-void NazwaDomyslna(Edytor& e, const char* nazwa) {
-  if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw(nazwa);
-}
-
-// The number of the type equal to `typ` in its file, appended when missing;
-// 0 when the file cannot be written.
-template <class T>
-std::int32_t DodajTyp(const Edytor& e, const PlikZadania& plik, const T& typ) {
-  std::vector<T> typy;
-  CzytajRekordy(plik, typy);
-  for (std::size_t k = 0; k < typy.size(); ++k)
-    if (std::memcmp(&typy[k], &typ, sizeof(T)) == 0) return static_cast<std::int32_t>(k) + 1;
-  if (!ZapisUdany(e, plik, plik.Dopisz(typ))) return 0;
-  return static_cast<std::int32_t>(typy.size()) + 1;
-}
-
 // The record of the current case that `jest` picks, appended (and the
 // case's flag of the kind set) when the case has none.
 template <class T, class F>
@@ -146,6 +130,10 @@ T& RekordSchematu(std::vector<T>& lista, F jest, std::uint8_t* flaga) {
 double Wartosc(float poczatek, float koniec, double s) { return poczatek + (koniec - poczatek) * s; }
 
 }  // namespace
+
+void NazwaDomyslna(Edytor& e, const char* nazwa) {
+  if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw(nazwa);
+}
 
 // --- Load cases -----------------------------------------------------------
 
@@ -783,7 +771,20 @@ TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el) {
   return c;
 }
 
-std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ) { return DodajTyp(e, e.Pliki().TYC, typ); }
+std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ) {
+  // A type is the same type when its kind and its seven parameters are
+  // (compared as stored); the descriptions are not compared, so the type
+  // found keeps its own.
+  e.Naglowek().ModelZmieniony = 1;
+  const PlikZadania& plik = e.Pliki().TYC;
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(plik, typy);
+  for (std::size_t k = 0; k < typy.size(); ++k)
+    if (typy[k].Rodzaj == typ.Rodzaj && std::equal(std::begin(typ.P), std::end(typ.P), std::begin(typy[k].P)))
+      return static_cast<std::int32_t>(k) + 1;
+  if (!ZapisUdany(e, plik, plik.Dopisz(typ))) return 0;
+  return static_cast<std::int32_t>(typy.size()) + 1;
+}
 
 bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ,
                       const std::vector<double>& polozenia) {

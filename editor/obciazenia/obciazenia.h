@@ -99,6 +99,10 @@ bool SkalujObciazenia(Edytor& e, RodzajSkalowania rodzaj, const std::string& tek
 
 // --- Loads of the current case ----------------------------------------------
 
+// A case without a name takes `nazwa`, the name of the first load kind
+// given in it.
+void NazwaDomyslna(Edytor& e, const char* nazwa);
+
 // Point forces (kN, kNm) at the nodes: one record per node, a second force
 // at a node replaces the first. False with a message when a node is not a
 // node of the model (nothing laid); false when all six components are 0.
@@ -142,8 +146,9 @@ bool PrzylozTemperatury(Edytor& e, const std::vector<std::int32_t>& wezly, float
 bool PrzylozPrzemieszczenia(Edytor& e, const std::vector<std::int32_t>& wezly, std::array<float, 3> u,
                             std::array<float, 3> obrot = {});
 
-// The number of the continuous-load type equal to `typ` in .TYC, appended
-// when missing; 0 when the type file cannot be written.
+// The number of the continuous-load type equal to `typ` in .TYC (the same
+// kind and parameters, whatever the description), appended when missing;
+// 0 when the type file cannot be written.
 std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ);
 // The centre of a plane element (the mean of its nodes).
 TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el);

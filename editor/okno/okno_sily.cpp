@@ -300,6 +300,9 @@ bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
   // The forces laid are described at their nodes ("Opis sił").
   e.Rysunek.OpisySilWidoczne = true;
   okno.KoniecTrybuEdycji(false, false);
+  // A case without a name is named for them as the dialog opens, laid or
+  // not (after the end of the last mode, which leaves the case as stored).
+  obciazenia::NazwaDomyslna(e, "Siły węzłowe");
   std::array<float, 6> wzor{};
   {
     TFormSilyS d(e, okno.WzorSilySkupionej, okno.SilaProstopadla, false,

@@ -823,5 +823,35 @@ TEST(OknoCiagle, ViewAndReplaceLayoutsOfAnElementAxesType) {
   }
 }
 
+// The same constant pressure given twice with two descriptions is one type:
+// the second definition finds the first (its kind and values are equal),
+// which keeps its own description, and every load points to it. A pressure
+// of another value is a type of its own.
+TEST_F(CisnieniaZmienne, EqualPressureWithAnotherDescriptionIsTheSameType) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+  const auto raz = [&](const char* opis, const char* wartosc) {
+    return "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\nclick " + d +
+           "RadioButtonStale\nset " + d + "EditPocz " + wartosc + "\nset " + d + "EditOpis " + opis + "\nclick " + d +
+           "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.ButtonKoniecObc\n";
+  };
+  ASSERT_EQ(Uruchom(raz("Stropodach", "-3")), 0) << bledy_;
+  ASSERT_EQ(Uruchom(raz("Inny opis", "-3")), 0) << bledy_;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Stropodach");
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 4u);
+  for (const TCisnienie& r : cis) EXPECT_EQ(r.Typ, 1) << "element " << r.Element;
+
+  ASSERT_EQ(Uruchom(raz("Stropodach", "-4")), 0) << bledy_;
+  typy.clear();
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[1].P[0], -4.0f);
+}
+
 }  // namespace
 }  // namespace qd6::droga

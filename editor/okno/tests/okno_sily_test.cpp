@@ -211,5 +211,28 @@ TEST_F(OknoSil, FieldsOfferedByModelType) {
   }
 }
 
+// A case without a name is named for the point forces as their dialog
+// opens, laid or not: cancelled, then given its self weight, the case
+// keeps "Siły węzłowe" (the self weight names only a case with no name).
+TEST_F(OknoSil, CaseIsNamedAsTheDialogOpens) {
+  std::vector<TSchematObciazen> przed;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(przed), StanPliku::Ok);
+  ASSERT_EQ(przed.size(), 1u);
+  przed[0].Nazwa.Ustaw("");
+  for (float& g : przed[0].Grawitacja) g = 0;
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(przed), StanPliku::Ok);
+  ASSERT_EQ(Uruchom(otworz + "click " + d + "SpeedButtonAnuluj\nclick TFormDane.SpeedButtonCW\nset TFormCW.EditZ -1\n"
+                             "click TFormCW.ButtonOK\n"
+                             "click TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Siły węzłowe");
+  EXPECT_EQ(war[0].Grawitacja[2], -1.0f);
+  EXPECT_TRUE(Sily().empty());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

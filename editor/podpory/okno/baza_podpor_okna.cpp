@@ -225,7 +225,8 @@ void TFormSciana::TrybPrzepisania() {
   SpeedButtonZmien.SetCaption(e_.Beton.BetonWgEN ? "Zmień beton na B*" : "Zmień beton na C*/*");
   SpeedButtonZmien.SetVisible(true);
   // A rewritten type keeps its supports: no line is picked.
-  for (ui::RadioButton* r : {&RadioButtonOdcinek, &RadioButtonLamana, &RadioButtonLukiem}) r->SetVisible(false);
+  GroupBoxWybor.SetVisible(false);
+  Uloz();
 }
 
 // The class lists of the other code: the upper one its classes and

@@ -15,6 +15,7 @@
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
+#include "editor/podpory/katalog_muru.h"
 #include "editor/podpory/okno/dialog_muru.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 #include "editor/podpory/okno/nastepny_typ.h"
@@ -127,17 +128,6 @@ void ListaKlas(ui::ComboBox& lista, const Edytor& e, const char* mur = nullptr) 
   lista.Items().Add("Inny");
   if (mur) lista.Items().Add(mur);
 }
-void ListaKlas(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, const char* mur) {
-  ListaKlas(lista, e, mur);
-  lista.OnChange = [&lista, &modul, &e](ui::Component*) {
-    const int i = lista.ItemIndex();
-    const int klas = lista.Items().Count() - 2;
-    if (i >= 0 && i < klas) modul.SetText(Wartosc(e, ModulSprezystosciBetonu(e, i + 1), " MPa"));
-    else if (i == klas + 1) modul.SetText(Wartosc(e, 6000, " MPa"));
-  };
-}
-
-// The class, or the stored modulus under "Inny", of a preset member.
 // The task's concrete: the first material of .MAT given by a concrete
 // design code (16 PN-EN 1992-1-1, 11 to 13 the Polish codes); zero when
 // there is none.
@@ -164,25 +154,6 @@ void NormaBetonuZadania(Edytor& e, const TMaterial& odniesienie, const TTypPodpo
 // concrete's, without one that of C25/30 (B30).
 double ModulOdniesienia(const Edytor& e, const TMaterial& odniesienie) {
   return odniesienie.Rodzaj != 0 && odniesienie.E > 0 ? odniesienie.E : ModulSprezystosciBetonu(e, 4);
-}
-
-// A new member starts from the task's concrete: its class and modulus;
-// without one from C25/30 (B25).
-void KlasaPresetu(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, bool zPresetu, double modulPresetu,
-                  const TMaterial& odniesienie) {
-  if (zPresetu) {
-    lista.SetItemIndex(lista.Items().Count() - 2);
-    modul.SetText(Wartosc(e, modulPresetu, " MPa"));
-    return;
-  }
-  const int klasy = static_cast<int>(e.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
-  if (odniesienie.Rodzaj != 0 && odniesienie.Klasa >= 1 && odniesienie.Klasa <= klasy && odniesienie.E > 0) {
-    lista.SetItemIndex(odniesienie.Klasa - 1);
-    modul.SetText(FormatujLiczbe(e.Liczby, 0, odniesienie.E) + " MPa");
-    return;
-  }
-  lista.SetItemIndex(e.Beton.BetonWgEN ? 3 : 2);  // C25/30, B25
-  modul.SetText(Wartosc(e, ModulSprezystosciBetonu(e, lista.ItemIndex() + 1), " MPa"));
 }
 
 // A value that a stiffness divides by or multiplies with must be given: a
@@ -232,6 +203,34 @@ void RysujIKlawisze(const Edytor& e, ui::SpeedButton& przycisk, const std::funct
   else KlawiszeOKDoOkna(e, ok);
 }
 
+// A lower member of masonry is hinged at both ends: its two hinge boxes
+// ticked and fixed; a member of concrete has them free and unticked.
+void PrzegubyMuru(ui::CheckBox& gora, ui::CheckBox& dol, bool mur) {
+  for (ui::CheckBox* b : {&gora, &dol}) {
+    b->SetChecked(mur);
+    b->SetEnabled(!mur);
+  }
+}
+
+// The transfer slabs' group of the column and wall dialogs: the stiffness
+// reduction under its two-line label, a stored member's (kept where a type
+// without a footing keeps it) or 1,0, and the outline box `napis`.
+void StropyTransferowe(Edytor& e, ui::GroupBox& g, ui::Label& l1, ui::Label& l2, ui::Edit& red, ui::UpDown& s,
+                       ui::CheckBox& zarys, const char* napis, bool wlaczZarys, const TTypPodpory* preset) {
+  g.SetBounds(8, 389, 326, 48);
+  g.SetCaption(" Stropy transferowe ");
+  l1.SetBounds(8, 16, 100, 14);
+  l1.SetCaption("Redukcja");
+  l2.SetBounds(8, 29, 100, 14);
+  l2.SetCaption("sztywności");
+  red.SetBounds(110, 20, 74, 21);
+  s.SetBounds(184, 20, 16, 21);
+  red.SetText(preset && preset->ModulC == 0 && preset->FundamentX > 0 ? FormatujLiczbe(e.Liczby, 2, preset->FundamentX)
+                                                                        : "1,0");
+  Zarys(zarys, e, napis, 18, wlaczZarys);
+  zarys.SetBounds(206, 22, 118, 17);
+}
+
 // The frame of the column and wall dialogs: the left bevel round the
 // member's groups, the right one round the sketch (at its top) and the
 // buttons, both from under the description row down to `dol`. OK's bottom
@@ -243,7 +242,7 @@ void RysujIKlawisze(const Edytor& e, ui::SpeedButton& przycisk, const std::funct
 // below.
 void RamkaDialogu(ui::Form& f, ui::Bevel& lewa, ui::Bevel& prawa, ui::PaintBox& szkic, int dol,
                   std::initializer_list<std::vector<ui::Control*>> rzedy) {
-  constexpr int gora = 32, xPrawej = 312;
+  constexpr int gora = 32, xPrawej = 342;
   const int szerPrawej = f.ClientWidth() - xPrawej - 4;
   szkic.SetBounds(xPrawej + (szerPrawej - szkic.Width()) / 2, gora + 8, szkic.Width(), szkic.Height());
   const auto wysokosc = [](const std::vector<ui::Control*>& r) {
@@ -614,7 +613,7 @@ TTypPodpory TFormPodatna::Typ() const {
 TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   SetCaption("Słup jako podpora");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(420, 420);
+  SetClientSize(450, 420);
   Bevel1.Shape = Bevel2.Shape = ui::bsFrame;
   zmianaKlasy_ = true;
   // The prompter opens with the dialog, not in show mode.
@@ -629,7 +628,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxSlupG.SetBounds(8, 36, 120, 17);
   CheckBoxSlupG.SetCaption("  Słup NAD");
   CheckBoxSlupG.SetVisible(e.TypModelu() != Tarcza);
-  GroupBoxSlupG.SetBounds(8, 57, 296, 126);
+  GroupBoxSlupG.SetBounds(8, 57, 326, 126);
   GroupBoxSlupG.SetCaption("");
   LabelBg.SetBounds(8, 19, 30, 16);
   LabelBg.SetCaption("Mat.");
@@ -653,7 +652,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   }
   CheckBoxOkrG.SetBounds(150, 18, 80, 17);
   CheckBoxOkrG.SetCaption("Okrągły");
-  CheckBoxPgG.SetBounds(204, 60, 90, 17);
+  CheckBoxPgG.SetBounds(204, 60, 118, 17);
   CheckBoxPgG.SetCaption("Przegub - góra");
   CheckBoxPgG.SetHint("Przegub u góry słupa");
   const bool gorny = preset && p.GornaWysokosc > 0;
@@ -663,18 +662,18 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxOkrG.SetChecked(gorny && p.GornyOkragly);
   CheckBoxPgG.SetChecked(gorny && p.GornyPrzegubGora);
   // The plate round the column (plates only).
-  GroupBoxGr.SetBounds(8, 147, 296, 40);
+  GroupBoxGr.SetBounds(8, 147, 326, 42);
   GroupBoxGr.SetCaption(" Grubość płyty wokół słupa ");
   GroupBoxGr.SetVisible(e.TypModelu() == Plyta);
-  RadioButton3x.SetBounds(8, 16, 96, 17);
+  RadioButton3x.SetBounds(8, 18, 100, 17);
   RadioButton3x.SetCaption("Pogrubić 3x");
-  RadioButtonBz.SetBounds(106, 16, 96, 17);
+  RadioButtonBz.SetBounds(110, 18, 100, 17);
   RadioButtonBz.SetCaption("Bez zmian");
-  RadioButtonPy.SetBounds(204, 16, 80, 17);
+  RadioButtonPy.SetBounds(212, 18, 100, 17);
   RadioButtonPy.SetCaption("Pytać");
   RadioButtonBz.SetChecked(true);
   // Under the plate.
-  GroupBoxSlupD.SetBounds(8, 191, 296, 222);
+  GroupBoxSlupD.SetBounds(8, 191, 326, 222);
   GroupBoxSlupD.SetCaption(" Słup POD ");
   LabelBd.SetBounds(8, 19, 30, 16);
   LabelBd.SetCaption("Mat.");
@@ -708,7 +707,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   ui::CheckBox* pola[4] = {&CheckBoxOkrD, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ};
   const char* napisy[4] = {"Okrągły", "Przegub - góra", "Przegub - dół", "Podatny Z"};
   for (int i = 0; i < 4; ++i) {
-    pola[i]->SetBounds(206, 44 + 24 * i, 90, 17);
+    pola[i]->SetBounds(206, 44 + 24 * i, 118, 17);
     pola[i]->SetCaption(napisy[i]);
   }
   CheckBoxPdG.SetHint("Przegub u góry słupa");
@@ -804,34 +803,25 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     if (c->Checked()) c->OnClick(c);
   SpeedButtonZero.SetVisible(EditKat.Visible() && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
   // Transfer slabs.
-  GroupBoxTr.SetBounds(8, 389, 296, 44);
-  GroupBoxTr.SetCaption(" Stropy transferowe ");
-  LabelRed.SetBounds(8, 10, 100, 14);
-  LabelRed.SetCaption("Redukcja");
-  LabelRed2.SetBounds(8, 24, 100, 14);
-  LabelRed2.SetCaption("sztywności");
-  EditRed.SetBounds(110, 16, 74, 21);
-  UpDownRed.SetBounds(184, 16, 16, 21);
-  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujLiczbe(e_.Liczby, 2, p.FundamentX) : "1,0");
-  Zarys(CheckBoxZarys, e, "Pokaz zarys słupa", 18, e.TypModelu() == Powloka && p.DolnyModul == 0);
-  CheckBoxZarys.SetBounds(206, 18, 90, 17);
+  StropyTransferowe(e, GroupBoxTr, LabelRed, LabelRed2, EditRed, UpDownRed, CheckBoxZarys, "Pokaz zarys słupa",
+                    e.TypModelu() == Powloka && p.DolnyModul == 0, preset ? &p : nullptr);
   LabelEnter.SetBounds(8, 437, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   // Footing.
   CheckBoxFund.SetBounds(8, 457, 240, 17);
   CheckBoxFund.SetCaption("Fundament na podłożu Winklera ");
-  GroupBoxFund.SetBounds(8, 477, 296, 62);
+  GroupBoxFund.SetBounds(8, 477, 326, 62);
   GroupBoxFund.SetCaption("");
   ui::Label* fundL[3] = {&LabelCo, &LabelXf, &LabelYf};
   ui::Edit* fundE[3] = {&EditCo, &EditXf, &EditYf};
   ui::UpDown* fundS[3] = {&UpDownCo, &UpDownXf, &UpDownYf};
   const char* fundN[3] = {"Moduł sztywności", "Wymiar Y", "Wymiar X"};
   for (int i = 0; i < 3; ++i) {
-    fundL[i]->SetBounds(8 + 96 * i, 16, 90, 16);
+    fundL[i]->SetBounds(8 + 106 * i, 16, 100, 16);
     fundL[i]->SetCaption(fundN[i]);
-    fundE[i]->SetBounds(8 + 96 * i, 32, 74, 21);
-    fundS[i]->SetBounds(82 + 96 * i, 32, 16, 21);
+    fundE[i]->SetBounds(8 + 106 * i, 32, 74, 21);
+    fundS[i]->SetBounds(82 + 106 * i, 32, 16, 21);
   }
   EditCo.SetHint("Sztywność podłoża Winklera");
   EditXf.SetHint("Wymiary fundamentu słupa");
@@ -995,11 +985,7 @@ void TFormSlup::ZmianaDolnej() {
     EditCW.SetText(FormatujLiczbe(e_.Liczby, 0, s.CiezarMuru) + " kN/m^3");
     if (!poprzednio) EditEd.SetFocus();
   }
-  const bool mur = i == klasy + 1;
-  for (ui::CheckBox* b : {&CheckBoxPdG, &CheckBoxPdD}) {
-    b->SetChecked(mur);
-    b->SetEnabled(!mur);
-  }
+  PrzegubyMuru(CheckBoxPdG, CheckBoxPdD, i == klasy + 1);
   zmianaKlasy_ = poprzednio;
 }
 
@@ -1086,10 +1072,13 @@ TTypPodpory TFormSlup::Typ() const {
 
 // --- Ściana jako podpora ciągła --------------------------------------------
 
-TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormSciana"), e_(e), pokaz_(pokaz) {
+TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
+    : Form("TFormSciana"), e_(e), pokaz_(pokaz), przepisanie_(przepisanie) {
   SetCaption("Ściana jako podpora ciągła");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(420, 430);
+  SetClientSize(500, 430);
+  Bevel1.Shape = Bevel2.Shape = ui::bsFrame;
+  zmianaKlasy_ = true;
   // The prompter opens with the dialog, in show mode too.
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana", true);
   const TTypPodpory& p = e.BiezacyTypPodpory;
@@ -1097,176 +1086,325 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie) : Form("TFormS
   const TMaterial odniesienie = MaterialOdniesienia(e);
   odniesienie_ = odniesienie;
   NormaBetonuZadania(e, odniesienie, p);
+  const int klasy = static_cast<int>(e.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
   // A stored wall of two layers is shown or rewritten with its own values;
   // a new wall starts from the last wall of one layer.
   const bool dwieWarstwy = p.Rodzaj == kPodporaScianaDwuwarstwowa && (pokaz || przepisanie);
   const bool preset = p.Rodzaj == kPodporaSciana || dwieWarstwy;
   const TypModeluZadania model = e.TypModelu();
+
   // Above the plate (not in a wall model).
   CheckBoxNad.SetBounds(8, 36, 120, 17);
   CheckBoxNad.SetCaption("  Ściana NAD");
   CheckBoxNad.SetVisible(model != Tarcza);
-  ui::Edit* gorne[3] = {&EditEg, &EditHg, &EditGg};
-  const char* gorneH[3] = {"Moduł sprężystości ściany nad stropem", "Wysokość sciany nad stropem",
-                           "Grubość ściany nad stropem"};
-  for (int i = 0; i < 3; ++i) {
-    gorne[i]->SetBounds(130 + 70 * i, 34, 52, 21);
-    gorne[i]->SetHint(gorneH[i]);
-  }
-  CheckBoxPgG.SetBounds(130, 58, 120, 17);
+  GroupBoxNad.SetBounds(8, 57, 326, 110);
+  GroupBoxNad.SetCaption(" ");
+  GroupBoxNad.SetVisible(false);
+  LabelBg.SetBounds(8, 19, 30, 16);
+  LabelBg.SetCaption("Mat.");
+  ComboBoxEg.SetBounds(40, 16, 90, 21);
+  ComboBoxEg.SetHint("Klasa betonu nad stropem");
+  ComboBoxEg.Style = ui::csDropDownList;
+  ListaGornej(false);
+  CheckBoxPgG.SetBounds(150, 18, 130, 17);
   CheckBoxPgG.SetCaption("Przegub u góry");
-  // The upper layer of two is no wall above the plate.
+  {
+    ui::Label* l[3] = {&LabelEg, &LabelHg, &LabelGg};
+    ui::Edit* p3[3] = {&EditEg, &EditHg, &EditGg};
+    const char* n[3] = {"Moduł", "Wysokość", "Grubość"};
+    const char* h[3] = {"Moduł sprężystości ściany nad stropem", "Wysokość sciany nad stropem",
+                        "Grubość ściany nad stropem"};
+    for (int i = 0; i < 3; ++i) {
+      l[i]->SetBounds(8 + 98 * i, 42, 90, 16);
+      l[i]->SetCaption(n[i]);
+      p3[i]->SetBounds(8 + 98 * i, 58, 74, 21);
+      p3[i]->SetHint(h[i]);
+    }
+  }
+  LabelCwG.SetBounds(8, 88, 30, 16);
+  LabelCwG.SetCaption("CW");
+  EditCwg.SetBounds(40, 85, 74, 21);
+  EditCwg.SetText("25 kN/m^3");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCwG, &EditCwg}) c->SetVisible(false);
   const bool gorna = preset && p.GornaWysokosc > 0;
-  CheckBoxNad.SetChecked(gorna && !dwieWarstwy);
-  EditEg.SetText(Wartosc(e_, gorna ? p.GornyModul : ModulOdniesienia(e, odniesienie), " MPa"));
   EditHg.SetText(Wartosc(e_, gorna ? p.GornaWysokosc : 3.5, " m"));
   EditGg.SetText(Wartosc(e_, gorna ? p.GornyWymiarX : 0.25, " m"));
   CheckBoxPgG.SetChecked(gorna && p.GornyPrzegubGora);
-  LabelBg.SetBounds(8, 62, 30, 16);
-  LabelBg.SetCaption("Mat.");
-  ComboBoxEg.SetBounds(40, 58, 86, 21);
-  ComboBoxEg.SetHint("Klasa betonu nad stropem");
-  ComboBoxEg.Style = ui::csDropDownList;
-  for (const char* k : e.Beton.BetonWgEN ? std::vector<const char*>(std::begin(kKlasyEN), std::end(kKlasyEN))
-                                         : std::vector<const char*>(std::begin(kKlasyPN), std::end(kKlasyPN)))
-    ComboBoxEg.Items().Add(k);
-  ComboBoxEg.Items().Add("Inny");
-  ComboBoxEg.SetItemIndex(gorna || (preset && p.Rodzaj == kPodporaScianaDwuwarstwowa)
-                              ? ComboBoxEg.Items().Count() - 1
-                              : (e.Beton.BetonWgEN ? 3 : 2));
-  ComboBoxEg.OnChange = [this](ui::Component*) { ZmianaGornej(); };
-  LabelCwG.SetBounds(340, 58, 30, 16);
-  LabelCwG.SetCaption("CW");
-  EditCwg.SetBounds(340, 34, 62, 21);
-  EditCwg.SetText("25 kN/m^3");
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCwG, &EditCwg}) c->SetVisible(false);
   // Two layers over the height: plates only.
-  CheckBoxDwie.SetBounds(170, 86, 200, 17);
+  GroupBoxDwie.SetBounds(8, 57, 326, 36);
+  GroupBoxDwie.SetCaption("");
+  CheckBoxDwie.SetBounds(8, 12, 200, 17);
   CheckBoxDwie.SetCaption("Dwie warstwy na wysokości");
-  CheckBoxDwie.SetVisible(model == Plyta && (!pokaz || dwieWarstwy));
-  CheckBoxDwie.OnClick = [this](ui::Component*) { DwieWarstwyClick(); };
+  GroupBoxDwie.SetVisible(model == Plyta && (!pokaz || dwieWarstwy));
+
   // Under the plate.
-  LabelBd.SetBounds(8, 88, 60, 16);
+  GroupBoxPod.SetBounds(8, 97, 326, 145);
+  GroupBoxPod.SetCaption(" Ściana POD ");
+  LabelBd.SetBounds(8, 19, 30, 16);
   LabelBd.SetCaption("Mat.");
-  ComboBoxEd.SetBounds(70, 84, 90, 21);
+  ComboBoxEd.SetBounds(40, 16, 90, 21);
   ComboBoxEd.SetHint("Klasa betonu ściany pod stropem");
-  ListaKlas(ComboBoxEd, EditEd, e, "Mur");
-  // The masonry item opens the catalogue: its modulus, unit weight and
-  // (where the unit gives one) thickness, and its code for the type. A
-  // masonry wall is hinged at both ends.
-  ComboBoxEd.OnChange = [this, klasy = ComboBoxEd.OnChange](ui::Component* c) {
-    const bool mur = ComboBoxEd.ItemIndex() == ComboBoxEd.Items().Count() - 1;
-    if (mur) {
-      WybranyMur m;
-      if (WybierzMur(Left(), Top(), m)) {
-        EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, m.E) + " MPa");
-        EditCW.SetText(Wartosc(e_, m.Ciezar, " kN/m^3"));
-        if (m.Grubosc > 0) EditGd.SetText(Wartosc(e_, m.Grubosc, " m"));
-        e_.Podpory.KodyMuruSciany[2] = m.Grupa;
-        e_.Podpory.KodyMuruSciany[3] = m.Pozycja;
-      }
-    } else if (klasy) {
-      klasy(c);
-      if (ComboBoxEd.ItemIndex() < ComboBoxEd.Items().Count() - 2) EditCW.SetText("25 kN/m^3");
-    }
-    for (ui::CheckBox* b : {&CheckBoxPdG, &CheckBoxPdD}) {
-      if (mur) b->SetChecked(true);
-      b->SetEnabled(!mur);
-    }
-  };
+  ListaKlas(ComboBoxEd, e, "Mur");
   Wiersze({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości ściany pod stropem"},
            {&LabelHd, &EditHd, "Wysokość", "Wysokość sciany pod stropem"},
            {&LabelGd, &EditGd, "Grubość", "Grubość ściany pod stropem"},
-           {&LabelCW, &EditCW, "Ciężar właściwy", ""},
-           {&LabelSztT, &EditSztT, "Pozioma sztywność", ""},
-           {&LabelRed, &EditRed, "Redukcja sztywności", ""}},
-          112);
-  const bool dolna = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
-  KlasaPresetu(ComboBoxEd, EditEd, e, dolna, p.DolnyModul, odniesienie);
-  EditHd.SetText(Wartosc(e_, dolna ? p.DolnaWysokosc : 3.5, " m"));
-  EditGd.SetText(Wartosc(e_, dolna ? p.DolnyWymiarX : 0.25, " m"));
-  EditCW.SetText(Wartosc(e_, preset && p.CiezarDolnego > 0 ? p.CiezarDolnego : 25, " kN/m^3"));
-  const bool sztT = model == Tarcza || model == Powloka;
-  LabelSztT.SetVisible(sztT);
-  EditSztT.SetVisible(sztT);
-  EditSztT.SetText(FormatujLiczbe(e_.Liczby, 0, preset && p.Sztywnosci[0] > 0 ? p.Sztywnosci[0] : 4000) + " kN/mm/mb");
-  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 2, p.FundamentX) : "1,0");
+           {&LabelCW, &EditCW, "Ciężar właściwy", ""}},
+          44, 110, 74);
+  LabelCW.SetBounds(LabelCW.Left(), EditCW.Top() - 4, LabelCW.Width(), 14);
+  LabelCW2.SetBounds(LabelCW.Left(), EditCW.Top() + 10, LabelCW.Width(), 14);
+  LabelCW2.SetCaption("materiału ściany");
+  const bool dolna = preset && (p.DolnaWysokosc != 0 || p.DolnyModul != 0);
+  EditHd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 ? p.DolnaWysokosc : 3.5, " m"));
+  EditGd.SetText(Wartosc(e_, preset && p.DolnyWymiarX > 0 ? p.DolnyWymiarX : 0.25, " m"));
+  EditCW.SetText("25 kN/m^3");
   ui::CheckBox* pola[3] = {&CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ};
   const char* napisy[3] = {"Przegub u góry", "Przegub na dole", "Podatna Z"};
   for (int i = 0; i < 3; ++i) {
-    pola[i]->SetBounds(280, 112 + 22 * i, 130, 17);
+    pola[i]->SetBounds(206, 44 + 24 * i, 118, 17);
     pola[i]->SetCaption(napisy[i]);
   }
+  CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
+
+  // The classes: a stored member by its modulus (a lower one hinged at both
+  // ends and of no class is masonry), a new one by the task's concrete
+  // (without one C25/30, B25).
+  const int klasaZadania = odniesienie.Rodzaj != 0 && odniesienie.Klasa >= 1 && odniesienie.Klasa <= klasy
+                               ? odniesienie.Klasa - 1
+                               : (e.Beton.BetonWgEN ? 3 : 2);
+  const bool gornyZPresetu = preset && (p.GornaWysokosc != 0 || p.GornyModul != 0);
+  ComboBoxEg.SetItemIndex(gornyZPresetu ? (p.GornyModul > 0 ? KlasaWgModulu(e, p.GornyModul, false) : 3) : klasaZadania);
+  ComboBoxEd.SetItemIndex(dolna ? (p.DolnyModul > 0 ? KlasaWgModulu(e, p.DolnyModul, p.DolnyPrzegubGora && p.DolnyPrzegubDol)
+                                                   : 3)
+                                : klasaZadania);
+  if (ComboBoxEg.ItemIndex() < klasy) ZmianaGornej();
+  else EditEg.SetText(Wartosc(e_, ModulOdniesienia(e, odniesienie), " MPa"));
+  // The stored upper modulus as it was, and the wall above with it (the
+  // upper layer of two is no wall above).
+  if (preset && p.GornyModul > 0) {
+    CheckBoxNad.SetChecked(p.Rodzaj != kPodporaScianaDwuwarstwowa);
+    EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, p.GornyModul) + " MPa");
+  }
+  if (ComboBoxEd.ItemIndex() < klasy) ZmianaDolnej();
+  else EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, preset ? p.DolnyModul : 0) + " MPa");
+  // The class rule above leaves the hinges of a class; a stored wall keeps
+  // its own, and a masonry wall's cannot be undone.
   CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora && p.Rodzaj != kPodporaScianaDwuwarstwowa);
   CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
-  CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
+  for (ui::CheckBox* b : {&CheckBoxPdG, &CheckBoxPdD}) b->SetEnabled(ComboBoxEd.ItemIndex() != klasy + 1);
+  if (preset && p.CiezarDolnego > 0) EditCW.SetText(Wartosc(e_, p.CiezarDolnego, " kN/m^3"));
+  ComboBoxEg.OnChange = [this](ui::Component*) { ZmianaGornej(); };
+  ComboBoxEd.OnChange = [this](ui::Component*) { ZmianaDolnej(); };
+  // A modulus typed is no class of the list: the upper one "Inny", the
+  // lower one too unless it is masonry.
+  EditEg.OnChange = [this](ui::Component*) {
+    if (!zmianaKlasy_) ComboBoxEg.SetItemIndex(static_cast<int>(e_.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN)));
+  };
+  EditEd.OnChange = [this](ui::Component*) {
+    const int n = ComboBoxEd.Items().Count();
+    if (!zmianaKlasy_ && ComboBoxEd.ItemIndex() != n - 1) ComboBoxEd.SetItemIndex(n - 2);
+  };
+
+  // The horizontal stiffness in the wall's plane.
+  GroupBoxSztT.SetBounds(8, 246, 326, 48);
+  GroupBoxSztT.SetCaption(" Pozioma sztywność w płaszczyźnie ściany ");
+  GroupBoxSztT.SetVisible(model == Tarcza || model == Powloka);
+  EditSztT.SetBounds(8, 20, 120, 21);
+  EditSztT.SetText("4000 kN/mm/mb");
+  if (preset && p.Sztywnosci[0] > 0)
+    EditSztT.SetText(FormatujLiczbe(e_.Liczby, 0, p.Sztywnosci[0]) + " kN/mm/mb");
+  SpeedButtonHelp2.SetBounds(132, 20, 22, 21);
+  SpeedButtonHelp2.SetCaption("?");
+  // Enter writes the stiffness back in its unit.
+  PoleZEnterem(EditSztT, LabelEnter, ButtonOK, false, false, [this] {
+    EditSztT.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, EditSztT.Text())) + " kN/mm/mb");
+  });
+  // Transfer slabs.
+  StropyTransferowe(e, GroupBoxTr, LabelRed, LabelRed2, EditRed, UpDownRed, CheckBoxZarys, "Pokaż zarys ściany", false,
+                    preset ? &p : nullptr);
+  LabelEnter.SetBounds(8, 342, 180, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+
   // Footing.
-  Zarys(CheckBoxZarys, e, "Pokaż zarys ściany", 262, false);
-  CheckBoxFund.SetBounds(8, 262, 240, 17);
+  CheckBoxFund.SetBounds(8, 362, 240, 17);
   CheckBoxFund.SetCaption("  Fundament na podłożu Winklera ");
-  const bool fund = preset && p.ModulC > 0;
-  CheckBoxFund.SetChecked(fund);
-  EditCo.SetBounds(8, 284, 90, 21);
+  GroupBoxFund.SetBounds(8, 382, 326, 48);
+  GroupBoxFund.SetCaption("");
+  GroupBoxFund.SetVisible(false);
+  LabelCo.SetBounds(8, 23, 12, 16);
+  LabelCo.SetCaption("C");
+  EditCo.SetBounds(22, 20, 74, 21);
   EditCo.SetHint("Moduł sztywności podłoża Winklera");
-  EditSzerF.SetBounds(116, 284, 90, 21);
+  LabelSzerF.SetBounds(120, 16, 62, 14);
+  LabelSzerF.SetCaption("Szerokość");
+  LabelSzerF2.SetBounds(120, 29, 62, 14);
+  LabelSzerF2.SetCaption("ławy");
+  EditSzerF.SetBounds(184, 20, 74, 21);
   EditSzerF.SetHint("Szerokość fundamentu ściany");
-  EditCo.SetText(Wartosc(e_, fund ? p.ModulC : 10, " MPa/m"));
-  EditSzerF.SetText(Wartosc(e_, fund ? p.FundamentX : 1, " m"));
+  EditCo.SetText("10 MPa/m");
+  EditSzerF.SetText("1 m");
+  // The box shows the group and fills it from the stored footing, else
+  // with 10 MPa/m and 1 m.
+  CheckBoxFund.OnClick = [this](ui::Component*) {
+    const TTypPodpory& t = e_.BiezacyTypPodpory;
+    GroupBoxFund.SetVisible(CheckBoxFund.Checked());
+    EditCo.SetText(t.ModulC != 0 ? Wartosc(e_, t.ModulC, " MPa/m") : "10 MPa/m");
+    EditSzerF.SetText(t.ModulC != 0 ? Wartosc(e_, t.FundamentX, " m") : "1 m");
+    Uloz();
+    ButtonOK.SetFocus();
+  };
+
   // The pick of the wall's line.
-  RadioButtonOdcinek.SetBounds(8, 314, 100, 17);
+  GroupBoxWybor.SetBounds(8, 430, 326, 66);
+  GroupBoxWybor.SetCaption(" Sposób zadawania ");
+  GroupBoxWybor.SetVisible(!pokaz && !przepisanie);
+  RadioButtonOdcinek.SetBounds(8, 18, 100, 17);
   RadioButtonOdcinek.SetCaption("Odcinkiem");
-  RadioButtonOdcinek.SetHint("Sposób wyboru linii ściany");
-  RadioButtonLamana.SetBounds(110, 314, 120, 17);
+  RadioButtonLamana.SetBounds(110, 18, 110, 17);
   RadioButtonLamana.SetCaption("Linią łamaną");
-  RadioButtonLamana.SetHint("Sposób wyboru linii ściany");
-  RadioButtonLukiem.SetBounds(232, 314, 80, 17);
+  RadioButtonLukiem.SetBounds(222, 18, 90, 17);
   RadioButtonLukiem.SetCaption("Łukiem");
-  RadioButtonLukiem.SetHint("Sposób wyboru linii ściany");
+  for (ui::RadioButton* r : {&RadioButtonOdcinek, &RadioButtonLamana, &RadioButtonLukiem})
+    r->SetHint("Sposób wyboru linii ściany");
   (e.Podpory.SposobWyboruSciany[1]   ? RadioButtonLamana
    : e.Podpory.SposobWyboruSciany[2] ? RadioButtonLukiem
                                      : RadioButtonOdcinek)
       .SetChecked(true);
-  CheckBoxYY.SetBounds(8, 338, 330, 17);
+  CheckBoxYY.SetBounds(8, 42, 310, 17);
   CheckBoxYY.SetCaption("Odbierz yy` w miejscu nierówno podzielonym");
   CheckBoxYY.SetChecked(e.Podpory.OdbierzYYSciany);
   CheckBoxYY.SetVisible(model != Tarcza);
+
+  // The wall above: its group while the box is checked, the box's group
+  // of two layers hidden meanwhile; a new wall above starts as the one
+  // under the plate.
+  CheckBoxNad.OnClick = [this](ui::Component*) {
+    const bool nad = CheckBoxNad.Checked();
+    GroupBoxNad.SetVisible(nad || DwieWarstwy());
+    GroupBoxDwie.SetVisible(!nad && e_.TypModelu() == Plyta && (!pokaz_ || CheckBoxDwie.Checked()));
+    if (nad && e_.BiezacyTypPodpory.GornyModul == 0) {
+      zmianaKlasy_ = true;
+      ComboBoxEg.SetItemIndex(std::min(ComboBoxEd.ItemIndex(), ComboBoxEg.Items().Count() - 1));
+      EditEg.SetText(EditEd.Text());
+      EditGg.SetText(EditGd.Text());
+      zmianaKlasy_ = false;
+    }
+    if (!budowa_) {
+      Uloz();
+      ButtonOK.SetFocus();
+    }
+  };
+  CheckBoxDwie.OnClick = [this](ui::Component*) { DwieWarstwyClick(); };
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 395);
   ButtonOK.SetHint("Przyjęcie danych i wybieranie węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 395);
   RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true, 224, 395);
   PodlaczBaze(pokaz);
+
+  if (CheckBoxNad.Checked()) CheckBoxNad.OnClick(&CheckBoxNad);
   // A shown or rewritten type of two layers opens with them, its upper unit
-  // weight shown, and stays of two layers.
-  if (dwieWarstwy && CheckBoxDwie.Visible()) {
+  // weight shown (in yellow when shown), and stays of two layers.
+  if (dwieWarstwy && GroupBoxDwie.Visible()) {
     CheckBoxDwie.SetChecked(true);
-    CheckBoxDwie.SetEnabled(false);
-    EditEg.SetText(Wartosc(e_, p.GornyModul, " MPa"));
-    EditHg.SetText(Wartosc(e_, p.GornaWysokosc, " m"));
-    EditGg.SetText(Wartosc(e_, p.GornyWymiarX, " m"));
-    CheckBoxPgG.SetChecked(p.GornyPrzegubGora);
+    GroupBoxDwie.SetEnabled(false);
+    zmianaKlasy_ = true;
+    EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, p.GornyModul) + " MPa");
+    zmianaKlasy_ = false;
     if (p.GornyWymiarY > 0) EditCwg.SetText(Wartosc(e_, p.GornyWymiarY, " kN/m^3"));
   }
-  if (pokaz) {
-    for (ui::CheckBox* c : {&CheckBoxPgG, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ}) c->SetVisible(c->Checked());
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonOdcinek, &RadioButtonLamana, &RadioButtonLukiem,
-                                                          &CheckBoxYY})
-      c->SetVisible(false);
-    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
-               {&ComboBoxEd, &EditEg, &EditHg, &EditGg, &EditEd, &EditHd, &EditGd, &EditCW, &EditSztT, &EditRed,
-                &EditCo, &EditSzerF, &CheckBoxNad, &CheckBoxFund, &ComboBoxEg, &EditCwg, &CheckBoxDwie});
+  // The footing of a stored wall.
+  if (preset && p.ModulC > 0) CheckBoxFund.SetChecked(true);
+  // The stored heights and thicknesses with five significant digits.
+  const auto dlugosc = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 5, 2, v) + " m"; };
+  if (gorna) {
+    CheckBoxPgG.SetChecked(p.GornyPrzegubGora);
+    EditHg.SetText(dlugosc(p.GornaWysokosc));
+    if (p.GornyWymiarX > 0) EditGg.SetText(dlugosc(p.GornyWymiarX));
   }
+  if (preset && p.DolnaWysokosc > 0) EditHd.SetText(dlugosc(p.DolnaWysokosc));
+  if (preset && p.DolnyWymiarX > 0) EditGd.SetText(dlugosc(p.DolnyWymiarX));
+  if (preset && p.ModulC > 0) {
+    EditCo.SetText(Wartosc(e_, p.ModulC, " MPa/m"));
+    EditSzerF.SetText(FormatujWartosc(e_.Liczby, 0, 5, 2, p.FundamentX) + " m");
+  }
+  if (pokaz) {
+    // The stored values, read-only: the hinges where the type has them; a
+    // member of no class shows the name of its masonry in place of the
+    // list; the footing group only for a footing.
+    CheckBoxPodZ.SetChecked(p.DolnyPodatnyZ);
+    CheckBoxNad.SetVisible(false);
+    CheckBoxFund.SetVisible(false);
+    for (ui::CheckBox* c : {&CheckBoxPgG, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ}) c->SetVisible(c->Checked());
+    const auto nazwaMuru = [](ui::ComboBox& lista, ui::Label& etykieta, int klasy, const char kod[2]) {
+      if (lista.ItemIndex() < klasy) return;
+      lista.SetVisible(false);
+      etykieta.SetCaption(NazwaMuru(kod[0], kod[1]));
+      etykieta.SetWidth(280);
+    };
+    nazwaMuru(ComboBoxEg, LabelBg, klasy, p.KodMuruGornego);
+    nazwaMuru(ComboBoxEd, LabelBd, klasy, p.KodMuruDolnego);
+    GroupBoxNad.SetVisible(p.GornaWysokosc > 0);
+    GroupBoxFund.SetVisible(p.ModulC > 0);
+    GroupBoxFund.SetCaption(" Fundament ");
+    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
+               {&EditEg, &EditHg, &EditGg, &EditEd, &EditHd, &EditGd, &EditCW, &EditSztT, &EditRed, &EditCo,
+                &EditSzerF, &EditCwg});
+    for (ui::GroupBox* g : {&GroupBoxNad, &GroupBoxPod, &GroupBoxFund}) g->SetEnabled(false);
+  }
+  if (przepisanie) EditOpis.SetText(p.Nazwa.Tekst());
   Strzalki();
+  zmianaKlasy_ = false;
   budowa_ = false;
+  RysujSzkic();
+  Uloz();
+}
+
+void TFormSciana::Uloz() {
+  // In a wall model the in-plane stiffness stands first, under the
+  // description; elsewhere the upper part leads.
+  int y = CheckBoxNad.Top();
+  const auto pod = [&y](ui::Control& c) {
+    if (!c.Visible()) return;
+    c.SetTop(y);
+    y = c.Top() + c.Height() + 4;
+  };
+  const bool tarcza = e_.TypModelu() == Tarcza;
+  if (tarcza) {
+    pod(GroupBoxSztT);
+  } else {
+    if (CheckBoxNad.Visible()) y = CheckBoxNad.Top() + CheckBoxNad.Height() + 4;
+    pod(GroupBoxNad);
+    pod(GroupBoxDwie);
+  }
+  pod(GroupBoxPod);
+  if (!tarcza) pod(GroupBoxSztT);
+  pod(GroupBoxTr);
+  LabelEnter.SetTop(y);
+  y += LabelEnter.Height() + 4;
+  CheckBoxFund.SetTop(y);
+  const int podPolem = y + CheckBoxFund.Height() + (CheckBoxFund.Visible() ? 3 : 0);
+  y = podPolem;
+  pod(GroupBoxFund);
+  if (!GroupBoxFund.Visible()) y = CheckBoxFund.Top() + CheckBoxFund.Height() + 4;
+  pod(GroupBoxWybor);
+  // The frame reaches the last group the mode shows: the pick's in define
+  // mode, else the footing's, else the transfer slabs' (show mode) or the
+  // footing box (rewrite mode), 4 pixels below.
+  int dol;
+  if (GroupBoxWybor.Visible()) dol = GroupBoxWybor.Top() + GroupBoxWybor.Height();
+  else if (GroupBoxFund.Visible()) dol = GroupBoxFund.Top() + GroupBoxFund.Height();
+  else if (pokaz_) dol = GroupBoxTr.Top() + GroupBoxTr.Height() + 4;
+  else dol = CheckBoxFund.Top() + CheckBoxFund.Height() + 4;
+  RamkaDialogu(*this, Bevel1, Bevel2, PaintBox1, dol,
+               {{&ButtonOK}, {&SpeedButtonAnuluj}, {&SpeedButtonRysuj, &UpDownNext}, {&SpeedButtonZmien},
+                {&SpeedButtonCzytaj}, {&SpeedButtonZapisz}});
 }
 
 void TFormSciana::Strzalki() {
-  LabelEnter.SetBounds(8, 364, 180, 16);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetVisible(false);
   const auto krok = [this](ui::Edit& pole, ui::UpDown& s, double k, double min, double max,
                            std::function<std::string(double)> pokaz) {
-    s.SetBounds(pole.Left() + pole.Width(), pole.Top(), 14, pole.Height());
+    s.SetBounds(pole.Left() + pole.Width(), pole.Top(), 16, pole.Height());
     s.SetVisible(!pokaz_);
     PoleLiczbowe(
         e_, pole, s, LabelEnter, ButtonOK, false, k, [min, max](double v) { return std::clamp(v, min, max); }, pokaz,
@@ -1286,74 +1424,120 @@ void TFormSciana::Strzalki() {
   krok(EditCwg, UpDownCwG, 1, 1, bez, jednostka(" kN/m^3"));
   UpDownCwG.SetVisible(!pokaz_ && EditCwg.Visible());
   // A modulus stepped is no class of the list: the upper one "Inny", the
-  // lower one too unless it is masonry.
-  krok(EditEg, UpDownEg, 100, 100, bez, [this](double v) {
-    ComboBoxEg.SetItemIndex(static_cast<int>(e_.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN)));
-    return FormatujWartosc(e_.Liczby, 0, 8, 4, v) + " MPa";
-  });
-  krok(EditEd, UpDownEd, 100, 100, bez, [this](double v) {
-    if (ComboBoxEd.ItemIndex() != ComboBoxEd.Items().Count() - 1) ComboBoxEd.SetItemIndex(ComboBoxEd.Items().Count() - 2);
-    return FormatujWartosc(e_.Liczby, 0, 8, 4, v) + " MPa";
-  });
-  krok(EditRed, UpDownRed, 0.1, 0.1, 1, [this](double v) { return FormatujLiczbe(e_.Liczby, 1, v); });
-  // Enter writes the reduction with two decimals and the in-plane stiffness
-  // in its unit.
+  // lower one too unless it is masonry (the field's change says so).
+  krok(EditEg, UpDownEg, 100, 100, bez, [this](double v) { return FormatujWartosc(e_.Liczby, 0, 8, 4, v) + " MPa"; });
+  krok(EditEd, UpDownEd, 100, 100, bez, [this](double v) { return FormatujWartosc(e_.Liczby, 0, 8, 4, v) + " MPa"; });
+  // Enter writes the reduction with two decimals.
   PoleLiczbowe(
       e_, EditRed, UpDownRed, LabelEnter, ButtonOK, false, 0.1, [](double v) { return std::clamp(v, 0.1, 1.0); },
       [this](double v) { return FormatujLiczbe(e_.Liczby, 1, v); },
       [this](ui::Edit& p) { p.SetText(FormatujLiczbe(e_.Liczby, 2, TekstNaLiczbe(e_.Liczby, p.Text()))); });
+  UpDownRed.SetVisible(!pokaz_);
+}
+
+void TFormSciana::ListaGornej(bool mur) {
+  ComboBoxEg.Items().Clear();
+  for (const char* k : e_.Beton.BetonWgEN ? std::vector<const char*>(std::begin(kKlasyEN), std::end(kKlasyEN))
+                                          : std::vector<const char*>(std::begin(kKlasyPN), std::end(kKlasyPN)))
+    ComboBoxEg.Items().Add(k);
+  ComboBoxEg.Items().Add("Inny");
+  if (mur) ComboBoxEg.Items().Add("Mur");
 }
 
 void TFormSciana::DwieWarstwyClick() {
   const bool dwie = CheckBoxDwie.Checked();
+  const int indeks = ComboBoxEg.ItemIndex();
+  ListaGornej(dwie);
+  ComboBoxEg.SetItemIndex(std::min(indeks, ComboBoxEg.Items().Count() - 1));
   CheckBoxNad.SetVisible(!dwie && e_.TypModelu() != Tarcza);
+  GroupBoxNad.SetVisible(dwie || Nad());
+  GroupBoxNad.SetCaption(dwie ? " Górna część ściany " : "");
+  GroupBoxPod.SetCaption(dwie ? " Dolna część ściany " : " Ściana POD płytą ");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCwG, &EditCwg}) c->SetVisible(dwie);
   UpDownCwG.SetVisible(dwie && !pokaz_);
-  for (ui::CheckBox* c : {&CheckBoxPodZ, &CheckBoxPdG}) c->SetVisible(!dwie);
-  const int inny = ComboBoxEg.Items().Count() - (ComboBoxEg.Items().Count() > 0 &&
-                                                 ComboBoxEg.Items()[ComboBoxEg.Items().Count() - 1] == "Mur"
-                                                     ? 2
-                                                     : 1);
+  for (ui::CheckBox* c : {&CheckBoxPodZ, &CheckBoxPdG}) c->SetVisible(!dwie && (!pokaz_ || c->Checked()));
   if (dwie) {
     // The upper layer starts as the lower wall, its masonry too.
-    if (inny == ComboBoxEg.Items().Count() - 1) ComboBoxEg.Items().Add("Mur");
-    ComboBoxEg.SetItemIndex(std::min(ComboBoxEd.ItemIndex(), ComboBoxEg.Items().Count() - 1));
-    if (!pokaz_) EditEg.SetText(EditEd.Text());
     EditCwg.SetText(EditCW.Text());
-    e_.Podpory.KodyMuruSciany[0] = e_.Podpory.KodyMuruSciany[2];
-    e_.Podpory.KodyMuruSciany[1] = e_.Podpory.KodyMuruSciany[3];
+    ComboBoxEg.SetItemIndex(std::min(ComboBoxEd.ItemIndex(), ComboBoxEg.Items().Count() - 1));
+    zmianaKlasy_ = true;
+    if (!pokaz_) EditEg.SetText(EditEd.Text());
+    zmianaKlasy_ = false;
+    const TTypPodpory& p = e_.BiezacyTypPodpory;
+    e_.Podpory.KodyMuruSciany[0] = p.KodMuruDolnego[0];
+    e_.Podpory.KodyMuruSciany[1] = p.KodMuruDolnego[1];
     // The lower layer goes back to the task's concrete.
     const int klasy = static_cast<int>(e_.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
     if (!budowa_ && odniesienie_.Rodzaj != 0 && odniesienie_.Klasa >= 1 && odniesienie_.Klasa <= klasy) {
       ComboBoxEd.SetItemIndex(odniesienie_.Klasa - 1);
-      if (ComboBoxEd.OnChange) ComboBoxEd.OnChange(&ComboBoxEd);
+      ZmianaDolnej();
     }
-  } else if (inny == ComboBoxEg.Items().Count() - 2) {
-    if (ComboBoxEg.ItemIndex() > inny) ComboBoxEg.SetItemIndex(inny);
-    ComboBoxEg.Items().Delete(ComboBoxEg.Items().Count() - 1);
   }
+  if (!budowa_) Uloz();
 }
 
+// The upper list: a class gives its modulus; beyond the classes the upper
+// masonry codes go blank, "Inny" gives the modulus last confirmed under it
+// and "Mur" the catalogue's unit.
 void TFormSciana::ZmianaGornej() {
   const int i = ComboBoxEg.ItemIndex();
   const int klasy = static_cast<int>(e_.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
   if (i < 0) return;
+  const bool poprzednio = zmianaKlasy_;
+  zmianaKlasy_ = true;
+  StanPodpor& s = e_.Podpory;
+  if (s.ModulMuru == 0) s.ModulMuru = 6000;
+  if (s.CiezarMuru == 0) s.CiezarMuru = 18;
   if (i < klasy) {
-    EditEg.SetText(Wartosc(e_, ModulSprezystosciBetonu(e_, i + 1), " MPa"));
-    e_.Podpory.KodyMuruSciany[0] = e_.Podpory.KodyMuruSciany[1] = ' ';
-    return;
+    EditEg.SetText(FormatujWartosc(e_.Liczby, 0, 8, 4, ModulSprezystosciBetonu(e_, i + 1)) + " MPa");
+  } else {
+    s.KodyMuruSciany[0] = s.KodyMuruSciany[1] = ' ';
+    if (i == klasy) {
+      if (s.ModulInny > 0) EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, s.ModulInny) + " MPa");
+    } else {
+      MurZKatalogu(EditEg, EditCwg, EditGg, s.KodyMuruSciany);
+    }
+    if (!budowa_) EditEg.SetFocus();
   }
-  e_.Podpory.KodyMuruSciany[0] = e_.Podpory.KodyMuruSciany[1] = ' ';
-  if (i == klasy) return;  // "Inny": the modulus is typed
-  // The masonry of the upper layer from the catalogue; cancelled, the
-  // fields stay as they were.
+  zmianaKlasy_ = poprzednio;
+}
+
+// The catalogue's unit for a member: its modulus, unit weight and (where
+// the unit gives one) thickness, and its group and item into `kody`;
+// cancelled, the fields stay as they were.
+void TFormSciana::MurZKatalogu(ui::Edit& modul, ui::Edit& ciezar, ui::Edit& grubosc, char* kody) {
   WybranyMur m;
   if (!WybierzMur(Left(), Top(), m)) return;
-  EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, m.E) + " MPa");
-  EditCwg.SetText(Wartosc(e_, m.Ciezar, " kN/m^3"));
-  if (m.Grubosc > 0) EditGg.SetText(Wartosc(e_, m.Grubosc, " m"));
-  e_.Podpory.KodyMuruSciany[0] = m.Grupa;
-  e_.Podpory.KodyMuruSciany[1] = m.Pozycja;
+  modul.SetText(FormatujLiczbe(e_.Liczby, 0, m.E) + " MPa");
+  ciezar.SetText(Wartosc(e_, m.Ciezar, " kN/m^3"));
+  if (m.Grubosc > 0) grubosc.SetText(Wartosc(e_, m.Grubosc, " m"));
+  kody[0] = m.Grupa;
+  kody[1] = m.Pozycja;
+}
+
+// The lower list: a class gives its modulus and the weight of concrete,
+// "Inny" the modulus last confirmed under it, the masonry item the
+// catalogue's unit and its code. A masonry wall is hinged at both ends.
+void TFormSciana::ZmianaDolnej() {
+  const int i = ComboBoxEd.ItemIndex();
+  const int klasy = ComboBoxEd.Items().Count() - 2;
+  const bool poprzednio = zmianaKlasy_;
+  zmianaKlasy_ = true;
+  StanPodpor& s = e_.Podpory;
+  if (s.ModulMuru == 0) s.ModulMuru = 6000;
+  if (s.CiezarMuru == 0) s.CiezarMuru = 18;
+  if (i >= 0 && i < klasy) {
+    EditEd.SetText(FormatujWartosc(e_.Liczby, 0, 8, 4, ModulSprezystosciBetonu(e_, i + 1)) + " MPa");
+    EditCW.SetText("25 kN/m^3");
+  } else if (i == klasy) {
+    if (s.ModulInny > 0) EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, s.ModulInny) + " MPa");
+    if (!budowa_) EditEd.SetFocus();
+  } else if (i == klasy + 1) {
+    MurZKatalogu(EditEd, EditCW, EditGd, s.KodyMuruSciany + 2);
+    if (!budowa_) EditEd.SetFocus();
+  }
+  PrzegubyMuru(CheckBoxPdG, CheckBoxPdD, i == klasy + 1);
+  zmianaKlasy_ = poprzednio;
 }
 
 // The description code of a wall: "SC_", the lower thickness in centimetres,
@@ -1374,6 +1558,10 @@ void TFormSciana::ButtonOKClick() {
   e_.Podpory.SposobWyboruSciany[0] = RadioButtonOdcinek.Checked();
   e_.Podpory.SposobWyboruSciany[1] = RadioButtonLamana.Checked();
   e_.Podpory.SposobWyboruSciany[2] = RadioButtonLukiem.Checked();
+  // The modulus typed under "Inny" or for masonry is offered next time.
+  const int klasy = ComboBoxEd.Items().Count() - 2;
+  if (ComboBoxEd.ItemIndex() == klasy) e_.Podpory.ModulInny = TekstNaLiczbe(e_.Liczby, EditEd.Text());
+  else if (ComboBoxEd.ItemIndex() == klasy + 1) e_.Podpory.ModulMuru = TekstNaLiczbe(e_.Liczby, EditEd.Text());
   KoniecPrzegladaniaPrzyOK(e_);
   SetModalResult(ui::mrOk);
 }

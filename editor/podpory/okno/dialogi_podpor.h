@@ -288,47 +288,80 @@ class TFormSciana : public ui::Form {
   // "Z" clears the description; "?" the advice.
   ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
-  // The wall above the plate.
+  // The wall above the plate, its group shown while "  Ściana NAD" is
+  // checked; the same group holds the upper layer of a wall of two layers
+  // over its height, whose unit weight is asked too.
   ui::CheckBox CheckBoxNad{this, "CheckBoxNad"};
-  ui::Edit EditEg{this, "EditEg"};
-  ui::Edit EditHg{this, "EditHg"};
-  ui::Edit EditGg{this, "EditGg"};
-  ui::CheckBox CheckBoxPgG{this, "CheckBoxPgG"};
-  // The material of the wall above, or of the upper layer of a wall of two
-  // layers over its height, whose unit weight is asked too.
-  ui::Label LabelBg{this, "LabelBg"};
-  ui::ComboBox ComboBoxEg{this, "ComboBoxEg"};
-  ui::CheckBox CheckBoxDwie{this, "CheckBoxDwie"};
-  ui::Label LabelCwG{this, "LabelCwG"};
-  ui::Edit EditCwg{this, "EditCwg"};
-  // The wall under the plate.
-  ui::Label LabelBd{this, "LabelBd"};
-  ui::ComboBox ComboBoxEd{this, "ComboBoxEd"};
-  ui::Label LabelEd{this, "LabelEd"};
-  ui::Edit EditEd{this, "EditEd"};
-  ui::Label LabelHd{this, "LabelHd"};
-  ui::Edit EditHd{this, "EditHd"};
-  ui::Label LabelGd{this, "LabelGd"};
-  ui::Edit EditGd{this, "EditGd"};
-  ui::CheckBox CheckBoxPdG{this, "CheckBoxPdG"};
-  ui::CheckBox CheckBoxPdD{this, "CheckBoxPdD"};
-  ui::CheckBox CheckBoxPodZ{this, "CheckBoxPodZ"};
-  ui::Label LabelCW{this, "LabelCW"};
-  ui::Edit EditCW{this, "EditCW"};
-  // The horizontal in-plane stiffness (wall and shell models).
-  ui::Label LabelSztT{this, "LabelSztT"};
-  ui::Edit EditSztT{this, "EditSztT"};
-  ui::Label LabelRed{this, "LabelRed"};
-  ui::Edit EditRed{this, "EditRed"};
+  ui::GroupBox GroupBoxNad{this, "GroupBoxNad"};
+  ui::Label LabelBg{&GroupBoxNad, "LabelBg"};
+  ui::ComboBox ComboBoxEg{&GroupBoxNad, "ComboBoxEg"};
+  ui::CheckBox CheckBoxPgG{&GroupBoxNad, "CheckBoxPgG"};
+  ui::Label LabelEg{&GroupBoxNad, "LabelEg"};
+  ui::Edit EditEg{&GroupBoxNad, "EditEg"};
+  ui::UpDown UpDownEg{&GroupBoxNad, "UpDownEg"};
+  ui::Label LabelHg{&GroupBoxNad, "LabelHg"};
+  ui::Edit EditHg{&GroupBoxNad, "EditHg"};
+  ui::UpDown UpDownHg{&GroupBoxNad, "UpDownHg"};
+  ui::Label LabelGg{&GroupBoxNad, "LabelGg"};
+  ui::Edit EditGg{&GroupBoxNad, "EditGg"};
+  ui::UpDown UpDownGg{&GroupBoxNad, "UpDownGg"};
+  ui::Label LabelCwG{&GroupBoxNad, "LabelCwG"};
+  ui::Edit EditCwg{&GroupBoxNad, "EditCwg"};
+  ui::UpDown UpDownCwG{&GroupBoxNad, "UpDownCwG"};
+  ui::GroupBox GroupBoxDwie{this, "GroupBoxDwie"};
+  ui::CheckBox CheckBoxDwie{&GroupBoxDwie, "CheckBoxDwie"};
+  // The wall under the plate (the lower layer of two).
+  ui::GroupBox GroupBoxPod{this, "GroupBoxPod"};
+  ui::Label LabelBd{&GroupBoxPod, "LabelBd"};
+  ui::ComboBox ComboBoxEd{&GroupBoxPod, "ComboBoxEd"};
+  ui::Label LabelEd{&GroupBoxPod, "LabelEd"};
+  ui::Edit EditEd{&GroupBoxPod, "EditEd"};
+  ui::UpDown UpDownEd{&GroupBoxPod, "UpDownEd"};
+  ui::Label LabelHd{&GroupBoxPod, "LabelHd"};
+  ui::Edit EditHd{&GroupBoxPod, "EditHd"};
+  ui::UpDown UpDownHd{&GroupBoxPod, "UpDownHd"};
+  ui::Label LabelGd{&GroupBoxPod, "LabelGd"};
+  ui::Edit EditGd{&GroupBoxPod, "EditGd"};
+  ui::UpDown UpDownGd{&GroupBoxPod, "UpDownGd"};
+  ui::CheckBox CheckBoxPdG{&GroupBoxPod, "CheckBoxPdG"};
+  ui::CheckBox CheckBoxPdD{&GroupBoxPod, "CheckBoxPdD"};
+  ui::CheckBox CheckBoxPodZ{&GroupBoxPod, "CheckBoxPodZ"};
+  // The unit weight's label in two lines.
+  ui::Label LabelCW{&GroupBoxPod, "LabelCW"};
+  ui::Label LabelCW2{&GroupBoxPod, "LabelCW2"};
+  ui::Edit EditCW{&GroupBoxPod, "EditCW"};
+  ui::UpDown UpDownCW{&GroupBoxPod, "UpDownCW"};
+  // The horizontal in-plane stiffness (wall and shell models); its "?"
+  // does nothing.
+  ui::GroupBox GroupBoxSztT{this, "GroupBoxSztT"};
+  ui::Edit EditSztT{&GroupBoxSztT, "EditSztT"};
+  ui::SpeedButton SpeedButtonHelp2{&GroupBoxSztT, "SpeedButtonHelp2"};
+  // The stiffness reduction of transfer slabs, and the outlines of columns
+  // and walls on the main sketch, as "Zarys ścian i słupów" of the "Pokaż"
+  // menu.
+  ui::GroupBox GroupBoxTr{this, "GroupBoxTr"};
+  ui::Label LabelRed{&GroupBoxTr, "LabelRed"};
+  ui::Label LabelRed2{&GroupBoxTr, "LabelRed2"};
+  ui::Edit EditRed{&GroupBoxTr, "EditRed"};
+  ui::UpDown UpDownRed{&GroupBoxTr, "UpDownRed"};
+  ui::CheckBox CheckBoxZarys{&GroupBoxTr, "CheckBoxZarys"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   // A strip footing on a Winkler subgrade.
   ui::CheckBox CheckBoxFund{this, "CheckBoxFund"};
-  ui::Edit EditCo{this, "EditCo"};
-  ui::Edit EditSzerF{this, "EditSzerF"};
-  // How the wall's line is picked.
-  ui::RadioButton RadioButtonOdcinek{this, "RadioButtonOdcinek"};
-  ui::RadioButton RadioButtonLamana{this, "RadioButtonLamana"};
-  ui::RadioButton RadioButtonLukiem{this, "RadioButtonLukiem"};
-  ui::CheckBox CheckBoxYY{this, "CheckBoxYY"};
+  ui::GroupBox GroupBoxFund{this, "GroupBoxFund"};
+  ui::Label LabelCo{&GroupBoxFund, "LabelCo"};
+  ui::Edit EditCo{&GroupBoxFund, "EditCo"};
+  ui::UpDown UpDownCo{&GroupBoxFund, "UpDownCo"};
+  ui::Label LabelSzerF{&GroupBoxFund, "LabelSzerF"};
+  ui::Label LabelSzerF2{&GroupBoxFund, "LabelSzerF2"};
+  ui::Edit EditSzerF{&GroupBoxFund, "EditSzerF"};
+  ui::UpDown UpDownSzerF{&GroupBoxFund, "UpDownSzerF"};
+  // How the wall's line is picked (define mode only).
+  ui::GroupBox GroupBoxWybor{this, "GroupBoxWybor"};
+  ui::RadioButton RadioButtonOdcinek{&GroupBoxWybor, "RadioButtonOdcinek"};
+  ui::RadioButton RadioButtonLamana{&GroupBoxWybor, "RadioButtonLamana"};
+  ui::RadioButton RadioButtonLukiem{&GroupBoxWybor, "RadioButtonLukiem"};
+  ui::CheckBox CheckBoxYY{&GroupBoxWybor, "CheckBoxYY"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   // The support base, as in the column dialog.
@@ -337,9 +370,6 @@ class TFormSciana : public ui::Form {
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
   ui::PaintBox PaintBox1{this, "PaintBox1"};
-  // The outlines of columns and walls on the main sketch, as "Zarys ścian i
-  // słupów" of the "Pokaż" menu.
-  ui::CheckBox CheckBoxZarys{this, "CheckBoxZarys"};
   // "Zmień beton na": while a stored type is rewritten, the class lists of
   // the other concrete code (editor/podpory/okno/baza_podpor_okna.cpp).
   ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};
@@ -347,20 +377,6 @@ class TFormSciana : public ui::Form {
   // "Rysuj", shown in show mode: runs Rysuj (the picture of the sketch).
   ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
   std::function<void()> Rysuj;
-  // The arrows of the numbers, hidden in show mode; the upper layer's
-  // weight has them while it is shown.
-  ui::UpDown UpDownEg{this, "UpDownEg"};
-  ui::UpDown UpDownHg{this, "UpDownHg"};
-  ui::UpDown UpDownGg{this, "UpDownGg"};
-  ui::UpDown UpDownCwG{this, "UpDownCwG"};
-  ui::UpDown UpDownEd{this, "UpDownEd"};
-  ui::UpDown UpDownHd{this, "UpDownHd"};
-  ui::UpDown UpDownGd{this, "UpDownGd"};
-  ui::UpDown UpDownCW{this, "UpDownCW"};
-  ui::UpDown UpDownRed{this, "UpDownRed"};
-  ui::UpDown UpDownCo{this, "UpDownCo"};
-  ui::UpDown UpDownSzerF{this, "UpDownSzerF"};
-  ui::Label LabelEnter{this, "LabelEnter"};
   // `przepisanie`: a stored type is rewritten (its values preset, a wall of
   // two layers with them).
   explicit TFormSciana(Edytor& e, bool pokaz = false, bool przepisanie = false);
@@ -388,13 +404,25 @@ class TFormSciana : public ui::Form {
   TMaterial odniesienie_{};
   bool budowa_ = true;
   bool pokaz_ = false;
+  bool przepisanie_ = false;
+  bool zmianaKlasy_ = false;
   void Strzalki();
+  // The groups from the top, each 4 pixels below the one before, the frame
+  // and the form's height after them.
+  void Uloz();
   // Whether the wall is of two layers over its height.
   bool DwieWarstwy() const { return CheckBoxDwie.Visible() && CheckBoxDwie.Checked(); }
+  bool Nad() const { return CheckBoxNad.Visible() && CheckBoxNad.Checked(); }
   // "Dwie warstwy na wysokości" turned on or off.
   void DwieWarstwyClick();
-  // A choice in the upper list: a class, "Inny" or the masonry catalogue.
+  // The upper list rebuilt: the classes, "Inny" and, for the upper layer of
+  // two, "Mur".
+  void ListaGornej(bool mur);
+  // A choice in the upper or the lower list: a class, "Inny" or the
+  // masonry catalogue.
   void ZmianaGornej();
+  void ZmianaDolnej();
+  void MurZKatalogu(ui::Edit& modul, ui::Edit& ciezar, ui::Edit& grubosc, char* kody);
 };
 
 class TFormUsunPod : public ui::Form {

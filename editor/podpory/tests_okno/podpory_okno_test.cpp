@@ -568,8 +568,10 @@ namespace qd6::edytor::test {
 namespace {
 
 // The wall dialog's arrows: the thickness steps 0,01 m, a height of 0,1 m
-// stays at its lower limit, and a stepped modulus (the task's C30/37 of
-// 32 841 MPa plus 100) is no class of the list: "Inny".
+// stays at its lower limit, and a stepped modulus is no class of the list:
+// "Inny". The task's C30/37 gives the class's own modulus,
+// Ecm = 22·(fcm/10)^0,3 GPa with fcm = 38 MPa (PN-EN 1992-1-1, table 3.1),
+// 32 837 MPa, and the arrow adds 100.
 TEST_F(PlytaNaSlupach, WallArrowsStepTheirFields) {
   ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonZadania(16, 5, 32841)}), StanPliku::Ok);
   const std::string d = "TFormSciana.";
@@ -585,7 +587,7 @@ TEST_F(PlytaNaSlupach, WallArrowsStepTheirFields) {
   ASSERT_EQ(typy.size(), 1u);
   EXPECT_DOUBLE_EQ(typy[0].DolnyWymiarX, 0.26);
   EXPECT_DOUBLE_EQ(typy[0].DolnaWysokosc, 0.1);
-  EXPECT_DOUBLE_EQ(typy[0].DolnyModul, 32941);
+  EXPECT_NEAR(typy[0].DolnyModul, 22000 * std::pow(3.8, 0.3) + 100, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "ui/klawisze.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -104,6 +105,150 @@ TEST_F(PlytaNaSlupach, ColumnDialogFrameFollowsTheFooting) {
   ASSERT_TRUE(d.GroupBoxSlupG.Visible());
   RamkaKonczySieNa(d, d.Bevel1, d.Bevel2, d.ButtonOK, d.GroupBoxFund.Top() + d.GroupBoxFund.Height());
   NicSieNieNakrywa(d, "");
+}
+
+// The wall dialog of a plate, define mode: the box of the wall above with
+// the two-layer group under it, the lower wall, the transfer slabs and the
+// pick; the wall above shows its group in place of the two-layer one; two
+// layers rename the groups, and back to one the lower group is the wall
+// under the plate. The frame ends at the pick's group, the footing group
+// standing 3 pixels under its box. Nothing covers anything in any state.
+TEST_F(PlytaNaSlupach, WallDialogGroupsFollowTheBoxes) {
+  TFormSciana d(E());
+  const auto pod = [](const ui::Control& c) { return c.Top() + c.Height() + 4; };
+  const auto uklad = [&](const char* stan) {
+    SCOPED_TRACE(stan);
+    RamkaKonczySieNa(d, d.Bevel1, d.Bevel2, d.ButtonOK, d.GroupBoxWybor.Top() + d.GroupBoxWybor.Height());
+    NicSieNieNakrywa(d, "");
+    EXPECT_EQ(d.GroupBoxTr.Top(), pod(d.GroupBoxPod));
+    EXPECT_EQ(d.LabelEnter.Top(), pod(d.GroupBoxTr));
+    EXPECT_EQ(d.CheckBoxFund.Top(), pod(d.LabelEnter));
+  };
+  EXPECT_EQ(d.GroupBoxPod.Caption(), " Ściana POD ");
+  EXPECT_EQ(d.GroupBoxTr.Caption(), " Stropy transferowe ");
+  EXPECT_EQ(d.GroupBoxWybor.Caption(), " Sposób zadawania ");
+  EXPECT_EQ(d.LabelCW.Caption() + " " + d.LabelCW2.Caption(), "Ciężar właściwy materiału ściany");
+  EXPECT_FALSE(d.GroupBoxNad.Visible());
+  EXPECT_FALSE(d.GroupBoxSztT.Visible());
+  ASSERT_TRUE(d.GroupBoxDwie.Visible());
+  EXPECT_EQ(d.GroupBoxDwie.Top(), pod(d.CheckBoxNad));
+  EXPECT_EQ(d.GroupBoxPod.Top(), pod(d.GroupBoxDwie));
+  uklad("new wall");
+
+  d.CheckBoxNad.Click();
+  ASSERT_TRUE(d.GroupBoxNad.Visible());
+  EXPECT_FALSE(d.GroupBoxDwie.Visible());
+  EXPECT_EQ(d.GroupBoxNad.Top(), pod(d.CheckBoxNad));
+  EXPECT_EQ(d.GroupBoxPod.Top(), pod(d.GroupBoxNad));
+  uklad("wall above");
+
+  d.CheckBoxNad.Click();
+  d.CheckBoxDwie.Click();
+  EXPECT_FALSE(d.CheckBoxNad.Visible());
+  ASSERT_TRUE(d.GroupBoxNad.Visible());
+  EXPECT_EQ(d.GroupBoxNad.Caption(), " Górna część ściany ");
+  EXPECT_EQ(d.GroupBoxPod.Caption(), " Dolna część ściany ");
+  EXPECT_TRUE(d.EditCwg.Visible());
+  EXPECT_EQ(d.ComboBoxEg.Items()[d.ComboBoxEg.Items().Count() - 1], "Mur");
+  EXPECT_EQ(d.GroupBoxDwie.Top(), pod(d.GroupBoxNad));
+  uklad("two layers");
+
+  d.CheckBoxDwie.Click();
+  EXPECT_FALSE(d.GroupBoxNad.Visible());
+  EXPECT_EQ(d.GroupBoxPod.Caption(), " Ściana POD płytą ");
+  EXPECT_EQ(d.ComboBoxEg.Items()[d.ComboBoxEg.Items().Count() - 1], "Inny");
+  d.CheckBoxFund.Click();
+  ASSERT_TRUE(d.GroupBoxFund.Visible());
+  EXPECT_EQ(d.GroupBoxFund.Top(), d.CheckBoxFund.Top() + d.CheckBoxFund.Height() + 3);
+  EXPECT_EQ(d.GroupBoxWybor.Top(), pod(d.GroupBoxFund));
+  uklad("footing");
+}
+
+// A wall model: no wall above, no two layers, no yy` box; the in-plane
+// stiffness stands under the description, at 4000 kN/mm/mb, with the lower
+// wall under it. Typed and ended with Enter it takes its unit back.
+class TarczaZeScianami : public PlytaNaSlupach {
+ protected:
+  TypModeluZadania Model() const override { return Tarcza; }
+};
+TEST_F(TarczaZeScianami, InPlaneStiffnessStandsUnderTheDescription) {
+  {
+    TFormSciana d(E());
+    EXPECT_FALSE(d.CheckBoxNad.Visible());
+    EXPECT_FALSE(d.GroupBoxDwie.Visible());
+    EXPECT_FALSE(d.CheckBoxYY.Visible());
+    ASSERT_TRUE(d.GroupBoxSztT.Visible());
+    EXPECT_EQ(d.GroupBoxSztT.Caption(), " Pozioma sztywność w płaszczyźnie ściany ");
+    EXPECT_EQ(d.GroupBoxSztT.Top(), d.CheckBoxNad.Top());
+    EXPECT_GE(d.GroupBoxSztT.Top(), d.EditOpis.Top() + d.EditOpis.Height());
+    EXPECT_EQ(d.GroupBoxPod.Top(), d.GroupBoxSztT.Top() + d.GroupBoxSztT.Height() + 4);
+    EXPECT_EQ(d.EditSztT.Text(), "4000 kN/mm/mb");
+    NicSieNieNakrywa(d, "");
+    // The text as typed; a key shows the Enter label.
+    d.EditSztT.SetText("2500");
+    d.PressKey(&d.EditSztT, '0', 0, '0');
+    EXPECT_TRUE(d.LabelEnter.Visible());
+    d.PressKey(&d.EditSztT, ui::VK_RETURN, 0, '\r');
+    EXPECT_FALSE(d.LabelEnter.Visible());
+    EXPECT_EQ(d.EditSztT.Text(), "2500 kN/mm/mb");
+  }
+}
+
+// A stored wall of 31 475,4 MPa in a C25/30 task is of C25/30, whose
+// modulus the editor takes as trunc(11 026 · 33^0,3) = 31 475 MPa
+// (Ecm = 22·(fcm/10)^0,3 GPa of PN-EN 1992-1-1, table 3.1, fcm = 33 MPa):
+// rewritten, it opens on that class, with hinges that can be changed. A
+// modulus typed for the wall above or below is no class: "Inny"; the type
+// keeps both.
+TEST_F(PlytaNaSlupach, StoredWallOpensOnTheClassOfItsModulus) {
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonZadania(16, 4, 31476)}), StanPliku::Ok);
+  TTypPodpory t{};
+  t.Nazwa.Ustaw("Sciana C25");
+  t.Rodzaj = kPodporaSciana;
+  t.NormaBetonu = 2;
+  t.DolnyModul = 31475.4, t.DolnaWysokosc = 3, t.DolnyWymiarX = 0.2, t.CiezarDolnego = 25, t.DolnyPodatnyZ = 1;
+  t.FundamentX = 1;
+  t.Stopnie[2] = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  const std::string d = "TFormSciana.";
+  ASSERT_EQ(Uruchom("Tobrin6", kEdycja + "expect " + d + "ComboBoxEd C25/30\nset " + d + "CheckBoxPdG 1\nclick " + d +
+                                   "CheckBoxNad\nexpect " + d + "ComboBoxEg C25/30\nset " + d + "EditEg 20000 MPa\nexpect " +
+                                   d + "ComboBoxEg Inny\nset " + d + "EditEd 31000 MPa\nexpect " + d +
+                                   "ComboBoxEd Inny\nclick " + d + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].DolnyModul, 31000);
+  EXPECT_EQ(typy[0].GornyModul, 20000);
+  EXPECT_EQ(typy[0].DolnyPrzegubGora, 1);
+  EXPECT_EQ(typy[0].Nazwa.Tekst(), "Sciana C25");
+}
+
+// A stored wall of the catalogue's unit 5c (3328 MPa, 9 kN/m³, hinged at
+// both ends) is masonry: rewritten it opens on "Mur" with its hinges fixed;
+// shown, the list gives way to the unit's name.
+TEST_F(PlytaNaSlupach, StoredMasonryWallShowsItsUnit) {
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonZadania(16, 4, 31476)}), StanPliku::Ok);
+  TTypPodpory t{};
+  t.Nazwa.Ustaw("Mur");
+  t.Rodzaj = kPodporaSciana;
+  t.NormaBetonu = 2;
+  t.KodMuruDolnego[0] = '5', t.KodMuruDolnego[1] = 'c';
+  t.DolnyModul = 3328, t.DolnaWysokosc = 3, t.DolnyWymiarX = 0.25, t.CiezarDolnego = 9;
+  t.DolnyPrzegubGora = t.DolnyPrzegubDol = 1;
+  t.FundamentX = 1;
+  t.Stopnie[2] = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  const std::string d = "TFormSciana.";
+  EXPECT_NE(Uruchom("Tobrin6", kEdycja + "expect " + d + "ComboBoxEd Mur\nexpect " + d + "EditEd 3328 MPa\nexpect " + d +
+                                   "CheckBoxPdD 1\nset " + d + "CheckBoxPdD 0\n"),
+            0);
+  EXPECT_NE(wynik_.Bledy.find("CheckBoxPdD jest wyłączona"), std::string::npos) << wynik_.Bledy;
+  EXPECT_NE(Uruchom("Tobrin6", kPokaz + "expect " + d + "LabelBd Porotherm 25 P kl.15\nexpect " + d +
+                                   "EditCW 9 kN/m^3\nset " + d + "ComboBoxEd 0\n"),
+            0);
+  EXPECT_NE(wynik_.Bledy.find("ComboBoxEd nie jest widoczna"), std::string::npos) << wynik_.Bledy;
 }
 
 }  // namespace
