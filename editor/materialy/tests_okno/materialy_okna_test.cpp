@@ -107,6 +107,23 @@ TEST_F(MaterialyOkna, ConcreteGoesEverywhereSteelToThePickedBeamUndoRestores) {
   static_cast<void>(matPrzed);
 }
 
+// "Usuń wszystkie" asks with "Nie" first: the first answer (the one Enter
+// gives) keeps both materials and the bars' references, the bars are still
+// written; "Tak" clears every reference and deletes .MAT.
+TEST_F(MaterialyOkna, DeletingAllMaterialsAsksWithNoFirst) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) + kStalNaBelke + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Materialy().size(), 2u);
+  const char* const usun = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\nclick TFormDane.UsunWszystkieMat\n";
+  ASSERT_EQ(Uruchom(std::string(usun) + "answer \"Usunąć opis wszystkich materiałów?\" 1\n"), 0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Materialy().size(), 2u);
+  OczekujMaterialowPretow({1, 2, 1});
+  ASSERT_EQ(Uruchom(std::string(usun) + "answer \"Usunąć opis wszystkich materiałów?\" Tak\n"), 0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_FALSE(E().Pliki().MAT.Istnieje());
+  OczekujMaterialowPretow({0, 0, 0});
+}
+
 // A modulus of 0 and a Poisson ratio of 0.5 typed for a concrete of the
 // user's own ("Inny") are refused with the system's messages, the dialog
 // stays open; "Anuluj" then leaves the task without a material file.
