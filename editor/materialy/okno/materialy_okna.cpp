@@ -475,7 +475,12 @@ void MaterialyOkna::EdytujBazeMaterialow(Edytor& e, bool powloki) {
     PokazMaterial(e);
     e.Materialy.Odczyt = odczyt;
   });
-  if (d.Przeczytana()) d.ShowModal();
+  if (d.Przeczytana()) {
+    // At the place of the editor's dialogs, which keeps where it was left.
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
   e.Materialy.Numer = 0;
   okno_.KoniecTrybuEdycji(true, true);
   Odswiez();
