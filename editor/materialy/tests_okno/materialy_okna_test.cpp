@@ -684,6 +684,43 @@ namespace {
 // c as they were); the element keeps material 1.
 class GruntSciany : public TestOkna {};
 
+// The other material's value fields: a digit typed into E empties the
+// description that no longer fits; Enter writes 3500 back as "3500 MPa" and
+// 0,25 as "0,25"; "Dodaj do bazy" appends one entry of the kind other (its
+// name as typed, here empty) to the base of the program folder and is then
+// disabled; OK stores the material under the description typed last.
+TEST_F(GruntSciany, OtherMaterialsFieldsAndItsEntryOfTheBase) {
+  ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
+  TNaglowekZadania h = NaglowekZPliku();
+  h.OczkoX = h.OczkoY = 0.5f;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  fs::create_directories(folder_ / "bin");
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PLANE", "Miejsce", (folder_ / "bin").string()));
+  const std::string d = "TFormMatInny.";
+  ASSERT_EQ(UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\nclick TFormDane.InnyMat\n"
+                          "set " + d + "EditOpis Płyta pilśniowa\nset " + d + "EditE \ntype " + d + "EditE 3500\n"
+                          "expect " + d + "EditOpis \nkey " + d + "EditE Enter\nexpect " + d + "EditE 3500 MPa\n"
+                          "set " + d + "EditNi 0,25\nkey " + d + "EditNi Enter\nexpect " + d + "EditNi 0,25\n"
+                          "click " + d + "SpeedButtonBaza\n"
+                          "set " + d + "EditOpis Płyta pilśniowa\nclick " + d + "ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  std::vector<TMaterial> baza;
+  ASSERT_EQ(PlikZadania((folder_ / "bin" / "BazaMaterialow").string(), sizeof(TMaterial)).CzytajWszystkie(baza),
+            StanPliku::Ok);
+  ASSERT_EQ(baza.size(), 1u);
+  EXPECT_EQ(baza[0].Nazwa.Tekst(), "");
+  EXPECT_EQ(baza[0].Rodzaj, 4);
+  EXPECT_FLOAT_EQ(baza[0].E, 3500);
+  EXPECT_FLOAT_EQ(baza[0].Ni, 0.25f);
+  std::vector<TMaterial> m;
+  ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
+  ASSERT_FALSE(m.empty());
+  EXPECT_EQ(m.back().Nazwa.Tekst(), "Płyta pilśniowa");
+  EXPECT_EQ(m.back().Rodzaj, 4);
+  EXPECT_FLOAT_EQ(m.back().E, 3500);
+}
+
 TEST_F(GruntSciany, SoilOfMaterialOneIsEditedInPlace) {
   ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
   TNaglowekZadania h = NaglowekZPliku();
