@@ -713,6 +713,8 @@ TFormDlDrewna::TFormDlDrewna(Edytor& e, double dlugosc) : Form("TFormDlDrewna"),
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 96);
+  // The focus on OK when the settings ask for it, else in the length.
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditDl);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Długość konstrukcyjna", "Długość konstrukcyjna", 184, 96);
   ButtonOK.SetHint("Przyjęcie danych i przejście do wybierania elementów");
   ButtonOK.SetModalResult(ui::mrOk);
