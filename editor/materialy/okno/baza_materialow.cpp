@@ -42,11 +42,7 @@ TFormBazaMat::TFormBazaMat(Edytor& e, const std::string& folder, bool powloki, s
   Wybor(false);
   // The focus on OK as the browser opens, after the prompter; Backspace on
   // OK is the "?", other keys there are the main window's.
-  OnActivate = [this, raz = false](ui::Component*) mutable {
-    if (raz) return;
-    raz = true;
-    ButtonOK.SetFocus();
-  };
+  FokusNaOKPrzyOtwarciu(*this, ButtonOK);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Baza danych materiałowych", "Baza danych materiałowych", 226,
                 152);
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);

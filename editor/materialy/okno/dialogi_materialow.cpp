@@ -193,6 +193,7 @@ TFormBeton::TFormBeton(Edytor& e)
   }
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  FokusNaOKPrzyOtwarciu(*this, ButtonOK);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // Backspace on OK is the "?"; any other key goes to the main window.
@@ -431,6 +432,7 @@ TFormStal::TFormStal(Edytor& e)
   RadioButtonIn.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::Inna); };
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 260);
+  FokusNaOKPrzyOtwarciu(*this, ButtonOK);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Stal", "Stal", 110, 260);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
@@ -531,6 +533,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
   RadioButtonSred.OnClick = [this](ui::Component*) { WartosciDrewna(); };
   Opcje.Ustaw(e, 220);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  FokusNaOKPrzyOtwarciu(*this, ButtonOK);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
@@ -699,6 +702,8 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   };
   // Both dialogs give the advice of one keyword; the other material's
   // dialog shows its prompter.
+  // The focus on OK when the settings ask for it, else in the description.
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny", 110, 290);
   // The description stays editable in view mode: the list renames the
   // material.

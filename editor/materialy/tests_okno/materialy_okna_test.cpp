@@ -5,7 +5,9 @@
 #include <iterator>
 
 #include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/materialy/okno/dialogi_pelne.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
+#include "common/rejestr.h"
 #include "editor/porady.h"
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
@@ -719,6 +721,54 @@ TEST_F(GruntSciany, OtherMaterialsFieldsAndItsEntryOfTheBase) {
   EXPECT_EQ(m.back().Nazwa.Tekst(), "Płyta pilśniowa");
   EXPECT_EQ(m.back().Rodzaj, 4);
   EXPECT_FLOAT_EQ(m.back().E, 3500);
+}
+
+// Where the material dialogs open: the other material, the soil and the
+// full description in their description, or on OK with "HotKey" of CLOSE
+// set; concrete, steel and timber always on OK.
+TEST_F(GruntSciany, MaterialDialogsOpenOnOkOrInTheDescription) {
+  ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  auto fokus = [](ui::Form& d) {
+    std::string nazwa;
+    ui::App().ModalHandler = [&](ui::Form& f) {
+      nazwa = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+      f.SetModalResult(ui::mrAbort);
+    };
+    d.ShowModal();
+    ui::App().ModalHandler = nullptr;
+    return nazwa;
+  };
+  for (bool naOK : {false, true}) {
+    SCOPED_TRACE(naOK ? "HotKey" : "");
+    ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK));
+    const std::string opis = naOK ? "ButtonOK" : "EditOpis";
+    {
+      TFormMatInny d(E());
+      EXPECT_EQ(fokus(d), opis);
+    }
+    {
+      TFormMatGrunt d(E());
+      EXPECT_EQ(fokus(d), opis);
+    }
+    {
+      TFormMatPelny d(E(), (folder_ / "bin").string());
+      EXPECT_EQ(fokus(d), opis);
+    }
+    {
+      TFormBeton d(E());
+      EXPECT_EQ(fokus(d), "ButtonOK");
+    }
+    {
+      TFormStal d(E());
+      EXPECT_EQ(fokus(d), "ButtonOK");
+    }
+    {
+      TFormDrewno d(E());
+      EXPECT_EQ(fokus(d), "ButtonOK");
+    }
+  }
 }
 
 TEST_F(GruntSciany, SoilOfMaterialOneIsEditedInPlace) {
