@@ -606,7 +606,8 @@ void TFormPrzekroj::UlozZarys(bool zarys) {
   SpeedButtonRys.SetBounds(396, 210, 70, 25);
   SpeedButtonRys.SetCaption("Rysuj");
   SpeedButtonRys.SetHint("Rysunek modelu");
-  SpeedButtonRys.SetVisible(zarys);
+  // While "Pokaż przekrój.." is ticked (and in the full read-out).
+  SpeedButtonRys.SetVisible(e_.Rysunek.PokazPrz);
   SpeedButtonRys.OnClick = [this](ui::Component*) {
     if (Przerysuj) Przerysuj();
   };
