@@ -129,6 +129,14 @@ void OtwarcieDialogu(const Edytor& e, ui::Form& f, const std::string& sufler, ui
   };
 }
 
+void FokusNaOKPrzyOtwarciu(ui::Form& f, ui::WinControl& ok) {
+  f.OnActivate = [&ok, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    ok.SetFocus();
+  };
+}
+
 void PoradaDialogu(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
                    const std::string& sufler, int x, int y) {
   pomoc.SetBounds(x, y, 25, 25);

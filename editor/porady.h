@@ -61,6 +61,8 @@ void PodlaczPorade(const Edytor& e, ui::SpeedButton& pomoc, ui::WinControl& ok, 
 // first activates, and the focus to OK when the settings ask for it
 // ("HotKey" of CLOSE) and OK is enabled, else to `pole`.
 void OtwarcieDialogu(const Edytor& e, ui::Form& f, const std::string& sufler, ui::WinControl& ok, ui::WinControl& pole);
+// A dialog that opens with the focus on OK whatever the settings say.
+void FokusNaOKPrzyOtwarciu(ui::Form& f, ui::WinControl& ok);
 
 // A dialog's "?" at the place given (hint "Porada", the advice of
 // `porada`) and its prompter `sufler` shown once as the dialog first

@@ -26,7 +26,7 @@ int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
 // On the screen a phrase is shown as it stands: descriptions are
 // translated on pictures and prints only.
 std::string Opis(const Edytor& e, const std::string& fraza, const std::string& przyrostek = "") {
-  return e.Rysunek.CelRysunku == 0 ? fraza + przyrostek : CzytajOpisOpcji(e, fraza, przyrostek);
+  return OpisNaRysunku(e, fraza, przyrostek);
 }
 
 std::string W(const Edytor& e, int precyzja, int cyfry, double v) { return FormatujWartosc(e.Liczby, 0, precyzja, cyfry, v); }

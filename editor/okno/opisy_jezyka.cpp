@@ -49,6 +49,10 @@ std::string CzytajOpisOpcji(const Edytor& e, const std::string& fraza, const std
   return fraza + przyrostek;
 }
 
+std::string OpisNaRysunku(const Edytor& e, const std::string& fraza, const std::string& przyrostek) {
+  return e.Rysunek.CelRysunku == 0 ? fraza + przyrostek : CzytajOpisOpcji(e, fraza, przyrostek);
+}
+
 bool CzytajOpisyJezyka(Edytor& e, int jezyk) {
   if (jezyk < 0 || jezyk > 3) return false;
   const std::string plik = PlikOpisow(e, jezyk);

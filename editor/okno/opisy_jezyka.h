@@ -13,6 +13,9 @@ struct Edytor;
 // suffix while a picture or print is made in a language other than Polish
 // (a missing translation sets BrakTlumaczenia and keeps the phrase).
 std::string CzytajOpisOpcji(const Edytor& e, const std::string& fraza, const std::string& przyrostek);
+// A phrase on the drawing: as it stands on the screen, through
+// CzytajOpisOpcji on pictures and prints.
+std::string OpisNaRysunku(const Edytor& e, const std::string& fraza, const std::string& przyrostek = "");
 // Chooses the language of the descriptions (0 Polish, 1 English, 2 German,
 // 3 other) and writes the task header; false with the system's message when
 // its file is missing (nothing written) or holds no text (the language is

@@ -2,8 +2,10 @@
 
 #include "common/komunikat.h"
 #include "editor/edytor.h"
+#include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy_pelne.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -13,6 +15,7 @@ TFormBazaMat::TFormBazaMat(Edytor& e, const std::string& folder, bool powloki, s
       SpeedButtonOpis(this, "SpeedButtonOpis"),
       SpeedButtonUsun(this, "SpeedButtonUsun"),
       SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
+      SpeedButtonHelp(this, "SpeedButtonHelp"),
       ButtonOK(this, "ButtonOK"),
       e_(e),
       folder_(folder),
@@ -37,6 +40,12 @@ TFormBazaMat::TFormBazaMat(Edytor& e, const std::string& folder, bool powloki, s
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
   Wybor(false);
+  // The focus on OK as the browser opens, after the prompter; Backspace on
+  // OK is the "?", other keys there are the main window's.
+  FokusNaOKPrzyOtwarciu(*this, ButtonOK);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Baza danych materiałowych", "Baza danych materiałowych", 226,
+                152);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
 
   // Every entry read once, in file order; a base with a part record at its
   // end is not offered for rewriting.

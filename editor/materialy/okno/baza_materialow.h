@@ -26,6 +26,7 @@ class TFormBazaMat : public ui::Form {
   ui::SpeedButton SpeedButtonOpis;
   ui::SpeedButton SpeedButtonUsun;
   ui::SpeedButton SpeedButtonAnuluj;
+  ui::SpeedButton SpeedButtonHelp;
   ui::Button ButtonOK;
   // False when the base could not be read whole: the browser is not shown.
   bool Przeczytana() const { return przeczytana_; }

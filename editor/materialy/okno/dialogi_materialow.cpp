@@ -7,6 +7,8 @@
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/materialy/materialy_pelne.h"
+#include "editor/okno/pola_liczbowe.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
 #include "editor/porady.h"
 #include "ui/aplikacja.h"
@@ -191,6 +193,7 @@ TFormBeton::TFormBeton(Edytor& e)
   }
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  FokusNaOKPrzyOtwarciu(*this, ButtonOK);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // Backspace on OK is the "?"; any other key goes to the main window.
@@ -429,6 +432,7 @@ TFormStal::TFormStal(Edytor& e)
   RadioButtonIn.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::Inna); };
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 260);
+  FokusNaOKPrzyOtwarciu(*this, ButtonOK);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Stal", "Stal", 110, 260);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
@@ -529,6 +533,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
   RadioButtonSred.OnClick = [this](ui::Component*) { WartosciDrewna(); };
   Opcje.Ustaw(e, 220);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  FokusNaOKPrzyOtwarciu(*this, ButtonOK);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
@@ -634,6 +639,9 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
       EditC(this, "EditC"),
       CheckBoxUsun(this, "CheckBoxUsun"),
       SpeedButtonUsun(this, "SpeedButtonUsun"),
+      SpeedButton1(this, "SpeedButton1"),
+      SpeedButtonBaza(this, "SpeedButtonBaza"),
+      LabelEnter(this, "LabelEnter"),
       grunt_(grunt) {
   SetCaption("Materiał");
   SetBorderStyle(ui::bsDialog);
@@ -671,11 +679,7 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
     EditFi.SetText(Wartosc(e_, 4, m.OstatniaWartosc, "°"));
     EditC.SetText(Wartosc(e_, 4, m.TrzeciaWartosc, " MPa"));
   }
-  EditFi.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k != '\r') return;
-    k = 0;
-    if (KatTarciaDobry()) EditFi.SetText(Wartosc(e_, 4, TekstNaLiczbe(e_.Liczby, EditFi.Text()), "°"));
-  };
+  PolaWartosci();
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -698,11 +702,112 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   };
   // Both dialogs give the advice of one keyword; the other material's
   // dialog shows its prompter.
+  // The focus on OK when the settings ask for it, else in the description.
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny", 110, 290);
   // The description stays editable in view mode: the list renames the
   // material.
   if (e.Materialy.Podglad)
     UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Materiał", {&EditE, &EditNi, &EditGa, &EditAl, &EditPlast, &EditFi, &EditC});
+}
+
+// The description with its "Z", the value fields' number keys and Enter,
+// and "Dodaj do bazy".
+void TFormMatInny::PolaWartosci() {
+  EditOpis.SetBounds(140, 8, 92, 21);
+  SpeedButton1.SetBounds(234, 8, 20, 21);
+  SpeedButton1.SetCaption("Z");
+  SpeedButton1.SetVisible(!EditOpis.Text().empty());
+  EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
+  SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    if (grunt_) EditE.SetFocus();
+    else ButtonOK.SetFocus();
+  };
+  LabelEnter.SetBounds(8, 238, 130, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonBaza.SetBounds(140, 234, 110, 25);
+  SpeedButtonBaza.SetCaption("Dodaj do bazy");
+  SpeedButtonBaza.SetHint("Baza danych materiałowych");
+  SpeedButtonBaza.SetVisible(!e_.Materialy.Podglad && !e_.Materialy.Odczyt);
+  SpeedButtonBaza.OnClick = [this](ui::Component*) { DodajDoBazy(); };
+  // Enter writes the value back (6 significant digits, the soil's 4) with
+  // its unit; the other material's fields then give the focus to OK, the
+  // soil's to the next field. Every value but the plastic limit allows
+  // another entry of the base.
+  const int cyfry = grunt_ ? 4 : 6;
+  struct Pole {
+    ui::Edit* pole;
+    const char* jednostka;
+    ui::WinControl* dalej;
+    bool baza;
+  };
+  const Pole pola[] = {{&EditE, " MPa", grunt_ ? &EditNi : nullptr, true},
+                       {&EditNi, "", grunt_ ? &EditGa : nullptr, true},
+                       {&EditGa, " kN/m^3", grunt_ ? &EditAl : nullptr, true},
+                       {&EditAl, " 1/°C", grunt_ ? &EditFi : nullptr, true},
+                       {&EditPlast, " MPa", nullptr, false},
+                       {&EditFi, "°", &EditC, true},
+                       {&EditC, " MPa", nullptr, true}};
+  for (const Pole& p : pola) {
+    ui::Edit* pole = p.pole;
+    ui::WinControl* dalej = p.dalej ? p.dalej : &ButtonOK;
+    const std::string jednostka = p.jednostka;
+    const bool baza = p.baza;
+    // The soil's Poisson ratio keeps its text; its friction angle is checked
+    // first.
+    const bool bezZmiany = grunt_ && pole == &EditNi;
+    UstawPoleLiczbowe(
+        e_, *pole, LabelEnter, false,
+        [this, pole, cyfry, jednostka, bezZmiany](double v) {
+          if (bezZmiany) return pole->Text();
+          return FormatujWartosc(e_.Liczby, 0, cyfry, 0, v) + jednostka;
+        },
+        [this, pole, dalej, baza] {
+          if (pole == &EditFi && !KatTarciaDobry()) {
+            EditFi.SetFocus();
+            return;
+          }
+          if (baza) SpeedButtonBaza.SetEnabled(true);
+          dalej->SetFocus();
+        });
+  }
+  // A new modulus no longer fits the description taken with the old one.
+  auto wlasny = EditE.OnKeyPress;
+  EditE.OnKeyPress = [this, wlasny](ui::Component* c, ui::KeyChar& k) {
+    const ui::KeyChar klawisz = k;
+    if (wlasny) wlasny(c, k);
+    if (k != 0 && ((klawisz >= '0' && klawisz <= '9') || klawisz == 8)) {
+      EditOpis.SetText("");
+      SpeedButtonBaza.SetEnabled(true);
+    }
+  };
+  EditE.OnKeyDown = [this](ui::Component*, ui::Word& klawisz, ui::ShiftState) {
+    if (klawisz != ui::VK_DELETE) return;
+    EditOpis.SetText("");
+    SpeedButtonBaza.SetEnabled(true);
+  };
+}
+
+// The values as a new entry at the end of the material base: the
+// description as typed, the kind of the other material, E, ν, the unit
+// weight and the thermal coefficient (a soil's friction and cohesion are
+// not kept there).
+void TFormMatInny::DodajDoBazy() {
+  TMaterial b{};
+  b.Nazwa.Ustaw(EditOpis.Text());
+  b.Rodzaj = 4;
+  b.E = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditE.Text()));
+  b.Ni = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditNi.Text()));
+  b.CiezarObjetosciowy = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditGa.Text()));
+  b.AlfaX = b.AlfaY = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditAl.Text()));
+  const PlikZadania p = PlikBazy(FolderBaz(e_), BazaMaterialow, sizeof(TMaterial));
+  if (!ZapisUdany(e_, p, p.Istnieje() ? p.Dopisz(b) : p.ZapiszWszystkie(std::vector<TMaterial>{b}))) return;
+  SpeedButtonBaza.SetEnabled(false);
+  ButtonOK.SetFocus();
 }
 
 // A friction angle of 45° or more is refused; the field goes back to 20°.

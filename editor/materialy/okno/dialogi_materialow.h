@@ -176,10 +176,18 @@ class TFormMatInny : public DialogMaterialu {
   // elements removed in some load cases; its "?".
   ui::CheckBox CheckBoxUsun;
   ui::SpeedButton SpeedButtonUsun;
+  // "Z" beside the description (shown while it is not empty), "Dodaj do
+  // bazy" (the values as an entry of the material base) and the Enter
+  // prompt of the value fields.
+  ui::SpeedButton SpeedButton1;
+  ui::SpeedButton SpeedButtonBaza;
+  ui::Label LabelEnter;
 
  private:
   bool grunt_;
   bool KatTarciaDobry();
+  void PolaWartosci();
+  void DodajDoBazy();
   void ButtonOKClick();
 };
 

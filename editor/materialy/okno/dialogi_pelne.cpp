@@ -231,6 +231,7 @@ void TFormMatPelny::PodlaczPrzyciski() {
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonRysuj.SetBounds(110, 430, 80, 25);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny", "Materiał/Pełny", 267, 400);
   SpeedButtonRysuj.SetCaption("[R]ysuj");
   SpeedButtonRysuj.SetVisible(false);
@@ -389,6 +390,7 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
   ButtonOK.SetCaption("OK");
   EnterKonczyPola(*this, ButtonOK);
   SpeedButtonAnuluj.SetBounds(212, 396, 80, 25);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny opis", "Materiał/Pełny opis", 267, 366);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");

@@ -118,7 +118,8 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   MapaMat.OnClick = [jak](ui::Component*) { jak(true); };
   BrzegiMat.OnClick = [jak](ui::Component*) { jak(false); };
   UsunWszystkieMat.OnClick = [this](ui::Component*) {
-    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis wszystkich materiałów?", "", "Tak", "Nie")) UsunMaterialy(e_);
+    // "Nie" is the first answer, so that Enter keeps the materials.
+    if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć opis wszystkich materiałów?", "", "Nie", "Tak")) UsunMaterialy(e_);
     ZapiszElementyIKrok(e_);
   };
   UsunZbedneMat.OnClick = [this](ui::Component*) {
@@ -474,7 +475,12 @@ void MaterialyOkna::EdytujBazeMaterialow(Edytor& e, bool powloki) {
     PokazMaterial(e);
     e.Materialy.Odczyt = odczyt;
   });
-  if (d.Przeczytana()) d.ShowModal();
+  if (d.Przeczytana()) {
+    // At the place of the editor's dialogs, which keeps where it was left.
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
   e.Materialy.Numer = 0;
   okno_.KoniecTrybuEdycji(true, true);
   Odswiez();
@@ -621,7 +627,7 @@ void MaterialyOkna::OdczytajWybrany(Edytor& e) {
 }
 
 bool MaterialyOkna::UsunZbedneZPytaniem(Edytor& e) {
-  if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zbędnych materiałów", "", "Tak", "Nie")) return false;
+  if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zbędnych materiałów", "", "Nie", "Tak")) return false;
   UsunZbedneMaterialy(e);
   return true;
 }

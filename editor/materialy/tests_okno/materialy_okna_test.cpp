@@ -5,7 +5,9 @@
 #include <iterator>
 
 #include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/materialy/okno/dialogi_pelne.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
+#include "common/rejestr.h"
 #include "editor/porady.h"
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
@@ -105,6 +107,23 @@ TEST_F(MaterialyOkna, ConcreteGoesEverywhereSteelToThePickedBeamUndoRestores) {
       << wynik_.Bledy;
   EXPECT_EQ(Bajty("BEL"), belPrzed);
   static_cast<void>(matPrzed);
+}
+
+// "Usuń wszystkie" asks with "Nie" first: the first answer (the one Enter
+// gives) keeps both materials and the bars' references, the bars are still
+// written; "Tak" clears every reference and deletes .MAT.
+TEST_F(MaterialyOkna, DeletingAllMaterialsAsksWithNoFirst) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) + kStalNaBelke + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Materialy().size(), 2u);
+  const char* const usun = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\nclick TFormDane.UsunWszystkieMat\n";
+  ASSERT_EQ(Uruchom(std::string(usun) + "answer \"Usunąć opis wszystkich materiałów?\" 1\n"), 0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Materialy().size(), 2u);
+  OczekujMaterialowPretow({1, 2, 1});
+  ASSERT_EQ(Uruchom(std::string(usun) + "answer \"Usunąć opis wszystkich materiałów?\" Tak\n"), 0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_FALSE(E().Pliki().MAT.Istnieje());
+  OczekujMaterialowPretow({0, 0, 0});
 }
 
 // A modulus of 0 and a Poisson ratio of 0.5 typed for a concrete of the
@@ -666,6 +685,91 @@ namespace {
 // write it back over record 1 (still one record, the description, ν, φ and
 // c as they were); the element keeps material 1.
 class GruntSciany : public TestOkna {};
+
+// The other material's value fields: a digit typed into E empties the
+// description that no longer fits; Enter writes 3500 back as "3500 MPa" and
+// 0,25 as "0,25"; "Dodaj do bazy" appends one entry of the kind other (its
+// name as typed, here empty) to the base of the program folder and is then
+// disabled; OK stores the material under the description typed last.
+TEST_F(GruntSciany, OtherMaterialsFieldsAndItsEntryOfTheBase) {
+  ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
+  TNaglowekZadania h = NaglowekZPliku();
+  h.OczkoX = h.OczkoY = 0.5f;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  fs::create_directories(folder_ / "bin");
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PLANE", "Miejsce", (folder_ / "bin").string()));
+  const std::string d = "TFormMatInny.";
+  ASSERT_EQ(UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\nclick TFormDane.InnyMat\n"
+                          "set " + d + "EditOpis Płyta pilśniowa\nset " + d + "EditE \ntype " + d + "EditE 3500\n"
+                          "expect " + d + "EditOpis \nkey " + d + "EditE Enter\nexpect " + d + "EditE 3500 MPa\n"
+                          "set " + d + "EditNi 0,25\nkey " + d + "EditNi Enter\nexpect " + d + "EditNi 0,25\n"
+                          "click " + d + "SpeedButtonBaza\n"
+                          "set " + d + "EditOpis Płyta pilśniowa\nclick " + d + "ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  std::vector<TMaterial> baza;
+  ASSERT_EQ(PlikZadania((folder_ / "bin" / "BazaMaterialow").string(), sizeof(TMaterial)).CzytajWszystkie(baza),
+            StanPliku::Ok);
+  ASSERT_EQ(baza.size(), 1u);
+  EXPECT_EQ(baza[0].Nazwa.Tekst(), "");
+  EXPECT_EQ(baza[0].Rodzaj, 4);
+  EXPECT_FLOAT_EQ(baza[0].E, 3500);
+  EXPECT_FLOAT_EQ(baza[0].Ni, 0.25f);
+  std::vector<TMaterial> m;
+  ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
+  ASSERT_FALSE(m.empty());
+  EXPECT_EQ(m.back().Nazwa.Tekst(), "Płyta pilśniowa");
+  EXPECT_EQ(m.back().Rodzaj, 4);
+  EXPECT_FLOAT_EQ(m.back().E, 3500);
+}
+
+// Where the material dialogs open: the other material, the soil and the
+// full description in their description, or on OK with "HotKey" of CLOSE
+// set; concrete, steel and timber always on OK.
+TEST_F(GruntSciany, MaterialDialogsOpenOnOkOrInTheDescription) {
+  ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  auto fokus = [](ui::Form& d) {
+    std::string nazwa;
+    ui::App().ModalHandler = [&](ui::Form& f) {
+      nazwa = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+      f.SetModalResult(ui::mrAbort);
+    };
+    d.ShowModal();
+    ui::App().ModalHandler = nullptr;
+    return nazwa;
+  };
+  for (bool naOK : {false, true}) {
+    SCOPED_TRACE(naOK ? "HotKey" : "");
+    ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK));
+    const std::string opis = naOK ? "ButtonOK" : "EditOpis";
+    {
+      TFormMatInny d(E());
+      EXPECT_EQ(fokus(d), opis);
+    }
+    {
+      TFormMatGrunt d(E());
+      EXPECT_EQ(fokus(d), opis);
+    }
+    {
+      TFormMatPelny d(E(), (folder_ / "bin").string());
+      EXPECT_EQ(fokus(d), opis);
+    }
+    {
+      TFormBeton d(E());
+      EXPECT_EQ(fokus(d), "ButtonOK");
+    }
+    {
+      TFormStal d(E());
+      EXPECT_EQ(fokus(d), "ButtonOK");
+    }
+    {
+      TFormDrewno d(E());
+      EXPECT_EQ(fokus(d), "ButtonOK");
+    }
+  }
+}
 
 TEST_F(GruntSciany, SoilOfMaterialOneIsEditedInPlace) {
   ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());

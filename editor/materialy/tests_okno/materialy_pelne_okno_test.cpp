@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "common/rejestr.h"
+#include "editor/materialy/okno/baza_materialow.h"
+#include "ui/aplikacja.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
 #include "solver/droga/wyniki.h"
 
@@ -266,6 +268,27 @@ TEST_F(MaterialyPelne, BaseBrowserRemovesEntriesOnlyOnOk) {
             3);
   EXPECT_FALSE(fs::exists(baza.Nazwa()));
   EXPECT_NE(wynik_.Bledy.find("EdycjaBazyInny"), std::string::npos) << wynik_.Bledy;
+}
+
+// The browser opens with the focus on OK and its "?" (hint "Porada") beside
+// the two entries of the base.
+TEST_F(MaterialyPelne, BaseBrowserOpensOnOkWithItsAdvice) {
+  const PlikZadania baza((folder_ / "bin" / "BazaMaterialow").string(), sizeof(TMaterial));
+  ASSERT_EQ(baza.ZapiszWszystkie(DwaWpisy()), StanPliku::Ok);
+  std::string fokus;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    fokus = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+    f.SetModalResult(ui::mrAbort);
+  };
+  TFormBazaMat d(E(), (folder_ / "bin").string(), false, nullptr);
+  ASSERT_TRUE(d.Przeczytana());
+  d.ShowModal();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(fokus, "ButtonOK");
+  EXPECT_EQ(d.ListBox1.Items().Count(), 2);
+  EXPECT_TRUE(d.SpeedButtonHelp.Visible());
+  EXPECT_EQ(d.SpeedButtonHelp.Caption(), "?");
+  EXPECT_EQ(d.SpeedButtonHelp.Hint(), "Porada");
 }
 
 // "Z bazy Inny" adds the chosen entry to the task as it is in the base: the

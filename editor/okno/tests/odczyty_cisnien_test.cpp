@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "common/plik_tekstowy.h"
 #include "editor/okno/lista_kolumn.h"
+#include "editor/okno/opisy_jezyka.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_co_pisac.h"
 #include "editor/okno/okno_stare_nowe.h"
@@ -397,6 +399,34 @@ TEST_F(OdczytyCisnien, ThicknessTitleIsWrittenWithItsOwnPen) {
     EXPECT_EQ(t->Brush.Style, ui::bsSolid) << cel;
     EXPECT_EQ(t->Brush.Color, r.KolorTla) << cel;
   }
+}
+
+// The title of a precast slab plate: "Grubości (prefabrykat=0,06 m)" on the
+// screen; on a picture in English the translations of both phrases.
+TEST_F(OdczytyCisnien, ThicknessTitleOfAPrecastPlateIsPrintedInTheDescriptionsLanguage) {
+  fs::create_directories(folder_ / "bin");
+  E().Obliczenia.FolderProgramu = (folder_ / "bin").string();
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "bin" / "OPISY.POL").string(), {"Grubości", "prefabrykat"}));
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "bin" / "OPISY.ANG").string(), {"Thicknesses", "precast"}));
+  TGrubosc g{};
+  g.h = 0.2, g.Wartosc32 = 0.06;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  E().Naglowek().RodzajPlyty = 2;
+  E().Naglowek().JezykOpisow = 1;
+  StanRysunku& r = E().Rysunek;
+  r.PokazGrubosci = true;
+  r.KoloryG = true;
+  {
+    ui::RecordingCanvas c(1200, 900);
+    RysujSzkicModelu(E(), nullptr, c, 1200, 900);
+    EXPECT_NE(c.FindText("Grubości (prefabrykat=0,06 m)"), nullptr);
+  }
+  const TlumaczenieWydruku t(StanEdytora());
+  r.CelRysunku = 1;
+  ui::RecordingCanvas c(1200, 900);
+  RysujSzkicModelu(E(), nullptr, c, 1200, 900);
+  r.CelRysunku = 0;
+  EXPECT_NE(c.FindText("Thicknesses (precast=0,06 m)"), nullptr);
 }
 
 }  // namespace

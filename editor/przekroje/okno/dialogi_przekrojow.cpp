@@ -606,7 +606,8 @@ void TFormPrzekroj::UlozZarys(bool zarys) {
   SpeedButtonRys.SetBounds(396, 210, 70, 25);
   SpeedButtonRys.SetCaption("Rysuj");
   SpeedButtonRys.SetHint("Rysunek modelu");
-  SpeedButtonRys.SetVisible(zarys);
+  // While "Pokaż przekrój.." is ticked (and in the full read-out).
+  SpeedButtonRys.SetVisible(e_.Rysunek.PokazPrz);
   SpeedButtonRys.OnClick = [this](ui::Component*) {
     if (Przerysuj) Przerysuj();
   };
@@ -713,6 +714,8 @@ TFormDlDrewna::TFormDlDrewna(Edytor& e, double dlugosc) : Form("TFormDlDrewna"),
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 96);
+  // The focus on OK when the settings ask for it, else in the length.
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditDl);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Długość konstrukcyjna", "Długość konstrukcyjna", 184, 96);
   ButtonOK.SetHint("Przyjęcie danych i przejście do wybierania elementów");
   ButtonOK.SetModalResult(ui::mrOk);

@@ -257,7 +257,12 @@ void PrzekrojeOkna::PodlaczMysz() {
 
 int PrzekrojeOkna::MiejsceDialogu(ui::Form& d) {
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  // The main window's "[R]ysuj" waits while a section's parameters are
+  // shown: the dialog has its own "Rysuj".
+  const bool parametry = dynamic_cast<TFormPrzekroj*>(&d) != nullptr;
+  if (parametry) okno_.SpeedButtonRys.SetEnabled(false);
   const int wynik = d.ShowModal();
+  if (parametry) okno_.SpeedButtonRys.SetEnabled(true);
   ZapamietajMiejsce(d);
   return wynik;
 }

@@ -10,6 +10,7 @@
 #include "editor/materialy/okno/rysunek_materialow.h"
 #include "editor/okno/mapy_plaskich.h"
 #include "editor/okno/odczyty.h"
+#include "editor/okno/opisy_jezyka.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -141,9 +142,10 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   // No title while a load read-out labels loads over the thicknesses.
   if (!e.Edycja.OdczytObciazen) {
-    std::string tytul = "Grubości";
+    // In the language of the descriptions on pictures and prints.
+    std::string tytul = OpisNaRysunku(e, "Grubości");
     if (e.Naglowek().RodzajPlyty == 2 && !g.empty())
-      tytul += " (prefabrykat=" + FormatujWartosc(e.Liczby, 0, 4, 4, g.back().Wartosc32) + " m)";
+      tytul += " (" + OpisNaRysunku(e, "prefabrykat", "=") + FormatujWartosc(e.Liczby, 0, 4, 4, g.back().Wartosc32) + " m)";
     // 8 points on the screen; pictures and prints take the size of the
     // description font.
     UstawPioroSzkicu(e, c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsSolid);

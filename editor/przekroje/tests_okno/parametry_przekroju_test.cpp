@@ -104,7 +104,8 @@ TEST_F(ParametryPrzekroju, OutlineWithTheFullRangeButtonAndScale) {
 }
 
 // The dialog opens with the focus in the name; with "HotKey" of CLOSE set
-// it opens on OK, a new parametric section and a shown one alike.
+// it opens on OK, a new parametric section and a shown one alike; the
+// construction length of timber members too.
 TEST_F(ParametryPrzekroju, FocusGoesToOkWhenTheSettingsAskForIt) {
   for (bool naOK : {false, true}) {
     ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK));
@@ -120,6 +121,16 @@ TEST_F(ParametryPrzekroju, FocusGoesToOkWhenTheSettingsAskForIt) {
       ui::App().ModalHandler = nullptr;
       EXPECT_EQ(fokus, naOK ? "ButtonOK" : "EditOpis");
     }
+    // The timber construction length likewise, in its length field.
+    std::string fokus;
+    ui::App().ModalHandler = [&](ui::Form& f) {
+      fokus = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+      f.SetModalResult(ui::mrAbort);
+    };
+    TFormDlDrewna d(E(), 6);
+    d.ShowModal();
+    ui::App().ModalHandler = nullptr;
+    EXPECT_EQ(fokus, naOK ? "ButtonOK" : "EditDl");
   }
 }
 

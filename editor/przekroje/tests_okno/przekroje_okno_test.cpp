@@ -10,6 +10,7 @@
 
 #include "common/rejestr.h"
 #include "common/rekordy_przekroju.h"
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
@@ -566,6 +567,35 @@ TEST_F(PrzekrojePortalu, LeavingOneMaterialStartsWithMaterialOneChecked) {
     EXPECT_TRUE(E().WidocznePrety[0] && !E().WidocznePrety[1] && E().WidocznePrety[2]);
   }
   ui::App().ModalHandler = nullptr;
+}
+
+// "Parametry..": while the parameters dialog waits the main window's
+// "[R]ysuj" is disabled and the dialog's own "Rysuj" follows "Pokaż
+// przekrój.." (unticked here); after "Anuluj" the button is enabled again.
+TEST_F(PrzekrojePortalu, ParametersDialogHoldsTheMainDrawButton) {
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  bool rysujOkna = true, rysujDialogu = true, otwarty = false;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (auto* p = dynamic_cast<TFormPrzekroj*>(&d)) {
+      otwarty = true;
+      rysujOkna = f.SpeedButtonRys.Enabled();
+      rysujDialogu = p->SpeedButtonRys.Visible();
+    }
+    d.SetModalResult(ui::mrAbort);
+  };
+  f.SpeedButtonMenu.Click();
+  f.SpeedButtonPrzek.Click();
+  auto* parametry = dynamic_cast<ui::MenuItem*>(f.FindNamed("ParametryPrz"));
+  ASSERT_NE(parametry, nullptr);
+  parametry->Click();
+  ui::App().ModalHandler = nullptr;
+  ASSERT_TRUE(otwarty);
+  EXPECT_FALSE(rysujOkna);
+  EXPECT_FALSE(rysujDialogu);
+  EXPECT_TRUE(f.SpeedButtonRys.Enabled());
 }
 
 // "Obliczany" → ".Nowy" starts the real Sekvio6 on the description file of
