@@ -1,7 +1,9 @@
-// "Dodaj łuk.." of the bars' menu in the editor's real window: the prompt
-// of the status bar says which point of the arc the next click gives. An
-// arc through three points asks for its start, its middle point and its
-// end; an arc given by its centre for the centre, its start and its end.
+// The points of a pick clicked in the editor's real window. "Dodaj łuk.."
+// of the bars' menu: the prompt of the status bar says which point of the
+// arc the next click gives; an arc through three points asks for its
+// start, its middle point and its end, an arc given by its centre for the
+// centre, its start and its end. A polyline led back to its first node
+// closes itself.
 #include <chrono>
 #include <string>
 #include <thread>
@@ -84,6 +86,61 @@ TEST_F(OknoX11, PodpowiedziKolejnychPunktowLuku) {
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
     ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
   }
+  f.SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+using namespace ui::testy;
+
+// "Opis pręta" picks bars; its selection popup (the right button on the
+// sketch) switches to "Linią łamaną". Three clicks at the nodes 1, 2, 3 of
+// the portal only lead the polyline; the click back at node 1 closes it and
+// the bars along it, 1-2 and 2-3, get their descriptions.
+TEST_F(OknoX11, LamanaZamknietaWPierwszymWezleKonczyWybor) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  const unsigned long okno = OknoX(f);
+  auto kliknij = [&](ui::TPoint p) {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, p.X, p.Y);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    Czekaj([] { return false; }, 200);
+  };
+  // The polyline is offered with "M" down.
+  ASSERT_NO_FATAL_FAILURE(kliknij(Srodek(f.SpeedButtonMenu)));
+  ASSERT_TRUE(Czekaj([&] { return f.SpeedButtonMenu.Down(); }, 5000));
+  ui::MenuItem* opisPreta = f.PopupMenuPokaz.Find("OpisBelki");
+  ASSERT_NE(opisPreta, nullptr);
+  ASSERT_NO_FATAL_FAILURE(WybierzZMenuPokaz(f, {opisPreta}));
+  ASSERT_TRUE(Czekaj([&] { return f.TrybWyboru; }, 5000));
+  EdycjaOkna& ed = *f.EdycjaGeometrii;
+  const ui::TPoint pusto = WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 40, 40});
+  ASSERT_NO_FATAL_FAILURE(WybierzZMenuW(f, pusto, 3, ed.PopupMenuWybor, {&ed.LamanaWybor}));
+  ASSERT_TRUE(Czekaj([&] { return E().Edycja.Narzedzie == NarzedzieWyboru::Lamana; }, 5000));
+  auto wezel = [&](double x, double z) { return WOknie(f.PaintBoxSzkic, RzutujPunkt(StanEdytora(), TPunkt3{x, 0, z})); };
+  auto opisy = [&] {
+    std::vector<std::int32_t> n;
+    for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
+      if (o.Rodzaj == 39) n.push_back(o.Numer);
+    return n;
+  };
+  for (const ui::TPoint p : {wezel(0, 0), wezel(0, 3), wezel(6, 3)}) ASSERT_NO_FATAL_FAILURE(kliknij(p));
+  EXPECT_EQ(E().Edycja.PunktyWyboru.size(), 3u);
+  EXPECT_TRUE(opisy().empty()) << "the open polyline ended the pick";
+  ASSERT_NO_FATAL_FAILURE(kliknij(wezel(0, 0)));
+  ASSERT_TRUE(Czekaj([&] { return !opisy().empty(); }, 5000)) << "the polyline back at its first node did not close";
+  EXPECT_EQ(opisy(), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_TRUE(E().Edycja.PunktyWyboru.empty());
   f.SetVisible(false);
 }
 
