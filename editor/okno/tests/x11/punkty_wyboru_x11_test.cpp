@@ -26,7 +26,6 @@ TEST_F(OknoX11, PodpowiedziKolejnychPunktowLuku) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
-  const unsigned long okno = OknoX(f);
   // The dialog's layout, for the clicks into it.
   TFormLuki wzor(E());
   struct Przypadek {
@@ -38,15 +37,7 @@ TEST_F(OknoX11, PodpowiedziKolejnychPunktowLuku) {
       {&wzor.RadioButtonSrodek, {"Wybierz środek łuku", "Wybierz początek łuku", "Wybierz koniec łuku"}},
   };
   // "M" down: the bars' menu offers the arc.
-  const ui::TPoint m = Srodek(f.SpeedButtonMenu);
-  {
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Kliknij(okno, m.X, m.Y);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
+  ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonMenu)));
   ASSERT_TRUE(Czekaj([&] { return f.SpeedButtonMenu.Down(); }, 5000));
   EdycjaOkna& ed = *f.EdycjaGeometrii;
   auto wezel = [&](double x, double z) { return WOknie(f.PaintBoxSzkic, RzutujPunkt(StanEdytora(), TPunkt3{x, 0, z})); };
@@ -67,35 +58,17 @@ TEST_F(OknoX11, PodpowiedziKolejnychPunktowLuku) {
     // point of the arc.
     const ui::TPoint punkty[] = {wezel(0, 3), wezel(6, 3)};
     for (int i = 0; i < 2; ++i) {
-      Sesja s([&](Uzytkownik& u) {
-        u.Aktywuj(okno);
-        u.Kliknij(okno, punkty[i].X, punkty[i].Y);
-      });
-      ASSERT_TRUE(s.Zakoncz());
-      ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+      ASSERT_NO_FATAL_FAILURE(KliknijW(f, punkty[i]));
       EXPECT_TRUE(Czekaj([&] { return podpowiedz() == p.podpowiedzi[i + 1]; }, 5000))
           << "after click " << i + 1 << ": " << podpowiedz();
       EXPECT_EQ(E().Edycja.PunktyWyboru.size(), static_cast<std::size_t>(i + 1));
     }
-    const ui::TPoint zakoncz = Srodek(f.SpeedButtonZakoncz);
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Kliknij(okno, zakoncz.X, zakoncz.Y);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
     ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
   }
   f.SetVisible(false);
 }
 
-}  // namespace
-}  // namespace qd6::edytor::test
-
-namespace qd6::edytor::test {
-namespace {
-
-using namespace ui::testy;
 
 // "Opis pręta" picks bars; its selection popup (the right button on the
 // sketch) switches to "Linią łamaną". Three clicks at the nodes 1, 2, 3 of
@@ -106,16 +79,7 @@ TEST_F(OknoX11, LamanaZamknietaWPierwszymWezleKonczyWybor) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
-  const unsigned long okno = OknoX(f);
-  auto kliknij = [&](ui::TPoint p) {
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Kliknij(okno, p.X, p.Y);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    Czekaj([] { return false; }, 200);
-  };
+  auto kliknij = [&](ui::TPoint p) { KliknijW(f, p); };
   // The polyline is offered with "M" down.
   ASSERT_NO_FATAL_FAILURE(kliknij(Srodek(f.SpeedButtonMenu)));
   ASSERT_TRUE(Czekaj([&] { return f.SpeedButtonMenu.Down(); }, 5000));
