@@ -328,6 +328,9 @@ class TFormDane : public ui::Form {
   void LabelOgolneClick();
   void LabelPokazClick();
   void LabelOsieClick();
+  // Where the axes menu was opened last: a turn about an axis opens it
+  // there again.
+  ui::TPoint PozycjaMenuOsi{};
   void PionowaClick(int os);
   void RzutClick(int kod);
   void WokolClick(int os);

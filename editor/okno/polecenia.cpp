@@ -276,8 +276,8 @@ void TFormDane::LabelOsieClick() {
                                       typ == TypModeluZadania::Tarcza)));
   WokolZ.SetVisible(przestrzenny ||
                     (PionowaZ.Checked() && (typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Plyta)));
-  const ui::TPoint p = ui::Mouse().CursorPos();
-  PopupMenuOsie.Popup(p.X, p.Y);
+  PozycjaMenuOsi = ui::Mouse().CursorPos();
+  PopupMenuOsie.Popup(PozycjaMenuOsi.X, PozycjaMenuOsi.Y);
 }
 
 void TFormDane::OdswiezPoZmianieWidoku() {
@@ -311,6 +311,8 @@ void TFormDane::WokolClick(int os) {
   h.RzutAksonometryczny = ra;
   Przerysuj();
   ZapiszNaglowekZadania(e_);
+  // The next quarter turn is one choice away.
+  PopupMenuOsie.Popup(PozycjaMenuOsi.X, PozycjaMenuOsi.Y);
 }
 
 void TFormDane::PrzywrocPelnyWidok() {

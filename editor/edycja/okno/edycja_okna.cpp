@@ -539,6 +539,16 @@ void EdycjaOkna::PodlaczMysz() {
           if (auto dalej = e_.Edycja.WykonajNaWezlach) dalej();
           break;
         }
+        if (e_.Edycja.Narzedzie == NarzedzieWyboru::Lamana) {
+          // A polyline led back to its first node closes itself, as the
+          // right button closes it.
+          const auto& w = e_.Edycja.PunktyWyboru;
+          if (w.size() > 2 && w.front().Numer > 0 && w.back().Numer == w.front().Numer) {
+            okno_.SpeedButtonZakoncz.SetEnabled(true);
+            Klikniecie(e_);
+            break;
+          }
+        }
         if (e_.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e_.Edycja.Polecenie == PolecenieEdycji::ObrotOs ||
             (e_.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna && e_.Edycja.PunktyWyboru.size() >= 3))
           Klikniecie(e_);

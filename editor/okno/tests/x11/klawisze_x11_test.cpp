@@ -220,13 +220,6 @@ TEST_F(OknoX11, ObrotZMenuOsiStrzalkaIEnter) {
   f.SetVisible(false);
 }
 
-}  // namespace
-}  // namespace qd6::edytor::test
-
-namespace qd6::edytor::test {
-namespace {
-
-using namespace ui::testy;
 
 // Ctrl+I during a pick grows the icons of what the pick takes: "Opis
 // pręta" picks bars, so the element icons grow by one and the node icons
@@ -237,18 +230,9 @@ TEST_F(OknoX11, CtrlIPowiekszaIkonyTegoCoWybiera) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
-  const unsigned long okno = OknoX(f);
   ASSERT_FALSE(f.PokazWezly.Checked());
   TNaglowekZadania& h = StanEdytora().Naglowek();
-  auto klawisz = [&](const std::string& k) {
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Klawisz(k);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    Czekaj([] { return false; }, 200);
-  };
+  auto klawisz = [&](const std::string& k) { KlawiszW(f, k); };
   // Two presses: the first may bring a size not yet set into its range,
   // the second must step it by one.
   auto dwaRazy = [&](std::uint8_t& rosnie, const std::uint8_t& stoi) {
@@ -269,15 +253,7 @@ TEST_F(OknoX11, CtrlIPowiekszaIkonyTegoCoWybiera) {
     SCOPED_TRACE("bars");
     dwaRazy(h.IkonyElementow, h.IkonyWezlow);
   }
-  const ui::TPoint zakoncz = Srodek(f.SpeedButtonZakoncz);
-  {
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Kliknij(okno, zakoncz.X, zakoncz.Y);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
+  ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
   ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
   ASSERT_NO_FATAL_FAILURE(
       WybierzZMenuPokaz(f, {&f.ZmianaJednostek->Wspolrzedne, f.EdycjaGeometrii->CzytajWsp.get()}));

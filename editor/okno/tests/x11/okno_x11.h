@@ -82,6 +82,30 @@ class OknoX11 : public TestOkna {
     ASSERT_TRUE(ui::testy::Czekaj([&] { return f.PanelObc.Visible() && E().AktualnySchemat == 1; }, 5000));
   }
 
+  // A left click of the user at p of the main window, then a moment for the
+  // window to answer.
+  void KliknijW(TFormDane& f, ui::TPoint p) {
+    const unsigned long okno = ui::testy::OknoX(f);
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, p.X, p.Y);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ui::testy::Czekaj([] { return false; }, 200);
+  }
+  // A key of the user (as xdotool names it) in the main window.
+  void KlawiszW(TFormDane& f, const std::string& k) {
+    const unsigned long okno = ui::testy::OknoX(f);
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Klawisz(k);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ui::testy::Czekaj([] { return false; }, 200);
+  }
+
   // "Pokaż" clicked and the item reached by the keys: Down to it in the
   // menu, Right into each submenu on the way (a submenu opens on its first
   // item), Return. The menu sets its items as it opens, so it is opened
@@ -97,15 +121,21 @@ class OknoX11 : public TestOkna {
   void WybierzZMenu(TFormDane& f, ui::Control& przycisk, const ui::PopupMenu& menu,
                     const std::vector<ui::MenuItem*>& droga,
                     const std::function<void(ui::testy::Uzytkownik&)>& potem = nullptr) {
+    WybierzZMenuW(f, ui::testy::Srodek(przycisk), 1, menu, droga, potem);
+  }
+  // The same for a menu that a click of the mouse button at pokaz (in the
+  // main window) opens.
+  void WybierzZMenuW(TFormDane& f, ui::TPoint pokaz, int mysz, const ui::PopupMenu& menu,
+                     const std::vector<ui::MenuItem*>& droga,
+                     const std::function<void(ui::testy::Uzytkownik&)>& potem = nullptr) {
     const unsigned long okno = ui::testy::OknoX(f);
-    const ui::TPoint pokaz = ui::testy::Srodek(przycisk);
     const ui::TPoint daleko =
         ui::testy::WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 10, f.PaintBoxSzkic.Height() - 10});
     const auto chwila = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
     {
       ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
         u.Aktywuj(okno);
-        u.Kliknij(okno, pokaz.X, pokaz.Y);
+        u.Kliknij(okno, pokaz.X, pokaz.Y, mysz);
         chwila(500);
         u.Klawisz("Escape");
         chwila(200);
@@ -122,7 +152,7 @@ class OknoX11 : public TestOkna {
     ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Przesun(okno, pokaz.X + 30, pokaz.Y + 30);
-      u.Kliknij(okno, pokaz.X, pokaz.Y);
+      u.Kliknij(okno, pokaz.X, pokaz.Y, mysz);
       chwila(500);
       u.Przesun(okno, daleko.X, daleko.Y);
       chwila(200);

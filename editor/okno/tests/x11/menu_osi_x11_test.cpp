@@ -1,0 +1,60 @@
+// "Wokół X" of the axes menu in the editor's real window: the view turns a
+// quarter about the model's X axis, the general record keeps the new view,
+// and the axes menu opens again where it was opened, for the next turn.
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "editor/edytor.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/tests/x11/okno_x11.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+using namespace ui::testy;
+
+TEST_F(OknoX11, ObrotWokolOsiOtwieraMenuOsiPonownie) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  // The portal as a 3D frame: the turns about the three axes are offered.
+  TNaglowekZadania h0 = NaglowekZPliku();
+  h0.TypModelu = TypModeluZadania::Rama3D;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h0), StanPliku::Ok);
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  const TNaglowekZadania przed = StanEdytora().Naglowek();
+  // Each opening of a menu, seen while the menu waits for the user: a new
+  // menu after none, or another menu in place of the one open (the turn
+  // opens the next menu as the chosen one closes).
+  int otwarcia = 0;
+  QWidget* otwarte = nullptr;
+  QTimer podglad;
+  podglad.setInterval(20);
+  QObject::connect(&podglad, &QTimer::timeout, [&] {
+    QWidget* teraz = QApplication::activePopupWidget();
+    if (teraz && teraz != otwarte) ++otwarcia;
+    otwarte = teraz;
+  });
+  podglad.start();
+  ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonOsie, f.PopupMenuOsie, {&f.WokolX}, [&](Uzytkownik& u) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    u.Klawisz("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }));
+  podglad.stop();
+  // Opened once to see its items, once for the choice, once after the turn.
+  EXPECT_EQ(otwarcia, 3);
+  const TNaglowekZadania po = NaglowekZPliku();
+  EXPECT_FALSE(std::equal(po.MacierzWidoku, po.MacierzWidoku + 9, przed.MacierzWidoku)) << "the view did not turn";
+  EXPECT_TRUE(std::equal(po.MacierzWidoku, po.MacierzWidoku + 9, StanEdytora().Naglowek().MacierzWidoku))
+      << "the turned view was not written";
+  EXPECT_TRUE(ui::App().ModalForms().empty());
+  f.SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -1,0 +1,112 @@
+// The points of a pick clicked in the editor's real window. "Dodaj łuk.."
+// of the bars' menu: the prompt of the status bar says which point of the
+// arc the next click gives; an arc through three points asks for its
+// start, its middle point and its end, an arc given by its centre for the
+// centre, its start and its end. A polyline led back to its first node
+// closes itself.
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "editor/edycja/okno/dialogi_lukow.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
+#include "editor/okno/tests/x11/okno_x11.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+using namespace ui::testy;
+
+TEST_F(OknoX11, PodpowiedziKolejnychPunktowLuku) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  // The dialog's layout, for the clicks into it.
+  TFormLuki wzor(E());
+  struct Przypadek {
+    ui::RadioButton* sposob;
+    std::vector<std::string> podpowiedzi;  // before the first click, after the first, after the second
+  };
+  const Przypadek przypadki[] = {
+      {&wzor.RadioButtonTrzy, {"Wybierz początek łuku", "Wybierz punkt pośredni", "Wybierz koniec łuku"}},
+      {&wzor.RadioButtonSrodek, {"Wybierz środek łuku", "Wybierz początek łuku", "Wybierz koniec łuku"}},
+  };
+  // "M" down: the bars' menu offers the arc.
+  ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonMenu)));
+  ASSERT_TRUE(Czekaj([&] { return f.SpeedButtonMenu.Down(); }, 5000));
+  EdycjaOkna& ed = *f.EdycjaGeometrii;
+  auto wezel = [&](double x, double z) { return WOknie(f.PaintBoxSzkic, RzutujPunkt(StanEdytora(), TPunkt3{x, 0, z})); };
+  auto podpowiedz = [&] { return f.StatusBar1.Panels.size() > 7 ? f.StatusBar1.Panels[7].Text : std::string(); };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.sposob->Caption());
+    const ui::TPoint radio = Srodek(*p.sposob), ok = Srodek(wzor.ButtonOK);
+    ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonElem, ed.PopupMenuPrety, {&ed.DodajLuk}, [&](Uzytkownik& u) {
+      const unsigned long d = u.Okno("Pr.*ty na .*uku");
+      if (d == 0) return;
+      u.Aktywuj(d);
+      u.Kliknij(d, radio.X, radio.Y);
+      u.Kliknij(d, ok.X, ok.Y);
+      u.Zamkniete("Pr.*ty na .*uku");
+    }));
+    ASSERT_TRUE(Czekaj([&] { return podpowiedz() == p.podpowiedzi[0]; }, 5000)) << podpowiedz();
+    // The corner (0, 0, 3), then the top's end (6, 0, 3): each click one
+    // point of the arc.
+    const ui::TPoint punkty[] = {wezel(0, 3), wezel(6, 3)};
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_NO_FATAL_FAILURE(KliknijW(f, punkty[i]));
+      EXPECT_TRUE(Czekaj([&] { return podpowiedz() == p.podpowiedzi[i + 1]; }, 5000))
+          << "after click " << i + 1 << ": " << podpowiedz();
+      EXPECT_EQ(E().Edycja.PunktyWyboru.size(), static_cast<std::size_t>(i + 1));
+    }
+    ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
+    ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
+  }
+  f.SetVisible(false);
+}
+
+
+// "Opis pręta" picks bars; its selection popup (the right button on the
+// sketch) switches to "Linią łamaną". Three clicks at the nodes 1, 2, 3 of
+// the portal only lead the polyline; the click back at node 1 closes it and
+// the bars along it, 1-2 and 2-3, get their descriptions.
+TEST_F(OknoX11, LamanaZamknietaWPierwszymWezleKonczyWybor) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  auto kliknij = [&](ui::TPoint p) { KliknijW(f, p); };
+  // The polyline is offered with "M" down.
+  ASSERT_NO_FATAL_FAILURE(kliknij(Srodek(f.SpeedButtonMenu)));
+  ASSERT_TRUE(Czekaj([&] { return f.SpeedButtonMenu.Down(); }, 5000));
+  ui::MenuItem* opisPreta = f.PopupMenuPokaz.Find("OpisBelki");
+  ASSERT_NE(opisPreta, nullptr);
+  ASSERT_NO_FATAL_FAILURE(WybierzZMenuPokaz(f, {opisPreta}));
+  ASSERT_TRUE(Czekaj([&] { return f.TrybWyboru; }, 5000));
+  EdycjaOkna& ed = *f.EdycjaGeometrii;
+  const ui::TPoint pusto = WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 40, 40});
+  ASSERT_NO_FATAL_FAILURE(WybierzZMenuW(f, pusto, 3, ed.PopupMenuWybor, {&ed.LamanaWybor}));
+  ASSERT_TRUE(Czekaj([&] { return E().Edycja.Narzedzie == NarzedzieWyboru::Lamana; }, 5000));
+  auto wezel = [&](double x, double z) { return WOknie(f.PaintBoxSzkic, RzutujPunkt(StanEdytora(), TPunkt3{x, 0, z})); };
+  auto opisy = [&] {
+    std::vector<std::int32_t> n;
+    for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
+      if (o.Rodzaj == 39) n.push_back(o.Numer);
+    return n;
+  };
+  for (const ui::TPoint p : {wezel(0, 0), wezel(0, 3), wezel(6, 3)}) ASSERT_NO_FATAL_FAILURE(kliknij(p));
+  EXPECT_EQ(E().Edycja.PunktyWyboru.size(), 3u);
+  EXPECT_TRUE(opisy().empty()) << "the open polyline ended the pick";
+  ASSERT_NO_FATAL_FAILURE(kliknij(wezel(0, 0)));
+  ASSERT_TRUE(Czekaj([&] { return !opisy().empty(); }, 5000)) << "the polyline back at its first node did not close";
+  EXPECT_EQ(opisy(), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_TRUE(E().Edycja.PunktyWyboru.empty());
+  f.SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
