@@ -506,7 +506,13 @@ void TFormWyniki::RozpocznijStrzalke() {
   } else {
     PokazMenuWyboru(true);
   }
-  OknoWybor.SetChecked(true);
+  // The span is picked by the segment: two clicked nodes.
+  r.Metoda = MetodaWyboru::Odcinek;
+  w.WarstwyPretow.Wybor.Narzedzie = NarzedzieWyboru::Odcinek;
+  w.WarstwyPretow.Wybor.PunktyWyboru.clear();
+  PunktyOdcinka.clear();
+  for (ui::MenuItem* m : {&OknoWybor, &OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor})
+    m->SetChecked(m == &OdcinekWybor);
   r.KomunikatRysunku = "Strzałka ugięcia - wybierz odcinek";
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();
@@ -545,10 +551,19 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
 // The span of a deflection sag: each pick adds its nodes in their order
 // along the span; the span is there once it holds two points.
 bool TFormWyniki::MyszStrzalkiUgiecia(Wyniki& w, bool wDol, int x, int y) {
-  const auto okno = Przeciagniete(w.Listy, wDol, x, y);
-  if (!okno) return true;
+  std::vector<std::int32_t> wybor;
+  if (w.Rysunek.Metoda == MetodaWyboru::Odcinek || w.Rysunek.Metoda == MetodaWyboru::TrzyWezly) {
+    // The segment (or arc) through the clicked nodes: the nodes it passes.
+    auto wezly = WezlyNarzedziem(w, wDol, x, y);
+    if (!wezly) return true;
+    wybor = std::move(*wezly);
+  } else {
+    const auto okno = Przeciagniete(w.Listy, wDol, x, y);
+    if (!okno) return true;
+    wybor = WyborOknem(w, *okno, RodzajWyboru::Punkty);
+  }
   std::vector<std::int32_t>& z = w.Rysunek.ZbiorWyboru;
-  for (std::int32_t n : PunktyWzdluzOdcinka(w, WyborOknem(w, *okno, RodzajWyboru::Punkty)))
+  for (std::int32_t n : PunktyWzdluzOdcinka(w, wybor))
     if (std::find(z.begin(), z.end(), n) == z.end()) z.push_back(n);
   if (z.size() < 2) return true;
   const std::vector<std::int32_t> punkty = z;
@@ -653,6 +668,11 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w,
   std::vector<std::int32_t> wezly = std::move(*wybor);
   std::erase_if(wezly, [&wybieralny](std::int32_t k) { return !wybieralny(k); });
   BezWezlowPrzegubow(w, wezly);
+  // A line that passes no node picks again.
+  if (wezly.empty()) {
+    PaintBoxSzkicPaint();
+    return std::nullopt;
+  }
   return wezly;
 }
 
@@ -731,11 +751,6 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   if (narzedziem) {
     auto wezly = WezlyNarzedziem(w, wDol, x, y);
     if (!wezly) return true;
-    // A line that passes no node picks again.
-    if (wezly->empty()) {
-      PaintBoxSzkicPaint();
-      return true;
-    }
     wybor = std::move(*wezly);
     if (pretow) return MyszOdczytuPretow(wybor, std::nullopt);
   } else {

@@ -482,7 +482,8 @@ class TFormWyniki : public ui::Form {
   bool MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y);
   // The segment and arc tools of a read-out: each click on a node adds a
   // picked point; with two (three for the arc) the nodes along the line,
-  // in their order from the first point; nothing while more are needed.
+  // in their order from the first point; nothing while more are needed,
+  // nor (the picture repainted) when the line passes no node.
   std::optional<std::vector<std::int32_t>> WezlyNarzedziem(Wyniki& w, bool wDol, int x, int y);
   // The line, arc, polygon and plane tools on plane elements: a click on
   // an element adds its centre (a click beside every element counts for

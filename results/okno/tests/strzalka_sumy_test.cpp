@@ -72,12 +72,22 @@ class StrzalkaISumy : public Listy {
   std::string przyciski, opis;
 };
 
-TEST_F(StrzalkaISumy, SagOfTheBeamPickedWithAWindowFollowsTheHandWorkedDeflectionLine) {
+// The sag command ticks the segment tool; the span is picked by clicking
+// its end nodes 1 and 5.
+TEST_F(StrzalkaISumy, SagOfTheBeamPickedByASegmentFollowsTheHandWorkedDeflectionLine) {
   auto f = Belka();
   Warstwa(*f, f->SpeedButtonUgiecia);
   f->StrzalkaUgiec.Click();
+  EXPECT_TRUE(f->OdcinekWybor.Checked());
+  EXPECT_FALSE(f->OknoWybor.Checked());
   ObsluzStrzalke("strzalka");
-  WybierzWszystko(*f);
+  const auto& p = Stan().Rysunek.PunktyEkranu;
+  ASSERT_GE(p.size(), 5u);
+  // A click beside every node adds nothing; one node is not yet a span.
+  Kliknij(*f, {p[0].X + (p[1].X - p[0].X) / 2, p[0].Y - 40});
+  Kliknij(*f, p[0]);
+  EXPECT_EQ(otwarteStrzalki, 0);
+  Kliknij(*f, p[4]);
   ASSERT_EQ(otwarteStrzalki, 1);
   // A plane frame offers X, Z, the bar's y` and z` and the resultant; the
   // sag is largest along Z.
@@ -87,34 +97,33 @@ TEST_F(StrzalkaISumy, SagOfTheBeamPickedWithAWindowFollowsTheHandWorkedDeflectio
   const ListaZPliku l = Czytaj("strzalka.TXT");
   EXPECT_EQ(l.podpis.rfind("Lista strzałki ugięcia (char.)", 0), 0u) << l.podpis;
   EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "L[m]", "f[mm]"}));
-  // The window takes the bars' inner result points too, two a bar at the
-  // analysis step of 0.5 m: every half metre from 0 to 6 m, each on the
-  // deflection line w(x) = x (216 - 12 x² + x³) / 216 mm (q/24EI in mm).
-  ASSERT_EQ(l.wiersze.size(), 13u);
-  for (int i = 0; i < 13; ++i) {
-    const double x = 0.5 * i;
+  // The five nodes the segment passes, every 1.5 m from 0 to 6 m, each on
+  // the deflection line w(x) = x (216 - 12 x² + x³) / 216 mm (q/24EI in
+  // mm).
+  ASSERT_EQ(l.wiersze.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    const double x = 1.5 * i;
     ASSERT_EQ(l.wiersze[i].size(), 3u);
     EXPECT_EQ(l.wiersze[i][0], std::to_string(i + 1));
     EXPECT_NEAR(Liczba(l.wiersze[i][1]), x, 1e-9);
     EXPECT_NEAR(Liczba(l.wiersze[i][2]), -x * (216 - 12 * x * x + x * x * x) / 216, 0.0006) << x;
   }
-  // The pick is over: another drag opens nothing.
-  WybierzWszystko(*f);
+  // The pick is over: two more clicks open nothing.
+  Kliknij(*f, p[0]);
+  Kliknij(*f, p[4]);
   EXPECT_EQ(otwarteStrzalki, 1);
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
 
-TEST_F(StrzalkaISumy, SpanPickedInStepsIsMeasuredFromItsOwnChordAlsoAlongTheBarsAxes) {
+TEST_F(StrzalkaISumy, SpanPickedBySegmentIsMeasuredFromItsOwnChordAlsoAlongTheBarsAxes) {
   auto f = Belka();
   Warstwa(*f, f->SpeedButtonUgiecia);
   f->StrzalkaUgiec.Click();
-  // The support clicked, then a window from the middle of bar 1 to the
-  // middle of bar 4: nodes 2 and 3 and the bars' inner points at 1, 2, 2.5
-  // and 3.5 m. The span runs from the support to the point at 3.5 m, whose
-  // deflection w(3.5) = 3.5 · 111.875 / 216 = 1.8128 mm the chord reaches;
-  // below the chord the point at 2 m lies deepest:
-  // w(2) − 2/3.5 · w(3.5) = 1.6296 − 1.0359 = 0.59375 mm, and
-  // 3.5 m / 0.59375 mm = 5895.
+  // The segment from the support (node 1) to node 4 at 4.5 m, whose
+  // deflection w(4.5) = 4.5 · 64.125 / 216 = 1.33594 mm the chord reaches;
+  // below the chord node 3 at 3 m lies deepest:
+  // w(3) − 3/4.5 · w(4.5) = 1.875 − 0.890625 = 0.984375 mm, and
+  // 4.5 m / 0.984375 mm = 4571.
   std::vector<std::string> opisy;
   obslugaOkna = [&](ui::Form& form) {
     auto* s = dynamic_cast<TFormStrzalka*>(&form);
@@ -134,16 +143,15 @@ TEST_F(StrzalkaISumy, SpanPickedInStepsIsMeasuredFromItsOwnChordAlsoAlongTheBars
   ASSERT_GE(p.size(), 5u);
   Kliknij(*f, p[0]);
   EXPECT_EQ(otwarteStrzalki, 0);
-  f->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, (p[0].X + p[1].X) / 2, p[1].Y - 20);
-  f->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, (p[2].X + p[3].X) / 2, p[2].Y + 20);
+  Kliknij(*f, p[3]);
   ASSERT_EQ(otwarteStrzalki, 1);
   ASSERT_EQ(opisy.size(), 5u);
-  EXPECT_EQ(opisy[0], "fZ=0,5938mm; f/L=1/5895");
+  EXPECT_EQ(opisy[0], "fZ=0,9844mm; f/L=1/4571");
   const std::string lokalny = opisy[1] == " Zerowe wartości " ? opisy[2] : opisy[1];
   const std::string zerowy = opisy[1] == " Zerowe wartości " ? opisy[1] : opisy[2];
   EXPECT_EQ(zerowy, " Zerowe wartości ");
-  EXPECT_TRUE(lokalny == "fy`=0,5938mm; f/L=1/5895" || lokalny == "fz`=0,5938mm; f/L=1/5895") << lokalny;
-  EXPECT_EQ(opisy[3], "f=0,5938mm; f/L=1/5895");
+  EXPECT_TRUE(lokalny == "fy`=0,9844mm; f/L=1/4571" || lokalny == "fz`=0,9844mm; f/L=1/4571") << lokalny;
+  EXPECT_EQ(opisy[3], "f=0,9844mm; f/L=1/4571");
   // The supports hold X: no sag along the beam.
   EXPECT_EQ(opisy[4], " Zerowe wartości ");
 }
