@@ -76,6 +76,7 @@ void PrzygotujWartosciMapy(Wyniki& w) {
   } else if (t.NaprezeniaPowierzchni) {
     pr = m.Naprezenia;
     jednostka = "MPa";
+    filtrDrugich = m.DrugieElementy;
     const int c = m.SkladowaNaprezen;
     // The reduced stress takes the hypothesis of the task and each
     // element's material constants.

@@ -195,15 +195,18 @@ void PowierzchnieOkna::ZbudujMenuMomentow() {
 // read again with the layer's share and thickness. Influence lines of
 // surface results are not built in this program.
 void PowierzchnieOkna::DodajDrugieILinie(MenuWarstwyPlaskiej& m, const char* drugie, const char* linie) {
-  if (drugie)
-    m.Dodaj(nullptr, drugie, "Drugie elem.")->OnClick = [this, &m](ui::Component*) {
-      bool& d = w_.Plaskie.Menu.DrugieElementy;
-      d = !d;
-      ZaznaczMenu(m);
-      Przelicz(true);
-    };
+  if (drugie) DodajDrugie(m, drugie);
   m.Dodaj(nullptr, linie, "Linie wpływu")->OnClick = [this](ui::Component*) {
     Komunikat(w_, "INFORMACJA", "W opracowaniu");
+  };
+}
+
+void PowierzchnieOkna::DodajDrugie(MenuWarstwyPlaskiej& m, const char* nazwa) {
+  m.Dodaj(nullptr, nazwa, "Drugie elem.")->OnClick = [this, &m](ui::Component*) {
+    bool& d = w_.Plaskie.Menu.DrugieElementy;
+    d = !d;
+    ZaznaczMenu(m);
+    Przelicz(true);
   };
 }
 
@@ -272,6 +275,7 @@ void PowierzchnieOkna::ZbudujMenuNaprezen() {
     Okno.RozpocznijListe(RodzajListy::NaprezeniaPlaskie);
   };
   DodajStaraListe(Sig, RodzajListy::NaprezeniaPlaskie, "StaraListaSig", "Naprężenia/Stara lista", true);
+  DodajDrugie(Sig, "DrugieSigma");
   // The faces of the stresses: a plate's top or bottom, a shell's side.
   Wyniki& w = w_;
   auto strona = [this, &w](const char* nazwa, const char* napis, int grupa, auto ustaw) {
@@ -526,7 +530,7 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
     for (auto& [p, kod] : m.Skladowe) p->SetChecked(kod == *s);
   for (auto& [p, odstep] : m.OpisyIzolinii) p->SetChecked(odstep == w.Plaskie.Menu.OdstepOpisowIzolinii);
   if (m.Ugiety) m.Ugiety->SetChecked(w.Warstwa.ModelUgiety);
-  if (ui::MenuItem* p = m.Pozycja("PokazOdczytyMom")) p->SetChecked(w.Plaskie.Menu.PokazOdczytyMom);
+  UstawPokazOdczytow(m);
   if (&m == &Sig) {
     const bool powloka = w.TypModelu() == TypModeluZadania::Powloka || w.TypModelu() == TypModeluZadania::PowlokaZebra;
     for (const char* n : {"GoraPlyty", "DolPlyty"}) m.Pozycja(n)->SetVisible(w.TypModelu() == TypModeluZadania::Plyta);
@@ -541,12 +545,6 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
   // Epsilon Z of axisymmetric models and walls only.
   if (&m == Eps.get()) {
     m.Pozycja("EpsilonZ")->SetVisible(w.TypModelu() < TypModeluZadania::Plyta);
-    // "Pokaż odczyty" once a strain read-out is on the picture.
-    const auto& M = w.Rysunek.MiejscaOdczytu;
-    const bool sa = std::any_of(M.begin(), M.end(), [](const TMiejsceOdczytu& x) { return x.Rodzaj == kOdczytOdksztalcen; });
-    ui::MenuItem* p = m.Pozycja("PokazOdczytyEps");
-    p->SetVisible(sa && !w.Warstwa.ModelUgiety);
-    p->SetChecked(w.Plaskie.Menu.PokazOdczytyEps);
   }
   // Principal values of one variant, or of the envelope with a leading
   // component, in the full menu.
@@ -582,12 +580,35 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
   OpiszPanelSkladowych(m);
 }
 
+// "Pokaż odczyty" of a layer: offered without the deformed model once a
+// read-out of the layer's kind stands on the picture, ticked by its switch.
+void PowierzchnieOkna::UstawPokazOdczytow(MenuWarstwyPlaskiej& m) {
+  const Wyniki& w = w_;
+  const struct {
+    const MenuWarstwyPlaskiej* menu;
+    const char* nazwa;
+    std::int32_t rodzaj;
+    bool MenuPowierzchni::*pokaz;
+  } pozycje[] = {{&Mom, "PokazOdczytyMom", kOdczytMomentow, &MenuPowierzchni::PokazOdczytyMom},
+                 {&Tar, "PokazOdczytyTar", kOdczytSilTarczowych, &MenuPowierzchni::PokazOdczytyTar},
+                 {&Tnace, "PokazOdczytyT", kOdczytSilPoprzecznych, &MenuPowierzchni::PokazOdczytyT},
+                 {&Sig, "PokazOdczytySig", kOdczytNaprezenPlaskich, &MenuPowierzchni::PokazOdczytySig},
+                 {Eps.get(), "PokazOdczytyEps", kOdczytOdksztalcen, &MenuPowierzchni::PokazOdczytyEps}};
+  for (const auto& o : pozycje) {
+    if (o.menu != &m) continue;
+    ui::MenuItem* p = m.Pozycja(o.nazwa);
+    if (!p) return;
+    const auto& M = w.Rysunek.MiejscaOdczytu;
+    const std::int32_t rodzaj = o.rodzaj;
+    const bool sa = std::any_of(M.begin(), M.end(), [rodzaj](const TMiejsceOdczytu& x) { return x.Rodzaj == rodzaj; });
+    p->SetVisible(sa && !w.Warstwa.ModelUgiety);
+    p->SetChecked(w.Plaskie.Menu.*o.pokaz);
+  }
+}
+
 void PowierzchnieOkna::UstawWidocznoscPozycji(MenuWarstwyPlaskiej& m) {
   const Wyniki& w = w_;
   const bool mom = &m == &Mom, tar = &m == &Tar;
-  if (!mom && !tar && &m != &Tnace) return;
-  const Prezentacja pr = PrezentacjaWarstwy(WarstwaMenu(m));
-  const bool pelne = Okno.SpeedButtonMenu.Down();
   // Doubled elements: a second material marks them; a second thickness
   // group takes the diagrams and courses of the moments away.
   bool drugiMaterial = false, drugaGrubosc = false;
@@ -595,6 +616,14 @@ void PowierzchnieOkna::UstawWidocznoscPozycji(MenuWarstwyPlaskiej& m) {
     drugiMaterial = drugiMaterial || e.Material2 != 0;
     drugaGrubosc = drugaGrubosc || e.Grubosc2 != 0;
   }
+  if (&m == &Sig) {
+    ui::MenuItem* d = m.Pozycja("DrugieSigma");
+    d->SetVisible(drugiMaterial);
+    d->SetChecked(w.Plaskie.Menu.DrugieElementy);
+  }
+  if (!mom && !tar && &m != &Tnace) return;
+  const Prezentacja pr = PrezentacjaWarstwy(WarstwaMenu(m));
+  const bool pelne = Okno.SpeedButtonMenu.Down();
   auto widoczna = [&m](const char* nazwa, bool v) {
     if (ui::MenuItem* p = m.Pozycja(nazwa)) p->SetVisible(v);
   };

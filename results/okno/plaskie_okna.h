@@ -189,6 +189,8 @@ struct PowierzchnieOkna {
   std::uint8_t* SkladowaWarstwy(WarstwaRysunku warstwa);
   // The check marks of a layer's menu from the state.
   void ZaznaczMenu(MenuWarstwyPlaskiej& m);
+  void UstawPokazOdczytow(MenuWarstwyPlaskiej& m);
+  void DodajDrugie(MenuWarstwyPlaskiej& m, const char* nazwa);
   void PrezentacjaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja, Prezentacja pr);
   void SkladowaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja, int kod);
   void OpisIzoliniiClick(const std::string& napis, int odstep);

@@ -82,6 +82,26 @@ TEST_F(DrugieElementy, SecondLayerShowsItsShareOfTheMoment) {
   f.SpeedButtonMomenty.Click();
   EXPECT_FALSE(drugie->Checked());
   EXPECT_NEAR(mx(), n.Mx * 4 / 3, 0.05 * n.Mx * 4 / 3);
+  // The stress menu's item is the same switch: the face stress 6 m / h²
+  // of the first layer is 6 · (4/3 Mx) / 0,2² = 200 Mx kPa, of the second
+  // 6 · (Mx/6) / 0,1² = 100 Mx kPa (half: one curvature, half the depth).
+  f.SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  P().Sig.Pozycja("sigmaX")->Click();
+  ui::MenuItem* drugieSig = P().Sig.Pozycja("DrugieSigma");
+  ASSERT_NE(drugieSig, nullptr);
+  EXPECT_EQ(drugieSig->Caption(), "Drugie elem.");
+  EXPECT_TRUE(drugieSig->Visible());
+  EXPECT_FALSE(drugieSig->Checked());
+  const double s1 = 0.2 * n.Mx;  // MPa
+  EXPECT_NEAR(std::fabs(mx()), s1, 0.05 * s1);
+  drugieSig->Click();
+  EXPECT_TRUE(drugieSig->Checked());
+  EXPECT_TRUE(w.Plaskie.Menu.DrugieElementy);
+  EXPECT_NEAR(std::fabs(mx()), s1 / 2, 0.05 * s1 / 2);
+  f.SpeedButtonMomenty.Click();
+  EXPECT_TRUE(drugie->Checked());
+  EXPECT_NEAR(mx(), n.Mx / 6, 0.05 * n.Mx / 6);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
@@ -90,7 +110,7 @@ TEST_F(DrugieElementy, SecondLayerShowsItsShareOfTheMoment) {
 // shown elements) take exactly those twelve elements; without it all 144.
 // A second thickness group takes "Wykresy" and "Przebiegi" off the moment
 // menu, a second material off the membrane menu; the transverse menu keeps
-// them and has no "Drugie elem.".
+// them and has no "Drugie elem."; the stress menu filters as the moments.
 TEST_F(DrugieElementy, TheFilterTakesTheDoubledElementsAndTheDiagramsGo) {
   ASSERT_NO_FATAL_FAILURE(PlytaPodwojna([](int, int j) { return j == 0; }));
   TFormWyniki& f = Otworz(false);
@@ -99,13 +119,18 @@ TEST_F(DrugieElementy, TheFilterTakesTheDoubledElementsAndTheDiagramsGo) {
   f.SpeedButtonMomenty.Click();
   std::vector<int> pierwszyRzad;
   for (int e = 1; e <= kN; ++e) pierwszyRzad.push_back(e);
-  EXPECT_EQ(NaMapie().size(), static_cast<std::size_t>(kN * kN));
-  P().Mom.Pozycja("DrugieMom")->Click();
-  EXPECT_EQ(NaMapie(), pierwszyRzad);
-  P().Mom.Pozycja("LiczbyMom")->Click();
-  EXPECT_EQ(NaMapie(), pierwszyRzad);
-  P().Mom.Pozycja("DrugieMom")->Click();
-  EXPECT_EQ(NaMapie().size(), static_cast<std::size_t>(kN * kN));
+  // The map, then the numbers, of the doubled row alone with the item on.
+  auto filtr = [&](wyniki::MenuWarstwyPlaskiej& m, const char* drugie, const char* liczby) {
+    EXPECT_TRUE(Widoczna(m, drugie));
+    EXPECT_EQ(NaMapie().size(), static_cast<std::size_t>(kN * kN));
+    m.Pozycja(drugie)->Click();
+    EXPECT_EQ(NaMapie(), pierwszyRzad);
+    m.Pozycja(liczby)->Click();
+    EXPECT_EQ(NaMapie(), pierwszyRzad);
+    m.Pozycja(drugie)->Click();
+    EXPECT_EQ(NaMapie().size(), static_cast<std::size_t>(kN * kN));
+  };
+  filtr(P().Mom, "DrugieMom", "LiczbyMom");
 
   for (const char* n : {"WykresyMom", "PrzebiegMom"}) EXPECT_FALSE(Widoczna(P().Mom, n)) << n;
   for (const char* n : {"WarstwiceMom", "WidokiMom"}) EXPECT_TRUE(Widoczna(P().Mom, n)) << n;
@@ -117,6 +142,12 @@ TEST_F(DrugieElementy, TheFilterTakesTheDoubledElementsAndTheDiagramsGo) {
   ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
   for (const char* n : {"WykresyT", "PrzebiegTna"}) EXPECT_TRUE(Widoczna(P().Tnace, n)) << n;
   EXPECT_EQ(P().Tnace.Pozycja("DrugieT"), nullptr);
+  // The stress menu filters alike: the map and the numbers of the
+  // doubled row alone.
+  f.SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  P().Sig.Pozycja("sigmaX")->Click();
+  filtr(P().Sig, "DrugieSigma", "LiczbySig");
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
@@ -131,6 +162,9 @@ TEST_F(DrugieElementy, FullMenuOffersTheIsolinesAndTheInfluenceLinesByTheTask) {
   MenuW(false);
   f.SpeedButtonMomenty.Click();
   EXPECT_FALSE(Widoczna(P().Mom, "DrugieMom"));
+  f.SpeedButtonNaprezenia.Click();
+  EXPECT_FALSE(Widoczna(P().Sig, "DrugieSigma"));
+  f.SpeedButtonMomenty.Click();
   const char* pelne[] = {"WarstwiceMom", "WidokiMom", "WykresyMom", "PrzebiegMom", "UgietyMom"};
   for (const char* n : pelne) EXPECT_FALSE(Widoczna(P().Mom, n)) << n;
   for (const char* n : {"MapyMom", "LiczbyMom"}) EXPECT_TRUE(Widoczna(P().Mom, n)) << n;

@@ -504,8 +504,9 @@ TEST_F(ListaPlyty, StressListOfAWallColumnIsTheSelfWeightAboveOverTheThickness) 
 }
 
 // "Pokaż odczyty" of the plate's moment, transverse-force and stress menus
-// toggles the shown read-outs and, with the prompter on, shows the prompter
-// text of its layer's shown read-outs.
+// is offered once a read-out of its layer stands on the picture; it
+// toggles the shown read-outs and, with the prompter on, shows the
+// prompter text of its layer's shown read-outs.
 TEST_F(ListaPlyty, ShowReadOutsToggleGivesItsLayersPrompter) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   ASSERT_NO_FATAL_FAILURE(Licz());
@@ -529,20 +530,33 @@ TEST_F(ListaPlyty, ShowReadOutsToggleGivesItsLayersPrompter) {
   struct Przypadek {
     ui::SpeedButton TFormWyniki::*przycisk;
     wyniki::MenuWarstwyPlaskiej wyniki::PowierzchnieOkna::*menu;
+    const char* odczyt;
     const char* pozycja;
     const char* haslo;
   };
   const Przypadek przypadki[] = {
-      {&TFormWyniki::SpeedButtonMomenty, &wyniki::PowierzchnieOkna::Mom, "PokazOdczytyMom", "Momenty/Stare odczyty"},
-      {&TFormWyniki::SpeedButtonTnace, &wyniki::PowierzchnieOkna::Tnace, "PokazOdczytyT",
+      {&TFormWyniki::SpeedButtonMomenty, &wyniki::PowierzchnieOkna::Mom, "OdczytMom", "PokazOdczytyMom",
+       "Momenty/Stare odczyty"},
+      {&TFormWyniki::SpeedButtonTnace, &wyniki::PowierzchnieOkna::Tnace, "OdczytT", "PokazOdczytyT",
        "Siły poprzeczne/Stare odczyty"},
-      {&TFormWyniki::SpeedButtonNaprezenia, &wyniki::PowierzchnieOkna::Sig, "PokazOdczytySig",
+      {&TFormWyniki::SpeedButtonNaprezenia, &wyniki::PowierzchnieOkna::Sig, "OdczytSig", "PokazOdczytySig",
        "Naprężenia/Stare odczyty"}};
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.haslo);
     ((*okno).*c.przycisk).Click();
-    ui::MenuItem* pokaz = ((*okno->Powierzchnie).*c.menu).Pozycja(c.pozycja);
+    wyniki::MenuWarstwyPlaskiej& menu = (*okno->Powierzchnie).*c.menu;
+    ui::MenuItem* pokaz = menu.Pozycja(c.pozycja);
     ASSERT_NE(pokaz, nullptr);
+    EXPECT_FALSE(pokaz->Visible()) << "no read-out of the layer stands yet";
+    // A read-out of the layer: a window dragged over the centre of an
+    // element; the layer's button again brings the menu with the item.
+    menu.Pozycja(c.odczyt)->Click();
+    const ui::TPoint s = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X - 2, s.Y - 2);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, s.X + 2, s.Y + 2);
+    ASSERT_FALSE(w.Rysunek.WyborWToku);
+    ((*okno).*c.przycisk).Click();
+    EXPECT_TRUE(pokaz->Visible());
     const bool przed = pokaz->Checked();
     porady.clear();
     w.Sufler.PokazSuflera = true;
