@@ -1197,6 +1197,8 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("Kreskowanie")->SetVisible(zadane && !m.ScinanieZelb);
   Pozycja("ZapiszDoPliku")->SetVisible(!m.ScinanieZelb && w_.TypModelu() == TypModeluZadania::Plyta);
   Pozycja("Kreskowanie")->SetChecked(m.Kreskowanie);
+  // The mesh outline goes with a fragment of the model.
+  Pozycja("SiatkaZarys")->SetVisible(w_.Rysunek.StanFragmentu != 0);
   Pozycja("SiatkaZarys")->SetChecked(w_.Rysunek.Pokaz.ZarysModelu);
   Pozycja("ZamienZbr")->SetVisible(Pozycja("UsunWkladki")->Visible() && Okno.SpeedButtonMenu.Down() && s.NrMiejsca > 0);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
