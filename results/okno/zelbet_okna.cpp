@@ -1293,6 +1293,11 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("PelnaLegenda")->SetVisible(Pozycja("MapyZelb")->Checked() || m.JakPokazac == 5);
   Pozycja("PelnaLegenda")->SetChecked(m.PelnaLegenda);
   Pozycja("Wartosci")->SetChecked(m.BezWartosci);
+  // The read-out labels' switch once some reinforcement or zone read-out
+  // is placed.
+  Pozycja("PokazOdczytyZelb")->SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TMiejsceOdczytu& o) {
+    return o.Rodzaj == kOdczytZbrojeniaPlyty || o.Rodzaj == kOdczytZbrojeniaTarczy || o.Rodzaj == kOdczytStrefy;
+  }));
   Pozycja("PokazOdczytyZelb")->SetChecked(m.PokazOdczytyZelb);
   // The own boundaries divide a map of required or provided steel areas;
   // offered with the full menu below the derived analyses.

@@ -118,10 +118,14 @@ TEST_F(WidokiZbrojenia, PryzmyPodniesioneWedlugWartosci) {
   // The short menu's read-out: the layer and the quantity shown.
   f.SpeedButtonMenu.Click();
   ASSERT_FALSE(f.SpeedButtonMenu.Down());
-  f.SpeedButtonZelbet.Click();
   w.Rysunek.MiejscaOdczytu.clear();
+  f.SpeedButtonZelbet.Click();
+  EXPECT_FALSE(Z.Pozycja("PokazOdczytyZelb")->Visible()) << "no read-out yet";
   Z.Pozycja("OdczytZelb")->Click();
   Wybierz(srodek);
+  // The menu again offers the labels' switch.
+  f.SpeedButtonZelbet.Click();
+  ASSERT_TRUE(Z.Pozycja("PokazOdczytyZelb")->Visible());
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
   auto odczyty = [this] {
