@@ -121,6 +121,12 @@ TEST_F(WidokiZbrojenia, PryzmyPodniesioneWedlugWartosci) {
   w.Rysunek.MiejscaOdczytu.clear();
   f.SpeedButtonZelbet.Click();
   EXPECT_FALSE(Z.Pozycja("PokazOdczytyZelb")->Visible()) << "no read-out yet";
+  // The picture's own menu offers "[E] Usuń odczyty" all the same.
+  f.PaintBoxSzkic.MouseDown(ui::mbRight, ui::ssRight, 5, 5);
+  f.PaintBoxSzkic.MouseUp(ui::mbRight, 0, 5, 5);
+  ASSERT_EQ(f.PaintBoxSzkic.GetPopupMenu(), &f.PopupMenuWybor);
+  f.PopupMenuWybor.Popup(5, 5);
+  EXPECT_TRUE(f.UsunStareOdc.Visible());
   Z.Pozycja("OdczytZelb")->Click();
   Wybierz(srodek);
   // The menu again offers the labels' switch.
