@@ -400,7 +400,8 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     PaintBoxSzkicPaint();
   };
   PopupMenuWybor.OnPopup = [this, &w](ui::Component*) {
-    UsunStareOdc.SetVisible(!w.Rysunek.MiejscaOdczytu.empty());
+    // In the reinforcement mode the read-outs can always be cleared.
+    UsunStareOdc.SetVisible(!w.Rysunek.MiejscaOdczytu.empty() || w.ZelbetPlyt.TrybZelbetu);
     OdczytScinania.SetVisible(w.Listy.TrwaOdczytZbrojenia && w.ZelbetPlyt.OpcjeOdczytuZbrojenia.Wielkosc == 6);
   };
   // During the shear read-out its dialog again (the new mode prompts anew);

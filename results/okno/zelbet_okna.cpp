@@ -1191,12 +1191,15 @@ void ZelbetOkna::ZaznaczMenu() {
   // Own bars are given to and taken off a place of its own outside the
   // derived analyses and the shear view.
   const bool wlasneBary = static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5 && s.NrMiejsca > 0 &&
-                          !m.ScinanieZelb && !m.MomentyZelb;
+                          !m.ScinanieZelb;
   Pozycja("ZadajZbr")->SetVisible(wlasneBary);
-  Pozycja("UsunWkladki")->SetVisible(zadane && wlasneBary);
+  // They are taken off where the steel, not the moments, is shown.
+  Pozycja("UsunWkladki")->SetVisible(zadane && wlasneBary && !m.MomentyZelb);
   Pozycja("Kreskowanie")->SetVisible(zadane && !m.ScinanieZelb);
   Pozycja("ZapiszDoPliku")->SetVisible(!m.ScinanieZelb && w_.TypModelu() == TypModeluZadania::Plyta);
   Pozycja("Kreskowanie")->SetChecked(m.Kreskowanie);
+  // The mesh outline goes with a fragment of the model.
+  Pozycja("SiatkaZarys")->SetVisible(w_.Rysunek.StanFragmentu != 0);
   Pozycja("SiatkaZarys")->SetChecked(w_.Rysunek.Pokaz.ZarysModelu);
   Pozycja("ZamienZbr")->SetVisible(Pozycja("UsunWkladki")->Visible() && Okno.SpeedButtonMenu.Down() && s.NrMiejsca > 0);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
@@ -1234,11 +1237,11 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ScinanieZelb")->SetChecked(m.ScinanieZelb);
   Pozycja("LiczbyScin")->SetVisible(scinanie);
   Pozycja("LiczbyScin")->SetChecked(m.LiczbyScin);
-  // The list needs the sets; one list item for one set.
+  // The list needs the sets, not the shear view; one list item for one set.
   const std::int64_t zestawy = w_.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow();
-  Pozycja("ListaZelb")->SetVisible(zestawy == 1);
-  Pozycja("ListaDlaMiejsca")->SetVisible(zestawy > 1);
-  Pozycja("ListaDlaModelu")->SetVisible(zestawy > 1);
+  Pozycja("ListaZelb")->SetVisible(!m.ScinanieZelb && zestawy == 1);
+  Pozycja("ListaDlaMiejsca")->SetVisible(!m.ScinanieZelb && zestawy > 1);
+  Pozycja("ListaDlaModelu")->SetVisible(!m.ScinanieZelb && zestawy > 1);
   UstawMiejsca();
   UstawBelki();
   UstawObciazeniaZbrojenia();
@@ -1291,6 +1294,11 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("PelnaLegenda")->SetVisible(Pozycja("MapyZelb")->Checked() || m.JakPokazac == 5);
   Pozycja("PelnaLegenda")->SetChecked(m.PelnaLegenda);
   Pozycja("Wartosci")->SetChecked(m.BezWartosci);
+  // The read-out labels' switch once some reinforcement or zone read-out
+  // is placed.
+  Pozycja("PokazOdczytyZelb")->SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TMiejsceOdczytu& o) {
+    return o.Rodzaj == kOdczytZbrojeniaPlyty || o.Rodzaj == kOdczytZbrojeniaTarczy || o.Rodzaj == kOdczytStrefy;
+  }));
   Pozycja("PokazOdczytyZelb")->SetChecked(m.PokazOdczytyZelb);
   // The own boundaries divide a map of required or provided steel areas;
   // offered with the full menu below the derived analyses.

@@ -95,8 +95,9 @@ TEST_F(ZarysSiatki, ElementyBezMiejscaLezaNaZarysieSiatki) {
   EXPECT_TRUE(Obrys(1.25, 2.25));
 }
 
-// "Zarys siatki" of the reinforcement menu: with the strip beyond x = 4 m
-// left without a set, a click on the item takes the outline off the
+// "Zarys siatki" of the reinforcement menu, offered while a fragment is
+// shown: with the strip beyond x = 4 m left without a set (the picture a
+// fragment, the menu popped up again), a click on the item takes the outline off the
 // picture it paints again (the edge x = 5 m of the strip and x = 1 m under
 // the map, placed by hand) and unticks it; a second click puts it back.
 // The elements without a set made the whole model a fragment, so with
@@ -108,8 +109,12 @@ TEST_F(ZarysSiatki, PozycjaMenuZelbetuPrzelaczaZarys) {
   ui::MenuItem* z = P().Zelbet->Pozycja("SiatkaZarys");
   ASSERT_NE(z, nullptr);
   EXPECT_EQ(z->Caption(), "Zarys siatki");
+  EXPECT_FALSE(z->Visible()) << "the whole model shown";
   BezMiejscaZaX4();
   Odrysuj();
+  // The menu again: the picture is a fragment now.
+  okno->SpeedButtonZelbet.Click();
+  ASSERT_TRUE(z->Visible());
   ASSERT_TRUE(LiniaPlyty(5.0, 2.0, 5.0, 2.5));
   ASSERT_TRUE(LiniaPlyty(1.0, 2.0, 1.0, 2.5));
   EXPECT_TRUE(z->Checked());

@@ -315,11 +315,19 @@ TEST_F(ScinanieZbrojenia, MiejscaPonadVRd1WedlugRecznegoObliczenia) {
 
   // The shear view offers neither the moments nor the areas and spacing:
   // the bar counts lead back to the layers.
-  for (const char* n : {"MomentyZelb", "PolaZbrojenia", "RozstawWkladek", "ProcentZbr", "NiezbedneZbr", "JakPokazac"})
+  // Nor the list, the export and the own bars.
+  for (const char* n : {"MomentyZelb", "PolaZbrojenia", "RozstawWkladek", "ProcentZbr", "NiezbedneZbr", "JakPokazac",
+                        "ListaZelb", "ZapiszDoPliku", "ZadajZbr"})
     EXPECT_FALSE(Z.Pozycja(n)->Visible()) << n;
   Z.Pozycja("LiczbyWkladek")->Click();
   EXPECT_FALSE(Z.Pozycja("ScinanieZelb")->Checked());
-  for (const char* n : {"NiezbedneZbr", "JakPokazac", "PolaZbrojenia"}) EXPECT_TRUE(Z.Pozycja(n)->Visible()) << n;
+  for (const char* n : {"NiezbedneZbr", "JakPokazac", "PolaZbrojenia", "ListaZelb", "ZapiszDoPliku", "ZadajZbr"})
+    EXPECT_TRUE(Z.Pozycja(n)->Visible()) << n;
+  // Own bars can be given while the moments are shown.
+  Z.Pozycja("MomentyZelb")->Click();
+  ASSERT_TRUE(Z.Pozycja("MomentyZelb")->Checked());
+  EXPECT_TRUE(Z.Pozycja("ZadajZbr")->Visible());
+  Z.Pozycja("LiczbyWkladek")->Click();
   EXPECT_TRUE(Z.Pozycja("PlytaDX")->Visible());
   EXPECT_TRUE(Z.Pozycja("PlytaDX")->Checked());
   EXPECT_FALSE(Z.Pozycja("TarczaX")->Visible());

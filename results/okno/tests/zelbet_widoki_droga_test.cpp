@@ -118,10 +118,20 @@ TEST_F(WidokiZbrojenia, PryzmyPodniesioneWedlugWartosci) {
   // The short menu's read-out: the layer and the quantity shown.
   f.SpeedButtonMenu.Click();
   ASSERT_FALSE(f.SpeedButtonMenu.Down());
-  f.SpeedButtonZelbet.Click();
   w.Rysunek.MiejscaOdczytu.clear();
+  f.SpeedButtonZelbet.Click();
+  EXPECT_FALSE(Z.Pozycja("PokazOdczytyZelb")->Visible()) << "no read-out yet";
+  // The picture's own menu offers "[E] Usuń odczyty" all the same.
+  f.PaintBoxSzkic.MouseDown(ui::mbRight, ui::ssRight, 5, 5);
+  f.PaintBoxSzkic.MouseUp(ui::mbRight, 0, 5, 5);
+  ASSERT_EQ(f.PaintBoxSzkic.GetPopupMenu(), &f.PopupMenuWybor);
+  f.PopupMenuWybor.Popup(5, 5);
+  EXPECT_TRUE(f.UsunStareOdc.Visible());
   Z.Pozycja("OdczytZelb")->Click();
   Wybierz(srodek);
+  // The menu again offers the labels' switch.
+  f.SpeedButtonZelbet.Click();
+  ASSERT_TRUE(Z.Pozycja("PokazOdczytyZelb")->Visible());
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
   auto odczyty = [this] {
