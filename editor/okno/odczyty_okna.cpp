@@ -11,6 +11,7 @@
 #include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edycja/okno/rysunek_imperfekcji.h"
 #include "editor/edycja/okno/szukanie_okna.h"
+#include "editor/edycja/okno/uklady_okna.h"
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/odczyty_cisnien.h"
@@ -72,6 +73,8 @@ std::vector<TFormDane::WierszOdczytow> TFormDane::TablicaOdczytow() {
     t.push_back({{kOdczytPrzegubuWezla, kOdczytPrzegubowPreta, kOdczytPrzegubuObiektu}, &g.PokazOdcPrg});
     // One switch serves the double bars and the double plane elements.
     if (g.Podwojne) t.push_back({{kOdczytPodwojnychPlaskich, kOdczytPodwojnychPretow}, &g.Podwojne->PokazOdczytyPodwojnePre});
+    if (g.Uklady)
+      t.push_back({{kOdczytUkladuWezla}, &g.Uklady->PokazOdczytyUklWez, K::Zero, stan(g.Uklady->OdczytyWidoczne)});
     // The labels of the searches and of the element descriptions.
     if (g.Szukanie) {
       SzukanieOkna& z = *g.Szukanie;

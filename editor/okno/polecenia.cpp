@@ -13,6 +13,8 @@
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/uklady_okna.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edytor.h"
@@ -85,6 +87,7 @@ void TFormDane::Przerysuj() {
   r.CelRysunku = 0;
   r.OpisWyboru = TekstPolecenia;
   RysujSzkicModelu(e_, &PaintBoxSzkic, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
+  if (EdycjaGeometrii && EdycjaGeometrii->Uklady) EdycjaGeometrii->Uklady->RysujOdczytyUkladow(PaintBoxSzkic.Canvas());
   // The repaint took the cross-hair of a running pick away: it comes back.
   if (TrybWyboru) RysujKrzyzMyszy();
   // The load buttons follow what the open case holds.

@@ -11,6 +11,8 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/rysunek_przegubow.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -92,6 +94,18 @@ void TFormUkladWez::Wybierz(ui::CheckBox& wybrany) {
   UpDownZ.SetEnabled(CheckBoxZ.Checked());
 }
 
+namespace {
+
+// Only the nodes with a system may be picked.
+void TylkoWezlyZUkladem(Edytor& e) {
+  auto& w = e.Edycja.WezelDoWyboru;
+  w.assign(std::max(e.LiczbaWezlow(), 0), 0);
+  for (const TUkladWezla& u : e.UkladyWezlowZadania)
+    if (u.Rodzaj != 0 && u.Wezel >= 1 && static_cast<std::size_t>(u.Wezel) <= w.size()) w[u.Wezel - 1] = 1;
+}
+
+}  // namespace
+
 // ------------------------------------------------------------ the menu
 
 UkladyOkna::UkladyOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
@@ -99,12 +113,84 @@ UkladyOkna::UkladyOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
       ZadajUklady(&UkladyWezlowe, "ZadajUklady", "Zadaj układy.."),
       UsunUklady(&UkladyWezlowe, "UsunUklady", "Usuń wszystkie"),
       UsunWybraneUklady(&UkladyWezlowe, "UsunWybraneUklady", "Usuń wybrane"),
+      CzytajUkladyWez(&UkladyWezlowe, "CzytajUkladyWez", "Odczyt danych"),
+      PokazOdczytyUklWez(&UkladyWezlowe, "PokazOdczytyUklWez", "Pokaż odczyty"),
       okno_(okno),
       edycja_(edycja),
       e_(e) {
   ZadajUklady.OnClick = [this](ui::Component*) { ZadajUkladyWezlowe(); };
   UsunUklady.OnClick = [this](ui::Component*) { UsunWszystkie(); };
   UsunWybraneUklady.OnClick = [this](ui::Component*) { UsunWybrane(); };
+  CzytajUkladyWez.OnClick = [this](ui::Component*) { OdczytajUkladyWezlowe(); };
+  PokazOdczytyUklWez.SetVisible(false);
+  PokazOdczytyUklWez.OnClick = [this](ui::Component*) {
+    OdczytyWidoczne = !OdczytyWidoczne;
+    PokazOdczytyUklWez.SetChecked(OdczytyWidoczne);
+    okno_.Przerysuj();
+  };
+  popupDalej_ = edycja_.PopupMenuWezly.OnPopup;
+  edycja_.PopupMenuWezly.OnPopup = [this](ui::Component* c) {
+    if (popupDalej_) popupDalej_(c);
+    const auto& l = e_.Opisy.OdczytyRysunku;
+    PokazOdczytyUklWez.SetVisible(
+        std::any_of(l.begin(), l.end(), [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytUkladuWezla; }));
+    PokazOdczytyUklWez.SetChecked(OdczytyWidoczne);
+  };
+}
+
+void UkladyOkna::OdczytajUkladyWezlowe() {
+  OdczytyWidoczne = true;
+  PokazOdczytyUklWez.SetChecked(true);
+  okno_.Przerysuj();
+  Sufler(e_, "Węzły/Układy węzłowe/Odczyt");
+  edycja_.RozpocznijWyborWezlow("Węzłowe układy współrzędnych", [this] {
+    for (std::int32_t n : e_.ZbiorWyboru) {
+      TOdczytRysunku o{};
+      o.Rodzaj = kOdczytUkladuWezla;
+      o.Numer = n;
+      e_.Opisy.OdczytyRysunku.push_back(o);
+    }
+    e_.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  TylkoWezlyZUkladem(e_);
+}
+
+void UkladyOkna::RysujOdczytyUkladow(ui::Canvas& c) {
+  if (!OdczytyWidoczne) return;
+  // The model's axis names; the first is the radius in axisymmetric models.
+  const bool osiowa = e_.TypModelu() == TypModeluZadania::OsiowaSymetria;
+  const char* const osie[3] = {osiowa ? "R" : "X", "Y", "Z"};
+  auto metry = [this](double v) { return FormatujLiczbe(e_.Liczby, 4, v) + "m"; };
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e_.Opisy.OdczytyRysunku) {
+    const std::int32_t n = o.Numer;
+    if (o.Rodzaj != kOdczytUkladuWezla || n < 1 || n > e_.LiczbaWezlow() ||
+        static_cast<std::size_t>(n) > e_.WidoczneWezly.size() || !e_.WidoczneWezly[n - 1] ||
+        static_cast<std::size_t>(n) > e_.Widok.PunktyWezlow.size())
+      continue;
+    for (const TUkladWezla& u : e_.UkladyWezlowZadania) {
+      if (u.Wezel != n || u.Rodzaj == 0) continue;
+      std::vector<std::string> linie;
+      if (u.Rodzaj == 1) {
+        linie.push_back("Do pkt.");
+        for (int k = 0; k < 3; ++k) linie.push_back(std::string(osie[k]) + "=" + metry(u.Punkt1[k]));
+      } else if (u.Rodzaj == 2) {
+        linie.push_back("Do pkt.");
+        for (int k = 0; k < 3; ++k) linie.push_back(std::string(osie[k]) + "i=" + metry(u.Punkt1[k]));
+        for (int k = 0; k < 3; ++k) linie.push_back(std::string(osie[k]) + "j=" + metry(u.Punkt2[k]));
+      } else {
+        // The first angle that is not zero turns the system.
+        const float katy[3] = {u.KatX, u.KatY, u.KatZ};
+        int k = 0;
+        while (k < 2 && katy[k] == 0) ++k;
+        linie.push_back("Wokół osi");
+        linie.push_back(std::string(osie[k]) + " kąt=" + FormatujLiczbe(e_.Liczby, 4, katy[k]) + "°");
+      }
+      RysujEtykieteOdczytu(e_, c, e_.Widok.PunktyWezlow[n - 1], linie, o);
+    }
+  }
 }
 
 void UkladyOkna::ZadajUkladyWezlowe() {
@@ -183,11 +269,7 @@ void UkladyOkna::UsunWybrane() {
     e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
-  // Only the nodes with a system may be picked.
-  auto& w = e_.Edycja.WezelDoWyboru;
-  w.assign(std::max(e_.LiczbaWezlow(), 0), 0);
-  for (const TUkladWezla& u : e_.UkladyWezlowZadania)
-    if (u.Rodzaj != 0 && u.Wezel >= 1 && static_cast<std::size_t>(u.Wezel) <= w.size()) w[u.Wezel - 1] = 1;
+  TylkoWezlyZUkladem(e_);
 }
 
 }  // namespace qd6::edytor

@@ -1,7 +1,10 @@
 #pragma once
 // "Układy węzłowe" of the nodes menu: node coordinate systems given by
 // directional nodes or by angles in the dialog "Węzłowe układy wsp." to
-// picked nodes, deleted all or picked.
+// picked nodes, deleted all or picked, and read out at picked nodes.
+#include <cstdint>
+#include <functional>
+
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
@@ -36,6 +39,9 @@ class TFormUkladWez : public ui::Form {
   Edytor& e_;
 };
 
+// Labels of node coordinate systems on the sketch.
+inline constexpr std::uint8_t kOdczytUkladuWezla = 18;
+
 class UkladyOkna {
  public:
   UkladyOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e);
@@ -44,12 +50,23 @@ class UkladyOkna {
   ui::MenuItem ZadajUklady;
   ui::MenuItem UsunUklady;
   ui::MenuItem UsunWybraneUklady;
+  // "Odczyt danych": picked nodes with a system get its label; "Pokaż
+  // odczyty" (offered while labels exist) shows or hides them.
+  ui::MenuItem CzytajUkladyWez;
+  ui::MenuItem PokazOdczytyUklWez;
+  bool OdczytyWidoczne = false;
 
   void ZadajUkladyWezlowe();
   void UsunWszystkie();
   void UsunWybrane();
+  void OdczytajUkladyWezlowe();
+  // While shown, the labels of kind kOdczytUkladuWezla: the data of every
+  // system of the node, in a yellow box at it (part of every repaint of
+  // the sketch).
+  void RysujOdczytyUkladow(ui::Canvas& c);
 
  private:
+  std::function<void(ui::Component*)> popupDalej_;
   // The directional node (or the two of a space model) picked first.
   void WybierzWezlyKierunkowe();
   // Then the nodes that get the template, pick after pick.

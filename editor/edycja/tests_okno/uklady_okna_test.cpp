@@ -118,5 +118,49 @@ TEST(UkladyWezloweModelu, PlateSystemsTurnTheirDirectionAndReplaceInPlace) {
   EXPECT_EQ(e.UkladyWezlowZadania[0].Rodzaj, 3);
 }
 
+// "Odczyt danych" of the node systems: a system toward node 4's place
+// (6, 0, 0) at node 2 and a turn of 30° about Y at node 3; clicks on nodes
+// 1, 2 and 3 label only the two with a system ("Do pkt." with the point,
+// zero written "0,0" as every four-digit label writes it; "Wokół osi" with
+// the angle). The nodes menu then offers "Pokaż odczyty",
+// which hides the labels and keeps them listed; key E takes them only
+// while it is on.
+TEST_F(UkladyWezlowe, ReadOutLabelsTheNodesWithASystem) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  Zadanie z;
+  PrzypiszPlikiZadania(z, folder_.string(), "Test");
+  TUkladWezla a{}, b{};
+  a.Wezel = 2, a.Rodzaj = 1, a.Punkt1[0] = 6, a.Punkt2[0] = 6, a.Punkt2[1] = 1;
+  b.Wezel = 3, b.Rodzaj = 3, b.KatY = 30;
+  ASSERT_EQ(z.Pliki.KIW.ZapiszWszystkie(std::vector<TUkladWezla>{a, b}), StanPliku::Ok);
+  auto f = Otworz(false);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  UkladyOkna& u = *ed.Uklady;
+  u.CzytajUkladyWez.Click();
+  EXPECT_EQ(f->TekstPolecenia, "Węzłowe układy współrzędnych");
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  f->SpeedButtonZakoncz.Click();
+  std::vector<int> wezly;
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
+    if (o.Rodzaj == 18) wezly.push_back(o.Numer);
+  EXPECT_EQ(wezly, (std::vector<int>{2, 3}));
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  for (const char* t : {"Do pkt.", "X=6m", "Y=0,0m", "Z=0,0m", "Wokół osi", "Y kąt=30°"})
+    EXPECT_NE(Plotno(*f).FindText(t), nullptr) << t;
+
+  ed.PopupMenuWezly.Popup(0, 0);
+  ASSERT_TRUE(u.PokazOdczytyUklWez.Visible());
+  EXPECT_TRUE(u.PokazOdczytyUklWez.Checked());
+  Plotno(*f).Clear();
+  u.PokazOdczytyUklWez.Click();
+  EXPECT_EQ(Plotno(*f).FindText("Do pkt."), nullptr);
+  Klawisz(*f, 'e');
+  EXPECT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
+  u.PokazOdczytyUklWez.Click();
+  Klawisz(*f, 'e');
+  EXPECT_TRUE(E().Opisy.OdczytyRysunku.empty());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
