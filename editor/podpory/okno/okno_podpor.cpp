@@ -430,8 +430,10 @@ void OknoPodpor::EdytujTypPodpory(Edytor& e, std::int32_t numer) {
   TTypPodpory typ{};
   const TypWDialogu naSzkicu(e, okno_, numer);
   auto edytuj = [&](auto& d) {
-    // The caption names the type of the count, as in the read-out.
-    d.SetCaption(std::to_string(numer) + "/" + liczba + "." + d.Caption());
+    // The caption names the type of the count, as in the read-out; the
+    // footing keeps its own.
+    if (e.BiezacyTypPodpory.Rodzaj != kPodporaFundament)
+      d.SetCaption(std::to_string(numer) + "/" + liczba + "." + d.Caption());
     d.EditOpis.SetText(e.BiezacyTypPodpory.Nazwa.Tekst());
     d.SetLeft(okno_.PozycjaOkna.X);
     d.SetTop(okno_.PozycjaOkna.Y);
