@@ -141,8 +141,12 @@ void OknoPodpor::PodlaczPoleceniaPodpor() {
   };
   UsunAllPodp.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
-    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie podpory", "wraz z opisem typów?", "Tak", "Nie"))
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie podpory", "wraz z opisem typów?", "Tak", "Nie")) {
       UsunWszystkiePodpory(e_);
+      // The stiffness read-outs have no support left to stand at.
+      UsunOpisyRodzaju(e_, kOdczytPodpory);
+      okno_.SpeedButtonPodp.GetFont().Color = ui::clBlue;
+    }
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   };
