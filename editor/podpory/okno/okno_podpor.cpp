@@ -361,6 +361,8 @@ void OknoPodpor::CzytajPodporyZPliku() {
     okno_.PozycjaOkna = {d.Left(), d.Top()};
     if (e_.Naglowek().LiczbaOpisowPodpor > 0) okno_.SpeedButtonPodp.GetFont().Color = ui::clPurple;
   }
+  // The supports read are shown by their icons.
+  okno_.PokazIkonyPodpor.SetChecked(true);
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
 }
