@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/bufor_listy.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/zadanie_pliki.h"
@@ -920,7 +921,8 @@ bool ObciazeniaOkna::DialogCiagly(Edytor& e, int typModelu) {
 // line or plane), each laying it at the positions of the value
 // rule and saving the case as an undo step of its own (the first one
 // holding .TYC as it was before the type).
-bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego& stan) {
+bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego& stan, const char* dopisek,
+                                             std::size_t znakow) {
   ZapamietajObciazenia(e);
   NumerTypuCiaglego = ob::DodajTypObcCiaglego(e, BiezacyTypCiaglego);
   if (NumerTypuCiaglego == 0) {
@@ -965,7 +967,7 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
     okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(e.Naglowek().TypModelu == TypModeluZadania::Powloka);
     return true;
   }
-  std::string prompt = BiezacyTypCiaglego.Opis.Tekst() + " - wybierz miejsce";
+  const std::string prompt = PierwszeZnaki(BiezacyTypCiaglego.Opis.Tekst() + dopisek, znakow);
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
       [&e, stan, poloz] {

@@ -447,7 +447,11 @@ class ObciazeniaOkna {
   void UstawMenuSilSkupionych(Edytor& e);
   void EdytujSileWezla(Edytor& e);
   bool UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(Edytor&));
-  bool WybierzElementyCisnien(Edytor& e, const obciazenia::StanObcCiaglego& stan = {});
+  // `dopisek` follows the type's description in the prompt, cut to
+  // `znakow` characters: a definition asks for the place, a type laid
+  // again for the elements.
+  bool WybierzElementyCisnien(Edytor& e, const obciazenia::StanObcCiaglego& stan = {},
+                              const char* dopisek = " - wybierz miejsce", std::size_t znakow = 46);
   // "Nowa wartość" of the continuous-load pick: the definition of the
   // current type's kind again.
   void NowaDefinicjaCiaglych(Edytor& e);

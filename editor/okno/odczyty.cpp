@@ -22,13 +22,21 @@ void DodajEtykieteLiczby(Edytor& e, const std::string& przedrostek, const std::s
   e.Opisy.EtykietyLiczb.push_back(t);
 }
 
-void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj, std::int32_t klucz) {
+namespace {
+void UsunOpisy(Edytor& e, const std::function<bool(const TOdczytRysunku&)>& usun) {
   auto& l = e.Opisy.OdczytyRysunku;
-  l.erase(std::remove_if(l.begin(), l.end(),
-                         [&](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj && o.Klucz == klucz; }),
-          l.end());
+  l.erase(std::remove_if(l.begin(), l.end(), usun), l.end());
   if (l.empty()) l.shrink_to_fit();
   if (e.Opisy.BiezacyOdczyt >= static_cast<std::int32_t>(l.size())) e.Opisy.BiezacyOdczyt = -1;
+}
+}  // namespace
+
+void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj, std::int32_t klucz) {
+  UsunOpisy(e, [&](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj && o.Klucz == klucz; });
+}
+
+void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj) {
+  UsunOpisy(e, [&](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj; });
 }
 
 bool UsunOdczyt(Edytor& e) {

@@ -19,6 +19,8 @@ struct Edytor;
 void DodajEtykieteLiczby(Edytor& e, const std::string& przedrostek, const std::string& przyrostek, double wartosc);
 // Removes every read-out whose kind and key both match.
 void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj, std::int32_t klucz);
+// Removes every read-out of the kind, whatever its key.
+void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj);
 // A read-out label of `rodzaj` for the open load case at each picked item
 // that `ma` accepts and that has none yet; true when one was added.
 bool DodajOdczyty(Edytor& e, std::uint8_t rodzaj, const std::vector<std::int32_t>& wybrane,

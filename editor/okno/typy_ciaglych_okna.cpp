@@ -123,7 +123,7 @@ bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {
   stan.Regula = obciazenia::rwStala;
   StanCiaglego.Poczatek = t.P[0];
   StanCiaglego.Regula = obciazenia::rwStala;
-  return WybierzElementyCisnien(e, stan);
+  return WybierzElementyCisnien(e, stan, " - wybierz elementy", 47);
 }
 
 bool ObciazeniaOkna::WybierzTypCiaglegoZListy(Edytor& e, std::int32_t numer) {
@@ -135,7 +135,7 @@ bool ObciazeniaOkna::WybierzTypCiaglegoZListy(Edytor& e, std::int32_t numer) {
   BiezacyTypCiaglego = typy[numer - 1];
   // The full range of loads is left; the value rule stays the last one.
   SpeedButtonObc.SetDown(false);
-  return WybierzElementyCisnien(e, StanCiaglego);
+  return WybierzElementyCisnien(e, StanCiaglego, " - wybierz elementy", 47);
 }
 
 }  // namespace qd6::edytor

@@ -402,6 +402,7 @@ void UsunSkladowePodpor(Edytor& e, const std::vector<std::int32_t>& wezly, const
     ZapisUdany(e, pl.PTX, ZapiszLubUsun(pl.PTX, zostaja));
     h.LiczbaOpisowPodpor = static_cast<std::int32_t>(zostaja.size());
   }
+  std::vector<std::int32_t> porzucone;
   for (TPodpora& p : e.PodporyWezlow) {
     if (p.Wezel <= 0 || !zbior.count(p.Wezel)) continue;
     bool zostaje = false;
@@ -410,13 +411,18 @@ void UsunSkladowePodpor(Edytor& e, const std::vector<std::int32_t>& wezly, const
       zostaje = zostaje || p.Stopnie[k];
     }
     if (zostaje) continue;
-    // A line support loses this node: its neighbours' links to it are cut.
     const std::int32_t w = p.Wezel;
     p.Wezel = 0;
+    porzucone.push_back(w);
+    if (!p.Scienna) continue;
+    // A line support loses this node: its neighbours' links to it are cut.
     for (TPodpora& q : e.PodporyWezlow)
       for (std::int32_t& s : q.Wezly)
         if (s == w) s = 0;
   }
+  // A node without its support loses its system too (a column's turn).
+  UsunWybraneUkladyWezlowe(e, porzucone);
+  if (!porzucone.empty()) ZapiszUkladyWezlowe(e);
   e.PodporyWezlow.erase(std::remove_if(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),
                                        [](const TPodpora& p) { return p.Wezel <= 0; }),
                         e.PodporyWezlow.end());
@@ -434,6 +440,12 @@ void UsunWszystkiePodpory(Edytor& e) {
   h.ModelZmieniony = 1;
   h.LiczbaPodpor = 0;
   h.LiczbaOpisowPodpor = 0;
+  // The supported nodes lose their systems (a column's turn) with them.
+  std::vector<std::int32_t> wezly;
+  for (const TPodpora& p : e.PodporyWezlow)
+    if (p.Wezel > 0) wezly.push_back(p.Wezel);
+  UsunWybraneUkladyWezlowe(e, wezly);
+  if (!wezly.empty()) ZapiszUkladyWezlowe(e);
   e.PodporyWezlow.clear();
   for (const PlikZadania* p : {&pl.POD, &pl.TYP, &pl.PTX, &pl.NPD, &pl.ZMP})
     if (p->Istnieje()) ZapisUdany(e, *p, p->Usun());

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/okno/lista_wyboru.h"
+#include "editor/okno/obciazenia_okna.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 
 namespace qd6::edytor::test {
@@ -65,6 +67,56 @@ TEST_F(BazaCisnien, TypesAreSavedToTheBaseAndReadBack) {
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Zawartosc(fs::path(Plik("TYC"))), Zawartosc(wlasny) + Zawartosc(typy[1]) + Zawartosc(inny));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+class TypPonownie : public PlytaNaSlupach {};
+
+// A type laid again from "Zadaj obc." or from the "Ciągłe" choice list
+// asks for the elements under its description; a window over the plate
+// then gives each of its four elements the chosen type in the case.
+TEST_F(TypPonownie, PromptAsksForTheElementsOfTheType) {
+  const std::vector<TTypObcCiaglego> typy = {TypCiaglego("Parcie", 3, -10, 0),
+                                             TypCiaglego("Strop nad parterem (-2 kPa)", 1, -2, 0)};
+  for (int zListy = 0; zListy < 2; ++zListy) {
+    SCOPED_TRACE(zListy ? "choice list" : "menu");
+    ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(typy), StanPliku::Ok);
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    f->StarySchematObc.Click();
+    ObciazeniaOkna& o = *f->ObciazeniaStatyczne;
+    o.PopupMenuCis.Popup(10, 10);
+    if (zListy) {
+      ui::ListBox& l = f->ListaWyboru->ListBoxWybor;
+      ASSERT_EQ(l.Items().Count(), 2);
+      l.SetItemIndex(1);
+      l.DblClick();
+    } else {
+      ASSERT_EQ(o.ZadajObcCis.Count(), 2);
+      o.ZadajObcCis.Items(1)->Click();
+    }
+    ASSERT_GT(f->StatusBar1.Panels.size(), 7u);
+    EXPECT_EQ(f->StatusBar1.Panels[7].Text, "Strop nad parterem (-2 kPa) - wybierz elementy");
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, ui::ssLeft, 1, 1);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, f->PaintBoxSzkic.Width() - 2, f->PaintBoxSzkic.Height() - 2);
+    f->SpeedButtonZakoncz.Click();
+    std::vector<TCisnienie> cis;
+    ASSERT_EQ(E().Pliki().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+    ASSERT_EQ(cis.size(), 4u);
+    for (const TCisnienie& c : cis) EXPECT_EQ(c.Typ, 2) << "element " << c.Element;
+    std::vector<TTypObcCiaglego> poTym;
+    ASSERT_EQ(E().Pliki().TYC.CzytajWszystkie(poTym), StanPliku::Ok);
+    EXPECT_EQ(poTym.size(), 2u);
+    f.reset();
+    // The next round starts from type 1 again.
+    for (TCisnienie& c : cis) c.Typ = 1;
+    ASSERT_EQ(E().Pliki().CIS.ZapiszWszystkie(cis), StanPliku::Ok);
+  }
 }
 
 }  // namespace

@@ -83,15 +83,15 @@ void Odwroc(std::initializer_list<ui::CheckBox*> pola) {
     if (c->Visible()) c->SetChecked(!c->Checked());
 }
 
-// Show mode: the caption carries the type's number of the count, the
-// description is the type's name, the values are shown in yellow and cannot
-// be changed, and there is nothing to cancel.
+// Show mode: the description is the type's name and the values are shown
+// in yellow and cannot be changed. The caption carries the type's number of
+// the count; the footing keeps its caption and has nothing to cancel.
 void TrybPokazu(ui::Form& f, ui::Edit& opis, ui::SpeedButton& anuluj, const Edytor& e,
-                std::initializer_list<ui::Control*> wartosci) {
+                std::initializer_list<ui::Control*> wartosci, bool fundament = false) {
   const std::int64_t n = e.zadanie.Pliki.TYP.LiczbaRekordow();
-  f.SetCaption(std::to_string(e.NumerTypuPodpory) + "/" + std::to_string(n) + "." + f.Caption());
+  if (!fundament) f.SetCaption(std::to_string(e.NumerTypuPodpory) + "/" + std::to_string(n) + "." + f.Caption());
   opis.SetText(e.BiezacyTypPodpory.Nazwa.Tekst());
-  anuluj.SetVisible(false);
+  anuluj.SetVisible(!fundament);
   for (ui::Control* c : wartosci) {
     c->SetColor(ui::clYellow);
     c->SetEnabled(false);
@@ -411,7 +411,7 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   }
   if (pokaz) {
     for (ui::UpDown* u : {&UpDownC, &UpDownX, &UpDownY, &UpDownZ}) u->SetVisible(false);
-    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e, {&EditC, &EditX, &EditY, &EditZ});
+    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e, {&EditC, &EditX, &EditY, &EditZ}, true);
     // The footing keeps its own caption when it only shows its type.
     SetCaption("Fundament jako podpora");
   }

@@ -141,8 +141,12 @@ void OknoPodpor::PodlaczPoleceniaPodpor() {
   };
   UsunAllPodp.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
-    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie podpory", "wraz z opisem typów?", "Tak", "Nie"))
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie podpory", "wraz z opisem typów?", "Tak", "Nie")) {
       UsunWszystkiePodpory(e_);
+      // The stiffness read-outs have no support left to stand at.
+      UsunOpisyRodzaju(e_, kOdczytPodpory);
+      okno_.SpeedButtonPodp.GetFont().Color = ui::clBlue;
+    }
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   };
@@ -357,6 +361,8 @@ void OknoPodpor::CzytajPodporyZPliku() {
     okno_.PozycjaOkna = {d.Left(), d.Top()};
     if (e_.Naglowek().LiczbaOpisowPodpor > 0) okno_.SpeedButtonPodp.GetFont().Color = ui::clPurple;
   }
+  // The supports read are shown by their icons.
+  okno_.PokazIkonyPodpor.SetChecked(true);
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
 }
@@ -430,8 +436,10 @@ void OknoPodpor::EdytujTypPodpory(Edytor& e, std::int32_t numer) {
   TTypPodpory typ{};
   const TypWDialogu naSzkicu(e, okno_, numer);
   auto edytuj = [&](auto& d) {
-    // The caption names the type of the count, as in the read-out.
-    d.SetCaption(std::to_string(numer) + "/" + liczba + "." + d.Caption());
+    // The caption names the type of the count, as in the read-out; the
+    // footing keeps its own.
+    if (e.BiezacyTypPodpory.Rodzaj != kPodporaFundament)
+      d.SetCaption(std::to_string(numer) + "/" + liczba + "." + d.Caption());
     d.EditOpis.SetText(e.BiezacyTypPodpory.Nazwa.Tekst());
     d.SetLeft(okno_.PozycjaOkna.X);
     d.SetTop(okno_.PozycjaOkna.Y);

@@ -291,7 +291,8 @@ TEST_F(PlytaNaSlupach, ColumnsCarryThePlateWithTheirClosedFormStiffness) {
 // node (in all four elements, group 1 of 0,2 m) the question offers the
 // task's thicknesses with 0,2 m chosen; 0,3 m taken gives the four elements
 // group 2, and the node's system becomes the turn by 30° about Z. "Anuluj"
-// of the question places nothing at that node.
+// of the question places nothing at that node; the column deleted takes
+// its turn along.
 TEST_F(PlytaNaSlupach, AskedThicknessAndTurnedSectionOfAColumn) {
   std::vector<TGrubosc> g(2);
   g[0].h = 0.2, g[1].h = 0.3;
@@ -323,6 +324,21 @@ TEST_F(PlytaNaSlupach, AskedThicknessAndTurnedSectionOfAColumn) {
   EXPECT_EQ(u[0].Wezel, srodek);
   EXPECT_EQ(u[0].Rodzaj, 3);
   EXPECT_FLOAT_EQ(u[0].KatZ, 30);
+
+  // The column deleted ("Usuń wybrane", every direction): its node's turn
+  // goes with it; the system of a node without a support stays.
+  TUkladWezla inny{};
+  inny.Wezel = 1, inny.Rodzaj = 3, inny.KatZ = 15;
+  ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u[0], inny}), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nclick TFormDane.UsunPodp\n" + KlikSzkicu(px[srodek - 1]) +
+                                   "click TFormUsunPod.ButtonUsun\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_FALSE(E().Pliki().POD.Istnieje());
+  const auto zostaly = Rekordy<TUkladWezla>(E().Pliki().KIW);
+  ASSERT_EQ(zostaly.size(), 1u);
+  EXPECT_EQ(zostaly[0].Wezel, 1);
+  EXPECT_FLOAT_EQ(zostaly[0].KatZ, 15);
 }
 
 // A wall given "Łukiem": the three clicks (0, 1), (1, 2), (2, 1) lie on the

@@ -53,7 +53,8 @@ class PodporyZPlikuOkno : public OknoPodpor {
 // node 1 and one 4 mm from node 3 (rigid but for a 10 kN/mm spring along
 // Z), and one at x = 100 m, beyond the 0,01 m allowed: it is left out and
 // counted. Node 1 loses its ordinary support (.POD goes with it). By
-// symmetry each spring carries P/2 = 5 kN and sinks by 5/10 = 0,5 mm.
+// symmetry each spring carries P/2 = 5 kN and sinks by 5/10 = 0,5 mm. The
+// support icons, switched off before, are on again after the reading.
 TEST_F(PodporyZPlikuOkno, SpringsFromTheFileCarryTheBeam) {
   TPodpora s{};
   s.Wezel = 1, s.Typ = 1;
@@ -74,10 +75,12 @@ TEST_F(PodporyZPlikuOkno, SpringsFromTheFileCarryTheBeam) {
          "3 100 0 0 -1 -1 10 -1 -1 -1\r\n";
   }
   const std::string d = "TFormPdpTxt.";
-  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.PokazIkonyPodpor\nexpect TFormDane.PokazIkonyPodpor 0\n"
+                               "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
                                "click TFormDane.PodporyPlik\nfile TFormDane.OpenDialogPodpory " + plik +
                                    "\nexpect " + d + "LabelLiczba Podpór w pliku: 3\nset " + d + "EditOdl 0,01 m\nclick " +
-                                   d + "ButtonOK\nanswer \"Liczba opuszczonych podpór: 1\" OK\n"),
+                                   d + "ButtonOK\nanswer \"Liczba opuszczonych podpór: 1\" OK\n"
+                                   "expect TFormDane.PokazIkonyPodpor 1\n"),
             0)
       << wynik_.Bledy;
   const auto ptx = Rekordy<TOpisPodpory>(E().Pliki().PTX);

@@ -182,7 +182,8 @@ class OdczytSztywnosci : public PlytaNaSlupach {
 // Rigid Z reads "Sztywna"; the column EA/h = 30000·0.12/3 = 1200 kN/mm,
 // 4EI/h about X with I = 0.4·0.3³/12 = 0.0009 m⁴: 36 MNm/rad = 628,3 kNm/°,
 // about Y with I = 0.0016 m⁴: 64 MNm/rad = 1117 kNm/°. The file's support
-// shows its own values. "Pokaż odczyty" unticked hides them all.
+// shows its own values. "Pokaż odczyty" unticked hides them all; deleting
+// every support deletes them.
 TEST_F(OdczytSztywnosci, PickedSupportsShowTheirStiffnesses) {
   TTypPodpory sztywna = Typ("Sztywna Z", 1, {2}), slup = Typ("Słup", 3, {2, 3, 4});
   slup.DolnyModul = 30000, slup.DolnaWysokosc = 3, slup.DolnyWymiarX = 0.4, slup.DolnyWymiarY = 0.3;
@@ -226,6 +227,17 @@ TEST_F(OdczytSztywnosci, PickedSupportsShowTheirStiffnesses) {
   const std::vector<std::string> bez = Napisy(*f);
   EXPECT_FALSE(Ma(bez, "Z=1200 kN/mm"));
   EXPECT_FALSE(Ma(bez, "Xx=50 kNm/°"));
+
+  // "Usuń wszystkie" answered "Tak" takes the read-outs along: the menu
+  // offers "Pokaż odczyty" no more, ticked again it draws none.
+  m.PokazOdczytyPdp.Click();
+  odpowiedzi_.push_back(true);
+  m.UsunAllPodp.Click();
+  EXPECT_FALSE(E().Pliki().POD.Istnieje());
+  EXPECT_EQ(f->SpeedButtonPodp.GetFont().Color, ui::clBlue);
+  f->SpeedButtonPodp.Click();
+  EXPECT_FALSE(m.PokazOdczytyPdp.Visible());
+  EXPECT_FALSE(Ma(Napisy(*f), "Z=Sztywna"));
 }
 
 // Whether an operation drawn with the pen colour has a point (or the centre

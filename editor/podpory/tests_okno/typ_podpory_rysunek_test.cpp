@@ -233,3 +233,43 @@ TEST(OpisTypuPodpory, LinesByKind) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+class TypFundamentu : public TypPodporyRysunek {};
+
+// "Pokaż typ" of a rigid type prefixes the caption with its number of the
+// count and keeps "Anuluj"; the footing keeps its caption, also when it is
+// edited, and shows no "Anuluj" while it only shows its values.
+TEST_F(TypFundamentu, FootingKeepsItsCaptionAndShowsNothingToCancel) {
+  ASSERT_NO_FATAL_FAILURE(Podpory());
+  std::vector<TTypPodpory> typy;
+  ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+  typy[2] = TTypPodpory{};
+  typy[2].Rodzaj = kPodporaFundament;
+  typy[2].Nazwa.Ustaw("Stopa");
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  std::vector<std::string> okna;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* anuluj = dynamic_cast<ui::Control*>(d.FindComponent("SpeedButtonAnuluj"));
+    okna.push_back(d.Caption() + (anuluj && anuluj->Visible() ? " +Anuluj" : ""));
+    d.SetModalResult(ui::mrAbort);
+  };
+  auto& menu = f.Podpory->PopupMenuPodpory;
+  for (int k : {0, 2}) {
+    menu.OnPopup(&menu);
+    f.Podpory->PokazOpisPodp.Items(k)->Click();
+  }
+  f.SpeedButtonMenu.SetDown(true);
+  menu.OnPopup(&menu);
+  f.Podpory->EdytujTypPodp.Items(2)->Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(okna, (std::vector<std::string>{"1/3.Podpora sztywna +Anuluj", "Fundament jako podpora",
+                                            "Fundament jako podpora +Anuluj"}));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
