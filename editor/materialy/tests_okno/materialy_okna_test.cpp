@@ -730,16 +730,7 @@ TEST_F(GruntSciany, MaterialDialogsOpenOnOkOrInTheDescription) {
   ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
   ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   ASSERT_TRUE(CzytajModel(StanEdytora()));
-  auto fokus = [](ui::Form& d) {
-    std::string nazwa;
-    ui::App().ModalHandler = [&](ui::Form& f) {
-      nazwa = f.ActiveControl() ? f.ActiveControl()->Name() : "";
-      f.SetModalResult(ui::mrAbort);
-    };
-    d.ShowModal();
-    ui::App().ModalHandler = nullptr;
-    return nazwa;
-  };
+  auto fokus = [](ui::Form& d) { return FokusPoOtwarciu(d); };
   for (bool naOK : {false, true}) {
     SCOPED_TRACE(naOK ? "HotKey" : "");
     ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK));

@@ -275,16 +275,9 @@ TEST_F(MaterialyPelne, BaseBrowserRemovesEntriesOnlyOnOk) {
 TEST_F(MaterialyPelne, BaseBrowserOpensOnOkWithItsAdvice) {
   const PlikZadania baza((folder_ / "bin" / "BazaMaterialow").string(), sizeof(TMaterial));
   ASSERT_EQ(baza.ZapiszWszystkie(DwaWpisy()), StanPliku::Ok);
-  std::string fokus;
-  ui::App().ModalHandler = [&](ui::Form& f) {
-    fokus = f.ActiveControl() ? f.ActiveControl()->Name() : "";
-    f.SetModalResult(ui::mrAbort);
-  };
   TFormBazaMat d(E(), (folder_ / "bin").string(), false, nullptr);
   ASSERT_TRUE(d.Przeczytana());
-  d.ShowModal();
-  ui::App().ModalHandler = nullptr;
-  EXPECT_EQ(fokus, "ButtonOK");
+  EXPECT_EQ(FokusPoOtwarciu(d), "ButtonOK");
   EXPECT_EQ(d.ListBox1.Items().Count(), 2);
   EXPECT_TRUE(d.SpeedButtonHelp.Visible());
   EXPECT_EQ(d.SpeedButtonHelp.Caption(), "?");

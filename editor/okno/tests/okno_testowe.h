@@ -106,6 +106,18 @@ class TestOkna : public ::testing::Test {
   }
 
   Edytor& E() { return StanEdytora(); }
+  // The control that holds the focus once dialog d has opened (it is
+  // closed at once with "Anuluj"'s result).
+  static std::string FokusPoOtwarciu(ui::Form& d) {
+    std::string nazwa;
+    ui::App().ModalHandler = [&](ui::Form& f) {
+      nazwa = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+      f.SetModalResult(ui::mrAbort);
+    };
+    d.ShowModal();
+    ui::App().ModalHandler = nullptr;
+    return nazwa;
+  }
   // Tobrin6 run headless on the task "Test" with the script; its exit code,
   // what it wrote and the lines it left undone in wynikEdytora_.
   int UruchomEdytor(const std::string& skrypt) {

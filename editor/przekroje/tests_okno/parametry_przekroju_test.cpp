@@ -111,26 +111,12 @@ TEST_F(ParametryPrzekroju, FocusGoesToOkWhenTheSettingsAskForIt) {
     ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK));
     for (bool nowy : {true, false}) {
       SCOPED_TRACE(std::string(naOK ? "HotKey " : "") + (nowy ? "new" : "shown"));
-      std::string fokus;
-      ui::App().ModalHandler = [&](ui::Form& f) {
-        fokus = f.ActiveControl() ? f.ActiveControl()->Name() : "";
-        f.SetModalResult(ui::mrAbort);
-      };
       TFormPrzekroj d(E(), nowy);
-      d.ShowModal();
-      ui::App().ModalHandler = nullptr;
-      EXPECT_EQ(fokus, naOK ? "ButtonOK" : "EditOpis");
+      EXPECT_EQ(FokusPoOtwarciu(d), naOK ? "ButtonOK" : "EditOpis");
     }
     // The timber construction length likewise, in its length field.
-    std::string fokus;
-    ui::App().ModalHandler = [&](ui::Form& f) {
-      fokus = f.ActiveControl() ? f.ActiveControl()->Name() : "";
-      f.SetModalResult(ui::mrAbort);
-    };
     TFormDlDrewna d(E(), 6);
-    d.ShowModal();
-    ui::App().ModalHandler = nullptr;
-    EXPECT_EQ(fokus, naOK ? "ButtonOK" : "EditDl");
+    EXPECT_EQ(FokusPoOtwarciu(d), naOK ? "ButtonOK" : "EditDl");
   }
 }
 
