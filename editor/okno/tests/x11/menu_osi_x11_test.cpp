@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "common/okno_obrotow.h"
 #include "editor/edytor.h"
 #include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/okno/okno_dane.h"
@@ -78,13 +79,22 @@ TEST_F(OknoX11, WidokZOsiaPionowaIObrotZdejmujaPodkladCAD) {
   EXPECT_FALSE(cad.CalyCAD.Checked());
   EXPECT_TRUE(w.PokazCAD);
   EXPECT_TRUE(cad.PokazCAD.Checked());
-  // "Obrót...": its dialog closed by the space on its focused OK.
+  // "Obrót...": its dialog closed by a click on its OK. The dialog's layout
+  // is fixed, so a copy that is never shown tells where OK lies.
+  ui::TPoint ok;
+  {
+    ObslugaObrotow o;
+    o.Czytaj = [](const std::string&) { return 10.0; };
+    o.Formatuj = [](int, double) { return std::string("10"); };
+    TFormWokol wzor(0, o);
+    ok = WOknie(wzor.ButtonOK, {wzor.ButtonOK.Width() / 2, wzor.ButtonOK.Height() / 2});
+  }
   ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonOsie, f.PopupMenuOsie, {&f.ObrotOsi}, [&](Uzytkownik& u) {
     const unsigned long d = u.Okno("Obroty");
     if (d == 0) return;
     u.Aktywuj(d);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    u.Klawisz("space");
+    u.Kliknij(d, ok.X, ok.Y);
     u.Zamkniete("Obroty");
   }));
   EXPECT_TRUE(Czekaj([&] { return ui::App().ModalForms().empty(); }, 5000));
