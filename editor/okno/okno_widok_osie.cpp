@@ -11,6 +11,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -39,7 +40,11 @@ void WysrodkujZeSkala(Edytor& e) {
 }  // namespace
 
 void TFormDane::PodlaczWidokiOsi() {
-  ObrotOsi.OnClick = [this](ui::Component*) { ObrocWidokOknem(e_); };
+  // A turned view cannot lay the underlay's plane drawing under the model.
+  ObrotOsi.OnClick = [this](ui::Component*) {
+    if (PodkladCAD) PodkladCAD->Zaznacz(false, false);
+    ObrocWidokOknem(e_);
+  };
   RzutIJK.OnClick = [this](ui::Component*) { RozpocznijRzutNaPlaszczyzne(e_); };
   ObszarRob.OnClick = [this](ui::Component*) { UstawObszarRoboczy(e_); };
 }

@@ -294,6 +294,8 @@ void TFormDane::PionowaClick(int os) {
     b->SetDown(false);
     b->GetFont().Color = ui::clBlue;
   }
+  // The view no longer fits the underlay alone.
+  if (PodkladCAD) PodkladCAD->Zaznacz(e_.Widok.PokazCAD, false);
   UstawKierunekWidoku(e_, true, os);
   ObliczRzutyWszystkichWezlow(e_);
   OdswiezPoZmianieWidoku();

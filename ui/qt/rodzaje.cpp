@@ -498,6 +498,14 @@ void ZastosujProgressBar(QtBackend&, Control& c, Peer& p, bool) {
 
 QWidget* UtworzModelWidget(QtBackend&, Control& c, QWidget* parent) { return new ModelWidget(&c, parent); }
 
+// A bevel only draws a frame, often round the buttons of a dialog laid on
+// top of them: the mouse goes through it to the controls it frames.
+QWidget* UtworzBevel(QtBackend& b, Control& c, QWidget* parent) {
+  QWidget* w = UtworzModelWidget(b, c, parent);
+  w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return w;
+}
+
 // Controls drawn from public fields that change without notice (status
 // panels, sections, progress) are repainted at every turn.
 void Odswiez(QtBackend&, Control&, Peer& p, bool) { p.w->update(); }
@@ -650,7 +658,7 @@ const Wpis kRodzaje[] = {
     {Jest<ProgressBar>, {.Utworz = UtworzProgressBar, .Zastosuj = ZastosujProgressBar}},
     {Jest<TreeView>, {.Utworz = UtworzTreeView, .Zastosuj = ZastosujTreeView, .KolorPodstawy = true}},
     {Jest<Panel>, {.Utworz = UtworzModelWidget, .Zastosuj = Odswiez, .Rysuj = RysujPanel}},
-    {Jest<Bevel>, {.Utworz = UtworzModelWidget, .Zastosuj = Odswiez, .Rysuj = RysujBevel}},
+    {Jest<Bevel>, {.Utworz = UtworzBevel, .Zastosuj = Odswiez, .Rysuj = RysujBevel}},
     {Jest<StatusBar>, {.Utworz = UtworzModelWidget, .Zastosuj = Odswiez, .Rysuj = RysujStatusBar}},
     {Jest<HeaderControl>,
      {.Utworz = UtworzModelWidget, .Zastosuj = Odswiez, .Rysuj = RysujHeaderControl, .Kliknij = KliknijHeaderControl}},

@@ -57,9 +57,12 @@ class PodkladCADOkna {
   void RozpocznijFragment(std::function<void()> dalej);
   // The underlay dropped: its file erased, the ticks off, the model fitted.
   void Porzuc();
+  // "[A] Podkład CAD" and "Cały zarys CAD" ticked as given ("Cały zarys
+  // CAD" only with the underlay shown), the items offered while the
+  // underlay has lines.
+  void Zaznacz(bool pokaz, bool caly);
 
  private:
-  void Zaznacz(bool pokaz, bool caly);
   UmieszczeniePodkladu Umiesc(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem, bool zAnuluj);
   double mnoznikFragmentu_ = 1;
   TFormDane& okno_;

@@ -1,15 +1,22 @@
-// "Wokół X" of the axes menu in the editor's real window: the view turns a
+// The axes menu in the editor's real window. "Wokół X": the view turns a
 // quarter about the model's X axis, the general record keeps the new view,
-// and the axes menu opens again where it was opened, for the next turn.
+// and the axes menu opens again where it was opened, for the next turn. A
+// vertical axis chosen drops "Cały zarys CAD"; "Obrót..." drops the
+// underlay, whose plane drawing a turned view cannot show.
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <QApplication>
 #include <QTimer>
 
+#include "common/okno_obrotow.h"
 #include "editor/edytor.h"
+#include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
 #include "editor/okno/tests/x11/okno_x11.h"
 
 namespace qd6::edytor::test {
@@ -53,6 +60,47 @@ TEST_F(OknoX11, ObrotWokolOsiOtwieraMenuOsiPonownie) {
   EXPECT_TRUE(std::equal(po.MacierzWidoku, po.MacierzWidoku + 9, StanEdytora().Naglowek().MacierzWidoku))
       << "the turned view was not written";
   EXPECT_TRUE(ui::App().ModalForms().empty());
+  f.SetVisible(false);
+}
+
+TEST_F(OknoX11, WidokZOsiaPionowaIObrotZdejmujaPodkladCAD) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  ASSERT_EQ(E().Pliki().CAD.ZapiszWszystkie(std::vector<TLiniaCAD>{{0, 0, 6, 0}, {0, 0, 0, 4}}), StanPliku::Ok);
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  const StanWidoku& w = StanEdytora().Widok;
+  ASSERT_TRUE(w.PokazCAD) << "a plane model shows its underlay";
+  PodkladCADOkna& cad = *f.PodkladCAD;
+  ASSERT_NO_FATAL_FAILURE(WybierzZMenuPokaz(f, {&cad.CalyCAD}));
+  ASSERT_TRUE(Czekaj([&] { return w.CalyZarysCAD; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonOsie, f.PopupMenuOsie, {&f.PionowaZ}));
+  EXPECT_TRUE(Czekaj([&] { return !w.CalyZarysCAD; }, 5000)) << "a vertical axis kept the view of the underlay alone";
+  EXPECT_FALSE(cad.CalyCAD.Checked());
+  EXPECT_TRUE(w.PokazCAD);
+  EXPECT_TRUE(cad.PokazCAD.Checked());
+  // "Obrót...": its dialog closed by a click on its OK. The dialog's layout
+  // is fixed, so a copy that is never shown tells where OK lies.
+  ui::TPoint ok;
+  {
+    ObslugaObrotow o;
+    o.Czytaj = [](const std::string&) { return 10.0; };
+    o.Formatuj = [](int, double) { return std::string("10"); };
+    TFormWokol wzor(0, o);
+    ok = WOknie(wzor.ButtonOK, {wzor.ButtonOK.Width() / 2, wzor.ButtonOK.Height() / 2});
+  }
+  ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonOsie, f.PopupMenuOsie, {&f.ObrotOsi}, [&](Uzytkownik& u) {
+    const unsigned long d = u.Okno("Obroty");
+    if (d == 0) return;
+    u.Aktywuj(d);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    u.Kliknij(d, ok.X, ok.Y);
+    u.Zamkniete("Obroty");
+  }));
+  EXPECT_TRUE(Czekaj([&] { return ui::App().ModalForms().empty(); }, 5000));
+  EXPECT_FALSE(w.PokazCAD) << "the turned view kept the underlay";
+  EXPECT_FALSE(cad.PokazCAD.Checked());
+  EXPECT_FALSE(cad.CalyCAD.Checked());
   f.SetVisible(false);
 }
 
