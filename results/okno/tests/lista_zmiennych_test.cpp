@@ -166,5 +166,24 @@ TEST_F(ListaZmiennych, VariableStructureNoteOnTheDeflectionLayer) {
   EXPECT_NE(napis(), nullptr) << c.Listing();
 }
 
+// The same file beside a task of a single load case changes nothing from
+// case to case: the deflection layer writes no note.
+TEST_F(ListaZmiennych, SingleLoadCaseWritesNoVariableStructureNote) {
+  Rozwiazana();
+  {
+    std::ofstream zmb(folder_ / "Rama.ZMB", std::ios::binary);
+    zmb.put('\0');
+  }
+  auto f = Otworz("Rama");
+  ASSERT_TRUE(std::filesystem::exists(folder_ / "Rama.ZMB"));
+  ASSERT_EQ(Stan().NaglowekZadania.LiczbaSchematow, 1);
+  f->SpeedButtonUgiecia.Click();
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  c.Clear();
+  f->PaintBoxSzkicPaint();
+  ASSERT_FALSE(c.OfKind(ui::DrawKind::TextOut).empty());
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut)) EXPECT_NE(op->Text, "Zmienna struktura");
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test

@@ -132,6 +132,31 @@ TEST_F(OdczytySil, ForceReadOutAtTheMiddleSupportAndAtAClickedPlaceOfTheSpan) {
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
 }
 
+// "Odczyt wartości" over the deformed model of the colour bands (full
+// menu): the read-out is picked on the model as it stands, so the deformed
+// model goes off before the read-out dialog opens.
+TEST_F(OdczytySil, ReadOutSwitchesTheDeformedModelOff) {
+  Menu(true);
+  f->SpeedButtonSily.Click();
+  Charakterystyczne();
+  f->KolorySW.Click();
+  f->SpeedButtonSily.Click();
+  ASSERT_TRUE(f->UgietySW.Visible());
+  f->UgietySW.Click();
+  ASSERT_TRUE(Stan().Warstwa.ModelUgiety);
+  ASSERT_TRUE(f->UgietySW.Checked());
+  bool wDialogu = true;
+  akcje["TFormOdczytSW"] = [&](ui::Form& forma) {
+    wDialogu = Stan().Warstwa.ModelUgiety;
+    static_cast<TFormOdczytSW&>(forma).SpeedButtonAnuluj.Click();
+  };
+  f->OdczytySW.Click();
+  EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormOdczytSW"), 1);
+  EXPECT_FALSE(wDialogu);
+  EXPECT_FALSE(Stan().Warstwa.ModelUgiety);
+  EXPECT_FALSE(f->UgietySW.Checked());
+}
+
 // "&Odcinkiem" from the first to the last support: every node along it,
 // and at each node every bar meeting it read at that end: 0 at the outer
 // supports, -qL²/8 on both sides of the middle one.

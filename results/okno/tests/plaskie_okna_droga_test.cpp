@@ -746,6 +746,13 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
   EXPECT_NE(Rysunek().FindText("Kąt obrotu wokół osi X°"), nullptr) << Rysunek().Listing().substr(0, 2000);
+  // "Widok" cannot draw a rotation as a shape: the plate's deformed model
+  // shows its sag Z, and the map is left.
+  f.WidokUgiec.Click();
+  EXPECT_TRUE(f.ZUg.Checked());
+  EXPECT_FALSE(f.XxUg.Checked());
+  EXPECT_FALSE(f.MapaUgiec.Checked());
+  EXPECT_TRUE(w.Warstwa.ModelUgiety);
 
   // Isolines of the sag; "Widok" goes back to the deformed model.
   f.ZUg.Click();

@@ -497,6 +497,15 @@ TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponent) {
   KliknijWezel(3);
   EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormPrzebiegSW"), 1);
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebieg ugięć");
+  // Chosen again while checked, the course goes straight to its pick: the
+  // deformed view is not built anew, so the wire outline switched off by
+  // the user stays off.
+  f->ZarysDruciany.Click();
+  ASSERT_FALSE(f->ZarysDruciany.Checked());
+  f->PrzebiegUg.Click();
+  EXPECT_FALSE(f->ZarysDruciany.Checked());
+  EXPECT_TRUE(f->YUg.Checked());
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebieg ugięć - wybierz odcinek");
 }
 
 // The deflection course is picked over the deformed model; "Zakończ" ends
