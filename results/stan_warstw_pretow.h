@@ -106,6 +106,8 @@ struct StanWyboru {
   NarzedzieWyboru Narzedzie = NarzedzieWyboru::Okno;
   bool WybieraneWezly = false, WybieranePrety = false, WybieraneElementy = false;
   std::vector<TPunktWyboru> PunktyWyboru;
+  // The three model points of the last plane pick.
+  std::array<std::array<double, 3>, 3> PunktyPlaszczyzny{};
   // The end nodes (positions) of the bar being picked node by node, 0 not
   // yet set.
   std::int32_t WezelPretaA = 0, WezelPretaB = 0;

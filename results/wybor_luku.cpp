@@ -246,17 +246,44 @@ std::vector<std::int32_t> WezlyWWielokacie(const Wyniki& w, const std::vector<ui
                      [&](std::size_t i) -> const ui::TPoint* { return Widoczny(w, i) ? &S[i] : nullptr; });
 }
 
-std::optional<std::vector<std::int32_t>> WezlyNaPlaszczyznieWyboru(const Wyniki& w, const Punkt3& p1, const Punkt3& p2,
-                                                                   const Punkt3& p3, double tol) {
+namespace {
+
+// The candidates (model point, taken or not) at most the tolerance off the
+// plane through P1, P2 and P3, ascending; nothing when the three points lie
+// on one line.
+template <class Punkt, class Wziety>
+std::optional<std::vector<std::int32_t>> NaPlaszczyznie(const Punkt3& p1, const Punkt3& p2, const Punkt3& p3,
+                                                        std::size_t liczba, Punkt punkt, Wziety wziety, double tol) {
   std::vector<std::uint8_t> flagi;
-  if (!WezlyNaPlaszczyznie(
-          p1, p2, p3, LiczbaWezlowLuku(w), [&w](std::size_t i) { return w.WspolrzedneWezlow[i]; },
-          [&w](std::size_t i) { return Widoczny(w, i); }, tol, flagi))
-    return std::nullopt;
+  if (!WezlyNaPlaszczyznie(p1, p2, p3, liczba, punkt, wziety, tol, flagi)) return std::nullopt;
   std::vector<std::int32_t> v;
   for (std::size_t i = 0; i < flagi.size(); ++i)
     if (flagi[i]) v.push_back(static_cast<std::int32_t>(i + 1));
   return v;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::int32_t>> WezlyNaPlaszczyznieWyboru(const Wyniki& w, const Punkt3& p1, const Punkt3& p2,
+                                                                   const Punkt3& p3, double tol) {
+  return NaPlaszczyznie(
+      p1, p2, p3, LiczbaWezlowLuku(w), [&w](std::size_t i) { return w.WspolrzedneWezlow[i]; },
+      [&w](std::size_t i) { return Widoczny(w, i); }, tol);
+}
+
+std::vector<std::int32_t> PretyWWielokacie(const Wyniki& w, const std::vector<ui::TPoint>& wierzcholki) {
+  const auto& S = w.Rysunek.SrodkiPretowEkranu;
+  return WWielokacie(wierzcholki, std::min(S.size(), w.ElementyPretowe.size()), [&](std::size_t i) -> const ui::TPoint* {
+    return PretWidoczny(w, static_cast<std::int32_t>(i + 1)) ? &S[i] : nullptr;
+  });
+}
+
+std::optional<std::vector<std::int32_t>> PretyNaPlaszczyznieWyboru(const Wyniki& w, const Punkt3& p1, const Punkt3& p2,
+                                                                   const Punkt3& p3, double tol) {
+  return NaPlaszczyznie(
+      p1, p2, p3, std::min(w.SrodkiPretow.size(), w.ElementyPretowe.size()),
+      [&w](std::size_t i) { return w.SrodkiPretow[i]; },
+      [&w](std::size_t i) { return PretWidoczny(w, static_cast<std::int32_t>(i + 1)); }, tol);
 }
 
 }  // namespace qd6::wyniki

@@ -41,6 +41,14 @@ std::vector<std::int32_t> WezlyWWielokacie(const Wyniki& w, const std::vector<ui
 // on one line.
 std::optional<std::vector<std::int32_t>> WezlyNaPlaszczyznieWyboru(const Wyniki& w, const Punkt3& p1, const Punkt3& p2,
                                                                    const Punkt3& p3, double tolerancja);
+// The polygon tool on the shown bars by the screen points of their
+// middles, ascending.
+std::vector<std::int32_t> PretyWWielokacie(const Wyniki& w, const std::vector<ui::TPoint>& wierzcholki);
+// The plane tool on the shown bars: those whose middle lies at most the
+// tolerance off the plane through P1, P2 and P3, ascending; nothing when
+// the three points lie on one line.
+std::optional<std::vector<std::int32_t>> PretyNaPlaszczyznieWyboru(const Wyniki& w, const Punkt3& p1, const Punkt3& p2,
+                                                                   const Punkt3& p3, double tolerancja);
 
 // The model-space tolerance of the line and arc picks: the task's own, else
 // 0.01 m.

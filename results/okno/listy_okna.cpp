@@ -19,6 +19,7 @@
 #include "results/dialogi/nowy_en.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/listy/odczyt_momentow.h"
+#include "results/listy/odczyt_sil.h"
 #include "results/listy/lista_zmiennych.h"
 #include "results/listy/listy_kombinacji.h"
 #include "results/listy/listy_wzdluz_linii.h"
@@ -127,6 +128,7 @@ std::optional<std::vector<std::int32_t>> KlikFigury(Wyniki& w, const FiguraWybor
   switch (metoda) {
     case MetodaWyboru::TrzyWezly: return f.Luk(P[0], P[1], P[2]);
     case MetodaWyboru::Plaszczyzna: {
+      for (std::size_t i = 0; i < 3; ++i) w.WarstwyPretow.Wybor.PunktyPlaszczyzny[i] = {P[i][0], P[i][1], P[i][2]};
       auto v = f.Plaszczyzna(P[0], P[1], P[2]);
       if (!v) {
         Komunikat(w, "BŁĄD", "Trzy węzły w jednej linii");
@@ -627,7 +629,8 @@ bool TFormWyniki::MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y) {
   return true;
 }
 
-std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w, bool wDol, int x, int y) {
+std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w, bool wDol, int x, int y,
+                                                                      std::vector<std::int32_t>* prety) {
   if (wDol) return std::nullopt;
   const MetodaWyboru metoda = w.Rysunek.Metoda;
   // In models of bars (and shells showing their bars alone) the lines run
@@ -657,10 +660,15 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w,
   };
   f.Odcinek = [&](const Punkt3& A, const Punkt3& B) { return WezlyNaOdcinkuModelu(w, A, B, tol); };
   f.Luk = [&](const Punkt3& A, const Punkt3& B, const Punkt3& C) { return WezlyNaLuku(w, A, B, C, tol); };
+  // The polygon and the plane take the bars asked for by their middles.
   f.Plaszczyzna = [&](const Punkt3& A, const Punkt3& B, const Punkt3& C) {
+    if (prety) *prety = PretyNaPlaszczyznieWyboru(w, A, B, C, tol).value_or(std::vector<std::int32_t>{});
     return WezlyNaPlaszczyznieWyboru(w, A, B, C, tol);
   };
-  f.Wielokat = [&](const std::vector<ui::TPoint>& e) { return WezlyWWielokacie(w, e); };
+  f.Wielokat = [&](const std::vector<ui::TPoint>& e) {
+    if (prety) *prety = PretyWWielokacie(w, e);
+    return WezlyWWielokacie(w, e);
+  };
   bool przerysuj = false;
   auto wybor = KlikFigury(w, f, PrzyciskWyboru_ == ui::mbRight, x, y, przerysuj);
   if (przerysuj) PaintBoxSzkicPaint();
@@ -668,8 +676,9 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::WezlyNarzedziem(Wyniki& w,
   std::vector<std::int32_t> wezly = std::move(*wybor);
   std::erase_if(wezly, [&wybieralny](std::int32_t k) { return !wybieralny(k); });
   BezWezlowPrzegubow(w, wezly);
-  // A line that passes no node picks again.
-  if (wezly.empty()) {
+  // A line that passes no node picks again (bars taken by their middles
+  // stand on their own).
+  if (wezly.empty() && (!prety || prety->empty())) {
     PaintBoxSzkicPaint();
     return std::nullopt;
   }
@@ -749,8 +758,19 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   std::optional<ui::TRect> okno;
   std::vector<std::int32_t> wybor;
   if (narzedziem) {
-    auto wezly = WezlyNarzedziem(w, wDol, x, y);
+    std::vector<std::int32_t> prety;
+    auto wezly = WezlyNarzedziem(w, wDol, x, y, pretow ? &prety : nullptr);
     if (!wezly) return true;
+    // Whole bars by the polygon or the plane: the bars whose middle it
+    // holds.
+    const bool srodkami = pretow && OdczytCalychPretow(w, l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow) &&
+                          (w.Rysunek.Metoda == MetodaWyboru::Wielokat || w.Rysunek.Metoda == MetodaWyboru::Plaszczyzna);
+    if (srodkami) return MyszOdczytuPretow(prety, std::nullopt, true);
+    // A line that passes no node picks again.
+    if (wezly->empty()) {
+      PaintBoxSzkicPaint();
+      return true;
+    }
     wybor = std::move(*wezly);
     if (pretow) return MyszOdczytuPretow(wybor, std::nullopt);
   } else {

@@ -5,7 +5,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <set>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -119,22 +118,16 @@ void TFormWyniki::OdczytSilWewnetrznych(bool sily) {
   ZacznijWyborOdczytu(komunikat);
 }
 
-bool TFormWyniki::MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, const std::optional<ui::TRect>& okno) {
+bool TFormWyniki::MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, const std::optional<ui::TRect>& okno,
+                                    bool prety) {
   Wyniki& w = w_;
   const bool sily = w.Listy.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow;
   const bool calych = OdczytCalychPretow(w, sily);
   std::vector<std::int32_t> wybor;
   if (okno) {
     wybor = WyborOknem(w, *okno, calych ? RodzajWyboru::Prety : RodzajWyboru::Wezly);
-  } else if (calych && (w.Rysunek.Metoda == MetodaWyboru::Wielokat || w.Rysunek.Metoda == MetodaWyboru::Plaszczyzna)) {
-    // Whole bars inside the polygon or on the plane: the shown bars both
-    // of whose ends it took, by ascending number.
-    const std::set<std::int32_t> wziete(wezly.begin(), wezly.end());
-    for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
-      const TPret& p = w.ElementyPretowe[i];
-      const auto b = static_cast<std::int32_t>(i + 1);
-      if (PretWidoczny(w, b) && wziete.count(p.Wezel1) && wziete.count(p.Wezel2)) wybor.push_back(b);
-    }
+  } else if (prety) {
+    wybor = wezly;
   } else if (calych) {
     // Whole bars along a line: the chain of bars joining its nodes.
     std::array<std::int32_t, 2> konce{};

@@ -483,8 +483,11 @@ class TFormWyniki : public ui::Form {
   // The segment and arc tools of a read-out: each click on a node adds a
   // picked point; with two (three for the arc) the nodes along the line,
   // in their order from the first point; nothing while more are needed,
-  // nor (the picture repainted) when the line passes no node.
-  std::optional<std::vector<std::int32_t>> WezlyNarzedziem(Wyniki& w, bool wDol, int x, int y);
+  // nor (the picture repainted) when the line passes no node and takes no
+  // bar. `prety`, when given: the bars the polygon or the plane takes by
+  // their middles.
+  std::optional<std::vector<std::int32_t>> WezlyNarzedziem(Wyniki& w, bool wDol, int x, int y,
+                                                           std::vector<std::int32_t>* prety = nullptr);
   // The line, arc, polygon and plane tools on plane elements: a click on
   // an element adds its centre (a click beside every element counts for
   // nothing), a click of the polygon its own point; the segment is there
@@ -586,7 +589,9 @@ class TFormWyniki : public ui::Form {
   void OdczytSilWewnetrznych(bool sily);
   // `wezly`: the nodes a segment or an arc picked; `okno`: the window
   // dragged (the pick is made from it).
-  bool MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, const std::optional<ui::TRect>& okno);
+  // `prety`: the figure gave the bars themselves in `wezly`.
+  bool MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, const std::optional<ui::TRect>& okno,
+                         bool prety = false);
   // "Przedział.." of the reaction menu and of the deflection map.
   void PrzedzialReakcjiClick();
   void PrzedzialUgiecClick();

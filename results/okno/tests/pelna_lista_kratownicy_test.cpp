@@ -105,5 +105,81 @@ TEST_F(PelnaListaKratownicy, FullStressListOfTheTieGivesEveryVariantsStress) {
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuNaprezenPretow.Pole(14), 0);
 }
 
+// Two ties in one line, 4 m each, pulled in case 1 at the middle node by
+// 300 kN and at the far end by 500 kN, in case 2 at the far end by 200 kN:
+// the far tie carries 500 and 200 kN, the near one 800 and 200 kN, shown
+// with γG = 1.35 as 675, 270, 1080 and 270 kN. A polygon drawn around the
+// middle of the far tie alone, holding none of the nodes, reads that tie;
+// one around both middles reads both, by ascending number.
+TEST_F(PelnaListaKratownicy, PolygonReadsTheBarsWhoseMiddleItHolds) {
+  Stal({HEB200()});
+  Zapisz(1, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2}), Podpora(3, 1, {2})});
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.SilySkupione = 2;
+  s2.SilySkupione = 1;
+  s2.Nazwa.Ustaw("Drugi");
+  Schematy({s1, s2});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {300, 0, 0}, {}, 1), Sila(3, {500, 0, 0}, {}, 1),
+                                                                Sila(3, {200, 0, 0}, {}, 2)}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  auto f = OtworzOkno(folder_);
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonSily.Click();
+  ASSERT_TRUE(f->PelnaListaSW.Visible()) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  f->PelnaListaSW.Click();
+  ASSERT_TRUE(f->PelnaListaSW.Checked());
+  std::vector<std::string> linie;
+  Akcja<TFormListy>("TFormListy", [&linie](TFormListy& l) {
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  });
+  auto jest = [&](const std::string& liczba) {
+    return std::any_of(linie.begin(), linie.end(), [&](const std::string& l) { return l.find(liczba) != std::string::npos; });
+  };
+  auto klik = [&](ui::MouseButton b, ui::TPoint p) {
+    f->PaintBoxSzkic.MouseDown(b, 0, p.X, p.Y);
+    f->PaintBoxSzkic.MouseUp(b, 0, p.X, p.Y);
+  };
+  // A box 40 pixels high over the shares `od` to `do_` of the span from
+  // node 1 to node 3, closed by the right button.
+  auto wielokat = [&](double od, double do_) {
+    const auto& p = Stan().Rysunek.PunktyEkranu;
+    ASSERT_GE(p.size(), 3u);
+    auto na = [&](double t) {
+      return ui::TPoint{static_cast<int>(p[0].X + t * (p[2].X - p[0].X)), static_cast<int>(p[0].Y + t * (p[2].Y - p[0].Y))};
+    };
+    const ui::TPoint a = na(od), b = na(do_);
+    klik(ui::mbLeft, {a.X, a.Y - 20});
+    klik(ui::mbLeft, {b.X, b.Y - 20});
+    klik(ui::mbLeft, {b.X, b.Y + 20});
+    klik(ui::mbLeft, {a.X, a.Y + 20});
+    klik(ui::mbRight, {(a.X + b.X) / 2, a.Y});
+  };
+  f->OdczytySW.Click();
+  ASSERT_TRUE(f->WielokatWybor.Visible());
+  f->WielokatWybor.Click();
+  ASSERT_NO_FATAL_FAILURE(wielokat(0.6, 0.9));
+  ASSERT_EQ(linie.size(), 2u) << ::testing::PrintToString(linie) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_TRUE(jest(" 675 ")) << ::testing::PrintToString(linie);
+  EXPECT_TRUE(jest(" 270 ")) << ::testing::PrintToString(linie);
+  EXPECT_FALSE(jest(" 1080 ")) << ::testing::PrintToString(linie);
+  f->SpeedButtonZakoncz.Click();
+  linie.clear();
+  Akcja<TFormListy>("TFormListy", [&linie](TFormListy& l) {
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  });
+  f->OdczytySW.Click();
+  f->WielokatWybor.Click();
+  ASSERT_NO_FATAL_FAILURE(wielokat(0.15, 0.85));
+  // The rows of the two bars, without the rule between them.
+  std::erase_if(linie, [](const std::string& l) { return l.starts_with("---"); });
+  ASSERT_EQ(linie.size(), 4u) << ::testing::PrintToString(linie);
+  EXPECT_NE(linie[0].find(" 1080 "), std::string::npos) << ::testing::PrintToString(linie);
+  EXPECT_NE(linie[2].find(" 675 "), std::string::npos) << ::testing::PrintToString(linie);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
