@@ -314,7 +314,12 @@ class TFormDane : public ui::Form {
 
   // Commands.
   void PaintBoxSzkicPaint();
+  // The sketch drawn again by a command: the whole paint of the sketch box,
+  // the painters hooked on it included (a pick's marks, the wall lines).
   void Przerysuj();
+  // The model's picture alone, the first of the sketch box's painters.
+  void RysujModelNaSzkicu();
+  bool wPrzerysowaniu_ = false;
   void LabelObliczClick();
   void LabelWynikiClick();
   void StatykaClick();

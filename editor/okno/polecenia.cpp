@@ -72,6 +72,15 @@ std::string NazwaPliku(const std::string& sciezka) {
 // ----------------------------------------------------------------- drawing
 
 void TFormDane::Przerysuj() {
+  // A painter that redraws from within the paint gets the model's picture
+  // alone; the chain it runs in draws the rest.
+  if (wPrzerysowaniu_) return RysujModelNaSzkicu();
+  wPrzerysowaniu_ = true;
+  PaintBoxSzkic.Paint();
+  wPrzerysowaniu_ = false;
+}
+
+void TFormDane::RysujModelNaSzkicu() {
   StanRysunku& r = e_.Rysunek;
   r.Skurczone = Skurczone.Checked();
   r.PokazIkonyPodpor = PokazIkonyPodpor.Checked();
@@ -96,8 +105,10 @@ void TFormDane::Przerysuj() {
 }
 
 void TFormDane::PaintBoxSzkicPaint() {
-  Przerysuj();
-  if (PrzerwanyStart) Close();
+  RysujModelNaSzkicu();
+  // A start given up closes the window at its first paint, not at a
+  // command's redraw.
+  if (PrzerwanyStart && !wPrzerysowaniu_) Close();
 }
 
 void TFormDane::NapisNaSzkicu(const std::string& tekst, ui::Color kolor, int y) {

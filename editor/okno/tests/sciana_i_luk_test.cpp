@@ -882,5 +882,37 @@ TEST_F(ScianaILuk, EarlierWallLinesShownDuringTheNextPick) {
   EXPECT_FALSE(linia());
 }
 
+// A command that redraws the sketch in the middle of the pick ("Numery
+// węzłów" of the show menu) draws the earlier wall lines again with the
+// model, and the red square of a picked node stays: the blue line from node
+// 1's sketch point to node 2's is among what that redraw paints.
+TEST_F(ScianaILuk, CommandRedrawDuringTheWallPickKeepsTheEarlierWallLines) {
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(10, {W3(0, 0, 0), W3(2, 0, 0), W3(2, 1, 0), W3(0, 1, 0)}, {Czworokat(1, 2, 3, 4)}));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  E().Obszary.PoprzednieLinieScian = {1, -2};
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  ASSERT_TRUE(Uruchom("click TFormScianaPow.ButtonOK\n", [&] {
+    f.Siatka->DodajSciane.OnClick(&f.Siatka->DodajSciane);
+    return true;
+  }));
+  // Node 4 picked as the first point of the new wall line.
+  const ui::TPoint a = E().Widok.PunktyWezlow[0], b = E().Widok.PunktyWezlow[1], d = E().Widok.PunktyWezlow[3];
+  f.PaintBoxSzkic.OnMouseDown(&f.PaintBoxSzkic, ui::mbLeft, {}, d.X, d.Y);
+  f.PaintBoxSzkic.OnMouseUp(&f.PaintBoxSzkic, ui::mbLeft, {}, d.X, d.Y);
+  ASSERT_EQ(E().Edycja.PunktyWyboru.size(), 1u);
+  c.Clear();
+  f.NumeryWezlowPok.Click();
+  bool linia = false, kwadrat = false;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+    linia |= o->Pen.Color == ui::clBlue && o->Points.size() == 2 && o->Points[0].X == a.X && o->Points[0].Y == a.Y &&
+             o->Points[1].X == b.X && o->Points[1].Y == b.Y;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle))
+    kwadrat |= o->Pen.Color == E().Rysunek.KolorCzerwony && o->Rect.Left == d.X - 4 && o->Rect.Top == d.Y - 4;
+  EXPECT_TRUE(linia);
+  EXPECT_TRUE(kwadrat);
+  f.SpeedButtonZakoncz.Click();
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
