@@ -29,17 +29,50 @@ bool WspolnyElement(const Edytor& e, std::int32_t a, std::int32_t b) {
 
 }  // namespace
 
-bool BokElementu(const Edytor& e, std::int32_t a, std::int32_t b) {
-  for (const TElementPlaski& el : e.ElementyPlaskie) {
+std::int32_t ElementBoku(const Edytor& e, std::int32_t a, std::int32_t b) {
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& el = e.ElementyPlaskie[i];
     if (el.Wezly[0] <= 0) continue;
     int n = 0;
     while (n < 5 && el.Wezly[n] > 0) ++n;
     for (int k = 0; k < n; ++k) {
       const std::int32_t p = el.Wezly[k], q = el.Wezly[(k + 1) % n];
-      if ((p == a && q == b) || (p == b && q == a)) return true;
+      if ((p == a && q == b) || (p == b && q == a)) return static_cast<std::int32_t>(i + 1);
     }
   }
-  return false;
+  return 0;
+}
+
+bool BokElementu(const Edytor& e, std::int32_t a, std::int32_t b) { return ElementBoku(e, a, b) != 0; }
+
+bool ZadajObcCiagleKrawedzi(Edytor& e, const std::vector<std::int32_t>& wezly, std::int32_t typ) {
+  TTypObcCiaglego t{};
+  bool polozone = false;
+  if (typ >= 1 && e.Pliki().TYC.Czytaj(typ - 1, t) == StanPliku::Ok && t.Rodzaj <= 4) {
+    for (std::size_t i = 0; i + 1 < wezly.size(); ++i) {
+      const std::int32_t a = wezly[i], b = wezly[i + 1];
+      if (a < 1 || b < 1 || a > e.LiczbaWezlow() || b > e.LiczbaWezlow()) continue;
+      const std::int32_t element = ElementBoku(e, a, b);
+      if (element == 0) continue;
+      // Liquid presses only on edges that reach down to its level.
+      if (t.Rodzaj == 4 && e.WspolrzedneWezlow[a - 1].y > t.P[0] && e.WspolrzedneWezlow[b - 1].y > t.P[0]) continue;
+      std::vector<TObcLiniowe>& lista = e.Obciazenia.CiagleOsiowe;
+      TObcLiniowe* r = nullptr;
+      for (TObcLiniowe& x : lista)
+        if (x.Element > 0 && ((x.Wezel1 == a && x.Wezel2 == b) || (x.Wezel1 == b && x.Wezel2 == a))) r = &x;
+      if (!r) r = &lista.emplace_back();
+      *r = TObcLiniowe{element, a, b, e.AktualnySchemat, typ, 1.0f, 1.0f};
+      polozone = true;
+    }
+  }
+  if (polozone) {
+    e.SchematZmieniony = true;
+    e.Naglowek().ModelZmieniony = 1;
+    e.BiezacySchemat.Ciagle = 1;
+  }
+  e.ZbiorWyboru.clear();
+  e.Edycja.PunktyWyboru.clear();
+  return polozone;
 }
 
 bool PrzylozSilyNaKrawedziach(Edytor& e, const std::vector<std::int32_t>& wezly, std::int32_t typ, bool ciagla) {

@@ -11,6 +11,18 @@ namespace qd6::edytor::obciazenia {
 // Whether nodes a and b are consecutive corners (the last joined to the
 // first) of a live plane element.
 bool BokElementu(const Edytor& e, std::int32_t a, std::int32_t b);
+// The first live plane element (1-based) that has a and b as consecutive
+// corners; 0 for none.
+std::int32_t ElementBoku(const Edytor& e, std::int32_t a, std::int32_t b);
+
+// Lays continuous-load type `typ` (.TYC) of an axisymmetric model on the
+// element edges between consecutive picked nodes: each such edge gets (or
+// has replaced) its record of the case with the nodes in picked order and
+// the factors 1 and 1. A hydrostatic type lies only on edges with a node at
+// or below its level (y); kinds above the hydrostatic one are not laid
+// here. The selection and the picked points are cleared; true when an
+// edge was loaded.
+bool ZadajObcCiagleKrawedzi(Edytor& e, const std::vector<std::int32_t>& wezly, std::int32_t typ);
 
 // Lays type `typ` on the edges between consecutive picked nodes: a pair
 // that is a side of a live element gets the case's record (an edge loaded

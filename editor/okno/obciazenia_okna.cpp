@@ -968,6 +968,26 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
     return true;
   }
   const std::string prompt = PierwszeZnaki(BiezacyTypCiaglego.Opis.Tekst() + dopisek, znakow);
+  if (e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria) {
+    // Axisymmetric models take the load on the element edges between the
+    // nodes picked one after another (the segment tool first).
+    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+        prompt,
+        [this, &e, numer, pierwszy] {
+          if (!*pierwszy) ZapamietajObciazenia(e);
+          if (!ob::ZadajObcCiagleKrawedzi(e, e.ZbiorWyboru, numer)) {
+            if (!*pierwszy) PorzucKrokObciazen(e);
+            okno_.PaintBoxSzkic.Invalidate();
+            return;
+          }
+          *pierwszy = false;
+          ob::ZapiszSchemat(e);
+          okno_.PaintBoxSzkic.Invalidate();
+        },
+        false, true);
+    okno_.EdycjaGeometrii->UstawNowaWartosc("Nowe ciśnienie..", [this, &e] { NowaDefinicjaCiaglych(e); });
+    return true;
+  }
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
       [&e, stan, poloz] {

@@ -51,11 +51,10 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
   for (ui::MenuItem* m : {&UsunAllCis, &UsunWybraneCis, &ZamienObcCis, &SkalujCis}) m->SetVisible(trzyma && !PO);
   for (ui::MenuItem* m : {&KoloryCis, &SlupkiCis, &LinieCis, &WektoryCis}) m->SetVisible(typy && typ != 7);
   UstawMenuTypowCiaglych(e);
-  // "Zadaj obc.": the types again, not while loads are only shown (and not
-  // in axisymmetric models, whose edge loads are laid by their edges).
+  // "Zadaj obc.": the types again, not while loads are only shown.
   std::vector<TTypObcCiaglego> lista;
   (void)CzytajRekordy(e.Pliki().TYC, lista);
-  ZadajObcCis.SetVisible(!lista.empty() && !PO && typ != 7);
+  ZadajObcCis.SetVisible(!lista.empty() && !PO);
   // "Usuń zbędne": a type that no record of the task uses.
   bool zbedny = false;
   if (trzyma && !PO && !lista.empty()) {
@@ -123,6 +122,8 @@ bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {
   stan.Regula = obciazenia::rwStala;
   StanCiaglego.Poczatek = t.P[0];
   StanCiaglego.Regula = obciazenia::rwStala;
+  if (e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria)
+    return WybierzElementyCisnien(e, stan, " - wybierz węzły", 44);
   return WybierzElementyCisnien(e, stan, " - wybierz elementy", 47);
 }
 
@@ -135,6 +136,8 @@ bool ObciazeniaOkna::WybierzTypCiaglegoZListy(Edytor& e, std::int32_t numer) {
   BiezacyTypCiaglego = typy[numer - 1];
   // The full range of loads is left; the value rule stays the last one.
   SpeedButtonObc.SetDown(false);
+  if (e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria)
+    return WybierzElementyCisnien(e, StanCiaglego, " - wybierz miejsce", 46);
   return WybierzElementyCisnien(e, StanCiaglego, " - wybierz elementy", 47);
 }
 

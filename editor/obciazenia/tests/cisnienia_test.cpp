@@ -2,6 +2,7 @@
 // load sum of the case is the area integral of the pressure, and the real
 // Kalder6 applies the same load (its .SUM) and balances it by the support
 // reactions.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -762,6 +763,62 @@ TEST_F(TypCiaglyPonownie, FromTheChoiceList) {
 // with its message, then type 2 is laid.
 TEST_F(TypCiaglyPonownie, FromTheMenuTheVaryingOneRefused) {
   TypNaCalejPlycie("click TFormDane.ZadajObcCis1\nanswer \"Powtórnie można zadawać\" OK\nclick TFormDane.ZadajObcCis2\n");
+}
+
+// An axisymmetric ring section r = 1..2 m, y = 0..1 m (nodes 1 (1, 0),
+// 2 (2, 0), 3 (2, 1), 4 (1, 1)), held along Y at its foot, with the type
+// "Woda" of water at the level y = 0,5 m (10 kN/m³). "Zadaj obc." of the
+// pressure menu lays it again on the nodes picked by a window round the
+// whole ring, which hands them row by row from the top (4, 3, 1, 2): the
+// top edge 4-3 lies above the level and 3-1 is no edge, so only the foot
+// 1-2 is loaded, naming element 1 and the type with factors 1 and 1, and
+// the unnamed case takes the type's name. The foot lies 0,5 m deep:
+// 10 · 0,5 = 5 kPa up over the annulus π (2² − 1²) = 3π m², 15π kN.
+TEST_F(Cisnienia, AxisymmetricTypeLaidAgainOnTheEdgesOfPickedNodes) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(7, 1, 1, [](int i, int j) { return TWezel{1.0 + i, 1.0 * j, 0}; },
+                                 {Podpora(1, 1, {1}), Podpora(2, 1, {1})}));
+  Schematy({edytor::NowyRekordSchematu()});
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  TTypObcCiaglego woda{};
+  woda.Rodzaj = 4, woda.P[0] = 0.5f, woda.P[1] = 10;
+  woda.Opis.Ustaw("Woda");
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{woda}), StanPliku::Ok);
+  ::setenv("QD6_UI", "headless", 1);
+  const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                       folder_.string(),
+                                       "program Tobrin6\nclick TFormDane.StarySchematObc\n"
+                                       "click TFormDane.ZadajObcCis1\nclick TFormDane.OknoWybor\n"
+                                       "mouse TFormDane.PaintBoxSzkic down 5 5\n"
+                                       "mouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                                       "click TFormDane.SpeedButtonZakoncz\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  EXPECT_EQ(typy.size(), 1u);
+  std::vector<TObcLiniowe> lic;
+  ASSERT_EQ(P().LIC.CzytajWszystkie(lic), StanPliku::Ok);
+  ASSERT_EQ(lic.size(), 1u);
+  std::set<std::pair<int, int>> krawedzie;
+  for (const TObcLiniowe& r : lic) {
+    krawedzie.insert({std::min(r.Wezel1, r.Wezel2), std::max(r.Wezel1, r.Wezel2)});
+    EXPECT_EQ(r.Element, 1);
+    EXPECT_EQ(r.Schemat, 1);
+    EXPECT_EQ(r.Typ, 1);
+    EXPECT_EQ(r.Pozycja1, 1.0f);
+    EXPECT_EQ(r.Pozycja2, 1.0f);
+  }
+  EXPECT_EQ(krawedzie, (std::set<std::pair<int, int>>{{1, 2}}));
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Woda");
+  EXPECT_NE(war[0].Ciagle, 0);
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen suma = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(suma.P[1], 15 * std::acos(-1.0), 1e-4);
 }
 
 }  // namespace
