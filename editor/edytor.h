@@ -175,6 +175,9 @@ struct Edytor {
   // the prompter is switched on or off, and asked where dialogs open now.
   std::function<void(bool)> PoZmianieSuflera;
   std::function<ui::TPoint()> MiejscePorad;
+  // The place where the main window's dialogs open, kept where the last one
+  // was left (the window binds its own; null without the window).
+  ui::TPoint* MiejsceDialogow = nullptr;
   // Supports: the options the kind dialogs leave for the placing and the
   // nodes given an elastic support in the running pick (editor/podpory).
   StanPodpor Podpory;

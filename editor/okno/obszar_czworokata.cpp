@@ -169,7 +169,8 @@ bool WykonajSiatkeObszaru(Edytor& e) {
   pw.resize(4);
   TFormCzworoBok d(e, rogi, podstawa.size(), bok.size());
   d.Podstawa = podstawa;
-  const bool ok = d.ShowModal() == ui::mrOk;
+  // The first region of a model of its four corners opens in the middle.
+  const bool ok = PokazDialogObszaru(e, d, e.LiczbaWezlow() == 4) == ui::mrOk;
   pw.clear();
   if (!ok) return false;
   TParametryObszaru& p = e.Obszary.Obszar;

@@ -198,6 +198,14 @@ void TFormObszaru::PoradaObszaru(ui::SpeedButton& pomoc, int y, const char* hasl
   OtwarcieDialogu(e_, *this, haslo, ButtonOK, pole);
 }
 
+int PokazDialogObszaru(Edytor& e, ui::Form& d, bool naSrodku) {
+  if (naSrodku) d.Position = ui::poScreenCenter;
+  else if (e.MiejsceDialogow) d.SetBounds(e.MiejsceDialogow->X, e.MiejsceDialogow->Y, d.Width(), d.Height());
+  const int wynik = d.ShowModal();
+  if (e.MiejsceDialogow) *e.MiejsceDialogow = {d.Left(), d.Top()};
+  return wynik;
+}
+
 bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik) {
   auto pokaz = [&](auto& d) {
     d.Opcje.RadioButtonStary.SetVisible(false);
@@ -1115,7 +1123,7 @@ bool ZapytajOKsztalt(Edytor& e, WybranyKsztalt& k, double& elementow) {
     }
     case KsztaltObszaru::Rownoleglobok: {
       TFormRomb d(e, k.A, k.B, k.C, k.podstawa.size(), k.bok.size(), p);
-      if ((przyjety = d.ShowModal() == ui::mrOk)) {
+      if ((przyjety = PokazDialogObszaru(e, d, false) == ui::mrOk)) {
         p.PodzialPodstawy = k.wolnaPodstawa ? d.PodzialPodstawy : k.segmentyPodstawy;
         p.PodzialWysokosci = d.PodzialWysokosci;
         p.Wysokosc = d.Wysokosc, p.Kat = d.Kat, p.KatKierunku = d.KatKierunku;

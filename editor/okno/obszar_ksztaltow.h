@@ -27,6 +27,10 @@ namespace qd6::edytor {
 // 3 other) and appended to the task's file; false when the dialog is
 // abandoned or the file is not written.
 bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik);
+// Shows a region dialog modally at the place of the editor's dialogs, or
+// centred on the screen when `naSrodku`, and keeps the place where it was
+// left for the next dialog. Returns the modal result.
+int PokazDialogObszaru(Edytor& e, ui::Form& d, bool naSrodku);
 // "Nowy", the last entry of a material list: the material made in the
 // dialog of its kind (as above) takes its place and is selected. False, with
 // the first entry selected, when none was made.

@@ -22,12 +22,14 @@ void TFormDane::PodlaczPorady() {
     if (!wlaczony) ZapiszFlageRejestru(KluczRodziny, "Sufler", false);
   });
   MiejscePorad(e_, [this] { return PozycjaOkna; });
+  e_.MiejsceDialogow = &PozycjaOkna;
   e_.Sufler.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
 }
 
 void TFormDane::OdlaczPorady() {
   PoZmianieSuflera(e_, nullptr);
   MiejscePorad(e_, nullptr);
+  e_.MiejsceDialogow = nullptr;
   e_.Sufler.ButtonZamknijKeyPress = nullptr;
 }
 

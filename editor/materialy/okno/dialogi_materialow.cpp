@@ -60,6 +60,20 @@ void UstawPodglad(ui::Form& f, const Edytor& e, OpcjeZapisu& o, ui::SpeedButton&
 
 int WynikPodgladu(const Edytor& e) { return e.Materialy.Odczyt ? ui::mrAbort : ui::mrOk; }
 
+// The dialog made shorter by `dy` pixels where a row ending at `y` is
+// taken out: everything standing below it moves up with the dialog's foot.
+void SkrocPonizej(ui::Form& f, int y, int dy) {
+  for (ui::Control* c : f.Controls())
+    if (c->Top() >= y) c->SetTop(c->Top() - dy);
+  f.SetClientSize(f.ClientWidth(), f.ClientHeight() - dy);
+}
+
+void BezOpcjiZapisu(ui::Form& f, OpcjeZapisu& o) {
+  if (o.RadioButtonNowy.Visible()) return;
+  o.Panel2.SetVisible(false);
+  SkrocPonizej(f, o.Panel2.Top() + o.Panel2.Height(), o.Panel2.Height() + 8);
+}
+
 OpcjeZapisu::OpcjeZapisu(ui::Form& f, const std::string& zamien)
     : Panel2(&f, "Panel2"), RadioButtonNowy(&Panel2, "RadioButtonNowy"), RadioButtonStary(&Panel2, "RadioButtonStary") {
   RadioButtonNowy.SetBounds(4, 4, 200, 17);
@@ -263,16 +277,7 @@ TFormBeton::TFormBeton(Edytor& e)
     Opcje.RadioButtonNowy.SetVisible(false);
     SpeedButtonRysuj.SetVisible(true);
   }
-  // Without "Dodaj nowy materiał" its panel goes and the dialog is shorter
-  // by the panel's height and its gap.
-  if (!Opcje.RadioButtonNowy.Visible()) {
-    Opcje.Panel2.SetVisible(false);
-    const int dy = Opcje.Panel2.Height() + 8;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&ButtonOK, &SpeedButtonAnuluj, &SpeedButtonHelp,
-                                                              &SpeedButtonRysuj, &LabelEnter})
-      c->SetTop(c->Top() - dy);
-    SetClientSize(ClientWidth(), ClientHeight() - dy);
-  }
+  BezOpcjiZapisu(*this, Opcje);
   // The bar axes are pictured in bar models and in shells with bars; the
   // rest of the dialog stands to the right of the picture.
   const int typ = e.TypModelu();
@@ -707,8 +712,20 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny", 110, 290);
   // The description stays editable in view mode: the list renames the
   // material.
-  if (e.Materialy.Podglad)
+  if (e.Materialy.Podglad) {
     UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Materiał", {&EditE, &EditNi, &EditGa, &EditAl, &EditPlast, &EditFi, &EditC});
+    Opcje.RadioButtonNowy.SetVisible(false);
+  }
+  if (e.Materialy.Odczyt) {
+    Opcje.Panel2.SetVisible(false);
+    SpeedButtonAnuluj.SetVisible(false);
+    Opcje.RadioButtonNowy.SetVisible(false);
+  }
+  // Without the add radio, or without "Dodaj do bazy", the dialog is
+  // shorter by what is missing and its gap.
+  BezOpcjiZapisu(*this, Opcje);
+  if (!SpeedButtonBaza.Visible())
+    SkrocPonizej(*this, SpeedButtonBaza.Top() + SpeedButtonBaza.Height(), SpeedButtonBaza.Height() + 8);
 }
 
 // The description with its "Z", the value fields' number keys and Enter,

@@ -36,6 +36,12 @@ class OpcjeZapisu {
 // View mode of a material dialog (the material list and the read-out): the
 // fields read-only on yellow, no add and replace options, "Anuluj" only
 // while more materials follow, the caption with the material's number.
+// Without "Dodaj nowy materiał" its panel goes and the dialog is shorter by
+// the panel's height and its gap of 8 pixels; the rows below move up.
+void BezOpcjiZapisu(ui::Form& f, OpcjeZapisu& o);
+// The dialog `dy` pixels shorter: every control standing at or below `y`
+// moves up by `dy`.
+void SkrocPonizej(ui::Form& f, int y, int dy);
 void UstawPodglad(ui::Form& f, const Edytor& e, OpcjeZapisu& o, ui::SpeedButton& anuluj, const std::string& tytul,
                   std::initializer_list<ui::Edit*> pola);
 // The result of OK in view mode: OK in the list, abort in a read-out, so that

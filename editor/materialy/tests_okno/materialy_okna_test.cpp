@@ -723,6 +723,41 @@ TEST_F(GruntSciany, OtherMaterialsFieldsAndItsEntryOfTheBase) {
   EXPECT_FLOAT_EQ(m.back().E, 3500);
 }
 
+// The other material's and the soil's dialog (330 pixels tall, the add
+// panel of 46 pixels at 180, "Dodaj do bazy" of 25 at 234, OK at 290): with
+// no material to add after, the panel goes and the dialog is 46 + 8 pixels
+// shorter, every row below moving up; a material only shown also loses
+// "Dodaj do bazy", 25 + 8 pixels more.
+TEST_F(GruntSciany, OtherMaterialDialogShortenedByWhatItHides) {
+  ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  const struct {
+    const char* opis;
+    std::int32_t materialow;
+    bool podglad;
+    int wysokosc, ok;
+    bool baza;
+  } przypadki[] = {{"two materials", 2, false, 330, 290, true},
+                   {"no material", 0, false, 330 - 54, 290 - 54, true},
+                   {"shown only", 2, true, 330 - 54 - 33, 290 - 54 - 33, false}};
+  for (const auto& p : przypadki)
+    for (bool grunt : {false, true}) {
+      SCOPED_TRACE(std::string(p.opis) + (grunt ? " soil" : " other"));
+      E().LiczbaMaterialow = p.materialow;
+      E().Materialy.Podglad = p.podglad;
+      E().Materialy.Numer = 1;
+      TFormMatInny d(E(), grunt);
+      EXPECT_EQ(d.ClientHeight(), p.wysokosc);
+      EXPECT_EQ(d.ButtonOK.Top(), p.ok);
+      EXPECT_EQ(d.SpeedButtonAnuluj.Top(), p.ok);
+      EXPECT_EQ(d.Opcje.Panel2.Visible(), p.materialow > 0 && !p.podglad);
+      EXPECT_EQ(d.SpeedButtonBaza.Visible(), p.baza);
+      if (p.baza) EXPECT_EQ(d.SpeedButtonBaza.Top(), p.materialow > 0 ? 234 : 234 - 54);
+    }
+  E().Materialy.Podglad = false;
+}
+
 // Where the material dialogs open: the other material, the soil and the
 // full description in their description, or on OK with "HotKey" of CLOSE
 // set; concrete, steel and timber always on OK.

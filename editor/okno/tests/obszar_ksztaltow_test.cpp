@@ -871,5 +871,53 @@ TEST_F(LukWOknie, ThreeCornersAndZakonczMakeTheConcentricArch) {
   SprawdzElementy(0.01);
 }
 
+// The quadrilateral and parallelogram dialogs open where the editor's last
+// dialog was left (120, 80) and keep the place they are left at (300, 200)
+// for the next one; the quadrilateral of a model holding only its four
+// corners opens in the middle of the screen instead.
+TEST_F(ObszarKsztaltu, RegionDialogsOpenAtTheDialogsPlace) {
+  struct Przypadek {
+    const char* opis;
+    std::vector<TWezel> wezly;
+    std::vector<std::int32_t> rogi;
+    KsztaltObszaru ksztalt;
+    bool naSrodku;
+  };
+  const Przypadek przypadki[] = {
+      {"quadrilateral of four nodes", {W(0, 0), W(2, 0), W(2, 2), W(0, 2)}, {1, 2, 3, 4}, KsztaltObszaru::Czworokat,
+       true},
+      {"quadrilateral of six nodes", {W(0, 0), W(2, 0), W(2, 2), W(0, 2), W(4, 0), W(4, 2)}, {1, 2, 3, 4},
+       KsztaltObszaru::Czworokat, false},
+      {"parallelogram of four nodes", {W(0, 0), W(2, 0), W(2, 2), W(0, 2)}, {1, 2, 3},
+       KsztaltObszaru::Rownoleglobok, false},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ASSERT_NO_FATAL_FAILURE(Zadanie(p.wezly));
+    ui::TPoint miejsce{120, 80};
+    E().MiejsceDialogow = &miejsce;
+    E().Edycja.PunktyWyboru.clear();
+    for (std::int32_t n : p.rogi) {
+      const TWezel& w = E().WspolrzedneWezlow[n - 1];
+      E().Edycja.PunktyWyboru.push_back({n, 0, 0, w.x, w.y, w.z});
+    }
+    E().Obszary.Ksztalt = p.ksztalt;
+    bool naSrodku = false;
+    ui::TPoint otwarty{};
+    ui::App().ModalHandler = [&](ui::Form& f) {
+      naSrodku = f.Position == ui::poScreenCenter;
+      otwarty = {f.Left(), f.Top()};
+      f.SetBounds(300, 200, f.Width(), f.Height());
+      f.SetModalResult(ui::mrCancel);
+    };
+    EXPECT_FALSE(WykonajSiatkeObszaru(E()));
+    ui::App().ModalHandler = nullptr;
+    E().MiejsceDialogow = nullptr;
+    EXPECT_EQ(naSrodku, p.naSrodku);
+    if (!p.naSrodku) EXPECT_EQ(otwarty, (ui::TPoint{120, 80}));
+    EXPECT_EQ(miejsce, (ui::TPoint{300, 200}));
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
