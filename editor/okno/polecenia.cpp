@@ -20,6 +20,7 @@
 #include "editor/model.h"
 #include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/odleglosci.h"
@@ -236,6 +237,7 @@ void TFormDane::SpeedButtonMenuClick() {
 
 void TFormDane::LabelOgolneClick() {
   const TNaglowekZadania& h = e_.Naglowek();
+  if (ListaWyboru) ListaWyboru->Ukryj();
   Sufler(e_, "Ogólne");
   const bool M = SpeedButtonMenu.Down();
   ZapiszIotworz.SetVisible(M);
