@@ -22,6 +22,7 @@
 #include "editor/model.h"
 #include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/odleglosci.h"
@@ -250,6 +251,7 @@ void TFormDane::SpeedButtonMenuClick() {
 
 void TFormDane::LabelOgolneClick() {
   const TNaglowekZadania& h = e_.Naglowek();
+  if (ListaWyboru) ListaWyboru->Ukryj();
   Sufler(e_, "Ogólne");
   const bool M = SpeedButtonMenu.Down();
   ZapiszIotworz.SetVisible(M);

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include <QApplication>
+#include <QTimer>
+
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/okno/lista_wyboru.h"
@@ -133,6 +136,50 @@ TEST_F(OknoX11, ListaSilDwuklikiemZadajeSileWWybranymWezle) {
   ASSERT_EQ(solver.Kod, 0) << solver.Bledy;
   const droga::Wyniki w(folder_, 1);
   w.Rownowaga(1, {30, 0, -35}, 1e-3);
+}
+
+// The list shown over the sketch goes away at a real click on "Ogólne",
+// whose menu pops up in its place. (The load panel covers the main buttons,
+// so the list is filled here the way the beam list of a plate fills it.)
+TEST_F(OknoX11, OgolneChowaListeWyboru) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  const unsigned long okno = OknoX(f);
+  ListaWyboruOkna& lista = *f.ListaWyboru;
+  lista.ListBoxWybor.Items().Add("1.B1");
+  lista.ListBoxWybor.Items().Add("2.B2");
+  lista.UstawListeWyboru("Belki");
+  ASSERT_TRUE(lista.PanelWybor.Visible());
+  ASSERT_TRUE(f.SpeedButtonOgolne.Visible() && f.SpeedButtonOgolne.Enabled());
+  // Seen while the menu waits for the user: is the list still shown?
+  int zMenu = 0, zListaPrzyMenu = 0;
+  QTimer podglad;
+  podglad.setInterval(20);
+  QObject::connect(&podglad, &QTimer::timeout, [&] {
+    if (QApplication::activePopupWidget() == nullptr) return;
+    ++zMenu;
+    if (lista.PanelWybor.Visible()) ++zListaPrzyMenu;
+  });
+  podglad.start();
+  const ui::TPoint p = Srodek(f.SpeedButtonOgolne);
+  {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, p.X, p.Y);
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      u.Klawisz("Escape");
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+  podglad.stop();
+  EXPECT_GT(zMenu, 0) << "the menu did not pop up";
+  EXPECT_EQ(zListaPrzyMenu, 0) << "the list stayed over the sketch under the menu";
+  EXPECT_FALSE(lista.PanelWybor.Visible());
+  f.SetVisible(false);
 }
 
 }  // namespace
