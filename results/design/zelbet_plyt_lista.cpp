@@ -473,9 +473,13 @@ std::vector<double> PolaElementow(Wyniki& w) {
 
 }  // namespace
 
-void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
+namespace {
+
+// The list into BuforListy; `pokaz` shows it (and asks about the labels
+// that have no translation), else it is left for the list window.
+void BudujListeZbrojenia(Wyniki& w, std::uint8_t miejsce, bool pokaz) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Żelbet/Lista");
+  if (pokaz && w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Żelbet/Lista");
   s.TrybListyZelbetu = true;
   if (s.Okno.KursorLegendy) s.Okno.KursorLegendy();
   w.BuforListy.Linie.clear();
@@ -611,6 +615,10 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
   DodajWierszListy(w.BuforListy, " " + L(w, "UWAGA - podane masy stali nie obejmują zakotwień prętów"));
   DodajWierszListy(w.BuforListy, " " + kRowne);
   s.TlumaczOpisy = false;
+  if (!pokaz) {
+    s.BrakujaceOpisy.clear();
+    return;
+  }
   if (s.Okno.Odswiez) s.Okno.Odswiez();
   if (s.Okno.PokazZestawienie) s.Okno.PokazZestawienie();
   if (!s.BrakujaceOpisy.empty()) {
@@ -624,6 +632,15 @@ void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
   }
   // The summary is over: later prints are those of the results again.
   s.TrybListyZelbetu = false;
+}
+
+}  // namespace
+
+void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) { BudujListeZbrojenia(w, miejsce, true); }
+
+void PrzetlumaczListeZbrojenia(Wyniki& w) {
+  w.ZelbetPlyt.TlumaczOpisy = true;
+  BudujListeZbrojenia(w, 0, false);
 }
 
 }  // namespace qd6::wyniki

@@ -14,6 +14,10 @@ struct Wyniki;
 // The list of design place `miejsce` (1 .. number of sets), or of every
 // place for 0, into the report list; shown by the list window.
 void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce);
+// The list of every place built again into BuforListy with its labels in the
+// description language of the task's prints, for the list window to print
+// or save; nothing is shown or asked and the list mode goes on.
+void PrzetlumaczListeZbrojenia(Wyniki& w);
 
 // The report-label translator: the label itself in Polish; with the list's
 // translation on and another description language, the line of the

@@ -78,6 +78,9 @@ struct TOknoZelbetu {
   std::function<void()> Odswiez;                       // PaintBoxSzkicPaint
   std::function<void(bool)> UstawDostepPrzyciskow;
   std::function<void()> PokazZestawienie;              // the list window over BuforListy
+  // The reinforcement list built again into BuforListy with its labels in
+  // the description language, not shown (the list window's print and save).
+  std::function<void()> PrzetlumaczListe;
   // The list window over BuforListy under the caption given, "Zapisz"
   // offered.
   std::function<void(const std::string&)> PokazListe;

@@ -184,7 +184,21 @@ void TFormListy::CheckBoxNumeryClick() {
   BudujListe();
 }
 
+void TFormListy::PrzetlumaczListeZelbetu() {
+  const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const std::int32_t jezyk = w_.NaglowekZadania.JezykOpisow;
+  if (!s.TrybListyZelbetu || jezyk < 1 || jezyk > 3 || !s.Okno.PrzetlumaczListe) return;
+  // The list's own numbers drop their trailing zeros, as when it was
+  // shown; the columns of the window keep theirs.
+  const bool staly = w_.Liczby.StalyFormat;
+  w_.Liczby.StalyFormat = false;
+  s.Okno.PrzetlumaczListe();
+  w_.Liczby.StalyFormat = staly;
+  BudujListe();
+}
+
 void TFormListy::DrukujListeClick() {
+  PrzetlumaczListeZelbetu();
   if (!OpisWydrukuListy(w_, Lista)) return;
   ui::Printer& p = ui::GetPrinter();
   if (!p.Printing()) {
@@ -210,6 +224,7 @@ void TFormListy::ZapiszListeDoPliku() {
     std::string koniec = sciezka.size() >= 4 ? sciezka.substr(sciezka.size() - 4) : "";
     std::transform(koniec.begin(), koniec.end(), koniec.begin(), [](unsigned char c) { return std::toupper(c); });
     if (koniec != ".TXT") sciezka += ".TXT";
+    PrzetlumaczListeZelbetu();
     const bool pisz = !platform::FileExists(sciezka) || !PokazKomunikat({"PYTANIE", "Plik istnieje", "Zmienić go?", "Nie", "Tak"});
     if (pisz && !wyniki::ZapiszListeDoPliku(w_, Lista, sciezka)) Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", sciezka);
   }

@@ -60,6 +60,9 @@ class TFormListy : public ui::Form {
 
   void FormActivate();
   void BudujListe();
+  // The RC list, printed and saved in the description language of the
+  // task's prints when one other than Polish is chosen.
+  void PrzetlumaczListeZelbetu();
   void UstawKolumny();
   void DrukujListeClick();
   void ZapiszListeDoPliku();

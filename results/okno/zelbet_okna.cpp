@@ -534,6 +534,7 @@ void ZelbetOkna::DodajPozycjeNormy() {
 void ZelbetOkna::PodlaczOknoZelbetu() {
   TOknoZelbetu& o = w_.ZelbetPlyt.Okno;
   o.PokazZestawienie = [this] { PokazListeTekstowa(w_, "Lista zbrojenia"); };
+  o.PrzetlumaczListe = [this] { PrzetlumaczListeZbrojenia(w_); };
   o.PokazListe = [this](const std::string& tytul) { PokazListeTekstowa(w_, tytul); };
   o.Odswiez = [this] { Okno.PaintBoxSzkicPaint(); };
   o.UstawDostepPrzyciskow = [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); };
@@ -579,6 +580,7 @@ ZelbetOkna::~ZelbetOkna() {
   TOknoZelbetu& o = w_.ZelbetPlyt.Okno;
   o.Odswiez = nullptr;
   o.PokazZestawienie = nullptr;
+  o.PrzetlumaczListe = nullptr;
   o.PokazListe = nullptr;
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;

@@ -5,12 +5,15 @@
 // step checked by hand from its element's design moment.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/naglowek_zadania.h"
+#include "common/plik_tekstowy.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/linie_wykresu.h"
+#include "results/listy/okno_listy.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -344,6 +347,78 @@ TEST_F(WykresZbrojenia, AnENWallMarksTheElementsAboveFourPercent) {
   const ui::TPoint sr = v.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(v, 0.5, 1.75) - 1));
   EXPECT_LE(std::abs(p[0].X - sr.X), 40);
   EXPECT_LE(std::abs(p[0].Y - sr.Y), 30);
+}
+
+// The list of the hung wall saved from the list window while the task's
+// prints are in English: the window shows the wall list as it is built,
+// in Polish; the saved file is the list built again with the labels the
+// English description file has for the Polish ones (the other labels as
+// they are), its numbers without trailing zeros. Its area is the wall's
+// 1 m · 2 m, its concrete 2 · 0.2 m³, its steel that of the hung weight.
+TEST_F(WykresZbrojenia, AWallListIsSavedInTheLanguageOfThePrints) {
+  ASSERT_NO_FATAL_FAILURE(ScianaZawieszona(0.2, 8000));
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  ASSERT_EQ(ZDialogiem<wyniki::TFormDaneZelbT>([&f] { f.SpeedButtonZelbet.Click(); },
+                                                [](wyniki::TFormDaneZelbT& d) { d.ButtonOK.Click(); }),
+            1);
+  std::ofstream(folder_ / "OPISY.POL") << "Zbrojenie tarczy obliczono\nMasa potrzebnej stali\n";
+  std::ofstream(folder_ / "OPISY.ANG") << "Wall reinforcement designed\nSteel needed\n";
+  w.Sufler.FolderProgramu = folder_.string();
+  w.NaglowekZadania.JezykOpisow = 1;
+  f.SpeedButtonZelbet.Click();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  ASSERT_TRUE(Z.Pozycja("ListaZelb")->Visible());
+  std::vector<std::string> pokazane;
+  int listy = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& form) {
+    auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
+    if (!l) {
+      poprzedni(form);
+      return;
+    }
+    ++listy;
+    for (int i = 0; i < l->ListBoxMax.Items().Count(); ++i) pokazane.push_back(l->ListBoxMax.Items()[i]);
+    for (const char* nazwa : {"angielska", "jeszcze"}) {
+      ui::App().DialogHandler = [this, nazwa](ui::CommonDialog& d) {
+        static_cast<ui::OpenDialog&>(d).Accept((folder_ / nazwa).string());
+        return true;
+      };
+      l->SpeedButtonZapisz.Click();
+    }
+    ui::App().DialogHandler = nullptr;
+    l->ButtonOK.Click();
+  };
+  Z.Pozycja("ListaZelb")->Click();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(listy, 1);
+  // A line of the list as the window and the file hold it (a margin and
+  // the column's blanks about it).
+  auto jest = [](const std::vector<std::string>& linie, const std::string& t) {
+    return std::any_of(linie.begin(), linie.end(), [&t](const std::string& l) {
+      const std::size_t p = l.find(t);
+      return p != std::string::npos && l.find_first_not_of(' ', p + t.size()) == std::string::npos;
+    });
+  };
+  EXPECT_TRUE(jest(pokazane, " Zbrojenie tarczy obliczono wg: EuroCode 2-02"));
+  EXPECT_TRUE(jest(pokazane, " Masa potrzebnej stali : 60kg"));
+  // Saved twice: the list mode holds while the window is open.
+  for (const char* nazwa : {"angielska.TXT", "jeszcze.TXT"}) {
+    SCOPED_TRACE(nazwa);
+    std::vector<std::string> linie;
+    ASSERT_TRUE(CzytajPlikTekstowy((folder_ / nazwa).string(), linie));
+    EXPECT_TRUE(jest(linie, " Wall reinforcement designed wg: EuroCode 2-02"));
+    EXPECT_TRUE(jest(linie, " Dane materiałowe    wg: PN-B-03264:2002"));
+    EXPECT_TRUE(jest(linie, " Całkowite pole powierzchni: 2 m2"));
+    EXPECT_TRUE(jest(linie, " Beton (Objętość/Masa): 0,4 m3 / 1 t"));
+    // The Y bars of the four 0.5 m² elements: σy t / fyd at the centres,
+    // (2 + 6 + 10 + 14) · 0.2 / 420 · 10⁶ = 15238 mm²/m, · 0.5 · 0.00785.
+    EXPECT_TRUE(jest(linie, " Steel needed : 60kg"));
+    EXPECT_FALSE(jest(linie, " Masa potrzebnej stali : 60kg"));
+  }
+  EXPECT_FALSE(w.ZelbetPlyt.TrybListyZelbetu) << "the mode ends with the window";
 }
 
 }  // namespace
