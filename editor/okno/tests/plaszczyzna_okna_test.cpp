@@ -165,6 +165,9 @@ namespace {
 // below 0,01 m; "Anuluj" keeps the record.
 TEST(OknoPlaszczyzny, FirstUseReopeningArrowsAndCancel) {
   ::setenv("QD6_UI", "headless", 1);
+  // A fresh state: a task read by an earlier test would bring its own
+  // number settings into the fields.
+  NowyStanEdytora();
   TParametryPlaszczyzny p;
   {
     TFormPlaszcz d(StanEdytora(), p, 0.005);
