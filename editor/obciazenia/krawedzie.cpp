@@ -48,7 +48,10 @@ bool BokElementu(const Edytor& e, std::int32_t a, std::int32_t b) { return Eleme
 bool ZadajObcCiagleKrawedzi(Edytor& e, const std::vector<std::int32_t>& wezly, std::int32_t typ) {
   TTypObcCiaglego t{};
   bool polozone = false;
-  if (typ >= 1 && e.Pliki().TYC.Czytaj(typ - 1, t) == StanPliku::Ok && t.Rodzaj <= 4) {
+  const bool typCzytany = typ >= 1 && e.Pliki().TYC.Czytaj(typ - 1, t) == StanPliku::Ok;
+  // A type the file does not hold (missing or damaged) lays nothing and says so.
+  if (!typCzytany) KomunikatEdytora(e, "BŁĄD", "Błędy w opisie obciążenia", "Obciążenia nie zadano", "OK");
+  if (typCzytany && t.Rodzaj <= 4) {
     for (std::size_t i = 0; i + 1 < wezly.size(); ++i) {
       const std::int32_t a = wezly[i], b = wezly[i + 1];
       if (a < 1 || b < 1 || a > e.LiczbaWezlow() || b > e.LiczbaWezlow()) continue;

@@ -64,4 +64,17 @@ bool DodajOdczyty(Edytor& e, std::uint8_t rodzaj, const std::vector<std::int32_t
   return dodane;
 }
 
+void DodajOdczytyWybranych(Edytor& e, std::uint8_t rodzaj) {
+  auto& lista = e.Opisy.OdczytyRysunku;
+  for (std::int32_t n : e.ZbiorWyboru) {
+    if (std::any_of(lista.begin(), lista.end(),
+                    [n, rodzaj](const TOdczytRysunku& r) { return r.Rodzaj == rodzaj && r.Numer == n; }))
+      continue;
+    TOdczytRysunku r{};
+    r.Rodzaj = rodzaj;
+    r.Numer = n;
+    lista.push_back(r);
+  }
+}
+
 }  // namespace qd6::edytor

@@ -25,6 +25,9 @@ void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj);
 // that `ma` accepts and that has none yet; true when one was added.
 bool DodajOdczyty(Edytor& e, std::uint8_t rodzaj, const std::vector<std::int32_t>& wybrane,
                   const std::function<bool(std::int32_t)>& ma);
+// Every item of the pick that has no read-out label of kind `rodzaj` yet
+// gets one (labels that belong to no load case).
+void DodajOdczytyWybranych(Edytor& e, std::uint8_t rodzaj);
 // Removes the current read-out; false when there is none.
 bool UsunOdczyt(Edytor& e);
 

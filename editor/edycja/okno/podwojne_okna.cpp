@@ -8,6 +8,7 @@
 #include "editor/edycja/podwojne.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rodzaje_elementow.h"
 #include "editor/okno/rysunek_przegubow.h"
@@ -203,12 +204,7 @@ void PodwojneOkna::OdczytPodwojnychPretow() {
   PokazOdczytyPodwojnePow.SetChecked(true);
   PokazMiejsca(false, true);
   edycja_.RozpocznijWyborPretow("Odczyt podwójnych prętów", [this] {
-    for (std::int32_t n : e_.ZbiorWyboru) {
-      TOdczytRysunku o{};
-      o.Rodzaj = kOdczytPodwojnychPretow;
-      o.Numer = n;
-      e_.Opisy.OdczytyRysunku.push_back(o);
-    }
+    DodajOdczytyWybranych(e_, kOdczytPodwojnychPretow);
     e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });

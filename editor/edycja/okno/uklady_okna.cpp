@@ -10,6 +10,7 @@
 #include "editor/edycja/uklady_wezlowe.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/porady.h"
@@ -144,12 +145,7 @@ void UkladyOkna::OdczytajUkladyWezlowe() {
   okno_.Przerysuj();
   Sufler(e_, "Węzły/Układy węzłowe/Odczyt");
   edycja_.RozpocznijWyborWezlow("Węzłowe układy współrzędnych", [this] {
-    for (std::int32_t n : e_.ZbiorWyboru) {
-      TOdczytRysunku o{};
-      o.Rodzaj = kOdczytUkladuWezla;
-      o.Numer = n;
-      e_.Opisy.OdczytyRysunku.push_back(o);
-    }
+    DodajOdczytyWybranych(e_, kOdczytUkladuWezla);
     e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });

@@ -821,5 +821,28 @@ TEST_F(Cisnienia, AxisymmetricTypeLaidAgainOnTheEdgesOfPickedNodes) {
   EXPECT_NEAR(suma.P[1], 15 * std::acos(-1.0), 1e-4);
 }
 
+// The same edge, asked with a type the type file does not hold (the file
+// holds one type; number 2 is beyond it): nothing is laid, the pick is
+// emptied and the message says why.
+TEST_F(Cisnienia, AxisymmetricEdgeWithATypeBeyondTheFileLaysNothing) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(7, 1, 1, [](int i, int j) { return TWezel{1.0 + i, 1.0 * j, 0}; }, {}));
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypObcCiaglego woda{};
+  woda.Rodzaj = 4, woda.P[0] = 0.5f, woda.P[1] = 10;
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{woda}), StanPliku::Ok);
+  E().ZbiorWyboru = {1, 2};
+  komunikaty_.clear();
+  EXPECT_FALSE(ob::ZadajObcCiagleKrawedzi(E(), {1, 2}, 2));
+  EXPECT_TRUE(E().Obciazenia.CiagleOsiowe.empty());
+  EXPECT_TRUE(E().ZbiorWyboru.empty());
+  ASSERT_EQ(komunikaty_.size(), 1u);
+  EXPECT_EQ(komunikaty_[0].Linia1, "Błędy w opisie obciążenia");
+  // The type the file holds lays the edge 1-2 (at the water's level).
+  komunikaty_.clear();
+  EXPECT_TRUE(ob::ZadajObcCiagleKrawedzi(E(), {1, 2}, 1));
+  EXPECT_EQ(E().Obciazenia.CiagleOsiowe.size(), 1u);
+  EXPECT_TRUE(komunikaty_.empty());
+}
+
 }  // namespace
 }  // namespace qd6::droga

@@ -81,19 +81,4 @@ inline std::vector<ui::TPoint> ZarysPlaskiegoNaSzkicu(const Edytor& e, std::size
   return w;
 }
 
-// Every item of the pick that has no read-out label of kind `rodzaj` yet
-// gets one.
-inline void DodajOdczytyWybranych(Edytor& e, std::uint8_t rodzaj) {
-  auto& lista = e.Opisy.OdczytyRysunku;
-  for (std::int32_t n : e.ZbiorWyboru) {
-    if (std::any_of(lista.begin(), lista.end(),
-                    [n, rodzaj](const TOdczytRysunku& r) { return r.Rodzaj == rodzaj && r.Numer == n; }))
-      continue;
-    TOdczytRysunku r{};
-    r.Rodzaj = rodzaj;
-    r.Numer = n;
-    lista.push_back(r);
-  }
-}
-
 }  // namespace qd6::edytor::okno_przekrojow
