@@ -1179,6 +1179,28 @@ TEST_F(ZelbetPlytyQt, NoweMiejsceMarkeryProjektujeZaznaczoneElementy) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(zb3.at(static_cast<std::size_t>(srodek - 1)).Pola[k], 0) << k;
 }
 
+// "Nowe miejsce" > "Wybór oknem" on a shell: a window of elements gives no
+// three nodes for the axes of a shell's place, so the choice says it is
+// not built and the task keeps its one place.
+TEST_F(ZelbetPlytyQt, WyborOknemPowlokiWOpracowaniu) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}), 1)
+      << (komunikaty.empty() ? "" : komunikaty.back());
+  komunikaty.clear();
+  if (!f.SpeedButtonMenu.Down()) Kliknij(ui::qt::WidgetOf(f.SpeedButtonMenu));
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Nowe miejsce", "Wybór oknem"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  for (int i = 0; i < 20; ++i) ui::App().ProcessMessages();
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(komunikaty[0].find("W opracowaniu"), std::string::npos) << komunikaty[0];
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 1);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+}
+
 // The reinforcement list of a shell counts each element's area in the
 // element's own axes, signed. One element of the 12 × 12 mesh (0,5 m a
 // side) is given, after the solution, the nodes of grid points (0, 0),
