@@ -867,6 +867,12 @@ void ZelbetOkna::PokazElementyMaterialu() {
 
 void ZelbetOkna::WyborOknemClick() {
   const TypModeluZadania t = w_.TypModelu();
+  // A shell's place needs three nodes for its axes, which a window of
+  // elements does not give: the choice says so and changes nothing.
+  if (t == TypModeluZadania::Powloka) {
+    Komunikat(w_, "INFORMACJA", "W opracowaniu");
+    return;
+  }
   if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) return;
   Pozycja("WyborOknemPow")->SetChecked(true);
   w_.Rysunek.ZbiorWyboru.clear();
@@ -1264,6 +1270,11 @@ void ZelbetOkna::ZaznaczMenu() {
   for (const char* n : {"Kolowy1", "Walec1", "Stozek1"})
     if (ui::MenuItem* p = Pozycja(n))
       p->SetVisible(powloka && (std::string(n) == "Kolowy1" || w_.NaglowekZadania.TylkoTarcza == 0));
+  // The marked elements make a place once some are marked.
+  if (ui::MenuItem* p = Pozycja("MarkeryZelb")) {
+    p->SetVisible(!s.ElementyMarkerow.empty());
+    p->SetChecked(m.MarkeryZelb);
+  }
   Pozycja("UsunzMiejsca")->SetVisible(zestawy > 1 && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5);
   // The zones of the ticked layer: its overload flag.
   int warstwa = 0;
