@@ -52,4 +52,16 @@ bool PretPokazany(const Edytor& e, std::int32_t n) { return Pret(e, n, true); }
 
 bool ElementPlaskiPokazany(const Edytor& e, std::int32_t n) { return Plaski(e, n, true); }
 
+bool JestWidocznyPret(const Edytor& e) {
+  for (std::int32_t n = 1; n <= e.LiczbaPretow(); ++n)
+    if (PretWidoczny(e, n)) return true;
+  return false;
+}
+
+bool JestWidocznyPlaski(const Edytor& e) {
+  for (std::int32_t n = 1; n <= e.LiczbaPlaskich(); ++n)
+    if (ElementPlaskiWidoczny(e, n)) return true;
+  return false;
+}
+
 }  // namespace qd6::edytor

@@ -17,5 +17,8 @@ bool ElementPlaskiWidoczny(const Edytor& e, std::int32_t n);
 // model: a list never filled (nothing hidden yet) shows everything.
 bool PretPokazany(const Edytor& e, std::int32_t n);
 bool ElementPlaskiPokazany(const Edytor& e, std::int32_t n);
+// Whether the sketch shows some bar, some plane element.
+bool JestWidocznyPret(const Edytor& e);
+bool JestWidocznyPlaski(const Edytor& e);
 
 }  // namespace qd6::edytor

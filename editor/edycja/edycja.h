@@ -197,6 +197,11 @@ void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
 // meet the picked nodes of ZbiorWyboru. False with the message in a truss,
 // whose bars have no rotations to release.
 bool PrzypiszPrzeguby(Edytor& e);
+// Object hinges of type NumerTypu: each picked node of ZbiorWyboru joined to
+// each plane element of ElementyPrzegubu among whose nodes it is, unless that
+// node and element are already joined. The hinges are written and the step
+// stored; false when nothing was added.
+bool PrzypiszPrzegubyObiektowe(Edytor& e);
 // A line of node hinges through the picked nodes, in pick order: a plate's
 // hinge line (rodzaj 6, two nodes at least) or sliding hinges (5), each
 // record with the direction from the first node to the last (0 for one

@@ -881,6 +881,35 @@ bool PrzypiszPrzeguby(Edytor& e) {
   return zmiana;
 }
 
+bool PrzypiszPrzegubyObiektowe(Edytor& e) {
+  if (e.ZbiorWyboru.empty() || e.NumerTypu <= 0 || e.NumerTypu > 99) return false;
+  if (e.PrzegubyObiektowe.empty() && e.Pliki().PGO.Istnieje()) CzytajPrzegubyWezlowe(e, true);
+  bool zmiana = false;
+  for (std::int32_t n : e.ZbiorWyboru)
+    for (std::int32_t el : e.Edycja.ElementyPrzegubu) {
+      if (el < 1 || el > static_cast<std::int32_t>(e.ElementyPlaskie.size())) continue;
+      const TElementPlaski& p = e.ElementyPlaskie[el - 1];
+      const bool wezelElementu = std::any_of(std::begin(p.Wezly), std::end(p.Wezly),
+                                             [n](std::int32_t w) { return w > 0 && w == n; });
+      const bool jest = std::any_of(e.PrzegubyObiektowe.begin(), e.PrzegubyObiektowe.end(),
+                                    [&](const TPrzegubObiektowy& o) { return o.Wezel == n && o.Element == el; });
+      if (!wezelElementu || jest) continue;
+      TPrzegubObiektowy o{};
+      o.Wezel = n;
+      o.Element = el;
+      o.Typ = static_cast<std::uint8_t>(e.NumerTypu);
+      e.PrzegubyObiektowe.push_back(o);
+      zmiana = true;
+    }
+  if (!zmiana) return false;
+  e.Naglowek().ModelZmieniony = 1;
+  e.Naglowek().PokazPrzeguby = 1;
+  ZapiszPrzegubyWezlowe(e);
+  ZapiszNaglowekZadania(e);
+  ZapamietajKrok(e);
+  return true;
+}
+
 TPunkt3 PunktWyboru(const Edytor& e, const TPunktWyboru& q) {
   if (q.Numer >= 1 && q.Numer <= e.LiczbaWezlow()) {
     const TWezel& w = e.WspolrzedneWezlow[q.Numer - 1];

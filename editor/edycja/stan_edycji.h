@@ -229,8 +229,11 @@ struct StanEdycji {
   std::vector<std::int32_t> WezlyRobocze;
   double KrokPoProstej = 0;
 
-  // Hinge assignment: the bars picked in the first stage.
+  // Hinge assignment: the bars picked in the first stage, or the plane
+  // elements when PrzegubyPlaskich (an object hinge joins a node to the
+  // plane elements picked first).
   std::vector<std::int32_t> ElementyPrzegubu;
+  bool PrzegubyPlaskich = false;
 
   // The work of WezlyPolecenia, run after each pick that found nodes
   // (ZbiorWyboru holds them).

@@ -181,11 +181,14 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
   const int d = OdlegloscSkurczenia(e);
   const std::uint8_t wyrozniony = e.Rysunek.TypWyrozniony;
   const StanEdycji& ed = e.Edycja;
+  // While a command picks bars the object hinges are not drawn, while it
+  // picks plane elements the hinges at bar ends are not.
   const bool wyborPretow = ed.Polecenie != PolecenieEdycji::Brak && ed.WyborPretow;
+  const bool wyborPlaskich = ed.Polecenie != PolecenieEdycji::Brak && ed.WyborPlaskich;
   c.Pen.Mode = ui::pmCopy;
   // 1. Hinges at bar ends.
   std::vector<std::int32_t> zaKrotkie;
-  if (e.Pliki().TYG.Istnieje()) {
+  if (e.Pliki().TYG.Istnieje() && !wyborPlaskich) {
     const std::vector<TTypPrzegubu> typy = Typy(e);
     const auto& pw = e.Widok.PunktyWezlow;
     for (std::int32_t n = 1; n <= e.LiczbaPretow() && n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {

@@ -763,16 +763,25 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     // elements count as the object of the pick, so the marked elements of
     // the running command are drawn red only when no motif is shown.
     const StanEdycji& ed = e.Edycja;
-    bool pretyObiektem = ed.Polecenie != PolecenieEdycji::Brak && (ed.WyborPretow || !ed.ElementyPrzegubu.empty());
-    bool plaskieObiektem = false;
+    const bool przegubPlaskich = !ed.ElementyPrzegubu.empty() && ed.PrzegubyPlaskich;
+    bool pretyObiektem = ed.Polecenie != PolecenieEdycji::Brak &&
+                         (ed.WyborPretow || (!ed.ElementyPrzegubu.empty() && !przegubPlaskich));
+    bool plaskieObiektem = przegubPlaskich;
     if ((!ed.PretyZebrane.empty() || !ed.PlaskieZebrane.empty()) && !e.Materialy.Zadawanie) {
       RysujWybranePretyIPlaskie(e, c);
       pretyObiektem = plaskieObiektem = false;
     }
     // The bars the running command has picked stay red on every repaint:
     // those of the hinge's first stage, or the picked set of a bar pick.
-    RysujElementyListy(e, c, !ed.ElementyPrzegubu.empty() ? ed.ElementyPrzegubu : e.ZbiorWyboru, pretyObiektem,
-                       plaskieObiektem);
+    // The list numbers plane elements after the bars.
+    std::vector<std::int32_t> plaskiePrzegubu;
+    if (przegubPlaskich)
+      for (std::int32_t n : ed.ElementyPrzegubu)
+        plaskiePrzegubu.push_back(n + static_cast<std::int32_t>(e.ElementyPretowe.size()));
+    RysujElementyListy(e, c,
+                       przegubPlaskich ? plaskiePrzegubu
+                                       : (!ed.ElementyPrzegubu.empty() ? ed.ElementyPrzegubu : e.ZbiorWyboru),
+                       pretyObiektem, plaskieObiektem);
     // The corners of a quadrilateral region being picked, and the points
     // of a node coordinate system.
     if (ed.Polecenie == PolecenieEdycji::ObszarCzworokat) RysujPunktyObszaru(e, c);

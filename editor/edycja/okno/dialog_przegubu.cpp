@@ -97,10 +97,15 @@ TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg
     Pole(PoleDla(p.swoboda))->SetVisible(true);
     if (p.napis) Pole(PoleDla(p.swoboda))->SetCaption(p.napis);
   }
+  // An object hinge releases freedoms in the global axes and has no
+  // distance from the bar end.
+  const bool obiektowy = opis.Rodzaj == 8;
+  if (obiektowy)
+    for (int k = 0; k < 6; ++k) Pole(k)->SetCaption(kGlobalne[k]);
   for (int k = 0; k < 6; ++k) Pole(PoleDla(k))->SetChecked(opis.Zwolnione[k] != 0);
   // The freedoms of the named kinds are fixed; a defined hinge chooses them.
   GroupBoxPrg.SetEnabled(opis.Rodzaj >= 7);
-  SpeedButtonMax.SetVisible(typ != 3 && typ != 7 && typ != 8);
+  SpeedButtonMax.SetVisible(typ != 3 && typ != 7 && typ != 8 && !obiektowy);
   EditOdl.SetText(Liczba(e_, opis.Odleglosc, " m"));
   EditSzt.SetText(Liczba(e_, opis.MnoznikSztywnosci > 0 ? opis.MnoznikSztywnosci : 1.0, "x"));
   PokazMax();

@@ -41,6 +41,7 @@
 #include "editor/edycja/okno/linie_wezlow_okna.h"
 #include "editor/edycja/okno/ciegna_okna.h"
 #include "editor/typy.h"
+#include "editor/widocznosc.h"
 #include "editor/usuwanie.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
@@ -742,6 +743,7 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   s.OdczytObciazen = false;
   s.Rzutuj = [&e](double x, double y, double z) { return RzutujPunkt(e, {x, y, z}); };
   s.ElementyPrzegubu.clear();
+  s.PrzegubyPlaskich = false;
   e.ZbiorWyboru.clear();
   // A removal or restoration pick left without "Zakończ" ends here.
   e.TrybUsuwaniaElementow = 0;
@@ -900,7 +902,8 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::KrokPolecenia(Edytor& e) {
       return DrugiEtapPrzegubow(e);
     case PolecenieEdycji::PrzegubyWezly:
       WykonajWybor(e);
-      PrzypiszPrzeguby(e);
+      if (s.PrzegubyPlaskich) PrzypiszPrzegubyObiektowe(e);
+      else PrzypiszPrzeguby(e);
       break;
     case PolecenieEdycji::PolaczWezly:
       WykonajWybor(e);
@@ -1152,22 +1155,42 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::DalejPowielanie(Edytor& e) {
   return PoKliknieciu::Gotowe;
 }
 
-// Hinges, first stage: the picked bars kept, their end nodes offered next.
+// Hinges, first stage: the picked bars (or plane elements) kept, their
+// nodes offered next.
 EdycjaOkna::PoKliknieciu EdycjaOkna::DrugiEtapPrzegubow(Edytor& e) {
   StanEdycji& s = e.Edycja;
   WykonajWybor(e);
+  // A window or a click takes the plane elements whose centres it holds;
+  // the line tools have put those on their line into the picked set.
+  const bool plaskie = s.WyborPlaskich;
+  if (plaskie && s.Narzedzie == NarzedzieWyboru::Okno) e.ZbiorWyboru = WybranePlaskie(e);
   if (e.ZbiorWyboru.empty()) return PoKliknieciu::Odswiez;
-  // Second stage: the nodes of the picked bars.
+  // Second stage: the nodes of the picked elements.
   s.ElementyPrzegubu = e.ZbiorWyboru;
+  s.PrzegubyPlaskich = plaskie;
   s.Polecenie = PolecenieEdycji::PrzegubyWezly;
   s.WyborPretow = false;
+  s.WyborPlaskich = false;
   s.WyborWezlow = true;
   s.WezelDoWyboru.assign(std::max(e.LiczbaWezlow(), 0), 0);
-  for (std::int32_t b : s.ElementyPrzegubu)
-    for (std::int32_t w : {e.ElementyPretowe[b - 1].Wezel1, e.ElementyPretowe[b - 1].Wezel2})
-      if (w >= 1 && w <= e.LiczbaWezlow()) s.WezelDoWyboru[w - 1] = 1;
+  auto dodaj = [&](std::int32_t w) {
+    if (w >= 1 && w <= e.LiczbaWezlow()) s.WezelDoWyboru[w - 1] = 1;
+  };
+  for (std::int32_t n : s.ElementyPrzegubu) {
+    if (plaskie) {
+      if (n >= 1 && n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()))
+        for (std::int32_t w : e.ElementyPlaskie[n - 1].Wezly) dodaj(w);
+    } else if (n >= 1 && n <= static_cast<std::int32_t>(e.ElementyPretowe.size())) {
+      dodaj(e.ElementyPretowe[n - 1].Wezel1);
+      dodaj(e.ElementyPretowe[n - 1].Wezel2);
+    }
+  }
   e.ZbiorWyboru.clear();
   s.PunktyWyboru.clear();
+  // "Nowe pręty" / "Nowe płaskie" go back to the first stage with the same
+  // type (or end zone).
+  UstawNowaWartosc(plaskie ? "Nowe płaskie" : "Nowe pręty",
+                   [this, plaskie, prompt = okno_.TekstPolecenia] { PierwszyEtapPrzegubow(plaskie, prompt); });
   okno_.Przerysuj();
   Prompt("Wybierz węzły");
   return PoKliknieciu::Gotowe;
@@ -1535,7 +1558,23 @@ void EdycjaOkna::ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek) {
   DopiszTypPrzegubu(e_);
   if (e_.NumerTypu <= 0) return;
   e_.Naglowek().PokazPrzeguby = 1;
-  Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
+  // An object hinge of a shell whose plane elements alone are shown joins
+  // plane elements to nodes; every other hinge goes to bar ends.
+  const bool plaskie =
+      rodzaj == 8 && e_.TypModelu() == TypModeluZadania::Powloka && JestWidocznyPlaski(e_) && !JestWidocznyPret(e_);
+  PierwszyEtapPrzegubow(plaskie, plaskie ? "Przeguby - wybierz płaskie" : "Przeguby - wybierz pręty");
+}
+
+void EdycjaOkna::PierwszyEtapPrzegubow(bool plaskie, const std::string& prompt) {
+  Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzegubyPrety), prompt.c_str());
+  if (!plaskie) return;
+  StanEdycji& s = e_.Edycja;
+  s.WyborPretow = false;
+  s.WyborPlaskich = true;
+  OfertaPlaskich(e_);
+  OdcinekWybor.SetVisible(true);
+  okno_.Przerysuj();
+  Prompt(prompt);
 }
 
 bool EdycjaOkna::PokazDialog(ui::Form& d) {
@@ -1662,6 +1701,7 @@ void EdycjaOkna::Zakoncz() {
   s.NiePokazujOkna = false;
   s.PunktyWyboru.clear();
   s.ElementyPrzegubu.clear();
+  s.PrzegubyPlaskich = false;
   s.WezlyPolecenia.clear();
   s.PunktyOsi.clear();
   s.WezelDoWyboru.clear();

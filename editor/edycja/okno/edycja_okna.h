@@ -138,6 +138,9 @@ class EdycjaOkna {
   // of walls ("Ślizgowy"), each segment pick one line.
   ui::MenuItem PlytowyPrg{&PopupMenuPrzeguby, "PlytowyPrg", "Zadaj przeguby"};
   ui::MenuItem SlizgowyPrg{&PopupMenuPrzeguby, "SlizgowyPrg", "Ślizgowy"};
+  // "Obiektowy..": a hinge in the global axes between a node and the bars or
+  // the plane elements of a shell ending there.
+  ui::MenuItem ObiektowyPrg{&PopupMenuPrzeguby, "ObiektowyPrg", "Obiektowy.."};
   ui::MenuItem OdczytPrg{&PopupMenuPrzeguby, "OdczytPrg", "Odczyt danych"};
   ui::MenuItem ListaPrg{&PopupMenuPrzeguby, "ListaPrg", "Lista przegubów"};
   ui::MenuItem PokazTypyPrg{&PopupMenuPrzeguby, "PokazTypyPrg", "Pokaż typy"};
@@ -291,9 +294,13 @@ class EdycjaOkna {
   // The hinge menu's items as the model, its hinges and the option range
   // allow, then the menu at the mouse.
   void PokazMenuPrzegubow();
-  // A hinge of kind 2, 3 or 7 described in its dialog, stored as a type and
-  // put at the ends of the picked bars.
+  // A hinge of kind 1, 2, 3, 7 or 8 described in its dialog, stored as a
+  // type and put at the ends of the picked bars, or for kind 8 with only
+  // plane elements shown joining the picked plane elements to their nodes.
   void ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek);
+  // The first stage of a hinge or end-zone assignment: bars, or plane
+  // elements, are picked under the prompt.
+  void PierwszyEtapPrzegubow(bool plaskie, const std::string& prompt);
   // "Usuń wybrane" (hinges) or "Usuń końce": the pick of the bars that
   // have one.
   void RozpocznijUsuwaniePrzegubow(bool konce);

@@ -76,8 +76,18 @@ void EdycjaOkna::PodlaczOpisyElementow() {
   // The calculation's check of faulty elements draws what it finds.
   e_.Obliczenia.Okno.ZleElementy = [this] {
     okno_.Przerysuj();
-    return !SprawdzZleElementy(e_, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(),
-                               okno_.PaintBoxSzkic.Height());
+    const auto& l = e_.Opisy.OdczytyRysunku;
+    const std::size_t przed = l.size();
+    const bool zle = !SprawdzZleElementy(e_, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(),
+                                         okno_.PaintBoxSzkic.Height());
+    // The searches of the kinds found are ticked: the bad elements are
+    // labelled as found ones.
+    if (Szukanie)
+      for (std::size_t i = przed; i < l.size(); ++i) {
+        if (l[i].Rodzaj == 38) Szukanie->SzukajPlaskiego.SetChecked(true);
+        if (l[i].Rodzaj == 39) Szukanie->SzukajBelki.SetChecked(true);
+      }
+    return zle;
   };
   // Descriptions of picked elements, kept on the sketch as read-outs.
   opisBelki_ = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "OpisBelki", "Opis pręta");

@@ -19,6 +19,7 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/typy.h"
+#include "editor/widocznosc.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -93,6 +94,15 @@ void EdycjaOkna::PodlaczPrzeguby() {
   KrzyzowyPrg.OnClick = [this](ui::Component*) { RozpocznijPrzegubKrzyzowy(); };
   PlytowyPrg.OnClick = [this](ui::Component*) { RozpocznijLiniePrzegubow(6); };
   SlizgowyPrg.OnClick = [this](ui::Component*) { RozpocznijLiniePrzegubow(5); };
+  ObiektowyPrg.OnClick = [this](ui::Component*) {
+    // One element kind at a time: with bars and plane elements both shown
+    // the user chooses, and the view keeps that kind alone.
+    if (JestWidocznyPret(e_) && JestWidocznyPlaski(e_)) {
+      if (KomunikatEdytora(e_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki")) okno_.TylkoBelkiClick();
+      else okno_.TylkoPlytyClick();
+    }
+    ZadajPrzeguby(8, "Przegub obiektowy");
+  };
   PokazPrzeguby.OnClick = [this](ui::Component*) {
     // Shown when hidden, hidden otherwise (any other byte counts as shown).
     TNaglowekZadania& h = e_.Naglowek();
@@ -161,6 +171,7 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
     KrzyzowyPrg.SetVisible(false);
     PlytowyPrg.SetVisible(false);
     SlizgowyPrg.SetVisible(e_.Naglowek().TylkoTarcza != 0);
+    ObiektowyPrg.SetVisible(e_.Naglowek().TylkoTarcza == 0);
     UsunWybranePrg.SetVisible((B >= 1 && H >= 1) || (P && (PGO || PGP)));
     const bool odczyt = PokazTypyPrg.Visible() && ((B >= 1 && H >= 1) || (P && PGO));
     OdczytPrg.SetVisible(odczyt);
@@ -169,6 +180,7 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
     KrzyzowyPrg.SetVisible(typ == 9 && PGP);
     PlytowyPrg.SetVisible(typ == 9);
     SlizgowyPrg.SetVisible(typ == 7 || typ == 8);
+    ObiektowyPrg.SetVisible(false);
     UsunWybranePrg.SetVisible(H >= 1 || PGP);
     OdczytPrg.SetVisible(H >= 1 || PGP);
     ListaPrg.SetVisible(H >= 1 || PGP);

@@ -7,9 +7,12 @@
 #include <numbers>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 
 #include "common/zadanie_pliki.h"
+#include "editor/edycja/okno/dialog_przegubu.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/szukanie_okna.h"
 #include "editor/edycja/przeguby_odczyt.h"
 #include "editor/okno/opisy_elementow.h"
 #include "editor/okno/rysunek_przegubow.h"
@@ -80,12 +83,29 @@ class PrzegubyOkna : public TestOkna {
   static bool Napis(TFormDane& f, const std::string& t) { return Plotno(f).FindText(t) != nullptr; }
   // A plate of four 1 m squares (nodes 1…9 row by row in XY, 0,2 m thick)
   // with the line hinges given, opened.
-  void OtworzPlyte(std::unique_ptr<TFormDane>& f, const std::vector<TPrzegubLiniowy>& pgp) {
-    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
-                                           {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0},
-                                            {0, 2, 0}, {1, 2, 0}, {2, 2, 0}},
-                                           {}, {}));
+  // With `powloka` the model is a shell and a bar from node 3 to node 10
+  // at (3, 0, 0) carries hinge type 1 (beam, about z′) at node 10.
+  void OtworzPlyte(std::unique_ptr<TFormDane>& f, const std::vector<TPrzegubLiniowy>& pgp, bool powloka = false) {
+    std::vector<TWezel> wezly{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0},
+                              {2, 1, 0}, {0, 2, 0}, {1, 2, 0}, {2, 2, 0}};
+    if (powloka) wezly.push_back({3, 0, 0});
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly,
+                                           powloka ? std::vector<std::pair<int, int>>{{3, 10}}
+                                                   : std::vector<std::pair<int, int>>{},
+                                           {}));
     PlikiZadania pl = E().Pliki();
+    std::filesystem::remove(pl.PGO.Nazwa());
+    std::filesystem::remove(pl.TYG.Nazwa());
+    if (powloka) {
+      std::vector<TPret> prety;
+      ASSERT_EQ(pl.BEL.CzytajWszystkie(prety), StanPliku::Ok);
+      prety[0].Koniec2 = 1;
+      ASSERT_EQ(pl.BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+      TTypPrzegubu t{};
+      t.Rodzaj = 1;
+      t.Zwolnione[5] = 1;
+      ASSERT_EQ(pl.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
+    }
     std::vector<TElementPlaski> plaskie;
     for (auto [a, b, c, d] : std::vector<std::array<int, 4>>{{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 8, 7}, {5, 6, 9, 8}}) {
       TElementPlaski el{};
@@ -105,12 +125,12 @@ class PrzegubyOkna : public TestOkna {
     if (!pgp.empty()) ASSERT_EQ(pl.PGP.ZapiszWszystkie(pgp), StanPliku::Ok);
     TNaglowekZadania h{};
     ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
-    h.TypModelu = TypModeluZadania::Plyta;
+    h.TypModelu = powloka ? TypModeluZadania::Powloka : TypModeluZadania::Plyta;
     h.RzutPlaski = 3;
     const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
     h.LiczbaPlaskich = 4;
-    h.LiczbaPretow = 0;
+    h.LiczbaPretow = powloka ? 1 : 0;
     h.LiczbaPodpor = 0;
     h.PokazPrzeguby = 1;
     h.OczkoX = h.OczkoY = 0.3f;
@@ -333,8 +353,8 @@ TEST_F(PrzegubyOkna, ShownTypeIsDrawnAloneWhileItsDescriptionIsOpen) {
 
 // The calculate command on a frame whose third bar joins two nodes at one
 // place: the bar is marked "Zły element" with "Złe elementy" in the middle
-// of the sketch and a read-out entry for bar 3, the message says to mend
-// it, and no solver starts.
+// of the sketch and a read-out entry for bar 3, "Szukaj pręta.." is
+// ticked, the message says to mend it, and no solver starts.
 TEST_F(PrzegubyOkna, ZeroLengthBarStopsTheCalculationAndIsMarked) {
   ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 3}},
                                          {{1, 2}, {2, 3}, {3, 4}}, {1}));
@@ -352,6 +372,9 @@ TEST_F(PrzegubyOkna, ZeroLengthBarStopsTheCalculationAndIsMarked) {
   for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpis = wpis || (o.Rodzaj == 39 && o.Numer == 3);
   EXPECT_TRUE(wpis);
   EXPECT_TRUE(starty_.empty());
+  // The bar search is ticked, the plane-element search is not.
+  EXPECT_TRUE(f->EdycjaGeometrii->Szukanie->SzukajBelki.Checked());
+  EXPECT_FALSE(f->EdycjaGeometrii->Szukanie->SzukajPlaskiego.Checked());
 }
 
 // "Opis pręta", then a click on the beam (bar 2, nodes 2 and 3, 6 m,
@@ -554,6 +577,129 @@ TEST_F(PrzegubyOkna, PlateHingeLinesFromSegmentPicksAskAboutTheirCrossing) {
       EXPECT_NEAR(z[i].Kierunek, oczekiwane[i].kierunek, 1e-12) << i;
       EXPECT_EQ(z[i].Skrzyzowanie, oczekiwane[i].skrzyzowanie) << i;
     }
+    f.reset();
+  }
+}
+
+// A shell of the four 1 m squares (nodes 1…9 row by row in XY) with a bar
+// from node 3 (2, 0) to node 10 (3, 0) hinged (type 1) at node 10.
+// "Obiektowy.." asks whether bars or shells take it; "Powłoki" shows the
+// plane elements alone and, after the description in global axes (the
+// rotation about Z released), picks plane elements with the bar-end hinges
+// hidden. The click inside element 2 (nodes 2, 3, 6, 5) outlines it and
+// offers its four nodes: node 3 and node 5 join element 2 by type 2 (one
+// record each, a second click on node 3 adds none); node 1, not a node of
+// element 2, is not offered. "Nowe płaskie" picks element 1 by a window
+// and joins node 1 to it by the same type. "Pręty" instead puts type 2 at
+// node 10's end of the bar.
+TEST_F(PrzegubyOkna, ObjectHingeJoinsThePickedPlaneElementsToTheirNodes) {
+  for (const bool powloki : {true, false}) {
+    SCOPED_TRACE(powloki ? "Powłoki" : "Pręty");
+    // Each run from a fresh editor: the view keeps the kind chosen before.
+    NowyStart();
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
+    std::unique_ptr<TFormDane> f;
+    ASSERT_NO_FATAL_FAILURE(OtworzPlyte(f, {}, true));
+    EdycjaOkna& ed = *f->EdycjaGeometrii;
+    // Before the command the bar's hinge is drawn.
+    Plotno(*f).Clear();
+    f->Przerysuj();
+    EXPECT_EQ(Kolka(*f).size(), 1u);
+    f->SpeedButtonPrzeg.Click();
+    ASSERT_TRUE(ed.ObiektowyPrg.Visible());
+    std::vector<std::string> napisy;
+    bool max = true;
+    ui::App().ModalHandler = [&](ui::Form& d) {
+      auto* o = dynamic_cast<TFormOpisPrg*>(&d);
+      if (o == nullptr) return;
+      for (ui::CheckBox* b : {&o->CheckBoxX, &o->CheckBoxY, &o->CheckBoxZ, &o->CheckBoxXx, &o->CheckBoxYy, &o->CheckBoxZz})
+        napisy.push_back(b->Caption());
+      max = o->SpeedButtonMax.Visible();
+      o->CheckBoxZz.SetChecked(true);
+      o->ButtonOK.Click();
+    };
+    odpowiedzi_ = {!powloki};
+    ed.ObiektowyPrg.Click();
+    EXPECT_TRUE(BylKomunikat("Wybierz powłoki lub pręty"));
+    EXPECT_EQ(napisy, (std::vector<std::string>{"Przesuw po X", "Przesuw po Y", "Przesuw po Z", "Obrót wokół X",
+                                                "Obrót wokół Y", "Obrót wokół Z"}));
+    EXPECT_FALSE(max);
+    const auto typy = [&] {
+      std::vector<TTypPrzegubu> t;
+      EXPECT_EQ(E().Pliki().TYG.CzytajWszystkie(t), StanPliku::Ok);
+      return t;
+    }();
+    ASSERT_EQ(typy.size(), 2u);
+    EXPECT_EQ(typy[1].Rodzaj, 8);
+    EXPECT_EQ(std::vector<int>(typy[1].Zwolnione, typy[1].Zwolnione + 6), (std::vector<int>{0, 0, 0, 0, 0, 1}));
+    if (!powloki) {
+      EXPECT_TRUE(f->TylkoBelki.Checked());
+      EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Przeguby - wybierz pręty");
+      Kliknij(*f, SrodekPreta(1));
+      ASSERT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PrzegubyWezly);
+      KliknijWezel(*f, 10);
+      f->SpeedButtonZakoncz.Click();
+      std::vector<TPret> prety;
+      ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+      ASSERT_EQ(prety.size(), 1u);
+      EXPECT_EQ(prety[0].Koniec1, 0);
+      EXPECT_EQ(prety[0].Koniec2, 2);
+      EXPECT_FALSE(E().Pliki().PGO.Istnieje());
+      f.reset();
+      continue;
+    }
+    EXPECT_TRUE(f->TylkoPlyty.Checked());
+    EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Przeguby - wybierz płaskie");
+    Plotno(*f).Clear();
+    f->Przerysuj();
+    EXPECT_TRUE(Kolka(*f).empty());
+    // Element 2's centre: the mean of its corners' sketch points.
+    ui::TPoint c{0, 0};
+    for (int w : {2, 3, 6, 5}) {
+      c.X += StanEdytora().Widok.PunktyWezlow[w - 1].X;
+      c.Y += StanEdytora().Widok.PunktyWezlow[w - 1].Y;
+    }
+    Kliknij(*f, {c.X / 4, c.Y / 4});
+    ASSERT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PrzegubyWezly);
+    Plotno(*f).Clear();
+    f->Przerysuj();
+    int zarysy = 0;
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Polyline))
+      if (o->Pen.Color == ui::clRed && o->Pen.Width == 3) ++zarysy;
+    EXPECT_EQ(zarysy, 1);
+    for (int w : {1, 3, 5, 3}) KliknijWezel(*f, w);
+    // "Nowe płaskie": element 1 (nodes 1, 2, 5, 4) picked by a window round
+    // its centre, and node 1 joined to it by the same type.
+    ASSERT_TRUE(ed.NowaWartoscWybor.Visible());
+    EXPECT_EQ(ed.NowaWartoscWybor.Caption(), "Nowe płaskie");
+    ed.NowaWartoscWybor.Click();
+    EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PrzegubyPrety);
+    EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Przeguby - wybierz płaskie");
+    ui::TPoint c1{0, 0};
+    for (int w : {1, 2, 5, 4}) {
+      c1.X += StanEdytora().Widok.PunktyWezlow[w - 1].X;
+      c1.Y += StanEdytora().Widok.PunktyWezlow[w - 1].Y;
+    }
+    c1 = {c1.X / 4, c1.Y / 4};
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, c1.X - 5, c1.Y - 5);
+    f->PaintBoxSzkic.MouseMove(0, c1.X + 5, c1.Y + 5);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, c1.X + 5, c1.Y + 5);
+    ASSERT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PrzegubyWezly);
+    KliknijWezel(*f, 1);
+    f->SpeedButtonZakoncz.Click();
+    std::vector<TPrzegubObiektowy> pgo;
+    ASSERT_EQ(E().Pliki().PGO.CzytajWszystkie(pgo), StanPliku::Ok);
+    ASSERT_EQ(pgo.size(), 3u);
+    EXPECT_EQ(std::make_tuple(pgo[0].Wezel, pgo[0].Element, int{pgo[0].Typ}), std::make_tuple(3, 2, 2));
+    EXPECT_EQ(std::make_tuple(pgo[1].Wezel, pgo[1].Element, int{pgo[1].Typ}), std::make_tuple(5, 2, 2));
+    EXPECT_EQ(std::make_tuple(pgo[2].Wezel, pgo[2].Element, int{pgo[2].Typ}), std::make_tuple(1, 1, 2));
+    // After the command each hinge is marked by a red circle at its corner.
+    Plotno(*f).Clear();
+    f->Przerysuj();
+    int kolka = 0;
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Ellipse))
+      if (o->Pen.Color == StanEdytora().Rysunek.KolorCzerwony && o->Pen.Width == 2) ++kolka;
+    EXPECT_EQ(kolka, 3);
     f.reset();
   }
 }
