@@ -136,6 +136,15 @@ TEST_F(LancuchListySil, ChainFromFootToFootListsEveryPlaceAlongIt) {
   // Closed with OK, the list's pick lists no more.
   for (int n : {4, 5}) Kliknij(*f, Wezel(n));
   EXPECT_EQ(otwarteListy, 1);
+  // "Stara lista" walks the same chain again, without a pick, and ends
+  // the pick.
+  f->SpeedButtonSily.Click();
+  ASSERT_TRUE(f->StaraListaSW.Visible());
+  ZapisujListe("stara");
+  f->StaraListaSW.Click();
+  ASSERT_EQ(otwarteListy, 2);
+  EXPECT_EQ(Czytaj("stara.TXT").wiersze, l.wiersze);
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
 }
 
 // The right column alone picked by a click with the window tool runs along

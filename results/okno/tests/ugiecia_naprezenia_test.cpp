@@ -1194,6 +1194,9 @@ TEST_F(UgieciaNaprezenia, OldListListsTheLastPickedBarsAgainWithTheLayersValues)
   plik = "stara";
   f->StaraListaSB.Click();
   ASSERT_EQ(otwarteListy, 2) << "the old list needs no pick";
+  // The old stress list leaves the pick mode on; "Zakończ" ends it.
+  ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
+  f->SpeedButtonZakoncz.Click();
   EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
   const ListaZPliku stara = Czytaj("stara.TXT");
   EXPECT_EQ(stara.naglowki, pierwsza.naglowki);
