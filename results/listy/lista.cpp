@@ -223,6 +223,8 @@ void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfil
     if (w.BiezacyWariant != 0 || nawias == std::string::npos) l.Tytul = "Lista wartości";
     else l.Tytul.erase(nawias);
   }
+  // The envelope's list is kept a little wider than its caption.
+  if (w.BiezacyWariant == 0) l.TytulSzerokosci = l.Tytul + "aaaa";
   l.Naglowki.fill("");
   l.Naglowki[0] = "Nr";
   const std::string jednostka = statyka ? "mm" : "";

@@ -695,9 +695,24 @@ bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDan
   d = {};
   const auto& O = w.Plaskie.OdporyPlaskich;
   const bool wezly = OdporWWezlach(w);
-  if (!w.Warstwa.Podloze || (wezly ? w.Plaskie.OdporyPretow.empty() : O.empty())) {
+  const bool krawedzie = OdporKrawedziWWezlach(w);
+  if (!w.Warstwa.Podloze ||
+      (krawedzie ? w.Plaskie.OdporyKrawedzi.empty() : wezly ? w.Plaskie.OdporyPretow.empty() : O.empty())) {
     Komunikat(w, "UWAGA", "Brak wyników", "Pokaż odpory podłoża");
     return false;
+  }
+  // At a picked node of an axisymmetric solid or a wall one line from the
+  // first supported edge ending there: its normal and tangential pressure.
+  if (krawedzie) {
+    for (std::int32_t n : elementy) {
+      OdporWezlaKrawedzi o;
+      if (!OdporKrawedziWWezle(w, n, o)) continue;
+      d.Numery.push_back(n);
+      d.Wartosci.push_back(Wiersz(std::array<double, 3>{o.Max[0], o.Max[1], 0}));
+      d.WartosciMin.push_back(Wiersz(std::array<double, 3>{o.Min[0], o.Min[1], 0}));
+    }
+    d.DwieListy = w.BiezacyWariant == 0 && w.Listy.OpcjeListyOdporow.Pole(16);
+    return true;
   }
   // At a picked node one line for every bar on subgrade ending there,
   // with the values at that end.
