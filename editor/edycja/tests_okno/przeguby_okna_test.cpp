@@ -13,6 +13,7 @@
 #include "editor/edycja/okno/dialog_przegubu.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/szukanie_okna.h"
+#include "editor/okno/siatka_okna.h"
 #include "editor/edycja/przeguby_odczyt.h"
 #include "editor/okno/opisy_elementow.h"
 #include "editor/okno/rysunek_przegubow.h"
@@ -579,6 +580,33 @@ TEST_F(PrzegubyOkna, PlateHingeLinesFromSegmentPicksAskAboutTheirCrossing) {
     }
     f.reset();
   }
+}
+
+// The same shell: while "Podziel pasmo" picks plane elements along the
+// strip's axis the hinge at the bar's end is not drawn, though the bar is;
+// once the pick ends it is drawn again.
+TEST_F(PrzegubyOkna, BarEndHingesAreHiddenWhilePlaneElementsArePicked) {
+  std::unique_ptr<TFormDane> f;
+  ASSERT_NO_FATAL_FAILURE(OtworzPlyte(f, {}, true));
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  ASSERT_EQ(Kolka(*f).size(), 1u);
+  f->Siatka->PodzielPasmo.Click();
+  ASSERT_TRUE(E().Edycja.WyborPlaskich);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_TRUE(Kolka(*f).empty());
+  const ui::TPoint w3 = StanEdytora().Widok.PunktyWezlow[2], w10 = StanEdytora().Widok.PunktyWezlow[9];
+  bool pret = false;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo)) {
+    const ui::TPoint a = o->Points.at(0), b = o->Points.at(1);
+    pret = pret || (a == w3 && b == w10) || (a == w10 && b == w3);
+  }
+  EXPECT_TRUE(pret);
+  f->SpeedButtonZakoncz.Click();
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_EQ(Kolka(*f).size(), 1u);
 }
 
 // A shell of the four 1 m squares (nodes 1…9 row by row in XY) with a bar
