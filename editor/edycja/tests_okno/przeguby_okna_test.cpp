@@ -141,6 +141,17 @@ class PrzegubyOkna : public TestOkna {
     ASSERT_FALSE(f->KoniecProgramu);
   }
   static void KliknijWezel(TFormDane& f, int n) { Kliknij(f, StanEdytora().Widok.PunktyWezlow[n - 1]); }
+  // The centre of an element on the sketch: the mean of its corners'
+  // sketch points.
+  static ui::TPoint SrodekNaSzkicu(std::initializer_list<int> wezly) {
+    ui::TPoint c{0, 0};
+    for (int w : wezly) {
+      c.X += StanEdytora().Widok.PunktyWezlow[w - 1].X;
+      c.Y += StanEdytora().Widok.PunktyWezlow[w - 1].Y;
+    }
+    const int n = static_cast<int>(wezly.size());
+    return {c.X / n, c.Y / n};
+  }
 };
 
 // A hinge 1 m from node 3 stands 1 m along the beam from node 3's sketch
@@ -681,13 +692,7 @@ TEST_F(PrzegubyOkna, ObjectHingeJoinsThePickedPlaneElementsToTheirNodes) {
     Plotno(*f).Clear();
     f->Przerysuj();
     EXPECT_TRUE(Kolka(*f).empty());
-    // Element 2's centre: the mean of its corners' sketch points.
-    ui::TPoint c{0, 0};
-    for (int w : {2, 3, 6, 5}) {
-      c.X += StanEdytora().Widok.PunktyWezlow[w - 1].X;
-      c.Y += StanEdytora().Widok.PunktyWezlow[w - 1].Y;
-    }
-    Kliknij(*f, {c.X / 4, c.Y / 4});
+    Kliknij(*f, SrodekNaSzkicu({2, 3, 6, 5}));
     ASSERT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PrzegubyWezly);
     Plotno(*f).Clear();
     f->Przerysuj();
@@ -703,12 +708,7 @@ TEST_F(PrzegubyOkna, ObjectHingeJoinsThePickedPlaneElementsToTheirNodes) {
     ed.NowaWartoscWybor.Click();
     EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PrzegubyPrety);
     EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Przeguby - wybierz płaskie");
-    ui::TPoint c1{0, 0};
-    for (int w : {1, 2, 5, 4}) {
-      c1.X += StanEdytora().Widok.PunktyWezlow[w - 1].X;
-      c1.Y += StanEdytora().Widok.PunktyWezlow[w - 1].Y;
-    }
-    c1 = {c1.X / 4, c1.Y / 4};
+    const ui::TPoint c1 = SrodekNaSzkicu({1, 2, 5, 4});
     f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, c1.X - 5, c1.Y - 5);
     f->PaintBoxSzkic.MouseMove(0, c1.X + 5, c1.Y + 5);
     f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, c1.X + 5, c1.Y + 5);
