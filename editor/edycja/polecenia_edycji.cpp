@@ -1085,9 +1085,22 @@ void PolaczBliskieWezly(Edytor& e, double promien) {
     return (i * 73856093) ^ (j * 19349663) ^ (k * 83492791);
   };
   std::unordered_map<std::int64_t, std::vector<std::int32_t>> siatka;
+  // The nodes no live element uses are deleted as if before the merge: they
+  // take no part in it, so a free node never becomes the survivor of a
+  // bar's end (the deletion after the merge removes them).
+  std::vector<std::uint8_t> uzyty(lw + 1, 0);
+  for (const TPret& p : e.ElementyPretowe)
+    if (p.Wezel1 > 0)
+      for (std::int32_t w : {p.Wezel1, p.Wezel2})
+        if (w >= 1 && w <= lw) uzyty[w] = 1;
+  for (const TElementPlaski& el : e.ElementyPlaskie)
+    if (el.Wezly[0] > 0)
+      for (std::int32_t w : el.Wezly)
+        if (w >= 1 && w <= lw) uzyty[w] = 1;
   std::vector<std::int32_t> mapa(lw + 1);
   for (std::int32_t n = 1; n <= lw; ++n) {
     mapa[n] = n;
+    if (!uzyty[n]) continue;
     const TWezel& w = e.WspolrzedneWezlow[n - 1];
     const std::int64_t ci = komorka(w.x), cj = komorka(w.y), ck = komorka(w.z);
     for (std::int64_t di = -1; di <= 1; ++di)

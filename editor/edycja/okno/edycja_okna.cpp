@@ -310,7 +310,12 @@ void EdycjaOkna::PodlaczPoleceniaWezlow() {
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() == ui::mrOk) {
       promienSasiedztwa_ = d.Promien;
+      const std::int32_t przed = e_.LiczbaWezlow();
       PolaczBliskieWezly(e_, promienSasiedztwa_);
+      // Nothing merged: the nodes no element uses are deleted all the same
+      // (a refusal, two point forces on one node, leaves the model as it
+      // was).
+      if (e_.LiczbaWezlow() == przed) static_cast<void>(SkasujElementy(e_, false));
       PoZmianie(e_);
     }
     okno_.PozycjaOkna = {d.Left(), d.Top()};

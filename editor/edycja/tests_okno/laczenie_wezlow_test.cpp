@@ -106,6 +106,30 @@ TEST_F(LaczenieWezlow, EachWayPlacesTheJoinedNode) {
   EXPECT_EQ(Wez().size(), 4u);
 }
 
+// "Razem automat" with a radius of 0,01 m: node 1 at (0,005; 0), used by
+// no bar, lies within the radius of node 2 (0, 0), the start of the one bar
+// 2-3. The unused node goes first, so the bar keeps its end at (0, 0):
+// two nodes, (0, 0) and (6, 0), and the bar 1-2.
+TEST_F(LaczenieWezlow, MergeDeletesTheUnusedNodesBeforeItJoins) {
+  auto f = OtworzRameZGory({{0.005, 0, 0}, {0, 0, 0}, {6, 0, 0}}, TypModeluZadania::Rama3D, {{2, 3}});
+  ui::App().ModalHandler = [](ui::Form& okno) {
+    if (auto* d = dynamic_cast<TFormRazemAuto*>(&okno)) {
+      d->EditPromien.SetText("0,01 m");
+      d->ButtonOK.Click();
+    }
+  };
+  f->EdycjaGeometrii->RazemWez.Click();
+  ui::App().ModalHandler = nullptr;
+  const std::vector<TWezel> wez = Wez();
+  ASSERT_EQ(wez.size(), 2u);
+  Punkt(wez[0], 0, 0, 0);
+  Punkt(wez[1], 6, 0, 0);
+  const std::vector<TPret> b = Bel();
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].Wezel1, 1);
+  EXPECT_EQ(b[0].Wezel2, 2);
+}
+
 // "Szukaj węzła" is the one way for a single node: node 2 picked alone,
 // then node 3 picked as the target: node 2 goes onto node 3 (2,1; 0,5).
 // "Nie pytaj więcej" holds for the next pick of the command: it goes

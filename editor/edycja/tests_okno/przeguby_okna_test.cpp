@@ -13,6 +13,7 @@
 #include "editor/edycja/okno/dialog_przegubu.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/szukanie_okna.h"
+#include "editor/okno/siatka_okna.h"
 #include "editor/edycja/przeguby_odczyt.h"
 #include "editor/okno/opisy_elementow.h"
 #include "editor/okno/rysunek_przegubow.h"
@@ -140,6 +141,17 @@ class PrzegubyOkna : public TestOkna {
     ASSERT_FALSE(f->KoniecProgramu);
   }
   static void KliknijWezel(TFormDane& f, int n) { Kliknij(f, StanEdytora().Widok.PunktyWezlow[n - 1]); }
+  // The centre of an element on the sketch: the mean of its corners'
+  // sketch points.
+  static ui::TPoint SrodekNaSzkicu(std::initializer_list<int> wezly) {
+    ui::TPoint c{0, 0};
+    for (int w : wezly) {
+      c.X += StanEdytora().Widok.PunktyWezlow[w - 1].X;
+      c.Y += StanEdytora().Widok.PunktyWezlow[w - 1].Y;
+    }
+    const int n = static_cast<int>(wezly.size());
+    return {c.X / n, c.Y / n};
+  }
 };
 
 // A hinge 1 m from node 3 stands 1 m along the beam from node 3's sketch
@@ -581,6 +593,33 @@ TEST_F(PrzegubyOkna, PlateHingeLinesFromSegmentPicksAskAboutTheirCrossing) {
   }
 }
 
+// The same shell: while "Podziel pasmo" picks plane elements along the
+// strip's axis the hinge at the bar's end is not drawn, though the bar is;
+// once the pick ends it is drawn again.
+TEST_F(PrzegubyOkna, BarEndHingesAreHiddenWhilePlaneElementsArePicked) {
+  std::unique_ptr<TFormDane> f;
+  ASSERT_NO_FATAL_FAILURE(OtworzPlyte(f, {}, true));
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  ASSERT_EQ(Kolka(*f).size(), 1u);
+  f->Siatka->PodzielPasmo.Click();
+  ASSERT_TRUE(E().Edycja.WyborPlaskich);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_TRUE(Kolka(*f).empty());
+  const ui::TPoint w3 = StanEdytora().Widok.PunktyWezlow[2], w10 = StanEdytora().Widok.PunktyWezlow[9];
+  bool pret = false;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo)) {
+    const ui::TPoint a = o->Points.at(0), b = o->Points.at(1);
+    pret = pret || (a == w3 && b == w10) || (a == w10 && b == w3);
+  }
+  EXPECT_TRUE(pret);
+  f->SpeedButtonZakoncz.Click();
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_EQ(Kolka(*f).size(), 1u);
+}
+
 // A shell of the four 1 m squares (nodes 1…9 row by row in XY) with a bar
 // from node 3 (2, 0) to node 10 (3, 0) hinged (type 1) at node 10.
 // "Obiektowy.." asks whether bars or shells take it; "Powłoki" shows the
@@ -653,13 +692,7 @@ TEST_F(PrzegubyOkna, ObjectHingeJoinsThePickedPlaneElementsToTheirNodes) {
     Plotno(*f).Clear();
     f->Przerysuj();
     EXPECT_TRUE(Kolka(*f).empty());
-    // Element 2's centre: the mean of its corners' sketch points.
-    ui::TPoint c{0, 0};
-    for (int w : {2, 3, 6, 5}) {
-      c.X += StanEdytora().Widok.PunktyWezlow[w - 1].X;
-      c.Y += StanEdytora().Widok.PunktyWezlow[w - 1].Y;
-    }
-    Kliknij(*f, {c.X / 4, c.Y / 4});
+    Kliknij(*f, SrodekNaSzkicu({2, 3, 6, 5}));
     ASSERT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PrzegubyWezly);
     Plotno(*f).Clear();
     f->Przerysuj();
@@ -675,12 +708,7 @@ TEST_F(PrzegubyOkna, ObjectHingeJoinsThePickedPlaneElementsToTheirNodes) {
     ed.NowaWartoscWybor.Click();
     EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PrzegubyPrety);
     EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Przeguby - wybierz płaskie");
-    ui::TPoint c1{0, 0};
-    for (int w : {1, 2, 5, 4}) {
-      c1.X += StanEdytora().Widok.PunktyWezlow[w - 1].X;
-      c1.Y += StanEdytora().Widok.PunktyWezlow[w - 1].Y;
-    }
-    c1 = {c1.X / 4, c1.Y / 4};
+    const ui::TPoint c1 = SrodekNaSzkicu({1, 2, 5, 4});
     f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, c1.X - 5, c1.Y - 5);
     f->PaintBoxSzkic.MouseMove(0, c1.X + 5, c1.Y + 5);
     f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, c1.X + 5, c1.Y + 5);
