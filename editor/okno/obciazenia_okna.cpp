@@ -888,10 +888,7 @@ bool ObciazeniaOkna::ZadajStaleCiagle(Edytor& e, std::uint8_t rodzaj) {
   double p = 0;
   {
     const char* podpis = osiowa ? " Osiowa Symetria" : typModelu == 10 ? " Obiekt3D" : " Płyta";
-    const char* etykieta = typModelu == 9             ? "Ciągłe"
-                           : rodzaj == ob::rcCiezar ? " Ciężar"
-                           : rodzaj == ob::rcSnieg  ? " Śnieg"
-                                                    : " Ciśnienie";
+    const char* etykieta = typModelu == 9 ? "Ciągłe" : " Ciśnienie";
     TFormStaleCis d(e_, podpis, etykieta, BiezacyTypCiaglego.P[0]);
     d.Okno(PokazCisnien());
     if (!Dialog(d)) return false;
@@ -1177,8 +1174,6 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
 
 bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
   const int typModelu = e.Naglowek().TypModelu;
-  // Weight and snow on the edges of an axisymmetric model are one value.
-  if (e.AktualnySchemat >= 1 && typModelu == 7) return ZadajStaleCiagle(e, rodzaj);
   if (e.AktualnySchemat < 1 || (typModelu != 8 && typModelu != 10)) return false;
   if (BiezacyTypCiaglego.Rodzaj != rodzaj) BiezacyTypCiaglego = TTypObcCiaglego{};
   okno_.KoniecTrybuEdycji(false, false);
@@ -1351,8 +1346,7 @@ void ObciazeniaOkna::UsunWybraneKrawedzie(Edytor& e) {
 void ObciazeniaOkna::NowaDefinicjaCiaglych(Edytor& e) {
   const TTypObcCiaglego& t = BiezacyTypCiaglego;
   const bool warstwa = (t.Rodzaj == ob::rcCiezar || t.Rodzaj == ob::rcSnieg) && (t.P[4] != 0 || t.P[5] != 0 || t.P[6] != 0);
-  const bool osiowa = e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria;
-  if (warstwa || (osiowa && (t.Rodzaj == ob::rcCiezar || t.Rodzaj == ob::rcSnieg)))
+  if (warstwa)
     ZadajWarstwe(e, t.Rodzaj);
   else if (t.Rodzaj == ob::rcHydro)
     ZadajHydro(e);

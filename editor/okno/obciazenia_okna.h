@@ -356,9 +356,9 @@ class ObciazeniaOkna {
   // "Usuń wybrane" in axisymmetric models: a pick of the loaded edges as
   // bars until "Zakończ".
   void UsunWybraneKrawedzie(Edytor& e);
-  // The constant dialog of a weight (1), snow (2) or pressure (3) of
-  // plates, shells and axisymmetric models (the full dialog with "M" down
-  // outside axisymmetric models), then the picks of ZadajCisnienia.
+  // The constant dialog of a weight of plates (1) or a pressure (3) of
+  // shells and axisymmetric models (the full dialog with "M" down outside
+  // axisymmetric models), then the picks of ZadajCisnienia.
   bool ZadajStaleCiagle(Edytor& e, std::uint8_t rodzaj);
 
   // "Hydrostatyczne..": the liquid's dialog (its level and unit weight
@@ -371,8 +371,7 @@ class ObciazeniaOkna {
 
   // "Warstwa Ciężar.." (kind 1), "Warstwa Śnieg.." (kind 2), and
   // "Ciśnienia.." in walls: the layer dialog, the type made current in
-  // .TYC, then window picks of plane elements. Walls and shells; in
-  // axisymmetric models the constant dialog of ZadajStaleCiagle.
+  // .TYC, then window picks of plane elements. Walls and shells only.
   bool ZadajWarstwe(Edytor& e, std::uint8_t rodzaj);
   // "Materiał sypki..": the bulk-material dialog, then window picks of
   // shell elements: those whose centre lies below the fill are loaded.
