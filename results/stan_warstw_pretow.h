@@ -121,6 +121,9 @@ struct StanWyboru {
   std::int32_t TolerancjaKlikniecia = 3;  // CLOSE "Klick"
   std::array<std::int32_t, 2> PunktKursora{};  // the crosshair's point
   bool KrzyzWidoczny = false;  // the crosshair is drawn (XOR) at PunktKursora
+  // A section pick of the RC beam design: the crosshair has its vertical
+  // hairline only.
+  bool WyborPrzekrojuBelki = false;
   bool ZmianyStrony = false;   // sides were reversed: "Zakończ" writes .ZKB
   ui::Color KolorNici = ui::clBlack;  // the crosshair's colour (SCREEN KolorNici)
 };

@@ -1,4 +1,4 @@
-// The picks of the capacity list of the steel and timber layers: in frames
+// The picks of the capacity list and of the steel and timber members: in frames
 // a segment between two nodes picks the chain of bars along it (the chain
 // starts at the first picked node), an arc through three nodes the chain
 // along the arc, and clicks on bars pick them one by one; in trusses, and wherever "Okno" is the method in hand, a dragged
@@ -19,6 +19,26 @@ namespace qd6::wyniki {
 std::int32_t PretWskazany(const Wyniki& w, int x, int y);
 
 namespace {
+
+// The picks that take the member's tools: the capacity list, the steel and
+// timber members and the member of the critical forces.
+bool WyborCzlonu(WyborWymiarowania w) {
+  return w == WyborWymiarowania::ListaNosnosci || w == WyborWymiarowania::ElementDrewna ||
+         w == WyborWymiarowania::ElementStali || w == WyborWymiarowania::SilaKrytyczna;
+}
+
+// The read-outs of bars (steel classes, timber data): they take the window,
+// the segment and the arc too, and gather what each of them picks until
+// "Zakończ" places the labels.
+bool WyborOdczytu(WyborWymiarowania w) {
+  return w == WyborWymiarowania::KlasyStali || w == WyborWymiarowania::DaneDrewna;
+}
+
+// The bars added to the picked ones, each once.
+void Dolacz(std::vector<std::int32_t>& wybrane, const std::vector<std::int32_t>& prety) {
+  for (std::int32_t n : prety)
+    if (std::find(wybrane.begin(), wybrane.end(), n) == wybrane.end()) wybrane.push_back(n);
+}
 
 // The bars of a window put in chain order: from a bar end that no other
 // picked bar meets, each next bar the one meeting the chain's far node.
@@ -79,15 +99,23 @@ void TFormWyniki::WyborListyNosnosci() {
   // member along a segment in shells too.
   const TypModeluZadania t = w.TypModelu();
   // The member of the critical forces is picked along a segment in every
-  // bar model.
+  // bar model; a steel or timber member along a segment in beams, frames,
+  // grillages and shells, by a window in trusses.
   const bool krytyczna = m.Wybor == WyborWymiarowania::SilaKrytyczna;
-  const bool drewno = m.Wybor == WyborWymiarowania::ElementDrewna || krytyczna;
+  const bool odczyt = WyborOdczytu(m.Wybor);
+  const bool drewno =
+      m.Wybor == WyborWymiarowania::ElementDrewna || m.Wybor == WyborWymiarowania::ElementStali || krytyczna;
   const bool rama = krytyczna || (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D) ||
                     (drewno && t == TypModeluZadania::Powloka);
-  w.Rysunek.Metoda = rama ? MetodaWyboru::Odcinek : MetodaWyboru::Okno;
-  if (drewno) {
-    // The timber member offers its one tool: the segment with its
-    // tolerance, or the window; and the end of the pick.
+  w.Rysunek.Metoda = rama && !odczyt ? MetodaWyboru::Odcinek : MetodaWyboru::Okno;
+  if (odczyt) {
+    // The read-outs start with the window; the segment and the arc are
+    // offered beside it, the tools this pick does not take are not.
+    PokazMenuWyboru(true);
+    for (ui::MenuItem* i : {&LamanaWybor, &WielokatWybor, &PlaszczWybor}) i->SetVisible(false);
+  } else if (drewno) {
+    // A member offers its one tool: the segment with its tolerance, or the
+    // window; and the end of the pick.
     PokazMenuWyboru(false);
     OdcinekWybor.SetVisible(rama);
     OdchylkaWybor.SetVisible(rama);
@@ -97,18 +125,16 @@ void TFormWyniki::WyborListyNosnosci() {
     PokazMenuWyboru(true);
   }
   SpeedButtonZakoncz.SetVisible(true);
-  OdcinekWybor.SetChecked(rama);
-  OknoWybor.SetChecked(!rama);
+  OdcinekWybor.SetChecked(rama && !odczyt);
+  OknoWybor.SetChecked(!rama || odczyt);
   LamanaWybor.SetChecked(false);
   // Frames also pick along an arc through three nodes; the method items
   // switch the tool while this pick runs.
   LukWybor.SetCaption("Łukiem");
-  LukWybor.SetVisible(!drewno && rama && t != TypModeluZadania::BelkaProsta);
+  LukWybor.SetVisible(!drewno && (rama || odczyt) && t != TypModeluZadania::BelkaProsta);
   LukWybor.SetChecked(false);
   auto narzedzie = [this](ui::MenuItem& wybrane) {
-    if (MenuWym.Wybor != WyborWymiarowania::ListaNosnosci && MenuWym.Wybor != WyborWymiarowania::ElementDrewna &&
-        MenuWym.Wybor != WyborWymiarowania::SilaKrytyczna)
-      return;
+    if (!WyborCzlonu(MenuWym.Wybor) && !WyborOdczytu(MenuWym.Wybor)) return;
     MenuWym.WezlyListyNosnosci.clear();
     MenuWym.CiagnieOknoListy = false;
     for (ui::MenuItem* i : {&OdcinekWybor, &LukWybor, &OknoWybor}) i->SetChecked(i == &wybrane);
@@ -134,11 +160,30 @@ void TFormWyniki::WyborListyNosnosci() {
 
 bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) {
   MenuWymiarowania& m = MenuWym;
-  if (m.Wybor != WyborWymiarowania::ListaNosnosci && m.Wybor != WyborWymiarowania::ElementDrewna &&
-      m.Wybor != WyborWymiarowania::SilaKrytyczna)
-    return false;
+  const bool odczyt = WyborOdczytu(m.Wybor);
+  if (!WyborCzlonu(m.Wybor) && !odczyt) return false;
   if (b != ui::mbLeft) return true;
   Wyniki& w = w_;
+  // A member ends its pick with the bars it found; a read-out adds them to
+  // the picked ones and goes on.
+  auto wybrane = [&](const std::vector<std::int32_t>& prety, std::int32_t poczatek) {
+    if (odczyt) {
+      Dolacz(m.Prety, prety);
+      PaintBoxSzkicPaint();
+      return;
+    }
+    m.Prety = prety;
+    m.PoczatekListyNosnosci = poczatek;
+    ZakonczWyborWymiarowania();
+  };
+  // A click on a bar away from its nodes picks that bar, a second click
+  // takes it back; "Zakończ" takes the bars in their pick order.
+  auto klik = [&] {
+    const std::int32_t p = PretWskazany(w, x, y);
+    if (p == 0) return;
+    PrzelaczWybrany(m.Prety, p);
+    PaintBoxSzkicPaint();
+  };
   if (OknoWybor.Checked()) {
     if (wDol) {
       m.PoczatekOknaListy = {x, y};
@@ -149,36 +194,28 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
     m.CiagnieOknoListy = false;
     const ui::TRect okno{std::min(m.PoczatekOknaListy.X, x), std::min(m.PoczatekOknaListy.Y, y),
                          std::max(m.PoczatekOknaListy.X, x), std::max(m.PoczatekOknaListy.Y, y)};
-    const std::vector<std::int32_t> wybrane = WyborOknem(w, okno, RodzajWyboru::Prety);
+    // A read-out's click picks the bar under it as a click does elsewhere.
+    if (odczyt && okno.Left == okno.Right && okno.Top == okno.Bottom) {
+      klik();
+      return true;
+    }
+    const std::vector<std::int32_t> prety = WyborOknem(w, okno, RodzajWyboru::Prety);
     // A window that finds no bar leaves the pick on.
-    if (wybrane.empty()) return true;
+    if (prety.empty()) return true;
     const TypModeluZadania t = w.TypModelu();
     const bool krata = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
-    if (krata) {
-      m.Prety = wybrane;
-    } else {
-      std::int32_t poczatek = 0;
-      m.Prety = LancuchZOkna(w, wybrane, poczatek);
-      m.PoczatekListyNosnosci = poczatek;
-    }
-    ZakonczWyborWymiarowania();
+    // A read-out and a truss member take every bar of the window, a member
+    // of a frame its chain.
+    std::int32_t poczatek = 0;
+    const std::vector<std::int32_t> czlon = krata || odczyt ? prety : LancuchZOkna(w, prety, poczatek);
+    wybrane(czlon, poczatek);
     return true;
   }
   // The segment: its two ends at nodes, each taken on the button's press.
   if (!wDol) return true;
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0) {
-    // A click on a bar away from its nodes picks that bar (a second click
-    // takes it back); "Zakończ" lists the bars in their pick order.
-    const std::int32_t p = PretWskazany(w, x, y);
-    if (p == 0) return true;
-    auto& P = m.Prety;
-    const auto jest = std::find(P.begin(), P.end(), p);
-    if (jest != P.end())
-      P.erase(jest);
-    else
-      P.push_back(p);
-    PaintBoxSzkicPaint();
+    klik();
     return true;
   }
   m.WezlyListyNosnosci.push_back(n);
@@ -199,9 +236,7 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
       PaintBoxSzkicPaint();
       return true;
     }
-    m.Prety = prety;
-    m.PoczatekListyNosnosci = konce[0];
-    ZakonczWyborWymiarowania();
+    wybrane(prety, konce[0]);
     return true;
   }
   if (m.WezlyListyNosnosci.size() < 2) {
@@ -222,11 +257,9 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
     PaintBoxSzkicPaint();
     return true;
   }
-  m.Prety = prety;
-  m.PoczatekListyNosnosci = konce[0];
   // The two picked nodes (a timber cantilever is judged between them).
-  m.WezlyListyNosnosci = {a, c};
-  ZakonczWyborWymiarowania();
+  if (!odczyt) m.WezlyListyNosnosci = {a, c};
+  wybrane(prety, konce[0]);
   return true;
 }
 

@@ -249,9 +249,7 @@ void TFormWyniki::InstalujListy() {
     l.TrwaOdczytPowierzchni = 0;
     l.CiagnieOkno = false;
     PunktyOdcinka.clear();
-    w_.WarstwyPretow.Wybor.PunktyWyboru.clear();
     w_.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
-    w_.Rysunek.ZbiorWyboru.clear();
     UkryjKalkulatorWkladek(w_);
     if (zakoncz) zakoncz(c);
   };

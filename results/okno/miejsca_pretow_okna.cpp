@@ -33,9 +33,17 @@ void TFormWyniki::NoweMiejscePreta() {
   std::set<std::int32_t> wMiejscach;
   for (const TPretMiejsca& r : zbe)
     if (r.Miejsce > 0) wMiejscach.insert(r.Pret);
+  // The end nodes of the bars that can still be designed are marked.
+  std::vector<std::uint8_t> prety(w.ElementyPretowe.size(), 0), wezly(w.WspolrzedneWezlow.size(), 0);
   bool sa = false;
-  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(w.ElementyPretowe.size()) && !sa; ++n)
-    sa = PretWidoczny(w, n) && w.ElementyPretowe[static_cast<std::size_t>(n - 1)].Wezel1 > 0 && !wMiejscach.count(n);
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++n) {
+    const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(n - 1)];
+    if (!PretWidoczny(w, n) || p.Wezel1 <= 0 || wMiejscach.count(n)) continue;
+    sa = true;
+    prety[static_cast<std::size_t>(n - 1)] = 1;
+    for (std::int32_t k : {p.Wezel1, p.Wezel2})
+      if (k >= 1 && static_cast<std::size_t>(k) <= wezly.size()) wezly[static_cast<std::size_t>(k - 1)] = 1;
+  }
   if (!sa) {
     Komunikat(w_, "INFORMACJA", "Brak prętów do wymiarowania");
     return;
@@ -43,7 +51,13 @@ void TFormWyniki::NoweMiejscePreta() {
   ZacznijWyborWymiarowania(WyborWymiarowania::MiejscePreta, "Wybierz miejsce");
   MenuWym.WezlyMiejsca.clear();
   w.Rysunek.Metoda = MetodaWyboru::Odcinek;
-  PokazMenuWyboru(true);
+  w.Rysunek.IkonyPretow = std::move(prety);
+  w.Rysunek.IkonyWezlow = std::move(wezly);
+  // A place is picked along a segment: that tool with its tolerance, and
+  // the end of the pick.
+  PokazMenuWyboru(false);
+  for (ui::MenuItem* i : {&OdcinekWybor, &OdchylkaWybor, &ZakonczWybor}) i->SetVisible(true);
+  SpeedButtonZakoncz.SetVisible(true);
   OdcinekWybor.SetChecked(true);
   OknoWybor.SetChecked(false);
   PaintBoxSzkicPaint();
@@ -113,6 +127,8 @@ bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
     w.Rysunek.WyborWToku = false;
     w.Rysunek.Metoda = MetodaWyboru::Brak;
     w.Rysunek.KomunikatRysunku.clear();
+    w.Rysunek.IkonyPretow.clear();
+    w.Rysunek.IkonyWezlow.clear();
     UstawDostepPrzyciskow(true);
   }
   // Otherwise the pick stays on for another segment.

@@ -223,6 +223,14 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     w_.Sufler.PokazSuflera = SpeedButtonHelp.Down();
   };
   SpeedButtonZakoncz.OnClick = [this, &w](ui::Component*) {
+    // Every end of a pick frees the picked points and the selection set;
+    // what a result drawn after the pick needs is kept by its own state
+    // (the designed steel member, the buckling member).
+    w.WarstwyPretow.Wybor.PunktyWyboru.clear();
+    w.Rysunek.ZbiorWyboru.clear();
+    // The crosshair goes with the pick; the repaint that follows leaves it
+    // out.
+    w.WarstwyPretow.Wybor.KrzyzWidoczny = false;
     if (ZakonczWyborWymiarowania()) return;
     // The wall lines of the reaction averages go with the task.
     (void)ZapiszScianyOdczytu(w);  // a failed write has shown its message; the pick ends either way

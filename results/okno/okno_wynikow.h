@@ -17,6 +17,7 @@
 #include <string>
 #include <optional>
 #include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "results/listy/odczyty.h"
@@ -31,6 +32,17 @@
 #include "ui/menu.h"
 
 namespace qd6::wyniki {
+
+// A pick that toggles: the item is added, or taken back when it was
+// picked already.
+template <class T>
+void PrzelaczWybrany(std::vector<T>& wybrane, const T& x) {
+  const auto jest = std::find(wybrane.begin(), wybrane.end(), x);
+  if (jest != wybrane.end())
+    wybrane.erase(jest);
+  else
+    wybrane.push_back(x);
+}
 
 struct PowierzchnieOkna;
 struct PodlozeOkna;
@@ -807,6 +819,9 @@ class TFormWyniki : public ui::Form {
   void PolaczWarstweStali();
   void UstawMenuStali();
   void WskazanieOdczytuNosnosci(int x, int y);
+  // The pick crosshair taken off where it stands and, with `pokaz`, drawn
+  // at (x, y).
+  void PrzesunKrzyzWyboru(bool pokaz, int x = 0, int y = 0);
   // The interval of utilisation shown and the capacity list of the steel
   // and timber layers, and the timber layer's items (nosnosci_okna.cpp).
   void PrzedzialyNosnosci();

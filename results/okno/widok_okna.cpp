@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "results/listy/format_liczb.h"
+#include "results/listy/otwieracze.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
@@ -17,6 +18,7 @@
 #include "results/opis_wariantu.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/rysunki/warstwy_pretow.h"
 #include "results/widok.h"
 #include "ui/aplikacja.h"
 
@@ -265,6 +267,8 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
     }
     return;
   }
+  // A press of a pick takes the crosshair off first.
+  if (r.WyborWToku) PrzesunKrzyzWyboru(false);
   if (Fragmenty && Fragmenty->Mysz(true, b, x, y)) return;
   // The window zoom takes the window before the read-outs and the other
   // picks do.
@@ -300,6 +304,9 @@ void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
     PrzesunPunktyRysunku(w, dx, dy);
   }
   if (r.TrybPowiekszeniaKlikiem) return;
+  // In a pick the crosshair follows the mouse, but not while a window is
+  // dragged.
+  if (r.WyborWToku && !r.Przesuwanie && !ciagnieOkno_) PrzesunKrzyzWyboru(true, x, y);
   const int rzut = w.NaglowekZadania.RzutPlaski;
   Punkt3 p{};
   if (rzut == 0 || !PunktZEkranu(w, x, y, p)) {
@@ -308,6 +315,18 @@ void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
   }
   const int a = rzut == 1 ? 1 : 0, b = rzut == 3 ? 1 : 2;
   StatusBar1.Panels[4].Text = FormatujLiczbe(w.Liczby, 3, p[a]) + "/" + FormatujLiczbe(w.Liczby, 3, p[b]);
+}
+
+void TFormWyniki::PrzesunKrzyzWyboru(bool pokaz, int x, int y) {
+  StanWyboru& s = w_.WarstwyPretow.Wybor;
+  ui::Canvas& c = PaintBoxSzkic.Canvas();
+  // Drawn a second time at the same point (XOR), the crosshair is gone.
+  if (s.KrzyzWidoczny) RysujProstokatWyboru(w_, c);
+  s.KrzyzWidoczny = pokaz;
+  if (!pokaz) return;
+  s.PunktKursora = {x, y};
+  s.TolerancjaKlikniecia = TolerancjaKlikniecia();
+  RysujProstokatWyboru(w_, c);
 }
 
 void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int y) {

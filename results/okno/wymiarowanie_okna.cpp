@@ -331,6 +331,9 @@ void PolaczMenuStali(TFormWyniki& f) {
   m.WymiarSt.OnClick = [&f](ui::Component*) {
     WymiarujElementStalowy(f.w_);
     f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementStali, f.w_.Stal.StatusWyboru);
+    // Along a segment of nodes in beams, frames, grillages and shells, by a
+    // window in trusses; a click on a bar adds it too.
+    f.WyborListyNosnosci();
   };
   auto filtrStali = [&f](ui::MenuItem& p, bool TMenuStali::*pole) {
     p.OnClick = [&f, &p, pole](ui::Component*) {
@@ -357,6 +360,7 @@ void PolaczMenuStali(TFormWyniki& f) {
     };
     if (!OdczytDanychStali(w, f.MenuWym.OpcjeOpisowStali, sa, usun)) return;
     f.ZacznijWyborWymiarowania(WyborWymiarowania::KlasyStali, "Odczyt klasy przekroju - wybierz pręty");
+    f.WyborListyNosnosci();
   };
   m.PokazOdczytKlasy.OnClick = [&f](ui::Component*) {
     f.MenuWym.PokazOdczytKlasy.SetChecked(!f.MenuWym.PokazOdczytKlasy.Checked());
@@ -418,7 +422,9 @@ void PolaczMenuDrewna(TFormWyniki& f) {
       o.erase(std::remove_if(o.begin(), o.end(), [](const TMiejsceOdczytu& m) { return m.Rodzaj == OdczytDrewna; }),
               o.end());
     };
-    if (wyniki::OdczytDanychDrewna(w, sa, usun)) f.ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz miejsca");
+    if (!wyniki::OdczytDanychDrewna(w, sa, usun)) return;
+    f.ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz miejsca");
+    f.WyborListyNosnosci();
   };
   m.PokazOdczytyDr.OnClick = [&f](ui::Component*) {
     f.MenuWym.PokazOdczytyDr.SetChecked(!f.MenuWym.PokazOdczytyDr.Checked());
@@ -843,6 +849,7 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
   Wyniki& w = w_;
   MenuWym.Wybor = rodzaj;
   MenuWym.Prety.clear();
+  w.WarstwyPretow.Wybor.WyborPrzekrojuBelki = rodzaj == WyborWymiarowania::PrzekrojMiejsca;
   w.WarstwyPretow.Wybor.Tryby.ZelbetPretow =
       rodzaj == WyborWymiarowania::MiejscePreta || rodzaj == WyborWymiarowania::BelkaZelbetowa;
   UstawDostepPrzyciskow(false);
@@ -854,9 +861,7 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
 
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
-  if (MenuWym.Wybor == WyborWymiarowania::ListaNosnosci || MenuWym.Wybor == WyborWymiarowania::ElementDrewna ||
-      MenuWym.Wybor == WyborWymiarowania::SilaKrytyczna)
-    return MyszListyNosnosci(true, b, x, y);
+  if (MyszListyNosnosci(true, b, x, y)) return true;
   if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
@@ -867,13 +872,8 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   }
   const std::int32_t n = PretPrzyPunkcie(w_, x, y);
   if (n == 0) return true;
-  auto& P = MenuWym.Prety;
-  const auto jest = std::find(P.begin(), P.end(), n);
   // A second click on a picked bar takes it back.
-  if (jest != P.end())
-    P.erase(jest);
-  else
-    P.push_back(n);
+  PrzelaczWybrany(MenuWym.Prety, n);
   PaintBoxSzkicPaint();
   return true;
 }
@@ -883,6 +883,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
   if (rodzaj == WyborWymiarowania::Brak) return false;
   Wyniki& w = w_;
   MenuWym.Wybor = WyborWymiarowania::Brak;
+  w.WarstwyPretow.Wybor.WyborPrzekrojuBelki = false;
   w.WarstwyPretow.Wybor.Tryby.ZelbetPretow = false;
   w.Rysunek.WyborWToku = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;
@@ -903,6 +904,9 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
   }
   switch (rodzaj) {
     case WyborWymiarowania::ElementStali:
+      MenuWym.PoczatekListyNosnosci = 0;
+      MenuWym.WezlyListyNosnosci.clear();
+      PokazMenuWyboru(false);
       w.Stal.ZbiorWyboru = prety;
       if (!prety.empty()) WymiarujWybranyElement(w);
       // Sections saved for change during the member pick are announced
@@ -924,6 +928,8 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     }
     case WyborWymiarowania::KlasyStali:
     case WyborWymiarowania::DaneDrewna: {
+      MenuWym.WezlyListyNosnosci.clear();
+      PokazMenuWyboru(false);
       const std::int32_t kod = rodzaj == WyborWymiarowania::KlasyStali ? OdczytKlasStali : OdczytDrewna;
       for (std::int32_t n : prety) {
         TMiejsceOdczytu o{};

@@ -254,6 +254,9 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (!ekran) RysujPrzebiegiWydruku(w, c, szerokosc, wysokosc);
   RysujNaglowki(w, c, szerokosc, wysokosc);
   if (!ekran) RysujStopke(w, c, szerokosc, wysokosc);
+  // The pick crosshair stands where the mouse left it over the new
+  // picture, last, so that the next move's XOR takes it off again.
+  if (ekran && r.WyborWToku && w.WarstwyPretow.Wybor.KrzyzWidoczny) RysujProstokatWyboru(w, c);
   // A later screen paint never inherits the state of a print.
   r.Cel = CelRysunku::Ekran;
 }

@@ -173,8 +173,10 @@ void RysujProstokatWyboru(Wyniki& w, ui::Canvas& c) {
   c.Pen.Color = s.KolorNici;
   c.Pen.Width = 1;
   c.Pen.Style = ui::psSolid;
-  c.MoveTo(0, y);
-  c.LineTo(r.SzerokoscRysunku, y);
+  if (!s.WyborPrzekrojuBelki) {
+    c.MoveTo(0, y);
+    c.LineTo(r.SzerokoscRysunku, y);
+  }
   c.MoveTo(x, 0);
   c.LineTo(x, r.WysokoscRysunku);
   c.Brush.Style = ui::bsSolid;

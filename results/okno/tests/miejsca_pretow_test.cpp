@@ -141,6 +141,17 @@ TEST_F(MiejscaPretow, StareMiejsceZastapione) {
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
   f->MenuWym.NoweMiejsceZbrB.Click();
   ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta);
+  // The segment is the place's tool, with its tolerance and the end; the
+  // ends of bar 1 (nodes 1 and 2), the one still to design, are marked,
+  // node 3 of bar 2 alone is not.
+  for (ui::MenuItem* m : {&f->OdcinekWybor, &f->OdchylkaWybor, &f->ZakonczWybor})
+    EXPECT_TRUE(m->Visible()) << m->Caption();
+  EXPECT_TRUE(f->OdcinekWybor.Checked());
+  for (ui::MenuItem* m : {&f->OknoWybor, &f->LukWybor, &f->LamanaWybor, &f->WielokatWybor, &f->PlaszczWybor})
+    EXPECT_FALSE(m->Visible()) << m->Caption();
+  const std::vector<std::uint8_t>& ikony = Stan().Rysunek.IkonyWezlow;
+  ASSERT_GE(ikony.size(), 3u);
+  EXPECT_EQ(std::vector<std::uint8_t>(ikony.begin(), ikony.begin() + 3), (std::vector<std::uint8_t>{1, 1, 0}));
   // "Anuluj" in the description: no message, the pick stays on.
   akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).SpeedButtonAnuluj.Click(); };
   KliknijWezel(*f, 3);
@@ -151,6 +162,8 @@ TEST_F(MiejscaPretow, StareMiejsceZastapione) {
   EXPECT_EQ(f->MenuWym.Miejsce.Prety, (std::vector<std::int32_t>{2, 1}));
   EXPECT_FALSE(zbe.Istnieje());
   f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(Stan().Rysunek.IkonyWezlow.empty());
+  EXPECT_FALSE(f->OdcinekWybor.Visible());
 
   TPretMiejsca s = r;
   s.Pret = 1;

@@ -10,6 +10,8 @@
 //   0.011459°;
 //   feet: vertical 18 kN each (half of the 36 kN of self-weight),
 //   horizontal 3.6 kN, fixing moment 1.2 q = 3.6 kNm.
+#include <QImage>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,8 @@
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
+#include "results/rysunki/warstwy_pretow.h"
+#include "ui/canvas_image.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::wyniki::test {
@@ -250,6 +254,74 @@ TEST_F(Odczyty, WindowZoomDuringAReadOutTakesTheWindowAndEndsThePick) {
   // A click on the node now pans; it reads nothing.
   Kliknij(*f, Stan().Rysunek.PunktyEkranu[1]);
   EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
+}
+
+// The pick crosshair of a read-out follows the mouse: each move draws it
+// once more where it stood (not-XOR, which takes it off) and then at the
+// mouse: a hairline across the picture's width, one across its height and
+// a square of half-size 3 div 2 + 1 = 2 pixels (the click slack 3); a
+// repaint during the pick draws it where it stands; a press takes it off;
+// "Zakończ" leaves the repainted picture without it. Drawn twice on an
+// image, it leaves the picture's pixels as they were.
+TEST_F(Odczyty, PickCrosshairFollowsTheMouseAndTwoDrawingsLeaveNoTrace) {
+  auto f = Otworz();
+  ASSERT_NO_FATAL_FAILURE(OdczytUgiec(*f));
+  const int W = Stan().Rysunek.SzerokoscRysunku, H = Stan().Rysunek.WysokoscRysunku;
+  ui::RecordingCanvas& c = Rysunek(*f);
+  auto nici = [&c](ui::TPoint a, ui::TPoint b) {
+    return std::count_if(c.Ops().begin(), c.Ops().end(), [&](const ui::DrawOp& op) {
+      return op.Kind == ui::DrawKind::LineTo && op.Pen.Mode == ui::pmNotXor && op.Points.size() == 2 &&
+             op.Points[0] == a && op.Points[1] == b;
+    });
+  };
+  auto poziome = [&](int y) { return nici({0, y}, {W, y}); };
+  auto pionowe = [&](int x) { return nici({x, 0}, {x, H}); };
+  auto kwadraty = [&c](int x, int y) {
+    return std::count_if(c.Ops().begin(), c.Ops().end(), [&](const ui::DrawOp& op) {
+      return op.Kind == ui::DrawKind::Rectangle && op.Pen.Mode == ui::pmNotXor &&
+             op.Rect == ui::TRect{x - 2, y - 2, x + 2, y + 2};
+    });
+  };
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 100, 80);
+  EXPECT_EQ(poziome(80), 1);
+  EXPECT_EQ(pionowe(100), 1);
+  EXPECT_EQ(kwadraty(100, 80), 1);
+  f->PaintBoxSzkic.MouseMove(0, 130, 90);
+  EXPECT_EQ(poziome(80), 2);
+  EXPECT_EQ(pionowe(100), 2);
+  EXPECT_EQ(kwadraty(100, 80), 2);
+  EXPECT_EQ(poziome(90), 1);
+  EXPECT_EQ(pionowe(130), 1);
+  c.Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_EQ(poziome(90), 1);
+  EXPECT_EQ(pionowe(130), 1);
+  c.Clear();
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 130, 90);
+  EXPECT_EQ(poziome(90), 1);
+  EXPECT_EQ(pionowe(130), 1);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, 130, 90);
+  f->SpeedButtonZakoncz.Click();
+  c.Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_EQ(poziome(90), 0);
+  EXPECT_EQ(pionowe(130), 0);
+
+  // Twice over a drawn picture: every pixel as before.
+  QImage obraz(W, H, QImage::Format_RGB32);
+  obraz.fill(Qt::white);
+  ui::ImageCanvas k(&obraz);
+  k.Pen.Color = ui::clRed;
+  k.MoveTo(0, 0);
+  k.LineTo(W, H);
+  const QImage przed = obraz.copy();
+  Stan().WarstwyPretow.Wybor.PunktKursora = {130, 90};
+  RysujProstokatWyboru(Stan(), k);
+  EXPECT_NE(obraz, przed);
+  EXPECT_EQ(obraz.pixel(130, 10), qRgb(0, 0, 0));
+  RysujProstokatWyboru(Stan(), k);
+  EXPECT_EQ(obraz, przed);
 }
 
 // A task with hinges offers "Też w węzłach przegubów"; the read-out taken

@@ -150,6 +150,38 @@ TEST_F(WarstwyPretow, MomentDiagramOfThePortalFrameStandsOnTheTensionSideAtTheHa
   }
 }
 
+// Colour bands chosen over the envelope shown with both extremes ("Pokaż
+// razem", the full menu): a band shows one extreme, so "Tylko maximum"
+// takes over and "Pokaż razem" leaves the envelope menu, also when that
+// menu is opened again; "Wykresy rzędnych" offers "Pokaż razem" again.
+TEST_F(WarstwyPretow, ColourBandsOfTheEnvelopeShowTheMaximumAloneAndOrdinatesOfferBothAgain) {
+  Rozwiazana();
+  auto f = Otworz();
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonSily.Click();
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  if (!f->RazemObw.Checked()) f->RazemObw.Click();
+  ASSERT_TRUE(Stan().Menu.RazemObw);
+  f->SpeedButtonSily.Click();
+  ASSERT_TRUE(f->KolorySW.Visible());
+  f->KolorySW.Click();
+  EXPECT_TRUE(f->KolorySW.Checked());
+  EXPECT_FALSE(f->WykresySW.Checked());
+  EXPECT_TRUE(f->MaxObw.Checked());
+  EXPECT_TRUE(Stan().Menu.MaxObw);
+  EXPECT_FALSE(Stan().Menu.RazemObw);
+  EXPECT_FALSE(f->RazemObw.Visible());
+  f->SpeedButtonObwiednia.Click();
+  EXPECT_FALSE(f->RazemObw.Visible());
+  EXPECT_FALSE(Stan().Menu.RazemObw);
+  f->SpeedButtonSily.Click();
+  f->WykresySW.Click();
+  EXPECT_TRUE(f->WykresySW.Checked());
+  EXPECT_FALSE(f->KolorySW.Checked());
+  EXPECT_TRUE(f->RazemObw.Visible());
+}
+
 // The reactions of the same frame: each foot carries half of the weight,
 // 2·3 m of column and 6 m of beam at q, 12 q / 2 = 6 q up, and the thrust
 // of the columns' shear (2.4 q + 1.2 q)/3 m = 1.2 q, inwards; the sums

@@ -250,6 +250,82 @@ TEST_F(WymiarowanieStali, BelkaWybranaNaRysunkuIJejOpisy) {
   EXPECT_FALSE(Narysowano(*f, "S235"));
 }
 
+// The press and release of a left button at screen point p, and a drag of
+// the left button from a to b.
+void Kliknij(TFormWyniki& f, ui::TPoint p) {
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+}
+void Przeciagnij(TFormWyniki& f, ui::TPoint a, ui::TPoint b) {
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, a.X, a.Y);
+  f.PaintBoxSzkic.MouseMove(0, b.X, b.Y);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, b.X, b.Y);
+}
+ui::TPoint Wezel(std::int32_t n) { return Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]; }
+ui::TPoint SrodekPreta(std::int32_t n) {
+  const TPret& p = Stan().ElementyPretowe[static_cast<std::size_t>(n - 1)];
+  const ui::TPoint a = Wezel(p.Wezel1), b = Wezel(p.Wezel2);
+  return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+}
+
+// The same beam picked as its member with the segment, the tool this pick
+// offers in a frame: the member's pick shows "&Odcinkiem" ticked with its
+// tolerance and "&Zakończ", not the window; the first end node alone picks
+// nothing, the second ends the pick with the 6 m of the span's six bars and
+// the member is designed as by clicks (0,65 and 1,54 worked above). The class
+// read-out starts with the window ticked and offers the segment beside it:
+// a window round the middles of bars 3 and 4 and then a segment from node
+// 6 to node 7 pick bars 3, 4 and 6, and "Zakończ" puts one label on each.
+TEST_F(WymiarowanieStali, CzlonOdcinkiemIOdczytKlasOknemIOdcinkiem) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+
+  f->MenuWym.WymiarSt.Click();
+  EXPECT_TRUE(f->OdcinekWybor.Visible());
+  EXPECT_TRUE(f->OdcinekWybor.Checked());
+  EXPECT_TRUE(f->OdchylkaWybor.Visible());
+  EXPECT_TRUE(f->ZakonczWybor.Visible());
+  EXPECT_FALSE(f->OknoWybor.Visible());
+  EXPECT_FALSE(f->LukWybor.Visible());
+  Kliknij(*f, Wezel(1));
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::ElementStali);
+  EXPECT_TRUE(przekroj.empty());
+  Kliknij(*f, Wezel(7));
+  // The member runs from node 1 to node 7 over the 6 m span.
+  EXPECT_DOUBLE_EQ(Stan().Stal.DlugoscElementu, 6.0);
+  EXPECT_EQ(przekroj, "0,65");
+  EXPECT_EQ(element, "1,54");
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+  EXPECT_FALSE(f->OdcinekWybor.Visible());
+
+  Akcja<TFormOdczytSt>("TFormOdczytSt", [](TFormOdczytSt& d) { d.ButtonOK.Click(); });
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.KlasySt.Click();
+  f->MenuWym.OdczytKlasySt.Click();
+  EXPECT_TRUE(f->OknoWybor.Visible());
+  EXPECT_TRUE(f->OknoWybor.Checked());
+  EXPECT_TRUE(f->OdcinekWybor.Visible());
+  EXPECT_FALSE(f->OdcinekWybor.Checked());
+  EXPECT_FALSE(f->LamanaWybor.Visible());
+  EXPECT_FALSE(f->WielokatWybor.Visible());
+  const ui::TPoint a = SrodekPreta(3), b = SrodekPreta(4);
+  Przeciagnij(*f, {a.X - 5, a.Y - 10}, {b.X + 5, b.Y + 10});
+  EXPECT_EQ(f->MenuWym.Prety, (std::vector<std::int32_t>{3, 4}));
+  f->OdcinekWybor.Click();
+  Kliknij(*f, Wezel(6));
+  Kliknij(*f, Wezel(7));
+  EXPECT_EQ(f->MenuWym.Prety, (std::vector<std::int32_t>{3, 4, 6}));
+  Rysunek(*f).Clear();
+  f->SpeedButtonZakoncz.Click();
+  const std::vector<std::string> teksty = Rysunek(*f).Texts();
+  EXPECT_EQ(std::count(teksty.begin(), teksty.end(), "S235"), 3);
+  EXPECT_EQ(std::count(teksty.begin(), teksty.end(), "Klasa 2"), 3);
+  EXPECT_FALSE(f->OknoWybor.Visible());
+}
+
 // The report of the designed beam (above) kept by "Zapisz" of its list
 // window is the first saved analysis: the full steel menu lists it and
 // "Zestawienie (1)" sums it up: section 1 "IPE 300" of S235, L = 6 m, the

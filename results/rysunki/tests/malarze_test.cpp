@@ -219,6 +219,40 @@ TEST_F(Malarze, IconSquares) {
   for (const auto& p : przypadki) EXPECT_EQ(KwadratIkony(10, 10, p.s), p.r) << p.s;
 }
 
+// The lumped masses of a dynamics task, circles of width 2 in the highlight
+// colour around the deformed points, sized by the largest shown mass: 800
+// kg has radius 20, 200 kg round(200/800 * 20) = 5, 40 kg (5 %)
+// round(1) = 1, raised to the least radius 4; the 5000 kg at a hidden node
+// is neither drawn nor the largest. Masses all 0 draw nothing.
+TEST_F(Malarze, LumpedMassCirclesAreSizedByTheLargestShownMass) {
+  struct TMasa {
+    std::int32_t Wezel;
+    float Masa;
+  };
+  Wyniki& w = Stan();
+  Wezly({{50, 50}, {100, 50}, {150, 50}, {200, 50}});
+  w.IndeksyWezlow = {0, 1, 2, 3, 4};
+  w.WidoczneWezly[3] = 0;
+  w.Rysunek.PunktyEkranuUgiete = {{52, 60}, {102, 60}, {152, 60}, {202, 60}};
+  Zapisz("MAS", std::vector<TMasa>{{1, 800}, {2, 200}, {3, 40}, {4, 5000}});
+  ui::RecordingCanvas c(300, 200);
+  RysujMasySkupione(w, c, 300, 200);
+  std::vector<ui::TRect> kola;
+  for (const auto* op : c.OfKind(ui::DrawKind::Ellipse)) {
+    kola.push_back(op->Rect);
+    EXPECT_EQ(op->Pen.Width, 2);
+    EXPECT_EQ(op->Pen.Color, static_cast<ui::Color>(w.KoloryRysunku[KolorCzerwony]));
+    EXPECT_EQ(op->Brush.Style, ui::bsClear);
+  }
+  const std::vector<ui::TRect> oczekiwane = {{32, 40, 72, 80}, {97, 55, 107, 65}, {148, 56, 156, 64}};
+  EXPECT_EQ(kola, oczekiwane);
+
+  Zapisz("MAS", std::vector<TMasa>{{1, 0}, {2, 0}});
+  ui::RecordingCanvas d(300, 200);
+  RysujMasySkupione(w, d, 300, 200);
+  EXPECT_EQ(d.Count(ui::DrawKind::Ellipse), 0u);
+}
+
 // A support holding ux, uz and the rotation about Y in the XZ view: the
 // translations are lines of (2·15) div 3 = 10 pixels on the far side of the
 // node along x and z, in fuchsia; the rotation about Y points at the viewer
