@@ -741,7 +741,12 @@ bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDan
 }
 
 void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<std::int32_t>& wybor, bool oknem) {
-  if (wybor.empty()) return;
+  // A pick that found nothing lists nothing and gives the result buttons
+  // back.
+  if (wybor.empty()) {
+    if (w.Okno.DostepPrzyciskow) w.Okno.DostepPrzyciskow(true);
+    return;
+  }
   TProfilListy p = ProfilListy(w, rodzaj, zProfilu);
   // The places of the extremes belong to the envelope: a kept profile
   // lists a variant at its places again.

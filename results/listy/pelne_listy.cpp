@@ -11,6 +11,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/liczby.h"
 #include "results/listy/okno_listy.h"
+#include "results/listy/pelne_listy_pretow.h"
 #include "results/obwiednia.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
@@ -170,6 +171,11 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
   const TOpcjeOdczytu& o = reakcje ? w.Listy.OpcjeOdczytuReakcji : w.Listy.OpcjeOdczytuUgiec;
   const bool lokalnie = o.Pole(19) != 0;
   for (int c = 0; c < 6; ++c) d.Skladowe[c] = o.Pole(c + 1) != 0;
+  // The menus as the user left them: the values of each variant are read
+  // as given and take the design factors these menus ask for.
+  const UstawieniaWynikow menu = w.Menu;
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  const std::string opis = OpisWartosci(w);
   {
     WariantChwilowy chwilowy(w);
     if (reakcje) {
@@ -196,7 +202,10 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
         for (int v = 1; v <= N; ++v) {
           w.BiezacyWariant = v;
           std::array<double, 6> A{}, B{};
-          if (!ReakcjaPodporyObwiednia(w, false, lokalnie, A, B, rekordy[p], osie)) return false;
+          // The reaction service applies the design factors (and the
+          // dynamic one) itself.
+          const bool projekt = obwiednia ? menu.ObliczenObw : menu.ObliczenWar;
+          if (!ReakcjaPodporyObwiednia(w, projekt, lokalnie, A, B, rekordy[p], osie)) return false;
           Wiersz11 r{};
           std::copy(A.begin(), A.end(), r.begin());
           d.Wartosci.push_back(r);
@@ -221,7 +230,10 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
           Przemieszczenia6 A{}, B{};
           if (!PrzemieszczenieWezlaWariantu(w, lokalnie, n, A, B)) return false;
           Wiersz11 r{};
-          for (int c = 0; c < 6; ++c) r[c] = c < 3 ? A[c] * 1000 : A[c] * 180 / std::numbers::pi;
+          for (int c = 0; c < 6; ++c) {
+            const double x = A[c] * CzynnikPelnejListy(w, menu, obwiednia, v, A[c], false);
+            r[c] = c < 3 ? x * 1000 : x * 180 / std::numbers::pi;
+          }
           d.Wartosci.push_back(r);
         }
       }
@@ -229,7 +241,7 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
       for (int c = 0; c < 6; ++c) d.Nazwy[c] = nazwy[c];
     }
   }
-  PokazPelnaListeWOknie(w, d, reakcje ? "Lista wartości reakcji (char.)" : "Lista wartości przemieszczeń (char.)",
+  PokazPelnaListeWOknie(w, d, std::string(reakcje ? "Lista wartości reakcji" : "Lista wartości przemieszczeń") + opis,
                         {"Odczyt/Pełna lista"});
   return true;
 }

@@ -965,8 +965,11 @@ bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
   if (!okno) return true;
   const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, co);
   // A window that finds nothing keeps the earlier selection and lists
-  // nothing.
-  if (wybor.empty()) return true;
+  // nothing; the list gives the result buttons back.
+  if (wybor.empty()) {
+    PokazListe(w, rodzaj, l.ZProfilu, wybor, OknoWybor.Checked());
+    return true;
+  }
   w.Rysunek.ZbiorWyboru = wybor;
   ZapamietajWyborListy(l, rodzaj, wybor, OknoWybor.Checked(), co == RodzajWyboru::Wezly);
   PokazListe(w, rodzaj, l.ZProfilu, wybor, OknoWybor.Checked());

@@ -273,11 +273,40 @@ TEST_F(LancuchListySil, ExtremesLieAtTheirPlacesAlongTheChain) {
     EXPECT_EQ(r[0], e.nr);
     EXPECT_EQ(r[2], e.wg);
     EXPECT_NEAR(Liczba(r[1]), e.L, 1e-9);
-    if (e.M > 0) EXPECT_NEAR(std::fabs(Liczba(r[5])), e.M, 0.11);
+    if (e.M > 0) {
+      EXPECT_NEAR(std::fabs(Liczba(r[5])), e.M, 0.11);
+    }
   }
   EXPECT_LT(Liczba(l.wiersze[2][5]) * Liczba(l.wiersze[10][5]), 0);
   // The leading component of the task is as it was.
   EXPECT_EQ(BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow), wiodaca);
+}
+
+// A window dragged over the empty corner of the picture picks no bar: no
+// list opens, and the result buttons come back ("Zakończ" goes), as after
+// the end of a pick. A window over the frame lists as before.
+TEST_F(LancuchListySil, AnEmptyWindowListsNothingAndGivesTheButtonsBack) {
+  auto f = OtworzLancuch();
+  Warstwa(*f, f->SpeedButtonSily);
+  ASSERT_TRUE(f->SpeedButtonWariant.Enabled());
+  ZapisujListe("okno");
+  f->ListaSW.Click();
+  ASSERT_TRUE(f->OknoWybor.Checked());
+  EXPECT_FALSE(f->SpeedButtonWariant.Enabled());
+  EXPECT_TRUE(f->SpeedButtonZakoncz.Visible());
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 2, 2);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, 20, 20);
+  EXPECT_EQ(otwarteListy, 0);
+  EXPECT_TRUE(f->SpeedButtonWariant.Enabled());
+  EXPECT_TRUE(f->SpeedButtonMomenty.Enabled() || !f->SpeedButtonMomenty.OnClick);
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  f->ListaSW.Click();
+  EXPECT_FALSE(f->SpeedButtonWariant.Enabled());
+  WybierzWszystko(*f);
+  EXPECT_EQ(otwarteListy, 1);
+  // The two ends of each of the four bars, the midspan node, where both
+  // halves of the beam agree, once.
+  EXPECT_EQ(Czytaj("okno.TXT").wiersze.size(), 7u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 // Stresses: W = 0.30·0.50²/6 = 0.0125 m³, so M/W over the support is
 // 157.5/0.0125 = 12.6 MPa in case 1 and 36/0.0125 = 2.88 MPa in case 2.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -482,6 +483,67 @@ TEST_F(PelneListyPretow, SectionWindowOfATaperedBarGrowsAlongIt) {
     SCOPED_TRACE(m[i].Element);
     EXPECT_NEAR(proporcje[i], 900.0 / 1100, 0.03);
   }
+}
+
+// "Pełna lista" of the node read-outs takes the design factors of each
+// variant as the bar lists do. At the middle support the reaction is
+// 10qL/8 = 262.5 kN in case 1 and, by the shears above, 54 + 6 = 60 kN in
+// case 2 (42 + 60 - 6 = 96 = pL); both push up, so their design values
+// are 1.1 × 262.5 = 288.75 and 1.4 × 60 = 84 kN. The end rotation at
+// support 1 is listed with the factor of its sign: 1.1 or 0.9 in case 1,
+// 1.4 or 1.2 in case 2.
+TEST_F(PelneListyPretow, FullListsAtNodesTakeTheDesignFactorsOfEachVariant) {
+  Menu(true);
+  // A read-out dialog answered with its full-list button and one
+  // component alone.
+  auto pelna = [this]<class D>(const char* nazwa, ui::RadioButton D::*tryb, ui::CheckBox D::*jedyna) {
+    akcje[nazwa] = [tryb, jedyna](ui::Form& forma) {
+      auto& d = static_cast<D&>(forma);
+      (d.*tryb).Click();
+      for (ui::CheckBox D::*c : {&D::CheckBoxX, &D::CheckBoxY, &D::CheckBoxZ, &D::CheckBoxXx, &D::CheckBoxYy, &D::CheckBoxZz})
+        (d.*c).SetChecked(c == jedyna);
+      d.ButtonOK.Click();
+    };
+  };
+  pelna("TFormOdczytU", &TFormOdczytU::RadioButtonPelnaL, &TFormOdczytU::CheckBoxZz);
+  pelna("TFormOdczytR", &TFormOdczytR::RadioButtonLista, &TFormOdczytR::CheckBoxY);
+  // The characteristic and the design list at one node, each of two
+  // lines (one per variant).
+  auto listy2 = [&](ui::SpeedButton& warstwa, ui::MenuItem& odczyt, std::int32_t wezel, const std::string& tytul) {
+    std::array<TLista, 2> l;
+    for (int i = 0; i < 2; ++i) {
+      if (f->SpeedButtonZakoncz.Visible()) f->SpeedButtonZakoncz.Click();
+      warstwa.Click();
+      ui::MenuItem& wartosci = i == 0 ? f->CharakterWar : f->ObliczenWar;
+      if (!wartosci.Checked()) wartosci.Click();
+      odczyt.Click();
+      Kliknij(Wezel(wezel));
+      if (listy.empty()) break;
+      l[static_cast<std::size_t>(i)] = listy.back();
+      listy.clear();
+    }
+    EXPECT_EQ(l[0].Tytul, tytul + " (char.)");
+    EXPECT_EQ(l[1].Tytul, tytul + " (obl.)");
+    EXPECT_EQ(l[0].Max.size(), 2u);
+    EXPECT_EQ(l[1].Max.size(), 2u);
+    return l;
+  };
+  const auto u = listy2(f->SpeedButtonUgiecia, f->OdczytyUgiec, 1, "Lista wartości przemieszczeń");
+  ASSERT_EQ(u[1].Max.size(), 2u);
+  const double gorne[2] = {1.1, 1.4}, dolne[2] = {0.9, 1.2};
+  for (std::size_t v = 0; v < 2; ++v) {
+    SCOPED_TRACE(v);
+    const double k = Liczby(u[0].Max, v, 2).at(0), b = Liczby(u[1].Max, v, 2).at(0);
+    ASSERT_GT(std::fabs(k), 1e-4);
+    EXPECT_NEAR(b / k, k > 0 ? gorne[v] : dolne[v], 2e-3);
+  }
+  const auto r = listy2(f->SpeedButtonReakcje, f->OdczytReakcji, 2, "Lista wartości reakcji");
+  ASSERT_EQ(r[1].Max.size(), 2u);
+  Blisko(Liczby(r[0].Max, 0, 2), {262.5}, 0.05);
+  Blisko(Liczby(r[0].Max, 1, 2), {60}, 0.05);
+  Blisko(Liczby(r[1].Max, 0, 2), {288.75}, 0.05);
+  Blisko(Liczby(r[1].Max, 1, 2), {84}, 0.05);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
 }
 
 }  // namespace
