@@ -385,6 +385,20 @@ bool OdporKrawedziWWezle(const Wyniki& w, std::int32_t n, OdporWezlaKrawedzi& o)
   return false;
 }
 
+bool PodlozeWarstwowe(const Wyniki& w) { return w.Plik("WGR", sizeof(TWarstwaPodloza)).Istnieje(); }
+
+bool WartosciWarstwyWezlow(Wyniki& w, std::vector<double>& k) {
+  k.assign(w.WspolrzedneWezlow.size() + 1, 0.0);
+  std::vector<TWarstwaPodloza> rek;
+  if (!CzytajPlik(w, w.Plik("WGR", sizeof(TWarstwaPodloza)), rek)) return false;
+  for (const TWarstwaPodloza& r : rek) {
+    if (r.Wezel < 1 || r.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) continue;
+    const std::int32_t p = w.IndeksyWezlow[r.Wezel];
+    if (p >= 1 && p < static_cast<std::int32_t>(k.size()) && r.Pole != 0) k[p] = r.Sztywnosc / r.Pole;
+  }
+  return true;
+}
+
 bool OdporyPodlozaWarstwy(Wyniki& w) {
   TStanPlaskich& st = w.Plaskie;
   st.OdporyPlaskich.clear();

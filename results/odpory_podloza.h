@@ -11,6 +11,7 @@
 // compression.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "results/wyniki.h"
 
@@ -58,6 +59,16 @@ struct OdporWezlaKrawedzi {
   std::array<double, 2> Max{}, Min{};
 };
 bool OdporKrawedziWWezle(const Wyniki& w, std::int32_t n, OdporWezlaKrawedzi& o);
+
+// Whether the task rests on a layered subsoil given by node springs
+// (.WGR): its subgrade is then read and listed at the nodes of the springs.
+bool PodlozeWarstwowe(const Wyniki& w);
+
+// The soil value of each node of the layered subsoil, indexed by the
+// node's position in WspolrzedneWezlow (index 0 unused): the stiffness of
+// the node's spring over its tributary area; 0 at nodes without a spring.
+// False (with the system's message) when .WGR cannot be read.
+bool WartosciWarstwyWezlow(Wyniki& w, std::vector<double>& k);
 
 // Empties OdporyPlaskich, OdporyKrawedzi and OdporyPretow and the sums, and
 // fills one of the arrays by the model: the plane elements of plates and of

@@ -7,6 +7,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/tensory_plaskie.h"
 #include "results/obwiednia.h"
+#include "results/odpory_podloza.h"
 #include "results/reakcje.h"
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
@@ -372,17 +373,10 @@ void WartosciGruntuDoMapy(Wyniki& w, std::vector<double>& t) {
   const int n = LiczbaPunktow(w);
   if (n == 0) return;
   const auto& P = w.Plaskie.PunktyPrzebiegu;
-  const PlikZadania wgr = w.Plik("WGR", sizeof(TWarstwaPodloza));
-  if (wgr.Istnieje()) {
+  if (PodlozeWarstwowe(w)) {
     // Layered subsoil: the stiffness per area of each node's spring.
-    std::vector<TWarstwaPodloza> rek;
-    if (!CzytajPlik(w, wgr, rek)) return;
-    std::vector<double> k(w.WspolrzedneWezlow.size() + 1, 0.0);
-    for (const TWarstwaPodloza& r : rek) {
-      if (r.Wezel < 1 || r.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) continue;
-      const std::int32_t p = w.IndeksyWezlow[r.Wezel];
-      if (p >= 1 && p < static_cast<std::int32_t>(k.size()) && r.Pole != 0) k[p] = r.Sztywnosc / r.Pole;
-    }
+    std::vector<double> k;
+    if (!WartosciWarstwyWezlow(w, k)) return;
     for (int i = 0; i < n; ++i)
       if (P[i] >= 1 && P[i] < static_cast<int>(k.size())) Wpisz(t, i, k[P[i]]);
     return;

@@ -411,11 +411,15 @@ bool ZapiszNaglowekLubPokazBlad(Edytor& e) {
   return false;
 }
 
-// A model without supports of any kind cannot be calculated.
+// A model without supports of any kind (supports, subgrade elements,
+// removed freedoms or the springs of a layered subsoil) cannot be
+// calculated.
 bool SaPodpory(Edytor& e, const StanObliczenEdytora& s) {
   const TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
-  if (h.LiczbaPodpor != 0 || pl.PTX.Istnieje() || pl.EGR.Istnieje() || pl.WIE.Istnieje()) return true;
+  if (h.LiczbaPodpor != 0 || pl.PTX.Istnieje() || pl.EGR.Istnieje() || pl.WIE.Istnieje() ||
+      platform::FileExists(e.zadanie.Sciezka("WGR")))
+    return true;
   if (s.Okno.WylaczPrzyciskOblicz) s.Okno.WylaczPrzyciskOblicz();
   KomunikatEdytora(e, "BŁĄD", "Brak podparcia", "", "OK");
   return false;

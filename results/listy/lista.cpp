@@ -10,6 +10,7 @@
 
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
+#include "results/odpory_podloza.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
@@ -708,9 +709,11 @@ void BudujListeOdporow(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu
   for (int c = 0; c < 3; ++c)
     if (o.Pole(c + 1)) l.Naglowki[k++] = nazwy[c];
   // Own numbers: the element itself in plates and shells, the model's
-  // node number elsewhere and in shells showing their bars; otherwise
-  // neighbouring lines of one place share a consecutive number.
-  const bool plaskie = t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !w.Plaskie.Menu.TylkoBelki);
+  // node number elsewhere, in shells showing their bars and on a layered
+  // subsoil (its places are nodes); otherwise neighbouring lines of one
+  // place share a consecutive number.
+  const bool plaskie = !PodlozeWarstwowe(w) && (t == TypModeluZadania::Plyta ||
+                                                (t == TypModeluZadania::Powloka && !w.Plaskie.Menu.TylkoBelki));
   std::vector<std::string> numery;
   int kolejny = 0;
   for (std::size_t r = 0; r < d.Numery.size(); ++r) {

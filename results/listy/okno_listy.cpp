@@ -267,11 +267,18 @@ void TFormListy::LabelZapiszClick() {
   }
   const bool obwiednia = w_.BiezacyWariant <= 0, sily = !Lista.Podatnosci;
   const UstawieniaWynikow& m = w_.Menu;
-  // The displacement list's file holds displacements.
-  PlikSilowy.SetCaption(Lista.Rodzaj == RodzajListy::Przemieszczenia ? "Plik z przemieszczeniami" : "Plik z siłami");
-  PlikSilowy.SetVisible(sily && !obwiednia);
-  PlikMax.SetVisible(sily && obwiednia && (m.RazemObw || m.MaxObw));
-  PlikMin.SetVisible(sily && obwiednia && (m.RazemObw || m.MinObw));
+  if (Lista.Rodzaj == RodzajListy::Przemieszczenia) {
+    // The displacement list offers its file of displacements for a variant
+    // and the envelope alike; the extreme items stay as the last reaction
+    // list left them.
+    PlikSilowy.SetCaption("Plik z przemieszczeniami");
+    PlikSilowy.SetVisible(true);
+  } else {
+    PlikSilowy.SetCaption("Plik z siłami");
+    PlikSilowy.SetVisible(sily && !obwiednia);
+    PlikMax.SetVisible(sily && obwiednia && (m.RazemObw || m.MaxObw));
+    PlikMin.SetVisible(sily && obwiednia && (m.RazemObw || m.MinObw));
+  }
   PlikPodporowy.SetVisible(Lista.Podatnosci);
   PopupMenuListaRea.Popup(Left() + SpeedButtonZapisz.Left(), Top() + SpeedButtonZapisz.Top());
 }

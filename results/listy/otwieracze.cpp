@@ -694,9 +694,27 @@ bool DaneListyOdksztalcen(Wyniki& w, const std::vector<std::int32_t>& elementy, 
 bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
   d = {};
   const auto& O = w.Plaskie.OdporyPlaskich;
+  if (!w.Warstwa.Podloze) {
+    Komunikat(w, "UWAGA", "Brak wyników", "Pokaż odpory podłoża");
+    return false;
+  }
+  // On a layered subsoil one line at every picked node of the springs:
+  // its soil value in the third component.
+  if (PodlozeWarstwowe(w)) {
+    std::vector<double> k;
+    if (!WartosciWarstwyWezlow(w, k)) return false;
+    for (std::int32_t n : elementy) {
+      if (n < 1 || static_cast<std::size_t>(n) >= k.size() || k[static_cast<std::size_t>(n)] == 0) continue;
+      d.Numery.push_back(n);
+      d.Wartosci.push_back(Wiersz(std::array<double, 3>{0, 0, k[static_cast<std::size_t>(n)]}));
+      d.WartosciMin.push_back(d.Wartosci.back());
+    }
+    d.DwieListy = w.BiezacyWariant == 0 && w.Listy.OpcjeListyOdporow.Pole(16);
+    return true;
+  }
   const bool wezly = OdporWWezlach(w);
   const bool krawedzie = OdporKrawedziWWezlach(w);
-  if (!w.Warstwa.Podloze ||
+  if (
       (krawedzie ? w.Plaskie.OdporyKrawedzi.empty() : wezly ? w.Plaskie.OdporyPretow.empty() : O.empty())) {
     Komunikat(w, "UWAGA", "Brak wyników", "Pokaż odpory podłoża");
     return false;

@@ -715,7 +715,8 @@ bool TFormWyniki::WyborPlaskichTrwa() const {
   if (l.TrwaOdczytMomentow) return true;
   if (l.TrwaOdczytPowierzchni != 0) return !OdczytWWezlach(l.TrwaOdczytPowierzchni);
   return l.TrwaLista != RodzajListy::Brak && !ListaSilWezlowych(w_, l.TrwaLista) &&
-         !(l.TrwaLista == RodzajListy::Odpory && OdporWWezlach(w_)) && WyborListy(l.TrwaLista) == RodzajWyboru::Plaskie;
+         !(l.TrwaLista == RodzajListy::Odpory && (OdporWWezlach(w_) || PodlozeWarstwowe(w_))) &&
+         WyborListy(l.TrwaLista) == RodzajWyboru::Plaskie;
 }
 
 bool TFormWyniki::PrawyKonczyFigurePlaskich() const {
@@ -927,9 +928,10 @@ bool TFormWyniki::MyszZbrojeniaPlaskich(Wyniki& w, bool wDol, int x, int y) {
 bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
   TStanList& l = w.Listy;
   const RodzajListy rodzaj = l.TrwaLista;
-  // The node forces of the transverse list and the subgrade of bars are
-  // taken at nodes.
-  const RodzajWyboru co = ListaSilWezlowych(w, rodzaj) || (rodzaj == RodzajListy::Odpory && OdporWWezlach(w))
+  // The node forces of the transverse list, the subgrade of bars and that
+  // of a layered subsoil are taken at nodes.
+  const RodzajWyboru co = ListaSilWezlowych(w, rodzaj) ||
+                                  (rodzaj == RodzajListy::Odpory && (OdporWWezlach(w) || PodlozeWarstwowe(w)))
                               ? RodzajWyboru::Wezly
                               : WyborListy(rodzaj);
   // Plane elements by the checked tool; nodes along a segment between two

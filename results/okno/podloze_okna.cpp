@@ -252,11 +252,12 @@ void PodlozeOkna::ZaznaczMenu() {
   Odp.Pozycja("Ekwiwalentne")->SetChecked(m.Ekwiwalentne);
   Odp.Pozycja("OpisIzoliniiOdp")->SetVisible(m.Odpory == Prezentacja::Izolinie);
   for (auto& [p, odstep] : Odp.OpisyIzolinii) p->SetChecked(odstep == m.OdstepOpisowIzolinii);
-  // The list of the pressures under plane elements, or at the nodes of
-  // the bars on subgrade.
-  const bool lista = OdporKrawedziWWezlach(w) ? !w.Plaskie.OdporyKrawedzi.empty()
-                     : OdporWWezlach(w)       ? !w.Plaskie.OdporyPretow.empty()
-                                              : !w.Plaskie.OdporyPlaskich.empty();
+  // The list of the pressures under plane elements, at the nodes of the
+  // bars on subgrade or of the supported edges, or at the nodes of a
+  // layered subsoil's springs.
+  const bool lista = PodlozeWarstwowe(w) || (OdporKrawedziWWezlach(w) ? !w.Plaskie.OdporyKrawedzi.empty()
+                                             : OdporWWezlach(w)       ? !w.Plaskie.OdporyPretow.empty()
+                                                                      : !w.Plaskie.OdporyPlaskich.empty());
   Odp.Pozycja("ListaOdp")->SetVisible(lista);
   Odp.Pozycja("StaraListaOdp")->SetVisible(lista && !w.Listy.OstatnieOdpory.empty());
   UstawPozycjeWygladu(Odp, m.Odpory == Prezentacja::Przebiegi);

@@ -263,5 +263,56 @@ TEST_F(PlikiSil, ZeroMinimumAndAnsweringNoWriteNothing) {
   EXPECT_EQ(t, std::vector<std::string>{"stary"});
 }
 
+// In the envelope "Zapisz" of a displacement list offers its file of
+// displacements too, named "Ugięcia_Obw", described as the envelope's
+// maximum and written with the variant number 0: the corners' largest Z
+// is the permanent case's sinking 0.01125 mm taken by the lower design
+// factor 1.0 (by 1.35 it sinks further, 0.0151875 mm, the minimum).
+TEST_F(PlikiSil, DisplacementFileOfTheEnvelopeHoldsItsMaximum) {
+  auto f = Otworz();
+  f->SpeedButtonUgiecia.Click();
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  Stan().NaglowekZadania.MiejscaListy = 6;
+  std::string opis, nazwa;
+  ZapiszJako("Ugiecia_Obw");
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* d = dynamic_cast<TFormOpisPliku*>(&form)) {
+      ++dialogi;
+      opis = d->EditOpis.Text();
+      nazwa = d->EditPlik.Text();
+      EXPECT_EQ(d->Caption(), "Słowny opis pliku z przemieszczeniami");
+      d->ButtonOK.Click();
+      return;
+    }
+    auto* l = dynamic_cast<TFormListy*>(&form);
+    if (!l) return;
+    l->SpeedButtonZapisz.Click();
+    ASSERT_TRUE(l->PlikSilowy.Visible());
+    EXPECT_EQ(l->PlikSilowy.Caption(), "Plik z przemieszczeniami");
+    EXPECT_FALSE(l->PlikPodporowy.Visible());
+    l->PlikSilowy.Click();
+    l->ButtonOK.Click();
+  };
+  f->ListaUg.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(nazwa, "Ugięcia_Obw");
+  std::string pierwsza;
+  const auto w = Czytaj("Ugiecia_Obw.TXT", pierwsza);
+  EXPECT_EQ(pierwsza, opis);
+  EXPECT_EQ(opis.rfind("Obwiednia max.", 0), 0u) << opis;
+  ASSERT_EQ(w.size(), 4u);
+  int rogi = 0;
+  for (const auto& l : w) {
+    ASSERT_EQ(l.size(), 11u);
+    EXPECT_EQ(l[1], "0");
+    if (std::fabs(Liczba(l[4]) - 3) > 1e-9) continue;
+    ++rogi;
+    EXPECT_NEAR(Liczba(l[7]), -0.01125, 0.0002);
+  }
+  EXPECT_EQ(rogi, 2);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test

@@ -133,6 +133,16 @@ class PlytaWOknie : public TestPlytyNaviera {
     wyniki::RysujWyniki(w, c, w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
     return obraz;
   }
+  // The results' position of the model's node n.
+  static std::int32_t Pozycja(int n) { return wyniki::Stan().IndeksyWezlow.at(static_cast<std::size_t>(n)); }
+  // A window dragged about the screen points of the model's nodes a and b,
+  // 3 pixels wider on every side.
+  void OknoWezlow(int a, int b) {
+    const auto& E = wyniki::Stan().Rysunek.PunktyEkranu;
+    const ui::TPoint p = E.at(static_cast<std::size_t>(Pozycja(a) - 1)), q = E.at(static_cast<std::size_t>(Pozycja(b) - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(p.X, q.X) - 3, std::min(p.Y, q.Y) - 3);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(p.X, q.X) + 3, std::max(p.Y, q.Y) + 3);
+  }
   ui::RecordingCanvas& Rysunek() { return dynamic_cast<ui::RecordingCanvas&>(okno->PaintBoxSzkic.Canvas()); }
   wyniki::PowierzchnieOkna& P() { return *okno->Powierzchnie; }
   // The component buttons of PanelSklad offered (caption and hint), those

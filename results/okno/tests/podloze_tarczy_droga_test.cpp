@@ -68,16 +68,6 @@ class PodlozeTarczy : public PlytaWOknie {
     ASSERT_TRUE(wyniki::Stan().Warstwa.Podloze);
   }
   wyniki::PodlozeOkna& O() { return *okno->Podloze; }
-  // The results' position of the model's node n.
-  static std::int32_t Pozycja(int n) { return wyniki::Stan().IndeksyWezlow.at(static_cast<std::size_t>(n)); }
-  // A window about the screen points of the model's nodes a and b, which
-  // holds no other node: the foot's nodes lie on one screen line.
-  void OknoWezlow(int a, int b) {
-    const auto& E = wyniki::Stan().Rysunek.PunktyEkranu;
-    const ui::TPoint p = E.at(static_cast<std::size_t>(Pozycja(a) - 1)), q = E.at(static_cast<std::size_t>(Pozycja(b) - 1));
-    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(p.X, q.X) - 3, std::min(p.Y, q.Y) - 3);
-    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(p.X, q.X) + 3, std::max(p.Y, q.Y) + 3);
-  }
   // The read-out labels of the picture ending in " kPa".
   std::vector<std::string> Etykiety() {
     std::vector<std::string> v;
