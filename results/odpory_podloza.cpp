@@ -360,7 +360,29 @@ bool OdporyPodlozaPretow(Wyniki& w);
 
 bool OdporWWezlach(const Wyniki& w) {
   const TypModeluZadania t = w.TypModelu();
-  return t < TypModeluZadania::OsiowaSymetria || (t == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
+  return t < TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
+}
+
+bool OdporKrawedziWWezlach(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
+  return t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza;
+}
+
+bool OdporKrawedziWWezle(const Wyniki& w, std::int32_t n, OdporWezlaKrawedzi& o) {
+  for (const TOdporKrawedzi& k : w.Plaskie.OdporyKrawedzi) {
+    if (n < 1 || (k.Wezel1 != n && k.Wezel2 != n)) continue;
+    const std::array<double, 4>& P = k.Wezel1 == n ? k.P1 : k.P2;
+    // A variant holds the normal and the tangential pressure; the envelope
+    // the maximum and the minimum of each.
+    if (w.BiezacyWariant >= 1) {
+      o.Max = o.Min = {P[0], P[1]};
+    } else {
+      o.Max = {P[0], P[2]};
+      o.Min = {P[1], P[3]};
+    }
+    return true;
+  }
+  return false;
 }
 
 bool OdporyPodlozaWarstwy(Wyniki& w) {

@@ -41,9 +41,23 @@ std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6
 // record has it. The keys are read from .SWG once and kept.
 std::int32_t NumerRekorduPodloza(Wyniki& w, std::int32_t klucz);
 
-// Whether the subgrade is read and listed at nodes (the bars on subgrade):
-// bar models, and shells showing their bars alone.
+// Whether the subgrade is read and listed at nodes: bar models (their bars
+// on subgrade), axisymmetric solids and walls (the ends of their supported
+// edges), and shells showing their bars alone.
 bool OdporWWezlach(const Wyniki& w);
+
+// Whether the subgrade at nodes comes from the supported edges
+// (axisymmetric solids and walls) rather than from bars.
+bool OdporKrawedziWWezlach(const Wyniki& w);
+
+// The pressures [kPa] at node n (a position in WspolrzedneWezlow) of the
+// first supported edge that ends there: the normal one and the one along
+// the edge, for the shown variant (Min equal to Max) or the envelope (the
+// maxima and the minima). False when no edge ends at the node.
+struct OdporWezlaKrawedzi {
+  std::array<double, 2> Max{}, Min{};
+};
+bool OdporKrawedziWWezle(const Wyniki& w, std::int32_t n, OdporWezlaKrawedzi& o);
 
 // Empties OdporyPlaskich, OdporyKrawedzi and OdporyPretow and the sums, and
 // fills one of the arrays by the model: the plane elements of plates and of

@@ -94,6 +94,19 @@ void UsunWynikiPoWyborzeNormy(Edytor& e, NormaBetonu n) {
   usun("WZB");
 }
 
+void UsunDaneWymiarowania(Edytor& e, bool drewno) {
+  TNaglowekZadania& h = e.Naglowek();
+  if (drewno) h.Bajt381 = h.Bajt403 = 0;
+  else h.Bajt380 = h.Bajt404 = 0;
+  // A header that cannot be written has been reported; the dialog goes on.
+  static_cast<void>(ZapiszNaglowekZadania(e));
+  const std::vector<std::string> pliki = drewno ? std::vector<std::string>{"DDR"} : std::vector<std::string>{"DSE", "DST"};
+  for (const std::string& r : pliki) {
+    const std::string p = e.zadanie.Sciezka(r.c_str());
+    if (platform::FileExists(p)) platform::RemoveFile(p);
+  }
+}
+
 WlasnosciMaterialu WlasnosciBetonu(Edytor& e, NormaBetonu n, int klasa, int kruszywo) {
   WlasnosciMaterialu w{20000, 0.2, 25, 0.00001};
   const OpisNormyBetonu& o = OpisBetonu(n);

@@ -57,6 +57,10 @@ WlasnosciMaterialu WlasnosciBetonu(Edytor& e, NormaBetonu n, int klasa, int krus
 // header's concrete code and writing the header; the older codes and light
 // concrete delete .ZBO; every code deletes .WZB.
 void UsunWynikiPoWyborzeNormy(Edytor& e, NormaBetonu n);
+// A timber (drewno) or a steel confirmed in its dialog: the design marks of
+// its kind in the task header are cleared and written, and the design data
+// file(s) of that kind deleted (.DDR for timber, .DSE and .DST for steel).
+void UsunDaneWymiarowania(Edytor& e, bool drewno);
 // The first material of the task, when .MAT holds one (false otherwise).
 bool PierwszyMaterial(Edytor& e, TMaterial& m);
 

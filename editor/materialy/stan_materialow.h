@@ -22,6 +22,10 @@ struct StanMaterialow {
   // without the add and replace options; in a read-out OK changes nothing.
   bool Podglad = false;
   bool Odczyt = false;
+  // The record shown is an entry of the material base (its browser): the
+  // other material's dialog has no "Anuluj", and nothing of it is written
+  // to the task's materials.
+  bool ZBazy = false;
   // A region dialog asks for a material: only a new one can result, so the
   // dialogs offer neither adding nor replacing.
   bool ZDialoguObszaru = false;

@@ -859,11 +859,14 @@ bool UsunWybraneCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy) 
   return usuniete;
 }
 
-bool UsunWybraneCiagleOsiowe(Edytor& e, const std::vector<std::int32_t>& wezly) {
-  const std::set<std::int32_t> wybrane(wezly.begin(), wezly.end());
+bool UsunWybraneCiagleOsiowe(Edytor& e, const std::vector<std::pair<std::int32_t, std::int32_t>>& krawedzie) {
   bool usuniete = false;
-  for (TObcLiniowe& r : e.Obciazenia.CiagleOsiowe)
-    if (r.Element > 0 && wybrane.count(r.Wezel1) && wybrane.count(r.Wezel2)) r.Element = 0, usuniete = true;
+  for (const auto& [a, b] : krawedzie)
+    for (TObcLiniowe& r : e.Obciazenia.CiagleOsiowe)
+      if (r.Element > 0 && r.Wezel1 == a && r.Wezel2 == b) {
+        r.Element = 0, usuniete = true;
+        break;
+      }
   if (usuniete) Zmieniony(e);
   return usuniete;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
@@ -171,9 +172,10 @@ void UsunWszystkieCisnienia(Edytor& e);
 // The continuous loads of the open case on the given plane elements
 // marked dead (the writer leaves them out); false when none had one.
 bool UsunWybraneCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy);
-// The edge loads of the open case of an axisymmetric model whose two nodes
-// are both among `wezly` marked dead; false when none was.
-bool UsunWybraneCiagleOsiowe(Edytor& e, const std::vector<std::int32_t>& wezly);
+// For each edge (first node, second node) the first live edge load of the
+// open case of an axisymmetric model with those nodes in that order marked
+// dead; false when none was.
+bool UsunWybraneCiagleOsiowe(Edytor& e, const std::vector<std::pair<std::int32_t, std::int32_t>>& krawedzie);
 // Removes the continuous-load types that no record of the task uses (the
 // open case's in memory, the other cases' in the data file), renumbering
 // the rest and every record; .TYC is erased when no type is left. The open

@@ -869,23 +869,33 @@ bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   const int typModelu = e.Naglowek().TypModelu;
   // A 3-D frame, or a model shown as bars only, takes the pressure on bars.
   if (typModelu == 6 || okno_.TylkoBelki.Checked()) return ZadajCisnienieRamy(e);
-  // Walls take the layer dialog and axisymmetric models an edge pick:
-  // this constant dialog lays pressures on the elements of plates and shells.
+  // Walls take the layer dialog; axisymmetric models, plates and shells
+  // the constant (or, with "M" down outside axisymmetric models, the full)
+  // dialog.
   if (typModelu == 8) return ZadajWarstwe(e, ob::rcCiezar);
-  if (typModelu != 9 && typModelu != 10) return false;
-  const std::uint8_t rodzaj = ob::RodzajCisnienModelu(typModelu);
-  if (BiezacyTypCiaglego.P[0] == 0) BiezacyTypCiaglego.P[0] = -1;
+  if (typModelu != 7 && typModelu != 9 && typModelu != 10) return false;
+  return ZadajStaleCiagle(e, ob::RodzajCisnienModelu(typModelu));
+}
+
+bool ObciazeniaOkna::ZadajStaleCiagle(Edytor& e, std::uint8_t rodzaj) {
+  const int typModelu = e.Naglowek().TypModelu;
+  const bool osiowa = typModelu == 7;
+  // A pressure of an axisymmetric model starts pushing into the element.
+  if (BiezacyTypCiaglego.P[0] == 0) BiezacyTypCiaglego.P[0] = osiowa && rodzaj == ob::rcCisnienie ? 1 : -1;
   if (BiezacyTypCiaglego.Rodzaj != rodzaj) BiezacyTypCiaglego = TTypObcCiaglego{};
   okno_.KoniecTrybuEdycji(false, false);
-  if (SpeedButtonObc.Down()) return DialogCiagly(e, typModelu);
+  if (!osiowa && SpeedButtonObc.Down()) return DialogCiagly(e, typModelu);
   double p = 0;
   {
-    const bool plyta = typModelu == 9;
-    TFormStaleCis d(e_, plyta ? " Płyta" : " Obiekt3D", plyta ? "Ciągłe" : " Ciśnienie", BiezacyTypCiaglego.P[0]);
+    const char* podpis = osiowa ? " Osiowa Symetria" : typModelu == 10 ? " Obiekt3D" : " Płyta";
+    const char* etykieta = typModelu == 9 ? "Ciągłe" : " Ciśnienie";
+    TFormStaleCis d(e_, podpis, etykieta, BiezacyTypCiaglego.P[0]);
     d.Okno(PokazCisnien());
     if (!Dialog(d)) return false;
     p = d.Wartosc;
   }
+  StanCiaglego.Poczatek = p;
+  StanCiaglego.Regula = ob::rwStala;
   BiezacyTypCiaglego = ob::TypStalegoCiaglego(e_, typModelu, rodzaj, p);
   return WybierzElementyCisnien(e);
 }
@@ -1129,15 +1139,19 @@ bool ObciazeniaOkna::ZamienSkladowe(Edytor& e, ob::TrybZamiany tryb) {
 }
 
 bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
-  if (e.AktualnySchemat < 1 || e.Naglowek().TypModelu != TypModeluZadania::Powloka) return false;
+  const bool osiowa = e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria;
+  if (e.AktualnySchemat < 1 || (!osiowa && e.Naglowek().TypModelu != TypModeluZadania::Powloka)) return false;
   const TTypObcCiaglego& t = BiezacyTypCiaglego;
   double poziom = 0, ciezar = 10;
   if (t.Rodzaj == ob::rcHydro && t.P[1] > 0 && t.P[0] != t.P[1]) {
     poziom = t.P[0];
     ciezar = t.P[1];
   } else {
-    for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w)
-      poziom = w == 1 ? e.WspolrzedneWezlow[0].z : std::max(poziom, e.WspolrzedneWezlow[w - 1].z);
+    // The model's top: Y is the axis of an axisymmetric model, Z that of a shell.
+    for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w) {
+      const TWezel& p = e.WspolrzedneWezlow[w - 1];
+      poziom = w == 1 ? (osiowa ? p.y : p.z) : std::max(poziom, osiowa ? p.y : p.z);
+    }
   }
   // Gravity: the self-weight vector of the first case that has one.
   std::array<double, 3> g{0, 0, -1};
@@ -1210,33 +1224,123 @@ bool ObciazeniaOkna::UsunCisnieniaOkna(Edytor& e, int co) {
       return true;
     });
     NumerTypuCiaglego = 0;
+  } else if (e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria) {
+    UsunWybraneKrawedzie(e);
+    return true;
   } else {
-    // Axisymmetric edge loads go with their edges: a pick of the loaded
-    // edges' end nodes takes off every load whose two nodes it holds.
-    const bool osiowa = e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria;
     okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
         plyta ? "Usuwanie ciągłego - wybierz miejsca" : "Usuwanie ciśnienia - wybierz miejsca",
-        [this, &e, osiowa] {
+        [this, &e] {
           const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
-          const bool usuniete = KrokObciazenia(e, [&] {
-            return osiowa ? ob::UsunWybraneCiagleOsiowe(e, wezly)
-                          : ob::UsunWybraneCisnienia(e, ob::ElementyNaWezlach(e, wezly));
-          });
+          const bool usuniete =
+              KrokObciazenia(e, [&] { return ob::UsunWybraneCisnienia(e, ob::ElementyNaWezlach(e, wezly)); });
           e.ZbiorWyboru.clear();
           if (!usuniete) return;
           ob::ZapiszSchemat(e);
-          if (osiowa) ob::WezlyKrawedziDoWyboru(e);
           TFormDane& okno = okno_;
           okno.PaintBoxSzkic.Invalidate();
           // The last load gone, the pick ends ("Zakończ" frees this handler).
           if (!e.BiezacySchemat.Ciagle) okno.SpeedButtonZakoncz.Click();
         },
         false, false);
-    if (osiowa) ob::WezlyKrawedziDoWyboru(e);
     return true;
   }
   okno_.PaintBoxSzkic.Invalidate();
   return true;
+}
+
+namespace {
+
+// The bars that stand for the edge loads of an axisymmetric model's case
+// while they are picked for deletion: appended to the model's bars (the
+// header's count follows) and taken away again, with the count, when the
+// pick ends and its handler, which holds this, is let go.
+class PretyKrawedzi {
+ public:
+  explicit PretyKrawedzi(Edytor& e) : e_(e), przed_(e.ElementyPretowe.size()) {
+    for (const TObcLiniowe& r : e.Obciazenia.CiagleOsiowe)
+      if (r.Element > 0 && r.Wezel1 >= 1 && r.Wezel2 >= 1 && r.Wezel1 <= e.LiczbaWezlow() &&
+          r.Wezel2 <= e.LiczbaWezlow()) {
+        TPret p{};
+        p.Wezel1 = r.Wezel1;
+        p.Wezel2 = r.Wezel2;
+        DopiszPret(e, p);
+      }
+  }
+  ~PretyKrawedzi() { Usun(); }
+  PretyKrawedzi(const PretyKrawedzi&) = delete;
+  PretyKrawedzi& operator=(const PretyKrawedzi&) = delete;
+
+  // The edge of bar b when it is one of these, else (0, 0).
+  std::pair<std::int32_t, std::int32_t> Krawedz(std::int32_t b) const {
+    if (b <= static_cast<std::int32_t>(przed_) || b > static_cast<std::int32_t>(e_.ElementyPretowe.size())) return {0, 0};
+    const TPret& p = e_.ElementyPretowe[b - 1];
+    return {p.Wezel1, p.Wezel2};
+  }
+  // Only these bars pickable, and of them those whose edge still carries a
+  // live load of the case.
+  void Ofertuj() {
+    e_.DoWyboruPrety.assign(e_.ElementyPretowe.size(), 0);
+    for (std::size_t b = przed_; b < e_.ElementyPretowe.size(); ++b) {
+      const TPret& p = e_.ElementyPretowe[b];
+      for (const TObcLiniowe& r : e_.Obciazenia.CiagleOsiowe)
+        if (r.Element > 0 && r.Wezel1 == p.Wezel1 && r.Wezel2 == p.Wezel2) e_.DoWyboruPrety[b] = 1;
+    }
+  }
+  // `zapisz` run with the model's own bar count in the header, which the
+  // case's writer puts into the task file.
+  template <class F>
+  void BezNich(F zapisz) {
+    TNaglowekZadania& h = e_.Naglowek();
+    const std::int32_t z = h.LiczbaPretow;
+    h.LiczbaPretow = static_cast<std::int32_t>(przed_);
+    zapisz();
+    h.LiczbaPretow = z;
+  }
+
+ private:
+  void Usun() {
+    if (e_.ElementyPretowe.size() <= przed_) return;
+    e_.ElementyPretowe.resize(przed_);
+    for (auto* v : {&e_.WidocznePrety, &e_.DoWyboruPrety})
+      if (v->size() > przed_) v->resize(przed_);
+    if (e_.Widok.PunktySrodkowPretow.size() > przed_) e_.Widok.PunktySrodkowPretow.resize(przed_);
+    e_.Naglowek().LiczbaPretow = static_cast<std::int32_t>(przed_);
+  }
+  Edytor& e_;
+  std::size_t przed_;
+};
+
+}  // namespace
+
+// "Usuń wybrane" of an axisymmetric model: the case's edge loads become
+// bars to pick (shown whatever "tylko Powłoki" says); each picked bar takes
+// off the load of its edge, the last one gone ends the pick.
+void ObciazeniaOkna::UsunWybraneKrawedzie(Edytor& e) {
+  okno_.TylkoPlyty.SetChecked(false);
+  auto prety = std::make_shared<PretyKrawedzi>(e);
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      "Usuwanie ciśnienia - wybierz miejsca",
+      [this, &e, prety] {
+        std::vector<std::pair<std::int32_t, std::int32_t>> krawedzie;
+        for (std::int32_t b : e.ZbiorWyboru)
+          if (const auto k = prety->Krawedz(b); k.first > 0) krawedzie.push_back(k);
+        e.ZbiorWyboru.clear();
+        if (!KrokObciazenia(e, [&] { return ob::UsunWybraneCiagleOsiowe(e, krawedzie); })) {
+          okno_.PaintBoxSzkic.Invalidate();
+          return;
+        }
+        prety->BezNich([&] { ob::ZapiszSchemat(e); });
+        prety->Ofertuj();
+        TFormDane& okno = okno_;
+        okno.PaintBoxSzkic.Invalidate();
+        // The last load gone, the pick ends ("Zakończ" frees this handler
+        // and with it the bars).
+        if (!e.BiezacySchemat.Ciagle) okno.SpeedButtonZakoncz.Click();
+      },
+      true, false);
+  prety->Ofertuj();
+  okno_.Przerysuj();
 }
 
 void ObciazeniaOkna::NowaDefinicjaCiaglych(Edytor& e) {

@@ -349,15 +349,24 @@ class ObciazeniaOkna {
   bool ZadajPrzemieszczeniaWstepne(Edytor& e);
   // "Ciśnienia..": the constant dialog, the type made current in .TYC, then
   // window picks of plane elements (an element whose nodes the window all
-  // holds), each laying the type and saving the case. Plates and shells
-  // only; false when no case is open or the dialog was cancelled.
+  // holds), each laying the type and saving the case; in axisymmetric
+  // models segment picks of nodes whose consecutive pairs are element
+  // edges. False when no case is open or the dialog was cancelled.
   bool ZadajCisnienia(Edytor& e);
+  // "Usuń wybrane" in axisymmetric models: a pick of the loaded edges as
+  // bars until "Zakończ".
+  void UsunWybraneKrawedzie(Edytor& e);
+  // The constant dialog of a weight of plates (1) or a pressure (3) of
+  // shells and axisymmetric models (the full dialog with "M" down outside
+  // axisymmetric models), then the picks of ZadajCisnienia.
+  bool ZadajStaleCiagle(Edytor& e, std::uint8_t rodzaj);
 
   // "Hydrostatyczne..": the liquid's dialog (its level and unit weight
   // offered again, else the model's highest Z and 10 kN/m³; gravity from
   // the first case with a self weight, else -Z), the type of kind 4 made
   // current in .TYC, then window picks of shell elements: those whose
-  // centre lies below the surface are loaded. Shells only.
+  // centre lies below the surface are loaded. Shells, and axisymmetric
+  // models (the highest Y, edges picked by their nodes).
   bool ZadajHydro(Edytor& e);
 
   // "Warstwa Ciężar.." (kind 1), "Warstwa Śnieg.." (kind 2), and

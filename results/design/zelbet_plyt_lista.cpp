@@ -3,6 +3,7 @@
 #include "results/design/zelbet_plyt_lista.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,7 @@
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_zestawy.h"
+#include "results/sily_plaskie.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -434,38 +436,40 @@ void NaglowekZbrojeniaPlyty(Wyniki& w, const TZbrojenieObszaru& R, const std::st
   s.TlumaczOpisy = false;
 }
 
-// The plan area of every element: signed in the plan for walls and plates,
-// in the element's own plane for shells.
+// The plan area of every element, signed: in the global plan for walls
+// and plates, in the element's own axes (taken in global coordinates, not
+// in a section plane of the picture) for shells. A polygon numbered
+// clockwise in those axes counts negative; the sum is left as it is.
 std::vector<double> PolaElementow(Wyniki& w) {
   std::vector<double> pola(w.ElementyPlaskie.size(), 0.0);
   auto wezel = [&](std::int32_t n) {
     return n >= 1 && n <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) ? w.WspolrzedneWezlow[n - 1] : Punkt3{};
   };
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e) {
     std::vector<Punkt3> p;
     for (std::int32_t n : w.ElementyPlaskie[e].Wezly)
       if (n > 0) p.push_back(wezel(n));
     if (p.size() < 3) continue;
-    if (w.TypModelu() == TypModeluZadania::Powloka) {
-      double c[3] = {0, 0, 0};
-      for (std::size_t k = 1; k + 1 < p.size(); ++k) {
-        const double a[3] = {p[k][0] - p[0][0], p[k][1] - p[0][1], p[k][2] - p[0][2]};
-        const double b[3] = {p[k + 1][0] - p[0][0], p[k + 1][1] - p[0][1], p[k + 1][2] - p[0][2]};
-        c[0] += a[1] * b[2] - a[2] * b[1];
-        c[1] += a[2] * b[0] - a[0] * b[2];
-        c[2] += a[0] * b[1] - a[1] * b[0];
+    if (powloka) {
+      // Each node by its offset from the centre along the element's axes.
+      std::array<double, 9> osie{};
+      if (!OsieElementuWUkladzie(w, static_cast<int>(e + 1), {}, osie)) continue;
+      Punkt3 c{};
+      if (e < w.SrodkiPlaskich.size()) {
+        c = w.SrodkiPlaskich[e];
+      } else {
+        for (const Punkt3& q : p)
+          for (int k = 0; k < 3; ++k) c[k] += q[k] / static_cast<double>(p.size());
       }
-      pola[e] = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / 2;
-      continue;
+      for (Punkt3& q : p) {
+        const double d[3] = {q[0] - c[0], q[1] - c[1], q[2] - c[2]};
+        q = Punkt3{osie[0] * d[0] + osie[1] * d[1] + osie[2] * d[2], osie[3] * d[0] + osie[4] * d[1] + osie[5] * d[2], 0};
+      }
     }
-    auto T = [](const Punkt3& a, const Punkt3& b, const Punkt3& c) {
-      const float x21 = static_cast<float>(b[0] - a[0]), y31 = static_cast<float>(c[1] - a[1]);
-      const float y21 = static_cast<float>(b[1] - a[1]), x31 = static_cast<float>(c[0] - a[0]);
-      return (static_cast<double>(x21) * y31 - static_cast<double>(y21) * x31) / 2;
-    };
-    double A = T(p[0], p[1], p[2]);
-    if (p.size() >= 4) A += T(p[0], p[2], p[3]);
-    if (p.size() >= 5) A += T(p[0], p[3], p[4]);
+    double A = PoleTrojkata(p[0], p[1], p[2]);
+    if (p.size() >= 4) A += PoleTrojkata(p[0], p[2], p[3]);
+    if (p.size() >= 5) A += PoleTrojkata(p[0], p[3], p[4]);
     pola[e] = A;
   }
   return pola;

@@ -223,6 +223,8 @@ void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfil
     if (w.BiezacyWariant != 0 || nawias == std::string::npos) l.Tytul = "Lista wartości";
     else l.Tytul.erase(nawias);
   }
+  // The envelope's list is kept a little wider than its caption.
+  if (w.BiezacyWariant == 0) l.TytulSzerokosci = l.Tytul + "aaaa";
   l.Naglowki.fill("");
   l.Naglowki[0] = "Nr";
   const std::string jednostka = statyka ? "mm" : "";
@@ -310,10 +312,13 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
       else l.Naglowki[k++] = (przestrzenny ? naprezeniaPrzestrzenne : naprezeniaPlaskie)[c];
     }
   }
-  // Number cells: own numbers through the bar numbering table, or one
-  // consecutive number shared by the places of one bar.
+  // Number cells: own numbers through the numbering tables, or
+  // consecutive numbers. Along a chain the rows carry its nodes; picked by
+  // the window, with the node values off and at the extremes they carry
+  // bars.
   std::vector<std::string> numery;
   const NumeryModelu numerPreta(w.IndeksyPretow);
+  const NumeryModelu numerWezla(w.IndeksyWezlow);
   int kolejny = 0;
   for (std::size_t r = 0; r < d.Numery.size(); ++r) {
     const std::int32_t n = d.Numery[r];
@@ -326,16 +331,17 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
                                                              : static_cast<std::int32_t>(r + 1)));
       continue;
     }
-    // Places picked by a window, or taken at the node itself: each numbered
-    // line counts; otherwise the places of one bar share their number.
-    const bool okno = d.WyborOknem || p.OdlegloscOdWezla == -1;
+    // Places picked by a window, or without the node values (their rows
+    // carry bars): each numbered line counts; otherwise the rows of one
+    // node share their number.
+    const bool okno = d.WyborOknem || p.OdlegloscOdWezla < 0;
     if (okno) {
       ++kolejny;
-      numery.push_back(std::to_string(w.Listy.NumeracjaWlasna ? n : kolejny));
+      numery.push_back(std::to_string(w.Listy.NumeracjaWlasna ? numerPreta(n) : kolejny));
       continue;
     }
     if (w.Listy.NumeracjaWlasna) {
-      numery.push_back(std::to_string(numerPreta(n)));
+      numery.push_back(std::to_string(p.Pole12 ? numerPreta(n) : numerWezla(n)));
       continue;
     }
     if (r == 0) kolejny = 1;

@@ -49,6 +49,8 @@ struct TLista {
   // The caption says all (the sums of forces): printed and saved without
   // the shown variant.
   bool PelnyTytul = false;
+  // The text the list's width must cover, when it is not the caption.
+  std::string TytulSzerokosci;
 };
 
 // The suffix of a caption by the shown variant or envelope: " (Max/Min)",

@@ -27,6 +27,8 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(520, 300);
+  // The designed place: below the main window's tool rows.
+  SetTop(100);
   HeaderControlLista.SetBounds(4, 4, 400, 17);
   HeaderControlLista.GetFont().Size = 8;
   ListBoxMax.SetBounds(4, 22, 400, 240);
@@ -138,6 +140,7 @@ void TFormListy::BudujListe() {
   Lista.Naglowki.fill("");
   Lista.Szerokosci.fill(0);
   Lista.Naglowki[0] = "Nr";
+  Lista.TytulSzerokosci.clear();
   if (buduj_) buduj_(Lista);
   SetCaption(Lista.Tytul);
   ListBoxMax.Items().Clear();
@@ -159,7 +162,8 @@ void TFormListy::UstawKolumny() {
     szerokosc += s;
   }
   HeaderControlLista.UpdateLefts();
-  const int tytul = static_cast<int>(LiczbaZnakow(Lista.Tytul)) * znak;
+  const int tytul =
+      static_cast<int>(LiczbaZnakow(Lista.TytulSzerokosci.empty() ? Lista.Tytul : Lista.TytulSzerokosci)) * znak;
   if (tytul / 2 + 10 > szerokosc) szerokosc = tytul / 2 + 10;
   szerokosc += 25;
   const int linie = static_cast<int>(Lista.Max.size());
@@ -176,6 +180,8 @@ void TFormListy::UstawKolumny() {
   Panel1.SetBounds(Bevel1.Left() + 12, 4, 96, std::max(wys, 250));
   ButtonOK.SetTop(Panel1.Height() - ButtonOK.Height() - 1);
   SetClientSize(Panel1.Left() + Panel1.Width() + 12, std::max(wys, 250) + 30);
+  // A window reaching below the main picture moves up.
+  if (w_.Rysunek.WysokoscRysunku > 0 && Top() + Height() > w_.Rysunek.WysokoscRysunku) SetTop(40);
 }
 
 void TFormListy::CheckBoxNumeryClick() {
@@ -261,6 +267,8 @@ void TFormListy::LabelZapiszClick() {
   }
   const bool obwiednia = w_.BiezacyWariant <= 0, sily = !Lista.Podatnosci;
   const UstawieniaWynikow& m = w_.Menu;
+  // The displacement list's file holds displacements.
+  PlikSilowy.SetCaption(Lista.Rodzaj == RodzajListy::Przemieszczenia ? "Plik z przemieszczeniami" : "Plik z siłami");
   PlikSilowy.SetVisible(sily && !obwiednia);
   PlikMax.SetVisible(sily && obwiednia && (m.RazemObw || m.MaxObw));
   PlikMin.SetVisible(sily && obwiednia && (m.RazemObw || m.MinObw));

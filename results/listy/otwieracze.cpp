@@ -14,6 +14,7 @@
 #include "results/stan_list.h"
 #include "results/wyniki.h"
 #include "results/czytanie_zadania.h"
+#include "results/listy/lista_nosnosci.h"
 #include "results/listy/listy_wzdluz_linii.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/listy/okno_listy.h"
@@ -267,28 +268,72 @@ std::vector<int> SkladoweEkstremow(TypModeluZadania t) {
   return {};
 }
 
-// "Pełna lista ekstremów" of the envelope: along each bar, every 0.01 m
-// and at its end, the envelope led by each component in turn; for each
-// component of the model type one line with the state of the largest
-// maximum (the first place that reaches it) and one with the state of
-// the smallest minimum, with the places along the bar.
-bool DaneEkstremowPretow(Wyniki& w, const std::vector<std::int32_t>& prety, TDaneListy& d) {
+// One bar of a picked chain: the bar, the chain's node it starts from and
+// its far node, its length, where it starts along the chain and whether it
+// is walked along its own axis.
+struct OdcinekLancucha {
+  std::int32_t Pret = 0, Wezel = 0, Daleki = 0;
+  double L = 0, Poczatek = 0;
+  bool Wprzod = true;
+  // The relative place on the bar's own axis of the relative place u
+  // counted from the chain's side.
+  double Wlasne(double u) const { return Wprzod ? u : 1 - u; }
+};
+
+// The walk of the picked bars in pick order. The chain starts at the first
+// bar's node that the second bar does not share (its first node for a
+// single bar); each bar goes on from the chain's node to its other end,
+// and the next bar from its node at that end's place (else its second
+// node). A bar runs backwards when its second node meets the chain first,
+// never with the window tool (`oknem`), which lists every bar along its
+// own axis. The distance runs on by each bar's length.
+std::vector<OdcinekLancucha> LancuchListy(const Wyniki& w, const std::vector<std::int32_t>& prety, bool oknem) {
+  std::vector<OdcinekLancucha> v;
+  const auto N = static_cast<std::int32_t>(w.ElementyPretowe.size());
+  std::int32_t wezel = PoczatekLancuchaPretow(w, prety);
+  double s = 0;
+  for (std::size_t j = 0; j < prety.size(); ++j) {
+    const std::int32_t b = prety[j];
+    if (b < 1 || b > N) continue;
+    const TPret& r = w.ElementyPretowe[static_cast<std::size_t>(b - 1)];
+    OdcinekLancucha o;
+    o.Pret = b;
+    o.Wezel = wezel;
+    o.Daleki = r.Wezel1 == wezel ? r.Wezel2 : r.Wezel1;
+    o.Wprzod = oknem || r.Wezel1 == wezel;
+    o.L = DlugoscPreta(w, b);
+    o.Poczatek = s;
+    if (j + 1 < prety.size() && prety[j + 1] >= 1 && prety[j + 1] <= N) {
+      const TPret& n = w.ElementyPretowe[static_cast<std::size_t>(prety[j + 1] - 1)];
+      wezel = WezlyPokrywajaSie(w, n.Wezel1, o.Daleki) ? n.Wezel1 : n.Wezel2;
+    }
+    s += o.L;
+    if (o.L > 0) v.push_back(o);
+  }
+  return v;
+}
+
+// "Pełna lista ekstremów" of the envelope along the chain: on each bar,
+// every 0.01 m from the chain's side and at its far end, the envelope led
+// by each component in turn; for each component of the model type one line
+// with the state of the largest maximum (the first place that reaches it)
+// and the state of the smallest minimum, with their places along the
+// chain. The leading component of the task is put back afterwards.
+bool DaneEkstremowPretow(Wyniki& w, const std::vector<std::int32_t>& prety, bool oknem, TDaneListy& d) {
   const std::vector<int> zbior = SkladoweEkstremow(w.TypModelu());
   std::uint8_t& wiodaca = BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow);
   const std::uint8_t zapamietana = wiodaca;
   const bool minimum = TylkoMinimum(w);
-  for (std::int32_t pret : prety) {
-    const double L = DlugoscPreta(w, pret);
-    if (L <= 0) continue;
+  for (const OdcinekLancucha& o : LancuchListy(w, prety, oknem)) {
     std::vector<double> x;
-    for (int i = 0; i * 0.01 < L - 1e-9; ++i) x.push_back(i * 0.01);
-    x.push_back(L);
+    for (int i = 0; i * 0.01 < o.L - 1e-9; ++i) x.push_back(i * 0.01);
+    x.push_back(o.L);
     std::vector<std::vector<double>> miejsca{x};
-    for (double& xi : miejsca[0]) xi /= L;
+    for (double& xi : miejsca[0]) xi = o.Wlasne(xi / o.L);
     for (int k : zbior) {
       wiodaca = static_cast<std::uint8_t>(k);
       std::vector<Sily6> A, B;
-      if (!SilyPretowWzdluzObwiedni(w, {pret}, miejsca, A, B)) {
+      if (!SilyPretowWzdluzObwiedni(w, {o.Pret}, miejsca, A, B)) {
         wiodaca = zapamietana;
         return false;
       }
@@ -297,9 +342,10 @@ bool DaneEkstremowPretow(Wyniki& w, const std::vector<std::int32_t>& prety, TDan
         if (A[i][k - 1] > A[iMax][k - 1]) iMax = i;
         if (B[i][k - 1] < B[iMin][k - 1]) iMin = i;
       }
-      d.Numery.push_back(pret);
-      d.Odleglosci.push_back(x[minimum ? iMin : iMax]);
-      d.Odleglosci2.push_back(x[iMin]);
+      const double sMax = std::fabs(o.Poczatek + x[iMax]), sMin = std::fabs(o.Poczatek + x[iMin]);
+      d.Numery.push_back(o.Pret);
+      d.Odleglosci.push_back(minimum ? sMin : sMax);
+      d.Odleglosci2.push_back(sMin);
       d.Wartosci.push_back(Wiersz(minimum ? B[iMin] : A[iMax]));
       d.WartosciMin.push_back(Wiersz(B[iMin]));
     }
@@ -329,12 +375,72 @@ std::string TytulListySil(const Wyniki& w, const TProfilListy& p) {
   return s;
 }
 
+// A place of the bar list: the bar and the relative place on its own axis
+// (`koniec` 1 or 2 for the values of its first or second end), the row's
+// number and distance, and whether the row is a node's value at the start
+// of a later bar, listed only when it differs from the row before.
+struct MiejsceListySil {
+  std::int32_t Pret = 0;
+  double X = 0;
+  int Koniec = 0;
+  std::int32_t Numer = 0;
+  double Odleglosc = 0;
+  bool Warunkowe = false;
+};
+
+// The places of the chain. With node values (distance d from the node not
+// below 0): on each bar the value d from its chain-side end (numbered with
+// the chain's node, the bar with the window tool), the inner places, and
+// the value d from its far end (the far node, none with the window tool).
+// Inner places: n = trunc(0.999 L / step) evenly between the ends, or the
+// middle alone, numbered with the bar when the node values are off.
+// Trusses: one place per bar, its middle, at the distance of the middles
+// along the picked bars.
+std::vector<MiejsceListySil> MiejscaListySil(const Wyniki& w, const TProfilListy& p,
+                                             const std::vector<std::int32_t>& prety, bool oknem) {
+  std::vector<MiejsceListySil> v;
+  const TypModeluZadania t = w.TypModelu();
+  if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) {
+    double s = 0, poprzednia = 0;
+    for (std::int32_t b : prety) {
+      const double L = DlugoscPreta(w, b);
+      if (L <= 0) continue;
+      s += v.empty() ? L / 2 : (poprzednia + L) / 2;
+      poprzednia = L;
+      v.push_back({b, 0.5, 0, b, s, false});
+    }
+    return v;
+  }
+  const double d = p.OdlegloscOdWezla;
+  const bool wezlowe = d >= 0;
+  const double krok = p.Rozstaw > 0 ? p.Rozstaw : w.OdlegloscRobocza;
+  bool pierwszy = true;
+  for (const OdcinekLancucha& o : LancuchListy(w, prety, oknem)) {
+    // A distance beyond the middle takes both values at the middle.
+    const double a = wezlowe ? std::min(d, o.L / 2) : 0;
+    if (wezlowe)
+      v.push_back({o.Pret, o.Wlasne(a / o.L), a == 0 ? (o.Wprzod ? 1 : 2) : 0, oknem ? o.Pret : o.Wezel,
+                   o.Poczatek + a, !pierwszy});
+    pierwszy = false;
+    const int n = p.Pole10 ? 1 : p.Pole9 && krok > 0 ? static_cast<int>(std::trunc(0.999 * o.L / krok)) : 0;
+    for (int k = 1; k <= n; ++k) {
+      const double u = static_cast<double>(k) / (n + 1);
+      v.push_back({o.Pret, o.Wlasne(u), 0, wezlowe ? -1 : o.Pret, o.Poczatek + u * o.L, false});
+    }
+    if (wezlowe)
+      v.push_back({o.Pret, o.Wlasne((o.L - a) / o.L), a == 0 ? (o.Wprzod ? 2 : 1) : 0, oknem ? -1 : o.Daleki,
+                   o.Poczatek + o.L - a, false});
+  }
+  return v;
+}
+
 }  // namespace
 
 bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d,
-                        bool sily) {
+                        bool sily, bool oknem) {
   d = {};
   d.DwieListy = w.BiezacyWariant == 0 && w.Menu.RazemObw;
+  d.WyborOknem = oknem;
   const TypModeluZadania t = w.TypModelu();
   if (p.Pole12 && w.BiezacyWariant == 0 && t > TypModeluZadania::Krata3D) {
     // The walk of the extremes takes internal forces; what a stress list
@@ -343,65 +449,59 @@ bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std:
       Komunikat(w, "INFORMACJA", "W opracowaniu");
       return false;
     }
-    return DaneEkstremowPretow(w, prety, d);
+    return DaneEkstremowPretow(w, prety, oknem, d);
   }
-  // The places along each bar: both ends (a distance from the node when
-  // the profile gives one), the intermediate points at the spacing or the
-  // middle; a truss bar has one force, listed at its middle.
-  std::vector<std::int32_t> wybrane;
-  std::vector<std::vector<double>> miejsca;
-  for (std::int32_t pret : prety) {
-    const double L = DlugoscPreta(w, pret);
-    if (L <= 0) continue;
-    std::vector<double> x;
-    if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) {
-      x = {L / 2};
-    } else {
-      const double a = std::clamp(p.OdlegloscOdWezla > 0 ? p.OdlegloscOdWezla : 0.0, 0.0, L / 2);
-      x.push_back(a);
-      if (p.Pole9) {
-        const double krok = p.Rozstaw > 0 ? p.Rozstaw : (w.OdlegloscRobocza > 0 ? w.OdlegloscRobocza : L);
-        const int n = std::max(1, static_cast<int>(std::ceil(L / krok - 1e-9)));
-        for (int k = 1; k < n; ++k)
-          if (L * k / n > a + 1e-9 && L * k / n < L - a - 1e-9) x.push_back(L * k / n);
-      } else if (p.Pole10) {
-        x.push_back(L / 2);
-      }
-      x.push_back(L - a);
-    }
-    for (double xi : x) {
-      d.Numery.push_back(pret);
-      d.Odleglosci.push_back(xi);
-    }
-    for (double& xi : x) xi /= L;
-    wybrane.push_back(pret);
-    miejsca.push_back(std::move(x));
-  }
+  const std::vector<MiejsceListySil> miejsca = MiejscaListySil(w, p, prety, oknem);
+  // The values of every place: stresses, the envelope read for runs of
+  // bars at once, or the variant's forces (its end values at the ends).
   std::vector<Sily6> A, B;
   if (!sily) {
-    for (std::size_t i = 0; i < wybrane.size(); ++i)
-      for (double xi : miejsca[i]) {
-        Naprezenia5 a{}, b{};
-        if (!NaprezeniaPretaWzdluz(w, wybrane[i], xi, a, b)) return false;
-        Sily6 sa{}, sb{};
-        std::copy(a.begin(), a.end(), sa.begin());
-        std::copy(b.begin(), b.end(), sb.begin());
-        A.push_back(sa);
-        B.push_back(sb);
-      }
+    for (const MiejsceListySil& m : miejsca) {
+      Naprezenia5 a{}, b{};
+      if (!NaprezeniaPretaWzdluz(w, m.Pret, m.X, a, b)) return false;
+      Sily6 sa{}, sb{};
+      std::copy(a.begin(), a.end(), sa.begin());
+      std::copy(b.begin(), b.end(), sb.begin());
+      A.push_back(sa);
+      B.push_back(sb);
+    }
   } else if (w.BiezacyWariant == 0) {
-    if (!SilyPretowWzdluzObwiedni(w, wybrane, miejsca, A, B)) return false;
-  } else {
-    for (std::size_t i = 0; i < wybrane.size(); ++i)
-      for (double xi : miejsca[i]) {
-        Sily6 a{}, b{};
-        if (!SilyPretaWzdluz(w, wybrane[i], xi, a, b)) return false;
-        A.push_back(a);
-        B.push_back(b);
+    std::vector<std::int32_t> wybrane;
+    std::vector<std::vector<double>> x;
+    for (const MiejsceListySil& m : miejsca) {
+      if (wybrane.empty() || wybrane.back() != m.Pret || x.back().empty()) {
+        wybrane.push_back(m.Pret);
+        x.emplace_back();
       }
+      x.back().push_back(m.X);
+    }
+    if (!SilyPretowWzdluzObwiedni(w, wybrane, x, A, B)) return false;
+  } else {
+    for (const MiejsceListySil& m : miejsca) {
+      Sily6 a{}, b{};
+      const bool ok = m.Koniec != 0 ? SilyPretaWariantu(w, m.Pret, m.Koniec == 1, a, b)
+                                    : SilyPretaWzdluz(w, m.Pret, m.X, a, b);
+      if (!ok) return false;
+      A.push_back(a);
+      B.push_back(b);
+    }
   }
-  for (std::size_t r = 0; r < A.size(); ++r) {
-    d.Wartosci.push_back(Wiersz(TylkoMinimum(w) ? B[r] : A[r]));
+  if (A.size() != miejsca.size() || B.size() != miejsca.size()) return false;
+  // A node shared by two bars of the chain is listed once when both bars
+  // give it the same shown values (maximum and minimum).
+  std::array<std::uint8_t, 6> maska{};
+  for (int k = 0; k < 6; ++k) maska[k] = p.Skladowe[k] ? 1 : 0;
+  const bool minimum = TylkoMinimum(w);
+  std::size_t ostatni = 0;
+  for (std::size_t r = 0; r < miejsca.size(); ++r) {
+    const MiejsceListySil& m = miejsca[r];
+    if (m.Warunkowe && !d.Numery.empty() && !WektoryRozne(maska, A[r], A[ostatni]) &&
+        !WektoryRozne(maska, B[r], B[ostatni]))
+      continue;
+    ostatni = r;
+    d.Numery.push_back(m.Numer);
+    d.Odleglosci.push_back(m.Odleglosc);
+    d.Wartosci.push_back(Wiersz(minimum ? B[r] : A[r]));
     d.WartosciMin.push_back(Wiersz(B[r]));
   }
   return true;
@@ -595,9 +695,24 @@ bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDan
   d = {};
   const auto& O = w.Plaskie.OdporyPlaskich;
   const bool wezly = OdporWWezlach(w);
-  if (!w.Warstwa.Podloze || (wezly ? w.Plaskie.OdporyPretow.empty() : O.empty())) {
+  const bool krawedzie = OdporKrawedziWWezlach(w);
+  if (!w.Warstwa.Podloze ||
+      (krawedzie ? w.Plaskie.OdporyKrawedzi.empty() : wezly ? w.Plaskie.OdporyPretow.empty() : O.empty())) {
     Komunikat(w, "UWAGA", "Brak wyników", "Pokaż odpory podłoża");
     return false;
+  }
+  // At a picked node of an axisymmetric solid or a wall one line from the
+  // first supported edge ending there: its normal and tangential pressure.
+  if (krawedzie) {
+    for (std::int32_t n : elementy) {
+      OdporWezlaKrawedzi o;
+      if (!OdporKrawedziWWezle(w, n, o)) continue;
+      d.Numery.push_back(n);
+      d.Wartosci.push_back(Wiersz(std::array<double, 3>{o.Max[0], o.Max[1], 0}));
+      d.WartosciMin.push_back(Wiersz(std::array<double, 3>{o.Min[0], o.Min[1], 0}));
+    }
+    d.DwieListy = w.BiezacyWariant == 0 && w.Listy.OpcjeListyOdporow.Pole(16);
+    return true;
   }
   // At a picked node one line for every bar on subgrade ending there,
   // with the values at that end.
@@ -635,8 +750,8 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
   bool ok = false;
   switch (rodzaj) {
     case RodzajListy::Przemieszczenia: ok = DaneListyPrzemieszczen(w, p, wybor, d, oknem); break;
-    case RodzajListy::SilyPretow: ok = DaneListySilPretow(w, p, wybor, d); break;
-    case RodzajListy::NaprezeniaPretow: ok = DaneListySilPretow(w, p, wybor, d, false); break;
+    case RodzajListy::SilyPretow: ok = DaneListySilPretow(w, p, wybor, d, true, oknem); break;
+    case RodzajListy::NaprezeniaPretow: ok = DaneListySilPretow(w, p, wybor, d, false, oknem); break;
     case RodzajListy::SilyPoprzeczne:
       ok = ListaSilWezlowych(w, rodzaj) ? DaneListySilWezlowych(w, w.Listy.OpcjeListyPoprzecznych, wybor, d)
                                         : DaneListyPoprzecznych(w, w.Listy.OpcjeListyPoprzecznych, wybor, d);
@@ -652,8 +767,10 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
   }
   if (!ok) return;
   if (d.BezUsredniania) p.Pole9 = false;
-  // A displacement list along a chain of bars marks the nodes it lists.
-  if (rodzaj == RodzajListy::Przemieszczenia && !oknem) {
+  // A displacement list along a chain of bars, and a bar list, mark the
+  // nodes and bars that have rows.
+  if ((rodzaj == RodzajListy::Przemieszczenia && !oknem) || rodzaj == RodzajListy::SilyPretow ||
+      rodzaj == RodzajListy::NaprezeniaPretow) {
     std::vector<std::int32_t>& z = w.Rysunek.ZbiorWyboru;
     z.clear();
     for (std::int32_t n : d.Numery)
@@ -690,7 +807,12 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
     }
   });
   if (rodzaj == RodzajListy::Przemieszczenia) f.HaslaSuflera = {"Ugięcia/Lista"};
-  f.ShowModal();
+  const int wynik = f.ShowModal();
+  // A bar list closed with OK ends the bar lists' pick mode; any other
+  // close leaves it on, so the next pick lists again.
+  if (wynik == ui::mrOk && (rodzaj == RodzajListy::SilyPretow || rodzaj == RodzajListy::NaprezeniaPretow) &&
+      (w.Listy.TrwaLista == RodzajListy::SilyPretow || w.Listy.TrwaLista == RodzajListy::NaprezeniaPretow))
+    w.Listy.TrwaLista = RodzajListy::Brak;
 }
 
 void PokazListeSumSil(Wyniki& w) {

@@ -49,9 +49,16 @@ RodzajWyboru WyborListy(RodzajListy rodzaj);
 // the chain of bars through them.
 bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d,
                             bool oknem);
-// Forces with `sily`, else stresses, at the same places.
+// Forces with `sily`, else stresses, along the chain of the picked bars
+// (pick order): per bar its end values (or those at the profile's distance
+// from the nodes) and the inner places, at their distances along the
+// chain; a bar met by its second node is walked backwards, and a node
+// that two bars give the same values is listed once. Rows are numbered
+// with the chain's nodes (-1 inside bars); with the window tool (`oknem`)
+// every bar runs along its own axis and its first row carries the bar.
+// Trusses list one axial force per bar.
 bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d,
-                        bool sily = true);
+                        bool sily = true, bool oknem = false);
 bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d);
 // Plate moments or membrane forces of the picked plane elements from the
 // shown layer of the kind; false with "Brak wyników" when it holds none.

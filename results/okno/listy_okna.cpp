@@ -981,13 +981,15 @@ void TFormWyniki::StaraListaPretowClick(bool naprezenia) {
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, naprezenia ? "Naprężenia/Stara lista" : "Siły wewnętrzne/Stara lista");
   TStanList& l = w.Listy;
   if (l.OstatniePrety.empty()) return;
-  // The bars of the last list are the selection again, listed with the
-  // layer's values and the profile the menu's "M" gives.
+  // The bars of the last list are the selection again, listed in the
+  // list's mode with the layer's values and the profile the menu's "M"
+  // gives. The force list ends the pick mode; the stress list leaves it on.
   const std::vector<std::int32_t> prety = l.OstatniePrety;
+  const RodzajListy rodzaj = naprezenia ? RodzajListy::NaprezeniaPretow : RodzajListy::SilyPretow;
+  l.TrwaLista = rodzaj;
   w.Rysunek.ZbiorWyboru = prety;
-  PokazListe(w, naprezenia ? RodzajListy::NaprezeniaPretow : RodzajListy::SilyPretow, SpeedButtonMenu.Down(), prety,
-             l.OstatnieOknem);
-  SpeedButtonZakoncz.Click();
+  PokazListe(w, rodzaj, SpeedButtonMenu.Down(), prety, l.OstatnieOknem);
+  if (!naprezenia) SpeedButtonZakoncz.Click();
 }
 
 void TFormWyniki::StaraListaWezlowClick(RodzajListy rodzaj) {

@@ -50,13 +50,7 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
     };
   }
   // "Markery": the marked elements designed with the place's data.
-  Menu.Dodaj(nullptr, "Pow_MarkeryZelb", "Markery", 0)->OnClick = [this](ui::Component*) {
-    TStanZelbetuPlyt& s = w_.ZelbetPlyt;
-    if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
-    s.Menu.MarkeryZelb = true;
-    s.ElementyDoWymiarowania.clear();
-    if (DaneZbrojeniaPowloki(w_)) Zelbet.PokazMenuZelbetu();
-  };
+  Menu.Dodaj(nullptr, "Pow_MarkeryZelb", "Markery", 0)->OnClick = [this](ui::Component*) { MarkeryZelbClick(); };
   // A new place of a shell's design material from "Nowe miejsce" of the
   // reinforcement menu: a circular region; the cylinder and the cone as
   // their region items.
@@ -68,6 +62,9 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
   Zelbet.Menu.Dodaj(nowe, "Stozek1", "Stożek", 0)->OnClick = [this](ui::Component*) {
     RegionNiezbudowany(&TMenuZelbetu::Pow_Stozek);
   };
+  // The marked elements as the place's of "Nowe miejsce", as from the
+  // region menu.
+  Zelbet.Menu.Dodaj(nowe, "MarkeryZelb", "Markery", 0)->OnClick = [this](ui::Component*) { MarkeryZelbClick(); };
   w_.ZelbetPlyt.Okno.PokazMenuPowloki = [this] { PokazMenu(false); };
   // A new place of the shell starts the pick of its plane among the
   // elements shown.
@@ -112,10 +109,23 @@ void ObszarPowlokiOkna::PokazMenu(bool zKodami) {
   Pozycja("Pow_Stozek")->SetVisible(!tarcza);
   Pozycja("Pow_Kopula")->SetVisible(zKodami && !tarcza);
   Pozycja("Pow_MarkeryZelb")->SetVisible(!s.ElementyMarkerow.empty() && KodZaznaczony() != 2);
+  Pozycja("Pow_MarkeryZelb")->SetChecked(s.Menu.MarkeryZelb);
   const std::uint8_t kod = w_.NaglowekZadania.KodBetonu;
   for (std::uint8_t k = 0; k < 3; ++k) Pozycja(kKody[k])->SetChecked(k == kod);
   const ui::TPoint p = ui::Mouse().CursorPos();
   Menu.Menu.Popup(p.X, p.Y);
+}
+
+// The shell data of the place, whose OK designs the marked elements alone
+// (the run takes the markers while "Markery" is ticked).
+void ObszarPowlokiOkna::MarkeryZelbClick() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
+  s.Menu.MarkeryZelb = true;
+  Zelbet.Pozycja("MarkeryZelb")->SetChecked(true);
+  Pozycja("Pow_MarkeryZelb")->SetChecked(true);
+  s.ElementyDoWymiarowania.clear();
+  if (DaneZbrojeniaPowloki(w_)) Zelbet.PokazMenuZelbetu();
 }
 
 std::uint8_t ObszarPowlokiOkna::KodZaznaczony() const {

@@ -37,6 +37,9 @@ struct ObszarPowlokiOkna {
   // The mouse over the picture while the region pick runs; true when the
   // event was the pick's.
   bool Mysz(bool wDol, int x, int y);
+  // "Markery" of this menu and of "Nowe miejsce": the marked elements
+  // designed with the shell data of the place.
+  void MarkeryZelbClick();
   bool TrwaWybor = false;
   bool Biegun = false;  // the pick is that of the centre of polar bars
   std::vector<std::int32_t> Wezly;  // picked nodes, positions from 1

@@ -254,7 +254,9 @@ void PodlozeOkna::ZaznaczMenu() {
   for (auto& [p, odstep] : Odp.OpisyIzolinii) p->SetChecked(odstep == m.OdstepOpisowIzolinii);
   // The list of the pressures under plane elements, or at the nodes of
   // the bars on subgrade.
-  const bool lista = OdporWWezlach(w) ? !w.Plaskie.OdporyPretow.empty() : !w.Plaskie.OdporyPlaskich.empty();
+  const bool lista = OdporKrawedziWWezlach(w) ? !w.Plaskie.OdporyKrawedzi.empty()
+                     : OdporWWezlach(w)       ? !w.Plaskie.OdporyPretow.empty()
+                                              : !w.Plaskie.OdporyPlaskich.empty();
   Odp.Pozycja("ListaOdp")->SetVisible(lista);
   Odp.Pozycja("StaraListaOdp")->SetVisible(lista && !w.Listy.OstatnieOdpory.empty());
   UstawPozycjeWygladu(Odp, m.Odpory == Prezentacja::Przebiegi);

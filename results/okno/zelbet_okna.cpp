@@ -131,12 +131,6 @@ void ZelbetOkna::DodajPozycjeWarstw() {
     Okno.PaintBoxSzkicPaint();
   };
   Dodaj(nullptr, "DoSiatki", "Dod.do siatki", 2)->OnClick = [this](ui::Component*) { DoSiatkiClick(); };
-  // The overloaded zones of the layer alone, and their labels.
-  Dodaj(nullptr, "StrefyZelb", "Strefy przeciążone", 0)->OnClick = [this, &m](ui::Component*) {
-    m.StrefyZelb = !m.StrefyZelb;
-    ZaznaczMenu();
-    Okno.PaintBoxSzkicPaint();
-  };
   Dodaj(nullptr, "DodajOpisStref", "Dodaj opis stref", 0)->OnClick = [this, &m](ui::Component*) {
     m.DodajOpisStref = !m.DodajOpisStref;
     ZaznaczMenu();
@@ -219,6 +213,13 @@ void ZelbetOkna::DodajPozycjeCoPokazac() {
   };
   // The places where a plate needs shear reinforcement, by direction.
   Dodaj(co, "ScinanieZelb", "Ścinanie", 3)->OnClick = [this](ui::Component*) { ScinanieZelbClick(); };
+  // The overloaded zones of the layer alone: one of the quantities, the
+  // others unticked.
+  Dodaj(co, "StrefyZelb", "Strefy przeciążone", 3)->OnClick = [this](ui::Component*) {
+    WybierzWielkosc(&TMenuZelbetu::StrefyZelb);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
   Dodaj(nullptr, "LiczbyScin", "Liczby", 0)->OnClick = [this, &m](ui::Component*) {
     m.LiczbyScin = !m.LiczbyScin;
     ZaznaczMenu();
@@ -833,7 +834,7 @@ void ZelbetOkna::WybierzWielkosc(bool TMenuZelbetu::*flaga) {
   const bool scinanie = m.ScinanieZelb;
   for (bool TMenuZelbetu::*f : {&TMenuZelbetu::MomentyZelb, &TMenuZelbetu::PolaZbrojenia, &TMenuZelbetu::LiczbyWkladek,
                                  &TMenuZelbetu::RozstawWkladek, &TMenuZelbetu::ProcentZbr, &TMenuZelbetu::PrzyrostZbr,
-                                 &TMenuZelbetu::ScinanieZelb})
+                                 &TMenuZelbetu::ScinanieZelb, &TMenuZelbetu::StrefyZelb})
     m.*f = f == flaga;
   // Out of the shear view a plate shows its bottom X layer again.
   if (scinanie && !m.ScinanieZelb && w_.TypModelu() != TypModeluZadania::Tarcza)
@@ -844,7 +845,10 @@ void ZelbetOkna::WybierzWielkosc(bool TMenuZelbetu::*flaga) {
 // the provided steel alone: the kind of value last stored is shown instead
 // (areas "1", spacing "3", bar counts otherwise).
 void ZelbetOkna::WielkoscZamiastPrzyrostu() {
-  if (!w_.ZelbetPlyt.Menu.PrzyrostZbr) return;
+  if (w_.ZelbetPlyt.Menu.PrzyrostZbr) WielkoscZapamietana();
+}
+
+void ZelbetOkna::WielkoscZapamietana() {
   std::string co;
   if (!CzytajTekstRejestru(std::string(KluczBazowy) + "\\CLOSE", "CoPokazac", co)) co.clear();
   WybierzWielkosc(co == "1"   ? &TMenuZelbetu::PolaZbrojenia
@@ -867,6 +871,12 @@ void ZelbetOkna::PokazElementyMaterialu() {
 
 void ZelbetOkna::WyborOknemClick() {
   const TypModeluZadania t = w_.TypModelu();
+  // A shell's place needs three nodes for its axes, which a window of
+  // elements does not give: the choice says so and changes nothing.
+  if (t == TypModeluZadania::Powloka) {
+    Komunikat(w_, "INFORMACJA", "W opracowaniu");
+    return;
+  }
   if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) return;
   Pozycja("WyborOknemPow")->SetChecked(true);
   w_.Rysunek.ZbiorWyboru.clear();
@@ -1224,6 +1234,15 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("Dozbrajanie")->SetChecked(m.Dozbrajanie);
   Pozycja("PrzyrostZbr")->SetVisible(Pozycja("DodaneZbr")->Visible() && m.DodaneZbr && !m.ScinanieZelb);
   Pozycja("ProcentZbr")->SetVisible(!Pozycja("PrzyrostZbr")->Visible() && !m.ScinanieZelb);
+  // The zones of the ticked layer: its overload flag.
+  int warstwa = 0;
+  for (int k = 1; k <= 7 && warstwa == 0; ++k)
+    if (*PrzelacznikWarstwy(m, k)) warstwa = k;
+  const int slot = warstwa >= 5 ? warstwa - 5 : warstwa - 1;
+  const bool strefy = slot >= 0 && slot < 4 && s.WarstwaPrzeciazona[static_cast<std::size_t>(slot)] && !m.MomentyZelb;
+  // The zones alone of a layer that has none give way to the kind of value
+  // last stored.
+  if (!strefy && m.StrefyZelb) WielkoscZapamietana();
   const std::pair<const char*, bool> wielkosci[6] = {{"MomentyZelb", m.MomentyZelb},     {"PolaZbrojenia", m.PolaZbrojenia},
                                                      {"LiczbyWkladek", m.LiczbyWkladek}, {"RozstawWkladek", m.RozstawWkladek},
                                                      {"ProcentZbr", m.ProcentZbr},       {"PrzyrostZbr", m.PrzyrostZbr}};
@@ -1264,14 +1283,12 @@ void ZelbetOkna::ZaznaczMenu() {
   for (const char* n : {"Kolowy1", "Walec1", "Stozek1"})
     if (ui::MenuItem* p = Pozycja(n))
       p->SetVisible(powloka && (std::string(n) == "Kolowy1" || w_.NaglowekZadania.TylkoTarcza == 0));
+  // The marked elements make a place once some are marked.
+  if (ui::MenuItem* p = Pozycja("MarkeryZelb")) {
+    p->SetVisible(!s.ElementyMarkerow.empty());
+    p->SetChecked(m.MarkeryZelb);
+  }
   Pozycja("UsunzMiejsca")->SetVisible(zestawy > 1 && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5);
-  // The zones of the ticked layer: its overload flag.
-  int warstwa = 0;
-  for (int k = 1; k <= 7 && warstwa == 0; ++k)
-    if (*PrzelacznikWarstwy(m, k)) warstwa = k;
-  const int slot = warstwa >= 5 ? warstwa - 5 : warstwa - 1;
-  const bool strefy = slot >= 0 && slot < 4 && s.WarstwaPrzeciazona[static_cast<std::size_t>(slot)] && !m.MomentyZelb;
-  if (!strefy) m.StrefyZelb = false;
   Pozycja("StrefyZelb")->SetVisible(strefy);
   Pozycja("StrefyZelb")->SetChecked(m.StrefyZelb);
   Pozycja("DodajOpisStref")->SetVisible(strefy);
@@ -1372,7 +1389,7 @@ void ZelbetOkna::PokazWarstweZbrojenia() {
   for (int k = 1; k <= 7; ++k) warstwa = warstwa || *PrzelacznikWarstwy(m, k);
   if (!warstwa) *PrzelacznikWarstwy(m, w_.TypModelu() == TypModeluZadania::Tarcza ? 5 : 1) = true;
   if (!m.MomentyZelb && !m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek && !m.ProcentZbr && !m.PrzyrostZbr &&
-      !m.ScinanieZelb)
+      !m.ScinanieZelb && !m.StrefyZelb)
     m.PolaZbrojenia = true;
   if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr && !m.DoSiatki) m.NiezbedneZbr = true;
   if (m.JakPokazac != 2 && m.JakPokazac != 3 && m.JakPokazac != 4 && !(m.JakPokazac == 5 && !m.MomentyZelb))

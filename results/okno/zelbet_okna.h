@@ -172,6 +172,9 @@ struct ZelbetOkna {
   // One quantity of "Co pokazać" ticked, the others not.
   void WybierzWielkosc(bool TMenuZelbetu::*flaga);
   void WielkoscZamiastPrzyrostu();
+  // The kind of value last stored ("CoPokazac"): areas "1", spacing "3",
+  // bar counts otherwise.
+  void WielkoscZapamietana();
   void PokazElementyMaterialu();
 };
 

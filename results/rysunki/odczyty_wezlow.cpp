@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "common/liczby.h"
+#include "common/rekordy_podpor.h"
 #include "results/czytanie_zadania.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
@@ -17,6 +19,7 @@
 #include "results/rysunki/warstwy_pretow.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
 #include "results/sciany_odczytu.h"
+#include "results/sztywnosci_podpor.h"
 
 namespace qd6::wyniki {
 
@@ -98,6 +101,60 @@ void DopiszSrodekOdcinka(Wyniki& w, std::int32_t a, std::int32_t b) {
   w.Rysunek.Pokaz.IkonyWezlow = true;
   const std::size_t n = WezlyNaOdcinkuModelu(w, A, B, OdchylkaWyboru(w)).size();
   if (n > 2) DodajLinieEtykiety(w, "N=" + std::to_string(n - 1));
+}
+
+// The supports with their types, read when the moments of columns and
+// walls are split.
+struct PodporyTypow {
+  std::vector<TPodpora> Podpory;
+  std::vector<TTypPodpory> Typy;
+};
+PodporyTypow CzytajPodporyTypow(const Wyniki& w) {
+  PodporyTypow p;
+  if (w.Plik("TYP", sizeof(TTypPodpory)).CzytajWszystkie(p.Typy) != StanPliku::Ok ||
+      w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(p.Podpory) != StanPliku::Ok)
+    return {};
+  return p;
+}
+
+// The shares of the fixing moments about the first and the second axis
+// that the "g" and the "d" line of a node carry: of a column with a member
+// below, the moment about the first axis gives its "g" line the lower
+// member's share and its "d" line the upper member's, the moment about
+// the second axis the other way round; of a wall with a member below, the
+// moment across it splits likewise and the local names apply.
+struct PodzialMomentow {
+  bool Dzieli = false, Sciana = false;
+  std::array<double, 2> G{1, 1}, D{1, 1};
+};
+PodzialMomentow PodzialMomentowWezla(const Wyniki& w, const PodporyTypow& p, std::int32_t poz) {
+  PodzialMomentow d;
+  const auto s = std::find_if(p.Podpory.begin(), p.Podpory.end(), [&](const TPodpora& x) {
+    return x.Wezel >= 1 && x.Wezel < static_cast<std::int32_t>(w.IndeksyWezlow.size()) && w.IndeksyWezlow[x.Wezel] == poz;
+  });
+  if (s == p.Podpory.end() || s->Typ < 1 || s->Typ > p.Typy.size()) return d;
+  const TTypPodpory& t = p.Typy[s->Typ - 1];
+  if (t.GornaWysokosc <= 0) return d;
+  auto udzialy = [](double gorny, double dolny, double& U, double& L) {
+    if (gorny + dolny <= 0) return false;
+    U = gorny / (gorny + dolny), L = dolny / (gorny + dolny);
+    return true;
+  };
+  double U4 = 0, L4 = 0, U5 = 0, L5 = 0;
+  if (t.Rodzaj == 3) {
+    const std::array<double, 4> T = SztywnoscZebra(t);
+    if (!udzialy(T[0], T[2], U4, L4) || !udzialy(T[3], T[1], U5, L5)) return d;
+    d.Dzieli = true;
+    d.G = {L4, U5};
+    d.D = {U4, L5};
+  } else if (t.Rodzaj == 4) {
+    const std::array<double, 2> T = SztywnoscZastepcza(t);
+    if (!udzialy(T[0], T[1], U4, L4)) return d;
+    d.Dzieli = d.Sciana = true;
+    d.G = {L4, 1};
+    d.D = {U4, 1};
+  }
+  return d;
 }
 
 }  // namespace
@@ -253,6 +310,10 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   const bool obliczeniowe = obwiednia ? w.Menu.ObliczenObw : w.Menu.ObliczenWar;
   const bool tylkoNumery = u[13] != 0 || u[11] == 3;
   const bool lokalnie = u[18] != 0;
+  // "Momenty góra/dół": the fixing moments of columns and walls split
+  // between their members above and below the node.
+  const bool gora = u[15] != 0 && u[11] != 3;
+  const PodporyTypow podpory = gora ? CzytajPodporyTypow(w) : PodporyTypow{};
   const Polowy p = PolowyOdczytu(w);
   std::array<double, 6> sumaMax{}, sumaMin{};
   // The wall lines first: their supports count in the sum.
@@ -275,13 +336,25 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
       DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyWezlow, m.Wezel) : n));
     } else {
       const auto& kierunki = w.ReakcjeWariantu[rekord - 1].Kierunki;
-      for (int k = 0; k < 6; ++k) {
-        if (!u[k] || !(kierunki[k] || wlasny)) continue;
-        std::string l = std::string(przedrostki[k]) + globalne[k] + "=";
-        if (p.maksimum) l += Liczba(w, A[k]);
-        if (p.razem) l += "/" + Liczba(w, B[k]);
-        if (p.minimum) l += Liczba(w, B[k]);
+      const PodzialMomentow podzial = gora ? PodzialMomentowWezla(w, podpory, m.Wezel) : PodzialMomentow{};
+      const std::string* nazwy = podzial.Sciana ? lokalne : globalne;
+      auto linia = [&](int k, const char* czesc, double udzial) {
+        std::string l = std::string(przedrostki[k]) + nazwy[k] + czesc + "=";
+        if (p.maksimum) l += Liczba(w, udzial * A[k]);
+        if (p.razem) l += "/" + Liczba(w, udzial * B[k]);
+        if (p.minimum) l += Liczba(w, udzial * B[k]);
         DodajLinieEtykiety(w, l + (k < 3 ? " kN" : " kNm"));
+      };
+      for (int k = 0; k < 6; ++k) {
+        if (!u[k] || !(kierunki[k] || (wlasny && !podzial.Sciana))) continue;
+        // A wall's moment along it is not split, nor shown.
+        if (podzial.Sciana && k == 4) continue;
+        if (podzial.Dzieli && (k == 3 || k == 4)) {
+          linia(k, "g", podzial.G[k - 3]);
+          linia(k, "d", podzial.D[k - 3]);
+        } else {
+          linia(k, "", 1.0);
+        }
       }
     }
     RysujEtykiete(w, c, szerokosc, wysokosc, 1, punkt, m, ui::clYellow);

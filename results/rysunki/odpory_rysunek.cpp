@@ -312,6 +312,14 @@ int SkladowaOdporuPretow(Wyniki& w) {
 
 namespace {
 
+// A subgrade read-out place at a node that is drawn and shown.
+bool MiejsceWWezlePokazanym(const Wyniki& w, const TMiejsceOdczytu& m) {
+  const std::int32_t n = m.Wezel;
+  const std::size_t i = static_cast<std::size_t>(n - 1);
+  return m.Rodzaj == kOdczytOdporu && n >= 1 && m.Element == 0 && i < w.Rysunek.PunktyEkranu.size() &&
+         (i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0);
+}
+
 // The labels of the subgrade read-out places at the nodes of bars on
 // subgrade: each bar on subgrade that ends at the node gives the maximum
 // and the minimum there; the first gives the label, and a second bar whose
@@ -328,10 +336,7 @@ void RysujOdczytyOdporuWezlow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysok
   c.Pen.Mode = ui::pmCopy;
   for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
     const std::int32_t n = miejsce.Wezel;
-    if (miejsce.Rodzaj != kOdczytOdporu || n < 1 || miejsce.Element != 0 ||
-        static_cast<std::size_t>(n) > r.PunktyEkranu.size() ||
-        (static_cast<std::size_t>(n) <= w.WidoczneWezly.size() && w.WidoczneWezly[static_cast<std::size_t>(n - 1)] == 0))
-      continue;
+    if (!MiejsceWWezlePokazanym(w, miejsce)) continue;
     // Per bar end at the node: the maximum and the minimum there.
     std::vector<std::pair<std::array<double, 3>, std::array<double, 3>>> zestawy;
     for (const TOdporPreta& o : w.Plaskie.OdporyPretow) {
@@ -361,6 +366,28 @@ void RysujOdczytyOdporuWezlow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysok
   }
 }
 
+// The labels of the subgrade read-out places at the nodes of axisymmetric
+// solids and walls: the first supported edge ending at the node gives its
+// pressures at that end, "N=" the normal one and "T=" the one along the
+// edge, as the menu's component chooses.
+void RysujOdczytyOdporuKrawedzi(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  const bool maksimum = w.BiezacyWariant >= 1 || w.Menu.MaxObw;
+  c.Pen.Mode = ui::pmCopy;
+  for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
+    const std::int32_t n = miejsce.Wezel;
+    if (!MiejsceWWezlePokazanym(w, miejsce)) continue;
+    OdporWezlaKrawedzi o;
+    if (!OdporKrawedziWWezle(w, n, o)) continue;
+    const std::array<double, 2>& v = maksimum ? o.Max : o.Min;
+    if (m.Odpor) DodajLinieEtykiety(w, "N=" + FormatujWartosc(w.Liczby, 0, 4, 4, v[0]) + " kPa");
+    if (m.StycznyX) DodajLinieEtykiety(w, "T=" + FormatujWartosc(w.Liczby, 0, 4, 4, v[1]) + " kPa");
+    if (r.LinieEtykiety.empty()) continue;
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.PunktyEkranu[static_cast<std::size_t>(n - 1)], miejsce, ui::clYellow);
+  }
+}
+
 }  // namespace
 
 void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
@@ -368,6 +395,7 @@ void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
   const TypModeluZadania t = w.TypModelu();
   if (w.Warstwa.ModelUgiety) return;
+  if (OdporKrawedziWWezlach(w)) return RysujOdczytyOdporuKrawedzi(w, c, szerokosc, wysokosc);
   if (OdporWWezlach(w)) return RysujOdczytyOdporuWezlow(w, c, szerokosc, wysokosc);
   if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Powloka) return;
   const MenuPowierzchni& m = p.Menu;

@@ -778,6 +778,7 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   }
   s.WezelDoWyboru = e.WidoczneWezly;
   OdswiezPunktyEkranu(e);
+  UstawMenuWyboru(true);
   UstawNarzedzie(e, chain ? 2 : 1);
   // The pick popup's item that changes the command's value.
   const bool podzial = s.Polecenie == PolecenieEdycji::PodzielPrety || s.Polecenie == PolecenieEdycji::WstawWezel;
@@ -804,6 +805,9 @@ void EdycjaOkna::UstawNarzedzie(Edytor& e, int narzedzie) {
     s.WyborPretow = !s.WyborPlaskich;
     if (s.WyborPlaskich) OfertaPlaskich(e);
   }
+  // The tool a command chooses itself is shown, whatever the option range.
+  ui::MenuItem* const narzedzia[] = {&OknoWybor, &OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor};
+  if (narzedzie >= 1 && narzedzie <= 6) narzedzia[narzedzie - 1]->SetVisible(true);
   OknoWybor.SetChecked(narzedzie == 1);
   OdcinekWybor.SetChecked(narzedzie == 2);
   LamanaWybor.SetChecked(narzedzie == 3);

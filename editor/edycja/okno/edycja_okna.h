@@ -353,8 +353,11 @@ class EdycjaOkna {
   void RozpocznijObszar(int ksztalt);
 
  private:
-  // The items of the pick popup that only the new-bar chain offers.
-  void UstawMenuWyboru();
+  // The pick tools a new pick offers (all gone without a pick).
+  void UstawMenuWyboru(bool wybor);
+  // The items of the pick popup that follow the running command, set as it
+  // opens.
+  void UstawPozycjeMenuWyboru();
   std::vector<std::unique_ptr<ui::MenuItem>> pozycjeTypow_;
 
  private:

@@ -357,7 +357,29 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
   };
 }
 
-void EdycjaOkna::UstawMenuWyboru() {
+// The pick tools a new pick offers: the window, the segment and the
+// tolerance always; the arc outside beams; the polyline, the polygon (in a
+// flat standard view) and the plane (in 3-D trusses, frames and shells) only
+// in the full option range. Without a pick the tools go and the window is
+// ticked.
+void EdycjaOkna::UstawMenuWyboru(bool wybor) {
+  const bool M = okno_.SpeedButtonMenu.Down();
+  const TypModeluZadania t = e_.TypModelu();
+  const bool belka = t == TypModeluZadania::BelkaProsta;
+  OknoWybor.SetVisible(wybor);
+  if (!wybor) OknoWybor.SetChecked(true);
+  OdcinekWybor.SetVisible(wybor);
+  LamanaWybor.SetVisible(wybor && M && !belka);
+  LukWybor.SetVisible(wybor && !belka);
+  WielokatWybor.SetVisible(wybor && M && !belka && e_.Naglowek().RzutPlaski != 0);
+  PlaszczWybor.SetVisible(wybor && M &&
+                          (t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D ||
+                           t == TypModeluZadania::Powloka));
+  OdchylkaWybor.SetVisible(wybor);
+  ZakonczWybor.SetVisible(wybor);
+}
+
+void EdycjaOkna::UstawPozycjeMenuWyboru() {
   const bool lancuch = e_.Edycja.Polecenie == PolecenieEdycji::DodajPrety;
   const bool sa = e_.LiczbaPretow() > 0;
   UsunOstPret.SetVisible(lancuch && sa);

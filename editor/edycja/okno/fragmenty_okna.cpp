@@ -484,6 +484,7 @@ void FragmentyOkna::FragStozekClick() {
     }
     CzekajNaWybor(14);
   }, false, false);
+  ed.LamanaWybor.SetVisible(true);
   ed.LamanaWybor.Click();
 }
 

@@ -118,7 +118,7 @@ void EdycjaOkna::PodlaczPrzeguby() {
   };
   PopupMenuWybor.OnPopup = [this](ui::Component*) {
     SiatkaWybor.SetChecked(e_.Rysunek.SiatkaWybor);
-    UstawMenuWyboru();
+    UstawPozycjeMenuWyboru();
   };
 }
 

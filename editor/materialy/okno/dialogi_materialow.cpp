@@ -1,6 +1,7 @@
 #include "editor/materialy/okno/dialogi_materialow.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -100,7 +101,31 @@ void OpcjeZapisu::Ustaw(const Edytor& e, int y) {
 
 DialogMaterialu::DialogMaterialu(Edytor& e, const std::string& klasa, const std::string& zamien)
     : Form(klasa), Opcje(*this, zamien), ButtonOK(this, "ButtonOK"), SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
-      SpeedButtonHelp(this, "SpeedButtonHelp"), e_(e) {}
+      SpeedButtonHelp(this, "SpeedButtonHelp"), SpeedButtonRysuj(this, "SpeedButtonRysuj"), e_(e) {}
+
+void DialogMaterialu::PrzyciskRysuj(int x, int y) {
+  SpeedButtonRysuj.SetBounds(x, y, 80, 25);
+  SpeedButtonRysuj.SetCaption("[R]ysuj");
+  SpeedButtonRysuj.SetVisible(false);
+  SpeedButtonRysuj.OnClick = [this](ui::Component*) {
+    if (Rysuj) Rysuj();
+    ButtonOK.SetFocus();
+  };
+}
+
+void DialogMaterialu::Rozmiesc() {
+  if (e_.Materialy.Podglad || e_.Materialy.Odczyt) SpeedButtonRysuj.SetVisible(true);
+  BezOpcjiZapisu(*this, Opcje);
+  if (SpeedButtonRysuj.Visible())
+    SetClientSize(std::max(ClientWidth(), SpeedButtonRysuj.Left() + SpeedButtonRysuj.Width() + 8), ClientHeight());
+}
+
+void DialogMaterialu::KlawiszeOK() {
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == 8) SpeedButtonHelp.Click();
+    else if (Skroty) Skroty(k);
+  };
+}
 
 bool DialogMaterialu::ZamknijPodglad() {
   if (!e_.Materialy.Podglad) return false;
@@ -115,10 +140,46 @@ void DialogMaterialu::Zatwierdz(const TMaterial& m) {
   SetModalResult(ui::mrOk);
 }
 
+ObrazOsiPretow::ObrazOsiPretow(ui::Form* f)
+    : LabelWsp(f, "LabelWsp"), SpeedButton_B(f, "SpeedButton_B"), SpeedButton_EN(f, "SpeedButton_EN") {
+  LabelWsp.SetBounds(8, 8, 120, 16);
+  LabelWsp.SetCaption("Układ wsp.w prętach");
+  for (ui::PaintBox* p : {&SpeedButton_B, &SpeedButton_EN}) {
+    p->SetBounds(8, 28, 120, 120);
+    p->SetVisible(false);
+    p->OnPaint = [p, en = p == &SpeedButton_EN](ui::Component*) {
+      RysujUkladWspPreta(p->Canvas(), p->Width(), p->Height(), en);
+    };
+  }
+}
+
+void ObrazOsiPretow::Rozmiesc(const Edytor& e, ui::Form& f) {
+  const TypModeluZadania typ = e.TypModelu();
+  const bool osie = !((typ >= TypModeluZadania::OsiowaSymetria && typ <= TypModeluZadania::Plyta) ||
+                      (typ == TypModeluZadania::Powloka && e.LiczbaPretow() == 0));
+  LabelWsp.SetVisible(osie);
+  if (!osie) {
+    SpeedButton_B.SetVisible(false);
+    SpeedButton_EN.SetVisible(false);
+    return;
+  }
+  const int dx = SpeedButton_EN.Left() + SpeedButton_EN.Width() + 8;
+  for (ui::Control* c : f.Controls())
+    if (c != &LabelWsp && c != &SpeedButton_B && c != &SpeedButton_EN) c->SetLeft(c->Left() + dx);
+  f.SetClientSize(f.ClientWidth() + dx, f.ClientHeight());
+}
+
+void ObrazOsiPretow::Pokaz(bool en) {
+  const bool osie = LabelWsp.Visible();
+  SpeedButton_EN.SetVisible(osie && en);
+  SpeedButton_B.SetVisible(osie && !en);
+}
+
 // --- Concrete ----------------------------------------------------------------
 
 TFormBeton::TFormBeton(Edytor& e)
     : DialogMaterialu(e, "TFormBeton", "Zamień stary materiał"),
+      ObrazOsiPretow(this),
       GroupBoxNorma(this, "GroupBoxNorma"),
       RadioButtonEN(&GroupBoxNorma, "RadioButtonEN"),
       RadioButton02(&GroupBoxNorma, "RadioButton02"),
@@ -140,11 +201,7 @@ TFormBeton::TFormBeton(Edytor& e)
       ComboBoxNi(&GroupBoxWlasnosci, "ComboBoxNi"),
       EditG(&GroupBoxWlasnosci, "EditG"),
       EditAl(&GroupBoxWlasnosci, "EditAl"),
-      LabelWsp(this, "LabelWsp"),
-      SpeedButton_B(this, "SpeedButton_B"),
-      SpeedButton_EN(this, "SpeedButton_EN"),
-      LabelEnter(this, "LabelEnter"),
-      SpeedButtonRysuj(this, "SpeedButtonRysuj") {
+      LabelEnter(this, "LabelEnter") {
   SetBorderStyle(ui::bsDialog);
   SetClientSize(520, 330);
   GroupBoxNorma.SetBounds(8, 8, 230, 160);
@@ -210,26 +267,8 @@ TFormBeton::TFormBeton(Edytor& e)
   FokusNaOKPrzyOtwarciu(*this, ButtonOK);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  // Backspace on OK is the "?"; any other key goes to the main window.
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == 8) SpeedButtonHelp.Click();
-    else if (Skroty) Skroty(k);
-  };
-  SpeedButtonRysuj.SetBounds(258, 290, 80, 25);
-  SpeedButtonRysuj.SetCaption("[R]ysuj");
-  SpeedButtonRysuj.SetVisible(false);
-  SpeedButtonRysuj.OnClick = [this](ui::Component*) {
-    if (Rysuj) Rysuj();
-    ButtonOK.SetFocus();
-  };
-  LabelWsp.SetBounds(8, 8, 120, 16);
-  LabelWsp.SetCaption("Układ wsp.w prętach");
-  for (ui::PaintBox* p : {&SpeedButton_B, &SpeedButton_EN}) {
-    p->SetBounds(8, 28, 120, 120);
-    p->OnPaint = [p, en = p == &SpeedButton_EN](ui::Component*) {
-      RysujUkladWspPreta(p->Canvas(), p->Width(), p->Height(), en);
-    };
-  }
+  KlawiszeOK();
+  PrzyciskRysuj(258, 290);
   // The dialog opens on EN; an edited PN-B-03264:2002 record on its code.
   const bool pnb = e.Materialy.Edycja && e.Materialy.Biezacy.Rodzaj == 13;
   RadioButtonEN.SetChecked(true);
@@ -278,28 +317,8 @@ TFormBeton::TFormBeton(Edytor& e)
     SpeedButtonRysuj.SetVisible(true);
   }
   BezOpcjiZapisu(*this, Opcje);
-  // The bar axes are pictured in bar models and in shells with bars; the
-  // rest of the dialog stands to the right of the picture.
-  const int typ = e.TypModelu();
-  const bool osie = !((typ >= TypModeluZadania::OsiowaSymetria && typ <= TypModeluZadania::Plyta) ||
-                      (typ == TypModeluZadania::Powloka && e.LiczbaPretow() == 0));
-  LabelWsp.SetVisible(osie);
-  UkladOsi();
-  if (osie) {
-    const int dx = 136;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &GroupBoxNorma, &ComboBoxGat, &EditGat, &LabelKrusz, &ComboBoxKrusz, &GroupBoxWlasnosci, &Opcje.Panel2,
-             &ButtonOK, &SpeedButtonAnuluj, &SpeedButtonHelp, &SpeedButtonRysuj, &LabelEnter})
-      c->SetLeft(c->Left() + dx);
-    SetClientSize(ClientWidth() + dx, ClientHeight());
-  }
-}
-
-// The picture of the code chosen: EN for EN, PN-B for every other code.
-void TFormBeton::UkladOsi() {
-  const bool osie = LabelWsp.Visible();
-  SpeedButton_EN.SetVisible(osie && norma_ == NormaBetonu::EN);
-  SpeedButton_B.SetVisible(osie && norma_ != NormaBetonu::EN);
+  ObrazOsiPretow::Rozmiesc(e, *this);
+  Pokaz(norma_ == NormaBetonu::EN);
 }
 
 // Enter in a value field: the value with its unit, the Enter label hidden,
@@ -319,7 +338,7 @@ int TFormBeton::Klasa() const { return ComboBoxGat.ItemIndex() + 1; }
 
 void TFormBeton::WybierzNorme(NormaBetonu n) {
   norma_ = n;
-  UkladOsi();
+  Pokaz(n == NormaBetonu::EN);
   const OpisNormyBetonu& o = OpisBetonu(n);
   SetCaption(o.Tytul);
   GroupBoxWlasnosci.SetCaption(n == NormaBetonu::EN ? " Właściwości po 28 dniach " : " Właściwości ");
@@ -396,6 +415,7 @@ void TFormBeton::ButtonOKClick() {
 
 TFormStal::TFormStal(Edytor& e)
     : DialogMaterialu(e, "TFormStal", "Zamień stary"),
+      ObrazOsiPretow(this),
       RadioButtonEN(this, "RadioButtonEN"),
       RadioButtonB(this, "RadioButtonB"),
       RadioButtonIn(this, "RadioButtonIn"),
@@ -409,7 +429,8 @@ TFormStal::TFormStal(Edytor& e)
       EditNi(&GroupBoxWlasnosci, "EditNi"),
       EditG(&GroupBoxWlasnosci, "EditG"),
       EditAl(&GroupBoxWlasnosci, "EditAl"),
-      EditPlast(&GroupBoxWlasnosci, "EditPlast") {
+      EditPlast(&GroupBoxWlasnosci, "EditPlast"),
+      LabelEnter(this, "LabelEnter") {
   SetCaption("Stal");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(270, 300);
@@ -435,18 +456,32 @@ TFormStal::TFormStal(Edytor& e)
   RadioButtonEN.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::EN); };
   RadioButtonB.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::PNB); };
   RadioButtonIn.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::Inna); };
+  // Enter writes the value back: E and the plastic limit to 8 digits, ν and
+  // the unit weight to 4, the thermal coefficient to 10; then OK.
+  LabelEnter.SetBounds(8, 236, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  const std::tuple<ui::Edit*, int, const char*> pola[] = {
+      {&EditE, 8, " MPa"}, {&EditNi, 4, ""}, {&EditG, 4, " kN/m^3"}, {&EditAl, 10, " 1/°C"}, {&EditPlast, 8, " MPa"}};
+  for (const auto& [pole, cyfry, jednostka] : pola)
+    UstawPoleLiczbowe(
+        e_, *pole, LabelEnter, false,
+        [this, cyfry = cyfry, jednostka = std::string(jednostka)](double v) { return Wartosc(e_, cyfry, v, jednostka.c_str()); },
+        [this] { ButtonOK.SetFocus(); });
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 260);
   FokusNaOKPrzyOtwarciu(*this, ButtonOK);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Stal", "Stal", 110, 260);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  KlawiszeOK();
+  PrzyciskRysuj(258, 260);
   RadioButtonEN.SetChecked(true);
   if (e.Materialy.Podglad || e.Materialy.Edycja) {
+    // The record's own code: "Inna" by its mark, else PN-EN by the name.
     const TMaterial& m = e.Materialy.Biezacy;
-    const std::string kod = m.Norma.Tekst();
-    ui::RadioButton& r = kod.find("PN-EN") != std::string::npos ? RadioButtonEN
-                         : kod.find("PN-90") != std::string::npos ? RadioButtonB
-                                                                   : RadioButtonIn;
+    ui::RadioButton& r = m.Klasa != 0                                     ? RadioButtonIn
+                         : m.Nazwa.Tekst().find("EN") != std::string::npos ? RadioButtonEN
+                                                                           : RadioButtonB;
     r.SetChecked(true);
     EditE.SetText(Wartosc(e_, 8, m.E, " MPa"));
     EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 0, m.Ni));
@@ -458,9 +493,14 @@ TFormStal::TFormStal(Edytor& e)
       UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Stal", {&EditE, &EditNi, &EditG, &EditAl, &EditPlast});
     }
   }
+  DialogMaterialu::Rozmiesc();
+  ObrazOsiPretow::Rozmiesc(e, *this);
+  Pokaz(!RadioButtonB.Checked());
 }
 
 void TFormStal::WybierzNorme(NormaStali n) {
+  // "Inna" pictures the EN axes.
+  Pokaz(n != NormaStali::PNB);
   if (n != NormaStali::Inna) {
     const WlasnosciMaterialu w = WlasnosciStali(n);
     EditE.SetText(Wartosc(e_, 8, w.E, " MPa"));
@@ -478,14 +518,20 @@ void TFormStal::ButtonOKClick() {
   const WlasnosciMaterialu w{TekstNaLiczbe(e_.Liczby, EditE.Text()), TekstNaLiczbe(e_.Liczby, EditNi.Text()), TekstNaLiczbe(e_.Liczby, EditG.Text()),
                              TekstNaLiczbe(e_.Liczby, EditAl.Text())};
   const TMaterial m = RekordStali(n, w, TekstNaLiczbe(e_.Liczby, EditPlast.Text()), EditPlast.Visible());
+  const bool panel = Opcje.Panel2.Visible();
   Zatwierdz(m);
-  if (GetModalResult() == ui::mrOk) e_.Materialy.UkladWspEN = n == NormaStali::EN;
+  if (GetModalResult() != ui::mrOk) return;
+  e_.Materialy.UkladWspEN = n == NormaStali::EN;
+  // A steel added or replaced makes the steel design data of the task
+  // obsolete.
+  if (panel) UsunDaneWymiarowania(e_, false);
 }
 
 // --- Timber ------------------------------------------------------------------
 
 TFormDrewno::TFormDrewno(Edytor& e)
     : DialogMaterialu(e, "TFormDrewno", "Zamień stary materiał"),
+      ObrazOsiPretow(this),
       ComboBoxGat(this, "ComboBoxGat"),
       EditGat(this, "EditGat"),
       GroupBoxNorma(this, "GroupBoxNorma"),
@@ -497,7 +543,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
       GroupBoxWlasnosci(this, "GroupBoxWlasnosci"),
       LabelE(&GroupBoxWlasnosci, "LabelE"),
       LabelG(&GroupBoxWlasnosci, "LabelG"),
-      LabelCW(&GroupBoxWlasnosci, "LabelCW"),
+      LabelCiezar(&GroupBoxWlasnosci, "LabelCiezar"),
       LabelAl(&GroupBoxWlasnosci, "LabelAl"),
       EditE(&GroupBoxWlasnosci, "EditE"),
       EditG(&GroupBoxWlasnosci, "EditG"),
@@ -505,7 +551,9 @@ TFormDrewno::TFormDrewno(Edytor& e)
       EditAl(&GroupBoxWlasnosci, "EditAl"),
       PanelGestosc(this, "PanelGestosc"),
       RadioButtonChar(&PanelGestosc, "RadioButtonChar"),
-      RadioButtonSred(&PanelGestosc, "RadioButtonSred") {
+      RadioButtonSred(&PanelGestosc, "RadioButtonSred"),
+      LabelCW(this, "LabelCW"),
+      LabelEnter(this, "LabelEnter") {
   SetCaption(" Drewno");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 330);
@@ -526,7 +574,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
   GroupBoxWlasnosci.SetCaption(" Właściwości ");
   Wiersz(LabelE, EditE, "Moduł sprężystości E:", 16);
   Wiersz(LabelG, EditG, "Moduł sprężystości G:", 40);
-  Wiersz(LabelCW, EditCW, "Ciężar właściwy:", 64);
+  Wiersz(LabelCiezar, EditCW, "Ciężar właściwy:", 64);
   Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności:", 88);
   PanelGestosc.SetBounds(274, 150, 136, 46);
   RadioButtonChar.SetBounds(4, 4, 120, 17);
@@ -536,11 +584,26 @@ TFormDrewno::TFormDrewno(Edytor& e)
   RadioButtonChar.SetChecked(true);
   RadioButtonChar.OnClick = [this](ui::Component*) { WartosciDrewna(); };
   RadioButtonSred.OnClick = [this](ui::Component*) { WartosciDrewna(); };
+  LabelCW.SetBounds(278, 154, 130, 16);
+  LabelCW.SetVisible(false);
+  // Enter writes the value back to 4 digits, its unit without a blank (the
+  // thermal coefficient's with one); then OK.
+  LabelEnter.SetBounds(8, 270, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  const std::pair<ui::Edit*, const char*> pola[] = {{&EditE, "MPa"}, {&EditG, "MPa"}, {&EditCW, "kN/m^3"}, {&EditAl, " 1/°C"}};
+  for (const auto& [pole, jednostka] : pola)
+    UstawPoleLiczbowe(
+        e_, *pole, LabelEnter, false,
+        [this, jednostka = std::string(jednostka)](double v) { return Wartosc(e_, 4, v, jednostka.c_str()); },
+        [this] { ButtonOK.SetFocus(); });
   Opcje.Ustaw(e, 220);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
   FokusNaOKPrzyOtwarciu(*this, ButtonOK);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  KlawiszeOK();
+  PrzyciskRysuj(258, 290);
   RadioButtonEN.SetChecked(true);
   EditGat.SetBounds(8, 8, 120, 21);
   EditGat.SetVisible(false);
@@ -571,9 +634,17 @@ TFormDrewno::TFormDrewno(Edytor& e)
       EditGat.SetText(spacja == std::string::npos ? "" : nazwa.substr(spacja + 1));
       EditGat.SetVisible(true);
       Tylko(EditGat, true);
+      // The density radios give way to the density's name.
+      PanelGestosc.SetVisible(false);
+      LabelCW.SetCaption(m.Srednie != 0 ? "średni" : "charakterystyczny");
+      LabelCW.SetVisible(en);
       UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, " Drewno", {&EditE, &EditG, &EditCW, &EditAl});
     }
   }
+  DialogMaterialu::Rozmiesc();
+  // Timber always pictures the EN axes.
+  ObrazOsiPretow::Rozmiesc(e, *this);
+  Pokaz(true);
 }
 
 void TFormDrewno::WybierzNorme(NormaDrewna n) {
@@ -599,6 +670,7 @@ void TFormDrewno::ZmianaKlasy() {
                                                                                           : "Drewno klejone Inne");
   for (ui::Edit* p : {&EditE, &EditG, &EditCW}) Tylko(*p, !inne);
   if (!inne) WartosciDrewna();
+  else EditE.SetFocus();
 }
 
 void TFormDrewno::WartosciDrewna() {
@@ -617,9 +689,13 @@ void TFormDrewno::ButtonOKClick() {
                              TekstNaLiczbe(e_.Liczby, EditAl.Text())};
   const bool srednie = PanelGestosc.Visible() && RadioButtonSred.Checked();
   const TMaterial m = RekordDrewna(norma_, ComboBoxGat.ItemIndex() + 1, srednie, w);
+  const bool panel = Opcje.Panel2.Visible();
   Zatwierdz(m);
-  if (GetModalResult() == ui::mrOk)
-    e_.Materialy.UkladWspEN = norma_ == NormaDrewna::EN338 || norma_ == NormaDrewna::EN14080;
+  if (GetModalResult() != ui::mrOk) return;
+  e_.Materialy.UkladWspEN = norma_ == NormaDrewna::EN338 || norma_ == NormaDrewna::EN14080;
+  // A timber added or replaced makes the timber design data of the task
+  // obsolete.
+  if (panel) UsunDaneWymiarowania(e_, true);
 }
 
 // --- Other material and soil -------------------------------------------------
@@ -688,6 +764,8 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  KlawiszeOK();
+  PrzyciskRysuj(258, 290);
   // The near-void material of removed elements: walls, plates, shells.
   CheckBoxUsun.SetBounds(8, 262, 200, 20);
   CheckBoxUsun.SetCaption("Dla usuwanych elementów");
@@ -716,16 +794,17 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
     UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Materiał", {&EditE, &EditNi, &EditGa, &EditAl, &EditPlast, &EditFi, &EditC});
     Opcje.RadioButtonNowy.SetVisible(false);
   }
+  // An entry of the base is only looked at: its browser stays the way out.
+  if (e.Materialy.ZBazy && !grunt) SpeedButtonAnuluj.SetVisible(false);
   if (e.Materialy.Odczyt) {
     Opcje.Panel2.SetVisible(false);
     SpeedButtonAnuluj.SetVisible(false);
     Opcje.RadioButtonNowy.SetVisible(false);
   }
-  // Without the add radio, or without "Dodaj do bazy", the dialog is
-  // shorter by what is missing and its gap.
-  BezOpcjiZapisu(*this, Opcje);
+  // Without "Dodaj do bazy" the dialog is shorter by it and its gap.
   if (!SpeedButtonBaza.Visible())
     SkrocPonizej(*this, SpeedButtonBaza.Top() + SpeedButtonBaza.Height(), SpeedButtonBaza.Height() + 8);
+  Rozmiesc();
 }
 
 // The description with its "Z", the value fields' number keys and Enter,

@@ -59,16 +59,47 @@ class DialogMaterialu : public ui::Form {
   ui::SpeedButton SpeedButtonHelp;
   TMaterial Wynik{};
   bool Dodaj = true;
+  // "[R]ysuj", shown when a material is only shown or read out: the sketch
+  // printed or saved through `Rysuj`, which the window sets.
+  ui::SpeedButton SpeedButtonRysuj;
+  std::function<void()> Rysuj;
+  // Keys typed on OK other than Backspace (which shows the hint): the main
+  // window's key table, set by the window.
+  std::function<void(ui::KeyChar&)> Skroty;
 
  protected:
   Edytor& e_;
+  // "[R]ysuj" at x, y, hidden until a view or a read-out shows it; the
+  // focus goes back to OK after the picture.
+  void PrzyciskRysuj(int x, int y);
+  // OK's keys: Backspace is the "?", every other key the main window's.
+  void KlawiszeOK();
+  // The end of the layout: "[R]ysuj" shown in a view or a read-out (the
+  // dialog wide enough for it), the dialog without the add panel shorter.
+  void Rozmiesc();
   // OK in view mode closes with the view's result (true: nothing more to do).
   bool ZamknijPodglad();
   // Checks m's values and closes with OK; a bad value keeps the dialog open.
   void Zatwierdz(const TMaterial& m);
 };
 
-class TFormBeton : public DialogMaterialu {
+// "Układ wsp.w prętach": the bar axes of the PN-B codes and of EN, one
+// picture shown by the convention; in bar models and shells with bars only,
+// where the rest of the dialog stands to the right of it.
+class ObrazOsiPretow {
+ public:
+  explicit ObrazOsiPretow(ui::Form* f);
+  ui::Label LabelWsp;
+  ui::PaintBox SpeedButton_B;
+  ui::PaintBox SpeedButton_EN;
+  // Shown or not by the model; shown, every other control of `f` moves
+  // right by the picture's width and the dialog widens by it.
+  void Rozmiesc(const Edytor& e, ui::Form& f);
+  // The picture of the EN convention (en) or of the PN-B one.
+  void Pokaz(bool en);
+};
+
+class TFormBeton : public DialogMaterialu, public ObrazOsiPretow {
  public:
   explicit TFormBeton(Edytor& e);
   ui::GroupBox GroupBoxNorma;
@@ -89,23 +120,10 @@ class TFormBeton : public DialogMaterialu {
   ui::ComboBox ComboBoxNi;
   ui::Edit EditG;
   ui::Edit EditAl;
-  // "Układ wsp.w prętach": the bar axes of the PN-B codes and of EN, one
-  // picture shown by the code chosen; none in plane-element models.
-  ui::Label LabelWsp;
-  ui::PaintBox SpeedButton_B;
-  ui::PaintBox SpeedButton_EN;
   ui::Label LabelEnter;
-  // "[R]ysuj", shown when a material is only shown or read out: the sketch
-  // printed or saved through `Rysuj`, which the window sets.
-  ui::SpeedButton SpeedButtonRysuj;
-  std::function<void()> Rysuj;
-  // Keys typed on OK other than Backspace (which shows the hint): the main
-  // window's key table, set by the window.
-  std::function<void(ui::KeyChar&)> Skroty;
 
  private:
   NormaBetonu norma_ = NormaBetonu::EN;
-  void UkladOsi();
   void ZakonczPole(ui::Edit& pole, double v, int precyzja, const char* jednostka);
   ui::RadioButton* Przycisk(NormaBetonu n);
   void WybierzNorme(NormaBetonu n);
@@ -115,7 +133,7 @@ class TFormBeton : public DialogMaterialu {
   void ButtonOKClick();
 };
 
-class TFormStal : public DialogMaterialu {
+class TFormStal : public DialogMaterialu, public ObrazOsiPretow {
  public:
   explicit TFormStal(Edytor& e);
   ui::RadioButton RadioButtonEN;
@@ -128,13 +146,14 @@ class TFormStal : public DialogMaterialu {
   ui::Edit EditG;
   ui::Edit EditAl;
   ui::Edit EditPlast;
+  ui::Label LabelEnter;
 
  private:
   void WybierzNorme(NormaStali n);
   void ButtonOKClick();
 };
 
-class TFormDrewno : public DialogMaterialu {
+class TFormDrewno : public DialogMaterialu, public ObrazOsiPretow {
  public:
   explicit TFormDrewno(Edytor& e);
   ui::ComboBox ComboBoxGat;
@@ -146,7 +165,7 @@ class TFormDrewno : public DialogMaterialu {
   ui::RadioButton RadioButtonKlej;
   ui::Label LabelDrewno;
   ui::GroupBox GroupBoxWlasnosci;
-  ui::Label LabelE, LabelG, LabelCW, LabelAl;
+  ui::Label LabelE, LabelG, LabelCiezar, LabelAl;
   ui::Edit EditE;
   ui::Edit EditG;
   ui::Edit EditCW;
@@ -154,6 +173,10 @@ class TFormDrewno : public DialogMaterialu {
   ui::Panel PanelGestosc;
   ui::RadioButton RadioButtonChar;
   ui::RadioButton RadioButtonSred;
+  // The density the unit weight was taken from ("charakterystyczny" or
+  // "średni"), shown in place of its radios when an EN timber is only shown.
+  ui::Label LabelCW;
+  ui::Label LabelEnter;
 
  private:
   NormaDrewna norma_ = NormaDrewna::EN338;

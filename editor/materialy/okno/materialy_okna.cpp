@@ -311,11 +311,17 @@ void MaterialyOkna::ZadajMaterialZMenu(Edytor& e, std::int32_t n) {
   RozpocznijZadawanie(e);
 }
 
+void MaterialyOkna::Podlacz(DialogMaterialu& d) {
+  d.Rysuj = [this] { DrukujSzkic(e_, okno_); };
+  d.Skroty = [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
+}
+
 void MaterialyOkna::ZadajMaterial(Edytor& e, Rodzaj r) {
   okno_.KoniecTrybuEdycji(false, false);
   TMaterial wynik{};
   bool dodaj = false;
-  auto pokaz = [&](auto& d) {
+  auto pokaz = [&](DialogMaterialu& d) {
+    Podlacz(d);
     if (d.ShowModal() != ui::mrOk) return false;
     wynik = d.Wynik;
     dodaj = d.Dodaj;
@@ -324,12 +330,7 @@ void MaterialyOkna::ZadajMaterial(Edytor& e, Rodzaj r) {
   bool ok = false;
   switch (r) {
     case Rodzaj::Stal: { TFormStal d(e); ok = pokaz(d); break; }
-    case Rodzaj::Beton: {
-      TFormBeton d(e);
-      d.Skroty = [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
-      ok = pokaz(d);
-      break;
-    }
+    case Rodzaj::Beton: { TFormBeton d(e); ok = pokaz(d); break; }
     case Rodzaj::Drewno: { TFormDrewno d(e); ok = pokaz(d); break; }
     case Rodzaj::Inny: { TFormMatInny d(e); ok = pokaz(d); break; }
     case Rodzaj::Grunt: { TFormMatGrunt d(e); ok = pokaz(d); break; }
@@ -441,6 +442,7 @@ void MaterialyOkna::MaterialZBazy(Edytor& e, int n) {
   bool ok = false;
   {
     TFormMatInny d(e);
+    Podlacz(d);
     ok = d.ShowModal() == ui::mrOk;
   }
   e.Materialy.Podglad = false;
@@ -468,12 +470,10 @@ void MaterialyOkna::EdytujBazeMaterialow(Edytor& e, bool powloki) {
       f.ShowModal();
       return;
     }
-    // Shown as a read-out: nothing of it goes to the task's materials, and
-    // its dialog has no "Anuluj".
-    const bool odczyt = e.Materialy.Odczyt;
-    e.Materialy.Odczyt = true;
+    // Only shown: nothing of it goes to the task's materials.
+    e.Materialy.ZBazy = true;
     PokazMaterial(e);
-    e.Materialy.Odczyt = odczyt;
+    e.Materialy.ZBazy = false;
   });
   if (d.Przeczytana()) {
     // At the place of the editor's dialogs, which keeps where it was left.
@@ -523,7 +523,7 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
   // element uses says so (in its dialog, or on the sketch).
   const int uzycia = e.Materialy.Numer >= 1 ? UzyciaMaterialu(e, e.Materialy.Numer, wyborPodwojnych_) : 1;
   if (uzycia > 0) okno_.Przerysuj();
-  std::unique_ptr<ui::Form> d;
+  std::unique_ptr<DialogMaterialu> d;
   TFormMatInny* inny = nullptr;
   if (m.PelnyOpis == 1) {
     TFormMatPelny f(e, FolderBaz(e));
@@ -552,17 +552,14 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
       d = std::move(f);
       break;
     }
-    default: {
+    default:
       if (m.Rodzaj < 11 || m.Rodzaj > 16) return true;  // kinds without a dialog of their own
-      auto b = std::make_unique<TFormBeton>(e);
-      b->Rysuj = [this] { DrukujSzkic(e_, okno_); };
-      b->Skroty = [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
-      d = std::move(b);
+      d = std::make_unique<TFormBeton>(e);
       break;
-    }
   }
+  Podlacz(*d);
   if (d->ShowModal() != ui::mrOk) return false;
-  if (inny != nullptr && !e.Materialy.Odczyt) {
+  if (inny != nullptr && !e.Materialy.Odczyt && !e.Materialy.ZBazy) {
     std::string opis = inny->EditOpis.Text();
     if (opis.empty() && m.Rodzaj == 4) opis = "Inny E=" + inny->EditE.Text() + "/ni=" + inny->EditNi.Text();
     if (opis != m.Nazwa.Tekst()) {

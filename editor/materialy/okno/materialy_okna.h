@@ -14,6 +14,7 @@
 namespace qd6::edytor {
 
 class TFormDane;
+class DialogMaterialu;
 struct Edytor;
 
 class MaterialyOkna {
@@ -84,6 +85,8 @@ class MaterialyOkna {
   // it was closed by "Anuluj" (the list stops there). A changed description
   // of an other or soil material renames it.
   bool PokazMaterial(Edytor& e);
+  // The dialog's "[R]ysuj" and the keys typed on its OK go to this window.
+  void Podlacz(DialogMaterialu& d);
   void PokazListeMaterialow(Edytor& e);
   void OdczytajWybrany(Edytor& e);
   void ZapiszElementyIKrok(Edytor& e);

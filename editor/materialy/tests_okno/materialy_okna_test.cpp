@@ -464,6 +464,116 @@ TEST_F(MaterialyOkna, ShownConcreteIsDrawnByItsButtonAndByTheMainWindowsKey) {
   EXPECT_NE(wynik_.Bledy.find("SpeedButtonRysuj nie jest widoczna"), std::string::npos) << wynik_.Bledy;
 }
 
+// Steel, timber, an other material and a soil, only shown by the list, each
+// offer "[R]ysuj": every picture goes to its own file (800 × 600), and R
+// typed on the other material's OK is the main window's "[R]ysuj" too.
+// Nothing of the materials changes.
+TEST_F(MaterialyOkna, ShownSteelTimberOtherAndSoilAreDrawnByTheirButtons) {
+  TMaterial stal{}, drewno{}, inny{}, grunt{};
+  stal.Nazwa.Ustaw("Stal PN-EN");
+  stal.Norma.Ustaw("PN-EN 1993-1-1");
+  stal.Rodzaj = 1, stal.E = 210000, stal.Ni = 0.3f, stal.CiezarObjetosciowy = 77;
+  drewno.Nazwa.Ustaw("Drewno C24");
+  drewno.Norma.Ustaw("PN-EN 338");
+  drewno.Rodzaj = 3, drewno.Klasa = 6, drewno.E = 11000, drewno.Ni = 690, drewno.CiezarObjetosciowy = 3.43f;
+  inny.Nazwa.Ustaw("Glina");
+  inny.Rodzaj = 4, inny.E = 30, inny.Ni = 0.3f, inny.CiezarObjetosciowy = 19;
+  grunt.Nazwa.Ustaw("Piasek");
+  grunt.Rodzaj = 5, grunt.E = 60, grunt.Ni = 0.25f, grunt.CiezarObjetosciowy = 18, grunt.OstatniaWartosc = 30;
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{stal, drewno, inny, grunt}), StanPliku::Ok);
+  std::vector<TPret> p = Prety();
+  for (std::size_t b = 0; b < p.size(); ++b) p[b].Material = static_cast<std::uint8_t>(b + 1);
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(p), StanPliku::Ok);
+  const std::string mat = Bajty("MAT");
+  auto rysuj = [](const std::string& plik) {
+    return "click TFormPodpis.RadioButtonPlik\nclick TFormPodpis.RadioButtonBMP\nset TFormPodpis.EditPlik " + plik +
+           "\nclick TFormPodpis.ButtonOk\n";
+  };
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.ListaMat\n"
+                    "click TFormStal.SpeedButtonRysuj\n" + rysuj("Stal") + "click TFormStal.ButtonOK\n"
+                    "click TFormDrewno.SpeedButtonRysuj\n" + rysuj("Drewno") + "click TFormDrewno.ButtonOK\n"
+                    "click TFormMatInny.SpeedButtonRysuj\n" + rysuj("Inny") +
+                    "key TFormMatInny.ButtonOK r\n" + rysuj("Klawisz") + "click TFormMatInny.ButtonOK\n"
+                    "click TFormMatGrunt.SpeedButtonRysuj\n" + rysuj("Grunt") + "click TFormMatGrunt.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  for (const char* plik : {"Stal", "Drewno", "Inny", "Klawisz", "Grunt"})
+    EXPECT_EQ(RozmiarBmp(folder_ / (std::string(plik) + ".BMP")), (std::pair<int, int>{800, 600})) << plik;
+  EXPECT_EQ(Bajty("MAT"), mat);
+  // While a material is being added none of them has the button.
+  for (const char* d : {"TFormStal", "TFormDrewno", "TFormMatInny"}) {
+    const std::string polecenie = std::string(d) == "TFormStal" ? "Stal" : std::string(d) == "TFormDrewno" ? "Drewno" : "InnyMat";
+    EXPECT_NE(Uruchom("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\nclick TFormDane." + polecenie +
+                      "\nclick " + d + ".SpeedButtonRysuj\n"),
+              0)
+        << d;
+    EXPECT_NE(wynik_.Bledy.find("SpeedButtonRysuj nie jest widoczna"), std::string::npos) << d << wynik_.Bledy;
+  }
+}
+
+// A timber or a steel confirmed while its add/replace options are shown
+// makes the design data of its kind obsolete: the header's marks (380 and
+// 404 for steel, 381 and 403 for timber) are cleared and .DSE and .DST, or
+// .DDR, deleted. The first material (no options shown) deletes nothing.
+TEST_F(MaterialyOkna, ConfirmedTimberAndSteelDropTheirDesignData) {
+  auto plik = [this](const char* r) { std::ofstream(folder_ / (std::string("Test.") + r), std::ios::binary) << "x"; };
+  for (const char* r : {"DDR", "DSE", "DST"}) plik(r);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.Bajt380 = h.Bajt381 = h.Bajt403 = h.Bajt404 = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.Drewno\n"
+                    "click TFormDrewno.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_TRUE(Istnieje("DDR") && Istnieje("DSE") && Istnieje("DST"));
+  h = NaglowekZPliku();
+  EXPECT_EQ(h.Bajt381 + h.Bajt403 + h.Bajt380 + h.Bajt404, 4);
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.Stal\n"
+                    "set TFormStal.RadioButtonB 1\n"
+                    "set TFormStal.RadioButtonNowy 1\nclick TFormStal.ButtonOK\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\nmouse TFormDane.PaintBoxSzkic up 880 250\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_FALSE(Istnieje("DSE") || Istnieje("DST"));
+  EXPECT_TRUE(Istnieje("DDR"));
+  h = NaglowekZPliku();
+  EXPECT_EQ(h.Bajt380 + h.Bajt404, 0);
+  EXPECT_EQ(h.Bajt381 + h.Bajt403, 2);
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.Drewno\n"
+                    "set TFormDrewno.RadioButtonNowy 1\nclick TFormDrewno.ButtonOK\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_FALSE(Istnieje("DDR"));
+  h = NaglowekZPliku();
+  EXPECT_EQ(h.Bajt381 + h.Bajt403, 0);
+  EXPECT_EQ(Materialy().size(), 3u);
+}
+
+// Typing in the timber dialog: "Inne" opens E for the user's own value
+// (the focus goes there); Enter writes 9500 back to 4 digits with its unit
+// without a blank, "9500MPa"; a shown EN timber names its density.
+TEST_F(MaterialyOkna, TimberOfItsOwnValuesAndItsShownDensity) {
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.Drewno\n"
+                    "choose TFormDrewno.ComboBoxGat Inne\n"
+                    "set TFormDrewno.EditE \ntype TFormDrewno.EditE 9500\n"
+                    "key TFormDrewno.EditE Enter\nexpect TFormDrewno.EditE 9500MPa\n"
+                    "click TFormDrewno.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  std::vector<TMaterial> m = Materialy();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "Drewno Inne");
+  EXPECT_FLOAT_EQ(m[0].E, 9500);
+  m[0].Srednie = 1;
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.ListaMat\n"
+                    "expect TFormDrewno.LabelCW średni\nclick TFormDrewno.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
+
 // Choosing a code in the concrete dialog deletes the results it makes
 // obsolete at once, before OK: the dialog opens on EN, which deletes .WZB
 // (.ZBO stays: the task has no material yet); PN-B-03264:1999 deletes
@@ -558,6 +668,32 @@ TEST_F(MaterialyOkna, ConcreteDialogPicturesTheBarAxesOfTheCodeChosen) {
   EXPECT_EQ(d.ActiveControl(), &d.ButtonOK);
 }
 
+// The steel and timber dialogs of the portal frame picture the bar axes as
+// well, clear of the rest of the dialog: timber always the EN axes, steel
+// those of its code ("Inna" the EN ones).
+TEST_F(MaterialyOkna, SteelAndTimberDialogsPictureTheBarAxes) {
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  {
+    TFormDrewno d(E());
+    EXPECT_TRUE(d.LabelWsp.Visible());
+    EXPECT_TRUE(d.SpeedButton_EN.Visible());
+    EXPECT_FALSE(d.SpeedButton_B.Visible());
+    EXPECT_GE(d.ComboBoxGat.Left(), d.SpeedButton_EN.Left() + d.SpeedButton_EN.Width());
+    d.RadioButtonLite.Click();
+    EXPECT_TRUE(d.SpeedButton_EN.Visible());
+  }
+  TFormStal d(E());
+  EXPECT_TRUE(d.SpeedButton_EN.Visible());
+  EXPECT_FALSE(d.SpeedButton_B.Visible());
+  EXPECT_GE(d.RadioButtonEN.Left(), d.SpeedButton_EN.Left() + d.SpeedButton_EN.Width());
+  d.RadioButtonB.Click();
+  EXPECT_FALSE(d.SpeedButton_EN.Visible());
+  EXPECT_TRUE(d.SpeedButton_B.Visible());
+  d.RadioButtonIn.Click();
+  EXPECT_TRUE(d.SpeedButton_EN.Visible());
+}
+
 TEST_F(MaterialyPlyty, ConcreteDialogOfAPlateHasNoBarAxes) {
   ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   ASSERT_TRUE(CzytajModel(StanEdytora()));
@@ -566,6 +702,12 @@ TEST_F(MaterialyPlyty, ConcreteDialogOfAPlateHasNoBarAxes) {
   EXPECT_FALSE(d.SpeedButton_EN.Visible());
   EXPECT_FALSE(d.SpeedButton_B.Visible());
   EXPECT_EQ(d.GroupBoxNorma.Left(), 8);
+  TFormStal s(E());
+  EXPECT_FALSE(s.SpeedButton_EN.Visible() || s.SpeedButton_B.Visible() || s.LabelWsp.Visible());
+  EXPECT_EQ(s.RadioButtonEN.Left(), 8);
+  TFormDrewno t(E());
+  EXPECT_FALSE(t.SpeedButton_EN.Visible() || t.SpeedButton_B.Visible() || t.LabelWsp.Visible());
+  EXPECT_EQ(t.ComboBoxGat.Left(), 8);
 }
 
 }  // namespace

@@ -270,6 +270,38 @@ TEST_F(MaterialyPelne, BaseBrowserRemovesEntriesOnlyOnOk) {
   EXPECT_NE(wynik_.Bledy.find("EdycjaBazyInny"), std::string::npos) << wynik_.Bledy;
 }
 
+// "Pokaż opis" of an other material's entry shows it read-only without
+// "Anuluj" (the browser is the way out) and with "[R]ysuj", whose picture
+// goes to a file; a description typed there renames neither the entry nor
+// the task's material of the same number.
+TEST_F(MaterialyPelne, BaseEntryIsShownWithoutCancelAndDrawn) {
+  NoweZadanie(8);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormStartTarczy.ButtonOK\n" + std::string(kZamknij)), 0) << wynik_.Bledy;
+  const PlikZadania baza((folder_ / "bin" / "BazaMaterialow").string(), sizeof(TMaterial));
+  ASSERT_EQ(baza.ZapiszWszystkie(DwaWpisy()), StanPliku::Ok);
+  // Two materials in the task, so that a material only shown from the
+  // list would offer "Anuluj".
+  std::vector<TMaterial> zadania = Rekordy<TMaterial>(E().Pliki().MAT);
+  ASSERT_FALSE(zadania.empty());
+  zadania.push_back(Stal());
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(zadania), StanPliku::Ok);
+  const std::vector<std::uint8_t> przed = Plik(baza.Nazwa()), mat = Bajty("MAT");
+  const std::string m = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\nclick TFormDane.EdycjaBazyInny\n"
+                        "choose TFormBazaMat.ListBox1 Glina\nclick TFormBazaMat.SpeedButtonOpis\n";
+  ASSERT_EQ(Uruchom("Tobrin6", m + "expect TFormMatInny.EditE 30 MPa\nclick TFormMatInny.SpeedButtonRysuj\n"
+                                   "click TFormPodpis.RadioButtonPlik\nclick TFormPodpis.RadioButtonBMP\n"
+                                   "set TFormPodpis.EditPlik Wpis\nclick TFormPodpis.ButtonOk\n"
+                                   "set TFormMatInny.EditOpis Inna nazwa\nclick TFormMatInny.ButtonOK\n"
+                                   "click TFormBazaMat.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_TRUE(fs::exists(folder_ / "Wpis.BMP"));
+  EXPECT_EQ(Plik(baza.Nazwa()), przed);
+  EXPECT_EQ(Bajty("MAT"), mat);
+  EXPECT_NE(Uruchom("Tobrin6", m + "click TFormMatInny.SpeedButtonAnuluj\n"), 0);
+  EXPECT_NE(wynik_.Bledy.find("SpeedButtonAnuluj nie jest widoczna"), std::string::npos) << wynik_.Bledy;
+}
+
 // The browser opens with the focus on OK and its "?" (hint "Porada") beside
 // the two entries of the base.
 TEST_F(MaterialyPelne, BaseBrowserOpensOnOkWithItsAdvice) {

@@ -60,6 +60,16 @@ class CisnieniaZmienne : public TestDrogi {
     for (int n : {1, 2, 3}) podpory.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
     Model(10, wezly, el, podpory);
   }
+  // An axisymmetric ring section r = 1..2 m, y = 0..1 m of one soft element
+  // (E = 3 MPa; nodes 1 (1, 0), 2 (2, 0), 3 (2, 1), 4 (1, 1)), held in Y at
+  // node 1, in X and Y at node 2 and in X at node 3; px the nodes' pixels.
+  void Pierscien(std::vector<ui::TPoint>& px) {
+    ASSERT_NO_FATAL_FAILURE(Model(7, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}}, {Plaski(1, 2, 3, 4)},
+                                  {Podpora(1, 1, {1}), Podpora(2, 1, {0, 1}), Podpora(3, 1, {0})}));
+    Wlasciwosci(3, 0.2, 0, 100, 1000, 1000, 1000);
+    px = Piksele();
+    ASSERT_EQ(px.size(), 4u);
+  }
   // Where the editor's sketch draws the nodes.
   std::vector<ui::TPoint> Piksele() {
     edytor::TFormDane f(edytor::StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
@@ -628,11 +638,12 @@ TEST_F(CisnieniaZmienne, SiloListGivesThePressureAndTheWallFriction) {
 
 // "Usuń wybrane" of an axisymmetric model: a ring of two elements (radii
 // 1, 2 and 3 m, 1 m high; nodes 1..3 at y = 0, 4..6 at y = 1) pressed by
-// -5 kPa on its inner edge (nodes 1-4) and its outer edge (3-6). A window
-// round nodes 1 and 4 takes off the inner load alone; a window round nodes
-// 3 and 6 then takes off the last one, which clears the case's flag of
-// continuous loads and leaves .LIC empty.
-TEST_F(CisnieniaZmienne, AxisymmetricEdgeLoadsGoWithTheWindowRoundBothTheirNodes) {
+// -5 kPa on its inner edge (nodes 1-4) and its outer edge (3-6). The loaded
+// edges are offered as bars: a window round nodes 1 and 4 takes off the
+// inner load alone; a click on the middle of the outer edge then takes off
+// the last one, which clears the case's flag of continuous loads and
+// leaves .LIC empty. The bars were the pick's own: the task keeps no bar.
+TEST_F(CisnieniaZmienne, AxisymmetricEdgeLoadsGoWithTheirPickedEdges) {
   std::vector<TWezel> wezly;
   for (int j = 0; j <= 1; ++j)
     for (int i = 1; i <= 3; ++i) wezly.push_back(TWezel{1.0 * i, 1.0 * j, 0});
@@ -662,13 +673,21 @@ TEST_F(CisnieniaZmienne, AxisymmetricEdgeLoadsGoWithTheWindowRoundBothTheirNodes
   ASSERT_EQ(lic.size(), 1u);
   EXPECT_EQ(lic[0].Wezel1, 3);
   EXPECT_EQ(lic[0].Wezel2, 6);
+  auto bezPretow = [&] {
+    ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+    EXPECT_EQ(H().LiczbaPretow, 0);
+    EXPECT_FALSE(fs::exists(folder_ / "Test.BEL"));
+  };
+  ASSERT_NO_FATAL_FAILURE(bezPretow());
   // The last load gone, the pick ends by itself: "Zakończ" is not offered.
-  ASSERT_EQ(Uruchom(usun + okno(px[2], px[5])), 0) << bledy_;
+  const ui::TPoint srodek{(px[2].X + px[5].X) / 2, (px[2].Y + px[5].Y) / 2};
+  ASSERT_EQ(Uruchom(usun + Klik(srodek)), 0) << bledy_;
   lic.clear();
   if (P().LIC.Istnieje()) { ASSERT_EQ(P().LIC.CzytajWszystkie(lic), StanPliku::Ok); }
   EXPECT_TRUE(lic.empty());
   ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
   EXPECT_EQ(war.at(0).Ciagle, 0);
+  ASSERT_NO_FATAL_FAILURE(bezPretow());
 }
 
 // "Jak pokazać" of the pressure menu holds the four display kinds and is
@@ -778,6 +797,107 @@ TEST_F(CisnieniaZmienne, DeletingPickedAllAndUnusedTypes) {
   EXPECT_EQ(war.at(0).Ciagle, 0);
 }
 
+
+// "Ciśnienia.." of an axisymmetric ring r = 1..2 m, y = 0..1 m (one
+// element; nodes 1 (1, 0), 2 (2, 0), 3 (2, 1), 4 (1, 1)) opens the constant
+// dialog " Osiowa Symetria" with " Ciśnienie"; 10 kPa, then two segments
+// of the node pick, 1 to 2 (the foot) and 2 to 3 (the outer face), lay the
+// new type on those two edges. Every loaded component is held (node 1 in
+// Y, node 2 in X and Y, node 3 in X) and the ring is soft (E = 3 MPa)
+// beside the solver's stiff supports, so each reaction is minus the nodal
+// force: on an edge the ring's load 2π·r̄·L·p goes half to each node. Foot:
+// 2π·1,5·1·10 = 30π kN up, 15π at nodes 1 and 2; outer face: 2π·2·1·10 =
+// 40π kN towards the axis, 20π at nodes 2 and 3, whose resultant round the
+// ring is nil (the case's sum has no radial part).
+TEST_F(CisnieniaZmienne, AxisymmetricPressureDefinedAndLaidOnPickedEdges) {
+  std::vector<ui::TPoint> px;
+  ASSERT_NO_FATAL_FAILURE(Pierscien(px));
+  const std::string c = "TFormStaleCis.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.Cisnienie\nexpect " + c +
+                        "Label1 \" Ciśnienie\"\nexpect " + c + "EditCis -1 kPa\nset " + c + "EditCis 10\nclick " + c +
+                        "ButtonOK\n" + Klik(px[0]) + Klik(px[1]) + Klik(px[1]) + Klik(px[2]) +
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 3);
+  EXPECT_EQ(typy[0].P[0], 10.0f);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Ciśnienie (10 kPa)");
+  EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
+  std::vector<TObcLiniowe> lic;
+  ASSERT_EQ(P().LIC.CzytajWszystkie(lic), StanPliku::Ok);
+  ASSERT_EQ(lic.size(), 2u);
+  const int krawedzie[2][2] = {{1, 2}, {2, 3}};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE("record " + std::to_string(k + 1));
+    EXPECT_EQ(lic[k].Element, 1);
+    EXPECT_EQ(lic[k].Wezel1, krawedzie[k][0]);
+    EXPECT_EQ(lic[k].Wezel2, krawedzie[k][1]);
+    EXPECT_EQ(lic[k].Schemat, 1);
+    EXPECT_EQ(lic[k].Typ, 1);
+    EXPECT_EQ(lic[k].Pozycja1, 1.0f);
+    EXPECT_EQ(lic[k].Pozycja2, 1.0f);
+  }
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Ciśnienie (10 kPa)");
+  EXPECT_NE(war[0].Ciagle, 0);
+
+  const double pi = std::acos(-1.0);
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen suma = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(suma.P[0], 0, 1e-9);
+  EXPECT_NEAR(suma.P[1], 30 * pi, 1e-4);
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(1);
+  EXPECT_NEAR(w.R(1, 1), -15 * pi, 1e-3);
+  EXPECT_NEAR(w.R(2, 1), -15 * pi, 1e-3);
+  EXPECT_NEAR(w.R(2, 0), 20 * pi, 1e-3);
+  EXPECT_NEAR(w.R(3, 0), 20 * pi, 1e-3);
+}
+
+// With "M" down, "Hydrostatyczne.." of the same ring offers the model's top
+// (y = 1 m) as the water's level and 10 kN/m³; a segment from node 1 to
+// node 2 lays it on the foot, 1 m deep: 10 kPa up. Each node takes the ring
+// integral 2π·∫r·p dr over its half of the edge: node 1 2π·10·(1,5² −
+// 1²)/2 = 12,5π kN, node 2 2π·10·(2² − 1,5²)/2 = 17,5π kN, together
+// 10·π·(2² − 1²) = 30π kN.
+TEST_F(CisnieniaZmienne, AxisymmetricWaterDefinedAtTheModelsTopAndLaidOnTheFoot) {
+  std::vector<ui::TPoint> px;
+  ASSERT_NO_FATAL_FAILURE(Pierscien(px));
+  const std::string h = "TFormHydro.";
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Hydro\nexpect " +
+                    h + "EditH 1 m\nexpect " + h + "EditGam 10 kN/m^3\nclick " + h + "ButtonOK\n" + Klik(px[0]) +
+                    Klik(px[1]) + "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << bledy_;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 4);
+  EXPECT_EQ(typy[0].P[0], 1.0f);
+  EXPECT_EQ(typy[0].P[1], 10.0f);
+  std::vector<TObcLiniowe> lic;
+  ASSERT_EQ(P().LIC.CzytajWszystkie(lic), StanPliku::Ok);
+  ASSERT_EQ(lic.size(), 1u);
+  EXPECT_EQ(lic[0].Wezel1, 1);
+  EXPECT_EQ(lic[0].Wezel2, 2);
+  EXPECT_EQ(lic[0].Typ, 1);
+  const double pi = std::acos(-1.0);
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[1], 30 * pi, 1e-4);
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(1);
+  EXPECT_NEAR(w.R(1, 1), -12.5 * pi, 1e-3);
+  EXPECT_NEAR(w.R(2, 1), -17.5 * pi, 1e-3);
+}
 
 // The view of an element-axes type (pz' = -3 kPa, growing 0.5 kPa/m):
 // only the z' pair is shown, on yellow and read only, without the rule,

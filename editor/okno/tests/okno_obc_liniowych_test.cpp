@@ -388,9 +388,10 @@ TEST_F(OknoObcLiniowych, SettlementOfAPickedSupportMovesTheDeterminateBeam) {
   EXPECT_NEAR(w.R(3, 2), 0, 1e-6);
 }
 
-// Settlements from a plane's reference line: a frame of nodes 1 (0, 0, 0),
-// 2 (4, 0, 0), 3 (0, 0, 4), 4 (4, 0, 4), all supported, picked by
-// "Płaszczyzną" through nodes 1, 2, 3; uz = 0 at the line 1-2 growing by
+// Settlements from a plane's reference line: a space frame of nodes
+// 1 (0, 0, 0), 2 (4, 0, 0), 3 (0, 0, 4), 4 (4, 0, 4), all supported, picked
+// by "Płaszczyzną" (offered in 3-D models in the full option range, "M"
+// down) through nodes 1, 2, 3; uz = 0 at the line 1-2 growing by
 // -2 mm/m towards node 3 (d = z): nodes 3 and 4 sink by 2·4 = 8 mm, nodes 1
 // and 2 work out to 0 and get no record.
 TEST_F(OknoObcLiniowych, SettlementsFromAPlanesReferenceLineGrowAcrossIt) {
@@ -398,10 +399,15 @@ TEST_F(OknoObcLiniowych, SettlementsFromAPlanesReferenceLineGrowAcrossIt) {
   for (int w = 1; w <= 4; ++w) podpory.push_back(Podpora(w, {0, 2, 4}));
   ASSERT_NO_FATAL_FAILURE(
       Belka(podpory, 1, {{0, 0, 0}, {4, 0, 0}, {0, 0, 4}, {4, 0, 4}}, {{1, 2}, {1, 3}, {3, 4}, {2, 4}}));
+  TNaglowekZadania n{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, n), StanPliku::Ok);
+  n.TypModelu = TypModeluZadania::Rama3D;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, n), StanPliku::Ok);
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 4u);
   const std::string p = "TFormWstepne.";
-  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.PrzemPodpor\nclick TFormDane.PlaszczWybor\n" +
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonMenu\nclick TFormDane.StarySchematObc\nclick TFormDane.PrzemPodpor\n"
+                               "click TFormDane.PlaszczWybor\n" +
                                    Klik(px[0]) + Klik(px[1]) + Klik(px[2]) + "set " + p + "EditdZ -2\nclick " + p +
                                    "ButtonOK\n" + zakoncz),
             0)

@@ -5,6 +5,7 @@
 // archiving with the real zip, and closing an empty new task.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "common/rejestr.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "platform/okna.h"
 #include "platform/tests/uruchom_program.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
@@ -377,6 +379,33 @@ TEST_F(OknoWidoku, ArchiveOnClosingPacksEveryFileOfTheTaskWithZip) {
     EXPECT_FALSE(spakowane.count(p)) << p << " in the archive";
   EXPECT_TRUE(Istnieje("BMP"));
   EXPECT_TRUE(Istnieje("NOT"));
+}
+
+// Closing with the archive while the results program holds the task: the
+// archive is refused with its message, nothing is packed, the editor stays
+// open and the sketch is painted again after the message (the "Zapisanie
+// danych o modelu" written on it goes).
+TEST_F(OknoWidoku, ArchiveRefusedWhileTheResultsRunKeepsTheEditorAndRepaints) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  ASSERT_TRUE(ZapiszFlageRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "Archiw", true));
+  ASSERT_TRUE(ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "SciezkaPak", "zip"));
+  auto f = Otworz();
+  f->ZamknijPoZapisie = false;
+  ASSERT_TRUE(platform::RegisterWindowClass("TFormWyniki"));
+  std::int64_t przyOdmowie = -1;
+  UstawObslugeKomunikatow(E(), [&](const Komunikat& k) {
+    komunikaty_.push_back(k);
+    if (k.Linia1 == "Zakończ zadanie w module WYNIKI") przyOdmowie = E().Rysunek.NumerOdrysowania;
+    return true;  // "Tak" to every question
+  });
+  f->ButtonZamknij.Click();
+  platform::UnregisterWindowClass("TFormWyniki");
+  ASSERT_TRUE(BylKomunikat("Archiwizować zadanie?"));
+  ASSERT_GE(przyOdmowie, 0) << "the refusal was not said";
+  EXPECT_GT(static_cast<std::int64_t>(E().Rysunek.NumerOdrysowania), przyOdmowie);
+  EXPECT_TRUE(f->IsShown());
+  EXPECT_TRUE(starty_.empty());
+  EXPECT_FALSE(Istnieje("ZIP"));
 }
 
 // An empty new task closed at once: no model file and no save-as dialog,

@@ -17,6 +17,7 @@
 #include "editor/edytor.h"
 #include "editor/model.h"
 #include "editor/okno/lista_wyboru.h"
+#include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/szkic.h"
@@ -100,14 +101,18 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
   };
   PopupMenuGrunt.OnPopup = [this](ui::Component*) {
     const std::uint8_t rodzaj = e_.Naglowek().RodzajPodloza;
-    Winklera.SetVisible((PretyNaPodlozu(e_) || PlaskieNaPodlozu(e_) || KrawedzieNaPodlozu(e_)) &&
+    // While loads are only shown, or in the derived task whose loads are
+    // taken away, subgrade is not defined.
+    const bool podglad = TylkoPokazObciazen(e_);
+    const bool definicje = !podglad && e_.Naglowek().ZarysowanaPlyta == 0;
+    Winklera.SetVisible(definicje && (PretyNaPodlozu(e_) || PlaskieNaPodlozu(e_) || KrawedzieNaPodlozu(e_)) &&
                         (rodzaj == 0 || rodzaj == 3));
     // The layered subsoil lies under plates and shells, with the full
     // range of options.
-    Uwarstwione.SetVisible(PlaskieNaPodlozu(e_) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 1) &&
-                           okno_.SpeedButtonMenu.Down());
-    Jednorodne.SetVisible(PlaskieNaPodlozu(e_) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 2) &&
-                          okno_.SpeedButtonMenu.Down());
+    Uwarstwione.SetVisible(definicje && PlaskieNaPodlozu(e_) && !okno_.TylkoBelki.Checked() &&
+                           (rodzaj == 0 || rodzaj == 1) && okno_.SpeedButtonMenu.Down());
+    Jednorodne.SetVisible(definicje && PlaskieNaPodlozu(e_) && !okno_.TylkoBelki.Checked() &&
+                          (rodzaj == 0 || rodzaj == 2) && okno_.SpeedButtonMenu.Down());
     std::vector<TPodloze> tgr;
     if ((rodzaj == 1 || rodzaj == 3) && e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
     // One item a description: a Winkler record is one, the layers of a
@@ -134,7 +139,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
         EdycjaPodloza.Add("EdycjaPodloza" + std::to_string(numer), napis)->OnClick =
             [this, numer = numer](ui::Component*) { EdytujOpisPodloza(numer); };
     }
-    EdycjaPodloza.SetVisible(!opisy.empty());
+    EdycjaPodloza.SetVisible(definicje && !opisy.empty());
     // "Zadaj" offers the same descriptions.
     bool takieZadaj = static_cast<int>(opisy.size()) == ZadajPodloze.Count();
     for (std::size_t i = 0; takieZadaj && i < opisy.size(); ++i)
@@ -146,7 +151,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
         ZadajPodloze.Add("ZadajPodloze" + std::to_string(numer), napis)->OnClick =
             [this, numer = numer](ui::Component*) { WybierzOpisPodloza(numer); };
     }
-    ZadajPodloze.SetVisible(!opisy.empty());
+    ZadajPodloze.SetVisible(definicje && !opisy.empty());
     // The choice list over the sketch offers them too.
     ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
     lista.Clear();
@@ -159,7 +164,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     SkalujWin.SetVisible(Winklera.Visible() && rodzaj == 3 && tgr.size() > 1);
     EdycjaJedno.SetVisible(rodzaj == 2 && e_.Pliki().TGR.Istnieje());
     const bool egr = e_.Pliki().EGR.Istnieje();
-    bool usun = egr && e_.Naglowek().OdczytPodloza == 0;
+    bool usun = !podglad && egr && e_.Naglowek().OdczytPodloza == 0;
     if (usun && e_.TypModelu() == TypModeluZadania::Powloka) {
       // In a shell the bars' subsoil and the shells' go separately.
       const bool prety = okno_.TylkoBelki.Checked();
@@ -179,8 +184,24 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     ListaPodloza.SetVisible(UsunWybPodloze.Visible() || osiadanie);
     ListaMiejscPodloza.SetVisible((UsunWybPodloze.Visible() && rodzaj != 2) || osiadanie);
     UsunZbednePodloze.SetVisible((rodzaj == 1 || rodzaj == 3) && egr && SaZbedneOpisyPodloza(e_));
-    const bool obrot = egr && e_.TypModelu() == TypModeluZadania::Rama3D && rodzaj == 3;
+    const bool obrot = !podglad && egr && e_.TypModelu() == TypModeluZadania::Rama3D && rodzaj == 3;
     for (ui::MenuItem* m : {&ObrocUkladPodl, &WokolOsiXPodl, &WokolOsiYPodl, &WokolOsiZPodl}) m->SetVisible(obrot);
+    // The display styles go with the subgrade of plates, and of shells on
+    // a layered subsoil or a half-space, or whose plane elements are shown
+    // alone with a bed; edges only without the subsoil's map file.
+    bool style = false;
+    if (egr) {
+      std::vector<TPodlozeElementu> rekordy;
+      CzytajRekordy(e_.Pliki().EGR, rekordy);
+      const bool plaskie = std::any_of(rekordy.begin(), rekordy.end(),
+                                       [](const TPodlozeElementu& g) { return g.Element != 0 && g.Wezel1 == 0; });
+      style = !rekordy.empty() &&
+              (e_.TypModelu() == TypModeluZadania::Plyta ||
+               (e_.TypModelu() == TypModeluZadania::Powloka &&
+                (rodzaj == 1 || rodzaj == 2 || (okno_.TylkoPlyty.Checked() && plaskie))));
+    }
+    for (ui::MenuItem* m : {&KoloryPod, &SlupkiPod, &LiniePod, &KreskiPod}) m->SetVisible(style);
+    LiniePod.SetVisible(style && !platform::FileExists(e_.zadanie.Sciezka("WGR")));
     const auto& odczyty = e_.Opisy.OdczytyRysunku;
     PokazOdcPodloza.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
                                            [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPodloza; }));
@@ -482,7 +503,9 @@ void OknoPodloza::SkalujPodlozeWinklera() {
     // The load-scaling dialog, with the subsoil's captions and no note.
     TFormSkalaObc d(e_, obciazenia::RodzajSkalowania::SilySkupione);
     d.SetCaption("Podłoże Winklera");
-    d.Label1.SetCaption("Zmiana sztywności");
+    // The factor's label takes two lines beside its field.
+    d.Label1.SetCaption("Zmiana\nsztywności");
+    d.Label1.SetBounds(d.Label1.Left(), 4, d.Label1.Width(), 32);
     d.CheckBoxZapisz.SetVisible(false);
     d.OnActivate = [&d](ui::Component*) { d.SpeedButtonNotka.SetVisible(false); };
     d.EditSkala.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, MnoznikPodloza_));

@@ -1,6 +1,7 @@
 // "Lista param." of the subgrade menu: the descriptions of .TGR listed by
 // the task's subgrade kind, with their limits and what the moduli mean as
 // whole lines between the rows.
+#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -176,6 +177,51 @@ TEST_F(PlytaNaSlupach, LayeredListShowsTwoSetsOfThreeLayers) {
   }
   EXPECT_EQ(kolejne, (std::vector<std::string>{"h=" + FormatujLiczbe(StanEdytora().Liczby, 1, 1.5), "s", "1.1", "1.2", "1.3", "J=4", "-",
                                                "h=" + FormatujLiczbe(StanEdytora().Liczby, 1, 2.5), "s", "2.1", "2.2", "2.3", "J=4", "-"}));
+}
+
+// The subgrade menu opened by the "Podłoże" button of a plate on two
+// Winkler beds: the display styles are offered, "Brzegi" not while the
+// subsoil's map file .WGR exists; without element records none is. In the
+// derived task whose loads are taken away (header byte 367) nothing is
+// defined: "Winklera..", "Zadaj" and "Edytuj" are hidden.
+TEST_F(PlytaNaSlupach, SubgradeMenuOffersStylesWithBedsAndNoDefinitionsInTheDerivedTask) {
+  PlikiZadania& pl = E().Pliki();
+  std::vector<TPodloze> tgr{Winkler("Piasek", 10, 0), Winkler("Glina", 20, 0)};
+  tgr[0].Numer = 1, tgr[1].Numer = 2;
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+  E().Naglowek().RodzajPodloza = 3;
+  struct Przypadek {
+    const char* nazwa;
+    bool rekordy, mapa, pochodne;
+    bool style, brzegi, definicje;
+  };
+  const Przypadek przypadki[] = {
+      {"z podłożem", true, false, false, true, true, true},
+      {"z mapą", true, true, false, true, false, true},
+      {"bez rekordów", false, false, false, false, false, true},
+      {"zadanie pochodne", true, false, true, true, true, false},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    if (c.rekordy)
+      ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}),
+                StanPliku::Ok);
+    else
+      (void)pl.EGR.Usun();
+    const std::string wgr = (folder_ / "Test.WGR").string();
+    if (c.mapa) std::ofstream(wgr) << "x";
+    else fs::remove(wgr);
+    E().Naglowek().ZarysowanaPlyta = c.pochodne ? 1 : 0;
+    ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    OknoPodloza& p = f.Podpory->Podloze;
+    f.SpeedButtonPodloze.Click();
+    for (ui::MenuItem* m : {&p.KoloryPod, &p.SlupkiPod, &p.KreskiPod}) EXPECT_EQ(m->Visible(), c.style) << m->Caption();
+    EXPECT_EQ(p.LiniePod.Visible(), c.brzegi);
+    for (ui::MenuItem* m : {&p.Winklera, &p.ZadajPodloze, &p.EdycjaPodloza})
+      EXPECT_EQ(m->Visible(), c.definicje) << m->Caption();
+  }
 }
 
 }  // namespace

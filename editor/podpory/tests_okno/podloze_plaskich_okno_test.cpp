@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "common/plik_tekstowy.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_obciazen.h"
+#include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "solver/droga/wyniki.h"
 
@@ -395,8 +398,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Every stiffness twice: the tangential ones with C.
         ZmianaPodloza{"Skaluj",
-                      "click TFormDane.SpeedButtonPodloze\nclick TFormDane.SkalujWin\nexpect TFormSkalaObc.Label1 "
-                      "Zmiana sztywności\nset TFormSkalaObc.EditSkala 2\nclick TFormSkalaObc.ButtonOK\n",
+                      "click TFormDane.SpeedButtonPodloze\nclick TFormDane.SkalujWin\nset TFormSkalaObc.EditSkala "
+                      "2\nclick TFormSkalaObc.ButtonOK\n",
                       20, 6, 80, 40, "Winkler 20 MPa/m"},
         // A new C of description 1: the dialog opens at its own ratio and
         // text, which stays.
@@ -445,6 +448,37 @@ TEST_F(PlytaNaPodlozu, RefusedOrUndoneScaleChangesNothing) {
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Rekordy<TPodloze>(E().Pliki().TGR)[0].C, 30.0f);
+}
+
+// "Skaluj.." of the Winkler subsoil opens the scale dialog as "Podłoże
+// Winklera" with its factor labelled "Zmiana" over "sztywności", the two
+// lines beside the factor's field and above the Enter hint, and no note.
+TEST_F(PlytaNaSlupach, WinklerScaleDialogLabelsItsFactorOnTwoLines) {
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  std::string tytul, etykieta;
+  ui::TRect l{}, pole{}, enter{};
+  bool notka = true;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    tytul = d.Caption();
+    if (auto* s = dynamic_cast<TFormSkalaObc*>(&d)) {
+      etykieta = s->Label1.Caption();
+      l = s->Label1.BoundsRect();
+      pole = s->EditSkala.BoundsRect();
+      enter = s->LabelEnter.BoundsRect();
+      notka = s->CheckBoxZapisz.Visible();
+    }
+    d.SetModalResult(ui::mrAbort);
+  };
+  f.Podpory->Podloze.SkalujWin.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(tytul, "Podłoże Winklera");
+  EXPECT_EQ(etykieta, "Zmiana\nsztywności");
+  EXPECT_LE(l.Right, pole.Left);
+  EXPECT_LE(l.Top, pole.Top);
+  EXPECT_GE(l.Bottom, pole.Bottom);
+  EXPECT_LE(l.Bottom, enter.Top);
+  EXPECT_FALSE(notka);
 }
 
 }  // namespace

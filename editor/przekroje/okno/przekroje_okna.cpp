@@ -14,6 +14,7 @@
 #include "common/okno_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -236,7 +237,7 @@ void PrzekrojeOkna::PodlaczMysz() {
   mouseDownDalej_ = okno_.PaintBoxSzkic.OnMouseDown;
   mouseUpDalej_ = okno_.PaintBoxSzkic.OnMouseUp;
   okno_.PaintBoxSzkic.OnMouseDown = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
-    if (tryb_ == Tryb::Brak) {
+    if (!WlasnyWybor()) {
       if (mouseDownDalej_) mouseDownDalej_(c, b, s, x, y);
       return;
     }
@@ -245,7 +246,7 @@ void PrzekrojeOkna::PodlaczMysz() {
     ciagnie_ = true;
   };
   okno_.PaintBoxSzkic.OnMouseUp = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
-    if (tryb_ == Tryb::Brak) {
+    if (!WlasnyWybor()) {
       if (mouseUpDalej_) mouseUpDalej_(c, b, s, x, y);
       return;
     }
@@ -519,7 +520,7 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
   } else if (tryb_ == Tryb::WezelKierunkowy) {
     WezelKierunkowy(e, p);
   } else if (tryb_ == Tryb::Przekroj || tryb_ == Tryb::Obracanie || tryb_ == Tryb::Ustawianie ||
-             tryb_ == Tryb::OdczytPelny || tryb_ == Tryb::OdczytKrotki || tryb_ == Tryb::OdczytDlugosci) {
+             tryb_ == Tryb::OdczytPelny || tryb_ == Tryb::OdczytKrotki) {
     for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
       const TPret& b = e.ElementyPretowe[i];
       ui::TPoint a, c;
@@ -538,12 +539,8 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
       OdczytPrzekrojuWybranego(e);
     else if (tryb_ == Tryb::OdczytKrotki)
       OdczytKrotkiWybranych(e);
-    else if (tryb_ == Tryb::OdczytDlugosci)
-      OdczytDlugosciWybranych(e);
     else
       UstawOsiePretowWybranych(e);
-  } else if (tryb_ == Tryb::DlugoscDrewna) {
-    ZadajDlugoscDrewnaWybranym(e, PretyNaOdcinku(e, {x1, y1}, {x2, y2}));
   }
   e.ZbiorWyboru.clear();
   okno_.Przerysuj();
@@ -655,11 +652,32 @@ void PrzekrojeOkna::RozpocznijDlugosciDrewna(Edytor& e) {
   Sufler(e_, "Długości elementów drewnianych");
   // A bar hinged at both ends is a member by itself.
   DlugosciPretowPrzegubowych(e);
-  Rozpocznij(Tryb::DlugoscDrewna, "Długość konstrukcyjna - wybierz miejsce");
-  // Only the timber bars are shown, with the members given so far.
+  okno_.KoniecTrybuEdycji(false, false);
+  // Only the timber bars are shown, and so offered to the pick, with the
+  // members given so far.
   PokazTylko(e, [&e](std::int32_t n) { return PretDrewniany(e, n); });
   UstawCzlonyDrewna(e_, true);
-  okno_.Przerysuj();
+  // The editor's own pick, its segment tool ticked: the bars come in their
+  // order along the picked line.
+  EdycjaOkna& ed = *okno_.EdycjaGeometrii;
+  ed.RozpocznijWyborDlaPolecenia(
+      "Długość konstrukcyjna - wybierz miejsce",
+      [this, &e] {
+        const NarzedzieWyboru n = e.Edycja.Narzedzie;
+        if (n == NarzedzieWyboru::Luk) WykonajWybor(e);
+        if (n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Luk)
+          UporzadkujPretyWzdluzLinii(e, e.Edycja.PierwszyWezelOdcinka);
+        std::vector<std::int32_t> wybrane;
+        for (std::int32_t b : e.ZbiorWyboru)
+          if (PretDrewniany(e, b)) wybrane.push_back(b);
+        e.ZbiorWyboru.clear();
+        ZadajDlugoscDrewnaWybranym(e, wybrane);
+        okno_.Przerysuj();
+      },
+      true, true);
+  ed.OdcinekWybor.SetVisible(true);
+  ed.OdchylkaWybor.SetVisible(true);
+  tryb_ = Tryb::DlugoscDrewna;
 }
 
 void PrzekrojeOkna::PokazTylko(Edytor& e, const std::function<bool(std::int32_t)>& pokaz) {
@@ -677,51 +695,15 @@ void PrzekrojeOkna::PokazTylko(Edytor& e, const std::function<bool(std::int32_t)
 void PrzekrojeOkna::RozpocznijOdczytDlugosci(Edytor& e) {
   Sufler(e_, "Długość konstrukcyjna/Odczyt");
   UstawOdczytyDlugosciDrewna(e_, true);
-  Rozpocznij(Tryb::OdczytDlugosci, "Odczyt długości konstrukcyjnej");
+  okno_.KoniecTrybuEdycji(false, false);
   PokazTylko(e, [&e](std::int32_t n) { return e.ElementyPretowe[n - 1].DlugoscKonstrukcyjna > 0; });
-  okno_.Przerysuj();
-}
-
-void PrzekrojeOkna::OdczytDlugosciWybranych(Edytor& e) { DodajOdczytyWybranych(e, OdczytDlugosciDrewna); }
-
-std::vector<std::int32_t> PrzekrojeOkna::PretyNaOdcinku(Edytor& e, ui::TPoint a, ui::TPoint b) {
-  auto punkt = [&e](std::int32_t w, ui::TPoint& q) { return WezelNaSzkicu(e, w, q); };
-  const bool klik = std::abs(b.X - a.X) < 3 && std::abs(b.Y - a.Y) < 3;
-  std::vector<std::pair<double, std::int32_t>> trafione;
-  for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
-    const TPret& p = e.ElementyPretowe[i];
-    const std::int32_t n = static_cast<std::int32_t>(i + 1);
-    ui::TPoint c, d;
-    if (p.Wezel1 <= 0 || (i < e.WidocznePrety.size() && !e.WidocznePrety[i]) || !punkt(p.Wezel1, c) ||
-        !punkt(std::abs(p.Wezel2), d) || !PretDrewniany(e, n))
-      continue;
-    if (klik) {
-      if (OdlegloscOdOdcinka(b, c, d) <= 4) trafione.push_back({OdlegloscOdOdcinka(b, c, d), n});
-      continue;
-    }
-    // A bar lying along the picked segment a–b (both ends near it) or
-    // crossing it; its place t along the segment orders the bars: the
-    // projection of its middle, or the crossing.
-    const double rx = b.X - a.X, ry = b.Y - a.Y, sx = d.X - c.X, sy = d.Y - c.Y;
-    const double r2 = rx * rx + ry * ry;
-    if (OdlegloscOdOdcinka(c, a, b) <= 4 && OdlegloscOdOdcinka(d, a, b) <= 4) {
-      const double t = (((c.X + d.X) / 2.0 - a.X) * rx + ((c.Y + d.Y) / 2.0 - a.Y) * ry) / r2;
-      trafione.push_back({t, n});
-      continue;
-    }
-    const double m = rx * sy - ry * sx;
-    if (m == 0) continue;
-    const double t = ((c.X - a.X) * sy - (c.Y - a.Y) * sx) / m;
-    const double u = ((c.X - a.X) * ry - (c.Y - a.Y) * rx) / m;
-    if (t >= 0 && t <= 1 && u >= 0 && u <= 1) trafione.push_back({t, n});
-  }
-  std::stable_sort(trafione.begin(), trafione.end());
-  std::vector<std::int32_t> w;
-  for (const auto& [t, n] : trafione) {
-    w.push_back(n);
-    if (klik) break;
-  }
-  return w;
+  // The editor's own pick, its window tool ticked.
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Odczyt długości konstrukcyjnej", [this, &e] {
+    DodajOdczytyWybranych(e, OdczytDlugosciDrewna);
+    e.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  tryb_ = Tryb::OdczytDlugosci;
 }
 
 void PrzekrojeOkna::ZadajDlugoscDrewnaWybranym(Edytor& e, const std::vector<std::int32_t>& wybrane) {

@@ -82,6 +82,9 @@ class PrzekrojeOkna {
   Edytor& e_;
   TFormDane& okno_;
   Tryb tryb_ = Tryb::Brak;
+  // The timber-length modes pick through the editor's own pick tools; the
+  // others take the sketch's clicks here.
+  bool WlasnyWybor() const { return tryb_ != Tryb::Brak && tryb_ != Tryb::DlugoscDrewna && tryb_ != Tryb::OdczytDlugosci; }
   ui::MouseEvent mouseDownDalej_, mouseUpDalej_;
   ui::NotifyEvent zakonczDalej_;
   ui::TPoint nacisniecie_{};
@@ -153,15 +156,13 @@ class PrzekrojeOkna {
   // The visible bars before "Obróć przekrój" showed those of one section.
   std::vector<std::uint8_t> widocznePrzed_;
   bool przywrocWidoczne_ = false;
-  // The bars crossed by the picked segment, in their order along it (a click
-  // picks the bar under it).
-  std::vector<std::int32_t> PretyNaOdcinku(Edytor& e, ui::TPoint a, ui::TPoint b);
+  // The picked timber bars, in their order along the picked line, as the
+  // chain of one member with its construction length.
   void ZadajDlugoscDrewnaWybranym(Edytor& e, const std::vector<std::int32_t>& wybrane);
   // Only the bars for which `pokaz` holds are shown until "Zakończ".
   void PokazTylko(Edytor& e, const std::function<bool(std::int32_t)>& pokaz);
-  void RozpocznijOdczytDlugosci(Edytor& e);
   // Each picked bar gets the read-out label of its construction length.
-  void OdczytDlugosciWybranych(Edytor& e);
+  void RozpocznijOdczytDlugosci(Edytor& e);
   // Each picked element gets the read-out label of its thickness.
   void OdczytGrubosciWybranych(Edytor& e);
   // The orthotropic group of the first picked element shown read-only; any

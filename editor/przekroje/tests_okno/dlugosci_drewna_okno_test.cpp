@@ -1,11 +1,14 @@
 // Construction lengths of timber members given in the real Tobrin6: "Przekrój"
-// → "Długości belek" → "Zadaj długości", a segment drawn along three
-// collinear timber bars of 2 m on the sketch (its end pixels learnt from the
-// same window opened here on the same task), the dialog kept with
+// → "Długości belek" → "Zadaj długości", a segment picked along three
+// collinear timber bars of 2 m on the sketch (its end nodes' pixels learnt
+// from the same window opened here on the same task), the dialog kept with
 // "Wspornik"; then "Usuń długości" answered "Tak". The bars read back.
 #include "common/rekordy_modelu.h"
 #include "editor/model.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
+#include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
@@ -37,7 +40,8 @@ class DlugosciDrewnaOkno : public TestOkna {
     if (drugi) b[2].Przekroj = 3;
     ASSERT_EQ(z.Pliki.BEL.ZapiszWszystkie(b), StanPliku::Ok);
   }
-  // The drag from node 1 to node 4 on the sketch.
+  // The segment tool of the pick, ticked at the start: a click on node 1,
+  // then one on node 4.
   std::string Odcinek() {
     std::vector<ui::TPoint> piksele;
     {
@@ -47,8 +51,11 @@ class DlugosciDrewnaOkno : public TestOkna {
     }
     EXPECT_EQ(piksele.size(), 5u);
     if (piksele.size() < 4) return "";
-    auto p = [](ui::TPoint q) { return std::to_string(q.X) + " " + std::to_string(q.Y) + "\n"; };
-    return "mouse TFormDane.PaintBoxSzkic down " + p(piksele[0]) + "mouse TFormDane.PaintBoxSzkic up " + p(piksele[3]);
+    auto klik = [](ui::TPoint q) {
+      const std::string p = std::to_string(q.X) + " " + std::to_string(q.Y) + "\n";
+      return "mouse TFormDane.PaintBoxSzkic down " + p + "mouse TFormDane.PaintBoxSzkic up " + p;
+    };
+    return klik(piksele[0]) + klik(piksele[3]);
   }
   int Uruchom(const std::string& skrypt) {
     const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(),
@@ -73,7 +80,9 @@ TEST_F(DlugosciDrewnaOkno, WspornikZTrzechPretow) {
   const std::string odcinek = Odcinek();
   ASSERT_EQ(Uruchom("set TFormDane.SpeedButtonMenu 1\n"
                     "click TFormDane.SpeedButtonPrzek\n"
-                    "click TFormDane.ZadajDlugosci\n" +
+                    "click TFormDane.ZadajDlugosci\n"
+                    "expect TFormDane.OdcinekWybor 1\n"
+                    "expect TFormDane.OknoWybor 0\n" +
                     odcinek +
                     "set TFormDlDrewna.CheckBoxCiagla 1\n"
                     "set TFormDlDrewna.CheckBoxWspornik 1\n"
@@ -116,6 +125,44 @@ TEST_F(DlugosciDrewnaOkno, DwaPrzekrojeWLancuchu) {
             0)
       << bledy_;
   for (const TPret& p : Prety()) EXPECT_EQ(p.DlugoscKonstrukcyjna, 0.0f);
+}
+
+// "Odczyt długości" picks with the editor's own window tool, ticked at its
+// start: only the bar with a construction length (bar 2, 5 m) is shown, a
+// window round it gives it the label of its length, once however often it
+// is picked; "Zakończ" shows every bar again.
+TEST_F(DlugosciDrewnaOkno, OdczytOknemEdytora) {
+  ASSERT_NO_FATAL_FAILURE(Przygotuj(false));
+  {
+    ::qd6::Zadanie z;
+    PrzypiszPlikiZadania(z, folder_.string(), "Test");
+    std::vector<TPret> b = Prety();
+    b[1].DlugoscKonstrukcyjna = 5;
+    ASSERT_EQ(z.Pliki.BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  }
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.Click();
+  f.PrzekrojeIGrubosci->OdczytDlugosci.Click();
+  EXPECT_TRUE(f.EdycjaGeometrii->OknoWybor.Checked());
+  EXPECT_FALSE(f.EdycjaGeometrii->OdcinekWybor.Checked());
+  EXPECT_EQ(E().WidocznePrety, (std::vector<std::uint8_t>{0, 1, 0, 0}));
+  const std::vector<ui::TPoint> w = E().Widok.PunktyWezlow;
+  ASSERT_EQ(w.size(), 5u);
+  // A window round nodes 1 to 4: of the beam line only bar 2 is offered.
+  const int l = std::min(w[0].X, w[3].X) - 10, r = std::max(w[0].X, w[3].X) + 10;
+  const int t = std::min(w[0].Y, w[3].Y) - 10, d = std::max(w[0].Y, w[3].Y) + 10;
+  for (int raz = 0; raz < 2; ++raz) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, ui::ssLeft, l, t);
+    f.PaintBoxSzkic.MouseMove(ui::ssLeft, r, d);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, r, d);
+  }
+  std::vector<std::int32_t> opisane;
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
+    if (o.Rodzaj == OdczytDlugosciDrewna) opisane.push_back(o.Numer);
+  EXPECT_EQ(opisane, (std::vector<std::int32_t>{2}));
+  f.SpeedButtonZakoncz.Click();
+  EXPECT_EQ(E().WidocznePrety, (std::vector<std::uint8_t>{1, 1, 1, 1}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -697,6 +698,47 @@ TEST_F(ListaPlyty, ForceSumOfThePlateIsItsWeightAndItsReactionsSumToIt) {
   ASSERT_EQ(sumy[1].substr(sumy[1].size() - 2), "kN");
   EXPECT_NEAR(Liczba(sumy[1].substr(0, sumy[1].size() - 2)), kQ * kA * kA, 0.05);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The list window opens at its designed top, 100 pixels; one whose bottom
+// would reach below the main picture moves up to top 40. The 16 lines of
+// the subgrade list of a 4 x 4 plate make the list 16 x 16 + 10 = 266
+// pixels high, the window 266 + 12 + 30 = 308, so its bottom at 408 lies
+// above a picture of the window's usual height (over 600 pixels); with the
+// main window shrunk to a picture under 380 pixels high the list is capped
+// at the picture's height less 100 and the window still reaches 100 + 280
+// = 380 at least: it moves.
+TEST_F(ListaPlyty, ListWindowReachingBelowThePictureMovesToTop40) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPodlozu(4, 4, 10));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  wyniki::Wyniki& w = wyniki::Stan();
+  int gora = -1, linie = 0;
+  auto zapis = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&f)) {
+      gora = l->Top();
+      linie = static_cast<int>(l->ListBoxMax.Items().Count());
+    }
+    zapis(f);
+  };
+  for (const auto& [opis, wysokosc, oczekiwana] : {std::tuple{"zwykle okno", 0, 100}, std::tuple{"niskie okno", 330, 40}}) {
+    SCOPED_TRACE(opis);
+    if (wysokosc > 0) {
+      okno->SetClientSize(okno->ClientWidth(), wysokosc);
+      ASSERT_LT(w.Rysunek.WysokoscRysunku, 380);
+      ASSERT_GT(w.Rysunek.WysokoscRysunku, 200);
+    } else {
+      ASSERT_GT(w.Rysunek.WysokoscRysunku, 408);
+    }
+    okno->SpeedButtonOdpory.Click();
+    okno->Podloze->Odp.Pozycja("ListaOdp")->Click();
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, okno->PaintBoxSzkic.Width() - 1, okno->PaintBoxSzkic.Height() - 1);
+    EXPECT_EQ(linie, 16);
+    EXPECT_EQ(gora, oczekiwana);
+    okno->SpeedButtonZakoncz.Click();
+  }
 }
 
 }  // namespace

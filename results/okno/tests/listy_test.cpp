@@ -132,19 +132,24 @@ TEST_F(Listy, BarForceListOfTheBeamPickedByAClickHoldsCornerAndMidspanValues) {
   const ListaZPliku l = Czytaj("sily.TXT");
   EXPECT_EQ(l.podpis, "Lista sił wewnętrznych (char.); wariant: 1 (charakterystyczne)");
   EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "L[m]", "N[kN]", "T[kN]", "Mg[kNm]"}));
+  // Picked with the window tool: the first row carries the bar, the
+  // middle and the far end none.
   ASSERT_EQ(l.wiersze.size(), 3u);
+  EXPECT_EQ(l.wiersze[0][0], "2");
+  std::vector<std::vector<std::string>> v = l.wiersze;
+  for (std::size_t i = 1; i < 3; ++i) v[i].insert(v[i].begin(), "");
   const double x[3] = {0, 3, 6};
   for (int i = 0; i < 3; ++i) {
-    ASSERT_EQ(l.wiersze[i].size(), 5u);
-    EXPECT_NEAR(Liczba(l.wiersze[i][1]), x[i], 1e-9);
-    EXPECT_NEAR(std::fabs(Liczba(l.wiersze[i][2])), 3.6, 0.05);
+    ASSERT_EQ(v[i].size(), 5u);
+    EXPECT_NEAR(Liczba(v[i][1]), x[i], 1e-9);
+    EXPECT_NEAR(std::fabs(Liczba(v[i][2])), 3.6, 0.05);
   }
-  EXPECT_NEAR(std::fabs(Liczba(l.wiersze[0][3])), 9.0, 0.01);
-  EXPECT_NEAR(Liczba(l.wiersze[1][3]), 0.0, 0.01);
-  EXPECT_NEAR(Liczba(l.wiersze[0][3]), -Liczba(l.wiersze[2][3]), 0.01);
-  EXPECT_NEAR(std::fabs(Liczba(l.wiersze[0][4])), 7.2, 0.08);
-  EXPECT_NEAR(std::fabs(Liczba(l.wiersze[1][4])), 6.3, 0.08);
-  EXPECT_LT(Liczba(l.wiersze[0][4]) * Liczba(l.wiersze[1][4]), 0);
+  EXPECT_NEAR(std::fabs(Liczba(v[0][3])), 9.0, 0.01);
+  EXPECT_NEAR(Liczba(v[1][3]), 0.0, 0.01);
+  EXPECT_NEAR(Liczba(v[0][3]), -Liczba(v[2][3]), 0.01);
+  EXPECT_NEAR(std::fabs(Liczba(v[0][4])), 7.2, 0.08);
+  EXPECT_NEAR(std::fabs(Liczba(v[1][4])), 6.3, 0.08);
+  EXPECT_LT(Liczba(v[0][4]) * Liczba(v[1][4]), 0);
   // A click on empty space picks nothing and opens no list.
   Kliknij(*f, {3, 3});
   EXPECT_EQ(otwarteListy, 1);
@@ -247,13 +252,20 @@ TEST_F(Listy, BarForceListTakesTheEndValuesAtTheDistanceFromTheNodes) {
   ASSERT_EQ(l.podpis.substr(0, poczatek.size()), poczatek) << l.podpis;
   EXPECT_NEAR(Liczba(l.podpis.substr(poczatek.size(), l.podpis.find("m)") - poczatek.size())), 0.5, 1e-9) << l.podpis;
   EXPECT_NE(l.podpis.find("m) (char.)"), std::string::npos) << l.podpis;
+  // The window tool's rows: the bar on the first, none on the others.
   ASSERT_EQ(l.wiersze.size(), 3u);
+  EXPECT_EQ(l.wiersze[0][0], "2");
+  std::vector<std::vector<std::string>> v = l.wiersze;
+  for (std::size_t i = 1; i < 3; ++i) v[i].insert(v[i].begin(), "");
   const double x[3] = {0.5, 3, 5.5};
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(Liczba(l.wiersze[i][1]), x[i], 1e-9);
-  EXPECT_NEAR(std::fabs(Liczba(l.wiersze[0][3])), 7.5, 0.01);
-  EXPECT_NEAR(Liczba(l.wiersze[0][3]), -Liczba(l.wiersze[2][3]), 0.01);
-  EXPECT_NEAR(std::fabs(Liczba(l.wiersze[0][4])), 3.075, 0.08);
-  EXPECT_LT(Liczba(l.wiersze[0][4]) * Liczba(l.wiersze[1][4]), 0);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(v[i].size(), 5u);
+    EXPECT_NEAR(Liczba(v[i][1]), x[i], 1e-9);
+  }
+  EXPECT_NEAR(std::fabs(Liczba(v[0][3])), 7.5, 0.01);
+  EXPECT_NEAR(Liczba(v[0][3]), -Liczba(v[2][3]), 0.01);
+  EXPECT_NEAR(std::fabs(Liczba(v[0][4])), 3.075, 0.08);
+  EXPECT_LT(Liczba(v[0][4]) * Liczba(v[1][4]), 0);
 }
 
 // The envelope shown with both halves: the maximum lines with their sums,
@@ -314,9 +326,13 @@ TEST_F(Listy, EnvelopeBarForceListHoldsBothFactorsOfThePermanentCase) {
   EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "N[kN]", "T[kN]", "Mg[kNm]"}));
   ASSERT_EQ(l.wiersze.size(), 8u);
   EXPECT_EQ(l.wiersze[3], std::vector<std::string>{"Minimum"});
+  // The window tool's rows: the bar on the first of each half alone.
   const double M[3] = {7.2, 6.3, 7.2};
   for (int i = 0; i < 3; ++i) {
-    double a = std::fabs(Liczba(l.wiersze[i][3])), b = std::fabs(Liczba(l.wiersze[5 + i][3]));
+    const std::vector<std::string>&g = l.wiersze[i], &d = l.wiersze[5 + i];
+    ASSERT_EQ(g.size(), i == 0 ? 4u : 3u) << i;
+    ASSERT_EQ(d.size(), g.size()) << i;
+    double a = std::fabs(Liczba(g.back())), b = std::fabs(Liczba(d.back()));
     if (a > b) std::swap(a, b);
     EXPECT_NEAR(a, M[i], 0.08) << i;  // the hand values neglect axial strains
     EXPECT_NEAR(b, 1.35 * M[i], 0.11) << i;

@@ -3,6 +3,9 @@
 // real Kalder6 and the window driven by its menus and a click on the bar.
 #include <algorithm>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "results/design/tests/stal_zadanie.h"
 #include "results/listy/okno_listy.h"
@@ -179,6 +182,63 @@ TEST_F(PelnaListaKratownicy, PolygonReadsTheBarsWhoseMiddleItHolds) {
   ASSERT_EQ(linie.size(), 4u) << ::testing::PrintToString(linie);
   EXPECT_NE(linie[0].find(" 1080 "), std::string::npos) << ::testing::PrintToString(linie);
   EXPECT_NE(linie[2].find(" 675 "), std::string::npos) << ::testing::PrintToString(linie);
+}
+
+// The axial-force list of two ties in one line, 2 m and 4 m, pulled at the
+// middle node by 300 kN and at the far end by 500 kN (one permanent case):
+// by equilibrium the near tie carries 800 kN and the far one 500 kN, shown
+// with γG = 1.35 as 1080 and 675 kN. Picked by a window over both, one row
+// a tie; the distance column gives each tie's middle along the line:
+// 1 m, and 2 + 2 = 4 m.
+TEST_F(PelnaListaKratownicy, AxialForceListGivesTheMiddlesOfTheTiesAlongTheLine) {
+  Stal({HEB200()});
+  Zapisz(1, {{0, 0, 0}, {2, 0, 0}, {6, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2}), Podpora(3, 1, {2})});
+  TSchematObciazen s1 = Schemat();
+  s1.SilySkupione = 2;
+  Schematy({s1});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {300, 0, 0}, {}, 1), Sila(3, {500, 0, 0}, {}, 1)}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  auto f = OtworzOkno(folder_);
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonSily.Click();
+  Akcja<TFormProfil>("TFormProfil", [](TFormProfil& p) {
+    p.CheckBoxX.SetChecked(true);
+    p.CheckBoxOdc.SetChecked(true);
+    p.ButtonOK.Click();
+  });
+  std::vector<std::string> linie;
+  std::string podpis;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    linie = l.Lista.Max;
+    podpis = l.Caption();
+    l.ButtonOK.Click();
+  });
+  f->ListaSW.Click();
+  ASSERT_TRUE(f->OknoWybor.Checked());
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 1, 1);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, f->PaintBoxSzkic.Width() - 1, f->PaintBoxSzkic.Height() - 1);
+  ASSERT_EQ(linie.size(), 2u) << ::testing::PrintToString(linie) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(podpis.rfind("Lista sił osiowych", 0), 0u) << podpis;
+  auto slowa = [](const std::string& l) {
+    std::istringstream in(l);
+    std::vector<std::string> v;
+    for (std::string x; in >> x;) v.push_back(x);
+    return v;
+  };
+  auto liczba = [](std::string x) {
+    std::replace(x.begin(), x.end(), ',', '.');
+    return std::stod(x);
+  };
+  const double L[2] = {1, 4}, N[2] = {1080, 675};
+  for (std::size_t r = 0; r < 2; ++r) {
+    const std::vector<std::string> v = slowa(linie[r]);
+    ASSERT_EQ(v.size(), 3u) << linie[r];
+    EXPECT_EQ(v[0], std::to_string(r + 1));
+    EXPECT_NEAR(liczba(v[1]), L[r], 1e-9) << linie[r];
+    EXPECT_NEAR(liczba(v[2]), N[r], 0.5) << linie[r];
+  }
 }
 
 }  // namespace

@@ -495,6 +495,10 @@ TEST_F(PlytaZelbetowaWOknie, StrefyPrzeciazoneWSrodku) {
   Rysunek().Clear();
   Z.Pozycja("StrefyZelb")->Click();
   EXPECT_NE(Rysunek().FindText("Strefy przeciążone na dole płyty - kierunek X"), nullptr);
+  // The zones alone are one of the quantities of "Co pokazać".
+  EXPECT_TRUE(Z.Pozycja("StrefyZelb")->Checked());
+  for (const char* k : {"PolaZbrojenia", "LiczbyWkladek", "RozstawWkladek", "ProcentZbr"})
+    EXPECT_FALSE(Z.Pozycja(k)->Checked()) << k;
   EXPECT_EQ(KolorW(srodek), czerwony);
   EXPECT_NE(KolorW(naroze), czerwony);
   EXPECT_NE(Rysunek().FindText("Strefa"), nullptr);
@@ -503,11 +507,24 @@ TEST_F(PlytaZelbetowaWOknie, StrefyPrzeciazoneWSrodku) {
   EXPECT_FALSE(Z.Pozycja("DodajOpisStref")->Checked());
   EXPECT_EQ(Rysunek().FindText("Strefa"), nullptr);
   EXPECT_EQ(KolorW(srodek), czerwony);
-  // A layer without overloads hides the zone items and the zones.
+  // Another quantity unticks the zones alone: the bar counts, the zones
+  // hatched under them.
   Z.Pozycja("DodajOpisStref")->Click();
+  Rysunek().Clear();
+  Z.Pozycja("LiczbyWkladek")->Click();
+  EXPECT_FALSE(Z.Pozycja("StrefyZelb")->Checked());
+  EXPECT_TRUE(Z.Pozycja("LiczbyWkladek")->Checked());
+  EXPECT_EQ(Rysunek().FindText("Strefy przeciążone na dole płyty - kierunek X"), nullptr);
+  EXPECT_TRUE(kreskowane(srodek));
+  // A layer without overloads hides the zone items and the zones; the
+  // zones alone give way to the bar counts last chosen.
+  Z.Pozycja("StrefyZelb")->Click();
+  EXPECT_FALSE(Z.Pozycja("LiczbyWkladek")->Checked());
   Rysunek().Clear();
   Z.Pozycja("PlytaGX")->Click();
   EXPECT_FALSE(Z.Pozycja("StrefyZelb")->Visible());
+  EXPECT_FALSE(Z.Pozycja("StrefyZelb")->Checked());
+  EXPECT_TRUE(Z.Pozycja("LiczbyWkladek")->Checked());
   EXPECT_EQ(Rysunek().FindText("Strefa"), nullptr);
   EXPECT_NE(KolorW(srodek), czerwony);
 }

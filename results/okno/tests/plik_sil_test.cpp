@@ -47,6 +47,7 @@ class PlikiSil : public Listy {
       l->SpeedButtonZapisz.Click();
       for (ui::MenuItem* m : {&l->ZwyklyPlik, &l->PlikSilowy, &l->PlikMax, &l->PlikMin})
         if (m->Visible()) widocznePozycje.push_back(m->Name());
+      podpisSilowego = l->PlikSilowy.Caption();
       l->PopupMenuListaRea.Find(pozycja)->Click();
       l->ButtonOK.Click();
     };
@@ -71,6 +72,7 @@ class PlikiSil : public Listy {
   }
   int dialogi = 0;
   std::vector<std::string> widocznePozycje;
+  std::string podpisSilowego;
 };
 
 TEST_F(PlikiSil, ForceFileOfAVariantHoldsTheFeetReactionsTurnedOnTheSupports) {
@@ -91,6 +93,7 @@ TEST_F(PlikiSil, ForceFileOfAVariantHoldsTheFeetReactionsTurnedOnTheSupports) {
   });
   ASSERT_EQ(dialogi, 1);
   EXPECT_EQ(widocznePozycje, (std::vector<std::string>{"ZwyklyPlik", "PlikSilowy"}));
+  EXPECT_EQ(podpisSilowego, "Plik z siłami");
   EXPECT_EQ(nazwa, "Reakcje_1");
   EXPECT_EQ(minimum, "0,001 kN");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "Reakcje_1.dat"));
@@ -139,7 +142,7 @@ TEST_F(PlikiSil, ForceFileOfAVariantHoldsTheFeetReactionsTurnedOnTheSupports) {
   }
 }
 
-// "Zapisz" → "Plik z siłami" of a displacement list writes the
+// "Zapisz" → "Plik z przemieszczeniami" of a displacement list writes the
 // displacement file: no least force; per node its number, the variant, its
 // coordinates and the six components, those the list shows in its units
 // (a plane frame in XZ: X, Z in mm and the turn about Y in degrees), the
@@ -165,6 +168,8 @@ TEST_F(PlikiSil, DisplacementFileOfAVariantHoldsTheListedDisplacements) {
     if (!l) return;
     l->SpeedButtonZapisz.Click();
     ASSERT_TRUE(l->PlikSilowy.Visible());
+    EXPECT_EQ(l->PlikSilowy.Caption(), "Plik z przemieszczeniami");
+    EXPECT_FALSE(l->PlikPodporowy.Visible());
     l->PlikSilowy.Click();
     l->ButtonOK.Click();
   };

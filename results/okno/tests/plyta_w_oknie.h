@@ -247,6 +247,16 @@ class PlytaWOknie : public TestPlytyNaviera {
       }
     return sily;
   }
+  // The task's one subsoil type: Winkler springs of k [MPa/m] normal to
+  // the bed and, with `styczne`, as stiff along it.
+  void TypPodloza(double k, bool styczne = false) {
+    TPodloze typ{};
+    typ.Numer = 1;
+    typ.Styczne = styczne ? 1 : 0;
+    typ.C = static_cast<float>(k);
+    if (styczne) typ.Wartosc52 = static_cast<float>(k);
+    ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+  }
   // A pattern file of one colour, 8 x 8 pixels.
   static void ZapiszWzor(const std::filesystem::path& plik, ui::Color kolor) {
     std::filesystem::create_directories(plik.parent_path());

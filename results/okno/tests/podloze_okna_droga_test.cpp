@@ -493,12 +493,7 @@ TEST_F(PodlozeWOknie, EquivalentCoefficientPrintedWithPatternsIsOneZone) {
 // y` = k w = q = 10 kPa.
 TEST_F(ZebroPowlokiNaPodlozu, RibNodeReadOutGivesTheBedPressureAtTheNode) {
   ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
-  TPodloze typ{};
-  typ.Numer = 1;
-  typ.Styczne = 1;
-  typ.C = static_cast<float>(kK);
-  typ.Wartosc52 = static_cast<float>(kK);
-  ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
   Licz();
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -132,7 +133,7 @@ class ProfilePlaskie : public PlytaWOknie {
   // walls (support kind 4) along its two short edges x = 0 and x = 6,
   // solved by the real Kalder6. The supports hold z, or the degrees of
   // freedom `stopnie` (z and both rotations: the strip clamped).
-  void PasekNaScianach(const std::vector<int>& stopnie = {2}) {
+  void PasekNaScianach(const std::vector<int>& stopnie = {2}, const std::vector<TSilaSkupiona>& sily = {}) {
     ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
     TTypPodpory typ{};
     typ.Rodzaj = 1;
@@ -152,7 +153,10 @@ class ProfilePlaskie : public PlytaWOknie {
     TSchematObciazen sch = Schemat();
     sch.Grawitacja[2] = -1;
     sch.Mnoznik[0] = sch.Mnoznik[1] = sch.Mnoznik[2] = 1;
+    // Node loads beside the weight when given.
+    sch.SilySkupione = sily.empty() ? 0 : 1;
     Schematy({sch});
+    if (!sily.empty()) ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
     // The supports are walls under the plate (kind 4).
     typ.Rodzaj = 4;
@@ -822,6 +826,81 @@ TEST_F(ProfilePlaskie, ColumnMomentsAreOfferedWhereColumnsHoldThePlate) {
     EXPECT_EQ(o.Pole(16), 0);
     okno->SpeedButtonZakoncz.Click();
   }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Momenty góra/dół" splits the fixing moments of the strip's clamped
+// edge node (0; 1) between the members of its support above and below the
+// plate, in the ratio of their bending stiffnesses 4 E I / h (equal E and
+// h here, so of I). A column of 0,4 x 0,4 m above and 0,4 x 0,2 m below:
+// about X (across the second size) 0,4·0,4³ : 0,4·0,2³ = 8 : 1, so its
+// "g" line carries 1/9 and its "d" line 8/9; about Y (across the first
+// size) 0,4·0,4³ : 0,2·0,4³ = 2 : 1, the "g" line 2/3 and the "d" line
+// 1/3. A wall 0,3 m thick above and 0,2 m below, per metre 0,3³ : 0,2³ =
+// 27 : 8: its moment across it (about x`) gives "g" 8/35 and "d" 27/35,
+// the moment about X coming from a node moment of 20 kNm at the node;
+// named in the wall's axes; its moment along it is not shown. Each pair
+// adds up to the moment the plain read-out shows.
+TEST_F(ProfilePlaskie, ColumnAndWallMomentsSplitByTheStiffnessOfTheMembersAboveAndBelow) {
+  // The weight and a moment of 20 kNm about X at the node read, (0; 1).
+  ASSERT_NO_FATAL_FAILURE(PasekNaScianach({2, 3, 4}, {Sila(2 * 13 + 1, {0, 0, 0}, {20, 0, 0})}));
+  OtworzReakcje();
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.Liczby.MiejscaDziesietneRysunku = 6;
+  const ui::TPoint wezel = w.Rysunek.PunktyEkranu.at(WezelW(0, 1));
+  // The read-out at the node in the chosen mode; its label lines.
+  auto odczyt = [&](bool slupy) {
+    dialog = [slupy](ui::Form& f) {
+      auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+      if (d.RadioButtonGlob.Visible()) d.RadioButtonGlob.Click();
+      d.CheckBoxZ.SetChecked(false);
+      d.CheckBoxXx.SetChecked(true);
+      d.CheckBoxYy.SetChecked(true);
+      (slupy ? d.RadioButtonSlupy : d.RadioButtonSklad).Click();
+      d.ButtonOK.Click();
+    };
+    okno->OdczytReakcji.Click();
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, wezel.X - 3, wezel.Y - 3);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, wezel.X + 3, wezel.Y + 3);
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    std::map<std::string, double> v;
+    for (const std::string& t : Rysunek().Texts()) {
+      const std::size_t r = t.find('=');
+      if (t.rfind("M", 0) == 0 && r != std::string::npos && t.size() > 4 && t.compare(t.size() - 4, 4, " kNm") == 0)
+        v[t.substr(0, r)] = Liczba(t.substr(r + 1, t.size() - r - 5));
+    }
+    okno->SpeedButtonZakoncz.Click();
+    return v;
+  };
+  auto typ = [&](std::uint8_t rodzaj, double gora1, double gora2, double dol1, double dol2) {
+    TTypPodpory t{};
+    t.Rodzaj = rodzaj;
+    t.DolnyModul = t.GornyModul = 30000;
+    t.DolnaWysokosc = t.GornaWysokosc = 3;
+    t.DolnyWymiarX = gora1, t.DolnyWymiarY = gora2;
+    t.GornyWymiarX = dol1, t.GornyWymiarY = dol2;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  };
+  ASSERT_NO_FATAL_FAILURE(typ(3, 0.4, 0.4, 0.4, 0.2));
+  const std::map<std::string, double> calosc = odczyt(false);
+  ASSERT_EQ(calosc.count("MX"), 1u) << Rysunek().Listing().substr(0, 3000);
+  ASSERT_EQ(calosc.count("MY"), 1u);
+  const double MX = calosc.at("MX"), MY = calosc.at("MY");
+  ASSERT_GT(std::fabs(MY), 1.0) << "the clamped edge holds the strip";
+  ASSERT_GT(std::fabs(MX), 1.0) << "the node moment about X is held";
+  const std::map<std::string, double> slup = odczyt(true);
+  ASSERT_EQ(slup.size(), 4u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(slup.at("MXg"), MX / 9, 2e-6);
+  EXPECT_NEAR(slup.at("MXd"), MX * 8 / 9, 2e-6);
+  EXPECT_NEAR(slup.at("MYg"), MY * 2 / 3, 2e-6);
+  EXPECT_NEAR(slup.at("MYd"), MY / 3, 2e-6);
+
+  ASSERT_NO_FATAL_FAILURE(typ(4, 0.3, 1, 0.2, 1));
+  const std::map<std::string, double> sciana = odczyt(true);
+  ASSERT_EQ(sciana.size(), 2u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(sciana.at("Mx`g"), MX * 8 / 35, 2e-6);
+  EXPECT_NEAR(sciana.at("Mx`d"), MX * 27 / 35, 2e-6);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

@@ -709,7 +709,10 @@ TEST_F(UgieciaNaprezenia, HingesAreDrawnInsideTheBarOrAtTheNodeByTheirType) {
 // The stress list of the bar stress menu over the simply supported beam of
 // 6 m in two bars, picked by a window over both, at the ends and the middle
 // of each bar (the profile's "w środku pręta" with the distances), normal
-// stresses only. N = 0, so n(+) = M/W and n(-) = -M/W with
+// stresses only, along the two bars: the middle node, where both bars give
+// the same stresses, is listed once; with the window tool the first row
+// carries the first bar and the others none. N = 0, so n(+) = M/W and
+// n(-) = -M/W with
 // M(x) = q x (6 - x) / 2:
 //   the variant, design values 1.1 q: M(1.5) = 8.3531 kNm, M(3) = 11.1375
 //   kNm, stresses 1.8563 and 2.475 MPa;
@@ -719,11 +722,11 @@ TEST_F(UgieciaNaprezenia, StressListOfTheBeamGivesPlusMinusMOverWAtTheListedPlac
   struct Przypadek {
     bool obwiednia;
     const char* tytul;
-    std::vector<double> n;  // |n| at x = 0, 1.5, 3 of bar 1 and 0, 1.5, 3 of bar 2
+    std::vector<double> n;  // |n| at 0, 1.5, 3, 4.5 and 6 m
   };
   const Przypadek przypadki[] = {
-      {false, "Lista naprężeń [MPa] (obl.)", {0, 1.85625, 2.475, 2.475, 1.85625, 0}},
-      {true, "Lista naprężeń [MPa] (Max/Min) (obl.)", {0, 0.75 * 3.0375, 3.0375, 3.0375, 0.75 * 3.0375, 0}}};
+      {false, "Lista naprężeń [MPa] (obl.)", {0, 1.85625, 2.475, 1.85625, 0}},
+      {true, "Lista naprężeń [MPa] (Max/Min) (obl.)", {0, 0.75 * 3.0375, 3.0375, 0.75 * 3.0375, 0}}};
   Rozwiaz("Obwiednia", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}}, true);
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.tytul);
@@ -765,21 +768,21 @@ TEST_F(UgieciaNaprezenia, StressListOfTheBeamGivesPlusMinusMOverWAtTheListedPlac
     const ListaZPliku l = Czytaj(plik + ".TXT");
     EXPECT_EQ(l.podpis.substr(0, std::string(c.tytul).size()), c.tytul) << l.podpis;
     EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "L[m]", "n(+)[MPa]", "n(-)[MPa]"}));
-    ASSERT_GE(l.wiersze.size(), 6u);
-    const double x[6] = {0, 1.5, 3, 0, 1.5, 3};
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_GE(l.wiersze.size(), 5u);
+    const double x[5] = {0, 1.5, 3, 4.5, 6};
+    for (int i = 0; i < 5; ++i) {
       SCOPED_TRACE(i);
-      ASSERT_EQ(l.wiersze[i].size(), 4u);
-      // Picked by a window and numbered by the model: each line carries
-      // its bar's number.
-      EXPECT_EQ(l.wiersze[i][0], std::to_string(i / 3 + 1));
-      EXPECT_NEAR(Liczba(l.wiersze[i][1]), x[i], 1e-9);
-      EXPECT_NEAR(Liczba(l.wiersze[i][2]), c.n[i], 0.002);
-      EXPECT_NEAR(Liczba(l.wiersze[i][3]), -c.n[i], 0.002);
+      std::vector<std::string> v = l.wiersze[i];
+      if (i > 0) v.insert(v.begin(), "");
+      ASSERT_EQ(v.size(), 4u);
+      EXPECT_EQ(v[0], i == 0 ? "1" : "");
+      EXPECT_NEAR(Liczba(v[1]), x[i], 1e-9);
+      EXPECT_NEAR(Liczba(v[2]), c.n[i], 0.002);
+      EXPECT_NEAR(Liczba(v[3]), -c.n[i], 0.002);
     }
     // The envelope with "Pokaż razem" lists its minimum half below; the
     // variant one half only.
-    EXPECT_EQ(l.wiersze.size(), c.obwiednia ? 14u : 6u);
+    EXPECT_EQ(l.wiersze.size(), c.obwiednia ? 12u : 5u);
     f.reset();
   }
 }
@@ -1191,14 +1194,26 @@ TEST_F(UgieciaNaprezenia, OldListListsTheLastPickedBarsAgainWithTheLayersValues)
   plik = "stara";
   f->StaraListaSB.Click();
   ASSERT_EQ(otwarteListy, 2) << "the old list needs no pick";
+  // The old stress list leaves the pick mode on; "Zakończ" ends it.
+  ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
+  f->SpeedButtonZakoncz.Click();
   EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
   const ListaZPliku stara = Czytaj("stara.TXT");
   EXPECT_EQ(stara.naglowki, pierwsza.naglowki);
   EXPECT_EQ(stara.wiersze, pierwsza.wiersze);
+  // Picked by the window: the first row carries the first bar, the rows
+  // after it none (the middle node, where both bars agree, once).
+  auto zNumerem = [](const ListaZPliku& l) {
+    std::vector<std::vector<std::string>> v = l.wiersze;
+    for (auto& r : v)
+      if (!r.empty() && r.size() + 1 == l.naglowki.size()) r.insert(r.begin(), "");
+    return v;
+  };
   bool srodek = false;
-  for (const auto& r : stara.wiersze)
-    if (r.size() >= 4 && r[0] == "1" && std::fabs(Liczba(r[1]) - 3) < 1e-9) {
+  for (const auto& r : zNumerem(stara))
+    if (r.size() >= 4 && std::fabs(Liczba(r[1]) - 3) < 1e-9) {
       srodek = true;
+      EXPECT_EQ(r[0], "");
       EXPECT_NEAR(Liczba(r[2]), 2.475, 0.002);
     }
   EXPECT_TRUE(srodek);
@@ -1224,12 +1239,12 @@ TEST_F(UgieciaNaprezenia, OldListListsTheLastPickedBarsAgainWithTheLayersValues)
   ASSERT_GT(m, 1u) << sily.linie[6];
   std::vector<std::string> numery;
   double mSrodka = 0;
-  for (const auto& r : sily.wiersze) {
+  for (const auto& r : zNumerem(sily)) {
     if (r.empty()) continue;
-    if (numery.empty() || numery.back() != r[0]) numery.push_back(r[0]);
+    if (!r[0].empty()) numery.push_back(r[0]);
     if (r.size() > m && std::fabs(Liczba(r[1]) - 3) < 1e-9) mSrodka = std::max(mSrodka, std::fabs(Liczba(r[m])));
   }
-  EXPECT_EQ(numery, (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(numery, (std::vector<std::string>{"1"}));
   EXPECT_NEAR(mSrodka, 11.1375, 0.01);
   EXPECT_TRUE(wiadomosci.empty());
 }

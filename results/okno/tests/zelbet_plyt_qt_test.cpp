@@ -18,6 +18,7 @@
 #include "results/design/zelbet_plyt_strefy.h"
 #include "results/dialogi/frag_mat.h"
 #include "results/dialogi/wybor_osi.h"
+#include "results/listy/okno_listy.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/obszar_powloki_okna.h"
@@ -1106,6 +1107,147 @@ TEST_F(ZelbetPlytyQt, OsiePoziomyPowlokiOtwieraMenuObszaru) {
   for (const char* k : {"WgPNB_Pow", "WgPNEN_Pow"}) EXPECT_FALSE(o.Pozycja(k)->Visible()) << k;
   for (const char* k : {"Pow_Prosty", "Pow_Kolowy"}) EXPECT_TRUE(o.Pozycja(k)->Visible()) << k;
   EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+}
+
+// "Nowe miejsce" > "Markery" on a shell designed as one flat place (the
+// corners (6, 0), (6, 6), (0, 0) picked, as in the region test above): the
+// item is offered only once some elements are marked. With the element at
+// (2,75; 0,75) marked and the steel of every element in .ZB3 cleared, its
+// click opens the shell data of the place (twisting moments by
+// "ENV-1992-1-1:1991"), and OK designs the marked element alone: side (−) X gets the stress-block steel of the Wood–Armer
+// moment 3 (Mx + |Mxy|) and Y that of 3 (My + |Mxy|) (Navier), while the
+// element at the centre, not marked, keeps no steel.
+TEST_F(ZelbetPlytyQt, NoweMiejsceMarkeryProjektujeZaznaczoneElementy) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  // The twisting moments by "ENV-1992-1-1:1991" (the Down key on its box).
+  const auto metoda = [](wyniki::TFormDaneZelbO& d) {
+    QWidget* ms = ui::qt::WidgetOf(d.ComboBoxMs);
+    ms->setFocus();
+    QKeyEvent dol(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(ms, &dol);
+    ui::App().ProcessMessages();
+  };
+  ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}, metoda), 1)
+      << (komunikaty.empty() ? "" : komunikaty.back());
+  ASSERT_EQ(w.ZelbetPlyt.AktualneDaneZelb.MetodaMomentow, 1);
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  EXPECT_FALSE(Z.Pozycja("MarkeryZelb")->Visible()) << "no element is marked";
+
+  const std::int32_t zaznaczony = ElementW(w, 2.75, 0.75), srodek = ElementW(w, 2.75, 2.75);
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_GT(zb3.at(static_cast<std::size_t>(srodek - 1)).Pola[0], 0);
+  for (TZbrojeniePowloki& r : zb3)
+    for (float& a : r.Pola) a = 0;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(zb3), StanPliku::Ok);
+  // The element as the marking leaves it in the marker list.
+  w.ZelbetPlyt.ElementyMarkerow = {zaznaczony};
+
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  bool markeryWDialogu = false;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    markeryWDialogu = w.ZelbetPlyt.Menu.MarkeryZelb;
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  if (!f.SpeedButtonMenu.Down()) Kliknij(ui::qt::WidgetOf(f.SpeedButtonMenu));
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Nowe miejsce", "Markery", ""});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  for (int i = 0; i < 20; ++i) ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_TRUE(markeryWDialogu);
+  EXPECT_EQ(menu.otwarte.size(), 3u) << "the designed place pops the menu up again";
+  EXPECT_TRUE(Z.Pozycja("MarkeryZelb")->Checked());
+
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  const MomentyNaviera n = Navier(2.75, 0.75);
+  const double wzdluzX = BlokNaprezen(3 * (n.Mx + std::fabs(n.Mxy)));
+  const double wzdluzY = BlokNaprezen(3 * (n.My + std::fabs(n.Mxy)));
+  const TZbrojeniePowloki& a = zb3.at(static_cast<std::size_t>(zaznaczony - 1));
+  EXPECT_NEAR(a.Pola[0], wzdluzX, 0.06 * wzdluzX);
+  EXPECT_NEAR(a.Pola[1], wzdluzY, 0.06 * wzdluzY);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(zb3.at(static_cast<std::size_t>(srodek - 1)).Pola[k], 0) << k;
+}
+
+// "Nowe miejsce" > "Wybór oknem" on a shell: a window of elements gives no
+// three nodes for the axes of a shell's place, so the choice says it is
+// not built and the task keeps its one place.
+TEST_F(ZelbetPlytyQt, WyborOknemPowlokiWOpracowaniu) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}), 1)
+      << (komunikaty.empty() ? "" : komunikaty.back());
+  komunikaty.clear();
+  if (!f.SpeedButtonMenu.Down()) Kliknij(ui::qt::WidgetOf(f.SpeedButtonMenu));
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Nowe miejsce", "Wybór oknem"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  for (int i = 0; i < 20; ++i) ui::App().ProcessMessages();
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(komunikaty[0].find("W opracowaniu"), std::string::npos) << komunikaty[0];
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 1);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+}
+
+// The reinforcement list of a shell counts each element's area in the
+// element's own axes, signed. One element of the 12 × 12 mesh (0,5 m a
+// side) is given, after the solution, the nodes of grid points (0, 0),
+// (3, 0), (3, 3), (2, 1) with its axes by its first, third and fourth
+// node: a concave quadrilateral, counter-clockwise in the plan
+// (½ · (9 − 3) · 0,25 = 0,75 m²), whose axes have their normal down
+// ((3, 3) × (2, 1) = −3), so that in them it runs clockwise: −0,75 m². The
+// place holds every element: 143 · 0,25 − 0,75 = 35 m², and the concrete
+// 35 · 0,2 = 7 m³.
+TEST_F(ZelbetPlytyQt, ListaPowlokiLiczyPoleWOsiachElementu) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem([this] {
+    PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
+    std::vector<TDaneSolveraPLS> el;
+    ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
+    ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
+    auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
+    const std::int32_t wezly[4] = {W(0, 0), W(3, 0), W(3, 3), W(2, 1)};
+    for (int k = 0; k < 4; ++k) el[0].Dane.Wezly[k] = wezly[k];
+    el[0].Dane.OpcjaOsi = 1;
+    ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
+  });
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}), 1)
+      << (komunikaty.empty() ? "" : komunikaty.back());
+  std::vector<std::string> pokazane;
+  int listy = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* l = dynamic_cast<wyniki::TFormListy*>(&forma);
+    if (!l) return poprzedni(forma);
+    ++listy;
+    for (int i = 0; i < l->ListBoxMax.Items().Count(); ++i) pokazane.push_back(l->ListBoxMax.Items()[i]);
+    Kliknij(ui::qt::WidgetOf(l->ButtonOK));
+  };
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Lista"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  for (int i = 0; i < 20; ++i) ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(listy, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  auto jest = [&](const std::string& t) {
+    return std::any_of(pokazane.begin(), pokazane.end(), [&](const std::string& l) { return l.find(t) != std::string::npos; });
+  };
+  EXPECT_TRUE(jest(" Całkowite pole powierzchni: 35 m2"));
+  EXPECT_TRUE(jest(" Beton (Objętość/Masa): 7 m3"));
+  EXPECT_FALSE(jest(" Całkowite pole powierzchni: 36,5 m2")) << "the absolute area of the polygon";
 }
 
 }  // namespace

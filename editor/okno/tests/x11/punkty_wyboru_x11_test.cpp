@@ -4,7 +4,9 @@
 // start, its middle point and its end, an arc given by its centre for the
 // centre, its start and its end. A polyline led back to its first node
 // closes itself.
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,6 +108,74 @@ TEST_F(OknoX11, LamanaZamknietaWPierwszymWezleKonczyWybor) {
   EXPECT_EQ(opisy(), (std::vector<std::int32_t>{1, 2}));
   EXPECT_TRUE(E().Edycja.PunktyWyboru.empty());
   f.SetVisible(false);
+}
+
+// The tools a pick offers in its selection popup (the right button on the
+// sketch during "Opis pręta"): the window, the segment and "[D] O&dchyłka.."
+// always, the arc outside straight beams; the polyline and the polygon only
+// with "M" down, the polygon in a flat standard view; the plane with "M"
+// down in 3-D trusses, frames and shells.
+TEST_F(OknoX11, NarzedziaWyboruWedlugZakresuITypuModelu) {
+  struct Przypadek {
+    const char* nazwa;
+    bool belka;              // the two-span beam, else the portal
+    std::uint8_t typ, rzut;  // model type and flat standard view written to the task
+    bool M;
+    // window, segment, polyline, arc, polygon, plane, tolerance
+    std::array<bool, 7> widoczne;
+  };
+  const Przypadek przypadki[] = {
+      {"RamaBezM", false, TypModeluZadania::RamaPlaska, 2, false, {true, true, false, true, false, false, true}},
+      {"RamaM", false, TypModeluZadania::RamaPlaska, 2, true, {true, true, true, true, true, false, true}},
+      {"Rama3DM", false, TypModeluZadania::Rama3D, 0, true, {true, true, true, true, false, true, true}},
+      {"Rama3DBezM", false, TypModeluZadania::Rama3D, 0, false, {true, true, false, true, false, false, true}},
+      {"BelkaM", true, TypModeluZadania::BelkaProsta, 2, true, {true, true, false, false, false, false, true}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ASSERT_TRUE(p.belka ? przyklad::ZapiszBelkeDwuprzeslowa(folder_.string(), p.nazwa)
+                        : przyklad::ZapiszRamePortalowa(folder_.string(), p.nazwa));
+    {
+      Zadanie z;
+      PrzypiszPlikiZadania(z, folder_.string(), p.nazwa);
+      TNaglowekZadania n{};
+      ASSERT_EQ(CzytajNaglowekZadania(z.Pliki.OGL, n), StanPliku::Ok);
+      n.TypModelu = p.typ;
+      n.RzutPlaski = p.rzut;
+      ASSERT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, n), StanPliku::Ok);
+    }
+    TFormDane f(StanEdytora(), {(folder_ / p.nazwa).string()});
+    f.SetVisible(true);
+    ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+    if (f.SpeedButtonMenu.Down() != p.M) {
+      ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonMenu)));
+      ASSERT_TRUE(Czekaj([&] { return f.SpeedButtonMenu.Down() == p.M; }, 5000));
+    }
+    ui::MenuItem* opisPreta = f.PopupMenuPokaz.Find("OpisBelki");
+    ASSERT_NE(opisPreta, nullptr);
+    ASSERT_NO_FATAL_FAILURE(WybierzZMenuPokaz(f, {opisPreta}));
+    ASSERT_TRUE(Czekaj([&] { return f.TrybWyboru; }, 5000));
+    EdycjaOkna& ed = *f.EdycjaGeometrii;
+    // The popup opened by the user and closed again.
+    const unsigned long okno = OknoX(f);
+    const ui::TPoint pusto = WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 40, 40});
+    {
+      Sesja s([&](Uzytkownik& u) {
+        u.Aktywuj(okno);
+        u.Kliknij(okno, pusto.X, pusto.Y, 3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        u.Klawisz("Escape");
+      });
+      ASSERT_TRUE(s.Zakoncz());
+      ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    }
+    const ui::MenuItem* narzedzia[] = {&ed.OknoWybor, &ed.OdcinekWybor, &ed.LamanaWybor, &ed.LukWybor,
+                                       &ed.WielokatWybor, &ed.PlaszczWybor, &ed.OdchylkaWybor};
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(narzedzia[k]->Visible(), p.widoczne[k]) << narzedzia[k]->Caption();
+    ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
+    ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
+    f.SetVisible(false);
+  }
 }
 
 }  // namespace
