@@ -1085,18 +1085,20 @@ void PolaczBliskieWezly(Edytor& e, double promien) {
     return (i * 73856093) ^ (j * 19349663) ^ (k * 83492791);
   };
   std::unordered_map<std::int64_t, std::vector<std::int32_t>> siatka;
-  // The nodes no live element uses are deleted as if before the merge: they
-  // take no part in it, so a free node never becomes the survivor of a
-  // bar's end (the deletion after the merge removes them).
+  // A free node, named by no bar or plane element (removed ones included),
+  // takes no part, as if deleted before the merge: it never becomes the
+  // survivor of a bar's end (the deletion after the merge removes it).
   std::vector<std::uint8_t> uzyty(lw + 1, 0);
-  for (const TPret& p : e.ElementyPretowe)
-    if (p.Wezel1 > 0)
-      for (std::int32_t w : {p.Wezel1, p.Wezel2})
-        if (w >= 1 && w <= lw) uzyty[w] = 1;
+  auto uzyj = [&](std::int32_t w) {
+    w = std::abs(w);
+    if (w >= 1 && w <= lw) uzyty[w] = 1;
+  };
+  for (const TPret& p : e.ElementyPretowe) {
+    uzyj(p.Wezel1);
+    uzyj(p.Wezel2);
+  }
   for (const TElementPlaski& el : e.ElementyPlaskie)
-    if (el.Wezly[0] > 0)
-      for (std::int32_t w : el.Wezly)
-        if (w >= 1 && w <= lw) uzyty[w] = 1;
+    for (std::int32_t w : el.Wezly) uzyj(w);
   std::vector<std::int32_t> mapa(lw + 1);
   for (std::int32_t n = 1; n <= lw; ++n) {
     mapa[n] = n;
