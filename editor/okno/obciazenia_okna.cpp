@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
@@ -487,7 +488,17 @@ bool ObciazeniaOkna::ZadajPoleTemperatur(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormTermika d(e, Termika);
+    const TFormTermika::Widok widok = okno_.TylkoBelki.Checked()   ? TFormTermika::Widok::Prety
+                                      : okno_.TylkoPlyty.Checked() ? TFormTermika::Widok::Powloki
+                                                                   : TFormTermika::Widok::Wszystko;
+    TFormTermika d(e, Termika, widok);
+    const auto [prety, plaskie] = PokazanePretyIPlaskie(e);
+    if (e.Naglowek().TypModelu == TypModeluZadania::Powloka && prety && plaskie)
+      d.PytanieOWidok = [this, &e]() -> std::optional<TFormTermika::Widok> {
+        // The question's "Pręty" shows the bars alone, "Powłoki" the shells.
+        if (!WybierzPretyLubPowloki(okno_, e)) return std::nullopt;
+        return okno_.TylkoBelki.Checked() ? TFormTermika::Widok::Prety : TFormTermika::Widok::Powloki;
+      };
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() != ui::mrOk) {
       okno_.KoniecTrybuEdycji(true, true);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
@@ -29,6 +30,8 @@ struct Edytor;
 // only, "Powłoki" plane elements only); with one of them shown its view
 // item is ticked. False when nothing of the model is shown.
 bool WybierzPretyLubPowloki(TFormDane& okno, Edytor& e);
+// Whether some bar, and some plane element, is shown.
+std::pair<bool, bool> PokazanePretyIPlaskie(const Edytor& e);
 // Whether the open case is only shown ("Pokaż obciążenia").
 bool TylkoPokazObciazen(const Edytor& e);
 

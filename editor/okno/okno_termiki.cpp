@@ -1,5 +1,7 @@
 #include "editor/okno/okno_termiki.h"
 
+#include <string>
+
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
@@ -20,12 +22,12 @@ bool BezStronyMinus(int typ) { return typ == 1 || typ == 2 || typ == 7 || typ ==
 
 }  // namespace
 
-TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p) : Form("TFormTermika"), typModelu_(e.Naglowek().TypModelu), e_(e) {
+TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok)
+    : Form("TFormTermika"), typModelu_(e.Naglowek().TypModelu), widok_(widok), e_(e) {
   SetCaption("Termika");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(360, 250);
   const int t = typModelu_;
-  osieWPretach_ = t == 6;
   GroupBoxTemperatury.SetBounds(8, 8, 337, 110);
   GroupBoxTemperatury.SetCaption(" Temperatury ");
   Label1.SetBounds(8, 20, 150, 16);
@@ -75,20 +77,9 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p) : Form("TFo
   ButtonOK.SetBounds(270, 190, 75, 25);
   ButtonOK.SetCaption("OK");
 
-  // Side labels by model type.
-  if (t >= 3 && t <= 6) {
-    Label1.SetCaption("Na stronie (+y`)");
-    Label2.SetCaption("Na stronie (-y`)");
-  } else if (t == 9) {
-    Label1.SetCaption("na górze płyty");
-    Label2.SetCaption("na dole płyty");
-  } else {
-    Label1.SetCaption("Na stronie (+) żółtej");
-    Label2.SetCaption("Na stronie (-) zielonej");
-  }
   GroupBoxStala.SetVisible(t == 3 || t == 4 || t == 6 || t == 10);
-  LabelPrzekroj.SetVisible(t < 7 || t == 10);
-  LabelGrubosc.SetVisible(t >= 7);
+  GroupBoxStala.SetEnabled(e_.Naglowek().TylkoTarcza == 0);
+  UstawWidok(widok);
   RadioButtonZ.SetChecked(true);
 
   EditPP.SetText(FormatujLiczbe(e_.Liczby, 4, p.TPlus) + kStopnie);
@@ -112,7 +103,22 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p) : Form("TFo
     UstawPoleLiczbowe(e_, *pole, LabelEnter, true, 4, kStopnie, [this] { ButtonOK.SetFocus(); });
   for (ui::Edit* pole : {&EditdP, &EditdM})
     UstawPoleLiczbowe(e_, *pole, LabelEnter, true, 4, kNaMetr, [this] { ButtonOK.SetFocus(); });
-  CheckBoxStala.OnClick = [this](ui::Component*) { Stala(); };
+  CheckBoxStala.OnClick = [this](ui::Component*) {
+    if (!CheckBoxStala.Checked() && typModelu_ == 10 && widok_ == Widok::Wszystko && PytanieOWidok) {
+      const std::optional<Widok> w = PytanieOWidok();
+      if (!w) {
+        SetModalResult(ui::mrAbort);
+        return;
+      }
+      UstawWidok(*w);
+      LabelGrubosc.SetVisible(false);
+      if (*w == Widok::Prety) {
+        CheckBoxStala.SetCaption("Stała w przekroju");
+        RadioButtonY.SetChecked(true);
+      }
+    }
+    Stala();
+  };
   SpeedButtonMax.OnClick = [this](ui::Component*) {
     GroupBoxSposob.SetVisible(SpeedButtonMax.Down());
     if (!SpeedButtonMax.Down()) RadioButtonStale.SetChecked(true);
@@ -134,6 +140,31 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p) : Form("TFo
   SetClientSize(360, 222);
   Srednia();
   SetColor(KolorTlaOkien());
+}
+
+// The side labels and the constancy's captions of what is shown: the bars
+// of a shell shown alone take their temperatures as a frame's, across the
+// axis named as the task's materials name the local axes; a shell says "w
+// przekroju" for its bars and "na grubości" for its plane elements, both
+// while both are shown; a shell worked as a wall only has no thickness.
+void TFormTermika::UstawWidok(Widok widok) {
+  widok_ = widok;
+  const int t = typModelu_;
+  const bool pretyPowloki = t == 10 && widok == Widok::Prety;
+  osieWPretach_ = t == 6 || pretyPowloki;
+  if ((t >= 3 && t <= 6) || pretyPowloki) {
+    const std::string os = e_.Materialy.UkladWspEN ? "z`" : "y`";
+    Label1.SetCaption("Na stronie (+" + os + ")");
+    Label2.SetCaption("Na stronie (-" + os + ")");
+  } else if (t == 9) {
+    Label1.SetCaption("na górze płyty");
+    Label2.SetCaption("na dole płyty");
+  } else {
+    Label1.SetCaption("Na stronie (+) żółtej");
+    Label2.SetCaption("Na stronie (-) zielonej");
+  }
+  LabelPrzekroj.SetVisible(t < 7 || (t == 10 && widok != Widok::Powloki));
+  LabelGrubosc.SetVisible(t >= 7 && !pretyPowloki && e_.Naglowek().TylkoTarcza == 0);
 }
 
 // "Stała": one temperature for both sides; cleared, the (-) side, and in

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 // "Termika": the temperatures on the sides (+) and (-) of the elements, one
 // for both with "Stała", their increments per metre for a field that varies
 // along a picked segment, and the axis of the difference in bars.
@@ -36,18 +38,28 @@ class TFormTermika : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
+  // What a shell model shows: both families, its bars alone ("tylko
+  // Pręty") or its plane elements alone ("tylko Powłoki").
+  enum class Widok { Wszystko, Prety, Powloki };
   // The fields start from the last values.
-  TFormTermika(Edytor& e, const obciazenia::ParametryTermiki& p);
+  TFormTermika(Edytor& e, const obciazenia::ParametryTermiki& p, Widok widok = Widok::Wszystko);
 
   // At OK: the values and the way of input.
   obciazenia::ParametryTermiki Parametry;
+  // A shell showing its bars and plane elements asks, when "Stała" is
+  // cleared, which of them the temperatures are for: the view chosen (the
+  // window then shows those alone), or nothing when the question was left,
+  // which cancels the dialog.
+  std::function<std::optional<Widok>()> PytanieOWidok;
 
  private:
   void Stala();
   void Sposob();
   void Srednia();
   void ButtonOKClick();
+  void UstawWidok(Widok widok);
   int typModelu_;
+  Widok widok_;
   bool osieWPretach_ = false;  // bars whose difference acts across y' or z'
   Edytor& e_;
 };

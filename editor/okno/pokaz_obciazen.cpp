@@ -17,12 +17,17 @@ namespace qd6::edytor {
 
 bool TylkoPokazObciazen(const Edytor& e) { return e.AktualnySchemat > 0 && e.Tryb == TrybSchematu::Pokaz; }
 
-bool WybierzPretyLubPowloki(TFormDane& okno, Edytor& e) {
+std::pair<bool, bool> PokazanePretyIPlaskie(const Edytor& e) {
   bool prety = false, plaskie = false;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()) && !prety; ++n)
     prety = PretWidoczny(e, n);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()) && !plaskie; ++n)
     plaskie = ElementPlaskiWidoczny(e, n);
+  return {prety, plaskie};
+}
+
+bool WybierzPretyLubPowloki(TFormDane& okno, Edytor& e) {
+  const auto [prety, plaskie] = PokazanePretyIPlaskie(e);
   if (prety && plaskie) return okno.PokazUkryjElementy(KomunikatEdytora(e, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki"));
   if (prety && !okno.TylkoBelki.Checked()) okno.TylkoBelkiClick();
   if (plaskie && !okno.TylkoPlyty.Checked()) okno.TylkoPlytyClick();

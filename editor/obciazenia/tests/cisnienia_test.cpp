@@ -702,6 +702,44 @@ TEST_F(Cisnienia, SumyRodzajowCiaglychNaPowloce) {
   }
 }
 
+// "Temperatura.." of a shell of two plates on a column, both shown: the
+// dialog asks with "Stała" cleared which of them the temperatures are for.
+// "Pręty" shows the column alone, names the check box "Stała w przekroju"
+// and selects y`: +10 and -10 °C laid by a window round the whole sketch
+// go across y`, so every record names its node negated, the column's nodes
+// 2 and 7 among them. "Powłoki" shows the
+// plates alone and leaves z` selected; cancelled, nothing is laid.
+TEST_F(Cisnienia, ShellTemperatureAsksForBarsOrShellsWhenStalaIsCleared) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZeSlupem());
+  ::setenv("QD6_UI", "headless", 1);
+  auto uruchom = [&](const std::string& skrypt) {
+    const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                         folder_.string(),
+                                         "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.ZadajTermike\n"
+                                         "click TFormTermika.CheckBoxStala\n" + skrypt);
+    EXPECT_EQ(w.Kod, 0) << w.Bledy;
+    EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
+  };
+  const std::string t = "TFormTermika.";
+  uruchom("answer \"Wybierz powłoki lub pręty\" Powłoki\nexpect " + t + "RadioButtonZ 1\nexpect " + t +
+          "CheckBoxStala 0\nclick " + t + "SpeedButtonAnuluj\nexpect TFormDane.TylkoPlyty 1\nexpect TFormDane.TylkoBelki 0\n");
+  EXPECT_FALSE(fs::exists(folder_ / "Test.TEM"));
+  uruchom("answer \"Wybierz powłoki lub pręty\" Pręty\nexpect " + t + "RadioButtonY 1\nset " + t + "EditPP 10\nset " +
+          t + "EditMP -10\nclick " + t + "ButtonOK\nexpect TFormDane.TylkoBelki 1\n"
+          "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+          "click TFormDane.SpeedButtonZakoncz\n");
+  std::vector<TTemperatura> tem;
+  ASSERT_EQ(P().TEM.CzytajWszystkie(tem), StanPliku::Ok);
+  std::set<int> wezly;
+  for (const TTemperatura& r : tem) {
+    wezly.insert(r.Wezel);
+    EXPECT_LT(r.Wezel, 0);
+    EXPECT_EQ(r.TPlus, 10.0f) << r.Wezel;
+    EXPECT_EQ(r.TMinus, -10.0f) << r.Wezel;
+  }
+  EXPECT_TRUE(wezly.count(-2) && wezly.count(-7));
+}
+
 }  // namespace
 }  // namespace qd6::droga
 

@@ -22,6 +22,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_sily.h"
+#include "editor/okno/okno_termiki.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -1669,6 +1670,48 @@ TEST_F(OknoObcLiniowych, WindDialogShowsTheBarsAxesUntilCancelled) {
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Uruchom("Tobrin6", otworz + "click " + t + "SpeedButtonAnuluj\nexpect TFormDane.UkladyBelek 0\n"), 0) << wynik_.Bledy;
+}
+
+// The temperature dialog of a shell follows what the window shows: its
+// bars alone ("tylko Pręty") name the sides across the bars' axis, z` under
+// the EN naming of the axes and y` otherwise, offer y`/z` when "Stała" is
+// cleared and say "w przekroju"; its plane elements alone say "na
+// grubości"; both shown, both. A shell worked as a wall only has "Stała"
+// fixed and no thickness. A space frame names the axis as the bars do.
+TEST_F(OknoObcLiniowych, TemperatureDialogOfAShellFollowsTheShownElements) {
+  using W = TFormTermika::Widok;
+  struct Przypadek {
+    const char* nazwa;
+    TypModeluZadania typ;
+    W widok;
+    bool en, tarcza;
+    const char* strona;
+    bool przekroj, grubosc, osie, stala;
+  };
+  const Przypadek przypadki[] = {
+      {"pręty EN", TypModeluZadania::Powloka, W::Prety, true, false, "Na stronie (+z`)", true, false, true, true},
+      {"pręty PN-B", TypModeluZadania::Powloka, W::Prety, false, false, "Na stronie (+y`)", true, false, true, true},
+      {"powłoki", TypModeluZadania::Powloka, W::Powloki, true, false, "Na stronie (+) żółtej", false, true, false, true},
+      {"wszystko", TypModeluZadania::Powloka, W::Wszystko, true, false, "Na stronie (+) żółtej", true, true, false, true},
+      {"tarcza", TypModeluZadania::Powloka, W::Powloki, true, true, "Na stronie (+) żółtej", false, false, false, false},
+      {"rama EN", TypModeluZadania::Rama3D, W::Wszystko, true, false, "Na stronie (+z`)", true, false, true, true},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    E().Naglowek().TypModelu = c.typ;
+    E().Naglowek().TylkoTarcza = c.tarcza ? 1 : 0;
+    E().Materialy.UkladWspEN = c.en;
+    TFormTermika d(E(), obciazenia::ParametryTermiki{}, c.widok);
+    EXPECT_EQ(d.Label1.Caption(), c.strona);
+    EXPECT_EQ(d.LabelPrzekroj.Visible(), c.przekroj);
+    EXPECT_EQ(d.LabelGrubosc.Visible(), c.grubosc);
+    EXPECT_EQ(d.GroupBoxStala.Enabled(), c.stala);
+    ASSERT_TRUE(d.CheckBoxStala.Checked());
+    EXPECT_FALSE(d.GroupBoxOs.Visible());
+    d.CheckBoxStala.Click();
+    ASSERT_FALSE(d.CheckBoxStala.Checked());
+    EXPECT_EQ(d.GroupBoxOs.Visible(), c.osie);
+  }
 }
 
 }  // namespace
