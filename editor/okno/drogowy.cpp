@@ -375,7 +375,9 @@ JezdniaOkna::JezdniaOkna(Edytor& e, TFormDane& okno)
   popupPoprzedni_ = menu.OnPopup;
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
-    DodajDrogowy.SetVisible(okno_.SpeedButtonMenu.Down() && e_.TypModelu() == TypModeluZadania::Powloka);
+    // A 3-D object still worked as a plane wall offers no generator.
+    DodajDrogowy.SetVisible(okno_.SpeedButtonMenu.Down() && e_.TypModelu() == TypModeluZadania::Powloka &&
+                            e_.zadanie.Naglowek.TylkoTarcza == 0);
   };
   DodajDrogowy.OnClick = [this](ui::Component*) { NowaJezdnia(e_, okno_); };
 }

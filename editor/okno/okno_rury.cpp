@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,13 @@ namespace qd6::edytor {
 namespace {
 
 std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+
+std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + "°"; }
+
+double Liczba(const Edytor& e, const ui::Edit& pole) {
+  const double v = TekstNaLiczbe(e.Liczby, pole.Text());
+  return std::isfinite(v) ? v : 0;
+}
 
 }  // namespace
 
@@ -149,6 +159,224 @@ void TFormRura::ButtonOKClick() {
   p_.Grubosc = g;
   p_.Dlugosc = l;
   p_.Podzial = n;
+  SetModalResult(ui::mrOk);
+}
+
+TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), e_(e), p_(p) {
+  Uklad();
+  std::vector<TMaterial> m;
+  if (e.Pliki().MAT.Istnieje()) CzytajPlik<&PlikiZadania::MAT>(e.zadanie.Pliki, m);
+  for (const TMaterial& r : m) ComboBoxMat.Items().Add(r.Nazwa.Tekst());
+  ComboBoxMat.SetItemIndex(m.empty() ? -1 : 0);
+  std::vector<TGrubosc> g;
+  if (e.Pliki().GRU.Istnieje()) CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g);
+  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, r.h));
+  ComboBoxGr.SetItemIndex(g.empty() ? -1 : 0);
+  EditR.SetText("1 m");
+  EditK.SetText("90°");
+  EditP.SetText("6");
+  for (ui::Edit* pole : {&EditPX, &EditPY, &EditPZ, &EditOX, &EditOY, &EditOZ}) pole->SetText("0 m");
+  CheckBoxWezel.SetChecked(true);
+  CheckBoxRura.SetChecked(true);
+  if (p.PromienOsi > 0) {
+    EditR.SetText(Metry(e_, p.PromienOsi));
+    EditK.SetText(Stopnie(e_, p.Kat));
+    EditP.SetText(std::to_string(p.Podzial));
+    EditPX.SetText(Metry(e_, p.PunktPlaszczyzny.x));
+    EditPY.SetText(Metry(e_, p.PunktPlaszczyzny.y));
+    EditPZ.SetText(Metry(e_, p.PunktPlaszczyzny.z));
+    EditOX.SetText(Metry(e_, p.PunktOsi.x));
+    EditOY.SetText(Metry(e_, p.PunktOsi.y));
+    EditOZ.SetText(Metry(e_, p.PunktOsi.z));
+    CheckBoxWezel.SetChecked(p.PierwszyWezel);
+    CheckBoxPunkt.SetChecked(!p.PierwszyWezel);
+    CheckBoxRura.SetChecked(p.RuraKolowa);
+    if (p.Grubosc >= 1 && p.Grubosc <= ComboBoxGr.Items().Count()) ComboBoxGr.SetItemIndex(p.Grubosc - 1);
+    if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
+  }
+  Widocznosc();
+
+  // Enter gives the field its value written out (0 turned into its default)
+  // and the focus to OK.
+  auto enter = [this](ui::Edit& pole, bool calkowite, bool ujemne, std::function<void()> popraw) {
+    pole.OnKeyPress = [this, calkowite, ujemne, popraw = std::move(popraw)](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        popraw();
+        ButtonOK.SetFocus();
+        return;
+      }
+      FiltrujZnakLiczby(calkowite, ujemne, k);
+    };
+  };
+  enter(EditR, false, false, [this] {
+    const double v = Liczba(e_, EditR);
+    EditR.SetText(Metry(e_, v == 0 ? 1 : v));
+  });
+  enter(EditK, false, true, [this] {
+    const double v = Liczba(e_, EditK);
+    EditK.SetText(Stopnie(e_, v == 0 ? 90 : std::min(v, 180.0)));
+  });
+  enter(EditP, true, false, [this] {
+    const std::int32_t n = PodzialZPola(e_, EditP.Text());
+    EditP.SetText(std::to_string(n == 0 ? 6 : n));
+  });
+  UpDownR.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    EditR.SetText(Metry(e_, std::max(Liczba(e_, EditR) + (b == ui::btNext ? 1 : -1), 1.0)));
+  };
+  UpDownK.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    EditK.SetText(Stopnie(e_, std::max(Liczba(e_, EditK) + (b == ui::btNext ? 10 : -10), 10.0)));
+  };
+  UpDownP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    EditP.SetText(std::to_string(std::max(PodzialZPola(e_, EditP.Text()) + (b == ui::btNext ? 1 : -1), 1)));
+  };
+  // The coordinates: the plane point's with a sign, the pipe centre's
+  // without; arrows by 1 m, a result within 1e-6 of zero shown as 0.
+  const std::tuple<ui::Edit*, ui::UpDown*, bool> wsp[] = {
+      {&EditPX, &UpDownPX, true},  {&EditPY, &UpDownPY, true},  {&EditPZ, &UpDownPZ, true},
+      {&EditOX, &UpDownOX, false}, {&EditOY, &UpDownOY, false}, {&EditOZ, &UpDownOZ, false}};
+  for (auto [pole, strzalki, ujemne] : wsp) {
+    enter(*pole, false, ujemne, [this, pole] { pole->SetText(Metry(e_, Liczba(e_, *pole))); });
+    strzalki->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
+      const double v = Liczba(e_, *pole) + (b == ui::btNext ? 1 : -1);
+      pole->SetText(Metry(e_, std::abs(v) < 1e-6 ? 0 : v));
+    };
+  }
+  // "Piewszy węzeł konturu rury" and "Punkt o współrzędnych:" exclude each
+  // other.
+  CheckBoxWezel.OnClick = [this](ui::Component*) {
+    if (CheckBoxWezel.Checked() == CheckBoxPunkt.Checked()) CheckBoxPunkt.SetChecked(!CheckBoxWezel.Checked());
+    Widocznosc();
+  };
+  CheckBoxPunkt.OnClick = [this](ui::Component*) {
+    if (CheckBoxWezel.Checked() == CheckBoxPunkt.Checked()) CheckBoxWezel.SetChecked(!CheckBoxPunkt.Checked());
+    Widocznosc();
+  };
+  CheckBoxRura.OnClick = [this](ui::Component*) { Widocznosc(); };
+  ComboBoxGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Kolano"); };
+  OtwarcieDialogu(e_, *this, "Kolano", ButtonOK, EditR);
+}
+
+void TFormKolano::Uklad() {
+  SetCaption("Kolano");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(330, 380);
+  SetColor(KolorTlaOkien());
+  GroupBoxWymiary.SetBounds(8, 4, 314, 96);
+  GroupBoxWymiary.SetCaption(" Wymiary ");
+  LabelR.SetBounds(8, 20, 100, 16);
+  LabelR.SetCaption("Promień osi");
+  EditR.SetBounds(112, 18, 90, 21);
+  EditR.SetHint("Promień osi kolana");
+  UpDownR.SetBounds(202, 18, 16, 21);
+  LabelK.SetBounds(8, 46, 100, 16);
+  LabelK.SetCaption("Kąt kolana");
+  EditK.SetBounds(112, 44, 90, 21);
+  EditK.SetHint("Kat zagięcia kolana");
+  UpDownK.SetBounds(202, 44, 16, 21);
+  LabelP.SetBounds(8, 72, 100, 16);
+  LabelP.SetCaption("Podział kąta");
+  EditP.SetBounds(112, 70, 90, 21);
+  EditP.SetHint("Podział kąta kolana");
+  UpDownP.SetBounds(202, 70, 16, 21);
+  GroupBoxPolozenie.SetBounds(8, 104, 314, 100);
+  GroupBoxPolozenie.SetCaption(" Położenie promienia kolana ");
+  CheckBoxWezel.SetBounds(8, 18, 290, 17);
+  CheckBoxWezel.SetCaption("Piewszy węzeł konturu rury");
+  CheckBoxPunkt.SetBounds(8, 40, 290, 17);
+  CheckBoxPunkt.SetCaption("Punkt o współrzędnych:");
+  int x = 8;
+  for (auto [pole, strzalki] : {std::pair{&EditPX, &UpDownPX}, std::pair{&EditPY, &UpDownPY},
+                                std::pair{&EditPZ, &UpDownPZ}}) {
+    pole->SetBounds(x, 66, 80, 21);
+    pole->SetHint("Punkt płaszczyzny kolana");
+    strzalki->SetBounds(x + 80, 66, 16, 21);
+    x += 100;
+  }
+  CheckBoxRura.SetBounds(16, 212, 60, 17);
+  CheckBoxRura.SetCaption("Rura");
+  LabelKolowa.SetBounds(80, 213, 60, 16);
+  LabelKolowa.SetCaption("kołowa");
+  LabelOsi.SetBounds(16, 236, 290, 16);
+  LabelOsi.SetCaption("Współrzędne osi rury");
+  x = 16;
+  for (auto [pole, strzalki] : {std::pair{&EditOX, &UpDownOX}, std::pair{&EditOY, &UpDownOY},
+                                std::pair{&EditOZ, &UpDownOZ}}) {
+    pole->SetBounds(x, 256, 80, 21);
+    strzalki->SetBounds(x + 80, 256, 16, 21);
+    x += 100;
+  }
+  LabelMat.SetBounds(16, 288, 90, 16);
+  LabelMat.SetCaption("Mat.");
+  ComboBoxMat.SetBounds(110, 286, 210, 21);
+  ComboBoxMat.Style = ui::csDropDownList;
+  ComboBoxMat.SetHint("Materiał nowych elementów");
+  LabelGr.SetBounds(16, 316, 90, 16);
+  LabelGr.SetCaption("Grubość");
+  ComboBoxGr.SetBounds(110, 314, 110, 21);
+  ComboBoxGr.SetHint("Grubość nowych elementów");
+  SpeedButtonHelp.SetBounds(142, 344, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  ButtonOK.SetBounds(172, 344, 70, 28);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i wybór przekroju");
+  SpeedButtonAnuluj.SetBounds(246, 344, 76, 28);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+}
+
+// The plane point's fields while "Punkt o współrzędnych:" is ticked, the
+// pipe centre's while "Rura" is not.
+void TFormKolano::Widocznosc() {
+  for (ui::WinControl* c : std::initializer_list<ui::WinControl*>{&EditPX, &EditPY, &EditPZ, &UpDownPX, &UpDownPY,
+                                                                   &UpDownPZ})
+    c->SetVisible(CheckBoxPunkt.Checked());
+  const bool os = !CheckBoxRura.Checked();
+  LabelOsi.SetVisible(os);
+  for (ui::WinControl* c : std::initializer_list<ui::WinControl*>{&EditOX, &EditOY, &EditOZ, &UpDownOX, &UpDownOY,
+                                                                   &UpDownOZ})
+    c->SetVisible(os);
+}
+
+void TFormKolano::ButtonOKClick() {
+  if (Liczba(e_, EditR) == 0) {
+    KomunikatEdytora(e_, "UWAGA", "Promień nie może być zerem", "", "OK");
+    EditR.SetText("1 m");
+    return;
+  }
+  if (Liczba(e_, EditK) == 0) {
+    KomunikatEdytora(e_, "UWAGA", "Kąt nie może być zerem", "", "OK");
+    EditK.SetText("90°");
+    return;
+  }
+  const std::int32_t n = PodzialZPola(e_, EditP.Text());
+  if (n == 0) {
+    KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerem", "", "OK");
+    EditP.SetText("6");
+    return;
+  }
+  const std::int32_t g = GruboscOkuciaZPola(e_, ComboBoxGr);
+  if (g == 0) return;
+  p_.Material = std::max(ComboBoxMat.ItemIndex(), 0) + 1;
+  p_.Grubosc = g;
+  p_.PromienOsi = Liczba(e_, EditR);
+  p_.Kat = Liczba(e_, EditK);
+  p_.Podzial = n;
+  p_.PierwszyWezel = CheckBoxWezel.Checked();
+  if (!p_.PierwszyWezel) p_.PunktPlaszczyzny = {Liczba(e_, EditPX), Liczba(e_, EditPY), Liczba(e_, EditPZ)};
+  p_.RuraKolowa = CheckBoxRura.Checked();
+  if (!p_.RuraKolowa) p_.PunktOsi = {Liczba(e_, EditOX), Liczba(e_, EditOY), Liczba(e_, EditOZ)};
   SetModalResult(ui::mrOk);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/pojemniki.h"
 #include "ui/pola.h"
 
 namespace qd6::edytor {
@@ -34,6 +35,55 @@ class TFormRura : public ui::Form {
  private:
   Edytor& e_;
   TParametryRury& p_;
+  void ButtonOKClick();
+};
+
+// "Kolano..": the elbow dialog "Kolano" (TFormKolano): the bend radius,
+// angle and division, the side of the bend (the first contour node or a
+// point), the pipe centre (from a circular contour or typed), the material
+// and thickness of the new elements. OK writes the elbow record.
+class TFormKolano : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxWymiary{this, "GroupBoxWymiary"};
+  ui::Label LabelR{&GroupBoxWymiary, "LabelR"};
+  ui::Edit EditR{&GroupBoxWymiary, "EditR"};
+  ui::UpDown UpDownR{&GroupBoxWymiary, "UpDownR"};
+  ui::Label LabelK{&GroupBoxWymiary, "LabelK"};
+  ui::Edit EditK{&GroupBoxWymiary, "EditK"};
+  ui::UpDown UpDownK{&GroupBoxWymiary, "UpDownK"};
+  ui::Label LabelP{&GroupBoxWymiary, "LabelP"};
+  ui::Edit EditP{&GroupBoxWymiary, "EditP"};
+  ui::UpDown UpDownP{&GroupBoxWymiary, "UpDownP"};
+  ui::GroupBox GroupBoxPolozenie{this, "GroupBoxPolozenie"};
+  ui::CheckBox CheckBoxWezel{&GroupBoxPolozenie, "CheckBoxWezel"};
+  ui::CheckBox CheckBoxPunkt{&GroupBoxPolozenie, "CheckBoxPunkt"};
+  // The plane point X, Y, Z and the pipe-centre point X, Y, Z, each with
+  // its arrows.
+  ui::Edit EditPX{&GroupBoxPolozenie, "EditPX"}, EditPY{&GroupBoxPolozenie, "EditPY"},
+      EditPZ{&GroupBoxPolozenie, "EditPZ"};
+  ui::UpDown UpDownPX{&GroupBoxPolozenie, "UpDownPX"}, UpDownPY{&GroupBoxPolozenie, "UpDownPY"},
+      UpDownPZ{&GroupBoxPolozenie, "UpDownPZ"};
+  ui::CheckBox CheckBoxRura{this, "CheckBoxRura"};
+  ui::Label LabelKolowa{this, "LabelKolowa"};
+  ui::Label LabelOsi{this, "LabelOsi"};
+  ui::Edit EditOX{this, "EditOX"}, EditOY{this, "EditOY"}, EditOZ{this, "EditOZ"};
+  ui::UpDown UpDownOX{this, "UpDownOX"}, UpDownOY{this, "UpDownOY"}, UpDownOZ{this, "UpDownOZ"};
+  ui::Label LabelMat{this, "LabelMat"};
+  ui::ComboBox ComboBoxMat{this, "ComboBoxMat"};
+  ui::Label LabelGr{this, "LabelGr"};
+  ui::ComboBox ComboBoxGr{this, "ComboBoxGr"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+
+  // p: the last confirmed values, shown when its radius is above 0.
+  TFormKolano(Edytor& e, TParametryKolana& p);
+
+ private:
+  Edytor& e_;
+  TParametryKolana& p_;
+  void Uklad();
+  void Widocznosc();
   void ButtonOKClick();
 };
 

@@ -66,6 +66,7 @@ SiatkaOkna::SiatkaOkna(Edytor& e, TFormDane& okno)
       DodajStozek(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajStozek", "Stożek.."),
       DodajKule(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKule", "Kulę.."),
       DodajRure(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajRure", "Rura.."),
+      DodajKolano(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKolano", "Kolano.."),
       Pekajace(e, okno),
       DodajSlup(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSlup", "Dodaj słup.."),
       DodajSlupPrety(&okno.EdycjaGeometrii->PopupMenuPrety, "DodajSlupPrety", "Dodaj słup.."),
@@ -126,6 +127,7 @@ void SiatkaOkna::PodlaczMenuISzkic() {
   DodajKule.OnClick = [this](ui::Component*) { NowaKula(); };
   DodajStozek.OnClick = [this](ui::Component*) { NowyStozek(); };
   DodajRure.OnClick = [this](ui::Component*) { NowaRura(); };
+  DodajKolano.OnClick = [this](ui::Component*) { NoweKolano(); };
 }
 
 // Dividing one element, a picked set or a strip, and turning local axes.
@@ -275,6 +277,7 @@ void SiatkaOkna::Widocznosc() {
   DodajKule.SetVisible(przestrzenny && M);
   DodajStozek.SetVisible(przestrzenny && M);
   DodajRure.SetVisible(przestrzenny && M);
+  DodajKolano.SetVisible(przestrzenny && M);
   Pekajace.Widocznosc(M);
   DodajSlup.SetVisible(przestrzenny && N > 0 && h.LiczbaPretow <= 0 && M);
   PodzielNaTrojkaty.SetVisible(N > 0 && M);
@@ -475,6 +478,40 @@ void SiatkaOkna::NowaRura() {
     }
     okno_.Przerysuj();
   });
+}
+
+// The dialog, then the contour pick: on an arc for a circular pipe, else
+// along a polyline; one elbow ends the command.
+void SiatkaOkna::NoweKolano() {
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormKolano d(e_, kolano_);
+    if (PokazDialog(d) != ui::mrOk) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
+  }
+  e_.ZbiorWyboru.clear();
+  auto wykonaj = [this] {
+    // The arc tool hands over its three points; the polyline's nodes come
+    // picked.
+    if (e_.Edycja.Narzedzie == NarzedzieWyboru::Luk) WykonajWybor(e_);
+    const std::vector<std::int32_t> kontur = e_.ZbiorWyboru;
+    e_.ZbiorWyboru.clear();
+    e_.Edycja.PunktyWyboru.clear();
+    if (GenerujKolano(e_, kontur, kolano_)) {
+      e_.RzutNieaktualny = true;
+      okno_.SpeedButtonZakoncz.Click();
+    }
+    okno_.Przerysuj();
+  };
+  const char* const prompt = "Wybierz węzły konturu ruru";
+  if (kolano_.RuraKolowa) {
+    okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow(prompt, wykonaj);
+  } else {
+    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(prompt, wykonaj, false, false);
+    UstawNarzedzieWyboru(e_, NarzedzieWyboru::Lamana);
+  }
 }
 
 // The dialog, then one column on the first node of every pick until

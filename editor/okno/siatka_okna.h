@@ -63,6 +63,8 @@ class SiatkaOkna {
   ui::MenuItem DodajKule;
   // "Rura..": a straight pipe continuing a circular contour of nodes.
   ui::MenuItem DodajRure;
+  // "Kolano..": an elbow continuing a contour of nodes.
+  ui::MenuItem DodajKolano;
   // "Pękające" and its commands.
   PekajaceOkna Pekajace;
   // "Dodaj słup..": columns of bars raised on picked nodes of a 3-D object
@@ -103,6 +105,8 @@ class SiatkaOkna {
   void NowyStozek();
   TParametryRury rura_;
   void NowaRura();
+  TParametryKolana kolano_;
+  void NoweKolano();
   // The column dialog's last values and the bars of the columns made in
   // this run.
   TParametrySlupa slup_;

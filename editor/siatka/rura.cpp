@@ -2,6 +2,9 @@
 #include "editor/siatka/rura.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
 #include <filesystem>
 #include <string>
 
@@ -14,18 +17,18 @@
 
 namespace qd6::edytor {
 
-bool GenerujRure(Edytor& e, const std::vector<std::int32_t>& kontur, const std::vector<TPunkt3>& punkty,
-                 const TParametryRury& p) {
-  if (kontur.size() < 3 || punkty.size() < 3 || p.Podzial < 1) return false;
-  TPunkt3 c;
-  TMacierz3 osie{};
-  if (!SrodekOkregu(punkty[0], punkty[1], punkty[2], c) ||
-      !NormalnaTrojkata(c, WspolrzedneWezla(e, kontur[0]), WspolrzedneWezla(e, kontur[1]), osie)) {
-    KomunikatEdytora(e, "UWAGA", "Nie można wyznaczyć środka rury", "", "OK");
-    return false;
-  }
-  const TPunkt3 z{osie[0][2], osie[1][2], osie[2][2]};
-  // Closed round when one element holds the contour's two ends.
+namespace {
+
+TPunkt3 Os(const TMacierz3& osie, int k) { return {osie[0][k], osie[1][k], osie[2][k]}; }
+
+// Rings of new nodes, one per step, each from the contour nodes by the
+// step's mapping; every ring joined to the one before by quadrilaterals of
+// the record's material and thickness (no group), closed round when one
+// element holds the contour's two ends. The model is written and an undo
+// step stored.
+void PierscienieKonturu(Edytor& e, const std::vector<std::int32_t>& kontur, std::int32_t kroki,
+                        std::int32_t material, std::int32_t grubosc,
+                        const std::function<TPunkt3(std::int32_t, const TPunkt3&)>& polozenie) {
   const std::int32_t a = kontur.front(), b = kontur.back();
   const bool zamkniety = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), [&](const TElementPlaski& el) {
     const auto* k = std::end(el.Wezly);
@@ -34,15 +37,11 @@ bool GenerujRure(Edytor& e, const std::vector<std::int32_t>& kontur, const std::
   std::vector<std::int32_t> poprzedni = kontur;
   if (zamkniety) poprzedni.push_back(kontur.front());
   TElementPlaski wzor{};
-  wzor.Material = static_cast<std::uint8_t>(p.Material);
-  wzor.Grubosc = static_cast<std::uint8_t>(p.Grubosc);
-  for (std::int32_t k = 1; k <= p.Podzial; ++k) {
-    const double d = k * p.Dlugosc / p.Podzial;
+  wzor.Material = static_cast<std::uint8_t>(material);
+  wzor.Grubosc = static_cast<std::uint8_t>(grubosc);
+  for (std::int32_t k = 1; k <= kroki; ++k) {
     std::vector<std::int32_t> nowy;
-    for (std::int32_t w : kontur) {
-      const TPunkt3 q = WspolrzedneWezla(e, w);
-      nowy.push_back(DodajWezel(e, {q.x + d * z.x, q.y + d * z.y, q.z + d * z.z}));
-    }
+    for (std::int32_t w : kontur) nowy.push_back(DodajWezel(e, polozenie(k, WspolrzedneWezla(e, w))));
     if (zamkniety) nowy.push_back(nowy.front());
     for (std::size_t i = 0; i + 1 < nowy.size(); ++i) {
       TElementPlaski el = wzor;
@@ -58,6 +57,63 @@ bool GenerujRure(Edytor& e, const std::vector<std::int32_t>& kontur, const std::
   if (!blad.empty())
     KomunikatEdytora(e, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
   ZapamietajKrok(e);
+}
+
+}  // namespace
+
+bool GenerujRure(Edytor& e, const std::vector<std::int32_t>& kontur, const std::vector<TPunkt3>& punkty,
+                 const TParametryRury& p) {
+  if (kontur.size() < 3 || punkty.size() < 3 || p.Podzial < 1) return false;
+  TPunkt3 c;
+  TMacierz3 osie{};
+  if (!SrodekOkregu(punkty[0], punkty[1], punkty[2], c) ||
+      !NormalnaTrojkata(c, WspolrzedneWezla(e, kontur[0]), WspolrzedneWezla(e, kontur[1]), osie)) {
+    KomunikatEdytora(e, "UWAGA", "Nie można wyznaczyć środka rury", "", "OK");
+    return false;
+  }
+  const TPunkt3 z = Os(osie, 2);
+  PierscienieKonturu(e, kontur, p.Podzial, p.Material, p.Grubosc, [&](std::int32_t k, const TPunkt3& q) {
+    const double d = k * p.Dlugosc / p.Podzial;
+    return TPunkt3{q.x + d * z.x, q.y + d * z.y, q.z + d * z.z};
+  });
+  return true;
+}
+
+bool GenerujKolano(Edytor& e, const std::vector<std::int32_t>& kontur, const TParametryKolana& p) {
+  if (kontur.size() < 3 || p.Podzial < 1) return false;
+  const TPunkt3 z0 = WspolrzedneWezla(e, kontur[0]), z1 = WspolrzedneWezla(e, kontur[1]);
+  TPunkt3 c = p.PunktOsi;
+  if (p.RuraKolowa && !SrodekOkregu(z0, z1, WspolrzedneWezla(e, kontur[2]), c)) {
+    KomunikatEdytora(e, "UWAGA", "Nie można wyznaczyć środka rury", "", "OK");
+    return false;
+  }
+  const TPunkt3 f = p.PierwszyWezel ? z0 : p.PunktPlaszczyzny;
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(c, f, z1, osie)) {
+    KomunikatEdytora(e, "UWAGA", "Nie można wyznaczyć środka kolana", "", "OK");
+    return false;
+  }
+  const TPunkt3 ox = Os(osie, 0);
+  const TPunkt3 s{c.x + p.PromienOsi * ox.x, c.y + p.PromienOsi * ox.y, c.z + p.PromienOsi * ox.z};
+  // The bend's frame: x from the pipe centre to the bend centre, z the
+  // pipe axis, y the axis the contour turns about.
+  if (!NormalnaTrojkata(c, s, z1, osie)) {
+    KomunikatEdytora(e, "UWAGA", "Nie można wyznaczyć środka kolana", "", "OK");
+    return false;
+  }
+  const TPunkt3 x = Os(osie, 0), y = Os(osie, 1), z = Os(osie, 2);
+  const double beta = p.Kat / p.Podzial * std::numbers::pi / 180;
+  PierscienieKonturu(e, kontur, p.Podzial, p.Material, p.Grubosc, [&](std::int32_t k, const TPunkt3& q) {
+    const TPunkt3 d{q.x - s.x, q.y - s.y, q.z - s.z};
+    const double a = d.x * x.x + d.y * x.y + d.z * x.z, b = d.x * y.x + d.y * y.y + d.z * y.z,
+                 cz = d.x * z.x + d.y * z.y + d.z * z.z;
+    // The node taken in the contour's plane: its distance from the turning
+    // axis, whichever side of the plane it lies.
+    const double rho = std::sqrt(a * a + cz * cz), t = k * beta;
+    const double u = -rho * std::cos(t), w = rho * std::sin(t);
+    return TPunkt3{s.x + u * x.x + b * y.x + w * z.x, s.y + u * x.y + b * y.y + w * z.y,
+                   s.z + u * x.z + b * y.z + w * z.z};
+  });
   return true;
 }
 

@@ -29,4 +29,23 @@ struct TParametryRury {
 bool GenerujRure(Edytor& e, const std::vector<std::int32_t>& kontur, const std::vector<TPunkt3>& punkty,
                  const TParametryRury& p);
 
+// The elbow dialog's record, kept for the editor run.
+struct TParametryKolana {
+  double PromienOsi = 0;  // m, from the pipe centre to the bend centre
+  double Kat = 0;         // degrees
+  std::int32_t Podzial = 0, Material = 1, Grubosc = 1;
+  bool PierwszyWezel = true;  // the bend centre towards the first contour node
+  bool RuraKolowa = true;     // the pipe centre from the contour's first three nodes
+  TPunkt3 PunktPlaszczyzny{}, PunktOsi{};
+};
+
+// The elbow on the contour nodes (in pick order): the contour turned in
+// equal steps through the angle about the axis lying in the contour's
+// plane at the bend radius from the pipe centre, towards the first node or
+// the record's plane point; each step a ring of quadrilaterals, closed
+// round as the pipe's. False: fewer than three contour nodes (silently),
+// "Nie można wyznaczyć środka rury" or "Nie można wyznaczyć środka kolana"
+// when the centres cannot be fixed; nothing made.
+bool GenerujKolano(Edytor& e, const std::vector<std::int32_t>& kontur, const TParametryKolana& p);
+
 }  // namespace qd6::edytor

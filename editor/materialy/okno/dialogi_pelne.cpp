@@ -248,6 +248,8 @@ void TFormMatPelny::PodlaczPrzyciski() {
     UstawPodglad(*this, e_, Opcje, SpeedButtonAnuluj, "Materiał",
                  {&EditOpis, &EditD11, &EditD12, &EditD13, &EditD22, &EditD23, &EditD33, &EditKat, &EditE, &EditNi,
                   &EditGa, &EditAlX, &EditAlY, &EditAlZ});
+    // A full description only shown keeps its "Anuluj" but in a read-out.
+    SpeedButtonAnuluj.SetVisible(!e_.Materialy.Odczyt);
   }
 }
 

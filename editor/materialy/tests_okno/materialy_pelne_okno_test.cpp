@@ -271,7 +271,8 @@ TEST_F(MaterialyPelne, BaseBrowserRemovesEntriesOnlyOnOk) {
 }
 
 // "Pokaż opis" of an other material's entry shows it read-only without
-// "Anuluj" (the browser is the way out) and with "[R]ysuj", whose picture
+// "Anuluj" (the browser is the way out; a full description's entry keeps
+// it) and with "[R]ysuj", whose picture
 // goes to a file; a description typed there renames neither the entry nor
 // the task's material of the same number.
 TEST_F(MaterialyPelne, BaseEntryIsShownWithoutCancelAndDrawn) {
@@ -279,6 +280,13 @@ TEST_F(MaterialyPelne, BaseEntryIsShownWithoutCancelAndDrawn) {
   ASSERT_EQ(Uruchom("Tobrin6", "click TFormStartTarczy.ButtonOK\n" + std::string(kZamknij)), 0) << wynik_.Bledy;
   const PlikZadania baza((folder_ / "bin" / "BazaMaterialow").string(), sizeof(TMaterial));
   ASSERT_EQ(baza.ZapiszWszystkie(DwaWpisy()), StanPliku::Ok);
+  const std::string menu = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\nclick TFormDane.EdycjaBazyInny\n";
+  // The full description's entry keeps its "Anuluj", the task having one
+  // material: it leads back to the browser.
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "choose TFormBazaMat.ListBox1 Sklejka\nclick TFormBazaMat.SpeedButtonOpis\n"
+                                      "click TFormMatPelny.SpeedButtonAnuluj\nclick TFormBazaMat.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
   // Two materials in the task, so that a material only shown from the
   // list would offer "Anuluj".
   std::vector<TMaterial> zadania = Rekordy<TMaterial>(E().Pliki().MAT);
@@ -286,8 +294,7 @@ TEST_F(MaterialyPelne, BaseEntryIsShownWithoutCancelAndDrawn) {
   zadania.push_back(Stal());
   ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(zadania), StanPliku::Ok);
   const std::vector<std::uint8_t> przed = Plik(baza.Nazwa()), mat = Bajty("MAT");
-  const std::string m = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\nclick TFormDane.EdycjaBazyInny\n"
-                        "choose TFormBazaMat.ListBox1 Glina\nclick TFormBazaMat.SpeedButtonOpis\n";
+  const std::string m = menu + "choose TFormBazaMat.ListBox1 Glina\nclick TFormBazaMat.SpeedButtonOpis\n";
   ASSERT_EQ(Uruchom("Tobrin6", m + "expect TFormMatInny.EditE 30 MPa\nclick TFormMatInny.SpeedButtonRysuj\n"
                                    "click TFormPodpis.RadioButtonPlik\nclick TFormPodpis.RadioButtonBMP\n"
                                    "set TFormPodpis.EditPlik Wpis\nclick TFormPodpis.ButtonOk\n"

@@ -43,6 +43,24 @@ class Bryly : public TestObszaru {
     return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(p.X - 4) + " " + std::to_string(p.Y - 4) +
            "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(p.X + 4) + " " + std::to_string(p.Y + 4) + "\n";
   }
+  // A 3-D shell task of a disc of 8 triangles round node 9 at the origin,
+  // its rim nodes 1..8 on the unit circle of the XY plane at 0°, 45° ..
+  // 315°.
+  void Tarcza(std::vector<TWezel>& w) {
+    w.assign(9, TWezel{});
+    for (int i = 0; i < 8; ++i)
+      w[i].x = std::cos(i * std::numbers::pi / 4), w[i].y = std::sin(i * std::numbers::pi / 4);
+    std::vector<TElementPlaski> el(8);
+    for (int i = 0; i < 8; ++i) {
+      el[i].Wezly[0] = 9, el[i].Wezly[1] = i + 1, el[i].Wezly[2] = (i + 1) % 8 + 1;
+      el[i].Material = el[i].Grubosc = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = 10;
+    h.Odchylka = 0.01f;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
   static void OczekujWezla(const TWezel& w, double x, double y, double z, int numer) {
     EXPECT_NEAR(w.x, x, 1e-9) << "node " << numer;
     EXPECT_NEAR(w.y, y, 1e-9) << "node " << numer;
@@ -380,18 +398,8 @@ TEST_F(Bryly, DomeAsHighAsItsRadiusIsRefused) {
 // 2 steps: rings of 8 new nodes at z = 1 and z = 2, 16 quadrilaterals of
 // 2 sin(π/8) × 1 m; the outline is the top ring's 8 chords alone.
 TEST_F(Bryly, PipeContinuesAClosedContourAlongItsNormal) {
-  std::vector<TWezel> w(9);
-  for (int i = 0; i < 8; ++i) w[i].x = std::cos(i * std::numbers::pi / 4), w[i].y = std::sin(i * std::numbers::pi / 4);
-  std::vector<TElementPlaski> el(8);
-  for (int i = 0; i < 8; ++i) {
-    el[i].Wezly[0] = 9, el[i].Wezly[1] = i + 1, el[i].Wezly[2] = (i + 1) % 8 + 1;
-    el[i].Material = el[i].Grubosc = 1;
-  }
-  ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
-  TNaglowekZadania h = NaglowekZPliku();
-  h.TypModelu = 10;
-  h.Odchylka = 0.01f;
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  std::vector<TWezel> w;
+  ASSERT_NO_FATAL_FAILURE(Tarcza(w));
   const std::vector<ui::TPoint> px = PikseleWezlow();
   ASSERT_EQ(px.size(), 9u);
   ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
@@ -413,6 +421,53 @@ TEST_F(Bryly, PipeContinuesAClosedContourAlongItsNormal) {
   const KrawedzieSiatki kr = Krawedzie(wez, ply);
   EXPECT_EQ(kr.ponadDwie, 0);
   EXPECT_NEAR(kr.dlugoscBrzegu, 16 * std::sin(std::numbers::pi / 8), 1e-9);
+}
+
+// "Kolano..": the disc's rim picked on the arc through nodes 1, 4 and 8 (a
+// closed contour of 8), the bend towards the first node: pipe centre
+// (0,0,0), bend centre E = (2,0,0) for a radius of 2 m; x = +X, the pipe
+// axis z = +Z (from node 1 towards node 2), the turning axis y = +Y. A rim
+// node (cos φ, sin φ, 0) lies ρ = 2 − cos φ from the axis, so after θ it is
+// (2 − ρ cos θ, sin φ, ρ sin θ): 90° in 2 steps gives θ = 45° and 90°, the
+// last ring in the plane x = 2 through E. An angle of 0 is refused first;
+// the typed thickness 0,15 m is new: record 3 of the thickness file.
+TEST_F(Bryly, ElbowTurnsAClosedContourAboutItsBendCentre) {
+  std::vector<TWezel> w;
+  ASSERT_NO_FATAL_FAILURE(Tarcza(w));
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 9u);
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajKolano\nset TFormKolano.EditR 2 m\nset TFormKolano.EditK 0°\n"
+                          "set TFormKolano.EditP 2\nset TFormKolano.ComboBoxGr 0,15 m\n"
+                          "click TFormKolano.ButtonOK\nanswer \"Kąt nie może być zerem\" OK\n"
+                          "set TFormKolano.EditK 90°\nclick TFormKolano.ButtonOK\n" +
+                          KlikSzkicu(px[0]) + KlikSzkicu(px[3]) + KlikSzkicu(px[7])),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> wez = Wezly();
+  const std::vector<TElementPlaski> ply = Elementy();
+  ASSERT_EQ(wez.size(), 9u + 16) << wynikEdytora_.Bledy;
+  ASSERT_EQ(ply.size(), 8u + 16);
+  std::vector<TGrubosc> g;
+  ASSERT_EQ(E().Pliki().GRU.CzytajWszystkie(g), StanPliku::Ok);
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_NEAR(g[2].h, 0.15, 1e-12);
+  for (int k = 1; k <= 2; ++k)
+    for (int i = 0; i < 8; ++i) {
+      const double fi = i * std::numbers::pi / 4, t = k * std::numbers::pi / 4, rho = 2 - std::cos(fi);
+      const int n = 10 + 8 * (k - 1) + i;
+      OczekujWezla(wez[n - 1], 2 - rho * std::cos(t), std::sin(fi), rho * std::sin(t), n);
+    }
+  for (std::size_t i = 8; i < ply.size(); ++i) {
+    EXPECT_EQ(ply[i].Grubosc, 3) << "element " << i + 1;
+    EXPECT_EQ(ply[i].Material, 1) << "element " << i + 1;
+    EXPECT_EQ(ply[i].Grupa, 0) << "element " << i + 1;
+  }
+  // The first ring's closing quadrilateral joins the rim's node 8 to node 1.
+  const std::int32_t zamykajacy[4] = {8, 1, 10, 17};
+  EXPECT_TRUE(std::equal(zamykajacy, zamykajacy + 4, ply[15].Wezly));
+  EXPECT_EQ(Krawedzie(wez, ply).ponadDwie, 0);
 }
 
 // A column 3 m down from node 3 (3, 0, 0) in 3 bars, hinged at both ends,

@@ -419,6 +419,12 @@ TEST_F(StartObszaru, ShellWallsOnlyAndTheSpaceFrameHandOver) {
   ASSERT_NO_FATAL_FAILURE(Siatka(9, 4));
   EXPECT_EQ(Naglowek().TylkoTarcza, 1);
   for (const TWezel& w : Rekordy<TWezel>(E().Pliki().WEZ)) EXPECT_EQ(w.y, 0);
+  // Still a plane wall: its element menu offers no surface generator, the
+  // road deck among them.
+  EXPECT_NE(Uruchom("Tobrin6", "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\n"
+                               "click TFormDane.DodajDrogowy\n"),
+            0);
+  EXPECT_NE(wynik_.Bledy.find("DodajDrogowy"), std::string::npos) << wynik_.Bledy;
 
   for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP"}) fs::remove(Plik(r));
   NoweZadanie(10);
