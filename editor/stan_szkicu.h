@@ -185,11 +185,15 @@ struct StanRysunku {
   // folded edges (ObliczRzutModelu).
   std::vector<std::pair<std::int32_t, std::int32_t>> BrzegiPlaskich;
   std::vector<std::pair<std::int32_t, std::int32_t>> NarozaPlaskich;
-  bool KrawedziePrzeciecia = true;  // "Pokaż krawędzie przecięcia"
-  // "Pokaż narożniki ścian, które są pod kątem > od": the edges where two
-  // plane elements meet at more than KatNarozy (radians; 0 not set yet).
-  bool PokazNaroza = false;
-  double KatNarozy = 0;
+  // The settings of the dialog "Narożniki modelu".
+  struct TUstawieniaBrzegow {
+    bool KrawedziePrzeciecia = true;  // "Pokaż krawędzie przecięcia"
+    // "Pokaż narożniki ścian, które są pod kątem > od": the edges where two
+    // plane elements meet at more than KatNarozy (radians; 0 not set yet).
+    bool PokazNaroza = false;
+    double KatNarozy = 0;
+  };
+  TUstawieniaBrzegow UstawieniaBrzegow;
   // The screen refreshes the status bar after drawing.
   std::function<void()> PokazPasekStanu;
   // Picture output of the run: the caption and target of the last picture,

@@ -23,8 +23,8 @@ namespace {
 // corner angle times half its length.
 void ObliczNarozaPlaskich(Edytor& e) {
   StanRysunku& s = e.Rysunek;
-  if (s.KatNarozy == 0) s.KatNarozy = std::numbers::pi / 4;
-  const double kat = s.KatNarozy > 0 ? s.KatNarozy : std::numbers::pi / 6;
+  if (s.UstawieniaBrzegow.KatNarozy == 0) s.UstawieniaBrzegow.KatNarozy = std::numbers::pi / 4;
+  const double kat = s.UstawieniaBrzegow.KatNarozy > 0 ? s.UstawieniaBrzegow.KatNarozy : std::numbers::pi / 6;
   struct Krawedz {
     std::int32_t e1 = 0, e2 = 0;
     bool odrzucona = false;  // a third element: no corner
@@ -84,7 +84,7 @@ void ObliczRzutModelu(Edytor& e) {
     const std::size_t m = rogi.size();
     for (std::size_t i = 0; i < m; ++i) {
       const std::int32_t a = rogi[i], b = rogi[(i + 1) % m];
-      if (s.KrawedziePrzeciecia) {
+      if (s.UstawieniaBrzegow.KrawedziePrzeciecia) {
         const std::int32_t p = rogi[(i + m - 1) % m];
         for (std::int32_t q : {b, p}) {
           auto& lista = sasiedzi[a];
@@ -97,7 +97,7 @@ void ObliczRzutModelu(Edytor& e) {
       }
     }
   }
-  if (s.KrawedziePrzeciecia) {
+  if (s.UstawieniaBrzegow.KrawedziePrzeciecia) {
     for (const auto& [a, lista] : sasiedzi)
       for (std::int32_t b : lista) s.BrzegiPlaskich.push_back({a, b});
   } else {
@@ -105,7 +105,7 @@ void ObliczRzutModelu(Edytor& e) {
       if (ile == 1) s.BrzegiPlaskich.push_back(k);
   }
   s.NarozaPlaskich.clear();
-  if (s.PokazNaroza) ObliczNarozaPlaskich(e);
+  if (s.UstawieniaBrzegow.PokazNaroza) ObliczNarozaPlaskich(e);
 }
 
 void RysujObrazZadania(Edytor& e, bool standardowy) {
@@ -118,12 +118,12 @@ void RysujObrazZadania(Edytor& e, bool standardowy) {
   if (TypModelu(h) > TypModeluZadania::Rama3D) {
     std::fill(e.WidoczneWezly.begin(), e.WidoczneWezly.end(), 1);
     e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);
-    const bool tylkoBelki = s.TylkoBelki, naroza = s.PokazNaroza;
+    const bool tylkoBelki = s.TylkoBelki, naroza = s.UstawieniaBrzegow.PokazNaroza;
     s.TylkoBelki = false;
-    s.PokazNaroza = TypModelu(h) == TypModeluZadania::Powloka && h.LiczbaWezlow < 10000;
+    s.UstawieniaBrzegow.PokazNaroza = TypModelu(h) == TypModeluZadania::Powloka && h.LiczbaWezlow < 10000;
     ObliczRzutModelu(e);
     s.TylkoBelki = tylkoBelki;
-    s.PokazNaroza = naroza;
+    s.UstawieniaBrzegow.PokazNaroza = naroza;
   }
   double p[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   if (!standardowy) {

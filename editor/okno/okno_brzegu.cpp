@@ -53,7 +53,7 @@ TFormBrzeg::TFormBrzeg(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
 
   // The angle as the record holds it, π/4 when none is set yet; the task's
   // own angle first.
-  StanRysunku& s = e.Rysunek;
+  StanRysunku::TUstawieniaBrzegow& s = e.Rysunek.UstawieniaBrzegow;
   if (e_.Naglowek().KatKrawedzi > 0) s.KatNarozy = e_.Naglowek().KatKrawedzi;
   if (s.KatNarozy == 0) s.KatNarozy = std::numbers::pi / 4;
   EditKat.SetText(Stopnie(e_, s.KatNarozy));
@@ -85,7 +85,7 @@ TFormBrzeg::TFormBrzeg(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
 }
 
 void TFormBrzeg::ButtonOKClick() {
-  StanRysunku& s = e_.Rysunek;
+  StanRysunku::TUstawieniaBrzegow& s = e_.Rysunek.UstawieniaBrzegow;
   const bool byly = s.PokazNaroza;
   s.PokazNaroza = CheckBoxNar.Checked();
   s.KrawedziePrzeciecia = CheckBoxKrawedz.Checked();

@@ -1015,6 +1015,12 @@ void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
   if (zakoncz && SpeedButtonZakoncz.Visible()) {
     TrybWyboru = false;
     SpeedButtonZakoncz.SetVisible(false);
+    // The pick's prompt goes with it.
+    TekstPolecenia.clear();
+    if (StatusBar1.Panels.size() > 7) {
+      StatusBar1.Panels[7].Text.clear();
+      StatusBar1.Panels[7].Width = 0;
+    }
   }
   // While the support template is worked on, nothing unlocks the buttons
   // but the end of that work.

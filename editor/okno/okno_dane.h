@@ -347,6 +347,7 @@ class TFormDane : public ui::Form {
   void CzcionkaPlusClick();
   void CzcionkaMinusClick();
   void PokazBrzegiClick();
+  void PrzelaczBrzegi();
   void PokazOczkaClick();
   void ButtonZamknijClick();
   void ButtonZamknijKeyPress(ui::KeyChar& klawisz);

@@ -385,7 +385,11 @@ void TFormDane::SkurczoneClick() {
   Przerysuj();
 }
 
-void TFormDane::PokazBrzegiClick() {
+void TFormDane::PokazBrzegiClick() { PrzelaczBrzegi(); }
+
+// "[B] Pokaż brzegi" flipped: the edges found anew and drawn over the sketch,
+// or the whole sketch drawn again without them.
+void TFormDane::PrzelaczBrzegi() {
   StanRysunku& r = e_.Rysunek;
   r.BrzegiPlaskich.clear();
   r.NarozaPlaskich.clear();

@@ -395,8 +395,8 @@ void EdycjaOkna::UstawPozycjeMenuWyboru() {
   const bool podwojne = e_.Rysunek.PokazPodwojnePre;
   NiePokazujBelek.SetVisible(podwojne);
   NiePokazujBelek.SetCaption(podwojne ? "Nie pokazuj podwójnych" : "Nie pokazuj belek");
-  // Offered where the axes menu offers the z` axes of plane elements.
-  OsZPowloki.SetVisible(e_.TypModelu() > TypModeluZadania::Krata3D && e_.LiczbaPlaskich() > 0);
+  // Offered in shells with plane elements while a pick runs.
+  OsZPowloki.SetVisible(e_.TypModelu() == TypModeluZadania::Powloka && e_.LiczbaPlaskich() > 0 && okno_.TrybWyboru);
   OsZPowloki.SetChecked(okno_.TylkoOsZ.Checked());
 }
 

@@ -326,6 +326,25 @@ TEST_F(Klawisze, PickToleranceFromDAndItsPanel) {
   EXPECT_FLOAT_EQ(E().Naglowek().Odchylka, 0.25f) << "a negative tolerance is ignored";
 }
 
+// A dialog that ends the running pick ends its prompt too: "Opis pręta"
+// writes "Opis pręta" in the prompt panel; F and OK of the number format
+// end the pick, and the panel is empty with "Zakończ" gone.
+TEST_F(Klawisze, NumberFormatDuringAPickEndsItsPrompt) {
+  auto f = OtworzRame();
+  ui::MenuItem* opis = f->PopupMenuPokaz.Find("OpisBelki");
+  ASSERT_NE(opis, nullptr);
+  opis->Click();
+  ASSERT_TRUE(f->TrybWyboru);
+  ASSERT_GT(f->StatusBar1.Panels.size(), 7u);
+  ASSERT_FALSE(f->StatusBar1.Panels[7].Text.empty());
+  ui::App().ModalHandler = [](ui::Form& okno) { dynamic_cast<TFormFormat&>(okno).ButtonOK.Click(); };
+  Klawisz(*f, 'f');
+  EXPECT_FALSE(f->TrybWyboru);
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  EXPECT_EQ(f->StatusBar1.Panels[7].Text, "");
+  EXPECT_EQ(f->TekstPolecenia, "");
+}
+
 // F and the status panel "Format" open the number format: a new task shows
 // the variable format and the threshold 1e-6f as exponent -7; "Stały" with
 // 3 decimals, the exponent lowered by the arrow and the point as the sign

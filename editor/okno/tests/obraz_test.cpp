@@ -103,7 +103,7 @@ TEST_F(Obraz, BoundaryEdgesOfAMesh) {
   EXPECT_FALSE(jest(2, 5));
   EXPECT_FALSE(jest(5, 2));
   // Counting uses: the shared edge drops, the six free ones stay once.
-  StanEdytora().Rysunek.KrawedziePrzeciecia = false;
+  StanEdytora().Rysunek.UstawieniaBrzegow.KrawedziePrzeciecia = false;
   ObliczRzutModelu(StanEdytora());
   EXPECT_EQ(b.size(), 6u);
 }
@@ -122,9 +122,9 @@ TEST_F(Obraz, CornersOfAShellInThePicture) {
   for (const auto [typ, fald] : {std::pair{10, ui::clBlack}, std::pair{9, ui::clWhite}}) {
     SCOPED_TRACE(typ);
     E().Naglowek().TypModelu = static_cast<std::uint8_t>(typ);
-    StanEdytora().Rysunek.PokazNaroza = false;
+    StanEdytora().Rysunek.UstawieniaBrzegow.PokazNaroza = false;
     RysujObrazZadania(StanEdytora(), false);
-    EXPECT_FALSE(StanEdytora().Rysunek.PokazNaroza);
+    EXPECT_FALSE(StanEdytora().Rysunek.UstawieniaBrzegow.PokazNaroza);
     ui::Bitmap b;
     ASSERT_TRUE(b.LoadFromFile(Plik("BMP")));
     EXPECT_EQ(Kolor(b, 75, 69), fald);

@@ -34,38 +34,54 @@ TEST_F(PlaskieNaSzkicu, ThicknessLineFollowsThePlateKind) {
 
 
 // "[V] Oś z` powłoki" of the pick popup (the right button while a pick
-// runs) in a plate: offered, unticked; a click switches on the z` axes of
-// the plane elements alone as "Tylko oś z` płaskich" does (only the third
-// axis drawn, the axes layer on), and the popup opened again shows it
-// ticked; a second click switches them off.
+// runs) is a shell's: a plate does not offer it. In a shell it is offered,
+// unticked; a click switches on the z` axes of the plane elements alone as
+// "Tylko oś z` płaskich" does (only the third axis drawn, the axes layer
+// on), and the popup opened again shows it ticked; a second click switches
+// them off.
 TEST_F(PlaskieNaSzkicu, PickPopupSwitchesTheZAxesOfPlaneElements) {
-  std::vector<TElementPlaski> el(1);
-  const std::int32_t w[4] = {1, 2, 3, 4};
-  std::copy(w, w + 4, el[0].Wezly);
-  el[0].Material = 1, el[0].Grubosc = 1;
-  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(1, 1), W(0, 1)}, el));
-  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-  f.SetVisible(true);
-  EdycjaOkna& g = *f.EdycjaGeometrii;
-  g.PowielBelki.Click();
-  auto prawy = [&f] {
-    f.PaintBoxSzkic.MouseDown(ui::mbRight, 0, 10, 10);
-    f.PaintBoxSzkic.MouseUp(ui::mbRight, 0, 10, 10);
-  };
-  prawy();
-  EXPECT_TRUE(g.OsZPowloki.Visible());
-  EXPECT_FALSE(g.OsZPowloki.Checked());
-  g.OsZPowloki.Click();
-  EXPECT_TRUE(f.TylkoOsZ.Checked());
-  EXPECT_TRUE(E().Rysunek.UkladyPlyt);
-  EXPECT_FALSE(E().Rysunek.OsiePlaskich[0]);
-  EXPECT_TRUE(E().Rysunek.OsiePlaskich[2]);
-  prawy();
-  EXPECT_TRUE(g.OsZPowloki.Checked());
-  g.OsZPowloki.Click();
-  EXPECT_FALSE(f.TylkoOsZ.Checked());
-  EXPECT_FALSE(E().Rysunek.UkladyPlyt);
-  f.SpeedButtonZakoncz.Click();
+  for (const bool powloka : {false, true}) {
+    SCOPED_TRACE(powloka ? "shell" : "plate");
+    std::vector<TElementPlaski> el(1);
+    const std::int32_t w[4] = {1, 2, 3, 4};
+    std::copy(w, w + 4, el[0].Wezly);
+    el[0].Material = 1, el[0].Grubosc = 1;
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(1, 1), W(0, 1)}, el));
+    if (powloka) {
+      TNaglowekZadania h{};
+      ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+      h.TypModelu = TypModeluZadania::Powloka;
+      ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    }
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    EdycjaOkna& g = *f.EdycjaGeometrii;
+    g.PowielBelki.Click();
+    ASSERT_TRUE(f.TrybWyboru);
+    auto prawy = [&f] {
+      f.PaintBoxSzkic.MouseDown(ui::mbRight, 0, 10, 10);
+      f.PaintBoxSzkic.MouseUp(ui::mbRight, 0, 10, 10);
+    };
+    prawy();
+    if (!powloka) {
+      EXPECT_FALSE(g.OsZPowloki.Visible());
+      f.SpeedButtonZakoncz.Click();
+      continue;
+    }
+    EXPECT_TRUE(g.OsZPowloki.Visible());
+    EXPECT_FALSE(g.OsZPowloki.Checked());
+    g.OsZPowloki.Click();
+    EXPECT_TRUE(f.TylkoOsZ.Checked());
+    EXPECT_TRUE(E().Rysunek.UkladyPlyt);
+    EXPECT_FALSE(E().Rysunek.OsiePlaskich[0]);
+    EXPECT_TRUE(E().Rysunek.OsiePlaskich[2]);
+    prawy();
+    EXPECT_TRUE(g.OsZPowloki.Checked());
+    g.OsZPowloki.Click();
+    EXPECT_FALSE(f.TylkoOsZ.Checked());
+    EXPECT_FALSE(E().Rysunek.UkladyPlyt);
+    f.SpeedButtonZakoncz.Click();
+  }
 }
 
 }  // namespace
