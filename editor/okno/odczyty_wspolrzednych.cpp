@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdlib>
 
+#include "common/kolor_nici.h"
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
-#include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/okno/etykiety_szkicu.h"
@@ -228,16 +228,11 @@ void RysujPunktyObszaru(Edytor& e, ui::Canvas& c) {
 void RysujGumke(const Edytor& e, ui::Canvas& c, const ui::TPoint& mysz) {
   const auto& pw = e.Edycja.PunktyWyboru;
   if (pw.empty() || (mysz.X == 0 && mysz.Y == 0)) return;
-  static constexpr ui::Color kKolory[] = {ui::clBlack, ui::clMaroon, ui::clGreen, ui::clOlive,
-                                          ui::clNavy,  ui::clPurple, ui::clGray,  ui::clSilver};
-  std::string t;
-  if (!CzytajTekstRejestru(KluczModulu(e.zadanie.Naglowek.TypModelu) + "\\SCREEN", "KolorNici", t)) t.clear();
-  const int k = std::atoi(t.c_str());
   const ui::Pen pioro = c.Pen;
   c.Pen.Mode = ui::pmNotXor;
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = 1;
-  c.Pen.Color = k >= 1 && k <= 8 ? kKolory[k - 1] : ui::clBlack;
+  c.Pen.Color = KolorNiciUstawien(KluczModulu(e.zadanie.Naglowek.TypModelu));
   c.MoveTo(pw.back().X, pw.back().Y);
   c.LineTo(mysz.X, mysz.Y);
   c.Pen = pioro;

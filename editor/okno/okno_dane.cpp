@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/kolor_nici.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_naglowek.h"
@@ -671,10 +672,7 @@ void TFormDane::UlozOknoPrzyAktywacji() {
 void TFormDane::UstawKoloryZUstawien() {
   StanRysunku& r = e_.Rysunek;
   r.KolorTla = kKoloryTla[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7)];
-  // The cross-hair's colour by its index of the settings.
-  constexpr ui::Color kKoloryNici[8] = {ui::clBlack, ui::clMaroon, ui::clGreen, ui::clOlive,
-                                        ui::clNavy,  ui::clPurple, ui::clGray,  ui::clSilver};
-  KolorNici = kKoloryNici[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorNici", 0), 0, 7)];
+  KolorNici = KolorNiciUstawien(KluczRodziny);
   UstawKoloryRysunku(e_, true);
 }
 

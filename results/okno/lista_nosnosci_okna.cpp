@@ -108,12 +108,7 @@ void TFormWyniki::WyborListyNosnosci() {
   const bool rama = krytyczna || (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D) ||
                     (drewno && t == TypModeluZadania::Powloka);
   w.Rysunek.Metoda = rama && !odczyt ? MetodaWyboru::Odcinek : MetodaWyboru::Okno;
-  if (odczyt) {
-    // The read-outs start with the window; the segment and the arc are
-    // offered beside it, the tools this pick does not take are not.
-    PokazMenuWyboru(true);
-    for (ui::MenuItem* i : {&LamanaWybor, &WielokatWybor, &PlaszczWybor}) i->SetVisible(false);
-  } else if (drewno) {
+  if (drewno) {
     // A member offers its one tool: the segment with its tolerance, or the
     // window; and the end of the pick.
     PokazMenuWyboru(false);
@@ -122,7 +117,12 @@ void TFormWyniki::WyborListyNosnosci() {
     OknoWybor.SetVisible(!rama);
     ZakonczWybor.SetVisible(true);
   } else {
+    // The read-outs start with the window, the capacity list with the tool
+    // of its model; the segment, the arc and the window are offered, the
+    // polyline, the polygon and the plane, which these picks do not take,
+    // are not.
     PokazMenuWyboru(true);
+    for (ui::MenuItem* i : {&LamanaWybor, &WielokatWybor, &PlaszczWybor}) i->SetVisible(false);
   }
   SpeedButtonZakoncz.SetVisible(true);
   OdcinekWybor.SetChecked(rama && !odczyt);

@@ -360,6 +360,11 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     UstawZakresMenu();
     OdswiezWariant();
   };
+  MasySkupione.OnClick = [this, &w](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Masy skupione");
+    Przelacz(MasySkupione, w.WarstwyPretow.Pokaz.MasySkupione);
+    PaintBoxSzkicPaint();
+  };
   for (ui::MenuItem* m : {&ObliczenWar, &CharakterWar, &CharakterObw, &ObliczenObw, &WgPNB, &WgPNEN})
     m->OnClick = [this, m](ui::Component*) {
       HasloPozycjiWariantu(*m);

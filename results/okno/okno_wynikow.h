@@ -135,6 +135,8 @@ class TFormWyniki : public ui::Form {
   ui::PopupMenu PopupMenuPokaz{this, "PopupMenuPokaz"};
   ui::MenuItem Statyka{&PopupMenuPokaz, "Statyka", "Statyka"};
   ui::MenuItem Dynamika{&PopupMenuPokaz, "Dynamika", "Dynamika"};
+  // The lumped masses of the task drawn over the mode shapes.
+  ui::MenuItem MasySkupione{&PopupMenuPokaz, "MasySkupione", "Masy skupione"};
   ui::MenuItem NumeryWezlow{&PopupMenuPokaz, "NumeryWezlow", "Węzłów"};
   ui::MenuItem NumeryBelek{&PopupMenuPokaz, "NumeryBelek", "Prętów"};
   ui::MenuItem NumeryPlaskich{&PopupMenuPokaz, "NumeryPlaskich", "Powłok"};

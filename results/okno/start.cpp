@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/kolor_nici.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -237,6 +238,7 @@ void TFormWyniki::UstawRysunekNaStart(Wyniki& w) {
   const int tlo = Liczba(KluczRodziny + "\\SCREEN", "KolorTla", -1);
   if (tlo >= 0 && tlo < 8) w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(kPaletaTla[tlo]);
   PanelSzkic.SetColor(static_cast<ui::Color>(w.KoloryRysunku[KolorTla]));
+  w.WarstwyPretow.Wybor.KolorNici = KolorNiciUstawien(KluczRodziny);
   UstawKoloryRysunku(w, true);
   r.KolejnoscOsi = h.RzutPlaski == 2 ? std::array<std::uint8_t, 3>{1, 3, 2}
                    : h.RzutPlaski == 1 ? std::array<std::uint8_t, 3>{2, 3, 1}

@@ -492,6 +492,28 @@ std::vector<WierszListy> Wiersze(const std::vector<std::string>& linie) {
   return v;
 }
 
+// The capacity list of a frame with the full menu offers the tools it
+// takes: the segment (ticked), the arc and the window; the polyline, the
+// polygon and the plane, which it does not take, are not offered.
+TEST_F(WarstwaStali, CapacityListOffersOnlyTheToolsItTakes) {
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  auto f = Otworz();
+  std::vector<std::string> linie;
+  PrzygotujListeNosnosci(*f, linie);
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+  f->MenuWym.ListaSt.Click();
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::ListaNosnosci);
+  EXPECT_TRUE(f->OdcinekWybor.Visible());
+  EXPECT_TRUE(f->OdcinekWybor.Checked());
+  EXPECT_TRUE(f->LukWybor.Visible());
+  EXPECT_TRUE(f->OknoWybor.Visible());
+  EXPECT_FALSE(f->LamanaWybor.Visible());
+  EXPECT_FALSE(f->WielokatWybor.Visible());
+  EXPECT_FALSE(f->PlaszczWybor.Visible());
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+}
+
 // The capacity list of the IPE 300 beam picked by a segment between two
 // nodes and by a window over bars. M/MR = 10·x·(6 − x)/139.30: 0.36 at 1 m,
 // 0.57 at 2 m, 0.65 at 3 m. A segment from node 2 to node 4 lists nodes 2,

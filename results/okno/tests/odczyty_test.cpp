@@ -324,6 +324,40 @@ TEST_F(Odczyty, PickCrosshairFollowsTheMouseAndTwoDrawingsLeaveNoTrace) {
   EXPECT_EQ(obraz, przed);
 }
 
+// The crosshair takes the line colour that the family's SCREEN value
+// "KolorNici" chooses by its index into black, maroon, green, olive, navy,
+// purple, grey, silver: 4 is navy, 7 silver; 8 lies beyond the table and a
+// word is no index, both give the black of a missing value. On a white
+// picture a not-XOR hairline shows its pen's own colour.
+TEST_F(Odczyty, CrosshairTakesTheLineColourOfTheSettings) {
+  struct Przypadek {
+    const char* wartosc;
+    QRgb piksel;
+  };
+  const Przypadek przypadki[] = {
+      {"4", qRgb(0, 0, 128)}, {"7", qRgb(192, 192, 192)}, {"8", qRgb(0, 0, 0)}, {"czarny", qRgb(0, 0, 0)}};
+  for (const Przypadek& p : przypadki) {
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM\\SCREEN", "KolorNici", p.wartosc));
+    auto f = Otworz();
+    ASSERT_NO_FATAL_FAILURE(OdczytUgiec(*f));
+    Rysunek(*f).Clear();
+    f->PaintBoxSzkic.MouseMove(0, 130, 90);
+    const int W = Stan().Rysunek.SzerokoscRysunku, H = Stan().Rysunek.WysokoscRysunku;
+    QImage obraz(W, H, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    ui::ImageCanvas k(&obraz);
+    for (const ui::DrawOp& op : Rysunek(*f).Ops())
+      if (op.Kind == ui::DrawKind::LineTo && op.Pen.Mode == ui::pmNotXor && op.Points.size() == 2 &&
+          op.Points[0] == ui::TPoint{130, 0}) {
+        k.Pen = op.Pen;
+        k.MoveTo(op.Points[0].X, op.Points[0].Y);
+        k.LineTo(op.Points[1].X, op.Points[1].Y);
+      }
+    EXPECT_EQ(obraz.pixel(130, 10), p.piksel) << p.wartosc;
+    f->SpeedButtonZakoncz.Click();
+  }
+}
+
 // A task with hinges offers "Też w węzłach przegubów"; the read-out taken
 // with it ticks "Przeguby" of the main window, so the hinges are drawn, and
 // the pick starts.

@@ -636,6 +636,56 @@ TEST_F(WykresLinii, ModeShapesAlongTheBeamAreTheirOwnComponents) {
   okno->SpeedButtonZakoncz.Click();
 }
 
+// "Masy skupione" of the show menu draws the task's lumped masses over the
+// mode shape: circles of width 2 at the displaced points, the largest mass
+// (600 kg at node 3) of radius 20, 150 kg at node 1 of round(150/600 * 20)
+// = 5, 24 kg at node 5 of round(0.8) = 1 raised to the least radius 4.
+// Unchecked, or with the static results shown, no mass is drawn.
+TEST_F(WykresLinii, LumpedMassesOfTheShowMenuAreDrawnOverTheModeShape) {
+  struct TMasa {
+    std::int32_t Wezel;
+    float Masa;
+  };
+  const double pi = std::acos(-1.0);
+  std::vector<TWynikSchematu> prd(5, TWynikSchematu{});
+  for (int k = 0; k < 5; ++k) prd[static_cast<std::size_t>(k)].Przemieszczenia[2] = std::sin(pi * 1.5 * k / L);
+  ASSERT_EQ(PlikZadania(Stan().Sciezka("PRD"), sizeof(TWynikSchematu)).ZapiszWszystkie(prd), StanPliku::Ok);
+  ASSERT_EQ(PlikZadania(Stan().Sciezka("MAS"), sizeof(TMasa))
+                .ZapiszWszystkie(std::vector<TMasa>{{3, 600}, {1, 150}, {5, 24}}),
+            StanPliku::Ok);
+  Stan().NaglowekZadania.LiczbaCzestosci = 1;
+  okno->Dynamika.Click();
+  ASSERT_FALSE(Stan().Menu.Statyka);
+  okno->SpeedButtonUgiecia.Click();
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(okno->PaintBoxSzkic.Canvas());
+  auto kola = [&] {
+    c.Clear();
+    okno->PaintBoxSzkicPaint();
+    std::vector<ui::TRect> r;
+    for (const auto* op : c.OfKind(ui::DrawKind::Ellipse))
+      if (op->Pen.Width == 2 && op->Brush.Style == ui::bsClear) r.push_back(op->Rect);
+    return r;
+  };
+  EXPECT_TRUE(kola().empty());
+  ui::MenuItem* m = okno->PopupMenuPokaz.Find("MasySkupione");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->Caption(), "Masy skupione");
+  m->Click();
+  EXPECT_TRUE(m->Checked());
+  const auto& P = Stan().Rysunek.PunktyEkranuUgiete;
+  ASSERT_GE(P.size(), 5u);
+  auto kolo = [](ui::TPoint p, int r) { return ui::TRect{p.X - r, p.Y - r, p.X + r, p.Y + r}; };
+  const std::vector<ui::TRect> oczekiwane = {kolo(P[2], 20), kolo(P[0], 5), kolo(P[4], 4)};
+  EXPECT_EQ(kola(), oczekiwane);
+  EXPECT_NE(P[2], Stan().Rysunek.PunktyEkranu[2]) << "the circles stand on the displaced points";
+  okno->Statyka.Click();
+  EXPECT_TRUE(kola().empty());
+  okno->Dynamika.Click();
+  m->Click();
+  EXPECT_FALSE(m->Checked());
+  EXPECT_TRUE(kola().empty());
+}
+
 // A click in empty space or on one node alone makes no diagram.
 TEST_F(WykresLinii, OneNodeMakesNoDiagram) {
   ASSERT_NO_FATAL_FAILURE(Wykres());
