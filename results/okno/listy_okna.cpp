@@ -782,9 +782,10 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   // "Pełna lista" of the dialog lists every variant at the picked nodes.
   const bool reakcje = l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje;
   const TOpcjeOdczytu& o = reakcje ? l.OpcjeOdczytuReakcji : l.OpcjeOdczytuUgiec;
+  // The pick stays on after the list, for further places.
   if (l.PelneMenu && o.Pole(14)) {
     if (wybor.empty() || !PokazPelnaListeWezlow(w, reakcje, wybor)) return true;
-    SpeedButtonZakoncz.Click();
+    UstawDostepPrzyciskow(false);
     PaintBoxSzkicPaint();
     return true;
   }
@@ -835,11 +836,14 @@ bool TFormWyniki::MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y) {
   // "Pełna lista" of the dialog lists every variant at the read elements,
   // "Pełny odczyt" the states of the envelope's extremes there.
   if (l.PelneMenu && (l.OpcjeOdczytuMomentow.Pole(14) || l.OpcjeOdczytuMomentow.Pole(23))) {
-    if (l.OpcjeOdczytuMomentow.Pole(14))
+    // The pick stays on after the full list, for further places.
+    if (l.OpcjeOdczytuMomentow.Pole(14)) {
       PokazPelnaListePlaskich(w, kOdczytMomentow);
-    else
+      UstawDostepPrzyciskow(false);
+    } else {
       PokazPelnyOdczytPlaskichMaxMin(w, kOdczytMomentow);
-    SpeedButtonZakoncz.Click();
+      SpeedButtonZakoncz.Click();
+    }
     PaintBoxSzkicPaint();
     return true;
   }
@@ -878,9 +882,14 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
                            : l.TrwaOdczytPowierzchni == kOdczytNaprezenPlaskich ? &l.OpcjeOdczytuNaprezenPlaskich
                            : l.TrwaOdczytPowierzchni == kOdczytOdksztalcen      ? &l.OpcjeOdczytuOdksztalcen
                                                                                 : nullptr;
-  if (l.PelneMenu && o && o->Pole(14))
+  // The pick stays on after the full list, for further places.
+  if (l.PelneMenu && o && o->Pole(14)) {
     PokazPelnaListePlaskich(w, l.TrwaOdczytPowierzchni);
-  else if (l.PelneMenu && o && o->Pole(23) && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych)
+    UstawDostepPrzyciskow(false);
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  if (l.PelneMenu && o && o->Pole(23) && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych)
     PokazPelnyOdczytPlaskichMaxMin(w, kOdczytSilTarczowych);
   SpeedButtonZakoncz.Click();
   PaintBoxSzkicPaint();
