@@ -782,9 +782,19 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   // "Pełna lista" of the dialog lists every variant at the picked nodes.
   const bool reakcje = l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje;
   const TOpcjeOdczytu& o = reakcje ? l.OpcjeOdczytuReakcji : l.OpcjeOdczytuUgiec;
-  // The pick stays on after the list, for further places.
+  const bool pretowy = w.TypModelu() < TypModeluZadania::OsiowaSymetria ||
+                       (w.TypModelu() == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
+  const bool naPrecie = wybor.empty() && !reakcje && okno && OknoWybor.Checked() && pretowy;
+  // The pick stays on after the list, for further places. A click on a
+  // bar away from its nodes lists the displacements there.
   if (l.PelneMenu && o.Pole(14)) {
-    if (wybor.empty() || !PokazPelnaListeWezlow(w, reakcje, wybor)) return true;
+    double t = 0;
+    const std::int32_t pret = naPrecie ? MiejsceUgieciaPodKliknieciem(w, {okno->Right, okno->Bottom}, t) : 0;
+    if (pret != 0) {
+      if (!PokazPelnaListePunktuPreta(w, pret, t)) return true;
+    } else if (wybor.empty() || !PokazPelnaListeWezlow(w, reakcje, wybor)) {
+      return true;
+    }
     UstawDostepPrzyciskow(false);
     PaintBoxSzkicPaint();
     return true;
@@ -800,9 +810,7 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   // A click on a bar away from its nodes reads the displacements there
   // (bar models, and shells showing their bars alone, picked by the
   // window).
-  const bool pretowy = w.TypModelu() < TypModeluZadania::OsiowaSymetria ||
-                       (w.TypModelu() == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
-  if (wybor.empty() && !reakcje && okno && OknoWybor.Checked() && pretowy) {
+  if (naPrecie) {
     if (!DodajOdczytUgieciaPodKliknieciem(w, {okno->Right, okno->Bottom})) return true;
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
