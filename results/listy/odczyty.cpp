@@ -157,12 +157,19 @@ bool DodajOdczytyUgiecLancucha(Wyniki& w, const std::vector<std::int32_t>& prety
   return dodane;
 }
 
+std::int32_t MiejsceUgieciaPodKliknieciem(Wyniki& w, ui::TPoint klik, double& t) {
+  const std::int32_t pret = PretPodKliknieciem(w, klik, t);
+  if (pret == 0) return 0;
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuUgiec;
+  if (o.Pole(18)) t = PolozenieOdWezla(w, pret, t, o.Odleglosc);
+  return pret;
+}
+
 bool DodajOdczytUgieciaPodKliknieciem(Wyniki& w, ui::TPoint klik) {
   double t = 0;
-  const std::int32_t pret = PretPodKliknieciem(w, klik, t);
+  const std::int32_t pret = MiejsceUgieciaPodKliknieciem(w, klik, t);
   if (pret == 0) return false;
-  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuUgiec;
-  DodajOdczytUgieciaPreta(w, pret, o.Pole(18) ? PolozenieOdWezla(w, pret, t, o.Odleglosc) : t);
+  DodajOdczytUgieciaPreta(w, pret, t);
   return true;
 }
 

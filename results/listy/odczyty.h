@@ -55,6 +55,9 @@ bool DodajOdczytyUgiecLancucha(Wyniki& w, const std::vector<std::int32_t>& prety
 // place, or with "Od węzła" at the kept distance from the nearer end node.
 // False when no bar is under the click.
 bool DodajOdczytUgieciaPodKliknieciem(Wyniki& w, ui::TPoint klik);
+// The bar under a click and the place t (0..1) on it that the displacement
+// read-out takes there; 0 when no bar is under the click.
+std::int32_t MiejsceUgieciaPodKliknieciem(Wyniki& w, ui::TPoint klik, double& t);
 
 // Walls among the supports of a wall, plate or shell task: some support
 // whose type is of kind 4, 6 or 41 (the reaction read-out).

@@ -121,7 +121,7 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
                                  : d.Prety                  ? NumerPretaModelu(w, n)
                                  : w.Listy.NumeracjaWlasna ? NumerWezlaModelu(w, n)
                                                            : p + 1;
-      z.miejsce = v == 1 ? " " + std::to_string(numer) : " -";
+      z.miejsce = d.BezNumerow ? "" : v == 1 ? " " + std::to_string(numer) : " -";
       z.etykieta = EtykietaWariantu(w, schematy, v);
       const Wiersz11& r = d.Wartosci[static_cast<std::size_t>(p * N + v - 1)];
       for (int c : kolumny) {
@@ -246,6 +246,41 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
   return true;
 }
 
+bool PokazPelnaListePunktuPreta(Wyniki& w, std::int32_t pret, double t) {
+  const int N = std::max(0, w.LiczbaWariantow());
+  if (N == 0) return false;
+  TDanePelnejListy d;
+  d.BezNumerow = true;
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuUgiec;
+  // The translations alone: no rotations are taken inside a bar.
+  for (int c = 0; c < 3; ++c) d.Skladowe[c] = o.Pole(c + 1) != 0;
+  static const char* const nazwy[3] = {" X[mm]", " Y[mm]", " Z[mm]"};
+  for (int c = 0; c < 3; ++c) d.Nazwy[c] = nazwy[c];
+  const UstawieniaWynikow menu = w.Menu;
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  const std::string opis = OpisWartosci(w);
+  {
+    // Each variant's values as given; the list's factors follow the menus.
+    WariantChwilowy chwilowy(w);
+    struct Przywroc {
+      Wyniki& w;
+      bool obliczeniowe;
+      ~Przywroc() { w.Menu.ObliczenWar = obliczeniowe; }
+    } przywroc{w, menu.ObliczenWar};
+    w.Menu.ObliczenWar = false;
+    for (int v = 1; v <= N; ++v) {
+      w.BiezacyWariant = v;
+      std::array<double, 3> A{}, B{};
+      if (!PrzemieszczeniePunktuPreta(w, pret, t, A, B)) return false;
+      Wiersz11 r{};
+      for (int c = 0; c < 3; ++c) r[c] = A[c] * CzynnikPelnejListy(w, menu, obwiednia, v, A[c], false) * 1000;
+      d.Wartosci.push_back(r);
+    }
+  }
+  PokazPelnaListeWOknie(w, d, "Lista wartości przemieszczeń" + opis, {"Odczyt/Pełna lista"});
+  return true;
+}
+
 bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::string& tytul,
                            const std::vector<std::string>& hasla) {
   const std::vector<TSchematObciazen>& schematy = Schematy(w);
@@ -254,6 +289,7 @@ bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::stri
     l.Tytul = tytul;
     l.PelnyTytul = true;
   });
+  if (d.BezNumerow) f.CheckBoxNumery.SetVisible(false);
   f.HaslaSuflera = hasla;
   return f.ShowModal() == ui::mrOk;
 }

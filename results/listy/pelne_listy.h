@@ -28,6 +28,8 @@ struct TDanePelnejListy {
   bool Prety = false;
   // Plane-element lists: the place column " Ne" with Numery as given.
   bool Plaskie = false;
+  // A point inside a bar: no place number (the "Numer" box hidden).
+  bool BezNumerow = false;
 };
 
 // The attribute text of variant v (1-based) for the full lists: " Stały",
@@ -52,6 +54,9 @@ bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::stri
 // supported ones; shown in the list window. False when nothing was listed
 // (no results, or no supported node among the picked).
 bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32_t>& wezly);
+// The full list of the displacements at the place t (0..1) of bar `pret`:
+// the three translations of every variant. False when nothing was listed.
+bool PokazPelnaListePunktuPreta(Wyniki& w, std::int32_t pret, double t);
 
 // "Pełny odczyt" of the reaction read-out of the envelope: at each picked
 // support, for every restrained direction chosen as leading, the whole set

@@ -781,9 +781,20 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   // "Pełna lista" of the dialog lists every variant at the picked nodes.
   const bool reakcje = l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje;
   const TOpcjeOdczytu& o = reakcje ? l.OpcjeOdczytuReakcji : l.OpcjeOdczytuUgiec;
+  const bool pretowy = w.TypModelu() < TypModeluZadania::OsiowaSymetria ||
+                       (w.TypModelu() == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
+  const bool naPrecie = wybor.empty() && !reakcje && okno && OknoWybor.Checked() && pretowy;
+  // The pick stays on after the list, for further places. A click on a
+  // bar away from its nodes lists the displacements there.
   if (l.PelneMenu && o.Pole(14)) {
-    if (wybor.empty() || !PokazPelnaListeWezlow(w, reakcje, wybor)) return true;
-    SpeedButtonZakoncz.Click();
+    double t = 0;
+    const std::int32_t pret = naPrecie ? MiejsceUgieciaPodKliknieciem(w, {okno->Right, okno->Bottom}, t) : 0;
+    if (pret != 0) {
+      if (!PokazPelnaListePunktuPreta(w, pret, t)) return true;
+    } else if (wybor.empty() || !PokazPelnaListeWezlow(w, reakcje, wybor)) {
+      return true;
+    }
+    UstawDostepPrzyciskow(false);
     PaintBoxSzkicPaint();
     return true;
   }
@@ -798,9 +809,7 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   // A click on a bar away from its nodes reads the displacements there
   // (bar models, and shells showing their bars alone, picked by the
   // window).
-  const bool pretowy = w.TypModelu() < TypModeluZadania::OsiowaSymetria ||
-                       (w.TypModelu() == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
-  if (wybor.empty() && !reakcje && okno && OknoWybor.Checked() && pretowy) {
+  if (naPrecie) {
     if (!DodajOdczytUgieciaPodKliknieciem(w, {okno->Right, okno->Bottom})) return true;
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
@@ -834,11 +843,14 @@ bool TFormWyniki::MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y) {
   // "Pełna lista" of the dialog lists every variant at the read elements,
   // "Pełny odczyt" the states of the envelope's extremes there.
   if (l.PelneMenu && (l.OpcjeOdczytuMomentow.Pole(14) || l.OpcjeOdczytuMomentow.Pole(23))) {
-    if (l.OpcjeOdczytuMomentow.Pole(14))
+    // The pick stays on after the full list, for further places.
+    if (l.OpcjeOdczytuMomentow.Pole(14)) {
       PokazPelnaListePlaskich(w, kOdczytMomentow);
-    else
+      UstawDostepPrzyciskow(false);
+    } else {
       PokazPelnyOdczytPlaskichMaxMin(w, kOdczytMomentow);
-    SpeedButtonZakoncz.Click();
+      SpeedButtonZakoncz.Click();
+    }
     PaintBoxSzkicPaint();
     return true;
   }
@@ -877,9 +889,14 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
                            : l.TrwaOdczytPowierzchni == kOdczytNaprezenPlaskich ? &l.OpcjeOdczytuNaprezenPlaskich
                            : l.TrwaOdczytPowierzchni == kOdczytOdksztalcen      ? &l.OpcjeOdczytuOdksztalcen
                                                                                 : nullptr;
-  if (l.PelneMenu && o && o->Pole(14))
+  // The pick stays on after the full list, for further places.
+  if (l.PelneMenu && o && o->Pole(14)) {
     PokazPelnaListePlaskich(w, l.TrwaOdczytPowierzchni);
-  else if (l.PelneMenu && o && o->Pole(23) && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych)
+    UstawDostepPrzyciskow(false);
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  if (l.PelneMenu && o && o->Pole(23) && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych)
     PokazPelnyOdczytPlaskichMaxMin(w, kOdczytSilTarczowych);
   SpeedButtonZakoncz.Click();
   PaintBoxSzkicPaint();

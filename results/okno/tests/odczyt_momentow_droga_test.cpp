@@ -119,7 +119,7 @@ TEST_F(OdczytMomentowZDialogiem, ChoicesOfTheDialogAreRead) {
 // elements give one block each, a line per variant with its attribute,
 // mX and mY of each variant by Navier's series (3 %, the mesh's accuracy),
 // the second variant half the first, a dashed line closing each block; OK
-// removes the listed places.
+// removes the listed places and the pick stays on.
 TEST_F(OdczytMomentowZDialogiem, FullListGivesEachVariantsMomentsAtTheReadElements) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   TSchematObciazen s1 = Schemat(), s2 = Schemat();
@@ -188,8 +188,12 @@ TEST_F(OdczytMomentowZDialogiem, FullListGivesEachVariantsMomentsAtTheReadElemen
       ASSERT_EQ(wiersze[static_cast<std::size_t>(3 * blok + 2)].size(), 1u);
       EXPECT_EQ(wiersze[static_cast<std::size_t>(3 * blok + 2)][0].find_first_not_of('-'), std::string::npos);
     }
-    // Confirmed, the places are gone and the pick has ended.
+    // Confirmed, the places are gone and the pick goes on for further
+    // places; "Zakończ" ends it.
     EXPECT_EQ(Miejsca(), 0);
+    EXPECT_TRUE(w.Listy.TrwaOdczytMomentow);
+    EXPECT_TRUE(w.Rysunek.WyborWToku);
+    okno->SpeedButtonZakoncz.Click();
     EXPECT_FALSE(w.Listy.TrwaOdczytMomentow);
   }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();

@@ -627,7 +627,8 @@ TEST_F(Odczyty, DefaultComponentsWithoutTheDialogFollowTheModelType) {
 // self-weight (an added variant): every picked node lists each variant as
 // it acts alone. The corner (node 2) sinks 0.01125 mm under the weight and
 // 0.0225 mm under twice the weight; each foot carries 18 and 36 kN; two
-// feet make two blocks, each closed by a dashed line.
+// feet make two blocks, each closed by a dashed line. The pick stays on
+// after each list.
 TEST_F(Odczyty, FullListsGiveEveryVariantAtThePickedNodes) {
   auto f = Otworz();
   ASSERT_NO_FATAL_FAILURE(DefiniujWariantDodany(*f, 2.0f, "Podwojony"));
@@ -670,7 +671,10 @@ TEST_F(Odczyty, FullListsGiveEveryVariantAtThePickedNodes) {
   f->OdczytyUgiec.Click();
   Kliknij(*f, Stan().Rysunek.PunktyEkranu[1]);
   ASSERT_EQ(listy, 1);
-  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  // The pick stays on for further places; "Zakończ" ends it.
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
+  EXPECT_TRUE(f->SpeedButtonZakoncz.Visible());
+  EXPECT_FALSE(f->SpeedButtonReakcje.Enabled());
   // A full list leaves no read-out marks.
   EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
   EXPECT_EQ(naglowki, (std::vector<std::string>{" Nw", " Nr", " Z[mm]", " Atrybut"}));
@@ -685,10 +689,16 @@ TEST_F(Odczyty, FullListsGiveEveryVariantAtThePickedNodes) {
   EXPECT_EQ(b[1], "2/1");
   EXPECT_NEAR(Liczba(b[2]), -0.0225, 0.0004);
 
+  // A further node lists again.
+  Kliknij(*f, Stan().Rysunek.PunktyEkranu[1]);
+  ASSERT_EQ(listy, 2);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+
   f->SpeedButtonReakcje.Click();
   f->OdczytReakcji.Click();
   WybierzWszystko(*f);
-  ASSERT_EQ(listy, 2);
+  ASSERT_EQ(listy, 3);
   EXPECT_EQ(naglowki, (std::vector<std::string>{" Nw", " Nr", " RZ[kN]", " Atrybut"}));
   ASSERT_EQ(linie.size(), 6u);
   for (int p : {0, 1}) {

@@ -546,5 +546,65 @@ TEST_F(PelneListyPretow, FullListsAtNodesTakeTheDesignFactorsOfEachVariant) {
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
 }
 
+// "Pełna lista" of displacements at a click inside span 1, at its middle:
+// the translations alone, no place number. By the end moments above, the
+// midspan deflection is 5qL⁴/384 − qL⁴/128 = qL⁴/192 in case 1 and
+// 5pL⁴/384 − pL⁴/256 = 7pL⁴/768 in case 2, so case 2 deflects
+// (7·16/768)/(35/192) = 0.8 of case 1, the same way; the design values
+// take 0.9 and 1.2 (both deflect downwards, values below zero) or 1.1 and
+// 1.4 by the sign listed.
+TEST_F(PelneListyPretow, FullListInsideABarGivesTheTranslationsOfEachVariant) {
+  Menu(true);
+  akcje["TFormOdczytU"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytU&>(forma);
+    d.RadioButtonPelnaL.Click();
+    d.ButtonOK.Click();
+  };
+  std::array<TLista, 2> l;
+  for (int i = 0; i < 2; ++i) {
+    if (f->SpeedButtonZakoncz.Visible()) f->SpeedButtonZakoncz.Click();
+    f->SpeedButtonUgiecia.Click();
+    ui::MenuItem& wartosci = i == 0 ? f->CharakterWar : f->ObliczenWar;
+    if (!wartosci.Checked()) wartosci.Click();
+    f->OdczytyUgiec.Click();
+    ASSERT_TRUE(f->OknoWybor.Checked());
+    Kliknij(NaPrecie(1, 0.5));
+    ASSERT_EQ(listy.size(), 1u);
+    l[static_cast<std::size_t>(i)] = listy.back();
+    listy.clear();
+    // The pick goes on.
+    EXPECT_TRUE(Stan().Rysunek.WyborWToku);
+  }
+  EXPECT_EQ(l[0].Tytul, "Lista wartości przemieszczeń (char.)");
+  EXPECT_EQ(l[1].Tytul, "Lista wartości przemieszczeń (obl.)");
+  for (const TLista& x : l) {
+    ASSERT_EQ(x.Max.size(), 2u);
+    for (int c = 2; c < x.LiczbaKolumn - 1; ++c)
+      EXPECT_EQ(x.Naglowki[static_cast<std::size_t>(c)].find("°"), std::string::npos) << x.Naglowki[static_cast<std::size_t>(c)];
+  }
+  // The line: variant label, the shown translations, the attribute; the
+  // place column is empty.
+  const std::vector<double> k1 = Liczby(l[0].Max, 0, 1), k2 = Liczby(l[0].Max, 1, 1);
+  const std::vector<double> b1 = Liczby(l[1].Max, 0, 1), b2 = Liczby(l[1].Max, 1, 1);
+  ASSERT_GE(k1.size(), 2u);
+  ASSERT_GE(k2.size(), 2u);
+  ASSERT_GE(b1.size(), 2u);
+  ASSERT_GE(b2.size(), 2u);
+  EXPECT_EQ(Slowa(l[0].Max[0])[0], "1");
+  // The deflection is the largest translation of the line.
+  auto ugiecie = [](const std::vector<double>& v) {
+    double m = 0;
+    for (std::size_t c = 0; c + 1 < v.size(); ++c)
+      if (std::fabs(v[c]) > std::fabs(m)) m = v[c];
+    return m;
+  };
+  const double w1 = ugiecie(k1), w2 = ugiecie(k2);
+  ASSERT_GT(std::fabs(w1), 1e-3);
+  EXPECT_NEAR(w2 / w1, 0.8, 0.01);
+  EXPECT_NEAR(ugiecie(b1) / w1, w1 > 0 ? 1.1 : 0.9, 2e-3);
+  EXPECT_NEAR(ugiecie(b2) / w2, w2 > 0 ? 1.4 : 1.2, 2e-3);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
