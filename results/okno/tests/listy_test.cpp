@@ -74,6 +74,44 @@ TEST_F(Listy, DisplacementListOfTheFrameSavedAsTextHoldsTheHandWorkedCornerValue
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
 
+// With English chosen for the task's prints the saved list carries its
+// fixed words as the description files give them: the version word, the
+// header's labels and the model type, "Opis", the caption before its
+// bracketed tail and the variant's words; a word the files do not hold
+// ("Czas") stays Polish, and the screen keeps its Polish lines.
+TEST_F(Listy, SavedListCarriesItsFixedWordsInTheLanguageOfThePrints) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonUgiecia);
+  const std::vector<std::pair<std::string, std::string>> slowa{
+      {"wersja", "version"},     {"Data", "Date"},           {"Zadanie", "Task"},
+      {"Typ", "Type"},           {"Rama płaska", "Plane frame"}, {"Opis", "Description"},
+      {"Lista przemieszczeń", "Displacement list"}, {"wariant", "variant"},
+      {"charakterystyczne)", "characteristic)"}};
+  std::vector<std::string> pol, ang;
+  for (const auto& [p, a] : slowa) pol.push_back(p), ang.push_back(a);
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "OPISY.POL").string(), pol));
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "OPISY.ANG").string(), ang));
+  Stan().Sufler.FolderProgramu = folder_.string();
+  Stan().NaglowekZadania.JezykOpisow = 1;
+  std::string tytulNaEkranie;
+  obslugaOkna = [this, &tytulNaEkranie](ui::Form& form) {
+    if (auto* l = dynamic_cast<TFormListy*>(&form)) tytulNaEkranie = l->Caption();
+    ZapiszListe(form, "angielska");
+  };
+  f->ListaUg.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("angielska.TXT");
+  EXPECT_EQ(l.linie[0], "Varnel6 Pręty  version 6.24");
+  EXPECT_EQ(l.linie[2].rfind("Date: ", 0), 0u) << l.linie[2];
+  EXPECT_NE(l.linie[2].find("; Czas: "), std::string::npos) << l.linie[2];
+  EXPECT_NE(l.linie[2].find("; Task: Rama; Type: Plane frame"), std::string::npos) << l.linie[2];
+  EXPECT_EQ(l.linie[4], "Description: Rama portalowa");
+  EXPECT_EQ(l.podpis, "Displacement list (char.); variant: 1 (characteristic)");
+  EXPECT_EQ(tytulNaEkranie.rfind("Lista przemieszczeń", 0), 0u) << tytulNaEkranie;
+  EXPECT_EQ(naEkranie, std::vector<std::string>(l.linie.begin() + 7, l.linie.end()));
+}
+
 TEST_F(Listy, ReactionListSumsEqualTheSelfWeight) {
   auto f = Otworz();
   Warstwa(*f, f->SpeedButtonReakcje);
