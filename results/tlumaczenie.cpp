@@ -10,7 +10,8 @@
 
 namespace qd6::wyniki {
 
-std::string PrzetlumaczOpis(Wyniki& w, bool tlumacz, const std::string& etykieta, const std::string& przyrostek) {
+std::string PrzetlumaczOpis(Wyniki& w, bool tlumacz, const std::string& etykieta, const std::string& przyrostek,
+                            bool notujBraki) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::string tekst = etykieta, ogon;
   if (tekst.find('(') != std::string::npos && tekst.find("Beton") == std::string::npos) {
@@ -31,7 +32,7 @@ std::string PrzetlumaczOpis(Wyniki& w, bool tlumacz, const std::string& etykieta
       break;
     }
   if (n == 0) {
-    s.BrakujaceOpisy.push_back(tekst.substr(0, 80));
+    if (notujBraki) s.BrakujaceOpisy.push_back(tekst.substr(0, 80));
     return tekst + ogon + przyrostek;
   }
   static const char* const pliki[3] = {"OPISY.ANG", "OPISY.NIE", "OPISY.INN"};
@@ -41,7 +42,7 @@ std::string PrzetlumaczOpis(Wyniki& w, bool tlumacz, const std::string& etykieta
 }
 
 std::string SlowoWyjscia(Wyniki& w, const std::string& slowo, const std::string& przyrostek) {
-  return PrzetlumaczOpis(w, w.Listy.TrybWyjscia == 1, slowo, przyrostek);
+  return PrzetlumaczOpis(w, w.Listy.TrybWyjscia == 1, slowo, przyrostek, false);
 }
 
 }  // namespace qd6::wyniki

@@ -13,11 +13,14 @@ struct Wyniki;
 
 // The label with its suffix, translated when `tlumacz` holds and a
 // language other than Polish is chosen; a label missing from OPISY.POL is
-// kept and noted among the missing descriptions.
-std::string PrzetlumaczOpis(Wyniki& w, bool tlumacz, const std::string& etykieta, const std::string& przyrostek);
+// kept and, with `notujBraki`, noted among the missing descriptions that
+// the reinforcement list reports.
+std::string PrzetlumaczOpis(Wyniki& w, bool tlumacz, const std::string& etykieta, const std::string& przyrostek,
+                            bool notujBraki = true);
 
 // A fixed word of a list's output: translated while a list is printed,
-// saved or copied, Polish on the screen.
+// saved or copied, Polish on the screen; a word without a description is
+// not reported.
 std::string SlowoWyjscia(Wyniki& w, const std::string& slowo, const std::string& przyrostek = "");
 
 }  // namespace qd6::wyniki

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "common/bufor_listy.h"
+#include "common/okno_podpisu.h"
+#include "common/okno_strony.h"
 #include "common/plik_tekstowy.h"
 #include "results/tlumaczenie.h"
 
@@ -246,6 +248,21 @@ bool DrukujListe(Wyniki& w, const TLista& l) {
   ui::Printer& p = ui::GetPrinter();
   DrukarkaLinii d(w, p);
   s.TrybWyjscia = 1;
+  // Pictures of the drawing print pending on their page: that page ends
+  // first, so that the list does not print over them. With HP4L the job
+  // goes on with the list on its next page.
+  StanStronyRysunkow& rysunki = w.Rysunek.Strona;
+  if (rysunki.RysunkiNaStronie > 0 && p.Printing()) {
+    OtoczenieWydruku o;
+    o.Strona = &rysunki;
+    o.Drukarka = w.Rysunek.Drukarka;
+    ZamknijStrone(o, p);
+    s.NowyDokumentDruku = !p.Printing();
+    s.StronaZakonczona = false;
+    s.LiczbaLiniiWBuforze = 0;
+    if (p.Printing()) s.PikseleNaMm = static_cast<double>(p.PageWidth()) / std::max(1, w.Rysunek.Drukarka.PrintSkala);
+  }
+  rysunki.RysunkiNaStronie = 0;
   bool ok = true;
   const bool dopisywanie = h.BezNowejStrony != 0;
   if (!dopisywanie || s.LiczbaLiniiWBuforze == 0 || !p.Printing()) {
