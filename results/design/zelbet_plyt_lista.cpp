@@ -18,52 +18,18 @@
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/sily_plaskie.h"
+#include "results/tlumaczenie.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
 
-namespace {
-
-// The label in the description language of the task's prints, when one
-// other than Polish is chosen and `tlumacz` holds.
-std::string Przetlumacz(Wyniki& w, bool tlumacz, const std::string& etykieta, const std::string& przyrostek) {
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  std::string tekst = etykieta, ogon;
-  if (tekst.find('(') != std::string::npos && tekst.find("Beton") == std::string::npos) {
-    const std::size_t p = tekst.find('(');
-    const std::size_t od = p > 0 ? p - 1 : 0;
-    ogon = tekst.substr(od);
-    tekst = tekst.substr(0, od);
-  }
-  const std::int32_t jezyk = w.NaglowekZadania.JezykOpisow;
-  if (!tlumacz || jezyk < 1 || jezyk > 3) return tekst + ogon + przyrostek;
-  const std::string folder = w.Sufler.FolderProgramu.empty() ? "" : w.Sufler.FolderProgramu + "/";
-  std::vector<std::string> pol, obcy;
-  CzytajPlikTekstowy(folder + "OPISY.POL", pol);
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < pol.size(); ++i)
-    if (pol[i] == tekst) {
-      n = i + 1;
-      break;
-    }
-  if (n == 0) {
-    s.BrakujaceOpisy.push_back(tekst.substr(0, 80));
-    return tekst + ogon + przyrostek;
-  }
-  static const char* const pliki[3] = {"OPISY.ANG", "OPISY.NIE", "OPISY.INN"};
-  CzytajPlikTekstowy(folder + pliki[jezyk - 1], obcy);
-  const std::string t = n <= obcy.size() ? obcy[n - 1] : "Brak opisu";
-  return t + ogon + przyrostek;
-}
-
-}  // namespace
 
 std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::string& przyrostek) {
-  return Przetlumacz(w, w.ZelbetPlyt.TlumaczOpisy, etykieta, przyrostek);
+  return PrzetlumaczOpis(w, w.ZelbetPlyt.TlumaczOpisy, etykieta, przyrostek);
 }
 
 std::string TlumaczTekst(Wyniki& w, const std::string& tekst, const std::string& przyrostek) {
-  return Przetlumacz(w, w.Rysunek.Cel != CelRysunku::Ekran, tekst, przyrostek);
+  return PrzetlumaczOpis(w, w.Rysunek.Cel != CelRysunku::Ekran, tekst, przyrostek);
 }
 
 namespace {

@@ -285,7 +285,7 @@ void TFormListy::LabelZapiszClick() {
 
 void TFormListy::SpeedButtonSchowekClick() {
   w_.Listy.TrybWyjscia = 1;
-  ui::GetClipboard().SetAsText(TekstSchowka(Lista));
+  ui::GetClipboard().SetAsText(TekstSchowka(w_, Lista));
   SpeedButtonSchowek.SetEnabled(false);
   w_.Listy.TrybWyjscia = 0;
 }

@@ -7,49 +7,57 @@
 #include <sstream>
 
 #include "common/bufor_listy.h"
+#include "common/okno_podpisu.h"
+#include "common/okno_strony.h"
 #include "common/plik_tekstowy.h"
+#include "results/tlumaczenie.h"
 
 namespace qd6::wyniki {
 namespace {
 
-std::string Wariant(const Wyniki& w, bool zNazwa) {
+// The variant or envelope part of a caption line; its words in the output
+// language.
+std::string Wariant(Wyniki& w, bool zNazwa) {
   const std::int32_t v = w.BiezacyWariant;
   const UstawieniaWynikow& m = w.Menu;
+  auto T = [&w](const char* slowo) { return SlowoWyjscia(w, slowo); };
   if (v >= 1) {
-    std::string s = "; wariant: " + std::to_string(v) + " (";
+    std::string s = "; " + T("wariant") + ": " + std::to_string(v) + " (";
     if (zNazwa && v <= static_cast<std::int32_t>(w.NazwyWariantow.size()) && !w.NazwyWariantow[v - 1].empty())
       s += w.NazwyWariantow[v - 1] + "-";
-    return s + (m.CharakterWar ? "charakterystyczne)" : "obliczeniowe)");
+    return s + T(m.CharakterWar ? "charakterystyczne)" : "obliczeniowe)");
   }
-  std::string s = "; obwiednia ";
-  if (m.SumujObw) s += "przez sumowanie";
-  else if (m.WyborKombEN) s += "kombinacje EN";
-  else if (m.AutomatEN) s += "automat EN";
-  else s += "wybór ze stałych";
-  return s + ((m.SumujObw || m.WyborObw) && m.CharakterObw ? " (charakterystyczne)" : " (obliczeniowe)");
+  std::string s = "; " + T("obwiednia") + " ";
+  if (m.SumujObw) s += T("przez sumowanie");
+  else if (m.WyborKombEN) s += T("kombinacje EN");
+  else if (m.AutomatEN) s += T("automat EN");
+  else s += T("wybór ze stałych");
+  return s + " (" + T((m.SumujObw || m.WyborObw) && m.CharakterObw ? "charakterystyczne)" : "obliczeniowe)");
 }
 
 std::string Dwucyfrowo(int x) { return (x < 10 ? "0" : "") + std::to_string(x); }
 
 }  // namespace
 
-std::string LiniaModulu(const Wyniki& w) {
+std::string LiniaModulu(Wyniki& w) {
   const TypModeluZadania t = w.TypModelu();
   const char* modul = t <= TypModeluZadania::Rama3D ? "Varnel6 Pręty" : t == TypModeluZadania::OsiowaSymetria ? "Varnel6 Osiowa symetria" : t == TypModeluZadania::Tarcza ? "Varnel6 Tarcze"
                       : t == TypModeluZadania::Plyta ? "Varnel6 Płyty" : "Varnel6 Obiekty 3D";
-  return std::string(modul) + "  wersja 6.24";
+  return std::string(modul) + "  " + SlowoWyjscia(w, "wersja") + " 6.24";
 }
 
-std::string NaglowekListy(const Wyniki& w) {
+std::string NaglowekListy(Wyniki& w) {
   static const char* const typy[11] = {"Kratownica płaska", "Kratownica 3D", "Belka", "Rama płaska", "Ruszt",
                                        "Rama 3D", "Osiowa Symetria", "Tarcza", "Płyta", "Obiekt3D", ""};
   const std::time_t teraz = std::time(nullptr);
   std::tm t{};
   localtime_r(&teraz, &t);
   const int typ = w.TypModelu();
-  return "Data: " + Dwucyfrowo(t.tm_mday) + "." + Dwucyfrowo(t.tm_mon + 1) + "." + std::to_string(t.tm_year + 1900) +
-         "; Czas: " + Dwucyfrowo(t.tm_hour) + ":" + Dwucyfrowo(t.tm_min) + ":" + Dwucyfrowo(t.tm_sec) +
-         "; Zadanie: " + w.NazwaZadania + "; Typ: " + (typ >= 1 && typ <= 11 ? typy[typ - 1] : "");
+  auto T = [&w](const char* slowo) { return SlowoWyjscia(w, slowo); };
+  return T("Data") + ": " + Dwucyfrowo(t.tm_mday) + "." + Dwucyfrowo(t.tm_mon + 1) + "." +
+         std::to_string(t.tm_year + 1900) + "; " + T("Czas") + ": " + Dwucyfrowo(t.tm_hour) + ":" +
+         Dwucyfrowo(t.tm_min) + ":" + Dwucyfrowo(t.tm_sec) + "; " + T("Zadanie") + ": " + w.NazwaZadania + "; " +
+         T("Typ") + ": " + (typ >= 1 && typ <= 10 ? T(typy[typ - 1]) : std::string());
 }
 
 namespace {
@@ -86,12 +94,20 @@ std::string LiniaNaglowkowDruku(const TLista& l, bool ciag) {
   return s;
 }
 
-std::string PodpisPliku(const Wyniki& w, const TLista& l) { return l.Tytul + (l.PelnyTytul ? "" : Wariant(w, false)); }
-std::string PodpisDruku(const Wyniki& w, const TLista& l) { return l.Tytul + (l.PelnyTytul ? "" : Wariant(w, true)); }
+std::string PodpisPliku(Wyniki& w, const TLista& l) {
+  return SlowoWyjscia(w, l.Tytul) + (l.PelnyTytul ? "" : Wariant(w, false));
+}
+std::string PodpisDruku(Wyniki& w, const TLista& l) {
+  return SlowoWyjscia(w, l.Tytul) + (l.PelnyTytul ? "" : Wariant(w, true));
+}
 
-std::vector<std::string> LinieZapisu(const Wyniki& w, const TLista& l) {
-  std::vector<std::string> v{LiniaModulu(w), std::string(70, '-'), NaglowekListy(w), std::string(70, '-'),
-                             "Opis: " + w.NaglowekZadania.Temat.Tekst(), PodpisPliku(w, l),
+std::vector<std::string> LinieZapisu(Wyniki& w, const TLista& l) {
+  std::vector<std::string> v{LiniaModulu(w),
+                             std::string(70, '-'),
+                             NaglowekListy(w),
+                             std::string(70, '-'),
+                             SlowoWyjscia(w, "Opis") + ": " + w.NaglowekZadania.Temat.Tekst(),
+                             PodpisPliku(w, l),
                              LiniaNaglowkowPliku(l)};
   v.insert(v.end(), l.Max.begin(), l.Max.end());
   if (l.DwieListy) {
@@ -102,12 +118,12 @@ std::vector<std::string> LinieZapisu(const Wyniki& w, const TLista& l) {
   return v;
 }
 
-bool ZapiszListeDoPliku(const Wyniki& w, const TLista& l, const std::string& sciezka) {
+bool ZapiszListeDoPliku(Wyniki& w, const TLista& l, const std::string& sciezka) {
   return ZapiszPlikTekstowy(sciezka, LinieZapisu(w, l));
 }
 
-std::string TekstSchowka(const TLista& l) {
-  std::string s = l.Tytul + "\r\n";
+std::string TekstSchowka(Wyniki& w, const TLista& l) {
+  std::string s = SlowoWyjscia(w, l.Tytul) + "\r\n";
   std::string naglowki;
   for (int k = 0; k < l.LiczbaKolumn; ++k) naglowki += (k ? "\t" : "") + l.Naglowki[k];
   auto linie = [&](const std::vector<std::string>& v) {
@@ -232,6 +248,21 @@ bool DrukujListe(Wyniki& w, const TLista& l) {
   ui::Printer& p = ui::GetPrinter();
   DrukarkaLinii d(w, p);
   s.TrybWyjscia = 1;
+  // Pictures of the drawing print pending on their page: that page ends
+  // first, so that the list does not print over them. With HP4L the job
+  // goes on with the list on its next page.
+  StanStronyRysunkow& rysunki = w.Rysunek.Strona;
+  if (rysunki.RysunkiNaStronie > 0 && p.Printing()) {
+    OtoczenieWydruku o;
+    o.Strona = &rysunki;
+    o.Drukarka = w.Rysunek.Drukarka;
+    ZamknijStrone(o, p);
+    s.NowyDokumentDruku = !p.Printing();
+    s.StronaZakonczona = false;
+    s.LiczbaLiniiWBuforze = 0;
+    if (p.Printing()) s.PikseleNaMm = static_cast<double>(p.PageWidth()) / std::max(1, w.Rysunek.Drukarka.PrintSkala);
+  }
+  rysunki.RysunkiNaStronie = 0;
   bool ok = true;
   const bool dopisywanie = h.BezNowejStrony != 0;
   if (!dopisywanie || s.LiczbaLiniiWBuforze == 0 || !p.Printing()) {
@@ -239,7 +270,7 @@ bool DrukujListe(Wyniki& w, const TLista& l) {
     ok = d.NaglowekStrony(false, &l);
     if (ok && !h.BezNaglowkaListy) ok = d.Linia(NaglowekListy(w), "Times New Roman") && d.Linia(std::string(140, '-'), "Times New Roman");
     const std::string opis = s.OpisWydruku.empty() ? h.Temat.Tekst() : s.OpisWydruku;
-    if (ok) ok = d.Linia("Opis: " + opis, "Times New Roman");
+    if (ok) ok = d.Linia(SlowoWyjscia(w, "Opis") + ": " + opis, "Times New Roman");
   } else {
     d.UstawListe(&l);
   }

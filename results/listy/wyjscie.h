@@ -14,11 +14,13 @@
 namespace qd6::wyniki {
 
 // The first line of printed pages and saved lists: the module name of the
-// model family, "  wersja 6.24".
-std::string LiniaModulu(const Wyniki& w);
+// model family, "  wersja 6.24". The fixed words of these lines pass the
+// output translation: in the task's description language while a list is
+// printed, saved or copied.
+std::string LiniaModulu(Wyniki& w);
 
 // "Data: …; Czas: …; Zadanie: …; Typ: …".
-std::string NaglowekListy(const Wyniki& w);
+std::string NaglowekListy(Wyniki& w);
 
 // The heading line of a file: the first ten headings that are not empty,
 // each padded on the left to its column width.
@@ -30,18 +32,18 @@ std::string LiniaNaglowkowDruku(const TLista& l, bool ciag);
 
 // The caption line of a saved list and of a printed one (which names the
 // variant too).
-std::string PodpisPliku(const Wyniki& w, const TLista& l);
-std::string PodpisDruku(const Wyniki& w, const TLista& l);
+std::string PodpisPliku(Wyniki& w, const TLista& l);
+std::string PodpisDruku(Wyniki& w, const TLista& l);
 
 // The lines of the saved list.
-std::vector<std::string> LinieZapisu(const Wyniki& w, const TLista& l);
+std::vector<std::string> LinieZapisu(Wyniki& w, const TLista& l);
 // Writes them in code page 1250 through a temporary file; false when the
 // file cannot be written (nothing left under the name).
-bool ZapiszListeDoPliku(const Wyniki& w, const TLista& l, const std::string& sciezka);
+bool ZapiszListeDoPliku(Wyniki& w, const TLista& l, const std::string& sciezka);
 
-// The clipboard text: the caption, the headings joined by TAB, each line's
+// The clipboard text: the caption (in the output language), the headings joined by TAB, each line's
 // words joined by TAB, CR LF after each.
-std::string TekstSchowka(const TLista& l);
+std::string TekstSchowka(Wyniki& w, const TLista& l);
 
 // ---- the line printer ----
 class DrukarkaLinii {

@@ -28,6 +28,7 @@
 #include "common/plik_tekstowy.h"
 #include "common/rejestr.h"
 #include "results/listy/okno_listy.h"
+#include "common/okno_podpisu.h"
 #include "common/okno_strony_wydruku.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/okno_wynikow.h"
@@ -72,6 +73,44 @@ TEST_F(Listy, DisplacementListOfTheFrameSavedAsTextHoldsTheHandWorkedCornerValue
   // The screen shows the same lines as the file.
   EXPECT_EQ(naEkranie, std::vector<std::string>(l.linie.begin() + 7, l.linie.end()));
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
+// With English chosen for the task's prints the saved list carries its
+// fixed words as the description files give them: the version word, the
+// header's labels and the model type, "Opis", the caption before its
+// bracketed tail and the variant's words; a word the files do not hold
+// ("Czas") stays Polish, and the screen keeps its Polish lines.
+TEST_F(Listy, SavedListCarriesItsFixedWordsInTheLanguageOfThePrints) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonUgiecia);
+  const std::vector<std::pair<std::string, std::string>> slowa{
+      {"wersja", "version"},     {"Data", "Date"},           {"Zadanie", "Task"},
+      {"Typ", "Type"},           {"Rama płaska", "Plane frame"}, {"Opis", "Description"},
+      {"Lista przemieszczeń", "Displacement list"}, {"wariant", "variant"},
+      {"charakterystyczne)", "characteristic)"}};
+  std::vector<std::string> pol, ang;
+  for (const auto& [p, a] : slowa) pol.push_back(p), ang.push_back(a);
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "OPISY.POL").string(), pol));
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "OPISY.ANG").string(), ang));
+  Stan().Sufler.FolderProgramu = folder_.string();
+  Stan().NaglowekZadania.JezykOpisow = 1;
+  std::string tytulNaEkranie;
+  obslugaOkna = [this, &tytulNaEkranie](ui::Form& form) {
+    if (auto* l = dynamic_cast<TFormListy*>(&form)) tytulNaEkranie = l->Caption();
+    ZapiszListe(form, "angielska");
+  };
+  f->ListaUg.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("angielska.TXT");
+  EXPECT_EQ(l.linie[0], "Varnel6 Pręty  version 6.24");
+  EXPECT_EQ(l.linie[2].rfind("Date: ", 0), 0u) << l.linie[2];
+  EXPECT_NE(l.linie[2].find("; Czas: "), std::string::npos) << l.linie[2];
+  EXPECT_NE(l.linie[2].find("; Task: Rama; Type: Plane frame"), std::string::npos) << l.linie[2];
+  EXPECT_EQ(l.linie[4], "Description: Rama portalowa");
+  EXPECT_EQ(l.podpis, "Displacement list (char.); variant: 1 (characteristic)");
+  EXPECT_EQ(tytulNaEkranie.rfind("Lista przemieszczeń", 0), 0u) << tytulNaEkranie;
+  EXPECT_EQ(naEkranie, std::vector<std::string>(l.linie.begin() + 7, l.linie.end()));
 }
 
 TEST_F(Listy, ReactionListSumsEqualTheSelfWeight) {
@@ -802,11 +841,7 @@ TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
   f->ButtonZamknij.Click();
   EXPECT_FALSE(p.Printing());
   ASSERT_TRUE(fs::exists(folder_ / "lista.pdf"));
-  std::ifstream in(folder_ / "lista.pdf", std::ios::binary);
-  const std::string pdf((std::istreambuf_iterator<char>(in)), {});
-  int strony = 0;
-  for (std::size_t i = pdf.find("/Type /Page"); i != std::string::npos; i = pdf.find("/Type /Page", i + 1))
-    if (pdf.compare(i, 12, "/Type /Pages") != 0) ++strony;
+  const int strony = StronyPdf(folder_ / "lista.pdf");
   // 10 lines above the list and its 27 lines; a numbered page holds 19
   // before its footer, a continuation page begins with 3 header lines:
   // 19, then 3 + 16, then 3 + 2.
@@ -818,6 +853,51 @@ TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
   EXPECT_EQ(h.PierwszaStrona, 4);
 }
 
+
+// A picture printed to a page of two places waits there for the second;
+// a list printed then ends that page first (with HP4L a new page of the
+// same job) instead of printing over the picture: closing the window
+// leaves two pages, the picture's and the list's.
+TEST_F(Listy, ListPrintedAfterAWaitingPictureBeginsItsOwnPage) {
+  ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true);
+  auto f = Otworz();
+  Wyniki& w = Stan();
+  ui::Printer& p = ui::GetPrinter();
+  p.FileName = (folder_ / "rysunek_i_lista.pdf").string();
+  p.SetResolution(100);
+  Warstwa(*f, f->SpeedButtonReakcje);
+  StanStronyRysunkow& strona = w.Rysunek.Strona;
+  strona.PokazStroneRysunkow = false;
+  strona.MiejscaNaStronie = 2;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* d = dynamic_cast<TFormPodpis*>(&form)) {
+      d->RadioButtonDruk.Click();
+      d->ButtonOk.Click();
+      return;
+    }
+    if (auto* o = dynamic_cast<TFormNumerStr*>(&form)) {
+      o->ButtonOK.Click();
+      return;
+    }
+    if (auto* l = dynamic_cast<TFormListy*>(&form)) {
+      l->SpeedButtonDruk.Click();
+      l->ButtonOK.Click();
+    }
+  };
+  f->SpeedButtonRys.Click();
+  ASSERT_TRUE(p.Printing());
+  ASSERT_EQ(strona.RysunkiNaStronie, 1);
+  f->ListaReakcji.Click();
+  WybierzWszystko(*f);
+  EXPECT_EQ(strona.RysunkiNaStronie, 0);
+  EXPECT_TRUE(p.Printing());
+  odpowiedzi = {false, false, false};
+  f->ButtonZamknij.Click();
+  EXPECT_FALSE(p.Printing());
+  ASSERT_TRUE(fs::exists(folder_ / "rysunek_i_lista.pdf"));
+  EXPECT_EQ(StronyPdf(folder_ / "rysunek_i_lista.pdf"), 2);
+  for (const auto& m : wiadomosci) ADD_FAILURE() << m.Naglowek << ": " << m.Tekst;
+}
 
 // "Ustaw stronę" of the print description opens the page settings: with
 // the printer's strips of 7 mm on a 297 mm page a top margin of 7 mm leaves

@@ -3,6 +3,9 @@
 // on a solved task, the list window that saves its list as text when it
 // opens, and the saved list read back as words.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -91,6 +94,15 @@ class Listy : public TestOkna {
     l.naglowki = Slowa(l.linie[6]);
     for (std::size_t i = 7; i < l.linie.size(); ++i) l.wiersze.push_back(Slowa(l.linie[i]));
     return l;
+  }
+  // The pages of a printed PDF file.
+  static int StronyPdf(const std::filesystem::path& plik) {
+    std::ifstream in(plik, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), {});
+    int strony = 0;
+    for (std::size_t i = pdf.find("/Type /Page"); i != std::string::npos; i = pdf.find("/Type /Page", i + 1))
+      if (pdf.compare(i, 12, "/Type /Pages") != 0) ++strony;
+    return strony;
   }
   // A window dragged over the whole picture.
   static void WybierzWszystko(TFormWyniki& f) {

@@ -54,6 +54,33 @@ class PlikiSil : public Listy {
     f.ListaReakcji.Click();
     WybierzWszystko(f);
   }
+  // The displacement list of every node opens; "Zapisz" offers the file
+  // of displacements (and not the one of elastic supports), which is
+  // chosen; its dialog, captioned for displacements and asking for no
+  // least force, gives its description and file name and saves.
+  void ZapiszPrzemieszczenia(TFormWyniki& f, std::string& opis, std::string& nazwa) {
+    obslugaOkna = [&](ui::Form& form) {
+      if (auto* d = dynamic_cast<TFormOpisPliku*>(&form)) {
+        ++dialogi;
+        opis = d->EditOpis.Text();
+        nazwa = d->EditPlik.Text();
+        EXPECT_EQ(d->Caption(), "Słowny opis pliku z przemieszczeniami");
+        EXPECT_FALSE(d->EditMin.Visible());
+        d->ButtonOK.Click();
+        return;
+      }
+      auto* l = dynamic_cast<TFormListy*>(&form);
+      if (!l) return;
+      l->SpeedButtonZapisz.Click();
+      ASSERT_TRUE(l->PlikSilowy.Visible());
+      EXPECT_EQ(l->PlikSilowy.Caption(), "Plik z przemieszczeniami");
+      EXPECT_FALSE(l->PlikPodporowy.Visible());
+      l->PlikSilowy.Click();
+      l->ButtonOK.Click();
+    };
+    f.ListaUg.Click();
+    WybierzWszystko(f);
+  }
   // The dialog saves into the test's folder under `nazwa`.
   void ZapiszJako(const std::string& nazwa) {
     ui::App().DialogHandler = [this, nazwa](ui::CommonDialog& d) {
@@ -154,27 +181,7 @@ TEST_F(PlikiSil, DisplacementFileOfAVariantHoldsTheListedDisplacements) {
   Stan().NaglowekZadania.MiejscaListy = 6;
   std::string opis, nazwa;
   ZapiszJako("Ugiecia_1");
-  obslugaOkna = [&](ui::Form& form) {
-    if (auto* d = dynamic_cast<TFormOpisPliku*>(&form)) {
-      ++dialogi;
-      opis = d->EditOpis.Text();
-      nazwa = d->EditPlik.Text();
-      EXPECT_EQ(d->Caption(), "Słowny opis pliku z przemieszczeniami");
-      EXPECT_FALSE(d->EditMin.Visible());
-      d->ButtonOK.Click();
-      return;
-    }
-    auto* l = dynamic_cast<TFormListy*>(&form);
-    if (!l) return;
-    l->SpeedButtonZapisz.Click();
-    ASSERT_TRUE(l->PlikSilowy.Visible());
-    EXPECT_EQ(l->PlikSilowy.Caption(), "Plik z przemieszczeniami");
-    EXPECT_FALSE(l->PlikPodporowy.Visible());
-    l->PlikSilowy.Click();
-    l->ButtonOK.Click();
-  };
-  f->ListaUg.Click();
-  WybierzWszystko(*f);
+  ZapiszPrzemieszczenia(*f, opis, nazwa);
   ASSERT_EQ(dialogi, 1);
   EXPECT_EQ(nazwa, "Ugięcia_1");
   ASSERT_TRUE(BylaWiadomosc("Plik z przemieszczeniami jest tu:"));
@@ -276,26 +283,7 @@ TEST_F(PlikiSil, DisplacementFileOfTheEnvelopeHoldsItsMaximum) {
   Stan().NaglowekZadania.MiejscaListy = 6;
   std::string opis, nazwa;
   ZapiszJako("Ugiecia_Obw");
-  obslugaOkna = [&](ui::Form& form) {
-    if (auto* d = dynamic_cast<TFormOpisPliku*>(&form)) {
-      ++dialogi;
-      opis = d->EditOpis.Text();
-      nazwa = d->EditPlik.Text();
-      EXPECT_EQ(d->Caption(), "Słowny opis pliku z przemieszczeniami");
-      d->ButtonOK.Click();
-      return;
-    }
-    auto* l = dynamic_cast<TFormListy*>(&form);
-    if (!l) return;
-    l->SpeedButtonZapisz.Click();
-    ASSERT_TRUE(l->PlikSilowy.Visible());
-    EXPECT_EQ(l->PlikSilowy.Caption(), "Plik z przemieszczeniami");
-    EXPECT_FALSE(l->PlikPodporowy.Visible());
-    l->PlikSilowy.Click();
-    l->ButtonOK.Click();
-  };
-  f->ListaUg.Click();
-  WybierzWszystko(*f);
+  ZapiszPrzemieszczenia(*f, opis, nazwa);
   ASSERT_EQ(dialogi, 1);
   EXPECT_EQ(nazwa, "Ugięcia_Obw");
   std::string pierwsza;
