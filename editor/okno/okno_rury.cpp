@@ -25,6 +25,36 @@ std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 
 
 std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + "°"; }
 
+// The material names and thickness values of the task in a fitting
+// dialog's two lists, the first of each chosen.
+void ListyOkucia(Edytor& e, ui::ComboBox& mat, ui::ComboBox& gr) {
+  std::vector<TMaterial> m;
+  if (e.Pliki().MAT.Istnieje()) CzytajPlik<&PlikiZadania::MAT>(e.zadanie.Pliki, m);
+  for (const TMaterial& r : m) mat.Items().Add(r.Nazwa.Tekst());
+  mat.SetItemIndex(m.empty() ? -1 : 0);
+  std::vector<TGrubosc> g;
+  if (e.Pliki().GRU.Istnieje()) CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g);
+  for (const TGrubosc& r : g) gr.Items().Add(Metry(e, r.h));
+  gr.SetItemIndex(g.empty() ? -1 : 0);
+}
+
+// Enter in the thickness box moves to OK; "Anuluj" aborts, "?" shows the
+// advice; the dialog opens on `pole` or OK.
+void ZakonczenieOkucia(Edytor& e, ui::Form& f, ui::ComboBox& gr, ui::Button& ok, ui::SpeedButton& anuluj,
+                       ui::SpeedButton& pomoc, const char* haslo, ui::WinControl& pole) {
+  gr.OnKeyPress = [&ok](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+  };
+  anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
+  pomoc.OnClick = [&e, haslo](ui::Component*) { PokazPorade(e, 2, haslo); };
+  OtwarcieDialogu(e, f, haslo, ok, pole);
+}
+
 double Liczba(const Edytor& e, const ui::Edit& pole) {
   const double v = TekstNaLiczbe(e.Liczby, pole.Text());
   return std::isfinite(v) ? v : 0;
@@ -82,14 +112,7 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
 
-  std::vector<TMaterial> m;
-  if (e.Pliki().MAT.Istnieje()) CzytajPlik<&PlikiZadania::MAT>(e.zadanie.Pliki, m);
-  for (const TMaterial& r : m) ComboBoxMat.Items().Add(r.Nazwa.Tekst());
-  ComboBoxMat.SetItemIndex(m.empty() ? -1 : 0);
-  std::vector<TGrubosc> g;
-  if (e.Pliki().GRU.Istnieje()) CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g);
-  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, r.h));
-  ComboBoxGr.SetItemIndex(g.empty() ? -1 : 0);
+  ListyOkucia(e, ComboBoxMat, ComboBoxGr);
   EditL.SetText("1 m");
   EditP.SetText("10");
   if (p.Dlugosc > 0) {
@@ -126,18 +149,8 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
   UpDownP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditP.SetText(std::to_string(std::max(PodzialZPola(e_, EditP.Text()) + (b == ui::btNext ? 1 : -1), 1)));
   };
-  ComboBoxGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-  };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Rura"); };
-  OtwarcieDialogu(e_, *this, "Rura", ButtonOK, EditL);
+  ZakonczenieOkucia(e_, *this, ComboBoxGr, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Rura", EditL);
 }
 
 void TFormRura::ButtonOKClick() {
@@ -164,14 +177,7 @@ void TFormRura::ButtonOKClick() {
 
 TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), e_(e), p_(p) {
   Uklad();
-  std::vector<TMaterial> m;
-  if (e.Pliki().MAT.Istnieje()) CzytajPlik<&PlikiZadania::MAT>(e.zadanie.Pliki, m);
-  for (const TMaterial& r : m) ComboBoxMat.Items().Add(r.Nazwa.Tekst());
-  ComboBoxMat.SetItemIndex(m.empty() ? -1 : 0);
-  std::vector<TGrubosc> g;
-  if (e.Pliki().GRU.Istnieje()) CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g);
-  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, r.h));
-  ComboBoxGr.SetItemIndex(g.empty() ? -1 : 0);
+  ListyOkucia(e, ComboBoxMat, ComboBoxGr);
   EditR.SetText("1 m");
   EditK.SetText("90°");
   EditP.SetText("6");
@@ -253,18 +259,8 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
     Widocznosc();
   };
   CheckBoxRura.OnClick = [this](ui::Component*) { Widocznosc(); };
-  ComboBoxGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-  };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Kolano"); };
-  OtwarcieDialogu(e_, *this, "Kolano", ButtonOK, EditR);
+  ZakonczenieOkucia(e_, *this, ComboBoxGr, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Kolano", EditR);
 }
 
 void TFormKolano::Uklad() {
@@ -377,6 +373,136 @@ void TFormKolano::ButtonOKClick() {
   if (!p_.PierwszyWezel) p_.PunktPlaszczyzny = {Liczba(e_, EditPX), Liczba(e_, EditPY), Liczba(e_, EditPZ)};
   p_.RuraKolowa = CheckBoxRura.Checked();
   if (!p_.RuraKolowa) p_.PunktOsi = {Liczba(e_, EditOX), Liczba(e_, EditOY), Liczba(e_, EditOZ)};
+  SetModalResult(ui::mrOk);
+}
+
+TFormPierscien::TFormPierscien(Edytor& e, TParametryPierscienia& p, std::string& opis)
+    : Form("TFormPierscien"), e_(e), p_(p), opis_(opis) {
+  Uklad();
+  ListyOkucia(e, ComboBoxMat, ComboBoxGr);
+  RadioButtonZew.SetChecked(true);
+  EditBp.SetText("0,5 m");
+  EditPodzBp.SetText("2");
+  // The edge fields appear, filled from the box, while the box is ticked.
+  CheckBoxZmienna.OnClick = [this](ui::Component*) { Zmienna(); };
+  EditPodzBp.OnChange = [this](ui::Component*) { CheckBoxZmienna.SetVisible(PodzialZPola(e_, EditPodzBp.Text()) > 1); };
+  if (p.Szerokosc > 0) {
+    EditBp.SetText(Metry(e_, p.Szerokosc));
+    EditPodzBp.SetText(std::to_string(p.Podzial));
+    ComboBoxGr.SetText(Metry(e_, p.GruboscPrzyWalcu));
+    if (p.GruboscPrzyWalcu != p.GruboscKrawedzi) {
+      CheckBoxZmienna.SetChecked(true);
+      EditG2.SetText(Metry(e_, p.GruboscKrawedzi));
+    }
+    if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
+  }
+  CheckBoxZmienna.SetVisible(PodzialZPola(e_, EditPodzBp.Text()) > 1);
+  Zmienna();
+
+  for (ui::RadioButton* r : {&RadioButtonZew, &RadioButtonWew})
+    r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  for (ui::Edit* pole : {&EditBp, &EditG1, &EditG2}) {
+    pole->OnKeyPress = [this, pole](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        pole->SetText(Metry(e_, Liczba(e_, *pole)));
+        ButtonOK.SetFocus();
+        return;
+      }
+      FiltrujZnakLiczby(false, false, k);
+    };
+  }
+  for (auto [pole, strzalki] : {std::pair{&EditBp, &UpDownBp}, std::pair{&EditG1, &UpDownG1},
+                                std::pair{&EditG2, &UpDownG2}})
+    strzalki->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
+      pole->SetText(Metry(e_, std::max(Liczba(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), 0.1)));
+    };
+  UpDownPodzBp.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    EditPodzBp.SetText(std::to_string(std::max(PodzialZPola(e_, EditPodzBp.Text()) + (b == ui::btNext ? 1 : -1), 1)));
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ZakonczenieOkucia(e_, *this, ComboBoxGr, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Pierścień", EditBp);
+}
+
+void TFormPierscien::Uklad() {
+  SetCaption("Pierścień");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(310, 300);
+  SetColor(KolorTlaOkien());
+  LabelOpis.SetBounds(8, 10, 90, 16);
+  LabelOpis.SetCaption("Opis");
+  EditOpis.SetBounds(102, 8, 200, 21);
+  RadioButtonZew.SetBounds(8, 36, 140, 17);
+  RadioButtonZew.SetCaption("Zewnętrzny");
+  RadioButtonWew.SetBounds(156, 36, 140, 17);
+  RadioButtonWew.SetCaption("Wewnetrzny");
+  LabelBp.SetBounds(8, 64, 90, 16);
+  LabelBp.SetCaption("Szerokość");
+  EditBp.SetBounds(102, 62, 90, 21);
+  EditBp.SetHint("Szerokość pierścienia");
+  UpDownBp.SetBounds(192, 62, 16, 21);
+  LabelPodzBp.SetBounds(8, 92, 90, 16);
+  LabelPodzBp.SetCaption("Podział");
+  EditPodzBp.SetBounds(102, 90, 90, 21);
+  EditPodzBp.SetHint("Podział pierścienia");
+  UpDownPodzBp.SetBounds(192, 90, 16, 21);
+  LabelGr.SetBounds(8, 120, 90, 16);
+  LabelGr.SetCaption("Grubość");
+  ComboBoxGr.SetBounds(102, 118, 110, 21);
+  ComboBoxGr.SetHint("Grubość nowych elementów");
+  LabelMat.SetBounds(8, 148, 90, 16);
+  LabelMat.SetCaption("Mat.");
+  ComboBoxMat.SetBounds(102, 146, 200, 21);
+  ComboBoxMat.Style = ui::csDropDownList;
+  ComboBoxMat.SetHint("Materiał nowych elementów");
+  CheckBoxZmienna.SetBounds(8, 176, 290, 17);
+  CheckBoxZmienna.SetCaption("Grubość zmienna na szerokości ");
+  LabelG1.SetBounds(8, 202, 120, 16);
+  LabelG1.SetCaption("Krawędź przy walcu");
+  EditG1.SetBounds(132, 200, 90, 21);
+  UpDownG1.SetBounds(222, 200, 16, 21);
+  LabelG2.SetBounds(8, 230, 120, 16);
+  LabelG2.SetCaption("Druga krawędź");
+  EditG2.SetBounds(132, 228, 90, 21);
+  UpDownG2.SetBounds(222, 228, 16, 21);
+  SpeedButtonHelp.SetBounds(122, 262, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  ButtonOK.SetBounds(152, 262, 70, 28);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i wybór węzłów");
+  SpeedButtonAnuluj.SetBounds(226, 262, 76, 28);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+}
+
+// Ticked: the two edge fields, both from the box's text, in place of the
+// box; unticked: the box again.
+void TFormPierscien::Zmienna() {
+  const bool z = CheckBoxZmienna.Checked();
+  if (z) {
+    EditG1.SetText(ComboBoxGr.Text());
+    EditG2.SetText(ComboBoxGr.Text());
+  }
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelG1, &EditG1, &UpDownG1, &LabelG2, &EditG2, &UpDownG2})
+    c->SetVisible(z);
+  LabelGr.SetVisible(!z);
+  ComboBoxGr.SetVisible(!z);
+}
+
+void TFormPierscien::ButtonOKClick() {
+  p_.Wewnetrzny = RadioButtonWew.Checked();
+  p_.Szerokosc = Liczba(e_, EditBp);
+  p_.Podzial = PodzialZPola(e_, EditPodzBp.Text());
+  p_.Material = std::max(ComboBoxMat.ItemIndex(), 0) + 1;
+  if (CheckBoxZmienna.Checked() && CheckBoxZmienna.Visible()) {
+    p_.GruboscPrzyWalcu = Liczba(e_, EditG1);
+    p_.GruboscKrawedzi = Liczba(e_, EditG2);
+  } else {
+    const double t = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
+    p_.GruboscPrzyWalcu = p_.GruboscKrawedzi = std::isfinite(t) ? t : 0;
+  }
+  opis_ = EditOpis.Text().empty() ? "Pierścień" : EditOpis.Text();
   SetModalResult(ui::mrOk);
 }
 

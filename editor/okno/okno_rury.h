@@ -2,6 +2,8 @@
 // "Rura..": the pipe dialog "Rura" (TFormRura): the length along the
 // contour's normal, its division, the material and thickness of the new
 // elements. OK writes the pipe record.
+#include <string>
+
 #include "editor/siatka/rura.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -84,6 +86,50 @@ class TFormKolano : public ui::Form {
   TParametryKolana& p_;
   void Uklad();
   void Widocznosc();
+  void ButtonOKClick();
+};
+
+// "Pierścieniowy..": the ring dialog "Pierścień" (TFormPierscien): the
+// description, the side of the ring, its width and division, one
+// thickness or the two edge thicknesses, the material. OK writes the ring
+// record and the group name; it checks nothing.
+class TFormPierscien : public ui::Form {
+ public:
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::RadioButton RadioButtonZew{this, "RadioButtonZew"};
+  ui::RadioButton RadioButtonWew{this, "RadioButtonWew"};
+  ui::Label LabelBp{this, "LabelBp"};
+  ui::Edit EditBp{this, "EditBp"};
+  ui::UpDown UpDownBp{this, "UpDownBp"};
+  ui::Label LabelPodzBp{this, "LabelPodzBp"};
+  ui::Edit EditPodzBp{this, "EditPodzBp"};
+  ui::UpDown UpDownPodzBp{this, "UpDownPodzBp"};
+  ui::Label LabelGr{this, "LabelGr"};
+  ui::ComboBox ComboBoxGr{this, "ComboBoxGr"};
+  ui::Label LabelMat{this, "LabelMat"};
+  ui::ComboBox ComboBoxMat{this, "ComboBoxMat"};
+  ui::CheckBox CheckBoxZmienna{this, "CheckBoxZmienna"};
+  ui::Label LabelG1{this, "LabelG1"};
+  ui::Edit EditG1{this, "EditG1"};
+  ui::UpDown UpDownG1{this, "UpDownG1"};
+  ui::Label LabelG2{this, "LabelG2"};
+  ui::Edit EditG2{this, "EditG2"};
+  ui::UpDown UpDownG2{this, "UpDownG2"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+
+  // p: the last confirmed values, shown when its width is above 0; opis:
+  // the group name written on OK.
+  TFormPierscien(Edytor& e, TParametryPierscienia& p, std::string& opis);
+
+ private:
+  Edytor& e_;
+  TParametryPierscienia& p_;
+  std::string& opis_;
+  void Uklad();
+  void Zmienna();
   void ButtonOKClick();
 };
 

@@ -67,6 +67,7 @@ SiatkaOkna::SiatkaOkna(Edytor& e, TFormDane& okno)
       DodajKule(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKule", "Kulę.."),
       DodajRure(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajRure", "Rura.."),
       DodajKolano(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKolano", "Kolano.."),
+      DodajPierscien(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajPierscien", "Pierścieniowy.."),
       Pekajace(e, okno),
       DodajSlup(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSlup", "Dodaj słup.."),
       DodajSlupPrety(&okno.EdycjaGeometrii->PopupMenuPrety, "DodajSlupPrety", "Dodaj słup.."),
@@ -128,6 +129,7 @@ void SiatkaOkna::PodlaczMenuISzkic() {
   DodajStozek.OnClick = [this](ui::Component*) { NowyStozek(); };
   DodajRure.OnClick = [this](ui::Component*) { NowaRura(); };
   DodajKolano.OnClick = [this](ui::Component*) { NoweKolano(); };
+  DodajPierscien.OnClick = [this](ui::Component*) { NowyPierscien(); };
 }
 
 // Dividing one element, a picked set or a strip, and turning local axes.
@@ -278,6 +280,7 @@ void SiatkaOkna::Widocznosc() {
   DodajStozek.SetVisible(przestrzenny && M);
   DodajRure.SetVisible(przestrzenny && M);
   DodajKolano.SetVisible(przestrzenny && M);
+  DodajPierscien.SetVisible(przestrzenny && M);
   Pekajace.Widocznosc(M);
   DodajSlup.SetVisible(przestrzenny && N > 0 && h.LiczbaPretow <= 0 && M);
   PodzielNaTrojkaty.SetVisible(N > 0 && M);
@@ -476,6 +479,33 @@ void SiatkaOkna::NowaRura() {
       e_.RzutNieaktualny = true;
       okno_.SpeedButtonZakoncz.Click();
     }
+    okno_.Przerysuj();
+  });
+}
+
+// The dialog, then the arc pick of the ring's edge; one ring ends the
+// command.
+void SiatkaOkna::NowyPierscien() {
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormPierscien d(e_, pierscien_, OpisPierscienia);
+    if (PokazDialog(d) != ui::mrOk) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
+  }
+  e_.ZbiorWyboru.clear();
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz krawędź pierścienia", [this] {
+    std::vector<TPunkt3> punkty;
+    for (const TPunktWyboru& pw : e_.Edycja.PunktyWyboru) punkty.push_back({pw.x, pw.y, pw.z});
+    if (punkty.size() < 3) return;
+    WykonajWybor(e_);
+    const std::vector<std::int32_t> krawedz = e_.ZbiorWyboru;
+    e_.ZbiorWyboru.clear();
+    e_.Edycja.PunktyWyboru.clear();
+    GenerujPierscien(e_, krawedz, punkty, pierscien_, OpisPierscienia);
+    e_.RzutNieaktualny = true;
+    okno_.SpeedButtonZakoncz.Click();
     okno_.Przerysuj();
   });
 }

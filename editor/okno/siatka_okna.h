@@ -65,6 +65,8 @@ class SiatkaOkna {
   ui::MenuItem DodajRure;
   // "Kolano..": an elbow continuing a contour of nodes.
   ui::MenuItem DodajKolano;
+  // "Pierścieniowy..": a flat ring on a circular edge of nodes.
+  ui::MenuItem DodajPierscien;
   // "Pękające" and its commands.
   PekajaceOkna Pekajace;
   // "Dodaj słup..": columns of bars raised on picked nodes of a 3-D object
@@ -107,6 +109,9 @@ class SiatkaOkna {
   void NowaRura();
   TParametryKolana kolano_;
   void NoweKolano();
+  TParametryPierscienia pierscien_;
+  std::string OpisPierscienia;
+  void NowyPierscien();
   // The column dialog's last values and the bars of the columns made in
   // this run.
   TParametrySlupa slup_;

@@ -21,6 +21,28 @@ namespace {
 
 TPunkt3 Os(const TMacierz3& osie, int k) { return {osie[0][k], osie[1][k], osie[2][k]}; }
 
+// The model's files and the header written after a fitting, an undo step
+// taken.
+void ZapiszOkucie(Edytor& e) {
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszNaglowekZadania(e);
+  std::string blad = ZapiszPlaskie(e);
+  if (blad.empty()) blad = ZapiszWezly(e);
+  ZapiszNaglowekZadania(e);
+  if (!blad.empty())
+    KomunikatEdytora(e, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+  ZapamietajKrok(e);
+}
+
+// Whether some element holds both nodes among its corners.
+bool WspolnyElement(const Edytor& e, std::int32_t a, std::int32_t b) {
+  return std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), [&](const TElementPlaski& el) {
+    const auto* k = std::end(el.Wezly);
+    return el.Wezly[0] > 0 && std::find(el.Wezly, k, a) != k && std::find(el.Wezly, k, b) != k;
+  });
+}
+
+
 // Rings of new nodes, one per step, each from the contour nodes by the
 // step's mapping; every ring joined to the one before by quadrilaterals of
 // the record's material and thickness (no group), closed round when one
@@ -29,11 +51,7 @@ TPunkt3 Os(const TMacierz3& osie, int k) { return {osie[0][k], osie[1][k], osie[
 void PierscienieKonturu(Edytor& e, const std::vector<std::int32_t>& kontur, std::int32_t kroki,
                         std::int32_t material, std::int32_t grubosc,
                         const std::function<TPunkt3(std::int32_t, const TPunkt3&)>& polozenie) {
-  const std::int32_t a = kontur.front(), b = kontur.back();
-  const bool zamkniety = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), [&](const TElementPlaski& el) {
-    const auto* k = std::end(el.Wezly);
-    return el.Wezly[0] > 0 && std::find(el.Wezly, k, a) != k && std::find(el.Wezly, k, b) != k;
-  });
+  const bool zamkniety = WspolnyElement(e, kontur.front(), kontur.back());
   std::vector<std::int32_t> poprzedni = kontur;
   if (zamkniety) poprzedni.push_back(kontur.front());
   TElementPlaski wzor{};
@@ -50,16 +68,54 @@ void PierscienieKonturu(Edytor& e, const std::vector<std::int32_t>& kontur, std:
     }
     poprzedni = std::move(nowy);
   }
-  e.Naglowek().ModelZmieniony = 1;
-  std::string blad = ZapiszPlaskie(e);
-  if (blad.empty()) blad = ZapiszWezly(e);
-  ZapiszNaglowekZadania(e);
-  if (!blad.empty())
-    KomunikatEdytora(e, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
-  ZapamietajKrok(e);
+  ZapiszOkucie(e);
 }
 
 }  // namespace
+
+void GenerujPierscien(Edytor& e, const std::vector<std::int32_t>& krawedz, const std::vector<TPunkt3>& punkty,
+                      const TParametryPierscienia& p, const std::string& opis) {
+  TPunkt3 m;
+  TMacierz3 osie{};
+  if (punkty.size() >= 3 && krawedz.size() >= 2 && p.Podzial >= 1 && p.Szerokosc > 0 &&
+      NormalnaTrojkata(punkty[0], punkty[1], punkty[2], osie) && SrodekOkregu(punkty[0], punkty[1], punkty[2], m)) {
+    const TPunkt3 z = Os(osie, 2), m2{m.x + z.x, m.y + z.y, m.z + z.z};
+    TElementPlaski wzor{};
+    wzor.Material = static_cast<std::uint8_t>(p.Material);
+    wzor.Grupa = static_cast<std::uint8_t>(DodajGrupeSiatki(e, opis.c_str()));
+    const double s = p.Szerokosc / p.Podzial;
+    std::vector<std::int32_t> poprzedni = krawedz;
+    for (std::int32_t i = 1; i <= p.Podzial; ++i) {
+      const double n = p.Wewnetrzny ? i * s : -i * s;
+      // The thickness at the middle of the strip.
+      const double t =
+          p.GruboscPrzyWalcu - (p.GruboscPrzyWalcu - p.GruboscKrawedzi) * (i * s - s / 2) / p.Szerokosc;
+      wzor.Grubosc = static_cast<std::uint8_t>(ZnajdzLubDodajGrubosc(e, t));
+      std::vector<std::int32_t> nowy(krawedz.size(), 0);
+      for (std::size_t k = 0; k < krawedz.size(); ++k) {
+        const TPunkt3 q = WspolrzedneWezla(e, krawedz[k]);
+        TMacierz3 f{};
+        // x from the edge node towards the centre; a node at the centre
+        // has no direction and is left out.
+        if (!NormalnaTrojkata(q, m, m2, f)) continue;
+        const TPunkt3 x = Os(f, 0);
+        nowy[k] = DodajWezel(e, {q.x + n * x.x, q.y + n * x.y, q.z + n * x.z});
+      }
+      auto dodaj = [&](std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+        if (a <= 0 || b <= 0 || c <= 0 || d <= 0) return;
+        TElementPlaski el = wzor;
+        el.Wezly[0] = a, el.Wezly[1] = b, el.Wezly[2] = c, el.Wezly[3] = d;
+        WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, el);
+      };
+      for (std::size_t k = 0; k + 1 < nowy.size(); ++k) dodaj(poprzedni[k], poprzedni[k + 1], nowy[k + 1], nowy[k]);
+      // The arc covered the whole circle: the ring closes round.
+      if (WspolnyElement(e, poprzedni.front(), poprzedni.back()))
+        dodaj(poprzedni.back(), poprzedni.front(), nowy.front(), nowy.back());
+      poprzedni = std::move(nowy);
+    }
+  }
+  ZapiszOkucie(e);
+}
 
 bool GenerujRure(Edytor& e, const std::vector<std::int32_t>& kontur, const std::vector<TPunkt3>& punkty,
                  const TParametryRury& p) {

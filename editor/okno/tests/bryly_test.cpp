@@ -470,6 +470,59 @@ TEST_F(Bryly, ElbowTurnsAClosedContourAboutItsBendCentre) {
   EXPECT_EQ(Krawedzie(wez, ply).ponadDwie, 0);
 }
 
+// "Pierścieniowy.." on the top rim of the 4-round cylinder (R = 2 m at
+// z = 3: nodes 16..19 at 0°, 90°, 180°, 270°), picked on the arc through
+// 16, 17 and 19: the edge 16..19, whose ends share the closing column's
+// element, so each row closes round. Inner, 0,5 m in 2 strips: rows at the
+// radii 1,75 m (nodes 20..23) and 1,5 m (24..27), 8 quadrilaterals. The
+// thickness falls from 0,20 m at the cylinder to 0,10 m: the strip
+// middles 0,125 m and 0,375 m in give 0,175 m and 0,125 m, both new (the
+// task holds 0,2 and 0,3 m): records 3 and 4. The elements join the new
+// group "Pierścień", the second after "Walec".
+TEST_F(Bryly, InnerRingOnACylinderRimClosesRoundWithGradedThickness) {
+  ASSERT_EQ(Walec("set TFormDaneWalca.EditR 2 m\nset TFormDaneWalca.EditH 3 m\nset TFormDaneWalca.EditPh 3\n"
+                  "set TFormDaneWalca.EditPk 4\nset TFormDaneWalca.ComboBoxGr 0,3 m\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 19u);
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajPierscien\nclick TFormPierscien.RadioButtonWew\n"
+                          "set TFormPierscien.EditBp 0,5 m\nset TFormPierscien.EditPodzBp 2\n"
+                          "set TFormPierscien.ComboBoxGr 0,2 m\nset TFormPierscien.CheckBoxZmienna 1\n"
+                          "set TFormPierscien.EditG2 0,1 m\nclick TFormPierscien.ButtonOK\n" +
+                          KlikSzkicu(px[15]) + KlikSzkicu(px[16]) + KlikSzkicu(px[18])),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 27u);
+  const double kierunek[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 4; ++j) {
+      const double r = 1.75 - 0.25 * i;
+      const int n = 20 + 4 * i + j;
+      OczekujWezla(w[n - 1], r * kierunek[j][0], r * kierunek[j][1], 3, n);
+    }
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 21u);
+  const std::int32_t rogi[8][4] = {{16, 17, 21, 20}, {17, 18, 22, 21}, {18, 19, 23, 22}, {19, 16, 20, 23},
+                                   {20, 21, 25, 24}, {21, 22, 26, 25}, {22, 23, 27, 26}, {23, 20, 24, 27}};
+  for (int k = 0; k < 8; ++k) {
+    const TElementPlaski& e = el[13 + k];
+    EXPECT_TRUE(std::equal(rogi[k], rogi[k] + 4, e.Wezly)) << "element " << 14 + k;
+    EXPECT_EQ(e.Grubosc, k < 4 ? 3 : 4) << "element " << 14 + k;
+    EXPECT_EQ(e.Grupa, 2) << "element " << 14 + k;
+    EXPECT_EQ(e.Material, 1) << "element " << 14 + k;
+  }
+  std::vector<TGrubosc> g;
+  ASSERT_EQ(E().Pliki().GRU.CzytajWszystkie(g), StanPliku::Ok);
+  ASSERT_EQ(g.size(), 4u);
+  EXPECT_NEAR(g[2].h, 0.175, 1e-12);
+  EXPECT_NEAR(g[3].h, 0.125, 1e-12);
+  EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
+}
+
 // A column 3 m down from node 3 (3, 0, 0) in 3 bars, hinged at both ends,
 // the section's axis along Y. By hand: its top (3, 0, -3) is new (told);
 // the first inner point (3, 0, -1) is the square's node 2, the second
