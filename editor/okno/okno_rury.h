@@ -133,6 +133,59 @@ class TFormPierscien : public ui::Form {
   void ButtonOKClick();
 };
 
+// "Króciec..": the nozzle dialog "Króciec" (TFormKrociec): the nozzle's
+// diameter, height, depth, circumferential division and wall thickness,
+// the model (half or whole), the band on the cylinder, the optional pad.
+// OK resolves the three thickness boxes, corrects what it must (telling
+// so) and writes the nozzle record.
+class TFormKrociec : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxKrociec{this, "GroupBoxKrociec"};
+  ui::Label LabelD{&GroupBoxKrociec, "LabelD"}, LabelH{&GroupBoxKrociec, "LabelH"},
+      LabelG{&GroupBoxKrociec, "LabelG"}, LabelPodz1{&GroupBoxKrociec, "LabelPodz1"},
+      LabelPodz2{&GroupBoxKrociec, "LabelPodz2"}, LabelGrK1{&GroupBoxKrociec, "LabelGrK1"},
+      LabelGrK2{&GroupBoxKrociec, "LabelGrK2"};
+  ui::Edit EditD{&GroupBoxKrociec, "EditD"}, EditH{&GroupBoxKrociec, "EditH"}, EditG{&GroupBoxKrociec, "EditG"},
+      EditPodz{&GroupBoxKrociec, "EditPodz"};
+  ui::UpDown UpDownD{&GroupBoxKrociec, "UpDownD"}, UpDownH{&GroupBoxKrociec, "UpDownH"},
+      UpDownG{&GroupBoxKrociec, "UpDownG"}, UpDownPodz{&GroupBoxKrociec, "UpDownPodz"};
+  ui::ComboBox ComboBoxGrK{&GroupBoxKrociec, "ComboBoxGrK"};
+  ui::GroupBox GroupBoxModel{this, "GroupBoxModel"};
+  ui::RadioButton RadioButtonPol{&GroupBoxModel, "RadioButtonPol"};
+  ui::RadioButton RadioButtonPelny{&GroupBoxModel, "RadioButtonPelny"};
+  ui::GroupBox GroupBoxWalec{this, "GroupBoxWalec"};
+  ui::Label LabelB1{&GroupBoxWalec, "LabelB1"}, LabelB2{&GroupBoxWalec, "LabelB2"},
+      LabelPodzB1{&GroupBoxWalec, "LabelPodzB1"}, LabelPodzB2{&GroupBoxWalec, "LabelPodzB2"},
+      LabelGrB1{&GroupBoxWalec, "LabelGrB1"}, LabelGrB2{&GroupBoxWalec, "LabelGrB2"};
+  ui::Edit EditB{&GroupBoxWalec, "EditB"}, EditPodzB{&GroupBoxWalec, "EditPodzB"};
+  ui::UpDown UpDownB{&GroupBoxWalec, "UpDownB"}, UpDownPodzB{&GroupBoxWalec, "UpDownPodzB"};
+  ui::ComboBox ComboBoxGrB{&GroupBoxWalec, "ComboBoxGrB"};
+  ui::CheckBox CheckBoxNakladka{this, "CheckBoxNakladka"};
+  ui::GroupBox GroupBoxNakladka{this, "GroupBoxNakladka"};
+  ui::Label LabelP{&GroupBoxNakladka, "LabelP"}, LabelPodzP1{&GroupBoxNakladka, "LabelPodzP1"},
+      LabelPodzP2{&GroupBoxNakladka, "LabelPodzP2"}, LabelGrP1{&GroupBoxNakladka, "LabelGrP1"},
+      LabelGrP2{&GroupBoxNakladka, "LabelGrP2"};
+  ui::Edit EditP{&GroupBoxNakladka, "EditP"}, EditPodzP{&GroupBoxNakladka, "EditPodzP"};
+  ui::UpDown UpDownP{&GroupBoxNakladka, "UpDownP"}, UpDownPodzP{&GroupBoxNakladka, "UpDownPodzP"};
+  ui::ComboBox ComboBoxGrP{&GroupBoxNakladka, "ComboBoxGrP"};
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+
+  // p: the last confirmed values, shown when its diameter is above 0;
+  // opis: the nozzle's description written on OK.
+  TFormKrociec(Edytor& e, TParametryKrocca& p, std::string& opis);
+
+ private:
+  Edytor& e_;
+  TParametryKrocca& p_;
+  std::string& opis_;
+  void Uklad();
+  void ButtonOKClick();
+};
+
 // The thickness number of a fitting dialog's box: in a plate of kind 3 its
 // list position; otherwise the first record of exactly the typed value, or
 // a record of it alone appended. 0 after the message when .GRU cannot be

@@ -68,6 +68,7 @@ SiatkaOkna::SiatkaOkna(Edytor& e, TFormDane& okno)
       DodajRure(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajRure", "Rura.."),
       DodajKolano(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKolano", "Kolano.."),
       DodajPierscien(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajPierscien", "Pierścieniowy.."),
+      DodajKrociec(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKrociec", "Króciec.."),
       Pekajace(e, okno),
       DodajSlup(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSlup", "Dodaj słup.."),
       DodajSlupPrety(&okno.EdycjaGeometrii->PopupMenuPrety, "DodajSlupPrety", "Dodaj słup.."),
@@ -130,6 +131,7 @@ void SiatkaOkna::PodlaczMenuISzkic() {
   DodajRure.OnClick = [this](ui::Component*) { NowaRura(); };
   DodajKolano.OnClick = [this](ui::Component*) { NoweKolano(); };
   DodajPierscien.OnClick = [this](ui::Component*) { NowyPierscien(); };
+  DodajKrociec.OnClick = [this](ui::Component*) { NowyKrociec(); };
 }
 
 // Dividing one element, a picked set or a strip, and turning local axes.
@@ -281,6 +283,7 @@ void SiatkaOkna::Widocznosc() {
   DodajRure.SetVisible(przestrzenny && M);
   DodajKolano.SetVisible(przestrzenny && M);
   DodajPierscien.SetVisible(przestrzenny && M);
+  DodajKrociec.SetVisible(przestrzenny && M);
   Pekajace.Widocznosc(M);
   DodajSlup.SetVisible(przestrzenny && N > 0 && h.LiczbaPretow <= 0 && M);
   PodzielNaTrojkaty.SetVisible(N > 0 && M);
@@ -505,6 +508,38 @@ void SiatkaOkna::NowyPierscien() {
     e_.Edycja.PunktyWyboru.clear();
     GenerujPierscien(e_, krawedz, punkty, pierscien_, OpisPierscienia);
     e_.RzutNieaktualny = true;
+    okno_.SpeedButtonZakoncz.Click();
+    okno_.Przerysuj();
+  });
+}
+
+// The dialog, then the arc pick of the cylinder's section, its first node
+// the nozzle's place; the nozzle is written as the command ends, with no
+// undo step.
+void SiatkaOkna::NowyKrociec() {
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormKrociec d(e_, krociec_, opisKrocca_);
+    if (PokazDialog(d) != ui::mrOk) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
+  }
+  e_.ZbiorWyboru.clear();
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz przekroj walca", [this] {
+    std::vector<TPunkt3> punkty;
+    for (const TPunktWyboru& pw : e_.Edycja.PunktyWyboru) punkty.push_back({pw.x, pw.y, pw.z});
+    if (punkty.size() < 3) return;
+    const std::int32_t a = e_.Edycja.PunktyWyboru[0].Numer;
+    e_.Edycja.PunktyWyboru.clear();
+    if (GenerujKrociec(e_, a, punkty, krociec_)) {
+      std::string blad = ZapiszPlaskie(e_);
+      if (blad.empty()) blad = ZapiszWezly(e_);
+      ZapiszNaglowekZadania(e_);
+      if (!blad.empty())
+        KomunikatEdytora(e_, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+      e_.RzutNieaktualny = true;
+    }
     okno_.SpeedButtonZakoncz.Click();
     okno_.Przerysuj();
   });

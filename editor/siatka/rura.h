@@ -70,4 +70,25 @@ struct TParametryPierscienia {
 void GenerujPierscien(Edytor& e, const std::vector<std::int32_t>& krawedz, const std::vector<TPunkt3>& punkty,
                       const TParametryPierscienia& p, const std::string& opis);
 
+// The nozzle dialog's record, kept for the editor run.
+struct TParametryKrocca {
+  bool Pelny = false;     // the whole nozzle; else half of it
+  bool Nakladka = false;  // with a reinforcing pad
+  double Srednica = 0, Wysokosc = 0, Glebokosc = 0;  // m: D, H above and G into the cylinder
+  double SzerokoscPierscienia = 0, SzerokoscNakladki = 0;  // m: the band B and the pad P
+  std::int32_t PodzialObwodu = 0, PodzialPierscienia = 0, PodzialNakladki = 0;
+  std::int32_t GruboscKrocca = 1, GruboscPierscienia = 1, GruboscNakladki = 1;  // thickness numbers
+};
+
+// A nozzle standing radially on the cylinder at the first picked node
+// (`wezelA`), the cylinder's section the circle through the three picked
+// points: the intersection curve, the tube up by H (and in by G, then in a
+// group "Kruciec"), a band of new cylinder elements round it in the group
+// of the last element at the node, with a pad the pad offset from the
+// surface by half the two thicknesses; the cylinder's elements under the
+// band removed. Points on one line make nothing. The elements and nodes
+// stay in memory for the command's end to write; false when nothing was
+// made.
+bool GenerujKrociec(Edytor& e, std::int32_t wezelA, const std::vector<TPunkt3>& punkty, const TParametryKrocca& p);
+
 }  // namespace qd6::edytor

@@ -523,6 +523,74 @@ TEST_F(Bryly, InnerRingOnACylinderRimClosesRoundWithGradedThickness) {
   EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
 }
 
+// "Króciec.." on the 4-round cylinder (R = 2 m about Z), the section at
+// z = 1 picked through nodes 8 (2,0,1), 9 and 10: the nozzle on node 8,
+// its axis +X, the cylinder's axis +Z. Half model, D = 0,5 m, H = 0,5 m,
+// G = 0; the band typed 0 becomes D and the division 5 becomes 8 (both
+// told). Points at φ = jπ/8, j = 0..8, lateral (y, z) = ρ(sin φ, cos φ):
+// the intersection curve ρ = 0,25 m at x = √(4 − y²), the band row on the
+// cylinder at the ρ whose chord to the curve point is 0,5 m (found here by
+// bisection; the program steps by 1e-5 m), the tube's end at x = 2,5 m.
+// 27 nodes, 8 band elements in the cylinder's group 1 with the typed
+// 0,3 m (record 2), 8 tube elements of group 0 with the typed 0,2 m
+// (record 1), no "Kruciec" group. The only former node within 0,75 m of the axis is 8:
+// its 4 elements are removed.
+TEST_F(Bryly, HalfNozzleOnACylinderNodeWithItsBand) {
+  ASSERT_EQ(Walec("set TFormDaneWalca.EditR 2 m\nset TFormDaneWalca.EditH 3 m\nset TFormDaneWalca.EditPh 3\n"
+                  "set TFormDaneWalca.EditPk 4\nset TFormDaneWalca.ComboBoxGr 0,3 m\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 19u);
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajKrociec\nset TFormKrociec.EditB 0 m\n"
+                          "set TFormKrociec.EditPodz 5\nset TFormKrociec.EditPodzB 1\n"
+                          "set TFormKrociec.ComboBoxGrK 0,2 m\nset TFormKrociec.ComboBoxGrB 0,3 m\n"
+                          "click TFormKrociec.ButtonOK\n"
+                          "answer \"Przyjęto szerokość pierścienia\" OK\n"
+                          "answer \"Przyjęto podział obwodu króćca: 8\" OK\n" +
+                          KlikSzkicu(px[7]) + KlikSzkicu(px[8]) + KlikSzkicu(px[9])),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 19u + 27);
+  for (int j = 0; j <= 8; ++j) {
+    const double s = std::sin(j * std::numbers::pi / 8), c = std::cos(j * std::numbers::pi / 8);
+    const double y0 = 0.25 * s, x0 = std::sqrt(4 - y0 * y0);
+    OczekujWezla(w[19 + j], x0, y0, 1 + 0.25 * c, 20 + j);
+    // The band's radius: the chord to the curve point grows with ρ.
+    double lo = 0.25, hi = 0.75;
+    for (int k = 0; k < 60; ++k) {
+      const double r = (lo + hi) / 2, y = r * s;
+      (std::hypot(std::sqrt(4 - y * y) - x0, y - y0, (r - 0.25) * c) > 0.5 ? hi : lo) = r;
+    }
+    const TWezel& b = w[28 + j];
+    EXPECT_NEAR(b.y, lo * s, 2e-5) << "node " << 29 + j;
+    EXPECT_NEAR(b.z, 1 + lo * c, 2e-5) << "node " << 29 + j;
+    EXPECT_NEAR(b.x * b.x + b.y * b.y, 4, 1e-9) << "node " << 29 + j;
+    OczekujWezla(w[37 + j], 2.5, y0, 1 + 0.25 * c, 38 + j);
+  }
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 13u + 16);
+  for (std::size_t i = 0; i < 13; ++i) {
+    const bool przy8 = std::find(el[i].Wezly, el[i].Wezly + 4, 8) != el[i].Wezly + 4 ||
+                       std::find(el[i].Wezly, el[i].Wezly + 4, -8) != el[i].Wezly + 4;
+    EXPECT_EQ(el[i].Wezly[0] < 0, przy8) << "element " << i + 1;
+  }
+  EXPECT_EQ(std::count_if(el.begin(), el.end(), [](const TElementPlaski& e) { return e.Wezly[0] < 0; }), 4);
+  for (int k = 0; k < 16; ++k) {
+    const TElementPlaski& e = el[13 + k];
+    EXPECT_EQ(e.Grubosc, k < 8 ? 2 : 1) << "element " << 14 + k;
+    EXPECT_EQ(e.Grupa, k < 8 ? 1 : 0) << "element " << 14 + k;
+    EXPECT_EQ(e.Material, 1) << "element " << 14 + k;
+  }
+  // The band joins the curve to its row, the tube the curve to its end.
+  const std::int32_t pierwszyPasa[4] = {20, 21, 30, 29}, pierwszyRury[4] = {20, 21, 39, 38};
+  EXPECT_TRUE(std::equal(pierwszyPasa, pierwszyPasa + 4, el[13].Wezly));
+  EXPECT_TRUE(std::equal(pierwszyRury, pierwszyRury + 4, el[21].Wezly));
+}
+
 // A column 3 m down from node 3 (3, 0, 0) in 3 bars, hinged at both ends,
 // the section's axis along Y. By hand: its top (3, 0, -3) is new (told);
 // the first inner point (3, 0, -1) is the square's node 2, the second
