@@ -479,6 +479,11 @@ void SiatkaOkna::NowaRura() {
     e_.ZbiorWyboru.clear();
     e_.Edycja.PunktyWyboru.clear();
     if (GenerujRure(e_, kontur, punkty, rura_)) {
+      // The picture is fitted to the model with its new length.
+      StanWidoku& w = e_.Widok;
+      ObliczZakresWezlow(e_);
+      UstawWidocznoscWezlow(e_);
+      DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
       e_.RzutNieaktualny = true;
       okno_.SpeedButtonZakoncz.Click();
     }

@@ -591,6 +591,60 @@ TEST_F(Bryly, HalfNozzleOnACylinderNodeWithItsBand) {
   EXPECT_TRUE(std::equal(pierwszyRury, pierwszyRury + 4, el[21].Wezly));
 }
 
+// The whole nozzle on the same node with G = 0,2 m and a pad 0,25 m wide
+// in one row, the band 0,5 m in 2 rows: 17 points round (the last the
+// first again), so each ring has 16 nodes and each strip 16 elements.
+// Rings: curve, inner end (x = 1,8 m), 2 band rows, pad collar, pad row,
+// tube end: 7 × 16 nodes. Strips: inner tube, 2 band rows, collar, pad
+// row, pad to the first band row (0,25 m ≥ 0,25 − 0,01), tube: 7 × 16
+// elements. The pad lies (0,3 + 0,2)/2 = 0,25 m off the shell: its collar
+// and row on the radius 2,25 m. Tube, inner end and collar in the new
+// group "Kruciec" (2), the pad in group 0, the band in the cylinder's 1.
+TEST_F(Bryly, FullNozzleWithDepthAndPad) {
+  ASSERT_EQ(Walec("set TFormDaneWalca.EditR 2 m\nset TFormDaneWalca.EditH 3 m\nset TFormDaneWalca.EditPh 3\n"
+                  "set TFormDaneWalca.EditPk 4\nset TFormDaneWalca.ComboBoxGr 0,3 m\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 19u);
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajKrociec\nclick TFormKrociec.RadioButtonPelny\n"
+                          "set TFormKrociec.EditG 0,2 m\nset TFormKrociec.EditPodz 8\n"
+                          "set TFormKrociec.ComboBoxGrK 0,2 m\nset TFormKrociec.ComboBoxGrB 0,3 m\n"
+                          "set TFormKrociec.CheckBoxNakladka 1\nset TFormKrociec.EditP 0,25 m\n"
+                          "set TFormKrociec.EditPodzP 1\nset TFormKrociec.ComboBoxGrP 0,2 m\n"
+                          "click TFormKrociec.ButtonOK\n" +
+                          KlikSzkicu(px[7]) + KlikSzkicu(px[8]) + KlikSzkicu(px[9])),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 19u + 7 * 16);
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 13u + 7 * 16);
+  EXPECT_EQ(std::count_if(el.begin(), el.end(), [](const TElementPlaski& e) { return e.Wezly[0] < 0; }), 4);
+  // Nodes 20..35 the curve, 36..51 the inner end, 52..83 the band, 84..99
+  // the collar, 100..115 the pad row, 116..131 the tube end.
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_NEAR(w[35 + k].x, 1.8, 1e-9) << "node " << 36 + k;
+    for (int rzad : {83, 99}) EXPECT_NEAR(std::hypot(w[rzad + k].x, w[rzad + k].y), 2.25, 1e-9) << "node " << rzad + k + 1;
+    EXPECT_NEAR(w[115 + k].x, 2.5, 1e-9) << "node " << 116 + k;
+  }
+  // Strips in order: inner tube, band 1, band 2, collar, pad row, pad foot,
+  // tube; their groups and thickness numbers.
+  const int grupa[7] = {2, 1, 1, 2, 0, 0, 2}, grubosc[7] = {1, 2, 2, 1, 1, 1, 1};
+  for (int s = 0; s < 7; ++s)
+    for (int k = 0; k < 16; ++k) {
+      const TElementPlaski& e = el[13 + 16 * s + k];
+      EXPECT_EQ(e.Grupa, grupa[s]) << "element " << 14 + 16 * s + k;
+      EXPECT_EQ(e.Grubosc, grubosc[s]) << "element " << 14 + 16 * s + k;
+    }
+  // The pad's outer row meets the first band row.
+  const TElementPlaski& stopa = el[13 + 16 * 5];
+  EXPECT_EQ(stopa.Wezly[0], 100);
+  EXPECT_EQ(stopa.Wezly[3], 52);
+}
+
 // A column 3 m down from node 3 (3, 0, 0) in 3 bars, hinged at both ends,
 // the section's axis along Y. By hand: its top (3, 0, -3) is new (told);
 // the first inner point (3, 0, -1) is the square's node 2, the second
