@@ -35,6 +35,17 @@ class Bryly : public TestObszaru {
                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
                          "click TFormDane.DodajWalec\n" + pola + "click TFormDaneWalca.ButtonOK\n");
   }
+  // The cylinder R = 2 m, H = 3 m in 3 rows of 4 round (nodes 4..19,
+  // thickness 0,3 m, group "Walec") made through its dialog, and the sketch
+  // pixels of its nodes.
+  void WalecCzteryWokol(std::vector<ui::TPoint>& px) {
+    ASSERT_EQ(Walec("set TFormDaneWalca.EditR 2 m\nset TFormDaneWalca.EditH 3 m\nset TFormDaneWalca.EditPh 3\n"
+                    "set TFormDaneWalca.EditPk 4\nset TFormDaneWalca.ComboBoxGr 0,3 m\n"),
+              0)
+        << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+    px = PikseleWezlow();
+    ASSERT_EQ(px.size(), 19u);
+  }
   // The script lines of a small pick window round node n on the sketch.
   std::string OknoWokolWezla(std::size_t n) {
     const std::vector<ui::TPoint> px = PikseleWezlow();
@@ -480,12 +491,8 @@ TEST_F(Bryly, ElbowTurnsAClosedContourAboutItsBendCentre) {
 // task holds 0,2 and 0,3 m): records 3 and 4. The elements join the new
 // group "Pierścień", the second after "Walec".
 TEST_F(Bryly, InnerRingOnACylinderRimClosesRoundWithGradedThickness) {
-  ASSERT_EQ(Walec("set TFormDaneWalca.EditR 2 m\nset TFormDaneWalca.EditH 3 m\nset TFormDaneWalca.EditPh 3\n"
-                  "set TFormDaneWalca.EditPk 4\nset TFormDaneWalca.ComboBoxGr 0,3 m\n"),
-            0)
-      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
-  const std::vector<ui::TPoint> px = PikseleWezlow();
-  ASSERT_EQ(px.size(), 19u);
+  std::vector<ui::TPoint> px;
+  ASSERT_NO_FATAL_FAILURE(WalecCzteryWokol(px));
   ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
                           "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
                           "click TFormDane.DodajPierscien\nclick TFormPierscien.RadioButtonWew\n"
@@ -536,12 +543,8 @@ TEST_F(Bryly, InnerRingOnACylinderRimClosesRoundWithGradedThickness) {
 // (record 1), no "Kruciec" group. The only former node within 0,75 m of the axis is 8:
 // its 4 elements are removed.
 TEST_F(Bryly, HalfNozzleOnACylinderNodeWithItsBand) {
-  ASSERT_EQ(Walec("set TFormDaneWalca.EditR 2 m\nset TFormDaneWalca.EditH 3 m\nset TFormDaneWalca.EditPh 3\n"
-                  "set TFormDaneWalca.EditPk 4\nset TFormDaneWalca.ComboBoxGr 0,3 m\n"),
-            0)
-      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
-  const std::vector<ui::TPoint> px = PikseleWezlow();
-  ASSERT_EQ(px.size(), 19u);
+  std::vector<ui::TPoint> px;
+  ASSERT_NO_FATAL_FAILURE(WalecCzteryWokol(px));
   ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
                           "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
                           "click TFormDane.DodajKrociec\nset TFormKrociec.EditB 0 m\n"
@@ -601,12 +604,8 @@ TEST_F(Bryly, HalfNozzleOnACylinderNodeWithItsBand) {
 // and row on the radius 2,25 m. Tube, inner end and collar in the new
 // group "Kruciec" (2), the pad in group 0, the band in the cylinder's 1.
 TEST_F(Bryly, FullNozzleWithDepthAndPad) {
-  ASSERT_EQ(Walec("set TFormDaneWalca.EditR 2 m\nset TFormDaneWalca.EditH 3 m\nset TFormDaneWalca.EditPh 3\n"
-                  "set TFormDaneWalca.EditPk 4\nset TFormDaneWalca.ComboBoxGr 0,3 m\n"),
-            0)
-      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
-  const std::vector<ui::TPoint> px = PikseleWezlow();
-  ASSERT_EQ(px.size(), 19u);
+  std::vector<ui::TPoint> px;
+  ASSERT_NO_FATAL_FAILURE(WalecCzteryWokol(px));
   ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
                           "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
                           "click TFormDane.DodajKrociec\nclick TFormKrociec.RadioButtonPelny\n"
