@@ -530,6 +530,38 @@ TEST_F(Bryly, InnerRingOnACylinderRimClosesRoundWithGradedThickness) {
   EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
 }
 
+// The same rim picked on the open arc 16, 17, 18 (16 and 18 share no
+// element): an outer ring 0,5 m in one strip of the single thickness
+// 0,3 m, record 2 of the task (nothing added): nodes 20..22 at the radius
+// 2,5 m and 2 quadrilaterals, no closing one.
+TEST_F(Bryly, OuterRingOnAnOpenArcHasNoClosingElement) {
+  std::vector<ui::TPoint> px;
+  ASSERT_NO_FATAL_FAILURE(WalecCzteryWokol(px));
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajPierscien\nset TFormPierscien.EditBp 0,5 m\n"
+                          "set TFormPierscien.EditPodzBp 1\nset TFormPierscien.ComboBoxGr 0,3 m\n"
+                          "click TFormPierscien.ButtonOK\n" +
+                          KlikSzkicu(px[15]) + KlikSzkicu(px[16]) + KlikSzkicu(px[17])),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 22u);
+  OczekujWezla(w[19], 2.5, 0, 3, 20);
+  OczekujWezla(w[20], 0, 2.5, 3, 21);
+  OczekujWezla(w[21], -2.5, 0, 3, 22);
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 15u);
+  const std::int32_t rogi[2][4] = {{16, 17, 21, 20}, {17, 18, 22, 21}};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_TRUE(std::equal(rogi[k], rogi[k] + 4, el[13 + k].Wezly)) << "element " << 14 + k;
+    EXPECT_EQ(el[13 + k].Grubosc, 2) << "element " << 14 + k;
+  }
+  std::vector<TGrubosc> g;
+  ASSERT_EQ(E().Pliki().GRU.CzytajWszystkie(g), StanPliku::Ok);
+  EXPECT_EQ(g.size(), 2u);
+}
+
 // "Króciec.." on the 4-round cylinder (R = 2 m about Z), the section at
 // z = 1 picked through nodes 8 (2,0,1), 9 and 10: the nozzle on node 8,
 // its axis +X, the cylinder's axis +Z. Half model, D = 0,5 m, H = 0,5 m,
