@@ -30,10 +30,13 @@ class Bryly : public TestObszaru {
     h.Odchylka = 0.01f;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   }
-  int Walec(const std::string& pola) {
+  // The editor run on the script after the element menu is opened.
+  int MenuElementow(const std::string& skrypt) {
     return UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                         "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                         "click TFormDane.DodajWalec\n" + pola + "click TFormDaneWalca.ButtonOK\n");
+                         "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n" + skrypt);
+  }
+  int Walec(const std::string& pola) {
+    return MenuElementow("click TFormDane.DodajWalec\n" + pola + "click TFormDaneWalca.ButtonOK\n");
   }
   // The cylinder R = 2 m, H = 3 m in 3 rows of 4 round (nodes 4..19,
   // thickness 0,3 m, group "Walec") made through its dialog, and the sketch
@@ -188,9 +191,7 @@ void OczekujNaKuli(const std::vector<TWezel>& w, double x, double y, double z, d
 // ±45° and the two poles: 26, on V - E + F = 2 with no outline of its own
 // (every edge shared by two elements, E = 4·24/2 = 48).
 TEST_F(Bryly, SphereOfConstantDivisionClosesAtSeamsAndPoles) {
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajKule\nset TFormDaneKuli.EditR 2 m\nset TFormDaneKuli.ComboBoxPodz 8\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKule\nset TFormDaneKuli.EditR 2 m\nset TFormDaneKuli.ComboBoxPodz 8\n"
                           "set TFormDaneKuli.EditX0 10 m\nclick TFormDaneKuli.ButtonOK\n"),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
@@ -259,9 +260,7 @@ TEST_F(Bryly, ConeOfTheElementMenuIsAddedToTheModel) {
 // count: 4 quadrilaterals each): 1 + 3 + 5 + 5 + 5 = 19 nodes and 11
 // elements; the last ring is the base circle (radius 3 at z = 0).
 TEST_F(Bryly, DomeOfVariableDivisionDoublesItsRingsAwayFromThePole) {
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajKule\nclick TFormDaneKuli.RadioButtonOdc\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKule\nclick TFormDaneKuli.RadioButtonOdc\n"
                           "set TFormDaneKuli.EditR 3 m\nset TFormDaneKuli.EditH 1 m\n"
                           "set TFormDaneKuli.CheckBoxStaly 0\nset TFormDaneKuli.EditPp 4\n"
                           "set TFormDaneKuli.ComboBoxKat 90°\nset TFormDaneKuli.EditX0 10 m\n"
@@ -373,9 +372,7 @@ TEST_F(Bryly, ConoidJoinsTheArchToTheFarChordByStraightLines) {
 // and nothing is meshed.
 TEST_F(Bryly, VaultOfNoRiseIsRefused) {
   const std::vector<std::uint8_t> wez = Bajty("WEZ"), ply = Bajty("PLY");
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajWalec\nclick TFormDaneWalca.RadioButtonLup\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajWalec\nclick TFormDaneWalca.RadioButtonLup\n"
                           "set TFormDaneWalca.EditPk 0 m\nclick TFormDaneWalca.ButtonOK\n"
                           "answer \"Wysokość łupiny nie może być zerem\" OK\n"
                           "expect TFormDaneWalca.EditPk 0,5 m\nclick TFormDaneWalca.SpeedButtonAnuluj\n"),
@@ -389,9 +386,7 @@ TEST_F(Bryly, VaultOfNoRiseIsRefused) {
 // the model is left as it was.
 TEST_F(Bryly, DomeAsHighAsItsRadiusIsRefused) {
   const std::vector<std::uint8_t> wez = Bajty("WEZ"), ply = Bajty("PLY");
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajKule\nclick TFormDaneKuli.RadioButtonOdc\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKule\nclick TFormDaneKuli.RadioButtonOdc\n"
                           "set TFormDaneKuli.EditR 3 m\nset TFormDaneKuli.EditH 3 m\n"
                           "click TFormDaneKuli.ButtonOK\nanswer \"Złe wymiary odcinka\" OK\n"
                           "click TFormDaneKuli.SpeedButtonAnuluj\n"),
@@ -413,9 +408,7 @@ TEST_F(Bryly, PipeContinuesAClosedContourAlongItsNormal) {
   ASSERT_NO_FATAL_FAILURE(Tarcza(w));
   const std::vector<ui::TPoint> px = PikseleWezlow();
   ASSERT_EQ(px.size(), 9u);
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajRure\nset TFormRura.EditL 2 m\nset TFormRura.EditP 2\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajRure\nset TFormRura.EditL 2 m\nset TFormRura.EditP 2\n"
                           "click TFormRura.ButtonOK\n" +
                           KlikSzkicu(px[0]) + KlikSzkicu(px[3]) + KlikSzkicu(px[7])),
             0)
@@ -447,9 +440,7 @@ TEST_F(Bryly, ElbowTurnsAClosedContourAboutItsBendCentre) {
   ASSERT_NO_FATAL_FAILURE(Tarcza(w));
   const std::vector<ui::TPoint> px = PikseleWezlow();
   ASSERT_EQ(px.size(), 9u);
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajKolano\nset TFormKolano.EditR 2 m\nset TFormKolano.EditK 0°\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKolano\nset TFormKolano.EditR 2 m\nset TFormKolano.EditK 0°\n"
                           "set TFormKolano.EditP 2\nset TFormKolano.ComboBoxGr 0,15 m\n"
                           "click TFormKolano.ButtonOK\nanswer \"Kąt nie może być zerem\" OK\n"
                           "set TFormKolano.EditK 90°\nclick TFormKolano.ButtonOK\n" +
@@ -493,9 +484,7 @@ TEST_F(Bryly, ElbowTurnsAClosedContourAboutItsBendCentre) {
 TEST_F(Bryly, InnerRingOnACylinderRimClosesRoundWithGradedThickness) {
   std::vector<ui::TPoint> px;
   ASSERT_NO_FATAL_FAILURE(WalecCzteryWokol(px));
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajPierscien\nclick TFormPierscien.RadioButtonWew\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajPierscien\nclick TFormPierscien.RadioButtonWew\n"
                           "set TFormPierscien.EditBp 0,5 m\nset TFormPierscien.EditPodzBp 2\n"
                           "set TFormPierscien.ComboBoxGr 0,2 m\nset TFormPierscien.CheckBoxZmienna 1\n"
                           "set TFormPierscien.EditG2 0,1 m\nclick TFormPierscien.ButtonOK\n" +
@@ -537,9 +526,7 @@ TEST_F(Bryly, InnerRingOnACylinderRimClosesRoundWithGradedThickness) {
 TEST_F(Bryly, OuterRingOnAnOpenArcHasNoClosingElement) {
   std::vector<ui::TPoint> px;
   ASSERT_NO_FATAL_FAILURE(WalecCzteryWokol(px));
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajPierscien\nset TFormPierscien.EditBp 0,5 m\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajPierscien\nset TFormPierscien.EditBp 0,5 m\n"
                           "set TFormPierscien.EditPodzBp 1\nset TFormPierscien.ComboBoxGr 0,3 m\n"
                           "click TFormPierscien.ButtonOK\n" +
                           KlikSzkicu(px[15]) + KlikSzkicu(px[16]) + KlikSzkicu(px[17])),
@@ -577,9 +564,7 @@ TEST_F(Bryly, OuterRingOnAnOpenArcHasNoClosingElement) {
 TEST_F(Bryly, HalfNozzleOnACylinderNodeWithItsBand) {
   std::vector<ui::TPoint> px;
   ASSERT_NO_FATAL_FAILURE(WalecCzteryWokol(px));
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajKrociec\nset TFormKrociec.EditB 0 m\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKrociec\nset TFormKrociec.EditB 0 m\n"
                           "set TFormKrociec.EditPodz 5\nset TFormKrociec.EditPodzB 1\n"
                           "set TFormKrociec.ComboBoxGrK 0,2 m\nset TFormKrociec.ComboBoxGrB 0,3 m\n"
                           "click TFormKrociec.ButtonOK\n"
@@ -638,9 +623,7 @@ TEST_F(Bryly, HalfNozzleOnACylinderNodeWithItsBand) {
 TEST_F(Bryly, FullNozzleWithDepthAndPad) {
   std::vector<ui::TPoint> px;
   ASSERT_NO_FATAL_FAILURE(WalecCzteryWokol(px));
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajKrociec\nclick TFormKrociec.RadioButtonPelny\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKrociec\nclick TFormKrociec.RadioButtonPelny\n"
                           "set TFormKrociec.EditG 0,2 m\nset TFormKrociec.EditPodz 8\n"
                           "set TFormKrociec.ComboBoxGrK 0,2 m\nset TFormKrociec.ComboBoxGrB 0,3 m\n"
                           "set TFormKrociec.CheckBoxNakladka 1\nset TFormKrociec.EditP 0,25 m\n"
@@ -689,9 +672,7 @@ TEST_F(Bryly, ColumnDownFromAPickedNodeInThreeHingedBars) {
   prz.A = 900;
   ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
   const std::string okno = OknoWokolWezla(3);
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajSlup\nset TFormSlupPow.EditH -3 m\nset TFormSlupPow.EditP 3\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajSlup\nset TFormSlupPow.EditH -3 m\nset TFormSlupPow.EditP 3\n"
                           "set TFormSlupPow.CheckBoxDol 1\nset TFormSlupPow.CheckBoxGora 1\n"
                           "click TFormSlupPow.RadioButtonY\nclick TFormSlupPow.ButtonOK\n" +
                           okno + "answer \"Przyjęto nowy węzeł\" OK\n" + okno +
@@ -743,9 +724,7 @@ TEST_F(Bryly, ColumnFromTheBarsMenuOfAnObjectWithBars) {
   ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   ASSERT_TRUE(CzytajModel(StanEdytora()));
   const std::string okno = OknoWokolWezla(3);
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.TylkoPretyElem\nclick TFormDane.DodajSlupPrety\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.TylkoPretyElem\nclick TFormDane.DodajSlupPrety\n"
                           "set TFormSlupPow.EditH -2 m\nset TFormSlupPow.EditP 1\nclick TFormSlupPow.ButtonOK\n" +
                           okno + "answer \"Przyjęto nowy węzeł\" OK\nclick TFormDane.SpeedButtonZakoncz\n"),
             0)
