@@ -25,6 +25,60 @@ std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 
 
 std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + "°"; }
 
+// The thickness values of the task in a fitting dialog's box, the first
+// chosen.
+void ListaGrubosci(Edytor& e, ui::ComboBox& gr) {
+  std::vector<TGrubosc> g;
+  if (e.Pliki().GRU.Istnieje()) CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g);
+  for (const TGrubosc& r : g) gr.Items().Add(Metry(e, r.h));
+  gr.SetItemIndex(g.empty() ? -1 : 0);
+}
+
+// The material names and thickness values in the dialog's two lists.
+void ListyOkucia(Edytor& e, ui::ComboBox& mat, ui::ComboBox& gr) {
+  std::vector<TMaterial> m;
+  if (e.Pliki().MAT.Istnieje()) CzytajPlik<&PlikiZadania::MAT>(e.zadanie.Pliki, m);
+  for (const TMaterial& r : m) mat.Items().Add(r.Nazwa.Tekst());
+  mat.SetItemIndex(m.empty() ? -1 : 0);
+  ListaGrubosci(e, gr);
+}
+
+// Enter in a thickness box moves to OK; other keys filtered as numbers.
+void GruboscDoOK(ui::ComboBox& gr, ui::Button& ok) {
+  gr.OnKeyPress = [&ok](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+  };
+}
+
+// Enter in the thickness box moves to OK; "Anuluj" aborts, "?" shows the
+// advice; the dialog opens on `pole` or OK.
+void ZakonczenieOkucia(Edytor& e, ui::Form& f, ui::ComboBox& gr, ui::Button& ok, ui::SpeedButton& anuluj,
+                       ui::SpeedButton& pomoc, const char* haslo, ui::WinControl& pole) {
+  GruboscDoOK(gr, ok);
+  anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
+  pomoc.OnClick = [&e, haslo](ui::Component*) { PokazPorade(e, 2, haslo); };
+  OtwarcieDialogu(e, f, haslo, ok, pole);
+}
+
+// Enter in a number field: the field's correction (when given), then the
+// focus to OK; other keys filtered as numbers.
+void EnterDoOK(ui::Edit& pole, ui::Button& ok, bool calkowite, bool ujemne, std::function<void()> popraw) {
+  pole.OnKeyPress = [&ok, calkowite, ujemne, popraw = std::move(popraw)](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      if (popraw) popraw();
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(calkowite, ujemne, k);
+  };
+}
+
 double Liczba(const Edytor& e, const ui::Edit& pole) {
   const double v = TekstNaLiczbe(e.Liczby, pole.Text());
   return std::isfinite(v) ? v : 0;
@@ -82,14 +136,7 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
 
-  std::vector<TMaterial> m;
-  if (e.Pliki().MAT.Istnieje()) CzytajPlik<&PlikiZadania::MAT>(e.zadanie.Pliki, m);
-  for (const TMaterial& r : m) ComboBoxMat.Items().Add(r.Nazwa.Tekst());
-  ComboBoxMat.SetItemIndex(m.empty() ? -1 : 0);
-  std::vector<TGrubosc> g;
-  if (e.Pliki().GRU.Istnieje()) CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g);
-  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, r.h));
-  ComboBoxGr.SetItemIndex(g.empty() ? -1 : 0);
+  ListyOkucia(e, ComboBoxMat, ComboBoxGr);
   EditL.SetText("1 m");
   EditP.SetText("10");
   if (p.Dlugosc > 0) {
@@ -126,18 +173,8 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
   UpDownP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditP.SetText(std::to_string(std::max(PodzialZPola(e_, EditP.Text()) + (b == ui::btNext ? 1 : -1), 1)));
   };
-  ComboBoxGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-  };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Rura"); };
-  OtwarcieDialogu(e_, *this, "Rura", ButtonOK, EditL);
+  ZakonczenieOkucia(e_, *this, ComboBoxGr, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Rura", EditL);
 }
 
 void TFormRura::ButtonOKClick() {
@@ -164,14 +201,7 @@ void TFormRura::ButtonOKClick() {
 
 TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), e_(e), p_(p) {
   Uklad();
-  std::vector<TMaterial> m;
-  if (e.Pliki().MAT.Istnieje()) CzytajPlik<&PlikiZadania::MAT>(e.zadanie.Pliki, m);
-  for (const TMaterial& r : m) ComboBoxMat.Items().Add(r.Nazwa.Tekst());
-  ComboBoxMat.SetItemIndex(m.empty() ? -1 : 0);
-  std::vector<TGrubosc> g;
-  if (e.Pliki().GRU.Istnieje()) CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g);
-  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, r.h));
-  ComboBoxGr.SetItemIndex(g.empty() ? -1 : 0);
+  ListyOkucia(e, ComboBoxMat, ComboBoxGr);
   EditR.SetText("1 m");
   EditK.SetText("90°");
   EditP.SetText("6");
@@ -199,15 +229,7 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
   // Enter gives the field its value written out (0 turned into its default)
   // and the focus to OK.
   auto enter = [this](ui::Edit& pole, bool calkowite, bool ujemne, std::function<void()> popraw) {
-    pole.OnKeyPress = [this, calkowite, ujemne, popraw = std::move(popraw)](ui::Component*, ui::KeyChar& k) {
-      if (k == '\r') {
-        k = 0;
-        popraw();
-        ButtonOK.SetFocus();
-        return;
-      }
-      FiltrujZnakLiczby(calkowite, ujemne, k);
-    };
+    EnterDoOK(pole, ButtonOK, calkowite, ujemne, std::move(popraw));
   };
   enter(EditR, false, false, [this] {
     const double v = Liczba(e_, EditR);
@@ -253,18 +275,8 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
     Widocznosc();
   };
   CheckBoxRura.OnClick = [this](ui::Component*) { Widocznosc(); };
-  ComboBoxGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-  };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Kolano"); };
-  OtwarcieDialogu(e_, *this, "Kolano", ButtonOK, EditR);
+  ZakonczenieOkucia(e_, *this, ComboBoxGr, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Kolano", EditR);
 }
 
 void TFormKolano::Uklad() {
@@ -377,6 +389,308 @@ void TFormKolano::ButtonOKClick() {
   if (!p_.PierwszyWezel) p_.PunktPlaszczyzny = {Liczba(e_, EditPX), Liczba(e_, EditPY), Liczba(e_, EditPZ)};
   p_.RuraKolowa = CheckBoxRura.Checked();
   if (!p_.RuraKolowa) p_.PunktOsi = {Liczba(e_, EditOX), Liczba(e_, EditOY), Liczba(e_, EditOZ)};
+  SetModalResult(ui::mrOk);
+}
+
+TFormPierscien::TFormPierscien(Edytor& e, TParametryPierscienia& p, std::string& opis)
+    : Form("TFormPierscien"), e_(e), p_(p), opis_(opis) {
+  Uklad();
+  ListyOkucia(e, ComboBoxMat, ComboBoxGr);
+  RadioButtonZew.SetChecked(true);
+  EditBp.SetText("0,5 m");
+  EditPodzBp.SetText("2");
+  // The edge fields appear, filled from the box, while the box is ticked.
+  CheckBoxZmienna.OnClick = [this](ui::Component*) { Zmienna(); };
+  EditPodzBp.OnChange = [this](ui::Component*) { CheckBoxZmienna.SetVisible(PodzialZPola(e_, EditPodzBp.Text()) > 1); };
+  if (p.Szerokosc > 0) {
+    EditBp.SetText(Metry(e_, p.Szerokosc));
+    EditPodzBp.SetText(std::to_string(p.Podzial));
+    ComboBoxGr.SetText(Metry(e_, p.GruboscPrzyWalcu));
+    if (p.GruboscPrzyWalcu != p.GruboscKrawedzi) {
+      CheckBoxZmienna.SetChecked(true);
+      EditG2.SetText(Metry(e_, p.GruboscKrawedzi));
+    }
+    if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
+  }
+  CheckBoxZmienna.SetVisible(PodzialZPola(e_, EditPodzBp.Text()) > 1);
+  Zmienna();
+
+  for (ui::RadioButton* r : {&RadioButtonZew, &RadioButtonWew})
+    r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  for (ui::Edit* pole : {&EditBp, &EditG1, &EditG2})
+    EnterDoOK(*pole, ButtonOK, false, false, [this, pole] { pole->SetText(Metry(e_, Liczba(e_, *pole))); });
+  for (auto [pole, strzalki] : {std::pair{&EditBp, &UpDownBp}, std::pair{&EditG1, &UpDownG1},
+                                std::pair{&EditG2, &UpDownG2}})
+    strzalki->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
+      pole->SetText(Metry(e_, std::max(Liczba(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), 0.1)));
+    };
+  UpDownPodzBp.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    EditPodzBp.SetText(std::to_string(std::max(PodzialZPola(e_, EditPodzBp.Text()) + (b == ui::btNext ? 1 : -1), 1)));
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ZakonczenieOkucia(e_, *this, ComboBoxGr, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Pierścień", EditBp);
+}
+
+void TFormPierscien::Uklad() {
+  SetCaption("Pierścień");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(310, 300);
+  SetColor(KolorTlaOkien());
+  LabelOpis.SetBounds(8, 10, 90, 16);
+  LabelOpis.SetCaption("Opis");
+  EditOpis.SetBounds(102, 8, 200, 21);
+  RadioButtonZew.SetBounds(8, 36, 140, 17);
+  RadioButtonZew.SetCaption("Zewnętrzny");
+  RadioButtonWew.SetBounds(156, 36, 140, 17);
+  RadioButtonWew.SetCaption("Wewnetrzny");
+  LabelBp.SetBounds(8, 64, 90, 16);
+  LabelBp.SetCaption("Szerokość");
+  EditBp.SetBounds(102, 62, 90, 21);
+  EditBp.SetHint("Szerokość pierścienia");
+  UpDownBp.SetBounds(192, 62, 16, 21);
+  LabelPodzBp.SetBounds(8, 92, 90, 16);
+  LabelPodzBp.SetCaption("Podział");
+  EditPodzBp.SetBounds(102, 90, 90, 21);
+  EditPodzBp.SetHint("Podział pierścienia");
+  UpDownPodzBp.SetBounds(192, 90, 16, 21);
+  LabelGr.SetBounds(8, 120, 90, 16);
+  LabelGr.SetCaption("Grubość");
+  ComboBoxGr.SetBounds(102, 118, 110, 21);
+  ComboBoxGr.SetHint("Grubość nowych elementów");
+  LabelMat.SetBounds(8, 148, 90, 16);
+  LabelMat.SetCaption("Mat.");
+  ComboBoxMat.SetBounds(102, 146, 200, 21);
+  ComboBoxMat.Style = ui::csDropDownList;
+  ComboBoxMat.SetHint("Materiał nowych elementów");
+  CheckBoxZmienna.SetBounds(8, 176, 290, 17);
+  CheckBoxZmienna.SetCaption("Grubość zmienna na szerokości ");
+  LabelG1.SetBounds(8, 202, 120, 16);
+  LabelG1.SetCaption("Krawędź przy walcu");
+  EditG1.SetBounds(132, 200, 90, 21);
+  UpDownG1.SetBounds(222, 200, 16, 21);
+  LabelG2.SetBounds(8, 230, 120, 16);
+  LabelG2.SetCaption("Druga krawędź");
+  EditG2.SetBounds(132, 228, 90, 21);
+  UpDownG2.SetBounds(222, 228, 16, 21);
+  SpeedButtonHelp.SetBounds(122, 262, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  ButtonOK.SetBounds(152, 262, 70, 28);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i wybór węzłów");
+  SpeedButtonAnuluj.SetBounds(226, 262, 76, 28);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+}
+
+// Ticked: the two edge fields, both from the box's text, in place of the
+// box; unticked: the box again.
+void TFormPierscien::Zmienna() {
+  const bool z = CheckBoxZmienna.Checked();
+  if (z) {
+    EditG1.SetText(ComboBoxGr.Text());
+    EditG2.SetText(ComboBoxGr.Text());
+  }
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelG1, &EditG1, &UpDownG1, &LabelG2, &EditG2, &UpDownG2})
+    c->SetVisible(z);
+  LabelGr.SetVisible(!z);
+  ComboBoxGr.SetVisible(!z);
+}
+
+void TFormPierscien::ButtonOKClick() {
+  p_.Wewnetrzny = RadioButtonWew.Checked();
+  p_.Szerokosc = Liczba(e_, EditBp);
+  p_.Podzial = PodzialZPola(e_, EditPodzBp.Text());
+  p_.Material = std::max(ComboBoxMat.ItemIndex(), 0) + 1;
+  if (CheckBoxZmienna.Checked() && CheckBoxZmienna.Visible()) {
+    p_.GruboscPrzyWalcu = Liczba(e_, EditG1);
+    p_.GruboscKrawedzi = Liczba(e_, EditG2);
+  } else {
+    const double t = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
+    p_.GruboscPrzyWalcu = p_.GruboscKrawedzi = std::isfinite(t) ? t : 0;
+  }
+  opis_ = EditOpis.Text().empty() ? "Pierścień" : EditOpis.Text();
+  SetModalResult(ui::mrOk);
+}
+
+TFormKrociec::TFormKrociec(Edytor& e, TParametryKrocca& p, std::string& opis)
+    : Form("TFormKrociec"), e_(e), p_(p), opis_(opis) {
+  Uklad();
+  // The three thickness boxes offer the task's thickness values; the
+  // dialog has no material.
+  for (ui::ComboBox* gr : {&ComboBoxGrK, &ComboBoxGrB, &ComboBoxGrP}) ListaGrubosci(e, *gr);
+  EditD.SetText("0,5 m");
+  EditH.SetText("0,5 m");
+  EditG.SetText("0 m");
+  EditPodz.SetText("16");
+  EditB.SetText("0,5 m");
+  EditPodzB.SetText("2");
+  EditP.SetText("0,5 m");
+  EditPodzP.SetText("2");
+  RadioButtonPol.SetChecked(true);
+  if (p.Srednica > 0) {
+    EditD.SetText(Metry(e_, p.Srednica));
+    EditH.SetText(Metry(e_, p.Wysokosc));
+    EditG.SetText(Metry(e_, p.Glebokosc));
+    EditPodz.SetText(std::to_string(p.PodzialObwodu));
+    EditB.SetText(Metry(e_, p.SzerokoscPierscienia));
+    EditPodzB.SetText(std::to_string(p.PodzialPierscienia));
+    if (p.Nakladka) {
+      EditP.SetText(Metry(e_, p.SzerokoscNakladki));
+      EditPodzP.SetText(std::to_string(p.PodzialNakladki));
+    }
+    const std::pair<ui::ComboBox*, std::int32_t> grubosci[] = {
+        {&ComboBoxGrK, p.GruboscKrocca}, {&ComboBoxGrB, p.GruboscPierscienia}, {&ComboBoxGrP, p.GruboscNakladki}};
+    for (auto [gr, nr] : grubosci)
+      if (nr >= 1 && nr <= gr->Items().Count()) gr->SetItemIndex(nr - 1);
+    CheckBoxNakladka.SetChecked(p.Nakladka);
+    (p.Pelny ? RadioButtonPelny : RadioButtonPol).SetChecked(true);
+  }
+  GroupBoxNakladka.SetVisible(CheckBoxNakladka.Checked());
+  CheckBoxNakladka.OnClick = [this](ui::Component*) { GroupBoxNakladka.SetVisible(CheckBoxNakladka.Checked()); };
+  for (ui::RadioButton* r : {&RadioButtonPol, &RadioButtonPelny})
+    r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  // Real fields: Enter writes the value out and moves to OK; the arrows
+  // step by 0,1 m, not below their least value (a result under 1e-6 shown
+  // as 0).
+  const std::pair<ui::Edit*, std::pair<ui::UpDown*, double>> rzeczywiste[] = {
+      {&EditD, {&UpDownD, 0.2}}, {&EditH, {&UpDownH, 0}}, {&EditG, {&UpDownG, 0}},
+      {&EditB, {&UpDownB, 0.2}}, {&EditP, {&UpDownP, 0.2}}};
+  for (auto [pole, s] : rzeczywiste) {
+    auto [strzalki, najmniej] = s;
+    EnterDoOK(*pole, ButtonOK, false, false, [this, pole] { pole->SetText(Metry(e_, Liczba(e_, *pole))); });
+    strzalki->OnClick = [this, pole, najmniej](ui::Component*, ui::UDBtnType b) {
+      const double v = std::max(Liczba(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), najmniej);
+      pole->SetText(Metry(e_, v < 1e-6 ? 0 : v));
+    };
+  }
+  const std::pair<ui::Edit*, std::pair<ui::UpDown*, std::int32_t>> calkowite[] = {
+      {&EditPodz, {&UpDownPodz, 8}}, {&EditPodzB, {&UpDownPodzB, 1}}, {&EditPodzP, {&UpDownPodzP, 1}}};
+  for (auto [pole, s] : calkowite) {
+    auto [strzalki, najmniej] = s;
+    EnterDoOK(*pole, ButtonOK, true, false, nullptr);
+    strzalki->OnClick = [this, pole, najmniej](ui::Component*, ui::UDBtnType b) {
+      pole->SetText(std::to_string(std::max(PodzialZPola(e_, pole->Text()) + (b == ui::btNext ? 1 : -1), najmniej)));
+    };
+  }
+  for (ui::ComboBox* gr : {&ComboBoxGrB, &ComboBoxGrP}) GruboscDoOK(*gr, ButtonOK);
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      ButtonOK.SetFocus();
+    }
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ZakonczenieOkucia(e_, *this, ComboBoxGrK, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Króciec", EditD);
+}
+
+void TFormKrociec::Uklad() {
+  SetCaption("Króciec");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(330, 470);
+  SetColor(KolorTlaOkien());
+  GroupBoxKrociec.SetBounds(8, 4, 314, 150);
+  GroupBoxKrociec.SetCaption(" Króciec ");
+  // A row of a group: its label (one line or two), the field, its arrows.
+  auto wiersz = [](int y, ui::Label& l1, const char* t1, ui::Label* l2, const char* t2, ui::WinControl& pole,
+                   ui::UpDown* strzalki) {
+    l1.SetBounds(8, l2 ? y - 4 : y + 2, 110, 14);
+    l1.SetCaption(t1);
+    if (l2) {
+      l2->SetBounds(8, y + 9, 110, 14);
+      l2->SetCaption(t2);
+    }
+    pole.SetBounds(122, y, 100, 21);
+    if (strzalki) strzalki->SetBounds(222, y, 16, 21);
+  };
+  wiersz(18, LabelD, "Średnica", nullptr, "", EditD, &UpDownD);
+  EditD.SetHint("Średnica króćca");
+  wiersz(44, LabelH, "Wysokość", nullptr, "", EditH, &UpDownH);
+  EditH.SetHint("Wysokość króćca nad walcem");
+  wiersz(70, LabelG, "Głębokość", nullptr, "", EditG, &UpDownG);
+  EditG.SetHint("Głębokość króćca do walca");
+  wiersz(96, LabelPodz1, "Podział", &LabelPodz2, "kąta 180", EditPodz, &UpDownPodz);
+  EditPodz.SetHint("Podział obwodowy króćca");
+  wiersz(122, LabelGrK1, "Grubość", &LabelGrK2, "króćca", ComboBoxGrK, nullptr);
+  GroupBoxModel.SetBounds(8, 158, 314, 40);
+  GroupBoxModel.SetCaption(" Model ");
+  RadioButtonPol.SetBounds(12, 16, 100, 17);
+  RadioButtonPol.SetCaption("1/2");
+  RadioButtonPelny.SetBounds(140, 16, 100, 17);
+  RadioButtonPelny.SetCaption("Pełny");
+  GroupBoxWalec.SetBounds(8, 202, 314, 98);
+  GroupBoxWalec.SetCaption(" Poszycie walca ");
+  wiersz(18, LabelB1, "Szerokość", &LabelB2, "pierścienia", EditB, &UpDownB);
+  EditB.SetHint("Szerokość pierścienia na walcu");
+  wiersz(44, LabelPodzB1, "Podział na", &LabelPodzB2, "szerokości", EditPodzB, &UpDownPodzB);
+  EditPodzB.SetHint("Podział pierścienia na walcu");
+  wiersz(70, LabelGrB1, "Grubość", &LabelGrB2, "pierścienia", ComboBoxGrB, nullptr);
+  ComboBoxGrB.SetHint("Grubość pierścienia na walcu");
+  CheckBoxNakladka.SetBounds(12, 304, 250, 17);
+  CheckBoxNakladka.SetCaption("Nakładka wzmacniająca");
+  GroupBoxNakladka.SetBounds(8, 324, 314, 98);
+  GroupBoxNakladka.SetCaption(" Nakładka ");
+  wiersz(18, LabelP, "Szerokość", nullptr, "", EditP, &UpDownP);
+  EditP.SetHint("Szerokość nakładki");
+  wiersz(44, LabelPodzP1, "Podział na", &LabelPodzP2, "szerokości", EditPodzP, &UpDownPodzP);
+  EditPodzP.SetHint("Podział nakładki");
+  wiersz(70, LabelGrP1, "Grubość", &LabelGrP2, "nakładki", ComboBoxGrP, nullptr);
+  ComboBoxGrP.SetHint("Grubość nakładki");
+  LabelOpis.SetBounds(8, 434, 40, 16);
+  LabelOpis.SetCaption("Opis");
+  EditOpis.SetBounds(50, 432, 100, 21);
+  SpeedButtonHelp.SetBounds(156, 430, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  ButtonOK.SetBounds(184, 430, 64, 28);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i wybór węzłów");
+  SpeedButtonAnuluj.SetBounds(252, 430, 70, 28);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+}
+
+void TFormKrociec::ButtonOKClick() {
+  // The overlay's box is resolved also without an overlay.
+  const std::int32_t gk = GruboscOkuciaZPola(e_, ComboBoxGrK);
+  if (gk == 0) return;
+  const std::int32_t gb = GruboscOkuciaZPola(e_, ComboBoxGrB);
+  if (gb == 0) return;
+  const std::int32_t gp = GruboscOkuciaZPola(e_, ComboBoxGrP);
+  if (gp == 0) return;
+  auto info = [this](const char* a, const char* b) { KomunikatEdytora(e_, "INFORMACJA", a, b, "OK"); };
+  p_.Pelny = RadioButtonPelny.Checked();
+  p_.Nakladka = CheckBoxNakladka.Checked();
+  p_.Srednica = Liczba(e_, EditD);
+  p_.Wysokosc = Liczba(e_, EditH);
+  p_.Glebokosc = Liczba(e_, EditG);
+  p_.SzerokoscPierscienia = Liczba(e_, EditB);
+  if (p_.SzerokoscPierscienia == 0) {
+    p_.SzerokoscPierscienia = p_.Srednica;
+    info("Przyjęto szerokość pierścienia", "równą średnicy");
+  }
+  p_.SzerokoscNakladki = p_.Nakladka ? Liczba(e_, EditP) : 0;
+  if (p_.SzerokoscNakladki > p_.SzerokoscPierscienia) {
+    p_.SzerokoscPierscienia = p_.SzerokoscNakladki;
+    info("Przyjęto szerokość pierścienia", "równą szerokości nakładki");
+  }
+  p_.PodzialObwodu = PodzialZPola(e_, EditPodz.Text());
+  if (p_.PodzialObwodu < 8) {
+    p_.PodzialObwodu = 8;
+    info("Przyjęto podział obwodu króćca: 8", "");
+  }
+  p_.PodzialPierscienia = PodzialZPola(e_, EditPodzB.Text());
+  if (p_.PodzialPierscienia == 0) {
+    p_.PodzialPierscienia = 1;
+    info("Przyjęto podział pierścienia: 1", "");
+  }
+  p_.PodzialNakladki = p_.Nakladka ? PodzialZPola(e_, EditPodzP.Text()) : 0;
+  if (p_.Nakladka && p_.PodzialNakladki == 0) {
+    p_.PodzialNakladki = 1;
+    info("Przyjęto podział nakładki: 1", "");
+  }
+  p_.GruboscKrocca = gk, p_.GruboscPierscienia = gb, p_.GruboscNakladki = gp;
+  opis_ = EditOpis.Text().empty() ? "Króciec" : EditOpis.Text();
   SetModalResult(ui::mrOk);
 }
 

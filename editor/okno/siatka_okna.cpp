@@ -67,6 +67,8 @@ SiatkaOkna::SiatkaOkna(Edytor& e, TFormDane& okno)
       DodajKule(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKule", "Kulę.."),
       DodajRure(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajRure", "Rura.."),
       DodajKolano(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKolano", "Kolano.."),
+      DodajPierscien(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajPierscien", "Pierścieniowy.."),
+      DodajKrociec(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKrociec", "Króciec.."),
       Pekajace(e, okno),
       DodajSlup(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSlup", "Dodaj słup.."),
       DodajSlupPrety(&okno.EdycjaGeometrii->PopupMenuPrety, "DodajSlupPrety", "Dodaj słup.."),
@@ -128,6 +130,8 @@ void SiatkaOkna::PodlaczMenuISzkic() {
   DodajStozek.OnClick = [this](ui::Component*) { NowyStozek(); };
   DodajRure.OnClick = [this](ui::Component*) { NowaRura(); };
   DodajKolano.OnClick = [this](ui::Component*) { NoweKolano(); };
+  DodajPierscien.OnClick = [this](ui::Component*) { NowyPierscien(); };
+  DodajKrociec.OnClick = [this](ui::Component*) { NowyKrociec(); };
 }
 
 // Dividing one element, a picked set or a strip, and turning local axes.
@@ -278,6 +282,8 @@ void SiatkaOkna::Widocznosc() {
   DodajStozek.SetVisible(przestrzenny && M);
   DodajRure.SetVisible(przestrzenny && M);
   DodajKolano.SetVisible(przestrzenny && M);
+  DodajPierscien.SetVisible(przestrzenny && M);
+  DodajKrociec.SetVisible(przestrzenny && M);
   Pekajace.Widocznosc(M);
   DodajSlup.SetVisible(przestrzenny && N > 0 && h.LiczbaPretow <= 0 && M);
   PodzielNaTrojkaty.SetVisible(N > 0 && M);
@@ -473,9 +479,73 @@ void SiatkaOkna::NowaRura() {
     e_.ZbiorWyboru.clear();
     e_.Edycja.PunktyWyboru.clear();
     if (GenerujRure(e_, kontur, punkty, rura_)) {
+      // The picture is fitted to the model with its new length.
+      StanWidoku& w = e_.Widok;
+      ObliczZakresWezlow(e_);
+      UstawWidocznoscWezlow(e_);
+      DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
       e_.RzutNieaktualny = true;
       okno_.SpeedButtonZakoncz.Click();
     }
+    okno_.Przerysuj();
+  });
+}
+
+// The dialog, then the arc pick of the ring's edge; one ring ends the
+// command.
+void SiatkaOkna::NowyPierscien() {
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormPierscien d(e_, pierscien_, OpisPierscienia);
+    if (PokazDialog(d) != ui::mrOk) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
+  }
+  e_.ZbiorWyboru.clear();
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz krawędź pierścienia", [this] {
+    std::vector<TPunkt3> punkty;
+    for (const TPunktWyboru& pw : e_.Edycja.PunktyWyboru) punkty.push_back({pw.x, pw.y, pw.z});
+    if (punkty.size() < 3) return;
+    WykonajWybor(e_);
+    const std::vector<std::int32_t> krawedz = e_.ZbiorWyboru;
+    e_.ZbiorWyboru.clear();
+    e_.Edycja.PunktyWyboru.clear();
+    GenerujPierscien(e_, krawedz, punkty, pierscien_, OpisPierscienia);
+    e_.RzutNieaktualny = true;
+    okno_.SpeedButtonZakoncz.Click();
+    okno_.Przerysuj();
+  });
+}
+
+// The dialog, then the arc pick of the cylinder's section, its first node
+// the nozzle's place; the nozzle is written as the command ends, with no
+// undo step.
+void SiatkaOkna::NowyKrociec() {
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormKrociec d(e_, krociec_, opisKrocca_);
+    if (PokazDialog(d) != ui::mrOk) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
+  }
+  e_.ZbiorWyboru.clear();
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz przekroj walca", [this] {
+    std::vector<TPunkt3> punkty;
+    for (const TPunktWyboru& pw : e_.Edycja.PunktyWyboru) punkty.push_back({pw.x, pw.y, pw.z});
+    if (punkty.size() < 3) return;
+    const std::int32_t a = e_.Edycja.PunktyWyboru[0].Numer;
+    e_.Edycja.PunktyWyboru.clear();
+    if (GenerujKrociec(e_, a, punkty, krociec_)) {
+      std::string blad = ZapiszPlaskie(e_);
+      if (blad.empty()) blad = ZapiszWezly(e_);
+      ZapiszNaglowekZadania(e_);
+      if (!blad.empty())
+        KomunikatEdytora(e_, "BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+      e_.RzutNieaktualny = true;
+    }
+    okno_.SpeedButtonZakoncz.Click();
     okno_.Przerysuj();
   });
 }

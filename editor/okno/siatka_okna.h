@@ -65,6 +65,10 @@ class SiatkaOkna {
   ui::MenuItem DodajRure;
   // "Kolano..": an elbow continuing a contour of nodes.
   ui::MenuItem DodajKolano;
+  // "Pierścieniowy..": a flat ring on a circular edge of nodes.
+  ui::MenuItem DodajPierscien;
+  // "Króciec..": a nozzle on a cylinder at a picked node.
+  ui::MenuItem DodajKrociec;
   // "Pękające" and its commands.
   PekajaceOkna Pekajace;
   // "Dodaj słup..": columns of bars raised on picked nodes of a 3-D object
@@ -107,6 +111,12 @@ class SiatkaOkna {
   void NowaRura();
   TParametryKolana kolano_;
   void NoweKolano();
+  TParametryPierscienia pierscien_;
+  std::string OpisPierscienia;
+  void NowyPierscien();
+  TParametryKrocca krociec_;
+  std::string opisKrocca_;
+  void NowyKrociec();
   // The column dialog's last values and the bars of the columns made in
   // this run.
   TParametrySlupa slup_;

@@ -3,6 +3,7 @@
 // along the axis of its circle in equal steps, each step a ring of
 // quadrilaterals.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "editor/geometria.h"
@@ -47,5 +48,47 @@ struct TParametryKolana {
 // "Nie można wyznaczyć środka rury" or "Nie można wyznaczyć środka kolana"
 // when the centres cannot be fixed; nothing made.
 bool GenerujKolano(Edytor& e, const std::vector<std::int32_t>& kontur, const TParametryKolana& p);
+
+// The ring dialog's record, kept for the editor run, and the name of the
+// ring's element group.
+struct TParametryPierscienia {
+  bool Wewnetrzny = false;  // towards the circle's centre; else away from it
+  double Szerokosc = 0;     // m across the ring
+  double GruboscPrzyWalcu = 0, GruboscKrawedzi = 0;  // m at the picked edge and at the other
+  std::int32_t Podzial = 0, Material = 1;
+};
+
+// A flat ring of plane elements laid on the circular row of edge nodes (in
+// pick order) whose circle passes through the three picked points: Podzial
+// strips across the width, in the circle's plane, each row of new nodes
+// moved radially from the row before; each strip's thickness that of its
+// middle on the straight line between the two edge thicknesses, found in
+// the thickness file within 0,001 m or added to it. The elements join the
+// new group `opis`; a row whose ends are corners of one element is closed
+// round. Points on one line give no elements. The model is written and an
+// undo step stored.
+void GenerujPierscien(Edytor& e, const std::vector<std::int32_t>& krawedz, const std::vector<TPunkt3>& punkty,
+                      const TParametryPierscienia& p, const std::string& opis);
+
+// The nozzle dialog's record, kept for the editor run.
+struct TParametryKrocca {
+  bool Pelny = false;     // the whole nozzle; else half of it
+  bool Nakladka = false;  // with a reinforcing pad
+  double Srednica = 0, Wysokosc = 0, Glebokosc = 0;  // m: D, H above and G into the cylinder
+  double SzerokoscPierscienia = 0, SzerokoscNakladki = 0;  // m: the band B and the pad P
+  std::int32_t PodzialObwodu = 0, PodzialPierscienia = 0, PodzialNakladki = 0;
+  std::int32_t GruboscKrocca = 1, GruboscPierscienia = 1, GruboscNakladki = 1;  // thickness numbers
+};
+
+// A nozzle standing radially on the cylinder at the first picked node
+// (`wezelA`), the cylinder's section the circle through the three picked
+// points: the intersection curve, the tube up by H (and in by G, then in a
+// group "Kruciec"), a band of new cylinder elements round it in the group
+// of the last element at the node, with a pad the pad offset from the
+// surface by half the two thicknesses; the cylinder's elements under the
+// band removed. Points on one line make nothing. The elements and nodes
+// stay in memory for the command's end to write; false when nothing was
+// made.
+bool GenerujKrociec(Edytor& e, std::int32_t wezelA, const std::vector<TPunkt3>& punkty, const TParametryKrocca& p);
 
 }  // namespace qd6::edytor

@@ -30,10 +30,24 @@ class Bryly : public TestObszaru {
     h.Odchylka = 0.01f;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   }
-  int Walec(const std::string& pola) {
+  // The editor run on the script after the element menu is opened.
+  int MenuElementow(const std::string& skrypt) {
     return UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                         "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                         "click TFormDane.DodajWalec\n" + pola + "click TFormDaneWalca.ButtonOK\n");
+                         "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n" + skrypt);
+  }
+  int Walec(const std::string& pola) {
+    return MenuElementow("click TFormDane.DodajWalec\n" + pola + "click TFormDaneWalca.ButtonOK\n");
+  }
+  // The cylinder R = 2 m, H = 3 m in 3 rows of 4 round (nodes 4..19,
+  // thickness 0,3 m, group "Walec") made through its dialog, and the sketch
+  // pixels of its nodes.
+  void WalecCzteryWokol(std::vector<ui::TPoint>& px) {
+    ASSERT_EQ(Walec("set TFormDaneWalca.EditR 2 m\nset TFormDaneWalca.EditH 3 m\nset TFormDaneWalca.EditPh 3\n"
+                    "set TFormDaneWalca.EditPk 4\nset TFormDaneWalca.ComboBoxGr 0,3 m\n"),
+              0)
+        << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+    px = PikseleWezlow();
+    ASSERT_EQ(px.size(), 19u);
   }
   // The script lines of a small pick window round node n on the sketch.
   std::string OknoWokolWezla(std::size_t n) {
@@ -177,9 +191,7 @@ void OczekujNaKuli(const std::vector<TWezel>& w, double x, double y, double z, d
 // ±45° and the two poles: 26, on V - E + F = 2 with no outline of its own
 // (every edge shared by two elements, E = 4·24/2 = 48).
 TEST_F(Bryly, SphereOfConstantDivisionClosesAtSeamsAndPoles) {
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajKule\nset TFormDaneKuli.EditR 2 m\nset TFormDaneKuli.ComboBoxPodz 8\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKule\nset TFormDaneKuli.EditR 2 m\nset TFormDaneKuli.ComboBoxPodz 8\n"
                           "set TFormDaneKuli.EditX0 10 m\nclick TFormDaneKuli.ButtonOK\n"),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
@@ -248,9 +260,7 @@ TEST_F(Bryly, ConeOfTheElementMenuIsAddedToTheModel) {
 // count: 4 quadrilaterals each): 1 + 3 + 5 + 5 + 5 = 19 nodes and 11
 // elements; the last ring is the base circle (radius 3 at z = 0).
 TEST_F(Bryly, DomeOfVariableDivisionDoublesItsRingsAwayFromThePole) {
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajKule\nclick TFormDaneKuli.RadioButtonOdc\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKule\nclick TFormDaneKuli.RadioButtonOdc\n"
                           "set TFormDaneKuli.EditR 3 m\nset TFormDaneKuli.EditH 1 m\n"
                           "set TFormDaneKuli.CheckBoxStaly 0\nset TFormDaneKuli.EditPp 4\n"
                           "set TFormDaneKuli.ComboBoxKat 90°\nset TFormDaneKuli.EditX0 10 m\n"
@@ -362,9 +372,7 @@ TEST_F(Bryly, ConoidJoinsTheArchToTheFarChordByStraightLines) {
 // and nothing is meshed.
 TEST_F(Bryly, VaultOfNoRiseIsRefused) {
   const std::vector<std::uint8_t> wez = Bajty("WEZ"), ply = Bajty("PLY");
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajWalec\nclick TFormDaneWalca.RadioButtonLup\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajWalec\nclick TFormDaneWalca.RadioButtonLup\n"
                           "set TFormDaneWalca.EditPk 0 m\nclick TFormDaneWalca.ButtonOK\n"
                           "answer \"Wysokość łupiny nie może być zerem\" OK\n"
                           "expect TFormDaneWalca.EditPk 0,5 m\nclick TFormDaneWalca.SpeedButtonAnuluj\n"),
@@ -378,9 +386,7 @@ TEST_F(Bryly, VaultOfNoRiseIsRefused) {
 // the model is left as it was.
 TEST_F(Bryly, DomeAsHighAsItsRadiusIsRefused) {
   const std::vector<std::uint8_t> wez = Bajty("WEZ"), ply = Bajty("PLY");
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajKule\nclick TFormDaneKuli.RadioButtonOdc\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKule\nclick TFormDaneKuli.RadioButtonOdc\n"
                           "set TFormDaneKuli.EditR 3 m\nset TFormDaneKuli.EditH 3 m\n"
                           "click TFormDaneKuli.ButtonOK\nanswer \"Złe wymiary odcinka\" OK\n"
                           "click TFormDaneKuli.SpeedButtonAnuluj\n"),
@@ -402,9 +408,7 @@ TEST_F(Bryly, PipeContinuesAClosedContourAlongItsNormal) {
   ASSERT_NO_FATAL_FAILURE(Tarcza(w));
   const std::vector<ui::TPoint> px = PikseleWezlow();
   ASSERT_EQ(px.size(), 9u);
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajRure\nset TFormRura.EditL 2 m\nset TFormRura.EditP 2\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajRure\nset TFormRura.EditL 2 m\nset TFormRura.EditP 2\n"
                           "click TFormRura.ButtonOK\n" +
                           KlikSzkicu(px[0]) + KlikSzkicu(px[3]) + KlikSzkicu(px[7])),
             0)
@@ -436,9 +440,7 @@ TEST_F(Bryly, ElbowTurnsAClosedContourAboutItsBendCentre) {
   ASSERT_NO_FATAL_FAILURE(Tarcza(w));
   const std::vector<ui::TPoint> px = PikseleWezlow();
   ASSERT_EQ(px.size(), 9u);
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajKolano\nset TFormKolano.EditR 2 m\nset TFormKolano.EditK 0°\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKolano\nset TFormKolano.EditR 2 m\nset TFormKolano.EditK 0°\n"
                           "set TFormKolano.EditP 2\nset TFormKolano.ComboBoxGr 0,15 m\n"
                           "click TFormKolano.ButtonOK\nanswer \"Kąt nie może być zerem\" OK\n"
                           "set TFormKolano.EditK 90°\nclick TFormKolano.ButtonOK\n" +
@@ -470,6 +472,193 @@ TEST_F(Bryly, ElbowTurnsAClosedContourAboutItsBendCentre) {
   EXPECT_EQ(Krawedzie(wez, ply).ponadDwie, 0);
 }
 
+// "Pierścieniowy.." on the top rim of the 4-round cylinder (R = 2 m at
+// z = 3: nodes 16..19 at 0°, 90°, 180°, 270°), picked on the arc through
+// 16, 17 and 19: the edge 16..19, whose ends share the closing column's
+// element, so each row closes round. Inner, 0,5 m in 2 strips: rows at the
+// radii 1,75 m (nodes 20..23) and 1,5 m (24..27), 8 quadrilaterals. The
+// thickness falls from 0,20 m at the cylinder to 0,10 m: the strip
+// middles 0,125 m and 0,375 m in give 0,175 m and 0,125 m, both new (the
+// task holds 0,2 and 0,3 m): records 3 and 4. The elements join the new
+// group "Pierścień", the second after "Walec".
+TEST_F(Bryly, InnerRingOnACylinderRimClosesRoundWithGradedThickness) {
+  std::vector<ui::TPoint> px;
+  ASSERT_NO_FATAL_FAILURE(WalecCzteryWokol(px));
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajPierscien\nclick TFormPierscien.RadioButtonWew\n"
+                          "set TFormPierscien.EditBp 0,5 m\nset TFormPierscien.EditPodzBp 2\n"
+                          "set TFormPierscien.ComboBoxGr 0,2 m\nset TFormPierscien.CheckBoxZmienna 1\n"
+                          "set TFormPierscien.EditG2 0,1 m\nclick TFormPierscien.ButtonOK\n" +
+                          KlikSzkicu(px[15]) + KlikSzkicu(px[16]) + KlikSzkicu(px[18])),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 27u);
+  const double kierunek[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 4; ++j) {
+      const double r = 1.75 - 0.25 * i;
+      const int n = 20 + 4 * i + j;
+      OczekujWezla(w[n - 1], r * kierunek[j][0], r * kierunek[j][1], 3, n);
+    }
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 21u);
+  const std::int32_t rogi[8][4] = {{16, 17, 21, 20}, {17, 18, 22, 21}, {18, 19, 23, 22}, {19, 16, 20, 23},
+                                   {20, 21, 25, 24}, {21, 22, 26, 25}, {22, 23, 27, 26}, {23, 20, 24, 27}};
+  for (int k = 0; k < 8; ++k) {
+    const TElementPlaski& e = el[13 + k];
+    EXPECT_TRUE(std::equal(rogi[k], rogi[k] + 4, e.Wezly)) << "element " << 14 + k;
+    EXPECT_EQ(e.Grubosc, k < 4 ? 3 : 4) << "element " << 14 + k;
+    EXPECT_EQ(e.Grupa, 2) << "element " << 14 + k;
+    EXPECT_EQ(e.Material, 1) << "element " << 14 + k;
+  }
+  std::vector<TGrubosc> g;
+  ASSERT_EQ(E().Pliki().GRU.CzytajWszystkie(g), StanPliku::Ok);
+  ASSERT_EQ(g.size(), 4u);
+  EXPECT_NEAR(g[2].h, 0.175, 1e-12);
+  EXPECT_NEAR(g[3].h, 0.125, 1e-12);
+  EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
+}
+
+// The same rim picked on the open arc 16, 17, 18 (16 and 18 share no
+// element): an outer ring 0,5 m in one strip of the single thickness
+// 0,3 m, record 2 of the task (nothing added): nodes 20..22 at the radius
+// 2,5 m and 2 quadrilaterals, no closing one.
+TEST_F(Bryly, OuterRingOnAnOpenArcHasNoClosingElement) {
+  std::vector<ui::TPoint> px;
+  ASSERT_NO_FATAL_FAILURE(WalecCzteryWokol(px));
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajPierscien\nset TFormPierscien.EditBp 0,5 m\n"
+                          "set TFormPierscien.EditPodzBp 1\nset TFormPierscien.ComboBoxGr 0,3 m\n"
+                          "click TFormPierscien.ButtonOK\n" +
+                          KlikSzkicu(px[15]) + KlikSzkicu(px[16]) + KlikSzkicu(px[17])),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 22u);
+  OczekujWezla(w[19], 2.5, 0, 3, 20);
+  OczekujWezla(w[20], 0, 2.5, 3, 21);
+  OczekujWezla(w[21], -2.5, 0, 3, 22);
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 15u);
+  const std::int32_t rogi[2][4] = {{16, 17, 21, 20}, {17, 18, 22, 21}};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_TRUE(std::equal(rogi[k], rogi[k] + 4, el[13 + k].Wezly)) << "element " << 14 + k;
+    EXPECT_EQ(el[13 + k].Grubosc, 2) << "element " << 14 + k;
+  }
+  std::vector<TGrubosc> g;
+  ASSERT_EQ(E().Pliki().GRU.CzytajWszystkie(g), StanPliku::Ok);
+  EXPECT_EQ(g.size(), 2u);
+}
+
+// "Króciec.." on the 4-round cylinder (R = 2 m about Z), the section at
+// z = 1 picked through nodes 8 (2,0,1), 9 and 10: the nozzle on node 8,
+// its axis +X, the cylinder's axis +Z. Half model, D = 0,5 m, H = 0,5 m,
+// G = 0; the band typed 0 becomes D and the division 5 becomes 8 (both
+// told). Points at φ = jπ/8, j = 0..8, lateral (y, z) = ρ(sin φ, cos φ):
+// the intersection curve ρ = 0,25 m at x = √(4 − y²), the band row on the
+// cylinder at the ρ whose chord to the curve point is 0,5 m (found here by
+// bisection; the program steps by 1e-5 m), the tube's end at x = 2,5 m.
+// 27 nodes, 8 band elements in the cylinder's group 1 with the typed
+// 0,3 m (record 2), 8 tube elements of group 0 with the typed 0,2 m
+// (record 1), no "Kruciec" group. The only former node within 0,75 m of the axis is 8:
+// its 4 elements are removed.
+TEST_F(Bryly, HalfNozzleOnACylinderNodeWithItsBand) {
+  std::vector<ui::TPoint> px;
+  ASSERT_NO_FATAL_FAILURE(WalecCzteryWokol(px));
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKrociec\nset TFormKrociec.EditB 0 m\n"
+                          "set TFormKrociec.EditPodz 5\nset TFormKrociec.EditPodzB 1\n"
+                          "set TFormKrociec.ComboBoxGrK 0,2 m\nset TFormKrociec.ComboBoxGrB 0,3 m\n"
+                          "click TFormKrociec.ButtonOK\n"
+                          "answer \"Przyjęto szerokość pierścienia\" OK\n"
+                          "answer \"Przyjęto podział obwodu króćca: 8\" OK\n" +
+                          KlikSzkicu(px[7]) + KlikSzkicu(px[8]) + KlikSzkicu(px[9])),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 19u + 27);
+  for (int j = 0; j <= 8; ++j) {
+    const double s = std::sin(j * std::numbers::pi / 8), c = std::cos(j * std::numbers::pi / 8);
+    const double y0 = 0.25 * s, x0 = std::sqrt(4 - y0 * y0);
+    OczekujWezla(w[19 + j], x0, y0, 1 + 0.25 * c, 20 + j);
+    // The band's radius: the chord to the curve point grows with ρ.
+    double lo = 0.25, hi = 0.75;
+    for (int k = 0; k < 60; ++k) {
+      const double r = (lo + hi) / 2, y = r * s;
+      (std::hypot(std::sqrt(4 - y * y) - x0, y - y0, (r - 0.25) * c) > 0.5 ? hi : lo) = r;
+    }
+    const TWezel& b = w[28 + j];
+    EXPECT_NEAR(b.y, lo * s, 2e-5) << "node " << 29 + j;
+    EXPECT_NEAR(b.z, 1 + lo * c, 2e-5) << "node " << 29 + j;
+    EXPECT_NEAR(b.x * b.x + b.y * b.y, 4, 1e-9) << "node " << 29 + j;
+    OczekujWezla(w[37 + j], 2.5, y0, 1 + 0.25 * c, 38 + j);
+  }
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 13u + 16);
+  for (std::size_t i = 0; i < 13; ++i) {
+    const bool przy8 = std::find(el[i].Wezly, el[i].Wezly + 4, 8) != el[i].Wezly + 4 ||
+                       std::find(el[i].Wezly, el[i].Wezly + 4, -8) != el[i].Wezly + 4;
+    EXPECT_EQ(el[i].Wezly[0] < 0, przy8) << "element " << i + 1;
+  }
+  EXPECT_EQ(std::count_if(el.begin(), el.end(), [](const TElementPlaski& e) { return e.Wezly[0] < 0; }), 4);
+  for (int k = 0; k < 16; ++k) {
+    const TElementPlaski& e = el[13 + k];
+    EXPECT_EQ(e.Grubosc, k < 8 ? 2 : 1) << "element " << 14 + k;
+    EXPECT_EQ(e.Grupa, k < 8 ? 1 : 0) << "element " << 14 + k;
+    EXPECT_EQ(e.Material, 1) << "element " << 14 + k;
+  }
+  // The band joins the curve to its row, the tube the curve to its end.
+  const std::int32_t pierwszyPasa[4] = {20, 21, 30, 29}, pierwszyRury[4] = {20, 21, 39, 38};
+  EXPECT_TRUE(std::equal(pierwszyPasa, pierwszyPasa + 4, el[13].Wezly));
+  EXPECT_TRUE(std::equal(pierwszyRury, pierwszyRury + 4, el[21].Wezly));
+}
+
+// The whole nozzle on the same node with G = 0,2 m and a pad 0,25 m wide
+// in one row, the band 0,5 m in 2 rows: 17 points round (the last the
+// first again), so each ring has 16 nodes and each strip 16 elements.
+// Rings: curve, inner end (x = 1,8 m), 2 band rows, pad collar, pad row,
+// tube end: 7 × 16 nodes. Strips: inner tube, 2 band rows, collar, pad
+// row, pad to the first band row (0,25 m ≥ 0,25 − 0,01), tube: 7 × 16
+// elements. The pad lies (0,3 + 0,2)/2 = 0,25 m off the shell: its collar
+// and row on the radius 2,25 m. Tube, inner end and collar in the new
+// group "Kruciec" (2), the pad in group 0, the band in the cylinder's 1.
+TEST_F(Bryly, FullNozzleWithDepthAndPad) {
+  std::vector<ui::TPoint> px;
+  ASSERT_NO_FATAL_FAILURE(WalecCzteryWokol(px));
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKrociec\nclick TFormKrociec.RadioButtonPelny\n"
+                          "set TFormKrociec.EditG 0,2 m\nset TFormKrociec.EditPodz 8\n"
+                          "set TFormKrociec.ComboBoxGrK 0,2 m\nset TFormKrociec.ComboBoxGrB 0,3 m\n"
+                          "set TFormKrociec.CheckBoxNakladka 1\nset TFormKrociec.EditP 0,25 m\n"
+                          "set TFormKrociec.EditPodzP 1\nset TFormKrociec.ComboBoxGrP 0,2 m\n"
+                          "click TFormKrociec.ButtonOK\n" +
+                          KlikSzkicu(px[7]) + KlikSzkicu(px[8]) + KlikSzkicu(px[9])),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 19u + 7 * 16);
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 13u + 7 * 16);
+  EXPECT_EQ(std::count_if(el.begin(), el.end(), [](const TElementPlaski& e) { return e.Wezly[0] < 0; }), 4);
+  // Nodes 20..35 the curve, 36..51 the inner end, 52..83 the band, 84..99
+  // the collar, 100..115 the pad row, 116..131 the tube end.
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_NEAR(w[35 + k].x, 1.8, 1e-9) << "node " << 36 + k;
+    for (int rzad : {83, 99}) EXPECT_NEAR(std::hypot(w[rzad + k].x, w[rzad + k].y), 2.25, 1e-9) << "node " << rzad + k + 1;
+    EXPECT_NEAR(w[115 + k].x, 2.5, 1e-9) << "node " << 116 + k;
+  }
+  // Strips in order: inner tube, band 1, band 2, collar, pad row, pad foot,
+  // tube; their groups and thickness numbers.
+  const int grupa[7] = {2, 1, 1, 2, 0, 0, 2}, grubosc[7] = {1, 2, 2, 1, 1, 1, 1};
+  for (int s = 0; s < 7; ++s)
+    for (int k = 0; k < 16; ++k) {
+      const TElementPlaski& e = el[13 + 16 * s + k];
+      EXPECT_EQ(e.Grupa, grupa[s]) << "element " << 14 + 16 * s + k;
+      EXPECT_EQ(e.Grubosc, grubosc[s]) << "element " << 14 + 16 * s + k;
+    }
+  // The pad's outer row meets the first band row.
+  const TElementPlaski& stopa = el[13 + 16 * 5];
+  EXPECT_EQ(stopa.Wezly[0], 100);
+  EXPECT_EQ(stopa.Wezly[3], 52);
+}
+
 // A column 3 m down from node 3 (3, 0, 0) in 3 bars, hinged at both ends,
 // the section's axis along Y. By hand: its top (3, 0, -3) is new (told);
 // the first inner point (3, 0, -1) is the square's node 2, the second
@@ -483,9 +672,7 @@ TEST_F(Bryly, ColumnDownFromAPickedNodeInThreeHingedBars) {
   prz.A = 900;
   ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
   const std::string okno = OknoWokolWezla(3);
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.DodajSlup\nset TFormSlupPow.EditH -3 m\nset TFormSlupPow.EditP 3\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajSlup\nset TFormSlupPow.EditH -3 m\nset TFormSlupPow.EditP 3\n"
                           "set TFormSlupPow.CheckBoxDol 1\nset TFormSlupPow.CheckBoxGora 1\n"
                           "click TFormSlupPow.RadioButtonY\nclick TFormSlupPow.ButtonOK\n" +
                           okno + "answer \"Przyjęto nowy węzeł\" OK\n" + okno +
@@ -537,9 +724,7 @@ TEST_F(Bryly, ColumnFromTheBarsMenuOfAnObjectWithBars) {
   ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   ASSERT_TRUE(CzytajModel(StanEdytora()));
   const std::string okno = OknoWokolWezla(3);
-  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
-                          "click TFormDane.TylkoPretyElem\nclick TFormDane.DodajSlupPrety\n"
+  ASSERT_EQ(MenuElementow("click TFormDane.TylkoPretyElem\nclick TFormDane.DodajSlupPrety\n"
                           "set TFormSlupPow.EditH -2 m\nset TFormSlupPow.EditP 1\nclick TFormSlupPow.ButtonOK\n" +
                           okno + "answer \"Przyjęto nowy węzeł\" OK\nclick TFormDane.SpeedButtonZakoncz\n"),
             0)
