@@ -922,7 +922,10 @@ void TFormDane::ZakonczAktywacje() {
   r.Autozapis = true;
   e_.CzasAutozapisu = TerazWDniach();
   ButtonZamknij.SetFocus();
-  Przerysuj();
+  // The load values start without their descriptions: "[M] Bez opisu" is
+  // ticked (its routine repaints the sketch).
+  if (!BezOpisu) WartosciClick();
+  else Przerysuj();
 }
 
 void TFormDane::FormDestroy() {

@@ -215,17 +215,19 @@ TEST_F(OdczytyCisnien, WayOfVariableLoadsIsWrittenAtOnce) {
 }
 
 // "[M] Bez opisu" of the pressure menu (offered while the colours are not
-// shown) drops the value labels of the arrows and brings them back.
+// shown) is ticked when the editor starts, so the arrows come without their
+// value labels; unticking brings the labels, ticking drops them again.
 TEST_F(OdczytyCisnien, NoDescriptionItemDropsTheValueLabels) {
   O().PopupMenuCis.Popup(0, 0);
   ASSERT_TRUE(O().WartosciCis.Visible());
+  EXPECT_TRUE(O().WartosciCis.Checked());
+  EXPECT_FALSE(Jest(Teksty(), "-10kPa")) << ::testing::PrintToString(Teksty());
+  O().WartosciCis.Click();
   EXPECT_TRUE(Jest(Teksty(), "-10kPa")) << ::testing::PrintToString(Teksty());
+  O().PopupMenuCis.Popup(0, 0);
+  EXPECT_FALSE(O().WartosciCis.Checked());
   O().WartosciCis.Click();
   EXPECT_FALSE(Jest(Teksty(), "-10kPa"));
-  O().PopupMenuCis.Popup(0, 0);
-  EXPECT_TRUE(O().WartosciCis.Checked());
-  O().WartosciCis.Click();
-  EXPECT_TRUE(Jest(Teksty(), "-10kPa"));
   O().KoloryCis.Click();
   O().PopupMenuCis.Popup(0, 0);
   EXPECT_FALSE(O().WartosciCis.Visible());

@@ -477,6 +477,8 @@ TEST_F(PanelObc, TemperatureFaceIsChosenInTheMenu) {
   EXPECT_EQ(o.StronaPlus.Caption(), "Na górze +y`");
   EXPECT_EQ(o.StronaMinus.Caption(), "Na dole -y`");
   EXPECT_TRUE(o.StronaPlus.Checked());
+  // The editor starts without value labels: M brings them.
+  f.PressKey(&f.ButtonZamknij, 'm', 0, 'm');
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
   c.Clear();
   o.StronaMinus.Click();

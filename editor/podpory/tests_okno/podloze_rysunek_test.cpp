@@ -306,6 +306,8 @@ TEST_F(PodlozePlyty, LayeredSpringsAsPrismsAtTheNodes) {
   ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
+  // The editor starts without value labels: M brings them.
+  f.PressKey(&f.ButtonZamknij, 'm', 0, 'm');
   OknoPodloza& p = f.Podpory->Podloze;
   p.PokazIkonyPodloza.Click();
   auto& c = Plotno(f);

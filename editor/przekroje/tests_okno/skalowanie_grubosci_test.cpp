@@ -42,8 +42,8 @@ TEST_F(SkalowanieGrubosci, MultiplierKeptForAllTasksOnlyWhenAsked) {
                         "set TFormSkala.CheckBoxAll 0\nclick TFormSkala.UpDownSkala up\n"
                         "expect TFormSkala.EditSkala 4\nclick TFormSkala.ButtonOK\n" + kMenu +
                         "click TFormDane.SkalowanieGr\nexpect TFormSkala.EditSkala 4\nclick TFormSkala.ButtonOK\n" +
-                        kMenu + "expect TFormDane.WartosciG 0\nclick TFormDane.WartosciG\n" + kMenu +
-                        "expect TFormDane.WartosciG 1\n";
+                        kMenu + "expect TFormDane.WartosciG 1\nclick TFormDane.WartosciG\n" + kMenu +
+                        "expect TFormDane.WartosciG 0\n";
   ASSERT_EQ(UruchomEdytor(s), 0) << wynikEdytora_.Bledy;
   EXPECT_EQ(SkalaGr(), "");
 }

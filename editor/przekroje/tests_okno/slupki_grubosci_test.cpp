@@ -110,7 +110,11 @@ TEST_F(SlupkiGrubosci, PrismsLabelledWithTheirThicknessesUnlessWithoutLabels) {
   PrzekrojeOkna& p = *f->PrzekrojeIGrubosci;
   f->SpeedButtonGrub.Click();
   p.SlupkiG.Click();
+  // The editor starts without labels; M brings them and takes them away.
   std::vector<std::string> t = Teksty(*f);
+  EXPECT_FALSE(Jest(t, "0,2 m"));
+  Klawisz(*f, 'm');
+  t = Teksty(*f);
   EXPECT_TRUE(Jest(t, "0,2 m"));
   EXPECT_TRUE(Jest(t, "0,4 m"));
   Klawisz(*f, 'm');
