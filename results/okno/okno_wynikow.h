@@ -189,6 +189,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PodlozeNieliniowe{&PopupMenuRozne, "PodlozeNieliniowe", "Podłoże nieliniowe"};
   ui::MenuItem PodlozezTarciem{&PopupMenuRozne, "PodlozezTarciem", "Podłoże z tarciem"};
   ui::MenuItem PrzegubyPlast{&PopupMenuRozne, "PrzegubyPlast", "Uplastycznienia"};
+  ui::MenuItem CzasObliczen{&PopupMenuRozne, "CzasObliczen", "Czas obliczeń"};
   // The deflection menu: the component items and the outline under the layer.
   ui::PopupMenu PopupMenuUgiecia{this, "PopupMenuUgiecia"};
   ui::MenuItem XYZUg{&PopupMenuUgiecia, "XYZUg", "XYZ"};

@@ -1,5 +1,6 @@
-// The description language of the "Pokaż" menu and "O programie", on the
-// portal frame in the results window. The program folder holds the
+// The description language of the "Pokaż" menu, "O programie" and the
+// computing time of the "Różne" menu, on the portal frame in the results
+// window. The program folder holds the
 // Polish and English description files and an empty German one; the
 // file of the other language is missing.
 #include <fstream>
@@ -76,6 +77,33 @@ TEST_F(OpisyOkna, JezykOpisowZapisanyWNaglowku) {
     }
     f->SpeedButtonPokaz.Click();
     for (int j = 0; j < 4; ++j) EXPECT_EQ(((*f).*wszystkie[j]).Checked(), j == p.wOknie) << p.wOknie << " " << j;
+  }
+}
+
+// "Czas obliczeń" of the "Różne" menu with the static run's time the
+// solver left in the task header: none, 59 s, 60 s and 1 h 2 min 5 s.
+TEST_F(OpisyOkna, CzasObliczenZNaglowka) {
+  Rozwiazana();
+  const struct {
+    std::int32_t sekundy;
+    const char* tekst;
+  } przypadki[] = {
+      {0, "Brak danych o czasie obliczeń"},
+      {59, "Czas obliczeń: 59 sek."},
+      {60, "Czas obliczeń: 1:0 min."},
+      {3725, "Czas obliczeń: 1:2:5 godz."},
+  };
+  for (const auto& p : przypadki) {
+    ZmienRekordy<TNaglowekZadania>("Rama", "OGL",
+                                   [&](std::vector<TNaglowekZadania>& h) { h.at(0).Solver220 = p.sekundy; });
+    auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+    wiadomosci.clear();
+    f->SpeedButtonRozne.Click();
+    f->CzasObliczen.Click();
+    ASSERT_EQ(wiadomosci.size(), 1u) << p.sekundy;
+    EXPECT_EQ(wiadomosci[0].Naglowek, "INFORMACJA");
+    EXPECT_EQ(wiadomosci[0].Tekst, p.tekst);
+    EXPECT_EQ(wiadomosci[0].Linia2, "");
   }
 }
 
