@@ -121,6 +121,7 @@ struct PrzelacznikiRysunku {
   bool UkladyPlaskich = false;    // "[V] Układy wsp.płaskich"
   bool TylkoOsZ = false;          // "Oś z` płaskich": only the z axis of plane elements
   bool StronyElem = false;        // "[K] Strony elem.": the model shaded by element sides
+  bool PokazMarkerEl = false;     // "Pokaż markery": the element markers drawn
 };
 
 // The links of the computing code to the main window (installed by the
@@ -207,6 +208,10 @@ struct TStanRysunku {
   std::vector<std::array<double, 2>> PunktyRzutu, PunktyRzutuUgiete;
   std::vector<ui::TPoint> PunktyEkranu, PunktyEkranuUgiete;
   std::vector<ui::TPoint> SrodkiPretowEkranu, SrodkiPlaskichEkranu;
+  // The bars and the plane elements that carry an element marker ("Marker
+  // elementu"), in pick order; the shell's RC design of "Markery" takes
+  // the marked plane elements.
+  std::vector<std::int32_t> MarkeryPretow, MarkeryElementow;
   std::vector<std::array<std::int32_t, 4>> LinieCADEkranu;
   // The largest shown displacement and where it is (the deflection arrow).
   double NajwiekszePrzemieszczenie = 0;

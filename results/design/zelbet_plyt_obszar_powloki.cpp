@@ -65,7 +65,7 @@ void ZacznijMiejscePowloki(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   s.DefiniowanieMiejsca = true;
   s.AktualneDaneZelb.Biegunowe = 0;
-  s.ElementyMarkerow.clear();
+  w.Rysunek.MarkeryElementow.clear();
   s.Menu.MarkeryZelb = s.Menu.UkladyDlaPlyt = s.Menu.UkladyPlaskich = false;
   s.PunktyUkladuWspolnego.clear();
   if (PlikZestawow(w).Istnieje()) {

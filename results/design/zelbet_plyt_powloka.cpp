@@ -98,7 +98,7 @@ void WybierzElementyPowloki(Wyniki& w) {
   if (s.ElementyDoWymiarowania.size() == static_cast<std::size_t>(E)) return;
   s.ElementyDoWymiarowania.assign(static_cast<std::size_t>(E), 0);
   if (s.Menu.MarkeryZelb) {
-    for (std::int32_t i : s.ElementyMarkerow)
+    for (std::int32_t i : w.Rysunek.MarkeryElementow)
       if (i >= 1 && i <= E) s.ElementyDoWymiarowania[i - 1] = 1;
   } else {
     for (std::int32_t i = 1; i <= E; ++i) s.ElementyDoWymiarowania[i - 1] = ElementPlaskiWidoczny(w, i) ? 1 : 0;

@@ -210,7 +210,6 @@ struct TStanZelbetuPlyt {
   // given: per element its number in each such layer (1..4), 0 elsewhere.
   std::vector<std::array<std::int32_t, 4>> ElementyZlegoZbrojenia;
   std::vector<std::uint8_t> ElementyDoWymiarowania;  // shells
-  std::vector<std::int32_t> ElementyMarkerow;
   // Elements of a foundation slab whose self-weight variant (header byte
   // 171) gives them no moments; empty: every element of a plate task.
   std::vector<std::uint8_t> ElementyDnaFundamentu;

@@ -1,10 +1,12 @@
 // The "Różne" menu: which items of the run's states it offers is judged
 // from the task's results each time it opens (switched-off cables, the
 // states of supports and subgrade of a non-linear run, the plastified
-// elements of a plastic run); "Uplastycznienia" reads the plastic state of
+// elements of a plastic run); "Czas obliczeń" tells the time the solver
+// took; "Uplastycznienia" reads the plastic state of
 // the plane elements from .PES and marks those that plastified.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "common/rekordy_wynikow.h"
@@ -53,10 +55,27 @@ StanyWyniku StanyWariantu(const Wyniki& w, int v) {
   return s;
 }
 
+// The computing time in seconds as "Czas obliczeń: " with seconds, minutes
+// and seconds, or hours, minutes and seconds, each without leading zeros.
+std::string TekstCzasuObliczen(std::int32_t s) {
+  if (s == 0) return "Brak danych o czasie obliczeń";
+  const std::int32_t h = s / 3600, m = (s % 3600) / 60, r = s % 60;
+  const std::string t = "Czas obliczeń: ";
+  if (h > 0) return t + std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(r) + " godz.";
+  if (m > 0) return t + std::to_string(m) + ":" + std::to_string(r) + " min.";
+  return t + std::to_string(r) + " sek.";
+}
+
 }  // namespace
 
 void TFormWyniki::PodlaczMenuRozne() {
   PrzegubyPlast.OnClick = [this](ui::Component*) { PrzegubyPlastClick(); };
+  // The solver keeps the time of the static run at byte 220 of the task
+  // header and that of the dynamic run at byte 228.
+  CzasObliczen.OnClick = [this](ui::Component*) {
+    const TNaglowekZadania& h = w_.NaglowekZadania;
+    Komunikat(w_, "INFORMACJA", TekstCzasuObliczen(Dynamika.Checked() ? h.Solver228 : h.Solver220));
+  };
 }
 
 void TFormWyniki::PokazMenuRozne() {

@@ -108,7 +108,7 @@ void ObszarPowlokiOkna::PokazMenu(bool zKodami) {
   Pozycja("Pow_Walec")->SetVisible(!tarcza);
   Pozycja("Pow_Stozek")->SetVisible(!tarcza);
   Pozycja("Pow_Kopula")->SetVisible(zKodami && !tarcza);
-  Pozycja("Pow_MarkeryZelb")->SetVisible(!s.ElementyMarkerow.empty() && KodZaznaczony() != 2);
+  Pozycja("Pow_MarkeryZelb")->SetVisible(!w_.Rysunek.MarkeryElementow.empty() && KodZaznaczony() != 2);
   Pozycja("Pow_MarkeryZelb")->SetChecked(s.Menu.MarkeryZelb);
   const std::uint8_t kod = w_.NaglowekZadania.KodBetonu;
   for (std::uint8_t k = 0; k < 3; ++k) Pozycja(kKody[k])->SetChecked(k == kod);

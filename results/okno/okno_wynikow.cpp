@@ -207,6 +207,8 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     RozneOdczyty.SetVisible(!w.Rysunek.MiejscaOdczytu.empty());
     PokazKalkulator.SetVisible(SpeedButtonMenu.Down() && w.Menu.Statyka);
     UstawPozycjePamietaj();
+    UstawPozycjeMarkerow();
+    UstawPozycjeOpisow();
     const ui::TPoint p = Mysz();
     OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w_.Liczby, 0, 4, 3, w_.NaglowekZadania.Odchylka) +
                              " m)");
@@ -504,6 +506,8 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PolaczWyboczenie();
   PodlaczOdleglosci();
   PodlaczWspolrzedne();
+  PodlaczMarkery();
+  PodlaczOpisy();
   PodlaczSilyWBelce();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(w, *this);

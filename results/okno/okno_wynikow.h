@@ -160,6 +160,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem CzytajWsp{&Wspolrzedne, "CzytajWsp", "Czytaj wsp."};
   ui::MenuItem PokazOdczytyWsp{&Wspolrzedne, "PokazOdczytyWsp", "Pokaż odczyty"};
   ui::MenuItem TylkoMarkery{&Wspolrzedne, "TylkoMarkery", "Tylko Markery"};
+  ui::MenuItem MarkerElementu{&PopupMenuPokaz, "MarkerElementu", "Marker elementu"};
+  ui::MenuItem PokazMarkerEl{&PopupMenuPokaz, "PokazMarkerEl", "Pokaż markery"};
+  ui::MenuItem UsunMarkery{&PopupMenuPokaz, "UsunMarkery", "Usuń markery"};
   ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "[H]Pokazuj suflera"};
   ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
   ui::MenuItem PokazKalkulator{&PopupMenuPokaz, "PokazKalkulator", "Kalkulator wkładek"};
@@ -168,6 +171,11 @@ class TFormWyniki : public ui::Form {
   // The picture's own settings; the pick tolerance shows its value.
   ui::MenuItem RoznePokaz{&PopupMenuPokaz, "RoznePokaz", "Różne"};
   ui::MenuItem OdchylkaPokaz{&RoznePokaz, "OdchylkaPokaz", "[D] Odchyłka"};
+  ui::MenuItem PolskiOpis{&PopupMenuPokaz, "PolskiOpis", "Polski"};
+  ui::MenuItem AngielskiOpis{&PopupMenuPokaz, "AngielskiOpis", "Angielski"};
+  ui::MenuItem NiemieckiOpis{&PopupMenuPokaz, "NiemieckiOpis", "Niemiecki"};
+  ui::MenuItem InnyOpis{&PopupMenuPokaz, "InnyOpis", "Inny język"};
+  ui::MenuItem Oprogramie{&PopupMenuPokaz, "Oprogramie", "O programie"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
   ui::MenuItem PionowaX{&PopupMenuOsie, "PionowaX", "Pionowa X"};
   ui::MenuItem PionowaY{&PopupMenuOsie, "PionowaY", "Pionowa Y"};
@@ -195,6 +203,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PodlozeNieliniowe{&PopupMenuRozne, "PodlozeNieliniowe", "Podłoże nieliniowe"};
   ui::MenuItem PodlozezTarciem{&PopupMenuRozne, "PodlozezTarciem", "Podłoże z tarciem"};
   ui::MenuItem PrzegubyPlast{&PopupMenuRozne, "PrzegubyPlast", "Uplastycznienia"};
+  ui::MenuItem CzasObliczen{&PopupMenuRozne, "CzasObliczen", "Czas obliczeń"};
   // The deflection menu: the component items and the outline under the layer.
   ui::PopupMenu PopupMenuUgiecia{this, "PopupMenuUgiecia"};
   ui::MenuItem XYZUg{&PopupMenuUgiecia, "XYZUg", "XYZ"};
@@ -745,6 +754,25 @@ class TFormWyniki : public ui::Form {
   bool MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y);
   ui::TPoint PoczatekOknaWsp_{};
   bool CiagnieOknoWsp_ = false;
+  // "Marker elementu", "Pokaż markery" and "Usuń markery" of the "Pokaż"
+  // menu: bars or plane elements picked by windows until "Zakończ" carry a
+  // marker (markery_okna.cpp).
+  void PodlaczMarkery();
+  void UstawPozycjeMarkerow();
+  void MarkerElementuClick();
+  void WybierzMarkerElementu();
+  void PokazMarkerElClick();
+  void UsunMarkeryClick();
+  bool MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y);
+  // The description languages "Polski" … "Inny język" and "O programie"
+  // of the "Pokaż" menu (opisy_okna.cpp).
+  void PodlaczOpisy();
+  void UstawPozycjeOpisow();
+  void OprogramieClick();
+  enum class WyborMarkerow : std::uint8_t { Brak, Prety, Plaskie };
+  WyborMarkerow WyborMarkerow_ = WyborMarkerow::Brak;
+  ui::TPoint PoczatekOknaMarkerow_{};
+  bool CiagnieOknoMarkerow_ = false;
   // The tool items of the pick menu: each checks itself alone and sets the
   // pick's tool. Commands that give a tool item a meaning of their own give
   // these back when they end.

@@ -1285,7 +1285,7 @@ void ZelbetOkna::ZaznaczMenu() {
       p->SetVisible(powloka && (std::string(n) == "Kolowy1" || w_.NaglowekZadania.TylkoTarcza == 0));
   // The marked elements make a place once some are marked.
   if (ui::MenuItem* p = Pozycja("MarkeryZelb")) {
-    p->SetVisible(!s.ElementyMarkerow.empty());
+    p->SetVisible(!w_.Rysunek.MarkeryElementow.empty());
     p->SetChecked(m.MarkeryZelb);
   }
   Pozycja("UsunzMiejsca")->SetVisible(zestawy > 1 && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5);
@@ -1334,7 +1334,8 @@ void ZelbetOkna::ZaznaczMenu() {
   // shell once it has a place.
   Pozycja("NoweMiejsce")->SetVisible(
       powloka ? pelneMenu && s.NrMiejsca > 0
-              : pelneMenu && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5 && s.ElementyMarkerow.empty() &&
+              : pelneMenu && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5 &&
+                    w_.Rysunek.MarkeryElementow.empty() &&
                     s.AktualneDaneZelb.Biegunowe != 5 && !m.ScinanieZelb);
 }
 
@@ -1476,7 +1477,8 @@ void ZelbetOkna::WybierzNorme(std::uint8_t kod) {
   bool ok = false;
   if (typ == TypModeluZadania::Tarcza) ok = DaneZbrojeniaTarczy(w_);
   if (typ == TypModeluZadania::Plyta) ok = DaneZbrojeniaPlyty(w_);
-  if (typ == TypModeluZadania::Powloka && (kod == 1 || !s.ElementyMarkerow.empty())) ok = DaneZbrojeniaPowloki(w_);
+  if (typ == TypModeluZadania::Powloka && (kod == 1 || !w_.Rysunek.MarkeryElementow.empty()))
+    ok = DaneZbrojeniaPowloki(w_);
   if (kod == 1 && ok && s.ZadaniaWyboru == ZwBrak) {
     // The design is entered afresh under the new code.
     s.TrybZelbetu = false;

@@ -18,6 +18,12 @@ void RysujObszaryZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
 // side it turns to the viewer ("[K] Strony elem.").
 void RysujModelWypelniony(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
+// Whether the element markers stand on bars (bar models, and shells with
+// "tylko Pręty") rather than on plane elements.
+bool MarkeryNaPretach(const Wyniki& w);
+// The markers of MarkeryPretow or of MarkeryElementow, by the rule above.
+void RysujMarkerElementu(Wyniki& w, ui::Canvas& c);
+
 // ---- scene symbols ----
 // An arrow or symbol at (x, y) in the screen direction (dx, dy) (y upwards):
 // `dlugosc` pixels (its sign gives the sense), `groty` arrowheads, a text at

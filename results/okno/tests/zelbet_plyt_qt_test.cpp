@@ -39,6 +39,19 @@ void KliknijW(ui::PaintBox& p, ui::TPoint q) {
   QCoreApplication::sendEvent(w, &up);
 }
 
+// A real window dragged 3 pixels about a point of the picture.
+void PrzeciagnijW(ui::PaintBox& p, ui::TPoint s) {
+  QWidget* pw = ui::qt::WidgetOf(p);
+  const QPointF a(s.X - 3, s.Y - 3), b(s.X + 3, s.Y + 3);
+  QMouseEvent dol(QEvent::MouseButtonPress, a, pw->mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent ruch(QEvent::MouseMove, b, pw->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent gora(QEvent::MouseButtonRelease, b, pw->mapToGlobal(b), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(pw, &dol);
+  QCoreApplication::sendEvent(pw, &ruch);
+  QCoreApplication::sendEvent(pw, &gora);
+  ui::App().ProcessMessages();
+}
+
 class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
  protected:
   // The shell of the Navier square under three times its weight, solved
@@ -813,16 +826,7 @@ TEST_F(ZelbetPlytyQt, StrefaPrzeciazonaTarczyWybranaMysza) {
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce dozbojenia");
   // A window dragged by the mouse about an element's centre.
   auto przeciagnij = [&](int e) {
-    const ui::TPoint s = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
-    QWidget* pw = ui::qt::WidgetOf(f.PaintBoxSzkic);
-    const QPointF a(s.X - 3, s.Y - 3), b(s.X + 3, s.Y + 3);
-    QMouseEvent dol(QEvent::MouseButtonPress, a, pw->mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent ruch(QEvent::MouseMove, b, pw->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent gora(QEvent::MouseButtonRelease, b, pw->mapToGlobal(b), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(pw, &dol);
-    QCoreApplication::sendEvent(pw, &ruch);
-    QCoreApplication::sendEvent(pw, &gora);
-    ui::App().ProcessMessages();
+    PrzeciagnijW(f.PaintBoxSzkic, w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1)));
   };
   auto strefowe = [&] {
     int n = 0;
@@ -1142,8 +1146,20 @@ TEST_F(ZelbetPlytyQt, NoweMiejsceMarkeryProjektujeZaznaczoneElementy) {
   for (TZbrojeniePowloki& r : zb3)
     for (float& a : r.Pola) a = 0;
   ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(zb3), StanPliku::Ok);
-  // The element as the marking leaves it in the marker list.
-  w.ZelbetPlyt.ElementyMarkerow = {zaznaczony};
+  // The element marked as a user marks it: "Pokaż" > "Marker elementu", a
+  // window dragged about its centre, "Zakończ".
+  if (!f.SpeedButtonMenu.Down()) Kliknij(ui::qt::WidgetOf(f.SpeedButtonMenu));
+  {
+    wyniki::testy::OdpowiedziMenuQt pokaz;
+    pokaz.Odpowiedz({"Marker elementu"});
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonPokaz));
+    for (int i = 0; i < 20; ++i) ui::App().ProcessMessages();
+    ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce");
+    PrzeciagnijW(f.PaintBoxSzkic, w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(zaznaczony - 1)));
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
+  }
+  ASSERT_EQ(w.Rysunek.MarkeryElementow, std::vector<std::int32_t>{zaznaczony});
 
   auto poprzedni = ui::App().ModalHandler;
   int dialogi = 0;

@@ -1,0 +1,116 @@
+// The element markers of the "Pokaż" menu. "Marker elementu" ("Marker
+// pręta" where the markers stand on bars) shows the markers, the model
+// undeformed, and starts a window pick: every shown bar or plane element in
+// a window (or under a click) gets a marker, until "Zakończ". A shell
+// showing both kinds first asks which; the answer leaves that kind alone in
+// the picture. "Pokaż markery" shows or hides them, "Usuń markery" removes
+// those of the kind the picture marks.
+#include <algorithm>
+
+#include "results/czytanie_zadania.h"
+#include "results/listy/otwieracze.h"
+#include "results/okno/fragmenty_okna.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/rysunki/malarze.h"
+
+namespace qd6::wyniki {
+
+void TFormWyniki::PodlaczMarkery() {
+  MarkerElementu.OnClick = [this](ui::Component*) { MarkerElementuClick(); };
+  PokazMarkerEl.OnClick = [this](ui::Component*) { PokazMarkerElClick(); };
+  UsunMarkery.OnClick = [this](ui::Component*) { UsunMarkeryClick(); };
+  auto zakoncz = SpeedButtonZakoncz.OnClick;
+  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    WyborMarkerow_ = WyborMarkerow::Brak;
+    CiagnieOknoMarkerow_ = false;
+    if (zakoncz) zakoncz(c);
+  };
+}
+
+void TFormWyniki::UstawPozycjeMarkerow() {
+  const TStanRysunku& r = w_.Rysunek;
+  MarkerElementu.SetVisible(SpeedButtonMenu.Down());
+  MarkerElementu.SetCaption(MarkeryNaPretach(w_) ? "Marker pręta" : "Marker elementu");
+  const bool sa = MarkerElementu.Visible() && !(r.MarkeryPretow.empty() && r.MarkeryElementow.empty());
+  PokazMarkerEl.SetVisible(sa);
+  PokazMarkerEl.SetChecked(r.Pokaz.PokazMarkerEl);
+  UsunMarkery.SetVisible(sa);
+}
+
+void TFormWyniki::MarkerElementuClick() { WybierzMarkerElementu(); }
+
+void TFormWyniki::WybierzMarkerElementu() {
+  Wyniki& w = w_;
+  TStanRysunku& r = w.Rysunek;
+  bool prety = false, plaskie = false;
+  for (std::int32_t p = 1; p <= static_cast<std::int32_t>(w.ElementyPretowe.size()) && !prety; ++p)
+    prety = PretWidoczny(w, p);
+  for (std::int32_t e = 1; e <= w.LiczbaPlaskich() && !plaskie; ++e) plaskie = ElementPlaskiWidoczny(w, e);
+  if (prety && plaskie && Fragmenty) {
+    // The message in its choice mode: "Pręty" leaves the bars alone in the
+    // picture, "Powłoki" the plane elements; closed without a choice the
+    // mode stays set and nothing is picked.
+    StanKomunikatowWynikow& k = w.OknoKomunikatow;
+    k.WyborPretyPowloki = true;
+    k.TylkoBelkiClick = [this] { Fragmenty->TylkoBelkiClick(); };
+    k.TylkoPlaskieClick = [this] { Fragmenty->TylkoPlaskieClick(); };
+    Komunikat(w, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+    const bool bezWyboru = k.WyborPretyPowloki;
+    k.WyborPretyPowloki = false;
+    k.TylkoBelkiClick = nullptr;
+    k.TylkoPlaskieClick = nullptr;
+    if (bezWyboru) return;
+  }
+  PokazMarkerEl.SetChecked(true);
+  r.Pokaz.PokazMarkerEl = true;
+  w.Warstwa.ModelUgiety = false;
+  ZacznijWyborWezlow(CelWyboru::Brak, OknoWybor, "Wybierz miejsce");
+  // Bars or plane elements are picked, not nodes.
+  r.WyborWezla = false;
+  WyborMarkerow_ = MarkeryNaPretach(w) ? WyborMarkerow::Prety : WyborMarkerow::Plaskie;
+  CiagnieOknoMarkerow_ = false;
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::PokazMarkerElClick() {
+  Przelacz(PokazMarkerEl, w_.Rysunek.Pokaz.PokazMarkerEl);
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::UsunMarkeryClick() {
+  Wyniki& w = w_;
+  if (!Komunikat(w, "PYTANIE", "Usunąć markery elementów?", "", "Nie", "Tak"))
+    (MarkeryNaPretach(w) ? w.Rysunek.MarkeryPretow : w.Rysunek.MarkeryElementow).clear();
+  PaintBoxSzkicPaint();
+}
+
+// A window dragged with the left button, or a click, marks the shown bars
+// (by their middle) or plane elements (by their centre) in it; an item
+// marked already keeps its one marker.
+bool TFormWyniki::MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y) {
+  Wyniki& w = w_;
+  // Another pick started since leaves the markers' pick behind.
+  const bool innyWybor = w.WarstwyPretow.Wybor.Cel != CelWyboru::Brak || w.Listy.TrwaLista != RodzajListy::Brak ||
+                         w.Listy.TrwaOdczyt != RodzajOdczytuWezlow::Brak || w.ZelbetPlyt.DefiniowanieMiejsca;
+  if (WyborMarkerow_ == WyborMarkerow::Brak || !w.Rysunek.WyborWToku || innyWybor || b != ui::mbLeft) return false;
+  if (wDol) {
+    PoczatekOknaMarkerow_ = {x, y};
+    CiagnieOknoMarkerow_ = true;
+    return true;
+  }
+  if (!CiagnieOknoMarkerow_) return true;
+  CiagnieOknoMarkerow_ = false;
+  const bool naPretach = WyborMarkerow_ == WyborMarkerow::Prety;
+  const ui::TRect okno{PoczatekOknaMarkerow_.X, PoczatekOknaMarkerow_.Y, x, y};
+  std::vector<std::int32_t>& lista = naPretach ? w.Rysunek.MarkeryPretow : w.Rysunek.MarkeryElementow;
+  bool nowe = false;
+  for (std::int32_t n : WyborOknem(w, okno, naPretach ? RodzajWyboru::Prety : RodzajWyboru::Plaskie))
+    if (std::find(lista.begin(), lista.end(), n) == lista.end()) {
+      lista.push_back(n);
+      nowe = true;
+    }
+  if (nowe) PaintBoxSzkicPaint();
+  return true;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,68 @@
+// The language of the descriptions (the translated labels of prints and
+// lists) chosen by the radio items "Polski", "Angielski", "Niemiecki" and
+// "Inny język" of the "Pokaż" menu, and "O programie".
+#include <string>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/plik_tekstowy.h"
+#include "platform/pliki.h"
+#include "results/okno/okno_wynikow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr const char* kPlikiOpisow[4] = {"OPISY.POL", "OPISY.ANG", "OPISY.NIE", "OPISY.INN"};
+
+// The task header takes the language at once. Without the language's file
+// in the program folder the message says so and the header is not
+// written; a file of another language without any text is reported, and
+// the language stays.
+void CzytajOpisy(Wyniki& w, int jezyk) {
+  w.NaglowekZadania.JezykOpisow = jezyk;
+  const std::string folder = w.Sufler.FolderProgramu.empty() ? platform::ProgramFolder() : w.Sufler.FolderProgramu;
+  const std::string plik = folder + "/" + kPlikiOpisow[jezyk];
+  if (!platform::FileExists(plik)) {
+    Komunikat(w, KomunikatUwaga, "Nie ma pliku:", plik);
+    return;
+  }
+  if (jezyk != 0) {
+    std::vector<std::string> linie;
+    bool tekst = false;
+    if (CzytajPlikTekstowy(plik, linie))
+      for (const std::string& l : linie) tekst = tekst || !l.empty();
+    if (!tekst) Komunikat(w, KomunikatUwaga, "Plik " + plik, "jest pusty");
+  }
+  (void)ZapiszNaglowekZadania(w);  // a failed write has shown its message
+}
+
+}  // namespace
+
+void TFormWyniki::PodlaczOpisy() {
+  ui::MenuItem* pozycje[4] = {&PolskiOpis, &AngielskiOpis, &NiemieckiOpis, &InnyOpis};
+  for (int j = 0; j < 4; ++j) {
+    pozycje[j]->SetRadioItem(true);
+    pozycje[j]->SetGroupIndex(41);
+    pozycje[j]->OnClick = [this, j](ui::Component*) {
+      CzytajOpisy(w_, j);
+      UstawPozycjeOpisow();
+    };
+  }
+  Oprogramie.OnClick = [this](ui::Component*) { OprogramieClick(); };
+}
+
+void TFormWyniki::UstawPozycjeOpisow() {
+  const std::int32_t j = w_.NaglowekZadania.JezykOpisow;
+  PolskiOpis.SetChecked(j == 0);
+  AngielskiOpis.SetChecked(j == 1);
+  NiemieckiOpis.SetChecked(j == 2);
+  InnyOpis.SetChecked(j == 3);
+}
+
+void TFormWyniki::OprogramieClick() {
+  w_.OknoKomunikatow.PokazPytaj = false;
+  Komunikat(w_, KomunikatInformacja, "Wersja 6." + std::to_string(24) + " z: " + "2024-02-15");
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,65 @@
+// The element markers: a fuchsia square in a white frame at the middle of
+// each marked bar that is shown, or at the centre of each marked plane
+// element that is shown; with the element system of the RC place and the
+// plane elements' axes shown, each marked element also shows its x` and y`.
+#include <array>
+#include <string>
+#include <utility>
+
+#include "common/typ_modelu.h"
+#include "results/czytanie_zadania.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/rysunek.h"
+#include "results/sily_plaskie.h"
+
+namespace qd6::wyniki {
+
+bool MarkeryNaPretach(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
+  return ModelPretowy(t) || (t == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
+}
+
+void RysujMarkerElementu(Wyniki& w, ui::Canvas& c) {
+  TStanRysunku& r = w.Rysunek;
+  if (r.MarkeryPretow.empty() && r.MarkeryElementow.empty()) return;
+  auto kwadraty = [&](ui::TPoint p) {
+    UstawPioro(w, c, 1, ui::clBlack, ui::psSolid, 8, Kolor(w, KolorCzerwony), 0, ui::clFuchsia, ui::bsSolid);
+    c.Rectangle(p.X - 3, p.Y - 3, p.X + 3, p.Y + 3);
+    c.Pen.Color = ui::clWhite;
+    c.Brush.Style = ui::bsClear;
+    c.Rectangle(p.X - 4, p.Y - 4, p.X + 4, p.Y + 4);
+  };
+  c.Pen.Mode = ui::pmCopy;
+  if (MarkeryNaPretach(w)) {
+    const auto& s = r.SrodkiPretowEkranu;
+    for (std::int32_t p : r.MarkeryPretow)
+      if (p >= 1 && p <= static_cast<std::int32_t>(s.size()) && PretWidoczny(w, p))
+        kwadraty(s[static_cast<std::size_t>(p - 1)]);
+    return;
+  }
+  const auto& s = r.SrodkiPlaskichEkranu;
+  const bool osie = w.ZelbetPlyt.AktualneDaneZelb.Biegunowe == 5 && w.ZelbetPlyt.Menu.UkladyDlaPlyt;
+  const double* V = w.NaglowekZadania.MacierzWidoku;
+  // The element's own axes, not those of a section plane.
+  std::vector<std::array<double, 3>> plaszczyzna;
+  std::swap(plaszczyzna, w.Plaskie.PlaszczyznaPrzekroju);
+  for (std::int32_t e : r.MarkeryElementow) {
+    if (e < 1 || e > static_cast<std::int32_t>(s.size()) || !ElementPlaskiWidoczny(w, e)) continue;
+    const ui::TPoint p = s[static_cast<std::size_t>(e - 1)];
+    kwadraty(p);
+    std::array<double, 9> R;
+    if (!osie || !WezlyWPlaszczyznieCiecia(w, e, R)) continue;
+    UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
+               ui::bsSolid);
+    for (int k = 0; k < 2; ++k) {
+      const double* d = &R[static_cast<std::size_t>(3 * k)];
+      const double dx = V[0] * d[0] + V[1] * d[1] + V[2] * d[2];
+      const double dy = V[3] * d[0] + V[4] * d[1] + V[5] * d[2];
+      int x = p.X, y = p.Y;
+      RysujStrzalkeOsi(w, c, x, y, 20, dx, dy, 1, std::string(k == 0 ? "x" : "y") + "`", false, false, false);
+    }
+  }
+  std::swap(plaszczyzna, w.Plaskie.PlaszczyznaPrzekroju);
+}
+
+}  // namespace qd6::wyniki
