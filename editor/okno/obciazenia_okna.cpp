@@ -1185,6 +1185,13 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
 
 bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
   const int typModelu = e.Naglowek().TypModelu;
+  // A weight or snow ring of an axisymmetric model: the solver loads its
+  // edge along +y by the value, while the editor's load sum turns a type
+  // without a gravity direction the other way, so no such type is made.
+  if (e.AktualnySchemat >= 1 && typModelu == TypModeluZadania::OsiowaSymetria) {
+    KomunikatEdytora(e, "INFORMACJA", "W opracowaniu", "", "OK");
+    return false;
+  }
   if (e.AktualnySchemat < 1 || (typModelu != 8 && typModelu != 10)) return false;
   if (BiezacyTypCiaglego.Rodzaj != rodzaj) BiezacyTypCiaglego = TTypObcCiaglego{};
   okno_.KoniecTrybuEdycji(false, false);
