@@ -101,6 +101,8 @@ const std::vector<Wiersz>& Wiersze() {
       {"Ciężar własny", [](TFormDane& f) -> ui::Component& { return f.PrzyciskiObciazen->SpeedButtonCW; }},
       {"Temperatura/Odczyt", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->OdczytTemperatur; }},
       {"Temperatura/Lista", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->ListaTemperatur; }},
+      {"Liniowe/Usuń wszystkie", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunAllLin; }},
+      {"Liniowe/Usuń wybrane", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunWybraneLin; }},
   };
   return w;
 }
@@ -151,7 +153,8 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
                                               "Hydrostatyczne", "Typu Ciężar", "Typu Śnieg", "Materiał sypki",
                                               "Ciśnienia/Usuń wszystkie", "Siły skupione/Zamień",
                                               "Przemieszczenia wstępne/Zamień", "Temperatura/Odczyt",
-                                              "Temperatura/Lista"}));
+                                              "Temperatura/Lista", "Liniowe/Usuń wszystkie",
+                                              "Liniowe/Usuń wybrane"}));
 
   f.SpeedButtonPomoc.Click();
   // The end of a pick shows the keyword "Wybór" once; it is taken out of
