@@ -79,9 +79,11 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
   SpeedButtonMax.SetCaption("M");
   SpeedButtonMax.SetGroupIndex(3);
   SpeedButtonMax.SetAllowAllUp(true);
-  LabelEnter.SetBounds(40, 196, 150, 16);
+  LabelEnter.SetBounds(40, 196, 116, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetBounds(160, 190, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
   SpeedButtonAnuluj.SetBounds(190, 190, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetBounds(270, 190, 75, 25);
@@ -134,12 +136,13 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
     if (!SpeedButtonMax.Down()) RadioButtonStale.SetChecked(true);
     const int y = SpeedButtonMax.Down() ? 302 : 190;
     for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonMax), static_cast<ui::Control*>(&SpeedButtonAnuluj),
-                           static_cast<ui::Control*>(&ButtonOK)})
+                           static_cast<ui::Control*>(&SpeedButtonHelp), static_cast<ui::Control*>(&ButtonOK)})
       c->SetTop(y);
     LabelEnter.SetTop(y + 6);
     SetClientSize(360, y + 32);
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Temperatura");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 
   CheckBoxStala.SetChecked(!Plyta(t));
@@ -222,7 +225,7 @@ void TFormTermika::PodlaczOkno(bool uklady, std::function<void()> przelaczUklady
       else if (przelaczUklady) przelaczUklady();
     } else if (k == '\b') {
       k = 0;
-      PokazPorade(e_, 2, "Temperatura");
+      SpeedButtonHelp.Click();
     } else if (k != '\r' && k != 0 && klawisz) {
       klawisz(k);
     }

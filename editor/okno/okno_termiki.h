@@ -40,6 +40,7 @@ class TFormTermika : public ui::Form {
   ui::SpeedButton SpeedButtonMax{this, "SpeedButtonMax"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};  // "?": the advice of "Temperatura"
   ui::Button ButtonOK{this, "ButtonOK"};
 
   // What a shell model shows: both families, its bars alone ("tylko
