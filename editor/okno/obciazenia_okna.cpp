@@ -42,6 +42,7 @@
 #include "editor/okno/okno_warstwy.h"
 #include "editor/okno/okno_zamiany_skladowych.h"
 #include "editor/okno/okno_wstepne.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -499,6 +500,8 @@ bool ObciazeniaOkna::ZadajPoleTemperatur(Edytor& e) {
         if (!WybierzPretyLubPowloki(okno_, e)) return std::nullopt;
         return okno_.TylkoBelki.Checked() ? TFormTermika::Widok::Prety : TFormTermika::Widok::Powloki;
       };
+    d.PodlaczOkno(okno_.UkladyBelek.Checked(), [this] { okno_.UkladyBelekClick(); },
+                  [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() != ui::mrOk) {
       okno_.KoniecTrybuEdycji(true, true);
@@ -817,12 +820,14 @@ bool ObciazeniaOkna::UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(
 }
 
 bool ObciazeniaOkna::UsunSilyLiniowe(Edytor& e) {
+  PokazPorade(e_, 1, "Liniowe/Usuń wszystkie");
   if (!UsunWszystkie(e, "Usunąć wszystkie siły liniowe?", ob::UsunWszystkieSilyLiniowe)) return false;
   OdswiezOpisySilLiniowych(e);
   return true;
 }
 
 bool ObciazeniaOkna::UsunWybraneSilyLinioweOkna(Edytor& e) {
+  PokazPorade(e_, 1, "Liniowe/Usuń wybrane");
   if (e.AktualnySchemat < 1 || !ob::SaSilyLiniowe(e)) return false;
   // Bars below the plate and wall models, and in shells showing bars only;
   // plate-edge nodes otherwise.
@@ -1185,6 +1190,13 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
 
 bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
   const int typModelu = e.Naglowek().TypModelu;
+  // A weight or snow ring of an axisymmetric model: the solver loads its
+  // edge along +y by the value, while the editor's load sum turns a type
+  // without a gravity direction the other way, so no such type is made.
+  if (e.AktualnySchemat >= 1 && typModelu == TypModeluZadania::OsiowaSymetria) {
+    KomunikatEdytora(e, "INFORMACJA", "W opracowaniu", "", "OK");
+    return false;
+  }
   if (e.AktualnySchemat < 1 || (typModelu != 8 && typModelu != 10)) return false;
   if (BiezacyTypCiaglego.Rodzaj != rodzaj) BiezacyTypCiaglego = TTypObcCiaglego{};
   okno_.KoniecTrybuEdycji(false, false);

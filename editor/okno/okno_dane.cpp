@@ -191,7 +191,7 @@ void TFormDane::UlozPrzyciski() {
       {&SpeedButtonPrzeg, "Przeguby", ""},
       {&SpeedButtonPodp, "Podpory", ""},
       {&SpeedButtonPodloze, "Podłoże", ""},
-      {&SpeedButtonWiezy, "Więzy", ""},
+      {&SpeedButtonWiezy, "Więzy", "Opis i modyfikacja zaawansowanych warunków brzegowych"},
       {&SpeedButtonSchemat, "Obciążenia", ""},
       {&SpeedButtonMasy, "Masy", ""},
       {&SpeedButtonPokaz, "Pokaż", ""},

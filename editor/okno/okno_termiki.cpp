@@ -7,6 +7,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/pola_liczbowe.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -19,6 +20,11 @@ const char* const kNaMetr = "°C/mb";
 
 bool Plyta(int typ) { return typ == 5 || typ == 9; }
 bool BezStronyMinus(int typ) { return typ == 1 || typ == 2 || typ == 7 || typ == 8; }
+// Bars whose temperatures differ across a local axis: beams, frames,
+// grillages and a shell's bars shown alone.
+bool UkladyPretow(int typ, TFormTermika::Widok widok) {
+  return (typ >= 3 && typ <= 6) || (typ == 10 && widok == TFormTermika::Widok::Prety);
+}
 
 }  // namespace
 
@@ -52,6 +58,10 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
   RadioButtonY.SetCaption("dla osi y`");
   RadioButtonZ.SetBounds(8, 36, 90, 17);
   RadioButtonZ.SetCaption("dla osi z`");
+  CheckBoxUklad.SetBounds(282, 132, 70, 17);
+  CheckBoxUklad.SetCaption("[V] Układy");
+  LabelUklad.SetBounds(282, 152, 76, 16);
+  LabelUklad.SetCaption("współrzędnych");
   GroupBoxSposob.SetBounds(8, 186, 337, 110);
   GroupBoxSposob.SetCaption(" Sposób zadania ");
   ui::RadioButton* sposoby[5] = {&RadioButtonStale, &RadioButtonOdc, &RadioButtonLuk, &RadioButtonLinia,
@@ -69,9 +79,11 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
   SpeedButtonMax.SetCaption("M");
   SpeedButtonMax.SetGroupIndex(3);
   SpeedButtonMax.SetAllowAllUp(true);
-  LabelEnter.SetBounds(40, 196, 150, 16);
+  LabelEnter.SetBounds(40, 196, 116, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetBounds(160, 190, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
   SpeedButtonAnuluj.SetBounds(190, 190, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetBounds(270, 190, 75, 25);
@@ -124,12 +136,13 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
     if (!SpeedButtonMax.Down()) RadioButtonStale.SetChecked(true);
     const int y = SpeedButtonMax.Down() ? 302 : 190;
     for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonMax), static_cast<ui::Control*>(&SpeedButtonAnuluj),
-                           static_cast<ui::Control*>(&ButtonOK)})
+                           static_cast<ui::Control*>(&SpeedButtonHelp), static_cast<ui::Control*>(&ButtonOK)})
       c->SetTop(y);
     LabelEnter.SetTop(y + 6);
     SetClientSize(360, y + 32);
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Temperatura");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 
   CheckBoxStala.SetChecked(!Plyta(t));
@@ -178,6 +191,10 @@ void TFormTermika::Stala() {
   LabelTp.SetVisible(minus && typModelu_ != 9);
   LabeldTp.SetVisible(minus);
   GroupBoxOs.SetVisible(!stala && osieWPretach_);
+  // The bars' systems go with a difference across their axes.
+  const bool uklady = !stala && UkladyPretow(typModelu_, widok_);
+  CheckBoxUklad.SetVisible(uklady);
+  LabelUklad.SetVisible(uklady);
   RadioButtonStale.SetChecked(true);
   Sposob();
 }
@@ -190,6 +207,29 @@ void TFormTermika::Sposob() {
   LabelPrzyrost.SetVisible(zmienne);
   EditdP.SetVisible(zmienne);
   EditdM.SetVisible(zmienne && minus);
+}
+
+void TFormTermika::PodlaczOkno(bool uklady, std::function<void()> przelaczUklady,
+                               std::function<void(ui::KeyChar&)> klawisz) {
+  CheckBoxUklad.OnClick = nullptr;
+  CheckBoxUklad.SetChecked(uklady);
+  CheckBoxUklad.OnClick = [this, przelaczUklady](ui::Component*) {
+    if (przelaczUklady) przelaczUklady();
+    ButtonOK.SetFocus();
+  };
+  ButtonOK.OnKeyPress = [this, przelaczUklady, klawisz](ui::Component*, ui::KeyChar& k) {
+    if (k == 'V' || k == 'v') {
+      k = 0;
+      // The box follows the main menu while it is offered.
+      if (CheckBoxUklad.Visible()) CheckBoxUklad.SetChecked(!CheckBoxUklad.Checked());
+      else if (przelaczUklady) przelaczUklady();
+    } else if (k == '\b') {
+      k = 0;
+      SpeedButtonHelp.Click();
+    } else if (k != '\r' && k != 0 && klawisz) {
+      klawisz(k);
+    }
+  };
 }
 
 void TFormTermika::Srednia() {

@@ -27,6 +27,10 @@ class TFormTermika : public ui::Form {
   ui::Label LabelGrubosc{&GroupBoxStala, "LabelGrubosc"}, LabelPrzekroj{&GroupBoxStala, "LabelPrzekroj"};
   ui::GroupBox GroupBoxOs{this, "GroupBoxOs"};
   ui::RadioButton RadioButtonY{&GroupBoxOs, "RadioButtonY"}, RadioButtonZ{&GroupBoxOs, "RadioButtonZ"};
+  // "[V] Układy" (label "współrzędnych"): the bars' coordinate systems on
+  // the sketch, with the main menu's "Układy wsp.prętów".
+  ui::CheckBox CheckBoxUklad{this, "CheckBoxUklad"};
+  ui::Label LabelUklad{this, "LabelUklad"};
   ui::GroupBox GroupBoxSposob{this, "GroupBoxSposob"};
   ui::RadioButton RadioButtonStale{&GroupBoxSposob, "RadioButtonStale"};
   ui::RadioButton RadioButtonOdc{&GroupBoxSposob, "RadioButtonOdc"};
@@ -36,6 +40,7 @@ class TFormTermika : public ui::Form {
   ui::SpeedButton SpeedButtonMax{this, "SpeedButtonMax"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};  // "?": the advice of "Temperatura"
   ui::Button ButtonOK{this, "ButtonOK"};
 
   // What a shell model shows: both families, its bars alone ("tylko
@@ -51,6 +56,10 @@ class TFormTermika : public ui::Form {
   // window then shows those alone), or nothing when the question was left,
   // which cancels the dialog.
   std::function<std::optional<Widok>()> PytanieOWidok;
+  // The main window: the tick of its "Układy wsp.prętów", the switch of
+  // that item, and its key handler for the keys OK does not take itself
+  // (V switches the systems, Backspace opens the prompter).
+  void PodlaczOkno(bool uklady, std::function<void()> przelaczUklady, std::function<void(ui::KeyChar&)> klawisz);
 
  private:
   void Stala();

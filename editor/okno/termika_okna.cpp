@@ -12,6 +12,7 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_obciazen.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -66,6 +67,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
   StronaPlus.OnClick = [wybierz](ui::Component*) { wybierz(true); };
   StronaMinus.OnClick = [wybierz](ui::Component*) { wybierz(false); };
   OdczytTemperatur.OnClick = [this](ui::Component*) {
+    PokazPorade(e_, 1, "Temperatura/Odczyt");
     if (e_.AktualnySchemat < 1) return;
     e_.Rysunek.OdczytyTemperaturWidoczne = true;
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt temperatur węzłowych - wybierz węzły", [this] {
@@ -92,6 +94,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
     WezlyZTemperaturami(e_);
   };
   ListaTemperatur.OnClick = [this](ui::Component*) {
+    PokazPorade(e_, 1, "Temperatura/Lista");
     if (e_.AktualnySchemat < 1) return;
     // One pick lists what it found and ends the command.
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista temperatur węzłowych - wybierz węzły", [this] {

@@ -157,6 +157,24 @@ std::size_t PodlozeZeSztywnosciElementow(Edytor& e, const TPodloze& wzor, const 
   return tgr.size();
 }
 
+bool UsunNieprzypisanePodloze(Edytor& e) {
+  PlikiZadania& pl = e.Pliki();
+  const bool tgr = pl.TGR.Istnieje(), egr = pl.EGR.Istnieje();
+  if (tgr && egr) return false;
+  bool zmiana = false;
+  for (PlikZadania* p : {&pl.TGR, &pl.EGR})
+    if (p->Istnieje()) {
+      ZapisUdany(e, *p, p->Usun());
+      zmiana = true;
+    }
+  if (e.Naglowek().RodzajPodloza != 0) {
+    e.Naglowek().RodzajPodloza = 0;
+    ZapiszNaglowekZadania(e);
+    zmiana = true;
+  }
+  return zmiana;
+}
+
 std::uint8_t DopiszOpisWinklera(Edytor& e, TPodloze t) {
   std::vector<TPodloze> tgr = OpisyRodzaju(e, 3);
   std::uint8_t numer = 0;

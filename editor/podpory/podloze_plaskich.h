@@ -103,6 +103,12 @@ bool ZmienOpisWinklera(Edytor& e, std::uint8_t numer, TPodloze t, bool wszystkie
 // above 0 is refused with the message; false then and when nothing changes.
 bool SkalujOpisyWinklera(Edytor& e, double k);
 
+// Descriptions without element records are a leftover of a pick that
+// took nothing (and element records without descriptions one of a lost
+// file): without both files the task has no subsoil, so its kind becomes
+// 0 and the file left is erased. True when something changed.
+bool UsunNieprzypisanePodloze(Edytor& e);
+
 // Writes the element records after a change of them: the undo step before
 // (when none was stored yet), .EGR, the general record, the undo step after.
 void ZapiszPodlozeElementow(Edytor& e, const std::vector<TPodlozeElementu>& egr);

@@ -9,9 +9,11 @@
 #include <iterator>
 #include <set>
 
+#include "common/rejestr.h"
 #include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/rozklad.h"
+#include "editor/porady.h"
 #include "editor/schematy.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/droga.h"
@@ -700,6 +702,32 @@ TEST_F(Cisnienia, SumyRodzajowCiaglychNaPowloce) {
     SCOPED_TRACE(przypadki[k].nazwa);
     w.Rownowaga(static_cast<int>(k + 1), przypadki[k].suma, 1e-3);
   }
+}
+
+// "[V] Układy" of the temperature dialog goes with the bars' difference
+// across their axes: offered once "Stała" is cleared and "Pręty"
+// is chosen for the shell's column, unticked like the main menu's
+// "Układy wsp.prętów". The key V on OK ticks it and the main menu's item
+// with it, and Backspace opens the advice of "Temperatura"; opened again (the column still shown alone, so nothing is
+// asked) it comes ticked, and a click takes the main menu's item off.
+TEST_F(Cisnienia, ShellTemperatureOffersTheBarsSystemsWithItsKeyV) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZeSlupem());
+  ::setenv("QD6_UI", "headless", 1);
+  // The hint file in the program folder: Backspace on OK is the "?".
+  fs::create_directories(folder_ / "bin");
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / edytor::PlikPorad, folder_ / "bin" / edytor::PlikPorad);
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+  const std::string t = "TFormTermika.";
+  const auto w = testy::UruchomProgram(
+      std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.ZadajTermike\nclick " + t + "CheckBoxStala\nanswer \"Wybierz powłoki lub pręty\" Pręty\nexpect " +
+          t + "CheckBoxUklad 0\nexpect " + t + "LabelUklad współrzędnych\ntype " + t + "ButtonOK v\nexpect " + t +
+          "CheckBoxUklad 1\nkey " + t + "ButtonOK Backspace\nclick TFormHelp.ButtonOk\nclick " + t +
+          "SpeedButtonAnuluj\nexpect TFormDane.UkladyBelek 1\n"
+          "click TFormDane.ZadajTermike\nclick " + t + "CheckBoxStala\nexpect " + t + "CheckBoxUklad 1\nclick " + t +
+          "CheckBoxUklad\nclick " + t + "SpeedButtonAnuluj\nexpect TFormDane.UkladyBelek 0\n");
+  EXPECT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
 }
 
 // "Temperatura.." of a shell of two plates on a column, both shown: the

@@ -861,6 +861,20 @@ TEST_F(CisnieniaZmienne, AxisymmetricPressureDefinedAndLaidOnPickedEdges) {
   EXPECT_NEAR(w.R(3, 0), 20 * pi, 1e-3);
 }
 
+// "Warstwa Ciężar.." and "Warstwa Śnieg.." of the same ring say they are
+// not ready and make neither a type nor an edge load.
+TEST_F(CisnieniaZmienne, AxisymmetricWeightAndSnowRingsAreNotMade) {
+  std::vector<ui::TPoint> px;
+  ASSERT_NO_FATAL_FAILURE(Pierscien(px));
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.CisCiezar\n"
+                    "answer \"W opracowaniu\" OK\nclick TFormDane.CisSnieg\nanswer \"W opracowaniu\" OK\n" +
+                    Klik(px[0]) + Klik(px[1])),
+            0)
+      << bledy_;
+  EXPECT_FALSE(fs::exists(folder_ / "Test.TYC"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.LIC"));
+}
+
 // With "M" down, "Hydrostatyczne.." of the same ring offers the model's top
 // (y = 1 m) as the water's level and 10 kN/m³; a segment from node 1 to
 // node 2 lays it on the foot, 1 m deep: 10 kPa up. Each node takes the ring

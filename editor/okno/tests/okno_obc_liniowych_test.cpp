@@ -1708,9 +1708,12 @@ TEST_F(OknoObcLiniowych, TemperatureDialogOfAShellFollowsTheShownElements) {
     EXPECT_EQ(d.GroupBoxStala.Enabled(), c.stala);
     ASSERT_TRUE(d.CheckBoxStala.Checked());
     EXPECT_FALSE(d.GroupBoxOs.Visible());
+    EXPECT_FALSE(d.CheckBoxUklad.Visible());
     d.CheckBoxStala.Click();
     ASSERT_FALSE(d.CheckBoxStala.Checked());
     EXPECT_EQ(d.GroupBoxOs.Visible(), c.osie);
+    // The bars' systems come with the axes of the difference.
+    EXPECT_EQ(d.CheckBoxUklad.Visible(), c.osie);
   }
 }
 

@@ -99,6 +99,10 @@ const std::vector<Wiersz>& Wiersze() {
       {"Przemieszczenia wstępne/Zamień",
        [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->ZamienPrzem; }},
       {"Ciężar własny", [](TFormDane& f) -> ui::Component& { return f.PrzyciskiObciazen->SpeedButtonCW; }},
+      {"Temperatura/Odczyt", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->OdczytTemperatur; }},
+      {"Temperatura/Lista", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->ListaTemperatur; }},
+      {"Liniowe/Usuń wszystkie", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunAllLin; }},
+      {"Liniowe/Usuń wybrane", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunWybraneLin; }},
   };
   return w;
 }
@@ -148,7 +152,9 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
                                               "Stały układ podpór", "Zostaw wszystkie", "Stały układ podłoża",
                                               "Hydrostatyczne", "Typu Ciężar", "Typu Śnieg", "Materiał sypki",
                                               "Ciśnienia/Usuń wszystkie", "Siły skupione/Zamień",
-                                              "Przemieszczenia wstępne/Zamień"}));
+                                              "Przemieszczenia wstępne/Zamień", "Temperatura/Odczyt",
+                                              "Temperatura/Lista", "Liniowe/Usuń wszystkie",
+                                              "Liniowe/Usuń wybrane"}));
 
   f.SpeedButtonPomoc.Click();
   // The end of a pick shows the keyword "Wybór" once; it is taken out of
@@ -167,6 +173,21 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
     EXPECT_EQ(okna_[przed].tytul, std::string("Sufler: ") + w.haslo);
     EXPECT_FALSE(okna_[przed].pierwszaLinia.empty()) << "the hint file has a text for the keyword";
     zakoncz();
+  }
+}
+
+// The read-out and the list of pressures have their hints in the file the
+// editor reads: asked for, each keyword shows its own text.
+TEST_F(SuflerPolecen, OdczytIListaCisnienMajaSwojeTeksty) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  for (const char* haslo : {"Ciśnienia/Odczyt", "Ciśnienia/Lista"}) {
+    SCOPED_TRACE(haslo);
+    okna_.clear();
+    PokazPorade(E(), 2, haslo);
+    ASSERT_EQ(okna_.size(), 1u);
+    EXPECT_EQ(okna_[0].tytul, std::string("Porada: ") + haslo);
+    EXPECT_TRUE(okna_[0].pierwszaLinia.starts_with("Wskaż miejsca obciążone ciągle")) << okna_[0].pierwszaLinia;
   }
 }
 

@@ -30,6 +30,7 @@
 #include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/podpory/podloze_plaskich.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/podpory/podloze_warstwowe.h"
 #include "editor/podpory/podloze_pretow.h"
 #include "editor/usuwanie.h"
@@ -100,6 +101,11 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     PopupMenuGrunt.Popup(p.X, p.Y);
   };
   PopupMenuGrunt.OnPopup = [this](ui::Component*) {
+    // The subgrade is drawn over the thicknesses' outlines, not their
+    // colours, and without the places of plane-strain zones.
+    if (okno_.PrzekrojeIGrubosci) okno_.PrzekrojeIGrubosci->UstawRodzajGrubosci(3);
+    e_.Rysunek.PokazPSO = false;
+    UsunNieprzypisanePodloze(e_);
     const std::uint8_t rodzaj = e_.Naglowek().RodzajPodloza;
     // While loads are only shown, or in the derived task whose loads are
     // taken away, subgrade is not defined.

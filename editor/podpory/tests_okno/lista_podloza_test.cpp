@@ -14,6 +14,7 @@
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/okno/widok.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -181,28 +182,31 @@ TEST_F(PlytaNaSlupach, LayeredListShowsTwoSetsOfThreeLayers) {
 
 // The subgrade menu opened by the "Podłoże" button of a plate on two
 // Winkler beds: the display styles are offered, "Brzegi" not while the
-// subsoil's map file .WGR exists; without element records none is. In the
-// derived task whose loads are taken away (header byte 367) nothing is
-// defined: "Winklera..", "Zadaj" and "Edytuj" are hidden.
+// subsoil's map file .WGR exists. Descriptions without element records are
+// a leftover: opening the menu erases .TGR, the task's subsoil kind becomes
+// 0 and only the new definitions stay. In the derived task whose loads are
+// taken away (header byte 367) nothing is defined: "Winklera..", "Zadaj"
+// and "Edytuj" are hidden. Each opening takes the thickness colours and the
+// plane-strain places off the sketch, the thicknesses drawn as outlines.
 TEST_F(PlytaNaSlupach, SubgradeMenuOffersStylesWithBedsAndNoDefinitionsInTheDerivedTask) {
   PlikiZadania& pl = E().Pliki();
   std::vector<TPodloze> tgr{Winkler("Piasek", 10, 0), Winkler("Glina", 20, 0)};
   tgr[0].Numer = 1, tgr[1].Numer = 2;
-  ASSERT_EQ(pl.TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
-  E().Naglowek().RodzajPodloza = 3;
   struct Przypadek {
     const char* nazwa;
     bool rekordy, mapa, pochodne;
-    bool style, brzegi, definicje;
+    bool style, brzegi, winklera, opisy;
   };
   const Przypadek przypadki[] = {
-      {"z podłożem", true, false, false, true, true, true},
-      {"z mapą", true, true, false, true, false, true},
-      {"bez rekordów", false, false, false, false, false, true},
-      {"zadanie pochodne", true, false, true, true, true, false},
+      {"z podłożem", true, false, false, true, true, true, true},
+      {"z mapą", true, true, false, true, false, true, true},
+      {"bez rekordów", false, false, false, false, false, true, false},
+      {"zadanie pochodne", true, false, true, true, true, false, false},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.nazwa);
+    ASSERT_EQ(pl.TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+    E().Naglowek().RodzajPodloza = 3;
     if (c.rekordy)
       ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}),
                 StanPliku::Ok);
@@ -215,13 +219,44 @@ TEST_F(PlytaNaSlupach, SubgradeMenuOffersStylesWithBedsAndNoDefinitionsInTheDeri
     ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
     TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
+    PrzekrojeOkna& g = *f.PrzekrojeIGrubosci;
+    g.KoloryG.Click();
+    ASSERT_TRUE(E().Rysunek.KoloryG);
+    E().Rysunek.PokazPSO = true;
     OknoPodloza& p = f.Podpory->Podloze;
     f.SpeedButtonPodloze.Click();
     for (ui::MenuItem* m : {&p.KoloryPod, &p.SlupkiPod, &p.KreskiPod}) EXPECT_EQ(m->Visible(), c.style) << m->Caption();
     EXPECT_EQ(p.LiniePod.Visible(), c.brzegi);
-    for (ui::MenuItem* m : {&p.Winklera, &p.ZadajPodloze, &p.EdycjaPodloza})
-      EXPECT_EQ(m->Visible(), c.definicje) << m->Caption();
+    EXPECT_EQ(p.Winklera.Visible(), c.winklera);
+    for (ui::MenuItem* m : {&p.ZadajPodloze, &p.EdycjaPodloza}) EXPECT_EQ(m->Visible(), c.opisy) << m->Caption();
+    EXPECT_FALSE(g.KoloryG.Checked());
+    EXPECT_TRUE(g.LinieG.Checked());
+    EXPECT_FALSE(E().Rysunek.KoloryG);
+    EXPECT_FALSE(E().Rysunek.PokazPSO);
+    EXPECT_EQ(pl.TGR.Istnieje(), c.rekordy);
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+    EXPECT_EQ(E().Naglowek().RodzajPodloza, c.rekordy ? 3 : 0);
   }
+}
+
+// Element records left without their descriptions are erased with the
+// subgrade kind when the menu opens; the editor then offers the Winkler
+// definition alone and the task has no subsoil.
+TEST_F(PlytaNaSlupach, SubgradeMenuErasesElementRecordsWithoutDescriptions) {
+  PlikiZadania& pl = E().Pliki();
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}}), StanPliku::Ok);
+  (void)pl.TGR.Usun();
+  E().Naglowek().RodzajPodloza = 3;
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  OknoPodloza& p = f.Podpory->Podloze;
+  f.SpeedButtonPodloze.Click();
+  EXPECT_FALSE(pl.EGR.Istnieje());
+  EXPECT_TRUE(p.Winklera.Visible());
+  for (ui::MenuItem* m : {&p.UsunAllPodloze, &p.UsunWybPodloze, &p.ListaPodloza}) EXPECT_FALSE(m->Visible()) << m->Caption();
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  EXPECT_EQ(E().Naglowek().RodzajPodloza, 0);
 }
 
 }  // namespace

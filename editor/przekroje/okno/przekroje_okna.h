@@ -77,6 +77,9 @@ class PrzekrojeOkna {
   // "Grubość zmienna..": a thickness varying over the picked elements.
   ui::MenuItem GruboscZm{&PopupMenuGrubosci, "GruboscZm", "Grubość zmienna.."};
 
+  // The ticks of the three kinds and the drawing state of the kind given.
+  void UstawRodzajGrubosci(int rodzaj);
+
  private:
   enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki, GruboscZmienna, OdczytDlugosci, OdczytGrubosci, PelnyOdczytGrubosci };
   Edytor& e_;
@@ -104,8 +107,6 @@ class PrzekrojeOkna {
   // The display kind of thicknesses: 1 "Kolory", 2 "Słupki", 3 "Brzegi";
   // the thicknesses are shown and the kind kept in the settings.
   void PokazGruboscJako(int rodzaj);
-  // The ticks of the three kinds and the drawing state of the kind given.
-  void UstawRodzajGrubosci(int rodzaj);
   // "[G] Pokaż grubości": the thickness display on or off (the sections off
   // with it) in the kind ticked.
   void PrzelaczGrubosci();
