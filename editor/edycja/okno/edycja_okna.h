@@ -144,6 +144,13 @@ class EdycjaOkna {
   ui::MenuItem OdczytPrg{&PopupMenuPrzeguby, "OdczytPrg", "Odczyt danych"};
   ui::MenuItem ListaPrg{&PopupMenuPrzeguby, "ListaPrg", "Lista przegubów"};
   ui::MenuItem PokazTypyPrg{&PopupMenuPrzeguby, "PokazTypyPrg", "Pokaż typy"};
+  // "Zadaj przegub": a stored type assigned again, one item a type; "Usuń
+  // zbędne typy": the types no bar end and no object hinge uses removed.
+  ui::MenuItem ZadajTypPrg{&PopupMenuPrzeguby, "ZadajTypPrg", "Zadaj przegub"};
+  ui::MenuItem UsunZbedneTypyPrg{&PopupMenuPrzeguby, "UsunZbedneTypyPrg", "Usuń zbędne typy"};
+  // "Następny schemat" of the pick popup, captioned by the running command
+  // ("Dalsze węzły" while elements of a hinge assignment are picked).
+  ui::MenuItem NastepnyWybor{&PopupMenuWybor, "NastepnyWybor", "Następny schemat"};
   ui::MenuItem OdczytKoncow{&KoncePretow, "OdczytKoncow", "Odczyt danych"};
   // "Pokaż odczyty" of the hinge menu and of the bar-end submenu: the
   // read-out labels of hinges, of bar ends, are drawn while ticked.
@@ -318,6 +325,14 @@ class EdycjaOkna {
   // shown the user chooses.
   bool UsuwanieNaPretach(Edytor& e);
   void PokazTypPrzegubu(std::uint8_t n);
+  // A stored type assigned again: no dialog to define it, nothing stored.
+  void ZadajPrzegubTypu(std::uint8_t n);
+  // The pick of an assignment of the hinge kind, its type (NumerTypu) set.
+  void RozpocznijPrzypisaniePrzegubow(std::uint8_t rodzaj);
+  // The hinge types that no bar end or object hinge uses ("Usuń zbędne
+  // typy" shown when there are any); bar ends and object hinges naming a
+  // type beyond the file's take type 1.
+  bool SaZbedneTypyPrzegubow();
   void PodlaczElementy();
   void PodlaczObrotUkladow();
   // The bars menu's items as the model type, what the model holds and the
