@@ -1627,10 +1627,14 @@ bool EdycjaOkna::PokazDialog(ui::Form& d) {
 }
 
 void EdycjaOkna::RozpocznijUsuwaniePrzegubow(bool konce) {
-  if (!konce && !UsuwanieNaPretach(e_)) {
+  if (!konce) {
+    const WyborRodzajuElementow w = UsuwanieNaPretach(e_);
+    if (w == WyborRodzajuElementow::Zamkniete) return;
     // Without bars carrying hinges the hinges at nodes are picked.
-    RozpocznijUsuwanieWezlow();
-    return;
+    if (w == WyborRodzajuElementow::Powloki) {
+      RozpocznijUsuwanieWezlow();
+      return;
+    }
   }
   e_.Edycja.UsuwanieKoncow = konce;
   Rozpocznij(e_, static_cast<int>(PolecenieEdycji::UsuwaniePrzegubow),

@@ -13,6 +13,7 @@
 #include "ui/kontrolki.h"
 #include "editor/edycja/okno/laczenie_wezlow_okna.h"
 #include "editor/edycja/spirale.h"
+#include "editor/komunikaty.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -321,9 +322,9 @@ class EdycjaOkna {
   void RozpocznijPrzegubKrzyzowy();
   void RozpocznijLiniePrzegubow(std::uint8_t rodzaj);
   void RozpocznijUsuwanieWezlow();
-  // "Usuń wybrane" works on bars (true) or on hinges at nodes; with both
-  // shown the user chooses.
-  bool UsuwanieNaPretach(Edytor& e);
+  // "Usuń wybrane" works on bars (Prety) or on hinges at nodes; with both
+  // shown the user chooses, and closing the question chooses nothing.
+  WyborRodzajuElementow UsuwanieNaPretach(Edytor& e);
   void PokazTypPrzegubu(std::uint8_t n);
   // A stored type assigned again: no dialog to define it, nothing stored.
   void ZadajPrzegubTypu(std::uint8_t n);

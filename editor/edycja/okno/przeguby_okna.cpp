@@ -261,8 +261,12 @@ void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
     for (std::size_t b = 0; b < e_.ElementyPretowe.size(); ++b)
       pretyZPrzegubami = pretyZPrzegubami || (b < e_.WidocznePrety.size() && e_.WidocznePrety[b] &&
                                               (e_.ElementyPretowe[b].Koniec1 || e_.ElementyPretowe[b].Koniec2));
-    if (pretyZPrzegubami) e_.Rysunek.TylkoBelki =
-        KomunikatEdytora(e_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+    // Closed without a choice, the read-out does not start.
+    if (pretyZPrzegubami) {
+      const WyborRodzajuElementow w = ZapytajPretyLubPowloki(e_);
+      if (w == WyborRodzajuElementow::Zamkniete) return;
+      e_.Rysunek.TylkoBelki = w == WyborRodzajuElementow::Prety;
+    }
   }
   e_.Naglowek().PokazPrzeguby = 1;
   e_.Rysunek.PokazOdczytyPrzegubow = true;
@@ -316,13 +320,13 @@ void EdycjaOkna::RozpocznijPrzegubKrzyzowy() {
   okno_.Przerysuj();
 }
 
-bool EdycjaOkna::UsuwanieNaPretach(Edytor& e) {
+WyborRodzajuElementow EdycjaOkna::UsuwanieNaPretach(Edytor& e) {
   int VB = 0;
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b)
     if (e.ElementyPretowe[b].Wezel1 > 0 && b < e.WidocznePrety.size() && e.WidocznePrety[b]) ++VB;
   const int VP = WidocznePlaskie(e);
-  if (VB > 0 && VP > 0) return KomunikatEdytora(e_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
-  return VB > 0;
+  if (VB > 0 && VP > 0) return ZapytajPretyLubPowloki(e);
+  return VB > 0 ? WyborRodzajuElementow::Prety : WyborRodzajuElementow::Powloki;
 }
 
 void EdycjaOkna::RozpocznijUsuwanieWezlow() {

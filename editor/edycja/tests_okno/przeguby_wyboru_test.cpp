@@ -3,6 +3,9 @@
 // command does not start (no description dialog, no type stored, neither
 // kind left alone); "Powłoki" leaves the plane elements alone and the
 // object hinge described in global axes is stored as a type of kind 8.
+// "Usuń wybrane" of hinges asks the same when the bar carries one: closed,
+// no pick starts ("Zakończ" is not there to end one); "Pręty" starts the
+// pick of bars.
 #include <string>
 #include <vector>
 
@@ -49,6 +52,34 @@ TEST_F(PrzegubyWyboru, ClosingTheBarsOrShellsQuestionAbandonsTheObjectHinge) {
   ASSERT_EQ(typy.size(), przed + 1);
   EXPECT_EQ(typy.back().Rodzaj, 8);
   EXPECT_EQ(std::vector<int>(typy.back().Zwolnione, typy.back().Zwolnione + 6), (std::vector<int>{0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(PrzegubyWyboru, ClosingTheBarsOrShellsQuestionAbandonsTheHingeDeletion) {
+  ASSERT_NO_FATAL_FAILURE(ZapiszPowlokeTrzechPlaskich());
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 1u);
+  prety[0].Koniec1 = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  TTypPrzegubu t{};
+  t.Rodzaj = 1;
+  t.Zwolnione[5] = 1;
+  ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
+  const std::string usun =
+      "set TFormDane.SpeedButtonMenu 1\n"
+      "click TFormDane.SpeedButtonPrzeg\n"
+      "click TFormDane.UsunWybranePrg\n";
+  EXPECT_NE(Uruchom(usun +
+                    "answer \"Wybierz powłoki lub pręty\" close\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0);
+  EXPECT_NE(wynik_.Bledy.find("SpeedButtonZakoncz nie jest widoczna"), std::string::npos) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom(usun +
+                    "answer \"Wybierz powłoki lub pręty\" Pręty\n"
+                    "expect TFormDane.TylkoBelki 1\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
 }
 
 }  // namespace
