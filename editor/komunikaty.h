@@ -25,6 +25,15 @@ bool KomunikatEdytora(const Edytor& e, const std::string& naglowek, const std::s
                       const std::string& linia2, const std::string& przycisk1 = "OK",
                       const std::string& przycisk2 = "");
 
+// The question whether bars or plane elements ("Wybierz powłoki lub pręty",
+// buttons "Pręty" and "Powłoki") in the message dialog's choice mode: its
+// buttons switch the main window to "tylko Pręty" or "tylko Powłoki"
+// themselves, and closing it chooses nothing. A route other than the dialog
+// answers by its result (the first button "Pręty") and the same switch is
+// made here; such a route cannot close the question.
+enum class WyborRodzajuElementow { Zamkniete, Prety, Powloki };
+WyborRodzajuElementow ZapytajPretyLubPowloki(Edytor& e);
+
 // The state of a write to a task file: on failure "Błąd zapisu pliku" with
 // the file's name; true when the write went through.
 bool ZapisUdany(const Edytor& e, const PlikZadania& plik, StanPliku stan);

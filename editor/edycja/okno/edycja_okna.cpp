@@ -349,7 +349,7 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
       return;
     }
     if (!UstawPrzegubBelkowy(e_)) return;
-    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
+    RozpocznijPrzypisaniePrzegubow(1);
   };
   ZadajKonce.OnClick = [this](ui::Component*) {
     e_.Rysunek.PokazKonce = true;  // the zones already given are shown
@@ -785,6 +785,8 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   NowaWartoscWybor.SetVisible(podzial || s.Polecenie == PolecenieEdycji::Przedluz);
   NowaWartoscWybor.SetCaption(podzial ? "Nowy podział" : "Nowa długość");
   nowaWartoscPolecenia_ = nullptr;
+  NastepnyWybor.SetVisible(false);
+  NastepnyWybor.Default = false;
   okno_.TrybWyboru = true;
   okno_.SpeedButtonZakoncz.SetVisible(true);
   okno_.SpeedButtonZakoncz.SetEnabled(true);
@@ -909,11 +911,20 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::KrokPolecenia(Edytor& e) {
       return OsPowielania(e);
     case PolecenieEdycji::PrzegubyPrety:
       return DrugiEtapPrzegubow(e);
-    case PolecenieEdycji::PrzegubyWezly:
+    case PolecenieEdycji::PrzegubyWezly: {
       WykonajWybor(e);
+      if (e.ZbiorWyboru.empty()) break;
       if (s.PrzegubyPlaskich) PrzypiszPrzegubyObiektowe(e);
       else PrzypiszPrzeguby(e);
-      break;
+      e.ZbiorWyboru.clear();
+      s.PunktyWyboru.clear();
+      PoZmianie(e);
+      Prompt(okno_.TekstPolecenia);
+      // Each assignment offers the pick popup: the user picks again or ends.
+      const ui::TPoint m = ui::Mouse().CursorPos();
+      PopupMenuWybor.Popup(m.X, m.Y);
+      return PoKliknieciu::Gotowe;
+    }
     case PolecenieEdycji::PolaczWezly:
       WykonajWybor(e);
       PolaczWybraneWezly(e);
@@ -1566,16 +1577,36 @@ void EdycjaOkna::ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek) {
   if (!PokazDialog(d)) return;
   DopiszTypPrzegubu(e_);
   if (e_.NumerTypu <= 0) return;
+  RozpocznijPrzypisaniePrzegubow(rodzaj);
+}
+
+void EdycjaOkna::RozpocznijPrzypisaniePrzegubow(std::uint8_t rodzaj) {
   e_.Naglowek().PokazPrzeguby = 1;
   // An object hinge of a shell whose plane elements alone are shown joins
   // plane elements to nodes; every other hinge goes to bar ends.
   const bool plaskie =
       rodzaj == 8 && e_.TypModelu() == TypModeluZadania::Powloka && JestWidocznyPlaski(e_) && !JestWidocznyPret(e_);
   PierwszyEtapPrzegubow(plaskie, plaskie ? "Przeguby - wybierz płaskie" : "Przeguby - wybierz pręty");
+  // In bar models a new assignment may also change hinges already given:
+  // every shown bar but a cable is offered, both ends hinged or not.
+  const std::uint8_t typ = e_.Naglowek().TypModelu;
+  if (plaskie || typ < 1 || typ > 6) return;
+  for (std::size_t b = 0; b < e_.ElementyPretowe.size() && b < e_.DoWyboruPrety.size(); ++b) {
+    const TPret& p = e_.ElementyPretowe[b];
+    if (p.Wezel1 > 0 && b < e_.WidocznePrety.size() && e_.WidocznePrety[b] && p.RodzajPreta < 2)
+      e_.DoWyboruPrety[b] = 1;
+  }
+  okno_.Przerysuj();
 }
 
 void EdycjaOkna::PierwszyEtapPrzegubow(bool plaskie, const std::string& prompt) {
   Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzegubyPrety), prompt.c_str());
+  // "Dalsze węzły": the default item of the pick popup while the elements
+  // are picked.
+  NastepnyWybor.SetCaption("Dalsze węzły");
+  NastepnyWybor.SetChecked(false);
+  NastepnyWybor.SetVisible(true);
+  NastepnyWybor.Default = true;
   if (!plaskie) return;
   StanEdycji& s = e_.Edycja;
   s.WyborPretow = false;
@@ -1596,10 +1627,14 @@ bool EdycjaOkna::PokazDialog(ui::Form& d) {
 }
 
 void EdycjaOkna::RozpocznijUsuwaniePrzegubow(bool konce) {
-  if (!konce && !UsuwanieNaPretach(e_)) {
+  if (!konce) {
+    const WyborRodzajuElementow w = UsuwanieNaPretach(e_);
+    if (w == WyborRodzajuElementow::Zamkniete) return;
     // Without bars carrying hinges the hinges at nodes are picked.
-    RozpocznijUsuwanieWezlow();
-    return;
+    if (w == WyborRodzajuElementow::Powloki) {
+      RozpocznijUsuwanieWezlow();
+      return;
+    }
   }
   e_.Edycja.UsuwanieKoncow = konce;
   Rozpocznij(e_, static_cast<int>(PolecenieEdycji::UsuwaniePrzegubow),
@@ -1687,6 +1722,8 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
 
 void EdycjaOkna::Zakoncz() {
   StanEdycji& s = e_.Edycja;
+  NastepnyWybor.SetVisible(false);
+  NastepnyWybor.Default = false;
   if (!s.PretyDoSprawdzenia.empty()) {
     // Bars with a reference point and one moved end: their ends marked and
     // the bars shown alone for a look at their sections.

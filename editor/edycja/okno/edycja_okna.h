@@ -13,6 +13,7 @@
 #include "ui/kontrolki.h"
 #include "editor/edycja/okno/laczenie_wezlow_okna.h"
 #include "editor/edycja/spirale.h"
+#include "editor/komunikaty.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -144,6 +145,13 @@ class EdycjaOkna {
   ui::MenuItem OdczytPrg{&PopupMenuPrzeguby, "OdczytPrg", "Odczyt danych"};
   ui::MenuItem ListaPrg{&PopupMenuPrzeguby, "ListaPrg", "Lista przegubów"};
   ui::MenuItem PokazTypyPrg{&PopupMenuPrzeguby, "PokazTypyPrg", "Pokaż typy"};
+  // "Zadaj przegub": a stored type assigned again, one item a type; "Usuń
+  // zbędne typy": the types no bar end and no object hinge uses removed.
+  ui::MenuItem ZadajTypPrg{&PopupMenuPrzeguby, "ZadajTypPrg", "Zadaj przegub"};
+  ui::MenuItem UsunZbedneTypyPrg{&PopupMenuPrzeguby, "UsunZbedneTypyPrg", "Usuń zbędne typy"};
+  // "Następny schemat" of the pick popup, captioned by the running command
+  // ("Dalsze węzły" while elements of a hinge assignment are picked).
+  ui::MenuItem NastepnyWybor{&PopupMenuWybor, "NastepnyWybor", "Następny schemat"};
   ui::MenuItem OdczytKoncow{&KoncePretow, "OdczytKoncow", "Odczyt danych"};
   // "Pokaż odczyty" of the hinge menu and of the bar-end submenu: the
   // read-out labels of hinges, of bar ends, are drawn while ticked.
@@ -314,10 +322,18 @@ class EdycjaOkna {
   void RozpocznijPrzegubKrzyzowy();
   void RozpocznijLiniePrzegubow(std::uint8_t rodzaj);
   void RozpocznijUsuwanieWezlow();
-  // "Usuń wybrane" works on bars (true) or on hinges at nodes; with both
-  // shown the user chooses.
-  bool UsuwanieNaPretach(Edytor& e);
+  // "Usuń wybrane" works on bars (Prety) or on hinges at nodes; with both
+  // shown the user chooses, and closing the question chooses nothing.
+  WyborRodzajuElementow UsuwanieNaPretach(Edytor& e);
   void PokazTypPrzegubu(std::uint8_t n);
+  // A stored type assigned again: no dialog to define it, nothing stored.
+  void ZadajPrzegubTypu(std::uint8_t n);
+  // The pick of an assignment of the hinge kind, its type (NumerTypu) set.
+  void RozpocznijPrzypisaniePrzegubow(std::uint8_t rodzaj);
+  // The hinge types that no bar end or object hinge uses ("Usuń zbędne
+  // typy" shown when there are any); bar ends and object hinges naming a
+  // type beyond the file's take type 1.
+  bool SaZbedneTypyPrzegubow();
   void PodlaczElementy();
   void PodlaczObrotUkladow();
   // The bars menu's items as the model type, what the model holds and the

@@ -394,18 +394,9 @@ void TFormGrupyElem::WybierzNowa() {
     prety = PretWidoczny(e_, n);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPlaskie.size()) && !plaskie; ++n)
     plaskie = ElementPlaskiWidoczny(e_, n);
-  if (prety && plaskie) {
-    // The message in its choice mode: its buttons switch the window to
-    // "tylko Pręty" or "tylko Powłoki" and clear the mode; closed without a
-    // choice, nothing more happens. A route other than the dialog answers
-    // by its result alone, the first button being "Pręty".
-    e_.OknoKomunikatow.WyborPretyPowloki = true;
-    const bool wybrano = KomunikatEdytora(e_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
-    const bool przelaczone = !e_.OknoKomunikatow.WyborPretyPowloki;
-    e_.OknoKomunikatow.WyborPretyPowloki = false;
-    if (!wybrano) return;
-    if (!przelaczone) okno_.TylkoBelkiClick();
-  }
+  // With both kinds shown the user chooses one; closed without a choice,
+  // nothing more happens.
+  if (prety && plaskie && ZapytajPretyLubPowloki(e_) == WyborRodzajuElementow::Zamkniete) return;
   Wybor = Prosba::Nowa;
   SetModalResult(ui::mrOk);
 }

@@ -89,6 +89,26 @@ void EdycjaOkna::PodlaczPrzeguby() {
     };
   };
   przelacznik(PokazOdcPrg, e_.Rysunek.PokazOdczytyPrzegubow);
+  UsunZbedneTypyPrg.OnClick = [this](ui::Component*) {
+    okno_.KoniecTrybuEdycji(false, false);
+    std::vector<std::uint8_t> konce;
+    for (const TPret& p : e_.ElementyPretowe) konce.insert(konce.end(), {p.Koniec1, p.Koniec2});
+    UsunZbedneTypyPrzegubow(e_);
+    // The types that stay are numbered afresh: the bar ends naming them
+    // are written with them.
+    std::size_t k = 0;
+    bool zmiana = false;
+    for (const TPret& p : e_.ElementyPretowe) {
+      zmiana = zmiana || p.Koniec1 != konce[k] || p.Koniec2 != konce[k + 1];
+      k += 2;
+    }
+    if (zmiana) ZapiszGeometrieIKrok(e_);
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+  };
+  NastepnyWybor.SetVisible(false);
+  // "Dalsze węzły" only closes the popup: the pick goes on.
+  NastepnyWybor.OnClick = [](ui::Component*) {};
   przelacznik(PokazOdcKonce, e_.Rysunek.PokazOdczytyKoncow);
   ListaPrg.OnClick = [this](ui::Component*) { RozpocznijListePrzegubow(); };
   KrzyzowyPrg.OnClick = [this](ui::Component*) { RozpocznijPrzegubKrzyzowy(); };
@@ -96,11 +116,11 @@ void EdycjaOkna::PodlaczPrzeguby() {
   SlizgowyPrg.OnClick = [this](ui::Component*) { RozpocznijLiniePrzegubow(5); };
   ObiektowyPrg.OnClick = [this](ui::Component*) {
     // One element kind at a time: with bars and plane elements both shown
-    // the user chooses, and the view keeps that kind alone.
-    if (JestWidocznyPret(e_) && JestWidocznyPlaski(e_)) {
-      if (KomunikatEdytora(e_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki")) okno_.TylkoBelkiClick();
-      else okno_.TylkoPlytyClick();
-    }
+    // the user chooses, and the view keeps that kind alone; closed without
+    // a choice, the command does not start.
+    if (JestWidocznyPret(e_) && JestWidocznyPlaski(e_) &&
+        ZapytajPretyLubPowloki(e_) == WyborRodzajuElementow::Zamkniete)
+      return;
     ZadajPrzeguby(8, "Przegub obiektowy");
   };
   PokazPrzeguby.OnClick = [this](ui::Component*) {
@@ -150,12 +170,18 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
         if (!l.empty()) opis = l.front();
       }
     }
-    auto item = std::make_unique<ui::MenuItem>(&PokazTypyPrg, "PokazTyp" + std::to_string(n), opis);
+    // The same caption in "Zadaj przegub" (assigned again) and in "Pokaż
+    // typy" (shown).
     const auto numer = static_cast<std::uint8_t>(n);
+    auto zadaj = std::make_unique<ui::MenuItem>(&ZadajTypPrg, "ZadajTyp" + std::to_string(n), opis);
+    zadaj->OnClick = [this, numer](ui::Component*) { ZadajPrzegubTypu(numer); };
+    pozycjeTypow_.push_back(std::move(zadaj));
+    auto item = std::make_unique<ui::MenuItem>(&PokazTypyPrg, "PokazTyp" + std::to_string(n), opis);
     item->OnClick = [this, numer](ui::Component*) { PokazTypPrzegubu(numer); };
     pozycjeTypow_.push_back(std::move(item));
   }
   PokazTypyPrg.SetVisible(!typy.empty());
+  ZadajTypPrg.SetVisible(!typy.empty());
   const bool PGP = pl.PGP.Istnieje(), PGO = pl.PGO.Istnieje();
   PokazPrzeguby.SetVisible(H > 0 || PGP || PGO);
   PokazPrzeguby.SetChecked(PokazPrzeguby.Visible() && e_.Naglowek().PokazPrzeguby == 1);
@@ -167,6 +193,10 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
     return o.Rodzaj == kOdczytPrzegubowPreta || o.Rodzaj == wezlowe;
   }));
   PokazOdcPrg.SetChecked(e_.Rysunek.PokazOdczytyPrzegubow);
+  UsunZbedneTypyPrg.SetVisible(SaZbedneTypyPrzegubow());
+  // Without shown plane elements a shell's object hinges are read again
+  // when a command needs them.
+  if (typ == 10 && !P) e_.PrzegubyObiektowe.clear();
   if (typ == 10) {
     KrzyzowyPrg.SetVisible(false);
     PlytowyPrg.SetVisible(false);
@@ -231,8 +261,12 @@ void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
     for (std::size_t b = 0; b < e_.ElementyPretowe.size(); ++b)
       pretyZPrzegubami = pretyZPrzegubami || (b < e_.WidocznePrety.size() && e_.WidocznePrety[b] &&
                                               (e_.ElementyPretowe[b].Koniec1 || e_.ElementyPretowe[b].Koniec2));
-    if (pretyZPrzegubami) e_.Rysunek.TylkoBelki =
-        KomunikatEdytora(e_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+    // Closed without a choice, the read-out does not start.
+    if (pretyZPrzegubami) {
+      const WyborRodzajuElementow w = ZapytajPretyLubPowloki(e_);
+      if (w == WyborRodzajuElementow::Zamkniete) return;
+      e_.Rysunek.TylkoBelki = w == WyborRodzajuElementow::Prety;
+    }
   }
   e_.Naglowek().PokazPrzeguby = 1;
   e_.Rysunek.PokazOdczytyPrzegubow = true;
@@ -286,13 +320,13 @@ void EdycjaOkna::RozpocznijPrzegubKrzyzowy() {
   okno_.Przerysuj();
 }
 
-bool EdycjaOkna::UsuwanieNaPretach(Edytor& e) {
+WyborRodzajuElementow EdycjaOkna::UsuwanieNaPretach(Edytor& e) {
   int VB = 0;
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b)
     if (e.ElementyPretowe[b].Wezel1 > 0 && b < e.WidocznePrety.size() && e.WidocznePrety[b]) ++VB;
   const int VP = WidocznePlaskie(e);
-  if (VB > 0 && VP > 0) return KomunikatEdytora(e_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
-  return VB > 0;
+  if (VB > 0 && VP > 0) return ZapytajPretyLubPowloki(e);
+  return VB > 0 ? WyborRodzajuElementow::Prety : WyborRodzajuElementow::Powloki;
 }
 
 void EdycjaOkna::RozpocznijUsuwanieWezlow() {
@@ -309,6 +343,65 @@ void EdycjaOkna::RozpocznijUsuwanieWezlow() {
   });
   WezlyPrzegubow(e_, !obiektowe, obiektowe);
   okno_.Przerysuj();
+}
+
+bool EdycjaOkna::SaZbedneTypyPrzegubow() {
+  std::vector<TTypPrzegubu> typy;
+  CzytajRekordy(e_.Pliki().TYG, typy);
+  const std::size_t T = typy.size();
+  std::vector<std::uint8_t> uzyty(T + 1, 0);
+  auto oznacz = [&](std::uint8_t& kod) {
+    if (!Przegub(kod)) return;
+    if (kod > T) kod = 1;
+    if (kod <= T) uzyty[kod] = 1;
+  };
+  for (TPret& p : e_.ElementyPretowe) {
+    oznacz(p.Koniec1);
+    oznacz(p.Koniec2);
+  }
+  if (e_.Naglowek().TypModelu == TypModeluZadania::Powloka) {
+    if (e_.PrzegubyObiektowe.empty() && e_.Pliki().PGO.Istnieje()) CzytajPrzegubyWezlowe(e_, true);
+    for (TPrzegubObiektowy& o : e_.PrzegubyObiektowe) oznacz(o.Typ);
+  }
+  return std::find(uzyty.begin() + 1, uzyty.end(), 0) != uzyty.end();
+}
+
+void EdycjaOkna::ZadajPrzegubTypu(std::uint8_t n) {
+  TTypPrzegubu t{};
+  if (!e_.Pliki().TYG.Istnieje() || e_.Pliki().TYG.Czytaj(n - 1, t) != StanPliku::Ok) return;
+  e_.OpisPrzegubu = t;
+  e_.NumerTypu = n;
+  if (t.Rodzaj == 7) {
+    // The type shown as it is; nothing of the dialog is read back.
+    TFormOpisPrg d(e_, "Przegub definiowany");
+    d.GroupBoxPrg.SetEnabled(false);
+    d.GroupBoxParam.SetEnabled(false);
+    const bool max = t.Odleglosc > 0 || std::any_of(std::begin(t.Nosnosci), std::end(t.Nosnosci), [](float v) { return v > 0; });
+    d.SpeedButtonMax.SetVisible(true);
+    d.SpeedButtonMax.SetDown(max);
+    if (d.SpeedButtonMax.OnClick) d.SpeedButtonMax.OnClick(&d.SpeedButtonMax);
+    d.ButtonOK.OnClick = nullptr;
+    d.ButtonOK.SetModalResult(ui::mrOk);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
+  if (t.Rodzaj == 8) {
+    // An object hinge joins one element kind at a time.
+    const bool prety = JestWidocznyPret(e_), plaskie = JestWidocznyPlaski(e_);
+    if (prety && plaskie) {
+      if (ZapytajPretyLubPowloki(e_) == WyborRodzajuElementow::Zamkniete) return;
+    } else if (prety) {
+      okno_.TylkoBelkiClick();
+    } else if (plaskie) {
+      okno_.TylkoPlytyClick();
+    }
+  }
+  if (t.Rodzaj == 5 || t.Rodzaj == 6) {
+    RozpocznijLiniePrzegubow(t.Rodzaj);
+    return;
+  }
+  RozpocznijPrzypisaniePrzegubow(t.Rodzaj);
 }
 
 void EdycjaOkna::PokazTypPrzegubu(std::uint8_t n) {

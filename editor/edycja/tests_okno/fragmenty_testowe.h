@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "common/rekordy_modelu.h"
+#include "common/typ_modelu.h"
+#include "editor/model.h"
 
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
@@ -48,6 +50,18 @@ class FragmentyTestowe : public TestOkna {
     e.Naglowek().LiczbaPretow = 1;
     e.WidocznePrety.assign(1, 1);
     e.WidocznePlaskie.assign(3, 1);
+  }
+  // The same three plane elements and bar as the task's shell model,
+  // written to its files.
+  void ZapiszPowlokeTrzechPlaskich() {
+    ASSERT_TRUE(CzytajNaglowekZadania(E()));
+    TrzyPlaskieIPret();
+    E().Naglowek().TypModelu = TypModeluZadania::Powloka;
+    E().Naglowek().OczkoX = E().Naglowek().OczkoY = 0.5f;
+    ASSERT_EQ(ZapiszWezly(E()), "");
+    ASSERT_EQ(ZapiszPrety(E()), "");
+    ASSERT_EQ(ZapiszPlaskie(E()), "");
+    ASSERT_TRUE(ZapiszNaglowekZadania(E()));
   }
   // Two sections: 1 "Słup" for the columns (bars 1 and 3), 2 "Rygiel" for
   // the beam (bar 2), neither with a drawn outline.

@@ -189,14 +189,7 @@ TEST_F(GrupyElementowTest, RemovedElementsAreToBeDeletedFirst) {
 // dialog stays open and neither kind is left alone. "Powłoki" leaves the
 // plane elements alone and starts the pick.
 TEST_F(GrupyElementowTest, ChoiceOfBarsOrShellsClosedWithoutAnswerDoesNothing) {
-  ASSERT_TRUE(CzytajNaglowekZadania(E()));
-  TrzyPlaskieIPret();
-  E().Naglowek().TypModelu = TypModeluZadania::Powloka;
-  E().Naglowek().OczkoX = E().Naglowek().OczkoY = 0.5f;
-  ASSERT_EQ(ZapiszWezly(E()), "");
-  ASSERT_EQ(ZapiszPrety(E()), "");
-  ASSERT_EQ(ZapiszPlaskie(E()), "");
-  ASSERT_TRUE(ZapiszNaglowekZadania(E()));
+  ASSERT_NO_FATAL_FAILURE(ZapiszPowlokeTrzechPlaskich());
   const std::string wybor = std::string(kOtworz) + "click TFormGrupyElem.SpeedButtonNowa\n";
   ASSERT_EQ(Uruchom(wybor + "answer \"Wybierz powłoki lub pręty\" close\n"
                             "click TFormGrupyElem.SpeedButtonAnuluj\n"

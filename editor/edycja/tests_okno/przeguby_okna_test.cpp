@@ -363,6 +363,122 @@ TEST_F(PrzegubyOkna, ShownTypeIsDrawnAloneWhileItsDescriptionIsOpen) {
   EXPECT_EQ(E().Pliki().TYG.LiczbaRekordow(), przed);
 }
 
+// "Zadaj przegub" of the full option range offers every stored type by
+// the caption "Pokaż typy" gives it. Its type 2 (telescopic) starts the
+// bar pick at once: no dialog, no type stored, and the pick popup's
+// "Dalsze węzły" is the default item. The right column (bar 3, node 3 →
+// node 4) picked and then node 4 clicked puts type 2 at the column's
+// second end and offers the pick popup, node 3 then at its first end; a
+// click at node 1, no node of the column, assigns nothing and offers
+// nothing. A defined type (7, 0,5 m from the end) is shown first in its
+// dialog "Przegub definiowany", its freedoms fixed and its distance shown;
+// the column, both ends hinged now, may still be picked and its end at
+// node 4 takes type 3.
+TEST_F(PrzegubyOkna, StoredTypeIsAssignedAgainFromItsSubmenu) {
+  TTypPrzegubu teleskopowy{}, definiowany{};
+  teleskopowy.Rodzaj = 3;
+  teleskopowy.Zwolnione[0] = 1;
+  definiowany.Rodzaj = 7;
+  definiowany.Zwolnione[1] = 1;
+  definiowany.Odleglosc = 0.5f;
+  auto f = Otworz(1.0f, {teleskopowy, definiowany});
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  f->SpeedButtonMenu.Click();
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+  f->SpeedButtonPrzeg.Click();
+  ASSERT_TRUE(ed.ZadajTypPrg.Visible());
+  auto* z2 = dynamic_cast<ui::MenuItem*>(f->FindComponent("ZadajTyp2"));
+  ASSERT_NE(z2, nullptr);
+  EXPECT_EQ(z2->Caption(), "2.Teleskopowy");
+  std::vector<std::string> dialogi;
+  bool wolne = true, max = false, parametry = false;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    dialogi.push_back(d.Caption());
+    if (auto* o = dynamic_cast<TFormOpisPrg*>(&d)) {
+      wolne = o->GroupBoxPrg.Enabled();
+      max = o->SpeedButtonMax.Visible() && o->SpeedButtonMax.Down();
+      parametry = o->GroupBoxParam.Visible();
+      o->ButtonOK.Click();
+    }
+  };
+  int menu = 0;
+  const auto przedMenu = ed.PopupMenuWybor.OnPopup;
+  ed.PopupMenuWybor.OnPopup = [&](ui::Component* c) {
+    ++menu;
+    if (przedMenu) przedMenu(c);
+  };
+  z2->Click();
+  EXPECT_TRUE(dialogi.empty());
+  EXPECT_EQ(E().Pliki().TYG.LiczbaRekordow(), 3u);
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Przeguby - wybierz pręty");
+  EXPECT_TRUE(ed.NastepnyWybor.Visible());
+  EXPECT_EQ(ed.NastepnyWybor.Caption(), "Dalsze węzły");
+  EXPECT_TRUE(ed.NastepnyWybor.Default);
+  Kliknij(*f, SrodekPreta(3));
+  ASSERT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PrzegubyWezly);
+  KliknijWezel(*f, 4);
+  EXPECT_EQ(menu, 1);
+  KliknijWezel(*f, 3);
+  EXPECT_EQ(menu, 2);
+  KliknijWezel(*f, 1);
+  EXPECT_EQ(menu, 2);
+  f->SpeedButtonZakoncz.Click();
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 3u);
+  EXPECT_EQ(std::vector<int>({prety[0].Koniec1, prety[0].Koniec2, prety[1].Koniec1, prety[1].Koniec2,
+                              prety[2].Koniec1, prety[2].Koniec2}),
+            (std::vector<int>{101, 0, 0, 1, 2, 2}));
+  f->SpeedButtonPrzeg.Click();
+  auto* z3 = dynamic_cast<ui::MenuItem*>(f->FindComponent("ZadajTyp3"));
+  ASSERT_NE(z3, nullptr);
+  z3->Click();
+  EXPECT_EQ(dialogi, (std::vector<std::string>{"Przegub definiowany"}));
+  EXPECT_FALSE(wolne);
+  EXPECT_TRUE(max);
+  EXPECT_TRUE(parametry);
+  EXPECT_EQ(E().Pliki().TYG.LiczbaRekordow(), 3u);
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Przeguby - wybierz pręty");
+  Kliknij(*f, SrodekPreta(3));
+  ASSERT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PrzegubyWezly);
+  KliknijWezel(*f, 4);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 3u);
+  EXPECT_EQ(prety[2].Koniec1, 2);
+  EXPECT_EQ(prety[2].Koniec2, 3);
+}
+
+// Types 1 (the beam's end at node 3) and 3 (the right column's end at
+// node 3) are used, type 2 is not: "Usuń zbędne typy" is offered, and
+// after "Tak" the task holds types 1 and 3 as 1 and 2, the column's end
+// naming 2 on disk; the menu then offers it no more.
+TEST_F(PrzegubyOkna, UnusedHingeTypeIsOfferedAndRemoved) {
+  TTypPrzegubu kulowy{}, teleskopowy{};
+  kulowy.Rodzaj = 2;
+  teleskopowy.Rodzaj = 3;
+  teleskopowy.Zwolnione[0] = 1;
+  auto f = Otworz(0.0f, {kulowy, teleskopowy}, 3);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  f->SpeedButtonPrzeg.Click();
+  ASSERT_TRUE(ed.UsunZbedneTypyPrg.Visible());
+  odpowiedzi_ = {true};
+  ed.UsunZbedneTypyPrg.Click();
+  EXPECT_TRUE(BylKomunikat("Usunąć opis zbędnych typów przegubów?"));
+  std::vector<TTypPrzegubu> typy;
+  ASSERT_EQ(E().Pliki().TYG.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[1].Rodzaj, 3);
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 3u);
+  EXPECT_EQ(prety[1].Koniec2, 1);
+  EXPECT_EQ(prety[2].Koniec1, 2);
+  f->SpeedButtonPrzeg.Click();
+  EXPECT_FALSE(ed.UsunZbedneTypyPrg.Visible());
+}
+
 // The calculate command on a frame whose third bar joins two nodes at one
 // place: the bar is marked "Zły element" with "Złe elementy" in the middle
 // of the sketch and a read-out entry for bar 3, "Szukaj pręta.." is
