@@ -397,7 +397,9 @@ void PanelObciazen::LabelSilyL() {
     return;
   }
   // Shells: bars or shells first, unless loads are only shown.
-  if (e_.Naglowek().TypModelu == TypModeluZadania::Powloka && !TylkoPokazObciazen(e_)) WybierzPretyLubPowloki(okno_, e_);
+  if (e_.Naglowek().TypModelu == TypModeluZadania::Powloka && !TylkoPokazObciazen(e_) &&
+      !WybierzPretyLubPowloki(okno_, e_))
+    return;
   MenuPrzyKursorze(o.PopupMenuSilyL);
 }
 
@@ -430,7 +432,7 @@ void PanelObciazen::LabelCis() {
         else o.ZadajWarstwe(e_, obciazenia::rcCiezar);
         return;
       }
-      if (!TylkoPokazObciazen(e_)) WybierzPretyLubPowloki(okno_, e_);
+      if (!TylkoPokazObciazen(e_) && !WybierzPretyLubPowloki(okno_, e_)) return;
       if (okno_.TylkoBelki.Checked()) {
         o.ZadajCisnienieRamy(e_);
       } else if (M || p.CIS.Istnieje() || TrzymaCiagle(e_)) {

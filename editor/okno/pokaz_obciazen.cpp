@@ -28,17 +28,8 @@ std::pair<bool, bool> PokazanePretyIPlaskie(const Edytor& e) {
 
 bool WybierzPretyLubPowloki(TFormDane& okno, Edytor& e) {
   const auto [prety, plaskie] = PokazanePretyIPlaskie(e);
-  if (prety && plaskie) {
-    // The message in its choice mode: its buttons, hinted "Tylko pręty"
-    // and "Tylko powłoki", switch the window themselves. A route other than
-    // the dialog answers by its result alone, the first button being
-    // "Pręty".
-    e.OknoKomunikatow.WyborPretyPowloki = true;
-    const bool wybrano = KomunikatEdytora(e, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
-    const bool przelaczone = !e.OknoKomunikatow.WyborPretyPowloki;
-    e.OknoKomunikatow.WyborPretyPowloki = false;
-    return przelaczone || okno.PokazUkryjElementy(wybrano);
-  }
+  // Both kinds shown: the question; closing it abandons the command.
+  if (prety && plaskie) return ZapytajPretyLubPowloki(e) != WyborRodzajuElementow::Zamkniete;
   if (prety && !okno.TylkoBelki.Checked()) okno.TylkoBelkiClick();
   if (plaskie && !okno.TylkoPlyty.Checked()) okno.TylkoPlytyClick();
   return prety || plaskie;

@@ -273,9 +273,8 @@ RozkladOkna::RozkladOkna(TFormDane& okno, Edytor& e)
   };
   RozkladPow.OnClick = [this](ui::Component*) {
     // The answer shows bars alone or shells alone; the menu then offers
-    // their cases.
-    const bool prety = KomunikatEdytora(e_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
-    (prety ? okno_.TylkoBelki : okno_.TylkoPlyty).Click();
+    // their cases. Closing the question changes nothing.
+    ZapytajPretyLubPowloki(e_);
   };
   // A new window shows no distribution.
   e.Rysunek.Rozklad = StanRozkladuNaSzkicu{};

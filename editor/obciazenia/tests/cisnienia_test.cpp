@@ -230,19 +230,23 @@ TEST_F(Cisnienia, PressureDialogsFollowAndSetTheWindowsDisplay) {
 
 // A shell of two elements with a column under it: "Siły liniowe" asks
 // "Wybierz powłoki lub pręty" first; "Pręty" shows the bars alone, so the
-// menu offers "Typu Lód.." (ice loads bars only), "Powłoki" the shells alone.
+// menu offers "Typu Lód.." (ice loads bars only), "Powłoki" the shells
+// alone; the question closed without a choice abandons the command and
+// leaves both kinds shown.
 TEST_F(Cisnienia, LineLoadsOfAShellAskForBarsOrShells) {
   ASSERT_NO_FATAL_FAILURE(PowlokaZeSlupem());
   ::setenv("QD6_UI", "headless", 1);
   struct Przypadek {
     const char* odpowiedz;
-    const char* widok;
-  } const przypadki[] = {{"Pręty", "TylkoBelki"}, {"Powłoki", "TylkoPlyty"}};
+    const char* widoki;
+  } const przypadki[] = {{"Pręty", "expect TFormDane.TylkoBelki 1\n"},
+                         {"Powłoki", "expect TFormDane.TylkoPlyty 1\n"},
+                         {"close", "expect TFormDane.TylkoBelki 0\nexpect TFormDane.TylkoPlyty 0\n"}};
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.odpowiedz);
     std::string skrypt = std::string("program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyL\n") +
-                         "answer \"Wybierz powłoki lub pręty\" " + p.odpowiedz + "\nexpect TFormDane." + p.widok + " 1\n";
-    if (std::string(p.widok) == "TylkoBelki") skrypt += "click TFormDane.TypuLod\nclick TFormTypLod.SpeedButtonAnuluj\n";
+                         "answer \"Wybierz powłoki lub pręty\" " + p.odpowiedz + "\n" + p.widoki;
+    if (std::string(p.odpowiedz) == "Pręty") skrypt += "click TFormDane.TypuLod\nclick TFormTypLod.SpeedButtonAnuluj\n";
     const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
                                          folder_.string(), skrypt + "click TFormDane.ButtonKoniecObc\n");
     ASSERT_EQ(w.Kod, 0) << w.Bledy;
