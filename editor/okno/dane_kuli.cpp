@@ -10,6 +10,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/dane_walca.h"
+#include "editor/okno/listy_grubosci.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/porady.h"
 
@@ -289,17 +290,16 @@ void TFormDaneKuli::ButtonOKClick() {
     KomunikatEdytora(e_, "UWAGA", "Złe wymiary warstwy", "Popraw", "OK");
     return;
   }
-  const double t = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
   const std::int32_t pp = PodzialZPola(e_, EditPp.Text());
   const std::int32_t po = RadioButtonWar.Checked() ? PodzialZPola(e_, EditPo.Text()) : PodzialZPola(e_, ComboBoxPodz.Text());
   if (pp == 0 || po == 0) {
     KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerowy", "", "OK");
     return;
   }
-  if (!CheckBoxZm.Checked() && (!std::isfinite(t) || t <= 0)) {
-    KomunikatEdytora(e_, "UWAGA", "Grubość musi być dodatnia", "", "OK");
-    return;
-  }
+  // The thickness of an entry chosen from the list is its record's.
+  double t = 0;
+  std::int32_t numer = 0;
+  if (!CheckBoxZm.Checked() && !GruboscZPola(e_, ComboBoxGr, 1, t, numer)) return;
   TParametryBryly& p = e_.Obszary.Bryla;
   p.Promien = R, p.Wysokosc = H, p.ParametrKuli = St;
   const std::string kat = ComboBoxKat.Text();

@@ -14,6 +14,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/lista_kolumn.h"
+#include "editor/okno/listy_grubosci.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/porady.h"
 #include "platform/kodowanie.h"
@@ -82,7 +83,7 @@ void WypelnijListyBryly(Edytor& e, ui::Label& labelMat, ui::ComboBox& mat, ui::C
   gr.Items().Add("0,25 m");
   std::vector<TGrubosc> g;
   if (e.Pliki().GRU.Istnieje() && CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g))
-    for (const TGrubosc& r : g) gr.Items().Add(Metry(e, r.h));
+    for (const TGrubosc& r : g) gr.Items().Add(GruboscListy(e, r.h));
   gr.SetItemIndex(0);
 }
 
@@ -454,13 +455,12 @@ bool TFormDaneWalca::CzytajProfil() {
 
 void TFormDaneWalca::ButtonOKClick() {
   TParametryBryly& p = e_.Obszary.Bryla;
-  const double t = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
-  if (!std::isfinite(t) || t <= 0) {
-    KomunikatEdytora(e_, "UWAGA", "Grubość musi być dodatnia", "", "OK");
-    return;
-  }
-  // The thickness is found or appended before any check.
-  const std::int32_t grubosc = NumerGrubosciBryly(e_, t);
+  // The thickness is found or appended before any check: the record of an
+  // entry chosen from the list, else the typed value's.
+  double t = 0;
+  std::int32_t grubosc = 0;
+  if (!GruboscZPola(e_, ComboBoxGr, 1, t, grubosc)) return;
+  if (grubosc == 0) grubosc = NumerGrubosciBryly(e_, t);
   if (grubosc == 0) return;
   p.Grubosc = grubosc;
   const bool lupina = RadioButtonLup.Checked();

@@ -13,7 +13,9 @@
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
 #include "editor/edytor.h"
+#include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/listy_grubosci.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/porady.h"
 
@@ -30,7 +32,7 @@ std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby
 void ListaGrubosci(Edytor& e, ui::ComboBox& gr) {
   std::vector<TGrubosc> g;
   if (e.Pliki().GRU.Istnieje()) CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g);
-  for (const TGrubosc& r : g) gr.Items().Add(Metry(e, r.h));
+  for (const TGrubosc& r : g) gr.Items().Add(GruboscListy(e, r.h));
   gr.SetItemIndex(g.empty() ? -1 : 0);
 }
 
@@ -43,40 +45,22 @@ void ListyOkucia(Edytor& e, ui::ComboBox& mat, ui::ComboBox& gr) {
   ListaGrubosci(e, gr);
 }
 
-// Enter in a thickness box moves to OK; other keys filtered as numbers.
-void GruboscDoOK(ui::ComboBox& gr, ui::Button& ok) {
-  gr.OnKeyPress = [&ok](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ok.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-  };
+// "Zakończ klawiszem Enter" under the dialog's fields, shown while one is
+// typed in.
+void EtykietaEnter(ui::Label& enter, int x, int y) {
+  enter.SetBounds(x, y, 200, 14);
+  enter.SetCaption("Zakończ klawiszem Enter");
+  enter.SetVisible(false);
 }
 
 // Enter in the thickness box moves to OK; "Anuluj" aborts, "?" shows the
 // advice; the dialog opens on `pole` or OK.
-void ZakonczenieOkucia(Edytor& e, ui::Form& f, ui::ComboBox& gr, ui::Button& ok, ui::SpeedButton& anuluj,
-                       ui::SpeedButton& pomoc, const char* haslo, ui::WinControl& pole) {
-  GruboscDoOK(gr, ok);
+void ZakonczenieOkucia(Edytor& e, ui::Form& f, ui::ComboBox& gr, ui::Label& enter, ui::Button& ok,
+                       ui::SpeedButton& anuluj, ui::SpeedButton& pomoc, const char* haslo, ui::WinControl& pole) {
+  PoleZEnterem(gr, enter, ok, false);
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
   pomoc.OnClick = [&e, haslo](ui::Component*) { PokazPorade(e, 2, haslo); };
   OtwarcieDialogu(e, f, haslo, ok, pole);
-}
-
-// Enter in a number field: the field's correction (when given), then the
-// focus to OK; other keys filtered as numbers.
-void EnterDoOK(ui::Edit& pole, ui::Button& ok, bool calkowite, bool ujemne, std::function<void()> popraw) {
-  pole.OnKeyPress = [&ok, calkowite, ujemne, popraw = std::move(popraw)](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      if (popraw) popraw();
-      ok.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(calkowite, ujemne, k);
-  };
 }
 
 double Liczba(const Edytor& e, const ui::Edit& pole) {
@@ -86,9 +70,22 @@ double Liczba(const Edytor& e, const ui::Edit& pole) {
 
 }  // namespace
 
-std::int32_t GruboscOkuciaZPola(Edytor& e, const ui::ComboBox& gr) {
-  if (e.Naglowek().RodzajPlyty == 3) return std::max(gr.ItemIndex(), 0) + 1;
-  const double t = TekstNaLiczbe(e.Liczby, gr.Text());
+namespace {
+
+// A fitting dialog's box: in a plate of kind 3 its list position as the
+// number; otherwise the thickness the box gives (`numer` 0 for a typed
+// value). False after the refusal.
+bool GruboscOkucia(Edytor& e, const ui::ComboBox& gr, double& t, std::int32_t& numer) {
+  if (e.Naglowek().RodzajPlyty == 3) {
+    numer = std::max(gr.ItemIndex(), 0) + 1;
+    return true;
+  }
+  return GruboscZPola(e, gr, 0, t, numer);
+}
+
+// The first record of exactly the thickness t, or a record of it alone
+// appended; 0 after the message when .GRU cannot be read or written.
+std::int32_t NumerGrubosciOkucia(Edytor& e, double t) {
   std::vector<TGrubosc> g;
   const PlikZadania& gru = e.Pliki().GRU;
   if (gru.Istnieje() && !OdczytUdany(e, gru, gru.CzytajWszystkie(g))) return 0;
@@ -100,6 +97,15 @@ std::int32_t GruboscOkuciaZPola(Edytor& e, const ui::ComboBox& gr) {
   if (!ZapisUdany(e, gru, gru.ZapiszWszystkie(g))) return 0;
   e.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
   return e.LiczbaGrubosci;
+}
+
+}  // namespace
+
+std::int32_t GruboscOkuciaZPola(Edytor& e, const ui::ComboBox& gr) {
+  double t = 0;
+  std::int32_t numer = 0;
+  if (!GruboscOkucia(e, gr, t, numer)) return 0;
+  return numer != 0 ? numer : NumerGrubosciOkucia(e, t);
 }
 
 TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p_(p) {
@@ -126,6 +132,7 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
   LabelGr.SetCaption("Grubość");
   ComboBoxGr.SetBounds(102, 92, 110, 21);
   ComboBoxGr.SetHint("Grubość nowych elementów");
+  EtykietaEnter(LabelEnter, 8, 116);
   SpeedButtonHelp.SetBounds(112, 132, 25, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
@@ -146,35 +153,23 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
     if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
   }
 
-  EditL.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      const double v = TekstNaLiczbe(e_.Liczby, EditL.Text());
-      EditL.SetText(Metry(e_, std::isfinite(v) ? v : 0));
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, true, k);
-  };
+  PoleZEnterem(EditL, LabelEnter, ButtonOK, false, true, [this] {
+    const double v = TekstNaLiczbe(e_.Liczby, EditL.Text());
+    EditL.SetText(Metry(e_, std::isfinite(v) ? v : 0));
+  });
   UpDownL.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const double v = TekstNaLiczbe(e_.Liczby, EditL.Text());
     EditL.SetText(Metry(e_, std::max((std::isfinite(v) ? v : 0) + (b == ui::btNext ? 1 : -1), 1.0)));
   };
-  EditP.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      const std::int32_t n = PodzialZPola(e_, EditP.Text());
-      EditP.SetText(std::to_string(n == 0 ? 10 : n));
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(true, false, k);
-  };
+  PoleZEnterem(EditP, LabelEnter, ButtonOK, true, false, [this] {
+    const std::int32_t n = PodzialZPola(e_, EditP.Text());
+    EditP.SetText(std::to_string(n == 0 ? 10 : n));
+  });
   UpDownP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditP.SetText(std::to_string(std::max(PodzialZPola(e_, EditP.Text()) + (b == ui::btNext ? 1 : -1), 1)));
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ZakonczenieOkucia(e_, *this, ComboBoxGr, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Rura", EditL);
+  ZakonczenieOkucia(e_, *this, ComboBoxGr, LabelEnter, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Rura", EditL);
 }
 
 void TFormRura::ButtonOKClick() {
@@ -229,7 +224,7 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
   // Enter gives the field its value written out (0 turned into its default)
   // and the focus to OK.
   auto enter = [this](ui::Edit& pole, bool calkowite, bool ujemne, std::function<void()> popraw) {
-    EnterDoOK(pole, ButtonOK, calkowite, ujemne, std::move(popraw));
+    PoleZEnterem(pole, LabelEnter, ButtonOK, calkowite, ujemne, std::move(popraw));
   };
   enter(EditR, false, false, [this] {
     const double v = Liczba(e_, EditR);
@@ -276,13 +271,13 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
   };
   CheckBoxRura.OnClick = [this](ui::Component*) { Widocznosc(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ZakonczenieOkucia(e_, *this, ComboBoxGr, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Kolano", EditR);
+  ZakonczenieOkucia(e_, *this, ComboBoxGr, LabelEnter, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Kolano", EditR);
 }
 
 void TFormKolano::Uklad() {
   SetCaption("Kolano");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 380);
+  SetClientSize(330, 396);
   SetColor(KolorTlaOkien());
   GroupBoxWymiary.SetBounds(8, 4, 314, 96);
   GroupBoxWymiary.SetCaption(" Wymiary ");
@@ -337,6 +332,7 @@ void TFormKolano::Uklad() {
   LabelGr.SetCaption("Grubość");
   ComboBoxGr.SetBounds(110, 314, 110, 21);
   ComboBoxGr.SetHint("Grubość nowych elementów");
+  EtykietaEnter(LabelEnter, 16, 378);
   SpeedButtonHelp.SetBounds(142, 344, 25, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
@@ -405,10 +401,10 @@ TFormPierscien::TFormPierscien(Edytor& e, TParametryPierscienia& p, std::string&
   if (p.Szerokosc > 0) {
     EditBp.SetText(Metry(e_, p.Szerokosc));
     EditPodzBp.SetText(std::to_string(p.Podzial));
-    ComboBoxGr.SetText(Metry(e_, p.GruboscPrzyWalcu));
+    ComboBoxGr.SetText(GruboscListy(e_, p.GruboscPrzyWalcu));
     if (p.GruboscPrzyWalcu != p.GruboscKrawedzi) {
       CheckBoxZmienna.SetChecked(true);
-      EditG2.SetText(Metry(e_, p.GruboscKrawedzi));
+      EditG2.SetText(GruboscListy(e_, p.GruboscKrawedzi));
     }
     if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
   }
@@ -418,7 +414,7 @@ TFormPierscien::TFormPierscien(Edytor& e, TParametryPierscienia& p, std::string&
   for (ui::RadioButton* r : {&RadioButtonZew, &RadioButtonWew})
     r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   for (ui::Edit* pole : {&EditBp, &EditG1, &EditG2})
-    EnterDoOK(*pole, ButtonOK, false, false, [this, pole] { pole->SetText(Metry(e_, Liczba(e_, *pole))); });
+    PoleZEnterem(*pole, LabelEnter, ButtonOK, false, false, [this, pole] { pole->SetText(Metry(e_, Liczba(e_, *pole))); });
   for (auto [pole, strzalki] : {std::pair{&EditBp, &UpDownBp}, std::pair{&EditG1, &UpDownG1},
                                 std::pair{&EditG2, &UpDownG2}})
     strzalki->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
@@ -428,13 +424,13 @@ TFormPierscien::TFormPierscien(Edytor& e, TParametryPierscienia& p, std::string&
     EditPodzBp.SetText(std::to_string(std::max(PodzialZPola(e_, EditPodzBp.Text()) + (b == ui::btNext ? 1 : -1), 1)));
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ZakonczenieOkucia(e_, *this, ComboBoxGr, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Pierścień", EditBp);
+  ZakonczenieOkucia(e_, *this, ComboBoxGr, LabelEnter, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Pierścień", EditBp);
 }
 
 void TFormPierscien::Uklad() {
   SetCaption("Pierścień");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(310, 300);
+  SetClientSize(310, 314);
   SetColor(KolorTlaOkien());
   LabelOpis.SetBounds(8, 10, 90, 16);
   LabelOpis.SetCaption("Opis");
@@ -472,6 +468,7 @@ void TFormPierscien::Uklad() {
   LabelG2.SetCaption("Druga krawędź");
   EditG2.SetBounds(132, 228, 90, 21);
   UpDownG2.SetBounds(222, 228, 16, 21);
+  EtykietaEnter(LabelEnter, 8, 296);
   SpeedButtonHelp.SetBounds(122, 262, 25, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
@@ -498,17 +495,27 @@ void TFormPierscien::Zmienna() {
 }
 
 void TFormPierscien::ButtonOKClick() {
+  // The thicknesses first: one that is no positive number is refused and
+  // the dialog stays open with nothing stored.
+  double przyWalcu = 0, krawedzi = 0;
+  if (CheckBoxZmienna.Checked()) {
+    przyWalcu = Liczba(e_, EditG1);
+    krawedzi = Liczba(e_, EditG2);
+    if (!(przyWalcu > 0) || !(krawedzi > 0)) {
+      KomunikatEdytora(e_, "UWAGA", "Grubość musi być dodatnia", "", "OK");
+      return;
+    }
+  } else {
+    std::int32_t numer = 0;
+    if (!GruboscZPola(e_, ComboBoxGr, 0, przyWalcu, numer)) return;
+    krawedzi = przyWalcu;
+  }
   p_.Wewnetrzny = RadioButtonWew.Checked();
   p_.Szerokosc = Liczba(e_, EditBp);
   p_.Podzial = PodzialZPola(e_, EditPodzBp.Text());
   p_.Material = std::max(ComboBoxMat.ItemIndex(), 0) + 1;
-  if (CheckBoxZmienna.Checked() && CheckBoxZmienna.Visible()) {
-    p_.GruboscPrzyWalcu = Liczba(e_, EditG1);
-    p_.GruboscKrawedzi = Liczba(e_, EditG2);
-  } else {
-    const double t = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
-    p_.GruboscPrzyWalcu = p_.GruboscKrawedzi = std::isfinite(t) ? t : 0;
-  }
+  p_.GruboscPrzyWalcu = przyWalcu;
+  p_.GruboscKrawedzi = krawedzi;
   opis_ = EditOpis.Text().empty() ? "Pierścień" : EditOpis.Text();
   SetModalResult(ui::mrOk);
 }
@@ -558,7 +565,7 @@ TFormKrociec::TFormKrociec(Edytor& e, TParametryKrocca& p, std::string& opis)
       {&EditB, {&UpDownB, 0.2}}, {&EditP, {&UpDownP, 0.2}}};
   for (auto [pole, s] : rzeczywiste) {
     auto [strzalki, najmniej] = s;
-    EnterDoOK(*pole, ButtonOK, false, false, [this, pole] { pole->SetText(Metry(e_, Liczba(e_, *pole))); });
+    PoleZEnterem(*pole, LabelEnter, ButtonOK, false, false, [this, pole] { pole->SetText(Metry(e_, Liczba(e_, *pole))); });
     strzalki->OnClick = [this, pole, najmniej](ui::Component*, ui::UDBtnType b) {
       const double v = std::max(Liczba(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), najmniej);
       pole->SetText(Metry(e_, v < 1e-6 ? 0 : v));
@@ -568,12 +575,12 @@ TFormKrociec::TFormKrociec(Edytor& e, TParametryKrocca& p, std::string& opis)
       {&EditPodz, {&UpDownPodz, 8}}, {&EditPodzB, {&UpDownPodzB, 1}}, {&EditPodzP, {&UpDownPodzP, 1}}};
   for (auto [pole, s] : calkowite) {
     auto [strzalki, najmniej] = s;
-    EnterDoOK(*pole, ButtonOK, true, false, nullptr);
+    PoleZEnterem(*pole, LabelEnter, ButtonOK, true, false);
     strzalki->OnClick = [this, pole, najmniej](ui::Component*, ui::UDBtnType b) {
       pole->SetText(std::to_string(std::max(PodzialZPola(e_, pole->Text()) + (b == ui::btNext ? 1 : -1), najmniej)));
     };
   }
-  for (ui::ComboBox* gr : {&ComboBoxGrB, &ComboBoxGrP}) GruboscDoOK(*gr, ButtonOK);
+  for (ui::ComboBox* gr : {&ComboBoxGrB, &ComboBoxGrP}) PoleZEnterem(*gr, LabelEnter, ButtonOK, false);
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
@@ -581,13 +588,13 @@ TFormKrociec::TFormKrociec(Edytor& e, TParametryKrocca& p, std::string& opis)
     }
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ZakonczenieOkucia(e_, *this, ComboBoxGrK, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Króciec", EditD);
+  ZakonczenieOkucia(e_, *this, ComboBoxGrK, LabelEnter, ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, "Króciec", EditD);
 }
 
 void TFormKrociec::Uklad() {
   SetCaption("Króciec");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 470);
+  SetClientSize(330, 480);
   SetColor(KolorTlaOkien());
   GroupBoxKrociec.SetBounds(8, 4, 314, 150);
   GroupBoxKrociec.SetCaption(" Króciec ");
@@ -639,6 +646,7 @@ void TFormKrociec::Uklad() {
   LabelOpis.SetBounds(8, 434, 40, 16);
   LabelOpis.SetCaption("Opis");
   EditOpis.SetBounds(50, 432, 100, 21);
+  EtykietaEnter(LabelEnter, 8, 462);
   SpeedButtonHelp.SetBounds(156, 430, 25, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
@@ -651,13 +659,17 @@ void TFormKrociec::Uklad() {
 }
 
 void TFormKrociec::ButtonOKClick() {
-  // The overlay's box is resolved also without an overlay.
-  const std::int32_t gk = GruboscOkuciaZPola(e_, ComboBoxGrK);
-  if (gk == 0) return;
-  const std::int32_t gb = GruboscOkuciaZPola(e_, ComboBoxGrB);
-  if (gb == 0) return;
-  const std::int32_t gp = GruboscOkuciaZPola(e_, ComboBoxGrP);
-  if (gp == 0) return;
+  // The overlay's box is resolved also without an overlay. All three are
+  // checked before a typed value is looked up or appended, so a refused box
+  // leaves the thickness file as it was.
+  const ui::ComboBox* pola[3] = {&ComboBoxGrK, &ComboBoxGrB, &ComboBoxGrP};
+  double t[3] = {};
+  std::int32_t numery[3] = {};
+  for (int i = 0; i < 3; ++i)
+    if (!GruboscOkucia(e_, *pola[i], t[i], numery[i])) return;
+  for (int i = 0; i < 3; ++i)
+    if (numery[i] == 0 && (numery[i] = NumerGrubosciOkucia(e_, t[i])) == 0) return;
+  const std::int32_t gk = numery[0], gb = numery[1], gp = numery[2];
   auto info = [this](const char* a, const char* b) { KomunikatEdytora(e_, "INFORMACJA", a, b, "OK"); };
   p_.Pelny = RadioButtonPelny.Checked();
   p_.Nakladka = CheckBoxNakladka.Checked();

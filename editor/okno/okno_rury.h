@@ -27,6 +27,7 @@ class TFormRura : public ui::Form {
   ui::ComboBox ComboBoxMat{this, "ComboBoxMat"};
   ui::Label LabelGr{this, "LabelGr"};
   ui::ComboBox ComboBoxGr{this, "ComboBoxGr"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
@@ -74,6 +75,7 @@ class TFormKolano : public ui::Form {
   ui::ComboBox ComboBoxMat{this, "ComboBoxMat"};
   ui::Label LabelGr{this, "LabelGr"};
   ui::ComboBox ComboBoxGr{this, "ComboBoxGr"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
@@ -116,6 +118,7 @@ class TFormPierscien : public ui::Form {
   ui::Label LabelG2{this, "LabelG2"};
   ui::Edit EditG2{this, "EditG2"};
   ui::UpDown UpDownG2{this, "UpDownG2"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
@@ -170,6 +173,7 @@ class TFormKrociec : public ui::Form {
   ui::ComboBox ComboBoxGrP{&GroupBoxNakladka, "ComboBoxGrP"};
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
@@ -187,9 +191,11 @@ class TFormKrociec : public ui::Form {
 };
 
 // The thickness number of a fitting dialog's box: in a plate of kind 3 its
-// list position; otherwise the first record of exactly the typed value, or
-// a record of it alone appended. 0 after the message when .GRU cannot be
-// read or written.
+// list position; the record of an entry chosen from the list; otherwise the
+// first record of exactly the typed value, or a record of it alone
+// appended. 0 after "Grubość musi być dodatnia" when the typed text is no
+// positive number, or after the message when .GRU cannot be read or
+// written.
 std::int32_t GruboscOkuciaZPola(Edytor& e, const ui::ComboBox& gr);
 
 }  // namespace qd6::edytor

@@ -4,6 +4,7 @@
 // side removed.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "editor/cofanie.h"
 #include "editor/model.h"
@@ -35,26 +36,45 @@ void PodzielElementNaDwa(Edytor& e, std::int32_t numer, std::int32_t a, std::int
   if (!NormalnaTrojkata(WspolrzedneWezla(e, a), WspolrzedneWezla(e, b), WspolrzedneWezla(e, el.Wezly[c - 1]), osie))
     return;
   const TPunkt3 pa = WspolrzedneWezla(e, a), y = Kolumna(osie, 1);
+  // The corners of one side in the element's order from c, then the chord's
+  // ends: the piece's outline.
   auto kawalek = [&](int znak, std::int32_t k1, std::int32_t k2) {
-    TElementPlaski w = wzor;
-    int j = 0;
-    for (int i = 0; i < 5 && j < 3; ++i) {
-      const int indeks = (c - 1 + i) % 5;
-      const std::int32_t n = el.Wezly[indeks];
+    std::vector<std::int32_t> w;
+    for (int i = 0; i < 5; ++i) {
+      const std::int32_t n = el.Wezly[(c - 1 + i) % 5];
       if (n <= 0) continue;
       const double ly = Iloczyn(Odejmij(WspolrzedneWezla(e, n), pa), y);
-      if (znak * ly > 1e-4) w.Wezly[j++] = n;
+      if (znak * ly > 1e-4) w.push_back(n);
     }
-    w.Wezly[j++] = k1;
-    w.Wezly[j++] = k2;
+    w.push_back(k1);
+    w.push_back(k2);
     return w;
   };
-  const TElementPlaski pierwszy = kawalek(1, a, b), drugi = kawalek(-1, b, a);
-  WstawElementPlaski(e, numer, pierwszy);
+  // A piece of six nodes (four corners of a five-node element on its side)
+  // does not fit one record: it is stored as two quadrilaterals sharing its
+  // diagonal from the fourth node to the first.
+  auto element = [&wzor](const std::vector<std::int32_t>& wezly) {
+    TElementPlaski w = wzor;
+    std::copy(wezly.begin(), wezly.end(), w.Wezly);
+    return w;
+  };
+  std::vector<TElementPlaski> kawalki;
+  for (const std::vector<std::int32_t>& w : {kawalek(1, a, b), kawalek(-1, b, a)}) {
+    if (w.size() <= 5) {
+      kawalki.push_back(element(w));
+    } else {
+      kawalki.push_back(element({w[0], w[1], w[2], w[3]}));
+      kawalki.push_back(element({w[3], w[4], w[5], w[0]}));
+    }
+  }
+  WstawElementPlaski(e, numer, kawalki[0]);
   const auto przed = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-  WstawElementPlaski(e, przed + 1, drugi);
+  for (std::size_t i = 1; i < kawalki.size(); ++i)
+    WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, kawalki[i]);
   // A piece the store refused for its area takes no records.
-  if (static_cast<std::int32_t>(e.ElementyPlaskie.size()) > przed) KopiujDaneElementu(e, numer, {przed + 1});
+  std::vector<std::int32_t> nowe;
+  for (auto n = przed + 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) nowe.push_back(n);
+  if (!nowe.empty()) KopiujDaneElementu(e, numer, nowe);
 }
 
 void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametryLiniiPodzialu& linia) {
@@ -169,8 +189,9 @@ void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametr
         if (!wPlaszczyznie[el.Wezly[i]]) wszystkie = false;
       }
       if (!wszystkie || Iloczyn(Odejmij(s, I), y) <= 0) continue;
+      // Its corners off the line leave the shown nodes and the command's.
       for (int i = 0; i < k; ++i)
-        if (lokalne(el.Wezly[i]).y > tol) e.WidoczneWezly[el.Wezly[i] - 1] = 0;
+        if (lokalne(el.Wezly[i]).y > tol) e.WidoczneWezly[el.Wezly[i] - 1] = e.AktywneWezly[el.Wezly[i] - 1] = 0;
       el.Wezly[0] = -el.Wezly[0];
     }
   }

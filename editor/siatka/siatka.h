@@ -270,7 +270,9 @@ void KopiujDaneElementu(Edytor& e, std::int32_t element, const std::vector<std::
 
 // Divides the element along the chord a-b (nodes on the line): the corners
 // from corner c on (1-based, the corner after b) on c's side with a and b
-// replace it, those on the other side with b and a are appended.
+// replace it, those on the other side with b and a are appended. A piece
+// of six nodes (four corners of a five-node element on one side) is stored
+// as two quadrilaterals.
 void PodzielElementNaDwa(Edytor& e, std::int32_t numer, std::int32_t a, std::int32_t b, int c);
 // The corners of element `numer` (k corners) that `naLinii` puts on a
 // dividing line: when two of them are not neighbours the element is divided

@@ -47,6 +47,9 @@ std::string Wartosc(const Edytor& e, int precyzja, double v, const char* jednost
   return FormatujWartosc(e.Liczby, 0, precyzja, 0, v) + jednostka;
 }
 
+// TMaterial::Rodzaj of a steel.
+constexpr std::uint8_t kRodzajStali = 1;
+
 bool ModelMaElementy(const Edytor& e) { return e.LiczbaPretow() > 0 || e.LiczbaPlaskich() > 0; }
 
 }  // namespace
@@ -476,6 +479,15 @@ TFormStal::TFormStal(Edytor& e)
   KlawiszeOK();
   PrzyciskRysuj(258, 260);
   RadioButtonEN.SetChecked(true);
+  if (!e.Materialy.Podglad && !e.Materialy.Edycja && !e.Materialy.UkladWspEN) {
+    // The last material confirmed took the PN-B axes: PN-EN stays checked
+    // with the form's own texts, not applied.
+    EditE.SetText("210000 MPa");
+    EditNi.SetText("0,3");
+    EditG.SetText("77 kN/m^3");
+    EditAl.SetText("0,000012 1/");
+    EditPlast.SetText("300 MPa");
+  }
   if (e.Materialy.Podglad || e.Materialy.Edycja) {
     // The record's own code: "Inna" by its mark, else PN-EN by the name.
     const TMaterial& m = e.Materialy.Biezacy;
@@ -507,6 +519,12 @@ void TFormStal::WybierzNorme(NormaStali n) {
     EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 0, w.Ni));
     EditG.SetText(Wartosc(e_, 4, w.Ciezar, " kN/m^3"));
     EditAl.SetText(Wartosc(e_, 10, w.Alfa, " 1/°C"));
+    // The plastic limit of the current record: the steel edited or shown,
+    // or the one last built. Another kind's value at that place, or a steel
+    // stored without one (0, where the field was hidden), is no plastic
+    // limit, so the field keeps its text then.
+    const TMaterial& b = e_.Materialy.Biezacy;
+    if (b.Rodzaj == kRodzajStali && b.TrzeciaWartosc > 0) EditPlast.SetText(Wartosc(e_, 4, b.TrzeciaWartosc, " MPa"));
   }
   Tylko(EditE, n != NormaStali::Inna);
   Tylko(EditNi, n != NormaStali::Inna);

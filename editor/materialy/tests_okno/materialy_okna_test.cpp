@@ -250,6 +250,45 @@ TEST_F(MaterialyOkna, ListShowsEachMaterialAndWarnsOfMixedCodes) {
   EXPECT_EQ(Bajty("MAT"), mat);
 }
 
+// A PN-B steel confirmed: the next steel dialog keeps "PN-EN" checked with
+// the form's own texts, the thermal coefficient's "0,000012 1/" among them
+// (not the PN-EN values applied, whose unit ends in "°C").
+TEST_F(MaterialyOkna, SteelDialogAfterAPnBSteelKeepsItsOwnTexts) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) +
+                    "click TFormDane.SpeedButtonMater\nclick TFormDane.Stal\n"
+                    "set TFormStal.RadioButtonNowy 1\nset TFormStal.RadioButtonB 1\nclick TFormStal.ButtonOK\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"
+                    "click TFormDane.SpeedButtonMater\nclick TFormDane.Stal\n"
+                    "expect TFormStal.RadioButtonEN 1\nexpect TFormStal.EditE 210000 MPa\n"
+                    "expect TFormStal.EditNi 0,3\nexpect TFormStal.EditG 77 kN/m^3\n"
+                    "expect TFormStal.EditAl 0,000012 1/\nclick TFormStal.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
+
+// In a wall the steel dialog shows the plastic limit. A steel confirmed
+// with 355 MPa becomes the current record: the next steel dialog, PN-EN
+// applied, shows 355 MPa, and so does its "PN-B" (with E = 205000 MPa).
+TEST_F(MaterialyOkna, SteelCodeRadiosGiveThePlasticLimitOfTheCurrentSteel) {
+  ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
+  TNaglowekZadania h = NaglowekZPliku();
+  h.OczkoX = h.OczkoY = 1.0f;  // a mesh cell given: the editor opens without asking for it
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.Stal\n"
+                    "expect TFormStal.EditPlast 300 MPa\n"
+                    "set TFormStal.RadioButtonNowy 1\nset TFormStal.EditPlast 355 MPa\nclick TFormStal.ButtonOK\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"
+                    "click TFormDane.SpeedButtonMater\nclick TFormDane.Stal\n"
+                    "expect TFormStal.EditPlast 355 MPa\nclick TFormStal.RadioButtonB\n"
+                    "expect TFormStal.EditE 205000 MPa\nexpect TFormStal.EditPlast 355 MPa\n"
+                    "click TFormStal.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const std::vector<TMaterial> m = Materialy();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_FLOAT_EQ(m[1].TrzeciaWartosc, 355.0f);
+}
+
 // The per-case changes of modulus E: "Lista zmienności" lists the .ZMM
 // records (case right-aligned under "Schemat", the material's name, the
 // factor); "Usuń zmienności" answered "Nie" keeps the file, "Tak" deletes

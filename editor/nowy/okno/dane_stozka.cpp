@@ -11,6 +11,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/dane_walca.h"
+#include "editor/okno/listy_grubosci.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/porady.h"
 
@@ -211,6 +212,10 @@ void TFormDaneStozka::ButtonOKClick() {
     (ph == 0 ? EditPh : EditPo).SetFocus();
     return;
   }
+  // The thickness of an entry chosen from the list is its record's.
+  double t = 0;
+  std::int32_t numer = 0;
+  if (!CheckBoxZm.Checked() && !GruboscZPola(e_, ComboBoxGr, 1, t, numer)) return;
   TParametryBryly& p = e_.Obszary.Bryla;
   p = TParametryBryly{};
   p.Stozek = true;
@@ -230,7 +235,7 @@ void TFormDaneStozka::ButtonOKClick() {
   if (CheckBoxZm.Checked()) {
     p.GruboscPodstawy = Liczba(e_, EditGrP.Text()), p.GruboscGorna = Liczba(e_, EditGrH.Text());
   } else {
-    p.GruboscPodstawy = p.GruboscGorna = Liczba(e_, ComboBoxGr.Text());
+    p.GruboscPodstawy = p.GruboscGorna = t;
   }
   SetModalResult(ui::mrOk);
 }

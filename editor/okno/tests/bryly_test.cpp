@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "editor/okno/okno_rury.h"
 #include "editor/okno/tests/obszar_testowy.h"
 
 namespace qd6::edytor::test {
@@ -74,6 +75,25 @@ class Bryly : public TestObszaru {
     h.TypModelu = 10;
     h.Odchylka = 0.01f;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
+  // The thickness records of the task's file.
+  std::vector<TGrubosc> Grubosci() {
+    std::vector<TGrubosc> g;
+    EXPECT_EQ(E().Pliki().GRU.CzytajWszystkie(g), StanPliku::Ok);
+    return g;
+  }
+  // The two rings of an elbow of 90° in 2 steps from the disc's rim about
+  // E = (2,0,0): the rim node (cos φ, sin φ, 0), ρ = 2 − cos φ from the
+  // turning axis, at (2 − ρ cos θ, sin φ, ρ sin θ), θ = 45° (nodes 10..17)
+  // and 90° (18..25).
+  static void OczekujKolana(const std::vector<TWezel>& wez) {
+    ASSERT_GE(wez.size(), 25u);
+    for (int k = 1; k <= 2; ++k)
+      for (int i = 0; i < 8; ++i) {
+        const double fi = i * std::numbers::pi / 4, t = k * std::numbers::pi / 4, rho = 2 - std::cos(fi);
+        const int n = 10 + 8 * (k - 1) + i;
+        OczekujWezla(wez[n - 1], 2 - rho * std::cos(t), std::sin(fi), rho * std::sin(t), n);
+      }
   }
   static void OczekujWezla(const TWezel& w, double x, double y, double z, int numer) {
     EXPECT_NEAR(w.x, x, 1e-9) << "node " << numer;
@@ -408,8 +428,10 @@ TEST_F(Bryly, PipeContinuesAClosedContourAlongItsNormal) {
   ASSERT_NO_FATAL_FAILURE(Tarcza(w));
   const std::vector<ui::TPoint> px = PikseleWezlow();
   ASSERT_EQ(px.size(), 9u);
+  // With no decimals in the task's number format the box still shows the
+  // first record as 0,2 m, and left untouched it gives that record.
   ASSERT_EQ(MenuElementow("click TFormDane.DodajRure\nset TFormRura.EditL 2 m\nset TFormRura.EditP 2\n"
-                          "click TFormRura.ButtonOK\n" +
+                          "expect TFormRura.ComboBoxGr 0,2 m\nclick TFormRura.ButtonOK\n" +
                           KlikSzkicu(px[0]) + KlikSzkicu(px[3]) + KlikSzkicu(px[7])),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
@@ -425,6 +447,110 @@ TEST_F(Bryly, PipeContinuesAClosedContourAlongItsNormal) {
   const KrawedzieSiatki kr = Krawedzie(wez, ply);
   EXPECT_EQ(kr.ponadDwie, 0);
   EXPECT_NEAR(kr.dlugoscBrzegu, 16 * std::sin(std::numbers::pi / 8), 1e-9);
+  for (std::size_t i = 8; i < ply.size(); ++i) EXPECT_EQ(ply[i].Grubosc, 1) << "element " << i + 1;
+  EXPECT_EQ(Grubosci().size(), 2u);
+}
+
+// A thickness that is no positive number ("0 m", a word, a negative value,
+// nothing) is refused in every generator dialog that takes one: "UWAGA" /
+// "Grubość musi być dodatnia", the dialog stays open ("Anuluj" is pressed
+// on it after the answer) and nothing is written: the thickness file keeps
+// its two records, the model its nodes and elements.
+TEST_F(Bryly, ThicknessThatIsNoPositiveNumberIsRefusedAndTheDialogStaysOpen) {
+  std::vector<TWezel> w;
+  ASSERT_NO_FATAL_FAILURE(Tarcza(w));
+  const std::vector<std::uint8_t> gru = Bajty("GRU"), ply = Bajty("PLY"), wez = Bajty("WEZ");
+  struct Okno {
+    const char* polecenie;
+    const char* formularz;
+    const char* pole;
+  };
+  const Okno okna[] = {{"DodajRure", "TFormRura", "ComboBoxGr"},
+                       {"DodajKolano", "TFormKolano", "ComboBoxGr"},
+                       {"DodajKrociec", "TFormKrociec", "ComboBoxGrB"},
+                       {"DodajPierscien", "TFormPierscien", "ComboBoxGr"},
+                       {"DodajWalec", "TFormDaneWalca", "ComboBoxGr"},
+                       {"DodajKule", "TFormDaneKuli", "ComboBoxGr"}};
+  for (const Okno& o : okna)
+    for (const char* tekst : {"0 m", "gruba", "-0,1 m", ""}) {
+      const std::string f = o.formularz;
+      EXPECT_EQ(MenuElementow("click TFormDane." + std::string(o.polecenie) + "\nset " + f + "." + o.pole + " " + tekst +
+                              "\nclick " + f + ".ButtonOK\nanswer \"Grubość musi być dodatnia\" OK\nclick " + f +
+                              ".SpeedButtonAnuluj\n"),
+                0)
+          << f << " \"" << tekst << "\": " << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+      EXPECT_EQ(Bajty("GRU"), gru) << f << " \"" << tekst << "\"";
+      EXPECT_EQ(Bajty("PLY"), ply) << f << " \"" << tekst << "\"";
+      EXPECT_EQ(Bajty("WEZ"), wez) << f << " \"" << tekst << "\"";
+    }
+}
+
+// The four fitting dialogs, opened on the disc's task, under real keys: a
+// digit typed in the first field shows "Zakończ klawiszem Enter", Enter
+// hides it and gives the focus to OK; so does the thickness box. The box
+// takes number keys only (the letter x is refused), so the 0,2 m entry
+// rubbed out and 0 typed is a thickness of 0: OK refuses it with
+// "Grubość musi być dodatnia" and the dialog stays open.
+TEST_F(Bryly, FittingDialogsShowTheEnterLabelWhileTypingAndRefuseATypedZero) {
+  std::vector<TWezel> w;
+  ASSERT_NO_FATAL_FAILURE(Tarcza(w));
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  // The task's number format of no decimals, given back to the shared
+  // editor state at the end.
+  struct Format {
+    UstawieniaLiczb& u;
+    UstawieniaLiczb dawne;
+    ~Format() { u = dawne; }
+  } format{E().Liczby, E().Liczby};
+  E().Liczby.MiejscaSzkicu = 0;
+  TParametryRury rura{};
+  TParametryKolana kolano{};
+  TParametryPierscienia pierscien{};
+  TParametryKrocca krociec{};
+  std::string opis;
+  TFormRura dr(E(), rura);
+  TFormKolano dk(E(), kolano);
+  TFormPierscien dp(E(), pierscien, opis);
+  TFormKrociec dc(E(), krociec, opis);
+  struct Okno {
+    ui::Form& f;
+    ui::WinControl& pole;
+    ui::ComboBox& gr;
+    ui::Label& enter;
+    ui::Button& ok;
+  };
+  const Okno okna[] = {{dr, dr.EditL, dr.ComboBoxGr, dr.LabelEnter, dr.ButtonOK},
+                       {dk, dk.EditR, dk.ComboBoxGr, dk.LabelEnter, dk.ButtonOK},
+                       {dp, dp.EditBp, dp.ComboBoxGr, dp.LabelEnter, dp.ButtonOK},
+                       {dc, dc.EditD, dc.ComboBoxGrK, dc.LabelEnter, dc.ButtonOK}};
+  for (const Okno& o : okna) {
+    SCOPED_TRACE(o.f.Caption());
+    o.f.SetVisible(true);
+    auto klawisz = [&o](ui::WinControl& c, ui::Word k, ui::KeyChar z) {
+      o.f.SetActiveControl(&c);
+      o.f.PressKey(&c, k, 0, z);
+    };
+    EXPECT_FALSE(o.enter.Visible());
+    klawisz(o.pole, '1', U'1');
+    EXPECT_TRUE(o.enter.Visible());
+    klawisz(o.pole, 13, U'\r');
+    EXPECT_FALSE(o.enter.Visible());
+    EXPECT_EQ(o.f.ActiveControl(), &o.ok);
+    EXPECT_EQ(o.gr.Text(), "0,2 m");
+    for (int i = 0; i < 5; ++i) klawisz(o.gr, 8, 8);
+    klawisz(o.gr, 'X', U'x');
+    klawisz(o.gr, '0', U'0');
+    EXPECT_EQ(o.gr.Text(), "0");
+    EXPECT_TRUE(o.enter.Visible());
+    klawisz(o.gr, 13, U'\r');
+    EXPECT_FALSE(o.enter.Visible());
+    komunikaty_.clear();
+    o.ok.Click();
+    EXPECT_TRUE(BylKomunikat("Grubość musi być dodatnia"));
+    EXPECT_EQ(o.f.GetModalResult(), ui::mrNone);
+    o.f.SetVisible(false);
+  }
+  EXPECT_EQ(Grubosci().size(), 2u);
 }
 
 // "Kolano..": the disc's rim picked on the arc through nodes 1, 4 and 8 (a
@@ -455,12 +581,7 @@ TEST_F(Bryly, ElbowTurnsAClosedContourAboutItsBendCentre) {
   ASSERT_EQ(E().Pliki().GRU.CzytajWszystkie(g), StanPliku::Ok);
   ASSERT_EQ(g.size(), 3u);
   EXPECT_NEAR(g[2].h, 0.15, 1e-12);
-  for (int k = 1; k <= 2; ++k)
-    for (int i = 0; i < 8; ++i) {
-      const double fi = i * std::numbers::pi / 4, t = k * std::numbers::pi / 4, rho = 2 - std::cos(fi);
-      const int n = 10 + 8 * (k - 1) + i;
-      OczekujWezla(wez[n - 1], 2 - rho * std::cos(t), std::sin(fi), rho * std::sin(t), n);
-    }
+  OczekujKolana(wez);
   for (std::size_t i = 8; i < ply.size(); ++i) {
     EXPECT_EQ(ply[i].Grubosc, 3) << "element " << i + 1;
     EXPECT_EQ(ply[i].Material, 1) << "element " << i + 1;
@@ -469,6 +590,40 @@ TEST_F(Bryly, ElbowTurnsAClosedContourAboutItsBendCentre) {
   // The first ring's closing quadrilateral joins the rim's node 8 to node 1.
   const std::int32_t zamykajacy[4] = {8, 1, 10, 17};
   EXPECT_TRUE(std::equal(zamykajacy, zamykajacy + 4, ply[15].Wezly));
+  EXPECT_EQ(Krawedzie(wez, ply).ponadDwie, 0);
+}
+
+// "Kolano.." with "Rura" unticked: the pipe centre typed (the origin, the
+// fields' own 0 m) and the contour picked along a polyline, the rim's nodes
+// 1, 2 .. 8 clicked in turn and node 1 again to close it. The bend is as
+// on the arc above: E = (2,0,0), the rim node (cos φ, sin φ, 0) turned to
+// (2 − ρ cos θ, sin φ, ρ sin θ) with ρ = 2 − cos φ. The thickness entry
+// chosen is a third record of 0,123456 m, listed to four digits as
+// "0,1235 m": the elements get that record, and nothing is added to the
+// thickness file (the listed text is not the record's value).
+TEST_F(Bryly, ElbowAlongAPolylineAboutATypedPipeCentreTakesTheChosenRecord) {
+  std::vector<TWezel> w;
+  ASSERT_NO_FATAL_FAILURE(Tarcza(w));
+  std::vector<TGrubosc> g(3);
+  g[0].h = 0.2, g[1].h = 0.3, g[2].h = 0.123456;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 9u);
+  std::string kontur;
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 0}) kontur += KlikSzkicu(px[i]);
+  ASSERT_EQ(MenuElementow("click TFormDane.DodajKolano\nset TFormKolano.EditR 2 m\nset TFormKolano.EditP 2\n"
+                          "set TFormKolano.CheckBoxRura 0\nchoose TFormKolano.ComboBoxGr 0,1235 m\n"
+                          "click TFormKolano.ButtonOK\n" +
+                          kontur),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> wez = Wezly();
+  const std::vector<TElementPlaski> ply = Elementy();
+  ASSERT_EQ(wez.size(), 9u + 16) << wynikEdytora_.Bledy;
+  ASSERT_EQ(ply.size(), 8u + 16);
+  OczekujKolana(wez);
+  for (std::size_t i = 8; i < ply.size(); ++i) EXPECT_EQ(ply[i].Grubosc, 3) << "element " << i + 1;
+  EXPECT_EQ(Grubosci().size(), 3u);
   EXPECT_EQ(Krawedzie(wez, ply).ponadDwie, 0);
 }
 

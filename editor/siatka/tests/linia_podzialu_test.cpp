@@ -116,6 +116,44 @@ TEST_F(LiniaPodzialu, OdcinekKonczacySieWPieciowezlowym) {
   Zgodna(Kwadrat());
 }
 
+// A segment cutting off the corner (3, 1) of the five-node element the
+// first segment left (x 2-3, y 1-2, its fifth node (2, 1.5)): from
+// (2.7, 0.95) to (3.05, 1.3) it crosses that element's edges at (2.75, 1)
+// and (3, 1.25). Four corners lie on the far side: with the chord's ends a
+// piece of six nodes, stored as two quadrilaterals; the corner piece is a
+// triangle. The segment ends inside the squares below and to the right,
+// which take the crossing nodes into their edges. 18 + 2 = 20 elements, no
+// area lost (a dropped corner would take 0,25 m² of the piece away), the
+// mesh conforming.
+TEST_F(LiniaPodzialu, PieceOfSixNodesIsStoredAsTwoQuadrilaterals) {
+  TParametryLiniiPodzialu l{};
+  l.SprowadzWezly = 1, l.Odleglosc = 0.01, l.TylkoOdcinek = 1;
+  SiatkaSciany(E(), {{0, 1.5, 0}, {2.5, 1.5, 0}}, l);
+  ASSERT_EQ(Istniejace(), 18);
+  SiatkaSciany(E(), {{2.7, 0.95, 0}, {3.05, 1.3, 0}}, l);
+  EXPECT_EQ(Istniejace(), 20);
+  ElementyDodatnie();
+  EXPECT_NEAR(SumaPol(), 16, 1e-9);
+  Zgodna(Kwadrat());
+}
+
+// The side of the third point removed: its corners off the line leave the
+// command's nodes too, so a second line of the same pick does not bring
+// them onto itself. After the cut at x = 2.5, the line x = 3.05 passes
+// 0,05 m from the removed nodes at x = 3: they stay where they were.
+TEST_F(LiniaPodzialu, RemovedSideLeavesTheNodesOfTheCommand) {
+  TParametryLiniiPodzialu l{};
+  l.SprowadzWezly = 1, l.Odleglosc = 0.1, l.UsunStrone = 1;
+  SiatkaSciany(E(), {{2.5, 0, 0}, {2.5, 4, 0}}, l);
+  ASSERT_EQ(Istniejace(), 12);
+  l.UsunStrone = 0;
+  SiatkaSciany(E(), {{3.05, 0, 0}, {3.05, 4, 0}}, l);
+  int naX3 = 0;
+  for (const TWezel& w : E().WspolrzedneWezlow) naX3 += std::fabs(w.x - 3) < 1e-12;
+  EXPECT_EQ(naX3, 5);
+  EXPECT_EQ(Istniejace(), 12);
+}
+
 // Three collinear points in a shell model: nothing changes.
 TEST_F(LiniaPodzialu, WspolliniowePunktyNicNieZmieniaja) {
   E().Naglowek().TypModelu = 10;
