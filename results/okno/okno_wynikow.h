@@ -845,10 +845,11 @@ class TFormWyniki : public ui::Form {
   // The picked bars and the design labels over the picture.
   void RysujWymiarowanie();
   // The steel layer's items (nosnosci_okna.cpp): their links, what the
-  // menu offers for the task in hand, and a click of the capacity read-out.
+  // menu offers for the task in hand, and the pick of the capacity
+  // read-out of steel or timber bars.
   void PolaczWarstweStali();
   void UstawMenuStali();
-  void WskazanieOdczytuNosnosci(int x, int y);
+  void ZacznijOdczytNosnosci();
   // The pick crosshair taken off where it stands and, with `pokaz`, drawn
   // at (x, y).
   void PrzesunKrzyzWyboru(bool pokaz, int x = 0, int y = 0);

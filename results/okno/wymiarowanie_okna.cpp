@@ -866,10 +866,6 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
   if (b != ui::mbLeft) return true;
-  if (MenuWym.Wybor == WyborWymiarowania::OdczytNosnosci) {
-    WskazanieOdczytuNosnosci(x, y);
-    return true;
-  }
   const std::int32_t n = PretPrzyPunkcie(w_, x, y);
   if (n == 0) return true;
   // A second click on a picked bar takes it back.
@@ -943,16 +939,6 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     }
     case WyborWymiarowania::BelkaZelbetowa:
       if (!prety.empty()) PrzekazBelke();
-      break;
-    case WyborWymiarowania::OdczytNosnosci:
-      // The places were added by the clicks.
-      if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali) {
-        w.Drewno.Pokaz.PokazOdczytyNo = true;
-        MenuWym.PokazOdczytyNo.SetChecked(true);
-      } else {
-        w.Stal.Menu.PokazOdczytSt = true;
-        MenuWym.PokazOdczytSt.SetChecked(true);
-      }
       break;
     case WyborWymiarowania::ListaNosnosci:
       PokazMenuWyboru(false);
