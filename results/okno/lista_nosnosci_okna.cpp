@@ -21,10 +21,12 @@ std::int32_t PretWskazany(const Wyniki& w, int x, int y);
 namespace {
 
 // The picks that take the member's tools: the capacity list, the steel and
-// timber members and the member of the critical forces.
+// timber members, the member of the critical forces and the RC beam handed
+// to the member calculator.
 bool WyborCzlonu(WyborWymiarowania w) {
   return w == WyborWymiarowania::ListaNosnosci || w == WyborWymiarowania::ElementDrewna ||
-         w == WyborWymiarowania::ElementStali || w == WyborWymiarowania::SilaKrytyczna;
+         w == WyborWymiarowania::ElementStali || w == WyborWymiarowania::SilaKrytyczna ||
+         w == WyborWymiarowania::BelkaZelbetowa;
 }
 
 // The read-outs of bars (steel classes, timber data): they take the window,
@@ -101,7 +103,9 @@ void TFormWyniki::WyborListyNosnosci() {
   // The member of the critical forces is picked along a segment in every
   // bar model; a steel or timber member along a segment in beams, frames,
   // grillages and shells, by a window in trusses.
-  const bool krytyczna = m.Wybor == WyborWymiarowania::SilaKrytyczna;
+  // The RC beam goes along a segment in every model, as the critical
+  // forces' member does.
+  const bool krytyczna = m.Wybor == WyborWymiarowania::SilaKrytyczna || m.Wybor == WyborWymiarowania::BelkaZelbetowa;
   const bool odczyt = WyborOdczytu(m.Wybor);
   const bool lista = m.Wybor == WyborWymiarowania::ListaNosnosci;
   const bool drewno =

@@ -838,6 +838,9 @@ class TFormWyniki : public ui::Form {
   void UsunZbedneDaneWymiarowania(bool pytaj);
   void PrzekazBelke();
   void ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::string& opis);
+  // The picks of the window alone: its item shown and ticked, the other
+  // tools hidden, "Zakończ" shown.
+  void PokazWyborOknem();
   // A click on the picture or "Zakończ" while a design pick runs; false
   // when none runs.
   bool WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y);

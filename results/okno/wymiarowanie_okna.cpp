@@ -859,6 +859,16 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
   PaintBoxSzkicPaint();
 }
 
+void TFormWyniki::PokazWyborOknem() {
+  // The window alone, ticked, and the button that ends the pick.
+  PokazMenuWyboru(false);
+  for (ui::MenuItem* m : {&OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor}) m->SetChecked(false);
+  OknoWybor.SetVisible(true);
+  OknoWybor.SetChecked(true);
+  w_.Rysunek.Metoda = MetodaWyboru::Okno;
+  SpeedButtonZakoncz.SetVisible(true);
+}
+
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
   if (MyszListyNosnosci(true, b, x, y)) return true;
@@ -938,6 +948,9 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       break;
     }
     case WyborWymiarowania::BelkaZelbetowa:
+      MenuWym.PoczatekListyNosnosci = 0;
+      MenuWym.WezlyListyNosnosci.clear();
+      PokazMenuWyboru(false);
       if (!prety.empty()) PrzekazBelke();
       break;
     case WyborWymiarowania::ListaNosnosci:
@@ -958,6 +971,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       MenuWym.WezlyMiejsca.clear();
       break;
     case WyborWymiarowania::PrzekrojMiejsca:
+      PokazMenuWyboru(false);
       RaportPrzekrojuMiejsca();
       break;
     case WyborWymiarowania::NumerMiejsca:
