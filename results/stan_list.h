@@ -66,8 +66,9 @@ constexpr std::int32_t kOdczytReakcjiWezla = 8;
 
 // The read-outs whose places a pick is collecting.
 // SilyPretow and NaprezeniaPretow read bar forces and bar stresses at
-// picked nodes or at a clicked place of a bar.
-enum class RodzajOdczytuWezlow : std::uint8_t { Brak, Ugiecia, Reakcje, SilyPretow, NaprezeniaPretow };
+// picked nodes or at a clicked place of a bar; Nosnosci the steel or timber
+// capacities at the same places.
+enum class RodzajOdczytuWezlow : std::uint8_t { Brak, Ugiecia, Reakcje, SilyPretow, NaprezeniaPretow, Nosnosci };
 
 // The lists of picked places a list command can start.
 // Momenty and SilyTarczowe list plane elements: plate moments and membrane

@@ -66,10 +66,15 @@ bool OdczytCalychPretow(const Wyniki& w, bool sily) {
 }
 
 bool DodajOdczytyPretow(Wyniki& w, bool sily, const std::vector<std::int32_t>& elementy, ui::TPoint klik) {
+  const TOpcjeOdczytu& o = sily ? w.Listy.OpcjeOdczytuSil : w.Listy.OpcjeOdczytuNaprezenPretow;
+  return DodajMiejscaPretow(w, sily ? kOdczytSilPretow : kOdczytNaprezenPretow, OdczytCalychPretow(w, sily),
+                            w.Listy.PelneMenu && o.Pole(18) ? std::max(0.0, o.Odleglosc) : -1.0, elementy, klik);
+}
+
+bool DodajMiejscaPretow(Wyniki& w, std::int32_t rodzaj, bool calych, double odleglosc,
+                        const std::vector<std::int32_t>& elementy, ui::TPoint klik) {
   auto& miejsca = w.Rysunek.MiejscaOdczytu;
   const std::size_t przed = miejsca.size();
-  const std::int32_t rodzaj = sily ? kOdczytSilPretow : kOdczytNaprezenPretow;
-  const TOpcjeOdczytu& o = sily ? w.Listy.OpcjeOdczytuSil : w.Listy.OpcjeOdczytuNaprezenPretow;
   auto dodaj = [&](std::int32_t pret, std::int32_t wezel, double polozenie) {
     TMiejsceOdczytu m;
     m.Rodzaj = rodzaj;
@@ -84,9 +89,9 @@ bool DodajOdczytyPretow(Wyniki& w, bool sily, const std::vector<std::int32_t>& e
     double t = 0;
     const std::int32_t pret = PretPodKliknieciem(w, klik, t);
     if (pret == 0) return false;
-    if (w.Listy.PelneMenu && o.Pole(18)) t = PolozenieOdWezla(w, pret, t, o.Odleglosc);
+    if (odleglosc >= 0) t = PolozenieOdWezla(w, pret, t, odleglosc);
     dodaj(pret, 0, t);
-  } else if (OdczytCalychPretow(w, sily)) {
+  } else if (calych) {
     for (std::int32_t pret : elementy)
       if (PretNaRysunku(w, pret)) dodaj(pret, 0, 0);
   } else {

@@ -40,6 +40,13 @@ bool OdczytCalychPretow(const Wyniki& w, bool sily);
 // shown bar meeting it, read at that end. False when nothing was marked.
 bool DodajOdczytyPretow(Wyniki& w, bool sily, const std::vector<std::int32_t>& elementy, ui::TPoint klik);
 
+// The same marks of any kind read along bars (forces, stresses,
+// capacities): `calych` when `elementy` holds whole bars, `odleglosc` the
+// distance from the nearer end node a clicked bar is read at (below 0: at
+// the clicked place).
+bool DodajMiejscaPretow(Wyniki& w, std::int32_t rodzaj, bool calych, double odleglosc,
+                        const std::vector<std::int32_t>& elementy, ui::TPoint klik);
+
 class TFormOdczytSW : public ui::Form {
  public:
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};

@@ -21,10 +21,12 @@ std::int32_t PretWskazany(const Wyniki& w, int x, int y);
 namespace {
 
 // The picks that take the member's tools: the capacity list, the steel and
-// timber members and the member of the critical forces.
+// timber members, the member of the critical forces and the RC beam handed
+// to the member calculator.
 bool WyborCzlonu(WyborWymiarowania w) {
   return w == WyborWymiarowania::ListaNosnosci || w == WyborWymiarowania::ElementDrewna ||
-         w == WyborWymiarowania::ElementStali || w == WyborWymiarowania::SilaKrytyczna;
+         w == WyborWymiarowania::ElementStali || w == WyborWymiarowania::SilaKrytyczna ||
+         w == WyborWymiarowania::BelkaZelbetowa;
 }
 
 // The read-outs of bars (steel classes, timber data): they take the window,
@@ -101,8 +103,11 @@ void TFormWyniki::WyborListyNosnosci() {
   // The member of the critical forces is picked along a segment in every
   // bar model; a steel or timber member along a segment in beams, frames,
   // grillages and shells, by a window in trusses.
-  const bool krytyczna = m.Wybor == WyborWymiarowania::SilaKrytyczna;
+  // The RC beam goes along a segment in every model, as the critical
+  // forces' member does.
+  const bool krytyczna = m.Wybor == WyborWymiarowania::SilaKrytyczna || m.Wybor == WyborWymiarowania::BelkaZelbetowa;
   const bool odczyt = WyborOdczytu(m.Wybor);
+  const bool lista = m.Wybor == WyborWymiarowania::ListaNosnosci;
   const bool drewno =
       m.Wybor == WyborWymiarowania::ElementDrewna || m.Wybor == WyborWymiarowania::ElementStali || krytyczna;
   const bool rama = krytyczna || (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D) ||
@@ -116,9 +121,14 @@ void TFormWyniki::WyborListyNosnosci() {
     OdchylkaWybor.SetVisible(rama);
     OknoWybor.SetVisible(!rama);
     ZakonczWybor.SetVisible(true);
+  } else if (lista && rama) {
+    // The capacity list of beams, frames and grillages goes along a
+    // segment or an arc: those two, the tolerance and the end.
+    PokazMenuWyboru(false);
+    for (ui::MenuItem* i : {&OdcinekWybor, &OdchylkaWybor, &ZakonczWybor}) i->SetVisible(true);
   } else {
-    // The read-outs start with the window, the capacity list with the tool
-    // of its model; the segment, the arc and the window are offered, the
+    // The read-outs start with the window, the capacity list of the other
+    // models too; the segment, the arc and the window are offered, the
     // polyline, the polygon and the plane, which these picks do not take,
     // are not.
     PokazMenuWyboru(true);
@@ -131,7 +141,7 @@ void TFormWyniki::WyborListyNosnosci() {
   // Frames also pick along an arc through three nodes; the method items
   // switch the tool while this pick runs.
   LukWybor.SetCaption("Łukiem");
-  LukWybor.SetVisible(!drewno && (rama || odczyt) && t != TypModeluZadania::BelkaProsta);
+  LukWybor.SetVisible(!drewno && ((lista && rama) || ((rama || odczyt) && t != TypModeluZadania::BelkaProsta)));
   LukWybor.SetChecked(false);
   auto narzedzie = [this](ui::MenuItem& wybrane) {
     if (!WyborCzlonu(MenuWym.Wybor) && !WyborOdczytu(MenuWym.Wybor)) return;

@@ -233,6 +233,12 @@ void TFormWyniki::InstalujListy() {
     if (w_.Rysunek.WyborWToku &&
         (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak || l.TrwaOdczytMomentow || l.TrwaOdczytPowierzchni != 0))
       PokazMenuWyboru(false);
+    // The capacity read-out's marks of what it picks go with it.
+    if (l.TrwaOdczyt == RodzajOdczytuWezlow::Nosnosci) {
+      w_.Rysunek.IkonyPretow.clear();
+      w_.Rysunek.IkonyWezlow.clear();
+      w_.Rysunek.WyborWezla = false;
+    }
     l.TrwaLista = RodzajListy::Brak;
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
     l.TrwaOdczytMomentow = false;
@@ -751,8 +757,9 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::WyborPlaskichOdczytu(Wynik
 // through clicked nodes.
 bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   TStanList& l = w.Listy;
-  const bool pretow =
-      l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow || l.TrwaOdczyt == RodzajOdczytuWezlow::NaprezeniaPretow;
+  const bool pretow = l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow ||
+                      l.TrwaOdczyt == RodzajOdczytuWezlow::NaprezeniaPretow ||
+                      l.TrwaOdczyt == RodzajOdczytuWezlow::Nosnosci;
   const bool narzedziem = NarzedzieFigury(w.Rysunek.Metoda);
   std::optional<ui::TRect> okno;
   std::vector<std::int32_t> wybor;

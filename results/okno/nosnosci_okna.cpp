@@ -2,7 +2,7 @@
 // layer shows (capacities or section classes), as a colour map or diagrams,
 // the plasticity marks, the filters by the sign of the axial forces offered
 // for a fragment of one section, and the capacity read-outs taken at the
-// clicked places of bars.
+// places a pick tool finds on the bars.
 #include <algorithm>
 #include <cmath>
 
@@ -68,15 +68,17 @@ void TFormWyniki::PolaczWarstweStali() {
     PaintBoxSzkicPaint();
   };
   m.OdczytSt.OnClick = [this](ui::Component*) {
-  Wyniki& w = w_;
+    Wyniki& w = w_;
+    // The read-outs are shown from now on.
+    w.Stal.Menu.PokazOdczytSt = true;
+    MenuWym.PokazOdczytSt.SetChecked(true);
+    PaintBoxSzkicPaint();
     // Bars of frames are read at a place along them; truss bars as a whole.
     if (w.TypModelu() >= TypModeluZadania::BelkaProsta &&
         !OdczytNosnosciDialog(w, MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
                               [&w] { UsunOdczytyRodzaju(w, RodzajOdczytuNosnosci); }))
       return;
-    w.Stal.Menu.PokazOdczytSt = true;
-    MenuWym.PokazOdczytSt.SetChecked(true);
-    ZacznijWyborWymiarowania(WyborWymiarowania::OdczytNosnosci, "Odczyt nośności - wybierz miejsca");
+    ZacznijOdczytNosnosci();
   };
   m.PrzedzialSt.OnClick = [this](ui::Component*) { PrzedzialyNosnosci(); };
   m.ListaSt.OnClick = [this](ui::Component*) { ListaNosnosci(); };
@@ -101,13 +103,16 @@ void TFormWyniki::PolaczWarstweDrewna() {
   m.SkalaDr.OnClick = [this](ui::Component*) { UstawSkaleRzednych(w_.WarstwyPretow.SkalaRzednychDr); };
   m.PrzedzialDr.OnClick = [this](ui::Component*) { PrzedzialyNosnosci(); };
   m.OdczytNo.OnClick = [this](ui::Component*) {
-  Wyniki& w = w_;
+    Wyniki& w = w_;
+    w.Drewno.Pokaz.PokazOdczytyNo = true;
+    MenuWym.PokazOdczytyNo.SetChecked(true);
+    PaintBoxSzkicPaint();
     if (w.TypModelu() >= TypModeluZadania::BelkaProsta &&
         !OdczytNosnosciDialog(w, MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
                               [&w] { UsunOdczytyRodzaju(w, RodzajOdczytuNosnosci); }))
       return;
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Drewno/Stare odczyty");
-    ZacznijWyborWymiarowania(WyborWymiarowania::OdczytNosnosci, "Odczyt nośności - wybierz miejsca");
+    ZacznijOdczytNosnosci();
   };
   m.PokazOdczytyNo.OnClick = [this](ui::Component*) {
     TPokazDrewna& p = w_.Drewno.Pokaz;
@@ -233,51 +238,32 @@ void TFormWyniki::UstawMenuStali() {
   UsunStareOdc.SetVisible(saNosnosci || saKlasy);
 }
 
-void TFormWyniki::WskazanieOdczytuNosnosci(int x, int y) {
+void TFormWyniki::ZacznijOdczytNosnosci() {
   Wyniki& w = w_;
-  const auto& P = w.Rysunek.PunktyEkranu;
-  // The shown designed bar nearest to the click, within a few pixels, and
-  // the fraction of its length at the foot of the click.
-  std::int32_t pret = 0;
-  double najmniejsza = 6, polozenie = 0;
-  const bool drewno = w.Warstwa.Drewno && !w.Warstwa.KlasyStali;
+  TStanRysunku& r = w.Rysunek;
+  w.Listy.PelneMenu = SpeedButtonMenu.Down();
+  w.Listy.TrwaLista = RodzajListy::Brak;
+  w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Nosnosci;
+  r.ZbiorWyboru.clear();
+  // The marks of what a window picks: the bars of trusses, the nodes of the
+  // shown bars elsewhere.
+  const TypModeluZadania t = w.TypModelu();
+  const bool krata = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
+  r.IkonyPretow.assign(krata ? w.ElementyPretowe.size() : 0, 0);
+  r.IkonyWezlow.assign(krata ? 0 : w.WspolrzedneWezlow.size(), 0);
   for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
     const TPret& p = w.ElementyPretowe[i];
-    const std::int32_t n = static_cast<std::int32_t>(i + 1);
-    if (p.Wezel1 < 1 || p.Wezel2 < 1 || p.Wezel1 > static_cast<std::int32_t>(P.size()) ||
-        p.Wezel2 > static_cast<std::int32_t>(P.size()) || !PretWidoczny(w, n) ||
-        !(drewno ? PretWFiltrzeDrewna(w, n) : PretWFiltrzeStali(w, n)))
+    if (!PretWidoczny(w, static_cast<std::int32_t>(i + 1)) || p.Wezel1 < 1 || p.Wezel2 < 1) continue;
+    if (krata) {
+      r.IkonyPretow[i] = 1;
       continue;
-    const ui::TPoint a = P[static_cast<std::size_t>(p.Wezel1 - 1)], b = P[static_cast<std::size_t>(p.Wezel2 - 1)];
-    const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((x - a.X) * dx + (y - a.Y) * dy) / l2, 0.0, 1.0) : 0;
-    const double d = std::hypot(x - (a.X + t * dx), y - (a.Y + t * dy));
-    if (d <= najmniejsza) najmniejsza = d, pret = n, polozenie = t;
-  }
-  if (pret == 0) return;
-  TMiejsceOdczytu o{};
-  o.Rodzaj = RodzajOdczytuNosnosci;
-  o.Element = pret;
-  o.Polozenie = polozenie;
-  const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
-  const TUstawieniaOdczytuNosnosci& u = MenuWym.OdczytNosnosci;
-  if (u.WOdleglosci && w.TypModelu() >= TypModeluZadania::BelkaProsta) {
-    // The distance is measured from the node nearer to the click; none
-    // reads the value at the node itself.
-    const Punkt3& A = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel1 - 1)];
-    const Punkt3& K = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel2 - 1)];
-    const double L = std::sqrt((K[0] - A[0]) * (K[0] - A[0]) + (K[1] - A[1]) * (K[1] - A[1]) + (K[2] - A[2]) * (K[2] - A[2]));
-    const bool odPoczatku = polozenie <= 0.5;
-    if (u.Odleglosc <= 0 || L <= 0) {
-      o.Wezel = odPoczatku ? p.Wezel1 : p.Wezel2;
-      o.Polozenie = odPoczatku ? 0 : 1;
-    } else {
-      const double f = std::min(1.0, u.Odleglosc / L);
-      o.Polozenie = odPoczatku ? f : 1 - f;
     }
+    for (std::int32_t k : {p.Wezel1, p.Wezel2})
+      if (static_cast<std::size_t>(k) <= r.IkonyWezlow.size()) r.IkonyWezlow[static_cast<std::size_t>(k - 1)] = 1;
   }
-  w.Rysunek.MiejscaOdczytu.push_back(o);
-  PaintBoxSzkicPaint();
+  r.WyborWezla = !krata;
+  // Every pick tool is offered, the window ticked.
+  ZacznijWyborOdczytu("Odczyt nośności - wybierz miejsca");
 }
 
 }  // namespace qd6::wyniki

@@ -2,6 +2,7 @@
 // dialog when "M" is down, then a pick of nodes (or whole bars in trusses
 // and for zero places) or a click on a bar; the first pick that marks a
 // place ends it and the labels are drawn.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "results/listy/lista_zmiennych.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/przebiegi.h"
+#include "results/rysunki/warstwa_stali.h"
 
 namespace qd6::wyniki {
 
@@ -122,6 +124,9 @@ bool TFormWyniki::MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, cons
                                     bool prety) {
   Wyniki& w = w_;
   const bool sily = w.Listy.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow;
+  // The capacities are read at the same places as the forces: whole bars
+  // in trusses, else the bars at the picked nodes or the clicked place.
+  const bool nosnosci = w.Listy.TrwaOdczyt == RodzajOdczytuWezlow::Nosnosci;
   const bool calych = OdczytCalychPretow(w, sily);
   std::vector<std::int32_t> wybor;
   if (okno) {
@@ -140,9 +145,18 @@ bool TFormWyniki::MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, cons
   // it.
   if (!okno && wybor.empty()) return true;
   const std::size_t przed = w.Rysunek.MiejscaOdczytu.size();
-  if (!DodajOdczytyPretow(w, sily, wybor, okno ? ui::TPoint{okno->Right, okno->Bottom} : ui::TPoint{})) return true;
-  const std::size_t nowe = w.Rysunek.MiejscaOdczytu.size() - przed;
-  if (w.Listy.PelneMenu && ListyOdczytuPretow(w, *this, sily, nowe)) return true;
+  const ui::TPoint klik = okno ? ui::TPoint{okno->Right, okno->Bottom} : ui::TPoint{};
+  if (nosnosci) {
+    const TUstawieniaOdczytuNosnosci& u = MenuWym.OdczytNosnosci;
+    const bool odleglosc = u.WOdleglosci && w.TypModelu() >= TypModeluZadania::BelkaProsta;
+    if (!DodajMiejscaPretow(w, RodzajOdczytuNosnosci, calych, odleglosc ? std::max(0.0, u.Odleglosc) : -1.0, wybor,
+                            klik))
+      return true;
+  } else {
+    if (!DodajOdczytyPretow(w, sily, wybor, klik)) return true;
+    const std::size_t nowe = w.Rysunek.MiejscaOdczytu.size() - przed;
+    if (w.Listy.PelneMenu && ListyOdczytuPretow(w, *this, sily, nowe)) return true;
+  }
   SpeedButtonZakoncz.Click();
   PaintBoxSzkicPaint();
   return true;

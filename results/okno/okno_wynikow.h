@@ -838,6 +838,9 @@ class TFormWyniki : public ui::Form {
   void UsunZbedneDaneWymiarowania(bool pytaj);
   void PrzekazBelke();
   void ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::string& opis);
+  // The picks of the window alone: its item shown and ticked, the other
+  // tools hidden, "Zakończ" shown.
+  void PokazWyborOknem();
   // A click on the picture or "Zakończ" while a design pick runs; false
   // when none runs.
   bool WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y);
@@ -845,10 +848,11 @@ class TFormWyniki : public ui::Form {
   // The picked bars and the design labels over the picture.
   void RysujWymiarowanie();
   // The steel layer's items (nosnosci_okna.cpp): their links, what the
-  // menu offers for the task in hand, and a click of the capacity read-out.
+  // menu offers for the task in hand, and the pick of the capacity
+  // read-out of steel or timber bars.
   void PolaczWarstweStali();
   void UstawMenuStali();
-  void WskazanieOdczytuNosnosci(int x, int y);
+  void ZacznijOdczytNosnosci();
   // The pick crosshair taken off where it stands and, with `pokaz`, drawn
   // at (x, y).
   void PrzesunKrzyzWyboru(bool pokaz, int x = 0, int y = 0);

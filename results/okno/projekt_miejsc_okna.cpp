@@ -23,6 +23,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
     MenuWym.PoziomRaportu = poziom;
     MenuWym.XRaportu = -1;
     ZacznijWyborWymiarowania(WyborWymiarowania::PrzekrojMiejsca, "Wybierz miejsca");
+    PokazWyborOknem();
   };
   m.MaxMT.OnClick = [this](ui::Component*) {
     w_.ProjektMiejscaPreta.EtykietyMaxMT = true;
@@ -73,8 +74,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
     st.Pokazane = true;
     MenuWym.PokazMiejscaZbr.SetChecked(true);
     ZacznijWyborWymiarowania(WyborWymiarowania::NumerMiejsca, "Wybierz numer miejsca");
-    PokazMenuWyboru(true);
-    OknoWybor.SetChecked(true);
+    PokazWyborOknem();
   };
   m.PokazMiejscaZbr.OnClick = [this](ui::Component*) {
     StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;

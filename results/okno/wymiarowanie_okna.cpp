@@ -859,6 +859,16 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
   PaintBoxSzkicPaint();
 }
 
+void TFormWyniki::PokazWyborOknem() {
+  // The window alone, ticked, and the button that ends the pick.
+  PokazMenuWyboru(false);
+  for (ui::MenuItem* m : {&OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor}) m->SetChecked(false);
+  OknoWybor.SetVisible(true);
+  OknoWybor.SetChecked(true);
+  w_.Rysunek.Metoda = MetodaWyboru::Okno;
+  SpeedButtonZakoncz.SetVisible(true);
+}
+
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
   if (MyszListyNosnosci(true, b, x, y)) return true;
@@ -866,10 +876,6 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
   if (b != ui::mbLeft) return true;
-  if (MenuWym.Wybor == WyborWymiarowania::OdczytNosnosci) {
-    WskazanieOdczytuNosnosci(x, y);
-    return true;
-  }
   const std::int32_t n = PretPrzyPunkcie(w_, x, y);
   if (n == 0) return true;
   // A second click on a picked bar takes it back.
@@ -942,17 +948,10 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       break;
     }
     case WyborWymiarowania::BelkaZelbetowa:
+      MenuWym.PoczatekListyNosnosci = 0;
+      MenuWym.WezlyListyNosnosci.clear();
+      PokazMenuWyboru(false);
       if (!prety.empty()) PrzekazBelke();
-      break;
-    case WyborWymiarowania::OdczytNosnosci:
-      // The places were added by the clicks.
-      if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali) {
-        w.Drewno.Pokaz.PokazOdczytyNo = true;
-        MenuWym.PokazOdczytyNo.SetChecked(true);
-      } else {
-        w.Stal.Menu.PokazOdczytSt = true;
-        MenuWym.PokazOdczytSt.SetChecked(true);
-      }
       break;
     case WyborWymiarowania::ListaNosnosci:
       PokazMenuWyboru(false);
@@ -972,6 +971,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       MenuWym.WezlyMiejsca.clear();
       break;
     case WyborWymiarowania::PrzekrojMiejsca:
+      PokazMenuWyboru(false);
       RaportPrzekrojuMiejsca();
       break;
     case WyborWymiarowania::NumerMiejsca:

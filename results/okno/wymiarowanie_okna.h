@@ -23,7 +23,6 @@ enum class WyborWymiarowania : std::uint8_t {
   ElementDrewna,   // "Wymiarowanie pręta" of timber design
   DaneDrewna,      // "Odczyt danych": timber design labels of bars
   BelkaZelbetowa,  // the beam handed to the RC member calculator
-  OdczytNosnosci,  // "Odczyt nośności": capacity read-outs at clicked places
   ListaNosnosci,   // "Lista nośności": the chain of bars of the capacity list
   MiejscePreta,    // "Nowe miejsce" of the EN design of RC bars: a segment
   PrzekrojMiejsca, // "Lista wyników"/"Pełna lista" of a designed bar place: its section

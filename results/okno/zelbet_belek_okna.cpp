@@ -78,8 +78,10 @@ void TFormWyniki::PokazWymiarowanieBelek() {
     UstawDostepPrzyciskow(true);
     return;
   }
-  // The pick of the beam's bars ends in PrzekazBelke.
+  // The pick of the beam's bars, a chain along a segment (or bars clicked
+  // one by one), ends in PrzekazBelke.
   ZacznijWyborWymiarowania(WyborWymiarowania::BelkaZelbetowa, "Wybierz miejsce");
+  WyborListyNosnosci();
 }
 
 void TFormWyniki::PrzekazBelke() {

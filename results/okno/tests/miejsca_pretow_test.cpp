@@ -299,6 +299,13 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   f->SpeedButtonWymiar.Click();
   f->MenuWym.OdczytWynikow.Click();
   ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::PrzekrojMiejsca);
+  // The sections are picked by the window alone, ticked; "Zakończ" shown.
+  EXPECT_TRUE(f->OknoWybor.Visible());
+  EXPECT_TRUE(f->OknoWybor.Checked());
+  EXPECT_TRUE(f->SpeedButtonZakoncz.Visible());
+  for (ui::MenuItem* m : {&f->OdcinekWybor, &f->OdchylkaWybor, &f->LamanaWybor, &f->LukWybor, &f->WielokatWybor,
+                          &f->PlaszczWybor})
+    EXPECT_FALSE(m->Visible()) << m->Caption();
   KliknijWezel(*f, 2);
   f->SpeedButtonZakoncz.Click();
   Rysunek(*f).Clear();
@@ -384,6 +391,11 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   f->SpeedButtonWymiar.Click();
   f->MenuWym.PokazWybrane.Click();
   ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::NumerMiejsca);
+  EXPECT_TRUE(f->OknoWybor.Visible());
+  EXPECT_TRUE(f->OknoWybor.Checked());
+  EXPECT_TRUE(f->SpeedButtonZakoncz.Visible());
+  for (ui::MenuItem* m : {&f->OdcinekWybor, &f->LamanaWybor, &f->LukWybor, &f->WielokatWybor, &f->PlaszczWybor})
+    EXPECT_FALSE(m->Visible()) << m->Caption();
   const ui::TPoint a = Stan().Rysunek.PunktyEkranu[1], b = Stan().Rysunek.PunktyEkranu[2];
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2);

@@ -147,14 +147,16 @@ TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
     d.ButtonOK.Click();
   });
   f->MenuWym.OdczytSt.Click();
-  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::OdczytNosnosci);
-  Kliknij(*f, 2, 0.5);
+  ASSERT_EQ(Stan().Listy.TrwaOdczyt, RodzajOdczytuWezlow::Nosnosci);
+  // The click marks the place and ends the pick.
   Rysunek(*f).Clear();
-  f->SpeedButtonZakoncz.Click();
+  Kliknij(*f, 2, 0.5);
   EXPECT_TRUE(Narysowano(*f, "0,48"));
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
 
   // At a distance of 0 from the node nearer to the click: the value at the
-  // end of bar 3 (mid-span) with the bar's number.
+  // end of bar 3 (mid-span), a place on the bar (no bar number, which
+  // places at nodes carry).
   Akcja<TFormOdczytNo>("TFormOdczytNo", [](TFormOdczytNo& d) {
     EXPECT_TRUE(d.SpeedButtonUsun.Visible());
     d.RadioButtonOdl.Click();
@@ -162,10 +164,9 @@ TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
     d.ButtonOK.Click();
   });
   f->MenuWym.OdczytSt.Click();
-  Kliknij(*f, 3, 0.8);
   Rysunek(*f).Clear();
-  f->SpeedButtonZakoncz.Click();
-  EXPECT_TRUE(Narysowano(*f, "ne=3"));
+  Kliknij(*f, 3, 0.8);
+  EXPECT_FALSE(Narysowano(*f, "ne=3"));
   EXPECT_TRUE(Narysowano(*f, "0,48"));
   const auto teksty = Rysunek(*f).Texts();
   EXPECT_GE(std::count(teksty.begin(), teksty.end(), "0,65"), 2);  // the extreme and the read-out
@@ -179,6 +180,61 @@ TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
   f->MenuWym.WykresySt.Click();
   EXPECT_TRUE(LinieMapy(*f).empty());
   EXPECT_TRUE(Narysowano(*f, "0,65"));
+}
+
+// "Odczyt nośności" offers every pick tool with the window ticked. On the
+// IPE 300 beam a window around node 3 (x = 2 m) picks the node and reads
+// both bars meeting there at that end: M = 10·2·4 = 80 kNm, 80/139.30 =
+// 0.574 → "0,57" under "ne=2" and under "ne=3"; the distance of the dialog
+// applies to a clicked bar only.
+TEST_F(WarstwaStali, CapacityReadOutWindowReadsEachBarAtThePickedNode) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  auto f = Otworz();
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  Akcja<TFormOdczytNo>("TFormOdczytNo", [](TFormOdczytNo& d) {
+    d.RadioButtonOdl.Click();
+    Wpisz(d.EditOdl, "0,5\r");
+    d.ButtonOK.Click();
+  });
+  f->MenuWym.OdczytSt.Click();
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt nośności - wybierz miejsca");
+  for (ui::MenuItem* m : {&f->OknoWybor, &f->OdcinekWybor, &f->LamanaWybor, &f->LukWybor, &f->OdchylkaWybor,
+                          &f->ZakonczWybor})
+    EXPECT_TRUE(m->Visible()) << m->Caption();
+  EXPECT_TRUE(f->OknoWybor.Checked());
+  EXPECT_FALSE(f->OdcinekWybor.Checked());
+  const ui::TPoint w3 = Wezel(3);
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, w3.X - 6, w3.Y - 6);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, w3.X + 6, w3.Y + 6);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  EXPECT_TRUE(Narysowano(*f, "ne=2"));
+  EXPECT_TRUE(Narysowano(*f, "ne=3"));
+  EXPECT_FALSE(f->OknoWybor.Visible());
+  // The labels survive a repaint: one for each bar.
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_TRUE(Narysowano(*f, "ne=2"));
+  EXPECT_TRUE(Narysowano(*f, "ne=3"));
+  EXPECT_FALSE(Narysowano(*f, "ne=1"));
+  EXPECT_FALSE(Narysowano(*f, "ne=4"));
+  const auto teksty = Rysunek(*f).Texts();
+  EXPECT_EQ(std::count(teksty.begin(), teksty.end(), "0,57"), 2);
+
+  // A window over no node leaves the pick on; a click then reads the bar
+  // 0.5 m from its nearer node: bar 5 (4 to 5 m) clicked near node 6 reads
+  // x = 4.5 m: 10·4.5·1.5 = 67.5 kNm → "0,48".
+  f->MenuWym.OdczytSt.Click();
+  const ui::TPoint w5 = Wezel(5), w6 = Wezel(6);
+  const int xp = (w5.X + w6.X) / 2, yp = (w5.Y + w6.Y) / 2 - 40;
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, xp - 5, yp - 5);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, xp + 5, yp + 5);
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
+  Rysunek(*f).Clear();
+  Kliknij(*f, 5, 0.9);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  EXPECT_TRUE(Narysowano(*f, "0,48"));
 }
 
 // The same beam under 40 kN/m: M(x) = 20·x·(6 − x) kNm reaches MR =
@@ -493,8 +549,8 @@ std::vector<WierszListy> Wiersze(const std::vector<std::string>& linie) {
 }
 
 // The capacity list of a frame with the full menu offers the tools it
-// takes: the segment (ticked), the arc and the window; the polyline, the
-// polygon and the plane, which it does not take, are not offered.
+// takes there: the segment (ticked), the arc, the tolerance and the end;
+// the window, the polyline, the polygon and the plane are not offered.
 TEST_F(WarstwaStali, CapacityListOffersOnlyTheToolsItTakes) {
   ASSERT_NO_FATAL_FAILURE(Slup());
   auto f = Otworz();
@@ -506,7 +562,9 @@ TEST_F(WarstwaStali, CapacityListOffersOnlyTheToolsItTakes) {
   EXPECT_TRUE(f->OdcinekWybor.Visible());
   EXPECT_TRUE(f->OdcinekWybor.Checked());
   EXPECT_TRUE(f->LukWybor.Visible());
-  EXPECT_TRUE(f->OknoWybor.Visible());
+  EXPECT_TRUE(f->OdchylkaWybor.Visible());
+  EXPECT_TRUE(f->ZakonczWybor.Visible());
+  EXPECT_FALSE(f->OknoWybor.Visible());
   EXPECT_FALSE(f->LamanaWybor.Visible());
   EXPECT_FALSE(f->WielokatWybor.Visible());
   EXPECT_FALSE(f->PlaszczWybor.Visible());
@@ -515,13 +573,12 @@ TEST_F(WarstwaStali, CapacityListOffersOnlyTheToolsItTakes) {
 }
 
 // The capacity list of the IPE 300 beam picked by a segment between two
-// nodes and by a window over bars. M/MR = 10·x·(6 − x)/139.30: 0.36 at 1 m,
+// nodes. M/MR = 10·x·(6 − x)/139.30: 0.36 at 1 m,
 // 0.57 at 2 m, 0.65 at 3 m. A segment from node 2 to node 4 lists nodes 2,
-// 3, 4 at 0, 1, 2 m; one from node 7 to node 1 starts at node 7. A window
-// holding the middles of bars 2 to 4 lists nodes 2 to 5. The list's
+// 3, 4 at 0, 1, 2 m; one from node 7 to node 1 starts at node 7. The list's
 // numbers take the task's list decimals, set to 2 by the list whatever
 // they were.
-TEST_F(WarstwaStali, ListaNosnosciOdcinkiemIOknem) {
+TEST_F(WarstwaStali, ListaNosnosciOdcinkiem) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
   auto f = Otworz();
   ASSERT_TRUE(Stan().Stal.TrybStali);
@@ -566,20 +623,10 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiemIOknem) {
   ASSERT_EQ(Wiersze(linie).size(), 7u);
   EXPECT_EQ(Wiersze(linie).front().nr, "7");
 
-  // A window over the middles of bars 2, 3 and 4.
-  linie.clear();
+  // The window is not offered in a beam.
   f->MenuWym.ListaSt.Click();
-  f->OdcinekWybor.SetChecked(false);
-  f->OknoWybor.SetChecked(true);
-  const ui::TPoint a{Wezel(2).X + 2, Wezel(2).Y - 10}, b{Wezel(5).X - 2, Wezel(5).Y + 10};
-  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, a.X, a.Y);
-  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, b.X, b.Y);
-  w = Wiersze(linie);
-  ASSERT_EQ(w.size(), 4u);
-  for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(w[i].nr, std::to_string(i + 2));
-    EXPECT_EQ(w[i].v, wartosc(static_cast<double>(i + 1)));
-  }
+  EXPECT_FALSE(f->OknoWybor.Visible());
+  f->SpeedButtonZakoncz.Click();
 }
 
 }  // namespace

@@ -1547,12 +1547,13 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
   EXPECT_TRUE(f->MenuWym.ListaDr.Visible());
   Akcja<TFormOdczytNo>("TFormOdczytNo", [](TFormOdczytNo& d) { d.ButtonOK.Click(); });
   f->MenuWym.OdczytNo.Click();
-  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::OdczytNosnosci);
-  KliknijPret(*f, 1);
-  Rysunek(*f).Clear();
-  f->SpeedButtonZakoncz.Click();
-  EXPECT_TRUE(Narysowano(*f, "0,23"));
+  ASSERT_EQ(Stan().Listy.TrwaOdczyt, RodzajOdczytuWezlow::Nosnosci);
   EXPECT_TRUE(f->MenuWym.PokazOdczytyNo.Checked());
+  // The click marks the place and ends the pick.
+  Rysunek(*f).Clear();
+  KliknijPret(*f, 1);
+  EXPECT_TRUE(Narysowano(*f, "0,23"));
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
 
   // "Wykresy rzędnych" replaces the map by diagrams.
   Rysunek(*f).Clear();

@@ -121,6 +121,45 @@ TEST_F(WymiarowanieZelbetu, BelkaWybranaIPrzekazanaDoKalkulatora) {
   EXPECT_TRUE(f->SpeedButtonWymiar.Enabled());
 }
 
+// The beam's pick offers the segment (ticked) with its tolerance and the
+// end, no other tool; a segment from node 1 to node 3 picks the chain of
+// both bars and hands it over at once: the three supports of the chain in
+// the widths dialog, the calculator opened on the beam.
+TEST_F(WymiarowanieZelbetu, BelkaOdcinkiemMiedzyWezlami) {
+  ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa());
+  akcje["TFormZelbBelek"] = [](ui::Form& f) { static_cast<TFormZelbBelek&>(f).ButtonOK.Click(); };
+  int podpory = -1;
+  akcje["TFormSzerPod"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormSzerPod&>(f);
+    podpory = d.CheckListBox.Items().Count();
+    d.ButtonOK.Click();
+  };
+  akcje["TForm6"] = [](ui::Form&) {};
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz miejsce");
+  EXPECT_TRUE(f->OdcinekWybor.Visible());
+  EXPECT_TRUE(f->OdcinekWybor.Checked());
+  EXPECT_TRUE(f->OdchylkaWybor.Visible());
+  EXPECT_TRUE(f->ZakonczWybor.Visible());
+  EXPECT_TRUE(f->SpeedButtonZakoncz.Visible());
+  for (ui::MenuItem* m : {&f->OknoWybor, &f->LamanaWybor, &f->LukWybor, &f->WielokatWybor, &f->PlaszczWybor})
+    EXPECT_FALSE(m->Visible()) << m->Caption();
+  // The first node alone picks nothing yet.
+  auto klik = [&](std::int32_t n) {
+    const ui::TPoint p = Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)];
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  };
+  klik(1);
+  EXPECT_EQ(podpory, -1);
+  klik(3);
+  EXPECT_EQ(podpory, 3);
+  EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TForm6"), 1);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  EXPECT_FALSE(f->OdcinekWybor.Visible());
+}
+
 // Cancelling the support widths hands nothing over.
 TEST_F(WymiarowanieZelbetu, AnulowaneSzerokosciPodporNicNiePrzekazuja) {
   ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa());
