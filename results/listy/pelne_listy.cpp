@@ -110,7 +110,7 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
       kolumny.push_back(c);
       l.Naglowki[k++] = d.Nazwy[c];
     }
-  l.Naglowki[k++] = " Atrybut";
+  if (!d.BezAtrybutu) l.Naglowki[k++] = " Atrybut";
   auto liczba = [&w](double x) { return " " + FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, x); };
   // The cells of every line: the place number on the first variant's line
   // only ("-" on the others), the variant label, the values (or "-" where
@@ -136,7 +136,7 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
         const bool trzyma = p >= static_cast<int>(d.Kierunki.size()) || d.Kierunki[static_cast<std::size_t>(p)][c];
         z.wartosci.push_back(d.Kreski && !trzyma ? " -" : liczba(r[static_cast<std::size_t>(c)]));
       }
-      z.atrybut = TekstAtrybutu(w, schematy, v);
+      if (!d.BezAtrybutu) z.atrybut = TekstAtrybutu(w, schematy, v);
       linie.push_back(std::move(z));
       koniecBloku.push_back(v == N);
     }

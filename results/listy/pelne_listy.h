@@ -30,6 +30,8 @@ struct TDanePelnejListy {
   bool Plaskie = false;
   // A point inside a bar: no place number (the "Numer" box hidden).
   bool BezNumerow = false;
+  // No attribute column: the lines end with the last value (strains).
+  bool BezAtrybutu = false;
 };
 
 // The attribute text of variant v (1-based) for the full lists: " Stały",
