@@ -10,6 +10,7 @@
 #include "common/komunikat.h"
 #include "common/rekordy_podpor.h"
 #include "common/liczby.h"
+#include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/pelne_listy_pretow.h"
 #include "results/obwiednia.h"
@@ -92,17 +93,24 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
                      TLista& l) {
   const int N = std::max(0, w.LiczbaWariantow());
   const int miejsc = N > 0 ? static_cast<int>(d.Wartosci.size()) / N : 0;
+  // Without place numbers the place column is left out: the first column
+  // is the variant label under "Nr".
+  const int o = d.BezNumerow ? 1 : 0;
   l.Naglowki.fill("");
-  l.Naglowki[0] = d.Prety || d.Plaskie ? " Ne" : " Nw";
-  l.Naglowki[1] = " Nr";
-  int k = 2;
+  if (d.BezNumerow) {
+    l.Naglowki[0] = "Nr";
+  } else {
+    l.Naglowki[0] = d.Prety || d.Plaskie ? " Ne" : " Nw";
+    l.Naglowki[1] = " Nr";
+  }
+  int k = 2 - o;
   std::vector<int> kolumny;
   for (int c = 0; c < static_cast<int>(d.Skladowe.size()); ++c)
     if (d.Skladowe[c]) {
       kolumny.push_back(c);
       l.Naglowki[k++] = d.Nazwy[c];
     }
-  l.Naglowki[k++] = " Atrybut";
+  if (!d.BezAtrybutu) l.Naglowki[k++] = " Atrybut";
   auto liczba = [&w](double x) { return " " + FormatujLiczbe(w.Liczby, w.NaglowekZadania.MiejscaListy, x); };
   // The cells of every line: the place number on the first variant's line
   // only ("-" on the others), the variant label, the values (or "-" where
@@ -128,7 +136,7 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
         const bool trzyma = p >= static_cast<int>(d.Kierunki.size()) || d.Kierunki[static_cast<std::size_t>(p)][c];
         z.wartosci.push_back(d.Kreski && !trzyma ? " -" : liczba(r[static_cast<std::size_t>(c)]));
       }
-      z.atrybut = TekstAtrybutu(w, schematy, v);
+      if (!d.BezAtrybutu) z.atrybut = TekstAtrybutu(w, schematy, v);
       linie.push_back(std::move(z));
       koniecBloku.push_back(v == N);
     }
@@ -139,9 +147,9 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
   };
   for (int c = 0; c < k; ++c) szersza(c, l.Naglowki[c]);
   for (const Linia& z : linie) {
-    szersza(0, z.miejsce);
-    szersza(1, z.etykieta);
-    for (std::size_t c = 0; c < z.wartosci.size(); ++c) szersza(static_cast<int>(c) + 2, z.wartosci[c]);
+    if (!d.BezNumerow) szersza(0, z.miejsce);
+    szersza(1 - o, z.etykieta);
+    for (std::size_t c = 0; c < z.wartosci.size(); ++c) szersza(static_cast<int>(c) + 2 - o, z.wartosci[c]);
   }
   auto lewo = [](const std::string& t, int s) {
     return std::string(std::max<int>(0, s - static_cast<int>(LiczbaZnakow(t))), ' ') + t;
@@ -153,8 +161,10 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
   l.Min.clear();
   for (std::size_t i = 0; i < linie.size(); ++i) {
     const Linia& z = linie[i];
-    std::string s = lewo(z.miejsce, l.Szerokosci[0]) + prawo(z.etykieta, l.Szerokosci[1]);
-    for (std::size_t c = 0; c < z.wartosci.size(); ++c) s += lewo(z.wartosci[c], l.Szerokosci[c + 2]);
+    std::string s = (d.BezNumerow ? std::string() : lewo(z.miejsce, l.Szerokosci[0])) +
+                    prawo(z.etykieta, l.Szerokosci[static_cast<std::size_t>(1 - o)]);
+    for (std::size_t c = 0; c < z.wartosci.size(); ++c)
+      s += lewo(z.wartosci[c], l.Szerokosci[c + 2 - static_cast<std::size_t>(o)]);
     s += z.atrybut;
     l.Max.push_back(s);
     // More than one place: a dashed line closes every block.
@@ -164,9 +174,17 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
   l.DwieListy = false;
 }
 
-bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32_t>& wezly) {
+bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje) {
   const int N = std::max(0, w.LiczbaWariantow());
-  if (N == 0 || wezly.empty()) return false;
+  const std::int32_t rodzaj = reakcje ? kOdczytReakcjiWezla : kOdczytUgiecWezla;
+  // The read-out marks of the kind: nodes, and for displacements points
+  // inside bars (no node, the bar and the place along it).
+  std::vector<TMiejsceOdczytu> miejsca;
+  for (const TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu)
+    if (m.Rodzaj == rodzaj && (m.Wezel > 0 || (!reakcje && m.Element >= 1 &&
+                                                m.Element <= static_cast<std::int32_t>(w.ElementyPretowe.size()))))
+      miejsca.push_back(m);
+  if (N == 0 || miejsca.empty()) return false;
   TDanePelnejListy d;
   const TOpcjeOdczytu& o = reakcje ? w.Listy.OpcjeOdczytuReakcji : w.Listy.OpcjeOdczytuUgiec;
   const bool lokalnie = o.Pole(19) != 0;
@@ -183,7 +201,8 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
       // The records of the picked supported nodes and their direction flags.
       std::vector<std::int32_t> rekordy;
       bool wlasne = false;
-      for (std::int32_t n : wezly) {
+      for (const TMiejsceOdczytu& m : miejsca) {
+        const std::int32_t n = m.Wezel;
         const std::int32_t r = RekordReakcjiWezla(w, n);
         if (r == 0) continue;
         d.Numery.push_back(n);
@@ -223,61 +242,48 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
       for (int c = 0; c < 6; ++c) d.Nazwy[c] = lokalna ? lokalne[c] : globalne[c];
       d.Kreski = lokalnie;
     } else {
-      for (std::int32_t n : wezly) {
-        d.Numery.push_back(n);
+      // A point inside a bar carries no node number and no rotations: such
+      // a list has no place numbers (the "Numer" box hidden) and lists the
+      // translations alone.
+      d.BezNumerow = std::any_of(miejsca.begin(), miejsca.end(), [](const TMiejsceOdczytu& m) { return m.Wezel <= 0; });
+      // Inside a bar the values are the characteristic ones of the
+      // interpolation; the list's factors follow.
+      struct Przywroc {
+        Wyniki& w;
+        bool obliczeniowe;
+        ~Przywroc() { w.Menu.ObliczenWar = obliczeniowe; }
+      } przywroc{w, menu.ObliczenWar};
+      w.Menu.ObliczenWar = false;
+      for (const TMiejsceOdczytu& m : miejsca) {
+        if (!d.BezNumerow) d.Numery.push_back(m.Wezel);
         for (int v = 1; v <= N; ++v) {
           w.BiezacyWariant = v;
-          Przemieszczenia6 A{}, B{};
-          if (!PrzemieszczenieWezlaWariantu(w, lokalnie, n, A, B)) return false;
           Wiersz11 r{};
-          for (int c = 0; c < 6; ++c) {
-            const double x = A[c] * CzynnikPelnejListy(w, menu, obwiednia, v, A[c], false);
-            r[c] = c < 3 ? x * 1000 : x * 180 / std::numbers::pi;
+          if (m.Wezel > 0) {
+            Przemieszczenia6 A{}, B{};
+            if (!PrzemieszczenieWezlaWariantu(w, lokalnie, m.Wezel, A, B)) return false;
+            for (int c = 0; c < 6; ++c) {
+              const double x = A[c] * CzynnikPelnejListy(w, menu, obwiednia, v, A[c], false);
+              r[c] = c < 3 ? x * 1000 : x * 180 / std::numbers::pi;
+            }
+          } else {
+            std::array<double, 3> A{}, B{};
+            if (!PrzemieszczeniePunktuPreta(w, m.Element, m.Polozenie, A, B)) return false;
+            for (int c = 0; c < 3; ++c) r[c] = A[c] * CzynnikPelnejListy(w, menu, obwiednia, v, A[c], false) * 1000;
           }
           d.Wartosci.push_back(r);
         }
       }
+      if (d.BezNumerow)
+        for (int c = 3; c < 6; ++c) d.Skladowe[c] = false;
       static const char* const nazwy[6] = {" X[mm]", " Y[mm]", " Z[mm]", " Xx[°]", " Yy[°]", " Zz[°]"};
       for (int c = 0; c < 6; ++c) d.Nazwy[c] = nazwy[c];
     }
   }
-  PokazPelnaListeWOknie(w, d, std::string(reakcje ? "Lista wartości reakcji" : "Lista wartości przemieszczeń") + opis,
-                        {"Odczyt/Pełna lista"});
-  return true;
-}
-
-bool PokazPelnaListePunktuPreta(Wyniki& w, std::int32_t pret, double t) {
-  const int N = std::max(0, w.LiczbaWariantow());
-  if (N == 0) return false;
-  TDanePelnejListy d;
-  d.BezNumerow = true;
-  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuUgiec;
-  // The translations alone: no rotations are taken inside a bar.
-  for (int c = 0; c < 3; ++c) d.Skladowe[c] = o.Pole(c + 1) != 0;
-  static const char* const nazwy[3] = {" X[mm]", " Y[mm]", " Z[mm]"};
-  for (int c = 0; c < 3; ++c) d.Nazwy[c] = nazwy[c];
-  const UstawieniaWynikow menu = w.Menu;
-  const bool obwiednia = w.BiezacyWariant <= 0;
-  const std::string opis = OpisWartosci(w);
-  {
-    // Each variant's values as given; the list's factors follow the menus.
-    WariantChwilowy chwilowy(w);
-    struct Przywroc {
-      Wyniki& w;
-      bool obliczeniowe;
-      ~Przywroc() { w.Menu.ObliczenWar = obliczeniowe; }
-    } przywroc{w, menu.ObliczenWar};
-    w.Menu.ObliczenWar = false;
-    for (int v = 1; v <= N; ++v) {
-      w.BiezacyWariant = v;
-      std::array<double, 3> A{}, B{};
-      if (!PrzemieszczeniePunktuPreta(w, pret, t, A, B)) return false;
-      Wiersz11 r{};
-      for (int c = 0; c < 3; ++c) r[c] = A[c] * CzynnikPelnejListy(w, menu, obwiednia, v, A[c], false) * 1000;
-      d.Wartosci.push_back(r);
-    }
-  }
-  PokazPelnaListeWOknie(w, d, "Lista wartości przemieszczeń" + opis, {"Odczyt/Pełna lista"});
+  // Confirmed, the listed marks are done with.
+  if (PokazPelnaListeWOknie(w, d, std::string(reakcje ? "Lista wartości reakcji" : "Lista wartości przemieszczeń") + opis,
+                            {"Odczyt/Pełna lista"}))
+    UsunOdczytyRodzaju(w, rodzaj);
   return true;
 }
 

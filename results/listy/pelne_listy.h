@@ -30,6 +30,8 @@ struct TDanePelnejListy {
   bool Plaskie = false;
   // A point inside a bar: no place number (the "Numer" box hidden).
   bool BezNumerow = false;
+  // No attribute column: the lines end with the last value (strains).
+  bool BezAtrybutu = false;
 };
 
 // The attribute text of variant v (1-based) for the full lists: " Stały",
@@ -50,13 +52,12 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
 bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::string& tytul,
                            const std::vector<std::string>& hasla = {});
 
-// The full list of the picked nodes: displacements, or reactions of the
-// supported ones; shown in the list window. False when nothing was listed
-// (no results, or no supported node among the picked).
-bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32_t>& wezly);
-// The full list of the displacements at the place t (0..1) of bar `pret`:
-// the three translations of every variant. False when nothing was listed.
-bool PokazPelnaListePunktuPreta(Wyniki& w, std::int32_t pret, double t);
+// The full list of the read-out marks of displacements (at nodes and at
+// points inside bars) or of reactions (at supported nodes); shown in the
+// list window, whose OK removes the marks of the kind. A point inside a bar
+// makes the list one of translations alone, without place numbers. False
+// when nothing was listed (no results, or no mark of the kind).
+bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje);
 
 // "Pełny odczyt" of the reaction read-out of the envelope: at each picked
 // support, for every restrained direction chosen as leading, the whole set

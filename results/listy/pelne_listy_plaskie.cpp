@@ -208,9 +208,13 @@ bool ListaOdksztalcen(Wyniki& w) {
       d.Wartosci.push_back(q);
     }
   for (int c = 0; c < 7; ++c) d.Skladowe[static_cast<std::size_t>(c)] = o.Pole(c + 1) != 0;
+  // A shell's strains in its elements' axes carry the accented names; its
+  // third strain always does.
   const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
-  d.Nazwy = {powloka ? " eps_x`" : " eps_X", powloka ? " eps_y`" : " eps_Y", " eps_Z",
-             powloka ? " gamx`y`" : " gamXY", " eps_1", " eps_2", " alfa[°]"};
+  const bool osieElementu = powloka && elementowy;
+  d.Nazwy = {osieElementu ? " eps_x`" : " eps_X", osieElementu ? " eps_y`" : " eps_Y", powloka ? " eps_z`" : " eps_Z",
+             osieElementu ? " gam_x`y`" : " gam_XY", " eps_1", " eps_2", " al[°]"};
+  d.BezAtrybutu = true;
   const std::string tytul = "Lista odkształceń [%]" + KatWTytule(w, o.Kat) + OpisWartosci(w);
   if (PokazPelnaListeWOknie(w, d, tytul)) UsunOdczytyRodzaju(w, kOdczytOdksztalcen);
   return true;

@@ -628,6 +628,15 @@ bool TFormWyniki::MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y) {
   std::array<std::int32_t, 2> konce{};
   const std::vector<std::int32_t> prety = LancuchPretow(w, wezly, konce);
   if (prety.empty() || !DodajOdczytyUgiecLancucha(w, prety, konce[0])) return true;
+  // "Pełna lista": the marked places are listed while shown, and the pick
+  // stays on for further places.
+  if (w.Listy.PelneMenu && w.Listy.OpcjeOdczytuUgiec.Pole(14)) {
+    PaintBoxSzkicPaint();
+    PokazPelnaListeWezlow(w, false);
+    UstawDostepPrzyciskow(false);
+    PaintBoxSzkicPaint();
+    return true;
+  }
   SpeedButtonZakoncz.Click();
   PaintBoxSzkicPaint();
   return true;
@@ -791,16 +800,16 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
   const bool pretowy = w.TypModelu() < TypModeluZadania::OsiowaSymetria ||
                        (w.TypModelu() == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
   const bool naPrecie = wybor.empty() && !reakcje && okno && OknoWybor.Checked() && pretowy;
-  // The pick stays on after the list, for further places. A click on a
-  // bar away from its nodes lists the displacements there.
+  // The picked places are marked on the picture while their list is open
+  // (a click on a bar away from its nodes marks the place there); OK of
+  // the list takes the marks off, and the pick stays on for further
+  // places.
   if (l.PelneMenu && o.Pole(14)) {
-    double t = 0;
-    const std::int32_t pret = naPrecie ? MiejsceUgieciaPodKliknieciem(w, {okno->Right, okno->Bottom}, t) : 0;
-    if (pret != 0) {
-      if (!PokazPelnaListePunktuPreta(w, pret, t)) return true;
-    } else if (wybor.empty() || !PokazPelnaListeWezlow(w, reakcje, wybor)) {
-      return true;
-    }
+    const bool oznaczone = naPrecie ? DodajOdczytUgieciaPodKliknieciem(w, {okno->Right, okno->Bottom})
+                                    : !wybor.empty() && DodajOdczytyWezlow(w, l.TrwaOdczyt, wybor);
+    if (!oznaczone) return true;
+    PaintBoxSzkicPaint();
+    PokazPelnaListeWezlow(w, reakcje);
     UstawDostepPrzyciskow(false);
     PaintBoxSzkicPaint();
     return true;

@@ -132,7 +132,14 @@ TEST_F(OknoWynikow, ADamagedTaskEndsTheProgramWithItsMessageAndKeepsTheFiles) {
   const Przypadek przypadki[] = {
       {"general record cut", [](const fs::path& f) { fs::resize_file(f / "Rama.OGL", 100); }, "Zadanie zniszczone",
        "Rama.OGL"},
-      {"node file cut", [&](const fs::path& f) { fs::resize_file(wes(f), 40); }, "Zadanie zniszczone", "Rama.WES"},
+      // Cut, the file keeps its date: the results stay newer than it.
+      {"node file cut",
+       [&](const fs::path& f) {
+         const auto data = fs::last_write_time(wes(f));
+         fs::resize_file(wes(f), 40);
+         fs::last_write_time(wes(f), data);
+       },
+       "Zadanie zniszczone", "Rama.WES"},
       {"model newer than the results",
        [&](const fs::path& f) {
          fs::last_write_time(wes(f), fs::last_write_time(f / "Rama.PRS") + std::chrono::seconds(5));

@@ -256,7 +256,17 @@ class TestOkna : public ::testing::Test {
     for (const auto& e : fs::directory_iterator(wzor)) {
       const std::string n = e.path().filename().string();
       if (n.rfind("Wzor.", 0) != 0) continue;
-      fs::copy_file(e.path(), folder_ / (nazwa + n.substr(4)), fs::copy_options::overwrite_existing);
+      // The copy keeps the dates the editor and the solver gave the files:
+      // the results program refuses results older than the model, and a
+      // copy dated by the clock would make them so whenever a second
+      // passes between the results and the model files.
+      const fs::path cel = folder_ / (nazwa + n.substr(4));
+      fs::copy_file(e.path(), cel, fs::copy_options::overwrite_existing);
+      fs::last_write_time(cel, fs::last_write_time(e.path()));
+    }
+    const fs::path prs = folder_ / (nazwa + ".PRS"), wes = folder_ / (nazwa + ".WES");
+    if (fs::exists(prs) && fs::exists(wes)) {
+      ASSERT_GE(fs::last_write_time(prs), fs::last_write_time(wes)) << "the copied results are older than the model";
     }
   }
   // Changes the records (type R) of the task file `nazwa`.`ext` as a run

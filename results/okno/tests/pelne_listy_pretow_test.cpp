@@ -54,6 +54,7 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
       auto& l = static_cast<TFormListy&>(forma);
       listy.push_back(l.Lista);
       porady.push_back(PoradyListy(l));
+      znaki.push_back(Stan().Rysunek.MiejscaOdczytu);
       l.ButtonOK.Click();
     };
   }
@@ -113,7 +114,16 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
   std::unique_ptr<TFormWyniki> f;
   std::vector<TLista> listy;
   std::vector<std::vector<std::string>> porady;  // the advice of each list, by "?"
+  std::vector<std::vector<TMiejsceOdczytu>> znaki;  // the read-out marks while each list is open
 };
+
+// The marks of kind `rodzaj` in `m` as (node, bar) pairs.
+std::vector<std::pair<std::int32_t, std::int32_t>> Znaki(const std::vector<TMiejsceOdczytu>& m, std::int32_t rodzaj) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> z;
+  for (const TMiejsceOdczytu& x : m)
+    if (x.Rodzaj == rodzaj) z.emplace_back(x.Wezel, x.Element);
+  return z;
+}
 
 void Blisko(const std::vector<double>& v, const std::vector<double>& oczekiwane, double tol = 0.01) {
   ASSERT_GE(v.size(), oczekiwane.size());
@@ -509,7 +519,8 @@ TEST_F(PelneListyPretow, FullListsAtNodesTakeTheDesignFactorsOfEachVariant) {
   pelna("TFormOdczytR", &TFormOdczytR::RadioButtonLista, &TFormOdczytR::CheckBoxY);
   // The characteristic and the design list at one node, each of two
   // lines (one per variant).
-  auto listy2 = [&](ui::SpeedButton& warstwa, ui::MenuItem& odczyt, std::int32_t wezel, const std::string& tytul) {
+  auto listy2 = [&](ui::SpeedButton& warstwa, ui::MenuItem& odczyt, std::int32_t wezel, const std::string& tytul,
+                    std::int32_t rodzaj) {
     std::array<TLista, 2> l;
     for (int i = 0; i < 2; ++i) {
       if (f->SpeedButtonZakoncz.Visible()) f->SpeedButtonZakoncz.Click();
@@ -521,6 +532,12 @@ TEST_F(PelneListyPretow, FullListsAtNodesTakeTheDesignFactorsOfEachVariant) {
       if (listy.empty()) break;
       l[static_cast<std::size_t>(i)] = listy.back();
       listy.clear();
+      // The picked node is marked while its list is open; OK takes the
+      // mark off and the pick goes on.
+      using Para = std::pair<std::int32_t, std::int32_t>;
+      EXPECT_EQ(Znaki(znaki.back(), rodzaj), std::vector<Para>{Para(wezel, 0)});
+      EXPECT_TRUE(Znaki(Stan().Rysunek.MiejscaOdczytu, rodzaj).empty());
+      EXPECT_TRUE(Stan().Rysunek.WyborWToku);
     }
     EXPECT_EQ(l[0].Tytul, tytul + " (char.)");
     EXPECT_EQ(l[1].Tytul, tytul + " (obl.)");
@@ -528,7 +545,7 @@ TEST_F(PelneListyPretow, FullListsAtNodesTakeTheDesignFactorsOfEachVariant) {
     EXPECT_EQ(l[1].Max.size(), 2u);
     return l;
   };
-  const auto u = listy2(f->SpeedButtonUgiecia, f->OdczytyUgiec, 1, "Lista wartości przemieszczeń");
+  const auto u = listy2(f->SpeedButtonUgiecia, f->OdczytyUgiec, 1, "Lista wartości przemieszczeń", kOdczytUgiecWezla);
   ASSERT_EQ(u[1].Max.size(), 2u);
   const double gorne[2] = {1.1, 1.4}, dolne[2] = {0.9, 1.2};
   for (std::size_t v = 0; v < 2; ++v) {
@@ -537,7 +554,7 @@ TEST_F(PelneListyPretow, FullListsAtNodesTakeTheDesignFactorsOfEachVariant) {
     ASSERT_GT(std::fabs(k), 1e-4);
     EXPECT_NEAR(b / k, k > 0 ? gorne[v] : dolne[v], 2e-3);
   }
-  const auto r = listy2(f->SpeedButtonReakcje, f->OdczytReakcji, 2, "Lista wartości reakcji");
+  const auto r = listy2(f->SpeedButtonReakcje, f->OdczytReakcji, 2, "Lista wartości reakcji", kOdczytReakcjiWezla);
   ASSERT_EQ(r[1].Max.size(), 2u);
   Blisko(Liczby(r[0].Max, 0, 2), {262.5}, 0.05);
   Blisko(Liczby(r[0].Max, 1, 2), {60}, 0.05);
@@ -572,18 +589,25 @@ TEST_F(PelneListyPretow, FullListInsideABarGivesTheTranslationsOfEachVariant) {
     ASSERT_EQ(listy.size(), 1u);
     l[static_cast<std::size_t>(i)] = listy.back();
     listy.clear();
-    // The pick goes on.
+    // The place inside bar 1 is marked while the list is open, OK takes
+    // the mark off; the pick goes on.
+    const auto z = Znaki(znaki.back(), kOdczytUgiecWezla);
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0], std::make_pair(std::int32_t{0}, std::int32_t{1}));
+    EXPECT_TRUE(Znaki(Stan().Rysunek.MiejscaOdczytu, kOdczytUgiecWezla).empty());
     EXPECT_TRUE(Stan().Rysunek.WyborWToku);
   }
   EXPECT_EQ(l[0].Tytul, "Lista wartości przemieszczeń (char.)");
   EXPECT_EQ(l[1].Tytul, "Lista wartości przemieszczeń (obl.)");
   for (const TLista& x : l) {
     ASSERT_EQ(x.Max.size(), 2u);
+    // No place column: the variant label comes first, under "Nr".
+    EXPECT_EQ(x.Naglowki[0], "Nr");
+    EXPECT_EQ(x.Max[0].rfind("  1", 0), 0u) << x.Max[0];
     for (int c = 2; c < x.LiczbaKolumn - 1; ++c)
       EXPECT_EQ(x.Naglowki[static_cast<std::size_t>(c)].find("°"), std::string::npos) << x.Naglowki[static_cast<std::size_t>(c)];
   }
-  // The line: variant label, the shown translations, the attribute; the
-  // place column is empty.
+  // The line: variant label, the shown translations, the attribute.
   const std::vector<double> k1 = Liczby(l[0].Max, 0, 1), k2 = Liczby(l[0].Max, 1, 1);
   const std::vector<double> b1 = Liczby(l[1].Max, 0, 1), b2 = Liczby(l[1].Max, 1, 1);
   ASSERT_GE(k1.size(), 2u);
@@ -603,6 +627,88 @@ TEST_F(PelneListyPretow, FullListInsideABarGivesTheTranslationsOfEachVariant) {
   EXPECT_NEAR(w2 / w1, 0.8, 0.01);
   EXPECT_NEAR(ugiecie(b1) / w1, w1 > 0 ? 1.1 : 0.9, 2e-3);
   EXPECT_NEAR(ugiecie(b2) / w2, w2 > 0 ? 1.4 : 1.2, 2e-3);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+}
+
+// A plain displacement read-out at node 3 leaves its labelled mark; the
+// full reaction list at node 2 then marks node 2 beside it, and its OK
+// takes off the reaction mark alone.
+TEST_F(PelneListyPretow, FullListOkTakesOffTheMarksOfItsOwnKindOnly) {
+  Menu(true);
+  akcje["TFormOdczytU"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytU&>(forma);
+    d.RadioButtonSklad.Click();
+    d.ButtonOK.Click();
+  };
+  akcje["TFormOdczytR"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytR&>(forma);
+    d.RadioButtonLista.Click();
+    d.ButtonOK.Click();
+  };
+  using Para = std::pair<std::int32_t, std::int32_t>;
+  f->SpeedButtonUgiecia.Click();
+  f->OdczytyUgiec.Click();
+  Kliknij(Wezel(3));
+  ASSERT_TRUE(listy.empty());
+  ASSERT_EQ(Znaki(Stan().Rysunek.MiejscaOdczytu, kOdczytUgiecWezla), std::vector<Para>{Para(3, 0)});
+  if (f->SpeedButtonZakoncz.Visible()) f->SpeedButtonZakoncz.Click();
+  f->SpeedButtonReakcje.Click();
+  f->OdczytReakcji.Click();
+  Kliknij(Wezel(2));
+  ASSERT_EQ(listy.size(), 1u);
+  EXPECT_EQ(Znaki(znaki[0], kOdczytReakcjiWezla), std::vector<Para>{Para(2, 0)});
+  EXPECT_EQ(Znaki(znaki[0], kOdczytUgiecWezla), std::vector<Para>{Para(3, 0)});
+  EXPECT_TRUE(Znaki(Stan().Rysunek.MiejscaOdczytu, kOdczytReakcjiWezla).empty());
+  EXPECT_EQ(Znaki(Stan().Rysunek.MiejscaOdczytu, kOdczytUgiecWezla), std::vector<Para>{Para(3, 0)});
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+}
+
+// "Pełna lista" with "Od węzła" 1 m along a segment from node 1 to node
+// 3: a place 1 m into span 1 and one 1 m short of node 3, no place
+// numbers. By the end moments above (simply supported spans, x from the
+// outer support, a = 1 m, L = 6 m; per EI):
+// - case 1, both places alike: qa(L³ − 2La² + a³)/24 − 157.5·a(L² − a²)/(6L)
+//   = 35·205/24 − 157.5·35/36 = 145.833;
+// - case 2, span 1: 16·205/24 − 36·35/36 = 101.667; span 2 carries only
+//   the moment at node 2: −36·35/36 = −35, the other way.
+TEST_F(PelneListyPretow, FullListFromNodeAlongASegmentListsBothPlacesOfTheChain) {
+  Menu(true);
+  akcje["TFormOdczytU"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytU&>(forma);
+    d.RadioButtonPelnaL.Click();
+    d.CheckBoxOdl.SetChecked(true);
+    d.EditOdl.SetText("1");
+    d.ButtonOK.Click();
+  };
+  f->SpeedButtonUgiecia.Click();
+  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  f->OdczytyUgiec.Click();
+  ASSERT_TRUE(f->OdcinekWybor.Checked());
+  Kliknij(Wezel(1));
+  ASSERT_TRUE(listy.empty());
+  Kliknij(Wezel(3));
+  ASSERT_EQ(listy.size(), 1u);
+  const TLista& l = listy[0];
+  EXPECT_EQ(l.Tytul, "Lista wartości przemieszczeń (char.)");
+  EXPECT_EQ(l.Naglowki[0], "Nr");
+  // Two blocks of two lines, each closed by dashes.
+  ASSERT_EQ(l.Max.size(), 6u);
+  auto ugiecie = [&l](std::size_t i) {
+    const std::vector<double> v = Liczby(l.Max, i, 1);
+    double m = 0;
+    for (double x : v)
+      if (std::fabs(x) > std::fabs(m)) m = x;
+    return m;
+  };
+  const double w1 = ugiecie(0);
+  ASSERT_GT(std::fabs(w1), 1e-3);
+  EXPECT_NEAR(ugiecie(1) / w1, 101.667 / 145.833, 0.005);
+  EXPECT_NEAR(ugiecie(3) / w1, 1.0, 0.005);
+  EXPECT_NEAR(ugiecie(4) / w1, -35 / 145.833, 0.005);
+  // Both places marked while the list is open, both off after OK.
+  EXPECT_EQ(Znaki(znaki[0], kOdczytUgiecWezla).size(), 2u);
+  EXPECT_TRUE(Znaki(Stan().Rysunek.MiejscaOdczytu, kOdczytUgiecWezla).empty());
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
 }
 

@@ -370,14 +370,15 @@ TEST_F(ProfilePlaskie, FullStrainListGivesEachVariantsStrains) {
   ASSERT_NE(tytul, linie.end()) << tekst;
   const auto naglowki = std::find_if(tytul, linie.end(), [](const std::string& l) { return l.find("eps_X") != std::string::npos; });
   ASSERT_NE(naglowki, linie.end()) << tekst;
-  EXPECT_EQ(Slowa(*naglowki), (std::vector<std::string>{"Ne", "Nr", "eps_X", "eps_Y", "eps_Z", "Atrybut"})) << tekst;
+  // No attribute column: the lines end with the last value.
+  EXPECT_EQ(Slowa(*naglowki), (std::vector<std::string>{"Ne", "Nr", "eps_X", "eps_Y", "eps_Z"})) << tekst;
   const double ex = 100 * 5.0 / 30000, ey = -0.25 * ex;
   const double f[2] = {1, 0.5};
   for (std::size_t v = 0; v < 2; ++v) {
     SCOPED_TRACE(v);
     ASSERT_LT(naglowki + 1 + static_cast<std::ptrdiff_t>(v), linie.end());
     const std::vector<std::string> r = Slowa(*(naglowki + 1 + static_cast<std::ptrdiff_t>(v)));
-    ASSERT_GE(r.size(), 5u) << tekst;
+    ASSERT_EQ(r.size(), 5u) << tekst;
     EXPECT_EQ(r[1], std::to_string(v + 1));
     EXPECT_NEAR(Liczba(r[2]), f[v] * ex, 2e-6);
     EXPECT_NEAR(Liczba(r[3]), f[v] * ey, 2e-6);
