@@ -10,10 +10,10 @@
 
 namespace qd6::edytor {
 
-int UsunOstatniePrety(Edytor& e, int tryb) {
+int UsunOstatniePrety(Edytor& e, int tryb, int najwyzej) {
   e.Edycja.PunktyWyboru.clear();
   const int ile = tryb == 1 ? 1 : tryb == 2 ? std::max(e.Edycja.LiczbaCzesci, 1) : 0;
-  const int n = std::min<int>(ile, std::max(e.LiczbaPretow(), 0));
+  const int n = std::min({ile, najwyzej, std::max(e.LiczbaPretow(), 0)});
   if (n <= 0) return 0;
   const std::size_t zostaje = static_cast<std::size_t>(e.LiczbaPretow() - n);
   for (std::size_t b = e.ElementyPretowe.size(); b-- > zostaje;) {

@@ -272,11 +272,15 @@ void EdycjaOkna::PodlaczPoleceniaPretow() {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::Luk),
                e_.Edycja.ParametryLuku.SposobLuku >= 4 ? "Wybierz środek łuku" : "Wybierz początek łuku");
     UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Luk));
+    TylkoNarzedziePolecenia();
     // Every node may be a point of the arc.
     e_.Edycja.WezelDoWyboru.assign(std::max(e_.LiczbaWezlow(), 0), 1);
   };
   Skrzyzowane.OnClick = [this](ui::Component*) {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::Skrzyzowane), "Wybierz pręty przecinające się");
+    // The pair is taken by the window: the line tools would pick the bars
+    // between nodes, never two bars that cross.
+    for (ui::MenuItem* m : {&OdcinekWybor, &LamanaWybor, &LukWybor}) m->SetVisible(false);
   };
   DodajSpirale.OnClick = [this](ui::Component*) { ZadajSpirale(); };
 }
@@ -640,7 +644,10 @@ void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
   if (e_.LiczbaPrzekrojow == 0) e_.LiczbaPrzekrojow = static_cast<std::int32_t>(e_.Pliki().PRZ.LiczbaRekordow());
   if (e_.Edycja.MaterialNowychPretow == 0 && e_.LiczbaMaterialow > 0) e_.Edycja.MaterialNowychPretow = 1;
   if (e_.Edycja.PrzekrojNowychPretow == 0 && e_.LiczbaPrzekrojow > 0) e_.Edycja.PrzekrojNowychPretow = 1;
+  // "Nowy pręt" goes on with the same chain; a new command counts afresh.
+  const bool nowyLancuch = e_.Edycja.Polecenie != PolecenieEdycji::DodajPrety;
   Rozpocznij(e_, static_cast<int>(PolecenieEdycji::DodajPrety), "Wybierz węzeł początkowy");
+  if (nowyLancuch) pretyPrzedLancuchem_ = e_.LiczbaPretow();
   // "Nowy pręt" of the pick menu: the chain breaks, the next bar starts
   // from a node picked anew (the bars' dialog is not asked again).
   UstawNowaWartosc("Nowy pręt", [this] {
@@ -1659,6 +1666,17 @@ void EdycjaOkna::RozpocznijPrzedluzanie(int kierunek) {
   // A square bar in the spatial view takes a third point for its side.
   const bool luk = kierunek != 0 && RzutSzkicu(e_) == 0;
   UstawNarzedzie(e_, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
+  TylkoNarzedziePolecenia();
+}
+
+// The worker of the running command reads the points of the tool it chose:
+// the pick popup offers no other tool and no tolerance, only "Zakończ".
+void EdycjaOkna::TylkoNarzedziePolecenia() {
+  for (ui::MenuItem* m : {&OknoWybor, &OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor})
+    m->SetVisible(m->Checked());
+  OdchylkaWybor.SetVisible(false);
+  ZakonczWybor.SetVisible(true);
+  okno_.SpeedButtonZakoncz.SetVisible(true);
 }
 
 // "Nowy podział" or "Nowa długość" of the pick popup: the command's value

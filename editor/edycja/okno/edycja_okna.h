@@ -298,6 +298,9 @@ class EdycjaOkna {
   bool DlugoscPrzedluzenia(Edytor& e, const char* naglowek, const char* etykieta);
   // "Przedłuż pręty.." (kierunek 0) or a bar square to the picked ones.
   void RozpocznijPrzedluzanie(int kierunek);
+  // The pick popup of a command that takes the points of its own tool:
+  // that tool and "Zakończ" alone.
+  void TylkoNarzedziePolecenia();
   void NowaWartosc(Edytor& e);
   // The hinge menu's items as the model, its hinges and the option range
   // allow, then the menu at the mouse.
@@ -395,6 +398,9 @@ class EdycjaOkna {
   double promienSasiedztwa_ = 0;
   // The running command's "Nowa wartość" (UstawNowaWartosc).
   std::function<void()> nowaWartoscPolecenia_;
+  // The bar count when the new-bar chain started: only the bars drawn
+  // since then can be taken back.
+  std::int32_t pretyPrzedLancuchem_ = 0;
 
   // The menus' handlers, one group of items at a time.
   void PodlaczPrzyciski();

@@ -237,7 +237,7 @@ void EdycjaOkna::PodlaczUsuwanieElementow() {
 void EdycjaOkna::PodlaczPozycjeWyboru() {
   auto cofnijOstatnie = [this](int tryb) {
     if (e_.Edycja.Polecenie != PolecenieEdycji::DodajPrety) return;
-    UsunOstatniePrety(e_, tryb);
+    UsunOstatniePrety(e_, tryb, e_.LiczbaPretow() - pretyPrzedLancuchem_);
     PoZmianie(e_);
     Prompt("Wybierz węzeł początkowy");
   };
@@ -381,14 +381,14 @@ void EdycjaOkna::UstawMenuWyboru(bool wybor) {
 
 void EdycjaOkna::UstawPozycjeMenuWyboru() {
   const bool lancuch = e_.Edycja.Polecenie == PolecenieEdycji::DodajPrety;
-  const bool sa = e_.LiczbaPretow() > 0;
-  UsunOstPret.SetVisible(lancuch && sa);
-  UsunOstOdcinek.SetVisible(lancuch && sa && e_.Edycja.LiczbaCzesci > 1);
+  // Only bars the running chain drew are offered to be taken back.
+  const bool dodane = lancuch && e_.LiczbaPretow() > pretyPrzedLancuchem_;
+  UsunOstPret.SetVisible(dodane && e_.Edycja.LiczbaCzesci > 0);
+  UsunOstOdcinek.SetVisible(dodane && e_.Edycja.LiczbaCzesci > 1);
   UstalPrzekroj.SetVisible(lancuch);
-  const PolecenieEdycji p = e_.Edycja.Polecenie;
-  CofnijWybor.SetVisible(CofnijDostepne(e_) &&
-                         (p == PolecenieEdycji::PrzesunWezly || p == PolecenieEdycji::ObrotOs ||
-                          p == PolecenieEdycji::ObrotWezly || p == PolecenieEdycji::PolaczWezly));
+  // Offered with more than one undo step; it takes back only the node
+  // moves, turns and joins.
+  CofnijWybor.SetVisible(CofnijDostepne(e_));
   UsunOdczytyWybor.SetVisible(!e_.Opisy.OdczytyRysunku.empty() &&
                               e_.Edycja.Narzedzie != NarzedzieWyboru::Lamana);
   SiatkaWybor.SetVisible(lancuch);

@@ -39,6 +39,7 @@ void EdycjaOkna::ZadajSpirale() {
     okno_.SpeedButtonZakoncz.Click();
     PoZmianie(e_);
   });
+  TylkoNarzedziePolecenia();
   // Every node may be a point of the spiral.
   e_.Edycja.WezelDoWyboru.assign(std::max(e_.LiczbaWezlow(), 0), 1);
 }

@@ -1513,13 +1513,14 @@ TEST(SiatkaWyboru, PointsGoToTheNearestGridCrossing) {
 // node 2, which no other bar uses, stays in the file but no longer
 // attracts a new node at its place (node 5 is made there); node 4 stays in
 // use (bar 2). "Usuń ost. odcinek" with two parts takes the last two bars.
-// Undo gives the bars back byte for byte.
+// Undo gives the bars back byte for byte. Nothing goes beyond the bars the
+// chain drew.
 TEST_F(Edycja, LastBarOrSegmentOfTheChainIsTakenBack) {
   Portal();
   Edytor& e = E();
   const auto przed = Migawka();
   e.Edycja.PunktyWyboru.push_back({});
-  EXPECT_EQ(UsunOstatniePrety(e, 1), 1);
+  EXPECT_EQ(UsunOstatniePrety(e, 1, 3), 1);
   EXPECT_TRUE(e.Edycja.PunktyWyboru.empty());
   ASSERT_EQ(PretyZPliku().size(), 2u);
   EXPECT_EQ(WezlyZPliku().size(), 4u);
@@ -1528,10 +1529,12 @@ TEST_F(Edycja, LastBarOrSegmentOfTheChainIsTakenBack) {
   CofnijKrok(e);
   EXPECT_TRUE(Rozne(przed, Migawka(), {"Test.OGL"}).empty());
   e.Edycja.LiczbaCzesci = 2;
-  EXPECT_EQ(UsunOstatniePrety(e, 2), 2);
+  EXPECT_EQ(UsunOstatniePrety(e, 2, 3), 2);
   ASSERT_EQ(PretyZPliku().size(), 1u);
   EXPECT_EQ(e.Naglowek().LiczbaPretow, 1);
-  EXPECT_EQ(UsunOstatniePrety(e, 3), 0);  // no such mode
+  EXPECT_EQ(UsunOstatniePrety(e, 3, 3), 0);  // no such mode
+  EXPECT_EQ(UsunOstatniePrety(e, 1, 0), 0);  // the chain drew none
+  EXPECT_EQ(PretyZPliku().size(), 1u);
 }
 
 // --- The model moved to the origin -------------------------------------------

@@ -1125,6 +1125,36 @@ TEST_F(Portal, LastSegmentOfTheChainIsTakenBackFromThePickPopup) {
   EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 8u);
 }
 
+// "Usuń ostatni pręt" takes back only what the running chain drew. Drawn
+// on the finished frame (8 bars, the last from node 9 to node 5), the
+// brace from node 1 (0, 0) to node 3 (6, 4) is bar 9; the popup's "Cofnij"
+// is offered (the task has undo steps) but takes back node commands only,
+// so the brace stays for "Usuń ostatni pręt" to take. The frame's own last
+// bar is then not offered: the popup's item is hidden (the script cannot
+// click it) and bar 8 stays.
+TEST_F(Portal, LastBarOfTheChainNeverTakesABarFromBeforeTheChain) {
+  const std::string lancuch = SkryptPortalu() +
+                              "click TFormDane.DodajPret\n"
+                              "set TFormPrzRamy.EditPodz 1\n"
+                              "click TFormPrzRamy.ButtonOK\n"
+                              "mouse TFormDane.PaintBoxSzkic click 173 883\n"
+                              "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+                              "popup TFormDane.PaintBoxSzkic 700 300\n"
+                              "click TFormDane.CofnijWybor\n"
+                              "popup TFormDane.PaintBoxSzkic 700 300\n"
+                              "click TFormDane.UsunOstPret\n";
+  ZapamietajPoczatek();
+  ASSERT_EQ(Uruchom("Tobrin6", lancuch + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  const std::vector<TPret> po = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(po.size(), 8u);
+  EXPECT_EQ(std::make_pair(po[7].Wezel1, po[7].Wezel2), std::make_pair(9, 5));
+  WrocDoPoczatku();
+  EXPECT_NE(Uruchom("Tobrin6", lancuch + "popup TFormDane.PaintBoxSzkic 700 300\nclick TFormDane.UsunOstPret\n"), 0);
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 8u);
+  EXPECT_EQ(std::make_pair(prety[7].Wezel1, prety[7].Wezel2), std::make_pair(9, 5));
+}
+
 // While nodes are being moved, "Cofnij" of the pick popup takes the last
 // move back (node 3 from (6, 5) to (6, 4)) and the pick goes on: the next
 // move of node 3 by 2 m up gives (6, 6).

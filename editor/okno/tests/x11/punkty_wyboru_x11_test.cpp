@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,39 @@ namespace qd6::edytor::test {
 namespace {
 
 using namespace ui::testy;
+
+// The task's model type and flat standard view rewritten in its header.
+void UstawTypIRzut(const std::filesystem::path& folder, const char* nazwa, std::uint8_t typ, std::uint8_t rzut) {
+  Zadanie z;
+  PrzypiszPlikiZadania(z, folder.string(), nazwa);
+  TNaglowekZadania n{};
+  ASSERT_EQ(CzytajNaglowekZadania(z.Pliki.OGL, n), StanPliku::Ok);
+  n.TypModelu = typ;
+  n.RzutPlaski = rzut;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, n), StanPliku::Ok);
+}
+
+// The selection popup opened by the user's right click on an empty place
+// of the sketch and closed again with Escape.
+void OtworzMenuWyboru(TFormDane& f) {
+  const unsigned long okno = OknoX(f);
+  const ui::TPoint pusto = WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 40, 40});
+  Sesja s([&](Uzytkownik& u) {
+    u.Aktywuj(okno);
+    u.Kliknij(okno, pusto.X, pusto.Y, 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    u.Klawisz("Escape");
+  });
+  ASSERT_TRUE(s.Zakoncz());
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+}
+
+// The pick tools of the popup: window, segment, polyline, arc, polygon,
+// plane, tolerance.
+std::array<const ui::MenuItem*, 7> NarzedziaWyboru(const EdycjaOkna& ed) {
+  return {&ed.OknoWybor, &ed.OdcinekWybor, &ed.LamanaWybor, &ed.LukWybor, &ed.WielokatWybor, &ed.PlaszczWybor,
+          &ed.OdchylkaWybor};
+}
 
 TEST_F(OknoX11, PodpowiedziKolejnychPunktowLuku) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
@@ -135,15 +169,7 @@ TEST_F(OknoX11, NarzedziaWyboruWedlugZakresuITypuModelu) {
     SCOPED_TRACE(p.nazwa);
     ASSERT_TRUE(p.belka ? przyklad::ZapiszBelkeDwuprzeslowa(folder_.string(), p.nazwa)
                         : przyklad::ZapiszRamePortalowa(folder_.string(), p.nazwa));
-    {
-      Zadanie z;
-      PrzypiszPlikiZadania(z, folder_.string(), p.nazwa);
-      TNaglowekZadania n{};
-      ASSERT_EQ(CzytajNaglowekZadania(z.Pliki.OGL, n), StanPliku::Ok);
-      n.TypModelu = p.typ;
-      n.RzutPlaski = p.rzut;
-      ASSERT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, n), StanPliku::Ok);
-    }
+    ASSERT_NO_FATAL_FAILURE(UstawTypIRzut(folder_, p.nazwa, p.typ, p.rzut));
     TFormDane f(StanEdytora(), {(folder_ / p.nazwa).string()});
     f.SetVisible(true);
     ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
@@ -156,22 +182,82 @@ TEST_F(OknoX11, NarzedziaWyboruWedlugZakresuITypuModelu) {
     ASSERT_NO_FATAL_FAILURE(WybierzZMenuPokaz(f, {opisPreta}));
     ASSERT_TRUE(Czekaj([&] { return f.TrybWyboru; }, 5000));
     EdycjaOkna& ed = *f.EdycjaGeometrii;
-    // The popup opened by the user and closed again.
-    const unsigned long okno = OknoX(f);
-    const ui::TPoint pusto = WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 40, 40});
-    {
-      Sesja s([&](Uzytkownik& u) {
-        u.Aktywuj(okno);
-        u.Kliknij(okno, pusto.X, pusto.Y, 3);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        u.Klawisz("Escape");
-      });
-      ASSERT_TRUE(s.Zakoncz());
-      ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    }
-    const ui::MenuItem* narzedzia[] = {&ed.OknoWybor, &ed.OdcinekWybor, &ed.LamanaWybor, &ed.LukWybor,
-                                       &ed.WielokatWybor, &ed.PlaszczWybor, &ed.OdchylkaWybor};
+    ASSERT_NO_FATAL_FAILURE(OtworzMenuWyboru(f));
+    const auto narzedzia = NarzedziaWyboru(ed);
     for (int k = 0; k < 7; ++k) EXPECT_EQ(narzedzia[k]->Visible(), p.widoczne[k]) << narzedzia[k]->Caption();
+    ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
+    ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
+    f.SetVisible(false);
+  }
+}
+
+// Commands whose worker reads the points of one tool offer that tool alone
+// in the selection popup (the right button on the sketch), with "Zakończ"
+// and without the tolerance: the extension and the square bar take the two
+// ends of a bar by a segment (in the spatial view the square bar three
+// points by the arc), the bars along an arc and the spiral three points by
+// the arc. "Skrzyżowane" takes its pair of bars by the window: the
+// segment, polyline and arc are gone, the rest of the tools stay.
+TEST_F(OknoX11, PolecenieZWlasnymNarzedziemNieOferujeInnych) {
+  struct Droga {
+    const char* nazwa;
+    std::uint8_t typ, rzut;  // model type and flat standard view written to the task
+    std::vector<ui::MenuItem*> (*pozycje)(EdycjaOkna&);  // the way through the bars' menu
+    const char* dialog;  // the title of the dialog the item opens (closed by Enter), or none
+    bool luk;            // the arc dialog, closed with its OK
+    // window, segment, polyline, arc, polygon, plane, tolerance
+    std::array<bool, 7> widoczne;
+    int zaznaczone;  // the ticked tool, 0 the window
+  };
+  const Droga przypadki[] = {
+      {"Przedluz", TypModeluZadania::RamaPlaska, 2, [](EdycjaOkna& ed) { return std::vector<ui::MenuItem*>{&ed.PrzedluzB}; },
+       "Przed.*anie", false, {false, true, false, false, false, false, false}, 1},
+      {"WPrawo", TypModeluZadania::RamaPlaska, 2,
+       [](EdycjaOkna& ed) { return std::vector<ui::MenuItem*>{&ed.DodajProstopadly, &ed.PoziomyWPrawo}; }, "Prostopad.*",
+       false, {false, true, false, false, false, false, false}, 1},
+      {"WPrawo3D", TypModeluZadania::Rama3D, 0,
+       [](EdycjaOkna& ed) { return std::vector<ui::MenuItem*>{&ed.DodajProstopadly, &ed.PoziomyWPrawo}; }, "Prostopad.*",
+       false, {false, false, false, true, false, false, false}, 3},
+      {"Luk", TypModeluZadania::RamaPlaska, 2, [](EdycjaOkna& ed) { return std::vector<ui::MenuItem*>{&ed.DodajLuk}; },
+       "Pr.*ty na .*uku", true, {false, false, false, true, false, false, false}, 3},
+      {"Spirala", TypModeluZadania::Rama3D, 0,
+       [](EdycjaOkna& ed) { return std::vector<ui::MenuItem*>{&ed.DodajSpirale}; }, nullptr, false,
+       {false, false, false, true, false, false, false}, 3},
+      {"Skrzyzowane", TypModeluZadania::RamaPlaska, 2,
+       [](EdycjaOkna& ed) { return std::vector<ui::MenuItem*>{&ed.Skrzyzowane}; }, nullptr, false,
+       {true, false, false, false, true, false, true}, 0},
+  };
+  for (const Droga& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), p.nazwa));
+    ASSERT_NO_FATAL_FAILURE(UstawTypIRzut(folder_, p.nazwa, p.typ, p.rzut));
+    TFormDane f(StanEdytora(), {(folder_ / p.nazwa).string()});
+    f.SetVisible(true);
+    ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+    // "M" down (kept from the window before): every tool the model allows
+    // would be offered otherwise.
+    if (!f.SpeedButtonMenu.Down()) {
+      ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonMenu)));
+      ASSERT_TRUE(Czekaj([&] { return f.SpeedButtonMenu.Down(); }, 5000));
+    }
+    EdycjaOkna& ed = *f.EdycjaGeometrii;
+    TFormLuki wzor(E());
+    const ui::TPoint ok = Srodek(wzor.ButtonOK);
+    ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonElem, ed.PopupMenuPrety, p.pozycje(ed), [&](Uzytkownik& u) {
+      if (!p.dialog) return;
+      const unsigned long d = u.Okno(p.dialog);
+      if (d == 0) return;
+      u.Aktywuj(d);
+      if (p.luk) u.Kliknij(d, ok.X, ok.Y);
+      else u.Klawisz("Return");
+      u.Zamkniete(p.dialog);
+    }));
+    ASSERT_TRUE(Czekaj([&] { return f.TrybWyboru; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(OtworzMenuWyboru(f));
+    const auto narzedzia = NarzedziaWyboru(ed);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(narzedzia[k]->Visible(), p.widoczne[k]) << narzedzia[k]->Caption();
+    EXPECT_TRUE(narzedzia[p.zaznaczone]->Checked()) << narzedzia[p.zaznaczone]->Caption();
+    EXPECT_TRUE(ed.ZakonczWybor.Visible());
     ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
     ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
     f.SetVisible(false);
