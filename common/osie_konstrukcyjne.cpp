@@ -27,3 +27,30 @@ bool WezlyNaOsiKonstrukcyjnej(const TOsKonstrukcyjna& os, std::size_t liczba,
 }
 
 }  // namespace qd6
+
+namespace qd6 {
+
+bool OdcinekOsiWObszarze(double hA, double vA, double hB, double vB, double hmin, double hmax, double vmin,
+                         double vmax, std::array<double, 4>& konce) {
+  const double a = (vB - vA) / (hB - hA), b = vA - a * hA;
+  // Where the line meets the top and the bottom of the area: the entry is
+  // the one further left, the exit the one further right.
+  double hGora = 0, hDol = 0;
+  if (a != 0) hGora = (vmax - b) / a, hDol = (vmin - b) / a;
+  const double hWe = std::min(hGora, hDol), hWy = std::max(hGora, hDol);
+  if (const double v = a * hmin + b; v > vmin && v < vmax) {
+    konce[0] = hmin, konce[1] = v;
+  } else if (a != 0) {
+    konce[0] = hWe, konce[1] = a * hWe + b;
+  } else {
+    return false;
+  }
+  if (const double v = a * hmax + b; v > vmin && v < vmax) {
+    konce[2] = hmax, konce[3] = v;
+  } else {
+    konce[2] = hWy, konce[3] = a * hWy + b;
+  }
+  return true;
+}
+
+}  // namespace qd6

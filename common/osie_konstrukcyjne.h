@@ -20,4 +20,13 @@ bool WezlyNaOsiKonstrukcyjnej(const TOsKonstrukcyjna& os, std::size_t liczba,
                               const std::function<std::array<double, 3>(std::size_t)>& wezel, double dokladnosc,
                               std::vector<std::uint8_t>& wezly);
 
+// The visible part of an oblique axis drawn in a flat view: the line through
+// (hA, vA) and (hB, vB) (hA ≠ hB) in the view's horizontal h and vertical v,
+// clipped to the area hmin…hmax, vmin…vmax. It enters at the left edge when
+// it crosses that edge within the area's height, otherwise through the top
+// or bottom; it leaves at the right edge by the same rule. False when a
+// horizontal line misses the area. `konce` gets h, v of both ends.
+bool OdcinekOsiWObszarze(double hA, double vA, double hB, double vB, double hmin, double hmax, double vmin,
+                         double vmax, std::array<double, 4>& konce);
+
 }  // namespace qd6

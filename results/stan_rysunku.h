@@ -122,6 +122,18 @@ struct PrzelacznikiRysunku {
   bool TylkoOsZ = false;          // "Oś z` płaskich": only the z axis of plane elements
   bool StronyElem = false;        // "[K] Strony elem.": the model shaded by element sides
   bool PokazMarkerEl = false;     // "Pokaż markery": the element markers drawn
+  bool PokazWym = false;          // "Pokaż wymiary": the dimension lines drawn
+  bool PokazOsie = false;         // "[O]Pokaż osie": the construction axes of .OSP drawn
+};
+
+// A dimension line of the picture, kept in memory while the program runs.
+struct TWymiar {
+  std::uint8_t Widok = 0;        // the projection it was made in; drawn only there
+  std::int32_t Wezel1 = 0, Wezel2 = 0;  // node positions (1-based)
+  bool Pionowy = false;          // measures the screen's vertical
+  bool Poziomy = false;          // measures the screen's horizontal
+  double Odsuniecie = 0;         // from the first node, model metres; its sign gives the side
+  double Wartosc = 0;            // the measured length, metres
 };
 
 // The links of the computing code to the main window (installed by the
@@ -146,6 +158,8 @@ struct OknoWynikow {
   // The main window's legend panel is visible (the "Rastry" check of the
   // caption dialog is offered only then).
   std::function<bool()> LegendaWidoczna;
+  // The legend panel's width while it is visible, 0 otherwise.
+  std::function<int()> SzerokoscLegendy;
   // The RC design panel (PanelWymiar) is shown.
   std::function<bool()> PanelWymiaruWidoczny;
   // The drawing-description dialog ("Ustawienia" of the caption dialog).
@@ -212,6 +226,8 @@ struct TStanRysunku {
   // elementu"), in pick order; the shell's RC design of "Markery" takes
   // the marked plane elements.
   std::vector<std::int32_t> MarkeryPretow, MarkeryElementow;
+  // The dimension lines, in the order they were made.
+  std::vector<TWymiar> WymiaryRysunku;
   std::vector<std::array<std::int32_t, 4>> LinieCADEkranu;
   // The largest shown displacement and where it is (the deflection arrow).
   double NajwiekszePrzemieszczenie = 0;

@@ -1,10 +1,12 @@
 #include "editor/okno/osie_konstrukcyjne.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/osie_konstrukcyjne.h"
 #include "common/rekordy_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
@@ -124,24 +126,11 @@ void RysujOsieKonstrukcyjne(Edytor& e, ui::Canvas& c, int szerokosc, int wysokos
       RysujLinieOsiPoziomej(r, nazwa, NaEkran(e, m, p2.h, p2.v).Y);
       continue;
     }
-    // Through P1 and P2, clipped to the visible range: it enters at the
-    // left edge or else through the top, and leaves at the right edge or
-    // else through the bottom.
+    // Through P1 and P2, clipped to the visible range.
     if (Rowne(p1.h, p2.h)) continue;
-    const double a = (p2.v - p1.v) / (p2.h - p1.h), b = p1.v - a * p1.h;
-    bool jestA = false, jestB = false;
-    double ha = 0, va = 0, hb = 0, vb = 0;
-    if (const double v = a * hmin + b; v > vmin && v < vmax) {
-      ha = hmin, va = v, jestA = true;
-    } else if (a != 0) {
-      ha = (vmax - b) / a, va = vmax, jestA = true;
-    }
-    if (const double v = a * hmax + b; v > vmin && v < vmax) {
-      hb = hmax, vb = v, jestB = true;
-    } else if (a != 0) {
-      hb = (vmin - b) / a, vb = vmin, jestB = true;
-    }
-    if (jestA && jestB) RysujOdcinekOsi(r, nazwa, NaEkran(e, m, ha, va), NaEkran(e, m, hb, vb));
+    std::array<double, 4> k{};
+    if (OdcinekOsiWObszarze(p1.h, p1.v, p2.h, p2.v, hmin, hmax, vmin, vmax, k))
+      RysujOdcinekOsi(r, nazwa, NaEkran(e, m, k[0], k[1]), NaEkran(e, m, k[2], k[3]));
   }
 }
 

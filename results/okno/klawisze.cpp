@@ -107,6 +107,8 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'O':
       if (w.Plik("OSP", 1).Istnieje() && h.RzutPlaski == 0)
         NapisNaRysunku("Pokaż model w rzucie", ui::clPurple, r.WysokoscRysunku / 2);
+      else if (w.Plik("OSP", 1).Istnieje())
+        PokazOsieClick();
       break;
     case Ctrl('O'):
       if (Fragmenty) Fragmenty->OsieiPoziomyClick();

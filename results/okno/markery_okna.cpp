@@ -84,14 +84,19 @@ void TFormWyniki::UsunMarkeryClick() {
   PaintBoxSzkicPaint();
 }
 
+bool TFormWyniki::InnyWyborTrwa() const {
+  const Wyniki& w = w_;
+  return w.WarstwyPretow.Wybor.Cel != CelWyboru::Brak || w.Listy.TrwaLista != RodzajListy::Brak ||
+         w.Listy.TrwaOdczyt != RodzajOdczytuWezlow::Brak || w.ZelbetPlyt.DefiniowanieMiejsca;
+}
+
 // A window dragged with the left button, or a click, marks the shown bars
 // (by their middle) or plane elements (by their centre) in it; an item
 // marked already keeps its one marker.
 bool TFormWyniki::MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   // Another pick started since leaves the markers' pick behind.
-  const bool innyWybor = w.WarstwyPretow.Wybor.Cel != CelWyboru::Brak || w.Listy.TrwaLista != RodzajListy::Brak ||
-                         w.Listy.TrwaOdczyt != RodzajOdczytuWezlow::Brak || w.ZelbetPlyt.DefiniowanieMiejsca;
+  const bool innyWybor = InnyWyborTrwa();
   if (WyborMarkerow_ == WyborMarkerow::Brak || !w.Rysunek.WyborWToku || innyWybor || b != ui::mbLeft) return false;
   if (wDol) {
     PoczatekOknaMarkerow_ = {x, y};

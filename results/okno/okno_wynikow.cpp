@@ -208,6 +208,7 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     PokazKalkulator.SetVisible(SpeedButtonMenu.Down() && w.Menu.Statyka);
     UstawPozycjePamietaj();
     UstawPozycjeMarkerow();
+    UstawPozycjeWymiarow();
     UstawPozycjeOpisow();
     const ui::TPoint p = Mysz();
     OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w_.Liczby, 0, 4, 3, w_.NaglowekZadania.Odchylka) +
@@ -507,6 +508,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczOdleglosci();
   PodlaczWspolrzedne();
   PodlaczMarkery();
+  PodlaczWymiary();
   PodlaczOpisy();
   PodlaczSilyWBelce();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);

@@ -163,6 +163,14 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem MarkerElementu{&PopupMenuPokaz, "MarkerElementu", "Marker elementu"};
   ui::MenuItem PokazMarkerEl{&PopupMenuPokaz, "PokazMarkerEl", "Pokaż markery"};
   ui::MenuItem UsunMarkery{&PopupMenuPokaz, "UsunMarkery", "Usuń markery"};
+  // The dimension lines of the picture (wymiary_okna.cpp).
+  ui::MenuItem Wymiary{&PopupMenuPokaz, "Wymiary", "Wymiary"};
+  ui::MenuItem PokazWym{&Wymiary, "PokazWym", "Pokaż wymiary"};
+  ui::MenuItem DodajWym{&Wymiary, "DodajWym", "Nowy wymiar"};
+  ui::MenuItem UsunWym{&Wymiary, "UsunWym", "Usuń wybrane"};
+  ui::MenuItem UsunAllWym{&Wymiary, "UsunAllWym", "Usuń wszystkie"};
+  ui::MenuItem RozmiarIkon{&PopupMenuPokaz, "RozmiarIkon", "[I]Rozmiar ikon"};
+  ui::MenuItem PokazOsie{&PopupMenuPokaz, "PokazOsie", "[O]Pokaż osie"};
   ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "[H]Pokazuj suflera"};
   ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
   ui::MenuItem PokazKalkulator{&PopupMenuPokaz, "PokazKalkulator", "Kalkulator wkładek"};
@@ -176,6 +184,11 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem NiemieckiOpis{&PopupMenuPokaz, "NiemieckiOpis", "Niemiecki"};
   ui::MenuItem InnyOpis{&PopupMenuPokaz, "InnyOpis", "Inny język"};
   ui::MenuItem Oprogramie{&PopupMenuPokaz, "Oprogramie", "O programie"};
+  // The direction of a dimension whose nodes share neither a screen
+  // vertical nor a horizontal.
+  ui::PopupMenu PopupMenuWymiar{this, "PopupMenuWymiar"};
+  ui::MenuItem WymiarPoziomy{&PopupMenuWymiar, "WymiarPoziomy", "Poziomo"};
+  ui::MenuItem WymiarPionowy{&PopupMenuWymiar, "WymiarPionowy", "Pionowo"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
   ui::MenuItem PionowaX{&PopupMenuOsie, "PionowaX", "Pionowa X"};
   ui::MenuItem PionowaY{&PopupMenuOsie, "PionowaY", "Pionowa Y"};
@@ -764,11 +777,42 @@ class TFormWyniki : public ui::Form {
   void PokazMarkerElClick();
   void UsunMarkeryClick();
   bool MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y);
+  // A pick of another command (a read-out, a list, a course, an RC place)
+  // runs: the window and node picks of the "Pokaż" menu step aside.
+  bool InnyWyborTrwa() const;
   // The description languages "Polski" … "Inny język" and "O programie"
   // of the "Pokaż" menu (opisy_okna.cpp).
   void PodlaczOpisy();
   void UstawPozycjeOpisow();
   void OprogramieClick();
+  // "Wymiary" of the "Pokaż" menu: dimension lines between two picked
+  // nodes, placed by a click, deleted by windows or all at once; and
+  // "[O]Pokaż osie", the construction axes (wymiary_okna.cpp).
+  void PodlaczWymiary();
+  void UstawPozycjeWymiarow();
+  void PokazWymClick();
+  void DodajWymClick();
+  void UsunWymClick();
+  void UsunAllWymClick();
+  void WymiarPoziomyClick();
+  void WymiarPionowyClick();
+  void PokazOsieClick();
+  // A task with construction axes opens with "[O]Pokaż osie" ticked.
+  void ZaznaczOsieNaStart();
+  // After the direction is known: the line follows the pointer until the
+  // click that fixes it.
+  void UmieszczajWymiar();
+  bool MyszWymiarow(bool wDol, ui::MouseButton b, int x, int y);
+  // The line being placed follows the pointer; true while it is placed.
+  bool RuchWymiaru(int x, int y);
+  enum class TrybWymiarow : std::uint8_t { Brak, Dodawanie, Umieszczanie, Usuwanie };
+  TrybWymiarow TrybWymiarow_ = TrybWymiarow::Brak;
+  std::vector<std::int32_t> WezlyWymiaru_;
+  ui::TPoint PunktLiniiWymiaru_{};
+  bool LiniaWymiaruNarysowana_ = false;
+  bool PominZwolnienieWymiaru_ = false;  // the release of the placing click
+  ui::TPoint PoczatekOknaWymiarow_{};
+  bool CiagnieOknoWymiarow_ = false;
   enum class WyborMarkerow : std::uint8_t { Brak, Prety, Plaskie };
   WyborMarkerow WyborMarkerow_ = WyborMarkerow::Brak;
   ui::TPoint PoczatekOknaMarkerow_{};

@@ -416,6 +416,7 @@ bool TFormWyniki::PokazWynikiNaStart(Wyniki& w) {
   const std::array<ui::MenuItem*, 10> skladowe = PozycjeSkladowychUgiec();
   for (std::size_t i = 0; i < skladowe.size(); ++i)
     if (skladowe[i]->Checked()) w.WarstwyPretow.Pokaz.SkladowaUgiec = static_cast<std::uint8_t>(i);
+  ZaznaczOsieNaStart();
   ZapamietajPrzelaczniki();
   PaintBoxSzkicPaint();
   return true;

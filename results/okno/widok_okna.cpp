@@ -281,6 +281,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   }
   if (MyszOdleglosci(true, b, x, y)) return;
   if (MyszWspolrzednych(true, b, x, y)) return;
+  if (MyszWymiarow(true, b, x, y)) return;
   if (MyszMarkerow(true, b, x, y)) return;
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(true, x, y)) return;
   if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(true, b, x, y)) return;
@@ -307,7 +308,8 @@ void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
   if (r.TrybPowiekszeniaKlikiem) return;
   // In a pick the crosshair follows the mouse, but not while a window is
   // dragged.
-  if (r.WyborWToku && !r.Przesuwanie && !ciagnieOkno_) PrzesunKrzyzWyboru(true, x, y);
+  // A dimension line being placed follows the mouse in its place.
+  if (!RuchWymiaru(x, y) && r.WyborWToku && !r.Przesuwanie && !ciagnieOkno_) PrzesunKrzyzWyboru(true, x, y);
   const int rzut = w.NaglowekZadania.RzutPlaski;
   Punkt3 p{};
   if (rzut == 0 || !PunktZEkranu(w, x, y, p)) {
@@ -366,6 +368,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   }
   if (MyszOdleglosci(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;
+  if (MyszWymiarow(false, b, x, y)) return;
   if (MyszMarkerow(false, b, x, y)) return;
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(false, x, y)) return;
   if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(false, b, x, y)) return;

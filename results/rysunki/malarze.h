@@ -46,6 +46,17 @@ void GrotPoziomy(const Wyniki& w, ui::Canvas& c, int x, int y, bool naprzod);
 void GrotPionowy(const Wyniki& w, ui::Canvas& c, int x, int y, bool naprzod);
 // Overall dimensions of the shown model in a plane view at zoom 1.
 void RysujGabaryty(Wyniki& w, ui::Canvas& c);
+// The dimension lines of WymiaryRysunku made in the present projection, with
+// their arrowheads and lengths ("Pokaż wymiary").
+void RysujWymiary(Wyniki& w, ui::Canvas& c);
+// The last dimension line while it is placed: grey, in not-XOR, through the
+// pointer (mx, my), so that a second drawing at the same point takes it off.
+void RysujLinieWymiaru(const Wyniki& w, ui::Canvas& c, int mx, int my);
+// The construction axes and levels of the task's .OSP in a projection on a
+// plane ("[O]Pokaż osie"): dashed fuchsia lines with their names in aqua
+// boxes; nothing in an axonometric view, without the file or with a damaged
+// one (its message comes from the switch that shows the axes).
+void RysujOsieKonstrukcyjne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // ---- icons, numbers, picked items, the status strip ----
 // The task's own number of a node, bar or element at store position

@@ -222,6 +222,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
 
   // Overlays of the whole window.
+  if (r.Pokaz.PokazOsie) RysujOsieKonstrukcyjne(w, c, szerokosc, wysokosc);
   if (r.Pokaz.NumeryWezlow) RysujNumeryWezlow(w, c);
   if (r.Pokaz.NumeryBelek) RysujNumeryPretow(w, c);
   if (r.Pokaz.NumeryPlaskich) RysujNumeryElementow(w, c);
@@ -247,6 +248,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujZakresWartosci(w, c);
   RysujUkladOsi(w, c, szerokosc, wysokosc);
   if (r.Pokaz.Gabaryty) RysujGabaryty(w, c);
+  if (r.Pokaz.PokazWym) RysujWymiary(w, c);
   if (!w.Listy.PodatnosciPodpor.empty()) RysujNumeryPunktow(w, c);
   if (r.TrwaCzytanieZPlikow)
     PokazKomunikatNaRysunku(w, c, szerokosc, wysokosc / 2, Kolor(w, KolorZielony), "Czytanie z plików");
