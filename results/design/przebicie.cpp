@@ -138,8 +138,12 @@ WynikCech CechyKonturu(Przebicie& p) {
   }
   if (std::abs(A) < 1e-10) return WynikCech::ZerowePole;
   dp.A = A;
-  dp.xS = Sy / A;
-  dp.yS = Sx / A;
+  // A symmetric contour sums its first moments to rounding noise; below a
+  // nanometre the centroid is taken as the place itself, so that the
+  // carried moments stay exactly 0.
+  auto bezSzumu = [](double v) { return std::abs(v) < 1e-9 ? 0.0 : v; };
+  dp.xS = bezSzumu(Sy / A);
+  dp.yS = bezSzumu(Sx / A);
   const double Ix = Jx - Sx * Sx / A, Iy = Jy - Sy * Sy / A, Ixy = Jxy - Sx * Sy / A;
   if (std::abs(Ix - Iy) < 1e-10)
     dp.Theta = std::abs(Ixy) < 1e-10 ? 0.0 : (Ixy > 0 ? -Pi / 4 : Pi / 4);
