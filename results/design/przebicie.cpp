@@ -365,6 +365,57 @@ void UsunSektorOtworu(Przebicie& p, double x1, double y1, double x2, double y2) 
     p.KonturKontrolny[PunktowKonturu].Aktywny = p.KonturKontrolny[0].Aktywny;
 }
 
+ZbrojenieMiejscaPrzebicia CzytajZbrojenieMiejsca(Przebicie& p, const std::vector<ZbrojenieElementuPrzebicia>& elementy,
+                                                 int warstwa, bool osieOdwrocone) {
+  ZbrojenieMiejscaPrzebicia z;
+  const int L = warstwa == 1 ? 0 : 2;
+  std::array<double, 2> suma{};
+  for (const auto& e : elementy) {
+    if (!e.Jest) continue;
+    for (int k = 0; k < 2; ++k) {
+      const int n = L + k;
+      const double pole = e.Zapewnione[n] > 0 ? e.Zapewnione[n] : e.Wymagane[n];
+      suma[k] += pole;
+      if (pole <= 0) continue;
+      const double wysokosc = 1000 * e.t - e.Otulina[n] - e.Srednica[n] / 2;
+      if (wysokosc > 0) {
+        const double rho = 0.1 * pole / wysokosc;
+        if (z.RhoMin[k] < 0 || rho < z.RhoMin[k]) z.RhoMin[k] = rho;
+      }
+      auto dodaj = [](std::vector<int>& v, int x) {
+        if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
+      };
+      dodaj(z.Srednice[k], e.NumerSrednicy[n]);
+      dodaj(z.Otuliny[k], static_cast<int>(std::nearbyint(e.Otulina[n])));
+    }
+  }
+  // Elements without reinforcement count in the mean.
+  for (int k = 0; k < 2; ++k) z.Srednie[k] = elementy.empty() ? 0 : suma[k] / static_cast<double>(elementy.size());
+
+  const bool jest = z.RhoMin[0] >= 0 || z.RhoMin[1] >= 0;
+  if (!jest)
+    z.Etykieta = "Brak zbrojenia";
+  else
+    z.Etykieta = warstwa != 1 || osieOdwrocone ? "Zbrojenie górne" : "Zbrojenie dolne";
+  DanePrzebicia& d = p.Dane;
+  for (int k = 0; k < 2; ++k) {
+    z.EtykietaKierunku[k] = z.RhoMin[k] < 0 ? "Brak" : (z.RhoMin[k] > 0.5 ? ">0,5%" : "Za mało");
+    int& numer = k == 0 ? d.iX : d.iY;
+    std::int32_t& otulina = k == 0 ? d.cX : d.cY;
+    double& fi = k == 0 ? d.FiX : d.FiY;
+    if (z.Srednice[k].size() == 1) {
+      numer = z.Srednice[k][0];
+      for (const auto& e : elementy)
+        if (e.Jest && e.NumerSrednicy[L + k] == numer) {
+          fi = e.Srednica[L + k];
+          break;
+        }
+    }
+    if (z.Otuliny[k].size() == 1) otulina = z.Otuliny[k][0];
+  }
+  return z;
+}
+
 StrzemionaPrzebicia PoliczStrzemiona(const Przebicie& p) {
   StrzemionaPrzebicia s;
   const DanePrzebicia& dp = p.Dane;

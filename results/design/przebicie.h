@@ -154,6 +154,33 @@ struct ElementPrzebicia {
 // by two points relative to the contour origin.
 void UsunSektorOtworu(Przebicie& p, double x1, double y1, double x2, double y2);
 
+// The reinforcement of one plane element of the place, its four layers
+// 1 bottom X, 2 bottom Y, 3 top X, 4 top Y (index 0..3); `Jest` is false for
+// an element without a reinforcement record.
+struct ZbrojenieElementuPrzebicia {
+  bool Jest = false;
+  double t = 0;                                  // thickness [m]
+  std::array<double, 4> Wymagane{}, Zapewnione{};  // [mm²/m]
+  std::array<double, 4> Srednica{}, Otulina{};     // equivalent bar, cover [mm]
+  std::array<int, 4> NumerSrednicy{};            // position in the bar list (0 none)
+};
+
+// What the dialog shows of the reinforcement of the place, X and Y.
+struct ZbrojenieMiejscaPrzebicia {
+  std::array<double, 2> Srednie{};               // mean areas [mm²/m]
+  std::array<double, 2> RhoMin{-1, -1};          // smallest ρ [%], −1 none
+  std::array<std::vector<int>, 2> Srednice;      // distinct diameter positions
+  std::array<std::vector<int>, 2> Otuliny;       // distinct covers [mm]
+  std::string Etykieta;                          // "Zbrojenie górne" / "dolne" / "Brak zbrojenia"
+  std::array<std::string, 2> EtykietaKierunku;   // ">0,5%", "Za mało", "Brak"
+};
+
+// Gathers the reinforcement of the place in the layer in use (1 bottom or
+// 3 top; Y is the next layer) over its elements. A single distinct diameter
+// or cover is stored in the place record; several leave it as it was.
+ZbrojenieMiejscaPrzebicia CzytajZbrojenieMiejsca(Przebicie& p, const std::vector<ZbrojenieElementuPrzebicia>& elementy,
+                                                 int warstwa, bool osieOdwrocone);
+
 // The stirrups of the stirrup class.
 struct StrzemionaPrzebicia {
   double Asw = 0;          // [mm²]

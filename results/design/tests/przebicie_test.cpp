@@ -396,3 +396,64 @@ TEST(PrzebicieMiejsce, ZapamietaneMiejscaBezPowtorzen) {
 
 }  // namespace
 }  // namespace qd6::zelbet
+
+namespace qd6::zelbet {
+namespace {
+
+ZbrojenieElementuPrzebicia ElementDolny(double asX, double asY, double otulina) {
+  ZbrojenieElementuPrzebicia e;
+  e.Jest = true;
+  e.t = 0.25;
+  e.Zapewnione[0] = asX;
+  e.Wymagane[1] = asY;  // Y only required: it is taken when nothing is provided
+  for (int n = 0; n < 4; ++n) {
+    e.Srednica[n] = 20;
+    e.Otulina[n] = otulina;
+    e.NumerSrednicy[n] = 16;
+  }
+  return e;
+}
+
+TEST(PrzebicieZbrojenie, SrednieIStopienZbrojeniaWarstwyDolnej) {
+  // One element of two with reinforcement: the depth 250 − 40 − 10 = 200 mm,
+  // ρX = 0,1·1047,2/200 = 0,524 %, ρY = 0,1·300/200 = 0,15 %; the means
+  // over both elements 523,6 and 150 mm²/m.
+  Przebicie p;
+  p.Dane.h = 0.25;
+  const auto z = CzytajZbrojenieMiejsca(p, {ElementDolny(1047.2, 300, 40), ZbrojenieElementuPrzebicia{}}, 1, false);
+  EXPECT_NEAR(z.Srednie[0], 523.6, 1e-9);
+  EXPECT_NEAR(z.Srednie[1], 150, 1e-9);
+  EXPECT_NEAR(z.RhoMin[0], 0.5236, 1e-12);
+  EXPECT_NEAR(z.RhoMin[1], 0.15, 1e-12);
+  EXPECT_EQ(z.Etykieta, "Zbrojenie dolne");
+  EXPECT_EQ(z.EtykietaKierunku[0], ">0,5%");
+  EXPECT_EQ(z.EtykietaKierunku[1], "Za mało");
+  EXPECT_EQ(p.Dane.iX, 16);
+  EXPECT_EQ(p.Dane.cY, 40);
+  EXPECT_DOUBLE_EQ(p.Dane.FiX, 20);
+  // The effective depth then follows: 0,25 − (40 + 40 + 10 + 10)/2000.
+  BudujKontur(p);
+  EXPECT_NEAR(p.Dane.d, 0.20, 1e-12);
+  // Turned-over shell axes make the bottom layer the upper one.
+  EXPECT_EQ(CzytajZbrojenieMiejsca(p, {ElementDolny(1047.2, 300, 40)}, 1, true).Etykieta, "Zbrojenie górne");
+}
+
+TEST(PrzebicieZbrojenie, RozneOtulinyIBrakZbrojenia) {
+  Przebicie p;
+  p.Dane.h = 0.25;
+  const auto z = CzytajZbrojenieMiejsca(p, {ElementDolny(500, 500, 40), ElementDolny(500, 500, 35)}, 1, false);
+  EXPECT_EQ(z.Otuliny[0].size(), 2u);
+  EXPECT_EQ(p.Dane.cX, 0);  // several covers: nothing stored
+  // The top layer of these elements holds nothing.
+  Przebicie q;
+  q.Dane.h = 0.25;
+  const auto b = CzytajZbrojenieMiejsca(q, {ElementDolny(500, 500, 40)}, 3, false);
+  EXPECT_EQ(b.Etykieta, "Brak zbrojenia");
+  EXPECT_EQ(b.EtykietaKierunku[0], "Brak");
+  EXPECT_EQ(b.EtykietaKierunku[1], "Brak");
+  BudujKontur(q);
+  EXPECT_DOUBLE_EQ(q.Dane.d, 0.25);  // no covers, no bars: d = h
+}
+
+}  // namespace
+}  // namespace qd6::zelbet
