@@ -5,19 +5,14 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "common/rekordy_plikow.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 
 namespace qd6::edytor {
 
-std::string WartoscPola(const Edytor& e, double v) {
-  UstawieniaLiczb zmienny = e.Liczby;
-  zmienny.MiejscaSzkicu = -1;
-  zmienny.TrybListy = false;
-  const std::string wlasny = FormatujWartosc(e.Liczby, 0, 4, 4, v), pelny = FormatujWartosc(zmienny, 0, 4, 4, v);
-  return TekstNaLiczbe(e.Liczby, wlasny) == TekstNaLiczbe(e.Liczby, pelny) ? wlasny : pelny;
-}
+std::string WartoscPola(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v); }
 
 std::string MetryPola(const Edytor& e, double v) { return WartoscPola(e, v) + " m"; }
 std::string StopniePola(const Edytor& e, double v) { return WartoscPola(e, v) + "°"; }
