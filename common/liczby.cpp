@@ -1,4 +1,5 @@
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 
 #include <atomic>
 #include <cmath>
@@ -222,6 +223,15 @@ std::string FormatujWartosc(const UstawieniaLiczb& u, int format, int precyzja, 
   s = RozpiszWykladnik(s);
   s = UstawSeparatorDziesietny(s, u.KropkaDziesietna);
   return UsunZeraKoncowe(s);
+}
+
+std::string FormatujPole(const UstawieniaLiczb& u, int format, int precyzja, int cyfry, double wartosc) {
+  const std::string wlasny = FormatujWartosc(u, format, precyzja, cyfry, wartosc);
+  UstawieniaLiczb zmienny = u;
+  zmienny.MiejscaSzkicu = -1;
+  zmienny.TrybListy = false;
+  const std::string pelny = FormatujWartosc(zmienny, format, precyzja, cyfry, wartosc);
+  return TekstNaLiczbe(u, wlasny) == TekstNaLiczbe(u, pelny) ? wlasny : pelny;
 }
 
 bool PoleLiczbowe(std::string_view t) {

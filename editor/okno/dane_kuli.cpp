@@ -18,7 +18,6 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 double Liczba(const Edytor& e, const std::string& t) {
   const double v = TekstNaLiczbe(e.Liczby, t);
   return std::isfinite(v) ? v : 0;
@@ -169,8 +168,8 @@ void TFormDaneKuli::PodlaczPola() {
       if (k == '\r') {
         k = 0;
         if (p == &EditPp) p->SetText(std::to_string(std::max(PodzialZPola(e_, p->Text()), 3)));
-        else if (p == &EditSt) p->SetText(RadioButtonWar.Checked() ? Metry(e_, Liczba(e_, p->Text())) : FormatujWartosc(e_.Liczby, 0, 4, 4, Liczba(e_, p->Text())));
-        else if (f.zJednostka) p->SetText(Metry(e_, Liczba(e_, p->Text())));
+        else if (p == &EditSt) p->SetText(RadioButtonWar.Checked() ? MetryPola(e_, Liczba(e_, p->Text())) : FormatujWartosc(e_.Liczby, 0, 4, 4, Liczba(e_, p->Text())));
+        else if (f.zJednostka) p->SetText(MetryPola(e_, Liczba(e_, p->Text())));
         koniec();
         return;
       }
@@ -181,7 +180,7 @@ void TFormDaneKuli::PodlaczPola() {
       double v = std::max(Liczba(e_, p->Text()) + (b == ui::btNext ? f.krok : -f.krok), f.najmniej);
       if (p == &EditH) v = std::min(v, 0.9 * Liczba(e_, EditR.Text()));
       if (f.calkowite) p->SetText(std::to_string(static_cast<std::int32_t>(std::lround(v))));
-      else if (f.zJednostka || (p == &EditSt && RadioButtonWar.Checked())) p->SetText(Metry(e_, v));
+      else if (f.zJednostka || (p == &EditSt && RadioButtonWar.Checked())) p->SetText(MetryPola(e_, v));
       else p->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v));
       wysokoscGrubosci();
       koniec();
@@ -233,14 +232,14 @@ void TFormDaneKuli::Otworz() {
   const TParametryBryly& p = e_.Obszary.Bryla;
   const bool rodzaj = p.Kula || p.Polkula || p.Kopula || p.Warstwa || p.Dennica;
   if (rodzaj && p.Promien > 0) {
-    EditR.SetText(Metry(e_, p.Promien));
-    EditH.SetText(Metry(e_, p.Wysokosc));
+    EditR.SetText(MetryPola(e_, p.Promien));
+    EditH.SetText(MetryPola(e_, p.Wysokosc));
     EditPp.SetText(std::to_string(p.PodzialWysokosci));
     EditPo.SetText(std::to_string(p.PodzialObwodu));
     ComboBoxKat.SetItemIndex(p.Kat == 180 ? 1 : p.Kat == 90 ? 2 : 0);
-    EditX0.SetText(Metry(e_, p.X0));
-    EditY0.SetText(Metry(e_, p.Y0));
-    EditZ0.SetText(Metry(e_, p.Z0));
+    EditX0.SetText(MetryPola(e_, p.X0));
+    EditY0.SetText(MetryPola(e_, p.Y0));
+    EditZ0.SetText(MetryPola(e_, p.Z0));
     ui::RadioButton* osie[] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ, &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
     if (p.Os >= 1 && p.Os <= 6) osie[p.Os - 1]->SetChecked(true);
     (p.Kula ? RadioButtonKula : p.Polkula ? RadioButtonPKula : p.Kopula ? RadioButtonOdc : p.Warstwa ? RadioButtonWar

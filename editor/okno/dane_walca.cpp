@@ -24,8 +24,6 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
-std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + "°"; }
 double Liczba(const Edytor& e, const ui::Edit& p) {
   const double v = TekstNaLiczbe(e.Liczby, p.Text());
   return std::isfinite(v) ? v : 0;
@@ -273,7 +271,7 @@ void TFormDaneWalca::PodlaczPola() {
       if (k == '\r') {
         k = 0;
         const double v = Liczba(e_, *p);
-        p->SetText(Metry(e_, zakres ? wZakresie(v) : v));
+        p->SetText(MetryPola(e_, zakres ? wZakresie(v) : v));
         koniec();
         return;
       }
@@ -292,7 +290,7 @@ void TFormDaneWalca::PodlaczPola() {
       double v = std::max(Liczba(e_, *p) + (b == ui::btNext ? krok : -krok), najmniej);
       if (wysokosc && std::fabs(v) < 0.001) v = 0;
       if (zakres) v = wZakresie(v);
-      p->SetText(Metry(e_, v));
+      p->SetText(MetryPola(e_, v));
       if (wysokosc) LabelGrH2.SetCaption("H=" + EditH.Text());
       koniec();
     };
@@ -302,7 +300,7 @@ void TFormDaneWalca::PodlaczPola() {
   EditK.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditK.SetText(Stopnie(e_, Liczba(e_, EditK)));
+      EditK.SetText(StopniePola(e_, Liczba(e_, EditK)));
       koniec();
       return;
     }
@@ -310,7 +308,7 @@ void TFormDaneWalca::PodlaczPola() {
     FiltrujZnakLiczby(false, false, k);
   };
   UpDownK.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
-    EditK.SetText(Stopnie(e_, std::max(Liczba(e_, EditK) + (b == ui::btNext ? 10 : -10), 10.0)));
+    EditK.SetText(StopniePola(e_, std::max(Liczba(e_, EditK) + (b == ui::btNext ? 10 : -10), 10.0)));
     koniec();
   };
   for (auto [p, u, najmniej] : {std::tuple{&EditPh, &UpDownPh, 1}, std::tuple{&EditPk, &UpDownPk, 2}}) {
@@ -321,7 +319,7 @@ void TFormDaneWalca::PodlaczPola() {
       const bool wzniesienie = pole == &EditPk && RadioButtonLup.Checked();
       if (k == '\r') {
         k = 0;
-        pole->SetText(wzniesienie ? Metry(e_, Liczba(e_, *pole)) : std::to_string(PodzialZPola(e_, pole->Text())));
+        pole->SetText(wzniesienie ? MetryPola(e_, Liczba(e_, *pole)) : std::to_string(PodzialZPola(e_, pole->Text())));
         koniec();
         return;
       }
@@ -331,7 +329,7 @@ void TFormDaneWalca::PodlaczPola() {
     };
     u->OnClick = [this, pole, min, koniec](ui::Component*, ui::UDBtnType b) {
       if (pole == &EditPk && RadioButtonLup.Checked()) {
-        pole->SetText(Metry(e_, Liczba(e_, *pole) + (b == ui::btNext ? 0.5 : -0.5)));
+        pole->SetText(MetryPola(e_, Liczba(e_, *pole) + (b == ui::btNext ? 0.5 : -0.5)));
         koniec();
         return;
       }
@@ -408,20 +406,20 @@ void TFormDaneWalca::Rodzaj() {
   for (ui::UpDown* u : {&UpDownH, &UpDownR, &UpDownPh}) u->SetVisible(!bok);
   const TParametryBryly& r = e_.Obszary.Bryla;
   if (bok || !(r.Wysokosc > 0)) return;
-  EditH.SetText(Metry(e_, r.Wysokosc));
-  EditR.SetText(Metry(e_, r.Promien));
+  EditH.SetText(MetryPola(e_, r.Wysokosc));
+  EditR.SetText(MetryPola(e_, r.Promien));
   EditPh.SetText(std::to_string(r.PodzialWysokosci));
-  EditX0.SetText(Metry(e_, r.X0));
-  EditY0.SetText(Metry(e_, r.Y0));
-  EditZ0.SetText(Metry(e_, r.Z0));
+  EditX0.SetText(MetryPola(e_, r.X0));
+  EditY0.SetText(MetryPola(e_, r.Y0));
+  EditZ0.SetText(MetryPola(e_, r.Z0));
   if (lupina) {
     EditRp.SetText(std::to_string(r.PodzialSzerokosci));
-    EditPk.SetText(Metry(e_, r.DrugiPromien));
+    EditPk.SetText(MetryPola(e_, r.DrugiPromien));
   } else {
-    EditK.SetText(Stopnie(e_, r.Kat));
+    EditK.SetText(StopniePola(e_, r.Kat));
     EditPk.SetText(std::to_string(r.PodzialObwodu));
   }
-  if (beczka) EditRp.SetText(Metry(e_, r.DrugiPromien));
+  if (beczka) EditRp.SetText(MetryPola(e_, r.DrugiPromien));
   (r.Os == 1 || r.Os == 4 ? RadioButtonX : r.Os == 2 || r.Os == 5 ? RadioButtonY : RadioButtonZ).SetChecked(true);
 }
 
@@ -442,8 +440,8 @@ bool TFormDaneWalca::CzytajProfil() {
     gora = std::max(gora, q.Wysokosc);
     if (q.Wysokosc < dol) dol = q.Wysokosc, najnizszy = &q;
   }
-  EditH.SetText(Metry(e_, gora - dol));
-  EditR.SetText(Metry(e_, najnizszy->Promien));
+  EditH.SetText(MetryPola(e_, gora - dol));
+  EditR.SetText(MetryPola(e_, najnizszy->Promien));
   EditPh.SetText(std::to_string(punkty.size() - 1));
   std::vector<std::vector<std::string>> wiersze;
   for (const TPunktProfilu& q : punkty)

@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "common/rekordy_plikow.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 
 namespace qd6::edytor {
 
-std::string GruboscListy(const Edytor& e, double h) {
-  UstawieniaLiczb zmienny = e.Liczby;
-  zmienny.MiejscaSzkicu = -1;
-  zmienny.TrybListy = false;
-  const std::string wlasny = FormatujWartosc(e.Liczby, 0, 4, 4, h), pelny = FormatujWartosc(zmienny, 0, 4, 4, h);
-  return (TekstNaLiczbe(e.Liczby, wlasny) == TekstNaLiczbe(e.Liczby, pelny) ? wlasny : pelny) + " m";
-}
+std::string WartoscPola(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v); }
+
+std::string MetryPola(const Edytor& e, double v) { return WartoscPola(e, v) + " m"; }
+std::string StopniePola(const Edytor& e, double v) { return WartoscPola(e, v) + "°"; }
+
+std::string GruboscListy(const Edytor& e, double h) { return MetryPola(e, h); }
 
 bool GruboscZPola(Edytor& e, const ui::ComboBox& gr, int pierwszy, double& t, std::int32_t& numer) {
   numer = 0;

@@ -7,6 +7,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "editor/enter_dialogu.h"
 #include "editor/porady.h"
 
@@ -15,7 +16,7 @@ namespace qd6::edytor {
 namespace {
 
 std::string Liczba(const Edytor& e, double v, const char* jednostka) { return FormatujLiczbe(e.Liczby, -1, v) + jednostka; }
-std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 }  // namespace
 

@@ -23,9 +23,6 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
-
-std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + "°"; }
 
 // The thickness values of the task in a fitting dialog's box, the first
 // chosen.
@@ -147,7 +144,7 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
   EditL.SetText("1 m");
   EditP.SetText("10");
   if (p.Dlugosc > 0) {
-    EditL.SetText(Metry(e_, p.Dlugosc));
+    EditL.SetText(MetryPola(e_, p.Dlugosc));
     EditP.SetText(std::to_string(p.Podzial));
     if (p.Grubosc >= 1 && p.Grubosc <= ComboBoxGr.Items().Count()) ComboBoxGr.SetItemIndex(p.Grubosc - 1);
     if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
@@ -155,11 +152,11 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
 
   PoleZEnterem(EditL, LabelEnter, ButtonOK, false, true, [this] {
     const double v = TekstNaLiczbe(e_.Liczby, EditL.Text());
-    EditL.SetText(Metry(e_, std::isfinite(v) ? v : 0));
+    EditL.SetText(MetryPola(e_, std::isfinite(v) ? v : 0));
   });
   UpDownL.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const double v = TekstNaLiczbe(e_.Liczby, EditL.Text());
-    EditL.SetText(Metry(e_, std::max((std::isfinite(v) ? v : 0) + (b == ui::btNext ? 1 : -1), 1.0)));
+    EditL.SetText(MetryPola(e_, std::max((std::isfinite(v) ? v : 0) + (b == ui::btNext ? 1 : -1), 1.0)));
   };
   PoleZEnterem(EditP, LabelEnter, ButtonOK, true, false, [this] {
     const std::int32_t n = PodzialZPola(e_, EditP.Text());
@@ -204,15 +201,15 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
   CheckBoxWezel.SetChecked(true);
   CheckBoxRura.SetChecked(true);
   if (p.PromienOsi > 0) {
-    EditR.SetText(Metry(e_, p.PromienOsi));
-    EditK.SetText(Stopnie(e_, p.Kat));
+    EditR.SetText(MetryPola(e_, p.PromienOsi));
+    EditK.SetText(StopniePola(e_, p.Kat));
     EditP.SetText(std::to_string(p.Podzial));
-    EditPX.SetText(Metry(e_, p.PunktPlaszczyzny.x));
-    EditPY.SetText(Metry(e_, p.PunktPlaszczyzny.y));
-    EditPZ.SetText(Metry(e_, p.PunktPlaszczyzny.z));
-    EditOX.SetText(Metry(e_, p.PunktOsi.x));
-    EditOY.SetText(Metry(e_, p.PunktOsi.y));
-    EditOZ.SetText(Metry(e_, p.PunktOsi.z));
+    EditPX.SetText(MetryPola(e_, p.PunktPlaszczyzny.x));
+    EditPY.SetText(MetryPola(e_, p.PunktPlaszczyzny.y));
+    EditPZ.SetText(MetryPola(e_, p.PunktPlaszczyzny.z));
+    EditOX.SetText(MetryPola(e_, p.PunktOsi.x));
+    EditOY.SetText(MetryPola(e_, p.PunktOsi.y));
+    EditOZ.SetText(MetryPola(e_, p.PunktOsi.z));
     CheckBoxWezel.SetChecked(p.PierwszyWezel);
     CheckBoxPunkt.SetChecked(!p.PierwszyWezel);
     CheckBoxRura.SetChecked(p.RuraKolowa);
@@ -228,21 +225,21 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
   };
   enter(EditR, false, false, [this] {
     const double v = Liczba(e_, EditR);
-    EditR.SetText(Metry(e_, v == 0 ? 1 : v));
+    EditR.SetText(MetryPola(e_, v == 0 ? 1 : v));
   });
   enter(EditK, false, true, [this] {
     const double v = Liczba(e_, EditK);
-    EditK.SetText(Stopnie(e_, v == 0 ? 90 : std::min(v, 180.0)));
+    EditK.SetText(StopniePola(e_, v == 0 ? 90 : std::min(v, 180.0)));
   });
   enter(EditP, true, false, [this] {
     const std::int32_t n = PodzialZPola(e_, EditP.Text());
     EditP.SetText(std::to_string(n == 0 ? 6 : n));
   });
   UpDownR.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditR.SetText(Metry(e_, std::max(Liczba(e_, EditR) + (b == ui::btNext ? 1 : -1), 1.0)));
+    EditR.SetText(MetryPola(e_, std::max(Liczba(e_, EditR) + (b == ui::btNext ? 1 : -1), 1.0)));
   };
   UpDownK.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditK.SetText(Stopnie(e_, std::max(Liczba(e_, EditK) + (b == ui::btNext ? 10 : -10), 10.0)));
+    EditK.SetText(StopniePola(e_, std::max(Liczba(e_, EditK) + (b == ui::btNext ? 10 : -10), 10.0)));
   };
   UpDownP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditP.SetText(std::to_string(std::max(PodzialZPola(e_, EditP.Text()) + (b == ui::btNext ? 1 : -1), 1)));
@@ -253,10 +250,10 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
       {&EditPX, &UpDownPX, true},  {&EditPY, &UpDownPY, true},  {&EditPZ, &UpDownPZ, true},
       {&EditOX, &UpDownOX, false}, {&EditOY, &UpDownOY, false}, {&EditOZ, &UpDownOZ, false}};
   for (auto [pole, strzalki, ujemne] : wsp) {
-    enter(*pole, false, ujemne, [this, pole] { pole->SetText(Metry(e_, Liczba(e_, *pole))); });
+    enter(*pole, false, ujemne, [this, pole] { pole->SetText(MetryPola(e_, Liczba(e_, *pole))); });
     strzalki->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
       const double v = Liczba(e_, *pole) + (b == ui::btNext ? 1 : -1);
-      pole->SetText(Metry(e_, std::abs(v) < 1e-6 ? 0 : v));
+      pole->SetText(MetryPola(e_, std::abs(v) < 1e-6 ? 0 : v));
     };
   }
   // "Piewszy węzeł konturu rury" and "Punkt o współrzędnych:" exclude each
@@ -399,7 +396,7 @@ TFormPierscien::TFormPierscien(Edytor& e, TParametryPierscienia& p, std::string&
   CheckBoxZmienna.OnClick = [this](ui::Component*) { Zmienna(); };
   EditPodzBp.OnChange = [this](ui::Component*) { CheckBoxZmienna.SetVisible(PodzialZPola(e_, EditPodzBp.Text()) > 1); };
   if (p.Szerokosc > 0) {
-    EditBp.SetText(Metry(e_, p.Szerokosc));
+    EditBp.SetText(MetryPola(e_, p.Szerokosc));
     EditPodzBp.SetText(std::to_string(p.Podzial));
     ComboBoxGr.SetText(GruboscListy(e_, p.GruboscPrzyWalcu));
     if (p.GruboscPrzyWalcu != p.GruboscKrawedzi) {
@@ -414,11 +411,11 @@ TFormPierscien::TFormPierscien(Edytor& e, TParametryPierscienia& p, std::string&
   for (ui::RadioButton* r : {&RadioButtonZew, &RadioButtonWew})
     r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   for (ui::Edit* pole : {&EditBp, &EditG1, &EditG2})
-    PoleZEnterem(*pole, LabelEnter, ButtonOK, false, false, [this, pole] { pole->SetText(Metry(e_, Liczba(e_, *pole))); });
+    PoleZEnterem(*pole, LabelEnter, ButtonOK, false, false, [this, pole] { pole->SetText(MetryPola(e_, Liczba(e_, *pole))); });
   for (auto [pole, strzalki] : {std::pair{&EditBp, &UpDownBp}, std::pair{&EditG1, &UpDownG1},
                                 std::pair{&EditG2, &UpDownG2}})
     strzalki->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
-      pole->SetText(Metry(e_, std::max(Liczba(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), 0.1)));
+      pole->SetText(MetryPola(e_, std::max(Liczba(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), 0.1)));
     };
   UpDownPodzBp.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditPodzBp.SetText(std::to_string(std::max(PodzialZPola(e_, EditPodzBp.Text()) + (b == ui::btNext ? 1 : -1), 1)));
@@ -536,14 +533,14 @@ TFormKrociec::TFormKrociec(Edytor& e, TParametryKrocca& p, std::string& opis)
   EditPodzP.SetText("2");
   RadioButtonPol.SetChecked(true);
   if (p.Srednica > 0) {
-    EditD.SetText(Metry(e_, p.Srednica));
-    EditH.SetText(Metry(e_, p.Wysokosc));
-    EditG.SetText(Metry(e_, p.Glebokosc));
+    EditD.SetText(MetryPola(e_, p.Srednica));
+    EditH.SetText(MetryPola(e_, p.Wysokosc));
+    EditG.SetText(MetryPola(e_, p.Glebokosc));
     EditPodz.SetText(std::to_string(p.PodzialObwodu));
-    EditB.SetText(Metry(e_, p.SzerokoscPierscienia));
+    EditB.SetText(MetryPola(e_, p.SzerokoscPierscienia));
     EditPodzB.SetText(std::to_string(p.PodzialPierscienia));
     if (p.Nakladka) {
-      EditP.SetText(Metry(e_, p.SzerokoscNakladki));
+      EditP.SetText(MetryPola(e_, p.SzerokoscNakladki));
       EditPodzP.SetText(std::to_string(p.PodzialNakladki));
     }
     const std::pair<ui::ComboBox*, std::int32_t> grubosci[] = {
@@ -565,10 +562,10 @@ TFormKrociec::TFormKrociec(Edytor& e, TParametryKrocca& p, std::string& opis)
       {&EditB, {&UpDownB, 0.2}}, {&EditP, {&UpDownP, 0.2}}};
   for (auto [pole, s] : rzeczywiste) {
     auto [strzalki, najmniej] = s;
-    PoleZEnterem(*pole, LabelEnter, ButtonOK, false, false, [this, pole] { pole->SetText(Metry(e_, Liczba(e_, *pole))); });
+    PoleZEnterem(*pole, LabelEnter, ButtonOK, false, false, [this, pole] { pole->SetText(MetryPola(e_, Liczba(e_, *pole))); });
     strzalki->OnClick = [this, pole, najmniej](ui::Component*, ui::UDBtnType b) {
       const double v = std::max(Liczba(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), najmniej);
-      pole->SetText(Metry(e_, v < 1e-6 ? 0 : v));
+      pole->SetText(MetryPola(e_, v < 1e-6 ? 0 : v));
     };
   }
   const std::pair<ui::Edit*, std::pair<ui::UpDown*, std::int32_t>> calkowite[] = {

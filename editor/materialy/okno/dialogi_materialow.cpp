@@ -5,6 +5,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -44,7 +45,7 @@ void Tylko(ui::Edit& pole, bool tylkoOdczyt) {
 }
 
 std::string Wartosc(const Edytor& e, int precyzja, double v, const char* jednostka) {
-  return FormatujWartosc(e.Liczby, 0, precyzja, 0, v) + jednostka;
+  return FormatujPole(e.Liczby, 0, precyzja, 0, v) + jednostka;
 }
 
 // TMaterial::Rodzaj of a steel.
@@ -307,7 +308,7 @@ TFormBeton::TFormBeton(Edytor& e)
     ComboBoxNi.SetVisible(false);
     EditNi.SetVisible(true);
     EditE.SetText(Wartosc(e_, 6, m.E, " MPa"));
-    EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 0, m.Ni));
+    EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, m.Ni));
     EditG.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
     EditAl.SetText(Wartosc(e_, 4, m.AlfaX, " 1/°C"));
     UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Beton", {&EditE, &EditNi, &EditG, &EditAl});
@@ -392,7 +393,7 @@ void TFormBeton::UstawWlasnosci() {
   const int kruszywo = std::max(ComboBoxKrusz.ItemIndex(), 0);
   const WlasnosciMaterialu w = WlasnosciBetonu(e_, norma_, Klasa(), kruszywo);
   EditE.SetText(Wartosc(e_, 6, w.E, " MPa"));
-  EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 0, w.Ni));
+  EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, w.Ni));
   EditG.SetText(Wartosc(e_, 4, w.Ciezar, " kN/m^3"));
   EditAl.SetText(Wartosc(e_, 4, w.Alfa, " 1/°C"));
 }
@@ -496,7 +497,7 @@ TFormStal::TFormStal(Edytor& e)
                                                                            : RadioButtonB;
     r.SetChecked(true);
     EditE.SetText(Wartosc(e_, 8, m.E, " MPa"));
-    EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 0, m.Ni));
+    EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, m.Ni));
     EditG.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
     EditAl.SetText(Wartosc(e_, 10, m.AlfaX, " 1/°C"));
     EditPlast.SetText(Wartosc(e_, 8, m.TrzeciaWartosc, " MPa"));
@@ -516,7 +517,7 @@ void TFormStal::WybierzNorme(NormaStali n) {
   if (n != NormaStali::Inna) {
     const WlasnosciMaterialu w = WlasnosciStali(n);
     EditE.SetText(Wartosc(e_, 8, w.E, " MPa"));
-    EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 0, w.Ni));
+    EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, w.Ni));
     EditG.SetText(Wartosc(e_, 4, w.Ciezar, " kN/m^3"));
     EditAl.SetText(Wartosc(e_, 10, w.Alfa, " 1/°C"));
     // The plastic limit of the current record: the steel edited or shown,
@@ -697,7 +698,7 @@ void TFormDrewno::WartosciDrewna() {
   const WlasnosciMaterialu w = edytor::WlasnosciDrewna(norma_, klasa, RadioButtonSred.Checked());
   EditE.SetText(Wartosc(e_, 6, w.E, " MPa"));
   EditG.SetText(Wartosc(e_, 6, w.Ni, " MPa"));
-  EditCW.SetText(FormatujWartosc(e_.Liczby, 2, 15, 2, w.Ciezar) + " kN/m3");
+  EditCW.SetText(FormatujPole(e_.Liczby, 2, 15, 2, w.Ciezar) + " kN/m3");
   EditAl.SetText(Wartosc(e_, 4, w.Alfa, " 1/°C"));
 }
 
@@ -771,7 +772,7 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
     const TMaterial& m = e.Materialy.Biezacy;
     EditOpis.SetText(m.Nazwa.Tekst());
     EditE.SetText(Wartosc(e_, 4, m.E, " MPa"));
-    EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 0, m.Ni));
+    EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, m.Ni));
     EditGa.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
     EditAl.SetText(Wartosc(e_, 4, m.AlfaX, " 1/°C"));
     EditPlast.SetText(Wartosc(e_, 4, m.TrzeciaWartosc, " MPa"));
@@ -878,7 +879,7 @@ void TFormMatInny::PolaWartosci() {
         e_, *pole, LabelEnter, false,
         [this, pole, cyfry, jednostka, bezZmiany](double v) {
           if (bezZmiany) return pole->Text();
-          return FormatujWartosc(e_.Liczby, 0, cyfry, 0, v) + jednostka;
+          return FormatujPole(e_.Liczby, 0, cyfry, 0, v) + jednostka;
         },
         [this, pole, dalej, baza] {
           if (pole == &EditFi && !KatTarciaDobry()) {

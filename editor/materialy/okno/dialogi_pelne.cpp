@@ -2,6 +2,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kNazwyD[6] = {"D11", "D12", "D13", "D22", "D23", "D33"};
 
 std::string Wartosc(const Edytor& e, int precyzja, double v, const char* jednostka) {
-  return FormatujWartosc(e.Liczby, 0, precyzja, 0, v) + jednostka;
+  return FormatujPole(e.Liczby, 0, precyzja, 0, v) + jednostka;
 }
 
 double Liczba(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
@@ -205,7 +206,7 @@ void TFormMatPelny::WypelnijWartosci() {
     EditOpis.SetText(m.Nazwa.Tekst());
     EditE.SetText(Wartosc(e_, 6, m.E, " MPa"));
     for (int i = 0; i < 6; ++i) d[i]->SetText(Wartosc(e_, 6, m.D[i], " MPa"));
-    EditNi.SetText(FormatujWartosc(e_.Liczby, 0, 6, 0, m.Ni));
+    EditNi.SetText(FormatujPole(e_.Liczby, 0, 6, 0, m.Ni));
     EditGa.SetText(Wartosc(e_, 6, m.CiezarObjetosciowy, " kN/m^3"));
     EditAlX.SetText(Wartosc(e_, 6, m.AlfaX, " 1/°C"));
     EditAlY.SetText(Wartosc(e_, 6, m.AlfaY, " 1/°C"));

@@ -1010,5 +1010,48 @@ TEST_F(GruntSciany, SoilOfMaterialOneIsEditedInPlace) {
   EXPECT_EQ(el[0].Material, 1);
 }
 
+// With no decimals on the sketch the soil's fields show its values as they
+// are (0,25 not "0", 18,5 not "19", 0,00001 not "0"), so OK on fields the
+// user did not touch leaves the material file byte for byte; a value typed
+// and ended with Enter stays as typed.
+TEST_F(GruntSciany, UntouchedFieldsUnderNoDecimalsKeepTheStoredValues) {
+  ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
+  TNaglowekZadania h = NaglowekZPliku();
+  h.OczkoX = h.OczkoY = 0.5f;
+  h.MiejscaSzkicu = 0;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TMaterial g{};
+  g.Nazwa.Ustaw("Glina");
+  g.Rodzaj = 5;
+  g.E = 62.5f, g.Ni = 0.25f, g.CiezarObjetosciowy = 18.5f, g.AlfaX = g.AlfaY = 1e-5f;
+  g.OstatniaWartosc = 27.5f, g.TrzeciaWartosc = 0.01f;
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{g}), StanPliku::Ok);
+  auto bajty = [this] {
+    std::ifstream p(E().Pliki().MAT.Nazwa(), std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(p), {}};
+  };
+  const std::string przed = bajty();
+  const std::string d = "TFormMatGrunt.";
+  const std::string bezCzesci = "answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n";
+  ASSERT_EQ(UruchomEdytor(bezCzesci + "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\n"
+                          "click TFormDane.MatGrunt\nexpect " + d + "EditE 62,5 MPa\nexpect " + d + "EditNi 0,25\n"
+                          "expect " + d + "EditGa 18,5 kN/m^3\nexpect " + d + "EditAl 0,00001 1/°C\n"
+                          "expect " + d + "EditFi 27,5°\nexpect " + d + "EditC 0,01 MPa\nclick " + d + "ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(bajty(), przed);
+  ASSERT_EQ(UruchomEdytor(bezCzesci + "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\n"
+                          "click TFormDane.MatGrunt\nset " + d + "EditGa \ntype " + d + "EditGa 17,25\n"
+                          "key " + d + "EditGa Enter\nexpect " + d + "EditGa 17,25 kN/m^3\nclick " + d + "ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  std::vector<TMaterial> m;
+  ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_FLOAT_EQ(m[0].CiezarObjetosciowy, 17.25f);
+  EXPECT_FLOAT_EQ(m[0].Ni, 0.25f);
+  EXPECT_FLOAT_EQ(m[0].TrzeciaWartosc, 0.01f);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

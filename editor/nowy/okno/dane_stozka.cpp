@@ -19,8 +19,6 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
-std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + "°"; }
 double Liczba(const Edytor& e, const std::string& t) {
   const double v = TekstNaLiczbe(e.Liczby, t);
   return std::isfinite(v) ? v : 0;
@@ -139,7 +137,7 @@ void TFormDaneStozka::PodlaczPola() {
       if (r == Rodzaj::Podzial)
         p->SetText(std::to_string(static_cast<long long>(v)));
       else
-        p->SetText(r == Rodzaj::Metry ? Metry(e_, v) : Stopnie(e_, v));
+        p->SetText(r == Rodzaj::Metry ? MetryPola(e_, v) : StopniePola(e_, v));
       if (p == &EditH) LabelGrH2.SetCaption("H=" + EditH.Text());
     };
     const bool zeZnakiem = f.zeZnakiem;
@@ -187,15 +185,15 @@ void TFormDaneStozka::Otworz() {
   WypelnijListyBryly(e_, LabelMat, ComboBoxMat, ComboBoxGr);
   const TParametryBryly& r = e_.Obszary.Bryla;
   if ((r.Stozek || r.StozekSciety) && r.Promien > 0) {
-    EditR.SetText(Metry(e_, r.Promien));
-    EditRr.SetText(Metry(e_, r.DrugiPromien));
-    EditH.SetText(Metry(e_, r.Wysokosc));
-    EditKat.SetText(Stopnie(e_, r.Kat));
+    EditR.SetText(MetryPola(e_, r.Promien));
+    EditRr.SetText(MetryPola(e_, r.DrugiPromien));
+    EditH.SetText(MetryPola(e_, r.Wysokosc));
+    EditKat.SetText(StopniePola(e_, r.Kat));
     EditPh.SetText(std::to_string(r.PodzialWysokosci));
     EditPo.SetText(std::to_string(r.PodzialObwodu));
-    EditX0.SetText(Metry(e_, r.X0));
-    EditY0.SetText(Metry(e_, r.Y0));
-    EditZ0.SetText(Metry(e_, r.Z0));
+    EditX0.SetText(MetryPola(e_, r.X0));
+    EditY0.SetText(MetryPola(e_, r.Y0));
+    EditZ0.SetText(MetryPola(e_, r.Z0));
     ui::RadioButton* osie[6] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ,
                                 &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
     if (r.Os >= 1 && r.Os <= 6) osie[r.Os - 1]->SetChecked(true);

@@ -725,7 +725,12 @@ TEST_F(Bryly, HalfNozzleOnACylinderNodeWithItsBand) {
                           "click TFormKrociec.ButtonOK\n"
                           "answer \"Przyjęto szerokość pierścienia\" OK\n"
                           "answer \"Przyjęto podział obwodu króćca: 8\" OK\n" +
-                          KlikSzkicu(px[7]) + KlikSzkicu(px[8]) + KlikSzkicu(px[9])),
+                          KlikSzkicu(px[7]) + KlikSzkicu(px[8]) + KlikSzkicu(px[9]) +
+                          // Opened again under the task's no decimals, the
+                          // dialog shows the stored 0,5 m, not 0 m.
+                          "click TFormDane.SpeedButtonElem\nclick TFormDane.DodajKrociec\n"
+                          "expect TFormKrociec.EditD 0,5 m\nexpect TFormKrociec.EditB 0,5 m\n"
+                          "expect TFormKrociec.EditPodz 8\nclick TFormKrociec.SpeedButtonAnuluj\n"),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   const std::vector<TWezel> w = Wezly();

@@ -203,6 +203,33 @@ TEST(OknoPlaszczyzny, FirstUseReopeningArrowsAndCancel) {
   EXPECT_EQ(p.Rodzaj, 2);
 }
 
+// With no decimals on the sketch the distance keeps its hundredths: the down
+// arrow from 0,005 m gives 0,01 m (not "0m", which OK would read as 0), and
+// a typed 0,015 ended with Enter stays 0,015 m.
+TEST(OknoPlaszczyzny, DistanceUnderNoDecimalsKeepsItsValue) {
+  ::setenv("QD6_UI", "headless", 1);
+  NowyStanEdytora();
+  StanEdytora().Liczby.MiejscaSzkicu = 0;
+  TParametryPlaszczyzny p;
+  {
+    TFormPlaszcz d(StanEdytora(), p, 0.005);
+    d.SetVisible(true);
+    d.UpDownOdl.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditOdl.Text(), "0,01m");
+    d.EditOdl.SetText("");
+    auto klawisz = [&d](ui::Word k, ui::KeyChar z) {
+      d.SetActiveControl(&d.EditOdl);
+      d.PressKey(&d.EditOdl, k, 0, z);
+    };
+    for (char32_t c : std::u32string(U"0,015")) klawisz(static_cast<ui::Word>(c), c);
+    klawisz(13, U'\r');
+    EXPECT_EQ(d.EditOdl.Text(), "0,015m");
+    d.ButtonOK.Click();
+  }
+  EXPECT_DOUBLE_EQ(p.Odleglosc, 0.015);
+  NowyStanEdytora();
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
 

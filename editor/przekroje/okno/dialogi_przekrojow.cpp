@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/komunikat.h"
+#include "common/liczby_pola.h"
 #include "common/okno_wartosci.h"
 #include "common/liczby.h"
 #include "editor/enter_dialogu.h"
@@ -19,7 +20,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Jednostka(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string Jednostka(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
 std::string M(const Edytor& e, double v) { return Jednostka(e, v, " m"); }
 double L(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 
@@ -210,8 +211,8 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
   EditMx.SetText(z.WloknaX[1] != 0 ? M(e_, z.WloknaX[1]) : EditPx.Text());
   EditPy.SetText(M(e_, z.WloknaY[0] != 0 ? z.WloknaY[0] : g.Y / 2));
   EditMy.SetText(z.WloknaY[1] != 0 ? M(e_, z.WloknaY[1]) : EditPy.Text());
-  EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, z.KatZeber) + "°");
-  EditMs.SetText(g.Wartosc32 > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 4, g.Wartosc32) : "0,1");
+  EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 4, z.KatZeber) + "°");
+  EditMs.SetText(g.Wartosc32 > 0 ? FormatujPole(e_.Liczby, 0, 4, 4, g.Wartosc32) : "0,1");
   SpeedButtonJakY.OnClick = [this](ui::Component*) {
     EditPx.SetText(EditPy.Text());
     EditMx.SetText(EditMy.Text());
@@ -255,7 +256,7 @@ void TFormGrZebro::PodlaczPola() {
   // reduction.
   enum class Rodzaj { Metry, Stopnie, Liczba };
   auto pokaz = [this](Rodzaj r, double v) {
-    const std::string t = FormatujWartosc(e_.Liczby, 0, 4, 4, v);
+    const std::string t = FormatujPole(e_.Liczby, 0, 4, 4, v);
     return r == Rodzaj::Metry ? t + " m" : r == Rodzaj::Stopnie ? t + "°" : t;
   };
   const struct {
@@ -518,7 +519,7 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     ui::WinControl* dalej = p.dalej;
     UstawPoleLiczbowe(e_, 
         *p.pole, LabelEnter, false,
-        [cyfry, jednostka, this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, cyfry, v) + jednostka; },
+        [cyfry, jednostka, this](double v) { return FormatujPole(e_.Liczby, 0, 4, cyfry, v) + jednostka; },
         [dalej] { dalej->SetFocus(); });
   }
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -838,7 +839,7 @@ TFormObrocPrz::TFormObrocPrz(Edytor& e, bool modelPrzestrzenny, double katGlowny
   EditKat.SetBounds(72, 60, 80, 21);
   EditKat.SetHint("Kąt obrotu przekroju");
   // The angle that turns the principal axes onto the bar's axes.
-  EditKat.SetText(FormatujWartosc(e_.Liczby, 2, 4, 0, -katGlowny * 180 / M_PI) + "°");
+  EditKat.SetText(FormatujPole(e_.Liczby, 2, 4, 0, -katGlowny * 180 / M_PI) + "°");
   UpDownKat.SetBounds(154, 60, 16, 21);
   CheckBoxUklad.SetBounds(120, 30, 125, 20);
   CheckBoxUklad.SetCaption("Razem z ukł.wsp.");
@@ -862,12 +863,12 @@ TFormObrocPrz::TFormObrocPrz(Edytor& e, bool modelPrzestrzenny, double katGlowny
   SpeedButtonY.OnClick = [this](ui::Component*) { dzialanie_(Obrot::WokolY, M_PI, false); };
   SpeedButtonZ.OnClick = [this](ui::Component*) { dzialanie_(Obrot::WokolZ, M_PI, false); };
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, Stopnie() + (b == ui::btNext ? 10 : -10)) + "°");
+    EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 2, Stopnie() + (b == ui::btNext ? 10 : -10)) + "°");
   };
   EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, Stopnie()) + "°");
+      EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 2, Stopnie()) + "°");
       OKat();
       return;
     }
