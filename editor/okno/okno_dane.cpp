@@ -100,9 +100,6 @@ int Calkowita(const std::string& klucz, const std::string& nazwa, int domyslna) 
 
 bool Istnieje(const Edytor& e, const char* rozszerzenie) { return platform::FileExists(e.zadanie.Sciezka(rozszerzenie)); }
 
-// Background colours of the sketch and of the cross-hair, by index.
-constexpr ui::Color kKoloryTla[8] = {ui::clWhite, ui::clGreen, ui::clOlive, ui::clTeal,
-                                     ui::clGray,  ui::clNavy,  ui::clMaroon, ui::clBlack};
 
 // Height of the status bar at the foot of the window.
 constexpr int wysPaska = 20;
@@ -580,8 +577,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   // Stale undo steps.
   if (platform::FileExists(FolderZadania + "/$W$.000")) UsunKrokiCofania(e_);
   // Sketch background.
-  const int tlo = std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7);
-  e_.Rysunek.KolorTla = kKoloryTla[tlo];
+  e_.Rysunek.KolorTla = KolorTlaUstawien(KluczRodziny);
   PanelSzkic.SetColor(e_.Rysunek.KolorTla);
   PaintBoxSzkic.SetColor(e_.Rysunek.KolorTla);
   // Undo depth.
@@ -671,7 +667,7 @@ void TFormDane::UlozOknoPrzyAktywacji() {
 // The background, cross-hair and drawing colours of the settings.
 void TFormDane::UstawKoloryZUstawien() {
   StanRysunku& r = e_.Rysunek;
-  r.KolorTla = kKoloryTla[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7)];
+  r.KolorTla = KolorTlaUstawien(KluczRodziny);
   KolorNici = KolorNiciUstawien(KluczRodziny);
   UstawKoloryRysunku(e_, true);
 }

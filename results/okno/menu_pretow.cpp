@@ -219,7 +219,9 @@ void TFormWyniki::UgietyPretowClick(bool naprezenia) {
   Wyniki& w = w_;
   if (w_.Sufler.PokazSuflera && !naprezenia) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne/Model ugięty");
   w.Warstwa.ModelUgiety = !w.Warstwa.ModelUgiety;
-  (naprezenia ? UgietySB : UgietySW).SetChecked(w.Warstwa.ModelUgiety);
+  // The bar-force item takes its check mark from the switch when its menu
+  // is prepared again, not here.
+  if (naprezenia) UgietySB.SetChecked(w.Warstwa.ModelUgiety);
   OdswiezWariant();
   OdswiezWidok(w);
   PaintBoxSzkicPaint();

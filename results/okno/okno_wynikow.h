@@ -928,7 +928,9 @@ class TFormWyniki : public ui::Form {
   // The envelope combinations of the report of a bar place's section.
   KombinacjeRaportu KombinacjeMiejsca(const TZbrojenieBelki& r, double x);
   void SpeedButtonDrugiClick();
-  bool MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y);
+  // The window pick of a section of a designed bar place: its press and
+  // its release; true while that pick runs.
+  bool MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y);
   void RaportPrzekrojuMiejsca();
   // "Ostatnio wybrane" of EN places: the current place (else the last
   // stored) designed again; a design that stops opens its data.

@@ -84,25 +84,46 @@ void TFormWyniki::MenuProjektuMiejsc() {
   };
 }
 
-bool TFormWyniki::MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y) {
+bool TFormWyniki::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
+  MenuWymiarowania& m = MenuWym;
+  // The window starts at the press.
+  if (wDol) {
+    m.PoczatekOknaListy = {x, y};
+    m.CiagnieOknoListy = true;
+    return true;
+  }
+  if (!m.CiagnieOknoListy) return true;
+  m.CiagnieOknoListy = false;
   const Wyniki& w = w_;
   const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
-  // The section nearest to the click, within the click tolerance.
+  const ui::TRect okno{std::min(m.PoczatekOknaListy.X, x), std::min(m.PoczatekOknaListy.Y, y),
+                       std::max(m.PoczatekOknaListy.X, x), std::max(m.PoczatekOknaListy.Y, y)};
+  const bool klik = okno.Left == okno.Right && okno.Top == okno.Bottom;
+  // The first section inside the window; for a click the section nearest
+  // to it within the click tolerance.
   double najblizsza = std::numeric_limits<double>::max();
   double xp = -1;
   for (const TPrzekrojMiejsca& s : st.Przekroje) {
     const ui::TPoint p = PunktMiejsca(w, st.Prety, s.x);
+    if (!klik) {
+      if (p.X >= okno.Left && p.X <= okno.Right && p.Y >= okno.Top && p.Y <= okno.Bottom) {
+        xp = s.x;
+        break;
+      }
+      continue;
+    }
     const double d = std::hypot(p.X - x, p.Y - y);
     if (d < najblizsza && d <= TolerancjaKlikniecia()) {
       najblizsza = d;
       xp = s.x;
     }
   }
+  // No section found: the pick goes on.
   if (xp < 0) return true;
-  MenuWym.XRaportu = xp;
-  // "Odczyt wyników": a label at each picked section, a second pick takes it off.
-  if (MenuWym.PoziomRaportu == 0) {
+  m.XRaportu = xp;
+  // "Odczyt wyników": a label at the picked section, a second pick takes it off.
+  if (m.PoziomRaportu == 0) {
     auto& o = w_.ProjektMiejscaPreta.Odczyty;
     const auto jest = std::find(o.begin(), o.end(), xp);
     if (jest != o.end())
@@ -110,7 +131,8 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y) {
     else
       o.push_back(xp);
   }
-  PaintBoxSzkicPaint();
+  // The found section ends the pick: its labels, or its report.
+  SpeedButtonZakoncz.Click();
   return true;
 }
 

@@ -35,7 +35,6 @@ namespace {
 const std::string kClose = std::string(KluczBazowy) + "\\CLOSE";
 const std::string kVuroda = std::string(KluczBazowy) + "\\VURODA";
 const std::string kMain = std::string(KluczBazowy) + "\\MAIN";
-const std::string kScreen = std::string(KluczBazowy) + "\\SCREEN";
 
 bool Flaga(const std::string& klucz, const std::string& nazwa, bool domyslna) {
   bool f = domyslna;
@@ -55,10 +54,6 @@ int Liczba(const std::string& klucz, const std::string& nazwa, int domyslna) {
   const long v = std::strtol(t.c_str(), &koniec, 10);
   return t.empty() || koniec == t.c_str() ? domyslna : static_cast<int>(v);
 }
-
-// Background colours of the picture and line colours, by index.
-constexpr ui::Color kPaletaTla[8] = {ui::clWhite, ui::clGreen, ui::clOlive, ui::clTeal,
-                                     ui::clGray,  ui::clNavy,  ui::clMaroon, ui::clBlack};
 
 const char* const kModele[10] = {"Model: KRATA PŁASKA", "Model: KRATA 3D",  "Model: BELKA PROSTA",
                                  "Model: RAMA PŁASKA",  "Model: RUSZT",     "Model: RAMA 3D",
@@ -163,9 +158,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   if (CzytajTekstRejestru(KluczRodziny, "Left", plik) && !plik.empty()) SetLeft(std::atoi(plik.c_str()));
   KatalogProgramu = Tekst(KluczRodziny, "Miejsce");
   // The picture's background from the settings.
-  w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(kPaletaTla[0]);
-  const int tlo = Liczba(kScreen, "KolorTla", -1);
-  if (tlo >= 0 && tlo < 8) w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(kPaletaTla[tlo]);
+  w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(KolorTlaUstawien(KluczRodziny));
   PanelSzkic.SetColor(static_cast<ui::Color>(w.KoloryRysunku[KolorTla]));
   r.KierunekRolki = Flaga(kClose, "Mysz", false) ? -1 : 1;
   SpeedButtonRysy.SetVisible(RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty &&
@@ -234,9 +227,7 @@ void TFormWyniki::UstawRysunekNaStart(Wyniki& w) {
   PanelPrz.SetVisible(false);
   if (h.HipotezaWytezenia == 0) h.HipotezaWytezenia = 6;
   // Colours of the picture: the family's SCREEN values.
-  w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(kPaletaTla[0]);
-  const int tlo = Liczba(KluczRodziny + "\\SCREEN", "KolorTla", -1);
-  if (tlo >= 0 && tlo < 8) w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(kPaletaTla[tlo]);
+  w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(KolorTlaUstawien(KluczRodziny));
   PanelSzkic.SetColor(static_cast<ui::Color>(w.KoloryRysunku[KolorTla]));
   w.WarstwyPretow.Wybor.KolorNici = KolorNiciUstawien(KluczRodziny);
   UstawKoloryRysunku(w, true);

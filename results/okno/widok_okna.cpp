@@ -377,6 +377,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, false, b, x, y)) return;
   if (MyszListyNosnosci(false, b, x, y)) return;
+  if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca && MyszPrzekrojuMiejsca(false, b, x, y)) return;
   if (MyszOsiBelki(false, b, x, y)) return;
   if (r.Przesuwanie) {
     r.Przesuwanie = false;

@@ -873,7 +873,7 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
   if (MyszListyNosnosci(true, b, x, y)) return true;
   if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y);
-  if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(true, b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
   if (b != ui::mbLeft) return true;
   const std::int32_t n = PretPrzyPunkcie(w_, x, y);

@@ -663,6 +663,20 @@ TEST_F(OknoGlowne, EmptyLoadCasesAreDeletedWhenTheCheckAsks) {
   EXPECT_EQ(NaglowekZPliku().LiczbaSchematow, 1);
 }
 
+// The sketch background by the settings' index into white, green, olive,
+// teal, grey, navy, maroon, black: 3 is teal, 7 black; 8, -1 and a word
+// are no index and leave it white.
+TEST_F(OknoGlowne, SketchBackgroundTakesTheIndexOfTheSettings) {
+  const std::pair<const char*, ui::Color> przypadki[] = {
+      {"3", ui::clTeal}, {"7", ui::clBlack}, {"8", ui::clWhite}, {"-1", ui::clWhite}, {"zielony", ui::clWhite}};
+  for (const auto& [wartosc, kolor] : przypadki) {
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM\\SCREEN", "KolorTla", wartosc));
+    auto f = OtworzRame();
+    EXPECT_EQ(f->PaintBoxSzkic.GetColor(), kolor) << wartosc;
+    EXPECT_EQ(f->PanelSzkic.GetColor(), kolor) << wartosc;
+  }
+}
+
 // The cross-hair of a pick: with the settings' colour index 4 (navy) a
 // move to (100, 80) draws, not-xor, a line across the sketch at y = 80, one
 // down it at x = 100 and, for the click slack of 3 pixels, a square

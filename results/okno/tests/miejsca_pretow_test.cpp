@@ -306,8 +306,9 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   for (ui::MenuItem* m : {&f->OdcinekWybor, &f->OdchylkaWybor, &f->LamanaWybor, &f->LukWybor, &f->WielokatWybor,
                           &f->PlaszczWybor})
     EXPECT_FALSE(m->Visible()) << m->Caption();
+  // The section found ends the pick.
   KliknijWezel(*f, 2);
-  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
   Rysunek(*f).Clear();
   f->PaintBoxSzkicPaint();
   EXPECT_TRUE(Narysowano(*f, "M=-212,6 kNm"));
@@ -328,8 +329,16 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   f->SpeedButtonWymiar.Click();
   f->MenuWym.PelnaListaZbb.Click();
   ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::PrzekrojMiejsca);
-  KliknijWezel(*f, 2);
-  f->SpeedButtonZakoncz.Click();
+  // A window away from the beam finds no section and leaves the pick on; a
+  // window round node 2 picks its section and lists it.
+  const ui::TPoint w2 = Stan().Rysunek.PunktyEkranu[1];
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, w2.X - 4, w2.Y - 60);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, w2.X + 4, w2.Y - 50);
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::PrzekrojMiejsca);
+  EXPECT_TRUE(raport.empty());
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, w2.X - 4, w2.Y - 4);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, w2.X + 4, w2.Y + 4);
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
   // The list buffer frames each line with a blank before and two after.
   auto jest = [&](const std::string& t) {
     return std::find(raport.begin(), raport.end(), " " + t + "  ") != raport.end();

@@ -144,6 +144,9 @@ TEST_F(OdczytySil, ReadOutSwitchesTheDeformedModelOff) {
   ASSERT_TRUE(f->UgietySW.Visible());
   f->UgietySW.Click();
   ASSERT_TRUE(Stan().Warstwa.ModelUgiety);
+  // The item's check mark comes with the menu shown again.
+  EXPECT_FALSE(f->UgietySW.Checked());
+  f->SpeedButtonSily.Click();
   ASSERT_TRUE(f->UgietySW.Checked());
   bool wDialogu = true;
   akcje["TFormOdczytSW"] = [&](ui::Form& forma) {
@@ -154,6 +157,7 @@ TEST_F(OdczytySil, ReadOutSwitchesTheDeformedModelOff) {
   EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormOdczytSW"), 1);
   EXPECT_FALSE(wDialogu);
   EXPECT_FALSE(Stan().Warstwa.ModelUgiety);
+  f->SpeedButtonSily.Click();
   EXPECT_FALSE(f->UgietySW.Checked());
 }
 

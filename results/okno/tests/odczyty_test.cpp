@@ -358,6 +358,20 @@ TEST_F(Odczyty, CrosshairTakesTheLineColourOfTheSettings) {
   }
 }
 
+// The picture's background by the settings' index into white, green,
+// olive, teal, grey, navy, maroon, black: 5 is navy, 7 black; 8, -1 and a
+// word are no index and leave it white.
+TEST_F(Odczyty, BackgroundTakesTheIndexOfTheSettings) {
+  const std::pair<const char*, ui::Color> przypadki[] = {
+      {"5", ui::clNavy}, {"7", ui::clBlack}, {"8", ui::clWhite}, {"-1", ui::clWhite}, {"zielony", ui::clWhite}};
+  for (const auto& [wartosc, kolor] : przypadki) {
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM\\SCREEN", "KolorTla", wartosc));
+    auto f = Otworz();
+    EXPECT_EQ(f->PanelSzkic.GetColor(), kolor) << wartosc;
+    EXPECT_EQ(static_cast<ui::Color>(Stan().KoloryRysunku[KolorTla]), kolor) << wartosc;
+  }
+}
+
 // A task with hinges offers "Też w węzłach przegubów"; the read-out taken
 // with it ticks "Przeguby" of the main window, so the hinges are drawn, and
 // the pick starts.
