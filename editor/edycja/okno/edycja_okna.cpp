@@ -277,6 +277,7 @@ void EdycjaOkna::PodlaczPoleceniaPretow() {
     e_.Edycja.WezelDoWyboru.assign(std::max(e_.LiczbaWezlow(), 0), 1);
   };
   Skrzyzowane.OnClick = [this](ui::Component*) {
+    Sufler(e_, "Elementy/Połącz");
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::Skrzyzowane), "Wybierz pręty przecinające się");
     // The pair is taken by the window: the line tools would pick the bars
     // between nodes, never two bars that cross.
@@ -303,6 +304,7 @@ void EdycjaOkna::PodlaczPoleceniaWezlow() {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PolaczWezly), "Łączenie węzłów - wybierz węzły");
   };
   PrzesunWez.OnClick = [this](ui::Component*) {
+    Sufler(e_, "Węzły/Przesuń");
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzesunWezly), "Przesuwanie węzłów - wybierz węzły");
   };
   LustroWez.OnClick = [this](ui::Component*) { RozpocznijLustro(false); };
@@ -352,6 +354,9 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
       ZadajPrzeguby(1, "Przegub belkowy");
       return;
     }
+    // Outside the full option range the beam hinge is given without its
+    // dialog, after its prompter.
+    if (!okno_.SpeedButtonMenu.Down()) Sufler(e_, "Przeguby/Belkowy");
     if (!UstawPrzegubBelkowy(e_)) return;
     RozpocznijPrzypisaniePrzegubow(1);
   };
@@ -363,7 +368,7 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
     // are picked as for hinges.
     DopiszKoniecPreta(e_);
     if (e_.NumerTypu <= 100) return;
-    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Końce prętów - wybierz pręty");
+    PierwszyEtapPrzegubow(false, "Końce belek - wybierz elementy");
   };
   UsunKonce.OnClick = [this](ui::Component*) {
     e_.Rysunek.PokazKonce = true;
@@ -371,6 +376,7 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
   };
   UsunWybranePrg.OnClick = [this](ui::Component*) { RozpocznijUsuwaniePrzegubow(false); };
   UsunWszystkiePrg.OnClick = [this](ui::Component*) {
+    Sufler(e_, "Przeguby/Usuń wszystkie");
     okno_.KoniecTrybuEdycji(false, false);
     if (UsunWszystkiePrzeguby(e_)) {
       // The read-outs of the hinges go with them.
@@ -1428,6 +1434,7 @@ void EdycjaOkna::RozpocznijLustro(bool prostopadle) {
       !KomunikatEdytora(e_, "PYTANIE", "Są obciążenia, które mogą ulec zmianie", "Kontynuować?", "Tak", "Nie"))
     return;
   LustroProstopadle.SetChecked(prostopadle);
+  Sufler(e_, "Węzły/Odbij w lustrze");
   Rozpocznij(e_, static_cast<int>(PolecenieEdycji::LustroWezly), "Lustrzane odbicie - wybierz węzły");
 }
 
@@ -1536,6 +1543,10 @@ bool EdycjaOkna::DlugoscPrzedluzenia(Edytor& e, const char* naglowek, const char
 void EdycjaOkna::PokazMenuPrzegubow() {
   TNaglowekZadania& h = e_.Naglowek();
   const std::uint8_t typ = h.TypModelu;
+  // The prompter of the model's hinges: bar ends in bar models, hinge lines
+  // in walls, axisymmetric models and plates, both in shells.
+  Sufler(e_, typ <= 6 ? "Przeguby w Ramie" : typ <= 8 ? "Przeguby w Tarczy" : typ == 9 ? "Przeguby w Płycie"
+                                                                                    : "Przeguby w Obiekcie");
   const bool F = okno_.SpeedButtonMenu.Down();
   const PlikiZadania& pl = e_.Pliki();
   int B = 0, H = 0;
@@ -1637,6 +1648,7 @@ void EdycjaOkna::RozpocznijUsuwaniePrzegubow(bool konce) {
   if (!konce) {
     const WyborRodzajuElementow w = UsuwanieNaPretach(e_);
     if (w == WyborRodzajuElementow::Zamkniete) return;
+    Sufler(e_, "Przeguby/Usuń");
     // Without bars carrying hinges the hinges at nodes are picked.
     if (w == WyborRodzajuElementow::Powloki) {
       RozpocznijUsuwanieWezlow();
@@ -1649,6 +1661,7 @@ void EdycjaOkna::RozpocznijUsuwaniePrzegubow(bool konce) {
 }
 
 void EdycjaOkna::RozpocznijPrzedluzanie(int kierunek) {
+  Sufler(e_, "Elementy/Przedłuż");
   if (!DlugoscPrzedluzenia(e_, kierunek == 0 ? "Przedłużanie" : "Prostopadły", "Długość pręta")) {
     okno_.KoniecTrybuEdycji(true, true);
     return;

@@ -239,6 +239,7 @@ void LinieWezlowOkna::ZadajProsta() {
     edycja_.PoZmianie(e_);
     return;
   }
+  Sufler(e_, "Węzły/Na prostej");
   RozpocznijWyborWezlow(false, "Węzły na prostej - wybierz węzły");
 }
 
@@ -249,6 +250,7 @@ void LinieWezlowOkna::ZadajLuk() {
   s.PunktyWyboru.clear();
   edycja_.PoZmianie(e_);
   if (!s.PokazOknoNaProstej) {
+    Sufler(e_, "Węzły/Na łuku");
     RozpocznijWyborWezlow(false, "Węzły na łuku - wybierz węzły");
     return;
   }

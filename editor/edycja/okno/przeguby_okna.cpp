@@ -121,6 +121,7 @@ void EdycjaOkna::PodlaczPrzeguby() {
     if (JestWidocznyPret(e_) && JestWidocznyPlaski(e_) &&
         ZapytajPretyLubPowloki(e_) == WyborRodzajuElementow::Zamkniete)
       return;
+    Sufler(e_, "Przeguby/Obiektowy");
     ZadajPrzeguby(8, "Przegub obiektowy");
   };
   PokazPrzeguby.OnClick = [this](ui::Component*) {
@@ -268,6 +269,7 @@ void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
       e_.Rysunek.TylkoBelki = w == WyborRodzajuElementow::Prety;
     }
   }
+  Sufler(e_, "Przeguby/Odczyt");
   e_.Naglowek().PokazPrzeguby = 1;
   e_.Rysunek.PokazOdczytyPrzegubow = true;
   PokazOdcPrg.SetChecked(true);

@@ -791,7 +791,8 @@ TEST_F(Portal, ArcOfBarsThroughThreeNodesAndItsBarsPickedByTheArcTool) {
 // loses the hinge at node 3; with no hinge left the command ends by itself.
 // "Zadaj końce.." refuses a zone of length 0, then takes 0,4 m with the
 // multiplier about z′ 0,5 (the y′ row is hidden in a plane frame and keeps
-// its 0,1) and puts the zone at node 1's end of the first column.
+// its 0,1) and puts the zone at node 1's end of the first column. While
+// its bars are picked the pick popup offers "Dalsze węzły", as for hinges.
 TEST_F(Portal, HingeDeletedAtAPickedBarAndAnEndZoneGivenToAColumn) {
   std::string skrypt = SkryptPortalu();
   ASSERT_FALSE(skrypt.empty());
@@ -806,6 +807,8 @@ TEST_F(Portal, HingeDeletedAtAPickedBarAndAnEndZoneGivenToAColumn) {
       "set TFormKonce.EditOdl 0,4 m\n"
       "set TFormKonce.EditZmz 0,5x\n"
       "click TFormKonce.ButtonOK\n"
+      "popup TFormDane.PaintBoxSzkic 700 300\n"
+      "click TFormDane.NastepnyWybor\n"
       "mouse TFormDane.PaintBoxSzkic click 173 720\n"
       "mouse TFormDane.PaintBoxSzkic click 173 883\n"
       "click TFormDane.SpeedButtonZakoncz\n";

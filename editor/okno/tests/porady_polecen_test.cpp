@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/komunikat_sufler.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_suflera.h"
 #include "editor/okno/panel_obciazen.h"
@@ -433,6 +434,47 @@ TEST_F(SuflerPolecen, OknoPoradIOpisowSzukaIPokazuje) {
   Klawisz(f, 'p');
   ASSERT_EQ(okna_.size(), 6u);
   EXPECT_EQ(okna_[5].tytul, "Sufler: Pokaż/Ikony podpór");
+}
+
+// The geometry commands of the bars', nodes' and hinges' menus show their
+// keyword's text first while "Pokazuj suflera" is ticked: the extension,
+// the crossing bars, the node move, the hinge menu of a bar model, and the
+// beam hinge given without its dialog outside the full option range.
+TEST_F(SuflerPolecen, PoleceniaGeometriiNajpierwPokazujaSwojeHaslo) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  EdycjaOkna& ed = *f.EdycjaGeometrii;
+  const auto zakoncz = [&f] {
+    if (f.SpeedButtonZakoncz.Visible()) f.SpeedButtonZakoncz.Click();
+    f.KoniecTrybuEdycji(true, true);
+  };
+  f.SpeedButtonPomoc.Click();
+  Sufler(E(), "Wybór");
+  struct Polecenie {
+    const char* haslo;
+    ui::Component* kontrolka;
+    bool M;          // the full option range
+    bool przeguby;   // an item of the hinge menu, which its button opens
+  };
+  const Polecenie polecenia[] = {
+      {"Elementy/Przedłuż", &ed.PrzedluzB, true, false},
+      {"Elementy/Połącz", &ed.Skrzyzowane, true, false},
+      {"Węzły/Przesuń", &ed.PrzesunWez, true, false},
+      {"Przeguby w Ramie", &f.SpeedButtonPrzeg, true, false},
+      {"Przeguby/Belkowy", &ed.BelkowyPrg, false, true},
+  };
+  for (const Polecenie& p : polecenia) {
+    SCOPED_TRACE(p.haslo);
+    if (f.SpeedButtonMenu.Down() != p.M) f.SpeedButtonMenu.Click();
+    zakoncz();
+    if (p.przeguby) f.SpeedButtonPrzeg.Click();
+    okna_.clear();
+    ASSERT_TRUE(Kliknij(*p.kontrolka)) << "not offered";
+    ASSERT_FALSE(okna_.empty()) << "no prompter";
+    EXPECT_EQ(okna_.front().tytul, std::string("Sufler: ") + p.haslo);
+    EXPECT_FALSE(okna_.front().pierwszaLinia.empty()) << "the hint file has a text for the keyword";
+    zakoncz();
+  }
 }
 
 }  // namespace
