@@ -167,19 +167,36 @@ void TFormMojBlad::FormActivate() {
   ui::Screen().SetCursor(ui::crDefault);
   if (s.WyborPretyPowloki) {
     SpeedButtonNie.SetFlat(false);
-    SpeedButtonNie.SetHint("Tylko powłoki");
+    SpeedButtonNie.SetHint(s.PowlokiPierwsze ? "Tylko pręty" : "Tylko powłoki");
     CzcionkaWyboru(SpeedButtonOK);
-    SpeedButtonOK.SetHint("Tylko pręty");
+    SpeedButtonOK.SetHint(s.PowlokiPierwsze ? "Tylko powłoki" : "Tylko pręty");
     SpeedButtonOK.SetShowHint(true);
   }
+}
+
+// The choice mode's answers: the bars alone or the plane elements alone are
+// shown, and the pick targets keep only that kind.
+void TFormMojBlad::WybierzPrety() {
+  auto& s = s_;
+  if (s.TylkoBelkiClick) s.TylkoBelkiClick();
+  s.WyborPretyPowloki = false;
+  if (s.WybieranePrety && s.WybieranePlaskie) s.WybieranePlaskie = false;
+}
+
+void TFormMojBlad::WybierzPlaskie() {
+  auto& s = s_;
+  if (s.WybieranePrety && s.WybieranePlaskie) s.WybieranePrety = false;
+  if (s.TylkoPlytyClick) s.TylkoPlytyClick();
+  s.WyborPretyPowloki = false;
 }
 
 void TFormMojBlad::SpeedButtonOKClick() {
   auto& s = s_;
   if (s.WyborPretyPowloki) {
-    if (s.TylkoBelkiClick) s.TylkoBelkiClick();
-    s.WyborPretyPowloki = false;
-    if (s.WybieranePrety && s.WybieranePlaskie) s.WybieranePlaskie = false;
+    if (s.PowlokiPierwsze)
+      WybierzPlaskie();
+    else
+      WybierzPrety();
   }
   // Any message closed with its first button turns the information switch
   // on again, unless "Nie pokazuj więcej" was ticked.
@@ -190,9 +207,10 @@ void TFormMojBlad::SpeedButtonOKClick() {
 void TFormMojBlad::SpeedButtonNieClick() {
   auto& s = s_;
   if (s.WyborPretyPowloki) {
-    if (s.WybieranePrety && s.WybieranePlaskie) s.WybieranePrety = false;
-    if (s.TylkoPlytyClick) s.TylkoPlytyClick();
-    s.WyborPretyPowloki = false;
+    if (s.PowlokiPierwsze)
+      WybierzPrety();
+    else
+      WybierzPlaskie();
     SetModalResult(ui::mrOk);
     return;
   }

@@ -27,6 +27,8 @@ class TFormMojBlad : public ui::Form {
   bool DescribeMessage(ui::MessageDescription& d) override;
 
  private:
+  void WybierzPrety();
+  void WybierzPlaskie();
   StanKomunikatowEdytora& s_;
 };
 

@@ -21,6 +21,9 @@ struct StanKomunikatowEdytora {
   bool PokazujInformacje = true;
   // Set by a command just before asking "bars or shells?".
   bool WyborPretyPowloki = false;
+  // The question's first button is "Powłoki" (and its second "Pręty"),
+  // so the buttons' roles in the choice mode swap.
+  bool PowlokiPierwsze = false;
   // The pick targets: bars, plane elements.
   bool WybieranePrety = false;
   bool WybieranePlaskie = false;

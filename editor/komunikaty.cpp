@@ -19,24 +19,30 @@ bool KomunikatEdytora(const Edytor& e, const std::string& naglowek, const std::s
   return KomunikatEdytora(e, Komunikat{naglowek, linia1, linia2, przycisk1, przycisk2});
 }
 
-WyborRodzajuElementow ZapytajPretyLubPowloki(Edytor& e) {
+WyborRodzajuElementow ZapytajPretyLubPowloki(Edytor& e, PierwszyPrzycisk pierwszy) {
   StanKomunikatowEdytora& s = e.OknoKomunikatow;
   const bool prety = s.WybieranePrety, plaskie = s.WybieranePlaskie;
+  const bool powlokiPierwsze = pierwszy == PierwszyPrzycisk::Powloki;
   // With both kinds offered, the dialog's "Pręty" leaves the bars and
   // "Powłoki" the plane elements; either button clears the choice mode.
   s.WyborPretyPowloki = true;
+  s.PowlokiPierwsze = powlokiPierwsze;
   s.WybieranePrety = s.WybieranePlaskie = true;
-  const bool pierwszy = KomunikatEdytora(e, KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+  const bool pierwszyWybrany =
+      KomunikatEdytora(e, KomunikatUwaga, "Wybierz powłoki lub pręty", "", powlokiPierwsze ? "Powłoki" : "Pręty",
+                       powlokiPierwsze ? "Pręty" : "Powłoki");
   const bool wybrane = !s.WyborPretyPowloki;
   const bool naPretach = s.WybieranePrety;
   s.WyborPretyPowloki = false;
+  s.PowlokiPierwsze = false;
   s.WybieranePrety = prety;
   s.WybieranePlaskie = plaskie;
   if (wybrane) return naPretach ? WyborRodzajuElementow::Prety : WyborRodzajuElementow::Powloki;
   if (!e.Komunikaty) return WyborRodzajuElementow::Zamkniete;
-  const std::function<void()>& przelacz = pierwszy ? s.TylkoBelkiClick : s.TylkoPlytyClick;
+  const bool naPretachWybrane = pierwszyWybrany != powlokiPierwsze;
+  const std::function<void()>& przelacz = naPretachWybrane ? s.TylkoBelkiClick : s.TylkoPlytyClick;
   if (przelacz) przelacz();
-  return pierwszy ? WyborRodzajuElementow::Prety : WyborRodzajuElementow::Powloki;
+  return naPretachWybrane ? WyborRodzajuElementow::Prety : WyborRodzajuElementow::Powloki;
 }
 
 bool ZapisUdany(const Edytor& e, const PlikZadania& plik, StanPliku stan) {

@@ -26,13 +26,15 @@ bool KomunikatEdytora(const Edytor& e, const std::string& naglowek, const std::s
                       const std::string& przycisk2 = "");
 
 // The question whether bars or plane elements ("Wybierz powłoki lub pręty",
-// buttons "Pręty" and "Powłoki") in the message dialog's choice mode: its
+// buttons "Pręty" and "Powłoki", or "Powłoki" and "Pręty" where a command
+// asks with the shells first) in the message dialog's choice mode: its
 // buttons switch the main window to "tylko Pręty" or "tylko Powłoki"
 // themselves, and closing it chooses nothing. A route other than the dialog
-// answers by its result (the first button "Pręty") and the same switch is
+// answers by its result (true for the first button) and the same switch is
 // made here; such a route cannot close the question.
 enum class WyborRodzajuElementow { Zamkniete, Prety, Powloki };
-WyborRodzajuElementow ZapytajPretyLubPowloki(Edytor& e);
+enum class PierwszyPrzycisk { Prety, Powloki };
+WyborRodzajuElementow ZapytajPretyLubPowloki(Edytor& e, PierwszyPrzycisk pierwszy = PierwszyPrzycisk::Prety);
 
 // The state of a write to a task file: on failure "Błąd zapisu pliku" with
 // the file's name; true when the write went through.

@@ -117,6 +117,15 @@ void PodlaczPorade(const Edytor& e, ui::SpeedButton& pomoc, ui::WinControl& ok, 
   };
 }
 
+void PodlaczPoradySposobow(const Edytor& e, ui::SpeedButton* const (&pomoce)[5], ui::WinControl& ok) {
+  const char* const hasla[5] = {"Wartość stała", "Wartość zmienna", "Wartość zmienna", "Linia odniesienia",
+                                "Płaszczyzna odniesienia"};
+  for (int k = 0; k < 5; ++k) {
+    pomoce[k]->SetCaption("?");
+    PodlaczPorade(e, *pomoce[k], ok, hasla[k]);
+  }
+}
+
 void OtwarcieDialogu(const Edytor& e, ui::Form& f, const std::string& sufler, ui::WinControl& ok, ui::WinControl& pole) {
   f.OnActivate = [sufler, &ok, &pole, raz = false, &e](ui::Component*) mutable {
     if (raz) return;

@@ -57,6 +57,11 @@ bool PodpowiedzOtwarta();
 // back to `ok`.
 void PodlaczPorade(const Edytor& e, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& haslo);
 
+// The "?" of each way of giving values of a load dialog, in the order
+// constant, along a segment, along an arc, reference line, reference
+// plane: the segment and the arc share one hint.
+void PodlaczPoradySposobow(const Edytor& e, ui::SpeedButton* const (&pomoce)[5], ui::WinControl& ok);
+
 // The editor's dialog opening: the prompter `sufler` once, as the dialog
 // first activates, and the focus to OK when the settings ask for it
 // ("HotKey" of CLOSE) and OK is enabled, else to `pole`.

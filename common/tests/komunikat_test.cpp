@@ -255,26 +255,36 @@ TEST_F(KomunikatTest, EdytorNiePokazujWiecejWylaczaIWlaczaInformacje) {
   EXPECT_TRUE(s.PokazujInformacje);
 }
 
+// The choice mode with either order of the buttons: the button captioned
+// "Pręty" leaves the bars and hints "Tylko pręty", the one captioned
+// "Powłoki" the plane elements, wherever it stands.
 TEST_F(KomunikatTest, EdytorWyborPretowLubPowlok) {
   auto& s = stanEdytora;
   std::string wywolane;
   s.TylkoBelkiClick = [&] { wywolane += "P"; };
   s.TylkoPlytyClick = [&] { wywolane += "S"; };
   struct P {
-    bool pierwszy;
+    bool powlokiPierwsze, pierwszy;
     const char* wywolanie;
     bool prety, plaskie;  // pick targets afterwards, both set before
   };
-  const P przypadki[] = {{true, "P", true, false}, {false, "S", false, true}};
+  const P przypadki[] = {{false, true, "P", true, false},
+                         {false, false, "S", false, true},
+                         {true, true, "S", false, true},
+                         {true, false, "P", true, false}};
   for (const P& c : przypadki) {
+    SCOPED_TRACE(std::string(c.powlokiPierwsze ? "Powłoki" : "Pręty") + (c.pierwszy ? " first button" : " second"));
     wywolane.clear();
     s.WyborPretyPowloki = true;
+    s.PowlokiPierwsze = c.powlokiPierwsze;
     s.WybieranePrety = s.WybieranePlaskie = true;
-    bool r = Z(Program::Edytor, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki", [&](Widok& w) {
+    const char* b1 = c.powlokiPierwsze ? "Powłoki" : "Pręty";
+    const char* b2 = c.powlokiPierwsze ? "Pręty" : "Powłoki";
+    bool r = Z(Program::Edytor, "UWAGA", "Wybierz powłoki lub pręty", "", b1, b2, [&](Widok& w) {
       auto& f = dynamic_cast<edytor::TFormMojBlad&>(*w.form);
       EXPECT_FALSE(f.SpeedButtonNie.Flat());
-      EXPECT_EQ(f.SpeedButtonNie.Hint(), "Tylko powłoki");
-      EXPECT_EQ(f.SpeedButtonOK.Hint(), "Tylko pręty");
+      EXPECT_EQ(f.SpeedButtonNie.Hint(), std::string("Tylko ") + (c.powlokiPierwsze ? "pręty" : "powłoki"));
+      EXPECT_EQ(f.SpeedButtonOK.Hint(), std::string("Tylko ") + (c.powlokiPierwsze ? "powłoki" : "pręty"));
       EXPECT_EQ(f.SpeedButtonOK.GetFont().Size, 10);
       EXPECT_EQ(f.SpeedButtonOK.GetFont().Color, ui::clBlue);
       EXPECT_TRUE(f.SpeedButtonOK.GetFont().Style & ui::fsUnderline);
@@ -286,6 +296,7 @@ TEST_F(KomunikatTest, EdytorWyborPretowLubPowlok) {
     EXPECT_EQ(s.WybieranePrety, c.prety);
     EXPECT_EQ(s.WybieranePlaskie, c.plaskie);
   }
+  s.PowlokiPierwsze = false;
   // Closed by the window: the mode stays set, so the caller stops.
   s.WyborPretyPowloki = true;
   EXPECT_FALSE(Z(Program::Edytor, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki", [](Widok&) {}));

@@ -188,15 +188,10 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
   RadioButtonPlaszcz.OnClick = [this](ui::Component*) { UstawRegule(ob::rwPlaszczyzna); };
 
   {
-    ui::SpeedButton* porady[5] = {&SpeedButtonStale, &SpeedButtonOdc, &SpeedButtonLuk, &SpeedButtonLinia,
-                                  &SpeedButtonPlaszcz};
-    const char* hasla[5] = {"Wartość stała", "Wartość zmienna", "Wartość zmienna", "Linia odniesienia",
-                            "Płaszczyzna odniesienia"};
-    for (int k = 0; k < 5; ++k) {
-      porady[k]->SetBounds(176, 18 + 22 * k, 17, 17);
-      porady[k]->SetCaption("?");
-      PodlaczPorade(e_, *porady[k], ButtonOK, hasla[k]);
-    }
+    ui::SpeedButton* const porady[5] = {&SpeedButtonStale, &SpeedButtonOdc, &SpeedButtonLuk, &SpeedButtonLinia,
+                                        &SpeedButtonPlaszcz};
+    for (int k = 0; k < 5; ++k) porady[k]->SetBounds(176, 18 + 22 * k, 17, 17);
+    PodlaczPoradySposobow(e_, porady, ButtonOK);
     SpeedButtonPlaszcz.SetVisible(obiekt3D);
   }
   SpeedButtonElem.SetBounds(172, 120, 21, 21);

@@ -193,33 +193,38 @@ bool ObciazeniaOkna::PokazListeMiejscLinii(Edytor& e) {
     PokazListeIZakoncz("TFormListaSilLiniowych", "Lista sił liniowych", {"Nr", " Opis "}, wiersze);
   };
   okno_.KoniecTrybuEdycji(false, false);
-  const std::size_t lp = e.ElementyPretowe.size();
-  if (prety) {
-    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Lista obciążenia liniowego - wybierz elementy", pokaz, true,
-                                                       false);
-    e.DoWyboruPrety.assign(lp, 0);
-    for (const TObcLiniowe& r : e.Obciazenia.LinioweNaPretach)
-      if (r.Element >= 1 && static_cast<std::size_t>(r.Element) <= lp && PretWidoczny(e, r.Element))
-        e.DoWyboruPrety[r.Element - 1] = 1;
-  } else {
-    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Lista obciążenia liniowego - wybierz węzły", pokaz, false,
-                                                       false);
-    std::vector<std::uint8_t>& maska = e.Edycja.WezelDoWyboru;
-    const std::int32_t lw = e.LiczbaWezlow();
-    maska.assign(static_cast<std::size_t>(std::max(lw, 0)), 0);
-    auto dodaj = [&](std::int32_t w) {
-      if (w >= 1 && w <= lw && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() && e.WidoczneWezly[w - 1])
-        maska[w - 1] = 1;
-    };
-    for (const TObcLiniowe& r : e.Obciazenia.LinioweNaKrawedziach)
-      if (r.Wezel1 > 0) dodaj(r.Wezel1), dodaj(r.Wezel2);
-    for (const TObcLiniowe& r : e.Obciazenia.LinioweNaPretach)
-      if (r.Element >= 1 && static_cast<std::size_t>(r.Element) <= lp && PretWidoczny(e, r.Element))
-        dodaj(e.ElementyPretowe[r.Element - 1].Wezel1), dodaj(e.ElementyPretowe[r.Element - 1].Wezel2);
-  }
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      prety ? "Lista obciążenia liniowego - wybierz elementy" : "Lista obciążenia liniowego - wybierz węzły", pokaz,
+      prety, false);
+  UstawWyborSilLiniowych(e, prety, true);
   e.ZbiorWyboru.clear();
   okno_.Przerysuj();
   return true;
+}
+
+void ObciazeniaOkna::UstawWyborSilLiniowych(Edytor& e, bool prety, bool konceLadowanychPretow) {
+  const std::size_t lp = e.ElementyPretowe.size();
+  auto ladowany = [&](const TObcLiniowe& r) {
+    return r.Element >= 1 && static_cast<std::size_t>(r.Element) <= lp && PretWidoczny(e, r.Element);
+  };
+  if (prety) {
+    e.DoWyboruPrety.assign(lp, 0);
+    for (const TObcLiniowe& r : e.Obciazenia.LinioweNaPretach)
+      if (ladowany(r)) e.DoWyboruPrety[r.Element - 1] = 1;
+    return;
+  }
+  std::vector<std::uint8_t>& maska = e.Edycja.WezelDoWyboru;
+  const std::int32_t lw = e.LiczbaWezlow();
+  maska.assign(static_cast<std::size_t>(std::max(lw, 0)), 0);
+  auto dodaj = [&](std::int32_t w) {
+    if (w >= 1 && w <= lw && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() && e.WidoczneWezly[w - 1])
+      maska[w - 1] = 1;
+  };
+  for (const TObcLiniowe& r : e.Obciazenia.LinioweNaKrawedziach)
+    if (r.Wezel1 > 0) dodaj(r.Wezel1), dodaj(r.Wezel2);
+  if (konceLadowanychPretow)
+    for (const TObcLiniowe& r : e.Obciazenia.LinioweNaPretach)
+      if (ladowany(r)) dodaj(e.ElementyPretowe[r.Element - 1].Wezel1), dodaj(e.ElementyPretowe[r.Element - 1].Wezel2);
 }
 
 bool ObciazeniaOkna::SprawdzCiagloscLiniowych(Edytor& e) {

@@ -391,9 +391,11 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
   // The ice dialog or the forces dialog at the shared dialog place.
   auto pokaz = [&](auto& d) {
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    if (d.ShowModal() != ui::mrOk) return false;
-    typ = d.Typ;
-    return true;
+    const bool ok = d.ShowModal() == ui::mrOk;
+    // Where the user left the dialog, the next one opens.
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (ok) typ = d.Typ;
+    return ok;
   };
   // A wind type is given in the bars' axes: x` and y` in plane bar models,
   // all three in space frames and shells.
@@ -483,6 +485,11 @@ void ObciazeniaOkna::RozpocznijSilyLiniowe(Edytor& e, const TTypLinii& typ, std:
         okno_.PaintBoxSzkic.Invalidate();
       },
       !krawedzie, odcinek);
+  // Along an ordered line only: the tools that pick no order go.
+  if (odcinek) {
+    EdycjaOkna& g = *okno_.EdycjaGeometrii;
+    for (ui::MenuItem* m : {&g.OknoWybor, &g.WielokatWybor, &g.PlaszczWybor}) m->SetVisible(false);
+  }
 }
 
 bool ObciazeniaOkna::ZadajPoleTemperatur(Edytor& e) {
@@ -853,6 +860,9 @@ bool ObciazeniaOkna::UsunWybraneSilyLinioweOkna(Edytor& e) {
         okno_.Przerysuj();
       },
       prety, false);
+  // Only what carries a load of the case can be picked.
+  UstawWyborSilLiniowych(e, prety, false);
+  okno_.Przerysuj();
   return true;
 }
 

@@ -90,6 +90,10 @@ class ObciazeniaOkna {
   bool OdczytZDlugoscia = false;
   bool PokazListeTypowLinii(Edytor& e);
   bool PokazListeMiejscLinii(Edytor& e);
+  // What a pick of the case's line loads may take: the shown bars that
+  // carry a load (`prety`), or the shown nodes of loaded edges, with the
+  // ends of the loaded shown bars too when `konceLadowanychPretow`.
+  void UstawWyborSilLiniowych(Edytor& e, bool prety, bool konceLadowanychPretow);
   // The chain labels made anew while "Opis sił " is ticked.
   void OdswiezOpisySilLiniowych(Edytor& e);
   // "Ciśnienia" ("Ciągłe" in plates): constant pressures on plane elements.

@@ -68,13 +68,20 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
                                  &RadioButtonPlaszcz};
   const char* nazwy[5] = {"Wartość stała w obszarze", "Wartości zmienne w odcinku", "Wartości zmienne po łuku",
                           "Linia odniesienia", "Płaszczyzna odniesienia"};
+  ui::SpeedButton* const porady[5] = {&SpeedButtonStale, &SpeedButtonOdc, &SpeedButtonLuk, &SpeedButtonLinia,
+                                      &SpeedButtonPlaszcz};
   for (int k = 0; k < 5; ++k) {
-    sposoby[k]->SetBounds(8, 16 + 18 * k, 300, 17);
+    sposoby[k]->SetBounds(8, 16 + 18 * k, 290, 17);
     sposoby[k]->SetCaption(nazwy[k]);
     sposoby[k]->OnClick = [this](ui::Component*) { Sposob(); };
+    porady[k]->SetBounds(310, 16 + 18 * k, 17, 17);
   }
+  PodlaczPoradySposobow(e_, porady, ButtonOK);
+  // An option hidden takes its "?" along.
   RadioButtonLuk.SetVisible(t != 3);
+  SpeedButtonLuk.SetVisible(t != 3);
   RadioButtonPlaszcz.SetVisible(t == 2 || t == 6 || t == 10);
+  SpeedButtonPlaszcz.SetVisible(t == 2 || t == 6 || t == 10);
   SpeedButtonMax.SetBounds(8, 190, 25, 25);
   SpeedButtonMax.SetCaption("M");
   SpeedButtonMax.SetGroupIndex(3);

@@ -37,6 +37,12 @@ class TFormTermika : public ui::Form {
   ui::RadioButton RadioButtonLuk{&GroupBoxSposob, "RadioButtonLuk"};
   ui::RadioButton RadioButtonLinia{&GroupBoxSposob, "RadioButtonLinia"};
   ui::RadioButton RadioButtonPlaszcz{&GroupBoxSposob, "RadioButtonPlaszcz"};
+  // The "?" of each way of input.
+  ui::SpeedButton SpeedButtonStale{&GroupBoxSposob, "SpeedButtonStale"};
+  ui::SpeedButton SpeedButtonOdc{&GroupBoxSposob, "SpeedButtonOdc"};
+  ui::SpeedButton SpeedButtonLuk{&GroupBoxSposob, "SpeedButtonLuk"};
+  ui::SpeedButton SpeedButtonLinia{&GroupBoxSposob, "SpeedButtonLinia"};
+  ui::SpeedButton SpeedButtonPlaszcz{&GroupBoxSposob, "SpeedButtonPlaszcz"};
   ui::SpeedButton SpeedButtonMax{this, "SpeedButtonMax"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};

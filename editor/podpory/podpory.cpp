@@ -387,21 +387,31 @@ Skladowe SkladowePodporWezlow(const Edytor& e, const std::vector<std::int32_t>& 
   return s;
 }
 
+bool UsunOpisyPodporWezlow(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  PlikiZadania& pl = e.Pliki();
+  if (!pl.PTX.Istnieje()) return false;
+  const std::set<std::int32_t> zbior(wezly.begin(), wezly.end());
+  std::vector<TOpisPodpory> opisy, zostaja;
+  CzytajRekordy(pl.PTX, opisy);
+  for (const TOpisPodpory& o : opisy)
+    if (o.Wezel > 0 && !zbior.count(o.Wezel)) zostaja.push_back(o);
+  if (zostaja.size() == opisy.size()) return false;
+  KrokPrzed(e);
+  TNaglowekZadania& h = e.Naglowek();
+  h.ModelZmieniony = 1;
+  ZapisUdany(e, pl.PTX, ZapiszLubUsun(pl.PTX, zostaja));
+  h.LiczbaOpisowPodpor = static_cast<std::int32_t>(zostaja.size());
+  ZapiszNaglowekZadania(e);
+  return true;
+}
+
 void UsunSkladowePodpor(Edytor& e, const std::vector<std::int32_t>& wezly, const Skladowe& usun, bool zbedneTypy) {
   const std::set<std::int32_t> zbior(wezly.begin(), wezly.end());
   KrokPrzed(e);
-  PlikiZadania& pl = e.Pliki();
   TNaglowekZadania& h = e.Naglowek();
   h.ModelZmieniony = 1;
   // Supports given by stiffnesses at the picked nodes go whatever is chosen.
-  if (pl.PTX.Istnieje()) {
-    std::vector<TOpisPodpory> opisy, zostaja;
-    CzytajRekordy(pl.PTX, opisy);
-    for (const TOpisPodpory& o : opisy)
-      if (o.Wezel > 0 && !zbior.count(o.Wezel)) zostaja.push_back(o);
-    ZapisUdany(e, pl.PTX, ZapiszLubUsun(pl.PTX, zostaja));
-    h.LiczbaOpisowPodpor = static_cast<std::int32_t>(zostaja.size());
-  }
+  UsunOpisyPodporWezlow(e, wezly);
   std::vector<std::int32_t> porzucone;
   for (TPodpora& p : e.PodporyWezlow) {
     if (p.Wezel <= 0 || !zbior.count(p.Wezel)) continue;
@@ -420,6 +430,11 @@ void UsunSkladowePodpor(Edytor& e, const std::vector<std::int32_t>& wezly, const
       for (std::int32_t& s : q.Wezly)
         if (s == w) s = 0;
   }
+  // The elastic supports placed in this pick and marked on the sketch lose
+  // the picked nodes; the others keep their order.
+  auto& podatne = e.Podpory.NoweWezlyPodatne;
+  podatne.erase(std::remove_if(podatne.begin(), podatne.end(), [&](std::int32_t w) { return zbior.count(w) > 0; }),
+                podatne.end());
   // A node without its support loses its system too (a column's turn).
   UsunWybraneUkladyWezlowe(e, porzucone);
   if (!porzucone.empty()) ZapiszUkladyWezlowe(e);

@@ -110,6 +110,10 @@ Skladowe SkladowePodporWezlow(const Edytor& e, const std::vector<std::int32_t>& 
 // broken there. With zbedneTypy the types no support uses go too. The
 // support descriptions (.PTX) of the nodes go whatever was chosen.
 void UsunSkladowePodpor(Edytor& e, const std::vector<std::int32_t>& wezly, const Skladowe& usun, bool zbedneTypy);
+// Drops the support descriptions (.PTX) of wezly and sets the header's
+// count; the file goes when none is left. False when none was dropped. The
+// undo step is the caller's.
+bool UsunOpisyPodporWezlow(Edytor& e, const std::vector<std::int32_t>& wezly);
 
 // Deletes every support, every support type and the files that describe
 // supports (.POD, .TYP, .PTX, .NPD, .ZMP).

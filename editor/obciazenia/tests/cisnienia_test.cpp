@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/rozklad.h"
+#include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
 #include "editor/schematy.h"
 #include "platform/tests/uruchom_program.h"
@@ -72,6 +74,17 @@ class Cisnienia : public TestDrogi {
     std::vector<std::int32_t> v;
     for (std::size_t k = 1; k <= E().ElementyPlaskie.size(); ++k) v.push_back(static_cast<std::int32_t>(k));
     return v;
+  }
+  // Where the editor's sketch draws the nodes after `przed` has set the
+  // window's view as the script will.
+  std::vector<ui::TPoint> Piksele(const std::function<void(edytor::TFormDane&)>& przed = {}) {
+    edytor::TFormDane f(edytor::StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    if (przed) przed(f);
+    return E().Widok.PunktyWezlow;
+  }
+  static std::string Klik(const ui::TPoint& p) {
+    return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
   }
 };
 
@@ -255,20 +268,28 @@ TEST_F(Cisnienia, LineLoadsOfAShellAskForBarsOrShells) {
 }
 
 // The same shell of two plates and a column: with "Powłoki" chosen a weight
-// of −10 kN/m laid by a window goes on the plates' edges between
-// consecutive picked nodes (1-2, 2-3, 4-5, 5-6; 3-4 is no side), not on the
-// column, which is not shown.
+// of −10 kN/m goes on the plates' edges between consecutive picked nodes,
+// not on the column, which is not shown. The edges of plane elements are
+// picked along ordered lines only (the window is not offered): in the plan
+// view a segment from node 1 to node 3 and one from node 4 to node 6 give
+// the sides 1-2, 2-3, 4-5, 5-6.
 TEST_F(Cisnienia, LineLoadOfAShellShownWithoutBarsGoesOnTheEdges) {
   ASSERT_NO_FATAL_FAILURE(PowlokaZeSlupem());
+  const std::vector<ui::TPoint> px = Piksele([](edytor::TFormDane& f) {
+    f.SpeedButtonXY.Click();
+    f.TylkoPlyty.Click();
+  });
+  ASSERT_EQ(px.size(), 7u);
   ::setenv("QD6_UI", "headless", 1);
   const std::string t = "TFormTypLin.";
   const auto w = testy::UruchomProgram(
       std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
-      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyL\n"
+      "program Tobrin6\nclick TFormDane.SpeedButtonXY\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyL\n"
       "answer \"Wybierz powłoki lub pręty\" Powłoki\nclick TFormDane.TypuCiezar\nset " + t + "EditPZ -10\nclick " + t +
-          "ButtonOK\nclick TFormDane.OknoWybor\nmouse TFormDane.PaintBoxSzkic down 1 1\n"
-          "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n");
+          "ButtonOK\nexpect TFormDane.OdcinekWybor 1\n" + Klik(px[0]) + Klik(px[2]) + Klik(px[3]) + Klik(px[5]) +
+          "click TFormDane.SpeedButtonZakoncz\n");
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
   EXPECT_FALSE(P().LIB.Istnieje());
   std::vector<TObcLiniowe> lip;
   ASSERT_EQ(P().LIP.CzytajWszystkie(lip), StanPliku::Ok);
@@ -352,9 +373,9 @@ TEST_F(Cisnienia, HydrostaticDialogKeepsTheWetSideOfTheLastType) {
 
 // A line load on plate edges through the real Tobrin6: the weight type of
 // 10 kN/m down (row Z of a plate; "Siły liniowe" of a plate without types
-// starts it at once) picked with the window tool over the
-// whole plate takes the edges between consecutive picked nodes that are
-// sides of elements: the three rows of nodes, 2 x 2 m each. Read back: six
+// starts it at once) is picked along ordered lines, the segment tool
+// ticked and the window not offered; a segment along each of the three
+// rows of nodes takes the edges between consecutive nodes, 2 x 2 m each. Read back: six
 // edge records of case 1, each a side of an element, both positions 1 (a
 // uniform load); the real Kalder6's corner supports hold 10 · 12 = 120 kN.
 TEST_F(Cisnienia, ObciazenieKrawedziPlytyZOknaRownowazaReakcje) {
@@ -364,14 +385,18 @@ TEST_F(Cisnienia, ObciazenieKrawedziPlytyZOknaRownowazaReakcje) {
   H().MiejscaSzkicu = -1;
   edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
   const std::string t = "TFormTypLin.";
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 9u);
+  std::string rzedy;
+  for (int j = 0; j < 3; ++j) rzedy += Klik(px[3 * j]) + Klik(px[3 * j + 2]);
   ::setenv("QD6_UI", "headless", 1);
   const auto w = testy::UruchomProgram(
       std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
       "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyL\nexpect " + t +
-          "LabelZ oś Z\nset " + t + "EditPZ -10\nclick " + t +
-          "ButtonOK\nclick TFormDane.OknoWybor\nmouse TFormDane.PaintBoxSzkic down 5 5\n"
-          "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n");
+          "LabelZ oś Z\nset " + t + "EditPZ -10\nclick " + t + "ButtonOK\nexpect TFormDane.OdcinekWybor 1\n" + rzedy +
+          "click TFormDane.SpeedButtonZakoncz\n");
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
   std::vector<TObcLiniowe> lip;
   ASSERT_EQ(P().LIP.CzytajWszystkie(lip), StanPliku::Ok);
   ASSERT_EQ(lip.size(), 6u);

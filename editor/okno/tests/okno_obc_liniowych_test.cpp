@@ -23,6 +23,10 @@
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_sily.h"
 #include "editor/okno/okno_termiki.h"
+#include "editor/okno/okno_typu_linii.h"
+#include "editor/porady.h"
+#include "common/komunikat_sufler.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -1715,6 +1719,127 @@ TEST_F(OknoObcLiniowych, TemperatureDialogOfAShellFollowsTheShownElements) {
     // The bars' systems come with the axes of the difference.
     EXPECT_EQ(d.CheckBoxUklad.Visible(), c.osie);
   }
+}
+
+// "Typu Ciężar.." on the two-span beam: a weight growing from −10 to −20
+// kN/m is picked along an ordered line only, so the window, polygon and
+// plane tools go and the segment is ticked; a uniform one keeps the window
+// ticked. The dialog opens where the user left it the last time.
+TEST_F(OknoObcLiniowych, VaryingLineLoadIsPickedAlongALineAndTheDialogKeepsItsPlace) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  EdycjaOkna& g = *f.EdycjaGeometrii;
+  struct Przypadek {
+    const char* koniec;
+    bool okno;
+  } const przypadki[] = {{"-20", false}, {"-10", true}};
+  ui::TPoint miejsce{-1, -1};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.koniec);
+    bool otwarty = false;
+    ui::App().ModalHandler = [&](ui::Form& d) {
+      auto* t = dynamic_cast<TFormTypLin*>(&d);
+      if (!t) return;
+      otwarty = true;
+      if (miejsce.X >= 0) {
+        EXPECT_EQ(t->Left(), miejsce.X);
+        EXPECT_EQ(t->Top(), miejsce.Y);
+      } else {
+        EXPECT_NE(t->Left(), 150);
+      }
+      t->SetLeft(150);
+      t->SetTop(120);
+      miejsce = {150, 120};
+      t->EditPZ.SetText("-10");
+      t->EditKZ.SetText(c.koniec);
+      t->ButtonOK.Click();
+    };
+    f.ObciazeniaStatyczne->TypuCiezar.Click();
+    ui::App().ModalHandler = nullptr;
+    ASSERT_TRUE(otwarty);
+    EXPECT_EQ(g.OknoWybor.Visible(), c.okno);
+    EXPECT_EQ(g.WielokatWybor.Visible() && !c.okno, false);
+    EXPECT_EQ(g.PlaszczWybor.Visible() && !c.okno, false);
+    EXPECT_TRUE(g.OdcinekWybor.Visible());
+    EXPECT_EQ(g.OdcinekWybor.Checked(), !c.okno);
+    EXPECT_EQ(g.OknoWybor.Checked(), c.okno);
+    f.SpeedButtonZakoncz.Click();
+  }
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
+// "Usuń wybrane" of line loads offers only what carries a load of the
+// case: on the two-span beam with a weight on bar 1 alone, bar 1 can be
+// picked and bar 2 cannot.
+TEST_F(OknoObcLiniowych, DeletingPickedLineLoadsOffersOnlyTheLoadedBars) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  PlikiZadania& p = E().Pliki();
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(1, "Ciężar pZ=-10 kN/m", -10)}), StanPliku::Ok);
+  TObcLiniowe r{};
+  r.Element = 1, r.Schemat = 1, r.Typ = 1, r.Pozycja1 = r.Pozycja2 = 1;
+  ASSERT_EQ(p.LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{r}), StanPliku::Ok);
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war.at(0).LinioweNaPretach = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  f.ObciazeniaStatyczne->UsunWybraneLin.Click();
+  EXPECT_EQ(E().DoWyboruPrety, (std::vector<std::uint8_t>{1, 0}));
+  f.SpeedButtonZakoncz.Click();
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
+// The "?" beside each way of input of the temperature dialog (shown with
+// "M") opens the advice of its keyword; the segment and the arc share one.
+// A beam has neither the arc nor the plane, nor their "?".
+TEST_F(OknoObcLiniowych, TemperatureWaysOfInputHaveTheirAdvice) {
+  fs::create_directories(folder_ / "bin");
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad,
+                fs::copy_options::overwrite_existing);
+  // The hint file where the program keeps it.
+  E().Sufler.FolderProgramu = (folder_ / "bin").string();
+  E().Sufler.NazwaPliku = PlikPorad;
+  std::vector<std::string> okna;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
+      const auto linie = h->ListBoxHelp.Items().Items();
+      okna.push_back(h->Caption() + (linie.empty() ? std::string(" (pusta)") : std::string()));
+      h->ButtonOk.Click();
+      return;
+    }
+    okna.push_back(f.Name());
+    f.SetModalResult(ui::mrCancel);
+  };
+  struct Przypadek {
+    TypModeluZadania typ;
+    std::vector<std::string> porady;
+  } const przypadki[] = {
+      {TypModeluZadania::Powloka,
+       {"Porada: Wartość stała", "Porada: Wartość zmienna", "Porada: Wartość zmienna", "Porada: Linia odniesienia",
+        "Porada: Płaszczyzna odniesienia"}},
+      {TypModeluZadania::BelkaProsta,
+       {"Porada: Wartość stała", "Porada: Wartość zmienna", "Porada: Linia odniesienia"}},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(static_cast<int>(c.typ));
+    E().Naglowek().TypModelu = c.typ;
+    TFormTermika d(E(), obciazenia::ParametryTermiki{}, TFormTermika::Widok::Wszystko);
+    d.SpeedButtonMax.Click();
+    ASSERT_TRUE(d.GroupBoxSposob.Visible());
+    okna.clear();
+    for (ui::SpeedButton* b :
+         {&d.SpeedButtonStale, &d.SpeedButtonOdc, &d.SpeedButtonLuk, &d.SpeedButtonLinia, &d.SpeedButtonPlaszcz})
+      if (b->Visible()) b->Click();
+    EXPECT_EQ(okna, c.porady);
+    EXPECT_EQ(d.SpeedButtonLuk.Visible(), d.RadioButtonLuk.Visible());
+    EXPECT_EQ(d.SpeedButtonPlaszcz.Visible(), d.RadioButtonPlaszcz.Visible());
+  }
+  ui::App().ModalHandler = nullptr;
 }
 
 }  // namespace

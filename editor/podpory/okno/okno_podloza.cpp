@@ -311,9 +311,12 @@ void OknoPodloza::ZadajPodlozeWinklera() {
                                            !e_.Naglowek().TylkoTarcza);
   const bool plaskie = PlaskieNaPodlozu(e_);
   if (prety && plaskie && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
-    // Bars and shells both: the user says which, and the view shows them.
-    const bool powloki = KomunikatEdytora(e_, KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
-    (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+    // Bars and shells both: the user says which, and the view shows them;
+    // closing the question abandons the definition.
+    if (ZapytajPretyLubPowloki(e_, PierwszyPrzycisk::Powloki) == WyborRodzajuElementow::Zamkniete) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
   }
   if (plaskie && (!prety || okno_.TylkoPlyty.Checked())) {
     ZadajPodlozeWinkleraPlaskich(e_);
@@ -464,8 +467,10 @@ void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer, bool zListy) {
   if (powloka) {
     bool zapytano = false;
     if (e_.LiczbaPretow() > 0 && e_.LiczbaPlaskich() > 0 && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
-      const bool powloki = KomunikatEdytora(e_, KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
-      (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+      if (ZapytajPretyLubPowloki(e_, PierwszyPrzycisk::Powloki) == WyborRodzajuElementow::Zamkniete) {
+        okno_.KoniecTrybuEdycji(true, true);
+        return;
+      }
       zapytano = true;
     }
     prety = e_.LiczbaPlaskich() == 0 || okno_.TylkoBelki.Checked();
@@ -696,8 +701,10 @@ void OknoPodloza::UsunWybranePodloze() {
     const bool saPrety = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 > 0; });
     const bool saPowloki = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 == 0; });
     if (saPrety && saPowloki && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
-      const bool powloki = KomunikatEdytora(e_, KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
-      (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+      if (ZapytajPretyLubPowloki(e_, PierwszyPrzycisk::Powloki) == WyborRodzajuElementow::Zamkniete) {
+        okno_.KoniecTrybuEdycji(true, true);
+        return;
+      }
     }
     prety = okno_.TylkoBelki.Checked() || !saPowloki;
   }
@@ -772,9 +779,10 @@ void OknoPodloza::OdczytajPodloze(bool lista) {
       !okno_.TylkoPlyty.Checked()) {
     const bool saPrety = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 > 0; });
     const bool saPowloki = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 == 0; });
-    if (saPrety && saPowloki) {
-      const bool powloki = KomunikatEdytora(e_, KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
-      (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+    if (saPrety && saPowloki &&
+        ZapytajPretyLubPowloki(e_, PierwszyPrzycisk::Powloki) == WyborRodzajuElementow::Zamkniete) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
     }
   }
   // The labels are drawn with the subgrade.

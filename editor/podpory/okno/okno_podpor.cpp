@@ -588,6 +588,28 @@ void OknoPodpor::NowaPodporaWWyborze(int rodzaj) {
 void OknoPodpor::RozpocznijUsuwanie() {
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie podpór - wybierz węzły", [this] {
     const std::vector<std::int32_t> wezly = e_.ZbiorWyboru;
+    if (wezly.empty()) return;
+    // The read-outs shown are renewed (the node labels stay); the renewal
+    // empties the selection, so the picked nodes are kept first.
+    {
+      bool& pokazWsp = e_.Rysunek.PokazWsp;
+      const bool byly = pokazWsp;
+      pokazWsp = false;
+      okno_.OdswiezListeOpisow();
+      pokazWsp = byly;
+    }
+    // The descriptions by stiffnesses go before the directions are asked:
+    // cancelling the question keeps their deletion.
+    const bool opisy = UsunOpisyPodporWezlow(e_, wezly);
+    if (opisy) {
+      WezlyPodpor(e_, true);
+      okno_.Przerysuj();
+      if (e_.Naglowek().LiczbaPodpor + e_.Naglowek().LiczbaOpisowPodpor == 0) {
+        ZapamietajKrok(e_);
+        okno_.KoniecTrybuEdycji(true, true);
+        return;
+      }
+    }
     const Skladowe obecne = SkladowePodporWezlow(e_, wezly);
     int ile = 0;
     for (bool b : obecne) ile += b;
@@ -600,6 +622,7 @@ void OknoPodpor::RozpocznijUsuwanie() {
       const int wynik = d.ShowModal();
       okno_.PozycjaOkna = {d.Left(), d.Top()};
       if (wynik != ui::mrOk) {
+        if (opisy) ZapamietajKrok(e_);
         okno_.KoniecTrybuEdycji(true, true);
         return;
       }
@@ -607,6 +630,8 @@ void OknoPodpor::RozpocznijUsuwanie() {
       zbedne = d.CheckBoxZbedne.Checked();
     }
     UsunSkladowePodpor(e_, wezly, usun, zbedne);
+    // A node whose support went can be picked no more.
+    WezlyPodpor(e_, true);
     if (e_.Naglowek().LiczbaPodpor + e_.Naglowek().LiczbaOpisowPodpor == 0) okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   });

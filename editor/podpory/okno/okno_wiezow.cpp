@@ -187,6 +187,11 @@ void OknoWiezow::RozpocznijSymetrie() {
 }
 
 void OknoWiezow::DefiniujStopnie() {
+  // The records already given are shown while new ones are picked.
+  if (e_.Pliki().WIE.Istnieje()) {
+    PokazSymetrie(true);
+    okno_.Przerysuj();
+  }
   okno_.KoniecTrybuEdycji(false, false);
   StopnieWezla stopnie{};
   bool ok = false;
@@ -225,6 +230,10 @@ void OknoWiezow::DefiniujStopnie() {
 }
 
 void OknoWiezow::DefiniujWezlyZalezne() {
+  if (e_.Pliki().ZAL.Istnieje()) {
+    PokazWezlyZalezne(true);
+    okno_.Przerysuj();
+  }
   okno_.KoniecTrybuEdycji(false, false);
   const bool osiowa = e_.TypModelu() == TypModeluZadania::OsiowaSymetria;
   StopnieWezla stopnie{};
@@ -298,8 +307,12 @@ void OknoWiezow::UsunRekordy(bool wszystkie, bool zaleznosci) {
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow(
       zaleznosci ? "Usuwanie węzłów zależnych" : "Usuwanie więzów - wybierz węzły", [this, zaleznosci] {
         if (e_.ZbiorWyboru.empty()) return;
-        if (zaleznosci) UsunZaleznosciWezlom(e_, e_.ZbiorWyboru);
-        else UsunZwolnieniaWezlom(e_, e_.ZbiorWyboru);
+        // The read-outs shown go with the records they read (the renewal
+        // empties the selection, so the picked nodes are kept first).
+        const std::vector<std::int32_t> wezly = e_.ZbiorWyboru;
+        okno_.OdswiezListeOpisow();
+        if (zaleznosci) UsunZaleznosciWezlom(e_, wezly);
+        else UsunZwolnieniaWezlom(e_, wezly);
         Zapisane(e_);
       });
   WezlyRekordow(e_, zaleznosci);

@@ -4,6 +4,8 @@
 // on the sketch of an open window, the labels read off the drawing.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -328,6 +330,54 @@ TEST_F(OdczytSztywnosci, TypeReadOutAtASharedWallNodeShowsBothWalls) {
   ASSERT_EQ(typy.size(), 2u);
   EXPECT_EQ(typy[0].Nazwa.Tekst(), "Ściana A");
   EXPECT_EQ(typy[1].Nazwa.Tekst(), "Ściana poprzeczna");
+}
+
+// "Usuń wybrane" at a foot that holds X/Z and also a support given by its
+// stiffnesses (.PTX): the description goes before the directions are asked,
+// so "Anuluj" of the question keeps the support X/Z and the description's
+// deletion; the other foot's description stays. A second pick at that
+// other foot, which holds only its description, asks nothing and leaves
+// no description.
+TEST_F(TypyPodporRamy, DescriptionsAtPickedNodesGoBeforeTheDirectionsAreAsked) {
+  const TTypPodpory a = Typ("Sztywna X/Z", 1, {0, 2});
+  ASSERT_NO_FATAL_FAILURE(Zapisz({a}, {Podpora(1, 1, a)}));
+  PlikiZadania& pl = E().Pliki();
+  std::vector<TOpisPodpory> opisy(2);
+  opisy[0].Wezel = 1, opisy[1].Wezel = 4;
+  for (TOpisPodpory& o : opisy) {
+    o.Sztywnosci[2] = 5;
+    for (int k = 0; k < 6; ++k) o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
+  }
+  ASSERT_EQ(pl.PTX.ZapiszWszystkie(opisy), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  h.LiczbaOpisowPodpor = 2;
+  ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  const std::string pod = [&] {
+    std::ifstream f(folder_ / "Test.POD", std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(f), {}};
+  }();
+  const std::vector<ui::TPoint> p = PikseleWezlow();
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.UsunPodp\n" + KlikSzkicu(p.at(0)) +
+                                   "click TFormUsunPod.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  auto ptx = Rekordy<TOpisPodpory>(pl.PTX);
+  ASSERT_EQ(ptx.size(), 1u);
+  EXPECT_EQ(ptx[0].Wezel, 4);
+  std::ifstream f(folder_ / "Test.POD", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), pod);
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.LiczbaOpisowPodpor, 1);
+
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.UsunPodp\n" + KlikSzkicu(p.at(3)) +
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  EXPECT_FALSE(pl.PTX.Istnieje());
+  EXPECT_EQ(Rekordy<TPodpora>(pl.POD).size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // axes (turned ones at a node with a system), the pairs, the read-out
 // labels placed by "Odczyt stopni" / "Odczyt zależnych" and the two lists.
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -68,6 +70,12 @@ class WiezyNaSzkicu : public TestOkna {
     return false;
   }
   static bool Napis(TFormDane& f, const std::string& t) { return Plotno(f).FindText(t) != nullptr; }
+  template <class T>
+  static std::vector<T> Rekordy(const PlikZadania& p) {
+    std::vector<T> v;
+    if (p.Istnieje()) EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok);
+    return v;
+  }
 };
 
 // "Pokaż symetrie": the screen directions of X and Z are those of the beam
@@ -195,6 +203,76 @@ TEST_F(WiezyNaSzkicu, ListsShowThePickedNodesRecords) {
   EXPECT_EQ(a, "4");
   EXPECT_EQ(b, "2");
   EXPECT_EQ(c, "Z");
+}
+
+// The definitions start with what the task holds shown: "Definicja
+// stopni.." checks "Pokaż symetrie" and "Węzły zależne.." "Pokaż zależne",
+// also when their dialog is then cancelled (nothing is stored).
+TEST_F(WiezyNaSzkicu, DefinitionsShowTheRecordsAlreadyGiven) {
+  auto f = Otworz();
+  ASSERT_FALSE(f->KoniecProgramu);
+  const std::string wie = [&] {
+    std::ifstream p(folder_ / "Test.WIE", std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(p), {}};
+  }();
+  std::vector<std::string> dialogi;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    dialogi.push_back(d.Name());
+    d.SetModalResult(ui::mrCancel);
+  };
+  OknoWiezow& w = f->Podpory->Wiezy;
+  ASSERT_FALSE(w.PokazWiezy.Checked());
+  ASSERT_FALSE(w.PokazZalezne.Checked());
+  w.Definicja.Click();
+  EXPECT_TRUE(w.PokazWiezy.Checked());
+  EXPECT_FALSE(w.PokazZalezne.Checked());
+  w.WezlyZalezne.Click();
+  EXPECT_TRUE(w.PokazZalezne.Checked());
+  EXPECT_EQ(dialogi, (std::vector<std::string>{"TFormOpisSym", "TFormOpisPrg"}));
+  std::ifstream p(folder_ / "Test.WIE", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(p), {}), wie);
+  EXPECT_EQ(Rekordy<TZaleznoscWezlow>(E().Pliki().ZAL).size(), 1u);
+}
+
+// "Usuń wybrane" renews the read-outs shown: the labels of "Odczyt stopni"
+// (nodes 2 and 3) and of "Odczyt zależnych" (node 4) go with a deletion
+// of their kind; the record of the picked node alone goes from the file.
+TEST_F(WiezyNaSzkicu, DeletingAtPickedNodesTakesTheReadOutsOff) {
+  auto f = Otworz();
+  ASSERT_FALSE(f->KoniecProgramu);
+  auto ile = [this](std::uint8_t rodzaj) {
+    int n = 0;
+    for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) n += o.Rodzaj == rodzaj;
+    return n;
+  };
+  OknoWiezow& w = f->Podpory->Wiezy;
+  w.OdczytStopni.Click();
+  for (int n : {2, 3}) KliknijWezel(*f, n);
+  f->SpeedButtonZakoncz.Click();
+  w.OdczytZaleznych.Click();
+  KliknijWezel(*f, 4);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(ile(21), 2);
+  ASSERT_EQ(ile(28), 1);
+
+  w.UsunWybraneSt.Click();
+  KliknijWezel(*f, 3);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(ile(21), 0);
+  EXPECT_EQ(ile(28), 0) << "every ticked kind of read-out is renewed";
+  const auto wie = Rekordy<TZwolnienieStopni>(E().Pliki().WIE);
+  ASSERT_EQ(wie.size(), 1u);
+  EXPECT_EQ(wie[0].Wezel, 2);
+
+  w.OdczytZaleznych.Click();
+  KliknijWezel(*f, 2);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(ile(28), 1);
+  w.UsunWezlyZalWyb.Click();
+  KliknijWezel(*f, 4);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(ile(28), 0);
+  EXPECT_FALSE(E().Pliki().ZAL.Istnieje());
 }
 
 }  // namespace
