@@ -312,6 +312,8 @@ KodKontroli SprawdzSamotnePrety(Edytor& e, KodKontroli kod) {
     }
   }
   if (e.ZbiorWyboru.empty()) return kod;
+  // The lone bars are drawn highlighted over the sketch while the question
+  // waits; the next drawing shows the model without them.
   Wyroznij(e, Wyroznienie::KierunkiPrzekrojow);
   if (KomunikatEdytora(e, "BŁĄD", "Samotne elementy", "Usunąć?", "Tak", "Nie")) {
     for (std::int32_t b : e.ZbiorWyboru) e.ElementyPretowe[b - 1].Wezel1 = -std::abs(e.ElementyPretowe[b - 1].Wezel1);

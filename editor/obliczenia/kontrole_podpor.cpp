@@ -297,7 +297,11 @@ void UsunOpisyPodporBezWezlow(Edytor& e) {
 KodKontroli SprawdzWarstwyPodloza(Edytor& e) {
   StanObliczenEdytora& s = e.Obliczenia;
   PlikiZadania& pl = e.Pliki();
-  if (!pl.EGR.Istnieje()) return KodKontroli::Poprawny;
+  if (!pl.EGR.Istnieje()) {
+    // No element rests on a subsoil: the kind the header kept goes too.
+    e.Naglowek().RodzajPodloza = 0;
+    return KodKontroli::Poprawny;
+  }
   if (!pl.TGR.Istnieje()) return KodKontroli::BrakOpisuPodloza;
   std::vector<TPodloze> tgr;
   CzytajRekordy(pl.TGR, tgr);

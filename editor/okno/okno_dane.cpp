@@ -446,9 +446,11 @@ void TFormDane::WyroznijNaSzkicu(Wyroznienie w, std::int32_t numer) {
     case Wyroznienie::ZeroweGrubosci:
       PokazGrubosciZerowe(e_, c);
       break;
-    case Wyroznienie::ZleElementy:
     case Wyroznienie::KierunkiPrzekrojow:
-      // Drawn by their own painters as the check runs.
+      RysujKierunkiPrzekrojow(e_, c);
+      break;
+    case Wyroznienie::ZleElementy:
+      // Drawn by its own painter as the check runs.
       break;
   }
 }
@@ -990,8 +992,12 @@ void TFormDane::PokazPasekStanu() {
   ustaw(1, h.LiczbaPretow > 0 ? " Prętów:" + std::to_string(h.LiczbaPretow) : "");
   ustaw(2, h.LiczbaPlaskich > 0 ? " Płaskich:" + std::to_string(h.LiczbaPlaskich) : "");
   const std::int32_t podpory = h.LiczbaPodpor + h.LiczbaOpisowPodpor;
+  // The subgrade records in memory when they are loaded, else those of the
+  // task's file.
   std::string podloze;
-  if (Istnieje(e_, "EGR")) {
+  if (!e_.Obliczenia.PodlozeElementow.empty()) {
+    podloze = " Podłoże:" + std::to_string(e_.Obliczenia.PodlozeElementow.size());
+  } else if (Istnieje(e_, "EGR")) {
     const std::int64_t n = platform::FileSize(e_.zadanie.Sciezka("EGR")) / 16;
     podloze = " Podłoże:" + std::to_string(n);
   }

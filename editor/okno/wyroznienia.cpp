@@ -62,6 +62,20 @@ void RysujKrotkiePrety(Edytor& e, ui::Canvas& c) {
   s.KrotkiePrety = narysowany;
 }
 
+void RysujKierunkiPrzekrojow(const Edytor& e, ui::Canvas& c) {
+  const StanRysunku& s = e.Rysunek;
+  UstawPioroSzkicu(e, c, 3, s.KolorCzerwony, ui::psSolid, 8, ui::clBlue, 0, ui::clWhite, ui::bsSolid);
+  for (std::int32_t n : e.ZbiorWyboru) {
+    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) continue;
+    if (e.ElementyPretowe[n - 1].Wezel1 <= 0 || !PretWidoczny(e, n)) continue;
+    ui::TPoint a, b;
+    if (!PunktyPreta(e, n, a, b)) continue;
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  }
+  c.Pen.Width = 1;
+}
+
 void RysujZaznaczoneWezly(const Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = e.Rysunek;
   const auto& pw = e.Widok.PunktyWezlow;

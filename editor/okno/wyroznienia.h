@@ -14,6 +14,9 @@ struct Edytor;
 void RysujPretyBezUkladu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujKrotkiePrety(Edytor& e, ui::Canvas& c);
 void RysujZaznaczoneWezly(const Edytor& e, ui::Canvas& c);
+// The shown bars of the selection set as thick lines between their end
+// nodes' sketch points.
+void RysujKierunkiPrzekrojow(const Edytor& e, ui::Canvas& c);
 // The first thickness group without any thickness: the outlines of the
 // shown plane elements that have it as either group (drawn once, when the
 // check names it).

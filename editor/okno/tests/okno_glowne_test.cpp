@@ -610,6 +610,69 @@ TEST_F(OknoGlowne, HingedSingleBarsAreDividedFromTheQuestionsMenu) {
   EXPECT_FALSE(Istnieje("WES"));
 }
 
+// The portal and, beside it, a bar from (8, 0, 0) to (10, 0, 0) that touches
+// nothing: while "Samotne elementy" / "Usunąć?" waits, the sketch shows that
+// bar alone as a 3-pixel red line between its nodes' sketch points; "Nie"
+// keeps it, and the next drawing no longer highlights it.
+TEST_F(OknoGlowne, LoneBarIsHighlightedWhileTheQuestionWaits) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
+                                         {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}, {8, 0, 0}, {10, 0, 0}},
+                                         {{1, 2}, {2, 3}, {3, 4}, {5, 6}}, {1, 4}));
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  // The thick red lines drawn, as pairs of end points.
+  auto grube = [&] {
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> v;
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Color == ui::clRed && o->Pen.Width == 3 && o->Points.size() == 2)
+        v.push_back({o->Points[0], o->Points[1]});
+    return v;
+  };
+  std::vector<std::pair<ui::TPoint, ui::TPoint>> wPytaniu;
+  bool pytanie = false;
+  UstawObslugeKomunikatow(E(), [&](const Komunikat& k) {
+    komunikaty_.push_back(k);
+    if (k.Linia1 == "Samotne elementy" && k.Linia2 == "Usunąć?") {
+      pytanie = true;
+      wPytaniu = grube();
+      return false;  // "Nie"
+    }
+    return k.Przycisk2.empty();
+  });
+  f->SpeedButtonOblicz.Click();
+  ASSERT_TRUE(pytanie);
+  const ui::TPoint a = StanEdytora().Widok.PunktyWezlow[4], b = StanEdytora().Widok.PunktyWezlow[5];
+  ASSERT_EQ(wPytaniu.size(), 1u);
+  EXPECT_EQ(wPytaniu[0].first.X, a.X);
+  EXPECT_EQ(wPytaniu[0].first.Y, a.Y);
+  EXPECT_EQ(wPytaniu[0].second.X, b.X);
+  EXPECT_EQ(wPytaniu[0].second.Y, b.Y);
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  EXPECT_EQ(prety.size(), 4u);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_TRUE(grube().empty());
+}
+
+// A task whose header still names a Winkler subsoil (kind 3) while no element
+// rests on one (no .EGR): the calculation goes on to the solver and the
+// header it writes names no subsoil.
+TEST_F(OknoGlowne, CalculationClearsTheSubsoilKindOfATaskWithoutSubsoil) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TNaglowekZadania h = NaglowekZPliku();
+  h.RodzajPodloza = 3;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_FALSE(Istnieje("EGR"));
+  auto f = OtworzRame(false);
+  f->SpeedButtonOblicz.Click();
+  ASSERT_TRUE(std::any_of(starty_.begin(), starty_.end(),
+                          [](const platform::ProcessStart& s) { return s.program.find("Kalder6") != std::string::npos; }))
+      << (komunikaty_.empty() ? "" : komunikaty_.back().Linia1);
+  EXPECT_EQ(NaglowekZPliku().RodzajPodloza, 0);
+}
+
 // The portal with a moving force in its self-weight case and a second load
 // case that holds nothing (cases are judged empty in tasks with moving
 // forces): "Obliczenia" asks "Liczba schematów bez obciążeń (1)" /
