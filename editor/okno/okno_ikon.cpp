@@ -23,35 +23,20 @@ const std::string kCloseIkon = std::string(KluczBazowy) + "\\CLOSE";
 
 // Some bar ends in a hinge type, or the task holds line or point hinges.
 bool SaPrzeguby(Edytor& e) {
-  for (const TPret& p : e.ElementyPretowe)
-    if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) return true;
-  return e.Pliki().PGP.Istnieje() || e.Pliki().PGO.Istnieje();
+  return PretyZPrzegubami(e.ElementyPretowe, false) || e.Pliki().PGP.Istnieje() || e.Pliki().PGO.Istnieje();
 }
 
 }  // namespace
 
-TFormIkony::TFormIkony(TFormDane& okno, Edytor& e) : Form("TFormIkony"), okno_(okno), e_(e) {
+TFormIkony::TFormIkony(TFormDane& okno, Edytor& e) : okno_(okno), e_(e) {
   TNaglowekZadania& h = e.Naglowek();
   rzedy_ = {{{&SpeedButtonW, &EditW, &UpDownW, &h.IkonyWezlow, 1, "IkonyW"},
              {&SpeedButtonC, &EditC, &UpDownC, &h.PunktyCAD, 0, "IkonyC"},
              {&SpeedButtonE, &EditE, &UpDownE, &h.IkonyElementow, 1, "IkonyE"},
              {&SpeedButtonZ, &EditZ, &UpDownZ, &h.IkonyPodpor, 1, "IkonyZ"},
              {&SpeedButtonP, &EditP, &UpDownP, &h.IkonyPrzegubow, 1, "IkonyP"}}};
-  SetCaption("Wielkość ikon");
-  SetBorderStyle(ui::bsDialog);
-  SetColor(KolorTlaOkien());
-  SetClientSize(320, 194);
-  const char* napisy[5] = {"Węzły siatki", "Węzły podkładu CAD", "Środki elementów", "Podpory Z w płycie",
-                           "Przeguby"};
   for (int i = 0; i < 5; ++i) {
     const Rzad& r = rzedy_[i];
-    const int y = 8 + i * 28;
-    r.przycisk->SetBounds(8, y, 170, 22);
-    r.przycisk->SetCaption(napisy[i]);
-    r.przycisk->SetGroupIndex(20 + i);  // a group of its own: each stays down or up alone
-    r.przycisk->SetAllowAllUp(true);
-    r.pole->SetBounds(190, y, 50, 21);
-    r.strzalki->SetBounds(240, y, 16, 21);
     const Wiersz w = static_cast<Wiersz>(i);
     r.przycisk->OnClick = [this, w](ui::Component*) {
       Pokaz(w, rzedy_[w].przycisk->Down());
@@ -74,14 +59,7 @@ TFormIkony::TFormIkony(TFormDane& okno, Edytor& e) : Form("TFormIkony"), okno_(o
       Zmien(w, std::max(v, rzedy_[w].minimum));
     };
   }
-  LabelEnter.SetBounds(8, 148, 180, 16);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(8, 166, 80, 25);
-  ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonAbort.SetBounds(100, 166, 80, 25);
-  SpeedButtonAbort.SetCaption("Anuluj");
   SpeedButtonAbort.OnClick = [this](ui::Component*) { Anuluj(); };
   EnterKonczyPola(*this, ButtonOK);
 

@@ -8,28 +8,15 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/formularz.h"
-#include "ui/pola.h"
-#include "ui/przyciski.h"
+#include "common/okno_ikon.h"
 
 namespace qd6::edytor {
 
 class TFormDane;
 struct Edytor;
 
-class TFormIkony : public ui::Form {
+class TFormIkony : public TFormIkonyBaza {
  public:
-  // One row a marker: its toggle, its size field and the arrows.
-  ui::SpeedButton SpeedButtonW{this, "SpeedButtonW"}, SpeedButtonC{this, "SpeedButtonC"},
-      SpeedButtonE{this, "SpeedButtonE"}, SpeedButtonZ{this, "SpeedButtonZ"}, SpeedButtonP{this, "SpeedButtonP"};
-  ui::Edit EditW{this, "EditW"}, EditC{this, "EditC"}, EditE{this, "EditE"}, EditZ{this, "EditZ"},
-      EditP{this, "EditP"};
-  ui::UpDown UpDownW{this, "UpDownW"}, UpDownC{this, "UpDownC"}, UpDownE{this, "UpDownE"},
-      UpDownZ{this, "UpDownZ"}, UpDownP{this, "UpDownP"};
-  ui::Button ButtonOK{this, "ButtonOK"};
-  ui::SpeedButton SpeedButtonAbort{this, "SpeedButtonAbort"};
-  ui::Label LabelEnter{this, "LabelEnter"};
-
   TFormIkony(TFormDane& okno, Edytor& e);
 
  private:

@@ -90,6 +90,9 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       r.PolozeniePlakietek = r.PolozeniePlakietek + 1 > 3 ? 0 : r.PolozeniePlakietek + 1;
       PaintBoxSzkicPaint();
       break;
+    case 'I':
+      RozmiarIkon.Click();
+      break;
     case 'J':
       if (Fragmenty) Fragmenty->GrupyElemClick();
       break;

@@ -509,6 +509,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczWspolrzedne();
   PodlaczMarkery();
   PodlaczWymiary();
+  PodlaczMenuIkon();
   PodlaczOpisy();
   PodlaczSilyWBelce();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);

@@ -189,6 +189,22 @@ class TFormWyniki : public ui::Form {
   ui::PopupMenu PopupMenuWymiar{this, "PopupMenuWymiar"};
   ui::MenuItem WymiarPoziomy{&PopupMenuWymiar, "WymiarPoziomy", "Poziomo"};
   ui::MenuItem WymiarPionowy{&PopupMenuWymiar, "WymiarPionowy", "Pionowo"};
+  // The icons menu of the status bar ("Ikony"): each item runs the
+  // handler of its twin in the "Pokaż" menu and carries its tick
+  // (ikony_okna.cpp).
+  ui::PopupMenu PopupMenuIkony{this, "PopupMenuIkony"};
+  ui::MenuItem WymiarIkon{&PopupMenuIkony, "WymiarIkon", "[I] Rozmiar ikon"};
+  ui::MenuItem IkonaWezla{&PopupMenuIkony, "IkonaWezla", "Ikony węzłów"};
+  ui::MenuItem NumeryW{&PopupMenuIkony, "NumeryW", "Numery węzłów"};
+  ui::MenuItem NumeryPr{&PopupMenuIkony, "NumeryPr", "Numery prętów"};
+  ui::MenuItem NumeryPl{&PopupMenuIkony, "NumeryPl", "Numery płaskich"};
+  ui::MenuItem MarkeryWezlow{&PopupMenuIkony, "MarkeryWezlow", "Markery węzłów"};
+  ui::MenuItem MarkeryPlyt{&PopupMenuIkony, "MarkeryPlyt", "Markery płaskich"};
+  ui::MenuItem IkonyPrzegubu{&PopupMenuIkony, "IkonyPrzegubu", "Ikony przegubów"};
+  ui::MenuItem IkonyMasy{&PopupMenuIkony, "IkonyMasy", "Masy"};
+  ui::MenuItem UkladyDlaPretow{&PopupMenuIkony, "UkladyDlaPretow", "[V] Układy wsp.prętów"};
+  ui::MenuItem UkladyDlaPlyt{&PopupMenuIkony, "UkladyDlaPlyt", "[V] Układy wsp.płaskich"};
+  ui::MenuItem IkonyOsiZ{&PopupMenuIkony, "IkonyOsiZ", "Tylko oś z`"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
   ui::MenuItem PionowaX{&PopupMenuOsie, "PionowaX", "Pionowa X"};
   ui::MenuItem PionowaY{&PopupMenuOsie, "PionowaY", "Pionowa Y"};
@@ -797,6 +813,14 @@ class TFormWyniki : public ui::Form {
   void WymiarPoziomyClick();
   void WymiarPionowyClick();
   void PokazOsieClick();
+  // "[I]Rozmiar ikon": the icon-size dialog TFormIkony (okno_ikon.cpp).
+  void PokazOknoIkon();
+  // The icons menu: its items wired to their twins, and its set-up and
+  // popup at the mouse from the status bar (ikony_okna.cpp).
+  void PodlaczMenuIkon();
+  void PokazMenuIkon();
+  // Each item of the icons menu with its twin.
+  std::vector<std::pair<ui::MenuItem*, ui::MenuItem*>> BlizniakiIkon_;
   // A task with construction axes opens with "[O]Pokaż osie" ticked.
   void ZaznaczOsieNaStart();
   // After the direction is known: the line follows the pointer until the

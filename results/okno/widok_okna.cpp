@@ -407,6 +407,7 @@ void TFormWyniki::StatusBar1Click(int x) {
       if (Fragmenty && w_.Rysunek.StanFragmentu != 0) Fragmenty->CalyModelFragClick();
       break;
     case 7: UstawKrokObrotu(); break;
+    case 10: PokazMenuIkon(); break;
     case 9:
       // "Format": the number format of the picture's values.
       UstawDostepPrzyciskow(false);

@@ -143,7 +143,8 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (stany.NieczynnePodloze || stany.PodlozeNieliniowe || stany.PodlozezTarciem)
     RysujStanPodloza(w, c, szerokosc, wysokosc);
   if (ikonyPretow) {
-    if (r.Metoda == MetodaWyboru::Okno || r.Metoda == MetodaWyboru::Wielokat)
+    // Outside a pick the marks are the centres of "Wielkość ikon".
+    if (r.Metoda == MetodaWyboru::Okno || r.Metoda == MetodaWyboru::Wielokat || r.Metoda == MetodaWyboru::Brak)
       RysujZnacznikiPretow(w, c, szerokosc, wysokosc);
     else
       RysujIkonyWezlow(w, c, szerokosc, wysokosc);

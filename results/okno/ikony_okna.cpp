@@ -1,0 +1,62 @@
+// The icons menu of the status bar ("Ikony") and "[I]Rozmiar ikon". Each
+// item of the icons menu is the twin of a display switch of the "Pokaż"
+// menu: it runs that item's handler and shows its tick. The menu offers
+// only what the model has.
+#include <utility>
+
+#include "common/okno_ikon.h"
+#include "common/rekordy_modelu.h"
+#include "results/okno/okno_wynikow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// Some bar in use ends in a hinge type, or the task holds line or point
+// hinges.
+bool SaPrzegubyPretow(const Wyniki& w) {
+  return PretyZPrzegubami(w.ElementyPretowe, true) || w.Plik("PGP", 1).Istnieje() || w.Plik("PGO", 1).Istnieje();
+}
+
+}  // namespace
+
+void TFormWyniki::PodlaczMenuIkon() {
+  RozmiarIkon.OnClick = [this](ui::Component*) { PokazOknoIkon(); };
+  BlizniakiIkon_ = {
+      {&WymiarIkon, &RozmiarIkon},         {&IkonaWezla, &IkonyWezlow},       {&NumeryW, &NumeryWezlow},
+      {&NumeryPr, &NumeryBelek},           {&NumeryPl, &NumeryPlaskich},      {&MarkeryWezlow, &TylkoMarkery},
+      {&MarkeryPlyt, &PokazMarkerEl},      {&IkonyPrzegubu, &PrzegubyPokaz},  {&IkonyMasy, &MasySkupione},
+      {&UkladyDlaPretow, &UkladyBelek},    {&UkladyDlaPlyt, &UkladyPlaskich}, {&IkonyOsiZ, &TylkoOsZ}};
+  for (const auto& [ikona, pokaz] : BlizniakiIkon_)
+    ikona->OnClick = [ikona = ikona, pokaz = pokaz](ui::Component*) {
+      pokaz->Click();
+      ikona->SetChecked(pokaz->Checked());
+    };
+}
+
+void TFormWyniki::PokazMenuIkon() {
+  const Wyniki& w = w_;
+  const TypModeluZadania t = w.TypModelu();
+  const bool prety = !w.ElementyPretowe.empty(), plaskie = w.LiczbaPlaskich() > 0;
+  const bool grunt = w.SiatkaGruntu;
+  bool wspolrzedne = false;
+  for (const TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) wspolrzedne = wspolrzedne || m.Rodzaj == 0;
+  const bool ramy = t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska ||
+                    t == TypModeluZadania::Ruszt || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  NumeryPr.SetVisible(prety);
+  NumeryPl.SetVisible(plaskie);
+  MarkeryWezlow.SetVisible(wspolrzedne);
+  MarkeryPlyt.SetVisible(!w.Rysunek.MarkeryElementow.empty() || !w.Rysunek.MarkeryPretow.empty());
+  IkonyPrzegubu.SetVisible(SaPrzegubyPretow(w));
+  IkonyMasy.SetVisible(w.Plik("MAS", 1).Istnieje() && Dynamika.Checked());
+  UkladyDlaPretow.SetVisible(ramy && prety && !grunt);
+  UkladyDlaPlyt.SetVisible(t == TypModeluZadania::Powloka && plaskie && !grunt);
+  IkonyOsiZ.SetVisible(UkladyDlaPlyt.Visible());
+  // The ticks of the twins.
+  for (const auto& [ikona, pokaz] : BlizniakiIkon_)
+    ikona->SetChecked(pokaz->Checked());
+  const ui::TPoint p = Mysz();
+  PopupMenuIkony.Popup(p.X, p.Y);
+}
+
+}  // namespace qd6::wyniki

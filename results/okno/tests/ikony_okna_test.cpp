@@ -1,0 +1,178 @@
+// "[I]Rozmiar ikon" (the dialog "Wielkość ikon") and the icons menu of the
+// status bar on the solved portal frame: the dialog driven through its own
+// buttons, the sizes read back from the task header file and the settings.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/naglowek_zadania.h"
+#include "common/rejestr.h"
+#include "results/okno/okno_ikon.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::wyniki::test {
+namespace {
+
+class RozmiarIkon : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Rozwiazana());
+    f_ = OtworzOknoWynikow<TFormWyniki>(folder_);
+  }
+  // The header as the task's file holds it.
+  TNaglowekZadania NaglowekPliku() {
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(Stan().Plik("OGL", sizeof(TNaglowekZadania)), h), StanPliku::Ok);
+    return h;
+  }
+  // Opens the dialog by `otworz` and runs `obsluz` on it while it is up.
+  int Dialog(const std::function<void()>& otworz, const std::function<void(TFormIkony&)>& obsluz) {
+    int otwarte = 0;
+    obslugaOkna = [&](ui::Form& f) {
+      auto* d = dynamic_cast<TFormIkony*>(&f);
+      if (!d) return;
+      ++otwarte;
+      obsluz(*d);
+    };
+    otworz();
+    obslugaOkna = nullptr;
+    return otwarte;
+  }
+  std::unique_ptr<TFormWyniki> f_;
+};
+
+// A header with no sizes set: the fields show 2, 0, 2, 4, 4 (the CAD nodes
+// have no default); the frame has no underlay, is no plate and has no
+// hinges, so only the node and centre rows are offered. The lower arrow
+// of the node row goes 2 → 1 and stops at 1, and switches the node icons
+// on; OK stores 1 in the header file and in the setting IkonyW.
+TEST_F(RozmiarIkon, UnsetSizesShowTheDefaultsAndTheArrowStopsAtOne) {
+  TNaglowekZadania& h = Stan().NaglowekZadania;
+  h.IkonyWezlow = h.PunktyCAD = h.IkonyElementow = h.IkonyPodpor = h.IkonyPrzegubow = 0;
+  ASSERT_FALSE(f_->IkonyWezlow.Checked());
+  std::vector<std::string> pola;
+  std::vector<bool> widoczne;
+  const int otwarte = Dialog([&] { f_->RozmiarIkon.Click(); }, [&](TFormIkony& d) {
+    EXPECT_EQ(d.Caption(), "Wielkość ikon");
+    for (ui::Edit* e : {&d.EditW, &d.EditC, &d.EditE, &d.EditZ, &d.EditP}) {
+      pola.push_back(e->Text());
+      widoczne.push_back(e->Visible());
+    }
+    d.UpDownW.UserClick(ui::btPrev);
+    d.UpDownW.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditW.Text(), "1");
+    EXPECT_TRUE(d.SpeedButtonW.Down());
+    d.ButtonOK.Click();
+  });
+  ASSERT_EQ(otwarte, 1);
+  EXPECT_EQ(pola, (std::vector<std::string>{"2", "0", "2", "4", "4"}));
+  EXPECT_EQ(widoczne, (std::vector<bool>{true, false, true, false, false}));
+  EXPECT_TRUE(f_->IkonyWezlow.Checked());
+  EXPECT_EQ(NaglowekPliku().IkonyWezlow, 1);
+  EXPECT_EQ(NaglowekPliku().IkonyElementow, 2);
+  std::string s;
+  ASSERT_TRUE(CzytajTekstRejestru(std::string(KluczBazowy) + "\\CLOSE", "IkonyW", s));
+  EXPECT_EQ(s, "1");
+}
+
+// A size typed and confirmed with Enter is taken as it stands (no limit);
+// keys other than digits are dropped. "Anuluj" after it puts the sizes
+// back in the header file but leaves the node icons switched on. The key I
+// of the window opens the same dialog.
+TEST_F(RozmiarIkon, TypedSizeAndAnulujPutsTheSizesBack) {
+  TNaglowekZadania& h = Stan().NaglowekZadania;
+  h.IkonyWezlow = 3;
+  h.IkonyElementow = 5;
+  ui::KeyChar I = 'I';
+  const int otwarte = Dialog([&] { f_->ButtonZamknijKeyPress(I); }, [&](TFormIkony& d) {
+    EXPECT_EQ(d.EditW.Text(), "3");
+    EXPECT_EQ(d.EditE.Text(), "5");
+    d.EditE.SetText("");
+    for (ui::KeyChar k : {U'1', U'x', U'2'}) {
+      ui::KeyChar c = k;
+      d.EditE.OnKeyPress(&d.EditE, c);
+      if (c != 0) d.EditE.SetText(d.EditE.Text() + static_cast<char>(c));
+    }
+    EXPECT_TRUE(d.LabelEnter.Visible());
+    ui::KeyChar enter = '\r';
+    d.EditE.OnKeyPress(&d.EditE, enter);
+    EXPECT_FALSE(d.LabelEnter.Visible());
+    EXPECT_EQ(Stan().NaglowekZadania.IkonyElementow, 12);
+    // The centres of the bars marked by squares 12 pixels wide about the
+    // middles of their end nodes on the screen.
+    EXPECT_TRUE(d.SpeedButtonE.Down());
+    ui::RecordingCanvas& c = RysunekOkna(*f_);
+    c.Clear();
+    f_->PaintBoxSzkicPaint();
+    const Wyniki& w = Stan();
+    int srodki = 0;
+    for (const TPret& p : w.ElementyPretowe) {
+      const ui::TPoint a = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(p.Wezel1 - 1));
+      const ui::TPoint b = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(p.Wezel2 - 1));
+      const double mx = (a.X + b.X) / 2.0, my = (a.Y + b.Y) / 2.0;
+      for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Rectangle)) {
+        const ui::TRect& r = op->Rect;
+        if (r.Right - r.Left == 12 && r.Bottom - r.Top == 12 && std::abs(r.Left + 6 - mx) <= 1 &&
+            std::abs(r.Top + 6 - my) <= 1) {
+          ++srodki;
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(srodki, static_cast<int>(w.ElementyPretowe.size())) << c.Listing();
+    d.UpDownW.UserClick(ui::btNext);
+    EXPECT_EQ(Stan().NaglowekZadania.IkonyWezlow, 4);
+    d.SpeedButtonAbort.Click();
+  });
+  ASSERT_EQ(otwarte, 1);
+  EXPECT_EQ(Stan().NaglowekZadania.IkonyWezlow, 3);
+  EXPECT_EQ(NaglowekPliku().IkonyWezlow, 3);
+  EXPECT_EQ(NaglowekPliku().IkonyElementow, 5);
+  EXPECT_TRUE(f_->IkonyWezlow.Checked()) << "the arrow switched the icons on";
+  EXPECT_TRUE(Stan().Rysunek.IkonyPretow.empty()) << "the centre preview ends without a pick";
+}
+
+// The icons menu opens from the status bar's "Ikony": on the frame it
+// offers the bar numbers but not the plane-element numbers, "Markery
+// węzłów" only once a coordinate read-out exists, "Masy" not over the
+// statics. Its twins run the handlers of the "Pokaż" menu: "Numery prętów"
+// ticks "Prętów", "[I] Rozmiar ikon" opens the dialog, "Markery węzłów"
+// toggles "Tylko Markery" with its tick.
+TEST_F(RozmiarIkon, IconsMenuOffersWhatTheModelHasAndItsTwinsShareTheirHandlers) {
+  auto ikony = [this] {
+    int lewa = 0;
+    for (std::size_t i = 0; i < 10; ++i) lewa += f_->StatusBar1.Panels[i].Width;
+    ASSERT_EQ(f_->StatusBar1.Panels[10].Text, "Ikony");
+    ui::Mouse().SetCursorPos(f_->StatusBar1.ClientToScreen({lewa + 5, 5}));
+    f_->StatusBar1.Click();
+  };
+  ikony();
+  EXPECT_TRUE(f_->NumeryPr.Visible());
+  EXPECT_FALSE(f_->NumeryPl.Visible());
+  EXPECT_FALSE(f_->MarkeryWezlow.Visible());
+  EXPECT_FALSE(f_->IkonyMasy.Visible());
+  EXPECT_FALSE(f_->NumeryPr.Checked());
+  f_->NumeryPr.Click();
+  EXPECT_TRUE(f_->NumeryBelek.Checked());
+  EXPECT_TRUE(Stan().Rysunek.Pokaz.NumeryBelek);
+  EXPECT_TRUE(f_->NumeryPr.Checked());
+  EXPECT_EQ(Dialog([&] { f_->WymiarIkon.Click(); }, [](TFormIkony& d) { d.ButtonOK.Click(); }), 1);
+
+  TMiejsceOdczytu m{};
+  m.Rodzaj = 0;
+  m.Wezel = 1;
+  Stan().Rysunek.MiejscaOdczytu.push_back(m);
+  ikony();
+  ASSERT_TRUE(f_->MarkeryWezlow.Visible());
+  const bool przed = f_->TylkoMarkery.Checked();
+  f_->MarkeryWezlow.Click();
+  EXPECT_NE(f_->TylkoMarkery.Checked(), przed);
+  EXPECT_EQ(f_->MarkeryWezlow.Checked(), f_->TylkoMarkery.Checked());
+  EXPECT_EQ(Stan().WarstwyPretow.Pokaz.TylkoMarkery, f_->TylkoMarkery.Checked());
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
