@@ -4,18 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/bufor_listy.h"
 #include "common/liczby_delphi.h"
 
 namespace qd6::zelbet {
 
 namespace {
-
-std::size_t Znaki(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
 
 std::string G4(double v, char sep) { return FloatToStrF(v, ffGeneral, 4, 0, sep); }
 
@@ -28,15 +22,14 @@ std::string Skladnik(const WariantSilSkupionych& w, char sep) {
 std::vector<std::string> WierszeSchematow(const std::vector<WariantSilSkupionych>& w, char separator) {
   std::size_t tekst = 0, mnoznik = 0, sila = 0;
   for (const auto& s : w) {
-    tekst = std::max(tekst, Znaki(s.Tekst));
-    mnoznik = std::max(mnoznik, Znaki(G4(s.Mnoznik, separator)));
-    sila = std::max(sila, Znaki(G4(s.MaxSila, separator)));
+    tekst = std::max(tekst, LiczbaZnakow(s.Tekst));
+    mnoznik = std::max(mnoznik, LiczbaZnakow(G4(s.Mnoznik, separator)));
+    sila = std::max(sila, LiczbaZnakow(G4(s.MaxSila, separator)));
   }
   std::vector<std::string> wiersze;
   for (const auto& s : w) {
     const std::string m = G4(s.Mnoznik, separator), f = G4(s.MaxSila, separator);
-    wiersze.push_back(s.Tekst + std::string(tekst - Znaki(s.Tekst), ' ') + "   " + m +
-                      std::string(mnoznik - Znaki(m), ' ') + "   " + std::string(sila - Znaki(f), ' ') + f);
+    wiersze.push_back(Dopelnij(s.Tekst, tekst) + "   " + Dopelnij(m, mnoznik) + "   " + DopelnijZLewej(f, sila));
   }
   return wiersze;
 }
