@@ -3,21 +3,10 @@
 
 #include <cmath>
 
+#include "common/bufor_listy.h"
 #include "common/liczby_delphi.h"
 
 namespace qd6::zelbet {
-
-namespace {
-
-// The first n characters of a UTF-8 text.
-std::string Obetnij(const std::string& s, std::size_t n) {
-  std::size_t znaki = 0;
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && znaki++ == n) return s.substr(0, i);
-  return s;
-}
-
-}  // namespace
 
 int KodBetonuJMP(double wytrzymalosc) {
   switch (static_cast<long long>(std::nearbyint(wytrzymalosc))) {
@@ -55,7 +44,7 @@ std::vector<std::string> WierszeJMP(const Przebicie& p, const DaneJMP& j) {
 
   return {
       "[Projektdaten]",
-      Obetnij("Bauvorhaben=" + j.Tytul, 92),
+      PierwszeZnaki("Bauvorhaben=" + j.Tytul, 92),
       "FirmaZeilen=0",
       "Bearbeiter=" + j.Projektant,
       "Datum=" + j.Data,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/bufor_listy.h"
 #include "common/liczby_delphi.h"
 
 namespace qd6::zelbet {
@@ -20,14 +21,7 @@ struct Formaty {
   std::string N(double v, int miejsca) const { return wyniki::FormatujLiczbe(u, miejsca, v); }
 };
 
-std::string DoDwunastu(std::string s) {
-  // Blanks up to 12 characters (counted as characters, not bytes).
-  std::size_t znaki = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++znaki;
-  if (znaki < 12) s.append(12 - znaki, ' ');
-  return s;
-}
+std::string DoDwunastu(const std::string& s) { return Dopelnij(s, 12); }
 
 void Obciazenie(std::vector<std::string>& r, const Przebicie& p, const OpisRaportuPrzebicia& o, const Formaty& f) {
   const DanePrzebicia& d = p.Dane;

@@ -17,6 +17,7 @@
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/okno/panel_powloki_okna.h"
 #include "results/okno/fragmenty_okna.h"
+#include "results/okno/przebicie_okna.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/okno/podloze_okna.h"
@@ -515,6 +516,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(w, *this);
   Fragmenty = std::make_unique<FragmentyOkna>(w, *this);
+  Przebicia = std::make_unique<PrzebicieOkna>(w, *this);
   PodlaczPrzebiegiPlaskie();
   PodlaczWykresLinii(w, *this);
 

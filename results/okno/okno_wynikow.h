@@ -47,6 +47,7 @@ void PrzelaczWybrany(std::vector<T>& wybrane, const T& x) {
 struct PowierzchnieOkna;
 struct PodlozeOkna;
 struct FragmentyOkna;
+struct PrzebicieOkna;
 struct OpisPrzyciskuSkladowej;
 class TFormDaneZelbR_EN;
 class TFormWykres;
@@ -752,6 +753,8 @@ class TFormWyniki : public ui::Form {
   std::unique_ptr<PodlozeOkna> Podloze;
   // The fragment button's menu and the keep-or-remove menu.
   std::unique_ptr<FragmentyOkna> Fragmenty;
+  // The punching menu of the RC design panel.
+  std::unique_ptr<PrzebicieOkna> Przebicia;
   // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
   void PodlaczPrzebiegi();
   // "Różne": the items of the run's states set by the task's results, the

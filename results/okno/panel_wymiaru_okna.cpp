@@ -13,6 +13,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/panel_powloki_okna.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/okno/przebicie_okna.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/warstwy.h"
 
@@ -167,6 +168,7 @@ void TFormWyniki::SpeedButtonSlupClick() {
   PunktMenu = Mysz();
   PunktMenu.X -= 100;
   if (!PokazIkonyPodpor.Checked()) PokazIkonyPodpor.Click();
+  double poziomPlyty = 0;
   if (w.TypModelu() == TypModeluZadania::Powloka) {
     double zMin = 1e10, zMax = -1e10;
     const std::size_t N = std::min(w.WidoczneWezly.size(), w.WspolrzedneWezlow.size());
@@ -180,9 +182,9 @@ void TFormWyniki::SpeedButtonSlupClick() {
       if (Fragmenty) Fragmenty->FragOknoClick();
       return;
     }
+    poziomPlyty = (zMin + zMax) / 2;
   }
-  // The punching check itself is not built yet.
-  WOpracowaniu(w);
+  if (Przebicia) Przebicia->PokazMenuPrzebicia(poziomPlyty, PunktMenu.X, PunktMenu.Y);
 }
 
 // "X": the RC design closed; its layers and panels go, the result buttons

@@ -1,23 +1,16 @@
 // The .JMP file of a punching place, against values worked by hand.
 #include "results/design/przebicie_jmp.h"
+#include "results/design/tests/przebicie_miejsce.h"
 
 #include <gtest/gtest.h>
 
 namespace qd6::zelbet {
 namespace {
 
-// A 0,4 × 0,4 m column in a 0,25 m plate; bottom layers 40 mm covers with
-// φ20, top layers 30 mm with φ12; the bottom layer in use.
+// The reference place; the record file's layers: bottom 40 mm covers with
+// φ20, top 30 mm with φ12; the bottom layer in use.
 Przebicie Miejsce(double Rz, double My) {
-  Przebicie p;
-  DanePrzebicia& d = p.Dane;
-  d.Bx = d.By = 0.4;
-  d.h = 0.25;
-  d.cX = d.cY = 40;
-  d.FiX = d.FiY = 20;
-  d.fctd = 0.87;
-  d.WytrzymaloscBetonu = 25;
-  p.Sily[0] = {Rz, 0, My};
+  Przebicie p = test::MiejsceWzorcowe(Rz, 0, My);
   EXPECT_TRUE(PrzeliczMiejsce(p));
   return p;
 }

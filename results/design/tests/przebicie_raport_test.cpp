@@ -2,6 +2,7 @@
 // (a 0,4 × 0,4 m column in a 0,25 m plate, d = 0,20 m, A = 0,48 m²,
 // I = 0,0299111 m⁴, the concrete inside the contour 4,4 kN).
 #include "results/design/przebicie_raport.h"
+#include "results/design/tests/przebicie_miejsce.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,10 @@ namespace qd6::zelbet {
 namespace {
 
 Przebicie Miejsce(double Rz, double My) {
-  Przebicie p;
-  DanePrzebicia& d = p.Dane;
-  d.Bx = d.By = 0.4;
-  d.h = 0.25;
-  d.cX = d.cY = 40;
-  d.FiX = d.FiY = 20;
-  d.fctd = 0.87;
-  d.X = 2.0;
-  d.Y = 3.0;
-  d.Wariant = 1;
-  d.fyd = 420;
-  d.FiStrzemion = 8;
-  p.Sily[0] = {Rz, 0, My};
+  Przebicie p = test::MiejsceWzorcowe(Rz, 0, My);
+  p.Dane.Wariant = 1;
+  p.Dane.fyd = 420;
+  p.Dane.FiStrzemion = 8;
   EXPECT_TRUE(PrzeliczMiejsce(p));
   return p;
 }

@@ -10,6 +10,7 @@
 // at ±d/4: 0,48·0,05² = 0,0012; I = 0,0299111 m⁴.
 // The concrete inside the contour: 27,5·0,25·(0,48 + 0,16) = 4,4 kN.
 #include "results/design/przebicie.h"
+#include "results/design/tests/przebicie_miejsce.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +23,7 @@ namespace {
 
 constexpr double I_kwadratu = 0.0216 + 0.4 * (0.018 - (0.6 / 9) * (0.6 / 9) / 24 * 1.2) + 0.0012;
 
-Przebicie Kwadrat(double Rz = 500, double Mx = 0, double My = 0) {
-  Przebicie p;
-  p.Rodzaj = RodzajPrzebicia::Slup;
-  DanePrzebicia& d = p.Dane;
-  d.Bx = d.By = 0.4;
-  d.h = 0.25;
-  d.cX = d.cY = 40;
-  d.FiX = d.FiY = 20;
-  d.fctd = 0.87;
-  d.X = 2.0;
-  d.Y = 3.0;
-  p.Sily[0] = {Rz, Mx, My};
-  return p;
-}
+Przebicie Kwadrat(double Rz = 500, double Mx = 0, double My = 0) { return test::MiejsceWzorcowe(Rz, Mx, My); }
 
 std::set<int> Nieaktywne(const Przebicie& p) {
   std::set<int> s;

@@ -11,11 +11,15 @@
 #include <utility>
 
 #include "common/rejestr.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/dialogi/wybor_xyz.h"
 #include "results/okno/tests/menu_qt.h"
+#include "results/okno/przebicie_okna.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "common/naglowek_zadania.h"
 #include "results/okno/tests/rejestr_testu.h"
@@ -42,6 +46,16 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     TFormWyniki& f = PlytaZaprojektowana(3);
     ui::App().ProcessMessages();
     return f;
+  }
+  // The full menu ("M" down) and "Wymiar" with its design menu closed by
+  // Escape: the RC panel with "Przebicie" is up.
+  void PanelZPrzebiciem(TFormWyniki& f, wyniki::testy::OdpowiedziMenuQt& menu) {
+    ui::App().ProcessMessages();
+    Klik(f.SpeedButtonMenu);
+    menu.Odpowiedz({""});
+    Klik(f.SpeedButtonWymiar);
+    ASSERT_TRUE(f.SpeedButtonSlup.Visible());
+    komunikaty.clear();
   }
   // The bottom X steel of the element at the plate's centre.
   float SrodekDolneX() const {
@@ -99,8 +113,11 @@ TEST_F(PanelWymiaruQt, WymiarOtwieraPanelAXGoZamyka) {
 }
 
 // With the full menu ("M" down) the panel offers "Przebicie" under
-// "Ugięcia SGU"; its click shows the support icons and says the punching
-// check is not in the program yet.
+// "Ugięcia SGU"; its click shows the support icons and pops up the punching
+// menu: the plate's edge supports offer "Słup (podpora)", no support is a
+// pier and no load case has point forces, so the pier and point-force items
+// stay hidden; the test load chosen from the menu is ticked and says its
+// pick is not in the program yet.
 TEST_F(PanelWymiaruQt, PrzebicieZPelnymMenu) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   TFormWyniki& f = PlytaRozwiazana(3);
@@ -116,8 +133,81 @@ TEST_F(PanelWymiaruQt, PrzebicieZPelnymMenu) {
   EXPECT_GT(f.SpeedButtonSlup.Top(), f.SpeedButtonUg.Top());
   f.PokazIkonyPodpor.SetChecked(false);
   komunikaty.clear();
+  menu.Odpowiedz({"Obciążenie testowe"});
   Klik(f.SpeedButtonSlup);
+  ui::App().ProcessMessages();
   EXPECT_TRUE(f.PokazIkonyPodpor.Checked());
+  ASSERT_TRUE(f.Przebicia);
+  const wyniki::PrzebicieOkna& p = *f.Przebicia;
+  EXPECT_EQ(menu.otwarte.size(), 1u) << "the menu popped up";
+  EXPECT_TRUE(p.Slup.Visible());
+  EXPECT_EQ(p.Slup.Caption(), "Słup (podpora)");
+  EXPECT_FALSE(p.Filarek.Visible());
+  EXPECT_FALSE(p.SilySPlyta.Visible() || p.SilySPlytaWyb.Visible() || p.SilySFund.Visible() ||
+               p.SilySFundWyb.Visible());
+  EXPECT_TRUE(p.SilaTest.Checked());
+  EXPECT_FALSE(p.Slup.Checked());
+  EXPECT_EQ(f.SpeedButtonSlup.GetFont().Color, ui::clPurple);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+}
+
+// A load case with point forces of .SKU and the load areas of .SLU: the
+// plate item becomes the submenu of the area groups, in the order of their
+// first area, a rectangle by its two sizes and a round area by its
+// diameter; a pier-flagged support adds "Filarek".
+TEST_F(PanelWymiaruQt, PrzebicieSilySkupioneZGrupamiSlupow) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PlytaRozwiazana(3, [this] {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    ASSERT_FALSE(war.empty());
+    war[0].SilySkupione = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    TSilaSkupiona s{};
+    s.Wezel = 1;
+    s.Schemat = 1;
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{s}), StanPliku::Ok);
+    TSilaZTekstu a{}, b{}, c{};
+    a.Slup = 2, a.a = 0.5;            // round, 0,5 m
+    b.Slup = 1, b.a = 0.4, b.b = 0.3;  // rectangle
+    c.Slup = 2, c.a = 0.5;
+    ASSERT_EQ(P_().SLU.ZapiszWszystkie(std::vector<TSilaZTekstu>{a, b, c}), StanPliku::Ok);
+    std::vector<TPodpora> pod;
+    ASSERT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
+    pod[0].Scienna = 1;
+    ASSERT_EQ(P_().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+  });
+  wyniki::testy::OdpowiedziMenuQt menu;
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonSlup);
+  ui::App().ProcessMessages();
+  const wyniki::PrzebicieOkna& p = *f.Przebicia;
+  EXPECT_TRUE(p.Slup.Visible());
+  EXPECT_TRUE(p.Filarek.Visible());
+  EXPECT_FALSE(p.SilySPlyta.Visible());
+  EXPECT_FALSE(p.SilySFund.Visible() || p.SilySFundWyb.Visible()) << "no subsoil";
+  ASSERT_TRUE(p.SilySPlytaWyb.Visible());
+  std::vector<std::string> podpisy;
+  for (int i = 0; i < p.SilySPlytaWyb.Count(); ++i) podpisy.push_back(p.SilySPlytaWyb.Items(i)->Caption());
+  EXPECT_EQ(podpisy, (std::vector<std::string>{"Wszystkie słupy", "-", "2.fi=0,5 m", "1.dx=0,4x0,3 m"}));
+  EXPECT_TRUE(komunikaty.empty());
+}
+
+// Without supports the test load is the only kind: it starts at once,
+// with no menu.
+TEST_F(PanelWymiaruQt, PrzebicieBezPodporTylkoObciazenieTestowe) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PlytaRozwiazana(3, [this] {
+    ASSERT_EQ(P_().POD.ZapiszWszystkie(std::vector<TPodpora>{}), StanPliku::Ok);
+  });
+  wyniki::testy::OdpowiedziMenuQt menu;
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  const std::size_t menuPrzed = menu.otwarte.size();
+  Klik(f.SpeedButtonSlup);
+  ui::App().ProcessMessages();
+  EXPECT_EQ(menu.otwarte.size(), menuPrzed) << "no menu";
+  EXPECT_TRUE(f.Przebicia->SilaTest.Checked());
   EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
 }
 

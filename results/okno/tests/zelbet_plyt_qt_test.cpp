@@ -1275,8 +1275,9 @@ namespace {
 // A shell region designed from "Wymiar" with the full menu: the RC panel
 // offers "Przebicie" in the place of "Ugięcia SGU". The shown nodes on one
 // level, or apart by exactly the pick tolerance, go on to the punching
-// check (not in the program yet); apart by more, the level message comes
-// and the window pick of a fragment starts. "P" of the place panel turns
+// menu, whose test load is chosen (its pick is not in the program yet);
+// apart by more, the level message comes and the window pick of a
+// fragment starts. "P" of the place panel turns
 // the view square to the place's axes picked (x along global y, normal +z):
 // the rows of the view are x` = (0, 1, 0), y` = z × x` = (−1, 0, 0) and
 // (0, 0, 1); "P" released gives back the view in force when "Wymiar" was
@@ -1305,6 +1306,8 @@ TEST_F(ZelbetPlytyQt, PanelWymiaruPowloki) {
   for (const double dz : {0.0, tolerancja, 2 * tolerancja}) {
     w.WspolrzedneWezlow.at(wezel)[2] = dz;
     komunikaty.clear();
+    wyniki::testy::OdpowiedziMenuQt menu;
+    if (dz <= tolerancja) menu.Odpowiedz({"Obciążenie testowe"});
     Kliknij(ui::qt::WidgetOf(f.SpeedButtonSlup));
     ui::App().ProcessMessages();
     ASSERT_FALSE(komunikaty.empty()) << dz;
