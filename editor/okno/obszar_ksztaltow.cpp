@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "editor/cofanie.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
@@ -49,8 +50,8 @@ double SumaOczek(const Edytor& e) {
   return (h.OczkoX > 0 ? h.OczkoX : 0.5) + (h.OczkoY > 0 ? h.OczkoY : 0.5);
 }
 
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
-std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + "°"; }
+std::string Metry(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string Stopnie(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + "°"; }
 std::string Calkowita(std::int32_t n) { return std::to_string(n); }
 
 }  // namespace
@@ -269,7 +270,7 @@ bool TFormObszaru::NowaGrubosc() {
   const TypModeluZadania t = e_.TypModelu();
   const char* naglowek = t == TypModeluZadania::Tarcza ? " Tarcza" : t == TypModeluZadania::Plyta ? " Płyta" : " Powłoka";
   const double h0 = e_.Przekroje.AktualnaGrubosc.h;
-  std::string tekst = h0 > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 4, h0) + " m" : "0,01 m";
+  std::string tekst = h0 > 0 ? FormatujPole(e_.Liczby, 0, 4, 4, h0) + " m" : "0,01 m";
   if (!PokazOknoWartosci(e_.Liczby, 5, naglowek, "Grubość", tekst, e_.MiejsceOknaGrubosci)) return false;
   const double h = TekstNaLiczbe(e_.Liczby, tekst);
   if (!std::isfinite(h) || !(h > 0)) {

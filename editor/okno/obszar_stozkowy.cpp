@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "editor/cofanie.h"
 #include "editor/okno/obszar_prostokata.h"
 
@@ -13,7 +14,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
@@ -17,7 +18,7 @@ namespace qd6::edytor {
 namespace {
 
 // A spacing as the fields show it: general format, 4 digits, no unit.
-std::string Wymiar(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
+std::string Wymiar(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v); }
 
 }  // namespace
 

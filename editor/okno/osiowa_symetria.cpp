@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "common/okno_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/model.h"
@@ -37,7 +38,7 @@ void UstawOsiowaSymetrie(Edytor& e, ui::TPoint& miejsce) {
   const double rmin = NajmniejszyPromien(e);
   // Enter keeps the radius at least 0,1 m.
   TFormOdchylka d(e.Liczby, 6, " OsiowaSymetria", "Promień minimalny",
-                  FormatujWartosc(e.Liczby, 0, 4, 2, std::max(rmin, 0.0)) + " m");
+                  FormatujPole(e.Liczby, 0, 4, 2, std::max(rmin, 0.0)) + " m");
   d.BitBtnAnuluj.SetVisible(false);
   d.BitBtnAnuluj.SetCancel(false);
   d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());

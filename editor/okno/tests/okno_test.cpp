@@ -520,23 +520,34 @@ TEST_F(Okno, FileUtilities) {
   EXPECT_EQ(platform::GetCurrentFolder(), teraz);
 }
 
+// The portal frame's task turned into a plane model of one element whose
+// mesh cell has the horizontal step `x` and no vertical one, under the
+// sketch decimals `miejsca`.
+class OknoOczka : public Okno {
+ protected:
+  void ModelPlaski(float x, std::int8_t miejsca) {
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    h.TypModelu = 10;
+    TElementPlaski p{};
+    p.Wezly[0] = 1, p.Wezly[1] = 4, p.Wezly[2] = 3, p.Wezly[3] = 2;
+    p.Material = 1;
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{p}), StanPliku::Ok);
+    h.LiczbaPlaskich = 1;
+    h.MiejscaSzkicu = miejsca;
+    h.OczkoX = x;
+    h.OczkoY = 0;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
+};
+
 // A plane model whose mesh cell lacks a step asks for it when it opens:
 // the step it has is shown without a unit, the missing one as "0,3 m";
 // the lower arrow stops at 0,01 m; an emptied field is taken as 0,3 m with
 // a message, and both steps reach the task file.
-TEST_F(Okno, MeshCellAskedForWhenAPlaneModelLacksIt) {
-  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TNaglowekZadania h{};
-  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  h.TypModelu = 10;
-  TElementPlaski p{};
-  p.Wezly[0] = 1, p.Wezly[1] = 4, p.Wezly[2] = 3, p.Wezly[3] = 2;
-  p.Material = 1;
-  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{p}), StanPliku::Ok);
-  h.LiczbaPlaskich = 1;
-  h.OczkoX = 0.5f;
-  h.OczkoY = 0;
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+TEST_F(OknoOczka, MeshCellAskedForWhenAPlaneModelLacksIt) {
+  ASSERT_NO_FATAL_FAILURE(ModelPlaski(0.5f, -1));
   std::vector<std::string> widziane;
   int otwarte = 0;
   ui::App().ModalHandler = [&](ui::Form& okno) {
@@ -563,6 +574,28 @@ TEST_F(Okno, MeshCellAskedForWhenAPlaneModelLacksIt) {
   TNaglowekZadania zapisany{};
   ASSERT_EQ(E().Pliki().OGL.Czytaj(0, zapisany), StanPliku::Ok);
   EXPECT_FLOAT_EQ(zapisany.OczkoX, 0.02f);
+  EXPECT_FLOAT_EQ(zapisany.OczkoY, 0.3f);
+}
+
+// With no decimals on the sketch a stored 0,25 m cell step is shown as it
+// is, not as "0": OK on the untouched field keeps 0,25 m rather than putting
+// the usual 0,3 m in its place.
+TEST_F(OknoOczka, MeshCellUnderNoDecimalsKeepsItsStoredStep) {
+  ASSERT_NO_FATAL_FAILURE(ModelPlaski(0.25f, 0));
+  std::string pokazany;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormOczko*>(&okno);
+    if (!d) return;
+    pokazany = d->EditX.Text();
+    d->ButtonOK.Click();
+  };
+  TFormDane f(StanEdytora(), {Zadanie()});
+  f.SetVisible(true);
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(pokazany, "0,25");
+  TNaglowekZadania zapisany{};
+  ASSERT_EQ(E().Pliki().OGL.Czytaj(0, zapisany), StanPliku::Ok);
+  EXPECT_FLOAT_EQ(zapisany.OczkoX, 0.25f);
   EXPECT_FLOAT_EQ(zapisany.OczkoY, 0.3f);
 }
 

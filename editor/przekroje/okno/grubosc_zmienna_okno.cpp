@@ -5,13 +5,14 @@
 #include <string>
 
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "editor/edytor.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 
 namespace qd6::edytor {
 
 namespace {
-std::string M(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string M(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
 double L(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
@@ -14,7 +15,7 @@
 namespace qd6::edytor {
 
 namespace {
-std::string M(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string M(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
 }  // namespace
 
 TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bool)> uklad)
