@@ -5,6 +5,7 @@
 // window picks the bars inside it.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "results/czytanie_zadania.h"
 #include "results/listy/lista_nosnosci.h"
@@ -168,6 +169,19 @@ void TFormWyniki::WyborListyNosnosci() {
   PaintBoxSzkicPaint();
 }
 
+std::optional<ui::TRect> TFormWyniki::OknoWymiarowania(bool wDol, int x, int y) {
+  MenuWymiarowania& m = MenuWym;
+  if (wDol) {
+    m.PoczatekOknaListy = {x, y};
+    m.CiagnieOknoListy = true;
+    return std::nullopt;
+  }
+  if (!m.CiagnieOknoListy) return std::nullopt;
+  m.CiagnieOknoListy = false;
+  return ui::TRect{std::min(m.PoczatekOknaListy.X, x), std::min(m.PoczatekOknaListy.Y, y),
+                   std::max(m.PoczatekOknaListy.X, x), std::max(m.PoczatekOknaListy.Y, y)};
+}
+
 bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) {
   MenuWymiarowania& m = MenuWym;
   const bool odczyt = WyborOdczytu(m.Wybor);
@@ -195,15 +209,9 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
     PaintBoxSzkicPaint();
   };
   if (OknoWybor.Checked()) {
-    if (wDol) {
-      m.PoczatekOknaListy = {x, y};
-      m.CiagnieOknoListy = true;
-      return true;
-    }
-    if (!m.CiagnieOknoListy) return true;
-    m.CiagnieOknoListy = false;
-    const ui::TRect okno{std::min(m.PoczatekOknaListy.X, x), std::min(m.PoczatekOknaListy.Y, y),
-                         std::max(m.PoczatekOknaListy.X, x), std::max(m.PoczatekOknaListy.Y, y)};
+    const std::optional<ui::TRect> o = OknoWymiarowania(wDol, x, y);
+    if (!o) return true;
+    const ui::TRect okno = *o;
     // A read-out's click picks the bar under it as a click does elsewhere.
     if (odczyt && okno.Left == okno.Right && okno.Top == okno.Bottom) {
       klik();

@@ -955,6 +955,9 @@ class TFormWyniki : public ui::Form {
   // The envelope combinations of the report of a bar place's section.
   KombinacjeRaportu KombinacjeMiejsca(const TZbrojenieBelki& r, double x);
   void SpeedButtonDrugiClick();
+  // The window dragged in a design pick: started by the press, given back
+  // (corners ordered) by the release that follows it.
+  std::optional<ui::TRect> OknoWymiarowania(bool wDol, int x, int y);
   // The window pick of a section of a designed bar place: its press and
   // its release; true while that pick runs.
   bool MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y);

@@ -87,18 +87,11 @@ void TFormWyniki::MenuProjektuMiejsc() {
 bool TFormWyniki::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
   MenuWymiarowania& m = MenuWym;
-  // The window starts at the press.
-  if (wDol) {
-    m.PoczatekOknaListy = {x, y};
-    m.CiagnieOknoListy = true;
-    return true;
-  }
-  if (!m.CiagnieOknoListy) return true;
-  m.CiagnieOknoListy = false;
+  const std::optional<ui::TRect> o = OknoWymiarowania(wDol, x, y);
+  if (!o) return true;
+  const ui::TRect okno = *o;
   const Wyniki& w = w_;
   const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
-  const ui::TRect okno{std::min(m.PoczatekOknaListy.X, x), std::min(m.PoczatekOknaListy.Y, y),
-                       std::max(m.PoczatekOknaListy.X, x), std::max(m.PoczatekOknaListy.Y, y)};
   const bool klik = okno.Left == okno.Right && okno.Top == okno.Bottom;
   // The first section inside the window; for a click the section nearest
   // to it within the click tolerance.
