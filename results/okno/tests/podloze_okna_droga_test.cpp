@@ -653,6 +653,77 @@ TEST_F(ZebroPowlokiNaPodlozu, RibNodeReadOutGivesTheBedPressureAtTheNode) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// "Pełna lista" of the read-out with "M" down at the rib node (3, 3) m,
+// the shell showing its bars alone: the dialog names the boxes by the
+// bar's axes; the rib's bed presses along the bar x` = 0 and across it
+// y` = q = 10 kPa under the load, 20 kPa under twice the load (a second
+// case), the two rib bars meeting there alike: one list, no second box.
+TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
+  // A second case of twice the load.
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Nazwa.Ustaw("Ciśnienie");
+  s2.Nazwa.Ustaw("Podwójne");
+  for (TSchematObciazen* s : {&s1, &s2}) {
+    s->SilySkupione = 1;
+    s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+  }
+  Schematy({s1, s2});
+  const double h = kA / kN;
+  auto zebro = [h](double q) {
+    return [h, q](int i, int j) { return j == kRzad ? q * kB * h * (i == 0 || i == kN ? 0.5 : 1.0) : 0.0; };
+  };
+  std::vector<TSilaSkupiona> sily = SilyUdzialow(kQ, zebro(kQ));
+  for (TSilaSkupiona f : SilyUdzialow(2 * kQ, zebro(2 * kQ))) {
+    f.Schemat = 2;
+    sily.push_back(f);
+  }
+  ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  w.NaglowekZadania.MiejscaListy = 3;
+  okno->Fragmenty->TylkoBelki.Click();
+  ASSERT_TRUE(w.Plaskie.Menu.TylkoBelki);
+  f.SpeedButtonOdpory.Click();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  int dialogi = 0;
+  auto stary = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& okienko) {
+    auto* d = dynamic_cast<wyniki::TFormOdczytO*>(&okienko);
+    if (!d) return stary(okienko);
+    ++dialogi;
+    EXPECT_EQ(d->CheckBoxNormal.Caption(), "Po osi x`");
+    EXPECT_EQ(d->CheckBoxStx.Caption(), "Po osi y`");
+    ASSERT_TRUE(d->CheckBoxStx.Visible());
+    d->CheckBoxNormal.SetChecked(true);
+    d->CheckBoxStx.SetChecked(true);
+    d->RadioButtonPelnaLista.SetChecked(true);
+    d->RadioButtonChar.SetChecked(true);
+    d->ButtonOK.Click();
+  };
+  ChwytajListy();
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  ASSERT_EQ(dialogi, 1);
+  const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
+  const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(tytul, "Lista wartości odporów  (char.)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Wez", " Nr", " x`[kPa]", " y`[kPa]", " Atrybut"}));
+  ASSERT_EQ(wiersze.size(), 2u);
+  for (std::size_t v = 0; v < 2; ++v) {
+    ASSERT_GE(wiersze[v].size(), 4u) << v;
+    EXPECT_EQ(wiersze[v][1], std::to_string(v + 1));
+    EXPECT_NEAR(Liczba(wiersze[v][2]), 0, 0.05) << v;
+    EXPECT_NEAR(std::fabs(Liczba(wiersze[v][3])), (v + 1) * kQ, 0.05) << v;
+  }
+  EXPECT_TRUE(wierszeMin.empty());
+}
+
 // "Lista wartości" of the rib ("tylko Pręty"): a window about the rib node
 // at (3, 3) m lists one line for each of the two rib bars ending there,
 // under the node's own number (the model's, as the numbering is own), its
