@@ -658,6 +658,8 @@ TEST_F(ZebroPowlokiNaPodlozu, RibNodeReadOutGivesTheBedPressureAtTheNode) {
 // bar's axes; the rib's bed presses along the bar x` = 0 and across it
 // y` = q = 10 kPa under the load, 20 kPa under twice the load (a second
 // case), the two rib bars meeting there alike: one list, no second box.
+// Design values take each case's upper multiplier (1.2 and 1.4) whatever
+// the sign, not the lower one (0.9): 12 and 28 kPa across the bar.
 TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
   ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
   ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
@@ -667,8 +669,11 @@ TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
   s2.Nazwa.Ustaw("Podwójne");
   for (TSchematObciazen* s : {&s1, &s2}) {
     s->SilySkupione = 1;
-    s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+    s->Mnoznik[1] = 0.9f;
+    s->Mnoznik[2] = 1;
   }
+  s1.Mnoznik[0] = 1.2f;
+  s2.Mnoznik[0] = 1.4f;
   Schematy({s1, s2});
   const double h = kA / kN;
   auto zebro = [h](double q) {
@@ -690,6 +695,7 @@ TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
   f.SpeedButtonOdpory.Click();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   int dialogi = 0;
+  bool obliczeniowe = false;
   auto stary = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& okienko) {
     auto* d = dynamic_cast<wyniki::TFormOdczytO*>(&okienko);
@@ -701,27 +707,33 @@ TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
     d->CheckBoxNormal.SetChecked(true);
     d->CheckBoxStx.SetChecked(true);
     d->RadioButtonPelnaLista.SetChecked(true);
-    d->RadioButtonChar.SetChecked(true);
+    (obliczeniowe ? d->RadioButtonObl : d->RadioButtonChar).SetChecked(true);
     d->ButtonOK.Click();
   };
   ChwytajListy();
-  O().Odp.Pozycja("OdczytOdp")->Click();
-  ASSERT_EQ(dialogi, 1);
   const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
-  const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
-  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
-  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
-  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
-  EXPECT_EQ(tytul, "Lista wartości odporów  (char.)");
-  EXPECT_EQ(naglowki, (std::vector<std::string>{"Wez", " Nr", " x`[kPa]", " y`[kPa]", " Atrybut"}));
-  ASSERT_EQ(wiersze.size(), 2u);
-  for (std::size_t v = 0; v < 2; ++v) {
-    ASSERT_GE(wiersze[v].size(), 4u) << v;
-    EXPECT_EQ(wiersze[v][1], std::to_string(v + 1));
-    EXPECT_NEAR(Liczba(wiersze[v][2]), 0, 0.05) << v;
-    EXPECT_NEAR(std::fabs(Liczba(wiersze[v][3])), (v + 1) * kQ, 0.05) << v;
+  for (bool obl : {false, true}) {
+    SCOPED_TRACE(obl ? "design" : "characteristic");
+    obliczeniowe = obl;
+    O().Odp.Pozycja("OdczytOdp")->Click();
+    ASSERT_EQ(dialogi, obl ? 2 : 1);
+    const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+    EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+    EXPECT_EQ(tytul, obl ? "Lista wartości odporów  (obl.)" : "Lista wartości odporów  (char.)");
+    EXPECT_EQ(naglowki, (std::vector<std::string>{"Wez", " Nr", " x`[kPa]", " y`[kPa]", " Atrybut"}));
+    ASSERT_EQ(wiersze.size(), 2u);
+    const double y[2] = {obl ? 1.2 * kQ : kQ, obl ? 1.4 * 2 * kQ : 2 * kQ};
+    for (std::size_t v = 0; v < 2; ++v) {
+      ASSERT_GE(wiersze[v].size(), 4u) << v;
+      EXPECT_EQ(wiersze[v][1], std::to_string(v + 1));
+      EXPECT_NEAR(Liczba(wiersze[v][2]), 0, 0.05) << v;
+      EXPECT_NEAR(std::fabs(Liczba(wiersze[v][3])), y[v], 0.01 * y[v]) << v;
+    }
+    EXPECT_TRUE(wierszeMin.empty());
+    f.SpeedButtonZakoncz.Click();
   }
-  EXPECT_TRUE(wierszeMin.empty());
 }
 
 // "Lista wartości" of the rib ("tylko Pręty"): a window about the rib node
