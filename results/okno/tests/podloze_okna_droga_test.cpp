@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,16 @@ class PodlozeWOknie : public PlytaWOknie {
     return Otworz(false);
   }
   wyniki::PodlozeOkna& O() { return *okno->Podloze; }
+  // The subgrade read-out's dialog answered by `odpowiedz`; any other
+  // window as before.
+  void OdpowiadajDialogowiOdporu(std::function<void(wyniki::TFormOdczytO&)> odpowiedz) {
+    auto stary = ui::App().ModalHandler;
+    ui::App().ModalHandler = [stary, odpowiedz](ui::Form& okienko) {
+      auto* d = dynamic_cast<wyniki::TFormOdczytO*>(&okienko);
+      if (!d) return stary(okienko);
+      odpowiedz(*d);
+    };
+  }
   // The resultant's label: "Z=" the load on the plane elements, q a², at
   // "X=", "Y=" the plate's centre.
   void WypadkowaWSrodku() {
@@ -293,10 +304,8 @@ TEST_F(PodlozeWOknie, FullSubgradeListOfAPlateGivesEachVariantsLoad) {
   ASSERT_TRUE(f.SpeedButtonMenu.Down());
   int dialogi = 0;
   bool obliczeniowe = false;
-  auto stary = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&](ui::Form& okienko) {
-    auto* d = dynamic_cast<wyniki::TFormOdczytO*>(&okienko);
-    if (!d) return stary(okienko);
+  OdpowiadajDialogowiOdporu([&](wyniki::TFormOdczytO& dialog) {
+    wyniki::TFormOdczytO* d = &dialog;
     ++dialogi;
     EXPECT_EQ(d->Caption(), "Odczyt odporu");
     EXPECT_FALSE(d->GroupBox2.Enabled()) << "a plate presses along its normal alone";
@@ -307,7 +316,7 @@ TEST_F(PodlozeWOknie, FullSubgradeListOfAPlateGivesEachVariantsLoad) {
     d->RadioButtonPelnaLista.SetChecked(true);
     (obliczeniowe ? d->RadioButtonObl : d->RadioButtonChar).SetChecked(true);
     d->ButtonOK.Click();
-  };
+  });
   ChwytajListy();
   const int e = ElementW(w, 2.75, 2.75);
   for (bool obl : {false, true}) {
@@ -358,17 +367,15 @@ TEST_F(PodlozeWOknie, SubgradeReadOutDialogCancelEndsAndRemoveClearsTheMarks) {
   f.SpeedButtonMenu.Click();
   ASSERT_TRUE(f.SpeedButtonMenu.Down());
   int dialogi = 0;
-  auto stary = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&](ui::Form& okienko) {
-    auto* d = dynamic_cast<wyniki::TFormOdczytO*>(&okienko);
-    if (!d) return stary(okienko);
+  OdpowiadajDialogowiOdporu([&](wyniki::TFormOdczytO& dialog) {
+    wyniki::TFormOdczytO* d = &dialog;
     ++dialogi;
     EXPECT_FALSE(d->RadioButtonPelnaLista.Enabled()) << "one variant";
     EXPECT_TRUE(d->SpeedButtonUsun.Visible());
     d->SpeedButtonUsun.Click();
     EXPECT_FALSE(d->SpeedButtonUsun.Visible());
     d->SpeedButtonAnuluj.Click();
-  };
+  });
   O().Odp.Pozycja("OdczytOdp")->Click();
   ASSERT_EQ(dialogi, 1);
   EXPECT_EQ(znaki(), 0);
@@ -696,10 +703,8 @@ TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   int dialogi = 0;
   bool obliczeniowe = false;
-  auto stary = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&](ui::Form& okienko) {
-    auto* d = dynamic_cast<wyniki::TFormOdczytO*>(&okienko);
-    if (!d) return stary(okienko);
+  OdpowiadajDialogowiOdporu([&](wyniki::TFormOdczytO& dialog) {
+    wyniki::TFormOdczytO* d = &dialog;
     ++dialogi;
     EXPECT_EQ(d->CheckBoxNormal.Caption(), "Po osi x`");
     EXPECT_EQ(d->CheckBoxStx.Caption(), "Po osi y`");
@@ -709,7 +714,7 @@ TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
     d->RadioButtonPelnaLista.SetChecked(true);
     (obliczeniowe ? d->RadioButtonObl : d->RadioButtonChar).SetChecked(true);
     d->ButtonOK.Click();
-  };
+  });
   ChwytajListy();
   const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
   for (bool obl : {false, true}) {
