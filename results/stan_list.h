@@ -172,6 +172,10 @@ struct TStanList {
   // transverse-force and stress lists keep theirs above.
   TOpcjeOdczytu OpcjeOdczytuTarczowych, OpcjeOdczytuPoprzecznych, OpcjeOdczytuNaprezenPlaskich, OpcjeOdczytuOdksztalcen,
       OpcjeListyOdksztalcen;
+  // The subgrade read-out's choices (TFormOdczytO): fields 1 to 3 the
+  // components, 14 the full list, 15 the envelope's components, 24 both
+  // extremes.
+  TOpcjeOdczytu OpcjeOdczytuOdporu;
   std::int32_t TrwaOdczytPowierzchni = 0;
   // The component choice of the moment, membrane-force, transverse-force
   // and surface-stress read-outs last made while "M" was up.

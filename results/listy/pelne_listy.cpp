@@ -100,7 +100,7 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
   if (d.BezNumerow) {
     l.Naglowki[0] = "Nr";
   } else {
-    l.Naglowki[0] = d.Prety || d.Plaskie ? " Ne" : " Nw";
+    l.Naglowki[0] = !d.NaglowekMiejsca.empty() ? d.NaglowekMiejsca : d.Prety || d.Plaskie ? " Ne" : " Nw";
     l.Naglowki[1] = " Nr";
   }
   int k = 2 - o;

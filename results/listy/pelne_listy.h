@@ -32,6 +32,8 @@ struct TDanePelnejListy {
   bool BezNumerow = false;
   // No attribute column: the lines end with the last value (strains).
   bool BezAtrybutu = false;
+  // The place column's own heading, when not the kind's " Nw" or " Ne".
+  std::string NaglowekMiejsca;
 };
 
 // The attribute text of variant v (1-based) for the full lists: " Stały",

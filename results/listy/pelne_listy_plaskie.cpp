@@ -1,11 +1,13 @@
 // The full lists of the plane-element read-outs.
 #include "results/listy/pelne_listy_plaskie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/rekordy_wynikow.h"
 #include "common/tensory_plaskie.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/lista.h"
@@ -13,6 +15,7 @@
 #include "results/listy/pelne_listy.h"
 #include "results/listy/pelne_listy_pretow.h"
 #include "results/obwiednia.h"
+#include "results/odpory_podloza.h"
 #include "results/pliki_wynikow.h"
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
@@ -220,6 +223,198 @@ bool ListaOdksztalcen(Wyniki& w) {
   return true;
 }
 
+// The subgrade records of the first variant, or none (with the system's
+// message) when .SWG cannot serve every variant.
+bool RekordyPodloza(Wyniki& w, std::vector<TWynikPodloza>& rek) {
+  const std::int32_t m = std::max(0, w.NaglowekZadania.LiczbaPodlozySolvera);
+  const int N = std::max(0, w.LiczbaWariantow());
+  if (m == 0 || !SprawdzPlikWynikow(w, "SWG", sizeof(TWynikPodloza), m, N)) return false;
+  rek.resize(static_cast<std::size_t>(m));
+  return w.Plik("SWG", sizeof(TWynikPodloza)).CzytajZakres(0, m, rek.data()) == StanPliku::Ok;
+}
+
+bool RekordPodloza(const Wyniki& w, int v, std::int32_t i, TWynikPodloza& rek) {
+  const std::int64_t m = std::max(0, w.NaglowekZadania.LiczbaPodlozySolvera);
+  return w.Plik("SWG", sizeof(TWynikPodloza)).Czytaj((v - 1) * m + i, rek) == StanPliku::Ok;
+}
+
+// The nodes of the subgrade read-out marks, in their order, and the first
+// variant's subgrade records; false when there is nothing to list.
+bool WezlyOdporu(Wyniki& w, std::vector<std::int32_t>& wezly, std::vector<TWynikPodloza>& pierwsze) {
+  for (const TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu)
+    if (m.Rodzaj == kOdczytOdporu && m.Wezel >= 1 && m.Element == 0) wezly.push_back(m.Wezel);
+  return w.LiczbaWariantow() > 0 && !wezly.empty() && RekordyPodloza(w, pierwsze);
+}
+
+// The subgrade's design value of the full lists of bars: with
+// "Obliczeniowe" ticked the variant's (+) factor or its EN factor, times
+// the dynamic one while "Wsp.dynamiczny" is ticked, whatever is shown.
+double OdporPretaObliczeniowy(const Wyniki& w, int v, double x) {
+  return w.Menu.ObliczenWar ? x * MnoznikObliczeniowy(w, v, false) : x;
+}
+
+double Cisnienie(const TWynikPodloza& r, int f, int d) {
+  const double pole = r.Pola[d - 1];
+  return pole != 0 ? r.Sily[f - 1] / pole : 0.0;
+}
+
+// "Pełna lista" of the subgrade of bars at picked nodes: the pressures at
+// the end of the bar starting there and of the bar ending there; when the
+// two differ anywhere by more than 0,1 % the second bar's rows go to the
+// minimum box.
+bool ListaOdporowPretow(Wyniki& w) {
+  std::vector<std::int32_t> wezly;
+  std::vector<TWynikPodloza> pierwsze;
+  if (!WezlyOdporu(w, wezly, pierwsze)) return false;
+  const int N = w.LiczbaWariantow();
+  const TypModeluZadania t = w.TypModelu();
+  const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  const int kolejnosc[3] = {przestrzenny ? 1 : 2, przestrzenny ? 2 : 1, 3};
+  TDanePelnejListy d, druga;
+  d.NaglowekMiejsca = "Wez";
+  for (std::int32_t n : wezly) {
+    // The records of the bars starting (a) and ending (b) at the node.
+    std::int32_t a = -1, b = -1;
+    for (std::size_t i = 0; i < pierwsze.size(); ++i) {
+      const TWynikPodloza& r = pierwsze[i];
+      if (r.Rodzaj != PodlozePreta) continue;
+      const std::int32_t nr = std::abs(r.Element);
+      const std::int32_t p = nr >= 1 && nr < static_cast<std::int32_t>(w.IndeksyPretow.size()) ? w.IndeksyPretow[nr] : 0;
+      if (p < 1 || p > static_cast<std::int32_t>(w.ElementyPretowe.size())) continue;
+      const TPret& pret = w.ElementyPretowe[static_cast<std::size_t>(p - 1)];
+      if (a < 0 && pret.Wezel1 == n) a = static_cast<std::int32_t>(i);
+      if (b < 0 && pret.Wezel2 == n) b = static_cast<std::int32_t>(i);
+    }
+    // A node ending no bar on subgrade lists nothing.
+    if (a < 0 && b < 0) continue;
+    d.Numery.push_back(n);
+    std::vector<Wiersz11> A, B;
+    bool rozne = false;
+    for (int v = 1; v <= N; ++v) {
+      Wiersz11 x{}, y{};
+      TWynikPodloza r{};
+      for (int j = 0; j < 3; ++j) {
+        const int c = kolejnosc[j];
+        if (a >= 0 && RekordPodloza(w, v, a, r)) x[j] = OdporPretaObliczeniowy(w, v, Cisnienie(r, c, c));
+        if (b >= 0 && RekordPodloza(w, v, b, r)) y[j] = OdporPretaObliczeniowy(w, v, Cisnienie(r, c + 3, c));
+        const double s = std::fabs(x[j]) + std::fabs(y[j]);
+        if (a >= 0 && b >= 0 && x[j] != 0 && y[j] != 0 && std::fabs((std::fabs(x[j]) - std::fabs(y[j])) / s) > 0.001)
+          rozne = true;
+      }
+      A.push_back(x);
+      B.push_back(y);
+    }
+    const std::vector<Wiersz11>& glowne = a >= 0 ? A : B;
+    d.Wartosci.insert(d.Wartosci.end(), glowne.begin(), glowne.end());
+    if (rozne) {
+      druga.Numery.push_back(n);
+      druga.Wartosci.insert(druga.Wartosci.end(), B.begin(), B.end());
+    }
+  }
+  if (d.Numery.empty()) return false;
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuOdporu;
+  for (int c = 0; c < 3; ++c) d.Skladowe[static_cast<std::size_t>(c)] = o.Pole(c + 1) != 0;
+  const bool belka = t == TypModeluZadania::BelkaProsta;
+  d.Nazwy = {belka ? " Y[kPa]" : przestrzenny ? " x`[kPa]" : " N[kPa]", belka ? " X[kPa]" : przestrzenny ? " y`[kPa]" : " T[kPa]",
+             " z`[kPa]"};
+  if (!druga.Wartosci.empty()) {
+    // The second bar's pressures where they differ: stops until the list
+    // window lays out a second box for them.
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
+    return true;
+  }
+  if (PokazPelnaListeWOknie(w, d, "Lista wartości odporów " + OpisWartosci(w))) UsunOdczytyRodzaju(w, kOdczytOdporu);
+  return true;
+}
+
+// "Pełna lista" of the subgrade of walls and axisymmetric solids at
+// picked nodes: the normal and the tangential pressure at the node's end
+// of the first supported edge holding it.
+bool ListaOdporowKrawedzi(Wyniki& w) {
+  std::vector<std::int32_t> wezly;
+  std::vector<TWynikPodloza> pierwsze;
+  if (!WezlyOdporu(w, wezly, pierwsze)) return false;
+  const int N = w.LiczbaWariantow();
+  auto pozycja = [&w](std::int32_t model) {
+    return model >= 1 && model < static_cast<std::int32_t>(w.IndeksyWezlow.size()) ? w.IndeksyWezlow[model] : 0;
+  };
+  TDanePelnejListy d;
+  for (std::int32_t n : wezly) {
+    const auto k = std::find_if(pierwsze.begin(), pierwsze.end(), [&](const TWynikPodloza& r) {
+      return r.Rodzaj != PodlozeElementu && r.Rodzaj != PodlozePreta && (pozycja(r.Pole4) == n || pozycja(r.Pole8) == n);
+    });
+    if (k == pierwsze.end()) continue;
+    const std::int32_t i = static_cast<std::int32_t>(k - pierwsze.begin());
+    const bool pierwszy = pozycja(k->Pole4) == n;
+    d.Numery.push_back(n);
+    for (int v = 1; v <= N; ++v) {
+      TWynikPodloza r{};
+      if (!RekordPodloza(w, v, i, r)) return false;
+      const double N1 = pierwszy ? Cisnienie(r, 2, 1) : Cisnienie(r, 5, 2);
+      const double T1 = pierwszy ? Cisnienie(r, 1, 1) : Cisnienie(r, 4, 2);
+      d.Wartosci.push_back(Wiersz11{WartoscObliczeniowa(w, v, N1), WartoscObliczeniowa(w, v, T1)});
+    }
+  }
+  if (d.Numery.empty()) return false;
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuOdporu;
+  for (int c = 0; c < 2; ++c) d.Skladowe[static_cast<std::size_t>(c)] = o.Pole(c + 1) != 0;
+  d.Nazwy = {" N[kPa]", " T[kPa]"};
+  if (PokazPelnaListeWOknie(w, d, "Lista wartości odporów " + OpisWartosci(w))) UsunOdczytyRodzaju(w, kOdczytOdporu);
+  return true;
+}
+
+// "Pełna lista" of the subgrade under picked plane elements of plates and
+// shells: the element's mean pressures in every variant, the ticked
+// components only; the places numbered by their order among the
+// read-outs.
+bool ListaOdporowPlaskich(Wyniki& w) {
+  const int N = std::max(0, w.LiczbaWariantow());
+  const std::int32_t m = std::max(0, w.NaglowekZadania.LiczbaPodlozySolvera);
+  std::vector<std::int32_t> elementy, numery;
+  for (std::size_t i = 0; i < w.Rysunek.MiejscaOdczytu.size(); ++i) {
+    const TMiejsceOdczytu& p = w.Rysunek.MiejscaOdczytu[i];
+    if (p.Rodzaj != kOdczytOdporu || p.Element < 1 || p.Wezel != 0) continue;
+    elementy.push_back(p.Element);
+    numery.push_back(static_cast<std::int32_t>(i + 1));
+  }
+  if (N == 0 || m == 0 || elementy.empty()) return false;
+  if (!SprawdzPlikWynikow(w, "SWG", sizeof(TWynikPodloza), m, N)) return false;
+  const int biezacy = w.BiezacyWariant;
+  // The subgrade record of each plane element.
+  std::vector<std::int32_t> rekordy(w.ElementyPlaskie.size() + 1, 0);
+  w.BiezacyWariant = 1;
+  for (std::int32_t r = 1; r <= m; ++r) {
+    std::array<double, 3> A, B;
+    const std::int32_t e = OdporyGruntuWariantu(w, false, r, B, A);
+    if (e >= 1 && e < static_cast<std::int32_t>(rekordy.size()) && rekordy[static_cast<std::size_t>(e)] == 0)
+      rekordy[static_cast<std::size_t>(e)] = r;
+  }
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuOdporu;
+  TDanePelnejListy d;
+  d.Plaskie = true;
+  d.NaglowekMiejsca = " Lp";
+  d.Numery = numery;
+  for (std::int32_t e : elementy) {
+    const std::int32_t r = e < static_cast<std::int32_t>(rekordy.size()) ? rekordy[static_cast<std::size_t>(e)] : 0;
+    for (int v = 1; v <= N; ++v) {
+      Wiersz11 q{};
+      w.BiezacyWariant = v;
+      std::array<double, 3> A{}, B{};
+      // The pressures come in the variant's design values when
+      // "Obliczeniowe" is ticked.
+      if (r >= 1) OdporyGruntuWariantu(w, false, r, B, A);
+      for (int c = 0; c < 3; ++c)
+        if (o.Pole(c + 1)) q[static_cast<std::size_t>(c)] = A[static_cast<std::size_t>(c)];
+      d.Wartosci.push_back(q);
+    }
+  }
+  w.BiezacyWariant = biezacy;
+  for (int c = 0; c < 3; ++c) d.Skladowe[static_cast<std::size_t>(c)] = o.Pole(c + 1) != 0;
+  d.Nazwy = {" sx`[kPa]", " sy`[kPa]", " [kPa]"};
+  if (PokazPelnaListeWOknie(w, d, "Lista wartości odporów " + OpisWartosci(w))) UsunOdczytyRodzaju(w, kOdczytOdporu);
+  return true;
+}
+
 }  // namespace
 
 double CzynnikMomentowPelnejListy(const Wyniki& w, int v) {
@@ -242,6 +437,16 @@ bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj) {
   if (rodzaj == kOdczytSilPoprzecznych) return ListaSilPoprzecznych(w);
   if (rodzaj == kOdczytNaprezenPlaskich) return ListaNaprezenPlaskich(w);
   if (rodzaj == kOdczytOdksztalcen) return ListaOdksztalcen(w);
+  if (rodzaj == kOdczytOdporu) {
+    // The subgrade of bars (also shells showing their bars alone), of
+    // wall and axisymmetric edges, or under plates and shells.
+    const TypModeluZadania t = w.TypModelu();
+    if (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) return ListaOdporowKrawedzi(w);
+    if (t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !w.Plaskie.Menu.TylkoBelki))
+      return ListaOdporowPlaskich(w);
+    if (t < TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Powloka) return ListaOdporowPretow(w);
+    return false;
+  }
   const bool momenty = rodzaj == kOdczytMomentow;
   if (!momenty && rodzaj != kOdczytSilTarczowych) return false;
   const int N = std::max(0, w.LiczbaWariantow());

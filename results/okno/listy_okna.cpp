@@ -904,6 +904,7 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
                            : l.TrwaOdczytPowierzchni == kOdczytSilPoprzecznych  ? &l.OpcjeOdczytuPoprzecznych
                            : l.TrwaOdczytPowierzchni == kOdczytNaprezenPlaskich ? &l.OpcjeOdczytuNaprezenPlaskich
                            : l.TrwaOdczytPowierzchni == kOdczytOdksztalcen      ? &l.OpcjeOdczytuOdksztalcen
+                           : l.TrwaOdczytPowierzchni == kOdczytOdporu           ? &l.OpcjeOdczytuOdporu
                                                                                 : nullptr;
   // The pick stays on after the full list, for further places.
   if (l.PelneMenu && o && o->Pole(14)) {

@@ -8,10 +8,12 @@
 #include <memory>
 
 #include "common/komunikat_sufler.h"
+#include "results/listy/odczyt_odporu.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/okno/maska_skladowych.h"
 #include "results/okno/odczyty_plaskie_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/podloze_okna.h"
 #include "results/rysunki/odczyty_powierzchni.h"
 
 namespace qd6::wyniki {
@@ -60,8 +62,30 @@ void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<s
 void TFormWyniki::RozpocznijOdczytOdporu() {
   PanelSklad.SetVisible(false);
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Odpory/Odczyt");
-  // The components are those ticked in the subgrade menu.
+  const bool pelne = SpeedButtonMenu.Down();
+  if (pelne) {
+    // "M" down: the dialog chooses the components and the full list;
+    // anything but OK, or OK without a component, ends the command and
+    // gives the result buttons back.
+    MenuOdporuOdczytu menu;
+    if (Podloze) {
+      const ui::MenuItem *x = Podloze->Odp.Pozycja("StycznyX"), *y = Podloze->Odp.Pozycja("StycznyY");
+      menu.StycznyX = x && x->Visible();
+      menu.StycznyY = y && y->Visible();
+    }
+    TFormOdczytO f(w_, OknoOdczytuWyniku(), menu);
+    UstawDostepPrzyciskow(false);
+    const int wynik = PokazWMiejscuDialogow(w_, f);
+    const TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuOdporu;
+    if (wynik != ui::mrOk || !(o.Pole(1) || o.Pole(2) || o.Pole(3))) {
+      UstawDostepPrzyciskow(true);
+      PaintBoxSzkicPaint();
+      return;
+    }
+  }
+  // With "M" up the components are those ticked in the subgrade menu.
   ZacznijOdczytElementow(kOdczytOdporu, "Odczyt odporu podłoża - wybierz miejsce");
+  w_.Listy.PelneMenu = pelne;
 }
 
 void TFormWyniki::ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat) {

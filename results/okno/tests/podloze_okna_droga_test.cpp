@@ -18,8 +18,11 @@
 // resultant stay exact.
 #include <QImage>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,8 @@
 #include "common/naglowek_zadania.h"
 #include "common/okno_podpisu.h"
 #include "common/rejestr.h"
+#include "results/listy/odczyt_odporu.h"
+#include "results/listy/okno_listy.h"
 #include "results/okno/dialog_ekwiwalentu.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/podloze_okna.h"
@@ -67,7 +72,8 @@ class PodlozeWOknie : public PlytaWOknie {
   // The free plate on the subsoil under a permanent
   // case of q and a variable case of 2q, each as the node forces of the
   // nodes' quarters of the elements around them.
-  void PlytaZDwomaPrzypadkami() {
+  // `gG`, `gQ`: the (+) multipliers of the two cases.
+  void PlytaZDwomaPrzypadkami(float gG = 1, float gQ = 1) {
     H().RodzajPodloza = 3;
     ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
     TSchematObciazen g = Schemat(), q = Schemat();
@@ -75,6 +81,8 @@ class PodlozeWOknie : public PlytaWOknie {
     q.Nazwa.Ustaw("Użytkowe");
     g.SilySkupione = q.SilySkupione = 1;
     for (int k = 0; k < 3; ++k) g.Mnoznik[k] = q.Mnoznik[k] = 1;
+    g.Mnoznik[0] = gG;
+    q.Mnoznik[0] = gQ;
     g.Atrybut = Staly;
     q.Atrybut = Zmienny;
     Schematy({g, q});
@@ -96,6 +104,16 @@ class PodlozeWOknie : public PlytaWOknie {
     return Otworz(false);
   }
   wyniki::PodlozeOkna& O() { return *okno->Podloze; }
+  // The subgrade read-out's dialog answered by `odpowiedz`; any other
+  // window as before.
+  void OdpowiadajDialogowiOdporu(std::function<void(wyniki::TFormOdczytO&)> odpowiedz) {
+    auto stary = ui::App().ModalHandler;
+    ui::App().ModalHandler = [stary, odpowiedz](ui::Form& okienko) {
+      auto* d = dynamic_cast<wyniki::TFormOdczytO*>(&okienko);
+      if (!d) return stary(okienko);
+      odpowiedz(*d);
+    };
+  }
   // The resultant's label: "Z=" the load on the plane elements, q a², at
   // "X=", "Y=" the plate's centre.
   void WypadkowaWSrodku() {
@@ -260,6 +278,110 @@ TEST_F(PodlozeWOknie, OdczytOdporuPodElementemToObciazenie) {
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
   EXPECT_EQ(Napisy("p=").size(), 1u);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The subgrade read-out with "M" down asks its dialog first. The plate on
+// the Winkler subsoil under a permanent case q and a variable case 2q
+// (node forces of the nodes' quarters) settles rigidly in each: the
+// pressure under every element is q and 2q. A plate's subgrade presses
+// along its normal alone: the component group is disabled and OK keeps the
+// normal one whatever the boxes show. "Pełna lista" lists both variants at
+// the picked element: characteristic q and 2q; design values (the cases'
+// (+) multipliers 1.1 and 1.3) 1.1 q and 1.3 · 2q. OK of the list removes
+// the read-out's marks; the pick stays on for further places.
+TEST_F(PodlozeWOknie, FullSubgradeListOfAPlateGivesEachVariantsLoad) {
+  PlytaZDwomaPrzypadkami(1.1f, 1.3f);
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  ASSERT_EQ(w.BiezacyWariant, 1);
+  w.NaglowekZadania.MiejscaListy = 3;
+  f.SpeedButtonOdpory.Click();
+  ASSERT_TRUE(w.Warstwa.Podloze);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  int dialogi = 0;
+  bool obliczeniowe = false;
+  OdpowiadajDialogowiOdporu([&](wyniki::TFormOdczytO& dialog) {
+    wyniki::TFormOdczytO* d = &dialog;
+    ++dialogi;
+    EXPECT_EQ(d->Caption(), "Odczyt odporu");
+    EXPECT_FALSE(d->GroupBox2.Enabled()) << "a plate presses along its normal alone";
+    EXPECT_TRUE(d->RadioButtonPelnaLista.Enabled()) << "two variants";
+    EXPECT_FALSE(d->RadioButtonNumZmienne.Visible()) << "a variant is shown, not the envelope";
+    EXPECT_FALSE(d->SpeedButtonUsun.Visible()) << "no read-out yet";
+    d->CheckBoxNormal.SetChecked(false);
+    d->RadioButtonPelnaLista.SetChecked(true);
+    (obliczeniowe ? d->RadioButtonObl : d->RadioButtonChar).SetChecked(true);
+    d->ButtonOK.Click();
+  });
+  ChwytajListy();
+  const int e = ElementW(w, 2.75, 2.75);
+  for (bool obl : {false, true}) {
+    SCOPED_TRACE(obl ? "design" : "characteristic");
+    obliczeniowe = obl;
+    O().Odp.Pozycja("OdczytOdp")->Click();
+    ASSERT_EQ(dialogi, obl ? 2 : 1);
+    EXPECT_EQ(w.Menu.ObliczenWar, obl);
+    EXPECT_EQ(w.Listy.OpcjeOdczytuOdporu.Pole(3), 1) << "the normal component kept";
+    EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt odporu podłoża - wybierz miejsce");
+    Wybierz(e);
+    EXPECT_EQ(tytul, obl ? "Lista wartości odporów  (obl.)" : "Lista wartości odporów  (char.)");
+    EXPECT_EQ(naglowki, (std::vector<std::string>{" Lp", " Nr", " [kPa]", " Atrybut"}));
+    ASSERT_EQ(wiersze.size(), 2u);
+    const double p[2] = {obl ? 1.1 * kQ : kQ, obl ? 1.3 * 2 * kQ : 2 * kQ};
+    for (std::size_t v = 0; v < 2; ++v) {
+      ASSERT_EQ(wiersze[v].size(), 4u) << v;
+      EXPECT_EQ(wiersze[v][0], v == 0 ? "1" : "-");
+      EXPECT_EQ(wiersze[v][1], std::to_string(v + 1));
+      EXPECT_NEAR(Liczba(wiersze[v][2]), p[v], 0.01 * p[v]) << v;
+      EXPECT_EQ(wiersze[v][3], v == 0 ? "Stały" : "Zmienny");
+    }
+    const auto& M = w.Rysunek.MiejscaOdczytu;
+    EXPECT_TRUE(std::none_of(M.begin(), M.end(), [](const auto& m) { return m.Rodzaj == wyniki::kOdczytOdporu; }));
+    // The pick goes on; the user ends it.
+    EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+    f.SpeedButtonZakoncz.Click();
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The dialog's other ways out: "Anuluj" ends the command (no pick, the
+// result buttons back); "Usuń" shown once a read-out mark exists removes
+// the marks of the subgrade.
+TEST_F(PodlozeWOknie, SubgradeReadOutDialogCancelEndsAndRemoveClearsTheMarks) {
+  TFormWyniki& f = OtworzNaPodlozu(true);
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.SpeedButtonOdpory.Click();
+  // A mark read with "M" up, from the menu's components.
+  ASSERT_FALSE(f.SpeedButtonMenu.Down());
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  Wybierz(ElementW(w, 2.75, 2.75));
+  auto znaki = [&w] {
+    const auto& M = w.Rysunek.MiejscaOdczytu;
+    return std::count_if(M.begin(), M.end(), [](const auto& m) { return m.Rodzaj == wyniki::kOdczytOdporu; });
+  };
+  ASSERT_EQ(znaki(), 1);
+  f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  int dialogi = 0;
+  OdpowiadajDialogowiOdporu([&](wyniki::TFormOdczytO& dialog) {
+    wyniki::TFormOdczytO* d = &dialog;
+    ++dialogi;
+    EXPECT_FALSE(d->RadioButtonPelnaLista.Enabled()) << "one variant";
+    EXPECT_TRUE(d->SpeedButtonUsun.Visible());
+    d->SpeedButtonUsun.Click();
+    EXPECT_FALSE(d->SpeedButtonUsun.Visible());
+    d->SpeedButtonAnuluj.Click();
+  });
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(znaki(), 0);
+  EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(f.SpeedButtonOdpory.Enabled()) << "the result buttons back";
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
@@ -538,6 +660,87 @@ TEST_F(ZebroPowlokiNaPodlozu, RibNodeReadOutGivesTheBedPressureAtTheNode) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// "Pełna lista" of the read-out with "M" down at the rib node (3, 3) m,
+// the shell showing its bars alone: the dialog names the boxes by the
+// bar's axes; the rib's bed presses along the bar x` = 0 and across it
+// y` = q = 10 kPa under the load, 20 kPa under twice the load (a second
+// case), the two rib bars meeting there alike: one list, no second box.
+// Design values take each case's upper multiplier (1.2 and 1.4) whatever
+// the sign, not the lower one (0.9): 12 and 28 kPa across the bar.
+TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
+  // A second case of twice the load.
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Nazwa.Ustaw("Ciśnienie");
+  s2.Nazwa.Ustaw("Podwójne");
+  for (TSchematObciazen* s : {&s1, &s2}) {
+    s->SilySkupione = 1;
+    s->Mnoznik[1] = 0.9f;
+    s->Mnoznik[2] = 1;
+  }
+  s1.Mnoznik[0] = 1.2f;
+  s2.Mnoznik[0] = 1.4f;
+  Schematy({s1, s2});
+  const double h = kA / kN;
+  auto zebro = [h](double q) {
+    return [h, q](int i, int j) { return j == kRzad ? q * kB * h * (i == 0 || i == kN ? 0.5 : 1.0) : 0.0; };
+  };
+  std::vector<TSilaSkupiona> sily = SilyUdzialow(kQ, zebro(kQ));
+  for (TSilaSkupiona f : SilyUdzialow(2 * kQ, zebro(2 * kQ))) {
+    f.Schemat = 2;
+    sily.push_back(f);
+  }
+  ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  w.NaglowekZadania.MiejscaListy = 3;
+  okno->Fragmenty->TylkoBelki.Click();
+  ASSERT_TRUE(w.Plaskie.Menu.TylkoBelki);
+  f.SpeedButtonOdpory.Click();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  int dialogi = 0;
+  bool obliczeniowe = false;
+  OdpowiadajDialogowiOdporu([&](wyniki::TFormOdczytO& dialog) {
+    wyniki::TFormOdczytO* d = &dialog;
+    ++dialogi;
+    EXPECT_EQ(d->CheckBoxNormal.Caption(), "Po osi x`");
+    EXPECT_EQ(d->CheckBoxStx.Caption(), "Po osi y`");
+    ASSERT_TRUE(d->CheckBoxStx.Visible());
+    d->CheckBoxNormal.SetChecked(true);
+    d->CheckBoxStx.SetChecked(true);
+    d->RadioButtonPelnaLista.SetChecked(true);
+    (obliczeniowe ? d->RadioButtonObl : d->RadioButtonChar).SetChecked(true);
+    d->ButtonOK.Click();
+  });
+  ChwytajListy();
+  const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
+  for (bool obl : {false, true}) {
+    SCOPED_TRACE(obl ? "design" : "characteristic");
+    obliczeniowe = obl;
+    O().Odp.Pozycja("OdczytOdp")->Click();
+    ASSERT_EQ(dialogi, obl ? 2 : 1);
+    const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+    EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+    EXPECT_EQ(tytul, obl ? "Lista wartości odporów  (obl.)" : "Lista wartości odporów  (char.)");
+    EXPECT_EQ(naglowki, (std::vector<std::string>{"Wez", " Nr", " x`[kPa]", " y`[kPa]", " Atrybut"}));
+    ASSERT_EQ(wiersze.size(), 2u);
+    const double y[2] = {obl ? 1.2 * kQ : kQ, obl ? 1.4 * 2 * kQ : 2 * kQ};
+    for (std::size_t v = 0; v < 2; ++v) {
+      ASSERT_GE(wiersze[v].size(), 4u) << v;
+      EXPECT_EQ(wiersze[v][1], std::to_string(v + 1));
+      EXPECT_NEAR(Liczba(wiersze[v][2]), 0, 0.05) << v;
+      EXPECT_NEAR(std::fabs(Liczba(wiersze[v][3])), y[v], 0.01 * y[v]) << v;
+    }
+    EXPECT_TRUE(wierszeMin.empty());
+    f.SpeedButtonZakoncz.Click();
+  }
+}
+
 // "Lista wartości" of the rib ("tylko Pręty"): a window about the rib node
 // at (3, 3) m lists one line for each of the two rib bars ending there,
 // under the node's own number (the model's, as the numbering is own), its
@@ -604,7 +807,16 @@ TEST_F(ZebroPowlokiNaPodlozu, PlaneToolReadsTheElementsOfThePlaneThroughThreeCen
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonOdpory.Click();
   ASSERT_TRUE(w.Plaskie.Menu.TylkoPlaskie);
+  // With "M" down the read-out's dialog asks first: the normal pressure.
+  auto stary = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& okienko) {
+    auto* d = dynamic_cast<wyniki::TFormOdczytO*>(&okienko);
+    if (!d) return stary(okienko);
+    d->CheckBoxNormal.SetChecked(true);
+    d->ButtonOK.Click();
+  };
   O().Odp.Pozycja("OdczytOdp")->Click();
+  ui::App().ModalHandler = stary;
   ASSERT_TRUE(f.PlaszczWybor.Visible());
   f.PlaszczWybor.Click();
   auto srodek = [&w](double x, double y) {

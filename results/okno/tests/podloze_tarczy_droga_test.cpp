@@ -16,11 +16,13 @@
 // case of half the weight adds 12 kPa of normal pressure and nothing
 // along the edge, so the envelope's maximum is 36 kPa and its minimum
 // 24 kPa, along the edge 10 kPa both.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/rekordy_podpor.h"
+#include "results/listy/odczyt_odporu.h"
 #include "results/odpory_podloza.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -119,6 +121,55 @@ TEST_F(PodlozeTarczy, ReadOutAtAFootNodeGivesThePressuresOfItsEdge) {
   odczyt->Click();
   OknoWezlow(5, 5);
   EXPECT_EQ(Odmaluj().size(), 1u);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// With "M" down the read-out asks "Odczyt odporu" first: a wall's boxes
+// read "Odpór N" and "Styczny T"; ticking the tangential one beside the
+// normal one takes the envelope's components away. Its "Pełna lista" at
+// the middle foot node lists both variants: N = 24, T = 10 kPa under the
+// weight and the push, N = 12 kPa, T = 0 under half the weight.
+TEST_F(PodlozeTarczy, FullListAtAFootNodeGivesEachVariantsPressures) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza(true));
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  w.NaglowekZadania.MiejscaListy = 3;
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  ASSERT_TRUE(okno->SpeedButtonMenu.Down());
+  int dialogi = 0;
+  auto stary = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    auto* d = dynamic_cast<wyniki::TFormOdczytO*>(&f);
+    if (!d) return stary(f);
+    ++dialogi;
+    EXPECT_EQ(d->CheckBoxNormal.Caption(), "Odpór N");
+    EXPECT_EQ(d->CheckBoxStx.Caption(), "Styczny T");
+    EXPECT_TRUE(d->CheckBoxStx.Visible());
+    EXPECT_TRUE(d->GroupBox2.Enabled());
+    d->CheckBoxNormal.SetChecked(true);
+    d->CheckBoxStx.SetChecked(true);
+    EXPECT_FALSE(d->RadioButtonNumZmienne.Enabled());
+    d->RadioButtonPelnaLista.SetChecked(true);
+    d->RadioButtonChar.SetChecked(true);
+    d->ButtonOK.Click();
+  };
+  ChwytajListy();
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  ASSERT_EQ(dialogi, 1);
+  ASSERT_TRUE(w.Rysunek.WyborWToku);
+  OknoWezlow(2, 2);
+  EXPECT_EQ(tytul, "Lista wartości odporów  (char.)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{" Nw", " Nr", " N[kPa]", " T[kPa]", " Atrybut"}));
+  ASSERT_EQ(wiersze.size(), 2u);
+  const double N[2] = {kNormalny, kZmienny}, T[2] = {kStyczny, 0};
+  for (std::size_t v = 0; v < 2; ++v) {
+    ASSERT_EQ(wiersze[v].size(), 5u) << v;
+    EXPECT_EQ(wiersze[v][1], std::to_string(v + 1));
+    EXPECT_NEAR(Liczba(wiersze[v][2]), N[v], 0.01) << v;
+    EXPECT_NEAR(std::fabs(Liczba(wiersze[v][3])), T[v], 0.01) << v;
+  }
+  const auto& M = w.Rysunek.MiejscaOdczytu;
+  EXPECT_TRUE(std::none_of(M.begin(), M.end(), [](const auto& m) { return m.Rodzaj == wyniki::kOdczytOdporu; }));
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

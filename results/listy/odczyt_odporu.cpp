@@ -1,0 +1,157 @@
+// The subgrade read-out dialog.
+#include "results/listy/odczyt_odporu.h"
+
+#include <utility>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "results/stan_rysunku.h"
+
+namespace qd6::wyniki {
+
+TFormOdczytO::TFormOdczytO(Wyniki& w, OknoOdczytu okno, MenuOdporuOdczytu menu)
+    : Form("TFormOdczytO"), w_(w), okno_(std::move(okno)), menu_(menu) {
+  SetCaption("Odczyt odporu");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(250, 200);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
+  SpeedButtonUsun.SetBounds(180, 80, 62, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(180, 120, 62, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
+  ButtonOK.SetBounds(180, 160, 62, 25);
+  GroupBox1.SetBounds(4, 4, 170, 92);
+  RadioButtonPelnaLista.SetCaption("Pełna lista");
+  RadioButtonPelnaLista.SetBounds(8, 12, 150, 17);
+  RadioButtonNumZmienne.SetCaption("Składniki obwiedni");
+  RadioButtonNumZmienne.SetBounds(8, 30, 150, 17);
+  RadioButtonSklad.SetCaption("Tylko składowe");
+  RadioButtonSklad.SetBounds(8, 48, 150, 17);
+  RadioButtonSklad.SetChecked(true);
+  CheckBoxRazem.SetCaption("Razem Max i Min");
+  CheckBoxRazem.SetBounds(8, 68, 150, 17);
+  GroupBox2.SetCaption(" Składowe ");
+  GroupBox2.SetBounds(4, 100, 170, 74);
+  CheckBoxNormal.SetCaption("Normalny");
+  CheckBoxNormal.SetBounds(8, 14, 150, 17);
+  CheckBoxNormal.SetChecked(true);
+  CheckBoxStx.SetCaption("Styczny x`");
+  CheckBoxStx.SetBounds(8, 32, 150, 17);
+  CheckBoxSty.SetCaption("Styczny y`");
+  CheckBoxSty.SetBounds(8, 50, 150, 17);
+  GroupBox3.SetBounds(4, 150, 170, 46);
+  RadioButtonChar.SetCaption("Charakterystyczne");
+  RadioButtonChar.SetBounds(8, 8, 150, 17);
+  RadioButtonObl.SetCaption("Obliczeniowe");
+  RadioButtonObl.SetBounds(8, 26, 150, 17);
+  GroupBox3.SetTop(178);
+  SetClientSize(250, 230);
+
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) {
+    UsunOdczytyRodzaju(w_, kOdczytOdporu);
+    SpeedButtonUsun.SetVisible(false);
+    if (okno_.Przerysuj) okno_.Przerysuj();
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // The dialog has no advice: every key on "OK" is the main window's.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
+  };
+  for (ui::CheckBox* c : {&CheckBoxNormal, &CheckBoxStx, &CheckBoxSty})
+    c->OnClick = [this](ui::Component*) { SkladowaClick(); };
+  // The full list and the components alone have no Max/Min pair; the
+  // envelope's components may show both.
+  RadioButtonPelnaLista.OnClick = [this](ui::Component*) { CheckBoxRazem.SetVisible(false); };
+  RadioButtonSklad.OnClick = [this](ui::Component*) { CheckBoxRazem.SetVisible(false); };
+  RadioButtonNumZmienne.OnClick = [this](ui::Component*) { CheckBoxRazem.SetVisible(true); };
+  for (ui::RadioButton* r : {&RadioButtonChar, &RadioButtonObl})
+    r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+std::array<int, 3> TFormOdczytO::Pola() const {
+  switch (w_.TypModelu()) {
+    case TypModeluZadania::Powloka:
+      if (w_.Plaskie.Menu.TylkoBelki) return {1, 2, 3};
+      return {3, 1, 2};
+    case TypModeluZadania::Plyta: return {3, 0, 0};
+    default: return {1, 2, 0};
+  }
+}
+
+// The envelope's components are offered for the normal reaction alone.
+void TFormOdczytO::SkladowaClick() {
+  const bool normalny = CheckBoxNormal.Checked() && !CheckBoxStx.Checked() && !CheckBoxSty.Checked();
+  if (normalny) {
+    RadioButtonNumZmienne.SetEnabled(true);
+    return;
+  }
+  if (RadioButtonNumZmienne.Checked()) {
+    RadioButtonNumZmienne.SetChecked(false);
+    RadioButtonSklad.SetChecked(true);
+  }
+  RadioButtonNumZmienne.SetEnabled(false);
+}
+
+void TFormOdczytO::FormActivate() {
+  TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuOdporu;
+  const bool obwiednia = w_.BiezacyWariant <= 0;
+  RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
+  RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);
+  GroupBox3.SetVisible(obwiednia || w_.BiezacyWariant <= w_.LiczbaBazowych());
+  RadioButtonPelnaLista.SetEnabled(w_.LiczbaWariantow() > 1);
+  RadioButtonNumZmienne.SetVisible(obwiednia);
+  if (RadioButtonPelnaLista.Enabled() && o.Pole(14)) RadioButtonPelnaLista.SetChecked(true);
+  else if (obwiednia && o.Pole(15)) RadioButtonNumZmienne.SetChecked(true);
+  CheckBoxRazem.SetChecked(o.Pole(24) != 0);
+  CheckBoxRazem.SetVisible(RadioButtonNumZmienne.Visible() && RadioButtonNumZmienne.Checked());
+  CheckBoxStx.SetVisible(menu_.StycznyX);
+  CheckBoxSty.SetVisible(menu_.StycznyY);
+  const TypModeluZadania t = w_.TypModelu();
+  if (t == TypModeluZadania::BelkaProsta) {
+    CheckBoxNormal.SetCaption("Odpór Y");
+    CheckBoxStx.SetCaption("Styczny X");
+  } else if (t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::OsiowaSymetria ||
+             t == TypModeluZadania::Tarcza) {
+    CheckBoxNormal.SetCaption("Odpór N");
+    CheckBoxStx.SetCaption("Styczny T");
+  } else if (t == TypModeluZadania::Rama3D || (t == TypModeluZadania::Powloka && w_.Plaskie.Menu.TylkoBelki)) {
+    CheckBoxNormal.SetCaption("Po osi x`");
+    CheckBoxStx.SetCaption("Po osi y`");
+    CheckBoxSty.SetCaption("Po osi z`");
+  }
+  if (t == TypModeluZadania::Powloka) {
+    const std::array<int, 3> p = Pola();
+    CheckBoxNormal.SetChecked(o.Pole(p[0]) != 0);
+    CheckBoxStx.SetChecked(o.Pole(p[1]) != 0);
+    CheckBoxSty.SetChecked(o.Pole(p[2]) != 0);
+  }
+  GroupBox2.SetEnabled(t != TypModeluZadania::Ruszt && t != TypModeluZadania::Plyta);
+  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, kOdczytOdporu));
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytO::ButtonOKClick() {
+  TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuOdporu;
+  if (GroupBox3.Visible() && okno_.UstawRodzajWartosci) okno_.UstawRodzajWartosci(RadioButtonChar.Checked());
+  for (int n = 1; n <= 11; ++n) o.Pole(n) = 0;
+  o.Pole(14) = RadioButtonPelnaLista.Enabled() && RadioButtonPelnaLista.Checked();
+  o.Pole(15) = RadioButtonNumZmienne.Visible() && RadioButtonNumZmienne.Enabled() && RadioButtonNumZmienne.Checked();
+  o.Pole(24) = CheckBoxRazem.Checked();
+  const std::array<int, 3> p = Pola();
+  if (w_.TypModelu() == TypModeluZadania::Plyta) {
+    o.Pole(3) = 1;
+  } else {
+    const ui::CheckBox* b[3] = {&CheckBoxNormal, &CheckBoxStx, &CheckBoxSty};
+    for (int k = 0; k < 3; ++k)
+      if (p[k] != 0 && b[k]->Checked()) o.Pole(p[k]) = 1;
+  }
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki
