@@ -1842,5 +1842,23 @@ TEST_F(OknoObcLiniowych, TemperatureWaysOfInputHaveTheirAdvice) {
   ui::App().ModalHandler = nullptr;
 }
 
+// A case without a name is named for line loads as their definition
+// starts, laid or not: the type dialog cancelled, then the case given its
+// self weight, keeps "Siły liniowe" (the self weight names only a case with
+// no name).
+TEST_F(OknoObcLiniowych, CaseIsNamedAsTheLineLoadDefinitionStarts) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.TypuCiezar\n"
+                              "click TFormTypLin.SpeedButtonAnuluj\nclick TFormDane.SpeedButtonCW\n"
+                              "set TFormCW.EditZ -1\nclick TFormCW.ButtonOK\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Siły liniowe");
+  EXPECT_FALSE(E().Pliki().LIB.Istnieje());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
