@@ -383,6 +383,8 @@ bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {
 bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
   if (e.AktualnySchemat < 1) return false;
   okno_.KoniecTrybuEdycji(false, false);
+  // An unnamed case is named as the definition starts.
+  ob::NazwaDomyslna(e, "Siły liniowe");
   // A definition of the kind starts from the last type of that kind.
   if (BiezacyTypLinii.Rodzaj != rodzaj) BiezacyTypLinii = TTypLinii{};
   BiezacyTypLinii.Rodzaj = rodzaj;

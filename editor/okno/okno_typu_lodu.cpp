@@ -1,11 +1,15 @@
 #include "editor/okno/okno_typu_lodu.h"
 
+#include <cmath>
+
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/typy_linii.h"
+#include "editor/enter_dialogu.h"
 #include "editor/okno/pola_liczbowe.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -15,7 +19,7 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"),
   const int typModelu = e.Naglowek().TypModelu;
   SetCaption("Oblodzenie");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 250);
+  SetClientSize(300, 272);
   LabelOpis.SetBounds(8, 8, 200, 16);
   LabelOpis.SetCaption("Opis obciążenia");
   EditOpis.SetBounds(8, 26, 256, 21);
@@ -30,12 +34,12 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"),
   EditCW.SetBounds(150, 82, 110, 21);
   GroupBoxGrawitacja.SetBounds(8, 110, 282, 100);
   GroupBoxGrawitacja.SetCaption(" Wersor grawitacji ");
-  LabelEnter.SetBounds(8, 222, 150, 16);
+  LabelEnter.SetBounds(8, 214, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(120, 216, 70, 25);
+  SpeedButtonAnuluj.SetBounds(120, 238, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(196, 216, 94, 25);
+  ButtonOK.SetBounds(196, 238, 94, 25);
   ButtonOK.SetCaption("Zadaj");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
 
@@ -49,6 +53,7 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"),
   // shows -1 when the type has no value there.
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
   int pionowa = 2;
   if (typModelu == 1 || typModelu == 4) {
     widoczne_[1] = false;
@@ -67,11 +72,33 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"),
     etykiety[k]->SetVisible(widoczne_[k]);
     pola[k]->SetVisible(widoczne_[k]);
     UstawPoleLiczbowe(e, *pola[k], LabelEnter, true, -1, "", [this] { ButtonOK.SetFocus(); });
+    strzalki[k]->SetBounds(172, 18 + 26 * k, 16, 21);
+    strzalki[k]->SetVisible(widoczne_[k]);
+    Strzalki(*strzalki[k], *pola[k], 0.1, std::nullopt, "");
   }
+  UpDownGr.SetBounds(262, 56, 16, 21);
+  UpDownCW.SetBounds(262, 82, 16, 21);
+  Strzalki(UpDownGr, EditGr, 0.001, 0.001, " m");
+  Strzalki(UpDownCW, EditCW, 1, 1, " kN/m3");
+  PoradaDialogu(e, *this, SpeedButtonHelp, ButtonOK, "Liniowe/Typu lód", "Liniowe/Typu lód", 90, 238);
+  KlawiszeNaOK(e, ButtonOK, SpeedButtonHelp);
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SetColor(KolorTlaOkien());
+}
+
+void TFormTypLod::Strzalki(ui::UpDown& u, ui::Edit& pole, double krok, std::optional<double> najmniej,
+                           std::string jednostka) {
+  u.OnClick = [this, &pole, krok, najmniej, jednostka = std::move(jednostka)](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(e_.Liczby, pole.Text());
+    if (!std::isfinite(v)) v = 0;
+    v += b == ui::btNext ? krok : -krok;
+    if (najmniej && v < *najmniej) v = *najmniej;
+    // A value near 0 is written as the plain 0 the fields start with.
+    pole.SetText((std::fabs(v) < 1e-6 ? std::string("0") : FormatujWartosc(e_.Liczby, 0, 4, 2, v)) + jednostka);
+    ButtonOK.SetFocus();
+  };
 }
 
 // A field that holds no number is refused with its message and the dialog

@@ -2,6 +2,7 @@
 // The ice dialog "Oblodzenie": the thickness and unit weight of an ice
 // layer round a bar and the direction of gravity it weighs along; the
 // weight per metre follows from the perimeter of each bar's section.
+#include <optional>
 #include <string>
 
 #include "common/rekordy_obciazen.h"
@@ -26,8 +27,12 @@ class TFormTypLod : public ui::Form {
       LabelZ{&GroupBoxGrawitacja, "LabelZ"};
   ui::Edit EditX{&GroupBoxGrawitacja, "EditX"}, EditY{&GroupBoxGrawitacja, "EditY"},
       EditZ{&GroupBoxGrawitacja, "EditZ"};
+  ui::UpDown UpDownGr{this, "UpDownGr"}, UpDownCW{this, "UpDownCW"};
+  ui::UpDown UpDownX{&GroupBoxGrawitacja, "UpDownX"}, UpDownY{&GroupBoxGrawitacja, "UpDownY"},
+      UpDownZ{&GroupBoxGrawitacja, "UpDownZ"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
   // `typ` is the current ice type: its values fill the fields, the
@@ -41,6 +46,9 @@ class TFormTypLod : public ui::Form {
 
  private:
   void ButtonOKClick();
+  // The arrows of a field: +-krok from its number, written with `jednostka`;
+  // never below `najmniej` when it is given, 0 for a value near 0.
+  void Strzalki(ui::UpDown& u, ui::Edit& pole, double krok, std::optional<double> najmniej, std::string jednostka);
   bool widoczne_[3] = {true, true, true};
   Edytor& e_;
 };

@@ -75,6 +75,8 @@ std::vector<std::pair<ui::Component*, std::string>> TFormDane::HaslaSuflera() {
     dodaj(o.CisSnieg, "Typu Śnieg");
     dodaj(o.Sypkie, "Materiał sypki");
     dodaj(o.UsunAllCis, "Ciśnienia/Usuń wszystkie");
+    dodaj(o.UsunWybraneCis, "Ciśnienia/Usuń wybrane");
+    dodaj(o.UsunZbedneCis, "Ciśnienia/Usuń zbędne");
     dodaj(o.UsunAllMont, "Naciągi/Usuń wszystkie");
     dodaj(o.UsunAllSkurcz, "Skurcze/Usuń wszystkie");
     dodaj(o.UsunWybraneSkurcz, "Skurcze/Usuń wybrane");

@@ -24,6 +24,7 @@
 #include "editor/okno/okno_sily.h"
 #include "editor/okno/okno_termiki.h"
 #include "editor/okno/okno_typu_linii.h"
+#include "editor/okno/okno_typu_lodu.h"
 #include "editor/porady.h"
 #include "common/komunikat_sufler.h"
 #include "editor/edycja/okno/edycja_okna.h"
@@ -45,6 +46,29 @@ class OknoObcLiniowych : public TestOkna {
   void SetUp() override {
     TestOkna::SetUp();
     ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
+  }
+  void TearDown() override {
+    ui::App().ModalHandler = nullptr;
+    TestOkna::TearDown();
+  }
+  // The hint file where the program keeps it, and every dialog that opens
+  // recorded in `okna`: a hint window by its caption (" (pusta)" behind
+  // when it has no text) and closed, any other by its name and cancelled.
+  void ZapisujPorady(std::vector<std::string>& okna) {
+    fs::create_directories(folder_ / "bin");
+    fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad,
+                  fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(PrzygotujPorady(E(), (folder_ / "bin").string(), false));
+    ui::App().ModalHandler = [&okna](ui::Form& f) {
+      if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
+        const auto linie = h->ListBoxHelp.Items().Items();
+        okna.push_back(h->Caption() + (linie.empty() ? std::string(" (pusta)") : std::string()));
+        h->ButtonOk.Click();
+        return;
+      }
+      okna.push_back(f.Name());
+      f.SetModalResult(ui::mrCancel);
+    };
   }
   // The beam (or the frame of `wezly` and `odcinki`) with `podpory` and
   // `schematy` cases of no self weight.
@@ -518,6 +542,65 @@ TEST_F(OknoObcLiniowych, IceWithoutDirectionThicknessOrNumberStoresNothing) {
                         d + "ButtonOK\n" + calosc + lod + "click " + d + "SpeedButtonAnuluj\n" + calosc;
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
   for (const char* ext : {"TYL", "LIB"}) EXPECT_FALSE(Istnieje(ext)) << ext;
+}
+
+// The arrows of the ice dialog: the thickness steps by 1 mm and stops at
+// 1 mm, the unit weight steps by 1 kN/m3 and stops at 1, the gravity steps
+// by 0,1 and shows 0 at 0. The layer taken, 1 mm of 1 kN/m3 round the
+// 120 cm perimeter, weighs 0,0012 kN/m along -Z: R = 0,0012 · 6 / 2 =
+// 0,0036 kN at each end of the 6 m beam.
+TEST_F(OknoObcLiniowych, IceArrowsStepAndStopAtTheirLeastValues) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  const std::string d = "TFormTypLod.";
+  const auto klik = [&](const char* strzalka, const char* kierunek, const char* pole, const char* tekst) {
+    return "click " + d + strzalka + " " + kierunek + "\nexpect " + d + pole + " " + tekst + "\n";
+  };
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.TypuLod\nset " + d + "EditGr 0,003\n" +
+                        klik("UpDownGr", "down", "EditGr", "0,002 m") + klik("UpDownGr", "down", "EditGr", "0,001 m") +
+                        klik("UpDownGr", "down", "EditGr", "0,001 m") + "set " + d + "EditCW 2\n" +
+                        klik("UpDownCW", "down", "EditCW", "1 kN/m3") + klik("UpDownCW", "down", "EditCW", "1 kN/m3") +
+                        klik("UpDownCW", "up", "EditCW", "2 kN/m3") + klik("UpDownCW", "down", "EditCW", "1 kN/m3") +
+                        "set " + d + "EditZ -0,1\n" + klik("UpDownZ", "up", "EditZ", "0") +
+                        klik("UpDownZ", "down", "EditZ", "-0,1") + "set " + d + "EditZ -1,1\n" +
+                        klik("UpDownZ", "up", "EditZ", "-1") + "click " + d + "ButtonOK\n" + calosc + zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+
+  const std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_FLOAT_EQ(typy[0].KoniecSily[0], 0.001f);
+  EXPECT_FLOAT_EQ(typy[0].KoniecSily[1], 1.0f);
+  EXPECT_FLOAT_EQ(typy[0].PoczatekSily[2], -1.0f);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 0.0036, 1e-6));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2), 0.0036, 1e-6));
+}
+
+// The "?" of the ice dialog opens the advice "Liniowe/Typu lód", which the
+// hint file holds; with the prompter on the dialog shows it as it opens.
+TEST_F(OknoObcLiniowych, IceDialogHasItsAdviceAndPrompter) {
+  std::vector<std::string> okna;
+  ASSERT_NO_FATAL_FAILURE(ZapisujPorady(okna));
+  {
+    TFormTypLod d(E(), TTypLinii{});
+    d.SetVisible(true);
+    d.Activate();
+    EXPECT_TRUE(okna.empty()) << okna.front();
+    d.SpeedButtonHelp.Click();
+    EXPECT_EQ(okna, (std::vector<std::string>{"Porada: Liniowe/Typu lód"}));
+    d.SetVisible(false);
+  }
+  okna.clear();
+  UstawSuflera(E(), true);
+  {
+    TFormTypLod d(E(), TTypLinii{});
+    d.SetVisible(true);
+    d.Activate();
+    EXPECT_EQ(okna, (std::vector<std::string>{"Sufler: Liniowe/Typu lód"}));
+    d.SetVisible(false);
+  }
+  UstawSuflera(E(), false);
+  ui::App().ModalHandler = nullptr;
 }
 
 // Texts that are not numbers are refused with their messages; a type of
@@ -1798,23 +1881,8 @@ TEST_F(OknoObcLiniowych, DeletingPickedLineLoadsOffersOnlyTheLoadedBars) {
 // "M") opens the advice of its keyword; the segment and the arc share one.
 // A beam has neither the arc nor the plane, nor their "?".
 TEST_F(OknoObcLiniowych, TemperatureWaysOfInputHaveTheirAdvice) {
-  fs::create_directories(folder_ / "bin");
-  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad,
-                fs::copy_options::overwrite_existing);
-  // The hint file where the program keeps it.
-  E().Sufler.FolderProgramu = (folder_ / "bin").string();
-  E().Sufler.NazwaPliku = PlikPorad;
   std::vector<std::string> okna;
-  ui::App().ModalHandler = [&](ui::Form& f) {
-    if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
-      const auto linie = h->ListBoxHelp.Items().Items();
-      okna.push_back(h->Caption() + (linie.empty() ? std::string(" (pusta)") : std::string()));
-      h->ButtonOk.Click();
-      return;
-    }
-    okna.push_back(f.Name());
-    f.SetModalResult(ui::mrCancel);
-  };
+  ASSERT_NO_FATAL_FAILURE(ZapisujPorady(okna));
   struct Przypadek {
     TypModeluZadania typ;
     std::vector<std::string> porady;
@@ -1840,6 +1908,24 @@ TEST_F(OknoObcLiniowych, TemperatureWaysOfInputHaveTheirAdvice) {
     EXPECT_EQ(d.SpeedButtonPlaszcz.Visible(), d.RadioButtonPlaszcz.Visible());
   }
   ui::App().ModalHandler = nullptr;
+}
+
+// A case without a name is named for line loads as their definition
+// starts, laid or not: the type dialog cancelled, then the case given its
+// self weight, keeps "Siły liniowe" (the self weight names only a case with
+// no name).
+TEST_F(OknoObcLiniowych, CaseIsNamedAsTheLineLoadDefinitionStarts) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.TypuCiezar\n"
+                              "click TFormTypLin.SpeedButtonAnuluj\nclick TFormDane.SpeedButtonCW\n"
+                              "set TFormCW.EditZ -1\nclick TFormCW.ButtonOK\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Siły liniowe");
+  EXPECT_FALSE(E().Pliki().LIB.Istnieje());
 }
 
 }  // namespace

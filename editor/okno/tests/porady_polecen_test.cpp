@@ -89,6 +89,8 @@ const std::vector<Wiersz>& Wiersze() {
       {"Typu Śnieg", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->CisSnieg; }},
       {"Materiał sypki", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->Sypkie; }},
       {"Ciśnienia/Usuń wszystkie", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunAllCis; }},
+      {"Ciśnienia/Usuń wybrane", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunWybraneCis; }},
+      {"Ciśnienia/Usuń zbędne", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunZbedneCis; }},
       {"Naciągi/Usuń wszystkie", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunAllMont; }},
       {"Skurcze/Usuń wszystkie",
        [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunAllSkurcz; }},
@@ -152,7 +154,8 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
                                               "Podłoże jednorodne/Opis", "Podłoże uwarstwione/Opis",
                                               "Stały układ podpór", "Zostaw wszystkie", "Stały układ podłoża",
                                               "Hydrostatyczne", "Typu Ciężar", "Typu Śnieg", "Materiał sypki",
-                                              "Ciśnienia/Usuń wszystkie", "Siły skupione/Zamień",
+                                              "Ciśnienia/Usuń wszystkie", "Ciśnienia/Usuń wybrane",
+                                              "Ciśnienia/Usuń zbędne", "Siły skupione/Zamień",
                                               "Przemieszczenia wstępne/Zamień", "Temperatura/Odczyt",
                                               "Temperatura/Lista", "Liniowe/Usuń wszystkie",
                                               "Liniowe/Usuń wybrane"}));
