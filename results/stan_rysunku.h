@@ -122,6 +122,7 @@ struct PrzelacznikiRysunku {
   bool TylkoOsZ = false;          // "Oś z` płaskich": only the z axis of plane elements
   bool StronyElem = false;        // "[K] Strony elem.": the model shaded by element sides
   bool PokazMarkerEl = false;     // "Pokaż markery": the element markers drawn
+  bool PokazGrubosci = false;     // "[G] Grubości": the thickness outlines of plane elements
 };
 
 // The links of the computing code to the main window (installed by the
