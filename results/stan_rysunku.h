@@ -124,6 +124,7 @@ struct PrzelacznikiRysunku {
   bool PokazMarkerEl = false;     // "Pokaż markery": the element markers drawn
   bool PokazWym = false;          // "Pokaż wymiary": the dimension lines drawn
   bool PokazOsie = false;         // "[O]Pokaż osie": the construction axes of .OSP drawn
+  bool PokazGrubosci = false;     // "[G] Grubości": the thickness outlines of plane elements
 };
 
 // A dimension line of the picture, kept in memory while the program runs.

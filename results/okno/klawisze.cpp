@@ -80,6 +80,9 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case Ctrl('F'):
       PrzelaczKropke();
       break;
+    case 'G':
+      PokazGrubosci.Click();
+      break;
     case 'H':
       PokazSuflera.Click();
       break;

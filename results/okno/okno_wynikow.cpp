@@ -364,6 +364,14 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     UstawZakresMenu();
     OdswiezWariant();
   };
+  PokazGrubosci.OnClick = [this, &w](ui::Component*) {
+    Przelacz(PokazGrubosci, w.Rysunek.Pokaz.PokazGrubosci);
+    PaintBoxSzkicPaint();
+  };
+  LiniaZerowa.OnClick = [this, &w](ui::Component*) {
+    Przelacz(LiniaZerowa, w.WarstwyPretow.Pokaz.LiniaZerowa);
+    PaintBoxSzkicPaint();
+  };
   MasySkupione.OnClick = [this, &w](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Masy skupione");
     Przelacz(MasySkupione, w.WarstwyPretow.Pokaz.MasySkupione);

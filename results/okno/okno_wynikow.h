@@ -138,6 +138,8 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem Dynamika{&PopupMenuPokaz, "Dynamika", "Dynamika"};
   // The lumped masses of the task drawn over the mode shapes.
   ui::MenuItem MasySkupione{&PopupMenuPokaz, "MasySkupione", "Masy skupione"};
+  // The thickness outlines of plane elements.
+  ui::MenuItem PokazGrubosci{&PopupMenuPokaz, "PokazGrubosci", "[G] Grubości"};
   ui::MenuItem NumeryWezlow{&PopupMenuPokaz, "NumeryWezlow", "Węzłów"};
   ui::MenuItem NumeryBelek{&PopupMenuPokaz, "NumeryBelek", "Prętów"};
   ui::MenuItem NumeryPlaskich{&PopupMenuPokaz, "NumeryPlaskich", "Powłok"};
@@ -248,6 +250,8 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ZzUg{&PopupMenuUgiecia, "ZzUg", "Zz"};
   ui::MenuItem MapaUgiec{&PopupMenuUgiecia, "MapaUgiec", "Mapa"};
   ui::MenuItem WarstwiceUgiec{&PopupMenuUgiecia, "WarstwiceUgiec", "Izolinie"};
+  // The line of zero deflection over a plate's deformed view.
+  ui::MenuItem LiniaZerowa{&PopupMenuUgiecia, "LiniaZerowa", "Linia zerowa"};
   // The leading component of the displacement envelope.
   ui::MenuItem WyborWgUg{&PopupMenuUgiecia, "WyborWgUg", "Wiodąca"};
   ui::MenuItem OsobnoUg{&WyborWgUg, "OsobnoUg", "Osobno"};

@@ -124,6 +124,8 @@ void TFormWyniki::UstawZakresMenu() {
   Wyniki& w = w_;
   const TNaglowekZadania& h = w.NaglowekZadania;
   const bool M = SpeedButtonMenu.Down();
+  // The painter's layers of the full menu (the zero line) follow the button.
+  w.WarstwyPretow.Pokaz.PelneMenu = M;
   const int typ = h.TypModelu;
   // Shown bars and plane elements, and whether some material is steel.
   std::int32_t prety = 0, plaskie = 0;

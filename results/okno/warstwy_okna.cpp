@@ -86,6 +86,8 @@ void TFormWyniki::LabelUgieciaClick() {
   WarstwiceUgiec.SetVisible(!w.ElementyPlaskie.empty());
   PrzedzialUg.SetVisible(SpeedButtonMenu.Down() && (MapaUgiec.Checked() || WarstwiceUgiec.Checked()) &&
                          !w.ElementyPlaskie.empty());
+  // The zero line belongs to a plate's deformed view in the full menu.
+  LiniaZerowa.SetVisible(w.TypModelu() == TypModeluZadania::Plyta && WidokUgiec.Checked() && SpeedButtonMenu.Down());
   // The course runs along a chain of bars.
   PrzebiegUg.SetVisible(!w.ElementyPretowe.empty());
   ListaUgOld.SetVisible(!w.Listy.OstatnieWezly.empty());

@@ -23,6 +23,9 @@ void RysujModelWypelniony(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
 bool MarkeryNaPretach(const Wyniki& w);
 // The markers of MarkeryPretow or of MarkeryElementow, by the rule above.
 void RysujMarkerElementu(Wyniki& w, ui::Canvas& c);
+// "[G] Grubości": every thickness of the shown plane elements but the
+// thinnest outlined in purple along the free edges of its elements.
+void RysujGrubosci(Wyniki& w, ui::Canvas& c);
 
 // ---- scene symbols ----
 // An arrow or symbol at (x, y) in the screen direction (dx, dy) (y upwards):

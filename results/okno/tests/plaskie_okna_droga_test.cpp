@@ -783,6 +783,141 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   EXPECT_FALSE(f.WarstwiceUgiec.Checked());
 }
 
+// A strip 3,25 m by 0,5 m resting on two lines across it, x = 0 and x = 2 m,
+// its end past the second line free (an overhang of a = 1,25 m), under its
+// own weight, meshed in squares of 0,25 m. As a beam: the overhang's moment
+// qa²/2 at the support lifts the span near it, the span sags near x = 0;
+// w(x) ∝ x(L³ − 2Lx² + x³)/24 − (a²/2)·x(L² − x²)/(6L) changes sign at
+// 1,179 m, between the nodes at 1,0 and 1,25 m (0,013021 and −0,005493,
+// interpolated: 1 + 0,25·0,7033). "Linia zerowa" is offered over the
+// deformed view in the full menu only; ticked (with the support icons
+// shown), it joins the two zero points of each element of that column: two
+// green lines across the strip.
+TEST_F(PlytaWOknie, ZeroLineCrossesTheSpanWhereTheOverhangTurnsItsDeflection) {
+  constexpr int nx = 13, ny = 2;
+  constexpr double d = 0.25;
+  ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
+  TTypPodpory t{};
+  t.Rodzaj = 1;
+  ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  auto W = [](int i, int j) { return j * (nx + 1) + i + 1; };
+  std::vector<TWezel> wezly;
+  std::vector<TElementPlaski> el;
+  std::vector<TPodpora> podpory;
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) {
+      wezly.push_back({i * d, j * d, 0});
+      if (i == 0 || i == 8) podpory.push_back(Podpora(W(i, j), 1, {2}));
+    }
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+  Zapisz(9, wezly, {}, el, podpory);
+  TylkoCiezar("Ciężar własny");
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  f.SpeedButtonUgiecia.Click();
+  if (!f.WidokUgiec.Checked()) f.WidokUgiec.Click();
+  ASSERT_TRUE(f.WidokUgiec.Checked());
+  f.SpeedButtonUgiecia.Click();
+  EXPECT_FALSE(f.LiniaZerowa.Visible()) << "not without the full menu";
+  PelneMenu();
+  f.SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(f.LiniaZerowa.Visible());
+  auto zielone = [&] {
+    std::vector<const ui::DrawOp*> v;
+    for (const ui::DrawOp* o : Rysunek().OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Color == ui::clGreen && o->Pen.Width == 2) v.push_back(o);
+    return v;
+  };
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(zielone().empty());
+  f.LiniaZerowa.Click();
+  EXPECT_TRUE(f.LiniaZerowa.Checked());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  // Lines in the span's column; any other lies on the second support line,
+  // where the held deflections are zero but for rounding.
+  const auto& E = wyniki::Stan().Rysunek.PunktyEkranu;
+  const ui::TPoint a = E.at(Pozycja(W(4, 0)) - 1), b = E.at(Pozycja(W(5, 0)) - 1);
+  const int podpora = E.at(Pozycja(W(8, 0)) - 1).X;
+  const double x = a.X + 0.7033 * (b.X - a.X);
+  const double tol = 0.15 * std::abs(b.X - a.X);
+  int wPrzesle = 0;
+  for (const ui::DrawOp* o : zielone()) {
+    const bool naPodporze = std::all_of(o->Points.begin(), o->Points.end(),
+                                        [&](const ui::TPoint& q) { return std::abs(q.X - podpora) <= 2; });
+    if (naPodporze) continue;
+    ++wPrzesle;
+    ASSERT_EQ(o->Points.size(), 2u);
+    for (const ui::TPoint& q : o->Points) EXPECT_NEAR(q.X, x, tol);
+    // Across the element: the zero points are rounded each on its own edge.
+    EXPECT_NEAR(std::abs(o->Points[1].Y - o->Points[0].Y), std::abs(E.at(Pozycja(W(4, 1)) - 1).Y - a.Y), 1);
+  }
+  EXPECT_EQ(wPrzesle, 2);
+  // Unticked, the line goes.
+  f.SpeedButtonUgiecia.Click();
+  Rysunek().Clear();
+  f.LiniaZerowa.Click();
+  EXPECT_FALSE(f.LiniaZerowa.Checked());
+  EXPECT_FALSE(Rysunek().Ops().empty());
+  EXPECT_TRUE(zielone().empty());
+}
+
+// The square plate whose 2 × 2 elements at the origin's corner belong to a
+// second, thicker group (0,3 m in a 0,2 m plate): "[G] Grubości" outlines
+// the block along its free edges in purple, 3 pixels wide, its 8 edges of
+// 0,5 m on the lines x ≤ 1 and y ≤ 1; the thinnest elements, the rest of
+// the plate, are not outlined. The key G unticks it.
+TEST_F(PlytaWOknie, ThicknessesOutlineAllButTheThinnestElements) {
+  std::vector<TWezel> wezly;
+  std::vector<TElementPlaski> el;
+  ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
+  TGrubosc g1{}, g2{};
+  g1.h = kH;
+  g2.h = 0.3;
+  ASSERT_EQ(P_().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g1, g2}), StanPliku::Ok);
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 2; ++i) el.at(static_cast<std::size_t>(j * kN + i)).Grubosc = 2;
+  auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
+  std::vector<TPodpora> podpory;
+  for (int j = 0; j <= kN; ++j)
+    for (int i = 0; i <= kN; ++i)
+      if (i == 0 || j == 0 || i == kN || j == kN) podpory.push_back(Podpora(W(i, j), 1, {2}));
+  Zapisz(9, wezly, {}, el, podpory);
+  TylkoCiezar("Ciężar własny");
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  auto fioletowe = [&] {
+    std::vector<const ui::DrawOp*> v;
+    for (const ui::DrawOp* o : Rysunek().OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Color == ui::clPurple && o->Pen.Width == 3) v.push_back(o);
+    return v;
+  };
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(fioletowe().empty()) << "not before the item is ticked";
+  Rysunek().Clear();
+  f.PokazGrubosci.Click();
+  EXPECT_TRUE(f.PokazGrubosci.Checked());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  const auto linie = fioletowe();
+  EXPECT_EQ(linie.size(), 8u);
+  const auto& E = wyniki::Stan().Rysunek.PunktyEkranu;
+  const ui::TPoint a = E.at(Pozycja(W(0, 0)) - 1), b = E.at(Pozycja(W(2, 2)) - 1);
+  for (const ui::DrawOp* o : linie)
+    for (const ui::TPoint& q : o->Points) {
+      EXPECT_GE(q.X, std::min(a.X, b.X));
+      EXPECT_LE(q.X, std::max(a.X, b.X));
+      EXPECT_GE(q.Y, std::min(a.Y, b.Y));
+      EXPECT_LE(q.Y, std::max(a.Y, b.Y));
+    }
+  f.PressKey(&f.ButtonZamknij, 'G', 0, 'g');
+  EXPECT_FALSE(f.PokazGrubosci.Checked());
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(fioletowe().empty());
+}
+
 // The moments as ordinates: a plate's positive moments hang below the mesh
 // (sign -1), the largest magnitude 40 pixels long at the centre node, drawn
 // in the highlight colour; the numbers of "Liczby" are the elements'
