@@ -1,6 +1,7 @@
 // "[I]Rozmiar ikon" (the dialog "Wielkość ikon") and the icons menu of the
 // status bar on the solved portal frame: the dialog driven through its own
 // buttons, the sizes read back from the task header file and the settings.
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,29 @@ TEST_F(RozmiarIkon, TypedSizeAndAnulujPutsTheSizesBack) {
   EXPECT_EQ(NaglowekPliku().IkonyElementow, 5);
   EXPECT_TRUE(f_->IkonyWezlow.Checked()) << "the arrow switched the icons on";
   EXPECT_TRUE(Stan().Rysunek.IkonyPretow.empty()) << "the centre preview ends without a pick";
+}
+
+// A task with point hinges (.PGP) offers the hinge row; its size goes to
+// the setting IkonyP on OK (the hinge size, not the node size), and its
+// arrow switches the hinges on.
+TEST_F(RozmiarIkon, HingeRowOfATaskWithHingesKeepsItsOwnSizeInTheSettings) {
+  { std::ofstream(Sciezka("Rama", "PGP"), std::ios::binary); }
+  TNaglowekZadania& h = Stan().NaglowekZadania;
+  h.IkonyWezlow = 3;
+  h.IkonyPrzegubow = 6;
+  const int otwarte = Dialog([&] { f_->RozmiarIkon.Click(); }, [&](TFormIkony& d) {
+    EXPECT_TRUE(d.EditP.Visible());
+    EXPECT_EQ(d.EditP.Text(), "6");
+    d.UpDownP.UserClick(ui::btNext);
+    EXPECT_TRUE(d.SpeedButtonP.Down());
+    d.ButtonOK.Click();
+  });
+  ASSERT_EQ(otwarte, 1);
+  EXPECT_TRUE(f_->PrzegubyPokaz.Checked());
+  EXPECT_EQ(NaglowekPliku().IkonyPrzegubow, 7);
+  std::string s;
+  ASSERT_TRUE(CzytajTekstRejestru(std::string(KluczBazowy) + "\\CLOSE", "IkonyP", s));
+  EXPECT_EQ(s, "7");
 }
 
 // The icons menu opens from the status bar's "Ikony": on the frame it
