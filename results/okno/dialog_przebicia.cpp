@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,10 @@
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
+namespace {
+// The abbreviation of moment in the labels of the test moments.
+constexpr const char* SkrotMomentu = "Mom";
+}  // namespace
 
 TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
     : ui::Form("TFormPrzebicie"), w_(w), p_(p) {
@@ -48,11 +53,24 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
   };
   PoleLiczby(EditOtX, otulina(p_.Dane.cX, 0));
   PoleLiczby(EditOtY, otulina(p_.Dane.cY, 1));
+  // The test force, in kN and kNm, is row 1 of the load.
+  LabelSilaPZ.SetCaption("Siła PZ");
+  LabelMomX.SetCaption(std::string(SkrotMomentu) + ".MX");
+  LabelMomY.SetCaption(std::string(SkrotMomentu) + ".MY");
+  PoleLiczby(EditSilaPZ, [this](double v) { p_.Sily[0].Rz = v; });
+  PoleLiczby(EditMomX, [this](double v) { p_.Sily[0].Mx = v; });
+  PoleLiczby(EditMomY, [this](double v) { p_.Sily[0].My = v; });
   // The stirrup steel and diameters are not in the dialog yet.
   ButtonStrzemiona.OnClick = [this](ui::Component*) { Komunikat(w_, "INFORMACJA", "W opracowaniu"); };
   ButtonLista.OnClick = [this](ui::Component*) {
     zelbet::OpisRaportuPrzebicia o;
-    o.Opis = "Słup";
+    o.Opis = Opis;
+    if (EditSilaPZ.Visible()) {
+      o.SilaZ = EditSilaPZ.Text();
+      o.MomentX = EditMomX.Text();
+      o.MomentY = EditMomY.Text();
+      o.SkrotMomentu = SkrotMomentu;
+    }
     o.KlasaBetonu = KlasaBetonu;
     o.Zbrojenie = Zbrojenie;
     const std::string mm = " mm";
@@ -84,6 +102,12 @@ void TFormPrzebicie::PoleLiczby(ui::Edit& e, std::function<void(double)> ustaw) 
   };
 }
 
+void TFormPrzebicie::PokazSileTestowa(bool pokaz) {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelSilaPZ, &EditSilaPZ, &LabelMomX, &EditMomX,
+                                                             &LabelMomY, &EditMomY})
+    c->SetVisible(pokaz);
+}
+
 void TFormPrzebicie::Pokaz() {
   Przelicz();
   SetVisible(true);
@@ -102,6 +126,11 @@ void TFormPrzebicie::Przelicz() {
   EditOtX.SetText(std::to_string(d.cX) + " mm");
   EditOtY.SetText(std::to_string(d.cY) + " mm");
   LabelFctd.SetCaption("fctd = " + m(d.fctd, 2) + " MPa");
+  if (EditSilaPZ.Visible()) {
+    EditSilaPZ.SetText(m(p_.Sily[0].Rz, 2) + " kN");
+    EditMomX.SetText(m(p_.Sily[0].Mx, 2) + " kNm");
+    EditMomY.SetText(m(p_.Sily[0].My, 2) + " kNm");
+  }
   if (!policzone && cechy == zelbet::WynikCech::ZerowePole) {
     Komunikat(w_, "UWAGA", "Zerowe pole konturu kontrolnego");
     return;

@@ -23,6 +23,13 @@ class TFormPrzebicie : public ui::Form {
 
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::GroupBox GroupBoxObc{this, "GroupBoxObc"};
+  // The test force and its two moments.
+  ui::Label LabelSilaPZ{&GroupBoxObc, "LabelSilaPZ"};
+  ui::Edit EditSilaPZ{&GroupBoxObc, "EditSilaPZ"};
+  ui::Label LabelMomX{&GroupBoxObc, "LabelMomX"};
+  ui::Edit EditMomX{&GroupBoxObc, "EditMomX"};
+  ui::Label LabelMomY{&GroupBoxObc, "LabelMomY"};
+  ui::Edit EditMomY{&GroupBoxObc, "EditMomY"};
   ui::Edit EditH{this, "EditH"};
   ui::Edit EditBx{this, "EditBx"};
   ui::Edit EditBy{this, "EditBy"};
@@ -48,6 +55,9 @@ class TFormPrzebicie : public ui::Form {
   std::string KlasaBetonu;
   std::string Zbrojenie;
   std::array<double, 2> OtulinaNominalna{};
+  std::string Opis;  // the description of the report
+  // Shows (or hides) the fields of the test force.
+  void PokazSileTestowa(bool pokaz);
 
  private:
   Wyniki& w_;

@@ -35,8 +35,11 @@ PrzebicieOkna::~PrzebicieOkna() = default;
 
 void PrzebicieOkna::Wybierz(ui::MenuItem& pozycja) {
   pozycja.SetChecked(true);
-  if (&pozycja == &Slup && w_.TypModelu() == TypModeluZadania::Plyta)
+  const bool plyta = w_.TypModelu() == TypModeluZadania::Plyta;
+  if (&pozycja == &Slup && plyta)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Slup);
+  else if (&pozycja == &SilaTest && plyta)
+    WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilaTest);
   else
     Komunikat(w_, "INFORMACJA", "W opracowaniu");
 }
@@ -55,9 +58,10 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj) {
   if (Formularz) Formularz->SetVisible(false);
   // The envelope is the load of a column support while more than one
   // variant is there.
-  if (w.LiczbaWariantow() > 1) w.BiezacyWariant = 0;
+  const bool slup = rodzaj == zelbet::RodzajPrzebicia::Slup;
+  if (slup && w.LiczbaWariantow() > 1) w.BiezacyWariant = 0;
   WyborWToku = true;
-  Okno.ZacznijWyborOdczytu("Wybierz węzeł podparty");
+  Okno.ZacznijWyborOdczytu(slup ? "Wybierz węzeł podparty" : "Wybierz miejsce obciążone");
   Okno.SpeedButtonZakoncz.SetVisible(true);
   TStanRysunku& r = w.Rysunek;
   OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
@@ -71,6 +75,12 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
   }
   const auto okno = Przeciagniete(w.Listy, wDol, x, y);
   if (!okno) return true;
+  // The test force: any shown node is the place.
+  if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilaTest) {
+    const std::vector<std::int32_t> wybrane = WyborOknem(w, *okno, RodzajWyboru::Punkty);
+    if (!wybrane.empty()) ZakonczWyborPrzebicia(wybrane.front());
+    return true;
+  }
   // The nodes offered: the supports that are not piers.
   std::vector<TPodpora> pod;
   if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return true;
@@ -103,6 +113,18 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   d.X = p[0];
   d.Y = p[1];
   d.Z = p[2];
+  const bool test = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilaTest;
+  if (test) {
+    // The size remembered from the place stored last, else 0,4 × 0,4 m.
+    d.Bx = Stan.ZapamietaneBx > 0 ? Stan.ZapamietaneBx : 0.4;
+    d.By = Stan.ZapamietaneBy > 0 ? Stan.ZapamietaneBy : 0.4;
+    if (!ElementyWokolPrzebicia()) return;
+    Stan.Sily = {};
+    d.Wariant = 1;
+    UstawWarstwe();
+    PokazFormularz();
+    return;
+  }
   // A support type without column data stands for a 0,4 × 0,4 m column.
   std::vector<TPodpora> pod;
   std::vector<TTypPodpory> typy;
@@ -120,7 +142,12 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   d.Alfa = 0;
   if (!ElementyWokolPrzebicia()) return;
   if (!ObciazeniaDoPrzebicia()) return;
+  PokazFormularz();
+}
 
+void PrzebicieOkna::PokazFormularz() {
+  Wyniki& w = w_;
+  const bool test = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilaTest;
   if (!Formularz) Formularz = std::make_unique<TFormPrzebicie>(w, Stan);
   const bool en = NormaENZelbetu(w);
   const std::vector<std::string> klasy = KlasyBetonu(en);
@@ -128,8 +155,10 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   Formularz->KlasaBetonu = b >= 1 && b <= klasy.size() ? klasy[b - 1] : "";
   Formularz->Zbrojenie = Etykieta_;
   Formularz->OtulinaNominalna = OtulinaNominalna_;
-  Formularz->LabelOpis.SetCaption("Przebicie słupem(podporą)");
-  Formularz->GroupBoxObc.SetCaption(" Obciążenie podpory ");
+  Formularz->LabelOpis.SetCaption(test ? "Przebicie siłą testową" : "Przebicie słupem(podporą)");
+  Formularz->GroupBoxObc.SetCaption(test ? " Obciążenie " : " Obciążenie podpory ");
+  Formularz->Opis = test ? "Obciążenie testowe" : "Słup";
+  Formularz->PokazSileTestowa(test);
   Formularz->Pokaz();
 }
 
@@ -236,7 +265,13 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   const double dolny = w.MnoznikiUjemne.empty() ? 1.0 : w.MnoznikiUjemne[0];
   auto moment = [&](double m) { return m * (m > 0 ? gorny : dolny); };
   Stan.Sily[0] = {r->Reakcje[2] * gorny, moment(r->Reakcje[3]), moment(r->Reakcje[4])};
-  // The layer in use: the top one under an upward reaction.
+  UstawWarstwe();
+  return true;
+}
+
+void PrzebicieOkna::UstawWarstwe() {
+  zelbet::DanePrzebicia& d = Stan.Dane;
+  // The layer in use: the top one under an upward force.
   const int warstwa = Stan.Sily[0].Rz > 0 ? 3 : 1;
   const zelbet::ZbrojenieMiejscaPrzebicia zm = zelbet::CzytajZbrojenieMiejsca(Stan, Zbp_, warstwa, false);
   const int L = warstwa - 1;
@@ -247,7 +282,6 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   if (zm.Srednice[1].size() != 1) d.FiY = Zbo_.Srednica[L + 1];
   Etykieta_ = zm.Etykieta;
   OtulinaNominalna_ = {Zbo_.OtulinaMin[L], Zbo_.OtulinaMin[L + 1]};
-  return true;
 }
 
 void PrzebicieOkna::WypelnijGrupy(ui::MenuItem& podmenu, ui::MenuItem& pozycja) {

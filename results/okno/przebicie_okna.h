@@ -60,6 +60,9 @@ struct PrzebicieOkna {
   void ZakonczWyborPrzebicia(std::int32_t wezel);
   bool ElementyWokolPrzebicia();
   bool ObciazeniaDoPrzebicia();
+  // The covers and bars of the layer the force presses against.
+  void UstawWarstwe();
+  void PokazFormularz();
   std::int32_t Wezel_ = 0;
   std::int32_t Podpora_ = 0;  // index of the support in .POD
   std::vector<std::int32_t> Elementy_;
