@@ -31,6 +31,7 @@
 #include "results/listy/pelne_listy_plaskie.h"
 #include "results/listy/strzalka.h"
 #include "results/odpory_podloza.h"
+#include "results/okno/przebicie_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie_okna.h"
@@ -531,6 +532,7 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
   // The right button ends a polyline or a polygon of plane elements.
   if (b != ui::mbLeft && !(b == ui::mbRight && PrawyKonczyFigurePlaskich())) return false;
   PrzyciskWyboru_ = b;
+  if (Przebicia && Przebicia->WyborWToku) return Przebicia->Mysz(wDol, x, y);
   if (w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia) return MyszStrzalkiUgiecia(w, wDol, x, y);
   if (DefinicjaWspolnegoUkladu) return MyszUkladuWspolnego(w, wDol, x, y);
   const TOpcjeOdczytu& rea = l.OpcjeOdczytuReakcji;

@@ -3,8 +3,17 @@
 // by "Przebicie" of the RC design panel: the kinds of punching place that
 // the task has (a column support, a pier or column bar, a point force on a
 // plate or on a foundation with the load-area groups of .SLU, the test
-// load). The picking of the place behind each kind is not in the program
-// yet: choosing one says so.
+// load). A column support is picked by its node: the place, its elements,
+// its load from the support reaction and the punching dialog follow; the
+// picks of the other kinds are not in the program yet and say so.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/przebicie.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
 
@@ -12,9 +21,11 @@ namespace qd6::wyniki {
 
 struct Wyniki;
 class TFormWyniki;
+class TFormPrzebicie;
 
 struct PrzebicieOkna {
   PrzebicieOkna(Wyniki& w, TFormWyniki& okno);
+  ~PrzebicieOkna();
   Wyniki& w_;
   TFormWyniki& Okno;
 
@@ -32,9 +43,34 @@ struct PrzebicieOkna {
   // shell's horizontal fragment (0 in a plate).
   void PokazMenuPrzebicia(double poziomPlyty, int x, int y);
 
+  // The punching state of the run and its dialog, made on the first place.
+  zelbet::Przebicie Stan;
+  std::unique_ptr<TFormPrzebicie> Formularz;
+  // A place is being picked in the picture.
+  bool WyborWToku = false;
+  // A mouse event of the picture while the place is picked.
+  bool Mysz(bool wDol, int x, int y);
+
  private:
-  // Ticks the kind chosen; its pick is not built yet.
+  // Ticks the kind chosen and arms its pick (a column support), or says
+  // that the pick of the kind is not built yet.
   void Wybierz(ui::MenuItem& pozycja);
+  void WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj);
+  // The node picked: the place, its elements and load, then the dialog.
+  void ZakonczWyborPrzebicia(std::int32_t wezel);
+  bool ElementyWokolPrzebicia();
+  bool ObciazeniaDoPrzebicia();
+  // The covers and bars of the layer the force presses against.
+  void UstawWarstwe();
+  void PokazFormularz();
+  std::int32_t Wezel_ = 0;
+  std::int32_t Podpora_ = 0;  // index of the support in .POD
+  std::vector<std::int32_t> Elementy_;
+  std::vector<zelbet::ZbrojenieElementuPrzebicia> Zbp_;
+  TZbrojenieObszaru Zbo_{};
+  std::size_t Zestaw_ = 0;
+  std::string Etykieta_;
+  std::array<double, 2> OtulinaNominalna_{};
   // The submenu of the load-area groups of .SLU.
   void WypelnijGrupy(ui::MenuItem& podmenu, ui::MenuItem& pozycja);
 };

@@ -42,8 +42,9 @@ class ZadanieQt : public Baza {
     QCoreApplication::sendEvent(w, &up);
   }
   // A left click in the middle of the widget.
-  static void Kliknij(QWidget* w) {
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+  static void Kliknij(QWidget* w) { Kliknij(w, QPointF(w->width() / 2.0, w->height() / 2.0)); }
+  // A left click at the widget's point p.
+  static void Kliknij(QWidget* w, const QPointF& p) {
     QMouseEvent down(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent up(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &down);

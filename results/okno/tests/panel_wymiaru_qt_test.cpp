@@ -19,7 +19,11 @@
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/dialogi/wybor_xyz.h"
 #include "results/okno/tests/menu_qt.h"
+#include "common/rekordy_wynikow.h"
+#include "results/listy/okno_listy.h"
+#include "results/okno/dialog_przebicia.h"
 #include "results/okno/przebicie_okna.h"
+#include "results/wyniki.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "common/naglowek_zadania.h"
 #include "results/okno/tests/rejestr_testu.h"
@@ -148,7 +152,8 @@ TEST_F(PanelWymiaruQt, PrzebicieZPelnymMenu) {
   EXPECT_TRUE(p.SilaTest.Checked());
   EXPECT_FALSE(p.Slup.Checked());
   EXPECT_EQ(f.SpeedButtonSlup.GetFont().Color, ui::clPurple);
-  EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+  EXPECT_TRUE(komunikaty.empty());
+  EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone");
 }
 
 // A load case with point forces of .SKU and the load areas of .SLU: the
@@ -208,7 +213,8 @@ TEST_F(PanelWymiaruQt, PrzebicieBezPodporTylkoObciazenieTestowe) {
   ui::App().ProcessMessages();
   EXPECT_EQ(menu.otwarte.size(), menuPrzed) << "no menu";
   EXPECT_TRUE(f.Przebicia->SilaTest.Checked());
-  EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+  EXPECT_TRUE(komunikaty.empty());
+  EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone");
 }
 
 // "Nowe miejsce" (the full menu) > "Wybór współrzędnymi" of the designed
@@ -632,6 +638,160 @@ TEST_F(PanelWymiaruQt, PelnaLegendaZMapa) {
   EXPECT_FALSE(Z.Pozycja("PelnaLegenda")->Visible()) << "numbers alone";
   EXPECT_FALSE(Z.Pozycja("OpisIzoliniiZelb")->Visible());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// "Słup (podpora)" on the designed plate: the prompt "Wybierz węzeł
+// podparty" is written on the picture, a click on the supported node in the
+// middle of the edge y = 0 opens "Przebicie płyty" with the reaction of the
+// node and the verdict, and "Lista" shows the report in the list window.
+// The support type has no column data, so the column is 0,4 × 0,4 m and
+// K2 = min(0,4/0,4 + 0,5; 1) = 1. By hand: the reaction Rz of .SWR (the
+// variant's factor 1), the layer is the top one (Rz upward), d = h − (cX +
+// cY + φX/2 + φY/2)/2000 with the design set's top covers and bars (no top
+// reinforcement is required in a simply supported plate), the contour the
+// square of side 0,4 + d, A = 4·(0,4 + d)·d, the concrete inside it
+// 27,5·h·(A + 0,16) kN, τ = (Rz − that)/A/1000 MPa; below fctd: "Strefa OK".
+TEST_F(PanelWymiaruQt, PrzebicieSlupemPodporaWezlaKrawedzi) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::string tytulListy;
+  std::vector<std::string> liniePodczas;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+      tytulListy = forma.Caption();
+      liniePodczas = w.BuforListy.Linie;
+      l->ButtonOK.Click();
+      return;
+    }
+    if (poprzedni) poprzedni(forma);
+  };
+  menu.Odpowiedz({"Słup (podpora)"});
+  Klik(f.SpeedButtonSlup);
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.Przebicia);
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  EXPECT_TRUE(p.Slup.Checked());
+  EXPECT_TRUE(p.WyborWToku);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzeł podparty");
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+
+  // The node (6, 0) of the 12 × 12 mesh, clicked with a real mouse event.
+  const int wezel = kN / 2 + 1;
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(p.WyborWToku);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_TRUE(p.Formularz);
+  wyniki::TFormPrzebicie& d = *p.Formularz;
+  EXPECT_TRUE(d.Visible());
+  EXPECT_EQ(d.Caption(), "Przebicie płyty");
+  EXPECT_EQ(d.GroupBoxObc.Caption(), " Obciążenie podpory ");
+
+  // By hand from the reaction and the design set.
+  std::vector<TWynikReakcji> swr;
+  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+  double Rz = std::nan("");
+  for (const TWynikReakcji& r : swr)
+    if (r.Wezel == wezel) Rz = r.Reakcje[2];
+  ASSERT_GT(Rz, 0);
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  const TZbrojenieObszaru& z = zbo.at(0);
+  const double dd = kH - (z.Otulina[2] + z.Otulina[3] + z.Srednica[2] / 2 + z.Srednica[3] / 2) / 2000;
+  const double A = 4 * (0.4 + dd) * dd;
+  const double tau = (Rz - 27.5 * kH * (A + 0.16)) / A / 1000;
+  EXPECT_NEAR(p.Stan.Dane.d, dd, 1e-12);
+  EXPECT_NEAR(p.Stan.Dane.A, A, 1e-9);
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(tau), 1e-9);
+  EXPECT_EQ(d.LabelFctd.Caption(), "fctd = " + FormatujLiczbe(w.Liczby, 2, z.Fctd) + " MPa");
+  ASSERT_LT(std::abs(tau), z.Fctd);
+  EXPECT_EQ(d.LabelWynik1.Caption(), "Strefa OK");
+  EXPECT_FALSE(d.GroupBoxStrz.Visible());
+  EXPECT_TRUE(d.ButtonLista.Enabled());
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonLista));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(tytulListy, "Sprawdzenie strefy przebicia");
+  // The report's stress line against K2·fctd with K2 = 1.
+  const std::string linia = " TauMax= " + FormatujLiczbe(w.Liczby, 2, std::abs(tau)) +
+                            " MPa < K2*fctd= " + FormatujLiczbe(w.Liczby, 2, z.Fctd) + " MPa";
+  EXPECT_NE(std::find(liniePodczas.begin(), liniePodczas.end(), linia), liniePodczas.end()) << linia;
+  Kliknij(ui::qt::WidgetOf(d.ButtonKoniec));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  ASSERT_EQ(p.Stan.SprawdzoneMiejsca.size(), 1u);
+  EXPECT_NEAR(p.Stan.SprawdzoneMiejsca[0].X, kA / 2, 1e-9);
+  EXPECT_NEAR(p.Stan.SprawdzoneMiejsca[0].Y, 0, 1e-9);
+  ui::App().ModalHandler = poprzedni;
+}
+
+// The test load at the plate's centre: "Wybierz miejsce obciążone", a click
+// on the node (6, 6), and 800 typed into "Siła PZ" with Enter. The column
+// is 0,4 × 0,4 m (no place stored before), the layer the bottom one (no
+// force at the pick), whose bars and covers the four elements round the
+// node agree on. By hand: d = h − (cX + cY + φX/2 + φY/2)/2000, A =
+// 4·(0,4 + d)·d, τ = (800 − 27,5·h·(A + 0,16))/A/1000 MPa, above
+// 1,7·K2·fctd with K2 = 1: "Potrzebna zmiana parametrów".
+TEST_F(PanelWymiaruQt, PrzebicieSilaTestowaWpisana) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  menu.Odpowiedz({"Obciążenie testowe"});
+  Klik(f.SpeedButtonSlup);
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.Przebicia);
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone");
+  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+  ui::App().ProcessMessages();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_TRUE(p.Formularz);
+  wyniki::TFormPrzebicie& d = *p.Formularz;
+  ASSERT_TRUE(d.Visible());
+  EXPECT_EQ(d.LabelOpis.Caption(), "Przebicie siłą testową");
+  EXPECT_EQ(d.GroupBoxObc.Caption(), " Obciążenie ");
+  EXPECT_TRUE(d.EditSilaPZ.Visible());
+  EXPECT_EQ(d.LabelSilaPZ.Caption(), "Siła PZ");
+
+  d.EditSilaPZ.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditSilaPZ), "800");
+  ui::App().ProcessMessages();
+  EXPECT_DOUBLE_EQ(p.Stan.Sily[0].Rz, 800);
+
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  const TZbrojeniePlyty& z0 = zbp.at(static_cast<std::size_t>((kN / 2) * kN + kN / 2));
+  for (int j = kN / 2 - 1; j <= kN / 2; ++j)
+    for (int i = kN / 2 - 1; i <= kN / 2; ++i) {
+      const TZbrojeniePlyty& z = zbp.at(static_cast<std::size_t>(j * kN + i));
+      for (int n = 0; n < 2; ++n) {
+        ASSERT_GT(std::max(z.Pola[n], z.Zadane[n]), 0);
+        ASSERT_EQ(z.Srednice[n], z0.Srednice[n]);
+        ASSERT_EQ(std::lround(z.Otuliny[n]), std::lround(z0.Otuliny[n]));
+      }
+    }
+  const double dd = kH - (std::lround(z0.Otuliny[0]) + std::lround(z0.Otuliny[1]) + z0.Srednice[0] / 2.0 +
+                          z0.Srednice[1] / 2.0) / 2000;
+  const double A = 4 * (0.4 + dd) * dd;
+  const double tau = (800 - 27.5 * kH * (A + 0.16)) / A / 1000;
+  EXPECT_NEAR(p.Stan.Dane.d, dd, 1e-9);
+  EXPECT_NEAR(p.Stan.TauMax, tau, 1e-9);
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_GE(tau, 1.7 * zbo.at(0).Fctd);
+  EXPECT_EQ(d.LabelWynik1.Caption(), "Potrzebna");
+  EXPECT_EQ(d.LabelWynik2.Caption(), "zmiana");
+  EXPECT_EQ(d.LabelWynik3.Caption(), "parametrów");
+  EXPECT_EQ(d.LabelWynik1.GetFont().Color, ui::clRed);
 }
 
 }  // namespace
