@@ -117,6 +117,9 @@ bool BudujKontur(Przebicie& p) {
 WynikCech CechyKonturu(Przebicie& p) {
   DanePrzebicia& dp = p.Dane;
   if (p.KonturKontrolny.size() != static_cast<std::size_t>(PunktowKonturu + 1)) return WynikCech::ZerowePole;
+  // A plate no thicker than its covers and bars leaves no effective depth:
+  // the strip of the control section has no height, whatever the contour.
+  if (!(dp.d > 0)) return WynikCech::ZerowePole;
   const double d = dp.d, alfa = Radiany(dp.Alfa);
   double A = 0, Sx = 0, Sy = 0, Jx = 0, Jy = 0, Jxy = 0;
   for (int i = 0; i < PunktowKonturu; ++i) {

@@ -295,6 +295,28 @@ TEST(PrzebicieKontur, UsunieteWszystkiePunktyDajaZerowePoleIZostawiajaWyniki) {
   EXPECT_EQ(Nieaktywne(p).size(), 36u);
 }
 
+TEST(PrzebicieKontur, PlytaNieGrubszaOdOtulinDajeZerowePole) {
+  // Covers 40 + 40 mm and half bars 10 + 10 mm take 0,05 m of the mean depth:
+  // h = 0,05 m leaves d = 0, h = 0,04 m d = −0,01 m; neither has a control
+  // section, and the last results stay. h = 0,06 m still gives d = 0,01 m.
+  for (double h : {0.05, 0.04}) {
+    Przebicie p = Kwadrat(500);
+    ASSERT_TRUE(PrzeliczMiejsce(p));
+    const double tau = p.TauMax;
+    p.Dane.h = h;
+    WynikCech w = WynikCech::Policzone;
+    EXPECT_FALSE(PrzeliczMiejsce(p, &w)) << h;
+    EXPECT_EQ(w, WynikCech::ZerowePole) << h;
+    EXPECT_NEAR(p.Dane.A, 0.48, 1e-12) << h;
+    EXPECT_DOUBLE_EQ(p.TauMax, tau) << h;
+  }
+  Przebicie p = Kwadrat(500);
+  p.Dane.h = 0.06;
+  ASSERT_TRUE(PrzeliczMiejsce(p));
+  EXPECT_NEAR(p.Dane.d, 0.01, 1e-12);
+  EXPECT_GT(p.Dane.A, 0);
+}
+
 TEST(PrzebicieKontur, BezGruboscNicNieLiczy) {
   Przebicie p = Kwadrat(500);
   p.Dane.h = 0;
