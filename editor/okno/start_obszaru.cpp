@@ -6,6 +6,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "common/rejestr.h"
 #include "common/rekordy_plikow.h"
 #include "editor/cofanie.h"
@@ -198,7 +199,7 @@ void TFormStartObszaru::PodlaczPolaLiczb() {
     }
     double v = TekstNaLiczbe(e_.Liczby, EditKat.Text()) + (b == ui::btNext ? 1 : -1);
     if (Obszar() == KodObszaru::Lukowy && v == 0) v = b == ui::btNext ? 1 : -1;
-    EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, v) + "°");
+    EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 2, v) + "°");
   };
   UpDownGr.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     Strzalka(EditGr, b, 0.01, Stal() ? 0.01 : 0.1, " m", 4);
@@ -368,7 +369,7 @@ void TFormStartObszaru::KlawiszPola(ui::Edit& p, ui::KeyChar& k, bool calkowite,
     k = 0;
     LabelEnter.SetVisible(false);
     if (calkowite) p.SetText(std::to_string(Calkowita(p)));
-    else p.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, TekstNaLiczbe(e_.Liczby, p.Text())) + jednostka);
+    else p.SetText(FormatujPole(e_.Liczby, 0, 4, 2, TekstNaLiczbe(e_.Liczby, p.Text())) + jednostka);
     ButtonOK.SetFocus();
     return;
   }
@@ -379,7 +380,7 @@ void TFormStartObszaru::Strzalka(ui::Edit& p, ui::UDBtnType b, double krok, doub
                                  int miejsca) {
   double v = TekstNaLiczbe(e_.Liczby, p.Text()) + (b == ui::btNext ? krok : -krok);
   if (v < minimum) v = minimum;
-  p.SetText(miejsca == 0 ? std::to_string(static_cast<int>(std::lround(v))) : FormatujWartosc(e_.Liczby, 0, miejsca, 2, v) + jednostka);
+  p.SetText(miejsca == 0 ? std::to_string(static_cast<int>(std::lround(v))) : FormatujPole(e_.Liczby, 0, miejsca, 2, v) + jednostka);
 }
 
 WyborObszaru TFormStartObszaru::Wybor(const TNaglowekZadania& h) const {
@@ -626,8 +627,8 @@ void TFormStartObszaru::PodkladCADClick() {
   auto przyjety = [this](const ZakresPodkladu& z) {
     PodkladWczytany = true;
     SpeedButtonCAD.SetEnabled(false);
-    EditX.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, z.xmax - z.xmin) + " m");
-    EditY.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, z.ymax - z.ymin) + " m");
+    EditX.SetText(FormatujPole(e_.Liczby, 0, 4, 4, z.xmax - z.xmin) + " m");
+    EditY.SetText(FormatujPole(e_.Liczby, 0, 4, 4, z.ymax - z.ymin) + " m");
     for (ui::RadioButton* r : {&RadioLuk, &RadioKolo, &RadioElipsa, &RadioPliki}) r->SetEnabled(false);
     if (PodkladZPelnymZakresem() && !SpeedButtonMax.Down()) {
       SpeedButtonMax.SetDown(true);

@@ -35,6 +35,22 @@ class Okno : public TestOkna {
     f->SetVisible(true);
     return f;
   }
+  // The example frame as a shell model with one plane element under the
+  // beam; `zmien` adjusts the general record before it is written.
+  template <class F>
+  void JedenElementPlaski(F zmien) {
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    h.TypModelu = 10;
+    TElementPlaski p{};
+    p.Wezly[0] = 1, p.Wezly[1] = 4, p.Wezly[2] = 3, p.Wezly[3] = 2;
+    p.Material = 1;
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{p}), StanPliku::Ok);
+    h.LiczbaPlaskich = 1;
+    zmien(h);
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
   bool Wystartowal(const std::string& program) const {
     return std::any_of(starty_.begin(), starty_.end(), [&](const platform::ProcessStart& s) {
       return s.program.find(program) != std::string::npos;
@@ -371,17 +387,7 @@ TEST_F(Okno, TaskDescriptionCutsTheTopicTo80Characters) {
 }
 
 TEST_F(Okno, ShowOnlyTheKindACommandNeeds) {
-  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TNaglowekZadania h{};
-  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  // The frame becomes a shell model with one plane element under the beam.
-  h.TypModelu = 10;
-  TElementPlaski p{};
-  p.Wezly[0] = 1, p.Wezly[1] = 4, p.Wezly[2] = 3, p.Wezly[3] = 2;
-  p.Material = 1;
-  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{p}), StanPliku::Ok);
-  h.LiczbaPlaskich = 1;
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(JedenElementPlaski([](TNaglowekZadania&) {}));
   TFormDane f(StanEdytora(), {Zadanie()});
   f.SetVisible(true);
   ASSERT_FALSE(f.TylkoBelki.Checked());
@@ -526,19 +532,11 @@ TEST_F(Okno, FileUtilities) {
 class OknoOczka : public Okno {
  protected:
   void ModelPlaski(float x, std::int8_t miejsca) {
-    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-    TNaglowekZadania h{};
-    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    h.TypModelu = 10;
-    TElementPlaski p{};
-    p.Wezly[0] = 1, p.Wezly[1] = 4, p.Wezly[2] = 3, p.Wezly[3] = 2;
-    p.Material = 1;
-    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{p}), StanPliku::Ok);
-    h.LiczbaPlaskich = 1;
-    h.MiejscaSzkicu = miejsca;
-    h.OczkoX = x;
-    h.OczkoY = 0;
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    JedenElementPlaski([&](TNaglowekZadania& h) {
+      h.MiejscaSzkicu = miejsca;
+      h.OczkoX = x;
+      h.OczkoY = 0;
+    });
   }
 };
 

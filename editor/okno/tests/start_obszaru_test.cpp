@@ -785,6 +785,32 @@ TEST_F(StartObszaru, PlateKindsCellsAndTolerance) {
   EXPECT_FLOAT_EQ(Naglowek().Odchylka, 0.15f);
 }
 
+// A new task whose empty general record says "no decimals" still starts in
+// the variable format: Enter in a length field of the plate dialog writes
+// the typed value back as it is, 2,5 m and 0,25 m, not "3 m" and "0 m". The
+// plate is 2,5 m x 2 m in 0,5 m cells: 6 x 5 nodes, 5 x 4 elements, its
+// thickness 0,25 m.
+TEST_F(StartObszaru, PlateFieldsUnderNoDecimalsKeepTheirValueOnEnter) {
+  TNaglowekZadania h{};
+  h.TypModelu = 9;
+  h.MiejscaSzkicu = 0;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::string d = "TFormStartPlyty.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set " + d + "EditX 2,5 m\nkey " + d + "EditX Enter\nexpect " + d +
+                                   "EditX 2,5 m\nset " + d + "EditY 2 m\nset " + d + "EditGr 0,25 m\nkey " + d +
+                                   "EditGr Enter\nexpect " + d + "EditGr 0,25 m\nset " + d + "EditdX 0,5 m\nset " + d +
+                                   "EditdY 0,5 m\nclick " + d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Siatka(30, 20));
+  double xmax = 0;
+  for (const TWezel& w : Rekordy<TWezel>(E().Pliki().WEZ)) xmax = std::max(xmax, w.x);
+  EXPECT_DOUBLE_EQ(xmax, 2.5);
+  const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_DOUBLE_EQ(g[0].h, 0.25);
+}
+
 // Wrong numbers in the plate dialog: each gets its message, the dialog
 // comes back, and cancelling it leaves no model, no material or thickness
 // and the general record as it was. The mesh-size question of 100 m x 100 m
