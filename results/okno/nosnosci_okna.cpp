@@ -78,7 +78,7 @@ void TFormWyniki::PolaczWarstweStali() {
         !OdczytNosnosciDialog(w, MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
                               [&w] { UsunOdczytyRodzaju(w, RodzajOdczytuNosnosci); }))
       return;
-    ZacznijOdczytNosnosci();
+    ZacznijOdczytNosnosci(false);
   };
   m.PrzedzialSt.OnClick = [this](ui::Component*) { PrzedzialyNosnosci(); };
   m.ListaSt.OnClick = [this](ui::Component*) { ListaNosnosci(); };
@@ -112,7 +112,7 @@ void TFormWyniki::PolaczWarstweDrewna() {
                               [&w] { UsunOdczytyRodzaju(w, RodzajOdczytuNosnosci); }))
       return;
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Drewno/Stare odczyty");
-    ZacznijOdczytNosnosci();
+    ZacznijOdczytNosnosci(true);
   };
   m.PokazOdczytyNo.OnClick = [this](ui::Component*) {
     TPokazDrewna& p = w_.Drewno.Pokaz;
@@ -238,17 +238,17 @@ void TFormWyniki::UstawMenuStali() {
   UsunStareOdc.SetVisible(saNosnosci || saKlasy);
 }
 
-void TFormWyniki::ZacznijOdczytNosnosci() {
+void TFormWyniki::ZacznijOdczytNosnosci(bool drewno) {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   w.Listy.PelneMenu = SpeedButtonMenu.Down();
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Nosnosci;
   r.ZbiorWyboru.clear();
-  // The marks of what a window picks: the bars of trusses, the nodes of the
-  // shown bars elsewhere.
+  // The marks of the pick: the nodes of the shown bars; the timber read-out
+  // marks the bars themselves in trusses.
   const TypModeluZadania t = w.TypModelu();
-  const bool krata = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
+  const bool krata = drewno && (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D);
   r.IkonyPretow.assign(krata ? w.ElementyPretowe.size() : 0, 0);
   r.IkonyWezlow.assign(krata ? 0 : w.WspolrzedneWezlow.size(), 0);
   for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {

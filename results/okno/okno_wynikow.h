@@ -927,7 +927,7 @@ class TFormWyniki : public ui::Form {
   // read-out of steel or timber bars.
   void PolaczWarstweStali();
   void UstawMenuStali();
-  void ZacznijOdczytNosnosci();
+  void ZacznijOdczytNosnosci(bool drewno);
   // The pick crosshair taken off where it stands and, with `pokaz`, drawn
   // at (x, y).
   void PrzesunKrzyzWyboru(bool pokaz, int x = 0, int y = 0);

@@ -237,6 +237,42 @@ TEST_F(WarstwaStali, CapacityReadOutWindowReadsEachBarAtThePickedNode) {
   EXPECT_TRUE(Narysowano(*f, "0,48"));
 }
 
+// A plane truss of two HEB 200 ties in one line, 4 m each, pulled at the
+// far end by 300 kN: the steel capacity read-out marks the three nodes
+// with their icons while it picks, and no bar middle.
+TEST_F(WarstwaStali, TrussCapacityReadOutMarksTheNodes) {
+  Stal({HEB200()});
+  Zapisz(1, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2}), Podpora(3, 1, {2})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {300, 0, 0})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  auto f = Otworz();
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  ASSERT_TRUE(f->MenuWym.OdczytSt.Visible());
+  Rysunek(*f).Clear();
+  f->MenuWym.OdczytSt.Click();
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt nośności - wybierz miejsca");
+  EXPECT_TRUE(f->OknoWybor.Checked());
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  auto srodkiem = [&](ui::TPoint p) {
+    int n = 0;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Rectangle))
+      if ((op->Rect.Left + op->Rect.Right) / 2 == p.X && (op->Rect.Top + op->Rect.Bottom) / 2 == p.Y) ++n;
+    return n;
+  };
+  for (std::int32_t k = 1; k <= 3; ++k) EXPECT_GE(srodkiem(Wezel(k)), 1) << "node " << k;
+  for (std::int32_t k = 1; k <= 2; ++k) {
+    const ui::TPoint a = Wezel(k), b = Wezel(k + 1);
+    EXPECT_EQ(srodkiem({(a.X + b.X) / 2, (a.Y + b.Y) / 2}), 0) << "bar " << k;
+  }
+  f->SpeedButtonZakoncz.Click();
+}
+
 // The same beam under 40 kN/m: M(x) = 20·x·(6 − x) kNm reaches MR =
 // 139.30 kNm at x = 3 ∓ √(9 − 139.30/20) = 1.573 and 4.427 m, and 180 kNm
 // at mid-span: 180/139.30 = 1.292 → "1,29". The overloaded middle of the
