@@ -152,6 +152,10 @@ void PoradaDialogu(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::Win
   pomoc.SetCaption("?");
   pomoc.SetHint("Porada");
   PodlaczPorade(e, pomoc, ok, porada);
+  SuflerPrzyOtwarciu(e, f, sufler);
+}
+
+void SuflerPrzyOtwarciu(const Edytor& e, ui::Form& f, const std::string& sufler) {
   auto dotad = std::move(f.OnActivate);
   f.OnActivate = [sufler, dotad = std::move(dotad), raz = false, &e](ui::Component* c) mutable {
     if (!raz) {

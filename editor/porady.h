@@ -75,4 +75,8 @@ void FokusNaOKPrzyOtwarciu(ui::Form& f, ui::WinControl& ok);
 void PoradaDialogu(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
                    const std::string& sufler, int x, int y);
 
+// The prompter `sufler` shown once, as the dialog first activates (closing
+// the hint activates it again), before what the dialog itself does then.
+void SuflerPrzyOtwarciu(const Edytor& e, ui::Form& f, const std::string& sufler);
+
 }  // namespace qd6::edytor

@@ -21,6 +21,8 @@ namespace qd6::edytor {
 // the tool may pick (every shown node for the segment tools; the end nodes of
 // the shown bars when bars are picked with another tool).
 void UstawNarzedzieWyboru(Edytor& e, NarzedzieWyboru narzedzie);
+// Only the end nodes of the shown bars are pickable.
+void WezlyKoncowWidocznychPretow(Edytor& e);
 // The pick rectangle of a drag (or of a click when both corners are equal).
 void UstawProstokatWyboru(Edytor& e, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 // Window pick over the pick rectangle. A click (klik) leaves ZbiorWyboru as

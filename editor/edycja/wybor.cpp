@@ -76,13 +76,19 @@ void UstawNarzedzieWyboru(Edytor& e, NarzedzieWyboru narzedzie) {
     s.WezelDoWyboru = e.WidoczneWezly;
     s.WezelDoWyboru.resize(lw, 0);
   } else if (s.WyborPretow) {
-    s.WezelDoWyboru.assign(lw, 0);
-    for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
-      const TPret& p = e.ElementyPretowe[b];
-      if (!PretWidoczny(e, b)) continue;
-      for (std::int32_t w : {p.Wezel1, p.Wezel2})
-        if (w >= 1 && static_cast<std::size_t>(w) <= lw) s.WezelDoWyboru[w - 1] = 1;
-    }
+    WezlyKoncowWidocznychPretow(e);
+  }
+}
+
+void WezlyKoncowWidocznychPretow(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  const std::size_t lw = std::max(e.LiczbaWezlow(), 0);
+  s.WezelDoWyboru.assign(lw, 0);
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const TPret& p = e.ElementyPretowe[b];
+    if (!PretWidoczny(e, b)) continue;
+    for (std::int32_t w : {p.Wezel1, p.Wezel2})
+      if (w >= 1 && static_cast<std::size_t>(w) <= lw) s.WezelDoWyboru[w - 1] = 1;
   }
 }
 

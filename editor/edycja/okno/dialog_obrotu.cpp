@@ -4,11 +4,11 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
-#include "common/rejestr.h"
 #include "editor/enter_dialogu.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -97,10 +97,7 @@ TFormObrocWez::TFormObrocWez(Edytor& e, std::vector<std::int32_t> wezly, const T
     e_.Edycja.KatObrotu = TekstNaLiczbe(e_.Liczby, EditdKat.Text());
     SetModalResult(ui::mrOk);
   };
-  bool hotKey = false;
-  CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", hotKey);
-  if (hotKey) ButtonOK.SetFocus();
-  else EditKat.SetFocus();
+  OtwarcieDialogu(e_, *this, "Węzły/Obracaj", ButtonOK, EditKat);
 }
 
 SposobObrotu TFormObrocWez::Sposob() const {

@@ -8,6 +8,7 @@
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -47,6 +48,20 @@ std::vector<PoleSwobody> PolaModelu(std::uint8_t typ, bool en) {
 bool ZamianaOsi(const Edytor& e, std::uint8_t rodzaj) {
   const std::uint8_t typ = e.zadanie.Naglowek.TypModelu;
   return e.Materialy.UkladWspEN && rodzaj < 8 && typ != 3 && (typ < 7 || typ > 9);
+}
+
+// The prompter keyword of the description by the hinge's kind (the sliding
+// and the plate hinge have none).
+const char* HasloOpisu(std::uint8_t rodzaj) {
+  switch (rodzaj) {
+    case 1: return "Przeguby/Belkowy/Opis";
+    case 2: return "Przeguby/Kulowy/Opis";
+    case 3: return "Przeguby/Teleskopowy/Opis";
+    case 4: return "Przeguby/Płatwiowy/Opis";
+    case 7: return "Przeguby/Definiowany";
+    case 8: return "Przeguby/Obiektowy";
+    default: return "";
+  }
 }
 
 std::string Liczba(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
@@ -92,6 +107,7 @@ TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg
 
   const TTypPrzegubu& opis = e.OpisPrzegubu;
   const std::uint8_t typ = e.Naglowek().TypModelu;
+  SuflerPrzyOtwarciu(e_, *this, HasloOpisu(opis.Rodzaj));
   zamiana_ = ZamianaOsi(e, opis.Rodzaj);
   for (const PoleSwobody& p : PolaModelu(typ, zamiana_)) {
     Pole(PoleDla(p.swoboda))->SetVisible(true);

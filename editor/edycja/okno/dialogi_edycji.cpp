@@ -824,6 +824,7 @@ bool StrzalkaPoliczona(const ui::UpDown& u, int& poprzednia) {
 
 TFormRazemAuto::TFormRazemAuto(Edytor& e, double promien) : Form("TFormRazemAuto"), e_(e) {
   SetCaption("Razem węzły ");
+  SuflerPrzyOtwarciu(e_, *this, "Węzły/Razem");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(220, 130);
   LabelPromien.SetBounds(8, 11, 110, 16);

@@ -1679,7 +1679,11 @@ void EdycjaOkna::RozpocznijPrzedluzanie(int kierunek) {
   // A square bar in the spatial view takes a third point for its side.
   const bool luk = kierunek != 0 && RzutSzkicu(e_) == 0;
   UstawNarzedzie(e_, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
+  // New bars grow from the ends of the bars: only those nodes are points
+  // of the pick.
+  WezlyKoncowWidocznychPretow(e_);
   TylkoNarzedziePolecenia();
+  okno_.Przerysuj();
 }
 
 // The worker of the running command reads the points of the tool it chose:

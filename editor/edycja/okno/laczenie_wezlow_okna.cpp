@@ -11,11 +11,13 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
-TFormRazemWez::TFormRazemWez(WariantLaczenia wariant, bool wiele) : Form("TFormRazemWez") {
+TFormRazemWez::TFormRazemWez(Edytor& e, WariantLaczenia wariant, bool wiele) : Form("TFormRazemWez") {
   SetCaption("Łączenie węzłów");
+  SuflerPrzyOtwarciu(e, *this, "Węzły/Połącz");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(220, 300);
   SetColor(KolorTlaOkien());
@@ -55,6 +57,7 @@ WariantLaczenia TFormRazemWez::Wariant() const {
 
 TFormNumWezla::TFormNumWezla(Edytor& e, const std::vector<std::int32_t>& wezly) : Form("TFormNumWezla") {
   SetCaption("Wspólny węzeł");
+  SuflerPrzyOtwarciu(e, *this, "Węzły/Wybierz numer");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(300, 220);
   SetColor(KolorTlaOkien());
@@ -82,7 +85,7 @@ void EdycjaOkna::PolaczWybraneWezly(Edytor& e) {
   const std::vector<std::int32_t> wezly = WezlyDoPolaczenia(e);
   if (wezly.empty()) return;
   if (PytajOWariantLaczenia) {
-    TFormRazemWez d(WariantLaczeniaWezlow, wezly.size() > 1);
+    TFormRazemWez d(e, WariantLaczeniaWezlow, wezly.size() > 1);
     if (!PokazDialog(d)) {
       okno_.KoniecTrybuEdycji(false, false);
       return;

@@ -43,7 +43,7 @@ class TFormRazemWez : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   // wariant: the way checked; wiele: more than one node was picked (the
   // ways but "Szukaj węzła" need two).
-  TFormRazemWez(WariantLaczenia wariant, bool wiele);
+  TFormRazemWez(Edytor& e, WariantLaczenia wariant, bool wiele);
   WariantLaczenia Wariant() const;
 
  private:

@@ -11,6 +11,7 @@
 
 #include "common/komunikat_sufler.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/laczenie_wezlow_okna.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_suflera.h"
 #include "editor/okno/panel_obciazen.h"
@@ -37,14 +38,22 @@ class SuflerPolecen : public TestOkna {
     // Hint windows are recorded with their first line and closed; every
     // other dialog a command opens is cancelled.
     ui::App().ModalHandler = [this](ui::Form& f) {
-      if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
-        const auto linie = h->ListBoxHelp.Items().Items();
-        okna_.push_back({h->Caption(), linie.empty() ? std::string() : linie.front()});
-        h->ButtonOk.Click();
-        return;
-      }
-      f.SetModalResult(ui::mrCancel);
+      if (!Podpowiedz(f)) f.SetModalResult(ui::mrCancel);
     };
+  }
+  // The running command ended as by "Zakończ", the window's buttons back.
+  static void Zakoncz(TFormDane& f) {
+    if (f.SpeedButtonZakoncz.Visible()) f.SpeedButtonZakoncz.Click();
+    f.KoniecTrybuEdycji(true, true);
+  }
+  // A hint window recorded and closed; false for any other dialog.
+  bool Podpowiedz(ui::Form& f) {
+    auto* h = dynamic_cast<TFormHelp*>(&f);
+    if (h == nullptr) return false;
+    const auto linie = h->ListBoxHelp.Items().Items();
+    okna_.push_back({h->Caption(), linie.empty() ? std::string() : linie.front()});
+    h->ButtonOk.Click();
+    return true;
   }
   void TearDown() override {
     ui::App().ModalHandler = nullptr;
@@ -130,10 +139,7 @@ bool Kliknij(ui::Component& c) {
 TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
-  const auto zakoncz = [&f] {
-    if (f.SpeedButtonZakoncz.Visible()) f.SpeedButtonZakoncz.Click();
-    f.KoniecTrybuEdycji(true, true);
-  };
+  const auto zakoncz = [&f] { Zakoncz(f); };
   // The full option range, so that the items of the menus are offered.
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   zakoncz();
@@ -447,10 +453,7 @@ TEST_F(SuflerPolecen, PoleceniaGeometriiNajpierwPokazujaSwojeHaslo) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   EdycjaOkna& ed = *f.EdycjaGeometrii;
-  const auto zakoncz = [&f] {
-    if (f.SpeedButtonZakoncz.Visible()) f.SpeedButtonZakoncz.Click();
-    f.KoniecTrybuEdycji(true, true);
-  };
+  const auto zakoncz = [&f] { Zakoncz(f); };
   f.SpeedButtonPomoc.Click();
   Sufler(E(), "Wybór");
   struct Polecenie {
@@ -476,6 +479,93 @@ TEST_F(SuflerPolecen, PoleceniaGeometriiNajpierwPokazujaSwojeHaslo) {
     ASSERT_FALSE(okna_.empty()) << "no prompter";
     EXPECT_EQ(okna_.front().tytul, std::string("Sufler: ") + p.haslo);
     EXPECT_FALSE(okna_.front().pierwszaLinia.empty()) << "the hint file has a text for the keyword";
+    zakoncz();
+  }
+}
+
+// The dialogs of the node and hinge commands show their keyword's text as
+// they open while "Pokazuj suflera" is ticked: the way of joining nodes and
+// its list of nodes ("Pytaj o numer"), the rotation, the radius of "Razem
+// węzły ", and the hinge descriptions of the kinds a plane frame offers.
+TEST_F(SuflerPolecen, OknaWezlowIPrzegubowPokazujaSwojeHasloPrzyOtwarciu) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  EdycjaOkna& ed = *f.EdycjaGeometrii;
+  const auto zakoncz = [&f] { Zakoncz(f); };
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  zakoncz();
+  f.SpeedButtonPomoc.Click();
+  Sufler(E(), "Wybór");
+  // The hints as before; the way of joining asks for the node's number,
+  // every other dialog is cancelled.
+  std::vector<std::string> dialogi;
+  ui::App().ModalHandler = [this, &dialogi](ui::Form& d) {
+    if (Podpowiedz(d)) return;
+    dialogi.push_back(d.Name());
+    if (auto* r = dynamic_cast<TFormRazemWez*>(&d)) {
+      r->RadioButtonNumer.SetChecked(true);
+      r->ButtonOK.Click();
+      return;
+    }
+    d.SetModalResult(ui::mrCancel);
+  };
+  const auto hasla = [this] {
+    std::vector<std::string> t;
+    for (const Okno& o : okna_)
+      if (o.tytul != "Sufler: Wybór") {
+        t.push_back(o.tytul);
+        EXPECT_FALSE(o.pierwszaLinia.empty()) << o.tytul << ": the hint file has a text for the keyword";
+      }
+    return t;
+  };
+
+  okna_.clear();
+  // The feet of the columns, nodes 1 and 4, taken by one window (nodes of
+  // one bar would not be joined).
+  ASSERT_TRUE(Kliknij(ed.PolaczWez));
+  const ui::TPoint a = StanEdytora().Widok.PunktyWezlow[0], b = StanEdytora().Widok.PunktyWezlow[3];
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, std::min(a.X, b.X) - 10, std::min(a.Y, b.Y) - 10);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, std::max(a.X, b.X) + 10, std::max(a.Y, b.Y) + 10);
+  EXPECT_EQ(dialogi, (std::vector<std::string>{"TFormRazemWez", "TFormNumWezla"}));
+  EXPECT_EQ(hasla(), (std::vector<std::string>{"Sufler: Węzły/Połącz", "Sufler: Węzły/Wybierz numer"}));
+  zakoncz();
+
+  // The rotation about node 2 of node 3.
+  okna_.clear();
+  dialogi.clear();
+  ASSERT_TRUE(Kliknij(ed.ObrocWez));
+  for (int n : {2, 3}) {
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[n - 1];
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+  EXPECT_EQ(dialogi, (std::vector<std::string>{"TFormObrocWez"}));
+  EXPECT_EQ(hasla(), (std::vector<std::string>{"Sufler: Węzły/Obracaj"}));
+  zakoncz();
+
+  okna_.clear();
+  ASSERT_TRUE(Kliknij(ed.RazemWez));
+  EXPECT_EQ(hasla(), (std::vector<std::string>{"Sufler: Węzły/Razem"}));
+  zakoncz();
+
+  struct Przegub {
+    ui::MenuItem* polecenie;
+    const char* haslo;
+  };
+  const Przegub przeguby[] = {
+      {&ed.BelkowyPrg, "Sufler: Przeguby/Belkowy/Opis"},
+      {&ed.DefiniowanyPrg, "Sufler: Przeguby/Definiowany"},
+  };
+  for (const Przegub& p : przeguby) {
+    SCOPED_TRACE(p.haslo);
+    f.SpeedButtonPrzeg.Click();
+    dialogi.clear();
+    okna_.clear();
+    ASSERT_TRUE(Kliknij(*p.polecenie)) << "not offered";
+    EXPECT_EQ(dialogi, (std::vector<std::string>{"TFormOpisPrg"}));
+    const std::vector<std::string> t = hasla();
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.back(), p.haslo);
     zakoncz();
   }
 }
