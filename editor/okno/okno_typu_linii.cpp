@@ -141,6 +141,9 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
     if (!podglad_) Sufler(e_, HasloPorady());
   };
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
+  // "Z" is offered while there is a description to clear.
+  SpeedButton1.SetVisible(false);
+  EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
   SpeedButtonZs.OnClick = [this](ui::Component*) {
     for (ui::Edit* pole : {&EditPX, &EditPY, &EditPZ, &EditKX, &EditKY, &EditKZ}) pole->SetText("0 kN/m");
   };

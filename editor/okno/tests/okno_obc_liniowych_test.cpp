@@ -664,6 +664,28 @@ TEST_F(OknoObcLiniowych, ForcesDialogAdviceFollowsItsCaption) {
   UstawSuflera(E(), false);
 }
 
+// "Z" beside the description is offered while there is one, and clears it:
+// a definition opens without it, the view of a described type with it.
+TEST_F(OknoObcLiniowych, DescriptionClearButtonIsOfferedWhileThereIsADescription) {
+  TTypLinii typ{};
+  typ.Rodzaj = obciazenia::rlCiezar;
+  typ.PoczatekSily[2] = typ.KoniecSily[2] = -5;
+  typ.Opis.Ustaw("Ciężar stropu");
+  {
+    TFormTypLin d(E(), typ, "Typu ciężar");
+    EXPECT_FALSE(d.SpeedButton1.Visible());
+    d.EditOpis.SetText("Strop");
+    EXPECT_TRUE(d.SpeedButton1.Visible());
+    d.SpeedButton1.Click();
+    EXPECT_EQ(d.EditOpis.Text(), "");
+    EXPECT_FALSE(d.SpeedButton1.Visible());
+  }
+  TFormTypLin d(E(), typ, "Typu ciężar");
+  d.Podglad(1);
+  EXPECT_EQ(d.EditOpis.Text(), "Ciężar stropu");
+  EXPECT_TRUE(d.SpeedButton1.Visible());
+}
+
 // Texts that are not numbers are refused with their messages; a type of
 // zeros, a temperature of four zeros and a cancelled dialog start no pick:
 // the windows afterwards store nothing.
