@@ -1,11 +1,16 @@
 #include "editor/okno/okno_typu_linii.h"
 
+#include <cmath>
+#include <tuple>
+
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/typy_linii.h"
+#include "editor/enter_dialogu.h"
 #include "editor/okno/pola_liczbowe.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -36,6 +41,28 @@ float Wartosc(const TTypLinii& t, int slot, bool koniec) {
 
 std::array<ui::Edit*, 6> TFormTypLin::Poczatki() { return {&EditPX, &EditPY, &EditPZ, &EditPXx, &EditPYy, &EditPZz}; }
 std::array<ui::Edit*, 6> TFormTypLin::Konce() { return {&EditKX, &EditKY, &EditKZ, &EditKXx, &EditKYy, &EditKZz}; }
+std::array<ui::UpDown*, 6> TFormTypLin::StrzalkiPoczatkow() {
+  return {&UpDownPX, &UpDownPY, &UpDownPZ, &UpDownPXx, &UpDownPYy, &UpDownPZz};
+}
+std::array<ui::UpDown*, 6> TFormTypLin::StrzalkiKoncow() {
+  return {&UpDownKX, &UpDownKY, &UpDownKZ, &UpDownKXx, &UpDownKYy, &UpDownKZz};
+}
+
+std::string TFormTypLin::HasloPorady() const {
+  const std::string podpis = Caption();
+  const std::size_t k = podpis.find('/');
+  return "Liniowe/" + (k == std::string::npos ? podpis : podpis.substr(k + 1));
+}
+
+void TFormTypLin::PokazStrzalki() {
+  const std::array<ui::Edit*, 6> p = Poczatki(), k = Konce();
+  const std::array<ui::UpDown*, 6> sp = StrzalkiPoczatkow(), sk = StrzalkiKoncow();
+  const bool edycja = !podglad_ || Zmieniony;
+  for (int r = 0; r < 6; ++r) {
+    sp[r]->SetVisible(edycja && p[r]->Visible());
+    sk[r]->SetVisible(edycja && k[r]->Visible());
+  }
+}
 
 TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& podpis)
     : Form("TFormTypLin"), e_(e), typModelu_(e.Naglowek().TypModelu) {
@@ -56,10 +83,10 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
   LabelPoczatek.SetCaption("Początek");
   LabelKoniec.SetBounds(176, 16, 100, 16);
   LabelKoniec.SetCaption("Koniec");
-  SpeedButtonZs.SetBounds(284, 16, 22, 21);
+  SpeedButtonZs.SetBounds(288, 16, 22, 21);
   SpeedButtonZs.SetCaption("Z");
   SpeedButtonZs.SetHint("Zerowanie");
-  SpeedButtonZm.SetBounds(284, 16, 22, 21);
+  SpeedButtonZm.SetBounds(288, 16, 22, 21);
   SpeedButtonZm.SetCaption("Z");
   SpeedButtonZm.SetHint("Zerowanie");
   SpeedButtonMax.SetBounds(8, 298, 25, 25);
@@ -67,7 +94,10 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
   SpeedButtonMax.SetHint("Pełny zakres");
   SpeedButtonMax.SetGroupIndex(2);
   SpeedButtonMax.SetAllowAllUp(true);
-  LabelEnter.SetBounds(40, 304, 150, 16);
+  SpeedButtonHelp.SetBounds(36, 298, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  LabelEnter.SetBounds(64, 304, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   SpeedButtonAnuluj.SetBounds(140, 298, 70, 25);
@@ -81,16 +111,39 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
   for (int r = 0; r < 6; ++r) {
     const int y = 38 + 26 * (r % 3);
     etykiety[r]->SetBounds(8, y + 3, 48, 16);
-    p[r]->SetBounds(60, y, 110, 21);
-    k[r]->SetBounds(176, y, 110, 21);
+    p[r]->SetBounds(60, y, 96, 21);
+    k[r]->SetBounds(176, y, 96, 21);
     const int jednostka = r < 3 ? 0 : 1;
     // A start value alone gives a uniform load: the end follows the start.
     ui::Edit* koniec = k[r];
     p[r]->OnChange = [koniec, pp = p[r]](ui::Component*) { koniec->SetText(pp->Text()); };
     for (ui::Edit* pole : {p[r], k[r]})
       UstawPoleLiczbowe(e_, *pole, LabelEnter, true, -1, kJednostka[jednostka], [this] { ButtonOK.SetFocus(); });
+    // Each arrow adds or takes 1 from its field's number; a result near 0
+    // is 0.
+    const std::array<ui::UpDown*, 6> sp = StrzalkiPoczatkow(), sk = StrzalkiKoncow();
+    for (auto [u, pole, x] : {std::tuple{sp[r], p[r], 156}, std::tuple{sk[r], k[r], 272}}) {
+      u->SetBounds(x, y, 16, 21);
+      StrzalkiPola(
+          e_, *u, *pole, 1, std::nullopt,
+          [this, j = std::string(kJednostka[jednostka])](double v) { return FormatujLiczbe(e_.Liczby, -1, v) + j; }, ButtonOK);
+    }
   }
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazPorade(e_, 2, HasloPorady());
+    ButtonOK.SetFocus();
+  };
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
+  // Outside the view the prompter of the dialog's keyword, once.
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    if (!podglad_) Sufler(e_, HasloPorady());
+  };
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
+  // "Z" is offered while there is a description to clear.
+  SpeedButton1.SetVisible(false);
+  EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
   SpeedButtonZs.OnClick = [this](ui::Component*) {
     for (ui::Edit* pole : {&EditPX, &EditPY, &EditPZ, &EditKX, &EditKY, &EditKZ}) pole->SetText("0 kN/m");
   };
@@ -139,6 +192,7 @@ void TFormTypLin::UstawWiersze() {
   }
   SpeedButtonMax.SetDown(moment && SpeedButtonMax.Visible());
   Max();
+  PokazStrzalki();
 }
 
 // "M" down shows the moments group and makes the dialog taller.
@@ -184,6 +238,7 @@ void TFormTypLin::Podglad(std::int32_t numer) {
   SpeedButtonZmien.SetCaption("Zmień");
   SpeedButtonZmien.SetVisible(true);
   SpeedButtonZmien.OnClick = [this](ui::Component*) { Zmien(); };
+  PokazStrzalki();
 }
 
 // "Zmień" leaves the view: the rows as for a definition, the forces

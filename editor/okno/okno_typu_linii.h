@@ -28,6 +28,9 @@ class TFormTypLin : public ui::Form {
   ui::Edit EditPY{&GroupBoxSily, "EditPY"}, EditKY{&GroupBoxSily, "EditKY"};
   ui::Edit EditPZ{&GroupBoxSily, "EditPZ"}, EditKZ{&GroupBoxSily, "EditKZ"};
   ui::SpeedButton SpeedButtonZs{&GroupBoxSily, "SpeedButtonZs"};
+  ui::UpDown UpDownPX{&GroupBoxSily, "UpDownPX"}, UpDownKX{&GroupBoxSily, "UpDownKX"};
+  ui::UpDown UpDownPY{&GroupBoxSily, "UpDownPY"}, UpDownKY{&GroupBoxSily, "UpDownKY"};
+  ui::UpDown UpDownPZ{&GroupBoxSily, "UpDownPZ"}, UpDownKZ{&GroupBoxSily, "UpDownKZ"};
   ui::GroupBox GroupBoxMomenty{this, "GroupBoxMomenty"};
   ui::Label LabelXx{&GroupBoxMomenty, "LabelXx"}, LabelYy{&GroupBoxMomenty, "LabelYy"},
       LabelZz{&GroupBoxMomenty, "LabelZz"};
@@ -35,9 +38,13 @@ class TFormTypLin : public ui::Form {
   ui::Edit EditPYy{&GroupBoxMomenty, "EditPYy"}, EditKYy{&GroupBoxMomenty, "EditKYy"};
   ui::Edit EditPZz{&GroupBoxMomenty, "EditPZz"}, EditKZz{&GroupBoxMomenty, "EditKZz"};
   ui::SpeedButton SpeedButtonZm{&GroupBoxMomenty, "SpeedButtonZm"};
+  ui::UpDown UpDownPXx{&GroupBoxMomenty, "UpDownPXx"}, UpDownKXx{&GroupBoxMomenty, "UpDownKXx"};
+  ui::UpDown UpDownPYy{&GroupBoxMomenty, "UpDownPYy"}, UpDownKYy{&GroupBoxMomenty, "UpDownKYy"};
+  ui::UpDown UpDownPZz{&GroupBoxMomenty, "UpDownPZz"}, UpDownKZz{&GroupBoxMomenty, "UpDownKZz"};
   ui::SpeedButton SpeedButtonMax{this, "SpeedButtonMax"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Button ButtonOK{this, "ButtonOK"};
   // "Zmień": shown only while a stored type is viewed.
   ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};
@@ -60,6 +67,13 @@ class TFormTypLin : public ui::Form {
 
  private:
   void Zmien();
+  // The keyword of the dialog's advice: "Liniowe/" and the caption's text
+  // after its "/" (the whole caption when it has none).
+  std::string HasloPorady() const;
+  // Each arrow shown with its field and outside the view.
+  void PokazStrzalki();
+  std::array<ui::UpDown*, 6> StrzalkiPoczatkow();
+  std::array<ui::UpDown*, 6> StrzalkiKoncow();
   bool podglad_ = false;
   void UstawWiersze();
   void Max();

@@ -44,6 +44,14 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"),
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
 
   auto liczba = [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 2, v); };
+  // A value near 0 is written as the plain 0 the fields start with.
+  const auto Strzalki = [this, &e](ui::UpDown& u, ui::Edit& pole, double krok, std::optional<double> najmniej,
+                                   std::string jednostka) {
+    StrzalkiPola(
+        e, u, pole, krok, najmniej,
+        [&e, jednostka](double v) { return (v == 0 ? std::string("0") : FormatujWartosc(e.Liczby, 0, 4, 2, v)) + jednostka; },
+        ButtonOK);
+  };
   EditGr.SetText(Typ.KoniecSily[0] != 0 ? liczba(Typ.KoniecSily[0]) + " m" : "0,01 m");
   EditCW.SetText(Typ.KoniecSily[1] != 0 ? liczba(Typ.KoniecSily[1]) + " kN/m3" : "9 kN/m3");
   UstawPoleLiczbowe(e, EditGr, LabelEnter, false, -1, " m", [this] { ButtonOK.SetFocus(); });
@@ -86,19 +94,6 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"),
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SetColor(KolorTlaOkien());
-}
-
-void TFormTypLod::Strzalki(ui::UpDown& u, ui::Edit& pole, double krok, std::optional<double> najmniej,
-                           std::string jednostka) {
-  u.OnClick = [this, &pole, krok, najmniej, jednostka = std::move(jednostka)](ui::Component*, ui::UDBtnType b) {
-    double v = TekstNaLiczbe(e_.Liczby, pole.Text());
-    if (!std::isfinite(v)) v = 0;
-    v += b == ui::btNext ? krok : -krok;
-    if (najmniej && v < *najmniej) v = *najmniej;
-    // A value near 0 is written as the plain 0 the fields start with.
-    pole.SetText((std::fabs(v) < 1e-6 ? std::string("0") : FormatujWartosc(e_.Liczby, 0, 4, 2, v)) + jednostka);
-    ButtonOK.SetFocus();
-  };
 }
 
 // A field that holds no number is refused with its message and the dialog

@@ -46,9 +46,6 @@ class TFormTypLod : public ui::Form {
 
  private:
   void ButtonOKClick();
-  // The arrows of a field: +-krok from its number, written with `jednostka`;
-  // never below `najmniej` when it is given, 0 for a value near 0.
-  void Strzalki(ui::UpDown& u, ui::Edit& pole, double krok, std::optional<double> najmniej, std::string jednostka);
   bool widoczne_[3] = {true, true, true};
   Edytor& e_;
 };

@@ -1,5 +1,7 @@
 #include "editor/okno/pola_liczbowe.h"
 
+#include <cmath>
+
 #include <utility>
 
 #include "common/liczby.h"
@@ -41,6 +43,19 @@ void UstawPoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::Control& enter, bool
     if (k > 0 && k < 32 && k != 8) return;
     enter.SetVisible(true);
     FiltrujZnakLiczby(false, ujemne, k);
+  };
+}
+
+void StrzalkiPola(const Edytor& e, ui::UpDown& u, ui::Edit& pole, double krok, std::optional<double> najmniej,
+                  std::function<std::string(double)> format, ui::WinControl& ok) {
+  u.OnClick = [&e, &pole, krok, najmniej, format = std::move(format), &ok](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(e.Liczby, pole.Text());
+    if (!std::isfinite(v)) v = 0;
+    v += b == ui::btNext ? krok : -krok;
+    if (najmniej && v < *najmniej) v = *najmniej;
+    if (std::fabs(v) < 1e-6) v = 0;
+    pole.SetText(format(v));
+    ok.SetFocus();
   };
 }
 

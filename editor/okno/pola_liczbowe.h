@@ -3,6 +3,7 @@
 // that finishes a value, and the reading of a field that refuses a text
 // holding no number.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/pola.h"
@@ -23,5 +24,12 @@ void UstawPoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::Control& enter, bool
 // The same with the value written back by `format` (its unit included).
 void UstawPoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::Control& enter, bool ujemne, std::function<std::string(double)> format,
                        std::function<void()> poEnter);
+
+// The arrows of a field: +-`krok` from the number it holds (0 when it holds
+// none), kept at `najmniej` or above when given, 0 for a result below 1e-6
+// in magnitude, written back by `format` (its unit included); then the
+// focus goes to `ok`.
+void StrzalkiPola(const Edytor& e, ui::UpDown& u, ui::Edit& pole, double krok, std::optional<double> najmniej,
+                  std::function<std::string(double)> format, ui::WinControl& ok);
 
 }  // namespace qd6::edytor

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "editor/obciazenia/opisy_liniowych.h"
+#include "editor/obciazenia/typy_linii.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/szkic.h"
@@ -601,6 +602,88 @@ TEST_F(OknoObcLiniowych, IceDialogHasItsAdviceAndPrompter) {
   }
   UstawSuflera(E(), false);
   ui::App().ModalHandler = nullptr;
+}
+
+// The arrows of the forces dialog add or take 1 kN/m; the start's arrow,
+// as its typing, carries the end along, the end's arrow moves the end
+// alone. The weight of 3 kN/m taken, laid on both bars of the 6 m beam by
+// a window: R1 = R3 = 3 · 6 / 2 = 9 kN.
+TEST_F(OknoObcLiniowych, ForceArrowsStepByOneAndTheStartCarriesTheEnd) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.TypuCiezar\nset " + t + "EditPZ -2\nclick " +
+                        t + "UpDownPZ down\nexpect " + t + "EditPZ -3 kN/m\nexpect " + t + "EditKZ -3 kN/m\nclick " + t +
+                        "UpDownKZ down\nexpect " + t + "EditKZ -4 kN/m\nexpect " + t + "EditPZ -3 kN/m\nclick " + t +
+                        "UpDownKZ up\nexpect " + t + "EditKZ -3 kN/m\nclick " + t + "ButtonOK\n" + calosc + zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].PoczatekSily[2], -3.0f);
+  EXPECT_EQ(typy[0].KoniecSily[2], -3.0f);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 9, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2), 9, 1e-4));
+}
+
+// The "?" of the forces dialog opens the advice of "Liniowe/" and its
+// caption's text after the "/"; the prompter shows it as a definition
+// opens, not in the view of a stored type, which has no arrows.
+TEST_F(OknoObcLiniowych, ForcesDialogAdviceFollowsItsCaption) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  std::vector<std::string> okna;
+  ASSERT_NO_FATAL_FAILURE(ZapisujPorady(okna));
+  UstawSuflera(E(), true);
+  TTypLinii typ{};
+  typ.Rodzaj = obciazenia::rlCiezar;
+  typ.PoczatekSily[2] = typ.KoniecSily[2] = -5;
+  {
+    TFormTypLin d(E(), typ, "Typu ciężar");
+    d.SetVisible(true);
+    d.Activate();
+    EXPECT_TRUE(d.UpDownPZ.Visible());
+    d.SpeedButtonHelp.Click();
+    EXPECT_EQ(okna, (std::vector<std::string>{"Sufler: Liniowe/Typu ciężar", "Porada: Liniowe/Typu ciężar"}));
+    d.SetVisible(false);
+  }
+  okna.clear();
+  UstawSuflera(E(), true);
+  {
+    TFormTypLin d(E(), typ, "Typu ciężar");
+    d.Podglad(1);
+    d.SetVisible(true);
+    d.Activate();
+    EXPECT_EQ(d.Caption(), "Obc.liniowe nr: 1 /Typu ciężar");
+    EXPECT_FALSE(d.UpDownPZ.Visible());
+    EXPECT_FALSE(d.UpDownKZ.Visible());
+    d.SpeedButtonHelp.Click();
+    EXPECT_EQ(okna, (std::vector<std::string>{"Porada: Liniowe/Typu ciężar"}));
+    d.SpeedButtonZmien.Click();
+    EXPECT_TRUE(d.UpDownPZ.Visible());
+    d.SetVisible(false);
+  }
+  UstawSuflera(E(), false);
+}
+
+// "Z" beside the description is offered while there is one, and clears it:
+// a definition opens without it, the view of a described type with it.
+TEST_F(OknoObcLiniowych, DescriptionClearButtonIsOfferedWhileThereIsADescription) {
+  TTypLinii typ{};
+  typ.Rodzaj = obciazenia::rlCiezar;
+  typ.PoczatekSily[2] = typ.KoniecSily[2] = -5;
+  typ.Opis.Ustaw("Ciężar stropu");
+  {
+    TFormTypLin d(E(), typ, "Typu ciężar");
+    EXPECT_FALSE(d.SpeedButton1.Visible());
+    d.EditOpis.SetText("Strop");
+    EXPECT_TRUE(d.SpeedButton1.Visible());
+    d.SpeedButton1.Click();
+    EXPECT_EQ(d.EditOpis.Text(), "");
+    EXPECT_FALSE(d.SpeedButton1.Visible());
+  }
+  TFormTypLin d(E(), typ, "Typu ciężar");
+  d.Podglad(1);
+  EXPECT_EQ(d.EditOpis.Text(), "Ciężar stropu");
+  EXPECT_TRUE(d.SpeedButton1.Visible());
 }
 
 // Texts that are not numbers are refused with their messages; a type of
