@@ -26,7 +26,8 @@ void TFormWyniki::PodlaczMenuIkon() {
       {&WymiarIkon, &RozmiarIkon},         {&IkonaWezla, &IkonyWezlow},       {&NumeryW, &NumeryWezlow},
       {&NumeryPr, &NumeryBelek},           {&NumeryPl, &NumeryPlaskich},      {&MarkeryWezlow, &TylkoMarkery},
       {&MarkeryPlyt, &PokazMarkerEl},      {&IkonyPrzegubu, &PrzegubyPokaz},  {&IkonyMasy, &MasySkupione},
-      {&UkladyDlaPretow, &UkladyBelek},    {&UkladyDlaPlyt, &UkladyPlaskich}, {&IkonyOsiZ, &TylkoOsZ}};
+      {&UkladyDlaPretow, &UkladyBelek},    {&UkladyDlaPlyt, &UkladyPlaskich}, {&IkonyOsiZ, &TylkoOsZ},
+      {&UkladyDlaWezlow, &UkladyWezlowe}};
   for (const auto& [ikona, pokaz] : BlizniakiIkon_)
     ikona->OnClick = [ikona = ikona, pokaz = pokaz](ui::Component*) {
       pokaz->Click();
@@ -52,6 +53,8 @@ void TFormWyniki::PokazMenuIkon() {
   UkladyDlaPretow.SetVisible(ramy && prety && !grunt);
   UkladyDlaPlyt.SetVisible(t == TypModeluZadania::Powloka && plaskie && !grunt);
   IkonyOsiZ.SetVisible(UkladyDlaPlyt.Visible());
+  // The node systems are offered wherever the display menu offers them.
+  UkladyDlaWezlow.SetVisible(UkladyWezlowe.Visible());
   // The ticks of the twins.
   for (const auto& [ikona, pokaz] : BlizniakiIkon_)
     ikona->SetChecked(pokaz->Checked());

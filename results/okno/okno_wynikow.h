@@ -207,6 +207,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem IkonyMasy{&PopupMenuIkony, "IkonyMasy", "Masy"};
   ui::MenuItem UkladyDlaPretow{&PopupMenuIkony, "UkladyDlaPretow", "[V] Układy wsp.prętów"};
   ui::MenuItem UkladyDlaPlyt{&PopupMenuIkony, "UkladyDlaPlyt", "[V] Układy wsp.płaskich"};
+  ui::MenuItem UkladyDlaWezlow{&PopupMenuIkony, "UkladyDlaWezlow", "Układy węzłowe"};
   ui::MenuItem IkonyOsiZ{&PopupMenuIkony, "IkonyOsiZ", "Tylko oś z`"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
   ui::MenuItem PionowaX{&PopupMenuOsie, "PionowaX", "Pionowa X"};

@@ -42,6 +42,14 @@ class RozmiarIkon : public TestOkna {
     obslugaOkna = nullptr;
     return otwarte;
   }
+  // A click on the status bar's "Ikony" panel.
+  void OtworzMenuIkon() {
+    int lewa = 0;
+    for (std::size_t i = 0; i < 10; ++i) lewa += f_->StatusBar1.Panels[i].Width;
+    ASSERT_EQ(f_->StatusBar1.Panels[10].Text, "Ikony");
+    ui::Mouse().SetCursorPos(f_->StatusBar1.ClientToScreen({lewa + 5, 5}));
+    f_->StatusBar1.Click();
+  }
   std::unique_ptr<TFormWyniki> f_;
 };
 
@@ -166,13 +174,7 @@ TEST_F(RozmiarIkon, HingeRowOfATaskWithHingesKeepsItsOwnSizeInTheSettings) {
 // ticks "Prętów", "[I] Rozmiar ikon" opens the dialog, "Markery węzłów"
 // toggles "Tylko Markery" with its tick.
 TEST_F(RozmiarIkon, IconsMenuOffersWhatTheModelHasAndItsTwinsShareTheirHandlers) {
-  auto ikony = [this] {
-    int lewa = 0;
-    for (std::size_t i = 0; i < 10; ++i) lewa += f_->StatusBar1.Panels[i].Width;
-    ASSERT_EQ(f_->StatusBar1.Panels[10].Text, "Ikony");
-    ui::Mouse().SetCursorPos(f_->StatusBar1.ClientToScreen({lewa + 5, 5}));
-    f_->StatusBar1.Click();
-  };
+  auto ikony = [this] { OtworzMenuIkon(); };
   ikony();
   EXPECT_TRUE(f_->NumeryPr.Visible());
   EXPECT_FALSE(f_->NumeryPl.Visible());
@@ -196,6 +198,37 @@ TEST_F(RozmiarIkon, IconsMenuOffersWhatTheModelHasAndItsTwinsShareTheirHandlers)
   EXPECT_NE(f_->TylkoMarkery.Checked(), przed);
   EXPECT_EQ(f_->MarkeryWezlow.Checked(), f_->TylkoMarkery.Checked());
   EXPECT_EQ(Stan().WarstwyPretow.Pokaz.TylkoMarkery, f_->TylkoMarkery.Checked());
+}
+
+// Each twin of the icons menu, chosen twice from the opened menu, switches
+// its display item and the picture's layer on and then off again, and
+// carries the same tick as that item each time.
+TEST_F(RozmiarIkon, EachTwinSwitchesItsDisplayItemOnAndOff) {
+  TStanRysunku& r = Stan().Rysunek;
+  struct Blizniak {
+    ui::MenuItem* ikona;
+    ui::MenuItem* pokaz;
+    bool* warstwa;
+  };
+  const Blizniak blizniaki[] = {
+      {&f_->NumeryW, &f_->NumeryWezlow, &r.Pokaz.NumeryWezlow},
+      {&f_->NumeryPr, &f_->NumeryBelek, &r.Pokaz.NumeryBelek},
+      {&f_->IkonaWezla, &f_->IkonyWezlow, &r.Pokaz.IkonyWezlow},
+      {&f_->UkladyDlaWezlow, &f_->UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
+  };
+  for (const Blizniak& b : blizniaki) {
+    SCOPED_TRACE(b.ikona->Caption());
+    ASSERT_FALSE(b.pokaz->Checked());
+    for (const bool oczekiwane : {true, false}) {
+      ASSERT_NO_FATAL_FAILURE(OtworzMenuIkon());
+      ASSERT_TRUE(b.ikona->Visible());
+      EXPECT_EQ(b.ikona->Checked(), !oczekiwane);
+      b.ikona->Click();
+      EXPECT_EQ(b.pokaz->Checked(), oczekiwane);
+      EXPECT_EQ(b.ikona->Checked(), oczekiwane);
+      EXPECT_EQ(*b.warstwa, oczekiwane);
+    }
+  }
 }
 
 }  // namespace
