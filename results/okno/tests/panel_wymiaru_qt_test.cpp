@@ -743,6 +743,13 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaTestowaWpisana) {
   TFormWyniki& f = ZaprojektowanaZMenu(menu);
   ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
   wyniki::Wyniki& w = wyniki::Stan();
+  // The design set's nominal cover of the bottom X layer: 30 mm.
+  {
+    std::vector<TZbrojenieObszaru> zbo;
+    ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+    zbo.at(0).OtulinaMin[0] = 30;
+    ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(zbo), StanPliku::Ok);
+  }
   menu.Odpowiedz({"Obciążenie testowe"});
   Klik(f.SpeedButtonSlup);
   ui::App().ProcessMessages();
@@ -792,6 +799,19 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaTestowaWpisana) {
   EXPECT_EQ(d.LabelWynik2.Caption(), "zmiana");
   EXPECT_EQ(d.LabelWynik3.Caption(), "parametrów");
   EXPECT_EQ(d.LabelWynik1.GetFont().Color, ui::clRed);
+
+  // 0 typed for Bx stands for 0,4 m; a cover below the design set's nominal
+  // cover of the bottom X layer is raised to it.
+  d.EditBx.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditBx), "0");
+  ui::App().ProcessMessages();
+  EXPECT_DOUBLE_EQ(p.Stan.Dane.Bx, 0.4);
+  const double nominalna = 30;
+  d.EditOtX.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditOtX), "5");
+  ui::App().ProcessMessages();
+  EXPECT_EQ(p.Stan.Dane.cX, std::lround(nominalna));
+  EXPECT_EQ(d.EditOtX.Text(), std::to_string(std::lround(nominalna)) + " mm");
 }
 
 }  // namespace
