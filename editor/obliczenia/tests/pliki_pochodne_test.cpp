@@ -305,6 +305,66 @@ TEST_F(Plyta, RemovedElementIsCompactedFirst) {
   EXPECT_EQ(P().PLY.LiczbaRekordow(), 3);
 }
 
+// A point hinge at the centre node 5 cuts it into four: nodes 10, 11 and 12
+// at its place, each sharing only uz with 5. Element 1 keeps node 5; the
+// next elements holding it get the last added node first (2 -> 12, 3 -> 11,
+// 4 -> 10). A second line-hinge record at node 5 is ignored.
+TEST_F(Plyta, PointHingeCutsTheNodeIntoFour) {
+  Zbuduj(false);
+  TPrzegubLiniowy punkt{}, druga{};
+  punkt.Wezel = 5;
+  punkt.Skrzyzowanie = 1;
+  druga.Wezel = 5;
+  druga.Kierunek = M_PI / 2;
+  EXPECT_EQ(P().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{punkt, druga}), StanPliku::Ok);
+  SprawdzIUruchomSolver(E());
+  ExpectStartSolvera();
+
+  const auto wes = Czytaj<TDaneSolveraWES>(P().WES);
+  ASSERT_EQ(wes.size(), 12u);
+  std::vector<std::int32_t> solverDlaModelu(13, 0);
+  for (std::size_t i = 0; i < wes.size(); ++i) {
+    ASSERT_GE(wes[i].Wezel, 1);
+    ASSERT_LE(wes[i].Wezel, 12);
+    solverDlaModelu[wes[i].Wezel] = static_cast<std::int32_t>(i + 1);
+    const bool dodany = wes[i].Wezel >= 10;
+    EXPECT_EQ(wes[i].WezelPierwotny, dodany ? 5 : 0) << wes[i].Wezel;
+    if (dodany) {
+      EXPECT_DOUBLE_EQ(wes[i].x, 1);
+      EXPECT_DOUBLE_EQ(wes[i].y, 1);
+      EXPECT_DOUBLE_EQ(wes[i].z, 0);
+    }
+  }
+  const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
+  ASSERT_EQ(pls.size(), 4u);
+  const std::vector<V> modelowe{{1, 2, 5, 4}, {2, 3, 6, 12}, {4, 11, 8, 7}, {10, 6, 9, 8}};
+  for (int i = 0; i < 4; ++i) {
+    V oczekiwane;
+    for (std::int32_t w : modelowe[i]) oczekiwane.push_back(solverDlaModelu[w]);
+    oczekiwane.push_back(0);
+    EXPECT_EQ(V(pls[i].Dane.Wezly, pls[i].Dane.Wezly + 5), oczekiwane) << i;
+  }
+
+  // Every piece of node 5 moves with it in uz and turns on its own.
+  const auto nur = Czytaj<TDaneSolveraNUR>(P().NUR);
+  ASSERT_EQ(nur.size(), 12u);
+  const V srodek = Wektor(nur[solverDlaModelu[5] - 1].Rownania);
+  for (std::int32_t n : {10, 11, 12}) {
+    const V r = Wektor(nur[solverDlaModelu[n] - 1].Rownania);
+    EXPECT_EQ(r[2], srodek[2]) << n;
+    EXPECT_NE(r[3], srodek[3]) << n;
+    EXPECT_NE(r[4], srodek[4]) << n;
+  }
+  EXPECT_FALSE(Istnieje("KIG"));  // a plate gets no node systems for it
+  const auto row = Czytaj<TDaneSolveraROW>(P().ROW);
+  ASSERT_EQ(row.size(), 12u);
+  for (const auto& r : row) EXPECT_EQ(Wektor(r.Kody), V({-1, -1, 0, 0, 0, -1}));
+  // The user's plate keeps its nodes.
+  const auto ply = Czytaj<TElementPlaski>(P().PLY);
+  ASSERT_EQ(ply.size(), 4u);
+  EXPECT_EQ(V(ply[3].Wezly, ply[3].Wezly + 4), V({5, 6, 9, 8}));
+}
+
 // Per-case support changes skip the checks but still compact removed
 // elements.
 TEST_F(Plyta, SupportChangeRunCompactsToo) {

@@ -878,14 +878,8 @@ TEST_F(PlytaWOknie, ThicknessesOutlineAllButTheThinnestElements) {
   ASSERT_EQ(P_().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g1, g2}), StanPliku::Ok);
   for (int j = 0; j < 2; ++j)
     for (int i = 0; i < 2; ++i) el.at(static_cast<std::size_t>(j * kN + i)).Grubosc = 2;
+  ASSERT_NO_FATAL_FAILURE(PodpartaPodCiezarem(wezly, el));
   auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
-  std::vector<TPodpora> podpory;
-  for (int j = 0; j <= kN; ++j)
-    for (int i = 0; i <= kN; ++i)
-      if (i == 0 || j == 0 || i == kN || j == kN) podpory.push_back(Podpora(W(i, j), 1, {2}));
-  Zapisz(9, wezly, {}, el, podpory);
-  TylkoCiezar("Ciężar własny");
-  ASSERT_NO_FATAL_FAILURE(Licz());
   TFormWyniki& f = Otworz(false);
   auto fioletowe = [&] {
     std::vector<const ui::DrawOp*> v;

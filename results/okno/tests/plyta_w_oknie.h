@@ -108,6 +108,11 @@ class PlytaWOknie : public TestPlytyNaviera {
           e.Material2 = 1;
           e.Grubosc2 = 2;
         }
+    ASSERT_NO_FATAL_FAILURE(PodpartaPodCiezarem(wezly, el));
+  }
+  // The square plate of kN × kN elements written with every edge node
+  // simply supported, under its self-weight, solved by the real Kalder6.
+  void PodpartaPodCiezarem(const std::vector<TWezel>& wezly, const std::vector<TElementPlaski>& el) {
     auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
     std::vector<TPodpora> podpory;
     for (int j = 0; j <= kN; ++j)
