@@ -320,6 +320,18 @@ bool MiejsceWWezlePokazanym(const Wyniki& w, const TMiejsceOdczytu& m) {
          (i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0);
 }
 
+// The components the read-out labels show: with "M" down and no full list
+// those chosen in the read-out dialog (fields 1 to 3), otherwise `zMenu`,
+// the subgrade menu's.
+std::array<bool, 3> SkladoweEtykiet(const Wyniki& w, const std::array<bool, 3>& zMenu) {
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuOdporu;
+  if (!w.Listy.PelneMenu || o.Pole(14)) return zMenu;
+  return {o.Pole(1) != 0, o.Pole(2) != 0, o.Pole(3) != 0};
+}
+
+// Both extremes in one line ("Razem Max i Min" of the read-out dialog).
+bool ObaEkstremaEtykiet(const Wyniki& w) { return w.Listy.OpcjeOdczytuOdporu.Pole(24) != 0; }
+
 // The labels of the subgrade read-out places at the nodes of bars on
 // subgrade: each bar on subgrade that ends at the node gives the maximum
 // and the minimum there; the first gives the label, and a second bar whose
@@ -332,6 +344,8 @@ void RysujOdczytyOdporuWezlow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysok
   if (t == TypModeluZadania::BelkaProsta) przedrostki[0] = "Y=", przedrostki[1] = "X=";
   if (t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::Ruszt) przedrostki[0] = "N=", przedrostki[1] = "T=";
   const bool maksimum = w.BiezacyWariant >= 1 || w.Menu.MaxObw;
+  const std::array<bool, 3> skladowe = SkladoweEtykiet(w, {E == 1, E == 2, E == 3});
+  const bool oba = ObaEkstremaEtykiet(w);
   const bool modul = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
   c.Pen.Mode = ui::pmCopy;
   for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
@@ -356,10 +370,14 @@ void RysujOdczytyOdporuWezlow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysok
     };
     const std::size_t ile = zestawy.size() > 1 && rozne(zestawy[0], zestawy[1]) ? 2 : 1;
     for (std::size_t k = 0; k < ile; ++k) {
-      const auto& zestaw = maksimum ? zestawy[k].first : zestawy[k].second;
-      DodajLinieEtykiety(w, std::string(przedrostki[E - 1]) +
-                                FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), zestaw[static_cast<std::size_t>(E - 1)]) +
-                                " kPa");
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (!skladowe[i]) continue;
+        const double v = (maksimum || oba ? zestawy[k].first : zestawy[k].second)[i];
+        std::string linia = std::string(przedrostki[i]) + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), v);
+        if (oba) linia += "/" + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), zestawy[k].second[i]);
+        DodajLinieEtykiety(w, linia + " kPa");
+      }
+      if (r.LinieEtykiety.empty()) continue;
       RysujEtykiete(w, c, szerokosc, wysokosc, static_cast<int>(k + 1), r.PunktyEkranu[static_cast<std::size_t>(n - 1)],
                     miejsce, ui::clYellow);
     }
@@ -369,11 +387,12 @@ void RysujOdczytyOdporuWezlow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysok
 // The labels of the subgrade read-out places at the nodes of axisymmetric
 // solids and walls: the first supported edge ending at the node gives its
 // pressures at that end, "N=" the normal one and "T=" the one along the
-// edge, as the menu's component chooses.
+// edge, as the chosen components say (SkladoweEtykiet).
 void RysujOdczytyOdporuKrawedzi(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
   const MenuPowierzchni& m = w.Plaskie.Menu;
   const bool maksimum = w.BiezacyWariant >= 1 || w.Menu.MaxObw;
+  const std::array<bool, 3> skladowe = SkladoweEtykiet(w, {m.Odpor, m.StycznyX, false});
   c.Pen.Mode = ui::pmCopy;
   for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
     const std::int32_t n = miejsce.Wezel;
@@ -381,8 +400,8 @@ void RysujOdczytyOdporuKrawedzi(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
     OdporWezlaKrawedzi o;
     if (!OdporKrawedziWWezle(w, n, o)) continue;
     const std::array<double, 2>& v = maksimum ? o.Max : o.Min;
-    if (m.Odpor) DodajLinieEtykiety(w, "N=" + FormatujWartosc(w.Liczby, 0, 4, 4, v[0]) + " kPa");
-    if (m.StycznyX) DodajLinieEtykiety(w, "T=" + FormatujWartosc(w.Liczby, 0, 4, 4, v[1]) + " kPa");
+    if (skladowe[0]) DodajLinieEtykiety(w, "N=" + FormatujWartosc(w.Liczby, 0, 4, 4, v[0]) + " kPa");
+    if (skladowe[1]) DodajLinieEtykiety(w, "T=" + FormatujWartosc(w.Liczby, 0, 4, 4, v[1]) + " kPa");
     if (r.LinieEtykiety.empty()) continue;
     RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.PunktyEkranu[static_cast<std::size_t>(n - 1)], miejsce, ui::clYellow);
   }
@@ -406,8 +425,10 @@ void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const bool plyta = t == TypModeluZadania::Plyta;
   const bool lokalne = w.NaglowekZadania.RodzajPodloza > 2;
   const std::string nazwy[3] = {lokalne ? "x`=" : "X=", lokalne ? "y`=" : "Y=", lokalne ? "z`=" : "Z="};
-  const bool skladowe[3] = {!plyta && m.StycznyX, !plyta && m.StycznyY, plyta || m.Odpor};
+  const std::array<bool, 3> skladowe =
+      SkladoweEtykiet(w, {!plyta && m.StycznyX, !plyta && m.StycznyY, plyta || m.Odpor});
   const bool maksimum = w.BiezacyWariant >= 1 || w.Menu.MaxObw;
+  const bool oba = ObaEkstremaEtykiet(w);
   for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
     const std::int32_t e = miejsce.Element;
     if (miejsce.Rodzaj != kOdczytOdporu || miejsce.Wezel != 0 || e < 1 ||
@@ -427,9 +448,16 @@ void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
                                 [e](const TOdporPlaskiego& x) { return x.Element == e && x.Pokazany; });
     if (o == p.OdporyPlaskich.end()) continue;
     for (int k = 0; k < 3; ++k) {
-      if (!skladowe[k]) continue;
-      const double v = maksimum ? o->A[static_cast<std::size_t>(k)] : o->B[static_cast<std::size_t>(k)];
-      DodajLinieEtykiety(w, (plyta ? std::string("p=") : nazwy[k]) + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), v) + "kPa");
+      if (!skladowe[static_cast<std::size_t>(k)]) continue;
+      const std::size_t i = static_cast<std::size_t>(k);
+      const std::string przedrostek = plyta ? std::string("p=") : nazwy[k];
+      if (oba) {
+        DodajLinieEtykiety(w, przedrostek + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), o->A[i]) + "kPa/" +
+                                  FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), o->B[i]) + "kPa");
+        continue;
+      }
+      const double v = maksimum ? o->A[i] : o->B[i];
+      DodajLinieEtykiety(w, przedrostek + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), v) + "kPa");
     }
     if (r.LinieEtykiety.empty()) continue;
     RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)], miejsce,

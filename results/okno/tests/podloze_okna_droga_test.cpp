@@ -348,6 +348,51 @@ TEST_F(PodlozeWOknie, FullSubgradeListOfAPlateGivesEachVariantsLoad) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// "Razem Max i Min" of the read-out dialog ("M" down, the envelope's
+// components): the label of a picked element gives both extremes of the
+// envelope in one line. The free plate on Winkler springs under a
+// permanent case q and a variable case 2q settles rigidly, so the pressure
+// is the load everywhere: maximum q + 2q, minimum q alone (characteristic,
+// summation).
+TEST_F(PodlozeWOknie, SubgradeReadOutWithBothExtremesLabelsMaxAndMin) {
+  PlytaZDwomaPrzypadkami();
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.CharakterObw.Click();
+  f.SpeedButtonObwiednia.Click();
+  f.SumujObw.Click();
+  ASSERT_LE(w.BiezacyWariant, 0);
+  f.SpeedButtonOdpory.Click();
+  ASSERT_TRUE(w.Warstwa.Podloze);
+  f.MaxObw.Click();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  int dialogi = 0;
+  OdpowiadajDialogowiOdporu([&](wyniki::TFormOdczytO& d) {
+    ++dialogi;
+    ASSERT_TRUE(d.RadioButtonNumZmienne.Visible()) << "the envelope is shown";
+    d.RadioButtonNumZmienne.Click();
+    ASSERT_TRUE(d.CheckBoxRazem.Visible());
+    d.CheckBoxRazem.Click();
+    d.ButtonOK.Click();
+  });
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Listy.OpcjeOdczytuOdporu.Pole(24), 1);
+  Wybierz(ElementW(w, 2.75, 2.75));
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  const std::vector<std::string> p = Napisy("p=");
+  ASSERT_EQ(p.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  const std::size_t kreska = p[0].find("kPa/");
+  ASSERT_NE(kreska, std::string::npos) << p[0];
+  ASSERT_EQ(p[0].substr(p[0].size() - 3), "kPa") << p[0];
+  EXPECT_NEAR(Liczba(p[0].substr(2, kreska - 2)), 3 * kQ, 0.01 * kQ) << p[0];
+  EXPECT_NEAR(Liczba(p[0].substr(kreska + 4, p[0].size() - kreska - 7)), kQ, 0.01 * kQ) << p[0];
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // The dialog's other ways out: "Anuluj" ends the command (no pick, the
 // result buttons back); "Usuń" shown once a read-out mark exists removes
 // the marks of the subgrade.
