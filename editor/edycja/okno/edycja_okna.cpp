@@ -1799,6 +1799,7 @@ void EdycjaOkna::Zakoncz() {
   e_.ZbiorWyboru.clear();
   // A removal or restoration pick ends with the command.
   e_.TrybUsuwaniaElementow = 0;
+  UstawMenuWyboru(false);
   Prompt("");
   if (!PodpowiedzOtwarta()) Sufler(e_, "Wybór");
 }

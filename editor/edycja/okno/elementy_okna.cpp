@@ -21,6 +21,7 @@
 #include "editor/okno/odczyt_kata.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/panel_obciazen.h"
 #include "editor/okno/pliki_tekstowe.h"
 #include "editor/model.h"
 #include "editor/okno/geometria_elementow.h"
@@ -361,8 +362,11 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
 // tolerance always; the arc outside beams; the polyline, the polygon (in a
 // flat standard view) and the plane (in 3-D trusses, frames and shells) only
 // in the full option range. Without a pick the tools go and the window is
-// ticked.
+// ticked. The load-case arrows step only outside a pick (with fewer than
+// two cases they are not shown at all).
 void EdycjaOkna::UstawMenuWyboru(bool wybor) {
+  if (okno_.PrzyciskiObciazen)
+    okno_.PrzyciskiObciazen->UpDownNrObc.SetEnabled(!wybor && e_.Naglowek().LiczbaSchematow > 1);
   const bool M = okno_.SpeedButtonMenu.Down();
   const TypModeluZadania t = e_.TypModelu();
   const bool belka = t == TypModeluZadania::BelkaProsta;

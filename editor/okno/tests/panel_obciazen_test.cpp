@@ -149,6 +149,19 @@ class PanelObc : public TestOkna {
     std::istringstream in(t);
     return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
   }
+  // "Edycja obciążeń" with case n chosen in the list of cases (a task with
+  // one case opens it without the list).
+  bool OtworzZListy(TFormDane& f, int n) {
+    ui::App().ModalHandler = [n](ui::Form& d) {
+      if (auto* l = dynamic_cast<TFormListy*>(&d)) {
+        l->ListBox1.SetItemIndex(n - 1);
+        d.SetModalResult(ui::mrOk);
+      }
+    };
+    const bool otwarty = EdycjaSchematu(f, E());
+    ui::App().ModalHandler = nullptr;
+    return otwarty;
+  }
   testy::WynikProgramu wynik_;
 };
 
@@ -336,15 +349,8 @@ TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
   ASSERT_NO_FATAL_FAILURE(Belka(2, true));
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
-  ui::App().ModalHandler = [](ui::Form& d) {
-    if (auto* l = dynamic_cast<TFormListy*>(&d)) {
-      l->ListBox1.SetItemIndex(0);
-      d.SetModalResult(ui::mrOk);
-    }
-  };
   ASSERT_FALSE(f.PanelObc.Visible());
-  ASSERT_TRUE(EdycjaSchematu(f, E()));
-  ui::App().ModalHandler = nullptr;
+  ASSERT_TRUE(OtworzZListy(f, 1));
   PanelObciazen& p = *f.PrzyciskiObciazen;
   ASSERT_TRUE(f.PanelObc.Visible());
   EXPECT_TRUE(E().PanelObcWidoczny);
@@ -388,14 +394,7 @@ TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
   EXPECT_FALSE(M.Down());
 
   // Esc on "Koniec obc." ends the case and leaves the editor open.
-  ui::App().ModalHandler = [](ui::Form& d) {
-    if (auto* l = dynamic_cast<TFormListy*>(&d)) {
-      l->ListBox1.SetItemIndex(1);
-      d.SetModalResult(ui::mrOk);
-    }
-  };
-  ASSERT_TRUE(EdycjaSchematu(f, E()));
-  ui::App().ModalHandler = nullptr;
+  ASSERT_TRUE(OtworzZListy(f, 2));
   ASSERT_TRUE(f.PanelObc.Visible());
   f.PressKey(&p.ButtonKoniecObc, ui::VK_ESCAPE, 0, 27);
   EXPECT_FALSE(f.PanelObc.Visible());
@@ -403,6 +402,30 @@ TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
   EXPECT_TRUE(f.IsShown());
   EXPECT_FALSE(BylKomunikat("Zamknąć moduł DANE?"));
   f.SetVisible(false);
+}
+
+// The case arrows step only outside a pick: with two cases they are off
+// while "Odczyt sił" waits for nodes and on again after "Zakończ"; with a
+// single case they are not offered before, during or after the pick.
+TEST_F(PanelObc, CaseArrowsAreOffDuringAPickAndBackAfterIt) {
+  for (const int schematy : {2, 1}) {
+    SCOPED_TRACE(schematy);
+    ASSERT_NO_FATAL_FAILURE(Belka(schematy, true));
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+    f.SetVisible(true);
+    ASSERT_TRUE(OtworzZListy(f, 1));
+    ui::UpDown& strzalki = f.PrzyciskiObciazen->UpDownNrObc;
+    auto dostepne = [&] { return strzalki.Visible() && strzalki.Enabled(); };
+    const bool wiele = schematy > 1;
+    EXPECT_EQ(dostepne(), wiele);
+    f.ObciazeniaStatyczne->OdczytSilSku.Click();
+    ASSERT_TRUE(f.SpeedButtonZakoncz.Visible());
+    EXPECT_FALSE(dostepne());
+    f.SpeedButtonZakoncz.Click();
+    EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+    EXPECT_EQ(dostepne(), wiele);
+    f.PrzyciskiObciazen->ButtonKoniecObc.Click();
+  }
 }
 
 
