@@ -2,9 +2,12 @@
 // item of the icons menu is the twin of a display switch of the "Pokaż"
 // menu: it runs that item's handler and shows its tick. The menu offers
 // only what the model has.
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "common/okno_ikon.h"
+#include "common/rejestr.h"
 #include "common/rekordy_modelu.h"
 #include "results/okno/okno_wynikow.h"
 
@@ -22,6 +25,8 @@ bool SaPrzegubyPretow(const Wyniki& w) {
 
 void TFormWyniki::PodlaczMenuIkon() {
   RozmiarIkon.OnClick = [this](ui::Component*) { PokazOknoIkon(); };
+  CzcionkaPlus.OnClick = [this](ui::Component*) { CzcionkaPlusClick(); };
+  CzcionkaMinus.OnClick = [this](ui::Component*) { CzcionkaMinusClick(); };
   BlizniakiIkon_ = {
       {&WymiarIkon, &RozmiarIkon},         {&IkonaWezla, &IkonyWezlow},       {&NumeryW, &NumeryWezlow},
       {&NumeryPr, &NumeryBelek},           {&NumeryPl, &NumeryPlaskich},      {&MarkeryWezlow, &TylkoMarkery},
@@ -61,5 +66,18 @@ void TFormWyniki::PokazMenuIkon() {
   const ui::TPoint p = Mysz();
   PopupMenuIkony.Popup(p.X, p.Y);
 }
+
+// The read-out font one step up or down within 1 to 14; the size is
+// written back to the settings at once and the picture repainted.
+void TFormWyniki::ZmienCzcionkeOdczytow(int krok) {
+  int& czcionka = w_.Rysunek.CzcionkaRysunku;
+  czcionka = std::clamp(czcionka + krok, 1, 14);
+  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "Czcionka", std::to_string(czcionka));
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::CzcionkaPlusClick() { ZmienCzcionkeOdczytow(1); }
+
+void TFormWyniki::CzcionkaMinusClick() { ZmienCzcionkeOdczytow(-1); }
 
 }  // namespace qd6::wyniki

@@ -39,11 +39,12 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case '+':
     case '-': {
       if (odczyty) {
-        r.CzcionkaRysunku = std::clamp(r.CzcionkaRysunku + (k == '+' ? 1 : -1), 1, 14);
-      } else {
-        int& czynnik = osie ? r.WielkoscOsi : r.SkalaSymboli;
-        czynnik = std::max(1, czynnik + (k == '+' ? 1 : -1));
+        if (k == '+') CzcionkaPlusClick();
+        else CzcionkaMinusClick();
+        break;
       }
+      int& czynnik = osie ? r.WielkoscOsi : r.SkalaSymboli;
+      czynnik = std::max(1, czynnik + (k == '+' ? 1 : -1));
       PaintBoxSzkicPaint();
       break;
     }

@@ -209,6 +209,10 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem UkladyDlaPlyt{&PopupMenuIkony, "UkladyDlaPlyt", "[V] Układy wsp.płaskich"};
   ui::MenuItem UkladyDlaWezlow{&PopupMenuIkony, "UkladyDlaWezlow", "Układy węzłowe"};
   ui::MenuItem IkonyOsiZ{&PopupMenuIkony, "IkonyOsiZ", "Tylko oś z`"};
+  // The read-out font, one step larger or smaller (1 to 14), kept in the
+  // settings (VURODA Czcionka).
+  ui::MenuItem CzcionkaPlus{&PopupMenuIkony, "CzcionkaPlus", "Czcionka odczytu (+)"};
+  ui::MenuItem CzcionkaMinus{&PopupMenuIkony, "CzcionkaMinus", "Czciionka odczytu (-)"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
   ui::MenuItem PionowaX{&PopupMenuOsie, "PionowaX", "Pionowa X"};
   ui::MenuItem PionowaY{&PopupMenuOsie, "PionowaY", "Pionowa Y"};
@@ -827,6 +831,9 @@ class TFormWyniki : public ui::Form {
   // popup at the mouse from the status bar (ikony_okna.cpp).
   void PodlaczMenuIkon();
   void PokazMenuIkon();
+  void CzcionkaPlusClick();
+  void CzcionkaMinusClick();
+  void ZmienCzcionkeOdczytow(int krok);
   // Each item of the icons menu with its twin.
   std::vector<std::pair<ui::MenuItem*, ui::MenuItem*>> BlizniakiIkon_;
   // A task with construction axes opens with "[O]Pokaż osie" ticked.

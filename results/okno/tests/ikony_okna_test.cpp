@@ -231,5 +231,46 @@ TEST_F(RozmiarIkon, EachTwinSwitchesItsDisplayItemOnAndOff) {
   }
 }
 
+// "Czcionka odczytu (+)" and "Czciionka odczytu (-)" of the icons menu move
+// the read-out font by one within 1 to 14 and write the size to the
+// setting Czcionka each time: 13 → 14 → 14, then 2 → 1 → 1. With a
+// read-out on the sketch the key + does the same as the item.
+TEST_F(RozmiarIkon, ReadOutFontItemsStepWithinOneToFourteenAndKeepTheSetting) {
+  int& czcionka = Stan().Rysunek.CzcionkaRysunku;
+  auto ustawienie = [] {
+    std::string s;
+    EXPECT_TRUE(CzytajTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "Czcionka", s));
+    return s;
+  };
+  struct Krok {
+    int przed;
+    ui::MenuItem* pozycja;
+    int po;
+  };
+  const Krok kroki[] = {{13, &f_->CzcionkaPlus, 14}, {14, &f_->CzcionkaPlus, 14},
+                        {2, &f_->CzcionkaMinus, 1},  {1, &f_->CzcionkaMinus, 1}};
+  for (const Krok& k : kroki) {
+    SCOPED_TRACE(k.pozycja->Caption() + " from " + std::to_string(k.przed));
+    czcionka = k.przed;
+    ASSERT_NO_FATAL_FAILURE(OtworzMenuIkon());
+    ASSERT_TRUE(k.pozycja->Visible());
+    k.pozycja->Click();
+    EXPECT_EQ(czcionka, k.po);
+    EXPECT_EQ(ustawienie(), std::to_string(k.po));
+  }
+  EXPECT_EQ(f_->CzcionkaPlus.Caption(), "Czcionka odczytu (+)");
+  EXPECT_EQ(f_->CzcionkaMinus.Caption(), "Czciionka odczytu (-)");
+
+  TMiejsceOdczytu m{};
+  m.Rodzaj = 0;
+  m.Wezel = 1;
+  Stan().Rysunek.MiejscaOdczytu.push_back(m);
+  czcionka = 5;
+  ui::KeyChar plus = '+';
+  f_->ButtonZamknijKeyPress(plus);
+  EXPECT_EQ(czcionka, 6);
+  EXPECT_EQ(ustawienie(), "6");
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test
