@@ -1,4 +1,5 @@
 #include "editor/obciazenia/okno_ciagle.h"
+#include "common/liczby_pola.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ void Strzalki(const Edytor& e, ui::UpDown& u, ui::Edit& pole, std::string jednos
     // A distance never drops below 1 in magnitude; a value near 0 shows 0.
     if (odleglosc && std::fabs(v) < 1) v = 1;
     if (!odleglosc && std::fabs(v) < 1e-6) v = 0;
-    pole.SetText(FormatujWartosc(e.Liczby, 0, 4, miejsca, v) + jednostka);
+    pole.SetText(FormatujPole(e.Liczby, 0, 4, miejsca, v) + jednostka);
     ok.SetFocus();
   };
 }
@@ -229,11 +230,11 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
   // A pressure never starts from 0 (the creator's rule); shrinkage shows
   // what was last given.
   if (!skurcz_ && stan_.Poczatek == 0) stan_.Poczatek = -1;
-  EditPocz.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, stan_.Poczatek) + jednostka);
+  EditPocz.SetText(FormatujPole(e_.Liczby, 0, 4, 4, stan_.Poczatek) + jednostka);
   EditWar.SetText(
-      FormatujWartosc(e_.Liczby, 0, 4, 4, !skurcz_ && stan_.Regula == ob::rwStala && stan_.Koniec == 0 ? 1 : stan_.Koniec) +
+      FormatujPole(e_.Liczby, 0, 4, 4, !skurcz_ && stan_.Regula == ob::rwStala && stan_.Koniec == 0 ? 1 : stan_.Koniec) +
       jednostka);
-  EditOdl.SetText(stan_.Odleglosc > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 4, stan_.Odleglosc) + " m" : "1 m");
+  EditOdl.SetText(stan_.Odleglosc > 0 ? FormatujPole(e_.Liczby, 0, 4, 4, stan_.Odleglosc) + " m" : "1 m");
   // A reference plane kept from a 3-D object is not offered elsewhere.
   const std::uint8_t regula =
       stan_.Regula == ob::rwPlaszczyzna && !obiekt3D ? static_cast<std::uint8_t>(ob::rwStala) : stan_.Regula;
@@ -284,7 +285,7 @@ void TFormCiagle::TrybZamiany() {
   RadioButtonStale.SetChecked(true);
   if (typ_ == nullptr) return;
   ui::Edit* poczatki[3] = {&EditpX, &EditpY, &EditpZ};
-  for (int k = 0; k < 3; ++k) poczatki[k]->SetText(FormatujWartosc(e_.Liczby, 0, 3, 3, typ_->P[4 + k]) + " kPa");
+  for (int k = 0; k < 3; ++k) poczatki[k]->SetText(FormatujPole(e_.Liczby, 0, 3, 3, typ_->P[4 + k]) + " kPa");
 }
 
 void TFormCiagle::TrybPodgladu() {
@@ -309,8 +310,8 @@ void TFormCiagle::TrybPodgladu() {
   ui::Edit* przyrosty[3] = {&EditdX, &EditdY, &EditdZ};
   for (int k = 0; k < 3; ++k) {
     const float p = typ_->P[4 + k], d = typ_->P[1 + k];
-    poczatki[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, p) + " kPa");
-    przyrosty[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, d) + " kPa");
+    poczatki[k]->SetText(FormatujPole(e_.Liczby, 0, 4, 4, p) + " kPa");
+    przyrosty[k]->SetText(FormatujPole(e_.Liczby, 0, 4, 4, d) + " kPa");
     for (ui::Edit* pole : {poczatki[k], przyrosty[k]}) {
       pole->SetReadOnly(true);
       pole->SetColor(ui::clYellow);
@@ -330,8 +331,8 @@ void TFormCiagle::UstawElementowy(bool elementowy) {
   ui::Edit* przyrosty[3] = {&EditdX, &EditdY, &EditdZ};
   for (int k = 0; k < 3; ++k) {
     if (typ_->P[4 + k] == 0) continue;
-    poczatki[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, typ_->P[4 + k]) + " kPa");
-    przyrosty[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, typ_->P[1 + k]) + " kPa/m");
+    poczatki[k]->SetText(FormatujPole(e_.Liczby, 0, 4, 4, typ_->P[4 + k]) + " kPa");
+    przyrosty[k]->SetText(FormatujPole(e_.Liczby, 0, 4, 4, typ_->P[1 + k]) + " kPa/m");
   }
 }
 

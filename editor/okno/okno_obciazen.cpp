@@ -1,4 +1,5 @@
 #include "editor/okno/okno_obciazen.h"
+#include "common/liczby_pola.h"
 
 #include <algorithm>
 #include <cmath>
@@ -301,7 +302,7 @@ bool SkalujZDialogiem(TFormDane& okno, Edytor& e, obciazenia::RodzajSkalowania r
   ZapamietajObciazenia(e);
   {
     TFormSkalaObc d(e, rodzaj);
-    d.EditSkala.SetText(FormatujWartosc(e.Liczby, 0, 4, 4, okno.MnoznikSkalowania));
+    d.EditSkala.SetText(FormatujPole(e.Liczby, 0, 4, 4, okno.MnoznikSkalowania));
     d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() != ui::mrOk) {
       okno.MnoznikSkalowania = 1.0;

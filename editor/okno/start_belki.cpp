@@ -1,4 +1,5 @@
 #include "editor/okno/start_belki.h"
+#include "common/liczby_pola.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,7 +236,7 @@ void TFormStartBelki::Schemat(int odcinki, const char* a, const char* b, const c
 double TFormStartBelki::Wartosc(const ui::Edit& pole) const { return TekstNaLiczbe(e_.Liczby, pole.Text()); }
 
 void TFormStartBelki::Pokaz(ui::Edit& pole, double metry) {
-  pole.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, metry) + " m");
+  pole.SetText(FormatujPole(e_.Liczby, 0, 4, 2, metry) + " m");
 }
 
 double TFormStartBelki::SumaOdcinkow() const {

@@ -1,4 +1,5 @@
 #include "editor/okno/start_ramy.h"
+#include "common/liczby_pola.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,7 +113,7 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
     LabelEnter.SetVisible(true);
     if (k == '\r') {
       k = 0;
-      EditZ.SetText(Metry(FormatujWartosc(e_.Liczby, 0, 4, 2, TekstNaLiczbe(e_.Liczby, EditZ.Text()))));
+      EditZ.SetText(Metry(FormatujPole(e_.Liczby, 0, 4, 2, TekstNaLiczbe(e_.Liczby, EditZ.Text()))));
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
       return;
@@ -218,9 +219,9 @@ void TFormStartRamy::PodkladCADClick() {
     ZakresPodkladu z;
     if (ImportujPodklad(OpenDialog.FileName, z)) {
       SpeedButtonCAD.SetEnabled(false);
-      EditX.SetText(Metry(FormatujWartosc(e_.Liczby, 0, 4, 4, z.xmax - z.xmin)));
-      EditY.SetText(Metry(FormatujWartosc(e_.Liczby, 0, 4, 4, z.ymax - z.ymin)));
-      EditZ.SetText(Metry(FormatujWartosc(e_.Liczby, 0, 4, 4, h.GlebokoscPlaszczyzny)));
+      EditX.SetText(Metry(FormatujPole(e_.Liczby, 0, 4, 4, z.xmax - z.xmin)));
+      EditY.SetText(Metry(FormatujPole(e_.Liczby, 0, 4, 4, z.ymax - z.ymin)));
+      EditZ.SetText(Metry(FormatujPole(e_.Liczby, 0, 4, 4, h.GlebokoscPlaszczyzny)));
     }
     SetVisible(true);
   }
@@ -255,7 +256,7 @@ void TFormStartRamy::KlawiszObszaru(ui::Edit& pole, ui::KeyChar& k) {
   if (k == '\r') {
     k = 0;
     const double v = TekstNaLiczbe(e_.Liczby, pole.Text());
-    pole.SetText(Metry(v == 0 ? "10" : FormatujWartosc(e_.Liczby, 0, 4, 2, v)));
+    pole.SetText(Metry(v == 0 ? "10" : FormatujPole(e_.Liczby, 0, 4, 2, v)));
     LabelEnter.SetVisible(false);
     ButtonOK.SetFocus();
     return;
@@ -268,7 +269,7 @@ void TFormStartRamy::KlawiszOczka(ui::Edit& pole, const ui::Edit& obszar, ui::Ke
   if (k == '\r') {
     k = 0;
     const double v = TekstNaLiczbe(e_.Liczby, pole.Text());
-    pole.SetText(v == 0 ? JednoMiejsce(e_, TekstNaLiczbe(e_.Liczby, obszar.Text()) / 10) : Metry(FormatujWartosc(e_.Liczby, 0, 4, 2, v)));
+    pole.SetText(v == 0 ? JednoMiejsce(e_, TekstNaLiczbe(e_.Liczby, obszar.Text()) / 10) : Metry(FormatujPole(e_.Liczby, 0, 4, 2, v)));
     LabelEnter.SetVisible(false);
     ButtonOK.SetFocus();
     return;
@@ -280,7 +281,7 @@ void TFormStartRamy::StrzalkaObszaru(ui::Edit& pole, ui::UDBtnType b, bool zeZna
   double v = TekstNaLiczbe(e_.Liczby, pole.Text()) + (b == ui::btNext ? 1 : -1);
   const double zero = e_.Liczby.LiczbaMinimalna;
   if (zeZnakiem ? std::fabs(v) < zero : v < zero) v = 0;
-  pole.SetText(Metry(FormatujWartosc(e_.Liczby, 0, 4, 2, v)));
+  pole.SetText(Metry(FormatujPole(e_.Liczby, 0, 4, 2, v)));
 }
 
 void TFormStartRamy::StrzalkaOczka(ui::Edit& pole, const ui::Edit& obszar, ui::UDBtnType b) {

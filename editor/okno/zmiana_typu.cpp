@@ -1,4 +1,5 @@
 #include "editor/okno/zmiana_typu.h"
+#include "common/liczby_pola.h"
 
 #include <algorithm>
 #include <cmath>
@@ -233,7 +234,7 @@ TFormZmienTypP::TFormZmienTypP(Edytor& e) : Form("TFormZmienTypP"), e_(e) {
     if (k == '\r') {
       k = 0;
       LabelEnter.SetVisible(false);
-      EditFili.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, TekstNaLiczbe(e_.Liczby, EditFili.Text())) + " m");
+      EditFili.SetText(FormatujPole(e_.Liczby, 0, 4, 2, TekstNaLiczbe(e_.Liczby, EditFili.Text())) + " m");
       ButtonOK.SetFocus();
       return;
     }
@@ -242,7 +243,7 @@ TFormZmienTypP::TFormZmienTypP(Edytor& e) : Form("TFormZmienTypP"), e_(e) {
   UpDownFili.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     double v = TekstNaLiczbe(e_.Liczby, EditFili.Text()) + (b == ui::btNext ? 0.01 : -0.01);
     if (v < 0) v = 0.1;
-    EditFili.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, v) + " m");
+    EditFili.SetText(FormatujPole(e_.Liczby, 0, 4, 2, v) + " m");
   };
   SpeedButtonAnuluj.SetBounds(196, 206, 75, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
@@ -291,7 +292,7 @@ void TFormZmienTypP::PokazRodzaj() {
   if (fili) {
     std::vector<TGrubosc> g = Rekordy<TGrubosc>(e_.Pliki().GRU);
     const double p = g.empty() ? 0 : g[0].Wartosc32;
-    EditFili.SetText(p > 0 ? FormatujWartosc(e_.Liczby, 0, 4, 2, p) + " m" : "0,05 m");
+    EditFili.SetText(p > 0 ? FormatujPole(e_.Liczby, 0, 4, 2, p) + " m" : "0,05 m");
   }
 }
 

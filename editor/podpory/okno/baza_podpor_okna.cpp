@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/baza_podpor.h"
@@ -22,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Tekst(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + jednostka; }
+std::string Tekst(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 2, v) + jednostka; }
 double Liczba(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 // A field's number as typed, without its unit ("Słup 3,5/0,4/0,4").
 std::string Cyfry(const ui::Edit& p) { return FiltrujTekst(p.Text()); }
@@ -203,12 +204,12 @@ void TFormSlup::Czytaj() {
   EditXd.SetText(Tekst(e_, r.DolnyX, " m"));
   EditYd.SetText(Tekst(e_, r.DolnyY, " m"));
   EditCW.SetText(Tekst(e_, r.CiezarDolnego, " kN/m^3"));
-  EditRed.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, r.Redukcja));
+  EditRed.SetText(FormatujPole(e_.Liczby, 0, 4, 2, r.Redukcja));
   CheckBoxFund.SetChecked(r.Fundament != 0);
   EditCo.SetText(Tekst(e_, r.ModulC, " MPa/m"));
   EditXf.SetText(Tekst(e_, r.FundamentX, " m"));
   EditYf.SetText(Tekst(e_, r.FundamentY, " m"));
-  EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, r.KatObrotu) + "°");
+  EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 2, r.KatObrotu) + "°");
   zmianaKlasy_ = false;
   Uloz();
   ButtonOK.SetFocus();
@@ -340,7 +341,7 @@ void TFormSciana::Czytaj() {
   CheckBoxPdG.SetChecked(r.DolnyPrzegubGora != 0);
   CheckBoxPdD.SetChecked(r.DolnyPrzegubDol != 0);
   EditCW.SetText(Tekst(e_, r.CiezarDolnego, " kN/m^3"));
-  EditRed.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, r.Redukcja));
+  EditRed.SetText(FormatujPole(e_.Liczby, 0, 4, 2, r.Redukcja));
   CheckBoxFund.SetChecked(r.Fundament != 0);
   if (r.Fundament) {
     EditCo.SetText(Tekst(e_, r.ModulC, " MPa/m"));

@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/dialog_edycja_pdp.h"
+#include "common/liczby_pola.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -17,7 +18,7 @@ namespace {
 
 std::string Jednostka(int k) { return k < 3 ? " kN/mm" : " kNm/°"; }
 
-std::string Tekst(const Edytor& e, int k, double v) { return v < 0 ? "Sztywna" : FormatujWartosc(e.Liczby, 0, 4, 4, v) + Jednostka(k); }
+std::string Tekst(const Edytor& e, int k, double v) { return v < 0 ? "Sztywna" : FormatujPole(e.Liczby, 0, 4, 4, v) + Jednostka(k); }
 
 }  // namespace
 
@@ -51,7 +52,7 @@ TFormEdycjaPdp::TFormEdycjaPdp(Edytor& e, const TOpisPodpory& o, int typ) : Form
       c->SetVisible(widoczny);
     // Arrows add or take 1 ("Sztywna" reads as 0), never below 0; Enter
     // writes the number typed with its unit.
-    const auto zJednostka = [k, this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + Jednostka(k); };
+    const auto zJednostka = [k, this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + Jednostka(k); };
     PoleLiczbowe(e_, 
         *pola[k], *strzalki[k], LabelEnter, ButtonOK, false, 1, [](double v) { return v < 0 ? 0.0 : v; }, zJednostka,
         [zJednostka, this](ui::Edit& p) { p.SetText(zJednostka(TekstNaLiczbe(e_.Liczby, p.Text()))); });

@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/dialog_nieliniowy.h"
+#include "common/liczby_pola.h"
 
 #include <initializer_list>
 
@@ -14,7 +15,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 void Pokaz(std::initializer_list<ui::Control*> c, bool v) {
   for (ui::Control* k : c) k->SetVisible(v);
@@ -132,7 +133,7 @@ void TFormNielinPdp::ZbudujTarcie() {
   UpDownMi.SetBounds(220, 152, 16, 21);
   PoleLiczbowe(e_, 
       EditMi, UpDownMi, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
-      [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v); }, [](ui::Edit&) {});
+      [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v); }, [](ui::Edit&) {});
   Pokaz({&CheckBoxZTarciem, &EditMi, &UpDownMi}, false);
   Wlacz({&CheckBoxZTarciem, &EditMi, &UpDownMi}, false);
 }
@@ -262,7 +263,7 @@ void TFormNielinPdp::Zaladuj() {
       EditJedn.SetText(Wartosc(e_, s.GranicaOdrywania, " kN"));
       CheckBoxZTarciem.SetEnabled((wybrana_ == Normalna() && stycznaWlaczona) || b_.Podpora.SkladowaTarcia != 0);
       CheckBoxZTarciem.SetChecked(b_.Podpora.SkladowaTarcia != 0);
-      if (CheckBoxZTarciem.Checked()) EditMi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, b_.Podpora.WspolczynnikTarcia));
+      if (CheckBoxZTarciem.Checked()) EditMi.SetText(FormatujPole(e_.Liczby, 0, 4, 4, b_.Podpora.WspolczynnikTarcia));
     }
     if (s.Ograniczona) {
       RadioButtonOgran.SetChecked(true);

@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/dialog_nieliniowy_ptx.h"
+#include "common/liczby_pola.h"
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -11,7 +12,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Sila(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " kN"; }
+std::string Sila(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " kN"; }
 
 }  // namespace
 

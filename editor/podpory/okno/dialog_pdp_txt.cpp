@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/dialog_pdp_txt.h"
+#include "common/liczby_pola.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
 
 std::size_t Znaki(const std::string& s) {
   return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
@@ -201,7 +202,7 @@ void TFormPdpTxt::UstawPolaLiczbowe() {
     u.SetBounds(p->Left() + p->Width(), p->Top(), 16, 21);
     PoleLiczbowe(e_, *p, u, LabelEnter, ButtonOK, true, 1, [](double v) { return v; }, metry, enter(metry));
   }
-  const auto stopnie = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + "°"; };
+  const auto stopnie = [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + "°"; };
   EditAl.SetWidth(EditAl.Width() - 16);
   UpDownAl.SetBounds(EditAl.Left() + EditAl.Width(), EditAl.Top(), 16, 21);
   PoleLiczbowe(e_, EditAl, UpDownAl, LabelEnter, ButtonOK, true, 10, [](double v) { return v; }, stopnie, enter(stopnie));

@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/dialog_podloza.h"
+#include "common/liczby_pola.h"
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -12,7 +13,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 }  // namespace
 
@@ -115,11 +116,11 @@ TFormWinkler3R::TFormWinkler3R(Edytor& e, const TPodloze& t, bool konwencjaEN) :
   // A stored subgrade: its values, the main stiffness in its local axis.
   if (t.C > 0) {
     CheckBoxPal.SetChecked(t.Wartosc64 > 0);
-    EditCx.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, t.Wartosc52) + "MPa/m");
+    EditCx.SetText(FormatujPole(e_.Liczby, 0, 4, 2, t.Wartosc52) + "MPa/m");
     const double glowna = t.C, druga = t.Wartosc56;
-    EditCy.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, konwencjaEN ? druga : glowna) + "MPa/m");
-    EditCz.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, konwencjaEN ? glowna : druga) + "MPa/m");
-    if (t.Wartosc68 > 0) EditMin.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, t.Wartosc68) + "m");
+    EditCy.SetText(FormatujPole(e_.Liczby, 0, 4, 2, konwencjaEN ? druga : glowna) + "MPa/m");
+    EditCz.SetText(FormatujPole(e_.Liczby, 0, 4, 2, konwencjaEN ? glowna : druga) + "MPa/m");
+    if (t.Wartosc68 > 0) EditMin.SetText(FormatujPole(e_.Liczby, 0, 4, 2, t.Wartosc68) + "m");
   }
 }
 

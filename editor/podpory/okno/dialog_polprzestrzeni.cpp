@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/dialog_polprzestrzeni.h"
+#include "common/liczby_pola.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
+std::string Liczba(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/dialog_warstw.h"
+#include "common/liczby_pola.h"
 
 #include <filesystem>
 
@@ -13,7 +14,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
+std::string Liczba(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v); }
 std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return Liczba(e, v) + jednostka; }
 double Odczyt(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 

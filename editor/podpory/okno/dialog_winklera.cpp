@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/dialog_winklera.h"
+#include "common/liczby_pola.h"
 
 #include <filesystem>
 #include <functional>
@@ -16,7 +17,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 }  // namespace
 
@@ -32,7 +33,7 @@ void PolaGranicPodloza::Ustaw(const Edytor& e, ui::Label& napis, ui::Button& ok,
   PoleLiczbowe(e, Og, UpDownOg, napis, ok, true, 1, odrywanie, kpa, ujemna);
   PoleLiczbowe(e, Od, UpDownOd, napis, ok, false, 1, [](double v) { return v < 1 ? 1.0 : v; }, kpa, [](ui::Edit&) {});
   PoleLiczbowe(e, Mi, UpDownMi, napis, ok, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
-               [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }, [](ui::Edit&) {});
+               [&e](double v) { return FormatujPole(e.Liczby, 0, 4, 4, v); }, [](ui::Edit&) {});
 }
 
 void PoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok, bool ujemne, double krok,
@@ -158,14 +159,14 @@ void TFormWinkler::ZbudujPoleStycznej(const UkladDialoguWinklera& u) {
   EditSt.SetHint("Sztywność styczna podłoża");
   UpDownSt.SetBounds(242, 96, 16, 21);
   PoleLiczbowe(e_, EditSt, UpDownSt, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0 ? 0.1 : v; },
-               [this](double v) { return "x" + FormatujWartosc(e_.Liczby, 0, 4, 4, v); },
+               [this](double v) { return "x" + FormatujPole(e_.Liczby, 0, 4, 4, v); },
                [this](ui::Edit& p) {
                  const double v = TekstNaLiczbe(e_.Liczby, p.Text().substr(p.Text().rfind('x') == 0 ? 1 : 0));
                  const bool jest = v > 0;
                  EditSt.SetVisible(jest);
                  UpDownSt.SetVisible(jest);
                  CheckBoxStyczna.SetChecked(jest);
-                 if (jest) p.SetText("x" + FormatujWartosc(e_.Liczby, 0, 4, 4, v));
+                 if (jest) p.SetText("x" + FormatujPole(e_.Liczby, 0, 4, 4, v));
                });
   CheckBoxStyczna.OnClick = [this](ui::Component*) {
     const bool z = CheckBoxStyczna.Checked();
@@ -290,9 +291,9 @@ void TFormWinkler::PodlaczPrzyciski(const UkladDialoguWinklera& u) {
 void TFormWinkler::WypelnijZOpisu(const TPodloze& t, const UkladDialoguWinklera& u) {
   if (t.C <= 0) return;
   EditOpis.SetText(t.Opis.Tekst());
-  EditC.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, t.C) + "MPa/m");
+  EditC.SetText(FormatujPole(e_.Liczby, 0, 4, 4, t.C) + "MPa/m");
   if (CheckBoxStyczna.Visible()) CheckBoxStyczna.SetChecked(t.Styczne != 0);
-  if (t.Wartosc68 > 0) EditMin.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, t.Wartosc68) + "m");
+  if (t.Wartosc68 > 0) EditMin.SetText(FormatujPole(e_.Liczby, 0, 4, 4, t.Wartosc68) + "m");
   if (t.Jednostronne) {
     RadioButtonJedno.SetChecked(true);
     EditJg.SetText(Wartosc(e_, t.GranicaOdrywania, " kPa"));
@@ -303,12 +304,12 @@ void TFormWinkler::WypelnijZOpisu(const TPodloze& t, const UkladDialoguWinklera&
   }
   if (t.Wartosc80 > 0) {
     CheckBoxZtarciem.SetChecked(true);
-    EditMi.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, t.Wartosc80));
+    EditMi.SetText(FormatujPole(e_.Liczby, 0, 4, 4, t.Wartosc80));
   }
   if (u.Strony) (t.Wartosc64 > 0 ? RadioButtonGreen : RadioButtonYellow).SetChecked(true);
   // The record holds the tangential stiffness itself: a change starts
   // from its ratio to C, so that a new C keeps that ratio.
-  if (u.Zmiana && t.Wartosc52 > 0) EditSt.SetText("x" + FormatujWartosc(e_.Liczby, 0, 4, 4, t.Wartosc52 / t.C));
+  if (u.Zmiana && t.Wartosc52 > 0) EditSt.SetText("x" + FormatujPole(e_.Liczby, 0, 4, 4, t.Wartosc52 / t.C));
 }
 
 void TFormWinkler::Nieliniowe() {

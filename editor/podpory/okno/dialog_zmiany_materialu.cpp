@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/dialog_zmiany_materialu.h"
+#include "common/liczby_pola.h"
 
 #include <algorithm>
 #include <string>
@@ -17,7 +18,7 @@ namespace qd6::edytor {
 namespace {
 
 std::string Mnoznik(const Edytor& e, double v) {
-  const std::string t = FormatujWartosc(e.Liczby, 0, 4, 4, v);
+  const std::string t = FormatujPole(e.Liczby, 0, 4, 4, v);
   return t == "1" ? "1,0" : t;
 }
 
@@ -67,7 +68,7 @@ TFormZmianaMat::TFormZmianaMat(Edytor& e) : Form("TFormZmianaMat"), e_(e), schem
   UpDownMn.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     const double v = std::max(0.1, TekstNaLiczbe(e_.Liczby, EditMn.Text()) + (b == ui::btNext ? 0.1 : -0.1));
-    EditMn.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v));
+    EditMn.SetText(FormatujPole(e_.Liczby, 0, 4, 4, v));
     Zadaj();
     ButtonOK.SetFocus();
   };

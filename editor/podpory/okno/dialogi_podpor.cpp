@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/dialogi_podpor.h"
+#include "common/liczby_pola.h"
 
 #include "editor/podpory/okno/klasy_betonu.h"
 
@@ -74,7 +75,7 @@ void Opis(ui::Form& f, ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::Sp
   OtwarcieDialogu(edytor, f, sufler ? haslo : "", ok, e);
 }
 
-std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + jednostka; }
+std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 2, v) + jednostka; }
 
 // A check box for each component; the "Z" buttons invert the shown ones of
 // their group.
@@ -378,7 +379,7 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   // Enter: 0 becomes 10 MPa/m or 1 m, the unit written once; the arrows
   // step by 10 MPa/m and 0,5 m, never below one step.
   PoleLiczbowe(e_, EditC, UpDownC, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
-               [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " MPa/m"; },
+               [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + " MPa/m"; },
                [this](ui::Edit& p) {
                  double v = TekstNaLiczbe(e_.Liczby, p.Text());
                  if (v == 0) v = 10;
@@ -525,7 +526,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
     // start, and "Utwierdzenie" shows the rotations the type holds.
     const TTypPodpory& t = e.BiezacyTypPodpory;
     for (int k = 0; k < 6; ++k)
-      Lista(k)->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, t.Sztywnosci[k]) + (k < 3 ? " kN/mm" : " kNm/°"));
+      Lista(k)->SetText(FormatujPole(e_.Liczby, 0, 4, 4, t.Sztywnosci[k]) + (k < 3 ? " kN/mm" : " kNm/°"));
     if (t.Rodzaj == kPodporaLiniowa) {
       CheckBoxX.SetCaption("osi x`");
       CheckBoxXX.SetCaption("osi x`");
@@ -552,7 +553,7 @@ void TFormPodatna::UstawTyp(const TTypPodpory& t) {
   if (CheckBoxLiniowa.Visible()) CheckBoxLiniowa.SetChecked(t.Rodzaj == kPodporaLiniowa);
   for (int k = 0; k < 6; ++k) {
     Pole(k)->SetChecked(t.Stopnie[k] != 0);
-    if (t.Stopnie[k]) Lista(k)->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, t.Sztywnosci[k]));
+    if (t.Stopnie[k]) Lista(k)->SetText(FormatujPole(e_.Liczby, 0, 4, 4, t.Sztywnosci[k]));
   }
   Utwierdzenie();
   for (int k = 0; k < 3; ++k) Lista(k)->SetVisible(Pole(k)->Visible() && Pole(k)->Checked());
@@ -564,7 +565,7 @@ void TFormPodatna::Jednostki() {
   const bool lin = CheckBoxLiniowa.Checked();
   for (int k = 0; k < 6; ++k) {
     const std::string j = k < 3 ? (lin ? " kN/mm/mb" : " kN/mm") : (lin ? " kNm/°/mb" : " kNm/°");
-    Lista(k)->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, Lista(k)->Text())) + j);
+    Lista(k)->SetText(FormatujPole(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, Lista(k)->Text())) + j);
   }
   CheckBoxX.SetCaption(lin ? "osi x`" : "osi  X");
   CheckBoxY.SetCaption(lin ? "osi y`" : "osi  Y");
@@ -703,7 +704,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   EditYd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 && p.DolnyWymiarY > 0 ? p.DolnyWymiarY : 0.4, " m"));
   if (preset && p.DolnaWysokosc > 0 && p.DolnyWymiarY <= 0) EditYd.SetText(EditXd.Text());
   EditCW.SetText("25 kN/m^3");
-  EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, e.Podpory.KatObrotuSlupa) + "°");
+  EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 2, e.Podpory.KatObrotuSlupa) + "°");
   ui::CheckBox* pola[4] = {&CheckBoxOkrD, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ};
   const char* napisy[4] = {"Okrągły", "Przegub - góra", "Przegub - dół", "Podatny Z"};
   for (int i = 0; i < 4; ++i) {
@@ -853,7 +854,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
         [this, pokaz](ui::Edit& p) { p.SetText(pokaz(TekstNaLiczbe(e_.Liczby, p.Text()))); });
   };
   const auto jednostka = [this](const char* j) {
-    return [this, j](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + j; };
+    return [this, j](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + j; };
   };
   const auto modul = [this](double v) { return FormatujLiczbe(e_.Liczby, 0, v) + " MPa"; };
   constexpr double bez = std::numeric_limits<double>::infinity();
@@ -895,7 +896,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, p.DolnyModul) + " MPa");
     // The stored lengths with five significant digits (a new column's
     // fields take four).
-    const auto dlugosc = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 5, 2, v) + " m"; };
+    const auto dlugosc = [this](double v) { return FormatujPole(e_.Liczby, 0, 5, 2, v) + " m"; };
     if (gorny) {
       EditHg.SetText(dlugosc(p.GornaWysokosc));
       EditXg.SetText(dlugosc(p.GornyWymiarX));
@@ -1216,7 +1217,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   SpeedButtonHelp2.SetCaption("?");
   // Enter writes the stiffness back in its unit.
   PoleZEnterem(EditSztT, LabelEnter, ButtonOK, false, false, [this] {
-    EditSztT.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, EditSztT.Text())) + " kN/mm/mb");
+    EditSztT.SetText(FormatujPole(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, EditSztT.Text())) + " kN/mm/mb");
   });
   // Transfer slabs.
   StropyTransferowe(e, GroupBoxTr, LabelRed, LabelRed2, EditRed, UpDownRed, CheckBoxZarys, "Pokaż zarys ściany", false,
@@ -1316,7 +1317,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   // The footing of a stored wall.
   if (preset && p.ModulC > 0) CheckBoxFund.SetChecked(true);
   // The stored heights and thicknesses with five significant digits.
-  const auto dlugosc = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 5, 2, v) + " m"; };
+  const auto dlugosc = [this](double v) { return FormatujPole(e_.Liczby, 0, 5, 2, v) + " m"; };
   if (gorna) {
     CheckBoxPgG.SetChecked(p.GornyPrzegubGora);
     EditHg.SetText(dlugosc(p.GornaWysokosc));
@@ -1326,7 +1327,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   if (preset && p.DolnyWymiarX > 0) EditGd.SetText(dlugosc(p.DolnyWymiarX));
   if (preset && p.ModulC > 0) {
     EditCo.SetText(Wartosc(e_, p.ModulC, " MPa/m"));
-    EditSzerF.SetText(FormatujWartosc(e_.Liczby, 0, 5, 2, p.FundamentX) + " m");
+    EditSzerF.SetText(FormatujPole(e_.Liczby, 0, 5, 2, p.FundamentX) + " m");
   }
   if (pokaz) {
     // The stored values, read-only: the hinges where the type has them; a
@@ -1411,7 +1412,7 @@ void TFormSciana::Strzalki() {
         [this, pokaz](ui::Edit& p) { p.SetText(pokaz(TekstNaLiczbe(e_.Liczby, p.Text()))); });
   };
   const auto jednostka = [this](const char* j) {
-    return [this, j](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + j; };
+    return [this, j](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + j; };
   };
   constexpr double bez = std::numeric_limits<double>::infinity();
   krok(EditHg, UpDownHg, 0.1, 0.1, bez, jednostka(" m"));
@@ -1425,8 +1426,8 @@ void TFormSciana::Strzalki() {
   UpDownCwG.SetVisible(!pokaz_ && EditCwg.Visible());
   // A modulus stepped is no class of the list: the upper one "Inny", the
   // lower one too unless it is masonry (the field's change says so).
-  krok(EditEg, UpDownEg, 100, 100, bez, [this](double v) { return FormatujWartosc(e_.Liczby, 0, 8, 4, v) + " MPa"; });
-  krok(EditEd, UpDownEd, 100, 100, bez, [this](double v) { return FormatujWartosc(e_.Liczby, 0, 8, 4, v) + " MPa"; });
+  krok(EditEg, UpDownEg, 100, 100, bez, [this](double v) { return FormatujPole(e_.Liczby, 0, 8, 4, v) + " MPa"; });
+  krok(EditEd, UpDownEd, 100, 100, bez, [this](double v) { return FormatujPole(e_.Liczby, 0, 8, 4, v) + " MPa"; });
   // Enter writes the reduction with two decimals.
   PoleLiczbowe(
       e_, EditRed, UpDownRed, LabelEnter, ButtonOK, false, 0.1, [](double v) { return std::clamp(v, 0.1, 1.0); },
@@ -1489,7 +1490,7 @@ void TFormSciana::ZmianaGornej() {
   if (s.ModulMuru == 0) s.ModulMuru = 6000;
   if (s.CiezarMuru == 0) s.CiezarMuru = 18;
   if (i < klasy) {
-    EditEg.SetText(FormatujWartosc(e_.Liczby, 0, 8, 4, ModulSprezystosciBetonu(e_, i + 1)) + " MPa");
+    EditEg.SetText(FormatujPole(e_.Liczby, 0, 8, 4, ModulSprezystosciBetonu(e_, i + 1)) + " MPa");
   } else {
     s.KodyMuruSciany[0] = s.KodyMuruSciany[1] = ' ';
     if (i == klasy) {
@@ -1527,7 +1528,7 @@ void TFormSciana::ZmianaDolnej() {
   if (s.ModulMuru == 0) s.ModulMuru = 6000;
   if (s.CiezarMuru == 0) s.CiezarMuru = 18;
   if (i >= 0 && i < klasy) {
-    EditEd.SetText(FormatujWartosc(e_.Liczby, 0, 8, 4, ModulSprezystosciBetonu(e_, i + 1)) + " MPa");
+    EditEd.SetText(FormatujPole(e_.Liczby, 0, 8, 4, ModulSprezystosciBetonu(e_, i + 1)) + " MPa");
     EditCW.SetText("25 kN/m^3");
   } else if (i == klasy) {
     if (s.ModulInny > 0) EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, s.ModulInny) + " MPa");

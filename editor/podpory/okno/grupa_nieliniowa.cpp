@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/grupa_nieliniowa.h"
+#include "common/liczby_pola.h"
 
 #include <initializer_list>
 
@@ -109,7 +110,7 @@ void GrupaNieliniowaPodloza::Usun() {
 }
 
 void GrupaNieliniowaPodloza::Pokaz(const Edytor& e, const CechyNieliniowePodloza& c) {
-  auto kpa = [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " kPa"; };
+  auto kpa = [&e](double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " kPa"; };
   RadioButtonJedno.SetChecked(c.Jednostronne);
   RadioButtonOgran.SetChecked(!c.Jednostronne && c.Ograniczone);
   if (c.Jednostronne) EditJg.SetText(kpa(c.GranicaOdrywania));
@@ -119,7 +120,7 @@ void GrupaNieliniowaPodloza::Pokaz(const Edytor& e, const CechyNieliniowePodloza
   }
   if (c.Tarcie > 0 && CheckBoxTar.Visible()) {
     CheckBoxTar.SetChecked(true);
-    EditMi.SetText(FormatujWartosc(e.Liczby, 0, 4, 4, c.Tarcie));
+    EditMi.SetText(FormatujPole(e.Liczby, 0, 4, 4, c.Tarcie));
   }
   Nieliniowe();
 }

@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/okno_podloza.h"
+#include "common/liczby_pola.h"
 
 #include <algorithm>
 #include <cmath>
@@ -519,7 +520,7 @@ void OknoPodloza::SkalujPodlozeWinklera() {
     d.Label1.SetBounds(d.Label1.Left(), 4, d.Label1.Width(), 32);
     d.CheckBoxZapisz.SetVisible(false);
     d.OnActivate = [&d](ui::Component*) { d.SpeedButtonNotka.SetVisible(false); };
-    d.EditSkala.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, MnoznikPodloza_));
+    d.EditSkala.SetText(FormatujPole(e_.Liczby, 0, 4, 4, MnoznikPodloza_));
     if (Modalnie(d)) tekst = d.EditSkala.Text();
   }
   if (tekst.empty()) {

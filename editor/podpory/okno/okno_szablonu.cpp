@@ -1,4 +1,5 @@
 #include "editor/podpory/okno/okno_szablonu.h"
+#include "common/liczby_pola.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +171,7 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetCaption("OK");
 
-  const auto metry = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " m"; };
+  const auto metry = [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + " m"; };
   PoleLiczbowe(e_, 
       EditOdc, UpDownOdc, LabelEnter, ButtonOK, false, 0.05, [](double v) { return v < 0.01 ? 0.01 : v; }, metry,
       [metry, this](ui::Edit& p) { p.SetText(metry(TekstNaLiczbe(e_.Liczby, p.Text()))); });
@@ -206,7 +207,7 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
     Zakoncz();
   };
   OnActivate = [this](ui::Component*) {
-    if (e_.Podpory.Szablon.Odchylka > 0) EditOdc.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, e_.Podpory.Szablon.Odchylka) + " m");
+    if (e_.Podpory.Szablon.Odchylka > 0) EditOdc.SetText(FormatujPole(e_.Liczby, 0, 4, 4, e_.Podpory.Szablon.Odchylka) + " m");
     WypelnijListe();
     e_.Podpory.Szablon.Pokazuj = true;
     okno_.Przerysuj();
@@ -555,8 +556,8 @@ TFormEdycjaSzablonu::TFormEdycjaSzablonu(Edytor& e, TFormDane& okno, int biezacy
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(360, 250);
-  const auto metry = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " m"; };
-  const auto stopnie = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + "°"; };
+  const auto metry = [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + " m"; };
+  const auto stopnie = [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + "°"; };
   const auto enter = [this](std::function<std::string(double)> f) {
     return [f, this](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(e_.Liczby, p.Text()))); };
   };
@@ -847,8 +848,8 @@ TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formu
   ButtonOK.SetCaption("OK");
   ButtonOK.SetBounds(244, 216, 74, 25);
 
-  const auto metry = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " m"; };
-  const auto stopnie = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + "°"; };
+  const auto metry = [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + " m"; };
+  const auto stopnie = [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + "°"; };
   const auto enter = [this](std::function<std::string(double)> f) {
     return [f, this](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(e_.Liczby, p.Text()))); };
   };

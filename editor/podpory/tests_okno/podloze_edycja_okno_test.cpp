@@ -116,6 +116,20 @@ TEST_F(EdycjaPodloza, HalfSpaceIsChangedInPlace) {
   EXPECT_EQ(Rekordy<TPodlozeElementu>(E().Pliki().EGR).size(), 4u);
 }
 
+// With no decimals on the sketch the half-space dialog shows the stored
+// 20,5 MPa, 0,25 and 18,5 kN/m3 as they are (not "21", "0", "19"), so OK
+// on fields the user did not touch leaves the description byte for byte.
+TEST_F(EdycjaPodloza, UntouchedHalfSpaceUnderNoDecimalsKeepsItsValues) {
+  E().Naglowek().MiejscaSzkicu = 0;
+  ASSERT_NO_FATAL_FAILURE(Zapisz({Warstwa("Grunt B", 1, 20.5f, 0.25f, 0, 18.5f)}, 2));
+  const std::string przed = Bajty("TGR");
+  ASSERT_EQ(Uruchom("Tobrin6", "answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n" + podloze +
+                                   "click TFormDane.EdycjaJedno\nclick TFormBusines.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("TGR"), przed);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
 
