@@ -129,6 +129,7 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   std::vector<TPodpora> pod;
   std::vector<TTypPodpory> typy;
   if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
+  if (static_cast<std::size_t>(Podpora_) >= pod.size()) return;  // the file changed since the pick
   const TPodpora& s = pod[static_cast<std::size_t>(Podpora_)];
   if (s.Typ != 0) {
     if (!CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy)) return;
@@ -196,7 +197,7 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
   if (!CzytajPlik(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)), zbp)) return false;
   if (!CzytajPlik(w, w.Plik("ZBO", sizeof(TZbrojenieObszaru)), zbo) || zbo.empty()) return false;
   const std::size_t e0 = static_cast<std::size_t>(Elementy_.front());
-  const int miejsce = e0 < zbp.size() && zbp[e0].Miejsce != 0 ? zbp[e0].Miejsce : 1;
+  const int miejsce = e0 < zbp.size() && zbp[e0].Miejsce > 0 ? zbp[e0].Miejsce : 1;
   Zestaw_ = static_cast<std::size_t>(std::min<int>(miejsce, static_cast<int>(zbo.size())) - 1);
   const TZbrojenieObszaru& z = zbo[Zestaw_];
   const bool en = NormaENZelbetu(w);
