@@ -163,6 +163,9 @@ struct OknoWynikow {
   std::function<int()> SzerokoscLegendy;
   // The RC design panel (PanelWymiar) is shown.
   std::function<bool()> PanelWymiaruWidoczny;
+  // The punching check is in its column or pier mode ("Słup (podpora)" or
+  // "Filarek" ticked).
+  std::function<bool()> PrzebicieSlupa;
   // The drawing-description dialog ("Ustawienia" of the caption dialog).
   std::function<void()> OpisRysunku;
   // The picture printed under line `linia` of a list's open page (the

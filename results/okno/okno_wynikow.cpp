@@ -525,6 +525,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   Podloze = std::make_unique<PodlozeOkna>(w, *this);
   Fragmenty = std::make_unique<FragmentyOkna>(w, *this);
   Przebicia = std::make_unique<PrzebicieOkna>(w, *this);
+  w.Okno.PrzebicieSlupa = [this] { return Przebicia && (Przebicia->Slup.Checked() || Przebicia->Filarek.Checked()); };
   PodlaczPrzebiegiPlaskie();
   PodlaczWykresLinii(w, *this);
 

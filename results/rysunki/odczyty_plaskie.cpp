@@ -9,6 +9,7 @@
 #include "common/tensory_plaskie.h"
 #include "results/czytanie_zadania.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/odczyty_powierzchni.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
@@ -56,6 +57,7 @@ void RysujOdczytyMomentow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
     const double h = grubosci.Grubosc(w.ElementyPlaskie[e - 1].Grubosc);
     std::array<double, 3> A, B;
     SilyPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopnie, h, A, B);
+    if (u.Pola[16] != 0) RysujKierunekGlowny(w, c, szerokosc, wysokosc, p.X, p.Y, kat, false, KolorKierunkowOdczytu(u));
     if (kat != 0) DodajLinieEtykiety(w, "Kąt=" + FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
     // In the envelope's choice modes each component line may be followed by
     // the variant (or variants) giving its extreme.

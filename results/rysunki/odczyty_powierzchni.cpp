@@ -9,8 +9,10 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "common/liczby.h"
+#include "common/obroty.h"
 #include "common/tensory_plaskie.h"
 #include "results/czytanie_zadania.h"
 #include "results/rysunki/malarze.h"
@@ -60,7 +62,100 @@ void Etykiety(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::int32_
   }
 }
 
+// The length of the direction arrows: 6.5 mm on a printer page, else 28
+// pixels.
+double DlugoscKierunku(const Wyniki& w) {
+  return w.Rysunek.Cel == CelRysunku::Strona ? Zaokraglij(6.5 * w.Rysunek.SkalaStrony) : 28;
+}
+
+// The centre of shown element e on the screen, false when it has none.
+bool SrodekNaEkranie(const Wyniki& w, std::int32_t e, ui::TPoint& p) {
+  const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
+  if (e < 1 || e > static_cast<std::int32_t>(S.size())) return false;
+  p = S[static_cast<std::size_t>(e - 1)];
+  return true;
+}
+
+// The direction at `stopnie` drawn at the centre of element e in the colour
+// of the read-out settings `u`.
+std::function<void(std::int32_t, double)> KierunekOdczytu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc,
+                                                         const TOpcjeOdczytu& u) {
+  return [&w, &c, szerokosc, wysokosc, &u](std::int32_t e, double stopnie) {
+    ui::TPoint p;
+    if (SrodekNaEkranie(w, e, p))
+      RysujKierunekGlowny(w, c, szerokosc, wysokosc, p.X, p.Y, stopnie, false, KolorKierunkowOdczytu(u));
+  };
+}
+
+// With byte 16 of `u`: the element's axes of a shell read in element
+// axes, else the direction at the dialog's angle.
+std::function<void(std::int32_t)> OsieLubKierunekOdczytu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc,
+                                                         const TOpcjeOdczytu& u) {
+  const bool osie = w.TypModelu() == TypModeluZadania::Powloka && u.Pola[18] != 0;
+  return [&w, &c, szerokosc, wysokosc, &u, osie](std::int32_t e) {
+    if (u.Pola[16] == 0) return;
+    if (osie) RysujOsieElementu(w, c, szerokosc, wysokosc, e, KolorKierunkowOdczytu(u));
+    else KierunekOdczytu(w, c, szerokosc, wysokosc, u)(e, u.Kat);
+  };
+}
+
 }  // namespace
+
+ui::Color KolorKierunkowOdczytu(const TOpcjeOdczytu& u) {
+  return u.Pola[12] == 1 ? ui::clWhite : u.Pola[12] == 2 ? ui::clBlack : ui::RGB(128, 128, 128);
+}
+
+void RysujKierunekGlowny(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, int x, int y, double stopnie,
+                         bool pokazKat, ui::Color kolor) {
+  UstawPioro(w, c, 1, kolor, ui::psSolid, 8, kolor, 0, Kolor(w, KolorTla), ui::bsClear);
+  double M[9];
+  std::copy(w.NaglowekZadania.MacierzWidoku, w.NaglowekZadania.MacierzWidoku + 9, M);
+  MacierzObrotu(3, M, stopnie);
+  const double L = DlugoscKierunku(w);
+  for (int k = 0; k < 2; ++k) {
+    int px = x, py = y;
+    RysujStrzalkeOsi(w, c, px, py, L, M[k], M[3 + k], 1, k == 0 ? "x`" : "y`", false, false, false);
+  }
+  if (!pokazKat) return;
+  // The angle's label stands at its own place so that it moves no label of
+  // a read-out place, and the lines being gathered for one wait.
+  TMiejsceOdczytu m{};
+  auto linie = std::move(w.Rysunek.LinieEtykiety);
+  w.Rysunek.LinieEtykiety.clear();
+  DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, stopnie) + "°");
+  RysujEtykiete(w, c, szerokosc, wysokosc, 1, {x, y}, m, ui::clAqua);
+  w.Rysunek.LinieEtykiety = std::move(linie);
+}
+
+void RysujOsieElementu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::int32_t e, ui::Color kolor) {
+  (void)szerokosc;
+  (void)wysokosc;
+  ui::TPoint p;
+  if (!SrodekNaEkranie(w, e, p)) return;
+  const double* V = w.NaglowekZadania.MacierzWidoku;
+  const TypModeluZadania typ = w.TypModelu();
+  std::array<double, 9> R{};
+  std::string litery[2];
+  if (typ == TypModeluZadania::Powloka) {
+    // The element's own axes (rows x`, y`, z`).
+    if (!OsieElementuWUkladzie(w, e, {}, R)) return;
+    litery[0] = "x`", litery[1] = "y`";
+  } else if (typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
+             typ == TypModeluZadania::Plyta) {
+    R = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    litery[0] = "x", litery[1] = "y";
+  } else {
+    return;
+  }
+  UstawPioro(w, c, 1, kolor, ui::psSolid, 8, kolor, 0, Kolor(w, KolorTla), ui::bsClear);
+  const double L = DlugoscKierunku(w);
+  for (int k = 0; k < 2; ++k) {
+    const double* d = &R[static_cast<std::size_t>(3 * k)];
+    int x = p.X, y = p.Y;
+    RysujStrzalkeOsi(w, c, x, y, L, V[0] * d[0] + V[1] * d[1] + V[2] * d[2], V[3] * d[0] + V[4] * d[1] + V[5] * d[2], 1,
+                     litery[k], false, false, false);
+  }
+}
 
 void RysujOdczytySilTarczowych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TOpcjeOdczytu& u = w.Listy.OpcjeOdczytuTarczowych;
@@ -70,9 +165,17 @@ void RysujOdczytySilTarczowych(Wyniki& w, ui::Canvas& c, int szerokosc, int wyso
   const bool razemMaxMin = u.Pola[23] != 0;
   const DaneGrubosci d = CzytajDaneGrubosci(w);
   const double kat = u.Kat;
+  auto RysujKierunek = KierunekOdczytu(w, c, szerokosc, wysokosc, u);
   Etykiety(w, c, szerokosc, wysokosc, kOdczytSilTarczowych, true, u.Pola[13] || u.Pola[22], [&](std::int32_t e) {
     std::array<double, 3> A, B;
     SilyPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopnie, d.Grubosc(w.ElementyPlaskie[e - 1].Grubosc), A, B);
+    // Turned axes show their direction, unless the element's own are
+    // chosen unturned; the others the element's axes when asked.
+    if (u.Pola[20] != 0 || kat != 0) {
+      if (u.Pola[18] == 0 || u.Pola[20] != 0) RysujKierunek(e, kat);
+    } else if (u.Pola[16] != 0) {
+      RysujOsieElementu(w, c, szerokosc, wysokosc, e, KolorKierunkowOdczytu(u));
+    }
     if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
     if (obwiednia && razemMaxMin && kat == 0) {
       for (int k = 0; k < 3; ++k)
@@ -137,6 +240,7 @@ void RysujOdczytySilPoprzecznych(Wyniki& w, ui::Canvas& c, int szerokosc, int wy
     const std::int32_t e = m.Element;
     if (e < 1 || e > E || !ElementPlaskiWidoczny(w, e) || e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()))
       continue;
+    if (u.Pola[16] != 0) RysujOsieElementu(w, c, szerokosc, wysokosc, e, KolorKierunkowOdczytu(u));
     if (numery) {
       DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyPlaskich, e) : numer));
     } else {
@@ -177,6 +281,7 @@ void RysujOdczytyNaprezen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
       !elementowe ? "sigz`=" : osiowa ? "sigO=" : "sigZ=",
       !elementowe ? "tx`y`=" : osiowa ? "tRY=" : powloka ? "tx`y`=" : "tXY="};
   const double kat = u.Kat;
+  const std::function<void(std::int32_t)> OsieLubKierunek = OsieLubKierunekOdczytu(w, c, szerokosc, wysokosc, u);
   bool blad = false;
   Etykiety(w, c, szerokosc, wysokosc, kOdczytNaprezenPlaskich, false, u.Pola[13] != 0, [&](std::int32_t e) {
     if (blad) return;
@@ -189,6 +294,7 @@ void RysujOdczytyNaprezen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
     }
     std::array<double, 11> s{};
     NaprezeniaPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopnie, wsp, fx, fy, fxy, s);
+    OsieLubKierunek(e);
     if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
     for (int k = 0; k < 4; ++k)
       if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, Linia(w, przedrostki[k], s[k], "MPa"));
@@ -213,6 +319,7 @@ void RysujOdczytyOdksztalcen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
   const char* const przedrostki[7] = {powloka ? "eps_x`=" : "eps_X=", powloka ? "eps_y`=" : "eps_Y=", "eps_Z=",
                                       powloka ? "gamx`y`=" : "gamXY=", "eps_1=", "eps_2=", "alfa="};
   const PlikZadania eps = w.Plik("EPS", sizeof(TWynikEPS));
+  const std::function<void(std::int32_t)> OsieLubKierunek = OsieLubKierunekOdczytu(w, c, szerokosc, wysokosc, u);
   Etykiety(w, c, szerokosc, wysokosc, kOdczytOdksztalcen, false, u.Pola[13] != 0, [&](std::int32_t e) {
     // The envelope has no strains.
     TWynikEPS r{};
@@ -225,6 +332,7 @@ void RysujOdczytyOdksztalcen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
     }
     double e1 = 0, e2 = 0, alfa = 0;
     NaprezeniaGlowneElementu(e1, e2, x[1], x[0], x[3], alfa);
+    OsieLubKierunek(e);
     if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
     const double wartosci[7] = {x[0], x[1], x[2], x[3], e1, e2, alfa * kStopnie};
     for (int k = 0; k < 7; ++k)

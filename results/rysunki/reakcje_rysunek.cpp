@@ -11,6 +11,7 @@
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
+#include "results/reakcje.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
@@ -171,6 +172,28 @@ void RysujReakcje(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (e.Najwieksza - e.Najmniejsza > 0.01)
       OpiszEkstremum(w, c, szerokosc, wysokosc, e.PunktNajmniejszej, e.Najmniejsza, true, false);
   }
+}
+
+void RysujMaksymalnaReakcje(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  if (!ReakcjePodporWariantu(w)) return;
+  // The envelope's maxima stand first, its minima after them.
+  const std::size_t n = w.BiezacyWariant >= 1 ? w.ReakcjeWariantu.size() : w.ReakcjeWariantu.size() / 2;
+  double R = 0;
+  std::int32_t poz = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const TReakcjaWariantu& x = w.ReakcjeWariantu[i];
+    const std::int32_t p = Pozycja(w, x.Wezel);
+    if (p < 1 || p > static_cast<std::int32_t>(r.PunktyEkranu.size())) continue;
+    if (p > static_cast<std::int32_t>(w.WidoczneWezly.size()) || !w.WidoczneWezly[static_cast<std::size_t>(p - 1)])
+      continue;
+    if (x.Skladowe[2] > R) R = x.Skladowe[2], poz = p;
+  }
+  if (poz == 0) return;
+  r.LinieEtykiety.clear();
+  DodajLinieEtykiety(w, "R=" + FormatujWartosc(w.Liczby, 0, 4, 4, R) + " kN");
+  RysujEtykieteZTlem(w, c, szerokosc, wysokosc, r.PunktyEkranu[static_cast<std::size_t>(poz - 1)], false, true,
+                     ui::clAqua);
 }
 
 }  // namespace qd6::wyniki

@@ -91,6 +91,10 @@ void RysujWarstweDrewna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // (that switch divides the courses along a line by their lengths).
 std::string JednostkaReakcji(const Wyniki& w);
 void RysujReakcje(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The largest positive reaction R3 of the shown variant (the envelope's
+// maximum) at a shown node: "R=" and its value in kN on aqua above and
+// right of the node; nothing when no reaction is above 0.
+void RysujMaksymalnaReakcje(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujUgiecia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The colour map ("Mapa") or the isolines ("Izolinie") of the displacement
 // component checked in "Składowe".

@@ -608,6 +608,75 @@ TEST_F(WarstwaStali, CapacityListOffersOnlyTheToolsItTakes) {
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
 }
 
+// The capacity list of a plane truss: two HEB 200 ties in one line, 4 m
+// each, pulled by 100 kN at the middle node and 300 kN at the far end, so
+// bar 1 carries 400 kN and bar 2 300 kN in tension. NR = 78.08 cm² · 23.5
+// kN/cm² = 1834.9 kN: 400/1834.9 = 0.218 → "0,22", 300/1834.9 = 0.163 →
+// "0,16". The list takes no profile dialog, starts with the window ticked,
+// and a window round both bars lists them.
+TEST_F(WarstwaStali, TrussCapacityListByAWindowListsEachBar) {
+  Stal({HEB200()});
+  Zapisz(1, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2}), Podpora(3, 1, {2})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 2;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {100, 0, 0}), Sila(3, {300, 0, 0})}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  ASSERT_TRUE(f->MenuWym.ListaSt.Visible());
+  int profile = 0;
+  Akcja<TFormProfil>("TFormProfil", [&profile](TFormProfil& d) {
+    ++profile;
+    d.ButtonOK.Click();
+  });
+  std::vector<std::string> linie;
+  Akcja<TFormListy>("TFormListy", [&linie](TFormListy& l) {
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  });
+  f->MenuWym.ListaSt.Click();
+  EXPECT_EQ(profile, 0) << "a truss has no list profile";
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::ListaNosnosci);
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Lista nośności - wybierz miejsca");
+  EXPECT_TRUE(f->OknoWybor.Visible());
+  EXPECT_TRUE(f->OknoWybor.Checked());
+  EXPECT_FALSE(f->OdcinekWybor.Checked());
+  EXPECT_FALSE(f->LukWybor.Visible());
+  EXPECT_FALSE(f->LamanaWybor.Visible());
+  EXPECT_FALSE(f->WielokatWybor.Visible());
+  EXPECT_FALSE(f->PlaszczWybor.Visible());
+  EXPECT_TRUE(f->ZakonczWybor.Visible());
+  // A window round nothing leaves the pick on.
+  const ui::TPoint a = Wezel(1), c = Wezel(3);
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, a.X + 2, a.Y - 40);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, a.X + 10, a.Y - 30);
+  EXPECT_TRUE(linie.empty());
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::ListaNosnosci);
+  // A window round both bars.
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, std::min(a.X, c.X) - 10, std::min(a.Y, c.Y) - 10);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, std::max(a.X, c.X) + 10, std::max(a.Y, c.Y) + 10);
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+  // One line per bar: its number and N/NR.
+  std::vector<std::pair<std::string, std::string>> wiersze;
+  for (const std::string& t : linie) {
+    std::istringstream z(t);
+    std::string nr, v;
+    z >> nr >> v;
+    wiersze.push_back({nr, v});
+  }
+  const double NR = 78.08 * 23.5;
+  EXPECT_EQ(wiersze, (std::vector<std::pair<std::string, std::string>>{
+                         {"1", FormatujWartosc(Stan().Liczby, 2, 4, 2, 400 / NR)},
+                         {"2", FormatujWartosc(Stan().Liczby, 2, 4, 2, 300 / NR)}}));
+  EXPECT_EQ(wiersze.at(0).second, "0,22");
+  EXPECT_EQ(wiersze.at(1).second, "0,16");
+}
+
 // The capacity list of the IPE 300 beam picked by a segment between two
 // nodes. M/MR = 10·x·(6 − x)/139.30: 0.36 at 1 m,
 // 0.57 at 2 m, 0.65 at 3 m. A segment from node 2 to node 4 lists nodes 2,

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -481,6 +482,110 @@ TEST_F(OdczytyPowierzchni, FullNodeForceListSumsEachVariantsLoad) {
   const double Q = kQ * kA * kA;
   EXPECT_NEAR(std::fabs(suma[0]), Q, 0.01 * Q);
   EXPECT_NEAR(std::fabs(suma[1]), Q / 2, 0.01 * Q);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// "Rysuj układ wsp." of the plate read-outs draws, at the picked element's
+// centre, the axes the values are read in: arrows of 28 pixels in the
+// colour chosen in the dialog. With the angle 30° typed in the moment and
+// stress dialogs they are x` = cos 30° X + sin 30° Y and y` = −sin 30° X +
+// cos 30° Y of the plate's plane, the label led by the angle; read in the
+// plate's axes ("główny XY") they lie along X and Y. The screen directions
+// of X and Y are read from the nodes' screen points.
+TEST_F(OdczytyPowierzchni, DrawnAxesOfTheReadOutFollowTheDialogsAngle) {
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void()> warstwa;
+    std::function<void(ui::Form&)> odpowiedz;
+    std::function<void()> odczyt;
+    ui::Color kolor;
+    double kat;
+    const char* litera;
+    const char* pierwszaLinia;  // the label's first line ("" none)
+  };
+  const ui::Color szary = ui::RGB(128, 128, 128);
+  const std::vector<Przypadek> przypadki = {
+      {"moments at 30°", [this] { okno->SpeedButtonMomenty.Click(); },
+       [](ui::Form& f) {
+         auto& d = dynamic_cast<wyniki::TFormOdczytMom&>(f);
+         d.CheckBoxMX.SetChecked(true);
+         d.RadioButtonKat.Click();
+         d.EditKat.SetText("30");
+         d.CheckBoxUklad.SetChecked(true);
+         d.RadioButtonSzary.SetChecked(true);
+         d.ButtonOK.Click();
+       },
+       [this] { P().Mom.Pozycja("OdczytMom")->Click(); }, szary, 30, "x`", "Kąt=30°"},
+      {"stresses at 30°", [this] { okno->SpeedButtonNaprezenia.Click(); },
+       [](ui::Form& f) {
+         auto& d = dynamic_cast<wyniki::TFormOdczytSig&>(f);
+         d.CheckBoxSX.SetChecked(true);
+         d.RadioButtonKat.Click();
+         d.EditKat.SetText("30");
+         d.CheckBoxUklad.SetChecked(true);
+         d.RadioButtonBialy.SetChecked(true);
+         d.ButtonOK.Click();
+       },
+       [this] { P().Sig.Pozycja("OdczytSig")->Click(); }, ui::clWhite, 30, "x`", "30°"},
+      {"moments in the plate's axes", [this] { okno->SpeedButtonMomenty.Click(); },
+       [](ui::Form& f) {
+         auto& d = dynamic_cast<wyniki::TFormOdczytMom&>(f);
+         d.CheckBoxMX.SetChecked(true);
+         d.RadioButtonElem.Click();
+         d.CheckBoxUklad.SetChecked(true);
+         d.RadioButtonCzarny.SetChecked(true);
+         d.ButtonOK.Click();
+       },
+       [this] { P().Mom.Pozycja("OdczytMom")->Click(); }, ui::clBlack, 0, "y`", ""},
+  };
+  Otworz();
+  MenuW(true);
+  wyniki::Wyniki& w = wyniki::Stan();
+  const int e = ElementW(w, 2.75, 2.75);
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    p.warstwa();
+    okno->CharakterWar.Click();
+    w.Rysunek.MiejscaOdczytu.clear();
+    dialog = p.odpowiedz;
+    p.odczyt();
+    Rysunek().Clear();
+    Wybierz(e);
+    // The screen directions of the plate's X and Y, and the expected ends
+    // of the two shafts from the centre.
+    const ui::TPoint O = Ekran(0, 0), X = Ekran(5, 0), Y = Ekran(0, 5);
+    auto jednostkowy = [](ui::TPoint a, ui::TPoint b) {
+      const double dx = b.X - a.X, dy = b.Y - a.Y, d = std::hypot(dx, dy);
+      return std::array<double, 2>{dx / d, dy / d};
+    };
+    const auto ex = jednostkowy(O, X), ey = jednostkowy(O, Y);
+    const double c = std::cos(p.kat * std::numbers::pi / 180), s = std::sin(p.kat * std::numbers::pi / 180);
+    const ui::TPoint S = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
+    const std::array<double, 2> osie[2] = {{c * ex[0] + s * ey[0], c * ex[1] + s * ey[1]},
+                                           {-s * ex[0] + c * ey[0], -s * ex[1] + c * ey[1]}};
+    std::vector<ui::TPoint> konce;
+    for (const ui::DrawOp& op : Rysunek().Ops())
+      if (op.Kind == ui::DrawKind::LineTo && op.Points.size() == 2 && op.Points[0].X == S.X && op.Points[0].Y == S.Y &&
+          op.Pen.Color == p.kolor)
+        konce.push_back(op.Points[1]);
+    for (const auto& o : osie) {
+      const double x = S.X + 28 * o[0], y = S.Y + 28 * o[1];
+      const bool jest = std::any_of(konce.begin(), konce.end(), [&](ui::TPoint k) {
+        return std::fabs(k.X - x) <= 1.5 && std::fabs(k.Y - y) <= 1.5;
+      });
+      EXPECT_TRUE(jest) << "no shaft to (" << x << ", " << y << ")\n" << Rysunek().Listing().substr(0, 6000);
+    }
+    const auto& T = Rysunek().Texts();
+    EXPECT_NE(std::find(T.begin(), T.end(), std::string(p.litera)), T.end());
+    if (*p.pierwszaLinia) EXPECT_NE(std::find(T.begin(), T.end(), std::string(p.pierwszaLinia)), T.end());
+  }
+  EXPECT_EQ(dialogi, 3);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
