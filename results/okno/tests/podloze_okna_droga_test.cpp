@@ -786,6 +786,104 @@ TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
   }
 }
 
+// Two rib bars meeting at the node (3, 3) m on beds of different
+// stiffness: the rib's left half on k, its right half on 2k, the node
+// forces of each bar's bed share q b l/2 at each of its ends doubled on
+// the stiffer half, so the whole still settles rigidly by w = q / k. The
+// bar starting at the node (the right one) presses k' w = 2q = 20 kPa
+// across it, the bar ending there (the left one) k w = q = 10 kPa; under
+// twice the load (a second case) 40 and 20 kPa. They differ: the first
+// box lists the bar starting at the node, the second box the bar ending
+// there, under the same node; design values take each case's upper
+// multiplier (1,2 and 1,4) in both boxes: 24 and 56, 12 and 28 kPa.
+TEST_F(ZebroPowlokiNaPodlozu, FullListAtANodeOfTwoBedsListsTheSecondBarInTheSecondBox) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  TPodloze t1{}, t2{};
+  t1.Numer = 1, t1.C = static_cast<float>(kK);
+  t2.Numer = 2, t2.C = static_cast<float>(2 * kK);
+  ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{t1, t2}), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr;
+  ASSERT_EQ(P_().EGR.CzytajWszystkie(egr), StanPliku::Ok);
+  ASSERT_EQ(egr.size(), static_cast<std::size_t>(kN * kN + kN));
+  // Bar b (1..kN) joins the rib nodes b-1 and b.
+  auto sztywnosc = [](int b) { return b > kN / 2 ? 2.0 : 1.0; };
+  for (int b = 1; b <= kN; ++b) egr[static_cast<std::size_t>(kN * kN + b - 1)].Opis = sztywnosc(b) > 1 ? 2 : 1;
+  ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Nazwa.Ustaw("Ciśnienie");
+  s2.Nazwa.Ustaw("Podwójne");
+  for (TSchematObciazen* s : {&s1, &s2}) {
+    s->SilySkupione = 1;
+    s->Mnoznik[1] = 0.9f;
+    s->Mnoznik[2] = 1;
+  }
+  s1.Mnoznik[0] = 1.2f;
+  s2.Mnoznik[0] = 1.4f;
+  Schematy({s1, s2});
+  const double h = kA / kN;
+  auto zebro = [h, sztywnosc](double q) {
+    return [h, q, sztywnosc](int i, int j) {
+      if (j != kRzad) return 0.0;
+      double f = 0;
+      if (i >= 1) f += sztywnosc(i);
+      if (i <= kN - 1) f += sztywnosc(i + 1);
+      return q * kB * h / 2 * f;
+    };
+  };
+  std::vector<TSilaSkupiona> sily = SilyUdzialow(kQ, zebro(kQ));
+  for (TSilaSkupiona f : SilyUdzialow(2 * kQ, zebro(2 * kQ))) {
+    f.Schemat = 2;
+    sily.push_back(f);
+  }
+  ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  w.NaglowekZadania.MiejscaListy = 3;
+  okno->Fragmenty->TylkoBelki.Click();
+  ASSERT_TRUE(w.Plaskie.Menu.TylkoBelki);
+  f.SpeedButtonOdpory.Click();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  bool obliczeniowe = false;
+  OdpowiadajDialogowiOdporu([&](wyniki::TFormOdczytO& d) {
+    d.CheckBoxNormal.SetChecked(false);
+    d.CheckBoxStx.SetChecked(true);
+    d.RadioButtonPelnaLista.SetChecked(true);
+    (obliczeniowe ? d.RadioButtonObl : d.RadioButtonChar).SetChecked(true);
+    d.ButtonOK.Click();
+  });
+  ChwytajListy();
+  const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
+  for (bool obl : {false, true}) {
+    SCOPED_TRACE(obl ? "design" : "characteristic");
+    obliczeniowe = obl;
+    tytul.clear();
+    O().Odp.Pozycja("OdczytOdp")->Click();
+    const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty.front();
+    EXPECT_EQ(tytul, obl ? "Lista wartości odporów  (obl.)" : "Lista wartości odporów  (char.)");
+    EXPECT_TRUE(dwieListy);
+    EXPECT_EQ(naglowki, (std::vector<std::string>{"Wez", " Nr", " y`[kPa]", " Atrybut"}));
+    const double g[2] = {obl ? 1.2 : 1.0, obl ? 1.4 : 1.0};
+    for (auto [linie, q] : {std::pair{&wiersze, 2 * kQ}, std::pair{&wierszeMin, kQ}}) {
+      SCOPED_TRACE(q == kQ ? "second box" : "first box");
+      ASSERT_EQ(linie->size(), 2u);
+      for (std::size_t v = 0; v < 2; ++v) {
+        const std::vector<std::string>& z = (*linie)[v];
+        ASSERT_GE(z.size(), 3u) << v;
+        EXPECT_EQ(z[0], v == 0 ? std::to_string(wezel) : "-");
+        EXPECT_EQ(z[1], std::to_string(v + 1));
+        const double oczekiwane = g[v] * (v + 1) * q;
+        EXPECT_NEAR(std::fabs(Liczba(z[2])), oczekiwane, 0.01 * oczekiwane) << v;
+      }
+    }
+    f.SpeedButtonZakoncz.Click();
+  }
+}
+
 // "Lista wartości" of the rib ("tylko Pręty"): a window about the rib node
 // at (3, 3) m lists one line for each of the two rib bars ending there,
 // under the node's own number (the model's, as the numbering is own), its
