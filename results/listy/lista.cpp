@@ -943,4 +943,8 @@ void BudujListeZestawieniaStali(const Wyniki& w, const std::vector<TWierszZestaw
   l.DwieListy = false;
 }
 
+std::int32_t NumerModeluPozycji(const std::vector<std::int32_t>& indeksy, std::int32_t n) {
+  return NumerModelu(indeksy, n);
+}
+
 }  // namespace qd6::wyniki

@@ -61,6 +61,10 @@ std::string PrzyrostekTytulu(const Wyniki& w, bool wielkie, bool dodany);
 // or " (def.)".
 std::string RodzajWartosci(const Wyniki& w, bool dodany);
 
+// The model's own number of the node, bar or plane element at solver
+// position n (by its numbering table `indeksy`).
+std::int32_t NumerModeluPozycji(const std::vector<std::int32_t>& indeksy, std::int32_t n);
+
 // The default component mask of the model type for a list kind.
 TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj);
 

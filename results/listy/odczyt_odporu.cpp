@@ -1,6 +1,7 @@
 // The subgrade read-out dialog.
 #include "results/listy/odczyt_odporu.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "common/komunikat.h"
@@ -152,6 +153,131 @@ void TFormOdczytO::ButtonOKClick() {
       if (p[k] != 0 && b[k]->Checked()) o.Pole(p[k]) = 1;
   }
   SetModalResult(ui::mrOk);
+}
+
+// ---------------------------------------------------------------- TFormProfilOdp
+
+TFormProfilOdp::TFormProfilOdp(Wyniki& w, OknoOdczytu okno, MenuOdporuOdczytu menu)
+    : Form("TFormProfilOdp"), w_(w), okno_(std::move(okno)), menu_(menu) {
+  SetCaption("Lista odporów");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(250, 200);
+  GroupBox1.SetCaption(" Składowe ");
+  GroupBox1.SetBounds(4, 4, 170, 74);
+  CheckBoxNormal.SetCaption("Normalny");
+  CheckBoxNormal.SetBounds(8, 14, 150, 17);
+  CheckBoxNormal.SetChecked(true);
+  CheckBoxStx.SetCaption("Styczny x`");
+  CheckBoxStx.SetBounds(8, 32, 150, 17);
+  CheckBoxSty.SetCaption("Styczny y`");
+  CheckBoxSty.SetBounds(8, 50, 150, 17);
+  CheckBoxOdl.SetCaption("Odległość");
+  CheckBoxOdl.SetBounds(12, 84, 150, 17);
+  CheckBoxRazem.SetCaption("Razem Max i Min");
+  CheckBoxRazem.SetBounds(12, 104, 150, 17);
+  GroupBox2.SetBounds(4, 126, 170, 46);
+  RadioButtonChar.SetCaption("Charakterystyczne");
+  RadioButtonChar.SetBounds(8, 8, 150, 17);
+  RadioButtonObl.SetCaption("Obliczeniowe");
+  RadioButtonObl.SetBounds(8, 26, 150, 17);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(220, 8, 22, 22);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(180, 110, 62, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(180, 146, 62, 25);
+
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Lista odporów"); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // Backspace on "OK" opens the advice; the other keys are the main
+  // window's.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
+  // A grillage's or a plate's subgrade presses along the normal alone:
+  // its box cannot be unticked.
+  CheckBoxNormal.OnClick = [this](ui::Component*) {
+    const TypModeluZadania t = w_.TypModelu();
+    if ((t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta) && !CheckBoxNormal.Checked())
+      CheckBoxNormal.SetChecked(true);
+    ButtonOK.SetFocus();
+  };
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxStx, &CheckBoxSty, &CheckBoxOdl, &CheckBoxRazem,
+                                                            &RadioButtonChar, &RadioButtonObl})
+    c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+std::array<int, 3> TFormProfilOdp::Pola() const {
+  switch (w_.TypModelu()) {
+    case TypModeluZadania::Powloka:
+      if (w_.Plaskie.Menu.TylkoPlaskie && !w_.Plaskie.Menu.TylkoBelki) return {3, 1, 2};
+      return {1, 2, 3};
+    case TypModeluZadania::Rama3D: return {1, 2, 3};
+    case TypModeluZadania::Plyta: return {3, 0, 0};
+    default: return {1, 2, 0};
+  }
+}
+
+void TFormProfilOdp::FormActivate() {
+  const TOpcjeOdczytu& o = w_.Listy.OpcjeListyOdporow;
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Lista odporów");
+  const bool obwiednia = w_.BiezacyWariant <= 0;
+  RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
+  RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);
+  GroupBox2.SetVisible(obwiednia || w_.BiezacyWariant <= w_.LiczbaBazowych());
+  CheckBoxRazem.SetVisible(obwiednia);
+  CheckBoxRazem.SetChecked(o.Pole(16) != 0);
+  CheckBoxStx.SetVisible(menu_.StycznyX);
+  CheckBoxSty.SetVisible(menu_.StycznyY);
+  const TypModeluZadania t = w_.TypModelu();
+  if (t == TypModeluZadania::BelkaProsta) {
+    CheckBoxNormal.SetCaption("Odpor Y");
+    CheckBoxStx.SetCaption("Styczny X");
+  } else if (t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::OsiowaSymetria ||
+             t == TypModeluZadania::Tarcza) {
+    CheckBoxStx.SetCaption("Styczny");
+  } else if (t == TypModeluZadania::Rama3D || (t == TypModeluZadania::Powloka && w_.Plaskie.Menu.TylkoBelki)) {
+    CheckBoxNormal.SetCaption("Po osi x`");
+    CheckBoxStx.SetCaption("Po osi y`");
+    CheckBoxSty.SetCaption("Po osi z`");
+  }
+  // The boxes as the list was last confirmed (shells by the mapping of
+  // the display in force).
+  if (t == TypModeluZadania::Powloka || o.Pole(1) || o.Pole(2) || o.Pole(3)) {
+    const std::array<int, 3> p = Pola();
+    ui::CheckBox* b[3] = {&CheckBoxNormal, &CheckBoxStx, &CheckBoxSty};
+    for (int k = 0; k < 3; ++k) b[k]->SetChecked(p[k] != 0 && o.Pole(p[k]) != 0);
+  }
+  CheckBoxOdl.SetChecked(o.Odleglosc > 0);
+  GroupBox1.SetEnabled(t != TypModeluZadania::Ruszt && t != TypModeluZadania::Plyta);
+  ButtonOK.SetFocus();
+}
+
+void TFormProfilOdp::ButtonOKClick() {
+  TOpcjeOdczytu& o = w_.Listy.OpcjeListyOdporow;
+  if (GroupBox2.Visible() && okno_.UstawRodzajWartosci) okno_.UstawRodzajWartosci(RadioButtonChar.Checked());
+  for (int n = 1; n <= 11; ++n) o.Pole(n) = 0;
+  if (w_.TypModelu() == TypModeluZadania::Plyta) {
+    o.Pole(3) = 1;
+  } else {
+    const std::array<int, 3> p = Pola();
+    const ui::CheckBox* b[3] = {&CheckBoxNormal, &CheckBoxStx, &CheckBoxSty};
+    for (int k = 0; k < 3; ++k)
+      if (p[k] != 0 && b[k]->Checked()) o.Pole(p[k]) = 1;
+  }
+  o.Odleglosc = CheckBoxOdl.Checked() ? 1 : 0;
+  o.Pole(16) = CheckBoxRazem.Checked();
+  SetModalResult(ui::mrOk);
+}
+
+bool PokazProfilOdporow(Wyniki& w, OknoOdczytu okno, MenuOdporuOdczytu menu) {
+  TFormProfilOdp f(w, std::move(okno), menu);
+  return PokazWMiejscuDialogow(w, f) == ui::mrOk;
 }
 
 }  // namespace qd6::wyniki

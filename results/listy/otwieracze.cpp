@@ -691,7 +691,9 @@ bool DaneListyOdksztalcen(Wyniki& w, const std::vector<std::int32_t>& elementy, 
   return true;
 }
 
-bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
+namespace {
+
+bool WartosciListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
   d = {};
   const auto& O = w.Plaskie.OdporyPlaskich;
   if (!w.Warstwa.Podloze) {
@@ -755,6 +757,37 @@ bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDan
       break;
     }
   d.DwieListy = w.BiezacyWariant == 0 && w.Listy.OpcjeListyOdporow.Pole(16);
+  return true;
+}
+
+}  // namespace
+
+// The running distance of the subgrade list's lines with the dialog's
+// "Odległość": 3-D between picked nodes, in x and y between the centres of
+// picked plane elements; a place repeating the line before keeps its
+// distance.
+void OdleglosciOdporow(const Wyniki& w, bool elementy, TDaneListy& d) {
+  d.Odleglosci.clear();
+  double s = 0;
+  const std::size_t W = w.WspolrzedneWezlow.size(), C = w.SrodkiPlaskich.size();
+  for (std::size_t r = 0; r < d.Numery.size(); ++r) {
+    const std::int32_t a = r > 0 ? d.Numery[r - 1] : 0, b = d.Numery[r];
+    if (r > 0 && a != b && a >= 1 && b >= 1) {
+      const std::size_t i = static_cast<std::size_t>(a - 1), k = static_cast<std::size_t>(b - 1);
+      if (!elementy && i < W && k < W) {
+        s += Odstep(w, a, b);
+      } else if (elementy && i < C && k < C) {
+        const Punkt3 &p = w.SrodkiPlaskich[i], &q = w.SrodkiPlaskich[k];
+        s += std::hypot(p[0] - q[0], p[1] - q[1]);
+      }
+    }
+    d.Odleglosci.push_back(s);
+  }
+}
+
+bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
+  if (!WartosciListyOdporow(w, elementy, d)) return false;
+  if (w.Listy.OpcjeListyOdporow.Odleglosc > 0) OdleglosciOdporow(w, !PodlozeWarstwowe(w) && !OdporWWezlach(w), d);
   return true;
 }
 

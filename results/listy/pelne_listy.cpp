@@ -92,7 +92,6 @@ std::string EtykietaWariantu(const Wyniki& w, const std::vector<TSchematObciazen
 void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vector<TSchematObciazen>& schematy,
                      TLista& l) {
   const int N = std::max(0, w.LiczbaWariantow());
-  const int miejsc = N > 0 ? static_cast<int>(d.Wartosci.size()) / N : 0;
   // Without place numbers the place column is left out: the first column
   // is the variant label under "Nr".
   const int o = d.BezNumerow ? 1 : 0;
@@ -119,59 +118,78 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
     std::string miejsce, etykieta, atrybut;
     std::vector<std::string> wartosci;
   };
-  std::vector<Linia> linie;
-  std::vector<bool> koniecBloku;
-  for (int p = 0; p < miejsc; ++p)
-    for (int v = 1; v <= N; ++v) {
-      Linia z;
-      const std::int32_t n = p < static_cast<int>(d.Numery.size()) ? d.Numery[static_cast<std::size_t>(p)] : 0;
-      const std::int32_t numer = d.Plaskie                  ? n
-                                 : d.Prety                  ? NumerPretaModelu(w, n)
-                                 : w.Listy.NumeracjaWlasna ? NumerWezlaModelu(w, n)
-                                                           : p + 1;
-      z.miejsce = d.BezNumerow ? "" : v == 1 ? " " + std::to_string(numer) : " -";
-      z.etykieta = EtykietaWariantu(w, schematy, v);
-      const Wiersz11& r = d.Wartosci[static_cast<std::size_t>(p * N + v - 1)];
-      for (int c : kolumny) {
-        const bool trzyma = p >= static_cast<int>(d.Kierunki.size()) || d.Kierunki[static_cast<std::size_t>(p)][c];
-        z.wartosci.push_back(d.Kreski && !trzyma ? " -" : liczba(r[static_cast<std::size_t>(c)]));
+  // The lines of one box: its places' numbers, their positions in the
+  // list (for the running numbering) and their rows, variant by variant.
+  struct Blok {
+    std::vector<Linia> linie;
+    std::vector<bool> koniec;
+    int miejsc = 0;
+  };
+  auto buduj = [&](const std::vector<std::int32_t>& numery, const std::vector<std::int32_t>& pozycje,
+                   const std::vector<Wiersz11>& wartosci) {
+    Blok b;
+    b.miejsc = N > 0 ? static_cast<int>(wartosci.size()) / N : 0;
+    for (int p = 0; p < b.miejsc; ++p)
+      for (int v = 1; v <= N; ++v) {
+        Linia z;
+        const std::int32_t n = p < static_cast<int>(numery.size()) ? numery[static_cast<std::size_t>(p)] : 0;
+        const std::int32_t poz = p < static_cast<int>(pozycje.size()) ? pozycje[static_cast<std::size_t>(p)] : p + 1;
+        const std::int32_t numer = d.Plaskie                  ? n
+                                   : d.Prety                  ? NumerPretaModelu(w, n)
+                                   : w.Listy.NumeracjaWlasna ? NumerWezlaModelu(w, n)
+                                                             : poz;
+        z.miejsce = d.BezNumerow ? "" : v == 1 ? " " + std::to_string(numer) : " -";
+        z.etykieta = EtykietaWariantu(w, schematy, v);
+        const Wiersz11& r = wartosci[static_cast<std::size_t>(p * N + v - 1)];
+        for (int c : kolumny) {
+          const bool trzyma = p >= static_cast<int>(d.Kierunki.size()) || d.Kierunki[static_cast<std::size_t>(p)][c];
+          z.wartosci.push_back(d.Kreski && !trzyma ? " -" : liczba(r[static_cast<std::size_t>(c)]));
+        }
+        if (!d.BezAtrybutu) z.atrybut = TekstAtrybutu(w, schematy, v);
+        b.linie.push_back(std::move(z));
+        b.koniec.push_back(v == N);
       }
-      if (!d.BezAtrybutu) z.atrybut = TekstAtrybutu(w, schematy, v);
-      linie.push_back(std::move(z));
-      koniecBloku.push_back(v == N);
-    }
-  // Widths: the longest text of each column, at least its heading.
+    return b;
+  };
+  const Blok glowny = buduj(d.Numery, {}, d.Wartosci);
+  const Blok drugi = buduj(d.NumeryMin, d.PozycjeMin, d.WartosciMin);
+  // Widths: the longest text of each column in either box, at least its
+  // heading.
   l.Szerokosci.fill(0);
   auto szersza = [&l](int c, const std::string& t) {
     l.Szerokosci[c] = std::max<int>(l.Szerokosci[c], static_cast<int>(LiczbaZnakow(t)));
   };
   for (int c = 0; c < k; ++c) szersza(c, l.Naglowki[c]);
-  for (const Linia& z : linie) {
-    if (!d.BezNumerow) szersza(0, z.miejsce);
-    szersza(1 - o, z.etykieta);
-    for (std::size_t c = 0; c < z.wartosci.size(); ++c) szersza(static_cast<int>(c) + 2 - o, z.wartosci[c]);
-  }
+  for (const Blok* b : {&glowny, &drugi})
+    for (const Linia& z : b->linie) {
+      if (!d.BezNumerow) szersza(0, z.miejsce);
+      szersza(1 - o, z.etykieta);
+      for (std::size_t c = 0; c < z.wartosci.size(); ++c) szersza(static_cast<int>(c) + 2 - o, z.wartosci[c]);
+    }
   auto lewo = [](const std::string& t, int s) {
     return std::string(std::max<int>(0, s - static_cast<int>(LiczbaZnakow(t))), ' ') + t;
   };
   auto prawo = [](const std::string& t, int s) {
     return t + std::string(std::max<int>(0, s - static_cast<int>(LiczbaZnakow(t))), ' ');
   };
-  l.Max.clear();
-  l.Min.clear();
-  for (std::size_t i = 0; i < linie.size(); ++i) {
-    const Linia& z = linie[i];
-    std::string s = (d.BezNumerow ? std::string() : lewo(z.miejsce, l.Szerokosci[0])) +
-                    prawo(z.etykieta, l.Szerokosci[static_cast<std::size_t>(1 - o)]);
-    for (std::size_t c = 0; c < z.wartosci.size(); ++c)
-      s += lewo(z.wartosci[c], l.Szerokosci[c + 2 - static_cast<std::size_t>(o)]);
-    s += z.atrybut;
-    l.Max.push_back(s);
-    // More than one place: a dashed line closes every block.
-    if (miejsc > 1 && koniecBloku[i]) l.Max.push_back(std::string(LiczbaZnakow(s), '-'));
-  }
+  auto wypisz = [&](const Blok& b, std::vector<std::string>& pole) {
+    pole.clear();
+    for (std::size_t i = 0; i < b.linie.size(); ++i) {
+      const Linia& z = b.linie[i];
+      std::string s = (d.BezNumerow ? std::string() : lewo(z.miejsce, l.Szerokosci[0])) +
+                      prawo(z.etykieta, l.Szerokosci[static_cast<std::size_t>(1 - o)]);
+      for (std::size_t c = 0; c < z.wartosci.size(); ++c)
+        s += lewo(z.wartosci[c], l.Szerokosci[c + 2 - static_cast<std::size_t>(o)]);
+      s += z.atrybut;
+      pole.push_back(s);
+      // More than one place in the box: a dashed line closes every block.
+      if (b.miejsc > 1 && b.koniec[i]) pole.push_back(std::string(LiczbaZnakow(s), '-'));
+    }
+  };
+  wypisz(glowny, l.Max);
+  wypisz(drugi, l.Min);
   l.LiczbaKolumn = k;
-  l.DwieListy = false;
+  l.DwieListy = !l.Min.empty();
 }
 
 bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje) {

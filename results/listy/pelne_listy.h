@@ -34,6 +34,11 @@ struct TDanePelnejListy {
   bool BezAtrybutu = false;
   // The place column's own heading, when not the kind's " Nw" or " Ne".
   std::string NaglowekMiejsca;
+  // The second box, laid out as the first: its places' numbers, their
+  // positions among the first box's places (the running numbers when
+  // "Numer" is unticked) and their rows; empty: one box.
+  std::vector<std::int32_t> NumeryMin, PozycjeMin;
+  std::vector<Wiersz11> WartosciMin;
 };
 
 // The attribute text of variant v (1-based) for the full lists: " Stały",
@@ -44,7 +49,8 @@ std::string TekstAtrybutu(const Wyniki& w, const std::vector<TSchematObciazen>& 
 // added variant.
 std::string EtykietaWariantu(const Wyniki& w, const std::vector<TSchematObciazen>& schematy, int v);
 
-// Lays the list out: " Nw" and " Nr" columns, the components, " Atrybut".
+// Lays the list out: " Nw" and " Nr" columns, the components, " Atrybut";
+// the second box when `d` has rows for it.
 void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vector<TSchematObciazen>& schematy,
                      TLista& l);
 

@@ -261,7 +261,7 @@ double Cisnienie(const TWynikPodloza& r, int f, int d) {
 // "Pełna lista" of the subgrade of bars at picked nodes: the pressures at
 // the end of the bar starting there and of the bar ending there; when the
 // two differ anywhere by more than 0,1 % the second bar's rows go to the
-// minimum box.
+// second box, under the same place.
 bool ListaOdporowPretow(Wyniki& w) {
   std::vector<std::int32_t> wezly;
   std::vector<TWynikPodloza> pierwsze;
@@ -270,7 +270,7 @@ bool ListaOdporowPretow(Wyniki& w) {
   const TypModeluZadania t = w.TypModelu();
   const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
   const int kolejnosc[3] = {przestrzenny ? 1 : 2, przestrzenny ? 2 : 1, 3};
-  TDanePelnejListy d, druga;
+  TDanePelnejListy d;
   d.NaglowekMiejsca = "Wez";
   for (std::int32_t n : wezly) {
     // The records of the bars starting (a) and ending (b) at the node.
@@ -307,8 +307,9 @@ bool ListaOdporowPretow(Wyniki& w) {
     const std::vector<Wiersz11>& glowne = a >= 0 ? A : B;
     d.Wartosci.insert(d.Wartosci.end(), glowne.begin(), glowne.end());
     if (rozne) {
-      druga.Numery.push_back(n);
-      druga.Wartosci.insert(druga.Wartosci.end(), B.begin(), B.end());
+      d.NumeryMin.push_back(n);
+      d.PozycjeMin.push_back(static_cast<std::int32_t>(d.Numery.size()));
+      d.WartosciMin.insert(d.WartosciMin.end(), B.begin(), B.end());
     }
   }
   if (d.Numery.empty()) return false;
@@ -317,12 +318,6 @@ bool ListaOdporowPretow(Wyniki& w) {
   const bool belka = t == TypModeluZadania::BelkaProsta;
   d.Nazwy = {belka ? " Y[kPa]" : przestrzenny ? " x`[kPa]" : " N[kPa]", belka ? " X[kPa]" : przestrzenny ? " y`[kPa]" : " T[kPa]",
              " z`[kPa]"};
-  if (!druga.Wartosci.empty()) {
-    // The second bar's pressures where they differ: stops until the list
-    // window lays out a second box for them.
-    Komunikat(w, "INFORMACJA", "W opracowaniu");
-    return true;
-  }
   if (PokazPelnaListeWOknie(w, d, "Lista wartości odporów " + OpisWartosci(w))) UsunOdczytyRodzaju(w, kOdczytOdporu);
   return true;
 }

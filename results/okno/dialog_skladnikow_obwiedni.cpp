@@ -13,6 +13,7 @@
 #include "results/dialogi/wariant_dodany.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/okno_listy.h"
+#include "results/odpory_podloza.h"
 #include "results/odswiezanie.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
@@ -106,8 +107,59 @@ RodzajSkladnikow RodzajSkladnikowMiejsca(const TMiejsceOdczytu& m) {
   return m.Rodzaj == kOdczytUgiecWezla       ? RodzajSkladnikow::Ugiecia
          : m.Rodzaj == kOdczytReakcjiWezla     ? RodzajSkladnikow::Reakcje
          : m.Rodzaj == kOdczytNaprezenPretow ? RodzajSkladnikow::NaprezeniaPretow
+         : m.Rodzaj == kOdczytOdporu         ? RodzajSkladnikow::Odpory
                                                : RodzajSkladnikow::SilyPretow;
 }
+
+namespace {
+
+// The envelope of the subgrade's normal pressure at a read-out place: under
+// a plane element (its mean pressure, the third component) or at a node of
+// a bar on subgrade (the bar starting there, else the one ending there; the
+// component across the bar in plane models, along x` in space). Each
+// variant's characteristic pressure is kept; the envelope's own sums of the
+// layer stay as they were.
+bool SkladnikiOdporu(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s) {
+  TStanPlaskich& st = w.Plaskie;
+  const auto sumy = st.SumaOdporow;
+  const auto moment = st.MomentOdporow;
+  const auto wMax = st.WariantyMaxObwiedni, wMin = st.WariantyMinObwiedni;
+  std::int32_t rekord = 0;
+  int kolumna = 0;
+  bool ok = false;
+  if (m.Wezel == 0 && m.Element >= 1) {
+    // The record of the plane element by its model number.
+    rekord = NumerRekorduPodloza(w, w.NaglowekZadania.LiczbaPretow + NumerModeluPozycji(w.IndeksyPlaskich, m.Element));
+    std::array<double, 3> A{}, B{};
+    kolumna = 3;
+    ok = rekord >= 1 && OdporyGruntuWariantu(w, false, rekord, B, A) == m.Element;
+  } else if (m.Wezel >= 1 && !OdporKrawedziWWezlach(w)) {
+    std::int32_t poczatek = 0, koniec = 0;
+    for (std::size_t b = 1; b <= w.ElementyPretowe.size(); ++b) {
+      const TPret& p = w.ElementyPretowe[b - 1];
+      if (p.Wezel1 != m.Wezel && p.Wezel2 != m.Wezel) continue;
+      const std::int32_t r = NumerRekorduPodloza(w, NumerModeluPozycji(w.IndeksyPretow, static_cast<std::int32_t>(b)));
+      if (r < 1) continue;
+      if (p.Wezel1 == m.Wezel && poczatek == 0) poczatek = r;
+      if (p.Wezel2 == m.Wezel && koniec == 0) koniec = r;
+    }
+    rekord = poczatek ? poczatek : koniec;
+    kolumna = (poczatek ? 1 : 4) + (Przestrzenny(w) ? 0 : 1);
+    std::array<double, 6> A{}, B{};
+    ok = rekord >= 1 && OdporyPretaWariantu(w, rekord, A, B) >= 1;
+  }
+  st.SumaOdporow = sumy;
+  st.MomentOdporow = moment;
+  st.WariantyMaxObwiedni = wMax;
+  st.WariantyMinObwiedni = wMin;
+  if (!ok) return false;
+  s.KolumnaOdporu = kolumna;
+  s.Odpory.clear();
+  for (const Wektor8& x : w.WartosciWariantow) s.Odpory.push_back(x[static_cast<std::size_t>(kolumna - 1)]);
+  return true;
+}
+
+}  // namespace
 
 bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s) {
   const RodzajSkladnikow rodzaj = RodzajSkladnikowMiejsca(m);
@@ -124,6 +176,9 @@ bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s)
     s.CiezarSlupa = w.Menu.CiezarSlupow ? w.CiezarSlupaDodany : 0;
     const float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
     s.MnoznikCiezaru = w.Menu.ObliczenObw && fn > 0 ? fn : 1.0;
+  } else if (rodzaj == RodzajSkladnikow::Odpory) {
+    if (!SkladnikiOdporu(w, m, s)) return false;
+    s.Wiodaca = 0;
   } else if (rodzaj == RodzajSkladnikow::NaprezeniaPretow) {
     // The normal stresses when the read-out shows them, else the shears.
     const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuNaprezenPretow;
@@ -403,6 +458,22 @@ void BudujListeSkladnikowNaprezenPretow(const Wyniki& w, const std::vector<std::
                        wzor610a, false, "", l, true);
 }
 
+void BudujListeSkladnikowOdporu(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                const std::vector<double>& wartosci, bool maks, bool wzor610a, TLista& l) {
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuOdporu;
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  l.Naglowki[1] = o.Pole(1)                                 ? " x`[kPa]"
+                  : o.Pole(2)                               ? " y`[kPa]"
+                  : w.TypModelu() == TypModeluZadania::Plyta ? " [kPa]"
+                                                            : " z`[kPa]";
+  l.Naglowki[2] = "Mnoż.";
+  l.Naglowki[3] = "Oblicz.";
+  l.Naglowki[4] = "Atrybut";
+  ListaJednejSkladowej(w, warianty, wartosci, [&](std::int32_t e) { return MnoznikSkladnika(w, e, maks, wzor610a); },
+                       wzor610a, false, " kPa", l);
+}
+
 void BudujListeSkladnikowReakcji(const Wyniki& w, const std::vector<std::int32_t>& warianty,
                                  const std::vector<double>& wartosci, int skladowa, bool maks, bool wzor610a,
                                  TLista& l, double ciezar, double mnoznikCiezaru) {
@@ -489,6 +560,7 @@ TOpcjeOdczytu& TFormNumeryZ::Opcje() const {
     case RodzajSkladnikow::Ugiecia: return w_.Listy.OpcjeOdczytuUgiec;
     case RodzajSkladnikow::Reakcje: return w_.Listy.OpcjeOdczytuReakcji;
     case RodzajSkladnikow::NaprezeniaPretow: return w_.Listy.OpcjeOdczytuNaprezenPretow;
+    case RodzajSkladnikow::Odpory: return w_.Listy.OpcjeOdczytuOdporu;
     default: return w_.Listy.OpcjeOdczytuSil;
   }
 }
@@ -516,6 +588,11 @@ void TFormNumeryZ::UstawSkladowe(std::array<bool, 6>& widoczne) {
       case RodzajSkladnikow::Reakcje:
         b->SetCaption(reakcje[i]);
         widoczne[k] = o.Pole(i + 1) != 0 && trzyma[k] != 0;
+        break;
+      case RodzajSkladnikow::Odpory:
+        // The form's own captions.
+        b->SetCaption(ugiecia[i]);
+        widoczne[k] = i < 3 && o.Pole(i + 1) != 0;
         break;
       case RodzajSkladnikow::NaprezeniaPretow: {
         // N, the two shears and torsion; the second normal stress not.
@@ -554,8 +631,10 @@ void TFormNumeryZ::FormActivate() {
     if (widoczne[static_cast<std::size_t>(i)]) SkladowaObwiedni = i + 1;
   if (ile > 1 && SkladowaObwiedni > 0) Przyciski()[static_cast<std::size_t>(SkladowaObwiedni - 1)]->SetChecked(true);
   GroupBoxDla.SetVisible(ile > 1);
-  // A side is offered when the envelope shows it.
-  const bool maks = w_.Menu.RazemObw || w_.Menu.MaxObw, min = w_.Menu.RazemObw || w_.Menu.MinObw;
+  // A side is offered when the envelope shows it; the subgrade's
+  // read-out shows both by its "Razem Max i Min".
+  const bool razem = rodzaj_ == RodzajSkladnikow::Odpory ? Opcje().Pole(24) != 0 : w_.Menu.RazemObw;
+  const bool maks = razem || w_.Menu.MaxObw, min = razem || w_.Menu.MinObw;
   SpeedButtonMax.SetEnabled(maks);
   SpeedButtonWarMax.SetEnabled(maks);
   SpeedButtonMin.SetEnabled(min);
@@ -577,6 +656,7 @@ void TFormNumeryZ::FormActivate() {
 }
 
 int TFormNumeryZ::Skladowa(bool maks) const {
+  if (rodzaj_ == RodzajSkladnikow::Odpory) return s_.KolumnaOdporu;
   if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) {
     if (s_.Normalne) return maks ? s_.PunktMaks : s_.PunktMin;
     const TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuNaprezenPretow;
@@ -594,6 +674,9 @@ std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
       t += " dla " + const_cast<TFormNumeryZ*>(this)->Przyciski()[static_cast<std::size_t>(SkladowaObwiedni - 1)]->Caption();
   } else if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) {
     t = "Naprężenia dla " + m;
+  } else if (rodzaj_ == RodzajSkladnikow::Odpory) {
+    // The normal pressure; the tangential ones are not offered here.
+    t = "Odpory" + m;
   } else if (rodzaj_ == RodzajSkladnikow::Ugiecia) {
     const char* wg[6] = {"fX", "fY", "fZ", "Xx", "Yy", "Zz"};
     t = s_.Wiodaca == 0 ? "Ugięcia dla " + m : std::string("Ugięcia wg ") + wg[s_.Wiodaca - 1] + " dla " + m;
@@ -686,6 +769,13 @@ void TFormNumeryZ::ListaWartosci(bool maks) {
   const std::vector<std::array<double, 6>> wiersze = WartosciWariantow(z);
   std::vector<double> wartosci;
   for (const auto& r : wiersze) wartosci.push_back(k >= 1 && k <= 6 ? r[static_cast<std::size_t>(k - 1)] : 0.0);
+  if (rodzaj_ == RodzajSkladnikow::Odpory) {
+    wartosci.clear();
+    for (std::int32_t e : z) {
+      const std::size_t v = static_cast<std::size_t>(std::abs(e));
+      wartosci.push_back(v >= 1 && v <= s_.Odpory.size() ? s_.Odpory[v - 1] : 0.0);
+    }
+  }
   if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) {
     wartosci.clear();
     for (std::int32_t e : z) {
@@ -697,6 +787,8 @@ void TFormNumeryZ::ListaWartosci(bool maks) {
   TFormListy f(w_, [&](TLista& l) {
     if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow)
       BudujListeSkladnikowNaprezenPretow(w_, z, wartosci, maks, wzor, l);
+    else if (rodzaj_ == RodzajSkladnikow::Odpory)
+      BudujListeSkladnikowOdporu(w_, z, wartosci, maks, wzor, l);
     else if (rodzaj_ == RodzajSkladnikow::Ugiecia)
       BudujListeSkladnikowUgiec(w_, z, wiersze, k, s_.Wiodaca != 0, maks, wzor, l);
     else if (rodzaj_ == RodzajSkladnikow::Reakcje)

@@ -34,10 +34,14 @@ struct TSkladnikiMiejsca {
   // Reactions: the weight of the column or wall standing on the support
   // (0 none, or not added) and its factor.
   double CiezarSlupa = 0, MnoznikCiezaru = 1;
+  // Subgrade: the tables' column (1-based) of the normal pressure at the
+  // place, and each variant's own (characteristic) normal pressure there.
+  int KolumnaOdporu = 0;
+  std::vector<double> Odpory;
 };
 // The kind of result a place of the envelope read-out is of: bar forces,
-// node displacements or support reactions.
-enum class RodzajSkladnikow { SilyPretow, NaprezeniaPretow, Ugiecia, Reakcje };
+// node displacements, support reactions or the subgrade's pressure.
+enum class RodzajSkladnikow { SilyPretow, NaprezeniaPretow, Ugiecia, Reakcje, Odpory };
 RodzajSkladnikow RodzajSkladnikowMiejsca(const TMiejsceOdczytu& m);
 // False when the results cannot give the place's envelope.
 bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s);
@@ -71,6 +75,10 @@ void BudujListeSkladnikowNaprezenPretow(const Wyniki& w, const std::vector<std::
 void BudujListeSkladnikowReakcji(const Wyniki& w, const std::vector<std::int32_t>& warianty,
                                  const std::vector<double>& wartosci, int skladowa, bool maks, bool wzor610a,
                                  TLista& l, double ciezar = 0, double mnoznikCiezaru = 1);
+
+// The same of the subgrade's normal pressure at the place (kPa).
+void BudujListeSkladnikowOdporu(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                const std::vector<double>& wartosci, bool maks, bool wzor610a, TLista& l);
 
 class TFormNumeryZ : public ui::Form {
  public:

@@ -21,6 +21,7 @@
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/lista_zmiennych.h"
+#include "results/listy/odczyt_odporu.h"
 #include "results/listy/listy_kombinacji.h"
 #include "results/listy/listy_wzdluz_linii.h"
 #include "results/listy/odczyty.h"
@@ -299,6 +300,15 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
     SkladoweListyZMenu(w, rodzaj == RodzajListy::SilyTarczowe);
   if (profil && plaskiProfil) {
     if (!ProfilListyPlaskiej(rodzaj)) return;
+  } else if (profil && rodzaj == RodzajListy::Odpory) {
+    // The subgrade list's dialog: anything but OK gives the result
+    // buttons back and ends the command.
+    UstawDostepPrzyciskow(false);
+    if (!PokazProfilOdporow(w, OknoOdczytuWyniku(), MenuOdporuDialogow())) {
+      UstawDostepPrzyciskow(true);
+      PaintBoxSzkicPaint();
+      return;
+    }
   } else if (profil && rodzaj != RodzajListy::Momenty && rodzaj != RodzajListy::SilyTarczowe &&
              rodzaj != RodzajListy::Odpory) {
     const OknoOdczytu okno = OknoOdczytuWyniku();
@@ -917,6 +927,17 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
   }
   if (l.PelneMenu && o && o->Pole(23) && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych)
     PokazPelnyOdczytPlaskichMaxMin(w, kOdczytSilTarczowych);
+  // "Składniki obwiedni" of the subgrade at one place of a summed or
+  // automatic EN envelope: the variants that make its extremes (under
+  // plane elements and at the nodes of bars; the edges of walls and
+  // axisymmetric solids have no such list yet).
+  if (l.PelneMenu && o && l.TrwaOdczytPowierzchni == kOdczytOdporu && o->Pole(15) && w.BiezacyWariant <= 0 &&
+      (w.Menu.SumujObw || w.Menu.AutomatEN) && wybor.size() == 1) {
+    if (OdporKrawedziWWezlach(w))
+      Komunikat(w, "INFORMACJA", "W opracowaniu");
+    else
+      ListaWariantowObwiedni();
+  }
   SpeedButtonZakoncz.Click();
   PaintBoxSzkicPaint();
   return true;

@@ -59,6 +59,16 @@ void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<s
   if (bool* p = Pokaz(w, rodzaj)) *p = true;
 }
 
+MenuOdporuOdczytu TFormWyniki::MenuOdporuDialogow() {
+  MenuOdporuOdczytu menu;
+  if (Podloze) {
+    const ui::MenuItem *x = Podloze->Odp.Pozycja("StycznyX"), *y = Podloze->Odp.Pozycja("StycznyY");
+    menu.StycznyX = x && x->Visible();
+    menu.StycznyY = y && y->Visible();
+  }
+  return menu;
+}
+
 void TFormWyniki::RozpocznijOdczytOdporu() {
   PanelSklad.SetVisible(false);
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Odpory/Odczyt");
@@ -67,13 +77,7 @@ void TFormWyniki::RozpocznijOdczytOdporu() {
     // "M" down: the dialog chooses the components and the full list;
     // anything but OK, or OK without a component, ends the command and
     // gives the result buttons back.
-    MenuOdporuOdczytu menu;
-    if (Podloze) {
-      const ui::MenuItem *x = Podloze->Odp.Pozycja("StycznyX"), *y = Podloze->Odp.Pozycja("StycznyY");
-      menu.StycznyX = x && x->Visible();
-      menu.StycznyY = y && y->Visible();
-    }
-    TFormOdczytO f(w_, OknoOdczytuWyniku(), menu);
+    TFormOdczytO f(w_, OknoOdczytuWyniku(), MenuOdporuDialogow());
     UstawDostepPrzyciskow(false);
     const int wynik = PokazWMiejscuDialogow(w_, f);
     const TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuOdporu;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "results/listy/odczyt_odporu.h"
 #include "results/listy/odczyty.h"
 #include "results/belki_plaskie.h"
 #include "results/okno/dialog_sily_belki.h"
@@ -991,6 +992,8 @@ class TFormWyniki : public ui::Form {
   // "Odczyt wartości" of the subgrade menu: a window picks the plane
   // elements whose pressures are labelled.
   void RozpocznijOdczytOdporu();
+  // The subgrade menu's tangential items as the subgrade dialogs see them.
+  MenuOdporuOdczytu MenuOdporuDialogow();
   // A read-out whose places are the plane elements a window picks, its
   // prompt on the status strip.
   void ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat);

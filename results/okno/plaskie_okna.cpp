@@ -11,6 +11,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/poslizg_gruntu.h"
 #include "common/rejestr.h"
+#include "results/dialogi/mnozniki_grubosci.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/odswiezanie.h"
@@ -292,6 +293,12 @@ void PowierzchnieOkna::ZbudujMenuNaprezen() {
   strona("Plus", "Strona plus", 5, [](MenuPowierzchni& m) { m.Strona = StronaPowloki::Plus; });
   strona("Zero", "Środek", 5, [](MenuPowierzchni& m) { m.Strona = StronaPowloki::Srodek; });
   strona("Minus", "Strona minus", 5, [](MenuPowierzchni& m) { m.Strona = StronaPowloki::Minus; });
+  // The multipliers of the face stresses by material and thickness group;
+  // the layer is read again with them.
+  Sig.Dodaj(nullptr, "MnoznikGrubosci", "Mnożniki grubości")->OnClick = [this](ui::Component*) {
+    PokazMnoznikiGrubosci(w_);
+    Przelicz(true);
+  };
   PoprzeczneTT.OnClick = [this](ui::Component*) { WlaczWarstwe(WarstwaRysunku::SilyPoprzeczne); };
   TarczoweTT.OnClick = [this](ui::Component*) { WlaczWarstwe(WarstwaRysunku::SilyTarczowe); };
 }

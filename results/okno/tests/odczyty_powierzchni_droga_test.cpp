@@ -8,13 +8,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/plik_zadania.h"
+#include "results/dialogi/mnozniki_grubosci.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/okno_listy.h"
@@ -98,6 +102,143 @@ TEST_F(OdczytyPowierzchni, PlateStressReadOutIsTheBendingStressOfNavier) {
   P().Sig.Pozycja("PokazOdczytySig")->Click();
   EXPECT_TRUE(std::isnan(Wartosc("sigx`=", "MPa")));
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Mnożniki grubości" of the stress menu: the arrows raise the multiplier
+// of the lower face by 0,1 ten times, 1 -> 2; OK writes the one record of
+// the plate's material and thickness group to .MNG (read back: 1, 1, top
+// 1, bottom 2, membrane 1) and the layer is read again: the bottom-face
+// stress of the centre element is twice 6 Mx / h² (Navier's Mx), the top
+// face keeps -6 Mx / h². The dialog opens next on that record with
+// "Usuń mnożniki" and "Lista mnożników"; the list gives its line. "Usuń
+// mnożniki" answered "Tak" deletes the file: the stress is 6 Mx / h²
+// again.
+TEST_F(OdczytyPowierzchni, ThicknessMultiplierScalesTheFaceStressAndIsKeptInItsFile) {
+  Otworz();
+  MenuW(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.NaglowekZadania.MiejscaListy = 3;
+  okno->SpeedButtonNaprezenia.Click();
+  okno->CharakterWar.Click();
+  P().Sig.Pozycja("DolPlyty")->Click();
+  P().Sig.Pozycja("sigmaX")->Click();
+  const int e = ElementW(w, 2.75, 2.75);
+  const double sx = 6 * Navier(2.75, 2.75).Mx / (kH * kH) / 1000;
+  auto odczyt = [&] {
+    P().Sig.Pozycja("OdczytSig")->Click();
+    Rysunek().Clear();
+    Wybierz(e);
+    return Wartosc("sigx`=", "MPa");
+  };
+  ASSERT_NEAR(odczyt(), sx, 0.03 * sx);
+
+  std::function<void(wyniki::TFormMnoznikiGrub&)> odpowiedz;
+  std::vector<std::string> lista, naglowkiListy;
+  std::string tytulListy;
+  auto stary = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&, stary](ui::Form& f) {
+    if (auto* d = dynamic_cast<wyniki::TFormMnoznikiGrub*>(&f)) return odpowiedz(*d);
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&f)) {
+      tytulListy = l->Lista.Tytul;
+      lista = l->Lista.Max;
+      naglowkiListy.assign(l->Lista.Naglowki.begin(), l->Lista.Naglowki.begin() + l->Lista.LiczbaKolumn);
+      l->ButtonOK.Click();
+      return;
+    }
+    stary(f);
+  };
+  const PlikZadania mng = w.Plik("MNG", sizeof(wyniki::TMnoznikGrubosci));
+  ASSERT_FALSE(mng.Istnieje());
+  odpowiedz = [&](wyniki::TFormMnoznikiGrub& d) {
+    EXPECT_EQ(d.Caption(), "Mnożniki grubości");
+    EXPECT_EQ(d.LabelGora.Caption(), " dla górnych włókien");
+    EXPECT_EQ(d.LabelDol.Caption(), "dla dolnych włókien");
+    EXPECT_FALSE(d.EditT.Visible()) << "a plate has no membrane multiplier";
+    EXPECT_FALSE(d.SpeedButtonUsun.Visible()) << "no file yet";
+    EXPECT_FALSE(d.SpeedButtonLista.Visible());
+    EXPECT_EQ(d.EditPM.Text(), "1,0");
+    ASSERT_EQ(d.ComboBoxMat.Items().Count(), 1);
+    ASSERT_GE(d.ComboBoxGr.Items().Count(), 1);
+    for (int i = 0; i < 10; ++i) d.UpDownPM.UserClick(ui::btNext);
+    EXPECT_NEAR(Liczba(d.EditPM.Text()), 2.0, 1e-9);
+    d.ButtonOK.Click();
+  };
+  P().Sig.Pozycja("MnoznikGrubosci")->Click();
+  std::vector<wyniki::TMnoznikGrubosci> r;
+  ASSERT_EQ(mng.CzytajWszystkie(r), StanPliku::Ok);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].Material, 1);
+  EXPECT_EQ(r[0].Grupa, 1);
+  EXPECT_NEAR(r[0].Gorny, 1.0, 1e-9);
+  EXPECT_NEAR(r[0].Dolny, 2.0, 1e-9);
+  EXPECT_NEAR(r[0].Tarczowy, 1.0, 1e-9);
+  EXPECT_NEAR(odczyt(), 2 * sx, 0.06 * sx);
+  P().Sig.Pozycja("GoraPlyty")->Click();
+  EXPECT_NEAR(odczyt(), -sx, 0.03 * sx) << "the top face keeps its stress";
+  P().Sig.Pozycja("DolPlyty")->Click();
+
+  odpowiedz = [&](wyniki::TFormMnoznikiGrub& d) {
+    EXPECT_NEAR(Liczba(d.EditPM.Text()), 2.0, 1e-9) << "the last record shown";
+    EXPECT_TRUE(d.SpeedButtonUsun.Visible());
+    ASSERT_TRUE(d.SpeedButtonLista.Visible());
+    d.SpeedButtonLista.Click();
+  };
+  P().Sig.Pozycja("MnoznikGrubosci")->Click();
+  EXPECT_EQ(tytulListy, "Mnożniki naprężeń");
+  EXPECT_EQ(naglowkiListy, (std::vector<std::string>{"Nr", " Mat", " Gr[m]", " Góra", " Dół"}));
+  ASSERT_EQ(lista.size(), 1u);
+  std::istringstream in(lista[0]);
+  std::vector<std::string> k;
+  for (std::string x; in >> x;) k.push_back(x);
+  ASSERT_GE(k.size(), 5u) << lista[0];
+  EXPECT_EQ(k[0], "1");
+  EXPECT_NEAR(Liczba(k[k.size() - 2]), 1.0, 1e-9) << lista[0];
+  EXPECT_NEAR(Liczba(k.back()), 2.0, 1e-9) << lista[0];
+  ASSERT_EQ(mng.CzytajWszystkie(r), StanPliku::Ok);
+  EXPECT_EQ(r.size(), 1u) << "the same pair saved again keeps one record";
+
+  odpowiedz = [&](wyniki::TFormMnoznikiGrub& d) { d.SpeedButtonUsun.Click(); };
+  P().Sig.Pozycja("MnoznikGrubosci")->Click();
+  EXPECT_FALSE(mng.Istnieje());
+  EXPECT_NEAR(odczyt(), sx, 0.03 * sx);
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "Usunąć mnożniki grubości?");
+}
+
+// A damaged .MNG (a record and a part of one): the dialog gives the
+// system's message and shows the whole record; "Anuluj" leaves the file as
+// it was.
+TEST_F(OdczytyPowierzchni, DamagedThicknessMultiplierFileGivesTheMessageAndStaysAsItWas) {
+  Otworz();
+  MenuW(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonNaprezenia.Click();
+  const PlikZadania mng = w.Plik("MNG", sizeof(wyniki::TMnoznikGrubosci));
+  wyniki::TMnoznikGrubosci r{1, 1, 1.5, 3.0, 1.0};
+  std::string bajty(reinterpret_cast<const char*>(&r), sizeof r);
+  bajty += std::string(8, '\0');
+  {
+    std::ofstream o(mng.Nazwa(), std::ios::binary);
+    o << bajty;
+  }
+  std::string pokazane;
+  auto stary = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&, stary](ui::Form& f) {
+    if (auto* d = dynamic_cast<wyniki::TFormMnoznikiGrub*>(&f)) {
+      pokazane = d->EditPM.Text();
+      d->SpeedButtonAnuluj.Click();
+      return;
+    }
+    stary(f);
+  };
+  komunikaty.clear();
+  P().Sig.Pozycja("MnoznikGrubosci")->Click();
+  ASSERT_FALSE(komunikaty.empty());
+  EXPECT_EQ(komunikaty[0].rfind("Zadanie zniszczone", 0), 0u) << komunikaty[0];
+  EXPECT_NEAR(Liczba(pokazane), 3.0, 1e-9);
+  std::ifstream i(mng.Nazwa(), std::ios::binary);
+  const std::string teraz((std::istreambuf_iterator<char>(i)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(teraz, bajty);
 }
 
 // The transverse force qX of the element beside the middle of an edge:

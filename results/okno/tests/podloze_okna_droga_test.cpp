@@ -19,6 +19,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 
 #include <cmath>
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include "results/listy/odczyt_odporu.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/dialog_ekwiwalentu.h"
+#include "results/okno/dialog_skladnikow_obwiedni.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -110,6 +112,16 @@ class PodlozeWOknie : public PlytaWOknie {
     auto stary = ui::App().ModalHandler;
     ui::App().ModalHandler = [stary, odpowiedz](ui::Form& okienko) {
       auto* d = dynamic_cast<wyniki::TFormOdczytO*>(&okienko);
+      if (!d) return stary(okienko);
+      odpowiedz(*d);
+    };
+  }
+  // The subgrade list's dialog answered by `odpowiedz`; any other window
+  // as before.
+  void OdpowiadajProfilowiOdporow(std::function<void(wyniki::TFormProfilOdp&)> odpowiedz) {
+    auto stary = ui::App().ModalHandler;
+    ui::App().ModalHandler = [stary, odpowiedz](ui::Form& okienko) {
+      auto* d = dynamic_cast<wyniki::TFormProfilOdp*>(&okienko);
       if (!d) return stary(okienko);
       odpowiedz(*d);
     };
@@ -390,6 +402,203 @@ TEST_F(PodlozeWOknie, SubgradeReadOutWithBothExtremesLabelsMaxAndMin) {
   ASSERT_EQ(p[0].substr(p[0].size() - 3), "kPa") << p[0];
   EXPECT_NEAR(Liczba(p[0].substr(2, kreska - 2)), 3 * kQ, 0.01 * kQ) << p[0];
   EXPECT_NEAR(Liczba(p[0].substr(kreska + 4, p[0].size() - kreska - 7)), kQ, 0.01 * kQ) << p[0];
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Lista wartości" of the subgrade with "M" down asks the list's dialog
+// "Lista odporów" first. A plate presses along its normal alone: the
+// component group is disabled, "Normalny" ticks itself again and OK keeps
+// the normal component. "Odległość" gives the distance column: a window
+// over two neighbouring elements of the 0,5 m mesh lists them 0 and 0,5 m
+// apart (their centres), each under the load q = 10 kPa of the first
+// case (the plate on springs settles rigidly). A variant has no pair of
+// extremes: "Razem Max i Min" is hidden.
+TEST_F(PodlozeWOknie, SubgradeListDialogKeepsTheNormalOfAPlateAndListsTheDistances) {
+  PlytaZDwomaPrzypadkami();
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.BiezacyWariant, 1);
+  w.NaglowekZadania.MiejscaListy = 3;
+  f.SpeedButtonOdpory.Click();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  ChwytajListy();
+  int dialogi = 0;
+  OdpowiadajProfilowiOdporow([&](wyniki::TFormProfilOdp& d) {
+    ++dialogi;
+    EXPECT_EQ(d.Caption(), "Lista odporów");
+    EXPECT_EQ(d.GroupBox1.Caption(), " Składowe ");
+    EXPECT_EQ(d.CheckBoxNormal.Caption(), "Normalny");
+    EXPECT_EQ(d.CheckBoxOdl.Caption(), "Odległość");
+    EXPECT_EQ(d.SpeedButtonHelp.Caption(), "?");
+    EXPECT_EQ(d.SpeedButtonHelp.Hint(), "Porada");
+    EXPECT_EQ(d.SpeedButtonAnuluj.Caption(), "Anuluj");
+    EXPECT_FALSE(d.GroupBox1.Enabled()) << "a plate presses along its normal alone";
+    EXPECT_FALSE(d.CheckBoxRazem.Visible()) << "a variant is shown";
+    EXPECT_TRUE(d.GroupBox2.Visible());
+    EXPECT_FALSE(d.CheckBoxOdl.Checked());
+    d.RadioButtonChar.Click();
+    ASSERT_TRUE(d.CheckBoxNormal.Checked());
+    d.CheckBoxNormal.Click();
+    EXPECT_TRUE(d.CheckBoxNormal.Checked()) << "the normal cannot be unticked here";
+    d.CheckBoxOdl.Click();
+    d.ButtonOK.Click();
+  });
+  O().Odp.Pozycja("ListaOdp")->Click();
+  ASSERT_EQ(dialogi, 1);
+  const wyniki::TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
+  EXPECT_EQ(o.Pole(1), 0);
+  EXPECT_EQ(o.Pole(2), 0);
+  EXPECT_EQ(o.Pole(3), 1);
+  EXPECT_EQ(o.Odleglosc, 1);
+  ASSERT_TRUE(w.Rysunek.WyborWToku);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista odporów podłoża - wybierz miejsce");
+  const int e1 = ElementW(w, 2.75, 2.75), e2 = ElementW(w, 3.25, 2.75);
+  const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
+  const ui::TPoint a = S.at(static_cast<std::size_t>(e1 - 1)), b = S.at(static_cast<std::size_t>(e2 - 1));
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 3, std::min(a.Y, b.Y) - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 3, std::max(a.Y, b.Y) + 3);
+  EXPECT_EQ(tytul, "Lista odporów (char.)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " [m]", " [kPa]"}));
+  ASSERT_EQ(wiersze.size(), 2u);
+  for (std::size_t r = 0; r < 2; ++r) {
+    ASSERT_EQ(wiersze[r].size(), 3u) << r;
+    EXPECT_NEAR(Liczba(wiersze[r][1]), r == 0 ? 0.0 : kA / kN, 1e-3) << r;
+    EXPECT_NEAR(Liczba(wiersze[r][2]), kQ, 0.01 * kQ) << r;
+  }
+  EXPECT_FALSE(dwieListy);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The list's dialog under the envelope (summation, characteristic):
+// "Razem Max i Min" is shown and gives both boxes, the maxima q + 2q =
+// 30 kPa and the minima q = 10 kPa under the picked element; "Anuluj"
+// ends the command: no pick, the result buttons back.
+TEST_F(PodlozeWOknie, SubgradeListDialogGivesBothExtremesOrEndsTheCommand) {
+  PlytaZDwomaPrzypadkami();
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.NaglowekZadania.MiejscaListy = 3;
+  f.CharakterObw.Click();
+  f.SpeedButtonObwiednia.Click();
+  f.SumujObw.Click();
+  ASSERT_LE(w.BiezacyWariant, 0);
+  f.SpeedButtonOdpory.Click();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  ChwytajListy();
+  bool anuluj = true;
+  OdpowiadajProfilowiOdporow([&](wyniki::TFormProfilOdp& d) {
+    if (anuluj) {
+      d.SpeedButtonAnuluj.Click();
+      return;
+    }
+    ASSERT_TRUE(d.CheckBoxRazem.Visible()) << "the envelope is shown";
+    EXPECT_EQ(d.CheckBoxRazem.Caption(), "Razem Max i Min");
+    d.CheckBoxRazem.Click();
+    d.RadioButtonChar.Click();
+    d.ButtonOK.Click();
+  });
+  O().Odp.Pozycja("ListaOdp")->Click();
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(f.SpeedButtonOdpory.Enabled());
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+  anuluj = false;
+  O().Odp.Pozycja("ListaOdp")->Click();
+  EXPECT_EQ(w.Listy.OpcjeListyOdporow.Pole(16), 1);
+  ASSERT_TRUE(w.Rysunek.WyborWToku);
+  Wybierz(ElementW(w, 2.75, 2.75));
+  EXPECT_EQ(tytul, "Lista odporów MAX/MIN (char.)");
+  EXPECT_TRUE(dwieListy);
+  ASSERT_EQ(wiersze.size(), 1u);
+  ASSERT_EQ(wierszeMin.size(), 1u);
+  ASSERT_EQ(wiersze[0].size(), 2u);
+  ASSERT_EQ(wierszeMin[0].size(), 2u);
+  EXPECT_NEAR(Liczba(wiersze[0][1]), 3 * kQ, 0.01 * kQ);
+  EXPECT_NEAR(Liczba(wierszeMin[0][1]), kQ, 0.01 * kQ);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Składniki obwiedni" of the subgrade read-out ("M" down, "Normalny"
+// alone) at one element of the summed characteristic envelope of the
+// permanent case q and the variable case 2q: the envelope window opens for
+// the normal pressure alone (no " Dla " group) with both sides offered by
+// "Razem Max i Min"; the maximum's values are q of variant 1 and 2q of
+// variant 2, each by the factor 1, summing to 30 kPa; the minimum's are q
+// of the permanent case alone.
+TEST_F(PodlozeWOknie, SubgradeEnvelopeComponentsListTheVariantsOfEachExtreme) {
+  PlytaZDwomaPrzypadkami();
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.NaglowekZadania.MiejscaListy = 3;
+  f.CharakterObw.Click();
+  f.SpeedButtonObwiednia.Click();
+  f.SumujObw.Click();
+  ASSERT_LE(w.BiezacyWariant, 0);
+  f.SpeedButtonOdpory.Click();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  ChwytajListy();
+  std::vector<std::string> tytuly;
+  std::vector<std::vector<std::vector<std::string>>> listy;
+  std::vector<std::vector<std::string>> naglowkiList;
+  int okna = 0;
+  {
+    auto listyOkna = ui::App().ModalHandler;
+    ui::App().ModalHandler = [&, listyOkna](ui::Form& okienko) {
+      auto* z = dynamic_cast<wyniki::TFormNumeryZ*>(&okienko);
+      if (!z) {
+        listyOkna(okienko);
+        if (dynamic_cast<wyniki::TFormListy*>(&okienko)) {
+          tytuly.push_back(tytul);
+          listy.push_back(wiersze);
+          naglowkiList.push_back(naglowki);
+        }
+        return;
+      }
+      ++okna;
+      EXPECT_EQ(z->Caption(), "Obwiednia");
+      EXPECT_FALSE(z->GroupBoxDla.Visible()) << "the normal pressure alone";
+      EXPECT_TRUE(z->SpeedButtonWarMax.Enabled());
+      EXPECT_TRUE(z->SpeedButtonWarMin.Enabled());
+      z->SpeedButtonWarMax.Click();
+      z->SpeedButtonWarMin.Click();
+      z->ButtonOK.Click();
+    };
+  }
+  OdpowiadajDialogowiOdporu([&](wyniki::TFormOdczytO& d) {
+    d.CheckBoxNormal.SetChecked(true);
+    d.CheckBoxStx.SetChecked(false);
+    d.CheckBoxSty.SetChecked(false);
+    ASSERT_TRUE(d.RadioButtonNumZmienne.Visible() && d.RadioButtonNumZmienne.Enabled());
+    d.RadioButtonNumZmienne.Click();
+    d.CheckBoxRazem.Click();
+    d.ButtonOK.Click();
+  });
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  EXPECT_EQ(w.Listy.OpcjeOdczytuOdporu.Pole(15), 1);
+  Wybierz(ElementW(w, 2.75, 2.75));
+  ASSERT_EQ(okna, 1);
+  ASSERT_EQ(listy.size(), 2u);
+  EXPECT_EQ(tytuly[0], "OdporyMAX");
+  EXPECT_EQ(tytuly[1], "OdporyMIN");
+  EXPECT_EQ(naglowkiList[0], (std::vector<std::string>{"Nr", " [kPa]", "Mnoż.", "Oblicz.", "Atrybut"}));
+  // The maximum: a line per variant, then the sum.
+  const auto& mx = listy[0];
+  ASSERT_GE(mx.size(), 3u);
+  for (std::size_t v = 0; v < 2; ++v) {
+    ASSERT_GE(mx[v].size(), 4u) << v;
+    EXPECT_EQ(mx[v][0], std::to_string(v + 1));
+    EXPECT_NEAR(Liczba(mx[v][1]), (v + 1) * kQ, 0.01 * kQ) << v;
+    EXPECT_NEAR(Liczba(mx[v][3]), (v + 1) * kQ, 0.01 * kQ) << v;
+  }
+  const auto suma = std::find_if(mx.begin(), mx.end(), [](const auto& z) { return !z.empty() && z[0] == "Suma:"; });
+  ASSERT_NE(suma, mx.end());
+  EXPECT_NEAR(Liczba((*suma)[1]), 3 * kQ, 0.03 * kQ);
+  const auto& mn = listy[1];
+  ASSERT_EQ(mn.size(), 1u);
+  EXPECT_EQ(mn[0][0], "1");
+  EXPECT_NEAR(Liczba(mn[0][1]), kQ, 0.01 * kQ);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
@@ -786,6 +995,104 @@ TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
   }
 }
 
+// Two rib bars meeting at the node (3, 3) m on beds of different
+// stiffness: the rib's left half on k, its right half on 2k, the node
+// forces of each bar's bed share q b l/2 at each of its ends doubled on
+// the stiffer half, so the whole still settles rigidly by w = q / k. The
+// bar starting at the node (the right one) presses k' w = 2q = 20 kPa
+// across it, the bar ending there (the left one) k w = q = 10 kPa; under
+// twice the load (a second case) 40 and 20 kPa. They differ: the first
+// box lists the bar starting at the node, the second box the bar ending
+// there, under the same node; design values take each case's upper
+// multiplier (1,2 and 1,4) in both boxes: 24 and 56, 12 and 28 kPa.
+TEST_F(ZebroPowlokiNaPodlozu, FullListAtANodeOfTwoBedsListsTheSecondBarInTheSecondBox) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  TPodloze t1{}, t2{};
+  t1.Numer = 1, t1.C = static_cast<float>(kK);
+  t2.Numer = 2, t2.C = static_cast<float>(2 * kK);
+  ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{t1, t2}), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr;
+  ASSERT_EQ(P_().EGR.CzytajWszystkie(egr), StanPliku::Ok);
+  ASSERT_EQ(egr.size(), static_cast<std::size_t>(kN * kN + kN));
+  // Bar b (1..kN) joins the rib nodes b-1 and b.
+  auto sztywnosc = [](int b) { return b > kN / 2 ? 2.0 : 1.0; };
+  for (int b = 1; b <= kN; ++b) egr[static_cast<std::size_t>(kN * kN + b - 1)].Opis = sztywnosc(b) > 1 ? 2 : 1;
+  ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Nazwa.Ustaw("Ciśnienie");
+  s2.Nazwa.Ustaw("Podwójne");
+  for (TSchematObciazen* s : {&s1, &s2}) {
+    s->SilySkupione = 1;
+    s->Mnoznik[1] = 0.9f;
+    s->Mnoznik[2] = 1;
+  }
+  s1.Mnoznik[0] = 1.2f;
+  s2.Mnoznik[0] = 1.4f;
+  Schematy({s1, s2});
+  const double h = kA / kN;
+  auto zebro = [h, sztywnosc](double q) {
+    return [h, q, sztywnosc](int i, int j) {
+      if (j != kRzad) return 0.0;
+      double f = 0;
+      if (i >= 1) f += sztywnosc(i);
+      if (i <= kN - 1) f += sztywnosc(i + 1);
+      return q * kB * h / 2 * f;
+    };
+  };
+  std::vector<TSilaSkupiona> sily = SilyUdzialow(kQ, zebro(kQ));
+  for (TSilaSkupiona f : SilyUdzialow(2 * kQ, zebro(2 * kQ))) {
+    f.Schemat = 2;
+    sily.push_back(f);
+  }
+  ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  w.NaglowekZadania.MiejscaListy = 3;
+  okno->Fragmenty->TylkoBelki.Click();
+  ASSERT_TRUE(w.Plaskie.Menu.TylkoBelki);
+  f.SpeedButtonOdpory.Click();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  bool obliczeniowe = false;
+  OdpowiadajDialogowiOdporu([&](wyniki::TFormOdczytO& d) {
+    d.CheckBoxNormal.SetChecked(false);
+    d.CheckBoxStx.SetChecked(true);
+    d.RadioButtonPelnaLista.SetChecked(true);
+    (obliczeniowe ? d.RadioButtonObl : d.RadioButtonChar).SetChecked(true);
+    d.ButtonOK.Click();
+  });
+  ChwytajListy();
+  const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
+  for (bool obl : {false, true}) {
+    SCOPED_TRACE(obl ? "design" : "characteristic");
+    obliczeniowe = obl;
+    tytul.clear();
+    O().Odp.Pozycja("OdczytOdp")->Click();
+    const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty.front();
+    EXPECT_EQ(tytul, obl ? "Lista wartości odporów  (obl.)" : "Lista wartości odporów  (char.)");
+    EXPECT_TRUE(dwieListy);
+    EXPECT_EQ(naglowki, (std::vector<std::string>{"Wez", " Nr", " y`[kPa]", " Atrybut"}));
+    const double g[2] = {obl ? 1.2 : 1.0, obl ? 1.4 : 1.0};
+    for (auto [linie, q] : {std::pair{&wiersze, 2 * kQ}, std::pair{&wierszeMin, kQ}}) {
+      SCOPED_TRACE(q == kQ ? "second box" : "first box");
+      ASSERT_EQ(linie->size(), 2u);
+      for (std::size_t v = 0; v < 2; ++v) {
+        const std::vector<std::string>& z = (*linie)[v];
+        ASSERT_GE(z.size(), 3u) << v;
+        EXPECT_EQ(z[0], v == 0 ? std::to_string(wezel) : "-");
+        EXPECT_EQ(z[1], std::to_string(v + 1));
+        const double oczekiwane = g[v] * (v + 1) * q;
+        EXPECT_NEAR(std::fabs(Liczba(z[2])), oczekiwane, 0.01 * oczekiwane) << v;
+      }
+    }
+    f.SpeedButtonZakoncz.Click();
+  }
+}
+
 // "Lista wartości" of the rib ("tylko Pręty"): a window about the rib node
 // at (3, 3) m lists one line for each of the two rib bars ending there,
 // under the node's own number (the model's, as the numbering is own), its
@@ -835,6 +1142,90 @@ TEST_F(ZebroPowlokiNaPodlozu, RibListAtANodeHasALineForEachBarEndingThere) {
     EXPECT_NEAR(Liczba(r[1]), 0, 0.05) << l;
     EXPECT_NEAR(Liczba(r[2]), kQ, 0.05) << l;
     EXPECT_NEAR(Liczba(r[3]), 0, 0.05) << l;
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The list's dialog of the ribbed shell, its plane elements shown ("tylko
+// Powłoki"): the normal box stands for field 3 and the first tangential
+// for field 1, and the dialog shows them again when it opens next.
+TEST_F(ZebroPowlokiNaPodlozu, SubgradeListDialogOfShellElementsKeepsTheNormalInTheThirdField) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.SpeedButtonOdpory.Click();
+  ASSERT_TRUE(w.Plaskie.Menu.TylkoPlaskie);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  std::vector<std::array<bool, 3>> widziane;
+  std::array<std::string, 3> napisy;
+  OdpowiadajProfilowiOdporow([&](wyniki::TFormProfilOdp& d) {
+    widziane.push_back({d.CheckBoxNormal.Checked(), d.CheckBoxStx.Checked(), d.CheckBoxSty.Checked()});
+    napisy = {d.CheckBoxNormal.Caption(), d.CheckBoxStx.Caption(), d.CheckBoxSty.Caption()};
+    EXPECT_TRUE(d.GroupBox1.Enabled());
+    ASSERT_TRUE(d.CheckBoxStx.Visible());
+    d.CheckBoxNormal.SetChecked(true);
+    d.CheckBoxStx.SetChecked(true);
+    d.CheckBoxSty.SetChecked(false);
+    d.ButtonOK.Click();
+  });
+  const wyniki::TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
+  O().Odp.Pozycja("ListaOdp")->Click();
+  EXPECT_EQ(napisy, (std::array<std::string, 3>{"Normalny", "Styczny x`", "Styczny y`"}));
+  EXPECT_EQ(o.Pole(1), 1);
+  EXPECT_EQ(o.Pole(2), 0);
+  EXPECT_EQ(o.Pole(3), 1);
+  f.SpeedButtonZakoncz.Click();
+  O().Odp.Pozycja("ListaOdp")->Click();
+  ASSERT_EQ(widziane.size(), 2u);
+  EXPECT_EQ(widziane[1], (std::array<bool, 3>{true, true, false})) << "the boxes as confirmed before";
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The rib shown alone ("tylko Pręty"): the list's dialog names the boxes
+// by the bar's axes and maps them to fields 1 to 3 in order; "Po osi x`"
+// and "Po osi y`" list the rib node's two bar ends, 0 along the bar and
+// k w = q = 10 kPa across it.
+TEST_F(ZebroPowlokiNaPodlozu, SubgradeListDialogOfTheRibNamesTheBoxesByTheBarsAxes) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.NaglowekZadania.MiejscaListy = 3;
+  okno->Fragmenty->TylkoBelki.Click();
+  ASSERT_TRUE(w.Plaskie.Menu.TylkoBelki);
+  f.SpeedButtonOdpory.Click();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  ChwytajListy();
+  std::array<std::string, 3> napisy;
+  OdpowiadajProfilowiOdporow([&](wyniki::TFormProfilOdp& d) {
+    napisy = {d.CheckBoxNormal.Caption(), d.CheckBoxStx.Caption(), d.CheckBoxSty.Caption()};
+    ASSERT_TRUE(d.CheckBoxStx.Visible());
+    d.CheckBoxNormal.SetChecked(true);
+    d.CheckBoxStx.SetChecked(true);
+    d.CheckBoxSty.SetChecked(false);
+    d.RadioButtonChar.Click();
+    d.ButtonOK.Click();
+  });
+  const wyniki::TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
+  O().Odp.Pozycja("ListaOdp")->Click();
+  EXPECT_EQ(napisy, (std::array<std::string, 3>{"Po osi x`", "Po osi y`", "Po osi z`"}));
+  EXPECT_EQ(o.Pole(1), 1);
+  EXPECT_EQ(o.Pole(2), 1);
+  EXPECT_EQ(o.Pole(3), 0);
+  const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
+  const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+  EXPECT_EQ(tytul, "Lista odporów (char.)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " x`[kPa]", " y`[kPa]"}));
+  ASSERT_EQ(wiersze.size(), 2u);
+  for (const auto& r : wiersze) {
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_NEAR(Liczba(r[1]), 0, 0.05);
+    EXPECT_NEAR(std::fabs(Liczba(r[2])), kQ, 0.01 * kQ);
   }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
