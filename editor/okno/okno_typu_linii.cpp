@@ -152,6 +152,7 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
     if (raz) return;
     raz = true;
     if (!podglad_) Sufler(e_, HasloPorady());
+    PierwszyFokus(ButtonOK, EditOpis);
   };
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
   // Enter ends the description: OK takes the next one.
@@ -199,7 +200,10 @@ void TFormTypLin::UstawWiersze(bool wypelnij) {
   for (int r = 0; r < 6; ++r) {
     std::string etykieta = osie[r % 3];
     if (r == ob::wX && typModelu_ == 7) etykieta = "Oś R";
-    if (r == ob::wZ && (typModelu_ == 5 || typModelu_ == 9)) etykieta = "oś Z";
+    // Grillages and plates load across their plane along global Z.
+    if (r == ob::wZ && (typModelu_ == TypModeluZadania::Ruszt || typModelu_ == TypModeluZadania::Plyta)) etykieta = "Oś Z";
+    // A plate's line moment about its edge.
+    if (r == ob::wXx && typModelu_ == TypModeluZadania::Plyta) etykieta = "Oś x`";
     etykiety[r]->SetCaption(etykieta);
     const int slot = ob::SlotWiersza(typModelu_, rodzaj, en_, r);
     const bool widoczny = widoczne_[r] && slot >= 0;

@@ -88,6 +88,11 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"),
   UpDownCW.SetBounds(262, 82, 16, 21);
   Strzalki(UpDownGr, EditGr, 0.001, 0.001, " m");
   Strzalki(UpDownCW, EditCW, 1, 1, " kN/m3");
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    PierwszyFokus(ButtonOK, EditOpis);
+  };
   PoradaDialogu(e, *this, SpeedButtonHelp, ButtonOK, "Liniowe/Typu lód", "Liniowe/Typu lód", 90, 238);
   KlawiszeNaOK(e, ButtonOK, SpeedButtonHelp);
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };

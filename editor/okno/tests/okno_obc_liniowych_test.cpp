@@ -2161,12 +2161,33 @@ TEST_F(OknoObcLiniowych, EnWindOnTheBeamActsAlongZPrimeAndIsSolved) {
   EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(1).SilyKoniec[kMoment]), 9, 1e-4));
 }
 
-// Enter typed in the description moves to OK and leaves the dialog open;
-// OK then takes the description.
+// The type dialogs open with the focus in the description, on OK when the
+// settings ask for it ("HotKey" of CLOSE). Enter typed in the description
+// moves to OK and leaves the dialog open; OK then takes the description.
 TEST_F(OknoObcLiniowych, EnterInTheTypeDescriptionGoesToOk) {
   TTypLinii typ{};
   typ.Rodzaj = obciazenia::rlCiezar;
   typ.PoczatekSily[2] = typ.KoniecSily[2] = -5;
+  auto fokusPrzyOtwarciu = [](ui::Form& f) {
+    std::string fokus;
+    ui::App().ModalHandler = [&fokus](ui::Form& o) {
+      fokus = o.ActiveControl() ? o.ActiveControl()->Name() : "";
+      o.SetModalResult(ui::mrCancel);
+    };
+    f.ShowModal();
+    ui::App().ModalHandler = nullptr;
+    return fokus;
+  };
+  for (bool naOK : {false, true}) {
+    SCOPED_TRACE(naOK ? "na OK" : "w opisie");
+    ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK));
+    const std::string oczekiwany = naOK ? "ButtonOK" : "EditOpis";
+    TFormTypLin sily(E(), typ, "Typu ciężar");
+    EXPECT_EQ(fokusPrzyOtwarciu(sily), oczekiwany);
+    TFormTypLod lod(E(), TTypLinii{});
+    EXPECT_EQ(fokusPrzyOtwarciu(lod), oczekiwany);
+  }
+  ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", false));
   TFormTypLin d(E(), typ, "Typu ciężar");
   std::string fokus;
   int wynik = -1;
