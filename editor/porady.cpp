@@ -131,11 +131,15 @@ void OtwarcieDialogu(const Edytor& e, ui::Form& f, const std::string& sufler, ui
     if (raz) return;
     raz = true;
     if (!sufler.empty()) Sufler(e, sufler);
-    bool naOK = false;
-    CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
-    if (naOK && ok.Enabled()) ok.SetFocus();
-    else pole.SetFocus();
+    PierwszyFokus(ok, pole);
   };
+}
+
+void PierwszyFokus(ui::WinControl& ok, ui::WinControl& pole) {
+  bool naOK = false;
+  CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
+  if (naOK && ok.Enabled()) ok.SetFocus();
+  else pole.SetFocus();
 }
 
 void FokusNaOKPrzyOtwarciu(ui::Form& f, ui::WinControl& ok) {

@@ -66,6 +66,9 @@ void PodlaczPoradySposobow(const Edytor& e, ui::SpeedButton* const (&pomoce)[5],
 // first activates, and the focus to OK when the settings ask for it
 // ("HotKey" of CLOSE) and OK is enabled, else to `pole`.
 void OtwarcieDialogu(const Edytor& e, ui::Form& f, const std::string& sufler, ui::WinControl& ok, ui::WinControl& pole);
+// The focus of a dialog as it opens: to OK when the settings ask for it
+// ("HotKey" of CLOSE) and OK is enabled, else to `pole`.
+void PierwszyFokus(ui::WinControl& ok, ui::WinControl& pole);
 // A dialog that opens with the focus on OK whatever the settings say.
 void FokusNaOKPrzyOtwarciu(ui::Form& f, ui::WinControl& ok);
 

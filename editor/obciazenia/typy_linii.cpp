@@ -36,14 +36,18 @@ std::array<bool, 6> WidoczneWierszeTypu(int typModelu, std::uint8_t rodzaj, bool
   };
   // Wind and the general load act along the bar's own axes (the solver
   // takes their components so): in a plane model the rows of the plane's
-  // local axes, x' and y', are the ones offered.
-  const bool lokalne = rodzaj >= rlWiatr;
+  // local axes, x' and y', are the ones offered; under the EN names the
+  // axis in the plane is z', whose row feeds the second slot. Wind along
+  // global Z (kind 6) takes the rows of the global kinds.
+  const bool lokalne = rodzaj == rlWiatr || rodzaj == rlLiniowe, wiatrEN = WiatrEN(rodzaj, en);
   switch (typModelu) {
-    case 1: lokalne ? ukryj({wZ}) : ukryj({wY}); break;
+    case 1:
+      if (lokalne && !wiatrEN) ukryj({wZ});
+      else ukryj({wY});
+      break;
     case 3: ukryj({wZ, wXx, wYy}); break;
     case 4:
-      if (lokalne && en) ukryj({wY, wXx, wZz});
-      else if (lokalne) ukryj({wZ, wXx, wYy});
+      if (lokalne && !wiatrEN) ukryj({wZ, wXx, wYy});
       else ukryj({wY, wXx, wZz});
       break;
     case 5:

@@ -134,13 +134,7 @@ void ObciazeniaOkna::PodlaczMenuSilLiniowych() {
   };
   ListaTypowL.OnClick = [this](ui::Component*) { PokazListeTypowLinii(e_); };
   ListaMiejscL.OnClick = [this](ui::Component*) { PokazListeMiejscLinii(e_); };
-  OpisSilLiniowych.OnClick = [this](ui::Component*) {
-    e_.Rysunek.OpisySilLiniowychWidoczne = !e_.Rysunek.OpisySilLiniowychWidoczne;
-    OpisSilLiniowych.SetChecked(e_.Rysunek.OpisySilLiniowychWidoczne);
-    e_.Rysunek.BezOpisu = false;
-    OdswiezOpisySilLiniowych(e_);
-    okno_.Przerysuj();
-  };
+  OpisSilLiniowych.OnClick = [this](ui::Component*) { UstawOpisySilLiniowych(!e_.Rysunek.OpisySilLiniowychWidoczne); };
   SprawdzCiaglosc.OnClick = [this](ui::Component*) { SprawdzCiagloscLiniowych(e_); };
   OdczytLiniowych.OnClick = [this](ui::Component*) { OdczytajSilyLiniowe(e_); };
   PokazOdczytyLin.OnClick = [this](ui::Component*) {
@@ -164,6 +158,14 @@ void ObciazeniaOkna::PodlaczMenuSilLiniowych() {
         true, false);
     okno_.Przerysuj();
   };
+}
+
+void ObciazeniaOkna::UstawOpisySilLiniowych(bool pokaz) {
+  e_.Rysunek.OpisySilLiniowychWidoczne = pokaz;
+  OpisSilLiniowych.SetChecked(pokaz);
+  e_.Rysunek.BezOpisu = false;
+  OdswiezOpisySilLiniowych(e_);
+  okno_.Przerysuj();
 }
 
 void ObciazeniaOkna::OdswiezOpisySilLiniowych(Edytor& e) {

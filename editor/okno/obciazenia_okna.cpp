@@ -165,6 +165,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       PokazOdczytyCis(&PopupMenuCis, "PokazOdczytyCis", "Pokaż odczyty"),
       ListaTypowCis(&PopupMenuCis, "ListaTypowCis", "Lista typów"),
       WartosciCis(&PopupMenuCis, "WartosciCis", "[M] Bez opisu"),
+      SkalowanieCis(&PopupMenuCis, "SkalowanieCis", "Skaluj.."),
       WartosciTer(&okno.PopupMenuTermika, "WartosciTer", "[M] Bez opisu"),
       JakLiczyc(&PopupMenuCis, "JakLiczyc", "Jak liczyć zmienne"),
       DodajSiatkeCis(&PopupMenuCis, "DodajSiatkeCis", "Dodaj siatkę"),
@@ -295,6 +296,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
     SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Skurcz);
   };
   SkalujCis.OnClick = [this](ui::Component*) { SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Cisnienia); };
+  SkalowanieCis.OnClick = SkalujCis.OnClick;
   SkalujMont.OnClick = [this](ui::Component*) { SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Naciagi); };
   PodlaczMenuSilLiniowych();
   PodlaczPokazuWMenu();
@@ -405,16 +407,14 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
   const bool osieWiatru = rodzaj == ob::rlWiatr && ((model >= TypModeluZadania::KrataPlaska &&
                                                      model <= TypModeluZadania::RamaPlaska) ||
                                                     model == TypModeluZadania::Rama3D || model == TypModeluZadania::Powloka);
-  if (osieWiatru) {
-    const bool przestrzenny = model == TypModeluZadania::Rama3D || model == TypModeluZadania::Powloka;
-    OsiePretowDlaWiatru(true, {true, true, przestrzenny});
-  }
+  if (osieWiatru) OsieTypuLinii(true);
   bool przyjety = false;
   if (lod) {
     TFormTypLod d(e, BiezacyTypLinii);
     przyjety = pokaz(d);
   } else {
     TFormTypLin d(e, BiezacyTypLinii, PodpisTypu(rodzaj));
+    PodlaczOknoTypu(d);
     przyjety = pokaz(d);
   }
   if (!przyjety || !(lod ? ob::TypLoduMaWartosci(typ) : ob::TypMaWartosci(typ))) {
@@ -422,7 +422,7 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
     okno_.KoniecTrybuEdycji(true, true);
     return false;
   }
-  ob::OpisTypuLinii(e_, typ, e.Naglowek().TypModelu, false);
+  ob::OpisTypuLinii(e_, typ, e.Naglowek().TypModelu, e.Materialy.UkladWspEN);
   BiezacyTypLinii = typ;
   // The first pick's undo step holds .TYL as it was before the type came.
   ZapamietajObciazenia(e);
@@ -445,6 +445,16 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
   // "Nowa siła.." defines a new type of the same kind, the pick going on.
   okno_.EdycjaGeometrii->UstawNowaWartosc("Nowa siła..", [this, &e] { ZadajSilyLiniowe(e, BiezacyTypLinii.Rodzaj); });
   return true;
+}
+
+void ObciazeniaOkna::OsieTypuLinii(bool pokaz) {
+  const int model = e_.Naglowek().TypModelu;
+  OsiePretowDlaWiatru(pokaz, {true, true, model == TypModeluZadania::Rama3D || model == TypModeluZadania::Powloka});
+}
+
+void ObciazeniaOkna::PodlaczOknoTypu(TFormTypLin& d) {
+  d.PodlaczOkno(e_.Rysunek.OpisySilLiniowychWidoczne, [this](bool pokaz) { UstawOpisySilLiniowych(pokaz); },
+                okno_.UkladyBelek.Checked(), [this](bool pokaz) { OsieTypuLinii(pokaz); });
 }
 
 void ObciazeniaOkna::OsiePretowDlaWiatru(bool pokaz, std::array<bool, 3> osie) {
@@ -686,13 +696,14 @@ bool ObciazeniaOkna::ZamienSilyLiniowe(Edytor& e) {
         t = d.Typ;
       } else {
         TFormTypLin d(e, t, PodpisTypu(t.Rodzaj));
+        PodlaczOknoTypu(d);
         d.ButtonOK.SetCaption("OK");
         d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
         ok = d.ShowModal() == ui::mrOk;
         t = d.Typ;
       }
       if (!ok || !(lod ? ob::TypLoduMaWartosci(t) : ob::TypMaWartosci(t))) return false;
-      if (!lod) ob::OpisTypuLinii(e_, t, e.Naglowek().TypModelu, false);
+      if (!lod) ob::OpisTypuLinii(e_, t, e.Naglowek().TypModelu, e.Materialy.UkladWspEN);
       if (!ZapisUdany(e_, e.Pliki().TYL, e.Pliki().TYL.Dopisz(t))) return false;
     }
     if (!ob::ZamienTypLinii(e, z, na, wszystkie)) return false;
@@ -1119,20 +1130,27 @@ void ObciazeniaOkna::UstawMenuTypowLinii(Edytor& e) {
 bool ObciazeniaOkna::PokazTypLinii(Edytor& e, std::int32_t numer) {
   TTypLinii stary{};
   if (!ob::CzytajTypLinii(e, numer, stary)) return false;
-  // The ice layer has its own dialog; its view is not offered here.
-  if (stary.Rodzaj == ob::rlLod) return false;
   okno_.KoniecTrybuEdycji(false, false);
   TTypLinii nowy{};
   bool ok = false;
-  {
+  if (stary.Rodzaj == ob::rlLod) {
+    // The ice layer in its own dialog: the description alone may change.
+    TFormTypLod d(e, stary);
+    d.Podglad(numer);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    nowy = d.Typ;
+  } else {
     TFormTypLin d(e, stary, PodpisTypu(stary.Rodzaj));
+    PodlaczOknoTypu(d);
     d.Podglad(numer);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     ok = d.ShowModal() == ui::mrOk;
     okno_.PozycjaOkna = {d.Left(), d.Top()};
     nowy = d.Typ;
     // A description left empty after "Zmień" is made from the new values.
-    if (ok && d.Zmieniony && nowy.Opis.Tekst().empty()) ob::OpisTypuLinii(e_, nowy, e.Naglowek().TypModelu, false);
+    if (ok && d.Zmieniony && nowy.Opis.Tekst().empty()) ob::OpisTypuLinii(e_, nowy, e.Naglowek().TypModelu, e.Materialy.UkladWspEN);
   }
   const bool zmiana = ok && std::memcmp(&nowy, &stary, sizeof nowy) != 0;
   if (zmiana) KrokObciazenia(e, [&] { return ob::ZapiszTypLinii(e, numer, nowy); });

@@ -23,6 +23,7 @@
 namespace qd6::edytor {
 
 class TFormDane;
+class TFormTypLin;
 struct Edytor;
 
 // Shells asking which part a load command works on: with bars and plane
@@ -94,6 +95,8 @@ class ObciazeniaOkna {
   // carry a load (`prety`), or the shown nodes of loaded edges, with the
   // ends of the loaded shown bars too when `konceLadowanychPretow`.
   void UstawWyborSilLiniowych(Edytor& e, bool prety, bool konceLadowanychPretow);
+  // "Opis sił " ticked or not: the chain labels made anew, the sketch drawn.
+  void UstawOpisySilLiniowych(bool pokaz);
   // The chain labels made anew while "Opis sił " is ticked.
   void OdswiezOpisySilLiniowych(Edytor& e);
   // "Ciśnienia" ("Ciągłe" in plates): constant pressures on plane elements.
@@ -297,6 +300,9 @@ class ObciazeniaOkna {
   // "[M] Bez opisu" of the pressure and of the temperature menu: the value
   // displays draw no labels while ticked (the key M does the same).
   ui::MenuItem WartosciCis;
+  // "Skaluj.." after "[M] Bez opisu": the open case's pressures scaled, with
+  // the full range of options while the case holds pressures.
+  ui::MenuItem SkalowanieCis;
   ui::MenuItem WartosciTer;
   void PrzelaczBezOpisu();
   // "Jak liczyć zmienne": how the variable continuous loads take their
@@ -339,6 +345,10 @@ class ObciazeniaOkna {
   // Wind acts in the bars' own axes: the sketch draws them (`pokaz`) with
   // the axes `osie` x`, y`, z`, or no longer.
   void OsiePretowDlaWiatru(bool pokaz, std::array<bool, 3> osie = {true, true, true});
+  // The type dialog's boxes tied to "Opis sił " and "Układy wsp.prętów"
+  // (the bars' three axes in space frames and shells, x` and y` else).
+  void PodlaczOknoTypu(TFormTypLin& d);
+  void OsieTypuLinii(bool pokaz);
   // Type `numer` of .TYL laid as it is by the picks that follow (from the
   // "Zadaj siły " submenu when `zMenu`, else from the "Liniowe" list). A
   // weight-free type of ice or wind is refused while only plane elements

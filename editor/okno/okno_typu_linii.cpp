@@ -65,7 +65,7 @@ void TFormTypLin::PokazStrzalki() {
 }
 
 TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& podpis)
-    : Form("TFormTypLin"), e_(e), typModelu_(e.Naglowek().TypModelu) {
+    : Form("TFormTypLin"), e_(e), typModelu_(e.Naglowek().TypModelu), en_(e.Materialy.UkladWspEN) {
   Typ = TypPoczatkowy(e, typ);
   SetCaption(podpis);
   SetBorderStyle(ui::bsDialog);
@@ -75,6 +75,19 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
   EditOpis.SetBounds(8, 26, 286, 21);
   SpeedButton1.SetBounds(298, 26, 22, 21);
   SpeedButton1.SetCaption("Z");
+  CheckBoxOpis.SetBounds(120, 6, 74, 17);
+  CheckBoxOpis.SetCaption("Z opisem");
+  CheckBoxUklad.SetBounds(196, 6, 130, 17);
+  CheckBoxUklad.SetCaption("Układy wsp.w prętach");
+  CheckBoxUklad.SetVisible(Caption() == "Typu wiatr" && typModelu_ != TypModeluZadania::Tarcza);
+  GroupBox3.SetBounds(8, 176, 312, 40);
+  GroupBox3.SetCaption(" Oś z` obciążenia zgodna z ");
+  RadioButtonUp.SetBounds(12, 16, 130, 17);
+  RadioButtonUp.SetCaption("układem pręta");
+  RadioButtonZ.SetBounds(170, 16, 100, 17);
+  RadioButtonZ.SetCaption("osią Z");
+  RadioButtonUp.OnClick = [this](ui::Component*) { UstawRodzaj(ob::rlWiatr); };
+  RadioButtonZ.OnClick = [this](ui::Component*) { UstawRodzaj(ob::rlWiatrZ); };
   GroupBoxSily.SetBounds(8, 54, 312, 116);
   GroupBoxSily.SetCaption(" Siły liniowe ");
   GroupBoxMomenty.SetBounds(8, 176, 312, 116);
@@ -139,8 +152,15 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
     if (raz) return;
     raz = true;
     if (!podglad_) Sufler(e_, HasloPorady());
+    PierwszyFokus(ButtonOK, EditOpis);
   };
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
+  // Enter ends the description: OK takes the next one.
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    ButtonOK.SetFocus();
+  };
   // "Z" is offered while there is a description to clear.
   SpeedButton1.SetVisible(false);
   EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
@@ -150,7 +170,16 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
   SpeedButtonZm.OnClick = [this](ui::Component*) {
     for (ui::Edit* pole : {&EditPXx, &EditPYy, &EditPZz, &EditKXx, &EditKYy, &EditKZz}) pole->SetText("0 kNm/m");
   };
-  SpeedButtonMax.OnClick = [this](ui::Component*) { Max(); };
+  SpeedButtonMax.OnClick = [this](ui::Component*) {
+    Max();
+    // Line moments of a grillage act about the bars' own axes: they are
+    // shown as the moments are offered.
+    if (typModelu_ == TypModeluZadania::Ruszt && SpeedButtonMax.Down() && !podglad_ && pokazUklady_) {
+      // The box's click shows them.
+      if (CheckBoxUklad.Checked()) pokazUklady_(true);
+      else CheckBoxUklad.SetChecked(true);
+    }
+  };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   UstawWiersze();
@@ -160,9 +189,10 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
 // The rows the model type has, their labels, and their values from the
 // slots they feed; "M" only where line moments exist, down when the type
 // has a moment.
-void TFormTypLin::UstawWiersze() {
+void TFormTypLin::UstawWiersze(bool wypelnij) {
   const std::uint8_t rodzaj = Typ.Rodzaj;
-  widoczne_ = ob::WidoczneWierszeTypu(typModelu_, rodzaj, false);
+  const std::array<bool, 6> bylo = widoczne_;
+  widoczne_ = ob::WidoczneWierszeTypu(typModelu_, rodzaj, en_);
   const bool lokalne = rodzaj >= ob::rlWiatr;
   const char* osie[3] = {lokalne ? "oś x`" : "Oś X", lokalne ? "oś y`" : "Oś Y", lokalne ? "oś z`" : "Oś Z"};
   ui::Label* etykiety[6] = {&LabelX, &LabelY, &LabelZ, &LabelXx, &LabelYy, &LabelZz};
@@ -170,36 +200,60 @@ void TFormTypLin::UstawWiersze() {
   for (int r = 0; r < 6; ++r) {
     std::string etykieta = osie[r % 3];
     if (r == ob::wX && typModelu_ == 7) etykieta = "Oś R";
-    if (r == ob::wZ && (typModelu_ == 5 || typModelu_ == 9)) etykieta = "oś Z";
+    // Grillages and plates load across their plane along global Z.
+    if (r == ob::wZ && (typModelu_ == TypModeluZadania::Ruszt || typModelu_ == TypModeluZadania::Plyta)) etykieta = "Oś Z";
+    // A plate's line moment about its edge.
+    if (r == ob::wXx && typModelu_ == TypModeluZadania::Plyta) etykieta = "Oś x`";
     etykiety[r]->SetCaption(etykieta);
-    const int slot = ob::SlotWiersza(typModelu_, rodzaj, false, r);
+    const int slot = ob::SlotWiersza(typModelu_, rodzaj, en_, r);
     const bool widoczny = widoczne_[r] && slot >= 0;
     widoczne_[r] = widoczny;
     etykiety[r]->SetVisible(widoczny);
     p[r]->SetVisible(widoczny);
     k[r]->SetVisible(widoczny);
-    if (!widoczny) continue;
+    if (!widoczny || (!wypelnij && bylo[r])) continue;
     const std::string j = kJednostka[r < 3 ? 0 : 1];
     p[r]->SetText(FormatujLiczbe(e_.Liczby, -1, Wartosc(Typ, slot, false)) + j);
     k[r]->SetText(FormatujLiczbe(e_.Liczby, -1, Wartosc(Typ, slot, true)) + j);
   }
+  // The EN options of wind: the kind the type has.
+  const bool wiatr = rodzaj == ob::rlWiatr || rodzaj == ob::rlWiatrZ;
+  GroupBox3.SetVisible(en_ && wiatr);
+  if (wiatr) (rodzaj == ob::rlWiatrZ ? RadioButtonZ : RadioButtonUp).SetChecked(true);
   const int t = typModelu_;
   SpeedButtonMax.SetVisible((t >= 3 && t <= 6) || t == 9 || t == 10);
-  bool moment = false;
-  for (int r = ob::wXx; r <= ob::wZz; ++r) {
-    const int slot = ob::SlotWiersza(t, rodzaj, false, r);
-    moment = moment || (widoczne_[r] && (Wartosc(Typ, slot, false) != 0 || Wartosc(Typ, slot, true) != 0));
+  if (wypelnij) {
+    bool moment = false;
+    for (int r = ob::wXx; r <= ob::wZz; ++r) {
+      const int slot = ob::SlotWiersza(t, rodzaj, en_, r);
+      moment = moment || (widoczne_[r] && (Wartosc(Typ, slot, false) != 0 || Wartosc(Typ, slot, true) != 0));
+    }
+    SpeedButtonMax.SetDown(moment && SpeedButtonMax.Visible());
   }
-  SpeedButtonMax.SetDown(moment && SpeedButtonMax.Visible());
   Max();
   PokazStrzalki();
 }
 
-// "M" down shows the moments group and makes the dialog taller.
+// A kind chosen by the EN options of wind: its rows, the values typed in
+// the rows that stay shown kept.
+void TFormTypLin::UstawRodzaj(std::uint8_t rodzaj) {
+  if (Typ.Rodzaj == rodzaj || (Typ.Rodzaj != ob::rlWiatr && Typ.Rodzaj != ob::rlWiatrZ)) return;
+  Typ.Rodzaj = rodzaj;
+  UstawWiersze(false);
+}
+
+// "M" down shows the moments group and makes the dialog taller; the EN
+// options of wind stand between the forces and the moments.
 void TFormTypLin::Max() {
   const bool m = SpeedButtonMax.Down();
   GroupBoxMomenty.SetVisible(m);
-  const int y = m ? 298 : 176;
+  int y = 176;
+  if (GroupBox3.Visible()) {
+    GroupBox3.SetTop(y);
+    y += 46;
+  }
+  GroupBoxMomenty.SetTop(y);
+  if (m) y += 122;
   for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonMax), static_cast<ui::Control*>(&LabelEnter),
                          static_cast<ui::Control*>(&SpeedButtonAnuluj), static_cast<ui::Control*>(&ButtonOK)})
     c->SetTop(c == &LabelEnter ? y + 6 : y);
@@ -216,13 +270,14 @@ void TFormTypLin::Podglad(std::int32_t numer) {
     if (rodzaj == ob::rlWiatr || rodzaj == ob::rlWiatrZ) podpis += " /Typu wiatr";
   }
   SetCaption(podpis);
+  CheckBoxUklad.SetVisible(false);
   EditOpis.SetText(Typ.Opis.Tekst());
   // A row whose start and end are both 0 is not shown.
   ui::Label* etykiety[6] = {&LabelX, &LabelY, &LabelZ, &LabelXx, &LabelYy, &LabelZz};
   const std::array<ui::Edit*, 6> p = Poczatki(), k = Konce();
   for (int r = 0; r < 6; ++r) {
     if (!widoczne_[r]) continue;
-    const int slot = ob::SlotWiersza(typModelu_, rodzaj, false, r);
+    const int slot = ob::SlotWiersza(typModelu_, rodzaj, en_, r);
     if (Wartosc(Typ, slot, false) != 0 || Wartosc(Typ, slot, true) != 0) continue;
     for (ui::Control* c : {static_cast<ui::Control*>(etykiety[r]), static_cast<ui::Control*>(p[r]),
                            static_cast<ui::Control*>(k[r])})
@@ -230,6 +285,7 @@ void TFormTypLin::Podglad(std::int32_t numer) {
   }
   GroupBoxSily.SetEnabled(false);
   GroupBoxMomenty.SetEnabled(false);
+  GroupBox3.SetEnabled(false);
   for (ui::Control* c : {&SpeedButtonMax, &SpeedButtonAnuluj, &SpeedButtonZs, &SpeedButtonZm})
     c->SetVisible(false);
   ButtonOK.SetCaption("OK");
@@ -248,6 +304,7 @@ void TFormTypLin::Zmien() {
   SpeedButtonZmien.SetVisible(false);
   GroupBoxSily.SetEnabled(true);
   GroupBoxMomenty.SetEnabled(true);
+  GroupBox3.SetEnabled(true);
   SpeedButtonZs.SetVisible(true);
   SpeedButtonZm.SetVisible(true);
   SpeedButtonAnuluj.SetVisible(true);
@@ -271,9 +328,24 @@ void TFormTypLin::ButtonOKClick() {
     if (!WartoscPola(e_, *p[r], kNazwyPoczatkow[r], wiersze[r][0])) return;
     if (!WartoscPola(e_, *k[r], kNazwyKoncow[r], wiersze[r][1])) return;
   }
-  ob::TypZWierszy(Typ, typModelu_, false, widoczne_, wiersze, momenty);
+  ob::TypZWierszy(Typ, typModelu_, en_, widoczne_, wiersze, momenty);
   Typ.Opis.Ustaw(EditOpis.Text());
   SetModalResult(ui::mrOk);
+}
+
+void TFormTypLin::PodlaczOkno(bool opis, std::function<void(bool)> ustawOpis, bool uklady,
+                              std::function<void(bool)> pokazUklady) {
+  pokazUklady_ = pokazUklady;
+  CheckBoxOpis.OnClick = nullptr;
+  CheckBoxOpis.SetChecked(opis);
+  CheckBoxOpis.OnClick = [this, ustawOpis](ui::Component*) {
+    if (ustawOpis) ustawOpis(CheckBoxOpis.Checked());
+  };
+  CheckBoxUklad.OnClick = nullptr;
+  CheckBoxUklad.SetChecked(uklady);
+  CheckBoxUklad.OnClick = [this](ui::Component*) {
+    if (pokazUklady_) pokazUklady_(CheckBoxUklad.Checked());
+  };
 }
 
 }  // namespace qd6::edytor

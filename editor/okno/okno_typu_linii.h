@@ -4,6 +4,7 @@
 // line load; the rows the model type has, the labels of the bar's own axes
 // for wind, and the description of the type.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "common/rekordy_obciazen.h"
@@ -21,6 +22,11 @@ class TFormTypLin : public ui::Form {
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
   ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  // "Z opisem": the chain labels of the case's line loads ("Opis sił " of
+  // the main window); "Układy wsp.w prętach": the bars' local axes, offered
+  // for wind outside walls.
+  ui::CheckBox CheckBoxOpis{this, "CheckBoxOpis"};
+  ui::CheckBox CheckBoxUklad{this, "CheckBoxUklad"};
   ui::GroupBox GroupBoxSily{this, "GroupBoxSily"};
   ui::Label LabelPoczatek{&GroupBoxSily, "LabelPoczatek"}, LabelKoniec{&GroupBoxSily, "LabelKoniec"};
   ui::Label LabelX{&GroupBoxSily, "LabelX"}, LabelY{&GroupBoxSily, "LabelY"}, LabelZ{&GroupBoxSily, "LabelZ"};
@@ -41,6 +47,10 @@ class TFormTypLin : public ui::Form {
   ui::UpDown UpDownPXx{&GroupBoxMomenty, "UpDownPXx"}, UpDownKXx{&GroupBoxMomenty, "UpDownKXx"};
   ui::UpDown UpDownPYy{&GroupBoxMomenty, "UpDownPYy"}, UpDownKYy{&GroupBoxMomenty, "UpDownKYy"};
   ui::UpDown UpDownPZz{&GroupBoxMomenty, "UpDownPZz"}, UpDownKZz{&GroupBoxMomenty, "UpDownKZz"};
+  // Wind of a task of the EN codes: z` of the load along the bar's own
+  // system (kind 4) or along the global Z axis (kind 6).
+  ui::GroupBox GroupBox3{this, "GroupBox3"};
+  ui::RadioButton RadioButtonUp{&GroupBox3, "RadioButtonUp"}, RadioButtonZ{&GroupBox3, "RadioButtonZ"};
   ui::SpeedButton SpeedButtonMax{this, "SpeedButtonMax"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
@@ -65,6 +75,13 @@ class TFormTypLin : public ui::Form {
   void Podglad(std::int32_t numer);
   bool Zmieniony = false;
 
+  // The main window's switches the dialog works: `opis` the tick of "Opis
+  // sił " and `ustawOpis` what sets it (the labels and the sketch follow);
+  // `uklady` the tick of "Układy wsp.prętów" and `pokazUklady` what shows
+  // or hides the bars' axes.
+  void PodlaczOkno(bool opis, std::function<void(bool)> ustawOpis, bool uklady,
+                   std::function<void(bool)> pokazUklady);
+
  private:
   void Zmien();
   // The keyword of the dialog's advice: "Liniowe/" and the caption's text
@@ -75,13 +92,20 @@ class TFormTypLin : public ui::Form {
   std::array<ui::UpDown*, 6> StrzalkiPoczatkow();
   std::array<ui::UpDown*, 6> StrzalkiKoncow();
   bool podglad_ = false;
-  void UstawWiersze();
+  // `wypelnij`: every shown row takes its values from the type; otherwise
+  // (the kind changed by the EN options) the typed rows keep their text and
+  // only the rows that come into view are filled.
+  void UstawWiersze(bool wypelnij = true);
+  void UstawRodzaj(std::uint8_t rodzaj);
+  std::function<void(bool)> pokazUklady_;
   void Max();
   void ButtonOKClick();
   std::array<ui::Edit*, 6> Poczatki();
   std::array<ui::Edit*, 6> Konce();
   Edytor& e_;
   int typModelu_;
+  // The editor's EN flag: wind of kind 4 exchanges the y` and z` slots.
+  bool en_;
   std::array<bool, 6> widoczne_{};
 };
 

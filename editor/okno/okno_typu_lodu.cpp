@@ -88,6 +88,11 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"),
   UpDownCW.SetBounds(262, 82, 16, 21);
   Strzalki(UpDownGr, EditGr, 0.001, 0.001, " m");
   Strzalki(UpDownCW, EditCW, 1, 1, " kN/m3");
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    PierwszyFokus(ButtonOK, EditOpis);
+  };
   PoradaDialogu(e, *this, SpeedButtonHelp, ButtonOK, "Liniowe/Typu lód", "Liniowe/Typu lód", 90, 238);
   KlawiszeNaOK(e, ButtonOK, SpeedButtonHelp);
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
@@ -96,9 +101,35 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"),
   SetColor(KolorTlaOkien());
 }
 
+void TFormTypLod::Podglad(std::int32_t numer) {
+  podglad_ = true;
+  SetCaption("Obc.liniowe nr: " + std::to_string(numer) + " /Oblodzenie");
+  auto liczba = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 2, v); };
+  EditGr.SetText(liczba(Typ.KoniecSily[0]) + " m");
+  EditCW.SetText(liczba(Typ.KoniecSily[1]) + " kN/m^3");
+  // The stored values are read, not changed: OK takes the description only.
+  EditGr.SetReadOnly(true);
+  EditCW.SetReadOnly(true);
+  UpDownGr.SetVisible(false);
+  UpDownCW.SetVisible(false);
+  // The gravity rows the definition offers in this model type, with the
+  // stored components: the vertical one is read as it was given.
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  for (int k = 0; k < 3; ++k) pola[k]->SetText(liczba(Typ.PoczatekSily[k]));
+  GroupBoxGrawitacja.SetEnabled(false);
+  SpeedButtonAnuluj.SetVisible(false);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna");
+}
+
 // A field that holds no number is refused with its message and the dialog
 // stays open on it; hidden rows give 0.
 void TFormTypLod::ButtonOKClick() {
+  if (podglad_) {
+    Typ.Opis.Ustaw(EditOpis.Text());
+    SetModalResult(ui::mrOk);
+    return;
+  }
   double gr = 0, cw = 0, g[3] = {};
   if (!WartoscPola(e_, EditGr, "grubości", gr) || !WartoscPola(e_, EditCW, "ciężaru", cw)) return;
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};

@@ -44,8 +44,15 @@ class TFormTypLod : public ui::Form {
   // description typed (empty when none was).
   TTypLinii Typ{};
 
+  // The view of stored ice type `numer` (the dialog built with that type):
+  // the caption with the number, the stored thickness, unit weight and
+  // gravity direction for reading; OK keeps the values and takes the
+  // description.
+  void Podglad(std::int32_t numer);
+
  private:
   void ButtonOKClick();
+  bool podglad_ = false;
   bool widoczne_[3] = {true, true, true};
   Edytor& e_;
 };

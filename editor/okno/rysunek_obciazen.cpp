@@ -601,7 +601,7 @@ void RysujOpisySilLiniowych(ui::Canvas& c, Edytor& e) {
     if (pret) {
       // The values' text: the description made anew from them.
       t.Opis.Ustaw("");
-      obciazenia::OpisTypuLinii(e, t, e.Naglowek().TypModelu, false);
+      obciazenia::OpisTypuLinii(e, t, e.Naglowek().TypModelu, e.Materialy.UkladWspEN);
     }
     RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1],
                          {"L=" + FormatujWartosc(e.Liczby, 0, 4, 4, o.Wartosc1) + "m", std::to_string(o.Znacznik) + "." + t.Opis.Tekst()},

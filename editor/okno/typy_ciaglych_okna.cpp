@@ -49,6 +49,7 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
   if (sciana) CisCiezar.SetVisible(!PO);
   Cisnienie.SetVisible(!sciana && !(trzyma && PO));
   for (ui::MenuItem* m : {&UsunAllCis, &UsunWybraneCis, &ZamienObcCis, &SkalujCis}) m->SetVisible(trzyma && !PO);
+  SkalowanieCis.SetVisible(!e.Obciazenia.Cisnienia.empty() && !PO && okno_.SpeedButtonMenu.Down());
   for (ui::MenuItem* m : {&KoloryCis, &SlupkiCis, &LinieCis, &WektoryCis}) m->SetVisible(typy && typ != 7);
   UstawMenuTypowCiaglych(e);
   // "Zadaj obc.": the types again, not while loads are only shown.
@@ -57,7 +58,7 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
   ZadajObcCis.SetVisible(!lista.empty() && !PO);
   // "Usuń zbędne": a type that no record of the task uses.
   bool zbedny = false;
-  if (trzyma && !PO && !lista.empty()) {
+  if (e.BiezacySchemat.Ciagle != 0 && !lista.empty()) {
     std::vector<std::uint8_t> uzyty(lista.size() + 1, 0);
     auto oznacz = [&](std::int32_t t) {
       if (t >= 1 && t <= static_cast<std::int32_t>(lista.size())) uzyty[t] = 1;

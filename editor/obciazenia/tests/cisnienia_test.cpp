@@ -393,7 +393,7 @@ TEST_F(Cisnienia, ObciazenieKrawedziPlytyZOknaRownowazaReakcje) {
   const auto w = testy::UruchomProgram(
       std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
       "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyL\nexpect " + t +
-          "LabelZ oś Z\nset " + t + "EditPZ -10\nclick " + t + "ButtonOK\nexpect TFormDane.OdcinekWybor 1\n" + rzedy +
+          "LabelZ Oś Z\nset " + t + "EditPZ -10\nclick " + t + "ButtonOK\nexpect TFormDane.OdcinekWybor 1\n" + rzedy +
           "click TFormDane.SpeedButtonZakoncz\n");
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;

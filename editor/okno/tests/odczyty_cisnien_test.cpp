@@ -243,6 +243,77 @@ TEST_F(OdczytyCisnien, CaseWithoutContinuousLoadsOffersNoReadOut) {
   EXPECT_FALSE(O().ListaWartosciCis.Visible());
 }
 
+// The plate's pressure menu of a case with loads, and a third type that no
+// record uses: by the state of the window, these items are offered. Loads
+// only shown keep the read-outs and "Usuń zbędne" and drop every command
+// that changes the case; "Skaluj.." after "[M] Bez opisu" waits for the
+// full range of options; "Ciągłe.." names the definition in a plate.
+TEST_F(OdczytyCisnien, MenuItemsFollowTheOptionsAndTheShownLoads) {
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(E().Pliki().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  TTypObcCiaglego wolny{};
+  wolny.Rodzaj = 3;
+  wolny.P[0] = -1;
+  typy.push_back(wolny);
+  ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(typy), StanPliku::Ok);
+  struct Przypadek {
+    const char* nazwa;
+    bool opcje, pokaz;
+    const char* widoczne;
+  };
+  const Przypadek przypadki[] = {
+      {"edycja", false, false,
+       "Cisnienie UsunAllCis UsunWybraneCis UsunZbedneCis ZadajObcCis ZamienObcCis SkalujCis OdczytObcCis "
+       "ListaWartosciCis "},
+      {"pełny zakres opcji", true, false,
+       "Cisnienie UsunAllCis UsunWybraneCis UsunZbedneCis ZadajObcCis ZamienObcCis SkalujCis OdczytObcCis "
+       "ListaWartosciCis SkalowanieCis "},
+      {"tylko pokaz", true, true, "UsunZbedneCis OdczytObcCis ListaWartosciCis "},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    if (okno_->SpeedButtonMenu.Down() != c.opcje) okno_->SpeedButtonMenu.Click();
+    ASSERT_EQ(okno_->SpeedButtonMenu.Down(), c.opcje);
+    E().Tryb = c.pokaz ? TrybSchematu::Pokaz : TrybSchematu::Edycja;
+    O().PopupMenuCis.Popup(0, 0);
+    std::string w;
+    for (ui::MenuItem* m : {&O().Cisnienie, &O().UsunAllCis, &O().UsunWybraneCis, &O().UsunZbedneCis, &O().ZadajObcCis,
+                            &O().ZamienObcCis, &O().SkalujCis, &O().OdczytObcCis, &O().ListaWartosciCis,
+                            &O().SkalowanieCis})
+      if (m->Visible()) w += m->Name() + " ";
+    EXPECT_EQ(w, c.widoczne);
+    EXPECT_EQ(O().Cisnienie.Caption(), "Ciągłe..");
+  }
+  E().Tryb = TrybSchematu::Edycja;
+}
+
+// "Skaluj.." after "[M] Bez opisu" scales the case's pressures by the
+// factor typed: by 2 the list then gives -10·2 = -20 kPa on element 1 and
+// 2·(-2 + (-8 + 2)·d) on the varying ones, -10 (d = 1/2) and -8 (d = 1/3).
+TEST_F(OdczytyCisnien, ScalingAfterTheDescriptionSwitchScalesTheCasesPressures) {
+  okno_->SpeedButtonMenu.Click();
+  ASSERT_TRUE(okno_->SpeedButtonMenu.Down());
+  O().PopupMenuCis.Popup(0, 0);
+  ASSERT_TRUE(O().SkalowanieCis.Visible());
+  const auto zwykly = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (auto* s = dynamic_cast<TFormSkalaObc*>(&d)) {
+      s->EditSkala.SetText("2");
+      s->ButtonOK.Click();
+      return;
+    }
+    zwykly(d);
+  };
+  O().SkalowanieCis.Click();
+  O().PopupMenuCis.Popup(0, 0);
+  O().ListaWartosciCis.Click();
+  Okno({1, 2, 3, 4});
+  ASSERT_EQ(linie_.size(), 4u) << ::testing::PrintToString(linie_);
+  EXPECT_EQ(Slowa(linie_[1]), (std::vector<std::string>{"1", "-20"}));
+  EXPECT_EQ(Slowa(linie_[2]), (std::vector<std::string>{"3", "-10"}));
+  EXPECT_EQ(Slowa(linie_[3]), (std::vector<std::string>{"4", "-8"}));
+}
+
 // "Lista typów" of a shell: a pressure needs one extra column pair when a
 // liquid is among the types; the liquid shows its unit weight and level.
 // A type without a kind gives the message and an empty list.

@@ -2011,5 +2011,235 @@ TEST_F(OknoObcLiniowych, CaseIsNamedAsTheLineLoadDefinitionStarts) {
   EXPECT_FALSE(E().Pliki().LIB.Istnieje());
 }
 
+// Wind in a task that names the bars' axes by the EN codes: y` and z` of
+// kind 4 are exchanged between the rows and the record (row Z feeds the
+// second slot, row Y the third); "osią Z" makes the type kind 6, whose
+// slots are not exchanged. In the plane models the axis in the plane is
+// then z`: its row is the one offered and it feeds the second slot, the
+// one of the PN-B y`. The EN options only for wind of an EN task; the
+// bars' systems box only for wind outside walls. Expected slots from the
+// rule: typed 1 in row Y and 2 in row Z.
+TEST_F(OknoObcLiniowych, EnWindTakesItsRowsAndSlotsByModelTypeAndOption) {
+  using T = TypModeluZadania;
+  struct Przypadek {
+    const char* nazwa;
+    int typ;
+    bool en;
+    std::uint8_t rodzaj;  // of the command
+    bool osZ;             // "osią Z" clicked
+    const char* wiersze;  // force rows shown
+    std::uint8_t zapisany;
+    float py, pz;
+    bool opcje, uklad;
+  };
+  const Przypadek przypadki[] = {
+      {"rama 3D EN", T::Rama3D, true, 4, false, "XYZ", 4, 2, 1, true, true},
+      {"rama 3D EN osią Z", T::Rama3D, true, 4, true, "XYZ", 6, 1, 2, true, true},
+      {"rama 3D PN-B", T::Rama3D, false, 4, false, "XYZ", 4, 1, 2, false, true},
+      {"rama 3D EN ciężar", T::Rama3D, true, 1, false, "XYZ", 1, 1, 2, false, false},
+      {"rama płaska EN", T::RamaPlaska, true, 4, false, "XZ", 4, 2, 0, true, true},
+      {"rama płaska EN osią Z", T::RamaPlaska, true, 4, true, "XZ", 6, 0, 2, true, true},
+      {"rama płaska PN-B", T::RamaPlaska, false, 4, false, "XY", 4, 1, 0, false, true},
+      {"kratownica płaska EN", T::KrataPlaska, true, 4, false, "XZ", 4, 2, 0, true, true},
+      {"kratownica płaska PN-B", T::KrataPlaska, false, 4, false, "XY", 4, 1, 0, false, true},
+      {"tarcza EN", T::Tarcza, true, 4, false, "XY", 4, 1, 0, true, false},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    E().Naglowek().TypModelu = static_cast<std::uint8_t>(c.typ);
+    E().Materialy.UkladWspEN = c.en;
+    TTypLinii typ{};
+    typ.Rodzaj = c.rodzaj;
+    TFormTypLin d(E(), typ, c.rodzaj == 4 ? "Typu wiatr" : "Typu ciężar");
+    EXPECT_EQ(d.GroupBox3.Visible(), c.opcje);
+    EXPECT_EQ(d.CheckBoxUklad.Visible(), c.uklad);
+    if (c.opcje) EXPECT_TRUE(d.RadioButtonUp.Checked());
+    if (c.osZ) d.RadioButtonZ.Click();
+    std::string wiersze;
+    for (auto [pole, litera] : {std::pair{&d.EditPX, 'X'}, std::pair{&d.EditPY, 'Y'}, std::pair{&d.EditPZ, 'Z'}})
+      if (pole->Visible()) wiersze += litera;
+    EXPECT_EQ(wiersze, c.wiersze);
+    d.EditPX.SetText("0");
+    if (d.EditPY.Visible()) d.EditPY.SetText("1");
+    if (d.EditPZ.Visible()) d.EditPZ.SetText("2");
+    d.ButtonOK.Click();
+    ASSERT_EQ(d.GetModalResult(), ui::mrOk);
+    EXPECT_EQ(d.Typ.Rodzaj, c.zapisany);
+    EXPECT_EQ(d.Typ.PoczatekSily[0], 0.0f);
+    EXPECT_EQ(d.Typ.PoczatekSily[1], c.py);
+    EXPECT_EQ(d.Typ.KoniecSily[1], c.py);
+    EXPECT_EQ(d.Typ.PoczatekSily[2], c.pz);
+    EXPECT_EQ(d.Typ.KoniecSily[2], c.pz);
+  }
+}
+
+// A stored EN wind type of a space frame with 2 in the second slot and 1 in
+// the third is shown with 1 in row Y and 2 in row Z, its option read-only
+// ("układem pręta" for kind 4, "osią Z" for kind 6, not exchanged); "Zmień"
+// and OK without typing give the record back byte for byte. A PN-B task
+// reads the same record unexchanged and has no options.
+TEST_F(OknoObcLiniowych, EnWindTypeIsShownInTheRowsItWasTypedIn) {
+  E().Naglowek().TypModelu = TypModeluZadania::Rama3D;
+  struct Przypadek {
+    const char* nazwa;
+    bool en;
+    std::uint8_t rodzaj;
+    const char *y, *z;
+  };
+  const Przypadek przypadki[] = {
+      {"EN układem pręta", true, 4, "1 kN/m", "2 kN/m"},
+      {"EN osią Z", true, 6, "2 kN/m", "1 kN/m"},
+      {"PN-B", false, 4, "2 kN/m", "1 kN/m"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    E().Materialy.UkladWspEN = c.en;
+    TTypLinii typ{};
+    typ.Rodzaj = c.rodzaj;
+    typ.Opis.Ustaw("Wiatr");
+    typ.PoczatekSily[1] = typ.KoniecSily[1] = 2;
+    typ.PoczatekSily[2] = typ.KoniecSily[2] = 1;
+    TFormTypLin d(E(), typ, "Typu wiatr");
+    d.Podglad(3);
+    EXPECT_EQ(d.Caption(), "Obc.liniowe nr: 3 /Typu wiatr");
+    EXPECT_FALSE(d.EditPX.Visible());
+    EXPECT_EQ(d.EditPY.Text(), c.y);
+    EXPECT_EQ(d.EditPZ.Text(), c.z);
+    EXPECT_EQ(d.LabelY.Caption(), "oś y`");
+    EXPECT_EQ(d.GroupBox3.Visible(), c.en);
+    EXPECT_FALSE(d.GroupBox3.Enabled());
+    EXPECT_EQ(d.RadioButtonZ.Checked(), c.en && c.rodzaj == 6);
+    EXPECT_FALSE(d.CheckBoxUklad.Visible());
+    d.SpeedButtonZmien.Click();
+    EXPECT_TRUE(d.GroupBox3.Enabled());
+    EXPECT_EQ(d.EditPY.Text(), c.y);
+    d.ButtonOK.Click();
+    ASSERT_EQ(d.GetModalResult(), ui::mrOk);
+    EXPECT_EQ(Bajty(d.Typ), Bajty(typ));
+  }
+}
+
+// An EN task (its concrete "PN-EN"): "Typu Wiatr.." on the two-span beam
+// names row Z "oś z`" and offers "układem pręta"; -2 kN/m typed there is
+// the load along the plane's local axis, stored in the second slot with
+// the description "Wiatr pz=-2 kN/m". The dialog's boxes work the main
+// window: "Układy wsp.w prętach" unticked hides the bars' systems the wind
+// showed, "Z opisem" ticks "Opis sił ". The type shown again reads -2 in
+// row Z, and "Zmień" with OK leaves .TYL as it was. Solved: the downward
+// 2 kN/m on 6 m gives R1 = R3 = qL/2 = 6 kN and M(L/2) = qL²/8 = 9 kNm.
+TEST_F(OknoObcLiniowych, EnWindOnTheBeamActsAlongZPrimeAndIsSolved) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  std::vector<TMaterial> mat = Rekordy<TMaterial>(E().Pliki().MAT);
+  ASSERT_EQ(mat.size(), 1u);
+  mat[0].Norma.Ustaw("PN-EN 1992-1-1:2008");
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.TypuWiatr\nexpect " + t + "LabelZ oś z`\nexpect " +
+                        t + "RadioButtonUp 1\nexpect " + t + "CheckBoxUklad 1\nexpect " + t + "CheckBoxOpis 0\nset " + t +
+                        "EditPZ -2\nset " + t + "CheckBoxUklad 0\nset " + t + "CheckBoxOpis 1\nclick " + t +
+                        "ButtonOK\nexpect TFormDane.UkladyBelek 0\nexpect TFormDane.OpisSilLiniowych 1\n" + calosc + zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 4);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Wiatr pz=-2 kN/m");
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(typy[0].PoczatekSily[k], k == 1 ? -2.0f : 0.0f) << k;
+    EXPECT_EQ(typy[0].KoniecSily[k], k == 1 ? -2.0f : 0.0f) << k;
+  }
+  const std::string przed = Bajty(fs::path(Plik("TYL")));
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.PokazTypL1\nexpect " + t +
+                                   "EditPZ -2 kN/m\nexpect " + t + "RadioButtonUp 1\nclick " + t + "SpeedButtonZmien\nclick " +
+                                   t + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty(fs::path(Plik("TYL"))), przed);
+
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 6, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2), 6, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(1).SilyKoniec[kMoment]), 9, 1e-4));
+}
+
+// The type dialogs open with the focus in the description, on OK when the
+// settings ask for it ("HotKey" of CLOSE). Enter typed in the description
+// moves to OK and leaves the dialog open; OK then takes the description.
+TEST_F(OknoObcLiniowych, EnterInTheTypeDescriptionGoesToOk) {
+  TTypLinii typ{};
+  typ.Rodzaj = obciazenia::rlCiezar;
+  typ.PoczatekSily[2] = typ.KoniecSily[2] = -5;
+  auto fokusPrzyOtwarciu = [](ui::Form& f) {
+    std::string fokus;
+    ui::App().ModalHandler = [&fokus](ui::Form& o) {
+      fokus = o.ActiveControl() ? o.ActiveControl()->Name() : "";
+      o.SetModalResult(ui::mrCancel);
+    };
+    f.ShowModal();
+    ui::App().ModalHandler = nullptr;
+    return fokus;
+  };
+  for (bool naOK : {false, true}) {
+    SCOPED_TRACE(naOK ? "na OK" : "w opisie");
+    ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK));
+    const std::string oczekiwany = naOK ? "ButtonOK" : "EditOpis";
+    TFormTypLin sily(E(), typ, "Typu ciężar");
+    EXPECT_EQ(fokusPrzyOtwarciu(sily), oczekiwany);
+    TFormTypLod lod(E(), TTypLinii{});
+    EXPECT_EQ(fokusPrzyOtwarciu(lod), oczekiwany);
+  }
+  ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", false));
+  TFormTypLin d(E(), typ, "Typu ciężar");
+  std::string fokus;
+  int wynik = -1;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    d.EditOpis.SetFocus();
+    d.EditOpis.SetText("Strop");
+    f.PressKey(&d.EditOpis, ui::VK_RETURN, 0, '\r');
+    fokus = f.ActiveControl() ? f.ActiveControl()->Name() : "";
+    wynik = f.GetModalResult();
+    d.ButtonOK.Click();
+  };
+  ASSERT_EQ(d.ShowModal(), ui::mrOk);
+  EXPECT_EQ(fokus, "ButtonOK");
+  EXPECT_EQ(wynik, 0);
+  EXPECT_EQ(d.Typ.Opis.Tekst(), "Strop");
+}
+
+// "Pokaż typ" of an ice type: the ice dialog shows the stored layer for
+// reading ("Obc.liniowe nr: 1 /Oblodzenie", 0,01 m, 9 kN/m^3, gravity
+// -1 along Z, no arrows, no "Anuluj", "OK"); a new description typed is
+// stored and every value stays.
+TEST_F(OknoObcLiniowych, StoredIceTypeIsShownForReadingAndTakesANewDescription) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  TTypLinii lod{};
+  lod.Rodzaj = obciazenia::rlLod;
+  lod.Opis.Ustaw("Lód Z t=0,01m/g=9kN/m^3");
+  lod.PoczatekSily[2] = -1;
+  lod.KoniecSily[0] = 0.01f;
+  lod.KoniecSily[1] = 9;
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{lod}), StanPliku::Ok);
+  {
+    TFormTypLod d(E(), lod);
+    d.Podglad(1);
+    EXPECT_EQ(d.Caption(), "Obc.liniowe nr: 1 /Oblodzenie");
+    EXPECT_FALSE(d.UpDownGr.Visible());
+    EXPECT_FALSE(d.UpDownCW.Visible());
+    EXPECT_FALSE(d.SpeedButtonAnuluj.Visible());
+    EXPECT_FALSE(d.GroupBoxGrawitacja.Enabled());
+    EXPECT_EQ(d.ButtonOK.Hint(), "Zamykanie okna");
+  }
+  const std::string o = "TFormTypLod.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.PokazTypL1\nexpect " + o +
+                                   "EditGr 0,01 m\nexpect " + o + "EditCW 9 kN/m^3\nexpect " + o + "EditZ -1\nexpect " + o +
+                                   "ButtonOK OK\nset " + o + "EditOpis Szron\nclick " + o + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
+  ASSERT_EQ(typy.size(), 1u);
+  TTypLinii oczekiwany = lod;
+  oczekiwany.Opis.Ustaw("Szron");
+  EXPECT_EQ(Bajty(typy[0]), Bajty(oczekiwany));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
