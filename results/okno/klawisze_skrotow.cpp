@@ -164,6 +164,9 @@ ui::Menu* TFormWyniki::MenuPokazanegoWyniku() {
     case WarstwaRysunku::Zbrojenie: return p && p->Zelbet ? &p->Zelbet->Menu.Menu : nullptr;
     case WarstwaRysunku::Rysy: return p && p->Rysy ? &p->Rysy->Menu.Menu : nullptr;
     case WarstwaRysunku::Podloze: return Podloze ? &Podloze->Odp.Menu : nullptr;
+    case WarstwaRysunku::StalPowlok: return &MenuWym.PopupMenuStp;
+    case WarstwaRysunku::KlasyStali: return &MenuWym.PopupMenuStal;
+    case WarstwaRysunku::Drewno: return &MenuWym.PopupMenuDrewno;
     default: return nullptr;
   }
 }
