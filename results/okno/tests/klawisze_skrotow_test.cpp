@@ -226,8 +226,17 @@ TEST_F(KlawiszeSkrotowWynikow, DamagedFileAndTheReservedBytes) {
   });
   EXPECT_EQ(Bajty(), std::string(2048, '\0'));
   bool ukryty = false;
-  WDialogu(*f, [&](TFormHotKey& d) { ukryty = !d.SpeedButtonSkasuj.Visible(); });
+  int wynik = ui::mrNone;
+  WDialogu(*f, [&](TFormHotKey& d) {
+    ukryty = !d.SpeedButtonSkasuj.Visible();
+    // Esc on "OK" closes the dialog as "OK" does.
+    ui::KeyChar esc = 27;
+    d.PressKey(&d.ButtonOK, 27, 0, esc);
+    wynik = d.GetModalResult();
+  });
   EXPECT_TRUE(ukryty);
+  EXPECT_EQ(wynik, ui::mrOk);
+  EXPECT_FALSE(f->OknoSkrotowOtwarte);
   Klawisz(*f, '1');
   EXPECT_TRUE(f->NumeryBelek.Checked()) << "the key 1 has no command any more";
 }
