@@ -133,7 +133,8 @@ TEST_F(KlawiszeSkrotowWynikow, CommandsRunOnlyInTheirResultMode) {
   // 3: "Zarysowanie" (37, cracks only), 4: "Numery prętów" (21), 7: "Zarys
   // druciany" (5, shells only), 8: "Model ugięty" (8) and 9: "Liczby" (13)
   // of the shown kind, 0: "Ikony węzłów" (27).
-  ZapiszPlik({{209, 4}, {219, 31}, {229, 37}, {239, 21}, {269, 5}, {279, 8}, {289, 13}, {299, 27}});
+  // 5: "Marker elementu" (18).
+  ZapiszPlik({{209, 4}, {219, 31}, {229, 37}, {239, 21}, {249, 18}, {269, 5}, {279, 8}, {289, 13}, {299, 27}});
   std::unique_ptr<TFormWyniki> f;
   Otworz(f, folder_ / "Rama");
   ASSERT_TRUE(Stan().Warstwa.Ugiecia);
@@ -184,6 +185,11 @@ TEST_F(KlawiszeSkrotowWynikow, CommandsRunOnlyInTheirResultMode) {
   f->SpeedButtonReakcje.Click();
   ASSERT_TRUE(Stan().Warstwa.Reakcje);
   sprawdz({"the numbers of the reactions", '9', "LiczbyRea"});
+  // "Marker elementu": the markers shown and the pick of the bars begun.
+  ASSERT_FALSE(f->SpeedButtonZakoncz.Visible());
+  Klawisz(*f, '5');
+  EXPECT_TRUE(f->PokazMarkerEl.Checked());
+  EXPECT_TRUE(f->SpeedButtonZakoncz.Visible());
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
 
