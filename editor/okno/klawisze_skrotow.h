@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "common/klawisze_cyfrowe.h"
-#include "ui/formularz.h"
-#include "ui/kontrolki.h"
-#include "ui/listy.h"
+#include "common/okno_klawiszy.h"
 
 namespace qd6::edytor {
 
@@ -24,40 +22,12 @@ class TFormDane;
 inline constexpr int LiczbaPolecenSkrotu = 84;
 extern const std::array<const char*, LiczbaPolecenSkrotu> NazwyPolecen;
 
-// The family a model type belongs to, as the dialog's caption and the list
-// name it.
-std::string RodzinaKlawiszy(int typModelu);
+// The editor's part of the shared dialog: its commands, its own letter
+// texts, the Ctrl column from the 32nd character, its Esc text, its help,
+// its key handler and its text window.
+TOpisOknaKlawiszy OpisOknaKlawiszy(Edytor& e, TFormDane& okno);
 
-// The lines of the key list: the family, the Ctrl heading, one line per
-// letter (the Ctrl text from the 32nd character), Esc, then every digit key
-// that has a command.
+// The lines of the editor's key list for a model type.
 std::vector<std::string> ListaKlawiszySkrotow(int typModelu, const TKlawiszeCyfrowe& t);
-
-class TFormHotKey : public ui::Form {
- public:
-  // The digit keys in the order 1, 2, … 9, 0.
-  std::array<ui::ComboBox*, 10> Listy{};
-  std::array<ui::Label*, 10> Cyfry{};
-  ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
-  ui::SpeedButton SpeedButtonSkasuj{this, "SpeedButtonSkasuj"};
-  ui::SpeedButton SpeedButtonLista{this, "SpeedButtonLista"};
-  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
-  ui::Button ButtonOK{this, "ButtonOK"};
-  // The letter keys: plain and with Ctrl, a row each.
-  std::vector<ui::Label*> OpisyKlawiszy;
-
-  TFormHotKey(Edytor& e, TFormDane& okno);
-  ~TFormHotKey() override;
-
- private:
-  TFormDane& okno_;
-  void FormActivate();
-  void ComboBox1Change();
-  void SpeedButtonZapiszClick();
-  void SpeedButtonSkasujClick();
-  void SpeedButtonListaClick();
-  void ButtonOKKeyPress(ui::KeyChar& k);
-  Edytor& e_;
-};
 
 }  // namespace qd6::edytor

@@ -35,7 +35,13 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
   const ui::KeyChar k = klawisz < 128 ? static_cast<ui::KeyChar>(std::toupper(static_cast<int>(klawisz))) : klawisz;
   const bool odczyty = !r.MiejscaOdczytu.empty();
   const bool osie = w.Warstwa.Reakcje || w.Warstwa.Zbrojenie || w.Warstwa.Rysy;
+  // The digit keys: the command of the digit's byte, none for 0.
+  if (const int cyfra = IndeksCyfry(static_cast<char>(k)); cyfra >= 0 && KlawiszeCyfrowe.Polecenia[cyfra] != 0)
+    WykonajPolecenieKlawisza(KlawiszeCyfrowe.Polecenia[cyfra]);
   switch (k) {
+    case '?':
+      if (!OknoSkrotowOtwarte) PokazKlawiszeSkrotow();
+      break;
     case '+':
     case '-': {
       if (odczyty) {

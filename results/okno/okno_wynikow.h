@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/klawisze_cyfrowe.h"
 #include "results/listy/odczyt_odporu.h"
 #include "results/listy/odczyty.h"
 #include "results/belki_plaskie.h"
@@ -609,6 +610,21 @@ class TFormWyniki : public ui::Form {
   void UstawOdchylkeWyboru();
   // The multiplier of shown numbers ("Mnożnik", "Skala" for views).
   void UstawMnoznikSkali(bool widoki);
+
+  // ---- the digit keys (klawisze_skrotow.cpp) ----
+  // Their commands, read at start from the model family's file of the
+  // program folder and edited in "Klawisze skrótów"; "?" opens that dialog
+  // (not a second time while it is open); a digit runs command n of the
+  // list, each only in the result mode it belongs to.
+  TKlawiszeCyfrowe KlawiszeCyfrowe{};
+  bool OknoSkrotowOtwarte = false;
+  void CzytajTabeleKlawiszy();
+  void PokazKlawiszeSkrotow();
+  void WykonajPolecenieKlawisza(int numer);
+  // The popup menu of the result kind the picture shows, or null.
+  ui::Menu* MenuPokazanegoWyniku();
+  // "Format" of the status bar: the number format dialog, then a repaint.
+  void FormatPokazClick();
 
   // ---- the state of buttons and menus ----
   void UstawDostepPrzyciskow(bool wlacz);

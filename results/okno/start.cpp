@@ -251,6 +251,7 @@ void TFormWyniki::CzytajUstawieniaNaStart(Wyniki& w) {
   KatalogBazyProfili = Tekst(KluczRodziny, "Baza profili", KatalogZadania);
   if (CzytajFlageRejestru(KluczRodziny, "Sufler", flaga)) PokazSuflera.SetChecked(flaga);
   w_.Sufler.FolderProgramu = KatalogProgramu;
+  CzytajTabeleKlawiszy();
   // The colour scales and the print patterns of the maps lie there too.
   w_.Plaskie.FolderProgramu = KatalogProgramu;
   w_.Sufler.PokazSuflera = PokazSuflera.Checked();

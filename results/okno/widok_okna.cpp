@@ -408,13 +408,7 @@ void TFormWyniki::StatusBar1Click(int x) {
       break;
     case 7: UstawKrokObrotu(); break;
     case 10: PokazMenuIkon(); break;
-    case 9:
-      // "Format": the number format of the picture's values.
-      UstawDostepPrzyciskow(false);
-      PokazFormatLiczb(w_);
-      UstawDostepPrzyciskow(true);
-      PaintBoxSzkicPaint();
-      break;
+    case 9: FormatPokazClick(); break;
     case 11: klawisz = '+'; break;
     case 12: klawisz = '-'; break;
     case 13: klawisz = '*'; break;
@@ -422,6 +416,14 @@ void TFormWyniki::StatusBar1Click(int x) {
     default: break;
   }
   if (klawisz != 0) ButtonZamknijKeyPress(klawisz);
+}
+
+// "Format": the number format of the picture's values.
+void TFormWyniki::FormatPokazClick() {
+  UstawDostepPrzyciskow(false);
+  PokazFormatLiczb(w_);
+  UstawDostepPrzyciskow(true);
+  PaintBoxSzkicPaint();
 }
 
 // ------------------------------------------------------- small settings

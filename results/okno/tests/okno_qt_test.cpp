@@ -10,12 +10,17 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/okno_formatu.h"
+#include "common/okno_klawiszy.h"
+#include "common/rejestr.h"
 #include "common/okno_obrotow.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/okno_opisu_rysunku.h"
@@ -566,6 +571,50 @@ TEST_F(WariantPochodnyQt, TheMenuOfTheDerivedVariantsShowsTheChosenOneWithItsLin
   ASSERT_EQ(listy.size(), 1u);
   EXPECT_EQ(listy[0], (std::vector<std::string>{"3 0,9 Ciężar własny", "4 1,3 Wiatr"}));
   EXPECT_TRUE(Zmienione(pliki, Pliki("Rama")).empty());
+}
+
+// The digit keys on the real widgets: "?" typed on "Zamknij" opens
+// "Klawisze skrótów", the list of the key 5 stepped down with the arrow key
+// to "Numery węzłów", "Zapisz" and "OK" clicked; after a restart the key 5
+// typed on "Zamknij" draws the node numbers.
+TEST_F(OknoWynikowQt, TheKeyFiveBoundInTheDialogDrawsNodeNumbersAfterARestart) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  Rozwiazana();
+  fs::create_directories(folder_ / "bin");
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+  auto f = OtworzRame();
+  ASSERT_FALSE(f->KoniecProgramu);
+  int otwarcia = 0;
+  obslugaOkna = [&](ui::Form& d) {
+    auto* h = dynamic_cast<TFormHotKey*>(&d);
+    if (!h) return;
+    ++otwarcia;
+    QWidget* lista = Widget(*h->Listy[4]);
+    ASSERT_NE(lista, nullptr);
+    for (int i = 0; i < 20; ++i) Klawisz(lista, Qt::Key_Down, "");
+    ui::App().ProcessMessages();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&h->SpeedButtonZapisz, &h->ButtonOK})
+      if (QWidget* w = Widget(*c)) Klik(w);
+  };
+  Klawisz(Widget(f->ButtonZamknij), Qt::Key_Question, "?");
+  obslugaOkna = nullptr;
+  EXPECT_EQ(otwarcia, 1);
+  std::ifstream plik(folder_ / "bin" / "Num_Key_Ra.dat", std::ios::binary);
+  const std::string r(std::istreambuf_iterator<char>(plik), {});
+  ASSERT_EQ(r.size(), 2048u);
+  EXPECT_EQ(static_cast<int>(r[249]), 20) << "\"Numery węzłów\" on the key 5 at 10·5 + 199";
+
+  // A restart: the window closed, the program's state fresh.
+  f.reset();
+  NowyStan();
+  NoweOtoczenieDialogow(Stan());
+  f = OtworzRame();
+  const QImage bez = ui::qt::RenderForm(*f);
+  Klawisz(Widget(f->ButtonZamknij), Qt::Key_5, "5");
+  ui::App().ProcessMessages();
+  EXPECT_TRUE(f->NumeryWezlow.Checked());
+  EXPECT_NE(ui::qt::RenderForm(*f), bez) << "the node numbers are drawn";
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(OknoX11, ZnakZapytaniaPrzypisujeKlawiszCyfrowy) {
   // their places once it is open.
   ui::TPoint lista5, zapisz, skasuj, ok;
   {
-    TFormHotKey wzor(StanEdytora(), f);  // the dialog's layout, for the places of its controls
+    TFormHotKey wzor(OpisOknaKlawiszy(StanEdytora(), f));  // the dialog's layout, for the places of its controls
     lista5 = Srodek(*wzor.Listy[4]);
     zapisz = Srodek(wzor.SpeedButtonZapisz);
     skasuj = Srodek(wzor.SpeedButtonSkasuj);
