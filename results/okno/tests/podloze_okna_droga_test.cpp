@@ -36,6 +36,7 @@
 #include "common/rejestr.h"
 #include "results/listy/odczyt_odporu.h"
 #include "results/listy/okno_listy.h"
+#include "results/dialogi/mnozniki_grubosci.h"
 #include "results/okno/dialog_ekwiwalentu.h"
 #include "results/okno/dialog_skladnikow_obwiedni.h"
 #include "results/okno/fragmenty_okna.h"
@@ -1275,6 +1276,45 @@ TEST_F(ZebroPowlokiNaPodlozu, EnvelopeComponentsAtARibNodeListThePressureAlongTh
       EXPECT_NEAR(Liczba(z[3]), 0, 0.05);
     }
   }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Mnożniki grubości" of a shell: the sides are named yellow and green and
+// the membrane multiplier is offered. Eleven clicks down from 1 by 0,1
+// pass 0 and go below it: a side's multiplier becomes 0,1, the membrane
+// one 1; OK writes them in the record of the shell's material and group.
+TEST_F(ZebroPowlokiNaPodlozu, ShellThicknessMultipliersNameTheSidesAndStayAboveZero) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  Licz();
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonNaprezenia.Click();
+  auto stary = ui::App().ModalHandler;
+  int dialogi = 0;
+  ui::App().ModalHandler = [&, stary](ui::Form& f) {
+    auto* d = dynamic_cast<wyniki::TFormMnoznikiGrub*>(&f);
+    if (!d) return stary(f);
+    ++dialogi;
+    EXPECT_EQ(d->LabelGora.Caption(), "dla żółtej strony");
+    EXPECT_EQ(d->LabelDol.Caption(), "dla zielonej strony");
+    EXPECT_TRUE(d->EditT.Visible());
+    EXPECT_EQ(d->LabelTar.Caption(), "dla sił tarczowych");
+    for (int i = 0; i < 11; ++i) {
+      d->UpDownPP.UserClick(ui::btPrev);
+      d->UpDownT.UserClick(ui::btPrev);
+    }
+    EXPECT_NEAR(Liczba(d->EditPP.Text()), 0.1, 1e-9);
+    EXPECT_NEAR(Liczba(d->EditT.Text()), 1.0, 1e-9);
+    d->ButtonOK.Click();
+  };
+  P().Sig.Pozycja("MnoznikGrubosci")->Click();
+  ASSERT_EQ(dialogi, 1);
+  std::vector<wyniki::TMnoznikGrubosci> r;
+  ASSERT_EQ(w.Plik("MNG", sizeof(wyniki::TMnoznikGrubosci)).CzytajWszystkie(r), StanPliku::Ok);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_NEAR(r[0].Gorny, 0.1, 1e-9);
+  EXPECT_NEAR(r[0].Dolny, 1.0, 1e-9);
+  EXPECT_NEAR(r[0].Tarczowy, 1.0, 1e-9);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
