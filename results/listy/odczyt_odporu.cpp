@@ -44,6 +44,19 @@ void SkladoweOdporu(const Wyniki& w, bool lista, MenuOdporuOdczytu menu, ui::Che
   }
 }
 
+// The ticked boxes into the fields their mapping `pola` gives (0: none);
+// a plate's subgrade is always the normal one of field 3.
+void ZapiszSkladoweOdporu(const Wyniki& w, const std::array<int, 3>& pola, const ui::CheckBox& normalny,
+                          const ui::CheckBox& x, const ui::CheckBox& y, TOpcjeOdczytu& o) {
+  if (w.TypModelu() == TypModeluZadania::Plyta) {
+    o.Pole(3) = 1;
+    return;
+  }
+  const ui::CheckBox* b[3] = {&normalny, &x, &y};
+  for (int k = 0; k < 3; ++k)
+    if (pola[k] != 0 && b[k]->Checked()) o.Pole(pola[k]) = 1;
+}
+
 }  // namespace
 
 TFormOdczytO::TFormOdczytO(Wyniki& w, OknoOdczytu okno, MenuOdporuOdczytu menu)
@@ -165,14 +178,7 @@ void TFormOdczytO::ButtonOKClick() {
   o.Pole(14) = RadioButtonPelnaLista.Enabled() && RadioButtonPelnaLista.Checked();
   o.Pole(15) = RadioButtonNumZmienne.Visible() && RadioButtonNumZmienne.Enabled() && RadioButtonNumZmienne.Checked();
   o.Pole(24) = CheckBoxRazem.Checked();
-  const std::array<int, 3> p = Pola();
-  if (w_.TypModelu() == TypModeluZadania::Plyta) {
-    o.Pole(3) = 1;
-  } else {
-    const ui::CheckBox* b[3] = {&CheckBoxNormal, &CheckBoxStx, &CheckBoxSty};
-    for (int k = 0; k < 3; ++k)
-      if (p[k] != 0 && b[k]->Checked()) o.Pole(p[k]) = 1;
-  }
+  ZapiszSkladoweOdporu(w_, Pola(), CheckBoxNormal, CheckBoxStx, CheckBoxSty, o);
   SetModalResult(ui::mrOk);
 }
 
@@ -268,14 +274,7 @@ void TFormProfilOdp::ButtonOKClick() {
   TOpcjeOdczytu& o = w_.Listy.OpcjeListyOdporow;
   if (GroupBox2.Visible() && okno_.UstawRodzajWartosci) okno_.UstawRodzajWartosci(RadioButtonChar.Checked());
   for (int n = 1; n <= 11; ++n) o.Pole(n) = 0;
-  if (w_.TypModelu() == TypModeluZadania::Plyta) {
-    o.Pole(3) = 1;
-  } else {
-    const std::array<int, 3> p = Pola();
-    const ui::CheckBox* b[3] = {&CheckBoxNormal, &CheckBoxStx, &CheckBoxSty};
-    for (int k = 0; k < 3; ++k)
-      if (p[k] != 0 && b[k]->Checked()) o.Pole(p[k]) = 1;
-  }
+  ZapiszSkladoweOdporu(w_, Pola(), CheckBoxNormal, CheckBoxStx, CheckBoxSty, o);
   o.Odleglosc = CheckBoxOdl.Checked() ? 1 : 0;
   o.Pole(16) = CheckBoxRazem.Checked();
   SetModalResult(ui::mrOk);
