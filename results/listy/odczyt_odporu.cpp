@@ -10,6 +10,55 @@
 
 namespace qd6::wyniki {
 
+namespace {
+
+// The characteristic/design choice from the main window's menus; its group
+// is shown for the envelope and the base variants.
+void RodzajWartosciOdporu(const Wyniki& w, ui::RadioButton& charakter, ui::RadioButton& obliczeniowe,
+                          ui::GroupBox& grupa) {
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  charakter.SetChecked(obwiednia ? w.Menu.CharakterObw : w.Menu.CharakterWar);
+  obliczeniowe.SetChecked(obwiednia ? w.Menu.ObliczenObw : w.Menu.ObliczenWar);
+  grupa.SetVisible(obwiednia || w.BiezacyWariant <= w.LiczbaBazowych());
+}
+
+// The component boxes shown as the subgrade menu's tangential items are,
+// named by the model type: the read-out's and the list's names differ for
+// beams and plane models.
+void SkladoweOdporu(const Wyniki& w, bool lista, MenuOdporuOdczytu menu, ui::CheckBox& normalny, ui::CheckBox& x,
+                    ui::CheckBox& y) {
+  x.SetVisible(menu.StycznyX);
+  y.SetVisible(menu.StycznyY);
+  const TypModeluZadania t = w.TypModelu();
+  if (t == TypModeluZadania::BelkaProsta) {
+    normalny.SetCaption(lista ? "Odpor Y" : "Odpór Y");
+    x.SetCaption("Styczny X");
+  } else if (t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::OsiowaSymetria ||
+             t == TypModeluZadania::Tarcza) {
+    if (!lista) normalny.SetCaption("Odpór N");
+    x.SetCaption(lista ? "Styczny" : "Styczny T");
+  } else if (t == TypModeluZadania::Rama3D || (t == TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki)) {
+    normalny.SetCaption("Po osi x`");
+    x.SetCaption("Po osi y`");
+    y.SetCaption("Po osi z`");
+  }
+}
+
+// The ticked boxes into the fields their mapping `pola` gives (0: none);
+// a plate's subgrade is always the normal one of field 3.
+void ZapiszSkladoweOdporu(const Wyniki& w, const std::array<int, 3>& pola, const ui::CheckBox& normalny,
+                          const ui::CheckBox& x, const ui::CheckBox& y, TOpcjeOdczytu& o) {
+  if (w.TypModelu() == TypModeluZadania::Plyta) {
+    o.Pole(3) = 1;
+    return;
+  }
+  const ui::CheckBox* b[3] = {&normalny, &x, &y};
+  for (int k = 0; k < 3; ++k)
+    if (pola[k] != 0 && b[k]->Checked()) o.Pole(pola[k]) = 1;
+}
+
+}  // namespace
+
 TFormOdczytO::TFormOdczytO(Wyniki& w, OknoOdczytu okno, MenuOdporuOdczytu menu)
     : Form("TFormOdczytO"), w_(w), okno_(std::move(okno)), menu_(menu) {
   SetCaption("Odczyt odporu");
@@ -102,30 +151,15 @@ void TFormOdczytO::SkladowaClick() {
 void TFormOdczytO::FormActivate() {
   TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuOdporu;
   const bool obwiednia = w_.BiezacyWariant <= 0;
-  RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
-  RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);
-  GroupBox3.SetVisible(obwiednia || w_.BiezacyWariant <= w_.LiczbaBazowych());
+  RodzajWartosciOdporu(w_, RadioButtonChar, RadioButtonObl, GroupBox3);
   RadioButtonPelnaLista.SetEnabled(w_.LiczbaWariantow() > 1);
   RadioButtonNumZmienne.SetVisible(obwiednia);
   if (RadioButtonPelnaLista.Enabled() && o.Pole(14)) RadioButtonPelnaLista.SetChecked(true);
   else if (obwiednia && o.Pole(15)) RadioButtonNumZmienne.SetChecked(true);
   CheckBoxRazem.SetChecked(o.Pole(24) != 0);
   CheckBoxRazem.SetVisible(RadioButtonNumZmienne.Visible() && RadioButtonNumZmienne.Checked());
-  CheckBoxStx.SetVisible(menu_.StycznyX);
-  CheckBoxSty.SetVisible(menu_.StycznyY);
+  SkladoweOdporu(w_, false, menu_, CheckBoxNormal, CheckBoxStx, CheckBoxSty);
   const TypModeluZadania t = w_.TypModelu();
-  if (t == TypModeluZadania::BelkaProsta) {
-    CheckBoxNormal.SetCaption("Odpór Y");
-    CheckBoxStx.SetCaption("Styczny X");
-  } else if (t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::OsiowaSymetria ||
-             t == TypModeluZadania::Tarcza) {
-    CheckBoxNormal.SetCaption("Odpór N");
-    CheckBoxStx.SetCaption("Styczny T");
-  } else if (t == TypModeluZadania::Rama3D || (t == TypModeluZadania::Powloka && w_.Plaskie.Menu.TylkoBelki)) {
-    CheckBoxNormal.SetCaption("Po osi x`");
-    CheckBoxStx.SetCaption("Po osi y`");
-    CheckBoxSty.SetCaption("Po osi z`");
-  }
   if (t == TypModeluZadania::Powloka) {
     const std::array<int, 3> p = Pola();
     CheckBoxNormal.SetChecked(o.Pole(p[0]) != 0);
@@ -144,14 +178,7 @@ void TFormOdczytO::ButtonOKClick() {
   o.Pole(14) = RadioButtonPelnaLista.Enabled() && RadioButtonPelnaLista.Checked();
   o.Pole(15) = RadioButtonNumZmienne.Visible() && RadioButtonNumZmienne.Enabled() && RadioButtonNumZmienne.Checked();
   o.Pole(24) = CheckBoxRazem.Checked();
-  const std::array<int, 3> p = Pola();
-  if (w_.TypModelu() == TypModeluZadania::Plyta) {
-    o.Pole(3) = 1;
-  } else {
-    const ui::CheckBox* b[3] = {&CheckBoxNormal, &CheckBoxStx, &CheckBoxSty};
-    for (int k = 0; k < 3; ++k)
-      if (p[k] != 0 && b[k]->Checked()) o.Pole(p[k]) = 1;
-  }
+  ZapiszSkladoweOdporu(w_, Pola(), CheckBoxNormal, CheckBoxStx, CheckBoxSty, o);
   SetModalResult(ui::mrOk);
 }
 
@@ -226,26 +253,11 @@ std::array<int, 3> TFormProfilOdp::Pola() const {
 void TFormProfilOdp::FormActivate() {
   const TOpcjeOdczytu& o = w_.Listy.OpcjeListyOdporow;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Lista odporów");
-  const bool obwiednia = w_.BiezacyWariant <= 0;
-  RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
-  RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);
-  GroupBox2.SetVisible(obwiednia || w_.BiezacyWariant <= w_.LiczbaBazowych());
-  CheckBoxRazem.SetVisible(obwiednia);
+  RodzajWartosciOdporu(w_, RadioButtonChar, RadioButtonObl, GroupBox2);
+  CheckBoxRazem.SetVisible(w_.BiezacyWariant <= 0);
   CheckBoxRazem.SetChecked(o.Pole(16) != 0);
-  CheckBoxStx.SetVisible(menu_.StycznyX);
-  CheckBoxSty.SetVisible(menu_.StycznyY);
+  SkladoweOdporu(w_, true, menu_, CheckBoxNormal, CheckBoxStx, CheckBoxSty);
   const TypModeluZadania t = w_.TypModelu();
-  if (t == TypModeluZadania::BelkaProsta) {
-    CheckBoxNormal.SetCaption("Odpor Y");
-    CheckBoxStx.SetCaption("Styczny X");
-  } else if (t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::OsiowaSymetria ||
-             t == TypModeluZadania::Tarcza) {
-    CheckBoxStx.SetCaption("Styczny");
-  } else if (t == TypModeluZadania::Rama3D || (t == TypModeluZadania::Powloka && w_.Plaskie.Menu.TylkoBelki)) {
-    CheckBoxNormal.SetCaption("Po osi x`");
-    CheckBoxStx.SetCaption("Po osi y`");
-    CheckBoxSty.SetCaption("Po osi z`");
-  }
   // The boxes as the list was last confirmed (shells by the mapping of
   // the display in force).
   if (t == TypModeluZadania::Powloka || o.Pole(1) || o.Pole(2) || o.Pole(3)) {
@@ -262,14 +274,7 @@ void TFormProfilOdp::ButtonOKClick() {
   TOpcjeOdczytu& o = w_.Listy.OpcjeListyOdporow;
   if (GroupBox2.Visible() && okno_.UstawRodzajWartosci) okno_.UstawRodzajWartosci(RadioButtonChar.Checked());
   for (int n = 1; n <= 11; ++n) o.Pole(n) = 0;
-  if (w_.TypModelu() == TypModeluZadania::Plyta) {
-    o.Pole(3) = 1;
-  } else {
-    const std::array<int, 3> p = Pola();
-    const ui::CheckBox* b[3] = {&CheckBoxNormal, &CheckBoxStx, &CheckBoxSty};
-    for (int k = 0; k < 3; ++k)
-      if (p[k] != 0 && b[k]->Checked()) o.Pole(p[k]) = 1;
-  }
+  ZapiszSkladoweOdporu(w_, Pola(), CheckBoxNormal, CheckBoxStx, CheckBoxSty, o);
   o.Odleglosc = CheckBoxOdl.Checked() ? 1 : 0;
   o.Pole(16) = CheckBoxRazem.Checked();
   SetModalResult(ui::mrOk);

@@ -36,6 +36,7 @@
 #include "common/rejestr.h"
 #include "results/listy/odczyt_odporu.h"
 #include "results/listy/okno_listy.h"
+#include "results/dialogi/mnozniki_grubosci.h"
 #include "results/okno/dialog_ekwiwalentu.h"
 #include "results/okno/dialog_skladnikow_obwiedni.h"
 #include "results/okno/fragmenty_okna.h"
@@ -1180,6 +1181,140 @@ TEST_F(ZebroPowlokiNaPodlozu, SubgradeListDialogOfShellElementsKeepsTheNormalInT
   O().Odp.Pozycja("ListaOdp")->Click();
   ASSERT_EQ(widziane.size(), 2u);
   EXPECT_EQ(widziane[1], (std::array<bool, 3>{true, true, false})) << "the boxes as confirmed before";
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Składniki obwiedni" at a node of the rib shown alone ("tylko Pręty"),
+// under the summed characteristic envelope of a permanent case q and a
+// variable case 2q: the box "Po osi x`" alone is the normal one here, the
+// pressure along the bar, which a rib settling uniformly does not have.
+// The window opens on the bar starting at the node, its value lists name
+// the permanent case first and give every variant 0 kPa along the bar
+// (the pressure across it, q and 2q, must not appear).
+TEST_F(ZebroPowlokiNaPodlozu, EnvelopeComponentsAtARibNodeListThePressureAlongTheBar) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Nazwa.Ustaw("Stałe");
+  s2.Nazwa.Ustaw("Użytkowe");
+  for (TSchematObciazen* s : {&s1, &s2}) {
+    s->SilySkupione = 1;
+    for (int k = 0; k < 3; ++k) s->Mnoznik[k] = 1;
+  }
+  s1.Atrybut = Staly;
+  s2.Atrybut = Zmienny;
+  Schematy({s1, s2});
+  const double h = kA / kN;
+  auto zebro = [h](double q) {
+    return [h, q](int i, int j) { return j == kRzad ? q * kB * h * (i == 0 || i == kN ? 0.5 : 1.0) : 0.0; };
+  };
+  std::vector<TSilaSkupiona> sily = SilyUdzialow(kQ, zebro(kQ));
+  for (TSilaSkupiona f : SilyUdzialow(2 * kQ, zebro(2 * kQ))) {
+    f.Schemat = 2;
+    sily.push_back(f);
+  }
+  ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.NaglowekZadania.MiejscaListy = 3;
+  okno->Fragmenty->TylkoBelki.Click();
+  f.CharakterObw.Click();
+  f.SpeedButtonObwiednia.Click();
+  f.SumujObw.Click();
+  ASSERT_LE(w.BiezacyWariant, 0);
+  f.SpeedButtonOdpory.Click();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  ChwytajListy();
+  std::vector<std::vector<std::vector<std::string>>> listy;
+  std::vector<std::vector<std::string>> naglowkiList;
+  int okna = 0;
+  {
+    auto listyOkna = ui::App().ModalHandler;
+    ui::App().ModalHandler = [&, listyOkna](ui::Form& okienko) {
+      auto* z = dynamic_cast<wyniki::TFormNumeryZ*>(&okienko);
+      if (!z) {
+        listyOkna(okienko);
+        if (dynamic_cast<wyniki::TFormListy*>(&okienko)) {
+          listy.push_back(wiersze);
+          naglowkiList.push_back(naglowki);
+        }
+        return;
+      }
+      ++okna;
+      EXPECT_FALSE(z->GroupBoxDla.Visible());
+      z->SpeedButtonWarMax.Click();
+      z->SpeedButtonWarMin.Click();
+      z->ButtonOK.Click();
+    };
+  }
+  OdpowiadajDialogowiOdporu([&](wyniki::TFormOdczytO& d) {
+    EXPECT_EQ(d.CheckBoxNormal.Caption(), "Po osi x`");
+    d.CheckBoxNormal.SetChecked(true);
+    d.CheckBoxStx.SetChecked(false);
+    d.CheckBoxSty.SetChecked(false);
+    ASSERT_TRUE(d.RadioButtonNumZmienne.Enabled());
+    d.RadioButtonNumZmienne.Click();
+    d.CheckBoxRazem.Click();
+    d.ButtonOK.Click();
+  });
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
+  const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+  ASSERT_EQ(okna, 1);
+  ASSERT_EQ(listy.size(), 2u);
+  for (std::size_t s = 0; s < 2; ++s) {
+    SCOPED_TRACE(s == 0 ? "maximum" : "minimum");
+    EXPECT_EQ(naglowkiList[s], (std::vector<std::string>{"Nr", " x`[kPa]", "Mnoż.", "Oblicz.", "Atrybut"}));
+    ASSERT_FALSE(listy[s].empty());
+    EXPECT_EQ(listy[s][0][0], "1") << "the permanent case first";
+    for (const auto& z : listy[s]) {
+      if (z.empty() || z[0] == "Suma:") continue;
+      ASSERT_GE(z.size(), 4u);
+      EXPECT_NEAR(Liczba(z[1]), 0, 0.05);
+      EXPECT_NEAR(Liczba(z[3]), 0, 0.05);
+    }
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Mnożniki grubości" of a shell: the sides are named yellow and green and
+// the membrane multiplier is offered. Eleven clicks down from 1 by 0,1
+// pass 0 and go below it: a side's multiplier becomes 0,1, the membrane
+// one 1; OK writes them in the record of the shell's material and group.
+TEST_F(ZebroPowlokiNaPodlozu, ShellThicknessMultipliersNameTheSidesAndStayAboveZero) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  Licz();
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonNaprezenia.Click();
+  auto stary = ui::App().ModalHandler;
+  int dialogi = 0;
+  ui::App().ModalHandler = [&, stary](ui::Form& f) {
+    auto* d = dynamic_cast<wyniki::TFormMnoznikiGrub*>(&f);
+    if (!d) return stary(f);
+    ++dialogi;
+    EXPECT_EQ(d->LabelGora.Caption(), "dla żółtej strony");
+    EXPECT_EQ(d->LabelDol.Caption(), "dla zielonej strony");
+    EXPECT_TRUE(d->EditT.Visible());
+    EXPECT_EQ(d->LabelTar.Caption(), "dla sił tarczowych");
+    for (int i = 0; i < 11; ++i) {
+      d->UpDownPP.UserClick(ui::btPrev);
+      d->UpDownT.UserClick(ui::btPrev);
+    }
+    EXPECT_NEAR(Liczba(d->EditPP.Text()), 0.1, 1e-9);
+    EXPECT_NEAR(Liczba(d->EditT.Text()), 1.0, 1e-9);
+    d->ButtonOK.Click();
+  };
+  P().Sig.Pozycja("MnoznikGrubosci")->Click();
+  ASSERT_EQ(dialogi, 1);
+  std::vector<wyniki::TMnoznikGrubosci> r;
+  ASSERT_EQ(w.Plik("MNG", sizeof(wyniki::TMnoznikGrubosci)).CzytajWszystkie(r), StanPliku::Ok);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_NEAR(r[0].Gorny, 0.1, 1e-9);
+  EXPECT_NEAR(r[0].Dolny, 1.0, 1e-9);
+  EXPECT_NEAR(r[0].Tarczowy, 1.0, 1e-9);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
