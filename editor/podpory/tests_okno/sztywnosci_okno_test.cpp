@@ -179,6 +179,13 @@ class OdczytSztywnosci : public PlytaNaSlupach {
  protected:
   static std::vector<std::string> Napisy(TFormDane& f) { return NapisySzkicu(f); }
   static bool Ma(const std::vector<std::string>& n, const std::string& t) { return JestNapis(n, t); }
+  // "Odczyt sztywności" of the "Podpory" menu started in the window.
+  static void RozpocznijOdczyt(TFormDane& f) {
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonPodp.Click();
+    ASSERT_TRUE(f.Podpory->OdczytSztywPodp.Visible());
+    f.Podpory->OdczytSztywPodp.Click();
+  }
 };
 
 // Rigid Z reads "Sztywna"; the column EA/h = 30000·0.12/3 = 1200 kN/mm,
@@ -206,12 +213,9 @@ TEST_F(OdczytSztywnosci, PickedSupportsShowTheirStiffnesses) {
 
   auto f = OtworzRame(false);
   const std::vector<ui::TPoint> p = E().Widok.PunktyWezlow;
-  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
-  f->SpeedButtonPodp.Click();
+  ASSERT_NO_FATAL_FAILURE(RozpocznijOdczyt(*f));
   auto& m = *f->Podpory;
-  ASSERT_TRUE(m.OdczytSztywPodp.Visible());
   EXPECT_FALSE(m.PokazOdczytyPdp.Visible());
-  m.OdczytSztywPodp.Click();
   EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Odczyt sztywności podpory - wybierz węzły");
   for (auto [x, y] : std::vector<std::pair<double, double>>{{1, 1}, {0, 0}, {2, 2}}) Klik(*f, p.at(Wezel(x, y) - 1));
   f->SpeedButtonZakoncz.Click();
@@ -273,13 +277,8 @@ TEST_F(OdczytSztywnosciPowloki, ShellWallWithASecondWallShowsItsOwnSprings) {
   ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
 
   auto f = OtworzRame(false);
-  const std::vector<ui::TPoint> p = E().Widok.PunktyWezlow;
-  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
-  f->SpeedButtonPodp.Click();
-  auto& m = *f->Podpory;
-  ASSERT_TRUE(m.OdczytSztywPodp.Visible());
-  m.OdczytSztywPodp.Click();
-  Klik(*f, p.at(Wezel(1, 1) - 1));
+  ASSERT_NO_FATAL_FAILURE(RozpocznijOdczyt(*f));
+  Klik(*f, E().Widok.PunktyWezlow.at(Wezel(1, 1) - 1));
   f->SpeedButtonZakoncz.Click();
   const std::vector<std::string> n = Napisy(*f);
   for (const char* t : {"X=10 kN/mm", "Y=17,36 kN/mm", "Z=4100 kN/mm", "Xx=909 kNm/°"}) EXPECT_TRUE(Ma(n, t)) << t;
