@@ -449,10 +449,10 @@ TEST_F(StrukturaPowloki, RestoringTakesBarsOnlyWhileTheShellShowsBarsOnly) {
 
 // The shell's plane element rests on the bed as a whole, bar 2 by its end
 // nodes. Shown "tylko Powłoki", case 2 drops the element's bed: the only
-// element offered, so the removal ends with it. Shown whole, bars are
-// picked: a window over everything takes bar 2 alone, and "W wybranych
-// schematach", after its question, gives case 1 that record and keeps
-// nothing of the old file.
+// element offered, so the removal ends with it; restored, it leaves no
+// record and no file. Shown whole, bars are picked: a window over
+// everything takes bar 2 alone, and "W wybranych schematach", after its
+// question, gives case 1 that record and keeps nothing of the old file.
 TEST_F(StrukturaPowloki, SubgradeOfThePlaneElementOrOfBarsDroppedPerCase) {
   PlikiZadania& p = E().Pliki();
   ASSERT_NO_FATAL_FAILURE(NaPodlozu(p, {{1, 0, 0, 1, {}}, {2, 2, 3, 1, {}}}));
@@ -463,7 +463,15 @@ TEST_F(StrukturaPowloki, SubgradeOfThePlaneElementOrOfBarsDroppedPerCase) {
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
   EXPECT_EQ(Zmg(p), (std::vector<std::pair<int, int>>{{1, 2}}));
+  // Restored, the only record goes and so does the file.
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.TylkoPlyty\n" + Otworz(2) +
+                                   "click TFormDane.SpeedButtonTakieS\nclick TFormDane.PodlozeWroc\n" + lewePrzeslo +
+                                   zakoncz),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_FALSE(p.ZMG.Istnieje());
 
+  ASSERT_EQ(p.ZMG.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{1, 2}}), StanPliku::Ok);
   ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + menu + calosc +
                                    "click TFormCoDalej.SpeedButton2\n"
                                    "answer \"Istniejący układ podłoża zostanie zamieniony\" Tak\n"
