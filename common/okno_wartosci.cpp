@@ -77,15 +77,15 @@ TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& ety
   LabelEnter.SetBounds(112, 31, 108, 13);
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
-  BitBtnOK.SetBounds(24, 48, 88, 25);
-  BitBtnOK.SetKind(ui::bkOK);
-  BitBtnOK.SetHint("Przyjęcie zmiany");
-  BitBtnOK.SetDefault(true);
-  BitBtnAnuluj.SetBounds(120, 48, 88, 25);
-  BitBtnAnuluj.SetCaption("Anuluj");
-  BitBtnAnuluj.SetHint("Zamykanie okna bez zmiany");
-  BitBtnAnuluj.SetModalResult(ui::mrCancel);
-  BitBtnAnuluj.SetCancel(true);
+  ButtonOK.SetBounds(24, 48, 88, 25);
+  ButtonOK.SetKind(ui::bkOK);
+  ButtonOK.SetHint("Przyjęcie zmiany");
+  ButtonOK.SetDefault(true);
+  SpeedButtonAnuluj.SetBounds(120, 48, 88, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez zmiany");
+  SpeedButtonAnuluj.SetModalResult(ui::mrCancel);
+  SpeedButtonAnuluj.SetCancel(true);
   SetActiveControl(&EditOdchylka);
 }
 
@@ -96,7 +96,7 @@ TFormOdchylka::TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const s
   rodzaj_ = RodzajWartosciEdytora(rodzaj);
   lista_ = rodzaj == kRodzajListyGrubosci;
   // Enter belongs to the field, which bounds the value before closing.
-  BitBtnOK.SetDefault(false);
+  ButtonOK.SetDefault(false);
   EditOdchylka.SetBounds(112, 8, 93, 21);
   UpDownWar.SetBounds(205, 8, 15, 21);
   UpDownWar.SetVisible(true);
@@ -110,7 +110,7 @@ TFormOdchylka::TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const s
   ComboBoxGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      BitBtnOK.SetFocus();
+      ButtonOK.SetFocus();
     } else if (k >= 32) {
       FiltrujZnakLiczby(false, false, k);
     }
@@ -123,10 +123,10 @@ TFormOdchylka::TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const s
   };
   // Keys on "OK" (Enter aside, which clicks it) are the program's shortcuts.
   if (opcje.Klawisz)
-    BitBtnOK.OnKeyPress = [klawisz = opcje.Klawisz](ui::Component*, ui::KeyChar& k) { klawisz(k); };
+    ButtonOK.OnKeyPress = [klawisz = opcje.Klawisz](ui::Component*, ui::KeyChar& k) { klawisz(k); };
   // "Anuluj" ends the pick the command runs as well as the question.
-  BitBtnAnuluj.SetModalResult(ui::mrAbort);
-  BitBtnAnuluj.OnClick = [koniec = opcje.KoniecWyboru](ui::Component*) {
+  SpeedButtonAnuluj.SetModalResult(ui::mrAbort);
+  SpeedButtonAnuluj.OnClick = [koniec = opcje.KoniecWyboru](ui::Component*) {
     if (koniec) koniec();
   };
   UpDownNumGr.SetBounds(8, 48, 15, 25);
@@ -136,8 +136,8 @@ TFormOdchylka::TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const s
   };
   if (opcje.PoKolei) {
     // "OK" ends the browse; the arrows alone go on to another item.
-    BitBtnOK.SetModalResult(ui::mrAbort);
-    BitBtnOK.OnClick = [koniec = opcje.KoniecPrzegladu](ui::Component*) {
+    ButtonOK.SetModalResult(ui::mrAbort);
+    ButtonOK.OnClick = [koniec = opcje.KoniecPrzegladu](ui::Component*) {
       if (koniec) koniec();
     };
   }
@@ -150,7 +150,7 @@ TFormOdchylka::TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const s
 
 void TFormOdchylka::FormActivate(const OpcjeOknaWartosci& opcje) {
   UpDownNumGr.SetVisible(opcje.PoKolei);
-  BitBtnAnuluj.SetVisible(!opcje.PoKolei);
+  SpeedButtonAnuluj.SetVisible(!opcje.PoKolei);
   // While a list display is on the arrows give way to its picture command.
   const bool przeglad = liczby_->TrybListy || opcje.Przeglad;
   UpDownWar.SetVisible(!przeglad && !lista_);
@@ -167,7 +167,7 @@ void TFormOdchylka::FormActivate(const OpcjeOknaWartosci& opcje) {
     LabelZbedna.SetVisible(false);
     Label1.SetCaption("Grubość");
   }
-  if (opcje.PoKolei || (opcje.FokusNaOK && BitBtnOK.Enabled())) BitBtnOK.SetFocus();
+  if (opcje.PoKolei || (opcje.FokusNaOK && ButtonOK.Enabled())) ButtonOK.SetFocus();
   else if (lista_) ComboBoxGr.SetFocus();
   else EditOdchylka.SetFocus();
 }
@@ -195,7 +195,7 @@ void TFormOdchylka::EditOdchylkaKeyPress(ui::KeyChar& k) {
 void TFormOdchylka::UpDownWarClick(bool wGore) {
   LabelEnter.SetVisible(false);
   Pokaz(WartoscPoKroku(rodzaj_, edytor::TekstNaLiczbe(*liczby_, EditOdchylka.Text()), wGore));
-  BitBtnOK.SetFocus();
+  ButtonOK.SetFocus();
 }
 
 namespace {

@@ -88,8 +88,8 @@ class TFormOdchylka : public ui::Form {
   ui::ComboBox ComboBoxGr{this, "ComboBoxGr"};
   ui::UpDown UpDownNumGr{this, "UpDownNumGr"};
   ui::SpeedButton SpeedButtonRysuj{this, "SpeedButtonRysuj"};
-  ui::BitBtn BitBtnOK{this, "BitBtnOK"};
-  ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};
+  ui::BitBtn ButtonOK{this, "ButtonOK"};
+  ui::BitBtn SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   // The plain dialog: the text comes back as typed, no arrows.
   TFormOdchylka(const std::string& naglowek, const std::string& etykieta, const std::string& tekst);
   // A value of the editor's kind `rodzaj`: the key filter, the arrows and

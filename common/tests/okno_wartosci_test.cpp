@@ -30,7 +30,7 @@ class OknoWartosci : public ::testing::Test {
     ui::App().ModalHandler = [dzialania](ui::Form& f) {
       auto& d = dynamic_cast<TFormOdchylka&>(f);
       dzialania(d);
-      if (d.GetModalResult() == ui::mrNone) d.BitBtnOK.Click();
+      if (d.GetModalResult() == ui::mrNone) d.ButtonOK.Click();
     };
     std::string t = tekst;
     ui::TPoint miejsce{0, 0};
@@ -88,7 +88,7 @@ TEST_F(OknoWartosci, PlainDialogKeepsTheTypedText) {
     auto& d = dynamic_cast<TFormOdchylka&>(f);
     EXPECT_FALSE(d.UpDownWar.Visible());
     d.EditOdchylka.SetText("0,7");
-    d.BitBtnOK.Click();
+    d.ButtonOK.Click();
   };
   std::string t = "1";
   ui::TPoint miejsce{0, 0};

@@ -553,6 +553,8 @@ class TFormDane : public ui::Form {
   void PodlaczSufleraPolecen();
   // "[P] Podpory" and key P.
   void PokazIkonyPodporClick();
+  // The support icons shown or hidden, the switch kept in the task.
+  void UstawIkonyPodpor(bool pokaz);
   // The linear task of a derived task, chosen by its picture
   // (editor/okno/zadanie_liniowe.cpp): true when the editor was bound to it.
   bool WybierzZadanieLiniowe();

@@ -39,8 +39,8 @@ void UstawOsiowaSymetrie(Edytor& e, ui::TPoint& miejsce) {
   // Enter keeps the radius at least 0,1 m.
   TFormOdchylka d(e.Liczby, 6, " OsiowaSymetria", "Promień minimalny",
                   FormatujPole(e.Liczby, 0, 4, 2, std::max(rmin, 0.0)) + " m");
-  d.BitBtnAnuluj.SetVisible(false);
-  d.BitBtnAnuluj.SetCancel(false);
+  d.SpeedButtonAnuluj.SetVisible(false);
+  d.SpeedButtonAnuluj.SetCancel(false);
   d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());
   const int wynik = d.ShowModal();
   miejsce = {d.Left(), d.Top()};

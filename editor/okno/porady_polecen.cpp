@@ -106,11 +106,15 @@ void TFormDane::PodlaczSufleraPolecen() {
 // the task (header byte 411).
 void TFormDane::PokazIkonyPodporClick() {
   Sufler(e_, "Pokaż/Ikony podpór");
-  PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
-  if (Podpory) Podpory->PokazPodpory.SetChecked(PokazIkonyPodpor.Checked());
-  e_.Naglowek().Bajt411 = PokazIkonyPodpor.Checked() ? 1 : 0;
-  ZapiszNaglowekZadania(e_);
+  UstawIkonyPodpor(!PokazIkonyPodpor.Checked());
   Przerysuj();
+}
+
+void TFormDane::UstawIkonyPodpor(bool pokaz) {
+  PokazIkonyPodpor.SetChecked(pokaz);
+  if (Podpory) Podpory->PokazPodpory.SetChecked(pokaz);
+  e_.Naglowek().Bajt411 = pokaz ? 1 : 0;
+  ZapiszNaglowekZadania(e_);
 }
 
 }  // namespace qd6::edytor

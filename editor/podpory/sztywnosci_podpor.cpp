@@ -69,17 +69,13 @@ double PolowyDoSasiadow(const Edytor& e, std::int32_t w, std::int32_t a, std::in
 }
 
 // The horizontal springs of a wall in its own plane (wall-plane and shell
-// models): the given spring per metre, and the wall bending as a cantilever
-// (12EI/H³) or hinged (3EI/H³). A second wall through the node gives its
-// bending value in the place of kx.
-void PoziomeSciany(SztywnosciWezla& k, const TTypPodpory& t, const TTypPodpory* drugi, double L1, double L2) {
+// models): the given spring per metre of the first wall, and that wall
+// bending as a cantilever (12EI/H³) or hinged (3EI/H³). A second wall
+// through the node adds no horizontal spring.
+void PoziomeSciany(SztywnosciWezla& k, const TTypPodpory& t, double L1) {
   k[0] = L1 * t.Sztywnosci[0];
   const double Hd = t.DolnaWysokosc, Gd = t.DolnyWymiarX;
   if (Hd > 0) k[1] = (Przegub(t) ? 3 : 12) * t.DolnyModul * (L1 * Gd * Gd * Gd / 12) / (Hd * Hd * Hd);
-  if (drugi && drugi->DolnaWysokosc > 0) {
-    const double H2 = drugi->DolnaWysokosc, G2 = drugi->DolnyWymiarX;
-    k[0] = (Przegub(*drugi) ? 3 : 12) * drugi->DolnyModul * (L2 * G2 * G2 * G2 / 12) / (H2 * H2 * H2);
-  }
 }
 
 // The axial spring of a wall below per node, in kN/m.
@@ -145,7 +141,7 @@ SztywnosciWezla SztywnosciSciany(const Edytor& e, const TPodpora& p, const TTypP
   const double Id = L1 * Gd * Gd * Gd / 12, Ig = L1 * Gg * Gg * Gg / 12;
   const bool drugaSciana = drugi && drugi->DolnaWysokosc > 0;
   if (model == TypModeluZadania::Tarcza) {
-    PoziomeSciany(k, t, drugi, L1, L2);
+    PoziomeSciany(k, t, L1);
     return k;
   }
   if (model == TypModeluZadania::Plyta) {
@@ -178,7 +174,7 @@ SztywnosciWezla SztywnosciSciany(const Edytor& e, const TPodpora& p, const TTypP
     return k;
   }
   // Shells: the wall below alone.
-  PoziomeSciany(k, t, drugi, L1, L2);
+  PoziomeSciany(k, t, L1);
   if (Hd > 0) {
     double kz = OsiowaSciany(t, L1);
     if (drugaSciana) kz += OsiowaSciany(*drugi, L2);

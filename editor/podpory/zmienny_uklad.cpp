@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/rekordy_podpor.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
@@ -212,6 +213,30 @@ bool WszystkiePodporySchematu(Edytor& e) {
   return true;
 }
 
+bool PodlozeSchematuNaPlaskich(const Edytor& e) {
+  const TypModeluZadania typ = e.TypModelu();
+  if (e.ElementyPlaskie.empty()) return false;
+  return typ == TypModeluZadania::Plyta || (typ == TypModeluZadania::Powloka && e.Rysunek.TylkoPlyty);
+}
+
+std::vector<std::uint8_t> ElementyNaPodlozu(Edytor& e, bool plaskie) {
+  const std::size_t liczba = plaskie ? e.ElementyPlaskie.size() : e.ElementyPretowe.size();
+  std::vector<std::uint8_t> f(liczba, 0);
+  if (!e.Pliki().EGR.Istnieje()) return f;
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  for (const TPodlozeElementu& g : Rekordy<TPodlozeElementu>(e.Pliki().EGR)) {
+    std::int32_t n = g.Element;
+    if (plaskie) {
+      if (g.Wezel1 != 0) continue;
+    } else if (powloka) {
+      if (n < 0) n = -n;
+      else if (g.Wezel1 <= 0) continue;
+    }
+    if (n >= 1 && static_cast<std::size_t>(n) <= liczba) f[n - 1] = 1;
+  }
+  return f;
+}
+
 bool UsunPodlozeWSchemacie(Edytor& e, const std::vector<std::int32_t>& elementy, bool plaskie,
                            const std::vector<std::int32_t>& schematy) {
   if (elementy.empty()) return true;
@@ -227,8 +252,9 @@ bool UsunPodlozeWSchemacie(Edytor& e, const std::vector<std::int32_t>& elementy,
     ZakonczObciazenia(e);
     return ok;
   }
+  // The flags of the case grow to the picked family; those already set stay.
   std::vector<std::uint8_t>& f = e.Obciazenia.ZmienionePodloze;
-  if (f.size() != static_cast<std::size_t>(rozmiar)) f.assign(rozmiar, 0);
+  if (f.size() < static_cast<std::size_t>(rozmiar)) f.resize(rozmiar, 0);
   for (std::int32_t el : elementy)
     if (el >= 1 && el <= rozmiar) f[el - 1] = 1;
   return true;

@@ -67,6 +67,15 @@ bool PrzywrocWszystkieElementy(Edytor& e);
 // support; the other cases keep their changes.
 bool WszystkiePodporySchematu(Edytor& e);
 
+// The family whose subgrade a case drops: plane elements in a plate and in
+// a shell shown "tylko Powłoki", bars otherwise.
+bool PodlozeSchematuNaPlaskich(const Edytor& e);
+// One flag per element of the family (plane elements or bars), set where
+// the element rests on the subgrade: plane elements with a whole-element
+// record, bars with a record of their own; in a shell a bar is recorded by
+// its end nodes or, in the older form, by its number negated.
+std::vector<std::uint8_t> ElementyNaPodlozu(Edytor& e, bool plaskie);
+
 // Subgrade per case. `plaskie`: the elements are plane elements (else bars).
 // With `schematy` empty the picked elements lose their subgrade in the
 // current case (written by ZapiszZmiennyUkladPodloza); otherwise .ZMG is

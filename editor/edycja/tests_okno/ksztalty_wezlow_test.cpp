@@ -135,7 +135,7 @@ TEST_F(KsztaltyWezlow, NodesNearAPlaneGoToTheirFootOnIt) {
     ++pytania;
     EXPECT_EQ(d->Caption(), " Węzły na płasko");
     d->EditOdchylka.SetText("0,5");
-    d->BitBtnOK.Click();
+    d->ButtonOK.Click();
   };
   k.WezlyNaPlasko.Click();
   EXPECT_EQ(f->TekstPolecenia, "Wybierz trzy punkty płaszczyzny");
@@ -251,7 +251,7 @@ TEST_F(KsztaltyWezlow, CornersAlongABandAxisGoToHalfTheWidthOnTheirSide) {
     EXPECT_EQ(d->Label1.Caption(), "Szerokość");
     oferty.push_back(d->EditOdchylka.Text());
     d->EditOdchylka.SetText(oferty.size() == 1 ? "0,3" : "0");
-    d->BitBtnOK.Click();
+    d->ButtonOK.Click();
   };
   k.UstawSzerokosc.Click();
   ASSERT_EQ(oferty.size(), 1u);
@@ -303,7 +303,7 @@ TEST_F(KsztaltyWezlow, TheLeastRadiusShiftsTheWholeModelAlongTheRadius) {
     EXPECT_EQ(d->Caption(), "Minimalny promień");
     oferty.push_back(d->EditOdchylka.Text());
     d->EditOdchylka.SetText(wpis);
-    d->BitBtnOK.Click();
+    d->ButtonOK.Click();
   };
   k.PromienMin.Click();
   ASSERT_EQ(oferty.size(), 1u);

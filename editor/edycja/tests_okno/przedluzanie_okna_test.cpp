@@ -20,7 +20,7 @@ TEST_F(Przedluzanie, OnlyTheEndsOfShownBarsArePoints) {
   ui::App().ModalHandler = [](ui::Form& okno) {
     if (auto* d = dynamic_cast<TFormOdchylka*>(&okno)) {
       d->EditOdchylka.SetText("2 m");
-      d->BitBtnOK.Click();
+      d->ButtonOK.Click();
     }
   };
   f->EdycjaGeometrii->PrzedluzB.Click();

@@ -81,7 +81,7 @@ TEST_F(SzukanieWezlow, BarFoundByItsNumber) {
     auto* d = dynamic_cast<TFormOdchylka*>(&okno);
     if (d == nullptr) return;
     d->EditOdchylka.SetText(numer);
-    d->BitBtnOK.Click();
+    d->ButtonOK.Click();
   };
   f->EdycjaGeometrii->Szukanie->SzukajBelki.Click();
   numer = "7";

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Skala{"JednostkaMaleje", "click TFormDane.JednostkaMaleje\n", 1.0, 0.002f},
                       Skala{"JednostkaRosnie", "click TFormDane.JednostkaRosnie\n", 100.0, 0.2f},
                       Skala{"Skalowanie", "click TFormDane.Skaluj\nexpect TFormOdchylka.EditOdchylka 1 x\n"
-                                          "set TFormOdchylka.EditOdchylka 2,5 x\nclick TFormOdchylka.BitBtnOK\n",
+                                          "set TFormOdchylka.EditOdchylka 2,5 x\nclick TFormOdchylka.ButtonOK\n",
                             25.0, 0.02f}),
     [](const ::testing::TestParamInfo<Skala>& i) { return std::string(i.param.nazwa); });
 
@@ -188,7 +188,7 @@ TEST_F(ZmianaJednostek, UnitDownThenUpRestoresNodesUnderlayAndReferencePoints) {
 // gets none.
 TEST_F(ZmianaJednostek, ScaleOneRestartsAndCreatesNoUnderlay) {
   ASSERT_NO_FATAL_FAILURE(Belka());
-  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.Skaluj\nclick TFormOdchylka.BitBtnOK\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.Skaluj\nclick TFormOdchylka.ButtonOK\n"), 0) << wynik_.Bledy;
   ASSERT_NO_FATAL_FAILURE(Restart());
   EXPECT_FALSE(Istnieje("CAD"));
   EXPECT_FALSE(Istnieje("KIW"));
@@ -204,10 +204,10 @@ TEST_F(ZmianaJednostek, CancelBadFactorAndRefusedCloseChangeNothing) {
   ASSERT_NO_FATAL_FAILURE(Belka());
   ASSERT_EQ(E().Pliki().CAD.ZapiszWszystkie(std::vector<TLiniaCAD>{{0, 0, 10, 0}}), StanPliku::Ok);
   const auto wez = Bajty("WEZ"), cad = Bajty("CAD"), ogl = Bajty("OGL");
-  const std::string s = "click TFormDane.Skaluj\nclick TFormOdchylka.BitBtnAnuluj\n"
-                        "click TFormDane.Skaluj\nset TFormOdchylka.EditOdchylka 0 x\nclick TFormOdchylka.BitBtnOK\n"
+  const std::string s = "click TFormDane.Skaluj\nclick TFormOdchylka.SpeedButtonAnuluj\n"
+                        "click TFormDane.Skaluj\nset TFormOdchylka.EditOdchylka 0 x\nclick TFormOdchylka.ButtonOK\n"
                         "answer \"Błędna skala\" OK\n"
-                        "click TFormDane.Skaluj\nset TFormOdchylka.EditOdchylka -2 x\nclick TFormOdchylka.BitBtnOK\n"
+                        "click TFormDane.Skaluj\nset TFormOdchylka.EditOdchylka -2 x\nclick TFormOdchylka.ButtonOK\n"
                         "answer \"Błędna skala\" OK\n";
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
   EXPECT_TRUE(qd6::test::StartZastepczego(folder_, "Tobrin6").empty());

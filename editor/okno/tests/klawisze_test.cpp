@@ -53,7 +53,7 @@ class Klawisze : public TestOkna {
       auto& o = dynamic_cast<TFormOdchylka&>(f);
       if (naglowek) *naglowek = o.Caption() + "|" + o.Label1.Caption() + "|" + o.EditOdchylka.Text();
       o.EditOdchylka.SetText(wpisz);
-      o.BitBtnOK.Click();
+      o.ButtonOK.Click();
     };
   }
 };

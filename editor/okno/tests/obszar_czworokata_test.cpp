@@ -174,7 +174,7 @@ TEST_F(ObszarCzworokata, NewMaterialAndNewThicknessFromTheDialog) {
   ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(2, 2), W(0, 2), W(5, 5)}));
   const std::string s = "choose " + d_ + "ComboBoxMat Nowy\nclick " + d_ + "MatBeton\nclick TFormBeton.ButtonOK\n" +
                         "choose " + d_ + "ComboBoxGr Nowa\nset TFormOdchylka.EditOdchylka 0,45\n"
-                        "click TFormOdchylka.BitBtnOK\nset " + d_ + "EditB 2\nset " + d_ + "EditT 2\nclick " + d_ +
+                        "click TFormOdchylka.ButtonOK\nset " + d_ + "EditB 2\nset " + d_ + "EditT 2\nclick " + d_ +
                         "ButtonOK\n";
   ASSERT_TRUE(Wykonaj({1, 2, 3, 4}, s));
   std::vector<TElementPlaski> el;

@@ -59,7 +59,7 @@ TEST_F(OknoWartosci, IconDiameterTakesWholePixelsFromTwoUp) {
   ASSERT_EQ(UruchomEdytor(ikona + "set " + pole + " 1\ntype " + pole + " ,.\nexpect " + pole + " 1\nset " + pole +
                           " 3\nclick TFormOdchylka.UpDownWar down\nexpect " + pole +
                           " 2\nclick TFormOdchylka.UpDownWar down\nexpect " + pole + " 2\nset " + pole + " 1\nkey " +
-                          pole + " Enter\n" + ikona + "expect " + pole + " 2\nclick TFormOdchylka.BitBtnAnuluj\n"),
+                          pole + " Enter\n" + ikona + "expect " + pole + " 2\nclick TFormOdchylka.SpeedButtonAnuluj\n"),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   EXPECT_TRUE(wynikEdytora_.Niewykonane.empty()) << wynikEdytora_.Niewykonane;
@@ -101,13 +101,13 @@ TEST_F(DodatkiOknaWartosci, FocusGoesToOkWhenTheSettingsAskForIt) {
   std::string fokus;
   const auto zapisz = [&](TFormOdchylka& o) {
     fokus = o.ActiveControl() ? o.ActiveControl()->Name() : "";
-    o.BitBtnAnuluj.Click();
+    o.SpeedButtonAnuluj.Click();
   };
   Q(zapisz);
   EXPECT_EQ(fokus, "EditOdchylka");
   ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", true));
   Q(zapisz);
-  EXPECT_EQ(fokus, "BitBtnOK");
+  EXPECT_EQ(fokus, "ButtonOK");
 }
 
 // A letter pressed on "OK" is the main window's shortcut: P switches the
@@ -115,8 +115,8 @@ TEST_F(DodatkiOknaWartosci, FocusGoesToOkWhenTheSettingsAskForIt) {
 TEST_F(DodatkiOknaWartosci, KeysOnOkAreTheMainWindowsShortcuts) {
   const bool ikony = f_->PokazIkonyPodpor.Checked();
   Q([](TFormOdchylka& o) {
-    o.PressKey(&o.BitBtnOK, 'P', 0, 'p');
-    o.BitBtnAnuluj.Click();
+    o.PressKey(&o.ButtonOK, 'P', 0, 'p');
+    o.SpeedButtonAnuluj.Click();
   });
   EXPECT_NE(f_->PokazIkonyPodpor.Checked(), ikony);
 }
@@ -126,9 +126,9 @@ TEST_F(DodatkiOknaWartosci, KeysOnOkAreTheMainWindowsShortcuts) {
 TEST_F(DodatkiOknaWartosci, CancelEndsTheRunningPick) {
   f_->EdycjaGeometrii->CzytajWsp->Click();
   ASSERT_TRUE(f_->TrybWyboru);
-  Q([](TFormOdchylka& o) { o.BitBtnOK.Click(); });
+  Q([](TFormOdchylka& o) { o.ButtonOK.Click(); });
   EXPECT_TRUE(f_->TrybWyboru) << "OK ended the pick";
-  Q([](TFormOdchylka& o) { o.BitBtnAnuluj.Click(); });
+  Q([](TFormOdchylka& o) { o.SpeedButtonAnuluj.Click(); });
   EXPECT_FALSE(f_->TrybWyboru);
   EXPECT_FALSE(f_->SpeedButtonZakoncz.Visible());
 }
@@ -141,7 +141,7 @@ TEST_F(DodatkiOknaWartosci, ListDisplayShowsDrawInsteadOfTheArrows) {
   };
   const auto widok = [](TFormOdchylka& o, Widok& w) {
     w = {o.UpDownWar.Visible(), o.SpeedButtonRysuj.Visible(), o.LabelZbedna.Visible()};
-    o.BitBtnAnuluj.Click();
+    o.SpeedButtonAnuluj.Click();
   };
   Widok w{};
   Q([&](TFormOdchylka& o) { widok(o, w); });
@@ -176,7 +176,7 @@ TEST_F(DodatkiOknaWartosci, ThicknessListOfKind18) {
     if (o.ComboBoxGr.Items().Count() > 1) o.ComboBoxGr.UserSelect(1);
     o.PressKey(&o.ComboBoxGr, ui::VK_RETURN, 0, '\r');
     fokus = o.ActiveControl() ? o.ActiveControl()->Name() : "";
-    o.BitBtnOK.Click();
+    o.ButtonOK.Click();
   };
   std::string tekst;
   EXPECT_TRUE(PokazOknoWartosci(OpcjeListyGrubosci(E(), *f_), kRodzajListyGrubosci, " Płyta", "", tekst, miejsce));
@@ -193,7 +193,7 @@ TEST_F(DodatkiOknaWartosci, ThicknessListOfKind18) {
   EXPECT_EQ(etykieta, "Grubość");
   EXPECT_FALSE(pole);
   EXPECT_FALSE(strzalki);
-  EXPECT_EQ(fokus, "BitBtnOK");
+  EXPECT_EQ(fokus, "ButtonOK");
 }
 
 // Browsing three items at the third: the number arrows are shown and
@@ -216,9 +216,9 @@ TEST_F(DodatkiOknaWartosci, BrowseArrowsGoRoundAndOkEndsTheBrowse) {
   std::string krok = "up";
   ui::App().ModalHandler = [&](ui::Form& d) {
     auto& f = dynamic_cast<TFormOdchylka&>(d);
-    w = {f.UpDownNumGr.Visible(), f.BitBtnAnuluj.Visible(), f.UpDownWar.Visible(), f.SpeedButtonRysuj.Visible(),
+    w = {f.UpDownNumGr.Visible(), f.SpeedButtonAnuluj.Visible(), f.UpDownWar.Visible(), f.SpeedButtonRysuj.Visible(),
          f.ActiveControl() ? f.ActiveControl()->Name() : ""};
-    if (krok == "ok") f.BitBtnOK.Click();
+    if (krok == "ok") f.ButtonOK.Click();
     else f.UpDownNumGr.UserClick(krok == "up" ? ui::btNext : ui::btPrev);
   };
   std::string tekst = "0,2 m";
@@ -228,7 +228,7 @@ TEST_F(DodatkiOknaWartosci, BrowseArrowsGoRoundAndOkEndsTheBrowse) {
   EXPECT_FALSE(w.anuluj);
   EXPECT_FALSE(w.strzalki);
   EXPECT_TRUE(w.rysuj);
-  EXPECT_EQ(w.fokus, "BitBtnOK");
+  EXPECT_EQ(w.fokus, "ButtonOK");
   krok = "down";
   EXPECT_TRUE(PokazOknoWartosci(o, 0, " Płyta", " Grubość nr: 1/3", tekst, miejsce));
   EXPECT_EQ(pozycja, 3);
@@ -242,8 +242,8 @@ TEST_F(DodatkiOknaWartosci, BrowseArrowsGoRoundAndOkEndsTheBrowse) {
   o.PoKolei = false;
   ui::App().ModalHandler = [&](ui::Form& d) {
     auto& f = dynamic_cast<TFormOdchylka&>(d);
-    w.numery = f.UpDownNumGr.Visible(), w.anuluj = f.BitBtnAnuluj.Visible();
-    f.BitBtnOK.Click();
+    w.numery = f.UpDownNumGr.Visible(), w.anuluj = f.SpeedButtonAnuluj.Visible();
+    f.ButtonOK.Click();
   };
   EXPECT_TRUE(PokazOknoWartosci(o, 0, " Płyta", " Grubość nr: 3/3", tekst, miejsce));
   ui::App().ModalHandler = nullptr;

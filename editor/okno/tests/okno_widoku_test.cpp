@@ -63,10 +63,10 @@ class OknoWidoku : public TestOkna {
       d.etykieta = o.Label1.Caption();
       d.tekst = o.EditOdchylka.Text();
       if (wpisz.empty()) {
-        o.BitBtnAnuluj.Click();
+        o.SpeedButtonAnuluj.Click();
       } else {
         o.EditOdchylka.SetText(wpisz);
-        o.BitBtnOK.Click();
+        o.ButtonOK.Click();
       }
     };
   }

@@ -1141,7 +1141,7 @@ TEST_F(PanelObc, PointForceReadOutsAndDescriptionsWithTheirThreshold) {
     if (!g) return;
     podane.push_back(g->EditOdchylka.Text());
     g->EditOdchylka.SetText(wpisz);
-    g->BitBtnOK.Click();
+    g->ButtonOK.Click();
   };
   for (const auto& [tekst, widac10, widac30] : {std::tuple{"35", false, false}, std::tuple{"5 kN", true, true}}) {
     wpisz = tekst;

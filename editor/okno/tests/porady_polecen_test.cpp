@@ -486,7 +486,8 @@ TEST_F(SuflerPolecen, PoleceniaGeometriiNajpierwPokazujaSwojeHaslo) {
 // The dialogs of the node and hinge commands show their keyword's text as
 // they open while "Pokazuj suflera" is ticked: the way of joining nodes and
 // its list of nodes ("Pytaj o numer"), the rotation, the radius of "Razem
-// węzły ", and the hinge descriptions of the kinds a plane frame offers.
+// węzły ", the hinge descriptions of the kinds a plane frame offers and the
+// common freedoms of dependent nodes.
 TEST_F(SuflerPolecen, OknaWezlowIPrzegubowPokazujaSwojeHasloPrzyOtwarciu) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
@@ -568,6 +569,16 @@ TEST_F(SuflerPolecen, OknaWezlowIPrzegubowPokazujaSwojeHasloPrzyOtwarciu) {
     EXPECT_EQ(t.back(), p.haslo);
     zakoncz();
   }
+
+  // The dependent-node command's form of the hinge dialog has its own
+  // keyword, shown once as it opens.
+  f.SpeedButtonWiezy.Click();
+  dialogi.clear();
+  okna_.clear();
+  ASSERT_TRUE(Kliknij(f.Podpory->Wiezy.WezlyZalezne)) << "not offered";
+  EXPECT_EQ(dialogi, (std::vector<std::string>{"TFormOpisPrg"}));
+  EXPECT_EQ(hasla(), (std::vector<std::string>{"Sufler: Węzły zależne"}));
+  zakoncz();
 }
 
 }  // namespace

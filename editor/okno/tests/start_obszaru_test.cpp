@@ -938,7 +938,7 @@ TEST_F(StartObszaru, WallTurnedAxisymmetricCarriesTheWeightOfItsRing) {
   ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonMenu\nclick TFormDane.ZmienModel\nset " + z +
                                    "RadioButtonOS 1\nclick " + z + "ButtonOK\nanswer \"Osiową symetrię?\" Tak\n"
                                    "answer \"Model zawiera tylko siatkę\" OK\n"
-                                   "set TFormOdchylka.EditOdchylka 2 m\nclick TFormOdchylka.BitBtnOK\n"),
+                                   "set TFormOdchylka.EditOdchylka 2 m\nclick TFormOdchylka.ButtonOK\n"),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Naglowek().TypModelu, 7);

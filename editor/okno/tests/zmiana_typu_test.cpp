@@ -319,7 +319,7 @@ TEST_F(ZmianaTypu, PlateIntoAnAxisymmetricModelAtTheGivenRadius) {
                                      "answer \"Model zawiera tylko siatkę\" OK\n"
                                      "expect TFormOdchylka.EditOdchylka 0,0 m\n"
                                      "set TFormOdchylka.EditOdchylka 2 m\n"
-                                     "click TFormOdchylka.BitBtnOK\n")),
+                                     "click TFormOdchylka.ButtonOK\n")),
             0)
       << wynik_.Bledy;
   TNaglowekZadania h = Naglowek();

@@ -59,14 +59,15 @@ class OknoPodloza {
   // "Brzegi", "Kreski".
   ui::MenuItem KoloryPod, SlupkiPod, LiniePod, KreskiPod;
 
+  // Display kod (1 .. 4, "Kreski" 4) checked and drawn; `zapisz` keeps it
+  // in the settings.
+  void UstawPokazPodloza(int kod, bool zapisz);
+
  private:
   TFormDane& okno_;
   Edytor& e_;
   // The description numbers of the choice list's lines, in their order.
   std::vector<std::uint8_t> numeryListy_;
-  // Display kod (1 .. 4) checked and drawn; `zapisz` keeps it in the
-  // settings.
-  void UstawPokazPodloza(int kod, bool zapisz);
   void OdczytajPodloze(bool lista = false);
   void PokazParametryPodloza();
   void ListujMiejscaPodloza(const std::vector<TPodlozeElementu>& egr, bool prety, bool wezly);

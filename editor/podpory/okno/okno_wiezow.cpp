@@ -13,6 +13,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/okno/dialog_wiezow.h"
 #include "editor/podpory/wiezy.h"
+#include "editor/porady.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -242,6 +243,7 @@ void OknoWiezow::DefiniujWezlyZalezne() {
     TFormWezlyZalezne f(osiowa, e_.Podpory.Wiezy.WybraneStopnie);
     f.SetLeft(okno_.PozycjaOkna.X);
     f.SetTop(okno_.PozycjaOkna.Y);
+    SuflerPrzyOtwarciu(e_, f, "Węzły zależne");
     ok = f.ShowModal() == ui::mrOk;
     okno_.PozycjaOkna = {f.Left(), f.Top()};
     if (ok) stopnie = f.Stopnie();

@@ -6,6 +6,8 @@
 #include "editor/podpory/okno/dialog_zmiany_materialu.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/zadanie_pliki.h"
@@ -16,6 +18,8 @@
 #include "common/typ_modelu.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
+#include "editor/podpory/okno/okno_podloza.h"
+#include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/zmienny_uklad.h"
 
 namespace qd6::edytor {
@@ -269,10 +273,25 @@ void ZmiennyUkladOkna::Pokaz(ui::Form& d) {
   d.SetTop(okno_.PozycjaOkna.Y);
 }
 
+bool ZmiennyUkladOkna::DoWybranychSchematow(bool podloze,
+                                             const std::function<void(const std::vector<std::int32_t>&)>& usun) {
+  TFormCoDalej c(e_, podloze, okno_.PaintBoxSzkic.Height());
+  Pokaz(c);
+  c.ShowModal();
+  if (c.WybraneSchematy.empty()) return false;
+  // The file is written for the chosen cases; nothing is left for
+  // "Zakończ" to write.
+  tryb_ = Tryb::Brak;
+  usun(c.WybraneSchematy);
+  KoniecWyboru(*this);
+  return true;
+}
+
 void ZmiennyUkladOkna::UsunZbednePodpory() {
   if (e_.AktualnySchemat < 1 || e_.PodporyWezlow.empty()) return;
   UtworzZmianyPodpor(e_);
   tryb_ = Tryb::Podpory;
+  okno_.UstawIkonyPodpor(true);
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz zbędne podpory", [this] {
     const std::vector<std::int32_t> wezly = e_.ZbiorWyboru;
     const Skladowe unia = SkladowePodporWezlow(e_, wezly);
@@ -287,17 +306,10 @@ void ZmiennyUkladOkna::UsunZbednePodpory() {
       }
       usun = d.Wybrane();
     }
-    TFormCoDalej c(e_, false, okno_.PaintBoxSzkic.Height());
-    Pokaz(c);
-    c.ShowModal();
-    if (!c.WybraneSchematy.empty()) {
-      // The file is written for the chosen cases; nothing is left for
-      // "Zakończ" to write.
-      tryb_ = Tryb::Brak;
-      UsunZbedneWezlom(e_, wezly, usun, c.WybraneSchematy);
-      KoniecWyboru(*this);
+    if (DoWybranychSchematow(false, [&](const std::vector<std::int32_t>& schematy) {
+          UsunZbedneWezlom(e_, wezly, usun, schematy);
+        }))
       return;
-    }
     UsunZbedneWezlom(e_, wezly, usun, {});
     okno_.Przerysuj();
   });
@@ -310,6 +322,7 @@ void ZmiennyUkladOkna::UsunZbednePodpory() {
 void ZmiennyUkladOkna::PrzywrocPodpory() {
   if (e_.AktualnySchemat < 1 || e_.Obciazenia.ZmianyPodporSchematu.empty()) return;
   tryb_ = Tryb::Podpory;
+  okno_.UstawIkonyPodpor(true);
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz potrzebne podpory", [this] {
     const std::vector<std::int32_t> wezly = e_.ZbiorWyboru;
     const Skladowe usuniete = SkladoweUsuniete(e_, wezly);
@@ -325,9 +338,9 @@ void ZmiennyUkladOkna::PrzywrocPodpory() {
       przywroc = d.Wybrane();
     }
     PrzywrocPodporyWezlom(e_, wezly, przywroc);
+    // A picked node is offered no more, whatever it still lacks.
     for (std::int32_t n : wezly)
-      if (n >= 1 && static_cast<std::size_t>(n) <= e_.Edycja.WezelDoWyboru.size() && Ile(SkladoweUsuniete(e_, {n})) == 0)
-        e_.Edycja.WezelDoWyboru[n - 1] = 0;
+      if (n >= 1 && static_cast<std::size_t>(n) <= e_.Edycja.WezelDoWyboru.size()) e_.Edycja.WezelDoWyboru[n - 1] = 0;
     okno_.Przerysuj();
   });
   std::vector<std::uint8_t>& w = e_.Edycja.WezelDoWyboru;
@@ -335,35 +348,64 @@ void ZmiennyUkladOkna::PrzywrocPodpory() {
   for (std::size_t n = 1; n <= w.size(); ++n) w[n - 1] = Ile(SkladoweUsuniete(e_, {static_cast<std::int32_t>(n)})) > 0;
 }
 
-void ZmiennyUkladOkna::UsunZbednePodloze() {
-  // Bars of a model without plane elements; the plane-element pick of the
-  // subgrade is not offered here.
-  if (e_.AktualnySchemat < 1 || e_.Naglowek().LiczbaPlaskich > 0 || !e_.Pliki().EGR.Istnieje()) return;
+void ZmiennyUkladOkna::WyborPodloza(bool usuwanie) {
+  const bool plaskie = PodlozeSchematuNaPlaskich(e_);
+  // Removing: the elements on the subgrade that the case still bears;
+  // restoring: those it has dropped.
+  auto doWyboru = std::make_shared<std::vector<std::uint8_t>>(ElementyNaPodlozu(e_, plaskie));
+  const std::vector<std::uint8_t>& usuniete = e_.Obciazenia.ZmienionePodloze;
+  for (std::size_t k = 0; k < doWyboru->size(); ++k) {
+    const bool bez = k < usuniete.size() && usuniete[k] != 0;
+    (*doWyboru)[k] = usuwanie ? (*doWyboru)[k] && !bez : bez;
+  }
   tryb_ = Tryb::Podloze;
-  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz zbędne elementy podłoża", [this] {
-    const std::vector<std::int32_t> prety = e_.ZbiorWyboru;
-    if (prety.empty()) return;
-    TFormCoDalej c(e_, true, okno_.PaintBoxSzkic.Height());
-    Pokaz(c);
-    c.ShowModal();
-    if (!c.WybraneSchematy.empty()) {
-      tryb_ = Tryb::Brak;
-      UsunPodlozeWSchemacie(e_, prety, false, c.WybraneSchematy);
+  // The subgrade is shown; plane elements by hatching.
+  e_.Rysunek.PodlozeNaSzkicu = true;
+  if (okno_.Podpory) {
+    OknoPodloza& podloze = okno_.Podpory->Podloze;
+    podloze.PokazIkonyPodloza.SetChecked(true);
+    if (plaskie) podloze.UstawPokazPodloza(4, false);
+  }
+  const char* prompt = usuwanie ? "Wybierz zbędne elementy podłoża" : "Wybierz potrzebne elementy";
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow(prompt, [this, usuwanie, plaskie, doWyboru] {
+    std::vector<std::int32_t> wybrane;
+    for (std::int32_t n : plaskie ? EdycjaOkna::WybranePlaskie(e_) : e_.ZbiorWyboru)
+      if (n >= 1 && static_cast<std::size_t>(n) <= doWyboru->size() && (*doWyboru)[n - 1]) wybrane.push_back(n);
+    if (wybrane.empty()) return;
+    if (usuwanie) {
+      if (DoWybranychSchematow(true, [&](const std::vector<std::int32_t>& schematy) {
+            UsunPodlozeWSchemacie(e_, wybrane, plaskie, schematy);
+          }))
+        return;
+      UsunPodlozeWSchemacie(e_, wybrane, plaskie, {});
+    } else {
+      PrzywrocPodlozeWybranych(e_, wybrane);
+    }
+    std::vector<std::uint8_t>& oferta = plaskie ? e_.DoWyboruPlaskie : e_.DoWyboruPrety;
+    for (std::int32_t n : wybrane) {
+      (*doWyboru)[n - 1] = 0;
+      if (static_cast<std::size_t>(n) <= oferta.size()) oferta[n - 1] = 0;
+    }
+    // The removal ends, and its case is written, when nothing is left.
+    if (usuwanie && std::find(doWyboru->begin(), doWyboru->end(), 1) == doWyboru->end()) {
       KoniecWyboru(*this);
       return;
     }
-    UsunPodlozeWSchemacie(e_, prety, false, {});
     okno_.Przerysuj();
-  }, true, false);
+  });
+  std::vector<std::uint8_t>& oferta = plaskie ? e_.DoWyboruPlaskie : e_.DoWyboruPrety;
+  oferta.assign(doWyboru->begin(), doWyboru->end());
+  okno_.Przerysuj();
+}
+
+void ZmiennyUkladOkna::UsunZbednePodloze() {
+  if (e_.AktualnySchemat < 1 || !e_.Pliki().EGR.Istnieje()) return;
+  WyborPodloza(true);
 }
 
 void ZmiennyUkladOkna::PrzywrocPodloze() {
-  if (e_.AktualnySchemat < 1 || e_.Obciazenia.ZmienionePodloze.empty() || e_.Naglowek().LiczbaPlaskich > 0) return;
-  tryb_ = Tryb::Podloze;
-  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz potrzebne elementy", [this] {
-    PrzywrocPodlozeWybranych(e_, e_.ZbiorWyboru);
-    okno_.Przerysuj();
-  }, true, false);
+  if (e_.AktualnySchemat < 1 || e_.Obciazenia.ZmienionePodloze.empty()) return;
+  WyborPodloza(false);
 }
 
 void ZmiennyUkladOkna::KoniecWyboru(ZmiennyUkladOkna& self) {

@@ -4,6 +4,7 @@
 // and "Co dalej?" (this case or chosen cases), and the picks whose end
 // ("Zakończ") writes the current case's changes.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "editor/podpory/podpory.h"
@@ -98,6 +99,13 @@ class ZmiennyUkladOkna {
   void PrzywrocPodpory();
   void UsunZbednePodloze();
   void PrzywrocPodloze();
+  // The pick of the elements whose subgrade the case drops (usuwanie) or
+  // takes back.
+  void WyborPodloza(bool usuwanie);
+  // "Co dalej?" after a removal: with cases chosen, `usun` writes the
+  // change into them and the pick ends (true); false leaves the change to
+  // the current case.
+  bool DoWybranychSchematow(bool podloze, const std::function<void(const std::vector<std::int32_t>&)>& usun);
   void UsunZbedneElementy();
   void PrzywrocElementy();
   // The pickable bars and plane elements: those still in the case for the

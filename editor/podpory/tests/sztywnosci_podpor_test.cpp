@@ -191,6 +191,62 @@ TEST_F(SztywnosciScian, LineSpringsTakeHalfTheDistancesInSpace) {
   Porownaj(SztywnosciPodporyLiniowej(E(), drugaLinia, t, &t), {0, 0, 0, 0, 0, 0});
 }
 
+// Walls with a second wall through the node, two layers and a footing.
+// Node 2 takes L1 = 1 m of its first wall (nodes 1 and 3) and L2 = 2 m of
+// the second (node 4 is 5 m off in plan: its half, 2,5, is cut to the two
+// mesh spacings; no node on the other side). The second wall: 20 000 MPa,
+// 2,5 m high, 0,2 m thick, EA/H per metre = 1 600 000 kN/m, and a spring of
+// 99 per metre of its own, which no model adds.
+TEST_F(SztywnosciScian, SecondWallLayersAndFootingFollowTheirModels) {
+  TTypPodpory druga = Sciana();
+  druga.DolnyModul = 20000, druga.DolnaWysokosc = 2.5, druga.DolnyWymiarX = 0.2;
+  druga.Sztywnosci[0] = 99;
+  TPodpora p = Podpora(2, 1, 3);
+  p.Wezly[2] = 4;
+  struct Przypadek {
+    const char* nazwa;
+    TypModeluZadania model;
+    void (*zmien)(TTypPodpory&);
+    bool zDruga;
+    SztywnosciWezla ma;
+  };
+  const Przypadek przypadki[] = {
+      // Plate, slab factor 0,5 on the first wall only: kz = (2 500 000·0,5
+      // + 2·1 600 000)/1000 = 4450 kN/mm; kxx = 0,5·52 083,3·π/180.
+      {"PlateSecondWallAddsItsAxialSpring", Plyta, [](TTypPodpory& t) { t.FundamentX = 0.5; }, true,
+       {0, 0, 4450, 454.5128260, 0, 0}},
+      // Shell: kx = 1·10 of the first wall, ky its bending 12EI/H³ =
+      // 17,3611, kz = (2 500 000 + 3 200 000)/1000 = 5700, kxx = 4EI/H.
+      {"ShellSecondWallAddsOnlyItsAxialSpring", Powloka, [](TTypPodpory&) {}, true,
+       {10, 17.3611111, 5700, 909.0256521, 0, 0}},
+      // Wall-plane model: the first wall's two springs alone.
+      {"WallPlaneSecondWallAddsNothing", Tarcza, [](TTypPodpory&) {}, true, {10, 17.3611111, 0, 0, 0, 0}},
+      // Two layers (10 000 MPa, 2 m, 0,3 m above): A = 1 500 000 and
+      // B = 2 500 000 kN/m in series give 937 500, kz = 937,5 kN/mm;
+      // rotation 4EgIg/Hg = 45 000 with 4EdId/Hd = 52 083,3 in series,
+      // 24 141,8 kNm/rad = 421,351 kNm/°.
+      {"PlateTwoLayersInSeries", Plyta,
+       [](TTypPodpory& t) {
+         t.Rodzaj = kPodporaScianaDwuwarstwowa;
+         t.GornyModul = 10000, t.GornaWysokosc = 2, t.GornyWymiarX = 0.3;
+       },
+       false, {0, 0, 937.5, 421.3509460, 0, 0}},
+      // A 1,2 m footing on 50 MPa/m: F = 1·1,2·50·1000 = 60 000 in series
+      // with 2 500 000 gives 58,59375 kN/mm (the footing's width is no
+      // reduction); R = 50·1,2³/12 = 7,2, e = 3EI/R = 16,276,
+      // 3EI(H + e)/(H(0,75H + e)) = 40,644 MNm/rad → 709,370 kNm/°.
+      {"PlateWallOnFooting", Plyta, [](TTypPodpory& t) { t.ModulC = 50, t.FundamentX = 1.2; }, false,
+       {0, 0, 58.59375, 709.3696806, 0, 0}},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    E().Naglowek().TypModelu = c.model;
+    TTypPodpory t = Sciana();
+    c.zmien(t);
+    Porownaj(SztywnosciSciany(E(), p, t, c.zDruga ? &druga : nullptr), c.ma);
+  }
+}
+
 // By kind: types stored by their springs have none computed, a type beyond
 // the file none either.
 TEST_F(SztywnosciScian, ChosenByTheTypesKind) {

@@ -74,7 +74,7 @@ TEST_F(PlytaNaSlupach, SupportIconDiameterIsStoredInTheHeader) {
   const std::string o = "TFormOdchylka.";
   auto srednica = [&](const char* wartosc) {
     EXPECT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SrednicaIkony\nset " + o + "EditOdchylka " + wartosc +
-                                     "\nclick " + o + "BitBtnOK\n"),
+                                     "\nclick " + o + "ButtonOK\n"),
               0)
         << wynik_.Bledy;
     TNaglowekZadania n{};
@@ -82,7 +82,7 @@ TEST_F(PlytaNaSlupach, SupportIconDiameterIsStoredInTheHeader) {
     return static_cast<int>(n.IkonyPodpor);
   };
   ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SrednicaIkony\nexpect " + o + "EditOdchylka 6\nclick " + o +
-                                   "BitBtnAnuluj\n"),
+                                   "SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(srednica("9"), 9);

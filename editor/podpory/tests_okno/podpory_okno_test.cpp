@@ -304,11 +304,11 @@ TEST_F(PlytaNaSlupach, AskedThicknessAndTurnedSectionOfAColumn) {
                            "set TFormSlup.RadioButtonPy 1\nset TFormSlup.EditKat 30\nclick TFormSlup.ButtonOK\n" +
                            KlikSzkicu(px[srodek - 1]) + "expect TFormOdchylka.ComboBoxGr 0,2 m\n";
   const std::string ply = Bajty("PLY");
-  ASSERT_EQ(Uruchom("Tobrin6", slup + "click TFormOdchylka.BitBtnAnuluj\n"), 0) << wynik_.Bledy << wynik_.Niewykonane;
+  ASSERT_EQ(Uruchom("Tobrin6", slup + "click TFormOdchylka.SpeedButtonAnuluj\n"), 0) << wynik_.Bledy << wynik_.Niewykonane;
   EXPECT_TRUE(Rekordy<TPodpora>(E().Pliki().POD).empty());
   EXPECT_EQ(Bajty("PLY"), ply);
 
-  ASSERT_EQ(Uruchom("Tobrin6", slup + "set TFormOdchylka.ComboBoxGr 0,3 m\nclick TFormOdchylka.BitBtnOK\n"
+  ASSERT_EQ(Uruchom("Tobrin6", slup + "set TFormOdchylka.ComboBoxGr 0,3 m\nclick TFormOdchylka.ButtonOK\n"
                                "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy << wynik_.Niewykonane;

@@ -179,6 +179,13 @@ class OdczytSztywnosci : public PlytaNaSlupach {
  protected:
   static std::vector<std::string> Napisy(TFormDane& f) { return NapisySzkicu(f); }
   static bool Ma(const std::vector<std::string>& n, const std::string& t) { return JestNapis(n, t); }
+  // "Odczyt sztywności" of the "Podpory" menu started in the window.
+  static void RozpocznijOdczyt(TFormDane& f) {
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonPodp.Click();
+    ASSERT_TRUE(f.Podpory->OdczytSztywPodp.Visible());
+    f.Podpory->OdczytSztywPodp.Click();
+  }
 };
 
 // Rigid Z reads "Sztywna"; the column EA/h = 30000·0.12/3 = 1200 kN/mm,
@@ -206,12 +213,9 @@ TEST_F(OdczytSztywnosci, PickedSupportsShowTheirStiffnesses) {
 
   auto f = OtworzRame(false);
   const std::vector<ui::TPoint> p = E().Widok.PunktyWezlow;
-  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
-  f->SpeedButtonPodp.Click();
+  ASSERT_NO_FATAL_FAILURE(RozpocznijOdczyt(*f));
   auto& m = *f->Podpory;
-  ASSERT_TRUE(m.OdczytSztywPodp.Visible());
   EXPECT_FALSE(m.PokazOdczytyPdp.Visible());
-  m.OdczytSztywPodp.Click();
   EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Odczyt sztywności podpory - wybierz węzły");
   for (auto [x, y] : std::vector<std::pair<double, double>>{{1, 1}, {0, 0}, {2, 2}}) Klik(*f, p.at(Wezel(x, y) - 1));
   f->SpeedButtonZakoncz.Click();
@@ -240,6 +244,44 @@ TEST_F(OdczytSztywnosci, PickedSupportsShowTheirStiffnesses) {
   f->SpeedButtonPodp.Click();
   EXPECT_FALSE(m.PokazOdczytyPdp.Visible());
   EXPECT_FALSE(Ma(Napisy(*f), "Z=Sztywna"));
+}
+
+// The same plate as a shell, a wall through the centre node (1, 1) along X
+// (neighbours (0, 1) and (2, 1): L1 = 1 m) and a second wall along Y
+// ((1, 0) and (1, 2): L2 = 1 m). The first wall: 30 000 MPa, 3 m, 0,25 m,
+// an in-plane spring of 10 kN/mm per metre; the second: 20 000 MPa, 2,5 m,
+// 0,2 m. X = L1·10 = 10 kN/mm (the second wall adds no horizontal spring:
+// its bending 12·20000·0,2³/12/2,5³ = 10,24 is no part of it); Y = the
+// first wall's 12EI/H³ = 12·30000·0,25³/12/27 = 17,36 kN/mm; Z = (1·30000·
+// 1000·0,25/3 + 1·20000·1000·0,2/2,5)/1000 = 4100 kN/mm; Xx = 4EI/H =
+// 52,08 MNm/rad = 909 kNm/°.
+class OdczytSztywnosciPowloki : public OdczytSztywnosci {
+ protected:
+  TypModeluZadania Model() const override { return Powloka; }
+};
+
+TEST_F(OdczytSztywnosciPowloki, ShellWallWithASecondWallShowsItsOwnSprings) {
+  TTypPodpory pierwsza = Typ("Ściana X", kPodporaSciana, {0, 1, 2, 3});
+  pierwsza.DolnyModul = 30000, pierwsza.DolnaWysokosc = 3, pierwsza.DolnyWymiarX = 0.25;
+  pierwsza.Sztywnosci[0] = 10;
+  TTypPodpory druga = pierwsza;
+  druga.Nazwa.Ustaw("Ściana Y");
+  druga.DolnyModul = 20000, druga.DolnaWysokosc = 2.5, druga.DolnyWymiarX = 0.2;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{pierwsza, druga}), StanPliku::Ok);
+  TPodpora s{};
+  s.Wezel = Wezel(1, 1), s.Typ = 1, s.Typ2 = 2;
+  s.Wezly[0] = Wezel(0, 1), s.Wezly[1] = Wezel(2, 1), s.Wezly[2] = Wezel(1, 0), s.Wezly[3] = Wezel(1, 2);
+  s.Stopnie[0] = s.Stopnie[1] = s.Stopnie[2] = s.Stopnie[3] = 1;
+  ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(std::vector<TPodpora>{s}), StanPliku::Ok);
+  E().Naglowek().LiczbaPodpor = 1;
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+
+  auto f = OtworzRame(false);
+  ASSERT_NO_FATAL_FAILURE(RozpocznijOdczyt(*f));
+  Klik(*f, E().Widok.PunktyWezlow.at(Wezel(1, 1) - 1));
+  f->SpeedButtonZakoncz.Click();
+  const std::vector<std::string> n = Napisy(*f);
+  for (const char* t : {"X=10 kN/mm", "Y=17,36 kN/mm", "Z=4100 kN/mm", "Xx=909 kNm/°"}) EXPECT_TRUE(Ma(n, t)) << t;
 }
 
 // Whether an operation drawn with the pen colour has a point (or the centre

@@ -199,6 +199,28 @@ TEST_F(PodporyWSchematach, ComponentDialogTakesOnlyTheTickedComponents) {
   EXPECT_EQ(Zmp(), (std::vector<std::string>{"2:1:+0-000"}));
 }
 
+// Both components of the pinned end go in case 2; the removal shows the
+// support icons the user had hidden ("[P] Podpory"). "Przywracanie podpór" brings back X alone
+// and the node is offered no more: a second window round it restores
+// nothing, so Z stays out.
+TEST_F(PodporyWSchematach, RestoredNodeIsOfferedOnce) {
+  const std::string lewy = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 200 800\n";
+  const std::string ukryte = "click TFormDane.PokazIkonyPodpor\nexpect TFormDane.PokazIkonyPodpor 0\n";
+  ASSERT_EQ(Uruchom("Tobrin6", ukryte + Otworz(2) + "click TFormDane.PodpZbedne\n" +
+                                   "expect TFormDane.PokazIkonyPodpor 1\n" + lewy + "click TFormSkladUs.ButtonOK\n" +
+                                   "click TFormCoDalej.SpeedButton1\n" + zakoncz),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Zmp(), (std::vector<std::string>{"2:1:-0-000"}));
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.SpeedButtonTakieS\nclick TFormDane.PodpWroc\n" + lewy +
+                                   "expect TFormSkladUs.CheckBoxX 1\nexpect TFormSkladUs.CheckBoxZ 1\n"
+                                   "set TFormSkladUs.CheckBoxZ 0\nclick TFormSkladUs.ButtonOK\n" +
+                                   lewy + zakoncz),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Zmp(), (std::vector<std::string>{"2:1:+0-000"}));
+}
+
 // The material changes of the cases from the "Struktura" menu: "Lista
 // zmian" opens their list, "Usuń zmiany" answered "Nie" keeps .ZMM, "Tak"
 // deletes it; without the file neither item is offered.
@@ -281,6 +303,61 @@ TEST_F(PodporyWSchematach, BarLeftOutOfCaseTwoCarriesNothingThere) {
   EXPECT_NEAR(w.R(5, 2, 2), 0, 1e-6 * P);
   EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2, 2).SilyKoniec[kMoment]), 3 * P, 1e-5));
   EXPECT_TRUE(droga::Blisko(w.U(4, 2, 2), -20.25 * P / EI, 1e-5));
+}
+
+// A window over the whole sketch.
+const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+// A window over the left span (0 to 3 m), which frames bar 1 alone.
+const std::string lewePrzesloBelki =
+    "mouse TFormDane.PaintBoxSzkic down 2 5\nmouse TFormDane.PaintBoxSzkic up 340 800\n";
+
+// .ZMG as (element, case) pairs.
+std::vector<std::pair<int, int>> Zmg(PlikiZadania& p) {
+  std::vector<std::pair<int, int>> t;
+  std::vector<TZmianaWSchemacie> v;
+  if (p.ZMG.Istnieje()) EXPECT_EQ(p.ZMG.CzytajWszystkie(v), StanPliku::Ok);
+  for (const auto& r : v) t.emplace_back(r.Element, r.Schemat);
+  return t;
+}
+
+// The elements of `egr` on one Winkler description of 10 MPa/m.
+void NaPodlozu(PlikiZadania& p, const std::vector<TPodlozeElementu>& egr) {
+  TPodloze t{};
+  t.Opis.Ustaw("Winkler 10 MPa/m");
+  t.Numer = 1;
+  t.C = 10;
+  ASSERT_EQ(p.TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+  ASSERT_EQ(p.EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  h.RodzajPodloza = 3;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+}
+
+// Bars 1 and 2 rest on a Winkler bed; case 1 already drops bar 1. In case
+// 2 bar 1 is taken out, then a window over the whole beam takes bar 2 (bar
+// 1 is no longer offered, bars 3 and 4 never were): with nothing left to
+// pick the removal ends by itself and writes case 1's record first, then
+// case 2's by element number. Restoring every element of case 2 keeps case
+// 1's record; restoring case 1 too erases the file.
+TEST_F(PodporyWSchematach, SubgradeOfBarsDroppedPerCaseEndsWhenNothingIsLeft) {
+  PlikiZadania& p = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(NaPodlozu(p, {{1, 1, 2, 1, {}}, {2, 2, 3, 1, {}}}));
+  ASSERT_EQ(p.ZMG.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{1, 1}}), StanPliku::Ok);
+
+  const std::string menu = "click TFormDane.SpeedButtonTakieS\n";
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + menu + "click TFormDane.PodlozeZbedne\n" + lewePrzesloBelki +
+                                   "click TFormCoDalej.SpeedButton1\n" + calosc + "click TFormCoDalej.SpeedButton1\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Zmg(p), (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 2}}));
+
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + menu + "click TFormDane.PodlozeWroc\n" + calosc + zakoncz), 0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmg(p), (std::vector<std::pair<int, int>>{{1, 1}}));
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(1) + menu + "click TFormDane.PodlozeWroc\n" + calosc + zakoncz), 0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(p.ZMG.Istnieje());
 }
 
 // The case's records come first at "Zakończ", the other cases' follow in
@@ -368,6 +445,41 @@ TEST_F(StrukturaPowloki, RestoringTakesBarsOnlyWhileTheShellShowsBarsOnly) {
             0)
       << wynik_.Bledy;
   EXPECT_FALSE(E().Pliki().ZME.Istnieje());
+}
+
+// The shell's plane element rests on the bed as a whole, bar 2 by its end
+// nodes. Shown "tylko Powłoki", case 2 drops the element's bed: the only
+// element offered, so the removal ends with it; restored, it leaves no
+// record and no file. Shown whole, bars are picked: a window over
+// everything takes bar 2 alone, and "W wybranych schematach", after its
+// question, gives case 1 that record and keeps nothing of the old file.
+TEST_F(StrukturaPowloki, SubgradeOfThePlaneElementOrOfBarsDroppedPerCase) {
+  PlikiZadania& p = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(NaPodlozu(p, {{1, 0, 0, 1, {}}, {2, 2, 3, 1, {}}}));
+
+  const std::string menu = "click TFormDane.SpeedButtonTakieS\nclick TFormDane.PodlozeZbedne\n";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.TylkoPlyty\n" + Otworz(2) + menu + lewePrzeslo +
+                                   "click TFormCoDalej.SpeedButton1\nexpect TFormDane.KreskiPod 1\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Zmg(p), (std::vector<std::pair<int, int>>{{1, 2}}));
+  // Restored, the only record goes and so does the file.
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.TylkoPlyty\n" + Otworz(2) +
+                                   "click TFormDane.SpeedButtonTakieS\nclick TFormDane.PodlozeWroc\n" + lewePrzeslo +
+                                   zakoncz),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_FALSE(p.ZMG.Istnieje());
+
+  ASSERT_EQ(p.ZMG.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{1, 2}}), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + menu + calosc +
+                                   "click TFormCoDalej.SpeedButton2\n"
+                                   "answer \"Istniejący układ podłoża zostanie zamieniony\" Tak\n"
+                                   "tick TFormListaSchematow.CheckListBox 0\n"
+                                   "click TFormListaSchematow.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Zmg(p), (std::vector<std::pair<int, int>>{{2, 1}}));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(WlasnosciElementow, ThicknessGroupsOfAPlate) {
   ASSERT_EQ(Uruchom("program Tobrin6\n"
                     "click TFormDane.SpeedButtonGrub\n"
                     "set TFormOdchylka.EditOdchylka 0,2 m\n"
-                    "click TFormOdchylka.BitBtnOK\n"),
+                    "click TFormOdchylka.ButtonOK\n"),
             0)
       << wynik_.Bledy;
   ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2}, {1, 1}));
@@ -123,7 +123,7 @@ TEST_F(WlasnosciElementow, ThicknessGroupsOfAPlate) {
                     "click TFormDane.SpeedButtonGrub\n"
                     "click TFormDane.NowaGr\n"
                     "set TFormOdchylka.EditOdchylka 0 m\n"
-                    "click TFormOdchylka.BitBtnOK\n"
+                    "click TFormOdchylka.ButtonOK\n"
                     "answer \"Grubość nie może być zerowa\" OK\n"),
             0)
       << wynik_.Bledy;
@@ -133,7 +133,7 @@ TEST_F(WlasnosciElementow, ThicknessGroupsOfAPlate) {
       "click TFormDane.SpeedButtonGrub\n"
       "click TFormDane.NowaGr\n"
       "set TFormOdchylka.EditOdchylka 0,25 m\n"
-      "click TFormOdchylka.BitBtnOK\n"
+      "click TFormOdchylka.ButtonOK\n"
       "mouse TFormDane.PaintBoxSzkic down 2 2\n"
       "mouse TFormDane.PaintBoxSzkic up 1500 1000\n";
   ASSERT_EQ(Uruchom("program Tobrin6\n" + przydzial + "click TFormDane.CofnijBelki\n"), 0) << wynik_.Bledy;
@@ -171,14 +171,14 @@ TEST_F(WlasnosciElementow, ThicknessGroupsReviewedOneByOne) {
                     "expect TFormOdchylka.EditOdchylka 0,25 m\n"
                     "click TFormOdchylka.UpDownNumGr up\n"
                     "expect TFormOdchylka.EditOdchylka 0,2 m\n"
-                    "click TFormOdchylka.BitBtnOK\n"
+                    "click TFormOdchylka.ButtonOK\n"
                     "expect TFormDane.PokazPoKolei 0\n"),
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
   EXPECT_EQ(Bajty("PLY"), ply);
   EXPECT_EQ(Bajty("GRU"), gru);
   // "Anuluj" is hidden while the groups are stepped through.
-  EXPECT_NE(Uruchom(poczatek + "click TFormOdchylka.BitBtnAnuluj\n"), 0);
+  EXPECT_NE(Uruchom(poczatek + "click TFormOdchylka.SpeedButtonAnuluj\n"), 0);
 }
 
 // "Pełny odczyt" of a ribbed plate: a click inside the first element shows
@@ -817,7 +817,7 @@ TEST_F(ZamianaGrubosci, OtherEditsTheGroupInPlace) {
                     "choose TFormZamien.ListBoxZam 2\n"
                     "click TFormZamien.ButtonOK\n"
                     "set TFormOdchylka.EditOdchylka 0 m\n"
-                    "click TFormOdchylka.BitBtnOK\n"
+                    "click TFormOdchylka.ButtonOK\n"
                     "answer \"Grubość nie może być zerowa\" OK\n"),
             0)
       << wynik_.Bledy;
@@ -828,7 +828,7 @@ TEST_F(ZamianaGrubosci, OtherEditsTheGroupInPlace) {
                     "choose TFormZamien.ListBoxZam 2\n"
                     "click TFormZamien.ButtonOK\n"
                     "set TFormOdchylka.EditOdchylka 0,3 m\n"
-                    "click TFormOdchylka.BitBtnOK\n"),
+                    "click TFormOdchylka.ButtonOK\n"),
             0)
       << wynik_.Bledy;
   ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.3}, {1, 2}));
