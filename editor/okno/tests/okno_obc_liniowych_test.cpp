@@ -2161,6 +2161,36 @@ TEST_F(OknoObcLiniowych, EnWindOnTheBeamActsAlongZPrimeAndIsSolved) {
   EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(1).SilyKoniec[kMoment]), 9, 1e-4));
 }
 
+// "M" of a grillage's type dialog shows the bars' systems (its line moments
+// act about the bars' axes) and ticks the dialog's box; in a space frame it
+// leaves them as they are.
+TEST_F(OknoObcLiniowych, GrillageMomentsShowTheBarsSystems) {
+  struct Przypadek {
+    const char* nazwa;
+    int typ;
+    bool pokazane;
+  };
+  const Przypadek przypadki[] = {
+      {"ruszt", TypModeluZadania::Ruszt, true},
+      {"rama 3D", TypModeluZadania::Rama3D, false},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    E().Naglowek().TypModelu = static_cast<std::uint8_t>(c.typ);
+    TTypLinii typ{};
+    typ.Rodzaj = obciazenia::rlCiezar;
+    TFormTypLin d(E(), typ, "Typu ciężar");
+    std::vector<bool> wezwania;
+    d.PodlaczOkno(false, nullptr, false, [&wezwania](bool pokaz) { wezwania.push_back(pokaz); });
+    ASSERT_TRUE(d.SpeedButtonMax.Visible());
+    d.SpeedButtonMax.Click();
+    ASSERT_TRUE(d.SpeedButtonMax.Down());
+    EXPECT_TRUE(d.GroupBoxMomenty.Visible());
+    EXPECT_EQ(wezwania, c.pokazane ? std::vector<bool>{true} : std::vector<bool>{});
+    EXPECT_EQ(d.CheckBoxUklad.Checked(), c.pokazane);
+  }
+}
+
 // The type dialogs open with the focus in the description, on OK when the
 // settings ask for it ("HotKey" of CLOSE). Enter typed in the description
 // moves to OK and leaves the dialog open; OK then takes the description.
