@@ -2016,9 +2016,10 @@ TEST_F(OknoObcLiniowych, CaseIsNamedAsTheLineLoadDefinitionStarts) {
 // second slot, row Y the third); "osią Z" makes the type kind 6, whose
 // slots are not exchanged. In the plane models the axis in the plane is
 // then z`: its row is the one offered and it feeds the second slot, the
-// one of the PN-B y`. The EN options only for wind of an EN task; the
-// bars' systems box only for wind outside walls. Expected slots from the
-// rule: typed 1 in row Y and 2 in row Z.
+// one of the PN-B y`. Beams, walls and plates keep each slot on its axis.
+// The EN options only for wind of an EN task; the bars' systems box only
+// for wind outside walls. Expected slots from the rule: typed 1 in row Y
+// and 2 in row Z.
 TEST_F(OknoObcLiniowych, EnWindTakesItsRowsAndSlotsByModelTypeAndOption) {
   using T = TypModeluZadania;
   struct Przypadek {
@@ -2043,6 +2044,8 @@ TEST_F(OknoObcLiniowych, EnWindTakesItsRowsAndSlotsByModelTypeAndOption) {
       {"kratownica płaska EN", T::KrataPlaska, true, 4, false, "XZ", 4, 2, 0, true, true},
       {"kratownica płaska PN-B", T::KrataPlaska, false, 4, false, "XY", 4, 1, 0, false, true},
       {"tarcza EN", T::Tarcza, true, 4, false, "XY", 4, 1, 0, true, false},
+      {"belka EN", T::BelkaProsta, true, 4, false, "XY", 4, 1, 0, true, true},
+      {"płyta EN", T::Plyta, true, 4, false, "Z", 4, 0, 2, true, true},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.nazwa);
