@@ -10,8 +10,14 @@ namespace qd6::edytor::obciazenia {
 namespace {
 
 // Wind along the bar's own axes in a task of the EN codes: the second slot
-// holds the component along z', the third the one along y'.
-bool WiatrEN(std::uint8_t rodzaj, bool en) { return en && rodzaj == rlWiatr; }
+// holds the component along z', the third the one along y'. The names are
+// exchanged where bars have both axes across them, in the trusses and
+// frames and the bars of shells; beams, grillages and the models of plane
+// elements keep each slot on its axis.
+bool WiatrEN(int typModelu, std::uint8_t rodzaj, bool en) {
+  const bool osie = typModelu == 1 || typModelu == 2 || typModelu == 4 || typModelu == 6 || typModelu == 10;
+  return en && rodzaj == rlWiatr && osie;
+}
 
 float& Slot(TTypLinii& t, int slot, bool koniec) {
   if (slot < 3) return koniec ? t.KoniecSily[slot] : t.PoczatekSily[slot];
@@ -39,7 +45,7 @@ std::array<bool, 6> WidoczneWierszeTypu(int typModelu, std::uint8_t rodzaj, bool
   // local axes, x' and y', are the ones offered; under the EN names the
   // axis in the plane is z', whose row feeds the second slot. Wind along
   // global Z (kind 6) takes the rows of the global kinds.
-  const bool lokalne = rodzaj == rlWiatr || rodzaj == rlLiniowe, wiatrEN = WiatrEN(rodzaj, en);
+  const bool lokalne = rodzaj == rlWiatr || rodzaj == rlLiniowe, wiatrEN = WiatrEN(typModelu, rodzaj, en);
   switch (typModelu) {
     case 1:
       if (lokalne && !wiatrEN) ukryj({wZ});
@@ -60,7 +66,7 @@ std::array<bool, 6> WidoczneWierszeTypu(int typModelu, std::uint8_t rodzaj, bool
 }
 
 int SlotWiersza(int typModelu, std::uint8_t rodzaj, bool en, int wiersz) {
-  const bool zamiana = WiatrEN(rodzaj, en);
+  const bool zamiana = WiatrEN(typModelu, rodzaj, en);
   switch (wiersz) {
     case wX: return typModelu == 5 ? -1 : 0;
     case wY:
@@ -134,12 +140,12 @@ void OpisTypuLinii(const Edytor& e, TTypLinii& t, int typModelu, bool en) {
   }
   // Labels of the three items: the bar's own axes for wind of kind 4 (y'
   // and z' exchanged in EN tasks), global axes otherwise.
-  const bool w4 = t.Rodzaj == rlWiatr;
-  const char* sily[3] = {w4 ? "px=" : "pX=", w4 ? (typModelu == 5 ? "pZ=" : en ? "pz=" : "py=") : "pY=",
-                         w4 ? (en ? "py=" : "pz=") : "pZ="};
+  const bool w4 = t.Rodzaj == rlWiatr, zamiana = WiatrEN(typModelu, t.Rodzaj, en);
+  const char* sily[3] = {w4 ? "px=" : "pX=", w4 ? (typModelu == 5 ? "pZ=" : zamiana ? "pz=" : "py=") : "pY=",
+                         w4 ? (zamiana ? "py=" : "pz=") : "pZ="};
   const char* momenty[3] = {w4 ? "mx=" : "mX=",
-                            typModelu == 5 ? "mZ=" : w4 ? (en ? "pz=" : "py=") : "mY=",
-                            w4 ? (en ? "py=" : "pz=") : "mZ="};
+                            typModelu == 5 ? "mZ=" : w4 ? (zamiana ? "pz=" : "py=") : "mY=",
+                            w4 ? (zamiana ? "py=" : "pz=") : "mZ="};
   std::string czescSil, czescMomentow;
   for (int k = 0; k < 3; ++k) Pozycja(e, czescSil, sily[k], t.PoczatekSily[k], t.KoniecSily[k]);
   for (int k = 0; k < 3; ++k) Pozycja(e, czescMomentow, momenty[k], t.PoczatekMomentu[k], t.KoniecMomentu[k]);

@@ -971,9 +971,9 @@ bool ObciazeniaOkna::DialogCiagly(Edytor& e, int typModelu) {
 // rule and saving the case as an undo step of its own (the first one
 // holding .TYC as it was before the type).
 bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego& stan, const char* dopisek,
-                                             std::size_t znakow) {
+                                             std::size_t znakow, std::int32_t numerTypu) {
   ZapamietajObciazenia(e);
-  NumerTypuCiaglego = ob::DodajTypObcCiaglego(e, BiezacyTypCiaglego);
+  NumerTypuCiaglego = numerTypu > 0 ? numerTypu : ob::DodajTypObcCiaglego(e, BiezacyTypCiaglego);
   if (NumerTypuCiaglego == 0) {
     PorzucKrokObciazen(e);
     okno_.KoniecTrybuEdycji(true, true);

@@ -475,9 +475,11 @@ class ObciazeniaOkna {
   bool UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(Edytor&));
   // `dopisek` follows the type's description in the prompt, cut to
   // `znakow` characters: a definition asks for the place, a type laid
-  // again for the elements.
+  // again for the elements. A definition looks its type up in .TYC (an
+  // equal one is reused); a type chosen again keeps its number `numer`.
   bool WybierzElementyCisnien(Edytor& e, const obciazenia::StanObcCiaglego& stan = {},
-                              const char* dopisek = " - wybierz miejsce", std::size_t znakow = 46);
+                              const char* dopisek = " - wybierz miejsce", std::size_t znakow = 46,
+                              std::int32_t numer = 0);
   // "Nowa wartość" of the continuous-load pick: the definition of the
   // current type's kind again.
   void NowaDefinicjaCiaglych(Edytor& e);

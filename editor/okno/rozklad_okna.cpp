@@ -350,6 +350,7 @@ void RozkladOkna::UstawMenu(Edytor& e) {
       m->OnClick = [this, z](ui::Component*) {
         Edytor& ed = e_;
         if (!WariantyMoznaUsunac(ed)) return;
+        PokazPorade(ed, 1, "Sumuj obciążenia");
         if (okno_.PanelObc.Visible()) okno_.PrzyciskiObciazen->ButtonKoniecObc.Click();
         if (ob::SumujRozlozoneSchematy(ed, z) > 0) okno_.Przerysuj();
       };
@@ -390,6 +391,7 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
   if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
   TNaglowekZadania& h = e.Naglowek();
   if (!WariantyMoznaUsunac(e)) return false;
+  PokazPorade(e, 1, "Rozkład obciążenia");
   const bool prety = RozkladNaPretach(okno_, e);
   if (!ob::MoznaRozlozyc(e, s, prety)) return false;
   NaPretach = prety;

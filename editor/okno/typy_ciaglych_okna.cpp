@@ -124,8 +124,8 @@ bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {
   StanCiaglego.Poczatek = t.P[0];
   StanCiaglego.Regula = obciazenia::rwStala;
   if (e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria)
-    return WybierzElementyCisnien(e, stan, " - wybierz węzły", 44);
-  return WybierzElementyCisnien(e, stan, " - wybierz elementy", 47);
+    return WybierzElementyCisnien(e, stan, " - wybierz węzły", 44, numer);
+  return WybierzElementyCisnien(e, stan, " - wybierz elementy", 47, numer);
 }
 
 bool ObciazeniaOkna::WybierzTypCiaglegoZListy(Edytor& e, std::int32_t numer) {
@@ -138,8 +138,8 @@ bool ObciazeniaOkna::WybierzTypCiaglegoZListy(Edytor& e, std::int32_t numer) {
   // The full range of loads is left; the value rule stays the last one.
   SpeedButtonObc.SetDown(false);
   if (e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria)
-    return WybierzElementyCisnien(e, StanCiaglego, " - wybierz miejsce", 46);
-  return WybierzElementyCisnien(e, StanCiaglego, " - wybierz elementy", 47);
+    return WybierzElementyCisnien(e, StanCiaglego, " - wybierz miejsce", 46, numer);
+  return WybierzElementyCisnien(e, StanCiaglego, " - wybierz elementy", 47, numer);
 }
 
 }  // namespace qd6::edytor

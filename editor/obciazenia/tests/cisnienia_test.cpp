@@ -807,10 +807,12 @@ namespace {
 // varying from -2 to -8 kPa and 2 a constant -2 kPa, and one empty case;
 // `skrypt` lays type 2 again on all four elements in the real Tobrin6. No
 // type is added, the four records name type 2, and the real Kalder6's
-// corners carry 2 · 12 = 24 kN.
+// corners carry 2 · 12 = 24 kN. With `kopia` a type 3 of type 2's values
+// and another description follows, and the script lays type 3: the
+// records name the type chosen, 3, not the first of equal values.
 class TypCiaglyPonownie : public Cisnienia {
  protected:
-  void TypNaCalejPlycie(const std::string& skrypt) {
+  void TypNaCalejPlycie(const std::string& skrypt, bool kopia = false) {
     ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
                                    {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
     Schematy({edytor::NowyRekordSchematu()});
@@ -822,6 +824,11 @@ class TypCiaglyPonownie : public Cisnienia {
     typy[0].Opis.Ustaw("Zmienne (-2/-8 kPa)");
     typy[1].P[0] = -2;
     typy[1].Opis.Ustaw("Ciągłe (-2 kPa)");
+    if (kopia) {
+      typy.push_back(typy[1]);
+      typy[2].Opis.Ustaw("Strop (-2 kPa)");
+    }
+    const std::int32_t laid = kopia ? 3 : 2;
     ASSERT_EQ(P().TYC.ZapiszWszystkie(typy), StanPliku::Ok);
     ::setenv("QD6_UI", "headless", 1);
     const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
@@ -832,12 +839,12 @@ class TypCiaglyPonownie : public Cisnienia {
     EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
     std::vector<TTypObcCiaglego> poTym;
     ASSERT_EQ(P().TYC.CzytajWszystkie(poTym), StanPliku::Ok);
-    EXPECT_EQ(poTym.size(), 2u);
+    EXPECT_EQ(poTym.size(), typy.size());
     std::vector<TCisnienie> cis;
     ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
     ASSERT_EQ(cis.size(), 4u);
     for (const TCisnienie& r : cis) {
-      EXPECT_EQ(r.Typ, 2) << "element " << r.Element;
+      EXPECT_EQ(r.Typ, laid) << "element " << r.Element;
       EXPECT_EQ(r.Schemat, 1) << "element " << r.Element;
     }
     ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
@@ -858,6 +865,16 @@ TEST_F(TypCiaglyPonownie, FromTheChoiceList) {
 // with its message, then type 2 is laid.
 TEST_F(TypCiaglyPonownie, FromTheMenuTheVaryingOneRefused) {
   TypNaCalejPlycie("click TFormDane.ZadajObcCis1\nanswer \"Powtórnie można zadawać\" OK\nclick TFormDane.ZadajObcCis2\n");
+}
+
+// Type 3, of type 2's values, chosen from the menu or from the list.
+TEST_F(TypCiaglyPonownie, AnEqualTypeChosenKeepsItsNumber) {
+  TypNaCalejPlycie("click TFormDane.ZadajObcCis3\n", true);
+}
+TEST_F(TypCiaglyPonownie, AnEqualTypeChosenFromTheListKeepsItsNumber) {
+  TypNaCalejPlycie("click TFormDane.SpeedButtonCis\nchoose TFormDane.ListBoxWybor 3.Strop (-2 kPa)\n"
+                   "dblclick TFormDane.ListBoxWybor\nclick TFormDane.OknoWybor\n",
+                   true);
 }
 
 // An axisymmetric ring section r = 1..2 m, y = 0..1 m (nodes 1 (1, 0),

@@ -2016,9 +2016,10 @@ TEST_F(OknoObcLiniowych, CaseIsNamedAsTheLineLoadDefinitionStarts) {
 // second slot, row Y the third); "osią Z" makes the type kind 6, whose
 // slots are not exchanged. In the plane models the axis in the plane is
 // then z`: its row is the one offered and it feeds the second slot, the
-// one of the PN-B y`. The EN options only for wind of an EN task; the
-// bars' systems box only for wind outside walls. Expected slots from the
-// rule: typed 1 in row Y and 2 in row Z.
+// one of the PN-B y`. Beams, walls and plates keep each slot on its axis.
+// The EN options only for wind of an EN task; the bars' systems box only
+// for wind outside walls. Expected slots from the rule: typed 1 in row Y
+// and 2 in row Z.
 TEST_F(OknoObcLiniowych, EnWindTakesItsRowsAndSlotsByModelTypeAndOption) {
   using T = TypModeluZadania;
   struct Przypadek {
@@ -2043,6 +2044,8 @@ TEST_F(OknoObcLiniowych, EnWindTakesItsRowsAndSlotsByModelTypeAndOption) {
       {"kratownica płaska EN", T::KrataPlaska, true, 4, false, "XZ", 4, 2, 0, true, true},
       {"kratownica płaska PN-B", T::KrataPlaska, false, 4, false, "XY", 4, 1, 0, false, true},
       {"tarcza EN", T::Tarcza, true, 4, false, "XY", 4, 1, 0, true, false},
+      {"belka EN", T::BelkaProsta, true, 4, false, "XY", 4, 1, 0, true, true},
+      {"płyta EN", T::Plyta, true, 4, false, "Z", 4, 0, 2, true, true},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.nazwa);
@@ -2159,6 +2162,36 @@ TEST_F(OknoObcLiniowych, EnWindOnTheBeamActsAlongZPrimeAndIsSolved) {
   EXPECT_TRUE(droga::Blisko(w.R(1, 2), 6, 1e-4));
   EXPECT_TRUE(droga::Blisko(w.R(3, 2), 6, 1e-4));
   EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(1).SilyKoniec[kMoment]), 9, 1e-4));
+}
+
+// "M" of a grillage's type dialog shows the bars' systems (its line moments
+// act about the bars' axes) and ticks the dialog's box; in a space frame it
+// leaves them as they are.
+TEST_F(OknoObcLiniowych, GrillageMomentsShowTheBarsSystems) {
+  struct Przypadek {
+    const char* nazwa;
+    int typ;
+    bool pokazane;
+  };
+  const Przypadek przypadki[] = {
+      {"ruszt", TypModeluZadania::Ruszt, true},
+      {"rama 3D", TypModeluZadania::Rama3D, false},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    E().Naglowek().TypModelu = static_cast<std::uint8_t>(c.typ);
+    TTypLinii typ{};
+    typ.Rodzaj = obciazenia::rlCiezar;
+    TFormTypLin d(E(), typ, "Typu ciężar");
+    std::vector<bool> wezwania;
+    d.PodlaczOkno(false, nullptr, false, [&wezwania](bool pokaz) { wezwania.push_back(pokaz); });
+    ASSERT_TRUE(d.SpeedButtonMax.Visible());
+    d.SpeedButtonMax.Click();
+    ASSERT_TRUE(d.SpeedButtonMax.Down());
+    EXPECT_TRUE(d.GroupBoxMomenty.Visible());
+    EXPECT_EQ(wezwania, c.pokazane ? std::vector<bool>{true} : std::vector<bool>{});
+    EXPECT_EQ(d.CheckBoxUklad.Checked(), c.pokazane);
+  }
 }
 
 // The type dialogs open with the focus in the description, on OK when the

@@ -22,6 +22,7 @@
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/okno/okno_wiezow.h"
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
+#include "editor/okno/rozklad_okna.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor::test {
@@ -198,6 +199,51 @@ TEST_F(SuflerPolecen, OdczytIListaCisnienMajaSwojeTeksty) {
     ASSERT_EQ(okna_.size(), 1u);
     EXPECT_EQ(okna_[0].tytul, std::string("Porada: ") + haslo);
     EXPECT_TRUE(okna_[0].pierwszaLinia.starts_with("Wskaż miejsca obciążone ciągle")) << okna_[0].pierwszaLinia;
+  }
+}
+
+// Distributing a case and summing the cases distributed from it show the
+// prompter of their keyword first, with its text, also when the case is
+// then refused (the portal frame's case 1 holds its self weight besides a
+// line load): the items of "Rozłóż obciążenie" and "Sumuj rozłożone"
+// (case 2 made from case 1).
+TEST_F(SuflerPolecen, RozkladISumowanieSchematowPokazujaSwojeHaslo) {
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  war.push_back(war[0]);
+  war[1].SchematZrodlowy = 1;
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  // A line load on bar 1 in case 1 offers the case for distribution.
+  TTypLinii typ{};
+  typ.Rodzaj = 1;
+  typ.PoczatekSily[2] = typ.KoniecSily[2] = -1;
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{typ}), StanPliku::Ok);
+  TObcLiniowe lin{};
+  lin.Element = 1, lin.Schemat = 1, lin.Typ = 1, lin.Pozycja1 = 0, lin.Pozycja2 = 1;
+  ASSERT_EQ(E().Pliki().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{lin}), StanPliku::Ok);
+  TNaglowekZadania n{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, n), StanPliku::Ok);
+  n.LiczbaSchematow = 2;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, n), StanPliku::Ok);
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  Zakoncz(f);
+  f.SpeedButtonPomoc.Click();
+  Sufler(E(), "Wybór");
+  for (const char* haslo : {"Rozkład obciążenia", "Sumuj obciążenia"}) {
+    SCOPED_TRACE(haslo);
+    okna_.clear();
+    f.PopupMenuObc.Popup(0, 0);
+    ui::MenuItem& m = std::string(haslo) == "Rozkład obciążenia" ? f.Rozklad->RozlozSchemat : f.Rozklad->SumujRozlozone;
+    ASSERT_TRUE(m.Visible());
+    ASSERT_GE(m.Count(), 1);
+    m.Items(0)->Click();
+    ASSERT_FALSE(okna_.empty()) << "no prompter";
+    EXPECT_EQ(okna_[0].tytul, std::string("Sufler: ") + haslo);
+    EXPECT_FALSE(okna_[0].pierwszaLinia.empty());
+    Zakoncz(f);
   }
 }
 
