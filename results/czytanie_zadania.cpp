@@ -1,5 +1,6 @@
 #include "results/czytanie_zadania.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/rekordy_podpor.h"
@@ -462,6 +463,12 @@ void ZapiszTemperaturyElementow(Wyniki& w, const std::string& nazwa, std::int32_
   if (wynik.empty()) return;
   PlikZadania tep(nazwa + ".TEP", sizeof(TTemperatura));
   ZapisUdany(w, tep, tep.DopiszSurowe(wynik.data(), wynik.size()));
+}
+
+bool SaPodporyWScianach(const Wyniki& w) {
+  std::vector<TPodpora> pod;
+  if (w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod) != StanPliku::Ok) return false;
+  return std::any_of(pod.begin(), pod.end(), [](const TPodpora& p) { return p.Scienna != 0; });
 }
 
 }  // namespace qd6::wyniki

@@ -113,6 +113,8 @@ struct PrzelacznikiRysunku {
   bool PokazOpisPodpor = false;   // "Pokaż opis podpór"
   bool Gabaryty = false;          // "Gabaryty": overall dimensions
   bool UkladyWezlowe = false;     // node systems
+  bool UkladScian = false;        // "Układy ścian": the turned systems of supports in walls
+  bool BelkiWPlycie = false;      // "Belki w płycie": the elements of beams in plates filled
   bool RozneOdczyty = false;      // "Różne odczyty": read-outs stay over the other layers
   bool ZarysModelu = true;        // "Zarys siatki" of a fragment
   bool CalyModelFrag = false;     // "[C] Cały model": every point counts for the extent

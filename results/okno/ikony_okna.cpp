@@ -9,6 +9,7 @@
 #include "common/okno_ikon.h"
 #include "common/rejestr.h"
 #include "common/rekordy_modelu.h"
+#include "results/czytanie_zadania.h"
 #include "results/okno/okno_wynikow.h"
 
 namespace qd6::wyniki {
@@ -19,6 +20,14 @@ namespace {
 // hinges.
 bool SaPrzegubyPretow(const Wyniki& w) {
   return PretyZPrzegubami(w.ElementyPretowe, true) || w.Plik("PGP", 1).Istnieje() || w.Plik("PGO", 1).Istnieje();
+}
+
+// A plane element in use carries a beam of a plate: a flange width (byte
+// 26) or a beam width (byte 29).
+bool SaBelkiWPlycie(const Wyniki& w) {
+  return std::any_of(w.ElementyPlaskie.begin(), w.ElementyPlaskie.end(), [](const TElementPlaski& e) {
+    return e.Wezly[0] > 0 && (e.SzerokoscPolki != 0 || e.SzerokoscBelki != 0);
+  });
 }
 
 }  // namespace
@@ -32,12 +41,17 @@ void TFormWyniki::PodlaczMenuIkon() {
       {&NumeryPr, &NumeryBelek},           {&NumeryPl, &NumeryPlaskich},      {&MarkeryWezlow, &TylkoMarkery},
       {&MarkeryPlyt, &PokazMarkerEl},      {&IkonyPrzegubu, &PrzegubyPokaz},  {&IkonyMasy, &MasySkupione},
       {&UkladyDlaPretow, &UkladyBelek},    {&UkladyDlaPlyt, &UkladyPlaskich}, {&IkonyOsiZ, &TylkoOsZ},
-      {&UkladyDlaWezlow, &UkladyWezlowe}};
+      {&UkladyDlaWezlow, &UkladyWezlowe},  {&UkladyDlaScian, &UkladScian}};
   for (const auto& [ikona, pokaz] : BlizniakiIkon_)
     ikona->OnClick = [ikona = ikona, pokaz = pokaz](ui::Component*) {
       pokaz->Click();
       ikona->SetChecked(pokaz->Checked());
     };
+  // The beams in plates have no twin in the display menu.
+  IkonyBelek.OnClick = [this](ui::Component*) {
+    Przelacz(IkonyBelek, w_.Rysunek.Pokaz.BelkiWPlycie);
+    PaintBoxSzkicPaint();
+  };
 }
 
 void TFormWyniki::PokazMenuIkon() {
@@ -58,8 +72,12 @@ void TFormWyniki::PokazMenuIkon() {
   UkladyDlaPretow.SetVisible(ramy && prety && !grunt);
   UkladyDlaPlyt.SetVisible(t == TypModeluZadania::Powloka && plaskie && !grunt);
   IkonyOsiZ.SetVisible(UkladyDlaPlyt.Visible());
+  WybranePlaskieIko.SetVisible(SpeedButtonMenu.Down() && plaskie);
   // The node systems are offered wherever the display menu offers them.
   UkladyDlaWezlow.SetVisible(UkladyWezlowe.Visible());
+  UkladyDlaScian.SetVisible(SaPodporyWScianach(w));
+  IkonyBelek.SetVisible(SaBelkiWPlycie(w));
+  IkonyBelek.SetChecked(w.Rysunek.Pokaz.BelkiWPlycie);
   // The ticks of the twins.
   for (const auto& [ikona, pokaz] : BlizniakiIkon_)
     ikona->SetChecked(pokaz->Checked());

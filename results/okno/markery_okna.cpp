@@ -4,7 +4,8 @@
 // a window (or under a click) gets a marker, until "Zakończ". A shell
 // showing both kinds first asks which; the answer leaves that kind alone in
 // the picture. "Pokaż markery" shows or hides them, "Usuń markery" removes
-// those of the kind the picture marks.
+// those of the kind the picture marks. "Wybrane płaskie" picks plane
+// elements the same way and gives each a place whose axes are drawn.
 #include <algorithm>
 
 #include "results/czytanie_zadania.h"
@@ -12,6 +13,8 @@
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/miejsca_odczytu.h"
+#include "results/rysunki/uklady_plaskich.h"
 
 namespace qd6::wyniki {
 
@@ -19,6 +22,8 @@ void TFormWyniki::PodlaczMarkery() {
   MarkerElementu.OnClick = [this](ui::Component*) { MarkerElementuClick(); };
   PokazMarkerEl.OnClick = [this](ui::Component*) { PokazMarkerElClick(); };
   UsunMarkery.OnClick = [this](ui::Component*) { UsunMarkeryClick(); };
+  WybranePlaskie.OnClick = [this](ui::Component*) { WybranePlaskieClick(); };
+  WybranePlaskieIko.OnClick = [this](ui::Component*) { WybranePlaskieClick(); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     WyborMarkerow_ = WyborMarkerow::Brak;
@@ -72,6 +77,18 @@ void TFormWyniki::WybierzMarkerElementu() {
   PaintBoxSzkicPaint();
 }
 
+void TFormWyniki::WybranePlaskieClick() {
+  Wyniki& w = w_;
+  if (w.LiczbaPlaskich() <= 0) return;
+  w.Warstwa.ModelUgiety = false;
+  ZacznijWyborWezlow(CelWyboru::Brak, OknoWybor, "Odczyt układów współrzędnych dla płaskich");
+  // Plane elements are picked, not nodes.
+  w.Rysunek.WyborWezla = false;
+  WyborMarkerow_ = WyborMarkerow::OsiePlaskich;
+  CiagnieOknoMarkerow_ = false;
+  PaintBoxSzkicPaint();
+}
+
 void TFormWyniki::PokazMarkerElClick() {
   Przelacz(PokazMarkerEl, w_.Rysunek.Pokaz.PokazMarkerEl);
   PaintBoxSzkicPaint();
@@ -107,6 +124,14 @@ bool TFormWyniki::MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y) {
   CiagnieOknoMarkerow_ = false;
   const bool naPretach = WyborMarkerow_ == WyborMarkerow::Prety;
   const ui::TRect okno{PoczatekOknaMarkerow_.X, PoczatekOknaMarkerow_.Y, x, y};
+  if (WyborMarkerow_ == WyborMarkerow::OsiePlaskich) {
+    // Each picked element gets one place of its axes.
+    bool nowe = false;
+    for (std::int32_t e : WyborOknem(w, okno, RodzajWyboru::Plaskie))
+      nowe = DodajMiejsceElementu(w.Rysunek.MiejscaOdczytu, kOdczytOsiPlaskich, e) || nowe;
+    if (nowe) PaintBoxSzkicPaint();
+    return true;
+  }
   std::vector<std::int32_t>& lista = naPretach ? w.Rysunek.MarkeryPretow : w.Rysunek.MarkeryElementow;
   bool nowe = false;
   for (std::int32_t n : WyborOknem(w, okno, naPretach ? RodzajWyboru::Prety : RodzajWyboru::Plaskie))

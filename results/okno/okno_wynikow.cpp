@@ -207,6 +207,8 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     // The read-outs kept over other layers are offered once there are some.
     RozneOdczyty.SetVisible(!w.Rysunek.MiejscaOdczytu.empty());
     PokazKalkulator.SetVisible(SpeedButtonMenu.Down() && w.Menu.Statyka);
+    UkladScian.SetVisible(SpeedButtonMenu.Down() && !w.SiatkaGruntu && SaPodporyWScianach(w));
+    WybranePlaskie.SetVisible(SpeedButtonMenu.Down() && w.LiczbaPlaskich() > 0);
     UstawPozycjePamietaj();
     UstawPozycjeMarkerow();
     UstawPozycjeWymiarow();
@@ -309,6 +311,7 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       {&PokazIkonyPodpor, &r.Pokaz.PokazIkonyPodpor}, {&PokazSlupy, &r.Pokaz.PokazSlupy},
       {&PokazOpisPodpor, &r.Pokaz.PokazOpisPodpor},   {&PokazBrzegi, &r.Pokaz.PokazBrzegi},
       {&Gabaryty, &r.Pokaz.Gabaryty},             {&UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
+      {&UkladScian, &r.Pokaz.UkladScian},
       {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz},
       {&RozneOdczyty, &r.Pokaz.RozneOdczyty}};
   for (const auto& [pozycja, przelacznik] : przelaczniki)
@@ -564,6 +567,7 @@ void TFormWyniki::ZapamietajPrzelaczniki() {
   p.PokazBrzegi = PokazBrzegi.Checked();
   p.Gabaryty = Gabaryty.Checked();
   p.UkladyWezlowe = UkladyWezlowe.Checked();
+  p.UkladScian = UkladScian.Checked();
   p.SiatkaModelu = SiatkaModelu.Checked();
 }
 

@@ -154,12 +154,15 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem StronyElem{&PopupMenuPokaz, "StronyElem", "[K] Strony elem."};
   ui::MenuItem Gabaryty{&PopupMenuPokaz, "Gabaryty", "Gabaryty"};
   ui::MenuItem UkladyWezlowe{&PopupMenuPokaz, "UkladyWezlowe", "Układy węzłowe"};
+  ui::MenuItem UkladScian{&PopupMenuPokaz, "UkladScian", "Układy ścian"};
   ui::MenuItem RozneOdczyty{&PopupMenuPokaz, "RozneOdczyty", "Różne odczyty"};
   ui::MenuItem ZarysDruciany{&PopupMenuPokaz, "ZarysDruciany", "Zarys druciany"};
   ui::MenuItem UkladyBelek{&PopupMenuPokaz, "UkladyBelek", "[V] Układy wsp.prętów"};
   ui::MenuItem TylkoZBelek{&PopupMenuPokaz, "TylkoZBelek", "Tylko osie y`z` prętów"};
   ui::MenuItem UkladyPlaskich{&PopupMenuPokaz, "UkladyPlaskich", "[V] Układy wsp.płaskich"};
   ui::MenuItem TylkoOsZ{&PopupMenuPokaz, "TylkoOsZ", "Oś z` płaskich"};
+  // The axes of picked plane elements (markery_okna.cpp).
+  ui::MenuItem WybranePlaskie{&PopupMenuPokaz, "WybranePlaskie", "Wybrane płaskie"};
   ui::MenuItem Odleglosci{&PopupMenuPokaz, "Odleglosci", "[L]Odległości"};
   ui::MenuItem Wspolrzedne{&PopupMenuPokaz, "Wspolrzedne", "Współrzędne"};
   ui::MenuItem CzytajWsp{&Wspolrzedne, "CzytajWsp", "Czytaj wsp."};
@@ -206,11 +209,14 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem MarkeryWezlow{&PopupMenuIkony, "MarkeryWezlow", "Markery węzłów"};
   ui::MenuItem MarkeryPlyt{&PopupMenuIkony, "MarkeryPlyt", "Markery płaskich"};
   ui::MenuItem IkonyPrzegubu{&PopupMenuIkony, "IkonyPrzegubu", "Ikony przegubów"};
+  ui::MenuItem IkonyBelek{&PopupMenuIkony, "IkonyBelek", "Belki w płycie"};
   ui::MenuItem IkonyMasy{&PopupMenuIkony, "IkonyMasy", "Masy"};
   ui::MenuItem UkladyDlaPretow{&PopupMenuIkony, "UkladyDlaPretow", "[V] Układy wsp.prętów"};
   ui::MenuItem UkladyDlaPlyt{&PopupMenuIkony, "UkladyDlaPlyt", "[V] Układy wsp.płaskich"};
   ui::MenuItem UkladyDlaWezlow{&PopupMenuIkony, "UkladyDlaWezlow", "Układy węzłowe"};
+  ui::MenuItem UkladyDlaScian{&PopupMenuIkony, "UkladyDlaScian", "Układy wsp.ścian"};
   ui::MenuItem IkonyOsiZ{&PopupMenuIkony, "IkonyOsiZ", "Tylko oś z`"};
+  ui::MenuItem WybranePlaskieIko{&PopupMenuIkony, "WybranePlaskieIko", "Wybrane płaskie"};
   // The read-out font, one step larger or smaller (1 to 14), kept in the
   // settings (VURODA Czcionka).
   ui::MenuItem CzcionkaPlus{&PopupMenuIkony, "CzcionkaPlus", "Czcionka odczytu (+)"};
@@ -822,6 +828,9 @@ class TFormWyniki : public ui::Form {
   void PokazMarkerElClick();
   void UsunMarkeryClick();
   bool MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y);
+  // "Wybrane płaskie": the window pick of plane elements whose axes are
+  // drawn, until "Zakończ".
+  void WybranePlaskieClick();
   // A pick of another command (a read-out, a list, a course, an RC place)
   // runs: the window and node picks of the "Pokaż" menu step aside.
   bool InnyWyborTrwa() const;
@@ -869,7 +878,9 @@ class TFormWyniki : public ui::Form {
   bool PominZwolnienieWymiaru_ = false;  // the release of the placing click
   ui::TPoint PoczatekOknaWymiarow_{};
   bool CiagnieOknoWymiarow_ = false;
-  enum class WyborMarkerow : std::uint8_t { Brak, Prety, Plaskie };
+  // The window pick of the element markers, or of the plane elements whose
+  // axes are read out ("Wybrane płaskie").
+  enum class WyborMarkerow : std::uint8_t { Brak, Prety, Plaskie, OsiePlaskich };
   WyborMarkerow WyborMarkerow_ = WyborMarkerow::Brak;
   ui::TPoint PoczatekOknaMarkerow_{};
   bool CiagnieOknoMarkerow_ = false;

@@ -23,6 +23,9 @@ void RysujModelWypelniony(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
 bool MarkeryNaPretach(const Wyniki& w);
 // The markers of MarkeryPretow or of MarkeryElementow, by the rule above.
 void RysujMarkerElementu(Wyniki& w, ui::Canvas& c);
+// The shown plane elements of beams in plates (a beam width in the
+// element's record) filled in the zero-line colour with a navy outline.
+void RysujElementyOznaczone(Wyniki& w, ui::Canvas& c);
 // "[G] Grubości": every thickness of the shown plane elements but the
 // thinnest outlined in purple along the free edges of its elements.
 void RysujGrubosci(Wyniki& w, ui::Canvas& c);
@@ -43,6 +46,9 @@ void RysujUkladOsi(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujPodpory(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // Local systems of the nodes that have one.
 void RysujUkladyWezlowe(Wyniki& w, ui::Canvas& c);
+// The supports of .POD that lie in walls, each with its system turned about
+// the vertical axis by the support's angle, drawn as the node systems are.
+void RysujUkladyScian(Wyniki& w, ui::Canvas& c);
 // Hatched dimension arrowheads pointing at (x, y), opening forwards (+x or
 // +y) when `naprzod`.
 void GrotPoziomy(const Wyniki& w, ui::Canvas& c, int x, int y, bool naprzod);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/typ_modelu.h"
 #include "results/czytanie_zadania.h"
@@ -60,6 +61,23 @@ void RysujMarkerElementu(Wyniki& w, ui::Canvas& c) {
     }
   }
   std::swap(plaszczyzna, w.Plaskie.PlaszczyznaPrzekroju);
+}
+
+void RysujElementyOznaczone(Wyniki& w, ui::Canvas& c) {
+  const TStanRysunku& r = w.Rysunek;
+  UstawPioro(w, c, 1, ui::clNavy, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorFuksja), ui::bsSolid);
+  c.Pen.Mode = ui::pmCopy;
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& e = w.ElementyPlaskie[i];
+    if (e.SzerokoscBelki == 0 || !ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
+    // The corners on the undeformed model, up to the first unused one.
+    std::vector<ui::TPoint> rogi;
+    for (std::int32_t n : e.Wezly) {
+      if (n < 1 || n > static_cast<std::int32_t>(r.PunktyEkranu.size())) break;
+      rogi.push_back(r.PunktyEkranu[static_cast<std::size_t>(n - 1)]);
+    }
+    if (rogi.size() >= 3) c.Polygon(rogi);
+  }
 }
 
 }  // namespace qd6::wyniki

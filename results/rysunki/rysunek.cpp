@@ -232,9 +232,12 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.WarstwyPretow.Pokaz.UkladyBelek) RysujUkladyPretow(w, c);
   if (r.Pokaz.UkladyPlaskich || r.Pokaz.TylkoOsZ) RysujUkladyPlaskich(w, c);
   if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
+  if (r.Pokaz.UkladScian) RysujUkladyScian(w, c);
+  RysujOsieMiejscOdczytu(w, c);
   if (w.WarstwyPretow.Pokaz.PokazOdl) RysujOdczytyOdleglosci(w, c, szerokosc, wysokosc);
   if (w.WarstwyPretow.Pokaz.PokazOdczytyWsp) RysujWspolrzedneOdczytu(w, c, szerokosc, wysokosc);
   if (r.Pokaz.PokazGrubosci) RysujGrubosci(w, c);
+  if (r.Pokaz.BelkiWPlycie) RysujElementyOznaczone(w, c);
   if (w.Okno.PrzebicieSlupa && w.Okno.PrzebicieSlupa()) RysujMaksymalnaReakcje(w, c, szerokosc, wysokosc);
   if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
   RysujPrzeguby(w, c, szerokosc, wysokosc);

@@ -336,21 +336,42 @@ void RysujPodpory(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
 }
 
-void RysujUkladyWezlowe(Wyniki& w, ui::Canvas& c) {
+namespace {
+
+// The axes x`, y`, z` of system U (columns) at shown node position poz, in
+// red.
+void RysujUkladWWezle(Wyniki& w, ui::Canvas& c, std::int32_t poz, const Macierz3& U) {
   const TStanRysunku& r = w.Rysunek;
   const ui::Color k = Kolor(w, KolorCzerwony);
+  const Macierz3 M = Iloczyn(w.NaglowekZadania.MacierzWidoku, U);
+  UstawPioro(w, c, 1, k, ui::psSolid, 8, k, 0, Kolor(w, KolorTla), ui::bsSolid);
+  const char* litery[3] = {"x`", "y`", "z`"};
+  for (int j = 0; j < 3; ++j) {
+    int x = r.PunktyEkranu[poz - 1].X, y = r.PunktyEkranu[poz - 1].Y;
+    RysujStrzalkeOsi(w, c, x, y, 20.0 * r.WielkoscOsi, M[j], M[3 + j], 1, litery[j], false, false, false);
+  }
+}
+
+}  // namespace
+
+void RysujUkladyWezlowe(Wyniki& w, ui::Canvas& c) {
   for (const TUkladWezla& u : w.UkladyWezlow) {
     const std::int32_t poz = Pozycja(w, u.Wezel);
     if (!WezelPokazany(w, poz)) continue;
     Macierz3 U;
     if (!UkladLokalnyPodpory(w, u, U)) continue;
-    const Macierz3 M = Iloczyn(w.NaglowekZadania.MacierzWidoku, U);
-    UstawPioro(w, c, 1, k, ui::psSolid, 8, k, 0, Kolor(w, KolorTla), ui::bsSolid);
-    const char* litery[3] = {"x`", "y`", "z`"};
-    for (int j = 0; j < 3; ++j) {
-      int x = r.PunktyEkranu[poz - 1].X, y = r.PunktyEkranu[poz - 1].Y;
-      RysujStrzalkeOsi(w, c, x, y, 20.0 * r.WielkoscOsi, M[j], M[3 + j], 1, litery[j], false, false, false);
-    }
+    RysujUkladWWezle(w, c, poz, U);
+  }
+}
+
+void RysujUkladyScian(Wyniki& w, ui::Canvas& c) {
+  std::vector<TPodpora> pod;
+  if (w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod) != StanPliku::Ok) return;
+  for (const TPodpora& p : pod) {
+    if (p.Scienna == 0) continue;
+    const std::int32_t poz = Pozycja(w, p.Wezel);
+    if (!WezelPokazany(w, poz)) continue;
+    RysujUkladWWezle(w, c, poz, ObrotWokolZ(p.Kat));
   }
 }
 

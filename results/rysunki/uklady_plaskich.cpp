@@ -1,6 +1,7 @@
 #include "results/rysunki/uklady_plaskich.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,33 @@ void RysujUkladyPlaskich(Wyniki& w, ui::Canvas& c) {
     }
   }
   std::swap(plaszczyzna, w.Plaskie.PlaszczyznaPrzekroju);
+}
+
+void RysujOsieMiejscOdczytu(Wyniki& w, ui::Canvas& c) {
+  const TStanRysunku& r = w.Rysunek;
+  const double L = 20.0 * std::max(1, r.SkalaSymboli);
+  const ui::Color k = Kolor(w, KolorNiebieski);
+  UstawPioro(w, c, 1, k, ui::psSolid, 8, k, 0, Kolor(w, KolorTla), ui::bsSolid);
+  const double* V = w.NaglowekZadania.MacierzWidoku;
+  const bool bezZ = w.Warstwa.Zbrojenie || w.Warstwa.Rysy;
+  // The elements' own axes, not those of the common system.
+  std::vector<std::array<double, 3>> wspolny;
+  std::swap(wspolny, w.Plaskie.WspolnyUklad);
+  const char* litery[3] = {"x`", "y`", "z`"};
+  for (const TMiejsceOdczytu& m : r.MiejscaOdczytu) {
+    const std::int32_t e = m.Rodzaj == kOdczytOsiPlaskich ? m.Element : 0;
+    if (e < 1 || e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()) || !ElementPlaskiWidoczny(w, e)) continue;
+    std::array<double, 9> R;
+    if (!OsieElementuWUkladzie(w, e, {}, R)) continue;
+    for (int k3 = 0; k3 < (bezZ ? 2 : 3); ++k3) {
+      const double* d = &R[static_cast<std::size_t>(3 * k3)];
+      int x = r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)].X;
+      int y = r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)].Y;
+      RysujStrzalkeOsi(w, c, x, y, L, V[0] * d[0] + V[1] * d[1] + V[2] * d[2], V[3] * d[0] + V[4] * d[1] + V[5] * d[2],
+                       1, litery[k3], false, false, false);
+    }
+  }
+  std::swap(wspolny, w.Plaskie.WspolnyUklad);
 }
 
 }  // namespace qd6::wyniki

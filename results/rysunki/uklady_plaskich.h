@@ -1,6 +1,8 @@
 #pragma once
 // The local axes of the plane elements drawn at their centres ("[V] Układy
 // wsp.płaskich", "Oś z` płaskich").
+#include <cstdint>
+
 #include "results/wyniki.h"
 
 namespace ui {
@@ -15,5 +17,12 @@ namespace qd6::wyniki {
 // axes, the section plane set aside. In the reinforcement layer only the
 // elements with steel in the face and direction shown.
 void RysujUkladyPlaskich(Wyniki& w, ui::Canvas& c);
+
+// The kind of a read-out place that shows the axes of its plane element.
+constexpr std::int32_t kOdczytOsiPlaskich = 46;
+// At each place of that kind on a shown element: the element's own axes
+// x`, y` and, outside the reinforcement and crack layers, z`, arrows of 20
+// pixels times the symbol size.
+void RysujOsieMiejscOdczytu(Wyniki& w, ui::Canvas& c);
 
 }  // namespace qd6::wyniki

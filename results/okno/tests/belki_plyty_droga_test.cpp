@@ -584,3 +584,81 @@ TEST_F(BelkiPlyty, FragmentPlytyIBelek) {
 
 }  // namespace
 }  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// "Belki w płycie" of the icons menu: offered once a plane element carries
+// a beam width, it fills the shown elements that have one in the zero-line
+// colour with a navy outline, each as the polygon of its four corners;
+// chosen again it takes them off. Row 5 (0.5 m wide, y from 2.5 to 3 m)
+// carries the width, row 6 only the beam's record number.
+TEST_F(BelkiPlyty, BeamsInThePlateItemFillsTheElementsOfTheBeamWidth) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  std::vector<TBelkaWPlycie> blp(1);
+  blp[0].Nazwa.Ustaw("Żebro y=3");
+  blp[0].Grubosc = 1;
+  blp[0].Szerokosc = 100;
+  ASSERT_EQ(P_().BLP.ZapiszWszystkie(blp), StanPliku::Ok);
+  std::vector<TElementPlaski>& el = E().ElementyPlaskie;
+  ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
+  for (int j : {5, 6})
+    for (int i = 0; i < kN; ++i) {
+      TElementPlaski& e = el[static_cast<std::size_t>(j * kN + i)];
+      e.BelkaWPlycie = 1;
+      if (j == 5) e.SzerokoscBelki = 100;
+    }
+  ASSERT_EQ(P_().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  auto ikony = [this] {
+    int lewa = 0;
+    for (std::size_t i = 0; i < 10; ++i) lewa += okno->StatusBar1.Panels[i].Width;
+    ASSERT_EQ(okno->StatusBar1.Panels[10].Text, "Ikony");
+    ui::Mouse().SetCursorPos(okno->StatusBar1.ClientToScreen({lewa + 5, 5}));
+    okno->StatusBar1.Click();
+  };
+  // The filled polygons of the beams, each as the set of its points.
+  auto wypelnione = [&] {
+    std::set<std::set<std::pair<int, int>>> p;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+      if (op->Pen.Color == ui::clNavy && op->Brush.Color == wyniki::Kolor(w, wyniki::KolorFuksja) &&
+          op->Brush.Style == ui::bsSolid) {
+        std::set<std::pair<int, int>> s;
+        for (const ui::TPoint& q : op->Points) s.insert({q.X, q.Y});
+        p.insert(s);
+      }
+    return p;
+  };
+  std::set<std::set<std::pair<int, int>>> oczekiwane;
+  const double h = kA / kN;
+  for (int i = 0; i < kN; ++i) {
+    std::set<std::pair<int, int>> s;
+    for (const auto& [x, y] : {std::pair{i * h, 5 * h}, {(i + 1) * h, 5 * h}, {(i + 1) * h, 6 * h}, {i * h, 6 * h}}) {
+      const ui::TPoint q = Ekran(x, y);
+      s.insert({q.X, q.Y});
+    }
+    oczekiwane.insert(s);
+  }
+
+  ASSERT_NO_FATAL_FAILURE(ikony());
+  ASSERT_TRUE(okno->IkonyBelek.Visible());
+  EXPECT_FALSE(okno->IkonyBelek.Checked());
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(wypelnione().empty());
+  Rysunek().Clear();
+  okno->IkonyBelek.Click();
+  EXPECT_TRUE(w.Rysunek.Pokaz.BelkiWPlycie);
+  EXPECT_EQ(wypelnione(), oczekiwane);
+  ASSERT_NO_FATAL_FAILURE(ikony());
+  EXPECT_TRUE(okno->IkonyBelek.Checked());
+  Rysunek().Clear();
+  okno->IkonyBelek.Click();
+  EXPECT_FALSE(okno->IkonyBelek.Checked());
+  EXPECT_TRUE(wypelnione().empty());
+}
+
+}  // namespace
+}  // namespace qd6::droga

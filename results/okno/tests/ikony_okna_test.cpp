@@ -1,16 +1,20 @@
 // "[I]Rozmiar ikon" (the dialog "Wielkość ikon") and the icons menu of the
 // status bar on the solved portal frame: the dialog driven through its own
 // buttons, the sizes read back from the task header file and the settings.
+#include <cmath>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "common/naglowek_zadania.h"
 #include "common/rejestr.h"
+#include "common/rekordy_podpor.h"
 #include "results/okno/okno_ikon.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
+#include "results/rysunki/rysunek.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::wyniki::test {
@@ -229,6 +233,73 @@ TEST_F(RozmiarIkon, EachTwinSwitchesItsDisplayItemOnAndOff) {
       EXPECT_EQ(*b.warstwa, oczekiwane);
     }
   }
+}
+
+// "Układy wsp.ścian" of the icons menu and its twin "Układy ścian" of the
+// full "Pokaż" menu are offered only once a support of .POD lies in a wall.
+// The frame's first support is put in a wall turned by 30°: the twin draws
+// its system at the support's node, x` = (cos 30°, sin 30°, 0), y` =
+// (−sin 30°, cos 30°, 0), z` = (0, 0, 1) as the view shows them, arrows of
+// 20 pixels times the axes' size in red; chosen again it takes them off.
+TEST_F(RozmiarIkon, WallSystemsOfTheIconsMenuDrawTheTurnedSupports) {
+  f_->SpeedButtonMenu.Click();
+  ASSERT_TRUE(f_->SpeedButtonMenu.Down());
+  ASSERT_NO_FATAL_FAILURE(OtworzMenuIkon());
+  EXPECT_FALSE(f_->UkladyDlaScian.Visible());
+  f_->SpeedButtonPokaz.Click();
+  EXPECT_FALSE(f_->UkladScian.Visible());
+
+  std::vector<TPodpora> pod;
+  ASSERT_EQ(Stan().Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod), StanPliku::Ok);
+  ASSERT_FALSE(pod.empty());
+  pod[0].Scienna = 1;
+  pod[0].Kat = 30;
+  ASSERT_EQ(Stan().Plik("POD", sizeof(TPodpora)).ZapiszWszystkie(pod), StanPliku::Ok);
+  f_->SpeedButtonPokaz.Click();
+  EXPECT_TRUE(f_->UkladScian.Visible());
+  ASSERT_NO_FATAL_FAILURE(OtworzMenuIkon());
+  ASSERT_TRUE(f_->UkladyDlaScian.Visible());
+  EXPECT_FALSE(f_->UkladyDlaScian.Checked());
+  auto& rys = dynamic_cast<ui::RecordingCanvas&>(f_->PaintBoxSzkic.Canvas());
+  rys.Clear();
+  f_->UkladyDlaScian.Click();
+  EXPECT_TRUE(f_->UkladScian.Checked());
+  EXPECT_TRUE(Stan().Rysunek.Pokaz.UkladScian);
+
+  const TStanRysunku& r = Stan().Rysunek;
+  const ui::TPoint P = r.PunktyEkranu.at(static_cast<std::size_t>(Stan().IndeksyWezlow.at(pod[0].Wezel) - 1));
+  const double* V = Stan().NaglowekZadania.MacierzWidoku;
+  const double L = 20.0 * r.WielkoscOsi, c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+  const double osie[3][3] = {{c, s, 0}, {-s, c, 0}, {0, 0, 1}};
+  auto strzalki = [&] {
+    int n = 0;
+    for (const auto& o : osie) {
+      const double dx = V[0] * o[0] + V[1] * o[1] + V[2] * o[2], dy = V[3] * o[0] + V[4] * o[1] + V[5] * o[2];
+      if (std::hypot(dx, dy) < 1e-6) continue;  // along the line of sight: no shaft
+      const double x = P.X + L * dx, y = P.Y - L * dy;
+      for (const ui::DrawOp* op : rys.OfKind(ui::DrawKind::LineTo))
+        if (op->Points.size() == 2 && op->Points[0].X == P.X && op->Points[0].Y == P.Y &&
+            op->Pen.Color == Kolor(Stan(), KolorCzerwony) && std::fabs(op->Points[1].X - x) <= 1 &&
+            std::fabs(op->Points[1].Y - y) <= 1) {
+          ++n;
+          break;
+        }
+    }
+    return n;
+  };
+  int widoczne = 0;
+  for (const auto& o : osie)
+    widoczne += std::hypot(V[0] * o[0] + V[1] * o[1] + V[2] * o[2], V[3] * o[0] + V[4] * o[1] + V[5] * o[2]) >= 1e-6;
+  ASSERT_GE(widoczne, 2);
+  EXPECT_EQ(strzalki(), widoczne) << rys.Listing().substr(0, 4000);
+  EXPECT_NE(rys.FindText("x`"), nullptr);
+
+  ASSERT_NO_FATAL_FAILURE(OtworzMenuIkon());
+  EXPECT_TRUE(f_->UkladyDlaScian.Checked());
+  rys.Clear();
+  f_->UkladyDlaScian.Click();
+  EXPECT_FALSE(f_->UkladScian.Checked());
+  EXPECT_EQ(strzalki(), 0);
 }
 
 // "Czcionka odczytu (+)" and "Czcionka odczytu (-)" of the icons menu move

@@ -24,6 +24,8 @@
 #include "results/listy/okno_listy.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/rysunki/odczyty_powierzchni.h"
+#include "results/rysunki/rysunek.h"
+#include "results/rysunki/uklady_plaskich.h"
 #include "results/sily_plaskie.h"
 
 namespace qd6::droga {
@@ -724,9 +726,79 @@ TEST_F(OdczytyPowierzchni, DrawnAxesOfTheReadOutFollowTheDialogsAngle) {
     }
     const auto& T = Rysunek().Texts();
     EXPECT_NE(std::find(T.begin(), T.end(), std::string(p.litera)), T.end());
-    if (*p.pierwszaLinia) EXPECT_NE(std::find(T.begin(), T.end(), std::string(p.pierwszaLinia)), T.end());
+    if (*p.pierwszaLinia) {
+      EXPECT_NE(std::find(T.begin(), T.end(), std::string(p.pierwszaLinia)), T.end());
+    }
   }
   EXPECT_EQ(dialogi, 3);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// "Wybrane płaskie" of the icons menu (and of the full "Pokaż" menu) picks
+// plane elements by a window until "Zakończ": each picked element shows
+// its own axes at its centre, x` and y` of 20 pixels along the plate's X
+// and Y (the element's first side runs along X), in the text colour.
+TEST_F(OdczytyPowierzchni, ChosenPlaneElementsShowTheirAxesUntilTheEnd) {
+  Otworz();
+  wyniki::Wyniki& w = wyniki::Stan();
+  MenuW(false);
+  okno->SpeedButtonPokaz.Click();
+  EXPECT_FALSE(okno->WybranePlaskie.Visible()) << "with the full menu only";
+  MenuW(true);
+  okno->SpeedButtonPokaz.Click();
+  EXPECT_TRUE(okno->WybranePlaskie.Visible());
+  int lewa = 0;
+  for (std::size_t i = 0; i < 10; ++i) lewa += okno->StatusBar1.Panels[i].Width;
+  ASSERT_EQ(okno->StatusBar1.Panels[10].Text, "Ikony");
+  ui::Mouse().SetCursorPos(okno->StatusBar1.ClientToScreen({lewa + 5, 5}));
+  okno->StatusBar1.Click();
+  ASSERT_TRUE(okno->WybranePlaskieIko.Visible());
+  okno->WybranePlaskieIko.Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt układów współrzędnych dla płaskich");
+  EXPECT_TRUE(okno->OknoWybor.Checked());
+  EXPECT_TRUE(okno->SpeedButtonZakoncz.Visible());
+
+  const int e = ElementW(w, 2.75, 2.75);
+  Rysunek().Clear();
+  Wybierz(e);
+  EXPECT_EQ(Miejsca(wyniki::kOdczytOsiPlaskich), 1);
+  EXPECT_TRUE(w.Rysunek.WyborWToku) << "the pick goes on";
+  Wybierz(e);
+  EXPECT_EQ(Miejsca(wyniki::kOdczytOsiPlaskich), 1) << "one place an element";
+
+  const ui::TPoint S = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
+  const ui::TPoint O = Ekran(0, 0), X = Ekran(5, 0), Y = Ekran(0, 5);
+  auto koniec = [&](ui::TPoint b) {
+    const double dx = b.X - O.X, dy = b.Y - O.Y, d = std::hypot(dx, dy);
+    return std::array<double, 2>{S.X + 20 * dx / d, S.Y + 20 * dy / d};
+  };
+  auto strzalki = [&] {
+    int n = 0;
+    for (const auto& k : {koniec(X), koniec(Y)})
+      for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo))
+        if (op->Points.size() == 2 && op->Points[0].X == S.X && op->Points[0].Y == S.Y &&
+            op->Pen.Color == wyniki::Kolor(w, wyniki::KolorNiebieski) && std::fabs(op->Points[1].X - k[0]) <= 1.5 &&
+            std::fabs(op->Points[1].Y - k[1]) <= 1.5) {
+          ++n;
+          break;
+        }
+    return n;
+  };
+  EXPECT_EQ(strzalki(), 2) << Rysunek().Listing().substr(0, 4000);
+
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  Wybierz(ElementW(w, 0.25, 0.25));
+  EXPECT_EQ(Miejsca(wyniki::kOdczytOsiPlaskich), 1) << "the end takes no more elements";
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_EQ(strzalki(), 2) << "the axes stay after the pick";
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
