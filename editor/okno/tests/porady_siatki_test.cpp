@@ -117,8 +117,8 @@ TEST_F(SuflerObszarow, PropertyDialogsAdviseUnderTheirKeyword) {
 }
 
 
-// Backspace typed on OK of the concrete, quadrilateral and parallelogram
-// dialogs is their "?": the advice of their keyword.
+// Backspace typed on OK of the concrete, quadrilateral, parallelogram and
+// section dialogs is their "?": the advice of their keyword.
 TEST_F(SuflerObszarow, BackspaceOnOkGivesTheAdvice) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
@@ -134,6 +134,29 @@ TEST_F(SuflerObszarow, BackspaceOnOkGivesTheAdvice) {
   { TFormBeton d(e); sprawdz(d, d.ButtonOK, "Beton"); }
   { TFormCzworoBok d(e, {1, 2, 3, 4}, 2, 2); sprawdz(d, d.ButtonOK, "Czworobok"); }
   { TFormRomb d(e, 1, 2, 4, 2, 2, TParametryObszaru{}); sprawdz(d, d.ButtonOK, "Równoległobok"); }
+  // The section dialogs, the two with drawing fields once those are bound
+  // (their key V on OK wraps the key handler).
+  int skala = 1;
+  bool uklady = false;
+  {
+    TFormKierPrz::Ustawienia u;
+    u.TypModelu = 6;
+    TFormKierPrz d(e, u, nullptr);
+    sprawdz(d, d.ButtonOK, "Przekrój/Kierunek");
+  }
+  {
+    TFormUstawPrz d(e, true, true, true, 1);
+    d.Rysowanie(skala, uklady, nullptr);
+    sprawdz(d, d.ButtonOK, "Przekrój/Ustaw");
+  }
+  {
+    TFormObrocPrz d(e, true, 0, nullptr);
+    d.Rysowanie(skala, uklady, nullptr);
+    sprawdz(d, d.ButtonOK, "Przekrój/Obrót przekroju");
+  }
+  { TFormDlDrewna d(e, 3); sprawdz(d, d.ButtonOK, "Długość konstrukcyjna"); }
+  { TFormSzukajPrz d(e); sprawdz(d, d.ButtonOK, "Szukanie przekroju"); }
+  { TFormPokazPrz d(e, 1, false); sprawdz(d, d.ButtonOK, "Pokaż przekrój"); }
 }
 
 // "Lista materiałów" shows its prompter first and the model in its wire
