@@ -128,6 +128,11 @@ struct StanRysunku {
   bool PokazOsie = false;   // "[O] Pokaż osie": the construction axes of .OSP
   bool Gabaryty = false;    // "Gabaryty": the overall dimensions
   bool KrotkiePrety = false;  // the check before a calculation found bars below the least length
+  // The section commands' display of the picked bars and of the section
+  // axes of the bars in PretyKierunkowPrzekrojow, which the orientation
+  // dialog fills while its "Układ wsp." is ticked.
+  bool KierunkiPrzekrojow = false;
+  std::vector<std::int32_t> PretyKierunkowPrzekrojow;
   bool TylkoIkony = false;  // "Tylko markery" of "Współrzędne": read-outs as markers only
   bool PokazImp = false;         // "Pokaż imp." of "Imperfekcje"
   bool PokazOdczytyImp = false;  // "Pokaż odczyty" of "Imperfekcje"

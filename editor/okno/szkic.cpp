@@ -849,6 +849,8 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     }
     // The loads of the open load case over the model.
     RysujObciazenia(e, c, szerokosc, wysokosc);
+    // The picked bars and the section axes the orientation dialog asks for.
+    if (s.KierunkiPrzekrojow) RysujKierunkiPrzekrojow(e, c);
     // What the checks before a calculation found: bars without axes, bars
     // below the least length.
     if (s.UkladyBelek) RysujOsiePretow(e, c);

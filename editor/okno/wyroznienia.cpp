@@ -1,9 +1,12 @@
 #include "editor/okno/wyroznienia.h"
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "common/naglowek_zadania.h"
+#include "common/osie_preta.h"
 #include "common/rekordy_modelu.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
@@ -13,6 +16,7 @@
 #include "editor/okno/etykiety_szkicu.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/przekroje/okno/zarysy_na_pretach.h"
 
 namespace qd6::edytor {
 
@@ -64,9 +68,10 @@ void RysujKrotkiePrety(Edytor& e, ui::Canvas& c) {
 
 void RysujKierunkiPrzekrojow(const Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = e.Rysunek;
+  const std::int32_t liczba = static_cast<std::int32_t>(e.ElementyPretowe.size());
   UstawPioroSzkicu(e, c, 3, s.KolorCzerwony, ui::psSolid, 8, ui::clBlue, 0, ui::clWhite, ui::bsSolid);
   for (std::int32_t n : e.ZbiorWyboru) {
-    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) continue;
+    if (n < 1 || n > liczba) continue;
     if (e.ElementyPretowe[n - 1].Wezel1 <= 0 || !PretWidoczny(e, n)) continue;
     ui::TPoint a, b;
     if (!PunktyPreta(e, n, a, b)) continue;
@@ -74,6 +79,35 @@ void RysujKierunkiPrzekrojow(const Edytor& e, ui::Canvas& c) {
     c.LineTo(b.X, b.Y);
   }
   c.Pen.Width = 1;
+  // Space frames and shells: the section axes of the listed bars.
+  const TypModeluZadania typ = TypModelu(e.Naglowek());
+  if (typ != TypModeluZadania::Rama3D && typ != TypModeluZadania::Powloka) return;
+  c.Pen.Color = s.KolorNiebieski;
+  const std::int32_t wezly = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  for (std::int32_t n : s.PretyKierunkowPrzekrojow) {
+    if (n < 1 || n > liczba) continue;
+    const TPret& p = e.ElementyPretowe[n - 1];
+    const std::int32_t w1 = p.Wezel1, w2 = std::abs(p.Wezel2);
+    if (w1 <= 0 || w1 > wezly || w2 < 1 || w2 > wezly || !PretWidoczny(e, n)) continue;
+    const TWezel& a = e.WspolrzedneWezlow[w1 - 1];
+    const TWezel& b = e.WspolrzedneWezlow[w2 - 1];
+    // The reference point: one unit from the first node along the coded
+    // axis, else the bar's reference vector; a bar with neither gets no
+    // arrows.
+    TPunkt3 r;
+    std::array<double, 3> k{};
+    if (p.KodOsi >= 1 && p.KodOsi <= 6 && KierunekOdniesieniaPreta(p.KodOsi, a.x, b.x, k)) {
+      r = {a.x + k[0], a.y + k[1], a.z + k[2]};
+    } else if (p.WektorKIE >= 1 && p.WektorKIE <= static_cast<std::int32_t>(e.WektoryKIE.size())) {
+      const TWektorOdniesienia& w = e.WektoryKIE[p.WektorKIE - 1];
+      r = {w.x, w.y, w.z};
+    } else {
+      continue;
+    }
+    TMacierz3 osie{};
+    if (!NormalnaTrojkata({a.x, a.y, a.z}, {b.x, b.y, b.z}, r, osie)) continue;
+    RysujStrzalkiOsiPreta(e, c, n, osie, 20, false);
+  }
 }
 
 void RysujZaznaczoneWezly(const Edytor& e, ui::Canvas& c) {

@@ -1,7 +1,8 @@
 #pragma once
 // The highlights that the checks before a calculation switch on: bars
 // without a local coordinate system, bars shorter than the least length,
-// and the nodes the checks flag. While one is on, every drawing of the
+// and the nodes the checks flag, and the picked bars with their section
+// axes while a section is given. While one is on, every drawing of the
 // sketch shows it again.
 #include "ui/canvas.h"
 
@@ -15,7 +16,9 @@ void RysujPretyBezUkladu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujKrotkiePrety(Edytor& e, ui::Canvas& c);
 void RysujZaznaczoneWezly(const Edytor& e, ui::Canvas& c);
 // The shown bars of the selection set as thick lines between their end
-// nodes' sketch points.
+// nodes' sketch points; in space frames and shells also the section axes
+// y` and z` of the shown bars of PretyKierunkowPrzekrojow, as arrows of 20
+// pixels from their midpoints.
 void RysujKierunkiPrzekrojow(const Edytor& e, ui::Canvas& c);
 // The first thickness group without any thickness: the outlines of the
 // shown plane elements that have it as either group (drawn once, when the

@@ -17,6 +17,7 @@
 #include "editor/materialy/okno/dialogi_pelne.h"
 #include "editor/porady.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
+#include "editor/przekroje/okno/grubosc_zmienna_okno.h"
 #include "editor/przekroje/okno/kierunek_przekroju.h"
 #include "editor/przekroje/okno/pokaz_przekroje.h"
 
@@ -98,6 +99,11 @@ TEST_F(SuflerObszarow, PropertyDialogsAdviseUnderTheirKeyword) {
   { TFormMatGrunt d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Materiał/Inny"); }
   { TFormMatInny d(e); sprawdz(d, d.SpeedButtonUsun, d.ButtonOK, "Materiał/Dla usuwanych miejsc"); }
   { TFormGrubPow d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Grubości w powłoce"); }
+  {
+    ParametryGruboscZmiennej p;
+    TFormZmiennaGr d(e, p, 0.2, false);
+    sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Grubości/Zmienne");
+  }
   { TFormDlDrewna d(e, 3); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Długość konstrukcyjna"); }
   { TFormSzukajPrz d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Szukanie przekroju"); }
   { TFormObrocPrz d(e, true, 0, nullptr); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Obrót przekroju"); }
@@ -117,8 +123,8 @@ TEST_F(SuflerObszarow, PropertyDialogsAdviseUnderTheirKeyword) {
 }
 
 
-// Backspace typed on OK of the concrete, quadrilateral and parallelogram
-// dialogs is their "?": the advice of their keyword.
+// Backspace typed on OK of the concrete, quadrilateral, parallelogram and
+// section dialogs is their "?": the advice of their keyword.
 TEST_F(SuflerObszarow, BackspaceOnOkGivesTheAdvice) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
@@ -134,6 +140,36 @@ TEST_F(SuflerObszarow, BackspaceOnOkGivesTheAdvice) {
   { TFormBeton d(e); sprawdz(d, d.ButtonOK, "Beton"); }
   { TFormCzworoBok d(e, {1, 2, 3, 4}, 2, 2); sprawdz(d, d.ButtonOK, "Czworobok"); }
   { TFormRomb d(e, 1, 2, 4, 2, 2, TParametryObszaru{}); sprawdz(d, d.ButtonOK, "Równoległobok"); }
+  // The section dialogs, the two with drawing fields once those are bound
+  // (their key V on OK wraps the key handler).
+  int skala = 1;
+  bool uklady = false;
+  {
+    TFormKierPrz::Ustawienia u;
+    u.TypModelu = 6;
+    TFormKierPrz d(e, u, nullptr);
+    sprawdz(d, d.ButtonOK, "Przekrój/Kierunek");
+  }
+  {
+    TFormUstawPrz d(e, true, true, true, 1);
+    d.Rysowanie(skala, uklady, nullptr);
+    sprawdz(d, d.ButtonOK, "Przekrój/Ustaw");
+  }
+  {
+    TFormObrocPrz d(e, true, 0, nullptr);
+    d.Rysowanie(skala, uklady, nullptr);
+    sprawdz(d, d.ButtonOK, "Przekrój/Obrót przekroju");
+  }
+  { TFormDlDrewna d(e, 3); sprawdz(d, d.ButtonOK, "Długość konstrukcyjna"); }
+  { TFormSzukajPrz d(e); sprawdz(d, d.ButtonOK, "Szukanie przekroju"); }
+  { TFormPokazPrz d(e, 1, false); sprawdz(d, d.ButtonOK, "Pokaż przekrój"); }
+  ParametryGruboscZmiennej p;
+  TFormZmiennaGr z(e, p, 0.2, false);
+  sprawdz(z, z.ButtonOK, "Grubości/Zmienne");
+  // Without the focus-on-OK setting the variable thickness opens in its
+  // start value.
+  TFormZmiennaGr otwarty(e, p, 0.2, false);
+  EXPECT_EQ(FokusPoOtwarciu(otwarty), "EditP");
 }
 
 // "Lista materiałów" shows its prompter first and the model in its wire

@@ -718,6 +718,8 @@ TFormDlDrewna::TFormDlDrewna(Edytor& e, double dlugosc) : Form("TFormDlDrewna"),
   // The focus on OK when the settings ask for it, else in the length.
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditDl);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Długość konstrukcyjna", "Długość konstrukcyjna", 184, 96);
+  // On OK Backspace opens the advice; other keys go to the main window.
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.SetHint("Przyjęcie danych i przejście do wybierania elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   CheckBoxCiagla.OnClick = [this](ui::Component*) {
@@ -773,6 +775,8 @@ TFormSzukajPrz::TFormSzukajPrz(Edytor& e) : Form("TFormSzukajPrz"), e_(e) {
   Label3.SetVisible(false);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 264);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Szukanie przekroju", "Szukanie przekroju", 184, 264);
+  // On OK Backspace opens the advice; other keys go to the main window.
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.SetHint("Przejście do wybierania elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez wybierania elementów");
@@ -854,6 +858,8 @@ TFormObrocPrz::TFormObrocPrz(Edytor& e, bool modelPrzestrzenny, double katGlowny
   SetClientSize(250, 228);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 194);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Przekrój/Obrót przekroju", "Przekroje/Obróć przekrój", 184, 194);
+  // On OK Backspace opens the advice; other keys go to the main window.
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxUklad, &SpeedButtonKat, &EditKat, &UpDownKat})
@@ -865,13 +871,18 @@ TFormObrocPrz::TFormObrocPrz(Edytor& e, bool modelPrzestrzenny, double katGlowny
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 2, Stopnie() + (b == ui::btNext ? 10 : -10)) + "°");
   };
+  LabelEnter.SetBounds(8, 168, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
   EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
+      LabelEnter.SetVisible(false);
       EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 2, Stopnie()) + "°");
       OKat();
       return;
     }
+    LabelEnter.SetVisible(true);
     FiltrujZnakLiczby(false, true, k);
   };
 }
@@ -894,7 +905,8 @@ void TFormObrocPrz::OKat() {
 namespace qd6::edytor {
 
 TFormUstawPrz::TFormUstawPrz(Edytor& e, bool x, bool y, bool z, int kod) : Form("TFormUstawPrz"), e_(e) {
-  SetCaption("Oś y' ");
+  // The European naming calls the axis set here z′.
+  SetCaption(e.Materialy.UkladWspEN ? "Oś z`" : "Oś y' ");
   SetClientSize(220, 230);
   LabelKierunek.SetBounds(8, 8, 200, 16);
   LabelKierunek.SetCaption(" W kierunku ");
@@ -915,6 +927,8 @@ TFormUstawPrz::TFormUstawPrz(Edytor& e, bool x, bool y, bool z, int kod) : Form(
   przyciski[k]->SetChecked(true);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 238);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Przekrój/Ustaw", "Przekrój/Ustaw", 184, 238);
+  // On OK Backspace opens the advice; other keys go to the main window.
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.SetModalResult(ui::mrOk);
 }

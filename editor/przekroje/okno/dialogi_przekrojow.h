@@ -286,6 +286,7 @@ class TFormObrocPrz : public ui::Form {
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // The section scale ("0x" to "40x") and "Rysuj układy wsp." (key V on
   // OK): both act on the drawing at once.
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::Label LabelSkala{this, "LabelSkala"};
   ui::ComboBox ComboBoxSkala{this, "ComboBoxSkala"};
   ui::CheckBox CheckBoxRysuj{this, "CheckBoxRysuj"};

@@ -7,6 +7,8 @@
 #include "common/liczby.h"
 #include "common/liczby_pola.h"
 #include "editor/edytor.h"
+#include "editor/enter_dialogu.h"
+#include "editor/porady.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 
 namespace qd6::edytor {
@@ -100,6 +102,11 @@ TFormZmiennaGr::TFormZmiennaGr(Edytor& e, ParametryGruboscZmiennej& p, double os
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj, 300);
+  // The focus on OK when the settings ask for it, else in the start value;
+  // "?" and Backspace on OK the hint, other keys on OK the main window's.
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditP);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości/Zmienne", "", 184, 300);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };

@@ -34,6 +34,7 @@ class TFormZmiennaGr : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // `ostatnia`: h of the last thickness group, the start value when P is 0;
   // `powloka`: a shell model, which offers the reference plane.
   TFormZmiennaGr(Edytor& e, ParametryGruboscZmiennej& p, double ostatnia, bool powloka = false);

@@ -109,6 +109,16 @@ TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bo
     const std::string haslo = u.TypModelu < TypModeluZadania::Rama3D ? "Przekrój/Zmienny" : "Przekrój/Kierunek";
     PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, haslo, haslo, 184, 290);
   }
+  // On OK: Backspace the advice, V the axes box, any other key the main
+  // window's.
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp, [this](ui::KeyChar& k) {
+    if (k == 'v' || k == 'V') {
+      k = 0;
+      CheckBoxUklad.SetChecked(!CheckBoxUklad.Checked());
+    } else if (e_.OknoKomunikatow.ButtonZamknijKeyPress) {
+      e_.OknoKomunikatow.ButtonZamknijKeyPress(k);
+    }
+  });
   ButtonOK.SetHint("Przyjęcie danych i przejście do wyboru elementów");
   ButtonOK.SetModalResult(ui::mrOk);
 }

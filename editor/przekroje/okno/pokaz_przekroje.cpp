@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/edytor.h"
+#include "editor/enter_dialogu.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/przekroje.h"
 #include "editor/porady.h"
@@ -78,6 +79,19 @@ TFormPokazPrz::TFormPokazPrz(Edytor& e, int skala, bool ukladyPretow) : Form("TF
 
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 266);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Pokaż przekrój", "Pokaż przekrój", 184, 266);
+  // On OK Backspace opens the advice, V switches the bar axes, other keys
+  // go to the main window.
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp, [this](ui::KeyChar& k) {
+    if ((k == 'v' || k == 'V') && CheckBoxUklady.Visible()) {
+      k = 0;
+      CheckBoxUklady.SetChecked(!CheckBoxUklady.Checked());
+    } else if (e_.OknoKomunikatow.ButtonZamknijKeyPress) {
+      e_.OknoKomunikatow.ButtonZamknijKeyPress(k);
+    }
+  });
+  CheckBoxUklady.OnClick = [this](ui::Component*) {
+    if (PrzelaczUklady) PrzelaczUklady(CheckBoxUklady.Checked());
+  };
   ComboBoxPrz.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   CheckBoxRazem.OnClick = [this](ui::Component*) {
     LabelSkala.SetVisible(CheckBoxRazem.Checked());
@@ -134,6 +148,7 @@ TFormCzytajPrz::TFormCzytajPrz(Edytor& e) : Form("TFormCzytajPrz"), e_(e) {
   CheckBoxMaterial.SetEnabled(materialy > 0);
   CheckBoxMaterial.SetChecked(materialy > 1);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 76);
+  KlawiszeOKDoOkna(e_, ButtonOK);
   ButtonOK.SetModalResult(ui::mrNone);
   ButtonOK.OnClick = [this](ui::Component*) {
     e_.Przekroje.OpcjeOdczytuPrzekroju = {CheckBoxNumer.Checked(), CheckBoxOpis.Checked(),

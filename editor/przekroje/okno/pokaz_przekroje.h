@@ -4,6 +4,7 @@
 // section of bars with two) and "Odczyt przekroju" (the items the brief
 // read-out labels a picked bar with).
 #include <cstdint>
+#include <functional>
 
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -37,6 +38,9 @@ class TFormPokazPrz : public ui::Form {
   // `skala`: the current section scale the scale box preselects; `ukladyPretow`
   // the state of the bar-axes drawing.
   TFormPokazPrz(Edytor& e, int skala, bool ukladyPretow);
+  // Called as "[V] Układy wsp.prętów" is clicked, with its new state: the
+  // main menu's drawing of bar axes follows it.
+  std::function<void(bool)> PrzelaczUklady;
   // The chosen section, 1-based (0 when the task has none).
   std::int32_t Przekroj() const;
   // The number of the scale box's text ("12x" gives 12); `domyslna` when it

@@ -772,6 +772,10 @@ void PrzekrojeOkna::PokazWybrane(Edytor& e) {
     return;
   }
   TFormPokazPrz d(e, s.SkalaPrzekroju, s.UkladyWspPretow);
+  d.PrzelaczUklady = [this](bool uklady) {
+    if (okno_.UkladyBelek.Checked() != uklady) okno_.UkladyBelekClick();
+    okno_.Przerysuj();
+  };
   if (MiejsceDialogu(d) != ui::mrOk || d.Przekroj() < 1) {
     r.PokazPrz = false;
     PokazPrz.SetChecked(false);

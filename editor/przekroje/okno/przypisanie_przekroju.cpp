@@ -70,6 +70,13 @@ void PrzekrojeOkna::ZadajPrzekrojWybranym(Edytor& e, bool wzdluzLinii, std::int3
   const TPrzekroj& p = s.BiezacyPrzekroj;
   OpcjeNadaniaPrzekroju o;
   o.WezelPoczatku = pierwszyWezel;
+  // The picked bars stay highlighted while the orientation is asked.
+  struct KoniecWyroznienia {
+    bool& flaga;
+    ~KoniecWyroznienia() { flaga = false; }
+  } wyroznienie{e.Rysunek.KierunkiPrzekrojow};
+  e.Rysunek.KierunkiPrzekrojow = true;
+  okno_.Przerysuj();
   if (przestrzenny || zmienny) {
     if (s.PytajOKierunek) {
       TFormKierPrz::Ustawienia u;
@@ -92,27 +99,16 @@ void PrzekrojeOkna::ZadajPrzekrojWybranym(Edytor& e, bool wzdluzLinii, std::int3
           u.KatXZ = std::atan2(c.x - a.x, c.z - a.z);
         }
       }
-      // "Układ wsp." shows the axes of the picked bars while it is ticked.
-      const std::vector<std::int32_t> pretyPrzed = s.PretyPrzekroju;
-      const bool osiePrzed = s.UkladyWspPretow, pokazPrzed = e.Rysunek.PokazPrz;
-      const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
-      auto przywroc = [&] {
-        s.PretyPrzekroju = pretyPrzed;
-        s.UkladyWspPretow = osiePrzed;
-        e.Rysunek.PokazPrz = pokazPrzed;
-      };
+      // "Układ wsp." shows the section axes of the picked bars while it is
+      // ticked; the list goes with the dialog, whatever closes it.
+      std::vector<std::int32_t>& lista = e.Rysunek.PretyKierunkowPrzekrojow;
       TFormKierPrz d(e_, u, [&, this](bool osie) {
-        if (osie) {
-          s.PretyPrzekroju = wybrane;
-          s.UkladyWspPretow = true;
-          e.Rysunek.PokazPrz = true;
-        } else {
-          przywroc();
-        }
+        if (osie) lista = e.ZbiorWyboru;
+        else lista.clear();
         okno_.Przerysuj();
       });
       const bool ok = MiejsceDialogu(d) == ui::mrOk;
-      przywroc();
+      lista.clear();
       if (!ok) {
         e.ZbiorWyboru.clear();
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <numbers>
 
@@ -128,16 +129,12 @@ void RysujOsie(Edytor& e, ui::Canvas& c, std::int32_t n, bool zOsiaX) {
   TMacierz3 osie{};
   ui::TPoint p1, p2;
   if (!PunktyPreta(e, n, p1, p2) || !OsieLokalnePreta(e, b, osie)) return;
-  const TPunkt3 a = PunktWezla(e, b.Wezel1);
   const int dl = 20 * std::max(e.Rysunek.PowiekszenieOsi, 1);  // the "+"/"-" keys' axis size
-  const ui::TPoint s{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2};
   c.Pen.Width = 1;
   c.Pen.Color = e.Rysunek.KolorNiebieski;
   c.Font.Color = e.Rysunek.KolorNiebieski;
   c.Brush.Style = ui::bsClear;
-  if (zOsiaX) Strzalka(c, s, RzutKierunku(e, a, Os(osie, 0)), dl, "x`");
-  Strzalka(c, s, RzutKierunku(e, a, Os(osie, 1)), dl, NazwaOsiPrzekroju(e, 2));
-  Strzalka(c, s, RzutKierunku(e, a, Os(osie, 2)), dl, NazwaOsiPrzekroju(e, 3));
+  RysujStrzalkiOsiPreta(e, c, n, osie, dl, zOsiaX);
 }
 
 // The description of section NumerPrzekroju read into ZarysPrzekroju when
@@ -202,6 +199,17 @@ void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, double dx, double dy, int dlu
     c.LineTo(kx + static_cast<int>(std::lround(5 * std::cos(a))), ky + static_cast<int>(std::lround(5 * std::sin(a))));
   }
   c.TextOut(kx + 2, ky + 2, opis);
+}
+
+void RysujStrzalkiOsiPreta(const Edytor& e, ui::Canvas& c, std::int32_t n, const TMacierz3& osie, int dlugosc,
+                           bool zOsiaX) {
+  ui::TPoint p1, p2;
+  if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PunktyPreta(e, n, p1, p2)) return;
+  const TPunkt3 a = PunktWezla(e, std::abs(e.ElementyPretowe[n - 1].Wezel1));
+  const ui::TPoint s{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2};
+  if (zOsiaX) Strzalka(c, s, RzutKierunku(e, a, Os(osie, 0)), dlugosc, "x`");
+  Strzalka(c, s, RzutKierunku(e, a, Os(osie, 1)), dlugosc, NazwaOsiPrzekroju(e, 2));
+  Strzalka(c, s, RzutKierunku(e, a, Os(osie, 2)), dlugosc, NazwaOsiPrzekroju(e, 3));
 }
 
 std::string NazwaOsiPrzekroju(const Edytor& e, int os) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/geometria.h"
 #include "ui/canvas.h"
 #include "ui/geometria.h"
 
@@ -42,6 +43,12 @@ void RysujOsiePrzekrojow(Edytor& e, ui::Canvas& c);
 // (dx, dy), with a small head and its name at the tip; nothing for a
 // direction of no length on the sketch.
 void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, double dx, double dy, int dlugosc, const std::string& opis);
+
+// The local axes `osie` of bar n as arrows of `dlugosc` pixels from the
+// midpoint of its sketch line, in the canvas's pen and font: y` and z` (and
+// x` with zOsiaX), named as the axis naming of the task says.
+void RysujStrzalkiOsiPreta(const Edytor& e, ui::Canvas& c, std::int32_t n, const TMacierz3& osie, int dlugosc,
+                           bool zOsiaX);
 
 // The name of the second (os 2) or third (os 3) local axis of sections with
 // its accent: y` and z`, exchanged under the European naming.

@@ -3,8 +3,11 @@
 // bars go through the editor's calculate command to the real Kalder6, whose
 // deflections show which moment of inertia the bar bends with.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "solver/droga/wyniki.h"
 
 namespace qd6::edytor::test {
@@ -151,6 +154,26 @@ TEST_F(Wspornik, ScaleAndAxesOfTheTurningDialogsAreTheDrawingsOwn) {
                                    "click TFormPrzekroj.SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
+}
+
+// While an angle is typed the dialog says "Zakończ klawiszem Enter"; Enter
+// writes the angle with its degree sign, takes the label off and turns by
+// it: 30° is π/6.
+TEST_F(Wspornik, TypedAngleShowsTheEnterLabelUntilEnterTurns) {
+  std::vector<std::pair<TFormObrocPrz::Obrot, double>> akcje;
+  TFormObrocPrz d(StanEdytora(), true, 0, [&](TFormObrocPrz::Obrot o, double kat, bool) { akcje.push_back({o, kat}); });
+  EXPECT_FALSE(d.LabelEnter.Visible());
+  EXPECT_EQ(d.LabelEnter.Caption(), "Zakończ klawiszem Enter");
+  d.PressKey(&d.EditKat, static_cast<ui::Word>('3'), 0, '3');
+  EXPECT_TRUE(d.LabelEnter.Visible());
+  EXPECT_TRUE(akcje.empty());
+  d.EditKat.SetText("30");
+  d.PressKey(&d.EditKat, 13, 0, '\r');
+  EXPECT_FALSE(d.LabelEnter.Visible());
+  EXPECT_EQ(d.EditKat.Text(), "30°");
+  ASSERT_EQ(akcje.size(), 1u);
+  EXPECT_EQ(akcje[0].first, TFormObrocPrz::Obrot::OKat);
+  EXPECT_NEAR(akcje[0].second, std::acos(-1.0) / 6, 1e-12);
 }
 
 }  // namespace

@@ -417,6 +417,44 @@ TEST_F(PokazPrzekroje, ColoursKeepTheItemTickedUntilClickedAgain) {
       << wynik_.Bledy << wynik_.Niewykonane;
 }
 
+// "[V] Układy wsp.prętów" of the dialog switches the main menu's bar axes
+// as it is clicked, and key V on OK does the same; "Anuluj" leaves the
+// menu as the box left it: key V ticks both, then a click ticks the box
+// again (the dialog opens with it off) and V takes both off.
+TEST_F(PokazPrzekroje, BarAxesBoxSwitchesTheMainMenuItem) {
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "expect TFormDane.UkladyBelek 0\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PokazPrz\n"
+                    "key TFormPokazPrz.ButtonOK V\n"
+                    "expect TFormPokazPrz.CheckBoxUklady 1\n"
+                    "click TFormPokazPrz.SpeedButtonAnuluj\n"
+                    "expect TFormDane.UkladyBelek 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PokazPrz\n"
+                    "expect TFormPokazPrz.CheckBoxUklady 0\n"
+                    "click TFormPokazPrz.CheckBoxUklady\n"
+                    "key TFormPokazPrz.ButtonOK V\n"
+                    "expect TFormPokazPrz.CheckBoxUklady 0\n"
+                    "click TFormPokazPrz.SpeedButtonAnuluj\n"
+                    "expect TFormDane.UkladyBelek 0\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
+
+// Under the European axis naming the y′ direction dialog is called after
+// the axis it sets there, z′.
+TEST_F(PokazPrzekroje, DirectionDialogIsCalledAfterTheAxisOfTheNaming) {
+  E().Materialy.UkladWspEN = false;
+  {
+    TFormUstawPrz d(E(), true, true, true, 1);
+    EXPECT_EQ(d.Caption(), "Oś y' ");
+  }
+  E().Materialy.UkladWspEN = true;
+  TFormUstawPrz d(E(), true, true, true, 1);
+  EXPECT_EQ(d.Caption(), "Oś z`");
+}
+
 // A brief read-out in the full range asks for its items first, then the
 // bars are picked until "Zakończ"; in the short range it asks nothing.
 TEST_F(PokazPrzekroje, BriefReadOutAsksForItemsInTheFullRange) {
