@@ -75,6 +75,26 @@ TEST_F(DialogiObszarow, SectorAngleAndDivisionFollowTheKeysAndArrows) {
   }
 }
 
+// A narrow sector: A(1,0), B(0,0), C(cos 10°, sin 10°) in cells of 1 m opens
+// with trunc(2·1·0,17453/2) + 1 = 1 division, which the 18° rule keeps; OK
+// takes 2 with the information and makes a fan of two 5° triangles,
+// 2 · ½ · 1² · sin 5° = sin 5°, three rim nodes on the circle.
+TEST_F(DialogiObszarow, SectorOfOneArcDivisionTakesTwoWithTheInformation) {
+  const std::string d = "TFormWycinek.";
+  const double c = 10 * pi / 180;
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(1, 0), W(0, 0), W(std::cos(c), std::sin(c))}));
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      Linia("expect", d + "EditPodz", "1") + Linia("click", d + "CheckBoxPodz") +
+                          Linia("click", d + "ButtonOK"),
+                      KsztaltObszaru::Wycinek));
+  EXPECT_TRUE(BylKomunikat("Przyjęto podział łuku=2"));
+  double pole = 0;
+  int naOkregu = 0;
+  ASSERT_NO_FATAL_FAILURE(Siatka(pole, naOkregu, 0, 0, 1));
+  EXPECT_EQ(naOkregu, 3);
+  EXPECT_NEAR(pole, std::sin(5 * pi / 180), 1e-12);
+}
+
 // The arch on three points: the radial side A(0,0)-B(2,0) (free, so its
 // length in cells of 1 m gives trunc(2/1) + 1 = 3 radial divisions) and
 // the direction node C(0,2). The dialog opens with the inner radius |AB| =
