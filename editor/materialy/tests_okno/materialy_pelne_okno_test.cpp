@@ -325,8 +325,7 @@ TEST_F(MaterialyPelne, BaseBrowserOpensOnOkWithItsAdvice) {
   EXPECT_EQ(d.SpeedButtonHelp.Hint(), "Porada");
 }
 
-// While the base is browsed the main window's "[R]ysuj" is off (the edit mode
-// ended for the browser takes it), and on again
+// While the base is browsed the main window's "[R]ysuj" is off, and on again
 // once the browser closes.
 TEST_F(MaterialyPelne, DrawingIsOffWhileTheBaseIsBrowsed) {
   NoweZadanie(8);

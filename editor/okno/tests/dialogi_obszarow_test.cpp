@@ -139,6 +139,27 @@ TEST_F(DialogiObszarow, ThreePointArchTakesTheArrowsAndProposesItsDivision) {
   }
 }
 
+// The four-corner arch A(0,0), B(0,-1), C(5,-1), D(5,0): |AD| = |BC| = 5 m.
+// The inner radius's arrow down from 3 m stops at |AD|/2 = 2,5 m; an outer
+// radius typed as 2 m is taken as 1,001·5/2 = 2,5025 m, so that the outer arc
+// reaches from B to C.
+TEST_F(DialogiObszarow, FourCornerArchRadiiReachTheirChords) {
+  const std::string d = "TFormLukowy.";
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(0, -1), W(5, -1), W(5, 0)}));
+  double rw = 0, rz = 0;
+  ASSERT_TRUE(Uruchom(Linia("set", d + "EditRw", "3") + Linia("click", d + "UpDownRw", "down") +
+                          Linia("expect", d + "EditRw", "2,5 m") + Linia("set", d + "EditRz", "2") +
+                          Linia("click", d + "ButtonOK"),
+                      [&] {
+                        TFormLukowy l(E(), 1, 2, 3, 4);
+                        const bool ok = l.ShowModal() == ui::mrOk;
+                        rw = l.PromienWewnetrzny, rz = l.PromienZewnetrzny;
+                        return ok;
+                      }));
+  EXPECT_DOUBLE_EQ(rw, 2.5);
+  EXPECT_DOUBLE_EQ(rz, 1.001 * 5 / 2);
+}
+
 // The distance of the division line: its arrows step 0,01 m and never go
 // below 0,01 m, and Enter rewrites a typed distance in metres; the record
 // takes what the field shows at OK.
