@@ -137,6 +137,7 @@ void SiatkaOkna::PodlaczMenuISzkic() {
 // Dividing one element, a picked set or a strip, and turning local axes.
 void SiatkaOkna::PodlaczPodzialy() {
   PodzielNaTrojkaty.OnClick = [this](ui::Component*) {
+    Sufler(e_, "Podziel jeden");
     okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
         "Wybierz miejsce podziału elementu",
         [this] {

@@ -8,6 +8,8 @@
 
 #include "common/rejestr.h"
 #include "editor/materialy/okno/baza_materialow.h"
+#include "editor/materialy/okno/materialy_okna.h"
+#include "editor/okno/okno_dane.h"
 #include "ui/aplikacja.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
 #include "solver/droga/wyniki.h"
@@ -321,6 +323,34 @@ TEST_F(MaterialyPelne, BaseBrowserOpensOnOkWithItsAdvice) {
   EXPECT_TRUE(d.SpeedButtonHelp.Visible());
   EXPECT_EQ(d.SpeedButtonHelp.Caption(), "?");
   EXPECT_EQ(d.SpeedButtonHelp.Hint(), "Porada");
+}
+
+// While the base is browsed the main window's "[R]ysuj" is off, and on again
+// once the browser closes.
+TEST_F(MaterialyPelne, DrawingIsOffWhileTheBaseIsBrowsed) {
+  NoweZadanie(8);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormStartTarczy.ButtonOK\n" + std::string(kZamknij)), 0) << wynik_.Bledy;
+  const PlikZadania baza((folder_ / "bin" / "BazaMaterialow").string(), sizeof(TMaterial));
+  ASSERT_EQ(baza.ZapiszWszystkie(DwaWpisy()), StanPliku::Ok);
+  TFormDane f(E(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(f.SpeedButtonRys.Enabled());
+  int przegladarki = 0;
+  bool rysowanieWBazie = true;
+  ui::App().ModalHandler = [&](ui::Form& m) {
+    if (dynamic_cast<TFormBazaMat*>(&m)) {
+      ++przegladarki;
+      rysowanieWBazie = f.SpeedButtonRys.Enabled();
+      m.SetModalResult(ui::mrAbort);
+      return;
+    }
+    m.SetModalResult(ui::mrCancel);
+  };
+  f.Materialy->EdycjaBazyInny.OnClick(&f.Materialy->EdycjaBazyInny);
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(przegladarki, 1);
+  EXPECT_FALSE(rysowanieWBazie);
+  EXPECT_TRUE(f.SpeedButtonRys.Enabled());
 }
 
 // "Z bazy Inny" adds the chosen entry to the task as it is in the base: the

@@ -75,6 +75,26 @@ TEST_F(DialogiObszarow, SectorAngleAndDivisionFollowTheKeysAndArrows) {
   }
 }
 
+// A narrow sector: A(1,0), B(0,0), C(cos 10°, sin 10°) in cells of 1 m opens
+// with trunc(2·1·0,17453/2) + 1 = 1 division, which the 18° rule keeps; OK
+// takes 2 with the information and makes a fan of two 5° triangles,
+// 2 · ½ · 1² · sin 5° = sin 5°, three rim nodes on the circle.
+TEST_F(DialogiObszarow, SectorOfOneArcDivisionTakesTwoWithTheInformation) {
+  const std::string d = "TFormWycinek.";
+  const double c = 10 * pi / 180;
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(1, 0), W(0, 0), W(std::cos(c), std::sin(c))}));
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      Linia("expect", d + "EditPodz", "1") + Linia("click", d + "CheckBoxPodz") +
+                          Linia("click", d + "ButtonOK"),
+                      KsztaltObszaru::Wycinek));
+  EXPECT_TRUE(BylKomunikat("Przyjęto podział łuku=2"));
+  double pole = 0;
+  int naOkregu = 0;
+  ASSERT_NO_FATAL_FAILURE(Siatka(pole, naOkregu, 0, 0, 1));
+  EXPECT_EQ(naOkregu, 3);
+  EXPECT_NEAR(pole, std::sin(5 * pi / 180), 1e-12);
+}
+
 // The arch on three points: the radial side A(0,0)-B(2,0) (free, so its
 // length in cells of 1 m gives trunc(2/1) + 1 = 3 radial divisions) and
 // the direction node C(0,2). The dialog opens with the inner radius |AB| =
@@ -117,6 +137,27 @@ TEST_F(DialogiObszarow, ThreePointArchTakesTheArrowsAndProposesItsDivision) {
     EXPECT_EQ(Elementy().size(), static_cast<std::size_t>(3 * p.podzial));
     EXPECT_NEAR(pole, p.podzial * 0.5 * (ro * ro - p.rw * p.rw) * std::sin(p.kat * pi / 180 / p.podzial), 1e-9);
   }
+}
+
+// The four-corner arch A(0,0), B(0,-1), C(5,-1), D(5,0): |AD| = |BC| = 5 m.
+// The inner radius's arrow down from 3 m stops at |AD|/2 = 2,5 m; an outer
+// radius typed as 2 m is taken as 1,001·5/2 = 2,5025 m, so that the outer arc
+// reaches from B to C.
+TEST_F(DialogiObszarow, FourCornerArchRadiiReachTheirChords) {
+  const std::string d = "TFormLukowy.";
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(0, -1), W(5, -1), W(5, 0)}));
+  double rw = 0, rz = 0;
+  ASSERT_TRUE(Uruchom(Linia("set", d + "EditRw", "3") + Linia("click", d + "UpDownRw", "down") +
+                          Linia("expect", d + "EditRw", "2,5 m") + Linia("set", d + "EditRz", "2") +
+                          Linia("click", d + "ButtonOK"),
+                      [&] {
+                        TFormLukowy l(E(), 1, 2, 3, 4);
+                        const bool ok = l.ShowModal() == ui::mrOk;
+                        rw = l.PromienWewnetrzny, rz = l.PromienZewnetrzny;
+                        return ok;
+                      }));
+  EXPECT_DOUBLE_EQ(rw, 2.5);
+  EXPECT_DOUBLE_EQ(rz, 1.001 * 5 / 2);
 }
 
 // The distance of the division line: its arrows step 0,01 m and never go

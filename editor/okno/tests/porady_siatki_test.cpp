@@ -64,7 +64,7 @@ TEST_F(SuflerObszarow, RegionCommandsShowTheirKeywordAsTheyStart) {
   const std::pair<ui::MenuItem*, const char*> polecenia[] = {
       {&g.Czworokat, "Dodaj czworokąt"}, {&g.Trojkatny, "Dodaj trójkąt"}, {&g.Lukowy, "Dodaj łukowy"},
       {&g.Wycinek, "Dodaj wycinek"},     {&g.Rownoleglobok, "Dodaj równoległobok"},
-      {&f.Siatka->DodajPlaski, "Dodaj element"}};
+      {&f.Siatka->DodajPlaski, "Dodaj element"}, {&f.Siatka->PodzielNaTrojkaty, "Podziel jeden"}};
   for (auto [pozycja, haslo] : polecenia) {
     SCOPED_TRACE(haslo);
     okna_.clear();

@@ -20,6 +20,7 @@
 #include "editor/okno/siatka_okna.h"
 #include "ui/canvas_recording.h"
 #include "editor/okno/tests/obszar_testowy.h"
+#include "common/rejestr.h"
 #include "editor/siatka/siatka.h"
 #include "platform/tests/uruchom_program.h"
 
@@ -36,9 +37,9 @@ TWezel W3(double x, double y, double z) {
   return w;
 }
 
-TElementPlaski Czworokat(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+TElementPlaski Czworokat(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e = 0) {
   TElementPlaski el{};
-  el.Wezly[0] = a, el.Wezly[1] = b, el.Wezly[2] = c, el.Wezly[3] = d;
+  el.Wezly[0] = a, el.Wezly[1] = b, el.Wezly[2] = c, el.Wezly[3] = d, el.Wezly[4] = e;
   el.Material = el.Grubosc = el.Grupa = 1;
   return el;
 }
@@ -912,6 +913,57 @@ TEST_F(ScianaILuk, CommandRedrawDuringTheWallPickKeepsTheEarlierWallLines) {
   EXPECT_TRUE(linia);
   EXPECT_TRUE(kwadrat);
   f.SpeedButtonZakoncz.Click();
+}
+
+// "Obróć układ" in the real Tobrin6: a window over a shell square and two
+// triangles, answered "Tak" once and then "Nie", turns each element's
+// corners by one place twice: (1, 2, 5, 4) → (5, 4, 1, 2), (2, 3, 6) →
+// (6, 2, 3), (2, 6, 5) → (5, 2, 6). A pick of a five-node element alone
+// (a click inside it) gives the information and leaves its corners as they
+// were.
+TEST_F(ScianaILuk, LocalAxesOfPickedElementsTurnedByOneCornerOnEachAnswer) {
+  const std::vector<TWezel> w{W3(0, 0, 0), W3(1, 0, 0), W3(2, 0, 0), W3(0, 1, 0), W3(1, 1, 0), W3(2, 1, 0)};
+  TElementPlaski t1 = Czworokat(2, 3, 6, 0), t2 = Czworokat(2, 6, 5, 0), piec = Czworokat(1, 2, 3, 6, 5);
+  struct Przypadek {
+    std::vector<TElementPlaski> przed;
+    std::string odpowiedzi;
+    std::vector<std::array<std::int32_t, 5>> po;
+  } przypadki[] = {
+      {{Czworokat(1, 2, 5, 4), t1, t2},
+       "answer \"Jeszcze raz obrócić?\" Tak\nanswer \"Jeszcze raz obrócić?\" Nie\n",
+       {{5, 4, 1, 2, 0}, {6, 2, 3, 0, 0}, {5, 2, 6, 0, 0}}},
+      {{piec, Czworokat(1, 5, 4, 0)}, "", {{1, 2, 3, 6, 5}, {1, 5, 4, 0, 0}}},
+  };
+  // The command sits in the full menu.
+  ASSERT_TRUE(ZapiszFlageRejestru(KluczModulu(static_cast<int>(TypModeluZadania::Powloka)), "Menu", true));
+  for (const Przypadek& p : przypadki) {
+    ASSERT_NO_FATAL_FAILURE(ZadanieTypu(10, w, p.przed));
+    const std::vector<ui::TPoint> px = Piksele();
+    ASSERT_EQ(px.size(), 6u);
+    // A window round every node, or a click inside the five-node element
+    // (the middle of its right half, away from the triangle).
+    int l = px[0].X, r = px[0].X, g = px[0].Y, d = px[0].Y;
+    for (const ui::TPoint& q : px) l = std::min(l, q.X), r = std::max(r, q.X), g = std::min(g, q.Y), d = std::max(d, q.Y);
+    const std::string wybor =
+        p.odpowiedzi.empty()
+            ? Klik({(px[1].X + px[2].X + px[5].X + px[4].X) / 4, (px[1].Y + px[2].Y + px[5].Y + px[4].Y) / 4})
+            : "mouse TFormDane.PaintBoxSzkic down " + std::to_string(l - 5) + " " + std::to_string(g - 5) +
+                  "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(r + 5) + " " + std::to_string(d + 5) + "\n";
+    const std::string s =
+        "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+        "click TFormDane.SpeedButtonElem\nclick TFormDane.ObrotUkladuPlyty\n" + wybor +
+        (p.odpowiedzi.empty() ? std::string("answer \"W takim elemencie nie można obrócić układu\" OK\n")
+                              : p.odpowiedzi) +
+        "click TFormDane.SpeedButtonZakoncz\n";
+    SCOPED_TRACE(s);
+    const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+    ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+    EXPECT_EQ(wynik.Niewykonane, "");
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    ASSERT_EQ(el_.size(), p.po.size());
+    for (std::size_t k = 0; k < el_.size(); ++k)
+      EXPECT_TRUE(std::equal(p.po[k].begin(), p.po[k].end(), el_[k].Wezly)) << k;
+  }
 }
 
 }  // namespace
