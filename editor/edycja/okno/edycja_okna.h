@@ -435,6 +435,9 @@ class EdycjaOkna {
   PoKliknieciu LukZPunktow(Edytor& e);
   PoKliknieciu UsunPrzegubyWybranych(Edytor& e);
   void Klikniecie(Edytor& e);
+  void ZakonczLamana();
+  // The polyline tool of this pick waits for the right button ("Zakończ" off).
+  bool PrawyKonczyLamana() const;
   void PunktKlikniecia(Edytor& e, int x, int y);
   void Zakoncz();
   void Prompt(const std::string& tekst);
