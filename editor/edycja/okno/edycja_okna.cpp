@@ -73,17 +73,6 @@ void OdswiezPunktyEkranu(Edytor& e) {
 
 }  // namespace
 
-// Whether the sketch point (x, y) lies inside the outline of plane element
-// n (the crossing count of a ray to the right).
-bool WewnatrzZarysu(const Edytor& e, std::int32_t n, int x, int y) {
-  const std::vector<ui::TPoint> z = ZarysPlaskiego(e, n);
-  bool wewnatrz = false;
-  for (std::size_t i = 0, j = z.size() - 1; !z.empty() && i < z.size(); j = i++)
-    if ((z[i].Y > y) != (z[j].Y > y) && x < (z[j].X - z[i].X) * (y - z[i].Y) / double(z[j].Y - z[i].Y) + z[i].X)
-      wewnatrz = !wewnatrz;
-  return wewnatrz;
-}
-
 EdycjaOkna::EdycjaOkna(TFormDane& okno, Edytor& e)
     : PopupMenuPrety(&okno, "PopupMenuPrety"),
       DodajPret(&PopupMenuPrety, "DodajPret", "Dodaj pręty.."),

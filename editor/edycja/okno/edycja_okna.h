@@ -35,10 +35,6 @@ struct Edytor;
 // undo step. Nothing changes when the dialog read no node.
 void DodajZPlikow(Edytor& e, TFormDane& okno);
 
-// Whether the sketch point (x, y) lies inside the outline of plane element
-// n (the crossing count of a ray to the right).
-bool WewnatrzZarysu(const Edytor& e, std::int32_t n, int x, int y);
-
 class EdycjaOkna {
  public:
   explicit EdycjaOkna(TFormDane& okno, Edytor& e);
