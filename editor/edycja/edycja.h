@@ -25,6 +25,11 @@ void UstawNarzedzieWyboru(Edytor& e, NarzedzieWyboru narzedzie);
 void WezlyKoncowWidocznychPretow(Edytor& e);
 // The pick rectangle of a drag (or of a click when both corners are equal).
 void UstawProstokatWyboru(Edytor& e, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// Whether the sketch point p lies in the pick rectangle (left, top, right,
+// bottom): a click, of no size on an axis, is widened by the slack on that
+// axis; every comparison is strict, so a point `slack` pixels away is out.
+bool WProstokacieWyboru(std::int32_t lewy, std::int32_t gorny, std::int32_t prawy, std::int32_t dolny, int luz,
+                        const ui::TPoint& p);
 // Window pick over the pick rectangle. A click (klik) leaves ZbiorWyboru as
 // it is; a window fills it with what it found. Returns the first item.
 std::int32_t WyborOknem(Edytor& e, bool klik);

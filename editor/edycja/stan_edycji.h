@@ -21,6 +21,13 @@ namespace qd6::edytor {
 // The six selection tools of the pick menu, numbered as the menu lists them.
 enum class NarzedzieWyboru : std::uint8_t { Okno = 1, Odcinek, Lamana, Luk, Wielokat, Plaszczyzna };
 
+// What a polyline drawn with the right button is for. Most commands take
+// it as one pick and end; a plane element and a wall contour take one
+// figure after another, a plane element and the cone of a fragment also
+// complete at their fourth point, and the cone leaves the right button to
+// the pick popup.
+enum class RodzajLamanej : std::uint8_t { Wybor, ElementPlaski, KonturSciany, Stozek };
+
 // The command that waits for picks.
 enum class PolecenieEdycji : std::uint8_t {
   Brak,
@@ -105,6 +112,10 @@ struct PrzedKrokiem {
 
 struct StanEdycji {
   PolecenieEdycji Polecenie = PolecenieEdycji::Brak;
+  RodzajLamanej Lamana = RodzajLamanej::Wybor;
+  // Counts the picks started: a click whose command started a new pick (its
+  // next stage) is told from one that left the pick as it was.
+  std::uint32_t NumerWyboru = 0;
   NarzedzieWyboru Narzedzie = NarzedzieWyboru::Okno;
   bool WyborWezlow = false;
   bool WyborPretow = false;

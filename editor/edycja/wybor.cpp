@@ -100,14 +100,17 @@ void UstawProstokatWyboru(Edytor& e, std::int32_t x1, std::int32_t y1, std::int3
   s.Dolny = std::max(y1, y2);
 }
 
+bool WProstokacieWyboru(std::int32_t lewy, std::int32_t gorny, std::int32_t prawy, std::int32_t dolny, int luz,
+                        const ui::TPoint& p) {
+  const int sx = lewy == prawy ? luz : 0;
+  const int sy = gorny == dolny ? luz : 0;
+  return lewy - sx < p.X && p.X < prawy + sx && gorny - sy < p.Y && p.Y < dolny + sy;
+}
+
 std::int32_t WyborOknem(Edytor& e, bool klik) {
   const StanEdycji& s = e.Edycja;
-  // A click (zero-size rectangle) is widened by the slack on that axis; all
-  // comparisons are strict, so a point exactly `slack` pixels away is out.
-  const int sx = s.Lewy == s.Prawy ? s.LuzKlikniecia : 0;
-  const int sy = s.Gorny == s.Dolny ? s.LuzKlikniecia : 0;
   auto wewnatrz = [&](const ui::TPoint& p) {
-    return s.Lewy - sx < p.X && p.X < s.Prawy + sx && s.Gorny - sy < p.Y && p.Y < s.Dolny + sy;
+    return WProstokacieWyboru(s.Lewy, s.Gorny, s.Prawy, s.Dolny, s.LuzKlikniecia, p);
   };
   std::vector<std::int32_t> lista;
   const auto& pw = e.Widok.PunktyWezlow;

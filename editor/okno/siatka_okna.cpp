@@ -260,7 +260,9 @@ void SiatkaOkna::PodlaczStronyIElementy() {
         if (pw.Numer > 0) wezly.push_back(pw.Numer);
       DodajElementPlaski(e_, wezly);
     }, false, false);
-    // Every node may be a corner; the polyline ends with the right button.
+    // Every node may be a corner; the fourth corner or the right button
+    // completes an element, and the next one may be picked.
+    e_.Edycja.Lamana = RodzajLamanej::ElementPlaski;
     e_.Edycja.WezelDoWyboru.assign(std::max(e_.LiczbaWezlow(), 0), 1);
     if (g.LamanaWybor.OnClick) g.LamanaWybor.OnClick(&g.LamanaWybor);
   };
@@ -650,6 +652,8 @@ void SiatkaOkna::RozpocznijDodawanieSciany() {
     g.RozpocznijWyborTrzechWezlow("Wybierz kontur ściany", wykonaj);
   } else {
     g.RozpocznijWyborDlaPolecenia("Wybierz kontur ściany", wykonaj, false, p.Odcinkiem != 0);
+    // One wall per contour; the pick waits for the next.
+    e_.Edycja.Lamana = RodzajLamanej::KonturSciany;
     if (p.Lamana && g.LamanaWybor.OnClick) g.LamanaWybor.OnClick(&g.LamanaWybor);
   }
   RysujLinieScian();

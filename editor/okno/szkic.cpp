@@ -685,19 +685,40 @@ void RysujNumeryPlaskich(const Edytor& e, ui::Canvas& c) {
   }
 }
 
-void RysujIkonyWezlowSiatki(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
-  StanRysunku& s = e.Rysunek;
+namespace {
+
+// The half sizes (lo, hi) of the square icons of one kind: 3 pixels in
+// beams; otherwise the size kept in the task header, read first, while it
+// is 0, from the settings value `klucz` (4 without one).
+std::pair<int, int> PolowyIkony(Edytor& e, std::uint8_t& rozmiarZadania, const char* klucz) {
   int rozmiar = 3;
   if (e.TypModelu() != TypModeluZadania::BelkaProsta) {
-    if (e.Naglowek().IkonyWezlow == 0) {
-      // The size of the settings, 4 without one.
+    if (rozmiarZadania == 0) {
       std::string t;
-      const bool jest = CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyW", t) && !t.empty();
-      e.Naglowek().IkonyWezlow = static_cast<std::uint8_t>(jest ? std::clamp(std::atoi(t.c_str()), 0, 255) : 4);
+      const bool jest = CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", klucz, t) && !t.empty();
+      rozmiarZadania = static_cast<std::uint8_t>(jest ? std::clamp(std::atoi(t.c_str()), 0, 255) : 4);
     }
-    rozmiar = e.Naglowek().IkonyWezlow;
+    rozmiar = rozmiarZadania;
   }
-  const int hi = std::max(1, (rozmiar + 1) / 2), lo = rozmiar < 2 ? 1 : rozmiar / 2;
+  return {rozmiar < 2 ? 1 : rozmiar / 2, std::max(1, (rozmiar + 1) / 2)};
+}
+
+}  // namespace
+
+void RysujIkonyPlaskich(Edytor& e, ui::Canvas& c) {
+  const StanRysunku& s = e.Rysunek;
+  const auto [lo, hi] = PolowyIkony(e, e.Naglowek().IkonyElementow, "IkonyE");
+  const auto& sp = e.Widok.PunktySrodkowPlaskich;
+  UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsSolid);
+  for (std::size_t k = 0; k < sp.size() && k < e.DoWyboruPlaskie.size(); ++k) {
+    if (!e.DoWyboruPlaskie[k] || !ElementPlaskiWidoczny(e, static_cast<std::int32_t>(k + 1))) continue;
+    c.Rectangle(sp[k].X - lo, sp[k].Y - lo, sp[k].X + hi, sp[k].Y + hi);
+  }
+}
+
+void RysujIkonyWezlowSiatki(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
+  StanRysunku& s = e.Rysunek;
+  const auto [lo, hi] = PolowyIkony(e, e.Naglowek().IkonyWezlow, "IkonyW");
   s.IkonyWezlow = true;
   const auto& pw = e.Widok.PunktyWezlow;
   if (s.ZnacznikiWezlow.size() < pw.size()) {
@@ -803,6 +824,11 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.PokazOdczytyBel) OpiszWskazanePrety(e, c, szerokosc, wysokosc);
     if (s.PokazOdczytyPl) OpiszWskazanePlaskie(e, c, szerokosc, wysokosc);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(e, c, szerokosc, wysokosc);
+    // On the screen the plane elements a pick may take show the icons at
+    // their centres, where a click takes them.
+    if (s.CelRysunku == 0 && ed.Polecenie != PolecenieEdycji::Brak && ed.WyborPlaskich &&
+        ed.Narzedzie != NarzedzieWyboru::Plaszczyzna)
+      RysujIkonyPlaskich(e, c);
     if (s.PokazZarysSlupow) RysujZarysyPodpor(e, c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(e, c, szerokosc, wysokosc);
     if (s.UkladyScian) RysujUkladyPodpor(e, c);

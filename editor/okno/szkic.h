@@ -74,6 +74,8 @@ void RysujNumeryWezlow(const Edytor& e, ui::Canvas& c);
 void RysujNumeryPretow(const Edytor& e, ui::Canvas& c);
 void RysujNumeryPlaskich(const Edytor& e, ui::Canvas& c);
 void RysujIkonyWezlowSiatki(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+// Red squares at the centres of the shown plane elements the pick offers.
+void RysujIkonyPlaskich(Edytor& e, ui::Canvas& c);
 
 // The whole picture of the model.
 void RysujSzkicModelu(Edytor& e, ui::Component* sender, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -73,17 +73,6 @@ void OdswiezPunktyEkranu(Edytor& e) {
 
 }  // namespace
 
-// Whether the sketch point (x, y) lies inside the outline of plane element
-// n (the crossing count of a ray to the right).
-bool WewnatrzZarysu(const Edytor& e, std::int32_t n, int x, int y) {
-  const std::vector<ui::TPoint> z = ZarysPlaskiego(e, n);
-  bool wewnatrz = false;
-  for (std::size_t i = 0, j = z.size() - 1; !z.empty() && i < z.size(); j = i++)
-    if ((z[i].Y > y) != (z[j].Y > y) && x < (z[j].X - z[i].X) * (y - z[i].Y) / double(z[j].Y - z[i].Y) + z[i].X)
-      wewnatrz = !wewnatrz;
-  return wewnatrz;
-}
-
 EdycjaOkna::EdycjaOkna(TFormDane& okno, Edytor& e)
     : PopupMenuPrety(&okno, "PopupMenuPrety"),
       DodajPret(&PopupMenuPrety, "DodajPret", "Dodaj pręty.."),
@@ -511,8 +500,12 @@ void EdycjaOkna::PodlaczMysz() {
       MenuFigury();
       return;
     }
-    if ((n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Wielokat) && !e_.Edycja.PunktyWyboru.empty()) {
-      Klikniecie(e_);
+    // The cone of a fragment takes its four points by the left button and
+    // leaves the right one to the popup.
+    const bool lamana = n == NarzedzieWyboru::Lamana && e_.Edycja.Lamana != RodzajLamanej::Stozek;
+    if ((lamana || n == NarzedzieWyboru::Wielokat) && e_.Edycja.Polecenie != PolecenieEdycji::PoleWielokata &&
+        !e_.Edycja.PunktyWyboru.empty()) {
+      ZakonczLamana();
       return;
     }
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -564,6 +557,13 @@ void EdycjaOkna::PodlaczMysz() {
             Klikniecie(e_);
             break;
           }
+          // A plane element and the cone are complete at their fourth point.
+          const RodzajLamanej r = e_.Edycja.Lamana;
+          if ((r == RodzajLamanej::ElementPlaski || r == RodzajLamanej::Stozek) && w.size() >= 4) {
+            Klikniecie(e_);
+            break;
+          }
+          if (PrawyKonczyLamana()) okno_.SpeedButtonZakoncz.SetEnabled(false);
         }
         if (e_.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e_.Edycja.Polecenie == PolecenieEdycji::ObrotOs ||
             (e_.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna && e_.Edycja.PunktyWyboru.size() >= 3))
@@ -716,7 +716,6 @@ void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk,
 
 std::vector<std::int32_t> EdycjaOkna::WybranePlaskie(const Edytor& e) {
   const StanEdycji& s = e.Edycja;
-  const bool klik = s.Lewy == s.Prawy && s.Gorny == s.Dolny;
   const auto& srodki = e.Widok.PunktySrodkowPlaskich;
   const bool przywracanie = e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::PrzywrocPlaskie);
   std::vector<std::int32_t> plaskie;
@@ -724,10 +723,9 @@ std::vector<std::int32_t> EdycjaOkna::WybranePlaskie(const Edytor& e) {
     const std::int32_t n = static_cast<std::int32_t>(k + 1);
     // While removed elements are restored they are the ones a pick finds.
     if (przywracanie ? e.ElementyPlaskie[k].Wezly[0] >= 0 : !ElementPlaskiWidoczny(e, n)) continue;
-    const bool wybrany = klik ? WewnatrzZarysu(e, n, s.Lewy, s.Gorny)
-                              : s.Lewy < srodki[k].X && srodki[k].X < s.Prawy && s.Gorny < srodki[k].Y &&
-                                    srodki[k].Y < s.Dolny;
-    if (wybrany) plaskie.push_back(n);
+    // A window takes the elements whose centres lie inside it, a click
+    // those whose centres lie within the click slack.
+    if (WProstokacieWyboru(s.Lewy, s.Gorny, s.Prawy, s.Dolny, s.LuzKlikniecia, srodki[k])) plaskie.push_back(n);
   }
   return plaskie;
 }
@@ -758,6 +756,8 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   StanEdycji& s = e.Edycja;
   s.Polecenie = static_cast<PolecenieEdycji>(polecenie);
+  s.Lamana = RodzajLamanej::Wybor;
+  ++s.NumerWyboru;
   s.OdczytObciazen = false;
   s.Rzutuj = [&e](double x, double y, double z) { return RzutujPunkt(e, {x, y, z}); };
   s.ElementyPrzegubu.clear();
@@ -810,6 +810,10 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
 void EdycjaOkna::UstawNarzedzie(Edytor& e, int narzedzie) {
   UstawNarzedzieWyboru(e, static_cast<NarzedzieWyboru>(narzedzie));
   StanEdycji& s = e.Edycja;
+  // A polyline is ended by the right button, so "Zakończ" waits for it; a
+  // plane element may end at three corners and the polygon area measures
+  // by "Zakończ", so both keep it. Any other tool gives it back.
+  okno_.SpeedButtonZakoncz.SetEnabled(!PrawyKonczyLamana());
   if (s.Polecenie == PolecenieEdycji::Powiel) {
     // The arc of the duplication in plane models (or a shell shown without
     // its bars) picks plane elements by their centres.
@@ -843,14 +847,14 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     return;
   }
   if (s.WyborPlaskich) {
-    // The element whose outline holds the click, at its centre; a click
-    // beside every element gives no point.
+    // The first offered element whose centre (its icon) lies within the
+    // click slack; a click beside every centre gives no point.
     TPunkt3 c;
     const auto& srodki = e.Widok.PunktySrodkowPlaskich;
     for (std::size_t k = 0; k < e.ElementyPlaskie.size() && k < srodki.size(); ++k) {
       const std::int32_t n = static_cast<std::int32_t>(k + 1);
       if (k >= e.DoWyboruPlaskie.size() || !e.DoWyboruPlaskie[k] || !ElementPlaskiWidoczny(e, n)) continue;
-      if (!WewnatrzZarysu(e, n, x, y) || !SrodekPlaskiegoZKontrola(e, n, c)) continue;
+      if (!WProstokacieWyboru(x, y, x, y, s.LuzKlikniecia, srodki[k]) || !SrodekPlaskiegoZKontrola(e, n, c)) continue;
       s.PunktyWyboru.push_back({n, srodki[k].X, srodki[k].Y, c.x, c.y, c.z});
       return;
     }
@@ -900,6 +904,39 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
 
 // One pick of the running command: its step, then (unless the step left
 // its own prompt) the pick cleared and the sketch and the prompt renewed.
+bool EdycjaOkna::PrawyKonczyLamana() const {
+  const StanEdycji& s = e_.Edycja;
+  return s.Narzedzie == NarzedzieWyboru::Lamana && s.Lamana != RodzajLamanej::ElementPlaski &&
+         s.Polecenie != PolecenieEdycji::PoleWielokata;
+}
+
+// The right button completes a polyline or a polygon: the command takes it
+// and "Zakończ" comes back. The pick then ends, unless the command draws one
+// figure after another (duplication, the bar chain, a region, a plane
+// element, a wall contour), went on to its next stage, or ended itself; the
+// hinges' node stage offers the pick popup after each assignment instead.
+void EdycjaOkna::ZakonczLamana() {
+  StanEdycji& s = e_.Edycja;
+  const PolecenieEdycji polecenie = s.Polecenie;
+  const std::uint32_t wybor = s.NumerWyboru;
+  Klikniecie(e_);
+  okno_.SpeedButtonZakoncz.SetEnabled(true);
+  if (!okno_.TrybWyboru || s.Polecenie != polecenie || s.NumerWyboru != wybor) return;
+  switch (polecenie) {
+    case PolecenieEdycji::Powiel:
+    case PolecenieEdycji::PowielOs:
+    case PolecenieEdycji::DodajPrety:
+    case PolecenieEdycji::ObszarCzworokat:
+    case PolecenieEdycji::PrzegubyWezly:
+    case PolecenieEdycji::Brak:
+      return;
+    default:
+      break;
+  }
+  if (s.Lamana != RodzajLamanej::Wybor) return;
+  okno_.SpeedButtonZakoncz.Click();
+}
+
 void EdycjaOkna::Klikniecie(Edytor& e) {
   if (KrokPolecenia(e) == PoKliknieciu::Gotowe) return;
   StanEdycji& s = e.Edycja;

@@ -35,10 +35,6 @@ struct Edytor;
 // undo step. Nothing changes when the dialog read no node.
 void DodajZPlikow(Edytor& e, TFormDane& okno);
 
-// Whether the sketch point (x, y) lies inside the outline of plane element
-// n (the crossing count of a ray to the right).
-bool WewnatrzZarysu(const Edytor& e, std::int32_t n, int x, int y);
-
 class EdycjaOkna {
  public:
   explicit EdycjaOkna(TFormDane& okno, Edytor& e);
@@ -435,6 +431,9 @@ class EdycjaOkna {
   PoKliknieciu LukZPunktow(Edytor& e);
   PoKliknieciu UsunPrzegubyWybranych(Edytor& e);
   void Klikniecie(Edytor& e);
+  void ZakonczLamana();
+  // The polyline tool of this pick waits for the right button ("Zakończ" off).
+  bool PrawyKonczyLamana() const;
   void PunktKlikniecia(Edytor& e, int x, int y);
   void Zakoncz();
   void Prompt(const std::string& tekst);

@@ -484,6 +484,7 @@ void FragmentyOkna::FragStozekClick() {
     }
     CzekajNaWybor(14);
   }, false, false);
+  e_.Edycja.Lamana = RodzajLamanej::Stozek;
   ed.LamanaWybor.SetVisible(true);
   ed.LamanaWybor.Click();
 }

@@ -605,17 +605,14 @@ void MaterialyOkna::PokazListeMaterialow(Edytor& e) {
   Odswiez();
 }
 
-// The material of the first picked bar, or of the plane element under the
-// click, shown in its dialog; nothing changes.
+// The material of the first picked bar, or of the first plane element the
+// pick takes (by its centre, as every pick of plane elements does), shown
+// in its dialog; nothing changes.
 void MaterialyOkna::OdczytajWybrany(Edytor& e) {
   std::int32_t n = 0;
   if (!e.ZbiorWyboru.empty()) n = e.ElementyPretowe[e.ZbiorWyboru.front() - 1].Material;
-  else {
-    const StanEdycji& s = e.Edycja;
-    for (std::size_t k = 0; k < e.ElementyPlaskie.size() && n == 0; ++k)
-      if (ElementPlaskiWidoczny(e, static_cast<std::int32_t>(k + 1)) && WewnatrzZarysu(e, static_cast<std::int32_t>(k + 1), s.Lewy, s.Gorny))
-        n = e.ElementyPlaskie[k].Material;
-  }
+  else if (const std::vector<std::int32_t> plaskie = EdycjaOkna::WybranePlaskie(e); !plaskie.empty())
+    n = e.ElementyPlaskie[plaskie.front() - 1].Material;
   if (n < 1 || e.Pliki().MAT.Czytaj(n - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;
   e.Materialy.Numer = n;
   PokazMaterial(e);

@@ -1,6 +1,7 @@
 // The real Tobrin6 driven by script through the "Materiał" menu: dialogs
 // filled as a user fills them, bars picked on the sketch, the material file
 // and the bars read back through the record layer.
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -441,7 +442,10 @@ TEST_F(MaterialyPlyty, PlasticAnalysisGivesMaterialOneEverywhere) {
 // Opening the material menu of a plate without material writes the default
 // concrete, EN C20/25 with quartzite aggregate (11026·28^0.3 = 29961 MPa),
 // given to both elements; a steel added then goes to the element picked by
-// a window round its centre (the left one) and to no other.
+// a window round its centre (the left one) and to no other. The read-out
+// takes an element by its centre too: a click inside the right element's
+// outline a quarter of its width from its centre shows nothing, a click at
+// the left one's centre shows its steel (PN-EN, E = 210000 MPa).
 TEST_F(MaterialyPlyty, DefaultConcreteBeforeTheMenuThenAPickedElementGetsTheNewMaterial) {
   ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
                     "click TFormDane.Stal\n"
@@ -463,6 +467,16 @@ TEST_F(MaterialyPlyty, DefaultConcreteBeforeTheMenuThenAPickedElementGetsTheNewM
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(p[0].Material, 2);
   EXPECT_EQ(p[1].Material, 1);
+  const std::vector<ui::TPoint> wezly = PikseleWezlow();
+  const std::vector<ui::TPoint> srodki = PikseleSrodkowPlaskich();
+  ASSERT_EQ(srodki.size(), 2u);
+  const int cwierc = std::abs(wezly[1].X - wezly[0].X) / 4;
+  ASSERT_GT(cwierc, 4);
+  EXPECT_EQ(Uruchom("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\nclick TFormDane.OdczytMat\n" +
+                    KlikSzkicu({srodki[1].X + cwierc, srodki[1].Y + cwierc}) + KlikSzkicu(srodki[0]) +
+                    "expect TFormStal.EditE 210000 MPa\nclick TFormStal.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
 }
 
 // The width and height a BMP file's header gives (bytes 18 and 22), 0

@@ -1,9 +1,16 @@
 // Plane elements on the sketch: the description label (number, corners,
 // material, the thickness written by the kind of the plate) and the z` axes
 // switched from the pick popup.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/opisy_elementow.h"
+#include "editor/okno/siatka_okna.h"
+#include "editor/okno/szkic.h"
+#include "ui/bitmap.h"
 #include "editor/okno/tests/obszar_testowy.h"
 
 namespace qd6::edytor::test {
@@ -82,6 +89,98 @@ TEST_F(PlaskieNaSzkicu, PickPopupSwitchesTheZAxesOfPlaneElements) {
     EXPECT_FALSE(E().Rysunek.UkladyPlyt);
     f.SpeedButtonZakoncz.Click();
   }
+}
+
+// The unit squares 1-2-5-4 and 2-3-6-5 side by side, of material 1 and
+// thickness group 1, on nodes (0,0), (1,0), (2,0), (0,1), (1,1), (2,1).
+std::vector<TWezel> WezlyKwadratow() { return {W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}; }
+std::vector<TElementPlaski> DwaKwadraty() {
+  std::vector<TElementPlaski> el(2);
+  const std::int32_t a[4] = {1, 2, 5, 4}, b[4] = {2, 3, 6, 5};
+  std::copy(a, a + 4, el[0].Wezly);
+  std::copy(b, b + 4, el[1].Wezly);
+  for (TElementPlaski& q : el) q.Material = 1, q.Grubosc = 1;
+  return el;
+}
+
+// A click takes a plane element by its centre: "Podziel obszar" in the real
+// editor on the unit squares 1-2-5-4 and 2-3-6-5, clicked about the first
+// one's centre, then "Zakończ". Within the click slack of 3 pixels (every
+// comparison strict) the element is taken and divided, its neighbour
+// getting the mid-node of the shared side as a fifth node; 3 pixels off
+// along an axis, or a point inside its outline a quarter of its width from
+// the centre, takes nothing and the files keep the two squares.
+TEST_F(PlaskieNaSzkicu, ClickTakesAPlaneElementByItsCentreWithinTheSlack) {
+  const std::vector<TWezel> w = WezlyKwadratow();
+  const std::vector<TElementPlaski> el = DwaKwadraty();
+  ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  const std::vector<ui::TPoint> wezly = PikseleWezlow();
+  const std::vector<ui::TPoint> srodki = PikseleSrodkowPlaskich();
+  ASSERT_EQ(srodki.size(), 2u);
+  // A quarter of the element's width on the sketch, well beyond the slack.
+  const int cwierc = std::abs(wezly[1].X - wezly[0].X) / 4;
+  ASSERT_GT(cwierc, 4);
+  struct Przypadek {
+    int dx, dy;
+    bool wziety;
+  };
+  const Przypadek przypadki[] = {{0, 0, true},  {2, -2, true},  {-2, 2, true},       {3, 0, false},
+                                 {0, -3, false}, {-3, 0, false}, {cwierc, cwierc, false}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.dx) + ", " + std::to_string(p.dy));
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+    const ui::TPoint k{srodki[0].X + p.dx, srodki[0].Y + p.dy};
+    const std::string pytanie = "answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n";
+    ASSERT_EQ(UruchomEdytor(pytanie + "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n" +
+                            "click TFormDane.PodzielObszar\n" +
+                            KlikSzkicu(k) + "click TFormDane.SpeedButtonZakoncz\n"),
+              0)
+        << wynikEdytora_.Bledy;
+    std::vector<TElementPlaski> po = Elementy();
+    std::erase_if(po, [](const TElementPlaski& q) { return q.Wezly[0] <= 0; });
+    if (!p.wziety) {
+      ASSERT_EQ(po.size(), 2u);
+      for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(std::equal(el[i].Wezly, el[i].Wezly + 5, po[i].Wezly)) << i + 1;
+      continue;
+    }
+    // Four quarters of the first square and the neighbour with five nodes.
+    EXPECT_EQ(po.size(), 5u);
+    const auto piecio = std::count_if(po.begin(), po.end(), [](const TElementPlaski& q) { return q.Wezly[4] > 0; });
+    EXPECT_EQ(piecio, 1);
+  }
+}
+
+// While a pick takes plane elements ("Podziel pasmo" picks a strip by the
+// elements' centres), each element it offers shows a red square at its
+// centre, where a click takes it: of the default size 4 from (x − 2, y − 2)
+// to (x + 2, y + 2), its right edge one pixel beside the centre. The
+// sketch of the window is drawn into a picture of its size before and
+// while the pick runs.
+TEST_F(PlaskieNaSzkicu, PickedPlaneElementsShowTheirCentres) {
+  const std::vector<TWezel> w = WezlyKwadratow();
+  const std::vector<TElementPlaski> el = DwaKwadraty();
+  ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  const int W = f.PaintBoxSzkic.Width(), H = f.PaintBoxSzkic.Height();
+  auto czerwone = [&] {
+    ui::Bitmap obraz(W, H);
+    RysujSzkicModelu(E(), &f.PaintBoxSzkic, obraz.Canvas(), W, H);
+    std::vector<bool> wynik;
+    for (const ui::TPoint& p : E().Widok.PunktySrodkowPlaskich)
+      wynik.push_back((ui::ColorToRGB(obraz.Canvas().Pixels(p.X + 1, p.Y)) & 0xFFFFFF) == ui::clRed);
+    return wynik;
+  };
+  ASSERT_EQ(E().Widok.PunktySrodkowPlaskich.size(), 2u);
+  EXPECT_EQ(czerwone(), (std::vector<bool>{false, false}));
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  ASSERT_NE(f.Siatka, nullptr);
+  f.Siatka->PodzielPasmo.Click();
+  ASSERT_TRUE(f.TrybWyboru);
+  EXPECT_EQ(czerwone(), (std::vector<bool>{true, true}));
+  f.SpeedButtonZakoncz.Click();
+  EXPECT_EQ(czerwone(), (std::vector<bool>{false, false}));
 }
 
 }  // namespace

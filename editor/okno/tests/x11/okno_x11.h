@@ -94,6 +94,13 @@ class OknoX11 : public TestOkna {
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
     ui::testy::Czekaj([] { return false; }, 200);
   }
+  // "M" (the full option range) pressed by the user unless it is down
+  // already (the window keeps it from the window before).
+  void PelnyZakres(TFormDane& f) {
+    if (f.SpeedButtonMenu.Down()) return;
+    ASSERT_NO_FATAL_FAILURE(KliknijW(f, ui::testy::Srodek(f.SpeedButtonMenu)));
+    ASSERT_TRUE(ui::testy::Czekaj([&] { return f.SpeedButtonMenu.Down(); }, 5000));
+  }
   // A key of the user (as xdotool names it) in the main window.
   void KlawiszW(TFormDane& f, const std::string& k) {
     const unsigned long okno = ui::testy::OknoX(f);

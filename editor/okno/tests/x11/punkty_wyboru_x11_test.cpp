@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "editor/edycja/okno/dialog_przegubu.h"
 #include "editor/edycja/okno/dialogi_lukow.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
@@ -234,12 +235,8 @@ TEST_F(OknoX11, PolecenieZWlasnymNarzedziemNieOferujeInnych) {
     TFormDane f(StanEdytora(), {(folder_ / p.nazwa).string()});
     f.SetVisible(true);
     ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
-    // "M" down (kept from the window before): every tool the model allows
-    // would be offered otherwise.
-    if (!f.SpeedButtonMenu.Down()) {
-      ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonMenu)));
-      ASSERT_TRUE(Czekaj([&] { return f.SpeedButtonMenu.Down(); }, 5000));
-    }
+    // "M" down: every tool the model allows would be offered otherwise.
+    ASSERT_NO_FATAL_FAILURE(PelnyZakres(f));
     EdycjaOkna& ed = *f.EdycjaGeometrii;
     TFormLuki wzor(E());
     const ui::TPoint ok = Srodek(wzor.ButtonOK);
@@ -260,6 +257,112 @@ TEST_F(OknoX11, PolecenieZWlasnymNarzedziemNieOferujeInnych) {
     EXPECT_TRUE(ed.ZakonczWybor.Visible());
     ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
     ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
+    f.SetVisible(false);
+  }
+}
+
+// The right button completes a polyline of "&Linią łamaną" (ticked in the
+// pick popup opened by the right button on an empty place of the sketch)
+// along the portal's nodes 1 (0,0), 2 (0,3), 3 (6,3): the command takes it
+// and the pick ends, unless the command goes on to its next stage. While
+// the polyline is ticked "Zakończ" is disabled; the right button gives it
+// back. "Belkowy" (its description closed by its OK) takes the two bars
+// and goes on to their nodes; "Opis pręta" describes bars 1-2 and 2-3 and
+// ends.
+TEST_F(OknoX11, PrawyPrzyciskKonczyLamanaIWybor) {
+  using Menu = const ui::PopupMenu& (*)(TFormDane&);
+  using Droga = std::vector<ui::MenuItem*> (*)(TFormDane&);
+  struct Przypadek {
+    const char* nazwa;
+    ui::SpeedButton TFormDane::*przycisk;  // the button whose menu starts the command
+    Menu menu;
+    Droga droga;
+    const char* dialogStartu;   // the dialog the item opens, closed by its OK, or none
+    ui::TPoint (*ok)(Edytor&);  // where that dialog's OK lies
+    const char* dialogPrawego;  // the dialog the completed polyline opens, closed by Escape, or none
+    bool konczy;                // the right button ends the pick
+    PolecenieEdycji dalej;      // else the stage the pick goes on in
+    std::int32_t prety, wezly;  // bars and nodes after it
+    std::vector<std::int32_t> opisy;  // the bars described
+  };
+  const Przypadek przypadki[] = {
+      {"Przeguby", &TFormDane::SpeedButtonPrzeg,
+       [](TFormDane& f) -> const ui::PopupMenu& { return f.EdycjaGeometrii->PopupMenuPrzeguby; },
+       [](TFormDane& f) { return std::vector<ui::MenuItem*>{&f.EdycjaGeometrii->BelkowyPrg}; }, "Przegub belkowy",
+       [](Edytor& e) {
+         TFormOpisPrg d(e, "Przegub belkowy");
+         return Srodek(d.ButtonOK);
+       }, nullptr, false, PolecenieEdycji::PrzegubyWezly, 3, 4, {}},
+      {"OpisPreta", &TFormDane::SpeedButtonPokaz, [](TFormDane& f) -> const ui::PopupMenu& { return f.PopupMenuPokaz; },
+       [](TFormDane& f) { return std::vector<ui::MenuItem*>{f.PopupMenuPokaz.Find("OpisBelki")}; }, nullptr, nullptr, nullptr,
+       true, PolecenieEdycji::Brak, 3, 4, {1, 2}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), p.nazwa));
+    TFormDane f(StanEdytora(), {(folder_ / p.nazwa).string()});
+    f.SetVisible(true);
+    ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+    // "M" down: the polyline is offered.
+    ASSERT_NO_FATAL_FAILURE(PelnyZakres(f));
+    EdycjaOkna& ed = *f.EdycjaGeometrii;
+    const std::vector<ui::MenuItem*> droga = p.droga(f);
+    ASSERT_NE(droga.front(), nullptr);
+    const ui::TPoint ok = p.ok ? p.ok(E()) : ui::TPoint{};
+    ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.*p.przycisk, p.menu(f), droga, [&](Uzytkownik& u) {
+      if (!p.dialogStartu) return;
+      const unsigned long d = u.Okno(p.dialogStartu);
+      if (d == 0) return;
+      u.Aktywuj(d);
+      u.Kliknij(d, ok.X, ok.Y);
+      u.Zamkniete(p.dialogStartu);
+    }));
+    ASSERT_TRUE(Czekaj([&] { return f.TrybWyboru; }, 5000));
+    const PolecenieEdycji polecenie = E().Edycja.Polecenie;
+    const ui::TPoint pusto = WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 40, 40});
+    ASSERT_NO_FATAL_FAILURE(WybierzZMenuW(f, pusto, 3, ed.PopupMenuWybor, {&ed.LamanaWybor}));
+    ASSERT_TRUE(Czekaj([&] { return E().Edycja.Narzedzie == NarzedzieWyboru::Lamana; }, 5000));
+    EXPECT_FALSE(f.SpeedButtonZakoncz.Enabled()) << "the polyline ticked";
+    auto wezel = [&](double x, double z) { return WOknie(f.PaintBoxSzkic, RzutujPunkt(StanEdytora(), TPunkt3{x, 0, z})); };
+    for (const ui::TPoint q : {wezel(0, 0), wezel(0, 3), wezel(6, 3)}) ASSERT_NO_FATAL_FAILURE(KliknijW(f, q));
+    EXPECT_EQ(E().Edycja.PunktyWyboru.size(), 3u);
+    EXPECT_FALSE(f.SpeedButtonZakoncz.Enabled()) << "the polyline open";
+    EXPECT_EQ(E().Edycja.Polecenie, polecenie) << "the open polyline acted";
+    {
+      const unsigned long okno = OknoX(f);
+      Sesja s([&](Uzytkownik& u) {
+        u.Aktywuj(okno);
+        u.Kliknij(okno, pusto.X, pusto.Y, 3);
+        if (!p.dialogPrawego) return;
+        const unsigned long d = u.Okno(p.dialogPrawego);
+        if (d == 0) return;
+        u.Aktywuj(d);
+        u.Klawisz("Escape");
+        u.Zamkniete(p.dialogPrawego);
+      });
+      ASSERT_TRUE(s.Zakoncz());
+      ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    }
+    if (p.konczy) {
+      EXPECT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000)) << "the pick went on";
+      EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::Brak);
+    } else {
+      EXPECT_TRUE(Czekaj([&] { return E().Edycja.Polecenie == p.dalej; }, 5000));
+      Czekaj([] { return false; }, 300);
+      EXPECT_TRUE(f.TrybWyboru) << "the pick ended";
+      EXPECT_TRUE(f.SpeedButtonZakoncz.Enabled());
+      EXPECT_EQ(E().Edycja.Polecenie, p.dalej);
+    }
+    EXPECT_EQ(E().LiczbaPretow(), p.prety);
+    EXPECT_EQ(E().LiczbaWezlow(), p.wezly);
+    std::vector<std::int32_t> opisy;
+    for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
+      if (o.Rodzaj == 39) opisy.push_back(o.Numer);
+    EXPECT_EQ(opisy, p.opisy);
+    if (f.TrybWyboru) {
+      ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
+      ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
+    }
     f.SetVisible(false);
   }
 }
