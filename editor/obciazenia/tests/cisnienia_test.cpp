@@ -536,8 +536,8 @@ TEST_F(Cisnienia, DividingLinesMakeCellsThatCarryTheirShare) {
   ASSERT_TRUE(ob::NowySchemat(E(), 2));
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), t)));
   edytor::ZakonczObciazenia(edytor::StanEdytora());
-  ASSERT_TRUE(ob::MoznaRozlozyc(E(), 1, false));
-  EXPECT_FALSE(ob::MoznaRozlozyc(E(), 1, true));
+  // A plate is checked by its model type: pressures alone go on.
+  ASSERT_TRUE(ob::MoznaRozlozyc(E(), 1, false, false));
 
   // Element k (1..12) lies at i = (k - 1) % 6, j = (k - 1) / 6.
   {
@@ -954,6 +954,47 @@ TEST_F(Cisnienia, AxisymmetricEdgeWithATypeBeyondTheFileLaysNothing) {
   EXPECT_TRUE(ob::ZadajObcCiagleKrawedzi(E(), {1, 2}, 1));
   EXPECT_EQ(E().Obciazenia.CiagleOsiowe.size(), 1u);
   EXPECT_TRUE(komunikaty_.empty());
+}
+
+// Which self weight a case may hold to be distributed, by model type: a
+// plate refuses gravity along Z (not along X) with "ciągłe"; a shell of
+// plane elements alone refuses any with the shell's own text "ciagle", and
+// distributed over its bars ("tylko Pręty") with "liniowe". A 2 x 1 m mesh
+// of 1 m elements with 5 kPa on it in case 1.
+TEST_F(Cisnienia, SelfWeightRefusedForDistributionByModelType) {
+  struct Przypadek {
+    int typ;
+    std::array<float, 3> g;
+    bool prety;
+    const char* komunikat;  // nullptr: goes on
+  };
+  const Przypadek przypadki[] = {
+      {9, {0, 0, -1}, false, "Można rozłożyć tylko obciążenia ciągłe"},
+      {9, {1, 0, 0}, false, nullptr},
+      {10, {0, 0, -1}, false, "Można rozłożyć tylko obciążenia ciagle"},
+      {10, {0, 0, -1}, true, "Można rozłożyć tylko obciążenia liniowe"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE("model type " + std::to_string(c.typ) + (c.prety ? " bars" : ""));
+    ASSERT_NO_FATAL_FAILURE(Siatka(c.typ, 2, 1, [](int i, int j) { return TWezel{1.0 * i, 1.0 * j, 0}; },
+                                   {Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(3, 1, {0, 1, 2, 3, 4, 5})}));
+    TTypObcCiaglego t{};
+    t.Rodzaj = 1;
+    t.P[0] = -5;
+    ASSERT_TRUE(ob::NowySchemat(E(), 1));
+    ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), ob::DodajTypObcCiaglego(E(), t)));
+    ob::ZadajCiezarWlasny(E(), c.g);
+    edytor::ZakonczObciazenia(edytor::StanEdytora());
+    komunikaty_.clear();
+    EXPECT_EQ(ob::MoznaRozlozyc(E(), 1, c.prety, false), c.komunikat == nullptr);
+    if (c.komunikat) {
+      ASSERT_EQ(komunikaty_.size(), 1u);
+      EXPECT_EQ(komunikaty_[0].Linia1, c.komunikat);
+    } else {
+      EXPECT_TRUE(komunikaty_.empty());
+    }
+    for (const PlikZadania* f : {&P().WAR, &P().CIS, &P().TYC}) static_cast<void>(f->Usun());
+  }
 }
 
 }  // namespace
