@@ -997,5 +997,56 @@ TEST_F(Cisnienia, SelfWeightRefusedForDistributionByModelType) {
   }
 }
 
+// A pressure laid again on an element of the case replaces the first: a
+// plate of two 1 m elements, -5 kPa on both, then -2 kPa on element 1. One
+// record per element is kept, element 1's naming the second type, and the
+// real Kalder6's reactions balance -2 - 5 = -7 kN.
+TEST_F(Cisnienia, PressureLaidTwiceKeepsTheSecondType) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 1, [](int i, int j) { return TWezel{1.0 * i, 1.0 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(4, 1, {2}), Podpora(6, 1, {2})}));
+  TTypObcCiaglego t{};
+  t.Rodzaj = 1;
+  t.P[0] = -5;
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  const std::int32_t pierwszy = ob::DodajTypObcCiaglego(E(), t);
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), pierwszy));
+  t.P[0] = -2;
+  const std::int32_t drugi = ob::DodajTypObcCiaglego(E(), t);
+  ASSERT_NE(drugi, pierwszy);
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, drugi));
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 2u);
+  for (const TCisnienie& r : cis) EXPECT_EQ(r.Typ, r.Element == 1 ? drugi : pierwszy) << r.Element;
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(1);
+  w.Rownowaga(1, {0, 0, -7}, 1e-4);
+}
+
+// Types are equal only when every parameter is: a constant -5 kPa and a
+// variable one with the same start, end 0 and its way of computing set
+// are two types; the constant given again with another description is the
+// first, which keeps its description.
+TEST_F(Cisnienia, ContinuousTypesDifferingInTheWayOfComputingAreTwo) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 1, 1, [](int i, int j) { return TWezel{1.0 * i, 1.0 * j, 0}; }, {}));
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypObcCiaglego stala{};
+  stala.Rodzaj = 1;
+  stala.P[0] = -5;
+  stala.Opis.Ustaw("pierwszy");
+  TTypObcCiaglego zmienna = stala;
+  zmienna.P[3] = 1;
+  TTypObcCiaglego opis = stala;
+  opis.Opis.Ustaw("drugi");
+  EXPECT_EQ(ob::DodajTypObcCiaglego(E(), stala), 1);
+  EXPECT_EQ(ob::DodajTypObcCiaglego(E(), zmienna), 2);
+  EXPECT_EQ(ob::DodajTypObcCiaglego(E(), opis), 1);
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "pierwszy");
+}
+
 }  // namespace
 }  // namespace qd6::droga
