@@ -138,8 +138,9 @@ bool RozlozCisnienieNaPrety(Edytor& e, const ParametryCisnieniaRamy& p, const TP
           typ.KoniecSily[c] = static_cast<float>(q1);
         }
       // Wind along the bars' y' or z' under the EN axis convention: the
-      // stored axes are the other way round, so Y and Z change places.
-      if (e.Materialy.UkladWspEN && (typ.Rodzaj == rlWiatr || typ.Rodzaj == rlWiatrZ)) {
+      // stored axes are the other way round, so Y and Z change places
+      // (never for wind along the global Z, whose value stays in Z).
+      if (WiatrEN(e.Naglowek().TypModelu, typ.Rodzaj, e.Materialy.UkladWspEN)) {
         std::swap(typ.PoczatekSily[1], typ.PoczatekSily[2]);
         std::swap(typ.KoniecSily[1], typ.KoniecSily[2]);
       }

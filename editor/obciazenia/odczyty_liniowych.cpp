@@ -86,7 +86,7 @@ std::string OpisWartosciLinii(Edytor& e, std::int32_t pret, const TTypLinii& t, 
   const double zero = e.Naglowek().LiczbaMinimalna;
   std::string osie[3] = {"X=", "Y=", "Z="}, momenty[3] = {"X=", "Y=", "Z="};
   if (t.Rodzaj == rlWiatr) {
-    const bool en = e.Materialy.UkladWspEN;
+    const bool en = WiatrEN(e.Naglowek().TypModelu, t.Rodzaj, e.Materialy.UkladWspEN);
     osie[0] = "x`=", osie[1] = en ? "z`=" : "y`=", osie[2] = en ? "y`=" : "z`=";
     momenty[0] = momenty[1] = momenty[2] = "";
   } else if (t.Rodzaj == rlWiatrZ) {

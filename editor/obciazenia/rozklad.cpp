@@ -103,33 +103,47 @@ std::vector<double> Podzialy(const Edytor& e, const std::string& tekst, double m
 
 }  // namespace
 
-bool MoznaRozlozyc(Edytor& e, std::int32_t s, bool prety) {
+bool MoznaRozlozyc(Edytor& e, std::int32_t s, bool prety, bool tylkoPowloki) {
   PlikiZadania& pl = e.Pliki();
   std::vector<TSchematObciazen> war;
   CzytajRekordy(pl.WAR, war);
-  bool inne = s < 1 || static_cast<std::size_t>(s) > war.size();
-  if (!inne) {
-    const TSchematObciazen& w = war[s - 1];
-    inne = w.Grawitacja[0] != 0 || w.Grawitacja[1] != 0 || w.Grawitacja[2] != 0 || w.Obroty != 0;
-  }
+  const TSchematObciazen w = s >= 1 && static_cast<std::size_t>(s) <= war.size() ? war[s - 1] : TSchematObciazen{};
   auto zawsze = [](const auto&) { return true; };
   auto sch = [](const auto& r) { return r.Schemat; };
-  inne = inne || MaRekordSchematu<TSilaSkupiona>(pl.SKU, s, sch, zawsze) ||
-         MaRekordSchematu<TSilaPola>(pl.SPR, s, sch, zawsze) || MaRekordSchematu<TSilaPola>(pl.SRU, s, sch, zawsze) ||
-         MaRekordSchematu<TObcLiniowe>(pl.LIP, s, sch, [](const TObcLiniowe& r) { return r.Wezel1 > 0; }) ||
-         MaRekordSchematu<TObcLiniowe>(pl.LIC, s, sch, [](const TObcLiniowe& r) { return r.Wezel1 > 0; }) ||
-         MaRekordSchematu<TTemperatura>(pl.TEM, s, sch, [](const TTemperatura& r) { return r.Wezel != 0; }) ||
-         MaRekordSchematu<TSkurcz>(pl.SKB, s, sch, [](const TSkurcz& r) { return r.Element > 0; }) ||
-         MaRekordSchematu<TSkurcz>(pl.SKP, s, sch, [](const TSkurcz& r) { return r.Element > 0; }) ||
-         MaRekordSchematu<TNaciag>(pl.MON, s, sch, [](const TNaciag& r) { return r.Pret > 0; }) ||
-         MaRekordSchematu<TPrzemieszczenieWymuszone>(pl.PRW, s, sch,
-                                                     [](const TPrzemieszczenieWymuszone& r) { return r.Wezel > 0; });
-  const bool naPretach = MaRekordSchematu<TObcLiniowe>(pl.LIB, s, sch, [](const TObcLiniowe& r) { return r.Element > 0; });
-  const bool ciagle = MaRekordSchematu<TCisnienie>(pl.CIS, s, sch, [](const TCisnienie& r) { return r.Element > 0; });
-  (void)zawsze;
-  if (prety ? (inne || ciagle || !naPretach) : (inne || naPretach || !ciagle)) {
-    KomunikatEdytora(e, "UWAGA", prety ? "Można rozłożyć tylko obciążenia liniowe" : "Można rozłożyć tylko obciążenia ciągłe",
-                     "", "OK");
+  const bool ciezar = w.Grawitacja[0] != 0 || w.Grawitacja[1] != 0 || w.Grawitacja[2] != 0;
+  // Loads that no area picking can split, in every model: point, moving and
+  // field forces, temperatures, unit forces and forced displacements.
+  const bool wspolne =
+      MaRekordSchematu<TSilaSkupiona>(pl.SKU, s, sch, zawsze) || MaRekordSchematu<TSilaPola>(pl.SRU, s, sch, zawsze) ||
+      MaRekordSchematu<TSilaPola>(pl.SPR, s, sch, zawsze) ||
+      MaRekordSchematu<TTemperatura>(pl.TEM, s, sch, [](const TTemperatura& r) { return r.Wezel != 0; }) ||
+      w.SilyJednostkowe != 0 ||
+      MaRekordSchematu<TPrzemieszczenieWymuszone>(pl.PRW, s, sch,
+                                                  [](const TPrzemieszczenieWymuszone& r) { return r.Wezel > 0; });
+  auto pretowe = [&] {
+    return ciezar || wspolne ||
+           MaRekordSchematu<TSkurcz>(pl.SKB, s, sch, [](const TSkurcz& r) { return r.Element > 0; }) ||
+           MaRekordSchematu<TNaciag>(pl.MON, s, sch, [](const TNaciag& r) { return r.Pret > 0; });
+  };
+  const TypModeluZadania typ = TypModelu(e.Naglowek());
+  const char* odmowa = nullptr;
+  if (typ >= TypModeluZadania::KrataPlaska && typ <= TypModeluZadania::Rama3D) {
+    if (pretowe()) odmowa = "Można rozłożyć tylko obciążenia liniowe";
+  } else if (typ == TypModeluZadania::Plyta) {
+    if (w.Grawitacja[2] != 0 || wspolne ||
+        MaRekordSchematu<TObcLiniowe>(pl.LIP, s, sch, [](const TObcLiniowe& r) { return r.Wezel1 > 0; }))
+      odmowa = "Można rozłożyć tylko obciążenia ciągłe";
+  } else if (typ == TypModeluZadania::Powloka) {
+    if (prety) {
+      if (pretowe()) odmowa = "Można rozłożyć tylko obciążenia liniowe";
+    } else if (e.ElementyPretowe.empty() || tylkoPowloki) {
+      if (ciezar || wspolne ||
+          MaRekordSchematu<TSkurcz>(pl.SKP, s, sch, [](const TSkurcz& r) { return r.Element > 0; }))
+        odmowa = "Można rozłożyć tylko obciążenia ciagle";
+    }
+  }
+  if (odmowa) {
+    KomunikatEdytora(e, "UWAGA", odmowa, "", "OK");
     return false;
   }
   return true;

@@ -13,12 +13,17 @@
 
 namespace qd6::edytor::obciazenia {
 
-// Whether case `s` may be distributed: bar models (`prety`) need a case
-// that holds line loads on bars and nothing else, plate models one of
-// continuous loads and nothing else (self weight counts as another load:
-// copied into every area it would be counted once per area). The refusal
-// gives "Można rozłożyć tylko obciążenia liniowe" / "... ciągłe".
-bool MoznaRozlozyc(Edytor& e, std::int32_t s, bool prety);
+// Whether case `s` may be distributed, by model type. Bar models (types 1
+// to 6) refuse self weight, point, moving and field forces, temperatures,
+// bar shrinkage, pretension, unit forces and forced displacements with
+// "Można rozłożyć tylko obciążenia liniowe"; plates refuse gravity along Z,
+// those forces, edge line loads, temperatures, unit forces and forced
+// displacements with "... ciągłe". A shell distributed over its bars
+// (`prety`) is checked as a bar model; over its plane elements it goes on
+// while it has bars and `tylkoPowloki` ("tylko Powłoki") is off, else it
+// refuses self weight, the forces, temperatures, plate shrinkage, unit
+// forces and forced displacements with "... ciagle". Other models go on.
+bool MoznaRozlozyc(Edytor& e, std::int32_t s, bool prety, bool tylkoPowloki);
 
 // One flag per bar (`prety`) or plane element: it carries a load of case s.
 std::vector<std::uint8_t> ElementyObciazone(Edytor& e, std::int32_t s, bool prety);

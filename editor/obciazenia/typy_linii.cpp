@@ -9,16 +9,6 @@ namespace qd6::edytor::obciazenia {
 
 namespace {
 
-// Wind along the bar's own axes in a task of the EN codes: the second slot
-// holds the component along z', the third the one along y'. The names are
-// exchanged where bars have both axes across them, in the trusses and
-// frames and the bars of shells; beams, grillages and the models of plane
-// elements keep each slot on its axis.
-bool WiatrEN(int typModelu, std::uint8_t rodzaj, bool en) {
-  const bool osie = typModelu == 1 || typModelu == 2 || typModelu == 4 || typModelu == 6 || typModelu == 10;
-  return en && rodzaj == rlWiatr && osie;
-}
-
 float& Slot(TTypLinii& t, int slot, bool koniec) {
   if (slot < 3) return koniec ? t.KoniecSily[slot] : t.PoczatekSily[slot];
   return koniec ? t.KoniecMomentu[slot - 3] : t.PoczatekMomentu[slot - 3];
@@ -34,6 +24,11 @@ void Pozycja(const Edytor& e, std::string& tekst, const char* etykieta, float p,
 }
 
 }  // namespace
+
+bool WiatrEN(int typModelu, std::uint8_t rodzaj, bool en) {
+  const bool osie = typModelu == 1 || typModelu == 2 || typModelu == 4 || typModelu == 6 || typModelu == 10;
+  return en && rodzaj == rlWiatr && osie;
+}
 
 std::array<bool, 6> WidoczneWierszeTypu(int typModelu, std::uint8_t rodzaj, bool en) {
   std::array<bool, 6> w{true, true, true, true, true, true};

@@ -21,6 +21,15 @@ enum RodzajLinii : std::uint8_t {
   rlWiatrZ = 6,
 };
 
+// Wind along the bar's own axes in a task of the EN codes: the second slot
+// holds the component along z', the third the one along y'. The names are
+// exchanged where bars have both axes across them, in the trusses and
+// frames and the bars of shells; beams, grillages and the models of plane
+// elements keep each slot on its axis, and wind laid along the global Z
+// (kind 6) is never exchanged. The type dialog, the read-out labels of line
+// loads and the pressure on frame bars all follow this rule.
+bool WiatrEN(int typModelu, std::uint8_t rodzaj, bool en);
+
 // Rows of the type dialog: forces along X, Y, Z, then moments about them.
 enum WierszTypuLinii { wX = 0, wY, wZ, wXx, wYy, wZz };
 

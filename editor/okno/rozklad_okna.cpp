@@ -393,7 +393,7 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
   if (!WariantyMoznaUsunac(e)) return false;
   PokazPorade(e, 1, "Rozkład obciążenia");
   const bool prety = RozkladNaPretach(okno_, e);
-  if (!ob::MoznaRozlozyc(e, s, prety)) return false;
+  if (!ob::MoznaRozlozyc(e, s, prety, okno_.TylkoPlyty.Checked())) return false;
   NaPretach = prety;
   bool linie = false;
   std::string tekstX, tekstY;

@@ -103,5 +103,43 @@ TEST_F(Kratownice, PrzestrzennyTrojnog) {
   w.Rownowaga(2, {H, 0, 0}, 1e-5);
 }
 
+// A line load of 2 kN/m across the bottom bar 1-2 (L = 4 m) of the triangle
+// truss. Laid in the bar's axes (kind 4) its local y is +Z for a bar along X,
+// so by hand each end node takes 2 x 4 / 2 = 4 kN along +Z; both nodes sit
+// on supports, so R1z = R2z = -4 kN and R1x = 0. Laid along the global Z
+// (kind 6, EN wind) the axial-bar load routine has no equivalent for it, and
+// the run stops before writing any result instead of dropping the load.
+class WiatrNaKratownicy : public TestDrogi {
+ protected:
+  void Model(int rodzaj) {
+    ASSERT_NO_FATAL_FAILURE(KratownicaTrojkatna(false, false));
+    TSchematObciazen s = Schemat();
+    s.LinioweNaPretach = 1;
+    Schematy({s});
+    ObciazenieLiniowe({0, 0, 0}, {1});
+    TTypLinii t{};
+    t.Rodzaj = static_cast<std::uint8_t>(rodzaj);
+    const int k = rodzaj == 4 ? 1 : 2;  // kind 4: local y; kind 6: its Z slots
+    t.PoczatekSily[k] = t.KoniecSily[k] = 2;
+    EXPECT_EQ(P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+  }
+};
+
+TEST_F(WiatrNaKratownicy, WUkladziePretaDajeSilyWezlow) {
+  ASSERT_NO_FATAL_FAILURE(Model(4));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(1);
+  EXPECT_TRUE(Blisko(w.R(1, 2), -4));
+  EXPECT_TRUE(Blisko(w.R(2, 2), -4));
+  EXPECT_TRUE(Blisko(w.R(1, 0), 0));
+  w.Rownowaga(1, {0, 0, 8}, 1e-5);
+}
+
+TEST_F(WiatrNaKratownicy, OsiaZZatrzymujeObliczenia) {
+  ASSERT_NO_FATAL_FAILURE(Model(6));
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
+  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Wiatr osią Z na prętach kratowych"));
+}
+
 }  // namespace
 }  // namespace qd6::droga

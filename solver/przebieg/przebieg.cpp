@@ -349,6 +349,30 @@ std::string RodzajNiedostepny(Solver& s) {
 
 }  // namespace
 
+// Whether a bar taking axial forces only (every bar of a truss, a cable
+// elsewhere) carries a line load of kind 6, wind laid along the global Z.
+// The axial-bar load routine has no nodal equivalent for that kind and would
+// leave the load out of the results without a word.
+bool WiatrOsiaZNaPretachOsiowych(const Solver& s) {
+  const TNaglowekZadania& h = s.Naglowek();
+  const auto typy = Rekordy<TTypLinii>(s, "TYL");
+  const bool jest6 = std::any_of(typy.begin(), typy.end(), [](const TTypLinii& t) { return t.Rodzaj == 6; });
+  if (!jest6) return false;
+  const auto obc = Rekordy<TObcLiniowe>(s, Istnieje(s, "LIS") ? "LIS" : "LIB");
+  if (obc.empty() || !Istnieje(s, "LIB")) return false;
+  const bool kratownica = TypModelu(h) == TypModeluZadania::KrataPlaska || TypModelu(h) == TypModeluZadania::Krata3D;
+  std::vector<int> osiowe;  // model numbers of the cable bars
+  if (!kratownica)
+    for (const auto& b : Rekordy<TDaneSolveraBES>(s, "BES"))
+      if (b.Dane.RodzajPreta == 2 || b.Dane.RodzajPreta == 3) osiowe.push_back(b.Pret);
+  for (const auto& r : obc) {
+    if (r.Element <= 0 || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
+    if (typy[r.Typ - 1].Rodzaj != 6) continue;
+    if (kratownica || std::find(osiowe.begin(), osiowe.end(), r.Element) != osiowe.end()) return true;
+  }
+  return false;
+}
+
 std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   const TNaglowekZadania& h = s.Naglowek();
   const bool dynamika = h.Dynamika != 0;
@@ -384,6 +408,7 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
     if (typ < TypModeluZadania::KrataPlaska || (typ > TypModeluZadania::Rama3D && typ != TypModeluZadania::Powloka))
       return "Elementy prętowe";
   }
+  if (h.LiczbaPretowSolvera > 0 && WiatrOsiaZNaPretachOsiowych(s)) return "Wiatr osią Z na prętach kratowych";
   if (h.LiczbaPlaskichSolvera > 0) {
     const bool jest =
         ((typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza) && e.MacierzeTarczy) ||

@@ -536,8 +536,8 @@ TEST_F(Cisnienia, DividingLinesMakeCellsThatCarryTheirShare) {
   ASSERT_TRUE(ob::NowySchemat(E(), 2));
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), t)));
   edytor::ZakonczObciazenia(edytor::StanEdytora());
-  ASSERT_TRUE(ob::MoznaRozlozyc(E(), 1, false));
-  EXPECT_FALSE(ob::MoznaRozlozyc(E(), 1, true));
+  // A plate is checked by its model type: pressures alone go on.
+  ASSERT_TRUE(ob::MoznaRozlozyc(E(), 1, false, false));
 
   // Element k (1..12) lies at i = (k - 1) % 6, j = (k - 1) / 6.
   {
@@ -954,6 +954,98 @@ TEST_F(Cisnienia, AxisymmetricEdgeWithATypeBeyondTheFileLaysNothing) {
   EXPECT_TRUE(ob::ZadajObcCiagleKrawedzi(E(), {1, 2}, 1));
   EXPECT_EQ(E().Obciazenia.CiagleOsiowe.size(), 1u);
   EXPECT_TRUE(komunikaty_.empty());
+}
+
+// Which self weight a case may hold to be distributed, by model type: a
+// plate refuses gravity along Z (not along X) with "ciągłe"; a shell of
+// plane elements alone refuses any with the shell's own text "ciagle", and
+// distributed over its bars ("tylko Pręty") with "liniowe". A 2 x 1 m mesh
+// of 1 m elements with 5 kPa on it in case 1.
+TEST_F(Cisnienia, SelfWeightRefusedForDistributionByModelType) {
+  struct Przypadek {
+    int typ;
+    std::array<float, 3> g;
+    bool prety;
+    const char* komunikat;  // nullptr: goes on
+  };
+  const Przypadek przypadki[] = {
+      {9, {0, 0, -1}, false, "Można rozłożyć tylko obciążenia ciągłe"},
+      {9, {1, 0, 0}, false, nullptr},
+      {10, {0, 0, -1}, false, "Można rozłożyć tylko obciążenia ciagle"},
+      {10, {0, 0, -1}, true, "Można rozłożyć tylko obciążenia liniowe"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE("model type " + std::to_string(c.typ) + (c.prety ? " bars" : ""));
+    ASSERT_NO_FATAL_FAILURE(Siatka(c.typ, 2, 1, [](int i, int j) { return TWezel{1.0 * i, 1.0 * j, 0}; },
+                                   {Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(3, 1, {0, 1, 2, 3, 4, 5})}));
+    TTypObcCiaglego t{};
+    t.Rodzaj = 1;
+    t.P[0] = -5;
+    ASSERT_TRUE(ob::NowySchemat(E(), 1));
+    ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), ob::DodajTypObcCiaglego(E(), t)));
+    ob::ZadajCiezarWlasny(E(), c.g);
+    edytor::ZakonczObciazenia(edytor::StanEdytora());
+    komunikaty_.clear();
+    EXPECT_EQ(ob::MoznaRozlozyc(E(), 1, c.prety, false), c.komunikat == nullptr);
+    if (c.komunikat) {
+      ASSERT_EQ(komunikaty_.size(), 1u);
+      EXPECT_EQ(komunikaty_[0].Linia1, c.komunikat);
+    } else {
+      EXPECT_TRUE(komunikaty_.empty());
+    }
+    for (const PlikZadania* f : {&P().WAR, &P().CIS, &P().TYC}) static_cast<void>(f->Usun());
+  }
+}
+
+// A pressure laid again on an element of the case replaces the first: a
+// plate of two 1 m elements, -5 kPa on both, then -2 kPa on element 1. One
+// record per element is kept, element 1's naming the second type, and the
+// real Kalder6's reactions balance -2 - 5 = -7 kN.
+TEST_F(Cisnienia, PressureLaidTwiceKeepsTheSecondType) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 1, [](int i, int j) { return TWezel{1.0 * i, 1.0 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(4, 1, {2}), Podpora(6, 1, {2})}));
+  TTypObcCiaglego t{};
+  t.Rodzaj = 1;
+  t.P[0] = -5;
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  const std::int32_t pierwszy = ob::DodajTypObcCiaglego(E(), t);
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), pierwszy));
+  t.P[0] = -2;
+  const std::int32_t drugi = ob::DodajTypObcCiaglego(E(), t);
+  ASSERT_NE(drugi, pierwszy);
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, drugi));
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 2u);
+  for (const TCisnienie& r : cis) EXPECT_EQ(r.Typ, r.Element == 1 ? drugi : pierwszy) << r.Element;
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(1);
+  w.Rownowaga(1, {0, 0, -7}, 1e-4);
+}
+
+// Types are equal only when every parameter is: a constant -5 kPa and a
+// variable one with the same start, end 0 and its way of computing set
+// are two types; the constant given again with another description is the
+// first, which keeps its description.
+TEST_F(Cisnienia, ContinuousTypesDifferingInTheWayOfComputingAreTwo) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 1, 1, [](int i, int j) { return TWezel{1.0 * i, 1.0 * j, 0}; }, {}));
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypObcCiaglego stala{};
+  stala.Rodzaj = 1;
+  stala.P[0] = -5;
+  stala.Opis.Ustaw("pierwszy");
+  TTypObcCiaglego zmienna = stala;
+  zmienna.P[3] = 1;
+  TTypObcCiaglego opis = stala;
+  opis.Opis.Ustaw("drugi");
+  EXPECT_EQ(ob::DodajTypObcCiaglego(E(), stala), 1);
+  EXPECT_EQ(ob::DodajTypObcCiaglego(E(), zmienna), 2);
+  EXPECT_EQ(ob::DodajTypObcCiaglego(E(), opis), 1);
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "pierwszy");
 }
 
 }  // namespace

@@ -987,5 +987,27 @@ TEST_F(CisnieniaZmienne, EqualPressureWithAnotherDescriptionIsTheSameType) {
   EXPECT_EQ(typy[1].P[0], -4.0f);
 }
 
+// The distance's arrows step by 1 m and never give a magnitude below 1:
+// 1,5 m down is 1 m (not 0,5), 1 m down stays 1 m, -1,5 m up is 1 m, and
+// 1 m up is 2 m.
+TEST(OknoCiagle, DistanceArrowsNeverGoBelowOneMetre) {
+  TTypObcCiaglego t{};
+  ob::StanObcCiaglego stan{};
+  edytor::TFormCiagle d(edytor::StanEdytora(), "Obciążenia ciśnieniem", stan, false, &t);
+  struct Krok {
+    const char* przed;
+    ui::UDBtnType strzalka;
+    const char* po;
+  };
+  const Krok kroki[] = {{"1,5 m", ui::btPrev, "1 m"}, {"1 m", ui::btPrev, "1 m"}, {"-1,5 m", ui::btNext, "1 m"},
+                        {"1 m", ui::btNext, "2 m"}};
+  for (const Krok& k : kroki) {
+    SCOPED_TRACE(k.przed);
+    d.EditOdl.SetText(k.przed);
+    d.UpDownOdl.UserClick(k.strzalka);
+    EXPECT_EQ(d.EditOdl.Text(), k.po);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::droga

@@ -103,8 +103,9 @@ TEST_F(CisnienieRamy, PlaneWithoutBarsLaysNothing) {
 // Wind on the bars' own axes under the two axis conventions: the EN y' is
 // the stored z' and the EN z' the stored y', so a task with the EN
 // convention stores a wind y' in the Z components and a wind z' in the Y
-// components; the PN-B convention stores them as given, and a weight along
-// global Y is never exchanged. -1 kPa on the posts only: the middle row
+// components; the PN-B convention stores them as given, and neither a wind
+// laid along the global Z (kind 6, read from its Z components) nor a weight
+// along global Y is ever exchanged. -1 kPa on the posts only: the middle row
 // collects 2 m, -2 kN/m.
 TEST_F(CisnienieRamy, WindComponentsFollowTheAxisConvention) {
   struct Przypadek {
@@ -114,7 +115,7 @@ TEST_F(CisnienieRamy, WindComponentsFollowTheAxisConvention) {
     int zapis;   // the axis stored
   };
   const Przypadek przypadki[] = {
-      {true, 4, 1, 2}, {true, 4, 2, 1}, {true, 6, 2, 1}, {false, 4, 1, 1}, {false, 4, 2, 2}, {true, 1, 1, 1},
+      {true, 4, 1, 2}, {true, 4, 2, 1}, {true, 6, 2, 2}, {false, 4, 1, 1}, {false, 4, 2, 2}, {true, 1, 1, 1},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(std::string(c.en ? "EN" : "PN-B") + " kind " + std::to_string(c.rodzaj) + " axis " +

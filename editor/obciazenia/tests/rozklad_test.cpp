@@ -72,7 +72,7 @@ TEST_F(Rozklad, SpansOfAUniformLoadBecomeCasesWithTheirOwnResultant) {
   ASSERT_NO_FATAL_FAILURE(Belka());
   ASSERT_NO_FATAL_FAILURE(DwaSchematy(Typ(-q, -q), Ps));
   auto& e = E();
-  ASSERT_TRUE(ob::MoznaRozlozyc(e, 1, true));
+  ASSERT_TRUE(ob::MoznaRozlozyc(e, 1, true, false));
   komunikaty_.clear();
   ASSERT_EQ(ob::PrzyjmijSchematyZmienne(e, 1, {1, 1, 0, 0}, true), 2);
   EXPECT_TRUE(BylKomunikat("Liczba przyjętych schematów zmiennych: 2"));
@@ -145,9 +145,9 @@ TEST_F(Rozklad, AVaryingLoadKeepsItsValuesAndSummingGivesTheWholeCaseBack) {
   w.Rownowaga(2, {0, -Ps, 0}, 1e-4);
 }
 
-// Only a case of line loads alone is distributed in a bar model: the point
-// force case, a case with self weight and a case with nothing on bars are
-// refused with the message and no file changes; an acceptance with no pick
+// A bar model refuses a case that holds loads no pick can split: the point
+// force case and a case with self weight get the message and no file
+// changes; a case with none of them goes on, and an acceptance with no pick
 // writes nothing.
 TEST_F(Rozklad, CasesHoldingOtherLoadsAreRefusedAndAnEmptyPickWritesNothing) {
   ASSERT_NO_FATAL_FAILURE(Belka());
@@ -162,11 +162,15 @@ TEST_F(Rozklad, CasesHoldingOtherLoadsAreRefusedAndAnEmptyPickWritesNothing) {
     return v;
   };
   const auto przed = stan();
-  for (std::int32_t s : {1, 2, 3}) {
+  for (std::int32_t s : {1, 2}) {
     komunikaty_.clear();
-    EXPECT_FALSE(ob::MoznaRozlozyc(e, s, true)) << s;
+    EXPECT_FALSE(ob::MoznaRozlozyc(e, s, true, false)) << s;
     EXPECT_TRUE(BylKomunikat("Można rozłożyć tylko obciążenia liniowe")) << s;
   }
+  // A case with nothing that cannot be split goes on to the pick.
+  komunikaty_.clear();
+  EXPECT_TRUE(ob::MoznaRozlozyc(e, 3, true, false));
+  EXPECT_FALSE(BylKomunikat("Można rozłożyć tylko obciążenia liniowe"));
   EXPECT_EQ(ob::PrzyjmijSchematyZmienne(e, 1, {0, 0, 0, 0}, true), 0);
   EXPECT_EQ(stan(), przed);
 }

@@ -2,6 +2,7 @@
 // offers and the slots they feed, the default description, and a type
 // defined again with another description.
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/odczyty_liniowych.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obliczenia/tests/model_testowy.h"
 
@@ -112,6 +113,51 @@ TEST_F(TypyLiniiZadania, EqualValuesGiveTheFirstTypeWithItsDescription) {
   ASSERT_EQ(P().TYL.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 2u);
   EXPECT_EQ(typy[0].Opis.Tekst(), "Pierwszy");
+}
+
+// EN wind in the bar's axes names its second slot z' and its third y' in
+// the models whose bars have both axes across them (plane and space
+// trusses, plane and space frames, the bars of shells); beams, grillages
+// and the models of plane elements name each slot on its axis, and wind
+// along the global Z is never exchanged. The read-out label of a load and
+// the default description of its type must agree for every model type
+// (grillages and plates describe wind as "Liniowe").
+TEST_F(TypyLiniiZadania, EnWindNamesTheSameAxisInEveryPlace) {
+  StanEdytora().Liczby = UstawieniaLiczb{};
+  struct Przypadek {
+    int typModelu;
+    std::uint8_t rodzaj;
+    bool en;
+    const char* odczyt;  // the read-out label of slot 2
+    const char* opis;    // the description
+  };
+  const Przypadek przypadki[] = {
+      {1, ob::rlWiatr, true, "pz`=", "Wiatr pz=3 kN/m"},
+      {2, ob::rlWiatr, true, "pz`=", "Wiatr pz=3 kN/m"},
+      {3, ob::rlWiatr, true, "py`=", "Wiatr py=3 kN/m"},
+      {4, ob::rlWiatr, true, "pz`=", "Wiatr pz=3 kN/m"},
+      {5, ob::rlWiatr, true, "py`=", "Liniowe pZ=3 kN/m"},
+      {6, ob::rlWiatr, true, "pz`=", "Wiatr pz=3 kN/m"},
+      {7, ob::rlWiatr, true, "py`=", "Wiatr py=3 kN/m"},
+      {8, ob::rlWiatr, true, "py`=", "Wiatr py=3 kN/m"},
+      {9, ob::rlWiatr, true, "py`=", "Liniowe py=3 kN/m"},
+      {10, ob::rlWiatr, true, "pz`=", "Wiatr pz=3 kN/m"},
+      {6, ob::rlWiatr, false, "py`=", "Wiatr py=3 kN/m"},
+      {6, ob::rlWiatrZ, true, "py`=", "Wiatr pY=3 kN/m"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE("model type " + std::to_string(c.typModelu) + " kind " + std::to_string(c.rodzaj) +
+                 (c.en ? " EN" : " PN-B"));
+    E().Naglowek().TypModelu = static_cast<std::uint8_t>(c.typModelu);
+    E().Materialy.UkladWspEN = c.en;
+    TTypLinii t{};
+    t.Rodzaj = c.rodzaj;
+    t.PoczatekSily[1] = t.KoniecSily[1] = 3;
+    const std::string odczyt = ob::OpisWartosciLinii(E(), 0, t, 0);
+    EXPECT_EQ(odczyt.rfind(c.odczyt, 0), 0u) << odczyt;
+    ob::OpisTypuLinii(E(), t, c.typModelu, c.en);
+    EXPECT_EQ(t.Opis.Tekst(), c.opis);
+  }
 }
 
 }  // namespace
