@@ -23,6 +23,7 @@ void TFormWyniki::PodlaczMenuUgiec() {
     OdswiezWidok(w_);
     PaintBoxSzkicPaint();
   };
+  PodlaczAnimacje();
 }
 
 void TFormWyniki::MapaUgiecClick(bool izolinie) {

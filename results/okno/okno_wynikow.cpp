@@ -2,6 +2,8 @@
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_wynikow.h"
 
+#include "results/okno/animacja.h"
+
 #include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt_scinanie.h"
 #include "results/okno/okno_wykresu.h"

@@ -55,6 +55,8 @@ class TFormDaneZelbR_EN;
 class TFormWykres;
 struct KombinacjeRaportu;
 
+class TFormAnima;
+
 class TFormWyniki : public ui::Form {
  public:
   // ---- the button column ----
@@ -1088,6 +1090,15 @@ class TFormWyniki : public ui::Form {
   // ---- the envelope's components at one place (skladniki_obwiedni_okna.cpp) ----
   // "Składniki obwiedni" after an envelope read-out of bar forces.
   void ListaWariantowObwiedni();
+
+  // "Animacja" of the deflection menu (shown in dynamics with the deformed
+  // view): checked, the deformed shape swings over the model.
+  ui::MenuItem* Animacja = nullptr;
+  std::unique_ptr<TFormAnima> FormAnima;
+  void PodlaczAnimacje();
+  void AnimacjaClick();
+  void UruchomAnimacje();
+  void ZatrzymajAnimacje();
 
  private:
   void UlozPanele();

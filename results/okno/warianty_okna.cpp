@@ -62,6 +62,8 @@ void TFormWyniki::OdswiezWariant() {
   if (SprawdzPlikiWynikow(w)) OdswiezWarstwePlaska(w);
   OdswiezRysunek(w);
   PaintBoxSzkicPaint();
+  // A running animation swings the new shape.
+  if (Animacja && Animacja->Checked()) UruchomAnimacje();
   OpiszPanelSkladowychPretow();
 }
 
@@ -540,6 +542,7 @@ void TFormWyniki::PokazMenuObwiedni() {
   OdswiezWarstwePlaska(w);
   OdswiezRysunek(w);
   PaintBoxSzkicPaint();
+  if (Animacja && Animacja->Checked()) UruchomAnimacje();
   PopupMenuObwiednia.Popup(PunktMenu.X, PunktMenu.Y);
   if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) SpeedButtonZakoncz.Click();
 }

@@ -61,6 +61,7 @@ void TFormWyniki::LabelUgieciaClick() {
   Wyniki& w = w_;
   PunktMenu = Mysz();
   PanelWymiar.SetVisible(false);
+  ZatrzymajAnimacje();
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Ugięcia");
   if (!w.Warstwa.Ugiecia) {
     // Deflections are shown in characteristic values, of the variant or of
@@ -91,6 +92,7 @@ void TFormWyniki::LabelUgieciaClick() {
   // The course runs along a chain of bars.
   PrzebiegUg.SetVisible(!w.ElementyPretowe.empty());
   ListaUgOld.SetVisible(!w.Listy.OstatnieWezly.empty());
+  Animacja->SetVisible(!w.Menu.Statyka && w.WarstwyPretow.Pokaz.WidokUgiec);
   // The deflection labels are shown or hidden once there are some.
   PokazOdczytyUg.SetVisible(std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                                         [](const TMiejsceOdczytu& m) { return m.Rodzaj == 1; }));

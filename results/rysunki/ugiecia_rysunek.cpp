@@ -11,6 +11,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/rysunki/animacja.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
@@ -78,23 +79,11 @@ void RysujKsztalt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::si
   }
   c.Pen.Color = kolor;
   c.Pen.Width = sciany ? 3 : 1;
-  const std::int32_t N = w.LiczbaWezlow();
-  std::int64_t wewn = N;
-  for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
-    const std::int32_t m = b < w.PunktyPosrednie.size() ? std::max(0, w.PunktyPosrednie[b]) : 0;
-    const std::int64_t pierwszy = wewn;
-    wewn += m;
-    if (!PretWidoczny(w, static_cast<std::int32_t>(b + 1))) continue;
-    const TPret& p = w.ElementyPretowe[b];
-    std::vector<ui::TPoint> linia{punkt(p.Wezel1)};
-    for (std::int32_t j = 1; j <= m; ++j) linia.push_back(punkt(pierwszy + j));
-    linia.push_back(punkt(p.Wezel2));
-    for (std::size_t j = 0; j + 1 < linia.size(); ++j) {
-      if (!OdcinekWRamce(w, szerokosc, wysokosc, linia[j], linia[j + 1])) continue;
-      c.MoveTo(linia[j].X, linia[j].Y);
-      c.LineTo(linia[j + 1].X, linia[j + 1].Y);
-    }
-  }
+  OdcinkiPretow(w, punkt, [&](ui::TPoint a, ui::TPoint b) {
+    if (!OdcinekWRamce(w, szerokosc, wysokosc, a, b)) return;
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  });
   c.Pen.Width = 1;
 }
 
