@@ -1,11 +1,16 @@
 #include "results/okno/linie_wplywu.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_obciazen.h"
+#include "results/linie_wykresu.h"
+#include "results/przemieszczenia.h"
+#include "results/reakcje.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -104,13 +109,71 @@ void TFormLinie::ButtonOKClick() {
     }
   }
   SkladowaWykresu = 1;
-  if (rodzaj_ == 1 || rodzaj_ == 7) {
-    const TypModeluZadania t = w_.TypModelu();
-    const bool plaski = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::BelkaProsta ||
-                        t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::Tarcza;
-    SkladowaWykresu = plaski ? 2 : 3;
-  }
+  // A node's line starts with the translation (or force) across the model,
+  // as the diagrams of lines of nodes do.
+  if (rodzaj_ == 1 || rodzaj_ == 7) SkladowaWykresu = SkladowaPoprzecznaWezlow(w_);
   SetModalResult(ui::mrOk);
+}
+
+namespace {
+
+// The quantity of the line in variant v (BiezacyWariant set to v).
+bool WartoscWariantu(Wyniki& w, double& q) {
+  const TLinieWykresu& l = w.LinieWykresu;
+  const std::int32_t n = l.MiejsceLiniiWplywu;
+  if (l.RodzajLiniiWplywu == 1) {
+    Przemieszczenia6 A{}, B{};
+    if (!PrzemieszczenieWezlaWariantu(w, false, n, A, B)) return false;
+    q = SkladowaUgiecia(w, A, l.SkladowaWykresu);
+    return true;
+  }
+  // A reaction: the support found among the first variant's records.
+  if (!ReakcjePodporWariantu(w)) return false;
+  const std::int32_t r = RekordReakcjiWezla(w, n);
+  q = 0;
+  if (r <= 0) return true;
+  bool wlasne = false;
+  const auto osie = OsieReakcjiWezla(w, n, true, &wlasne);
+  std::array<double, 6> A{}, B{};
+  if (!ReakcjaPodporyObwiednia(w, w.Menu.ObliczenWar, wlasne, A, B, r, osie)) return false;
+  q = A[static_cast<std::size_t>(std::clamp<int>(l.SkladowaWykresu, 1, 6) - 1)];
+  return true;
+}
+
+}  // namespace
+
+bool PoliczLinieWplywu(Wyniki& w) {
+  TLinieWykresu& l = w.LinieWykresu;
+  l.PunktyWykresu.clear();
+  if (l.RodzajLiniiWplywu != 1 && l.RodzajLiniiWplywu != 7) return false;
+  const std::vector<std::int32_t>& kody = l.ListaPrzebiegow;
+  const std::size_t s = static_cast<std::size_t>(std::count(kody.begin(), kody.end(), LiniaRuchomy));
+  l.PunktyWykresu.resize(s);
+  for (std::size_t j = 0; j < s; ++j) l.PunktyWykresu[j].Stacja = static_cast<double>(j);
+  const std::int32_t byl = w.BiezacyWariant;
+  const bool statyka = w.Menu.Statyka;
+  w.Menu.Statyka = true;
+  double S = 0;
+  std::size_t j = 0;
+  bool dobrze = true;
+  for (std::size_t v = 0; v < kody.size() && dobrze; ++v) {
+    if (kody[v] != LiniaStaly && kody[v] != LiniaRuchomy) continue;
+    w.BiezacyWariant = static_cast<std::int32_t>(v + 1);
+    double q = 0;
+    dobrze = WartoscWariantu(w, q);
+    if (kody[v] == LiniaStaly) S += q;
+    else l.PunktyWykresu[j++].Wartosc = q;
+  }
+  w.BiezacyWariant = byl;
+  w.Menu.Statyka = statyka;
+  if (l.RodzajLiniiWplywu == 7) ReakcjePodporWariantu(w);
+  if (!dobrze) {
+    l.PunktyWykresu.clear();
+    return false;
+  }
+  if (S != 0)
+    for (TPunktWykresu& p : l.PunktyWykresu) p.Wartosc += S;
+  return true;
 }
 
 }  // namespace qd6::wyniki

@@ -58,3 +58,15 @@ class TFormLinie : public ui::Form {
 };
 
 }  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+
+// The store rebuilt with the influence line of w.LinieWykresu: one point
+// per moving case (station j for the j-th, from 0) holding the quantity
+// at the place in that case, raised by the sum of the chosen permanent
+// cases; design values when the variant menu shows them. False, the store
+// empty, when the results cannot be read or the kind is one this program
+// does not compute.
+bool PoliczLinieWplywu(Wyniki& w);
+
+}  // namespace qd6::wyniki
