@@ -15,9 +15,9 @@ namespace {
 
 constexpr double kStopnie = 57.29577951308232;
 
-// The value of component k (1..7) of six displacements (m, rad); a mode
-// shape's components stay as the solver wrote them.
-double Skladowa(const Wyniki& w, const Przemieszczenia6& u, int k) {
+}  // namespace
+
+double SkladowaUgiecia(const Wyniki& w, const Przemieszczenia6& u, int k) {
   if (!w.Menu.Statyka) {
     if (k == 7) return std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
     return k >= 1 && k <= 6 ? u[static_cast<std::size_t>(k - 1)] : 0;
@@ -27,8 +27,6 @@ double Skladowa(const Wyniki& w, const Przemieszczenia6& u, int k) {
   if (k >= 4 && k <= 6) return kStopnie * u[static_cast<std::size_t>(k - 1)];
   return 0;
 }
-
-}  // namespace
 
 bool StacjeLinii(Wyniki& w, std::int32_t a, TPunktWykresu*& linia, TPunktWykresu*& pierwsza, double& dlugosc) {
   TLinieWykresu& l = w.LinieWykresu;
@@ -85,19 +83,26 @@ bool CzytajLinieUgiec(Wyniki& w, std::int32_t a) {
     dobrze = PrzemieszczenieWezlaWariantu(w, false, Z[k], A, B);
     if (!dobrze) break;
     if (a >= 1) {
-      linia[k].Wartosc = Skladowa(w, A, c);
+      linia[k].Wartosc = SkladowaUgiecia(w, A, c);
     } else if (a == LiniaMaksimum) {
-      linia[k].Wartosc = Skladowa(w, A, c);
+      linia[k].Wartosc = SkladowaUgiecia(w, A, c);
     } else if (a == LiniaMinimum) {
-      linia[k].Wartosc = Skladowa(w, B, c);
+      linia[k].Wartosc = SkladowaUgiecia(w, B, c);
     } else {
-      pierwsza[k].Wartosc = Skladowa(w, A, c);
-      linia[k].Wartosc = Skladowa(w, B, c);
+      pierwsza[k].Wartosc = SkladowaUgiecia(w, A, c);
+      linia[k].Wartosc = SkladowaUgiecia(w, B, c);
     }
   }
   w.BiezacyWariant = byl;
   w.Menu.CharakterWar = charakter;
   return dobrze;
+}
+
+std::uint8_t SkladowaPoprzecznaWezlow(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
+  const bool xy = t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::OsiowaSymetria ||
+                  t == TypModeluZadania::Tarcza;
+  return xy ? 2 : 3;
 }
 
 bool CzytajLinieReakcji(Wyniki& w, std::int32_t a) {

@@ -3,6 +3,7 @@
 // along a chain of picked nodes, value against the distance from the first
 // node, the lines of one diagram kept one after another; the reader of node
 // displacements; the division of the diagram's value and distance axes.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,6 +60,14 @@ struct TLinieWykresu {
   // component, the one the reaction menu has ticked; it lasts until the
   // pick ends.
   bool Przebieg = false;
+  // An influence line: its kind (0 none, 1 a node's displacement, 7 a
+  // support's reaction, the others element results), its place (the
+  // picked node or element) and the code of every variant in it (0 not
+  // used, 1 a permanent case added to every ordinate, 3 a position of the
+  // moving load).
+  int RodzajLiniiWplywu = 0;
+  std::int32_t MiejsceLiniiWplywu = 0;
+  std::vector<std::int32_t> ListaPrzebiegow;
   // The mean reaction per metre of the reaction line (of the maximum line
   // of a pair) and of the pair's minimum line.
   double SredniaReakcjiLinii = 0, SredniaReakcjiMinimum = 0;
@@ -87,6 +96,10 @@ struct TLinieWykresu {
 // consecutive nodes. A variant takes its characteristic or design values
 // as the variant menu says. False when the results cannot be read.
 bool CzytajLinieUgiec(Wyniki& w, std::int32_t a);
+// The value of component k (1..7) of six displacements (m, rad) as the
+// lines show it: mm, degrees, the translation's length in mm; a mode
+// shape's components stay as the solver wrote them.
+double SkladowaUgiecia(const Wyniki& w, const std::array<double, 6>& u, int k);
 
 // The support reactions of the picked nodes (kN, kNm; components 1 to 6,
 // in the support's own axes where it has them) into the newest line or the
@@ -95,6 +108,10 @@ bool CzytajLinieUgiec(Wyniki& w, std::int32_t a);
 // menu. The mean reactions are the sums over the path's length (kN/m), the
 // plain sums on a path of no length. False when the results cannot be read.
 bool CzytajLinieReakcji(Wyniki& w, std::int32_t a);
+// The first component of a line of nodes: the translation across the
+// model, Y (2) in models drawn in their X-Y plane (Z is not offered there
+// and would read as zeros), Z (3) in the others.
+std::uint8_t SkladowaPoprzecznaWezlow(const Wyniki& w);
 
 // The stations of the newest line (and of the pair's first line when a is
 // LiniaPara): the straight distances between the places of consecutive

@@ -168,15 +168,8 @@ void ZakonczWyborLinii(Wyniki& w, TFormWyniki& f) {
         break;
       }
   }
-  // The first component: the translation across the model, Y in models
-  // drawn in their X-Y plane (Z is not offered there and would read as
-  // zeros), Z in the others.
-  if (l.SkladowaWykresu == 0) {
-    const TypModeluZadania t = w.TypModelu();
-    const bool xy = t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::OsiowaSymetria ||
-                    t == TypModeluZadania::Tarcza;
-    l.SkladowaWykresu = xy ? 2 : 3;
-  }
+  // The first component: the translation across the model.
+  if (l.SkladowaWykresu == 0) l.SkladowaWykresu = SkladowaPoprzecznaWezlow(w);
   // A plate's reactions are its vertical force and its two moments.
   if (l.Reakcje && w.TypModelu() == TypModeluZadania::Plyta && (l.SkladowaWykresu < 3 || l.SkladowaWykresu > 5))
     l.SkladowaWykresu = 3;

@@ -1,0 +1,179 @@
+#include "results/okno/linie_wplywu.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_obciazen.h"
+#include "results/linie_wykresu.h"
+#include "results/przemieszczenia.h"
+#include "results/reakcje.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+constexpr char kHaslo[] = "Linia wpływu";
+
+std::int32_t KodWariantu(const Wyniki& w, std::size_t v) {
+  return v < w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[v] : 0;
+}
+}  // namespace
+
+TFormLinie::TFormLinie(Wyniki& w, int rodzaj, std::function<void(ui::KeyChar&)> klawisz)
+    : Form("TFormLinie"), w_(w), rodzaj_(rodzaj), klawisz_(std::move(klawisz)) {
+  SetCaption("Linie wpływu");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientWidth(260);
+  SetClientHeight(330);
+  LabelSt.SetCaption("Obciążenia stałe");
+  LabelSt.SetBounds(8, 8, 240, 13);
+  CheckListBoxSt.SetBounds(8, 24, 244, 90);
+  CheckBoxStale.SetCaption("Dodać stałe");
+  CheckBoxStale.SetBounds(8, 118, 160, 17);
+  LabelZm.SetCaption("Obciążenia ruchome");
+  LabelZm.SetBounds(8, 142, 240, 13);
+  CheckListBoxZm.SetBounds(8, 158, 244, 100);
+  SpeedButtonZmien.SetCaption("Zamień ustalenia");
+  SpeedButtonZmien.SetBounds(8, 262, 140, 25);
+  Panel1.SetBounds(0, 294, 260, 36);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(4, 5, 25, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(84, 5, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(172, 5, 80, 25);
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  SpeedButtonZmien.OnClick = [this](ui::Component*) { SpeedButtonZmienClick(); };
+  CheckBoxStale.OnClick = [this](ui::Component*) { CheckBoxStaleClick(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, kHaslo); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\b') {
+      PokazOpisHasla(w_.Sufler, 2, kHaslo);
+      return;
+    }
+    if (klawisz_) klawisz_(k);
+  };
+}
+
+// The rows of every variant, base and added, numbered from 1: permanent
+// ones unticked, conditional ones ticked; the others are not offered.
+void TFormLinie::FormActivate() {
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, kHaslo);
+  CheckBoxStale.SetEnabled(false);
+  CheckListBoxSt.Items().Clear();
+  CheckListBoxZm.Items().Clear();
+  std::vector<TSchematObciazen> war;
+  if (!CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war)) return;
+  for (std::size_t v = 0; v < war.size() && v < static_cast<std::size_t>(w_.LiczbaWariantow()); ++v) {
+    const std::int32_t kod = KodWariantu(w_, v);
+    const std::string wiersz = std::to_string(v + 1) + "." + war[v].Nazwa.Tekst();
+    if (KodStaly(kod)) {
+      const int i = CheckListBoxSt.Items().Add(wiersz);
+      CheckListBoxSt.SetChecked(i, false);
+      CheckBoxStale.SetEnabled(true);
+    } else if (kod == AtrWarunkowy) {
+      const int i = CheckListBoxZm.Items().Add(wiersz);
+      CheckListBoxZm.SetChecked(i, true);
+    }
+  }
+  ButtonOK.SetFocus();
+}
+
+void TFormLinie::SpeedButtonZmienClick() {
+  for (int i = 0; i < CheckListBoxZm.Items().Count(); ++i) CheckListBoxZm.SetChecked(i, !CheckListBoxZm.Checked(i));
+}
+
+void TFormLinie::CheckBoxStaleClick() {
+  for (int i = 0; i < CheckListBoxSt.Items().Count(); ++i) CheckListBoxSt.SetChecked(i, !CheckListBoxSt.Checked(i));
+}
+
+void TFormLinie::ButtonOKClick() {
+  const std::size_t n = static_cast<std::size_t>(std::max(0, w_.LiczbaWariantow()));
+  ListaPrzebiegow.assign(n, LiniaNieUzyty);
+  int st = 0, zm = 0;
+  for (std::size_t v = 0; v < n; ++v) {
+    const std::int32_t kod = KodWariantu(w_, v);
+    if (KodStaly(kod)) {
+      if (st < CheckListBoxSt.Items().Count() && CheckListBoxSt.Checked(st)) ListaPrzebiegow[v] = LiniaStaly;
+      ++st;
+    } else if (kod == AtrWarunkowy) {
+      if (zm < CheckListBoxZm.Items().Count() && CheckListBoxZm.Checked(zm)) ListaPrzebiegow[v] = LiniaRuchomy;
+      ++zm;
+    }
+  }
+  SkladowaWykresu = 1;
+  // A node's line starts with the translation (or force) across the model,
+  // as the diagrams of lines of nodes do.
+  if (rodzaj_ == 1 || rodzaj_ == 7) SkladowaWykresu = SkladowaPoprzecznaWezlow(w_);
+  SetModalResult(ui::mrOk);
+}
+
+namespace {
+
+// The quantity of the line in variant v (BiezacyWariant set to v).
+bool WartoscWariantu(Wyniki& w, double& q) {
+  const TLinieWykresu& l = w.LinieWykresu;
+  const std::int32_t n = l.MiejsceLiniiWplywu;
+  if (l.RodzajLiniiWplywu == 1) {
+    Przemieszczenia6 A{}, B{};
+    if (!PrzemieszczenieWezlaWariantu(w, false, n, A, B)) return false;
+    q = SkladowaUgiecia(w, A, l.SkladowaWykresu);
+    return true;
+  }
+  // A reaction: the support found among the first variant's records.
+  if (!ReakcjePodporWariantu(w)) return false;
+  const std::int32_t r = RekordReakcjiWezla(w, n);
+  q = 0;
+  if (r <= 0) return true;
+  bool wlasne = false;
+  const auto osie = OsieReakcjiWezla(w, n, true, &wlasne);
+  std::array<double, 6> A{}, B{};
+  if (!ReakcjaPodporyObwiednia(w, w.Menu.ObliczenWar, wlasne, A, B, r, osie)) return false;
+  q = A[static_cast<std::size_t>(std::clamp<int>(l.SkladowaWykresu, 1, 6) - 1)];
+  return true;
+}
+
+}  // namespace
+
+bool PoliczLinieWplywu(Wyniki& w) {
+  TLinieWykresu& l = w.LinieWykresu;
+  l.PunktyWykresu.clear();
+  if (l.RodzajLiniiWplywu != 1 && l.RodzajLiniiWplywu != 7) return false;
+  const std::vector<std::int32_t>& kody = l.ListaPrzebiegow;
+  const std::size_t s = static_cast<std::size_t>(std::count(kody.begin(), kody.end(), LiniaRuchomy));
+  l.PunktyWykresu.resize(s);
+  for (std::size_t j = 0; j < s; ++j) l.PunktyWykresu[j].Stacja = static_cast<double>(j);
+  const std::int32_t byl = w.BiezacyWariant;
+  const bool statyka = w.Menu.Statyka;
+  w.Menu.Statyka = true;
+  double S = 0;
+  std::size_t j = 0;
+  bool dobrze = true;
+  for (std::size_t v = 0; v < kody.size() && dobrze; ++v) {
+    if (kody[v] != LiniaStaly && kody[v] != LiniaRuchomy) continue;
+    w.BiezacyWariant = static_cast<std::int32_t>(v + 1);
+    double q = 0;
+    dobrze = WartoscWariantu(w, q);
+    if (kody[v] == LiniaStaly) S += q;
+    else l.PunktyWykresu[j++].Wartosc = q;
+  }
+  w.BiezacyWariant = byl;
+  w.Menu.Statyka = statyka;
+  if (l.RodzajLiniiWplywu == 7) ReakcjePodporWariantu(w);
+  if (!dobrze) {
+    l.PunktyWykresu.clear();
+    return false;
+  }
+  if (S != 0)
+    for (TPunktWykresu& p : l.PunktyWykresu) p.Wartosc += S;
+  return true;
+}
+
+}  // namespace qd6::wyniki

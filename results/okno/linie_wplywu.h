@@ -1,0 +1,72 @@
+#pragma once
+// The dialog "Linie wpływu": which load cases of the task are the positions
+// of the moving load ("Obciążenia ruchome", the conditional cases, all
+// ticked at first) and which permanent cases ("Obciążenia stałe", none
+// ticked at first) are added to every ordinate of the influence line.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+#include "ui/pojemniki.h"
+#include "ui/przyciski.h"
+
+namespace qd6::wyniki {
+
+struct Wyniki;
+
+// The code of a variant in an influence line's choice: not used, a
+// permanent case added to every ordinate, a position of the moving load.
+constexpr std::int32_t LiniaNieUzyty = 0;
+constexpr std::int32_t LiniaStaly = 1;
+constexpr std::int32_t LiniaRuchomy = 3;
+
+class TFormLinie : public ui::Form {
+ public:
+  ui::Label LabelSt{this, "LabelSt"};
+  ui::CheckListBox CheckListBoxSt{this, "CheckListBoxSt"};
+  ui::CheckBox CheckBoxStale{this, "CheckBoxStale"};
+  ui::Label LabelZm{this, "LabelZm"};
+  ui::CheckListBox CheckListBoxZm{this, "CheckListBoxZm"};
+  ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};
+  ui::Panel Panel1{this, "Panel1"};
+  ui::SpeedButton SpeedButtonHelp{&Panel1, "SpeedButtonHelp"};
+  ui::SpeedButton SpeedButtonAnuluj{&Panel1, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{&Panel1, "ButtonOK"};
+
+  // `rodzaj`: the kind of the line (1 node displacement, 7 support
+  // reaction, the others element results); `klawisz`: the main window's
+  // key handler, which gets every key but Backspace pressed on OK.
+  TFormLinie(Wyniki& w, int rodzaj, std::function<void(ui::KeyChar&)> klawisz = {});
+
+  void FormActivate();
+  void SpeedButtonZmienClick();
+  void CheckBoxStaleClick();
+  void ButtonOKClick();
+
+  // After OK: one code per variant (base, then added) and the component
+  // the diagram starts with.
+  std::vector<std::int32_t> ListaPrzebiegow;
+  std::uint8_t SkladowaWykresu = 1;
+
+ private:
+  Wyniki& w_;
+  int rodzaj_;
+  std::function<void(ui::KeyChar&)> klawisz_;
+};
+
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+
+// The store rebuilt with the influence line of w.LinieWykresu: one point
+// per moving case (station j for the j-th, from 0) holding the quantity
+// at the place in that case, raised by the sum of the chosen permanent
+// cases; design values when the variant menu shows them. False, the store
+// empty, when the results cannot be read or the kind is one this program
+// does not compute.
+bool PoliczLinieWplywu(Wyniki& w);
+
+}  // namespace qd6::wyniki
