@@ -841,8 +841,8 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     }
     if (e.Podpory.PokazOdczytyNieliniowych) RysujOdczytyPodporNieliniowych(e, c);
     // The support template while its windows show it.
-    if (e.Podpory.Szablon.Pokazuj) RysujSzablon(e, c);
-    if (e.Podpory.Szablon.Opisy) RysujOpisySzablonu(e, c);
+    if (e.Podpory.Szablon.PokazujSzablon) RysujSzablon(e, c);
+    if (e.Podpory.Szablon.OpisySzablonu) RysujOpisySzablonu(e, c);
     // Hinges and their read-outs.
     if (h.PokazPrzeguby) RysujPrzegubyPretow(e, c, szerokosc, wysokosc);
     if (e.Rysunek.PokazKonce) RysujKoncePretow(e, c, szerokosc, wysokosc);

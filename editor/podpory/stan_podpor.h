@@ -61,26 +61,29 @@ struct StanPodpor {
   StanWiezow Wiezy;
   // The support template being made, edited or placed.
   struct Szablon {
-    std::vector<TPozycjaSzablonu> Pozycje;
+    std::vector<TPozycjaSzablonu> PozycjeSzablonu;
+    // The numbers (from 1) of the checked entries of the template form's
+    // list, in list order; rebuilt by every list action.
+    std::vector<int> WybranePozycje;
     // The template changed since it was read: OK offers to save it.
-    bool Zmiana = false;
+    bool ZmianaSzablonu = false;
     // Built from a text file.
-    bool ZTekstu = false;
+    bool SzablonZTekstu = false;
     // The sketch draws the template, and its labels.
-    bool Pokazuj = false;
-    bool Opisy = true;
+    bool PokazujSzablon = false;
+    bool OpisySzablonu = true;
     // The size unit of the template's markers (pixels, at least 1).
-    std::int32_t WielkoscZnaku = 1;
+    std::int32_t WielkoscZnakuSzablonu = 1;
     // The capture distance of the placement (m).
-    double Odchylka = 0.05;
+    double OdchylkaSzablonu = 0.05;
     // The file the template was read from ("" for a new one).
     std::string Plik;
     // The node coordinates before a placement could move them.
     std::vector<TWezel> KopiaWspolrzednych;
     // The template as it was when the shift dialog opened from the form.
-    std::vector<TPozycjaSzablonu> Kopia;
+    std::vector<TPozycjaSzablonu> KopiaSzablonu;
     // The placement's result was accepted.
-    bool Przyjeto = false;
+    bool PrzyjetoSzablon = false;
   } Szablon;
 };
 

@@ -101,7 +101,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
 
 // The commands that give, change, read and delete supports.
 void OknoPodpor::PodlaczPoleceniaPodpor() {
-  PodporyPlik.OnClick = [this](ui::Component*) { CzytajPodporyZPliku(); };
+  PodporyPlik.OnClick = [this](ui::Component*) { PodporyZPlikuTekstowego(); };
   EdytujPodp.OnClick = [this](ui::Component*) {
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sztywności podpory - wybierz węzeł",
                                                  [this] { EdytujSztywnoscPodpory(e_); });
@@ -336,7 +336,7 @@ void OknoPodpor::WybierzTyp(Edytor& e, std::int32_t numer, bool zMenu) {
   RozpocznijWyborPodpor(e, prompt);
 }
 
-void OknoPodpor::CzytajPodporyZPliku() {
+void OknoPodpor::PodporyZPlikuTekstowego() {
   okno_.KoniecTrybuEdycji(false, false);
   const std::string folder = platform::GetCurrentFolder();
   OpenDialogPodpory.Title = "Pliki z podatnymi podporami";

@@ -92,7 +92,7 @@ class OknoPodpor {
   ui::OpenDialog OpenDialogSzablon;
   // The shift dialog of the template held in memory; formularz: the
   // template form it returns to, or null when its OK places the template.
-  void OtworzPrzesuwanieSzablonu(TFormSzablon* formularz);
+  void PrzesunSzablonPodpor(TFormSzablon* formularz);
   // The template form or the shift dialog is open: the command buttons
   // stay locked until it ends.
   bool OknoSzablonuOtwarte() const;
@@ -113,7 +113,7 @@ class OknoPodpor {
   bool CzytajPlikSzablonu();
   void PokazSzablon(bool nowy, bool edytowany);
   void SzablonZPliku();
-  void NowySzablonZPodpor();
+  void NowySzablonPodpor();
   // One pick of the wall lines of "Nowy..": each leg whose wall supports
   // have one type becomes a wall entry, labelled at its middle.
   void DodajScianyDoSzablonu();
@@ -135,7 +135,7 @@ class OknoPodpor {
   static bool UsuwanieDlaSchematu(Edytor& e);
   // The file asked for, its lines read; two lines or more open the dialog
   // that attaches its supports.
-  void CzytajPodporyZPliku();
+  void PodporyZPlikuTekstowego();
   // The pick of "Edytuj": the first picked node's .PTX records, each in its
   // dialog and written back in place.
   void EdytujSztywnoscPodpory(Edytor& e);

@@ -111,16 +111,16 @@ bool OpisWOknie(Edytor& e, TFormDane& okno, TOpisSlupaSciany& r, double& kat, co
 
 bool UstawPodporySzablonu(Edytor& e, TFormDane& okno) {
   auto& sz = e.Podpory.Szablon;
-  sz.Przyjeto = false;
+  sz.PrzyjetoSzablon = false;
   if (sz.KopiaWspolrzednych.empty()) sz.KopiaWspolrzednych = e.WspolrzedneWezlow;
   std::vector<TPodpora> przed = e.PodporyWezlow;
-  ZadajPodporySzablonu(e, sz.Pozycje, sz.Odchylka);
+  ZadajPodporySzablonu(e, sz.PozycjeSzablonu, sz.OdchylkaSzablonu);
   ObliczRzutyWszystkichWezlow(e);
   okno.SpeedButtonPodp.GetFont().Color = ui::clPurple;
   okno.PokazIkonyPodpor.SetChecked(true);
   okno.Przerysuj();
   if (KomunikatEdytora(e, "PYTANIE", "Dobre?", "", "Tak", "Nie")) {
-    sz.Przyjeto = true;
+    sz.PrzyjetoSzablon = true;
     sz.KopiaWspolrzednych.clear();
     PrzepiszPodpory(e);
     ZapiszNaglowekZadania(e);
@@ -160,7 +160,7 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
   SpeedButtonPokaz.SetCaption("Pokaż");
   SpeedButtonPokaz.SetHint("wybrany słup/ścianę");
   CheckBoxOpis.SetCaption("Opis");
-  CheckBoxOpis.SetChecked(e.Podpory.Szablon.Opisy);
+  CheckBoxOpis.SetChecked(e.Podpory.Szablon.OpisySzablonu);
   LabelShift.SetCaption("Shift + Klik");
   SpeedButtonZadaj.SetCaption("Zadaj");
   Label1.SetCaption("Odchyłka wyboru dla ");
@@ -185,7 +185,7 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
     Klik();
   };
   CheckBoxOpis.OnClick = [this](ui::Component*) {
-    e_.Podpory.Szablon.Opisy = CheckBoxOpis.Checked();
+    e_.Podpory.Szablon.OpisySzablonu = CheckBoxOpis.Checked();
     OpiszPozycje();
   };
   SpeedButtonEdytuj.OnClick = [this](ui::Component*) { Edytuj(); };
@@ -202,14 +202,14 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
   // The close box ends the work on the template as it stands.
   OnClose = [this](ui::Component*, ui::CloseAction&) {
     if (!otwarty_) return;
-    e_.Podpory.Szablon.Pokazuj = false;
+    e_.Podpory.Szablon.PokazujSzablon = false;
     UsunOpisySzablonu(e_);
     Zakoncz();
   };
   OnActivate = [this](ui::Component*) {
-    if (e_.Podpory.Szablon.Odchylka > 0) EditOdc.SetText(FormatujPole(e_.Liczby, 0, 4, 4, e_.Podpory.Szablon.Odchylka) + " m");
+    if (e_.Podpory.Szablon.OdchylkaSzablonu > 0) EditOdc.SetText(FormatujPole(e_.Liczby, 0, 4, 4, e_.Podpory.Szablon.OdchylkaSzablonu) + " m");
     WypelnijListe();
-    e_.Podpory.Szablon.Pokazuj = true;
+    e_.Podpory.Szablon.PokazujSzablon = true;
     okno_.Przerysuj();
     ButtonOK.SetFocus();
   };
@@ -217,7 +217,7 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
 }
 
 void TFormSzablon::WypelnijListe() {
-  const auto& poz = e_.Podpory.Szablon.Pozycje;
+  const auto& poz = e_.Podpory.Szablon.PozycjeSzablonu;
   const bool kat = std::any_of(poz.begin(), poz.end(), [](const TPozycjaSzablonu& p) {
     return p.Rodzaj == kPozycjaSlup && p.Kat != 0;
   });
@@ -258,6 +258,8 @@ void TFormSzablon::WypelnijListe() {
     for (std::size_t k = 0; k < K; ++k) t += Wyrownaj(w[k], dl[k], k == 0 || k == 2 || k == 3);
     lista.Add(t);
   }
+  // A refilled list has no check marks.
+  Wybrane();
   int szer = 0;
   for (const auto& s : HeaderControl.Sections) szer += s.Width;
   const int wys = 16 * (static_cast<int>(poz.size()) + 1);
@@ -297,14 +299,19 @@ void TFormSzablon::ZadajWidoczne(bool v) {
 void TFormSzablon::Wroc() {
   WypelnijListe();
   SetVisible(true);
-  e_.Podpory.Szablon.Pokazuj = true;
+  e_.Podpory.Szablon.PokazujSzablon = true;
   okno_.Przerysuj();
 }
 
-std::vector<int> TFormSzablon::Wybrane() const {
+std::vector<int> TFormSzablon::Wybrane() {
   std::vector<int> w;
+  auto& numery = e_.Podpory.Szablon.WybranePozycje;
+  numery.clear();
   for (int i = 0; i < CheckListBox.Items().Count(); ++i)
-    if (CheckListBox.Checked(i)) w.push_back(i);
+    if (CheckListBox.Checked(i)) {
+      w.push_back(i);
+      numery.push_back(i + 1);
+    }
   return w;
 }
 
@@ -326,13 +333,13 @@ void TFormSzablon::Klik() {
   SpeedButtonPokaz.SetVisible(nic);
   SpeedButtonUsun.SetVisible(true);
   OpiszPozycje();
-  if (CheckBoxOpis.Checked()) e_.Podpory.Szablon.Opisy = true;
+  if (CheckBoxOpis.Checked()) e_.Podpory.Szablon.OpisySzablonu = true;
   okno_.Przerysuj();
 }
 
 void TFormSzablon::OpiszPozycje() {
   UsunOpisySzablonu(e_);
-  const auto& poz = e_.Podpory.Szablon.Pozycje;
+  const auto& poz = e_.Podpory.Szablon.PozycjeSzablonu;
   if (CheckBoxOpis.Checked()) {
     std::vector<int> k = Wybrane();
     if (k.empty() && CheckListBox.ItemIndex() >= 0) k.push_back(CheckListBox.ItemIndex());
@@ -356,23 +363,23 @@ void TFormSzablon::Usun() {
   auto& sz = e_.Podpory.Szablon;
   const std::vector<int> wybrane = Wybrane();
   const int biezacy = CheckListBox.ItemIndex();
-  if (wybrane.empty() && (biezacy < 0 || biezacy >= static_cast<int>(sz.Pozycje.size()))) return;
+  if (wybrane.empty() && (biezacy < 0 || biezacy >= static_cast<int>(sz.PozycjeSzablonu.size()))) return;
   const bool tak =
       wybrane.empty()
           ? KomunikatEdytora(e_, "PYTANIE", "Czy usunąć pozycję: " + std::to_string(biezacy + 1) + "?",
-                             sz.Pozycje[biezacy].Opis.Opis.Tekst(), "Tak", "Nie")
+                             sz.PozycjeSzablonu[biezacy].Opis.Opis.Tekst(), "Tak", "Nie")
           : KomunikatEdytora(e_, "PYTANIE", "Czy usunąć wybrane pozycje (" + std::to_string(wybrane.size()) + ")?", "",
                              "Tak", "Nie");
   bool zamknij = false;
   if (tak) {
     std::vector<TPozycjaSzablonu> zostaja;
-    for (int i = 0; i < static_cast<int>(sz.Pozycje.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(sz.PozycjeSzablonu.size()); ++i) {
       const bool usun = wybrane.empty() ? i == biezacy : std::find(wybrane.begin(), wybrane.end(), i) != wybrane.end();
-      if (!usun) zostaja.push_back(sz.Pozycje[i]);
+      if (!usun) zostaja.push_back(sz.PozycjeSzablonu[i]);
     }
-    sz.Zmiana = true;
-    sz.Pozycje = std::move(zostaja);
-    if (!sz.Pozycje.empty()) {
+    sz.ZmianaSzablonu = true;
+    sz.PozycjeSzablonu = std::move(zostaja);
+    if (!sz.PozycjeSzablonu.empty()) {
       WypelnijListe();
     } else {
       if (!sz.Plik.empty() &&
@@ -386,7 +393,7 @@ void TFormSzablon::Usun() {
     Anuluj();
     return;
   }
-  ZadajWidoczne(!nowy_ && !edytowany_ ? true : SpeedButtonZadaj.Visible() || sz.Zmiana);
+  ZadajWidoczne(!nowy_ && !edytowany_ ? true : SpeedButtonZadaj.Visible() || sz.ZmianaSzablonu);
   for (ui::Control* c :
        std::initializer_list<ui::Control*>{&CheckBoxOpis, &SpeedButtonEdytuj, &SpeedButtonUsun, &SpeedButtonPokaz})
     c->SetVisible(false);
@@ -396,7 +403,7 @@ void TFormSzablon::Usun() {
 }
 
 void TFormSzablon::Pokaz() {
-  const auto& poz = e_.Podpory.Szablon.Pozycje;
+  const auto& poz = e_.Podpory.Szablon.PozycjeSzablonu;
   const int k = CheckListBox.ItemIndex();
   if (k < 0 || k >= static_cast<int>(poz.size())) return;
   TPozycjaSzablonu p = poz[k];
@@ -408,9 +415,9 @@ void TFormSzablon::Edytuj() {
   auto& sz = e_.Podpory.Szablon;
   const std::vector<int> wybrane = Wybrane();
   const int k = CheckListBox.ItemIndex();
-  if (wybrane.empty() && (k < 0 || k >= static_cast<int>(sz.Pozycje.size()))) return;
+  if (wybrane.empty() && (k < 0 || k >= static_cast<int>(sz.PozycjeSzablonu.size()))) return;
   for (int i : wybrane)
-    if (sz.Pozycje[i].Rodzaj != sz.Pozycje[wybrane[0]].Rodzaj) {
+    if (sz.PozycjeSzablonu[i].Rodzaj != sz.PozycjeSzablonu[wybrane[0]].Rodzaj) {
       KomunikatEdytora(e_, "UWAGA", "Wybrane podpory muszą być", "tego samego rodzaju", "OK");
       for (int j : wybrane) CheckListBox.SetChecked(j, false);
       return;
@@ -419,16 +426,16 @@ void TFormSzablon::Edytuj() {
   d.SetLeft(okno_.PozycjaOkna.X + 50);
   d.SetTop(okno_.PozycjaOkna.Y + 50);
   if (d.ShowModal() == ui::mrOk) {
-    sz.Zmiana = true;
+    sz.ZmianaSzablonu = true;
     const auto nadaj = [&](TPozycjaSzablonu& p) {
       p.Opis = d.EdytowanaPozycja;
       p.Rodzaj = d.EdytowanaPozycja.Slup ? kPozycjaSlup : kPozycjaSciana;
       p.Kat = d.EdytowanaPozycja.Slup ? d.EdytowanaPozycja.KatObrotu : 0;
     };
     if (!wybrane.empty()) {
-      for (int i : wybrane) nadaj(sz.Pozycje[i]);
+      for (int i : wybrane) nadaj(sz.PozycjeSzablonu[i]);
     } else {
-      TPozycjaSzablonu& p = sz.Pozycje[k];
+      TPozycjaSzablonu& p = sz.PozycjeSzablonu[k];
       nadaj(p);
       p.X = TekstNaLiczbe(e_.Liczby, d.EditX.Text());
       p.Y = TekstNaLiczbe(e_.Liczby, d.EditY.Text());
@@ -449,7 +456,7 @@ void TFormSzablon::Dodaj() {
   d.SetTop(okno_.PozycjaOkna.Y + 50);
   if (d.ShowModal() == ui::mrOk) {
     WypelnijListe();
-    e_.Podpory.Szablon.Zmiana = true;
+    e_.Podpory.Szablon.ZmianaSzablonu = true;
     ZadajWidoczne(true);
   }
   okno_.Przerysuj();
@@ -457,7 +464,7 @@ void TFormSzablon::Dodaj() {
 }
 
 void TFormSzablon::Zadaj() {
-  e_.Podpory.Szablon.Odchylka = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
+  e_.Podpory.Szablon.OdchylkaSzablonu = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
   SetVisible(false);
   if (UstawPodporySzablonu(e_, okno_)) {
     Zamknij();
@@ -465,23 +472,23 @@ void TFormSzablon::Zadaj() {
   }
   SetVisible(true);
   ZadajWidoczne(true);
-  e_.Podpory.Szablon.Pokazuj = true;
+  e_.Podpory.Szablon.PokazujSzablon = true;
   okno_.Przerysuj();
 }
 
 void TFormSzablon::Przesun() {
   auto& sz = e_.Podpory.Szablon;
-  sz.Odchylka = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
-  sz.Kopia = sz.Pozycje;
+  sz.OdchylkaSzablonu = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
+  sz.KopiaSzablonu = sz.PozycjeSzablonu;
   SetVisible(false);
-  okno_.Podpory->OtworzPrzesuwanieSzablonu(this);
+  okno_.Podpory->PrzesunSzablonPodpor(this);
 }
 
 // A template that can be placed is placed first; whatever the answer, the
 // work on the template then ends.
 void TFormSzablon::OK() {
   if (SpeedButtonZadaj.Visible()) {
-    e_.Podpory.Szablon.Odchylka = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
+    e_.Podpory.Szablon.OdchylkaSzablonu = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
     SetVisible(false);
     UstawPodporySzablonu(e_, okno_);
   }
@@ -492,7 +499,7 @@ void TFormSzablon::OK() {
 // base, the template released.
 void TFormSzablon::Zamknij() {
   auto& sz = e_.Podpory.Szablon;
-  if (sz.Zmiana && !sz.Pozycje.empty()) {
+  if (sz.ZmianaSzablonu && !sz.PozycjeSzablonu.empty()) {
     const std::string folder = FolderBazySzablonow(e_.Obliczenia.FolderProgramu);
     const std::string biezacy = platform::GetCurrentFolder();
     std::error_code ec;
@@ -508,13 +515,13 @@ void TFormSzablon::Zamknij() {
       if (nazwa.find(".SZA") == std::string::npos) nazwa += ".SZA";
       plik = plik.parent_path() / nazwa;
       if (!std::filesystem::exists(plik) || KomunikatEdytora(e_, "PYTANIE", "Taki opis już jest", "Zastąpić?", "Tak", "Nie"))
-        ZapisUdany(e_, PlikZadania(plik.string(), sizeof(TPozycjaSzablonu)), ZapiszSzablon(plik.string(), sz.Pozycje));
+        ZapisUdany(e_, PlikZadania(plik.string(), sizeof(TPozycjaSzablonu)), ZapiszSzablon(plik.string(), sz.PozycjeSzablonu));
     }
     platform::SetCurrentFolder(biezacy);
   }
-  sz.Pozycje.clear();
-  sz.Zmiana = false;
-  sz.Pokazuj = false;
+  sz.PozycjeSzablonu.clear();
+  sz.ZmianaSzablonu = false;
+  sz.PokazujSzablon = false;
   sz.KopiaWspolrzednych.clear();
   okno_.PozycjaOkna = {Left(), Top()};
   UsunOpisySzablonu(e_);
@@ -541,9 +548,9 @@ void TFormSzablon::Anuluj() {
     UstawKierunekWidoku(e_, false, 3);
   }
   e_.ZbiorWyboru.clear();
-  sz.Pozycje.clear();
-  sz.Zmiana = false;
-  sz.Pokazuj = false;
+  sz.PozycjeSzablonu.clear();
+  sz.ZmianaSzablonu = false;
+  sz.PokazujSzablon = false;
   SetVisible(false);
   Zakoncz();
 }
@@ -620,7 +627,7 @@ TFormEdycjaSzablonu::TFormEdycjaSzablonu(Edytor& e, TFormDane& okno, int biezacy
                                                             &SpeedButtonPokaz, &SpeedButtonEdytuj})
     c->SetVisible(false);
 
-  const auto& poz = e.Podpory.Szablon.Pozycje;
+  const auto& poz = e.Podpory.Szablon.PozycjeSzablonu;
   if (dodanie) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelX, &EditX, &UpDownX, &LabelY, &EditY, &UpDownY,
                                                               &LabelXk, &EditXk, &UpDownXk, &LabelYk, &EditYk,
@@ -767,7 +774,7 @@ void TFormEdycjaSzablonu::OK() {
     p.Y = TekstNaLiczbe(e_.Liczby, EditY.Text());
     if (p.Rodzaj == kPozycjaSciana) p.Xk = TekstNaLiczbe(e_.Liczby, EditXk.Text()), p.Yk = TekstNaLiczbe(e_.Liczby, EditYk.Text());
     else if (EditKat.Visible()) p.Kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
-    e_.Podpory.Szablon.Pozycje.push_back(p);
+    e_.Podpory.Szablon.PozycjeSzablonu.push_back(p);
   }
   SetModalResult(ui::mrOk);
 }
@@ -869,7 +876,7 @@ TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formu
       EditOdc, UpDownOdc, LabeleNTER, ButtonOK, false, 0.05, [](double v) { return v < 0.01 ? 0.01 : v; }, metry,
       enter(metry));
   UpDownIkona.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    std::int32_t& w = e_.Podpory.Szablon.WielkoscZnaku;
+    std::int32_t& w = e_.Podpory.Szablon.WielkoscZnakuSzablonu;
     w = std::max(1, w + (b == ui::btNext ? 1 : -1));
     okno_.Przerysuj();
     ButtonOK.SetFocus();
@@ -887,17 +894,17 @@ TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formu
     if (otwarty_) Anuluj();
   };
   OnActivate = [this, metry](ui::Component*) {
-    if (e_.Podpory.Szablon.Odchylka > 0) EditOdc.SetText(metry(e_.Podpory.Szablon.Odchylka));
+    if (e_.Podpory.Szablon.OdchylkaSzablonu > 0) EditOdc.SetText(metry(e_.Podpory.Szablon.OdchylkaSzablonu));
     ButtonOK.SetFocus();
   };
-  e_.Podpory.Szablon.Pokazuj = true;
+  e_.Podpory.Szablon.PokazujSzablon = true;
 }
 
 void TFormPrzesunPdp::Krok(double kx, double ky) {
   const double s = TekstNaLiczbe(e_.Liczby, ComboBoxKrok.Text());
   auto& sz = e_.Podpory.Szablon;
-  sz.Zmiana = true;
-  for (TPozycjaSzablonu& p : sz.Pozycje) {
+  sz.ZmianaSzablonu = true;
+  for (TPozycjaSzablonu& p : sz.PozycjeSzablonu) {
     p.X += kx * s, p.Xk += kx * s;
     p.Y += ky * s, p.Yk += ky * s;
   }
@@ -907,7 +914,7 @@ void TFormPrzesunPdp::Krok(double kx, double ky) {
 
 void TFormPrzesunPdp::Obroc() {
   auto& sz = e_.Podpory.Szablon;
-  sz.Zmiana = true;
+  sz.ZmianaSzablonu = true;
   const double xa = TekstNaLiczbe(e_.Liczby, EditX.Text()), ya = TekstNaLiczbe(e_.Liczby, EditY.Text());
   const double a = TekstNaLiczbe(e_.Liczby, EditKat.Text()) * std::numbers::pi / 180;
   const double ca = std::cos(a), sa = std::sin(a);
@@ -916,7 +923,7 @@ void TFormPrzesunPdp::Obroc() {
     x = xa + ca * dx - sa * dy;
     y = ya + sa * dx + ca * dy;
   };
-  for (TPozycjaSzablonu& p : sz.Pozycje) {
+  for (TPozycjaSzablonu& p : sz.PozycjeSzablonu) {
     obroc(p.X, p.Y);
     if (p.Rodzaj == kPozycjaSciana) obroc(p.Xk, p.Yk);
   }
@@ -931,11 +938,11 @@ void TFormPrzesunPdp::Sprowadz() {
     const TWezel& p = e_.WspolrzedneWezlow[w - 1];
     mx = std::min(mx, p.x), my = std::min(my, p.y);
   }
-  for (const TPozycjaSzablonu& p : sz.Pozycje) {
+  for (const TPozycjaSzablonu& p : sz.PozycjeSzablonu) {
     sx = std::min(sx, p.X), sy = std::min(sy, p.Y);
     if (p.Rodzaj == kPozycjaSciana) sx = std::min(sx, p.Xk), sy = std::min(sy, p.Yk);
   }
-  for (TPozycjaSzablonu& p : sz.Pozycje) {
+  for (TPozycjaSzablonu& p : sz.PozycjeSzablonu) {
     p.X += mx - sx, p.Y += my - sy;
     if (p.Rodzaj == kPozycjaSciana) p.Xk += mx - sx, p.Yk += my - sy;
   }
@@ -949,7 +956,7 @@ void TFormPrzesunPdp::Sprawdz() {
   const double t = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
   int opuszczone = 0;
   const auto naPlycie = [&](double x, double y) { return obciazenia::ZnajdzMiejscePunktu(e_, x, y, 0, t).Numer != 0; };
-  for (const TPozycjaSzablonu& p : e_.Podpory.Szablon.Pozycje) {
+  for (const TPozycjaSzablonu& p : e_.Podpory.Szablon.PozycjeSzablonu) {
     const bool jest = naPlycie(p.X, p.Y) && (p.Rodzaj != kPozycjaSciana || naPlycie(p.Xk, p.Yk));
     if (!jest) ++opuszczone;
   }
@@ -961,19 +968,19 @@ void TFormPrzesunPdp::Sprawdz() {
 void TFormPrzesunPdp::OK() {
   auto& sz = e_.Podpory.Szablon;
   otwarty_ = false;
-  sz.Odchylka = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
+  sz.OdchylkaSzablonu = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
   okno_.PozycjaOkna = {Left(), Top()};
   SetVisible(false);
   if (formularz_) {
     formularz_->EditOdc.SetText(EditOdc.Text());
-    sz.Kopia.clear();
+    sz.KopiaSzablonu.clear();
     formularz_->Wroc();
     return;
   }
   UstawPodporySzablonu(e_, okno_);
-  sz.Pozycje.clear();
-  sz.Pokazuj = false;
-  sz.Zmiana = false;
+  sz.PozycjeSzablonu.clear();
+  sz.PokazujSzablon = false;
+  sz.ZmianaSzablonu = false;
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
 }
@@ -983,13 +990,13 @@ void TFormPrzesunPdp::Anuluj() {
   otwarty_ = false;
   SetVisible(false);
   if (formularz_) {
-    sz.Pozycje = sz.Kopia;
-    sz.Kopia.clear();
+    sz.PozycjeSzablonu = sz.KopiaSzablonu;
+    sz.KopiaSzablonu.clear();
     formularz_->Wroc();
     return;
   }
-  sz.Pokazuj = false;
-  sz.Pozycje.clear();
+  sz.PokazujSzablon = false;
+  sz.PozycjeSzablonu.clear();
   sz.KopiaWspolrzednych.clear();
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();

@@ -121,7 +121,9 @@ class TFormSzablon : public ui::Form {
   bool otwarty_ = true;
   // The work on the template ends: the command buttons unlocked.
   void Zakoncz();
-  std::vector<int> Wybrane() const;
+  // The checked rows (from 0); rebuilds the entry numbers of the state's
+  // `WybranePozycje` (from 1) on the way.
+  std::vector<int> Wybrane();
   void Klik();
   void Edytuj();
   void Dodaj();

@@ -13,14 +13,14 @@ namespace qd6::edytor {
 
 void RysujSzablon(const Edytor& e, ui::Canvas& c) {
   const auto& sz = e.Podpory.Szablon;
-  if (sz.Pozycje.empty()) return;
-  const int r = 3 * std::max(sz.WielkoscZnaku, 1);
+  if (sz.PozycjeSzablonu.empty()) return;
+  const int r = 3 * std::max(sz.WielkoscZnakuSzablonu, 1);
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Width = 4;
   c.Pen.Color = e.Rysunek.KolorNiebieski;
   c.Brush.Style = ui::bsClear;
   auto kolo = [&](const ui::TPoint& p) { c.Ellipse(p.X - r, p.Y - r, p.X + r, p.Y + r); };
-  for (const TPozycjaSzablonu& s : sz.Pozycje) {
+  for (const TPozycjaSzablonu& s : sz.PozycjeSzablonu) {
     const ui::TPoint a = RzutujPunkt(e, {s.X, s.Y, 0});
     c.Pen.Style = ui::psSolid;
     kolo(a);

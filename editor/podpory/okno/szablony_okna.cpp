@@ -31,7 +31,7 @@ constexpr const char* kPromptScianySzablonu = "Wybierz początek i koniec ścian
 }  // namespace
 
 void OknoPodpor::PodlaczSzablony() {
-  NowySzablon.OnClick = [this](ui::Component*) { NowySzablonZPodpor(); };
+  NowySzablon.OnClick = [this](ui::Component*) { NowySzablonPodpor(); };
   ZadajSzablon.OnClick = [this](ui::Component*) { ZadajSzablonZBazy(); };
   EdytujSzablon.OnClick = [this](ui::Component*) {
     okno_.ListaWyboru->Ukryj();
@@ -64,11 +64,11 @@ bool OknoPodpor::CzytajPlikSzablonu() {
   bool przeczytany = false;
   if (OpenDialogSzablon.Execute()) {
     auto& sz = e_.Podpory.Szablon;
-    const StanPliku st = CzytajSzablon(OpenDialogSzablon.FileName, sz.Pozycje);
+    const StanPliku st = CzytajSzablon(OpenDialogSzablon.FileName, sz.PozycjeSzablonu);
     if (st == StanPliku::Ok) {
       przeczytany = true;
       sz.Plik = OpenDialogSzablon.FileName;
-      sz.Zmiana = false;
+      sz.ZmianaSzablonu = false;
     } else {
       OdczytUdany(e_, PlikZadania(OpenDialogSzablon.FileName, sizeof(TPozycjaSzablonu)), st);
     }
@@ -79,7 +79,7 @@ bool OknoPodpor::CzytajPlikSzablonu() {
 
 void OknoPodpor::PokazSzablon(bool nowy, bool edytowany) {
   auto& sz = e_.Podpory.Szablon;
-  sz.Pokazuj = true;
+  sz.PokazujSzablon = true;
   formSzablon_ = std::make_unique<TFormSzablon>(e_, okno_, nowy, edytowany);
   formSzablon_->SetVisible(true);
   formSzablon_->Activate();
@@ -90,7 +90,7 @@ bool OknoPodpor::OknoSzablonuOtwarte() const {
   return (formSzablon_ && formSzablon_->Otwarty()) || (formPrzesun_ && formPrzesun_->Otwarty());
 }
 
-void OknoPodpor::OtworzPrzesuwanieSzablonu(TFormSzablon* formularz) {
+void OknoPodpor::PrzesunSzablonPodpor(TFormSzablon* formularz) {
   formPrzesun_ = std::make_unique<TFormPrzesunPdp>(e_, okno_, formularz);
   formPrzesun_->SetVisible(true);
   formPrzesun_->Activate();
@@ -110,10 +110,10 @@ void OknoPodpor::ZadajSzablonZBazy() {
     if (e_.Naglowek().LiczbaPodpor == 0 ||
         KomunikatEdytora(e_, "PYTANIE", "Są podpory", "Dodać/Zamienić?", "Tak", "Nie")) {
       // The command buttons stay locked until the shift dialog ends.
-      OtworzPrzesuwanieSzablonu(nullptr);
+      PrzesunSzablonPodpor(nullptr);
       return;
     }
-    sz.Pozycje.clear();
+    sz.PozycjeSzablonu.clear();
     sz.KopiaWspolrzednych.clear();
   }
   okno_.KoniecTrybuEdycji(true, true);
@@ -126,7 +126,7 @@ void OknoPodpor::SzablonZPliku() {
   okno_.KoniecTrybuEdycji(false, false);
   SkasujElementy(e_, false);
   auto& sz = e_.Podpory.Szablon;
-  sz.Pozycje.clear();
+  sz.PozycjeSzablonu.clear();
   sz.Plik.clear();
   const std::string folder = platform::GetCurrentFolder();
   OpenDialogSzablon.InitialDir = folder;
@@ -148,10 +148,10 @@ void OknoPodpor::SzablonZPliku() {
     }
   }
   platform::SetCurrentFolder(folder);
-  sz.Pozycje = SzablonZTekstu(e_, wiersze, e_.Obliczenia.FolderProgramu);
+  sz.PozycjeSzablonu = SzablonZTekstu(e_, wiersze, e_.Obliczenia.FolderProgramu);
   sz.KopiaWspolrzednych = e_.WspolrzedneWezlow;
-  sz.ZTekstu = true;
-  sz.Zmiana = true;
+  sz.SzablonZTekstu = true;
+  sz.ZmianaSzablonu = true;
   PokazSzablon(false, false);
 }
 
@@ -161,7 +161,7 @@ void OknoPodpor::SzablonZPliku() {
 // well, "Do szablonu" asks for columns, walls or both, and the walls are
 // picked on the sketch, each leg of a pick one wall entry; "Zakończ" opens
 // the form with the template marked as changed.
-void OknoPodpor::NowySzablonZPodpor() {
+void OknoPodpor::NowySzablonPodpor() {
   okno_.ListaWyboru->Ukryj();
   NowySzablon.SetChecked(true);
   EdytujSzablon.SetChecked(false);
@@ -183,7 +183,7 @@ void OknoPodpor::NowySzablonZPodpor() {
     sciany = d.CheckBoxSciany.Checked();
   }
   auto& sz = e_.Podpory.Szablon;
-  sz.Pozycje.clear();
+  sz.PozycjeSzablonu.clear();
   sz.Plik.clear();
   std::vector<TTypPodpory> typy;
   if (e_.Pliki().TYP.Istnieje()) CzytajRekordy(e_.Pliki().TYP, typy);
@@ -207,9 +207,9 @@ void OknoPodpor::NowySzablonZPodpor() {
       else if (u.Rodzaj == 1) s.Kat = std::atan2(u.Punkt1[1] - w.y, u.Punkt1[0] - w.x) * 180 / std::numbers::pi;
     }
     s.Opis.KatObrotu = s.Kat;
-    sz.Pozycje.push_back(s);
+    sz.PozycjeSzablonu.push_back(s);
   }
-  sz.Zmiana = true;
+  sz.ZmianaSzablonu = true;
   if (!sciany) {
     PokazSzablon(true, false);
     return;
@@ -226,7 +226,7 @@ void OknoPodpor::NowySzablonZPodpor() {
   for (const TPodpora& p : e_.PodporyWezlow)
     if (p.Wezel >= 1 && static_cast<std::size_t>(p.Wezel) <= maska.size()) maska[p.Wezel - 1] = 1;
   scianySzablonu_ = true;
-  sz.Pokazuj = true;
+  sz.PokazujSzablon = true;
   okno_.SpeedButtonZakoncz.SetVisible(true);
   okno_.Przerysuj();
 }
@@ -254,8 +254,8 @@ void OknoPodpor::DodajScianyDoSzablonu() {
     s.Rodzaj = kPozycjaSciana;
     s.X = a.x, s.Y = a.y, s.Xk = b.x, s.Yk = b.y;
     s.Opis = TypNaPozycjeSzablonu(e_, typy[t.front() - 1]);
-    sz.Pozycje.push_back(s);
-    const auto sciany = std::count_if(sz.Pozycje.begin(), sz.Pozycje.end(),
+    sz.PozycjeSzablonu.push_back(s);
+    const auto sciany = std::count_if(sz.PozycjeSzablonu.begin(), sz.PozycjeSzablonu.end(),
                                       [](const TPozycjaSzablonu& p) { return p.Rodzaj == kPozycjaSciana; });
     TOdczytRysunku o{};
     o.Rodzaj = kOdczytSzablonu;

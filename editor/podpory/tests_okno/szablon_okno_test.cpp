@@ -222,6 +222,67 @@ TEST_F(SzablonOkno, EditedTemplateLosesTheTickedEntries) {
   EXPECT_TRUE(Rekordy<TPodpora>(E().Pliki().POD).empty());
 }
 
+// A line of a text template whose support file is of the other kind stops
+// the reading with its message: a column line naming a wall's file ("To
+// nie jest słup"), a wall line naming a column's ("To nie jest ściana").
+// The column of the line before it is all the template holds: placed and
+// saved, the base file has that one column entry, 264 bytes.
+TEST_F(SzablonOkno, TextTemplateLineOfTheOtherKindStopsTheReading) {
+  const struct {
+    const char* tekst;
+    const char* komunikat;
+  } przypadki[] = {
+      {"Szablon\r\n1 1 - - 0 slup.slp\r\n0 0 - - 0 sciana.slp\r\n2 0 - - 0 slup.slp\r\n", "To nie jest słup"},
+      {"Szablon\r\n1 1 - - 0 slup.slp\r\n0 0 2 0 - slup.slp\r\n0 2 2 2 - sciana.slp\r\n", "To nie jest ściana"},
+  };
+  const std::string f = "TFormSzablon.";
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.komunikat);
+    fs::remove(Szablony("K.SZA"));
+    Tekst("szablon.txt", c.tekst);
+    ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SzablonTXT\nfile TFormDane.OpenDialogSzablon " +
+                                     (folder_ / "szablon.txt").string() + "\nanswer \"" + c.komunikat +
+                                     "\" OK\nclick " + f + "SpeedButtonZadaj\nanswer \"Dobre?\" Tak\nfile " + f +
+                                     "SaveDialogSzablon " + Szablony("k") + "\n"),
+              0)
+        << wynik_.Bledy;
+    const auto w = Wpisy(Szablony("K.SZA"));
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].rodzaj, 3);
+    EXPECT_EQ(w[0].slup, 1);
+    EXPECT_EQ(w[0].x, 1);
+    EXPECT_EQ(w[0].y, 1);
+  }
+}
+
+// A template file of the base whose size is not a whole number of 264-byte
+// entries is damaged: "Edytuj.." and "Zadaj.." each say "Zadanie
+// zniszczone" with the file's name, open no template window (the
+// "Podpory" button works at once) and leave the file and the task's
+// supports byte for byte as they were.
+TEST_F(SzablonOkno, DamagedTemplateFileGetsItsMessageAndChangesNothing) {
+  ASSERT_EQ(ZapiszSzablon(Szablony("Z.SZA"), {Slup(1, 1)}), StanPliku::Ok);
+  std::ofstream(Szablony("Z.SZA"), std::ios::binary | std::ios::app) << std::string(100, '\x01');
+  const auto bajty = [](const std::string& plik) {
+    std::ifstream f(plik, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(f), {}};
+  };
+  const std::string szablon = bajty(Szablony("Z.SZA"));
+  ASSERT_EQ(szablon.size(), 364u);
+  const std::string pod = Bajty("POD"), wez = Bajty("WEZ");
+  const std::string plik = "file TFormDane.OpenDialogSzablon " + Szablony("Z.SZA") + "\n";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\n" + plik +
+                                   "answer \"Zadanie zniszczone\" OK\nclick TFormDane.SpeedButtonPodp\n"
+                                   "click TFormDane.ZadajSzablon\n" +
+                                   plik + "answer \"Z.SZA\" OK\nclick TFormDane.SpeedButtonPodp\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(wynik_.Niewykonane, "");
+  EXPECT_EQ(bajty(Szablony("Z.SZA")), szablon);
+  EXPECT_EQ(Bajty("POD"), pod);
+  EXPECT_EQ(Bajty("WEZ"), wez);
+}
+
 // "Zadaj..": a column at (1, 2), a wall (−1, 3)–(1, 3) and a column at
 // (0,5, 2,5), the last two off the plate: "Sprawdź" counts them, 2. One
 // step "1 m" to the lower right brings them to (2, 1), (0, 2)–(2, 2) and
@@ -367,9 +428,9 @@ TEST_F(SzablonOkno, EntryDialogTakesTheMarkedNodes) {
 TEST_F(SzablonOkno, TemplateIsDrawnOverTheModel) {
   auto f = OtworzRame(false);
   auto& sz = E().Podpory.Szablon;
-  sz.Pozycje = {Slup(1, 1), Sciana(0, 2, 2, 2)};
-  sz.WielkoscZnaku = 2;
-  sz.Pokazuj = true;
+  sz.PozycjeSzablonu = {Slup(1, 1), Sciana(0, 2, 2, 2)};
+  sz.WielkoscZnakuSzablonu = 2;
+  sz.PokazujSzablon = true;
   TOdczytRysunku o{};
   o.Rodzaj = kOdczytSzablonu;
   o.DrugiNumer = 1;
@@ -402,7 +463,7 @@ TEST_F(SzablonOkno, TemplateIsDrawnOverTheModel) {
   EXPECT_TRUE(kolo(piksel(2, 2)));
   EXPECT_TRUE(kropkowana(piksel(0, 2), piksel(2, 2)));
   EXPECT_TRUE(napis());
-  sz.Pokazuj = false;
+  sz.PokazujSzablon = false;
   UsunOpisySzablonu(E());
   c.Clear();
   f->Przerysuj();
@@ -762,8 +823,11 @@ TEST_F(SzablonOkno, TemplateFormLabelsTheTickedEntries) {
   s->CheckListBox.UserToggle(1);
   s->CheckListBox.UserToggle(2);
   EXPECT_EQ(opisy(), (W{{"Ściana: 2", 1.0, 2.0}, {"Słup: 3", 2.0, 0.0}}));
+  // The checked entries by their numbers from 1.
+  EXPECT_EQ(E().Podpory.Szablon.WybranePozycje, (std::vector<int>{2, 3}));
   s->CheckListBox.UserToggle(1);
   s->CheckListBox.UserToggle(2);
+  EXPECT_TRUE(E().Podpory.Szablon.WybranePozycje.empty());
   s->CheckListBox.UserSelect(0);
   EXPECT_EQ(opisy(), (W{{"Słup: 1", 1.0, 1.0}}));
   s->CheckBoxOpis.Click();
