@@ -68,21 +68,37 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
   ButtonUsun.OnClick = [this](ui::Component*) {
     if (WyborPunktowKonturu) WyborPunktowKonturu(EdycjaKonturu::Usun);
   };
-  // Moving points needs the shifting pad, reading them the stress
-  // read-out of the contour and openings their picks: not in the program.
-  for (ui::Button* b : {&ButtonPrzesun, &ButtonOdczyt, &ButtonOtwory})
+  // An opening: two clicks in the picture cut the sector between them off
+  // the contour; the button waits for the next recompute of the place.
+  ButtonOtwory.OnClick = [this](ui::Component*) {
+    if (!WyborOtworu) return;
+    ButtonOtwory.SetEnabled(false);
+    WyborOtworu();
+  };
+  // Moving points needs the shifting pad and reading them the stress
+  // read-out of the contour: not in the program.
+  for (ui::Button* b : {&ButtonPrzesun, &ButtonOdczyt})
     b->OnClick = [this](ui::Component*) {
       Komunikat(w_, "INFORMACJA", "W opracowaniu");
       ButtonKoniec.SetFocus();
     };
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
+  LabelGrub.SetCaption("Kontur przez różne grubości");
+  LabelGrub.SetVisible(false);
   EditBx.SetHint("Bx");
   EditBy.SetHint("By");
   ComboBoxB.SetHint("Klasa betonu");
   ComboBoxStS.SetHint("Materiał strzemion");
   ComboBoxFiS.SetHint("Średnica strzemion");
   ComboBoxWar.SetHint("Opis wariantów");
+  EditOpis.SetHint("Komentarz do opisu");
+  // Enter ends the description: the focus goes to "Koniec".
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != 13) return;
+    k = 0;
+    ButtonKoniec.SetFocus();
+  };
   for (ui::ComboBox* c : {&ComboBoxB, &ComboBoxStS, &ComboBoxFiS, &ComboBoxFiX, &ComboBoxFiY, &ComboBoxWar})
     c->Style = ui::csDropDownList;
   RadioButtonTrwala.SetCaption("Trwała");
@@ -228,7 +244,7 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
 
   ButtonLista.OnClick = [this](ui::Component*) {
     zelbet::OpisRaportuPrzebicia o;
-    o.Opis = Opis;
+    o.Opis = EditOpis.Text();
     if (EditSilaPZ.Visible()) {
       o.SilaZ = EditSilaPZ.Text();
       o.MomentX = EditMomX.Text();
@@ -241,6 +257,7 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
     o.Sumowanie = w_.Menu.SumujObw;
     o.WyborStalych = w_.Menu.WyborObw;
     o.KlasaBetonu = KlasaBetonu;
+    o.RozneGrubosci = LabelGrub.Visible();
     o.Zbrojenie = Zbrojenie;
     const std::string mm = " mm";
     o.Srednice = {ComboBoxFiX.Text(), ComboBoxFiY.Text()};
@@ -301,7 +318,8 @@ void TFormPrzebicie::PokazSileTestowa(bool pokaz) {
 
 void TFormPrzebicie::Rozmiesc() {
   SetBounds(0, 0, 268, 626);
-  LabelOpis.SetBounds(8, 4, 250, 16);
+  LabelOpis.SetBounds(8, 4, 120, 16);
+  EditOpis.SetBounds(130, 2, 130, 21);
   GroupBoxObc.SetBounds(4, 22, 258, 150);
   LabelSilaPZ.SetBounds(8, 18, 60, 16);
   EditSilaPZ.SetBounds(70, 16, 120, 21);
@@ -330,6 +348,7 @@ void TFormPrzebicie::Rozmiesc() {
   ComboBoxGr.SetBounds(8, 252, 100, 21);
   UpDownGr.SetBounds(108, 252, 15, 21);
   LabelGr.SetBounds(130, 254, 30, 16);
+  LabelGrub.SetBounds(8, 384, 250, 14);
   GroupBoxSlup.SetBounds(150, 176, 112, 70);
   CheckBoxOkragly.SetBounds(6, 16, 100, 17);
   LabelBx.SetBounds(6, 36, 100, 14);
@@ -346,7 +365,7 @@ void TFormPrzebicie::Rozmiesc() {
   ComboBoxFiY.SetBounds(8, 356, 80, 21);
   EditOtY.SetBounds(110, 356, 80, 21);
   UpDownOtY.SetBounds(190, 356, 15, 21);
-  LabelEnter.SetBounds(8, 382, 250, 16);
+  LabelEnter.SetBounds(130, 304, 130, 16);
   LabelWynik1.SetBounds(8, 400, 250, 16);
   LabelWynik2.SetBounds(8, 416, 250, 16);
   LabelWynik3.SetBounds(8, 432, 250, 16);
@@ -556,6 +575,7 @@ void TFormPrzebicie::PokazGrubosc() {
 }
 
 void TFormPrzebicie::Pokaz() {
+  EditOpis.SetText(Opis);
   WypelnijListy();
   Przelicz();
   PokazDodaj();
@@ -573,6 +593,10 @@ void TFormPrzebicie::PokazSlup(bool poZaznaczeniu) {
   LabelXY.SetVisible(!okragly);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBy, &UpDownBy, &EditK2, &UpDownK2})
     c->SetVisible(!okragly);
+}
+
+void TFormPrzebicie::PokazGruboscKonturu() {
+  LabelGrub.SetVisible(zelbet::SprawdzGrub(p_, ElementyPlyty));
 }
 
 void TFormPrzebicie::ZerowePole() {
@@ -603,8 +627,10 @@ void TFormPrzebicie::Przelicz() {
   d.d = zelbet::WysokoscUzyteczna(d.h, d.cX, d.cY, d.FiX, d.FiY);
   zelbet::WynikCech cechy = zelbet::WynikCech::Policzone;
   const bool policzone = zelbet::PrzeliczMiejsce(p_, &cechy);
+  PokazGruboscKonturu();
   auto m = [this](double v, int miejsca) { return FormatujLiczbe(w_.Liczby, miejsca, v); };
   PokazGrubosc();
+  ButtonOtwory.SetEnabled(true);
   EditBx.SetText(m(d.Bx, 3));
   EditBy.SetText(m(d.By, 3));
   EditK2.SetText(m(d.K2, 2));

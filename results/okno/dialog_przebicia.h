@@ -34,6 +34,8 @@ class TFormPrzebicie : public ui::Form {
   TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p);
 
   ui::Label LabelOpis{this, "LabelOpis"};
+  // The free description of the place, the first line of its report.
+  ui::Edit EditOpis{this, "EditOpis"};
   ui::GroupBox GroupBoxObc{this, "GroupBoxObc"};
   // The test force and its two moments.
   ui::Label LabelSilaPZ{&GroupBoxObc, "LabelSilaPZ"};
@@ -64,6 +66,8 @@ class TFormPrzebicie : public ui::Form {
   ui::ComboBox ComboBoxGr{this, "ComboBoxGr"};
   ui::UpDown UpDownGr{this, "UpDownGr"};
   ui::Label LabelGr{this, "LabelGr"};
+  // Shown while the contour passes through plates of different thickness.
+  ui::Label LabelGrub{this, "LabelGrub"};
   // The column: its group, the round box and the size labels.
   ui::GroupBox GroupBoxSlup{this, "GroupBoxSlup"};
   ui::CheckBox CheckBoxOkragly{&GroupBoxSlup, "CheckBoxOkragly"};
@@ -110,6 +114,8 @@ class TFormPrzebicie : public ui::Form {
   // Reads the load of the place for a variant (0 the envelope); false when
   // the check cannot take it (the place is left as it was).
   std::function<bool(std::int32_t)> Obciazenia;
+  // Starts the clicks of an opening in the picture.
+  std::function<void()> WyborOtworu;
   // Writes a warning in red in the middle of the main window's picture.
   std::function<void(const std::string&)> NapisNaRysunku;
   // Starts the pick of contour points in the picture.
@@ -125,6 +131,8 @@ class TFormPrzebicie : public ui::Form {
   std::array<int, 2> StalPretow{};
   // The column's size comes from its support type (no round box then).
   bool DaneSlupa = false;
+  // The shown plane elements with their thickness groups.
+  std::vector<zelbet::ElementPrzebicia> ElementyPlyty;
   // The task's plate thicknesses [m], one per thickness group.
   std::vector<double> Grubosci;
   // The design set's concrete: the class item (1-based), its strength
@@ -136,7 +144,7 @@ class TFormPrzebicie : public ui::Form {
   std::string KlasaBetonu;
   std::string Zbrojenie;
   std::array<double, 2> OtulinaNominalna{};
-  std::string Opis;  // the description of the report
+  std::string Opis;  // the description the place starts with
   // Shows (or hides) the fields of the test force.
   void PokazSileTestowa(bool pokaz);
 
@@ -155,6 +163,7 @@ class TFormPrzebicie : public ui::Form {
   void PokazDodaj();
   // A contour of no area: said on the picture, nothing else changes.
   void ZerowePole();
+  void PokazGruboscKonturu();
   // The column group by the kind of column and its round flag.
   void PokazSlup(bool poZaznaczeniu);
   void WypelnijListy();

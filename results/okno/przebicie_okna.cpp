@@ -41,8 +41,16 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     const bool kontur = WyborWToku && Edycja_ != EdycjaKonturu::Brak;
+    const bool otwor = WyborWToku && Otwor_;
     if (zakoncz) zakoncz(c);
     if (kontur) PrzesuwanieWezlow();
+    // An opening left before its second point: the contour as it was.
+    if (otwor) {
+      Otwor_ = false;
+      WyborWToku = false;
+      PunktyOtworu_.clear();
+      if (Formularz) Formularz->PokazOkno();
+    }
   };
 }
 
@@ -71,6 +79,8 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj) {
   Wezel_ = Podpora_ = 0;
   Elementy_.clear();
   Edycja_ = EdycjaKonturu::Brak;
+  Otwor_ = false;
+  PunktyOtworu_.clear();
   DaneSlupa_ = false;
   if (Formularz) Formularz->SetVisible(false);
   // The envelope is the load of a column support while more than one
@@ -92,6 +102,11 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
   }
   const auto okno = Przeciagniete(w.Listy, wDol, x, y);
   if (!okno) return true;
+  // An opening: the point where the button came up.
+  if (Otwor_) {
+    DodajPunktOtworu(x, y);
+    return true;
+  }
   // Contour points: those offered whose screen point lies strictly inside
   // the window.
   if (Edycja_ != EdycjaKonturu::Brak) {
@@ -200,6 +215,7 @@ void PrzebicieOkna::PokazFormularz() {
     Formularz = std::make_unique<TFormPrzebicie>(w, Stan);
     Formularz->PoKoncu = [this] { KoniecPrzebicia(); };
     Formularz->WyborPunktowKonturu = [this](EdycjaKonturu k) { ZacznijEdycjeKonturu(k); };
+    Formularz->WyborOtworu = [this] { ZacznijOtwor(); };
     Formularz->NapisNaRysunku = [this](const std::string& t) {
       const TStanRysunku& r = w_.Rysunek;
       PokazKomunikatNaRysunku(w_, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku / 2, ui::clRed, t);
@@ -228,6 +244,19 @@ void PrzebicieOkna::PokazFormularz() {
   f.ZestawBetonu = Zbo_;
   f.StalPretow = {Zbo_.Stal[0], Zbo_.Stal[1]};
   f.Grubosci = GrubosciZadania();
+  // The shown plane elements by their nodes and thickness groups.
+  f.ElementyPlyty.clear();
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& e = w.ElementyPlaskie[i];
+    if (e.Wezly[0] <= 0 || (i < w.WidocznePlaskie.size() && w.WidocznePlaskie[i] == 0)) continue;
+    zelbet::ElementPrzebicia el;
+    el.Grupa = e.Grubosc;
+    for (std::int32_t n : e.Wezly)
+      if (n > 0 && static_cast<std::size_t>(n) <= w.WspolrzedneWezlow.size())
+        el.Wezly.push_back({w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][0],
+                            w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][1]});
+    f.ElementyPlyty.push_back(std::move(el));
+  }
   f.DaneSlupa = DaneSlupa_;
   const std::vector<std::string> klasy = KlasyBetonu(en);
   const std::size_t b = static_cast<std::size_t>(Zbo_.Beton);
@@ -258,6 +287,47 @@ void PrzebicieOkna::ZacznijEdycjeKonturu(EdycjaKonturu k) {
   Okno.PaintBoxSzkicPaint();
   TStanRysunku& r = w.Rysunek;
   OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+}
+
+void PrzebicieOkna::ZacznijOtwor() {
+  Wyniki& w = w_;
+  const zelbet::DanePrzebicia& d = Stan.Dane;
+  Formularz->SetVisible(false);
+  Otwor_ = true;
+  PunktyOtworu_.clear();
+  WyborWToku = true;
+  Okno.ZacznijWyborOdczytu("");
+  w.Rysunek.Metoda = MetodaWyboru::Odcinek;
+  Okno.OknoWybor.SetChecked(false);
+  Okno.OdcinekWybor.SetChecked(true);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
+  // The picture's height covers 10·d beyond the column on either side.
+  const double s = 10 * d.d + (d.Okragly ? d.Bx : (d.Bx + d.By) / 2);
+  const ui::TPoint a = PunktNaEkran(w, {d.X - s, d.Y + s, d.Z}), b = PunktNaEkran(w, {d.X + s, d.Y - s, d.Z});
+  (void)ZoomDoOkna(w, ui::TRect{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)});
+  Okno.PaintBoxSzkicPaint();
+}
+
+void PrzebicieOkna::DodajPunktOtworu(int x, int y) {
+  PunktyOtworu_.push_back({x, y});
+  if (PunktyOtworu_.size() < 2) return;
+  const zelbet::DanePrzebicia& d = Stan.Dane;
+  Punkt3 p1{}, p2{};
+  const bool jest = PunktZEkranu(w_, PunktyOtworu_[0].X, PunktyOtworu_[0].Y, p1) &&
+                    PunktZEkranu(w_, PunktyOtworu_[1].X, PunktyOtworu_[1].Y, p2);
+  PunktyOtworu_.clear();
+  Otwor_ = false;
+  WyborWToku = false;
+  TStanRysunku& r = w_.Rysunek;
+  r.WyborWToku = false;
+  r.Metoda = MetodaWyboru::Brak;
+  r.KomunikatRysunku.clear();
+  Okno.PokazMenuWyboru(false);
+  Okno.SpeedButtonZakoncz.SetVisible(false);
+  Okno.UstawDostepPrzyciskow(true);
+  if (jest) zelbet::UsunSektorOtworu(Stan, p1[0] - d.X, p1[1] - d.Y, p2[0] - d.X, p2[1] - d.Y);
+  Okno.PaintBoxSzkicPaint();
+  if (Formularz) Formularz->PokazOkno();
 }
 
 void PrzebicieOkna::PrzesuwanieWezlow() {
@@ -304,6 +374,8 @@ void PrzebicieOkna::KoniecPrzebicia() {
   Stan.TauMax = 0;
   Wezel_ = Podpora_ = 0;
   Edycja_ = EdycjaKonturu::Brak;
+  Otwor_ = false;
+  PunktyOtworu_.clear();
   LewaKrawedz_ = -1;
   FormularzZamkniety_ = true;
   f.PaintBoxSzkicPaint();

@@ -80,6 +80,12 @@ struct PrzebicieOkna {
   // The pick of contour points: its kind and the points picked (0-based).
   void ZacznijEdycjeKonturu(EdycjaKonturu k);
   EdycjaKonturu Edycja_ = EdycjaKonturu::Brak;
+  // The clicks of an opening: the picture zoomed round the place, each
+  // click stored; the second cuts the sector off the contour.
+  void ZacznijOtwor();
+  void DodajPunktOtworu(int x, int y);
+  bool Otwor_ = false;
+  std::vector<ui::TPoint> PunktyOtworu_;
   std::vector<int> WybranePunkty_;
   int LewaKrawedz_ = -1;  // the dialog's left edge when "Wybór" was pressed
   std::int32_t Wezel_ = 0;

@@ -1028,8 +1028,15 @@ TEST_F(PanelWymiaruQt, PrzebicieObliczStrzemiona) {
   EXPECT_FALSE(d.ButtonStrzemiona.Enabled());
   EXPECT_TRUE(d.ButtonLista.Enabled());
   EXPECT_FALSE(d.StrzemionaOczekuja);
+  // The description typed, Enter gives "Koniec" the focus.
+  EXPECT_EQ(d.EditOpis.Text(), "Obciążenie testowe");
+  EXPECT_EQ(d.EditOpis.Hint(), "Komentarz do opisu");
+  d.EditOpis.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditOpis), "Slup B2");
+  EXPECT_TRUE(d.ButtonKoniec.Focused());
   Kliknij(ui::qt::WidgetOf(d.ButtonLista));
   ui::App().ProcessMessages();
+  EXPECT_TRUE(jest("Opis: Slup B2"));
   EXPECT_TRUE(jest(" Materiał strzemion: RB500W"));
   EXPECT_TRUE(jest(" Wytrzymałość obliczeniowa fyd= 420 MPa"));
   EXPECT_TRUE(jest(" Srednica strzemion: 6 mm"));
@@ -1580,6 +1587,95 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupOkraglyZaznaczony) {
   EXPECT_FALSE(d.LabelXY.Visible());
   const double dd = dane.d, R = 0.2 + dd / 2;
   EXPECT_NEAR(dane.A, dd * 36 * 2 * R * std::sin(M_PI / 36), 1e-9);
+}
+
+// "Otwory" under the test load at the centre: the dialog hides, the
+// picture is zoomed so that 2·(10·d + 0,4) m about the place fill it, and
+// two clicks at 1 m from the place at +10° and −10° cut the sector across
+// 0° off the contour: of the right side's points (X, −X + k·2X/9) only
+// k = 4 and 5 (at ∓6,3°) lie in it, k = 3 and 6 lie at ∓18,4°. Points 32
+// and 33 and their three segments go: A = 33·d·(0,4 + d)/9 by hand.
+TEST_F(PanelWymiaruQt, PrzebicieOtworWycinaSektor) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  const double dd = dane.d;
+  Kliknij(ui::qt::WidgetOf(d.ButtonOtwory));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  EXPECT_FALSE(d.ButtonOtwory.Enabled());
+  const double s = 10 * dd + 0.4;
+  const ui::TPoint g = wyniki::PunktNaEkran(w, {dane.X, dane.Y + s, dane.Z});
+  const ui::TPoint dol = wyniki::PunktNaEkran(w, {dane.X, dane.Y - s, dane.Z});
+  const ui::TPoint l = wyniki::PunktNaEkran(w, {dane.X - s, dane.Y, dane.Z});
+  const ui::TPoint r = wyniki::PunktNaEkran(w, {dane.X + s, dane.Y, dane.Z});
+  const bool wysokosc = std::abs(std::abs(dol.Y - g.Y) - w.Rysunek.WysokoscRysunku) <= 2;
+  const bool szerokosc = std::abs(std::abs(r.X - l.X) - w.Rysunek.SzerokoscRysunku) <= 2;
+  EXPECT_TRUE(wysokosc || szerokosc) << dol.Y - g.Y << " / " << w.Rysunek.WysokoscRysunku;
+  EXPECT_LE(std::abs(dol.Y - g.Y), w.Rysunek.WysokoscRysunku + 2);
+
+  for (double kat : {10.0, -10.0}) {
+    const double a = kat * M_PI / 180;
+    const ui::TPoint e = wyniki::PunktNaEkran(w, {dane.X + std::cos(a), dane.Y + std::sin(a), dane.Z});
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+    ui::App().ProcessMessages();
+  }
+  EXPECT_TRUE(d.Visible());
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  for (int i = 0; i < 36; ++i)
+    EXPECT_EQ(p.Stan.KonturKontrolny.at(static_cast<std::size_t>(i)).Aktywny, i != 31 && i != 32) << i + 1;
+  EXPECT_NEAR(dane.A, 33 * dd * (0.4 + dd) / 9, 1e-9);
+}
+
+// Contour points in plates of two thickness groups: the elements right of
+// the centre node (6, 6) put into group 2 before the test load is picked
+// there, so the left side of the contour lies in group 1 and the right side
+// in group 2: "Kontur przez różne grubości" is shown and the report's
+// thickness line says so. The elements of one group leave it hidden.
+TEST_F(PanelWymiaruQt, PrzebicieKonturPrzezRozneGrubosci) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  {
+    wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+    ASSERT_TRUE(dp && dp->Visible());
+    EXPECT_FALSE(dp->LabelGrub.Visible()) << "one thickness group";
+    Kliknij(ui::qt::WidgetOf(dp->ButtonKoniec));
+    ui::App().ProcessMessages();
+  }
+  for (int j = 0; j < kN; ++j)
+    for (int i = kN / 2; i < kN; ++i) w.ElementyPlaskie.at(static_cast<std::size_t>(j * kN + i)).Grubosc = 2;
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  EXPECT_TRUE(d.LabelGrub.Visible());
+  EXPECT_EQ(d.LabelGrub.Caption(), "Kontur przez różne grubości");
+  std::vector<std::string> raport;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+      raport = w.BuforListy.Linie;
+      l->ButtonOK.Click();
+      return;
+    }
+    if (poprzedni) poprzedni(forma);
+  };
+  Kliknij(ui::qt::WidgetOf(d.ButtonLista));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  const bool jest = std::any_of(raport.begin(), raport.end(), [](const std::string& l) {
+    return l.rfind("Grubość płyty= ", 0) == 0 && l.find(" m (Kontur przez różne grubości)") != std::string::npos;
+  });
+  EXPECT_TRUE(jest);
 }
 
 }  // namespace
