@@ -62,6 +62,16 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
   ButtonPrzesun.SetCaption("Przesuń");
   ButtonOdczyt.SetCaption("Odczyt");
   ButtonOtwory.SetCaption("Otwory");
+  SpeedButtonHelp.SetCaption("?");
+  // "?" and Backspace on "Koniec" describe the check; other keys of
+  // "Koniec" are the main window's shortcuts.
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazOpisHasla(w_.Sufler, 2, "Przebicie");
+    ButtonKoniec.SetFocus();
+  };
+  ButtonKoniec.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { PokazOpisHasla(w_.Sufler, 2, "Przebicie"); });
+  };
   ButtonDodaj.OnClick = [this](ui::Component*) {
     if (WyborPunktowKonturu) WyborPunktowKonturu(EdycjaKonturu::Dodaj);
   };
@@ -381,6 +391,7 @@ void TFormPrzebicie::Rozmiesc() {
   ButtonPrzesun.SetBounds(108, 568, 48, 25);
   ButtonOdczyt.SetBounds(158, 568, 48, 25);
   ButtonOtwory.SetBounds(208, 568, 52, 25);
+  SpeedButtonHelp.SetBounds(8, 596, 24, 22);
 }
 
 void TFormPrzebicie::WypelnijListy() {

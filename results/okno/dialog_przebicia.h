@@ -97,6 +97,7 @@ class TFormPrzebicie : public ui::Form {
   ui::Button ButtonLista{this, "ButtonLista"};
   ui::Button ButtonWybor{this, "ButtonWybor"};
   ui::Button ButtonKoniec{this, "ButtonKoniec"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // The contour points picked in the picture: added again, taken out,
   // moved, read; the openings.
   ui::Button ButtonDodaj{this, "ButtonDodaj"};

@@ -7,10 +7,14 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <tuple>
 #include <utility>
 
+#include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
+#include "platform/kodowanie.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
@@ -1676,6 +1680,55 @@ TEST_F(PanelWymiaruQt, PrzebicieKonturPrzezRozneGrubosci) {
     return l.rfind("Grubość płyty= ", 0) == 0 && l.find(" m (Kontur przez różne grubości)") != std::string::npos;
   });
   EXPECT_TRUE(jest);
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// "?" of the punching dialog and Backspace on its "Koniec" both bring up
+// the advice on punching; the key is taken, so the dialog stays up.
+TEST_F(PanelWymiaruQt, PrzebiciePoradaPytajnikiemIBackspace) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.Sufler.FolderProgramu = folder_.string();
+  std::ofstream(folder_ / w.Sufler.NazwaPliku, std::ios::binary)
+      << platform::Utf8NaCp1250("#Przebicie\r\nOpis przebicia\r\n#Koniec");
+  std::vector<std::string> porady;
+  std::function<void(ui::Form&)> poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&forma)) {
+      porady.push_back(forma.Caption());
+      h->ButtonOk.Click();
+      return;
+    }
+    if (poprzedni) poprzedni(forma);
+  };
+  ASSERT_TRUE(d.SpeedButtonHelp.Visible());
+  Kliknij(ui::qt::WidgetOf(d.SpeedButtonHelp));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(porady.size(), 1u);
+  EXPECT_EQ(porady[0], "Porada: Przebicie");
+
+  QWidget* koniec = ui::qt::WidgetOf(d.ButtonKoniec);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString("\b"));
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, QString("\b"));
+  QCoreApplication::sendEvent(koniec, &down);
+  QCoreApplication::sendEvent(koniec, &up);
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(porady.size(), 2u);
+  EXPECT_EQ(porady[1], "Porada: Przebicie");
+  EXPECT_TRUE(d.Visible());
+  EXPECT_TRUE(f.Przebicia && f.Przebicia->Formularz);
 }
 
 }  // namespace
