@@ -271,6 +271,11 @@ void PrzebicieOkna::PokazFormularz() {
   // when the previous place was started is kept.
   const int lewa = LewaKrawedz_ >= 0 ? LewaKrawedz_ : Okno.Width() - f.Width() - 2;
   f.SetBounds(lewa, Okno.Height() / 2 - f.Height() / 2, f.Width(), f.Height());
+  // The place in the middle of the picture, 3,2 m across its width.
+  const zelbet::DanePrzebicia& d = Stan.Dane;
+  const ui::TPoint e = PunktNaEkran(w, {d.X, d.Y, d.Z});
+  SzerokoscWokolPunktu(w, e.X, e.Y, 3.2);
+  Okno.PaintBoxSzkicPaint();
   f.Pokaz();
 }
 

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <tuple>
@@ -1729,6 +1730,28 @@ TEST_F(PanelWymiaruQt, PrzebiciePoradaPytajnikiemIBackspace) {
   EXPECT_EQ(porady[1], "Porada: Przebicie");
   EXPECT_TRUE(d.Visible());
   EXPECT_TRUE(f.Przebicia && f.Przebicia->Formularz);
+}
+
+// A new place is drawn round its node: the node in the middle of the
+// picture and 3,2 m of the plate across the picture's width, so the next
+// node of the row lies (its distance)·width/3,2 pixels away.
+TEST_F(PanelWymiaruQt, PrzebicieMiejsceNaSrodku32m) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  ASSERT_TRUE(SilaTestowaWSrodku(f, menu)) << (komunikaty.empty() ? "" : komunikaty.front());
+  const wyniki::Wyniki& w = wyniki::Stan();
+  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  const auto ekran = [&w](int n) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(n) - 1)); };
+  const ui::TPoint a = ekran(wezel), b = ekran(wezel + 1);
+  EXPECT_NEAR(a.X, w.Rysunek.SzerokoscRysunku / 2, 1);
+  EXPECT_NEAR(a.Y, w.Rysunek.WysokoscRysunku / 2, 1);
+  const auto& pa = w.WspolrzedneWezlow.at(static_cast<std::size_t>(wezel - 1));
+  const auto& pb = w.WspolrzedneWezlow.at(static_cast<std::size_t>(wezel));
+  const double metry = std::hypot(pb[0] - pa[0], pb[1] - pa[1]);
+  ASSERT_GT(metry, 0);
+  EXPECT_NEAR(std::hypot(b.X - a.X, b.Y - a.Y), metry * w.Rysunek.SzerokoscRysunku / 3.2, 1.5);
 }
 
 }  // namespace
