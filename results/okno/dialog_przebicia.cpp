@@ -2,6 +2,7 @@
 #include "results/okno/dialog_przebicia.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -392,6 +393,13 @@ void TFormPrzebicie::Rozmiesc() {
   ButtonOdczyt.SetBounds(158, 568, 48, 25);
   ButtonOtwory.SetBounds(208, 568, 52, 25);
   SpeedButtonHelp.SetBounds(8, 596, 24, 22);
+  LabelZbr.SetBounds(210, 304, 50, 16);
+  LabelFiX.SetBounds(8, 332, 80, 16);
+  LabelOtX.SetBounds(110, 332, 80, 16);
+  LabelZbX.SetBounds(208, 332, 54, 16);
+  LabelFiY.SetBounds(8, 358, 80, 16);
+  LabelOtY.SetBounds(110, 358, 80, 16);
+  LabelZbY.SetBounds(208, 358, 54, 16);
 }
 
 void TFormPrzebicie::WypelnijListy() {
@@ -419,6 +427,7 @@ void TFormPrzebicie::WypelnijListy() {
   // The bar diameters of the X and Y layers by the steel of each.
   WypelnijSredniceX(ComboBoxFiX, StalPretow[0], d.iX);
   WypelnijSredniceX(ComboBoxFiY, StalPretow[1], d.iY);
+  PokazZbrojenie();
   // The task's thicknesses.
   ComboBoxGr.Items().Clear();
   for (double g : Grubosci) ComboBoxGr.Items().Add(FormatujLiczbe(w_.Liczby, 3, g) + " m");
@@ -426,6 +435,31 @@ void TFormPrzebicie::WypelnijListy() {
   CheckBoxOkragly.SetChecked(d.Okragly);
   PokazSlup(false);
   Wypelnione_ = true;
+}
+
+void TFormPrzebicie::PokazZbrojenie() {
+  const zelbet::ZbrojenieMiejscaPrzebicia& z = ZbrojenieMiejsca;
+  const bool brak = z.RhoMin[0] < 0 && z.RhoMin[1] < 0;
+  LabelZbr.SetCaption(z.Etykieta);
+  LabelZbr.GetFont().Style = brak ? ui::fsBold : 0u;
+  const std::array<ui::Label*, 2> kier{&LabelZbX, &LabelZbY};
+  const std::array<ui::ComboBox*, 2> fi{&ComboBoxFiX, &ComboBoxFiY};
+  const std::array<ui::Label*, 2> fiRozne{&LabelFiX, &LabelFiY};
+  const std::array<ui::Edit*, 2> ot{&EditOtX, &EditOtY};
+  const std::array<ui::UpDown*, 2> otStrzalki{&UpDownOtX, &UpDownOtY};
+  const std::array<ui::Label*, 2> otRozne{&LabelOtX, &LabelOtY};
+  for (std::size_t k = 0; k < 2; ++k) {
+    kier[k]->SetCaption(z.EtykietaKierunku[k]);
+    kier[k]->SetVisible(!brak);
+    const bool rozneFi = z.Srednice[k].size() > 1, rozneOt = z.Otuliny[k].size() > 1;
+    fi[k]->SetVisible(!rozneFi);
+    fiRozne[k]->SetCaption("Różne");
+    fiRozne[k]->SetVisible(rozneFi);
+    ot[k]->SetVisible(!rozneOt);
+    otStrzalki[k]->SetVisible(!rozneOt);
+    otRozne[k]->SetCaption("Różne");
+    otRozne[k]->SetVisible(rozneOt);
+  }
 }
 
 void TFormPrzebicie::WypelnijSredniceStrzemion() {

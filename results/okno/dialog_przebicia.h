@@ -68,6 +68,16 @@ class TFormPrzebicie : public ui::Form {
   ui::Label LabelGr{this, "LabelGr"};
   // Shown while the contour passes through plates of different thickness.
   ui::Label LabelGrub{this, "LabelGrub"};
+  // The reinforcement of the place: its layer, the X and Y ratios, and
+  // "Różne" in place of a diameter list or cover box when the elements
+  // differ.
+  ui::Label LabelZbr{this, "LabelZbr"};
+  ui::Label LabelZbX{this, "LabelZbX"};
+  ui::Label LabelZbY{this, "LabelZbY"};
+  ui::Label LabelFiX{this, "LabelFiX"};
+  ui::Label LabelFiY{this, "LabelFiY"};
+  ui::Label LabelOtX{this, "LabelOtX"};
+  ui::Label LabelOtY{this, "LabelOtY"};
   // The column: its group, the round box and the size labels.
   ui::GroupBox GroupBoxSlup{this, "GroupBoxSlup"};
   ui::CheckBox CheckBoxOkragly{&GroupBoxSlup, "CheckBoxOkragly"};
@@ -144,6 +154,8 @@ class TFormPrzebicie : public ui::Form {
   // label and the nominal covers of the X and Y layers in use [mm].
   std::string KlasaBetonu;
   std::string Zbrojenie;
+  // The reinforcement gathered over the place's elements.
+  zelbet::ZbrojenieMiejscaPrzebicia ZbrojenieMiejsca;
   std::array<double, 2> OtulinaNominalna{};
   std::string Opis;  // the description the place starts with
   // Shows (or hides) the fields of the test force.
@@ -169,6 +181,7 @@ class TFormPrzebicie : public ui::Form {
   void PokazSlup(bool poZaznaczeniu);
   void WypelnijListy();
   void WypelnijSredniceStrzemion();
+  void PokazZbrojenie();
   void WypelnijSredniceX(ui::ComboBox& c, int stal, int numer);
   void PokazGrubosc();
   void ZmianaBetonu();

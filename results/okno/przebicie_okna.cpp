@@ -262,6 +262,7 @@ void PrzebicieOkna::PokazFormularz() {
   const std::size_t b = static_cast<std::size_t>(Zbo_.Beton);
   f.KlasaBetonu = b >= 1 && b <= klasy.size() ? klasy[b - 1] : "";
   f.Zbrojenie = Etykieta_;
+  f.ZbrojenieMiejsca = Zm_;
   f.OtulinaNominalna = OtulinaNominalna_;
   f.LabelOpis.SetCaption(test ? "Przebicie siłą testową" : "Przebicie słupem(podporą)");
   f.GroupBoxObc.SetCaption(test ? " Obciążenie " : " Obciążenie podpory ");
@@ -592,6 +593,7 @@ void PrzebicieOkna::UstawWarstwe() {
   if (zm.Srednice[0].size() != 1) d.iX = NumerSrednicyPreta(en, d.FiX);
   if (zm.Srednice[1].size() != 1) d.iY = NumerSrednicyPreta(en, d.FiY);
   Etykieta_ = zm.Etykieta;
+  Zm_ = zm;
   OtulinaNominalna_ = {Zbo_.OtulinaMin[L], Zbo_.OtulinaMin[L + 1]};
 }
 

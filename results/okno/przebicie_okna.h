@@ -95,6 +95,7 @@ struct PrzebicieOkna {
   TZbrojenieObszaru Zbo_{};
   std::size_t Zestaw_ = 0;
   std::string Etykieta_;
+  zelbet::ZbrojenieMiejscaPrzebicia Zm_;
   std::array<double, 2> OtulinaNominalna_{};
   // The submenu of the load-area groups of .SLU.
   void WypelnijGrupy(ui::MenuItem& podmenu, ui::MenuItem& pozycja);

@@ -1754,5 +1754,62 @@ TEST_F(PanelWymiaruQt, PrzebicieMiejsceNaSrodku32m) {
   EXPECT_NEAR(std::hypot(b.X - a.X, b.Y - a.Y), metry * w.Rysunek.SzerokoscRysunku / 3.2, 1.5);
 }
 
+// The plate designed with one diameter and one cover per layer: the
+// dialog names the reinforcement layer of the place in plain type, shows
+// the X and Y ratio labels, and keeps the diameter lists and cover boxes
+// with no "Różne" in their place.
+TEST_F(PanelWymiaruQt, PrzebicieEtykietyZbrojenia) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  const std::string zbr = d.LabelZbr.Caption();
+  EXPECT_TRUE(zbr == "Zbrojenie dolne" || zbr == "Zbrojenie górne") << zbr;
+  EXPECT_EQ(d.LabelZbr.GetFont().Style & ui::fsBold, 0u);
+  for (ui::Label* l : {&d.LabelZbX, &d.LabelZbY}) {
+    EXPECT_TRUE(l->Visible());
+    EXPECT_TRUE(l->Caption() == ">0,5%" || l->Caption() == "Za mało") << l->Caption();
+  }
+  for (ui::Label* l : {&d.LabelFiX, &d.LabelFiY, &d.LabelOtX, &d.LabelOtY}) EXPECT_FALSE(l->Visible());
+  EXPECT_TRUE(d.ComboBoxFiX.Visible());
+  EXPECT_TRUE(d.ComboBoxFiY.Visible());
+  EXPECT_TRUE(d.EditOtX.Visible());
+  EXPECT_TRUE(d.EditOtY.Visible());
+}
+
+// Every other element of the designed plate given other bars (12 against
+// 16 mm) and a cover 10 mm larger: the place's elements differ, so both
+// diameter lists and both cover boxes give way to "Różne".
+TEST_F(PanelWymiaruQt, PrzebicieRozneSredniceIOtuliny) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  ASSERT_FALSE(zbp.empty());
+  for (std::size_t e = 0; e < zbp.size(); ++e)
+    for (int n = 0; n < 4; ++n) {
+      zbp[e].Srednice[n] = e % 2 == 0 ? 12.0f : 16.0f;
+      zbp[e].Otuliny[n] = e % 2 == 0 ? 20.0f : 30.0f;
+    }
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(zbp), StanPliku::Ok);
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  for (ui::Label* l : {&d.LabelFiX, &d.LabelFiY, &d.LabelOtX, &d.LabelOtY}) {
+    EXPECT_TRUE(l->Visible());
+    EXPECT_EQ(l->Caption(), "Różne");
+  }
+  EXPECT_FALSE(d.ComboBoxFiX.Visible());
+  EXPECT_FALSE(d.ComboBoxFiY.Visible());
+  EXPECT_FALSE(d.EditOtX.Visible());
+  EXPECT_FALSE(d.EditOtY.Visible());
+}
+
 }  // namespace
 }  // namespace qd6::droga
