@@ -344,6 +344,15 @@ void PowiekszWokolPunktu(Wyniki& w, std::int32_t x, std::int32_t y, double czynn
   UstawSrodekRysunku(w, x, y, u, v);
 }
 
+void SzerokoscWokolPunktu(Wyniki& w, std::int32_t x, std::int32_t y, double metry) {
+  TStanRysunku& r = w.Rysunek;
+  double u = 0, v = 0;
+  if (r.SkalaRysunku * r.Powiekszenie == 0 || !(metry > 0) || r.SzerokoscRysunku <= 0) return;
+  PunktRzutuPodEkranem(w, x, y, u, v);
+  r.Powiekszenie = r.SzerokoscRysunku / (metry * r.SkalaRysunku);
+  UstawSrodekRysunku(w, r.SzerokoscRysunku / 2, r.WysokoscRysunku / 2, u, v);
+}
+
 void PowiekszenieJedenDoJeden(Wyniki& w) {
   w.Rysunek.Powiekszenie = 1;
   OdswiezWidok(w);

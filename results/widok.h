@@ -74,6 +74,9 @@ void ZnajdzNajwiekszePrzemieszczenie(Wyniki& w);
 bool ZoomDoOkna(Wyniki& w, const ui::TRect& prostokat);
 // Zoom by the factor about a pixel: the model point under it stays there.
 void PowiekszWokolPunktu(Wyniki& w, std::int32_t x, std::int32_t y, double czynnik);
+// The zoom at which `metry` metres of the projection fill the picture's
+// width, the model point under pixel (x, y) at the picture's middle.
+void SzerokoscWokolPunktu(Wyniki& w, std::int32_t x, std::int32_t y, double metry);
 // Zoom 1, the scale fitted again and the middle of the extent at the middle.
 void PowiekszenieJedenDoJeden(Wyniki& w);
 // Turns the view about global axis k (1..3) by alfa degrees keeping scale,

@@ -8,6 +8,7 @@
 
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/naglowek_zadania.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
@@ -16,9 +17,15 @@
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/listy/otwieracze.h"
+#include "results/obwiednia.h"
+#include "results/opis_wariantu.h"
+#include "results/pliki_wynikow.h"
+#include "results/reakcje.h"
 #include "results/okno/dialog_przebicia.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/rysunek.h"
+#include "results/widok.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -29,6 +36,22 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
     p->SetRadioItem(true);
     p->OnClick = [this, p](ui::Component*) { Wybierz(*p); };
   }
+  // "Zakończ" ends a pick of contour points: the pick goes as any pick,
+  // then the points picked change and the dialog comes back.
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    const bool kontur = WyborWToku && Edycja_ != EdycjaKonturu::Brak;
+    const bool otwor = WyborWToku && Otwor_;
+    if (zakoncz) zakoncz(c);
+    if (kontur) PrzesuwanieWezlow();
+    // An opening left before its second point: the contour as it was.
+    if (otwor) {
+      Otwor_ = false;
+      WyborWToku = false;
+      PunktyOtworu_.clear();
+      if (Formularz) Formularz->PokazOkno();
+    }
+  };
 }
 
 PrzebicieOkna::~PrzebicieOkna() = default;
@@ -55,6 +78,10 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj) {
   Stan.Rodzaj = rodzaj;
   Wezel_ = Podpora_ = 0;
   Elementy_.clear();
+  Edycja_ = EdycjaKonturu::Brak;
+  Otwor_ = false;
+  PunktyOtworu_.clear();
+  DaneSlupa_ = false;
   if (Formularz) Formularz->SetVisible(false);
   // The envelope is the load of a column support while more than one
   // variant is there.
@@ -75,6 +102,24 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
   }
   const auto okno = Przeciagniete(w.Listy, wDol, x, y);
   if (!okno) return true;
+  // An opening: the point where the button came up.
+  if (Otwor_) {
+    DodajPunktOtworu(x, y);
+    return true;
+  }
+  // Contour points: those offered whose screen point lies strictly inside
+  // the window.
+  if (Edycja_ != EdycjaKonturu::Brak) {
+    const zelbet::DanePrzebicia& d = Stan.Dane;
+    for (int i = 0; i < zelbet::PunktowKonturu && static_cast<std::size_t>(i) < Stan.KonturKontrolny.size(); ++i) {
+      const zelbet::PunktKonturu& q = Stan.KonturKontrolny[static_cast<std::size_t>(i)];
+      const ui::TPoint e = PunktNaEkran(w, {d.X + q.x, d.Y + q.y, d.Z});
+      if (q.Zaznaczony && e.X > okno->Left && e.X < okno->Right && e.Y > okno->Top && e.Y < okno->Bottom &&
+          std::find(WybranePunkty_.begin(), WybranePunkty_.end(), i) == WybranePunkty_.end())
+        WybranePunkty_.push_back(i);
+    }
+    return true;
+  }
   // The test force: any shown node is the place.
   if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilaTest) {
     const std::vector<std::int32_t> wybrane = WyborOknem(w, *okno, RodzajWyboru::Punkty);
@@ -131,16 +176,30 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
   if (static_cast<std::size_t>(Podpora_) >= pod.size()) return;  // the file changed since the pick
   const TPodpora& s = pod[static_cast<std::size_t>(Podpora_)];
+  // Support kinds 1 and 2 stand for a 0,4 × 0,4 m column, a column type
+  // (kind 3) gives its own sizes and round flag; other kinds are not in
+  // the check yet.
+  d.Bx = d.By = 0.4;
+  d.Okragly = false;
+  DaneSlupa_ = false;
   if (s.Typ != 0) {
     if (!CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy)) return;
     const std::size_t t = static_cast<std::size_t>(s.Typ - 1);
-    if (t >= typy.size() || (typy[t].Rodzaj != 1 && typy[t].Rodzaj != 2)) {
+    if (t >= typy.size() || typy[t].Rodzaj < 1 || typy[t].Rodzaj > 3) {
       Komunikat(w, "INFORMACJA", "W opracowaniu");
       return;
     }
+    if (typy[t].Rodzaj == 3) {
+      const TTypPodpory& typ = typy[t];
+      d.Okragly = typ.DolnyOkragly != 0;
+      d.Bx = typ.DolnyWymiarX > 0 ? typ.DolnyWymiarX : 0.4;
+      d.By = d.Okragly ? d.Bx : (typ.DolnyWymiarY > 0 ? typ.DolnyWymiarY : 0.4);
+      DaneSlupa_ = true;
+    }
   }
-  d.Bx = d.By = 0.4;
-  d.Alfa = 0;
+  d.Alfa = KatSlupa(wezel);
+  // A new column place starts with the envelope of several variants.
+  d.Wariant = w.LiczbaWariantow() > 1 ? 0 : 1;
   if (!ElementyWokolPrzebicia()) return;
   if (!ObciazeniaDoPrzebicia()) return;
   PokazFormularz();
@@ -149,18 +208,214 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
 void PrzebicieOkna::PokazFormularz() {
   Wyniki& w = w_;
   const bool test = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilaTest;
-  if (!Formularz) Formularz = std::make_unique<TFormPrzebicie>(w, Stan);
+  // A dialog closed by "Koniec" is made anew for the next place.
+  if (Formularz && FormularzZamkniety_) Formularz.reset();
+  FormularzZamkniety_ = false;
+  if (!Formularz) {
+    Formularz = std::make_unique<TFormPrzebicie>(w, Stan);
+    Formularz->PoKoncu = [this] { KoniecPrzebicia(); };
+    Formularz->WyborPunktowKonturu = [this](EdycjaKonturu k) { ZacznijEdycjeKonturu(k); };
+    Formularz->WyborOtworu = [this] { ZacznijOtwor(); };
+    Formularz->NapisNaRysunku = [this](const std::string& t) {
+      const TStanRysunku& r = w_.Rysunek;
+      PokazKomunikatNaRysunku(w_, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku / 2, ui::clRed, t);
+    };
+    Formularz->NoweMiejsce = [this] {
+      LewaKrawedz_ = Formularz->Left();
+      WybierzMiejscePrzebicia(Stan.Rodzaj);
+    };
+    // Another variant or the envelope: the shown variant follows it.
+    Formularz->Obciazenia = [this](std::int32_t wariant) {
+      const std::int32_t poprzedni = Stan.Dane.Wariant;
+      Stan.Dane.Wariant = wariant;
+      if (!ObciazeniaDoPrzebicia()) {
+        Stan.Dane.Wariant = poprzedni;
+        (void)ObciazeniaDoPrzebicia();
+        return false;
+      }
+      w_.BiezacyWariant = wariant;
+      (void)ZmienWariant(w_);
+      return true;
+    };
+  }
+  TFormPrzebicie& f = *Formularz;
   const bool en = NormaENZelbetu(w);
+  f.NormaEN = en;
+  f.ZestawBetonu = Zbo_;
+  f.StalPretow = {Zbo_.Stal[0], Zbo_.Stal[1]};
+  f.Grubosci = GrubosciZadania();
+  // The shown plane elements by their nodes and thickness groups.
+  f.ElementyPlyty.clear();
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& e = w.ElementyPlaskie[i];
+    if (e.Wezly[0] <= 0 || (i < w.WidocznePlaskie.size() && w.WidocznePlaskie[i] == 0)) continue;
+    zelbet::ElementPrzebicia el;
+    el.Grupa = e.Grubosc;
+    for (std::int32_t n : e.Wezly)
+      if (n > 0 && static_cast<std::size_t>(n) <= w.WspolrzedneWezlow.size())
+        el.Wezly.push_back({w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][0],
+                            w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][1]});
+    f.ElementyPlyty.push_back(std::move(el));
+  }
+  f.DaneSlupa = DaneSlupa_;
   const std::vector<std::string> klasy = KlasyBetonu(en);
   const std::size_t b = static_cast<std::size_t>(Zbo_.Beton);
-  Formularz->KlasaBetonu = b >= 1 && b <= klasy.size() ? klasy[b - 1] : "";
-  Formularz->Zbrojenie = Etykieta_;
-  Formularz->OtulinaNominalna = OtulinaNominalna_;
-  Formularz->LabelOpis.SetCaption(test ? "Przebicie siłą testową" : "Przebicie słupem(podporą)");
-  Formularz->GroupBoxObc.SetCaption(test ? " Obciążenie " : " Obciążenie podpory ");
-  Formularz->Opis = test ? "Obciążenie testowe" : "Słup";
-  Formularz->PokazSileTestowa(test);
-  Formularz->Pokaz();
+  f.KlasaBetonu = b >= 1 && b <= klasy.size() ? klasy[b - 1] : "";
+  f.Zbrojenie = Etykieta_;
+  f.ZbrojenieMiejsca = Zm_;
+  f.OtulinaNominalna = OtulinaNominalna_;
+  f.LabelOpis.SetCaption(test ? "Przebicie siłą testową" : "Przebicie słupem(podporą)");
+  f.GroupBoxObc.SetCaption(test ? " Obciążenie " : " Obciążenie podpory ");
+  f.Opis = test ? "Obciążenie testowe" : "Słup";
+  f.PokazSileTestowa(test);
+  // Right of the main window, half way down; the left edge of the dialog
+  // when the previous place was started is kept.
+  const int lewa = LewaKrawedz_ >= 0 ? LewaKrawedz_ : Okno.Width() - f.Width() - 2;
+  f.SetBounds(lewa, Okno.Height() / 2 - f.Height() / 2, f.Width(), f.Height());
+  // The place in the middle of the picture, 3,2 m across its width.
+  const zelbet::DanePrzebicia& d = Stan.Dane;
+  const ui::TPoint e = PunktNaEkran(w, {d.X, d.Y, d.Z});
+  SzerokoscWokolPunktu(w, e.X, e.Y, 3.2);
+  Okno.PaintBoxSzkicPaint();
+  f.Pokaz();
+}
+
+void PrzebicieOkna::ZacznijEdycjeKonturu(EdycjaKonturu k) {
+  Wyniki& w = w_;
+  // The points offered: the active ones, or for "Dodaj" the inactive ones.
+  for (zelbet::PunktKonturu& q : Stan.KonturKontrolny) q.Zaznaczony = k == EdycjaKonturu::Dodaj ? !q.Aktywny : q.Aktywny;
+  Edycja_ = k;
+  WybranePunkty_.clear();
+  Formularz->SetVisible(false);
+  WyborWToku = true;
+  Okno.ZacznijWyborOdczytu("Wybierz węzły konturu");
+  Okno.SpeedButtonZakoncz.SetVisible(true);
+  Okno.PaintBoxSzkicPaint();
+  TStanRysunku& r = w.Rysunek;
+  OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+}
+
+void PrzebicieOkna::ZacznijOtwor() {
+  Wyniki& w = w_;
+  const zelbet::DanePrzebicia& d = Stan.Dane;
+  Formularz->SetVisible(false);
+  Otwor_ = true;
+  PunktyOtworu_.clear();
+  WyborWToku = true;
+  Okno.ZacznijWyborOdczytu("");
+  w.Rysunek.Metoda = MetodaWyboru::Odcinek;
+  Okno.OknoWybor.SetChecked(false);
+  Okno.OdcinekWybor.SetChecked(true);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
+  // The picture's height covers 10·d beyond the column on either side.
+  const double s = 10 * d.d + (d.Okragly ? d.Bx : (d.Bx + d.By) / 2);
+  const ui::TPoint a = PunktNaEkran(w, {d.X - s, d.Y + s, d.Z}), b = PunktNaEkran(w, {d.X + s, d.Y - s, d.Z});
+  (void)ZoomDoOkna(w, ui::TRect{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)});
+  Okno.PaintBoxSzkicPaint();
+}
+
+void PrzebicieOkna::DodajPunktOtworu(int x, int y) {
+  PunktyOtworu_.push_back({x, y});
+  if (PunktyOtworu_.size() < 2) return;
+  const zelbet::DanePrzebicia& d = Stan.Dane;
+  Punkt3 p1{}, p2{};
+  const bool jest = PunktZEkranu(w_, PunktyOtworu_[0].X, PunktyOtworu_[0].Y, p1) &&
+                    PunktZEkranu(w_, PunktyOtworu_[1].X, PunktyOtworu_[1].Y, p2);
+  PunktyOtworu_.clear();
+  Otwor_ = false;
+  WyborWToku = false;
+  TStanRysunku& r = w_.Rysunek;
+  r.WyborWToku = false;
+  r.Metoda = MetodaWyboru::Brak;
+  r.KomunikatRysunku.clear();
+  Okno.PokazMenuWyboru(false);
+  Okno.SpeedButtonZakoncz.SetVisible(false);
+  Okno.UstawDostepPrzyciskow(true);
+  if (jest) zelbet::UsunSektorOtworu(Stan, p1[0] - d.X, p1[1] - d.Y, p2[0] - d.X, p2[1] - d.Y);
+  Okno.PaintBoxSzkicPaint();
+  if (Formularz) Formularz->PokazOkno();
+}
+
+void PrzebicieOkna::PrzesuwanieWezlow() {
+  const bool dodaj = Edycja_ == EdycjaKonturu::Dodaj;
+  Edycja_ = EdycjaKonturu::Brak;
+  WyborWToku = false;
+  auto& k = Stan.KonturKontrolny;
+  for (int i : WybranePunkty_) {
+    k[static_cast<std::size_t>(i)].Aktywny = dodaj;
+    k[static_cast<std::size_t>(i)].Zaznaczony = false;
+  }
+  WybranePunkty_.clear();
+  TStanRysunku& r = w_.Rysunek;
+  r.WyborWToku = false;
+  r.Metoda = MetodaWyboru::Brak;
+  r.KomunikatRysunku.clear();
+  Okno.PokazMenuWyboru(false);
+  if (k.size() == static_cast<std::size_t>(zelbet::PunktowKonturu + 1)) {
+    k[zelbet::PunktowKonturu].Aktywny = k[0].Aktywny;
+    k[zelbet::PunktowKonturu].Zaznaczony = k[0].Zaznaczony;
+  }
+  Okno.SpeedButtonZakoncz.SetVisible(false);
+  Okno.UstawDostepPrzyciskow(true);
+  Okno.PaintBoxSzkicPaint();
+  if (Formularz) Formularz->PokazOkno();
+}
+
+void PrzebicieOkna::KoniecPrzebicia() {
+  TFormWyniki& f = Okno;
+  // The main window as it was before the check: the result buttons, the
+  // punching button blue, no pick.
+  WyborWToku = false;
+  w_.Rysunek.WyborWToku = false;
+  f.SpeedButtonZakoncz.SetVisible(false);
+  f.SpeedButtonSlup.GetFont().Color = ui::clBlue;
+  f.UstawDostepPrzyciskow(true);
+  // The lists of the place go; the checked places and the size of the
+  // next place stay.
+  Elementy_.clear();
+  Zbp_.clear();
+  Stan.Sily = {};
+  Stan.KonturKontrolny.clear();
+  Stan.ObrysSlupa.clear();
+  Stan.TauMax = 0;
+  Wezel_ = Podpora_ = 0;
+  Edycja_ = EdycjaKonturu::Brak;
+  Otwor_ = false;
+  PunktyOtworu_.clear();
+  LewaKrawedz_ = -1;
+  FormularzZamkniety_ = true;
+  f.PaintBoxSzkicPaint();
+}
+
+double PrzebicieOkna::KatSlupa(std::int32_t wezel) const {
+  // The node's own system: for one point the direction from the node to
+  // it, else its stored turn about Z; none gives 0.
+  const std::int32_t numer = NumerWezlaModelu(w_, wezel);
+  const Punkt3& p = w_.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)];
+  for (const TUkladWezla& u : w_.UkladyWezlow)
+    if (u.Wezel == numer) {
+      if (u.Rodzaj == 1) return std::atan2(u.Punkt1[1] - p[1], u.Punkt1[0] - p[0]) * 180.0 / M_PI;
+      return u.KatZ;
+    }
+  return 0;
+}
+
+std::vector<double> PrzebicieOkna::GrubosciZadania() {
+  Wyniki& w = w_;
+  std::vector<double> g;
+  std::vector<TGrubosc> gru;
+  if (w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru) != StanPliku::Ok) gru.clear();
+  // A ribbed slab: the smaller depth of its two directions.
+  std::vector<TGruboscZebrowana> grw;
+  const bool zebrowana = BajtNaglowka(w.NaglowekZadania, 384) == 1 &&
+                         w.Plik("GRW", sizeof(TGruboscZebrowana)).CzytajWszystkie(grw) == StanPliku::Ok;
+  if (zebrowana) {
+    for (const TGruboscZebrowana& r : grw)
+      g.push_back(std::min(r.WloknaX[0] + r.WloknaX[1], r.WloknaY[0] + r.WloknaY[1]));
+  } else {
+    for (const TGrubosc& r : gru) g.push_back(r.h);
+  }
+  return g;
 }
 
 bool PrzebicieOkna::ElementyWokolPrzebicia() {
@@ -231,49 +486,102 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   Wyniki& w = w_;
   zelbet::DanePrzebicia& d = Stan.Dane;
   Stan.Sily = {};
-  // The envelope of several variants and the factors of the EN code are
-  // not in the check yet.
-  if (w.LiczbaWariantow() != 1 || NormaENZelbetu(w)) {
+  // Moving and field forces in the column's field are not added yet: a
+  // task with them stops here.
+  std::vector<TSchematObciazen> war;
+  if (w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war) != StanPliku::Ok) war.clear();
+  if (std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) { return s.SilyRuchome != 0 || s.SilyPolowe != 0; })) {
     Komunikat(w, "INFORMACJA", "W opracowaniu");
     return false;
   }
-  const int v = 1;
-  d.Wariant = v;
+  const std::int32_t V = std::max(1, w.LiczbaWariantow());
+  const std::int32_t R = RekordowReakcjiNaWariant(w, 216);
+  if (R <= 0 || !SprawdzPlikWynikow(w, "SWR", sizeof(TWynikReakcji), R, V)) return false;
   std::vector<TWynikReakcji> swr;
   if (!CzytajPlik(w, w.Plik("SWR", sizeof(TWynikReakcji)), swr)) return false;
-  const TWynikReakcji* r = nullptr;
-  for (const TWynikReakcji& x : swr)
-    if (x.Wezel == Wezel_) {
-      r = &x;
-      break;
-    }
-  if (!r) {
+  // The reaction of the place's node in the block of variant v.
+  const std::int32_t wezel = NumerWezlaModelu(w, Wezel_);
+  auto reakcja = [&](std::int32_t v) -> const TWynikReakcji* {
+    const std::size_t od = static_cast<std::size_t>(v - 1) * static_cast<std::size_t>(R);
+    for (std::size_t k = od; k < od + static_cast<std::size_t>(R) && k < swr.size(); ++k)
+      if (swr[k].Wezel == wezel) return &swr[k];
+    return nullptr;
+  };
+  if (!reakcja(1)) {
     Komunikat(w, "UWAGA", "Brak obciążeń");
     return false;
   }
-  // The point forces of the variant inside the column's field are not
-  // added yet: a task with point forces stops here.
-  std::vector<TSchematObciazen> war;
-  if (w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war) != StanPliku::Ok) war.clear();
-  const bool sily = std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) {
-    return s.SilyRuchome != 0 || s.SilySkupione != 0 || s.SilyPolowe != 0;
-  });
-  if (sily) {
-    Komunikat(w, "INFORMACJA", "W opracowaniu");
+  // The point forces of each load case that act inside the column's field.
+  std::vector<double> wPolu(static_cast<std::size_t>(V) + 1, 0.0);
+  std::vector<TSilaSkupiona> sku;
+  if (w.Plik("SKU", sizeof(TSilaSkupiona)).Istnieje() && !CzytajPlik(w, w.Plik("SKU", sizeof(TSilaSkupiona)), sku))
     return false;
+  for (const TSilaSkupiona& s : sku) {
+    if (s.Schemat < 1 || s.Schemat > V || s.Wezel < 0 || static_cast<std::size_t>(s.Wezel) >= w.IndeksyWezlow.size())
+      continue;
+    const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(s.Wezel)];
+    if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) continue;
+    const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
+    if (zelbet::WPoluSlupa(d, q[0], q[1])) wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
   }
-  const double gorny = w.MnoznikiDodatnie.empty() ? 1.0 : w.MnoznikiDodatnie[0];
-  const double dolny = w.MnoznikiUjemne.empty() ? 1.0 : w.MnoznikiUjemne[0];
-  auto moment = [&](double m) { return m * (m > 0 ? gorny : dolny); };
-  Stan.Sily[0] = {r->Reakcje[2] * gorny, moment(r->Reakcje[3]), moment(r->Reakcje[4])};
+  auto trojka = [&](std::int32_t v) -> std::array<double, 3> {
+    const TWynikReakcji* r = reakcja(v);
+    if (!r) return {0, 0, 0};
+    return {r->Reakcje[2] + wPolu[static_cast<std::size_t>(v)], r->Reakcje[3], r->Reakcje[4]};
+  };
+  Stan.Obwiednia = d.Wariant == 0 && V > 1;
+  if (Stan.Obwiednia) {
+    // The envelope of the three components, each leading in turn: its
+    // largest and its smallest combination with the others that go with it.
+    w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
+    for (std::int32_t v = 1; v <= V; ++v) {
+      const std::array<double, 3> t = trojka(v);
+      for (int k = 0; k < 3; ++k) w.WartosciWariantow[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(k + 2)] = t[static_cast<std::size_t>(k)];
+    }
+    const TWynikReakcji& ostatni = *(reakcja(V) ? reakcja(V) : reakcja(1));
+    for (int k = 0; k < 3; ++k) {
+      if (ostatni.Stan[k + 2] == 0) continue;
+      Wektor8 mx{}, mn{};
+      PoliczObwiednie(w, 6, k + 3, mx, mn);
+      Stan.Sily[static_cast<std::size_t>(2 * k)] = {mx[2], mx[3], mx[4]};
+      Stan.Sily[static_cast<std::size_t>(2 * k + 1)] = {mn[2], mn[3], mn[4]};
+    }
+    w.WartosciWariantow.clear();
+  } else {
+    const std::int32_t v = std::clamp<std::int32_t>(d.Wariant, 1, V);
+    d.Wariant = v;
+    std::array<double, 3> t = trojka(v);
+    // A base variant is factored: EN by the gamma of its kind, PN-B the
+    // force by the upper multiplier and each moment by that of its sign;
+    // an added variant is a combination already.
+    if (v <= w.LiczbaBazowych()) {
+      const std::size_t i = static_cast<std::size_t>(v - 1);
+      if (NormaENZelbetu(w)) {
+        const std::int32_t kod = i < w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[i] : 0;
+        const TWspolczynnikiEN e = i < w.MnoznikiWariantowEN.size() ? w.MnoznikiWariantowEN[i] : TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7};
+        const double f = kod == AtrStaly ? std::abs(e.GammaStale) : e.GammaZmienne;
+        for (double& x : t) x *= f;
+      } else {
+        const double gorny = i < w.MnoznikiDodatnie.size() ? w.MnoznikiDodatnie[i] : 1.0;
+        const double dolny = i < w.MnoznikiUjemne.size() ? w.MnoznikiUjemne[i] : 1.0;
+        t[0] *= gorny;
+        for (int k = 1; k < 3; ++k) t[static_cast<std::size_t>(k)] *= t[static_cast<std::size_t>(k)] > 0 ? gorny : dolny;
+      }
+    }
+    Stan.Sily[0] = {t[0], t[1], t[2]};
+  }
   UstawWarstwe();
   return true;
 }
 
 void PrzebicieOkna::UstawWarstwe() {
   zelbet::DanePrzebicia& d = Stan.Dane;
-  // The layer in use: the top one under an upward force.
-  const int warstwa = Stan.Sily[0].Rz > 0 ? 3 : 1;
+  // The layer in use: the top one when the vertical force of largest
+  // magnitude of the rows (the first on a tie) points up.
+  const zelbet::SilaPrzebicia* wiodaca = &Stan.Sily[0];
+  for (const zelbet::SilaPrzebicia& s : Stan.Sily)
+    if (std::abs(s.Rz) > std::abs(wiodaca->Rz)) wiodaca = &s;
+  const int warstwa = wiodaca->Rz > 0 ? 3 : 1;
   const zelbet::ZbrojenieMiejscaPrzebicia zm = zelbet::CzytajZbrojenieMiejsca(Stan, Zbp_, warstwa, false);
   const int L = warstwa - 1;
   // Covers and diameters of the design set unless the elements agree on one.
@@ -281,7 +589,11 @@ void PrzebicieOkna::UstawWarstwe() {
   if (zm.Otuliny[1].size() != 1) d.cY = static_cast<std::int32_t>(std::lround(Zbo_.Otulina[L + 1]));
   if (zm.Srednice[0].size() != 1) d.FiX = Zbo_.Srednica[L];
   if (zm.Srednice[1].size() != 1) d.FiY = Zbo_.Srednica[L + 1];
+  const bool en = NormaENZelbetu(w_);
+  if (zm.Srednice[0].size() != 1) d.iX = NumerSrednicyPreta(en, d.FiX);
+  if (zm.Srednice[1].size() != 1) d.iY = NumerSrednicyPreta(en, d.FiY);
   Etykieta_ = zm.Etykieta;
+  Zm_ = zm;
   OtulinaNominalna_ = {Zbo_.OtulinaMin[L], Zbo_.OtulinaMin[L + 1]};
 }
 

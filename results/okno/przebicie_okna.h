@@ -14,6 +14,7 @@
 
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/przebicie.h"
+#include "results/okno/dialog_przebicia.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
 
@@ -21,7 +22,6 @@ namespace qd6::wyniki {
 
 struct Wyniki;
 class TFormWyniki;
-class TFormPrzebicie;
 
 struct PrzebicieOkna {
   PrzebicieOkna(Wyniki& w, TFormWyniki& okno);
@@ -50,6 +50,10 @@ struct PrzebicieOkna {
   bool WyborWToku = false;
   // A mouse event of the picture while the place is picked.
   bool Mysz(bool wDol, int x, int y);
+  // The end of a pick of contour points ("Zakończ"): the picked points
+  // take part again ("Dodaj") or no longer ("Usuń"), and the dialog comes
+  // back with the check of the changed contour.
+  void PrzesuwanieWezlow();
 
  private:
   // Ticks the kind chosen and arms its pick (a column support), or says
@@ -63,6 +67,27 @@ struct PrzebicieOkna {
   // The covers and bars of the layer the force presses against.
   void UstawWarstwe();
   void PokazFormularz();
+  // "Koniec": the main window as before the check, the place's lists
+  // cleared; the dialog is made anew for the next place.
+  void KoniecPrzebicia();
+  // The plate thicknesses of the task, one per thickness group [m].
+  std::vector<double> GrubosciZadania();
+  bool FormularzZamkniety_ = false;
+  // The column's size comes from its support type.
+  bool DaneSlupa_ = false;
+  // The turn of the column at a node about Z [°], from the node's system.
+  double KatSlupa(std::int32_t wezel) const;
+  // The pick of contour points: its kind and the points picked (0-based).
+  void ZacznijEdycjeKonturu(EdycjaKonturu k);
+  EdycjaKonturu Edycja_ = EdycjaKonturu::Brak;
+  // The clicks of an opening: the picture zoomed round the place, each
+  // click stored; the second cuts the sector off the contour.
+  void ZacznijOtwor();
+  void DodajPunktOtworu(int x, int y);
+  bool Otwor_ = false;
+  std::vector<ui::TPoint> PunktyOtworu_;
+  std::vector<int> WybranePunkty_;
+  int LewaKrawedz_ = -1;  // the dialog's left edge when "Wybór" was pressed
   std::int32_t Wezel_ = 0;
   std::int32_t Podpora_ = 0;  // index of the support in .POD
   std::vector<std::int32_t> Elementy_;
@@ -70,6 +95,7 @@ struct PrzebicieOkna {
   TZbrojenieObszaru Zbo_{};
   std::size_t Zestaw_ = 0;
   std::string Etykieta_;
+  zelbet::ZbrojenieMiejscaPrzebicia Zm_;
   std::array<double, 2> OtulinaNominalna_{};
   // The submenu of the load-area groups of .SLU.
   void WypelnijGrupy(ui::MenuItem& podmenu, ui::MenuItem& pozycja);

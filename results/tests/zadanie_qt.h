@@ -14,6 +14,16 @@
 
 namespace qd6::wyniki::testy {
 
+// A real window dragged with the left button over the widget from a to b.
+inline void PrzeciagnijMysza(QWidget* w, const QPointF& a, const QPointF& b) {
+  QMouseEvent down(QEvent::MouseButtonPress, a, w->mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, b, w->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent up(QEvent::MouseButtonRelease, b, w->mapToGlobal(b), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &down);
+  QCoreApplication::sendEvent(w, &move);
+  QCoreApplication::sendEvent(w, &up);
+}
+
 template <class Baza>
 class ZadanieQt : public Baza {
  protected:

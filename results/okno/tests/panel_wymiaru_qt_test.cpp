@@ -7,22 +7,29 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
 #include <tuple>
 #include <utility>
 
+#include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
+#include "platform/kodowanie.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/dialogi/odchylka.h"
 #include "results/dialogi/wybor_xyz.h"
 #include "results/okno/tests/menu_qt.h"
 #include "common/rekordy_wynikow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/dialog_przebicia.h"
 #include "results/okno/przebicie_okna.h"
+#include "results/widok.h"
 #include "results/wyniki.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "common/naglowek_zadania.h"
@@ -60,6 +67,82 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     Klik(f.SpeedButtonWymiar);
     ASSERT_TRUE(f.SpeedButtonSlup.Visible());
     komunikaty.clear();
+  }
+  // The test load picked at the plate's centre node (6, 6) through the
+  // punching menu and a real click: the punching dialog is up.
+  wyniki::TFormPrzebicie* SilaTestowaWSrodku(TFormWyniki& f, wyniki::testy::OdpowiedziMenuQt& menu) {
+    menu.Odpowiedz({"Obciążenie testowe"});
+    Klik(f.SpeedButtonSlup);
+    if (!f.Przebicia) return nullptr;
+    const wyniki::Wyniki& w = wyniki::Stan();
+    const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+    const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+    ui::App().ProcessMessages();
+    return f.Przebicia->Formularz.get();
+  }
+  // The supported node (x, 0) of the edge y = 0 picked for "Słup (podpora)".
+  void KliknijWezelKrawedzi(TFormWyniki& f, int i) {
+    const ui::TPoint e =
+        wyniki::Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(i + 1) - 1));
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+    ui::App().ProcessMessages();
+  }
+  // A window dragged over the picture with the left button, from a to b.
+  static void Ciagnij(TFormWyniki& f, const QPointF& a, const QPointF& b) {
+    wyniki::testy::PrzeciagnijMysza(ui::qt::WidgetOf(f.PaintBoxSzkic), a, b);
+    ui::App().ProcessMessages();
+  }
+  // A support type that is a column under the plate (kind 3), round or of
+  // bx × by, on every support after the solution; the designed plate's
+  // middle node of the edge y = 0 picked for "Słup (podpora)": the
+  // punching state with its dialog up, and the node's reaction Rz.
+  wyniki::PrzebicieOkna* SlupTypu(bool okragly, double bx, double by, double& Rz) {
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    TFormWyniki& f = PlytaZaprojektowana(3, [this, okragly, bx, by] {
+      std::vector<TTypPodpory> typy;
+      std::vector<TPodpora> pod;
+      ASSERT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
+      if (P_().TYP.Istnieje()) ASSERT_EQ(P_().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+      TTypPodpory t{};
+      t.Rodzaj = 3;
+      t.DolnyOkragly = okragly ? 1 : 0;
+      t.DolnyWymiarX = bx;
+      t.DolnyWymiarY = by;
+      typy.push_back(t);
+      ASSERT_EQ(P_().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+      for (TPodpora& p : pod) p.Typ = static_cast<std::int32_t>(typy.size());
+      ASSERT_EQ(P_().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+    });
+    ui::App().ProcessMessages();
+    PanelZPrzebiciem(f, menu);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    menu.Odpowiedz({"Słup (podpora)"});
+    Klik(f.SpeedButtonSlup);
+    const int wezel = kN / 2 + 1;
+    KliknijWezelKrawedzi(f, kN / 2);
+    EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+    if (!f.Przebicia || !f.Przebicia->Formularz || !f.Przebicia->Formularz->Visible()) return nullptr;
+    std::vector<TWynikReakcji> swr;
+    EXPECT_EQ(wyniki::Stan().Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+    Rz = std::nan("");
+    for (const TWynikReakcji& r : swr)
+      if (r.Wezel == wezel) Rz = r.Reakcje[2];
+    return f.Przebicia.get();
+  }
+  // The first design set of .ZBO changed by `zmien` and written back.
+  static void ZestawPierwszy(const std::function<void(TZbrojenieObszaru&)>& zmien) {
+    std::vector<TZbrojenieObszaru> zbo;
+    const wyniki::Wyniki& w = wyniki::Stan();
+    ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+    zmien(zbo.at(0));
+    ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(zbo), StanPliku::Ok);
+  }
+  static std::vector<std::string> Pozycje(const ui::ComboBox& c) {
+    std::vector<std::string> v;
+    for (int i = 0; i < c.Items().Count(); ++i) v.push_back(c.Items()[i]);
+    return v;
   }
   // The bottom X steel of the element at the plate's centre.
   float SrodekDolneX() const {
@@ -744,12 +827,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaTestowaWpisana) {
   ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
   wyniki::Wyniki& w = wyniki::Stan();
   // The design set's nominal cover of the bottom X layer: 30 mm.
-  {
-    std::vector<TZbrojenieObszaru> zbo;
-    ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
-    zbo.at(0).OtulinaMin[0] = 30;
-    ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(zbo), StanPliku::Ok);
-  }
+  ASSERT_NO_FATAL_FAILURE(ZestawPierwszy([](TZbrojenieObszaru& z) { z.OtulinaMin[0] = 30; }));
   menu.Odpowiedz({"Obciążenie testowe"});
   Klik(f.SpeedButtonSlup);
   ui::App().ProcessMessages();
@@ -812,6 +890,925 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaTestowaWpisana) {
   ui::App().ProcessMessages();
   EXPECT_EQ(p.Stan.Dane.cX, std::lround(nominalna));
   EXPECT_EQ(d.EditOtX.Text(), std::to_string(std::lround(nominalna)) + " mm");
+}
+
+// The lists of "Przebicie płyty" at a column support of the PN-B plate
+// whose design set has steel 11 for the X bars and steel 9 for the Y bars:
+// the PN-B concrete classes with "Inny" and the set's class chosen; the 21
+// stirrup steels from "Drut" to "Inna" with "RB500W" chosen and its
+// diameters 6 to 40 mm ("6 mm" chosen); "Drut" offers 3 mm alone (the last
+// item is chosen), "St0S-b" 5,5 to 40 mm, "35G2Y" 6 to 25 mm; the X bars
+// the first 20 labels of the bar row ("#6" to "#25"), the Y bars the first
+// 22 ("#6" to "#28"); the plate's one thickness, numbered 1; one variant,
+// so "Obwiednia" is hidden.
+TEST_F(PanelWymiaruQt, PrzebicieListyDialogu) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  zbo.at(0).Stal[0] = 11;
+  zbo.at(0).Stal[1] = 9;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(zbo), StanPliku::Ok);
+  menu.Odpowiedz({"Słup (podpora)"});
+  Klik(f.SpeedButtonSlup);
+  KliknijWezelKrawedzi(f, kN / 2);
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *f.Przebicia->Formularz;
+  ASSERT_TRUE(d.Visible());
+
+  const std::vector<std::string> klasy = {"B15", "B20", "B25", "B30", "B37", "B45", "B50", "B55", "B60", "Inny"};
+  EXPECT_EQ(Pozycje(d.ComboBoxB), klasy);
+  EXPECT_EQ(d.ComboBoxB.ItemIndex(), zbo[0].Beton - 1);
+  EXPECT_EQ(d.ComboBoxB.Hint(), "Klasa betonu");
+  ASSERT_EQ(d.ComboBoxStS.Items().Count(), 21);
+  EXPECT_EQ(d.ComboBoxStS.Items()[0], "Drut");
+  EXPECT_EQ(d.ComboBoxStS.Items()[20], "Inna");
+  EXPECT_EQ(d.ComboBoxStS.Text(), "RB500W");
+  EXPECT_EQ(d.ComboBoxStS.Hint(), "Materiał strzemion");
+  EXPECT_EQ(d.ComboBoxFiS.Hint(), "Średnica strzemion");
+  const std::vector<std::string> od6 = {"6 mm",  "8 mm",  "10 mm", "12 mm", "14 mm", "16 mm",
+                                        "20 mm", "22 mm", "25 mm", "28 mm", "32 mm", "40 mm"};
+  EXPECT_EQ(Pozycje(d.ComboBoxFiS), od6);
+  EXPECT_EQ(d.ComboBoxFiS.Text(), "6 mm");
+  struct Przypadek {
+    std::string stal;
+    std::vector<std::string> srednice;
+    std::string wybrana;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"Drut", {"3 mm"}, "3 mm"},
+      {"St0S-b", {"5,5 mm", "6 mm", "8 mm", "10 mm", "12 mm", "14 mm", "16 mm", "20 mm", "22 mm", "25 mm", "28 mm",
+                  "32 mm", "40 mm"}, "6 mm"},
+      {"35G2Y", {"6 mm", "8 mm", "10 mm", "12 mm", "14 mm", "16 mm", "20 mm", "22 mm", "25 mm"}, "6 mm"},
+  };
+  for (const Przypadek& c : przypadki) {
+    d.ComboBoxStS.UserSelect(d.ComboBoxStS.Items().IndexOf(c.stal));
+    EXPECT_EQ(Pozycje(d.ComboBoxFiS), c.srednice) << c.stal;
+    EXPECT_EQ(d.ComboBoxFiS.Text(), c.wybrana) << c.stal;
+  }
+  ASSERT_EQ(d.ComboBoxFiX.Items().Count(), 20);
+  EXPECT_EQ(d.ComboBoxFiX.Items()[0], "#6");
+  EXPECT_EQ(d.ComboBoxFiX.Items()[19], "#25");
+  ASSERT_EQ(d.ComboBoxFiY.Items().Count(), 22);
+  EXPECT_EQ(d.ComboBoxFiY.Items()[13], "#16/20");
+  EXPECT_EQ(d.ComboBoxFiY.Items()[21], "#28");
+  EXPECT_EQ(Pozycje(d.ComboBoxGr), std::vector<std::string>{FormatujLiczbe(w.Liczby, 3, kH) + " m"});
+  EXPECT_EQ(d.LabelGr.Caption(), "1");
+
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(Pozycje(d.ComboBoxWar), std::vector<std::string>{"1." + war[0].Nazwa.Tekst()});
+  EXPECT_EQ(d.ComboBoxWar.ItemIndex(), 0);
+  EXPECT_TRUE(d.RadioButtonWariant.Visible());
+  EXPECT_TRUE(d.RadioButtonWariant.Checked());
+  EXPECT_FALSE(d.RadioButtonObwiednia.Visible());
+  // A column place in the window: right of the main window, half way down.
+  EXPECT_EQ(d.Left(), f.Width() - d.Width() - 2);
+  EXPECT_EQ(d.Top(), f.Height() / 2 - d.Height() / 2);
+}
+
+// The stirrup class under the test load at the plate's centre: the force
+// typed so that τ = 1,2·fctd by hand (K2 = 1, the bottom layer's covers and
+// bars of the four elements), τ = (Rz − 27,5·h·(A + 0,16))/A/1000 with
+// A = 4·(0,4 + d)·d. " Strzemiona " is shown, "Lista" waits; "Oblicz
+// strzemiona" takes fyd = 420 MPa of "RB500W" in the persistent situation
+// and 6 mm: N = trunc(τ·A·10⁶/420/(π·6²/4)) + 1 and n = trunc(τ·d·10⁶/420/
+// (π·6²/4)) + 1 in the report. "Wyjątkowa" sets the stirrups pending again;
+// 8 mm and "Oblicz strzemiona" take fyk = 500 MPa.
+TEST_F(PanelWymiaruQt, PrzebicieObliczStrzemiona) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  const TZbrojeniePlyty& z0 = zbp.at(static_cast<std::size_t>((kN / 2) * kN + kN / 2));
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  const double fctd = zbo.at(0).Fctd;
+  const double dd = kH - (std::lround(z0.Otuliny[0]) + std::lround(z0.Otuliny[1]) + z0.Srednice[0] / 2.0 +
+                          z0.Srednice[1] / 2.0) / 2000;
+  const double A = 4 * (0.4 + dd) * dd;
+  const double ciezar = 27.5 * kH * (A + 0.16);
+  const double Rz = std::round(1.2 * fctd * A * 1000 + ciezar);
+  const double tau = (Rz - ciezar) / A / 1000;
+  ASSERT_GT(tau, fctd);
+  ASSERT_LT(tau, 1.4 * fctd);
+  d.EditSilaPZ.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditSilaPZ), QString::number(Rz, 'f', 0));
+  ASSERT_NEAR(p.Stan.TauMax, tau, 1e-9);
+  EXPECT_TRUE(d.GroupBoxStrz.Visible());
+  EXPECT_TRUE(d.ButtonStrzemiona.Enabled());
+  EXPECT_FALSE(d.ButtonLista.Enabled());
+  EXPECT_TRUE(d.StrzemionaOczekuja);
+
+  std::vector<std::string> raport;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+      raport = w.BuforListy.Linie;
+      l->ButtonOK.Click();
+      return;
+    }
+    if (poprzedni) poprzedni(forma);
+  };
+  auto jest = [&raport](const std::string& linia) {
+    return std::find(raport.begin(), raport.end(), linia) != raport.end();
+  };
+  const double pole6 = M_PI * 36 / 4, pole8 = M_PI * 64 / 4;
+  Kliknij(ui::qt::WidgetOf(d.ButtonStrzemiona));
+  ui::App().ProcessMessages();
+  EXPECT_DOUBLE_EQ(p.Stan.Dane.fyd, 420);
+  EXPECT_DOUBLE_EQ(p.Stan.Dane.FiStrzemion, 6);
+  EXPECT_EQ(p.Stan.Dane.StanWyniku, zelbet::StanWynikuPrzebicia::Strzemiona);
+  EXPECT_FALSE(d.ButtonStrzemiona.Enabled());
+  EXPECT_TRUE(d.ButtonLista.Enabled());
+  EXPECT_FALSE(d.StrzemionaOczekuja);
+  // The description typed, Enter gives "Koniec" the focus.
+  EXPECT_EQ(d.EditOpis.Text(), "Obciążenie testowe");
+  EXPECT_EQ(d.EditOpis.Hint(), "Komentarz do opisu");
+  d.EditOpis.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditOpis), "Slup B2");
+  EXPECT_TRUE(d.ButtonKoniec.Focused());
+  Kliknij(ui::qt::WidgetOf(d.ButtonLista));
+  ui::App().ProcessMessages();
+  EXPECT_TRUE(jest("Opis: Slup B2"));
+  EXPECT_TRUE(jest(" Materiał strzemion: RB500W"));
+  EXPECT_TRUE(jest(" Wytrzymałość obliczeniowa fyd= 420 MPa"));
+  EXPECT_TRUE(jest(" Srednica strzemion: 6 mm"));
+  const int N6 = static_cast<int>(std::trunc(tau * A * 1e6 / 420 / pole6)) + 1;
+  const int n6 = static_cast<int>(std::trunc(tau * dd * 1e6 / 420 / pole6)) + 1;
+  EXPECT_TRUE(jest(" Całkowita liczba strzemion   N= " + std::to_string(N6) + " (jednociętych)")) << N6;
+  EXPECT_TRUE(jest(" Maksymalna gęstość strzemion n= " + std::to_string(n6) + "/mb")) << n6;
+  EXPECT_TRUE(jest(" Sytuacja trwała i przejściowa"));
+
+  // The accidental situation: the stirrups are pending again.
+  Kliknij(ui::qt::WidgetOf(d.RadioButtonWyjatkowa));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(p.Stan.Dane.Sytuacja, 0);
+  EXPECT_FALSE(d.ButtonLista.Enabled());
+  EXPECT_TRUE(d.ButtonStrzemiona.Enabled());
+  d.ComboBoxFiS.UserSelect(d.ComboBoxFiS.Items().IndexOf("8 mm"));
+  EXPECT_TRUE(d.ButtonStrzemiona.Enabled());
+  EXPECT_FALSE(d.ButtonLista.Enabled());
+  Kliknij(ui::qt::WidgetOf(d.ButtonStrzemiona));
+  ui::App().ProcessMessages();
+  EXPECT_DOUBLE_EQ(p.Stan.Dane.fyd, 500);
+  EXPECT_DOUBLE_EQ(p.Stan.Dane.FiStrzemion, 8);
+  Kliknij(ui::qt::WidgetOf(d.ButtonLista));
+  ui::App().ProcessMessages();
+  EXPECT_TRUE(jest(" Wytrzymałość obliczeniowa fyd= 500 MPa"));
+  EXPECT_TRUE(jest(" Srednica strzemion: 8 mm"));
+  const int N8 = static_cast<int>(std::trunc(tau * A * 1e6 / 500 / pole8)) + 1;
+  EXPECT_TRUE(jest(" Całkowita liczba strzemion   N= " + std::to_string(N8) + " (jednociętych)")) << N8;
+  EXPECT_TRUE(jest(" Sytuacja wyjątkowa"));
+  ui::App().ModalHandler = poprzedni;
+}
+
+// A changed concrete class gives the place the fctd of PN-B-03264 from the
+// class number n: fck = 0,8·n, fctm = 0,3·fck^(2/3), fctd = αct·0,7·fctm/γc
+// (γc = 1,5 persistent, 1,3 accidental, by the design set's situation).
+// "B30": n = 30; "Inny" opens "Wytrz.gwarantowana" with the set's strength
+// number, 20 typed and OK: n = 20; "Inny" cancelled gives the set's class
+// and fctd back. The report names the class chosen.
+TEST_F(PanelWymiaruQt, PrzebicieZmianaKlasyBetonu) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  const TZbrojenieObszaru& z = zbo.at(0);
+  const double act = z.AlfaCT == 0 ? 1 : z.AlfaCT;
+  const double gc = z.Sytuacja == 1 ? 1.5 : 1.3;
+  auto fctd = [&](double n) { return act * 0.7 * 0.3 * std::pow(0.8 * n, 2.0 / 3.0) / gc; };
+
+  d.ComboBoxB.UserSelect(d.ComboBoxB.Items().IndexOf("B30"));
+  EXPECT_NEAR(p.Stan.Dane.fctd, fctd(30), 1e-9);
+  EXPECT_EQ(d.LabelFctd.Caption(), "fctd = " + FormatujLiczbe(w.Liczby, 2, fctd(30)) + " MPa");
+  EXPECT_EQ(d.KlasaBetonu, "B30");
+
+  std::string naglowek, tekst;
+  bool zgoda = true;
+  std::vector<std::string> raport;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* o = dynamic_cast<wyniki::TFormOdchylka*>(&forma)) {
+      naglowek = forma.Caption();
+      tekst = o->EditOdchylka.Text();
+      if (zgoda) {
+        o->EditOdchylka.SetText("20 MPa");
+        o->ButtonOK.Click();
+      } else {
+        o->SpeedButtonAnuluj.Click();
+      }
+      return;
+    }
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+      raport = w.BuforListy.Linie;
+      l->ButtonOK.Click();
+      return;
+    }
+    if (poprzedni) poprzedni(forma);
+  };
+  const int inny = d.ComboBoxB.Items().IndexOf("Inny");
+  d.ComboBoxB.UserSelect(inny);
+  EXPECT_EQ(naglowek, "Wytrz.gwarantowana");
+  EXPECT_EQ(tekst, z.WytrzKlasy != 0 ? FormatujLiczbe(w.Liczby, 0, z.WytrzKlasy) + " MPa" : "10 MPa");
+  EXPECT_NEAR(p.Stan.Dane.fctd, fctd(20), 1e-9);
+  EXPECT_EQ(p.Stan.Dane.KlasaBetonu, inny + 1);
+  Kliknij(ui::qt::WidgetOf(d.ButtonLista));
+  ui::App().ProcessMessages();
+  const std::string beton = "Beton: Inny  (fctd= " + FormatujLiczbe(w.Liczby, 2, fctd(20)) + " MPa)";
+  EXPECT_NE(std::find(raport.begin(), raport.end(), beton), raport.end()) << beton;
+
+  zgoda = false;
+  d.ComboBoxB.UserSelect(d.ComboBoxB.Items().IndexOf("B30"));
+  d.ComboBoxB.UserSelect(inny);
+  EXPECT_EQ(d.ComboBoxB.ItemIndex(), z.Beton - 1);
+  EXPECT_NEAR(p.Stan.Dane.fctd, z.Fctd, 1e-9);
+  ui::App().ModalHandler = poprzedni;
+}
+
+// The arrows of the dialog under the test load: Bx typed 0,1 and stepped
+// down stays 0,1 m, K2 = min(0,1/0,4 + 0,5; 1) = 0,75; By stepped up is
+// 0,41 m, K2 = 0,1/0,41 + 0,5; the thickness by 0,01 m (no thickness of the
+// task then: no number), back by choosing the task's thickness; 0,3 typed
+// with Enter; the X cover stepped down stays at the nominal 30 mm, up 31 mm;
+// the test force 5 kN stepped down by 10 becomes 1 kN, a moment stepped up
+// by 100 is 100 kNm.
+TEST_F(PanelWymiaruQt, PrzebicieStrzalkiPol) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_NO_FATAL_FAILURE(ZestawPierwszy([](TZbrojenieObszaru& z) { z.OtulinaMin[0] = 30; }));
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  zelbet::DanePrzebicia& dane = f.Przebicia->Stan.Dane;
+  EXPECT_FALSE(d.ButtonWybor.Visible()) << "the test load picks no new place";
+
+  d.EditBx.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditBx), "0,1");
+  d.UpDownBx.UserClick(ui::btPrev);
+  EXPECT_DOUBLE_EQ(dane.Bx, 0.1);
+  EXPECT_DOUBLE_EQ(dane.K2, 0.75);
+  EXPECT_EQ(d.EditK2.Text(), FormatujLiczbe(w.Liczby, 2, 0.75));
+  d.UpDownBy.UserClick(ui::btNext);
+  EXPECT_NEAR(dane.By, 0.41, 1e-12);
+  EXPECT_NEAR(dane.K2, 0.1 / 0.41 + 0.5, 1e-12);
+
+  d.UpDownGr.UserClick(ui::btNext);
+  EXPECT_NEAR(dane.h, kH + 0.01, 1e-12);
+  EXPECT_EQ(d.LabelGr.Caption(), "");
+  d.ComboBoxGr.UserSelect(0);
+  EXPECT_DOUBLE_EQ(dane.h, kH);
+  EXPECT_EQ(d.LabelGr.Caption(), "1");
+  d.ComboBoxGr.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.ComboBoxGr), "0,3");
+  EXPECT_DOUBLE_EQ(dane.h, 0.3);
+  EXPECT_EQ(d.ComboBoxGr.Text(), FormatujLiczbe(w.Liczby, 3, 0.3) + " m");
+
+  d.EditOtX.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditOtX), "30");
+  d.UpDownOtX.UserClick(ui::btPrev);
+  EXPECT_EQ(dane.cX, 30);
+  d.UpDownOtX.UserClick(ui::btNext);
+  EXPECT_EQ(dane.cX, 31);
+  EXPECT_EQ(d.EditOtX.Text(), "31 mm");
+
+  d.EditSilaPZ.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditSilaPZ), "5");
+  Kliknij(ui::qt::WidgetOf(d.RadioButtonKrok10));
+  d.UpDownSilaPZ.UserClick(ui::btPrev);
+  EXPECT_DOUBLE_EQ(f.Przebicia->Stan.Sily[0].Rz, 1);
+  Kliknij(ui::qt::WidgetOf(d.RadioButtonKrok100));
+  d.UpDownMomX.UserClick(ui::btNext);
+  EXPECT_DOUBLE_EQ(f.Przebicia->Stan.Sily[0].Mx, 100);
+  EXPECT_EQ(d.EditMomX.Text(), FormatujLiczbe(w.Liczby, 2, 100) + " kNm");
+}
+
+// "Wybór" at a column: the place is stored, the dialog hides and the next
+// supported node is picked ("Wybierz węzeł podparty"); the dialog comes
+// back at the left edge it had, with the new place. "Koniec" stores that
+// place too, hides the dialog, hides "Zakończ" and makes the punching
+// button blue; the next place has its dialog at the window's right again.
+TEST_F(PanelWymiaruQt, PrzebicieWyborIKoniec) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  menu.Odpowiedz({"Słup (podpora)"});
+  Klik(f.SpeedButtonSlup);
+  KliknijWezelKrawedzi(f, kN / 2);
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  wyniki::TFormPrzebicie& d = *p.Formularz;
+  ASSERT_TRUE(d.ButtonWybor.Visible());
+  ASSERT_TRUE(d.ButtonWybor.Enabled()) << d.LabelWynik1.Caption();
+  d.SetLeft(123);
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonWybor));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  ASSERT_EQ(p.Stan.SprawdzoneMiejsca.size(), 1u);
+  EXPECT_NEAR(p.Stan.SprawdzoneMiejsca[0].X, kA / 2, 1e-9);
+  EXPECT_TRUE(p.WyborWToku);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzeł podparty");
+  EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+
+  const int i = kN / 2 - 2;
+  KliknijWezelKrawedzi(f, i);
+  ASSERT_TRUE(p.Formularz);
+  ASSERT_EQ(p.Formularz.get(), &d);
+  EXPECT_TRUE(d.Visible());
+  EXPECT_EQ(d.Left(), 123);
+  const double x = w.WspolrzedneWezlow.at(static_cast<std::size_t>(i)).at(0);
+  EXPECT_NEAR(p.Stan.Dane.X, x, 1e-9);
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonKoniec));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  ASSERT_EQ(p.Stan.SprawdzoneMiejsca.size(), 2u);
+  EXPECT_NEAR(p.Stan.SprawdzoneMiejsca[1].X, x, 1e-9);
+  EXPECT_FALSE(p.WyborWToku);
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+  EXPECT_EQ(f.SpeedButtonSlup.GetFont().Color, ui::clBlue);
+
+  menu.Odpowiedz({"Słup (podpora)"});
+  Klik(f.SpeedButtonSlup);
+  KliknijWezelKrawedzi(f, kN / 2);
+  ASSERT_TRUE(p.Formularz && p.Formularz->Visible());
+  wyniki::TFormPrzebicie& nowy = *p.Formularz;
+  EXPECT_EQ(nowy.Left(), f.Width() - nowy.Width() - 2);
+  EXPECT_EQ(p.Stan.SprawdzoneMiejsca.size(), 2u) << "the checked places live on";
+}
+
+// "Usuń" and "Dodaj" of contour points under the test load at the centre:
+// a window dragged round the ten points of the top side of the square
+// contour (0,4 m column, side 0,4 + d) and "Zakończ" take them out; the
+// active segments are then 8 + 9 + 8 of the 36, each (0,4 + d)/9 long, so
+// A = d·25·(0,4 + d)/9 by hand instead of 4·(0,4 + d)·d. "Dodaj", disabled
+// while every point took part, offers them back: the same window and
+// "Zakończ" give the full contour's area again.
+TEST_F(PanelWymiaruQt, PrzebicieUsunIDodajPunktyKonturu) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  d.EditSilaPZ.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditSilaPZ), "300");
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  const double dd = dane.d;
+  ASSERT_GT(dd, 0);
+  ASSERT_NEAR(dane.A, 4 * (0.4 + dd) * dd, 1e-9);
+  EXPECT_FALSE(d.ButtonDodaj.Enabled()) << "every point takes part";
+
+  // The window round the top side: y = Y + 0,2 + d/2, x from −X to X.
+  const double X = 0.2 + dd / 2;
+  auto ekran = [&](double x, double y) {
+    const ui::TPoint e = wyniki::PunktNaEkran(w, {dane.X + x, dane.Y + y, dane.Z});
+    return QPointF(e.X, e.Y);
+  };
+  const QPointF a = ekran(-X, X), b = ekran(X, X);
+  const double zapas = 2;
+  const QPointF od(std::min(a.x(), b.x()) - zapas, std::min(a.y(), b.y()) - zapas);
+  const QPointF dok(std::max(a.x(), b.x()) + zapas, std::max(a.y(), b.y()) + zapas);
+  ASSERT_GT(ekran(X, X - (0.4 + dd) / 9).y() - a.y(), zapas + 1) << "the next row lies outside the window";
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonUsun));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzły konturu");
+  ASSERT_TRUE(f.SpeedButtonZakoncz.Visible());
+  Ciagnij(f, od, dok);
+  Klik(f.SpeedButtonZakoncz);
+  EXPECT_TRUE(d.Visible());
+  for (int i = 0; i < 36; ++i) EXPECT_EQ(p.Stan.KonturKontrolny.at(static_cast<std::size_t>(i)).Aktywny, i >= 10) << i;
+  EXPECT_NEAR(dane.A, dd * 25 * (0.4 + dd) / 9, 1e-9);
+  EXPECT_TRUE(d.ButtonDodaj.Enabled());
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonDodaj));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  Ciagnij(f, od, dok);
+  Klik(f.SpeedButtonZakoncz);
+  EXPECT_TRUE(d.Visible());
+  EXPECT_NEAR(dane.A, 4 * (0.4 + dd) * dd, 1e-9);
+  EXPECT_FALSE(d.ButtonDodaj.Enabled());
+}
+
+// Two load cases, the whole weight permanent and half of it variable, the
+// multipliers 1 ("Sumowanie"): a column support picked at the middle of the
+// edge y = 0 takes the envelope. From the solver's reactions R1 and R2 of
+// .SWR: max Rz = R1 + R2 (the variable case adds), min Rz = R1; τ from the
+// largest, (R1 + R2 − 27,5·h·(A + 0,16))/A/1000 with A = 4·(0,4 + d)·d;
+// "Obwiednia" is ticked and the variant list hidden. "Wariant" shows
+// variant 1 (Rz = R1, a row alone), the list's second item variant 2
+// (Rz = R2); "Obwiednia" gives the envelope back. The report heads the
+// rows "Dla obwiedni (Sumowanie)".
+TEST_F(PanelWymiaruQt, PrzebicieSlupemObwiedniaDwochWariantow) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  przedObliczeniem = [this] { StalyIZmienny(2); };
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  ASSERT_TRUE(w.Menu.SumujObw);
+  menu.Odpowiedz({"Słup (podpora)"});
+  Klik(f.SpeedButtonSlup);
+  const int wezel = kN / 2 + 1;
+  KliknijWezelKrawedzi(f, kN / 2);
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  wyniki::TFormPrzebicie& d = *p.Formularz;
+  ASSERT_TRUE(d.Visible());
+
+  std::vector<TWynikReakcji> swr;
+  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+  ASSERT_EQ(swr.size() % 2, 0u);
+  const std::size_t R = swr.size() / 2;
+  double R1 = std::nan(""), R2 = std::nan("");
+  for (std::size_t i = 0; i < R; ++i) {
+    if (swr[i].Wezel == wezel) R1 = swr[i].Reakcje[2];
+    if (swr[R + i].Wezel == wezel) R2 = swr[R + i].Reakcje[2];
+  }
+  ASSERT_GT(R1, 0);
+  ASSERT_NEAR(R2, R1 / 2, 1e-6 * R1) << "half the weight";
+
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  EXPECT_EQ(dane.Wariant, 0);
+  EXPECT_TRUE(p.Stan.Obwiednia);
+  EXPECT_TRUE(d.RadioButtonObwiednia.Visible());
+  EXPECT_TRUE(d.RadioButtonObwiednia.Checked());
+  EXPECT_FALSE(d.ComboBoxWar.Visible());
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, R1 + R2, 1e-9);
+  EXPECT_NEAR(p.Stan.Sily[1].Rz, R1, 1e-9);
+  const double dd = dane.d, A = 4 * (0.4 + dd) * dd, r = 27.5 * kH * (A + 0.16);
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(p.Stan.TauMax, (R1 + R2 - r) / A / 1000, 1e-9);
+
+  std::vector<std::string> raport, okna;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    okna.push_back(forma.Name());
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+      raport = w.BuforListy.Linie;
+      l->ButtonOK.Click();
+      return;
+    }
+    if (poprzedni) poprzedni(forma);
+  };
+  Kliknij(ui::qt::WidgetOf(d.ButtonLista));
+  ui::App().ProcessMessages();
+  EXPECT_NE(std::find(raport.begin(), raport.end(), "Dla obwiedni (Sumowanie)"), raport.end());
+  // The envelope's factors of the PN-B code in the list window.
+  ASSERT_TRUE(d.ButtonMnozniki.Visible());
+  EXPECT_EQ(d.ButtonMnozniki.Caption(), "Lista mnożników");
+  okna.clear();
+  Kliknij(ui::qt::WidgetOf(d.ButtonMnozniki));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(okna.size(), 1u) << "a list of the factors";
+  EXPECT_EQ(okna[0], "TFormListaAtryb");
+  ui::App().ModalHandler = poprzedni;
+
+  Kliknij(ui::qt::WidgetOf(d.RadioButtonWariant));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(dane.Wariant, 1);
+  EXPECT_FALSE(p.Stan.Obwiednia);
+  EXPECT_EQ(w.BiezacyWariant, 1);
+  EXPECT_TRUE(d.ComboBoxWar.Visible());
+  EXPECT_EQ(d.ComboBoxWar.ItemIndex(), 0);
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, R1, 1e-9);
+  EXPECT_NEAR(p.Stan.TauMax, (R1 - r) / A / 1000, 1e-9);
+  EXPECT_FALSE(d.ButtonMnozniki.Visible()) << "a base variant";
+  d.ComboBoxWar.UserSelect(1);
+  EXPECT_EQ(dane.Wariant, 2);
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, R2, 1e-9);
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(R2 - r) / A / 1000, 1e-9);
+  Kliknij(ui::qt::WidgetOf(d.RadioButtonObwiednia));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(dane.Wariant, 0);
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, R1 + R2, 1e-9);
+}
+
+// Point forces of the load case on the column's field: after the solution
+// the case gets a force of 20 kN down at the supported node (6, 0) itself
+// and 1000 kN down at the next node (6,5, 0), 0,5 m away, beyond the
+// field of the 0,4 m column (|dx| < Bx, strictly). The column's load is the
+// solver's reaction R plus the force in the field: Rz = R − 20 kN (the
+// variant's multiplier 1), τ = (R − 20 − 27,5·h·(A + 0,16))/A/1000.
+TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  const int wezel = kN / 2 + 1;
+  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(war.size(), 1u);
+    war[0].SilySkupione = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(wezel, {0, 0, -20}), Sila(wezel + 1, {0, 0, -1000})}),
+              StanPliku::Ok);
+  });
+  ui::App().ProcessMessages();
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  menu.Odpowiedz({"Słup (podpora)"});
+  Klik(f.SpeedButtonSlup);
+  KliknijWezelKrawedzi(f, kN / 2);
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  std::vector<TWynikReakcji> swr;
+  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+  double Rz = std::nan("");
+  for (const TWynikReakcji& r : swr)
+    if (r.Wezel == wezel) Rz = r.Reakcje[2];
+  ASSERT_GT(Rz, 20);
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, Rz - 20, 1e-5);
+  const double dd = p.Stan.Dane.d, A = 4 * (0.4 + dd) * dd;
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(Rz - 20 - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-8);
+}
+
+// The EN design of the plate (code of the task's concrete 1), its X bars
+// of steel 1: the column's load is the reaction times |γG| = 1,25 of a
+// permanent case (the record's first factor given negative), and after
+// "Wybór" of the same node as a variable case times γQ = 1,5. The lists
+// are the EN ones: 14 C classes and "Inny", the eight EN stirrup steels
+// with "RB500W" and its 3 to 40 mm, "35G2Y" 3 to 20 mm, "34GS" 3 to 32 mm,
+// the X bars the first 12 labels ("#6" to "#16/20"); "Oblicz strzemiona"
+// in the persistent situation would take round(500/1,15) = 435 MPa.
+TEST_F(PanelWymiaruQt, PrzebicieSlupemWgEN) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_NO_FATAL_FAILURE(ZestawPierwszy([](TZbrojenieObszaru& z) { z.Stal[0] = 1; }));
+  w.NaglowekZadania.KodBetonu = 1;
+  w.AtrybutyWariantow.assign(1, wyniki::AtrStaly);
+  w.MnoznikiWariantowEN.assign(1, TWspolczynnikiEN{-1.25, 0.85, 1.5, 0.7});
+  menu.Odpowiedz({"Słup (podpora)"});
+  Klik(f.SpeedButtonSlup);
+  const int wezel = kN / 2 + 1;
+  KliknijWezelKrawedzi(f, kN / 2);
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  wyniki::TFormPrzebicie& d = *p.Formularz;
+  std::vector<TWynikReakcji> swr;
+  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+  double Rz = std::nan("");
+  for (const TWynikReakcji& r : swr)
+    if (r.Wezel == wezel) Rz = r.Reakcje[2];
+  ASSERT_GT(Rz, 0);
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, 1.25 * Rz, 1e-9);
+
+  ASSERT_EQ(d.ComboBoxB.Items().Count(), 15);
+  EXPECT_EQ(d.ComboBoxB.Items()[0], "C12/15");
+  EXPECT_EQ(d.ComboBoxB.Items()[13], "C90/105");
+  EXPECT_EQ(d.ComboBoxB.Items()[14], "Inny");
+  const std::vector<std::string> stale = {"35G2Y", "34GS", "RB400", "RB400W", "20G2VYb", "RB500", "RB500W", "B500SP"};
+  EXPECT_EQ(Pozycje(d.ComboBoxStS), stale);
+  EXPECT_EQ(d.ComboBoxStS.Text(), "RB500W");
+  const std::vector<std::string> wszystkie = {"3 mm",  "5,5 mm", "6 mm",  "8 mm",  "10 mm", "12 mm",
+                                              "16 mm", "20 mm",  "25 mm", "32 mm", "40 mm"};
+  EXPECT_EQ(Pozycje(d.ComboBoxFiS), wszystkie);
+  EXPECT_EQ(d.ComboBoxFiS.Text(), "6 mm");
+  for (const auto& [stal, ile] : {std::pair<std::string, int>{"35G2Y", 8}, {"34GS", 10}, {"RB500W", 11}}) {
+    d.ComboBoxStS.UserSelect(d.ComboBoxStS.Items().IndexOf(stal));
+    EXPECT_EQ(Pozycje(d.ComboBoxFiS), std::vector<std::string>(wszystkie.begin(), wszystkie.begin() + ile)) << stal;
+  }
+  ASSERT_EQ(d.ComboBoxFiX.Items().Count(), 12);
+  EXPECT_EQ(d.ComboBoxFiX.Items()[11], "#16/20");
+  Kliknij(ui::qt::WidgetOf(d.ButtonStrzemiona));
+  ui::App().ProcessMessages();
+  EXPECT_DOUBLE_EQ(p.Stan.Dane.fyd, 435);
+
+  // The same node as a variable case.
+  w.AtrybutyWariantow.assign(1, wyniki::AtrZmienny);
+  Kliknij(ui::qt::WidgetOf(d.ButtonWybor));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(p.WyborWToku);
+  KliknijWezelKrawedzi(f, kN / 2);
+  ASSERT_TRUE(d.Visible());
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, 1.5 * Rz, 1e-9);
+}
+
+// A 0,8 × 0,3 m column type: K2 = 0,3/0,8 + 0,5 = 0,875, the contour a
+// rectangle of sides 0,8 + d and 0,3 + d, A = 2·d·(0,8 + 0,3 + 2·d), the
+// concrete inside it 27,5·h·(A + 0,24) kN; the group reads " Słup
+// prostokątny " without the round box.
+TEST_F(PanelWymiaruQt, PrzebicieSlupemTypuSlupProstokatny) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  double Rz = 0;
+  wyniki::PrzebicieOkna* p = nullptr;
+  ASSERT_NO_FATAL_FAILURE(p = SlupTypu(false, 0.8, 0.3, Rz));
+  ASSERT_TRUE(p);
+  wyniki::TFormPrzebicie& d = *p->Formularz;
+  const zelbet::DanePrzebicia& dane = p->Stan.Dane;
+  const double dd = dane.d;
+  EXPECT_FALSE(dane.Okragly);
+  EXPECT_FALSE(d.CheckBoxOkragly.Visible());
+  EXPECT_DOUBLE_EQ(dane.Bx, 0.8);
+  EXPECT_DOUBLE_EQ(dane.By, 0.3);
+  EXPECT_DOUBLE_EQ(dane.K2, 0.875);
+  EXPECT_EQ(d.GroupBoxSlup.Caption(), " Słup prostokątny ");
+  const double A = 2 * dd * (0.8 + 0.3 + 2 * dd);
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + 0.24)) / A / 1000, 1e-9);
+}
+
+// A round column type of 0,5 m: 36 chords of the circle of radius 0,25 +
+// d/2, A = d·36·2·R·sin 5°, the concrete 27,5·h·(A + π·0,5²/4) kN, K2 = 1
+// (its field and By hidden), " Słup okrągły " and "Średnica".
+TEST_F(PanelWymiaruQt, PrzebicieSlupemTypuSlupOkraglego) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  double Rz = 0;
+  wyniki::PrzebicieOkna* p = nullptr;
+  ASSERT_NO_FATAL_FAILURE(p = SlupTypu(true, 0.5, 0, Rz));
+  ASSERT_TRUE(p);
+  wyniki::TFormPrzebicie& d = *p->Formularz;
+  const zelbet::DanePrzebicia& dane = p->Stan.Dane;
+  const double dd = dane.d;
+  EXPECT_TRUE(dane.Okragly);
+  EXPECT_FALSE(d.CheckBoxOkragly.Visible());
+  EXPECT_DOUBLE_EQ(dane.Bx, 0.5);
+  EXPECT_EQ(d.GroupBoxSlup.Caption(), " Słup okrągły ");
+  EXPECT_EQ(d.LabelBx.Caption(), "Średnica");
+  EXPECT_FALSE(d.EditBy.Visible());
+  EXPECT_FALSE(d.EditK2.Visible());
+  const double R = 0.25 + dd / 2, A = dd * 36 * 2 * R * std::sin(M_PI / 36);
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + M_PI * 0.25 / 4)) / A / 1000, 1e-9);
+}
+
+// The test load takes the assumed column: " Przyjęty słup " with the round
+// box; ticking it makes Bx the diameter ("średnica"), hides By and K2 and
+// recomputes: for D = 0,4 m, A = d·36·2·R·sin 5° with R = 0,2 + d/2.
+TEST_F(PanelWymiaruQt, PrzebicieSlupOkraglyZaznaczony) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  const zelbet::DanePrzebicia& dane = f.Przebicia->Stan.Dane;
+  EXPECT_EQ(d.GroupBoxSlup.Caption(), " Przyjęty słup ");
+  ASSERT_TRUE(d.CheckBoxOkragly.Visible());
+  EXPECT_TRUE(d.LabelXY.Visible());
+  Kliknij(ui::qt::WidgetOf(d.CheckBoxOkragly));
+  ui::App().ProcessMessages();
+  EXPECT_TRUE(dane.Okragly);
+  EXPECT_EQ(d.LabelBx.Caption(), "średnica");
+  EXPECT_FALSE(d.EditBy.Visible());
+  EXPECT_FALSE(d.EditK2.Visible());
+  EXPECT_FALSE(d.LabelXY.Visible());
+  const double dd = dane.d, R = 0.2 + dd / 2;
+  EXPECT_NEAR(dane.A, dd * 36 * 2 * R * std::sin(M_PI / 36), 1e-9);
+}
+
+// "Otwory" under the test load at the centre: the dialog hides, the
+// picture is zoomed so that 2·(10·d + 0,4) m about the place fill it, and
+// two clicks at 1 m from the place at +10° and −10° cut the sector across
+// 0° off the contour: of the right side's points (X, −X + k·2X/9) only
+// k = 4 and 5 (at ∓6,3°) lie in it, k = 3 and 6 lie at ∓18,4°. Points 32
+// and 33 and their three segments go: A = 33·d·(0,4 + d)/9 by hand.
+TEST_F(PanelWymiaruQt, PrzebicieOtworWycinaSektor) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  const double dd = dane.d;
+  Kliknij(ui::qt::WidgetOf(d.ButtonOtwory));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  EXPECT_FALSE(d.ButtonOtwory.Enabled());
+  const double s = 10 * dd + 0.4;
+  const ui::TPoint g = wyniki::PunktNaEkran(w, {dane.X, dane.Y + s, dane.Z});
+  const ui::TPoint dol = wyniki::PunktNaEkran(w, {dane.X, dane.Y - s, dane.Z});
+  const ui::TPoint l = wyniki::PunktNaEkran(w, {dane.X - s, dane.Y, dane.Z});
+  const ui::TPoint r = wyniki::PunktNaEkran(w, {dane.X + s, dane.Y, dane.Z});
+  const bool wysokosc = std::abs(std::abs(dol.Y - g.Y) - w.Rysunek.WysokoscRysunku) <= 2;
+  const bool szerokosc = std::abs(std::abs(r.X - l.X) - w.Rysunek.SzerokoscRysunku) <= 2;
+  EXPECT_TRUE(wysokosc || szerokosc) << dol.Y - g.Y << " / " << w.Rysunek.WysokoscRysunku;
+  EXPECT_LE(std::abs(dol.Y - g.Y), w.Rysunek.WysokoscRysunku + 2);
+
+  for (double kat : {10.0, -10.0}) {
+    const double a = kat * M_PI / 180;
+    const ui::TPoint e = wyniki::PunktNaEkran(w, {dane.X + std::cos(a), dane.Y + std::sin(a), dane.Z});
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+    ui::App().ProcessMessages();
+  }
+  EXPECT_TRUE(d.Visible());
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  for (int i = 0; i < 36; ++i)
+    EXPECT_EQ(p.Stan.KonturKontrolny.at(static_cast<std::size_t>(i)).Aktywny, i != 31 && i != 32) << i + 1;
+  EXPECT_NEAR(dane.A, 33 * dd * (0.4 + dd) / 9, 1e-9);
+}
+
+// Contour points in plates of two thickness groups: the elements right of
+// the centre node (6, 6) put into group 2 before the test load is picked
+// there, so the left side of the contour lies in group 1 and the right side
+// in group 2: "Kontur przez różne grubości" is shown and the report's
+// thickness line says so. The elements of one group leave it hidden.
+TEST_F(PanelWymiaruQt, PrzebicieKonturPrzezRozneGrubosci) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  {
+    wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+    ASSERT_TRUE(dp && dp->Visible());
+    EXPECT_FALSE(dp->LabelGrub.Visible()) << "one thickness group";
+    Kliknij(ui::qt::WidgetOf(dp->ButtonKoniec));
+    ui::App().ProcessMessages();
+  }
+  for (int j = 0; j < kN; ++j)
+    for (int i = kN / 2; i < kN; ++i) w.ElementyPlaskie.at(static_cast<std::size_t>(j * kN + i)).Grubosc = 2;
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  EXPECT_TRUE(d.LabelGrub.Visible());
+  EXPECT_EQ(d.LabelGrub.Caption(), "Kontur przez różne grubości");
+  std::vector<std::string> raport;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+      raport = w.BuforListy.Linie;
+      l->ButtonOK.Click();
+      return;
+    }
+    if (poprzedni) poprzedni(forma);
+  };
+  Kliknij(ui::qt::WidgetOf(d.ButtonLista));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  const bool jest = std::any_of(raport.begin(), raport.end(), [](const std::string& l) {
+    return l.rfind("Grubość płyty= ", 0) == 0 && l.find(" m (Kontur przez różne grubości)") != std::string::npos;
+  });
+  EXPECT_TRUE(jest);
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// "?" of the punching dialog and Backspace on its "Koniec" both bring up
+// the advice on punching; the key is taken, so the dialog stays up.
+TEST_F(PanelWymiaruQt, PrzebiciePoradaPytajnikiemIBackspace) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.Sufler.FolderProgramu = folder_.string();
+  std::ofstream(folder_ / w.Sufler.NazwaPliku, std::ios::binary)
+      << platform::Utf8NaCp1250("#Przebicie\r\nOpis przebicia\r\n#Koniec");
+  std::vector<std::string> porady;
+  std::function<void(ui::Form&)> poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&forma)) {
+      porady.push_back(forma.Caption());
+      h->ButtonOk.Click();
+      return;
+    }
+    if (poprzedni) poprzedni(forma);
+  };
+  ASSERT_TRUE(d.SpeedButtonHelp.Visible());
+  Kliknij(ui::qt::WidgetOf(d.SpeedButtonHelp));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(porady.size(), 1u);
+  EXPECT_EQ(porady[0], "Porada: Przebicie");
+
+  QWidget* koniec = ui::qt::WidgetOf(d.ButtonKoniec);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString("\b"));
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, QString("\b"));
+  QCoreApplication::sendEvent(koniec, &down);
+  QCoreApplication::sendEvent(koniec, &up);
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(porady.size(), 2u);
+  EXPECT_EQ(porady[1], "Porada: Przebicie");
+  EXPECT_TRUE(d.Visible());
+  EXPECT_TRUE(f.Przebicia && f.Przebicia->Formularz);
+}
+
+// A new place is drawn round its node: the node in the middle of the
+// picture and 3,2 m of the plate across the picture's width, so the next
+// node of the row lies (its distance)·width/3,2 pixels away.
+TEST_F(PanelWymiaruQt, PrzebicieMiejsceNaSrodku32m) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  ASSERT_TRUE(SilaTestowaWSrodku(f, menu)) << (komunikaty.empty() ? "" : komunikaty.front());
+  const wyniki::Wyniki& w = wyniki::Stan();
+  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  const auto ekran = [&w](int n) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(n) - 1)); };
+  const ui::TPoint a = ekran(wezel), b = ekran(wezel + 1);
+  EXPECT_NEAR(a.X, w.Rysunek.SzerokoscRysunku / 2, 1);
+  EXPECT_NEAR(a.Y, w.Rysunek.WysokoscRysunku / 2, 1);
+  const auto& pa = w.WspolrzedneWezlow.at(static_cast<std::size_t>(wezel - 1));
+  const auto& pb = w.WspolrzedneWezlow.at(static_cast<std::size_t>(wezel));
+  const double metry = std::hypot(pb[0] - pa[0], pb[1] - pa[1]);
+  ASSERT_GT(metry, 0);
+  EXPECT_NEAR(std::hypot(b.X - a.X, b.Y - a.Y), metry * w.Rysunek.SzerokoscRysunku / 3.2, 1.5);
+}
+
+// The plate designed with one diameter and one cover per layer: the
+// dialog names the reinforcement layer of the place in plain type, shows
+// the X and Y ratio labels, and keeps the diameter lists and cover boxes
+// with no "Różne" in their place.
+TEST_F(PanelWymiaruQt, PrzebicieEtykietyZbrojenia) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  const std::string zbr = d.LabelZbr.Caption();
+  EXPECT_TRUE(zbr == "Zbrojenie dolne" || zbr == "Zbrojenie górne") << zbr;
+  EXPECT_EQ(d.LabelZbr.GetFont().Style & ui::fsBold, 0u);
+  for (ui::Label* l : {&d.LabelZbX, &d.LabelZbY}) {
+    EXPECT_TRUE(l->Visible());
+    EXPECT_TRUE(l->Caption() == ">0,5%" || l->Caption() == "Za mało") << l->Caption();
+  }
+  for (ui::Label* l : {&d.LabelFiX, &d.LabelFiY, &d.LabelOtX, &d.LabelOtY}) EXPECT_FALSE(l->Visible());
+  EXPECT_TRUE(d.ComboBoxFiX.Visible());
+  EXPECT_TRUE(d.ComboBoxFiY.Visible());
+  EXPECT_TRUE(d.EditOtX.Visible());
+  EXPECT_TRUE(d.EditOtY.Visible());
+}
+
+// Every other element of the designed plate given other bars (12 against
+// 16 mm) and a cover 10 mm larger: the place's elements differ, so both
+// diameter lists and both cover boxes give way to "Różne".
+TEST_F(PanelWymiaruQt, PrzebicieRozneSredniceIOtuliny) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  ASSERT_FALSE(zbp.empty());
+  for (std::size_t e = 0; e < zbp.size(); ++e)
+    for (int n = 0; n < 4; ++n) {
+      zbp[e].Srednice[n] = e % 2 == 0 ? 12.0f : 16.0f;
+      zbp[e].Otuliny[n] = e % 2 == 0 ? 20.0f : 30.0f;
+    }
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(zbp), StanPliku::Ok);
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  for (ui::Label* l : {&d.LabelFiX, &d.LabelFiY, &d.LabelOtX, &d.LabelOtY}) {
+    EXPECT_TRUE(l->Visible());
+    EXPECT_EQ(l->Caption(), "Różne");
+  }
+  EXPECT_FALSE(d.ComboBoxFiX.Visible());
+  EXPECT_FALSE(d.ComboBoxFiY.Visible());
+  EXPECT_FALSE(d.EditOtX.Visible());
+  EXPECT_FALSE(d.EditOtY.Visible());
 }
 
 }  // namespace

@@ -41,14 +41,7 @@ void KliknijW(ui::PaintBox& p, ui::TPoint q) {
 
 // A real window dragged 3 pixels about a point of the picture.
 void PrzeciagnijW(ui::PaintBox& p, ui::TPoint s) {
-  QWidget* pw = ui::qt::WidgetOf(p);
-  const QPointF a(s.X - 3, s.Y - 3), b(s.X + 3, s.Y + 3);
-  QMouseEvent dol(QEvent::MouseButtonPress, a, pw->mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent ruch(QEvent::MouseMove, b, pw->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent gora(QEvent::MouseButtonRelease, b, pw->mapToGlobal(b), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(pw, &dol);
-  QCoreApplication::sendEvent(pw, &ruch);
-  QCoreApplication::sendEvent(pw, &gora);
+  wyniki::testy::PrzeciagnijMysza(ui::qt::WidgetOf(p), QPointF(s.X - 3, s.Y - 3), QPointF(s.X + 3, s.Y + 3));
   ui::App().ProcessMessages();
 }
 
