@@ -289,6 +289,40 @@ TEST_F(PelneListyPretow, FullReadOutOfTheEnvelopeGivesTheStatesOfEachLeadingForc
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
 }
 
+// "Pełny odczyt" at the end support, where one bar alone is read: its two
+// lines and no dashed line. Bar 1 starts on a pin: the permanent 35 kN/m
+// on both spans gives it the shear 3·35·6/8 = 78.75 kN there, the variable
+// 16 kN/m on span 1 alone 16·6/2 − 36/6 = 42 kN; no moment at the pin.
+// The shear's maximum is the worse of 6.10a (1.35·78.75 + 1.05·42 =
+// 150.4125) and 6.10b (1.1475·78.75 + 1.5·42 = 153.365625), its minimum the
+// permanent case by 1.0 with the variable one left out.
+TEST_F(PelneListyPretow, FullReadOutOfOneBarHasNoDashedLine) {
+  Menu(true);
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  wiadomosci.clear();
+  f->SpeedButtonSily.Click();
+  f->MomZg.Click();
+  Dialog(&TFormOdczytSW::RadioButtonPelny);
+  f->OdczytySW.Click();
+  Kliknij(Wezel(1));
+  ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  const TLista& l = listy[0];
+  EXPECT_EQ(l.Tytul, "Pełny odczyt sił wewnętrznych (Max/Min)");
+  ASSERT_EQ(l.Max.size(), 2u);
+  ASSERT_EQ(l.Min.size(), 2u);
+  for (const auto* skrzynka : {&l.Max, &l.Min}) {
+    EXPECT_EQ(Slowa((*skrzynka)[0])[0], "1");
+    EXPECT_EQ(Slowa((*skrzynka)[0])[1], "T");
+    EXPECT_EQ(Slowa((*skrzynka)[1])[0], "-");
+    EXPECT_EQ(Slowa((*skrzynka)[1])[1], "Mg");
+  }
+  Blisko(Liczby(l.Max, 0, 2), {0, 153.365625, 0});
+  Blisko(Liczby(l.Min, 0, 2), {0, 78.75, 0});
+  EXPECT_NEAR(Liczby(l.Max, 1, 2).at(2), 0, 0.01);
+  EXPECT_NEAR(Liczby(l.Min, 1, 2).at(2), 0, 0.01);
+}
+
 // With "M" down and no list, reading two bars at once only informs; one
 // bar does not.
 TEST_F(PelneListyPretow, ReadingTwoBarsWithoutAListInforms) {
