@@ -3,6 +3,8 @@
 // the results window; "Odczyt wartości" of the moment menu asks the dialog
 // before the pick, and the label of the picked element reads what the
 // dialog chose, against Navier's series.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -44,6 +46,24 @@ class OdczytMomentowZDialogiem : public PlytaWOknie {
     ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
     if (!f.SumujObw.Checked()) f.SumujObw.Click();
     f.CharakterObw.Click();
+  }
+  // The summed characteristic envelope of the plate under its weight
+  // (permanent) and half of it (variable), the moment read-out opened with
+  // "Pełny odczyt" and `uklad` ticked in its dialog; the list caught.
+  void PelnyOdczytObwiedni(const std::function<void(wyniki::TFormOdczytMom&)>& uklad) {
+    ASSERT_NO_FATAL_FAILURE(Plyta());
+    StalyIZmienny(2);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(MomentyObwiedni());
+    dialog = [uklad](wyniki::TFormOdczytMom& d) {
+      ASSERT_TRUE(d.RadioButtonPelnyOdczyt.Visible());
+      d.RadioButtonPelnyOdczyt.Click();
+      uklad(d);
+      d.ButtonOK.Click();
+    };
+    ChwytajListy();
+    P().Mom.Pozycja("OdczytMom")->Click();
+    ASSERT_EQ(dialogi, 1);
   }
   // The screen centre of the element at x on the row y = 2.75 m.
   static ui::TPoint SrodekWRzedzie(double x) {
@@ -208,21 +228,11 @@ TEST_F(OdczytMomentowZDialogiem, FullListGivesEachVariantsMomentsAtTheReadElemen
 // least without it, and the other moment of the line follows the same
 // state. Three lines per plate element, then the dash line.
 TEST_F(OdczytMomentowZDialogiem, FullMaxMinReadOutOfTurnedMomentsGivesTheStatesOfTheExtremes) {
-  ASSERT_NO_FATAL_FAILURE(Plyta());
-  StalyIZmienny(2);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  ASSERT_NO_FATAL_FAILURE(MomentyObwiedni());
-  wyniki::Wyniki& w = wyniki::Stan();
-  dialog = [](wyniki::TFormOdczytMom& d) {
-    ASSERT_TRUE(d.RadioButtonPelnyOdczyt.Visible());
-    d.RadioButtonPelnyOdczyt.Click();
+  ASSERT_NO_FATAL_FAILURE(PelnyOdczytObwiedni([](wyniki::TFormOdczytMom& d) {
     d.RadioButtonKat.Click();
     d.EditKat.SetText("90");
-    d.ButtonOK.Click();
-  };
-  ChwytajListy();
-  P().Mom.Pozycja("OdczytMom")->Click();
-  ASSERT_EQ(dialogi, 1);
+  }));
+  wyniki::Wyniki& w = wyniki::Stan();
   const int e = ElementW(w, 1.25, 2.75);
   Wybierz(e);
   EXPECT_EQ(tytul, "Pełny odczyt momentów [kNm/m] (Max/Min)");
@@ -247,6 +257,66 @@ TEST_F(OdczytMomentowZDialogiem, FullMaxMinReadOutOfTurnedMomentsGivesTheStatesO
   EXPECT_NEAR(Liczba(b1[3]), n.Mx, 0.03 * n.Mx);
   EXPECT_NEAR(Liczba(a2[2]), 1.5 * n.Mx, 0.03 * 1.5 * n.Mx);
   EXPECT_NEAR(Liczba(b2[2]), n.Mx, 0.03 * n.Mx);
+  EXPECT_EQ(Miejsca(), 0);
+  for (const std::string& k : komunikaty) EXPECT_EQ(k, "Ciężar własny uwzględniony");
+}
+
+// "Pełny odczyt" of a plate's moments in the element's axes, two elements
+// picked: the heads and labels name the axes "X" and "Y", each element
+// gives its three lines and its dash line. The plate's elements lie along
+// the global axes, so mX is Navier's Mx and mY his My; with the weight
+// permanent and half of it variable each sagging moment is largest under
+// both (1.5 times the weight's) and least under the weight alone, and the
+// twisting moment's two states are the same two multiples of Navier's Mxy.
+TEST_F(OdczytMomentowZDialogiem, FullMaxMinReadOutInTheElementAxesNamesThemXAndY) {
+  ASSERT_NO_FATAL_FAILURE(PelnyOdczytObwiedni([](wyniki::TFormOdczytMom& d) { d.RadioButtonElem.Click(); }));
+  wyniki::Wyniki& w = wyniki::Stan();
+  // One window over the centres of two neighbouring elements picks both.
+  const int e1 = ElementW(w, 1.25, 1.75), e2 = ElementW(w, 1.25, 2.25);
+  ASSERT_NE(e1, e2);
+  const ui::TPoint a = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e1 - 1)),
+                   b = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e2 - 1));
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 3, std::min(a.Y, b.Y) - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 3, std::max(a.Y, b.Y) + 3);
+  EXPECT_EQ(tytul, "Pełny odczyt momentów [kNm/m] (Max/Min)");
+  EXPECT_TRUE(dwieListy);
+  EXPECT_EQ(naglowki, (std::vector<std::string>{" Ne", "    Wg", "mX", "mY", "ms "}));
+  ASSERT_EQ(wiersze.size(), 8u);
+  ASSERT_EQ(wierszeMin.size(), 8u);
+  const int elementy[2] = {e1, e2};
+  const double x[2] = {1.25, 1.25}, y[2] = {1.75, 2.25};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    const std::size_t o = static_cast<std::size_t>(4 * k);
+    for (const auto* z : {&wiersze, &wierszeMin}) {
+      const auto& l = *z;
+      ASSERT_EQ(l[o].size(), 5u);
+      EXPECT_EQ(l[o][0], std::to_string(elementy[k]));
+      EXPECT_EQ(l[o][1], "mX");
+      ASSERT_EQ(l[o + 1].size(), 4u);
+      EXPECT_EQ(l[o + 1][0], "mY");
+      ASSERT_EQ(l[o + 2].size(), 4u);
+      EXPECT_EQ(l[o + 2][0], "ms");
+      EXPECT_EQ(l[o + 3], std::vector<std::string>{std::string(24, '-')});
+    }
+    const MomentyNaviera n = Navier(x[k], y[k]);
+    const double t = 0.03;
+    // Led by mX, then by mY: the whole line follows the state.
+    EXPECT_NEAR(Liczba(wiersze[o][2]), 1.5 * n.Mx, t * 1.5 * n.Mx);
+    EXPECT_NEAR(Liczba(wiersze[o][3]), 1.5 * n.My, t * 1.5 * n.My);
+    EXPECT_NEAR(Liczba(wierszeMin[o][2]), n.Mx, t * n.Mx);
+    EXPECT_NEAR(Liczba(wierszeMin[o][3]), n.My, t * n.My);
+    EXPECT_NEAR(Liczba(wiersze[o + 1][1]), 1.5 * n.Mx, t * 1.5 * n.Mx);
+    EXPECT_NEAR(Liczba(wiersze[o + 1][2]), 1.5 * n.My, t * 1.5 * n.My);
+    EXPECT_NEAR(Liczba(wierszeMin[o + 1][1]), n.Mx, t * n.Mx);
+    EXPECT_NEAR(Liczba(wierszeMin[o + 1][2]), n.My, t * n.My);
+    // Led by ms: of ms and 1.5·ms the greater in the maximum box.
+    const double a = Liczba(wiersze[o + 2][3]), b = Liczba(wierszeMin[o + 2][3]);
+    ASSERT_GT(std::fabs(n.Mxy), 0.1 * std::max(n.Mx, n.My)) << "the twisting moment must show";
+    EXPECT_GT(a, b);
+    EXPECT_NEAR(std::fabs(a) + std::fabs(b), 2.5 * std::fabs(n.Mxy), t * 2.5 * std::fabs(n.Mxy));
+    EXPECT_NEAR(std::max(std::fabs(a), std::fabs(b)), 1.5 * std::fabs(n.Mxy), t * 1.5 * std::fabs(n.Mxy));
+  }
   EXPECT_EQ(Miejsca(), 0);
   for (const std::string& k : komunikaty) EXPECT_EQ(k, "Ciężar własny uwzględniony");
 }

@@ -62,12 +62,23 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
     f.reset();
     ZadanieKalkulatora::TearDown();
   }
+  // The two-span beam as a space frame (model type 6) of EN concrete, so
+  // the results window names the bar axes the EN way: the loads along -Y
+  // bend it in the XY plane; Z held at every support, the turn about X at
+  // the first.
+  virtual bool Przestrzenna() const { return false; }
   // Case 1 permanent (factors 1.1 above zero, 0.9 at and below), case 2
   // variable (1.4 and 1.2); no dynamic factor.
   void Model() {
-    Zelbet();
-    Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
-           {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    if (Przestrzenna()) {
+      Zelbet(16);
+      Zapisz(6, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+             {Podpora(1, 1, {0, 1, 2, 3}), Podpora(2, 1, {1, 2}), Podpora(3, 1, {1, 2})});
+    } else {
+      Zelbet();
+      Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+             {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    }
     TSchematObciazen s1 = Schemat(), s2 = Schemat();
     s1.LinioweNaPretach = 1;
     s1.Atrybut = Staly;
@@ -287,6 +298,82 @@ TEST_F(PelneListyPretow, FullReadOutOfTheEnvelopeGivesTheStatesOfEachLeadingForc
   EXPECT_EQ(BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow), wiodaca);
   EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+}
+
+// "Pełny odczyt" at the end support, where one bar alone is read: its two
+// lines and no dashed line. Bar 1 starts on a pin: the permanent 35 kN/m
+// on both spans gives it the shear 3·35·6/8 = 78.75 kN there, the variable
+// 16 kN/m on span 1 alone 16·6/2 − 36/6 = 42 kN; no moment at the pin.
+// The shear's maximum is the worse of 6.10a (1.35·78.75 + 1.05·42 =
+// 150.4125) and 6.10b (1.1475·78.75 + 1.5·42 = 153.365625), its minimum the
+// permanent case by 1.0 with the variable one left out.
+TEST_F(PelneListyPretow, FullReadOutOfOneBarHasNoDashedLine) {
+  Menu(true);
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  wiadomosci.clear();
+  f->SpeedButtonSily.Click();
+  f->MomZg.Click();
+  Dialog(&TFormOdczytSW::RadioButtonPelny);
+  f->OdczytySW.Click();
+  Kliknij(Wezel(1));
+  ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  const TLista& l = listy[0];
+  EXPECT_EQ(l.Tytul, "Pełny odczyt sił wewnętrznych (Max/Min)");
+  ASSERT_EQ(l.Max.size(), 2u);
+  ASSERT_EQ(l.Min.size(), 2u);
+  for (const auto* skrzynka : {&l.Max, &l.Min}) {
+    EXPECT_EQ(Slowa((*skrzynka)[0])[0], "1");
+    EXPECT_EQ(Slowa((*skrzynka)[0])[1], "T");
+    EXPECT_EQ(Slowa((*skrzynka)[1])[0], "-");
+    EXPECT_EQ(Slowa((*skrzynka)[1])[1], "Mg");
+  }
+  Blisko(Liczby(l.Max, 0, 2), {0, 153.365625, 0});
+  Blisko(Liczby(l.Min, 0, 2), {0, 78.75, 0});
+  EXPECT_NEAR(Liczby(l.Max, 1, 2).at(2), 0, 0.01);
+  EXPECT_NEAR(Liczby(l.Min, 1, 2).at(2), 0, 0.01);
+}
+
+class PelnyOdczytRamyPrzestrzennej : public PelneListyPretow {
+ protected:
+  bool Przestrzenna() const override { return true; }
+};
+
+// A space frame under the EN axis names: "Składowe" lists all six forces
+// under the same headings as without them, but the column headed " Ty[kN]"
+// shows each state's third force and " Tz[kN]" its second. The frame
+// bending in XY carries its shear as the third force (the second is nil):
+// at the pin -78.75 kN of the permanent case and -42 kN of the variable
+// one. The dialog's second box, "Siła Tz`" under the EN names, leads by
+// that force: its maximum is the permanent case by 1.0 (-78.75), its
+// minimum 6.10b (-1.1475·78.75 - 1.5·42 = -153.365625).
+TEST_F(PelnyOdczytRamyPrzestrzennej, EnAxisNamesSwapTheShearColumnsNotTheirHeadings) {
+  ASSERT_TRUE(Stan().Menu.UkladOsiEN);
+  Menu(true);
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  wiadomosci.clear();
+  f->SpeedButtonSily.Click();
+  Dialog(&TFormOdczytSW::RadioButtonPelny);
+  f->OdczytySW.Click();
+  ASSERT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(16), 1);
+  Kliknij(Wezel(1));
+  ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  const TLista& l = listy[0];
+  EXPECT_EQ(std::vector<std::string>(l.Naglowki.begin(), l.Naglowki.begin() + l.LiczbaKolumn),
+            (std::vector<std::string>{" Ne", " Wg", " N[kN]", " Ty[kN]", " Tz[kN]", " Ms[kNm]", " My[kNm]", " Mz[kNm]"}));
+  ASSERT_EQ(l.Max.size(), 2u);
+  ASSERT_EQ(l.Min.size(), 2u);
+  EXPECT_EQ(Slowa(l.Max[0])[1], "Tz");
+  EXPECT_EQ(Slowa(l.Max[1])[1], "My");
+  Blisko(Liczby(l.Max, 0, 2), {0, -78.75, 0, 0, 0, 0});
+  Blisko(Liczby(l.Min, 0, 2), {0, -153.365625, 0, 0, 0, 0});
+  // No moment at the pin in either state of the leading moment.
+  for (const auto* z : {&l.Max, &l.Min}) {
+    const std::vector<double> v = Liczby(*z, 1, 2);
+    ASSERT_EQ(v.size(), 6u);
+    for (std::size_t c = 3; c < 6; ++c) EXPECT_NEAR(v[c], 0, 0.01) << "column " << c;
+  }
 }
 
 // With "M" down and no list, reading two bars at once only informs; one
