@@ -919,8 +919,8 @@ TEST_F(ScianaILuk, CommandRedrawDuringTheWallPickKeepsTheEarlierWallLines) {
 // triangles, answered "Tak" once and then "Nie", turns each element's
 // corners by one place twice: (1, 2, 5, 4) → (5, 4, 1, 2), (2, 3, 6) →
 // (6, 2, 3), (2, 6, 5) → (5, 2, 6). A pick of a five-node element alone
-// (a click inside it) gives the information and leaves its corners as they
-// were.
+// (a window holding its centre only) gives the information and leaves its
+// corners as they were.
 TEST_F(ScianaILuk, LocalAxesOfPickedElementsTurnedByOneCornerOnEachAnswer) {
   const std::vector<TWezel> w{W3(0, 0, 0), W3(1, 0, 0), W3(2, 0, 0), W3(0, 1, 0), W3(1, 1, 0), W3(2, 1, 0)};
   TElementPlaski t1 = Czworokat(2, 3, 6, 0), t2 = Czworokat(2, 6, 5, 0), piec = Czworokat(1, 2, 3, 6, 5);
@@ -940,15 +940,16 @@ TEST_F(ScianaILuk, LocalAxesOfPickedElementsTurnedByOneCornerOnEachAnswer) {
     ASSERT_NO_FATAL_FAILURE(ZadanieTypu(10, w, p.przed));
     const std::vector<ui::TPoint> px = Piksele();
     ASSERT_EQ(px.size(), 6u);
-    // A window round every node, or a click inside the five-node element
-    // (the middle of its right half, away from the triangle).
-    int l = px[0].X, r = px[0].X, g = px[0].Y, d = px[0].Y;
-    for (const ui::TPoint& q : px) l = std::min(l, q.X), r = std::max(r, q.X), g = std::min(g, q.Y), d = std::max(d, q.Y);
-    const std::string wybor =
-        p.odpowiedzi.empty()
-            ? Klik({(px[1].X + px[2].X + px[5].X + px[4].X) / 4, (px[1].Y + px[2].Y + px[5].Y + px[4].Y) / 4})
-            : "mouse TFormDane.PaintBoxSzkic down " + std::to_string(l - 5) + " " + std::to_string(g - 5) +
-                  "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(r + 5) + " " + std::to_string(d + 5) + "\n";
+    // A window round every node, or a window round nodes 2, 3, 5 and 6
+    // (x from 1 to 2 m), which holds the five-node element's centre
+    // (x ≈ 1,2 m) and not the triangle's (x = 1/3 m): the element alone.
+    std::vector<ui::TPoint> okno = px;
+    if (p.odpowiedzi.empty()) okno = {px[1], px[2], px[4], px[5]};
+    int l = okno[0].X, r = okno[0].X, g = okno[0].Y, d = okno[0].Y;
+    for (const ui::TPoint& q : okno) l = std::min(l, q.X), r = std::max(r, q.X), g = std::min(g, q.Y), d = std::max(d, q.Y);
+    const std::string wybor = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(l - 5) + " " + std::to_string(g - 5) +
+                              "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(r + 5) + " " + std::to_string(d + 5) +
+                              "\n";
     const std::string s =
         "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
         "click TFormDane.SpeedButtonElem\nclick TFormDane.ObrotUkladuPlyty\n" + wybor +
