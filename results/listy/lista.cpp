@@ -183,7 +183,9 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
     case RodzajListy::SilyPretow:
       if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) ustaw({1});
       else if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) ustaw({1, 2, 6});
-      else if (t == TypModeluZadania::Ruszt) ustaw({3, 4, 5});
+      // The solver writes a grillage bar's vertical shear and its bending about
+      // its horizontal axis in the second and sixth place: its y' axis is vertical.
+      else if (t == TypModeluZadania::Ruszt) ustaw({2, 4, 6});
       else if (t == TypModeluZadania::Rama3D) ustaw({1, 2, 3, 4, 5, 6});
       break;
     case RodzajListy::NaprezeniaPretow:
@@ -280,7 +282,9 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
   std::vector<int> zbior;
   if (p.Pole12) {
     if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) zbior = {1, 2, 6};
-    else if (t == TypModeluZadania::Ruszt) zbior = {3, 4, 5};
+    // The solver writes a grillage bar's vertical shear and its bending about
+    // its horizontal axis in the second and sixth place: its y' axis is vertical.
+    else if (t == TypModeluZadania::Ruszt) zbior = {2, 4, 6};
     else if (przestrzenny) zbior = {1, 2, 3, 4, 5, 6};
   } else {
     for (int c = 1; c <= 6; ++c)

@@ -260,10 +260,12 @@ bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<
 namespace {
 
 // The components of the places of the extremes by model type: N, Ty, Mz of
-// beams and plane frames, Tz, Ms, My of grillages, all six in space.
+// beams and plane frames, T, Ms, Mg of grillages, all six in space.
 std::vector<int> SkladoweEkstremow(TypModeluZadania t) {
   if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) return {1, 2, 6};
-  if (t == TypModeluZadania::Ruszt) return {3, 4, 5};
+  // The solver writes a grillage bar's vertical shear and its bending about
+  // its horizontal axis in the second and sixth place: its y' axis is vertical.
+  if (t == TypModeluZadania::Ruszt) return {2, 4, 6};
   if (t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka) return {1, 2, 3, 4, 5, 6};
   return {};
 }

@@ -209,7 +209,9 @@ void TFormProfil::FormActivate() {
     CheckBoxZz.SetCaption(przestrzenny ? "Moment Mz`" : "Moment Mg");
     if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) widoczne = {true, false, false, false, false, false};
     else if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) widoczne = {true, true, false, false, false, true};
-    else if (t == TypModeluZadania::Ruszt) widoczne = {false, false, true, true, true, false};
+    // The solver writes a grillage bar's vertical shear and its bending about
+    // its horizontal axis in the second and sixth place: its y' axis is vertical.
+    else if (t == TypModeluZadania::Ruszt) widoczne = {false, true, false, true, false, true};
     LabelW.SetCaption(Profil.OdlegloscOdWezla > w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
     if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, Profil.OdlegloscOdWezla) + "m");
   } else {

@@ -977,6 +977,103 @@ TEST_F(UgieciaNaprezenia, StressCourseOfAGrillageListsTheShearAlongZ) {
   f->SpeedButtonZakoncz.Click();
 }
 
+// The bar forces of a grillage drawn as the editor draws it (y' vertical,
+// axis code 3): node 1 fixed, bars 1-2 along X and 1-3 along Y of
+// L = 2 m, P = 10 kN downwards at nodes 2 and 3, a weightless material. Each bar
+// is a cantilever: by hand T = P = 10 kN along it, Mg = P L = 20 kNm at the
+// fixed node, 10 kNm at midspan and 0 at the tip, and no torsion, Ms = 0. The profile offers
+// exactly T, Ms and Mg, and the list of each bar shows them.
+TEST_F(UgieciaNaprezenia, BarForceListOfAGrillageShowsTheShearAndBendingOfBothBars) {
+  Rozwiaz("RusztSily", {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, {{1, 2}, {1, 3}}, {{1, {1, 1, 1}}}, false,
+          [](const std::string& baza) {
+            PlikZadania pod(baza + ".POD", sizeof(TPodpora)), bel(baza + ".BEL", sizeof(TPret));
+            PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania)), war(baza + ".WAR", sizeof(TSchematObciazen));
+            std::vector<TPodpora> s;
+            std::vector<TPret> b;
+            std::vector<TSchematObciazen> w;
+            TNaglowekZadania h{};
+            if (pod.CzytajWszystkie(s) != StanPliku::Ok || s.empty() || bel.CzytajWszystkie(b) != StanPliku::Ok ||
+                b.size() != 2 || war.CzytajWszystkie(w) != StanPliku::Ok || w.empty() ||
+                CzytajNaglowekZadania(ogl, h) != StanPliku::Ok)
+              return false;
+            for (auto& k : s[0].Stopnie) k = 1;
+            for (auto& r : b) r.KodOsi = 3;  // y' along +Z
+            // The self-weight case stays, of a weightless material.
+            PlikZadania mat(baza + ".MAT", sizeof(TMaterial));
+            std::vector<TMaterial> m;
+            if (mat.CzytajWszystkie(m) != StanPliku::Ok || m.empty()) return false;
+            for (auto& r : m) r.CiezarObjetosciowy = 0;
+            w.resize(1);
+            w[0].SilySkupione = 1;
+            w[0].Mnoznik[0] = w[0].Mnoznik[1] = 1;
+            std::vector<TSilaSkupiona> p;
+            for (int n : {2, 3}) {
+              TSilaSkupiona f{};
+              f.Wezel = n;
+              f.Schemat = 1;
+              f.P[2] = -10;
+              p.push_back(f);
+            }
+            h.TypModelu = TypModeluZadania::Ruszt;
+            h.RzutPlaski = 1;
+            const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+            for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+            return pod.ZapiszWszystkie(s) == StanPliku::Ok && bel.ZapiszWszystkie(b) == StanPliku::Ok &&
+                   war.ZapiszWszystkie(w) == StanPliku::Ok && mat.ZapiszWszystkie(m) == StanPliku::Ok &&
+                   PlikZadania(baza + ".SKU", sizeof(TSilaSkupiona)).ZapiszWszystkie(p) == StanPliku::Ok &&
+                   ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok;
+          });
+  auto f = Otworz("RusztSily");
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  ASSERT_EQ(Stan().TypModelu(), TypModeluZadania::Ruszt);
+  ASSERT_EQ(Stan().Rysunek.SrodkiPretowEkranu.size(), 2u);
+  Warstwa(*f, f->SpeedButtonSily);
+  // "M" down: the list starts from its profile.
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+  int profil = 0;
+  auto profilListy = [&](ui::Form& form) {
+    auto* p = dynamic_cast<TFormProfil*>(&form);
+    if (!p) return;
+    ++profil;
+    EXPECT_EQ(p->Caption(), "Lista sił wewnętrznych");
+    // One box each for T, Ms and Mg; N and the second T and Mg are hidden.
+    EXPECT_TRUE(p->CheckBoxY.Visible() && p->CheckBoxXx.Visible() && p->CheckBoxZz.Visible());
+    EXPECT_FALSE(p->CheckBoxX.Visible() || p->CheckBoxZ.Visible() || p->CheckBoxYy.Visible());
+    EXPECT_TRUE(p->CheckBoxY.Checked() && p->CheckBoxXx.Checked() && p->CheckBoxZz.Checked());
+    p->CheckBoxS.SetChecked(true);  // the middles as well
+    p->ButtonOK.Click();
+  };
+  // Each bar its own list: the profile, then a click on the bar.
+  for (int pret = 0; pret < 2; ++pret) {
+    SCOPED_TRACE(pret + 1);
+    const std::string nazwa = "pret" + std::to_string(pret + 1);
+    obslugaOkna = profilListy;
+    f->ListaSW.Click();
+    ASSERT_EQ(profil, pret + 1);
+    otwarteListy = 0;
+    ZapisujListe(nazwa);
+    Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu[static_cast<std::size_t>(pret)]);
+    ASSERT_EQ(otwarteListy, 1);
+    const ListaZPliku l = Czytaj(nazwa + ".TXT");
+    ASSERT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "T[kN]", "Ms[kNm]", "Mg[kNm]"}));
+    // The first row carries the bar number and its first end (node 1), the
+    // next its middle (Mg = P L / 2 = 10 kNm) and its far end.
+    ASSERT_EQ(l.wiersze.size(), 3u);
+    EXPECT_EQ(l.wiersze[0][0], std::to_string(pret + 1));
+    std::vector<std::vector<std::string>> v = l.wiersze;
+    for (std::size_t i = 1; i < 3; ++i) v[i].insert(v[i].begin(), "");
+    const double mg[3] = {20, 10, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+      ASSERT_EQ(v[i].size(), 4u);
+      EXPECT_NEAR(std::fabs(Liczba(v[i][1])), 10, 0.01);
+      EXPECT_NEAR(Liczba(v[i][2]), 0, 0.01);
+      EXPECT_NEAR(std::fabs(Liczba(v[i][3])), mg[i], 0.01);
+    }
+  }
+  for (const auto& m : wiadomosci) ADD_FAILURE() << m.Naglowek << ": " << m.Tekst;
+}
+
 // The envelope of the weight and the uplift shown together: the stress
 // course of the beam carries both extremes in every normal-stress row,
 // 1.35 · 2.25 = 3.0375 MPa either way at midspan (see the envelope test
