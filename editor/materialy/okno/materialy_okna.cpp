@@ -78,6 +78,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
       e_(e), okno_(okno) {
   MapaMat.SetChecked(true);
   okno_.SpeedButtonMater.OnClick = [this](ui::Component*) {
+    Sufler(e_, "Materiał");
     PrzygotujMenuMaterialow(e_);
     const ui::TPoint p = ui::Mouse().CursorPos();
     PopupMenuMat.Popup(p.X, p.Y);

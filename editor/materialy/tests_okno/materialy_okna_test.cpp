@@ -1,12 +1,15 @@
 // The real Tobrin6 driven by script through the "Materiał" menu: dialogs
 // filled as a user fills them, bars picked on the sketch, the material file
 // and the bars read back through the record layer.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/materialy/okno/dialogi_pelne.h"
+#include "editor/materialy/okno/materialy_okna.h"
+#include "common/komunikat_sufler.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
 #include "common/rejestr.h"
 #include "editor/porady.h"
@@ -200,6 +203,39 @@ TEST_F(MaterialyOkna, ReplacingMaterialTwoByOneAndDeletingItKeepsReferencesValid
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C30/37");
   OczekujMaterialowPretow({1, 1, 1});
+}
+
+// The "Materiał" button shows the prompter of its keyword before its menu,
+// only while the prompter is on ("?" of the main window switches it on);
+// the menu is prepared either way (the bars get no material from it).
+TEST_F(MaterialyOkna, MaterialButtonShowsItsPrompterWhileItIsOn) {
+  ProgramyZastepcze();
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  std::vector<std::string> okna;
+  ui::App().ModalHandler = [&okna](ui::Form& f) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
+      okna.push_back(h->Caption());
+      h->ButtonOk.Click();
+      return;
+    }
+    f.SetModalResult(ui::mrCancel);
+  };
+  for (const bool sufler : {false, true}) {
+    SCOPED_TRACE(sufler);
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    UstawSuflera(StanEdytora(), false);
+    if (sufler) f.SpeedButtonPomoc.Click();
+    okna.clear();
+    f.SpeedButtonMater.Click();
+    EXPECT_EQ(std::count(okna.begin(), okna.end(), "Sufler: Materiał"), sufler ? 1 : 0);
+    EXPECT_TRUE(f.Materialy->Stal.Visible());
+  }
+  UstawSuflera(StanEdytora(), false);
+  ui::App().ModalHandler = nullptr;
+  OczekujMaterialowPretow({0, 0, 0});
 }
 
 // A .MAT whose end is damaged (40 stray bytes after the concrete and the

@@ -657,6 +657,53 @@ TEST_F(PrzekrojePortalu, RectangleFromTheSectionProgram) {
   EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{1, 1, 1}));
 }
 
+// The section program opens on the page of the material left in the
+// fragment: with the portal's columns of concrete (material 1) and its beam of
+// PN-EN 338 timber (material 2), leaving material 2 alone and computing
+// again starts Sekvio6 for timber, whose rectangle page takes the typed
+// H 30 by B 12 cm. A = 30·12 = 360 cm², B·H³/12 = 12·30³/12 = 27000 cm⁴
+// about the strong axis, H·B³/12 = 30·12³/12 = 4320 cm⁴; only the beam,
+// the one bar shown, gets it. Started for material 1 the program would
+// open on its concrete page, where these fields make no section.
+TEST_F(PrzekrojePortalu, ComputedSectionIsForTheMaterialLeftInTheFragment) {
+  std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  prety[1].Material = 2;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  std::vector<TMaterial> m = Rekordy<TMaterial>(E().Pliki().MAT);
+  ASSERT_EQ(m.size(), 1u);
+  ASSERT_EQ(m[0].Nazwa.Tekst(), "Beton");
+  m.push_back(m[0]);
+  m[1].Nazwa.Ustaw("Drewno C24");
+  m[1].Norma.Ustaw("PN-EN 338");
+  m[1].Rodzaj = 3;
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.ObliczanyPrz2\n"
+                    "tick TFormFragMat.CheckListBoxMater 1.Beton\n"
+                    "tick TFormFragMat.CheckListBoxMater 2.Drewno C24\n"
+                    "click TFormFragMat.ButtonOK\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.ObliczanyPrz2\n"
+                    "program Sekvio6\n"
+                    "choose TSekvio.RadioGroupDrewno Prostokątny\n"
+                    "set TSekvio.EditH2 30 cm\n"
+                    "set TSekvio.EditB2 12 cm\n"
+                    "click TSekvio.ButtonKoniec\n"
+                    "program Tobrin6\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 1500 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NEAR(p[1].A, 360, 1e-6);
+  EXPECT_NEAR(p[1].Jz, 27000, 1e-3);
+  EXPECT_NEAR(p[1].Jy, 4320, 1e-3);
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{1, 2, 1}));
+}
+
 // With no Sekvio6 in the program folder: the message, nothing stored.
 TEST_F(PrzekrojePortalu, MissingSectionProgramIsReported) {
   fs::create_directories(folder_ / "bin");
