@@ -9,6 +9,7 @@
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/materialy/okno/dialogi_pelne.h"
 #include "editor/materialy/okno/materialy_okna.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "common/komunikat_sufler.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
 #include "common/rejestr.h"
@@ -423,6 +424,39 @@ TEST_F(MaterialyPlyty, CrackedPlateHidesTheItemsThatChangeMaterials) {
   }
   EXPECT_EQ(Uruchom(start + "click TFormDane.SpeedButtonMater\nclick TFormDane.ListaMat\nclick TFormBeton.ButtonOK\n"), 0)
       << wynik_.Bledy << wynik_.Niewykonane;
+}
+
+// "Pokaż materiał" takes the place of the thickness display: with the
+// thicknesses shown (the thickness menu turns them on), ticking it shows
+// the materials and unticks "[G] Pokaż grubości".
+TEST_F(MaterialyPlyty, ShowingMaterialsTakesThePlaceOfTheThicknesses) {
+  TMaterial m{};
+  m.Nazwa.Ustaw("Beton C30/37");
+  m.Rodzaj = 16;
+  m.E = 32000;
+  m.Ni = 0.2f;
+  std::vector<TMaterial> mat{m, m};
+  mat[1].Nazwa.Ustaw("Beton C20/25");
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  std::vector<TElementPlaski> p = Plaskie();
+  p[0].Material = 1;
+  p[1].Material = 2;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(p), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonGrub.Click();
+  ASSERT_TRUE(E().Rysunek.PokazGrubosci);
+  ASSERT_TRUE(f.PrzekrojeIGrubosci->PokazGrub.Checked());
+  f.SpeedButtonMater.Click();
+  ASSERT_TRUE(f.Materialy->PokazMat.Visible());
+  f.Materialy->PokazMat.Click();
+  EXPECT_TRUE(E().Rysunek.PokazMat);
+  EXPECT_TRUE(f.Materialy->PokazMat.Checked());
+  EXPECT_FALSE(E().Rysunek.PokazGrubosci);
+  EXPECT_FALSE(f.PrzekrojeIGrubosci->PokazGrub.Checked());
 }
 
 // Plastic analysis (kind 8) of a plate of two materials offers "Zadaj
