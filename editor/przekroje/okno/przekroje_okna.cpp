@@ -915,9 +915,18 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
     if (zmienny) d.SpeedButtonSekvio.SetVisible(false);
     d.PelnyOdczyt();
     d.DopiszDoOpisu(MaterialyPretow(e, n, {wybrane.front()}));
-    // What was typed there is stored as in every opening of the dialog.
-    if (MiejsceDialogu(d) == ui::mrOk && !d.Sekvio && d.Zmieniony) ZapiszParametryPrzekroju(e, n, p, d.Wartosci);
+    // What was typed there is stored as in every opening of the dialog;
+    // leaving it any other way than by OK ends the read-out.
+    const bool ok = MiejsceDialogu(d) == ui::mrOk;
+    if (ok && !d.Sekvio && d.Zmieniony) ZapiszParametryPrzekroju(e, n, p, d.Wartosci);
     e.Przekroje.WzrostZarysu = 0;
+    if (!ok) {
+      e.Przekroje.PretyPrzekroju.clear();
+      okno_.SpeedButtonZakoncz.Click();
+      e.NumerPrzekroju = 0;
+      okno_.Przerysuj();
+      return;
+    }
   }
   e.Przekroje.PretyPrzekroju.clear();
   e.NumerPrzekroju = 0;

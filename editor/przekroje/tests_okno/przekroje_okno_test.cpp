@@ -1093,8 +1093,7 @@ TEST_F(PrzekrojZbiezny, FullReadOutShowsTheTaperedSectionAtThePickedBar) {
                     "expect TFormPrzekroj.EditJz 475273 cm^4\n"
                     "expect TFormPrzekroj.EditJs 517500 cm^4\n"
                     "expect TFormPrzekroj.EditObw 175 cm\n"
-                    "click TFormPrzekroj.SpeedButtonAnuluj\n"
-                    "click TFormDane.SpeedButtonZakoncz\n"),
+                    "click TFormPrzekroj.SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
   const auto po = Rekordy<TPrzekroj>(E().Pliki().PRZ);
@@ -1103,6 +1102,42 @@ TEST_F(PrzekrojZbiezny, FullReadOutShowsTheTaperedSectionAtThePickedBar) {
   EXPECT_EQ(po[1].Jz, 312500);
 }
 
+
+// The full read-out stays on for the next pick while its dialog is closed
+// by OK; "Anuluj" ends it: "Zakończ" goes and a further pick opens nothing.
+TEST_F(PrzekrojZbiezny, FullReadOutGoesOnAfterOkAndEndsWithAnuluj) {
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  int wynik = ui::mrOk, dialogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (f.Name() == "TFormPrzekroj") ++dialogi;
+    f.SetModalResult(wynik);
+  };
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonPrzek.Click();
+    auto* odczyt = dynamic_cast<ui::MenuItem*>(f.FindNamed("PelnyOdcPrz"));
+    ASSERT_NE(odczyt, nullptr);
+    odczyt->Click();
+    auto wybierz = [&] {
+      f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, rog1_.X, rog1_.Y);
+      f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, rog2_.X, rog2_.Y);
+    };
+    wybierz();
+    EXPECT_EQ(dialogi, 1);
+    EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+    wynik = ui::mrAbort;
+    wybierz();
+    EXPECT_EQ(dialogi, 2);
+    EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+    EXPECT_EQ(E().NumerPrzekroju, 0);
+    wybierz();
+    EXPECT_EQ(dialogi, 2);
+  }
+  ui::App().ModalHandler = nullptr;
+}
 
 // The picture of that read-out is the outline at the bar: 300 mm wide as
 // described (a plain rectangle does not widen) and 575 mm deep, where the
