@@ -184,7 +184,7 @@ void TFormDane::UlozPrzyciski() {
       {&SpeedButtonMater, "Materiał", ""},
       {&SpeedButtonStan, "Filigran", ""},
       {&SpeedButtonPrzek, "Przekrój", ""},
-      {&SpeedButtonGrub, "Grubości", ""},
+      {&SpeedButtonGrub, "Grubości", "Zadawanie i modyfikacja grubości"},
       {&SpeedButtonPrzeg, "Przeguby", ""},
       {&SpeedButtonPodp, "Podpory", ""},
       {&SpeedButtonPodloze, "Podłoże", ""},

@@ -137,6 +137,9 @@ class FragmentyOkna {
   // marked in the checks, sized to the task's materials (a check of a
   // material added since is clear), before the dialog opens.
   void ZostawJedenMaterial();
+  // The highest material number checked in the material fragment's list,
+  // 0 when none is checked (or the list was never opened).
+  [[nodiscard]] std::int32_t NajwyzszyWybranyMaterial() const;
   // The sketch repainted with the shown elements of the chosen element
   // groups drawn over it (while a group dialog is open).
   void RysujGrupyElementow();

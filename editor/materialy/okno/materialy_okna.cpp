@@ -19,10 +19,12 @@
 #include "editor/model.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/lista_wyboru.h"
+#include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/porady.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -78,6 +80,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
       e_(e), okno_(okno) {
   MapaMat.SetChecked(true);
   okno_.SpeedButtonMater.OnClick = [this](ui::Component*) {
+    Sufler(e_, "Materiał");
     PrzygotujMenuMaterialow(e_);
     const ui::TPoint p = ui::Mouse().CursorPos();
     PopupMenuMat.Popup(p.X, p.Y);
@@ -99,11 +102,20 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   EdycjaBazyInny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, false); };
   EdycjabazyPelny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, true); };
   PokazMat.OnClick = [this](ui::Component*) {
+    // A shell model with both kinds shown asks which: closing the question
+    // leaves the display as it was.
+    if (e_.TypModelu() == TypModeluZadania::Powloka && !WybierzPretyLubPowloki(okno_, e_)) return;
     StanRysunku& r = e_.Rysunek;
+    e_.Przekroje.PrzekrojeKolorami = false;
     r.PokazMat = !r.PokazMat;
     r.MapaMat = MapaMat.Checked();
-    // The material display replaces the section display.
-    if (r.PokazMat) r.PokazPrz = false;
+    // The material display takes the place of the thickness and section
+    // displays.
+    r.PokazPrz = r.PokazGrubosci = false;
+    if (okno_.PrzekrojeIGrubosci)
+      for (ui::MenuItem* i : {&okno_.PrzekrojeIGrubosci->PokazGrub, &okno_.PrzekrojeIGrubosci->PokazGrub2,
+                              &okno_.PrzekrojeIGrubosci->PokazPrz})
+        i->SetChecked(false);
     PokazMat.SetChecked(r.PokazMat);
     Odswiez();
   };

@@ -237,8 +237,7 @@ TEST_F(PokazPrzekroje, ChosenSectionAndPickedBarOpenTheirParameters) {
                     "mouse TFormDane.PaintBoxSzkic down 2 2\n"
                     "mouse TFormDane.PaintBoxSzkic up 300 1000\n"
                     "expect TFormPrzekroj.EditA 1500 cm^2\n"
-                    "click TFormPrzekroj.SpeedButtonAnuluj\n"
-                    "click TFormDane.SpeedButtonZakoncz\n"),
+                    "click TFormPrzekroj.SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
   std::vector<TPrzekroj> p;
