@@ -25,6 +25,7 @@
 #include "editor/plaskie.h"
 #include "editor/enter_dialogu.h"
 #include "editor/porady.h"
+#include "editor/przekroje/grubosci.h"
 #include "editor/przekroje/przekroje.h"
 #include "common/rejestr.h"
 #include "editor/edycja/edycja.h"
@@ -116,6 +117,8 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
   if (bezListyMaterialow_) BezNowegoMaterialu_ = true;
   UlozMaterialIGrubosc(e_, *this, GroupBoxMatGr, LabelMat, LabelGr, ComboBoxMat, ComboBoxGr, ButtonOK,
                        SpeedButtonAnuluj, yPrzyciskow);
+  // Only the quadrilateral takes a typed thickness; the others choose one.
+  ComboBoxGr.Style = CzworokatObszaru_ ? ui::csDropDown : ui::csDropDownList;
   if (!BezNowegoMaterialu_) {
     ComboBoxMat.Items().Add("Nowy");
     ComboBoxMat.OnClick = [this](ui::Component*) {
@@ -174,10 +177,35 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
     if (ComboBoxGr.Text() == "Nowa" && !NowaGrubosc()) return;
     // "Nowy" itself names no material: the first one is taken.
     if (!BezNowegoMaterialu_ && ComboBoxMat.ItemIndex() + 1 == ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(0);
-    if (!NumeryMaterialuIGrubosci(e_, ComboBoxMat, ComboBoxGr, Material, Grubosc)) return;
+    if (!NumeryRegionu()) return;
     if (bezListyMaterialow_) Material = 0;
     SetModalResult(ui::mrOk);
   };
+}
+
+// The two lists as numbers: the material by its position; the thickness by
+// its position in a foundation plate (the quadrilateral keeps the last
+// region's group there), else the group of exactly the value shown, a new
+// group appended when there is none. A quadrilateral whose typed text
+// names no positive thickness asks for a new group; abandoning that keeps
+// the dialog open.
+bool TFormObszaru::NumeryRegionu() {
+  Material = std::max(ComboBoxMat.ItemIndex() + 1, 1);
+  if (e_.Naglowek().RodzajPlyty == 3) {
+    Grubosc = CzworokatObszaru_ ? std::max(e_.Obszary.Obszar.Grubosc, 1) : std::max(ComboBoxGr.ItemIndex() + 1, 1);
+    return true;
+  }
+  double h = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
+  if (!std::isfinite(h) || !(h > 0)) {
+    if (!CzworokatObszaru_) {
+      KomunikatEdytora(e_, "UWAGA", "Wpisz grubość", "Popraw");
+      return false;
+    }
+    if (!NowaGrubosc()) return false;
+    h = e_.Przekroje.AktualnaGrubosc.h;
+  }
+  Grubosc = ZapiszGrubosci(e_, h);
+  return Grubosc > 0;
 }
 
 void TFormObszaru::BezMaterialuIGrubosci() {
@@ -286,8 +314,9 @@ bool TFormObszaru::NowaGrubosc() {
   const PlikZadania& gru = e_.Pliki().GRU;
   if (!ZapisUdany(e_, gru, gru.ZapiszWszystkie(g))) return false;
   e_.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
+  e_.Przekroje.AktualnaGrubosc = nowa;
   ComboBoxGr.Items().Clear();
-  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, r.h));
+  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(PozycjaGrubosci(e_, r));
   ComboBoxGr.Items().Add("Nowa");
   ComboBoxGr.SetItemIndex(static_cast<int>(g.size()) - 1);
   return true;

@@ -84,6 +84,7 @@ class TFormObszaru : public ui::Form {
   // .GRU as a new group, the list rebuilt with it selected. False when the
   // value dialog is abandoned (the list stays as it was).
   bool NowaGrubosc();
+  bool NumeryRegionu();
   TFormObszaru(Edytor& e, const char* klasa, const char* tytul, int wysokosc);
   // Places the material and thickness group and the buttons; OK runs
   // `sprawdz` (false keeps the dialog open), then reads the two numbers.
