@@ -485,5 +485,25 @@ TEST_F(ObszarCzworokata, TypedTextThatIsNoThicknessAsksForANewGroup) {
   EXPECT_FALSE(fs::exists(Plik(".PLY")));
 }
 
+// The divisions proposed from single-precision mesh cells of 0,3 m. The
+// quadrilateral A(0,0) B(3,0) C(3; 1,5) D(0; 1,5): base trunc(2·3/(0,3 + 0,3))
+// + 1 and height trunc(1,5/0,3) + 1, where 0,3 as a float is 0,30000001 so
+// that 9,9999996 and 4,9999998 truncate to 9 and 4: 10 and 5, not the 11
+// and 6 of exact tenths. The triangle A(0,0) B(3,0) C(0,3): height
+// trunc((3 + 3√2)/2 · 2/0,6) + 1 = trunc(12,07) + 1 = 13, base 10.
+TEST_F(ObszarCzworokata, ProposedDivisionsUseTheSinglePrecisionCells) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(3, 0), W(3, 1.5), W(0, 1.5), W(0, 3), W(9, 9)}));
+  TNaglowekZadania h = E().Naglowek();
+  h.OczkoX = h.OczkoY = 0.3f;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  EXPECT_FALSE(Wykonaj({1, 2, 3, 4}, "expect " + d_ + "EditB 10\nexpect " + d_ + "EditT 5\nclick " + d_ +
+                                         "SpeedButtonAnuluj\n"));
+  const std::string t = "TFormTrojkat.";
+  EXPECT_FALSE(Wykonaj({1, 2, 5}, "expect " + t + "EditB 10\nexpect " + t + "EditT 13\nclick " + t +
+                                      "SpeedButtonAnuluj\n", KsztaltObszaru::Trojkat));
+  EXPECT_FALSE(fs::exists(Plik(".PLY")));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
