@@ -1137,7 +1137,8 @@ bool ZapytajOKsztalt(Edytor& e, WybranyKsztalt& k, double& elementow) {
   switch (o.Ksztalt) {
     case KsztaltObszaru::Trojkat: {
       TFormTrojkat d(e, k.A, k.B, k.C, k.podstawa.size(), k.bok.size());
-      przyjety = d.ShowModal() == ui::mrOk;
+      // The first region of a model of its three corners opens in the middle.
+      przyjety = PokazDialogObszaru(e, d, e.LiczbaWezlow() == 3) == ui::mrOk;
       // A corner moved by its button is written at once: it is the corner's
       // place from now on, also when the dialog is abandoned.
       if (d.Przesuniety[2]) k.wierzcholekC = e.WspolrzedneWezlow[k.C - 1];
@@ -1164,7 +1165,7 @@ bool ZapytajOKsztalt(Edytor& e, WybranyKsztalt& k, double& elementow) {
     }
     case KsztaltObszaru::Lukowy: {
       TFormLukowy d(e, k.A, k.B, k.C, k.D);
-      if ((przyjety = d.ShowModal() == ui::mrOk)) {
+      if ((przyjety = PokazDialogObszaru(e, d, false) == ui::mrOk)) {
         p.PodzialPodstawy = k.wolnaPodstawa ? PodzialWolnejPodstawy(e, k.A, k.B) : k.segmentyPodstawy;
         p.PodzialWysokosci = d.PodzialLuku;
         p.PromienWewnetrzny = d.PromienWewnetrzny;
@@ -1177,7 +1178,7 @@ bool ZapytajOKsztalt(Edytor& e, WybranyKsztalt& k, double& elementow) {
     }
     case KsztaltObszaru::Wycinek: {
       TFormWycinek d(e, k.A, k.B, k.C, k.bok.size());
-      if ((przyjety = d.ShowModal() == ui::mrOk)) {
+      if ((przyjety = PokazDialogObszaru(e, d, false) == ui::mrOk)) {
         TParametryKola& kolo = o.Kolo;
         kolo.BezWachlarza = d.CheckBoxPodz.Checked() ? 0 : 1;
         kolo.Kat = d.Kat, kolo.PodzialLuku = d.PodzialLuku;

@@ -927,10 +927,11 @@ TEST_F(LukWOknie, ThreeCornersAndZakonczMakeTheConcentricArch) {
   SprawdzElementy(0.01);
 }
 
-// The quadrilateral and parallelogram dialogs open where the editor's last
-// dialog was left (120, 80) and keep the place they are left at (300, 200)
-// for the next one; the quadrilateral of a model holding only its four
-// corners opens in the middle of the screen instead.
+// Every region dialog (quadrilateral, parallelogram, triangle, arch,
+// sector) opens where the editor's last dialog was left (120, 80) and keeps
+// the place it is left at (300, 200) for the next one; the quadrilateral or
+// the triangle of a model holding only its corners opens in the middle of
+// the screen instead.
 TEST_F(ObszarKsztaltu, RegionDialogsOpenAtTheDialogsPlace) {
   struct Przypadek {
     const char* opis;
@@ -946,6 +947,10 @@ TEST_F(ObszarKsztaltu, RegionDialogsOpenAtTheDialogsPlace) {
        KsztaltObszaru::Czworokat, false},
       {"parallelogram of four nodes", {W(0, 0), W(2, 0), W(2, 2), W(0, 2)}, {1, 2, 3},
        KsztaltObszaru::Rownoleglobok, false},
+      {"triangle of three nodes", {W(0, 0), W(2, 0), W(0, 2)}, {1, 2, 3}, KsztaltObszaru::Trojkat, true},
+      {"triangle of four nodes", {W(0, 0), W(2, 0), W(0, 2), W(5, 5)}, {1, 2, 3}, KsztaltObszaru::Trojkat, false},
+      {"arch", {W(0, 0), W(1, 0), W(0, 1)}, {1, 2, 3}, KsztaltObszaru::Lukowy, false},
+      {"sector", {W(2, 0), W(0, 0), W(0, 3)}, {1, 2, 3}, KsztaltObszaru::Wycinek, false},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
