@@ -373,7 +373,7 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   LabelEnter.SetBounds(216, 172, 190, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  Domyslne();
+  Domyslne(true);
   PolaPodzialow(e_, {EditT, UpDownT, wezlyBoku_ > 2}, {EditB, UpDownB, stalaPodstawa_}, LabelEnter, ButtonOK);
   BezNowegoMaterialu_ = true;
   UlozWspolne(192, [this] {
@@ -393,19 +393,20 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     BezMaterialuIGrubosci();
     RadioButtonRamie.SetChecked(true);
     Przeksztalc(1);
+    Domyslne(true);
   }
 }
 
 // The proposed divisions: a side's own segments, else the height from the
-// mean of the two sides to the apex and the base from its length, both in
-// the mean cell.
-void TFormTrojkat::Domyslne() {
+// mean of the two sides to the apex in the mean cell and the base as the
+// free base of a region is proposed.
+void TFormTrojkat::Domyslne(bool otwarcie) {
   const double k = SumaOczek(e_);
   const std::int32_t t =
       wezlyBoku_ > 2 ? static_cast<std::int32_t>(wezlyBoku_) - 1
                      : static_cast<std::int32_t>((Odleglosc(e_, a_, c_) + Odleglosc(e_, b_, c_)) / 2 * 2 / k) + 1;
   const std::int32_t b = stalaPodstawa_ ? static_cast<std::int32_t>(wezlyPodstawy_) - 1
-                                       : static_cast<std::int32_t>(2 * Odleglosc(e_, a_, b_) / k) + 1;
+                                        : PodzialWolnejPodstawy(e_, a_, b_, otwarcie);
   EditT.SetText(Calkowita(t));
   EditB.SetText(Calkowita(b));
 }
@@ -423,7 +424,7 @@ void TFormTrojkat::Przeksztalc(int rodzaj) {
   const double w = rodzaj == 0 ? std::sqrt(3.0) / 2 * ab : h;
   TWezel& c = e_.WspolrzedneWezlow[c_ - 1];
   c = {A.x + s * e1.x + w * e2.x, A.y + s * e1.y + w * e2.y, A.z + s * e1.z + w * e2.z};
-  Domyslne();
+  Domyslne(false);
   ButtonOK.SetFocus();
 }
 
@@ -441,7 +442,7 @@ void TFormTrojkat::PrzesunRog(int rog) {
     Przesuniety[rog] = true;
     for (ui::RadioButton* r : {&RadioButtonRowny, &RadioButtonRamie, &RadioButtonA, &RadioButtonB})
       r->SetChecked(false);
-    Domyslne();
+    Domyslne(false);
   }
   e_.ZbiorWyboru = zbior;
   SetVisible(true);
@@ -1059,13 +1060,15 @@ bool WLimicieSiatki(const Edytor& e, double elementow) {
   return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
 }
 
-// The base division of a free base: from its length in the mesh cells.
-std::int32_t PodzialWolnejPodstawy(const Edytor& e, std::int32_t a, std::int32_t b) {
-  TPunkt3 d{};
-  return LiczbaPodzialowOdcinka(e, a, b, d);
-}
-
 }  // namespace
+
+std::int32_t PodzialWolnejPodstawy(const Edytor& e, std::int32_t a, std::int32_t b, bool otwarcie) {
+  const TNaglowekZadania& h = e.Naglowek();
+  TPunkt3 d{};
+  if (otwarcie && h.OczkoX > 0 && h.OczkoY > 0) return LiczbaPodzialowOdcinka(e, a, b, d);
+  const double n = std::trunc(Odleglosc(e, a, b) / (h.OczkoX > 0 ? h.OczkoX : 0.5));
+  return std::isfinite(n) && n < 1e6 ? static_cast<std::int32_t>(n) + 1 : 1;
+}
 
 bool TrzyPunktyLuku(Edytor& e) {
   std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;

@@ -98,6 +98,11 @@ class TFormObszaru : public ui::Form {
   Edytor& e_;
 };
 
+// The proposed division of a free base a-b: as a region dialog opens, the
+// segment's division by the cell of its slope on the sketch; after a corner
+// moved, its length in cells of X (half a metre where the task has none).
+std::int32_t PodzialWolnejPodstawy(const Edytor& e, std::int32_t a, std::int32_t b, bool otwarcie = true);
+
 // A field that shows a fixed value: read-only on the info background.
 void TylkoDoOdczytu(ui::Edit& p);
 // Whether the base a-b of `wezly` nodes keeps its division: it holds inner
@@ -162,7 +167,7 @@ class TFormTrojkat : public TFormObszaru {
   std::int32_t a_, b_, c_;
   std::size_t wezlyPodstawy_, wezlyBoku_;
   bool stalaPodstawa_;
-  void Domyslne();
+  void Domyslne(bool otwarcie);
   void Przeksztalc(int rodzaj);
   void PrzesunRog(int rog);
 };

@@ -505,5 +505,46 @@ TEST_F(ObszarCzworokata, ProposedDivisionsUseTheSinglePrecisionCells) {
   EXPECT_FALSE(fs::exists(Plik(".PLY")));
 }
 
+// Cells of 0,5 m along X and 0,25 m along Y, the corners clicked in the
+// real Tobrin6. The base A(0,0)-B(4,0) lies level on the sketch, so it is
+// divided in the cell along X: trunc(4/0,5) + 1 = 9 (the mean cell would
+// give trunc(8/0,75) + 1 = 11). The quadrilateral's height is the mean of
+// its sides in the cell along Y: trunc(2/0,25) + 1 = 9; the triangle over
+// A, B and D(0,2) takes the mean of its two sides in the mean cell:
+// trunc((2 + √20)/0,75) + 1 = trunc(8,63) + 1 = 9.
+TEST_F(ObszarCzworokata, ClickedRegionProposesTheBaseInTheCellOfItsSlope) {
+  ASSERT_NO_FATAL_FAILURE(ProstokatZTrojkatami());
+  TNaglowekZadania h = E().Naglowek();
+  h.OczkoX = 0.5f, h.OczkoY = 0.25f;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  ASSERT_EQ(piksele.size(), 6u);
+  const struct {
+    const char* polecenie;
+    std::string okno;
+    std::vector<int> rogi;
+  } przypadki[] = {{"Czworokat", d_, {0, 1, 2, 3}}, {"Trojkatny", "TFormTrojkat.", {0, 1, 3}}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.polecenie);
+    std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                    "click TFormDane.SpeedButtonElem\nclick TFormDane." + std::string(p.polecenie) + "\n";
+    for (int i : p.rogi)
+      s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(piksele[i].X) + " " + std::to_string(piksele[i].Y) + "\n";
+    s += "expect " + p.okno + "EditB 9\nexpect " + p.okno + "EditT 9\nclick " + p.okno +
+         "SpeedButtonAnuluj\nclick TFormDane.SpeedButtonZakoncz\n";
+    const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+    EXPECT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  }
+  std::vector<TElementPlaski> el;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el));
+  EXPECT_EQ(el.size(), 2u);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
