@@ -216,16 +216,17 @@ void EdycjaOkna::PokazMenu(ui::PopupMenu& m) {
 
 // The plane-element menu with the items the option range and the elements
 // allow: the arched regions in the full range, the division line with
-// elements to divide, removal with live elements, deleting and restoring
+// live elements to divide (removed ones are not), removal with live elements, deleting and restoring
 // with removed ones.
 void EdycjaOkna::PokazMenuPlaskich() {
   const bool M = okno_.SpeedButtonMenu.Down();
   Lukowy.SetVisible(M);
   Wycinek.SetVisible(M);
-  DodajLinie.SetVisible(M && e_.LiczbaPlaskich() > 0);
+  const std::int32_t N = LiczbaZywychPlaskich(e_);
+  DodajLinie.SetVisible(M && N > 0);
   const bool usuniete = std::any_of(e_.ElementyPlaskie.begin(), e_.ElementyPlaskie.end(),
                                     [](const TElementPlaski& p) { return p.Wezly[0] < 0; });
-  UsunPlaskie.SetVisible(LiczbaZywychPlaskich(e_) > 0);
+  UsunPlaskie.SetVisible(N > 0);
   SkasujPlaskie.SetVisible(usuniete && M);
   PrzywrocPlaskie.SetVisible(usuniete && M);
   PokazMenu(PopupMenuPlyty);

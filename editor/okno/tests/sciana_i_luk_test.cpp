@@ -580,6 +580,23 @@ TEST_F(ScianaILuk, CornerMovedFromTheQuadrilateralDialog) {
     })) << n;
 }
 
+// The corner move as the first change of a task: "węzeł B" moved by
+// dX = 2 m, the region meshed; undoing every step takes the model back to
+// its four corners with B at (4, 0) and no element, as it was opened.
+TEST_F(ScianaILuk, CornerMovedAsTheFirstChangeIsUndone) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 2), W(0, 2)}));
+  const std::string d = "TFormCzworoBok.", m = "TFormPrzesunWez.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3, 4}, "click " + d + "SpeedButtonB\n" + Ustaw(m + "EditdX", "2") + "click " + m +
+                                        "ButtonOK\n" + Ustaw(d + "EditT", "2") + Ustaw(d + "EditB", "2") + "click " + d +
+                                        "ButtonOK\n"));
+  ASSERT_DOUBLE_EQ(E().WspolrzedneWezlow[1].x, 6);
+  ASSERT_FALSE(E().ElementyPlaskie.empty());
+  for (int i = 0; i < 10 && CofnijDostepne(E()); ++i) CofnijKrok(E());
+  ASSERT_GE(E().WspolrzedneWezlow.size(), 4u);
+  EXPECT_DOUBLE_EQ(E().WspolrzedneWezlow[1].x, 4);
+  EXPECT_EQ(E().LiczbaPlaskich(), 0);
+}
+
 // "Równy" on a full circle: the 4 × 4 m plate of 0,5 m squares, the circle
 // about (2,2) through (3,5; 2) set in without removing anything: the nodes
 // on the circle end at equal angles 2π/n from the first, the plate keeps its
