@@ -86,13 +86,15 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
     ButtonOtwory.SetEnabled(false);
     WyborOtworu();
   };
-  // Moving points needs the shifting pad and reading them the stress
-  // read-out of the contour: not in the program.
-  for (ui::Button* b : {&ButtonPrzesun, &ButtonOdczyt})
-    b->OnClick = [this](ui::Component*) {
-      Komunikat(w_, "INFORMACJA", "W opracowaniu");
-      ButtonKoniec.SetFocus();
-    };
+  ButtonPrzesun.OnClick = [this](ui::Component*) {
+    if (WyborPunktowKonturu) WyborPunktowKonturu(EdycjaKonturu::Przesun);
+  };
+  // Reading the stresses at contour points needs the punching read-out
+  // labels of the picture: not in the program.
+  ButtonOdczyt.OnClick = [this](ui::Component*) {
+    Komunikat(w_, "INFORMACJA", "W opracowaniu");
+    ButtonKoniec.SetFocus();
+  };
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   LabelGrub.SetCaption("Kontur przez różne grubości");

@@ -27,7 +27,7 @@ namespace qd6::wyniki {
 struct Wyniki;
 
 // What a pick of contour points in the picture does when it ends.
-enum class EdycjaKonturu { Brak, Dodaj, Usun };
+enum class EdycjaKonturu { Brak, Dodaj, Usun, Przesun };
 
 class TFormPrzebicie : public ui::Form {
  public:

@@ -22,9 +22,12 @@
 #include "results/pliki_wynikow.h"
 #include "results/reakcje.h"
 #include "results/okno/dialog_przebicia.h"
+#include "results/okno/dialog_przebicia_przesun.h"
+#include "results/dialogi/otoczenie_dialogow.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/fragmenty.h"
 #include "results/widok.h"
 #include "results/wyniki.h"
 
@@ -222,6 +225,7 @@ void PrzebicieOkna::PokazFormularz() {
     };
     Formularz->NoweMiejsce = [this] {
       LewaKrawedz_ = Formularz->Left();
+      PrzywrocWidok();
       WybierzMiejscePrzebicia(Stan.Rodzaj);
     };
     // Another variant or the envelope: the shown variant follows it.
@@ -272,6 +276,21 @@ void PrzebicieOkna::PokazFormularz() {
   // when the previous place was started is kept.
   const int lewa = LewaKrawedz_ >= 0 ? LewaKrawedz_ : Okno.Width() - f.Width() - 2;
   f.SetBounds(lewa, Okno.Height() / 2 - f.Height() / 2, f.Width(), f.Height());
+  // The view of the pick is kept for "Wybór" and "Koniec"; the place is
+  // seen from above (a shell's view turned back to the global axes).
+  ZapamietajWidok();
+  {
+    TNaglowekZadania& h = w.NaglowekZadania;
+    bool rzut = h.RzutPlaski != 3 || h.RzutAksonometryczny != 0;
+    h.RzutPlaski = 3;
+    h.RzutAksonometryczny = 0;
+    if (w.TypModelu() == TypModeluZadania::Powloka) {
+      constexpr double I[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+      rzut = rzut || !std::equal(std::begin(I), std::end(I), std::begin(h.MacierzWidoku));
+      std::copy(std::begin(I), std::end(I), std::begin(h.MacierzWidoku));
+    }
+    if (rzut) (void)PoliczSkaleRysunku(w);
+  }
   // The place in the middle of the picture, 3,2 m across its width.
   const zelbet::DanePrzebicia& d = Stan.Dane;
   const ui::TPoint e = PunktNaEkran(w, {d.X, d.Y, d.Z});
@@ -337,14 +356,41 @@ void PrzebicieOkna::DodajPunktOtworu(int x, int y) {
 }
 
 void PrzebicieOkna::PrzesuwanieWezlow() {
-  const bool dodaj = Edycja_ == EdycjaKonturu::Dodaj;
+  auto& k = Stan.KonturKontrolny;
+  const EdycjaKonturu edycja = Edycja_;
+  if (edycja == EdycjaKonturu::Przesun) {
+    // Nothing picked: no pad, nothing recomputed, the dialog as it was.
+    if (WybranePunkty_.empty()) {
+      Edycja_ = EdycjaKonturu::Brak;
+      WyborWToku = false;
+      Okno.SpeedButtonZakoncz.SetVisible(false);
+      Okno.UstawDostepPrzyciskow(true);
+      Okno.PaintBoxSzkicPaint();
+      if (Formularz) {
+        Formularz->SetVisible(true);
+        Formularz->ButtonKoniec.SetFocus();
+      }
+      return;
+    }
+    for (int i : WybranePunkty_) k[static_cast<std::size_t>(i)].Zaznaczony = true;
+    // "Wybor" of the pad: the pick goes on for more points.
+    if (PadPrzesuwania()) {
+      WyborWToku = true;
+      Okno.ZacznijWyborOdczytu("Wybierz węzły konturu");
+      Okno.SpeedButtonZakoncz.SetVisible(true);
+      Okno.PaintBoxSzkicPaint();
+      TStanRysunku& r = w_.Rysunek;
+      OpisTrybuWyboru(w_, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+      return;
+    }
+  } else {
+    for (int i : WybranePunkty_) {
+      k[static_cast<std::size_t>(i)].Aktywny = edycja == EdycjaKonturu::Dodaj;
+      k[static_cast<std::size_t>(i)].Zaznaczony = false;
+    }
+  }
   Edycja_ = EdycjaKonturu::Brak;
   WyborWToku = false;
-  auto& k = Stan.KonturKontrolny;
-  for (int i : WybranePunkty_) {
-    k[static_cast<std::size_t>(i)].Aktywny = dodaj;
-    k[static_cast<std::size_t>(i)].Zaznaczony = false;
-  }
   WybranePunkty_.clear();
   TStanRysunku& r = w_.Rysunek;
   r.WyborWToku = false;
@@ -361,12 +407,83 @@ void PrzebicieOkna::PrzesuwanieWezlow() {
   if (Formularz) Formularz->PokazOkno();
 }
 
+bool PrzebicieOkna::PadPrzesuwania() {
+  TFormPrzesunW pad(w_, Stan.KonturKontrolny, WybranePunkty_, KrokPrzesuwania_, [this] { Okno.PaintBoxSzkicPaint(); });
+  // Turned columns: the pad says the node system is meant.
+  if (Stan.Dane.Alfa != 0) pad.SetCaption("W układzie węzłowym");
+  (void)PokazDialogWMiejscu(w_, pad);
+  return pad.KolejneWezly;
+}
+
+void PrzebicieOkna::ZapamietajWidok() {
+  const TStanRysunku& r = w_.Rysunek;
+  const TNaglowekZadania& h = w_.NaglowekZadania;
+  WidokPrzebicia& v = Widok_;
+  v.Skala = r.SkalaRysunku;
+  v.Powiekszenie = r.Powiekszenie;
+  v.PrzesuniecieX = r.PrzesuniecieX;
+  v.PrzesuniecieY = r.PrzesuniecieY;
+  v.MinRzutuX = r.MinRzutuX;
+  v.MinRzutuY = r.MinRzutuY;
+  v.ZakresX = r.ZakresX;
+  v.ZakresY = r.ZakresY;
+  v.SrodekWidokuX = r.SrodekWidokuX;
+  v.SrodekWidokuY = r.SrodekWidokuY;
+  v.OstatniSrodekX = r.OstatniSrodekX;
+  v.OstatniSrodekY = r.OstatniSrodekY;
+  v.OstatniSrodekPx = r.OstatniSrodekPx;
+  v.OstatniSrodekPy = r.OstatniSrodekPy;
+  v.RzutPlaski = h.RzutPlaski;
+  v.RzutAksonometryczny = h.RzutAksonometryczny;
+  std::copy(std::begin(h.MacierzWidoku), std::end(h.MacierzWidoku), v.Macierz.begin());
+  WidokZapisany_ = true;
+}
+
+void PrzebicieOkna::PrzywrocWidok() {
+  if (!WidokZapisany_) return;
+  TStanRysunku& r = w_.Rysunek;
+  TNaglowekZadania& h = w_.NaglowekZadania;
+  const WidokPrzebicia& v = Widok_;
+  const bool rzut = h.RzutPlaski != v.RzutPlaski || h.RzutAksonometryczny != v.RzutAksonometryczny ||
+                    !std::equal(v.Macierz.begin(), v.Macierz.end(), std::begin(h.MacierzWidoku));
+  h.RzutPlaski = v.RzutPlaski;
+  h.RzutAksonometryczny = v.RzutAksonometryczny;
+  std::copy(v.Macierz.begin(), v.Macierz.end(), std::begin(h.MacierzWidoku));
+  // Another projection: the projected points of the old one first.
+  if (rzut) (void)PoliczSkaleRysunku(w_);
+  r.SkalaRysunku = v.Skala;
+  r.Powiekszenie = v.Powiekszenie;
+  r.PrzesuniecieX = v.PrzesuniecieX;
+  r.PrzesuniecieY = v.PrzesuniecieY;
+  r.MinRzutuX = v.MinRzutuX;
+  r.MinRzutuY = v.MinRzutuY;
+  r.ZakresX = v.ZakresX;
+  r.ZakresY = v.ZakresY;
+  r.SrodekWidokuX = v.SrodekWidokuX;
+  r.SrodekWidokuY = v.SrodekWidokuY;
+  r.OstatniSrodekX = v.OstatniSrodekX;
+  r.OstatniSrodekY = v.OstatniSrodekY;
+  r.OstatniSrodekPx = v.OstatniSrodekPx;
+  r.OstatniSrodekPy = v.OstatniSrodekPy;
+}
+
 void PrzebicieOkna::KoniecPrzebicia() {
   TFormWyniki& f = Okno;
-  // The main window as it was before the check: the result buttons, the
-  // punching button blue, no pick.
+  // The main window as it was before the check: the view of the pick, the
+  // whole model at 1:1 when only the plane elements were shown, the
+  // column outlines off, the result buttons, the punching button blue, no
+  // pick.
   WyborWToku = false;
   w_.Rysunek.WyborWToku = false;
+  PrzywrocWidok();
+  WidokZapisany_ = false;
+  f.SpeedButtonFragment.SetCaption("Fragment");
+  if (w_.Rysunek.StanFragmentu == static_cast<std::uint8_t>(RodzajFragmentu::TylkoPlaskie)) {
+    PokazCalyModel(w_);
+    PowiekszenieJedenDoJeden(w_);
+  }
+  f.PokazSlupy.SetChecked(false);
+  w_.Rysunek.Pokaz.PokazSlupy = false;
   f.SpeedButtonZakoncz.SetVisible(false);
   f.SpeedButtonSlup.GetFont().Color = ui::clBlue;
   f.UstawDostepPrzyciskow(true);

@@ -73,6 +73,26 @@ struct PrzebicieOkna {
   // The plate thicknesses of the task, one per thickness group [m].
   std::vector<double> GrubosciZadania();
   bool FormularzZamkniety_ = false;
+  // The view as it was when the place was picked: the dialog's zoom round
+  // the place is undone by "Wybór" and "Koniec".
+  struct WidokPrzebicia {
+    double Skala = 0, Powiekszenie = 1;
+    std::int32_t PrzesuniecieX = 0, PrzesuniecieY = 0;
+    double MinRzutuX = 0, MinRzutuY = 0, ZakresX = 0, ZakresY = 0;
+    double SrodekWidokuX = 0, SrodekWidokuY = 0, OstatniSrodekX = 0, OstatniSrodekY = 0;
+    std::int32_t OstatniSrodekPx = 0, OstatniSrodekPy = 0;
+    std::uint8_t RzutPlaski = 0, RzutAksonometryczny = 0;
+    std::array<double, 9> Macierz{};
+  };
+  WidokPrzebicia Widok_;
+  bool WidokZapisany_ = false;
+  void ZapamietajWidok();
+  void PrzywrocWidok();
+  // The step of the shifting pad, kept for the run (0 the first item).
+  int KrokPrzesuwania_ = 0;
+  // Opens the shifting pad for the points picked; false when it ended the
+  // pick ("Koniec"), true when "Wybór" asked for more points.
+  bool PadPrzesuwania();
   // The column's size comes from its support type.
   bool DaneSlupa_ = false;
   // The turn of the column at a node about Z [°], from the node's system.

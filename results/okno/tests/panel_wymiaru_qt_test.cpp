@@ -28,6 +28,7 @@
 #include "common/rekordy_wynikow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/dialog_przebicia.h"
+#include "results/okno/dialog_przebicia_przesun.h"
 #include "results/okno/przebicie_okna.h"
 #include "results/widok.h"
 #include "results/wyniki.h"
@@ -1809,6 +1810,174 @@ TEST_F(PanelWymiaruQt, PrzebicieRozneSredniceIOtuliny) {
   EXPECT_FALSE(d.ComboBoxFiY.Visible());
   EXPECT_FALSE(d.EditOtX.Visible());
   EXPECT_FALSE(d.EditOtY.Visible());
+}
+
+// "Przesuń" under the test load at the centre: a window round the ten
+// points of the top side of the square contour and "Zakończ" open the pad
+// "Przesuwanie" at its first step "0,001m"; two presses of the down key
+// choose "0,1 m", five clicks on the up-right arrow and "Koniec" move the
+// ten points by 0,5 m in x and y. By hand, with s = (0,4 + d)/9: the top
+// side keeps its nine segments, the two segments into it (10–11 and
+// 36–1) become √(0,5² + (0,5 + s)²) long, so A = d·(34·s + 2·√(0,25 +
+// (0,5 + s)²)). A pick that ends with nothing picked opens no pad and
+// leaves the contour; the next pad offers "0,1 m" again, and its "Wybor"
+// empties the pick and keeps it going without moving anything.
+TEST_F(PanelWymiaruQt, PrzebiciePrzesunPunktyKonturuPadem) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  d.EditSilaPZ.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditSilaPZ), "300");
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  const double dd = dane.d;
+  ASSERT_GT(dd, 0);
+  const double sx = (0.4 + dd) / 9, X = 0.2 + dd / 2;
+  ASSERT_NEAR(dane.A, 36 * sx * dd, 1e-9);
+  auto okno = [&](double x1, double x2, double y) {
+    const ui::TPoint a = wyniki::PunktNaEkran(w, {dane.X + x1, dane.Y + y, dane.Z});
+    const ui::TPoint b = wyniki::PunktNaEkran(w, {dane.X + x2, dane.Y + y, dane.Z});
+    return std::make_pair(QPointF(std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2),
+                          QPointF(std::max(a.X, b.X) + 2, std::max(a.Y, b.Y) + 2));
+  };
+  const auto gora = okno(-X, X, X);
+
+  int pady = 0;
+  std::string podpis;
+  int krokNaWejsciu = -1;
+  std::vector<std::string> kroki;
+  bool wybor = false;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* pad = dynamic_cast<wyniki::TFormPrzesunW*>(&forma);
+    if (!pad) return poprzedni(forma);
+    ++pady;
+    ui::App().ProcessMessages();
+    podpis = pad->Caption();
+    krokNaWejsciu = pad->ComboBoxKrok.ItemIndex();
+    kroki = Pozycje(pad->ComboBoxKrok);
+    if (wybor) {
+      Kliknij(ui::qt::WidgetOf(pad->ButtonWybor));
+      ui::App().ProcessMessages();
+      return;
+    }
+    QWidget* k = ui::qt::WidgetOf(pad->ComboBoxKrok);
+    k->setFocus();
+    for (int i = 0; i < 2; ++i) {
+      QKeyEvent dol(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QCoreApplication::sendEvent(k, &dol);
+    }
+    ui::App().ProcessMessages();
+    for (int i = 0; i < 5; ++i) Kliknij(ui::qt::WidgetOf(pad->SpeedButtonPG));
+    Kliknij(ui::qt::WidgetOf(pad->ButtonKoniec));
+    ui::App().ProcessMessages();
+  };
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonPrzesun));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzły konturu");
+  Ciagnij(f, gora.first, gora.second);
+  Klik(f.SpeedButtonZakoncz);
+  ASSERT_EQ(pady, 1);
+  EXPECT_EQ(podpis, "Przesuwanie");
+  EXPECT_EQ(krokNaWejsciu, 0);
+  EXPECT_EQ(kroki, (std::vector<std::string>{"0,001m", "0,01 m", "0,1 m", "1 m"}));
+  EXPECT_TRUE(d.Visible());
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+  const auto& k = p.Stan.KonturKontrolny;
+  ASSERT_EQ(k.size(), 37u);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_NEAR(k[static_cast<std::size_t>(i)].x, X - i * sx + 0.5, 1e-9) << i;
+    EXPECT_NEAR(k[static_cast<std::size_t>(i)].y, X + 0.5, 1e-9) << i;
+  }
+  EXPECT_NEAR(k[10].x, -X, 1e-9);
+  EXPECT_NEAR(k[36].x, k[0].x, 1e-12);
+  EXPECT_NEAR(k[36].y, k[0].y, 1e-12);
+  const double A = dd * (34 * sx + 2 * std::sqrt(0.25 + (0.5 + sx) * (0.5 + sx)));
+  EXPECT_NEAR(dane.A, A, 1e-9);
+
+  // Nothing picked: no pad, the contour as it was.
+  Kliknij(ui::qt::WidgetOf(d.ButtonPrzesun));
+  ui::App().ProcessMessages();
+  Klik(f.SpeedButtonZakoncz);
+  EXPECT_EQ(pady, 1);
+  EXPECT_TRUE(d.Visible());
+  EXPECT_NEAR(dane.A, A, 1e-9);
+
+  // The bottom side picked, "Wybor": the step kept, no point moved, the
+  // pick still on until "Zakończ" with nothing more.
+  wybor = true;
+  const auto dol = okno(-X, X, -X);
+  Kliknij(ui::qt::WidgetOf(d.ButtonPrzesun));
+  ui::App().ProcessMessages();
+  Ciagnij(f, dol.first, dol.second);
+  Klik(f.SpeedButtonZakoncz);
+  EXPECT_EQ(pady, 2);
+  EXPECT_EQ(krokNaWejsciu, 2);
+  EXPECT_FALSE(d.Visible());
+  EXPECT_TRUE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+  Klik(f.SpeedButtonZakoncz);
+  EXPECT_EQ(pady, 2);
+  EXPECT_TRUE(d.Visible());
+  EXPECT_NEAR(k[19].y, -X, 1e-9);
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  ui::App().ModalHandler = poprzedni;
+}
+
+// "Wybór" and "Koniec" give the picture back as it was when the place was
+// picked: the zoom and offsets that the dialog changed to show 3,2 m round
+// the place. "Koniec" also unticks the column outlines, ticked with "S"
+// before the check.
+TEST_F(PanelWymiaruQt, PrzebicieWyborIKoniecPrzywracajaWidok) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  QWidget* zamknij = ui::qt::WidgetOf(f.ButtonZamknij);
+  QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, "S");
+  QCoreApplication::sendEvent(zamknij, &s);
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.PokazSlupy.Checked());
+  const wyniki::TStanRysunku& r = w.Rysunek;
+  const double z0 = r.Powiekszenie;
+  const std::int32_t x0 = r.PrzesuniecieX, y0 = r.PrzesuniecieY;
+
+  menu.Odpowiedz({"Słup (podpora)"});
+  Klik(f.SpeedButtonSlup);
+  KliknijWezelKrawedzi(f, kN / 2);
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *f.Przebicia->Formularz;
+  ASSERT_TRUE(d.ButtonWybor.Enabled()) << d.LabelWynik1.Caption();
+  // 3,2 m across the picture's width.
+  EXPECT_NEAR(r.Powiekszenie * r.SkalaRysunku * 3.2, r.SzerokoscRysunku, 1e-6);
+  ASSERT_NE(r.Powiekszenie, z0);
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonWybor));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(r.Powiekszenie, z0);
+  EXPECT_EQ(r.PrzesuniecieX, x0);
+  EXPECT_EQ(r.PrzesuniecieY, y0);
+  KliknijWezelKrawedzi(f, kN / 2 - 2);
+  ASSERT_TRUE(d.Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_NE(r.Powiekszenie, z0);
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonKoniec));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(r.Powiekszenie, z0);
+  EXPECT_EQ(r.PrzesuniecieX, x0);
+  EXPECT_EQ(r.PrzesuniecieY, y0);
+  EXPECT_FALSE(f.PokazSlupy.Checked());
+  EXPECT_FALSE(r.Pokaz.PokazSlupy);
+  EXPECT_EQ(f.SpeedButtonFragment.Caption(), "Fragment");
 }
 
 }  // namespace
