@@ -89,11 +89,8 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
   ButtonPrzesun.OnClick = [this](ui::Component*) {
     if (WyborPunktowKonturu) WyborPunktowKonturu(EdycjaKonturu::Przesun);
   };
-  // Reading the stresses at contour points needs the punching read-out
-  // labels of the picture: not in the program.
   ButtonOdczyt.OnClick = [this](ui::Component*) {
-    Komunikat(w_, "INFORMACJA", "W opracowaniu");
-    ButtonKoniec.SetFocus();
+    if (WyborPunktowKonturu) WyborPunktowKonturu(EdycjaKonturu::Odczyt);
   };
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
@@ -517,6 +514,9 @@ void TFormPrzebicie::ZmianaWariantu(std::int32_t wariant) {
   }
   Wypelnione_ = false;
   PokazWarianty();
+  WypelnijSredniceX(ComboBoxFiX, StalPretow[0], p_.Dane.iX);
+  WypelnijSredniceX(ComboBoxFiY, StalPretow[1], p_.Dane.iY);
+  PokazZbrojenie();
   Wypelnione_ = true;
   Przelicz();
 }
@@ -727,6 +727,7 @@ void TFormPrzebicie::PokazWynik() {
   ButtonStrzemiona.SetEnabled(strzemiona);
   ButtonLista.SetEnabled(!strzemiona);
   ButtonWybor.SetEnabled(!strzemiona);
+  if (OdswiezRysunek && Visible()) OdswiezRysunek();
 }
 
 }  // namespace qd6::wyniki

@@ -24,6 +24,7 @@
 #include "results/okno/dialog_przebicia.h"
 #include "results/okno/dialog_przebicia_przesun.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
@@ -42,6 +43,7 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   // "Zakończ" ends a pick of contour points: the pick goes as any pick,
   // then the points picked change and the dialog comes back.
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  w_.Okno.NaprezeniaPrzebicia = [this](ui::Canvas& c, int s, int h) { RysujNaprezeniaPrzebicia(c, s, h); };
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     const bool kontur = WyborWToku && Edycja_ != EdycjaKonturu::Brak;
     const bool otwor = WyborWToku && Otwor_;
@@ -57,7 +59,29 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   };
 }
 
-PrzebicieOkna::~PrzebicieOkna() = default;
+PrzebicieOkna::~PrzebicieOkna() {
+  w_.Okno.NaprezeniaPrzebicia = nullptr;
+}
+
+void PrzebicieOkna::RysujNaprezeniaPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc) {
+  Wyniki& w = w_;
+  if (!Formularz || FormularzZamkniety_) return;
+  const zelbet::DanePrzebicia& d = Stan.Dane;
+  for (TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) {
+    if (m.Rodzaj != kOdczytPrzebicia || m.Wezel < 1 || static_cast<std::size_t>(m.Wezel) > Stan.KonturKontrolny.size())
+      continue;
+    const zelbet::PunktKonturu& q = Stan.KonturKontrolny[static_cast<std::size_t>(m.Wezel - 1)];
+    if (!q.Odczyt) continue;
+    w.Rysunek.LinieEtykiety.clear();
+    DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 2, 6, 2, q.Tau) + " MPa");
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, PunktNaEkran(w, {d.X + q.x, d.Y + q.y, d.Z}), m, ui::clYellow);
+  }
+}
+
+void PrzebicieOkna::UsunOdczytyPrzebicia() {
+  UsunOdczytyRodzaju(w_, kOdczytPrzebicia);
+  for (zelbet::PunktKonturu& q : Stan.KonturKontrolny) q.Odczyt = false;
+}
 
 void PrzebicieOkna::Wybierz(ui::MenuItem& pozycja) {
   pozycja.SetChecked(true);
@@ -79,6 +103,7 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj) {
   Stan.ZapamietaneBx = bx;
   Stan.ZapamietaneBy = by;
   Stan.Rodzaj = rodzaj;
+  UsunOdczytyRodzaju(w, kOdczytPrzebicia);
   Wezel_ = Podpora_ = 0;
   Elementy_.clear();
   Edycja_ = EdycjaKonturu::Brak;
@@ -219,12 +244,14 @@ void PrzebicieOkna::PokazFormularz() {
     Formularz->PoKoncu = [this] { KoniecPrzebicia(); };
     Formularz->WyborPunktowKonturu = [this](EdycjaKonturu k) { ZacznijEdycjeKonturu(k); };
     Formularz->WyborOtworu = [this] { ZacznijOtwor(); };
+    Formularz->OdswiezRysunek = [this] { Okno.PaintBoxSzkicPaint(); };
     Formularz->NapisNaRysunku = [this](const std::string& t) {
       const TStanRysunku& r = w_.Rysunek;
       PokazKomunikatNaRysunku(w_, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku / 2, ui::clRed, t);
     };
     Formularz->NoweMiejsce = [this] {
       LewaKrawedz_ = Formularz->Left();
+      UsunOdczytyPrzebicia();
       PrzywrocWidok();
       WybierzMiejscePrzebicia(Stan.Rodzaj);
     };
@@ -239,6 +266,11 @@ void PrzebicieOkna::PokazFormularz() {
       }
       w_.BiezacyWariant = wariant;
       (void)ZmienWariant(w_);
+      // The layer in use follows the force of the variant: the dialog's
+      // reinforcement labels, lists and covers with it.
+      Formularz->Zbrojenie = Etykieta_;
+      Formularz->ZbrojenieMiejsca = Zm_;
+      Formularz->OtulinaNominalna = OtulinaNominalna_;
       return true;
     };
   }
@@ -308,6 +340,12 @@ void PrzebicieOkna::ZacznijEdycjeKonturu(EdycjaKonturu k) {
   Formularz->SetVisible(false);
   WyborWToku = true;
   Okno.ZacznijWyborOdczytu("Wybierz węzły konturu");
+  // A read-out offers to remove the punching read-outs already placed.
+  if (k == EdycjaKonturu::Odczyt) {
+    const auto& m = w.Rysunek.MiejscaOdczytu;
+    Okno.UsunStareOdc.SetVisible(
+        std::any_of(m.begin(), m.end(), [](const TMiejsceOdczytu& q) { return q.Rodzaj == kOdczytPrzebicia; }));
+  }
   Okno.SpeedButtonZakoncz.SetVisible(true);
   Okno.PaintBoxSzkicPaint();
   TStanRysunku& r = w.Rysunek;
@@ -383,6 +421,22 @@ void PrzebicieOkna::PrzesuwanieWezlow() {
       OpisTrybuWyboru(w_, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
       return;
     }
+  } else if (edycja == EdycjaKonturu::Odczyt) {
+    // Each point picked is labelled with its stress, one read-out place of
+    // the punching kind each.
+    std::vector<TMiejsceOdczytu>& miejsca = w_.Rysunek.MiejscaOdczytu;
+    for (int i : WybranePunkty_) {
+      k[static_cast<std::size_t>(i)].Odczyt = true;
+      const bool jest = std::any_of(miejsca.begin(), miejsca.end(), [i](const TMiejsceOdczytu& m) {
+        return m.Rodzaj == kOdczytPrzebicia && m.Wezel == i + 1;
+      });
+      if (jest) continue;
+      TMiejsceOdczytu m{};
+      m.Rodzaj = kOdczytPrzebicia;
+      m.Wezel = i + 1;
+      miejsca.push_back(m);
+    }
+    Okno.SpeedButtonRys.SetEnabled(true);
   } else {
     for (int i : WybranePunkty_) {
       k[static_cast<std::size_t>(i)].Aktywny = edycja == EdycjaKonturu::Dodaj;
@@ -489,6 +543,7 @@ void PrzebicieOkna::KoniecPrzebicia() {
   f.UstawDostepPrzyciskow(true);
   // The lists of the place go; the checked places and the size of the
   // next place stay.
+  UsunOdczytyPrzebicia();
   Elementy_.clear();
   Zbp_.clear();
   Stan.Sily = {};
@@ -603,11 +658,11 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   Wyniki& w = w_;
   zelbet::DanePrzebicia& d = Stan.Dane;
   Stan.Sily = {};
-  // Moving and field forces in the column's field are not added yet: a
-  // task with them stops here.
+  // Moving forces in the column's field are not added yet: a task with
+  // them stops here.
   std::vector<TSchematObciazen> war;
   if (w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war) != StanPliku::Ok) war.clear();
-  if (std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) { return s.SilyRuchome != 0 || s.SilyPolowe != 0; })) {
+  if (std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) { return s.SilyRuchome != 0; })) {
     Komunikat(w, "INFORMACJA", "W opracowaniu");
     return false;
   }
@@ -641,6 +696,12 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
     const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
     if (zelbet::WPoluSlupa(d, q[0], q[1])) wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
   }
+  // The field forces, at their own points.
+  std::vector<TSilaPola> spr;
+  if (w.Plik("SPR", sizeof(TSilaPola)).Istnieje() && !CzytajPlik(w, w.Plik("SPR", sizeof(TSilaPola)), spr)) return false;
+  for (const TSilaPola& s : spr)
+    if (s.Schemat >= 1 && s.Schemat <= V && zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1]))
+      wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
   auto trojka = [&](std::int32_t v) -> std::array<double, 3> {
     const TWynikReakcji* r = reakcja(v);
     if (!r) return {0, 0, 0};

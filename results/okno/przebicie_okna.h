@@ -54,6 +54,8 @@ struct PrzebicieOkna {
   // take part again ("Dodaj") or no longer ("Usuń"), and the dialog comes
   // back with the check of the changed contour.
   void PrzesuwanieWezlow();
+  // The stress labels of the contour points read out ("Odczyt").
+  void RysujNaprezeniaPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc);
 
  private:
   // Ticks the kind chosen and arms its pick (a column support), or says
@@ -70,6 +72,8 @@ struct PrzebicieOkna {
   // "Koniec": the main window as before the check, the place's lists
   // cleared; the dialog is made anew for the next place.
   void KoniecPrzebicia();
+  // The read-outs of the contour's stresses go, with their points' flags.
+  void UsunOdczytyPrzebicia();
   // The plate thicknesses of the task, one per thickness group [m].
   std::vector<double> GrubosciZadania();
   bool FormularzZamkniety_ = false;
