@@ -86,13 +86,12 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
     ButtonOtwory.SetEnabled(false);
     WyborOtworu();
   };
-  // Moving points needs the shifting pad and reading them the stress
-  // read-out of the contour: not in the program.
-  for (ui::Button* b : {&ButtonPrzesun, &ButtonOdczyt})
-    b->OnClick = [this](ui::Component*) {
-      Komunikat(w_, "INFORMACJA", "W opracowaniu");
-      ButtonKoniec.SetFocus();
-    };
+  ButtonPrzesun.OnClick = [this](ui::Component*) {
+    if (WyborPunktowKonturu) WyborPunktowKonturu(EdycjaKonturu::Przesun);
+  };
+  ButtonOdczyt.OnClick = [this](ui::Component*) {
+    if (WyborPunktowKonturu) WyborPunktowKonturu(EdycjaKonturu::Odczyt);
+  };
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   LabelGrub.SetCaption("Kontur przez różne grubości");
@@ -515,6 +514,9 @@ void TFormPrzebicie::ZmianaWariantu(std::int32_t wariant) {
   }
   Wypelnione_ = false;
   PokazWarianty();
+  WypelnijSredniceX(ComboBoxFiX, StalPretow[0], p_.Dane.iX);
+  WypelnijSredniceX(ComboBoxFiY, StalPretow[1], p_.Dane.iY);
+  PokazZbrojenie();
   Wypelnione_ = true;
   Przelicz();
 }
@@ -725,6 +727,7 @@ void TFormPrzebicie::PokazWynik() {
   ButtonStrzemiona.SetEnabled(strzemiona);
   ButtonLista.SetEnabled(!strzemiona);
   ButtonWybor.SetEnabled(!strzemiona);
+  if (OdswiezRysunek && Visible()) OdswiezRysunek();
 }
 
 }  // namespace qd6::wyniki

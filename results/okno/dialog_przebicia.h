@@ -27,7 +27,7 @@ namespace qd6::wyniki {
 struct Wyniki;
 
 // What a pick of contour points in the picture does when it ends.
-enum class EdycjaKonturu { Brak, Dodaj, Usun };
+enum class EdycjaKonturu { Brak, Dodaj, Usun, Przesun, Odczyt };
 
 class TFormPrzebicie : public ui::Form {
  public:
@@ -129,6 +129,8 @@ class TFormPrzebicie : public ui::Form {
   std::function<void()> WyborOtworu;
   // Writes a warning in red in the middle of the main window's picture.
   std::function<void(const std::string&)> NapisNaRysunku;
+  // Repaints the main window's picture after a check.
+  std::function<void()> OdswiezRysunek;
   // Starts the pick of contour points in the picture.
   std::function<void(EdycjaKonturu)> WyborPunktowKonturu;
   // Shows the dialog again after a pick of contour points, which has

@@ -22,9 +22,13 @@
 #include "results/pliki_wynikow.h"
 #include "results/reakcje.h"
 #include "results/okno/dialog_przebicia.h"
+#include "results/okno/dialog_przebicia_przesun.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/fragmenty.h"
 #include "results/widok.h"
 #include "results/wyniki.h"
 
@@ -39,6 +43,7 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   // "Zakończ" ends a pick of contour points: the pick goes as any pick,
   // then the points picked change and the dialog comes back.
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  w_.Okno.NaprezeniaPrzebicia = [this](ui::Canvas& c, int s, int h) { RysujNaprezeniaPrzebicia(c, s, h); };
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     const bool kontur = WyborWToku && Edycja_ != EdycjaKonturu::Brak;
     const bool otwor = WyborWToku && Otwor_;
@@ -54,7 +59,29 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   };
 }
 
-PrzebicieOkna::~PrzebicieOkna() = default;
+PrzebicieOkna::~PrzebicieOkna() {
+  w_.Okno.NaprezeniaPrzebicia = nullptr;
+}
+
+void PrzebicieOkna::RysujNaprezeniaPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc) {
+  Wyniki& w = w_;
+  if (!Formularz || FormularzZamkniety_) return;
+  const zelbet::DanePrzebicia& d = Stan.Dane;
+  for (TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) {
+    if (m.Rodzaj != kOdczytPrzebicia || m.Wezel < 1 || static_cast<std::size_t>(m.Wezel) > Stan.KonturKontrolny.size())
+      continue;
+    const zelbet::PunktKonturu& q = Stan.KonturKontrolny[static_cast<std::size_t>(m.Wezel - 1)];
+    if (!q.Odczyt) continue;
+    w.Rysunek.LinieEtykiety.clear();
+    DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 2, 6, 2, q.Tau) + " MPa");
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, PunktNaEkran(w, {d.X + q.x, d.Y + q.y, d.Z}), m, ui::clYellow);
+  }
+}
+
+void PrzebicieOkna::UsunOdczytyPrzebicia() {
+  UsunOdczytyRodzaju(w_, kOdczytPrzebicia);
+  for (zelbet::PunktKonturu& q : Stan.KonturKontrolny) q.Odczyt = false;
+}
 
 void PrzebicieOkna::Wybierz(ui::MenuItem& pozycja) {
   pozycja.SetChecked(true);
@@ -76,6 +103,7 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj) {
   Stan.ZapamietaneBx = bx;
   Stan.ZapamietaneBy = by;
   Stan.Rodzaj = rodzaj;
+  UsunOdczytyRodzaju(w, kOdczytPrzebicia);
   Wezel_ = Podpora_ = 0;
   Elementy_.clear();
   Edycja_ = EdycjaKonturu::Brak;
@@ -216,12 +244,15 @@ void PrzebicieOkna::PokazFormularz() {
     Formularz->PoKoncu = [this] { KoniecPrzebicia(); };
     Formularz->WyborPunktowKonturu = [this](EdycjaKonturu k) { ZacznijEdycjeKonturu(k); };
     Formularz->WyborOtworu = [this] { ZacznijOtwor(); };
+    Formularz->OdswiezRysunek = [this] { Okno.PaintBoxSzkicPaint(); };
     Formularz->NapisNaRysunku = [this](const std::string& t) {
       const TStanRysunku& r = w_.Rysunek;
       PokazKomunikatNaRysunku(w_, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku / 2, ui::clRed, t);
     };
     Formularz->NoweMiejsce = [this] {
       LewaKrawedz_ = Formularz->Left();
+      UsunOdczytyPrzebicia();
+      PrzywrocWidok();
       WybierzMiejscePrzebicia(Stan.Rodzaj);
     };
     // Another variant or the envelope: the shown variant follows it.
@@ -235,6 +266,11 @@ void PrzebicieOkna::PokazFormularz() {
       }
       w_.BiezacyWariant = wariant;
       (void)ZmienWariant(w_);
+      // The layer in use follows the force of the variant: the dialog's
+      // reinforcement labels, lists and covers with it.
+      Formularz->Zbrojenie = Etykieta_;
+      Formularz->ZbrojenieMiejsca = Zm_;
+      Formularz->OtulinaNominalna = OtulinaNominalna_;
       return true;
     };
   }
@@ -272,6 +308,21 @@ void PrzebicieOkna::PokazFormularz() {
   // when the previous place was started is kept.
   const int lewa = LewaKrawedz_ >= 0 ? LewaKrawedz_ : Okno.Width() - f.Width() - 2;
   f.SetBounds(lewa, Okno.Height() / 2 - f.Height() / 2, f.Width(), f.Height());
+  // The view of the pick is kept for "Wybór" and "Koniec"; the place is
+  // seen from above (a shell's view turned back to the global axes).
+  ZapamietajWidok();
+  {
+    TNaglowekZadania& h = w.NaglowekZadania;
+    bool rzut = h.RzutPlaski != 3 || h.RzutAksonometryczny != 0;
+    h.RzutPlaski = 3;
+    h.RzutAksonometryczny = 0;
+    if (w.TypModelu() == TypModeluZadania::Powloka) {
+      constexpr double I[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+      rzut = rzut || !std::equal(std::begin(I), std::end(I), std::begin(h.MacierzWidoku));
+      std::copy(std::begin(I), std::end(I), std::begin(h.MacierzWidoku));
+    }
+    if (rzut) (void)PoliczSkaleRysunku(w);
+  }
   // The place in the middle of the picture, 3,2 m across its width.
   const zelbet::DanePrzebicia& d = Stan.Dane;
   const ui::TPoint e = PunktNaEkran(w, {d.X, d.Y, d.Z});
@@ -289,6 +340,12 @@ void PrzebicieOkna::ZacznijEdycjeKonturu(EdycjaKonturu k) {
   Formularz->SetVisible(false);
   WyborWToku = true;
   Okno.ZacznijWyborOdczytu("Wybierz węzły konturu");
+  // A read-out offers to remove the punching read-outs already placed.
+  if (k == EdycjaKonturu::Odczyt) {
+    const auto& m = w.Rysunek.MiejscaOdczytu;
+    Okno.UsunStareOdc.SetVisible(
+        std::any_of(m.begin(), m.end(), [](const TMiejsceOdczytu& q) { return q.Rodzaj == kOdczytPrzebicia; }));
+  }
   Okno.SpeedButtonZakoncz.SetVisible(true);
   Okno.PaintBoxSzkicPaint();
   TStanRysunku& r = w.Rysunek;
@@ -337,14 +394,57 @@ void PrzebicieOkna::DodajPunktOtworu(int x, int y) {
 }
 
 void PrzebicieOkna::PrzesuwanieWezlow() {
-  const bool dodaj = Edycja_ == EdycjaKonturu::Dodaj;
+  auto& k = Stan.KonturKontrolny;
+  const EdycjaKonturu edycja = Edycja_;
+  if (edycja == EdycjaKonturu::Przesun) {
+    // Nothing picked: no pad, nothing recomputed, the dialog as it was.
+    if (WybranePunkty_.empty()) {
+      Edycja_ = EdycjaKonturu::Brak;
+      WyborWToku = false;
+      Okno.SpeedButtonZakoncz.SetVisible(false);
+      Okno.UstawDostepPrzyciskow(true);
+      Okno.PaintBoxSzkicPaint();
+      if (Formularz) {
+        Formularz->SetVisible(true);
+        Formularz->ButtonKoniec.SetFocus();
+      }
+      return;
+    }
+    for (int i : WybranePunkty_) k[static_cast<std::size_t>(i)].Zaznaczony = true;
+    // "Wybor" of the pad: the pick goes on for more points.
+    if (PadPrzesuwania()) {
+      WyborWToku = true;
+      Okno.ZacznijWyborOdczytu("Wybierz węzły konturu");
+      Okno.SpeedButtonZakoncz.SetVisible(true);
+      Okno.PaintBoxSzkicPaint();
+      TStanRysunku& r = w_.Rysunek;
+      OpisTrybuWyboru(w_, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+      return;
+    }
+  } else if (edycja == EdycjaKonturu::Odczyt) {
+    // Each point picked is labelled with its stress, one read-out place of
+    // the punching kind each.
+    std::vector<TMiejsceOdczytu>& miejsca = w_.Rysunek.MiejscaOdczytu;
+    for (int i : WybranePunkty_) {
+      k[static_cast<std::size_t>(i)].Odczyt = true;
+      const bool jest = std::any_of(miejsca.begin(), miejsca.end(), [i](const TMiejsceOdczytu& m) {
+        return m.Rodzaj == kOdczytPrzebicia && m.Wezel == i + 1;
+      });
+      if (jest) continue;
+      TMiejsceOdczytu m{};
+      m.Rodzaj = kOdczytPrzebicia;
+      m.Wezel = i + 1;
+      miejsca.push_back(m);
+    }
+    Okno.SpeedButtonRys.SetEnabled(true);
+  } else {
+    for (int i : WybranePunkty_) {
+      k[static_cast<std::size_t>(i)].Aktywny = edycja == EdycjaKonturu::Dodaj;
+      k[static_cast<std::size_t>(i)].Zaznaczony = false;
+    }
+  }
   Edycja_ = EdycjaKonturu::Brak;
   WyborWToku = false;
-  auto& k = Stan.KonturKontrolny;
-  for (int i : WybranePunkty_) {
-    k[static_cast<std::size_t>(i)].Aktywny = dodaj;
-    k[static_cast<std::size_t>(i)].Zaznaczony = false;
-  }
   WybranePunkty_.clear();
   TStanRysunku& r = w_.Rysunek;
   r.WyborWToku = false;
@@ -361,17 +461,89 @@ void PrzebicieOkna::PrzesuwanieWezlow() {
   if (Formularz) Formularz->PokazOkno();
 }
 
+bool PrzebicieOkna::PadPrzesuwania() {
+  TFormPrzesunW pad(w_, Stan.KonturKontrolny, WybranePunkty_, KrokPrzesuwania_, [this] { Okno.PaintBoxSzkicPaint(); });
+  // Turned columns: the pad says the node system is meant.
+  if (Stan.Dane.Alfa != 0) pad.SetCaption("W układzie węzłowym");
+  (void)PokazDialogWMiejscu(w_, pad);
+  return pad.KolejneWezly;
+}
+
+void PrzebicieOkna::ZapamietajWidok() {
+  const TStanRysunku& r = w_.Rysunek;
+  const TNaglowekZadania& h = w_.NaglowekZadania;
+  WidokPrzebicia& v = Widok_;
+  v.Skala = r.SkalaRysunku;
+  v.Powiekszenie = r.Powiekszenie;
+  v.PrzesuniecieX = r.PrzesuniecieX;
+  v.PrzesuniecieY = r.PrzesuniecieY;
+  v.MinRzutuX = r.MinRzutuX;
+  v.MinRzutuY = r.MinRzutuY;
+  v.ZakresX = r.ZakresX;
+  v.ZakresY = r.ZakresY;
+  v.SrodekWidokuX = r.SrodekWidokuX;
+  v.SrodekWidokuY = r.SrodekWidokuY;
+  v.OstatniSrodekX = r.OstatniSrodekX;
+  v.OstatniSrodekY = r.OstatniSrodekY;
+  v.OstatniSrodekPx = r.OstatniSrodekPx;
+  v.OstatniSrodekPy = r.OstatniSrodekPy;
+  v.RzutPlaski = h.RzutPlaski;
+  v.RzutAksonometryczny = h.RzutAksonometryczny;
+  std::copy(std::begin(h.MacierzWidoku), std::end(h.MacierzWidoku), v.Macierz.begin());
+  WidokZapisany_ = true;
+}
+
+void PrzebicieOkna::PrzywrocWidok() {
+  if (!WidokZapisany_) return;
+  TStanRysunku& r = w_.Rysunek;
+  TNaglowekZadania& h = w_.NaglowekZadania;
+  const WidokPrzebicia& v = Widok_;
+  const bool rzut = h.RzutPlaski != v.RzutPlaski || h.RzutAksonometryczny != v.RzutAksonometryczny ||
+                    !std::equal(v.Macierz.begin(), v.Macierz.end(), std::begin(h.MacierzWidoku));
+  h.RzutPlaski = v.RzutPlaski;
+  h.RzutAksonometryczny = v.RzutAksonometryczny;
+  std::copy(v.Macierz.begin(), v.Macierz.end(), std::begin(h.MacierzWidoku));
+  // Another projection: the projected points of the old one first.
+  if (rzut) (void)PoliczSkaleRysunku(w_);
+  r.SkalaRysunku = v.Skala;
+  r.Powiekszenie = v.Powiekszenie;
+  r.PrzesuniecieX = v.PrzesuniecieX;
+  r.PrzesuniecieY = v.PrzesuniecieY;
+  r.MinRzutuX = v.MinRzutuX;
+  r.MinRzutuY = v.MinRzutuY;
+  r.ZakresX = v.ZakresX;
+  r.ZakresY = v.ZakresY;
+  r.SrodekWidokuX = v.SrodekWidokuX;
+  r.SrodekWidokuY = v.SrodekWidokuY;
+  r.OstatniSrodekX = v.OstatniSrodekX;
+  r.OstatniSrodekY = v.OstatniSrodekY;
+  r.OstatniSrodekPx = v.OstatniSrodekPx;
+  r.OstatniSrodekPy = v.OstatniSrodekPy;
+}
+
 void PrzebicieOkna::KoniecPrzebicia() {
   TFormWyniki& f = Okno;
-  // The main window as it was before the check: the result buttons, the
-  // punching button blue, no pick.
+  // The main window as it was before the check: the view of the pick, the
+  // whole model at 1:1 when only the plane elements were shown, the
+  // column outlines off, the result buttons, the punching button blue, no
+  // pick.
   WyborWToku = false;
   w_.Rysunek.WyborWToku = false;
+  PrzywrocWidok();
+  WidokZapisany_ = false;
+  f.SpeedButtonFragment.SetCaption("Fragment");
+  if (w_.Rysunek.StanFragmentu == static_cast<std::uint8_t>(RodzajFragmentu::TylkoPlaskie)) {
+    PokazCalyModel(w_);
+    PowiekszenieJedenDoJeden(w_);
+  }
+  f.PokazSlupy.SetChecked(false);
+  w_.Rysunek.Pokaz.PokazSlupy = false;
   f.SpeedButtonZakoncz.SetVisible(false);
   f.SpeedButtonSlup.GetFont().Color = ui::clBlue;
   f.UstawDostepPrzyciskow(true);
   // The lists of the place go; the checked places and the size of the
   // next place stay.
+  UsunOdczytyPrzebicia();
   Elementy_.clear();
   Zbp_.clear();
   Stan.Sily = {};
@@ -486,11 +658,11 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   Wyniki& w = w_;
   zelbet::DanePrzebicia& d = Stan.Dane;
   Stan.Sily = {};
-  // Moving and field forces in the column's field are not added yet: a
-  // task with them stops here.
+  // Moving forces in the column's field are not added yet: a task with
+  // them stops here.
   std::vector<TSchematObciazen> war;
   if (w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war) != StanPliku::Ok) war.clear();
-  if (std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) { return s.SilyRuchome != 0 || s.SilyPolowe != 0; })) {
+  if (std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) { return s.SilyRuchome != 0; })) {
     Komunikat(w, "INFORMACJA", "W opracowaniu");
     return false;
   }
@@ -524,6 +696,12 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
     const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
     if (zelbet::WPoluSlupa(d, q[0], q[1])) wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
   }
+  // The field forces, at their own points.
+  std::vector<TSilaPola> spr;
+  if (w.Plik("SPR", sizeof(TSilaPola)).Istnieje() && !CzytajPlik(w, w.Plik("SPR", sizeof(TSilaPola)), spr)) return false;
+  for (const TSilaPola& s : spr)
+    if (s.Schemat >= 1 && s.Schemat <= V && zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1]))
+      wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
   auto trojka = [&](std::int32_t v) -> std::array<double, 3> {
     const TWynikReakcji* r = reakcja(v);
     if (!r) return {0, 0, 0};

@@ -54,6 +54,8 @@ struct PrzebicieOkna {
   // take part again ("Dodaj") or no longer ("Usuń"), and the dialog comes
   // back with the check of the changed contour.
   void PrzesuwanieWezlow();
+  // The stress labels of the contour points read out ("Odczyt").
+  void RysujNaprezeniaPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc);
 
  private:
   // Ticks the kind chosen and arms its pick (a column support), or says
@@ -70,9 +72,31 @@ struct PrzebicieOkna {
   // "Koniec": the main window as before the check, the place's lists
   // cleared; the dialog is made anew for the next place.
   void KoniecPrzebicia();
+  // The read-outs of the contour's stresses go, with their points' flags.
+  void UsunOdczytyPrzebicia();
   // The plate thicknesses of the task, one per thickness group [m].
   std::vector<double> GrubosciZadania();
   bool FormularzZamkniety_ = false;
+  // The view as it was when the place was picked: the dialog's zoom round
+  // the place is undone by "Wybór" and "Koniec".
+  struct WidokPrzebicia {
+    double Skala = 0, Powiekszenie = 1;
+    std::int32_t PrzesuniecieX = 0, PrzesuniecieY = 0;
+    double MinRzutuX = 0, MinRzutuY = 0, ZakresX = 0, ZakresY = 0;
+    double SrodekWidokuX = 0, SrodekWidokuY = 0, OstatniSrodekX = 0, OstatniSrodekY = 0;
+    std::int32_t OstatniSrodekPx = 0, OstatniSrodekPy = 0;
+    std::uint8_t RzutPlaski = 0, RzutAksonometryczny = 0;
+    std::array<double, 9> Macierz{};
+  };
+  WidokPrzebicia Widok_;
+  bool WidokZapisany_ = false;
+  void ZapamietajWidok();
+  void PrzywrocWidok();
+  // The step of the shifting pad, kept for the run (0 the first item).
+  int KrokPrzesuwania_ = 0;
+  // Opens the shifting pad for the points picked; false when it ended the
+  // pick ("Koniec"), true when "Wybór" asked for more points.
+  bool PadPrzesuwania();
   // The column's size comes from its support type.
   bool DaneSlupa_ = false;
   // The turn of the column at a node about Z [°], from the node's system.
