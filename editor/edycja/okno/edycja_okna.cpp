@@ -697,7 +697,7 @@ void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<
   e_.Edycja.Polecenie = PolecenieEdycji::WyborPretowDlaPolecenia;
 }
 
-void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk, std::function<void()> wykonaj) {
+void EdycjaOkna::RozpocznijWyborPlaskich(const std::string& prompt, std::function<void()> wykonaj) {
   // Only the shown elements can be picked, by their centres; the offer is
   // renewed after every pick, which may have made elements.
   auto oferta = [this] { OfertaPlaskich(e_); };
@@ -709,6 +709,10 @@ void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk,
   s.WyborPretow = false;
   s.WyborPlaskich = true;
   oferta();
+}
+
+void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk, std::function<void()> wykonaj) {
+  RozpocznijWyborPlaskich(prompt, std::move(wykonaj));
   OdcinekWybor.SetVisible(true);
   LukWybor.SetVisible(true);
   UstawNarzedzie(e_, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
