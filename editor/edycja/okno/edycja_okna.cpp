@@ -889,6 +889,14 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     OdswiezPunktyEkranu(e);
     okno_.Przerysuj();
   }
+  if (n == 0 && s.Narzedzie == NarzedzieWyboru::Lamana && s.Lamana == RodzajLamanej::ElementPlaski &&
+      !e.Widok.PokazCAD && e.TypModelu() == TypModeluZadania::Powloka && e.Naglowek().RzutPlaski == 0) {
+    // A corner of a plane element beside every node of a shell seen in
+    // space lies in no plane: the user projects the model first.
+    KomunikatEdytora(e_, "UWAGA", "Rzuć model/fragment na jedną z głównych płaszczyzn", "");
+    okno_.SpeedButtonZakoncz.Click();
+    return;
+  }
   if (n == 0) {
     if (s.Polecenie != PolecenieEdycji::DodajPrety) return;
     if (e.LiczbaWezlow() >= 4 &&
