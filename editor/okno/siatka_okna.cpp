@@ -150,7 +150,7 @@ void SiatkaOkna::PodlaczPodzialy() {
         false, true);
   };
   ObrotUkladuPlyty.OnClick = [this](ui::Component*) {
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptObrotu, [this] {
+    okno_.EdycjaGeometrii->RozpocznijWyborPlaskich(kPromptObrotu, [this] {
       const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e_);
       // Each turn is shown before the user is asked for another.
       if (!elementy.empty() && ObrocUklad(e_, elementy, [this] { okno_.Przerysuj(); }) > 0) ZapiszElementy(e_, true);

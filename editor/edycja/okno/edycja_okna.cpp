@@ -698,7 +698,7 @@ void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<
   e_.Edycja.Polecenie = PolecenieEdycji::WyborPretowDlaPolecenia;
 }
 
-void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk, std::function<void()> wykonaj) {
+void EdycjaOkna::RozpocznijWyborPlaskich(const std::string& prompt, std::function<void()> wykonaj) {
   // Only the shown elements can be picked, by their centres; the offer is
   // renewed after every pick, which may have made elements.
   auto oferta = [this] { OfertaPlaskich(e_); };
@@ -710,6 +710,10 @@ void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk,
   s.WyborPretow = false;
   s.WyborPlaskich = true;
   oferta();
+}
+
+void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk, std::function<void()> wykonaj) {
+  RozpocznijWyborPlaskich(prompt, std::move(wykonaj));
   OdcinekWybor.SetVisible(true);
   LukWybor.SetVisible(true);
   UstawNarzedzie(e_, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
@@ -885,6 +889,14 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     n = WezelWPunkcie(e, p);
     OdswiezPunktyEkranu(e);
     okno_.Przerysuj();
+  }
+  if (n == 0 && s.Narzedzie == NarzedzieWyboru::Lamana && s.Lamana == RodzajLamanej::ElementPlaski &&
+      !e.Widok.PokazCAD && e.TypModelu() == TypModeluZadania::Powloka && e.Naglowek().RzutPlaski == 0) {
+    // A corner of a plane element beside every node of a shell seen in
+    // space lies in no plane: the user projects the model first.
+    KomunikatEdytora(e_, "UWAGA", "Rzuć model/fragment na jedną z głównych płaszczyzn", "");
+    okno_.SpeedButtonZakoncz.Click();
+    return;
   }
   if (n == 0) {
     if (s.Polecenie != PolecenieEdycji::DodajPrety) return;

@@ -454,6 +454,47 @@ TEST_F(ScianaILuk, ElementAddedOnPickedNodesAndDividedAlongItsDiagonal) {
   EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 8, 1e-12);
 }
 
+// "Dodaj płaski" beside every node: a plate (seen on its plane) ignores
+// the click and the next three nodes clicked, closed by the right button,
+// make the triangle 2-6-5; a shell seen in space says "Rzuć model/fragment
+// na jedną z głównych płaszczyzn" and the command ends, so the same clicks
+// make nothing.
+TEST_F(ScianaILuk, PlaneElementCornerBesideTheNodesOfAShellInSpaceEndsTheCommand) {
+  const std::vector<TWezel> w{W3(0, 0, 0), W3(1, 0, 0), W3(2, 0, 0), W3(0, 1, 0), W3(1, 1, 0), W3(2, 1, 0)};
+  const struct {
+    std::uint8_t typ;
+    bool komunikat;
+    std::size_t elementy;
+  } przypadki[] = {{9, false, 3}, {10, true, 2}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.typ));
+    ASSERT_NO_FATAL_FAILURE(ZadanieTypu(p.typ, w, {Czworokat(1, 2, 5, 4), Czworokat(2, 3, 6, 0)}));
+    const std::vector<ui::TPoint> px = Piksele();
+    ASSERT_EQ(px.size(), 6u);
+    // The centre of the triangle 2-6-5, no node there.
+    const ui::TPoint pusto{(px[1].X + px[5].X + px[4].X) / 3, (px[1].Y + px[5].Y + px[4].Y) / 3};
+    std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                    "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\nclick TFormDane.dodajPlaski\n" +
+                    Klik(pusto);
+    if (p.komunikat) s += "answer \"Rzuć model/fragment na jedną z głównych płaszczyzn\" OK\n";
+    for (int n : {1, 5, 4}) s += Klik(px[n]);
+    s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(px[4].X) + " " + std::to_string(px[4].Y) + " right\n";
+    // The running command ends by "Zakończ".
+    if (!p.komunikat) s += "click TFormDane.SpeedButtonZakoncz\n";
+    const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+    ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+    EXPECT_EQ(wynik.Niewykonane, "");
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    std::erase_if(el_, [](const TElementPlaski& e) { return e.Wezly[0] <= 0; });
+    ASSERT_EQ(el_.size(), p.elementy);
+    if (p.elementy == 3) {
+      std::vector<std::int32_t> rogi(el_[2].Wezly, el_[2].Wezly + 4);
+      std::sort(rogi.begin(), rogi.end());
+      EXPECT_EQ(rogi, (std::vector<std::int32_t>{0, 2, 5, 6}));
+    }
+  }
+}
+
 // The side of shell elements. Turning over: a quadrilateral (1,2,3,4)
 // becomes (4,3,2,1) and back; one marked in its flag byte keeps its first
 // corner, (1,4,3,2); a triangle (1,2,3) becomes (2,1,3); a five-node element
