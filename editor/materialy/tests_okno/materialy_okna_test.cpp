@@ -336,6 +336,28 @@ TEST_F(MaterialyOkna, ListedMaterialIsMarkedOnTheSketch) {
   EXPECT_TRUE(widoki[1].polowa);
 }
 
+// "Edytuj materiał" of a task of two materials rewrites the one chosen in
+// place and offers neither adding nor replacing: the steel (2) edited to the
+// PN-B code becomes "Stal" of E = 205 GPa (PN-90/B-03200), the concrete and
+// the count of two stay.
+TEST_F(MaterialyOkna, EditedMaterialOfTwoIsRewrittenInPlace) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) + kStalNaBelke + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  const std::string edycja = "set TFormDane.SpeedButtonMenu 1\n"
+                             "click TFormDane.SpeedButtonMater\n"
+                             "click TFormDane.EdytujMat2\n";
+  for (const char* opcja : {"RadioButtonStary", "RadioButtonNowy"}) {
+    EXPECT_NE(Uruchom(edycja + "set TFormStal." + opcja + " 1\n"), 0);
+    EXPECT_NE(wynik_.Bledy.find(std::string(opcja) + " nie jest widoczna"), std::string::npos) << wynik_.Bledy;
+  }
+  ASSERT_EQ(Uruchom(edycja + "set TFormStal.RadioButtonB 1\nclick TFormStal.ButtonOK\n"), 0) << wynik_.Bledy;
+  const std::vector<TMaterial> m = Materialy();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C30/37");
+  EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal");
+  EXPECT_EQ(m[1].E, 205000);
+  OczekujMaterialowPretow({1, 2, 1});
+}
+
 // A PN-B steel confirmed: the next steel dialog keeps "PN-EN" checked with
 // the form's own texts, the thermal coefficient's "0,000012 1/" among them
 // (not the PN-EN values applied, whose unit ends in "°C").
