@@ -814,7 +814,13 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     // Materials: every element by its material, or the material being given.
     if (s.PokazMat) PokazMaterialy(e, c, szerokosc, wysokosc);
     if (s.PokazGrubosci) PokazGrubosci(e, c, szerokosc, wysokosc);
-    if (e.Materialy.Zadawanie) RysujMaterialy(e, c, szerokosc, e.Materialy.Numer);
+    // The material being given, listed or read out, of a task with several.
+    {
+      const StanMaterialow& m = e.Materialy;
+      if ((m.Zadawanie || ((m.Podglad || m.Odczyt) && !m.ZBazy)) && m.Numer >= 1 && m.Numer <= e.LiczbaMaterialow &&
+          e.LiczbaMaterialow > 1)
+        RysujMaterialy(e, c, szerokosc, m.Numer);
+    }
     if (e.Materialy.RysujPunktyMaterialuPowloki) RysujPunktyMaterialuPowloki(e, c);
     RysujPrzekrojeNaSzkicu(e, c);
     if (s.PokazBrzegi) RysujBrzegi(e, c, szerokosc, wysokosc);

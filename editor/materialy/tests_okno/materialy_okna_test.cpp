@@ -288,6 +288,76 @@ TEST_F(MaterialyOkna, ListShowsEachMaterialAndWarnsOfMixedCodes) {
   EXPECT_EQ(Bajty("MAT"), mat);
 }
 
+// While the list shows a material, the sketch marks its elements: the
+// portal's beam carries the steel (2) as its first material and the
+// concrete (1) as its second. "Drugie elementy" lists by the second
+// materials: the concrete is drawn on all three bars (a bar whose first or
+// second material it is), the steel on the beam alone, each time with the
+// half named at the top right.
+TEST_F(MaterialyOkna, ListedMaterialIsMarkedOnTheSketch) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) + kStalNaBelke + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  std::vector<TPret> p = Prety();
+  ASSERT_EQ(p.size(), 3u);
+  p[1].Material2 = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(p), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  struct Widok {
+    std::string dialog;
+    int fioletowe;
+    bool polowa;
+  };
+  std::vector<Widok> widoki;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    const Edytor& e = StanEdytora();
+    ui::RecordingCanvas c(e.Widok.SzerokoscSzkicu, e.Widok.WysokoscSzkicu);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, e.Widok.SzerokoscSzkicu, e.Widok.WysokoscSzkicu);
+    int fioletowe = 0;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      fioletowe += o->Pen.Color == ui::clPurple && o->Pen.Width == 4;
+    widoki.push_back({f.Name(), fioletowe, c.FindText("Drugie elementy") != nullptr});
+    f.SetModalResult(ui::mrOk);
+  };
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonMater.Click();
+    ASSERT_TRUE(f.Materialy->ListaMat2.Visible());
+    f.Materialy->ListaDrugie.Click();
+  }
+  ui::App().ModalHandler = nullptr;
+  ASSERT_GE(widoki.size(), 2u);
+  EXPECT_EQ(widoki[0].dialog, "TFormBeton");
+  EXPECT_EQ(widoki[0].fioletowe, 3);
+  EXPECT_TRUE(widoki[0].polowa);
+  EXPECT_EQ(widoki[1].dialog, "TFormStal");
+  EXPECT_EQ(widoki[1].fioletowe, 1);
+  EXPECT_TRUE(widoki[1].polowa);
+}
+
+// "Edytuj materiał" of a task of two materials rewrites the one chosen in
+// place and offers neither adding nor replacing: the steel (2) edited to the
+// PN-B code becomes "Stal" of E = 205 GPa (PN-90/B-03200), the concrete and
+// the count of two stay.
+TEST_F(MaterialyOkna, EditedMaterialOfTwoIsRewrittenInPlace) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) + kStalNaBelke + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  const std::string edycja = "set TFormDane.SpeedButtonMenu 1\n"
+                             "click TFormDane.SpeedButtonMater\n"
+                             "click TFormDane.EdytujMat2\n";
+  for (const char* opcja : {"RadioButtonStary", "RadioButtonNowy"}) {
+    EXPECT_NE(Uruchom(edycja + "set TFormStal." + opcja + " 1\n"), 0);
+    EXPECT_NE(wynik_.Bledy.find(std::string(opcja) + " nie jest widoczna"), std::string::npos) << wynik_.Bledy;
+  }
+  ASSERT_EQ(Uruchom(edycja + "set TFormStal.RadioButtonB 1\nclick TFormStal.ButtonOK\n"), 0) << wynik_.Bledy;
+  const std::vector<TMaterial> m = Materialy();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C30/37");
+  EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal");
+  EXPECT_EQ(m[1].E, 205000);
+  OczekujMaterialowPretow({1, 2, 1});
+}
+
 // A PN-B steel confirmed: the next steel dialog keeps "PN-EN" checked with
 // the form's own texts, the thermal coefficient's "0,000012 1/" among them
 // (not the PN-EN values applied, whose unit ends in "°C").

@@ -763,7 +763,13 @@ void PrzekrojeOkna::PokazPrzekroje(Edytor& e) {
   }
   PokazPrz.SetChecked(true);
   okno_.KoniecTrybuEdycji(false, false);
-  PokazWybrane(e);
+  // A fragment of one section shows that section's parameters at once.
+  if (const std::int32_t jedyny = okno_.Fragmenty ? okno_.Fragmenty->JedynyPrzekroj() : 0; jedyny > 0) {
+    okno_.Przerysuj();
+    ParametryPrzekroju(e, jedyny);
+  } else {
+    PokazWybrane(e);
+  }
   // The edit state ends whatever was shown.
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
