@@ -117,7 +117,8 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
   if (bezListyMaterialow_) BezNowegoMaterialu_ = true;
   UlozMaterialIGrubosc(e_, *this, GroupBoxMatGr, LabelMat, LabelGr, ComboBoxMat, ComboBoxGr, ButtonOK,
                        SpeedButtonAnuluj, yPrzyciskow);
-  // Only the quadrilateral takes a typed thickness; the others choose one.
+  // The quadrilateral takes a typed thickness, the triangle, parallelogram,
+  // sector and arch choose one (the disc and the cone type theirs too).
   ComboBoxGr.Style = CzworokatObszaru_ ? ui::csDropDown : ui::csDropDownList;
   if (!BezNowegoMaterialu_) {
     ComboBoxMat.Items().Add("Nowy");

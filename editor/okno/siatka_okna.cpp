@@ -265,6 +265,8 @@ void SiatkaOkna::PodlaczStronyIElementy() {
     e_.Edycja.Lamana = RodzajLamanej::ElementPlaski;
     e_.Edycja.WezelDoWyboru.assign(std::max(e_.LiczbaWezlow(), 0), 1);
     if (g.LamanaWybor.OnClick) g.LamanaWybor.OnClick(&g.LamanaWybor);
+    // The pick tolerance may be set while the corners are picked.
+    g.OdchylkaWybor.SetVisible(true);
   };
 }
 

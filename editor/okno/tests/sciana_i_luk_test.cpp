@@ -495,6 +495,37 @@ TEST_F(ScianaILuk, PlaneElementCornerBesideTheNodesOfAShellInSpaceEndsTheCommand
   }
 }
 
+// "Dodaj płaski" offers the pick tolerance "[D] O&dchyłka..": set to
+// 0,05 m while the corners are picked, the command goes on. Nodes 1, 2, 3
+// and node 1 again close the polygon on its first node: the triangle
+// (1, 2, 3) of 0,5 m², of the first shown element's thickness group 2.
+TEST_F(ScianaILuk, ElementClosedOnItsFirstNodeIsATriangle) {
+  TElementPlaski lewy = Czworokat(7, 1, 4, 8), prawy = Czworokat(2, 5, 6, 3);
+  lewy.Grubosc = prawy.Grubosc = 2;
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(9, {W3(0, 0, 0), W3(1, 0, 0), W3(1, 1, 0), W3(0, 1, 0), W3(2, 0, 0),
+                                          W3(2, 1, 0), W3(-1, 0, 0), W3(-1, 1, 0)},
+                                      {lewy, prawy}));
+  const std::vector<ui::TPoint> p = Piksele();
+  ASSERT_EQ(p.size(), 8u);
+  std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                  "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\nclick TFormDane.dodajPlaski\n"
+                  "click TFormDane.OdchylkaWybor\nset TFormOdchylka.EditOdchylka 0,05\nclick TFormOdchylka.ButtonOK\n";
+  for (int n : {0, 1, 2, 0}) s += Klik(p[n]);
+  s += "click TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(el_.size(), 3u);
+  const TElementPlaski& t = el_[2];
+  EXPECT_EQ(t.Wezly[3], 0);
+  EXPECT_EQ(t.Wezly[4], 0);
+  EXPECT_NEAR(std::fabs(PoleElementu(w_, t)), 0.5, 1e-12);
+  EXPECT_EQ(t.Grubosc, 2);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_FLOAT_EQ(h.Odchylka, 0.05f);
+}
+
 // The side of shell elements. Turning over: a quadrilateral (1,2,3,4)
 // becomes (4,3,2,1) and back; one marked in its flag byte keeps its first
 // corner, (1,4,3,2); a triangle (1,2,3) becomes (2,1,3); a five-node element
