@@ -89,6 +89,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       CisCiezar(&PopupMenuCis, "CisCiezar", "Warstwa Ciężar.."),
       CisSnieg(&PopupMenuCis, "CisSnieg", "Warstwa Śnieg.."),
       Sypkie(&PopupMenuCis, "Sypkie", "Materiał sypki.."),
+      Silos(&PopupMenuCis, "Silos", "Silos kołowy.."),
       UsunAllCis(&PopupMenuCis, "UsunAllCis", "Usuń wszystko"),
       UsunWybraneCis(&PopupMenuCis, "UsunWybraneCis", "Usuń wybrane"),
       UsunZbedneCis(&PopupMenuCis, "UsunZbedneCis", "Usuń zbędne"),
@@ -189,6 +190,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   CisCiezar.OnClick = [this](ui::Component*) { ZadajWarstwe(e_, ob::rcCiezar); };
   CisSnieg.OnClick = [this](ui::Component*) { ZadajWarstwe(e_, ob::rcSnieg); };
   Sypkie.OnClick = [this](ui::Component*) { ZadajSypkie(e_); };
+  Silos.OnClick = [this](ui::Component*) { ZadajSilosKolowy(e_); };
   UsunAllCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 0); };
   UsunWybraneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 1); };
   UsunZbedneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 2); };
