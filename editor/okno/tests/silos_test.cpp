@@ -2,10 +2,12 @@
 // own "Walec.." generator: the silo dialog, the pick of three nodes of the
 // top ring, and the continuous-load types and pressure records read back
 // against Janssen's depth function worked by hand.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/silos.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/schematy.h"
 
@@ -172,6 +174,83 @@ TEST_F(Silosy, SquatWallInDischargeLeavesTheRowAboveTheSurface) {
   std::vector<TSchematObciazen> war;
   ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
   EXPECT_EQ(war.at(0).Nazwa.Tekst(), "Silos - opróżnianie");
+}
+
+// The hopper below the wall of the first case: a frustum of 8 quadrilaterals
+// (elements 35..42) from the wall's foot ring (nodes 9..16, radius 2 m at
+// z = 0) down to a ring of radius 0,5 m at z = -1,5 (nodes 49..56), the
+// wall itself laid first by the real editor (slender, filling, γ = 15, μ =
+// 0,4, φi = 30°). Drawing that case leaves the vertical pressure at the
+// wall's foot, pvft = γ·z0·(1 − e^(−8/z0)), and z0. The hopper run from
+// nodes 9, 11, 14 of the upper ring and node 49 on the generatrix: zmin =
+// −1,5, zmax = 0, rmin = 0,5, rmax = 2, so β = 45° and hh = rmax/tan β = 2 m;
+// filling gives F = 1 − 0,2/(1 + tan β/μ) and n = 1,6·μ/tan β. At the
+// elements' centres (z = −0,75) x = hh + zc − zmax = 1,25 m and pv =
+// γ·hh/(n − 1)·(x/hh − (x/hh)^n) + pvft·(x/hh)^n; the factor is F·pv/pvft.
+// The outlet (rmin > 0) adds "Na dno" of γ·z0·(1 − e^(−(8 + 1,5)/z0)).
+TEST_F(Silosy, HopperBelowTheDrawnWallByItsTransitionPressure) {
+  std::vector<TWezel> w = Wezly();
+  std::vector<TElementPlaski> el = Elementy();
+  for (int k = 0; k < 8; ++k) {
+    TWezel p{};
+    p.x = 0.5 * std::cos(k * std::numbers::pi / 4), p.y = 0.5 * std::sin(k * std::numbers::pi / 4), p.z = -1.5;
+    w.push_back(p);
+  }
+  for (int k = 0; k < 8; ++k) {
+    TElementPlaski q{};
+    const std::int32_t n[4] = {9 + k, 9 + (k + 1) % 8, 49 + (k + 1) % 8, 49 + k};
+    std::copy(n, n + 4, q.Wezly);
+    q.Material = q.Grubosc = q.Grupa = 1;
+    el.push_back(q);
+  }
+  ASSERT_EQ(E().Pliki().WEZ.ZapiszWszystkie(w), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.LiczbaWezlow = 56, h.LiczbaPlaskich = 42;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  px_ = PikseleWezlow();
+  ASSERT_EQ(Silos("set TFormSilos.EditGam 15\nset TFormSilos.EditMi 0,4\nset TFormSilos.EditFi 30\n"
+                  "key TFormSilos.EditFi Enter\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  ASSERT_EQ(Cisnienia().size(), 32u);
+
+  const double d = 3.7, K = 0.55, mi = 0.4, g = 15, Z = 8;
+  const double z0 = d / (4 * K * mi), pvft = g * z0 * (1 - std::exp(-Z / z0));
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  E().WidoczneWezly.assign(56, 1);
+  E().WidocznePlaskie.assign(42, 1);
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  std::vector<TTypObcCiaglego> typy = Typy();
+  ASSERT_EQ(typy.size(), 1u);
+  ob::PrzejscieSilosu(E(), E().Obciazenia.Cisnienia, typy);
+  EXPECT_NEAR(E().Silos.PionowePrzejscie, pvft, 1e-3);
+  EXPECT_NEAR(E().Silos.GlebokoscZ0, z0, 1e-5);
+
+  auto punkt = [&](int n) { return TPunkt3{w[n - 1].x, w[n - 1].y, w[n - 1].z}; };
+  std::int32_t numer = 0;
+  ASSERT_EQ(ob::LiczParcieSilosu(E(), {punkt(9), punkt(11), punkt(14), punkt(49)}, typy[0], numer),
+            ob::WynikSilosu::Zadano);
+  EXPECT_EQ(numer, 3);
+  const double tanB = 1, hh = 2, F = 1 - 0.2 / (1 + tanB / mi), n = 1.6 * mi / tanB, u = 1.25 / hh;
+  const double pv = g * hh / (n - 1) * (u - std::pow(u, n)) + pvft * std::pow(u, n);
+  typy = Typy();
+  ASSERT_EQ(typy.size(), 3u);
+  EXPECT_EQ(typy[1].Opis.Tekst(), "Na stożek");
+  EXPECT_NEAR(typy[1].P[4], pvft, 1e-3);
+  EXPECT_NEAR(typy[1].P[6], z0, 1e-5);
+  EXPECT_EQ(typy[2].Opis.Tekst(), "Na dno");
+  EXPECT_NEAR(typy[2].P[4], g * z0 * (1 - std::exp(-(Z + 1.5) / z0)), 1e-3);
+  int lej = 0;
+  for (const TCisnienie& r : E().Obciazenia.Cisnienia) {
+    if (r.Element < 35) continue;
+    ++lej;
+    EXPECT_EQ(r.Typ, 2) << "element " << r.Element;
+    EXPECT_NEAR(r.Polozenie, F * pv / pvft, 1e-5) << "element " << r.Element;
+  }
+  EXPECT_EQ(lej, 8);
+  ZakonczObciazenia(StanEdytora());
 }
 
 // The dialog's refusals and the slenderness check, each writing nothing: a
