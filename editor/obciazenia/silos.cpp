@@ -279,6 +279,51 @@ void PrzejscieSilosu(Edytor& e, const std::vector<TCisnienie>& lista, const std:
   e.Silos.PionowePrzejscie = ostatni->P[1] * z0 * (1 - std::exp(-(ostatni->P[0] - zlow) / z0));
 }
 
+bool CzytajMnoznikiSilosu(Edytor& e, MnoznikiSilosu& m) {
+  m = MnoznikiSilosu{};
+  std::vector<TTypObcCiaglego> typy;
+  if (!CzytajRekordy(e.Pliki().TYC, typy)) return false;
+  for (const TCisnienie& r : e.Obciazenia.Cisnienia) {
+    if (!ElementPlaskiWidoczny(e, r.Element) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
+    const TTypObcCiaglego& t = typy[r.Typ - 1];
+    if (t.Rodzaj != 6) continue;
+    const std::string nazwa = t.Opis.Tekst();
+    if (nazwa == "Na walec" && m.Walec == 0) {
+      m.Walec = r.Typ;
+      m.Ch = t.TekstCh.Tekst();
+      m.Cw = t.TekstCw.Tekst();
+    } else if (nazwa == "Na stożek" && m.Stozek == 0) {
+      m.Stozek = r.Typ;
+      m.Trzeci = t.TekstCw.Tekst();
+      m.EtykietaTrzeciego = "Mnożnik obciążenia leja";
+    } else if (nazwa == "Na dno" && m.Dno == 0) {
+      m.Dno = r.Typ;
+      if (m.Stozek == 0) {
+        m.Trzeci = t.TekstCw.Tekst();
+        m.EtykietaTrzeciego = "Mnożnik obciążenia dna";
+      }
+    }
+  }
+  // A hopper found after the bottom names the third multiplier.
+  if (m.Stozek != 0) m.EtykietaTrzeciego = "Mnożnik obciążenia leja";
+  return m.Walec != 0 || m.Stozek != 0 || m.Dno != 0;
+}
+
+bool ZapiszMnoznikiSilosu(Edytor& e, const MnoznikiSilosu& m) {
+  std::vector<TTypObcCiaglego> typy;
+  const PlikZadania& plik = e.Pliki().TYC;
+  if (!OdczytUdany(e, plik, plik.CzytajWszystkie(typy))) return false;
+  auto typ = [&](std::int32_t n) { return n >= 1 && n <= static_cast<std::int32_t>(typy.size()) ? &typy[n - 1] : nullptr; };
+  if (TTypObcCiaglego* t = typ(m.Walec)) {
+    t->TekstCh.Ustaw(m.Ch.substr(0, 5));
+    t->TekstCw.Ustaw(m.Cw.substr(0, 5));
+  }
+  for (std::int32_t n : {m.Stozek, m.Dno})
+    if (TTypObcCiaglego* t = typ(n)) t->TekstCw.Ustaw(m.Trzeci.substr(0, 5));
+  e.Naglowek().ModelZmieniony = 1;
+  return ZapisUdany(e, plik, plik.ZapiszWszystkie(typy));
+}
+
 WynikSilosu LiczParcieSilosu(Edytor& e, const std::vector<TPunkt3>& punkty, TTypObcCiaglego typ, std::int32_t& numer) {
   if (punkty.size() < 3) return WynikSilosu::Nic;
   NazwijSchemat(e, e.Silos.Oproznianie ? "Silos - opróżnianie" : "Silos - napełnianie");

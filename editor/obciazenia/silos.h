@@ -7,6 +7,7 @@
 // every element of that part a pressure record holding its dimensionless
 // factor of that magnitude.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
@@ -49,6 +50,22 @@ WynikSilosu LiczParcieSilosu(Edytor& e, const std::vector<TPunkt3>& punkty, TTyp
 // drawn silo elements, pvft = γ·z0·(1 − e^(−(Z − zlow)/z0)), for the
 // hopper run that follows.
 void PrzejscieSilosu(Edytor& e, const std::vector<TCisnienie>& lista, const std::vector<TTypObcCiaglego>& typy);
+
+// The multipliers of the silo pressures of the open case: of its records
+// on drawn elements, the first of a type "Na walec" gives the wall's Ch and
+// Cw, the first "Na stożek" the hopper's multiplier, else the first "Na
+// dno" the bottom's (`EtykietaTrzeciego` says which; empty for none). The
+// type numbers are kept for the write-back; false when the case holds no
+// silo pressure.
+struct MnoznikiSilosu {
+  std::string Ch, Cw, Trzeci, EtykietaTrzeciego;
+  std::int32_t Walec = 0, Stozek = 0, Dno = 0;
+};
+bool CzytajMnoznikiSilosu(Edytor& e, MnoznikiSilosu& m);
+// The texts written back (5 characters at most): Ch and Cw into the wall's
+// type, the third into the second multiplier of the hopper's and the
+// bottom's types; .TYC rewritten whole and the model marked changed.
+bool ZapiszMnoznikiSilosu(Edytor& e, const MnoznikiSilosu& m);
 
 }  // namespace obciazenia
 }  // namespace qd6::edytor

@@ -19,6 +19,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/silos.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/obciazenia/ciagle.h"
@@ -297,7 +298,15 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Skurcz);
   };
-  SkalujCis.OnClick = [this](ui::Component*) { SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Cisnienia); };
+  SkalujCis.OnClick = [this](ui::Component*) {
+    // A case of silo pressures scales by the multipliers of its types.
+    ob::MnoznikiSilosu m;
+    if (ob::CzytajMnoznikiSilosu(e_, m)) {
+      SkalujParcieSilosu(e_, m);
+      return;
+    }
+    SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Cisnienia);
+  };
   SkalowanieCis.OnClick = SkalujCis.OnClick;
   SkalujMont.OnClick = [this](ui::Component*) { SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Naciagi); };
   PodlaczMenuSilLiniowych();

@@ -77,4 +77,21 @@ bool ObciazeniaOkna::ZadajSilosKolowy(Edytor& e) {
   return true;
 }
 
+bool ObciazeniaOkna::SkalujParcieSilosu(Edytor& e, const ob::MnoznikiSilosu& m) {
+  okno_.KoniecTrybuEdycji(false, false);
+  ob::MnoznikiSilosu nowe;
+  bool ok = false;
+  {
+    TFormSkalaSilosu d(e_, m);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    nowe = d.Mnozniki;
+  }
+  if (ok) KrokObciazenia(e, [&] { return ob::ZapiszMnoznikiSilosu(e, nowe); });
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.PaintBoxSzkic.Invalidate();
+  return ok;
+}
+
 }  // namespace qd6::edytor

@@ -292,4 +292,54 @@ void TFormSilos::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
+TFormSkalaSilosu::TFormSkalaSilosu(Edytor& e, const ob::MnoznikiSilosu& m) : Form("TFormSkalaSilosu"), Mnozniki(m), e_(e) {
+  SetCaption("Kalibracja obciążenia silosu");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  const bool trzeci = !m.EtykietaTrzeciego.empty();
+  auto doOk = [this] { ButtonOK.SetFocus(); };
+  Label1.SetBounds(8, 12, 200, 16);
+  Label1.SetCaption("Mnożnik obciążenia poziomego");
+  Label2.SetBounds(8, 40, 200, 16);
+  Label2.SetCaption("Mnożnik obciążenia pionowego ");
+  Label4.SetBounds(8, 54, 200, 16);
+  Label4.SetCaption("na części walcowej");
+  Label3.SetBounds(8, 84, 200, 16);
+  Label3.SetCaption(m.EtykietaTrzeciego);
+  ui::Edit* pola[3] = {&EditCh, &EditCw, &EditCd};
+  ui::UpDown* strzalki[3] = {&UpDownCh, &UpDownCw, &UpDownCd};
+  const std::string teksty[3] = {m.Ch, m.Cw, m.Trzeci};
+  for (int k = 0; k < 3; ++k) {
+    const int y = k == 0 ? 8 : k == 1 ? 44 : 80;
+    pola[k]->SetBounds(210, y, 70, 21);
+    strzalki[k]->SetBounds(280, y, 16, 21);
+    pola[k]->SetText(teksty[k].empty() ? "1,0" : teksty[k]);
+    UstawPoleLiczbowe(e_, *pola[k], LabelEnter, false, [this](double v) { return Tekst(e_, v, ""); }, doOk);
+    Strzalki(e_, *strzalki[k], *pola[k], LabelEnter, 0.1, 0.1, 1e30, "");
+  }
+  Label3.SetVisible(trzeci);
+  EditCd.SetVisible(trzeci);
+  UpDownCd.SetVisible(trzeci);
+  // The vertical multiplier of the wall goes to the hopper or bottom too.
+  EditCw.OnChange = [this](ui::Component*) {
+    if (!wypelnianie_) EditCd.SetText(EditCw.Text());
+  };
+  LabelEnter.SetBounds(8, 112, 160, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(120, 134, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(216, 134, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) {
+    Mnozniki.Ch = EditCh.Text().substr(0, 5);
+    Mnozniki.Cw = EditCw.Text().substr(0, 5);
+    Mnozniki.Trzeci = EditCd.Text().substr(0, 5);
+    SetModalResult(ui::mrOk);
+  };
+  SetClientSize(304, 168);
+  wypelnianie_ = false;
+}
+
 }  // namespace qd6::edytor

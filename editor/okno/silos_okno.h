@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/rekordy_obciazen.h"
+#include "editor/obciazenia/silos.h"
 #include "ui/formularz.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
@@ -83,6 +84,33 @@ class TFormSilos : public ui::Form {
   Edytor& e_;
   double zmin_ = 0, zmax_ = 0;
   std::string katStoku_;  // the angle of repose while the hopper's factor fills its box
+};
+
+// "Kalibracja obciążenia silosu": the multipliers of the open case's silo
+// pressures, the wall's horizontal (Ch) and vertical (Cw) ones and the
+// hopper's or the bottom's (shown only when the case has one); a change of
+// Cw is copied into the third. OK leaves the texts in `Mnozniki`.
+class TFormSkalaSilosu : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::Edit EditCh{this, "EditCh"};
+  ui::UpDown UpDownCh{this, "UpDownCh"};
+  ui::Label Label2{this, "Label2"}, Label4{this, "Label4"};
+  ui::Edit EditCw{this, "EditCw"};
+  ui::UpDown UpDownCw{this, "UpDownCw"};
+  ui::Label Label3{this, "Label3"};
+  ui::Edit EditCd{this, "EditCd"};
+  ui::UpDown UpDownCd{this, "UpDownCd"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  TFormSkalaSilosu(Edytor& e, const obciazenia::MnoznikiSilosu& m);
+  obciazenia::MnoznikiSilosu Mnozniki;
+
+ private:
+  Edytor& e_;
+  bool wypelnianie_ = true;
 };
 
 }  // namespace qd6::edytor

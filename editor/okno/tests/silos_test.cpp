@@ -70,6 +70,27 @@ class Silosy : public TestObszaru {
     if (E().Pliki().CIS.Istnieje()) EXPECT_EQ(E().Pliki().CIS.CzytajWszystkie(c), StanPliku::Ok);
     return c;
   }
+  // By hand, for the slender silo of γ = 15, μ = 0,4, φi = 30°, Z = 8 m
+  // with its flat bottom: the case's vertical load, Cw × the wall friction
+  // μ·pho·Y on each wall element's area (a chord 4 sin 22,5° wide, 2 m
+  // high, centres at 1, 3, 5, 7 m) plus Cd × the bottom pressure on 4 m².
+  double PionowaSumaSmuklego(double cw, double cd) {
+    const double d = 3.7, K = 0.55, mi = 0.4, g = 15, Z = 8;
+    const double pho = g * d / (4 * mi), z0 = d / (4 * K * mi), pdna = g * z0 * (1 - std::exp(-Z / z0));
+    const double A = 4 * std::sin(std::numbers::pi / 8) * 2;
+    double tarcie = 0;
+    for (double zc : {1, 3, 5, 7}) tarcie += 8 * A * mi * pho * (1 - std::exp(-(Z - zc) / z0));
+    return -(cw * tarcie + cd * 4 * pdna);
+  }
+  // The sums of case 1 as the editor reads the task back.
+  ob::SumyObciazen SumySchematu() {
+    EXPECT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+    EXPECT_TRUE(CzytajModel(StanEdytora()));
+    EXPECT_TRUE(ob::OtworzSchemat(E(), 1));
+    const ob::SumyObciazen s = ob::LiczSumyObciazen(E());
+    ZakonczObciazenia(StanEdytora());
+    return s;
+  }
   std::vector<ui::TPoint> px_;
 };
 
@@ -79,9 +100,8 @@ class Silosy : public TestObszaru {
 // 34,6875 kPa, z0 = d/(4Kμ) = 4,2045 m. Every wall element (centres at z =
 // 1, 3, 5, 7) gets Y = 1 − e^(−(8 − zc)/z0); the bottom type "Na dno"
 // holds γ·z0·(1 − e^(−8/z0)) and goes on the square inside the circle
-// alone. The case's vertical load is the wall friction μ·pho·Y on each
-// element's area (a chord 4 sin 22,5° wide, 2 m high) and the bottom
-// pressure on 4 m²; round the ring the horizontal pressures cancel.
+// alone. The case's vertical load is the wall friction and the bottom's
+// pressure; round the ring the horizontal pressures cancel.
 TEST_F(Silosy, SlenderWallByJanssenAndItsFlatBottom) {
   ASSERT_EQ(Silos("expect TFormSilos.EditOpis Na walec\nexpect TFormSilos.EditZ 8 m\n"
                   "set TFormSilos.EditGam 15\nset TFormSilos.EditMi 0,4\nset TFormSilos.EditFi 30\n"
@@ -126,17 +146,10 @@ TEST_F(Silosy, SlenderWallByJanssenAndItsFlatBottom) {
   ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
   EXPECT_EQ(war.at(0).Nazwa.Tekst(), "Silos - napełnianie");
 
-  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
-  ASSERT_TRUE(CzytajModel(StanEdytora()));
-  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
-  const double A = 4 * std::sin(std::numbers::pi / 8) * 2;
-  double tarcie = 0;
-  for (double zc : {1, 3, 5, 7}) tarcie += 8 * A * mi * pho * (1 - std::exp(-(Z - zc) / z0));
-  const ob::SumyObciazen s = ob::LiczSumyObciazen(E());
-  EXPECT_NEAR(s.P[2], -(tarcie + 4 * pdna), 1e-3);
+  const ob::SumyObciazen s = SumySchematu();
+  EXPECT_NEAR(s.P[2], PionowaSumaSmuklego(1, 1), 1e-3);
   EXPECT_NEAR(s.P[0], 0, 1e-3);
   EXPECT_NEAR(s.P[1], 0, 1e-3);
-  ZakonczObciazenia(StanEdytora());
 }
 
 // A squat silo (angle of repose φr = 30°) in discharge, Ch = 1,2, Cw = 1,1,
@@ -251,6 +264,31 @@ TEST_F(Silosy, HopperBelowTheDrawnWallByItsTransitionPressure) {
   }
   EXPECT_EQ(lej, 8);
   ZakonczObciazenia(StanEdytora());
+}
+
+// "Skaluj.." of a case of silo pressures calibrates them: the wall and
+// bottom of the slender silo above, then Ch = 1,2 and Cw = 1,5, which is
+// copied into the bottom's multiplier, that one then typed as 2. The texts
+// land in the types' multiplier fields; the case's vertical load becomes
+// 1,5 × the wall friction plus 2 × the bottom pressure on 4 m².
+TEST_F(Silosy, CalibrationWritesTheMultipliersIntoTheTypes) {
+  ASSERT_EQ(Silos("set TFormSilos.EditGam 15\nset TFormSilos.EditMi 0,4\nset TFormSilos.EditFi 30\n"
+                  "key TFormSilos.EditFi Enter\nclick TFormSilos.RadioButtonPlaskie\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::string k = "TFormSkalaSilosu.";
+  ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane.SkalujCis\n"
+                          "expect " + k + "EditCh 1\nexpect " + k + "EditCw 1\nexpect " + k + "EditCd 1\nexpect " + k +
+                          "Label3 Mnożnik obciążenia dna\nset " + k + "EditCh 1,2\nset " + k + "EditCw 1,5\nexpect " + k +
+                          "EditCd 1,5\nset " + k + "EditCd 2\nclick " + k + "ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TTypObcCiaglego> t = Typy();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[0].TekstCh.Tekst(), "1,2");
+  EXPECT_EQ(t[0].TekstCw.Tekst(), "1,5");
+  EXPECT_EQ(t[1].TekstCw.Tekst(), "2");
+  EXPECT_NEAR(SumySchematu().P[2], PionowaSumaSmuklego(1.5, 2), 1e-3);
 }
 
 // The dialog's refusals and the slenderness check, each writing nothing: a
