@@ -32,6 +32,7 @@
 #include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/silos_okno.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_stalego_cisnienia.h"
@@ -824,7 +825,14 @@ bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
   TTypObcCiaglego t = typy[numer - 1];
   ob::StanObcCiaglego stan{};
   okno_.KoniecTrybuEdycji(false, false);
-  {
+  if (t.Rodzaj == ob::rcSilos) {
+    // A silo type is shown in the silo dialog.
+    TFormSilos d(e_, t);
+    d.Podglad();
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  } else {
     TFormCiagle d(e_, "Ciśnienie nr: " + std::to_string(numer), stan, true, &t);
     d.TrybPodgladu();
     d.Okno(PokazCisnien());

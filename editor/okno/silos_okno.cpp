@@ -158,6 +158,7 @@ TFormSilos::TFormSilos(Edytor& e, const TTypObcCiaglego& biezacy) : Form("TFormS
 
   // From a silo type, or the defaults.
   const bool zTypu = biezacy.P[2] != 0;
+  stok_ = biezacy.P[5];
   const double fi = zTypu ? biezacy.P[2] : 25;
   EditOpis.SetText(zTypu ? biezacy.Opis.Tekst() : "Na walec");
   if (zTypu) {
@@ -191,6 +192,19 @@ TFormSilos::TFormSilos(Edytor& e, const TTypObcCiaglego& biezacy) : Form("TFormS
   UstawKsztalt(RadioButtonPlaskie.Checked());
   UstawCzesc(true);
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+}
+
+void TFormSilos::Podglad() {
+  podglad_ = true;
+  GroupBoxMaterial.SetEnabled(false);
+  GroupBoxSmukly.SetEnabled(false);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxStrona, &GroupBoxCzesc, &GroupBoxKsztalt,
+                                                            &GroupBoxNapelnianie, &SpeedButtonAnuluj, &UpDownGam,
+                                                            &UpDownMi, &UpDownK, &UpDownFi, &UpDownZ, &UpDownStok})
+    c->SetVisible(false);
+  CheckBoxSmukly.SetChecked(stok_ == 0);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelStoku, &LabelStoku2, &EditStok})
+    c->SetVisible(stok_ > 0);
 }
 
 void TFormSilos::UstawKsztalt(bool plaskie) {
@@ -251,6 +265,10 @@ void TFormSilos::UstawDostepnosc() {
 }
 
 void TFormSilos::ButtonOKClick() {
+  if (podglad_) {
+    SetModalResult(ui::mrOk);
+    return;
+  }
   double gam = 0, mi = 0, fi = 0, Z = 0, stok = 0;
   if (!WartoscPola(e_, EditGam, "ciężaru objętościowego", gam) || !WartoscPola(e_, EditMi, "współczynnika tarcia", mi) ||
       !WartoscPola(e_, EditFi, "kąta tarcia", fi) || !WartoscPola(e_, EditZ, "współrzędnej", Z) ||

@@ -71,6 +71,10 @@ class TFormSilos : public ui::Form {
   // friction not 0), else the defaults: "Na walec", 25°, the highest z of
   // the shown nodes.
   TFormSilos(Edytor& e, const TTypObcCiaglego& biezacy);
+  // A stored silo type shown (the one given to the constructor): the
+  // material and slenderness read-only, the choices of the run hidden;
+  // OK closes.
+  void Podglad();
 
   // At OK: the type (kind 6: Z, γ, φi, μ, the angle of repose or 0 for a
   // slender silo, the multiplier texts), the silo state's choices set.
@@ -83,7 +87,9 @@ class TFormSilos : public ui::Form {
   void ButtonOKClick();
   Edytor& e_;
   double zmin_ = 0, zmax_ = 0;
-  std::string katStoku_;  // the angle of repose while the hopper's factor fills its box
+  std::string katStoku_;
+  bool podglad_ = false;
+  float stok_ = 0;  // the angle of repose while the hopper's factor fills its box
 };
 
 // "Kalibracja obciążenia silosu": the multipliers of the open case's silo

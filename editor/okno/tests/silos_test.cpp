@@ -150,6 +150,17 @@ TEST_F(Silosy, SlenderWallByJanssenAndItsFlatBottom) {
   EXPECT_NEAR(s.P[2], PionowaSumaSmuklego(1, 1), 1e-3);
   EXPECT_NEAR(s.P[0], 0, 1e-3);
   EXPECT_NEAR(s.P[1], 0, 1e-3);
+
+  // "Pokaż typ" shows the wall's type in the silo dialog, read-only.
+  const std::string f = "TFormSilos.";
+  ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane.PokazTypCis1\n"
+                          "expect " + f + "EditOpis Na walec\nexpect " + f + "EditGam 15 kN/m^3\nexpect " + f +
+                          "EditMi 0,4\nexpect " + f + "EditFi 30°\nexpect " + f + "EditK 0,55\nexpect " + f +
+                          "EditZ 8 m\nexpect " + f + "CheckBoxSmukly 1\nclick " + f + "ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(Typy().size(), 2u);
+  EXPECT_EQ(Cisnienia().size(), 33u);
 }
 
 // A squat silo (angle of repose φr = 30°) in discharge, Ch = 1,2, Cw = 1,1,
