@@ -1,0 +1,108 @@
+// Influence lines of plate results: the simply supported square plate of
+// the road tests (6 m, 12 x 12 elements, 0.2 m, ν = 0.2) whose own weight
+// q = 10 kN/m² is the permanent case, then twice more as the moving
+// cases: once as it is and once doubled. The ordinates at an element are
+// its value under q and under 2q, Navier's series times 1 and 2.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_obciazen.h"
+#include "results/linie_wykresu.h"
+#include "results/okno/linie_wplywu.h"
+#include "results/okno/okno_wykresu.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+#include "results/wyniki.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::droga {
+namespace {
+
+class LiniaWplywuPlyty : public PlytaWOknie {
+ protected:
+  void SetUp() override {
+    PlytaWOknie::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Plyta());
+    TSchematObciazen s = Schemat();
+    s.Nazwa.Ustaw("Ciężar");
+    s.Grawitacja[2] = -1;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+    TSchematObciazen raz = s, dwa = s;
+    raz.Nazwa.Ustaw("Raz");
+    raz.Atrybut = Warunkowy;
+    dwa.Nazwa.Ustaw("Dwa");
+    dwa.Atrybut = Warunkowy;
+    dwa.Grawitacja[2] = -2;
+    H().RodzajRuchomego = 1;
+    Schematy({s, raz, dwa});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz(false);
+    PelneMenu();
+    // The dialog of the cases taken as it opens.
+    auto poprzedni = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, poprzedni](ui::Form& f) {
+      if (auto* d = dynamic_cast<wyniki::TFormLinie*>(&f)) {
+        ++dialogi;
+        d->ButtonOK.Click();
+        return;
+      }
+      if (poprzedni) poprzedni(f);
+    };
+  }
+  // The line at the element nearest (2.75, 2.75), the item of the layer's
+  // menu clicked and the element's centre clicked.
+  std::vector<double> Linia(wyniki::MenuWarstwyPlaskiej& menu, const char* pozycja) {
+    ui::MenuItem* m = menu.Pozycja(pozycja);
+    EXPECT_NE(m, nullptr) << pozycja;
+    if (!m) return {};
+    EXPECT_TRUE(m->Visible());
+    m->Click();
+    EXPECT_EQ(dialogi, 1);
+    EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz miejsce");
+    const int e = ElementW(wyniki::Stan(), 2.75, 2.75);
+    Klik(wyniki::Stan().Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1)));
+    wyniki::TFormWykres* d = wyniki::OknoWykresu(*okno);
+    EXPECT_NE(d, nullptr);
+    if (!d) return {};
+    okno_ = d;
+    std::vector<double> v;
+    for (const auto& p : wyniki::Stan().LinieWykresu.PunktyWykresu) v.push_back(p.Wartosc);
+    return v;
+  }
+  int dialogi = 0;
+  wyniki::TFormWykres* okno_ = nullptr;
+};
+
+TEST_F(LiniaWplywuPlyty, MomentLineAtAnElementScalesWithTheMovingCases) {
+  okno->SpeedButtonMomenty.Click();
+  if (!wyniki::Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+  const std::vector<double> m = Linia(P().Mom, "LinieMom");
+  ASSERT_EQ(m.size(), 2u);
+  const double Mx = Navier(2.75, 2.75).Mx;
+  EXPECT_NEAR(std::fabs(m[0]), Mx, 0.05 * Mx);
+  EXPECT_NEAR(m[1], 2 * m[0], 1e-9 + 1e-6 * std::fabs(m[0]));
+  EXPECT_EQ(okno_->Caption(), "Momenty mX (Linia wpływu)");
+  // The element's other moment: My equals Mx on the diagonal.
+  okno_->ComboBoxSklad.UserSelect(1);
+  const auto& P = wyniki::Stan().LinieWykresu.PunktyWykresu;
+  ASSERT_EQ(P.size(), 2u);
+  EXPECT_NEAR(std::fabs(P[0].Wartosc), Navier(2.75, 2.75).My, 0.05 * Mx);
+}
+
+// The face stress σx = 6 mx / h² [MPa], under q and 2q; stress lines carry
+// no influence suffix in their caption.
+TEST_F(LiniaWplywuPlyty, StressLineIsTheFaceStressOfTheMoment) {
+  okno->SpeedButtonNaprezenia.Click();
+  if (!wyniki::Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+  const std::vector<double> s = Linia(P().Sig, "LinieSigma");
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(P().Sig.Pozycja("LinieSigma")->Caption(), "Linie wplywu");
+  const double sx = 6 * Navier(2.75, 2.75).Mx / (kH * kH) / 1000;
+  EXPECT_NEAR(std::fabs(s[0]), sx, 0.05 * sx);
+  EXPECT_NEAR(s[1], 2 * s[0], 1e-6 * std::fabs(s[0]) + 1e-9);
+  EXPECT_EQ(okno_->Caption().rfind("Naprężenia Sig X", 0), 0u) << okno_->Caption();
+  EXPECT_EQ(okno_->Caption().find("Linia wpływu"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qd6::droga
