@@ -25,7 +25,7 @@ namespace qd6::wyniki {
 namespace {
 
 bool Wezlowa(int rodzaj) { return rodzaj == 1 || rodzaj == 7; }
-bool Elementowa(int rodzaj) { return rodzaj == 3 || rodzaj == 5 || rodzaj == 6; }
+bool Elementowa(int rodzaj) { return rodzaj == 3 || rodzaj == 5 || rodzaj == 6 || rodzaj == 8; }
 // Trusses are picked by their bars, the other bar models by a node first.
 bool PretemOdRazu(const Wyniki& w) {
   const TypModeluZadania t = w.TypModelu();
@@ -112,6 +112,12 @@ void LinieWynikow(Wyniki& w, TFormWyniki& f, int rodzaj) {
   // A bar's line starts with its first force: N, in a grillage (which has
   // none) the shear.
   if (rodzaj == 2) skladowa = w.TypModelu() == TypModeluZadania::Ruszt ? 2 : 1;
+  // The subgrade's normal pressure: the third component of grillages,
+  // plates and shells, the second of the others.
+  if (rodzaj == 8) {
+    const TypModeluZadania t = w.TypModelu();
+    skladowa = t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka ? 3 : 2;
+  }
   l.SkladowaWykresu = skladowa;
   l.Reakcje = rodzaj == 7;
   l.Rodzaj = rodzaj == 7   ? RodzajLinii::Reakcje

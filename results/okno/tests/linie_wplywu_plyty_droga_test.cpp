@@ -11,6 +11,7 @@
 #include "results/linie_wykresu.h"
 #include "results/okno/linie_wplywu.h"
 #include "results/okno/okno_wykresu.h"
+#include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
@@ -20,9 +21,11 @@ namespace {
 
 class LiniaWplywuPlyty : public PlytaWOknie {
  protected:
+  // The model with its weight as the one case.
+  virtual void Model() { Plyta(); }
   void SetUp() override {
     PlytaWOknie::SetUp();
-    ASSERT_NO_FATAL_FAILURE(Plyta());
+    ASSERT_NO_FATAL_FAILURE(Model());
     TSchematObciazen s = Schemat();
     s.Nazwa.Ustaw("Ciężar");
     s.Grawitacja[2] = -1;
@@ -36,8 +39,6 @@ class LiniaWplywuPlyty : public PlytaWOknie {
     H().RodzajRuchomego = 1;
     Schematy({s, raz, dwa});
     ASSERT_NO_FATAL_FAILURE(Licz());
-    Otworz(false);
-    PelneMenu();
     // The dialog of the cases taken as it opens.
     auto poprzedni = ui::App().ModalHandler;
     ui::App().ModalHandler = [this, poprzedni](ui::Form& f) {
@@ -46,8 +47,17 @@ class LiniaWplywuPlyty : public PlytaWOknie {
         d->ButtonOK.Click();
         return;
       }
+      // A plate on subgrade asks whether its weight is a foundation
+      // slab's: "Nie", the weight stays a load.
+      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f); m && m->PanelOpis.Caption() == "Czy jest to płyta fundamentowa?") {
+        komunikaty.push_back(m->PanelOpis.Caption());
+        m->SpeedButtonNie.Click();
+        return;
+      }
       if (poprzedni) poprzedni(f);
     };
+    Otworz(false);
+    PelneMenu();
   }
   // The line at the element nearest (2.75, 2.75), the item of the layer's
   // menu clicked and the element's centre clicked.
@@ -102,6 +112,34 @@ TEST_F(LiniaWplywuPlyty, StressLineIsTheFaceStressOfTheMoment) {
   EXPECT_NEAR(s[1], 2 * s[0], 1e-6 * std::fabs(s[0]) + 1e-9);
   EXPECT_EQ(okno_->Caption().rfind("Naprężenia Sig X", 0), 0u) << okno_->Caption();
   EXPECT_EQ(okno_->Caption().find("Linia wpływu"), std::string::npos);
+}
+
+// A free plate 4 m square on Winkler springs (k = 10 MPa/m) and nothing
+// else sinks under its weight: the subgrade pushes back q = 10 kPa in the
+// first moving case and twice that in the second.
+class LiniaWplywuPodloza : public LiniaWplywuPlyty {
+ protected:
+  void Model() override { PlytaNaPodlozu(4, 4, 10); }
+};
+
+TEST_F(LiniaWplywuPodloza, SubgradeLineIsTheLoadOfEachCase) {
+  okno->SpeedButtonOdpory.Click();
+  ASSERT_TRUE(wyniki::Stan().Warstwa.Podloze);
+  if (!wyniki::Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+  ASSERT_EQ(Linia(okno->Podloze->Odp, "LinieOdporu").size(), 2u);
+  // The item closes the layer first, and with it its kind of values: the
+  // characteristic ones chosen in the diagram window.
+  okno_->RadioButtonChar.Click();
+  EXPECT_TRUE(wyniki::Stan().Menu.CharakterWar);
+  std::vector<double> p;
+  for (const auto& x : wyniki::Stan().LinieWykresu.PunktyWykresu) p.push_back(x.Wartosc);
+  ASSERT_EQ(p.size(), 2u);
+  // The element pressures of this coarse mesh scatter within 3 % about q
+  // (inner elements above, corner ones below; their mean is q).
+  EXPECT_NEAR(p[0], 10, 0.3);
+  EXPECT_NEAR(p[1], 2 * p[0], 1e-6 * p[0]);
+  EXPECT_EQ(okno_->Caption(), "Odpór podłoża");
+  EXPECT_EQ(okno_->JednostkaWartosci, "[kPa]");
 }
 
 }  // namespace
