@@ -23,19 +23,21 @@ class LiniaWplywuPlyty : public PlytaWOknie {
  protected:
   // The model with its weight as the one case.
   virtual void Model() { Plyta(); }
+  // The axis the weight acts along: Z of plates, Y of walls.
+  virtual int KierunekCiezaru() const { return 2; }
   void SetUp() override {
     PlytaWOknie::SetUp();
     ASSERT_NO_FATAL_FAILURE(Model());
     TSchematObciazen s = Schemat();
     s.Nazwa.Ustaw("Ciężar");
-    s.Grawitacja[2] = -1;
+    s.Grawitacja[KierunekCiezaru()] = -1;
     s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
     TSchematObciazen raz = s, dwa = s;
     raz.Nazwa.Ustaw("Raz");
     raz.Atrybut = Warunkowy;
     dwa.Nazwa.Ustaw("Dwa");
     dwa.Atrybut = Warunkowy;
-    dwa.Grawitacja[2] = -2;
+    dwa.Grawitacja[KierunekCiezaru()] = -2;
     H().RodzajRuchomego = 1;
     Schematy({s, raz, dwa});
     ASSERT_NO_FATAL_FAILURE(Licz());
@@ -59,9 +61,10 @@ class LiniaWplywuPlyty : public PlytaWOknie {
     Otworz(false);
     PelneMenu();
   }
-  // The line at the element nearest (2.75, 2.75), the item of the layer's
+  // The line at the element nearest (x, y), the item of the layer's
   // menu clicked and the element's centre clicked.
-  std::vector<double> Linia(wyniki::MenuWarstwyPlaskiej& menu, const char* pozycja) {
+  std::vector<double> Linia(wyniki::MenuWarstwyPlaskiej& menu, const char* pozycja, double x = 2.75,
+                            double y = 2.75) {
     ui::MenuItem* m = menu.Pozycja(pozycja);
     EXPECT_NE(m, nullptr) << pozycja;
     if (!m) return {};
@@ -69,7 +72,7 @@ class LiniaWplywuPlyty : public PlytaWOknie {
     m->Click();
     EXPECT_EQ(dialogi, 1);
     EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz miejsce");
-    const int e = ElementW(wyniki::Stan(), 2.75, 2.75);
+    const int e = ElementW(wyniki::Stan(), x, y);
     Klik(wyniki::Stan().Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1)));
     wyniki::TFormWykres* d = wyniki::OknoWykresu(*okno);
     EXPECT_NE(d, nullptr);
@@ -140,6 +143,32 @@ TEST_F(LiniaWplywuPodloza, SubgradeLineIsTheLoadOfEachCase) {
   EXPECT_NEAR(p[1], 2 * p[0], 1e-6 * p[0]);
   EXPECT_EQ(okno_->Caption(), "Odpór podłoża");
   EXPECT_EQ(okno_->JednostkaWartosci, "[kPa]");
+}
+
+// A wall beam 8 m long, 2 m high, 0.25 m thick (γ = 24 kN/m³, ν = 0) of
+// 32 x 8 elements on its bottom corners under its weight: beam theory's
+// nx = σx t at the bottom element left of mid-span, σx = M (H/2 − y) / I
+// with q = γ t H = 12 kN/m, M = q x (L − x) / 2, I = t H³ / 12 (the mesh is
+// within 2 % of it); once and twice in the moving cases.
+class LiniaWplywuSciany : public LiniaWplywuPlyty {
+ protected:
+  void Model() override { BelkaSciana(8, 2, 0.25, 24, 32, 8); }
+  int KierunekCiezaru() const override { return 1; }
+};
+
+TEST_F(LiniaWplywuSciany, MembraneForceLineIsTheBeamsStressTimesTheThickness) {
+  okno->SpeedButtonTnace.Click();
+  ASSERT_TRUE(wyniki::Stan().Warstwa.SilyTarczowe);
+  if (!wyniki::Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+  const double x = 4 - 0.125, y = 0.125;
+  const std::vector<double> n = Linia(P().Tar, "LinieTar", x, y);
+  ASSERT_EQ(n.size(), 2u);
+  const double q = 24 * 0.25 * 2, M = q * x * (8 - x) / 2, I = 0.25 * 8.0 / 12;
+  const double nx = M * (1 - y) / I * 0.25;
+  EXPECT_NEAR(n[0], nx, 0.02 * nx);
+  EXPECT_NEAR(n[1], 2 * n[0], 1e-6 * std::fabs(n[0]));
+  EXPECT_EQ(okno_->Caption(), "Siły tarczowe nx`");
+  EXPECT_EQ(okno_->JednostkaWartosci, "[kN/m]");
 }
 
 }  // namespace
