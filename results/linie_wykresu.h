@@ -74,6 +74,9 @@ struct TLinieWykresu {
   // node picked first while the bar among those meeting there is awaited.
   bool WyborLiniiWplywu = false;
   std::int32_t WezelLiniiWplywu = 0;
+  // Where the button went down in that pick: a window from there to the
+  // release picks the first item inside it, a click the item under it.
+  int PoczatekWyboruX = 0, PoczatekWyboruY = 0;
   // The mean reaction per metre of the reaction line (of the maximum line
   // of a pair) and of the pair's minimum line.
   double SredniaReakcjiLinii = 0, SredniaReakcjiMinimum = 0;

@@ -11,6 +11,8 @@
 #include "common/rekordy_obciazen.h"
 #include "results/linie_wykresu.h"
 #include "results/przemieszczenia.h"
+#include "results/listy/lista.h"
+#include "results/odpory_podloza.h"
 #include "results/reakcje.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
@@ -157,6 +159,20 @@ bool WartoscWariantu(Wyniki& w, double& q) {
     std::swap(liczby, l.LiczbyPunktowWykresu);
     return dobrze;
   }
+  if (l.RodzajLiniiWplywu == 8) {
+    // The pressure under the element from its subgrade record; an element
+    // without subgrade gives nothing.
+    q = 0;
+    const auto& Z = w.Rysunek.ZbiorWyboru;
+    if (Z.empty()) return false;
+    const std::int32_t e = Z.front();
+    const std::int32_t r =
+        NumerRekorduPodloza(w, w.NaglowekZadania.LiczbaPretow + NumerModeluPozycji(w.IndeksyPlaskich, e));
+    std::array<double, 3> A{}, B{};
+    if (r >= 1 && OdporyGruntuWariantu(w, false, r, B, A) == e)
+      q = A[static_cast<std::size_t>(std::clamp<int>(l.SkladowaWykresu, 1, 3) - 1)];
+    return true;
+  }
   // A reaction: the support found among the first variant's records.
   if (!ReakcjePodporWariantu(w)) return false;
   const std::int32_t r = RekordReakcjiWezla(w, n);
@@ -177,7 +193,7 @@ bool PoliczLinieWplywu(Wyniki& w) {
   l.PunktyWykresu.clear();
   l.LiczbyPunktowWykresu.clear();
   const int k = l.RodzajLiniiWplywu;
-  if (k < 1 || k > 7 || k == 4) return false;
+  if (k < 1 || k > 8 || k == 4) return false;
   const std::vector<std::int32_t>& kody = l.ListaPrzebiegow;
   const std::size_t s = static_cast<std::size_t>(std::count(kody.begin(), kody.end(), LiniaRuchomy));
   // One line of a point per moving case.

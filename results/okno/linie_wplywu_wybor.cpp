@@ -25,7 +25,7 @@ namespace qd6::wyniki {
 namespace {
 
 bool Wezlowa(int rodzaj) { return rodzaj == 1 || rodzaj == 7; }
-bool Elementowa(int rodzaj) { return rodzaj == 3 || rodzaj == 5 || rodzaj == 6; }
+bool Elementowa(int rodzaj) { return rodzaj == 3 || rodzaj == 5 || rodzaj == 6 || rodzaj == 8; }
 // Trusses are picked by their bars, the other bar models by a node first.
 bool PretemOdRazu(const Wyniki& w) {
   const TypModeluZadania t = w.TypModelu();
@@ -112,6 +112,12 @@ void LinieWynikow(Wyniki& w, TFormWyniki& f, int rodzaj) {
   // A bar's line starts with its first force: N, in a grillage (which has
   // none) the shear.
   if (rodzaj == 2) skladowa = w.TypModelu() == TypModeluZadania::Ruszt ? 2 : 1;
+  // The subgrade's normal pressure: the third component of grillages,
+  // plates and shells, the second of the others.
+  if (rodzaj == 8) {
+    const TypModeluZadania t = w.TypModelu();
+    skladowa = t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka ? 3 : 2;
+  }
   l.SkladowaWykresu = skladowa;
   l.Reakcje = rodzaj == 7;
   l.Rodzaj = rodzaj == 7   ? RodzajLinii::Reakcje
@@ -177,24 +183,56 @@ bool MyszLiniiWplywu(Wyniki& w, TFormWyniki& f, bool wDol, int przycisk, int x, 
     // A press on the main picture closes an open diagram.
     ZamknijOknoWykresu(f);
     if (l.RodzajLiniiWplywu == 2 && l.WezelLiniiWplywu == 0) PonowWyborPreta(w);
+    l.PoczatekWyboruX = x;
+    l.PoczatekWyboruY = y;
     return true;
   }
   if (przycisk != ui::mbLeft) return true;
   const int rodzaj = l.RodzajLiniiWplywu;
+  // A window wider or higher than the click slack takes the first item in
+  // it; else the item under the click.
+  const int tol = TolerancjaKlikniecia();
+  const int x0 = std::min(x, l.PoczatekWyboruX), x1 = std::max(x, l.PoczatekWyboruX);
+  const int y0 = std::min(y, l.PoczatekWyboruY), y1 = std::max(y, l.PoczatekWyboruY);
+  const bool okno = x1 - x0 > 2 * tol || y1 - y0 > 2 * tol;
+  auto wOknie = [&](ui::TPoint p) { return p.X >= x0 && p.X <= x1 && p.Y >= y0 && p.Y <= y1; };
+  auto wezel = [&](const std::vector<std::uint8_t>* flagi) -> std::int32_t {
+    auto wolno = [&](std::int32_t n) {
+      return !flagi || (static_cast<std::size_t>(n) <= flagi->size() && (*flagi)[static_cast<std::size_t>(n - 1)] != 0);
+    };
+    if (!okno) {
+      const std::int32_t n = WezelPrzyPunkcie(w, x, y, tol);
+      return n > 0 && wolno(n) ? n : 0;
+    }
+    const auto& P = w.Rysunek.PunktyEkranu;
+    for (std::size_t i = 0; i < P.size(); ++i) {
+      const std::int32_t n = static_cast<std::int32_t>(i) + 1;
+      if (wOknie(P[i]) && wolno(n) && (i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0)) return n;
+    }
+    return 0;
+  };
   if (Wezlowa(rodzaj)) {
-    const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
-    const auto& I = w.Rysunek.IkonyWezlow;
-    if (n <= 0 || (static_cast<std::size_t>(n) <= I.size() && I[static_cast<std::size_t>(n - 1)] == 0)) return true;
+    const std::int32_t n = wezel(&w.Rysunek.IkonyWezlow);
+    if (n <= 0) return true;
     w.Rysunek.ZbiorWyboru = {n};
     l.MiejsceLiniiWplywu = n;
     PokazLinie(w, f);
     return true;
   }
   if (Elementowa(rodzaj)) {
-    const std::vector<std::int32_t> e = ElementyNaOdcinku(w, {x, y}, {x, y}, WybieralneLinii(w));
-    if (e.empty()) return true;
-    w.Rysunek.ZbiorWyboru = {e.front()};
-    l.MiejsceLiniiWplywu = e.front();
+    const std::vector<std::uint8_t> wybieralne = WybieralneLinii(w);
+    std::int32_t e = 0;
+    if (okno) {
+      const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
+      for (std::size_t i = 0; i < S.size() && e == 0; ++i)
+        if (i + 1 < wybieralne.size() && wybieralne[i + 1] != 0 && wOknie(S[i])) e = static_cast<std::int32_t>(i) + 1;
+    } else {
+      const std::vector<std::int32_t> v = ElementyNaOdcinku(w, {x, y}, {x, y}, wybieralne);
+      if (!v.empty()) e = v.front();
+    }
+    if (e <= 0) return true;
+    w.Rysunek.ZbiorWyboru = {e};
+    l.MiejsceLiniiWplywu = e;
     PokazLinie(w, f);
     return true;
   }
@@ -212,7 +250,7 @@ bool MyszLiniiWplywu(Wyniki& w, TFormWyniki& f, bool wDol, int przycisk, int x, 
     if (b > 0 && std::find(p.begin(), p.end(), b) != p.end()) WybierzPret(w, f, b, l.WezelLiniiWplywu);
     return true;
   }
-  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
+  const std::int32_t n = wezel(nullptr);
   if (n <= 0) return true;
   const std::vector<std::int32_t> p = PretyWezla(w, n);
   if (p.empty()) return true;

@@ -15,6 +15,7 @@
 #include "results/okno/hipoteza_okna.h"
 #include "results/okno/linie_wplywu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/podloze_okna.h"
 #include "results/listy/otwieracze.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/przebiegi.h"
@@ -225,6 +226,21 @@ std::vector<std::pair<std::string, int>> SkladowePretow(const Wyniki& w) {
   if (t <= TypModeluZadania::RamaPlaska) return {{"- N -", 1}, {"- T -", 2}, {"- Mg -", 6}};
   if (t == TypModeluZadania::Ruszt) return {{"- T -", 2}, {"- Ms -", 4}, {"- Mg -", 6}};
   return {{"- N -", 1}, {"- Ty -", 2}, {"- Tz -", 3}, {"- Ms -", 4}, {"- My -", 5}, {"- Mz -", 6}};
+}
+
+// The subgrade's components: the normal pressure, the tangential ones
+// where the subgrade menu offers them.
+std::vector<std::pair<std::string, int>> SkladoweOdporu(const Wyniki& w, const TFormWyniki& f) {
+  const TypModeluZadania t = w.TypModelu();
+  const bool z = t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka;
+  std::vector<std::pair<std::string, int>> s{{"Odpór", z ? 3 : 2}};
+  auto widoczna = [&f](const char* n) {
+    const ui::MenuItem* m = f.Podloze ? f.Podloze->Odp.Pozycja(n) : nullptr;
+    return m && m->Visible();
+  };
+  if (widoczna("StycznyX")) s.push_back({"Stycz.x`", 1});
+  if (widoczna("StycznyY")) s.push_back({"Stycz.y`", 2});
+  return s;
 }
 
 // The caption of a bar-force influence line.
@@ -565,6 +581,7 @@ void TFormWykres::FormActivate() {
   const bool plaska = l.Plaska();
   const int wplyw = RodzajWplywu(w);
   std::vector<std::pair<std::string, int>> lista = wplyw == 2 ? SkladowePretow(w)
+                                                   : wplyw == 8 ? SkladoweOdporu(w, glowne_)
                                                    : plaska   ? SkladowePlaskie(w)
                                                    : l.Reakcje ? SkladoweReakcji(w)
                                                                : SkladoweUgiec(w);
@@ -735,7 +752,10 @@ void TFormWykres::OpiszWykres() {
   // Influence lines of displacements, bar forces, plate moments and
   // reactions say so in the caption.
   const std::string dopisek = wplyw == 1 || wplyw == 2 || wplyw == 3 || wplyw == 7 ? " (Linia wpływu)" : "";
-  if (wplyw == 2) {
+  if (wplyw == 8) {
+    SetCaption("Odpór podłoża");
+    JednostkaWartosci = "[kPa]";
+  } else if (wplyw == 2) {
     SetCaption(TytulSilyPreta(w, k) + dopisek);
     JednostkaOdleglosci.clear();
     JednostkaWartosci = k > 3 ? "[kNm]" : "[kN]";

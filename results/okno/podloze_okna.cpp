@@ -144,8 +144,12 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
     PokazListe(w, RodzajListy::Odpory, Okno.SpeedButtonMenu.Down(), miejsca, w.Listy.OstatnieOdporyOknem);
     Okno.SpeedButtonZakoncz.Click();
   };
-  // Influence lines of the subgrade are not computed by this program.
-  Odp.Dodaj(nullptr, "LinieOdporu", "Linie wpływu")->OnClick = [this](ui::Component*) { LinieWynikow(w_, Okno, 8); };
+  // The influence line of an element's pressure; the shown layer closes
+  // first.
+  Odp.Dodaj(nullptr, "LinieOdporu", "Linie wpływu")->OnClick = [this](ui::Component*) {
+    Okno.ZamknijWynikiWidoku();
+    LinieWynikow(w_, Okno, 8);
+  };
   Okno.SpeedButtonOdpory.OnClick = [this](ui::Component*) { LabelOdporyClick(); };
 }
 
