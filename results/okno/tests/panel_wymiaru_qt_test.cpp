@@ -145,6 +145,27 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     for (int i = 0; i < c.Items().Count(); ++i) v.push_back(c.Items()[i]);
     return v;
   }
+  // The column support at the middle node (6, 0) of the edge y = 0 picked
+  // after `sily` has put forces on the solved task's only load case: the
+  // column's load Rz of the check and the solver's reaction R of the node.
+  std::pair<double, double> SlupZSilamiPoRozwiazaniu(const std::function<void()>& sily) {
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    TFormWyniki& f = PlytaZaprojektowana(3, sily);
+    ui::App().ProcessMessages();
+    PanelZPrzebiciem(f, menu);
+    wyniki::Wyniki& w = wyniki::Stan();
+    menu.Odpowiedz({"Słup (podpora)"});
+    Klik(f.SpeedButtonSlup);
+    KliknijWezelKrawedzi(f, kN / 2);
+    if (!f.Przebicia || !f.Przebicia->Formularz) return {std::nan(""), std::nan("")};
+    std::vector<TWynikReakcji> swr;
+    EXPECT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+    double R = std::nan("");
+    for (const TWynikReakcji& r : swr)
+      if (r.Wezel == kN / 2 + 1) R = r.Reakcje[2];
+    return {f.Przebicia->Stan.Sily[0].Rz, R};
+  }
   // The bottom X steel of the element at the plate's centre.
   float SrodekDolneX() const {
     const wyniki::Wyniki& w = wyniki::Stan();
@@ -1425,10 +1446,8 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemObwiedniaDwochWariantow) {
 // variant's multiplier 1), τ = (R − 20 − 27,5·h·(A + 0,16))/A/1000.
 TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
-  wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({""});
   const int wezel = kN / 2 + 1;
-  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
+  const auto [Rz, R] = SlupZSilamiPoRozwiazaniu([this, wezel] {
     std::vector<TSchematObciazen> war;
     ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
     ASSERT_EQ(war.size(), 1u);
@@ -1437,24 +1456,12 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
     ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(wezel, {0, 0, -20}), Sila(wezel + 1, {0, 0, -1000})}),
               StanPliku::Ok);
   });
-  ui::App().ProcessMessages();
-  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
-  wyniki::Wyniki& w = wyniki::Stan();
-  menu.Odpowiedz({"Słup (podpora)"});
-  Klik(f.SpeedButtonSlup);
-  KliknijWezelKrawedzi(f, kN / 2);
-  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
-  wyniki::PrzebicieOkna& p = *f.Przebicia;
-  std::vector<TWynikReakcji> swr;
-  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
-  double Rz = std::nan("");
-  for (const TWynikReakcji& r : swr)
-    if (r.Wezel == wezel) Rz = r.Reakcje[2];
-  ASSERT_GT(Rz, 20);
-  EXPECT_NEAR(p.Stan.Sily[0].Rz, Rz - 20, 1e-5);
+  ASSERT_GT(R, 20);
+  EXPECT_NEAR(Rz, R - 20, 1e-5);
+  const wyniki::PrzebicieOkna& p = *okno->Przebicia;
   const double dd = p.Stan.Dane.d, A = 4 * (0.4 + dd) * dd;
-  EXPECT_NEAR(p.Stan.TauMax, std::abs(Rz - 20 - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-8);
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(R - 20 - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-8);
 }
 
 // Field forces of the load case on the column's field, at their own
@@ -1464,10 +1471,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
 // load is the solver's reaction R plus the force in the field: Rz = R − 20.
 TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaPolowaWPoluSlupa) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
-  wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({""});
-  const int wezel = kN / 2 + 1;
-  TFormWyniki& f = PlytaZaprojektowana(3, [this] {
+  const auto [Rz, R] = SlupZSilamiPoRozwiazaniu([this] {
     std::vector<TSchematObciazen> war;
     ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
     ASSERT_EQ(war.size(), 1u);
@@ -1484,22 +1488,9 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaPolowaWPoluSlupa) {
     ASSERT_EQ(P_().SPR.ZapiszWszystkie(std::vector<TSilaPola>{sila(-20, kA / 2 + 0.1, 0.1), sila(-1000, kA / 2, 0.45)}),
               StanPliku::Ok);
   });
-  ui::App().ProcessMessages();
-  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
-  wyniki::Wyniki& w = wyniki::Stan();
-  menu.Odpowiedz({"Słup (podpora)"});
-  Klik(f.SpeedButtonSlup);
-  KliknijWezelKrawedzi(f, kN / 2);
-  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
-  wyniki::PrzebicieOkna& p = *f.Przebicia;
-  std::vector<TWynikReakcji> swr;
-  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
-  double Rz = std::nan("");
-  for (const TWynikReakcji& r : swr)
-    if (r.Wezel == wezel) Rz = r.Reakcje[2];
-  ASSERT_GT(Rz, 20);
-  EXPECT_NEAR(p.Stan.Sily[0].Rz, Rz - 20, 1e-5);
+  ASSERT_GT(R, 20);
+  EXPECT_NEAR(Rz, R - 20, 1e-5);
 }
 
 // The EN design of the plate (code of the task's concrete 1), its X bars
