@@ -182,15 +182,7 @@ void PrzebicieOkna::WybierzSile(const std::vector<std::int32_t>& wezly) {
     const Punkt3& r = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel - 1)];
     if (std::abs(r[0] - q[0]) <= tol && std::abs(r[1] - q[1]) <= tol && std::abs(r[2] - q[2]) <= tol) {
       Komunikat(w, "UWAGA", "Siła przyłożona do podpory", "Wybierz opcję Słup");
-      WyborWToku = false;
-      TStanRysunku& s = w.Rysunek;
-      s.WyborWToku = false;
-      s.Metoda = MetodaWyboru::Brak;
-      s.KomunikatRysunku.clear();
-      Okno.SpeedButtonZakoncz.SetVisible(false);
-      Okno.PokazMenuWyboru(false);
-      Okno.UstawDostepPrzyciskow(true);
-      Okno.PaintBoxSzkicPaint();
+      ZakonczWybor();
       return;
     }
   }
@@ -294,9 +286,8 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
   return true;
 }
 
-void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
-  Wyniki& w = w_;
-  TStanRysunku& r = w.Rysunek;
+void PrzebicieOkna::ZakonczWybor() {
+  TStanRysunku& r = w_.Rysunek;
   WyborWToku = false;
   r.WyborWToku = false;
   r.Metoda = MetodaWyboru::Brak;
@@ -305,6 +296,11 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   Okno.PokazMenuWyboru(false);
   Okno.UstawDostepPrzyciskow(true);
   Okno.PaintBoxSzkicPaint();
+}
+
+void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
+  Wyniki& w = w_;
+  ZakonczWybor();
 
   Wezel_ = wezel;
   zelbet::DanePrzebicia& d = Stan.Dane;
@@ -543,16 +539,8 @@ void PrzebicieOkna::DodajPunktOtworu(int x, int y) {
                     PunktZEkranu(w_, PunktyOtworu_[1].X, PunktyOtworu_[1].Y, p2);
   PunktyOtworu_.clear();
   Otwor_ = false;
-  WyborWToku = false;
-  TStanRysunku& r = w_.Rysunek;
-  r.WyborWToku = false;
-  r.Metoda = MetodaWyboru::Brak;
-  r.KomunikatRysunku.clear();
-  Okno.PokazMenuWyboru(false);
-  Okno.SpeedButtonZakoncz.SetVisible(false);
-  Okno.UstawDostepPrzyciskow(true);
   if (jest) zelbet::UsunSektorOtworu(Stan, p1[0] - d.X, p1[1] - d.Y, p2[0] - d.X, p2[1] - d.Y);
-  Okno.PaintBoxSzkicPaint();
+  ZakonczWybor();
   if (Formularz) Formularz->PokazOkno();
 }
 
@@ -563,10 +551,7 @@ void PrzebicieOkna::PrzesuwanieWezlow() {
     // Nothing picked: no pad, nothing recomputed, the dialog as it was.
     if (WybranePunkty_.empty()) {
       Edycja_ = EdycjaKonturu::Brak;
-      WyborWToku = false;
-      Okno.SpeedButtonZakoncz.SetVisible(false);
-      Okno.UstawDostepPrzyciskow(true);
-      Okno.PaintBoxSzkicPaint();
+      ZakonczWybor();
       if (Formularz) {
         Formularz->SetVisible(true);
         Formularz->ButtonKoniec.SetFocus();
@@ -607,20 +592,12 @@ void PrzebicieOkna::PrzesuwanieWezlow() {
     }
   }
   Edycja_ = EdycjaKonturu::Brak;
-  WyborWToku = false;
   WybranePunkty_.clear();
-  TStanRysunku& r = w_.Rysunek;
-  r.WyborWToku = false;
-  r.Metoda = MetodaWyboru::Brak;
-  r.KomunikatRysunku.clear();
-  Okno.PokazMenuWyboru(false);
   if (k.size() == static_cast<std::size_t>(zelbet::PunktowKonturu + 1)) {
     k[zelbet::PunktowKonturu].Aktywny = k[0].Aktywny;
     k[zelbet::PunktowKonturu].Zaznaczony = k[0].Zaznaczony;
   }
-  Okno.SpeedButtonZakoncz.SetVisible(false);
-  Okno.UstawDostepPrzyciskow(true);
-  Okno.PaintBoxSzkicPaint();
+  ZakonczWybor();
   if (Formularz) Formularz->PokazOkno();
 }
 

@@ -82,6 +82,8 @@ struct PrzebicieOkna {
   // The factor of a base variant's vertical force (EN: the gamma of its
   // kind; PN-B: its upper multiplier).
   double MnoznikSily(std::int32_t wariant) const;
+  // The pick of the picture ends: its mode, prompt, menu and button go.
+  void ZakonczWybor();
   // The node picked: the place, its elements and load, then the dialog.
   void ZakonczWyborPrzebicia(std::int32_t wezel);
   bool ElementyWokolPrzebicia();
