@@ -2237,6 +2237,20 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPlycie) {
   ui::App().ProcessMessages();
   EXPECT_NE(std::find(raport.begin(), raport.end(), "Mnożnik obciążenia: 1"), raport.end());
   EXPECT_NE(std::find(raport.begin(), raport.end(), "   Siła pionowa= -200 kN"), raport.end());
+
+  // "Wybór": the next place of the same cases, no list of cases again.
+  ASSERT_TRUE(d.ButtonWybor.Enabled());
+  Kliknij(ui::qt::WidgetOf(d.ButtonWybor));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Przebicie - wybierz miejsce z siłą");
+  const ui::TPoint e2 = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e2.X, e2.Y));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_TRUE(d.Visible());
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, -200, 1e-9);
+  EXPECT_EQ(d.LabelWarSily.Caption(), "Wariant: 1 (*1)");
   ui::App().ModalHandler = poprzedni;
 }
 
