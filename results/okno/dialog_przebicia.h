@@ -16,6 +16,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 
 #include "results/design/przebicie.h"
+#include "results/design/przebicie_raport.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -55,6 +56,10 @@ class TFormPrzebicie : public ui::Form {
   ui::RadioButton RadioButtonWariant{&GroupBoxObc, "RadioButtonWariant"};
   ui::RadioButton RadioButtonObwiednia{&GroupBoxObc, "RadioButtonObwiednia"};
   ui::ComboBox ComboBoxWar{&GroupBoxObc, "ComboBoxWar"};
+  // A point force: its load cases, its value and its place.
+  ui::Label LabelWarSily{&GroupBoxObc, "LabelWarSily"};
+  ui::Label LabelSilaP{&GroupBoxObc, "LabelSilaP"};
+  ui::Label LabelPunkt{&GroupBoxObc, "LabelPunkt"};
   // The factors of the envelope or the components of an added variant.
   ui::Button ButtonMnozniki{&GroupBoxObc, "ButtonMnozniki"};
   // The concrete and the design situation.
@@ -162,6 +167,11 @@ class TFormPrzebicie : public ui::Form {
   std::string Opis;  // the description the place starts with
   // Shows (or hides) the fields of the test force.
   void PokazSileTestowa(bool pokaz);
+  // The load group of a point force: `wariant` the line of its cases
+  // (empty hides the three labels), P [kN] and the place.
+  void PokazSileSkupiona(const std::string& wariant);
+  // The cases chosen for a point force, for the report.
+  std::vector<zelbet::SchematPrzebicia> Schematy;
 
  private:
   Wyniki& w_;

@@ -23,6 +23,7 @@
 #include "results/reakcje.h"
 #include "results/okno/dialog_przebicia.h"
 #include "results/okno/dialog_przebicia_przesun.h"
+#include "results/okno/dialog_przebicia_schematy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
@@ -90,11 +91,107 @@ void PrzebicieOkna::Wybierz(ui::MenuItem& pozycja) {
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Slup);
   else if (&pozycja == &SilaTest && plyta)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilaTest);
+  else if (&pozycja == &SilySPlyta && plyta)
+    WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilySPlyta);
   else
     Komunikat(w_, "INFORMACJA", "W opracowaniu");
 }
 
-void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj) {
+double PrzebicieOkna::MnoznikSily(std::int32_t wariant) const {
+  Wyniki& w = w_;
+  const std::size_t i = static_cast<std::size_t>(wariant - 1);
+  if (wariant < 1 || wariant > w.LiczbaBazowych()) return 1.0;
+  if (NormaENZelbetu(w)) {
+    const std::int32_t kod = i < w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[i] : 0;
+    const TWspolczynnikiEN e = i < w.MnoznikiWariantowEN.size() ? w.MnoznikiWariantowEN[i] : TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7};
+    return kod == AtrStaly ? std::abs(e.GammaStale) : e.GammaZmienne;
+  }
+  return i < w.MnoznikiDodatnie.size() ? w.MnoznikiDodatnie[i] : 1.0;
+}
+
+bool PrzebicieOkna::ZbierzSilySkupione() {
+  Wyniki& w = w_;
+  SilySkupione_.clear();
+  Schematy_.clear();
+  std::vector<TSchematObciazen> war;
+  if (!CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war)) return false;
+  // Moving and field forces would join the forces of the nodes; the check
+  // does not take them yet.
+  const bool ruchome = std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) {
+    return s.SilyRuchome != 0 || s.SilyPolowe != 0;
+  });
+  if (ruchome && (w.Plik("SRU", 1).Istnieje() || w.Plik("SPR", 1).Istnieje())) {
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
+    return false;
+  }
+  std::vector<TSilaSkupiona> sku;
+  if (!CzytajPlik(w, w.Plik("SKU", sizeof(TSilaSkupiona)), sku)) return false;
+  const std::int32_t N = w.LiczbaBazowych();
+  for (const TSilaSkupiona& s : sku) {
+    if (s.Schemat < 1 || s.Schemat > N || s.Wezel < 0 || static_cast<std::size_t>(s.Wezel) >= w.IndeksyWezlow.size())
+      continue;
+    const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(s.Wezel)];
+    if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) continue;
+    SilySkupione_.push_back({poz, s.Schemat, s.P[2]});
+  }
+  // One line per case that marks point forces and has some.
+  for (std::int32_t v = 1; v <= N && static_cast<std::size_t>(v) <= war.size(); ++v) {
+    const TSchematObciazen& r = war[static_cast<std::size_t>(v - 1)];
+    if (r.SilySkupione == 0) continue;
+    double mx = 0;
+    bool jest = false;
+    for (const SilaPrzebiciaWezla& f : SilySkupione_)
+      if (f.Schemat == v) jest = true, mx = std::max(mx, std::abs(f.P));
+    if (!jest) continue;
+    zelbet::WariantSilSkupionych s;
+    s.Tekst = std::to_string(v) + "." + r.Nazwa.Tekst();
+    s.Numer = v;
+    s.Mnoznik = MnoznikSily(v);
+    s.MaxSila = mx;
+    Schematy_.push_back(s);
+  }
+  if (Schematy_.empty()) {
+    SilySkupione_.clear();
+    Komunikat(w, "UWAGA", "Nie ma sił skupionych");
+    return false;
+  }
+  return true;
+}
+
+void PrzebicieOkna::WybierzSile(const std::vector<std::int32_t>& wezly) {
+  Wyniki& w = w_;
+  double N = 0;
+  std::int32_t miejsce = 0;
+  for (const SilaPrzebiciaWezla& f : SilySkupione_) {
+    if (std::find(wezly.begin(), wezly.end(), f.Wezel) == wezly.end()) continue;
+    const auto s = std::find_if(Schematy_.begin(), Schematy_.end(),
+                                [&f](const zelbet::WariantSilSkupionych& q) { return q.Numer == f.Schemat && q.Wybrany; });
+    if (s == Schematy_.end()) continue;
+    N += f.P * s->Mnoznik;
+    if (miejsce == 0) miejsce = f.Wezel;
+  }
+  // Nothing of the chosen cases in the window: the pick goes on.
+  if (miejsce == 0) return;
+  // A force on a support is a column's load.
+  const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(miejsce - 1)];
+  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+  std::vector<TPodpora> pod;
+  if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
+  for (const TPodpora& p : pod) {
+    if (p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) > w.WspolrzedneWezlow.size()) continue;
+    const Punkt3& r = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel - 1)];
+    if (std::abs(r[0] - q[0]) <= tol && std::abs(r[1] - q[1]) <= tol && std::abs(r[2] - q[2]) <= tol) {
+      Komunikat(w, "UWAGA", "Siła przyłożona do podpory", "Wybierz opcję Słup");
+      ZakonczWybor();
+      return;
+    }
+  }
+  Stan.Sily = {};
+  Stan.Sily[0].Rz = N;
+  ZakonczWyborPrzebicia(miejsce);
+}
+
+void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool kolejne) {
   Wyniki& w = w_;
   const std::vector<zelbet::SprawdzoneMiejsce> sprawdzone = std::move(Stan.SprawdzoneMiejsca);
   const double bx = Stan.ZapamietaneBx, by = Stan.ZapamietaneBy;
@@ -115,8 +212,26 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj) {
   // variant is there.
   const bool slup = rodzaj == zelbet::RodzajPrzebicia::Slup;
   if (slup && w.LiczbaWariantow() > 1) w.BiezacyWariant = 0;
+  // Point forces: the load cases that have them, chosen with their
+  // multipliers; the first chosen is the shown variant.
+  const bool sila = rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
+  if (sila && !kolejne) {
+    if (!ZbierzSilySkupione()) return;
+    w.BiezacyWariant = 0;
+    TFormSilySkup f(w, Schematy_, ProgSil_);
+    const int wynik = PokazDialogWMiejscu(w, f);
+    if (wynik != ui::mrOk || f.Wariant == 0) {
+      Schematy_.clear();
+      SilySkupione_.clear();
+      return;
+    }
+    w.BiezacyWariant = f.Wariant;
+    (void)ZmienWariant(w);
+  }
+  if (sila) Stan.Dane.Wariant = w.BiezacyWariant;
   WyborWToku = true;
-  Okno.ZacznijWyborOdczytu(slup ? "Wybierz węzeł podparty" : "Wybierz miejsce obciążone");
+  Okno.ZacznijWyborOdczytu(slup ? "Wybierz węzeł podparty"
+                                : sila && kolejne ? "Przebicie - wybierz miejsce z siłą" : "Wybierz miejsce obciążone");
   Okno.SpeedButtonZakoncz.SetVisible(true);
   TStanRysunku& r = w.Rysunek;
   OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
@@ -148,6 +263,10 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
     }
     return true;
   }
+  if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta) {
+    WybierzSile(WyborOknem(w, *okno, RodzajWyboru::Punkty));
+    return true;
+  }
   // The test force: any shown node is the place.
   if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilaTest) {
     const std::vector<std::int32_t> wybrane = WyborOknem(w, *okno, RodzajWyboru::Punkty);
@@ -167,9 +286,8 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
   return true;
 }
 
-void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
-  Wyniki& w = w_;
-  TStanRysunku& r = w.Rysunek;
+void PrzebicieOkna::ZakonczWybor() {
+  TStanRysunku& r = w_.Rysunek;
   WyborWToku = false;
   r.WyborWToku = false;
   r.Metoda = MetodaWyboru::Brak;
@@ -178,6 +296,11 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   Okno.PokazMenuWyboru(false);
   Okno.UstawDostepPrzyciskow(true);
   Okno.PaintBoxSzkicPaint();
+}
+
+void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
+  Wyniki& w = w_;
+  ZakonczWybor();
 
   Wezel_ = wezel;
   zelbet::DanePrzebicia& d = Stan.Dane;
@@ -187,13 +310,35 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   d.Y = p[1];
   d.Z = p[2];
   const bool test = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilaTest;
-  if (test) {
-    // The size remembered from the place stored last, else 0,4 × 0,4 m.
+  const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
+  if (test || sila) {
+    // The size remembered from the place stored last, else 0,4 × 0,4 m;
+    // a force's load area at the place gives its own (round without a
+    // second size).
     d.Bx = Stan.ZapamietaneBx > 0 ? Stan.ZapamietaneBx : 0.4;
     d.By = Stan.ZapamietaneBy > 0 ? Stan.ZapamietaneBy : 0.4;
+    d.Okragly = false;
+    if (sila) {
+      std::vector<TSilaZTekstu> slu;
+      if (w.Plik("SLU", sizeof(TSilaZTekstu)).CzytajWszystkie(slu) != StanPliku::Ok) slu.clear();
+      const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+      for (const TSilaZTekstu& a : slu)
+        if (std::abs(a.x - d.X) <= tol && std::abs(a.y - d.Y) <= tol && a.a > 0) {
+          d.Okragly = a.b == 0;
+          d.Bx = a.a;
+          d.By = d.Okragly ? a.a : a.b;
+          break;
+        }
+    }
     if (!ElementyWokolPrzebicia()) return;
-    Stan.Sily = {};
-    d.Wariant = 1;
+    if (test) {
+      Stan.Sily = {};
+      d.Wariant = 1;
+    } else {
+      d.Wariant = w.BiezacyWariant;
+      Stan.Obwiednia = false;
+      if (Stan.Sily[0].Rz == 0) Komunikat(w, "UWAGA", "Brak obciążeń");
+    }
     UstawWarstwe();
     PokazFormularz();
     return;
@@ -253,7 +398,7 @@ void PrzebicieOkna::PokazFormularz() {
       LewaKrawedz_ = Formularz->Left();
       UsunOdczytyPrzebicia();
       PrzywrocWidok();
-      WybierzMiejscePrzebicia(Stan.Rodzaj);
+      WybierzMiejscePrzebicia(Stan.Rodzaj, true);
     };
     // Another variant or the envelope: the shown variant follows it.
     Formularz->Obciazenia = [this](std::int32_t wariant) {
@@ -300,10 +445,23 @@ void PrzebicieOkna::PokazFormularz() {
   f.Zbrojenie = Etykieta_;
   f.ZbrojenieMiejsca = Zm_;
   f.OtulinaNominalna = OtulinaNominalna_;
-  f.LabelOpis.SetCaption(test ? "Przebicie siłą testową" : "Przebicie słupem(podporą)");
-  f.GroupBoxObc.SetCaption(test ? " Obciążenie " : " Obciążenie podpory ");
-  f.Opis = test ? "Obciążenie testowe" : "Słup";
+  const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
+  f.LabelOpis.SetCaption(test ? "Przebicie siłą testową" : sila ? "Przebicie płyty siłą skupioną" : "Przebicie słupem(podporą)");
+  f.GroupBoxObc.SetCaption(test ? " Obciążenie " : sila ? " Siła skupiona " : " Obciążenie podpory ");
+  f.Opis = test ? "Obciążenie testowe" : sila ? "Siła skupiona" : "Słup";
   f.PokazSileTestowa(test);
+  // A point force: its case with the multiplier, or how many cases.
+  f.Schematy.clear();
+  std::string warianty;
+  if (sila) {
+    for (const zelbet::WariantSilSkupionych& s : Schematy_)
+      if (s.Wybrany) f.Schematy.push_back({s.Tekst, s.Numer, s.Mnoznik});
+    if (f.Schematy.size() == 1)
+      warianty = "Wariant: " + std::to_string(f.Schematy[0].Numer) + " (*" +
+                 FormatujWartosc(w.Liczby, 0, 4, 4, f.Schematy[0].Mnoznik) + ")";
+    else
+      warianty = "Warianty: (" + std::to_string(f.Schematy.size()) + ")";
+  }
   // Right of the main window, half way down; the left edge of the dialog
   // when the previous place was started is kept.
   const int lewa = LewaKrawedz_ >= 0 ? LewaKrawedz_ : Okno.Width() - f.Width() - 2;
@@ -329,6 +487,7 @@ void PrzebicieOkna::PokazFormularz() {
   SzerokoscWokolPunktu(w, e.X, e.Y, 3.2);
   Okno.PaintBoxSzkicPaint();
   f.Pokaz();
+  f.PokazSileSkupiona(warianty);
 }
 
 void PrzebicieOkna::ZacznijEdycjeKonturu(EdycjaKonturu k) {
@@ -380,16 +539,8 @@ void PrzebicieOkna::DodajPunktOtworu(int x, int y) {
                     PunktZEkranu(w_, PunktyOtworu_[1].X, PunktyOtworu_[1].Y, p2);
   PunktyOtworu_.clear();
   Otwor_ = false;
-  WyborWToku = false;
-  TStanRysunku& r = w_.Rysunek;
-  r.WyborWToku = false;
-  r.Metoda = MetodaWyboru::Brak;
-  r.KomunikatRysunku.clear();
-  Okno.PokazMenuWyboru(false);
-  Okno.SpeedButtonZakoncz.SetVisible(false);
-  Okno.UstawDostepPrzyciskow(true);
   if (jest) zelbet::UsunSektorOtworu(Stan, p1[0] - d.X, p1[1] - d.Y, p2[0] - d.X, p2[1] - d.Y);
-  Okno.PaintBoxSzkicPaint();
+  ZakonczWybor();
   if (Formularz) Formularz->PokazOkno();
 }
 
@@ -400,10 +551,7 @@ void PrzebicieOkna::PrzesuwanieWezlow() {
     // Nothing picked: no pad, nothing recomputed, the dialog as it was.
     if (WybranePunkty_.empty()) {
       Edycja_ = EdycjaKonturu::Brak;
-      WyborWToku = false;
-      Okno.SpeedButtonZakoncz.SetVisible(false);
-      Okno.UstawDostepPrzyciskow(true);
-      Okno.PaintBoxSzkicPaint();
+      ZakonczWybor();
       if (Formularz) {
         Formularz->SetVisible(true);
         Formularz->ButtonKoniec.SetFocus();
@@ -444,20 +592,12 @@ void PrzebicieOkna::PrzesuwanieWezlow() {
     }
   }
   Edycja_ = EdycjaKonturu::Brak;
-  WyborWToku = false;
   WybranePunkty_.clear();
-  TStanRysunku& r = w_.Rysunek;
-  r.WyborWToku = false;
-  r.Metoda = MetodaWyboru::Brak;
-  r.KomunikatRysunku.clear();
-  Okno.PokazMenuWyboru(false);
   if (k.size() == static_cast<std::size_t>(zelbet::PunktowKonturu + 1)) {
     k[zelbet::PunktowKonturu].Aktywny = k[0].Aktywny;
     k[zelbet::PunktowKonturu].Zaznaczony = k[0].Zaznaczony;
   }
-  Okno.SpeedButtonZakoncz.SetVisible(false);
-  Okno.UstawDostepPrzyciskow(true);
-  Okno.PaintBoxSzkicPaint();
+  ZakonczWybor();
   if (Formularz) Formularz->PokazOkno();
 }
 
@@ -544,6 +684,8 @@ void PrzebicieOkna::KoniecPrzebicia() {
   // The lists of the place go; the checked places and the size of the
   // next place stay.
   UsunOdczytyPrzebicia();
+  Schematy_.clear();
+  SilySkupione_.clear();
   Elementy_.clear();
   Zbp_.clear();
   Stan.Sily = {};
@@ -734,16 +876,13 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
     // an added variant is a combination already.
     if (v <= w.LiczbaBazowych()) {
       const std::size_t i = static_cast<std::size_t>(v - 1);
+      const double f = MnoznikSily(v);
       if (NormaENZelbetu(w)) {
-        const std::int32_t kod = i < w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[i] : 0;
-        const TWspolczynnikiEN e = i < w.MnoznikiWariantowEN.size() ? w.MnoznikiWariantowEN[i] : TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7};
-        const double f = kod == AtrStaly ? std::abs(e.GammaStale) : e.GammaZmienne;
         for (double& x : t) x *= f;
       } else {
-        const double gorny = i < w.MnoznikiDodatnie.size() ? w.MnoznikiDodatnie[i] : 1.0;
         const double dolny = i < w.MnoznikiUjemne.size() ? w.MnoznikiUjemne[i] : 1.0;
-        t[0] *= gorny;
-        for (int k = 1; k < 3; ++k) t[static_cast<std::size_t>(k)] *= t[static_cast<std::size_t>(k)] > 0 ? gorny : dolny;
+        t[0] *= f;
+        for (int k = 1; k < 3; ++k) t[static_cast<std::size_t>(k)] *= t[static_cast<std::size_t>(k)] > 0 ? f : dolny;
       }
     }
     Stan.Sily[0] = {t[0], t[1], t[2]};

@@ -14,6 +14,7 @@
 
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/przebicie.h"
+#include "results/design/przebicie_schematy.h"
 #include "results/okno/dialog_przebicia.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
@@ -61,7 +62,28 @@ struct PrzebicieOkna {
   // Ticks the kind chosen and arms its pick (a column support), or says
   // that the pick of the kind is not built yet.
   void Wybierz(ui::MenuItem& pozycja);
-  void WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj);
+  // `kolejne`: "Wybór" of the dialog, the cases with point forces kept.
+  void WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool kolejne = false);
+  // The point forces of the task's load cases and the cases that have
+  // them, for a check under point forces; false (with the message) when
+  // there is none or the check cannot take them.
+  bool ZbierzSilySkupione();
+  struct SilaPrzebiciaWezla {
+    std::int32_t Wezel = 0;    // node position (1-based)
+    std::int32_t Schemat = 0;  // load case
+    double P = 0;              // vertical force [kN]
+  };
+  std::vector<SilaPrzebiciaWezla> SilySkupione_;
+  std::vector<zelbet::WariantSilSkupionych> Schematy_;
+  double ProgSil_ = 0;  // point forces below it are not drawn [kN]
+  // The window of a pick under point forces: the forces of the chosen
+  // cases at the nodes in it, each times its case's multiplier.
+  void WybierzSile(const std::vector<std::int32_t>& wezly);
+  // The factor of a base variant's vertical force (EN: the gamma of its
+  // kind; PN-B: its upper multiplier).
+  double MnoznikSily(std::int32_t wariant) const;
+  // The pick of the picture ends: its mode, prompt, menu and button go.
+  void ZakonczWybor();
   // The node picked: the place, its elements and load, then the dialog.
   void ZakonczWyborPrzebicia(std::int32_t wezel);
   bool ElementyWokolPrzebicia();

@@ -29,6 +29,7 @@
 #include "results/listy/okno_listy.h"
 #include "results/okno/dialog_przebicia.h"
 #include "results/okno/dialog_przebicia_przesun.h"
+#include "results/okno/dialog_przebicia_schematy.h"
 #include "results/okno/przebicie_okna.h"
 #include "results/widok.h"
 #include "results/wyniki.h"
@@ -144,6 +145,27 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     std::vector<std::string> v;
     for (int i = 0; i < c.Items().Count(); ++i) v.push_back(c.Items()[i]);
     return v;
+  }
+  // The column support at the middle node (6, 0) of the edge y = 0 picked
+  // after `sily` has put forces on the solved task's only load case: the
+  // column's load Rz of the check and the solver's reaction R of the node.
+  std::pair<double, double> SlupZSilamiPoRozwiazaniu(const std::function<void()>& sily) {
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    TFormWyniki& f = PlytaZaprojektowana(3, sily);
+    ui::App().ProcessMessages();
+    PanelZPrzebiciem(f, menu);
+    wyniki::Wyniki& w = wyniki::Stan();
+    menu.Odpowiedz({"Słup (podpora)"});
+    Klik(f.SpeedButtonSlup);
+    KliknijWezelKrawedzi(f, kN / 2);
+    if (!f.Przebicia || !f.Przebicia->Formularz) return {std::nan(""), std::nan("")};
+    std::vector<TWynikReakcji> swr;
+    EXPECT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+    double R = std::nan("");
+    for (const TWynikReakcji& r : swr)
+      if (r.Wezel == kN / 2 + 1) R = r.Reakcje[2];
+    return {f.Przebicia->Stan.Sily[0].Rz, R};
   }
   // The bottom X steel of the element at the plate's centre.
   float SrodekDolneX() const {
@@ -1425,10 +1447,8 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemObwiedniaDwochWariantow) {
 // variant's multiplier 1), τ = (R − 20 − 27,5·h·(A + 0,16))/A/1000.
 TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
-  wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({""});
   const int wezel = kN / 2 + 1;
-  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
+  const auto [Rz, R] = SlupZSilamiPoRozwiazaniu([this, wezel] {
     std::vector<TSchematObciazen> war;
     ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
     ASSERT_EQ(war.size(), 1u);
@@ -1437,24 +1457,12 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
     ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(wezel, {0, 0, -20}), Sila(wezel + 1, {0, 0, -1000})}),
               StanPliku::Ok);
   });
-  ui::App().ProcessMessages();
-  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
-  wyniki::Wyniki& w = wyniki::Stan();
-  menu.Odpowiedz({"Słup (podpora)"});
-  Klik(f.SpeedButtonSlup);
-  KliknijWezelKrawedzi(f, kN / 2);
-  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
-  wyniki::PrzebicieOkna& p = *f.Przebicia;
-  std::vector<TWynikReakcji> swr;
-  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
-  double Rz = std::nan("");
-  for (const TWynikReakcji& r : swr)
-    if (r.Wezel == wezel) Rz = r.Reakcje[2];
-  ASSERT_GT(Rz, 20);
-  EXPECT_NEAR(p.Stan.Sily[0].Rz, Rz - 20, 1e-5);
+  ASSERT_GT(R, 20);
+  EXPECT_NEAR(Rz, R - 20, 1e-5);
+  const wyniki::PrzebicieOkna& p = *okno->Przebicia;
   const double dd = p.Stan.Dane.d, A = 4 * (0.4 + dd) * dd;
-  EXPECT_NEAR(p.Stan.TauMax, std::abs(Rz - 20 - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-8);
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(R - 20 - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-8);
 }
 
 // Field forces of the load case on the column's field, at their own
@@ -1464,10 +1472,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
 // load is the solver's reaction R plus the force in the field: Rz = R − 20.
 TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaPolowaWPoluSlupa) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
-  wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({""});
-  const int wezel = kN / 2 + 1;
-  TFormWyniki& f = PlytaZaprojektowana(3, [this] {
+  const auto [Rz, R] = SlupZSilamiPoRozwiazaniu([this] {
     std::vector<TSchematObciazen> war;
     ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
     ASSERT_EQ(war.size(), 1u);
@@ -1484,22 +1489,9 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaPolowaWPoluSlupa) {
     ASSERT_EQ(P_().SPR.ZapiszWszystkie(std::vector<TSilaPola>{sila(-20, kA / 2 + 0.1, 0.1), sila(-1000, kA / 2, 0.45)}),
               StanPliku::Ok);
   });
-  ui::App().ProcessMessages();
-  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
-  wyniki::Wyniki& w = wyniki::Stan();
-  menu.Odpowiedz({"Słup (podpora)"});
-  Klik(f.SpeedButtonSlup);
-  KliknijWezelKrawedzi(f, kN / 2);
-  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
-  wyniki::PrzebicieOkna& p = *f.Przebicia;
-  std::vector<TWynikReakcji> swr;
-  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
-  double Rz = std::nan("");
-  for (const TWynikReakcji& r : swr)
-    if (r.Wezel == wezel) Rz = r.Reakcje[2];
-  ASSERT_GT(Rz, 20);
-  EXPECT_NEAR(p.Stan.Sily[0].Rz, Rz - 20, 1e-5);
+  ASSERT_GT(R, 20);
+  EXPECT_NEAR(Rz, R - 20, 1e-5);
 }
 
 // The EN design of the plate (code of the task's concrete 1), its X bars
@@ -2149,6 +2141,203 @@ TEST_F(PanelWymiaruQt, PrzebicieWarstwaZbrojeniaZaWariantem) {
   d.ComboBoxWar.UserSelect(0);
   EXPECT_EQ(d.LabelZbr.Caption(), "Brak zbrojenia");
   EXPECT_NEAR(dane.d, glebokosc(2), 1e-9);
+}
+
+// A point force of 200 kN down at the plate's centre node, put on
+// the load case after the solution: "Siła skupiona na płycie" lists the
+// one case in "Schematy z siłami skupionymi", checked at once with its
+// multiplier 1 and no "Z"; "OK" closes without a question and the case is
+// the shown variant. A click on the node takes the force: the group
+// " Siła skupiona " shows "Wariant: 1 (*1)", "P= -200 kN" and the point
+// "Punkt (X/Y m)" of the centre. By hand, the 0,4 m square of the default area: the weight inside
+// Ad = (0,4 + 2d)² is carried out through the contour with the force,
+// Rz = −200 − 27,5·h·Ad, τ = |Rz|/A/1000 with A = 4·(0,4 + d)·d. The
+// report names the case and its multiplier.
+TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPlycie) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(war.size(), 1u);
+    war[0].SilySkupione = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(wezel, {0, 0, -200})}), StanPliku::Ok);
+  });
+  ui::App().ProcessMessages();
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  int dialogi = 0;
+  std::string podpis;
+  std::vector<std::string> linie, raport;
+  bool zaznaczona = false, z = true;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+      raport = w.BuforListy.Linie;
+      l->ButtonOK.Click();
+      return;
+    }
+    auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    podpis = d->Caption();
+    for (int i = 0; i < d->CheckListBox.Items().Count(); ++i) linie.push_back(d->CheckListBox.Items()[i]);
+    zaznaczona = d->CheckListBox.Items().Count() == 1 && d->CheckListBox.Checked(0);
+    z = d->SpeedButtonZam.Visible();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({"Siła skupiona na płycie"});
+  Klik(f.SpeedButtonSlup);
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(podpis, "Schematy z siłami skupionymi");
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_EQ(linie[0].rfind("1.", 0), 0u) << linie[0];
+  EXPECT_NE(linie[0].find("   1   200"), std::string::npos) << linie[0];
+  EXPECT_TRUE(zaznaczona);
+  EXPECT_FALSE(z);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(w.BiezacyWariant, 1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone");
+
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  wyniki::TFormPrzebicie& d = *p.Formularz;
+  ASSERT_TRUE(d.Visible());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(d.LabelOpis.Caption(), "Przebicie płyty siłą skupioną");
+  EXPECT_EQ(d.GroupBoxObc.Caption(), " Siła skupiona ");
+  EXPECT_EQ(d.EditOpis.Text(), "Siła skupiona");
+  EXPECT_EQ(d.LabelWarSily.Caption(), "Wariant: 1 (*1)");
+  EXPECT_EQ(d.LabelSilaP.Caption(), "P= -200 kN");
+  const std::string srodek = FormatujWartosc(w.Liczby, 0, 4, 4, kA / 2);
+  EXPECT_EQ(d.LabelPunkt.Caption(), "Punkt (" + srodek + "/" + srodek + " m)");
+  EXPECT_FALSE(d.EditSilaPZ.Visible());
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  EXPECT_NEAR(dane.X, kA / 2, 1e-9);
+  EXPECT_NEAR(dane.Y, kA / 2, 1e-9);
+  const double dd = dane.d, Ad = (0.4 + 2 * dd) * (0.4 + 2 * dd), A = 4 * (0.4 + dd) * dd;
+  ASSERT_GT(dd, 0);
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(dane.Sily[0].Rz, -200 - 27.5 * dane.h * Ad, 1e-9);
+  EXPECT_NEAR(p.Stan.TauMax, (200 + 27.5 * dane.h * Ad) / A / 1000, 1e-9);
+
+  // The stirrup class computes its stirrups before the report.
+  if (d.GroupBoxStrz.Visible()) Kliknij(ui::qt::WidgetOf(d.ButtonStrzemiona));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(d.ButtonLista.Enabled());
+  Kliknij(ui::qt::WidgetOf(d.ButtonLista));
+  ui::App().ProcessMessages();
+  EXPECT_NE(std::find(raport.begin(), raport.end(), "Mnożnik obciążenia: 1"), raport.end());
+  EXPECT_NE(std::find(raport.begin(), raport.end(), "   Siła pionowa= -200 kN"), raport.end());
+
+  // "Wybór": the next place of the same cases, no list of cases again.
+  ASSERT_TRUE(d.ButtonWybor.Enabled());
+  Kliknij(ui::qt::WidgetOf(d.ButtonWybor));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Przebicie - wybierz miejsce z siłą");
+  const ui::TPoint e2 = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e2.X, e2.Y));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_TRUE(d.Visible());
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, -200, 1e-9);
+  EXPECT_EQ(d.LabelWarSily.Caption(), "Wariant: 1 (*1)");
+  ui::App().ModalHandler = poprzedni;
+}
+
+// Two load cases with point forces at the centre node, 100 kN and 50 kN
+// down, the cases' multipliers 1. "OK" with nothing checked warns "Nie
+// wybrano obciążeń" and checks the first line; "OK" again asks about the
+// one case, "(1*1)", and "Inny" unchecks it; both checked, the second's
+// multiplier typed as 1,5, "OK" asks about the sum "(1*1 + 2*1,5)" and its
+// "OK" closes. The place takes the sum, by hand −100·1 − 50·1,5 = −175 kN,
+// "Warianty: (2)", the first case shown.
+TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaDwochSchematow) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  przedObliczeniem = [this] { StalyIZmienny(2); };
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(war.size(), 2u);
+    war[0].SilySkupione = war[1].SilySkupione = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    TSilaSkupiona a = Sila(wezel, {0, 0, -100}), b = Sila(wezel, {0, 0, -50});
+    b.Schemat = 2;
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{a, b}), StanPliku::Ok);
+  });
+  ui::App().ProcessMessages();
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<std::string> pytania;
+  int drugi = -1;  // the question answered by its second button
+  std::vector<std::vector<bool>> zaznaczenia;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&forma)) {
+      pytania.push_back(m->PanelOpis.Caption() + "|" + m->Label1.Caption());
+      if (static_cast<int>(pytania.size()) == drugi)
+        Kliknij(ui::qt::WidgetOf(m->SpeedButtonNie));
+      else
+        Kliknij(ui::qt::WidgetOf(m->SpeedButtonOK));
+      ui::App().ProcessMessages();
+      return;
+    }
+    auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
+    if (!d) return poprzedni(forma);
+    ui::App().ProcessMessages();
+    auto stan = [&] {
+      std::vector<bool> z;
+      for (int i = 0; i < d->CheckListBox.Items().Count(); ++i) z.push_back(d->CheckListBox.Checked(i));
+      zaznaczenia.push_back(z);
+    };
+    stan();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));  // nothing checked
+    stan();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));  // the first alone: "Inny"
+    stan();
+    d->CheckListBox.UserToggle(0);
+    d->CheckListBox.UserToggle(1);
+    d->CheckListBox.UserSelect(1);
+    d->EditMnoz.SetText("");
+    Wpisz(ui::qt::WidgetOf(d->EditMnoz), "1,5");
+    drugi = 3;
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));  // the sum: its "OK"
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({"Siła skupiona na płycie"});
+  Klik(f.SpeedButtonSlup);
+  ASSERT_EQ(zaznaczenia.size(), 3u);
+  EXPECT_EQ(zaznaczenia[0], (std::vector<bool>{false, false}));
+  EXPECT_EQ(zaznaczenia[1], (std::vector<bool>{true, false}));
+  EXPECT_EQ(zaznaczenia[2], (std::vector<bool>{false, false}));
+  ASSERT_EQ(pytania.size(), 3u);
+  EXPECT_NE(pytania[0].find("Nie wybrano obciążeń"), std::string::npos) << pytania[0];
+  EXPECT_NE(pytania[1].find("Przebicie dla wariantu: (1*1)"), std::string::npos) << pytania[1];
+  EXPECT_NE(pytania[2].find("Przebicie dla sumy wariantów"), std::string::npos) << pytania[2];
+  EXPECT_NE(pytania[2].find("(1*1 + 2*1,5)"), std::string::npos) << pytania[2];
+  EXPECT_EQ(w.BiezacyWariant, 1);
+
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (pytania.empty() ? "" : pytania.back());
+  const wyniki::PrzebicieOkna& p = *f.Przebicia;
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, -175, 1e-6);
+  EXPECT_EQ(p.Formularz->LabelWarSily.Caption(), "Warianty: (2)");
+  EXPECT_EQ(p.Formularz->LabelSilaP.Caption(), "P= -175 kN");
+  ui::App().ModalHandler = poprzedni;
 }
 
 }  // namespace
