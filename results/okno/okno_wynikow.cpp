@@ -596,6 +596,11 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   RysujWyniki(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
+  // The member sketch stands alone; its places are picked by a window.
+  if (w.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu) {
+    OknoWybor.SetChecked(true);
+    return;
+  }
   RysujWymiarowanie();
   RysujBelkiPlyty();
   if (Fragmenty) Fragmenty->RysujPodglad(PaintBoxSzkic.Canvas());
