@@ -103,6 +103,10 @@ double PoleZbrojeniaTarczy(Wyniki& w, int kierunek, const TZbrojeniePlyty& R, do
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const int d = kierunek == 2 ? 1 : 0;
+  // A bar force below a pascal is the solver's round-off of a zero stress:
+  // it needs no bars, else the minimum steel would follow the round-off's
+  // sign and differ from one machine to the next.
+  if (F < 1e-6) return 0;
   double A = z.Fyd[d] > 0 ? F * h / z.Fyd[d] * 1e6 : 0;
   if (!z.Ekspert && A > 40000 * h) s.FlagaLimitu4 = true;
   if (A < procentBetonu * h * 1e6) return 0;

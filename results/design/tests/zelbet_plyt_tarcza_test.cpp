@@ -96,6 +96,26 @@ TEST_F(TarczaZelbetowa, ZbrojenieTarczyDoPlikuZBT) {
   EXPECT_TRUE(wiadomosci.empty());
 }
 
+// A wall in pure tension along Y with ν = 0 has σx = τ = 0; the solver
+// gives round-off of either sign there. The X bars stay empty (not the
+// 0.2 % minimum, 400 mm²/m), the Y bars get 5 · 0.2 / 420 · 10⁶ = 2380.95.
+TEST_F(TarczaZelbetowa, RoundOffStressNeedsNoMinimumSteel) {
+  for (double e : {1e-12, -1e-12}) {
+    SCOPED_TRACE(e);
+    Sily s;
+    s.sx = e;
+    s.sy = 5000;
+    s.txy = std::fabs(e);
+    Punkt(8, 0.2, s);
+    Zestawy({ZestawB25(1)});
+    ZbrojTarcze(Stan());
+    const auto r = Czytaj<TZbrojeniePlyty>("ZBT");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Pola[0], 0);
+    EXPECT_NEAR(r[0].Pola[1], 2380.95, 0.01);
+  }
+}
+
 TEST_F(TarczaZelbetowa, MinimumWymuszeniaTarczy) {
   // Restraint in X (internal, h = 0.2: k = 0.8), 12 mm bars at 0.3 mm:
   // σs = 280 MPa; As = 0.8 · 2.2 · 0.2/280 · 10⁶ = 1257.1 above the 400 of
