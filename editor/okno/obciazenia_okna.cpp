@@ -947,7 +947,8 @@ bool ObciazeniaOkna::ZadajStaleCiagle(Edytor& e, std::uint8_t rodzaj) {
   {
     const char* podpis = osiowa ? " Osiowa Symetria" : typModelu == 10 ? " Obiekt3D" : " Płyta";
     const char* etykieta = typModelu == 9 ? "Ciągłe" : " Ciśnienie";
-    TFormStaleCis d(e_, podpis, etykieta, BiezacyTypCiaglego.P[0]);
+    // The dialog starts from the last value given (-1 for none).
+    TFormStaleCis d(e_, podpis, etykieta, StanCiaglego.Poczatek);
     d.Okno(PokazCisnien());
     if (!Dialog(d)) return false;
     p = d.Wartosc;

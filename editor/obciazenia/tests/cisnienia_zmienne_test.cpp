@@ -1017,6 +1017,23 @@ TEST_F(CisnieniaZmienne, HiddenDistanceOfAConstantValueIsStillChecked) {
   edytor::ZakonczObciazenia(edytor::StanEdytora());
 }
 
+// The constant dialog starts from the last value given, not from the
+// current type: -5 kPa laid on the 3-D object, then a hydrostatic load
+// (whose type's first parameter is its level, 3 m); "Ciśnienia.." again
+// offers -5 kPa.
+TEST_F(CisnieniaZmienne, ConstantDialogOffersTheLastValueAfterAnotherKind) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+  const std::string c = "TFormStaleCis.";
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.Cisnienie\nset " + c + "EditCis -5\nclick " + c +
+                    "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.SpeedButtonObc\n"
+                    "click TFormDane.SpeedButtonCis\nclick TFormDane.Hydro\nexpect TFormHydro.EditH 3 m\nclick TFormHydro.ButtonOK\n" + calosc +
+                    "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                    "expect " + c + "EditCis -5 kPa\nclick " + c + "SpeedButtonAnuluj\n"),
+            0)
+      << bledy_;
+}
+
 // A case whose flag says it has continuous loads while no record of the
 // task uses either of the two stored types: "Usuń zbędne" removes both,
 // and the types' file, left without a record, is erased.
