@@ -4,6 +4,7 @@
 #include "editor/okno/okno_stare_nowe.h"
 #include "editor/okno/panel_obciazen.h"
 
+#include <cmath>
 #include <cstring>
 #include <algorithm>
 #include <cstdlib>
@@ -37,11 +38,13 @@
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_stalego_cisnienia.h"
 #include "editor/okno/okno_hydro.h"
+#include "editor/okno/okno_warstwy.h"
+#include "editor/okno/okno_zmiennego_cisnienia.h"
+#include "common/okno_wartosci.h"
 #include "editor/okno/okno_naciagu.h"
 #include "editor/okno/okno_termiki.h"
 #include "editor/okno/okno_typu_linii.h"
 #include "editor/okno/okno_typu_lodu.h"
-#include "editor/okno/okno_warstwy.h"
 #include "editor/okno/okno_zamiany_skladowych.h"
 #include "editor/okno/okno_wstepne.h"
 #include "editor/porady.h"
@@ -822,23 +825,81 @@ bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
   std::vector<TTypObcCiaglego> typy;
   CzytajRekordy(e.Pliki().TYC, typy);
   if (numer < 1 || numer > static_cast<std::int32_t>(typy.size())) return false;
-  TTypObcCiaglego t = typy[numer - 1];
-  ob::StanObcCiaglego stan{};
+  const TTypObcCiaglego t = typy[numer - 1];
+  // The shown type stays the current one after the dialog.
+  BiezacyTypCiaglego = t;
+  auto liczba = [&](double v, int cyfry) { return FormatujWartosc(e.Liczby, 0, 4, cyfry, v); };
+  // Each kind is shown in the dialog that defines it; a kind without one
+  // (wind, liquid viscosity, continuous line loads) shows nothing.
+  // What the element-system view reads while it is open (outliving it).
+  ob::StanObcCiaglego stanPodgladu{};
+  TTypObcCiaglego pokazany = t;
+  std::unique_ptr<ui::Form> d;
+  ui::Edit* opis = nullptr;
+  const int typModelu = e.Naglowek().TypModelu;
+  if (t.Rodzaj == ob::rcCiezar || t.Rodzaj == ob::rcSnieg) {
+    auto w = std::make_unique<TFormWarstwa>(e_, t.Rodzaj, typModelu, typModelu == 10 && e.Naglowek().TylkoTarcza != 0, t);
+    w->Okno(PokazCisnien());
+    opis = &w->EditOpis;
+    d = std::move(w);
+  } else if (t.Rodzaj == ob::rcCisnienie && t.P[1] == 0 && t.P[3] == 0) {
+    auto w = std::make_unique<TFormOdchylka>(" Obiekt3D", " Ciśnienie", liczba(t.P[0], 3) + " kPa");
+    w->EditOdchylka.SetReadOnly(true);
+    w->EditOdchylka.SetColor(ui::clYellow);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&w->UpDownWar, &w->ComboBoxGr, &w->SpeedButtonAnuluj,
+                                                              &w->SpeedButtonRysuj})
+      c->SetVisible(false);
+    d = std::move(w);
+  } else if (t.Rodzaj == ob::rcCisnienie && t.P[1] != 0 && t.P[3] > 0) {
+    auto w = std::make_unique<TFormZmienne>(e_, "Ciśnienie", liczba(std::fabs(t.P[0]), 4) + " kPa",
+                                            liczba(std::fabs(t.P[1]), 4) + " kPa",
+                                            t.P[2] != 0 ? liczba(std::fabs(t.P[2]), 4) + " m" : "", t.Opis.Tekst());
+    opis = &w->EditOpis;
+    d = std::move(w);
+  } else if (t.Rodzaj == ob::rcHydro) {
+    // A level equal to the unit weight is no stored level: the top of the
+    // shown nodes is offered with the form's unit weight.
+    double poziom = 0, ciezar = 10, dol = 0;
+    if (t.P[1] > 0 && t.P[1] != t.P[0]) {
+      poziom = t.P[0];
+      ciezar = t.P[1];
+    } else if (!ob::ZakresWysokosci(e, dol, poziom)) {
+      poziom = 0;
+    }
+    std::array<double, 3> g{0, 0, -1};
+    if (t.P[4] != 0 || t.P[5] != 0 || t.P[6] != 0) g = {t.P[4], t.P[5], -std::fabs(t.P[6])};
+    auto w = std::make_unique<TFormHydro>(e_, typModelu, poziom, ciezar, g, t.P[3]);
+    w->Okno(PokazCisnien());
+    w->EditOpis.SetText(t.Opis.Tekst());
+    opis = &w->EditOpis;
+    d = std::move(w);
+  } else if (t.Rodzaj == ob::rcSypkie) {
+    double najwyzszy = 0, dol = 0;
+    if (!ob::ZakresWysokosci(e, dol, najwyzszy)) najwyzszy = 0;
+    auto w = std::make_unique<TFormSypkie>(e_, typModelu, najwyzszy, t);
+    w->Okno(PokazCisnien());
+    d = std::move(w);
+  } else if (t.Rodzaj == ob::rcSilos) {
+    auto w = std::make_unique<TFormSilos>(e_, t);
+    w->Podglad();
+    d = std::move(w);
+  } else if (t.Rodzaj == ob::rcElementowe) {
+    auto w = std::make_unique<TFormCiagle>(e_, "Ciśnienie nr: " + std::to_string(numer), stanPodgladu, true, &pokazany);
+    w->TrybPodgladu();
+    w->Okno(PokazCisnien());
+    d = std::move(w);
+  }
+  if (!d) return true;
   okno_.KoniecTrybuEdycji(false, false);
-  if (t.Rodzaj == ob::rcSilos) {
-    // A silo type is shown in the silo dialog.
-    TFormSilos d(e_, t);
-    d.Podglad();
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
-  } else {
-    TFormCiagle d(e_, "Ciśnienie nr: " + std::to_string(numer), stan, true, &t);
-    d.TrybPodgladu();
-    d.Okno(PokazCisnien());
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  d->SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d->Width(), d->Height());
+  const bool ok = d->ShowModal() == ui::mrOk;
+  okno_.PozycjaOkna = {d->Left(), d->Top()};
+  // A description changed in the layer, linear or hydrostatic dialog is
+  // stored under the type's number.
+  if (ok && opis && opis->Text() != t.Opis.Tekst()) {
+    BiezacyTypCiaglego.Opis.Ustaw(opis->Text());
+    ZapisUdany(e, e.Pliki().TYC, e.Pliki().TYC.Zapisz(numer - 1, BiezacyTypCiaglego));
+    UstawMenuTypowCiaglych(e);
   }
   okno_.KoniecTrybuEdycji(true, true);
   return true;
