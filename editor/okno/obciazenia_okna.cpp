@@ -1034,7 +1034,11 @@ bool ObciazeniaOkna::DialogCiagly(Edytor& e, int typModelu) {
   }
   if (!elementowy) {
     BiezacyTypCiaglego = ob::TypZDialoguCiaglego(e_, typModelu, StanCiaglego, opis);
-    return WybierzElementyCisnien(e, StanCiaglego);
+    if (!WybierzElementyCisnien(e, StanCiaglego)) return false;
+    // A constant value of the full dialog names its new value so in every model.
+    if (StanCiaglego.Regula == ob::rwStala)
+      okno_.EdycjaGeometrii->UstawNowaWartosc("Nowe cisnienie..", [this, &e] { NowaDefinicjaCiaglych(e); });
+    return true;
   }
   // The components in the element axes: the dialog made the type; its
   // increments are per metre, so the run of a varying rule is measured in
