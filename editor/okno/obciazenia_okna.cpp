@@ -28,6 +28,7 @@
 #include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/okno_ciagle.h"
+#include "editor/obciazenia/powierzchnie_wplywu.h"
 #include "editor/obciazenia/skurcze.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
@@ -96,6 +97,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       Sypkie(&PopupMenuCis, "Sypkie", "Materiał sypki.."),
       Silos(&PopupMenuCis, "Silos", "Silos kołowy.."),
       LepkoscCieczy(&PopupMenuCis, "LepkoscCieczy", "Lepkość cieczy.."),
+      ZplikuPlus(&PopupMenuCis, "ZplikuPlus", "Z pliku Plus"),
+      ZPlikuMinus(&PopupMenuCis, "ZPlikuMinus", "Z pliku Minus"),
       UsunAllCis(&PopupMenuCis, "UsunAllCis", "Usuń wszystko"),
       UsunWybraneCis(&PopupMenuCis, "UsunWybraneCis", "Usuń wybrane"),
       UsunZbedneCis(&PopupMenuCis, "UsunZbedneCis", "Usuń zbędne"),
@@ -198,6 +201,18 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   Sypkie.OnClick = [this](ui::Component*) { ZadajSypkie(e_); };
   Silos.OnClick = [this](ui::Component*) { ZadajSilosKolowy(e_); };
   LepkoscCieczy.OnClick = [this](ui::Component*) { ZadajLepkoscCieczy(e_); };
+  for (ui::MenuItem* m : {&ZplikuPlus, &ZPlikuMinus})
+    m->OnClick = [this, plus = m == &ZplikuPlus](ui::Component*) {
+      if (e_.AktualnySchemat < 1) return;
+      okno_.KoniecTrybuEdycji(false, false);
+      KrokObciazenia(e_, [&] {
+        if (!ob::CzytajPowierzchnieWplywu(e_, plus)) return false;
+        ob::ZapiszSchemat(e_);
+        return true;
+      });
+      okno_.KoniecTrybuEdycji(true, true);
+      okno_.PaintBoxSzkic.Invalidate();
+    };
   UsunAllCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 0); };
   UsunWybraneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 1); };
   UsunZbedneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 2); };

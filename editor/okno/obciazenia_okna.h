@@ -112,6 +112,9 @@ class ObciazeniaOkna {
   // "Lepkość cieczy..": the tangential load of a liquid turning inside a
   // shell of revolution (3-D objects).
   ui::MenuItem LepkoscCieczy;
+  // "Z pliku Plus", "Z pliku Minus": the parts of an influence surface
+  // the results program wrote, laid on a plate.
+  ui::MenuItem ZplikuPlus, ZPlikuMinus;
   ui::MenuItem UsunAllCis;
   ui::MenuItem UsunWybraneCis;
   ui::MenuItem UsunZbedneCis;

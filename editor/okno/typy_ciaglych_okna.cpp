@@ -46,6 +46,8 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
   const bool specjalne = (typ == 7 || typ == 10) && pelny && !PO;
   for (ui::MenuItem* m : {&Hydro, &Sypkie, &CisCiezar, &CisSnieg}) m->SetVisible(specjalne);
   for (ui::MenuItem* m : {&Silos, &LepkoscCieczy}) m->SetVisible(typ == 10 && pelny && !PO);
+  ZplikuPlus.SetVisible(typ == 9 && e.Pliki().PWP.Istnieje() && !PO);
+  ZPlikuMinus.SetVisible(typ == 9 && e.Pliki().PWM.Istnieje() && !PO);
   CisCiezar.SetCaption(sciana ? "Warstwa.." : "Warstwa Ciężar..");
   // Walls lay their pressures through the layer.
   if (sciana) CisCiezar.SetVisible(!PO);

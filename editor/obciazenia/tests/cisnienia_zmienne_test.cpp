@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/okno_ciagle.h"
@@ -1076,6 +1077,89 @@ TEST(OknoCiagle, DistanceArrowsNeverGoBelowOneMetre) {
     d.EditOdl.SetText(k.przed);
     d.UpDownOdl.UserClick(k.strzalka);
     EXPECT_EQ(d.EditOdl.Text(), k.po);
+  }
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// "Z pliku Plus" / "Z pliku Minus" of the plate strip (element centres at
+// x = 0,5 .. 3,5, y = 0,5; pick tolerance 0,2 m) whose case holds a load of
+// -7 kPa on element 4. The influence file's points (0,5; 0,5) and (2,45;
+// 0,6) lie 0 and √(0,05² + 0,1²) = 0,112 m from the centres of elements 1
+// and 3, (9; 9) from none: the case's loads give way to one weight type of
+// the first point's value on elements 1 and 3, named after that value; the
+// second point's own value is not used. A line without three numbers is
+// refused and leaves the task as it was.
+TEST_F(CisnieniaZmienne, InfluenceSurfaceFileGivesWayToOneTypeOnTheElementsOfItsPoints) {
+  struct Przypadek {
+    const char* pozycja;
+    bool plus;
+    std::string wiersze;
+    const char* typ;
+    float p;
+    const char* schemat;
+  };
+  const Przypadek przypadki[] = {
+      {"ZplikuPlus", true, "     0.500     0.500    12.500\n     2.450     0.600     3.000\n     9.000     9.000     1.000\n",
+       "Ciagłe plus(12,5 kPa)", 12.5f, "Do powierzchni wpływu (plus)"},
+      {"ZPlikuMinus", false, "     0.500     0.500    -3.000\n     2.450     0.600    -8.000\n",
+       "Ciagłe plus(-3 kPa)", -3.0f, "Do powierzchni wpływu (minus)"},
+      {"ZplikuPlus", true, "     0.500     0.500    12.500\n     2.450     abc     3.000\n", nullptr, 0, nullptr},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.wiersze);
+    ASSERT_NO_FATAL_FAILURE(Pasmo());
+    H().Odchylka = 0.2f;
+    TSchematObciazen s = edytor::NowyRekordSchematu();
+    s.Ciagle = 1;
+    s.Nazwa.Ustaw("Stałe");
+    Schematy({s});
+    TTypObcCiaglego stary{};
+    stary.Rodzaj = 1;
+    stary.P[0] = -7;
+    stary.Opis.Ustaw("Ciągłe (-7 kPa)");
+    ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{stary}), StanPliku::Ok);
+    TCisnienie r{};
+    r.Element = 4, r.Schemat = 1, r.Typ = 1;
+    ASSERT_EQ(P().CIS.ZapiszWszystkie(std::vector<TCisnienie>{r}), StanPliku::Ok);
+    const std::string plik = (p.plus ? P().PWP : P().PWM).Nazwa();
+    std::ofstream(plik) << "Powierzchnia wplywu M(x) pretu 3\n" << p.wiersze;
+    std::string skrypt = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane." +
+                         std::string(p.pozycja) + "\n";
+    if (!p.typ) skrypt += "answer \"Błędny wiersz 3 pliku\" OK\n";
+    ASSERT_EQ(Uruchom(skrypt), 0) << bledy_;
+
+    std::vector<TTypObcCiaglego> typy;
+    ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+    std::vector<TCisnienie> cis;
+    ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    if (!p.typ) {
+      EXPECT_EQ(typy.size(), 1u);
+      ASSERT_EQ(cis.size(), 1u);
+      EXPECT_EQ(cis[0].Element, 4);
+      EXPECT_EQ(war.at(0).Nazwa.Tekst(), "Stałe");
+      continue;
+    }
+    ASSERT_EQ(typy.size(), 2u);
+    EXPECT_EQ(typy[1].Rodzaj, 1);
+    EXPECT_EQ(typy[1].Opis.Tekst(), p.typ);
+    EXPECT_EQ(typy[1].P[0], p.p);
+    for (int k = 1; k < 7; ++k) EXPECT_EQ(typy[1].P[k], 0.0f) << k;
+    ASSERT_EQ(cis.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(cis[k].Element, 2 * k + 1);
+      EXPECT_EQ(cis[k].Schemat, 1);
+      EXPECT_EQ(cis[k].Typ, 2);
+      EXPECT_EQ(cis[k].Polozenie, 0.0);
+    }
+    EXPECT_EQ(war.at(0).Nazwa.Tekst(), p.schemat);
+    EXPECT_EQ(war.at(0).Ciagle, 1);
   }
 }
 
