@@ -20,11 +20,6 @@ namespace qd6::edytor {
 
 namespace ob = obciazenia;
 
-namespace {
-// The one-value dialog's kind of a pressure: " kPa", steps of 1, no bound.
-constexpr int kWartoscCisnienia = 11;
-}  // namespace
-
 bool ObciazeniaOkna::ZadajLepkoscCieczy(Edytor& e) {
   if (e.AktualnySchemat < 1 || e.Naglowek().TypModelu != TypModeluZadania::Powloka) return false;
   okno_.KoniecTrybuEdycji(false, false);

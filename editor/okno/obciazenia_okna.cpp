@@ -99,6 +99,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       LepkoscCieczy(&PopupMenuCis, "LepkoscCieczy", "Lepkość cieczy.."),
       ZplikuPlus(&PopupMenuCis, "ZplikuPlus", "Z pliku Plus"),
       ZPlikuMinus(&PopupMenuCis, "ZPlikuMinus", "Z pliku Minus"),
+      NaOtwory(&PopupMenuCis, "NaOtwory", "Ciśnienie w otworze.."),
       UsunAllCis(&PopupMenuCis, "UsunAllCis", "Usuń wszystko"),
       UsunWybraneCis(&PopupMenuCis, "UsunWybraneCis", "Usuń wybrane"),
       UsunZbedneCis(&PopupMenuCis, "UsunZbedneCis", "Usuń zbędne"),
@@ -201,6 +202,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   Sypkie.OnClick = [this](ui::Component*) { ZadajSypkie(e_); };
   Silos.OnClick = [this](ui::Component*) { ZadajSilosKolowy(e_); };
   LepkoscCieczy.OnClick = [this](ui::Component*) { ZadajLepkoscCieczy(e_); };
+  NaOtwory.OnClick = [this](ui::Component*) { ZadajObciazenieNaOtwor(e_); };
   for (ui::MenuItem* m : {&ZplikuPlus, &ZPlikuMinus})
     m->OnClick = [this, plus = m == &ZplikuPlus](ui::Component*) {
       if (e_.AktualnySchemat < 1) return;

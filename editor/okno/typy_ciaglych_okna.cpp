@@ -48,6 +48,7 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
   for (ui::MenuItem* m : {&Silos, &LepkoscCieczy}) m->SetVisible(typ == 10 && pelny && !PO);
   ZplikuPlus.SetVisible(typ == 9 && e.Pliki().PWP.Istnieje() && !PO);
   ZPlikuMinus.SetVisible(typ == 9 && e.Pliki().PWM.Istnieje() && !PO);
+  NaOtwory.SetVisible((typ == 9 || typ == 10) && pelny && !PO);
   CisCiezar.SetCaption(sciana ? "Warstwa.." : "Warstwa Ciężar..");
   // Walls lay their pressures through the layer.
   if (sciana) CisCiezar.SetVisible(!PO);

@@ -2,6 +2,7 @@
 // real Tobrin6 and a segment pick: the records' positions, the case's load
 // sum against the integral worked by hand, and the real Kalder6's
 // reactions against the same number.
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -1161,6 +1162,103 @@ TEST_F(CisnieniaZmienne, InfluenceSurfaceFileGivesWayToOneTypeOnTheElementsOfIts
     EXPECT_EQ(war.at(0).Nazwa.Tekst(), p.schemat);
     EXPECT_EQ(war.at(0).Ciagle, 1);
   }
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// "Ciśnienie w otworze.." of -5 kPa on the 2 m × 2 m opening of a 4 m × 4 m
+// plate (nodes at x, y = 0, 1, 3, 4; no element over 1..3 × 1..3), its
+// corners (1; 1), (3; 1), (3; 3), (1; 3) picked as a polyline. Led back to
+// the first corner: S = 4 m², P = 8 m, q = −5·4/8 = −2,5 kN/m, each side's
+// q·L = −5 kN half to each end, so every corner gets Fz = −5 kN. Completed
+// by the right button at the fourth corner: P counts the three sides
+// picked (6 m) and S is the triangle of the first three corners (2 m²),
+// q = −5/3 kN/m: the first and last corners −5/3, the middle two −10/3.
+// In a shell of the same plate Fz comes out +5 at each corner (the sign of
+// a plate's negative load does not apply), and "Odwrotnie?" answered "Tak"
+// turns them to −5. Three picked nodes on one line: "Nie wybrano otworu".
+// A plate's pressure button offers its menu once the task has a type.
+class Otwory : public CisnieniaZmienne {
+ protected:
+  void TypCiaglego() {
+    TTypObcCiaglego t{};
+    t.Rodzaj = 1;
+    t.P[0] = -1;
+    t.Opis.Ustaw("Ciągłe (-1 kPa)");
+    ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{t}), StanPliku::Ok);
+  }
+};
+
+TEST_F(Otwory, OpeningLoadGoesToTheCornersByItsAreaAndPerimeter) {
+  struct Przypadek {
+    int typ;
+    bool zamknieta;
+    std::string odpowiedz;
+    std::array<double, 4> Fz;
+  };
+  const double t = 5.0 / 3;
+  const Przypadek przypadki[] = {
+      {9, true, "", {-5, -5, -5, -5}},
+      {9, false, "", {-t, -2 * t, -2 * t, -t}},
+      {10, true, "answer \"Odwrotnie?\" Nie\n", {5, 5, 5, 5}},
+      {10, true, "answer \"Odwrotnie?\" Tak\n", {-5, -5, -5, -5}},
+  };
+  const double xy[4] = {0, 1, 3, 4};
+  std::vector<TWezel> wezly;
+  for (double y : xy)
+    for (double x : xy) wezly.push_back(TWezel{x, y, 0});
+  std::vector<TElementPlaski> el;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      if (i != 1 || j != 1) el.push_back(Plaski(4 * j + i + 1, 4 * j + i + 2, 4 * j + i + 6, 4 * j + i + 5));
+  const int rogi[4] = {6, 7, 11, 10};  // (1; 1), (3; 1), (3; 3), (1; 3)
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.typ) + (p.zamknieta ? " closed " : " open ") + p.odpowiedz);
+    ASSERT_NO_FATAL_FAILURE(Model(p.typ, wezly, el, {Podpora(1, 1, {2}), Podpora(4, 1, {2}), Podpora(13, 1, {2})}));
+    ASSERT_NO_FATAL_FAILURE(TypCiaglego());
+    const std::vector<ui::TPoint> px = Piksele();
+    ASSERT_EQ(px.size(), 16u);
+    std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.SpeedButtonCis\n"
+                    "click TFormDane.NaOtwory\nexpect TFormOdchylka.EditOdchylka -1 kPa\nset TFormOdchylka.EditOdchylka -5\n"
+                    "click TFormOdchylka.ButtonOK\n";
+    for (int r : rogi) s += Klik(px[r - 1]);
+    const ui::TPoint& ostatni = px[rogi[p.zamknieta ? 0 : 3] - 1];
+    s += p.zamknieta ? Klik(ostatni)
+                     : "mouse TFormDane.PaintBoxSzkic click " + std::to_string(ostatni.X) + " " +
+                           std::to_string(ostatni.Y) + " right\n";
+    // The right button ends the pick with the perimeter it completes.
+    s += p.odpowiedz + (p.zamknieta ? "click TFormDane.SpeedButtonZakoncz\n" : "");
+    ASSERT_EQ(Uruchom(s), 0) << bledy_;
+    std::vector<TSilaSkupiona> sily;
+    ASSERT_EQ(P().SKU.CzytajWszystkie(sily), StanPliku::Ok);
+    ASSERT_EQ(sily.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(sily[k].Wezel, rogi[k]);
+      EXPECT_EQ(sily[k].Schemat, 1);
+      EXPECT_NEAR(sily[k].P[2], p.Fz[k], 1e-5) << "corner " << k + 1;
+      EXPECT_EQ(sily[k].P[0], 0.0f);
+      EXPECT_EQ(sily[k].P[1], 0.0f);
+    }
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    EXPECT_EQ(war.at(0).Nazwa.Tekst(), "Obciążenie otworu");
+    EXPECT_EQ(war.at(0).SilySkupione, 1);
+  }
+  // Nodes 1, 2, 3 along y = 0 and back: no plane, no force.
+  ASSERT_NO_FATAL_FAILURE(Model(9, wezly, el, {Podpora(1, 1, {2}), Podpora(4, 1, {2}), Podpora(13, 1, {2})}));
+  ASSERT_NO_FATAL_FAILURE(TypCiaglego());
+  ASSERT_EQ(P().SKU.Usun(), StanPliku::Ok);
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.SpeedButtonCis\n"
+                    "click TFormDane.NaOtwory\nclick TFormOdchylka.ButtonOK\n" + Klik(px[0]) + Klik(px[1]) + Klik(px[2]) +
+                    Klik(px[0]) + "answer \"Nie wybrano otworu\" OK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << bledy_;
+  EXPECT_FALSE(P().SKU.Istnieje());
 }
 
 }  // namespace
