@@ -18,6 +18,7 @@ enum RodzajCiaglego : std::uint8_t {
   rcHydro = 4,
   rcSypkie = 5,
   rcSilos = 6,
+  rcElementowe = 8,  // components in the element axes
 };
 
 // The kind "Ciśnienia.." lays in a model type: a pressure (3) in

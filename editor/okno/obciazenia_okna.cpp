@@ -4,6 +4,7 @@
 #include "editor/okno/okno_stare_nowe.h"
 #include "editor/okno/panel_obciazen.h"
 
+#include <cmath>
 #include <cstring>
 #include <algorithm>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/okno_ciagle.h"
+#include "editor/obciazenia/powierzchnie_wplywu.h"
 #include "editor/obciazenia/skurcze.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
@@ -37,11 +39,13 @@
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_stalego_cisnienia.h"
 #include "editor/okno/okno_hydro.h"
+#include "editor/okno/okno_warstwy.h"
+#include "editor/okno/okno_zmiennego_cisnienia.h"
+#include "common/okno_wartosci.h"
 #include "editor/okno/okno_naciagu.h"
 #include "editor/okno/okno_termiki.h"
 #include "editor/okno/okno_typu_linii.h"
 #include "editor/okno/okno_typu_lodu.h"
-#include "editor/okno/okno_warstwy.h"
 #include "editor/okno/okno_zamiany_skladowych.h"
 #include "editor/okno/okno_wstepne.h"
 #include "editor/porady.h"
@@ -92,6 +96,10 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       CisSnieg(&PopupMenuCis, "CisSnieg", "Warstwa Śnieg.."),
       Sypkie(&PopupMenuCis, "Sypkie", "Materiał sypki.."),
       Silos(&PopupMenuCis, "Silos", "Silos kołowy.."),
+      LepkoscCieczy(&PopupMenuCis, "LepkoscCieczy", "Lepkość cieczy.."),
+      ZplikuPlus(&PopupMenuCis, "ZplikuPlus", "Z pliku Plus"),
+      ZPlikuMinus(&PopupMenuCis, "ZPlikuMinus", "Z pliku Minus"),
+      NaOtwory(&PopupMenuCis, "NaOtwory", "Ciśnienie w otworze.."),
       UsunAllCis(&PopupMenuCis, "UsunAllCis", "Usuń wszystko"),
       UsunWybraneCis(&PopupMenuCis, "UsunWybraneCis", "Usuń wybrane"),
       UsunZbedneCis(&PopupMenuCis, "UsunZbedneCis", "Usuń zbędne"),
@@ -193,6 +201,20 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   CisSnieg.OnClick = [this](ui::Component*) { ZadajWarstwe(e_, ob::rcSnieg); };
   Sypkie.OnClick = [this](ui::Component*) { ZadajSypkie(e_); };
   Silos.OnClick = [this](ui::Component*) { ZadajSilosKolowy(e_); };
+  LepkoscCieczy.OnClick = [this](ui::Component*) { ZadajLepkoscCieczy(e_); };
+  NaOtwory.OnClick = [this](ui::Component*) { ZadajObciazenieNaOtwor(e_); };
+  for (ui::MenuItem* m : {&ZplikuPlus, &ZPlikuMinus})
+    m->OnClick = [this, plus = m == &ZplikuPlus](ui::Component*) {
+      if (e_.AktualnySchemat < 1) return;
+      okno_.KoniecTrybuEdycji(false, false);
+      KrokObciazenia(e_, [&] {
+        if (!ob::CzytajPowierzchnieWplywu(e_, plus)) return false;
+        ob::ZapiszSchemat(e_);
+        return true;
+      });
+      okno_.KoniecTrybuEdycji(true, true);
+      okno_.PaintBoxSzkic.Invalidate();
+    };
   UsunAllCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 0); };
   UsunWybraneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 1); };
   UsunZbedneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 2); };
@@ -822,23 +844,81 @@ bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
   std::vector<TTypObcCiaglego> typy;
   CzytajRekordy(e.Pliki().TYC, typy);
   if (numer < 1 || numer > static_cast<std::int32_t>(typy.size())) return false;
-  TTypObcCiaglego t = typy[numer - 1];
-  ob::StanObcCiaglego stan{};
+  const TTypObcCiaglego t = typy[numer - 1];
+  // The shown type stays the current one after the dialog.
+  BiezacyTypCiaglego = t;
+  auto liczba = [&](double v, int cyfry) { return FormatujWartosc(e.Liczby, 0, 4, cyfry, v); };
+  // Each kind is shown in the dialog that defines it; a kind without one
+  // (wind, liquid viscosity, continuous line loads) shows nothing.
+  // What the element-system view reads while it is open (outliving it).
+  ob::StanObcCiaglego stanPodgladu{};
+  TTypObcCiaglego pokazany = t;
+  std::unique_ptr<ui::Form> d;
+  ui::Edit* opis = nullptr;
+  const int typModelu = e.Naglowek().TypModelu;
+  if (t.Rodzaj == ob::rcCiezar || t.Rodzaj == ob::rcSnieg) {
+    auto w = std::make_unique<TFormWarstwa>(e_, t.Rodzaj, typModelu, typModelu == 10 && e.Naglowek().TylkoTarcza != 0, t);
+    w->Okno(PokazCisnien());
+    opis = &w->EditOpis;
+    d = std::move(w);
+  } else if (t.Rodzaj == ob::rcCisnienie && t.P[1] == 0 && t.P[3] == 0) {
+    auto w = std::make_unique<TFormOdchylka>(" Obiekt3D", " Ciśnienie", liczba(t.P[0], 3) + " kPa");
+    w->EditOdchylka.SetReadOnly(true);
+    w->EditOdchylka.SetColor(ui::clYellow);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&w->UpDownWar, &w->ComboBoxGr, &w->SpeedButtonAnuluj,
+                                                              &w->SpeedButtonRysuj})
+      c->SetVisible(false);
+    d = std::move(w);
+  } else if (t.Rodzaj == ob::rcCisnienie && t.P[1] != 0 && t.P[3] > 0) {
+    auto w = std::make_unique<TFormZmienne>(e_, "Ciśnienie", liczba(std::fabs(t.P[0]), 4) + " kPa",
+                                            liczba(std::fabs(t.P[1]), 4) + " kPa",
+                                            t.P[2] != 0 ? liczba(std::fabs(t.P[2]), 4) + " m" : "", t.Opis.Tekst());
+    opis = &w->EditOpis;
+    d = std::move(w);
+  } else if (t.Rodzaj == ob::rcHydro) {
+    // A level equal to the unit weight is no stored level: the top of the
+    // shown nodes is offered with the form's unit weight.
+    double poziom = 0, ciezar = 10, dol = 0;
+    if (t.P[1] > 0 && t.P[1] != t.P[0]) {
+      poziom = t.P[0];
+      ciezar = t.P[1];
+    } else if (!ob::ZakresWysokosci(e, dol, poziom)) {
+      poziom = 0;
+    }
+    std::array<double, 3> g{0, 0, -1};
+    if (t.P[4] != 0 || t.P[5] != 0 || t.P[6] != 0) g = {t.P[4], t.P[5], -std::fabs(t.P[6])};
+    auto w = std::make_unique<TFormHydro>(e_, typModelu, poziom, ciezar, g, t.P[3]);
+    w->Okno(PokazCisnien());
+    w->EditOpis.SetText(t.Opis.Tekst());
+    opis = &w->EditOpis;
+    d = std::move(w);
+  } else if (t.Rodzaj == ob::rcSypkie) {
+    double najwyzszy = 0, dol = 0;
+    if (!ob::ZakresWysokosci(e, dol, najwyzszy)) najwyzszy = 0;
+    auto w = std::make_unique<TFormSypkie>(e_, typModelu, najwyzszy, t);
+    w->Okno(PokazCisnien());
+    d = std::move(w);
+  } else if (t.Rodzaj == ob::rcSilos) {
+    auto w = std::make_unique<TFormSilos>(e_, t);
+    w->Podglad();
+    d = std::move(w);
+  } else if (t.Rodzaj == ob::rcElementowe) {
+    auto w = std::make_unique<TFormCiagle>(e_, "Ciśnienie nr: " + std::to_string(numer), stanPodgladu, true, &pokazany);
+    w->TrybPodgladu();
+    w->Okno(PokazCisnien());
+    d = std::move(w);
+  }
+  if (!d) return true;
   okno_.KoniecTrybuEdycji(false, false);
-  if (t.Rodzaj == ob::rcSilos) {
-    // A silo type is shown in the silo dialog.
-    TFormSilos d(e_, t);
-    d.Podglad();
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
-  } else {
-    TFormCiagle d(e_, "Ciśnienie nr: " + std::to_string(numer), stan, true, &t);
-    d.TrybPodgladu();
-    d.Okno(PokazCisnien());
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  d->SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d->Width(), d->Height());
+  const bool ok = d->ShowModal() == ui::mrOk;
+  okno_.PozycjaOkna = {d->Left(), d->Top()};
+  // A description changed in the layer, linear or hydrostatic dialog is
+  // stored under the type's number.
+  if (ok && opis && opis->Text() != t.Opis.Tekst()) {
+    BiezacyTypCiaglego.Opis.Ustaw(opis->Text());
+    ZapisUdany(e, e.Pliki().TYC, e.Pliki().TYC.Zapisz(numer - 1, BiezacyTypCiaglego));
+    UstawMenuTypowCiaglych(e);
   }
   okno_.KoniecTrybuEdycji(true, true);
   return true;
@@ -947,7 +1027,8 @@ bool ObciazeniaOkna::ZadajStaleCiagle(Edytor& e, std::uint8_t rodzaj) {
   {
     const char* podpis = osiowa ? " Osiowa Symetria" : typModelu == 10 ? " Obiekt3D" : " Płyta";
     const char* etykieta = typModelu == 9 ? "Ciągłe" : " Ciśnienie";
-    TFormStaleCis d(e_, podpis, etykieta, BiezacyTypCiaglego.P[0]);
+    // The dialog starts from the last value given (-1 for none).
+    TFormStaleCis d(e_, podpis, etykieta, StanCiaglego.Poczatek);
     d.Okno(PokazCisnien());
     if (!Dialog(d)) return false;
     p = d.Wartosc;
@@ -972,7 +1053,11 @@ bool ObciazeniaOkna::DialogCiagly(Edytor& e, int typModelu) {
   }
   if (!elementowy) {
     BiezacyTypCiaglego = ob::TypZDialoguCiaglego(e_, typModelu, StanCiaglego, opis);
-    return WybierzElementyCisnien(e, StanCiaglego);
+    if (!WybierzElementyCisnien(e, StanCiaglego)) return false;
+    // A constant value of the full dialog names its new value so in every model.
+    if (StanCiaglego.Regula == ob::rwStala)
+      okno_.EdycjaGeometrii->UstawNowaWartosc("Nowe cisnienie..", [this, &e] { NowaDefinicjaCiaglych(e); });
+    return true;
   }
   // The components in the element axes: the dialog made the type; its
   // increments are per metre, so the run of a varying rule is measured in

@@ -109,6 +109,15 @@ class ObciazeniaOkna {
   ui::MenuItem Sypkie;
   // "Silos kołowy..": the pressures of a circular silo (3-D objects).
   ui::MenuItem Silos;
+  // "Lepkość cieczy..": the tangential load of a liquid turning inside a
+  // shell of revolution (3-D objects).
+  ui::MenuItem LepkoscCieczy;
+  // "Z pliku Plus", "Z pliku Minus": the parts of an influence surface
+  // the results program wrote, laid on a plate.
+  ui::MenuItem ZplikuPlus, ZPlikuMinus;
+  // "Ciśnienie w otworze..": a continuous load on an opening carried to
+  // the nodes round it (plates and 3-D objects).
+  ui::MenuItem NaOtwory;
   ui::MenuItem UsunAllCis;
   ui::MenuItem UsunWybraneCis;
   ui::MenuItem UsunZbedneCis;
@@ -405,6 +414,22 @@ class ObciazeniaOkna {
   // silosu" on the multipliers `m` found in it, written back to their
   // types at OK.
   bool SkalujParcieSilosu(Edytor& e, const obciazenia::MnoznikiSilosu& m);
+  // "Lepkość cieczy..": the tangential load asked ("Obc.styczne"), made
+  // the current type's, then the arc of three nodes on the cylinder's
+  // section picked (WybierzLukLepkosci).
+  bool ZadajLepkoscCieczy(Edytor& e);
+  // The arc pick of the liquid's viscosity with the current type: each
+  // three nodes picked lay it on every drawn plane element, until
+  // "Zakończ"; an oblique axis clears the points for a new arc.
+  void WybierzLukLepkosci(Edytor& e);
+  // "Ciśnienie w otworze..": the load asked (" Otwór"), then the opening's
+  // perimeter nodes picked by a polyline, each closed or completed one
+  // giving its point forces.
+  bool ZadajObciazenieNaOtwor(Edytor& e);
+  // The last load given for an opening (kPa).
+  double CisnienieOtworu = -1;
+  // The one-value dialog's kind of a pressure: " kPa", steps of 1, no bound.
+  static constexpr int kWartoscCisnienia = 11;
   // "Usuń wszystko" (the open case's continuous loads, after a question),
   // "Usuń wybrane" (window picks of loaded plane elements until
   // "Zakończ"), "Usuń zbędne" (unused types of the whole task, after a

@@ -301,8 +301,10 @@ void TFormSilos::ButtonOKClick() {
   t.P[3] = static_cast<float>(mi);
   // A slender wall has no angle of repose; the hopper keeps its factor.
   t.P[5] = walec && CheckBoxSmukly.Checked() ? 0.0f : static_cast<float>(stok);
-  t.TekstCh.Ustaw(opr && walec ? EditCh.Text().substr(0, 5) : "1");
-  t.TekstCw.Ustaw(opr && walec ? EditCw.Text().substr(0, 5) : "1");
+  // Discharge keeps the multipliers' texts as they stand (the hopper's
+  // disabled boxes too), filling "1".
+  t.TekstCh.Ustaw(opr ? EditCh.Text().substr(0, 5) : "1");
+  t.TekstCw.Ustaw(opr ? EditCw.Text().substr(0, 5) : "1");
   if (opr) e_.Silos.WspolczynnikCb = Wartosc(e_, EditCb);
   e_.Silos.Oproznianie = opr;
   e_.Silos.DnoPlaskie = RadioButtonPlaskie.Checked();

@@ -14,6 +14,7 @@
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/panel_obciazen.h"
 
 namespace qd6::edytor {
 
@@ -44,7 +45,10 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
   Cisnienie.SetCaption(typ == 9 ? "Ciągłe.." : "Ciśnienia..");
   const bool specjalne = (typ == 7 || typ == 10) && pelny && !PO;
   for (ui::MenuItem* m : {&Hydro, &Sypkie, &CisCiezar, &CisSnieg}) m->SetVisible(specjalne);
-  Silos.SetVisible(typ == 10 && pelny && !PO);
+  for (ui::MenuItem* m : {&Silos, &LepkoscCieczy}) m->SetVisible(typ == 10 && pelny && !PO);
+  ZplikuPlus.SetVisible(typ == 9 && e.Pliki().PWP.Istnieje() && !PO);
+  ZPlikuMinus.SetVisible(typ == 9 && e.Pliki().PWM.Istnieje() && !PO);
+  NaOtwory.SetVisible((typ == 9 || typ == 10) && pelny && !PO);
   CisCiezar.SetCaption(sciana ? "Warstwa.." : "Warstwa Ciężar..");
   // Walls lay their pressures through the layer.
   if (sciana) CisCiezar.SetVisible(!PO);
@@ -114,10 +118,17 @@ bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {
     KomunikatEdytora(e_, "UWAGA", "Ten typ ciśnienia może być zadawany", "tylko z opcji Silos kołowy..", "OK");
     return false;
   }
-  // Wind on a cylinder and liquid viscosity are laid along a cylinder's
-  // arc, which this editor does not pick.
-  if (t.Rodzaj == 7 || t.Rodzaj == 10) return false;
+  // A liquid's viscosity is laid again by the arc of a cylinder's section;
+  // wind on a cylinder is not laid again here.
+  if (t.Rodzaj == 10) return false;
   okno_.KoniecTrybuEdycji(false, false);
+  if (t.Rodzaj == 7) {
+    BiezacyTypCiaglego = t;
+    NumerTypuCiaglego = numer;
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
+    WybierzLukLepkosci(e);
+    return true;
+  }
   BiezacyTypCiaglego = t;
   obciazenia::StanObcCiaglego stan;
   stan.Poczatek = t.P[0];

@@ -2,9 +2,11 @@
 // real Tobrin6 and a segment pick: the records' positions, the case's load
 // sum against the integral worked by hand, and the real Kalder6's
 // reactions against the same number.
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/okno_ciagle.h"
@@ -1017,6 +1019,23 @@ TEST_F(CisnieniaZmienne, HiddenDistanceOfAConstantValueIsStillChecked) {
   edytor::ZakonczObciazenia(edytor::StanEdytora());
 }
 
+// The constant dialog starts from the last value given, not from the
+// current type: -5 kPa laid on the 3-D object, then a hydrostatic load
+// (whose type's first parameter is its level, 3 m); "Ciśnienia.." again
+// offers -5 kPa.
+TEST_F(CisnieniaZmienne, ConstantDialogOffersTheLastValueAfterAnotherKind) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+  const std::string c = "TFormStaleCis.";
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.Cisnienie\nset " + c + "EditCis -5\nclick " + c +
+                    "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.SpeedButtonObc\n"
+                    "click TFormDane.SpeedButtonCis\nclick TFormDane.Hydro\nexpect TFormHydro.EditH 3 m\nclick TFormHydro.ButtonOK\n" + calosc +
+                    "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                    "expect " + c + "EditCis -5 kPa\nclick " + c + "SpeedButtonAnuluj\n"),
+            0)
+      << bledy_;
+}
+
 // A case whose flag says it has continuous loads while no record of the
 // task uses either of the two stored types: "Usuń zbędne" removes both,
 // and the types' file, left without a record, is erased.
@@ -1060,6 +1079,186 @@ TEST(OknoCiagle, DistanceArrowsNeverGoBelowOneMetre) {
     d.UpDownOdl.UserClick(k.strzalka);
     EXPECT_EQ(d.EditOdl.Text(), k.po);
   }
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// "Z pliku Plus" / "Z pliku Minus" of the plate strip (element centres at
+// x = 0,5 .. 3,5, y = 0,5; pick tolerance 0,2 m) whose case holds a load of
+// -7 kPa on element 4. The influence file's points (0,5; 0,5) and (2,45;
+// 0,6) lie 0 and √(0,05² + 0,1²) = 0,112 m from the centres of elements 1
+// and 3, (9; 9) from none: the case's loads give way to one weight type of
+// the first point's value on elements 1 and 3, named after that value; the
+// second point's own value is not used. A line without three numbers is
+// refused and leaves the task as it was.
+TEST_F(CisnieniaZmienne, InfluenceSurfaceFileGivesWayToOneTypeOnTheElementsOfItsPoints) {
+  struct Przypadek {
+    const char* pozycja;
+    bool plus;
+    std::string wiersze;
+    const char* typ;
+    float p;
+    const char* schemat;
+  };
+  const Przypadek przypadki[] = {
+      {"ZplikuPlus", true, "     0.500     0.500    12.500\n     2.450     0.600     3.000\n     9.000     9.000     1.000\n",
+       "Ciagłe plus(12,5 kPa)", 12.5f, "Do powierzchni wpływu (plus)"},
+      {"ZPlikuMinus", false, "     0.500     0.500    -3.000\n     2.450     0.600    -8.000\n",
+       "Ciagłe plus(-3 kPa)", -3.0f, "Do powierzchni wpływu (minus)"},
+      {"ZplikuPlus", true, "     0.500     0.500    12.500\n     2.450     abc     3.000\n", nullptr, 0, nullptr},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.wiersze);
+    ASSERT_NO_FATAL_FAILURE(Pasmo());
+    H().Odchylka = 0.2f;
+    TSchematObciazen s = edytor::NowyRekordSchematu();
+    s.Ciagle = 1;
+    s.Nazwa.Ustaw("Stałe");
+    Schematy({s});
+    TTypObcCiaglego stary{};
+    stary.Rodzaj = 1;
+    stary.P[0] = -7;
+    stary.Opis.Ustaw("Ciągłe (-7 kPa)");
+    ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{stary}), StanPliku::Ok);
+    TCisnienie r{};
+    r.Element = 4, r.Schemat = 1, r.Typ = 1;
+    ASSERT_EQ(P().CIS.ZapiszWszystkie(std::vector<TCisnienie>{r}), StanPliku::Ok);
+    const std::string plik = (p.plus ? P().PWP : P().PWM).Nazwa();
+    std::ofstream(plik) << "Powierzchnia wplywu M(x) pretu 3\n" << p.wiersze;
+    std::string skrypt = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane." +
+                         std::string(p.pozycja) + "\n";
+    if (!p.typ) skrypt += "answer \"Błędny wiersz 3 pliku\" OK\n";
+    ASSERT_EQ(Uruchom(skrypt), 0) << bledy_;
+
+    std::vector<TTypObcCiaglego> typy;
+    ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+    std::vector<TCisnienie> cis;
+    ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    if (!p.typ) {
+      EXPECT_EQ(typy.size(), 1u);
+      ASSERT_EQ(cis.size(), 1u);
+      EXPECT_EQ(cis[0].Element, 4);
+      EXPECT_EQ(war.at(0).Nazwa.Tekst(), "Stałe");
+      continue;
+    }
+    ASSERT_EQ(typy.size(), 2u);
+    EXPECT_EQ(typy[1].Rodzaj, 1);
+    EXPECT_EQ(typy[1].Opis.Tekst(), p.typ);
+    EXPECT_EQ(typy[1].P[0], p.p);
+    for (int k = 1; k < 7; ++k) EXPECT_EQ(typy[1].P[k], 0.0f) << k;
+    ASSERT_EQ(cis.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(cis[k].Element, 2 * k + 1);
+      EXPECT_EQ(cis[k].Schemat, 1);
+      EXPECT_EQ(cis[k].Typ, 2);
+      EXPECT_EQ(cis[k].Polozenie, 0.0);
+    }
+    EXPECT_EQ(war.at(0).Nazwa.Tekst(), p.schemat);
+    EXPECT_EQ(war.at(0).Ciagle, 1);
+  }
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// "Ciśnienie w otworze.." of -5 kPa on the 2 m × 2 m opening of a 4 m × 4 m
+// plate (nodes at x, y = 0, 1, 3, 4; no element over 1..3 × 1..3), its
+// corners (1; 1), (3; 1), (3; 3), (1; 3) picked as a polyline. Led back to
+// the first corner: S = 4 m², P = 8 m, q = −5·4/8 = −2,5 kN/m, each side's
+// q·L = −5 kN half to each end, so every corner gets Fz = −5 kN. Completed
+// by the right button at the fourth corner: P counts the three sides
+// picked (6 m) and S is the triangle of the first three corners (2 m²),
+// q = −5/3 kN/m: the first and last corners −5/3, the middle two −10/3.
+// In a shell of the same plate Fz comes out +5 at each corner (the sign of
+// a plate's negative load does not apply), and "Odwrotnie?" answered "Tak"
+// turns them to −5. Three picked nodes on one line: "Nie wybrano otworu".
+// A plate's pressure button offers its menu once the task has a type.
+class Otwory : public CisnieniaZmienne {
+ protected:
+  void TypCiaglego() {
+    TTypObcCiaglego t{};
+    t.Rodzaj = 1;
+    t.P[0] = -1;
+    t.Opis.Ustaw("Ciągłe (-1 kPa)");
+    ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{t}), StanPliku::Ok);
+  }
+};
+
+TEST_F(Otwory, OpeningLoadGoesToTheCornersByItsAreaAndPerimeter) {
+  struct Przypadek {
+    int typ;
+    bool zamknieta;
+    std::string odpowiedz;
+    std::array<double, 4> Fz;
+  };
+  const double t = 5.0 / 3;
+  const Przypadek przypadki[] = {
+      {9, true, "", {-5, -5, -5, -5}},
+      {9, false, "", {-t, -2 * t, -2 * t, -t}},
+      {10, true, "answer \"Odwrotnie?\" Nie\n", {5, 5, 5, 5}},
+      {10, true, "answer \"Odwrotnie?\" Tak\n", {-5, -5, -5, -5}},
+  };
+  const double xy[4] = {0, 1, 3, 4};
+  std::vector<TWezel> wezly;
+  for (double y : xy)
+    for (double x : xy) wezly.push_back(TWezel{x, y, 0});
+  std::vector<TElementPlaski> el;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      if (i != 1 || j != 1) el.push_back(Plaski(4 * j + i + 1, 4 * j + i + 2, 4 * j + i + 6, 4 * j + i + 5));
+  const int rogi[4] = {6, 7, 11, 10};  // (1; 1), (3; 1), (3; 3), (1; 3)
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.typ) + (p.zamknieta ? " closed " : " open ") + p.odpowiedz);
+    ASSERT_NO_FATAL_FAILURE(Model(p.typ, wezly, el, {Podpora(1, 1, {2}), Podpora(4, 1, {2}), Podpora(13, 1, {2})}));
+    ASSERT_NO_FATAL_FAILURE(TypCiaglego());
+    const std::vector<ui::TPoint> px = Piksele();
+    ASSERT_EQ(px.size(), 16u);
+    std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.SpeedButtonCis\n"
+                    "click TFormDane.NaOtwory\nexpect TFormOdchylka.EditOdchylka -1 kPa\nset TFormOdchylka.EditOdchylka -5\n"
+                    "click TFormOdchylka.ButtonOK\n";
+    for (int r : rogi) s += Klik(px[r - 1]);
+    const ui::TPoint& ostatni = px[rogi[p.zamknieta ? 0 : 3] - 1];
+    s += p.zamknieta ? Klik(ostatni)
+                     : "mouse TFormDane.PaintBoxSzkic click " + std::to_string(ostatni.X) + " " +
+                           std::to_string(ostatni.Y) + " right\n";
+    // The right button ends the pick with the perimeter it completes.
+    s += p.odpowiedz + (p.zamknieta ? "click TFormDane.SpeedButtonZakoncz\n" : "");
+    ASSERT_EQ(Uruchom(s), 0) << bledy_;
+    std::vector<TSilaSkupiona> sily;
+    ASSERT_EQ(P().SKU.CzytajWszystkie(sily), StanPliku::Ok);
+    ASSERT_EQ(sily.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(sily[k].Wezel, rogi[k]);
+      EXPECT_EQ(sily[k].Schemat, 1);
+      EXPECT_NEAR(sily[k].P[2], p.Fz[k], 1e-5) << "corner " << k + 1;
+      EXPECT_EQ(sily[k].P[0], 0.0f);
+      EXPECT_EQ(sily[k].P[1], 0.0f);
+    }
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    EXPECT_EQ(war.at(0).Nazwa.Tekst(), "Obciążenie otworu");
+    EXPECT_EQ(war.at(0).SilySkupione, 1);
+  }
+  // Nodes 1, 2, 3 along y = 0 and back: no plane, no force.
+  ASSERT_NO_FATAL_FAILURE(Model(9, wezly, el, {Podpora(1, 1, {2}), Podpora(4, 1, {2}), Podpora(13, 1, {2})}));
+  ASSERT_NO_FATAL_FAILURE(TypCiaglego());
+  ASSERT_EQ(P().SKU.Usun(), StanPliku::Ok);
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.SpeedButtonCis\n"
+                    "click TFormDane.NaOtwory\nclick TFormOdchylka.ButtonOK\n" + Klik(px[0]) + Klik(px[1]) + Klik(px[2]) +
+                    Klik(px[0]) + "answer \"Nie wybrano otworu\" OK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << bledy_;
+  EXPECT_FALSE(P().SKU.Istnieje());
 }
 
 }  // namespace

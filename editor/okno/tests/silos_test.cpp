@@ -1,7 +1,9 @@
 // "Silos kołowy.." in the real Tobrin6 on a cylinder made by the editor's
 // own "Walec.." generator: the silo dialog, the pick of three nodes of the
 // top ring, and the continuous-load types and pressure records read back
-// against Janssen's depth function worked by hand.
+// against Janssen's depth function worked by hand; and on the same
+// cylinder "Lepkość cieczy..", the tangential load of a liquid turning
+// about the cylinder's axis.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -317,6 +319,62 @@ TEST_F(Silosy, RefusalsAndANotSlenderSiloWriteNothing) {
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   EXPECT_TRUE(Typy().empty());
   EXPECT_TRUE(Cisnienia().empty());
+}
+
+// "Lepkość cieczy.." with 2,5 kPa: three nodes not in one plane across a
+// global axis are refused ("Oś wirowania nie może być ukośna", nothing
+// written, the pick goes on); three of the top ring (z = 8 for all) give
+// the Z axis: one type of kind 7 named "Oś Z p=2,5kPa" holding the load
+// and x, y of the three nodes, laid with the value 0 on all 34 drawn plane
+// elements, the case named "Lepkość cieczy". "Zadaj obc." of that type
+// then picks three other nodes of the foot ring and lays a second type of
+// the same load and their x, y over the same elements, with no dialog.
+TEST_F(Silosy, ViscosityTakesTheAxisAlongWhichTheArcDoesNotSpread) {
+  const std::string o = "TFormOdchylka.";
+  ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.LepkoscCieczy\n"
+                          "expect " + o + "EditOdchylka 1 kPa\nset " + o + "EditOdchylka 2,5\nclick " + o + "ButtonOK\n" +
+                          KlikSzkicu(px_[8]) + KlikSzkicu(px_[17]) + KlikSzkicu(px_[26]) +
+                          "answer \"Oś wirowania nie może\" OK\n" + KlikSzkicu(px_[40]) + KlikSzkicu(px_[42]) +
+                          KlikSzkicu(px_[45]) + "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  auto sprawdzTyp = [&](const TTypObcCiaglego& t, std::initializer_list<int> wezly) {
+    EXPECT_EQ(t.Rodzaj, 7);
+    EXPECT_EQ(t.Opis.Tekst(), "Oś Z p=2,5kPa");
+    EXPECT_EQ(t.P[0], 2.5f);
+    int k = 1;
+    for (int n : wezly) {
+      EXPECT_NEAR(t.P[k++], w[n - 1].x, 1e-6) << "node " << n;
+      EXPECT_NEAR(t.P[k++], w[n - 1].y, 1e-6) << "node " << n;
+    }
+  };
+  auto sprawdzCisnienia = [&](std::int32_t typ) {
+    const std::vector<TCisnienie> c = Cisnienia();
+    ASSERT_EQ(c.size(), 34u);
+    for (std::size_t k = 0; k < c.size(); ++k) {
+      EXPECT_EQ(c[k].Element, static_cast<std::int32_t>(k + 1));
+      EXPECT_EQ(c[k].Typ, typ);
+      EXPECT_EQ(c[k].Polozenie, 0.0);
+    }
+  };
+  std::vector<TTypObcCiaglego> t = Typy();
+  ASSERT_EQ(t.size(), 1u);
+  sprawdzTyp(t[0], {41, 43, 46});
+  sprawdzCisnienia(1);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  EXPECT_EQ(war.at(0).Nazwa.Tekst(), "Lepkość cieczy");
+
+  ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane.ZadajObcCis1\n" +
+                          KlikSzkicu(px_[9]) + KlikSzkicu(px_[11]) + KlikSzkicu(px_[14]) +
+                          "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  t = Typy();
+  ASSERT_EQ(t.size(), 2u);
+  sprawdzTyp(t[1], {10, 12, 15});
+  sprawdzCisnienia(2);
 }
 
 }  // namespace
