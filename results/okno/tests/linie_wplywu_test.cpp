@@ -305,6 +305,7 @@ TEST_F(LiniaWplywuBelki, MidspanMomentLinePeaksAtAQuarterOfTheSpanUnderTheSectio
   Kliknij(Srodek(2, 3));
   TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz węzeł") << "the next pick";
   EXPECT_FALSE(d->ComboBoxWar.Visible());
   EXPECT_FALSE(d->CheckBoxSred.Visible());
   std::vector<std::string> skladowe;
