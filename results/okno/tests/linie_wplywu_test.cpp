@@ -186,6 +186,18 @@ class LiniaWOknie : public Listy {
   static ui::TPoint Srodek(int a, int b) {
     return {(Wezel(a).X + Wezel(b).X) / 2, (Wezel(a).Y + Wezel(b).Y) / 2};
   }
+  // The centres of the place marks (8 px yellow squares) on the main
+  // picture repainted.
+  std::vector<ui::TPoint> Znaczniki() {
+    auto& c = dynamic_cast<ui::RecordingCanvas&>(okno->PaintBoxSzkic.Canvas());
+    c.Clear();
+    okno->PaintBoxSzkic.Paint();
+    std::vector<ui::TPoint> v;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Rectangle))
+      if (op->Brush.Color == ui::clYellow && op->Rect.Right - op->Rect.Left == 8 && op->Rect.Bottom - op->Rect.Top == 8)
+        v.push_back({op->Rect.Left + 4, op->Rect.Top + 4});
+    return v;
+  }
   // The ordinates the open diagram window shows.
   std::vector<double> Rzedne() {
     TFormWykres* d = OknoWykresu(*okno);
@@ -306,6 +318,8 @@ TEST_F(LiniaWplywuBelki, MidspanMomentLinePeaksAtAQuarterOfTheSpanUnderTheSectio
   TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz węzeł") << "the next pick";
+  // The node at which the bar was picked is marked, not the bar.
+  EXPECT_EQ(Znaczniki(), std::vector<ui::TPoint>{Wezel(3)});
   EXPECT_FALSE(d->ComboBoxWar.Visible());
   EXPECT_FALSE(d->CheckBoxSred.Visible());
   std::vector<std::string> skladowe;
@@ -412,12 +426,16 @@ TEST_F(LiniaWplywuBelki, DeflectionLineIsTheElasticLineOfAUnitForceAtThePlace) {
   EXPECT_NEAR(u[0], ugiecie(1.5), 1e-4);
   EXPECT_NEAR(u[1], ugiecie(3), 1e-4);
   EXPECT_NEAR(u[2], ugiecie(1.5), 1e-4);
-  // A press on the picture closes the diagram; the pick goes on.
+  EXPECT_EQ(Znaczniki(), std::vector<ui::TPoint>{Wezel(3)}) << "the place is marked";
+  // A press on the picture closes the diagram and takes the mark away; the
+  // pick goes on.
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 1, 1);
   EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  EXPECT_TRUE(Znaczniki().empty());
   okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, 1, 1);
   Kliknij(Wezel(2));
   ASSERT_NE(OknoWykresu(*okno), nullptr);
+  EXPECT_EQ(Znaczniki(), std::vector<ui::TPoint>{Wezel(2)});
   const std::vector<double> u2 = Rzedne();
   ASSERT_EQ(u2.size(), 3u);
   EXPECT_NEAR(u2[1], ugiecie(1.5), 1e-4);
