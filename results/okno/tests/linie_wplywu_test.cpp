@@ -157,10 +157,13 @@ class LiniaWOknie : public Listy {
  protected:
   // The layer's button, the menu shown as the button shows it, its item
   // clicked; the dialog's OK (after "Dodać stałe" when `stale`).
-  void Rozpocznij(ui::SpeedButton& warstwa, ui::PopupMenu& menu, const char* pozycja, bool stale = false) {
+  // Characteristic values unless `obliczeniowe`.
+  void Rozpocznij(ui::SpeedButton& warstwa, ui::PopupMenu& menu, const char* pozycja, bool stale = false,
+                  bool obliczeniowe = false) {
     if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
     warstwa.Click();
-    if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+    if (Stan().Menu.CharakterWar == obliczeniowe) (obliczeniowe ? okno->ObliczenWar : okno->CharakterWar).Click();
+    ASSERT_EQ(Stan().Menu.CharakterWar, !obliczeniowe);
     menu.Popup(0, 0);
     ui::MenuItem* m = menu.Find(pozycja);
     ASSERT_NE(m, nullptr) << pozycja;
@@ -410,6 +413,36 @@ TEST_F(LiniaWplywuBelki, SupportReactionLineFromTheReactionMenu) {
   EXPECT_TRUE(ostatnia) << c.Listing();
 }
 
+// "Obliczeniowe": each moving case's ordinate times its factor, 1.1 where
+// the value is positive and 0.9 where it is not (the cases' PN-B factors):
+// the reaction (L − a) / L and the mid-span moment 0.75, 1.5, 0.75 scaled
+// so.
+TEST_F(LiniaWplywuBelki, DesignValuesTakeTheFactorOfEachCaseBySign) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonReakcje, okno->PopupMenuReakcje, "LinieRea", false, true));
+  Kliknij(Wezel(1));
+  TFormWykres* d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->StatusBar.Panels[0].Text, "Wartości obliczeniowe");
+  const std::vector<double> r = Rzedne();
+  ASSERT_EQ(r.size(), 3u);
+  const double zr = r[0] < 0 ? -1 : 1, fr = zr > 0 ? 1.1 : 0.9;
+  const double a[] = {1.5, 3, 4.5};
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(r[j], zr * fr * (L - a[j]) / L, 1e-4) << j;
+  okno->SpeedButtonZakoncz.Click();
+
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW", false, true));
+  Kliknij(Wezel(3));
+  Kliknij(Srodek(3, 4));
+  d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  d->ComboBoxSklad.UserSelect(2);
+  const std::vector<double> m = Rzedne();
+  ASSERT_EQ(m.size(), 3u);
+  const double zm = m[1] < 0 ? -1 : 1, fm = zm > 0 ? 1.1 : 0.9;
+  const double M[] = {0.75, 1.5, 0.75};
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(m[j], zm * fm * M[j], 1e-4) << j;
+}
+
 // Maxwell: the line of the deflection at node 3 is the deflection line of
 // a unit force at node 3, P x (3 L² − 4 x²) / (48 EI) for x ≤ L/2:
 // 0.152778 mm at 1.5 m, L³ / (48 EI) = 0.222222 mm at mid-span, downward.
@@ -516,6 +549,101 @@ TEST_F(LiniaWplywuDwuprzeslowej, MiddleReactionAndSpanMomentFollowMullerBreslau)
   const double zm = m[0] < 0 ? -1 : 1;
   const double M[] = {1.21875, 0, -0.28125};
   for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(m[j], zm * M[j], 1e-4) << j;
+}
+
+// A grillage seen from above, fixed at node 1: a leg along X (nodes 1, 2,
+// 3 at x = 0, 1, 2 m) and a leg along Y from its end (nodes 4, 5 at
+// y = 1, 2 m), bars drawn as the editor draws them (y' along +Z); a unit
+// downward force at nodes 2 to 5 as the moving cases. It is statically
+// determinate: at a section x of the first leg the force at (xp, yp)
+// beyond it gives the shear 1, the torsion yp and the bending xp − x.
+class LiniaWplywuRusztu : public LiniaWOknie {
+ protected:
+  void SetUp() override {
+    Listy::SetUp();
+    const bool ok = RozwiazZadanie(folder_, "Ruszt", [](const std::string& f, const std::string& n) {
+      const std::vector<TWezel> wezly{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}};
+      if (!edytor::przyklad::ZapiszRamePlaska(f, n, wezly, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {1})) return false;
+      const std::string baza = (std::filesystem::path(f) / n).string();
+      PlikZadania plikPrz(baza + ".PRZ", sizeof(TPrzekroj));
+      std::vector<TPrzekroj> prz;
+      if (plikPrz.CzytajWszystkie(prz) != StanPliku::Ok || prz.empty()) return false;
+      prz[0].Ay = prz[0].Az = 1000;
+      return plikPrz.ZapiszWszystkie(prz) == StanPliku::Ok && edytor::przyklad::ZamienNaRuszt(baza) &&
+             PrzypadkiRuchome(baza, {2, 3, 4, 5});
+    });
+    ASSERT_TRUE(ok) << "the editor and the solver did not solve the grillage";
+    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
+    okno = Otworz("Ruszt");
+    ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+    ASSERT_EQ(Stan().TypModelu(), TypModeluZadania::Ruszt);
+  }
+  // The line of each of the window's components, in its order.
+  std::vector<std::vector<double>> Skladowe(TFormWykres& d) {
+    std::vector<std::vector<double>> v;
+    for (int i = 0; i < d.ComboBoxSklad.Items().Count(); ++i) {
+      d.ComboBoxSklad.UserSelect(i);
+      v.push_back(Rzedne());
+    }
+    return v;
+  }
+  // `a` is `b` times +1 or −1 (the sign of the lists' convention);
+  // returns that sign.
+  static double TymSamymZnakiem(const std::vector<double>& a, const std::vector<double>& b) {
+    EXPECT_EQ(a.size(), b.size());
+    double znak = 0;
+    for (std::size_t j = 0; j < a.size() && j < b.size(); ++j) {
+      if (b[j] == 0) {
+        EXPECT_NEAR(a[j], 0, 1e-4) << j;
+        continue;
+      }
+      if (znak == 0) znak = a[j] < 0 ? -1 : 1;
+      EXPECT_NEAR(a[j], znak * b[j], 1e-4) << j;
+    }
+    return znak;
+  }
+};
+
+// At the root (x = 0, the only bar at node 1, its first end) the forces at
+// nodes 2 to 5 give T = 1, 1, 1, 1; Ms = 0, 0, 1, 2; Mg = 1, 2, 2, 2. At
+// node 2 (x = 1) the bar before it (picked at its second end) and the bar
+// after it (its first end) give the same torsion 0, 0, 1, 2 and bending
+// 0, 1, 1, 1, in the root's signs.
+TEST_F(LiniaWplywuRusztu, ShearTorsionAndBendingLinesOfAGrillageBar) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz węzeł");
+  Kliknij(Wezel(1));
+  TFormWykres* d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  std::vector<std::string> nazwy;
+  for (int i = 0; i < d->ComboBoxSklad.Items().Count(); ++i) nazwy.push_back(d->ComboBoxSklad.Items()[i]);
+  ASSERT_EQ(nazwy, (std::vector<std::string>{"- T -", "- Ms -", "- Mg -"}));
+  EXPECT_EQ(d->ComboBoxSklad.ItemIndex(), 0) << "the shear first";
+  EXPECT_EQ(d->Caption(), "Siła poprzeczna T (Linia wpływu)");
+  EXPECT_EQ(d->JednostkaWartosci, "[kN]");
+  const std::vector<std::vector<double>> u = Skladowe(*d);
+  ASSERT_EQ(u.size(), 3u);
+  EXPECT_EQ(d->Caption(), "Moment gnący Mg (Linia wpływu)");
+  EXPECT_EQ(d->JednostkaWartosci, "[kNm]");
+  TymSamymZnakiem(u[0], {1, 1, 1, 1});
+  const double ms = TymSamymZnakiem(u[1], {0, 0, 1, 2});
+  const double mg = TymSamymZnakiem(u[2], {1, 2, 2, 2});
+  d->ButtonOK.Click();
+
+  for (int pret : {1, 2}) {
+    SCOPED_TRACE(pret);
+    Kliknij(Wezel(2));
+    EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz element");
+    Kliknij(pret == 1 ? Srodek(1, 2) : Srodek(2, 3));
+    d = OknoWykresu(*okno);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Znaczniki(), std::vector<ui::TPoint>{Wezel(2)});
+    const std::vector<std::vector<double>> s = Skladowe(*d);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(TymSamymZnakiem(s[1], {0, 0, 1, 2}), ms);
+    EXPECT_EQ(TymSamymZnakiem(s[2], {0, 1, 1, 1}), mg);
+    d->ButtonOK.Click();
+  }
 }
 
 }  // namespace
