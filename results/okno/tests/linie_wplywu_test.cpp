@@ -474,6 +474,31 @@ TEST_F(LiniaWplywuBelki, DeflectionLineIsTheElasticLineOfAUnitForceAtThePlace) {
   EXPECT_NEAR(u2[1], ugiecie(1.5), 1e-4);
 }
 
+// A bar-force file cut short after the window opened (the records of the
+// first two cases only, the last two moving cases missing): the line says
+// the task is damaged, once, opens no diagram and leaves the file as it
+// was; the pick goes on.
+TEST_F(LiniaWplywuBelki, DamagedBarForceFileGivesTheMessageAndNoLine) {
+  const std::filesystem::path swb = folder_ / "Ruch.SWB";
+  ASSERT_TRUE(std::filesystem::exists(swb));
+  const auto rozmiar = std::filesystem::file_size(swb);
+  ASSERT_EQ(rozmiar, 4u * 4 * sizeof(TWynikPreta)) << "four bars, four cases";
+  std::filesystem::resize_file(swb, 2u * 4 * sizeof(TWynikPreta));
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  Kliknij(Wezel(1));
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].Naglowek, "BŁĄD");
+  EXPECT_EQ(wiadomosci[0].Tekst, "Zadanie zniszczone");
+  EXPECT_EQ(wiadomosci[0].Linia2, "Ruch.SWB");
+  EXPECT_EQ(std::filesystem::file_size(swb), 2u * 4 * sizeof(TWynikPreta));
+  EXPECT_TRUE(Znaczniki().empty());
+  Kliknij(Wezel(5));
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  EXPECT_EQ(wiadomosci.size(), 1u) << "said once";
+  EXPECT_TRUE(Stan().LinieWykresu.WyborLiniiWplywu);
+}
+
 // "Anuluj" in the dialog: no pick, the buttons back.
 TEST_F(LiniaWplywuBelki, CancelledDialogPicksNothing) {
   if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
