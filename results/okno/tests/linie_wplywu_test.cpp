@@ -671,5 +671,84 @@ TEST_F(LiniaWplywuRusztu, ShearTorsionAndBendingLinesOfAGrillageBar) {
   }
 }
 
+// A plane truss of one panel each way: bottom chord nodes 1, 2, 3 at
+// x = 0, 2, 4 m, top node 4 at (2, 2), pinned at node 1 and on a roller at
+// node 3, bars 1-2, 2-3, 1-4, 4-3 and the hanger 2-4; a unit downward force
+// at node 2, then at node 4, as the moving cases. By the joints, with the
+// reactions 0.5 each for either position: the chord 1-2 pulls 0.5 both
+// times, the diagonal 1-4 pushes 0.5·√2, the hanger pulls 1 under a force
+// at its foot and nothing under one at its top.
+class LiniaWplywuKraty : public LiniaWOknie {
+ protected:
+  void SetUp() override {
+    Listy::SetUp();
+    const bool ok = RozwiazZadanie(folder_, "Krata", [](const std::string& f, const std::string& n) {
+      const std::vector<TWezel> wezly{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {2, 0, 2}};
+      if (!edytor::przyklad::ZapiszRamePlaska(f, n, wezly, {{1, 2}, {2, 3}, {1, 4}, {4, 3}, {2, 4}}, {1, 3}))
+        return false;
+      const std::string baza = (std::filesystem::path(f) / n).string();
+      PlikZadania plikPod(baza + ".POD", sizeof(TPodpora)), ogl(baza + ".OGL", sizeof(TNaglowekZadania));
+      std::vector<TPodpora> pod;
+      TNaglowekZadania h{};
+      if (plikPod.CzytajWszystkie(pod) != StanPliku::Ok || pod.size() != 2 ||
+          CzytajNaglowekZadania(ogl, h) != StanPliku::Ok)
+        return false;
+      pod[0].Stopnie[4] = 0;
+      pod[1].Stopnie[0] = pod[1].Stopnie[4] = 0;
+      h.TypModelu = TypModeluZadania::KrataPlaska;
+      return plikPod.ZapiszWszystkie(pod) == StanPliku::Ok && ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok &&
+             PrzypadkiRuchome(baza, {2, 4});
+    });
+    ASSERT_TRUE(ok) << "the editor and the solver did not solve the truss";
+    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
+    okno = Otworz("Krata");
+    ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+    ASSERT_EQ(Stan().TypModelu(), TypModeluZadania::KrataPlaska);
+  }
+  // The node at (x, z) as the editor numbered it.
+  static int Nr(double x, double z) {
+    const auto& P = Stan().WspolrzedneWezlow;
+    for (std::size_t i = 0; i < P.size(); ++i)
+      if (std::fabs(P[i][0] - x) < 1e-9 && std::fabs(P[i][2] - z) < 1e-9) return static_cast<int>(i) + 1;
+    ADD_FAILURE() << "no node at " << x << ", " << z;
+    return 1;
+  }
+  // The axial-force line of the bar from (x1, z1) to (x2, z2) clicked at
+  // its middle, its middle marked.
+  std::vector<double> LiniaPreta(double x1, double z1, double x2, double z2) {
+    const int a = Nr(x1, z1), b = Nr(x2, z2);
+    Kliknij(Srodek(a, b));
+    TFormWykres* d = OknoWykresu(*okno);
+    EXPECT_NE(d, nullptr);
+    if (!d) return {};
+    EXPECT_EQ(d->ComboBoxSklad.Items().Count(), 1);
+    EXPECT_EQ(d->ComboBoxSklad.Text(), "- N -");
+    EXPECT_EQ(d->Caption(), "Siła osiowa N (Linia wpływu)");
+    EXPECT_EQ(Znaczniki(), std::vector<ui::TPoint>{Srodek(a, b)});
+    std::vector<double> v = Rzedne();
+    d->ButtonOK.Click();
+    EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz pręt") << "the next pick";
+    return v;
+  }
+};
+
+TEST_F(LiniaWplywuKraty, BarForceLinesOfATrussFollowTheJoints) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz pręt");
+  const std::vector<double> pas = LiniaPreta(0, 0, 2, 0), krzyzulec = LiniaPreta(0, 0, 2, 2),
+                            wieszak = LiniaPreta(2, 0, 2, 2);
+  ASSERT_EQ(pas.size(), 2u);
+  ASSERT_EQ(krzyzulec.size(), 2u);
+  ASSERT_EQ(wieszak.size(), 2u);
+  // Tension and compression carry opposite signs, whichever is positive.
+  const double rozciaganie = pas[0] < 0 ? -1 : 1;
+  for (std::size_t j = 0; j < 2; ++j) {
+    EXPECT_NEAR(pas[j], 0.5 * rozciaganie, 1e-4) << j;
+    EXPECT_NEAR(krzyzulec[j], -0.5 * std::sqrt(2.0) * rozciaganie, 1e-4) << j;
+  }
+  EXPECT_NEAR(wieszak[0], rozciaganie, 1e-4);
+  EXPECT_NEAR(wieszak[1], 0, 1e-4);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test
