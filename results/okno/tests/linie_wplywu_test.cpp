@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 #include "common/naglowek_zadania.h"
+#include "common/okno_podpisu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
 #include "results/linie_wykresu.h"
@@ -17,6 +20,7 @@
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
 #include "ui/canvas_recording.h"
+#include "ui/clipboard.h"
 #include "results/okno/tests/listy_testowe.h"
 
 namespace qd6::wyniki::test {
@@ -472,6 +476,57 @@ TEST_F(LiniaWplywuBelki, DeflectionLineIsTheElasticLineOfAUnitForceAtThePlace) {
   const std::vector<double> u2 = Rzedne();
   ASSERT_EQ(u2.size(), 3u);
   EXPECT_NEAR(u2[1], ugiecie(1.5), 1e-4);
+}
+
+// The diagram put on the clipboard (800 x 600) carries the model sketch at
+// its left edge, halfway down: the 6 m beam 200 px long from x = 10 at
+// y = 300 (a quarter of the width, 5 % margins of 10 px), so node 3 stands
+// at x = 110. An influence line draws no thick line of a path there but a
+// square 9 px wide round its place, 4 px left and above it to 5 px right
+// and below it.
+TEST_F(LiniaWplywuBelki, PrintedSketchMarksThePlaceOfTheLine) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  Kliknij(Wezel(3));
+  Kliknij(Srodek(3, 4));
+  TFormWykres* d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(Wezel(1).Y, Wezel(5).Y) << "the beam lies across the picture";
+  d->ComboBoxSklad.UserSelect(2);
+  int podpisy = 0;
+  obslugaOkna = [&podpisy](ui::Form& f) {
+    if (auto* p = dynamic_cast<TFormPodpis*>(&f)) {
+      ++podpisy;
+      p->RadioButtonSchowek.Click();
+      p->ButtonOk.Click();
+    }
+  };
+  ui::GetClipboard().Clear();
+  d->PaintBox.MouseUp(ui::mbLeft, 0, d->PaintBox.Width() / 2, d->PaintBox.Height() / 3);
+  obslugaOkna = nullptr;
+  EXPECT_EQ(podpisy, 1);
+  ui::Bitmap b;
+  ASSERT_TRUE(ui::GetClipboard().GetBitmap(b));
+  const QImage& o = b.Image();
+  ASSERT_EQ(o.width(), 800);
+  ASSERT_EQ(o.height(), 600);
+  auto czarny = [&o](int x, int y) {
+    const QRgb c = o.pixel(x, y);
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) < 80;
+  };
+  auto czarnyOdcinek = [&](int x0, int y0, int x1, int y1) {
+    for (int x = x0; x <= x1; ++x)
+      for (int y = y0; y <= y1; ++y)
+        if (czarny(x, y)) return true;
+    return false;
+  };
+  EXPECT_TRUE(czarny(60, 300)) << "the beam";
+  EXPECT_FALSE(czarnyOdcinek(56, 302, 64, 304)) << "no thick line of a path";
+  EXPECT_FALSE(czarnyOdcinek(56, 294, 64, 298)) << "no square at node 2";
+  EXPECT_TRUE(czarnyOdcinek(108, 295, 112, 297)) << "the square's top";
+  EXPECT_TRUE(czarnyOdcinek(108, 304, 112, 306)) << "its bottom";
+  EXPECT_TRUE(czarnyOdcinek(105, 297, 107, 299)) << "its left side";
+  EXPECT_TRUE(czarnyOdcinek(114, 297, 116, 299)) << "its right side";
+  EXPECT_FALSE(czarnyOdcinek(109, 298, 112, 298)) << "open inside";
 }
 
 // A bar-force file cut short after the window opened (the records of the
