@@ -447,6 +447,30 @@ TEST_F(LiniaWplywuBelki, DesignValuesTakeTheFactorOfEachCaseBySign) {
   for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(m[j], zm * fm * M[j], 1e-4) << j;
 }
 
+// A window drawn with the mouse picks the first pickable node inside it:
+// around nodes 2 to 4 none carries a support, so nothing; around nodes 4
+// and 5 the roller at node 5, whose reaction under a unit force at a is
+// a / L = 0.25, 0.5, 0.75.
+TEST_F(LiniaWplywuBelki, AWindowPicksTheFirstSupportInside) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonReakcje, okno->PopupMenuReakcje, "LinieRea"));
+  auto okienko = [this](int a, int b) {
+    const ui::TPoint p = Wezel(a), q = Wezel(b);
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X - 10, p.Y - 10);
+    okno->PaintBoxSzkic.MouseMove(0, q.X + 10, q.Y + 10);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, q.X + 10, q.Y + 10);
+  };
+  okienko(2, 4);
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  okienko(4, 5);
+  ASSERT_NE(OknoWykresu(*okno), nullptr);
+  EXPECT_EQ(Stan().LinieWykresu.MiejsceLiniiWplywu, 5);
+  const std::vector<double> r = Rzedne();
+  ASSERT_EQ(r.size(), 3u);
+  const double znak = r[0] < 0 ? -1 : 1;
+  const double a[] = {1.5, 3, 4.5};
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(r[j], znak * a[j] / L, 1e-4) << j;
+}
+
 // Maxwell: the line of the deflection at node 3 is the deflection line of
 // a unit force at node 3, P x (3 L² − 4 x²) / (48 EI) for x ≤ L/2:
 // 0.152778 mm at 1.5 m, L³ / (48 EI) = 0.222222 mm at mid-span, downward.
