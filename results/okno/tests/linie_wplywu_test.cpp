@@ -22,6 +22,7 @@
 #include "ui/canvas_recording.h"
 #include "ui/clipboard.h"
 #include "results/okno/tests/listy_testowe.h"
+#include "results/okno/tests/znaczniki_testowe.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -193,18 +194,8 @@ class LiniaWOknie : public Listy {
   static ui::TPoint Srodek(int a, int b) {
     return {(Wezel(a).X + Wezel(b).X) / 2, (Wezel(a).Y + Wezel(b).Y) / 2};
   }
-  // The centres of the place marks (8 px yellow squares) on the main
-  // picture repainted.
-  std::vector<ui::TPoint> Znaczniki() {
-    auto& c = dynamic_cast<ui::RecordingCanvas&>(okno->PaintBoxSzkic.Canvas());
-    c.Clear();
-    okno->PaintBoxSzkic.Paint();
-    std::vector<ui::TPoint> v;
-    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Rectangle))
-      if (op->Brush.Color == ui::clYellow && op->Rect.Right - op->Rect.Left == 8 && op->Rect.Bottom - op->Rect.Top == 8)
-        v.push_back({op->Rect.Left + 4, op->Rect.Top + 4});
-    return v;
-  }
+  // The centres of the place marks on the main picture repainted.
+  std::vector<ui::TPoint> Znaczniki() { return ZnacznikiMiejsc(okno->PaintBoxSzkic); }
   // The ordinates the open diagram window shows.
   std::vector<double> Rzedne() {
     TFormWykres* d = OknoWykresu(*okno);
