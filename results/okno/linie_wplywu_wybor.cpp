@@ -57,19 +57,19 @@ std::vector<std::int32_t> PretyWezla(const Wyniki& w, std::int32_t n) {
   return v;
 }
 
-void WybierzPret(Wyniki& w, TFormWyniki& f, std::int32_t pret, std::int32_t wezel) {
-  TLinieWykresu& l = w.LinieWykresu;
-  ZamknijOknoWykresu(f);
-  l.WezelLiniiWplywu = 0;
-  w.Rysunek.ZbiorWyboru = {pret};
-  l.MiejsceLiniiWplywu = wezel;
-  PokazLinie(w, f);
-}
-
 // The prompt of the next pick of a bar-force line.
 void PonowWyborPreta(Wyniki& w) {
   w.LinieWykresu.WezelLiniiWplywu = 0;
   w.Rysunek.KomunikatRysunku = PretemOdRazu(w) ? "Wybierz pręt" : "Wybierz węzeł";
+}
+
+void WybierzPret(Wyniki& w, TFormWyniki& f, std::int32_t pret, std::int32_t wezel) {
+  ZamknijOknoWykresu(f);
+  // The line is shown with the prompt of the next pick.
+  PonowWyborPreta(w);
+  w.Rysunek.ZbiorWyboru = {pret};
+  w.LinieWykresu.MiejsceLiniiWplywu = wezel;
+  PokazLinie(w, f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // it) and how big it was (the label hit test reads it).
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/podpis_rysunku.h"
 #include "common/komunikat.h"
@@ -248,11 +249,51 @@ ui::TPoint PunktMiejscaNaElemencie(const Wyniki& w, const TMiejsceOdczytu& m) {
   return {e.X + r.LewyMargines, e.Y + r.GornyMargines};
 }
 
+bool PunktLiniiWplywu(const Wyniki& w, const std::vector<ui::TPoint>& wezly, ui::TPoint& p) {
+  const TLinieWykresu& l = w.LinieWykresu;
+  const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
+  if (l.RodzajLiniiWplywu <= 0 || Z.empty()) return false;
+  auto punkt = [&wezly](std::int32_t n) -> const ui::TPoint* {
+    return n >= 1 && static_cast<std::size_t>(n) <= wezly.size() ? &wezly[static_cast<std::size_t>(n - 1)] : nullptr;
+  };
+  const int rodzaj = l.RodzajLiniiWplywu;
+  const TypModeluZadania t = w.TypModelu();
+  const bool krata = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
+  const ui::TPoint* q = nullptr;
+  if (rodzaj == 1 || rodzaj == 7) {
+    q = punkt(Z[0]);
+  } else if (rodzaj == 2 && !krata) {
+    q = punkt(l.MiejsceLiniiWplywu);
+  } else if (rodzaj == 2) {
+    // A truss bar is picked whole: its middle.
+    if (Z[0] < 1 || static_cast<std::size_t>(Z[0]) > w.ElementyPretowe.size()) return false;
+    const TPret& b = w.ElementyPretowe[static_cast<std::size_t>(Z[0] - 1)];
+    const ui::TPoint *a = punkt(std::abs(b.Wezel1)), *e = punkt(b.Wezel2);
+    if (!a || !e) return false;
+    p = {(a->X + e->X) / 2, (a->Y + e->Y) / 2};
+    return true;
+  } else {
+    const std::vector<ui::TPoint>& S = w.Rysunek.SrodkiPlaskichEkranu;
+    if (Z[0] >= 1 && static_cast<std::size_t>(Z[0]) <= S.size()) q = &S[static_cast<std::size_t>(Z[0] - 1)];
+  }
+  if (!q) return false;
+  p = *q;
+  return true;
+}
+
 void RysujZnacznikWezla(Wyniki& w, ui::Canvas& c) {
   const TStanRysunku& r = w.Rysunek;
   if (r.ZbiorWyboru.empty()) return;
   const ui::Color m = Kolor(w, KolorGranatowy);
   UstawPioro(w, c, 1, m, ui::psSolid, 8, m, 0, ui::clYellow, ui::bsSolid);
+  // The place of a shown influence line where it was picked: on the model
+  // at rest, also under a deformed shape.
+  if (w.LinieWykresu.RodzajLiniiWplywu > 0) {
+    ui::TPoint p;
+    if (!w.LinieWykresu.PunktyWykresu.empty() && PunktLiniiWplywu(w, r.PunktyEkranu, p))
+      c.Rectangle(p.X - 4, p.Y - 4, p.X + 4, p.Y + 4);
+    return;
+  }
   std::int32_t n = r.ZbiorWyboru.front();
   const std::vector<ui::TPoint>* zrodlo = &r.SrodkiPlaskichEkranu;
   if (r.WyborWezla || r.ZapamietanyWezel > 0) {

@@ -129,8 +129,15 @@ void OpisWariantu(Wyniki& w, bool maksimum, bool minimum, int skladowa);
 // The screen point of a read-out place at a node, and of one on a bar.
 ui::TPoint PunktMiejscaOdczytu(const Wyniki& w, const TMiejsceOdczytu& miejsce);
 ui::TPoint PunktMiejscaNaElemencie(const Wyniki& w, const TMiejsceOdczytu& miejsce);
-// The yellow square of the first picked node or plane element.
+// The yellow square of the first picked node or plane element; while an
+// influence line is shown, of the line's place.
 void RysujZnacznikWezla(Wyniki& w, ui::Canvas& c);
+// The point of the place of the shown influence line among the node points
+// `wezly` (screen points of nodes 1, 2, …) and the plane-element centres of
+// the picture: the node of a displacement or reaction line and of a
+// bar-force line picked at a node; a truss bar's middle; the element of
+// the other kinds. False when no influence line has a place.
+bool PunktLiniiWplywu(const Wyniki& w, const std::vector<ui::TPoint>& wezly, ui::TPoint& p);
 
 // ---- texts over the picture ----
 // The header texts of the layer and the analysis (step 11 of the painter).

@@ -134,8 +134,11 @@ void RysujZakresWartosci(Wyniki& w, ui::Canvas& c) {
 void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
   const bool ikonyPretow = !r.IkonyPretow.empty(), ikonyPlaskich = !r.IkonyPlaskich.empty();
+  // The place of an influence line stays marked while its diagram is open.
+  const bool liniaWplywu = w.LinieWykresu.RodzajLiniiWplywu > 0;
+  if (liniaWplywu) RysujZnacznikWezla(w, c);
   if (r.ModelSam && !r.Wektory && r.MiejscaOdczytu.empty() && !ikonyPretow && !ikonyPlaskich) return;
-  if (r.TrybWykresu) RysujZnacznikWezla(w, c);
+  if (r.TrybWykresu && !liniaWplywu) RysujZnacznikWezla(w, c);
   if (w.WarstwyPretow.LancuchPokazany) RysujWybranePrety(w, c);
   const PrzelacznikiWarstwPretow& stany = w.WarstwyPretow.Pokaz;
   if (stany.WylaczoneCiegna) RysujWylaczoneCiegna(w, c, szerokosc, wysokosc);

@@ -148,4 +148,28 @@ inline bool ZapiszBelkeDwuprzeslowa(const std::string& folder, const std::string
              StanPliku::Ok;
 }
 
+// Turns the frame task at `baza` (its path without the extension) into a
+// grillage in the XY plane seen from above: its bars drawn as the editor
+// draws grillage bars (axis code 3, y' along +Z), every support fixed in
+// all directions; false when a file cannot be read or written.
+inline bool ZamienNaRuszt(const std::string& baza) {
+  PlikZadania pod(baza + ".POD", sizeof(TPodpora)), bel(baza + ".BEL", sizeof(TPret));
+  PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania));
+  std::vector<TPodpora> s;
+  std::vector<TPret> b;
+  TNaglowekZadania h{};
+  if (pod.CzytajWszystkie(s) != StanPliku::Ok || bel.CzytajWszystkie(b) != StanPliku::Ok ||
+      CzytajNaglowekZadania(ogl, h) != StanPliku::Ok)
+    return false;
+  for (TPodpora& p : s)
+    for (auto& k : p.Stopnie) k = 1;
+  for (TPret& r : b) r.KodOsi = 3;
+  h.TypModelu = TypModeluZadania::Ruszt;
+  h.RzutPlaski = 1;
+  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+  return pod.ZapiszWszystkie(s) == StanPliku::Ok && bel.ZapiszWszystkie(b) == StanPliku::Ok &&
+         ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok;
+}
+
 }  // namespace qd6::edytor::przyklad

@@ -195,7 +195,7 @@ TEST_F(DrugieElementy, FullMenuOffersTheIsolinesAndTheInfluenceLinesByTheTask) {
   EXPECT_EQ(P().Mom.Pozycja("LinieMom")->Caption(), "Linie wpływu");
   g.SpeedButtonTnace.Click();
   EXPECT_TRUE(Widoczna(P().Tnace, "LinieTn"));
-  // Influence lines of surface results are not built: the item says so.
+  // Transverse forces have no influence lines: the item says so.
   P().Tnace.Pozycja("LinieTn")->Click();
   ASSERT_EQ(komunikaty.size(), 1u);
   EXPECT_EQ(komunikaty.front(), "W opracowaniu");

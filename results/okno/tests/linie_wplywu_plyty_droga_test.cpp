@@ -13,6 +13,7 @@
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/tests/znaczniki_testowe.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
 
@@ -95,6 +96,10 @@ TEST_F(LiniaWplywuPlyty, MomentLineAtAnElementScalesWithTheMovingCases) {
   EXPECT_NEAR(std::fabs(m[0]), Mx, 0.05 * Mx);
   EXPECT_NEAR(m[1], 2 * m[0], 1e-9 + 1e-6 * std::fabs(m[0]));
   EXPECT_EQ(okno_->Caption(), "Momenty mX (Linia wpływu)");
+  // The picked element's centre is marked on the picture.
+  const std::size_t e = static_cast<std::size_t>(ElementW(wyniki::Stan(), 2.75, 2.75) - 1);
+  EXPECT_EQ(wyniki::test::ZnacznikiMiejsc(okno->PaintBoxSzkic),
+            std::vector<ui::TPoint>{wyniki::Stan().Rysunek.SrodkiPlaskichEkranu.at(e)});
   // The element's other moment: My equals Mx on the diagonal.
   okno_->ComboBoxSklad.UserSelect(1);
   const auto& P = wyniki::Stan().LinieWykresu.PunktyWykresu;

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 #include "common/naglowek_zadania.h"
+#include "common/okno_podpisu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
 #include "results/linie_wykresu.h"
@@ -17,7 +20,9 @@
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
 #include "ui/canvas_recording.h"
+#include "ui/clipboard.h"
 #include "results/okno/tests/listy_testowe.h"
+#include "results/okno/tests/znaczniki_testowe.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -157,10 +162,13 @@ class LiniaWOknie : public Listy {
  protected:
   // The layer's button, the menu shown as the button shows it, its item
   // clicked; the dialog's OK (after "Dodać stałe" when `stale`).
-  void Rozpocznij(ui::SpeedButton& warstwa, ui::PopupMenu& menu, const char* pozycja, bool stale = false) {
+  // Characteristic values unless `obliczeniowe`.
+  void Rozpocznij(ui::SpeedButton& warstwa, ui::PopupMenu& menu, const char* pozycja, bool stale = false,
+                  bool obliczeniowe = false) {
     if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
     warstwa.Click();
-    if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+    if (Stan().Menu.CharakterWar == obliczeniowe) (obliczeniowe ? okno->ObliczenWar : okno->CharakterWar).Click();
+    ASSERT_EQ(Stan().Menu.CharakterWar, !obliczeniowe);
     menu.Popup(0, 0);
     ui::MenuItem* m = menu.Find(pozycja);
     ASSERT_NE(m, nullptr) << pozycja;
@@ -186,6 +194,8 @@ class LiniaWOknie : public Listy {
   static ui::TPoint Srodek(int a, int b) {
     return {(Wezel(a).X + Wezel(b).X) / 2, (Wezel(a).Y + Wezel(b).Y) / 2};
   }
+  // The centres of the place marks on the main picture repainted.
+  std::vector<ui::TPoint> Znaczniki() { return ZnacznikiMiejsc(okno->PaintBoxSzkic); }
   // The ordinates the open diagram window shows.
   std::vector<double> Rzedne() {
     TFormWykres* d = OknoWykresu(*okno);
@@ -305,6 +315,9 @@ TEST_F(LiniaWplywuBelki, MidspanMomentLinePeaksAtAQuarterOfTheSpanUnderTheSectio
   Kliknij(Srodek(2, 3));
   TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz węzeł") << "the next pick";
+  // The node at which the bar was picked is marked, not the bar.
+  EXPECT_EQ(Znaczniki(), std::vector<ui::TPoint>{Wezel(3)});
   EXPECT_FALSE(d->ComboBoxWar.Visible());
   EXPECT_FALSE(d->CheckBoxSred.Visible());
   std::vector<std::string> skladowe;
@@ -395,6 +408,60 @@ TEST_F(LiniaWplywuBelki, SupportReactionLineFromTheReactionMenu) {
   EXPECT_TRUE(ostatnia) << c.Listing();
 }
 
+// "Obliczeniowe": each moving case's ordinate times its factor, 1.1 where
+// the value is positive and 0.9 where it is not (the cases' PN-B factors):
+// the reaction (L − a) / L and the mid-span moment 0.75, 1.5, 0.75 scaled
+// so.
+TEST_F(LiniaWplywuBelki, DesignValuesTakeTheFactorOfEachCaseBySign) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonReakcje, okno->PopupMenuReakcje, "LinieRea", false, true));
+  Kliknij(Wezel(1));
+  TFormWykres* d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->StatusBar.Panels[0].Text, "Wartości obliczeniowe");
+  const std::vector<double> r = Rzedne();
+  ASSERT_EQ(r.size(), 3u);
+  const double zr = r[0] < 0 ? -1 : 1, fr = zr > 0 ? 1.1 : 0.9;
+  const double a[] = {1.5, 3, 4.5};
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(r[j], zr * fr * (L - a[j]) / L, 1e-4) << j;
+  okno->SpeedButtonZakoncz.Click();
+
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW", false, true));
+  Kliknij(Wezel(3));
+  Kliknij(Srodek(3, 4));
+  d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  d->ComboBoxSklad.UserSelect(2);
+  const std::vector<double> m = Rzedne();
+  ASSERT_EQ(m.size(), 3u);
+  const double zm = m[1] < 0 ? -1 : 1, fm = zm > 0 ? 1.1 : 0.9;
+  const double M[] = {0.75, 1.5, 0.75};
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(m[j], zm * fm * M[j], 1e-4) << j;
+}
+
+// A window drawn with the mouse picks the first pickable node inside it:
+// around nodes 2 to 4 none carries a support, so nothing; around nodes 4
+// and 5 the roller at node 5, whose reaction under a unit force at a is
+// a / L = 0.25, 0.5, 0.75.
+TEST_F(LiniaWplywuBelki, AWindowPicksTheFirstSupportInside) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonReakcje, okno->PopupMenuReakcje, "LinieRea"));
+  auto okienko = [this](int a, int b) {
+    const ui::TPoint p = Wezel(a), q = Wezel(b);
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X - 10, p.Y - 10);
+    okno->PaintBoxSzkic.MouseMove(0, q.X + 10, q.Y + 10);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, q.X + 10, q.Y + 10);
+  };
+  okienko(2, 4);
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  okienko(4, 5);
+  ASSERT_NE(OknoWykresu(*okno), nullptr);
+  EXPECT_EQ(Stan().LinieWykresu.MiejsceLiniiWplywu, 5);
+  const std::vector<double> r = Rzedne();
+  ASSERT_EQ(r.size(), 3u);
+  const double znak = r[0] < 0 ? -1 : 1;
+  const double a[] = {1.5, 3, 4.5};
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(r[j], znak * a[j] / L, 1e-4) << j;
+}
+
 // Maxwell: the line of the deflection at node 3 is the deflection line of
 // a unit force at node 3, P x (3 L² − 4 x²) / (48 EI) for x ≤ L/2:
 // 0.152778 mm at 1.5 m, L³ / (48 EI) = 0.222222 mm at mid-span, downward.
@@ -411,15 +478,95 @@ TEST_F(LiniaWplywuBelki, DeflectionLineIsTheElasticLineOfAUnitForceAtThePlace) {
   EXPECT_NEAR(u[0], ugiecie(1.5), 1e-4);
   EXPECT_NEAR(u[1], ugiecie(3), 1e-4);
   EXPECT_NEAR(u[2], ugiecie(1.5), 1e-4);
-  // A press on the picture closes the diagram; the pick goes on.
+  EXPECT_EQ(Znaczniki(), std::vector<ui::TPoint>{Wezel(3)}) << "the place is marked";
+  // A press on the picture closes the diagram and takes the mark away; the
+  // pick goes on.
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 1, 1);
   EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  EXPECT_TRUE(Znaczniki().empty());
   okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, 1, 1);
   Kliknij(Wezel(2));
   ASSERT_NE(OknoWykresu(*okno), nullptr);
+  EXPECT_EQ(Znaczniki(), std::vector<ui::TPoint>{Wezel(2)});
   const std::vector<double> u2 = Rzedne();
   ASSERT_EQ(u2.size(), 3u);
   EXPECT_NEAR(u2[1], ugiecie(1.5), 1e-4);
+}
+
+// The diagram put on the clipboard (800 x 600) carries the model sketch at
+// its left edge, halfway down: the 6 m beam 200 px long from x = 10 at
+// y = 300 (a quarter of the width, 5 % margins of 10 px), so node 3 stands
+// at x = 110. An influence line draws no thick line of a path there but a
+// square 9 px wide round its place, 4 px left and above it to 5 px right
+// and below it.
+TEST_F(LiniaWplywuBelki, PrintedSketchMarksThePlaceOfTheLine) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  Kliknij(Wezel(3));
+  Kliknij(Srodek(3, 4));
+  TFormWykres* d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(Wezel(1).Y, Wezel(5).Y) << "the beam lies across the picture";
+  d->ComboBoxSklad.UserSelect(2);
+  int podpisy = 0;
+  obslugaOkna = [&podpisy](ui::Form& f) {
+    if (auto* p = dynamic_cast<TFormPodpis*>(&f)) {
+      ++podpisy;
+      p->RadioButtonSchowek.Click();
+      p->ButtonOk.Click();
+    }
+  };
+  ui::GetClipboard().Clear();
+  d->PaintBox.MouseUp(ui::mbLeft, 0, d->PaintBox.Width() / 2, d->PaintBox.Height() / 3);
+  obslugaOkna = nullptr;
+  EXPECT_EQ(podpisy, 1);
+  ui::Bitmap b;
+  ASSERT_TRUE(ui::GetClipboard().GetBitmap(b));
+  const QImage& o = b.Image();
+  ASSERT_EQ(o.width(), 800);
+  ASSERT_EQ(o.height(), 600);
+  auto czarny = [&o](int x, int y) {
+    const QRgb c = o.pixel(x, y);
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) < 80;
+  };
+  auto czarnyOdcinek = [&](int x0, int y0, int x1, int y1) {
+    for (int x = x0; x <= x1; ++x)
+      for (int y = y0; y <= y1; ++y)
+        if (czarny(x, y)) return true;
+    return false;
+  };
+  EXPECT_TRUE(czarny(60, 300)) << "the beam";
+  EXPECT_FALSE(czarnyOdcinek(56, 302, 64, 304)) << "no thick line of a path";
+  EXPECT_FALSE(czarnyOdcinek(56, 294, 64, 298)) << "no square at node 2";
+  EXPECT_TRUE(czarnyOdcinek(108, 295, 112, 297)) << "the square's top";
+  EXPECT_TRUE(czarnyOdcinek(108, 304, 112, 306)) << "its bottom";
+  EXPECT_TRUE(czarnyOdcinek(105, 297, 107, 299)) << "its left side";
+  EXPECT_TRUE(czarnyOdcinek(114, 297, 116, 299)) << "its right side";
+  EXPECT_FALSE(czarnyOdcinek(109, 298, 112, 298)) << "open inside";
+}
+
+// A bar-force file cut short after the window opened (the records of the
+// first two cases only, the last two moving cases missing): the line says
+// the task is damaged, once, opens no diagram and leaves the file as it
+// was; the pick goes on.
+TEST_F(LiniaWplywuBelki, DamagedBarForceFileGivesTheMessageAndNoLine) {
+  const std::filesystem::path swb = folder_ / "Ruch.SWB";
+  ASSERT_TRUE(std::filesystem::exists(swb));
+  const auto rozmiar = std::filesystem::file_size(swb);
+  ASSERT_EQ(rozmiar, 4u * 4 * sizeof(TWynikPreta)) << "four bars, four cases";
+  std::filesystem::resize_file(swb, 2u * 4 * sizeof(TWynikPreta));
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  Kliknij(Wezel(1));
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].Naglowek, "BŁĄD");
+  EXPECT_EQ(wiadomosci[0].Tekst, "Zadanie zniszczone");
+  EXPECT_EQ(wiadomosci[0].Linia2, "Ruch.SWB");
+  EXPECT_EQ(std::filesystem::file_size(swb), 2u * 4 * sizeof(TWynikPreta));
+  EXPECT_TRUE(Znaczniki().empty());
+  Kliknij(Wezel(5));
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  EXPECT_EQ(wiadomosci.size(), 1u) << "said once";
+  EXPECT_TRUE(Stan().LinieWykresu.WyborLiniiWplywu);
 }
 
 // "Anuluj" in the dialog: no pick, the buttons back.
@@ -497,6 +644,180 @@ TEST_F(LiniaWplywuDwuprzeslowej, MiddleReactionAndSpanMomentFollowMullerBreslau)
   const double zm = m[0] < 0 ? -1 : 1;
   const double M[] = {1.21875, 0, -0.28125};
   for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(m[j], zm * M[j], 1e-4) << j;
+}
+
+// A grillage seen from above, fixed at node 1: a leg along X (nodes 1, 2,
+// 3 at x = 0, 1, 2 m) and a leg along Y from its end (nodes 4, 5 at
+// y = 1, 2 m), bars drawn as the editor draws them (y' along +Z); a unit
+// downward force at nodes 2 to 5 as the moving cases. It is statically
+// determinate: at a section x of the first leg the force at (xp, yp)
+// beyond it gives the shear 1, the torsion yp and the bending xp − x.
+class LiniaWplywuRusztu : public LiniaWOknie {
+ protected:
+  void SetUp() override {
+    Listy::SetUp();
+    const bool ok = RozwiazZadanie(folder_, "Ruszt", [](const std::string& f, const std::string& n) {
+      const std::vector<TWezel> wezly{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}};
+      if (!edytor::przyklad::ZapiszRamePlaska(f, n, wezly, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {1})) return false;
+      const std::string baza = (std::filesystem::path(f) / n).string();
+      PlikZadania plikPrz(baza + ".PRZ", sizeof(TPrzekroj));
+      std::vector<TPrzekroj> prz;
+      if (plikPrz.CzytajWszystkie(prz) != StanPliku::Ok || prz.empty()) return false;
+      prz[0].Ay = prz[0].Az = 1000;
+      return plikPrz.ZapiszWszystkie(prz) == StanPliku::Ok && edytor::przyklad::ZamienNaRuszt(baza) &&
+             PrzypadkiRuchome(baza, {2, 3, 4, 5});
+    });
+    ASSERT_TRUE(ok) << "the editor and the solver did not solve the grillage";
+    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
+    okno = Otworz("Ruszt");
+    ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+    ASSERT_EQ(Stan().TypModelu(), TypModeluZadania::Ruszt);
+  }
+  // The line of each of the window's components, in its order.
+  std::vector<std::vector<double>> Skladowe(TFormWykres& d) {
+    std::vector<std::vector<double>> v;
+    for (int i = 0; i < d.ComboBoxSklad.Items().Count(); ++i) {
+      d.ComboBoxSklad.UserSelect(i);
+      v.push_back(Rzedne());
+    }
+    return v;
+  }
+  // `a` is `b` times +1 or −1 (the sign of the lists' convention);
+  // returns that sign.
+  static double TymSamymZnakiem(const std::vector<double>& a, const std::vector<double>& b) {
+    EXPECT_EQ(a.size(), b.size());
+    double znak = 0;
+    for (std::size_t j = 0; j < a.size() && j < b.size(); ++j) {
+      if (b[j] == 0) {
+        EXPECT_NEAR(a[j], 0, 1e-4) << j;
+        continue;
+      }
+      if (znak == 0) znak = a[j] < 0 ? -1 : 1;
+      EXPECT_NEAR(a[j], znak * b[j], 1e-4) << j;
+    }
+    return znak;
+  }
+};
+
+// At the root (x = 0, the only bar at node 1, its first end) the forces at
+// nodes 2 to 5 give T = 1, 1, 1, 1; Ms = 0, 0, 1, 2; Mg = 1, 2, 2, 2. At
+// node 2 (x = 1) the bar before it (picked at its second end) and the bar
+// after it (its first end) give the same torsion 0, 0, 1, 2 and bending
+// 0, 1, 1, 1, in the root's signs.
+TEST_F(LiniaWplywuRusztu, ShearTorsionAndBendingLinesOfAGrillageBar) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz węzeł");
+  Kliknij(Wezel(1));
+  TFormWykres* d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  std::vector<std::string> nazwy;
+  for (int i = 0; i < d->ComboBoxSklad.Items().Count(); ++i) nazwy.push_back(d->ComboBoxSklad.Items()[i]);
+  ASSERT_EQ(nazwy, (std::vector<std::string>{"- T -", "- Ms -", "- Mg -"}));
+  EXPECT_EQ(d->ComboBoxSklad.ItemIndex(), 0) << "the shear first";
+  EXPECT_EQ(d->Caption(), "Siła poprzeczna T (Linia wpływu)");
+  EXPECT_EQ(d->JednostkaWartosci, "[kN]");
+  const std::vector<std::vector<double>> u = Skladowe(*d);
+  ASSERT_EQ(u.size(), 3u);
+  EXPECT_EQ(d->Caption(), "Moment gnący Mg (Linia wpływu)");
+  EXPECT_EQ(d->JednostkaWartosci, "[kNm]");
+  TymSamymZnakiem(u[0], {1, 1, 1, 1});
+  const double ms = TymSamymZnakiem(u[1], {0, 0, 1, 2});
+  const double mg = TymSamymZnakiem(u[2], {1, 2, 2, 2});
+  d->ButtonOK.Click();
+
+  for (int pret : {1, 2}) {
+    SCOPED_TRACE(pret);
+    Kliknij(Wezel(2));
+    EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz element");
+    Kliknij(pret == 1 ? Srodek(1, 2) : Srodek(2, 3));
+    d = OknoWykresu(*okno);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Znaczniki(), std::vector<ui::TPoint>{Wezel(2)});
+    const std::vector<std::vector<double>> s = Skladowe(*d);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(TymSamymZnakiem(s[1], {0, 0, 1, 2}), ms);
+    EXPECT_EQ(TymSamymZnakiem(s[2], {0, 1, 1, 1}), mg);
+    d->ButtonOK.Click();
+  }
+}
+
+// A plane truss of one panel each way: bottom chord nodes 1, 2, 3 at
+// x = 0, 2, 4 m, top node 4 at (2, 2), pinned at node 1 and on a roller at
+// node 3, bars 1-2, 2-3, 1-4, 4-3 and the hanger 2-4; a unit downward force
+// at node 2, then at node 4, as the moving cases. By the joints, with the
+// reactions 0.5 each for either position: the chord 1-2 pulls 0.5 both
+// times, the diagonal 1-4 pushes 0.5·√2, the hanger pulls 1 under a force
+// at its foot and nothing under one at its top.
+class LiniaWplywuKraty : public LiniaWOknie {
+ protected:
+  void SetUp() override {
+    Listy::SetUp();
+    const bool ok = RozwiazZadanie(folder_, "Krata", [](const std::string& f, const std::string& n) {
+      const std::vector<TWezel> wezly{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {2, 0, 2}};
+      if (!edytor::przyklad::ZapiszRamePlaska(f, n, wezly, {{1, 2}, {2, 3}, {1, 4}, {4, 3}, {2, 4}}, {1, 3}))
+        return false;
+      const std::string baza = (std::filesystem::path(f) / n).string();
+      PlikZadania plikPod(baza + ".POD", sizeof(TPodpora)), ogl(baza + ".OGL", sizeof(TNaglowekZadania));
+      std::vector<TPodpora> pod;
+      TNaglowekZadania h{};
+      if (plikPod.CzytajWszystkie(pod) != StanPliku::Ok || pod.size() != 2 ||
+          CzytajNaglowekZadania(ogl, h) != StanPliku::Ok)
+        return false;
+      pod[0].Stopnie[4] = 0;
+      pod[1].Stopnie[0] = pod[1].Stopnie[4] = 0;
+      h.TypModelu = TypModeluZadania::KrataPlaska;
+      return plikPod.ZapiszWszystkie(pod) == StanPliku::Ok && ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok &&
+             PrzypadkiRuchome(baza, {2, 4});
+    });
+    ASSERT_TRUE(ok) << "the editor and the solver did not solve the truss";
+    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
+    okno = Otworz("Krata");
+    ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+    ASSERT_EQ(Stan().TypModelu(), TypModeluZadania::KrataPlaska);
+  }
+  // The node at (x, z) as the editor numbered it.
+  static int Nr(double x, double z) {
+    const auto& P = Stan().WspolrzedneWezlow;
+    for (std::size_t i = 0; i < P.size(); ++i)
+      if (std::fabs(P[i][0] - x) < 1e-9 && std::fabs(P[i][2] - z) < 1e-9) return static_cast<int>(i) + 1;
+    ADD_FAILURE() << "no node at " << x << ", " << z;
+    return 1;
+  }
+  // The axial-force line of the bar from (x1, z1) to (x2, z2) clicked at
+  // its middle, its middle marked.
+  std::vector<double> LiniaPreta(double x1, double z1, double x2, double z2) {
+    const int a = Nr(x1, z1), b = Nr(x2, z2);
+    Kliknij(Srodek(a, b));
+    TFormWykres* d = OknoWykresu(*okno);
+    EXPECT_NE(d, nullptr);
+    if (!d) return {};
+    EXPECT_EQ(d->ComboBoxSklad.Items().Count(), 1);
+    EXPECT_EQ(d->ComboBoxSklad.Text(), "- N -");
+    EXPECT_EQ(d->Caption(), "Siła osiowa N (Linia wpływu)");
+    EXPECT_EQ(Znaczniki(), std::vector<ui::TPoint>{Srodek(a, b)});
+    std::vector<double> v = Rzedne();
+    d->ButtonOK.Click();
+    EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz pręt") << "the next pick";
+    return v;
+  }
+};
+
+TEST_F(LiniaWplywuKraty, BarForceLinesOfATrussFollowTheJoints) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz pręt");
+  const std::vector<double> pas = LiniaPreta(0, 0, 2, 0), krzyzulec = LiniaPreta(0, 0, 2, 2),
+                            wieszak = LiniaPreta(2, 0, 2, 2);
+  ASSERT_EQ(pas.size(), 2u);
+  ASSERT_EQ(krzyzulec.size(), 2u);
+  ASSERT_EQ(wieszak.size(), 2u);
+  // Tension and compression carry opposite signs, whichever is positive.
+  const double rozciaganie = pas[0] < 0 ? -1 : 1;
+  for (std::size_t j = 0; j < 2; ++j) {
+    EXPECT_NEAR(pas[j], 0.5 * rozciaganie, 1e-4) << j;
+    EXPECT_NEAR(krzyzulec[j], -0.5 * std::sqrt(2.0) * rozciaganie, 1e-4) << j;
+  }
+  EXPECT_NEAR(wieszak[0], rozciaganie, 1e-4);
+  EXPECT_NEAR(wieszak[1], 0, 1e-4);
 }
 
 }  // namespace

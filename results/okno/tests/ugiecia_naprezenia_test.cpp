@@ -19,6 +19,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
+#include "editor/okno/przyklad/rama_przykladowa.h"
 #include "common/rekordy_obciazen.h"
 #include "results/dialogi/wektor_korekty.h"
 #include "results/okno/dialog_przedzialu.h"
@@ -989,19 +990,10 @@ bool ZapiszRusztWspornikow(const std::string& baza) {
   if (prz.CzytajWszystkie(przekroje) != StanPliku::Ok || przekroje.empty()) return false;
   przekroje[0].Ay = przekroje[0].Az = 600;
   przekroje[0].Ws = 5616;
-  if (prz.ZapiszWszystkie(przekroje) != StanPliku::Ok) return false;
-  PlikZadania pod(baza + ".POD", sizeof(TPodpora)), bel(baza + ".BEL", sizeof(TPret));
-  PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania)), war(baza + ".WAR", sizeof(TSchematObciazen));
-  std::vector<TPodpora> s;
-  std::vector<TPret> b;
+  if (prz.ZapiszWszystkie(przekroje) != StanPliku::Ok || !edytor::przyklad::ZamienNaRuszt(baza)) return false;
+  PlikZadania war(baza + ".WAR", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> w;
-  TNaglowekZadania h{};
-  if (pod.CzytajWszystkie(s) != StanPliku::Ok || s.empty() || bel.CzytajWszystkie(b) != StanPliku::Ok ||
-      b.size() != 2 || war.CzytajWszystkie(w) != StanPliku::Ok || w.empty() ||
-      CzytajNaglowekZadania(ogl, h) != StanPliku::Ok)
-    return false;
-  for (auto& k : s[0].Stopnie) k = 1;
-  for (auto& r : b) r.KodOsi = 3;  // y' along +Z
+  if (war.CzytajWszystkie(w) != StanPliku::Ok || w.empty()) return false;
   // The self-weight case stays, of a weightless material.
   PlikZadania mat(baza + ".MAT", sizeof(TMaterial));
   std::vector<TMaterial> m;
@@ -1018,14 +1010,8 @@ bool ZapiszRusztWspornikow(const std::string& baza) {
     f.P[2] = -10;
     p.push_back(f);
   }
-  h.TypModelu = TypModeluZadania::Ruszt;
-  h.RzutPlaski = 1;
-  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
-  return pod.ZapiszWszystkie(s) == StanPliku::Ok && bel.ZapiszWszystkie(b) == StanPliku::Ok &&
-         war.ZapiszWszystkie(w) == StanPliku::Ok && mat.ZapiszWszystkie(m) == StanPliku::Ok &&
-         PlikZadania(baza + ".SKU", sizeof(TSilaSkupiona)).ZapiszWszystkie(p) == StanPliku::Ok &&
-         ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok;
+  return war.ZapiszWszystkie(w) == StanPliku::Ok && mat.ZapiszWszystkie(m) == StanPliku::Ok &&
+         PlikZadania(baza + ".SKU", sizeof(TSilaSkupiona)).ZapiszWszystkie(p) == StanPliku::Ok;
 }
 
 // The bar forces of a grillage drawn as the editor draws it (y' vertical,
