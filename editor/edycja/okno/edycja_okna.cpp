@@ -848,6 +848,14 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
   TPunkt3 p;
   bool naPlaszczyznie = PunktZEkranu(e, x, y, p);
   if (s.Narzedzie == NarzedzieWyboru::Wielokat) {
+    // "[A] Podkład CAD" before the model has plane elements: the corner is
+    // the nearest end of an underlay line, when one is near.
+    TPunkt3 q;
+    ui::TPoint ekran;
+    if (e.Widok.PokazCAD && e.LiczbaPlaskich() == 0 && PunktNaPodkladzie(e, x, y, q, ekran)) {
+      s.PunktyWyboru.push_back({0, ekran.X, ekran.Y, q.x, q.y, q.z});
+      return;
+    }
     s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
     return;
   }
