@@ -54,6 +54,21 @@ bool UsunDanePodwojnychPretow(Edytor& e, const std::vector<std::int32_t>& prety,
   return Zapisano(e, ZapiszPrety(e)) && ZapiszNaglowek(e);
 }
 
+bool UstawPodwojnePlaskie(Edytor& e, const std::vector<std::int32_t>& plaskie, std::int32_t material,
+                          std::int32_t grubosc) {
+  if (plaskie.empty()) return true;
+  TNaglowekZadania& h = e.Naglowek();
+  h.ModelZmieniony = 1;
+  h.DrugiePlaskie = 1;
+  for (std::int32_t n : plaskie) {
+    if (n < 1 || static_cast<std::size_t>(n) > e.ElementyPlaskie.size()) continue;
+    TElementPlaski& p = e.ElementyPlaskie[n - 1];
+    p.Grubosc2 = static_cast<std::uint8_t>(grubosc);
+    p.Material2 = static_cast<std::uint8_t>(material);
+  }
+  return Zapisano(e, ZapiszPlaskie(e)) && ZapiszNaglowek(e);
+}
+
 bool UsunDanePodwojnychPlaskich(Edytor& e, const std::vector<std::int32_t>& plaskie, bool wszystkie) {
   if (!wszystkie && plaskie.empty()) return true;
   for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) {
@@ -61,11 +76,13 @@ bool UsunDanePodwojnychPlaskich(Edytor& e, const std::vector<std::int32_t>& plas
     if (!wszystkie && std::find(plaskie.begin(), plaskie.end(), n) == plaskie.end()) continue;
     e.ElementyPlaskie[k].Material2 = 0;
     e.ElementyPlaskie[k].Grubosc2 = 0;
+    if (k < e.DoWyboruPlaskie.size()) e.DoWyboruPlaskie[k] = 0;
   }
   TNaglowekZadania& h = e.Naglowek();
   h.ModelZmieniony = 1;
+  // An element left with only one of the two is not double.
   h.DrugiePlaskie = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
-                                [](const TElementPlaski& p) { return p.Material2 != 0; })
+                                [](const TElementPlaski& p) { return p.Material2 != 0 && p.Grubosc2 != 0; })
                         ? 1
                         : 0;
   return ZapiszNaglowek(e) && Zapisano(e, ZapiszPlaskie(e));

@@ -18,7 +18,15 @@ bool UstawPodwojnePrety(Edytor& e, const std::vector<std::int32_t>& prety, std::
 // The picked bars (or every bar when `prety` is empty and `wszystkie`)
 // lose their second member; the mark stays only while a bar keeps both.
 bool UsunDanePodwojnychPretow(Edytor& e, const std::vector<std::int32_t>& prety, bool wszystkie);
-// The same for plane elements: the second material and thickness group.
+// The picked plane elements get the second element (material, thickness
+// group; 1-based, the material 0 when none was chosen); the task is marked
+// as holding double plane elements. False when a file could not be
+// written (the message is shown).
+bool UstawPodwojnePlaskie(Edytor& e, const std::vector<std::int32_t>& plaskie, std::int32_t material,
+                          std::int32_t grubosc);
+// The picked plane elements (or every one when `plaskie` is empty and
+// `wszystkie`) lose the second material and thickness group and their
+// highlight; the mark stays only while an element keeps both.
 bool UsunDanePodwojnychPlaskich(Edytor& e, const std::vector<std::int32_t>& plaskie, bool wszystkie);
 
 }  // namespace qd6::edytor

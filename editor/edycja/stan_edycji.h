@@ -287,6 +287,9 @@ struct StanEdycji {
   // The second member of double bars last chosen in its dialog (1-based
   // material and section, 0 before the first choice).
   std::int32_t DrugiMaterial = 0, DrugiPrzekroj = 0;
+  // The second element of double plane elements last chosen in its dialog
+  // (1-based material and thickness group, 0 before the first choice).
+  std::int32_t MaterialDrugiego = 0, GruboscDrugiego = 0;
 
   // The node and the point of the last node search (0 and the origin
   // before the first).

@@ -14,6 +14,7 @@
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy.h"
+#include "editor/materialy/materialy_pelne.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "ui/aplikacja.h"
 #include "editor/edycja/okno/dialog_przesuwu.h"
@@ -254,6 +255,42 @@ bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik) {
   e.Materialy.ZDialoguObszaru = false;
   std::string napis;
   return ok && ZapiszMaterial(e, wynik, true, napis);
+}
+
+namespace {
+
+// Entry `numer` of the base appended to the task's materials; false after
+// the store's message.
+bool DopiszMaterialZBazy(Edytor& e, std::int32_t numer) {
+  const PlikZadania baza = PlikBazy(FolderBaz(e), BazaMaterialow, sizeof(TMaterial));
+  TMaterial m{};
+  if (!OdczytUdany(e, baza, baza.Czytaj(numer - 1, m))) return false;
+  std::vector<TMaterial> materialy;
+  const PlikZadania& mat = e.Pliki().MAT;
+  if (mat.Istnieje() && !CzytajPlik<&PlikiZadania::MAT>(e.Pliki(), materialy)) return false;
+  materialy.push_back(m);
+  if (!ZapisUdany(e, mat, mat.ZapiszWszystkie(materialy))) return false;
+  e.LiczbaMaterialow = static_cast<std::int32_t>(materialy.size());
+  return true;
+}
+
+}  // namespace
+
+void MenuBazyMaterialow(Edytor& e, ui::MenuItem& zBazy, ui::MenuItem* kreska, std::function<void()> dopisany) {
+  zBazy.Clear();
+  const PlikZadania baza = PlikBazy(FolderBaz(e), BazaMaterialow, sizeof(TMaterial));
+  std::vector<TMaterial> wpisy;
+  // A damaged base still offers its whole entries.
+  const bool jest = baza.Istnieje() && baza.CzytajWszystkie(wpisy) != StanPliku::BladOdczytu;
+  zBazy.SetVisible(jest);
+  if (kreska) kreska->SetVisible(jest);
+  for (std::size_t i = 0; jest && i < wpisy.size(); ++i) {
+    const auto n = static_cast<std::int32_t>(i + 1);
+    ui::MenuItem* m = zBazy.Add("MatZBazy" + std::to_string(n), std::to_string(n) + "." + wpisy[i].Nazwa.Tekst());
+    m->OnClick = [&e, n, dopisany](ui::Component*) {
+      if (DopiszMaterialZBazy(e, n) && dopisany) dopisany();
+    };
+  }
 }
 
 // The new entry where "Nowy" stood: no further "Nowy" until the dialog

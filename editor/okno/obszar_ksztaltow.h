@@ -27,6 +27,12 @@ namespace qd6::edytor {
 // 3 other) and appended to the task's file; false when the dialog is
 // abandoned or the file is not written.
 bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik);
+// "Z bazy danych" of a dialog's new-material menu, rebuilt on every press:
+// one item "n.name" per entry of the program folder's material base, each
+// appending its entry to the task's materials (LiczbaMaterialow follows)
+// and then running `dopisany`. Without a base the item (and `kreska`, when
+// given) is hidden.
+void MenuBazyMaterialow(Edytor& e, ui::MenuItem& zBazy, ui::MenuItem* kreska, std::function<void()> dopisany);
 // Shows a region dialog modally at the place of the editor's dialogs, or
 // centred on the screen when `naSrodku`, and keeps the place where it was
 // left for the next dialog. Returns the modal result.

@@ -271,33 +271,7 @@ void TFormScianaPow::NowyMaterial(int rodzaj) {
 }
 
 void TFormScianaPow::WypelnijBaze() {
-  MatZBazy.Clear();
-  const PlikZadania baza = PlikBazy(FolderBaz(e_), BazaMaterialow, sizeof(TMaterial));
-  std::vector<TMaterial> wpisy;
-  // A damaged base still offers its whole entries.
-  const bool jest = baza.Istnieje() && baza.CzytajWszystkie(wpisy) != StanPliku::BladOdczytu;
-  MatZBazy.SetVisible(jest);
-  MatKreska.SetVisible(jest);
-  for (std::size_t i = 0; jest && i < wpisy.size(); ++i) {
-    const auto n = static_cast<std::int32_t>(i + 1);
-    ui::MenuItem* m = MatZBazy.Add("MatZBazy" + std::to_string(n), std::to_string(n) + "." + wpisy[i].Nazwa.Tekst());
-    m->OnClick = [this, n](ui::Component*) { MaterialZBazy(n); };
-  }
-}
-
-// Entry `numer` of the base appended to the task's materials; the list
-// ends with it, selected.
-void TFormScianaPow::MaterialZBazy(std::int32_t numer) {
-  const PlikZadania baza = PlikBazy(FolderBaz(e_), BazaMaterialow, sizeof(TMaterial));
-  TMaterial m{};
-  if (!OdczytUdany(e_, baza, baza.Czytaj(numer - 1, m))) return;
-  std::vector<TMaterial> materialy;
-  const PlikZadania& mat = e_.Pliki().MAT;
-  if (mat.Istnieje() && !CzytajPlik<&PlikiZadania::MAT>(e_.Pliki(), materialy)) return;
-  materialy.push_back(m);
-  if (!ZapisUdany(e_, mat, mat.ZapiszWszystkie(materialy))) return;
-  e_.LiczbaMaterialow = static_cast<std::int32_t>(materialy.size());
-  WypelnijMaterialy(true);
+  MenuBazyMaterialow(e_, MatZBazy, &MatKreska, [this] { WypelnijMaterialy(true); });
 }
 
 void TFormScianaPow::ButtonOKClick() {

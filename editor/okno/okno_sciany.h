@@ -69,7 +69,6 @@ class TFormScianaPow : public ui::Form {
   void Sposob();
   void NowyMaterial(int rodzaj);
   void WypelnijBaze();
-  void MaterialZBazy(std::int32_t numer);
   void ButtonOKClick();
 };
 

@@ -317,7 +317,7 @@ void SiatkaOkna::WidocznoscPodwojnych(PodwojneOkna& p, std::int32_t N, bool M) {
     i->SetVisible(sa);
   p.PodwojnePow.SetChecked(sa);
   const auto& odczyty = e_.Opisy.OdczytyRysunku;
-  p.PokazOdczytyPodwojnePow.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
+  p.PokazOdczytyPodPow.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
     return o.Rodzaj == kOdczytPodwojnychPlaskich;
   }));
 }

@@ -846,8 +846,16 @@ void EdycjaOkna::UstawNarzedzie(Edytor& e, int narzedzie) {
 void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
   StanEdycji& s = e.Edycja;
   TPunkt3 p;
-  const bool naPlaszczyznie = PunktZEkranu(e, x, y, p);
+  bool naPlaszczyznie = PunktZEkranu(e, x, y, p);
   if (s.Narzedzie == NarzedzieWyboru::Wielokat) {
+    // "[A] Podkład CAD" before the model has plane elements: the corner is
+    // the nearest end of an underlay line, when one is near.
+    TPunkt3 q;
+    ui::TPoint ekran;
+    if (e.Widok.PokazCAD && e.LiczbaPlaskich() == 0 && PunktNaPodkladzie(e, x, y, q, ekran)) {
+      s.PunktyWyboru.push_back({0, ekran.X, ekran.Y, q.x, q.y, q.z});
+      return;
+    }
     s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
     return;
   }
@@ -875,7 +883,8 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     if (naPlaszczyznie) s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
     return;
   }
-  if (n == 0 && s.Polecenie == PolecenieEdycji::DodajPrety && e.Widok.PokazCAD) {
+  const bool rogPlaskiego = s.Narzedzie == NarzedzieWyboru::Lamana && s.Lamana == RodzajLamanej::ElementPlaski;
+  if (n == 0 && (s.Polecenie == PolecenieEdycji::DodajPrety || rogPlaskiego) && e.Widok.PokazCAD) {
     // "[A] Podkład CAD": the node at the nearest end of an underlay line.
     n = WezelNaPodkladzie(e, x, y);
     if (n > 0) {
@@ -890,13 +899,25 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     OdswiezPunktyEkranu(e);
     okno_.Przerysuj();
   }
-  if (n == 0 && s.Narzedzie == NarzedzieWyboru::Lamana && s.Lamana == RodzajLamanej::ElementPlaski &&
-      !e.Widok.PokazCAD && e.TypModelu() == TypModeluZadania::Powloka && e.Naglowek().RzutPlaski == 0) {
-    // A corner of a plane element beside every node of a shell seen in
-    // space lies in no plane: the user projects the model first.
-    KomunikatEdytora(e_, "UWAGA", "Rzuć model/fragment na jedną z głównych płaszczyzn", "");
-    okno_.SpeedButtonZakoncz.Click();
-    return;
+  if (n == 0 && rogPlaskiego && !e.Widok.PokazCAD) {
+    if (e.Naglowek().RzutPlaski == 0) {
+      // A corner beside every node of a model seen in space: a shell lies
+      // in no one plane, so the user projects it first; a plane model is
+      // turned onto its own plane, XY.
+      if (e.TypModelu() == TypModeluZadania::Powloka) {
+        KomunikatEdytora(e_, "UWAGA", "Rzuć model/fragment na jedną z głównych płaszczyzn", "");
+        okno_.SpeedButtonZakoncz.Click();
+        return;
+      }
+      okno_.RzutClick(3);
+      naPlaszczyznie = PunktZEkranu(e, x, y, p);
+    }
+    // The free point becomes the corner: the node there, made or reused.
+    if (naPlaszczyznie) {
+      n = WezelWPunkcie(e, p);
+      OdswiezPunktyEkranu(e);
+      okno_.Przerysuj();
+    }
   }
   if (n == 0) {
     if (s.Polecenie != PolecenieEdycji::DodajPrety) return;

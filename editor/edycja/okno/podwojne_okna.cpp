@@ -4,12 +4,16 @@
 #include <algorithm>
 
 #include "common/komunikat.h"
+#include "common/liczby_pola.h"
+#include "common/rekordy_plikow.h"
+#include "editor/cofanie.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/podwojne.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/podwojne_elementy.h"
 #include "editor/okno/rodzaje_elementow.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
@@ -124,8 +128,9 @@ PodwojneOkna::PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
       UsunPodwojneAll(&PodwojnePre, "UsunPodwojneAll", "Usuń wszystkie"),
       PodwojnePow(&edycja.PopupMenuPlyty, "PodwojnePow", "Podwójne"),
       PokazPodwojnePow(&PodwojnePow, "PokazPodwojnePow", "Pokaż miejsca"),
+      ZadajPodwojnePow(&PodwojnePow, "ZadajPodwojnePow", "Zadaj miejsca.."),
       OdczytPodwojnePow(&PodwojnePow, "OdczytPodwojnePow", "Odczyt danych"),
-      PokazOdczytyPodwojnePow(&PodwojnePow, "PokazOdczytyPodwojnePow", "Pokaż odczyty"),
+      PokazOdczytyPodPow(&PodwojnePow, "PokazOdczytyPodPow", "Pokaż odczyty"),
       UsunPodwojnePow(&PodwojnePow, "UsunPodwojnePow", "Usuń wybrane"),
       UsunPodwPlytyAll(&PodwojnePow, "UsunPodwPlytyAll", "Usuń wszystkie"),
       okno_(okno),
@@ -137,6 +142,7 @@ PodwojneOkna::PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
   UsunPodwojnePre.OnClick = [this](ui::Component*) { UsunPodwojnePrety(); };
   OdczytPodwojnePre.OnClick = [this](ui::Component*) { OdczytPodwojnychPretow(); };
   UsunPodwojneAll.OnClick = [this](ui::Component*) { UsunWszystkiePodwojnePrety(); };
+  ZadajPodwojnePow.OnClick = [this](ui::Component*) { ZadajPodwojnePlaskie(); };
   OdczytPodwojnePow.OnClick = [this](ui::Component*) { OdczytPodwojnychPlaskich(); };
   UsunPodwojnePow.OnClick = [this](ui::Component*) { UsunPodwojnePlaskie(); };
   UsunPodwPlytyAll.OnClick = [this](ui::Component*) { UsunWszystkiePodwojnePlaskie(); };
@@ -145,11 +151,11 @@ PodwojneOkna::PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
     StanRysunku& r = e_.Rysunek;
     r.PokazOdczytyPodwojnych = !r.PokazOdczytyPodwojnych;
     PokazOdczytyPodwojnePre.SetChecked(r.PokazOdczytyPodwojnych);
-    PokazOdczytyPodwojnePow.SetChecked(r.PokazOdczytyPodwojnych);
+    PokazOdczytyPodPow.SetChecked(r.PokazOdczytyPodwojnych);
     okno_.Przerysuj();
   };
   PokazOdczytyPodwojnePre.OnClick = odczyty;
-  PokazOdczytyPodwojnePow.OnClick = odczyty;
+  PokazOdczytyPodPow.OnClick = odczyty;
 }
 
 void PodwojneOkna::PokazMiejsca(bool plaskie, bool pokaz) {
@@ -162,6 +168,12 @@ void PodwojneOkna::PokazMiejsca(bool plaskie, bool pokaz) {
 void PodwojneOkna::TylkoPrety(bool (*test)(const Edytor&, std::size_t)) {
   e_.DoWyboruPrety.assign(e_.ElementyPretowe.size(), 0);
   for (std::size_t b = 0; b < e_.ElementyPretowe.size(); ++b) e_.DoWyboruPrety[b] = test(e_, b) ? 1 : 0;
+}
+
+void PodwojneOkna::TylkoPodwojnePlaskie() {
+  e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 0);
+  for (std::size_t k = 0; k < e_.ElementyPlaskie.size(); ++k)
+    e_.DoWyboruPlaskie[k] = e_.ElementyPlaskie[k].Wezly[0] > 0 && e_.ElementyPlaskie[k].Material2 != 0 ? 1 : 0;
 }
 
 void PodwojneOkna::UsunOdczyty() {
@@ -201,7 +213,7 @@ void PodwojneOkna::OdczytPodwojnychPretow() {
   StanRysunku& r = e_.Rysunek;
   r.PokazOdczytyPodwojnych = true;
   PokazOdczytyPodwojnePre.SetChecked(true);
-  PokazOdczytyPodwojnePow.SetChecked(true);
+  PokazOdczytyPodPow.SetChecked(true);
   PokazMiejsca(false, true);
   edycja_.RozpocznijWyborPretow("Odczyt podwójnych prętów", [this] {
     DodajOdczytyWybranych(e_, kOdczytPodwojnychPretow);
@@ -222,12 +234,39 @@ void PodwojneOkna::UsunWszystkiePodwojnePrety() {
   okno_.Przerysuj();
 }
 
+void PodwojneOkna::ZadajPodwojnePlaskie() {
+  {
+    TFormPodwojny d(e_);
+    if (!edycja_.PokazDialog(d)) return;
+  }
+  // The prompt names the chosen thickness and material.
+  std::vector<TGrubosc> g;
+  std::vector<TMaterial> m;
+  const StanEdycji& s = e_.Edycja;
+  double h = 0;
+  std::string nazwa;
+  if (s.GruboscDrugiego >= 1 && CzytajPlik<&PlikiZadania::GRU>(e_.Pliki(), g) && s.GruboscDrugiego <= static_cast<std::int32_t>(g.size()))
+    h = g[s.GruboscDrugiego - 1].h;
+  if (s.MaterialDrugiego >= 1 && e_.Pliki().MAT.Istnieje() && CzytajPlik<&PlikiZadania::MAT>(e_.Pliki(), m) &&
+      s.MaterialDrugiego <= static_cast<std::int32_t>(m.size()))
+    nazwa = m[s.MaterialDrugiego - 1].Nazwa.Tekst();
+  const std::string gr = FormatujPole(e_.Liczby, 0, 4, 4, h);
+  edycja_.RozpocznijWyborPlaskich("Zadawanie podwójnego elementu (gr=" + gr + "m/mat=" + nazwa + ")", [this] {
+    const std::vector<std::int32_t> plaskie = EdycjaOkna::WybranePlaskie(e_);
+    if (plaskie.empty()) return;
+    // An element picked again takes the same second element.
+    if (UstawPodwojnePlaskie(e_, plaskie, e_.Edycja.MaterialDrugiego, e_.Edycja.GruboscDrugiego)) ZapamietajKrok(e_);
+    e_.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  PokazMiejsca(true, true);
+}
+
 void PodwojneOkna::OdczytPodwojnychPlaskich() {
   StanRysunku& r = e_.Rysunek;
   r.PokazOdczytyPodwojnych = true;
   PokazOdczytyPodwojnePre.SetChecked(true);
-  PokazOdczytyPodwojnePow.SetChecked(true);
-  PokazMiejsca(true, true);
+  PokazOdczytyPodPow.SetChecked(true);
   edycja_.RozpocznijWyborPretow("Odczyt podwójnych elementów", [this] {
     for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_)) {
       if (e_.ElementyPlaskie[n - 1].Material2 == 0) continue;
@@ -239,19 +278,20 @@ void PodwojneOkna::OdczytPodwojnychPlaskich() {
     e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
+  TylkoPodwojnePlaskie();
+  PokazMiejsca(true, true);
 }
 
 void PodwojneOkna::UsunPodwojnePlaskie() {
-  PokazMiejsca(true, true);
   edycja_.RozpocznijWyborPretow("Usuwanie podwójnych elementów", [this] {
-    std::vector<std::int32_t> plaskie;
-    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_))
-      if (e_.ElementyPlaskie[n - 1].Material2 != 0) plaskie.push_back(n);
+    const std::vector<std::int32_t> plaskie = EdycjaOkna::WybranePlaskie(e_);
     if (plaskie.empty()) return;
-    UsunDanePodwojnychPlaskich(e_, plaskie, false);
+    if (UsunDanePodwojnychPlaskich(e_, plaskie, false)) ZapamietajKrok(e_);
     e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
+  TylkoPodwojnePlaskie();
+  PokazMiejsca(true, true);
 }
 
 void PodwojneOkna::UsunWszystkiePodwojnePlaskie() {

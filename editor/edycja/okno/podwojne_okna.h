@@ -1,8 +1,9 @@
 #pragma once
 // The "Podwójne" submenus of the bar and plane-element menus: double bars
 // shown, given by the dialog "Podwójne pręty" and a bar pick, read out,
-// removed picked or all; double plane elements shown, read out and
-// removed; the read-out labels of both.
+// removed picked or all; double plane elements shown, given by the dialog
+// "Drugi element" and a pick, read out, removed picked or all; the
+// read-out labels of both.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,8 +60,9 @@ class PodwojneOkna {
   ui::MenuItem UsunPodwojneAll;
   ui::MenuItem PodwojnePow;
   ui::MenuItem PokazPodwojnePow;
+  ui::MenuItem ZadajPodwojnePow;
   ui::MenuItem OdczytPodwojnePow;
-  ui::MenuItem PokazOdczytyPodwojnePow;
+  ui::MenuItem PokazOdczytyPodPow;
   ui::MenuItem UsunPodwojnePow;
   ui::MenuItem UsunPodwPlytyAll;
 
@@ -68,6 +70,7 @@ class PodwojneOkna {
   void UsunPodwojnePrety();
   void OdczytPodwojnychPretow();
   void UsunWszystkiePodwojnePrety();
+  void ZadajPodwojnePlaskie();
   void OdczytPodwojnychPlaskich();
   void UsunPodwojnePlaskie();
   void UsunWszystkiePodwojnePlaskie();
@@ -79,6 +82,8 @@ class PodwojneOkna {
  private:
   // Only the bars (plane elements) whose test holds may be picked.
   void TylkoPrety(bool (*test)(const Edytor&, std::size_t));
+  // Only the plane elements with a second material are offered.
+  void TylkoPodwojnePlaskie();
   void UsunOdczyty();
   TFormDane& okno_;
   EdycjaOkna& edycja_;

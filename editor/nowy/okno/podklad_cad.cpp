@@ -208,8 +208,14 @@ bool PrzytnijPodkladCAD(Edytor& e, const ui::TRect& okno, double f) {
 }
 
 std::int32_t WezelNaPodkladzie(Edytor& e, int x, int y) {
+  TPunkt3 p{};
+  ui::TPoint ekran{};
+  return PunktNaPodkladzie(e, x, y, p, ekran) ? WezelWPunkcie(e, p) : 0;
+}
+
+bool PunktNaPodkladzie(Edytor& e, int x, int y, TPunkt3& p, ui::TPoint& ekran) {
   const StanWidoku& w = e.Widok;
-  if (!PodkladNaSzkicu(e)) return 0;
+  if (!PodkladNaSzkicu(e)) return false;
   const int x0 = e.Rysunek.PoczatekRamkiX, y0 = e.Rysunek.PoczatekRamkiY;
   // The nearest line end by its squared pixel distance; a strictly nearer
   // one replaces the best, so the first line's end wins a tie.
@@ -227,16 +233,18 @@ std::int32_t WezelNaPodkladzie(Edytor& e, int x, int y) {
       }
     }
   }
-  if (koniec == 0 || linia >= w.LinieCAD.size()) return 0;
+  if (koniec == 0 || linia >= w.LinieCAD.size()) return false;
+  const auto& s = w.LinieCADEkranu[linia];
+  ekran = {x0 + s[2 * koniec - 2], y0 + s[2 * koniec - 1]};
   TNaglowekZadania& h = e.Naglowek();
   if (h.PlaszczyznaCAD == 0) h.PlaszczyznaCAD = 3;
   const auto& l = w.LinieCAD[linia];
   const double u = koniec == 1 ? l[0] : l[2], v = koniec == 1 ? l[1] : l[3];
   const double poziom = h.GlebokoscPlaszczyzny;
-  TPunkt3 p{u, v, poziom};
+  p = {u, v, poziom};
   if (h.PlaszczyznaCAD == 1) p = {poziom, u, v};
   else if (h.PlaszczyznaCAD == 2) p = {u, poziom, v};
-  return WezelWPunkcie(e, p);
+  return true;
 }
 
 }  // namespace qd6::edytor

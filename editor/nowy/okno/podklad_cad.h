@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/rekordy_modelu.h"
+#include "editor/geometria.h"
 #include "editor/podklad_dxf.h"
 #include "ui/canvas.h"
 #include "ui/geometria.h"
@@ -64,5 +65,8 @@ bool PrzytnijPodkladCAD(Edytor& e, const ui::TRect& okno, double f);
 // underlay line on the sketch: the node there, made or reused, in the
 // working plane at its level; 0 when the underlay has no line on the sketch.
 std::int32_t WezelNaPodkladzie(Edytor& e, int x, int y);
+// The same end as a point alone: its model point `p` and its sketch point
+// `ekran`; false when the underlay has no line on the sketch.
+bool PunktNaPodkladzie(Edytor& e, int x, int y, TPunkt3& p, ui::TPoint& ekran);
 
 }  // namespace qd6::edytor

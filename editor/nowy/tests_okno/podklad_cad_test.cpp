@@ -262,15 +262,15 @@ std::string PierwszyObszarNaPodkladzie(const std::string& plan, const char* rodz
   return s + dialog;
 }
 
-constexpr double kSkala = 1158 * 0.85 / 4, kA = 984 / kSkala, kB = 492 / kSkala;
+constexpr double kSkala = 1158 * 0.85 / 4, kB = 492 / kSkala;
 
 // "Czworokąt" of the start on the placed underlay closes the start and asks
-// for the first region's corners with the polygon pick; four clicks make
-// nodes 1-4 in pick order at the clicked points and open "Czworokąt"
-// (4 × 2 divisions typed): the rectangle a × b = 3,99878 × 1,99939 m from
-// (0, 0) in 8 equal elements of a/4 × b/2 on 15 nodes, material and
-// thickness 1, every edge of at most two elements and an outline of 12
-// edges around it.
+// for the first region's corners with the polygon pick; four clicks on the
+// drawing's corners take its corners themselves (not the clicked pixels,
+// 3,99878 × 1,99939 m apart) as nodes 1-4 in pick order and open
+// "Czworokąt" (4 × 2 divisions typed): the rectangle 4 × 2 m from (0, 0)
+// in 8 equal elements of 1 × 1 m on 15 nodes, material and thickness 1,
+// every edge of at most two elements and an outline of 12 edges, 12 m.
 TEST_F(PodkladCADOkno, FirstRegionOfANewPlateDrawnOnTheUnderlay) {
   NoweZadanie(9);
   const std::string c = "TFormCzworoBok.";
@@ -284,36 +284,39 @@ TEST_F(PodkladCADOkno, FirstRegionOfANewPlateDrawnOnTheUnderlay) {
   const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
   ASSERT_EQ(w.size(), 15u);
   ASSERT_EQ(el.size(), 8u);
-  const double rogi[4][2] = {{0, 0}, {kA, 0}, {kA, kB}, {0, kB}};
+  const double rogi[4][2] = {{0, 0}, {4, 0}, {4, 2}, {0, 2}};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_NEAR(w[i].x, rogi[i][0], 1e-6) << i;
-    EXPECT_NEAR(w[i].y, rogi[i][1], 1e-6) << i;
+    EXPECT_NEAR(w[i].x, rogi[i][0], 1e-12) << i;
+    EXPECT_NEAR(w[i].y, rogi[i][1], 1e-12) << i;
     EXPECT_EQ(w[i].z, 0) << i;
   }
   double pole = 0;
   for (const TElementPlaski& e : el) {
-    EXPECT_NEAR(std::fabs(PoleElementu(w, e)), kA / 4 * kB / 2, 1e-6);
+    EXPECT_NEAR(std::fabs(PoleElementu(w, e)), 1, 1e-12);
     EXPECT_EQ(e.Material, 1);
     EXPECT_EQ(e.Grubosc, 1);
     pole += std::fabs(PoleElementu(w, e));
   }
-  EXPECT_NEAR(pole, 3.99878 * 1.99939, 1e-4);
+  EXPECT_NEAR(pole, 8, 1e-12);
   const KrawedzieSiatki k = Krawedzie(w, el);
   EXPECT_EQ(k.ponadDwie, 0);
   EXPECT_EQ(k.brzeg.size(), 12u);
-  EXPECT_NEAR(k.dlugoscBrzegu, 2 * (kA + kB), 1e-6);
+  EXPECT_NEAR(k.dlugoscBrzegu, 12, 1e-12);
   const TNaglowekZadania h = Naglowek();
   EXPECT_EQ(h.LiczbaWezlow, 15);
   EXPECT_EQ(h.LiczbaPlaskich, 8);
   EXPECT_EQ(Rekordy<TMaterial>(E().Pliki().MAT).size(), 1u);
 }
 
-// "Trójkąt" of the start: three clicks, the apex over the middle of the
-// base (pixel x 579 = 87 + 984/2) or off it; the first triangle of a new
-// model opens isosceles over its base, so the apex stands over the middle
-// either way. "Trójkąt" in 2 × 2 divisions makes a quadrilateral and a
-// triangle on the base strip and the apex triangle: 3 elements on 6 nodes,
-// area a·b/2, an outline of six edges of length a + 2·√((a/2)² + b²).
+// "Trójkąt" of the start: three clicks, the base on the drawing's corners
+// (0, 0) and (4, 0), which it takes, the apex over the middle of the base
+// (pixel x 579 = 87 + 984/2) or off it, in both places farther than the
+// snap reaches from every corner, so the clicked point b = 1,99939 m high;
+// the first triangle of a new model opens isosceles over its base, so the
+// apex stands over the middle, x = 2, either way. "Trójkąt" in 2 × 2
+// divisions makes a quadrilateral and a triangle on the base strip and the
+// apex triangle: 3 elements on 6 nodes, area 4·b/2, an outline of six
+// edges of length 4 + 2·√(2² + b²).
 TEST_F(PodkladCADOkno, FirstTriangleOfANewPlateDrawnOnTheUnderlay) {
   for (const char* wierzcholek : {"579 354", "300 354"}) {
   SCOPED_TRACE(wierzcholek);
@@ -332,18 +335,18 @@ TEST_F(PodkladCADOkno, FirstTriangleOfANewPlateDrawnOnTheUnderlay) {
   const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
   ASSERT_EQ(w.size(), 6u);
   ASSERT_EQ(el.size(), 3u);
-  EXPECT_NEAR(w[2].x, kA / 2, 1e-6);
+  EXPECT_NEAR(w[2].x, 2, 1e-12);
   EXPECT_NEAR(w[2].y, kB, 1e-6);
   double pole = 0;
   for (const TElementPlaski& e : el) {
     EXPECT_GT(std::fabs(PoleElementu(w, e)), 0.5);
     pole += std::fabs(PoleElementu(w, e));
   }
-  EXPECT_NEAR(pole, kA * kB / 2, 1e-6);
+  EXPECT_NEAR(pole, 4 * kB / 2, 1e-6);
   const KrawedzieSiatki k = Krawedzie(w, el);
   EXPECT_EQ(k.ponadDwie, 0);
   EXPECT_EQ(k.brzeg.size(), 6u);
-  EXPECT_NEAR(k.dlugoscBrzegu, kA + 2 * std::hypot(kA / 2, kB), 1e-6);
+  EXPECT_NEAR(k.dlugoscBrzegu, 4 + 2 * std::hypot(2.0, kB), 1e-6);
   }
 }
 

@@ -454,31 +454,51 @@ TEST_F(ScianaILuk, ElementAddedOnPickedNodesAndDividedAlongItsDiagonal) {
   EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 8, 1e-12);
 }
 
-// "Dodaj płaski" beside every node: a plate (seen on its plane) ignores
-// the click and the next three nodes clicked, closed by the right button,
-// make the triangle 2-6-5; a shell seen in space says "Rzuć model/fragment
-// na jedną z głównych płaszczyzn" and the command ends, so the same clicks
-// make nothing.
-TEST_F(ScianaILuk, PlaneElementCornerBesideTheNodesOfAShellInSpaceEndsTheCommand) {
-  const std::vector<TWezel> w{W3(0, 0, 0), W3(1, 0, 0), W3(2, 0, 0), W3(0, 1, 0), W3(1, 1, 0), W3(2, 1, 0)};
+// "Dodaj płaski" with a corner beside every node, on the nodes 1 (0,0),
+// 2 (1,0), 3 (2,0), 4 (0,1), 5 (1,1), the square 1-2-5-4 and the triangle
+// 2-3-5: node 3 clicked, then the empty spot where (2,1) lies when the
+// model is seen on XY, then node 5 and the right button. A wall seen on
+// its plane takes the spot as a new node 6 at (2,1), so the triangle
+// 3-6-5 of 0,5 m² is made; a plate seen in space is first turned onto XY,
+// so the same spot (where XY puts it) gives the same triangle; a shell
+// seen in space says "Rzuć model/fragment na jedną z głównych płaszczyzn"
+// and the command ends, so nothing is made.
+TEST_F(ScianaILuk, PlaneElementCornerBesideEveryNodeIsAFreePointOfTheModelsPlane) {
+  const std::vector<TWezel> w{W3(0, 0, 0), W3(1, 0, 0), W3(2, 0, 0), W3(0, 1, 0), W3(1, 1, 0)};
   const struct {
     std::uint8_t typ;
+    bool naXY;
     bool komunikat;
-    std::size_t elementy;
-  } przypadki[] = {{9, false, 3}, {10, true, 2}};
+  } przypadki[] = {{8, true, false}, {9, false, false}, {10, false, true}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(static_cast<int>(p.typ));
-    ASSERT_NO_FATAL_FAILURE(ZadanieTypu(p.typ, w, {Czworokat(1, 2, 5, 4), Czworokat(2, 3, 6, 0)}));
+    ASSERT_NO_FATAL_FAILURE(ZadanieTypu(p.typ, w, {Czworokat(1, 2, 5, 4), Czworokat(2, 3, 5, 0)}));
+    // The pixels of the nodes seen on XY, then as the task is seen.
+    TNaglowekZadania h = NaglowekZPliku();
+    TNaglowekZadania wPrzestrzeni = h;
+    h.RzutPlaski = 3;
+    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    std::copy(xy, xy + 9, h.MacierzWidoku);
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+    const std::vector<ui::TPoint> pxy = Piksele();
+    ASSERT_EQ(pxy.size(), 5u);
+    if (!p.naXY) {
+      ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, wPrzestrzeni), StanPliku::Ok);
+      ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+    }
     const std::vector<ui::TPoint> px = Piksele();
-    ASSERT_EQ(px.size(), 6u);
-    // The centre of the triangle 2-6-5, no node there.
-    const ui::TPoint pusto{(px[1].X + px[5].X + px[4].X) / 3, (px[1].Y + px[5].Y + px[4].Y) / 3};
+    // (2,1) on XY: node 3 moved as node 2 is moved to node 5.
+    const ui::TPoint wolny{pxy[2].X + pxy[4].X - pxy[1].X, pxy[2].Y + pxy[4].Y - pxy[1].Y};
+    for (const ui::TPoint& q : px) ASSERT_GT(std::abs(q.X - wolny.X) + std::abs(q.Y - wolny.Y), 20);
+    // The metres of one pixel on XY.
+    const double metr = 1.0 / std::hypot(pxy[1].X - pxy[0].X, pxy[1].Y - pxy[0].Y);
     std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
                     "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\nclick TFormDane.dodajPlaski\n" +
-                    Klik(pusto);
+                    Klik(px[2]) + Klik(wolny);
     if (p.komunikat) s += "answer \"Rzuć model/fragment na jedną z głównych płaszczyzn\" OK\n";
-    for (int n : {1, 5, 4}) s += Klik(px[n]);
-    s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(px[4].X) + " " + std::to_string(px[4].Y) + " right\n";
+    s += Klik(pxy[4]) + "mouse TFormDane.PaintBoxSzkic click " + std::to_string(pxy[4].X) + " " +
+         std::to_string(pxy[4].Y) + " right\n";
     // The running command ends by "Zakończ".
     if (!p.komunikat) s += "click TFormDane.SpeedButtonZakoncz\n";
     const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
@@ -486,12 +506,18 @@ TEST_F(ScianaILuk, PlaneElementCornerBesideTheNodesOfAShellInSpaceEndsTheCommand
     EXPECT_EQ(wynik.Niewykonane, "");
     ASSERT_NO_FATAL_FAILURE(Czytaj());
     std::erase_if(el_, [](const TElementPlaski& e) { return e.Wezly[0] <= 0; });
-    ASSERT_EQ(el_.size(), p.elementy);
-    if (p.elementy == 3) {
-      std::vector<std::int32_t> rogi(el_[2].Wezly, el_[2].Wezly + 4);
-      std::sort(rogi.begin(), rogi.end());
-      EXPECT_EQ(rogi, (std::vector<std::int32_t>{0, 2, 5, 6}));
+    if (p.komunikat) {
+      EXPECT_EQ(el_.size(), 2u);
+      EXPECT_EQ(w_.size(), 5u);
+      continue;
     }
+    ASSERT_EQ(el_.size(), 3u);
+    ASSERT_EQ(w_.size(), 6u);
+    EXPECT_NEAR(w_[5].x, 2, metr);
+    EXPECT_NEAR(w_[5].y, 1, metr);
+    EXPECT_EQ(w_[5].z, 0);
+    EXPECT_EQ(std::vector<std::int32_t>(el_[2].Wezly, el_[2].Wezly + 5), (std::vector<std::int32_t>{3, 6, 5, 0, 0}));
+    EXPECT_NEAR(Pole3D(w_, el_[2]), 0.5, 2 * metr);
   }
 }
 
