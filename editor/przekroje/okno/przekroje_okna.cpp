@@ -356,7 +356,7 @@ void PrzekrojeOkna::ZadajPrzekrojZMenu(Edytor& e, std::int32_t n) {
     const bool zmienny = PrzekrojZmienny(e);
     PrzekrojWszystkimPretom(e);
     okno_.Przerysuj();
-    Prompt(" Ten przekrój został zadany we wszystkich prętach ");
+    NapisNaSzkicu(" Ten przekrój został zadany we wszystkich prętach ");
     if (zmienny)
       KomunikatEdytora(e_, "INFORMACJA", "Pierwszy przekroj przyjęto jako stały", "Wywołaj opcję Zadaj przekrój", "OK");
     return;
@@ -429,7 +429,7 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
     material = p.Material;
   }
   if (wiele) {
-    Prompt(" Zostaw jeden materiał ");
+    NapisNaSzkicu(" Zostaw jeden materiał ");
     if (okno_.Fragmenty) okno_.Fragmenty->ZostawJedenMaterial();
     return;
   }
@@ -956,6 +956,10 @@ void PrzekrojeOkna::OdczytKrotkiWybranych(Edytor& e) {
 }
 
 // The prompt in the status bar's prompt panel.
+void PrzekrojeOkna::NapisNaSzkicu(const std::string& tekst) {
+  PiszNaSzkicu(e_, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), e_.Rysunek.KolorCzerwony, tekst, 100);
+}
+
 void PrzekrojeOkna::Prompt(const std::string& tekst) {
   okno_.TekstPolecenia = tekst;
   auto& panele = okno_.StatusBar1.Panels;

@@ -18,6 +18,7 @@
 #include "editor/przekroje/okno/zarysy_na_pretach.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -546,8 +547,13 @@ TEST_F(PrzekrojePortalu, LeavingOneMaterialStartsWithMaterialOneChecked) {
   ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   ASSERT_TRUE(CzytajModel(StanEdytora()));
   std::vector<std::vector<std::uint8_t>> zaznaczone;
+  bool napis = false;
+  TFormDane* okno = nullptr;
   ui::App().ModalHandler = [&](ui::Form& f) {
     if (auto* d = dynamic_cast<TFormFragMat*>(&f)) {
+      // The sketch says why the choice comes up.
+      napis = okno != nullptr && dynamic_cast<ui::RecordingCanvas&>(okno->PaintBoxSzkic.Canvas())
+                                         .FindText(" Zostaw jeden materiał ") != nullptr;
       zaznaczone.push_back(d->Wybrane());
       d->ButtonOK.Click();
       return;
@@ -557,16 +563,55 @@ TEST_F(PrzekrojePortalu, LeavingOneMaterialStartsWithMaterialOneChecked) {
   {
     TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
+    okno = &f;
     f.SpeedButtonPrzek.Click();
     auto* oblicz = dynamic_cast<ui::MenuItem*>(f.FindNamed("ObliczanyPrz2"));
     ASSERT_NE(oblicz, nullptr);
     oblicz->Click();
     ASSERT_EQ(zaznaczone.size(), 1u);
+    EXPECT_TRUE(napis);
     EXPECT_EQ(zaznaczone[0], (std::vector<std::uint8_t>{1, 0, 0}));
     ASSERT_EQ(E().WidocznePrety.size(), 3u);
     EXPECT_TRUE(E().WidocznePrety[0] && !E().WidocznePrety[1] && E().WidocznePrety[2]);
   }
   ui::App().ModalHandler = nullptr;
+}
+
+// The first section of a model, typed in "Parametry..", goes to every bar
+// and says so across the sketch.
+TEST_F(PrzekrojePortalu, FirstTypedSectionGoesToEveryBarAndSaysSo) {
+  std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  for (TPret& b : prety) b.Przekroj = 0;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().PRZ.Usun(), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  ui::App().ModalHandler = [](ui::Form& f) {
+    if (auto* d = dynamic_cast<TFormPrzekroj*>(&f)) {
+      d->EditOpis.SetText("Słup 30x50");
+      d->EditA.SetText("1500 cm^2");
+      d->ButtonOK.Click();
+      return;
+    }
+    f.SetModalResult(ui::mrCancel);
+  };
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonPrzek.Click();
+    auto* parametry = dynamic_cast<ui::MenuItem*>(f.FindNamed("ParametryPrz"));
+    ASSERT_NE(parametry, nullptr);
+    parametry->Click();
+    EXPECT_NE(dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas())
+                  .FindText(" Ten przekrój został zadany we wszystkich prętach "),
+              nullptr);
+  }
+  ui::App().ModalHandler = nullptr;
+  const auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].Nazwa.Tekst(), "Słup 30x50");
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{1, 1, 1}));
 }
 
 // "Parametry..": while the parameters dialog waits the main window's
