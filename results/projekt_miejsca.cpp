@@ -454,6 +454,7 @@ std::uint8_t ObliczMiejscePreta(Wyniki& w, TZbrojenieBelki& r, const std::vector
       }
     if (!gorne) r.DoPodpory = static_cast<std::uint8_t>(std::min(n, 255));
   }
+  st.Rekord = r;
   return 0;
 }
 
@@ -492,6 +493,26 @@ double ObjetoscStrzemienia(const TZbrojenieBelki& r) {
   const double fi = r.SrednicaStrzemion / 10.0;
   return Pi / 4 * fi * fi *
          (2 * (r.B - 2 * r.OtulinaDolna / 10.0) + (r.H - r.OtulinaDolna / 10.0 - r.OtulinaGorna / 10.0) * ns);
+}
+
+double DlugoscZakotwienia(const TZbrojenieBelki& r, const std::vector<TPrzekrojMiejsca>& P, bool slabaPrzyczepnosc,
+                          double x) {
+  // The section of the first pair round x that lies nearer, the later one
+  // on a tie.
+  const TPrzekrojMiejsca* s = nullptr;
+  for (std::size_t k = 0; k + 1 < P.size() && !s; ++k)
+    if (P[k].x <= x && x <= P[k + 1].x) s = x - P[k].x < P[k + 1].x - x ? &P[k] : &P[k + 1];
+  if (!s) return 0;
+  // The shift of the tension force by the shear.
+  const double al = s->VRds <= 0 ? s->dDol / 1000 : 0.5 * s->z * s->cotTheta / 1000;
+  const double fi = r.SrednicaDolna;
+  const double eta1 = slabaPrzyczepnosc ? 0.7 : 1.0;
+  const double eta2 = fi > 32 ? (132 - fi) / 100 : 1.0;
+  const double A = std::max(s->AsGora, s->AsDol);
+  const double fbd = 2.25 * eta1 * eta2 * r.Fctd;
+  const double lbrqd = A == 0 || fbd <= 0 ? 0 : fi / 4 * (10 * s->VEd / A) / fbd;  // mm
+  const double lbmin = std::max({0.3 * lbrqd, 10 * fi, 100.0});
+  return std::max(lbrqd, lbmin) / 1000 + al;
 }
 
 bool PretMiejscaWPunkcie(const Wyniki& w, const std::vector<TPretMiejsca>& prety, double x, std::int32_t& pret,

@@ -83,6 +83,13 @@ TPrzekrojMiejsca InterpolujPrzekrojBelki(const std::vector<TPrzekrojMiejsca>& p,
 // The volume of one stirrup of the place, cm³.
 double ObjetoscStrzemienia(const TZbrojenieBelki& r);
 
+// The anchorage length (m) of the bars at abscissa x (m) of the designed
+// sections: the basic length from the design shear's steel stress and the
+// bond strength (poor bond for top bars), never below its minimum, plus the
+// shift of the tension force; 0 when x lies outside the sections.
+double DlugoscZakotwienia(const TZbrojenieBelki& r, const std::vector<TPrzekrojMiejsca>& p, bool slabaPrzyczepnosc,
+                          double x);
+
 // The combination of the envelope that gives one extreme of the section's
 // moment: equation 6.10a or 6.10b, the load variants with their factors.
 struct KombinacjaRaportu {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/miejsca_zbrojenia.h"
+#include "results/szkic_zelbetu_stan.h"
 
 namespace qd6::wyniki {
 
@@ -47,6 +48,9 @@ struct StanProjektuMiejsca {
   // ("Max M i max T"), else at the picked abscissae (m) of "Odczyt wyników".
   bool EtykietyMaxMT = true;
   std::vector<double> Odczyty;
+  // The record of the place designed last, as the design took it.
+  TZbrojenieBelki Rekord{};
+  StanSzkicuZelbetu Szkic;
 };
 
 }  // namespace qd6::wyniki

@@ -333,6 +333,7 @@ void TFormDane::PodlaczMenu() {
   Zoom1_1.OnClick = [this](ui::Component*) { PrzywrocPelnyWidok(); };
   ZoomOknem.OnClick = [this](ui::Component*) { RozpocznijPowiekszanieOknem(); };
   SpeedButtonZakoncz.OnClick = [this](ui::Component*) {
+    e_.Silos.LiczDnoPlaskie = false;
     TrybPowiekszaniaOknem = false;
     ciagnieOkno_ = false;
     TekstPolecenia.clear();

@@ -12,6 +12,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/projekt_miejsca.h"
 #include "results/rysunki/miejsca_pretow_rysunek.h"
+#include "results/rysunki/szkic_zelbetu.h"
 
 namespace qd6::wyniki {
 
@@ -22,6 +23,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
   auto lista = [this](int poziom) {
     MenuWym.PoziomRaportu = poziom;
     MenuWym.XRaportu = -1;
+    w_.ProjektMiejscaPreta.Szkic.WyborInnegoPrzekroju = w_.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu;
     ZacznijWyborWymiarowania(WyborWymiarowania::PrzekrojMiejsca, "Wybierz miejsca");
     PokazWyborOknem();
   };
@@ -48,6 +50,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
     st.Odczyty.clear();
     st.EtykietyMaxMT = true;
     st.Miejsce = 0;
+    st.Szkic.TrybSzkicuElementu = st.Szkic.WyborInnegoPrzekroju = false;
     MenuWym.PoziomRaportu = 0;
     UstawDostepPrzyciskow(true);
     w_.Rysunek.KomunikatRysunku = " ";
@@ -98,7 +101,7 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int 
   double najblizsza = std::numeric_limits<double>::max();
   double xp = -1;
   for (const TPrzekrojMiejsca& s : st.Przekroje) {
-    const ui::TPoint p = PunktMiejsca(w, st.Prety, s.x);
+    const ui::TPoint p = st.Szkic.TrybSzkicuElementu ? PunktSzkicu(w, s.x) : PunktMiejsca(w, st.Prety, s.x);
     if (!klik) {
       if (p.X >= okno.Left && p.X <= okno.Right && p.Y >= okno.Top && p.Y <= okno.Bottom) {
         xp = s.x;
@@ -115,6 +118,7 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int 
   // No section found: the pick goes on.
   if (xp < 0) return true;
   m.XRaportu = xp;
+  w_.ProjektMiejscaPreta.Szkic.WyborInnegoPrzekroju = false;
   // "Odczyt wyników": a label at the picked section, a second pick takes it off.
   if (m.PoziomRaportu == 0) {
     auto& o = w_.ProjektMiejscaPreta.Odczyty;
@@ -206,12 +210,16 @@ bool TFormWyniki::PowtorzOstatnieMiejsce() {
   // A design that stops opens the place's data.
   if (ObliczMiejscePreta(w, m.Rekord, m.PretyMiejsca) != 0) {
     st.Miejsce = 0;
+    st.Szkic.TrybSzkicuElementu = false;
     if (!DaneMiejscaPreta(false)) {
       PaintBoxSzkicPaint();
       return false;
     }
   }
   st.Miejsce = n;
+  // The place picked again is shown in its sketch; a column place keeps
+  // the model (its elevation is not drawn yet).
+  st.Szkic.TrybSzkicuElementu = !MiejsceSlupa(m.Rekord);
   PokazDrugiKierunek();
   PaintBoxSzkicPaint();
   return true;

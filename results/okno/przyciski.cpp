@@ -43,8 +43,8 @@ void TFormWyniki::UstawDostepPrzyciskow(bool wlacz) {
   StatusBar1.SetShowHint(w.Rysunek.Powiekszenie != 1);
 }
 
-// A running pick or design tool ends without its result: the design modes
-// and the RC layer go, the panels of components, places, design and sides
+// A running pick or design tool ends without its result: the design modes,
+// the RC layer and the RC member sketch go, the panels of components, places, design and sides
 // are hidden, the calculator closes as by its "OK", the lines of the value
 // courses and the points of the RC member places are dropped, and the
 // result buttons come back.
@@ -55,6 +55,7 @@ void TFormWyniki::ZakonczTrybWyboru() {
   w.Stal.TrybStalPow = false;
   w.Warstwa.StalPowlok = false;
   w.Warstwa.Zbrojenie = false;
+  w.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;
   w.Rysunek.KomunikatRysunku.clear();
   PanelLegenda.SetCursor(ui::crDefault);

@@ -2,6 +2,7 @@
 #include "results/projekt_miejsca.h"
 #include "results/rysunki/miejsca_pretow_rysunek.h"
 #include "results/rysunki/rysunek.h"
+#include "results/rysunki/szkic_zelbetu.h"
 
 #include "common/liczby.h"
 #include "results/design/zelbet_plyt_rysy_mapa.h"
@@ -203,6 +204,11 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, ui::clWhite,
                ui::bsSolid);
   c.Rectangle(r.LewyMargines, r.GornyMargines, r.LewyMargines + szerokosc, r.GornyMargines + wysokosc);
+  // The sketch of a designed RC member replaces the whole picture.
+  if (w.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu) {
+    RysujPrzekrojElementuZb(w, c, szerokosc, wysokosc);
+    return;
+  }
 
   // The faint outline of the whole mesh under a fragment, and always under
   // the cracks.
@@ -239,6 +245,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.PokazGrubosci) RysujGrubosci(w, c);
   if (r.Pokaz.BelkiWPlycie) RysujElementyOznaczone(w, c);
   if (w.Okno.PrzebicieSlupa && w.Okno.PrzebicieSlupa()) RysujMaksymalnaReakcje(w, c, szerokosc, wysokosc);
+  if (w.Okno.NaprezeniaPrzebicia) w.Okno.NaprezeniaPrzebicia(c, szerokosc, wysokosc);
   if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
   RysujZleZbrojenie(w, c, szerokosc, wysokosc);
