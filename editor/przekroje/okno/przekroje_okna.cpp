@@ -130,7 +130,9 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   ZamienGr.OnClick = [this](ui::Component*) { ZamienGruboscClick(e_); };
   ZamienPrz.OnClick = [this](ui::Component*) { ZamienPrzekrojClick(e_); };
   NowaGr.OnClick = [this](ui::Component*) {
-    // A new thickness is given with the thicknesses shown.
+    // A new thickness is given with the thicknesses shown, the list of the
+    // groups given so far put away.
+    okno_.ListaWyboru->Ukryj();
     e_.Rysunek.PokazGrubosci = true;
     e_.Rysunek.KoloryG = KoloryG.Checked();
     e_.Rysunek.SlupkiG = SlupkiG.Checked();
@@ -163,6 +165,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   };
   JednaGrub.OnClick = [this](ui::Component*) { JednaGruboscClick(e_); };
   UsunZbedneGr.OnClick = [this](ui::Component*) {
+    okno_.ListaWyboru->Ukryj();
     UsunZbedneGrubosci(e_, KomunikatEdytora(e_, "PYTANIE", "Usunąć zbędne grubości?", "", "Tak", "Nie"));
     okno_.Przerysuj();
   };
@@ -179,6 +182,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     okno_.Przerysuj();
   };
   UsunZbednePrz.OnClick = [this](ui::Component*) {
+    okno_.ListaWyboru->Ukryj();
     if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zbędnych przekrojów?", "", "Tak", "Nie")) UsunZbednePrzekroje(e_);
     ZapiszGeometrieIKrok(e_);
     okno_.Przerysuj();
@@ -190,6 +194,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   UstawOsiePrz.OnClick = [this](ui::Component*) { RozpocznijUstawianieOsiPreta(e_); };
   ZadajDlugosci.OnClick = [this](ui::Component*) { RozpocznijDlugosciDrewna(e_); };
   UsunDlugosci.OnClick = [this](ui::Component*) {
+    okno_.ListaWyboru->Ukryj();
     if (KomunikatEdytora(e_, "PYTANIE", "Usunąć długości konstrukcyjne", "elementów drewnianych?", "Tak", "Nie"))
       UsunDlugosciDrewna(e_);
     okno_.Przerysuj();
@@ -370,6 +375,7 @@ void PrzekrojeOkna::ZadajPrzekrojZMenu(Edytor& e, std::int32_t n) {
 }
 
 void PrzekrojeOkna::ParametryClick(Edytor& e) {
+  okno_.ListaWyboru->Ukryj();
   e.NumerPrzekroju = e.LiczbaPrzekrojow + 1;
   e.Przekroje.BiezacyPrzekroj = {};
   e.ZarysPrzekroju.clear();

@@ -183,13 +183,15 @@ TEST_F(WlasnosciElementow, ThicknessGroupsReviewedOneByOne) {
 }
 
 // "Pełny odczyt" of a ribbed plate: a click inside the first element shows
-// its group, X 0,3 m and Y 0,25 m with the rib angle 30°, read-only; OK
-// keeps the read-out for the next click and nothing is written.
+// its group, X 0,3 m and Y 0,25 m with the rib angle 30° and the group's
+// description, read-only; OK keeps the read-out for the next click and
+// nothing is written.
 TEST_F(WlasnosciElementow, FullReadOutOfARibbedGroup) {
   TGrubosc g{};
   g.T = 0.3, g.Y = 0.25, g.C = 0.2, g.Wartosc32 = 0.5;
   TGruboscZebrowana z{};
   z.Grupa = 1, z.WloknaX[0] = 0.1, z.WloknaX[1] = 0.2, z.WloknaY[0] = 0.1, z.WloknaY[1] = 0.15, z.KatZeber = 30;
+  z.Opis.Ustaw("Żebra co 60 cm");
   ASSERT_NO_FATAL_FAILURE(PlytaOrtotropowa({g}, {z}));
   const std::string gru = Bajty("GRU"), grw = Bajty("GRW");
   const auto px = PikseleWezlow();
@@ -204,6 +206,7 @@ TEST_F(WlasnosciElementow, FullReadOutOfARibbedGroup) {
                     "expect TFormGrZebro.EditGx 0,3 m\n"
                     "expect TFormGrZebro.EditGy 0,25 m\n"
                     "expect TFormGrZebro.EditKat 30°\n"
+                    "expect TFormGrZebro.EditOpis Żebra co 60 cm\n"
                     "click TFormGrZebro.ButtonOK\n"
                     "click TFormDane.SpeedButtonZakoncz\n"),
             0)
@@ -1251,6 +1254,22 @@ TEST_F(ZamianaPrzekrojow, ChoiceListGivesTheDoubleClickedSection) {
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
   EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{3, 2, 1}));
+}
+
+// "Parametry.." puts the section list of the menu away: after the new
+// section's dialog is left by "Anuluj" no line can be double-clicked to
+// give a section, and no bar has changed.
+TEST_F(ZamianaPrzekrojow, NewSectionParametersPutTheChoiceListAway) {
+  const std::string menu = "program Tobrin6\nset TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPrzek\n"
+                           "expect TFormDane.Label1 Przekrój\n";
+  const std::string lista = "choose TFormDane.ListBoxWybor 2.B\n";
+  // The list is there while the menu alone was opened.
+  ASSERT_EQ(Uruchom(menu + lista + "dblclick TFormDane.ListBoxWybor\nclick TFormDane.SpeedButtonZakoncz\n"), 0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const std::string bel = Bajty("BEL");
+  EXPECT_NE(Uruchom(menu + "click TFormDane.ParametryPrz\nclick TFormPrzekroj.SpeedButtonAnuluj\n" + lista), 0);
+  EXPECT_NE(wynik_.Bledy.find("ListBoxWybor nie jest widoczna"), std::string::npos) << wynik_.Bledy;
+  EXPECT_EQ(Bajty("BEL"), bel);
 }
 
 // Thicknesses 0,2 and 0,25 m of the plate: the choice list "t[m]" offers
