@@ -246,6 +246,10 @@ void PrzekrojeOkna::PodlaczMysz() {
       if (mouseDownDalej_) mouseDownDalej_(c, b, s, x, y);
       return;
     }
+    if (b == ui::mbRight) {
+      okno_.EdycjaGeometrii->PokazMenuWyboru();
+      return;
+    }
     if (b != ui::mbLeft) return;
     nacisniecie_ = {x, y};
     ciagnie_ = true;
@@ -501,6 +505,10 @@ void PrzekrojeOkna::ZamienPrzekrojClick(Edytor& e) {
 void PrzekrojeOkna::Rozpocznij(Tryb tryb, const std::string& prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   tryb_ = tryb;
+  // The pick popup of the right button; during the assignment of a
+  // thickness it offers a new thickness without leaving the pick.
+  if (tryb == Tryb::Grubosc) okno_.EdycjaGeometrii->UstawWlasnyWybor("Nowa grubość", [this] { NowaGr.Click(); });
+  else okno_.EdycjaGeometrii->UstawWlasnyWybor("", nullptr);
   okno_.TrybWyboru = true;
   okno_.SpeedButtonZakoncz.SetVisible(true);
   okno_.SpeedButtonZakoncz.SetEnabled(true);
@@ -733,6 +741,8 @@ void PrzekrojeOkna::ZadajDlugoscDrewnaWybranym(Edytor& e, const std::vector<std:
 
 void PrzekrojeOkna::Zakoncz() {
   if (tryb_ == Tryb::Brak) return;
+  // The own pick's popup item goes with it.
+  if (WlasnyWybor()) okno_.EdycjaGeometrii->UsunNowaWartosc();
   tryb_ = Tryb::Brak;
   zapamietanePrety_.clear();
   UstawCzlonyDrewna(e_, false);

@@ -144,6 +144,41 @@ TEST_F(WlasnosciElementow, ThicknessGroupsOfAPlate) {
   ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.25}, {2, 2}));
 }
 
+// While a thickness is being given the right button's pick popup offers a
+// new thickness: 0,25 m typed there replaces 0,3 m in the running pick, so
+// the window then drawn round the plate gives both elements group 3 of
+// 0,25 m, and group 2 of 0,3 m stays unused. Once "Zakończ" has ended the
+// pick, the popup offers it no more.
+TEST_F(WlasnosciElementow, PickPopupOffersANewThicknessDuringTheAssignment) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TGrubosc g{};
+  g.h = 0.2;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  for (auto& p : el) p.Grubosc = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  const std::string nowa = "mouse TFormDane.PaintBoxSzkic down 5 5 right\nclick TFormDane.NowaWartoscWybor\n";
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonGrub\n"
+                    "click TFormDane.NowaGr\n"
+                    "set TFormOdchylka.EditOdchylka 0,3 m\n"
+                    "click TFormOdchylka.ButtonOK\n" +
+                    nowa +
+                    "set TFormOdchylka.EditOdchylka 0,25 m\n"
+                    "click TFormOdchylka.ButtonOK\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 1500 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.3, 0.25}, {3, 3}));
+  EXPECT_NE(Uruchom("program Tobrin6\nclick TFormDane.SpeedButtonGrub\nclick TFormDane.NowaGr\n"
+                    "set TFormOdchylka.EditOdchylka 0,3 m\nclick TFormOdchylka.ButtonOK\n"
+                    "click TFormDane.SpeedButtonZakoncz\n" + nowa),
+            0);
+  EXPECT_NE(wynik_.Bledy.find("NowaWartoscWybor jest niedostępna"), std::string::npos) << wynik_.Bledy;
+}
+
 // "Pokaż po kolei" steps through the groups 0,2, 0,3 and 0,25 m of a plate
 // whose elements all hold group 1: groups 2 and 3 say "Zbędna"; the arrows
 // go round (down from 1 to 3, up from 3 to 1), "Anuluj" is not offered, and
