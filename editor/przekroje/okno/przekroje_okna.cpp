@@ -374,8 +374,21 @@ void PrzekrojeOkna::ZadajPrzekrojZMenu(Edytor& e, std::int32_t n) {
   // Sections are oriented in frames of type 3 and above.
   if (e.TypModelu() >= TypModeluZadania::BelkaProsta) e.Przekroje.PytajOKierunek = true;
   const std::string prompt = "Zadawanie przekroju (" + e.Przekroje.BiezacyPrzekroj.Nazwa.Tekst() + ")";
-  if (PrzekrojZmienny(e)) RozpocznijPrzekrojZmienny(e, prompt);
-  else Rozpocznij(Tryb::Przekroj, prompt);
+  // The bars that have the section are marked; a section with an outline
+  // is shown with them, its outline in the section box.
+  StanPrzekrojow& s = e.Przekroje;
+  s.PretyPrzekroju = PretyPrzekroju(e, e.NumerPrzekroju);
+  if (s.BiezacyPrzekroj.MaZarys == 1) {
+    e.Rysunek.PokazPrz = true;
+    e.Rysunek.PokazMat = e.Rysunek.PokazGrubosci = false;
+    s.PrzekrojeRazem = s.PrzekrojeKolorami = false;
+    PokazPrz.SetChecked(true);
+  }
+  if (PrzekrojZmienny(e)) {
+    RozpocznijPrzekrojZmienny(e, prompt);
+  } else {
+    Rozpocznij(Tryb::Przekroj, prompt);
+  }
 }
 
 void PrzekrojeOkna::ParametryClick(Edytor& e) {
@@ -505,6 +518,7 @@ void PrzekrojeOkna::ZamienPrzekrojClick(Edytor& e) {
 void PrzekrojeOkna::Rozpocznij(Tryb tryb, const std::string& prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   tryb_ = tryb;
+  e_.Przekroje.ZadawaniePrzekroju = tryb == Tryb::Przekroj;
   // The pick popup of the right button; during the assignment of a
   // thickness it offers a new thickness without leaving the pick.
   if (tryb == Tryb::Grubosc) okno_.EdycjaGeometrii->UstawWlasnyWybor("Nowa grubość", [this] { NowaGr.Click(); });
@@ -744,6 +758,7 @@ void PrzekrojeOkna::Zakoncz() {
   // The own pick's popup item goes with it.
   if (WlasnyWybor()) okno_.EdycjaGeometrii->UsunNowaWartosc();
   tryb_ = Tryb::Brak;
+  e_.Przekroje.ZadawaniePrzekroju = false;
   zapamietanePrety_.clear();
   UstawCzlonyDrewna(e_, false);
   if (przywrocWidoczne_) {

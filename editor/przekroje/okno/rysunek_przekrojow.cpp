@@ -127,7 +127,7 @@ void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
     c.Pen.Width = 1;
     // The prisms of the section at its magnification, with the bar axes.
     if (s.SkalaPrzekroju > 0 || s.UkladyWspPretow) RysujPrzekroje(e, c, s.PretyPrzekroju, false);
-    if (s.PretyPrzekroju.empty() && !e.Edycja.WyborPretow && !e.Edycja.WyborWezlow)
+    if (s.PretyPrzekroju.empty() && !e.Edycja.WyborPretow && !e.Edycja.WyborWezlow && !s.ZadawaniePrzekroju)
       PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clRed, "Tego przekroju nie ma w modelu", e.Widok.WysokoscSzkicu / 2);
     OpiszPolowePodwojnych(e, c, e.Widok.SzerokoscSzkicu, s.WyborPrzekrojowPodwojnych);
     // Stepping through the sections: the first one says so where it starts.

@@ -1291,6 +1291,23 @@ TEST_F(ZamianaPrzekrojow, ChoiceListGivesTheDoubleClickedSection) {
   EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{3, 2, 1}));
 }
 
+// Giving a section with an outline shows it: "Pokaż przekrój.." is ticked
+// as the pick starts (a section without one leaves it as it was); the left
+// column then picked takes the section.
+TEST_F(ZamianaPrzekrojow, SectionWithAnOutlineIsShownWhileItIsGiven) {
+  std::vector<TPrzekroj> p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  p[1].MaZarys = 1;
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  const std::string menu = "program Tobrin6\nclick TFormDane.SpeedButtonPrzek\n";
+  ASSERT_EQ(Uruchom(menu + "click TFormDane.MiejscePrz1\nclick TFormDane.SpeedButtonZakoncz\n" + menu +
+                    "expect TFormDane.PokazPrz 0\nclick TFormDane.MiejscePrz2\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\nmouse TFormDane.PaintBoxSzkic up 300 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n" + menu + "expect TFormDane.PokazPrz 1\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{2, 2, 1}));
+}
+
 // "Parametry.." puts the section list of the menu away: after the new
 // section's dialog is left by "Anuluj" no line can be double-clicked to
 // give a section, and no bar has changed.
