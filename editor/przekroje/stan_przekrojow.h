@@ -64,6 +64,9 @@ struct StanPrzekrojow {
   int SkalaPrzekroju = 1;
   bool PrzekrojeRazem = false;
   bool PrzekrojeKolorami = false;
+  // A section is being given to picked bars (from the start of the pick to
+  // "Zakończ").
+  bool ZadawaniePrzekroju = false;
   bool UkladyWspPretow = false;
   // Half the growth (mm) of the variable section read out at a picked bar:
   // while it is not 0 the section's outline is read grown by it, as the

@@ -276,6 +276,14 @@ class EdycjaOkna {
   // A command's own "Nowa wartość" of the pick popup: set (with the item's
   // caption) after its pick has started, cleared when the next one starts.
   void UstawNowaWartosc(const std::string& podpis, std::function<void()> polecenie);
+  // The pick popup of a command that picks with a window of its own (the
+  // section and thickness picks): only the window tool, ticked, and
+  // "Zakończ", with the command's own new-value item when `podpis` is not
+  // empty. Set as its pick starts; `Pokaz` opens it at the mouse.
+  void UstawWlasnyWybor(const std::string& podpis, std::function<void()> polecenie);
+  void PokazMenuWyboru();
+  // The command's new-value item gone with its pick.
+  void UsunNowaWartosc();
 
   // The menu opened again where the last button's menu was opened (after
   // "Cofnij o krok" of that menu).

@@ -13,6 +13,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edycja/okno/szukanie_okna.h"
+#include "ui/aplikacja.h"
 #include "editor/edycja/okno/ksztalty_wezlow_okna.h"
 #include "editor/edycja/przesuniecie_modelu.h"
 #include "editor/edycja/przeksztalcenia.h"
@@ -390,6 +391,27 @@ void EdycjaOkna::UstawMenuWyboru(bool wybor) {
                            t == TypModeluZadania::Powloka));
   OdchylkaWybor.SetVisible(wybor);
   ZakonczWybor.SetVisible(wybor);
+}
+
+void EdycjaOkna::UstawWlasnyWybor(const std::string& podpis, std::function<void()> polecenie) {
+  UstawMenuWyboru(true);
+  for (ui::MenuItem* i : {&OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor, &OdchylkaWybor})
+    i->SetVisible(false);
+  OknoWybor.SetChecked(true);
+  NastepnyWybor.SetVisible(false);
+  NastepnyWybor.Default = false;
+  if (podpis.empty()) UsunNowaWartosc();
+  else UstawNowaWartosc(podpis, std::move(polecenie));
+}
+
+void EdycjaOkna::UsunNowaWartosc() {
+  NowaWartoscWybor.SetVisible(false);
+  nowaWartoscPolecenia_ = nullptr;
+}
+
+void EdycjaOkna::PokazMenuWyboru() {
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuWybor.Popup(p.X, p.Y);
 }
 
 void EdycjaOkna::UstawPozycjeMenuWyboru() {

@@ -105,6 +105,18 @@ void OpcjeZapisu::Ustaw(const Edytor& e, int y) {
   Panel2.SetVisible(RadioButtonNowy.Visible() || RadioButtonStary.Visible());
 }
 
+void OpcjeZapisu::UstawDlaGruntu(const Edytor& e) {
+  // A wall keeps its soil as material 1, edited in place by default; a
+  // further soil can still be added beside it, whatever the model holds.
+  const bool podglad = e.Materialy.Podglad;
+  RadioButtonNowy.SetVisible(e.LiczbaMaterialow > 0 && !podglad);
+  RadioButtonStary.SetVisible(e.LiczbaMaterialow == 1 && !podglad);
+  if (e.LiczbaMaterialow == 1 || e.Materialy.Edycja) RadioButtonStary.SetChecked(true);
+  else RadioButtonNowy.SetChecked(true);
+  Panel2.SetVisible(RadioButtonNowy.Visible() || RadioButtonStary.Visible());
+  gruntu_ = true;
+}
+
 DialogMaterialu::DialogMaterialu(Edytor& e, const std::string& klasa, const std::string& zamien)
     : Form(klasa), Opcje(*this, zamien), ButtonOK(this, "ButtonOK"), SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
       SpeedButtonHelp(this, "SpeedButtonHelp"), SpeedButtonRysuj(this, "SpeedButtonRysuj"), e_(e) {}
@@ -142,7 +154,7 @@ bool DialogMaterialu::ZamknijPodglad() {
 void DialogMaterialu::Zatwierdz(const TMaterial& m) {
   if (!SprawdzWartosciMaterialu(e_, m)) return;
   Wynik = m;
-  Dodaj = Opcje.Dodaj() && !e_.Materialy.Edycja;
+  Dodaj = Opcje.Dodaj() && (Opcje.Gruntu() || !e_.Materialy.Edycja);
   SetModalResult(ui::mrOk);
 }
 
@@ -783,6 +795,7 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   }
   PolaWartosci();
   Opcje.Ustaw(e, 180);
+  if (grunt) Opcje.UstawDlaGruntu(e);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   KlawiszeOK();

@@ -30,7 +30,19 @@ class OpcjeZapisu {
   // Shown and checked by the material count and the model's elements: none
   // for the first material, add and replace for the second, add only after.
   void Ustaw(const Edytor& e, int y);
-  bool Dodaj() const { return !RadioButtonStary.Visible() || !RadioButtonStary.Checked(); }
+  // The soil's options: add offered whenever materials exist, replace with
+  // one material, neither in view mode; the choice holds in edit mode too.
+  void UstawDlaGruntu(const Edytor& e);
+  bool Gruntu() const { return gruntu_; }
+  // Add: the soil's "Dodaj nowy" alone; the others add unless replacing is
+  // offered and chosen.
+  bool Dodaj() const {
+    if (gruntu_) return RadioButtonNowy.Checked();
+    return !RadioButtonStary.Visible() || !RadioButtonStary.Checked();
+  }
+
+ private:
+  bool gruntu_ = false;
 };
 
 // View mode of a material dialog (the material list and the read-out): the

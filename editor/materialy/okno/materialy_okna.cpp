@@ -650,6 +650,9 @@ void MaterialyOkna::ZapiszElementyIKrok(Edytor& e) {
 }
 
 void MaterialyOkna::Odswiez() {
+  // The button shows whether the task has materials: purple while .MAT
+  // holds any, blue once they are all deleted.
+  okno_.SpeedButtonMater.GetFont().Color = e_.Pliki().MAT.Istnieje() ? ui::clPurple : ui::clBlue;
   okno_.Przerysuj();
   okno_.UstawZakresOpcji();
 }

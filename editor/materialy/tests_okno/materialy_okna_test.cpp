@@ -131,6 +131,28 @@ TEST_F(MaterialyOkna, DeletingAllMaterialsAsksWithNoFirst) {
   OczekujMaterialowPretow({0, 0, 0});
 }
 
+// The "Materiał" button is purple while the task has materials and turns
+// blue when "Usuń wszystkie" has deleted them (answered "Tak"); "Nie"
+// leaves it purple.
+TEST_F(MaterialyOkna, MaterialButtonTurnsBlueWhenEveryMaterialIsDeleted) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) + kStalNaBelke + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  EXPECT_EQ(f.SpeedButtonMater.GetFont().Color, ui::clPurple);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  for (const bool tak : {false, true}) {
+    SCOPED_TRACE(tak ? "Tak" : "Nie");
+    f.SpeedButtonMater.Click();
+    odpowiedzi_.push_back(!tak);
+    f.Materialy->UsunWszystkieMat.Click();
+    EXPECT_EQ(E().Pliki().MAT.Istnieje(), !tak);
+    EXPECT_EQ(f.SpeedButtonMater.GetFont().Color, tak ? ui::clBlue : ui::clPurple);
+  }
+}
+
 // A modulus of 0 and a Poisson ratio of 0.5 typed for a concrete of the
 // user's own ("Inny") are refused with the system's messages, the dialog
 // stays open; "Anuluj" then leaves the task without a material file.
@@ -1019,7 +1041,23 @@ namespace {
 // dialog opens on its description and values, a new modulus typed and OK
 // write it back over record 1 (still one record, the description, ν, φ and
 // c as they were); the element keeps material 1.
-class GruntSciany : public TestOkna {};
+class GruntSciany : public TestOkna {
+ protected:
+  // The wall on its one material, a medium sand: E 60 MPa, ν 0,25,
+  // 18 kN/m³, φ 30°, c 0,01 MPa.
+  void ScianaNaPiasku() {
+    ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
+    TNaglowekZadania h = NaglowekZPliku();
+    h.OczkoX = h.OczkoY = 0.5f;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    TMaterial g{};
+    g.Nazwa.Ustaw("Piasek średni");
+    g.Rodzaj = 5;
+    g.E = 60, g.Ni = 0.25f, g.CiezarObjetosciowy = 18, g.AlfaX = g.AlfaY = 1e-5f;
+    g.OstatniaWartosc = 30, g.TrzeciaWartosc = 0.01f;
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{g}), StanPliku::Ok);
+  }
+};
 
 // The other material's value fields: a digit typed into E empties the
 // description that no longer fits; Enter writes 3500 back as "3500 MPa" and
@@ -1133,16 +1171,7 @@ TEST_F(GruntSciany, MaterialDialogsOpenOnOkOrInTheDescription) {
 }
 
 TEST_F(GruntSciany, SoilOfMaterialOneIsEditedInPlace) {
-  ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
-  TNaglowekZadania h = NaglowekZPliku();
-  h.OczkoX = h.OczkoY = 0.5f;
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  TMaterial g{};
-  g.Nazwa.Ustaw("Piasek średni");
-  g.Rodzaj = 5;
-  g.E = 60, g.Ni = 0.25f, g.CiezarObjetosciowy = 18, g.AlfaX = g.AlfaY = 1e-5f;
-  g.OstatniaWartosc = 30, g.TrzeciaWartosc = 0.01f;
-  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{g}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(ScianaNaPiasku());
   ASSERT_EQ(UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\n"
                           "click TFormDane.MatGrunt\nexpect TFormMatGrunt.EditOpis Piasek średni\n"
                           "set TFormMatGrunt.EditE 80 MPa\nclick TFormMatGrunt.ButtonOK\n"),
@@ -1162,6 +1191,36 @@ TEST_F(GruntSciany, SoilOfMaterialOneIsEditedInPlace) {
   ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
   ASSERT_EQ(el.size(), 1u);
   EXPECT_EQ(el[0].Material, 1);
+}
+
+// A wall's one soil edited through "Grunt.." still lets a second soil be
+// added beside it: "Dodaj materiał nr: 2" is offered with "Zamień stary"
+// preselected; chosen, OK appends the soil typed (record 1 unchanged) and
+// the pick that follows gives it to the element picked.
+TEST_F(GruntSciany, SecondSoilIsAddedBesideTheEditedOneAndPicked) {
+  ASSERT_NO_FATAL_FAILURE(ScianaNaPiasku());
+  const std::string d = "TFormMatGrunt.";
+  ASSERT_EQ(UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\n"
+                          "click TFormDane.MatGrunt\nexpect " + d + "RadioButtonStary 1\n"
+                          "click " + d + "RadioButtonNowy\nset " + d + "EditOpis Glina\n"
+                          "set " + d + "EditE 25 MPa\nclick " + d + "ButtonOK\n"
+                          "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                          "mouse TFormDane.PaintBoxSzkic up 2000 2000\n"
+                          "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  std::vector<TMaterial> m;
+  ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "Piasek średni");
+  EXPECT_FLOAT_EQ(m[0].E, 60);
+  EXPECT_EQ(m[1].Nazwa.Tekst(), "Glina");
+  EXPECT_EQ(m[1].Rodzaj, 5);
+  EXPECT_FLOAT_EQ(m[1].E, 25);
+  std::vector<TElementPlaski> el;
+  ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+  ASSERT_EQ(el.size(), 1u);
+  EXPECT_EQ(el[0].Material, 2);
 }
 
 // With no decimals on the sketch the soil's fields show its values as they

@@ -46,6 +46,8 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
     podloze->SetChecked(false);
     e.Rysunek.PodlozeNaSzkicu = false;
   }
+  // Nor the filigree zones, whose places would hide the thicknesses.
+  e.Rysunek.PokazPSO = false;
   if (!okno_.Druciany.Checked()) {
     okno_.Druciany.SetChecked(true);
     okno_.Przerysuj();
@@ -198,12 +200,20 @@ void PrzekrojeOkna::NowaGrubosc(Edytor& e) {
 
 void PrzekrojeOkna::GruboscPT(Edytor& e) {
   StanPrzekrojow& s = e.Przekroje;
+  // Given with the thicknesses shown and the list of groups put away.
+  okno_.ListaWyboru->Ukryj();
+  e.Rysunek.PokazGrubosci = true;
+  PokazGrub.SetChecked(true);
+  // The last group, its missing membrane and weight thicknesses taken as
+  // the plate thickness; without groups the current record as it stands.
   std::vector<TGrubosc> g;
   CzytajGrubosci(e, g);
-  if (!g.empty()) s.AktualnaGrubosc = g.back();
   TGrubosc& a = s.AktualnaGrubosc;
-  if (a.T == 0) a.T = a.h;
-  if (a.C == 0) a.C = a.h;
+  if (!g.empty()) {
+    a = g.back();
+    if (a.T == 0) a.T = a.h;
+    if (a.C == 0) a.C = a.h;
+  }
   TFormGrubPow d(e);
   if (MiejsceDialogu(d) != ui::mrOk || !ZnajdzLubDopiszGrubosc(e)) return;
   Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + OpisGrubosci(e, a) + "m)");
@@ -418,6 +428,8 @@ void PrzekrojeOkna::PokazPelnyOdczyt(Edytor& e) {
   e.Przekroje.AktualnaGruboscZebrowana = GruboscZebrowanaGrupy(e, grupa);
   TFormGrZebro d(e, false);
   d.TylkoOdczyt();
+  // Only the full read-out shows the group's stored description.
+  d.EditOpis.SetText(e.Przekroje.AktualnaGruboscZebrowana.Opis.Tekst());
   const bool ok = MiejsceDialogu(d) == ui::mrOk;
   e.Przekroje.AktualnaGrubosc = zapamietana;
   e.Przekroje.AktualnaGruboscZebrowana = zapamietanaZ;

@@ -130,7 +130,9 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   ZamienGr.OnClick = [this](ui::Component*) { ZamienGruboscClick(e_); };
   ZamienPrz.OnClick = [this](ui::Component*) { ZamienPrzekrojClick(e_); };
   NowaGr.OnClick = [this](ui::Component*) {
-    // A new thickness is given with the thicknesses shown.
+    // A new thickness is given with the thicknesses shown, the list of the
+    // groups given so far put away.
+    okno_.ListaWyboru->Ukryj();
     e_.Rysunek.PokazGrubosci = true;
     e_.Rysunek.KoloryG = KoloryG.Checked();
     e_.Rysunek.SlupkiG = SlupkiG.Checked();
@@ -163,6 +165,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   };
   JednaGrub.OnClick = [this](ui::Component*) { JednaGruboscClick(e_); };
   UsunZbedneGr.OnClick = [this](ui::Component*) {
+    okno_.ListaWyboru->Ukryj();
     UsunZbedneGrubosci(e_, KomunikatEdytora(e_, "PYTANIE", "Usunąć zbędne grubości?", "", "Tak", "Nie"));
     okno_.Przerysuj();
   };
@@ -179,6 +182,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     okno_.Przerysuj();
   };
   UsunZbednePrz.OnClick = [this](ui::Component*) {
+    okno_.ListaWyboru->Ukryj();
     if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zbędnych przekrojów?", "", "Tak", "Nie")) UsunZbednePrzekroje(e_);
     ZapiszGeometrieIKrok(e_);
     okno_.Przerysuj();
@@ -190,6 +194,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   UstawOsiePrz.OnClick = [this](ui::Component*) { RozpocznijUstawianieOsiPreta(e_); };
   ZadajDlugosci.OnClick = [this](ui::Component*) { RozpocznijDlugosciDrewna(e_); };
   UsunDlugosci.OnClick = [this](ui::Component*) {
+    okno_.ListaWyboru->Ukryj();
     if (KomunikatEdytora(e_, "PYTANIE", "Usunąć długości konstrukcyjne", "elementów drewnianych?", "Tak", "Nie"))
       UsunDlugosciDrewna(e_);
     okno_.Przerysuj();
@@ -239,6 +244,10 @@ void PrzekrojeOkna::PodlaczMysz() {
   okno_.PaintBoxSzkic.OnMouseDown = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
     if (!WlasnyWybor()) {
       if (mouseDownDalej_) mouseDownDalej_(c, b, s, x, y);
+      return;
+    }
+    if (b == ui::mbRight) {
+      okno_.EdycjaGeometrii->PokazMenuWyboru();
       return;
     }
     if (b != ui::mbLeft) return;
@@ -356,7 +365,7 @@ void PrzekrojeOkna::ZadajPrzekrojZMenu(Edytor& e, std::int32_t n) {
     const bool zmienny = PrzekrojZmienny(e);
     PrzekrojWszystkimPretom(e);
     okno_.Przerysuj();
-    Prompt(" Ten przekrój został zadany we wszystkich prętach ");
+    NapisNaSzkicu(" Ten przekrój został zadany we wszystkich prętach ");
     if (zmienny)
       KomunikatEdytora(e_, "INFORMACJA", "Pierwszy przekroj przyjęto jako stały", "Wywołaj opcję Zadaj przekrój", "OK");
     return;
@@ -365,11 +374,25 @@ void PrzekrojeOkna::ZadajPrzekrojZMenu(Edytor& e, std::int32_t n) {
   // Sections are oriented in frames of type 3 and above.
   if (e.TypModelu() >= TypModeluZadania::BelkaProsta) e.Przekroje.PytajOKierunek = true;
   const std::string prompt = "Zadawanie przekroju (" + e.Przekroje.BiezacyPrzekroj.Nazwa.Tekst() + ")";
-  if (PrzekrojZmienny(e)) RozpocznijPrzekrojZmienny(e, prompt);
-  else Rozpocznij(Tryb::Przekroj, prompt);
+  // The bars that have the section are marked; a section with an outline
+  // is shown with them, its outline in the section box.
+  StanPrzekrojow& s = e.Przekroje;
+  s.PretyPrzekroju = PretyPrzekroju(e, e.NumerPrzekroju);
+  if (s.BiezacyPrzekroj.MaZarys == 1) {
+    e.Rysunek.PokazPrz = true;
+    e.Rysunek.PokazMat = e.Rysunek.PokazGrubosci = false;
+    s.PrzekrojeRazem = s.PrzekrojeKolorami = false;
+    PokazPrz.SetChecked(true);
+  }
+  if (PrzekrojZmienny(e)) {
+    RozpocznijPrzekrojZmienny(e, prompt);
+  } else {
+    Rozpocznij(Tryb::Przekroj, prompt);
+  }
 }
 
 void PrzekrojeOkna::ParametryClick(Edytor& e) {
+  okno_.ListaWyboru->Ukryj();
   e.NumerPrzekroju = e.LiczbaPrzekrojow + 1;
   e.Przekroje.BiezacyPrzekroj = {};
   e.ZarysPrzekroju.clear();
@@ -429,7 +452,7 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
     material = p.Material;
   }
   if (wiele) {
-    Prompt(" Zostaw jeden materiał ");
+    NapisNaSzkicu(" Zostaw jeden materiał ");
     if (okno_.Fragmenty) okno_.Fragmenty->ZostawJedenMaterial();
     return;
   }
@@ -495,6 +518,11 @@ void PrzekrojeOkna::ZamienPrzekrojClick(Edytor& e) {
 void PrzekrojeOkna::Rozpocznij(Tryb tryb, const std::string& prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   tryb_ = tryb;
+  e_.Przekroje.ZadawaniePrzekroju = tryb == Tryb::Przekroj;
+  // The pick popup of the right button; during the assignment of a
+  // thickness it offers a new thickness without leaving the pick.
+  if (tryb == Tryb::Grubosc) okno_.EdycjaGeometrii->UstawWlasnyWybor("Nowa grubość", [this] { NowaGr.Click(); });
+  else okno_.EdycjaGeometrii->UstawWlasnyWybor("", nullptr);
   okno_.TrybWyboru = true;
   okno_.SpeedButtonZakoncz.SetVisible(true);
   okno_.SpeedButtonZakoncz.SetEnabled(true);
@@ -727,7 +755,10 @@ void PrzekrojeOkna::ZadajDlugoscDrewnaWybranym(Edytor& e, const std::vector<std:
 
 void PrzekrojeOkna::Zakoncz() {
   if (tryb_ == Tryb::Brak) return;
+  // The own pick's popup item goes with it.
+  if (WlasnyWybor()) okno_.EdycjaGeometrii->UsunNowaWartosc();
   tryb_ = Tryb::Brak;
+  e_.Przekroje.ZadawaniePrzekroju = false;
   zapamietanePrety_.clear();
   UstawCzlonyDrewna(e_, false);
   if (przywrocWidoczne_) {
@@ -956,6 +987,10 @@ void PrzekrojeOkna::OdczytKrotkiWybranych(Edytor& e) {
 }
 
 // The prompt in the status bar's prompt panel.
+void PrzekrojeOkna::NapisNaSzkicu(const std::string& tekst) {
+  PiszNaSzkicu(e_, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), e_.Rysunek.KolorCzerwony, tekst, 100);
+}
+
 void PrzekrojeOkna::Prompt(const std::string& tekst) {
   okno_.TekstPolecenia = tekst;
   auto& panele = okno_.StatusBar1.Panels;

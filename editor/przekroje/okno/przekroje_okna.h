@@ -180,6 +180,9 @@ class PrzekrojeOkna {
   void Wybor(Edytor& e, int x1, int y1, int x2, int y2);
   void Zakoncz();
   void Prompt(const std::string& tekst);
+  // A message across the sketch, 100 pixels from its top, until the next
+  // repaint.
+  void NapisNaSzkicu(const std::string& tekst);
   int MiejsceDialogu(ui::Form& d);
   void ZapamietajMiejsce(const ui::Form& d);
 };

@@ -133,6 +133,8 @@ void PrzekrojeOkna::ZadajPrzekrojWybranym(Edytor& e, bool wzdluzLinii, std::int3
     }
   }
   NadajPrzekrojWybranym(e, o);
+  // The bars that have the section now, the picked ones among them.
+  s.PretyPrzekroju = PretyPrzekroju(e, e.NumerPrzekroju);
 }
 
 }  // namespace qd6::edytor

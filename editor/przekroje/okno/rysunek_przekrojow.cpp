@@ -32,19 +32,6 @@ std::string NazwaMaterialu(Edytor& e, std::int32_t m) {
   return r.Nazwa.Tekst();
 }
 
-std::string Czesc(Edytor& e, std::int32_t przekroj, std::int32_t material, std::int32_t znacznik) {
-  std::string t;
-  auto dodaj = [&t](const std::string& s) {
-    if (s.empty()) return;
-    if (!t.empty()) t += ' ';
-    t += s;
-  };
-  if (znacznik & 1) dodaj(std::to_string(przekroj));
-  if (znacznik & 2) dodaj(NazwaPrzekroju(e, przekroj));
-  if (znacznik & 4) dodaj(NazwaMaterialu(e, material));
-  return t;
-}
-
 // Each timber member as a lime line between its end nodes, shortened about
 // its middle so that the nodes stay visible.
 void RysujDlugosciDrewna(const Edytor& e, ui::Canvas& c) {
@@ -96,12 +83,21 @@ void UstawOdczytyDlugosciDrewna(Edytor& e, bool rysuj) { e.Przekroje.OdczytyDlug
 
 bool OdczytyDlugosciDrewnaPokazane(const Edytor& e) { return e.Przekroje.OdczytyDlugosciDrewna; }
 
-std::string EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32_t znacznik) {
-  if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) return "";
+std::vector<std::string> EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32_t znacznik) {
+  if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) return {};
   const TPret& b = e.ElementyPretowe[n - 1];
-  std::string t = b.Przekroj != 0 ? Czesc(e, b.Przekroj, b.Material, znacznik) : "";
-  if (b.Przekroj2 != 0) t += " / " + Czesc(e, b.Przekroj2, b.Material, znacznik);
-  return t;
+  if (b.Przekroj == 0) return {};
+  // One material needs no naming: its name is read only when there are more.
+  const bool materialy = e.Pliki().MAT.Istnieje() && e.Pliki().MAT.LiczbaRekordow() > 1;
+  std::vector<std::string> l;
+  if (znacznik & 1) l.push_back("Prz " + std::to_string(b.Przekroj));
+  if (znacznik & 2) l.push_back(NazwaPrzekroju(e, b.Przekroj));
+  if ((znacznik & 4) && materialy) l.push_back(NazwaMaterialu(e, b.Material));
+  if (b.Przekroj2 != 0 && b.Material2 != 0) {
+    l.push_back(std::to_string(b.Przekroj2) + "." + NazwaPrzekroju(e, b.Przekroj2));
+    if (materialy) l.push_back(NazwaMaterialu(e, b.Material2));
+  }
+  return l;
 }
 
 void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
@@ -131,7 +127,7 @@ void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
     c.Pen.Width = 1;
     // The prisms of the section at its magnification, with the bar axes.
     if (s.SkalaPrzekroju > 0 || s.UkladyWspPretow) RysujPrzekroje(e, c, s.PretyPrzekroju, false);
-    if (s.PretyPrzekroju.empty() && !e.Edycja.WyborPretow && !e.Edycja.WyborWezlow)
+    if (s.PretyPrzekroju.empty() && !e.Edycja.WyborPretow && !e.Edycja.WyborWezlow && !s.ZadawaniePrzekroju)
       PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clRed, "Tego przekroju nie ma w modelu", e.Widok.WysokoscSzkicu / 2);
     OpiszPolowePodwojnych(e, c, e.Widok.SzerokoscSzkicu, s.WyborPrzekrojowPodwojnych);
     // Stepping through the sections: the first one says so where it starts.
@@ -152,18 +148,14 @@ void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
   if (e.Przekroje.CzlonyDrewna) RysujDlugosciDrewna(e, c);
   RysujNumeryPrzekrojow(e, c);
   if (e.Przekroje.OdczytyDlugosciDrewna) RysujOdczytyDlugosciDrewna(e, c);
-  // The brief read-out labels, at the midpoints of their bars.
-  bool ustawione = false;
-  for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != OdczytPrzekroju || !e.Przekroje.OdczytyPrzekrojow) continue;
+  // The brief read-out labels, yellow boxes at the midpoints of their bars.
+  if (!e.Przekroje.OdczytyPrzekrojow) return;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != OdczytPrzekroju) continue;
     ui::TPoint p1, p2;
     if (!PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, p1, p2)) continue;
-    if (!ustawione) {
-      UstawPioroSzkicu(e, c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
-      ustawione = true;
-    }
-    c.TextOut((p1.X + p2.X) / 2 + o.PrzesuniecieX + 3, (p1.Y + p2.Y) / 2 + o.PrzesuniecieY + 3,
-              EtykietaPrzekroju(e, o.Numer, o.Znacznik));
+    const std::vector<std::string> linie = EtykietaPrzekroju(e, o.Numer, o.Znacznik);
+    if (!linie.empty()) RysujEtykieteOdczytu(e, c, {(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}, linie, o);
   }
 }
 

@@ -4,6 +4,7 @@
 // labels of the brief section read-out.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/canvas.h"
 
@@ -30,10 +31,12 @@ bool OdczytyPrzekrojowPokazane(const Edytor& e);
 void UstawOdczytyDlugosciDrewna(Edytor& e, bool rysuj);
 bool OdczytyDlugosciDrewnaPokazane(const Edytor& e);
 
-// The label of bar n for the items `znacznik` holds (1 the section number,
-// 2 the section name, 4 the bar's material name), separated by blanks;
-// the second section of a bar with two follows after " / ".
-std::string EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32_t znacznik);
+// The lines of the read-out label of bar n for the items `znacznik` holds:
+// 1 "Prz " and the section number, 2 the section name, 4 the bar's
+// material name (only in a task of several materials); a double bar (a
+// second section and a second material) adds its second section's number
+// and name and its second material. Nothing for a bar without a section.
+std::vector<std::string> EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32_t znacznik);
 
 // The section layer: with "Pokaż przekrój.." ticked, every shown bar in the
 // colour of its section (colour mode), else the bars of the section being

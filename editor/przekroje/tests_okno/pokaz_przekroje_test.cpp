@@ -602,38 +602,63 @@ TEST_F(RysunekPrzekrojow, SectionClassesTakeTheStandardListOrTheTasksPalette) {
   EXPECT_EQ(*w[true].begin(), ui::clGreen);
 }
 
-// The brief read-out labels: the items chosen, a second section after " / ".
+// The brief read-out labels: the lines of the items chosen ("Prz " and the
+// number, the name, the bar's material), a double bar's second section
+// and material after them; the material named only in a task of several.
+// Drawn as a yellow box beside the beam's midpoint, only while "Pokaż
+// odczyty" is on.
 TEST_F(RysunekPrzekrojow, ReadOutLabelsHoldTheChosenItems) {
-  E().ElementyPretowe[0].Przekroj2 = 3;
+  using Linie = std::vector<std::string>;
   struct Przypadek {
     std::int32_t pret, znacznik;
-    const char* tekst;
+    Linie linie;
   };
-  for (const Przypadek& p : {Przypadek{2, 7, "1 Rygiel Stal S235"}, Przypadek{2, 1, "1"},
-                             Przypadek{3, 2, "Słup 30x50"}, Przypadek{3, 6, "Słup 30x50 Beton C30/37"},
-                             Przypadek{1, 3, "2 Słup 30x50 / 3 Zapas"}})
-    EXPECT_EQ(EtykietaPrzekroju(E(), p.pret, p.znacznik), p.tekst) << p.pret << " " << p.znacznik;
+  const Przypadek przypadki[] = {{2, 7, {"Prz 1", "Rygiel", "Stal S235"}},
+                                 {2, 1, {"Prz 1"}},
+                                 {3, 2, {"Słup 30x50"}},
+                                 {3, 6, {"Słup 30x50", "Beton C30/37"}},
+                                 {1, 3, {"Prz 2", "Słup 30x50"}}};
+  for (const Przypadek& p : przypadki)
+    EXPECT_EQ(EtykietaPrzekroju(E(), p.pret, p.znacznik), p.linie) << p.pret << " " << p.znacznik;
+  // A second section with a second material makes the column a double bar.
+  E().ElementyPretowe[0].Przekroj2 = 3;
+  E().ElementyPretowe[0].Material2 = 2;
+  EXPECT_EQ(EtykietaPrzekroju(E(), 1, 3), (Linie{"Prz 2", "Słup 30x50", "3.Zapas", "Stal S235"}));
+  // No section, no label.
+  E().ElementyPretowe[2].Przekroj = 0;
+  EXPECT_TRUE(EtykietaPrzekroju(E(), 3, 7).empty());
+  E().ElementyPretowe[2].Przekroj = 2;
+
   TOdczytRysunku o{};
   o.Rodzaj = OdczytPrzekroju;
   o.Numer = 2;
   o.Znacznik = 3;
   StanEdytora().Opisy.OdczytyRysunku.push_back(o);
+  UstawOdczytyPrzekrojow(E(), true);
   ui::RecordingCanvas c(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
-  const ui::DrawOp* t = c.FindText("1 Rygiel");
+  const ui::DrawOp* t = c.FindText("Prz 1");
   ASSERT_NE(t, nullptr);
-  // At the beam's midpoint (plus the 3-pixel offset): between the columns.
+  EXPECT_NE(c.FindText("Rygiel"), nullptr);
+  // The box round the lines is yellow and lies to the right of and below
+  // the beam's midpoint, between the columns.
   ui::TPoint a, b;
   ASSERT_TRUE(PunktyPreta(StanEdytora(), 2, a, b));
-  EXPECT_EQ(t->Points[0].X, (a.X + b.X) / 2 + 3);
-  EXPECT_EQ(t->Points[0].Y, (a.Y + b.Y) / 2 + 3);
+  bool ramka = false;
+  for (const ui::DrawOp* r : c.OfKind(DrawKind::Rectangle))
+    if (r->Brush.Color == ui::clYellow && r->Rect.Left <= t->Points[0].X && r->Rect.Right > t->Points[0].X &&
+        r->Rect.Left >= (a.X + b.X) / 2 && r->Rect.Top >= (a.Y + b.Y) / 2)
+      ramka = true;
+  EXPECT_TRUE(ramka);
   // "Pokaż odczyty" unticked: the labels are kept but not drawn.
   UstawOdczytyPrzekrojow(E(), false);
   ui::RecordingCanvas bez(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, bez, 400, 300);
-  UstawOdczytyPrzekrojow(E(), true);
-  EXPECT_EQ(bez.FindText("1 Rygiel"), nullptr);
+  EXPECT_EQ(bez.FindText("Prz 1"), nullptr);
   EXPECT_EQ(StanEdytora().Opisy.OdczytyRysunku.size(), 1u);
+  // A task of one material names none.
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{Material("Beton C30/37")}), StanPliku::Ok);
+  EXPECT_EQ(EtykietaPrzekroju(E(), 3, 6), (Linie{"Słup 30x50"}));
 }
 
 // Timber members: the left column and the beam linked into one member of

@@ -18,6 +18,7 @@
 #include "editor/przekroje/okno/zarysy_na_pretach.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -143,6 +144,41 @@ TEST_F(WlasnosciElementow, ThicknessGroupsOfAPlate) {
   ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.25}, {2, 2}));
 }
 
+// While a thickness is being given the right button's pick popup offers a
+// new thickness: 0,25 m typed there replaces 0,3 m in the running pick, so
+// the window then drawn round the plate gives both elements group 3 of
+// 0,25 m, and group 2 of 0,3 m stays unused. Once "Zakończ" has ended the
+// pick, the popup offers it no more.
+TEST_F(WlasnosciElementow, PickPopupOffersANewThicknessDuringTheAssignment) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TGrubosc g{};
+  g.h = 0.2;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  for (auto& p : el) p.Grubosc = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  const std::string nowa = "mouse TFormDane.PaintBoxSzkic down 5 5 right\nclick TFormDane.NowaWartoscWybor\n";
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonGrub\n"
+                    "click TFormDane.NowaGr\n"
+                    "set TFormOdchylka.EditOdchylka 0,3 m\n"
+                    "click TFormOdchylka.ButtonOK\n" +
+                    nowa +
+                    "set TFormOdchylka.EditOdchylka 0,25 m\n"
+                    "click TFormOdchylka.ButtonOK\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 1500 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.3, 0.25}, {3, 3}));
+  EXPECT_NE(Uruchom("program Tobrin6\nclick TFormDane.SpeedButtonGrub\nclick TFormDane.NowaGr\n"
+                    "set TFormOdchylka.EditOdchylka 0,3 m\nclick TFormOdchylka.ButtonOK\n"
+                    "click TFormDane.SpeedButtonZakoncz\n" + nowa),
+            0);
+  EXPECT_NE(wynik_.Bledy.find("NowaWartoscWybor jest niedostępna"), std::string::npos) << wynik_.Bledy;
+}
+
 // "Pokaż po kolei" steps through the groups 0,2, 0,3 and 0,25 m of a plate
 // whose elements all hold group 1: groups 2 and 3 say "Zbędna"; the arrows
 // go round (down from 1 to 3, up from 3 to 1), "Anuluj" is not offered, and
@@ -182,13 +218,15 @@ TEST_F(WlasnosciElementow, ThicknessGroupsReviewedOneByOne) {
 }
 
 // "Pełny odczyt" of a ribbed plate: a click inside the first element shows
-// its group, X 0,3 m and Y 0,25 m with the rib angle 30°, read-only; OK
-// keeps the read-out for the next click and nothing is written.
+// its group, X 0,3 m and Y 0,25 m with the rib angle 30° and the group's
+// description, read-only; OK keeps the read-out for the next click and
+// nothing is written.
 TEST_F(WlasnosciElementow, FullReadOutOfARibbedGroup) {
   TGrubosc g{};
   g.T = 0.3, g.Y = 0.25, g.C = 0.2, g.Wartosc32 = 0.5;
   TGruboscZebrowana z{};
   z.Grupa = 1, z.WloknaX[0] = 0.1, z.WloknaX[1] = 0.2, z.WloknaY[0] = 0.1, z.WloknaY[1] = 0.15, z.KatZeber = 30;
+  z.Opis.Ustaw("Żebra co 60 cm");
   ASSERT_NO_FATAL_FAILURE(PlytaOrtotropowa({g}, {z}));
   const std::string gru = Bajty("GRU"), grw = Bajty("GRW");
   const auto px = PikseleWezlow();
@@ -203,6 +241,7 @@ TEST_F(WlasnosciElementow, FullReadOutOfARibbedGroup) {
                     "expect TFormGrZebro.EditGx 0,3 m\n"
                     "expect TFormGrZebro.EditGy 0,25 m\n"
                     "expect TFormGrZebro.EditKat 30°\n"
+                    "expect TFormGrZebro.EditOpis Żebra co 60 cm\n"
                     "click TFormGrZebro.ButtonOK\n"
                     "click TFormDane.SpeedButtonZakoncz\n"),
             0)
@@ -546,8 +585,13 @@ TEST_F(PrzekrojePortalu, LeavingOneMaterialStartsWithMaterialOneChecked) {
   ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   ASSERT_TRUE(CzytajModel(StanEdytora()));
   std::vector<std::vector<std::uint8_t>> zaznaczone;
+  bool napis = false;
+  TFormDane* okno = nullptr;
   ui::App().ModalHandler = [&](ui::Form& f) {
     if (auto* d = dynamic_cast<TFormFragMat*>(&f)) {
+      // The sketch says why the choice comes up.
+      napis = okno != nullptr && dynamic_cast<ui::RecordingCanvas&>(okno->PaintBoxSzkic.Canvas())
+                                         .FindText(" Zostaw jeden materiał ") != nullptr;
       zaznaczone.push_back(d->Wybrane());
       d->ButtonOK.Click();
       return;
@@ -557,16 +601,55 @@ TEST_F(PrzekrojePortalu, LeavingOneMaterialStartsWithMaterialOneChecked) {
   {
     TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
+    okno = &f;
     f.SpeedButtonPrzek.Click();
     auto* oblicz = dynamic_cast<ui::MenuItem*>(f.FindNamed("ObliczanyPrz2"));
     ASSERT_NE(oblicz, nullptr);
     oblicz->Click();
     ASSERT_EQ(zaznaczone.size(), 1u);
+    EXPECT_TRUE(napis);
     EXPECT_EQ(zaznaczone[0], (std::vector<std::uint8_t>{1, 0, 0}));
     ASSERT_EQ(E().WidocznePrety.size(), 3u);
     EXPECT_TRUE(E().WidocznePrety[0] && !E().WidocznePrety[1] && E().WidocznePrety[2]);
   }
   ui::App().ModalHandler = nullptr;
+}
+
+// The first section of a model, typed in "Parametry..", goes to every bar
+// and says so across the sketch.
+TEST_F(PrzekrojePortalu, FirstTypedSectionGoesToEveryBarAndSaysSo) {
+  std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  for (TPret& b : prety) b.Przekroj = 0;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().PRZ.Usun(), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  ui::App().ModalHandler = [](ui::Form& f) {
+    if (auto* d = dynamic_cast<TFormPrzekroj*>(&f)) {
+      d->EditOpis.SetText("Słup 30x50");
+      d->EditA.SetText("1500 cm^2");
+      d->ButtonOK.Click();
+      return;
+    }
+    f.SetModalResult(ui::mrCancel);
+  };
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonPrzek.Click();
+    auto* parametry = dynamic_cast<ui::MenuItem*>(f.FindNamed("ParametryPrz"));
+    ASSERT_NE(parametry, nullptr);
+    parametry->Click();
+    EXPECT_NE(dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas())
+                  .FindText(" Ten przekrój został zadany we wszystkich prętach "),
+              nullptr);
+  }
+  ui::App().ModalHandler = nullptr;
+  const auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].Nazwa.Tekst(), "Słup 30x50");
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{1, 1, 1}));
 }
 
 // "Parametry..": while the parameters dialog waits the main window's
@@ -1206,6 +1289,39 @@ TEST_F(ZamianaPrzekrojow, ChoiceListGivesTheDoubleClickedSection) {
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
   EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{3, 2, 1}));
+}
+
+// Giving a section with an outline shows it: "Pokaż przekrój.." is ticked
+// as the pick starts (a section without one leaves it as it was); the left
+// column then picked takes the section.
+TEST_F(ZamianaPrzekrojow, SectionWithAnOutlineIsShownWhileItIsGiven) {
+  std::vector<TPrzekroj> p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  p[1].MaZarys = 1;
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  const std::string menu = "program Tobrin6\nclick TFormDane.SpeedButtonPrzek\n";
+  ASSERT_EQ(Uruchom(menu + "click TFormDane.MiejscePrz1\nclick TFormDane.SpeedButtonZakoncz\n" + menu +
+                    "expect TFormDane.PokazPrz 0\nclick TFormDane.MiejscePrz2\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\nmouse TFormDane.PaintBoxSzkic up 300 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n" + menu + "expect TFormDane.PokazPrz 1\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{2, 2, 1}));
+}
+
+// "Parametry.." puts the section list of the menu away: after the new
+// section's dialog is left by "Anuluj" no line can be double-clicked to
+// give a section, and no bar has changed.
+TEST_F(ZamianaPrzekrojow, NewSectionParametersPutTheChoiceListAway) {
+  const std::string menu = "program Tobrin6\nset TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPrzek\n"
+                           "expect TFormDane.Label1 Przekrój\n";
+  const std::string lista = "choose TFormDane.ListBoxWybor 2.B\n";
+  // The list is there while the menu alone was opened.
+  ASSERT_EQ(Uruchom(menu + lista + "dblclick TFormDane.ListBoxWybor\nclick TFormDane.SpeedButtonZakoncz\n"), 0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const std::string bel = Bajty("BEL");
+  EXPECT_NE(Uruchom(menu + "click TFormDane.ParametryPrz\nclick TFormPrzekroj.SpeedButtonAnuluj\n" + lista), 0);
+  EXPECT_NE(wynik_.Bledy.find("ListBoxWybor nie jest widoczna"), std::string::npos) << wynik_.Bledy;
+  EXPECT_EQ(Bajty("BEL"), bel);
 }
 
 // Thicknesses 0,2 and 0,25 m of the plate: the choice list "t[m]" offers
