@@ -162,7 +162,7 @@ void SiatkaOkna::PodlaczPodzialy() {
         !KomunikatEdytora(e_, "PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
       return;
     PokazPorade(e_, 1, "Podziel obszar");
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this] {
+    okno_.EdycjaGeometrii->RozpocznijWyborPlaskich("Wybierz elementy do podziału", [this] {
       std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e_);
       if (elementy.empty()) return;
       // Five-node elements among the picked ones are divided alone.

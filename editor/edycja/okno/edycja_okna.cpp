@@ -698,6 +698,11 @@ void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<
   e_.Edycja.Polecenie = PolecenieEdycji::WyborPretowDlaPolecenia;
 }
 
+void EdycjaOkna::RozpocznijOdczyt(const std::string& prompt, std::function<void()> wykonaj) {
+  RozpocznijWyborPretow(prompt, std::move(wykonaj));
+  e_.Edycja.TrybOdczytu = true;
+}
+
 void EdycjaOkna::RozpocznijWyborPlaskich(const std::string& prompt, std::function<void()> wykonaj) {
   // Only the shown elements can be picked, by their centres; the offer is
   // renewed after every pick, which may have made elements.
@@ -764,6 +769,7 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   s.Lamana = RodzajLamanej::Wybor;
   ++s.NumerWyboru;
   s.OdczytObciazen = false;
+  s.TrybOdczytu = false;
   s.Rzutuj = [&e](double x, double y, double z) { return RzutujPunkt(e, {x, y, z}); };
   s.ElementyPrzegubu.clear();
   s.PrzegubyPlaskich = false;
@@ -1828,6 +1834,7 @@ void EdycjaOkna::Zakoncz() {
   }
   s.Polecenie = PolecenieEdycji::Brak;
   s.OdczytObciazen = false;
+  s.TrybOdczytu = false;
   s.PowielanieSpiralne = false;
   s.NiePokazujOkna = false;
   s.PunktyWyboru.clear();

@@ -68,6 +68,31 @@ TEST_F(BelkiPlyty, ItemCaptionGivesTheTypeNumber) {
   EXPECT_EQ(OpisBelkiWMenu(7, Belka("Żebro", 30, 30)), "7.Żebro");
 }
 
+// While the beam read-out ("Czytaj dane belki") runs, the plane-element
+// menu offers neither "Nowa belka.." nor "Usuń wybrane miejsca", while
+// "Czytaj dane belki" stays; after "Zakończ" both are offered again.
+TEST_F(BelkiPlyty, ReadOutHidesTheNewBeamAndThePlaceRemoval) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ui::PopupMenu& menu = f.EdycjaGeometrii->PopupMenuPlyty;
+  f.SpeedButtonMenu.SetDown(true);
+  // The read-out starts without its dialog of label contents.
+  E().Obszary.OpcjeOdczytuBelek.NiePytaj = true;
+  BelkiPlytyOkna& b = f.Siatka->Belki;
+  b.CzytajDaneB.Click();
+  ASSERT_TRUE(f.TrybWyboru);
+  menu.OnPopup(&menu);
+  EXPECT_FALSE(b.BelkaWPlaskim.Visible());
+  EXPECT_FALSE(b.UsunBelkiP.Visible());
+  EXPECT_TRUE(b.CzytajDaneB.Visible());
+  EXPECT_TRUE(b.BelkiPokaz.Visible());
+  f.SpeedButtonZakoncz.Click();
+  menu.OnPopup(&menu);
+  EXPECT_TRUE(b.BelkaWPlaskim.Visible());
+  EXPECT_TRUE(b.UsunBelkiP.Visible());
+}
+
 // The menu of a plate with "M" down lists the three types, the current one
 // checked; "Usuń zbędne opisy" only once a type is unused; nothing with
 // "M" up. The second item's dialog: "Usuń" answered "Tak" takes type 2 out,

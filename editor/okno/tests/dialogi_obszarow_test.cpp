@@ -139,6 +139,28 @@ TEST_F(DialogiObszarow, ThreePointArchTakesTheArrowsAndProposesItsDivision) {
   }
 }
 
+// On three points the outer field holds the arc angle: its label reads
+// "Kąt łuku" on one line at left 20, top 56, beside the field, which shows
+// "60°"; on four corners it stays the two-line "Promień" / "Zewnętrzny".
+TEST_F(DialogiObszarow, ThreePointArchLabelsItsAngleField) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(0, 2), W(2, 2)}));
+  {
+    TFormLukowy l(E(), 1, 2, 3, 0);
+    EXPECT_EQ(l.LabelRz1.Caption(), "Kąt łuku");
+    EXPECT_EQ(l.LabelRz1.Left(), 20);
+    EXPECT_EQ(l.LabelRz1.Top(), 56);
+    EXPECT_FALSE(l.LabelRz2.Visible());
+    EXPECT_EQ(l.EditRz.Text(), "60°");
+    // The label's line lies within the field's height.
+    EXPECT_LE(l.EditRz.Top(), l.LabelRz1.Top());
+    EXPECT_GE(l.EditRz.Top() + l.EditRz.Height(), l.LabelRz1.Top() + 14);
+  }
+  TFormLukowy l(E(), 1, 2, 4, 3);
+  EXPECT_EQ(l.LabelRz1.Caption(), "Promień");
+  EXPECT_TRUE(l.LabelRz2.Visible());
+  EXPECT_EQ(l.LabelRz2.Caption(), "Zewnętrzny");
+}
+
 // The four-corner arch A(0,0), B(0,-1), C(5,-1), D(5,0): |AD| = |BC| = 5 m.
 // The inner radius's arrow down from 3 m stops at |AD|/2 = 2,5 m; an outer
 // radius typed as 2 m is taken as 1,001·5/2 = 2,5025 m, so that the outer arc
