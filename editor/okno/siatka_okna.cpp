@@ -234,7 +234,8 @@ void SiatkaOkna::PodlaczStronyIElementy() {
   ZmianaStrony.OnClick = [this](ui::Component*) {
     if (!PytaniaStrony(e_, true)) return;
     BezZarysuDrucianego();
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Zmiana strony powłoki", [this] {
+    // The shown elements are picked by their centres, with the window.
+    okno_.EdycjaGeometrii->RozpocznijWyborPlaskich("Zmiana strony powłoki", [this] {
       if (ZmienStroneElementow(e_, EdycjaOkna::WybranePlaskie(e_)) > 0) ZapiszElementy(e_, true);
     });
   };

@@ -159,9 +159,10 @@ TEST_F(PlaskieNaSzkicu, ClickTakesAPlaneElementByItsCentreWithinTheSlack) {
 // to (x + 2, y + 2), its right edge one pixel beside the centre. The
 // sketch of the window is drawn into a picture of its size before and
 // while the pick runs.
-// "Obróć układ" and "Podziel obszar" take plane elements in the same way:
-// their pick is one of plane elements, starting with the window, and offers
-// every shown element; "Podziel obszar" offers a polygon as well.
+// "Obróć układ", "Zmień stronę" and "Podziel obszar" take plane elements in
+// the same way: their pick is one of plane elements, starting with the
+// window, and offers every shown element; "Podziel obszar" offers a polygon
+// as well.
 TEST_F(PlaskieNaSzkicu, PickedPlaneElementsShowTheirCentres) {
   const struct {
     const char* nazwa;
@@ -169,6 +170,7 @@ TEST_F(PlaskieNaSzkicu, PickedPlaneElementsShowTheirCentres) {
     NarzedzieWyboru narzedzie;  // the tool the pick starts with
   } polecenia[] = {{"Podziel pasmo", &SiatkaOkna::PodzielPasmo, NarzedzieWyboru::Odcinek},
                    {"Obróć układ", &SiatkaOkna::ObrotUkladuPlyty, NarzedzieWyboru::Okno},
+                   {"Zmień stronę", &SiatkaOkna::ZmianaStrony, NarzedzieWyboru::Okno},
                    {"Podziel obszar", &SiatkaOkna::PodzielObszar, NarzedzieWyboru::Okno}};
   for (const auto& [nazwa, pozycja, narzedzie] : polecenia) {
     SCOPED_TRACE(nazwa);
