@@ -1244,7 +1244,8 @@ bool SiatkaWycinkaKsztaltu(Edytor& e, const WybranyKsztalt& k) {
   TMacierz3 rama{};
   NormalnaTrojkata(WspolrzedneWezla(e, k.B), WspolrzedneWezla(e, k.A), WspolrzedneWezla(e, k.C), rama);
   if (kolo.BezWachlarza && kolo.PodzialPromienia >= 2) {
-    SiatkaWycinka(e, rama);
+    // The existing nodes on the closing radius, from the centre to C.
+    SiatkaWycinka(e, rama, WezlyOdcinka(e, k.B, k.C));
   } else {
     DodajGrupeSiatki(e, "Kołowy");
     ObrotPromienia(e, rama);

@@ -7,6 +7,7 @@
 #include <set>
 #include <algorithm>
 #include <numbers>
+#include <tuple>
 
 #include "editor/okno/okno_dane.h"
 #include "ui/aplikacja.h"
@@ -276,6 +277,28 @@ TEST_F(ObszarKsztaltu, SectorInRingsKeepsTheNodesOfItsRadius) {
   for (const TElementPlaski& e : el_)
     for (int i = 0; i < 5; ++i) uzyty = uzyty || e.Wezly[i] == 4;
   EXPECT_TRUE(uzyty);
+}
+
+// The same sector closed on the radius B-C(0,3) that carries the node
+// (0, 1,5): the arcs of 1,5 m and 3 m end on the nodes already there, so
+// no second node lies at (0, 1,5) or at C, both are corners of the mesh,
+// and the mesh keeps the area 27 · sin 15° of its outline.
+TEST_F(ObszarKsztaltu, SectorInRingsEndsOnTheNodesOfItsClosingRadius) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(3, 0), W(0, 0), W(0, 3), W(1.5, 0), W(0, 1.5)}));
+  const std::string d = "TFormWycinek.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3}, Ustaw(d + "EditPodz", "6") + "click " + d + "ButtonOK\n", KsztaltObszaru::Wycinek));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_NEAR(PoleSiatki(), 27 * std::sin(pi / 12), 1e-9);
+  SprawdzElementy(0.05);
+  for (const auto& [x, y, numer] : {std::tuple{0.0, 3.0, 3}, std::tuple{0.0, 1.5, 5}}) {
+    SCOPED_TRACE(numer);
+    EXPECT_EQ(std::count_if(w_.begin(), w_.end(), [&](const TWezel& p) { return std::hypot(p.x - x, p.y - y) < 1e-6; }),
+              1);
+    bool uzyty = false;
+    for (const TElementPlaski& e : el_)
+      for (int i = 0; i < 5; ++i) uzyty = uzyty || e.Wezly[i] == numer;
+    EXPECT_TRUE(uzyty);
+  }
 }
 
 // The arched region on the radial side A(0,0)-B(1,0) carrying (0,5,0),
