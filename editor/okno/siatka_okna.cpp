@@ -417,8 +417,15 @@ void SiatkaOkna::NowyObszarStozkowy() {
     return;
   }
   stozek_.Material = d.Material, stozek_.Grubosc = d.Grubosc;
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this] {
-    if (WykonajObszarStozkowy(e_, e_.ZbiorWyboru, stozek_)) e_.ZbiorWyboru.clear();
+  // The contour is picked along its arc, as for the disc on a contour.
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz węzły konturu kołowego", [this] {
+    const bool luk = e_.Edycja.Narzedzie == NarzedzieWyboru::Luk;
+    if (luk) WykonajWybor(e_);
+    const bool zrobiony = WykonajObszarStozkowy(e_, e_.ZbiorWyboru, stozek_);
+    if (zrobiony) e_.ZbiorWyboru.clear();
+    if (luk) e_.Edycja.PunktyWyboru.clear();
+    // One cone ends the command.
+    if (zrobiony) okno_.SpeedButtonZakoncz.Click();
     e_.RzutNieaktualny = true;
     okno_.Przerysuj();
   });

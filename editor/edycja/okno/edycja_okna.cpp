@@ -407,8 +407,22 @@ void EdycjaOkna::PodlaczObszaryPlaskie() {
   Rownoleglobok.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Rownoleglobok)); };
   KoloKonturu.OnClick = [this](ui::Component*) {
     if (e_.LiczbaWezlow() < 3 || !DaneKolaKonturu(e_)) return;
-    RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this] {
-      if (WykonajKoloKonturu(e_, e_.ZbiorWyboru)) e_.ZbiorWyboru.clear();
+    // The contour is picked along its arc by three of its nodes; the arc
+    // tool hands over the points alone, the nodes on the arc are found here.
+    RozpocznijWyborTrzechWezlow("Wybierz węzły konturu kołowego", [this] {
+      const bool luk = e_.Edycja.Narzedzie == NarzedzieWyboru::Luk;
+      if (luk) WykonajWybor(e_);
+      const bool zrobiony = WykonajKoloKonturu(e_, e_.ZbiorWyboru);
+      if (zrobiony) e_.ZbiorWyboru.clear();
+      if (luk) e_.Edycja.PunktyWyboru.clear();
+      if (zrobiony) {
+        // One disc ends the command, the sketch fitted to the model.
+        StanWidoku& w = e_.Widok;
+        ObliczZakresWezlow(e_);
+        UstawWidocznoscWezlow(e_);
+        DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+        okno_.SpeedButtonZakoncz.Click();
+      }
       PoZmianie(e_);
     });
   };

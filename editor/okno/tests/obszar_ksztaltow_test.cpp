@@ -587,6 +587,49 @@ TEST_F(ObszarKsztaltu, DiscOnAContour) {
   }
 }
 
+// "Kołowy.." in the real Tobrin6: the pick starts with the arc, and three
+// clicked nodes of the full circle of 12 (at 0°, 150° and 330°, radius
+// 3 m about (1, 2)) give an arc of 330° that takes all 12; three radial
+// divisions make 2 rings of 12 quadrilaterals and a fan of 6, 30 elements
+// on 2·12 + 1 new nodes, covering 12 · ½ · 3² · sin 30° = 27 m². The disc
+// ends the command.
+TEST_F(ObszarKsztaltu, DiscOnAContourPickedAlongItsArc) {
+  // The contour is the inner edge of a ring of 12 triangles whose apexes
+  // lie at 4 m between the contour nodes: each covers
+  // 2 · ½ · 4 · 3 · sin 15° − ½ · 3² · sin 30° = 12 · sin 15° − 2,25.
+  std::vector<TWezel> kontur;
+  for (int i = 0; i < 12; ++i) kontur.push_back(W(1 + 3 * std::cos(i * pi / 6), 2 + 3 * std::sin(i * pi / 6)));
+  for (int i = 0; i < 12; ++i)
+    kontur.push_back(W(1 + 4 * std::cos((i + 0.5) * pi / 6), 2 + 4 * std::sin((i + 0.5) * pi / 6)));
+  std::vector<TElementPlaski> pierscien(12);
+  for (int i = 0; i < 12; ++i) {
+    pierscien[i].Wezly[0] = i + 1, pierscien[i].Wezly[1] = 13 + i, pierscien[i].Wezly[2] = (i + 1) % 12 + 1;
+    pierscien[i].Material = pierscien[i].Grubosc = pierscien[i].Grupa = 1;
+  }
+  ASSERT_NO_FATAL_FAILURE(Zadanie(kontur, pierscien));
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  ASSERT_EQ(piksele.size(), 24u);
+  std::string s =
+      "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+      "click TFormDane.SpeedButtonElem\nclick TFormDane.KoloKonturu\n" +
+      Ustaw("TFormKolo.EditP", "3") + "click TFormKolo.ButtonOK\nexpect TFormDane.LukWybor 1\n";
+  // The same three clicks again find the command ended: one disc only.
+  for (int i : {0, 5, 11, 0, 5, 11})
+    s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(piksele[i].X) + " " + std::to_string(piksele[i].Y) + "\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_EQ(el_.size(), 12u + 30u);
+  EXPECT_EQ(w_.size(), 24u + 2 * 12 + 1);
+  EXPECT_NEAR(PoleSiatki(), 12 * (12 * std::sin(pi / 12) - 2.25) + 27, 1e-9);
+  SprawdzElementy(0.1);
+}
+
 // Three contour nodes on one line have no circle, a node off the circle of
 // the others is refused, two first nodes on one diameter are no hindrance;
 // a division of 0 is refused by the dialog, which stays open until
