@@ -30,6 +30,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/geometria_elementow.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/nowy/okno/podklad_cad.h"
@@ -219,6 +220,8 @@ void EdycjaOkna::PokazMenu(ui::PopupMenu& m) {
 // live elements to divide (removed ones are not), removal with live elements, deleting and restoring
 // with removed ones.
 void EdycjaOkna::PokazMenuPlaskich() {
+  // A choice list over the sketch does not stay beside the menu.
+  if (okno_.ListaWyboru) okno_.ListaWyboru->Ukryj();
   const bool M = okno_.SpeedButtonMenu.Down();
   Lukowy.SetVisible(M);
   Wycinek.SetVisible(M);

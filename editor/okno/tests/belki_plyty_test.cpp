@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
@@ -91,6 +92,22 @@ TEST_F(BelkiPlyty, ReadOutHidesTheNewBeamAndThePlaceRemoval) {
   menu.OnPopup(&menu);
   EXPECT_TRUE(b.BelkaWPlaskim.Visible());
   EXPECT_TRUE(b.UsunBelkiP.Visible());
+}
+
+// A choice list shown over the sketch (the plate's two beam types) goes
+// when "Elementy" opens the plane-element menu.
+TEST_F(BelkiPlyty, PlaneElementMenuPutsTheChoiceListAway) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_NE(f.ListaWyboru, nullptr);
+  ListaWyboruOkna& l = *f.ListaWyboru;
+  l.ListBoxWybor.Items().Clear();
+  for (const char* w : {"1.Żebro", "2.Podciąg"}) l.ListBoxWybor.Items().Add(w);
+  l.UstawListeWyboru("Belki");
+  ASSERT_TRUE(l.PanelWybor.Visible());
+  f.SpeedButtonElem.Click();
+  EXPECT_FALSE(l.PanelWybor.Visible());
 }
 
 // The menu of a plate with "M" down lists the three types, the current one
