@@ -126,6 +126,10 @@ struct StanEdycji {
   // A load read-out runs: its picks label loads, and the thickness title
   // makes room for the labels.
   bool OdczytObciazen = false;
+  // The editor's read-out mode: a read-out pick runs, its picks placing
+  // read-out labels; the commands that change the picked items are not
+  // offered meanwhile.
+  bool TrybOdczytu = false;
   std::vector<TPunktWyboru> PunktyWyboru;
   // The nodes picked in the first stage of a two-stage node command (the
   // mirror), acted on when its points are picked.

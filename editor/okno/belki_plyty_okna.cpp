@@ -172,8 +172,10 @@ void BelkiPlytyOkna::Widocznosc(bool plyta, int liczba) {
   PokazOdczytyB.SetChecked(e_.Rysunek.PokazOdczytyBelek);
   BelkaWPlycie.SetVisible(plyta && !sa);
   BelkiPokaz.SetVisible(plyta && sa);
-  BelkaWPlaskim.SetVisible(plyta && sa);
-  UsunBelkiP.SetVisible(plyta && sa);
+  // A read-out running: no new beam and no removal of places.
+  const bool odczyt = e_.Edycja.TrybOdczytu;
+  BelkaWPlaskim.SetVisible(plyta && sa && !odczyt);
+  UsunBelkiP.SetVisible(plyta && sa && !odczyt);
   BelkiPokaz.SetChecked(e_.Obszary.BiezacaBelkaWPlycie != 0);
 }
 
@@ -408,7 +410,7 @@ void BelkiPlytyOkna::OdczytBelek() {
   }
   e_.Rysunek.PokazOdczytyBelek = true;
   PokazOdczytyB.SetChecked(true);
-  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Odczyt parametrów belki", [this] {
+  okno_.EdycjaGeometrii->RozpocznijOdczyt("Odczyt parametrów belki", [this] {
     for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_)) {
       const TElementPlaski& el = e_.ElementyPlaskie[n - 1];
       if (!ElementBelki(el) || el.BelkaWPlycie == 0) continue;

@@ -812,13 +812,15 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
     : TFormObszaru(e, "TFormLukowy", "Łukowy", 170), cztery_(c > 0 && d > 0) {
   Pole(LabelRw, "Promień", EditRw, "Promień wewnętrzny obszaru łukowego", 8);
   DrugiWiersz(LabelRw, LabelRw2, "Wewnętrzny", 8);
-  Pole(LabelRz1, "Promień", EditRz, "Promień zewnętrzny obszaru łukowego", 38);
-  DrugiWiersz(LabelRz1, LabelRz2, "Zewnętrzny", 38);
-  Pole(LabelPodz, "Podział", EditPodz, "Podział obwodowy", 68);
-  DrugiWiersz(LabelPodz, LabelPodz2, "łuku", 68);
+  // The outer row lies where the one-line "Kąt łuku" of the three-point
+  // arch (top 56) stands beside its field.
+  Pole(LabelRz1, "Promień", EditRz, "Promień zewnętrzny obszaru łukowego", 52);
+  DrugiWiersz(LabelRz1, LabelRz2, "Zewnętrzny", 52);
+  Pole(LabelPodz, "Podział", EditPodz, "Podział obwodowy", 96);
+  DrugiWiersz(LabelPodz, LabelPodz2, "łuku", 96);
   for (auto [u, p] : {std::pair{&UpDownRw, &EditRw}, std::pair{&UpDownRz, &EditRz}, std::pair{&UpDownPodz, &EditPodz}})
     Strzalki(*u, *p);
-  LabelEnter.SetBounds(8, 98, 200, 14);
+  LabelEnter.SetBounds(8, 118, 200, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   ab_ = Odleglosc(e, a, b);
@@ -831,7 +833,7 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
     // The outer field holds the angle of the arc.
     bc_ = Odleglosc(e, b, c);
     LabelRz1.SetCaption("Kąt łuku");
-    LabelRz1.SetBounds(20, 40, 100, 16);
+    LabelRz1.SetBounds(20, 56, 100, 16);
     LabelRz2.SetVisible(false);
     EditRw.SetText(Metry(e_, ab_));
     EditRz.SetText(Stopnie(e_, 60));
@@ -1279,7 +1281,8 @@ bool SiatkaWycinkaKsztaltu(Edytor& e, const WybranyKsztalt& k) {
   TMacierz3 rama{};
   NormalnaTrojkata(WspolrzedneWezla(e, k.B), WspolrzedneWezla(e, k.A), WspolrzedneWezla(e, k.C), rama);
   if (kolo.BezWachlarza && kolo.PodzialPromienia >= 2) {
-    SiatkaWycinka(e, rama);
+    // The existing nodes on the closing radius, from the centre to C.
+    SiatkaWycinka(e, rama, WezlyOdcinka(e, k.B, k.C));
   } else {
     DodajGrupeSiatki(e, "Kołowy");
     ObrotPromienia(e, rama);

@@ -244,7 +244,7 @@ PekajaceOkna::PekajaceOkna(Edytor& e, TFormDane& okno)
     e_.Rysunek.PokazOdczytyPek = true;
     PokazOdczytyPek.SetChecked(true);
     Pokaz(true);
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Odczyt danych o elementach pękających", [this] {
+    okno_.EdycjaGeometrii->RozpocznijOdczyt("Odczyt danych o elementach pękających", [this] {
       for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_)) {
         if (!Pekajacy(e_.ElementyPlaskie[n - 1])) continue;
         TOdczytRysunku o{};

@@ -162,7 +162,7 @@ void SiatkaOkna::PodlaczPodzialy() {
         !KomunikatEdytora(e_, "PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
       return;
     PokazPorade(e_, 1, "Podziel obszar");
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this] {
+    okno_.EdycjaGeometrii->RozpocznijWyborPlaskich("Wybierz elementy do podziału", [this] {
       std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e_);
       if (elementy.empty()) return;
       // Five-node elements among the picked ones are divided alone.
@@ -234,7 +234,8 @@ void SiatkaOkna::PodlaczStronyIElementy() {
   ZmianaStrony.OnClick = [this](ui::Component*) {
     if (!PytaniaStrony(e_, true)) return;
     BezZarysuDrucianego();
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Zmiana strony powłoki", [this] {
+    // The shown elements are picked by their centres, with the window.
+    okno_.EdycjaGeometrii->RozpocznijWyborPlaskich("Zmiana strony powłoki", [this] {
       if (ZmienStroneElementow(e_, EdycjaOkna::WybranePlaskie(e_)) > 0) ZapiszElementy(e_, true);
     });
   };
@@ -416,8 +417,15 @@ void SiatkaOkna::NowyObszarStozkowy() {
     return;
   }
   stozek_.Material = d.Material, stozek_.Grubosc = d.Grubosc;
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this] {
-    if (WykonajObszarStozkowy(e_, e_.ZbiorWyboru, stozek_)) e_.ZbiorWyboru.clear();
+  // The contour is picked along its arc, as for the disc on a contour.
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz węzły konturu kołowego", [this] {
+    const bool luk = e_.Edycja.Narzedzie == NarzedzieWyboru::Luk;
+    if (luk) WykonajWybor(e_);
+    const bool zrobiony = WykonajObszarStozkowy(e_, e_.ZbiorWyboru, stozek_);
+    if (zrobiony) e_.ZbiorWyboru.clear();
+    if (luk) e_.Edycja.PunktyWyboru.clear();
+    // One cone ends the command.
+    if (zrobiony) okno_.SpeedButtonZakoncz.Click();
     e_.RzutNieaktualny = true;
     okno_.Przerysuj();
   });

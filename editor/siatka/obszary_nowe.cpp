@@ -213,7 +213,7 @@ void SiatkaKolaStandardowa(Edytor& e) {
   OdbijSiatke(e, pk.Kat == 180, pk.Kat == 360);
 }
 
-void SiatkaWycinka(Edytor& e, const TMacierz3& osie) {
+void SiatkaWycinka(Edytor& e, const TMacierz3& osie, const ListaNumerow& konczacy) {
   const TParametryKola& pk = e.Obszary.Kolo;
   const ListaNumerow L = e.ListaWezlow;
   const int n = static_cast<int>(L.size()) - 1;
@@ -222,6 +222,18 @@ void SiatkaWycinka(Edytor& e, const TMacierz3& osie) {
   TNaglowekZadania& h = e.Naglowek();
   const float odchylka = h.Odchylka;
   h.Odchylka = 0;
+  // An existing node of the closing radius where an end of an arc falls
+  // (within the pick tolerance) is that end, so the sector joins the mesh
+  // already on that radius; 0 when none.
+  const double tol = std::max<double>(odchylka, 1e-9);
+  auto naKonczacym = [&](const TPunkt3& p) -> std::int32_t {
+    for (std::int32_t q : konczacy) {
+      const TPunkt3 w = WspolrzedneWezla(e, q);
+      if (q != L[0] && std::fabs(w.x - p.x) < tol && std::fabs(w.y - p.y) < tol && std::fabs(w.z - p.z) < tol)
+        return q;
+    }
+    return 0;
+  };
   const std::int32_t grupa = DodajGrupeSiatki(e, "Kołowy");
   const TElementPlaski wzor = Wzor(grupa, e.Obszary.Obszar.Material, e.Obszary.Obszar.Grubosc);
   const double theta = pk.Kat * pi / 180;
@@ -235,8 +247,15 @@ void SiatkaWycinka(Edytor& e, const TMacierz3& osie) {
   const bool pelne = std::fabs(pk.Kat - 360) < 1e-9;
   ListaNumerow E(L.size());
   E[0] = L[0];
-  for (int i = 1; i <= n; ++i)
-    E[i] = pelne ? L[i] : DodajWezel(e, PunktLuku(c, osie, promien(i), theta));
+  for (int i = 1; i <= n; ++i) {
+    if (pelne) {
+      E[i] = L[i];
+      continue;
+    }
+    const TPunkt3 p = PunktLuku(c, osie, promien(i), theta);
+    const std::int32_t q = naKonczacym(p);
+    E[i] = q > 0 ? q : DodajWezel(e, p);
+  }
   // Arcs from the rim inwards; an inner arc keeps about the rim's segment
   // length, losing at most three segments to the arc outside it.
   const double krok = promien(n) * theta / pk.PodzialLuku;

@@ -134,8 +134,10 @@ void SiatkaKolaStandardowa(Edytor& e);
 inline constexpr TMacierz3 OsieModelu{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 // The ring mesh of a sector on the radial nodes in ListaWezlow (centre
 // first), turned about the centre from the frame's first axis towards its
-// second (the radius must lie along the first axis).
-void SiatkaWycinka(Edytor& e, const TMacierz3& osie = OsieModelu);
+// second (the radius must lie along the first axis). The arcs end on the
+// nodes of `konczacy` (the existing nodes of the closing radius) where
+// they fall on them.
+void SiatkaWycinka(Edytor& e, const TMacierz3& osie = OsieModelu, const ListaNumerow& konczacy = {});
 // The sweep of the radial line in ListaWezlow about its first node, from
 // the frame's first axis towards its second.
 void ObrotPromienia(Edytor& e, const TMacierz3& osie = OsieModelu);

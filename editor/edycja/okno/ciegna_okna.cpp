@@ -237,7 +237,7 @@ void CiegnaOkna::RozpocznijUsuwanieOdczyt(bool usun) {
       ZapiszPoZmianie();
     });
   } else {
-    edycja_.RozpocznijWyborPretow("Odczyt danych - wybierz cięgna", [this] {
+    edycja_.RozpocznijOdczyt("Odczyt danych - wybierz cięgna", [this] {
       auto& lista = e_.Opisy.OdczytyRysunku;
       for (std::int32_t b : e_.ZbiorWyboru) {
         const bool jest = std::any_of(lista.begin(), lista.end(), [b](const TOdczytRysunku& o) {

@@ -30,6 +30,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/geometria_elementow.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/nowy/okno/podklad_cad.h"
@@ -219,6 +220,8 @@ void EdycjaOkna::PokazMenu(ui::PopupMenu& m) {
 // live elements to divide (removed ones are not), removal with live elements, deleting and restoring
 // with removed ones.
 void EdycjaOkna::PokazMenuPlaskich() {
+  // A choice list over the sketch does not stay beside the menu.
+  if (okno_.ListaWyboru) okno_.ListaWyboru->Ukryj();
   const bool M = okno_.SpeedButtonMenu.Down();
   Lukowy.SetVisible(M);
   Wycinek.SetVisible(M);
@@ -407,8 +410,22 @@ void EdycjaOkna::PodlaczObszaryPlaskie() {
   Rownoleglobok.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Rownoleglobok)); };
   KoloKonturu.OnClick = [this](ui::Component*) {
     if (e_.LiczbaWezlow() < 3 || !DaneKolaKonturu(e_)) return;
-    RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this] {
-      if (WykonajKoloKonturu(e_, e_.ZbiorWyboru)) e_.ZbiorWyboru.clear();
+    // The contour is picked along its arc by three of its nodes; the arc
+    // tool hands over the points alone, the nodes on the arc are found here.
+    RozpocznijWyborTrzechWezlow("Wybierz węzły konturu kołowego", [this] {
+      const bool luk = e_.Edycja.Narzedzie == NarzedzieWyboru::Luk;
+      if (luk) WykonajWybor(e_);
+      const bool zrobiony = WykonajKoloKonturu(e_, e_.ZbiorWyboru);
+      if (zrobiony) e_.ZbiorWyboru.clear();
+      if (luk) e_.Edycja.PunktyWyboru.clear();
+      if (zrobiony) {
+        // One disc ends the command, the sketch fitted to the model.
+        StanWidoku& w = e_.Widok;
+        ObliczZakresWezlow(e_);
+        UstawWidocznoscWezlow(e_);
+        DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+        okno_.SpeedButtonZakoncz.Click();
+      }
       PoZmianie(e_);
     });
   };
@@ -698,6 +715,11 @@ void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<
   e_.Edycja.Polecenie = PolecenieEdycji::WyborPretowDlaPolecenia;
 }
 
+void EdycjaOkna::RozpocznijOdczyt(const std::string& prompt, std::function<void()> wykonaj) {
+  RozpocznijWyborPretow(prompt, std::move(wykonaj));
+  e_.Edycja.TrybOdczytu = true;
+}
+
 void EdycjaOkna::RozpocznijWyborPlaskich(const std::string& prompt, std::function<void()> wykonaj) {
   // Only the shown elements can be picked, by their centres; the offer is
   // renewed after every pick, which may have made elements.
@@ -764,6 +786,7 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   s.Lamana = RodzajLamanej::Wybor;
   ++s.NumerWyboru;
   s.OdczytObciazen = false;
+  s.TrybOdczytu = false;
   s.Rzutuj = [&e](double x, double y, double z) { return RzutujPunkt(e, {x, y, z}); };
   s.ElementyPrzegubu.clear();
   s.PrzegubyPlaskich = false;
@@ -1849,6 +1872,7 @@ void EdycjaOkna::Zakoncz() {
   }
   s.Polecenie = PolecenieEdycji::Brak;
   s.OdczytObciazen = false;
+  s.TrybOdczytu = false;
   s.PowielanieSpiralne = false;
   s.NiePokazujOkna = false;
   s.PunktyWyboru.clear();

@@ -242,6 +242,9 @@ class EdycjaOkna {
   // centres, starting with the window tool: `wykonaj` runs after every pick
   // (WybranePlaskie gives the elements it took) until "Zakończ".
   void RozpocznijWyborPlaskich(const std::string& prompt, std::function<void()> wykonaj);
+  // A read-out pick: as a pick of bars, with the editor's read-out mode on
+  // until "Zakończ" or the next pick.
+  void RozpocznijOdczyt(const std::string& prompt, std::function<void()> wykonaj);
   // A pick of the shown plane elements along a segment (two clicked
   // elements) or, with `luk`, an arc (three): `wykonaj` runs after every
   // pick with ZbiorWyboru holding the elements whose centres lie on the

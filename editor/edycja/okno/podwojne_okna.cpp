@@ -215,7 +215,7 @@ void PodwojneOkna::OdczytPodwojnychPretow() {
   PokazOdczytyPodwojnePre.SetChecked(true);
   PokazOdczytyPodPow.SetChecked(true);
   PokazMiejsca(false, true);
-  edycja_.RozpocznijWyborPretow("Odczyt podwójnych prętów", [this] {
+  edycja_.RozpocznijOdczyt("Odczyt podwójnych prętów", [this] {
     DodajOdczytyWybranych(e_, kOdczytPodwojnychPretow);
     e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
@@ -267,7 +267,7 @@ void PodwojneOkna::OdczytPodwojnychPlaskich() {
   r.PokazOdczytyPodwojnych = true;
   PokazOdczytyPodwojnePre.SetChecked(true);
   PokazOdczytyPodPow.SetChecked(true);
-  edycja_.RozpocznijWyborPretow("Odczyt podwójnych elementów", [this] {
+  edycja_.RozpocznijOdczyt("Odczyt podwójnych elementów", [this] {
     for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_)) {
       if (e_.ElementyPlaskie[n - 1].Material2 == 0) continue;
       TOdczytRysunku o{};

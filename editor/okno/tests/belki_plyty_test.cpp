@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
@@ -66,6 +67,47 @@ TEST_F(BelkiPlyty, ItemCaptionGivesTheTypeNumber) {
   for (const auto& [opis, n] : przypadki) EXPECT_EQ(NumerBelkiZOpisu(opis), n) << opis;
   EXPECT_EQ(OpisBelkiWMenu(1, Belka("", 30, 30)), "1.Belka");
   EXPECT_EQ(OpisBelkiWMenu(7, Belka("Żebro", 30, 30)), "7.Żebro");
+}
+
+// While the beam read-out ("Czytaj dane belki") runs, the plane-element
+// menu offers neither "Nowa belka.." nor "Usuń wybrane miejsca", while
+// "Czytaj dane belki" stays; after "Zakończ" both are offered again.
+TEST_F(BelkiPlyty, ReadOutHidesTheNewBeamAndThePlaceRemoval) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ui::PopupMenu& menu = f.EdycjaGeometrii->PopupMenuPlyty;
+  f.SpeedButtonMenu.SetDown(true);
+  // The read-out starts without its dialog of label contents.
+  E().Obszary.OpcjeOdczytuBelek.NiePytaj = true;
+  BelkiPlytyOkna& b = f.Siatka->Belki;
+  b.CzytajDaneB.Click();
+  ASSERT_TRUE(f.TrybWyboru);
+  menu.OnPopup(&menu);
+  EXPECT_FALSE(b.BelkaWPlaskim.Visible());
+  EXPECT_FALSE(b.UsunBelkiP.Visible());
+  EXPECT_TRUE(b.CzytajDaneB.Visible());
+  EXPECT_TRUE(b.BelkiPokaz.Visible());
+  f.SpeedButtonZakoncz.Click();
+  menu.OnPopup(&menu);
+  EXPECT_TRUE(b.BelkaWPlaskim.Visible());
+  EXPECT_TRUE(b.UsunBelkiP.Visible());
+}
+
+// A choice list shown over the sketch (the plate's two beam types) goes
+// when "Elementy" opens the plane-element menu.
+TEST_F(BelkiPlyty, PlaneElementMenuPutsTheChoiceListAway) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_NE(f.ListaWyboru, nullptr);
+  ListaWyboruOkna& l = *f.ListaWyboru;
+  l.ListBoxWybor.Items().Clear();
+  for (const char* w : {"1.Żebro", "2.Podciąg"}) l.ListBoxWybor.Items().Add(w);
+  l.UstawListeWyboru("Belki");
+  ASSERT_TRUE(l.PanelWybor.Visible());
+  f.SpeedButtonElem.Click();
+  EXPECT_FALSE(l.PanelWybor.Visible());
 }
 
 // The menu of a plate with "M" down lists the three types, the current one

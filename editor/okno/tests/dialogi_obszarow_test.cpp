@@ -139,6 +139,28 @@ TEST_F(DialogiObszarow, ThreePointArchTakesTheArrowsAndProposesItsDivision) {
   }
 }
 
+// On three points the outer field holds the arc angle: its label reads
+// "Kąt łuku" on one line at left 20, top 56, beside the field, which shows
+// "60°"; on four corners it stays the two-line "Promień" / "Zewnętrzny".
+TEST_F(DialogiObszarow, ThreePointArchLabelsItsAngleField) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(0, 2), W(2, 2)}));
+  {
+    TFormLukowy l(E(), 1, 2, 3, 0);
+    EXPECT_EQ(l.LabelRz1.Caption(), "Kąt łuku");
+    EXPECT_EQ(l.LabelRz1.Left(), 20);
+    EXPECT_EQ(l.LabelRz1.Top(), 56);
+    EXPECT_FALSE(l.LabelRz2.Visible());
+    EXPECT_EQ(l.EditRz.Text(), "60°");
+    // The label's line lies within the field's height.
+    EXPECT_LE(l.EditRz.Top(), l.LabelRz1.Top());
+    EXPECT_GE(l.EditRz.Top() + l.EditRz.Height(), l.LabelRz1.Top() + 14);
+  }
+  TFormLukowy l(E(), 1, 2, 4, 3);
+  EXPECT_EQ(l.LabelRz1.Caption(), "Promień");
+  EXPECT_TRUE(l.LabelRz2.Visible());
+  EXPECT_EQ(l.LabelRz2.Caption(), "Zewnętrzny");
+}
+
 // The four-corner arch A(0,0), B(0,-1), C(5,-1), D(5,0): |AD| = |BC| = 5 m.
 // The inner radius's arrow down from 3 m stops at |AD|/2 = 2,5 m; an outer
 // radius typed as 2 m is taken as 1,001·5/2 = 2,5025 m, so that the outer arc
@@ -158,6 +180,60 @@ TEST_F(DialogiObszarow, FourCornerArchRadiiReachTheirChords) {
                       }));
   EXPECT_DOUBLE_EQ(rw, 2.5);
   EXPECT_DOUBLE_EQ(rz, 1.001 * 5 / 2);
+}
+
+// The four-corner arch of the same corners in cells of 1 m (their sum 2 m)
+// opens with both radii at twice the chords, 10 m. The arc of radius R over
+// the chord 5 m spans 2·arctan(2,5/√(R² − 6,25)): 0,505361 rad for 10 m,
+// 2,963004 rad for 2,51 m, and 0 is taken for 2,5 m, whose double does not
+// exceed the chord. The division is trunc((Rw·φin + Rz·φout)/2) + 1: as
+// opened trunc(10,107/2) + 1 = 6; a radius of 2,51 m beside one of 10 m
+// trunc((7,4371 + 5,0536)/2) + 1 = 7; an outer radius of 2,5 m
+// trunc(5,0536/2) + 1 = 3. Enter in either radius rewrites it in metres
+// and proposes the division again; a letter typed in the outer field is
+// refused, the division proposed again from what the field holds; the
+// outer arrows stop at |BC|/2 = 2,5 m. The division's arrows stop at 1.
+TEST_F(DialogiObszarow, FourCornerArchDivisionFollowsTheRadii) {
+  const std::string d = "TFormLukowy.";
+  struct Przypadek {
+    const char* opis;
+    std::string skrypt;
+    double rw, rz;  // m
+    int podzial;
+  };
+  const std::vector<Przypadek> przypadki{
+      {"as opened", Linia("expect", d + "EditRw", "10 m") + Linia("expect", d + "EditRz", "10 m"), 10, 10, 6},
+      {"inner radius and Enter", Linia("set", d + "EditRw", "2,51") + Linia("key", d + "EditRw", "Enter") +
+                                     Linia("expect", d + "EditRw", "2,51 m"), 2.51, 10, 7},
+      {"outer radius, a letter refused, Enter",
+       Linia("set", d + "EditRz", "2,51") + Linia("type", d + "EditRz", "x") + Linia("expect", d + "EditRz", "2,51") +
+           Linia("expect", d + "EditPodz", "7") + Linia("key", d + "EditRz", "Enter") +
+           Linia("expect", d + "EditRz", "2,51 m"),
+       10, 2.51, 7},
+      {"outer arrow down stops at half the chord",
+       Linia("set", d + "EditRz", "3") + Linia("click", d + "UpDownRz", "down") + Linia("expect", d + "EditRz", "2,5 m"),
+       10, 2.5, 3},
+      {"division arrows stop at 1",
+       Linia("set", d + "EditRz", "3") + Linia("click", d + "UpDownRz", "down") +
+           Linia("click", d + "UpDownPodz", "down") + Linia("click", d + "UpDownPodz", "down") +
+           Linia("click", d + "UpDownPodz", "down"),
+       10, 2.5, 1},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(0, -1), W(5, -1), W(5, 0)}));
+    double rw = 0, rz = 0;
+    int podzial = 0;
+    ASSERT_TRUE(Uruchom(p.skrypt + Linia("click", d + "ButtonOK"), [&] {
+      TFormLukowy l(E(), 1, 2, 3, 4);
+      const bool ok = l.ShowModal() == ui::mrOk;
+      rw = l.PromienWewnetrzny, rz = l.PromienZewnetrzny, podzial = l.PodzialLuku;
+      return ok;
+    }));
+    EXPECT_DOUBLE_EQ(rw, p.rw);
+    EXPECT_DOUBLE_EQ(rz, p.rz);
+    EXPECT_EQ(podzial, p.podzial);
+  }
 }
 
 // The distance of the division line: its arrows step 0,01 m and never go

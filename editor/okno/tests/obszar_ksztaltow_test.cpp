@@ -7,6 +7,7 @@
 #include <set>
 #include <algorithm>
 #include <numbers>
+#include <tuple>
 
 #include "editor/okno/okno_dane.h"
 #include "ui/aplikacja.h"
@@ -276,6 +277,28 @@ TEST_F(ObszarKsztaltu, SectorInRingsKeepsTheNodesOfItsRadius) {
   for (const TElementPlaski& e : el_)
     for (int i = 0; i < 5; ++i) uzyty = uzyty || e.Wezly[i] == 4;
   EXPECT_TRUE(uzyty);
+}
+
+// The same sector closed on the radius B-C(0,3) that carries the node
+// (0, 1,5): the arcs of 1,5 m and 3 m end on the nodes already there, so
+// no second node lies at (0, 1,5) or at C, both are corners of the mesh,
+// and the mesh keeps the area 27 · sin 15° of its outline.
+TEST_F(ObszarKsztaltu, SectorInRingsEndsOnTheNodesOfItsClosingRadius) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(3, 0), W(0, 0), W(0, 3), W(1.5, 0), W(0, 1.5)}));
+  const std::string d = "TFormWycinek.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3}, Ustaw(d + "EditPodz", "6") + "click " + d + "ButtonOK\n", KsztaltObszaru::Wycinek));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_NEAR(PoleSiatki(), 27 * std::sin(pi / 12), 1e-9);
+  SprawdzElementy(0.05);
+  for (const auto& [x, y, numer] : {std::tuple{0.0, 3.0, 3}, std::tuple{0.0, 1.5, 5}}) {
+    SCOPED_TRACE(numer);
+    EXPECT_EQ(std::count_if(w_.begin(), w_.end(), [&](const TWezel& p) { return std::hypot(p.x - x, p.y - y) < 1e-6; }),
+              1);
+    bool uzyty = false;
+    for (const TElementPlaski& e : el_)
+      for (int i = 0; i < 5; ++i) uzyty = uzyty || e.Wezly[i] == numer;
+    EXPECT_TRUE(uzyty);
+  }
 }
 
 // The arched region on the radial side A(0,0)-B(1,0) carrying (0,5,0),
@@ -562,6 +585,49 @@ TEST_F(ObszarKsztaltu, DiscOnAContour) {
       EXPECT_NEAR(r, std::round(r), 1e-9);
     }
   }
+}
+
+// "Kołowy.." in the real Tobrin6: the pick starts with the arc, and three
+// clicked nodes of the full circle of 12 (at 0°, 150° and 330°, radius
+// 3 m about (1, 2)) give an arc of 330° that takes all 12; three radial
+// divisions make 2 rings of 12 quadrilaterals and a fan of 6, 30 elements
+// on 2·12 + 1 new nodes, covering 12 · ½ · 3² · sin 30° = 27 m². The disc
+// ends the command.
+TEST_F(ObszarKsztaltu, DiscOnAContourPickedAlongItsArc) {
+  // The contour is the inner edge of a ring of 12 triangles whose apexes
+  // lie at 4 m between the contour nodes: each covers
+  // 2 · ½ · 4 · 3 · sin 15° − ½ · 3² · sin 30° = 12 · sin 15° − 2,25.
+  std::vector<TWezel> kontur;
+  for (int i = 0; i < 12; ++i) kontur.push_back(W(1 + 3 * std::cos(i * pi / 6), 2 + 3 * std::sin(i * pi / 6)));
+  for (int i = 0; i < 12; ++i)
+    kontur.push_back(W(1 + 4 * std::cos((i + 0.5) * pi / 6), 2 + 4 * std::sin((i + 0.5) * pi / 6)));
+  std::vector<TElementPlaski> pierscien(12);
+  for (int i = 0; i < 12; ++i) {
+    pierscien[i].Wezly[0] = i + 1, pierscien[i].Wezly[1] = 13 + i, pierscien[i].Wezly[2] = (i + 1) % 12 + 1;
+    pierscien[i].Material = pierscien[i].Grubosc = pierscien[i].Grupa = 1;
+  }
+  ASSERT_NO_FATAL_FAILURE(Zadanie(kontur, pierscien));
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  ASSERT_EQ(piksele.size(), 24u);
+  std::string s =
+      "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+      "click TFormDane.SpeedButtonElem\nclick TFormDane.KoloKonturu\n" +
+      Ustaw("TFormKolo.EditP", "3") + "click TFormKolo.ButtonOK\nexpect TFormDane.LukWybor 1\n";
+  // The same three clicks again find the command ended: one disc only.
+  for (int i : {0, 5, 11, 0, 5, 11})
+    s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(piksele[i].X) + " " + std::to_string(piksele[i].Y) + "\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_EQ(el_.size(), 12u + 30u);
+  EXPECT_EQ(w_.size(), 24u + 2 * 12 + 1);
+  EXPECT_NEAR(PoleSiatki(), 12 * (12 * std::sin(pi / 12) - 2.25) + 27, 1e-9);
+  SprawdzElementy(0.1);
 }
 
 // Three contour nodes on one line have no circle, a node off the circle of

@@ -159,15 +159,19 @@ TEST_F(PlaskieNaSzkicu, ClickTakesAPlaneElementByItsCentreWithinTheSlack) {
 // to (x + 2, y + 2), its right edge one pixel beside the centre. The
 // sketch of the window is drawn into a picture of its size before and
 // while the pick runs.
-// "Obróć układ" takes plane elements in the same way: its pick is one of
-// plane elements, starting with the window, and offers every shown element.
+// "Obróć układ", "Zmień stronę" and "Podziel obszar" take plane elements in
+// the same way: their pick is one of plane elements, starting with the
+// window, and offers every shown element; "Podziel obszar" offers a polygon
+// as well.
 TEST_F(PlaskieNaSzkicu, PickedPlaneElementsShowTheirCentres) {
   const struct {
     const char* nazwa;
     ui::MenuItem SiatkaOkna::*pozycja;
     NarzedzieWyboru narzedzie;  // the tool the pick starts with
   } polecenia[] = {{"Podziel pasmo", &SiatkaOkna::PodzielPasmo, NarzedzieWyboru::Odcinek},
-                   {"Obróć układ", &SiatkaOkna::ObrotUkladuPlyty, NarzedzieWyboru::Okno}};
+                   {"Obróć układ", &SiatkaOkna::ObrotUkladuPlyty, NarzedzieWyboru::Okno},
+                   {"Zmień stronę", &SiatkaOkna::ZmianaStrony, NarzedzieWyboru::Okno},
+                   {"Podziel obszar", &SiatkaOkna::PodzielObszar, NarzedzieWyboru::Okno}};
   for (const auto& [nazwa, pozycja, narzedzie] : polecenia) {
     SCOPED_TRACE(nazwa);
     const std::vector<TWezel> w = WezlyKwadratow();
@@ -194,6 +198,10 @@ TEST_F(PlaskieNaSzkicu, PickedPlaneElementsShowTheirCentres) {
     EXPECT_TRUE(E().Edycja.WyborPlaskich);
     EXPECT_FALSE(E().Edycja.WyborPretow);
     EXPECT_EQ(E().Edycja.Narzedzie, narzedzie);
+    if (pozycja == &SiatkaOkna::PodzielObszar) {
+      EXPECT_TRUE(f.EdycjaGeometrii->OknoWybor.Visible());
+      EXPECT_TRUE(f.EdycjaGeometrii->WielokatWybor.Visible());
+    }
     EXPECT_EQ(czerwone(), (std::vector<bool>{true, true}));
     f.SpeedButtonZakoncz.Click();
     EXPECT_EQ(czerwone(), (std::vector<bool>{false, false}));

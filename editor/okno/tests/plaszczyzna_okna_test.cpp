@@ -238,10 +238,11 @@ namespace {
 
 // "Stożkowy.." in the real Tobrin6: a 3-D shell whose eight nodes on a
 // circle of 2 m in the XZ plane carry triangles to a node above them; the
-// dialog asks a cone of 3 m in two divisions, a window round the circle
-// picks its nodes: one row of eight quadrilaterals at half the radius and
-// half the height, eight triangles to the apex 3 m off the circle's plane,
-// of the thickness typed into the dialog.
+// dialog asks a cone of 3 m in two divisions; the pick offers the arc
+// first, and a window round the circle picks the nodes instead: one row
+// of eight quadrilaterals at half the radius and half the height, eight
+// triangles to the apex 3 m off the circle's plane, of the thickness typed
+// into the dialog. The cone ends the command.
 class StozekWOknie : public TestObszaru {};
 
 TEST_F(StozekWOknie, ConeRaisedOverThePickedContour) {
@@ -268,9 +269,9 @@ TEST_F(StozekWOknie, ConeRaisedOverThePickedContour) {
                           "click TFormDane.Stozkowy\n"
                           "set TFormStozek.EditH 3 m\nset TFormStozek.EditPh 2\nset TFormStozek.ComboBoxGr 0,35\n"
                           "click TFormStozek.ButtonOK\n"
+                          "expect TFormDane.LukWybor 1\nclick TFormDane.OknoWybor\n"
                           "mouse TFormDane.PaintBoxSzkic down " + std::to_string(l - 10) + " " + std::to_string(t - 10) +
-                          "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(r + 10) + " " + std::to_string(d + 10) +
-                          "\nclick TFormDane.SpeedButtonZakoncz\n"),
+                          "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(r + 10) + " " + std::to_string(d + 10) + "\n"),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   std::vector<TWezel> wez;
