@@ -236,6 +236,35 @@ TEST_F(DialogPlytyEN, ZrodloObciazenIMnoznik) {
   EXPECT_NEAR(Stan().MnoznikiUjemne[1], 2.54, 1e-12);
 }
 
+// The trial run of a layer designs the plate with the dialog's set while
+// it stays open; each run appends the set, and the design drops again the
+// sets no element uses, so the task keeps its one place. mx = 30 kNm/m times the 1.35 of
+// the permanent case, C25/30 (fcd = 17.857), B500B (fyd = 435), 8 mm bars
+// under 20 mm: d = 0.2 − 0.020 − 0.004 = 0.176 m, μ = 40.5 / (0.176² ·
+// 17857) = 0.07322, ξ = 1 − √(1 − 2μ) = 0.07611, As = 40.5 / (0.176 · 435
+// · (1 − ξ/2)) = 549.9 mm²/m.
+TEST_F(DialogPlytyEN, ProbneLiczenieWarstwy) {
+  Sily s;
+  s.mx = 30;
+  Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{s}}, 16, 4, "Beton C25/30");
+  Stan().NaglowekZadania.KodBetonu = 1;
+  CzytajOstatnieDaneZelb(Stan());
+  Stan().ZelbetPlyt.NrMiejsca = 1;
+  TStanZelbetuPlyt& st = Stan().ZelbetPlyt;
+  Dialog([&](TFormDaneZelbEN& d) {
+    d.SpeedButtonDx.Click();
+    EXPECT_TRUE(st.Menu.PlytaDX);
+    ASSERT_EQ(st.ZbrojenieWPunktach.size(), 1u);
+    EXPECT_NEAR(st.ZbrojenieWPunktach[0].Pola[0], 549.9, 0.2);
+    EXPECT_EQ(st.ZbrojenieWPunktach[0].Pola[2], 0);
+    d.SpeedButtonGx.Click();
+    EXPECT_TRUE(st.Menu.PlytaGX);
+    EXPECT_FALSE(st.Menu.PlytaDX);
+    d.SpeedButtonAnuluj.Click();
+  });
+  EXPECT_EQ(Czytaj<TZbrojenieObszaru>("ZBO").size(), 1u);
+}
+
 // fyd = fyk / 1.15 to the nearest MPa: 410 → 357, 400 → 348, 490 → 426.
 TEST_F(DialogPlytyEN, GatunkiIPretyWarstw) {
   NowaPlyta();
