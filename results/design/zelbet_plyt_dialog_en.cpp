@@ -268,6 +268,7 @@ void TFormDaneZelbEN::PodlaczBeton() {
     Z().KlasaCementu = static_cast<std::uint8_t>(std::max(0, ComboBoxCem.ItemIndex()));
     Wytrzymalosci();
     PokazWytrzymalosci();
+    ZmienMiejsce([this](TZbrojenieBelki& b) { b.KlasaCementu = Z().KlasaCementu; });
   };
   for (ui::ComboBox* c : {&ComboBoxAcc, &ComboBoxAct, &ComboBoxKt}) {
     c->OnClick = [this](ui::Component*) { WspolczynnikiZmiana(); };
@@ -367,6 +368,7 @@ void TFormDaneZelbEN::ComboBoxBetChange() {
   Wytrzymalosci();
   PokazWytrzymalosci();
   PrzeliczOtulenia();
+  ZmienMiejsce([&z](TZbrojenieBelki& b) { b.KlasaBetonu = z.Beton; });
 }
 
 // αcc, αct and kt from their texts, held to their lower limits.
@@ -389,6 +391,16 @@ void TFormDaneZelbEN::WspolczynnikiZmiana() {
   z.Kt = kt;
   Wytrzymalosci();
   PokazWytrzymalosci();
+  // The items of the two factors, 255 for a typed value of neither.
+  auto pozycja = [](const ui::ComboBox& c) -> std::uint8_t {
+    for (int i = 0; i < c.Items().Count(); ++i)
+      if (c.Items()[i] == c.Text()) return static_cast<std::uint8_t>(i);
+    return 255;
+  };
+  ZmienMiejsce([&](TZbrojenieBelki& b) {
+    b.AlfaCc = pozycja(ComboBoxAcc);
+    b.AlfaCt = pozycja(ComboBoxAct);
+  });
 }
 
 void TFormDaneZelbEN::CzasZmiana() {
@@ -403,6 +415,7 @@ void TFormDaneZelbEN::CzasZmiana() {
   z.WiekBetonu = t;
   Wytrzymalosci();
   PokazWytrzymalosci();
+  ZmienMiejsce([t](TZbrojenieBelki& b) { b.WiekBetonu = static_cast<std::uint8_t>(t & 0xFF); });
 }
 
 // ---- the load source ----
@@ -554,6 +567,7 @@ void TFormDaneZelbEN::FormActivate() {
   if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Żelbet/Wymiarowanie płyt");
   const bool uwarstwione = w.NaglowekZadania.RodzajPodloza == 1;
   SpeedButtonWarst.SetVisible(uwarstwione);
+  CzytajMiejsceBelki();
   wypelnianie_ = true;
   pierwszyKrok_[0] = pierwszyKrok_[1] = true;
   const bool zbo = PlikZestawow(w).Istnieje();
@@ -740,6 +754,8 @@ void TFormDaneZelbEN::SytuacjaClick() {
     z.Fyd[k] = FydEN(FykZTekstuEN(z.NazwaStali[k].Tekst()), z.Sytuacja);
     etykietaStali_[k]->SetCaption("fyd= " + FormatujLiczbe(w_.Liczby, 0, z.Fyd[k]) + " MPa");
   }
+  // The place counts its situations otherwise: 0 persistent, 1 accidental.
+  ZmienMiejsce([&z](TZbrojenieBelki& b) { b.Sytuacja = z.Sytuacja == 1 ? 0 : (z.Sytuacja == 0 ? 1 : 2); });
 }
 
 // ---- storing ----
@@ -881,6 +897,7 @@ void TFormDaneZelbEN::ButtonOKClick() {
     return;
   }
   if (z.Pozar != 0) (void)ZapiszWarunkiPPozMiejsca(w);
+  ZapiszMiejsceBelki();
   s.ZachowajDanePunktow = CheckBoxUsun.Visible() && !CheckBoxUsun.Checked();
   s.Menu.IkonyWezlow = false;
   s.BiezaceMiejsca = {n};

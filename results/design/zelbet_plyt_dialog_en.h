@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include <functional>
+
+#include "common/miejsca_zbrojenia.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -243,6 +246,18 @@ class TFormDaneZelbEN : public ui::Form {
   void OtulinaPozarowa();
   // The minimum covers recomputed (with the fire rule) and shown.
   void PrzeliczOtulenia();
+  // The beam place in the plate whose segments all lie in the region: its
+  // record (.ZBB), changed with the concrete, steel, bars, covers and
+  // situation of the set and written back by OK.
+  std::int32_t numerMiejsca_ = 0;
+  TZbrojenieBelki miejsce_{};
+  bool zmianaMiejsca_ = false;
+  void CzytajMiejsceBelki();
+  void ZmienMiejsce(const std::function<void(TZbrojenieBelki&)>& zmiana);
+  void ZapiszMiejsceBelki();
+  // The layer (0 dX .. 3 gY) whose bars the beam place takes: along X or
+  // along Y by the place's direction.
+  bool WarstwaMiejsca(int k) const;
 };
 
 // Create, place, show modally, free; the modal result (1 OK).

@@ -167,6 +167,9 @@ void TFormDaneZelbEN::PodlaczWarstwy() {
     otulina_[k]->OnChange = [this, k](ui::Component*) {
       if (k < 2) SpeedButtonOtD.SetVisible(EditDx.Text() != EditDy.Text());
       else SpeedButtonOtG.SetVisible(EditGx.Text() != EditGy.Text());
+      if (!WarstwaMiejsca(k)) return;
+      const auto c = static_cast<std::uint8_t>(std::nearbyint(TekstNaLiczbe(w_.Liczby, otulina_[k]->Text())));
+      ZmienMiejsce([k, c](TZbrojenieBelki& b) { (k < 2 ? b.OtulinaDolna : b.OtulinaGorna) = c; });
     };
     upDown_[k]->OnClick = [this, k](ui::Component*, ui::UDBtnType b) { OtulinaKrok(k, b == ui::btNext); };
   }
@@ -328,6 +331,7 @@ void TFormDaneZelbEN::GatunekZmiana(int k) {
       UstawListeSrednic(i);
     }
   }
+  if (k < 2 && WarstwaMiejsca(k)) ZmienMiejsce([&z](TZbrojenieBelki& b) { b.StalDolna = z.Stal[0 + (b.KierunekX ? 0 : 1)]; });
   ButtonOK.SetFocus();
 }
 
@@ -353,6 +357,10 @@ void TFormDaneZelbEN::SrednicaZmiana(int k) {
   if (fi > c - z.OdchylkaCdev) otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, fi + z.OdchylkaCdev) + " mm");
   SpeedButtonDolne.SetVisible(ComboBoxFiDx.Text() != ComboBoxFiDy.Text());
   SpeedButtonGorne.SetVisible(ComboBoxFiGx.Text() != ComboBoxFiGy.Text());
+  if (WarstwaMiejsca(k)) {
+    const auto d = static_cast<std::uint8_t>(std::nearbyint(fi));
+    ZmienMiejsce([k, d](TZbrojenieBelki& b) { (k < 2 ? b.SrednicaDolna : b.SrednicaGorna) = d; });
+  }
 }
 
 // A typed cover above the minimum stays ("Otul"); any other is the minimum
@@ -488,6 +496,7 @@ void TFormDaneZelbEN::PodlaczUkladIOpcje() {
     Z().BezZalacznikaPL = CheckBoxRP.Checked() ? 0 : 1;
     Wytrzymalosci();
     PokazWytrzymalosci();
+    ZmienMiejsce([this](TZbrojenieBelki& b) { b.ZalacznikKrajowy = CheckBoxRP.Checked() ? 1 : 0; });
   };
   SpeedButtonSyt.OnClick = [porada](ui::Component*) { porada("Żelbet/Sytuacja"); };
   CheckBoxBiegun.OnClick = [this](ui::Component*) { CheckBoxBiegunClick(); };

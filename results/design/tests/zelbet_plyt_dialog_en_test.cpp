@@ -265,6 +265,55 @@ TEST_F(DialogPlytyEN, ProbneLiczenieWarstwy) {
   EXPECT_EQ(Czytaj<TZbrojenieObszaru>("ZBO").size(), 1u);
 }
 
+// A beam along X whose segment lies in the region takes the bottom grade,
+// the bars and covers of dX, the age, the national choice and the
+// situation (0 persistent, 1 accidental in the place's own count).
+TEST_F(DialogPlytyEN, MiejsceBelkiWObszarze) {
+  NowaPlyta();
+  TOdcinekBelki o{};
+  o.Miejsce = 1;
+  o.ZestawDanych = 1;
+  o.Element1 = o.Element2 = 1;
+  Zapisz("ZBD", std::vector<TOdcinekBelki>{o});
+  TZbrojenieBelki b{};
+  b.KierunekX = 1;
+  b.ZalacznikKrajowy = 1;
+  b.StalDolna = 9;
+  b.SrednicaGorna = 10;
+  Zapisz("ZBB", std::vector<TZbrojenieBelki>{b});
+  auto zmiany = [this](TFormDaneZelbEN& d) {
+    Wybierz(d.ComboBoxStDx, "RB400");
+    Wybierz(d.ComboBoxFiDx, "16 mm");
+    Wybierz(d.ComboBoxFiGy, "12 mm");
+    Wpisz(d.EditDx, "30");
+    d.UpDownCzas.UserClick(ui::btPrev);  // 21 days
+    d.UpDownCzas.UserClick(ui::btPrev);  // 14 days
+    d.CheckBoxRP.Click();
+    d.RadioButtonWyjatkowa.Click();
+    d.ButtonOK.Click();
+  };
+  Dialog(zmiany);
+  auto zbb = Czytaj<TZbrojenieBelki>("ZBB");
+  ASSERT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbb[0].StalDolna, 3);
+  EXPECT_EQ(zbb[0].SrednicaDolna, 16);
+  EXPECT_EQ(zbb[0].SrednicaGorna, 10) << "gY lies across a beam along X";
+  EXPECT_EQ(zbb[0].OtulinaDolna, 30);
+  EXPECT_EQ(zbb[0].WiekBetonu, 14);
+  EXPECT_EQ(zbb[0].ZalacznikKrajowy, 0);
+  EXPECT_EQ(zbb[0].Sytuacja, 1);
+  // A segment reaching past the region links nothing.
+  o.Element2 = 5;
+  Zapisz("ZBD", std::vector<TOdcinekBelki>{o});
+  Zapisz("ZBB", std::vector<TZbrojenieBelki>{b});
+  odpowiedzTak = true;
+  Dialog(zmiany);
+  zbb = Czytaj<TZbrojenieBelki>("ZBB");
+  ASSERT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbb[0].StalDolna, 9);
+  EXPECT_EQ(zbb[0].Sytuacja, 0);
+}
+
 // fyd = fyk / 1.15 to the nearest MPa: 410 → 357, 400 → 348, 490 → 426.
 TEST_F(DialogPlytyEN, GatunkiIPretyWarstw) {
   NowaPlyta();
