@@ -5,6 +5,7 @@
 // because the dialog is one window of some hundred controls.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/komunikat.h"
@@ -66,6 +67,7 @@ TFormDaneZelbEN::TFormDaneZelbEN(Wyniki& w) : Form("TFormDaneZelbEN"), w_(w) {
   ZbudujWarstwy();
   ZbudujUkladIOpcje();
   ZbudujPrzyciski();
+  ZbudujSkurcz();
   PodlaczBeton();
   PodlaczObciazenia();
   PodlaczWarstwy();
@@ -617,6 +619,10 @@ void TFormDaneZelbEN::FormActivate() {
   PokazObciazenia(zbo);
   PokazBeton();
   PokazWarstwy();
+  WypelnijWariantyGrawitacyjne();
+  ComboBoxRysa.SetItemIndex(zbo ? std::clamp(4 - z.RysaGraniczna, 0, 2) : 1);
+  CheckBoxSkurczX.SetChecked(z.SkurczX != 0);
+  CheckBoxSkurczY.SetChecked(z.SkurczY != 0);
   PokazUkladIPrzelaczniki();
   PokazPozar();
   if (Rodzaj(w) == RodzajObliczenZadania::ObciazeniaWyjatkowe) UkladObciazenWyjatkowych();
@@ -843,7 +849,15 @@ bool TFormDaneZelbEN::PrzepiszDaneZelb() {
     z.Otulina[k] = TekstNaLiczbe(u, otulina_[k]->Text());
   }
   z.KatZbrojenia = CheckBoxUkos.Checked() ? TekstNaLiczbe(u, EditKat.Text()) : 0;
-  z.DodajWkladki = CheckBoxDodaj.Checked() ? 1 : 0;
+  z.DodajWkladki = CheckBoxDodaj.Visible() && CheckBoxDodaj.Checked() ? 1 : 0;
+  z.SkurczX = CheckBoxSkurczX.Checked() ? 1 : 0;
+  z.SkurczY = CheckBoxSkurczY.Checked() ? 1 : 0;
+  z.RysaGraniczna = static_cast<std::uint8_t>(4 - std::max(0, ComboBoxRysa.ItemIndex()));
+  // The variant's own number (the design reads it as one), not its place
+  // in the list of permanent variants.
+  z.SchematGrawitacyjny = ComboBoxNrGraw.Text() == "Nowy"
+                              ? 0
+                              : static_cast<std::uint8_t>(std::atoi(ComboBoxNrGraw.Text().c_str()));
   z.BezMcr = CheckBoxMcr.Checked() ? 0 : 1;
   z.Opis.Ustaw(OpisZestawu(EditOpis.Text(), std::max(1, s.NrMiejsca)));
   if (!CheckBoxEx.Checked()) {
@@ -872,6 +886,7 @@ void TFormDaneZelbEN::ButtonOKClick() {
     }
     s.TylkoPodglad = false;
   }
+  if (!SkurczGotowy()) return;
   s.DefiniowanieMiejsca = false;
   (void)PrzepiszDaneZelb();
   if (s.TylkoPodglad || probne_) {

@@ -154,6 +154,13 @@ class TFormDaneZelbEN : public ui::Form {
   ui::SpeedButton SpeedButtonEksp{this, "SpeedButtonEksp"};
   ui::CheckBox CheckBoxDodaj{this, "CheckBoxDodaj"}, CheckBoxMcr{this, "CheckBoxMcr"}, CheckBoxUsun{this, "CheckBoxUsun"};
   ui::SpeedButton SpeedButtonPamiec{this, "SpeedButtonPamiec"};
+  // " Min.zbrojenie od wpływu  " of shrinkage and temperature.
+  ui::GroupBox GroupBoxSkurcz{this, "GroupBoxSkurcz"};
+  ui::Label Label27{&GroupBoxSkurcz, "Label27"};
+  ui::CheckBox CheckBoxSkurczX{&GroupBoxSkurcz, "CheckBoxSkurczX"}, CheckBoxSkurczY{&GroupBoxSkurcz, "CheckBoxSkurczY"};
+  ui::ComboBox ComboBoxRysa{&GroupBoxSkurcz, "ComboBoxRysa"}, ComboBoxNrGraw{&GroupBoxSkurcz, "ComboBoxNrGraw"};
+  ui::SpeedButton SpeedButtonSkurcz{&GroupBoxSkurcz, "SpeedButtonSkurcz"}, SpeedButtonGraw{&GroupBoxSkurcz, "SpeedButtonGraw"},
+      SpeedButtonSrednie{&GroupBoxSkurcz, "SpeedButtonSrednie"};
   // Fire conditions.
   ui::CheckBox CheckBoxPpoz{this, "CheckBoxPpoz"};
   ui::SpeedButton SpeedButtonZmienPpoz{this, "SpeedButtonZmienPpoz"}, SpeedButtonPokazPpoz{this, "SpeedButtonPokazPpoz"};
@@ -258,6 +265,12 @@ class TFormDaneZelbEN : public ui::Form {
   // The layer (0 dX .. 3 gY) whose bars the beam place takes: along X or
   // along Y by the place's direction.
   bool WarstwaMiejsca(int k) const;
+  // Shrinkage and temperature: the group, the permanent-load variants.
+  void ZbudujSkurcz();
+  void WypelnijWariantyGrawitacyjne();
+  void SkurczClick();
+  bool SkurczGotowy();
+  int PozycjaWariantuGrawitacyjnego();
 };
 
 // Create, place, show modally, free; the modal result (1 OK).

@@ -314,6 +314,53 @@ TEST_F(DialogPlytyEN, MiejsceBelkiWObszarze) {
   EXPECT_EQ(zbb[0].Sytuacja, 0);
 }
 
+// Shrinkage reinforcement: the crack width and the permanent-load
+// variant are offered only with a direction ticked, "Zadać wkładki …"
+// goes; OK needs the in-plane stresses and a permanent variant, stored by
+// its own number (case 3 here, second in the list after case 1).
+TEST_F(DialogPlytyEN, ZbrojenieOdSkurczu) {
+  std::vector<TSchematObciazen> war = {Schemat("G1", 1), Schemat("Q", 2), Schemat("G2", 1)};
+  Zadanie(9, 1, 1, 1.0, 0.2, war, std::vector<std::vector<Sily>>(3, std::vector<Sily>(1)), 16, 4, "Beton C25/30");
+  Stan().NaglowekZadania.KodBetonu = 1;
+  CzytajOstatnieDaneZelb(Stan());
+  Stan().ZelbetPlyt.NrMiejsca = 1;
+  Dialog([this](TFormDaneZelbEN& d) {
+    EXPECT_FALSE(d.ComboBoxNrGraw.Visible());
+    EXPECT_TRUE(d.CheckBoxDodaj.Visible());
+    d.CheckBoxSkurczY.Click();
+    EXPECT_TRUE(d.ComboBoxRysa.Visible());
+    EXPECT_EQ(d.ComboBoxRysa.Text(), "0,3mm");
+    EXPECT_FALSE(d.CheckBoxDodaj.Visible());
+    ASSERT_EQ(d.ComboBoxNrGraw.Items().Count(), 3);
+    EXPECT_EQ(d.ComboBoxNrGraw.Items()[1], "3.G2");
+    EXPECT_EQ(d.ComboBoxNrGraw.Items()[2], "Nowy");
+    // Without stresses in the plate's plane the dialog stays.
+    d.ButtonOK.Click();
+    EXPECT_EQ(wiadomosci.back().tekst, "Nie ma naprężeń w osi płyty");
+    EXPECT_EQ(d.GetModalResult(), 0);
+    Zapisz("SIP", std::vector<TNaprezeniaPlyty>(1));
+    Wybierz(d.ComboBoxNrGraw, "Nowy");
+    d.ButtonOK.Click();
+    EXPECT_EQ(wiadomosci.back().tekst, "Wybierz wariant obciążeń grawitacyjnych");
+    Wybierz(d.ComboBoxNrGraw, "3.G2");
+    Wybierz(d.ComboBoxRysa, "0,2mm");
+    d.ButtonOK.Click();
+  });
+  const auto zbo = Czytaj<TZbrojenieObszaru>("ZBO");
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].SkurczX, 0);
+  EXPECT_EQ(zbo[0].SkurczY, 1);
+  EXPECT_EQ(zbo[0].RysaGraniczna, 2);
+  EXPECT_EQ(zbo[0].SchematGrawitacyjny, 3);
+  // Shown again with its variant.
+  Dialog([](TFormDaneZelbEN& d) {
+    EXPECT_TRUE(d.CheckBoxSkurczY.Checked());
+    EXPECT_EQ(d.ComboBoxNrGraw.Text(), "3.G2");
+    EXPECT_EQ(d.ComboBoxRysa.Text(), "0,2mm");
+    d.SpeedButtonAnuluj.Click();
+  });
+}
+
 // fyd = fyk / 1.15 to the nearest MPa: 410 → 357, 400 → 348, 490 → 426.
 TEST_F(DialogPlytyEN, GatunkiIPretyWarstw) {
   NowaPlyta();
