@@ -457,16 +457,7 @@ void TFormDaneZelb::PodlaczPolaLiczb() {
     UstawDc(TekstNaLiczbe(w_.Liczby, EditDc.Text()) + (b == ui::btNext ? 1 : -1));
     ButtonOK.SetFocus();
   };
-  EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (!KlawiszPolaLiczby(k, LabelEnter, true)) return;
-    EditKat.SetText(G4(w_, std::clamp(TekstNaLiczbe(w_.Liczby, EditKat.Text()), -90.0, 90.0)) + "°");
-    ButtonOK.SetFocus();
-  };
-  UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    LabelEnter.SetVisible(false);
-    EditKat.SetText(G4(w_, std::clamp(TekstNaLiczbe(w_.Liczby, EditKat.Text()) + (b == ui::btNext ? 5 : -5), -90.0, 90.0)) + "°");
-    ButtonOK.SetFocus();
-  };
+  PodlaczKatZbrojenia(w_, EditKat, UpDownKat, LabelEnter, ButtonOK);
   for (ui::Edit* e : {&EditXs, &EditYs}) {
     e->OnKeyPress = [this, e](ui::Component*, ui::KeyChar& k) {
       if (!KlawiszPolaLiczby(k, LabelEnter, true)) return;
@@ -498,23 +489,8 @@ void TFormDaneZelb::PodlaczPolaLiczb() {
   SpeedButtonPokazPPoz.OnClick = [this](ui::Component*) { PokazWarunkiPPoz(); };
 }
 
-// "Pokaż": the fire conditions of the place in the list window; the
-// place's record of .PPO when the file holds one.
 void TFormDaneZelb::PokazWarunkiPPoz() {
-  TStanZelbetuPlyt& s = S();
-  const PlikZadania plik = PlikPPoz(w_);
-  const bool jestPlik = plik.Istnieje();
-  if (!jestPlik && s.WarunkiPPoz.Klasa == 0) return;
-  if (jestPlik) {
-    std::vector<TWarunkiPPoz> ppo;
-    const std::size_t n = static_cast<std::size_t>(std::max(1, s.NrMiejsca));
-    if (!CzytajPlik(w_, plik, ppo)) return;
-    if (n <= ppo.size()) s.WarunkiPPoz = ppo[n - 1];
-  }
-  w_.BuforListy.Linie.clear();
-  OpisWarunkowPPoz(w_, s.WarunkiPPoz);
-  if (s.Okno.PokazListe) s.Okno.PokazListe("Warunki p-pożarowe");
-  w_.BuforListy.Linie.clear();
+  PokazWarunkiPPozMiejsca(w_);
   ButtonOK.SetFocus();
 }
 
@@ -1140,18 +1116,7 @@ void TFormDaneZelb::ZapiszDaneZelb() {
 
 // The place's fire record as its record of .PPO; a new file gets as many
 // empty records as .ZBO holds.
-bool TFormDaneZelb::ZapiszWarunkiPPoz() {
-  TStanZelbetuPlyt& s = S();
-  std::vector<TWarunkiPPoz> ppo;
-  const PlikZadania plik = PlikPPoz(w_);
-  if (plik.Istnieje() && !CzytajPlik(w_, plik, ppo)) return false;
-  std::vector<TZbrojenieObszaru> zbo;
-  (void)w_.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo);
-  const std::size_t n = static_cast<std::size_t>(std::max(1, s.NrMiejsca));
-  ppo.resize(std::max({ppo.size(), zbo.size(), n}), TWarunkiPPoz{});
-  ppo[n - 1] = s.WarunkiPPoz;
-  return ZapisUdany(w_, plik, plik.ZapiszWszystkie(ppo));
-}
+bool TFormDaneZelb::ZapiszWarunkiPPoz() { return ZapiszWarunkiPPozMiejsca(w_); }
 
 // The bottom covers of dX and/or dY (warstwa 0 both, 1 dX, 2 dY) raised to
 // the axis distance of the fire class less half the bar.

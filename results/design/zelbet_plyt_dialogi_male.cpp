@@ -114,24 +114,7 @@ void TFormFcdFck::ButtonOKClick() {
     SetModalResult(ui::mrOk);
     return;
   }
-  if (Caption() == "Wytrzymałości") {
-    const double d = TekstNaLiczbe(w_.Liczby, EditFcd.Text()), k = TekstNaLiczbe(w_.Liczby, EditFck.Text());
-    if (d == 0) {
-      Komunikat(w_, "BŁĄD", "Wytrzymałość nie może być zerem");
-      EditFcd.SetFocus();
-      return;
-    }
-    if (k == 0) {
-      Komunikat(w_, "BŁĄD", "Wytrzymałość nie może być zerem");
-      EditFck.SetFocus();
-      return;
-    }
-    if (k < d) {
-      Komunikat(w_, "UWAGA", "Wartość obliczeniowa nie może", "być większa od charakterystycznej");
-      EditFcd.SetFocus();
-      return;
-    }
-  }
+  if (Caption() == "Wytrzymałości" && !WytrzymalosciPoprawne(w_, EditFcd, EditFck)) return;
   SetModalResult(ui::mrOk);
 }
 

@@ -266,4 +266,38 @@ void ZaznaczObwiedniePoZestawie(Wyniki& w) {
   m.RazemObw = m.ObliczenObw = true;
 }
 
+void PodlaczKatZbrojenia(const Wyniki& w, ui::Edit& kat, ui::UpDown& strzalki, ui::Label& enter, ui::Button& ok) {
+  // The controls outlive the handlers: both belong to the one dialog.
+  const Wyniki* pw = &w;
+  ui::Edit* pk = &kat;
+  ui::Label* pe = &enter;
+  ui::Button* po = &ok;
+  auto pokaz = [pw, pk, po](double v) {
+    pk->SetText(G4(*pw, std::clamp(v, -90.0, 90.0)) + "°");
+    po->SetFocus();
+  };
+  kat.OnKeyPress = [pw, pk, pe, pokaz](ui::Component*, ui::KeyChar& k) {
+    if (KlawiszPolaLiczby(k, *pe, true)) pokaz(TekstNaLiczbe(pw->Liczby, pk->Text()));
+  };
+  strzalki.OnClick = [pw, pk, pe, pokaz](ui::Component*, ui::UDBtnType b) {
+    pe->SetVisible(false);
+    pokaz(TekstNaLiczbe(pw->Liczby, pk->Text()) + (b == ui::btNext ? 5 : -5));
+  };
+}
+
+bool WytrzymalosciPoprawne(const Wyniki& w, ui::Edit& obliczeniowa, ui::Edit& charakterystyczna) {
+  const double d = TekstNaLiczbe(w.Liczby, obliczeniowa.Text()), k = TekstNaLiczbe(w.Liczby, charakterystyczna.Text());
+  if (d == 0 || k == 0) {
+    Komunikat(w, "BŁĄD", "Wytrzymałość nie może być zerem");
+    (d == 0 ? obliczeniowa : charakterystyczna).SetFocus();
+    return false;
+  }
+  if (k < d) {
+    Komunikat(w, "UWAGA", "Wartość obliczeniowa nie może", "być większa od charakterystycznej");
+    obliczeniowa.SetFocus();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace qd6::wyniki

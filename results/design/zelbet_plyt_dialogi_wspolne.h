@@ -81,4 +81,12 @@ bool PotwierdzNoweObliczenie(Wyniki& w, bool mapaKazdegoMiejsca = false);
 // "Oblicz": the envelope items of the set's kind and "Pokaż razem",
 // "Obliczeniowe" ticked in the results window.
 void ZaznaczObwiedniePoZestawie(Wyniki& w);
+
+// The angle of rotated bars ("Obrócony"): Enter keeps the typed value
+// within −90 … 90° and the arrows step it by 5°; then OK has the focus.
+void PodlaczKatZbrojenia(const Wyniki& w, ui::Edit& kat, ui::UpDown& strzalki, ui::Label& enter, ui::Button& ok);
+// The checks of a design and a characteristic strength typed in two
+// fields (neither zero, the design one not above the other): the first
+// failing one is said and its field gets the focus; true when both pass.
+bool WytrzymalosciPoprawne(const Wyniki& w, ui::Edit& obliczeniowa, ui::Edit& charakterystyczna);
 }  // namespace qd6::wyniki

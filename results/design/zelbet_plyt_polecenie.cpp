@@ -7,6 +7,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "results/belki_plaskie.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_rysy.h"
@@ -212,7 +213,7 @@ bool DaneZbrojeniaPlyty(Wyniki& w) {
   s.TrybZelbetu = true;
   int wynik = ui::mrAbort;
   if (NormaENZelbetu(w)) {
-    wynik = DialogZewnetrzny(w, s.Okno.DialogDanychPlytyEN);
+    wynik = s.Okno.DialogDanychPlytyEN ? s.Okno.DialogDanychPlytyEN() : PokazDaneZelbPlytyEN(w);
     if (wynik == ui::mrOk && (s.AktualneDaneZelb.RysaGora || s.AktualneDaneZelb.RysaDol)) PrzygotujHistorieRys(w);
   } else {
     wynik = PokazDaneZelbPlyty(w);

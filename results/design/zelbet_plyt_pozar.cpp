@@ -541,6 +541,36 @@ void OpisWarunkowPPoz(Wyniki& w, const TWarunkiPPoz& r) {
 
 PlikZadania PlikPPoz(const Wyniki& w) { return w.Plik("PPO", sizeof(TWarunkiPPoz)); }
 
+bool ZapiszWarunkiPPozMiejsca(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  std::vector<TWarunkiPPoz> ppo;
+  const PlikZadania plik = PlikPPoz(w);
+  if (plik.Istnieje() && !CzytajPlik(w, plik, ppo)) return false;
+  std::vector<TZbrojenieObszaru> zbo;
+  (void)w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo);
+  const std::size_t n = static_cast<std::size_t>(std::max(1, s.NrMiejsca));
+  ppo.resize(std::max({ppo.size(), zbo.size(), n}), TWarunkiPPoz{});
+  ppo[n - 1] = s.WarunkiPPoz;
+  return ZapisUdany(w, plik, plik.ZapiszWszystkie(ppo));
+}
+
+void PokazWarunkiPPozMiejsca(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const PlikZadania plik = PlikPPoz(w);
+  const bool jestPlik = plik.Istnieje();
+  if (!jestPlik && s.WarunkiPPoz.Klasa == 0) return;
+  if (jestPlik) {
+    std::vector<TWarunkiPPoz> ppo;
+    const std::size_t n = static_cast<std::size_t>(std::max(1, s.NrMiejsca));
+    if (!CzytajPlik(w, plik, ppo)) return;
+    if (n <= ppo.size()) s.WarunkiPPoz = ppo[n - 1];
+  }
+  w.BuforListy.Linie.clear();
+  OpisWarunkowPPoz(w, s.WarunkiPPoz);
+  if (s.Okno.PokazListe) s.Okno.PokazListe("Warunki p-pożarowe");
+  w.BuforListy.Linie.clear();
+}
+
 int WarunkiPPozMiejsca(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TFormPPoz f(w, s.WarunkiPPoz);

@@ -101,5 +101,11 @@ int WarunkiPPozMiejsca(Wyniki& w);
 void OpisWarunkowPPoz(Wyniki& w, const TWarunkiPPoz& r);
 // The task's .PPO.
 PlikZadania PlikPPoz(const Wyniki& w);
+// The current place's fire record as its record of .PPO; a new file gets
+// as many empty records as .ZBO holds.
+bool ZapiszWarunkiPPozMiejsca(Wyniki& w);
+// "Pokaż": the current place's fire conditions (its record of .PPO when the
+// file holds one) in the list window; nothing without a file or a class.
+void PokazWarunkiPPozMiejsca(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -255,6 +255,10 @@ struct TStanZelbetuPlyt {
   double MaksNaprezenieRysujace = 0;
   bool ZbrojenieDodaneRysy = false;
   double ModulSprezystosciStali = 200000;
+  // The composite bar accepted in the EN plate dialog (fyd, fyk, Es in MPa
+  // and the unit weight in kN/m³); empty while none is defined. It stays
+  // while the program runs.
+  std::vector<std::array<double, 4>> KompozytZadany;
   TMapaRys MapaRys;
   // The strip method of cracked-plate deflections.
   TPasmo Pasmo;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/liczby.h"
+#include "results/design/zelbet_plyt_dialog_en_beton.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -154,19 +155,14 @@ void WytrzymalosciPNB(TZbrojenieObszaru& z, double n, bool inny, double modulMat
 
 void WytrzymalosciEN(TZbrojenieObszaru& z, double fck) {
   if (fck <= 0) return;
-  if (z.AlfaCC == 0) z.AlfaCC = 1;
-  if (z.AlfaCT == 0) z.AlfaCT = 1;
   if (z.Kt == 0) z.Kt = 1;
   z.Fck = fck;
-  z.Fcm = fck + 8;
-  z.Fctm = fck <= 50 ? 0.3 * std::pow(fck, 2.0 / 3.0) : 2.12 * std::log(1 + z.Fcm / 10);
-  const double fctk = 0.7 * z.Fctm;
-  z.Ecm = 22000 * std::pow(z.Fcm / 10, 0.3);
-  double gc = z.BezZalacznikaPL ? 1.5 : 1.4;
-  if (z.Sytuacja == 0) gc = 1.2;
-  if (z.Sytuacja == 2) gc = 1.0;
-  z.Fcd = z.Kt * z.AlfaCC * fck / gc;
-  z.Fctd = z.Kt * z.AlfaCT * fctk / gc;
+  // A set stored without an age of loading counts at 28 days.
+  const std::int32_t wiek = z.WiekBetonu;
+  if (wiek <= 0) z.WiekBetonu = 28;
+  WytrzymalosciBetonuEN(z, fck);
+  z.WiekBetonu = wiek;
+  const double gc = GammaCBetonuEN(z), fctk = 0.7 * z.Fctm;
   z.FcdG = 0.8 * fck / gc;
   z.FctdG = 0.8 * fctk / gc;
   if (z.FctEff == 0) z.FctEff = static_cast<float>(z.Fctm);

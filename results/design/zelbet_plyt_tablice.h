@@ -83,8 +83,9 @@ double OtulinaNominalnaPNB(int klasa, int beton, double fi, int kruszywo, bool s
 // n = 0 changes nothing. For the item "Inny" (`inny`) Ecm is the modulus of
 // the element material.
 void WytrzymalosciPNB(TZbrojenieObszaru& z, double n, bool inny, double modulMaterialu);
-// The same from fck by EN 1992-1-1 table 3.1 (γc 1.4 with the Polish annex,
-// 1.5 without, 1.2 accidental; plain concrete with 0.8 of both factors).
+// The same from fck by EN 1992-1-1 section 3.1: the set's properties at its
+// age of loading (28 days when it has none) with kt 1 when it is 0, and
+// the plain-concrete strengths with 0.8 of both factors.
 void WytrzymalosciEN(TZbrojenieObszaru& z, double fck);
 
 // ξlim of a layer from its steel row, by code.

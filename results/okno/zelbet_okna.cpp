@@ -1456,10 +1456,10 @@ void ZelbetOkna::WybierzNorme(std::uint8_t kod) {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   UstawieniaWynikow& m = w_.Menu;
   const TypModeluZadania typ = w_.TypModelu();
-  // The EN dialogs are not in this program yet: the choice says so and
-  // changes nothing, so the places stay open to their own dialog.
-  const bool bezDialogu = kod == 1 && ((typ == TypModeluZadania::Plyta && !s.Okno.DialogDanychPlytyEN) ||
-                                       (typ == TypModeluZadania::Tarcza && !s.Okno.DialogDanychTarczyEN) ||
+  // The EN dialogs of walls and shells are not in this program yet: the
+  // choice says so and changes nothing, so the places stay open to their
+  // own dialog.
+  const bool bezDialogu = kod == 1 && ((typ == TypModeluZadania::Tarcza && !s.Okno.DialogDanychTarczyEN) ||
                                        (typ == TypModeluZadania::Powloka && !s.Okno.DialogDanychPowloki));
   if (bezDialogu) {
     Komunikat(w_, "INFORMACJA", "W opracowaniu");

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "results/design/zelbet_plyt_dialog_en_beton.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
+#include "zelbet_plyt_zadanie.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -135,6 +137,52 @@ TEST(BetonEN, BrakWytrzymalosciLubWiekuNieZmieniaZestawu) {
     EXPECT_EQ(z.Ecm, 1234);
     EXPECT_EQ(z.Fcd, 0);
   }
+}
+
+class PlytaEN : public ZadanieZelbetowe {};
+
+// The plate design completes an EN set stored without its strengths from
+// the set's own concrete data: C30/37 loaded at 7 days designs with
+// fcd = fck(t) / 1.4 = 21.594 / 1.4 = 15.425, not with 30 / 1.4.
+TEST_F(PlytaEN, ZestawBezWytrzymalosciLiczonyWWiekuObciazenia) {
+  Sily s;
+  s.mx = 30;
+  Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1, 1.0f, 1.0f)}, {{s}});
+  Stan().NaglowekZadania.KodBetonu = 1;
+  TZbrojenieObszaru z{};
+  z.Wariant = 1;
+  z.RodzajObwiedni = 1;
+  z.Beton = 5;  // C30/37
+  z.KlasaCementu = 1;
+  z.WiekBetonu = 7;
+  z.Kt = 1;
+  z.Sytuacja = 1;
+  z.RodzajKruszywa = 1;
+  z.Poisson = 0.2;
+  z.BezMcr = 1;
+  for (int k = 0; k < 4; ++k) {
+    z.Stal[k] = 9;  // B500B
+    z.NazwaStali[k].Ustaw("500");
+    z.Fyd[k] = 435;  // 500 / 1.15 = 434.8
+    z.Srednica[k] = 12;
+    z.Otulina[k] = 25;
+  }
+  Zestawy({z});
+  ZbrojPlyte(Stan());
+  const auto r = Czytaj<TZbrojeniePlyty>("ZBP");
+  ASSERT_EQ(r.size(), 1u);
+  ASSERT_NEAR(r[0].Momenty[0], 30, 1e-6);
+  // d = 0.2 - 0.025 - 0.006 = 0.169; μ = 30 / (0.169² · 15425) = 0.068099,
+  // ξ = 1 - √(1 - 2μ) = 0.070589, As = 30000 / (0.169 · 435 · (1 - ξ/2))
+  // = 423.01 mm²/m (at 28 days it would be 418.60).
+  EXPECT_NEAR(r[0].Pola[0], 423.01, 0.02);
+  EXPECT_EQ(r[0].Pola[2], 0);
+  // The completed set is stored with its modulus: 11026 · 29.594^0.3 =
+  // 30463.6, whole 30464.
+  const auto zbo = Czytaj<TZbrojenieObszaru>("ZBO");
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_NEAR(zbo[0].Fcd, 15.4246, 1e-4);
+  EXPECT_EQ(zbo[0].Ecm, 30464);
 }
 
 }  // namespace

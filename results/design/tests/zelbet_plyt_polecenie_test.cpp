@@ -29,11 +29,13 @@ TEST_F(PolecenieZelbetu, PierwszyZestawBetonuENOtwieraDialogEN) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(z.Stal[k], 9);
   EXPECT_EQ(z.Beton, 4);
   EXPECT_FALSE(std::filesystem::exists(Sciezka("ZBO"))) << "a cancelled dialog writes no set";
-  // Without the EN dialog the command says it is not ready yet.
+  // Without a window's own dialog the command opens the EN data dialog of
+  // the program, and says nothing is ready or not.
   Stan().ZelbetPlyt.Okno.DialogDanychPlytyEN = nullptr;
+  pokazane.clear();
   WymiarujZelbet(Stan());
-  ASSERT_FALSE(wiadomosci.empty());
-  EXPECT_EQ(wiadomosci.back().tekst, "W opracowaniu");
+  EXPECT_EQ(pokazane, (std::vector<std::string>{"TFormDaneZelbEN"}));
+  EXPECT_FALSE(Bylo("W opracowaniu"));
 }
 
 TEST_F(PolecenieZelbetu, DrugieWejscieNieCzytaWynikowPonownie) {

@@ -13,6 +13,7 @@
 #include "common/rekordy_modelu.h"
 #include "results/dialogi/wybor_osi.h"
 #include "results/okno/fragmenty_okna.h"
+#include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/okno/okno_wynikow.h"
@@ -417,16 +418,20 @@ TEST_F(WarstwaZbrojeniaPlyty, KodDialogowDanych) {
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
-  int dialogi = 0;
+  int dialogi = 0, dialogiEN = 0;
   auto poprzedni = ui::App().ModalHandler;
-  ui::App().ModalHandler = [poprzedni, &dialogi](ui::Form& d) {
+  ui::App().ModalHandler = [poprzedni, &dialogi, &dialogiEN](ui::Form& d) {
     if (dynamic_cast<wyniki::TFormDaneZelb*>(&d)) ++dialogi;
+    if (dynamic_cast<wyniki::TFormDaneZelbEN*>(&d)) ++dialogiEN;
     poprzedni(d);
   };
+  // "Wg PN-EN" opens the EN data dialog of the plate (closed here by its
+  // close box).
   komunikaty.clear();
   Z.Pozycja("WgPNEN_Bet")->Click();
-  EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
-  EXPECT_EQ(w.NaglowekZadania.KodBetonu, 0);
+  EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "W opracowaniu"), 0);
+  EXPECT_EQ(dialogiEN, 1);
+  EXPECT_EQ(w.NaglowekZadania.KodBetonu, 1);
   EXPECT_EQ(dialogi, 0);
 
   w.NaglowekZadania.KodBetonu = 1;

@@ -1,0 +1,158 @@
+// The fire conditions of the EN plate data dialog: the fire record of the
+// place (its record of .PPO), its check box with "Zmień" and "Pokaż", and
+// the covers of the bottom bars that the fire class asks for.
+#include <algorithm>
+#include <vector>
+
+#include "common/liczby.h"
+#include "results/design/zelbet_plyt_dialog_en.h"
+#include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_pozar.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr int kRei[6] = {30, 60, 90, 120, 180, 240};
+
+}  // namespace
+
+// Activation: the place's stored class, dropped when its record lost the
+// element data (a new region starts without one).
+void TFormDaneZelbEN::CzytajPozar() {
+  TStanZelbetuPlyt& s = S();
+  TZbrojenieObszaru& z = Z();
+  s.WarunkiPPoz = TWarunkiPPoz{};
+  if (s.DefiniowanieMiejsca) {
+    z.Pozar = 0;
+    return;
+  }
+  const PlikZadania plik = PlikPPoz(w_);
+  if (!plik.Istnieje()) return;
+  std::vector<TWarunkiPPoz> ppo;
+  if (!CzytajPlik(w_, plik, ppo) || ppo.empty()) return;
+  const std::size_t n = static_cast<std::size_t>(std::max(1, s.NrMiejsca));
+  s.WarunkiPPoz = n <= ppo.size() ? ppo[n - 1] : ppo.front();
+  z.Pozar = static_cast<std::uint8_t>(std::clamp(s.WarunkiPPoz.Klasa, 0, 6));
+  if (z.Pozar != 0 && s.WarunkiPPoz.Element == 0) {
+    Komunikat(w_, "UWAGA", "Zadaj na nowo", "warunki p-pożarowe");
+    z.Pozar = 0;
+  }
+}
+
+// Later in the activation: a foundation has no fire conditions; a stored
+// class ticks the box (which runs its action).
+void TFormDaneZelbEN::PokazPozar() {
+  const TZbrojenieObszaru& z = Z();
+  if (z.Obiekt == 1) {
+    CheckBoxPpoz.SetVisible(false);
+  } else {
+    CheckBoxPpoz.SetChecked(z.Pozar != 0);
+  }
+  OpisPozaru();
+}
+
+void TFormDaneZelbEN::OpisPozaru() {
+  const std::uint8_t klasa = Z().Pozar;
+  CheckBoxPpoz.SetCaption(klasa != 0 ? "REI " + std::to_string(kRei[klasa - 1]) : "Zabezp. pożarowe");
+  CheckBoxPpoz.GetFont().Style = klasa != 0 ? ui::fsBold : 0;
+  SpeedButtonZmienPpoz.SetVisible(klasa != 0);
+  SpeedButtonPokazPpoz.SetVisible(klasa != 0);
+}
+
+void TFormDaneZelbEN::CheckBoxPpozClick() {
+  TStanZelbetuPlyt& s = S();
+  TZbrojenieObszaru& z = Z();
+  if (ppozWTrakcie_) return;
+  ppozWTrakcie_ = true;
+  int grupa = -1;
+  bool jedna = true;
+  for (std::int32_t e = 1; e <= static_cast<std::int32_t>(w_.ElementyPlaskie.size()); ++e) {
+    if (!ElementPlaskiWidoczny(w_, e)) continue;
+    const int g = w_.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Grubosc;
+    if (grupa >= 0 && g != grupa) jedna = false;
+    grupa = g;
+  }
+  std::int32_t klasa = z.Pozar;
+  if (!jedna) {
+    Komunikat(w_, "UWAGA", "Wymiarowany obszar musi", "mieć jedną grubość");
+    CheckBoxPpoz.SetChecked(false);
+    klasa = 0;
+  } else if (CheckBoxPpoz.Checked()) {
+    // A first protection is offered the class of the last place.
+    std::vector<TWarunkiPPoz> ppo;
+    if (s.WarunkiPPoz.Klasa == 0 && PlikPPoz(w_).Istnieje() && CzytajPlik(w_, PlikPPoz(w_), ppo) && !ppo.empty())
+      s.WarunkiPPoz.Klasa = ppo.back().Klasa;
+    klasa = WarunkiPPozMiejsca(w_);
+    z.Pozar = static_cast<std::uint8_t>(klasa);
+    OtulinaPozarowa();
+    if (klasa == 0) CheckBoxPpoz.SetChecked(false);
+  } else if (z.Pozar != 0) {
+    if (Komunikat(w_, "PYTANIE", "Usunąć warunki pożarowe?", "", "Nie", "Tak")) {
+      CheckBoxPpoz.SetChecked(true);
+    } else {
+      klasa = 0;
+      s.WarunkiPPoz.Klasa = 0;
+      s.WarunkiPPoz.OdlegloscOsi = 0;
+      z.Pozar = 0;
+      PrzeliczOtulenia();
+      OtulinaPozarowa();
+      if (PlikPPoz(w_).Istnieje()) (void)ZapiszWarunkiPPozMiejsca(w_);
+    }
+  }
+  z.Pozar = static_cast<std::uint8_t>(std::clamp(klasa, 0, 6));
+  OpisPozaru();
+  ppozWTrakcie_ = false;
+}
+
+// "Zmień": the fire dialog again, its "Anuluj" removing the conditions.
+void TFormDaneZelbEN::SpeedButtonZmienPpozClick() {
+  TStanZelbetuPlyt& s = S();
+  TZbrojenieObszaru& z = Z();
+  TFormPPoz f(w_, s.WarunkiPPoz);
+  PrzygotujDialog(w_, f, 100, 100);
+  f.SpeedButtonAnuluj.SetCaption("Usuń");
+  if (PokazDialogWMiejscu(w_, f) != ui::mrOk) {
+    s.WarunkiPPoz.Klasa = 0;
+    s.WarunkiPPoz.OdlegloscOsi = 0;
+  }
+  z.Pozar = static_cast<std::uint8_t>(std::clamp(s.WarunkiPPoz.Klasa, 0, 6));
+  PrzeliczOtulenia();
+  OtulinaPozarowa();
+  if (z.Pozar == 0) {
+    ppozWTrakcie_ = true;
+    CheckBoxPpoz.SetChecked(false);
+    ppozWTrakcie_ = false;
+    OpisPozaru();
+    CheckBoxPpoz.SetCaption("Zabez. pożarowe");
+  }
+  if (PlikPPoz(w_).Istnieje()) (void)ZapiszWarunkiPPozMiejsca(w_);
+  ButtonOK.SetFocus();
+}
+
+void TFormDaneZelbEN::OtulinaPozarowa() {
+  TZbrojenieObszaru& z = Z();
+  const double a = S().WarunkiPPoz.OdlegloscOsi;
+  for (int k = 0; k < 2; ++k) {
+    if (a > 0) {
+      const double c = a - TekstNaLiczbe(w_.Liczby, fi_[k]->Text()) / 2;
+      if (c > z.OtulinaMin[k]) z.OtulinaMin[k] = c;
+      if (z.Otulina[k] < c) z.Otulina[k] = c;
+      else if (z.OtulinaMin[k] < z.Otulina[k]) z.Otulina[k] = z.OtulinaMin[k];
+    } else {
+      z.Otulina[k] = z.OtulinaMin[k];
+    }
+    otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, z.Otulina[k]) + " mm");
+  }
+}
+
+void TFormDaneZelbEN::PrzeliczOtulenia() {
+  PrzeliczOtuleniaEN(Z());
+  if (Z().Pozar != 0) OtulinaPozarowa();
+  PokazOtuleniaMinimalne();
+  ButtonOK.SetFocus();
+}
+
+}  // namespace qd6::wyniki
