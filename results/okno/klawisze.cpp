@@ -86,6 +86,9 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'G':
       PokazGrubosci.Click();
       break;
+    case Ctrl('G'):
+      PokazOdcGrubClick();
+      break;
     case 'H':
       PokazSuflera.Click();
       break;

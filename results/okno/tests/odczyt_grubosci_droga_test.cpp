@@ -2,8 +2,9 @@
 // by the real Kalder6: the plate's right half 0,3 m thick, the rest 0,2 m;
 // the command started from a digit key bound in "Klawisze skrótów" ticks
 // "[G] Grubości" and "Pokaż odczyty", a window picked about an element
-// labels that element with the thickness its group holds in the task. The
-// digit key of "Układy ścian" switches the walls' systems.
+// labels that element with the thickness its group holds in the task;
+// "Pokaż odczyty" and Ctrl+G hide and show the labels. The digit key of
+// "Układy ścian" switches the walls' systems.
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -110,6 +111,12 @@ TEST_F(OdczytGrubosci, DigitKeyStartsThePickAndEachPickLabelsItsElementsThicknes
   EXPECT_FALSE(f.PokazOdcGrub.Checked());
   EXPECT_TRUE(Etykiety().empty());
   f.PokazOdcGrub.Click();
+  EXPECT_EQ(Etykiety().size(), 3u);
+  // Ctrl+G does the same from the keyboard.
+  Klawisz(7);
+  EXPECT_FALSE(f.PokazOdcGrub.Checked());
+  EXPECT_TRUE(Etykiety().empty());
+  Klawisz(7);
   EXPECT_EQ(Etykiety().size(), 3u);
 
   // The key 2: "Układy ścian" on and off again.
