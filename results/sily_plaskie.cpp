@@ -378,7 +378,12 @@ void SilyPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double kat, do
   for (int x = 1; x <= V; ++x) {
     TWynikPlaskiego r;
     RekordPlaskiego(w, x, e, r);
-    const std::array<double, 3> c = skladowe(r, true);
+    std::array<double, 3> c = skladowe(r, true);
+    // A plate's moments read at an angle are enveloped turned.
+    if (!tarczowe && kat != 0 && w.TypModelu() == TypModeluZadania::Plyta) {
+      const std::array<double, 3> m = c;
+      RzutujSilyNaPrzekroj(w, e, c[0], kat, m[0], m[1], m[2], c[1], c[2]);
+    }
     Wektor8& row = w.WartosciWariantow[x - 1];
     if (tarczowe) {
       row[0] = c[0], row[1] = c[1], row[2] = 0, row[3] = c[2];

@@ -76,6 +76,8 @@ static_assert(sizeof(TMiejsceOdczytu) == 120);
 constexpr std::int32_t kOdczytMomentow = 3;
 // The kind of a subgrade read-out place.
 constexpr std::int32_t kOdczytOdporu = 9;
+// The kind of a thickness read-out place ("Odczyt grubości").
+constexpr std::int32_t kOdczytGrubosci = 20;
 // The kind of a capacity read-out place of a steel shell.
 constexpr std::int32_t kOdczytStaliPowlok = 122;
 // The kind of a punching stress read-out: its node field is the 1-based
@@ -131,6 +133,7 @@ struct PrzelacznikiRysunku {
   bool PokazWym = false;          // "Pokaż wymiary": the dimension lines drawn
   bool PokazOsie = false;         // "[O]Pokaż osie": the construction axes of .OSP drawn
   bool PokazGrubosci = false;     // "[G] Grubości": the thickness outlines of plane elements
+  bool PokazOdcGrub = false;      // "Pokaż odczyty" of "Odczyt grubości": the thickness labels drawn
 };
 
 // A dimension line of the picture, kept in memory while the program runs.

@@ -109,8 +109,24 @@ TFormSkalaU::TFormSkalaU(const Wyniki& w) : Form("TFormSkalaU") {
   EditSkala.SetBounds(130, 6, 100, 21);
   CheckBoxStala.SetCaption("Stała dla wszystkich");
   CheckBoxStala.SetBounds(8, 36, 200, 17);
+  UpDownPlus.SetBounds(214, 6, 16, 21);
+  UpDownPlus.SetHint("Przyrosty arytmetyczne");
+  UpDownPlus.Min = -1000000;
+  UpDownPlus.Max = 1000000;
+  LabelPlus.SetCaption("(+)");
+  LabelPlus.SetBounds(214, 36, 20, 13);
+  LabelMinus.SetCaption("(-)");
+  LabelMinus.SetBounds(214, 50, 20, 13);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownPlus, &LabelPlus, &LabelMinus}) c->SetVisible(false);
+  EditSkala.SetHint("Wartość powiększenia");
   Przyciski(w, *this, ButtonOK, SpeedButtonAnuluj, 66);
   EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, nullptr, ButtonOK); };
+}
+
+void TFormSkalaU::PokazPrzyrosty() {
+  EditSkala.SetWidth(80);
+  UpDownPlus.SetLeft(EditSkala.Left() + EditSkala.Width());
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownPlus, &LabelPlus, &LabelMinus}) c->SetVisible(true);
 }
 
 TFormOdchylkaWidoku::TFormOdchylkaWidoku(const Wyniki& w, const std::string& naglowek, const std::string& tekst)

@@ -41,9 +41,16 @@ class TFormSkalaU : public ui::Form {
   ui::Label Label1{this, "Label1"};
   ui::Edit EditSkala{this, "EditSkala"};
   ui::CheckBox CheckBoxStala{this, "CheckBoxStala"};
+  // The arithmetic steps of the deflection magnification, shown by its
+  // opener only.
+  ui::UpDown UpDownPlus{this, "UpDownPlus"};
+  ui::Label LabelPlus{this, "LabelPlus"};
+  ui::Label LabelMinus{this, "LabelMinus"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   explicit TFormSkalaU(const Wyniki& w);
+  // Shows the arithmetic-step arrows and their labels.
+  void PokazPrzyrosty();
 };
 
 // A value with its unit: the wheel's zoom step ("x"), the rotation step

@@ -58,14 +58,10 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case '/': {
       const double czynnik = k == '*' ? 2.0 : 0.5;
       if (w.Warstwa.ModelUgiety) {
-        r.SkalaUgiec *= czynnik;
-        r.SkalaUgiecStala = true;
-        PoliczSkaleRysunku(w);
-        r.SkalaUgiecStala = false;
-        UstawSrodekRysunku(w, r.SzerokoscRysunku / 2, r.WysokoscRysunku / 2, r.SrodekWidokuX, r.SrodekWidokuY);
-      } else {
-        r.SkalaWidokow *= czynnik;
+        UstawPowiekszenieUgiec(r.SkalaUgiec * czynnik);
+        break;
       }
+      r.SkalaWidokow *= czynnik;
       PaintBoxSzkicPaint();
       break;
     }
@@ -89,6 +85,9 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case 'G':
       PokazGrubosci.Click();
+      break;
+    case Ctrl('G'):
+      PokazOdcGrubClick();
       break;
     case 'H':
       PokazSuflera.Click();

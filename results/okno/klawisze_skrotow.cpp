@@ -203,6 +203,9 @@ void TFormWyniki::WykonajPolecenieKlawisza(int numer) {
     case 5:
       if (t.Ugiecia && w.TypModelu() == TypModeluZadania::Powloka) ZarysDruciany.Click();
       return;
+    case 6:
+      if (t.Ugiecia) SkalaUgiec.Click();
+      return;
     case 7:
       if (t.Ugiecia) StrzalkaUgiec.Click();
       return;
@@ -217,12 +220,18 @@ void TFormWyniki::WykonajPolecenieKlawisza(int numer) {
     case 16: FormatPokazClick(); return;
     case 17: CzytajWsp.Click(); return;
     case 18: MarkerElementu.Click(); return;
+    // The thickness read-out and the walls' systems run whether or not the
+    // menu shows their items.
+    case 19: OdczytGrubosciClick(); return;
     case 20: NumeryWezlow.Click(); return;
     case 21: NumeryBelek.Click(); return;
     case 22: NumeryPlaskich.Click(); return;
     case 23: UkladyBelek.Click(); return;
     case 24: UkladyPlaskich.Click(); return;
     case 25: UkladyWezlowe.Click(); return;
+    case 26:
+      if (UkladScian.OnClick) UkladScian.OnClick(&UkladScian);
+      return;
     case 27: IkonyWezlow.Click(); return;
     case 28: PrzegubyPokaz.Click(); return;
     case 29:
@@ -291,8 +300,6 @@ void TFormWyniki::WykonajPolecenieKlawisza(int numer) {
       if (f) f->GrupyElem.Click();
       return;
     default:
-      // "Skala ugięć", "Odczyt grubości" and "Układy ścian" have no item in
-      // this window.
       return;
   }
 }

@@ -5,7 +5,9 @@
 // showing both kinds first asks which; the answer leaves that kind alone in
 // the picture. "Pokaż markery" shows or hides them, "Usuń markery" removes
 // those of the kind the picture marks. "Wybrane płaskie" picks plane
-// elements the same way and gives each a place whose axes are drawn.
+// elements the same way and gives each a place whose axes are drawn;
+// "Odczyt grubości" gives each a place labelled with its thickness, shown
+// while "Pokaż odczyty" below it is ticked.
 #include <algorithm>
 
 #include "results/czytanie_zadania.h"
@@ -24,6 +26,8 @@ void TFormWyniki::PodlaczMarkery() {
   UsunMarkery.OnClick = [this](ui::Component*) { UsunMarkeryClick(); };
   WybranePlaskie.OnClick = [this](ui::Component*) { WybranePlaskieClick(); };
   WybranePlaskieIko.OnClick = [this](ui::Component*) { WybranePlaskieClick(); };
+  OdczytGrubosci.OnClick = [this](ui::Component*) { OdczytGrubosciClick(); };
+  PokazOdcGrub.OnClick = [this](ui::Component*) { PokazOdcGrubClick(); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     WyborMarkerow_ = WyborMarkerow::Brak;
@@ -40,6 +44,14 @@ void TFormWyniki::UstawPozycjeMarkerow() {
   PokazMarkerEl.SetVisible(sa);
   PokazMarkerEl.SetChecked(r.Pokaz.PokazMarkerEl);
   UsunMarkery.SetVisible(sa);
+  // Walls, plates and shells (the types above the axisymmetric one).
+  OdczytGrubosci.SetVisible(SpeedButtonMenu.Down() && w_.TypModelu() > TypModeluZadania::OsiowaSymetria &&
+                            w_.LiczbaPlaskich() > 0);
+  const auto& M = r.MiejscaOdczytu;
+  PokazOdcGrub.SetVisible(std::any_of(M.begin(), M.end(), [](const TMiejsceOdczytu& m) {
+                            return m.Rodzaj == kOdczytGrubosci;
+                          }));
+  PokazOdcGrub.SetChecked(r.Pokaz.PokazOdcGrub);
 }
 
 void TFormWyniki::MarkerElementuClick() { WybierzMarkerElementu(); }
@@ -78,14 +90,36 @@ void TFormWyniki::WybierzMarkerElementu() {
 }
 
 void TFormWyniki::WybranePlaskieClick() {
+  ZacznijWyborPlaskich(WyborMarkerow::OsiePlaskich, "Odczyt układów współrzędnych dla płaskich");
+}
+
+void TFormWyniki::ZacznijWyborPlaskich(WyborMarkerow rodzaj, const std::string& komunikat) {
   Wyniki& w = w_;
   if (w.LiczbaPlaskich() <= 0) return;
   w.Warstwa.ModelUgiety = false;
-  ZacznijWyborWezlow(CelWyboru::Brak, OknoWybor, "Odczyt układów współrzędnych dla płaskich");
+  ZacznijWyborWezlow(CelWyboru::Brak, OknoWybor, komunikat);
   // Plane elements are picked, not nodes.
   w.Rysunek.WyborWezla = false;
-  WyborMarkerow_ = WyborMarkerow::OsiePlaskich;
+  WyborMarkerow_ = rodzaj;
   CiagnieOknoMarkerow_ = false;
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::OdczytGrubosciClick() {
+  TStanRysunku& r = w_.Rysunek;
+  PokazGrubosci.SetChecked(true);
+  r.Pokaz.PokazGrubosci = true;
+  PokazOdcGrub.SetChecked(true);
+  r.Pokaz.PokazOdcGrub = true;
+  WybierzOdczytGrubosci();
+}
+
+void TFormWyniki::WybierzOdczytGrubosci() {
+  ZacznijWyborPlaskich(WyborMarkerow::Grubosci, "Odczyt grubości - wybierz miejsce");
+}
+
+void TFormWyniki::PokazOdcGrubClick() {
+  Przelacz(PokazOdcGrub, w_.Rysunek.Pokaz.PokazOdcGrub);
   PaintBoxSzkicPaint();
 }
 
@@ -130,6 +164,12 @@ bool TFormWyniki::MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y) {
     for (std::int32_t e : WyborOknem(w, okno, RodzajWyboru::Plaskie))
       nowe = DodajMiejsceElementu(w.Rysunek.MiejscaOdczytu, kOdczytOsiPlaskich, e) || nowe;
     if (nowe) PaintBoxSzkicPaint();
+    return true;
+  }
+  if (WyborMarkerow_ == WyborMarkerow::Grubosci) {
+    // The first picked element gets the place of its thickness.
+    const std::vector<std::int32_t> e = WyborOknem(w, okno, RodzajWyboru::Plaskie);
+    if (!e.empty() && DodajMiejsceElementu(w.Rysunek.MiejscaOdczytu, kOdczytGrubosci, e.front())) PaintBoxSzkicPaint();
     return true;
   }
   std::vector<std::int32_t>& lista = naPretach ? w.Rysunek.MarkeryPretow : w.Rysunek.MarkeryElementow;

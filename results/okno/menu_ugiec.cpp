@@ -1,10 +1,13 @@
 // The map and isoline items of the deflection menu: one displacement
 // component over the plane elements as colour classes with their legend or
 // as isolines, in place of the deformed model; the correction vector of
-// the displacements.
+// the displacements; the magnification of the deformed shape.
 #include <array>
+#include <cmath>
 
 #include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/okno/dialogi_widoku.h"
 #include "results/dialogi/wektor_korekty.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
@@ -23,7 +26,76 @@ void TFormWyniki::PodlaczMenuUgiec() {
     OdswiezWidok(w_);
     PaintBoxSzkicPaint();
   };
+  SkalaUgiec.OnClick = [this](ui::Component*) { SkalaUgiecClick(); };
   PodlaczAnimacje();
+}
+
+void TFormWyniki::UstawPowiekszenieUgiec(double s) {
+  Wyniki& w = w_;
+  TStanRysunku& r = w.Rysunek;
+  r.SkalaUgiec = s;
+  const bool stala = r.SkalaUgiecStala;
+  r.SkalaUgiecStala = true;
+  PoliczSkaleRysunku(w);
+  r.SkalaUgiecStala = stala;
+  UstawSrodekRysunku(w, r.SzerokoscRysunku / 2, r.WysokoscRysunku / 2, r.SrodekWidokuX, r.SrodekWidokuY);
+  PaintBoxSzkicPaint();
+}
+
+namespace {
+
+// The step of the arithmetic arrows: the power of ten of the shown value
+// c = |s|·1000, 1 for c from 1 to 10.
+double KrokPowiekszenia(double s) {
+  double c = std::fabs(s * 1000), krok = 1;
+  if (c <= 0) return 1;
+  while (c < 1) c *= 10, krok /= 10;
+  while (c > 10) c /= 10, krok *= 10;
+  return krok;
+}
+
+}  // namespace
+
+void TFormWyniki::SkalaUgiecClick() {
+  Wyniki& w = w_;
+  TStanRysunku& r = w.Rysunek;
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Ugięcia/Skala");
+  UstawDostepPrzyciskow(false);
+  TFormSkalaU d(w);
+  // The magnification is shown and typed times 1000.
+  auto pokaz = [&](double v) { d.EditSkala.SetText(FormatujWartosc(w.Liczby, 0, 8, 2, v) + "x"); };
+  d.Label1.SetCaption("Powiększenie");
+  d.EditSkala.SetText(FormatujWartosc(w.Liczby, 0, 4, 2, r.SkalaUgiec * 1000) + "x");
+  d.CheckBoxStala.SetChecked(r.SkalaUgiecStala);
+  // With one base variant of statics there is nothing to keep it for.
+  d.CheckBoxStala.SetEnabled(!(w.Menu.Statyka && w.LiczbaBazowych() == 1));
+  d.PokazPrzyrosty();
+  const double krok = KrokPowiekszenia(r.SkalaUgiec);
+  // Enter applies the typed value at once (the dialog's own filter moves
+  // the focus to OK).
+  const auto klawisz = d.EditSkala.OnKeyPress;
+  d.EditSkala.OnKeyPress = [&, klawisz](ui::Component* c, ui::KeyChar& k) {
+    const bool enter = k == '\r';
+    klawisz(c, k);
+    if (enter) UstawPowiekszenieUgiec(TekstNaLiczbe(w.Liczby, d.EditSkala.Text()) / 1000);
+  };
+  d.UpDownPlus.OnClick = [&](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(w.Liczby, d.EditSkala.Text()) + (b == ui::btNext ? krok : -krok);
+    if (std::fabs(v) < 1e-6) v = 0;
+    pokaz(v);
+    UstawPowiekszenieUgiec(v / 1000);
+    d.ButtonOK.SetFocus();
+  };
+  if (PokazWMiejscu(w, d) == ui::mrOk) {
+    r.SkalaUgiecStala = d.CheckBoxStala.Checked();
+    UstawPowiekszenieUgiec(TekstNaLiczbe(w.Liczby, d.EditSkala.Text()) / 1000);
+  } else {
+    // Fitted anew to the largest displacement, unless kept fixed.
+    PoliczSkaleRysunku(w);
+    UstawSrodekRysunku(w, r.SzerokoscRysunku / 2, r.WysokoscRysunku / 2, r.SrodekWidokuX, r.SrodekWidokuY);
+    PaintBoxSzkicPaint();
+  }
+  UstawDostepPrzyciskow(true);
 }
 
 void TFormWyniki::MapaUgiecClick(bool izolinie) {

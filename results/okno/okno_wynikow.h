@@ -144,6 +144,10 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem MasySkupione{&PopupMenuPokaz, "MasySkupione", "Masy skupione"};
   // The thickness outlines of plane elements.
   ui::MenuItem PokazGrubosci{&PopupMenuPokaz, "PokazGrubosci", "[G] Grubości"};
+  // The thickness read-out at picked plane elements and the switch of its
+  // labels (markery_okna.cpp).
+  ui::MenuItem OdczytGrubosci{&PopupMenuPokaz, "OdczytGrubosci", "Odczyt grubości"};
+  ui::MenuItem PokazOdcGrub{&PopupMenuPokaz, "PokazOdcGrub", "Pokaż odczyty"};
   ui::MenuItem NumeryWezlow{&PopupMenuPokaz, "NumeryWezlow", "Węzłów"};
   ui::MenuItem NumeryBelek{&PopupMenuPokaz, "NumeryBelek", "Prętów"};
   ui::MenuItem NumeryPlaskich{&PopupMenuPokaz, "NumeryPlaskich", "Powłok"};
@@ -274,6 +278,8 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem WgY{&WyborWgUg, "WgY", "wg  Y"};
   ui::MenuItem WgZ{&WyborWgUg, "WgZ", "wg  Z"};
   ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
+  // The magnification of the deformed shape (menu_ugiec.cpp).
+  ui::MenuItem SkalaUgiec{&PopupMenuUgiecia, "SkalaUgiec", "Skala ugięć.."};
   ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista ugięć"};
   ui::MenuItem ListaUgOld{&PopupMenuUgiecia, "ListaUgOld", "Stara lista"};
   ui::MenuItem OdczytyUgiec{&PopupMenuUgiecia, "OdczytyUgiec", "Odczyt ugięć"};
@@ -698,6 +704,13 @@ class TFormWyniki : public ui::Form {
   void PodlaczMenuUgiec();
   void PodlaczStanyNieliniowe();
   void MapaUgiecClick(bool izolinie);
+  // "Skala ugięć..": the magnification dialog with its arithmetic steps;
+  // every change is drawn at once, "OK" keeps the typed value (and the
+  // dialog's "Stała dla wszystkich"), any other close fits it anew.
+  void SkalaUgiecClick();
+  // The deformed shape drawn with magnification s, the picture's scale
+  // recomputed around it and centred again.
+  void UstawPowiekszenieUgiec(double s);
   void ZaznaczSkladowaUgiec();
   // The items of "Składowe" in the order of PrzelacznikiWarstwPretow::SkladowaUgiec.
   std::array<ui::MenuItem*, 10> PozycjeSkladowychUgiec();
@@ -833,6 +846,11 @@ class TFormWyniki : public ui::Form {
   // "Wybrane płaskie": the window pick of plane elements whose axes are
   // drawn, until "Zakończ".
   void WybranePlaskieClick();
+  // "Odczyt grubości": ticks "[G] Grubości" and its "Pokaż odczyty" and
+  // starts the pick, each picked window labelling its first element.
+  void OdczytGrubosciClick();
+  void WybierzOdczytGrubosci();
+  void PokazOdcGrubClick();
   // A pick of another command (a read-out, a list, a course, an RC place)
   // runs: the window and node picks of the "Pokaż" menu step aside.
   bool InnyWyborTrwa() const;
@@ -881,8 +899,11 @@ class TFormWyniki : public ui::Form {
   ui::TPoint PoczatekOknaWymiarow_{};
   bool CiagnieOknoWymiarow_ = false;
   // The window pick of the element markers, or of the plane elements whose
-  // axes are read out ("Wybrane płaskie").
-  enum class WyborMarkerow : std::uint8_t { Brak, Prety, Plaskie, OsiePlaskich };
+  // axes ("Wybrane płaskie") or thicknesses are read out.
+  enum class WyborMarkerow : std::uint8_t { Brak, Prety, Plaskie, OsiePlaskich, Grubosci };
+  // The window pick of plane elements of kind `rodzaj` until "Zakończ",
+  // with the status `komunikat`.
+  void ZacznijWyborPlaskich(WyborMarkerow rodzaj, const std::string& komunikat);
   WyborMarkerow WyborMarkerow_ = WyborMarkerow::Brak;
   ui::TPoint PoczatekOknaMarkerow_{};
   bool CiagnieOknoMarkerow_ = false;

@@ -173,6 +173,7 @@ void PowierzchnieOkna::ZbudujMenuMomentow() {
        "Składowa", {{"momX", "mX", 1}, {"momY", "mY", 2}, {"momS", "mS", 3}, {"mom1", "m1", 5}, {"mom2", "m2", 6}},
        "OpisWarstwicMom", "Opis izolinii", "Mom", "UgietyMom");
   Mom.Dodaj(nullptr, "ListaMom", "Lista wartości")->OnClick = [this](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Momenty/Lista");
     if (w_.Warstwa.ModelUgiety) UgietyClick(Mom);
     Okno.RozpocznijListe(RodzajListy::Momenty);
   };
@@ -221,6 +222,7 @@ void PowierzchnieOkna::ZbudujMenuSilTarczowychITnacych() {
        "Składowa", {{"nxTar", "nx", 1}, {"nyTar", "ny", 2}, {"nxyTar", "nxy", 4}, {"n1Tar", "n1", 5}, {"n2Tar", "n2", 6}},
        "OpisIzolinitar", "Opis izolini", "Tar", "UgietyTar");
   Tar.Dodaj(nullptr, "ListaTar", "Lista wartości")->OnClick = [this](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły tarczowe/Lista");
     if (w_.Warstwa.ModelUgiety) UgietyClick(Tar);
     Okno.RozpocznijListe(RodzajListy::SilyTarczowe);
   };
@@ -231,6 +233,7 @@ void PowierzchnieOkna::ZbudujMenuSilTarczowychITnacych() {
        "SkladoweT", "Składowe",
        {{"qXT", "qX", 1}, {"qYT", "qY", 2}, {"TauT", "tau", 3}}, "OpisIzoliniiT", "Opis izolinii", "T", "UgietyT");
   Tnace.Dodaj(nullptr, "ListaT", "Lista wartości")->OnClick = [this](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły poprzeczne/Lista");
     if (w_.Warstwa.ModelUgiety) UgietyClick(Tnace);
     // Without the profile ("M" up) the list's components follow the
     // layer's component item; with it the profile dialog edits them.

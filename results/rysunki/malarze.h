@@ -28,7 +28,7 @@ void RysujMarkerElementu(Wyniki& w, ui::Canvas& c);
 void RysujElementyOznaczone(Wyniki& w, ui::Canvas& c);
 // "[G] Grubości": every thickness of the shown plane elements but the
 // thinnest outlined in purple along the free edges of its elements.
-void RysujGrubosci(Wyniki& w, ui::Canvas& c);
+void RysujGrubosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // ---- scene symbols ----
 // An arrow or symbol at (x, y) in the screen direction (dx, dy) (y upwards):

@@ -34,9 +34,14 @@ void RysujOdczytyMomentow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
   const TOpcjeOdczytu& u = w.Listy.OpcjeOdczytuMomentow;
   c.Pen.Mode = ui::pmCopy;
   // The dialog's angle; the element's own axes when it is 0 and byte 18 asks.
-  const double kat = u.Kat;
+  // A wall or a plate whose reinforcement directions are set (the common
+  // system) reads its moments along the first of them.
   const bool plyta = w.TypModelu() == TypModeluZadania::Plyta;
-  const std::string px = plyta && kat == 0 ? "mX=" : "mx`=", py = plyta && kat == 0 ? "mY=" : "my`=";
+  const auto& kierunki = w.Plaskie.WspolnyUklad;
+  double kat = u.Kat;
+  if ((plyta || w.TypModelu() == TypModeluZadania::Tarcza) && kierunki.size() >= 2)
+    kat = std::atan2(kierunki[1][1] - kierunki[0][1], kierunki[1][0] - kierunki[0][0]) * kStopnie;
+  const std::string px = plyta && u.Kat == 0 ? "mX=" : "mx`=", py = plyta && u.Kat == 0 ? "mY=" : "my`=";
   const std::string przedrostki[3] = {px, py, "ms="};
   const bool obwiednia = w.BiezacyWariant <= 0;
   const bool razemMaxMin = u.Pola[23] != 0;
@@ -57,8 +62,8 @@ void RysujOdczytyMomentow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
     const double h = grubosci.Grubosc(w.ElementyPlaskie[e - 1].Grubosc);
     std::array<double, 3> A, B;
     SilyPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopnie, h, A, B);
-    if (u.Pola[16] != 0) RysujKierunekGlowny(w, c, szerokosc, wysokosc, p.X, p.Y, kat, false, KolorKierunkowOdczytu(u));
-    if (kat != 0) DodajLinieEtykiety(w, "Kąt=" + FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
+    if (u.Pola[16] != 0) RysujKierunekGlowny(w, c, szerokosc, wysokosc, p.X, p.Y, u.Kat, false, KolorKierunkowOdczytu(u));
+    if (u.Kat != 0) DodajLinieEtykiety(w, "Kąt=" + FormatujWartosc(w.Liczby, 0, 4, 4, u.Kat) + "°");
     // In the envelope's choice modes each component line may be followed by
     // the variant (or variants) giving its extreme.
     const bool warianty = obwiednia && (w.Menu.WyborObw || w.Menu.WyborKombEN) && u.Pola[14] != 0;

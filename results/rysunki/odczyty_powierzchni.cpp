@@ -137,8 +137,9 @@ void RysujOsieElementu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, st
   std::array<double, 9> R{};
   std::string litery[2];
   if (typ == TypModeluZadania::Powloka) {
-    // The element's own axes (rows x`, y`, z`).
-    if (!OsieElementuWUkladzie(w, e, {}, R)) return;
+    // The element's own axes (rows x`, y`, z`), measured in the common
+    // coordinate system when one is set.
+    if (!OsieElementuWUkladzie(w, e, w.Plaskie.WspolnyUklad, R)) return;
     litery[0] = "x`", litery[1] = "y`";
   } else if (typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
              typ == TypModeluZadania::Plyta) {

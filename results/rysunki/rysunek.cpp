@@ -245,7 +245,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujOsieMiejscOdczytu(w, c);
   if (w.WarstwyPretow.Pokaz.PokazOdl) RysujOdczytyOdleglosci(w, c, szerokosc, wysokosc);
   if (w.WarstwyPretow.Pokaz.PokazOdczytyWsp) RysujWspolrzedneOdczytu(w, c, szerokosc, wysokosc);
-  if (r.Pokaz.PokazGrubosci) RysujGrubosci(w, c);
+  if (r.Pokaz.PokazGrubosci) RysujGrubosci(w, c, szerokosc, wysokosc);
   if (r.Pokaz.BelkiWPlycie) RysujElementyOznaczone(w, c);
   if (w.Okno.PrzebicieSlupa && w.Okno.PrzebicieSlupa()) RysujMaksymalnaReakcje(w, c, szerokosc, wysokosc);
   if (w.Okno.NaprezeniaPrzebicia) w.Okno.NaprezeniaPrzebicia(c, szerokosc, wysokosc);

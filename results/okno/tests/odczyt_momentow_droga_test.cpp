@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <sstream>
 #include <vector>
 #include <string>
@@ -541,6 +542,46 @@ TEST_F(OdczytMomentowZDialogiem, TurnedSystemOfAngleZeroStartsWithTheSegmentTool
     EXPECT_FALSE(w.Rysunek.WyborWToku);
   }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The summed characteristic envelope of the plate under its weight
+// (permanent) and half of it (variable), read with "Tylko maximum" at the
+// dialog's angle 30°: the label of the element about (1.75, 1.25) leads
+// with "Kąt=30°" and gives the envelope of the turned moments, mx` =
+// 1,5 (Mx cos²30° + My sin²30° ± Mxy sin 60°) and my` = 1,5 (Mx sin²30° +
+// My cos²30° ∓ Mxy sin 60°) by Navier's series (both positive, so the
+// variable half adds), not 1,5 Mx and 1,5 My. The envelope's note on the
+// self-weight is the only message.
+TEST_F(OdczytMomentowZDialogiem, EnvelopeLabelAtAnAngleEnvelopesTheTurnedMoments) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  StalyIZmienny(2);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(MomentyObwiedni());
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->MaxObw.Click();
+  ASSERT_TRUE(w.Menu.MaxObw);
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    d.CheckBoxMX.SetChecked(true);
+    d.CheckBoxMY.SetChecked(true);
+    d.CheckBoxMS.SetChecked(false);
+    d.RadioButtonKat.Click();
+    d.EditKat.SetText("30");
+    d.ButtonOK.Click();
+  };
+  P().Mom.Pozycja("OdczytMom")->Click();
+  Rysunek().Clear();
+  Wybierz(ElementW(w, 1.75, 1.25));
+  const auto& T = Rysunek().Texts();
+  EXPECT_NE(std::find(T.begin(), T.end(), std::string("Kąt=30°")), T.end());
+  const double mx = Wartosc("mx`=", "kNm/m"), my = Wartosc("my`=", "kNm/m");
+  const MomentyNaviera n = Navier(1.75, 1.25);
+  const double k = 1.5, tol = 0.04 * k * std::max(n.Mx, n.My);
+  const double skret = std::fabs(n.Mxy) * std::sin(std::numbers::pi / 3);
+  ASSERT_GT(k * skret, 3 * tol) << "the twisting moment must show";
+  const double znak = mx > k * (0.75 * n.Mx + 0.25 * n.My) ? 1 : -1;
+  EXPECT_NEAR(mx, k * (0.75 * n.Mx + 0.25 * n.My + znak * skret), tol) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(my, k * (0.25 * n.Mx + 0.75 * n.My - znak * skret), tol);
+  for (const std::string& t : komunikaty) EXPECT_EQ(t, "Ciężar własny uwzględniony");
 }
 
 }  // namespace qd6::droga

@@ -12,6 +12,7 @@
 
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/listy/odczyt_momentow.h"
+#include "results/listy/odczyty_plaskie.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
 namespace qd6::droga {
@@ -28,6 +29,10 @@ class UkladWspolnyWOknie : public PlytaWOknie {
       dalej(f);
       if (auto* d = dynamic_cast<wyniki::TFormOdczytMom*>(&f)) {
         if (odczyt) odczyt(*d);
+        else d->SpeedButtonAnuluj.Click();
+      }
+      if (auto* d = dynamic_cast<wyniki::TFormOdczytSig*>(&f)) {
+        if (naprezenia) naprezenia(*d);
         else d->SpeedButtonAnuluj.Click();
       }
       if (auto* d = dynamic_cast<wyniki::TFormFcdFck*>(&f)) {
@@ -61,7 +66,35 @@ class UkladWspolnyWOknie : public PlytaWOknie {
   }
   std::function<void(wyniki::TFormOdczytMom&)> odczyt;
   std::function<void(wyniki::TFormFcdFck&)> kat;
+  std::function<void(wyniki::TFormOdczytSig&)> naprezenia;
   int katy = 0;
+  // The ends of the shafts drawn in colour `kolor` from the screen centre
+  // of element e.
+  std::vector<ui::TPoint> Ramiona(int e, ui::Color kolor) {
+    const ui::TPoint S = wyniki::Stan().Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
+    std::vector<ui::TPoint> k;
+    for (const ui::DrawOp& op : Rysunek().Ops())
+      if (op.Kind == ui::DrawKind::LineTo && op.Points.size() == 2 && op.Points[0].X == S.X && op.Points[0].Y == S.Y &&
+          op.Pen.Color == kolor)
+        k.push_back(op.Points[1]);
+    return k;
+  }
+  // True when one of `konce` lies within 1,5 pixels of the point 28 pixels
+  // from the centre of element e along a·X + b·Y of the model as the
+  // picture shows X and Y.
+  bool Ramie(const std::vector<ui::TPoint>& konce, int e, double a, double b) {
+    auto jednostkowy = [](ui::TPoint p, ui::TPoint q) {
+      const double dx = q.X - p.X, dy = q.Y - p.Y, d = std::hypot(dx, dy);
+      return std::array<double, 2>{dx / d, dy / d};
+    };
+    const auto ex = jednostkowy(EkranWezla(Wezel(0, 0)), EkranWezla(Wezel(kN, 0)));
+    const auto ey = jednostkowy(EkranWezla(Wezel(0, 0)), EkranWezla(Wezel(0, kN)));
+    const ui::TPoint S = wyniki::Stan().Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
+    const double x = S.X + 28 * (a * ex[0] + b * ey[0]), y = S.Y + 28 * (a * ex[1] + b * ey[1]);
+    for (const ui::TPoint& k : konce)
+      if (std::fabs(k.X - x) <= 1.5 && std::fabs(k.Y - y) <= 1.5) return true;
+    return false;
+  }
 };
 
 // "Wspólny układ" of a shell asks for three nodes; a click beside every
@@ -256,6 +289,103 @@ TEST_F(UkladWspolnyWOknie, TurnedSystemIsDrawnInNavyAtTheAxisTriad) {
   Pozycja("UkladWspMom").Click();
   ASSERT_TRUE(w.Plaskie.WspolnyUklad.empty());
   EXPECT_TRUE(granatowe().empty());
+}
+
+// A plate whose common system is turned by 30° ("Inny układ"): the moment
+// label of variant 1 at the element about (1.75, 1.25), read with the
+// dialog's angle 0, gives the moments along that system, mX = Mx cos²30° +
+// My sin²30° ± Mxy sin 60° and mY = Mx sin²30° + My cos²30° ∓ Mxy sin 60°
+// by Navier's series (the sign by the convention of the twisting moment,
+// the same for both); without the system it reads Navier's Mx and My.
+TEST_F(UkladWspolnyWOknie, PlateMomentLabelsFollowTheCommonSystem) {
+  TFormWyniki& f = Otworz();
+  wyniki::Wyniki& w = wyniki::Stan();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  f.CharakterWar.Click();
+  ASSERT_EQ(w.BiezacyWariant, 1);
+  const int e = ElementW(w, 1.75, 1.25);
+  const MomentyNaviera n = Navier(1.75, 1.25);
+  odczyt = [](wyniki::TFormOdczytMom& d) {
+    d.RadioButtonElem.Click();
+    d.CheckBoxMX.SetChecked(true);
+    d.CheckBoxMY.SetChecked(true);
+    d.CheckBoxMS.SetChecked(false);
+    d.ButtonOK.Click();
+  };
+  auto czytaj = [&](double& mx, double& my) {
+    w.Rysunek.MiejscaOdczytu.clear();
+    Pozycja("OdczytMom").Click();
+    Rysunek().Clear();
+    Wybierz(e);
+    mx = Wartosc("mX=", "kNm/m");
+    my = Wartosc("mY=", "kNm/m");
+    okno->SpeedButtonZakoncz.Click();
+  };
+  const double tol = 0.04 * std::max(n.Mx, n.My);
+  double mx = 0, my = 0;
+  czytaj(mx, my);
+  EXPECT_NEAR(mx, n.Mx, tol);
+  EXPECT_NEAR(my, n.My, tol);
+
+  kat = [](wyniki::TFormFcdFck& d) {
+    d.EditFcd.SetText("30");
+    d.ButtonOK.Click();
+  };
+  Pozycja("UkladWspMom").Click();
+  ASSERT_EQ(w.Plaskie.WspolnyUklad.size(), 4u);
+  czytaj(mx, my);
+  const double c2 = 0.75, s2 = 0.25, skret = std::fabs(n.Mxy) * std::sin(std::numbers::pi / 3);
+  ASSERT_GT(skret, 3 * tol) << "the twisting moment must show";
+  const double znak = mx > n.Mx * c2 + n.My * s2 ? 1 : -1;
+  EXPECT_NEAR(mx, n.Mx * c2 + n.My * s2 + znak * skret, tol) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(my, n.Mx * s2 + n.My * c2 - znak * skret, tol);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// A shell's element axes drawn by the stress read-out ("Rysuj układ wsp."):
+// in the shell's own axes x` and y` lie along X and Y; with the common
+// system of the clicked nodes (its x along (2, 1)/√5, its y along
+// (−1, 2)/√5) they are drawn as that system measures them, x` = (2, −1)/√5
+// and y` = (1, 2)/√5.
+TEST_F(UkladWspolnyWOknie, ShellElementAxesAreDrawnInTheCommonSystem) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaWOknie());
+  wyniki::Wyniki& w = wyniki::Stan();
+  TFormWyniki& f = *okno;
+  const int e = ElementW(w, 2.75, 2.75);
+  naprezenia = [](wyniki::TFormOdczytSig& d) {
+    d.CheckBoxSX.SetChecked(true);
+    d.CheckBoxUklad.SetChecked(true);
+    d.RadioButtonBialy.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  auto rysuj = [&] {
+    f.SpeedButtonNaprezenia.Click();
+    w.Rysunek.MiejscaOdczytu.clear();
+    P().Sig.Pozycja("OdczytSig")->Click();
+    Rysunek().Clear();
+    Wybierz(e);
+    const auto k = Ramiona(e, ui::clWhite);
+    f.SpeedButtonZakoncz.Click();
+    return k;
+  };
+  auto k = rysuj();
+  EXPECT_TRUE(Ramie(k, e, 1, 0)) << Rysunek().Listing().substr(0, 4000);
+  EXPECT_TRUE(Ramie(k, e, 0, 1));
+
+  f.SpeedButtonMomenty.Click();
+  Pozycja("UkladWspMom").Click();
+  KlikWezel(1, 1);
+  KlikWezel(3, 2);
+  KlikWezel(1, 2);
+  f.SpeedButtonZakoncz.Click();
+  ASSERT_EQ(w.Plaskie.WspolnyUklad.size(), 4u);
+  k = rysuj();
+  const double r5 = 1 / std::sqrt(5.0);
+  EXPECT_TRUE(Ramie(k, e, 2 * r5, -r5)) << Rysunek().Listing().substr(0, 4000);
+  EXPECT_TRUE(Ramie(k, e, r5, 2 * r5));
+  EXPECT_FALSE(Ramie(k, e, 1, 0));
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 }  // namespace
