@@ -1002,6 +1002,12 @@ bool ObciazeniaOkna::Dialog(ui::Form& d) {
   return ok;
 }
 
+bool ObciazeniaOkna::AnulowanaDefinicja(Edytor& e) {
+  ob::NazwijSchematTypemCiaglym(e, BiezacyTypCiaglego);
+  okno_.Przerysuj();
+  return false;
+}
+
 bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
   const int typModelu = e.Naglowek().TypModelu;
@@ -1030,7 +1036,7 @@ bool ObciazeniaOkna::ZadajStaleCiagle(Edytor& e, std::uint8_t rodzaj) {
     // The dialog starts from the last value given (-1 for none).
     TFormStaleCis d(e_, podpis, etykieta, StanCiaglego.Poczatek);
     d.Okno(PokazCisnien());
-    if (!Dialog(d)) return false;
+    if (!Dialog(d)) return AnulowanaDefinicja(e);
     p = d.Wartosc;
   }
   StanCiaglego.Poczatek = p;
@@ -1291,9 +1297,11 @@ bool ObciazeniaOkna::ZamienSkladowe(Edytor& e, ob::TrybZamiany tryb) {
 bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
   const bool osiowa = e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria;
   if (e.AktualnySchemat < 1 || (!osiowa && e.Naglowek().TypModelu != TypModeluZadania::Powloka)) return false;
+  // A current type of another kind gives way to an empty one.
+  if (BiezacyTypCiaglego.Rodzaj != ob::rcHydro) BiezacyTypCiaglego = TTypObcCiaglego{};
   const TTypObcCiaglego& t = BiezacyTypCiaglego;
   double poziom = 0, ciezar = 10;
-  if (t.Rodzaj == ob::rcHydro && t.P[1] > 0 && t.P[0] != t.P[1]) {
+  if (t.P[1] > 0 && t.P[0] != t.P[1]) {
     poziom = t.P[0];
     ciezar = t.P[1];
   } else {
@@ -1314,9 +1322,9 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
     }
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormHydro d(e_, e.Naglowek().TypModelu, poziom, ciezar, g, t.Rodzaj == ob::rcHydro ? t.P[3] : 0);
+    TFormHydro d(e_, e.Naglowek().TypModelu, poziom, ciezar, g, t.P[3]);
     d.Okno(PokazCisnien());
-    if (!Dialog(d)) return false;
+    if (!Dialog(d)) return AnulowanaDefinicja(e);
     BiezacyTypCiaglego = d.Typ;
   }
   return WybierzElementyCisnien(e);
@@ -1337,7 +1345,7 @@ bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
   {
     TFormWarstwa d(e_, rodzaj, typModelu, typModelu == 10 && e.Naglowek().TylkoTarcza != 0, BiezacyTypCiaglego);
     d.Okno(PokazCisnien());
-    if (!Dialog(d)) return false;
+    if (!Dialog(d)) return AnulowanaDefinicja(e);
     BiezacyTypCiaglego = d.Typ;
   }
   return WybierzElementyCisnien(e);
@@ -1353,7 +1361,7 @@ bool ObciazeniaOkna::ZadajSypkie(Edytor& e) {
   {
     TFormSypkie d(e_, e.Naglowek().TypModelu, najwyzszy, BiezacyTypCiaglego);
     d.Okno(PokazCisnien());
-    if (!Dialog(d)) return false;
+    if (!Dialog(d)) return AnulowanaDefinicja(e);
     BiezacyTypCiaglego = d.Typ;
   }
   return WybierzElementyCisnien(e);

@@ -523,6 +523,10 @@ class ObciazeniaOkna {
   // The full dialog: the type of its values made current.
   bool DialogCiagly(Edytor& e, int typModelu);
   bool Dialog(ui::Form& d);
+  // The end of a continuous-load definition whose constant, layer,
+  // hydrostatic or bulk dialog was cancelled: a case without a name takes
+  // it from the current type all the same. Always false (nothing laid).
+  bool AnulowanaDefinicja(Edytor& e);
   // Whether shrinkage goes to plane elements (else to bars), and the
   // elements of the picked nodes: all of whose nodes were picked, or in the
   // pick's order for a value that grows along it.
