@@ -412,6 +412,8 @@ bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {
   // A type may have left .TYL: the next definition looks it up again.
   NumerTypuLinii = 0;
   UstawMenuTypowLinii(e);
+  // .TYC may hold other types or descriptions again.
+  UstawMenuTypowCiaglych(e);
   okno_.PaintBoxSzkic.Invalidate();
   return true;
 }
@@ -859,6 +861,8 @@ bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
   if (t.Rodzaj == ob::rcCiezar || t.Rodzaj == ob::rcSnieg) {
     auto w = std::make_unique<TFormWarstwa>(e_, t.Rodzaj, typModelu, typModelu == 10 && e.Naglowek().TylkoTarcza != 0, t);
     w->Okno(PokazCisnien());
+    // Only the description is stored back: a nudged gravity must not empty it.
+    w->TylkoOpis();
     opis = &w->EditOpis;
     d = std::move(w);
   } else if (t.Rodzaj == ob::rcCisnienie && t.P[1] == 0 && t.P[3] == 0) {
@@ -914,10 +918,11 @@ bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
   const bool ok = d->ShowModal() == ui::mrOk;
   okno_.PozycjaOkna = {d->Left(), d->Top()};
   // A description changed in the layer, linear or hydrostatic dialog is
-  // stored under the type's number.
+  // stored under the type's number, as a load step that undo takes back.
   if (ok && opis && opis->Text() != t.Opis.Tekst()) {
     BiezacyTypCiaglego.Opis.Ustaw(opis->Text());
-    ZapisUdany(e, e.Pliki().TYC, e.Pliki().TYC.Zapisz(numer - 1, BiezacyTypCiaglego));
+    ZapamietajObciazenia(e);
+    if (!ZapisUdany(e, e.Pliki().TYC, e.Pliki().TYC.Zapisz(numer - 1, BiezacyTypCiaglego))) PorzucKrokObciazen(e);
     UstawMenuTypowCiaglych(e);
   }
   okno_.KoniecTrybuEdycji(true, true);
