@@ -97,6 +97,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       Sypkie(&PopupMenuCis, "Sypkie", "Materiał sypki.."),
       Silos(&PopupMenuCis, "Silos", "Silos kołowy.."),
       LepkoscCieczy(&PopupMenuCis, "LepkoscCieczy", "Lepkość cieczy.."),
+      WiatrNaWalec(&PopupMenuCis, "WiatrNaWalec", "Wiatr na walec.."),
+      WiatrNaKule(&PopupMenuCis, "WiatrNaKule", "Wiatr na kopułę.."),
       ZplikuPlus(&PopupMenuCis, "ZplikuPlus", "Z pliku Plus"),
       ZPlikuMinus(&PopupMenuCis, "ZPlikuMinus", "Z pliku Minus"),
       NaOtwory(&PopupMenuCis, "NaOtwory", "Ciśnienie w otworze.."),
@@ -202,6 +204,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   Sypkie.OnClick = [this](ui::Component*) { ZadajSypkie(e_); };
   Silos.OnClick = [this](ui::Component*) { ZadajSilosKolowy(e_); };
   LepkoscCieczy.OnClick = [this](ui::Component*) { ZadajLepkoscCieczy(e_); };
+  WiatrNaWalec.OnClick = [this](ui::Component*) { ZadajWiatr(e_, false); };
+  WiatrNaKule.OnClick = [this](ui::Component*) { ZadajWiatr(e_, true); };
   NaOtwory.OnClick = [this](ui::Component*) { ZadajObciazenieNaOtwor(e_); };
   for (ui::MenuItem* m : {&ZplikuPlus, &ZPlikuMinus})
     m->OnClick = [this, plus = m == &ZplikuPlus](ui::Component*) {
