@@ -147,5 +147,16 @@ TEST_F(Wiatr, DomeTakesEveryDrawnElementByItsAngleFromTheWind) {
   }
 }
 
+// Wind along the cylinder's own axis (+Z on the upright cylinder) gives no
+// frame across it: the message, and no pressure written.
+TEST_F(Wiatr, WindAlongTheAxisWritesNothing) {
+  ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.WiatrNaWalec\n"
+                          "click " + w + "RadioButtonZp\nclick " + w + "ButtonOK\n" + Luk() +
+                          "answer \"Nie można wyznaczyć układu wsp.\" OK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_FALSE(E().Pliki().CIS.Istnieje());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
