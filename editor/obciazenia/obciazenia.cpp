@@ -832,7 +832,9 @@ void NazwijSchematTypemCiaglym(Edytor& e, const TTypObcCiaglego& t) {
     const auto nawias = opis.find('(');
     opis = nawias == std::string::npos ? "Ciągłe" : "Ciągłe " + opis.substr(nawias);
   }
-  e.BiezacySchemat.Nazwa.Ustaw(opis);
+  if (opis.empty()) return;
+  // The name is the case's own change, written with the case.
+  NazwijSchemat(e, opis);
 }
 
 void UsunWszystkieCisnienia(Edytor& e) {

@@ -97,6 +97,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       Sypkie(&PopupMenuCis, "Sypkie", "Materiał sypki.."),
       Silos(&PopupMenuCis, "Silos", "Silos kołowy.."),
       LepkoscCieczy(&PopupMenuCis, "LepkoscCieczy", "Lepkość cieczy.."),
+      WiatrNaWalec(&PopupMenuCis, "WiatrNaWalec", "Wiatr na walec.."),
+      WiatrNaKule(&PopupMenuCis, "WiatrNaKule", "Wiatr na kopułę.."),
       ZplikuPlus(&PopupMenuCis, "ZplikuPlus", "Z pliku Plus"),
       ZPlikuMinus(&PopupMenuCis, "ZPlikuMinus", "Z pliku Minus"),
       NaOtwory(&PopupMenuCis, "NaOtwory", "Ciśnienie w otworze.."),
@@ -202,6 +204,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   Sypkie.OnClick = [this](ui::Component*) { ZadajSypkie(e_); };
   Silos.OnClick = [this](ui::Component*) { ZadajSilosKolowy(e_); };
   LepkoscCieczy.OnClick = [this](ui::Component*) { ZadajLepkoscCieczy(e_); };
+  WiatrNaWalec.OnClick = [this](ui::Component*) { ZadajWiatr(e_, false); };
+  WiatrNaKule.OnClick = [this](ui::Component*) { ZadajWiatr(e_, true); };
   NaOtwory.OnClick = [this](ui::Component*) { ZadajObciazenieNaOtwor(e_); };
   for (ui::MenuItem* m : {&ZplikuPlus, &ZPlikuMinus})
     m->OnClick = [this, plus = m == &ZplikuPlus](ui::Component*) {
@@ -412,6 +416,8 @@ bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {
   // A type may have left .TYL: the next definition looks it up again.
   NumerTypuLinii = 0;
   UstawMenuTypowLinii(e);
+  // .TYC may hold other types or descriptions again.
+  UstawMenuTypowCiaglych(e);
   okno_.PaintBoxSzkic.Invalidate();
   return true;
 }
@@ -859,6 +865,8 @@ bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
   if (t.Rodzaj == ob::rcCiezar || t.Rodzaj == ob::rcSnieg) {
     auto w = std::make_unique<TFormWarstwa>(e_, t.Rodzaj, typModelu, typModelu == 10 && e.Naglowek().TylkoTarcza != 0, t);
     w->Okno(PokazCisnien());
+    // Only the description is stored back: a nudged gravity must not empty it.
+    w->TylkoOpis();
     opis = &w->EditOpis;
     d = std::move(w);
   } else if (t.Rodzaj == ob::rcCisnienie && t.P[1] == 0 && t.P[3] == 0) {
@@ -914,10 +922,11 @@ bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
   const bool ok = d->ShowModal() == ui::mrOk;
   okno_.PozycjaOkna = {d->Left(), d->Top()};
   // A description changed in the layer, linear or hydrostatic dialog is
-  // stored under the type's number.
+  // stored under the type's number, as a load step that undo takes back.
   if (ok && opis && opis->Text() != t.Opis.Tekst()) {
     BiezacyTypCiaglego.Opis.Ustaw(opis->Text());
-    ZapisUdany(e, e.Pliki().TYC, e.Pliki().TYC.Zapisz(numer - 1, BiezacyTypCiaglego));
+    ZapamietajObciazenia(e);
+    if (!ZapisUdany(e, e.Pliki().TYC, e.Pliki().TYC.Zapisz(numer - 1, BiezacyTypCiaglego))) PorzucKrokObciazen(e);
     UstawMenuTypowCiaglych(e);
   }
   okno_.KoniecTrybuEdycji(true, true);
@@ -1002,6 +1011,12 @@ bool ObciazeniaOkna::Dialog(ui::Form& d) {
   return ok;
 }
 
+bool ObciazeniaOkna::AnulowanaDefinicja(Edytor& e) {
+  ob::NazwijSchematTypemCiaglym(e, BiezacyTypCiaglego);
+  okno_.Przerysuj();
+  return false;
+}
+
 bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
   const int typModelu = e.Naglowek().TypModelu;
@@ -1030,7 +1045,7 @@ bool ObciazeniaOkna::ZadajStaleCiagle(Edytor& e, std::uint8_t rodzaj) {
     // The dialog starts from the last value given (-1 for none).
     TFormStaleCis d(e_, podpis, etykieta, StanCiaglego.Poczatek);
     d.Okno(PokazCisnien());
-    if (!Dialog(d)) return false;
+    if (!Dialog(d)) return AnulowanaDefinicja(e);
     p = d.Wartosc;
   }
   StanCiaglego.Poczatek = p;
@@ -1291,9 +1306,11 @@ bool ObciazeniaOkna::ZamienSkladowe(Edytor& e, ob::TrybZamiany tryb) {
 bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
   const bool osiowa = e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria;
   if (e.AktualnySchemat < 1 || (!osiowa && e.Naglowek().TypModelu != TypModeluZadania::Powloka)) return false;
+  // A current type of another kind gives way to an empty one.
+  if (BiezacyTypCiaglego.Rodzaj != ob::rcHydro) BiezacyTypCiaglego = TTypObcCiaglego{};
   const TTypObcCiaglego& t = BiezacyTypCiaglego;
   double poziom = 0, ciezar = 10;
-  if (t.Rodzaj == ob::rcHydro && t.P[1] > 0 && t.P[0] != t.P[1]) {
+  if (t.P[1] > 0 && t.P[0] != t.P[1]) {
     poziom = t.P[0];
     ciezar = t.P[1];
   } else {
@@ -1314,9 +1331,9 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
     }
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormHydro d(e_, e.Naglowek().TypModelu, poziom, ciezar, g, t.Rodzaj == ob::rcHydro ? t.P[3] : 0);
+    TFormHydro d(e_, e.Naglowek().TypModelu, poziom, ciezar, g, t.P[3]);
     d.Okno(PokazCisnien());
-    if (!Dialog(d)) return false;
+    if (!Dialog(d)) return AnulowanaDefinicja(e);
     BiezacyTypCiaglego = d.Typ;
   }
   return WybierzElementyCisnien(e);
@@ -1337,7 +1354,7 @@ bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
   {
     TFormWarstwa d(e_, rodzaj, typModelu, typModelu == 10 && e.Naglowek().TylkoTarcza != 0, BiezacyTypCiaglego);
     d.Okno(PokazCisnien());
-    if (!Dialog(d)) return false;
+    if (!Dialog(d)) return AnulowanaDefinicja(e);
     BiezacyTypCiaglego = d.Typ;
   }
   return WybierzElementyCisnien(e);
@@ -1353,7 +1370,7 @@ bool ObciazeniaOkna::ZadajSypkie(Edytor& e) {
   {
     TFormSypkie d(e_, e.Naglowek().TypModelu, najwyzszy, BiezacyTypCiaglego);
     d.Okno(PokazCisnien());
-    if (!Dialog(d)) return false;
+    if (!Dialog(d)) return AnulowanaDefinicja(e);
     BiezacyTypCiaglego = d.Typ;
   }
   return WybierzElementyCisnien(e);

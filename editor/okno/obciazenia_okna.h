@@ -16,6 +16,7 @@
 #include "editor/obciazenia/pola_obciazen.h"
 #include "editor/obciazenia/silos.h"
 #include "editor/obciazenia/szkody.h"
+#include "editor/obciazenia/wiatr.h"
 #include "editor/obciazenia/zamiana_skladowych.h"
 #include "editor/obciazenia/zmienne.h"
 #include "ui/formularz.h"
@@ -112,6 +113,10 @@ class ObciazeniaOkna {
   // "Lepkość cieczy..": the tangential load of a liquid turning inside a
   // shell of revolution (3-D objects).
   ui::MenuItem LepkoscCieczy;
+  // "Wiatr na walec..", "Wiatr na kopułę..": wind pressures on a circular
+  // cylinder or a dome of shell elements.
+  ui::MenuItem WiatrNaWalec;
+  ui::MenuItem WiatrNaKule;
   // "Z pliku Plus", "Z pliku Minus": the parts of an influence surface
   // the results program wrote, laid on a plate.
   ui::MenuItem ZplikuPlus, ZPlikuMinus;
@@ -422,6 +427,16 @@ class ObciazeniaOkna {
   // three nodes picked lay it on every drawn plane element, until
   // "Zakończ"; an oblique axis clears the points for a new arc.
   void WybierzLukLepkosci(Edytor& e);
+  // "Wiatr na walec.." (or with `kopula` "Wiatr na kopułę.."): the wind
+  // dialog, its data made a type of kind 10, then the arc of three nodes
+  // on a horizontal section picked (WybierzLukWiatru).
+  bool ZadajWiatr(Edytor& e, bool kopula);
+  // The arc pick of the wind with the current type: each three nodes lay
+  // the pressures on the cylinder (or every drawn element, for the dome)
+  // as a load step, until "Zakończ".
+  void WybierzLukWiatru(Edytor& e, bool kopula);
+  // The wind data of the last accepted dialog or repeated type.
+  obciazenia::DaneWiatru DaneWiatru;
   // "Ciśnienie w otworze..": the load asked (" Otwór"), then the opening's
   // perimeter nodes picked by a polyline, each closed or completed one
   // giving its point forces.
@@ -523,6 +538,10 @@ class ObciazeniaOkna {
   // The full dialog: the type of its values made current.
   bool DialogCiagly(Edytor& e, int typModelu);
   bool Dialog(ui::Form& d);
+  // The end of a continuous-load definition whose constant, layer,
+  // hydrostatic or bulk dialog was cancelled: a case without a name takes
+  // it from the current type all the same. Always false (nothing laid).
+  bool AnulowanaDefinicja(Edytor& e);
   // Whether shrinkage goes to plane elements (else to bars), and the
   // elements of the picked nodes: all of whose nodes were picked, or in the
   // pick's order for a value that grows along it.

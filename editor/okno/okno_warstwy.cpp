@@ -157,6 +157,10 @@ void TFormWarstwa::Okno(const PokazCisnienOkna& okno) {
   Pokaz.Podlacz(okno, nullptr, false, ButtonOK, [this] { SpeedButtonHelp.Click(); });
 }
 
+void TFormWarstwa::TylkoOpis() {
+  for (ui::Edit* pole : {&EditX, &EditY, &EditZ}) pole->OnChange = nullptr;
+}
+
 void TFormWarstwa::ButtonOKClick() {
   double p = 0, g[3];
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};

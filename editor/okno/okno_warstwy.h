@@ -60,6 +60,9 @@ class TFormWarstwa : public ui::Form {
   TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy);
   // The window's display of pressures and its keys (before showing).
   void Okno(const PokazCisnienOkna& okno);
+  // For a stored type, of which only the description is taken back: a
+  // change of the gravity then leaves the description as it stands.
+  void TylkoOpis();
 
   // At OK: the layer type (P1 = P2 = the value, P5..P7 the gravity), the
   // description typed or "Ciężar(" / "Śnieg(" with the letters of the
@@ -111,6 +114,9 @@ class TFormSypkie : public ui::Form {
   TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypObcCiaglego& biezacy);
   // The window's display of pressures and its keys (before showing).
   void Okno(const PokazCisnienOkna& okno);
+  // For a stored type, of which only the description is taken back: a
+  // change of the gravity then leaves the description as it stands.
+  void TylkoOpis();
 
   // At OK: the type of kind 5 (P1 surface, P2 unit weight, P3 the angle or
   // the negated ratio, P4 the side ±1, P5..P7 gravity), the description

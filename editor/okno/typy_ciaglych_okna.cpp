@@ -12,6 +12,7 @@
 #include "editor/obciazenia/odczyty_cisnien.h"
 #include "editor/porady.h"
 #include "editor/okno/lista_wyboru.h"
+#include "editor/okno/okno_wiatru.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
@@ -45,7 +46,7 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
   Cisnienie.SetCaption(typ == 9 ? "Ciągłe.." : "Ciśnienia..");
   const bool specjalne = (typ == 7 || typ == 10) && pelny && !PO;
   for (ui::MenuItem* m : {&Hydro, &Sypkie, &CisCiezar, &CisSnieg}) m->SetVisible(specjalne);
-  for (ui::MenuItem* m : {&Silos, &LepkoscCieczy}) m->SetVisible(typ == 10 && pelny && !PO);
+  for (ui::MenuItem* m : {&Silos, &LepkoscCieczy, &WiatrNaWalec, &WiatrNaKule}) m->SetVisible(typ == 10 && pelny && !PO);
   ZplikuPlus.SetVisible(typ == 9 && e.Pliki().PWP.Istnieje() && !PO);
   ZPlikuMinus.SetVisible(typ == 9 && e.Pliki().PWM.Istnieje() && !PO);
   NaOtwory.SetVisible((typ == 9 || typ == 10) && pelny && !PO);
@@ -118,10 +119,19 @@ bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {
     KomunikatEdytora(e_, "UWAGA", "Ten typ ciśnienia może być zadawany", "tylko z opcji Silos kołowy..", "OK");
     return false;
   }
-  // A liquid's viscosity is laid again by the arc of a cylinder's section;
-  // wind on a cylinder is not laid again here.
-  if (t.Rodzaj == 10) return false;
+  // A liquid's viscosity and a wind are laid again by the arc of a
+  // cylinder's section.
   okno_.KoniecTrybuEdycji(false, false);
+  if (t.Rodzaj == obciazenia::rcWiatr) {
+    BiezacyTypCiaglego = t;
+    NumerTypuCiaglego = numer;
+    obciazenia::DaneZTypuWiatru(t, DaneWiatru);
+    // No definition in this run: the height and the wall the dialog offers.
+    if (DaneWiatru.WgEN && DaneWiatru.H <= 0) DomyslneWymiaryWiatru(e, DaneWiatru);
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
+    WybierzLukWiatru(e, false);
+    return true;
+  }
   if (t.Rodzaj == 7) {
     BiezacyTypCiaglego = t;
     NumerTypuCiaglego = numer;

@@ -1019,6 +1019,68 @@ TEST_F(CisnieniaZmienne, HiddenDistanceOfAConstantValueIsStillChecked) {
   edytor::ZakonczObciazenia(edytor::StanEdytora());
 }
 
+// A definition whose constant, layer, hydrostatic or bulk dialog is
+// cancelled still names a case without a name after the current type: a
+// type defined in case 1 and the same dialog cancelled in case 2, which
+// then bears the type's description ("Ciągłe" and its bracket in plates).
+// A cancelled full dialog names nothing, and so does a hydrostatic dialog
+// cancelled after a pressure, since a type of another kind is dropped.
+TEST_F(CisnieniaZmienne, CancelledDialogStillNamesTheCaseAfterTheType) {
+  enum Siatka { Plyta, Sciana, Obiekt };
+  struct Przypadek {
+    const char* co;
+    Siatka model;
+    std::string definicja, anulowanie;
+    const char* nazwa;
+  };
+  const std::string c = "TFormStaleCis.", w = "TFormWarstwa.", h = "TFormHydro.", s = "TFormSypkie.";
+  const std::string m = "click TFormDane.SpeedButtonObc\n";
+  const Przypadek przypadki[] = {
+      {"constant in a plate", Plyta, "click TFormDane.Cisnienie\nset " + c + "EditCis -3\nclick " + c + "ButtonOK\n",
+       "click TFormDane.Cisnienie\nclick " + c + "SpeedButtonAnuluj\n", "Ciągłe (-3 kPa)"},
+      {"layer on a wall", Sciana, "click TFormDane.CisCiezar\nset " + w + "EditWar 5\nclick " + w + "ButtonOK\n",
+       "click TFormDane.CisCiezar\nclick " + w + "SpeedButtonAnuluj\n", "Ciężar(Y) 5 kPa"},
+      {"hydrostatic", Obiekt, m + "click TFormDane.Hydro\nclick " + h + "ButtonOK\n",
+       m + "click TFormDane.Hydro\nclick " + h + "SpeedButtonAnuluj\n", "Hydro (3 m)"},
+      {"bulk", Obiekt, m + "click TFormDane.Sypkie\nset " + s + "EditH 3\nclick " + s + "ButtonOK\n",
+       m + "click TFormDane.Sypkie\nclick " + s + "SpeedButtonAnuluj\n", "Sypkie (3)"},
+      {"hydrostatic after a pressure", Obiekt,
+       "click TFormDane.Cisnienie\nset " + c + "EditCis -5\nclick " + c + "ButtonOK\n",
+       m + "click TFormDane.SpeedButtonCis\nclick TFormDane.Hydro\nclick " + h + "SpeedButtonAnuluj\n", ""},
+      {"full dialog", Plyta, m + "click TFormDane.Cisnienie\nset " + d + "EditPocz -3\nclick " + d + "ButtonOK\n",
+       m + "click TFormDane.Cisnienie\nclick " + d + "SpeedButtonAnuluj\n", ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    for (const char* ext : {"TYC", "CIS"}) fs::remove(folder_ / (std::string("Test.") + ext));
+    if (p.model == Plyta) {
+      ASSERT_NO_FATAL_FAILURE(Pasmo());
+    } else if (p.model == Obiekt) {
+      ASSERT_NO_FATAL_FAILURE(Zagiete());
+    } else {
+      std::vector<TWezel> wezly;
+      for (int j = 0; j <= 1; ++j)
+        for (int i = 0; i <= 1; ++i) wezly.push_back(TWezel{1.0 * i, 1.0 * j, 0});
+      const std::vector<TElementPlaski> el{Plaski(1, 2, 4, 3)};
+      const std::vector<TPodpora> podpory{Podpora(1, 1, {0, 1}), Podpora(2, 1, {0, 1})};
+      ASSERT_NO_FATAL_FAILURE(Model(8, wezly, el, podpory));
+    }
+    Schematy({edytor::NowyRekordSchematu(), edytor::NowyRekordSchematu()});
+    const auto otworz = [](int n) {
+      return "click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 " + std::to_string(n) +
+             "\nclick TFormListy.ButtonOK\n";
+    };
+    ASSERT_EQ(Uruchom(otworz(0) + p.definicja + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.ButtonKoniecObc\n" +
+                      otworz(1) + p.anulowanie + "click TFormDane.ButtonKoniecObc\n"),
+              0)
+        << bledy_;
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(war.size(), 2u);
+    EXPECT_EQ(war[1].Nazwa.Tekst(), p.nazwa);
+  }
+}
+
 // The constant dialog starts from the last value given, not from the
 // current type: -5 kPa laid on the 3-D object, then a hydrostatic load
 // (whose type's first parameter is its level, 3 m); "Ciśnienia.." again

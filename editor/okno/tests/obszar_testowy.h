@@ -14,6 +14,7 @@
 
 #include "common/rekordy_plikow.h"
 #include "editor/model.h"
+#include "editor/schematy.h"
 #include "editor/okno/obszar_czworokata.h"
 #include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -45,6 +46,17 @@ class TestObszaru : public TestOkna {
     ASSERT_EQ(E().Pliki().WEZ.ZapiszWszystkie(wezly), StanPliku::Ok);
     ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
     ASSERT_TRUE(CzytajModel(StanEdytora()));
+  }
+  // The task made a shell with the arc tolerance `odchylka` and one empty
+  // load case (the sketch placed anew).
+  void PowlokaZJednymSchematem(float odchylka) {
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = 10;
+    h.Odchylka = odchylka;
+    h.LiczbaSchematow = 1;
+    h.MiejscaSzkicu = -1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{NowyRekordSchematu()}), StanPliku::Ok);
   }
   // Runs the region worker (its shape set) on the picked corners with the
   // dialog driven by the script.

@@ -121,5 +121,33 @@ TEST_F(PokazTypuCiaglego, ViscosityShowsNoneAndANewDescriptionIsStored) {
   for (int k : {0, 2}) EXPECT_EQ(std::memcmp(&po[k], &przed[k], sizeof po[k]), 0) << "type " << k + 1;
 }
 
+// Only the description is taken back from a shown layer type: a gravity
+// nudged there (which the layer definition answers by emptying the
+// description) leaves the stored name, value and gravity as they were. A
+// description changed in "Zmienne" is a load step: "Cofnij" of the load
+// menu brings the old one back into .TYC.
+TEST_F(PokazTypuCiaglego, GravityLeavesTheNameAndANewNameIsUndone) {
+  const std::vector<TTypObcCiaglego> przed{
+      Typ(1, "Ciężar(Z) 2,5 kPa", {2.5f, 2.5f, 0, 0, 0, 0, -1}),
+      Typ(3, "Zmienne (-2/-10 kPa)", {-2, -10, 4, 1}),
+  };
+  ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(przed), StanPliku::Ok);
+  ASSERT_EQ(UruchomEdytor(Pokaz({1}) + "set TFormWarstwa.EditZ -0,5\nexpect TFormWarstwa.EditOpis Ciężar(Z) 2,5 kPa\n"
+                          "click TFormWarstwa.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  std::vector<TTypObcCiaglego> po = Typy();
+  ASSERT_EQ(po.size(), 2u);
+  EXPECT_EQ(std::memcmp(&po[0], &przed[0], sizeof po[0]), 0);
+
+  ASSERT_EQ(UruchomEdytor(Pokaz({2}) + "set TFormZmienne.EditOpis Parcie gruntu\nclick TFormZmienne.ButtonOK\n"
+                          "click TFormDane.CofnijObc\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  po = Typy();
+  ASSERT_EQ(po.size(), 2u);
+  EXPECT_EQ(po[1].Opis.Tekst(), "Zmienne (-2/-10 kPa)");
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

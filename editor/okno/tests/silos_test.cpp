@@ -37,13 +37,7 @@ class Silosy : public TestObszaru {
       el[k].Material = el[k].Grubosc = el[k].Grupa = 1;
     }
     ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
-    TNaglowekZadania h = NaglowekZPliku();
-    h.TypModelu = 10;
-    h.Odchylka = 0.01f;
-    h.LiczbaSchematow = 1;
-    h.MiejscaSzkicu = -1;
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{NowyRekordSchematu()}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(PowlokaZJednymSchematem(0.01f));
     ASSERT_EQ(UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\nclick TFormDane.DodajWalec\n"
                             "set TFormDaneWalca.EditR 2 m\nset TFormDaneWalca.EditH 8 m\nset TFormDaneWalca.EditPh 4\n"
                             "set TFormDaneWalca.EditPk 8\nset TFormDaneWalca.ComboBoxGr 0,3 m\n"
