@@ -854,6 +854,74 @@ TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
 }
 
 
+// A page must hold the header of a continuation page (module line, dashes,
+// headings), one line of the list and, when numbered, the footer: 5 lines
+// numbered, 4 not. A smaller page is refused with its message before any
+// page is begun (it would print header after header without end). The
+// smallest numbered page takes one list line a page: the 3 lines of the
+// list header block and "Opis", blank, caption, blank and headings (7)
+// and the reaction lines, one a page, then a page left with its header
+// alone, which the print's footer ends: 7 + lines + 1 pages.
+TEST_F(Listy, APageTooSmallForItsHeaderAndOneLineIsRefused) {
+  ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true);
+  struct Przypadek {
+    const char* nazwa;
+    std::int32_t pierwszaStrona;
+    std::int32_t linii;
+    const char* najmniej;  // empty: printed
+  };
+  const Przypadek przypadki[] = {
+      {"numerowana_4", 1, 4, "Najmniej: 5"},
+      {"nienumerowana_3", -1, 3, "Najmniej: 4"},
+      {"numerowana_5", 1, 5, ""},
+  };
+  auto f = Otworz();
+  Wyniki& w = Stan();
+  ui::Printer& p = ui::GetPrinter();
+  p.SetResolution(100);
+  Warstwa(*f, f->SpeedButtonReakcje);
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    w.NaglowekZadania.PierwszaStrona = c.pierwszaStrona;
+    w.NaglowekZadania.LiniiNaStronie = c.linii;
+    const fs::path pdf = folder_ / (std::string(c.nazwa) + ".pdf");
+    p.FileName = pdf.string();
+    int linie = -1;
+    obslugaOkna = [&](ui::Form& form) {
+      if (auto* o = dynamic_cast<TFormNumerStr*>(&form)) {
+        o->ButtonOK.Click();
+        return;
+      }
+      if (auto* l = dynamic_cast<TFormListy*>(&form)) {
+        EXPECT_FALSE(l->Lista.DwieListy);
+        linie = l->ListBoxMax.Items().Count();
+        l->SpeedButtonDruk.Click();
+        l->ButtonOK.Click();
+      }
+    };
+    wiadomosci.clear();
+    f->ListaReakcji.Click();
+    WybierzWszystko(*f);
+    ASSERT_GT(linie, 0);
+    if (*c.najmniej) {
+      ASSERT_EQ(wiadomosci.size(), 1u);
+      EXPECT_EQ(wiadomosci[0].Naglowek, "BŁĄD");
+      EXPECT_EQ(wiadomosci[0].Tekst, "Za mało linii na stronie");
+      EXPECT_EQ(wiadomosci[0].Linia2, c.najmniej);
+      EXPECT_FALSE(p.Printing());
+      EXPECT_FALSE(fs::exists(pdf));
+      EXPECT_EQ(w.Listy.LiczbaLiniiWBuforze, 0);
+      continue;
+    }
+    EXPECT_FALSE(BylaWiadomosc("Za mało linii na stronie"));
+    odpowiedzi = {false, false, false};
+    f->ButtonZamknij.Click();
+    EXPECT_FALSE(p.Printing());
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(StronyPdf(pdf), 7 + linie + 1);
+  }
+}
+
 // A picture printed to a page of two places waits there for the second;
 // a list printed then ends that page first (with HP4L a new page of the
 // same job) instead of printing over the picture: closing the window
