@@ -154,7 +154,9 @@ int DrukarkaLinii::Zaokr(double x) const { return static_cast<int>(std::lround(x
 bool DrukarkaLinii::NaglowekStrony(bool ciag, const TLista* l) {
   TStanList& s = w_.Listy;
   if (l) lista_ = l;
-  if (s.NowyDokumentDruku) {
+  // A job that another print ended (the drawing print, the calculator's
+  // pages, the closing of the window) is begun anew, not continued.
+  if (s.NowyDokumentDruku || !p_.Printing()) {
     p_.SetOrientation(ui::poPortrait);
     if (!p_.BeginDoc()) return false;
     s.PikseleNaMm = static_cast<double>(p_.PageWidth()) / std::max(1, w_.Rysunek.Drukarka.PrintSkala);

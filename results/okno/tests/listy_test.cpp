@@ -857,11 +857,15 @@ TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
 // A page must hold the header of a continuation page (module line, dashes,
 // headings), one line of the list and, when numbered, the footer: 5 lines
 // numbered, 4 not. A smaller page is refused with its message before any
-// page is begun (it would print header after header without end). The
-// smallest numbered page takes one list line a page: the 3 lines of the
-// list header block and "Opis", blank, caption, blank and headings (7)
-// and the reaction lines, one a page, then a page left with its header
-// alone, which the print's footer ends: 7 + lines + 1 pages.
+// page is begun (it would print header after header without end). Above
+// it every page begins with those 3 header lines (the list window is
+// open) and takes k lines of the print: the 3 lines of the list header
+// block and "Opis", blank, caption, blank and headings (7) and the
+// reaction lines. A numbered page of 5 takes k = 1 (its last place is the
+// footer's), an unnumbered one of 5 takes k = 2; the line that fills a
+// page opens the next with its header, so the print has
+// (7 + lines) div k + 1 pages, and a numbered print raises the page
+// number by as many.
 TEST_F(Listy, APageTooSmallForItsHeaderAndOneLineIsRefused) {
   ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true);
   struct Przypadek {
@@ -869,19 +873,24 @@ TEST_F(Listy, APageTooSmallForItsHeaderAndOneLineIsRefused) {
     std::int32_t pierwszaStrona;
     std::int32_t linii;
     const char* najmniej;  // empty: printed
+    int naStronie;         // lines of the print a page takes
   };
   const Przypadek przypadki[] = {
-      {"numerowana_4", 1, 4, "Najmniej: 5"},
-      {"nienumerowana_3", -1, 3, "Najmniej: 4"},
-      {"numerowana_5", 1, 5, ""},
+      {"numerowana_4", 1, 4, "Najmniej: 5", 0},
+      {"nienumerowana_3", -1, 3, "Najmniej: 4", 0},
+      {"numerowana_5", 1, 5, "", 1},
+      {"nienumerowana_5", -1, 5, "", 2},
   };
-  auto f = Otworz();
-  Wyniki& w = Stan();
   ui::Printer& p = ui::GetPrinter();
   p.SetResolution(100);
-  Warstwa(*f, f->SpeedButtonReakcje);
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.nazwa);
+    // Each print in a window of its own, whose closing ends the job: the
+    // next print begins a job of its own although the last page of the
+    // one before was left finished for its next page (HP4L).
+    auto f = Otworz();
+    Wyniki& w = Stan();
+    Warstwa(*f, f->SpeedButtonReakcje);
     w.NaglowekZadania.PierwszaStrona = c.pierwszaStrona;
     w.NaglowekZadania.LiniiNaStronie = c.linii;
     const fs::path pdf = folder_ / (std::string(c.nazwa) + ".pdf");
@@ -911,14 +920,21 @@ TEST_F(Listy, APageTooSmallForItsHeaderAndOneLineIsRefused) {
       EXPECT_FALSE(p.Printing());
       EXPECT_FALSE(fs::exists(pdf));
       EXPECT_EQ(w.Listy.LiczbaLiniiWBuforze, 0);
+      odpowiedzi = {false, false, false};
+      f->ButtonZamknij.Click();
       continue;
     }
-    EXPECT_FALSE(BylaWiadomosc("Za mało linii na stronie"));
+    EXPECT_TRUE(wiadomosci.empty());
     odpowiedzi = {false, false, false};
     f->ButtonZamknij.Click();
     EXPECT_FALSE(p.Printing());
     ASSERT_TRUE(fs::exists(pdf));
-    EXPECT_EQ(StronyPdf(pdf), 7 + linie + 1);
+    const int strony = (7 + linie) / c.naStronie + 1;
+    EXPECT_EQ(StronyPdf(pdf), strony);
+    TNaglowekZadania h{};
+    ASSERT_EQ(qd6::CzytajNaglowekZadania(PlikZadania(Sciezka("Rama", "OGL"), sizeof(TNaglowekZadania)), h),
+              StanPliku::Ok);
+    EXPECT_EQ(h.PierwszaStrona, c.pierwszaStrona < 0 ? -1 : c.pierwszaStrona + strony);
   }
 }
 
