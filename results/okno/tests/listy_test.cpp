@@ -538,6 +538,75 @@ TEST_F(Listy, ProfilesChooseTheColumns) {
   }
 }
 
+// The bar-force list profile of the envelope on the frame, worked with its
+// controls: the spacing arrows double and halve 0,5 m; "pośrednie co" and
+// "w środku pręta" exclude each other; "Pełna lista ekstremów" hides the
+// place options and ticks "Odległość", which stays ticked when it is
+// unticked again; "Z" inverts the shown component boxes (N, T, M of the
+// plane frame).
+TEST_F(Listy, BarForceProfileControlsOfTheEnvelope) {
+  auto f = Otworz();
+  f->SpeedButtonSily.Click();
+  f->SpeedButtonObwiednia.Click();
+  f->SpeedButtonMenu.Click();
+  int profile = 0;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* p = dynamic_cast<TFormProfil*>(&form);
+    if (!p) return;
+    ++profile;
+    ui::CheckBox* b[6] = {&p->CheckBoxX, &p->CheckBoxY, &p->CheckBoxZ, &p->CheckBoxXx, &p->CheckBoxYy, &p->CheckBoxZz};
+    auto skladowe = [&b] {
+      std::vector<bool> v;
+      for (ui::CheckBox* c : b)
+        if (c->Visible()) v.push_back(c->Checked());
+      return v;
+    };
+    EXPECT_EQ(p->CheckBoxEx.Caption(), "Pełna lista ekstremów");
+    ASSERT_TRUE(p->CheckBoxEx.Visible());
+    ASSERT_TRUE(p->CheckBoxP.Visible());
+    if (p->CheckBoxP.Checked()) p->CheckBoxP.Click();
+    p->CheckBoxP.Click();
+    ASSERT_TRUE(p->EditP.Visible() && p->UpDownP.Visible());
+    p->EditP.SetText("0,5 m");
+    p->UpDownP.UserClick(ui::btNext);
+    EXPECT_EQ(p->EditP.Text(), "1 m");
+    p->UpDownP.UserClick(ui::btPrev);
+    p->UpDownP.UserClick(ui::btPrev);
+    EXPECT_EQ(p->EditP.Text(), "0,25 m");
+    // "w środku pręta" unticks "pośrednie co" and hides the spacing;
+    // "pośrednie co" unticks it again.
+    p->CheckBoxS.Click();
+    EXPECT_TRUE(p->CheckBoxS.Checked());
+    EXPECT_FALSE(p->CheckBoxP.Checked());
+    EXPECT_FALSE(p->EditP.Visible());
+    p->CheckBoxP.Click();
+    EXPECT_TRUE(p->CheckBoxP.Checked());
+    EXPECT_FALSE(p->CheckBoxS.Checked());
+    // The places of the extremes.
+    if (p->CheckBoxOdc.Checked()) p->CheckBoxOdc.Click();
+    p->CheckBoxEx.Click();
+    EXPECT_TRUE(p->CheckBoxOdc.Checked());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&p->EditW, &p->UpDownW, &p->CheckBoxP, &p->EditP,
+                                                              &p->UpDownP, &p->CheckBoxS})
+      EXPECT_FALSE(c->Visible());
+    p->CheckBoxEx.Click();
+    EXPECT_TRUE(p->CheckBoxOdc.Checked());
+    EXPECT_TRUE(p->EditW.Visible() && p->CheckBoxP.Visible() && p->CheckBoxS.Visible());
+    // "Z" inverts every shown box; twice inverted they are as they were.
+    const std::vector<bool> przed = skladowe();
+    EXPECT_EQ(przed.size(), 3u);
+    p->SpeedButtonZero.Click();
+    const std::vector<bool> po = skladowe();
+    ASSERT_EQ(po.size(), przed.size());
+    for (std::size_t k = 0; k < przed.size(); ++k) EXPECT_NE(po[k], przed[k]) << k;
+    p->SpeedButtonZero.Click();
+    EXPECT_EQ(skladowe(), przed);
+    p->SpeedButtonAnuluj.Click();
+  };
+  f->ListaSW.Click();
+  EXPECT_EQ(profile, 1);
+}
+
 // The displacement list along the beam with places inside it: a segment
 // from corner to corner picks the beam, the list gives the corners and the
 // beam's middle ("w środku pręta") or n = trunc(6 m / 2 m) = 3 places at
