@@ -95,7 +95,7 @@ std::string LiniaNaglowkowDruku(const TLista& l, bool ciag) {
 }
 
 std::string PodpisPliku(Wyniki& w, const TLista& l) {
-  return SlowoWyjscia(w, l.Tytul) + (l.PelnyTytul ? "" : Wariant(w, false));
+  return SlowoWyjscia(w, l.Tytul) + (l.PelnaLista ? "; " : Wariant(w, false));
 }
 std::string PodpisDruku(Wyniki& w, const TLista& l) {
   return SlowoWyjscia(w, l.Tytul) + (l.PelnyTytul ? "" : Wariant(w, true));

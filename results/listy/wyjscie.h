@@ -31,7 +31,9 @@ std::string LiniaNaglowkowPliku(const TLista& l);
 std::string LiniaNaglowkowDruku(const TLista& l, bool ciag);
 
 // The caption line of a saved list and of a printed one (which names the
-// variant too).
+// variant too). A saved full list of all variants has its caption and
+// "; "; every other saved list names the shown variant or envelope, also
+// those printed under their caption alone.
 std::string PodpisPliku(Wyniki& w, const TLista& l);
 std::string PodpisDruku(Wyniki& w, const TLista& l);
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/plik_tekstowy.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/odczyty.h"
@@ -228,6 +229,38 @@ TEST_F(SkladnikiObwiedni, ValuesOfTheVariantsMakingTheExtremesSumToTheEnvelope) 
   // variants has no advice of its own.
   const std::vector<std::string> wartosci = {"Porada: Obwiednia/Lista wartości"};
   EXPECT_EQ(porady, (std::vector<std::vector<std::string>>{wartosci, wartosci, {}}));
+}
+
+// Saved through "Zapisz", the envelope's value list and the list of the
+// variants of its maximum name the envelope under their captions: by
+// summation, design values (the permanent case counted by 1.1 above).
+TEST_F(SkladnikiObwiedni, SavedValueListsNameTheEnvelopeUnderTheirCaptions) {
+  ASSERT_NO_FATAL_FAILURE(Obwiednia());
+  std::vector<std::string> podpisy;
+  akcje["TFormListy"] = [this, &podpisy](ui::Form& forma) {
+    auto& l = static_cast<TFormListy&>(forma);
+    const std::string plik = (folder_ / ("lista" + std::to_string(podpisy.size()))).string();
+    ui::App().DialogHandler = [plik](ui::CommonDialog& d) {
+      static_cast<ui::OpenDialog&>(d).Accept(plik);
+      return true;
+    };
+    l.SpeedButtonZapisz.Click();
+    ui::App().DialogHandler = nullptr;
+    std::vector<std::string> linie;
+    podpisy.push_back(CzytajPlikTekstowy(plik + ".TXT", linie) && linie.size() > 5 ? linie[5] : "");
+    l.ButtonOK.Click();
+  };
+  akcje["TFormNumeryZ"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    d.RadioButtonZz.Click();
+    d.SpeedButtonWarMax.Click();
+    d.SpeedButtonMax.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  EXPECT_EQ(podpisy, (std::vector<std::string>{"Siły wewnętrzne dla MAX; obwiednia przez sumowanie (obliczeniowe)",
+                                               "Warianty dla MAX dla Mg; obwiednia przez sumowanie (obliczeniowe)"}));
 }
 
 // "Nie pokazuj tego okna" clears "Składniki obwiedni" of the bar-force
