@@ -379,6 +379,28 @@ TEST_F(Listy, EnvelopeBarForceListHoldsBothFactorsOfThePermanentCase) {
   }
 }
 
+// "Zakończ" after the envelope's bar-force list ends the pick with the
+// envelope still shown: the list is of the envelope and so is the picture.
+TEST_F(Listy, EndingTheEnvelopeBarForcePickKeepsTheEnvelopeShown) {
+  auto f = Otworz();
+  f->SpeedButtonSily.Click();
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  f->SpeedButtonMenu.Click();
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* p = dynamic_cast<TFormProfil*>(&form)) p->ButtonOK.Click();
+  };
+  f->ListaSW.Click();
+  ZapisujListe("sily_zakoncz");
+  Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu[1]);
+  ASSERT_EQ(otwarteListy, 1);
+  EXPECT_NE(Czytaj("sily_zakoncz.TXT").podpis.find("; obwiednia "), std::string::npos);
+  ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  EXPECT_EQ(Stan().BiezacyWariant, 0);
+}
+
 // "Pełna lista ekstremów" of the envelope (offered for the envelope only):
 // ticking it hides the places along the bar and ticks "Odległość"; the
 // beam's list then gives, for N, T and Mg in turn, the state of each
