@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "common/liczby.h"
-#include "common/plik_tekstowy.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/odczyty.h"
@@ -591,16 +590,7 @@ TEST_F(PelneListyPretow, SavedFullListAtANodeCarriesItsCaptionAndTheSeparatorAlo
   std::vector<std::string> podpisy;
   akcje["TFormListy"] = [this, &podpisy](ui::Form& forma) {
     auto& l = static_cast<TFormListy&>(forma);
-    const std::string plik = (folder_ / ("pelna" + std::to_string(podpisy.size()))).string();
-    ui::App().DialogHandler = [plik](ui::CommonDialog& d) {
-      static_cast<ui::OpenDialog&>(d).Accept(plik);
-      return true;
-    };
-    l.SpeedButtonZapisz.Click();
-    if (l.Lista.Rodzaj == RodzajListy::Przemieszczenia) l.ZwyklyPlik.Click();  // the plain list, not the file of displacements
-    ui::App().DialogHandler = nullptr;
-    std::vector<std::string> linie;
-    podpisy.push_back(CzytajPlikTekstowy(plik + ".TXT", linie) && linie.size() > 5 ? linie[5] : "");
+    podpisy.push_back(PodpisZapisanejListy(l, (folder_ / ("pelna" + std::to_string(podpisy.size()))).string()));
     l.ButtonOK.Click();
   };
   akcje["TFormOdczytU"] = [](ui::Form& forma) {

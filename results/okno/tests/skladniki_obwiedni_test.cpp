@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "common/liczby.h"
-#include "common/plik_tekstowy.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/odczyty.h"
@@ -239,15 +238,7 @@ TEST_F(SkladnikiObwiedni, SavedValueListsNameTheEnvelopeUnderTheirCaptions) {
   std::vector<std::string> podpisy;
   akcje["TFormListy"] = [this, &podpisy](ui::Form& forma) {
     auto& l = static_cast<TFormListy&>(forma);
-    const std::string plik = (folder_ / ("lista" + std::to_string(podpisy.size()))).string();
-    ui::App().DialogHandler = [plik](ui::CommonDialog& d) {
-      static_cast<ui::OpenDialog&>(d).Accept(plik);
-      return true;
-    };
-    l.SpeedButtonZapisz.Click();
-    ui::App().DialogHandler = nullptr;
-    std::vector<std::string> linie;
-    podpisy.push_back(CzytajPlikTekstowy(plik + ".TXT", linie) && linie.size() > 5 ? linie[5] : "");
+    podpisy.push_back(PodpisZapisanejListy(l, (folder_ / ("lista" + std::to_string(podpisy.size()))).string()));
     l.ButtonOK.Click();
   };
   akcje["TFormNumeryZ"] = [](ui::Form& forma) {
