@@ -46,9 +46,13 @@ struct TLista {
   RodzajListy Rodzaj = RodzajListy::Brak;
   // The compliance list of elastic supports: "Zapisz" offers its file.
   bool Podatnosci = false;
-  // The caption says all (the sums of forces): printed and saved without
-  // the shown variant.
+  // The caption says all (the sums of forces): printed without the shown
+  // variant.
   bool PelnyTytul = false;
+  // A full list of all variants at read-out places: saved with the
+  // caption and "; " alone, since the list is not one of the shown
+  // variant.
+  bool PelnaLista = false;
   // The text the list's width must cover, when it is not the caption.
   std::string TytulSzerokosci;
 };

@@ -126,7 +126,7 @@ void TFormNumerStr::PokazStrone(bool poUstawieniu) {
   if (h.PierwszaStrona > 0 || (numerowane && poUstawieniu)) LabelLiczba.SetCaption("Wydrukowano stron: " + std::to_string(n - 1));
   else LabelLiczba.SetVisible(false);
   EditNumer.SetText(std::to_string(n));
-  const int linie = h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66;
+  const int linie = LiniiStrony(h);
   LabelNaStronie.SetCaption("Liczba linii na stronie: " + std::to_string(linie));
   LabelWBuforze.SetCaption("Liczba linii w buforze: " + std::to_string(w_.Listy.LiczbaLiniiWBuforze));
   const bool bufor = w_.Listy.LiczbaLiniiWBuforze > 0;
@@ -154,7 +154,7 @@ void TFormNumerStr::FormActivate() {
   if (h.BezNowejStrony != 0 && w_.Listy.OknoListyOtwarte) {
     int linie = static_cast<int>(lista_.Max.size()) + w_.Listy.LiczbaLiniiWBuforze + 4;
     if (lista_.DwieListy) linie += static_cast<int>(lista_.Min.size()) + 4;
-    const int naStronie = (h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66) - (h.PierwszaStrona >= 0 ? 1 : 0);
+    const int naStronie = LiniiStrony(h) - (h.PierwszaStrona >= 0 ? 1 : 0);
     if (linie > naStronie) Komunikat(w_, "UWAGA", "Nowa tabela będzie podzielona");
   }
   ComboBoxFont.Items().Clear();
@@ -207,6 +207,12 @@ bool OpisWydrukuListy(Wyniki& w, const TLista& l) {
     return false;
   }
   if (f.EditNumer.Visible()) w.NaglowekZadania.PierwszaStrona = std::max(1, LiczbaZPola(f.EditNumer.Text()));
+  // A page that holds no more than its own header cannot take the list.
+  const int najmniej = NajmniejLiniiStrony(w.NaglowekZadania);
+  if (LiniiStrony(w.NaglowekZadania) < najmniej) {
+    Komunikat(w, "BŁĄD", "Za mało linii na stronie", "Najmniej: " + std::to_string(najmniej));
+    return false;
+  }
   return true;
 }
 

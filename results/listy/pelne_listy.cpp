@@ -312,6 +312,7 @@ bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::stri
     BudujPelnaListe(w, d, schematy, l);
     l.Tytul = tytul;
     l.PelnyTytul = true;
+    l.PelnaLista = d.ZapisPelnejListy;
   });
   if (d.BezNumerow) f.CheckBoxNumery.SetVisible(false);
   f.HaslaSuflera = hasla;

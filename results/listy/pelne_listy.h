@@ -32,6 +32,9 @@ struct TDanePelnejListy {
   bool BezNumerow = false;
   // No attribute column: the lines end with the last value (strains).
   bool BezAtrybutu = false;
+  // Saved with the caption and "; " alone; the strains' list is saved
+  // naming the shown variant or envelope, as the lists of one variant.
+  bool ZapisPelnejListy = true;
   // The place column's own heading, when not the kind's " Nw" or " Ne".
   std::string NaglowekMiejsca;
   // The second box, laid out as the first: its places' numbers, their

@@ -218,6 +218,7 @@ bool ListaOdksztalcen(Wyniki& w) {
   d.Nazwy = {osieElementu ? " eps_x`" : " eps_X", osieElementu ? " eps_y`" : " eps_Y", powloka ? " eps_z`" : " eps_Z",
              osieElementu ? " gam_x`y`" : " gam_XY", " eps_1", " eps_2", " al[°]"};
   d.BezAtrybutu = true;
+  d.ZapisPelnejListy = false;
   const std::string tytul = "Lista odkształceń [%]" + KatWTytule(w, o.Kat) + OpisWartosci(w);
   if (PokazPelnaListeWOknie(w, d, tytul)) UsunOdczytyRodzaju(w, kOdczytOdksztalcen);
   return true;

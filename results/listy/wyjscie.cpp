@@ -95,7 +95,7 @@ std::string LiniaNaglowkowDruku(const TLista& l, bool ciag) {
 }
 
 std::string PodpisPliku(Wyniki& w, const TLista& l) {
-  return SlowoWyjscia(w, l.Tytul) + (l.PelnyTytul ? "" : Wariant(w, false));
+  return SlowoWyjscia(w, l.Tytul) + (l.PelnaLista ? "; " : Wariant(w, false));
 }
 std::string PodpisDruku(Wyniki& w, const TLista& l) {
   return SlowoWyjscia(w, l.Tytul) + (l.PelnyTytul ? "" : Wariant(w, true));
@@ -145,12 +145,18 @@ std::string TekstSchowka(Wyniki& w, const TLista& l) {
 
 // ---------------------------------------------------------------- the line printer
 
+int LiniiStrony(const TNaglowekZadania& h) { return h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66; }
+
+int NajmniejLiniiStrony(const TNaglowekZadania& h) { return 3 + 1 + (h.PierwszaStrona >= 0 ? 1 : 0); }
+
 int DrukarkaLinii::Zaokr(double x) const { return static_cast<int>(std::lround(x)); }
 
 bool DrukarkaLinii::NaglowekStrony(bool ciag, const TLista* l) {
   TStanList& s = w_.Listy;
   if (l) lista_ = l;
-  if (s.NowyDokumentDruku) {
+  // A job that another print ended (the drawing print, the calculator's
+  // pages, the closing of the window) is begun anew, not continued.
+  if (s.NowyDokumentDruku || !p_.Printing()) {
     p_.SetOrientation(ui::poPortrait);
     if (!p_.BeginDoc()) return false;
     s.PikseleNaMm = static_cast<double>(p_.PageWidth()) / std::max(1, w_.Rysunek.Drukarka.PrintSkala);
@@ -188,7 +194,7 @@ bool DrukarkaLinii::Linia(const std::string& tekst, const std::string& kroj, boo
 bool DrukarkaLinii::DalejNaStronie() {
   TStanList& s = w_.Listy;
   const TNaglowekZadania& h = w_.NaglowekZadania;
-  const int N = h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66;
+  const int N = LiniiStrony(h);
   // With numbered pages the footer takes the last line place.
   if (h.PierwszaStrona >= 0 && s.LiczbaLiniiWBuforze >= N - 1) {
     StopkaStrony();
@@ -246,6 +252,9 @@ bool DrukujListe(Wyniki& w, const TLista& l) {
   TStanList& s = w.Listy;
   TNaglowekZadania& h = w.NaglowekZadania;
   ui::Printer& p = ui::GetPrinter();
+  // Each page break would print only the next page's header, page after
+  // page without end.
+  if (LiniiStrony(h) < NajmniejLiniiStrony(h)) return false;
   DrukarkaLinii d(w, p);
   s.TrybWyjscia = 1;
   // Pictures of the drawing print pending on their page: that page ends

@@ -31,7 +31,9 @@ std::string LiniaNaglowkowPliku(const TLista& l);
 std::string LiniaNaglowkowDruku(const TLista& l, bool ciag);
 
 // The caption line of a saved list and of a printed one (which names the
-// variant too).
+// variant too). A saved full list of all variants has its caption and
+// "; "; every other saved list names the shown variant or envelope, also
+// those printed under their caption alone.
 std::string PodpisPliku(Wyniki& w, const TLista& l);
 std::string PodpisDruku(Wyniki& w, const TLista& l);
 
@@ -46,6 +48,14 @@ bool ZapiszListeDoPliku(Wyniki& w, const TLista& l, const std::string& sciezka);
 std::string TekstSchowka(Wyniki& w, const TLista& l);
 
 // ---- the line printer ----
+// The lines a page holds (0 in the task: 66).
+int LiniiStrony(const TNaglowekZadania& h);
+// The fewest lines a page must hold for a list to go on from page to
+// page: the header of a continuation page (module line, dashes, column
+// headings), one line of the list and, on numbered pages, the footer. On
+// a smaller page every page would be full with its own header.
+int NajmniejLiniiStrony(const TNaglowekZadania& h);
+
 class DrukarkaLinii {
  public:
   DrukarkaLinii(Wyniki& w, ui::Printer& p) : w_(w), p_(p) {}
@@ -81,7 +91,8 @@ class DrukarkaLinii {
 // Prints the list: page header, list header and "Opis" unless the page
 // continues, the caption, the headings and the lines (and the minimum
 // box); the page ends unless prints continue on it. The task header is
-// written back in any case. False when the job could not begin.
+// written back in any case. False when the job could not begin; a page
+// too small for the list to go on is not begun.
 bool DrukujListe(Wyniki& w, const TLista& l);
 
 }  // namespace qd6::wyniki

@@ -255,9 +255,7 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     IkonyWezlow.SetChecked(false);
     r.Pokaz.IkonyWezlow = false;
     ui::Screen().SetCursor(ui::crDefault);
-    // With a single variant there is no other to show than the first.
-    const bool jedenWariant = w.Menu.Statyka && w.BiezacyWariant <= 0 && w.LiczbaWariantow() == 1;
-    if (jedenWariant) w.BiezacyWariant = w.NaglowekZadania.AktualnySchemat = 1;
+    // The shown variant or envelope stays: ending a pick changes no values.
     // The colour legend comes back with the next map drawn; its swatches
     // lose the cursors and hints a tool gave them.
     PanelLegenda.SetVisible(false);
@@ -276,10 +274,7 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     UstawDostepPrzyciskow(true);
     // The shell state panel stands under a shown component panel again.
     if (Powierzchnie && Powierzchnie->Powloka) Powierzchnie->Powloka->Uloz();
-    if (jedenWariant)
-      OdswiezWariant();
-    else
-      PaintBoxSzkicPaint();
+    PaintBoxSzkicPaint();
   };
   UpDownNrWar.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownNrWarClick(b); };
 }

@@ -674,7 +674,8 @@ TEST_F(ListaPlyty, ForceSumOfThePlateIsItsWeightAndItsReactionsSumToIt) {
   std::vector<std::string> naglowki;
   std::vector<std::vector<std::string>> wiersze;
   ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
-  EXPECT_EQ(podpis, "Sumy sił w wariantach (Charakterystyczne)");
+  // Saved, the caption names the shown variant, the plate's only one.
+  EXPECT_EQ(podpis, "Sumy sił w wariantach (Charakterystyczne); wariant: 1 (charakterystyczne)");
   // A plate carries the vertical loads only.
   EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Z[kN]", "Opis"}));
   ASSERT_EQ(wiersze.size(), 1u);

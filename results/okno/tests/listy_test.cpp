@@ -379,6 +379,28 @@ TEST_F(Listy, EnvelopeBarForceListHoldsBothFactorsOfThePermanentCase) {
   }
 }
 
+// "Zakończ" after the envelope's bar-force list ends the pick with the
+// envelope still shown: the list is of the envelope and so is the picture.
+TEST_F(Listy, EndingTheEnvelopeBarForcePickKeepsTheEnvelopeShown) {
+  auto f = Otworz();
+  f->SpeedButtonSily.Click();
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  f->SpeedButtonMenu.Click();
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* p = dynamic_cast<TFormProfil*>(&form)) p->ButtonOK.Click();
+  };
+  f->ListaSW.Click();
+  ZapisujListe("sily_zakoncz");
+  Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu[1]);
+  ASSERT_EQ(otwarteListy, 1);
+  EXPECT_NE(Czytaj("sily_zakoncz.TXT").podpis.find("; obwiednia "), std::string::npos);
+  ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  EXPECT_EQ(Stan().BiezacyWariant, 0);
+}
+
 // "Pełna lista ekstremów" of the envelope (offered for the envelope only):
 // ticking it hides the places along the bar and ticks "Odległość"; the
 // beam's list then gives, for N, T and Mg in turn, the state of each
@@ -536,6 +558,75 @@ TEST_F(Listy, ProfilesChooseTheColumns) {
         EXPECT_EQ(w.size(), p.naglowki.size());
       }
   }
+}
+
+// The bar-force list profile of the envelope on the frame, worked with its
+// controls: the spacing arrows double and halve 0,5 m; "pośrednie co" and
+// "w środku pręta" exclude each other; "Pełna lista ekstremów" hides the
+// place options and ticks "Odległość", which stays ticked when it is
+// unticked again; "Z" inverts the shown component boxes (N, T, M of the
+// plane frame).
+TEST_F(Listy, BarForceProfileControlsOfTheEnvelope) {
+  auto f = Otworz();
+  f->SpeedButtonSily.Click();
+  f->SpeedButtonObwiednia.Click();
+  f->SpeedButtonMenu.Click();
+  int profile = 0;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* p = dynamic_cast<TFormProfil*>(&form);
+    if (!p) return;
+    ++profile;
+    ui::CheckBox* b[6] = {&p->CheckBoxX, &p->CheckBoxY, &p->CheckBoxZ, &p->CheckBoxXx, &p->CheckBoxYy, &p->CheckBoxZz};
+    auto skladowe = [&b] {
+      std::vector<bool> v;
+      for (ui::CheckBox* c : b)
+        if (c->Visible()) v.push_back(c->Checked());
+      return v;
+    };
+    EXPECT_EQ(p->CheckBoxEx.Caption(), "Pełna lista ekstremów");
+    ASSERT_TRUE(p->CheckBoxEx.Visible());
+    ASSERT_TRUE(p->CheckBoxP.Visible());
+    if (p->CheckBoxP.Checked()) p->CheckBoxP.Click();
+    p->CheckBoxP.Click();
+    ASSERT_TRUE(p->EditP.Visible() && p->UpDownP.Visible());
+    p->EditP.SetText("0,5 m");
+    p->UpDownP.UserClick(ui::btNext);
+    EXPECT_EQ(p->EditP.Text(), "1 m");
+    p->UpDownP.UserClick(ui::btPrev);
+    p->UpDownP.UserClick(ui::btPrev);
+    EXPECT_EQ(p->EditP.Text(), "0,25 m");
+    // "w środku pręta" unticks "pośrednie co" and hides the spacing;
+    // "pośrednie co" unticks it again.
+    p->CheckBoxS.Click();
+    EXPECT_TRUE(p->CheckBoxS.Checked());
+    EXPECT_FALSE(p->CheckBoxP.Checked());
+    EXPECT_FALSE(p->EditP.Visible());
+    p->CheckBoxP.Click();
+    EXPECT_TRUE(p->CheckBoxP.Checked());
+    EXPECT_FALSE(p->CheckBoxS.Checked());
+    // The places of the extremes.
+    if (p->CheckBoxOdc.Checked()) p->CheckBoxOdc.Click();
+    p->CheckBoxEx.Click();
+    EXPECT_TRUE(p->CheckBoxOdc.Checked());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&p->EditW, &p->UpDownW, &p->CheckBoxP, &p->EditP,
+                                                              &p->UpDownP, &p->CheckBoxS})
+      EXPECT_FALSE(c->Visible());
+    p->CheckBoxEx.Click();
+    EXPECT_TRUE(p->CheckBoxOdc.Checked());
+    EXPECT_TRUE(p->EditW.Visible() && p->CheckBoxP.Visible() && p->CheckBoxS.Visible());
+    // "Z" inverts every shown box; twice inverted they are as they were.
+    const std::vector<bool> przed = skladowe();
+    EXPECT_EQ(przed.size(), 3u);
+    p->SpeedButtonZero.Click();
+    const std::vector<bool> po = skladowe();
+    ASSERT_EQ(po.size(), przed.size());
+    for (std::size_t k = 0; k < przed.size(); ++k) EXPECT_NE(po[k], przed[k]) << k;
+    p->SpeedButtonZero.Click();
+    EXPECT_EQ(skladowe(), przed);
+    p->SpeedButtonAnuluj.Click();
+  };
+  f->ListaSW.Click();
+  EXPECT_EQ(profile, 1);
 }
 
 // The displacement list along the beam with places inside it: a segment
@@ -853,6 +944,90 @@ TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
   EXPECT_EQ(h.PierwszaStrona, 4);
 }
 
+
+// A page must hold the header of a continuation page (module line, dashes,
+// headings), one line of the list and, when numbered, the footer: 5 lines
+// numbered, 4 not. A smaller page is refused with its message before any
+// page is begun (it would print header after header without end). Above
+// it every page begins with those 3 header lines (the list window is
+// open) and takes k lines of the print: the 3 lines of the list header
+// block and "Opis", blank, caption, blank and headings (7) and the
+// reaction lines. A numbered page of 5 takes k = 1 (its last place is the
+// footer's), an unnumbered one of 5 takes k = 2; the line that fills a
+// page opens the next with its header, so the print has
+// (7 + lines) div k + 1 pages, and a numbered print raises the page
+// number by as many.
+TEST_F(Listy, APageTooSmallForItsHeaderAndOneLineIsRefused) {
+  ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true);
+  struct Przypadek {
+    const char* nazwa;
+    std::int32_t pierwszaStrona;
+    std::int32_t linii;
+    const char* najmniej;  // empty: printed
+    int naStronie;         // lines of the print a page takes
+  };
+  const Przypadek przypadki[] = {
+      {"numerowana_4", 1, 4, "Najmniej: 5", 0},
+      {"nienumerowana_3", -1, 3, "Najmniej: 4", 0},
+      {"numerowana_5", 1, 5, "", 1},
+      {"nienumerowana_5", -1, 5, "", 2},
+  };
+  ui::Printer& p = ui::GetPrinter();
+  p.SetResolution(100);
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    // Each print in a window of its own, whose closing ends the job: the
+    // next print begins a job of its own although the last page of the
+    // one before was left finished for its next page (HP4L).
+    auto f = Otworz();
+    Wyniki& w = Stan();
+    Warstwa(*f, f->SpeedButtonReakcje);
+    w.NaglowekZadania.PierwszaStrona = c.pierwszaStrona;
+    w.NaglowekZadania.LiniiNaStronie = c.linii;
+    const fs::path pdf = folder_ / (std::string(c.nazwa) + ".pdf");
+    p.FileName = pdf.string();
+    int linie = -1;
+    obslugaOkna = [&](ui::Form& form) {
+      if (auto* o = dynamic_cast<TFormNumerStr*>(&form)) {
+        o->ButtonOK.Click();
+        return;
+      }
+      if (auto* l = dynamic_cast<TFormListy*>(&form)) {
+        EXPECT_FALSE(l->Lista.DwieListy);
+        linie = l->ListBoxMax.Items().Count();
+        l->SpeedButtonDruk.Click();
+        l->ButtonOK.Click();
+      }
+    };
+    wiadomosci.clear();
+    f->ListaReakcji.Click();
+    WybierzWszystko(*f);
+    ASSERT_GT(linie, 0);
+    if (*c.najmniej) {
+      ASSERT_EQ(wiadomosci.size(), 1u);
+      EXPECT_EQ(wiadomosci[0].Naglowek, "BŁĄD");
+      EXPECT_EQ(wiadomosci[0].Tekst, "Za mało linii na stronie");
+      EXPECT_EQ(wiadomosci[0].Linia2, c.najmniej);
+      EXPECT_FALSE(p.Printing());
+      EXPECT_FALSE(fs::exists(pdf));
+      EXPECT_EQ(w.Listy.LiczbaLiniiWBuforze, 0);
+      odpowiedzi = {false, false, false};
+      f->ButtonZamknij.Click();
+      continue;
+    }
+    EXPECT_TRUE(wiadomosci.empty());
+    odpowiedzi = {false, false, false};
+    f->ButtonZamknij.Click();
+    EXPECT_FALSE(p.Printing());
+    ASSERT_TRUE(fs::exists(pdf));
+    const int strony = (7 + linie) / c.naStronie + 1;
+    EXPECT_EQ(StronyPdf(pdf), strony);
+    TNaglowekZadania h{};
+    ASSERT_EQ(qd6::CzytajNaglowekZadania(PlikZadania(Sciezka("Rama", "OGL"), sizeof(TNaglowekZadania)), h),
+              StanPliku::Ok);
+    EXPECT_EQ(h.PierwszaStrona, c.pierwszaStrona < 0 ? -1 : c.pierwszaStrona + strony);
+  }
+}
 
 // A picture printed to a page of two places waits there for the second;
 // a list printed then ends that page first (with HP4L a new page of the

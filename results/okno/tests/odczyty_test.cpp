@@ -477,6 +477,56 @@ TEST_F(Odczyty, DeflectionDialogFillsTheDefaultsOfAPlaneFrameAndKeepsThemWhenCan
   EXPECT_TRUE(Wartosci(t, "Yy=", "°").empty());
 }
 
+// "Od węzła" of the deflection read-out on the frame (no node systems):
+// ticked it shows the distance and its arrows (0,1 m a step, not below 0)
+// and hides "Układ"; unticked it shows "Układ", whose tick shows all six
+// boxes in the node's primed directions and whose untick gives back the
+// plane frame's X, Z and Yy.
+TEST_F(Odczyty, DeflectionDialogOffersTheNodeSystemOnlyWithoutADistance) {
+  auto f = Otworz();
+  f->SpeedButtonUgiecia.Click();
+  f->SpeedButtonMenu.Click();
+  int otwarte = 0;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* d = dynamic_cast<TFormOdczytU*>(&form);
+    if (!d) return;
+    ++otwarte;
+    ui::CheckBox* b[6] = {&d->CheckBoxX, &d->CheckBoxY, &d->CheckBoxZ, &d->CheckBoxXx, &d->CheckBoxYy, &d->CheckBoxZz};
+    auto widoczne = [&b] {
+      std::vector<std::string> v;
+      for (ui::CheckBox* c : b)
+        if (c->Visible()) v.push_back(c->Caption());
+      return v;
+    };
+    const std::vector<std::string> plaska = widoczne();
+    EXPECT_EQ(plaska.size(), 3u);
+    EXPECT_FALSE(d->CheckBoxUklad.Visible());
+    EXPECT_FALSE(d->EditOdl.Visible() || d->UpDownOdl.Visible());
+    d->CheckBoxOdl.Click();
+    EXPECT_TRUE(d->EditOdl.Visible() && d->UpDownOdl.Visible());
+    EXPECT_FALSE(d->CheckBoxUklad.Visible() || d->LabelUklad.Visible());
+    // Below the minimum number the distance is 0, written "0,0" as every
+    // zero of the results program.
+    d->EditOdl.SetText("0 m");
+    d->UpDownOdl.UserClick(ui::btPrev);
+    EXPECT_EQ(d->EditOdl.Text(), "0,0 m");
+    d->UpDownOdl.UserClick(ui::btNext);
+    d->UpDownOdl.UserClick(ui::btNext);
+    EXPECT_EQ(d->EditOdl.Text(), "0,2 m");
+    d->CheckBoxOdl.Click();
+    EXPECT_FALSE(d->EditOdl.Visible());
+    ASSERT_TRUE(d->CheckBoxUklad.Visible() && d->LabelUklad.Visible());
+    d->CheckBoxUklad.Click();
+    EXPECT_EQ(widoczne(), (std::vector<std::string>{"x`", "y`", "z`", "xx`", "yy`", "zz`"}));
+    d->CheckBoxUklad.Click();
+    EXPECT_EQ(widoczne(), plaska);
+    d->SpeedButtonAnuluj.Click();
+  };
+  f->OdczytyUgiec.Click();
+  EXPECT_EQ(otwarte, 1);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+}
+
 // Keys on the dialog's "OK": Backspace opens the advice of the dialog's
 // keyword; any other key runs the main window's shortcut ("+" enlarges the
 // symbols when no read-out is on the picture).

@@ -24,6 +24,7 @@
 #include "common/liczby.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
+#include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/porady_listy.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
@@ -580,6 +581,28 @@ TEST_F(PelneListyPretow, SectionWindowOfATaperedBarGrowsAlongIt) {
     SCOPED_TRACE(m[i].Element);
     EXPECT_NEAR(proporcje[i], 900.0 / 1100, 0.03);
   }
+}
+
+// A full list of all variants at a node, saved through "Zapisz", carries
+// its caption and "; " alone: it is no list of the shown variant.
+TEST_F(PelneListyPretow, SavedFullListAtANodeCarriesItsCaptionAndTheSeparatorAlone) {
+  Menu(true);
+  std::vector<std::string> podpisy;
+  akcje["TFormListy"] = [this, &podpisy](ui::Form& forma) {
+    auto& l = static_cast<TFormListy&>(forma);
+    podpisy.push_back(PodpisZapisanejListy(l, (folder_ / ("pelna" + std::to_string(podpisy.size()))).string()));
+    l.ButtonOK.Click();
+  };
+  akcje["TFormOdczytU"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytU&>(forma);
+    d.RadioButtonPelnaL.Click();
+    d.ButtonOK.Click();
+  };
+  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  f->SpeedButtonUgiecia.Click();
+  f->OdczytyUgiec.Click();
+  Kliknij(Wezel(1));
+  EXPECT_EQ(podpisy, std::vector<std::string>{"Lista wartości przemieszczeń (char.); "});
 }
 
 // "Pełna lista" of the node read-outs takes the design factors of each

@@ -10,12 +10,29 @@
 #include <vector>
 
 #include "common/komunikat_sufler.h"
+#include "common/plik_tekstowy.h"
 #include "platform/kodowanie.h"
 #include "results/listy/okno_listy.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "ui/dialogi.h"
 
 namespace qd6::wyniki {
+
+// The open list saved through "Zapisz" under `plik` (the plain list where
+// the button offers the displacement file too), read back: its caption
+// line, empty when no file came.
+inline std::string PodpisZapisanejListy(TFormListy& l, const std::string& plik) {
+  ui::App().DialogHandler = [plik](ui::CommonDialog& d) {
+    static_cast<ui::OpenDialog&>(d).Accept(plik);
+    return true;
+  };
+  l.SpeedButtonZapisz.Click();
+  if (l.Lista.Rodzaj == RodzajListy::Przemieszczenia) l.ZwyklyPlik.Click();
+  ui::App().DialogHandler = nullptr;
+  std::vector<std::string> linie;
+  return CzytajPlikTekstowy(plik + ".TXT", linie) && linie.size() > 5 ? linie[5] : "";
+}
 
 inline void PlikPoradList(Wyniki& w, const std::filesystem::path& folder) {
   static const char* const hasla[] = {"Lista/Sumy sił",

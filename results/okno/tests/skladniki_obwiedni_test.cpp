@@ -230,6 +230,30 @@ TEST_F(SkladnikiObwiedni, ValuesOfTheVariantsMakingTheExtremesSumToTheEnvelope) 
   EXPECT_EQ(porady, (std::vector<std::vector<std::string>>{wartosci, wartosci, {}}));
 }
 
+// Saved through "Zapisz", the envelope's value list and the list of the
+// variants of its maximum name the envelope under their captions: by
+// summation, design values (the permanent case counted by 1.1 above).
+TEST_F(SkladnikiObwiedni, SavedValueListsNameTheEnvelopeUnderTheirCaptions) {
+  ASSERT_NO_FATAL_FAILURE(Obwiednia());
+  std::vector<std::string> podpisy;
+  akcje["TFormListy"] = [this, &podpisy](ui::Form& forma) {
+    auto& l = static_cast<TFormListy&>(forma);
+    podpisy.push_back(PodpisZapisanejListy(l, (folder_ / ("lista" + std::to_string(podpisy.size()))).string()));
+    l.ButtonOK.Click();
+  };
+  akcje["TFormNumeryZ"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    d.RadioButtonZz.Click();
+    d.SpeedButtonWarMax.Click();
+    d.SpeedButtonMax.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  EXPECT_EQ(podpisy, (std::vector<std::string>{"Siły wewnętrzne dla MAX; obwiednia przez sumowanie (obliczeniowe)",
+                                               "Warianty dla MAX dla Mg; obwiednia przez sumowanie (obliczeniowe)"}));
+}
+
 // "Nie pokazuj tego okna" clears "Składniki obwiedni" of the bar-force
 // read-out: the next read-out opens no window. Two bars read at a node
 // open none either.

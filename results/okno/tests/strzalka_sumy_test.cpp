@@ -175,7 +175,9 @@ TEST_F(StrzalkaISumy, ForceSumsOfTheVariantBalanceTheReactionSumsCharacteristicA
   f->ListaSumSil.Click();
   ASSERT_EQ(otwarteListy, 1);
   ListaZPliku l = Czytaj("sumy.TXT");
-  EXPECT_EQ(l.podpis, "Sumy sił w wariantach (Charakterystyczne)");
+  // Saved, the caption names the shown variant and its values as every
+  // list of one variant does.
+  EXPECT_EQ(l.podpis, "Sumy sił w wariantach (Charakterystyczne); wariant: 1 (charakterystyczne)");
   // A plane frame in XZ: the loads along X and Z, then the names.
   EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "X[kN]", "Z[kN]", "Opis"}));
   ASSERT_EQ(l.wiersze.size(), 1u);
@@ -189,7 +191,7 @@ TEST_F(StrzalkaISumy, ForceSumsOfTheVariantBalanceTheReactionSumsCharacteristicA
   ZapisujListe("sumy_obl");
   f->ListaSumSil.Click();
   l = Czytaj("sumy_obl.TXT");
-  EXPECT_EQ(l.podpis, "Sumy sił w wariantach (Obliczeniowe)");
+  EXPECT_EQ(l.podpis, "Sumy sił w wariantach (Obliczeniowe); wariant: 1 (obliczeniowe)");
   ASSERT_EQ(l.wiersze.size(), 1u);
   EXPECT_NEAR(Liczba(l.wiersze[0][2]), -19.8, 1e-3);
   ZapisujListe("reakcje_obl");
