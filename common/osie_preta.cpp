@@ -6,6 +6,8 @@ namespace qd6 {
 
 int KodDomyslnyOsi(double x1, double x2) { return std::fabs(x1 - x2) < 0.01 ? 1 : 3; }
 
+int KodDomyslnyOsiRusztu(double dx, double dy) { return dx == 0 && dy == 0 ? 1 : 3; }
+
 bool KierunekOdniesieniaPreta(int kod, double x1, double x2, std::array<double, 3>& r) {
   r = {0, 0, 0};
   if (kod == 0) kod = KodDomyslnyOsi(x1, x2);
@@ -18,6 +20,7 @@ bool KierunekOdniesieniaPreta(int kod, double x1, double x2, std::array<double, 
 OsieBezOdniesienia OsieDomyslneModelu(int typModelu) {
   if (typModelu == 3) return OsieBezOdniesienia::Globalne;
   if (typModelu == 1 || typModelu == 4) return OsieBezOdniesienia::PlaszczyznaXZ;
+  if (typModelu == 5) return OsieBezOdniesienia::Rusztu;
   return OsieBezOdniesienia::KodDomyslny;
 }
 

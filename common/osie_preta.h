@@ -21,6 +21,12 @@ namespace qd6 {
 // parallel, turns its y' towards +X instead.
 int KodDomyslnyOsi(double x1, double x2);
 
+// The axis code of a grillage bar without one, from its components dx, dy:
+// 3 (+Z), which gives y' vertical as the editor gives the bars it draws in a
+// grillage, whichever way they run in the plan; 1 (+X) for a bar along Z,
+// to which +Z is parallel.
+int KodDomyslnyOsiRusztu(double dx, double dy);
+
 // The unit reference direction of axis code `kod` (1 to 6: +X, +Y, +Z,
 // -X, -Y, -Z; 0: the default code of the bar from x1 to x2). False for any
 // other code, leaving r at zero.
@@ -52,9 +58,10 @@ bool OsieZKierunku(const T d[3], const T r[3], T R[3][3]) {
 // axes; the plane truss and the plane frame (types 1 and 4), which lie in
 // the XZ plane, turn the plane's axes with the bar: x' = (dx, 0, dz)/L,
 // y' = (-dz, 0, dx)/L, z' = -Y, so a column drawn upwards has y' = -X and a
-// beam drawn leftwards y' = -Z; every other model the direction of code 0
-// (+Z when that is parallel). False only for a bar without length.
-enum class OsieBezOdniesienia { Globalne, PlaszczyznaXZ, KodDomyslny };
+// beam drawn leftwards y' = -Z; a grillage (type 5) the direction of
+// KodDomyslnyOsiRusztu; every other model the direction of code 0 (+Z when
+// that is parallel). False only for a bar without length.
+enum class OsieBezOdniesienia { Globalne, PlaszczyznaXZ, Rusztu, KodDomyslny };
 OsieBezOdniesienia OsieDomyslneModelu(int typModelu);
 
 template <class T>
@@ -72,6 +79,13 @@ bool OsieDomyslnePreta(int typModelu, const T d[3], T R[3][3]) {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) R[i][j] = M[i][j];
       return true;
+    }
+    case OsieBezOdniesienia::Rusztu: {
+      std::array<double, 3> k;
+      KierunekOdniesieniaPreta(KodDomyslnyOsiRusztu(static_cast<double>(d[0]), static_cast<double>(d[1])), 0.0,
+                               0.0, k);
+      const T r[3] = {T(k[0]), T(k[1]), T(k[2])};
+      return OsieZKierunku(d, r, R);
     }
     case OsieBezOdniesienia::KodDomyslny:
       break;

@@ -27,6 +27,7 @@
 #include "editor/przekroje/stan_przekrojow.h"
 #include "editor/podpory/stan_podpor.h"
 #include "editor/materialy/stan_materialow.h"
+#include "editor/obciazenia/stan_silosu.h"
 #include "editor/schematy.h"
 #include "editor/siatka/parametry.h"
 #include "editor/stan_obliczen.h"
@@ -136,6 +137,8 @@ struct Edytor {
   // not on every redraw.
   std::int32_t SchematBledowSum = 0;
   std::string NapisObciazen;
+  // The circular silo's runs (editor/obciazenia/silos.*).
+  StanSilosu Silos;
 
   // Undo steps and autosave.
   std::int32_t NumerKroku = 0;

@@ -60,14 +60,23 @@ struct TLinieWykresu {
   // component, the one the reaction menu has ticked; it lasts until the
   // pick ends.
   bool Przebieg = false;
-  // An influence line: its kind (0 none, 1 a node's displacement, 7 a
-  // support's reaction, the others element results), its place (the
-  // picked node or element) and the code of every variant in it (0 not
-  // used, 1 a permanent case added to every ordinate, 3 a position of the
-  // moving load).
+  // An influence line: its kind (0 none, 1 a node's displacement, 2 a
+  // bar's internal force at the picked end, 3 plate moments, 5 membrane
+  // forces, 6 stresses of an element, 7 a support's reaction, 8 the
+  // subgrade reaction of an element), its place (the picked node or
+  // element; for bar forces the node at which the bar was picked) and the
+  // code of every variant in it (0 not used, 1 a permanent case added to
+  // every ordinate, 3 a position of the moving load).
   int RodzajLiniiWplywu = 0;
   std::int32_t MiejsceLiniiWplywu = 0;
   std::vector<std::int32_t> ListaPrzebiegow;
+  // The pick of an influence line's place runs; for a bar's forces, the
+  // node picked first while the bar among those meeting there is awaited.
+  bool WyborLiniiWplywu = false;
+  std::int32_t WezelLiniiWplywu = 0;
+  // Where the button went down in that pick: a window from there to the
+  // release picks the first item inside it, a click the item under it.
+  int PoczatekWyboruX = 0, PoczatekWyboruY = 0;
   // The mean reaction per metre of the reaction line (of the maximum line
   // of a pair) and of the pair's minimum line.
   double SredniaReakcjiLinii = 0, SredniaReakcjiMinimum = 0;

@@ -173,13 +173,22 @@ std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6
   if (b < 1 || b > static_cast<std::int32_t>(w.ElementyPretowe.size())) return 0;
   // A bar's record holds the contact area of each component (the face's
   // width across it times half the length, alike at both ends): each
-  // component of each end over its own area.
-  auto cisnienia = [](const TWynikPodloza& q, bool pierwszy) {
+  // component of each end over its own area. The record runs along the
+  // bar's axes x', y', z'; a bar of a beam, a plane frame or a grillage
+  // rests on the bed across its y' axis (its normal springs act along y'),
+  // so its pressures are given as the normal one (y'), the one along the
+  // bar (x') and z', the order its dialogs, lists and labels name them in
+  // ("Odpór Y", "Odpór X"; N, T). Space models keep the bar's own axes.
+  const TypModeluZadania typ = w.TypModelu();
+  const bool przestrzenny = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
+  const std::array<int, 3> porzadek = przestrzenny ? std::array<int, 3>{0, 1, 2} : std::array<int, 3>{1, 0, 2};
+  auto cisnienia = [&porzadek](const TWynikPodloza& q, bool pierwszy) {
     std::array<double, 6> p{};
     for (int c = 0; c < 3; ++c) {
-      if (q.Pola[c] == 0) continue;
-      if (pierwszy) p[c] = q.Sily[c] / q.Pola[c];
-      p[3 + c] = q.Sily[3 + c] / q.Pola[c];
+      const int k = porzadek[static_cast<std::size_t>(c)];
+      if (q.Pola[k] == 0) continue;
+      if (pierwszy) p[c] = q.Sily[k] / q.Pola[k];
+      p[3 + c] = q.Sily[3 + k] / q.Pola[k];
     }
     return p;
   };

@@ -22,6 +22,7 @@
 
 namespace ui {
 class Bitmap;
+class Canvas;
 }
 
 namespace qd6::wyniki {
@@ -77,6 +78,9 @@ constexpr std::int32_t kOdczytMomentow = 3;
 constexpr std::int32_t kOdczytOdporu = 9;
 // The kind of a capacity read-out place of a steel shell.
 constexpr std::int32_t kOdczytStaliPowlok = 122;
+// The kind of a punching stress read-out: its node field is the 1-based
+// number of a point of the control contour.
+constexpr std::int32_t kOdczytPrzebicia = 13;
 // The kinds of a reinforcement read-out place of a plate and of a wall.
 constexpr std::int32_t kOdczytZbrojeniaPlyty = 10;
 constexpr std::int32_t kOdczytZbrojeniaTarczy = 100;
@@ -168,6 +172,9 @@ struct OknoWynikow {
   // The punching check is in its column or pier mode ("Słup (podpora)" or
   // "Filarek" ticked).
   std::function<bool()> PrzebicieSlupa;
+  // The stress labels at the contour points read out while the punching
+  // dialog is open (canvas, width, height).
+  std::function<void(ui::Canvas&, int, int)> NaprezeniaPrzebicia;
   // The drawing-description dialog ("Ustawienia" of the caption dialog).
   std::function<void()> OpisRysunku;
   // The picture printed under line `linia` of a list's open page (the

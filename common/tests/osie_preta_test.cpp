@@ -37,6 +37,12 @@ const Przypadek kPrzypadki[] = {
     {"space frame, beam to the left", 6, {-5, 0, 0}, 0, false, {}, {-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, false},
     {"space frame, column upwards", 6, {0, 0, 3}, 0, false, {}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, false},
     {"space frame, bar along Y", 6, {0, 4, 0}, 0, false, {}, {0, 1, 0}, {1, 0, 0}, {0, 0, -1}, false},
+    // Grillage (type 5): code 0 is +Z in every plan direction, so y' is
+    // vertical (z' = x' x Z): along Y z' = Y x Z = +X; +X for a bar along Z.
+    {"grillage, beam along X", 5, {5, 0, 0}, 0, false, {}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, false},
+    {"grillage, beam along Y", 5, {0, 4, 0}, 0, false, {}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, false},
+    {"grillage, beam against Y", 5, {0, -4, 0}, 0, false, {}, {0, -1, 0}, {0, 0, 1}, {-1, 0, 0}, false},
+    {"grillage, bar along Z", 5, {0, 0, 3}, 0, false, {}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, false},
     // A code or a point is used before the default, in every model type.
     {"plane frame, code +Z on a leftward beam", 4, {-6, 0, 0}, 3, false, {}, {-1, 0, 0}, {0, 0, 1}, {0, 1, 0},
      false},

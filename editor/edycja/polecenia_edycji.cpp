@@ -806,9 +806,12 @@ bool UstawPrzegubNowychPretow(Edytor& e) {
   e.OpisPrzegubu = TTypPrzegubu{};
   e.OpisPrzegubu.Rodzaj = 1;
   e.OpisPrzegubu.MnoznikSztywnosci = 1.0f;
-  const bool wokolY = t == TypModeluZadania::Ruszt || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  // A grillage bar's y' axis is vertical (its axis code is +Z), so its
+  // bending is the rotation about z'; the rotation about y' would turn it
+  // about the vertical, which a grillage node does not have.
+  const bool wokolY = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
   const bool wokolZ = t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska ||
-                      t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+                      t == TypModeluZadania::Ruszt || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
   e.OpisPrzegubu.Zwolnione[4] = wokolY ? 1 : 0;
   e.OpisPrzegubu.Zwolnione[5] = wokolZ ? 1 : 0;
   DopiszTypPrzegubu(e);

@@ -16,6 +16,9 @@ struct StanMaterialow {
   // Picks on the sketch give material Numer to the picked bars and plane
   // elements until "Zakończ".
   bool Zadawanie = false;
+  // Which materials of double elements the list counts and the sketch
+  // names: 0 both, 1 the first, 2 the second.
+  int WyborPodwojnych = 0;
   // The dialog edits the record Numer instead of adding one.
   bool Edycja = false;
   // The dialogs only show the record Biezacy (its number Numer): read-only,

@@ -17,6 +17,7 @@ enum RodzajCiaglego : std::uint8_t {
   rcCisnienie = 3,
   rcHydro = 4,
   rcSypkie = 5,
+  rcSilos = 6,
 };
 
 // The kind "Ciśnienia.." lays in a model type: a pressure (3) in

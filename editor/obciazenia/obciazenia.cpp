@@ -154,6 +154,8 @@ bool NowySchemat(Edytor& e, std::int32_t numer) {
   // The open case is saved first: a new case it holds counts.
   if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
   if (!NumerNowegoSchematuPoprawny(e, numer)) return false;
+  // A new case has no silo wall drawn yet: its hopper waits for one.
+  e.Silos.PionowePrzejscie = 0;
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   if (numer <= h.LiczbaSchematow) {
@@ -782,8 +784,14 @@ std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ) {
   for (std::size_t k = 0; k < typy.size(); ++k)
     if (typy[k].Rodzaj == typ.Rodzaj && std::equal(std::begin(typ.P), std::end(typ.P), std::begin(typy[k].P)))
       return static_cast<std::int32_t>(k) + 1;
+  return DopiszTypObcCiaglego(e, typ, typy.size());
+}
+
+std::int32_t DopiszTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ, std::size_t liczba) {
+  e.Naglowek().ModelZmieniony = 1;
+  const PlikZadania& plik = e.Pliki().TYC;
   if (!ZapisUdany(e, plik, plik.Dopisz(typ))) return 0;
-  return static_cast<std::int32_t>(typy.size()) + 1;
+  return static_cast<std::int32_t>(liczba) + 1;
 }
 
 bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ,

@@ -151,6 +151,9 @@ bool PrzylozPrzemieszczenia(Edytor& e, const std::vector<std::int32_t>& wezly, s
 // kind and parameters, whatever the description), appended when missing;
 // 0 when the type file cannot be written.
 std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ);
+// `typ` appended to .TYC, which holds `liczba` types, whether or not an
+// equal one is there; its number, 0 when the file cannot be written.
+std::int32_t DopiszTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ, std::size_t liczba);
 // The centre of a plane element (the mean of its nodes).
 TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el);
 // Lays continuous-load type `typ` on the picked plane elements, element k

@@ -71,6 +71,8 @@ void DodajUkladPomocniczy(Edytor& e, std::int32_t wezel, std::int32_t wezelDalsz
       kod = 2;
     else if (e.TypModelu() == TypModeluZadania::BelkaProsta)
       kod = std::fabs(p0.x - p1.x) < 0.01 ? 1 : 2;  // keep z' along Z, out of the beam's XY plane
+    else if (e.TypModelu() == TypModeluZadania::Ruszt)
+      kod = KodDomyslnyOsiRusztu(p1.x - p0.x, p1.y - p0.y);
     else kod = KodDomyslnyOsi(p0.x, p1.x);
   }
   for (int i = 0; i < 3; ++i) u.Punkt2[i] = u.Punkt1[i];

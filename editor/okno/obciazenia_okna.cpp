@@ -19,6 +19,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/silos.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/obciazenia/ciagle.h"
@@ -31,6 +32,7 @@
 #include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/silos_okno.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_stalego_cisnienia.h"
@@ -89,6 +91,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       CisCiezar(&PopupMenuCis, "CisCiezar", "Warstwa Ciężar.."),
       CisSnieg(&PopupMenuCis, "CisSnieg", "Warstwa Śnieg.."),
       Sypkie(&PopupMenuCis, "Sypkie", "Materiał sypki.."),
+      Silos(&PopupMenuCis, "Silos", "Silos kołowy.."),
       UsunAllCis(&PopupMenuCis, "UsunAllCis", "Usuń wszystko"),
       UsunWybraneCis(&PopupMenuCis, "UsunWybraneCis", "Usuń wybrane"),
       UsunZbedneCis(&PopupMenuCis, "UsunZbedneCis", "Usuń zbędne"),
@@ -189,6 +192,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   CisCiezar.OnClick = [this](ui::Component*) { ZadajWarstwe(e_, ob::rcCiezar); };
   CisSnieg.OnClick = [this](ui::Component*) { ZadajWarstwe(e_, ob::rcSnieg); };
   Sypkie.OnClick = [this](ui::Component*) { ZadajSypkie(e_); };
+  Silos.OnClick = [this](ui::Component*) { ZadajSilosKolowy(e_); };
   UsunAllCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 0); };
   UsunWybraneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 1); };
   UsunZbedneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 2); };
@@ -295,7 +299,15 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Skurcz);
   };
-  SkalujCis.OnClick = [this](ui::Component*) { SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Cisnienia); };
+  SkalujCis.OnClick = [this](ui::Component*) {
+    // A case of silo pressures scales by the multipliers of its types.
+    ob::MnoznikiSilosu m;
+    if (ob::CzytajMnoznikiSilosu(e_, m)) {
+      SkalujParcieSilosu(e_, m);
+      return;
+    }
+    SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Cisnienia);
+  };
   SkalowanieCis.OnClick = SkalujCis.OnClick;
   SkalujMont.OnClick = [this](ui::Component*) { SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Naciagi); };
   PodlaczMenuSilLiniowych();
@@ -813,7 +825,14 @@ bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
   TTypObcCiaglego t = typy[numer - 1];
   ob::StanObcCiaglego stan{};
   okno_.KoniecTrybuEdycji(false, false);
-  {
+  if (t.Rodzaj == ob::rcSilos) {
+    // A silo type is shown in the silo dialog.
+    TFormSilos d(e_, t);
+    d.Podglad();
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  } else {
     TFormCiagle d(e_, "Ciśnienie nr: " + std::to_string(numer), stan, true, &t);
     d.TrybPodgladu();
     d.Okno(PokazCisnien());

@@ -14,6 +14,7 @@
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/okno_ciagle.h"
 #include "editor/obciazenia/pola_obciazen.h"
+#include "editor/obciazenia/silos.h"
 #include "editor/obciazenia/szkody.h"
 #include "editor/obciazenia/zamiana_skladowych.h"
 #include "editor/obciazenia/zmienne.h"
@@ -106,6 +107,8 @@ class ObciazeniaOkna {
   ui::MenuItem CisCiezar;
   ui::MenuItem CisSnieg;
   ui::MenuItem Sypkie;
+  // "Silos kołowy..": the pressures of a circular silo (3-D objects).
+  ui::MenuItem Silos;
   ui::MenuItem UsunAllCis;
   ui::MenuItem UsunWybraneCis;
   ui::MenuItem UsunZbedneCis;
@@ -393,6 +396,15 @@ class ObciazeniaOkna {
   // "Materiał sypki..": the bulk-material dialog, then window picks of
   // shell elements: those whose centre lies below the fill are loaded.
   bool ZadajSypkie(Edytor& e);
+  // "Silos kołowy..": the silo dialog, then the pick of three nodes of a
+  // horizontal ring of the wall by an arc (or, for the hopper, three of
+  // its upper ring and one on its generatrix by a closed polyline), from
+  // which the silo run lays its pressures; the pick ends after the run.
+  bool ZadajSilosKolowy(Edytor& e);
+  // "Skaluj.." of a case holding silo pressures: "Kalibracja obciążenia
+  // silosu" on the multipliers `m` found in it, written back to their
+  // types at OK.
+  bool SkalujParcieSilosu(Edytor& e, const obciazenia::MnoznikiSilosu& m);
   // "Usuń wszystko" (the open case's continuous loads, after a question),
   // "Usuń wybrane" (window picks of loaded plane elements until
   // "Zakończ"), "Usuń zbędne" (unused types of the whole task, after a

@@ -44,7 +44,7 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
   LabelB.SetCaption("podstawy (A-B)");
   EditB.SetBounds(112, 50, 76, 21);
   EditB.SetHint("Liczba podziału podstawy");
-  Domyslne();
+  Domyslne(true);
   CheckBoxRowno.SetBounds(8, 104, 200, 20);
   CheckBoxRowno.SetCaption("CD tak jak podstawa");
   CheckBoxRowno.SetChecked(true);
@@ -94,16 +94,17 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
 }
 
 // The height: the second side's own segments, else the mean of the two
-// sides B-C and A-D in cells of Y; the base: its own segments, else its
-// length in the mean cell.
-void TFormCzworoBok::Domyslne() {
+// sides B-C and A-D in cells of Y; the base: its own segments, else as the
+// dialog opens the segment's division by the cell of its slope on the
+// sketch, after a corner moved its length in cells of X.
+void TFormCzworoBok::Domyslne(bool otwarcie) {
   const TNaglowekZadania& h = e_.Naglowek();
   const double kx = h.OczkoX > 0 ? h.OczkoX : 0.5, ky = h.OczkoY > 0 ? h.OczkoY : 0.5;
   const auto [A, B, C, D] = rogi_;
   const std::int32_t t = wezlyBoku_ > 2 ? static_cast<std::int32_t>(wezlyBoku_) - 1
                                         : static_cast<std::int32_t>((Odleglosc(e_, A, D) + Odleglosc(e_, B, C)) / 2 / ky) + 1;
   const std::int32_t b = stalaPodstawa_ ? static_cast<std::int32_t>(wezlyPodstawy_) - 1
-                                       : static_cast<std::int32_t>(2 * Odleglosc(e_, A, B) / (kx + ky)) + 1;
+                                        : PodzialWolnejPodstawy(e_, A, B, otwarcie);
   EditT.SetText(std::to_string(t));
   EditB.SetText(std::to_string(b));
 }
@@ -137,7 +138,7 @@ void TFormCzworoBok::PrzesunRog(int rog) {
     }
     PrzesunWezly(e_, d.Przesuniecie);
     Przesuniety[rog] = true;
-    Domyslne();
+    Domyslne(false);
   }
   e_.ZbiorWyboru = zbior;
   SetVisible(true);

@@ -49,7 +49,7 @@ class TFormCzworoBok : public TFormObszaru {
   std::array<std::int32_t, 4> rogi_;
   std::size_t wezlyPodstawy_, wezlyBoku_;
   bool stalaPodstawa_;
-  void Domyslne();
+  void Domyslne(bool otwarcie);
   void PrzesunRog(int rog);
 };
 

@@ -25,6 +25,7 @@
 #include "editor/plaskie.h"
 #include "editor/enter_dialogu.h"
 #include "editor/porady.h"
+#include "editor/przekroje/grubosci.h"
 #include "editor/przekroje/przekroje.h"
 #include "common/rejestr.h"
 #include "editor/edycja/edycja.h"
@@ -116,6 +117,9 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
   if (bezListyMaterialow_) BezNowegoMaterialu_ = true;
   UlozMaterialIGrubosc(e_, *this, GroupBoxMatGr, LabelMat, LabelGr, ComboBoxMat, ComboBoxGr, ButtonOK,
                        SpeedButtonAnuluj, yPrzyciskow);
+  // The quadrilateral takes a typed thickness, the triangle, parallelogram,
+  // sector and arch choose one (the disc and the cone type theirs too).
+  ComboBoxGr.Style = CzworokatObszaru_ ? ui::csDropDown : ui::csDropDownList;
   if (!BezNowegoMaterialu_) {
     ComboBoxMat.Items().Add("Nowy");
     ComboBoxMat.OnClick = [this](ui::Component*) {
@@ -174,10 +178,35 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
     if (ComboBoxGr.Text() == "Nowa" && !NowaGrubosc()) return;
     // "Nowy" itself names no material: the first one is taken.
     if (!BezNowegoMaterialu_ && ComboBoxMat.ItemIndex() + 1 == ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(0);
-    if (!NumeryMaterialuIGrubosci(e_, ComboBoxMat, ComboBoxGr, Material, Grubosc)) return;
+    if (!NumeryRegionu()) return;
     if (bezListyMaterialow_) Material = 0;
     SetModalResult(ui::mrOk);
   };
+}
+
+// The two lists as numbers: the material by its position; the thickness by
+// its position in a foundation plate (the quadrilateral keeps the last
+// region's group there), else the group of exactly the value shown, a new
+// group appended when there is none. A quadrilateral whose typed text
+// names no positive thickness asks for a new group; abandoning that keeps
+// the dialog open.
+bool TFormObszaru::NumeryRegionu() {
+  Material = std::max(ComboBoxMat.ItemIndex() + 1, 1);
+  if (e_.Naglowek().RodzajPlyty == 3) {
+    Grubosc = CzworokatObszaru_ ? std::max(e_.Obszary.Obszar.Grubosc, 1) : std::max(ComboBoxGr.ItemIndex() + 1, 1);
+    return true;
+  }
+  double h = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
+  if (!std::isfinite(h) || !(h > 0)) {
+    if (!CzworokatObszaru_) {
+      KomunikatEdytora(e_, "UWAGA", "Wpisz grubość", "Popraw");
+      return false;
+    }
+    if (!NowaGrubosc()) return false;
+    h = e_.Przekroje.AktualnaGrubosc.h;
+  }
+  Grubosc = ZapiszGrubosci(e_, h);
+  return Grubosc > 0;
 }
 
 void TFormObszaru::BezMaterialuIGrubosci() {
@@ -286,8 +315,9 @@ bool TFormObszaru::NowaGrubosc() {
   const PlikZadania& gru = e_.Pliki().GRU;
   if (!ZapisUdany(e_, gru, gru.ZapiszWszystkie(g))) return false;
   e_.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
+  e_.Przekroje.AktualnaGrubosc = nowa;
   ComboBoxGr.Items().Clear();
-  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, r.h));
+  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(PozycjaGrubosci(e_, r));
   ComboBoxGr.Items().Add("Nowa");
   ComboBoxGr.SetItemIndex(static_cast<int>(g.size()) - 1);
   return true;
@@ -344,7 +374,7 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   LabelEnter.SetBounds(216, 172, 190, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  Domyslne();
+  Domyslne(true);
   PolaPodzialow(e_, {EditT, UpDownT, wezlyBoku_ > 2}, {EditB, UpDownB, stalaPodstawa_}, LabelEnter, ButtonOK);
   BezNowegoMaterialu_ = true;
   UlozWspolne(192, [this] {
@@ -364,19 +394,20 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     BezMaterialuIGrubosci();
     RadioButtonRamie.SetChecked(true);
     Przeksztalc(1);
+    Domyslne(true);
   }
 }
 
 // The proposed divisions: a side's own segments, else the height from the
-// mean of the two sides to the apex and the base from its length, both in
-// the mean cell.
-void TFormTrojkat::Domyslne() {
+// mean of the two sides to the apex in the mean cell and the base as the
+// free base of a region is proposed.
+void TFormTrojkat::Domyslne(bool otwarcie) {
   const double k = SumaOczek(e_);
   const std::int32_t t =
       wezlyBoku_ > 2 ? static_cast<std::int32_t>(wezlyBoku_) - 1
                      : static_cast<std::int32_t>((Odleglosc(e_, a_, c_) + Odleglosc(e_, b_, c_)) / 2 * 2 / k) + 1;
   const std::int32_t b = stalaPodstawa_ ? static_cast<std::int32_t>(wezlyPodstawy_) - 1
-                                       : static_cast<std::int32_t>(2 * Odleglosc(e_, a_, b_) / k) + 1;
+                                        : PodzialWolnejPodstawy(e_, a_, b_, otwarcie);
   EditT.SetText(Calkowita(t));
   EditB.SetText(Calkowita(b));
 }
@@ -394,7 +425,7 @@ void TFormTrojkat::Przeksztalc(int rodzaj) {
   const double w = rodzaj == 0 ? std::sqrt(3.0) / 2 * ab : h;
   TWezel& c = e_.WspolrzedneWezlow[c_ - 1];
   c = {A.x + s * e1.x + w * e2.x, A.y + s * e1.y + w * e2.y, A.z + s * e1.z + w * e2.z};
-  Domyslne();
+  Domyslne(false);
   ButtonOK.SetFocus();
 }
 
@@ -412,7 +443,7 @@ void TFormTrojkat::PrzesunRog(int rog) {
     Przesuniety[rog] = true;
     for (ui::RadioButton* r : {&RadioButtonRowny, &RadioButtonRamie, &RadioButtonA, &RadioButtonB})
       r->SetChecked(false);
-    Domyslne();
+    Domyslne(false);
   }
   e_.ZbiorWyboru = zbior;
   SetVisible(true);
@@ -1030,13 +1061,15 @@ bool WLimicieSiatki(const Edytor& e, double elementow) {
   return BladSiatki(e, "Za dużo elementów", "Zwiększ krok siatki");
 }
 
-// The base division of a free base: from its length in the mesh cells.
-std::int32_t PodzialWolnejPodstawy(const Edytor& e, std::int32_t a, std::int32_t b) {
-  TPunkt3 d{};
-  return LiczbaPodzialowOdcinka(e, a, b, d);
-}
-
 }  // namespace
+
+std::int32_t PodzialWolnejPodstawy(const Edytor& e, std::int32_t a, std::int32_t b, bool otwarcie) {
+  const TNaglowekZadania& h = e.Naglowek();
+  TPunkt3 d{};
+  if (otwarcie && h.OczkoX > 0 && h.OczkoY > 0) return LiczbaPodzialowOdcinka(e, a, b, d);
+  const double n = std::trunc(Odleglosc(e, a, b) / (h.OczkoX > 0 ? h.OczkoX : 0.5));
+  return std::isfinite(n) && n < 1e6 ? static_cast<std::int32_t>(n) + 1 : 1;
+}
 
 bool TrzyPunktyLuku(Edytor& e) {
   std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;
@@ -1108,7 +1141,8 @@ bool ZapytajOKsztalt(Edytor& e, WybranyKsztalt& k, double& elementow) {
   switch (o.Ksztalt) {
     case KsztaltObszaru::Trojkat: {
       TFormTrojkat d(e, k.A, k.B, k.C, k.podstawa.size(), k.bok.size());
-      przyjety = d.ShowModal() == ui::mrOk;
+      // The first region of a model of its three corners opens in the middle.
+      przyjety = PokazDialogObszaru(e, d, e.LiczbaWezlow() == 3) == ui::mrOk;
       // A corner moved by its button is written at once: it is the corner's
       // place from now on, also when the dialog is abandoned.
       if (d.Przesuniety[2]) k.wierzcholekC = e.WspolrzedneWezlow[k.C - 1];
@@ -1135,7 +1169,7 @@ bool ZapytajOKsztalt(Edytor& e, WybranyKsztalt& k, double& elementow) {
     }
     case KsztaltObszaru::Lukowy: {
       TFormLukowy d(e, k.A, k.B, k.C, k.D);
-      if ((przyjety = d.ShowModal() == ui::mrOk)) {
+      if ((przyjety = PokazDialogObszaru(e, d, false) == ui::mrOk)) {
         p.PodzialPodstawy = k.wolnaPodstawa ? PodzialWolnejPodstawy(e, k.A, k.B) : k.segmentyPodstawy;
         p.PodzialWysokosci = d.PodzialLuku;
         p.PromienWewnetrzny = d.PromienWewnetrzny;
@@ -1148,7 +1182,7 @@ bool ZapytajOKsztalt(Edytor& e, WybranyKsztalt& k, double& elementow) {
     }
     case KsztaltObszaru::Wycinek: {
       TFormWycinek d(e, k.A, k.B, k.C, k.bok.size());
-      if ((przyjety = d.ShowModal() == ui::mrOk)) {
+      if ((przyjety = PokazDialogObszaru(e, d, false) == ui::mrOk)) {
         TParametryKola& kolo = o.Kolo;
         kolo.BezWachlarza = d.CheckBoxPodz.Checked() ? 0 : 1;
         kolo.Kat = d.Kat, kolo.PodzialLuku = d.PodzialLuku;

@@ -84,6 +84,7 @@ class TFormObszaru : public ui::Form {
   // .GRU as a new group, the list rebuilt with it selected. False when the
   // value dialog is abandoned (the list stays as it was).
   bool NowaGrubosc();
+  bool NumeryRegionu();
   TFormObszaru(Edytor& e, const char* klasa, const char* tytul, int wysokosc);
   // Places the material and thickness group and the buttons; OK runs
   // `sprawdz` (false keeps the dialog open), then reads the two numbers.
@@ -96,6 +97,11 @@ class TFormObszaru : public ui::Form {
   void Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz, int y);
   Edytor& e_;
 };
+
+// The proposed division of a free base a-b: as a region dialog opens, the
+// segment's division by the cell of its slope on the sketch; after a corner
+// moved, its length in cells of X (half a metre where the task has none).
+std::int32_t PodzialWolnejPodstawy(const Edytor& e, std::int32_t a, std::int32_t b, bool otwarcie = true);
 
 // A field that shows a fixed value: read-only on the info background.
 void TylkoDoOdczytu(ui::Edit& p);
@@ -161,7 +167,7 @@ class TFormTrojkat : public TFormObszaru {
   std::int32_t a_, b_, c_;
   std::size_t wezlyPodstawy_, wezlyBoku_;
   bool stalaPodstawa_;
-  void Domyslne();
+  void Domyslne(bool otwarcie);
   void Przeksztalc(int rodzaj);
   void PrzesunRog(int rog);
 };

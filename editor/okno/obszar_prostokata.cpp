@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/liczby_pola.h"
+#include "common/opis_grubosci.h"
 #include "common/rekordy_plikow.h"
 #include "editor/cofanie.h"
 #include "editor/komunikaty.h"
@@ -25,6 +27,13 @@ std::vector<TGrubosc> Grubosci(const Edytor& e) {
 }
 
 }  // namespace
+
+// The group's short text in the field format, so that the entry reads back
+// as the stored thickness whatever the sketch's decimals.
+std::string PozycjaGrubosci(const Edytor& e, const TGrubosc& g) {
+  return qd6::OpisGrubosci(e.Naglowek().RodzajPlyty, g, [&e](double v) { return FormatujPole(e.Liczby, 0, 4, 4, v); }) +
+         " m";
+}
 
 void UlozMaterialIGrubosc(Edytor& e, ui::Form& f, ui::GroupBox& grupa, ui::Label& labelMat, ui::Label& labelGr,
                           ui::ComboBox& mat, ui::ComboBox& gr, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
@@ -47,7 +56,7 @@ void UlozMaterialIGrubosc(Edytor& e, ui::Form& f, ui::GroupBox& grupa, ui::Label
   const int im = p.Material - 1;
   mat.SetItemIndex(mat.Items().Count() == 0 ? -1 : im >= 0 && im < mat.Items().Count() ? im : 0);
   const auto g = Grubosci(e);
-  for (const TGrubosc& r : g) gr.Items().Add(Metry(e, r.h));
+  for (const TGrubosc& r : g) gr.Items().Add(PozycjaGrubosci(e, r));
   if (g.empty()) gr.Items().Add(Metry(e, 0.2));
   const int ig = p.Grubosc - 1;
   gr.SetItemIndex(ig >= 0 && ig < gr.Items().Count() ? ig : 0);

@@ -18,6 +18,9 @@ namespace qd6::edytor {
 void UlozMaterialIGrubosc(Edytor& e, ui::Form& f, ui::GroupBox& grupa, ui::Label& labelMat, ui::Label& labelGr,
                           ui::ComboBox& mat, ui::ComboBox& gr, ui::Button& ok, ui::SpeedButton& anuluj, int y);
 
+// A thickness group as the region dialogs list it: its short text and " m".
+std::string PozycjaGrubosci(const Edytor& e, const TGrubosc& g);
+
 // The choice of the two lists as 1-based numbers: the material by its
 // position; the thickness typed or chosen names the first group of exactly
 // that value, a new group being appended to .GRU when there is none (by its

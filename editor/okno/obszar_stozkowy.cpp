@@ -98,6 +98,8 @@ TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
     p_ = w;
     return true;
   });
+  // The thickness may be typed.
+  ComboBoxGr.Style = ui::csDropDown;
   // The material and thickness chosen last.
   if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
   if (p.Grubosc >= 1 && p.Grubosc <= ComboBoxGr.Items().Count()) ComboBoxGr.SetItemIndex(p.Grubosc - 1);

@@ -184,7 +184,7 @@ void TFormDane::UlozPrzyciski() {
       {&SpeedButtonMater, "Materiał", ""},
       {&SpeedButtonStan, "Filigran", ""},
       {&SpeedButtonPrzek, "Przekrój", ""},
-      {&SpeedButtonGrub, "Grubości", ""},
+      {&SpeedButtonGrub, "Grubości", "Zadawanie i modyfikacja grubości"},
       {&SpeedButtonPrzeg, "Przeguby", ""},
       {&SpeedButtonPodp, "Podpory", ""},
       {&SpeedButtonPodloze, "Podłoże", ""},
@@ -333,6 +333,7 @@ void TFormDane::PodlaczMenu() {
   Zoom1_1.OnClick = [this](ui::Component*) { PrzywrocPelnyWidok(); };
   ZoomOknem.OnClick = [this](ui::Component*) { RozpocznijPowiekszanieOknem(); };
   SpeedButtonZakoncz.OnClick = [this](ui::Component*) {
+    e_.Silos.LiczDnoPlaskie = false;
     TrybPowiekszaniaOknem = false;
     ciagnieOkno_ = false;
     TekstPolecenia.clear();

@@ -104,8 +104,8 @@ TFormUstNaLuku::TFormUstNaLuku(Edytor& e) : Form("TFormUstNaLuku"), e_(e) {
     EditOd.SetText(Metry(e_, d > 0 ? d : 0.001));
   }
   PoleOdleglosciWezlow(e_, EditOd, UpDownOd, ButtonOK);
-  PodlaczPorade(e_, SpeedButton3W, ButtonOK, "Łuk przez trzy węzły");
-  PodlaczPorade(e_, SpeedButtonSPK, ButtonOK, "Łuk ze środka");
+  PodlaczPorade(e_, SpeedButton3W, ButtonOK, "Łuk przez trzy punkty");
+  PodlaczPorade(e_, SpeedButtonSPK, ButtonOK, "Łuk o zadanym środku");
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Dodaj łuk do siatki");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };

@@ -13,6 +13,7 @@
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/silos.h"
 #include "editor/obciazenia/opisy_liniowych.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/okno/geometria_elementow.h"
@@ -132,6 +133,7 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lis
     cis.push_back({rek.Element, ce});
     pmax = std::max(pmax, std::fabs(ce.p));
   }
+  obciazenia::PrzejscieSilosu(e, lista, typy);
   if (pmax == 0) return;
   // Colours, vectors, prisms or edges of the value on each element, in kPa.
   WartosciPlaskich w;

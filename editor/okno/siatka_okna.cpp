@@ -150,7 +150,7 @@ void SiatkaOkna::PodlaczPodzialy() {
         false, true);
   };
   ObrotUkladuPlyty.OnClick = [this](ui::Component*) {
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptObrotu, [this] {
+    okno_.EdycjaGeometrii->RozpocznijWyborPlaskich(kPromptObrotu, [this] {
       const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e_);
       // Each turn is shown before the user is asked for another.
       if (!elementy.empty() && ObrocUklad(e_, elementy, [this] { okno_.Przerysuj(); }) > 0) ZapiszElementy(e_, true);
@@ -265,6 +265,8 @@ void SiatkaOkna::PodlaczStronyIElementy() {
     e_.Edycja.Lamana = RodzajLamanej::ElementPlaski;
     e_.Edycja.WezelDoWyboru.assign(std::max(e_.LiczbaWezlow(), 0), 1);
     if (g.LamanaWybor.OnClick) g.LamanaWybor.OnClick(&g.LamanaWybor);
+    // The pick tolerance may be set while the corners are picked.
+    g.OdchylkaWybor.SetVisible(true);
   };
 }
 

@@ -1,5 +1,6 @@
 // The model sketch painter, its drawing primitives and the drawing colours.
 #include "editor/okno/szkic.h"
+#include "editor/usuwanie.h"
 #include "editor/okno/osie_konstrukcyjne.h"
 #include "editor/okno/naglowek_rysunku.h"
 #include "editor/okno/gabaryty.h"
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 
 #include "common/liczby.h"
 #include "common/mapy_kolorow.h"
@@ -705,15 +707,53 @@ std::pair<int, int> PolowyIkony(Edytor& e, std::uint8_t& rozmiarZadania, const c
 
 }  // namespace
 
-void RysujIkonyPlaskich(Edytor& e, ui::Canvas& c) {
+namespace {
+
+// The red icons of bars or plane elements at their screen points `sp`: while
+// removed elements are offered for restoring, a square of the half sizes
+// `usunieta` (given the icon's own) at every removed one; otherwise an
+// icon of the task's size at every offered one.
+void RysujIkonyElementow(Edytor& e, ui::Canvas& c, const std::vector<ui::TPoint>& sp, bool przywracanie,
+                         const std::function<bool(std::size_t)>& usuniety,
+                         const std::function<std::pair<int, int>(int, int)>& usunieta,
+                         const std::function<bool(std::size_t)>& oferowany) {
+  std::vector<std::size_t> ikony;
+  for (std::size_t k = 0; k < sp.size(); ++k)
+    if (przywracanie ? usuniety(k) : oferowany(k)) ikony.push_back(k);
+  // Nothing to mark (a pick of plane elements through the bar pick in a
+  // model without bars): the task keeps its icon size unread.
+  if (ikony.empty()) return;
   const StanRysunku& s = e.Rysunek;
   const auto [lo, hi] = PolowyIkony(e, e.Naglowek().IkonyElementow, "IkonyE");
-  const auto& sp = e.Widok.PunktySrodkowPlaskich;
+  const auto [ul, uh] = usunieta(lo, hi);
+  const int l = przywracanie ? ul : lo, h = przywracanie ? uh : hi;
   UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsSolid);
-  for (std::size_t k = 0; k < sp.size() && k < e.DoWyboruPlaskie.size(); ++k) {
-    if (!e.DoWyboruPlaskie[k] || !ElementPlaskiWidoczny(e, static_cast<std::int32_t>(k + 1))) continue;
-    c.Rectangle(sp[k].X - lo, sp[k].Y - lo, sp[k].X + hi, sp[k].Y + hi);
-  }
+  for (std::size_t k : ikony) c.Rectangle(sp[k].X - l, sp[k].Y - l, sp[k].X + h, sp[k].Y + h);
+}
+
+}  // namespace
+
+void RysujIkonyPretow(Edytor& e, ui::Canvas& c) {
+  // Removed bars get a square one pixel wider on every side.
+  RysujIkonyElementow(
+      e, c, e.Widok.PunktySrodkowPretow, e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::PrzywrocPrety),
+      [&e](std::size_t b) { return b < e.ElementyPretowe.size() && e.ElementyPretowe[b].Wezel1 < 0; },
+      [](int lo, int hi) { return std::pair{lo + 1, hi + 1}; },
+      [&e](std::size_t b) {
+        return b < e.DoWyboruPrety.size() && e.DoWyboruPrety[b] && PretWidoczny(e, static_cast<std::int32_t>(b + 1));
+      });
+}
+
+void RysujIkonyPlaskich(Edytor& e, ui::Canvas& c) {
+  // Removed elements get a square of 3 pixels.
+  RysujIkonyElementow(
+      e, c, e.Widok.PunktySrodkowPlaskich, e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::PrzywrocPlaskie),
+      [&e](std::size_t k) { return k < e.ElementyPlaskie.size() && e.ElementyPlaskie[k].Wezly[0] < 0; },
+      [](int, int) { return std::pair{1, 2}; },
+      [&e](std::size_t k) {
+        return k < e.DoWyboruPlaskie.size() && e.DoWyboruPlaskie[k] &&
+               ElementPlaskiWidoczny(e, static_cast<std::int32_t>(k + 1));
+      });
 }
 
 void RysujIkonyWezlowSiatki(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
@@ -774,7 +814,13 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     // Materials: every element by its material, or the material being given.
     if (s.PokazMat) PokazMaterialy(e, c, szerokosc, wysokosc);
     if (s.PokazGrubosci) PokazGrubosci(e, c, szerokosc, wysokosc);
-    if (e.Materialy.Zadawanie) RysujMaterialy(e, c, szerokosc, e.Materialy.Numer);
+    // The material being given, listed or read out, of a task with several.
+    {
+      const StanMaterialow& m = e.Materialy;
+      if ((m.Zadawanie || ((m.Podglad || m.Odczyt) && !m.ZBazy)) && m.Numer >= 1 && m.Numer <= e.LiczbaMaterialow &&
+          e.LiczbaMaterialow > 1)
+        RysujMaterialy(e, c, szerokosc, m.Numer);
+    }
     if (e.Materialy.RysujPunktyMaterialuPowloki) RysujPunktyMaterialuPowloki(e, c);
     RysujPrzekrojeNaSzkicu(e, c);
     if (s.PokazBrzegi) RysujBrzegi(e, c, szerokosc, wysokosc);
@@ -824,11 +870,19 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.PokazOdczytyBel) OpiszWskazanePrety(e, c, szerokosc, wysokosc);
     if (s.PokazOdczytyPl) OpiszWskazanePlaskie(e, c, szerokosc, wysokosc);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(e, c, szerokosc, wysokosc);
-    // On the screen the plane elements a pick may take show the icons at
-    // their centres, where a click takes them.
-    if (s.CelRysunku == 0 && ed.Polecenie != PolecenieEdycji::Brak && ed.WyborPlaskich &&
-        ed.Narzedzie != NarzedzieWyboru::Plaszczyzna)
-      RysujIkonyPlaskich(e, c);
+    // On the screen the bars and plane elements a pick may take show the
+    // icons at their middles, where a click takes them. The removal and the
+    // restoring of plane elements pick them through the bar pick; a pick by
+    // points shows the nodes instead.
+    if (s.CelRysunku == 0 && ed.Polecenie != PolecenieEdycji::Brak) {
+      const bool usuwaniePlaskich = e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::UsunPlaskie) ||
+                                    e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::PrzywrocPlaskie);
+      const NarzedzieWyboru n = ed.Narzedzie;
+      const bool punktami = n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Luk ||
+                            n == NarzedzieWyboru::Plaszczyzna;
+      if (ed.WyborPretow && !usuwaniePlaskich && !punktami) RysujIkonyPretow(e, c);
+      if ((ed.WyborPlaskich || usuwaniePlaskich) && n != NarzedzieWyboru::Plaszczyzna) RysujIkonyPlaskich(e, c);
+    }
     if (s.PokazZarysSlupow) RysujZarysyPodpor(e, c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(e, c, szerokosc, wysokosc);
     if (s.UkladyScian) RysujUkladyPodpor(e, c);

@@ -74,7 +74,12 @@ void RysujNumeryWezlow(const Edytor& e, ui::Canvas& c);
 void RysujNumeryPretow(const Edytor& e, ui::Canvas& c);
 void RysujNumeryPlaskich(const Edytor& e, ui::Canvas& c);
 void RysujIkonyWezlowSiatki(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
-// Red squares at the centres of the shown plane elements the pick offers.
+// Red squares at the middles of the shown bars the pick offers; while
+// removed bars are offered for restoring, at the middles of those.
+void RysujIkonyPretow(Edytor& e, ui::Canvas& c);
+// Red squares at the centres of the shown plane elements the pick offers;
+// while removed elements are offered for restoring, 3-pixel squares at the
+// centres of those.
 void RysujIkonyPlaskich(Edytor& e, ui::Canvas& c);
 
 // The whole picture of the model.

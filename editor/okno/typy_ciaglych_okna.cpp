@@ -44,6 +44,7 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
   Cisnienie.SetCaption(typ == 9 ? "Ciągłe.." : "Ciśnienia..");
   const bool specjalne = (typ == 7 || typ == 10) && pelny && !PO;
   for (ui::MenuItem* m : {&Hydro, &Sypkie, &CisCiezar, &CisSnieg}) m->SetVisible(specjalne);
+  Silos.SetVisible(typ == 10 && pelny && !PO);
   CisCiezar.SetCaption(sciana ? "Warstwa.." : "Warstwa Ciężar..");
   // Walls lay their pressures through the layer.
   if (sciana) CisCiezar.SetVisible(!PO);

@@ -135,14 +135,13 @@ void ZmienTypPretow(Edytor& e, int wybor) {
     if (wybor == 1 || wybor == 2) {
       naTyp(wybor), bezPrzegubow();
     } else if (typ == 4 && wybor == 5) {
-      // The section turns by a quarter between the plane frame's and the
-      // grillage's axes; back the other way.
+      // A plane frame's beam and a grillage's both have y' vertical (the
+      // frame's plane axes or code +Z, the grillage's +Z) and bend about z':
+      // the sections keep their turn, so a beam keeps its bending stiffness.
       naTyp(5);
-      for (TPret& p : e.ElementyPretowe) p.ObrotPrzekroju = p.ObrotPrzekroju == 3 ? 0 : p.ObrotPrzekroju + 1;
       bezPodpor();
     } else if (typ == 5 && wybor == 4) {
       naTyp(4);
-      for (TPret& p : e.ElementyPretowe) p.ObrotPrzekroju = p.ObrotPrzekroju == 0 ? 3 : p.ObrotPrzekroju - 1;
     } else if (wybor == 6) {
       naTyp(6), UstawOsiePretow(e);
     } else if (wybor == 10) {

@@ -151,6 +151,32 @@ std::int32_t ZmienGrubosci(Edytor& e, double t) {
   return e.LiczbaGrubosci;
 }
 
+std::int32_t ZapiszGrubosci(Edytor& e, double t) {
+  std::vector<TGrubosc> g;
+  if (!CzytajGrubosci(e, g)) return 0;
+  for (std::size_t i = 0; i < g.size(); ++i)
+    if ((g[i].h > 0 && g[i].h == t) || (g[i].h == 0 && g[i].T == t && g[i].Y == t))
+      return static_cast<std::int32_t>(i + 1);
+  if (Pelne(e, g.size())) return 0;
+  // Orthotropic and foundation plates take a plain thickness in the bending
+  // places; an orthotropic group also needs its rib record.
+  const int rodzaj = e.Naglowek().RodzajPlyty;
+  TGrubosc nowa{};
+  if (rodzaj == 1 || rodzaj == 3) nowa.T = nowa.Y = nowa.C = t;
+  else nowa.h = t;
+  g.push_back(nowa);
+  if (!Zapisz(e, g)) return 0;
+  if (rodzaj == 1) {
+    std::vector<TGruboscZebrowana> z = CzytajZebrowane(e);
+    TGruboscZebrowana r = NowaZebrowana(nowa);
+    r.Grupa = e.LiczbaGrubosci;
+    z.push_back(r);
+    const PlikZadania& grw = e.Pliki().GRW;
+    if (!ZapisUdany(e, grw, grw.ZapiszWszystkie(z))) return 0;
+  }
+  return e.LiczbaGrubosci;
+}
+
 std::vector<TGrubosc> PrzygotujGrubosci(Edytor& e) {
   StanPrzekrojow& s = e.Przekroje;
   TNaglowekZadania& h = e.Naglowek();

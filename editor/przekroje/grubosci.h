@@ -33,6 +33,14 @@ bool ZnajdzLubDopiszGrubosc(Edytor& e);
 // 0 after the message when the file cannot be read or written or is full.
 std::int32_t ZmienGrubosci(Edytor& e, double t);
 
+// The number of the first record of exactly thickness t (a plain record,
+// or an orthotropic one whose X and Y are both t), or of a record of t
+// appended: in orthotropic and foundation plates as X = Y = C = t (an
+// orthotropic one with its rib record, the fibres at half of t), in the
+// others as a plain thickness; the file made when it is missing. 0 after
+// the message when the file cannot be read or written or is full.
+std::int32_t ZapiszGrubosci(Edytor& e, double t);
+
 // What the thickness menu does when it opens: an orthotropic plate whose
 // .GRW is missing or does not match .GRU is cut to group 1 ("Sprawdź
 // grubości"); a model without thicknesses gets group 1 of AktualnaGrubosc

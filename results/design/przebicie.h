@@ -37,6 +37,7 @@ struct PunktKonturu {
   std::uint8_t Wiersz = 0;    // the load row (1..6) that gave it
   bool Aktywny = true;        // inactive points and their segments take no part
   bool Zaznaczony = true;     // offered to the next pick
+  bool Odczyt = false;        // its stress is labelled on the picture
 };
 
 // One load row: vertical force and two moments.

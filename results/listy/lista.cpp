@@ -191,7 +191,9 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
     case RodzajListy::NaprezeniaPretow:
       if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) ustaw({1});
       else if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) ustaw({1, 2, 3});
-      else if (t == TypModeluZadania::Ruszt) ustaw({1, 2, 4, 5});
+      // A grillage bar's vertical shear is its force along y' (vertical),
+      // so its shear stress is the third stress, the one of Ty.
+      else if (t == TypModeluZadania::Ruszt) ustaw({1, 2, 3, 5});
       else if (t == TypModeluZadania::Rama3D) ustaw({1, 2, 3, 4, 5});
       break;
     case RodzajListy::Reakcje:
@@ -284,7 +286,8 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
     if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) zbior = {1, 2, 6};
     // The solver writes a grillage bar's vertical shear and its bending about
     // its horizontal axis in the second and sixth place: its y' axis is vertical.
-    else if (t == TypModeluZadania::Ruszt) zbior = {2, 4, 6};
+    // Its stresses: the shear of that force and the torsion.
+    else if (t == TypModeluZadania::Ruszt) zbior = sily ? std::vector<int>{2, 4, 6} : std::vector<int>{3, 5};
     else if (przestrzenny) zbior = {1, 2, 3, 4, 5, 6};
   } else {
     for (int c = 1; c <= 6; ++c)

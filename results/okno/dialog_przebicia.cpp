@@ -86,13 +86,12 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
     ButtonOtwory.SetEnabled(false);
     WyborOtworu();
   };
-  // Moving points needs the shifting pad and reading them the stress
-  // read-out of the contour: not in the program.
-  for (ui::Button* b : {&ButtonPrzesun, &ButtonOdczyt})
-    b->OnClick = [this](ui::Component*) {
-      Komunikat(w_, "INFORMACJA", "W opracowaniu");
-      ButtonKoniec.SetFocus();
-    };
+  ButtonPrzesun.OnClick = [this](ui::Component*) {
+    if (WyborPunktowKonturu) WyborPunktowKonturu(EdycjaKonturu::Przesun);
+  };
+  ButtonOdczyt.OnClick = [this](ui::Component*) {
+    if (WyborPunktowKonturu) WyborPunktowKonturu(EdycjaKonturu::Odczyt);
+  };
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   LabelGrub.SetCaption("Kontur przez różne grubości");
@@ -273,6 +272,7 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
     const std::string mm = " mm";
     o.Srednice = {ComboBoxFiX.Text(), ComboBoxFiY.Text()};
     o.Otuliny = {std::to_string(p_.Dane.cX) + mm, std::to_string(p_.Dane.cY) + mm};
+    o.Schematy = Schematy;
     o.StalStrzemion = ComboBoxStS.Text();
     o.SrednicaStrzemion = ComboBoxFiS.Text();
     const TBuforListy bufor = w_.BuforListy;
@@ -327,6 +327,20 @@ void TFormPrzebicie::PokazSileTestowa(bool pokaz) {
   ButtonWybor.SetVisible(!pokaz);
 }
 
+void TFormPrzebicie::PokazSileSkupiona(const std::string& wariant) {
+  const bool pokaz = !wariant.empty();
+  for (ui::Label* l : {&LabelWarSily, &LabelSilaP, &LabelPunkt}) l->SetVisible(pokaz);
+  if (!pokaz) return;
+  const zelbet::DanePrzebicia& d = p_.Dane;
+  auto g4 = [this](double v) { return FormatujWartosc(w_.Liczby, 0, 4, 4, v); };
+  LabelWarSily.SetCaption(wariant);
+  LabelSilaP.SetCaption("P= " + g4(p_.Sily[0].Rz) + " kN");
+  LabelSilaP.GetFont().Size = 10;
+  const bool powloka = w_.TypModelu() == TypModeluZadania::Powloka;
+  LabelPunkt.SetCaption("Punkt (" + g4(d.X) + "/" + g4(d.Y) + (powloka ? "/" + g4(d.Z) : "") + " m)");
+  RadioButtonWariant.SetChecked(true);
+}
+
 void TFormPrzebicie::Rozmiesc() {
   SetBounds(0, 0, 268, 626);
   LabelOpis.SetBounds(8, 4, 120, 16);
@@ -351,6 +365,9 @@ void TFormPrzebicie::Rozmiesc() {
   RadioButtonObwiednia.SetBounds(100, 18, 90, 17);
   ComboBoxWar.SetBounds(8, 42, 240, 21);
   ButtonMnozniki.SetBounds(8, 68, 120, 23);
+  LabelWarSily.SetBounds(8, 40, 240, 16);
+  LabelSilaP.SetBounds(8, 60, 240, 18);
+  LabelPunkt.SetBounds(8, 82, 240, 16);
   GroupBoxBeton.SetBounds(4, 176, 144, 70);
   ComboBoxB.SetBounds(8, 10, 100, 21);
   LabelFctd.SetBounds(8, 30, 130, 16);
@@ -515,6 +532,9 @@ void TFormPrzebicie::ZmianaWariantu(std::int32_t wariant) {
   }
   Wypelnione_ = false;
   PokazWarianty();
+  WypelnijSredniceX(ComboBoxFiX, StalPretow[0], p_.Dane.iX);
+  WypelnijSredniceX(ComboBoxFiY, StalPretow[1], p_.Dane.iY);
+  PokazZbrojenie();
   Wypelnione_ = true;
   Przelicz();
 }
@@ -725,6 +745,7 @@ void TFormPrzebicie::PokazWynik() {
   ButtonStrzemiona.SetEnabled(strzemiona);
   ButtonLista.SetEnabled(!strzemiona);
   ButtonWybor.SetEnabled(!strzemiona);
+  if (OdswiezRysunek && Visible()) OdswiezRysunek();
 }
 
 }  // namespace qd6::wyniki

@@ -16,6 +16,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 
 #include "results/design/przebicie.h"
+#include "results/design/przebicie_raport.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -27,7 +28,7 @@ namespace qd6::wyniki {
 struct Wyniki;
 
 // What a pick of contour points in the picture does when it ends.
-enum class EdycjaKonturu { Brak, Dodaj, Usun };
+enum class EdycjaKonturu { Brak, Dodaj, Usun, Przesun, Odczyt };
 
 class TFormPrzebicie : public ui::Form {
  public:
@@ -55,6 +56,10 @@ class TFormPrzebicie : public ui::Form {
   ui::RadioButton RadioButtonWariant{&GroupBoxObc, "RadioButtonWariant"};
   ui::RadioButton RadioButtonObwiednia{&GroupBoxObc, "RadioButtonObwiednia"};
   ui::ComboBox ComboBoxWar{&GroupBoxObc, "ComboBoxWar"};
+  // A point force: its load cases, its value and its place.
+  ui::Label LabelWarSily{&GroupBoxObc, "LabelWarSily"};
+  ui::Label LabelSilaP{&GroupBoxObc, "LabelSilaP"};
+  ui::Label LabelPunkt{&GroupBoxObc, "LabelPunkt"};
   // The factors of the envelope or the components of an added variant.
   ui::Button ButtonMnozniki{&GroupBoxObc, "ButtonMnozniki"};
   // The concrete and the design situation.
@@ -129,6 +134,8 @@ class TFormPrzebicie : public ui::Form {
   std::function<void()> WyborOtworu;
   // Writes a warning in red in the middle of the main window's picture.
   std::function<void(const std::string&)> NapisNaRysunku;
+  // Repaints the main window's picture after a check.
+  std::function<void()> OdswiezRysunek;
   // Starts the pick of contour points in the picture.
   std::function<void(EdycjaKonturu)> WyborPunktowKonturu;
   // Shows the dialog again after a pick of contour points, which has
@@ -160,6 +167,11 @@ class TFormPrzebicie : public ui::Form {
   std::string Opis;  // the description the place starts with
   // Shows (or hides) the fields of the test force.
   void PokazSileTestowa(bool pokaz);
+  // The load group of a point force: `wariant` the line of its cases
+  // (empty hides the three labels), P [kN] and the place.
+  void PokazSileSkupiona(const std::string& wariant);
+  // The cases chosen for a point force, for the report.
+  std::vector<zelbet::SchematPrzebicia> Schematy;
 
  private:
   Wyniki& w_;

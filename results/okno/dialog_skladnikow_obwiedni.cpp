@@ -144,7 +144,9 @@ bool SkladnikiOdporu(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s) 
       if (p.Wezel2 == m.Wezel && koniec == 0) koniec = r;
     }
     rekord = poczatek ? poczatek : koniec;
-    kolumna = (poczatek ? 1 : 4) + (Przestrzenny(w) ? 0 : 1);
+    // The first of the bar reader's components: the normal pressure of
+    // the plane models, x' in space.
+    kolumna = poczatek ? 1 : 4;
     std::array<double, 6> A{}, B{};
     ok = rekord >= 1 && OdporyPretaWariantu(w, rekord, A, B) >= 1;
   }

@@ -1,6 +1,7 @@
 #include "results/okno/linie_wplywu.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <string>
 
@@ -10,7 +11,10 @@
 #include "common/rekordy_obciazen.h"
 #include "results/linie_wykresu.h"
 #include "results/przemieszczenia.h"
+#include "results/listy/lista.h"
+#include "results/odpory_podloza.h"
 #include "results/reakcje.h"
+#include "results/sily_pretow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -119,12 +123,54 @@ namespace {
 
 // The quantity of the line in variant v (BiezacyWariant set to v).
 bool WartoscWariantu(Wyniki& w, double& q) {
-  const TLinieWykresu& l = w.LinieWykresu;
+  TLinieWykresu& l = w.LinieWykresu;
   const std::int32_t n = l.MiejsceLiniiWplywu;
   if (l.RodzajLiniiWplywu == 1) {
     Przemieszczenia6 A{}, B{};
     if (!PrzemieszczenieWezlaWariantu(w, false, n, A, B)) return false;
     q = SkladowaUgiecia(w, A, l.SkladowaWykresu);
+    return true;
+  }
+  if (l.RodzajLiniiWplywu == 2) {
+    // The internal force at the end of the bar at the picked node, in the
+    // signs the bar-force lists give it (the same at both ends).
+    const auto& Z = w.Rysunek.ZbiorWyboru;
+    if (Z.empty()) return false;
+    const std::int32_t b = Z.front();
+    if (b < 1 || static_cast<std::size_t>(b) > w.ElementyPretowe.size()) return false;
+    const bool poczatek = w.TypModelu() <= TypModeluZadania::Krata3D ||
+                          std::abs(w.ElementyPretowe[static_cast<std::size_t>(b - 1)].Wezel1) == n;
+    Sily6 A{}, B{};
+    if (!SilyPretaWariantu(w, b, poczatek, A, B)) return false;
+    q = A[static_cast<std::size_t>(std::clamp<int>(l.SkladowaWykresu, 1, 6) - 1)];
+    return true;
+  }
+  if (l.RodzajLiniiWplywu == 3 || l.RodzajLiniiWplywu == 5 || l.RodzajLiniiWplywu == 6) {
+    // The element's value as its diagram reads it: the line reader of the
+    // kind on a line of the one element, for variant v.
+    std::vector<TPunktWykresu> punkty;
+    std::vector<std::int32_t> liczby;
+    std::swap(punkty, l.PunktyWykresu);
+    std::swap(liczby, l.LiczbyPunktowWykresu);
+    l.DodajLinie(1, false);
+    const bool dobrze = CzytajLinieWykresu(w, w.BiezacyWariant);
+    q = l.PunktyWykresu.empty() ? 0 : l.PunktyWykresu.front().Wartosc;
+    std::swap(punkty, l.PunktyWykresu);
+    std::swap(liczby, l.LiczbyPunktowWykresu);
+    return dobrze;
+  }
+  if (l.RodzajLiniiWplywu == 8) {
+    // The pressure under the element from its subgrade record; an element
+    // without subgrade gives nothing.
+    q = 0;
+    const auto& Z = w.Rysunek.ZbiorWyboru;
+    if (Z.empty()) return false;
+    const std::int32_t e = Z.front();
+    const std::int32_t r =
+        NumerRekorduPodloza(w, w.NaglowekZadania.LiczbaPretow + NumerModeluPozycji(w.IndeksyPlaskich, e));
+    std::array<double, 3> A{}, B{};
+    if (r >= 1 && OdporyGruntuWariantu(w, false, r, B, A) == e)
+      q = A[static_cast<std::size_t>(std::clamp<int>(l.SkladowaWykresu, 1, 3) - 1)];
     return true;
   }
   // A reaction: the support found among the first variant's records.
@@ -145,10 +191,14 @@ bool WartoscWariantu(Wyniki& w, double& q) {
 bool PoliczLinieWplywu(Wyniki& w) {
   TLinieWykresu& l = w.LinieWykresu;
   l.PunktyWykresu.clear();
-  if (l.RodzajLiniiWplywu != 1 && l.RodzajLiniiWplywu != 7) return false;
+  l.LiczbyPunktowWykresu.clear();
+  const int k = l.RodzajLiniiWplywu;
+  if (k < 1 || k > 8 || k == 4) return false;
   const std::vector<std::int32_t>& kody = l.ListaPrzebiegow;
   const std::size_t s = static_cast<std::size_t>(std::count(kody.begin(), kody.end(), LiniaRuchomy));
+  // One line of a point per moving case.
   l.PunktyWykresu.resize(s);
+  l.LiczbyPunktowWykresu.push_back(static_cast<std::int32_t>(s));
   for (std::size_t j = 0; j < s; ++j) l.PunktyWykresu[j].Stacja = static_cast<double>(j);
   const std::int32_t byl = w.BiezacyWariant;
   const bool statyka = w.Menu.Statyka;
@@ -169,6 +219,7 @@ bool PoliczLinieWplywu(Wyniki& w) {
   if (l.RodzajLiniiWplywu == 7) ReakcjePodporWariantu(w);
   if (!dobrze) {
     l.PunktyWykresu.clear();
+    l.LiczbyPunktowWykresu.clear();
     return false;
   }
   if (S != 0)

@@ -16,6 +16,7 @@
 namespace qd6::wyniki {
 
 struct Wyniki;
+class TFormWyniki;
 
 // The code of a variant in an influence line's choice: not used, a
 // permanent case added to every ordinate, a position of the moving load.
@@ -68,5 +69,26 @@ namespace qd6::wyniki {
 // empty, when the results cannot be read or the kind is one this program
 // does not compute.
 bool PoliczLinieWplywu(Wyniki& w);
+
+
+// The "Linie wpływu" items of the result menus: the dialog of the cases
+// for the kind `rodzaj` (1 displacements, 2 bar forces, 3 plate moments,
+// 5 membrane forces, 6 stresses, 7 reactions), then the pick of the place
+// on the picture ("Wybierz węzeł", "Wybierz miejsce", for bar forces
+// "Wybierz pręt" in trusses); a click on it opens the diagram window with
+// the line. Cancelled, nothing is picked. A kind this program does not
+// compute says "W opracowaniu".
+void LinieWynikow(Wyniki& w, TFormWyniki& f, int rodzaj);
+
+// The clicks of that pick on the main picture; false when no such pick
+// runs.
+bool MyszLiniiWplywu(Wyniki& w, TFormWyniki& f, bool wDol, int przycisk, int x, int y);
+
+// Ends the pick: the diagram window closes and the buttons come back.
+void ZakonczLinieWplywu(Wyniki& w, TFormWyniki& f);
+
+// The items of the deflection, reaction, bar-force and subgrade menus and
+// their visibility (the task allows influence lines, the full menu).
+void PodlaczLinieWplywu(Wyniki& w, TFormWyniki& f);
 
 }  // namespace qd6::wyniki

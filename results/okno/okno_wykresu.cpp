@@ -13,7 +13,9 @@
 #include "results/listy/lista.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/hipoteza_okna.h"
+#include "results/okno/linie_wplywu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/podloze_okna.h"
 #include "results/listy/otwieracze.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/przebiegi.h"
@@ -214,6 +216,45 @@ std::pair<std::string, std::string> TytulPlaski(const Wyniki& w, int k, bool zeS
   }
 }
 
+int RodzajWplywu(const Wyniki& w) { return w.LinieWykresu.RodzajLiniiWplywu; }
+
+// The forces of a bar-force influence line by model type; a grillage's
+// shear, torsion and bending are the second, fourth and sixth forces.
+std::vector<std::pair<std::string, int>> SkladowePretow(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
+  if (t <= TypModeluZadania::Krata3D) return {{"- N -", 1}};
+  if (t <= TypModeluZadania::RamaPlaska) return {{"- N -", 1}, {"- T -", 2}, {"- Mg -", 6}};
+  if (t == TypModeluZadania::Ruszt) return {{"- T -", 2}, {"- Ms -", 4}, {"- Mg -", 6}};
+  return {{"- N -", 1}, {"- Ty -", 2}, {"- Tz -", 3}, {"- Ms -", 4}, {"- My -", 5}, {"- Mz -", 6}};
+}
+
+// The subgrade's components: the normal pressure, the tangential ones
+// where the subgrade menu offers them.
+std::vector<std::pair<std::string, int>> SkladoweOdporu(const Wyniki& w, const TFormWyniki& f) {
+  const TypModeluZadania t = w.TypModelu();
+  const bool z = t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka;
+  std::vector<std::pair<std::string, int>> s{{"Odpór", z ? 3 : 2}};
+  auto widoczna = [&f](const char* n) {
+    const ui::MenuItem* m = f.Podloze ? f.Podloze->Odp.Pozycja(n) : nullptr;
+    return m && m->Visible();
+  };
+  if (widoczna("StycznyX")) s.push_back({"Stycz.x`", 1});
+  if (widoczna("StycznyY")) s.push_back({"Stycz.y`", 2});
+  return s;
+}
+
+// The caption of a bar-force influence line.
+std::string TytulSilyPreta(const Wyniki& w, int k) {
+  static const char* const n[7] = {"", "Siła osiowa N", "Siła poprzeczna T", "Siła poprzeczna T",
+                                   "Moment skręcający Ms", "Moment gnący Mg", "Moment gnący Mg"};
+  std::string t = k >= 1 && k <= 6 ? n[k] : "";
+  if (w.TypModelu() > TypModeluZadania::Ruszt) {
+    if (k == 2 || k == 5) t += "y`";
+    if (k == 3 || k == 6) t += "z`";
+  }
+  return t;
+}
+
 std::string NazwaSkladowej(const Wyniki& w, int k) {
   const char* n[8] = {"", "liniowe (X)", "liniowe (Y)", "liniowe (Z)", "kątowe (Xx)", "kątowe (Yy)", "kątowe (Zz)",
                       "liniowe (Moduł)"};
@@ -301,7 +342,8 @@ TFormWykres::TFormWykres(Wyniki& w, TFormWyniki& glowne) : Form("TFormWykres"), 
 
 void TFormWykres::RadioButtonRodzajClick(bool charakterystyczne) {
   if (wycisz_) return;
-  const bool obw = Obwiednia(w_);
+  // An influence line takes the variants' kind of values.
+  const bool obw = Obwiednia(w_) && RodzajWplywu(w_) == 0;
   ui::MenuItem& m = obw ? (charakterystyczne ? glowne_.CharakterObw : glowne_.ObliczenObw)
                         : (charakterystyczne ? glowne_.CharakterWar : glowne_.ObliczenWar);
   if (!m.Checked()) m.Click();
@@ -537,7 +579,17 @@ void TFormWykres::FormActivate() {
   ComboBoxSklad.Items().Clear();
   skladowe_.clear();
   const bool plaska = l.Plaska();
-  for (const auto& [napis, k] : plaska ? SkladowePlaskie(w) : l.Reakcje ? SkladoweReakcji(w) : SkladoweUgiec(w)) {
+  const int wplyw = RodzajWplywu(w);
+  std::vector<std::pair<std::string, int>> lista = wplyw == 2 ? SkladowePretow(w)
+                                                   : wplyw == 8 ? SkladoweOdporu(w, glowne_)
+                                                   : plaska   ? SkladowePlaskie(w)
+                                                   : l.Reakcje ? SkladoweReakcji(w)
+                                                               : SkladoweUgiec(w);
+  // An influence line of displacements has no length of the translation
+  // (but in axisymmetric models).
+  if (wplyw == 1 && w.TypModelu() != TypModeluZadania::OsiowaSymetria)
+    lista.erase(std::remove_if(lista.begin(), lista.end(), [](const auto& p) { return p.second == 7; }), lista.end());
+  for (const auto& [napis, k] : lista) {
     ComboBoxSklad.Items().Add(napis);
     skladowe_.push_back(k);
   }
@@ -571,7 +623,7 @@ void TFormWykres::FormActivate() {
   }
   wycisz_ = true;
   if (!RadioButtonWaga.Checked()) RadioButtonAryt.SetChecked(true);
-  const bool charakter = Obwiednia(w) ? w.Menu.CharakterObw : w.Menu.CharakterWar;
+  const bool charakter = Obwiednia(w) && wplyw == 0 ? w.Menu.CharakterObw : w.Menu.CharakterWar;
   RadioButtonChar.SetChecked(charakter);
   RadioButtonOblicz.SetChecked(!charakter);
   wycisz_ = false;
@@ -599,6 +651,12 @@ void TFormWykres::FormActivate() {
   CheckBoxSklad.SetVisible(wariant && !zbrojenie && ComboBoxSklad.Items().Count() >= 2 && !srednie &&
                            NakladanieSkladowych());
   PanelSred.SetVisible(srednie && SrednieWazone());
+  // An influence line runs over the moving cases: no variant to choose, no
+  // overlays, means or reactions per metre.
+  if (wplyw > 0)
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelWar, &ComboBoxWar, &CheckBoxWar, &CheckBoxSklad,
+                                                              &CheckBoxSred, &PanelSred, &CheckBoxJedn})
+      c->SetVisible(false);
   RysujWykres();
   ButtonOK.SetFocus();
 }
@@ -656,6 +714,10 @@ void TFormWykres::UstawZadane() {
 void TFormWykres::PrzeliczWykres() {
   TLinieWykresu& l = w_.LinieWykresu;
   const std::int32_t m = static_cast<std::int32_t>(w_.Rysunek.ZbiorWyboru.size());
+  if (RodzajWplywu(w_) > 0) {
+    PoliczLinieWplywu(w_);
+    return;
+  }
   if (l.Rodzaj == RodzajLinii::Zbrojenie) {
     // The steps of the required steel, and the provided steel of the line's
     // elements when "Zadane" is offered and ticked.
@@ -686,27 +748,40 @@ void TFormWykres::OpiszWykres() {
   const Wyniki& w = w_;
   const int k = w.LinieWykresu.SkladowaWykresu;
   JednostkaOdleglosci = "[m]";
-  if (w.LinieWykresu.Plaska()) {
+  const int wplyw = RodzajWplywu(w);
+  // Influence lines of displacements, bar forces, plate moments and
+  // reactions say so in the caption.
+  const std::string dopisek = wplyw == 1 || wplyw == 2 || wplyw == 3 || wplyw == 7 ? " (Linia wpływu)" : "";
+  if (wplyw == 8) {
+    SetCaption("Odpór podłoża");
+    JednostkaWartosci = "[kPa]";
+  } else if (wplyw == 2) {
+    SetCaption(TytulSilyPreta(w, k) + dopisek);
+    JednostkaOdleglosci.clear();
+    JednostkaWartosci = k > 3 ? "[kNm]" : "[kN]";
+  } else if (w.LinieWykresu.Plaska()) {
     const bool zeSkladowa = w.LinieWykresu.OpisyLiniiWykresu.empty() || CheckBoxWar.Checked();
     auto [tytul, jednostka] = TytulPlaski(w, k, zeSkladowa);
-    SetCaption(tytul);
+    SetCaption(tytul + dopisek);
     JednostkaWartosci = jednostka;
   } else if (w.LinieWykresu.Reakcje) {
     const char* n[7] = {"Reakcje",     "Reakcje RX",  "Reakcje RY", "Reakcje RZ",
                         "Mom.utw.MuX", "Mom.utw.MuY", "Mom.utw.MuZ"};
     const bool nakladane = !w.LinieWykresu.OpisyLiniiWykresu.empty() && !CheckBoxWar.Checked();
-    SetCaption(n[!nakladane && k >= 1 && k <= 6 ? k : 0]);
+    SetCaption(n[!nakladane && k >= 1 && k <= 6 ? k : 0] + dopisek);
     JednostkaWartosci = CheckBoxJedn.Checked() ? (k > 3 ? "[kNm/m]" : "[kN/m]") : (k > 3 ? "[kNm]" : "[kN]");
   } else {
     std::string tytul = w.Menu.Statyka ? "Przem." : "Wektor-";
     // Overlaid components keep the plain title.
     if (w.LinieWykresu.OpisyLiniiWykresu.empty() || CheckBoxWar.Checked()) tytul += NazwaSkladowej(w, k);
-    SetCaption(tytul);
+    SetCaption(tytul + dopisek);
     JednostkaWartosci = !w.Menu.Statyka ? "" : (k >= 4 && k <= 6) ? "[°]" : "[mm]";
   }
   std::string s;
   const int i = ComboBoxWar.ItemIndex();
-  if (Obwiednia(w)) {
+  if (wplyw > 0) {
+    s = w.Menu.CharakterWar ? "Wartości charakterystyczne" : "Wartości obliczeniowe";
+  } else if (Obwiednia(w)) {
     const UstawieniaWynikow& m = w.Menu;
     s = m.AutomatEN    ? " Obwiednia wg Automatu EN"
         : m.WyborKombEN ? " Obwiednia z kombinacji EN"
@@ -825,7 +900,9 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
     for (int j = 1; j <= n; ++j) {
       const int x = X + Zaokraglij(j * krok * Sx);
       if (x >= L0 + W - 20) break;
-      std::string t = FormatujLiczbe(w_.Liczby, Miejsca(w_), j * krok);
+      // The stations of an influence line count the load's positions from
+      // 0, its labels from 1.
+      std::string t = FormatujLiczbe(w_.Liczby, Miejsca(w_), j * krok + (RodzajWplywu(w_) > 0 ? 1 : 0));
       if (j == n) t += JednostkaOdleglosci;
       c.Pen.Style = ui::psDot;
       c.Pen.Width = 1;

@@ -7,6 +7,7 @@
 #include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt_scinanie.h"
 #include "results/okno/okno_wykresu.h"
+#include "results/okno/linie_wplywu.h"
 
 #include <algorithm>
 
@@ -533,6 +534,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   w.Okno.PrzebicieSlupa = [this] { return Przebicia && (Przebicia->Slup.Checked() || Przebicia->Filarek.Checked()); };
   PodlaczPrzebiegiPlaskie();
   PodlaczWykresLinii(w, *this);
+  PodlaczLinieWplywu(w, *this);
 
   PolaczWymiarowanie();
   InstalujOdczytyPretow();

@@ -18,6 +18,7 @@
 #include "results/okno/hipoteza_okna.h"
 #include "results/okno/dialog_palety.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/linie_wplywu.h"
 #include "results/okno/legendy_projektu_okna.h"
 #include "results/okno/obszar_powloki_okna.h"
 #include "results/okno/panel_powloki_okna.h"
@@ -193,12 +194,13 @@ void PowierzchnieOkna::ZbudujMenuMomentow() {
 
 // "Drugie elem." and "Linie wpływu" of a layer menu. The second layer of
 // doubled elements is one state for every surface menu: the values are
-// read again with the layer's share and thickness. Influence lines of
-// surface results are not built in this program.
+// read again with the layer's share and thickness. The influence lines of
+// moments and membrane forces; of transverse forces there are none.
 void PowierzchnieOkna::DodajDrugieILinie(MenuWarstwyPlaskiej& m, const char* drugie, const char* linie) {
   if (drugie) DodajDrugie(m, drugie);
-  m.Dodaj(nullptr, linie, "Linie wpływu")->OnClick = [this](ui::Component*) {
-    Komunikat(w_, "INFORMACJA", "W opracowaniu");
+  const int rodzaj = &m == &Mom ? 3 : &m == &Tar ? 5 : 0;
+  m.Dodaj(nullptr, linie, "Linie wpływu")->OnClick = [this, rodzaj](ui::Component*) {
+    LinieWynikow(w_, Okno, rodzaj);
   };
 }
 
@@ -277,6 +279,7 @@ void PowierzchnieOkna::ZbudujMenuNaprezen() {
   };
   DodajStaraListe(Sig, RodzajListy::NaprezeniaPlaskie, "StaraListaSig", "Naprężenia/Stara lista", true);
   DodajDrugie(Sig, "DrugieSigma");
+  Sig.Dodaj(nullptr, "LinieSigma", "Linie wplywu")->OnClick = [this](ui::Component*) { LinieWynikow(w_, Okno, 6); };
   // The faces of the stresses: a plate's top or bottom, a shell's side.
   Wyniki& w = w_;
   auto strona = [this, &w](const char* nazwa, const char* napis, int grupa, auto ustaw) {
@@ -627,6 +630,8 @@ void PowierzchnieOkna::UstawWidocznoscPozycji(MenuWarstwyPlaskiej& m) {
     ui::MenuItem* d = m.Pozycja("DrugieSigma");
     d->SetVisible(drugiMaterial);
     d->SetChecked(w.Plaskie.Menu.DrugieElementy);
+    if (ui::MenuItem* l = m.Pozycja("LinieSigma"))
+      l->SetVisible(Okno.SpeedButtonMenu.Down() && BajtNaglowka(w.NaglowekZadania, OgDynamicznyZawsze) != 0);
   }
   if (!mom && !tar && &m != &Tnace) return;
   const Prezentacja pr = PrezentacjaWarstwy(WarstwaMenu(m));

@@ -11,6 +11,7 @@
 #include "results/odswiezanie.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/okno/dialog_ekwiwalentu.h"
+#include "results/okno/linie_wplywu.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/odpory_podloza.h"
 #include "results/okno/okno_wynikow.h"
@@ -143,6 +144,12 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
     PokazListe(w, RodzajListy::Odpory, Okno.SpeedButtonMenu.Down(), miejsca, w.Listy.OstatnieOdporyOknem);
     Okno.SpeedButtonZakoncz.Click();
   };
+  // The influence line of an element's pressure; the shown layer closes
+  // first.
+  Odp.Dodaj(nullptr, "LinieOdporu", "Linie wpływu")->OnClick = [this](ui::Component*) {
+    Okno.ZamknijWynikiWidoku();
+    LinieWynikow(w_, Okno, 8);
+  };
   Okno.SpeedButtonOdpory.OnClick = [this](ui::Component*) { LabelOdporyClick(); };
 }
 
@@ -260,6 +267,7 @@ void PodlozeOkna::ZaznaczMenu() {
                                                                       : !w.Plaskie.OdporyPlaskich.empty());
   Odp.Pozycja("ListaOdp")->SetVisible(lista);
   Odp.Pozycja("StaraListaOdp")->SetVisible(lista && !w.Listy.OstatnieOdpory.empty());
+  Odp.Pozycja("LinieOdporu")->SetVisible(Okno.SpeedButtonMenu.Down() && BajtNaglowka(w.NaglowekZadania, OgDynamicznyZawsze) != 0);
   UstawPozycjeWygladu(Odp, m.Odpory == Prezentacja::Przebiegi);
   OpiszPanelSkladowych();
 }

@@ -22,9 +22,14 @@
 #include "results/pliki_wynikow.h"
 #include "results/reakcje.h"
 #include "results/okno/dialog_przebicia.h"
+#include "results/okno/dialog_przebicia_przesun.h"
+#include "results/okno/dialog_przebicia_schematy.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/fragmenty.h"
 #include "results/widok.h"
 #include "results/wyniki.h"
 
@@ -39,6 +44,7 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   // "Zakończ" ends a pick of contour points: the pick goes as any pick,
   // then the points picked change and the dialog comes back.
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  w_.Okno.NaprezeniaPrzebicia = [this](ui::Canvas& c, int s, int h) { RysujNaprezeniaPrzebicia(c, s, h); };
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     const bool kontur = WyborWToku && Edycja_ != EdycjaKonturu::Brak;
     const bool otwor = WyborWToku && Otwor_;
@@ -54,7 +60,29 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   };
 }
 
-PrzebicieOkna::~PrzebicieOkna() = default;
+PrzebicieOkna::~PrzebicieOkna() {
+  w_.Okno.NaprezeniaPrzebicia = nullptr;
+}
+
+void PrzebicieOkna::RysujNaprezeniaPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc) {
+  Wyniki& w = w_;
+  if (!Formularz || FormularzZamkniety_) return;
+  const zelbet::DanePrzebicia& d = Stan.Dane;
+  for (TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) {
+    if (m.Rodzaj != kOdczytPrzebicia || m.Wezel < 1 || static_cast<std::size_t>(m.Wezel) > Stan.KonturKontrolny.size())
+      continue;
+    const zelbet::PunktKonturu& q = Stan.KonturKontrolny[static_cast<std::size_t>(m.Wezel - 1)];
+    if (!q.Odczyt) continue;
+    w.Rysunek.LinieEtykiety.clear();
+    DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 2, 6, 2, q.Tau) + " MPa");
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, PunktNaEkran(w, {d.X + q.x, d.Y + q.y, d.Z}), m, ui::clYellow);
+  }
+}
+
+void PrzebicieOkna::UsunOdczytyPrzebicia() {
+  UsunOdczytyRodzaju(w_, kOdczytPrzebicia);
+  for (zelbet::PunktKonturu& q : Stan.KonturKontrolny) q.Odczyt = false;
+}
 
 void PrzebicieOkna::Wybierz(ui::MenuItem& pozycja) {
   pozycja.SetChecked(true);
@@ -63,11 +91,107 @@ void PrzebicieOkna::Wybierz(ui::MenuItem& pozycja) {
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Slup);
   else if (&pozycja == &SilaTest && plyta)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilaTest);
+  else if (&pozycja == &SilySPlyta && plyta)
+    WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilySPlyta);
   else
     Komunikat(w_, "INFORMACJA", "W opracowaniu");
 }
 
-void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj) {
+double PrzebicieOkna::MnoznikSily(std::int32_t wariant) const {
+  Wyniki& w = w_;
+  const std::size_t i = static_cast<std::size_t>(wariant - 1);
+  if (wariant < 1 || wariant > w.LiczbaBazowych()) return 1.0;
+  if (NormaENZelbetu(w)) {
+    const std::int32_t kod = i < w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[i] : 0;
+    const TWspolczynnikiEN e = i < w.MnoznikiWariantowEN.size() ? w.MnoznikiWariantowEN[i] : TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7};
+    return kod == AtrStaly ? std::abs(e.GammaStale) : e.GammaZmienne;
+  }
+  return i < w.MnoznikiDodatnie.size() ? w.MnoznikiDodatnie[i] : 1.0;
+}
+
+bool PrzebicieOkna::ZbierzSilySkupione() {
+  Wyniki& w = w_;
+  SilySkupione_.clear();
+  Schematy_.clear();
+  std::vector<TSchematObciazen> war;
+  if (!CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war)) return false;
+  // Moving and field forces would join the forces of the nodes; the check
+  // does not take them yet.
+  const bool ruchome = std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) {
+    return s.SilyRuchome != 0 || s.SilyPolowe != 0;
+  });
+  if (ruchome && (w.Plik("SRU", 1).Istnieje() || w.Plik("SPR", 1).Istnieje())) {
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
+    return false;
+  }
+  std::vector<TSilaSkupiona> sku;
+  if (!CzytajPlik(w, w.Plik("SKU", sizeof(TSilaSkupiona)), sku)) return false;
+  const std::int32_t N = w.LiczbaBazowych();
+  for (const TSilaSkupiona& s : sku) {
+    if (s.Schemat < 1 || s.Schemat > N || s.Wezel < 0 || static_cast<std::size_t>(s.Wezel) >= w.IndeksyWezlow.size())
+      continue;
+    const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(s.Wezel)];
+    if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) continue;
+    SilySkupione_.push_back({poz, s.Schemat, s.P[2]});
+  }
+  // One line per case that marks point forces and has some.
+  for (std::int32_t v = 1; v <= N && static_cast<std::size_t>(v) <= war.size(); ++v) {
+    const TSchematObciazen& r = war[static_cast<std::size_t>(v - 1)];
+    if (r.SilySkupione == 0) continue;
+    double mx = 0;
+    bool jest = false;
+    for (const SilaPrzebiciaWezla& f : SilySkupione_)
+      if (f.Schemat == v) jest = true, mx = std::max(mx, std::abs(f.P));
+    if (!jest) continue;
+    zelbet::WariantSilSkupionych s;
+    s.Tekst = std::to_string(v) + "." + r.Nazwa.Tekst();
+    s.Numer = v;
+    s.Mnoznik = MnoznikSily(v);
+    s.MaxSila = mx;
+    Schematy_.push_back(s);
+  }
+  if (Schematy_.empty()) {
+    SilySkupione_.clear();
+    Komunikat(w, "UWAGA", "Nie ma sił skupionych");
+    return false;
+  }
+  return true;
+}
+
+void PrzebicieOkna::WybierzSile(const std::vector<std::int32_t>& wezly) {
+  Wyniki& w = w_;
+  double N = 0;
+  std::int32_t miejsce = 0;
+  for (const SilaPrzebiciaWezla& f : SilySkupione_) {
+    if (std::find(wezly.begin(), wezly.end(), f.Wezel) == wezly.end()) continue;
+    const auto s = std::find_if(Schematy_.begin(), Schematy_.end(),
+                                [&f](const zelbet::WariantSilSkupionych& q) { return q.Numer == f.Schemat && q.Wybrany; });
+    if (s == Schematy_.end()) continue;
+    N += f.P * s->Mnoznik;
+    if (miejsce == 0) miejsce = f.Wezel;
+  }
+  // Nothing of the chosen cases in the window: the pick goes on.
+  if (miejsce == 0) return;
+  // A force on a support is a column's load.
+  const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(miejsce - 1)];
+  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+  std::vector<TPodpora> pod;
+  if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
+  for (const TPodpora& p : pod) {
+    if (p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) > w.WspolrzedneWezlow.size()) continue;
+    const Punkt3& r = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel - 1)];
+    if (std::abs(r[0] - q[0]) <= tol && std::abs(r[1] - q[1]) <= tol && std::abs(r[2] - q[2]) <= tol) {
+      Komunikat(w, "UWAGA", "Siła przyłożona do podpory", "Wybierz opcję Słup");
+      ZakonczWybor();
+      return;
+    }
+  }
+  Stan.Sily = {};
+  Stan.Sily[0].Rz = N;
+  ZakonczWyborPrzebicia(miejsce);
+}
+
+void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool kolejne) {
   Wyniki& w = w_;
   const std::vector<zelbet::SprawdzoneMiejsce> sprawdzone = std::move(Stan.SprawdzoneMiejsca);
   const double bx = Stan.ZapamietaneBx, by = Stan.ZapamietaneBy;
@@ -76,6 +200,7 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj) {
   Stan.ZapamietaneBx = bx;
   Stan.ZapamietaneBy = by;
   Stan.Rodzaj = rodzaj;
+  UsunOdczytyRodzaju(w, kOdczytPrzebicia);
   Wezel_ = Podpora_ = 0;
   Elementy_.clear();
   Edycja_ = EdycjaKonturu::Brak;
@@ -87,8 +212,26 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj) {
   // variant is there.
   const bool slup = rodzaj == zelbet::RodzajPrzebicia::Slup;
   if (slup && w.LiczbaWariantow() > 1) w.BiezacyWariant = 0;
+  // Point forces: the load cases that have them, chosen with their
+  // multipliers; the first chosen is the shown variant.
+  const bool sila = rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
+  if (sila && !kolejne) {
+    if (!ZbierzSilySkupione()) return;
+    w.BiezacyWariant = 0;
+    TFormSilySkup f(w, Schematy_, ProgSil_);
+    const int wynik = PokazDialogWMiejscu(w, f);
+    if (wynik != ui::mrOk || f.Wariant == 0) {
+      Schematy_.clear();
+      SilySkupione_.clear();
+      return;
+    }
+    w.BiezacyWariant = f.Wariant;
+    (void)ZmienWariant(w);
+  }
+  if (sila) Stan.Dane.Wariant = w.BiezacyWariant;
   WyborWToku = true;
-  Okno.ZacznijWyborOdczytu(slup ? "Wybierz węzeł podparty" : "Wybierz miejsce obciążone");
+  Okno.ZacznijWyborOdczytu(slup ? "Wybierz węzeł podparty"
+                                : sila && kolejne ? "Przebicie - wybierz miejsce z siłą" : "Wybierz miejsce obciążone");
   Okno.SpeedButtonZakoncz.SetVisible(true);
   TStanRysunku& r = w.Rysunek;
   OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
@@ -120,6 +263,10 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
     }
     return true;
   }
+  if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta) {
+    WybierzSile(WyborOknem(w, *okno, RodzajWyboru::Punkty));
+    return true;
+  }
   // The test force: any shown node is the place.
   if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilaTest) {
     const std::vector<std::int32_t> wybrane = WyborOknem(w, *okno, RodzajWyboru::Punkty);
@@ -139,9 +286,8 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
   return true;
 }
 
-void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
-  Wyniki& w = w_;
-  TStanRysunku& r = w.Rysunek;
+void PrzebicieOkna::ZakonczWybor() {
+  TStanRysunku& r = w_.Rysunek;
   WyborWToku = false;
   r.WyborWToku = false;
   r.Metoda = MetodaWyboru::Brak;
@@ -150,6 +296,11 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   Okno.PokazMenuWyboru(false);
   Okno.UstawDostepPrzyciskow(true);
   Okno.PaintBoxSzkicPaint();
+}
+
+void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
+  Wyniki& w = w_;
+  ZakonczWybor();
 
   Wezel_ = wezel;
   zelbet::DanePrzebicia& d = Stan.Dane;
@@ -159,13 +310,35 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   d.Y = p[1];
   d.Z = p[2];
   const bool test = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilaTest;
-  if (test) {
-    // The size remembered from the place stored last, else 0,4 × 0,4 m.
+  const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
+  if (test || sila) {
+    // The size remembered from the place stored last, else 0,4 × 0,4 m;
+    // a force's load area at the place gives its own (round without a
+    // second size).
     d.Bx = Stan.ZapamietaneBx > 0 ? Stan.ZapamietaneBx : 0.4;
     d.By = Stan.ZapamietaneBy > 0 ? Stan.ZapamietaneBy : 0.4;
+    d.Okragly = false;
+    if (sila) {
+      std::vector<TSilaZTekstu> slu;
+      if (w.Plik("SLU", sizeof(TSilaZTekstu)).CzytajWszystkie(slu) != StanPliku::Ok) slu.clear();
+      const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+      for (const TSilaZTekstu& a : slu)
+        if (std::abs(a.x - d.X) <= tol && std::abs(a.y - d.Y) <= tol && a.a > 0) {
+          d.Okragly = a.b == 0;
+          d.Bx = a.a;
+          d.By = d.Okragly ? a.a : a.b;
+          break;
+        }
+    }
     if (!ElementyWokolPrzebicia()) return;
-    Stan.Sily = {};
-    d.Wariant = 1;
+    if (test) {
+      Stan.Sily = {};
+      d.Wariant = 1;
+    } else {
+      d.Wariant = w.BiezacyWariant;
+      Stan.Obwiednia = false;
+      if (Stan.Sily[0].Rz == 0) Komunikat(w, "UWAGA", "Brak obciążeń");
+    }
     UstawWarstwe();
     PokazFormularz();
     return;
@@ -216,13 +389,16 @@ void PrzebicieOkna::PokazFormularz() {
     Formularz->PoKoncu = [this] { KoniecPrzebicia(); };
     Formularz->WyborPunktowKonturu = [this](EdycjaKonturu k) { ZacznijEdycjeKonturu(k); };
     Formularz->WyborOtworu = [this] { ZacznijOtwor(); };
+    Formularz->OdswiezRysunek = [this] { Okno.PaintBoxSzkicPaint(); };
     Formularz->NapisNaRysunku = [this](const std::string& t) {
       const TStanRysunku& r = w_.Rysunek;
       PokazKomunikatNaRysunku(w_, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku / 2, ui::clRed, t);
     };
     Formularz->NoweMiejsce = [this] {
       LewaKrawedz_ = Formularz->Left();
-      WybierzMiejscePrzebicia(Stan.Rodzaj);
+      UsunOdczytyPrzebicia();
+      PrzywrocWidok();
+      WybierzMiejscePrzebicia(Stan.Rodzaj, true);
     };
     // Another variant or the envelope: the shown variant follows it.
     Formularz->Obciazenia = [this](std::int32_t wariant) {
@@ -235,6 +411,11 @@ void PrzebicieOkna::PokazFormularz() {
       }
       w_.BiezacyWariant = wariant;
       (void)ZmienWariant(w_);
+      // The layer in use follows the force of the variant: the dialog's
+      // reinforcement labels, lists and covers with it.
+      Formularz->Zbrojenie = Etykieta_;
+      Formularz->ZbrojenieMiejsca = Zm_;
+      Formularz->OtulinaNominalna = OtulinaNominalna_;
       return true;
     };
   }
@@ -264,20 +445,49 @@ void PrzebicieOkna::PokazFormularz() {
   f.Zbrojenie = Etykieta_;
   f.ZbrojenieMiejsca = Zm_;
   f.OtulinaNominalna = OtulinaNominalna_;
-  f.LabelOpis.SetCaption(test ? "Przebicie siłą testową" : "Przebicie słupem(podporą)");
-  f.GroupBoxObc.SetCaption(test ? " Obciążenie " : " Obciążenie podpory ");
-  f.Opis = test ? "Obciążenie testowe" : "Słup";
+  const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
+  f.LabelOpis.SetCaption(test ? "Przebicie siłą testową" : sila ? "Przebicie płyty siłą skupioną" : "Przebicie słupem(podporą)");
+  f.GroupBoxObc.SetCaption(test ? " Obciążenie " : sila ? " Siła skupiona " : " Obciążenie podpory ");
+  f.Opis = test ? "Obciążenie testowe" : sila ? "Siła skupiona" : "Słup";
   f.PokazSileTestowa(test);
+  // A point force: its case with the multiplier, or how many cases.
+  f.Schematy.clear();
+  std::string warianty;
+  if (sila) {
+    for (const zelbet::WariantSilSkupionych& s : Schematy_)
+      if (s.Wybrany) f.Schematy.push_back({s.Tekst, s.Numer, s.Mnoznik});
+    if (f.Schematy.size() == 1)
+      warianty = "Wariant: " + std::to_string(f.Schematy[0].Numer) + " (*" +
+                 FormatujWartosc(w.Liczby, 0, 4, 4, f.Schematy[0].Mnoznik) + ")";
+    else
+      warianty = "Warianty: (" + std::to_string(f.Schematy.size()) + ")";
+  }
   // Right of the main window, half way down; the left edge of the dialog
   // when the previous place was started is kept.
   const int lewa = LewaKrawedz_ >= 0 ? LewaKrawedz_ : Okno.Width() - f.Width() - 2;
   f.SetBounds(lewa, Okno.Height() / 2 - f.Height() / 2, f.Width(), f.Height());
+  // The view of the pick is kept for "Wybór" and "Koniec"; the place is
+  // seen from above (a shell's view turned back to the global axes).
+  ZapamietajWidok();
+  {
+    TNaglowekZadania& h = w.NaglowekZadania;
+    bool rzut = h.RzutPlaski != 3 || h.RzutAksonometryczny != 0;
+    h.RzutPlaski = 3;
+    h.RzutAksonometryczny = 0;
+    if (w.TypModelu() == TypModeluZadania::Powloka) {
+      constexpr double I[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+      rzut = rzut || !std::equal(std::begin(I), std::end(I), std::begin(h.MacierzWidoku));
+      std::copy(std::begin(I), std::end(I), std::begin(h.MacierzWidoku));
+    }
+    if (rzut) (void)PoliczSkaleRysunku(w);
+  }
   // The place in the middle of the picture, 3,2 m across its width.
   const zelbet::DanePrzebicia& d = Stan.Dane;
   const ui::TPoint e = PunktNaEkran(w, {d.X, d.Y, d.Z});
   SzerokoscWokolPunktu(w, e.X, e.Y, 3.2);
   Okno.PaintBoxSzkicPaint();
   f.Pokaz();
+  f.PokazSileSkupiona(warianty);
 }
 
 void PrzebicieOkna::ZacznijEdycjeKonturu(EdycjaKonturu k) {
@@ -289,6 +499,12 @@ void PrzebicieOkna::ZacznijEdycjeKonturu(EdycjaKonturu k) {
   Formularz->SetVisible(false);
   WyborWToku = true;
   Okno.ZacznijWyborOdczytu("Wybierz węzły konturu");
+  // A read-out offers to remove the punching read-outs already placed.
+  if (k == EdycjaKonturu::Odczyt) {
+    const auto& m = w.Rysunek.MiejscaOdczytu;
+    Okno.UsunStareOdc.SetVisible(
+        std::any_of(m.begin(), m.end(), [](const TMiejsceOdczytu& q) { return q.Rodzaj == kOdczytPrzebicia; }));
+  }
   Okno.SpeedButtonZakoncz.SetVisible(true);
   Okno.PaintBoxSzkicPaint();
   TStanRysunku& r = w.Rysunek;
@@ -323,55 +539,153 @@ void PrzebicieOkna::DodajPunktOtworu(int x, int y) {
                     PunktZEkranu(w_, PunktyOtworu_[1].X, PunktyOtworu_[1].Y, p2);
   PunktyOtworu_.clear();
   Otwor_ = false;
-  WyborWToku = false;
-  TStanRysunku& r = w_.Rysunek;
-  r.WyborWToku = false;
-  r.Metoda = MetodaWyboru::Brak;
-  r.KomunikatRysunku.clear();
-  Okno.PokazMenuWyboru(false);
-  Okno.SpeedButtonZakoncz.SetVisible(false);
-  Okno.UstawDostepPrzyciskow(true);
   if (jest) zelbet::UsunSektorOtworu(Stan, p1[0] - d.X, p1[1] - d.Y, p2[0] - d.X, p2[1] - d.Y);
-  Okno.PaintBoxSzkicPaint();
+  ZakonczWybor();
   if (Formularz) Formularz->PokazOkno();
 }
 
 void PrzebicieOkna::PrzesuwanieWezlow() {
-  const bool dodaj = Edycja_ == EdycjaKonturu::Dodaj;
-  Edycja_ = EdycjaKonturu::Brak;
-  WyborWToku = false;
   auto& k = Stan.KonturKontrolny;
-  for (int i : WybranePunkty_) {
-    k[static_cast<std::size_t>(i)].Aktywny = dodaj;
-    k[static_cast<std::size_t>(i)].Zaznaczony = false;
+  const EdycjaKonturu edycja = Edycja_;
+  if (edycja == EdycjaKonturu::Przesun) {
+    // Nothing picked: no pad, nothing recomputed, the dialog as it was.
+    if (WybranePunkty_.empty()) {
+      Edycja_ = EdycjaKonturu::Brak;
+      ZakonczWybor();
+      if (Formularz) {
+        Formularz->SetVisible(true);
+        Formularz->ButtonKoniec.SetFocus();
+      }
+      return;
+    }
+    for (int i : WybranePunkty_) k[static_cast<std::size_t>(i)].Zaznaczony = true;
+    // "Wybor" of the pad: the pick goes on for more points.
+    if (PadPrzesuwania()) {
+      WyborWToku = true;
+      Okno.ZacznijWyborOdczytu("Wybierz węzły konturu");
+      Okno.SpeedButtonZakoncz.SetVisible(true);
+      Okno.PaintBoxSzkicPaint();
+      TStanRysunku& r = w_.Rysunek;
+      OpisTrybuWyboru(w_, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+      return;
+    }
+  } else if (edycja == EdycjaKonturu::Odczyt) {
+    // Each point picked is labelled with its stress, one read-out place of
+    // the punching kind each.
+    std::vector<TMiejsceOdczytu>& miejsca = w_.Rysunek.MiejscaOdczytu;
+    for (int i : WybranePunkty_) {
+      k[static_cast<std::size_t>(i)].Odczyt = true;
+      const bool jest = std::any_of(miejsca.begin(), miejsca.end(), [i](const TMiejsceOdczytu& m) {
+        return m.Rodzaj == kOdczytPrzebicia && m.Wezel == i + 1;
+      });
+      if (jest) continue;
+      TMiejsceOdczytu m{};
+      m.Rodzaj = kOdczytPrzebicia;
+      m.Wezel = i + 1;
+      miejsca.push_back(m);
+    }
+    Okno.SpeedButtonRys.SetEnabled(true);
+  } else {
+    for (int i : WybranePunkty_) {
+      k[static_cast<std::size_t>(i)].Aktywny = edycja == EdycjaKonturu::Dodaj;
+      k[static_cast<std::size_t>(i)].Zaznaczony = false;
+    }
   }
+  Edycja_ = EdycjaKonturu::Brak;
   WybranePunkty_.clear();
-  TStanRysunku& r = w_.Rysunek;
-  r.WyborWToku = false;
-  r.Metoda = MetodaWyboru::Brak;
-  r.KomunikatRysunku.clear();
-  Okno.PokazMenuWyboru(false);
   if (k.size() == static_cast<std::size_t>(zelbet::PunktowKonturu + 1)) {
     k[zelbet::PunktowKonturu].Aktywny = k[0].Aktywny;
     k[zelbet::PunktowKonturu].Zaznaczony = k[0].Zaznaczony;
   }
-  Okno.SpeedButtonZakoncz.SetVisible(false);
-  Okno.UstawDostepPrzyciskow(true);
-  Okno.PaintBoxSzkicPaint();
+  ZakonczWybor();
   if (Formularz) Formularz->PokazOkno();
+}
+
+bool PrzebicieOkna::PadPrzesuwania() {
+  TFormPrzesunW pad(w_, Stan.KonturKontrolny, WybranePunkty_, KrokPrzesuwania_, [this] { Okno.PaintBoxSzkicPaint(); });
+  // Turned columns: the pad says the node system is meant.
+  if (Stan.Dane.Alfa != 0) pad.SetCaption("W układzie węzłowym");
+  (void)PokazDialogWMiejscu(w_, pad);
+  return pad.KolejneWezly;
+}
+
+void PrzebicieOkna::ZapamietajWidok() {
+  const TStanRysunku& r = w_.Rysunek;
+  const TNaglowekZadania& h = w_.NaglowekZadania;
+  WidokPrzebicia& v = Widok_;
+  v.Skala = r.SkalaRysunku;
+  v.Powiekszenie = r.Powiekszenie;
+  v.PrzesuniecieX = r.PrzesuniecieX;
+  v.PrzesuniecieY = r.PrzesuniecieY;
+  v.MinRzutuX = r.MinRzutuX;
+  v.MinRzutuY = r.MinRzutuY;
+  v.ZakresX = r.ZakresX;
+  v.ZakresY = r.ZakresY;
+  v.SrodekWidokuX = r.SrodekWidokuX;
+  v.SrodekWidokuY = r.SrodekWidokuY;
+  v.OstatniSrodekX = r.OstatniSrodekX;
+  v.OstatniSrodekY = r.OstatniSrodekY;
+  v.OstatniSrodekPx = r.OstatniSrodekPx;
+  v.OstatniSrodekPy = r.OstatniSrodekPy;
+  v.RzutPlaski = h.RzutPlaski;
+  v.RzutAksonometryczny = h.RzutAksonometryczny;
+  std::copy(std::begin(h.MacierzWidoku), std::end(h.MacierzWidoku), v.Macierz.begin());
+  WidokZapisany_ = true;
+}
+
+void PrzebicieOkna::PrzywrocWidok() {
+  if (!WidokZapisany_) return;
+  TStanRysunku& r = w_.Rysunek;
+  TNaglowekZadania& h = w_.NaglowekZadania;
+  const WidokPrzebicia& v = Widok_;
+  const bool rzut = h.RzutPlaski != v.RzutPlaski || h.RzutAksonometryczny != v.RzutAksonometryczny ||
+                    !std::equal(v.Macierz.begin(), v.Macierz.end(), std::begin(h.MacierzWidoku));
+  h.RzutPlaski = v.RzutPlaski;
+  h.RzutAksonometryczny = v.RzutAksonometryczny;
+  std::copy(v.Macierz.begin(), v.Macierz.end(), std::begin(h.MacierzWidoku));
+  // Another projection: the projected points of the old one first.
+  if (rzut) (void)PoliczSkaleRysunku(w_);
+  r.SkalaRysunku = v.Skala;
+  r.Powiekszenie = v.Powiekszenie;
+  r.PrzesuniecieX = v.PrzesuniecieX;
+  r.PrzesuniecieY = v.PrzesuniecieY;
+  r.MinRzutuX = v.MinRzutuX;
+  r.MinRzutuY = v.MinRzutuY;
+  r.ZakresX = v.ZakresX;
+  r.ZakresY = v.ZakresY;
+  r.SrodekWidokuX = v.SrodekWidokuX;
+  r.SrodekWidokuY = v.SrodekWidokuY;
+  r.OstatniSrodekX = v.OstatniSrodekX;
+  r.OstatniSrodekY = v.OstatniSrodekY;
+  r.OstatniSrodekPx = v.OstatniSrodekPx;
+  r.OstatniSrodekPy = v.OstatniSrodekPy;
 }
 
 void PrzebicieOkna::KoniecPrzebicia() {
   TFormWyniki& f = Okno;
-  // The main window as it was before the check: the result buttons, the
-  // punching button blue, no pick.
+  // The main window as it was before the check: the view of the pick, the
+  // whole model at 1:1 when only the plane elements were shown, the
+  // column outlines off, the result buttons, the punching button blue, no
+  // pick.
   WyborWToku = false;
   w_.Rysunek.WyborWToku = false;
+  PrzywrocWidok();
+  WidokZapisany_ = false;
+  f.SpeedButtonFragment.SetCaption("Fragment");
+  if (w_.Rysunek.StanFragmentu == static_cast<std::uint8_t>(RodzajFragmentu::TylkoPlaskie)) {
+    PokazCalyModel(w_);
+    PowiekszenieJedenDoJeden(w_);
+  }
+  f.PokazSlupy.SetChecked(false);
+  w_.Rysunek.Pokaz.PokazSlupy = false;
   f.SpeedButtonZakoncz.SetVisible(false);
   f.SpeedButtonSlup.GetFont().Color = ui::clBlue;
   f.UstawDostepPrzyciskow(true);
   // The lists of the place go; the checked places and the size of the
   // next place stay.
+  UsunOdczytyPrzebicia();
+  Schematy_.clear();
+  SilySkupione_.clear();
   Elementy_.clear();
   Zbp_.clear();
   Stan.Sily = {};
@@ -486,11 +800,11 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   Wyniki& w = w_;
   zelbet::DanePrzebicia& d = Stan.Dane;
   Stan.Sily = {};
-  // Moving and field forces in the column's field are not added yet: a
-  // task with them stops here.
+  // Moving forces in the column's field are not added yet: a task with
+  // them stops here.
   std::vector<TSchematObciazen> war;
   if (w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war) != StanPliku::Ok) war.clear();
-  if (std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) { return s.SilyRuchome != 0 || s.SilyPolowe != 0; })) {
+  if (std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) { return s.SilyRuchome != 0; })) {
     Komunikat(w, "INFORMACJA", "W opracowaniu");
     return false;
   }
@@ -524,6 +838,12 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
     const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
     if (zelbet::WPoluSlupa(d, q[0], q[1])) wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
   }
+  // The field forces, at their own points.
+  std::vector<TSilaPola> spr;
+  if (w.Plik("SPR", sizeof(TSilaPola)).Istnieje() && !CzytajPlik(w, w.Plik("SPR", sizeof(TSilaPola)), spr)) return false;
+  for (const TSilaPola& s : spr)
+    if (s.Schemat >= 1 && s.Schemat <= V && zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1]))
+      wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
   auto trojka = [&](std::int32_t v) -> std::array<double, 3> {
     const TWynikReakcji* r = reakcja(v);
     if (!r) return {0, 0, 0};
@@ -556,16 +876,13 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
     // an added variant is a combination already.
     if (v <= w.LiczbaBazowych()) {
       const std::size_t i = static_cast<std::size_t>(v - 1);
+      const double f = MnoznikSily(v);
       if (NormaENZelbetu(w)) {
-        const std::int32_t kod = i < w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[i] : 0;
-        const TWspolczynnikiEN e = i < w.MnoznikiWariantowEN.size() ? w.MnoznikiWariantowEN[i] : TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7};
-        const double f = kod == AtrStaly ? std::abs(e.GammaStale) : e.GammaZmienne;
         for (double& x : t) x *= f;
       } else {
-        const double gorny = i < w.MnoznikiDodatnie.size() ? w.MnoznikiDodatnie[i] : 1.0;
         const double dolny = i < w.MnoznikiUjemne.size() ? w.MnoznikiUjemne[i] : 1.0;
-        t[0] *= gorny;
-        for (int k = 1; k < 3; ++k) t[static_cast<std::size_t>(k)] *= t[static_cast<std::size_t>(k)] > 0 ? gorny : dolny;
+        t[0] *= f;
+        for (int k = 1; k < 3; ++k) t[static_cast<std::size_t>(k)] *= t[static_cast<std::size_t>(k)] > 0 ? f : dolny;
       }
     }
     Stan.Sily[0] = {t[0], t[1], t[2]};

@@ -14,6 +14,7 @@
 
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/przebicie.h"
+#include "results/design/przebicie_schematy.h"
 #include "results/okno/dialog_przebicia.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
@@ -54,12 +55,35 @@ struct PrzebicieOkna {
   // take part again ("Dodaj") or no longer ("Usuń"), and the dialog comes
   // back with the check of the changed contour.
   void PrzesuwanieWezlow();
+  // The stress labels of the contour points read out ("Odczyt").
+  void RysujNaprezeniaPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc);
 
  private:
   // Ticks the kind chosen and arms its pick (a column support), or says
   // that the pick of the kind is not built yet.
   void Wybierz(ui::MenuItem& pozycja);
-  void WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj);
+  // `kolejne`: "Wybór" of the dialog, the cases with point forces kept.
+  void WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool kolejne = false);
+  // The point forces of the task's load cases and the cases that have
+  // them, for a check under point forces; false (with the message) when
+  // there is none or the check cannot take them.
+  bool ZbierzSilySkupione();
+  struct SilaPrzebiciaWezla {
+    std::int32_t Wezel = 0;    // node position (1-based)
+    std::int32_t Schemat = 0;  // load case
+    double P = 0;              // vertical force [kN]
+  };
+  std::vector<SilaPrzebiciaWezla> SilySkupione_;
+  std::vector<zelbet::WariantSilSkupionych> Schematy_;
+  double ProgSil_ = 0;  // point forces below it are not drawn [kN]
+  // The window of a pick under point forces: the forces of the chosen
+  // cases at the nodes in it, each times its case's multiplier.
+  void WybierzSile(const std::vector<std::int32_t>& wezly);
+  // The factor of a base variant's vertical force (EN: the gamma of its
+  // kind; PN-B: its upper multiplier).
+  double MnoznikSily(std::int32_t wariant) const;
+  // The pick of the picture ends: its mode, prompt, menu and button go.
+  void ZakonczWybor();
   // The node picked: the place, its elements and load, then the dialog.
   void ZakonczWyborPrzebicia(std::int32_t wezel);
   bool ElementyWokolPrzebicia();
@@ -70,9 +94,31 @@ struct PrzebicieOkna {
   // "Koniec": the main window as before the check, the place's lists
   // cleared; the dialog is made anew for the next place.
   void KoniecPrzebicia();
+  // The read-outs of the contour's stresses go, with their points' flags.
+  void UsunOdczytyPrzebicia();
   // The plate thicknesses of the task, one per thickness group [m].
   std::vector<double> GrubosciZadania();
   bool FormularzZamkniety_ = false;
+  // The view as it was when the place was picked: the dialog's zoom round
+  // the place is undone by "Wybór" and "Koniec".
+  struct WidokPrzebicia {
+    double Skala = 0, Powiekszenie = 1;
+    std::int32_t PrzesuniecieX = 0, PrzesuniecieY = 0;
+    double MinRzutuX = 0, MinRzutuY = 0, ZakresX = 0, ZakresY = 0;
+    double SrodekWidokuX = 0, SrodekWidokuY = 0, OstatniSrodekX = 0, OstatniSrodekY = 0;
+    std::int32_t OstatniSrodekPx = 0, OstatniSrodekPy = 0;
+    std::uint8_t RzutPlaski = 0, RzutAksonometryczny = 0;
+    std::array<double, 9> Macierz{};
+  };
+  WidokPrzebicia Widok_;
+  bool WidokZapisany_ = false;
+  void ZapamietajWidok();
+  void PrzywrocWidok();
+  // The step of the shifting pad, kept for the run (0 the first item).
+  int KrokPrzesuwania_ = 0;
+  // Opens the shifting pad for the points picked; false when it ended the
+  // pick ("Koniec"), true when "Wybór" asked for more points.
+  bool PadPrzesuwania();
   // The column's size comes from its support type.
   bool DaneSlupa_ = false;
   // The turn of the column at a node about Z [°], from the node's system.

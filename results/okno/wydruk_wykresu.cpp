@@ -4,6 +4,8 @@
 // are free) or the picture file or the clipboard, and the printed texts and
 // sketch that frame the diagram on paper and in a picture.
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -258,8 +260,37 @@ void TFormWykres::RysujRamkeWydruku(ui::Canvas& c, int W, int H) {
       }
     }
   }
-  // The diagram's line, its first item marked.
   const std::vector<std::int32_t>& Z = r.ZbiorWyboru;
+  const TLinieWykresu& l = w.LinieWykresu;
+  if (l.RodzajLiniiWplywu > 0) {
+    // An influence line marks its point: the node, the plane element's
+    // centre, or a truss bar's middle.
+    if (Z.empty()) return;
+    std::optional<ui::TPoint> q;
+    const int rodzaj = l.RodzajLiniiWplywu;
+    if (rodzaj == 1 || rodzaj == 7) {
+      if (const ui::TPoint* a = punkt(Z[0])) q = *a;
+    } else if (rodzaj == 2 && typ > 2) {
+      if (const ui::TPoint* a = punkt(l.MiejsceLiniiWplywu)) q = *a;
+    } else if (rodzaj == 2) {
+      if (Z[0] >= 1 && static_cast<std::size_t>(Z[0]) <= w.ElementyPretowe.size()) {
+        const TPret& b = w.ElementyPretowe[static_cast<std::size_t>(Z[0] - 1)];
+        const ui::TPoint *a = punkt(std::abs(b.Wezel1)), *e = punkt(b.Wezel2);
+        if (a && e) q = ui::TPoint{(a->X + e->X) / 2, (a->Y + e->Y) / 2};
+      }
+    } else if (Z[0] >= 1 && static_cast<std::size_t>(Z[0]) <= r.SrodkiPlaskichEkranu.size()) {
+      q = r.SrodkiPlaskichEkranu[static_cast<std::size_t>(Z[0] - 1)];
+    }
+    if (!q) return;
+    const ui::TPoint p = naSzkic(*q);
+    c.Pen.Width = 2;
+    c.Brush.Style = ui::bsClear;
+    c.Rectangle(p.X - 4, p.Y - 4, p.X + 5, p.Y + 5);
+    c.Brush.Style = ui::bsSolid;
+    c.Pen.Width = 1;
+    return;
+  }
+  // The diagram's line, its first item marked.
   c.Pen.Width = 4;
   for (std::size_t i = 0; i + 1 < Z.size(); ++i) {
     const ui::TPoint *a = punkt(Z[i]), *b = punkt(Z[i + 1]);

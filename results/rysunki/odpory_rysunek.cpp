@@ -303,8 +303,10 @@ void DrogaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
 int SkladowaOdporuPretow(Wyniki& w) {
   MenuPowierzchni& m = w.Plaskie.Menu;
   const TypModeluZadania t = w.TypModelu();
-  if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) return m.StycznyX ? 1 : 3;
-  if (t == TypModeluZadania::Ruszt) return 3;
+  // Beams, plane frames and grillages: the normal pressure first, the one
+  // along the bar second (the bar reader's order).
+  if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) return m.StycznyX ? 2 : 1;
+  if (t == TypModeluZadania::Ruszt) return 1;
   // With no component ticked the third one is, in the menu too.
   if (!m.Odpor && !m.StycznyX && !m.StycznyY) m.StycznyY = true;
   return m.Odpor ? 1 : m.StycznyX ? 2 : 3;

@@ -9,6 +9,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/odczyty_powierzchni.h"
 #include "results/rysunki/rysunek.h"
 #include "results/czytanie_zadania.h"
 #include "results/reakcje.h"
@@ -249,6 +250,28 @@ void RysujUkladOsi(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
                  ui::bsSolid);
     int x = r.LewyMargines + szerokosc - d - f, y = r.GornyMargines + wysokosc - d - 5;
     RysujStrzalkeOsi(w, c, x, y, e, m[k], m[3 + k], 0, litery[k], true, false, false);
+  }
+  // A plane model seen in its plane: the turned axes its surface results
+  // are given in, drawn in navy at the triad.
+  const TypModeluZadania typ = w.TypModelu();
+  if ((typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta) &&
+      w.NaglowekZadania.RzutPlaski != 0) {
+    double kat = 0;
+    const auto& u = w.Plaskie.WspolnyUklad;
+    if (u.size() >= 2 && (w.Warstwa.MomentyPlyt || w.Warstwa.SilyTarczowe || w.Warstwa.NaprezeniaPowierzchni)) {
+      kat = std::atan2(u[1][1] - u[0][1], u[1][0] - u[0][0]) * 180 / M_PI;
+    } else {
+      // Else the angle of the plate list whose places are being picked.
+      switch (w.Listy.TrwaLista) {
+        case RodzajListy::Momenty: kat = w.Listy.OpcjeListyMomentow.Kat; break;
+        case RodzajListy::SilyTarczowe: kat = w.Listy.OpcjeListySilTarczowych.Kat; break;
+        case RodzajListy::NaprezeniaPlaskie: kat = w.Listy.OpcjeListyNaprezen.Kat; break;
+        default: break;
+      }
+    }
+    if (kat != 0)
+      RysujKierunekGlowny(w, c, szerokosc, wysokosc, r.LewyMargines + szerokosc - d - f,
+                          r.GornyMargines + wysokosc - d - 5, kat, false, Kolor(w, KolorGranatowy));
   }
   if (w.TypModelu() == TypModeluZadania::OsiowaSymetria) {
     UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold,

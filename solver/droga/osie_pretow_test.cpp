@@ -1,7 +1,9 @@
 // Bars without an axis code in grillages, space frames and the bars of a
 // shell model along the whole road: the solver builds the axes the editor
-// shows for them (reference +X for a bar parallel to the YZ plane, else +Z),
-// so bars along Y carry their loads and their end forces come in those axes.
+// shows for them (in a grillage the reference +Z whichever way the bar runs,
+// as the editor gives the bars it draws there; in space frames and shells +X
+// for a bar parallel to the YZ plane, else +Z), so bars along Y carry their
+// loads and their end forces come in those axes.
 //
 // Tubes: A = 100 cm2, Jx = 2000 cm4, Jy = Jz = 1000 cm4; E = 200000 MPa,
 // nu = 0.3: EI = 2e8 x 1e-5 = 2000 kNm2, GJ = 2e8 / 2.6 x 2e-5 = 1538.46
@@ -25,9 +27,9 @@ constexpr double kEI = 2000, kGJ = 2e8 / 2.6 * 2e-5;
 // each is a simple beam loaded at its middle, with stiffness 48EI/L^3 there
 // (plus its two end springs in series, 1/(2k)), and the two share the
 // deflection: u = P / (k1 + k2) = 10 / (444.44 + 1500) = 5.1429 mm. Tube i
-// takes Pi = ki u and has the moment Pi Li / 4 at the crossing: about its
-// local z' (= -Y) for the X tube, whose y' is +Z, and about its local y'
-// (= +X) for the Y tube, whose z' is -Z.
+// takes Pi = ki u and has the moment Pi Li / 4 at the crossing about its
+// local z': both tubes have y' = +Z, z' = -Y for the X tube and +X for the
+// Y tube.
 // Case 2, self-weight of both tubes (gamma = 78.5 kN/m3: 0.785 kN/m over
 // 10 m): the supports carry all 7.85 kN.
 TEST_F(OsiePretow, RusztZDwochRurBezKoduOsi) {
@@ -52,9 +54,9 @@ TEST_F(OsiePretow, RusztZDwochRurBezKoduOsi) {
   EXPECT_TRUE(Blisko(w.R(4, 2), P2 / 2));
   EXPECT_TRUE(Blisko(std::fabs(w.Pret(2).SilyPoczatek[5]), P1 * L1 / 4));
   EXPECT_NEAR(w.Pret(2).SilyPoczatek[4], 0, 1e-9 * P);
-  EXPECT_TRUE(Blisko(std::fabs(w.Pret(4).SilyPoczatek[4]), P2 * L2 / 4));
-  EXPECT_NEAR(w.Pret(4).SilyPoczatek[5], 0, 1e-9 * P);
-  EXPECT_TRUE(Blisko(std::fabs(w.Pret(3).SilyKoniec[4]), P2 * L2 / 4));
+  EXPECT_TRUE(Blisko(std::fabs(w.Pret(4).SilyPoczatek[5]), P2 * L2 / 4));
+  EXPECT_NEAR(w.Pret(4).SilyPoczatek[4], 0, 1e-9 * P);
+  EXPECT_TRUE(Blisko(std::fabs(w.Pret(3).SilyKoniec[5]), P2 * L2 / 4));
   w.Rownowaga(1, {0, 0, -P}, 1e-5);
   w.Rownowaga(2, {0, 0, -W}, 1e-5);
 }

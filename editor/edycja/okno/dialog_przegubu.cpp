@@ -33,7 +33,9 @@ std::vector<PoleSwobody> PolaModelu(std::uint8_t typ, bool en) {
     case 4:
       if (en) return {{0, nullptr}, {1, "Przesuw z`(Z)"}, {5, "Obrót y`(Y)"}};
       return {{0, nullptr}, {1, "Przesuw y`(Z)"}, {5, "Obrót z`(Y)"}};
-    case 5: return {{2, "Przesuw Z"}, {3, nullptr}, {5, nullptr}};
+    // A grillage bar's y' axis is vertical: its vertical translation is
+    // the one along y', its bending the rotation about z'.
+    case 5: return {{1, "Przesuw Z"}, {3, nullptr}, {5, nullptr}};
     case 7:
     case 8: return {{0, kGlobalne[0]}, {1, kGlobalne[1]}};
     case 9: return {{2, kGlobalne[2]}, {3, kGlobalne[3]}, {4, kGlobalne[4]}};

@@ -175,10 +175,10 @@ TFormKonce::TFormKonce(Edytor& e) : Form("TFormKonce"), e_(e) {
   EditOdl.SetText(k.Dlugosc > 0 ? Wartosc(e_, k.Dlugosc, " m") : "0,1 m");
   EditZmy.SetText(k.Dlugosc > 0 ? Wartosc(e_, k.MnoznikY, "x") : "0,1x");
   EditZmz.SetText(k.Dlugosc > 0 ? Wartosc(e_, k.MnoznikZ, "x") : "0,1x");
-  // Bending about y′ exists in grillages and space models, about z′ in
-  // plane frames and space models.
+  // Bending about y′ exists in space models, about z′ in plane frames,
+  // grillages (their bars' y′ is vertical) and space models.
   const std::uint8_t typ = e.Naglowek().TypModelu;
-  const bool y = typ == 5 || typ == 6 || typ == 10, z = typ == 4 || typ == 6 || typ == 10;
+  const bool y = typ == 6 || typ == 10, z = typ == 4 || typ == 5 || typ == 6 || typ == 10;
   Labely.SetVisible(y);
   EditZmy.SetVisible(y);
   Labelz.SetVisible(z);

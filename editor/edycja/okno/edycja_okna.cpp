@@ -216,16 +216,17 @@ void EdycjaOkna::PokazMenu(ui::PopupMenu& m) {
 
 // The plane-element menu with the items the option range and the elements
 // allow: the arched regions in the full range, the division line with
-// elements to divide, removal with live elements, deleting and restoring
+// live elements to divide (removed ones are not), removal with live elements, deleting and restoring
 // with removed ones.
 void EdycjaOkna::PokazMenuPlaskich() {
   const bool M = okno_.SpeedButtonMenu.Down();
   Lukowy.SetVisible(M);
   Wycinek.SetVisible(M);
-  DodajLinie.SetVisible(M && e_.LiczbaPlaskich() > 0);
+  const std::int32_t N = LiczbaZywychPlaskich(e_);
+  DodajLinie.SetVisible(M && N > 0);
   const bool usuniete = std::any_of(e_.ElementyPlaskie.begin(), e_.ElementyPlaskie.end(),
                                     [](const TElementPlaski& p) { return p.Wezly[0] < 0; });
-  UsunPlaskie.SetVisible(LiczbaZywychPlaskich(e_) > 0);
+  UsunPlaskie.SetVisible(N > 0);
   SkasujPlaskie.SetVisible(usuniete && M);
   PrzywrocPlaskie.SetVisible(usuniete && M);
   PokazMenu(PopupMenuPlyty);
@@ -697,7 +698,7 @@ void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<
   e_.Edycja.Polecenie = PolecenieEdycji::WyborPretowDlaPolecenia;
 }
 
-void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk, std::function<void()> wykonaj) {
+void EdycjaOkna::RozpocznijWyborPlaskich(const std::string& prompt, std::function<void()> wykonaj) {
   // Only the shown elements can be picked, by their centres; the offer is
   // renewed after every pick, which may have made elements.
   auto oferta = [this] { OfertaPlaskich(e_); };
@@ -709,6 +710,10 @@ void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk,
   s.WyborPretow = false;
   s.WyborPlaskich = true;
   oferta();
+}
+
+void EdycjaOkna::RozpocznijWyborPlaskichOsi(const std::string& prompt, bool luk, std::function<void()> wykonaj) {
+  RozpocznijWyborPlaskich(prompt, std::move(wykonaj));
   OdcinekWybor.SetVisible(true);
   LukWybor.SetVisible(true);
   UstawNarzedzie(e_, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
@@ -884,6 +889,14 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     n = WezelWPunkcie(e, p);
     OdswiezPunktyEkranu(e);
     okno_.Przerysuj();
+  }
+  if (n == 0 && s.Narzedzie == NarzedzieWyboru::Lamana && s.Lamana == RodzajLamanej::ElementPlaski &&
+      !e.Widok.PokazCAD && e.TypModelu() == TypModeluZadania::Powloka && e.Naglowek().RzutPlaski == 0) {
+    // A corner of a plane element beside every node of a shell seen in
+    // space lies in no plane: the user projects the model first.
+    KomunikatEdytora(e_, "UWAGA", "Rzuć model/fragment na jedną z głównych płaszczyzn", "");
+    okno_.SpeedButtonZakoncz.Click();
+    return;
   }
   if (n == 0) {
     if (s.Polecenie != PolecenieEdycji::DodajPrety) return;

@@ -238,6 +238,10 @@ class EdycjaOkna {
   // those whose centre lies in the pick rectangle or, for a click, whose
   // outline holds the click.
   static std::vector<std::int32_t> WybranePlaskie(const Edytor& e);
+  // A pick of the shown plane elements, offered by the icons at their
+  // centres, starting with the window tool: `wykonaj` runs after every pick
+  // (WybranePlaskie gives the elements it took) until "Zakończ".
+  void RozpocznijWyborPlaskich(const std::string& prompt, std::function<void()> wykonaj);
   // A pick of the shown plane elements along a segment (two clicked
   // elements) or, with `luk`, an arc (three): `wykonaj` runs after every
   // pick with ZbiorWyboru holding the elements whose centres lie on the

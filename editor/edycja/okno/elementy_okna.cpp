@@ -24,6 +24,7 @@
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/pliki_tekstowe.h"
 #include "editor/model.h"
+#include "editor/okno/dopasowanie_widoku.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/z_tekstu.h"
 #include "editor/okno/szkic.h"
@@ -186,6 +187,10 @@ void EdycjaOkna::PodlaczUsuwanieElementow() {
       PoZmianie(e_);
     });
     PrzywrocElementyWybor(e_, true);
+    // The nodes of the removed elements are shown: the sketch is fitted to
+    // them as well.
+    UstawWidocznoscWezlow(e_);
+    DopasujZPowiekszeniem(e_);
     okno_.Przerysuj();
   };
   SkasujBelki.OnClick = [this](ui::Component*) {
@@ -213,6 +218,10 @@ void EdycjaOkna::PodlaczUsuwanieElementow() {
       PoZmianie(e_);
     });
     PrzywrocElementyWybor(e_, false);
+    // The nodes of the removed elements are shown: the sketch is fitted to
+    // them as well.
+    UstawWidocznoscWezlow(e_);
+    DopasujZPowiekszeniem(e_);
     okno_.Przerysuj();
   };
   SkasujPlaskie.OnClick = SkasujBelki.OnClick;

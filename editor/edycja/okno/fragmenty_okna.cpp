@@ -622,6 +622,12 @@ void FragmentyOkna::ZostawJedenMaterial() {
   FragmentWgListyClick(7);
 }
 
+std::int32_t FragmentyOkna::NajwyzszyWybranyMaterial() const {
+  for (std::size_t i = wybraneMaterialy_.size(); i > 0; --i)
+    if (wybraneMaterialy_[i - 1] != 0) return static_cast<std::int32_t>(i);
+  return 0;
+}
+
 void FragmentyOkna::CzekajNaWybor(std::uint8_t stan) {
   stanWyboru_ = stan;
   const ui::TPoint m = ui::Mouse().CursorPos();

@@ -98,6 +98,9 @@ class FragmentyOkna {
   void UpDownPrzClick(ui::UDBtnType przycisk);
   // Whether the fragment of one section is shown, the one the arrows step.
   bool JedenPrzekroj() const;
+  // The one section of a fragment by sections that has exactly one checked;
+  // 0 otherwise.
+  [[nodiscard]] std::int32_t JedynyPrzekroj() const { return JedenPrzekroj() ? biezacyPrzekroj_ : 0; }
   // The fragment of the next (krok 1) or previous (−1) section, wrapping,
   // while one section's fragment is shown.
   void KrokJednegoPrzekroju(std::int32_t krok);
@@ -137,6 +140,9 @@ class FragmentyOkna {
   // marked in the checks, sized to the task's materials (a check of a
   // material added since is clear), before the dialog opens.
   void ZostawJedenMaterial();
+  // The highest material number checked in the material fragment's list,
+  // 0 when none is checked (or the list was never opened).
+  [[nodiscard]] std::int32_t NajwyzszyWybranyMaterial() const;
   // The sketch repainted with the shown elements of the chosen element
   // groups drawn over it (while a group dialog is open).
   void RysujGrupyElementow();

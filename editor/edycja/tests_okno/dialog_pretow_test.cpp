@@ -18,12 +18,11 @@ struct Przypadek {
 };
 
 // A space frame and a shell bend about both section axes; a grillage's
-// bars bend about y′ (the load is out of its plane), a plane frame's and a
-// straight beam's about z′.
+// bars (y′ vertical), a plane frame's and a straight beam's about z′.
 TEST_F(DialogPretow, DirectionAndHingeFollowTheModelType) {
   const Przypadek przypadki[] = {{TypModeluZadania::Rama3D, true, 1, 1},
                                  {TypModeluZadania::Powloka, true, 1, 1},
-                                 {TypModeluZadania::Ruszt, false, 1, 0},
+                                 {TypModeluZadania::Ruszt, false, 0, 1},
                                  {TypModeluZadania::RamaPlaska, false, 0, 1},
                                  {TypModeluZadania::BelkaProsta, false, 0, 1}};
   for (const Przypadek& p : przypadki) {

@@ -95,5 +95,28 @@ TEST_F(MenuElementow, BothKindsWrittenToTextFiles) {
     EXPECT_TRUE(fs::exists(folder_ / plik)) << plik << "\n" << wynikEdytora_.Bledy;
 }
 
+// A shell whose only plane element is removed has nothing for the
+// division line to cut: "Dodaj linię.." is not offered; the removed
+// element can still be deleted for good.
+TEST_F(MenuElementow, RemovedElementsOfferNoDivisionLine) {
+  ASSERT_NO_FATAL_FAILURE(Powloka(true));
+  std::vector<TElementPlaski> el;
+  ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+  ASSERT_EQ(el.size(), 1u);
+  el[0].Wezly[0] = -el[0].Wezly[0];
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                "click TFormDane.TylkoPlaskieElem\nclick TFormDane.DodajLinie\n");
+  EXPECT_NE(wynikEdytora_.Bledy.find("DodajLinie jest niedostępna"), std::string::npos) << wynikEdytora_.Bledy;
+  ASSERT_EQ(UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.TylkoPlaskieElem\nclick TFormDane.SkasujPlaskie\n"
+                          "answer \"Ta opcja usuwa elementy bezpowrotnie\" Tak\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  el.clear();
+  if (Istnieje("PLY")) { EXPECT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok); }
+  EXPECT_TRUE(el.empty());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

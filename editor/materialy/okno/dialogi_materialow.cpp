@@ -92,7 +92,9 @@ void OpcjeZapisu::Ustaw(const Edytor& e, int y) {
   const bool edycja = e.Materialy.Edycja;
   RadioButtonNowy.SetCaption("Dodaj materiał nr: " + std::to_string(e.LiczbaMaterialow + 1));
   RadioButtonNowy.SetVisible(e.LiczbaMaterialow > 0 && elementy && !edycja);
-  RadioButtonStary.SetVisible((e.LiczbaMaterialow == 1 && elementy) || edycja);
+  // Editing a material of several rewrites it in place: neither option is
+  // offered then.
+  RadioButtonStary.SetVisible(e.LiczbaMaterialow == 1 && elementy && !e.Materialy.Podglad);
   if (e.LiczbaMaterialow == 1 || edycja) RadioButtonStary.SetChecked(true);
   else RadioButtonNowy.SetChecked(true);
   if (e.Materialy.ZDialoguObszaru) {

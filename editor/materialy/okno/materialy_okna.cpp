@@ -19,10 +19,12 @@
 #include "editor/model.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/lista_wyboru.h"
+#include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/porady.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -78,6 +80,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
       e_(e), okno_(okno) {
   MapaMat.SetChecked(true);
   okno_.SpeedButtonMater.OnClick = [this](ui::Component*) {
+    Sufler(e_, "Materiał");
     PrzygotujMenuMaterialow(e_);
     const ui::TPoint p = ui::Mouse().CursorPos();
     PopupMenuMat.Popup(p.X, p.Y);
@@ -99,11 +102,20 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   EdycjaBazyInny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, false); };
   EdycjabazyPelny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, true); };
   PokazMat.OnClick = [this](ui::Component*) {
+    // A shell model with both kinds shown asks which: closing the question
+    // leaves the display as it was.
+    if (e_.TypModelu() == TypModeluZadania::Powloka && !WybierzPretyLubPowloki(okno_, e_)) return;
     StanRysunku& r = e_.Rysunek;
+    e_.Przekroje.PrzekrojeKolorami = false;
     r.PokazMat = !r.PokazMat;
     r.MapaMat = MapaMat.Checked();
-    // The material display replaces the section display.
-    if (r.PokazMat) r.PokazPrz = false;
+    // The material display takes the place of the thickness and section
+    // displays.
+    r.PokazPrz = r.PokazGrubosci = false;
+    if (okno_.PrzekrojeIGrubosci)
+      for (ui::MenuItem* i : {&okno_.PrzekrojeIGrubosci->PokazGrub, &okno_.PrzekrojeIGrubosci->PokazGrub2,
+                              &okno_.PrzekrojeIGrubosci->PokazPrz})
+        i->SetChecked(false);
     PokazMat.SetChecked(r.PokazMat);
     Odswiez();
   };
@@ -150,18 +162,20 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   };
   okno_.ListaWyboru->Zarejestruj("Materiał", [this](int i, const std::string&) { ZadajMaterialZMenu(e_, i + 1); });
   ListaMat.OnClick = [this](ui::Component*) {
-    wyborPodwojnych_ = 0;
+    e_.Materialy.WyborPodwojnych = 0;
     PokazListeMaterialow(e_);
   };
   for (auto [pozycja, wybor] : {std::pair{&ListaPierwsze, 1}, std::pair{&ListaDrugie, 2}, std::pair{&ListaRazem, 0}})
     pozycja->OnClick = [this, w = wybor](ui::Component*) {
       ListaPierwsze.SetChecked(w == 1);
       ListaDrugie.SetChecked(w == 2);
-      wyborPodwojnych_ = w;
+      e_.Materialy.WyborPodwojnych = w;
       PokazListeMaterialow(e_);
-      wyborPodwojnych_ = 0;
+      e_.Materialy.WyborPodwojnych = 0;
     };
   OdczytMat.OnClick = [this](ui::Component*) {
+    // No material is marked on the sketch until one is read out.
+    e_.Materialy.Numer = 0;
     e_.Materialy.Podglad = e_.Materialy.Odczyt = true;
     okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz miejsce", [this] { OdczytajWybrany(e_); });
   };
@@ -226,6 +240,8 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
   }
   const bool kilka = e.LiczbaMaterialow > 1 && M;
   for (ui::MenuItem* i : {&ZadajMat, &EdytujMat, &ZamienMat, &PokazMat}) i->SetVisible(kilka);
+  // Another display may have taken the materials' place since.
+  PokazMat.SetChecked(e.Rysunek.PokazMat);
   JakPokazac.SetVisible(kilka && e.LiczbaPlaskich() > 0);
   UsunWszystkieMat.SetVisible(e.LiczbaMaterialow > 0 && static_cast<int>(typ) < 7 && M);
   bool zbedne = false;
@@ -521,7 +537,7 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
   const TMaterial m = e.Materialy.Biezacy;
   // A material in use is marked on the sketch by its elements; one that no
   // element uses says so (in its dialog, or on the sketch).
-  const int uzycia = e.Materialy.Numer >= 1 ? UzyciaMaterialu(e, e.Materialy.Numer, wyborPodwojnych_) : 1;
+  const int uzycia = e.Materialy.Numer >= 1 ? UzyciaMaterialu(e, e.Materialy.Numer, e_.Materialy.WyborPodwojnych) : 1;
   if (uzycia > 0) okno_.Przerysuj();
   std::unique_ptr<DialogMaterialu> d;
   TFormMatInny* inny = nullptr;

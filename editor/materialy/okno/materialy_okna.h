@@ -61,9 +61,6 @@ class MaterialyOkna {
  private:
   Edytor& e_;
   TFormDane& okno_;
-  // Which materials of double elements the list and the usage counts take:
-  // 0 both, 1 the first, 2 the second.
-  int wyborPodwojnych_ = 0;
   ui::NotifyEvent zakonczPoprzednie_;
 
   enum class Rodzaj { Stal, Beton, Drewno, Inny, Grunt, Pelny };

@@ -71,13 +71,24 @@ void RysujMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, std::int32_t m) {
     if (zarys.size() >= 3) c.Polygon(zarys);
   }
   c.Brush.Style = ui::bsClear;
+  OpiszPolowePodwojnych(e, c, szerokosc, e.Materialy.WyborPodwojnych);
   if (r.CelRysunku == 0) {
     c.Font.Color = r.KolorNiebieski;
     c.Font.Style = 0;
     c.TextOut(r.PoczatekRamkiX + 10, r.PoczatekRamkiY + 3,
               "Materiał nr: " + std::to_string(m) + " (" + NazwaMaterialu(e, m) + ")");
   }
-  static_cast<void>(szerokosc);
+}
+
+void OpiszPolowePodwojnych(Edytor& e, ui::Canvas& c, int szerokosc, int wybor) {
+  if (wybor != 1 && wybor != 2) return;
+  const StanRysunku& r = e.Rysunek;
+  const std::string widok = wybor == 1 ? "Pierwsze elementy" : "Drugie elementy";
+  c.Brush.Style = ui::bsClear;
+  c.Font.Style = ui::fsBold;
+  c.Font.Color = r.KolorCzerwony;
+  c.TextOut(r.PoczatekRamkiX + szerokosc - 10 - c.TextWidth(widok), r.PoczatekRamkiY + 3, widok);
+  c.Font.Style = 0;
 }
 
 void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k) {

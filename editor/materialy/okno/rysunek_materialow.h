@@ -17,6 +17,11 @@ struct Edytor;
 // caption "Materiał nr: " m " (" name ")" at the top left.
 void RysujMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, std::int32_t m);
 
+// Which half of double elements a display shows, when it shows one: "Pierwsze
+// elementy" (wybor 1) or "Drugie elementy" (wybor 2), bold red, right-aligned
+// 10 pixels inside the frame's right edge at its top + 3; nothing for 0.
+void OpiszPolowePodwojnych(Edytor& e, ui::Canvas& c, int szerokosc, int wybor);
+
 // The three axis points of the shown shell material (BiezacyPowloki), each
 // a red circle numbered 1, 2, 3 (while a picture of the shell material
 // dialog is made).

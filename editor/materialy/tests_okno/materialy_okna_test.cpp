@@ -1,12 +1,16 @@
 // The real Tobrin6 driven by script through the "Materiał" menu: dialogs
 // filled as a user fills them, bars picked on the sketch, the material file
 // and the bars read back through the record layer.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/materialy/okno/dialogi_pelne.h"
+#include "editor/materialy/okno/materialy_okna.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
+#include "common/komunikat_sufler.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
 #include "common/rejestr.h"
 #include "editor/porady.h"
@@ -202,6 +206,39 @@ TEST_F(MaterialyOkna, ReplacingMaterialTwoByOneAndDeletingItKeepsReferencesValid
   OczekujMaterialowPretow({1, 1, 1});
 }
 
+// The "Materiał" button shows the prompter of its keyword before its menu,
+// only while the prompter is on ("?" of the main window switches it on);
+// the menu is prepared either way (the bars get no material from it).
+TEST_F(MaterialyOkna, MaterialButtonShowsItsPrompterWhileItIsOn) {
+  ProgramyZastepcze();
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  std::vector<std::string> okna;
+  ui::App().ModalHandler = [&okna](ui::Form& f) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
+      okna.push_back(h->Caption());
+      h->ButtonOk.Click();
+      return;
+    }
+    f.SetModalResult(ui::mrCancel);
+  };
+  for (const bool sufler : {false, true}) {
+    SCOPED_TRACE(sufler);
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    UstawSuflera(StanEdytora(), false);
+    if (sufler) f.SpeedButtonPomoc.Click();
+    okna.clear();
+    f.SpeedButtonMater.Click();
+    EXPECT_EQ(std::count(okna.begin(), okna.end(), "Sufler: Materiał"), sufler ? 1 : 0);
+    EXPECT_TRUE(f.Materialy->Stal.Visible());
+  }
+  UstawSuflera(StanEdytora(), false);
+  ui::App().ModalHandler = nullptr;
+  OczekujMaterialowPretow({0, 0, 0});
+}
+
 // A .MAT whose end is damaged (40 stray bytes after the concrete and the
 // steel) keeps its two whole records: the menu lists both, "1." gives the
 // concrete back to the picked beam, and the columns keep theirs.
@@ -249,6 +286,76 @@ TEST_F(MaterialyOkna, ListShowsEachMaterialAndWarnsOfMixedCodes) {
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Bajty("MAT"), mat);
+}
+
+// While the list shows a material, the sketch marks its elements: the
+// portal's beam carries the steel (2) as its first material and the
+// concrete (1) as its second. "Drugie elementy" lists by the second
+// materials: the concrete is drawn on all three bars (a bar whose first or
+// second material it is), the steel on the beam alone, each time with the
+// half named at the top right.
+TEST_F(MaterialyOkna, ListedMaterialIsMarkedOnTheSketch) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) + kStalNaBelke + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  std::vector<TPret> p = Prety();
+  ASSERT_EQ(p.size(), 3u);
+  p[1].Material2 = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(p), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  struct Widok {
+    std::string dialog;
+    int fioletowe;
+    bool polowa;
+  };
+  std::vector<Widok> widoki;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    const Edytor& e = StanEdytora();
+    ui::RecordingCanvas c(e.Widok.SzerokoscSzkicu, e.Widok.WysokoscSzkicu);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, e.Widok.SzerokoscSzkicu, e.Widok.WysokoscSzkicu);
+    int fioletowe = 0;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      fioletowe += o->Pen.Color == ui::clPurple && o->Pen.Width == 4;
+    widoki.push_back({f.Name(), fioletowe, c.FindText("Drugie elementy") != nullptr});
+    f.SetModalResult(ui::mrOk);
+  };
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonMater.Click();
+    ASSERT_TRUE(f.Materialy->ListaMat2.Visible());
+    f.Materialy->ListaDrugie.Click();
+  }
+  ui::App().ModalHandler = nullptr;
+  ASSERT_GE(widoki.size(), 2u);
+  EXPECT_EQ(widoki[0].dialog, "TFormBeton");
+  EXPECT_EQ(widoki[0].fioletowe, 3);
+  EXPECT_TRUE(widoki[0].polowa);
+  EXPECT_EQ(widoki[1].dialog, "TFormStal");
+  EXPECT_EQ(widoki[1].fioletowe, 1);
+  EXPECT_TRUE(widoki[1].polowa);
+}
+
+// "Edytuj materiał" of a task of two materials rewrites the one chosen in
+// place and offers neither adding nor replacing: the steel (2) edited to the
+// PN-B code becomes "Stal" of E = 205 GPa (PN-90/B-03200), the concrete and
+// the count of two stay.
+TEST_F(MaterialyOkna, EditedMaterialOfTwoIsRewrittenInPlace) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) + kStalNaBelke + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  const std::string edycja = "set TFormDane.SpeedButtonMenu 1\n"
+                             "click TFormDane.SpeedButtonMater\n"
+                             "click TFormDane.EdytujMat2\n";
+  for (const char* opcja : {"RadioButtonStary", "RadioButtonNowy"}) {
+    EXPECT_NE(Uruchom(edycja + "set TFormStal." + opcja + " 1\n"), 0);
+    EXPECT_NE(wynik_.Bledy.find(std::string(opcja) + " nie jest widoczna"), std::string::npos) << wynik_.Bledy;
+  }
+  ASSERT_EQ(Uruchom(edycja + "set TFormStal.RadioButtonB 1\nclick TFormStal.ButtonOK\n"), 0) << wynik_.Bledy;
+  const std::vector<TMaterial> m = Materialy();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C30/37");
+  EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal");
+  EXPECT_EQ(m[1].E, 205000);
+  OczekujMaterialowPretow({1, 2, 1});
 }
 
 // A PN-B steel confirmed: the next steel dialog keeps "PN-EN" checked with
@@ -387,6 +494,39 @@ TEST_F(MaterialyPlyty, CrackedPlateHidesTheItemsThatChangeMaterials) {
   }
   EXPECT_EQ(Uruchom(start + "click TFormDane.SpeedButtonMater\nclick TFormDane.ListaMat\nclick TFormBeton.ButtonOK\n"), 0)
       << wynik_.Bledy << wynik_.Niewykonane;
+}
+
+// "Pokaż materiał" takes the place of the thickness display: with the
+// thicknesses shown (the thickness menu turns them on), ticking it shows
+// the materials and unticks "[G] Pokaż grubości".
+TEST_F(MaterialyPlyty, ShowingMaterialsTakesThePlaceOfTheThicknesses) {
+  TMaterial m{};
+  m.Nazwa.Ustaw("Beton C30/37");
+  m.Rodzaj = 16;
+  m.E = 32000;
+  m.Ni = 0.2f;
+  std::vector<TMaterial> mat{m, m};
+  mat[1].Nazwa.Ustaw("Beton C20/25");
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  std::vector<TElementPlaski> p = Plaskie();
+  p[0].Material = 1;
+  p[1].Material = 2;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(p), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonGrub.Click();
+  ASSERT_TRUE(E().Rysunek.PokazGrubosci);
+  ASSERT_TRUE(f.PrzekrojeIGrubosci->PokazGrub.Checked());
+  f.SpeedButtonMater.Click();
+  ASSERT_TRUE(f.Materialy->PokazMat.Visible());
+  f.Materialy->PokazMat.Click();
+  EXPECT_TRUE(E().Rysunek.PokazMat);
+  EXPECT_TRUE(f.Materialy->PokazMat.Checked());
+  EXPECT_FALSE(E().Rysunek.PokazGrubosci);
+  EXPECT_FALSE(f.PrzekrojeIGrubosci->PokazGrub.Checked());
 }
 
 // Plastic analysis (kind 8) of a plate of two materials offers "Zadaj

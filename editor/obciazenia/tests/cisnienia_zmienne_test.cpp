@@ -987,6 +987,59 @@ TEST_F(CisnieniaZmienne, EqualPressureWithAnotherDescriptionIsTheSameType) {
   EXPECT_EQ(typy[1].P[0], -4.0f);
 }
 
+// "Wartość stała w obszarze" hides the distance, but OK still reads it: a
+// 0 typed under the segment rule stays in the hidden box and is refused
+// with its message; shown again by the segment rule and typed as 2, then
+// back to the constant rule, the -4 kPa goes on all four elements at the
+// position 0, and the case carries -4 kPa · 4 m² = -16 kN.
+TEST_F(CisnieniaZmienne, HiddenDistanceOfAConstantValueIsStillChecked) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                        "click " + d + "RadioButtonOdc\nset " + d + "EditOdl 0\nclick " + d + "RadioButtonStale\n"
+                        "set " + d + "EditPocz -4\nclick " + d + "ButtonOK\n"
+                        "answer \"Odległość nie może być zerem\" OK\nexpect " + d + "EditOdl 0\nclick " + d +
+                        "RadioButtonOdc\nset " + d + "EditOdl 2\nclick " + d + "RadioButtonStale\nclick " + d +
+                        "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].P[0], -4.0f);
+  EXPECT_EQ(typy[0].P[1], 0.0f);
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 4u);
+  for (const TCisnienie& r : cis) EXPECT_EQ(r.Polozenie, 0.0) << "element " << r.Element;
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -16, 1e-9);
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
+}
+
+// A case whose flag says it has continuous loads while no record of the
+// task uses either of the two stored types: "Usuń zbędne" removes both,
+// and the types' file, left without a record, is erased.
+TEST_F(CisnieniaZmienne, RemovingUnusedTypesWithNoneLeftErasesTheTypesFile) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  TTypObcCiaglego a{}, b{};
+  a.Rodzaj = b.Rodzaj = 1;
+  a.P[0] = -2, b.P[0] = -3;
+  a.Opis.Ustaw("Ciągłe (-2 kPa)");
+  b.Opis.Ustaw("Ciągłe (-3 kPa)");
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{a, b}), StanPliku::Ok);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war.at(0).Ciagle = 1;
+  ASSERT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane.UsunZbedneCis\n"
+                    "answer \"Usunąć zbędne wartości ciągłe?\" Tak\n"),
+            0)
+      << bledy_;
+  EXPECT_FALSE(fs::exists(folder_ / "Test.TYC"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
+}
+
 // The distance's arrows step by 1 m and never give a magnitude below 1:
 // 1,5 m down is 1 m (not 0,5), 1 m down stays 1 m, -1,5 m up is 1 m, and
 // 1 m up is 2 m.

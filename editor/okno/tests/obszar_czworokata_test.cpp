@@ -48,6 +48,12 @@ class ObszarCzworokata : public TestObszaru {
     return b;
   }
   const std::string d_ = "TFormCzworoBok.";
+  template <typename T>
+  static std::vector<T> Rekordy(const PlikZadania& p) {
+    std::vector<T> v;
+    EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok);
+    return v;
+  }
 };
 
 // The trapezoid A(0,0) B(6,0) C(4,3) D(1,3), area (6 + 3) / 2 * 3 = 13.5 m²,
@@ -388,6 +394,156 @@ TEST_F(ObszarCzworokata, ShownEdgesAreTakenAnewAfterTheRegion) {
       {-0.5, 0.5}, {-0.5, 1.5}, {0.5, 0}, {0.5, 2}, {1.5, 0}, {1.5, 2},
       {2.5, 0},    {2.5, 2},    {3.5, 0}, {3.5, 2}, {4.5, 0.5}, {4.5, 1.5}};
   EXPECT_EQ(srodki, oczekiwane);
+}
+
+// The thickness of the new elements by the plate kind, on the 2 × 2 m
+// square in 2 × 2 divisions. An orthotropic plate whose one group is
+// X = Y = C = 0,25 m lists it as "0,25 m"; chosen, it is group 1 and
+// nothing is appended. Typed as 0,4 it becomes group 2 in the orthotropic
+// form X = Y = C = 0,4 (first value 0) with its rib record, the fibres at
+// half of 0,4 on both faces. A foundation plate keeps the last region's
+// group whatever the list shows.
+TEST_F(ObszarCzworokata, ThicknessOfTheNewElementsFollowsThePlateKind) {
+  auto rodzaj = [this](std::uint8_t r) {
+    TNaglowekZadania h = E().Naglowek();
+    h.RodzajPlyty = r;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  };
+  // The square's corners in an orthotropic plate of one group of 0,25 m.
+  auto ortotropowa = [&] {
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(2, 2), W(0, 2), W(5, 5)}));
+    ASSERT_NO_FATAL_FAILURE(rodzaj(1));
+    std::vector<TGrubosc> g(1);
+    g[0].T = g[0].Y = g[0].C = 0.25;
+    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+    TGruboscZebrowana z{};
+    z.Grupa = 1;
+    ASSERT_EQ(E().Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}), StanPliku::Ok);
+  };
+  const std::string podzial = "set " + d_ + "EditB 2\nset " + d_ + "EditT 2\nclick " + d_ + "ButtonOK\n";
+  auto grupy = [this] {
+    std::set<int> g;
+    for (const TElementPlaski& el : Elementy()) g.insert(el.Grubosc);
+    return g;
+  };
+  {
+    ASSERT_NO_FATAL_FAILURE(ortotropowa());
+    E().Obszary.Obszar = TParametryObszaru{};
+    ASSERT_TRUE(Wykonaj({1, 2, 3, 4}, "expect " + d_ + "ComboBoxGr 0,25 m\n" + podzial));
+    EXPECT_EQ(grupy(), std::set<int>{1});
+    EXPECT_EQ(Rekordy<TGrubosc>(E().Pliki().GRU).size(), 1u);
+  }
+  {
+    ASSERT_NO_FATAL_FAILURE(ortotropowa());
+    ASSERT_TRUE(Wykonaj({1, 2, 3, 4}, "set " + d_ + "ComboBoxGr 0,4\n" + podzial));
+    EXPECT_EQ(grupy(), std::set<int>{2});
+    const auto gru = Rekordy<TGrubosc>(E().Pliki().GRU);
+    ASSERT_EQ(gru.size(), 2u);
+    EXPECT_EQ(gru[1].h, 0.0);
+    EXPECT_DOUBLE_EQ(gru[1].T, 0.4);
+    EXPECT_DOUBLE_EQ(gru[1].Y, 0.4);
+    EXPECT_DOUBLE_EQ(gru[1].C, 0.4);
+    const auto grw = Rekordy<TGruboscZebrowana>(E().Pliki().GRW);
+    ASSERT_EQ(grw.size(), 2u);
+    EXPECT_EQ(grw[1].Grupa, 2);
+    EXPECT_DOUBLE_EQ(grw[1].WloknaX[0], 0.2);
+    EXPECT_DOUBLE_EQ(grw[1].WloknaY[1], 0.2);
+  }
+  {
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(2, 2), W(0, 2), W(5, 5)}));
+    ASSERT_NO_FATAL_FAILURE(rodzaj(3));
+    E().Obszary.Obszar.Grubosc = 2;
+    ASSERT_TRUE(Wykonaj({1, 2, 3, 4}, "choose " + d_ + "ComboBoxGr 0,2 m\n" + podzial));
+    EXPECT_EQ(grupy(), std::set<int>{2});
+    EXPECT_EQ(Rekordy<TGrubosc>(E().Pliki().GRU).size(), 2u);
+  }
+}
+
+// A typed text that names no positive thickness asks for a new group in
+// the one-value dialog: 0,45 m accepted is appended as
+// group 3 and given to the 4 elements; abandoned, the region dialog stays
+// open and its "Anuluj" leaves .GRU and the model as they were.
+TEST_F(ObszarCzworokata, TypedTextThatIsNoThicknessAsksForANewGroup) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(2, 2), W(0, 2), W(5, 5)}));
+  const std::string podzial = "set " + d_ + "EditB 2\nset " + d_ + "EditT 2\n";
+  ASSERT_TRUE(Wykonaj({1, 2, 3, 4}, podzial + "set " + d_ + "ComboBoxGr abc\nclick " + d_ +
+                                        "ButtonOK\nset TFormOdchylka.EditOdchylka 0,45\nclick TFormOdchylka.ButtonOK\n"));
+  auto gru = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_EQ(gru.size(), 3u);
+  EXPECT_DOUBLE_EQ(gru[2].h, 0.45);
+  const auto el = Elementy();
+  ASSERT_EQ(el.size(), 4u);
+  for (const TElementPlaski& x : el) EXPECT_EQ(x.Grubosc, 3);
+
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(2, 2), W(0, 2), W(5, 5)}));
+  const auto przed = Bajty(".GRU");
+  EXPECT_FALSE(Wykonaj({1, 2, 3, 4}, podzial + "set " + d_ + "ComboBoxGr 0\nclick " + d_ +
+                                         "ButtonOK\nclick TFormOdchylka.SpeedButtonAnuluj\nexpect " + d_ +
+                                         "ComboBoxGr 0\nclick " + d_ + "SpeedButtonAnuluj\n"));
+  EXPECT_EQ(Bajty(".GRU"), przed);
+  EXPECT_FALSE(fs::exists(Plik(".PLY")));
+}
+
+// The divisions proposed from single-precision mesh cells of 0,3 m. The
+// quadrilateral A(0,0) B(3,0) C(3; 1,5) D(0; 1,5): base trunc(2·3/(0,3 + 0,3))
+// + 1 and height trunc(1,5/0,3) + 1, where 0,3 as a float is 0,30000001 so
+// that 9,9999996 and 4,9999998 truncate to 9 and 4: 10 and 5, not the 11
+// and 6 of exact tenths. The triangle A(0,0) B(3,0) C(0,3): height
+// trunc((3 + 3√2)/2 · 2/0,6) + 1 = trunc(12,07) + 1 = 13, base 10.
+TEST_F(ObszarCzworokata, ProposedDivisionsUseTheSinglePrecisionCells) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(3, 0), W(3, 1.5), W(0, 1.5), W(0, 3), W(9, 9)}));
+  TNaglowekZadania h = E().Naglowek();
+  h.OczkoX = h.OczkoY = 0.3f;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  EXPECT_FALSE(Wykonaj({1, 2, 3, 4}, "expect " + d_ + "EditB 10\nexpect " + d_ + "EditT 5\nclick " + d_ +
+                                         "SpeedButtonAnuluj\n"));
+  const std::string t = "TFormTrojkat.";
+  EXPECT_FALSE(Wykonaj({1, 2, 5}, "expect " + t + "EditB 10\nexpect " + t + "EditT 13\nclick " + t +
+                                      "SpeedButtonAnuluj\n", KsztaltObszaru::Trojkat));
+  EXPECT_FALSE(fs::exists(Plik(".PLY")));
+}
+
+// Cells of 0,5 m along X and 0,25 m along Y, the corners clicked in the
+// real Tobrin6. The base A(0,0)-B(4,0) lies level on the sketch, so it is
+// divided in the cell along X: trunc(4/0,5) + 1 = 9 (the mean cell would
+// give trunc(8/0,75) + 1 = 11). The quadrilateral's height is the mean of
+// its sides in the cell along Y: trunc(2/0,25) + 1 = 9; the triangle over
+// A, B and D(0,2) takes the mean of its two sides in the mean cell:
+// trunc((2 + √20)/0,75) + 1 = trunc(8,63) + 1 = 9.
+TEST_F(ObszarCzworokata, ClickedRegionProposesTheBaseInTheCellOfItsSlope) {
+  ASSERT_NO_FATAL_FAILURE(ProstokatZTrojkatami());
+  TNaglowekZadania h = E().Naglowek();
+  h.OczkoX = 0.5f, h.OczkoY = 0.25f;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  ASSERT_EQ(piksele.size(), 6u);
+  const struct {
+    const char* polecenie;
+    std::string okno;
+    std::vector<int> rogi;
+  } przypadki[] = {{"Czworokat", d_, {0, 1, 2, 3}}, {"Trojkatny", "TFormTrojkat.", {0, 1, 3}}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.polecenie);
+    std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                    "click TFormDane.SpeedButtonElem\nclick TFormDane." + std::string(p.polecenie) + "\n";
+    for (int i : p.rogi)
+      s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(piksele[i].X) + " " + std::to_string(piksele[i].Y) + "\n";
+    s += "expect " + p.okno + "EditB 9\nexpect " + p.okno + "EditT 9\nclick " + p.okno +
+         "SpeedButtonAnuluj\nclick TFormDane.SpeedButtonZakoncz\n";
+    const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+    EXPECT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  }
+  std::vector<TElementPlaski> el;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el));
+  EXPECT_EQ(el.size(), 2u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // and its conformity by an edge count; bad input refused with its message
 // and every file unchanged; the triangle made in the real Tobrin6 by clicks.
 #include <cmath>
+#include <set>
 #include <algorithm>
 #include <numbers>
 
@@ -151,6 +152,61 @@ TEST_F(ObszarKsztaltu, LastParallelogramsValuesTakenByOstatni) {
   ASSERT_EQ(el_.size(), 6u);
   EXPECT_TRUE(JestWezel(-3 / std::sqrt(3.0), 3));
   EXPECT_TRUE(JestWezel(4 - 3 / std::sqrt(3.0), 3));
+}
+
+// A shell whose base A(0,0)-B(3,0) is a bar: the parallelogram of 6 base
+// and 2 height divisions, 1 m high, first cuts the bar into 6 bars of
+// 0,5 m, and the mesh's base nodes are those bars' nodes: 7 nodes on y = 0,
+// each a bar end, 12 elements of 0,25 m² (3 m²), none beside the bars.
+// "Ostatni" in a shell then takes the last direction back: "minus N" is
+// checked again, the field shows "-90°" and the height division "(N)".
+TEST_F(ObszarKsztaltu, ParallelogramOnABarDividesItAndOstatniTakesTheDirection) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(3, 0), W(3, 1)}));
+  TNaglowekZadania h = NaglowekZPliku();
+  h.TypModelu = 10;
+  h.LiczbaPretow = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TPret pret{};
+  pret.Wezel1 = 1, pret.Wezel2 = 2, pret.Material = 1, pret.Przekroj = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(std::vector<TPret>{pret}), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  const std::string d = "TFormRomb.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      "click " + d + "RadioButtonmN\n" + Ustaw(d + "EditH", "1") + Ustaw(d + "EditT", "2") +
+                          Ustaw(d + "EditB", "6") + "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Rownoleglobok));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  std::vector<TPret> prety;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::BEL>(E().Pliki(), prety));
+  ASSERT_EQ(prety.size(), 6u);
+  std::set<std::int32_t> konce;
+  for (const TPret& p : prety) {
+    EXPECT_NEAR(std::hypot(w_[p.Wezel2 - 1].x - w_[p.Wezel1 - 1].x, w_[p.Wezel2 - 1].y - w_[p.Wezel1 - 1].y), 0.5,
+                1e-12);
+    konce.insert(p.Wezel1), konce.insert(p.Wezel2);
+  }
+  std::set<std::int32_t> naPodstawie;
+  for (const TElementPlaski& e : el_)
+    for (int i = 0; i < 4; ++i)
+      if (e.Wezly[i] > 0 && std::fabs(w_[e.Wezly[i] - 1].y) < 1e-12 && std::fabs(w_[e.Wezly[i] - 1].z) < 1e-12)
+        naPodstawie.insert(e.Wezly[i]);
+  EXPECT_EQ(naPodstawie, konce);
+  EXPECT_EQ(konce.size(), 7u);
+  ASSERT_EQ(el_.size(), 12u);
+  double pole = 0;
+  for (const TElementPlaski& e : el_) {
+    const TWezel &a = w_[e.Wezly[0] - 1], &b = w_[e.Wezly[1] - 1], &c = w_[e.Wezly[2] - 1], &dd = w_[e.Wezly[3] - 1];
+    const double u[3] = {c.x - a.x, c.y - a.y, c.z - a.z}, v[3] = {dd.x - b.x, dd.y - b.y, dd.z - b.z};
+    pole += std::hypot(u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]) / 2;
+  }
+  EXPECT_NEAR(pole, 3, 1e-12);
+  EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+  // The next parallelogram, over the far edge of the first, abandoned.
+  EXPECT_FALSE(Wykonaj({1, 2, 3}, "expect " + d + "RadioButtonpT 1\nclick " + d + "SpeedButtonOstatni\nexpect " + d +
+                                      "RadioButtonmN 1\nexpect " + d + "EditFi -90°\nexpect " + d + "Label7 (N)\n" +
+                                      "expect " + d + "EditT 2\nclick " + d + "SpeedButtonAnuluj\n",
+                   KsztaltObszaru::Rownoleglobok));
 }
 
 // The parallelogram over A(0,0)-B(4,0) towards C(4,1), height 2 m, side
@@ -871,10 +927,11 @@ TEST_F(LukWOknie, ThreeCornersAndZakonczMakeTheConcentricArch) {
   SprawdzElementy(0.01);
 }
 
-// The quadrilateral and parallelogram dialogs open where the editor's last
-// dialog was left (120, 80) and keep the place they are left at (300, 200)
-// for the next one; the quadrilateral of a model holding only its four
-// corners opens in the middle of the screen instead.
+// Every region dialog (quadrilateral, parallelogram, triangle, arch,
+// sector) opens where the editor's last dialog was left (120, 80) and keeps
+// the place it is left at (300, 200) for the next one; the quadrilateral or
+// the triangle of a model holding only its corners opens in the middle of
+// the screen instead.
 TEST_F(ObszarKsztaltu, RegionDialogsOpenAtTheDialogsPlace) {
   struct Przypadek {
     const char* opis;
@@ -890,6 +947,10 @@ TEST_F(ObszarKsztaltu, RegionDialogsOpenAtTheDialogsPlace) {
        KsztaltObszaru::Czworokat, false},
       {"parallelogram of four nodes", {W(0, 0), W(2, 0), W(2, 2), W(0, 2)}, {1, 2, 3},
        KsztaltObszaru::Rownoleglobok, false},
+      {"triangle of three nodes", {W(0, 0), W(2, 0), W(0, 2)}, {1, 2, 3}, KsztaltObszaru::Trojkat, true},
+      {"triangle of four nodes", {W(0, 0), W(2, 0), W(0, 2), W(5, 5)}, {1, 2, 3}, KsztaltObszaru::Trojkat, false},
+      {"arch", {W(0, 0), W(1, 0), W(0, 1)}, {1, 2, 3}, KsztaltObszaru::Lukowy, false},
+      {"sector", {W(2, 0), W(0, 0), W(0, 3)}, {1, 2, 3}, KsztaltObszaru::Wycinek, false},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);

@@ -2,8 +2,11 @@
 // material, the thickness written by the kind of the plate) and the z` axes
 // switched from the pick popup.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/okno_dane.h"
@@ -156,31 +159,140 @@ TEST_F(PlaskieNaSzkicu, ClickTakesAPlaneElementByItsCentreWithinTheSlack) {
 // to (x + 2, y + 2), its right edge one pixel beside the centre. The
 // sketch of the window is drawn into a picture of its size before and
 // while the pick runs.
+// "Obróć układ" takes plane elements in the same way: its pick is one of
+// plane elements, starting with the window, and offers every shown element.
 TEST_F(PlaskieNaSzkicu, PickedPlaneElementsShowTheirCentres) {
-  const std::vector<TWezel> w = WezlyKwadratow();
-  const std::vector<TElementPlaski> el = DwaKwadraty();
-  ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  const struct {
+    const char* nazwa;
+    ui::MenuItem SiatkaOkna::*pozycja;
+    NarzedzieWyboru narzedzie;  // the tool the pick starts with
+  } polecenia[] = {{"Podziel pasmo", &SiatkaOkna::PodzielPasmo, NarzedzieWyboru::Odcinek},
+                   {"Obróć układ", &SiatkaOkna::ObrotUkladuPlyty, NarzedzieWyboru::Okno}};
+  for (const auto& [nazwa, pozycja, narzedzie] : polecenia) {
+    SCOPED_TRACE(nazwa);
+    const std::vector<TWezel> w = WezlyKwadratow();
+    const std::vector<TElementPlaski> el = DwaKwadraty();
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    const int W = f.PaintBoxSzkic.Width(), H = f.PaintBoxSzkic.Height();
+    auto czerwone = [&] {
+      ui::Bitmap obraz(W, H);
+      RysujSzkicModelu(E(), &f.PaintBoxSzkic, obraz.Canvas(), W, H);
+      std::vector<bool> wynik;
+      for (const ui::TPoint& p : E().Widok.PunktySrodkowPlaskich)
+        wynik.push_back((ui::ColorToRGB(obraz.Canvas().Pixels(p.X + 1, p.Y)) & 0xFFFFFF) == ui::clRed);
+      return wynik;
+    };
+    ASSERT_EQ(E().Widok.PunktySrodkowPlaskich.size(), 2u);
+    EXPECT_EQ(czerwone(), (std::vector<bool>{false, false}));
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    ASSERT_TRUE(f.SpeedButtonMenu.Down());
+    ASSERT_NE(f.Siatka, nullptr);
+    ((*f.Siatka).*pozycja).Click();
+    ASSERT_TRUE(f.TrybWyboru);
+    EXPECT_TRUE(E().Edycja.WyborPlaskich);
+    EXPECT_FALSE(E().Edycja.WyborPretow);
+    EXPECT_EQ(E().Edycja.Narzedzie, narzedzie);
+    EXPECT_EQ(czerwone(), (std::vector<bool>{true, true}));
+    f.SpeedButtonZakoncz.Click();
+    EXPECT_EQ(czerwone(), (std::vector<bool>{false, false}));
+  }
+}
+
+// Red pixels of the sketch drawn into a picture of the window's size, at
+// the given offsets from each of the points.
+std::vector<std::vector<bool>> CzerwoneWokol(Edytor& e, TFormDane& f, const std::vector<ui::TPoint>& punkty,
+                                             const std::vector<int>& przesuniecia) {
+  const int W = f.PaintBoxSzkic.Width(), H = f.PaintBoxSzkic.Height();
+  ui::Bitmap obraz(W, H);
+  RysujSzkicModelu(e, &f.PaintBoxSzkic, obraz.Canvas(), W, H);
+  std::vector<std::vector<bool>> wynik;
+  for (const ui::TPoint& p : punkty) {
+    std::vector<bool> w;
+    for (int dx : przesuniecia) w.push_back((ui::ColorToRGB(obraz.Canvas().Pixels(p.X + dx, p.Y)) & 0xFFFFFF) == ui::clRed);
+    wynik.push_back(w);
+  }
+  return wynik;
+}
+
+// The bars a pick offers show a red square of the icon size 4 at their
+// middles, from (x − 2, y − 2) to (x + 2, y + 2), its outline on columns
+// x − 2 and x + 1. "Przywróć ukryte" offers the removed bars instead, each
+// with a square one pixel wider on every side: columns x − 3 and x + 2. The
+// portal frame, bar 2-3 (the beam) removed; the middles are halfway between
+// the nodes' screen points.
+TEST_F(PlaskieNaSzkicu, BarsOfAPickShowIconsAtTheirMiddlesRemovedOnesWiderSquares) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  std::vector<TPret> b;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+  ASSERT_EQ(b.size(), 3u);
+  b[1].Wezel1 = -b[1].Wezel1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
-  const int W = f.PaintBoxSzkic.Width(), H = f.PaintBoxSzkic.Height();
-  auto czerwone = [&] {
-    ui::Bitmap obraz(W, H);
-    RysujSzkicModelu(E(), &f.PaintBoxSzkic, obraz.Canvas(), W, H);
-    std::vector<bool> wynik;
-    for (const ui::TPoint& p : E().Widok.PunktySrodkowPlaskich)
-      wynik.push_back((ui::ColorToRGB(obraz.Canvas().Pixels(p.X + 1, p.Y)) & 0xFFFFFF) == ui::clRed);
+  auto srodki = [this] {
+    const auto& pw = E().Widok.PunktyWezlow;
+    std::vector<ui::TPoint> wynik;
+    for (const auto [a, k] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 3}})
+      wynik.push_back({(pw.at(a).X + pw.at(k).X) / 2, (pw.at(a).Y + pw.at(k).Y) / 2});
     return wynik;
   };
-  ASSERT_EQ(E().Widok.PunktySrodkowPlaskich.size(), 2u);
-  EXPECT_EQ(czerwone(), (std::vector<bool>{false, false}));
-  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
-  ASSERT_TRUE(f.SpeedButtonMenu.Down());
-  ASSERT_NE(f.Siatka, nullptr);
-  f.Siatka->PodzielPasmo.Click();
+  // Columns x − 3, x − 2, x + 1, x + 2 on the middle's row.
+  const std::vector<int> kolumny{-3, -2, 1, 2};
+  const std::vector<bool> nic{false, false, false, false}, ikona{false, true, true, false},
+      szersza{true, false, false, true};
+  EXPECT_EQ(CzerwoneWokol(E(), f, srodki(), kolumny), (std::vector<std::vector<bool>>{nic, nic, nic}));
+  EdycjaOkna& g = *f.EdycjaGeometrii;
+  g.UsunBelki.Click();
   ASSERT_TRUE(f.TrybWyboru);
-  EXPECT_EQ(czerwone(), (std::vector<bool>{true, true}));
+  EXPECT_EQ(CzerwoneWokol(E(), f, srodki(), kolumny), (std::vector<std::vector<bool>>{ikona, nic, ikona}));
   f.SpeedButtonZakoncz.Click();
-  EXPECT_EQ(czerwone(), (std::vector<bool>{false, false}));
+  g.PrzywrocBelki.Click();
+  ASSERT_TRUE(f.TrybWyboru);
+  EXPECT_EQ(CzerwoneWokol(E(), f, srodki(), kolumny), (std::vector<std::vector<bool>>{nic, szersza, nic}));
+  f.SpeedButtonZakoncz.Click();
+  EXPECT_EQ(CzerwoneWokol(E(), f, srodki(), kolumny), (std::vector<std::vector<bool>>{nic, nic, nic}));
+}
+
+// "Przywróć ukryte" of the plane elements marks each removed element by a
+// square of 3 pixels at its centre, from (x − 1, y − 1) to (x + 2, y + 2):
+// its outline on columns x − 1 and x + 1, not on x − 2 as the icon of an
+// offered element. The second of two unit squares removed; the centre is
+// the mean of its corners' screen points. The sketch, fitted to the shown
+// square alone at first, is fitted to the removed one's nodes too: its
+// centre lies inside the sketch.
+TEST_F(PlaskieNaSzkicu, RemovedPlaneElementsOfferedForRestoringShowThreePixelSquares) {
+  std::vector<TElementPlaski> el = DwaKwadraty();
+  el[1].Wezly[0] = -el[1].Wezly[0];
+  ASSERT_NO_FATAL_FAILURE(Zadanie(WezlyKwadratow(), el));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  // The restoring pick fits the sketch anew: the points are taken from the
+  // nodes' screen points of each drawing.
+  auto srodki = [this] {
+    const auto& pw = E().Widok.PunktyWezlow;
+    std::vector<ui::TPoint> wynik;
+    for (const auto& rogi : {std::array<int, 4>{0, 1, 4, 3}, std::array<int, 4>{1, 2, 5, 4}}) {
+      int x = 0, y = 0;
+      for (int r : rogi) x += pw.at(r).X, y += pw.at(r).Y;
+      wynik.push_back({x / 4, y / 4});
+    }
+    return wynik;
+  };
+  // Columns x − 2, x − 1, x, x + 1 on the centre's row.
+  const std::vector<int> kolumny{-2, -1, 0, 1};
+  const std::vector<bool> nic{false, false, false, false}, trzy{false, true, false, true};
+  EXPECT_EQ(CzerwoneWokol(E(), f, srodki(), kolumny), (std::vector<std::vector<bool>>{nic, nic}));
+  f.EdycjaGeometrii->PrzywrocPlaskie.Click();
+  ASSERT_TRUE(f.TrybWyboru);
+  for (const ui::TPoint& p : srodki()) {
+    EXPECT_GT(p.X, 0);
+    EXPECT_LT(p.X, f.PaintBoxSzkic.Width());
+  }
+  EXPECT_EQ(CzerwoneWokol(E(), f, srodki(), kolumny), (std::vector<std::vector<bool>>{nic, trzy}));
+  f.SpeedButtonZakoncz.Click();
+  EXPECT_EQ(CzerwoneWokol(E(), f, srodki(), kolumny), (std::vector<std::vector<bool>>{nic, nic}));
 }
 
 }  // namespace

@@ -240,7 +240,8 @@ namespace {
 // circle of 2 m in the XZ plane carry triangles to a node above them; the
 // dialog asks a cone of 3 m in two divisions, a window round the circle
 // picks its nodes: one row of eight quadrilaterals at half the radius and
-// half the height, eight triangles to the apex 3 m off the circle's plane.
+// half the height, eight triangles to the apex 3 m off the circle's plane,
+// of the thickness typed into the dialog.
 class StozekWOknie : public TestObszaru {};
 
 TEST_F(StozekWOknie, ConeRaisedOverThePickedContour) {
@@ -265,7 +266,8 @@ TEST_F(StozekWOknie, ConeRaisedOverThePickedContour) {
   ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
                           "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
                           "click TFormDane.Stozkowy\n"
-                          "set TFormStozek.EditH 3 m\nset TFormStozek.EditPh 2\nclick TFormStozek.ButtonOK\n"
+                          "set TFormStozek.EditH 3 m\nset TFormStozek.EditPh 2\nset TFormStozek.ComboBoxGr 0,35\n"
+                          "click TFormStozek.ButtonOK\n"
                           "mouse TFormDane.PaintBoxSzkic down " + std::to_string(l - 10) + " " + std::to_string(t - 10) +
                           "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(r + 10) + " " + std::to_string(d + 10) +
                           "\nclick TFormDane.SpeedButtonZakoncz\n"),
@@ -283,6 +285,13 @@ TEST_F(StozekWOknie, ConeRaisedOverThePickedContour) {
   }
   EXPECT_NEAR(std::hypot(wez[17].x, wez[17].z), 0, 1e-9);
   EXPECT_NEAR(std::fabs(wez[17].y), 3, 1e-9);
+  // The thickness typed into the list: a third group of 0,35 m after the
+  // task's 0,2 and 0,3 m, given to the cone's elements.
+  std::vector<TGrubosc> gru;
+  ASSERT_EQ(E().Pliki().GRU.CzytajWszystkie(gru), StanPliku::Ok);
+  ASSERT_EQ(gru.size(), 3u);
+  EXPECT_DOUBLE_EQ(gru[2].h, 0.35);
+  for (std::size_t i = 8; i < ply.size(); ++i) EXPECT_EQ(ply[i].Grubosc, 3) << i;
 }
 
 }  // namespace

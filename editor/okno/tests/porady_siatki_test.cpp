@@ -11,6 +11,7 @@
 #include "editor/materialy/okno/materialy_okna.h"
 #include "editor/okno/obszar_czworokata.h"
 #include "editor/okno/obszar_ksztaltow.h"
+#include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/okno_sciany.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
@@ -111,6 +112,13 @@ TEST_F(SuflerObszarow, PropertyDialogsAdviseUnderTheirKeyword) {
   { TFormPokazPrz d(e, 1, false); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Pokaż przekrój"); }
   { TFormScianaPow d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Dodaj ściany"); }
   { TFormCzworoBok d(e, {1, 2, 3, 4}, 2, 2); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Czworobok"); }
+  {
+    TFormUstNaLuku d(e);
+    sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Dodaj łuk do siatki");
+    sprawdz(d, d.SpeedButton3W, d.ButtonOK, "Łuk przez trzy punkty");
+    sprawdz(d, d.SpeedButtonSPK, d.ButtonOK, "Łuk o zadanym środku");
+  }
+  { TFormNowaLinia d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Dodaj linię"); }
   {
     TFormKierPrz::Ustawienia u;
     u.TypModelu = 10;

@@ -454,6 +454,78 @@ TEST_F(ScianaILuk, ElementAddedOnPickedNodesAndDividedAlongItsDiagonal) {
   EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 8, 1e-12);
 }
 
+// "Dodaj płaski" beside every node: a plate (seen on its plane) ignores
+// the click and the next three nodes clicked, closed by the right button,
+// make the triangle 2-6-5; a shell seen in space says "Rzuć model/fragment
+// na jedną z głównych płaszczyzn" and the command ends, so the same clicks
+// make nothing.
+TEST_F(ScianaILuk, PlaneElementCornerBesideTheNodesOfAShellInSpaceEndsTheCommand) {
+  const std::vector<TWezel> w{W3(0, 0, 0), W3(1, 0, 0), W3(2, 0, 0), W3(0, 1, 0), W3(1, 1, 0), W3(2, 1, 0)};
+  const struct {
+    std::uint8_t typ;
+    bool komunikat;
+    std::size_t elementy;
+  } przypadki[] = {{9, false, 3}, {10, true, 2}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.typ));
+    ASSERT_NO_FATAL_FAILURE(ZadanieTypu(p.typ, w, {Czworokat(1, 2, 5, 4), Czworokat(2, 3, 6, 0)}));
+    const std::vector<ui::TPoint> px = Piksele();
+    ASSERT_EQ(px.size(), 6u);
+    // The centre of the triangle 2-6-5, no node there.
+    const ui::TPoint pusto{(px[1].X + px[5].X + px[4].X) / 3, (px[1].Y + px[5].Y + px[4].Y) / 3};
+    std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                    "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\nclick TFormDane.dodajPlaski\n" +
+                    Klik(pusto);
+    if (p.komunikat) s += "answer \"Rzuć model/fragment na jedną z głównych płaszczyzn\" OK\n";
+    for (int n : {1, 5, 4}) s += Klik(px[n]);
+    s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(px[4].X) + " " + std::to_string(px[4].Y) + " right\n";
+    // The running command ends by "Zakończ".
+    if (!p.komunikat) s += "click TFormDane.SpeedButtonZakoncz\n";
+    const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+    ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+    EXPECT_EQ(wynik.Niewykonane, "");
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    std::erase_if(el_, [](const TElementPlaski& e) { return e.Wezly[0] <= 0; });
+    ASSERT_EQ(el_.size(), p.elementy);
+    if (p.elementy == 3) {
+      std::vector<std::int32_t> rogi(el_[2].Wezly, el_[2].Wezly + 4);
+      std::sort(rogi.begin(), rogi.end());
+      EXPECT_EQ(rogi, (std::vector<std::int32_t>{0, 2, 5, 6}));
+    }
+  }
+}
+
+// "Dodaj płaski" offers the pick tolerance "[D] O&dchyłka..": set to
+// 0,05 m while the corners are picked, the command goes on. Nodes 1, 2, 3
+// and node 1 again close the polygon on its first node: the triangle
+// (1, 2, 3) of 0,5 m², of the first shown element's thickness group 2.
+TEST_F(ScianaILuk, ElementClosedOnItsFirstNodeIsATriangle) {
+  TElementPlaski lewy = Czworokat(7, 1, 4, 8), prawy = Czworokat(2, 5, 6, 3);
+  lewy.Grubosc = prawy.Grubosc = 2;
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(9, {W3(0, 0, 0), W3(1, 0, 0), W3(1, 1, 0), W3(0, 1, 0), W3(2, 0, 0),
+                                          W3(2, 1, 0), W3(-1, 0, 0), W3(-1, 1, 0)},
+                                      {lewy, prawy}));
+  const std::vector<ui::TPoint> p = Piksele();
+  ASSERT_EQ(p.size(), 8u);
+  std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                  "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\nclick TFormDane.dodajPlaski\n"
+                  "click TFormDane.OdchylkaWybor\nset TFormOdchylka.EditOdchylka 0,05\nclick TFormOdchylka.ButtonOK\n";
+  for (int n : {0, 1, 2, 0}) s += Klik(p[n]);
+  s += "click TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(el_.size(), 3u);
+  const TElementPlaski& t = el_[2];
+  EXPECT_EQ(t.Wezly[3], 0);
+  EXPECT_EQ(t.Wezly[4], 0);
+  EXPECT_NEAR(std::fabs(PoleElementu(w_, t)), 0.5, 1e-12);
+  EXPECT_EQ(t.Grubosc, 2);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_FLOAT_EQ(h.Odchylka, 0.05f);
+}
+
 // The side of shell elements. Turning over: a quadrilateral (1,2,3,4)
 // becomes (4,3,2,1) and back; one marked in its flag byte keeps its first
 // corner, (1,4,3,2); a triangle (1,2,3) becomes (2,1,3); a five-node element
@@ -578,6 +650,23 @@ TEST_F(ScianaILuk, CornerMovedFromTheQuadrilateralDialog) {
     EXPECT_TRUE(std::any_of(el_.begin(), el_.end(), [n](const TElementPlaski& e) {
       return std::find(e.Wezly, e.Wezly + 5, n) != e.Wezly + 5;
     })) << n;
+}
+
+// The corner move as the first change of a task: "węzeł B" moved by
+// dX = 2 m, the region meshed; undoing every step takes the model back to
+// its four corners with B at (4, 0) and no element, as it was opened.
+TEST_F(ScianaILuk, CornerMovedAsTheFirstChangeIsUndone) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 2), W(0, 2)}));
+  const std::string d = "TFormCzworoBok.", m = "TFormPrzesunWez.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3, 4}, "click " + d + "SpeedButtonB\n" + Ustaw(m + "EditdX", "2") + "click " + m +
+                                        "ButtonOK\n" + Ustaw(d + "EditT", "2") + Ustaw(d + "EditB", "2") + "click " + d +
+                                        "ButtonOK\n"));
+  ASSERT_DOUBLE_EQ(E().WspolrzedneWezlow[1].x, 6);
+  ASSERT_FALSE(E().ElementyPlaskie.empty());
+  for (int i = 0; i < 10 && CofnijDostepne(E()); ++i) CofnijKrok(E());
+  ASSERT_GE(E().WspolrzedneWezlow.size(), 4u);
+  EXPECT_DOUBLE_EQ(E().WspolrzedneWezlow[1].x, 4);
+  EXPECT_EQ(E().LiczbaPlaskich(), 0);
 }
 
 // "Równy" on a full circle: the 4 × 4 m plate of 0,5 m squares, the circle

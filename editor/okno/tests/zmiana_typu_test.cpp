@@ -6,6 +6,7 @@
 #include <map>
 
 #include "editor/okno/tests/nowy_model_testowy.h"
+#include "solver/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -65,8 +66,8 @@ class ZmianaTypu : public NowyModel {
 // A plane frame into a space frame keeps its bars, hinge, supports and
 // load, and sets the bars' axes (the columns +X, the beam +Z); into a
 // grillage it drops the supports (the grillage holds other components) and
-// turns the sections by a quarter, and back into a plane frame it turns them
-// back.
+// keeps the sections' turns (both models bend a beam about its horizontal
+// z'), and back into a plane frame they are still the same.
 TEST_F(ZmianaTypu, PlaneFrameIntoASpaceFrameAndAGrillageAndBack) {
   ASSERT_NO_FATAL_FAILURE(PlaskaRama());
   const std::string d = "TFormZmienTypR.";
@@ -95,8 +96,8 @@ TEST_F(ZmianaTypu, PlaneFrameIntoASpaceFrameAndAGrillageAndBack) {
   EXPECT_FALSE(Istnieje("POD"));
   b = Rekordy<TPret>(E().Pliki().BEL);
   ASSERT_EQ(b.size(), 3u);
-  EXPECT_EQ(b[0].ObrotPrzekroju, 1);
-  EXPECT_EQ(b[1].ObrotPrzekroju, 2);
+  EXPECT_EQ(b[0].ObrotPrzekroju, 0);
+  EXPECT_EQ(b[1].ObrotPrzekroju, 1);
   ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonR2D 1\nclick " + d +
                                      "ButtonOK\nanswer \"Sprawdź przekroje\" OK\n")),
             0)
@@ -105,6 +106,70 @@ TEST_F(ZmianaTypu, PlaneFrameIntoASpaceFrameAndAGrillageAndBack) {
   b = Rekordy<TPret>(E().Pliki().BEL);
   EXPECT_EQ(b[0].ObrotPrzekroju, 0);
   EXPECT_EQ(b[1].ObrotPrzekroju, 1);
+}
+
+// A cantilever of a plane frame along X, L = 3 m, turned into a grillage,
+// held again at its root (uz, rx, ry) and calculated with the real editor
+// and solver, P = 10 kN downwards at its tip. By hand it bends as it did in
+// the frame, about its horizontal axis with the inertia Jz = 90000 cm4 of
+// the section's table (E = 30000 MPa, EI = 3e7 kPa · 9e-4 m4 = 27000 kNm2):
+// the tip moves P L³ / (3 EI) = 10 · 27 / 81000 = 3,333 mm down, the root
+// holds P = 10 kN and P L = 30 kNm, the bar's shear and bending come in its
+// second and sixth force (y' vertical). (With Jy = 160000 cm4 the tip would
+// move 1,875 mm.)
+TEST_F(ZmianaTypu, FrameCantileverTurnedIntoAGrillageBendsAsItDid) {
+  constexpr double P = 10, L = 3, EI = 3e7 * 9e-4;
+  NoweZadanie(4);
+  PlikiZadania& p = E().Pliki();
+  ASSERT_EQ(p.WEZ.ZapiszWszystkie(std::vector<TWezel>{{0, 0, 0}, {L, 0, 0}}), StanPliku::Ok);
+  std::vector<TPret> b(1);
+  b[0].Wezel1 = 1, b[0].Wezel2 = 2;
+  ASSERT_EQ(p.BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  TMaterial m{};
+  m.Rodzaj = 4, m.E = 30000, m.Ni = 0.2f;
+  TPrzekroj s{};
+  s.A = 1200, s.Jx = 100000, s.Jy = 160000, s.Jz = 90000;
+  // The frame's root fixed (ux, uz, ry).
+  TTypPodpory t{};
+  t.Rodzaj = 1;
+  TPodpora pd{};
+  pd.Wezel = 1;
+  pd.Typ = 1;
+  pd.Stopnie[0] = pd.Stopnie[2] = pd.Stopnie[4] = 1;
+  ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  ASSERT_EQ(p.POD.ZapiszWszystkie(std::vector<TPodpora>{pd}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(WlasciwosciIObciazenie(m, s, {0, 0, 0}, {}, {{2, 1, {0, 0, -static_cast<float>(P)}, {}}}));
+  TNaglowekZadania h = Naglowek();
+  h.LiczbaWezlow = 2;
+  h.LiczbaPretow = 1;
+  h.MiejscaSzkicu = 2;  // as a task the editor has opened before
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  const std::string d = "TFormZmienTypR.";
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonRu 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Sprawdź przekroje\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Naglowek().TypModelu, 5);
+  EXPECT_EQ(Rekordy<TPret>(p.BEL).at(0).ObrotPrzekroju, 0);
+  // The support the grillage lost, given again at the root (uz, rx, ry).
+  pd.Stopnie[0] = 0;
+  pd.Stopnie[2] = pd.Stopnie[3] = pd.Stopnie[4] = 1;
+  ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  ASSERT_EQ(p.POD.ZapiszWszystkie(std::vector<TPodpora>{pd}), StanPliku::Ok);
+  h = Naglowek();
+  h.LiczbaPodpor = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  // "M" up again (the change of the model put it down): plain statics.
+  ASSERT_NO_FATAL_FAILURE(Oblicz("click TFormDane.SpeedButtonMenu\n"));
+  const droga::Wyniki w(folder_, 1);
+  w.Rownowaga(1, {0, 0, -P}, 1e-3);
+  EXPECT_TRUE(droga::Blisko(w.U(2, 2), -P * L * L * L / (3 * EI), 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), P, 1e-6));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.R(1, 4)), P * L, 1e-6));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(1).SilyPoczatek[1]), P, 1e-6));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(1).SilyPoczatek[5]), P * L, 1e-6));
+  EXPECT_NEAR(w.Pret(1).SilyPoczatek[2], 0, 1e-6);
+  EXPECT_NEAR(w.Pret(1).SilyPoczatek[4], 0, 1e-6);
 }
 
 // A plane frame into a plane truss loses its hinges and their file.

@@ -522,9 +522,14 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
         [cyfry, jednostka, this](double v) { return FormatujPole(e_.Liczby, 0, 4, cyfry, v) + jednostka; },
         [dalej] { dalej->SetFocus(); });
   }
+  // Enter in the name names the dialog after it: the caption up to its
+  // first "(" (a caption without one gets " (") and the name in brackets.
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != '\r') return;
     k = 0;
+    const std::string podpis = Caption();
+    const std::size_t nawias = podpis.find('(');
+    SetCaption((nawias == std::string::npos ? podpis + " (" : podpis.substr(0, nawias + 1)) + EditOpis.Text() + ")");
     ButtonOK.SetFocus();
   };
   SpeedButtonSekvio.SetBounds(200, 210, 80, 25);
@@ -535,9 +540,13 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     SetModalResult(ui::mrOk);
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  // On OK the key V switches the bars' axes ("Układ").
+  // On OK the key V switches the bars' axes ("Układ"); any other key is
+  // the main window's.
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k != 'v' && k != 'V') return;
+    if (k != 'v' && k != 'V') {
+      if (e_.OknoKomunikatow.ButtonZamknijKeyPress) e_.OknoKomunikatow.ButtonZamknijKeyPress(k);
+      return;
+    }
     k = 0;
     if (CheckBoxUklad.Visible()) CheckBoxUklad.SetChecked(!CheckBoxUklad.Checked());
   };

@@ -412,6 +412,11 @@ void PrzekrojeOkna::CzytanyZBazy(Edytor& e) {
   if (e.NumerPrzekroju == 0) okno_.KoniecTrybuEdycji(true, true);
 }
 
+std::int32_t PrzekrojeOkna::MaterialSekvio() const {
+  const std::int32_t n = okno_.Fragmenty ? okno_.Fragmenty->NajwyzszyWybranyMaterial() : 0;
+  return n > 0 ? n : 1;
+}
+
 void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
   // A section is computed for one material: with bars of several shown,
   // the user is first asked to leave one.
@@ -431,12 +436,12 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
   const std::int32_t S = e.LiczbaPrzekrojow;
   bool anulowano = false;
   if (n > S) {
-    if (!ObliczPrzekroj(e, true, 1, anulowano)) return;
+    if (!ObliczPrzekroj(e, true, MaterialSekvio(), anulowano)) return;
   } else {
     if (!CzytajPrzekroj(e, n)) return;
     const TPrzekroj p = e.Przekroje.BiezacyPrzekroj;
     if (p.MaZarys == 1) {
-      if (!ObliczPrzekroj(e, false, 1, anulowano)) return;
+      if (!ObliczPrzekroj(e, false, MaterialSekvio(), anulowano)) return;
     } else {
       // A parametric section is edited in the parameters dialog.
       TFormPrzekroj d(e, false);
@@ -446,7 +451,7 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
         return;
       }
       if (d.Sekvio) {
-        if (!ObliczPrzekroj(e, false, 1, anulowano)) return;
+        if (!ObliczPrzekroj(e, false, MaterialSekvio(), anulowano)) return;
       } else if (d.Zmieniony && !ZapiszParametryPrzekroju(e, n, p, d.Wartosci)) {
         return;
       }
@@ -758,7 +763,13 @@ void PrzekrojeOkna::PokazPrzekroje(Edytor& e) {
   }
   PokazPrz.SetChecked(true);
   okno_.KoniecTrybuEdycji(false, false);
-  PokazWybrane(e);
+  // A fragment of one section shows that section's parameters at once.
+  if (const std::int32_t jedyny = okno_.Fragmenty ? okno_.Fragmenty->JedynyPrzekroj() : 0; jedyny > 0) {
+    okno_.Przerysuj();
+    ParametryPrzekroju(e, jedyny);
+  } else {
+    PokazWybrane(e);
+  }
   // The edit state ends whatever was shown.
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
@@ -854,7 +865,7 @@ void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowani
     }
     bool anulowano = false;
     if (d.Sekvio) {
-      ObliczPrzekroj(e, false, 1, anulowano);
+      ObliczPrzekroj(e, false, MaterialSekvio(), anulowano);
       e.NumerPrzekroju = n;
     } else if (d.Zmieniony) {
       ZapiszParametryPrzekroju(e, n, p, d.Wartosci);
@@ -910,9 +921,18 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
     if (zmienny) d.SpeedButtonSekvio.SetVisible(false);
     d.PelnyOdczyt();
     d.DopiszDoOpisu(MaterialyPretow(e, n, {wybrane.front()}));
-    // What was typed there is stored as in every opening of the dialog.
-    if (MiejsceDialogu(d) == ui::mrOk && !d.Sekvio && d.Zmieniony) ZapiszParametryPrzekroju(e, n, p, d.Wartosci);
+    // What was typed there is stored as in every opening of the dialog;
+    // leaving it any other way than by OK ends the read-out.
+    const bool ok = MiejsceDialogu(d) == ui::mrOk;
+    if (ok && !d.Sekvio && d.Zmieniony) ZapiszParametryPrzekroju(e, n, p, d.Wartosci);
     e.Przekroje.WzrostZarysu = 0;
+    if (!ok) {
+      e.Przekroje.PretyPrzekroju.clear();
+      okno_.SpeedButtonZakoncz.Click();
+      e.NumerPrzekroju = 0;
+      okno_.Przerysuj();
+      return;
+    }
   }
   e.Przekroje.PretyPrzekroju.clear();
   e.NumerPrzekroju = 0;

@@ -120,6 +120,9 @@ class PrzekrojeOkna {
   // picture and copied into the task as a new section, then assigned.
   void CzytanyZBazy(Edytor& e);
   void Oblicz(Edytor& e, std::int32_t n);
+  // The material whose kind the section program is started for: the
+  // highest one checked in the material fragment, else material 1.
+  [[nodiscard]] std::int32_t MaterialSekvio() const;
   void ZadajPrzekrojZMenu(Edytor& e, std::int32_t n);
   void RozpocznijDlugosciDrewna(Edytor& e);
   void ObrocPrzekrojZMenu(Edytor& e, std::int32_t n);

@@ -156,13 +156,7 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     const int y = r.PoczatekRamkiY + 2 + (nizej ? c.TextHeight(tytul) : 0);
     c.TextOut(r.PoczatekRamkiX + 2, y, tytul);
   }
-  if (r.WidokPodwojnychG == 1 || r.WidokPodwojnychG == 2) {
-    const std::string widok = r.WidokPodwojnychG == 1 ? "Pierwsze elementy" : "Drugie elementy";
-    c.Font.Style = ui::fsBold;
-    c.Font.Color = r.KolorCzerwony;
-    c.TextOut(r.PoczatekRamkiX + szerokosc - 10 - c.TextWidth(widok), r.PoczatekRamkiY + 3, widok);
-    c.Font.Style = 0;
-  }
+  OpiszPolowePodwojnych(e, c, szerokosc, r.WidokPodwojnychG);
   if (e.Przekroje.PokazanaGrupa > 0) RysujGruboscPlaskich(e, c, g);
   if (e.Przekroje.OdczytyGrubosci) RysujOdczytyGrubosci(e, c);
 }

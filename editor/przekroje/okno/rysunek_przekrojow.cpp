@@ -133,6 +133,7 @@ void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
     if (s.SkalaPrzekroju > 0 || s.UkladyWspPretow) RysujPrzekroje(e, c, s.PretyPrzekroju, false);
     if (s.PretyPrzekroju.empty() && !e.Edycja.WyborPretow && !e.Edycja.WyborWezlow)
       PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clRed, "Tego przekroju nie ma w modelu", e.Widok.WysokoscSzkicu / 2);
+    OpiszPolowePodwojnych(e, c, e.Widok.SzerokoscSzkicu, s.WyborPrzekrojowPodwojnych);
     // Stepping through the sections: the first one says so where it starts.
     if (s.KrokowaniePrzekrojow && e.NumerPrzekroju == 1)
       PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clGreen, "  Przekroj nr 1  ", 100);

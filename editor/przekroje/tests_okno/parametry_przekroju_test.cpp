@@ -3,6 +3,7 @@
 // moments of inertia are shown exchanged and typed values go back to the
 // offsets they were shown from; the record keeps its meaning.
 #include <cstring>
+#include <fstream>
 
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
@@ -10,6 +11,7 @@
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "ui/aplikacja.h"
+#include "ui/skrypt.h"
 #include "common/rejestr.h"
 
 namespace qd6::edytor::test {
@@ -118,6 +120,37 @@ TEST_F(ParametryPrzekroju, FocusGoesToOkWhenTheSettingsAskForIt) {
     TFormDlDrewna d(E(), 6);
     EXPECT_EQ(FokusPoOtwarciu(d), naOK ? "ButtonOK" : "EditDl");
   }
+}
+
+// Keys of the shown section's dialog, pressed as a user presses them: Enter
+// in the name names the dialog after it (again after a second name); on OK
+// "V" switches "Układ" and any other key goes to the main window's keys.
+TEST_F(ParametryPrzekroju, NameNamesTheDialogAndKeysOnOkGoToTheMainWindow) {
+  E().NumerPrzekroju = 1;
+  E().Przekroje.UkladyWspPretow = false;
+  std::string klawisze;
+  E().OknoKomunikatow.ButtonZamknijKeyPress = [&klawisze](ui::KeyChar& k) { klawisze += static_cast<char>(k); };
+  const fs::path plik = folder_ / "skrypt.txt";
+  std::ofstream(plik) << "set TFormPrzekroj.EditOpis Słup 30x50\n"
+                         "key TFormPrzekroj.EditOpis Enter\n"
+                         "set TFormPrzekroj.EditOpis Rygiel\n"
+                         "key TFormPrzekroj.EditOpis Enter\n"
+                         "key TFormPrzekroj.ButtonOK r\n"
+                         "key TFormPrzekroj.ButtonOK v\n"
+                         "expect TFormPrzekroj.CheckBoxUklad 1\n"
+                         "click TFormPrzekroj.SpeedButtonAnuluj\n";
+  ::setenv("QD6_SCRIPT", plik.c_str(), 1);
+  ui::Script::Reset();
+  TFormPrzekroj d(E(), false);
+  const int wynik = d.ShowModal();
+  ::unsetenv("QD6_SCRIPT");
+  ui::Script::Reset();
+  E().OknoKomunikatow.ButtonZamknijKeyPress = nullptr;
+  EXPECT_EQ(wynik, ui::mrAbort);
+  // The second name takes the place of the first.
+  EXPECT_EQ(d.Caption(), "Parametry przekrojowe (Rygiel)");
+  EXPECT_EQ(klawisze, "r");
+  EXPECT_TRUE(E().Przekroje.UkladyWspPretow);
 }
 
 }  // namespace

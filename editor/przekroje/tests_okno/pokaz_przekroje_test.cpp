@@ -219,6 +219,25 @@ TEST_F(PokazPrzekroje, ReadOutItemsByTheNumberOfMaterials) {
   EXPECT_EQ(E().Przekroje.OpcjeOdczytuPrzekroju, (std::array<bool, 3>{false, true, true}));
 }
 
+// With the fragment of the column section alone ("Przekroje.." of the
+// fragment menu, section 2 the one checked), "Pokaż przekrój.." opens that
+// section's parameters at once, without the choice of the sections to show.
+TEST_F(PokazPrzekroje, FragmentOfOneSectionOpensItsParametersAtOnce) {
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.FragPrz\n"
+                    "tick TFormFragMat.CheckListBoxMater 1.Rygiel\n"
+                    "tick TFormFragMat.CheckListBoxMater 2.Słup 30x50\n"
+                    "click TFormFragMat.ButtonOK\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PokazPrz\n"
+                    "expect TFormPrzekroj.EditOpis Słup 30x50\n"
+                    "expect TFormPrzekroj.EditA 1500 cm^2\n"
+                    "click TFormPrzekroj.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
+
 // The real Tobrin6: "Pokaż przekrój.." with the column section chosen in
 // the box opens its parameters; "Pełny odczyt" of the left column (a window
 // around the left edge) does the same. OK without a change leaves the
@@ -237,8 +256,7 @@ TEST_F(PokazPrzekroje, ChosenSectionAndPickedBarOpenTheirParameters) {
                     "mouse TFormDane.PaintBoxSzkic down 2 2\n"
                     "mouse TFormDane.PaintBoxSzkic up 300 1000\n"
                     "expect TFormPrzekroj.EditA 1500 cm^2\n"
-                    "click TFormPrzekroj.SpeedButtonAnuluj\n"
-                    "click TFormDane.SpeedButtonZakoncz\n"),
+                    "click TFormPrzekroj.SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
   std::vector<TPrzekroj> p;

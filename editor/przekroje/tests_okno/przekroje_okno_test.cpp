@@ -657,6 +657,53 @@ TEST_F(PrzekrojePortalu, RectangleFromTheSectionProgram) {
   EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{1, 1, 1}));
 }
 
+// The section program opens on the page of the material left in the
+// fragment: with the portal's columns of concrete (material 1) and its beam of
+// PN-EN 338 timber (material 2), leaving material 2 alone and computing
+// again starts Sekvio6 for timber, whose rectangle page takes the typed
+// H 30 by B 12 cm. A = 30·12 = 360 cm², B·H³/12 = 12·30³/12 = 27000 cm⁴
+// about the strong axis, H·B³/12 = 30·12³/12 = 4320 cm⁴; only the beam,
+// the one bar shown, gets it. Started for material 1 the program would
+// open on its concrete page, where these fields make no section.
+TEST_F(PrzekrojePortalu, ComputedSectionIsForTheMaterialLeftInTheFragment) {
+  std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  prety[1].Material = 2;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  std::vector<TMaterial> m = Rekordy<TMaterial>(E().Pliki().MAT);
+  ASSERT_EQ(m.size(), 1u);
+  ASSERT_EQ(m[0].Nazwa.Tekst(), "Beton");
+  m.push_back(m[0]);
+  m[1].Nazwa.Ustaw("Drewno C24");
+  m[1].Norma.Ustaw("PN-EN 338");
+  m[1].Rodzaj = 3;
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.ObliczanyPrz2\n"
+                    "tick TFormFragMat.CheckListBoxMater 1.Beton\n"
+                    "tick TFormFragMat.CheckListBoxMater 2.Drewno C24\n"
+                    "click TFormFragMat.ButtonOK\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.ObliczanyPrz2\n"
+                    "program Sekvio6\n"
+                    "choose TSekvio.RadioGroupDrewno Prostokątny\n"
+                    "set TSekvio.EditH2 30 cm\n"
+                    "set TSekvio.EditB2 12 cm\n"
+                    "click TSekvio.ButtonKoniec\n"
+                    "program Tobrin6\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 1500 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NEAR(p[1].A, 360, 1e-6);
+  EXPECT_NEAR(p[1].Jz, 27000, 1e-3);
+  EXPECT_NEAR(p[1].Jy, 4320, 1e-3);
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{1, 2, 1}));
+}
+
 // With no Sekvio6 in the program folder: the message, nothing stored.
 TEST_F(PrzekrojePortalu, MissingSectionProgramIsReported) {
   fs::create_directories(folder_ / "bin");
@@ -1046,8 +1093,7 @@ TEST_F(PrzekrojZbiezny, FullReadOutShowsTheTaperedSectionAtThePickedBar) {
                     "expect TFormPrzekroj.EditJz 475273 cm^4\n"
                     "expect TFormPrzekroj.EditJs 517500 cm^4\n"
                     "expect TFormPrzekroj.EditObw 175 cm\n"
-                    "click TFormPrzekroj.SpeedButtonAnuluj\n"
-                    "click TFormDane.SpeedButtonZakoncz\n"),
+                    "click TFormPrzekroj.SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
   const auto po = Rekordy<TPrzekroj>(E().Pliki().PRZ);
@@ -1056,6 +1102,42 @@ TEST_F(PrzekrojZbiezny, FullReadOutShowsTheTaperedSectionAtThePickedBar) {
   EXPECT_EQ(po[1].Jz, 312500);
 }
 
+
+// The full read-out stays on for the next pick while its dialog is closed
+// by OK; "Anuluj" ends it: "Zakończ" goes and a further pick opens nothing.
+TEST_F(PrzekrojZbiezny, FullReadOutGoesOnAfterOkAndEndsWithAnuluj) {
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  int wynik = ui::mrOk, dialogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (f.Name() == "TFormPrzekroj") ++dialogi;
+    f.SetModalResult(wynik);
+  };
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonPrzek.Click();
+    auto* odczyt = dynamic_cast<ui::MenuItem*>(f.FindNamed("PelnyOdcPrz"));
+    ASSERT_NE(odczyt, nullptr);
+    odczyt->Click();
+    auto wybierz = [&] {
+      f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, rog1_.X, rog1_.Y);
+      f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, rog2_.X, rog2_.Y);
+    };
+    wybierz();
+    EXPECT_EQ(dialogi, 1);
+    EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+    wynik = ui::mrAbort;
+    wybierz();
+    EXPECT_EQ(dialogi, 2);
+    EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+    EXPECT_EQ(E().NumerPrzekroju, 0);
+    wybierz();
+    EXPECT_EQ(dialogi, 2);
+  }
+  ui::App().ModalHandler = nullptr;
+}
 
 // The picture of that read-out is the outline at the bar: 300 mm wide as
 // described (a plain rectangle does not widen) and 575 mm deep, where the

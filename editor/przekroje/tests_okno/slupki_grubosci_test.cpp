@@ -189,7 +189,8 @@ TEST_F(SlupkiGrubosci, ColourMapNamesTheGroupsInTheLegend) {
 
 // The prompter of the thickness commands, with the hint file in the program
 // folder and the prompter switched on by "?": the first thickness of a
-// plate without groups is asked under "Grubości/Nowa", the review of the
+// plate without groups is asked under "Grubości/Nowa" (the button's hint
+// names what it does), the review of the
 // groups one after another starts with "Pokaż/Grubości/Lista". With the
 // prompter off neither is shown.
 TEST_F(SlupkiGrubosci, ThicknessCommandsShowTheirPrompterHints) {
@@ -219,6 +220,7 @@ TEST_F(SlupkiGrubosci, ThicknessCommandsShowTheirPrompterHints) {
     const auto pokazane = [&okna](const std::string& haslo) {
       return std::find(okna.begin(), okna.end(), "Sufler: " + haslo) != okna.end();
     };
+    EXPECT_EQ(f->SpeedButtonGrub.Hint(), "Zadawanie i modyfikacja grubości");
     f->SpeedButtonGrub.Click();
     EXPECT_EQ(pokazane("Grubości/Nowa"), sufler);
     EXPECT_TRUE(fs::exists(folder_ / "Test.GRU")) << "the first thickness is written whatever the answer";

@@ -2,6 +2,7 @@
 // solved by the real editor and solver: five cases, two permanent (one of
 // them "Stały(1)"), two positions of a moving load and one variable case
 // that the dialog does not offer.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,9 @@
 #include "results/linie_wykresu.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/okno/linie_wplywu.h"
+#include "results/okno/okno_wykresu.h"
+#include "results/okno/okno_wynikow.h"
+#include "ui/canvas_recording.h"
 #include "results/okno/tests/listy_testowe.h"
 
 namespace qd6::wyniki::test {
@@ -113,12 +117,99 @@ TEST_F(LinieWplywu, CancelChoosesNothing) {
   EXPECT_TRUE(d.ListaPrzebiegow.empty());
 }
 
+// The load cases of a beam solved for influence lines: its first case (the
+// self-weight) permanent, then one case per node of `ruchome` with a unit
+// downward force there, each a position of the moving load; the task marked
+// as one with influence lines.
+bool PrzypadkiRuchome(const std::string& baza, const std::vector<int>& ruchome) {
+  std::vector<TSchematObciazen> war;
+  PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
+  if (plikWar.CzytajWszystkie(war) != StanPliku::Ok || war.empty()) return false;
+  war.resize(1);
+  war[0].Atrybut = AtrStaly;
+  std::vector<TSilaSkupiona> sily;
+  for (int k : ruchome) {
+    TSchematObciazen z = war[0];
+    z.Nazwa.Ustaw("P w " + std::to_string(k));
+    z.Grawitacja[0] = z.Grawitacja[1] = z.Grawitacja[2] = 0;
+    z.SilySkupione = 1;
+    z.Atrybut = AtrWarunkowy;
+    war.push_back(z);
+    TSilaSkupiona p{};
+    p.Wezel = k;
+    p.Schemat = static_cast<std::int32_t>(war.size());
+    p.P[2] = -1;
+    sily.push_back(p);
+  }
+  PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania));
+  TNaglowekZadania h{};
+  if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) return false;
+  h.LiczbaSchematow = static_cast<std::int32_t>(war.size());
+  h.RodzajRuchomego = 1;
+  return ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok && plikWar.ZapiszWszystkie(war) == StanPliku::Ok &&
+         PlikZadania(baza + ".SKU", sizeof(TSilaSkupiona)).ZapiszWszystkie(sily) == StanPliku::Ok;
+}
+
+// The results window with the influence lines of its task: the "Linie
+// wpływu" item of a layer's menu, the dialog answered as a user does, the
+// place clicked on the picture.
+class LiniaWOknie : public Listy {
+ protected:
+  // The layer's button, the menu shown as the button shows it, its item
+  // clicked; the dialog's OK (after "Dodać stałe" when `stale`).
+  void Rozpocznij(ui::SpeedButton& warstwa, ui::PopupMenu& menu, const char* pozycja, bool stale = false) {
+    if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+    warstwa.Click();
+    if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+    menu.Popup(0, 0);
+    ui::MenuItem* m = menu.Find(pozycja);
+    ASSERT_NE(m, nullptr) << pozycja;
+    EXPECT_EQ(m->Caption(), "Linie wpływu");
+    EXPECT_TRUE(m->Visible());
+    dialogi = 0;
+    obslugaOkna = [this, stale](ui::Form& f) {
+      auto* d = dynamic_cast<TFormLinie*>(&f);
+      if (!d) return;
+      ++dialogi;
+      if (stale) d->CheckBoxStale.Click();
+      d->ButtonOK.Click();
+    };
+    m->Click();
+    obslugaOkna = nullptr;
+    EXPECT_EQ(dialogi, 1);
+  }
+  void Kliknij(ui::TPoint p) {
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+  static ui::TPoint Wezel(int n) { return Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1)); }
+  static ui::TPoint Srodek(int a, int b) {
+    return {(Wezel(a).X + Wezel(b).X) / 2, (Wezel(a).Y + Wezel(b).Y) / 2};
+  }
+  // The ordinates the open diagram window shows.
+  std::vector<double> Rzedne() {
+    TFormWykres* d = OknoWykresu(*okno);
+    EXPECT_NE(d, nullptr);
+    std::vector<double> v;
+    if (!d) return v;
+    const TLinieWykresu& l = Stan().LinieWykresu;
+    EXPECT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{static_cast<std::int32_t>(l.PunktyWykresu.size())});
+    for (std::size_t j = 0; j < l.PunktyWykresu.size(); ++j) {
+      EXPECT_DOUBLE_EQ(l.PunktyWykresu[j].Stacja, static_cast<double>(j));
+      v.push_back(l.PunktyWykresu[j].Wartosc);
+    }
+    return v;
+  }
+  std::unique_ptr<TFormWyniki> okno;
+  int dialogi = 0;
+};
+
 // A simply supported beam of L = 6 m (pin at node 1, roller at node 5,
 // nodes every 1.5 m), 30x30 cm concrete: EI = 3e7 kPa · 6.75e-4 m4 =
 // 20250 kNm2, self-weight q = 2.25 kN/m as the permanent case 1; a unit
 // downward force at a = 1.5, 3 and 4.5 m (nodes 2, 3, 4) as the moving
 // cases 2 to 4.
-class LiniaWplywuBelki : public Listy {
+class LiniaWplywuBelki : public LiniaWOknie {
  protected:
   void SetUp() override {
     Listy::SetUp();
@@ -131,37 +222,12 @@ class LiniaWplywuBelki : public Listy {
       if (plikPod.CzytajWszystkie(pod) != StanPliku::Ok || pod.size() != 2) return false;
       pod[0].Stopnie[0] = 1, pod[0].Stopnie[2] = 1, pod[0].Stopnie[4] = 0;
       pod[1].Stopnie[0] = 0, pod[1].Stopnie[2] = 1, pod[1].Stopnie[4] = 0;
-      std::vector<TSchematObciazen> war;
-      PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
-      if (plikWar.CzytajWszystkie(war) != StanPliku::Ok || war.empty()) return false;
-      war.resize(1);
-      war[0].Atrybut = AtrStaly;
-      std::vector<TSilaSkupiona> sily;
-      for (int k = 2; k <= 4; ++k) {
-        TSchematObciazen z = war[0];
-        z.Nazwa.Ustaw("P w " + std::to_string(k));
-        z.Grawitacja[0] = z.Grawitacja[1] = z.Grawitacja[2] = 0;
-        z.SilySkupione = 1;
-        z.Atrybut = AtrWarunkowy;
-        war.push_back(z);
-        TSilaSkupiona p{};
-        p.Wezel = k;
-        p.Schemat = k;
-        p.P[2] = -1;
-        sily.push_back(p);
-      }
-      PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania));
-      TNaglowekZadania h{};
-      if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) return false;
-      h.LiczbaSchematow = 4;
       TPrzekroj p{};
       p.Nazwa.Ustaw("30x30");
       p.A = 900;
       p.Jx = 114000;
       p.Jy = p.Jz = 67500;
-      return ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok && plikWar.ZapiszWszystkie(war) == StanPliku::Ok &&
-             PlikZadania(baza + ".SKU", sizeof(TSilaSkupiona)).ZapiszWszystkie(sily) == StanPliku::Ok &&
-             plikPod.ZapiszWszystkie(pod) == StanPliku::Ok &&
+      return PrzypadkiRuchome(baza, {2, 3, 4}) && plikPod.ZapiszWszystkie(pod) == StanPliku::Ok &&
              PlikZadania(baza + ".PRZ", sizeof(TPrzekroj)).ZapiszWszystkie(std::vector<TPrzekroj>{p}) == StanPliku::Ok;
     });
     ASSERT_TRUE(ok) << "the editor and the solver did not solve the beam";
@@ -187,7 +253,6 @@ class LiniaWplywuBelki : public Listy {
     return l.PunktyWykresu;
   }
   static constexpr double L = 6, EI = 20250;
-  std::unique_ptr<TFormWyniki> okno;
 };
 
 // Deflection at x = 3 under a unit force at a (b = L − a; x ≤ a or the
@@ -223,6 +288,215 @@ TEST_F(LiniaWplywuBelki, SupportReactionIsTheLeverRule) {
   const std::vector<TPunktWykresu> z = Linia(7, 1, true);
   ASSERT_EQ(z.size(), 3u);
   for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(z[j].Wartosc, znak * ((L - a[j]) / L + 6.75), 1e-3);
+}
+
+// The same lines as the user makes them in the results window.
+
+// The bending moment at x = 3 under a unit force at a is a (L − x) / L for
+// a ≤ x and its mirror beyond: 0.75, 1.5, 0.75 kNm, the peak L/4 under the
+// section. Picked at node 3 on either bar the line is the same; the
+// self-weight adds q L² / 8 = 10.125 kNm.
+TEST_F(LiniaWplywuBelki, MidspanMomentLinePeaksAtAQuarterOfTheSpanUnderTheSection) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz węzeł");
+  Kliknij(Wezel(3));
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz element");
+  Kliknij(Srodek(2, 3));
+  TFormWykres* d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  EXPECT_FALSE(d->ComboBoxWar.Visible());
+  EXPECT_FALSE(d->CheckBoxSred.Visible());
+  std::vector<std::string> skladowe;
+  for (int i = 0; i < d->ComboBoxSklad.Items().Count(); ++i) skladowe.push_back(d->ComboBoxSklad.Items()[i]);
+  EXPECT_EQ(skladowe, (std::vector<std::string>{"- N -", "- T -", "- Mg -"}));
+  d->ComboBoxSklad.UserSelect(2);
+  EXPECT_EQ(d->Caption(), "Moment gnący Mg (Linia wpływu)");
+  EXPECT_EQ(d->JednostkaWartosci, "[kNm]");
+  EXPECT_EQ(d->StatusBar.Panels[0].Text, "Wartości charakterystyczne");
+  const std::vector<double> lewy = Rzedne();
+  ASSERT_EQ(lewy.size(), 3u);
+  const double znak = lewy[1] < 0 ? -1 : 1;
+  const double M[] = {0.75, 1.5, 0.75};
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(lewy[j], znak * M[j], 1e-4) << j;
+
+  // The peak is drawn where the value axis puts it: the values' span of
+  // 0.75 steps by 0.2 over five steps (0.6 to 1.6, or −1.6 to −0.6), so the
+  // middle ordinate stands 0.75 of the plot height (H − 30 − 35) off the
+  // ends, half way between them.
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(d->PaintBox.Canvas());
+  c.Clear();
+  d->PaintBox.Paint();
+  const ui::DrawOp* linia = nullptr;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polyline))
+    if (op->Pen.Color == ui::clNavy) linia = op;
+  ASSERT_NE(linia, nullptr) << c.Listing();
+  ASSERT_EQ(linia->Points.size(), 3u);
+  const auto& P = linia->Points;
+  EXPECT_EQ(P[0].Y, P[2].Y);
+  EXPECT_NEAR(P[0].Y - P[1].Y, znak * 0.75 * (d->PaintBox.Height() - 65), 2);
+  EXPECT_NEAR(P[1].X, (P[0].X + P[2].X) / 2.0, 1);
+
+  // "Zamknij", then the same node on the bar to its right.
+  d->ButtonOK.Click();
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  Kliknij(Wezel(3));
+  Kliknij(Srodek(3, 4));
+  d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  d->ComboBoxSklad.UserSelect(2);
+  const std::vector<double> prawy = Rzedne();
+  ASSERT_EQ(prawy.size(), 3u);
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(prawy[j], znak * M[j], 1e-4) << j;
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  EXPECT_EQ(Stan().LinieWykresu.RodzajLiniiWplywu, 0);
+
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW", true));
+  Kliknij(Wezel(3));
+  Kliknij(Srodek(2, 3));
+  d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  d->ComboBoxSklad.UserSelect(2);
+  const std::vector<double> z = Rzedne();
+  ASSERT_EQ(z.size(), 3u);
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(z[j], znak * (M[j] + 10.125), 1e-3) << j;
+}
+
+// The reaction menu's line at the pin: (L − a) / L = 0.75, 0.5, 0.25; a node
+// without a support is no place of it. The distance axis counts the
+// positions from 1: stations 0 to 2 step by 0.2, the last of ten ticks
+// reads 3.
+TEST_F(LiniaWplywuBelki, SupportReactionLineFromTheReactionMenu) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonReakcje, okno->PopupMenuReakcje, "LinieRea"));
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz węzeł");
+  Kliknij(Wezel(3));
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  Kliknij(Wezel(1));
+  TFormWykres* d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Caption(), "Reakcje RZ (Linia wpływu)");
+  EXPECT_FALSE(d->CheckBoxJedn.Visible());
+  const std::vector<double> r = Rzedne();
+  ASSERT_EQ(r.size(), 3u);
+  const double znak = r[0] < 0 ? -1 : 1;
+  const double a[] = {1.5, 3, 4.5};
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(r[j], znak * (L - a[j]) / L, 1e-4) << j;
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(d->PaintBox.Canvas());
+  c.Clear();
+  d->PaintBox.Paint();
+  bool ostatnia = false;
+  for (std::string t : c.Texts()) {
+    if (t.size() < 4 || t.substr(t.size() - 3) != "[m]") continue;
+    std::replace(t.begin(), t.end(), ',', '.');
+    EXPECT_NEAR(std::stod(t), 3, 1e-9) << t;
+    ostatnia = true;
+  }
+  EXPECT_TRUE(ostatnia) << c.Listing();
+}
+
+// Maxwell: the line of the deflection at node 3 is the deflection line of
+// a unit force at node 3, P x (3 L² − 4 x²) / (48 EI) for x ≤ L/2:
+// 0.152778 mm at 1.5 m, L³ / (48 EI) = 0.222222 mm at mid-span, downward.
+TEST_F(LiniaWplywuBelki, DeflectionLineIsTheElasticLineOfAUnitForceAtThePlace) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonUgiecia, okno->PopupMenuUgiecia, "LinieUg"));
+  Kliknij(Wezel(3));
+  TFormWykres* d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Caption(), "Przem.liniowe (Z) (Linia wpływu)");
+  for (int i = 0; i < d->ComboBoxSklad.Items().Count(); ++i) EXPECT_NE(d->ComboBoxSklad.Items()[i], "Moduł");
+  auto ugiecie = [](double x) { return -1000 * x * (3 * L * L - 4 * x * x) / (48 * EI); };
+  const std::vector<double> u = Rzedne();
+  ASSERT_EQ(u.size(), 3u);
+  EXPECT_NEAR(u[0], ugiecie(1.5), 1e-4);
+  EXPECT_NEAR(u[1], ugiecie(3), 1e-4);
+  EXPECT_NEAR(u[2], ugiecie(1.5), 1e-4);
+  // A press on the picture closes the diagram; the pick goes on.
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 1, 1);
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, 1, 1);
+  Kliknij(Wezel(2));
+  ASSERT_NE(OknoWykresu(*okno), nullptr);
+  const std::vector<double> u2 = Rzedne();
+  ASSERT_EQ(u2.size(), 3u);
+  EXPECT_NEAR(u2[1], ugiecie(1.5), 1e-4);
+}
+
+// "Anuluj" in the dialog: no pick, the buttons back.
+TEST_F(LiniaWplywuBelki, CancelledDialogPicksNothing) {
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  okno->SpeedButtonUgiecia.Click();
+  obslugaOkna = [](ui::Form& f) {
+    if (auto* d = dynamic_cast<TFormLinie*>(&f)) d->SpeedButtonAnuluj.Click();
+  };
+  okno->PopupMenuUgiecia.Find("LinieUg")->Click();
+  obslugaOkna = nullptr;
+  EXPECT_EQ(Stan().LinieWykresu.RodzajLiniiWplywu, 0);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  EXPECT_TRUE(okno->SpeedButtonUgiecia.Enabled());
+  Kliknij(Wezel(3));
+  EXPECT_EQ(OknoWykresu(*okno), nullptr);
+}
+
+// A task without influence lines does not offer them.
+TEST_F(LinieWplywu, NotOfferedWithoutMovingLoads) {
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  okno->SpeedButtonUgiecia.Click();
+  okno->PopupMenuUgiecia.Popup(0, 0);
+  ASSERT_NE(okno->PopupMenuUgiecia.Find("LinieUg"), nullptr);
+  EXPECT_FALSE(okno->PopupMenuUgiecia.Find("LinieUg")->Visible());
+}
+
+// Two spans of L = 6 m (supports at nodes 1, 3, 5, nodes every 3 m), a unit
+// force at a = 3, 6 and 9 m. Müller-Breslau, with the middle support
+// taken away: R_B(a) = a (3 L² − a²) / (2 L³) in the first span (the
+// deflection of a 2L beam at its middle under the force over that under a
+// force at the middle), mirrored in the second: 11/16, 1, 11/16. Then
+// R_A = (2L − a − R_B L) / (2L) and the moment at x = 3 in the first span
+// R_A x − (x − a)⁺: 1.21875, 0, −0.28125 kNm.
+class LiniaWplywuDwuprzeslowej : public LiniaWOknie {
+ protected:
+  void SetUp() override {
+    Listy::SetUp();
+    const bool ok = RozwiazZadanie(folder_, "Dwa", [](const std::string& f, const std::string& n) {
+      if (!edytor::przyklad::ZapiszBelkeDwuprzeslowa(f, n)) return false;
+      // The permanent case, not taken into the lines, carries the weight.
+      const std::string baza = (std::filesystem::path(f) / n).string();
+      PlikZadania plikMat(baza + ".MAT", sizeof(TMaterial));
+      std::vector<TMaterial> mat;
+      if (plikMat.CzytajWszystkie(mat) != StanPliku::Ok || mat.empty()) return false;
+      mat[0].CiezarObjetosciowy = 25;
+      return plikMat.ZapiszWszystkie(mat) == StanPliku::Ok && PrzypadkiRuchome(baza, {2, 3, 4});
+    });
+    ASSERT_TRUE(ok) << "the editor and the solver did not solve the beam";
+    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
+    okno = Otworz("Dwa");
+    ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  }
+};
+
+TEST_F(LiniaWplywuDwuprzeslowej, MiddleReactionAndSpanMomentFollowMullerBreslau) {
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonReakcje, okno->PopupMenuReakcje, "LinieRea"));
+  Kliknij(Wezel(3));
+  ASSERT_NE(OknoWykresu(*okno), nullptr);
+  const std::vector<double> r = Rzedne();
+  ASSERT_EQ(r.size(), 3u);
+  const double zr = r[1] < 0 ? -1 : 1;
+  const double R[] = {11.0 / 16, 1, 11.0 / 16};
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(r[j], zr * R[j], 1e-4) << j;
+  okno->SpeedButtonZakoncz.Click();
+
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  Kliknij(Wezel(2));
+  Kliknij(Srodek(1, 2));
+  TFormWykres* d = OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  d->ComboBoxSklad.UserSelect(2);
+  const std::vector<double> m = Rzedne();
+  ASSERT_EQ(m.size(), 3u);
+  const double zm = m[0] < 0 ? -1 : 1;
+  const double M[] = {1.21875, 0, -0.28125};
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(m[j], zm * M[j], 1e-4) << j;
 }
 
 }  // namespace

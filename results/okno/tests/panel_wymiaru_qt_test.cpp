@@ -28,6 +28,8 @@
 #include "common/rekordy_wynikow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/dialog_przebicia.h"
+#include "results/okno/dialog_przebicia_przesun.h"
+#include "results/okno/dialog_przebicia_schematy.h"
 #include "results/okno/przebicie_okna.h"
 #include "results/widok.h"
 #include "results/wyniki.h"
@@ -143,6 +145,27 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     std::vector<std::string> v;
     for (int i = 0; i < c.Items().Count(); ++i) v.push_back(c.Items()[i]);
     return v;
+  }
+  // The column support at the middle node (6, 0) of the edge y = 0 picked
+  // after `sily` has put forces on the solved task's only load case: the
+  // column's load Rz of the check and the solver's reaction R of the node.
+  std::pair<double, double> SlupZSilamiPoRozwiazaniu(const std::function<void()>& sily) {
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    TFormWyniki& f = PlytaZaprojektowana(3, sily);
+    ui::App().ProcessMessages();
+    PanelZPrzebiciem(f, menu);
+    wyniki::Wyniki& w = wyniki::Stan();
+    menu.Odpowiedz({"Słup (podpora)"});
+    Klik(f.SpeedButtonSlup);
+    KliknijWezelKrawedzi(f, kN / 2);
+    if (!f.Przebicia || !f.Przebicia->Formularz) return {std::nan(""), std::nan("")};
+    std::vector<TWynikReakcji> swr;
+    EXPECT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+    double R = std::nan("");
+    for (const TWynikReakcji& r : swr)
+      if (r.Wezel == kN / 2 + 1) R = r.Reakcje[2];
+    return {f.Przebicia->Stan.Sily[0].Rz, R};
   }
   // The bottom X steel of the element at the plate's centre.
   float SrodekDolneX() const {
@@ -1424,10 +1447,8 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemObwiedniaDwochWariantow) {
 // variant's multiplier 1), τ = (R − 20 − 27,5·h·(A + 0,16))/A/1000.
 TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
-  wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({""});
   const int wezel = kN / 2 + 1;
-  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
+  const auto [Rz, R] = SlupZSilamiPoRozwiazaniu([this, wezel] {
     std::vector<TSchematObciazen> war;
     ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
     ASSERT_EQ(war.size(), 1u);
@@ -1436,24 +1457,41 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
     ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(wezel, {0, 0, -20}), Sila(wezel + 1, {0, 0, -1000})}),
               StanPliku::Ok);
   });
-  ui::App().ProcessMessages();
-  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
-  wyniki::Wyniki& w = wyniki::Stan();
-  menu.Odpowiedz({"Słup (podpora)"});
-  Klik(f.SpeedButtonSlup);
-  KliknijWezelKrawedzi(f, kN / 2);
-  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
-  wyniki::PrzebicieOkna& p = *f.Przebicia;
-  std::vector<TWynikReakcji> swr;
-  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
-  double Rz = std::nan("");
-  for (const TWynikReakcji& r : swr)
-    if (r.Wezel == wezel) Rz = r.Reakcje[2];
-  ASSERT_GT(Rz, 20);
-  EXPECT_NEAR(p.Stan.Sily[0].Rz, Rz - 20, 1e-5);
+  ASSERT_GT(R, 20);
+  EXPECT_NEAR(Rz, R - 20, 1e-5);
+  const wyniki::PrzebicieOkna& p = *okno->Przebicia;
   const double dd = p.Stan.Dane.d, A = 4 * (0.4 + dd) * dd;
-  EXPECT_NEAR(p.Stan.TauMax, std::abs(Rz - 20 - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-8);
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(R - 20 - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-8);
+}
+
+// Field forces of the load case on the column's field, at their own
+// points: 20 kN down at (6,1; 0,1), 0,1 m off the supported node (6, 0)
+// both ways, inside the 0,4 m column's field, and 1000 kN down at (6;
+// 0,45), beyond it (|dy| < By, strictly). As for point forces, the column's
+// load is the solver's reaction R plus the force in the field: Rz = R − 20.
+TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaPolowaWPoluSlupa) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const auto [Rz, R] = SlupZSilamiPoRozwiazaniu([this] {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(war.size(), 1u);
+    war[0].SilyPolowe = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    auto sila = [](double pz, double x, double y) {
+      TSilaPola s{};
+      s.Schemat = 1;
+      s.P[2] = pz;
+      s.Punkt[0] = x;
+      s.Punkt[1] = y;
+      return s;
+    };
+    ASSERT_EQ(P_().SPR.ZapiszWszystkie(std::vector<TSilaPola>{sila(-20, kA / 2 + 0.1, 0.1), sila(-1000, kA / 2, 0.45)}),
+              StanPliku::Ok);
+  });
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_GT(R, 20);
+  EXPECT_NEAR(Rz, R - 20, 1e-5);
 }
 
 // The EN design of the plate (code of the task's concrete 1), its X bars
@@ -1809,6 +1847,497 @@ TEST_F(PanelWymiaruQt, PrzebicieRozneSredniceIOtuliny) {
   EXPECT_FALSE(d.ComboBoxFiY.Visible());
   EXPECT_FALSE(d.EditOtX.Visible());
   EXPECT_FALSE(d.EditOtY.Visible());
+}
+
+// "Przesuń" under the test load at the centre: a window round the ten
+// points of the top side of the square contour and "Zakończ" open the pad
+// "Przesuwanie" at its first step "0,001m"; two presses of the down key
+// choose "0,1 m", five clicks on the up-right arrow and "Koniec" move the
+// ten points by 0,5 m in x and y. By hand, with s = (0,4 + d)/9: the top
+// side keeps its nine segments, the two segments into it (10–11 and
+// 36–1) become √(0,5² + (0,5 + s)²) long, so A = d·(34·s + 2·√(0,25 +
+// (0,5 + s)²)). A pick that ends with nothing picked opens no pad and
+// leaves the contour; the next pad offers "0,1 m" again, and its "Wybor"
+// empties the pick and keeps it going without moving anything.
+TEST_F(PanelWymiaruQt, PrzebiciePrzesunPunktyKonturuPadem) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  d.EditSilaPZ.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditSilaPZ), "300");
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  const double dd = dane.d;
+  ASSERT_GT(dd, 0);
+  const double sx = (0.4 + dd) / 9, X = 0.2 + dd / 2;
+  ASSERT_NEAR(dane.A, 36 * sx * dd, 1e-9);
+  auto okno = [&](double x1, double x2, double y) {
+    const ui::TPoint a = wyniki::PunktNaEkran(w, {dane.X + x1, dane.Y + y, dane.Z});
+    const ui::TPoint b = wyniki::PunktNaEkran(w, {dane.X + x2, dane.Y + y, dane.Z});
+    return std::make_pair(QPointF(std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2),
+                          QPointF(std::max(a.X, b.X) + 2, std::max(a.Y, b.Y) + 2));
+  };
+  const auto gora = okno(-X, X, X);
+
+  int pady = 0;
+  std::string podpis;
+  int krokNaWejsciu = -1;
+  std::vector<std::string> kroki;
+  bool wybor = false;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* pad = dynamic_cast<wyniki::TFormPrzesunW*>(&forma);
+    if (!pad) return poprzedni(forma);
+    ++pady;
+    ui::App().ProcessMessages();
+    podpis = pad->Caption();
+    krokNaWejsciu = pad->ComboBoxKrok.ItemIndex();
+    kroki = Pozycje(pad->ComboBoxKrok);
+    if (wybor) {
+      Kliknij(ui::qt::WidgetOf(pad->ButtonWybor));
+      ui::App().ProcessMessages();
+      return;
+    }
+    QWidget* k = ui::qt::WidgetOf(pad->ComboBoxKrok);
+    k->setFocus();
+    for (int i = 0; i < 2; ++i) {
+      QKeyEvent dol(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QCoreApplication::sendEvent(k, &dol);
+    }
+    ui::App().ProcessMessages();
+    for (int i = 0; i < 5; ++i) Kliknij(ui::qt::WidgetOf(pad->SpeedButtonPG));
+    Kliknij(ui::qt::WidgetOf(pad->ButtonKoniec));
+    ui::App().ProcessMessages();
+  };
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonPrzesun));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzły konturu");
+  Ciagnij(f, gora.first, gora.second);
+  Klik(f.SpeedButtonZakoncz);
+  ASSERT_EQ(pady, 1);
+  EXPECT_EQ(podpis, "Przesuwanie");
+  EXPECT_EQ(krokNaWejsciu, 0);
+  EXPECT_EQ(kroki, (std::vector<std::string>{"0,001m", "0,01 m", "0,1 m", "1 m"}));
+  EXPECT_TRUE(d.Visible());
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+  const auto& k = p.Stan.KonturKontrolny;
+  ASSERT_EQ(k.size(), 37u);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_NEAR(k[static_cast<std::size_t>(i)].x, X - i * sx + 0.5, 1e-9) << i;
+    EXPECT_NEAR(k[static_cast<std::size_t>(i)].y, X + 0.5, 1e-9) << i;
+  }
+  EXPECT_NEAR(k[10].x, -X, 1e-9);
+  EXPECT_NEAR(k[36].x, k[0].x, 1e-12);
+  EXPECT_NEAR(k[36].y, k[0].y, 1e-12);
+  const double A = dd * (34 * sx + 2 * std::sqrt(0.25 + (0.5 + sx) * (0.5 + sx)));
+  EXPECT_NEAR(dane.A, A, 1e-9);
+
+  // Nothing picked: no pad, the contour as it was.
+  Kliknij(ui::qt::WidgetOf(d.ButtonPrzesun));
+  ui::App().ProcessMessages();
+  Klik(f.SpeedButtonZakoncz);
+  EXPECT_EQ(pady, 1);
+  EXPECT_TRUE(d.Visible());
+  EXPECT_NEAR(dane.A, A, 1e-9);
+
+  // The bottom side picked, "Wybor": the step kept, no point moved, the
+  // pick still on until "Zakończ" with nothing more.
+  wybor = true;
+  const auto dol = okno(-X, X, -X);
+  Kliknij(ui::qt::WidgetOf(d.ButtonPrzesun));
+  ui::App().ProcessMessages();
+  Ciagnij(f, dol.first, dol.second);
+  Klik(f.SpeedButtonZakoncz);
+  EXPECT_EQ(pady, 2);
+  EXPECT_EQ(krokNaWejsciu, 2);
+  EXPECT_FALSE(d.Visible());
+  EXPECT_TRUE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+  Klik(f.SpeedButtonZakoncz);
+  EXPECT_EQ(pady, 2);
+  EXPECT_TRUE(d.Visible());
+  EXPECT_NEAR(k[19].y, -X, 1e-9);
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  ui::App().ModalHandler = poprzedni;
+}
+
+// "Wybór" and "Koniec" give the picture back as it was when the place was
+// picked: the zoom and offsets that the dialog changed to show 3,2 m round
+// the place. "Koniec" also unticks the column outlines, ticked with "S"
+// before the check.
+TEST_F(PanelWymiaruQt, PrzebicieWyborIKoniecPrzywracajaWidok) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  QWidget* zamknij = ui::qt::WidgetOf(f.ButtonZamknij);
+  QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, "S");
+  QCoreApplication::sendEvent(zamknij, &s);
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.PokazSlupy.Checked());
+  const wyniki::TStanRysunku& r = w.Rysunek;
+  const double z0 = r.Powiekszenie;
+  const std::int32_t x0 = r.PrzesuniecieX, y0 = r.PrzesuniecieY;
+
+  menu.Odpowiedz({"Słup (podpora)"});
+  Klik(f.SpeedButtonSlup);
+  KliknijWezelKrawedzi(f, kN / 2);
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *f.Przebicia->Formularz;
+  ASSERT_TRUE(d.ButtonWybor.Enabled()) << d.LabelWynik1.Caption();
+  // 3,2 m across the picture's width.
+  EXPECT_NEAR(r.Powiekszenie * r.SkalaRysunku * 3.2, r.SzerokoscRysunku, 1e-6);
+  ASSERT_NE(r.Powiekszenie, z0);
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonWybor));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(r.Powiekszenie, z0);
+  EXPECT_EQ(r.PrzesuniecieX, x0);
+  EXPECT_EQ(r.PrzesuniecieY, y0);
+  KliknijWezelKrawedzi(f, kN / 2 - 2);
+  ASSERT_TRUE(d.Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_NE(r.Powiekszenie, z0);
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonKoniec));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(r.Powiekszenie, z0);
+  EXPECT_EQ(r.PrzesuniecieX, x0);
+  EXPECT_EQ(r.PrzesuniecieY, y0);
+  EXPECT_FALSE(f.PokazSlupy.Checked());
+  EXPECT_FALSE(r.Pokaz.PokazSlupy);
+  EXPECT_EQ(f.SpeedButtonFragment.Caption(), "Fragment");
+}
+
+// "Odczyt" under the test load of 300 kN at the centre: a window round the
+// ten points of the top side and "Zakończ" label each with its stress.
+// With no moments and the contour symmetric about the place, every point
+// carries τ = (300 − 27,5·h·(A + 0,16))/A/1000 MPa, A = 4·(0,4 + d)·d: ten
+// yellow labels of it (2 decimals), ten read-out places of the punching
+// kind numbered 1 to 10; the next "Odczyt" offers "[E] Usuń odczyty".
+// "Koniec" takes them off the picture.
+TEST_F(PanelWymiaruQt, PrzebicieOdczytNaprezenWPunktachKonturu) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  d.EditSilaPZ.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditSilaPZ), "300");
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  const double dd = dane.d, X = 0.2 + dd / 2, A = 4 * (0.4 + dd) * dd;
+  ASSERT_NEAR(dane.A, A, 1e-9);
+  const double tau = (300 - 27.5 * dane.h * (A + 0.16)) / A / 1000;
+  const int W = w.Rysunek.SzerokoscRysunku, H = w.Rysunek.WysokoscRysunku;
+  auto etykiety = [&] {
+    ui::RecordingCanvas c(W, H);
+    wyniki::RysujWyniki(w, c, W, H);
+    std::vector<std::string> t;
+    for (const ui::DrawOp& op : c.Ops())
+      if (op.Kind == ui::DrawKind::TextOut && op.Text.size() > 4 && op.Text.compare(op.Text.size() - 4, 4, " MPa") == 0)
+        t.push_back(op.Text);
+    return t;
+  };
+  ASSERT_TRUE(etykiety().empty());
+
+  const ui::TPoint a = wyniki::PunktNaEkran(w, {dane.X - X, dane.Y + X, dane.Z});
+  const ui::TPoint b = wyniki::PunktNaEkran(w, {dane.X + X, dane.Y + X, dane.Z});
+  Kliknij(ui::qt::WidgetOf(d.ButtonOdczyt));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzły konturu");
+  Ciagnij(f, QPointF(std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2), QPointF(std::max(a.X, b.X) + 2, std::max(a.Y, b.Y) + 2));
+  Klik(f.SpeedButtonZakoncz);
+  EXPECT_TRUE(d.Visible());
+  std::vector<std::int32_t> punkty;
+  for (const wyniki::TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu)
+    if (m.Rodzaj == 13) punkty.push_back(m.Wezel);
+  EXPECT_EQ(punkty, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_NEAR(dane.A, A, 1e-9) << "reading changes nothing";
+  const std::vector<std::string> t = etykiety();
+  ASSERT_EQ(t.size(), 10u);
+  for (const std::string& e : t) EXPECT_EQ(e, FormatujWartosc(w.Liczby, 2, 6, 2, tau) + " MPa");
+  // The next read-out offers to remove these.
+  Kliknij(ui::qt::WidgetOf(d.ButtonOdczyt));
+  ui::App().ProcessMessages();
+  EXPECT_TRUE(f.UsunStareOdc.Visible());
+  Klik(f.SpeedButtonZakoncz);
+  EXPECT_TRUE(d.Visible());
+  EXPECT_EQ(etykiety().size(), 10u);
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonKoniec));
+  ui::App().ProcessMessages();
+  EXPECT_TRUE(etykiety().empty());
+  EXPECT_TRUE(std::none_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                           [](const wyniki::TMiejsceOdczytu& m) { return m.Rodzaj == 13; }));
+}
+
+// The layer of the reinforcement follows the variant: the weight as the
+// first case and an upward half of it as the second. The envelope and
+// variant 1 press the column up into the plate (R1 > 0): the top layer,
+// which the simply supported plate does not need ("Brak zbrojenia"), d
+// from the design set's covers and bars of layers 3 and 4. Variant 2
+// alone pulls it down (R2 = −R1/2): "Zbrojenie dolne" and d from layers
+// 1 and 2, d = h − (c1 + c2 + φ1/2 + φ2/2)/2000, both by hand from .ZBO;
+// the check's area A = 4·(0,4 + d)·d follows, and back again.
+TEST_F(PanelWymiaruQt, PrzebicieWarstwaZbrojeniaZaWariantem) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  przedObliczeniem = [this] {
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.Nazwa.Ustaw("Ciężar własny");
+    s1.Grawitacja[2] = -1;
+    s2.Nazwa.Ustaw("Ssanie");
+    s2.Grawitacja[2] = 0.5;
+    s2.Atrybut = Zmienny;
+    for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+    Schematy({s1, s2});
+  };
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  menu.Odpowiedz({"Słup (podpora)"});
+  Klik(f.SpeedButtonSlup);
+  KliknijWezelKrawedzi(f, kN / 2);
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  wyniki::TFormPrzebicie& d = *p.Formularz;
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  const TZbrojenieObszaru& z = zbo.at(0);
+  auto glebokosc = [&](int L) {
+    return kH - (z.Otulina[L] + z.Otulina[L + 1] + z.Srednica[L] / 2 + z.Srednica[L + 1] / 2) / 2000;
+  };
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  EXPECT_EQ(d.LabelZbr.Caption(), "Brak zbrojenia");
+  EXPECT_NEAR(dane.d, glebokosc(2), 1e-9);
+
+  Kliknij(ui::qt::WidgetOf(d.RadioButtonWariant));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(dane.Wariant, 1);
+  EXPECT_GT(p.Stan.Sily[0].Rz, 0);
+  EXPECT_EQ(d.LabelZbr.Caption(), "Brak zbrojenia");
+  d.ComboBoxWar.UserSelect(1);
+  ASSERT_EQ(dane.Wariant, 2);
+  ASSERT_LT(p.Stan.Sily[0].Rz, 0);
+  EXPECT_EQ(d.LabelZbr.Caption(), "Zbrojenie dolne");
+  const double dd = glebokosc(0);
+  EXPECT_NEAR(dane.d, dd, 1e-9);
+  EXPECT_NEAR(dane.A, 4 * (0.4 + dd) * dd, 1e-9);
+  EXPECT_EQ(d.EditOtX.Text(), std::to_string(std::lround(z.Otulina[0])) + " mm");
+  d.ComboBoxWar.UserSelect(0);
+  EXPECT_EQ(d.LabelZbr.Caption(), "Brak zbrojenia");
+  EXPECT_NEAR(dane.d, glebokosc(2), 1e-9);
+}
+
+// A point force of 200 kN down at the plate's centre node, put on
+// the load case after the solution: "Siła skupiona na płycie" lists the
+// one case in "Schematy z siłami skupionymi", checked at once with its
+// multiplier 1 and no "Z"; "OK" closes without a question and the case is
+// the shown variant. A click on the node takes the force: the group
+// " Siła skupiona " shows "Wariant: 1 (*1)", "P= -200 kN" and the point
+// "Punkt (X/Y m)" of the centre. By hand, the 0,4 m square of the default area: the weight inside
+// Ad = (0,4 + 2d)² is carried out through the contour with the force,
+// Rz = −200 − 27,5·h·Ad, τ = |Rz|/A/1000 with A = 4·(0,4 + d)·d. The
+// report names the case and its multiplier.
+TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPlycie) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(war.size(), 1u);
+    war[0].SilySkupione = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(wezel, {0, 0, -200})}), StanPliku::Ok);
+  });
+  ui::App().ProcessMessages();
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  int dialogi = 0;
+  std::string podpis;
+  std::vector<std::string> linie, raport;
+  bool zaznaczona = false, z = true;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+      raport = w.BuforListy.Linie;
+      l->ButtonOK.Click();
+      return;
+    }
+    auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    podpis = d->Caption();
+    for (int i = 0; i < d->CheckListBox.Items().Count(); ++i) linie.push_back(d->CheckListBox.Items()[i]);
+    zaznaczona = d->CheckListBox.Items().Count() == 1 && d->CheckListBox.Checked(0);
+    z = d->SpeedButtonZam.Visible();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({"Siła skupiona na płycie"});
+  Klik(f.SpeedButtonSlup);
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(podpis, "Schematy z siłami skupionymi");
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_EQ(linie[0].rfind("1.", 0), 0u) << linie[0];
+  EXPECT_NE(linie[0].find("   1   200"), std::string::npos) << linie[0];
+  EXPECT_TRUE(zaznaczona);
+  EXPECT_FALSE(z);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(w.BiezacyWariant, 1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone");
+
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  wyniki::TFormPrzebicie& d = *p.Formularz;
+  ASSERT_TRUE(d.Visible());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(d.LabelOpis.Caption(), "Przebicie płyty siłą skupioną");
+  EXPECT_EQ(d.GroupBoxObc.Caption(), " Siła skupiona ");
+  EXPECT_EQ(d.EditOpis.Text(), "Siła skupiona");
+  EXPECT_EQ(d.LabelWarSily.Caption(), "Wariant: 1 (*1)");
+  EXPECT_EQ(d.LabelSilaP.Caption(), "P= -200 kN");
+  const std::string srodek = FormatujWartosc(w.Liczby, 0, 4, 4, kA / 2);
+  EXPECT_EQ(d.LabelPunkt.Caption(), "Punkt (" + srodek + "/" + srodek + " m)");
+  EXPECT_FALSE(d.EditSilaPZ.Visible());
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  EXPECT_NEAR(dane.X, kA / 2, 1e-9);
+  EXPECT_NEAR(dane.Y, kA / 2, 1e-9);
+  const double dd = dane.d, Ad = (0.4 + 2 * dd) * (0.4 + 2 * dd), A = 4 * (0.4 + dd) * dd;
+  ASSERT_GT(dd, 0);
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(dane.Sily[0].Rz, -200 - 27.5 * dane.h * Ad, 1e-9);
+  EXPECT_NEAR(p.Stan.TauMax, (200 + 27.5 * dane.h * Ad) / A / 1000, 1e-9);
+
+  // The stirrup class computes its stirrups before the report.
+  if (d.GroupBoxStrz.Visible()) Kliknij(ui::qt::WidgetOf(d.ButtonStrzemiona));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(d.ButtonLista.Enabled());
+  Kliknij(ui::qt::WidgetOf(d.ButtonLista));
+  ui::App().ProcessMessages();
+  EXPECT_NE(std::find(raport.begin(), raport.end(), "Mnożnik obciążenia: 1"), raport.end());
+  EXPECT_NE(std::find(raport.begin(), raport.end(), "   Siła pionowa= -200 kN"), raport.end());
+
+  // "Wybór": the next place of the same cases, no list of cases again.
+  ASSERT_TRUE(d.ButtonWybor.Enabled());
+  Kliknij(ui::qt::WidgetOf(d.ButtonWybor));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Przebicie - wybierz miejsce z siłą");
+  const ui::TPoint e2 = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e2.X, e2.Y));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_TRUE(d.Visible());
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, -200, 1e-9);
+  EXPECT_EQ(d.LabelWarSily.Caption(), "Wariant: 1 (*1)");
+  ui::App().ModalHandler = poprzedni;
+}
+
+// Two load cases with point forces at the centre node, 100 kN and 50 kN
+// down, the cases' multipliers 1. "OK" with nothing checked warns "Nie
+// wybrano obciążeń" and checks the first line; "OK" again asks about the
+// one case, "(1*1)", and "Inny" unchecks it; both checked, the second's
+// multiplier typed as 1,5, "OK" asks about the sum "(1*1 + 2*1,5)" and its
+// "OK" closes. The place takes the sum, by hand −100·1 − 50·1,5 = −175 kN,
+// "Warianty: (2)", the first case shown.
+TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaDwochSchematow) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  przedObliczeniem = [this] { StalyIZmienny(2); };
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(war.size(), 2u);
+    war[0].SilySkupione = war[1].SilySkupione = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    TSilaSkupiona a = Sila(wezel, {0, 0, -100}), b = Sila(wezel, {0, 0, -50});
+    b.Schemat = 2;
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{a, b}), StanPliku::Ok);
+  });
+  ui::App().ProcessMessages();
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<std::string> pytania;
+  int drugi = -1;  // the question answered by its second button
+  std::vector<std::vector<bool>> zaznaczenia;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&forma)) {
+      pytania.push_back(m->PanelOpis.Caption() + "|" + m->Label1.Caption());
+      if (static_cast<int>(pytania.size()) == drugi)
+        Kliknij(ui::qt::WidgetOf(m->SpeedButtonNie));
+      else
+        Kliknij(ui::qt::WidgetOf(m->SpeedButtonOK));
+      ui::App().ProcessMessages();
+      return;
+    }
+    auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
+    if (!d) return poprzedni(forma);
+    ui::App().ProcessMessages();
+    auto stan = [&] {
+      std::vector<bool> z;
+      for (int i = 0; i < d->CheckListBox.Items().Count(); ++i) z.push_back(d->CheckListBox.Checked(i));
+      zaznaczenia.push_back(z);
+    };
+    stan();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));  // nothing checked
+    stan();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));  // the first alone: "Inny"
+    stan();
+    d->CheckListBox.UserToggle(0);
+    d->CheckListBox.UserToggle(1);
+    d->CheckListBox.UserSelect(1);
+    d->EditMnoz.SetText("");
+    Wpisz(ui::qt::WidgetOf(d->EditMnoz), "1,5");
+    drugi = 3;
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));  // the sum: its "OK"
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({"Siła skupiona na płycie"});
+  Klik(f.SpeedButtonSlup);
+  ASSERT_EQ(zaznaczenia.size(), 3u);
+  EXPECT_EQ(zaznaczenia[0], (std::vector<bool>{false, false}));
+  EXPECT_EQ(zaznaczenia[1], (std::vector<bool>{true, false}));
+  EXPECT_EQ(zaznaczenia[2], (std::vector<bool>{false, false}));
+  ASSERT_EQ(pytania.size(), 3u);
+  EXPECT_NE(pytania[0].find("Nie wybrano obciążeń"), std::string::npos) << pytania[0];
+  EXPECT_NE(pytania[1].find("Przebicie dla wariantu: (1*1)"), std::string::npos) << pytania[1];
+  EXPECT_NE(pytania[2].find("Przebicie dla sumy wariantów"), std::string::npos) << pytania[2];
+  EXPECT_NE(pytania[2].find("(1*1 + 2*1,5)"), std::string::npos) << pytania[2];
+  EXPECT_EQ(w.BiezacyWariant, 1);
+
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (pytania.empty() ? "" : pytania.back());
+  const wyniki::PrzebicieOkna& p = *f.Przebicia;
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, -175, 1e-6);
+  EXPECT_EQ(p.Formularz->LabelWarSily.Caption(), "Warianty: (2)");
+  EXPECT_EQ(p.Formularz->LabelSilaP.Caption(), "P= -175 kN");
+  ui::App().ModalHandler = poprzedni;
 }
 
 }  // namespace

@@ -1414,5 +1414,91 @@ TEST_F(ZebroPowlokiNaPodlozu, PlaneToolReadsTheElementsOfThePlaneThroughThreeCen
   EXPECT_FALSE(w.Rysunek.WyborWToku);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
+// A straight beam (model type 3) on the Winkler subsoil: 4 m along X in
+// four bars, its section 400 mm wide along its y axis (wy = 0,4 m, the
+// width the subsoil springs of a bar take), held along X at node 1 only,
+// under q = 10 kN/m along -Y as node forces (5, 10, 10, 10, 5 kN). It
+// settles rigidly by w = q / (k wy) and the subsoil presses back with
+// k w = q / wy = 25 kPa everywhere. The beam's subgrade is named along Y:
+// the menu "Odpór Y" and "Odpór X", the read-out's boxes "Odpór Y" and
+// "Styczny X", the list's "Odpor Y" and "Styczny X"; the list at the
+// middle node gives 25 kPa under " Y[kPa]" and nothing along the beam under
+// " X[kPa]".
+TEST_F(PodlozeWOknie, BeamOnSubgradeNamesItsComponentsAlongYAndPressesQOverB) {
+  constexpr double q = 10, b = 0.4, L = 4;
+  constexpr int n = 4;
+  H().RodzajPodloza = 3;
+  Wlasciwosci(30000, 0.2, 0, 1600, 360000, 213333, 213333);
+  std::vector<TPrzekroj> prz;
+  ASSERT_EQ(P_().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+  prz.at(0).LiczbaPunktow = 4;
+  const double obrys[4][2] = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+  for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = obrys[k][0], prz[0].Punkty[k][1] = obrys[k][1];
+  ASSERT_EQ(P_().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+  std::vector<TWezel> wezly;
+  std::vector<TPret> prety;
+  for (int i = 0; i <= n; ++i) wezly.push_back({L * i / n, 0, 0});
+  for (int i = 1; i <= n; ++i) prety.push_back(Pret(i, i + 1));
+  Zapisz(3, wezly, prety, {}, {Podpora(1, 1, {0})});
+  SchematSilWezlowych("Obciążenie");
+  std::vector<TSilaSkupiona> sily;
+  for (int i = 0; i <= n; ++i)
+    sily.push_back(Sila(i + 1, {0, static_cast<float>(-q * L / n * (i == 0 || i == n ? 0.5 : 1.0)), 0}));
+  ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
+  std::vector<TPodlozeElementu> egr;
+  for (int e = 1; e <= n; ++e) {
+    TPodlozeElementu g{};
+    g.Element = e, g.Opis = 1;
+    g.Wezel1 = e, g.Wezel2 = e + 1;
+    egr.push_back(g);
+  }
+  ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.TypModelu(), TypModeluZadania::BelkaProsta);
+  w.NaglowekZadania.MiejscaListy = 3;
+  f.SpeedButtonOdpory.Click();
+  EXPECT_EQ(O().Odp.Pozycja("Odpor")->Caption(), "Odpór Y");
+  EXPECT_EQ(O().Odp.Pozycja("StycznyX")->Caption(), "Odpór X");
+  // The picture of the normal pressure along the beam: 25 kPa its largest.
+  if (!O().Odp.Pozycja("Odpor")->Checked()) O().Odp.Pozycja("Odpor")->Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_EQ(Rysunek().FindText(" Zerowe wartości "), nullptr);
+  EXPECT_NEAR(w.WarstwyPretow.SkalaOdniesienia, q / b, 0.01 * q / b);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  std::array<std::string, 2> odczyt, lista;
+  OdpowiadajDialogowiOdporu([&](wyniki::TFormOdczytO& d) {
+    odczyt = {d.CheckBoxNormal.Caption(), d.CheckBoxStx.Caption()};
+    d.SpeedButtonAnuluj.Click();
+  });
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  EXPECT_EQ(odczyt, (std::array<std::string, 2>{"Odpór Y", "Styczny X"}));
+  ChwytajListy();
+  OdpowiadajProfilowiOdporow([&](wyniki::TFormProfilOdp& d) {
+    lista = {d.CheckBoxNormal.Caption(), d.CheckBoxStx.Caption()};
+    EXPECT_TRUE(d.CheckBoxStx.Visible());
+    d.CheckBoxNormal.SetChecked(true);
+    d.CheckBoxStx.SetChecked(true);
+    d.RadioButtonChar.Click();
+    d.ButtonOK.Click();
+  });
+  O().Odp.Pozycja("ListaOdp")->Click();
+  EXPECT_EQ(lista, (std::array<std::string, 2>{"Odpor Y", "Styczny X"}));
+  const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n / 2));
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+  ASSERT_FALSE(wiersze.empty()) << tytul;
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " Y[kPa]", " X[kPa]"}));
+  for (const auto& r : wiersze) {
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_NEAR(std::fabs(Liczba(r[1])), q / b, 0.01 * q / b);
+    EXPECT_NEAR(Liczba(r[2]), 0, 0.05);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 }  // namespace
 }  // namespace qd6::droga

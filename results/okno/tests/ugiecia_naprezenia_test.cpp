@@ -977,6 +977,57 @@ TEST_F(UgieciaNaprezenia, StressCourseOfAGrillageListsTheShearAlongZ) {
   f->SpeedButtonZakoncz.Click();
 }
 
+// The grillage of the two cantilevers below, written over the plane frame
+// the editor saved: node 1 fixed, bars 1-2 along X and 1-3 along Y of 2 m
+// with the axis code 3 the editor gives drawn grillage bars (y' along +Z),
+// 10 kN downwards at nodes 2 and 3, a weightless material; the square's
+// shear areas 2A/3 = 600 cm2, so the shear stress T/Ay is 1,5 T/A, and its
+// torsion modulus 0,208 a³ = 5616 cm3 (the square's table coefficient).
+bool ZapiszRusztWspornikow(const std::string& baza) {
+  PlikZadania prz(baza + ".PRZ", sizeof(TPrzekroj));
+  std::vector<TPrzekroj> przekroje;
+  if (prz.CzytajWszystkie(przekroje) != StanPliku::Ok || przekroje.empty()) return false;
+  przekroje[0].Ay = przekroje[0].Az = 600;
+  przekroje[0].Ws = 5616;
+  if (prz.ZapiszWszystkie(przekroje) != StanPliku::Ok) return false;
+  PlikZadania pod(baza + ".POD", sizeof(TPodpora)), bel(baza + ".BEL", sizeof(TPret));
+  PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania)), war(baza + ".WAR", sizeof(TSchematObciazen));
+  std::vector<TPodpora> s;
+  std::vector<TPret> b;
+  std::vector<TSchematObciazen> w;
+  TNaglowekZadania h{};
+  if (pod.CzytajWszystkie(s) != StanPliku::Ok || s.empty() || bel.CzytajWszystkie(b) != StanPliku::Ok ||
+      b.size() != 2 || war.CzytajWszystkie(w) != StanPliku::Ok || w.empty() ||
+      CzytajNaglowekZadania(ogl, h) != StanPliku::Ok)
+    return false;
+  for (auto& k : s[0].Stopnie) k = 1;
+  for (auto& r : b) r.KodOsi = 3;  // y' along +Z
+  // The self-weight case stays, of a weightless material.
+  PlikZadania mat(baza + ".MAT", sizeof(TMaterial));
+  std::vector<TMaterial> m;
+  if (mat.CzytajWszystkie(m) != StanPliku::Ok || m.empty()) return false;
+  for (auto& r : m) r.CiezarObjetosciowy = 0;
+  w.resize(1);
+  w[0].SilySkupione = 1;
+  w[0].Mnoznik[0] = w[0].Mnoznik[1] = 1;
+  std::vector<TSilaSkupiona> p;
+  for (int n : {2, 3}) {
+    TSilaSkupiona f{};
+    f.Wezel = n;
+    f.Schemat = 1;
+    f.P[2] = -10;
+    p.push_back(f);
+  }
+  h.TypModelu = TypModeluZadania::Ruszt;
+  h.RzutPlaski = 1;
+  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+  return pod.ZapiszWszystkie(s) == StanPliku::Ok && bel.ZapiszWszystkie(b) == StanPliku::Ok &&
+         war.ZapiszWszystkie(w) == StanPliku::Ok && mat.ZapiszWszystkie(m) == StanPliku::Ok &&
+         PlikZadania(baza + ".SKU", sizeof(TSilaSkupiona)).ZapiszWszystkie(p) == StanPliku::Ok &&
+         ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok;
+}
+
 // The bar forces of a grillage drawn as the editor draws it (y' vertical,
 // axis code 3): node 1 fixed, bars 1-2 along X and 1-3 along Y of
 // L = 2 m, P = 10 kN downwards at nodes 2 and 3, a weightless material. Each bar
@@ -985,44 +1036,7 @@ TEST_F(UgieciaNaprezenia, StressCourseOfAGrillageListsTheShearAlongZ) {
 // exactly T, Ms and Mg, and the list of each bar shows them.
 TEST_F(UgieciaNaprezenia, BarForceListOfAGrillageShowsTheShearAndBendingOfBothBars) {
   Rozwiaz("RusztSily", {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, {{1, 2}, {1, 3}}, {{1, {1, 1, 1}}}, false,
-          [](const std::string& baza) {
-            PlikZadania pod(baza + ".POD", sizeof(TPodpora)), bel(baza + ".BEL", sizeof(TPret));
-            PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania)), war(baza + ".WAR", sizeof(TSchematObciazen));
-            std::vector<TPodpora> s;
-            std::vector<TPret> b;
-            std::vector<TSchematObciazen> w;
-            TNaglowekZadania h{};
-            if (pod.CzytajWszystkie(s) != StanPliku::Ok || s.empty() || bel.CzytajWszystkie(b) != StanPliku::Ok ||
-                b.size() != 2 || war.CzytajWszystkie(w) != StanPliku::Ok || w.empty() ||
-                CzytajNaglowekZadania(ogl, h) != StanPliku::Ok)
-              return false;
-            for (auto& k : s[0].Stopnie) k = 1;
-            for (auto& r : b) r.KodOsi = 3;  // y' along +Z
-            // The self-weight case stays, of a weightless material.
-            PlikZadania mat(baza + ".MAT", sizeof(TMaterial));
-            std::vector<TMaterial> m;
-            if (mat.CzytajWszystkie(m) != StanPliku::Ok || m.empty()) return false;
-            for (auto& r : m) r.CiezarObjetosciowy = 0;
-            w.resize(1);
-            w[0].SilySkupione = 1;
-            w[0].Mnoznik[0] = w[0].Mnoznik[1] = 1;
-            std::vector<TSilaSkupiona> p;
-            for (int n : {2, 3}) {
-              TSilaSkupiona f{};
-              f.Wezel = n;
-              f.Schemat = 1;
-              f.P[2] = -10;
-              p.push_back(f);
-            }
-            h.TypModelu = TypModeluZadania::Ruszt;
-            h.RzutPlaski = 1;
-            const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-            for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
-            return pod.ZapiszWszystkie(s) == StanPliku::Ok && bel.ZapiszWszystkie(b) == StanPliku::Ok &&
-                   war.ZapiszWszystkie(w) == StanPliku::Ok && mat.ZapiszWszystkie(m) == StanPliku::Ok &&
-                   PlikZadania(baza + ".SKU", sizeof(TSilaSkupiona)).ZapiszWszystkie(p) == StanPliku::Ok &&
-                   ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok;
-          });
+          ZapiszRusztWspornikow);
   auto f = Otworz("RusztSily");
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
   ASSERT_EQ(Stan().TypModelu(), TypModeluZadania::Ruszt);
@@ -1069,6 +1083,48 @@ TEST_F(UgieciaNaprezenia, BarForceListOfAGrillageShowsTheShearAndBendingOfBothBa
       EXPECT_NEAR(std::fabs(Liczba(v[i][1])), 10, 0.01);
       EXPECT_NEAR(Liczba(v[i][2]), 0, 0.01);
       EXPECT_NEAR(std::fabs(Liczba(v[i][3])), mg[i], 0.01);
+    }
+  }
+  for (const auto& m : wiadomosci) ADD_FAILURE() << m.Naglowek << ": " << m.Tekst;
+}
+
+// The stress list of the same grillage with the model type's own columns
+// ("M" up, no profile): the two normal stresses, the shear and the torsion.
+// By hand at the fixed end of each cantilever M = P L = 20 kNm over
+// W = 4500 cm3 gives n = ±4,444 MPa, at the tip 0; the shear of the
+// vertical force T = 10 kN is 1,5 T/A = 1,5 · 10 kN / 900 cm2 = 0,1667 MPa
+// along the whole bar; no torsion.
+TEST_F(UgieciaNaprezenia, StressListOfAGrillageShowsTheShearOfTheVerticalForce) {
+  Rozwiaz("RusztNapr", {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, {{1, 2}, {1, 3}}, {{1, {1, 1, 1}}}, false,
+          ZapiszRusztWspornikow);
+  auto f = Otworz("RusztNapr");
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  ASSERT_EQ(Stan().Rysunek.SrodkiPretowEkranu.size(), 2u);
+  if (f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(Stan().Warstwa.NaprezeniaPretow);
+  for (int pret = 0; pret < 2; ++pret) {
+    SCOPED_TRACE(pret + 1);
+    const std::string nazwa = "napr" + std::to_string(pret + 1);
+    f->ListaSB.Click();
+    otwarteListy = 0;
+    ZapisujListe(nazwa);
+    Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu[static_cast<std::size_t>(pret)]);
+    ASSERT_EQ(otwarteListy, 1);
+    const ListaZPliku l = Czytaj(nazwa + ".TXT");
+    ASSERT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "n(+)[MPa]", "n(-)[MPa]", "t[MPa]", "ts[MPa]"}));
+    ASSERT_GE(l.wiersze.size(), 2u);
+    std::vector<std::vector<std::string>> v = l.wiersze;
+    for (std::size_t i = 1; i < v.size(); ++i) v[i].insert(v[i].begin(), "");
+    const double n[2] = {20e3 / 4500, 0};  // kNm / cm3 as MPa
+    for (std::size_t i : {std::size_t{0}, v.size() - 1}) {
+      SCOPED_TRACE(i);
+      ASSERT_EQ(v[i].size(), 5u);
+      const double ni = n[i == 0 ? 0 : 1];
+      EXPECT_NEAR(Liczba(v[i][1]), ni, 0.002);
+      EXPECT_NEAR(Liczba(v[i][2]), -ni, 0.002);
+      EXPECT_NEAR(Liczba(v[i][3]), 1.5 * 10 * 10 / 900, 0.001);
+      EXPECT_NEAR(Liczba(v[i][4]), 0, 0.001);
     }
   }
   for (const auto& m : wiadomosci) ADD_FAILURE() << m.Naglowek << ": " << m.Tekst;

@@ -3,8 +3,10 @@
 // solved by the real Kalder6, the system's nodes clicked on the picture
 // and "Zakończ" pressed; the moment read-out then lists the moments in the
 // common axes, against Navier's series.
+#include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,60 @@ TEST_F(UkladWspolnyWOknie, APlateTakesAnAngleOrTwoPickedNodes) {
   const std::array<double, 3> wezlowe[3] = {{2 * kH_, kH_, 0}, {2 * kH_, 5 * kH_, 0}, {2 * kH_ - 1, 5 * kH_, 0}};
   for (int r = 0; r < 3; ++r)
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(u[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)], wezlowe[r][k], 1e-9) << r << k;
+}
+
+// The plate's moments in a common system turned by 30°: the axis triad in
+// the picture's corner gets the system's x` and y` as two navy shafts of
+// 28 pixels from its origin, x` = cos 30° X + sin 30° Y and y` = −sin 30° X
+// + cos 30° Y of the plate's plane (the screen directions of X and Y taken
+// from the nodes' screen points); without the system, none.
+TEST_F(UkladWspolnyWOknie, TurnedSystemIsDrawnInNavyAtTheAxisTriad) {
+  TFormWyniki& f = Otworz();
+  wyniki::Wyniki& w = wyniki::Stan();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  // The navy shafts that start in the picture's lower right corner, where
+  // the triad stands (the model's lines are navy too, but lie elsewhere).
+  auto granatowe = [&] {
+    Rysunek().Clear();
+    f.PaintBoxSzkic.Paint();
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> l;
+    for (const ui::DrawOp& op : Rysunek().Ops())
+      if (op.Kind == ui::DrawKind::LineTo && op.Points.size() == 2 && op.Pen.Color == ui::clNavy &&
+          op.Points[0].X > f.PaintBoxSzkic.Width() * 9 / 10 && op.Points[0].Y > f.PaintBoxSzkic.Height() * 8 / 10)
+        l.push_back({op.Points[0], op.Points[1]});
+    return l;
+  };
+  EXPECT_TRUE(granatowe().empty());
+  kat = [](wyniki::TFormFcdFck& d) {
+    d.EditFcd.SetText("30");
+    d.ButtonOK.Click();
+  };
+  Pozycja("UkladWspMom").Click();
+  ASSERT_EQ(w.Plaskie.WspolnyUklad.size(), 4u);
+  const auto l = granatowe();
+  ASSERT_EQ(l.size(), 2u);
+  const ui::TPoint O = l[0].first;
+  EXPECT_EQ(l[1].first.X, O.X);
+  EXPECT_EQ(l[1].first.Y, O.Y);
+  auto jednostkowy = [](ui::TPoint a, ui::TPoint b) {
+    const double dx = b.X - a.X, dy = b.Y - a.Y, d = std::hypot(dx, dy);
+    return std::array<double, 2>{dx / d, dy / d};
+  };
+  const auto ex = jednostkowy(EkranWezla(Wezel(0, 0)), EkranWezla(Wezel(kN, 0)));
+  const auto ey = jednostkowy(EkranWezla(Wezel(0, 0)), EkranWezla(Wezel(0, kN)));
+  const double c = std::cos(std::numbers::pi / 6), sn = std::sin(std::numbers::pi / 6);
+  const std::array<double, 2> osie[2] = {{c * ex[0] + sn * ey[0], c * ex[1] + sn * ey[1]},
+                                         {-sn * ex[0] + c * ey[0], -sn * ex[1] + c * ey[1]}};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(l[static_cast<std::size_t>(k)].second.X, O.X + 28 * osie[k][0], 1.0);
+    EXPECT_NEAR(l[static_cast<std::size_t>(k)].second.Y, O.Y + 28 * osie[k][1], 1.0);
+  }
+  // Unticked, the system is gone and so are the shafts.
+  Pozycja("UkladWspMom").Click();
+  ASSERT_TRUE(w.Plaskie.WspolnyUklad.empty());
+  EXPECT_TRUE(granatowe().empty());
 }
 
 }  // namespace

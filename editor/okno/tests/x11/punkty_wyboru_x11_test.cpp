@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/edycja/okno/dialog_przegubu.h"
+#include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/dialogi_lukow.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
@@ -267,7 +268,10 @@ TEST_F(OknoX11, PolecenieZWlasnymNarzedziemNieOferujeInnych) {
 // and the pick ends, unless the command goes on to its next stage. While
 // the polyline is ticked "Zakończ" is disabled; the right button gives it
 // back. "Belkowy" (its description closed by its OK) takes the two bars
-// and goes on to their nodes; "Opis pręta" describes bars 1-2 and 2-3 and
+// and goes on to their nodes; "Podziel pręty.." (its dialog closed by its
+// OK: two equal parts) halves bars 1-2 and 2-3 and ends; "Przesuń węzły"
+// lists nodes 1, 2, 3 in its dialog, which Enter on its OK closes with
+// nothing moved, and ends; "Opis pręta" describes bars 1-2 and 2-3 and
 // ends.
 TEST_F(OknoX11, PrawyPrzyciskKonczyLamanaIWybor) {
   using Menu = const ui::PopupMenu& (*)(TFormDane&);
@@ -279,7 +283,7 @@ TEST_F(OknoX11, PrawyPrzyciskKonczyLamanaIWybor) {
     Droga droga;
     const char* dialogStartu;   // the dialog the item opens, closed by its OK, or none
     ui::TPoint (*ok)(Edytor&);  // where that dialog's OK lies
-    const char* dialogPrawego;  // the dialog the completed polyline opens, closed by Escape, or none
+    const char* dialogPrawego;  // the dialog the completed polyline opens, closed by Enter on its OK, or none
     bool konczy;                // the right button ends the pick
     PolecenieEdycji dalej;      // else the stage the pick goes on in
     std::int32_t prety, wezly;  // bars and nodes after it
@@ -293,6 +297,18 @@ TEST_F(OknoX11, PrawyPrzyciskKonczyLamanaIWybor) {
          TFormOpisPrg d(e, "Przegub belkowy");
          return Srodek(d.ButtonOK);
        }, nullptr, false, PolecenieEdycji::PrzegubyWezly, 3, 4, {}},
+      {"PodzielPrety", &TFormDane::SpeedButtonElem,
+       [](TFormDane& f) -> const ui::PopupMenu& { return f.EdycjaGeometrii->PopupMenuPrety; },
+       [](TFormDane& f) { return std::vector<ui::MenuItem*>{&f.EdycjaGeometrii->PodzielElem}; }, "Podzia.* pr.*t.*w",
+       [](Edytor& e) {
+         TFormPodzBelek d(e);
+         return Srodek(d.ButtonOK);
+       }, nullptr, true, PolecenieEdycji::Brak, 5, 6, {}},
+      {"PrzesunWezly", &TFormDane::SpeedButtonWezly,
+       [](TFormDane& f) -> const ui::PopupMenu& { return f.EdycjaGeometrii->PopupMenuWezly; },
+       [](TFormDane& f) { return std::vector<ui::MenuItem*>{&f.EdycjaGeometrii->PrzesunWez}; }, nullptr, nullptr,
+       "Przesuwanie w.*z.*w", true, PolecenieEdycji::Brak, 3, 4, {}},
+      // Last: the descriptions stay with the editor's state for the rows after it.
       {"OpisPreta", &TFormDane::SpeedButtonPokaz, [](TFormDane& f) -> const ui::PopupMenu& { return f.PopupMenuPokaz; },
        [](TFormDane& f) { return std::vector<ui::MenuItem*>{f.PopupMenuPokaz.Find("OpisBelki")}; }, nullptr, nullptr, nullptr,
        true, PolecenieEdycji::Brak, 3, 4, {1, 2}},
@@ -300,6 +316,15 @@ TEST_F(OknoX11, PrawyPrzyciskKonczyLamanaIWybor) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), p.nazwa));
+    // A minimum bar length of 0,1 m: the division dialog refuses a zero one.
+    {
+      Zadanie z;
+      PrzypiszPlikiZadania(z, folder_.string(), p.nazwa);
+      TNaglowekZadania n{};
+      ASSERT_EQ(CzytajNaglowekZadania(z.Pliki.OGL, n), StanPliku::Ok);
+      n.DlugoscMinimalna = 0.1f;
+      ASSERT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, n), StanPliku::Ok);
+    }
     TFormDane f(StanEdytora(), {(folder_ / p.nazwa).string()});
     f.SetVisible(true);
     ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
@@ -337,7 +362,7 @@ TEST_F(OknoX11, PrawyPrzyciskKonczyLamanaIWybor) {
         const unsigned long d = u.Okno(p.dialogPrawego);
         if (d == 0) return;
         u.Aktywuj(d);
-        u.Klawisz("Escape");
+        u.Klawisz("Return");
         u.Zamkniete(p.dialogPrawego);
       });
       ASSERT_TRUE(s.Zakoncz());

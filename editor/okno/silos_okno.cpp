@@ -1,0 +1,363 @@
+#include "editor/okno/silos_okno.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/silos.h"
+#include "editor/okno/okno_warstwy.h"
+#include "editor/okno/pola_liczbowe.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace ob = obciazenia;
+
+namespace {
+
+std::string Tekst(const Edytor& e, double v, const char* jednostka) {
+  return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka;
+}
+
+double Wartosc(const Edytor& e, const ui::Edit& pole) {
+  const double v = TekstNaLiczbe(e.Liczby, pole.Text());
+  return std::isfinite(v) ? v : 0;
+}
+
+// A number row of the dialog: its label(s), the field and its up-down at
+// height y; the field's keys with Enter writing the value back with its
+// unit and running `poEnter`.
+void Wiersz(const Edytor& e, ui::Label& l1, ui::Label* l2, const char* t1, const char* t2, ui::Edit& pole,
+            ui::UpDown& u, ui::Control& enter, int y, const char* jednostka, std::function<void()> poEnter) {
+  l1.SetBounds(8, y, 150, 16);
+  l1.SetCaption(t1);
+  if (l2) {
+    l2->SetBounds(8, y + 14, 150, 16);
+    l2->SetCaption(t2);
+  }
+  pole.SetBounds(160, y + 2, 76, 21);
+  u.SetBounds(236, y + 2, 16, 21);
+  const std::string j = jednostka;
+  UstawPoleLiczbowe(e, pole, enter, false, [&e, j](double v) { return Tekst(e, v, j.c_str()); }, std::move(poEnter));
+}
+
+// The up-down of a field: ± krok within [dol, gora], then `po`.
+void Strzalki(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok, double dol, double gora,
+              const char* jednostka, std::function<void()> po = {}) {
+  StrzalkiPolaObciazenia(e, u, pole, enter, krok, [dol, gora](double v) { return std::clamp(v, dol, gora); }, jednostka);
+  if (!po) return;
+  auto krokPola = u.OnClick;
+  u.OnClick = [krokPola, po = std::move(po)](ui::Component* c, ui::UDBtnType b) {
+    krokPola(c, b);
+    po();
+  };
+}
+
+}  // namespace
+
+TFormSilos::TFormSilos(Edytor& e, const TTypObcCiaglego& biezacy) : Form("TFormSilos"), e_(e) {
+  SetCaption("Silos kołowy wg PN-EN 1991-4");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  if (!ob::ZakresWysokosci(e_, zmin_, zmax_)) zmin_ = zmax_ = 0;
+  EditOpis.SetBounds(8, 8, 244, 21);
+  EditOpis.SetReadOnly(true);
+
+  GroupBoxMaterial.SetBounds(8, 34, 264, 230);
+  // K and φi are tied: either one, entered or stepped, writes the other.
+  auto kZFi = [this] { EditK.SetText(Tekst(e_, ob::IlorazParciaBocznego(Wartosc(e_, EditFi)), "")); };
+  auto fiZK = [this] { EditFi.SetText(Tekst(e_, ob::KatTarciaWewnetrznego(Wartosc(e_, EditK)), "°")); };
+  Wiersz(e_, LabelGam, &LabelGam2, "Ciężar objętościowy", "(właściwy)", EditGam, UpDownGam, LabelEnter, 16, " kN/m^3",
+         [this] { EditMi.SetFocus(); });
+  Wiersz(e_, LabelMi, &LabelMi2, "Współczynnik tarcia", "o pionową ścianę", EditMi, UpDownMi, LabelEnter, 52, "",
+         [this] { EditK.SetFocus(); });
+  Wiersz(e_, LabelK, nullptr, "Iloraz parcia bocznego K", "", EditK, UpDownK, LabelEnter, 88, "", [this, fiZK] {
+    fiZK();
+    EditZ.SetFocus();
+  });
+  Wiersz(e_, LabelFi, nullptr, "Kąt tarcia wewnętrznego", "", EditFi, UpDownFi, LabelEnter, 116, "°", [this, kZFi] {
+    kZFi();
+    EditZ.SetFocus();
+  });
+  Wiersz(e_, LabelZ, &LabelZ2, "Wsp.Z powierzchni ", "zastępczej zasypu", EditZ, UpDownZ, LabelEnter, 144, " m",
+         [this] { ButtonOK.SetFocus(); });
+  Wiersz(e_, LabelStoku, &LabelStoku2, "Kąt stoku naturalnego", "", EditStok, UpDownStok, LabelEnter, 184, "°",
+         [this] { EditZ.SetFocus(); });
+  EditGam.SetText("15 kN/m^3");
+  EditMi.SetText("0,1");
+  Strzalki(e_, UpDownGam, EditGam, LabelEnter, 1, 1, 1e30, " kN/m^3");
+  Strzalki(e_, UpDownMi, EditMi, LabelEnter, 0.1, 0.1, 1e30, "");
+  Strzalki(e_, UpDownK, EditK, LabelEnter, 0.01, 0.02, 1e30, "", fiZK);
+  Strzalki(e_, UpDownFi, EditFi, LabelEnter, 1, 1, 1e30, "°", kZFi);
+  Strzalki(e_, UpDownZ, EditZ, LabelEnter, 1, zmin_, zmax_, " m");
+  // The angle of repose steps by 1° within 5°..60°, the hopper's factor in
+  // its place by 0,1 within 1..2.
+  UpDownStok.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const bool lej = RadioButtonStozek.Checked();
+    const double krok = lej ? 0.1 : 1;
+    const double v = std::clamp(Wartosc(e_, EditStok) + (b == ui::btNext ? krok : -krok), lej ? 1.0 : 5.0, lej ? 2.0 : 60.0);
+    EditStok.SetText(Tekst(e_, v, lej ? "" : "°"));
+    LabelEnter.SetVisible(false);
+  };
+
+  GroupBoxStrona.SetBounds(280, 34, 264, 52);
+  GroupBoxStrona.SetCaption(" Wewnętrzna strona silosu ");
+  LabelStrona.SetBounds(8, 16, 250, 16);
+  LabelStrona.SetCaption("musi być zielona,");
+  LabelStrona2.SetBounds(8, 32, 250, 16);
+  LabelStrona2.SetCaption("osie x` elementów w kierunku dna silosu");
+  GroupBoxCzesc.SetBounds(280, 92, 128, 64);
+  GroupBoxCzesc.SetCaption(" Wybierana część silosu ");
+  RadioButtonWalec.SetBounds(8, 18, 110, 17);
+  RadioButtonWalec.SetCaption("Walcowa");
+  RadioButtonStozek.SetBounds(8, 40, 110, 17);
+  RadioButtonStozek.SetCaption("Stożkowa");
+  GroupBoxKsztalt.SetBounds(416, 92, 128, 64);
+  GroupBoxKsztalt.SetCaption(" Kształt silosu ");
+  RadioButtonPlaskie.SetBounds(8, 18, 116, 17);
+  RadioButtonPlaskie.SetCaption("Z płaskim dnem");
+  RadioButtonZeStozkiem.SetBounds(8, 40, 116, 17);
+  RadioButtonZeStozkiem.SetCaption("Z lejem stożkowym");
+  GroupBoxNapelnianie.SetBounds(280, 162, 264, 130);
+  RadioButtonNap.SetBounds(8, 12, 110, 17);
+  RadioButtonNap.SetCaption("Napełnianie");
+  RadioButtonOpr.SetBounds(130, 12, 110, 17);
+  RadioButtonOpr.SetCaption("Opróżnianie");
+  Wiersz(e_, LabelCh, nullptr, "Wsp. parcia poziomego Ch", "", EditCh, UpDownCh, LabelEnter, 36, "",
+         [this] { EditCw.SetFocus(); });
+  Wiersz(e_, LabelCw, nullptr, "Wsp. tarcia o ścianę Cw", "", EditCw, UpDownCw, LabelEnter, 66, "",
+         [this] { ButtonOK.SetFocus(); });
+  Wiersz(e_, LabelCb, nullptr, "Wsp.obciążenia dna Cb", "", EditCb, UpDownCb, LabelEnter, 96, "",
+         [this] { ButtonOK.SetFocus(); });
+  for (ui::Edit* p : {&EditCh, &EditCw, &EditCb}) p->SetText("1,0");
+  Strzalki(e_, UpDownCh, EditCh, LabelEnter, 0.1, 1, 1e30, "");
+  Strzalki(e_, UpDownCw, EditCw, LabelEnter, 0.1, 1, 1e30, "");
+  Strzalki(e_, UpDownCb, EditCb, LabelEnter, 0.1, 1, 1e30, "");
+  GroupBoxSmukly.SetBounds(8, 270, 264, 40);
+  CheckBoxSmukly.SetBounds(8, 14, 150, 17);
+  CheckBoxSmukly.SetCaption("Silos smukły");
+  CheckBoxSmukly.SetChecked(true);
+
+  LabelEnter.SetBounds(8, 318, 160, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetBounds(280, 300, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  SpeedButtonAnuluj.SetBounds(370, 300, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(464, 300, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SetClientSize(552, 340);
+
+  // From a silo type, or the defaults.
+  const bool zTypu = biezacy.P[2] != 0;
+  stok_ = biezacy.P[5];
+  const double fi = zTypu ? biezacy.P[2] : 25;
+  EditOpis.SetText(zTypu ? biezacy.Opis.Tekst() : "Na walec");
+  if (zTypu) {
+    EditGam.SetText(Tekst(e_, biezacy.P[1], " kN/m^3"));
+    EditMi.SetText(Tekst(e_, biezacy.P[3], ""));
+  }
+  EditK.SetText(Tekst(e_, ob::IlorazParciaBocznego(fi), ""));
+  EditFi.SetText(Tekst(e_, fi, "°"));
+  EditStok.SetText(Tekst(e_, zTypu ? biezacy.P[5] : 25, "°"));
+  EditZ.SetText(Tekst(e_, zTypu ? biezacy.P[0] : zmax_, " m"));
+  katStoku_ = EditStok.Text();
+  // The hopper follows a drawn wall of the case, the flat bottom only a
+  // case without one.
+  const bool przejscie = e_.Silos.PionowePrzejscie != 0;
+  RadioButtonPlaskie.SetEnabled(!przejscie);
+  RadioButtonStozek.SetEnabled(przejscie);
+  RadioButtonWalec.SetChecked(true);
+  (e_.Silos.DnoPlaskie && !przejscie ? RadioButtonPlaskie : RadioButtonZeStozkiem).SetChecked(true);
+  (e_.Silos.Oproznianie ? RadioButtonOpr : RadioButtonNap).SetChecked(true);
+
+  RadioButtonWalec.OnClick = [this](ui::Component*) { UstawCzesc(true); };
+  RadioButtonStozek.OnClick = [this](ui::Component*) { UstawCzesc(false); };
+  RadioButtonPlaskie.OnClick = [this](ui::Component*) { UstawKsztalt(true); };
+  RadioButtonZeStozkiem.OnClick = [this](ui::Component*) { UstawKsztalt(false); };
+  RadioButtonNap.OnClick = [this](ui::Component*) { UstawDostepnosc(); };
+  RadioButtonOpr.OnClick = [this](ui::Component*) { UstawDostepnosc(); };
+  CheckBoxSmukly.OnClick = [this](ui::Component*) {
+    if (EditStok.Text().empty()) EditStok.SetText(EditFi.Text());
+    UstawDostepnosc();
+  };
+  UstawKsztalt(RadioButtonPlaskie.Checked());
+  UstawCzesc(true);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+}
+
+void TFormSilos::Podglad() {
+  podglad_ = true;
+  GroupBoxMaterial.SetEnabled(false);
+  GroupBoxSmukly.SetEnabled(false);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxStrona, &GroupBoxCzesc, &GroupBoxKsztalt,
+                                                            &GroupBoxNapelnianie, &SpeedButtonAnuluj, &UpDownGam,
+                                                            &UpDownMi, &UpDownK, &UpDownFi, &UpDownZ, &UpDownStok})
+    c->SetVisible(false);
+  CheckBoxSmukly.SetChecked(stok_ == 0);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelStoku, &LabelStoku2, &EditStok})
+    c->SetVisible(stok_ > 0);
+}
+
+void TFormSilos::UstawKsztalt(bool plaskie) {
+  RadioButtonStozek.SetVisible(!plaskie);
+  if (plaskie && RadioButtonStozek.Checked()) {
+    RadioButtonWalec.SetChecked(true);
+    UstawCzesc(true);
+  }
+  UstawDostepnosc();
+}
+
+void TFormSilos::UstawCzesc(bool walec) {
+  EditOpis.SetText(walec ? "Na walec" : "Na stożek");
+  LabelMi2.SetCaption(walec ? "o pionową ścianę" : "o część stożkową");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelK, &EditK, &UpDownK}) c->SetVisible(walec);
+  for (ui::Edit* p : {&EditGam, &EditZ}) {
+    p->SetReadOnly(!walec);
+    p->SetColor(walec ? ui::clWhite : ui::clYellow);
+  }
+  UpDownGam.SetVisible(walec);
+  UpDownZ.SetVisible(walec);
+  EditFi.SetReadOnly(!walec);
+  EditFi.SetColor(walec ? ui::clWhite : ui::clYellow);
+  UpDownFi.SetVisible(walec);
+  CheckBoxSmukly.SetEnabled(walec);
+  if (walec) {
+    // The box takes the angle of repose back from the hopper's factor.
+    if (LabelStoku.Caption() != "Kąt stoku naturalnego") EditStok.SetText(katStoku_);
+    LabelStoku.SetCaption("Kąt stoku naturalnego");
+    LabelStoku2.SetCaption("");
+  } else {
+    if (LabelStoku.Caption() == "Kąt stoku naturalnego") katStoku_ = EditStok.Text();
+    LabelStoku.SetCaption("Wsp.zwiększający");
+    LabelStoku2.SetCaption("obciążenie dna Cb");
+    EditStok.SetText("1,0");
+  }
+  UstawDostepnosc();
+}
+
+void TFormSilos::UstawDostepnosc() {
+  const bool walec = RadioButtonWalec.Checked(), opr = RadioButtonOpr.Checked();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCh, &EditCh, &UpDownCh, &LabelCw, &EditCw, &UpDownCw})
+    c->SetEnabled(opr && walec);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCb, &EditCb, &UpDownCb})
+    c->SetEnabled(opr && RadioButtonPlaskie.Checked());
+  // The hopper shows φi only for discharge; the wall's angle of repose is
+  // asked only of a squat silo, the hopper's factor always.
+  if (!walec) {
+    LabelFi.SetVisible(opr);
+    EditFi.SetVisible(opr);
+  } else {
+    LabelFi.SetVisible(true);
+    EditFi.SetVisible(true);
+  }
+  const bool stok = !walec || !CheckBoxSmukly.Checked();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelStoku, &LabelStoku2, &EditStok, &UpDownStok})
+    c->SetVisible(stok);
+}
+
+void TFormSilos::ButtonOKClick() {
+  if (podglad_) {
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  double gam = 0, mi = 0, fi = 0, Z = 0, stok = 0;
+  if (!WartoscPola(e_, EditGam, "ciężaru objętościowego", gam) || !WartoscPola(e_, EditMi, "współczynnika tarcia", mi) ||
+      !WartoscPola(e_, EditFi, "kąta tarcia", fi) || !WartoscPola(e_, EditZ, "współrzędnej", Z) ||
+      !WartoscPola(e_, EditStok, "kąta stoku", stok))
+    return;
+  if (mi == 0) {
+    KomunikatEdytora(e_, "BŁĄD", "Współczynnik tarcia", "nie może być zerem", "OK");
+    EditMi.SetText("0,1");
+    EditMi.SetFocus();
+    return;
+  }
+  if ((Z > zmax_ || Z < zmin_) &&
+      KomunikatEdytora(e_, "PYTANIE", "Wsp.powierzchni zastępczej", "poza gabarytami modelu - zmienić?", "Tak", "Nie")) {
+    EditZ.SetText(Tekst(e_, zmax_, " m"));
+    EditZ.SetFocus();
+    return;
+  }
+  const bool walec = RadioButtonWalec.Checked(), opr = RadioButtonOpr.Checked();
+  if (opr && !walec && std::atan(mi) * 180 / std::numbers::pi > fi) {
+    KomunikatEdytora(e_, "BŁĄD", "Za duży wsp.tarcia o lej", "lub za mały kąt tarcia wew.", "OK");
+    EditMi.SetFocus();
+    return;
+  }
+  TTypObcCiaglego t{};
+  t.Opis.Ustaw(EditOpis.Text());
+  t.Rodzaj = 6;
+  t.P[0] = static_cast<float>(Z);
+  t.P[1] = static_cast<float>(gam);
+  t.P[2] = static_cast<float>(fi);
+  t.P[3] = static_cast<float>(mi);
+  // A slender wall has no angle of repose; the hopper keeps its factor.
+  t.P[5] = walec && CheckBoxSmukly.Checked() ? 0.0f : static_cast<float>(stok);
+  t.TekstCh.Ustaw(opr && walec ? EditCh.Text().substr(0, 5) : "1");
+  t.TekstCw.Ustaw(opr && walec ? EditCw.Text().substr(0, 5) : "1");
+  if (opr) e_.Silos.WspolczynnikCb = Wartosc(e_, EditCb);
+  e_.Silos.Oproznianie = opr;
+  e_.Silos.DnoPlaskie = RadioButtonPlaskie.Checked();
+  Typ = t;
+  SetModalResult(ui::mrOk);
+}
+
+TFormSkalaSilosu::TFormSkalaSilosu(Edytor& e, const ob::MnoznikiSilosu& m) : Form("TFormSkalaSilosu"), Mnozniki(m), e_(e) {
+  SetCaption("Kalibracja obciążenia silosu");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  const bool trzeci = !m.EtykietaTrzeciego.empty();
+  auto doOk = [this] { ButtonOK.SetFocus(); };
+  Label1.SetBounds(8, 12, 200, 16);
+  Label1.SetCaption("Mnożnik obciążenia poziomego");
+  Label2.SetBounds(8, 40, 200, 16);
+  Label2.SetCaption("Mnożnik obciążenia pionowego ");
+  Label4.SetBounds(8, 54, 200, 16);
+  Label4.SetCaption("na części walcowej");
+  Label3.SetBounds(8, 84, 200, 16);
+  Label3.SetCaption(m.EtykietaTrzeciego);
+  ui::Edit* pola[3] = {&EditCh, &EditCw, &EditCd};
+  ui::UpDown* strzalki[3] = {&UpDownCh, &UpDownCw, &UpDownCd};
+  const std::string teksty[3] = {m.Ch, m.Cw, m.Trzeci};
+  for (int k = 0; k < 3; ++k) {
+    const int y = k == 0 ? 8 : k == 1 ? 44 : 80;
+    pola[k]->SetBounds(210, y, 70, 21);
+    strzalki[k]->SetBounds(280, y, 16, 21);
+    pola[k]->SetText(teksty[k].empty() ? "1,0" : teksty[k]);
+    UstawPoleLiczbowe(e_, *pola[k], LabelEnter, false, [this](double v) { return Tekst(e_, v, ""); }, doOk);
+    Strzalki(e_, *strzalki[k], *pola[k], LabelEnter, 0.1, 0.1, 1e30, "");
+  }
+  Label3.SetVisible(trzeci);
+  EditCd.SetVisible(trzeci);
+  UpDownCd.SetVisible(trzeci);
+  // The vertical multiplier of the wall goes to the hopper or bottom too.
+  EditCw.OnChange = [this](ui::Component*) {
+    if (!wypelnianie_) EditCd.SetText(EditCw.Text());
+  };
+  LabelEnter.SetBounds(8, 112, 160, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(120, 134, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(216, 134, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) {
+    Mnozniki.Ch = EditCh.Text().substr(0, 5);
+    Mnozniki.Cw = EditCw.Text().substr(0, 5);
+    Mnozniki.Trzeci = EditCd.Text().substr(0, 5);
+    SetModalResult(ui::mrOk);
+  };
+  SetClientSize(304, 168);
+  wypelnianie_ = false;
+}
+
+}  // namespace qd6::edytor
