@@ -39,9 +39,9 @@ class SzkicMiejscaPreta : public zelbet::test::ZadanieKalkulatora {
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }
-  // The place made by clicks on nodes a and b, its dialogs confirmed, the
-  // design ended and the place picked again.
-  std::unique_ptr<TFormWyniki> MiejscePonownie(std::int32_t a, std::int32_t b) {
+  // The results window with the place made by clicks on nodes a and b,
+  // its dialogs confirmed.
+  std::unique_ptr<TFormWyniki> MiejsceKlikami(std::int32_t a, std::int32_t b) {
     auto f = OtworzOkno(folder_);
     akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).ButtonOK.Click(); };
     akcje["TFormOtulenia_R"] = [](ui::Form& form) { static_cast<TFormOtulenia_R&>(form).ButtonOK.Click(); };
@@ -50,12 +50,14 @@ class SzkicMiejscaPreta : public zelbet::test::ZadanieKalkulatora {
     f->SpeedButtonWymiar.Click();
     KliknijWezel(*f, a);
     KliknijWezel(*f, b);
-    EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
-    f->SpeedButtonWymiar.Click();
-    f->MenuWym.KoniecZbrojenia.Click();
-    f->SpeedButtonWymiar.Click();
-    f->MenuWym.OstatnieMiejsce.Click();
     return f;
+  }
+  // The design ended and the place picked again.
+  static void WybierzPonownie(TFormWyniki& f) {
+    f.SpeedButtonWymiar.Click();
+    f.MenuWym.KoniecZbrojenia.Click();
+    f.SpeedButtonWymiar.Click();
+    f.MenuWym.OstatnieMiejsce.Click();
   }
 };
 
@@ -75,22 +77,11 @@ TEST_F(SzkicMiejscaPreta, PlacePickedAgainShowsItsSketchAndItsSections) {
     opis[0].Parametry.A = 1500;
     ASSERT_EQ(plik.ZapiszWszystkie(opis), StanPliku::Ok);
   }
-  auto f = OtworzOkno(folder_);
-  akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).ButtonOK.Click(); };
-  akcje["TFormOtulenia_R"] = [](ui::Form& form) { static_cast<TFormOtulenia_R&>(form).ButtonOK.Click(); };
-  akcje["TFormDaneZelbR_EN"] = [](ui::Form& form) { static_cast<TFormDaneZelbR_EN&>(form).ButtonOK.Click(); };
-  wiadomosci.clear();
-  f->SpeedButtonWymiar.Click();
-  KliknijWezel(*f, 1);
-  KliknijWezel(*f, 2);
+  auto f = MiejsceKlikami(1, 2);
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
   ASSERT_EQ(Stan().ProjektMiejscaPreta.Miejsce, 1);
   EXPECT_FALSE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
-
-  f->SpeedButtonWymiar.Click();
-  f->MenuWym.KoniecZbrojenia.Click();
-  f->SpeedButtonWymiar.Click();
-  f->MenuWym.OstatnieMiejsce.Click();
+  WybierzPonownie(*f);
   ASSERT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
   Rysunek(*f).Clear();
   f->PaintBoxSzkicPaint();
@@ -161,7 +152,9 @@ TEST_F(SzkicMiejscaPreta, PlacePickedAgainShowsItsSketchAndItsSections) {
 // face is marked along the column's left side.
 TEST_F(SzkicMiejscaPreta, ColumnPlaceIsDrawnUprightWithItsBarsStirrupsAndEndMoments) {
   ASSERT_NO_FATAL_FAILURE(Slup());
-  auto f = MiejscePonownie(1, 2);
+  auto f = MiejsceKlikami(1, 2);
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  WybierzPonownie(*f);
   ASSERT_EQ(Stan().ProjektMiejscaPreta.Miejsce, 1);
   ASSERT_TRUE(MiejsceSlupa(Stan().ProjektMiejscaPreta.Rekord));
   ASSERT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
