@@ -142,6 +142,8 @@ struct StanRysunku {
   // "Pokaż odczyty" of filigree and of cracking elements.
   bool PokazPodwojnePre = false, PokazPodwojnePow = false, PokazPSO = false, PokazPek = false;
   bool PokazOdczytyFili = false, PokazOdczytyPek = false, PokazOdczytyBelek = false;
+  // "Kolory", "Słupki" and "Brzegi" of the filigree menu's "Jak pokazać".
+  bool KoloryStan = false, SlupkiStan = false, LinieStan = false;
   bool PokazOdczytyPodwojnych = false;  // "Pokaż odczyty" of "Podwójne" (bars and plane elements)
   // "Pokaż" of "Wsporniki", "Pokaż cięgna" (or the cable read-out pick) and
   // "Pokaż odczyty" of "Cięgna".

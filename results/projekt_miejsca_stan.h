@@ -28,6 +28,7 @@ struct TPrzekrojMiejsca {
   std::int32_t nY1 = 0, nY2 = 0;
   std::int32_t rzedyDol = 0, rzedyGora = 0;
   std::int32_t nOkr = 0;
+  std::int32_t nObuScian = 0;  // a column's count that serves both faces
   std::int32_t Rozstaw = 0;    // cm
   std::int32_t naRzadDol = 0, naRzadGora = 0;
   std::int32_t Stopien = 0;

@@ -203,6 +203,7 @@ struct TStanRysunku {
   CelRysunku Cel = CelRysunku::Ekran;
   std::int32_t LewyMargines = 0, GornyMargines = 0;  // the frame's corner on the canvas
   std::int32_t SzerokoscRysunku = 0, WysokoscRysunku = 0;  // the paint box, pixels
+  std::int32_t WysokoscPaskaStanu = 0;  // the main window's status bar, pixels
   double SkalaStrony = 0;       // device pixels per mm of paper (page output); 5 for picture files
   std::int32_t SkalaWydruku = 0;  // n of the printed scale 1:n
   double PiksceleNaMilimetr = 0;  // of the last page printed

@@ -37,6 +37,7 @@ struct StanSzkicuZelbetu {
   bool ZnacznikKrawedzi = false;      // the loaded face of a column is marked
   bool BrakSkaliPionowej = false;     // the beam's depth was clipped
   bool WyborInnegoPrzekroju = false;  // a read-out or list awaits a section
+  bool DrugiKierunekSlupa = false;    // a column's second direction is shown
   // The section outline (cm, y up; the elevation's corners once the beam
   // view has drawn) and its screen points (entry 0 the section origin).
   std::vector<std::array<double, 3>> ObrysPrzekrojuElementu;

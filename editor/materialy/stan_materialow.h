@@ -40,6 +40,9 @@ struct StanMaterialow {
   // whether a picture of the sketch marks its three axis points.
   TMaterialPowloki BiezacyPowloki{};
   bool RysujPunktyMaterialuPowloki = false;
+  // The change of the support moment Ms (percent) that filigree zones are
+  // given; kept from one command to the next while the editor runs.
+  double ZmianaMs = 0;
 };
 
 }  // namespace qd6::edytor

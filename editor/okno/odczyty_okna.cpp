@@ -8,6 +8,7 @@
 #include "editor/edycja/okno/ciegna_okna.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/imperfekcje_okna.h"
+#include "editor/okno/filigran_okna.h"
 #include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edycja/okno/rysunek_imperfekcji.h"
 #include "editor/edycja/okno/szukanie_okna.h"
@@ -90,6 +91,7 @@ std::vector<TFormDane::WierszOdczytow> TFormDane::TablicaOdczytow() {
     t.push_back({{OdczytDlugosciDrewna}, &p.PokazOdczytyDl, K::Zero, [this] { return OdczytyDlugosciDrewnaPokazane(e_); }});
   }
   if (Imperfekcje) t.push_back({{kOdczytPrzemieszczeniaImperfekcji}, &Imperfekcje->PokazOdczytyImp});
+  if (Filigran) t.push_back({{kOdczytFiligranu}, &Filigran->PokazOdczyty, K::Zero, stan(s.PokazOdczytyFili)});
   if (OdczytyOdleglosci) t.push_back({{kOdczytOdleglosci}, &OdczytyOdleglosci->PokazOdl});
   // The load read-outs: those of the load case shown.
   if (ObciazeniaStatyczne) {

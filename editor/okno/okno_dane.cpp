@@ -27,6 +27,7 @@
 #include "editor/okno/sumy_sil.h"
 #include "editor/edycja/okno/osie_poziomy.h"
 #include "editor/edycja/okno/imperfekcje_okna.h"
+#include "editor/okno/filigran_okna.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
@@ -159,6 +160,7 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   PoleWielokata = std::make_unique<PoleWielokataOkna>(*this, e_);
   ZarysyPodpor = std::make_unique<ZarysyPodporOkna>(*this, e_);
   Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this, e_);
+  Filigran = std::make_unique<FiligranOkna>(*this, e_);
   Rozklad = std::make_unique<RozkladOkna>(*this, e_);
   PodlaczPorady();
   PodlaczOgolne();

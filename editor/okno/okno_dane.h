@@ -22,6 +22,7 @@ namespace qd6::edytor {
 class EdycjaOkna;
 class FragmentyOkna;
 class ImperfekcjeOkna;
+class FiligranOkna;
 class ObciazeniaOkna;
 class PrzekrojeOkna;
 class OknoPodpor;
@@ -257,6 +258,9 @@ class TFormDane : public ui::Form {
   // Imperfections of nodes: the "Imperfekcje" items of the nodes menu
   // (editor/edycja/okno/imperfekcje_okna.*).
   std::unique_ptr<ImperfekcjeOkna> Imperfekcje;
+  // The "Filigran" button: filigree zones of plates, plane-strain zones of
+  // walls (editor/okno/filigran_okna.*).
+  std::unique_ptr<FiligranOkna> Filigran;
   // Distributing a case into areas and summing it back: their load-menu
   // items and the area pick (editor/okno/rozklad_okna.*).
   std::unique_ptr<RozkladOkna> Rozklad;

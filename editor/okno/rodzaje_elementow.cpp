@@ -5,6 +5,7 @@
 
 #include "common/liczby.h"
 #include "editor/edytor.h"
+#include "editor/okno/mapy_plaskich.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -62,13 +63,28 @@ void RysujPodwojnePlaskie(const Edytor& e, ui::Canvas& c) {
   c.Pen.Width = 1;
 }
 
-void RysujMiejscaPSO(const Edytor& e, ui::Canvas& c) {
-  // The filigree marks of plates are shown by the map painters of the
-  // filigree menu; here the plane-strain elements of a wall.
-  if (e.zadanie.Naglowek.TypModelu != TypModeluZadania::Tarcza) return;
-  Pioro(c, e.Rysunek.KolorNiebieski, 3);
-  ObrysujPlaskie(e, c, [](const TElementPlaski& p) { return p.Znacznik / 100 == 1; });
-  c.Pen.Width = 1;
+void RysujMiejscaPSO(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
+  if (e.zadanie.Naglowek.TypModelu == TypModeluZadania::Tarcza) {
+    Pioro(c, e.Rysunek.KolorNiebieski, 3);
+    ObrysujPlaskie(e, c, [](const TElementPlaski& p) { return p.Znacznik / 100 == 1; });
+    c.Pen.Width = 1;
+    return;
+  }
+  // The filigree zones: the share 100 − V of Ms that each marked element
+  // keeps, drawn as "Jak pokazać" asks.
+  const StanRysunku& s = e.Rysunek;
+  if (!s.KoloryStan && !s.SlupkiStan && !s.LinieStan) return;
+  WartosciPlaskich w;
+  w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
+  w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+  for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k)
+    if (e.ElementyPlaskie[k].Znacznik == 1) {
+      w.Wartosc[k] = 100 - e.ElementyPlaskie[k].WartoscZnacznika;
+      w.Zaznaczony[k] = 1;
+    }
+  if (s.KoloryStan) RysujMapeKolorowPlaskich(e, c, w, "%ms");
+  if (s.SlupkiStan) RysujSlupkiWartosci(e, c, w, 30, "%ms");
+  if (s.LinieStan) RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "%ms");
 }
 
 void RysujOdczytyFiligranu(Edytor& e, ui::Canvas& c) {

@@ -23,8 +23,10 @@ void RysujPodwojnePrety(const Edytor& e, ui::Canvas& c);
 // purple of width 2.
 void RysujPodwojnePlaskie(const Edytor& e, ui::Canvas& c);
 // Wall models: the outline of every shown plane-strain element (kind byte
-// div 100 = 1) in blue of width 3.
-void RysujMiejscaPSO(const Edytor& e, ui::Canvas& c);
+// div 100 = 1) in blue of width 3. Other models: the filigree zones (kind
+// byte 1) by the share 100 − V of Ms they keep, as the colour map, the
+// columns and the edges that "Jak pokazać" ticks.
+void RysujMiejscaPSO(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 // Every filigree read-out of a shown element: its value and "%ms" in a
 // yellow box at the element's centre.
 void RysujOdczytyFiligranu(Edytor& e, ui::Canvas& c);

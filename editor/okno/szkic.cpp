@@ -853,7 +853,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     // of a node coordinate system.
     if (ed.Polecenie == PolecenieEdycji::ObszarCzworokat) RysujPunktyObszaru(e, c);
     if (!ed.PunktyUkladu.empty()) RysujPunktyUkladu(e, c);
-    if (s.PokazPSO) RysujMiejscaPSO(e, c);
+    if (s.PokazPSO) RysujMiejscaPSO(e, c, szerokosc, wysokosc);
     if (s.PokazOdczytyFili) RysujOdczytyFiligranu(e, c);
     // The beams of a plate: all of them (-1) or one type shown.
     if (e.TypModelu() == TypModeluZadania::Plyta && e.Obszary.BiezacaBelkaWPlycie != 0)

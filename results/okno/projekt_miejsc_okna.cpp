@@ -217,9 +217,8 @@ bool TFormWyniki::PowtorzOstatnieMiejsce() {
     }
   }
   st.Miejsce = n;
-  // The place picked again is shown in its sketch; a column place keeps
-  // the model (its elevation is not drawn yet).
-  st.Szkic.TrybSzkicuElementu = !MiejsceSlupa(m.Rekord);
+  // The place picked again is shown in its sketch.
+  st.Szkic.TrybSzkicuElementu = true;
   PokazDrugiKierunek();
   PaintBoxSzkicPaint();
   return true;

@@ -223,6 +223,7 @@ void TFormWyniki::UstawRysunekNaStart(Wyniki& w) {
   UlozPanele();
   r.SzerokoscRysunku = PaintBoxSzkic.Width();
   r.WysokoscRysunku = PaintBoxSzkic.Height();
+  r.WysokoscPaskaStanu = StatusBar1.Height();
   w_.Sufler.PolozenieDialogu = {PanelSzkic.Width() / 3 + Left(), PanelSzkic.Height() / 3 + Top()};
   PanelPrz.SetVisible(false);
   if (h.HipotezaWytezenia == 0) h.HipotezaWytezenia = 6;

@@ -43,6 +43,7 @@ void TFormWyniki::FormResize() {
   if (r.PunktyRzutu.empty() || PanelSzkic.Width() <= 0 || PanelSzkic.Height() <= 0) return;
   r.SzerokoscRysunku = PanelSzkic.Width();
   r.WysokoscRysunku = PanelSzkic.Height();
+  r.WysokoscPaskaStanu = StatusBar1.Height();
   PanelWymiar.SetLeft(PanelMenu.Left() + 1);
   OdswiezWidok(w);
   PaintBoxSzkicPaint();

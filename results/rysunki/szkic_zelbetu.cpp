@@ -148,11 +148,6 @@ void RysujGranicePolki(ui::Canvas& c, const std::vector<ui::TPoint>& P) {
   c.Pen.Style = ui::psSolid;
 }
 
-void Trojkat(ui::Canvas& c, int x, int y) {
-  c.Pen.Style = ui::psSolid;
-  c.Polygon({{x, y}, {x + 13, y + 20}, {x - 13, y + 20}});
-}
-
 // A column under or over the beam at px, `szerokoscPodpory` m wide.
 void RysujPodporeSlup(Wyniki& w, ui::Canvas& c, int px, bool koniec, bool slupNad, double szerokoscPodpory) {
   const StanSzkicuZelbetu& s = Szkic(w);
@@ -223,7 +218,7 @@ void ZnakWymiaru(ui::Canvas& c, int x, int dolY, int wiersz) {
 }
 
 // The moment and shear diagrams of a beam under its elevation.
-void RysujWykresySilElementu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+void RysujWykresyBelki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   const StanSzkicuZelbetu& s = st.Szkic;
   const std::vector<TPrzekrojMiejsca>& P = st.Przekroje;
@@ -370,7 +365,7 @@ void RysujWidokBelki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, doub
     } else if (przegub) {
       c.Brush.Color = Kolor(w, KolorTla);
       c.Brush.Style = ui::bsSolid;
-      Trojkat(c, px, g.DolnyY);
+      RysujTrojkatPodpory(c, px, g.DolnyY);
     } else {
       RysujPodporeSciane(w, c, k + 1 == P.size(), px);
     }
@@ -445,7 +440,7 @@ void RysujWidokBelki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, doub
   c.Font.Color = Kolor(w, KolorOpisu);
   // The record keeps no height of the stirrup legs: no separate leg sum.
   s.ObjetoscStaliStrzemion = 0;
-  RysujWykresySilElementu(w, c, szerokosc, wysokosc);
+  RysujWykresyBelki(w, c, szerokosc, wysokosc);
 }
 
 }  // namespace
@@ -622,6 +617,18 @@ void WyznaczStrefyStrzemion(const TZbrojenieBelki& r, const std::vector<TPrzekro
   }
 }
 
+void RysujTrojkatPodpory(ui::Canvas& c, int x, int y) {
+  c.Pen.Style = ui::psSolid;
+  c.Polygon({{x, y}, {x + 13, y + 20}, {x - 13, y + 20}});
+}
+
+void RysujWykresySilElementu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  if (MiejsceSlupa(w.ProjektMiejscaPreta.Rekord))
+    RysujWykresySlupa(w, c, szerokosc, wysokosc);
+  else
+    RysujWykresyBelki(w, c, szerokosc, wysokosc);
+}
+
 void PiszTekstObrocony(const Wyniki& w, ui::Canvas& c, int x, const std::string& tekst, int y) {
   const int rozmiar = c.Font.Size;
   const std::string nazwa = c.Font.Name;
@@ -638,7 +645,11 @@ void PiszTekstObrocony(const Wyniki& w, ui::Canvas& c, int x, const std::string&
 
 ui::TPoint PunktSzkicu(const Wyniki& w, double x) {
   const StanSzkicuZelbetu& s = w.ProjektMiejscaPreta.Szkic;
-  return {static_cast<int>(std::nearbyint(x * s.SkalaSzkicu)) + s.GeometriaSzkicu.LewyX, s.GeometriaSzkicu.OsY};
+  const TGeometriaSzkicu& g = s.GeometriaSzkicu;
+  const int d = static_cast<int>(std::nearbyint(x * s.SkalaSzkicu));
+  // A column stands in the picture's middle, x running down from its top.
+  if (MiejsceSlupa(w.ProjektMiejscaPreta.Rekord)) return {(g.LewyX + g.PrawyX) / 2, g.GornyY + d};
+  return {d + g.LewyX, g.OsY};
 }
 
 void RysujPrzekrojElementuZb(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
@@ -725,12 +736,13 @@ void RysujPrzekrojElementuZb(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
   c.TextOut(20, 4, tytul);
   c.Font.Style = 0;
 
+  if (st.Przekroje.empty() || !(r.Dlugosc > 0)) return;
+  // A column draws its own status strip, stirrups, bars and diagrams, and
+  // no closing prompts.
   if (MiejsceSlupa(r)) {
-    // The elevation of a column is not drawn yet.
-    PokazKomunikatNaRysunku(w, c, szerokosc, wysokosc / 2, Kolor(w, KolorCzerwony), "W opracowaniu");
+    RysujWidokSlupa(w, c, szerokosc, wysokosc);
     return;
   }
-  if (st.Przekroje.empty() || !(r.Dlugosc > 0)) return;
   RysujWidokBelki(w, c, szerokosc, wysokosc, yMax, yMin);
   if (s.WyborInnegoPrzekroju)
     PokazKomunikatNaRysunku(w, c, szerokosc, s.GeometriaSzkicu.OsY, ui::clPurple, "  Klikiem wybierz inny przekrój  ");

@@ -61,7 +61,22 @@ void RysujPrzekrojElementuZb(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
 // alone without bottom bars).
 void RysujPretyPodluzneBelki(Wyniki& w, ui::Canvas& c, int szerokosc, int& rzedy, int dolY, int gornyY, int wysokosc);
 
-// The screen point of abscissa x (m) on the sketch's beam axis.
+// The column seen from the side in the picture's middle: the slab at its
+// head, its end conditions, stirrups, bars and the moment diagram.
+void RysujWidokSlupa(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
+// The bars of a column's two faces in columns right and left of it.
+void RysujPretyPodluzneSlupa(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
+// The force diagrams of the member: moments and shears under a beam, the
+// end moments beside a column.
+void RysujWykresySilElementu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujWykresySlupa(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
+// A support triangle with its tip at (x, y).
+void RysujTrojkatPodpory(ui::Canvas& c, int x, int y);
+
+// The screen point of abscissa x (m) on the sketch's member axis.
 ui::TPoint PunktSzkicu(const Wyniki& w, double x);
 
 }  // namespace qd6::wyniki

@@ -78,8 +78,9 @@ std::vector<int> ProgiDolne(int T, int M, int poziomy) {
 }
 
 // The thresholds of the top rows: 0, the least count m, then a step up to
-// M; those more than one above M are dropped.
-std::vector<int> ProgiGorne(int m, int M, int poziomy) {
+// M; those more than one above M are dropped. The step grows until the
+// last threshold reaches `cel` (M for a beam, M - 1 for a column face).
+std::vector<int> ProgiGorne(int m, int M, int poziomy, int cel) {
   double krok = static_cast<double>(M - m) / (poziomy - 1);
   int ile = poziomy + 1;
   if (krok < 1) krok = 1, ile = M + 1;
@@ -90,7 +91,7 @@ std::vector<int> ProgiGorne(int m, int M, int poziomy) {
     for (std::size_t k = 2; k < p.size(); ++k) p[k] = Zaokr(static_cast<double>(k - 1) * krok) + m;
   };
   licz();
-  while (p.back() < M) {
+  while (p.back() < cel) {
     krok += 1;
     licz();
   }
@@ -106,7 +107,174 @@ struct Wpis {
   std::size_t k;
 };
 
+// One bar count of every section.
+std::vector<int> Liczby(const std::vector<TPrzekrojMiejsca>& P, std::int32_t TPrzekrojMiejsca::*pole) {
+  std::vector<int> v;
+  for (const TPrzekrojMiejsca& p : P) v.push_back(p.*pole);
+  return v;
+}
+
+// The runs of consecutive sections whose count exceeds `prog`.
+std::vector<std::vector<Wpis>> Przebiegi(const std::vector<int>& liczby, const std::vector<double>& x, int prog) {
+  std::vector<std::vector<Wpis>> wynik;
+  std::vector<Wpis> biezacy;
+  for (std::size_t k = 0; k < liczby.size(); ++k) {
+    if (liczby[k] > prog) {
+      biezacy.push_back({liczby[k], x[k], k});
+    } else if (!biezacy.empty()) {
+      wynik.push_back(std::move(biezacy));
+      biezacy.clear();
+    }
+  }
+  if (!biezacy.empty()) wynik.push_back(std::move(biezacy));
+  return wynik;
+}
+
+void Granice(const std::vector<Wpis>& e, int& M, int& m) {
+  M = e.front().n, m = e.front().n;
+  for (const Wpis& p : e) M = std::max(M, p.n), m = std::min(m, p.n);
+}
+
+// A group shorter than the pick tolerance is lengthened by 0,5 m at each
+// end that has room.
+struct Wydluzenie {
+  double Tolerancja = 0, Ostatni = 0;
+  void operator()(double& od, double& doX) const {
+    if (doX - od < Tolerancja) {
+      if (od > 0) od -= 0.5;
+      if (doX < Ostatni) doX += 0.5;
+    }
+  }
+};
+
+// The staggered groups of one run by the rule of the top bars: one group of
+// the greatest count with a single level or equal counts, else level by
+// level the stretches above each threshold. A group of a single entry stays
+// open across a gap, so that the next entry above the threshold extends it.
+// `rysuj(level, count, from, to)` draws each group.
+template <class F>
+void GrupyPoziomow(const std::vector<Wpis>& e, int poziomy, bool slup, const Wydluzenie& wydluz, F rysuj) {
+  int M = 0, m = 0;
+  Granice(e, M, m);
+  if (poziomy <= 1 || M == m) {
+    double a = e.front().x, b = e.back().x;
+    wydluz(a, b);
+    rysuj(1, M, a, b);
+    return;
+  }
+  const std::vector<int> progi = ProgiGorne(m, M, poziomy, slup ? M - 1 : M);
+  for (std::size_t k = 1; k < progi.size(); ++k) {
+    const int prog = progi[k - 1];
+    bool otwarta = false;
+    int g = 0;
+    double a = 0, b = 0;
+    auto zamknij = [&]() {
+      double x1 = a, x2 = b;
+      wydluz(x1, x2);
+      rysuj(static_cast<int>(k), std::min(progi[k], g) - prog, x1, x2);
+    };
+    for (const Wpis& p : e) {
+      if (p.n > prog) {
+        if (!otwarta) otwarta = true, g = p.n, a = p.x;
+        g = std::max(g, p.n);
+        b = p.x;
+      } else if (otwarta && a != b) {
+        zamknij();
+        otwarta = false;
+      }
+    }
+    if (otwarta) zamknij();
+  }
+}
+
+// One vertical group of a column: n bars of d mm from `od` to `doX` (m
+// down from the column's top) at x; no anchorage is added.
+void RysujPretPionowy(Wyniki& w, ui::Canvas& c, int d, int n, int x, double doX, double od) {
+  StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
+  StanSzkicuZelbetu& s = st.Szkic;
+  const double L = st.Rekord.Dlugosc;
+  od = std::max(od, 0.0);
+  doX = std::min(doX, L);
+  const int y1 = s.GeometriaSzkicu.GornyY + Zaokr(od * s.SkalaSzkicu);
+  const int y2 = s.GeometriaSzkicu.GornyY + Zaokr(doX * s.SkalaSzkicu);
+  c.MoveTo(x, y1);
+  c.LineTo(x, y2);
+  const double fi = d / 10.0;
+  s.ObjetoscStaliPodluznej += fi * fi * std::numbers::pi * n * (doX - od) * 100 / 4;
+  const int rozmiar = c.Font.Size;
+  c.Font.Size = RozmiarCzcionkiWydruku(w.Rysunek.CzcionkaRysunku);
+  if (od > 0) {
+    const std::string t = "Y=" + FormatujWartosc(w.Liczby, 0, 4, 4, od) + " m ";
+    PiszTekstObrocony(w, c, x - 3, t, y1 - c.TextWidth(t) / 2 - 2);
+  }
+  const std::string t =
+      std::to_string(n) + "#" + std::to_string(d) + " x " + FormatujLiczbe(w.Liczby, 0, (doX - od) * 100) + " cm";
+  PiszTekstObrocony(w, c, x - 3, t, (y1 + y2) / 2);
+  c.Font.Size = rozmiar;
+}
+
+// One face of a column: face 1 right of it, face 0 left, its groups
+// staggered outwards 30 pixels a level.
+void RozlozPretySlupa(Wyniki& w, ui::Canvas& c, int sciana, const std::vector<double>& x, const std::vector<int>& n) {
+  const TZbrojenieBelki& r = w.ProjektMiejscaPreta.Rekord;
+  const TGeometriaSzkicu& g = w.ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
+  const int d = sciana == 1 ? r.SrednicaDolna : r.SrednicaGorna;
+  const Wydluzenie wydluz{w.NaglowekZadania.Odchylka, x.empty() ? 0 : x.back()};
+  for (const std::vector<Wpis>& e : Przebiegi(n, x, 0))
+    GrupyPoziomow(e, r.DlugosciDolne, true, wydluz, [&](int k, int ile, double od, double doX) {
+      RysujPretPionowy(w, c, d, ile, sciana == 1 ? g.PrawyX + 30 * k : g.LewyX - 30 * k, doX, od);
+    });
+}
+
 }  // namespace
+
+void RysujPretyPodluzneSlupa(Wyniki& w, ui::Canvas& c, int, int) {
+  StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
+  st.Szkic.ZakotwieniaPokazane = false;
+  const TZbrojenieBelki& r = st.Rekord;
+  const std::vector<TPrzekrojMiejsca>& P = st.Przekroje;
+  const ui::Font czcionka = c.Font;
+  c.Pen.Width = 4;
+  c.Pen.Color = ui::clGray;
+  c.Pen.Style = ui::psSolid;
+  c.Font.Size = 8;
+  c.Font.Color = Kolor(w, KolorTekstu);
+  std::vector<double> x;
+  for (const TPrzekrojMiejsca& p : P) x.push_back(p.x);
+  auto lista = [&](std::int32_t TPrzekrojMiejsca::*pole) { return Liczby(P, pole); };
+  auto jest = [](const std::vector<int>& v) { return std::any_of(v.begin(), v.end(), [](int n) { return n > 0; }); };
+  const double udzial = r.PlaszczyznaZginania ? r.UdzialMomentuY : r.UdzialMomentuX;
+  if (udzial != 1 && !(udzial < 0)) {
+    // Each face by the direction that needs more bars at its first section.
+    const bool drugi = st.Szkic.DrugiKierunekSlupa;
+    for (int sciana : {1, 0}) {
+      const std::vector<int> A = lista(sciana == 1 ? &TPrzekrojMiejsca::nDol : &TPrzekrojMiejsca::nGora);
+      const std::vector<int> B = lista(sciana == 1 ? &TPrzekrojMiejsca::nY1 : &TPrzekrojMiejsca::nY2);
+      if (jest(A) && jest(B)) {
+        const int D = A.front(), E = B.front();
+        if (drugi ? E >= D : D >= E)
+          RozlozPretySlupa(w, c, sciana, x, A);
+        else if (drugi ? D > 2 : E > 2)
+          RozlozPretySlupa(w, c, sciana, x, B);
+      } else if (jest(A)) {
+        RozlozPretySlupa(w, c, sciana, x, A);
+      } else if (jest(B)) {
+        RozlozPretySlupa(w, c, sciana, x, B);
+      }
+    }
+  } else {
+    // One list serves both faces.
+    std::vector<int> v;
+    if (r.Ksztalt == 0) {
+      for (int n : lista(&TPrzekrojMiejsca::nOkr)) v.push_back(n / 2);
+    } else {
+      v = lista(r.PlaszczyznaZginania ? &TPrzekrojMiejsca::nGora : &TPrzekrojMiejsca::nObuScian);
+    }
+    RozlozPretySlupa(w, c, 1, x, v);
+    RozlozPretySlupa(w, c, 0, x, v);
+  }
+  c.Font = czcionka;
+}
 
 void RysujPretyPodluzneBelki(Wyniki& w, ui::Canvas& c, int, int& rzedy, int dolY, int gornyY, int) {
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
@@ -119,39 +287,12 @@ void RysujPretyPodluzneBelki(Wyniki& w, ui::Canvas& c, int, int& rzedy, int dolY
   c.Pen.Style = ui::psSolid;
   c.Font.Size = RozmiarCzcionkiWydruku(w.Rysunek.CzcionkaRysunku);
   c.Font.Color = Kolor(w, KolorTekstu);
-  const double tol = w.NaglowekZadania.Odchylka;
-  const double xOstatni = P.empty() ? 0 : P.back().x;
-  // A group shorter than the pick tolerance is lengthened by 0,5 m at each
-  // end that has room.
-  auto wydluz = [&](double& od, double& doX) {
-    if (doX - od < tol) {
-      if (od > 0) od -= 0.5;
-      if (doX < xOstatni) doX += 0.5;
-    }
-  };
-  // The runs of consecutive sections whose count exceeds `prog`.
-  auto przebiegi = [&](auto liczba, int prog) {
-    std::vector<std::vector<Wpis>> wynik;
-    std::vector<Wpis> biezacy;
-    for (std::size_t k = 0; k < P.size(); ++k) {
-      const int n = liczba(P[k]);
-      if (n > prog) {
-        biezacy.push_back({n, P[k].x, k});
-      } else if (!biezacy.empty()) {
-        wynik.push_back(std::move(biezacy));
-        biezacy.clear();
-      }
-    }
-    if (!biezacy.empty()) wynik.push_back(std::move(biezacy));
-    return wynik;
-  };
-  auto granice = [](const std::vector<Wpis>& e, int& M, int& m) {
-    M = e.front().n, m = e.front().n;
-    for (const Wpis& p : e) M = std::max(M, p.n), m = std::min(m, p.n);
-  };
+  const Wydluzenie wydluz{w.NaglowekZadania.Odchylka, P.empty() ? 0 : P.back().x};
+  std::vector<double> xs;
+  for (const TPrzekrojMiejsca& p : P) xs.push_back(p.x);
+  auto liczby = [&](std::int32_t TPrzekrojMiejsca::*pole) { return Liczby(P, pole); };
 
   // Bottom bars.
-  const auto dolne = [](const TPrzekrojMiejsca& p) { return p.nDol; };
   auto pierwszy = std::find_if(P.begin(), P.end(), [](const TPrzekrojMiejsca& p) { return p.nDol > 0; });
   if (pierwszy != P.end()) {
     rzedy = 30;
@@ -166,11 +307,11 @@ void RysujPretyPodluzneBelki(Wyniki& w, ui::Canvas& c, int, int& rzedy, int dolY
       RysujPretPoziomy(w, c, d, true, false, M, dolY + 45, doX, od);
     } else {
       if (T > 0) RysujPretPoziomy(w, c, d, true, false, T, dolY + 45, doX, od);
-      for (const std::vector<Wpis>& e : przebiegi(dolne, T)) {
+      for (const std::vector<Wpis>& e : Przebiegi(liczby(&TPrzekrojMiejsca::nDol), xs, T)) {
         const TPrzekrojMiejsca& p0 = P[e.front().k];
         const bool sciskany = p0.MDuzy < 0 && p0.AsDol > 0;
         int Mr = 0, mr = 0;
-        granice(e, Mr, mr);
+        Granice(e, Mr, mr);
         if (poziomy == 2 || Mr == mr) {
           double a = e.front().x, b = e.back().x;
           if (e.size() == 1) a -= 0.5, b += 0.5;
@@ -195,45 +336,13 @@ void RysujPretyPodluzneBelki(Wyniki& w, ui::Canvas& c, int, int& rzedy, int dolY
   }
 
   // Top bars, run by run.
-  const auto gorne = [](const TPrzekrojMiejsca& p) { return p.nGora; };
-  const int poziomyG = r.DlugosciGorne;
   const int dg = r.SrednicaGorna;
-  for (const std::vector<Wpis>& e : przebiegi(gorne, 0)) {
+  for (const std::vector<Wpis>& e : Przebiegi(liczby(&TPrzekrojMiejsca::nGora), xs, 0)) {
     const TPrzekrojMiejsca& p0 = P[e.front().k];
     const bool sciskany = p0.MDuzy > 0 && p0.AsGora > 0;
-    int M = 0, m = 0;
-    granice(e, M, m);
-    if (poziomyG <= 1 || M == m) {
-      double a = e.front().x, b = e.back().x;
-      wydluz(a, b);
-      RysujPretPoziomy(w, c, dg, sciskany, true, M, gornyY - 30, b, a);
-      continue;
-    }
-    const std::vector<int> progi = ProgiGorne(m, M, poziomyG);
-    for (std::size_t k = 1; k < progi.size(); ++k) {
-      const int prog = progi[k - 1];
-      bool otwarta = false;
-      int g = 0;
-      double a = 0, b = 0;
-      auto rysuj = [&]() {
-        double x1 = a, x2 = b;
-        wydluz(x1, x2);
-        RysujPretPoziomy(w, c, dg, sciskany, true, std::min(progi[k], g) - prog, gornyY - 30 * static_cast<int>(k),
-                         x2, x1);
-      };
-      for (const Wpis& p : e) {
-        if (p.n > prog) {
-          if (!otwarta) otwarta = true, g = p.n, a = p.x;
-          g = std::max(g, p.n);
-          b = p.x;
-        } else if (otwarta && a != b) {
-          // A group of a single entry stays open across the gap.
-          rysuj();
-          otwarta = false;
-        }
-      }
-      if (otwarta) rysuj();
-    }
+    GrupyPoziomow(e, r.DlugosciGorne, false, wydluz, [&](int k, int n, double od, double doX) {
+      RysujPretPoziomy(w, c, dg, sciskany, true, n, gornyY - 30 * k, doX, od);
+    });
   }
   c.Font.Size = rozmiar;
 }

@@ -109,7 +109,7 @@ TEST_F(RodzajeNaSzkicu, DoublePlaneElementIsOutlined) {
 TEST_F(RodzajeNaSzkicu, PlaneStrainAndCrackingElementsAreOutlined) {
   E().ElementyPlaskie[0].Znacznik = 101;
   E().ElementyPlaskie[1].Znacznik = 5;
-  RysujMiejscaPSO(E(), c_);
+  RysujMiejscaPSO(E(), c_, 640, 480);
   ASSERT_EQ(Obrysy(c_).size(), 1u);
   EXPECT_EQ(Obrysy(c_)[0].X, 100);
   EXPECT_EQ(c_.OfKind(ui::DrawKind::Polyline)[0]->Pen.Color, ui::clBlue);
@@ -120,8 +120,26 @@ TEST_F(RodzajeNaSzkicu, PlaneStrainAndCrackingElementsAreOutlined) {
   EXPECT_EQ(c_.OfKind(ui::DrawKind::Polyline)[1]->Pen.Color, ui::clRed);
   c_.Clear();
   E().Naglowek().TypModelu = 9;
-  RysujMiejscaPSO(E(), c_);
+  RysujMiejscaPSO(E(), c_, 640, 480);
   EXPECT_TRUE(Obrysy(c_).empty());
+}
+
+// A plate's filigree zone (mark 1) with a change of Ms of 40 %: nothing is
+// drawn until "Jak pokazać" ticks a way; as columns it keeps 100 − 40 =
+// 60 % of Ms, which the column painter, while the zones are shown, labels
+// by the change itself: "40%ms". An element of mark 0 is no zone.
+TEST_F(RodzajeNaSzkicu, FiligreeZoneOfAPlateShownAsColumns) {
+  E().Naglowek().TypModelu = 9;
+  E().ElementyPlaskie[0].Znacznik = 1;
+  E().ElementyPlaskie[0].WartoscZnacznika = 40;
+  E().Rysunek.PokazPSO = true;
+  RysujMiejscaPSO(E(), c_, 640, 480);
+  EXPECT_TRUE(c_.Ops().empty());
+  E().Rysunek.SlupkiStan = true;
+  RysujMiejscaPSO(E(), c_, 640, 480);
+  std::vector<std::string> t;
+  for (const auto& [tekst, x, y] : Teksty()) t.push_back(tekst);
+  EXPECT_EQ(t, std::vector<std::string>{"40%ms"});
 }
 
 // The read-outs: a cracking element of criterion 16 with 2,5 MPa and one

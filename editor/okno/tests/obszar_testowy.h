@@ -3,6 +3,7 @@
 // material and two thickness groups (0,2 and 0,3 m), mesh cells of 1 m, the
 // region worker run on picks with its dialog driven by a script; the edge
 // count of a mesh read back from the files.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +23,12 @@
 #include "ui/skrypt.h"
 
 namespace qd6::edytor::test {
+
+inline TWezel W(double x, double y) {
+  TWezel w{};
+  w.x = x, w.y = y;
+  return w;
+}
 
 class TestObszaru : public TestOkna {
  protected:
@@ -57,6 +64,17 @@ class TestObszaru : public TestOkna {
     h.MiejscaSzkicu = -1;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
     ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{NowyRekordSchematu()}), StanPliku::Ok);
+  }
+  // The plate task of two unit squares (0..2) × (0..1), nodes 1..3 along
+  // y = 0 and 4..6 along y = 1, of material 1, thickness group 1, group 1.
+  void ZadanieDwochKwadratow() {
+    std::vector<TElementPlaski> el(2);
+    const std::int32_t w[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
+    for (int i = 0; i < 2; ++i) {
+      std::copy(w[i], w[i] + 4, el[i].Wezly);
+      el[i].Material = 1, el[i].Grubosc = 1, el[i].Grupa = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, el));
   }
   // Runs the region worker (its shape set) on the picked corners with the
   // dialog driven by the script.
@@ -124,11 +142,6 @@ class TestObszaru : public TestOkna {
 };
 
 
-inline TWezel W(double x, double y) {
-  TWezel w{};
-  w.x = x, w.y = y;
-  return w;
-}
 
 // The edges of a mesh as pairs of consecutive corners: how many elements
 // use each, and the length of those used once (the outline).

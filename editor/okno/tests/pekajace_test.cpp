@@ -14,14 +14,10 @@ class Pekajace : public TestObszaru {
   // plane-strain element (mark 100).
   void SetUp() override {
     TestObszaru::SetUp();
-    std::vector<TElementPlaski> el(2);
-    const std::int32_t w[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
-    for (int i = 0; i < 2; ++i) {
-      std::copy(w[i], w[i] + 4, el[i].Wezly);
-      el[i].Material = 1, el[i].Grubosc = 1, el[i].Grupa = 1;
-    }
+    ASSERT_NO_FATAL_FAILURE(ZadanieDwochKwadratow());
+    std::vector<TElementPlaski> el = E().ElementyPlaskie;
     el[1].Znacznik = 100;
-    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, el));
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
     TNaglowekZadania h = NaglowekZPliku();
     h.TypModelu = 8;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);

@@ -91,13 +91,7 @@ TEST_F(PowielaniePlaskich, ClickedElementIsCopiedAlongTheShift) {
 // copies on element 3; the point force at node 5 one at node 7; the
 // second element's subgrade is not copied.
 TEST_F(PowielaniePlaskich, SupportsSubgradeAndLoadsGoWithTheCopy) {
-  std::vector<TElementPlaski> el(2);
-  const std::int32_t w[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
-  for (int i = 0; i < 2; ++i) {
-    std::copy(w[i], w[i] + 4, el[i].Wezly);
-    el[i].Material = 1, el[i].Grubosc = 1, el[i].Grupa = 1;
-  }
-  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, el));
+  ASSERT_NO_FATAL_FAILURE(ZadanieDwochKwadratow());
   PlikiZadania& pl = E().Pliki();
   std::vector<TPodpora> pod(2);
   pod[0].Wezel = 1, pod[1].Wezel = 2;
@@ -204,13 +198,7 @@ class PodlozeZebra : public PowielaniePlaskich {
  protected:
   void SetUp() override {
     PowielaniePlaskich::SetUp();
-    std::vector<TElementPlaski> el(2);
-    const std::int32_t w[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
-    for (int i = 0; i < 2; ++i) {
-      std::copy(w[i], w[i] + 4, el[i].Wezly);
-      el[i].Material = 1, el[i].Grubosc = 1, el[i].Grupa = 1;
-    }
-    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, el));
+    ASSERT_NO_FATAL_FAILURE(ZadanieDwochKwadratow());
     PlikiZadania& pl = E().Pliki();
     TPret zebro{};
     zebro.Wezel1 = 1, zebro.Wezel2 = 2, zebro.Material = 1;

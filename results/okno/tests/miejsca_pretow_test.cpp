@@ -322,12 +322,7 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
 
   // "Pełna lista" of the section over the middle support.
   std::vector<std::string> raport;
-  akcje["TFormListy"] = [&](ui::Form& forma) {
-    raport = Stan().BuforListy.Linie;
-    forma.SetModalResult(ui::mrOk);
-  };
-  f->SpeedButtonWymiar.Click();
-  f->MenuWym.PelnaListaZbb.Click();
+  PelnaListaMiejsca(*f, akcje, raport);
   ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::PrzekrojMiejsca);
   // A window away from the beam finds no section and leaves the pick on; a
   // window round node 2 picks its section and lists it.

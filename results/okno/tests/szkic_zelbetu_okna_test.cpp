@@ -4,6 +4,8 @@
 // sketch read back from the picture and a section of it picked by a window.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
@@ -26,10 +28,36 @@ class SzkicMiejscaPreta : public zelbet::test::ZadanieKalkulatora {
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }
-  static void KliknijWezel(TFormWyniki& f, std::int32_t n) {
-    const ui::TPoint p = Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)];
-    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
-    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  // A column 3 m high along Z of the XZ frame (model type 4), node 1 its
+  // head, fixed at its foot, held along X and against turning at its head,
+  // under a permanent q = 8 kN/m along X: end moments qL²/12 = 6 kNm,
+  // 1,35·6 = 8,1 kNm designed.
+  void Slup() {
+    Zelbet(16);
+    Zapisz(4, {{0, 0, 3}, {0, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 4}), Podpora(2, 1, {0, 2, 4})});
+    ObciazenieStale(8, {1}, {1, 0, 0});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  // The results window with the place made by clicks on nodes a and b,
+  // its dialogs confirmed.
+  std::unique_ptr<TFormWyniki> MiejsceKlikami(std::int32_t a, std::int32_t b) {
+    auto f = OtworzOkno(folder_);
+    akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).ButtonOK.Click(); };
+    akcje["TFormOtulenia_R"] = [](ui::Form& form) { static_cast<TFormOtulenia_R&>(form).ButtonOK.Click(); };
+    akcje["TFormDaneZelbR_EN"] = [](ui::Form& form) { static_cast<TFormDaneZelbR_EN&>(form).ButtonOK.Click(); };
+    wiadomosci.clear();
+    f->SpeedButtonWymiar.Click();
+    KliknijWezel(*f, a);
+    KliknijWezel(*f, b);
+    return f;
+  }
+  // The design ended and the place picked again.
+  static void WybierzPonownie(TFormWyniki& f) {
+    f.SpeedButtonWymiar.Click();
+    f.MenuWym.KoniecZbrojenia.Click();
+    f.SpeedButtonWymiar.Click();
+    f.MenuWym.OstatnieMiejsce.Click();
   }
 };
 
@@ -49,22 +77,11 @@ TEST_F(SzkicMiejscaPreta, PlacePickedAgainShowsItsSketchAndItsSections) {
     opis[0].Parametry.A = 1500;
     ASSERT_EQ(plik.ZapiszWszystkie(opis), StanPliku::Ok);
   }
-  auto f = OtworzOkno(folder_);
-  akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).ButtonOK.Click(); };
-  akcje["TFormOtulenia_R"] = [](ui::Form& form) { static_cast<TFormOtulenia_R&>(form).ButtonOK.Click(); };
-  akcje["TFormDaneZelbR_EN"] = [](ui::Form& form) { static_cast<TFormDaneZelbR_EN&>(form).ButtonOK.Click(); };
-  wiadomosci.clear();
-  f->SpeedButtonWymiar.Click();
-  KliknijWezel(*f, 1);
-  KliknijWezel(*f, 2);
+  auto f = MiejsceKlikami(1, 2);
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
   ASSERT_EQ(Stan().ProjektMiejscaPreta.Miejsce, 1);
   EXPECT_FALSE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
-
-  f->SpeedButtonWymiar.Click();
-  f->MenuWym.KoniecZbrojenia.Click();
-  f->SpeedButtonWymiar.Click();
-  f->MenuWym.OstatnieMiejsce.Click();
+  WybierzPonownie(*f);
   ASSERT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
   Rysunek(*f).Clear();
   f->PaintBoxSzkicPaint();
@@ -100,12 +117,7 @@ TEST_F(SzkicMiejscaPreta, PlacePickedAgainShowsItsSketchAndItsSections) {
 
   // The full list of the section at 3 m by a window round its sketch point.
   std::vector<std::string> raport;
-  akcje["TFormListy"] = [&](ui::Form& forma) {
-    raport = Stan().BuforListy.Linie;
-    forma.SetModalResult(ui::mrOk);
-  };
-  f->SpeedButtonWymiar.Click();
-  f->MenuWym.PelnaListaZbb.Click();
+  PelnaListaMiejsca(*f, akcje, raport);
   const std::string prosba = "  Klikiem wybierz inny przekrój  ";
   Rysunek(*f).Clear();
   f->PaintBoxSzkicPaint();
@@ -126,6 +138,129 @@ TEST_F(SzkicMiejscaPreta, PlacePickedAgainShowsItsSketchAndItsSections) {
   Rysunek(*f).Clear();
   f->PaintBoxSzkicPaint();
   EXPECT_FALSE(Narysowano(*f, " 6 m "));
+}
+
+// A column place picked again is drawn upright in the picture's middle to
+// the scale (H − status bar)/(1,03·3 m), 30 cm wide, its fixed foot on a
+// support triangle at each corner, the bars of its faces 30 pixels right
+// and left of it, and beside it the end moments: with no moment share
+// "0,0 kNm" at the head and M1 = 1,35·8·3²/12 = 8,1 kNm at the foot. The
+// steel sum is the stirrups at the drawn spacing over the 3 m plus π/4·φ²
+// of every bar over the length written on it; a section is taken by a
+// window round its point on the column's axis. With the share 0,7 of the
+// head's moment stored in the place the foot's moment is 0 and the loaded
+// face is marked along the column's left side.
+TEST_F(SzkicMiejscaPreta, ColumnPlaceIsDrawnUprightWithItsBarsStirrupsAndEndMoments) {
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  auto f = MiejsceKlikami(1, 2);
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  WybierzPonownie(*f);
+  ASSERT_EQ(Stan().ProjektMiejscaPreta.Miejsce, 1);
+  ASSERT_TRUE(MiejsceSlupa(Stan().ProjektMiejscaPreta.Rekord));
+  ASSERT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  const ui::RecordingCanvas& c = Rysunek(*f);
+  const std::vector<std::string> t = c.Texts();
+  auto tekst = [&](auto warunek) -> const ui::DrawOp* {
+    for (const ui::DrawOp& op : c.Ops())
+      if (op.Kind == ui::DrawKind::TextOut && warunek(op.Text)) return &op;
+    return nullptr;
+  };
+  auto konczy = [](const std::string& s, const std::string& k) {
+    return s.size() >= k.size() && s.compare(s.size() - k.size(), k.size(), k) == 0;
+  };
+  EXPECT_TRUE(tekst([](const std::string& s) { return s.rfind("Słup - ", 0) == 0; }));
+  EXPECT_FALSE(Narysowano(*f, "Brak skali pionowej"));
+  EXPECT_FALSE(Narysowano(*f, "  Klikiem wybierz inny przekrój  "));
+
+  // The frame of the elevation.
+  const int W = Stan().Rysunek.SzerokoscRysunku, H = Stan().Rysunek.WysokoscRysunku;
+  const int pasek = f->StatusBar1.Height();
+  const double skala = (H - pasek) / (3 * 1.03);
+  const int szer = static_cast<int>(std::nearbyint(0.3 * skala)), wys = static_cast<int>(std::nearbyint(3 * skala));
+  const TGeometriaSzkicu& g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
+  EXPECT_EQ(g.LewyX, W / 2 - szer / 2);
+  EXPECT_EQ(g.PrawyX, W / 2 + szer - szer / 2);
+  EXPECT_EQ(g.GornyY, (H - pasek - wys) / 2 + 20);
+  EXPECT_EQ(g.DolnyY, g.GornyY + wys);
+  EXPECT_TRUE(Narysowano(*f, "3 m"));
+  std::vector<ui::TPoint> trojkaty;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polygon))
+    if (op->Points.size() == 3) trojkaty.push_back(op->Points[0]);
+  EXPECT_EQ(trojkaty, (std::vector<ui::TPoint>{{g.LewyX, g.DolnyY}, {g.PrawyX, g.DolnyY}}));
+
+  // The end moments beside the column.
+  const ui::DrawOp* gora = c.FindText("0,0 kNm");
+  ASSERT_TRUE(gora);
+  EXPECT_EQ(gora->Points[0].Y, g.GornyY - 13);
+  const ui::DrawOp* dol = tekst([&](const std::string& s) { return konczy(s, "8,1 kNm"); });
+  ASSERT_TRUE(dol);
+  EXPECT_EQ(dol->Points[0].Y, g.DolnyY + 2);
+
+  // The bars of the two faces and the steel sum.
+  std::vector<int> kolumny;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo))
+    if (op->Pen.Width == 4 && op->Points[0].X == op->Points[1].X) kolumny.push_back(op->Points[0].X);
+  EXPECT_NE(std::find(kolumny.begin(), kolumny.end(), g.PrawyX + 30), kolumny.end());
+  EXPECT_NE(std::find(kolumny.begin(), kolumny.end(), g.LewyX - 30), kolumny.end());
+  const TZbrojenieBelki& r = Stan().ProjektMiejscaPreta.Rekord;
+  const double pi = std::acos(-1.0);
+  double pretow = 0;
+  int grup = 0;
+  for (const std::string& s : t) {
+    int n = 0, d = 0, l = 0;
+    char cm[3] = {};
+    if (std::sscanf(s.c_str(), "%d#%d x %d %2s", &n, &d, &l, cm) == 4 && std::string(cm) == "cm") {
+      pretow += pi / 4 * (d / 10.0) * (d / 10.0) * n * l;
+      ++grup;
+    }
+  }
+  EXPECT_GE(grup, 2);
+  int rozstaw = 0, fiS = 0;
+  for (const std::string& s : t) std::sscanf(s.c_str(), "#%d co %d cm", &fiS, &rozstaw);
+  ASSERT_GT(rozstaw, 0);
+  EXPECT_EQ(fiS, r.SrednicaStrzemion);
+  const double cb = r.OtulinaDolna / 10.0, ct = r.OtulinaGorna / 10.0;
+  const double strzemie = pi / 4 * (fiS / 10.0) * (fiS / 10.0) * (2 * (30 - 2 * cb) + 2 * (50 - cb - ct));
+  const double strzemion = std::nearbyint(300.0 / rozstaw);
+  EXPECT_NEAR(Stan().ProjektMiejscaPreta.Szkic.ObjetoscStaliPodluznej, strzemion * strzemie + pretow, 1e-6);
+  // One stirrup line a spacing below the head.
+  int linie = 0;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo))
+    if (op->Points[0].X == g.LewyX + 5 && op->Points[1].X == g.PrawyX - 5 && op->Points[0].Y == op->Points[1].Y)
+      ++linie;
+  EXPECT_EQ(linie, 300 / rozstaw);
+
+  // The section at 1,5 m by a window round its point on the axis.
+  std::vector<std::string> raport;
+  PelnaListaMiejsca(*f, akcje, raport);
+  const int xa = (g.LewyX + g.PrawyX) / 2, ya = g.GornyY + static_cast<int>(std::nearbyint(1.5 * skala));
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, xa - 4, ya - 4);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, xa + 4, ya + 4);
+  EXPECT_NE(std::find(raport.begin(), raport.end(), " Wyniki dla przekroju o wsp.: 1,5 m  "), raport.end());
+
+  // The head's share of the moment 0,7 stored in the place.
+  {
+    const PlikZadania plik((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki));
+    std::vector<TZbrojenieBelki> zbb;
+    ASSERT_EQ(plik.CzytajWszystkie(zbb), StanPliku::Ok);
+    zbb.at(0).UdzialMomentuX = 0.7f;
+    ASSERT_EQ(plik.ZapiszWszystkie(zbb), StanPliku::Ok);
+  }
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.OstatnieMiejsce.Click();
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  const ui::DrawOp* zero = c.FindText("0,0/0,0 kNm");
+  ASSERT_TRUE(zero);
+  EXPECT_EQ(zero->Points[0].Y, g.DolnyY + 2);
+  EXPECT_TRUE(tekst([](const std::string& s) { return s.find("8,1/") != std::string::npos; }));
+  bool znak = false;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo))
+    znak |= op->Pen.Style == ui::psDot && op->Points[0] == ui::TPoint{g.LewyX - 4, g.GornyY} &&
+            op->Points[1] == ui::TPoint{g.LewyX - 4, g.DolnyY};
+  EXPECT_TRUE(znak);
 }
 
 }  // namespace

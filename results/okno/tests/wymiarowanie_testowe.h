@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/pliki.h"
 #include "results/okno/okno_wynikow.h"
@@ -34,6 +35,25 @@ inline void KliknijPret(TFormWyniki& f, std::int32_t n) {
   const int x = (a.X + b.X) / 2, y = (a.Y + b.Y) / 2;
   f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x, y);
   f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x, y);
+}
+
+// A left click on node n on the picture.
+inline void KliknijWezel(TFormWyniki& f, std::int32_t n) {
+  const ui::TPoint p = Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)];
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+}
+
+// "Pełna lista" of the designed place asked for in the results window; the
+// lines of the list it opens land in `raport`.
+template <class Akcje>
+void PelnaListaMiejsca(TFormWyniki& f, Akcje& akcje, std::vector<std::string>& raport) {
+  akcje["TFormListy"] = [&raport](ui::Form& forma) {
+    raport = Stan().BuforListy.Linie;
+    forma.SetModalResult(ui::mrOk);
+  };
+  f.SpeedButtonWymiar.Click();
+  f.MenuWym.PelnaListaZbb.Click();
 }
 
 inline bool Narysowano(TFormWyniki& f, const std::string& tekst) { return Rysunek(f).FindText(tekst) != nullptr; }

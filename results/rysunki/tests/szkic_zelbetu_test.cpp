@@ -179,6 +179,44 @@ TEST_F(SzkicZelbetu, CompressedAndFullLengthGroupsAreNotAnchored) {
   EXPECT_EQ(Poziome(455, 4).size(), 0u);
 }
 
+// A single section with extra bars gives a group 1 m long centred on it,
+// anchored at both ends (0,7656 m each, as above): from 2,5 m (36 + 303)
+// to 3,5 m (36 + 424).
+TEST_F(SzkicZelbetu, SingleSectionWithExtraBarsGivesAOneMetreGroup) {
+  Belka();
+  for (TPrzekrojMiejsca& s : Stan().ProjektMiejscaPreta.Przekroje) s.nDol = s.x == 3 ? 4 : 2;
+  Rysuj();
+  EXPECT_EQ(Poziome(455, 4), (std::vector<std::pair<int, int>>{{339, 460}}));
+  EXPECT_EQ(Teksty("2#16 (100+153 cm)"), 1);
+  EXPECT_EQ(Teksty("X=2,5 m "), 1);
+}
+
+// A column under the first section, 0,4 m wide (24 px either side of its
+// axis): its outer edge from the top of the beam, its inner one from the
+// bottom, both 150 px down; its head closed along the top; its axis
+// dash-dotted. A hinge there is a circle at mid-depth.
+TEST_F(SzkicZelbetu, ColumnSupportIsDrawnToItsWidth) {
+  Belka();
+  TPrzekrojMiejsca& p = Stan().ProjektMiejscaPreta.Przekroje[0];
+  p.Podpora = 1;
+  p.SzerPodpory = 0.2;
+  p.PodporaFlaga1 = 1;
+  ui::RecordingCanvas& c = Rysuj();
+  auto jest = [&](ui::TPoint a, ui::TPoint b, ui::PenStyle styl) {
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo))
+      if (op->Points[0] == a && op->Points[1] == b && op->Pen.Style == styl) return true;
+    return false;
+  };
+  EXPECT_TRUE(jest({12, 320}, {12, 530}, ui::psSolid));
+  EXPECT_TRUE(jest({60, 380}, {60, 530}, ui::psSolid));
+  EXPECT_TRUE(jest({12, 320}, {36, 320}, ui::psSolid));
+  EXPECT_TRUE(jest({36, 380}, {36, 530}, ui::psDashDot));
+  bool kolo = false;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Ellipse))
+    kolo = kolo || op->Rect == ui::TRect{26, 340, 46, 360};
+  EXPECT_TRUE(kolo);
+}
+
 // Top counts 3, 5, 3, 5, 5 at 0, 1,5, 3, 4,5 and 6 m with two bar lengths:
 // 3 bars over all five sections in the first row above the beam, and one
 // group of 2 from the second section to the fifth in the second row (the

@@ -6,6 +6,7 @@
 // answered.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -108,15 +109,16 @@ class ZadanieKalkulatora : public droga::TestDrogi {
   }
 
   // One permanent load case with the factors 1.0 and a uniform load q along
-  // -Y on the bars listed.
-  void ObciazenieStale(double q, std::vector<int> prety) {
+  // `kierunek` (-Y unless told) on the bars listed.
+  void ObciazenieStale(double q, std::vector<int> prety, std::array<float, 3> kierunek = {0, -1, 0}) {
     TSchematObciazen s = Schemat();
     s.LinioweNaPretach = 1;
     s.Atrybut = Staly;
     s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
     s.Nazwa.Ustaw("Stałe");
     Schematy({s});
-    ObciazenieLiniowe({0, -static_cast<float>(q), 0}, std::move(prety));
+    for (float& k : kierunek) k *= static_cast<float>(q);
+    ObciazenieLiniowe(kierunek, std::move(prety));
   }
 
   // Two spans of 6 m along X (model type 3), one bar a span, pinned at the
