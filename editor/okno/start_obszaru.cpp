@@ -12,6 +12,7 @@
 #include "editor/cofanie.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
+#include "editor/materialy/materialy.h"
 #include "editor/nowy/okno/kolo_kuli.h"
 #include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/siatka/siatka.h"
@@ -416,7 +417,9 @@ WyborObszaru TFormStartObszaru::Wybor(const TNaglowekZadania& h) const {
     w.Kolo.PodzialPromienia = w.PodzialPromienia;
   }
   if (w.kod == KodObszaru::Eliptyczny) w.Kolo.Kat = Luk();
-  w.Material = Stal() ? DomyslnaStal() : DomyslnyBeton(e_, KlasaBetonu());
+  w.Materialy = {DomyslnyBeton(e_, KlasaBetonu())};
+  if (Stal() || ZeStalaDomyslna()) w.Materialy.push_back(DomyslnaStal());
+  w.MaterialElementow = Stal() ? 2 : 1;
   w.Grubosc.h = TekstNaLiczbe(e_.Liczby, EditGr.Text());
   return w;
 }
@@ -466,10 +469,30 @@ TMaterial DomyslnaStal() {
   m.Rodzaj = 1;
   m.E = 210000;
   m.Ni = 0.3f;
-  m.TrzeciaWartosc = 235;
-  m.CiezarObjetosciowy = 78.5f;
+  m.CiezarObjetosciowy = 77;
   m.AlfaX = m.AlfaY = 1.2e-5f;
   return m;
+}
+
+bool ZapiszMaterialyStartu(Edytor& e, const WyborObszaru& w) {
+  if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(w.Materialy))) return false;
+  e.LiczbaMaterialow = static_cast<std::int32_t>(w.Materialy.size());
+  return true;
+}
+
+void NadajMaterialStartu(Edytor& e, const WyborObszaru& w) {
+  if (w.MaterialElementow == 1) return;
+  bool zmiana = false;
+  auto nadaj = [&](std::uint8_t& m) {
+    if (m != 1) return;
+    m = w.MaterialElementow;
+    zmiana = true;
+  };
+  for (TPret& p : e.ElementyPretowe)
+    if (p.Wezel1 > 0) nadaj(p.Material);
+  for (TElementPlaski& p : e.ElementyPlaskie)
+    if (p.Wezly[0] > 0) nadaj(p.Material);
+  if (zmiana) ZapiszElementy(e);
 }
 
 float OdchylkaWyboru(const Edytor& e, double dX, double dY) {
@@ -543,7 +566,7 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
   }
   // The elements refer to the single material and thickness group the
   // model is given below.
-  e.LiczbaMaterialow = 1;
+  e.LiczbaMaterialow = static_cast<std::int32_t>(w.Materialy.size());
   if (w.ZapiszGrubosc) e.LiczbaGrubosci = 1;
   // The quadrilateral and the triangle divide their base and their second
   // side (from the base's right end up) into about the cells.
@@ -598,8 +621,8 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
     if (e.LiczbaPlaskich() == 0) WyczyscSiatke(e);
     return odrzuc();
   }
-  // The single material and thickness group of the new model.
-  if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material}))) return false;
+  // The materials and the single thickness group of the new model.
+  if (!ZapiszMaterialyStartu(e, w)) return false;
   if (w.ZapiszGrubosc && !ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
     return false;
   return ZapiszNaglowekZadania(e);
@@ -681,11 +704,11 @@ bool PrzygotujPierwszyObszar(Edytor& e, const WyborObszaru& w) {
   TParametryObszaru& p = e.Obszary.Obszar;
   p = TParametryObszaru{};
   p.Plaszczyzna = w.Plaszczyzna;
-  p.Material = p.Grubosc = 1;
+  p.Material = w.MaterialElementow;
+  p.Grubosc = 1;
   e.ListaWezlow.clear();
   e.Obszary.DrugaListaWezlow.clear();
-  if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material}))) return false;
-  e.LiczbaMaterialow = 1;
+  if (!ZapiszMaterialyStartu(e, w)) return false;
   if (w.ZapiszGrubosc) {
     if (!ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc}))) return false;
     e.LiczbaGrubosci = 1;
@@ -727,15 +750,15 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
       h.OczkoX = static_cast<float>(TekstNaLiczbe(e.Liczby, d.EditdX.Text()));
       h.OczkoY = static_cast<float>(TekstNaLiczbe(e.Liczby, d.EditdY.Text()));
       d.ZapiszWybor(h);
-      // The model's material as the dialog chose it; the elements read
-      // take material 1. The thickness groups come from the files.
+      // The model's materials as the dialog chose them; the elements read
+      // take the chosen one. The thickness groups come from the files.
       const bool bezMaterialu = e.LiczbaMaterialow <= 0;
+      const WyborObszaru w = d.Wybor(h);
       if (bezMaterialu) {
-        if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{d.Wybor(h).Material}))) {
+        if (!ZapiszMaterialyStartu(e, w)) {
           h = przed;
           continue;
         }
-        e.LiczbaMaterialow = 1;
       }
       okno.PanelMenu.SetVisible(true);
       okno.PrzerwanyStart = false;
@@ -743,6 +766,8 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
         // Nothing read: the empty task as it was.
         ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun());
         e.LiczbaMaterialow = 0;
+      } else if (bezMaterialu) {
+        NadajMaterialStartu(e, w);
       }
       break;
     }
@@ -761,7 +786,10 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
       h = przed;
       continue;
     }
-    if (w.Model ? w.Model(e) : UtworzObszarStartowy(e, w)) break;
+    if (w.Model ? w.Model(e) : UtworzObszarStartowy(e, w)) {
+      NadajMaterialStartu(e, w);
+      break;
+    }
     h = przed;
   }
   okno.PanelMenu.SetVisible(true);

@@ -60,7 +60,11 @@ struct WyborObszaru {
   // The sphere generator's disc (radius, sweep, divisions in Kolo), with
   // the constant division of type A.
   bool KoloKuli = false, StalyPodzial = false;
-  TMaterial Material{};          // the model's single material
+  // The model's materials: the concrete of the class chosen, and the
+  // default steel after it where the dialog offers steel; the elements
+  // take MaterialElementow (2, the steel, when steel is chosen).
+  std::vector<TMaterial> Materialy;
+  std::uint8_t MaterialElementow = 1;
   TGrubosc Grubosc{};            // the model's single thickness group
   bool ZapiszGrubosc = true;
   // A model the dialog builds on its own instead of a region (the plate's
@@ -182,6 +186,9 @@ class TFormStartObszaru : public ui::Form {
   virtual bool BudujeObszar() const { return true; }
   // The material button: steel down, concrete up.
   virtual void Material();
+  // Whether the default steel follows the concrete in the new model even
+  // while the concrete is chosen.
+  virtual bool ZeStalaDomyslna() const { return false; }
   // What circle type `typ` of the dialog is in the meshes' terms.
   struct OpisKola {
     bool kula;         // the sphere generator's circle: "OK" refuses it where the dialog does not build it
@@ -260,6 +267,12 @@ class TFormStartObszaru : public ui::Form {
 // the start dialogs (E 210000 MPa, nu 0.3, 78.5 kN/m³, alpha 1.2e-5).
 TMaterial DomyslnyBeton(Edytor& e, int klasa);
 TMaterial DomyslnaStal();
+
+// Writes the start's materials as the whole of .MAT and counts them.
+bool ZapiszMaterialyStartu(Edytor& e, const WyborObszaru& w);
+// Gives the elements of the material 1 the start's chosen material and
+// writes them, when that is another one.
+void NadajMaterialStartu(Edytor& e, const WyborObszaru& w);
 
 // The mesh cell sizes and the pick tolerance from the cells (the smaller
 // over 10, 0.01 m for none) with its information above 0.1 m; the mesh-size

@@ -313,10 +313,9 @@ namespace {
 // start with the general record, then the object's surface from the
 // record its dialog wrote. A surface refused leaves the task empty again.
 bool ModelObiektu3D(Edytor& e, const WyborObszaru& w) {
-  if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material})) ||
+  if (!ZapiszMaterialyStartu(e, w) ||
       !ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
     return false;
-  e.LiczbaMaterialow = 1;
   e.LiczbaGrubosci = 1;
   if (!ZapiszNaglowekZadania(e)) return false;
   if (e.NumerKroku == 0) ZapamietajKrok(e);
@@ -367,10 +366,9 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
       h.RzutPlaski = 3;
       d.ZapiszWybor(h);
       w.Model = [this, w](Edytor& e) {
-        if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material})) ||
+        if (!ZapiszMaterialyStartu(e, w) ||
             !ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
           return false;
-        e.LiczbaMaterialow = 1;
         e.LiczbaGrubosci = 1;
         if (ZapiszNaglowekZadania(e) && NowaJezdnia(e, *this)) return true;
         // "Jezdnia" cancelled: the empty task as it was, the start dialog

@@ -44,6 +44,7 @@ class TFormStartPowloki : public TFormStartObszaru {
   void WybierzTypKola(int typ) override;
   void WybierzLuk() override;
   void Material() override;
+  bool ZeStalaDomyslna() const override { return true; }
   // A and C the sphere generator's circles, B the square-core circle, D
   // the rings.
   OpisKola Kolo(int typ) const override { return {typ == 0 || typ == 2, typ == 1, typ == 3, false}; }

@@ -124,14 +124,14 @@ TEST_F(MaterialyPelne, WallOfAFullDescriptionSettlesByItsOwnMatrix) {
   EXPECT_NEAR(r.U(gora, 0), 0.0, 1e-9);
 }
 
-// A shell 4 x 2 m in the XZ plane with its default concrete. "Pełny opis.."
-// opens the shell material dialog: the typed plate and membrane matrices
-// go to .MAP record 1 (its own number 1, the axis points of three nodes
-// clicked after OK), the material
-// added as number 2 is of kind 6 and names that record, and "Dodaj do bazy
+// A shell 4 x 2 m in the XZ plane with its default concrete and steel.
+// "Pełny opis.." opens the shell material dialog: the typed plate and
+// membrane matrices go to .MAP record 1 (its own number 1, the axis points
+// of three nodes clicked after OK), the material
+// added as number 3 is of kind 6 and names that record, and "Dodaj do bazy
 // opisów" puts the same values into the base. In the next run the base
 // offers the entry, "Czytaj z bazy" fills the fields with it and OK stores
-// it again as .MAP record 2 and material 3.
+// it again as .MAP record 2 and material 4.
 TEST_F(MaterialyPelne, ShellMaterialGoesToItsFileAndThroughTheBase) {
   NoweZadanie(10);
   const std::string s = "TFormStartPowloki.";
@@ -139,7 +139,7 @@ TEST_F(MaterialyPelne, ShellMaterialGoesToItsFileAndThroughTheBase) {
                                    "EditdX 0,5 m\nset " + s + "EditdY 0,5 m\nclick " + s + "ButtonOK\n" + kZamknij),
             0)
       << wynik_.Bledy;
-  ASSERT_EQ(Rekordy<TMaterial>(E().Pliki().MAT).size(), 1u);
+  ASSERT_EQ(Rekordy<TMaterial>(E().Pliki().MAT).size(), 2u);  // concrete and steel
   const std::string d = "TFormMatPow.";
   const char* const pola[12] = {"Dp11", "Dp12", "Dp13", "Dp22", "Dp23", "Dp33",
                                 "Dt11", "Dt12", "Dt13", "Dt22", "Dt23", "Dt33"};
@@ -160,7 +160,7 @@ TEST_F(MaterialyPelne, ShellMaterialGoesToItsFileAndThroughTheBase) {
   skrypt += "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
             "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy << wynik_.Niewykonane;
-  for (const TElementPlaski& el : Rekordy<TElementPlaski>(E().Pliki().PLY)) EXPECT_EQ(el.Material, 2);
+  for (const TElementPlaski& el : Rekordy<TElementPlaski>(E().Pliki().PLY)) EXPECT_EQ(el.Material, 3);
 
   auto sprawdzMap = [&](const std::vector<std::uint8_t>& b, std::size_t r, std::int32_t numer) {
     SCOPED_TRACE("record " + std::to_string(r + 1));
@@ -184,13 +184,14 @@ TEST_F(MaterialyPelne, ShellMaterialGoesToItsFileAndThroughTheBase) {
   ASSERT_EQ(map.size(), 288u);
   sprawdzMap(map, 0, 1);
   std::vector<TMaterial> m = Rekordy<TMaterial>(E().Pliki().MAT);
-  ASSERT_EQ(m.size(), 2u);
+  ASSERT_EQ(m.size(), 3u);
   EXPECT_EQ(m[0].Nazwa.Tekst().rfind("Beton", 0), 0u);  // the concrete stays
-  EXPECT_EQ(m[1].Rodzaj, 6);
-  EXPECT_EQ(m[1].Klasa, 1);
-  EXPECT_EQ(m[1].PelnyOpis, 0);
-  EXPECT_EQ(m[1].Nazwa.Tekst(), "Strop żebrowy");
-  EXPECT_EQ(m[1].E, 0.0f);
+  EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal PN-EN");           // and the steel
+  EXPECT_EQ(m[2].Rodzaj, 6);
+  EXPECT_EQ(m[2].Klasa, 1);
+  EXPECT_EQ(m[2].PelnyOpis, 0);
+  EXPECT_EQ(m[2].Nazwa.Tekst(), "Strop żebrowy");
+  EXPECT_EQ(m[2].E, 0.0f);
   // The base entry: the same record with no own number.
   const std::vector<std::uint8_t> baza = Plik(folder_ / "bin" / "BazaDlaPowlok");
   ASSERT_EQ(baza.size(), 288u);
@@ -209,9 +210,9 @@ TEST_F(MaterialyPelne, ShellMaterialGoesToItsFileAndThroughTheBase) {
   sprawdzMap(map, 0, 1);
   sprawdzMap(map, 1, 2);
   m = Rekordy<TMaterial>(E().Pliki().MAT);
-  ASSERT_EQ(m.size(), 3u);
-  EXPECT_EQ(m[2].Rodzaj, 6);
-  EXPECT_EQ(m[2].Klasa, 2);
+  ASSERT_EQ(m.size(), 4u);
+  EXPECT_EQ(m[3].Rodzaj, 6);
+  EXPECT_EQ(m[3].Klasa, 2);
   EXPECT_EQ(Plik(folder_ / "bin" / "BazaDlaPowlok").size(), 288u);
 }
 

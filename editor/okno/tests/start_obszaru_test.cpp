@@ -67,27 +67,46 @@ class StartObszaru : public NowyModel {
     ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
   }
   // The mesh as the record layer reads it: nodes, elements, and that every
-  // element is a quadrilateral of the model's one material and thickness.
-  void Siatka(std::size_t wezly, std::size_t elementy) {
+  // element is a quadrilateral of the given material and the one thickness.
+  void Siatka(std::size_t wezly, std::size_t elementy, int material = 1) {
     const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
     const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
     EXPECT_EQ(w.size(), wezly);
     ASSERT_EQ(el.size(), elementy);
     for (const TElementPlaski& e : el) {
       EXPECT_GT(e.Wezly[3], 0);
-      EXPECT_EQ(e.Material, 1);
+      EXPECT_EQ(e.Material, material);
       EXPECT_EQ(e.Grubosc, 1);
     }
     const TNaglowekZadania h = Naglowek();
     EXPECT_EQ(h.LiczbaWezlow, static_cast<std::int32_t>(wezly));
     EXPECT_EQ(h.LiczbaPlaskich, static_cast<std::int32_t>(elementy));
   }
-  void JedenMaterialIGrubosc(const std::string& nazwa, double E_, double h) {
+  // The concrete of the start as material 1 (25 kN/m³, ν 0,2, 1e-5 1/°C)
+  // and, with stal, the default steel as material 2: "Stal PN-EN" of
+  // PN-EN 1993-1-1, 210000 MPa, ν 0,3, 77 kN/m³, 12e-6 1/°C, no class and
+  // no plastic limit.
+  void MaterialyIGrubosc(const std::string& beton, double E_, bool stal, double h) {
     const auto m = Rekordy<TMaterial>(E().Pliki().MAT);
-    ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].Nazwa.Tekst(), nazwa);
+    ASSERT_EQ(m.size(), stal ? 2u : 1u);
+    EXPECT_EQ(m[0].Nazwa.Tekst(), beton);
+    EXPECT_EQ(m[0].Rodzaj, 16);
     EXPECT_NEAR(m[0].E, E_, 5.0);  // the tables round to 0.1 GPa and less
-    EXPECT_FLOAT_EQ(m[0].CiezarObjetosciowy, nazwa.rfind("Beton", 0) == 0 ? 25.0f : 78.5f);
+    EXPECT_FLOAT_EQ(m[0].Ni, 0.2f);
+    EXPECT_FLOAT_EQ(m[0].CiezarObjetosciowy, 25.0f);
+    EXPECT_FLOAT_EQ(m[0].AlfaX, 1e-5f);
+    if (stal) {
+      EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal PN-EN");
+      EXPECT_EQ(m[1].Norma.Tekst(), "PN-EN 1993-1-1");
+      EXPECT_EQ(m[1].Rodzaj, 1);
+      EXPECT_EQ(m[1].Klasa, 0);
+      EXPECT_FLOAT_EQ(m[1].E, 210000.0f);
+      EXPECT_FLOAT_EQ(m[1].Ni, 0.3f);
+      EXPECT_FLOAT_EQ(m[1].CiezarObjetosciowy, 77.0f);
+      EXPECT_FLOAT_EQ(m[1].AlfaX, 1.2e-5f);
+      EXPECT_FLOAT_EQ(m[1].AlfaY, 1.2e-5f);
+      EXPECT_FLOAT_EQ(m[1].TrzeciaWartosc, 0.0f);
+    }
     const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
     ASSERT_EQ(g.size(), 1u);
     EXPECT_DOUBLE_EQ(g[0].h, h);
@@ -132,7 +151,7 @@ TEST_F(StartObszaru, WallFromItsDialogCalculatesToItsWeight) {
     EXPECT_NEAR(w.y * 2, std::round(w.y * 2), 1e-9);
     EXPECT_EQ(w.z, 0);
   }
-  ASSERT_NO_FATAL_FAILURE(JedenMaterialIGrubosc("Beton C20/25", EcmC20, 0.25));
+  ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc("Beton C20/25", EcmC20, false, 0.25));
   const TNaglowekZadania h = Naglowek();
   EXPECT_EQ(h.TypModelu, 8);
   EXPECT_EQ(h.Temat.Tekst(), "Tarcza PSN");
@@ -148,37 +167,40 @@ TEST_F(StartObszaru, WallFromItsDialogCalculatesToItsWeight) {
 
 // The options of the wall: plane strain takes a thickness of 1 m and marks
 // the header; axisymmetry turns the task into model type 7 with its topic;
-// steel gives the steel material and its thickness of 0,01 m; a concrete
+// steel appends the default steel after the concrete, gives it to the
+// elements and takes a thickness of 0,01 m; a concrete
 // class chosen is remembered for the next wall.
 TEST_F(StartObszaru, WallOptionsSetTheTypeTopicMaterialAndThickness) {
   struct Wariant {
     const char* skrypt;
     int typ, pso;
     const char* temat;
-    const char* material;
-    double E, h;
+    const char* beton;
+    double E;
+    bool stal;
+    double h;
   };
   const std::string d = "TFormStartTarczy.";
   const Wariant warianty[] = {
       {"click TFormStartTarczy.SpeedButtonMax\nset TFormStartTarczy.CheckBoxPSO 1\n"
        "expect TFormStartTarczy.EditGr 1,0 m\n",
-       8, 1, "Tarcza PSO", "Beton C20/25", EcmC20, 1.0},
+       8, 1, "Tarcza PSO", "Beton C20/25", EcmC20, false, 1.0},
       {"click TFormStartTarczy.SpeedButtonMax\nset TFormStartTarczy.CheckBoxOS 1\n", 7, 0, "Osiowa symetria",
-       "Beton C20/25", EcmC20, 0.25},
+       "Beton C20/25", EcmC20, false, 0.25},
       {"click TFormStartTarczy.SpeedButtonStal\nexpect TFormStartTarczy.EditGr 0,01 m\n", 8, 0, "Tarcza PSN",
-       "Stal PN-EN", 210000, 0.01},
-      {"choose TFormStartTarczy.ComboBoxBeton C30/37\n", 8, 0, "Tarcza PSN", "Beton C30/37", EcmC30, 0.25},
+       "Beton C20/25", EcmC20, true, 0.01},
+      {"choose TFormStartTarczy.ComboBoxBeton C30/37\n", 8, 0, "Tarcza PSN", "Beton C30/37", EcmC30, false, 0.25},
   };
   for (const Wariant& w : warianty) {
-    SCOPED_TRACE(w.temat + std::string(" ") + w.material);
+    SCOPED_TRACE(w.temat + std::string(" ") + (w.stal ? "stal" : w.beton));
     for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP"}) fs::remove(Plik(r));
     NoweZadanie(8);
     ASSERT_EQ(Uruchom("Tobrin6", std::string(w.skrypt) + "set " + d + "EditX 2 m\nset " + d + "EditY 1 m\nset " + d +
                                      "EditdX 0,5 m\nset " + d + "EditdY 0,5 m\nclick " + d + "ButtonOK\n" + kZamknij),
               0)
         << wynik_.Bledy;
-    ASSERT_NO_FATAL_FAILURE(Siatka(15, 8));
-    ASSERT_NO_FATAL_FAILURE(JedenMaterialIGrubosc(w.material, w.E, w.h));
+    ASSERT_NO_FATAL_FAILURE(Siatka(15, 8, w.stal ? 2 : 1));
+    ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc(w.beton, w.E, w.stal, w.h));
     const TNaglowekZadania h = Naglowek();
     EXPECT_EQ(h.TypModelu, w.typ);
     EXPECT_EQ(h.TarczaPSO, w.pso);
@@ -259,7 +281,7 @@ TEST_F(StartObszaru, ShellInTheXZPlaneCalculatesToItsWeight) {
     EXPECT_TRUE(w.x > -1e-9 && w.x < 4 + 1e-9 && w.z > -1e-9 && w.z < 2 + 1e-9);
   }
   // Ecm of C25/30: 22000 (33 / 10)^0.3 = 31476 MPa.
-  ASSERT_NO_FATAL_FAILURE(JedenMaterialIGrubosc("Beton C25/30", 31476, 0.25));
+  ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc("Beton C25/30", 31476, true, 0.25));
   const TNaglowekZadania h = Naglowek();
   EXPECT_EQ(h.TypModelu, 10);
   EXPECT_EQ(h.RzutPlaski, 2);
@@ -270,6 +292,29 @@ TEST_F(StartObszaru, ShellInTheXZPlaneCalculatesToItsWeight) {
   ASSERT_NO_FATAL_FAILURE(Licz());
   const droga::Wyniki r(folder_, 1);
   r.Rownowaga(1, {0, 0, -50}, 1e-3);
+}
+
+// Steel chosen in the shell start: the concrete of the list stays material
+// 1, the default steel follows it as material 2 and every element takes the
+// steel, 0,01 m thick. A plate 2 m x 1 m in the XY plane in cells of 0,5 m
+// (4 x 2 quadrilaterals on 5 x 3 nodes), fixed along y = 0 under its own
+// weight along -Z: 77 x 0,01 x 2 x 1 = 1,54 kN (the concrete's 25 kN/m³
+// would give 0,5 kN).
+TEST_F(StartObszaru, ShellOfSteelWeighsAsTheDefaultSteel) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonStal\nexpect " + d + "SpeedButtonStal 1\nexpect " + d +
+                                   "EditGr 0,01 m\nset " + d + "EditX 2 m\nset " + d + "EditY 1 m\nset " + d +
+                                   "EditdX 0,5 m\nset " + d + "EditdY 0,5 m\nclick " + d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Siatka(15, 8, 2));
+  ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc("Beton C25/30", 31476, true, 0.01));
+  ASSERT_NO_FATAL_FAILURE(
+      PodporyICiezar([](const TWezel& w) { return std::fabs(w.y) < 1e-9; }, {0, 1, 2, 3, 4, 5}, {0, 0, -1}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -1.54}, 1e-3);
 }
 
 // "Drogowy" of the shell start: the start dialog closes at once, writes its
@@ -444,7 +489,7 @@ TEST_F(StartObszaru, PlateOnItsCornersCarriesAQuarterOfItsWeightEach) {
             0)
       << wynik_.Bledy;
   ASSERT_NO_FATAL_FAILURE(Siatka(49, 36));
-  ASSERT_NO_FATAL_FAILURE(JedenMaterialIGrubosc("Beton C20/25", EcmC20, 0.2));
+  ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc("Beton C20/25", EcmC20, false, 0.2));
   const TNaglowekZadania h = Naglowek();
   EXPECT_EQ(h.Temat.Tekst(), "Płyta");
   EXPECT_EQ(h.RodzajPlyty, 0);
@@ -1055,10 +1100,12 @@ TEST_F(StartObszaru, ShellWithBarsReadFromTextFiles) {
     EXPECT_EQ(p[i].Material, 1);
     EXPECT_EQ(p[i].Grubosc, i + 1);
   }
-  // The dialog's concrete, its fourth class, is the elements' material 1.
+  // The dialog's concrete, its fourth class, is the elements' material 1,
+  // the default steel follows it.
   const auto m = Rekordy<TMaterial>(E().Pliki().MAT);
-  ASSERT_EQ(m.size(), 1u);
+  ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C25/30");
+  EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal PN-EN");
   const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
   ASSERT_EQ(g.size(), 2u);
   EXPECT_DOUBLE_EQ(g[0].h, 0.25);
@@ -1222,7 +1269,7 @@ TEST_F(StartObszaru, ShellCylinderFromTheObjectsGroupCalculatesToItsWeight) {
     const double k = q.z / 1.5;
     EXPECT_NEAR(k, std::round(k), 1e-9);
   }
-  ASSERT_NO_FATAL_FAILURE(JedenMaterialIGrubosc("Beton C25/30", 31476, 0.25));
+  ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc("Beton C25/30", 31476, true, 0.25));
   const auto grupy = Rekordy<TNazwaGrupy>(E().Pliki().GRP);
   ASSERT_EQ(grupy.size(), 1u);
   EXPECT_EQ(grupy[0].Nazwa.Tekst(), "Walec");

@@ -99,6 +99,10 @@ PrzekrojeOkna::PrzekrojeOkna(Edytor& e, TFormDane& okno)
   PodlaczMysz();
 }
 
+void PrzekrojeOkna::KolorPrzyciskuPrzekroju() {
+  okno_.SpeedButtonPrzek.GetFont().Color = e_.Pliki().PRZ.Istnieje() ? ui::clPurple : ui::clBlue;
+}
+
 void PrzekrojeOkna::PodlaczPrzyciski() {
   okno_.SpeedButtonGrub.OnClick = [this](ui::Component*) { MenuGrubosci(e_); };
   okno_.SpeedButtonPrzek.OnClick = [this](ui::Component*) { MenuPrzekrojow(e_); };
@@ -174,6 +178,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   ObliczanyNowy.OnClick = [this](ui::Component*) { Oblicz(e_, 1); };
   UsunAllPrz.OnClick = [this](ui::Component*) {
     if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis wszystkich przekrojów?", "", "Tak", "Nie")) UsunWszystkiePrzekroje(e_);
+    KolorPrzyciskuPrzekroju();
     UsunOpisyRodzaju(e_, OdczytPrzekroju, 0);
     e_.NumerPrzekroju = 0;
     e_.Przekroje.PretyPrzekroju.clear();
@@ -184,6 +189,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   UsunZbednePrz.OnClick = [this](ui::Component*) {
     okno_.ListaWyboru->Ukryj();
     if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zbędnych przekrojów?", "", "Tak", "Nie")) UsunZbednePrzekroje(e_);
+    KolorPrzyciskuPrzekroju();
     ZapiszGeometrieIKrok(e_);
     okno_.Przerysuj();
   };

@@ -177,6 +177,9 @@ class PrzekrojeOkna {
   void PokazGrubosciPoKolei(Edytor& e, std::int32_t n);
   // The pick mode of a thickness group or a section.
   void Rozpocznij(Tryb tryb, const std::string& prompt);
+  // The "Przekrój" button purple while the task has sections, blue once
+  // none is left.
+  void KolorPrzyciskuPrzekroju();
   void Wybor(Edytor& e, int x1, int y1, int x2, int y2);
   void Zakoncz();
   void Prompt(const std::string& tekst);

@@ -652,6 +652,35 @@ TEST_F(PrzekrojePortalu, FirstTypedSectionGoesToEveryBarAndSaysSo) {
   EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{1, 1, 1}));
 }
 
+// The "Przekrój" button of the portal (two sections) is purple; "Usuń
+// wszystkie" answered "Nie" keeps the sections and the purple, answered
+// "Tak" deletes the sections and turns the button blue.
+TEST_F(PrzekrojePortalu, SectionButtonTurnsBlueWhenEverySectionIsDeleted) {
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  EXPECT_EQ(f.SpeedButtonPrzek.GetFont().Color, ui::clPurple);
+  const struct {
+    const char* pozycja;
+    bool tak, zostaja;
+  } kroki[] = {{"UsunAllPrz", false, true}, {"UsunAllPrz", true, false}};
+  for (const auto& k : kroki) {
+    SCOPED_TRACE(std::string(k.pozycja) + (k.tak ? " Tak" : " Nie"));
+    f.SpeedButtonPrzek.Click();
+    auto* pozycja = dynamic_cast<ui::MenuItem*>(f.FindNamed(k.pozycja));
+    ASSERT_NE(pozycja, nullptr);
+    odpowiedzi_.push_back(k.tak);
+    pozycja->Click();
+    EXPECT_EQ(E().Pliki().PRZ.Istnieje(), k.zostaja);
+    EXPECT_TRUE(BylKomunikat("Usunąć opis wszystkich przekrojów?"));
+    komunikaty_.clear();
+    EXPECT_EQ(f.SpeedButtonPrzek.GetFont().Color, k.zostaja ? ui::clPurple : ui::clBlue);
+  }
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{0, 0, 0}));
+}
+
 // "Parametry..": while the parameters dialog waits the main window's
 // "[R]ysuj" is disabled and the dialog's own "Rysuj" follows "Pokaż
 // przekrój.." (unticked here); after "Anuluj" the button is enabled again.
