@@ -195,5 +195,42 @@ TEST_F(OtuleniaPlyty, PropozycjaKlasyBetonu) {
   EXPECT_EQ(Z().Kruszywo, 1);
 }
 
+// C30/37, slab geometry, 16 mm aggregate: top XC3 (not above the XC3
+// limit) S3, 20 mm, c_nom 30; bottom XC1 (above the XC1 limit) S2, 10 mm,
+// bond 16, c_nom 26. A safety element of 3 mm typed on the top gives the
+// bottom the top class too: top 23 + 10 = 33, bottom 20 + 10 = 30.
+// Viewing only hides "Anuluj" and locks the groups.
+TEST_F(OtuleniaPlyty, DodatekGornyPrzenosiKlaseNaDol) {
+  ZestawC2530();
+  Z().Beton = 5;
+  Z().EkspozycjaGora = 3;
+  Z().EkspozycjaDol = 1;
+  ASSERT_EQ(Otulenia([this](TFormOtulenia_P& o) {
+              EXPECT_EQ(o.EditGora.Text(), "30 mm");
+              EXPECT_EQ(o.EditDol.Text(), "26 mm");
+              o.CheckBoxBezpG.Click();
+              EXPECT_TRUE(o.UpDownBezpG.Visible());
+              Wpisz(o.EditBezpG, "3");
+              EXPECT_EQ(o.EditBezpG.Text(), "3 mm");
+              EXPECT_EQ(o.ComboBoxEksD.Text(), "XC3");
+              EXPECT_EQ(o.EditGora.Text(), "33 mm");
+              EXPECT_EQ(o.EditDol.Text(), "30 mm");
+              o.ButtonOK.Click();
+            }),
+            ui::mrOk);
+  EXPECT_EQ(Z().DeltaCGamGora, 3);
+  EXPECT_EQ(Z().EkspozycjaDol, 3);
+  EXPECT_EQ(Z().OtulinaMin[1], 30);
+  Stan().ZelbetPlyt.TylkoPodglad = true;
+  ASSERT_EQ(Otulenia([](TFormOtulenia_P& o) {
+              EXPECT_FALSE(o.ButtonAnuluj.Visible());
+              EXPECT_FALSE(o.GroupBoxGora.Enabled());
+              EXPECT_TRUE(o.CheckBoxBezpG.Checked());
+              EXPECT_EQ(o.EditGora.Text(), "33 mm");
+              o.ButtonOK.Click();
+            }),
+            ui::mrOk);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
