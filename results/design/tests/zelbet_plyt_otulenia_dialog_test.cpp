@@ -96,6 +96,34 @@ TEST_F(OtuleniaPlyty, ZDialoguDanychKlasaIOtuleniaWracaja) {
   EXPECT_EQ(zbo[0].Otulina[2], 45);
 }
 
+// A new concrete class in the data dialog opens the cover dialog on it:
+// XC3 on C35/45 (above the XC3 limit) with slab geometry is S2, 15 mm;
+// with 4 mm aggregate c_nom = max(10, 4, 15) + 10 = 25 mm.
+TEST_F(OtuleniaPlyty, NowaKlasaBetonuOtwieraOtulenia) {
+  NowaPlyta();
+  bool otwarty = false;
+  akcje["TFormDaneZelbEN"] = [this, &otwarty](ui::Form& f) {
+    auto& d = static_cast<TFormDaneZelbEN&>(f);
+    Wybierz(d.ComboBoxDKrusz, "4 mm");
+    akcje["TFormOtulenia_P"] = [&otwarty](ui::Form& g) {
+      auto& o = static_cast<TFormOtulenia_P&>(g);
+      otwarty = true;
+      EXPECT_EQ(o.LabelBet.Caption(), "C35/45");
+      EXPECT_TRUE(o.CheckBoxPlyta.Checked());
+      Wybierz(o.ComboBoxEksG, "XC3");
+      o.ButtonOK.Click();
+    };
+    Wybierz(d.ComboBoxBet, "C35/45");
+    EXPECT_EQ(d.EditGx.Text(), "25 mm");
+    EXPECT_EQ(d.EditDx.Text(), "25 mm");
+    EXPECT_EQ(d.EditDolEks.Text(), "XC3");
+    d.SpeedButtonAnuluj.Click();
+  };
+  (void)PokazDaneZelbPlytyEN(Stan());
+  EXPECT_TRUE(otwarty);
+  EXPECT_TRUE(wiadomosci.empty()) << "C35/45 is enough for XC3";
+}
+
 // XC1, C25/30, 16 mm aggregate, Δc_dev 10: without slab geometry S4,
 // c_min,dur = 15, c_min = max(10, 16, 15) = 16, c_nom = 26; with it S3,
 // c_min,dur = 10 and the bond term still gives 26. Two more cases of the
