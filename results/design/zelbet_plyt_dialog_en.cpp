@@ -369,7 +369,8 @@ void TFormDaneZelbEN::ComboBoxBetChange() {
   if (ComboBoxBet.ItemIndex() == i) z.Beton = static_cast<std::uint8_t>(i + 1);
   Wytrzymalosci();
   PokazWytrzymalosci();
-  PrzeliczOtulenia();
+  // A new class may change the structural class of the covers.
+  SpeedButtonOtulClick();
   ZmienMiejsce([&z](TZbrojenieBelki& b) { b.KlasaBetonu = z.Beton; });
 }
 

@@ -139,6 +139,8 @@ class TFormDaneZelbEN : public ui::Form {
   ui::Label Label16{&GroupBoxEksp, "Label16"}, Label17{&GroupBoxEksp, "Label17"};
   ui::Edit EditGoraEks{&GroupBoxEksp, "EditGoraEks"}, EditDolEks{&GroupBoxEksp, "EditDolEks"};
   ui::SpeedButton SpeedButtonEkspo{&GroupBoxEksp, "SpeedButtonEkspo"};
+  // "Obliczenie otulenia": the cover dialog of the plate.
+  ui::SpeedButton SpeedButtonOtul{&GroupBoxEksp, "SpeedButtonOtul"};
   // " Układ wkładek "
   ui::GroupBox GroupBoxUklad{this, "GroupBoxUklad"};
   ui::CheckBox CheckBoxBiegun{&GroupBoxUklad, "CheckBoxBiegun"}, CheckBoxUkos{&GroupBoxUklad, "CheckBoxUkos"};
@@ -221,6 +223,7 @@ class TFormDaneZelbEN : public ui::Form {
   void OtulinaEnter(int k);
   void OtulinaKrok(int k, bool wGore);
   void PokazOtuleniaMinimalne();
+  void SpeedButtonOtulClick();
   void UkryjUkladWkladek();
   void CheckBoxBiegunClick();
   void CheckBoxUkosClick();

@@ -14,11 +14,13 @@
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
+#include "results/design/zelbet_plyt_otulenia_dialog.h"
 #include "results/design/zelbet_plyt_pozar.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -90,6 +92,9 @@ void TFormDaneZelbEN::ZbudujWarstwy() {
     c->SetVisible(false);
   SpeedButtonEkspo.SetCaption("?");
   SpeedButtonEkspo.SetBounds(140, 14, 15, 21);
+  SpeedButtonOtul.SetCaption("Obliczenie otulenia");
+  SpeedButtonOtul.SetHint("Obliczenie otulenia");
+  SpeedButtonOtul.SetBounds(134, 36, 62, 21);
   SpeedButtonFiliXPl.SetBounds(118, 56, 36, 13);
   SpeedButtonFiliXMi.SetBounds(118, 70, 36, 13);
   SpeedButtonFiliYPl.SetBounds(118, 56, 36, 13);
@@ -401,6 +406,32 @@ void TFormDaneZelbEN::OtulinaKrok(int k, bool wGore) {
 }
 
 // The cover edits whose design cover lies below the new minimum show it.
+// The cover dialog on the aggregate and class chosen here; afterwards, OK
+// or not, the class (which it may have raised), the aggregate, the four
+// covers and the two exposure classes shown, and a linked beam place takes
+// the class and the exposures.
+void TFormDaneZelbEN::SpeedButtonOtulClick() {
+  TZbrojenieObszaru& z = Z();
+  z.Kruszywo = static_cast<std::uint8_t>(std::max(0, ComboBoxDKrusz.ItemIndex()));
+  z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
+  const ui::TPoint& p = MiejsceDialogow(w_);
+  (void)PokazOtuleniaPlyty(w_, p.X + 50, p.Y + 50);
+  ComboBoxBet.SetItemIndex(z.Beton - 1);
+  ComboBoxDKrusz.SetItemIndex(std::min<int>(z.Kruszywo, 4));
+  for (int k = 0; k < 4; ++k) otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, z.OtulinaMin[k]) + " mm");
+  EditGoraEks.SetText(NazwyEkspozycji[std::min<int>(z.EkspozycjaGora, 10)]);
+  EditDolEks.SetText(NazwyEkspozycji[std::min<int>(z.EkspozycjaDol, 10)]);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditGoraEks, &EditDolEks, &Label16, &Label17})
+    c->SetVisible(true);
+  CheckBoxPpoz.SetVisible(z.Obiekt != 1);
+  ButtonOK.SetFocus();
+  ZmienMiejsce([&z](TZbrojenieBelki& b) {
+    b.KlasaBetonu = z.Beton;
+    b.EkspozycjaGora = z.EkspozycjaGora;
+    b.EkspozycjaDol = z.EkspozycjaDol;
+  });
+}
+
 void TFormDaneZelbEN::PokazOtuleniaMinimalne() {
   const TZbrojenieObszaru& z = Z();
   for (int k = 0; k < 4; ++k)
@@ -527,6 +558,7 @@ void TFormDaneZelbEN::PodlaczUkladIOpcje() {
   CheckBoxEx.OnClick = [this](ui::Component*) { CheckBoxExClick(); };
   SpeedButtonEksp.OnClick = [porada](ui::Component*) { porada("Żelbet/Ekspertyza"); };
   SpeedButtonEkspo.OnClick = [porada](ui::Component*) { porada("Żelbet/Klasa ekspozycji"); };
+  SpeedButtonOtul.OnClick = [this](ui::Component*) { SpeedButtonOtulClick(); };
   for (ui::CheckBox* c : {&CheckBoxMin, &CheckBoxDodaj, &CheckBoxUsun})
     c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonPamiec.OnClick = [this](ui::Component*) {

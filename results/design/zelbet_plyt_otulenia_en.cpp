@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "results/design/zelbet_plyt_dialog_en.h"
+#include "results/design/zelbet_plyt_otulenia_dialog.h"
 
 namespace qd6::wyniki {
 
@@ -23,6 +24,8 @@ constexpr double kCminDur[6][7] = {
 // the structural class is one lower.
 constexpr int kKolumna[11] = {0, 1, 2, 2, 3, 4, 5, 6, 4, 5, 6};
 constexpr int kGranicaBetonu[11] = {3, 3, 4, 4, 5, 5, 5, 6, 5, 5, 6};
+// The same limits in the cover dialogs.
+constexpr int kGranicaBetonuOtulin[11] = {4, 4, 5, 5, 5, 6, 6, 6, 6, 7, 7};
 // The aggregate term of the bond rule for "4 mm" … "63 mm".
 constexpr double kKruszywo[5] = {4, 8, 16, 32, 68};
 constexpr double kScieranie[4] = {0, 5, 10, 15};
@@ -37,18 +40,21 @@ double Najblizsza(double x) {
   return r;
 }
 
-}  // namespace
-
-double OtulinaTrwalosciEN(const TZbrojenieObszaru& z, int x) {
+double CminDur(const TZbrojenieObszaru& z, int x, const int (&granica)[11]) {
   x = std::clamp(x, 0, 10);
   int s = 4;
-  if (z.Beton > kGranicaBetonu[x]) --s;
+  if (z.Beton > granica[x]) --s;
   if (z.PlytaBelka) --s;
   if (z.KontrolaJakosci) --s;
   if (z.Okres100Lat) s += 2;
   s = std::clamp(s, 1, 6);
   return kCminDur[s - 1][kKolumna[x]];
 }
+
+}  // namespace
+
+double OtulinaTrwalosciEN(const TZbrojenieObszaru& z, int x) { return CminDur(z, x, kGranicaBetonu); }
+double OtulinaMinimalnaTrwalosci(const TZbrojenieObszaru& z, int x) { return CminDur(z, x, kGranicaBetonuOtulin); }
 
 void PrzeliczOtuleniaEN(TZbrojenieObszaru& z) {
   const double a = kKruszywo[std::min<int>(z.Kruszywo, 4)];
