@@ -162,6 +162,8 @@ void PodwojneOkna::PokazMiejsca(bool plaskie, bool pokaz) {
   StanRysunku& r = e_.Rysunek;
   (plaskie ? r.PokazPodwojnePow : r.PokazPodwojnePre) = pokaz;
   (plaskie ? PokazPodwojnePow : PokazPodwojnePre).SetChecked(pokaz);
+  // "Podwójne" of the icons menu shows the last of the two switched.
+  okno_.IkonyPodwoj.SetChecked(pokaz);
   okno_.Przerysuj();
 }
 

@@ -1,0 +1,136 @@
+// "Podwójne" of the icons menu (the status bar's "Ikony" panel) in the real
+// editor window: offered by the first live double bar where bars are drawn
+// alone and by the first live double plane element of a shell; it shows or
+// hides the same places as "Pokaż miejsca" of the "Podwójne" submenus, and
+// each of the two shows the other's tick.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/podwojne_okna.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "editor/przekroje/tests_okno/plyta_dwoch_grubosci.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class IkonyPodwojnych : public TestOkna {
+ protected:
+  // The portal frame (bars 1 to 3), bar 2 given the second material and
+  // section numbers asked for.
+  std::unique_ptr<TFormDane> OtworzPortal(std::uint8_t material2, std::uint8_t przekroj2) {
+    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    Zadanie z;
+    PrzypiszPlikiZadania(z, folder_.string(), "Test");
+    std::vector<TPret> b;
+    EXPECT_EQ(z.Pliki.BEL.CzytajWszystkie(b), StanPliku::Ok);
+    b.at(1).Material2 = material2;
+    b.at(1).Przekroj2 = przekroj2;
+    EXPECT_EQ(z.Pliki.BEL.ZapiszWszystkie(b), StanPliku::Ok);
+    return Otworz();
+  }
+  std::unique_ptr<TFormDane> Otworz() {
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    return f;
+  }
+  static PodwojneOkna& Podwojne(TFormDane& f) { return *f.EdycjaGeometrii->Podwojne; }
+  // The icons menu opened from its panel; whether "Podwójne" is offered.
+  static bool Oferowane(TFormDane& f) {
+    KliknijPanel(f, 11);
+    return f.IkonyPodwoj.Visible();
+  }
+};
+
+// A bar model: a second section on bar 2 offers the item, a second
+// material alone does not, nor a bar with a second section that is removed.
+TEST_F(IkonyPodwojnych, OfferedByTheFirstLiveBarWithASecondSection) {
+  struct Przypadek {
+    const char* nazwa;
+    std::uint8_t material2, przekroj2;
+    bool usuniety, oferowane;
+  };
+  const Przypadek tabela[] = {
+      {"no double bar", 0, 0, false, false},
+      {"second material only", 1, 0, false, false},
+      {"second member", 1, 1, false, true},
+      {"second section only", 0, 1, false, true},
+      {"double bar removed", 1, 1, true, false},
+  };
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(p.nazwa);
+    NowyStart();
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
+    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    Zadanie z;
+    PrzypiszPlikiZadania(z, folder_.string(), "Test");
+    std::vector<TPret> b;
+    ASSERT_EQ(z.Pliki.BEL.CzytajWszystkie(b), StanPliku::Ok);
+    b.at(1).Material2 = p.material2;
+    b.at(1).Przekroj2 = p.przekroj2;
+    if (p.usuniety) b.at(1).Wezel1 = -b.at(1).Wezel1;
+    ASSERT_EQ(z.Pliki.BEL.ZapiszWszystkie(b), StanPliku::Ok);
+    auto f = Otworz();
+    EXPECT_EQ(Oferowane(*f), p.oferowane);
+  }
+}
+
+// In the frame the item switches the places of double bars on and off with
+// "Pokaż miejsca" of the bars' "Podwójne" ticked alike; that item, clicked
+// in the bars menu, ticks and unticks the icon item in turn. The places of
+// plane elements stay off.
+TEST_F(IkonyPodwojnych, FrameItemMirrorsTheBarsShowPlaces) {
+  auto f = OtworzPortal(1, 1);
+  PodwojneOkna& p = Podwojne(*f);
+  ASSERT_TRUE(Oferowane(*f));
+  f->IkonyPodwoj.Click();
+  EXPECT_TRUE(E().Rysunek.PokazPodwojnePre);
+  EXPECT_TRUE(p.PokazPodwojnePre.Checked());
+  EXPECT_TRUE(f->IkonyPodwoj.Checked());
+  EXPECT_FALSE(E().Rysunek.PokazPodwojnePow);
+  ASSERT_TRUE(Oferowane(*f));
+  f->IkonyPodwoj.Click();
+  EXPECT_FALSE(E().Rysunek.PokazPodwojnePre);
+  EXPECT_FALSE(p.PokazPodwojnePre.Checked());
+  EXPECT_FALSE(f->IkonyPodwoj.Checked());
+
+  f->SpeedButtonElem.Click();
+  p.PokazPodwojnePre.Click();
+  EXPECT_TRUE(E().Rysunek.PokazPodwojnePre);
+  EXPECT_TRUE(f->IkonyPodwoj.Checked());
+  f->SpeedButtonElem.Click();
+  p.PokazPodwojnePre.Click();
+  EXPECT_FALSE(f->IkonyPodwoj.Checked());
+}
+
+// A shell of plane elements, element 1 with a second element: the item is
+// offered and switches the plane elements' places with their "Pokaż
+// miejsca"; the bars' places are not touched (the shell has no bar shown
+// alone). Without the second element the item is not offered.
+TEST_F(IkonyPodwojnych, ShellItemMirrorsThePlaneElementsShowPlaces) {
+  ASSERT_NO_FATAL_FAILURE(ZapiszPlyteDwochGrubosci(folder_.string(), true, TypModeluZadania::Powloka));
+  {
+    auto f = Otworz();
+    PodwojneOkna& p = Podwojne(*f);
+    ASSERT_TRUE(Oferowane(*f));
+    f->IkonyPodwoj.Click();
+    EXPECT_TRUE(E().Rysunek.PokazPodwojnePow);
+    EXPECT_TRUE(p.PokazPodwojnePow.Checked());
+    EXPECT_TRUE(f->IkonyPodwoj.Checked());
+    EXPECT_FALSE(E().Rysunek.PokazPodwojnePre);
+    ASSERT_TRUE(Oferowane(*f));
+    f->IkonyPodwoj.Click();
+    EXPECT_FALSE(E().Rysunek.PokazPodwojnePow);
+    EXPECT_FALSE(p.PokazPodwojnePow.Checked());
+    EXPECT_FALSE(f->IkonyPodwoj.Checked());
+  }
+  NowyStart();
+  UstawZadanie(StanEdytora(), (folder_ / "Test").string());
+  ASSERT_NO_FATAL_FAILURE(ZapiszPlyteDwochGrubosci(folder_.string(), false, TypModeluZadania::Powloka));
+  auto f = Otworz();
+  EXPECT_FALSE(Oferowane(*f));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
