@@ -190,7 +190,7 @@ void PodwojneOkna::ZadajPodwojnePrety() {
   edycja_.RozpocznijWyborPretow("Zadawanie podwójnego pręta", [this] {
     if (e_.ZbiorWyboru.empty()) return;
     // A bar picked again takes the same member.
-    UstawPodwojnePrety(e_, e_.ZbiorWyboru, e_.Edycja.DrugiMaterial, e_.Edycja.DrugiPrzekroj);
+    if (UstawPodwojnePrety(e_, e_.ZbiorWyboru, e_.Edycja.DrugiMaterial, e_.Edycja.DrugiPrzekroj)) ZapamietajKrok(e_);
     e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
@@ -200,7 +200,7 @@ void PodwojneOkna::UsunPodwojnePrety() {
   PokazMiejsca(false, true);
   edycja_.RozpocznijWyborPretow("Usuwanie podwójnych prętów", [this] {
     if (e_.ZbiorWyboru.empty()) return;
-    UsunDanePodwojnychPretow(e_, e_.ZbiorWyboru, false);
+    if (UsunDanePodwojnychPretow(e_, e_.ZbiorWyboru, false)) ZapamietajKrok(e_);
     e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
