@@ -433,6 +433,8 @@ class TFormDane : public ui::Form {
   ui::MenuItem NumeryW{&PopupMenuIkony, "NumeryW", "Numery węzłów"};
   ui::MenuItem PokazIkonyW{&PopupMenuIkony, "PokazIkonyW", "Ikony węzłów"};
   // "Podwójne": the places of double bars and of double plane elements.
+  ui::MenuItem IkonyCiegna{&PopupMenuIkony, "IkonyCiegna", "Cięgna"};
+  ui::MenuItem IkonyWspor{&PopupMenuIkony, "IkonyWspor", "Wsporniki"};
   ui::MenuItem IkonyPodwoj{&PopupMenuIkony, "IkonyPodwoj", "Podwójne"};
   void UstawOdchylkeWyboru(Edytor& e);
   void PokazOknoFormatu(Edytor& e);

@@ -7,6 +7,8 @@
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
+#include "editor/edycja/ciegna.h"
+#include "editor/edycja/okno/ciegna_okna.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edytor.h"
@@ -27,6 +29,13 @@ void TFormDane::PodlaczUstawieniaSzkicu() {
   NumeryW.OnClick = [this](ui::Component*) { NumeryWezlowPok.Click(); };
   PokazIkonyW.OnClick = [this](ui::Component*) { PokazWezly.Click(); };
   RozmiarIkon.OnClick = [this](ui::Component*) { PokazOknoIkon(e_); };
+  // The cables and the bars with shear of the bars menu's switches.
+  IkonyCiegna.OnClick = [this](ui::Component*) {
+    if (EdycjaGeometrii && EdycjaGeometrii->Ciegna) EdycjaGeometrii->Ciegna->PokazCieg.OnClick(&IkonyCiegna);
+  };
+  IkonyWspor.OnClick = [this](ui::Component*) {
+    if (EdycjaGeometrii && EdycjaGeometrii->Ciegna) EdycjaGeometrii->Ciegna->PokazBT.OnClick(&IkonyWspor);
+  };
   // The bars' places where bars are drawn alone, then in shells the plane
   // elements' places too.
   IkonyPodwoj.OnClick = [this](ui::Component*) {
@@ -90,6 +99,14 @@ void TFormDane::PokazMenuIkon(Edytor& e) {
   NumeryPl.SetChecked(NumeryPlaskichPok.Checked());
   NumeryW.SetChecked(NumeryWezlowPok.Checked());
   PokazIkonyW.SetChecked(PokazWezly.Checked());
+  const auto zywy = [&e](bool (*rodzaj)(const TPret&)) {
+    return std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
+                       [rodzaj](const TPret& b) { return b.Wezel1 > 0 && rodzaj(b); });
+  };
+  IkonyCiegna.SetVisible(zywy([](const TPret& b) { return Ciegno(b); }));
+  IkonyCiegna.SetChecked(e.Rysunek.PokazCiegna);
+  IkonyWspor.SetVisible(zywy([](const TPret& b) { return b.RodzajPreta == kPretZeScinaniem; }));
+  IkonyWspor.SetChecked(e.Rysunek.PokazWsporniki);
   // The first live bar with a second section decides for the bars, the
   // first live plane element with a second thickness for shells.
   const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;

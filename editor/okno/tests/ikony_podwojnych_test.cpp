@@ -1,8 +1,9 @@
-// "Podwójne" of the icons menu (the status bar's "Ikony" panel) in the real
-// editor window: offered by the first live double bar where bars are drawn
-// alone and by the first live double plane element of a shell; it shows or
-// hides the same places as "Pokaż miejsca" of the "Podwójne" submenus, and
-// each of the two shows the other's tick.
+// "Podwójne", "Cięgna" and "Wsporniki" of the icons menu (the status bar's
+// "Ikony" panel) in the real editor window. "Podwójne" is offered by the
+// first live double bar where bars are drawn alone and by the first live
+// double plane element of a shell; it shows or hides the same places as
+// "Pokaż miejsca" of the "Podwójne" submenus, and each of the two shows the
+// other's tick.
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +131,56 @@ TEST_F(IkonyPodwojnych, ShellItemMirrorsThePlaneElementsShowPlaces) {
   ASSERT_NO_FATAL_FAILURE(ZapiszPlyteDwochGrubosci(folder_.string(), false, TypModeluZadania::Powloka));
   auto f = Otworz();
   EXPECT_FALSE(Oferowane(*f));
+}
+
+// "Cięgna" and "Wsporniki" of the icons menu: offered by a live cable (bar
+// kind 2 or 3) and a live bar with shear (kind 1); each switches the display
+// "Pokaż cięgna" ("Pokaż" of "Wsporniki") switches and shows its state as
+// the menu opens again. A removed cable offers nothing.
+TEST_F(IkonyPodwojnych, CablesAndShearBarsSwitchTheirDisplay) {
+  struct Przypadek {
+    const char* nazwa;
+    std::uint8_t rodzaj1, rodzaj2;
+    bool usuniety, ciegna, wsporniki;
+  };
+  const Przypadek tabela[] = {
+      {"plain bars", 0, 0, false, false, false},
+      {"Euler cable and shear bar", 2, 1, false, true, true},
+      {"cable with force", 3, 0, false, true, false},
+      {"removed cable", 3, 0, true, false, false},
+  };
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(p.nazwa);
+    NowyStart();
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
+    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    Zadanie z;
+    PrzypiszPlikiZadania(z, folder_.string(), "Test");
+    std::vector<TPret> b;
+    ASSERT_EQ(z.Pliki.BEL.CzytajWszystkie(b), StanPliku::Ok);
+    b.at(0).RodzajPreta = p.rodzaj1;
+    b.at(1).RodzajPreta = p.rodzaj2;
+    if (p.usuniety) b.at(0).Wezel1 = -b.at(0).Wezel1;
+    ASSERT_EQ(z.Pliki.BEL.ZapiszWszystkie(b), StanPliku::Ok);
+    auto f = Otworz();
+    KliknijPanel(*f, 11);
+    EXPECT_EQ(f->IkonyCiegna.Visible(), p.ciegna);
+    EXPECT_EQ(f->IkonyWspor.Visible(), p.wsporniki);
+    if (p.ciegna) {
+      const bool przed = E().Rysunek.PokazCiegna;
+      f->IkonyCiegna.Click();
+      EXPECT_NE(E().Rysunek.PokazCiegna, przed);
+      KliknijPanel(*f, 11);
+      EXPECT_EQ(f->IkonyCiegna.Checked(), !przed);
+    }
+    if (p.wsporniki) {
+      const bool przed = E().Rysunek.PokazWsporniki;
+      f->IkonyWspor.Click();
+      EXPECT_NE(E().Rysunek.PokazWsporniki, przed);
+      KliknijPanel(*f, 11);
+      EXPECT_EQ(f->IkonyWspor.Checked(), !przed);
+    }
+  }
 }
 
 }  // namespace
