@@ -4,6 +4,7 @@
 // double plane element of a shell; it shows or hides the same places as
 // "Pokaż miejsca" of the "Podwójne" submenus, and each of the two shows the
 // other's tick.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,16 +19,17 @@ namespace {
 
 class IkonyPodwojnych : public TestOkna {
  protected:
-  // The portal frame (bars 1 to 3), bar 2 given the second material and
-  // section numbers asked for.
-  std::unique_ptr<TFormDane> OtworzPortal(std::uint8_t material2, std::uint8_t przekroj2) {
+  // A fresh editor on the portal frame (bars 1 to 3) whose bars `zmien`
+  // has changed.
+  std::unique_ptr<TFormDane> OtworzPortal(const std::function<void(std::vector<TPret>&)>& zmien) {
+    NowyStart();
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
     EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
     Zadanie z;
     PrzypiszPlikiZadania(z, folder_.string(), "Test");
     std::vector<TPret> b;
     EXPECT_EQ(z.Pliki.BEL.CzytajWszystkie(b), StanPliku::Ok);
-    b.at(1).Material2 = material2;
-    b.at(1).Przekroj2 = przekroj2;
+    zmien(b);
     EXPECT_EQ(z.Pliki.BEL.ZapiszWszystkie(b), StanPliku::Ok);
     return Otworz();
   }
@@ -61,18 +63,11 @@ TEST_F(IkonyPodwojnych, OfferedByTheFirstLiveBarWithASecondSection) {
   };
   for (const Przypadek& p : tabela) {
     SCOPED_TRACE(p.nazwa);
-    NowyStart();
-    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
-    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-    Zadanie z;
-    PrzypiszPlikiZadania(z, folder_.string(), "Test");
-    std::vector<TPret> b;
-    ASSERT_EQ(z.Pliki.BEL.CzytajWszystkie(b), StanPliku::Ok);
-    b.at(1).Material2 = p.material2;
-    b.at(1).Przekroj2 = p.przekroj2;
-    if (p.usuniety) b.at(1).Wezel1 = -b.at(1).Wezel1;
-    ASSERT_EQ(z.Pliki.BEL.ZapiszWszystkie(b), StanPliku::Ok);
-    auto f = Otworz();
+    auto f = OtworzPortal([&p](std::vector<TPret>& b) {
+      b.at(1).Material2 = p.material2;
+      b.at(1).Przekroj2 = p.przekroj2;
+      if (p.usuniety) b.at(1).Wezel1 = -b.at(1).Wezel1;
+    });
     EXPECT_EQ(Oferowane(*f), p.oferowane);
   }
 }
@@ -82,7 +77,7 @@ TEST_F(IkonyPodwojnych, OfferedByTheFirstLiveBarWithASecondSection) {
 // in the bars menu, ticks and unticks the icon item in turn. The places of
 // plane elements stay off.
 TEST_F(IkonyPodwojnych, FrameItemMirrorsTheBarsShowPlaces) {
-  auto f = OtworzPortal(1, 1);
+  auto f = OtworzPortal([](std::vector<TPret>& b) { b.at(1).Material2 = b.at(1).Przekroj2 = 1; });
   PodwojneOkna& p = Podwojne(*f);
   ASSERT_TRUE(Oferowane(*f));
   f->IkonyPodwoj.Click();
@@ -151,18 +146,11 @@ TEST_F(IkonyPodwojnych, CablesAndShearBarsSwitchTheirDisplay) {
   };
   for (const Przypadek& p : tabela) {
     SCOPED_TRACE(p.nazwa);
-    NowyStart();
-    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
-    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-    Zadanie z;
-    PrzypiszPlikiZadania(z, folder_.string(), "Test");
-    std::vector<TPret> b;
-    ASSERT_EQ(z.Pliki.BEL.CzytajWszystkie(b), StanPliku::Ok);
-    b.at(0).RodzajPreta = p.rodzaj1;
-    b.at(1).RodzajPreta = p.rodzaj2;
-    if (p.usuniety) b.at(0).Wezel1 = -b.at(0).Wezel1;
-    ASSERT_EQ(z.Pliki.BEL.ZapiszWszystkie(b), StanPliku::Ok);
-    auto f = Otworz();
+    auto f = OtworzPortal([&p](std::vector<TPret>& b) {
+      b.at(0).RodzajPreta = p.rodzaj1;
+      b.at(1).RodzajPreta = p.rodzaj2;
+      if (p.usuniety) b.at(0).Wezel1 = -b.at(0).Wezel1;
+    });
     KliknijPanel(*f, 11);
     EXPECT_EQ(f->IkonyCiegna.Visible(), p.ciegna);
     EXPECT_EQ(f->IkonyWspor.Visible(), p.wsporniki);
