@@ -436,6 +436,10 @@ class TFormDane : public ui::Form {
   ui::MenuItem NumeryPl{&PopupMenuIkony, "NumeryPl", "Numery płaskich"};
   ui::MenuItem NumeryW{&PopupMenuIkony, "NumeryW", "Numery węzłów"};
   ui::MenuItem PokazIkonyW{&PopupMenuIkony, "PokazIkonyW", "Ikony węzłów"};
+  // "Podwójne": the places of double bars and of double plane elements.
+  ui::MenuItem IkonyCiegna{&PopupMenuIkony, "IkonyCiegna", "Cięgna"};
+  ui::MenuItem IkonyWspor{&PopupMenuIkony, "IkonyWspor", "Wsporniki"};
+  ui::MenuItem IkonyPodwoj{&PopupMenuIkony, "IkonyPodwoj", "Podwójne"};
   void UstawOdchylkeWyboru(Edytor& e);
   void PokazOknoFormatu(Edytor& e);
   void PokazOknoOczka(Edytor& e);

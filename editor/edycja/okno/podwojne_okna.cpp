@@ -162,6 +162,8 @@ void PodwojneOkna::PokazMiejsca(bool plaskie, bool pokaz) {
   StanRysunku& r = e_.Rysunek;
   (plaskie ? r.PokazPodwojnePow : r.PokazPodwojnePre) = pokaz;
   (plaskie ? PokazPodwojnePow : PokazPodwojnePre).SetChecked(pokaz);
+  // "Podwójne" of the icons menu shows the last of the two switched.
+  okno_.IkonyPodwoj.SetChecked(pokaz);
   okno_.Przerysuj();
 }
 
@@ -188,7 +190,7 @@ void PodwojneOkna::ZadajPodwojnePrety() {
   edycja_.RozpocznijWyborPretow("Zadawanie podwójnego pręta", [this] {
     if (e_.ZbiorWyboru.empty()) return;
     // A bar picked again takes the same member.
-    UstawPodwojnePrety(e_, e_.ZbiorWyboru, e_.Edycja.DrugiMaterial, e_.Edycja.DrugiPrzekroj);
+    if (UstawPodwojnePrety(e_, e_.ZbiorWyboru, e_.Edycja.DrugiMaterial, e_.Edycja.DrugiPrzekroj)) ZapamietajKrok(e_);
     e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
@@ -198,7 +200,7 @@ void PodwojneOkna::UsunPodwojnePrety() {
   PokazMiejsca(false, true);
   edycja_.RozpocznijWyborPretow("Usuwanie podwójnych prętów", [this] {
     if (e_.ZbiorWyboru.empty()) return;
-    UsunDanePodwojnychPretow(e_, e_.ZbiorWyboru, false);
+    if (UsunDanePodwojnychPretow(e_, e_.ZbiorWyboru, false)) ZapamietajKrok(e_);
     e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });

@@ -101,6 +101,46 @@ TEST_F(PodwojnePrety, SecondMemberGivenReadOutAndRemoved) {
   EXPECT_EQ(Znacznik(), 0);
 }
 
+// Each pick stores an undo step: "Cofnij o krok" after the second member is
+// given takes .BEL back to its bytes before, and after "Usuń wybrane" back
+// to the bytes with the second member (material 2, section 2 on bar 2).
+TEST_F(PodwojnePrety, GivingAndRemovingAreUndoneByteForByte) {
+  auto f = OtworzZDrugimi();
+  PodwojneOkna& d = *f->EdycjaGeometrii->Podwojne;
+  ui::App().ModalHandler = [](ui::Form& okno) {
+    auto* p = dynamic_cast<TFormPodwojnyPret*>(&okno);
+    if (p == nullptr) return;
+    p->ComboBoxMat.UserSelect(1);
+    p->ComboBoxPrz.UserSelect(1);
+    p->ButtonOK.Click();
+  };
+  const auto pojedyncze = Bajty("BEL");
+  d.ZadajPodwojnePre.Click();
+  KliknijBelke(*f);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(Belka().Material2, 2);
+  f->SpeedButtonElem.Click();
+  f->EdycjaGeometrii->CofnijBelki.Click();
+  EXPECT_EQ(Bajty("BEL"), pojedyncze);
+  EXPECT_EQ(Belka().Material2, 0);
+
+  d.ZadajPodwojnePre.Click();
+  KliknijBelke(*f);
+  f->SpeedButtonZakoncz.Click();
+  const auto podwojne = Bajty("BEL");
+  // The bars menu opened again offers the removal now that bar 2 is double.
+  f->SpeedButtonElem.Click();
+  d.UsunPodwojnePre.Click();
+  KliknijBelke(*f);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(Belka().Przekroj2, 0);
+  f->SpeedButtonElem.Click();
+  f->EdycjaGeometrii->CofnijBelki.Click();
+  EXPECT_EQ(Bajty("BEL"), podwojne);
+  EXPECT_EQ(Belka().Material2, 2);
+  EXPECT_EQ(Belka().Przekroj2, 2);
+}
+
 // "Usuń wszystkie": "Nie" keeps .BEL byte for byte; "Tak" clears every
 // second member and keeps the first ones.
 TEST_F(PodwojnePrety, AllRemovedOnlyAfterTheQuestion) {

@@ -112,6 +112,44 @@ TEST_F(PodwojnePlaskie, NoMaterialChosenGivesTheThicknessAlone) {
   EXPECT_EQ(NaglowekZPliku().DrugiePlaskie, 1);
 }
 
+// Element 1 double (material 1, group 2), element 2 with a second material
+// and no second thickness, the header marked. Element 2 is offered (it has a
+// second material) and "Usuń wybrane" clears it; element 1 keeps the mark.
+// Element 1 removed while element 2 holds its material alone: no element
+// has both numbers, so the mark goes although a second material is left.
+TEST_F(PodwojnePlaskie, MarkKeptOnlyWhileAnElementHasBothNumbers) {
+  struct Przypadek {
+    const char* nazwa;
+    int klik;  // the element picked
+    std::uint8_t material1, grubosc1, material2, grubosc2, znak;
+  };
+  const Przypadek tabela[] = {
+      {"material-only element picked", 1, 1, 2, 0, 0, 1},
+      {"double element picked", 0, 0, 0, 1, 0, 0},
+  };
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(p.nazwa);
+    ASSERT_NO_FATAL_FAILURE(ZapiszPlyteDwochGrubosci(folder_.string(), true, TypModeluZadania::Powloka));
+    std::vector<TElementPlaski> el = Elementy();
+    el.at(1).Material2 = 1;
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+    TNaglowekZadania h = NaglowekZPliku();
+    h.DrugiePlaskie = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Uruchom("click TFormDane.UsunPodwojnePow\n" + KlikSzkicu(srodki_[p.klik]) +
+                                    "click TFormDane.SpeedButtonZakoncz\n"));
+    el = Elementy();
+    ASSERT_EQ(el.size(), 2u);
+    EXPECT_EQ(el[0].Material2, p.material1);
+    EXPECT_EQ(el[0].Grubosc2, p.grubosc1);
+    EXPECT_EQ(el[1].Material2, p.material2);
+    EXPECT_EQ(el[1].Grubosc2, p.grubosc2);
+    EXPECT_EQ(el[0].Material, 1);
+    EXPECT_EQ(el[1].Grubosc, 2);
+    EXPECT_EQ(NaglowekZPliku().DrugiePlaskie, p.znak);
+  }
+}
+
 // "Usuń wszystkie" asks "Usunąć opis podwójnych powłok?": "Nie" keeps the
 // second element of element 1 (material 1, group 2); "Tak" clears it and
 // the mark and keeps the first elements.
