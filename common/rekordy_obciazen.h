@@ -185,27 +185,35 @@ struct TObcDrogowe {
   std::uint8_t Klasa;                // 53
   std::uint8_t NumerPojazdu;         // 54
   std::uint8_t ModelSil;             // 55: divisions of the contact square
-  std::uint8_t Zarezerwowane56[5];   // 56
+  std::uint16_t LiczbaSchematow;     // 56: cases made by the last generation
+  std::uint8_t Zarezerwowane58[3];   // 58
   std::uint8_t EN;                   // 61
-  std::uint8_t Suwnica;              // 62
-  std::uint8_t Zarezerwowane63[9];   // 63
+  std::uint8_t Suwnica;              // 62: the vehicle never leaves the track
+  std::uint8_t Zarezerwowane63;      // 63
+  std::int32_t LiczbaPozycji;        // 64: vehicle positions of the last generation
+  std::int32_t LiczbaPozycjiRazem;   // 68: positions of all generations
   double MnoznikObciazenia;          // 72
   double WspolczynnikDynamiczny;     // 80
   double Hamowanie;                  // 88: percent
   double Krok;                       // 96: m
-  std::uint8_t Zarezerwowane104[24]; // 104
+  double Przeslo;                    // 104: railway: span of a wagon-load case, m
+  double NaciskOsi;                  // 112: railway: locomotive axle load, kN
+  double ObciazenieWagonow;          // 120: railway: wagon load, kN/m
   double Odchylka;                   // 128: m
   double BokPola;                    // 136: m
   std::uint8_t Zarezerwowane144[24]; // 144
   std::uint8_t LiczbaSil;            // 168
   std::uint8_t Zarezerwowane169[7];  // 169
-  double Sily[80][3];                // 176
+  double Sily[80][3];                // 176: vertical (down), along, across the travel, kN
   double Miejsca[80][2];             // 2096
   std::uint8_t LiczbaTorow;          // 3376
   std::uint8_t ProstyTor[20];        // 3377
   std::uint8_t Zarezerwowane3397[3]; // 3397
-  double PunktyToru[20][9];          // 3400
+  double PunktyToru[20][9];          // 3400: per track three points (x, y, z)
 };
+
+// The vehicle kind of a moving-load definition (offset 51).
+enum RodzajPojazdu : std::uint8_t { PojazdDrogowy = 1, PojazdKolejowy = 2, PojazdDowolny = 3 };
 
 #pragma pack(pop)
 
@@ -302,7 +310,13 @@ QD6_ROZMIAR(TObcDrogowe, 4840);
 QD6_POLE(TObcDrogowe, Rodzina, 51);
 QD6_POLE(TObcDrogowe, NumerPojazdu, 54);
 QD6_POLE(TObcDrogowe, ModelSil, 55);
+QD6_POLE(TObcDrogowe, LiczbaSchematow, 56);
 QD6_POLE(TObcDrogowe, EN, 61);
+QD6_POLE(TObcDrogowe, LiczbaPozycji, 64);
+QD6_POLE(TObcDrogowe, LiczbaPozycjiRazem, 68);
+QD6_POLE(TObcDrogowe, Przeslo, 104);
+QD6_POLE(TObcDrogowe, NaciskOsi, 112);
+QD6_POLE(TObcDrogowe, ObciazenieWagonow, 120);
 QD6_POLE(TObcDrogowe, Suwnica, 62);
 QD6_POLE(TObcDrogowe, MnoznikObciazenia, 72);
 QD6_POLE(TObcDrogowe, WspolczynnikDynamiczny, 80);

@@ -24,6 +24,7 @@
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edycja/okno/grupy_elementow.h"
 #include "editor/okno/masa_pole.h"
+#include "editor/okno/ruchome_okna.h"
 #include "editor/okno/sumy_sil.h"
 #include "editor/edycja/okno/osie_poziomy.h"
 #include "editor/edycja/okno/imperfekcje_okna.h"
@@ -154,6 +155,7 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   Grupy = std::make_unique<GrupyElementowOkna>(*this, e_);
   MasaIPole = std::make_unique<MasaPoleOkna>(*this, e_);
   SumySil = std::make_unique<SumySilOkna>(*this, e_);
+  Ruchome = std::make_unique<RuchomeOkna>(*this, e_);
   OsieIPoziomy = std::make_unique<OsiePoziomyOkna>(*this, e_);
   Wymiary = std::make_unique<WymiaryOkna>(*this, e_);
   OdczytyOdleglosci = std::make_unique<OdleglosciOkna>(*this, e_);

@@ -46,6 +46,7 @@ class ZarysyPodporOkna;
 class GrupyElementowOkna;
 class MasaPoleOkna;
 class SumySilOkna;
+class RuchomeOkna;
 class OsiePoziomyOkna;
 
 struct Edytor;
@@ -252,6 +253,8 @@ class TFormDane : public ui::Form {
   // "Masa, pole, środek.." of "Różne" (editor/okno/masa_pole.*).
   std::unique_ptr<MasaPoleOkna> MasaIPole;
   std::unique_ptr<SumySilOkna> SumySil;
+  // The moving loads of the load menu.
+  std::unique_ptr<RuchomeOkna> Ruchome;
   // "Osie i poziomy.." of the "Pokaż" menu: the construction axes and
   // levels of .OSP (editor/edycja/okno/osie_poziomy.*).
   std::unique_ptr<OsiePoziomyOkna> OsieIPoziomy;

@@ -47,12 +47,14 @@ void UstawPoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::Control& enter, bool
 }
 
 void StrzalkiPola(const Edytor& e, ui::UpDown& u, ui::Edit& pole, double krok, std::optional<double> najmniej,
-                  std::function<std::string(double)> format, ui::WinControl& ok) {
-  u.OnClick = [&e, &pole, krok, najmniej, format = std::move(format), &ok](ui::Component*, ui::UDBtnType b) {
+                  std::function<std::string(double)> format, ui::WinControl& ok, std::optional<double> najwiecej) {
+  u.OnClick = [&e, &pole, krok, najmniej, najwiecej, format = std::move(format), &ok](ui::Component*,
+                                                                                   ui::UDBtnType b) {
     double v = TekstNaLiczbe(e.Liczby, pole.Text());
     if (!std::isfinite(v)) v = 0;
     v += b == ui::btNext ? krok : -krok;
     if (najmniej && v < *najmniej) v = *najmniej;
+    if (najwiecej && v > *najwiecej) v = *najwiecej;
     if (std::fabs(v) < 1e-6) v = 0;
     pole.SetText(format(v));
     ok.SetFocus();

@@ -28,8 +28,9 @@ void UstawPoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::Control& enter, bool
 // The arrows of a field: +-`krok` from the number it holds (0 when it holds
 // none), kept at `najmniej` or above when given, 0 for a result below 1e-6
 // in magnitude, written back by `format` (its unit included); then the
-// focus goes to `ok`.
+// focus goes to `ok`. With `najwiecej` the value stays at or below it.
 void StrzalkiPola(const Edytor& e, ui::UpDown& u, ui::Edit& pole, double krok, std::optional<double> najmniej,
-                  std::function<std::string(double)> format, ui::WinControl& ok);
+                  std::function<std::string(double)> format, ui::WinControl& ok,
+                  std::optional<double> najwiecej = std::nullopt);
 
 }  // namespace qd6::edytor

@@ -1,0 +1,101 @@
+#include "editor/okno/okno_kolejowe.h"
+
+#include "editor/edytor.h"
+#include "editor/obciazenia/ruchome.h"
+#include "editor/okno/pola_liczbowe.h"
+#include "editor/porady.h"
+#include "ui/kolory.h"
+
+namespace qd6::edytor {
+
+namespace ob = obciazenia;
+
+ui::RadioButton* TFormKolej::Klasa(int i) {
+  ui::RadioButton* k[7] = {&RadioButtonP3, &RadioButtonP2, &RadioButtonP1, &RadioButton0,
+                           &RadioButtonM1, &RadioButtonM2, &RadioButtonM3};
+  return k[i];
+}
+
+TFormKolej::TFormKolej(Edytor& e, TObcDrogowe& d, bool zPliku)
+    : TFormPojazdu(e, "TFormKolej", "RadioButtonLuk", "Łuk", "10%", d, 190), d_(d) {
+  SetCaption("Obciążenie kolejowe");
+  auto doOK = [this] { ButtonOK.SetFocus(); };
+  GroupBox1.SetBounds(8, 36, 130, 146);
+  GroupBox1.SetCaption(" Klasa obc. ");
+  const char* podpisy[7] = {"+3 (a = 1,33)", "+2 (s = 1,21)", "+1 (a = 1,10)", "0 (a = 1,0)",
+                            "-1 (a = 0,90)", "-2 (a = 0,81)", "-3 (a = 0,73)"};
+  for (int i = 0; i < 7; ++i) {
+    Klasa(i)->SetBounds(8, 18 + 18 * i, 110, 17);
+    Klasa(i)->SetCaption(podpisy[i]);
+    Klasa(i)->OnClick = [doOK](ui::Component*) { doOK(); };
+  }
+  RadioButton0.SetChecked(true);
+  GroupBox2.SetBounds(146, 36, 170, 76);
+  GroupBox2.SetCaption(" Obciążenia ");
+  LabelLok.SetBounds(8, 20, 70, 16);
+  LabelLok.SetCaption("Lokomotywa");
+  EditLok.SetBounds(80, 16, 70, 21);
+  EditLok.SetText("250 kN");
+  UpDownLok.SetBounds(150, 16, 16, 21);
+  LabelWag.SetBounds(8, 48, 70, 16);
+  LabelWag.SetCaption("Wagony");
+  EditWag.SetBounds(80, 44, 70, 21);
+  EditWag.SetText("80 kN/m");
+  UpDownWag.SetBounds(150, 44, 16, 21);
+  LabelDp.SetBounds(146, 124, 100, 16);
+  LabelDp.SetCaption("Przęsło wagonów");
+  EditDp.SetBounds(146, 142, 60, 21);
+  EditDp.SetText("5 m");
+  UpDownDp.SetBounds(206, 142, 16, 21);
+  auto format = [this](const char* j) { return [this, j](double v) { return Wartosc(v, j); }; };
+  UstawPoleLiczbowe(e_, EditLok, LabelEnter, false, format(" kN"), doOK);
+  UstawPoleLiczbowe(e_, EditWag, LabelEnter, false, format(" kN/m"), doOK);
+  UstawPoleLiczbowe(e_, EditDp, LabelEnter, false, format(" m"), doOK);
+  StrzalkiPola(e_, UpDownLok, EditLok, 10, 10.0, format(" kN"), ButtonOK);
+  StrzalkiPola(e_, UpDownWag, EditWag, 10, 10.0, format(" kN/m"), ButtonOK);
+  StrzalkiPola(e_, UpDownDp, EditDp, 1, 1.0, format(" m"), ButtonOK);
+  ButtonOK.SetHint("Przyjęcie danych i wybór toru jazdy");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+
+  // The railway load keeps one vehicle for all its tracks.
+  if (e.Naglowek().RodzajRuchomego != 0 && zPliku) {
+    EditOpis.SetText(d.Opis.Tekst());
+    PokazWspolne(d);
+    EditLok.SetText(Wartosc(d.NaciskOsi, " kN"));
+    EditWag.SetText(Wartosc(d.ObciazenieWagonow, " kN/m"));
+    if (d.Klasa >= 1 && d.Klasa <= 7) Klasa(d.Klasa - 1)->SetChecked(true);
+    for (ui::Edit* p : {&EditOpis, &EditObc, &EditDyn, &EditHam, &EditLok, &EditWag}) {
+      p->SetReadOnly(true);
+      p->SetColor(ui::clInfoBk);
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownObc, &UpDownDyn, &UpDownHam, &UpDownLok,
+                                                              &UpDownWag})
+      c->SetVisible(false);
+    GroupBox1.SetEnabled(false);
+    GroupBox3.SetEnabled(false);
+    GroupBox5.SetEnabled(false);
+  } else if (!zPliku) {
+    e.Naglowek().RodzajRuchomego = 0;
+  }
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Kolejowe", "Kolejowe", 290, 6);
+}
+
+void TFormKolej::ButtonOKClick() {
+  if (!ModelSilyPoprawny()) return;
+  e_.Naglowek().RodzajRuchomego = PojazdDrogowy;  // road and railway loads share kind 1
+  d_ = TObcDrogowe{};
+  d_.Opis.Ustaw(EditOpis.Text().empty() ? "Kolejowe" : EditOpis.Text());
+  d_.Rodzina = PojazdKolejowy;
+  for (int i = 0; i < 7; ++i)
+    if (Klasa(i)->Checked()) d_.Klasa = static_cast<std::uint8_t>(i + 1);
+  ZapiszWspolne(d_);
+  d_.Przeslo = Liczba(EditDp);
+  d_.NaciskOsi = Liczba(EditLok);
+  d_.ObciazenieWagonow = Liczba(EditWag);
+  d_.NumerPojazdu = 1;
+  ob::ZapiszKola(d_, ob::KolaLokomotywy(), ob::ModelPlaskiRuchomych(typ_), 0);
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

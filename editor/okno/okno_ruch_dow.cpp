@@ -1,0 +1,212 @@
+#include "editor/okno/okno_ruch_dow.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/ruchome.h"
+#include "editor/okno/pola_liczbowe.h"
+#include "editor/porady.h"
+#include "ui/kolory.h"
+
+namespace qd6::edytor {
+
+namespace ob = obciazenia;
+
+TFormRuchDow::TFormRuchDow(Edytor& e, TObcDrogowe& d, const std::vector<TObcDrogowe>& dru)
+    : TFormPojazdu(e, "TFormRuchDow", "RadioButtonLuk", "Łukowy", "20%", d, 300), d_(d), dru_(dru) {
+  SetCaption("Obciążenie ruchome definiowane");
+  auto doOK = [this] {
+    if (ButtonOK.Enabled()) ButtonOK.SetFocus();
+  };
+  auto format = [this](const char* j) { return [this, j](double v) { return Wartosc(v, j); }; };
+  EditOpis.SetText("Dla toru nr 1");
+  SpeedButton1.SetBounds(300, 8, 20, 21);
+  SpeedButton1.SetCaption("Z");
+  SpeedButton1.OnClick = [this](ui::Component*) {
+    EditOpis.SetText("");
+    SpeedButton1.SetVisible(false);
+  };
+  EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
+
+  GroupBox1.SetBounds(8, 36, 308, 76);
+  GroupBox1.SetCaption(" Siła ");
+  struct Pole {
+    ui::Label* l;
+    ui::Edit* p;
+    ui::UpDown* u;
+    const char* podpis;
+    const char* tekst;
+    const char* jednostka;
+  };
+  const Pole pola[5] = {{&LabelZs, &EditZs, &UpDownZs, "Siła pionowa", "10 kN", " kN"},
+                        {&LabelXs, &EditXs, &UpDownXs, "w kier.ruchu", "0 kN", " kN"},
+                        {&LabelYs, &EditYs, &UpDownYs, "prostopadła", "0 kN", " kN"},
+                        {&LabelX, &EditX, &UpDownX, "Wsp. Xr", "0 m", " m"},
+                        {&LabelY, &EditY, &UpDownY, "Wsp. Yr", "0 m", " m"}};
+  for (int i = 0; i < 5; ++i) {
+    const int x = 4 + 60 * i;
+    pola[i].l->SetBounds(x, 16, 58, 16);
+    pola[i].l->SetCaption(pola[i].podpis);
+    pola[i].p->SetBounds(x, 34, 44, 21);
+    pola[i].p->SetText(pola[i].tekst);
+    pola[i].u->SetBounds(x + 44, 34, 14, 21);
+    UstawPoleLiczbowe(e_, *pola[i].p, LabelEnter, true, format(pola[i].jednostka), doOK);
+    StrzalkiPola(e_, *pola[i].u, *pola[i].p, 1, std::nullopt, format(pola[i].jednostka), ButtonOK);
+    // A changed value may be added again.
+    pola[i].p->OnChange = [this](ui::Component*) { SpeedButtonDodaj.SetEnabled(true); };
+  }
+  SpeedButtonDodaj.SetBounds(8, 118, 100, 24);
+  SpeedButtonDodaj.SetCaption("Dodaj siłę");
+  SpeedButtonDodaj.OnClick = [this](ui::Component*) { SpeedButtonDodajClick(); };
+  SpeedButtonUsun.SetBounds(112, 118, 100, 24);
+  SpeedButtonUsun.SetCaption("Usuń siłę");
+  SpeedButtonUsun.SetEnabled(false);
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
+  SpeedButtonToSamo.SetBounds(216, 118, 100, 24);
+  SpeedButtonToSamo.SetCaption("Takie samo obciążenie");
+  SpeedButtonToSamo.OnClick = [this](ui::Component*) { SpeedButtonToSamoClick(); };
+  ListBox.SetBounds(8, 146, 308, 100);
+  ListBox.GetFont().Name = "Courier New";
+  ListBox.GetFont().Size = 10;
+  ListBox.OnClick = [this](ui::Component*) { SpeedButtonUsun.SetEnabled(ListBox.ItemIndex() >= 0); };
+  CheckBoxEN.SetBounds(8, 254, 70, 17);
+  CheckBoxEN.SetCaption("PN-EN");
+  CheckBoxEN.SetChecked(true);
+  CheckBoxEN.OnClick = [this](ui::Component*) {
+    EditObc.SetVisible(!CheckBoxEN.Checked());
+    UpDownObc.SetVisible(!CheckBoxEN.Checked());
+  };
+  CheckBoxSuwnica.SetBounds(90, 254, 80, 17);
+  CheckBoxSuwnica.SetCaption("Suwnica");
+  CheckBoxNowy.SetBounds(180, 254, 110, 17);
+  CheckBoxNowy.SetCaption("Nowy pojazd");
+  CheckBoxNowy.SetChecked(true);
+  // The crane runs on a straight track only.
+  RadioButtonProsty.OnClick = [this](ui::Component*) { CheckBoxSuwnica.SetVisible(true); };
+  RadioButtonLuk.OnClick = [this](ui::Component*) {
+    CheckBoxSuwnica.SetChecked(false);
+    CheckBoxSuwnica.SetVisible(false);
+  };
+  // The along forces follow the braking percentage while it is on.
+  auto ham = CheckBoxHam.OnClick;
+  CheckBoxHam.OnClick = [this, ham](ui::Component* c) {
+    if (ham) ham(c);
+    const bool h = CheckBoxHam.Checked();
+    EditXs.SetEnabled(!h);
+    LabelXs.SetEnabled(!h);
+    UpDownXs.SetEnabled(!h);
+    PrzeliczHamowanie();
+  };
+  EditHam.OnChange = [this](ui::Component*) { PrzeliczHamowanie(); };
+  auto strzalka = UpDownHam.OnClick;
+  UpDownHam.OnClick = [this, strzalka](ui::Component* c, ui::UDBtnType b) {
+    if (strzalka) strzalka(c, b);
+    PrzeliczHamowanie();
+  };
+  ButtonOK.SetHint("Wybieranie toru jazdy");
+  ButtonOK.SetEnabled(false);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+
+  // With the task's definitions: the next track named, the copy and the
+  // choice of a new vehicle offered.
+  const bool zPliku = !dru.empty();
+  SpeedButtonToSamo.SetVisible(zPliku);
+  CheckBoxNowy.SetVisible(zPliku);
+  if (zPliku) {
+    EditOpis.SetText("Dla toru nr: " + std::to_string(dru.size() + 1));
+    CheckBoxEN.SetChecked(dru.front().EN != 0);
+  }
+  // In grillages and plates the wheels press only; in plane models they
+  // run in one line.
+  if (typ_ == Ruszt || typ_ == Plyta)
+    for (ui::Edit* p : {&EditXs, &EditYs}) p->SetReadOnly(true), p->SetColor(ui::clInfoBk);
+  if (ob::ModelPlaskiRuchomych(typ_)) {
+    for (ui::Edit* p : {&EditYs, &EditY}) p->SetReadOnly(true), p->SetColor(ui::clInfoBk);
+  }
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Ruchome dowolne", "Ruchome dowolne", 290, 36);
+  SetClientSize(ClientWidth(), 300 + 228);
+}
+
+void TFormRuchDow::SpeedButtonDodajClick() {
+  if (sily_.size() >= 80) {
+    KomunikatEdytora(e_, "UWAGA", "Max.liczba sił=80", "", "OK");
+    return;
+  }
+  Sila s{Liczba(EditZs), Liczba(EditXs), Liczba(EditYs), Liczba(EditX), Liczba(EditY)};
+  if (CheckBoxHam.Checked()) s.H1 = Liczba(EditHam) / 100 * s.V;
+  sily_.push_back(s);
+  WypiszSilyPojazdu();
+  SpeedButtonDodaj.SetEnabled(false);
+}
+
+void TFormRuchDow::SpeedButtonUsunClick() {
+  const int i = ListBox.ItemIndex();
+  if (i < 0 || i >= static_cast<int>(sily_.size())) return;
+  sily_.erase(sily_.begin() + i);
+  WypiszSilyPojazdu();
+}
+
+void TFormRuchDow::SpeedButtonToSamoClick() {
+  if (dru_.empty()) return;
+  const TObcDrogowe& z = dru_.back();
+  for (int k = 0; k < std::min<int>(z.LiczbaSil, 80) && sily_.size() < 80; ++k)
+    sily_.push_back({z.Sily[k][0], z.Sily[k][1], z.Sily[k][2], z.Miejsca[k][0], z.Miejsca[k][1]});
+  PokazWspolne(z);
+  CheckBoxSuwnica.SetChecked(z.Suwnica != 0);
+  WypiszSilyPojazdu();
+  SpeedButtonToSamo.SetEnabled(false);
+}
+
+void TFormRuchDow::WypiszSilyPojazdu() {
+  ListBox.Items().Clear();
+  const bool dwie = sily_.size() > 9;
+  for (std::size_t i = 0; i < sily_.size(); ++i) {
+    std::string nr = std::to_string(i + 1);
+    if (dwie && nr.size() < 2) nr = " " + nr;
+    std::string w = nr + ". ";
+    for (double v : {sily_[i].V, sily_[i].H1, sily_[i].H2, sily_[i].Xr, sily_[i].Yr}) {
+      std::string t = FormatujWartosc(e_.Liczby, 0, 4, 4, v);
+      if (t.size() < 8) t = std::string(8 - t.size(), ' ') + t;
+      w += t;
+    }
+    ListBox.Items().Add(w);
+  }
+  const bool sa = !sily_.empty();
+  ButtonOK.SetEnabled(sa);
+  SpeedButtonUsun.SetEnabled(false);
+}
+
+void TFormRuchDow::PrzeliczHamowanie() {
+  const double p = CheckBoxHam.Checked() ? Liczba(EditHam) : 0;
+  if (!CheckBoxHam.Checked()) return;
+  for (Sila& s : sily_) s.H1 = p / 100 * s.V;
+  WypiszSilyPojazdu();
+}
+
+void TFormRuchDow::ButtonOKClick() {
+  if (!ModelSilyPoprawny()) return;
+  const std::uint8_t ostatni = dru_.empty() ? 0 : dru_.back().NumerPojazdu;
+  d_ = TObcDrogowe{};
+  d_.Opis.Ustaw(EditOpis.Text().empty() ? "Siły ruchome" : EditOpis.Text());
+  d_.Rodzina = PojazdDowolny;
+  ZapiszWspolne(d_);
+  d_.Hamowanie = 0;  // the braking is in the listed along forces
+  d_.LiczbaSil = static_cast<std::uint8_t>(sily_.size());
+  for (std::size_t k = 0; k < sily_.size(); ++k) {
+    d_.Sily[k][0] = sily_[k].V, d_.Sily[k][1] = sily_[k].H1, d_.Sily[k][2] = sily_[k].H2;
+    d_.Miejsca[k][0] = sily_[k].Xr, d_.Miejsca[k][1] = sily_[k].Yr;
+  }
+  // A new vehicle takes the next record; otherwise it replaces the last.
+  const bool nowy = !CheckBoxNowy.Visible() || CheckBoxNowy.Checked();
+  d_.NumerPojazdu = static_cast<std::uint8_t>(nowy || ostatni == 0 ? ostatni + 1 : ostatni);
+  d_.Suwnica = CheckBoxSuwnica.Visible() && CheckBoxSuwnica.Checked() ? 1 : 0;
+  d_.EN = CheckBoxEN.Checked() ? 1 : 0;
+  e_.Naglowek().RodzajRuchomego = PojazdDowolny;
+  sily_.clear();
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,190 @@
+#include "editor/okno/ruchome_okna.h"
+
+#include <string>
+
+#include "common/typ_modelu.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/ruchome.h"
+#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_drogowe.h"
+#include "editor/okno/okno_kolejowe.h"
+#include "editor/okno/okno_ruch_dow.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/schematy.h"
+
+namespace qd6::edytor {
+
+namespace ob = obciazenia;
+
+RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
+    : ObcRuchome(&okno.PopupMenuObc, "ObcRuchome", "Obc. ruchome"),
+      DrogoweObc(&ObcRuchome, "DrogoweObc", "Drogowe.."),
+      KolejoweObc(&ObcRuchome, "KolejoweObc", "Kolejowe.."),
+      DowolneObc(&ObcRuchome, "DowolneObc", "Dowolne.."),
+      NowyTorDow(&okno.PopupMenuObc, "NowyTorDow", "Nowy tor jazdy"),
+      PokazTory(&okno.PopupMenuObc, "PokazTory", "Pokaz tory jazdy"),
+      UsunTorJazdy(&okno.PopupMenuObc, "UsunTorJazdy", "Usuń tor jazdy"),
+      UsunRuchome(&okno.PopupMenuObc, "UsunRuchome", "Usuń ruchome"),
+      okno_(okno),
+      e_(e) {
+  DrogoweObc.OnClick = [this](ui::Component*) {
+    if (ElementyToru()) ZadajObciazenieDrogowe();
+  };
+  KolejoweObc.OnClick = [this](ui::Component*) {
+    if (ElementyToru()) ZadajObciazenieKolejowe();
+  };
+  DowolneObc.OnClick = [this](ui::Component*) {
+    if (!ElementyToru()) return;
+    e_.Naglowek().RodzajRuchomego = PojazdDowolny;
+    NowyTorJazdy();
+  };
+  NowyTorDow.OnClick = [this](ui::Component*) { NowyTorJazdy(); };
+  PokazTory.OnClick = [this](ui::Component*) {
+    PokazTory.SetChecked(!PokazTory.Checked());
+    okno_.Przerysuj();
+  };
+  UsunRuchome.OnClick = [this](ui::Component*) {
+    if (!ob::UsunObciazeniaRuchome(e_)) return;
+    Definicja = TObcDrogowe{};
+    if (PokazTory.Checked()) {
+      PokazTory.SetChecked(false);
+      okno_.Przerysuj();
+    }
+  };
+  okno_.PopupMenuObc.OnPopup = [this, dalej = okno_.PopupMenuObc.OnPopup](ui::Component* c) {
+    if (dalej) dalej(c);
+    OdswiezMenu();
+  };
+  OdswiezMenu();
+}
+
+std::vector<TObcDrogowe> RuchomeOkna::Definicje() {
+  std::vector<TObcDrogowe> dru;
+  const PlikZadania& p = e_.Pliki().DRU;
+  if (p.Istnieje() && !OdczytUdany(e_, p, p.CzytajWszystkie(dru))) dru.clear();
+  return dru;
+}
+
+void RuchomeOkna::OdswiezMenu() {
+  TNaglowekZadania& h = e_.Naglowek();
+  const bool M = okno_.SpeedButtonMenu.Down();
+  const std::vector<TObcDrogowe> dru = e_.Pliki().DRU.Istnieje() ? Definicje() : std::vector<TObcDrogowe>{};
+  if (dru.empty()) h.RodzajRuchomego = 0;
+  const bool jest = h.RodzajRuchomego != 0;
+  // A railway definition is given anew through "Kolejowe..", which keeps
+  // its vehicle; the other vehicles get a further track here.
+  const bool kolejowy = !dru.empty() && dru.front().Rodzina == PojazdKolejowy;
+  ObcRuchome.SetVisible(M && h.TypModelu != BelkaProsta);
+  NowyTorDow.SetVisible(jest && !kolejowy && (h.RodzajRuchomego == 1 || h.RodzajRuchomego == 3));
+  PokazTory.SetVisible(jest);
+  UsunRuchome.SetVisible(jest);
+  // "Usuń tor jazdy": one item a definition, by its number and name.
+  usunTory_.clear();
+  for (std::size_t k = 0; k < dru.size(); ++k) {
+    const int n = static_cast<int>(k + 1);
+    auto m = std::make_unique<ui::MenuItem>(&UsunTorJazdy, "UsunTorJazdy" + std::to_string(n),
+                                            std::to_string(n) + ". " + dru[k].Opis.Tekst());
+    m->OnClick = [this, n](ui::Component*) {
+      if (ob::UsunDefinicjeToru(e_, n)) okno_.Przerysuj();
+    };
+    usunTory_.push_back(std::move(m));
+  }
+  UsunTorJazdy.SetVisible(dru.size() > 1);
+}
+
+bool RuchomeOkna::ElementyToru() {
+  TNaglowekZadania& h = e_.Naglowek();
+  if (h.TypModelu != Powloka) return true;
+  if (!WybierzPretyLubPowloki(okno_, e_)) return false;
+  const auto [prety, plaskie] = PokazanePretyIPlaskie(e_);
+  if (prety && plaskie) return false;  // the question stands until one of them is shown
+  if (prety) h.ElementyObcRuchomych = 1;
+  if (plaskie) h.ElementyObcRuchomych = 2;
+  return true;
+}
+
+bool RuchomeOkna::Pokaz(ui::Form& d) {
+  // A case open for editing is stored first: the generated cases follow
+  // the task's cases.
+  if (e_.AktualnySchemat > 0 && okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->KoniecObc();
+  return okno_.EdycjaGeometrii->PokazDialog(d);
+}
+
+bool RuchomeOkna::ZadajObciazenieDrogowe() {
+  // A definition not yet read from the task takes its number after the
+  // task's last one: a new road vehicle never overwrites a stored one.
+  if (Definicja.NumerPojazdu == 0) Definicja.NumerPojazdu = static_cast<std::uint8_t>(Definicje().size());
+  TFormDrogowe d(e_, Definicja, e_.Pliki().DRU.Istnieje());
+  if (!Pokaz(d)) return false;
+  WybierzTor();
+  return true;
+}
+
+bool RuchomeOkna::ZadajObciazenieKolejowe() {
+  const std::vector<TObcDrogowe> dru = Definicje();
+  if (!dru.empty() && dru.front().Rodzina == PojazdKolejowy) Definicja = dru.front();
+  TFormKolej d(e_, Definicja, !dru.empty());
+  if (!Pokaz(d)) return false;
+  // The railway load keeps its tracks: the new one is counted after them.
+  if (!dru.empty() && dru.front().Rodzina == PojazdKolejowy) {
+    const TObcDrogowe& stary = dru.front();
+    const int n = stary.LiczbaTorow;
+    const bool prosty = Definicja.ProstyTor[0] != 0;
+    std::copy(std::begin(stary.ProstyTor), std::end(stary.ProstyTor), std::begin(Definicja.ProstyTor));
+    std::copy(&stary.PunktyToru[0][0], &stary.PunktyToru[0][0] + 20 * 9, &Definicja.PunktyToru[0][0]);
+    Definicja.LiczbaPozycjiRazem = stary.LiczbaPozycjiRazem;
+    if (n < 20) {
+      Definicja.LiczbaTorow = static_cast<std::uint8_t>(n + 1);
+      Definicja.ProstyTor[n] = prosty ? 1 : 0;
+    }
+  }
+  WybierzTor();
+  return true;
+}
+
+bool RuchomeOkna::NowyTorJazdy() {
+  const std::vector<TObcDrogowe> dru = Definicje();
+  if (!dru.empty()) Definicja = dru.back();
+  if (e_.Naglowek().RodzajRuchomego == PojazdDrogowy) {
+    TFormDrogowe d(e_, Definicja, !dru.empty());
+    if (!Pokaz(d)) return false;
+  } else {
+    TFormRuchDow d(e_, Definicja, dru);
+    if (!Pokaz(d)) return false;
+  }
+  WybierzTor();
+  return true;
+}
+
+void RuchomeOkna::WybierzTor() {
+  const int n = Definicja.LiczbaTorow;
+  const bool prosty = n < 1 || Definicja.ProstyTor[n - 1] != 0;
+  PokazTory.SetChecked(true);
+  okno_.EdycjaGeometrii->RozpocznijWyborPunktow("Wybierz tor jazdy", !prosty, [this, prosty] {
+    StanEdycji& s = e_.Edycja;
+    if (s.PunktyWyboru.size() < (prosty ? 2u : 3u)) return;
+    std::vector<TPunkt3> p;
+    for (const TPunktWyboru& q : s.PunktyWyboru) p.push_back(PunktWyboru(e_, q));
+    s.PunktyWyboru.clear();
+    // The bars the track runs on are divided so that no part is longer
+    // than half the spacing of the positions.
+    auto podziel = [this](double dlugosc) {
+      StanEdycji& st = e_.Edycja;
+      st.PodzialB = false;
+      st.PierwszyOdcinek = st.OstatniOdcinek = 0;
+      st.KierunekPomiaru = 0;
+      st.Rowno = st.WgDlugosci = st.PelnyZakres = true;
+      st.DlugoscMaksymalna = dlugosc;
+      PodzielPrety(e_);
+    };
+    ob::GenerujSchematyRuchome(e_, Definicja, p, podziel);
+    okno_.SpeedButtonZakoncz.Click();
+    okno_.EdycjaGeometrii->PoZmianie(e_);
+  });
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,58 @@
+#pragma once
+// The window side of the moving loads: the items of the load menu (the
+// submenu "Obc. ruchome" with the road, railway and user vehicles, a new
+// track for the last vehicle, the deletion of one track or of every moving
+// load), the vehicle dialogs, and the pick of the track that runs the
+// generator.
+#include <memory>
+#include <vector>
+
+#include "common/rekordy_obciazen.h"
+#include "ui/menu.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+class RuchomeOkna {
+ public:
+  RuchomeOkna(TFormDane& okno, Edytor& e);
+
+  ui::MenuItem ObcRuchome;
+  ui::MenuItem DrogoweObc;
+  ui::MenuItem KolejoweObc;
+  ui::MenuItem DowolneObc;
+  ui::MenuItem NowyTorDow;
+  ui::MenuItem PokazTory;
+  ui::MenuItem UsunTorJazdy;
+  ui::MenuItem UsunRuchome;
+
+  // The definition being made or last read (the vehicle record).
+  TObcDrogowe Definicja{};
+
+  // "Drogowe..", "Kolejowe.." and, for the user's vehicle or a new track of
+  // the last vehicle, `NowyTorJazdy`: the dialog, then the track pick.
+  bool ZadajObciazenieDrogowe();
+  bool ZadajObciazenieKolejowe();
+  bool NowyTorJazdy();
+
+ private:
+  // Shells: the part the track runs on (bars or plane elements) chosen
+  // and kept in the task header; false when the user has not chosen.
+  bool ElementyToru();
+  // The dialog at the stored place; false when cancelled.
+  bool Pokaz(ui::Form& d);
+  // The track pick of the definition's last track: two points for a
+  // straight track, three for an arc; the generator runs on them.
+  void WybierzTor();
+  void OdswiezMenu();
+  // The definitions of .DRU (empty without the file or when it is damaged).
+  std::vector<TObcDrogowe> Definicje();
+
+  TFormDane& okno_;
+  Edytor& e_;
+  std::vector<std::unique_ptr<ui::MenuItem>> usunTory_;
+};
+
+}  // namespace qd6::edytor
