@@ -172,5 +172,190 @@ TEST_F(ObciazeniaRuchome, RoadVehicleMakesOneCasePerPositionWithTheWheelsOnTheBe
   EXPECT_NEAR(w.R(1, 0, 7), 0, 1e-6);
 }
 
+// The railway load in the plane frame, its defaults: class 0 (a = 1), the
+// locomotive's four axles of 250 kN at Xr 4,8, 3,2, 1,6 and 0, wagons of
+// q = 80 kN/m, span 5 m. The vehicle is 4,8 m long: 14,8 m of travel, 15
+// positions would be 1,0571 m apart, so 16 positions 0,986667 m apart. A
+// wheel's force is lowered by q over its share w (s + 0,8 below s = 0,8 m,
+// else 1,6 m): -(250 - 80·1,6) = -122 kN. The wagon load makes one case per
+// span, at b = 0 and 5 m, each with Trunc(5) + 2 = 7 points h = 0,833333 m
+// apart, P = q·h = 66,6667 kN, halved at the ends.
+TEST_F(ObciazeniaRuchome, RailwayLoadAddsTheWagonCasesSpanBySpan) {
+  ASSERT_EQ(UruchomEdytor(Menu("KolejoweObc") +
+                          "expect TFormKolej.EditLok 250 kN\nexpect TFormKolej.EditWag 80 kN/m\n"
+                          "expect TFormKolej.EditDp 5 m\nclick TFormKolej.ButtonOK\n" +
+                          Tor() +
+                          "answer \"Nowa liczba schematów: 18\" OK\n"
+                          "answer \"Pręty na torze jazdy zostały podzielona\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  const auto war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 19u);
+  EXPECT_EQ(war[1].Nazwa.Tekst(), "Kolejowe");
+  EXPECT_EQ(war[16].Atrybut, Warunkowy);
+  for (int j : {17, 18}) {
+    EXPECT_EQ(war[j].Nazwa.Tekst(), "Kolejowe  (wagony)");
+    EXPECT_EQ(war[j].Atrybut, Zmienny);
+    EXPECT_EQ(war[j].GrupyWykluczen[0], 0);
+    EXPECT_EQ(war[j].SilyRuchome, 1);
+  }
+  const auto sru = Rekordy<TSilaRuchoma>(E().Pliki().SRU);
+  auto sily = [&](int sch) {
+    std::vector<TSilaRuchoma> f;
+    std::copy_if(sru.begin(), sru.end(), std::back_inserter(f), [&](const TSilaRuchoma& r) { return r.Schemat == sch; });
+    return f;
+  };
+  const double a = 14.8 / 15;
+  // Case 2: the front axle on node 1, its share 0,8 m: -(250 - 64).
+  // Case 4: the front axle at 2a = 1,973333 (-122) and the second at
+  // 3,2 - 4,8 + 2a = 0,373333 with the share 1,173333: -156,133333.
+  const std::vector<std::pair<int, std::vector<Kolo>>> przypadki = {
+      {2, {{-186, 0}}},
+      {4, {{-122, 2 * a}, {-(250 - 80 * (0.8 + 2 * a - 1.6)), 2 * a - 1.6}}},
+  };
+  for (const auto& [sch, kola] : przypadki) {
+    SCOPED_TRACE("case " + std::to_string(sch));
+    const auto f = sily(sch);
+    ASSERT_EQ(f.size(), kola.size());
+    for (std::size_t k = 0; k < kola.size(); ++k) {
+      EXPECT_NEAR(f[k].P[2], kola[k].Pz, 1e-9);
+      EXPECT_NEAR(f[k].Punkt[0], kola[k].x, 1e-9);
+    }
+  }
+  for (int sch : {18, 19}) {
+    SCOPED_TRACE("wagon case " + std::to_string(sch));
+    const auto f = sily(sch);
+    ASSERT_EQ(f.size(), 7u);
+    const double b = sch == 18 ? 0 : 5;
+    for (int j = 0; j < 7; ++j) {
+      EXPECT_NEAR(f[j].Punkt[0], b + j * 5.0 / 6, 1e-9);
+      EXPECT_NEAR(f[j].P[2], j == 0 || j == 6 ? -80 * 5.0 / 12 : -80 * 5.0 / 6, 1e-9);
+      EXPECT_EQ(f[j].P[0], 0);
+    }
+  }
+  const auto dru = Rekordy<TObcDrogowe>(E().Pliki().DRU);
+  ASSERT_EQ(dru.size(), 1u);
+  EXPECT_EQ(dru[0].Rodzina, 2);
+  EXPECT_EQ(dru[0].Klasa, 4);
+  EXPECT_EQ(dru[0].Przeslo, 5);
+  EXPECT_EQ(dru[0].NaciskOsi, 250);
+  EXPECT_EQ(dru[0].ObciazenieWagonow, 80);
+  EXPECT_EQ(dru[0].LiczbaSil, 4);
+  EXPECT_EQ(dru[0].LiczbaSchematow, 18);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(dru[0].Sily[k][0], 250) << k;
+  EXPECT_EQ(NaglowekZPliku().RodzajRuchomego, 1);
+}
+
+// The user's vehicle as a crane (50 kN at Xr 2, 30 kN at Xr 0) never leaves
+// the 10 m track: Trunc((10 - 2)/1) + 1 = 9 positions 1 m apart, the rear
+// wheel from 0 to 8 m. "Nowy tor jazdy" gives the same vehicle a second
+// track (definition 2, 9 cases more); deleting track 1 takes its 9 cases
+// and numbers the second definition 1.
+TEST_F(ObciazeniaRuchome, UserVehicleAsCraneThenSecondTrackThenFirstDeleted) {
+  const std::string d = "TFormRuchDow.";
+  ASSERT_EQ(UruchomEdytor(Menu("DowolneObc") + "expect " + d + "EditOpis Dla toru nr 1\nset " + d + "EditZs 50 kN\nset " +
+                          d + "EditX 2 m\nclick " + d + "SpeedButtonDodaj\nset " + d + "EditZs 30 kN\nset " + d +
+                          "EditX 0 m\nclick " + d + "SpeedButtonDodaj\nclick " + d + "CheckBoxSuwnica\nclick " + d +
+                          "ButtonOK\n" + Tor() +
+                          "answer \"Nowa liczba schematów: 9\" OK\n"
+                          "answer \"Pręty na torze jazdy zostały podzielona\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  EXPECT_EQ(NaglowekZPliku().RodzajRuchomego, 3);
+  auto dru = Rekordy<TObcDrogowe>(E().Pliki().DRU);
+  ASSERT_EQ(dru.size(), 1u);
+  EXPECT_EQ(dru[0].Rodzina, 3);
+  EXPECT_EQ(dru[0].Suwnica, 1);
+  EXPECT_EQ(dru[0].EN, 1);
+  EXPECT_EQ(dru[0].Opis.Tekst(), "Dla toru nr 1");
+  auto sru = Rekordy<TSilaRuchoma>(E().Pliki().SRU);
+  ASSERT_EQ(sru.size(), 18u);
+  // Position i (case i + 1): 50 kN at 2 + (i - 1), 30 kN at i - 1.
+  for (int i : {1, 9}) {
+    const TSilaRuchoma& przod = sru[2 * (i - 1)];
+    const TSilaRuchoma& tyl = sru[2 * (i - 1) + 1];
+    EXPECT_EQ(przod.Schemat, i + 1);
+    EXPECT_EQ(tyl.Schemat, i + 1);
+    EXPECT_NEAR(przod.Punkt[0], 2 + (i - 1), 1e-9);
+    EXPECT_NEAR(przod.P[2], -50, 1e-12);
+    EXPECT_NEAR(tyl.Punkt[0], i - 1, 1e-9);
+    EXPECT_NEAR(tyl.P[2], -30, 1e-12);
+  }
+
+  ASSERT_EQ(UruchomEdytor(Menu("NowyTorDow") + "expect " + d + "EditOpis Dla toru nr: 2\nclick " + d +
+                          "SpeedButtonToSamo\nclick " + d + "ButtonOK\n" + Tor() +
+                          "answer \"Nowa liczba schematów: 9\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  dru = Rekordy<TObcDrogowe>(E().Pliki().DRU);
+  ASSERT_EQ(dru.size(), 2u);
+  EXPECT_EQ(dru[1].NumerPojazdu, 2);
+  EXPECT_EQ(dru[1].Suwnica, 1);
+  EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).size(), 19u);
+  EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR)[18].GrupyWykluczen[0], 2);
+
+  ASSERT_EQ(UruchomEdytor(Menu("UsunTorJazdy1") + "answer \"Usunąć tor nr: 1\" Tak\n"), 0) << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  dru = Rekordy<TObcDrogowe>(E().Pliki().DRU);
+  ASSERT_EQ(dru.size(), 1u);
+  EXPECT_EQ(dru[0].NumerPojazdu, 1);
+  EXPECT_EQ(dru[0].Opis.Tekst(), "Dla toru nr: 2");
+  const auto war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 10u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Ciężar własny");
+  for (std::size_t j = 1; j < war.size(); ++j) EXPECT_EQ(war[j].GrupyWykluczen[0], 1) << j;
+  sru = Rekordy<TSilaRuchoma>(E().Pliki().SRU);
+  ASSERT_EQ(sru.size(), 18u);
+  EXPECT_EQ(sru.front().Schemat, 2);
+  EXPECT_EQ(sru.back().Schemat, 10);
+}
+
+// Tracks that climb: the railway track must be level within 0,1 m, a road
+// track may rise 45° at most. The beam of the fixture with three bars from
+// node 1 up to (2, 0, 0,11), (2, 0, 2,02) and (1, 0, 1). A refused track
+// writes nothing; the 45° track passes, and since the plane frame finds a
+// point by its x on the level beam every one of its 7 positions holds a
+// wheel (S class D: 1,414 + 3,6 m over a 1 m step, 7 positions 0,8357 m
+// apart).
+TEST_F(ObciazeniaRuchome, SteepTracksAreRefused) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
+                                         {{0, 0, 0}, {10, 0, 0}, {2, 0, 0.11}, {2, 0, 2.02}, {1, 0, 1}},
+                                         {{1, 2}, {1, 3}, {1, 4}, {1, 5}}, {1, 2}));
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 5u);
+  struct Przypadek {
+    const char* polecenie;
+    std::string dialog;
+    int wezel;
+    const char* komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {"KolejoweObc", "click TFormKolej.ButtonOK\n", 2, "Tor jazdy pociągu musi być poziomy"},
+      {"DrogoweObc", "click TFormDrogowe.ButtonOK\n", 3, "Zbyt stromy tor jazdy"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.polecenie);
+    ASSERT_EQ(UruchomEdytor(Menu(c.polecenie) + c.dialog + KlikSzkicu(px[0]) + KlikSzkicu(px[c.wezel]) + "answer \"" +
+                            c.komunikat + "\" OK\n"),
+              0)
+        << wynikEdytora_.Bledy;
+    EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+    EXPECT_FALSE(Istnieje("SRU"));
+    EXPECT_FALSE(Istnieje("DRU"));
+    EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).size(), 1u);
+  }
+  ASSERT_EQ(UruchomEdytor(Menu("DrogoweObc") + "click TFormDrogowe.RadioButtonS\nclick TFormDrogowe.RadioButtonD\n"
+                          "click TFormDrogowe.ButtonOK\n" + KlikSzkicu(px[0]) + KlikSzkicu(px[4]) +
+                          "answer \"Nowa liczba schematów: 7\" OK\n"
+                          "answer \"Pręty na torze jazdy zostały podzielona\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).size(), 8u);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
