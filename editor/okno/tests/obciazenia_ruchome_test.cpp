@@ -10,6 +10,7 @@
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
+#include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
@@ -355,6 +356,76 @@ TEST_F(ObciazeniaRuchome, SteepTracksAreRefused) {
       << wynikEdytora_.Bledy;
   EXPECT_EQ(wynikEdytora_.Niewykonane, "");
   EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).size(), 8u);
+}
+
+// A plate over the square (0..6) × (0..6) in eight triangles whose nodes
+// include four points of the circle of R = 5 about the origin: A (5, 0),
+// B (4, 3), C (3, 4), D (0, 5); the other nodes O (0, 0), E (6, 0),
+// F (6, 6), G (0, 6).
+class RuchomeNaPlycie : public TestObszaru {
+ protected:
+  void SetUp() override {
+    TestObszaru::SetUp();
+    const std::vector<TWezel> w = {W(0, 0), W(5, 0), W(4, 3), W(3, 4), W(0, 5), W(6, 0), W(6, 6), W(0, 6)};
+    const std::int32_t t[8][3] = {{1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {2, 6, 3}, {3, 6, 7}, {3, 7, 4}, {4, 7, 8}, {4, 8, 5}};
+    std::vector<TElementPlaski> el(8);
+    for (int k = 0; k < 8; ++k) {
+      std::copy(t[k], t[k] + 3, el[k].Wezly);
+      el[k].Material = el[k].Grubosc = el[k].Grupa = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+    // Load commands need a support: node O held.
+    std::vector<TPodpora> pod(1);
+    pod[0].Wezel = 1, pod[0].Typ = 1, pod[0].Stopnie[2] = 1;
+    ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+    TNaglowekZadania h = NaglowekZPliku();
+    h.LiczbaPodpor = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    px_ = PikseleWezlow();
+    ASSERT_EQ(px_.size(), 8u);
+  }
+  std::vector<ui::TPoint> px_;
+};
+
+// The user's vehicle of 10 kN at (0, 0) and 20 kN at (0, 1) driven along
+// the arc A-B-D: its centre the origin, R = 5, a quarter circle, La =
+// 2,5π = 7,853982 m: 8 positions would be 1,122 m apart, so 9 positions
+// La/8 apart, φ = (i - 1)·π/16 from A. A force at Yr runs on the radius
+// R + Yr; both press down (Pz = -V) in a plate.
+TEST_F(RuchomeNaPlycie, VehicleOnAnArcTrack) {
+  const std::string d = "TFormRuchDow.";
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonSchemat\nclick TFormDane.DowolneObc\n"
+                          "click " + d + "SpeedButtonDodaj\nset " + d + "EditZs 20 kN\nset " + d + "EditY 1 m\nclick " +
+                          d + "SpeedButtonDodaj\nclick " + d + "RadioButtonLuk\nclick " + d + "ButtonOK\n" +
+                          KlikSzkicu(px_[1]) + KlikSzkicu(px_[2]) + KlikSzkicu(px_[4]) +
+                          "answer \"Nowa liczba schematów: 9\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  std::vector<TSilaRuchoma> sru;
+  ASSERT_EQ(E().Pliki().SRU.CzytajWszystkie(sru), StanPliku::Ok);
+  ASSERT_EQ(sru.size(), 18u);
+  const double pi = std::acos(-1.0);
+  for (int i = 1; i <= 9; ++i) {
+    SCOPED_TRACE("position " + std::to_string(i));
+    const double fi = (i - 1) * pi / 16;
+    for (int k = 0; k < 2; ++k) {
+      const TSilaRuchoma& s = sru[2 * (i - 1) + k];
+      const double r = k == 0 ? 5 : 6;
+      EXPECT_EQ(s.Schemat, i);
+      EXPECT_NEAR(s.P[2], k == 0 ? -10 : -20, 1e-12);
+      EXPECT_NEAR(s.Punkt[0], std::fabs(r * std::cos(fi)) < 0.01 ? 0 : r * std::cos(fi), 1e-9);
+      EXPECT_NEAR(s.Punkt[1], r * std::sin(fi), 1e-9);
+    }
+  }
+  std::vector<TObcDrogowe> dru;
+  ASSERT_EQ(E().Pliki().DRU.CzytajWszystkie(dru), StanPliku::Ok);
+  ASSERT_EQ(dru.size(), 1u);
+  EXPECT_EQ(dru[0].ProstyTor[0], 0);
+  const double tor[9] = {5, 0, 0, 4, 3, 0, 0, 5, 0};
+  for (int k = 0; k < 9; ++k) EXPECT_NEAR(dru[0].PunktyToru[0][k], tor[k], 1e-12) << k;
+  EXPECT_EQ(dru[0].LiczbaPozycji, 9);
 }
 
 }  // namespace
