@@ -7,18 +7,36 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/ruchome.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_drogowe.h"
 #include "editor/okno/okno_kolejowe.h"
 #include "editor/okno/okno_ruch_dow.h"
+#include "editor/okno/okno_sily_polowej.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/schematy.h"
 
 namespace qd6::edytor {
 
 namespace ob = obciazenia;
+
+namespace {
+
+// The bars of ZbiorWyboru divided into equal parts no longer than
+// `dlugosc` (m), the division's other settings cleared.
+void PodzielNaCzesci(Edytor& e, double dlugosc) {
+  StanEdycji& st = e.Edycja;
+  st.PodzialB = false;
+  st.PierwszyOdcinek = st.OstatniOdcinek = 0;
+  st.KierunekPomiaru = 0;
+  st.Rowno = st.WgDlugosci = st.PelnyZakres = true;
+  st.DlugoscMaksymalna = dlugosc;
+  PodzielPrety(e);
+}
+
+}  // namespace
 
 RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
     : ObcRuchome(&okno.PopupMenuObc, "ObcRuchome", "Obc. ruchome"),
@@ -29,6 +47,7 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
       PokazTory(&okno.PopupMenuObc, "PokazTory", "Pokaz tory jazdy"),
       UsunTorJazdy(&okno.PopupMenuObc, "UsunTorJazdy", "Usuń tor jazdy"),
       UsunRuchome(&okno.PopupMenuObc, "UsunRuchome", "Usuń ruchome"),
+      ZadajSilyP(&okno.PopupMenuSilyS, "ZadajSilyP", "Siła polowa.."),
       okno_(okno),
       e_(e) {
   DrogoweObc.OnClick = [this](ui::Component*) {
@@ -54,6 +73,16 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
       PokazTory.SetChecked(false);
       okno_.Przerysuj();
     }
+  };
+  ZadajSilyP.OnClick = [this](ui::Component*) {
+    if (e_.AktualnySchemat < 1) return;
+    e_.BiezacySchemat.SilyPolowe = 1;
+    if (e_.BiezacySchemat.Nazwa.Tekst().empty()) e_.BiezacySchemat.Nazwa.Ustaw("Siły polowe");
+    ZadajSilyPolowe();
+  };
+  okno_.PopupMenuSilyS.OnPopup = [this, dalej = okno_.PopupMenuSilyS.OnPopup](ui::Component* c) {
+    if (dalej) dalej(c);
+    ZadajSilyP.SetVisible(e_.Tryb != TrybSchematu::Pokaz);
   };
   okno_.PopupMenuObc.OnPopup = [this, dalej = okno_.PopupMenuObc.OnPopup](ui::Component* c) {
     if (dalej) dalej(c);
@@ -172,19 +201,47 @@ void RuchomeOkna::WybierzTor() {
     s.PunktyWyboru.clear();
     // The bars the track runs on are divided so that no part is longer
     // than half the spacing of the positions.
-    auto podziel = [this](double dlugosc) {
-      StanEdycji& st = e_.Edycja;
-      st.PodzialB = false;
-      st.PierwszyOdcinek = st.OstatniOdcinek = 0;
-      st.KierunekPomiaru = 0;
-      st.Rowno = st.WgDlugosci = st.PelnyZakres = true;
-      st.DlugoscMaksymalna = dlugosc;
-      PodzielPrety(e_);
-    };
-    ob::GenerujSchematyRuchome(e_, Definicja, p, podziel);
+    ob::GenerujSchematyRuchome(e_, Definicja, p, [this](double dlugosc) { PodzielNaCzesci(e_, dlugosc); });
     okno_.SpeedButtonZakoncz.Click();
     okno_.EdycjaGeometrii->PoZmianie(e_);
   });
+}
+
+bool RuchomeOkna::ZadajSilyPolowe() {
+  e_.Naglowek().ModelZmieniony = 1;
+  e_.SchematZmieniony = true;
+  bool dodane = false;
+  for (;;) {
+    okno_.KoniecTrybuEdycji(false, false);
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
+    TFormNowaSilaPol d(e_, BiezacaSila, e_.AktualnySchemat, OpisSilPolowych);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (!ok) break;
+    // The point is found with the moving loads' selection deviation; a
+    // force at the place of another replaces it after the question.
+    const TSilaPola s = BiezacaSila;
+    BiezacaSila = TSilaPola{};
+    const ob::MiejscePunktu m =
+        ob::PrzylozSilePolowa(e_, {s.P[0], s.P[1], s.P[2]}, {s.Punkt[0], s.Punkt[1], s.Punkt[2]}, Definicja.Odchylka);
+    if (m.Numer == 0) continue;
+    dodane = true;
+    // A force on a bar: the bar divided into parts of at most 1 m.
+    if (m.NaPrecie) {
+      e_.ZbiorWyboru = {m.Numer};
+      PodzielNaCzesci(e_, 1.0);
+      okno_.EdycjaGeometrii->PoZmianie(e_);
+    }
+    okno_.Przerysuj();
+  }
+  if (!dodane && e_.Obciazenia.SilyPolowe.empty()) e_.BiezacySchemat.SilyPolowe = 0;
+  if (okno_.PrzyciskiObciazen) {
+    okno_.PrzyciskiObciazen->WlaczPrzyciski(true);
+    okno_.PrzyciskiObciazen->PokazPrzyciski();
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  return dodane;
 }
 
 }  // namespace qd6::edytor

@@ -1,9 +1,9 @@
 #pragma once
-// The window side of the moving loads: the items of the load menu (the
+// The window side of the moving loads and field forces: the items of the load menu (the
 // submenu "Obc. ruchome" with the road, railway and user vehicles, a new
 // track for the last vehicle, the deletion of one track or of every moving
 // load), the vehicle dialogs, and the pick of the track that runs the
-// generator.
+// generator; the field forces given one by one.
 #include <memory>
 #include <vector>
 
@@ -27,6 +27,14 @@ class RuchomeOkna {
   ui::MenuItem PokazTory;
   ui::MenuItem UsunTorJazdy;
   ui::MenuItem UsunRuchome;
+  // "Siła polowa.." of the point-force menu: field forces of the open case
+  // given one by one at their points until "Koniec".
+  ui::MenuItem ZadajSilyP;
+  bool ZadajSilyPolowe();
+  // The current force of the force dialogs, and whether the field forces
+  // are described on the sketch.
+  TSilaPola BiezacaSila{};
+  bool OpisSilPolowych = false;
 
   // The definition being made or last read (the vehicle record).
   TObcDrogowe Definicja{};

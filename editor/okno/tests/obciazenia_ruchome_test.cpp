@@ -358,6 +358,42 @@ TEST_F(ObciazeniaRuchome, SteepTracksAreRefused) {
   EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).size(), 8u);
 }
 
+// "Siła polowa.." in the open case 1 of the beam: 10 kN down at x = 4,5 m
+// lies on the bar, which is divided into ten parts of 1 m; a force of
+// zero is refused ("Zerowe siły") and the dialog stays; 20 kN at 4,505 m,
+// within the task's distance tolerance of 0,01 m from the first, replaces
+// it after "Zastąpić?"; a force at x = 12 m lies outside the beam and is
+// not stored; 30 kN at 7 m is added. The case written back holds two.
+TEST_F(ObciazeniaRuchome, FieldForcesGivenOneByOne) {
+  const std::string d = "TFormNowaSilaPol.";
+  ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyS\nclick TFormDane.ZadajSilyP\n"
+                          "set " + d + "EditPz -10 kN\nset " + d + "EditX 4,5 m\nclick " + d + "SpeedButtonAnuluj\n"
+                          "click " + d + "SpeedButtonAnuluj\nanswer \"Zerowe siły\" OK\n"
+                          "set " + d + "EditPz -20 kN\nset " + d + "EditX 4,505 m\nclick " + d + "SpeedButtonAnuluj\n"
+                          "answer \"W tym miejscu siła już jest\" Tak\n"
+                          "set " + d + "EditPz -5 kN\nset " + d + "EditX 12 m\nclick " + d + "SpeedButtonAnuluj\n"
+                          "answer \"Siła działa poza modelem\" OK\n"
+                          "set " + d + "EditPz -30 kN\nset " + d + "EditX 7 m\nclick " + d + "SpeedButtonAnuluj\n"
+                          "click " + d + "ButtonOK\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  const auto spr = Rekordy<TSilaPola>(E().Pliki().SPR);
+  ASSERT_EQ(spr.size(), 2u);
+  const double oczekiwane[2][2] = {{-20, 4.505}, {-30, 7}};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(spr[k].Schemat, 1);
+    EXPECT_EQ(spr[k].P[2], oczekiwane[k][0]);
+    EXPECT_EQ(spr[k].Punkt[0], oczekiwane[k][1]);
+    EXPECT_EQ(spr[k].P[0], 0);
+  }
+  EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).at(0).SilyPolowe, 1);
+  const auto bel = Rekordy<TPret>(E().Pliki().BEL);
+  const auto wez = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(bel.size(), 10u);
+  for (const TPret& b : bel) EXPECT_NEAR(std::fabs(wez.at(b.Wezel2 - 1).x - wez.at(b.Wezel1 - 1).x), 1, 1e-9);
+}
+
 // A plate over the square (0..6) × (0..6) in eight triangles whose nodes
 // include four points of the circle of R = 5 about the origin: A (5, 0),
 // B (4, 3), C (3, 4), D (0, 5); the other nodes O (0, 0), E (6, 0),
