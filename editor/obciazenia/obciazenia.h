@@ -220,8 +220,9 @@ MiejscePunktu ZnajdzMiejscePunktu(Edytor& e, double x, double y, double z, doubl
 // the tolerance: outside the model "Siła działa poza modelem" and nothing
 // stored; a force at the place of another (within the task's distance
 // tolerance) replaces it when the user agrees. Returns the place found.
+// With `ruchoma` the force is a moving force of the case.
 MiejscePunktu PrzylozSilePolowa(Edytor& e, std::array<double, 3> P, std::array<double, 3> punkt,
-                                double tolerancja);
+                                double tolerancja, bool ruchoma = false);
 
 // --- Load sums --------------------------------------------------------------
 

@@ -146,7 +146,8 @@ MiejscePunktu ZnajdzMiejscePunktu(Edytor& e, double x, double y, double z, doubl
   return m;
 }
 
-MiejscePunktu PrzylozSilePolowa(Edytor& e, std::array<double, 3> P, std::array<double, 3> punkt, double tolerancja) {
+MiejscePunktu PrzylozSilePolowa(Edytor& e, std::array<double, 3> P, std::array<double, 3> punkt, double tolerancja,
+                                bool ruchoma) {
   if (P[0] == 0 && P[1] == 0 && P[2] == 0) {
     KomunikatEdytora(e, "UWAGA", "Zerowe siły", "", "OK");
     return {};
@@ -161,9 +162,9 @@ MiejscePunktu PrzylozSilePolowa(Edytor& e, std::array<double, 3> P, std::array<d
   TSilaPola nowa{};
   nowa.Schemat = e.AktualnySchemat;
   for (int k = 0; k < 3; ++k) nowa.P[k] = P[k], nowa.Punkt[k] = punkt[k];
-  std::vector<TSilaPola>& lista = e.Obciazenia.SilyPolowe;
+  std::vector<TSilaPola>& lista = ruchoma ? e.Obciazenia.SilyRuchome : e.Obciazenia.SilyPolowe;
   auto it = std::find_if(lista.begin(), lista.end(), [&](const TSilaPola& r) {
-    return std::fabs(r.Punkt[0] - punkt[0]) < d && std::fabs(r.Punkt[1] - punkt[1]) < d &&
+    return r.Schemat > 0 && std::fabs(r.Punkt[0] - punkt[0]) < d && std::fabs(r.Punkt[1] - punkt[1]) < d &&
            std::fabs(r.Punkt[2] - punkt[2]) < d;
   });
   if (it != lista.end()) {
@@ -172,7 +173,7 @@ MiejscePunktu PrzylozSilePolowa(Edytor& e, std::array<double, 3> P, std::array<d
   } else {
     lista.push_back(nowa);
   }
-  e.BiezacySchemat.SilyPolowe = 1;
+  (ruchoma ? e.BiezacySchemat.SilyRuchome : e.BiezacySchemat.SilyPolowe) = 1;
   e.SchematZmieniony = true;
   e.Naglowek().ModelZmieniony = 1;
   return m;

@@ -449,6 +449,15 @@ int GenerujSchematyRuchome(Edytor& e, TObcDrogowe& d, const std::vector<TPunkt3>
   return zrobione;
 }
 
+namespace {
+bool Zywe(const std::vector<TSilaPola>& l) {
+  return std::any_of(l.begin(), l.end(), [](const TSilaPola& s) { return s.Schemat > 0; });
+}
+}  // namespace
+
+bool MaSilyRuchome(const Edytor& e) { return Zywe(e.Obciazenia.SilyRuchome); }
+bool MaSilyPolowe(const Edytor& e) { return Zywe(e.Obciazenia.SilyPolowe); }
+
 bool UsunObciazeniaRuchome(Edytor& e) {
   if (!KomunikatEdytora(e, "PYTANIE", "Usunąć obciążenia ruchome?", "", "Tak", "Nie")) return false;
   TNaglowekZadania& h = e.Naglowek();

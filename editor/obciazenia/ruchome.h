@@ -69,6 +69,11 @@ bool LukPrzezTrzyPunkty(const TPunkt3& P1, const TPunkt3& P2, const TPunkt3& P3,
 int GenerujSchematyRuchome(Edytor& e, TObcDrogowe& d, const std::vector<TPunkt3>& punkty,
                            const std::function<void(double)>& podzielPrety);
 
+// Whether the open case holds moving forces, or field forces (not deleted).
+bool MaSilyRuchome(const Edytor& e);
+bool MaSilyPolowe(const Edytor& e);
+inline bool SaSilyRuchomeLubPolowe(const Edytor& e) { return MaSilyRuchome(e) || MaSilyPolowe(e); }
+
 // "Usuń ruchome" after its question: every definition, moving force and
 // generated case gone. False when the user declines.
 bool UsunObciazeniaRuchome(Edytor& e);

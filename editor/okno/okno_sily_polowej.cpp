@@ -12,42 +12,52 @@
 
 namespace qd6::edytor {
 
+namespace {
+
+// One numeric row of a force dialog at (x, y): its label `szerokosc` wide, field (signed
+// reals, Enter writing the value back with its unit and, with `enterDoOK`,
+// handing the focus to `ok`) and arrows (steps of 1); the field shows
+// `wartosc`.
+void WierszSily(Edytor& e, ui::Label& l, ui::Edit& p, ui::UpDown& u, const char* podpis, const char* jednostka, int x,
+                int y, int szerokosc, double wartosc, ui::Control& enter, ui::WinControl& ok, bool enterDoOK) {
+  auto format = [&e, jednostka](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; };
+  l.SetBounds(x, y + 4, szerokosc, 16);
+  l.SetCaption(podpis);
+  p.SetBounds(x + szerokosc + 2, y, 72, 21);
+  p.SetText(format(wartosc));
+  u.SetBounds(x + szerokosc + 74, y, 16, 21);
+  UstawPoleLiczbowe(e, p, enter, true, format, [&ok, enterDoOK] {
+    if (enterDoOK) ok.SetFocus();
+  });
+  StrzalkiPola(e, u, p, 1, std::nullopt, format, ok);
+}
+
+double Wartosc(const Edytor& e, const ui::Edit& p) {
+  const double v = p.Visible() ? TekstNaLiczbe(e.Liczby, p.Text()) : 0;
+  return std::isfinite(v) ? v : 0;
+}
+
+}  // namespace
+
 TFormNowaSilaPol::TFormNowaSilaPol(Edytor& e, TSilaPola& sila, std::int32_t schemat, bool& opis)
     : Form("TFormNowaSilaPol"), e_(e), sila_(sila), schemat_(schemat) {
   SetCaption("Siła polowa");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  auto format = [this](const char* j) {
-    return [this, j](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + j; };
-  };
   GroupBox1.SetBounds(8, 8, 120, 100);
   GroupBox1.SetCaption(" Siła ");
   GroupBox2.SetBounds(136, 8, 120, 100);
   GroupBox2.SetCaption(" Punkt ");
-  struct Pole {
-    ui::Label& l;
-    ui::Edit& p;
-    ui::UpDown& u;
-    const char* podpis;
-    const char* jednostka;
-    int k;
-  };
-  const Pole pola[6] = {{LabelPx, EditPx, UpDownPx, "X", " kN", 0}, {LabelPy, EditPy, UpDownPy, "Y", " kN", 1},
-                        {LabelPz, EditPz, UpDownPz, "Z", " kN", 2}, {LabelX, EditX, UpDownX, "X", " m", 0},
-                        {LabelY, EditY, UpDownY, "Y", " m", 1},     {LabelZ, EditZ, UpDownZ, "Z", " m", 2}};
   // Editing: the force's values shown.
   const bool edycja = sila.Schemat > 0;
+  ui::Label* l[6] = {&LabelPx, &LabelPy, &LabelPz, &LabelX, &LabelY, &LabelZ};
+  ui::Edit* p[6] = {&EditPx, &EditPy, &EditPz, &EditX, &EditY, &EditZ};
+  ui::UpDown* u[6] = {&UpDownPx, &UpDownPy, &UpDownPz, &UpDownX, &UpDownY, &UpDownZ};
+  const char* podpisy[3] = {"X", "Y", "Z"};
   for (int i = 0; i < 6; ++i) {
-    const Pole& f = pola[i];
-    const int y = 20 + 26 * f.k;
-    f.l.SetBounds(8, y + 4, 14, 16);
-    f.l.SetCaption(f.podpis);
-    f.p.SetBounds(24, y, 72, 21);
-    const double v = !edycja ? 0 : i < 3 ? sila.P[f.k] : sila.Punkt[f.k];
-    f.p.SetText(format(f.jednostka)(v));
-    f.u.SetBounds(96, y, 16, 21);
-    UstawPoleLiczbowe(e_, f.p, LabelEnter, true, format(f.jednostka), nullptr);
-    StrzalkiPola(e_, f.u, f.p, 1, std::nullopt, format(f.jednostka), ButtonOK);
+    const int k = i % 3;
+    const double v = !edycja ? 0 : i < 3 ? sila.P[k] : sila.Punkt[k];
+    WierszSily(e_, *l[i], *p[i], *u[i], podpisy[k], i < 3 ? " kN" : " m", 8, 20 + 26 * k, 14, v, LabelEnter, ButtonOK, false);
   }
   CheckBoxOpis.SetBounds(8, 114, 160, 17);
   CheckBoxOpis.SetCaption("Opis sił polowych");
@@ -82,10 +92,7 @@ TFormNowaSilaPol::TFormNowaSilaPol(Edytor& e, TSilaPola& sila, std::int32_t sche
 }
 
 void TFormNowaSilaPol::Zadaj() {
-  auto liczba = [this](const ui::Edit& p) {
-    const double v = p.Visible() ? TekstNaLiczbe(e_.Liczby, p.Text()) : 0;
-    return std::isfinite(v) ? v : 0;
-  };
+  auto liczba = [this](const ui::Edit& p) { return Wartosc(e_, p); };
   const double P[3] = {liczba(EditPx), liczba(EditPy), liczba(EditPz)};
   if (P[0] == 0 && P[1] == 0 && P[2] == 0) {
     KomunikatEdytora(e_, "UWAGA", "Zerowe siły", "", "OK");
@@ -97,6 +104,81 @@ void TFormNowaSilaPol::Zadaj() {
   const double p[3] = {liczba(EditX), liczba(EditY), liczba(EditZ)};
   for (int k = 0; k < 3; ++k) sila_.P[k] = P[k], sila_.Punkt[k] = p[k];
   SetModalResult(ui::mrOk);
+}
+
+TFormNowaSilaR::TFormNowaSilaR(Edytor& e, TSilaPola& sila, std::int32_t schemat, bool ruchome, bool polowe,
+                               bool& opis)
+    : Form("TFormNowaSilaR"), e_(e) {
+  SetCaption("Siła polowa");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  GroupBox1.SetBounds(8, 8, 170, 100);
+  GroupBox1.SetCaption(" Siła ");
+  GroupBox2.SetBounds(186, 8, 170, 100);
+  GroupBox2.SetCaption(" Punkt ");
+  const bool edycja = sila.Schemat > 0;
+  ui::Label* l[6] = {&LabelZs, &LabelXs, &LabelYs, &LabelX, &LabelY, &LabelZ};
+  ui::Edit* p[6] = {&EditZs, &EditXs, &EditYs, &EditX, &EditY, &EditZ};
+  ui::UpDown* u[6] = {&UpDownZs, &UpDownXs, &UpDownYs, &UpDownX, &UpDownY, &UpDownZ};
+  const char* podpisy[6] = {"Pionowa", "Pozioma w kier.jazdy", "Prostopadła do kier.jazdy", "X", "Y", "Z"};
+  // The components in the order of the record: the first the along force,
+  // the second the across force, the third the vertical one.
+  const double wartosci[6] = {sila.P[2], sila.P[0], sila.P[1], sila.Punkt[0], sila.Punkt[1], sila.Punkt[2]};
+  for (int i = 0; i < 6; ++i)
+    WierszSily(e_, *l[i], *p[i], *u[i], podpisy[i], i < 3 ? " kN" : " m", 4, 20 + 26 * (i % 3), 60,
+               edycja ? wartosci[i] : 0, LabelEnter, ButtonOK, true);
+  CheckBoxOpis.SetBounds(8, 114, 160, 17);
+  CheckBoxOpis.SetCaption("Dodaj opis siły");
+  CheckBoxOpis.SetChecked(opis);
+  CheckBoxOpis.OnClick = [this, &opis](ui::Component*) { opis = CheckBoxOpis.Checked(); };
+  LabelRuchome.SetBounds(8, 134, 220, 16);
+  LabelRuchome.SetCaption("Dodatnia siła pionowa działa w dół");
+  LabelRuchome.SetVisible(ruchome);
+  LabelEnter.SetBounds(8, 150, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(196, 168, 76, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(280, 168, 76, 25);
+  ButtonOK.SetCaption("OK");
+  SetClientSize(364, 202);
+  // By model type: no vertical force in a wall, no along force in a
+  // grillage or plate, an across force in space models and walls, y and z
+  // where the model has them.
+  const int typ = e.Naglowek().TypModelu;
+  auto pokaz = [](std::initializer_list<ui::Control*> c, bool v) {
+    for (ui::Control* k : c) k->SetVisible(v);
+  };
+  pokaz({&LabelZs, &EditZs, &UpDownZs}, typ != Tarcza);
+  pokaz({&LabelXs, &EditXs, &UpDownXs}, typ != Ruszt && typ != Plyta);
+  pokaz({&LabelYs, &EditYs, &UpDownYs}, typ == Krata3D || typ == Rama3D || typ == Tarcza || typ == Powloka);
+  pokaz({&LabelY, &EditY, &UpDownY}, typ != BelkaProsta);
+  pokaz({&LabelZ, &EditZ, &UpDownZ}, typ == Krata3D || typ == Rama3D || typ == Powloka);
+  const bool sciana = typ == Tarcza && polowe;
+  if (sciana) {
+    pokaz({&LabelZs, &EditZs, &UpDownZs}, true);
+    LabelZs.SetCaption("Siła X");
+    LabelXs.SetCaption("Siła Y");
+    pokaz({&LabelYs, &EditYs, &UpDownYs}, false);
+  }
+  if (typ == Plyta && polowe) LabelZs.SetCaption("Siła Z");
+  ButtonOK.OnClick = [this, &sila, schemat, sciana](ui::Component*) {
+    sila = TSilaPola{};
+    sila.Schemat = schemat;
+    if (sciana) {
+      sila.P[0] = Wartosc(e_, EditZs);
+      sila.P[1] = Wartosc(e_, EditXs);
+    } else {
+      sila.P[0] = Wartosc(e_, EditXs);
+      sila.P[1] = Wartosc(e_, EditYs);
+      sila.P[2] = Wartosc(e_, EditZs);
+    }
+    sila.Punkt[0] = Wartosc(e_, EditX), sila.Punkt[1] = Wartosc(e_, EditY), sila.Punkt[2] = Wartosc(e_, EditZ);
+    SetModalResult(ui::mrOk);
+  };
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditZs);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Siła ruchoma", "Siła ruchoma", 332, 114);
 }
 
 }  // namespace qd6::edytor

@@ -12,6 +12,7 @@
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/ruchome.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_ciezaru.h"
@@ -248,6 +249,13 @@ void PanelObciazen::PokazPrzyciski() {
   const bool podpory = p.POD.Istnieje() || p.PTX.Istnieje();
   ustaw(SpeedButtonSzkody, (D && podpory && M) || TrzymaPrzemieszczenia(e_), TrzymaPrzemieszczenia(e_));
   ustaw(SpeedButtonObroty, (D && M) || TrzymaObroty(e_), TrzymaObroty(e_));
+  // A case with field or moving forces edits them through this button.
+  const bool polowe = obciazenia::MaSilyPolowe(e_), ruchome = obciazenia::MaSilyRuchome(e_);
+  if (polowe || ruchome) ustaw(SpeedButtonObroty, true, true);
+  SpeedButtonObroty.SetCaption(polowe ? "Siły polowe" : ruchome ? "Ruchome" : "Obroty");
+  SpeedButtonObroty.SetHint(polowe    ? "Edycja sił polowych"
+                            : ruchome ? "Edycja sił ruchomych"
+                                      : "Obciążenie siłami masowymi ruchu obrotowego");
   // "Zmień obc." while the case is only shown (it is then edited),
   // "Struktura" while an existing case is edited (the per-case supports,
   // subgrade and structure), "Takie samo" while a new one is entered (the

@@ -17,6 +17,7 @@
 #include "editor/okno/okno_sily_polowej.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/schematy.h"
+#include "ui/aplikacja.h"
 
 namespace qd6::edytor {
 
@@ -48,6 +49,9 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
       UsunTorJazdy(&okno.PopupMenuObc, "UsunTorJazdy", "Usuń tor jazdy"),
       UsunRuchome(&okno.PopupMenuObc, "UsunRuchome", "Usuń ruchome"),
       ZadajSilyP(&okno.PopupMenuSilyS, "ZadajSilyP", "Siła polowa.."),
+      PopupMenuRuchome(&okno, "PopupMenuRuchome"),
+      DodajRuch(&PopupMenuRuchome, "DodajRuch", "Dodaj siłę.."),
+      UsunAllRuch(&PopupMenuRuchome, "UsunAllRuch", "Usuń wszystkie"),
       okno_(okno),
       e_(e) {
   DrogoweObc.OnClick = [this](ui::Component*) {
@@ -80,6 +84,28 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
     if (e_.BiezacySchemat.Nazwa.Tekst().empty()) e_.BiezacySchemat.Nazwa.Ustaw("Siły polowe");
     ZadajSilyPolowe();
   };
+  DodajRuch.OnClick = [this](ui::Component*) {
+    if (PrzyciskPolowych()) ZadajSilyPolowe();
+    else DodajSilyRuchome();
+  };
+  UsunAllRuch.OnClick = [this](ui::Component*) {
+    std::vector<TSilaPola>& lista = PrzyciskPolowych() ? e_.Obciazenia.SilyPolowe : e_.Obciazenia.SilyRuchome;
+    // Deleted forces keep their place with case 0 until the case is stored.
+    for (TSilaPola& s : lista) s.Schemat = 0;
+    e_.SchematZmieniony = true;
+    e_.Naglowek().ModelZmieniony = 1;
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->PokazPrzyciski();
+    okno_.Przerysuj();
+  };
+  // The load panel's rotation button edits the moving or field forces of
+  // a case that holds them.
+  if (okno_.PrzyciskiObciazen) {
+    ui::SpeedButton& b = okno_.PrzyciskiObciazen->SpeedButtonObroty;
+    b.OnClick = [this, dalej = b.OnClick](ui::Component* c) {
+      if (ob::SaSilyRuchomeLubPolowe(e_)) PokazMenuSilRuchomych();
+      else if (dalej) dalej(c);
+    };
+  }
   okno_.PopupMenuSilyS.OnPopup = [this, dalej = okno_.PopupMenuSilyS.OnPopup](ui::Component* c) {
     if (dalej) dalej(c);
     ZadajSilyP.SetVisible(e_.Tryb != TrybSchematu::Pokaz);
@@ -207,6 +233,67 @@ void RuchomeOkna::WybierzTor() {
   });
 }
 
+bool RuchomeOkna::PrzyciskPolowych() const {
+  return okno_.PrzyciskiObciazen && okno_.PrzyciskiObciazen->SpeedButtonObroty.Caption() == "Siły polowe";
+}
+
+void RuchomeOkna::PokazMenuSilRuchomych() {
+  const bool edycja = e_.Tryb != TrybSchematu::Pokaz;
+  DodajRuch.SetVisible(edycja);
+  UsunAllRuch.SetVisible(edycja);
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuRuchome.Popup(p.X, p.Y);
+}
+
+bool RuchomeOkna::PrzylozSile(const TSilaPola& s, bool ruchoma) {
+  const ob::MiejscePunktu m = ob::PrzylozSilePolowa(e_, {s.P[0], s.P[1], s.P[2]}, {s.Punkt[0], s.Punkt[1], s.Punkt[2]},
+                                                    Definicja.Odchylka, ruchoma);
+  if (m.Numer == 0) return false;
+  if (m.NaPrecie) {
+    e_.ZbiorWyboru = {m.Numer};
+    PodzielNaCzesci(e_, 1.0);
+    okno_.EdycjaGeometrii->PoZmianie(e_);
+  }
+  okno_.Przerysuj();
+  return true;
+}
+
+bool RuchomeOkna::DodajSilyRuchome() {
+  e_.Naglowek().ModelZmieniony = 1;
+  e_.SchematZmieniony = true;
+  // A generated case takes moving forces, any other one field forces.
+  const bool ruchoma = e_.BiezacySchemat.SilyRuchome != 0;
+  bool dodane = false;
+  for (;;) {
+    okno_.KoniecTrybuEdycji(false, false);
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
+    TFormNowaSilaR d(e_, BiezacaSila, e_.AktualnySchemat, !e_.Obciazenia.SilyRuchome.empty(),
+                     !e_.Obciazenia.SilyPolowe.empty(), OpisSilPolowych);
+    d.SpeedButtonAnuluj.SetCaption("Koniec");
+    if (okno_.PrzyciskiObciazen && okno_.PrzyciskiObciazen->SpeedButtonObroty.Caption() == "Ruchome")
+      d.SetCaption("Siła ruchoma");
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    const bool ok = d.ShowModal() == ui::mrOk;
+    if (!ok) {
+      okno_.PozycjaOkna = {d.Left(), d.Top()};
+      break;
+    }
+    TSilaPola s = BiezacaSila;
+    BiezacaSila = TSilaPola{};
+    // The dialog's vertical force is positive downwards.
+    if (ruchoma) s.P[2] = -s.P[2];
+    dodane |= PrzylozSile(s, ruchoma);
+    // The next dialog a little aside, not over the force just given.
+    okno_.PozycjaOkna = {d.Left() + 20, d.Top() + 20};
+  }
+  if (okno_.PrzyciskiObciazen) {
+    okno_.PrzyciskiObciazen->WlaczPrzyciski(true);
+    okno_.PrzyciskiObciazen->PokazPrzyciski();
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  return dodane;
+}
+
 bool RuchomeOkna::ZadajSilyPolowe() {
   e_.Naglowek().ModelZmieniony = 1;
   e_.SchematZmieniony = true;
@@ -223,17 +310,7 @@ bool RuchomeOkna::ZadajSilyPolowe() {
     // force at the place of another replaces it after the question.
     const TSilaPola s = BiezacaSila;
     BiezacaSila = TSilaPola{};
-    const ob::MiejscePunktu m =
-        ob::PrzylozSilePolowa(e_, {s.P[0], s.P[1], s.P[2]}, {s.Punkt[0], s.Punkt[1], s.Punkt[2]}, Definicja.Odchylka);
-    if (m.Numer == 0) continue;
-    dodane = true;
-    // A force on a bar: the bar divided into parts of at most 1 m.
-    if (m.NaPrecie) {
-      e_.ZbiorWyboru = {m.Numer};
-      PodzielNaCzesci(e_, 1.0);
-      okno_.EdycjaGeometrii->PoZmianie(e_);
-    }
-    okno_.Przerysuj();
+    dodane |= PrzylozSile(s, false);
   }
   if (!dodane && e_.Obciazenia.SilyPolowe.empty()) e_.BiezacySchemat.SilyPolowe = 0;
   if (okno_.PrzyciskiObciazen) {

@@ -9,6 +9,7 @@
 
 #include "common/rekordy_obciazen.h"
 #include "ui/menu.h"
+#include "ui/przyciski.h"
 
 namespace qd6::edytor {
 
@@ -31,6 +32,17 @@ class RuchomeOkna {
   // given one by one at their points until "Koniec".
   ui::MenuItem ZadajSilyP;
   bool ZadajSilyPolowe();
+  // The menu of the case's moving or field forces (the load panel's
+  // "Ruchome" / "Siły polowe"): "Dodaj siłę.." adds forces one by one,
+  // "Usuń wszystkie" deletes those of the kind the button shows.
+  ui::PopupMenu PopupMenuRuchome;
+  ui::MenuItem DodajRuch;
+  ui::MenuItem UsunAllRuch;
+  void PokazMenuSilRuchomych();
+  // Forces given one by one in the moving-force dialog until "Koniec": in
+  // a generated case moving forces (the vertical force downwards), else
+  // field forces.
+  bool DodajSilyRuchome();
   // The current force of the force dialogs, and whether the field forces
   // are described on the sketch.
   TSilaPola BiezacaSila{};
@@ -57,6 +69,11 @@ class RuchomeOkna {
   void OdswiezMenu();
   // The definitions of .DRU (empty without the file or when it is damaged).
   std::vector<TObcDrogowe> Definicje();
+  // The force worked into the case: located, placed (with the question
+  // when one is at its place), its bar divided into parts of 1 m.
+  bool PrzylozSile(const TSilaPola& s, bool ruchoma);
+  // The load panel's button of these forces: "Siły polowe" or "Ruchome".
+  bool PrzyciskPolowych() const;
 
   TFormDane& okno_;
   Edytor& e_;

@@ -394,6 +394,50 @@ TEST_F(ObciazeniaRuchome, FieldForcesGivenOneByOne) {
   for (const TPret& b : bel) EXPECT_NEAR(std::fabs(wez.at(b.Wezel2 - 1).x - wez.at(b.Wezel1 - 1).x), 1, 1e-9);
 }
 
+// In the generated case 7 (the S vehicle of the first test at position 6:
+// 80 kN at 4,857 m and 120 kN at 1,257 m) "Dodaj siłę.." of the panel's
+// "Ruchome" adds a moving force: 10 kN typed as the vertical force, which
+// acts downwards, at x = 8 m is stored as Pz = -10. "Usuń wszystkie" then
+// leaves the case without moving forces; the other cases keep theirs.
+TEST_F(ObciazeniaRuchome, MovingForcesAddedAndDeletedInAGeneratedCase) {
+  ASSERT_EQ(UruchomEdytor(Menu("DrogoweObc") + "click TFormDrogowe.RadioButtonS\nclick TFormDrogowe.RadioButtonD\n"
+                          "click TFormDrogowe.ButtonOK\n" + Tor() +
+                          "answer \"Nowa liczba schematów: 15\" OK\n"
+                          "answer \"Pręty na torze jazdy zostały podzielona\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  const std::string d = "TFormNowaSilaR.";
+  const std::string otworz7 = "click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 6\nclick TFormListy.ButtonOK\n";
+  ASSERT_EQ(UruchomEdytor(otworz7 + "click TFormDane.SpeedButtonObroty\n"
+                          "click TFormDane.DodajRuch\nset " + d +
+                          "EditZs 10 kN\nset " + d + "EditX 8 m\nclick " + d + "ButtonOK\nclick " + d +
+                          "SpeedButtonAnuluj\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  auto sily = [this](int sch) {
+    std::vector<TSilaRuchoma> f;
+    for (const TSilaRuchoma& r : Rekordy<TSilaRuchoma>(E().Pliki().SRU))
+      if (r.Schemat == sch) f.push_back(r);
+    return f;
+  };
+  auto f = sily(7);
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_NEAR(f[0].Punkt[0], 5 * 13.6 / 14, 1e-9);
+  EXPECT_EQ(f[2].P[2], -10);
+  EXPECT_EQ(f[2].Punkt[0], 8);
+  EXPECT_EQ(Rekordy<TSilaRuchoma>(E().Pliki().SRU).size(), 23u);
+
+  ASSERT_EQ(UruchomEdytor(otworz7 + "click TFormDane.SpeedButtonObroty\nclick TFormDane.UsunAllRuch\n"
+                          "click TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  EXPECT_TRUE(sily(7).empty());
+  EXPECT_EQ(sily(6).size(), 2u);
+  EXPECT_EQ(Rekordy<TSilaRuchoma>(E().Pliki().SRU).size(), 20u);
+}
+
 // A plate over the square (0..6) × (0..6) in eight triangles whose nodes
 // include four points of the circle of R = 5 about the origin: A (5, 0),
 // B (4, 3), C (3, 4), D (0, 5); the other nodes O (0, 0), E (6, 0),
