@@ -394,9 +394,13 @@ int GenerujSchematyRuchome(Edytor& e, TObcDrogowe& d, const std::vector<TPunkt3>
     }
   }
 
-  // The cases and forces written after those of the task.
+  // The cases and forces written after those of the task; nothing is
+  // written when a file to add to cannot be read.
   TNaglowekZadania& hd = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
+  std::vector<TObcDrogowe> dru;
+  if (d.Rodzina != PojazdKolejowy && pl.DRU.Istnieje() && !OdczytUdany(e, pl.DRU, pl.DRU.CzytajWszystkie(dru)))
+    return -1;
   const std::vector<TSchematObciazen>& nowe = g.Schematy();
   if (!nowe.empty()) {
     std::vector<TSchematObciazen> war;
@@ -438,8 +442,6 @@ int GenerujSchematyRuchome(Edytor& e, TObcDrogowe& d, const std::vector<TPunkt3>
     d.NumerPojazdu = 1;
     ZapisUdany(e, pl.DRU, pl.DRU.ZapiszWszystkie(std::span<const TObcDrogowe>(&d, 1)));
   } else {
-    std::vector<TObcDrogowe> dru;
-    if (pl.DRU.Istnieje() && !OdczytUdany(e, pl.DRU, pl.DRU.CzytajWszystkie(dru))) return zrobione;
     const std::size_t nr = std::max<std::size_t>(d.NumerPojazdu, 1);
     if (dru.size() < nr) dru.resize(nr, TObcDrogowe{});
     dru[nr - 1] = d;

@@ -117,18 +117,31 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
   OdswiezMenu();
 }
 
-std::vector<TObcDrogowe> RuchomeOkna::Definicje() {
+std::vector<TObcDrogowe> RuchomeOkna::Definicje(bool komunikat) {
   std::vector<TObcDrogowe> dru;
   const PlikZadania& p = e_.Pliki().DRU;
-  if (p.Istnieje() && !OdczytUdany(e_, p, p.CzytajWszystkie(dru))) dru.clear();
+  if (!p.Istnieje()) return dru;
+  const StanPliku st = p.CzytajWszystkie(dru);
+  if (st != StanPliku::Ok) {
+    if (komunikat) (void)OdczytUdany(e_, p, st);
+    dru.clear();
+  }
   return dru;
+}
+
+bool RuchomeOkna::DefinicjeCzytelne() {
+  const PlikZadania& p = e_.Pliki().DRU;
+  std::vector<TObcDrogowe> dru;
+  return !p.Istnieje() || OdczytUdany(e_, p, p.CzytajWszystkie(dru));
 }
 
 void RuchomeOkna::OdswiezMenu() {
   TNaglowekZadania& h = e_.Naglowek();
   const bool M = okno_.SpeedButtonMenu.Down();
-  const std::vector<TObcDrogowe> dru = e_.Pliki().DRU.Istnieje() ? Definicje() : std::vector<TObcDrogowe>{};
-  if (dru.empty()) h.RodzajRuchomego = 0;
+  // The menu as it opens reads the definitions quietly: a damaged file is
+  // reported by the command that uses it.
+  const std::vector<TObcDrogowe> dru = Definicje(false);
+  if (!e_.Pliki().DRU.Istnieje()) h.RodzajRuchomego = 0;
   const bool jest = h.RodzajRuchomego != 0;
   // A railway definition is given anew through "Kolejowe..", which keeps
   // its vehicle; the other vehicles get a further track here.
@@ -172,6 +185,7 @@ bool RuchomeOkna::Pokaz(ui::Form& d) {
 bool RuchomeOkna::ZadajObciazenieDrogowe() {
   // A definition not yet read from the task takes its number after the
   // task's last one: a new road vehicle never overwrites a stored one.
+  if (!DefinicjeCzytelne()) return false;
   if (Definicja.NumerPojazdu == 0) Definicja.NumerPojazdu = static_cast<std::uint8_t>(Definicje().size());
   TFormDrogowe d(e_, Definicja, e_.Pliki().DRU.Istnieje());
   if (!Pokaz(d)) return false;
@@ -180,6 +194,7 @@ bool RuchomeOkna::ZadajObciazenieDrogowe() {
 }
 
 bool RuchomeOkna::ZadajObciazenieKolejowe() {
+  if (!DefinicjeCzytelne()) return false;
   const std::vector<TObcDrogowe> dru = Definicje();
   if (!dru.empty() && dru.front().Rodzina == PojazdKolejowy) Definicja = dru.front();
   TFormKolej d(e_, Definicja, !dru.empty());
@@ -202,6 +217,7 @@ bool RuchomeOkna::ZadajObciazenieKolejowe() {
 }
 
 bool RuchomeOkna::NowyTorJazdy() {
+  if (!DefinicjeCzytelne()) return false;
   const std::vector<TObcDrogowe> dru = Definicje();
   if (!dru.empty()) Definicja = dru.back();
   if (e_.Naglowek().RodzajRuchomego == PojazdDrogowy) {

@@ -67,8 +67,12 @@ class RuchomeOkna {
   // straight track, three for an arc; the generator runs on them.
   void WybierzTor();
   void OdswiezMenu();
-  // The definitions of .DRU (empty without the file or when it is damaged).
-  std::vector<TObcDrogowe> Definicje();
+  // The definitions of .DRU (empty without the file or when it is
+  // damaged, which `komunikat` reports).
+  std::vector<TObcDrogowe> Definicje(bool komunikat = true);
+  // False, with the system's message, for a damaged .DRU: no command adds
+  // a track to it.
+  bool DefinicjeCzytelne();
   // The force worked into the case: located, placed (with the question
   // when one is at its place), its bar divided into parts of 1 m.
   bool PrzylozSile(const TSilaPola& s, bool ruchoma);

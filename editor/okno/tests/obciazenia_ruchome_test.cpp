@@ -4,6 +4,7 @@
 // task files against positions worked by hand, and one generated case
 // solved by the real Kalder6 through the editor's calculate command.
 #include <algorithm>
+#include <fstream>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -436,6 +437,21 @@ TEST_F(ObciazeniaRuchome, MovingForcesAddedAndDeletedInAGeneratedCase) {
   EXPECT_TRUE(sily(7).empty());
   EXPECT_EQ(sily(6).size(), 2u);
   EXPECT_EQ(Rekordy<TSilaRuchoma>(E().Pliki().SRU).size(), 20u);
+}
+
+// A damaged definitions file (three bytes, no whole record) stops every
+// command that would add a track to it with "Zadanie zniszczone"; the
+// task's files stay as they were.
+TEST_F(ObciazeniaRuchome, DamagedDefinitionFileIsLeftIntact) {
+  std::ofstream(folder_ / "Test.DRU") << "tor";
+  for (const char* polecenie : {"DrogoweObc", "KolejoweObc", "DowolneObc"}) {
+    SCOPED_TRACE(polecenie);
+    ASSERT_EQ(UruchomEdytor(Menu(polecenie) + "answer \"Zadanie zniszczone\" OK\n"), 0) << wynikEdytora_.Bledy;
+    EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+    EXPECT_EQ(BajtyPliku(Plik("DRU")), (std::vector<std::uint8_t>{'t', 'o', 'r'}));
+    EXPECT_FALSE(Istnieje("SRU"));
+    EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).size(), 1u);
+  }
 }
 
 // A plate over the square (0..6) × (0..6) in eight triangles whose nodes
