@@ -1,5 +1,6 @@
 #include "editor/okno/ruchome_okna.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/typ_modelu.h"
@@ -16,6 +17,7 @@
 #include "editor/okno/okno_ruch_dow.h"
 #include "editor/okno/okno_sily_polowej.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/widok.h"
 #include "editor/schematy.h"
 #include "ui/aplikacja.h"
 
@@ -52,6 +54,8 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
       PopupMenuRuchome(&okno, "PopupMenuRuchome"),
       DodajRuch(&PopupMenuRuchome, "DodajRuch", "Dodaj siłę.."),
       UsunAllRuch(&PopupMenuRuchome, "UsunAllRuch", "Usuń wszystkie"),
+      UsunRuch(&PopupMenuRuchome, "UsunRuch", "Usuń wybrane"),
+      EdytujRuch(&PopupMenuRuchome, "EdytujRuch", "Edytuj siłę.."),
       okno_(okno),
       e_(e) {
   DrogoweObc.OnClick = [this](ui::Component*) {
@@ -97,6 +101,8 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
     if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->PokazPrzyciski();
     okno_.Przerysuj();
   };
+  UsunRuch.OnClick = [this](ui::Component*) { WybierzSily(1); };
+  EdytujRuch.OnClick = [this](ui::Component*) { WybierzSily(2); };
   // The load panel's rotation button edits the moving or field forces of
   // a case that holds them.
   if (okno_.PrzyciskiObciazen) {
@@ -255,8 +261,7 @@ bool RuchomeOkna::PrzyciskPolowych() const {
 
 void RuchomeOkna::PokazMenuSilRuchomych() {
   const bool edycja = e_.Tryb != TrybSchematu::Pokaz;
-  DodajRuch.SetVisible(edycja);
-  UsunAllRuch.SetVisible(edycja);
+  for (ui::MenuItem* m : {&DodajRuch, &UsunAllRuch, &UsunRuch, &EdytujRuch}) m->SetVisible(edycja);
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuRuchome.Popup(p.X, p.Y);
 }
@@ -272,6 +277,97 @@ bool RuchomeOkna::PrzylozSile(const TSilaPola& s, bool ruchoma) {
   }
   okno_.Przerysuj();
   return true;
+}
+
+void RuchomeOkna::WybierzSily(int rodzaj) {
+  if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz siły", [this, rodzaj] { PoWyborzeSil(rodzaj); });
+  okno_.EdycjaGeometrii->OknoWybor.Click();
+  okno_.SpeedButtonZakoncz.SetVisible(true);
+}
+
+void RuchomeOkna::PoWyborzeSil(int rodzaj) {
+  const StanEdycji& st = e_.Edycja;
+  std::vector<TSilaPola>& lista = ob::MaSilyRuchome(e_) ? e_.Obciazenia.SilyRuchome : e_.Obciazenia.SilyPolowe;
+  const bool ruchome = &lista == &e_.Obciazenia.SilyRuchome;
+  auto wybrana = [&](const TSilaPola& s) {
+    if (s.Schemat <= 0) return false;
+    const ui::TPoint p = RzutujPunkt(e_, {s.Punkt[0], s.Punkt[1], s.Punkt[2]});
+    return st.Lewy < p.X && p.X < st.Prawy && st.Gorny < p.Y && p.Y < st.Dolny;
+  };
+  bool zmiana = false;
+  for (TSilaPola& s : lista) {
+    if (!wybrana(s)) continue;
+    if (rodzaj == 1) {
+      s.Schemat = 0;  // dropped when the case is stored
+      zmiana = true;
+      continue;
+    }
+    if (ruchome) EdytujSileRuchoma(s);
+    else EdytujSilePolowa(s);
+    break;
+  }
+  if (zmiana) {
+    e_.SchematZmieniony = true;
+    e_.Naglowek().ModelZmieniony = 1;
+  }
+  if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->PokazPrzyciski();
+  okno_.Przerysuj();
+}
+
+void RuchomeOkna::EdytujSileRuchoma(TSilaPola& s) {
+  // The forces shown in the frame of the first track of the first
+  // definition: along it, across it, and vertical downwards.
+  double alfa = 0;
+  const std::vector<TObcDrogowe> dru = Definicje(false);
+  if (!dru.empty()) {
+    const double* t = dru.front().PunktyToru[0];
+    alfa = std::atan2(t[4] - t[1], t[3] - t[0]);
+  }
+  const double c = std::cos(alfa), sn = std::sin(alfa);
+  BiezacaSila = s;
+  BiezacaSila.P[0] = s.P[0] * c + s.P[1] * sn;
+  BiezacaSila.P[1] = s.P[0] * sn - s.P[1] * c;
+  BiezacaSila.P[2] = -s.P[2];
+  TFormNowaSilaR d(e_, BiezacaSila, e_.AktualnySchemat, true, false, OpisSilPolowych);
+  if (okno_.PrzyciskiObciazen && okno_.PrzyciskiObciazen->SpeedButtonObroty.Caption() == "Ruchome")
+    d.SetCaption("Siła ruchoma");
+  const bool ok = okno_.EdycjaGeometrii->PokazDialog(d);
+  const TSilaPola n = BiezacaSila;
+  BiezacaSila = TSilaPola{};
+  if (!ok) return;
+  if (ob::ZnajdzMiejscePunktu(e_, n.Punkt[0], n.Punkt[1], n.Punkt[2], Definicja.Odchylka).Numer == 0) {
+    KomunikatEdytora(e_, "INFORMACJA", "Siła działa poza modelem", "", "OK");
+    return;
+  }
+  s = n;
+  s.P[0] = n.P[0] * c + n.P[1] * sn;
+  s.P[1] = n.P[0] * sn - n.P[1] * c;
+  s.P[2] = -n.P[2];
+  e_.SchematZmieniony = true;
+  e_.Naglowek().ModelZmieniony = 1;
+}
+
+void RuchomeOkna::EdytujSilePolowa(TSilaPola& s) {
+  BiezacaSila = s;
+  TFormNowaSilaPol d(e_, BiezacaSila, e_.AktualnySchemat, OpisSilPolowych);
+  const bool ok = okno_.EdycjaGeometrii->PokazDialog(d);
+  const TSilaPola n = BiezacaSila;
+  BiezacaSila = TSilaPola{};
+  if (!ok) return;
+  const ob::MiejscePunktu m = ob::ZnajdzMiejscePunktu(e_, n.Punkt[0], n.Punkt[1], n.Punkt[2], Definicja.Odchylka);
+  if (m.Numer == 0) {
+    KomunikatEdytora(e_, "INFORMACJA", "Siła działa poza modelem", "", "OK");
+    return;
+  }
+  s = n;
+  e_.SchematZmieniony = true;
+  e_.Naglowek().ModelZmieniony = 1;
+  if (m.NaPrecie) {
+    e_.ZbiorWyboru = {m.Numer};
+    PodzielNaCzesci(e_, 1.0);
+    okno_.EdycjaGeometrii->PoZmianie(e_);
+  }
 }
 
 bool RuchomeOkna::DodajSilyRuchome() {

@@ -38,6 +38,12 @@ class RuchomeOkna {
   ui::PopupMenu PopupMenuRuchome;
   ui::MenuItem DodajRuch;
   ui::MenuItem UsunAllRuch;
+  // "Usuń wybrane", "Edytuj siłę..": a window pick of the case's moving
+  // forces (or, without them, its field forces); a force is picked when its
+  // sketch point lies strictly inside the window. Deleted forces go at
+  // once; the first picked one is edited in its dialog.
+  ui::MenuItem UsunRuch;
+  ui::MenuItem EdytujRuch;
   void PokazMenuSilRuchomych();
   // Forces given one by one in the moving-force dialog until "Koniec": in
   // a generated case moving forces (the vertical force downwards), else
@@ -78,6 +84,11 @@ class RuchomeOkna {
   bool PrzylozSile(const TSilaPola& s, bool ruchoma);
   // The load panel's button of these forces: "Siły polowe" or "Ruchome".
   bool PrzyciskPolowych() const;
+  // The pick of forces for deleting (1) or editing (2), and what follows.
+  void WybierzSily(int rodzaj);
+  void PoWyborzeSil(int rodzaj);
+  void EdytujSileRuchoma(TSilaPola& s);
+  void EdytujSilePolowa(TSilaPola& s);
 
   TFormDane& okno_;
   Edytor& e_;

@@ -439,6 +439,48 @@ TEST_F(ObciazeniaRuchome, MovingForcesAddedAndDeletedInAGeneratedCase) {
   EXPECT_EQ(Rekordy<TSilaRuchoma>(E().Pliki().SRU).size(), 20u);
 }
 
+// Picks of forces in case 7 of the S vehicle (80 kN at 4,857 m, 120 kN at
+// 1,257 m): a window round x = 4,857 m only deletes the 80 kN force; a
+// window round 1,257 m edits the other one in the frame of the track,
+// which runs along +X (α = 0): along = Px, across = -Py, vertical = -Pz,
+// so the dialog shows 120 kN vertical; 100 kN vertical and 5 kN along are
+// stored as Pz = -100, Px = 5, Py = 0.
+TEST_F(ObciazeniaRuchome, PickedMovingForcesDeletedAndEdited) {
+  ASSERT_EQ(UruchomEdytor(Menu("DrogoweObc") + "click TFormDrogowe.RadioButtonS\nclick TFormDrogowe.RadioButtonD\n"
+                          "click TFormDrogowe.ButtonOK\n" + Tor() +
+                          "answer \"Nowa liczba schematów: 15\" OK\n"
+                          "answer \"Pręty na torze jazdy zostały podzielona\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  // The sketch point of x on the beam, between the pixels of nodes 1 and 2.
+  auto okno = [this](double x0, double x1) {
+    auto X = [this](double x) { return px_[0].X + static_cast<int>(std::lround((px_[1].X - px_[0].X) * x / 10)); };
+    const int y = px_[0].Y;
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(X(x0)) + " " + std::to_string(y - 15) +
+           "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(X(x1)) + " " + std::to_string(y + 15) + "\n";
+  };
+  const std::string d = "TFormNowaSilaR.";
+  ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 6\nclick TFormListy.ButtonOK\n"
+                          "click TFormDane.SpeedButtonObroty\nclick TFormDane.UsunRuch\n" + okno(4.5, 5.2) +
+                          "click TFormDane.SpeedButtonZakoncz\n"
+                          "click TFormDane.SpeedButtonObroty\nclick TFormDane.EdytujRuch\n" + okno(1, 1.5) +
+                          "expect " + d + "EditZs 120 kN\nset " + d + "EditZs 100 kN\nset " +
+                          d + "EditXs 5 kN\nclick " + d + "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"
+                          "click TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  std::vector<TSilaRuchoma> f;
+  for (const TSilaRuchoma& r : Rekordy<TSilaRuchoma>(E().Pliki().SRU))
+    if (r.Schemat == 7) f.push_back(r);
+  ASSERT_EQ(f.size(), 1u);
+  // The point comes back as the dialog shows it, to four digits: 1,257 m.
+  EXPECT_NEAR(f[0].Punkt[0], 1.257, 1e-12);
+  EXPECT_NEAR(f[0].P[2], -100, 1e-12);
+  EXPECT_NEAR(f[0].P[0], 5, 1e-12);
+  EXPECT_NEAR(f[0].P[1], 0, 1e-12);
+}
+
 // A damaged definitions file (three bytes, no whole record) stops every
 // command that would add a track to it with "Zadanie zniszczone"; the
 // task's files stay as they were.
