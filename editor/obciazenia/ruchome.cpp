@@ -297,7 +297,11 @@ int GenerujSchematyRuchome(Edytor& e, TObcDrogowe& d, const std::vector<TPunkt3>
     rozstawPodzialu = p.rozstaw;
     for (int i = 1; i <= p.n; ++i) {
       for (int k = 0; k < nsil; ++k) {
-        double s = suwnica ? d.Miejsca[k][0] - xmin + (i - 1) * p.rozstaw : d.Miejsca[k][0] - dl + (i - 1) * p.rozstaw;
+        // The front force starts at the track's start and the rear one ends
+        // at its end (measured from xmax, as on an arc, so that a vehicle
+        // whose reference point is not its rear end also drives the whole
+        // track); a crane starts with its rear force at the start.
+        double s = suwnica ? d.Miejsca[k][0] - xmin + (i - 1) * p.rozstaw : d.Miejsca[k][0] - xmax + (i - 1) * p.rozstaw;
         if (std::fabs(s) < 0.01) s = 0;
         if (std::fabs(L - s) < 0.01) s = L;
         const double y = d.Miejsca[k][1];

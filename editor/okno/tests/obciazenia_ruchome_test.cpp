@@ -4,6 +4,7 @@
 // task files against positions worked by hand, and one generated case
 // solved by the real Kalder6 through the editor's calculate command.
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <cmath>
 #include <string>
@@ -479,6 +480,88 @@ TEST_F(ObciazeniaRuchome, PickedMovingForcesDeletedAndEdited) {
   EXPECT_NEAR(f[0].P[2], -100, 1e-12);
   EXPECT_NEAR(f[0].P[0], 5, 1e-12);
   EXPECT_NEAR(f[0].P[1], 0, 1e-12);
+}
+
+// The road dialog's vehicles as the plane frame stores them (each pair of
+// wheels one force at the pair's Xr, Yr 0), from the vehicle tables: K
+// class A, 8 wheels of 100 kN in 4 pairs; S class D with 20 % braking, 80
+// and 120 kN with 16 and 24 kN along; class 100, 66,5 kN twice, 66,75 kN
+// eight times, 44,5 kN eight times; trams, 48 wheels of 37,5 kN; K class C
+// with no description named "Pojazd K=400 kN". On the 10 m beam every
+// position holds a wheel (no gap between axles reaches 10 m): 15 positions
+// of a 3,6 m vehicle, 25 of the 13,11 m one (24,11/23 > 1, 23,11/24), 93
+// of the 81,3 m trams (91,3/91 > 1, 91,3/92), whose last axle stands at
+// Xr = -0,65: the first position puts the front axle on node 1 and the last
+// the rear axle on node 2, so none is empty. Then "Usuń ruchome" takes
+// every generated case, the forces and the definitions.
+TEST_F(ObciazeniaRuchome, RoadVehiclesOfTheTablesAndTheirRemoval) {
+  struct Pojazd {
+    const char* nazwa;
+    std::string klik;
+    const char* opis;
+    std::uint8_t typ, klasa;
+    std::vector<std::array<double, 3>> sily;  // vertical, along, Xr
+    int schematy;  // positions: Trunc((10 + length)/1) + 1, raised while more than 1 m apart
+  };
+  const std::string f = "click TFormDrogowe.";
+  std::vector<std::array<double, 3>> tramwaje;
+  for (double x : {80.65, 79.35, 74.65, 73.35, 66.15, 64.85, 60.15, 58.85, 51.65, 50.35, 45.65, 44.35, 35.65, 34.35,
+                   29.65, 28.35, 21.15, 19.85, 15.15, 13.85, 6.65, 5.35, 0.65, -0.65})
+    tramwaje.push_back({75, 0, x});
+  const Pojazd pojazdy[] = {
+      {"K A", "", "Pojazd K=800 kN", 1, 1, {{200, 0, 3.6}, {200, 0, 2.4}, {200, 0, 1.2}, {200, 0, 0}}, 15},
+      {"S D hamowanie", f + "RadioButtonS\n" + f + "RadioButtonD\n" + f + "CheckBoxHam\n", "Pojazd S=200 kN", 2, 4,
+       {{80, 16, 3.6}, {120, 24, 0}}, 15},
+      {"klasy 100", f + "RadioButton100\n", "Specjalny klasy 100", 3, 0,
+       {{133, 0, 13.11}, {133.5, 0, 9.45}, {133.5, 0, 9.45}, {133.5, 0, 7.62}, {133.5, 0, 7.62}, {89, 0, 1.52},
+        {89, 0, 1.52}, {89, 0, 0}, {89, 0, 0}}, 25},
+      {"tramwaje", f + "RadioButtonTr\n", "Tramwaje", 5, 0, tramwaje, 93},
+      {"K C", f + "RadioButtonC\n", "Pojazd K=400 kN", 1, 3, {{100, 0, 3.6}, {100, 0, 2.4}, {100, 0, 1.2}, {100, 0, 0}}, 15},
+  };
+  const fs::path start = folder_.string() + ".start";
+  fs::remove_all(start);
+  fs::copy(folder_, start, fs::copy_options::recursive);
+  for (const Pojazd& p : pojazdy) {
+    SCOPED_TRACE(p.nazwa);
+    fs::remove_all(folder_);
+    fs::copy(start, folder_, fs::copy_options::recursive);
+    ASSERT_EQ(UruchomEdytor(Menu("DrogoweObc") + p.klik + f + "ButtonOK\n" + Tor() + "answer \"Nowa liczba schematów: " +
+                            std::to_string(p.schematy) + "\" OK\nanswer \"Pręty na torze jazdy zostały podzielona\" OK\n"),
+              0)
+        << wynikEdytora_.Bledy;
+    EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+    // The first position's front force on node 1, the last one's rear
+    // force on node 2.
+    const auto sru = Rekordy<TSilaRuchoma>(E().Pliki().SRU);
+    auto na = [&](int sch, double x) {
+      return std::any_of(sru.begin(), sru.end(), [&](const TSilaRuchoma& r) { return r.Schemat == sch && r.Punkt[0] == x; });
+    };
+    EXPECT_TRUE(na(2, 0));
+    EXPECT_TRUE(na(1 + p.schematy, 10));
+    const auto dru = Rekordy<TObcDrogowe>(E().Pliki().DRU);
+    ASSERT_EQ(dru.size(), 1u);
+    EXPECT_EQ(dru[0].Opis.Tekst(), p.opis);
+    EXPECT_EQ(dru[0].TypPojazdu, p.typ);
+    EXPECT_EQ(dru[0].Klasa, p.klasa);
+    ASSERT_EQ(dru[0].LiczbaSil, p.sily.size());
+    for (std::size_t k = 0; k < p.sily.size(); ++k) {
+      EXPECT_NEAR(dru[0].Sily[k][0], p.sily[k][0], 1e-9) << k;
+      EXPECT_NEAR(dru[0].Sily[k][1], p.sily[k][1], 1e-9) << k;
+      EXPECT_EQ(dru[0].Sily[k][2], 0) << k;
+      EXPECT_EQ(dru[0].Miejsca[k][0], p.sily[k][2]) << k;
+      EXPECT_EQ(dru[0].Miejsca[k][1], 0) << k;
+    }
+  }
+  ASSERT_GT(Rekordy<TSchematObciazen>(E().Pliki().WAR).size(), 1u);
+  ASSERT_EQ(UruchomEdytor(Menu("UsunRuchome") + "answer \"Usunąć obciążenia ruchome?\" Tak\n"), 0) << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  const auto war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Ciężar własny");
+  EXPECT_FALSE(Istnieje("SRU"));
+  EXPECT_FALSE(Istnieje("DRU"));
+  EXPECT_EQ(NaglowekZPliku().RodzajRuchomego, 0);
+  EXPECT_EQ(NaglowekZPliku().LiczbaSchematow, 1);
 }
 
 // A damaged definitions file (three bytes, no whole record) stops every
