@@ -248,6 +248,21 @@ TEST_F(ObciazeniaRuchome, RailwayLoadAddsTheWagonCasesSpanBySpan) {
   EXPECT_EQ(dru[0].LiczbaSchematow, 18);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(dru[0].Sily[k][0], 250) << k;
   EXPECT_EQ(NaglowekZPliku().RodzajRuchomego, 1);
+
+  // A second track of the railway load: the dialog shows the stored
+  // vehicle, the new cases follow, and the one definition keeps both tracks;
+  // the beam's parts are short enough already.
+  ASSERT_EQ(UruchomEdytor(Menu("KolejoweObc") + "expect TFormKolej.EditOpis Kolejowe\nexpect TFormKolej.EditWag 80 kN/m\n"
+                          "click TFormKolej.ButtonOK\n" + Tor() + "answer \"Nowa liczba schematów: 18\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).size(), 37u);
+  const auto dru2 = Rekordy<TObcDrogowe>(E().Pliki().DRU);
+  ASSERT_EQ(dru2.size(), 1u);
+  EXPECT_EQ(dru2[0].LiczbaTorow, 2);
+  EXPECT_EQ(dru2[0].LiczbaPozycjiRazem, 32);
+  EXPECT_EQ(dru2[0].PunktyToru[1][3], 10);
 }
 
 // The user's vehicle as a crane (50 kN at Xr 2, 30 kN at Xr 0) never leaves
