@@ -330,25 +330,7 @@ void TFormDaneZelbEN::PokazWytrzymalosci() {
 
 // "Inny": the strength asked until it is given; false when the prompt was
 // cancelled (the list is back at the stored class).
-bool TFormDaneZelbEN::PytajFck() {
-  TStanZelbetuPlyt& s = S();
-  TZbrojenieObszaru& z = Z();
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-  TFormOdchylka d(w_);
-  d.Rodzaj = 6;
-  PrzygotujDialog(w_, d);
-  d.SetCaption("Wytrzymałość fck");
-  d.EditOdchylka.SetText("10 MPa");
-  const bool ok = PokazDialogWMiejscu(w_, d) == ui::mrOk;
-  if (ok) {
-    z.Fck = TekstNaLiczbe(w_.Liczby, d.EditOdchylka.Text());
-    z.WytrzKlasy = z.Fck / 0.8;
-  } else {
-    ComboBoxBet.SetItemIndex(z.Beton - 1);
-  }
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
-  return ok;
-}
+bool TFormDaneZelbEN::PytajFck() { return ZadajInnyBeton(w_, ComboBoxBet); }
 
 void TFormDaneZelbEN::ComboBoxBetChange() {
   TZbrojenieObszaru& z = Z();
