@@ -318,14 +318,8 @@ void TFormDaneZelbEN::PodlaczBeton() {
 void TFormDaneZelbEN::Wytrzymalosci() { WytrzymalosciBetonuEN(Z(), Z().Fck); }
 
 void TFormDaneZelbEN::PokazWytrzymalosci() {
-  const TZbrojenieObszaru& z = Z();
-  const UstawieniaLiczb& u = w_.Liczby;
-  LabelEcm.SetCaption("Ecm:" + FormatujWartosc(u, 2, 15, 0, z.Ecm) + " MPa");
-  LabelNi.SetCaption("ni:" + FormatujWartosc(u, 0, 4, 0, z.Poisson));
-  LabelFck.SetCaption("fck: " + FormatujWartosc(u, 2, 15, 2, z.Fck));
-  LabelFcd.SetCaption("fcd: " + FormatujWartosc(u, 2, 15, 2, z.Fcd));
-  LabelFctm.SetCaption("fctm: " + FormatujWartosc(u, 2, 15, 2, z.Fctm));
-  LabelFctk.SetCaption("fctk: " + FormatujWartosc(u, 2, 15, 2, 0.7 * z.Fctm));
+  PokazWytrzymalosciBetonu(w_, {LabelEcm, LabelFck, LabelFcd, LabelFctm, LabelFctk});
+  LabelNi.SetCaption("ni:" + FormatujWartosc(w_.Liczby, 0, 4, 0, Z().Poisson));
 }
 
 // "Inny": the strength asked until it is given; false when the prompt was

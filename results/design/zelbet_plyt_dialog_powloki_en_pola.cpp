@@ -40,13 +40,7 @@ std::string Dni(int t) { return std::to_string(t) + " dni"; }
 void TFormDaneZelbO_EN::Wytrzymalosci() { WytrzymalosciBetonuEN(Z(), Z().Fck); }
 
 void TFormDaneZelbO_EN::PokazWytrzymalosci() {
-  const TZbrojenieObszaru& z = Z();
-  const UstawieniaLiczb& u = w_.Liczby;
-  LabelEcm.SetCaption("Ecm:" + FormatujLiczbe(u, 0, z.Ecm) + " MPa");
-  LabelFck.SetCaption("fck: " + FormatujLiczbe(u, 2, z.Fck));
-  LabelFcd.SetCaption("fcd: " + FormatujLiczbe(u, 2, z.Fcd));
-  LabelFctm.SetCaption("fctm: " + FormatujLiczbe(u, 2, z.Fctm));
-  LabelFctk.SetCaption("fctk: " + FormatujLiczbe(u, 2, 0.7 * z.Fctm));
+  PokazWytrzymalosciBetonu(w_, {LabelEcm, LabelFck, LabelFcd, LabelFctm, LabelFctk});
 }
 
 void TFormDaneZelbO_EN::PodlaczBeton() {

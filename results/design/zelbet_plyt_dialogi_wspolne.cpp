@@ -322,4 +322,14 @@ bool ZadajInnyBeton(Wyniki& w, ui::ComboBox& klasy) {
   return ok;
 }
 
+void PokazWytrzymalosciBetonu(const Wyniki& w, const EtykietyBetonu& e) {
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  const UstawieniaLiczb& u = w.Liczby;
+  e.Ecm.SetCaption("Ecm:" + FormatujWartosc(u, 2, 15, 0, z.Ecm) + " MPa");
+  e.Fck.SetCaption("fck: " + FormatujWartosc(u, 2, 15, 2, z.Fck));
+  e.Fcd.SetCaption("fcd: " + FormatujWartosc(u, 2, 15, 2, z.Fcd));
+  e.Fctm.SetCaption("fctm: " + FormatujWartosc(u, 2, 15, 2, z.Fctm));
+  e.Fctk.SetCaption("fctk: " + FormatujWartosc(u, 2, 15, 2, 0.7 * z.Fctm));
+}
+
 }  // namespace qd6::wyniki

@@ -94,4 +94,11 @@ bool WytrzymalosciPoprawne(const Wyniki& w, ui::Edit& obliczeniowa, ui::Edit& ch
 // results window off meanwhile: on OK fck and the cube strength fck / 0,8
 // into the current set; otherwise `klasy` goes back to the set's class.
 bool ZadajInnyBeton(Wyniki& w, ui::ComboBox& klasy);
+// The concrete values of the current EN set in the labels of a data
+// dialog: "Ecm:" without decimals, "fck: ", "fcd: ", "fctm: " and "fctk: "
+// (0,7 fctm) with two, each in MPa.
+struct EtykietyBetonu {
+  ui::Label &Ecm, &Fck, &Fcd, &Fctm, &Fctk;
+};
+void PokazWytrzymalosciBetonu(const Wyniki& w, const EtykietyBetonu& e);
 }  // namespace qd6::wyniki

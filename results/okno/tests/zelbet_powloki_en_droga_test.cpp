@@ -1,0 +1,229 @@
+// The EN design data of a shell and of a wall, entered through the results
+// window (the square plate as a shell and a wall beam, each solved by the
+// real Kalder6): "Wg PN-EN" on a task without design sets opens the cover
+// dialog of the element kind first and, for the shell, then the EN data
+// dialog, whose OK writes the set; the set is read back from .ZBO byte by
+// byte. Covers worked by hand from EN 1992-1-1 table 4.4N (c_min,dur),
+// c_min = max(10, bond term, c_min,dur + allowances), c_nom = c_min +
+// Δc_dev; concrete and steel values from the code's formulas.
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_dialog_powloki_en.h"
+#include "results/design/zelbet_plyt_otulenia_powloki.h"
+#include "results/design/zelbet_plyt_otulenia_tarczy.h"
+#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/zelbet_okna.h"
+#include "testy_wsparcie/klawisze_dialogu.h"
+
+namespace qd6::droga {
+namespace {
+
+using testy::WpiszZEnterem;
+using testy::WybierzPozycje;
+
+class DaneZelbetuEN : public PlytaWOknie {
+ protected:
+  // The one material of the task: concrete C30/37 to PN-EN (class 5 of the
+  // EN list) on quartzite aggregate.
+  void BetonC3037() {
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton C30/37");
+    m.Rodzaj = 16;
+    m.Klasa = 5;
+    m.Kruszywo = 1;
+    m.E = 32000;
+    m.Ni = static_cast<float>(kNi);
+    m.CiezarObjetosciowy = static_cast<float>(kGamma);
+    ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+  }
+  // The shell (the square simply supported along its edges, the weight
+  // permanent and half of it variable), solved and opened, its concrete the
+  // material of the design.
+  TFormWyniki& Powloka() {
+    PowlokaPodparta();
+    StalyIZmienny(2);
+    BetonC3037();
+    Licz();
+    TFormWyniki& f = Otworz(false);
+    wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
+    return f;
+  }
+  // The dialogs the choice opens, each answered by its own action; the
+  // fixture's messages as before.
+  void Dialogi(const std::function<void(wyniki::TFormOtulenia_O&)>& otulenia,
+               const std::function<void(wyniki::TFormDaneZelbO_EN&)>& dane) {
+    auto poprzedni = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, poprzedni, otulenia, dane](ui::Form& f) {
+      if (auto* o = dynamic_cast<wyniki::TFormOtulenia_O*>(&f)) {
+        ++otwarte["O"];
+        return otulenia(*o);
+      }
+      if (auto* d = dynamic_cast<wyniki::TFormDaneZelbO_EN*>(&f)) {
+        ++otwarte["D"];
+        return dane(*d);
+      }
+      if (auto* t = dynamic_cast<wyniki::TFormOtulenia_T*>(&f)) {
+        ++otwarte["T"];
+        return otuleniaTarczy(*t);
+      }
+      poprzedni(f);
+    };
+  }
+  // The task's design sets as stored, byte by byte.
+  std::vector<unsigned char> Zbo() {
+    std::ifstream in(folder_ / "Test.ZBO", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static double Rzeczywista(const std::vector<unsigned char>& b, std::size_t o) {
+    double v = 0;
+    std::memcpy(&v, b.data() + o, 8);
+    return v;
+  }
+  static float Pojedyncza(const std::vector<unsigned char>& b, std::size_t o) {
+    float v = 0;
+    std::memcpy(&v, b.data() + o, 4);
+    return v;
+  }
+  std::map<std::string, int> otwarte;
+  std::function<void(wyniki::TFormOtulenia_T&)> otuleniaTarczy;
+};
+
+// The cover dialog of the shell: (+) side XC3 with a 5 mm safety element,
+// (−) side XC1, 16 mm aggregate, slab geometry. C30/37 is not above the
+// XC3 limit (C35/45), so S = 4 − 1 (slab) = S3: c_min,dur = 20 mm,
+// c_min(+) = max(10, 16, 20 + 5) = 25, c_nom = 35 mm; C30/37 is above the
+// XC1 limit (C30/37 counts from class 5 > 4): S2, c_min,dur = 10 mm,
+// c_min(−) = max(10, 16, 10) = 16, c_nom = 26 mm. The membrane's c_min is
+// the larger, 25 mm; its exposure the later class, XC3. A green upper side
+// puts the (+) side's covers into dX, dY.
+//
+// The data dialog then: C30/37 with the Polish choice in the persistent
+// situation, γc = 1.4: fcd = 30 / 1.4 = 21.43, fctm = 0.3 · 30^(2/3) =
+// 2.90 (shown "2,9"), fctk = 0.7 fctm = 2.03, Ecm = 11026 · 38^0.3 = 32836 MPa
+// (quartzite); RB400 chosen for dX goes to all four layers, fyd = 400 /
+// 1.15 = 348 MPa. A 20 mm bar in gX (above its 26 mm cover less Δc_dev 10)
+// asks 30 mm; 20 mm typed in gY is raised to its required 26 mm.
+TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  Dialogi(
+      [this](wyniki::TFormOtulenia_O& o) {
+        EXPECT_EQ(o.Caption(), "Otulenia dla powłoki (PN-EN 1992-1-1:2008)");
+        EXPECT_EQ(o.LabelBet.Caption(), "C30/37");
+        EXPECT_EQ(o.ComboBoxEksG.Text(), "XC1") << "a new set starts dry";
+        EXPECT_EQ(o.EditKontroOdch.Text(), "10 mm");
+        EXPECT_TRUE(o.EditKontroOdch.ReadOnly());
+        WybierzPozycje(o.ComboBoxEksG, "XC3");
+        EXPECT_EQ(o.ComboBoxEksD.Text(), "XC3") << "the (+) class is carried to the (−) side";
+        WybierzPozycje(o.ComboBoxEksD, "XC1");
+        WybierzPozycje(o.ComboBoxDKrusz, "16 mm");
+        o.CheckBoxBezp.Click();
+        WpiszZEnterem(o.EditBezp, "5");
+        EXPECT_EQ(o.EditBezp.Text(), "5 mm");
+        EXPECT_EQ(o.EditGora.Text(), "35 mm");
+        EXPECT_EQ(o.EditDol.Text(), "26 mm");
+        EXPECT_EQ(o.EditMin.Text(), "25 mm");
+        ASSERT_TRUE(o.ComboBoxKolor.Visible()) << "the sides differ";
+        WybierzPozycje(o.ComboBoxKolor, "Zielony");
+        EXPECT_EQ(o.EditGora.Text(), "26 mm");
+        EXPECT_EQ(o.EditDol.Text(), "35 mm");
+        EXPECT_EQ(o.ComboBoxEksD.GetColor(), ui::clYellow);
+        o.ButtonOK.Click();
+      },
+      [](wyniki::TFormDaneZelbO_EN& d) {
+        EXPECT_EQ(d.Caption(), "Dane do zbrojenia powłoki żelbetowej wg PN-EN 1992-1-1:2008");
+        EXPECT_EQ(d.ComboBoxBet.Text(), "C30/37");
+        EXPECT_EQ(d.EditCzas.Text(), "28 dni");
+        EXPECT_EQ(d.ComboBoxCem.Text(), "klasa N");
+        EXPECT_TRUE(d.RadioButtonTrwala.Checked());
+        EXPECT_TRUE(d.RadioButtonObw.Checked()) << "two load cases: the envelope";
+        EXPECT_EQ(d.ComboBoxObw.Text(), "Automat wg EN");
+        EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 21,43");
+        EXPECT_EQ(d.LabelFctm.Caption(), "fctm: 2,9") << "2,90 as the shown values drop a final zero";
+        EXPECT_EQ(d.LabelFctk.Caption(), "fctk: 2,03");
+        EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:32836 MPa");
+        EXPECT_EQ(d.ComboBoxKrusz.Text(), "Kwarcowe") << "the material's aggregate";
+        EXPECT_EQ(d.EditGoraEks.Text(), "XC3");
+        EXPECT_EQ(d.EditDolEks.Text(), "XC1");
+        EXPECT_EQ(d.EditDx.Text(), "35 mm");
+        EXPECT_EQ(d.EditDy.Text(), "35 mm");
+        EXPECT_EQ(d.EditGx.Text(), "26 mm");
+        EXPECT_EQ(d.EditGy.Text(), "26 mm");
+        EXPECT_EQ(d.ComboBoxStGy.Text(), "B500B");
+        EXPECT_EQ(d.LabelSDx.Caption(), "fyd= 435 MPa");
+        EXPECT_EQ(d.ComboBoxFiDx.Text(), "8 mm") << "no bar stored: the second entry";
+        WybierzPozycje(d.ComboBoxStDx, "RB400");
+        for (ui::ComboBox* c : {&d.ComboBoxStDy, &d.ComboBoxStGx, &d.ComboBoxStGy}) EXPECT_EQ(c->Text(), "RB400");
+        EXPECT_EQ(d.LabelSGy.Caption(), "fyd= 348 MPa");
+        EXPECT_EQ(d.ComboBoxFiDx.Items().Count(), 9) << "6 … 32 mm";
+        WybierzPozycje(d.ComboBoxFiDx, "12 mm");
+        EXPECT_EQ(d.EditDx.Text(), "35 mm") << "12 mm is within 35 − 10";
+        WybierzPozycje(d.ComboBoxFiGx, "20 mm");
+        EXPECT_EQ(d.EditGx.Text(), "30 mm");
+        WpiszZEnterem(d.EditGy, "20");
+        EXPECT_EQ(d.EditGy.Text(), "26 mm");
+        WpiszZEnterem(d.EditPoleX, "400");
+        EXPECT_TRUE(d.SpeedButtonPN.Visible());
+        EXPECT_FALSE(d.LabelProj.Visible());
+        d.ButtonOK.Click();
+      });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["O"], 1);
+  EXPECT_EQ(otwarte["D"], 1);
+  EXPECT_EQ(w.NaglowekZadania.KodBetonu, 1);
+
+  const std::vector<unsigned char> b = Zbo();
+  ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru)) << "one set of 632 bytes";
+  EXPECT_EQ(b[0], 7);
+  EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 8), "Dane: 1");
+  EXPECT_EQ(b[61], 0) << "the envelope";
+  EXPECT_EQ(b[62], 1) << "cement N";
+  EXPECT_EQ(b[63], 5) << "C30/37";
+  EXPECT_NEAR(Rzeczywista(b, 152), 30 / 1.4, 1e-9);
+  EXPECT_NEAR(Rzeczywista(b, 184), 0.3 * std::cbrt(900.0), 1e-9);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 144), 32836);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 248), 30);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 216), 0.2);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 280), 400);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 288), 300);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 296), 150);
+  EXPECT_FLOAT_EQ(Pojedyncza(b, 256), 1);
+  EXPECT_FLOAT_EQ(Pojedyncza(b, 264), static_cast<float>(0.3 * std::cbrt(900.0))) << "fctm taken for fct,eff";
+  EXPECT_EQ(b[272], 28);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(b[312 + k], 3) << "RB400 in layer " << k;
+    EXPECT_EQ(std::string(b.begin() + 316 + 4 * k, b.begin() + 320 + 4 * k), std::string("\x03" "400")) << k;
+    EXPECT_DOUBLE_EQ(Rzeczywista(b, 336 + 8 * k), 348) << k;
+  }
+  const double srednice[4] = {12, 8, 20, 8}, otuliny[4] = {35, 35, 30, 26}, wymagane[4] = {35, 35, 26, 26};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_DOUBLE_EQ(Rzeczywista(b, 432 + 8 * k), srednice[k]) << k;
+    EXPECT_DOUBLE_EQ(Rzeczywista(b, 464 + 8 * k), otuliny[k]) << k;
+    EXPECT_DOUBLE_EQ(Rzeczywista(b, 496 + 8 * k), wymagane[k]) << k;
+  }
+  EXPECT_EQ(b[528], 10) << "Δc_dev";
+  EXPECT_EQ(b[576], 1) << "persistent";
+  EXPECT_EQ(b[579], 2) << "16 mm";
+  EXPECT_EQ(b[580], 1) << "Automat wg EN";
+  EXPECT_EQ(b[582], 1) << "quartzite";
+  EXPECT_EQ(b[604], 3);
+  EXPECT_EQ(b[605], 1);
+  EXPECT_EQ(b[606], 5);
+  EXPECT_EQ(b[615], 1);
+  EXPECT_EQ(b[618], 0) << "Korekta odchyłek not ticked";
+  EXPECT_EQ(b[623], 3);
+  EXPECT_EQ(b[624], 0) << "the Polish choice";
+  EXPECT_EQ(b[629], 1) << "the upper side green";
+  EXPECT_EQ(b[630], 0) << "Mcr considered";
+}
+
+}  // namespace
+}  // namespace qd6::droga
