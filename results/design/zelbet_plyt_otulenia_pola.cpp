@@ -30,17 +30,11 @@ void OtworzPoleOdchylki(ui::Edit& e, ui::UpDown* strzalki, ui::Label* prefabryka
   if (strzalki) strzalki->SetVisible(otwarte);
 }
 
-double OdchylkaZPola(const UstawieniaLiczb& u, ui::Edit& e, double min, double max) {
+double OdchylkaZPola(const UstawieniaLiczb& u, ui::Edit& e, double min, double max, bool przepisz) {
   const double v = TekstNaLiczbe(u, e.Text());
-  if (v > max) {
-    e.SetText(FormatujLiczbe(u, 0, max) + " mm");
-    return max;
-  }
-  if (v < min) {
-    e.SetText(FormatujLiczbe(u, 0, min) + " mm");
-    return min;
-  }
-  return v;
+  const double g = std::clamp(v, min, max);
+  if (g != v && przepisz) e.SetText(FormatujLiczbe(u, 0, g) + " mm");
+  return g;
 }
 
 void PodlaczPoleOdchylki(const UstawieniaLiczb& u, const PoleOdchylki& p) {

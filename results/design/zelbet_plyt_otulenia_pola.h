@@ -34,8 +34,9 @@ void PodlaczPoleOdchylki(const UstawieniaLiczb& u, const PoleOdchylki& p);
 // (read-only on the information colour, no arrows, the precast label off).
 void OtworzPoleOdchylki(ui::Edit& e, ui::UpDown* strzalki, ui::Label* prefabrykaty, bool otwarte);
 // The Δc_dev of the box limited to min … max; a value outside is written
-// back as the limit and " mm".
-double OdchylkaZPola(const UstawieniaLiczb& u, ui::Edit& e, double min, double max);
+// back as the limit and " mm" unless `przepisz` is false (while it is being
+// typed: a rewrite under the caret would turn a typed "3" into "35 mm").
+double OdchylkaZPola(const UstawieniaLiczb& u, ui::Edit& e, double min, double max, bool przepisz = true);
 
 // The kinds of an allowance box: the safety element (at least 1 mm on
 // Enter, arrows not below 0), a reduction (entered negative: a positive

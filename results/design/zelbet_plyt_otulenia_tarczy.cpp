@@ -146,7 +146,11 @@ void TFormOtulenia_T::Podlacz() {
   const auto zmiana = [this] { Zmiana(); };
   ComboBoxEksp.OnChange = [this](ui::Component*) { Zmiana(); };
   for (const PoleDodatku& p : Dodatki()) PodlaczPoleDodatku(w_.Liczby, p, LabelEnter, ButtonOK, zmiana, zmiana);
-  EditCdev.OnChange = [this](ui::Component*) { Zmiana(); };
+  EditCdev.OnChange = [this](ui::Component*) {
+    pisanie_ = true;
+    Zmiana();
+    pisanie_ = false;
+  };
   PodlaczPoleOdchylki(w_.Liczby, {EditCdev, UpDownCdev, nullptr, LabelEnter, ButtonOK, 5, 10, false, zmiana});
   ComboBoxDKrusz.OnChange = [this](ui::Component*) { Zmiana(); };
   for (ui::CheckBox* c : {&CheckBoxKontrol, &CheckBox100lat, &CheckBoxGrunt})
@@ -173,7 +177,7 @@ void TFormOtulenia_T::PrzeliczOtulenia() {
   if (wczytywanie_) return;
   TZbrojenieObszaru& z = Z();
   const UstawieniaLiczb& u = w_.Liczby;
-  const double dev = OdchylkaZPola(u, EditCdev, 5, 10);
+  const double dev = OdchylkaZPola(u, EditCdev, 5, 10, !pisanie_);
   z.EkspozycjaTarczy = Bajt(std::max(ComboBoxEksp.ItemIndex(), 0));
   const std::array<PoleDodatku, 3> d = Dodatki();
   z.DeltaCGamGora = DodatekZPola(u, d[0]);

@@ -76,6 +76,7 @@ class TFormOtulenia_T : public ui::Form {
   void Zmiana();
   Wyniki& w_;
   bool wczytywanie_ = false;
+  bool pisanie_ = false;  // the Δc_dev box is being typed in
 };
 
 // The wall cover dialog at the given place, shown modally; the modal result.

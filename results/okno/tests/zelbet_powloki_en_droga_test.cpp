@@ -7,6 +7,7 @@
 // c_min = max(10, bond term, c_min,dur + allowances), c_nom = c_min +
 // Δc_dev; concrete and steel values from the code's formulas.
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -223,6 +224,104 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
   EXPECT_EQ(b[624], 0) << "the Polish choice";
   EXPECT_EQ(b[629], 1) << "the upper side green";
   EXPECT_EQ(b[630], 0) << "Mcr considered";
+}
+
+
+// A wall beam of C25/30 (class 4) to PN-EN without design sets: "Wg PN-EN"
+// shows the wall cover dialog (the wall's EN data dialog is not in the
+// program yet, so the choice then says "W opracowaniu" and keeps the
+// task's code). XC4 asks for C30/37 ("Tak"); C30/37 is not above the XC4
+// limit of walls (C35/45), so S = 4 − 1 (slab geometry, always on) = S3:
+// c_min,dur = 25 mm; with the 8 mm aggregate of a new set c_min = max(10,
+// 8, 25) = 25 mm. Δc_dev typed 3 under "stosowanie kontroli" is limited to
+// 5 (the box is rewritten on Enter, not under the caret while typing, which
+// made "3" read "35 mm" and so 10): c_nom = 30 mm, raised to 40 mm in the
+// ground.
+TEST_F(DaneZelbetuEN, TarczaOtuleniaPrzedDanymi) {
+  TMaterial m{};
+  BelkaSciana(4, 2, 0.2, 25, 4, 2);
+  m.Nazwa.Ustaw("Beton C25/30");
+  m.Rodzaj = 16;
+  m.Klasa = 4;
+  m.E = 31000;
+  ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+  Licz();
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  const std::uint8_t kod = w.NaglowekZadania.KodBetonu;
+  Dialogi([](wyniki::TFormOtulenia_O&) { ADD_FAILURE(); }, [](wyniki::TFormDaneZelbO_EN&) { ADD_FAILURE(); });
+  otuleniaTarczy = [this](wyniki::TFormOtulenia_T& t) {
+    EXPECT_EQ(t.Caption(), "Otulenia dla tarczy (PN-EN 1992-1-1:2008)");
+    EXPECT_EQ(t.LabelBet.Caption(), "C25/30");
+    EXPECT_EQ(t.ComboBoxEksp.Text(), "XC1");
+    EXPECT_EQ(t.ComboBoxDKrusz.Text(), "8 mm");
+    EXPECT_EQ(t.ComboBoxOdch.Text(), "sytuacja zwykła");
+    EXPECT_TRUE(t.EditCdev.ReadOnly());
+    komunikaty.clear();
+    WybierzPozycje(t.ComboBoxEksp, "XC4");
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], "Zamienić beton na C30/37?");
+    EXPECT_EQ(t.LabelBet.Caption(), "C30/37");
+    EXPECT_EQ(t.EditCMin.Text(), "25 mm");
+    EXPECT_EQ(t.EditCNom.Text(), "35 mm");
+    WybierzPozycje(t.ComboBoxOdch, "stosowanie kontroli");
+    EXPECT_FALSE(t.EditCdev.ReadOnly());
+    EXPECT_TRUE(t.UpDownCdev.Visible());
+    WpiszZEnterem(t.EditCdev, "3");
+    EXPECT_EQ(t.EditCdev.Text(), "5 mm");
+    EXPECT_EQ(t.EditCNom.Text(), "30 mm");
+    t.CheckBoxGrunt.Click();
+    EXPECT_EQ(t.EditCMin.Text(), "25 mm");
+    EXPECT_EQ(t.EditCNom.Text(), "40 mm");
+    t.ButtonOK.Click();
+  };
+  komunikaty.clear();
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["T"], 1);
+  ASSERT_FALSE(komunikaty.empty());
+  EXPECT_EQ(komunikaty.back(), "W opracowaniu");
+  EXPECT_EQ(w.NaglowekZadania.KodBetonu, kod);
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  EXPECT_EQ(z.Beton, 5);
+  EXPECT_EQ(z.EkspozycjaTarczy, 4);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[0], 25);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[1], 40);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[2], 0);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[3], 0);
+  EXPECT_DOUBLE_EQ(z.OdchylkaCdevT, 5);
+  EXPECT_EQ(z.Podloze, 1);
+  EXPECT_DOUBLE_EQ(z.WytrzKlasy, 1.0);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBO")) << "no set is written";
+}
+
+// "Anuluj" of the wall cover dialog gives the cleared layers 30 mm and
+// ends the choice without the data dialog.
+TEST_F(DaneZelbetuEN, TarczaAnulujOtulenia) {
+  TMaterial m{};
+  BelkaSciana(4, 2, 0.2, 25, 4, 2);
+  m.Nazwa.Ustaw("Beton C25/30");
+  m.Rodzaj = 16;
+  m.Klasa = 4;
+  m.E = 31000;
+  ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+  Licz();
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  Dialogi([](wyniki::TFormOtulenia_O&) {}, [](wyniki::TFormDaneZelbO_EN&) {});
+  otuleniaTarczy = [](wyniki::TFormOtulenia_T& t) { t.ButtonAnuluj.Click(); };
+  komunikaty.clear();
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["T"], 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  // XC1 on C25/30 (not above the XC1 limit, C25/30): S3, 10 mm; the 8 mm
+  // aggregate: c_min = 10, c_nom = 20 mm.
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[0], 10);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[1], 20);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[2], 30);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[3], 30);
 }
 
 }  // namespace
