@@ -591,7 +591,7 @@ void TFormDaneZelbEN::FormActivate() {
     }
   }
   if (nowy) CzytajPreferencjeZelb(w, SciezkaPreferencji(w, kPlikPreferencji));
-  CzytajPozar();
+  pozar_.Czytaj();
   PrzygotujFiligran();
   PokazObciazenia(zbo);
   PokazBeton();

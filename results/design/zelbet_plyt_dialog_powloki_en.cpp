@@ -38,17 +38,12 @@ bool Staly(std::int32_t atrybut) { return atrybut == 1 || atrybut == 10; }
 
 }  // namespace
 
-void PrzeliczOtuleniaWymaganePowloki(TZbrojenieObszaru& z, double a) {
-  // The plate's rule gives the (+) side in gX, gY and the (−) side in dX, dY.
-  PrzeliczOtuleniaEN(z);
+void PodniesDoOtulinyTarczy(TZbrojenieObszaru& z) {
   const double dev = z.KorektaOdchylek != 0 ? z.KorektaOdchylek : 10;
   const double g = kKruszywo[std::min<int>(z.Kruszywo, 4)];
   const double t = std::max({10.0, g, z.DeltaCGamGora + OtulinaTrwalosciEN(z, z.EkspozycjaTarczy) - z.DeltaCStGora -
                                           z.DeltaCAddGora}) +
                    dev;
-  if (z.Pozar != 0 && a > 0) {
-    for (int k = 0; k < 2; ++k) z.OtulinaMin[k] = std::max(z.OtulinaMin[k], a - z.Srednica[k] / 2);
-  }
   z.OtulinaMin[0] = std::max(z.OtulinaMin[0], t);
 }
 
@@ -446,7 +441,7 @@ void TFormDaneZelbO_EN::FormActivate() {
   for (const char* o : kObwiednie) ComboBoxObw.Items().Add(o);
   ComboBoxObw.SetItemIndex(0);
   // Fire data belong to a stored set only.
-  if (s.DefiniowanieMiejsca) z.Pozar = 0;
+  pozar_.Czytaj();
   const bool preferencje = IstniejePlikPreferencji(w, kPlikPreferencji);
   SpeedButtonUsunDat.SetVisible(preferencje);
   if ((s.DefiniowanieMiejsca || !PlikZestawow(w).Istnieje()) && preferencje) {
@@ -528,6 +523,12 @@ void TFormDaneZelbO_EN::FormActivate() {
   CheckBoxSkurczY.SetChecked(z.SkurczY != 0);
   ComboBoxRysa.SetItemIndex(4 - z.RysaGraniczna);
   CheckBoxMin.SetChecked(z.BezMinimum != 0);
+  // The stored fire class ticks the box without asking for the conditions.
+  const auto klik = CheckBoxPpoz.OnClick;
+  CheckBoxPpoz.OnClick = nullptr;
+  CheckBoxPpoz.SetChecked(z.Pozar != 0);
+  CheckBoxPpoz.OnClick = klik;
+  pozar_.Opis();
   // The steel: the dX grade goes to every layer.
   for (int k = 0; k < 4; ++k) {
     stal_[k]->Items().Clear();

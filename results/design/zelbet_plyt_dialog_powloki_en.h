@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_pozar_danych.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -20,11 +21,10 @@ namespace qd6::wyniki {
 struct Wyniki;
 struct TStanZelbetuPlyt;
 
-// The required covers of a shell set (reals 496 … 520) from its aggregate,
-// exposure classes and allowances: the (+) side in gX, gY, the (−) side in
-// dX, dY, dX raised to the membrane's cover; with fire conditions the (−)
-// layers follow the axis distance `a` (mm) less half their bars.
-void PrzeliczOtuleniaWymaganePowloki(TZbrojenieObszaru& z, double a);
+// The required cover of dX (real 496) raised to the membrane's: max(10,
+// bond term, c_min,dur of the membrane class with the (+) side's
+// allowances) + Δc_dev; dY is not raised.
+void PodniesDoOtulinyTarczy(TZbrojenieObszaru& z);
 // The 21 lines of the shell preference file from the set and the texts of
 // the four diameter and cover boxes.
 std::vector<std::string> LiniePreferencjiPowloki(const Wyniki& w, const TZbrojenieObszaru& z,
@@ -187,6 +187,10 @@ class TFormDaneZelbO_EN : public ui::Form {
   // The membrane minimum boxes: percent X, Y, area X, Y, spacing X, Y, plain concrete X, Y.
   std::array<ui::Edit*, 8> minima_{};
   std::array<ui::UpDown*, 8> strzalkiMinimow_{};
+  TPozarDanych pozar_{w_, CheckBoxPpoz, SpeedButtonZmienPpoz, SpeedButtonPokazPpoz, fi_, otulina_, ButtonOK,
+                      [this] { PrzeliczOtulenia(); }};
+  // The required covers as on a change of the aggregate, with the fire rule.
+  void PrzeliczOtulenia();
   bool aktywowany_ = false;
   bool wczytywanie_ = false;
   // The first arrow click on a cover of the (−) and of the (+) side steps by

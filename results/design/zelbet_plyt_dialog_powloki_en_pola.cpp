@@ -315,10 +315,19 @@ void TFormDaneZelbO_EN::KruszywoZmiana() {
   if (wczytywanie_) return;
   TZbrojenieObszaru& z = Z();
   z.Kruszywo = static_cast<std::uint8_t>(std::clamp(ComboBoxDKrusz.ItemIndex(), 0, 4));
-  PrzeliczOtuleniaWymaganePowloki(z, S().WarunkiPPoz.OdlegloscOsi);
+  PrzeliczOtulenia();
   for (int k = 0; k < 4; ++k)
     if (z.Otulina[k] < z.OtulinaMin[k])
       otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, z.OtulinaMin[k]) + " mm");
+}
+
+// The sides' covers (gX, gY of the (+) side, dX, dY of the (−) side), the
+// fire rule of the (−) layers, then dX at least the membrane's cover.
+void TFormDaneZelbO_EN::PrzeliczOtulenia() {
+  TZbrojenieObszaru& z = Z();
+  PrzeliczOtuleniaEN(z);
+  if (z.Pozar != 0) pozar_.OtulinaPozarowa();
+  PodniesDoOtulinyTarczy(z);
 }
 
 // The cover dialog of the shell on the current class and aggregate; the
@@ -430,6 +439,9 @@ void TFormDaneZelbO_EN::PodlaczPrzelaczniki() {
     }
     Label36.SetVisible(CheckBoxEx.Checked());
   };
+  CheckBoxPpoz.OnClick = [this](ui::Component*) { pozar_.Klik(); };
+  SpeedButtonZmienPpoz.OnClick = [this](ui::Component*) { pozar_.Zmien(); };
+  SpeedButtonPokazPpoz.OnClick = [this](ui::Component*) { pozar_.Pokaz(); };
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { ZapiszClick(); };
   SpeedButtonUsunDat.OnClick = [this](ui::Component*) { UsunDatClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
