@@ -6,6 +6,7 @@
 // byte. Covers worked by hand from EN 1992-1-1 table 4.4N (c_min,dur),
 // c_min = max(10, bond term, c_min,dur + allowances), c_nom = c_min +
 // Δc_dev; concrete and steel values from the code's formulas.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "results/design/zelbet_plyt_dialog_powloki_en.h"
 #include "results/design/zelbet_plyt_otulenia_powloki.h"
 #include "results/design/zelbet_plyt_otulenia_tarczy.h"
+#include "results/design/zelbet_plyt_pozar.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -74,6 +76,10 @@ class DaneZelbetuEN : public PlytaWOknie {
         ++otwarte["T"];
         return otuleniaTarczy(*t);
       }
+      if (auto* p = dynamic_cast<wyniki::TFormPPoz*>(&f)) {
+        ++otwarte["PPoz"];
+        return pozar(*p);
+      }
       poprzedni(f);
     };
   }
@@ -94,6 +100,7 @@ class DaneZelbetuEN : public PlytaWOknie {
   }
   std::map<std::string, int> otwarte;
   std::function<void(wyniki::TFormOtulenia_T&)> otuleniaTarczy;
+  std::function<void(wyniki::TFormPPoz&)> pozar;
 };
 
 // The cover dialog of the shell: (+) side XC3 with a 5 mm safety element,
@@ -226,6 +233,73 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
   EXPECT_EQ(b[630], 0) << "Mcr considered";
 }
 
+
+// Fire conditions of a new shell set. The cover dialog's defaults: XC1 on
+// both sides with the 4 mm aggregate of a new set; C30/37 is above the XC1
+// limit: S2, 10 mm, so every required cover is max(10, 4, 10) + 10 = 20
+// mm. REI 120 of a one-way slab asks the axis distance a = 40 mm (EN
+// 1992-1-2 table 5.8): a 12 mm bar in dX needs 40 − 6 = 34 mm, the 8 mm bar
+// of dY 40 − 4 = 36 mm; the (+) side keeps 20 mm. Chosen again, the set
+// now stored, the data dialog opens without the cover dialog and its OK
+// asks "Obliczyć na nowo zbrojenie?": "Nie" leaves .ZBO as it was.
+TEST_F(DaneZelbetuEN, PowlokaWarunkiPozarowe) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  pozar = [](wyniki::TFormPPoz& p) {
+    p.RadioButtonR[3].Click();
+    p.RadioButtonJednopolowe.Click();
+    p.RadioButtonPodparcie[0].Click();
+    WpiszZEnterem(p.EditDluzszy, "6");
+    WpiszZEnterem(p.EditKrotszy, "4");
+    p.ButtonOK.Click();
+  };
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [this](wyniki::TFormDaneZelbO_EN& d) {
+            EXPECT_EQ(d.CheckBoxPpoz.Caption(), "Zabezp. pożarowe");
+            EXPECT_FALSE(d.SpeedButtonZmienPpoz.Visible());
+            EXPECT_EQ(d.EditDx.Text(), "20 mm");
+            WybierzPozycje(d.ComboBoxFiDx, "12 mm");
+            EXPECT_EQ(d.EditDx.Text(), "22 mm") << "12 mm above 20 − 10: the bar and Δc_dev";
+            d.CheckBoxPpoz.Click();
+            EXPECT_EQ(d.CheckBoxPpoz.Caption(), "REI 120") << ::testing::PrintToString(komunikaty);
+            EXPECT_TRUE(d.SpeedButtonZmienPpoz.Visible());
+            EXPECT_TRUE(d.SpeedButtonPokazPpoz.Visible());
+            EXPECT_EQ(d.EditDx.Text(), "34 mm");
+            EXPECT_EQ(d.EditDy.Text(), "36 mm");
+            EXPECT_EQ(d.EditGx.Text(), "20 mm");
+            d.ButtonOK.Click();
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["PPoz"], 1);
+  const std::vector<unsigned char> b = Zbo();
+  ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru));
+  EXPECT_EQ(b[588], 4) << "REI 120";
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 432), 12);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 464), 34);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 472), 36);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 480), 20);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 496), 34);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 504), 36);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 512), 20);
+
+  Dialogi([](wyniki::TFormOtulenia_O&) { ADD_FAILURE() << "the task has a set"; },
+          [](wyniki::TFormDaneZelbO_EN& d) {
+            WybierzPozycje(d.ComboBoxFiDx, "16 mm");
+            d.ButtonOK.Click();
+          });
+  auto poprzedni = ui::App().ModalHandler;
+  std::vector<std::string> pytania;
+  ui::App().ModalHandler = [poprzedni, &pytania](ui::Form& f) {
+    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f); m && m->PanelOpis.Caption() == "Obliczyć na nowo zbrojenie?") {
+      pytania.push_back(m->PanelOpis.Caption());
+      return m->SpeedButtonNie.Click();
+    }
+    poprzedni(f);
+  };
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(pytania.size(), 1u);
+  EXPECT_EQ(Zbo(), b) << "the set is not written";
+}
 
 // A wall beam of C25/30 (class 4) to PN-EN without design sets: "Wg PN-EN"
 // shows the wall cover dialog (the wall's EN data dialog is not in the
