@@ -193,13 +193,20 @@ void TFormDaneZelbO_EN::PodlaczWarstwy() {
     };
     strzalki_[k]->OnClick = [this, k](ui::Component*, ui::UDBtnType b) { OtulinaKrok(k, b == ui::btNext); };
   }
+  // "=": the same bars, each layer's cover following its new bar.
   SpeedButtonDol.OnClick = [this](ui::Component*) {
     for (int k = 1; k < 4; ++k)
-      if (ComboBoxFiDx.ItemIndex() < fi_[k]->Items().Count()) fi_[k]->SetItemIndex(ComboBoxFiDx.ItemIndex());
+      if (ComboBoxFiDx.ItemIndex() < fi_[k]->Items().Count()) {
+        fi_[k]->SetItemIndex(ComboBoxFiDx.ItemIndex());
+        SrednicaZmiana(k);
+      }
     ButtonOK.SetFocus();
   };
   SpeedButtonGora.OnClick = [this](ui::Component*) {
-    if (ComboBoxFiGx.ItemIndex() < ComboBoxFiGy.Items().Count()) ComboBoxFiGy.SetItemIndex(ComboBoxFiGx.ItemIndex());
+    if (ComboBoxFiGx.ItemIndex() < ComboBoxFiGy.Items().Count()) {
+      ComboBoxFiGy.SetItemIndex(ComboBoxFiGx.ItemIndex());
+      SrednicaZmiana(3);
+    }
     ButtonOK.SetFocus();
   };
   ComboBoxDKrusz.OnChange = [this](ui::Component*) { KruszywoZmiana(); };

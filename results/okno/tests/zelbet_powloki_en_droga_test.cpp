@@ -301,6 +301,53 @@ TEST_F(DaneZelbetuEN, PowlokaWarunkiPozarowe) {
   EXPECT_EQ(Zbo(), b) << "the set is not written";
 }
 
+// "Zapisz" keeps the steel, bars, exposure, covers and aggregate of the
+// dialog as the preference set of new shell sets, 21 lines: RB500 (grade 6)
+// in all layers, 16 mm bars (the "=" buttons), XC1 on both sides and the
+// membrane, the covers shown (16 mm bars above 20 − 10 mm ask 16 + 10 = 26
+// mm), the 4 mm aggregate, quartzite, the required 20 mm. A new set opened
+// afterwards starts from it, "Zapisz" in purple.
+TEST_F(DaneZelbetuEN, PowlokaPlikPreferencji) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [](wyniki::TFormDaneZelbO_EN& d) {
+            EXPECT_FALSE(d.SpeedButtonUsunDat.Visible());
+            WybierzPozycje(d.ComboBoxStDx, "RB500");
+            WybierzPozycje(d.ComboBoxFiDx, "16 mm");
+            d.SpeedButtonDol.Click();
+            for (ui::ComboBox* c : {&d.ComboBoxFiDy, &d.ComboBoxFiGx, &d.ComboBoxFiGy}) EXPECT_EQ(c->Text(), "16 mm");
+            EXPECT_EQ(d.EditGy.Text(), "26 mm");
+            d.SpeedButtonZapisz.Click();
+            EXPECT_TRUE(d.SpeedButtonUsunDat.Visible());
+            EXPECT_EQ(d.SpeedButtonZapisz.GetFont().Color, ui::clPurple);
+            d.SpeedButtonAnuluj.Click();
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  std::ifstream in(folder_ / "PN-EN_O.dat");
+  std::vector<std::string> linie;
+  for (std::string l; std::getline(in, l);) linie.push_back(l.substr(0, l.find('\r')));
+  const std::vector<std::string> oczekiwane = {"6",     "6",     "6",     "6",     "16 mm", "16 mm", "16 mm",
+                                               "16 mm", "1",     "1",     "1",     "26 mm", "26 mm", "26 mm",
+                                               "26 mm", "0",     "1",     "20 mm", "20 mm", "20 mm", "20 mm"};
+  EXPECT_EQ(linie, oczekiwane);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBO")) << "Anuluj writes no set";
+
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [](wyniki::TFormDaneZelbO_EN& d) {
+            EXPECT_EQ(d.SpeedButtonZapisz.GetFont().Color, ui::clPurple);
+            EXPECT_TRUE(d.SpeedButtonUsunDat.Visible());
+            for (ui::ComboBox* c : {&d.ComboBoxStDx, &d.ComboBoxStGy}) EXPECT_EQ(c->Text(), "RB500");
+            EXPECT_EQ(d.LabelSGx.Caption(), "fyd= 435 MPa") << "500 / 1,15";
+            for (ui::ComboBox* c : {&d.ComboBoxFiDx, &d.ComboBoxFiGy}) EXPECT_EQ(c->Text(), "16 mm");
+            EXPECT_EQ(d.EditDx.Text(), "26 mm");
+            EXPECT_EQ(d.EditGy.Text(), "26 mm");
+            d.SpeedButtonAnuluj.Click();
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["D"], 2);
+}
+
 // A wall beam of C25/30 (class 4) to PN-EN without design sets: "Wg PN-EN"
 // shows the wall cover dialog (the wall's EN data dialog is not in the
 // program yet, so the choice then says "W opracowaniu" and keeps the
