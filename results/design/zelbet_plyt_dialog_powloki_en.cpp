@@ -19,6 +19,7 @@
 #include "results/design/zelbet_plyt_dialog_en_beton.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_tablice.h"
+#include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/projekt_miejsca.h"
@@ -86,6 +87,8 @@ TFormDaneZelbO_EN::TFormDaneZelbO_EN(Wyniki& w) : Form("TFormDaneZelbO_EN"), w_(
   PodlaczWarstwy();
   PodlaczMinima();
   PodlaczPrzelaczniki();
+  ZbudujNaprezenia();
+  ZbudujRysy();
 }
 
 TStanZelbetuPlyt& TFormDaneZelbO_EN::S() { return w_.ZelbetPlyt; }
@@ -208,8 +211,6 @@ void TFormDaneZelbO_EN::ZbudujBeton() {
     c->SetVisible(false);
   CheckBoxRysy.SetCaption("Dozbroić ze wzg.na rysę ");
   CheckBoxRysy.SetBounds(584, 252, 200, 17);
-  GroupBoxRysa.SetBounds(584, 272, 300, 60);
-  GroupBoxRysa.SetVisible(false);
 }
 
 void TFormDaneZelbO_EN::ZbudujWarstwy() {
@@ -522,6 +523,19 @@ void TFormDaneZelbO_EN::FormActivate() {
   CheckBoxSkurczX.SetChecked(z.SkurczX != 0);
   CheckBoxSkurczY.SetChecked(z.SkurczY != 0);
   ComboBoxRysa.SetItemIndex(4 - z.RysaGraniczna);
+  // Crack-driven flags need the crack data of a variant of the task.
+  if (z.RysaGora != 0 || z.RysaDol != 0) {
+    const PlikZadania rys = w.Plik("RYS", sizeof(TRysaPlyty));
+    TRysaPlyty r{};
+    if (!rys.Istnieje() || rys.Czytaj(0, r) != StanPliku::Ok || r.Wariant > w.LiczbaWariantow()) {
+      z.RysaGora = z.RysaDol = 0;
+    } else {
+      s.RysaPlyty = r;
+    }
+  }
+  wczytywanie_ = false;
+  CheckBoxRysy.SetChecked(z.RysaGora != 0 || z.RysaDol != 0);
+  wczytywanie_ = true;
   CheckBoxMin.SetChecked(z.BezMinimum != 0);
   // The stored fire class ticks the box without asking for the conditions.
   const auto klik = CheckBoxPpoz.OnClick;
@@ -653,7 +667,18 @@ void TFormDaneZelbO_EN::PobierzDaneZelb() {
   z.MinProcBetX = beton ? TekstNaLiczbe(u, EditBetX.Text()) : 0;
   z.MinProcBetY = beton ? TekstNaLiczbe(u, EditBetY.Text()) : 0;
   z.RysaGora = z.RysaDol = z.RysaTarczy = 0;
+  if (CheckBoxRysy.Checked()) {
+    if (CheckBoxDol.Checked()) z.RysaDol = static_cast<std::uint8_t>(ComboBoxDol.ItemIndex() + 1);
+    if (CheckBoxGora.Checked()) z.RysaGora = static_cast<std::uint8_t>(ComboBoxGora.ItemIndex() + 1);
+    if (CheckBoxTarcza.Checked()) z.RysaTarczy = static_cast<std::uint8_t>(ComboBoxTarcza.ItemIndex() + 1);
+  }
+  // Bytes 544-551 are cleared; a common axis system keeps its three nodes.
   z.KatZbrojenia = 0;
+  if (s.PunktyUkladuWspolnego.size() >= 3) {
+    z.WezelOsiA = s.PunktyUkladuWspolnego[0].Wezel;
+    z.WezelOsiB = s.PunktyUkladuWspolnego[1].Wezel;
+    z.WezelOsiC = s.PunktyUkladuWspolnego[2].Wezel;
+  }
   z.Opis.Ustaw(OpisZestawu(EditOpis.Text(), std::max(1, s.NrMiejsca)));
   z.DodajWkladki = CheckBoxDodaj.Checked() ? 1 : 0;
   z.BezMcr = CheckBoxMcr.Checked() ? 0 : 1;
@@ -670,15 +695,45 @@ void TFormDaneZelbO_EN::PobierzDaneZelb() {
   if (z.FctEff == 0) z.FctEff = static_cast<float>(z.Fctm);
 }
 
+// The stress map, when shown, is switched off.
+void TFormDaneZelbO_EN::UkryjMapeNaprezen() {
+  TStanZelbetuPlyt& s = S();
+  if (!s.MapaNaprezenWidoczna) return;
+  s.MapaNaprezenWidoczna = false;
+  s.NaprezeniaWOsiPlyty.clear();
+  if (s.Okno.Odswiez) s.Okno.Odswiez();
+}
+
+bool TFormDaneZelbO_EN::ZapiszZestawDanych() {
+  return ZapiszZestaw(w_, std::max(1, S().NrMiejsca), Z());
+}
+
 void TFormDaneZelbO_EN::ButtonOKClick() {
   Wyniki& w = w_;
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
-  if ((CheckBoxSkurczX.Checked() || CheckBoxSkurczY.Checked()) && !w.Plik("SIP", sizeof(TNaprezeniaPlyty)).Istnieje()) {
-    Komunikat(w, "UWAGA", "Nie ma naprężeń w osi płyty");
-    CheckBoxSkurczX.SetChecked(false);
-    CheckBoxSkurczY.SetChecked(false);
-    return;
+  s.Menu.UkladyPlaskich = false;
+  UkryjMapeNaprezen();
+  // Shrinkage stresses need the stresses of the first shown element.
+  if (CheckBoxSkurczX.Checked() || CheckBoxSkurczY.Checked()) {
+    std::vector<TNaprezeniaPlyty> sip;
+    const PlikZadania plik = w.Plik("SIP", sizeof(TNaprezeniaPlyty));
+    std::int32_t pierwszy = 0;
+    for (std::int32_t e = 1; e <= static_cast<std::int32_t>(w.ElementyPlaskie.size()) && pierwszy == 0; ++e)
+      if (ElementPlaskiWidoczny(w, e)) pierwszy = e;
+    const bool jest = plik.Istnieje();
+    if (jest) (void)CzytajPlik(w, plik, sip);
+    const bool maRekord = std::any_of(sip.begin(), sip.end(), [pierwszy](const TNaprezeniaPlyty& r) {
+      return pierwszy == 0 || r.Element == pierwszy;
+    });
+    if (!jest || !maRekord) {
+      Komunikat(w, "UWAGA", "Nie ma naprężeń w osi płyty");
+      if (!jest) {
+        CheckBoxSkurczX.SetChecked(false);
+        CheckBoxSkurczY.SetChecked(false);
+      }
+      return;
+    }
   }
   s.DefiniowanieMiejsca = false;
   if (s.TylkoPodglad) {
@@ -700,8 +755,16 @@ void TFormDaneZelbO_EN::ButtonOKClick() {
     }
   }
   z.PokazUklady = CheckBoxUkl.Visible() && CheckBoxUkl.Checked() ? 1 : 0;
-  if (!ZapiszZestaw(w, n, z)) return;
+  if (!ZapiszZestawDanych()) return;
+  // The crack data follow the sets: a set without its record gets a copy
+  // of the last one.
+  const PlikZadania rys = w.Plik("RYS", sizeof(TRysaPlyty));
+  if (rys.Istnieje() && rys.LiczbaRekordow() > 0 && rys.LiczbaRekordow() < LiczbaZestawow(w)) {
+    TRysaPlyty r{};
+    if (rys.Czytaj(rys.LiczbaRekordow() - 1, r) == StanPliku::Ok) (void)rys.Zapisz(rys.LiczbaRekordow(), r);
+  }
   s.ZachowajDanePunktow = CheckBoxUsun.Visible() && !CheckBoxUsun.Checked();
+  if (z.RysaGora || z.RysaDol || z.RysaTarczy) s.Menu.ZadaneZbr = true;
   SetModalResult(ui::mrOk);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/menu.h"
 
 namespace qd6::wyniki {
 
@@ -77,9 +78,24 @@ class TFormDaneZelbO_EN : public ui::Form {
   ui::ComboBox ComboBoxRysa{&GroupBoxSkurcz, "ComboBoxRysa"}, ComboBoxNrGraw{&GroupBoxSkurcz, "ComboBoxNrGraw"};
   ui::SpeedButton SpeedButtonSigma{&GroupBoxSkurcz, "SpeedButtonSigma"}, SpeedButton4{&GroupBoxSkurcz, "SpeedButton4"},
       SpeedButtonSrednie{&GroupBoxSkurcz, "SpeedButtonSrednie"}, SpeedButtonGraw{&GroupBoxSkurcz, "SpeedButtonGraw"};
+  // The in-plane stress menu of "Napr.w osi powłoki".
+  ui::PopupMenu PopupMenuSig{this, "PopupMenuSig"};
+  ui::MenuItem ZadajSigX{&PopupMenuSig, "ZadajSigX", "Zadaj sigmaXzbr"},
+      ZadajSigY{&PopupMenuSig, "ZadajSigY", "Zadaj sigmaYzbr"},
+      ZadajSigXY{&PopupMenuSig, "ZadajSigXY", "Zadaj sigX i sigY (zbr)"},
+      CzytajSig{&PopupMenuSig, "CzytajSig", "Wybierz wariant"}, N1{&PopupMenuSig, "N1", "-"},
+      PokazSigX{&PopupMenuSig, "PokazSigX", "Pokaż sigmaXzbr"}, PokazSigY{&PopupMenuSig, "PokazSigY", "Pokaż sigmaYzbr"},
+      OdczytSig{&PopupMenuSig, "OdczytSig", "Odczyt wartości"}, UsunSig{&PopupMenuSig, "UsunSig", "Usuń naprężenia"};
   // Crack-driven reinforcement.
   ui::CheckBox CheckBoxRysy{this, "CheckBoxRysy"};
   ui::GroupBox GroupBoxRysa{this, "GroupBoxRysa"};
+  ui::CheckBox CheckBoxGora{&GroupBoxRysa, "CheckBoxGora"}, CheckBoxDol{&GroupBoxRysa, "CheckBoxDol"},
+      CheckBoxTarcza{&GroupBoxRysa, "CheckBoxTarcza"};
+  ui::ComboBox ComboBoxGora{&GroupBoxRysa, "ComboBoxGora"}, ComboBoxDol{&GroupBoxRysa, "ComboBoxDol"},
+      ComboBoxTarcza{&GroupBoxRysa, "ComboBoxTarcza"};
+  ui::SpeedButton SpeedButtonDaneDoRys{&GroupBoxRysa, "SpeedButtonDaneDoRys"},
+      SpeedButtonDoRys{&GroupBoxRysa, "SpeedButtonDoRys"}, SpeedButtonHelpNaRyse{&GroupBoxRysa, "SpeedButtonHelpNaRyse"};
+  ui::Label LabelWariant{&GroupBoxRysa, "LabelWariant"};
   // The four layers dX, dY, gX, gY.
   ui::GroupBox GroupBoxDx{this, "GroupBoxDx"}, GroupBoxDy{this, "GroupBoxDy"}, GroupBoxGx{this, "GroupBoxGx"},
       GroupBoxGy{this, "GroupBoxGy"};
@@ -141,6 +157,8 @@ class TFormDaneZelbO_EN : public ui::Form {
   void ButtonOKClick();
   // The controls into the set.
   void PobierzDaneZelb();
+  // The set written to .ZBO as its record NumerZestawuZelb − 1.
+  bool ZapiszZestawDanych();
   // The concrete values of the set from its fck, and their labels.
   void Wytrzymalosci();
   void PokazWytrzymalosci();
@@ -179,6 +197,23 @@ class TFormDaneZelbO_EN : public ui::Form {
   void MinimumKrok(int i, bool wGore);
   void ZapiszClick();
   void UsunDatClick();
+  // The in-plane stresses (the shrinkage group and its menu).
+  void ZbudujNaprezenia();
+  void SkurczKlik();
+  void UkryjMapeNaprezen();
+  void SigmaClick();
+  void ZadajNaprezenia(std::uint8_t skladowa);
+  void PokazNaprezenia(std::uint8_t skladowa);
+  void OdczytNaprezen();
+  void UsunNaprezenia();
+  // The crack-driven reinforcement group.
+  void ZbudujRysy();
+  void RysyKlik();
+  void StronaRysyKlik(ui::CheckBox& c, ui::ComboBox& l, std::uint8_t bajt);
+  void WypelnijRyseTarczy();
+  std::string TekstWariantuRys();
+  void PokazWariantRys();
+  bool rysyWTrakcie_ = false;
   Wyniki& w_;
   std::array<ui::ComboBox*, 4> stal_{}, fi_{};
   std::array<ui::Edit*, 4> otulina_{};

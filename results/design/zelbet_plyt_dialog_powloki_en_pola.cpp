@@ -451,7 +451,10 @@ void TFormDaneZelbO_EN::PodlaczPrzelaczniki() {
   SpeedButtonPokazPpoz.OnClick = [this](ui::Component*) { pozar_.Pokaz(); };
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { ZapiszClick(); };
   SpeedButtonUsunDat.OnClick = [this](ui::Component*) { UsunDatClick(); };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
+    UkryjMapeNaprezen();
+    SetModalResult(ui::mrAbort);
+  };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
 }
 
