@@ -522,7 +522,8 @@ void TFormDaneZelbO_EN::FormActivate() {
   RadioButtonTrwala.SetChecked(true);
   CheckBoxSkurczX.SetChecked(z.SkurczX != 0);
   CheckBoxSkurczY.SetChecked(z.SkurczY != 0);
-  ComboBoxRysa.SetItemIndex(4 - z.RysaGraniczna);
+  // A limit outside 0,2 … 0,4 mm (a new set has none) keeps 0,3 mm.
+  if (z.RysaGraniczna >= 2 && z.RysaGraniczna <= 4) ComboBoxRysa.SetItemIndex(4 - z.RysaGraniczna);
   // Crack-driven flags need the crack data of a variant of the task.
   if (z.RysaGora != 0 || z.RysaDol != 0) {
     const PlikZadania rys = w.Plik("RYS", sizeof(TRysaPlyty));

@@ -295,6 +295,14 @@ bool DaneZbrojeniaPowloki(Wyniki& w) {
     DostepPrzyciskow(w, true);
     return false;
   }
+  if (s.ZadawanieNaprezen || s.OdczytNaprezen) {
+    // The in-plane stresses are typed or read at elements picked in the
+    // drawing, a pick the results window does not offer yet.
+    s.ZadawanieNaprezen = s.OdczytNaprezen = false;
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
+    DostepPrzyciskow(w, true);
+    return true;
+  }
   if (!ZadanieWyboruPoDialogu(w)) {
     s.FragmentWybrany = false;
     w.Menu.RazemObw = w.Menu.ObliczenObw = w.Menu.ObliczenWar = true;

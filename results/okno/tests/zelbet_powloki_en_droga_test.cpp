@@ -348,6 +348,123 @@ TEST_F(DaneZelbetuEN, PowlokaPlikPreferencji) {
   EXPECT_EQ(otwarte["D"], 2);
 }
 
+// Crack-driven reinforcement with the crack data of variant 2 in .RYS:
+// the three limits start at 0,3 mm and the label names the variant; the
+// membrane (exposure XC1) offers 0,1 … 0,4 mm; 0,2 mm on side (+) takes
+// the membrane down to 0,2 mm. Stored: side (+) entry 2, side (−) off,
+// membrane entry 2; OK ticks "Pokaż założone".
+TEST_F(DaneZelbetuEN, PowlokaDozbrojenieNaRyse) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  TRysaPlyty r{};
+  r.Wariant = 2;
+  ASSERT_EQ(w.Plik("RYS", sizeof(TRysaPlyty)).ZapiszWszystkie(std::vector<TRysaPlyty>{r}), StanPliku::Ok);
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [](wyniki::TFormDaneZelbO_EN& d) {
+            EXPECT_FALSE(d.CheckBoxGora.Visible());
+            d.CheckBoxRysy.Click();
+            for (ui::CheckBox* c : {&d.CheckBoxGora, &d.CheckBoxDol, &d.CheckBoxTarcza})
+              EXPECT_TRUE(c->Visible() && c->Checked()) << c->Name();
+            EXPECT_EQ(d.LabelWariant.Caption(), "2.Użytkowe");
+            EXPECT_EQ(d.ComboBoxGora.Text(), "0,3mm");
+            EXPECT_EQ(d.ComboBoxDol.Text(), "0,3mm");
+            ASSERT_EQ(d.ComboBoxTarcza.Items().Count(), 4);
+            EXPECT_EQ(d.ComboBoxTarcza.Items()[3], "0,4 mm");
+            EXPECT_EQ(d.ComboBoxTarcza.Text(), "0,3 mm");
+            WybierzPozycje(d.ComboBoxGora, "0,2mm");
+            EXPECT_EQ(d.ComboBoxTarcza.Text(), "0,2 mm");
+            d.CheckBoxDol.Click();
+            EXPECT_FALSE(d.ComboBoxDol.Visible());
+            EXPECT_TRUE(d.CheckBoxRysy.Checked());
+            d.ButtonOK.Click();
+            EXPECT_TRUE(wyniki::Stan().ZelbetPlyt.Menu.ZadaneZbr);
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  const std::vector<unsigned char> b = Zbo();
+  ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru));
+  EXPECT_EQ(b[585], 2);
+  EXPECT_EQ(b[586], 0);
+  EXPECT_EQ(b[626], 2);
+}
+
+// Without crack data the group asks for them; the EN shell crack dialog is
+// not in the program, so the box is unticked again. Unticking every side
+// unticks the group.
+TEST_F(DaneZelbetuEN, PowlokaDozbrojenieBezDanychRys) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [this](wyniki::TFormDaneZelbO_EN& d) {
+            komunikaty.clear();
+            d.CheckBoxRysy.Click();
+            EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+            EXPECT_FALSE(d.CheckBoxRysy.Checked());
+            EXPECT_FALSE(d.CheckBoxGora.Visible());
+            d.SpeedButtonAnuluj.Click();
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["D"], 1);
+}
+
+// The in-plane stresses: the Y direction ticked shows the crack limit
+// (0,3 mm) and the stress button, whose menu then offers "Zadaj sigmaYzbr"
+// alone and, without .SIP, nothing to show, read or delete; OK without
+// stresses says "Nie ma naprężeń w osi płyty" and unticks the direction.
+// With σx stored for every element (σy all 0) and both directions ticked
+// the menu offers "Zadaj sigX i sigY (zbr)", "Pokaż sigmaXzbr", "Odczyt
+// wartości" and "Usuń naprężenia" but not "Pokaż sigmaYzbr"; the typing
+// item writes the set with the input pending (byte 628) and closes the
+// dialog, the crack limit 0,3 mm stored as 4 − 1 = 3.
+TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWOsi) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [this, &w](wyniki::TFormDaneZelbO_EN& d) {
+            EXPECT_FALSE(d.SpeedButtonSigma.Visible());
+            d.CheckBoxSkurczY.Click();
+            EXPECT_TRUE(d.SpeedButtonSigma.Visible());
+            EXPECT_TRUE(d.ComboBoxRysa.Visible());
+            EXPECT_EQ(d.ComboBoxRysa.Text(), "0,3 mm");
+            d.SpeedButtonSigma.Click();
+            EXPECT_TRUE(d.ZadajSigY.Visible());
+            EXPECT_FALSE(d.ZadajSigX.Visible());
+            EXPECT_FALSE(d.ZadajSigXY.Visible());
+            for (ui::MenuItem* m : {&d.PokazSigX, &d.PokazSigY, &d.OdczytSig, &d.UsunSig}) EXPECT_FALSE(m->Visible());
+            komunikaty.clear();
+            d.ButtonOK.Click();
+            EXPECT_EQ(komunikaty, std::vector<std::string>{"Nie ma naprężeń w osi płyty"});
+            EXPECT_FALSE(d.CheckBoxSkurczY.Checked());
+            std::vector<TNaprezeniaPlyty> sip(static_cast<std::size_t>(w.LiczbaPlaskich()));
+            for (std::size_t e = 0; e < sip.size(); ++e) {
+              sip[e].Element = static_cast<std::int32_t>(e + 1);
+              sip[e].SigmaX = -1.5;
+            }
+            ASSERT_EQ(w.Plik("SIP", sizeof(TNaprezeniaPlyty)).ZapiszWszystkie(sip), StanPliku::Ok);
+            d.CheckBoxSkurczX.Click();
+            d.CheckBoxSkurczY.Click();
+            d.SpeedButtonSigma.Click();
+            EXPECT_TRUE(d.ZadajSigXY.Visible());
+            EXPECT_FALSE(d.ZadajSigX.Visible());
+            EXPECT_TRUE(d.PokazSigX.Visible());
+            EXPECT_FALSE(d.PokazSigY.Visible());
+            EXPECT_TRUE(d.OdczytSig.Visible());
+            EXPECT_TRUE(d.UsunSig.Visible());
+            d.ZadajSigXY.Click();
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  ASSERT_FALSE(komunikaty.empty());
+  EXPECT_EQ(komunikaty.back(), "W opracowaniu") << "the pick of the elements is not offered yet";
+  const std::vector<unsigned char> b = Zbo();
+  ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru));
+  EXPECT_EQ(b[619], 1);
+  EXPECT_EQ(b[620], 1);
+  EXPECT_EQ(b[587], 3);
+  EXPECT_EQ(b[628], 1);
+  EXPECT_EQ(w.ZelbetPlyt.SkladowaNaprezenPowloki, 3);
+}
+
 // A wall beam of C25/30 (class 4) to PN-EN without design sets: "Wg PN-EN"
 // shows the wall cover dialog (the wall's EN data dialog is not in the
 // program yet, so the choice then says "W opracowaniu" and keeps the
