@@ -318,37 +318,13 @@ void TFormDaneZelbEN::PodlaczBeton() {
 void TFormDaneZelbEN::Wytrzymalosci() { WytrzymalosciBetonuEN(Z(), Z().Fck); }
 
 void TFormDaneZelbEN::PokazWytrzymalosci() {
-  const TZbrojenieObszaru& z = Z();
-  const UstawieniaLiczb& u = w_.Liczby;
-  LabelEcm.SetCaption("Ecm:" + FormatujWartosc(u, 2, 15, 0, z.Ecm) + " MPa");
-  LabelNi.SetCaption("ni:" + FormatujWartosc(u, 0, 4, 0, z.Poisson));
-  LabelFck.SetCaption("fck: " + FormatujWartosc(u, 2, 15, 2, z.Fck));
-  LabelFcd.SetCaption("fcd: " + FormatujWartosc(u, 2, 15, 2, z.Fcd));
-  LabelFctm.SetCaption("fctm: " + FormatujWartosc(u, 2, 15, 2, z.Fctm));
-  LabelFctk.SetCaption("fctk: " + FormatujWartosc(u, 2, 15, 2, 0.7 * z.Fctm));
+  PokazWytrzymalosciBetonu(w_, {LabelEcm, LabelFck, LabelFcd, LabelFctm, LabelFctk});
+  LabelNi.SetCaption("ni:" + FormatujWartosc(w_.Liczby, 0, 4, 0, Z().Poisson));
 }
 
 // "Inny": the strength asked until it is given; false when the prompt was
 // cancelled (the list is back at the stored class).
-bool TFormDaneZelbEN::PytajFck() {
-  TStanZelbetuPlyt& s = S();
-  TZbrojenieObszaru& z = Z();
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-  TFormOdchylka d(w_);
-  d.Rodzaj = 6;
-  PrzygotujDialog(w_, d);
-  d.SetCaption("Wytrzymałość fck");
-  d.EditOdchylka.SetText("10 MPa");
-  const bool ok = PokazDialogWMiejscu(w_, d) == ui::mrOk;
-  if (ok) {
-    z.Fck = TekstNaLiczbe(w_.Liczby, d.EditOdchylka.Text());
-    z.WytrzKlasy = z.Fck / 0.8;
-  } else {
-    ComboBoxBet.SetItemIndex(z.Beton - 1);
-  }
-  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
-  return ok;
-}
+bool TFormDaneZelbEN::PytajFck() { return ZadajInnyBeton(w_, ComboBoxBet); }
 
 void TFormDaneZelbEN::ComboBoxBetChange() {
   TZbrojenieObszaru& z = Z();
@@ -615,7 +591,7 @@ void TFormDaneZelbEN::FormActivate() {
     }
   }
   if (nowy) CzytajPreferencjeZelb(w, SciezkaPreferencji(w, kPlikPreferencji));
-  CzytajPozar();
+  pozar_.Czytaj();
   PrzygotujFiligran();
   PokazObciazenia(zbo);
   PokazBeton();

@@ -12,6 +12,7 @@
 
 #include "common/miejsca_zbrojenia.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_pozar_danych.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
@@ -246,14 +247,9 @@ class TFormDaneZelbEN : public ui::Form {
   double gruboscFiligranu_ = 0;  // mm
   void PrzygotujFiligran();
   // Fire conditions: read on activation, the check box, "Zmień".
-  bool ppozWTrakcie_ = false;
-  void CzytajPozar();
+  TPozarDanych pozar_{w_, CheckBoxPpoz, SpeedButtonZmienPpoz, SpeedButtonPokazPpoz, fi_, otulina_, ButtonOK,
+                      [this] { PrzeliczOtulenia(); }};
   void PokazPozar();
-  void CheckBoxPpozClick();
-  void SpeedButtonZmienPpozClick();
-  void OpisPozaru();
-  // The bottom covers raised to the fire axis distance less half the bar.
-  void OtulinaPozarowa();
   // The minimum covers recomputed (with the fire rule) and shown.
   void PrzeliczOtulenia();
   // The beam place in the plate whose segments all lie in the region: its

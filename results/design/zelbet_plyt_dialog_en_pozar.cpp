@@ -1,13 +1,16 @@
-// The fire conditions of the EN plate data dialog: the fire record of the
-// place (its record of .PPO), its check box with "Zmień" and "Pokaż", and
-// the covers of the bottom bars that the fire class asks for.
+// The fire conditions of the EN data dialogs of plates and shells: the fire
+// record of the place (its record of .PPO), its check box with "Zmień" and
+// "Pokaż", and the covers of the bottom bars that the fire class asks for.
 #include <algorithm>
 #include <vector>
 
 #include "common/liczby.h"
+#include "results/design/zelbet_plyt_pozar_danych.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_pozar.h"
+#include "results/design/zelbet_plyt_stan.h"
+#include "common/komunikat.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
@@ -19,11 +22,17 @@ constexpr int kRei[6] = {30, 60, 90, 120, 180, 240};
 
 }  // namespace
 
+TPozarDanych::TPozarDanych(Wyniki& w, ui::CheckBox& ppoz, ui::SpeedButton& zmien, ui::SpeedButton& pokaz,
+                           const std::array<ui::ComboBox*, 4>& fi, const std::array<ui::Edit*, 4>& otulina,
+                           ui::WinControl& ok, std::function<void()> przelicz)
+    : w_(w), ppoz_(ppoz), zmien_(zmien), pokaz_(pokaz), fi_(fi), otulina_(otulina), ok_(ok),
+      przelicz_(std::move(przelicz)) {}
+
 // Activation: the place's stored class, dropped when its record lost the
 // element data (a new region starts without one).
-void TFormDaneZelbEN::CzytajPozar() {
-  TStanZelbetuPlyt& s = S();
-  TZbrojenieObszaru& z = Z();
+void TPozarDanych::Czytaj() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
   s.WarunkiPPoz = TWarunkiPPoz{};
   if (s.DefiniowanieMiejsca) {
     z.Pozar = 0;
@@ -51,22 +60,27 @@ void TFormDaneZelbEN::PokazPozar() {
   } else {
     CheckBoxPpoz.SetChecked(z.Pozar != 0);
   }
-  OpisPozaru();
+  pozar_.Opis();
 }
 
-void TFormDaneZelbEN::OpisPozaru() {
-  const std::uint8_t klasa = Z().Pozar;
-  CheckBoxPpoz.SetCaption(klasa != 0 ? "REI " + std::to_string(kRei[klasa - 1]) : "Zabezp. pożarowe");
-  CheckBoxPpoz.GetFont().Style = klasa != 0 ? ui::fsBold : 0;
-  SpeedButtonZmienPpoz.SetVisible(klasa != 0);
-  SpeedButtonPokazPpoz.SetVisible(klasa != 0);
+void TPozarDanych::Opis() {
+  const std::uint8_t klasa = w_.ZelbetPlyt.AktualneDaneZelb.Pozar;
+  ppoz_.SetCaption(klasa != 0 ? "REI " + std::to_string(kRei[klasa - 1]) : "Zabezp. pożarowe");
+  ppoz_.GetFont().Style = klasa != 0 ? ui::fsBold : 0;
+  zmien_.SetVisible(klasa != 0);
+  pokaz_.SetVisible(klasa != 0);
 }
 
-void TFormDaneZelbEN::CheckBoxPpozClick() {
-  TStanZelbetuPlyt& s = S();
-  TZbrojenieObszaru& z = Z();
-  if (ppozWTrakcie_) return;
-  ppozWTrakcie_ = true;
+void TPozarDanych::Pokaz() {
+  PokazWarunkiPPozMiejsca(w_);
+  ok_.SetFocus();
+}
+
+void TPozarDanych::Klik() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  if (wTrakcie_) return;
+  wTrakcie_ = true;
   int grupa = -1;
   bool jedna = true;
   for (std::int32_t e = 1; e <= static_cast<std::int32_t>(w_.ElementyPlaskie.size()); ++e) {
@@ -78,9 +92,9 @@ void TFormDaneZelbEN::CheckBoxPpozClick() {
   std::int32_t klasa = z.Pozar;
   if (!jedna) {
     Komunikat(w_, "UWAGA", "Wymiarowany obszar musi", "mieć jedną grubość");
-    CheckBoxPpoz.SetChecked(false);
+    ppoz_.SetChecked(false);
     klasa = 0;
-  } else if (CheckBoxPpoz.Checked()) {
+  } else if (ppoz_.Checked()) {
     // A first protection is offered the class of the last place.
     std::vector<TWarunkiPPoz> ppo;
     if (s.WarunkiPPoz.Klasa == 0 && PlikPPoz(w_).Istnieje() && CzytajPlik(w_, PlikPPoz(w_), ppo) && !ppo.empty())
@@ -88,29 +102,29 @@ void TFormDaneZelbEN::CheckBoxPpozClick() {
     klasa = WarunkiPPozMiejsca(w_);
     z.Pozar = static_cast<std::uint8_t>(klasa);
     OtulinaPozarowa();
-    if (klasa == 0) CheckBoxPpoz.SetChecked(false);
+    if (klasa == 0) ppoz_.SetChecked(false);
   } else if (z.Pozar != 0) {
     if (Komunikat(w_, "PYTANIE", "Usunąć warunki pożarowe?", "", "Nie", "Tak")) {
-      CheckBoxPpoz.SetChecked(true);
+      ppoz_.SetChecked(true);
     } else {
       klasa = 0;
       s.WarunkiPPoz.Klasa = 0;
       s.WarunkiPPoz.OdlegloscOsi = 0;
       z.Pozar = 0;
-      PrzeliczOtulenia();
+      przelicz_();
       OtulinaPozarowa();
       if (PlikPPoz(w_).Istnieje()) (void)ZapiszWarunkiPPozMiejsca(w_);
     }
   }
   z.Pozar = static_cast<std::uint8_t>(std::clamp(klasa, 0, 6));
-  OpisPozaru();
-  ppozWTrakcie_ = false;
+  Opis();
+  wTrakcie_ = false;
 }
 
 // "Zmień": the fire dialog again, its "Anuluj" removing the conditions.
-void TFormDaneZelbEN::SpeedButtonZmienPpozClick() {
-  TStanZelbetuPlyt& s = S();
-  TZbrojenieObszaru& z = Z();
+void TPozarDanych::Zmien() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
   TFormPPoz f(w_, s.WarunkiPPoz);
   PrzygotujDialog(w_, f, 100, 100);
   f.SpeedButtonAnuluj.SetCaption("Usuń");
@@ -119,22 +133,22 @@ void TFormDaneZelbEN::SpeedButtonZmienPpozClick() {
     s.WarunkiPPoz.OdlegloscOsi = 0;
   }
   z.Pozar = static_cast<std::uint8_t>(std::clamp(s.WarunkiPPoz.Klasa, 0, 6));
-  PrzeliczOtulenia();
+  przelicz_();
   OtulinaPozarowa();
   if (z.Pozar == 0) {
-    ppozWTrakcie_ = true;
-    CheckBoxPpoz.SetChecked(false);
-    ppozWTrakcie_ = false;
-    OpisPozaru();
-    CheckBoxPpoz.SetCaption("Zabez. pożarowe");
+    wTrakcie_ = true;
+    ppoz_.SetChecked(false);
+    wTrakcie_ = false;
+    Opis();
+    ppoz_.SetCaption("Zabez. pożarowe");
   }
   if (PlikPPoz(w_).Istnieje()) (void)ZapiszWarunkiPPozMiejsca(w_);
-  ButtonOK.SetFocus();
+  ok_.SetFocus();
 }
 
-void TFormDaneZelbEN::OtulinaPozarowa() {
-  TZbrojenieObszaru& z = Z();
-  const double a = S().WarunkiPPoz.OdlegloscOsi;
+void TPozarDanych::OtulinaPozarowa() {
+  TZbrojenieObszaru& z = w_.ZelbetPlyt.AktualneDaneZelb;
+  const double a = w_.ZelbetPlyt.WarunkiPPoz.OdlegloscOsi;
   for (int k = 0; k < 2; ++k) {
     if (a > 0) {
       const double c = a - TekstNaLiczbe(w_.Liczby, fi_[k]->Text()) / 2;
@@ -150,7 +164,7 @@ void TFormDaneZelbEN::OtulinaPozarowa() {
 
 void TFormDaneZelbEN::PrzeliczOtulenia() {
   PrzeliczOtuleniaEN(Z());
-  if (Z().Pozar != 0) OtulinaPozarowa();
+  if (Z().Pozar != 0) pozar_.OtulinaPozarowa();
   PokazOtuleniaMinimalne();
   ButtonOK.SetFocus();
 }

@@ -580,12 +580,9 @@ void TFormDaneZelbEN::PodlaczUkladIOpcje() {
       SpeedButtonObliczClick();
     };
   }
-  CheckBoxPpoz.OnClick = [this](ui::Component*) { CheckBoxPpozClick(); };
-  SpeedButtonZmienPpoz.OnClick = [this](ui::Component*) { SpeedButtonZmienPpozClick(); };
-  SpeedButtonPokazPpoz.OnClick = [this](ui::Component*) {
-    PokazWarunkiPPozMiejsca(w_);
-    ButtonOK.SetFocus();
-  };
+  CheckBoxPpoz.OnClick = [this](ui::Component*) { pozar_.Klik(); };
+  SpeedButtonZmienPpoz.OnClick = [this](ui::Component*) { pozar_.Zmien(); };
+  SpeedButtonPokazPpoz.OnClick = [this](ui::Component*) { pozar_.Pokaz(); };
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
 }

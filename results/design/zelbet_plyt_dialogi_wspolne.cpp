@@ -11,6 +11,8 @@
 #include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_zestawy.h"
+#include "results/dialogi/odchylka.h"
+#include "results/dialogi/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -298,6 +300,36 @@ bool WytrzymalosciPoprawne(const Wyniki& w, ui::Edit& obliczeniowa, ui::Edit& ch
     return false;
   }
   return true;
+}
+
+bool ZadajInnyBeton(Wyniki& w, ui::ComboBox& klasy) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
+  TFormOdchylka d(w);
+  d.Rodzaj = 6;
+  PrzygotujDialog(w, d);
+  d.SetCaption("Wytrzymałość fck");
+  d.EditOdchylka.SetText("10 MPa");
+  const bool ok = PokazDialogWMiejscu(w, d) == ui::mrOk;
+  if (ok) {
+    z.Fck = TekstNaLiczbe(w.Liczby, d.EditOdchylka.Text());
+    z.WytrzKlasy = z.Fck / 0.8;
+  } else {
+    klasy.SetItemIndex(z.Beton - 1);
+  }
+  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
+  return ok;
+}
+
+void PokazWytrzymalosciBetonu(const Wyniki& w, const EtykietyBetonu& e) {
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  const UstawieniaLiczb& u = w.Liczby;
+  e.Ecm.SetCaption("Ecm:" + FormatujWartosc(u, 2, 15, 0, z.Ecm) + " MPa");
+  e.Fck.SetCaption("fck: " + FormatujWartosc(u, 2, 15, 2, z.Fck));
+  e.Fcd.SetCaption("fcd: " + FormatujWartosc(u, 2, 15, 2, z.Fcd));
+  e.Fctm.SetCaption("fctm: " + FormatujWartosc(u, 2, 15, 2, z.Fctm));
+  e.Fctk.SetCaption("fctk: " + FormatujWartosc(u, 2, 15, 2, 0.7 * z.Fctm));
 }
 
 }  // namespace qd6::wyniki

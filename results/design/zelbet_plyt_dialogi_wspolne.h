@@ -89,4 +89,16 @@ void PodlaczKatZbrojenia(const Wyniki& w, ui::Edit& kat, ui::UpDown& strzalki, u
 // fields (neither zero, the design one not above the other): the first
 // failing one is said and its field gets the focus; true when both pass.
 bool WytrzymalosciPoprawne(const Wyniki& w, ui::Edit& obliczeniowa, ui::Edit& charakterystyczna);
+// The strength fck of a typed concrete ("Inny") asked in the one-value
+// dialog ("Wytrzymałość fck", seeded "10 MPa"), the result buttons of the
+// results window off meanwhile: on OK fck and the cube strength fck / 0,8
+// into the current set; otherwise `klasy` goes back to the set's class.
+bool ZadajInnyBeton(Wyniki& w, ui::ComboBox& klasy);
+// The concrete values of the current EN set in the labels of a data
+// dialog: "Ecm:" without decimals, "fck: ", "fcd: ", "fctm: " and "fctk: "
+// (0,7 fctm) with two, each in MPa.
+struct EtykietyBetonu {
+  ui::Label &Ecm, &Fck, &Fcd, &Fctm, &Fctk;
+};
+void PokazWytrzymalosciBetonu(const Wyniki& w, const EtykietyBetonu& e);
 }  // namespace qd6::wyniki

@@ -9,6 +9,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
+#include "results/design/zelbet_plyt_otulenia_pola.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
@@ -16,11 +17,6 @@
 namespace qd6::wyniki {
 
 namespace {
-
-// The kinds of an addition box: the safety element (at least 1 mm), a
-// reduction (entered negative), the bottom concrete protection (a positive
-// entry becomes -1 mm).
-enum RodzajPola { kBezpieczenstwo, kRedukcja, kRedukcjaDolna };
 
 // The three items of "Obiekt" and the stored codes: "Strop A" 0, "Strop B" 2, "Fundament" 1.
 constexpr std::uint8_t kKodObiektu[3] = {0, 2, 1};
@@ -30,22 +26,31 @@ std::uint8_t Bajt(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0
 
 }  // namespace
 
-void PrzeliczOtuleniaPlyty(TZbrojenieObszaru& z, double dev) {
-  for (double& o : z.OtulinaMin) o = 0;
+TOtulinyMinimalne OtulinyMinimalne(const TZbrojenieObszaru& z) {
   const double cb = kWiazanie[std::min<int>(z.Kruszywo, 4)];
   const double scieranie = z.Scieranie >= 1 && z.Scieranie <= 3 ? 5.0 * z.Scieranie : 0.0;
-  const double gora = std::max({10.0, cb,
-                                OtulinaMinimalnaTrwalosci(z, z.EkspozycjaGora) + z.DeltaCGamGora - z.DeltaCStGora -
-                                    z.DeltaCAddGora + scieranie + (z.NierownaPowierzchnia ? 5.0 : 0.0)}) +
-                      dev;
-  double dol = 0;
+  TOtulinyMinimalne c;
+  c.Gora = std::max({10.0, cb,
+                     OtulinaMinimalnaTrwalosci(z, z.EkspozycjaGora) + z.DeltaCGamGora - z.DeltaCStGora - z.DeltaCAddGora +
+                         scieranie + (z.NierownaPowierzchnia ? 5.0 : 0.0)});
   if (!z.NaPrefabrykacie)
-    dol = std::max({10.0, cb,
-                    OtulinaMinimalnaTrwalosci(z, z.EkspozycjaDol) + z.DeltaCGamDol - z.DeltaCStDol - z.DeltaCAddDol});
-  dol = std::max(dol + dev, 10.0);
+    c.Dol = std::max({10.0, cb,
+                      OtulinaMinimalnaTrwalosci(z, z.EkspozycjaDol) + z.DeltaCGamDol - z.DeltaCStDol - z.DeltaCAddDol});
+  return c;
+}
+
+double OtulinaNominalnaDolu(const TZbrojenieObszaru& z, double cmin, double dev) {
+  double dol = std::max(cmin + dev, 10.0);
   if (z.Obiekt == 1) dol = std::max(dol, z.Podloze == 0 ? 75.0 : 40.0);
+  return dol;
+}
+
+void PrzeliczOtuleniaPlyty(TZbrojenieObszaru& z, double dev) {
+  for (double& o : z.OtulinaMin) o = 0;
+  const TOtulinyMinimalne c = OtulinyMinimalne(z);
+  const double dol = OtulinaNominalnaDolu(z, c.Dol, dev);
   z.OtulinaMin[0] = z.OtulinaMin[1] = dol;
-  z.OtulinaMin[2] = z.OtulinaMin[3] = gora;
+  z.OtulinaMin[2] = z.OtulinaMin[3] = c.Gora + dev;
 }
 
 TFormOtulenia_P::TFormOtulenia_P(Wyniki& w) : Form("TFormOtulenia_P"), w_(w) {
@@ -62,21 +67,6 @@ TFormOtulenia_P::TFormOtulenia_P(Wyniki& w) : Form("TFormOtulenia_P"), w_(w) {
 
 TZbrojenieObszaru& TFormOtulenia_P::Z() { return w_.ZelbetPlyt.AktualneDaneZelb; }
 
-namespace {
-
-void Wiersz(ui::CheckBox& c, const char* napis, ui::Edit& e, ui::UpDown& u, int y) {
-  c.SetBounds(8, y, 130, 17);
-  c.SetCaption(napis);
-  e.SetBounds(140, y - 2, 56, 21);
-  u.SetBounds(198, y - 2, 16, 21);
-}
-
-void Ekspozycje(ui::ComboBox& c) {
-  c.Style = ui::csDropDownList;
-  for (const char* n : NazwyEkspozycji) c.Items().Add(n);
-}
-
-}  // namespace
 
 void TFormOtulenia_P::Zbuduj() {
   GroupBoxGora.SetCaption(" Góra płyty ");
@@ -84,14 +74,14 @@ void TFormOtulenia_P::Zbuduj() {
   LabelEksG.SetCaption("Klasa ekspozycji");
   LabelEksG.SetBounds(8, 20, 90, 13);
   ComboBoxEksG.SetBounds(104, 16, 64, 21);
-  Ekspozycje(ComboBoxEksG);
+  WypelnijEkspozycje(ComboBoxEksG);
   SpeedButtonOpisKlas.SetCaption("Opis klas");
   SpeedButtonOpisKlas.SetBounds(176, 16, 70, 21);
   GroupBoxDodatkiG.SetCaption(" Dodatki ");
   GroupBoxDodatkiG.SetBounds(8, 44, 248, 96);
-  Wiersz(CheckBoxBezpG, "Bezpieczeństwo", EditBezpG, UpDownBezpG, 20);
-  Wiersz(CheckBoxOchStG, "Ochrona stali zbr.", EditOchStG, UpDownOchStG, 44);
-  Wiersz(CheckBoxOchBetG, "Ochrona betonu", EditOchBetG, UpDownOchBetG, 68);
+  UlozWierszDodatku(CheckBoxBezpG, "Bezpieczeństwo", EditBezpG, UpDownBezpG, 20);
+  UlozWierszDodatku(CheckBoxOchStG, "Ochrona stali zbr.", EditOchStG, UpDownOchStG, 44);
+  UlozWierszDodatku(CheckBoxOchBetG, "Ochrona betonu", EditOchBetG, UpDownOchBetG, 68);
   CheckBoxNierPow.SetCaption("Nierówna powierzchnia");
   CheckBoxNierPow.SetBounds(8, 148, 180, 17);
   CheckBoxScier.SetCaption("Ścieranie");
@@ -112,12 +102,12 @@ void TFormOtulenia_P::ZbudujDol() {
   LabelEksD.SetCaption("Klasa ekspozycji");
   LabelEksD.SetBounds(8, 20, 90, 13);
   ComboBoxEksD.SetBounds(104, 16, 64, 21);
-  Ekspozycje(ComboBoxEksD);
+  WypelnijEkspozycje(ComboBoxEksD);
   GroupBoxDodatkiD.SetCaption(" Dodatki ");
   GroupBoxDodatkiD.SetBounds(8, 44, 248, 96);
-  Wiersz(CheckBoxBezpD, "Bezpieczeństwo", EditBezpD, UpDownBezpD, 20);
-  Wiersz(CheckBoxOchStD, "Ochrona stali zbr.", EditOchStD, UpDownOchStD, 44);
-  Wiersz(CheckBoxOchBetD, "Ochrona betonu", EditOchBetD, UpDownOchBetD, 68);
+  UlozWierszDodatku(CheckBoxBezpD, "Bezpieczeństwo", EditBezpD, UpDownBezpD, 20);
+  UlozWierszDodatku(CheckBoxOchStD, "Ochrona stali zbr.", EditOchStD, UpDownOchStD, 44);
+  UlozWierszDodatku(CheckBoxOchBetD, "Ochrona betonu", EditOchBetD, UpDownOchBetD, 68);
   CheckBoxPref.SetCaption("Zbrojenie leży na prefabrykacie");
   CheckBoxPref.SetBounds(8, 148, 220, 17);
 }
@@ -217,12 +207,10 @@ void TFormOtulenia_P::Podlacz() {
     PrzeliczOtulenia();
     PokazBeton();
   };
-  PolePrzyrostu(CheckBoxBezpG, EditBezpG, UpDownBezpG, kBezpieczenstwo);
-  PolePrzyrostu(CheckBoxOchStG, EditOchStG, UpDownOchStG, kRedukcja);
-  PolePrzyrostu(CheckBoxOchBetG, EditOchBetG, UpDownOchBetG, kRedukcja);
-  PolePrzyrostu(CheckBoxBezpD, EditBezpD, UpDownBezpD, kBezpieczenstwo);
-  PolePrzyrostu(CheckBoxOchStD, EditOchStD, UpDownOchStD, kRedukcja);
-  PolePrzyrostu(CheckBoxOchBetD, EditOchBetD, UpDownOchBetD, kRedukcjaDolna);
+  // Every allowance box serves the top list's handler.
+  for (const PoleDodatku& p : Dodatki())
+    PodlaczPoleDodatku(
+        w_.Liczby, p, LabelEnter, ButtonOK, [this] { PrzeliczOtulenia(); }, [this] { ZmianaGory(); });
   ComboBoxDKrusz.OnChange = [this](ui::Component*) { ZmianaGory(); };
   ComboBoxPodloze.OnChange = [this](ui::Component*) { ZmianaGory(); };
   ComboBoxObiekt.OnChange = [this](ui::Component*) {
@@ -246,39 +234,11 @@ void TFormOtulenia_P::Podlacz() {
   for (ui::CheckBox* c : {&CheckBoxNierPow, &CheckBoxPref, &CheckBoxPlyta, &CheckBoxKontrol, &CheckBox100lat})
     c->OnClick = [this](ui::Component*) { PrzeliczOtulenia(); };
   CheckBoxKontroOdch.OnClick = [this](ui::Component*) {
-    const bool z = CheckBoxKontroOdch.Checked();
-    if (!z) {
-      LabelPrefabrykaty.SetVisible(false);
-      EditKontroOdch.SetText("10 mm");
-    }
-    EditKontroOdch.SetReadOnly(!z);
-    EditKontroOdch.SetColor(z ? ui::clWindow : ui::clInfoBk);
-    UpDownKontroOdch.SetVisible(z);
+    OtworzPoleOdchylki(EditKontroOdch, &UpDownKontroOdch, &LabelPrefabrykaty, CheckBoxKontroOdch.Checked());
     PrzeliczOtulenia();
   };
-  EditKontroOdch.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      double v = TekstNaLiczbe(w_.Liczby, EditKontroOdch.Text());
-      if (v > 10) v = 10;
-      LabelPrefabrykaty.SetVisible(v < 5);
-      EditKontroOdch.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + " mm");
-      PrzeliczOtulenia();
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-    LabelEnter.SetVisible(true);
-  };
-  UpDownKontroOdch.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    LabelEnter.SetVisible(false);
-    const double v =
-        std::clamp(TekstNaLiczbe(w_.Liczby, EditKontroOdch.Text()) + (b == ui::btNext ? 1 : -1), 0.0, 10.0);
-    LabelPrefabrykaty.SetVisible(v < 5);
-    EditKontroOdch.SetText(FormatujLiczbe(w_.Liczby, 0, v) + " mm");
-    PrzeliczOtulenia();
-  };
+  PodlaczPoleOdchylki(w_.Liczby, {EditKontroOdch, UpDownKontroOdch, &LabelPrefabrykaty, LabelEnter, ButtonOK, 0, 10,
+                                  false, [this] { PrzeliczOtulenia(); }});
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonAnuluj.OnClick = [this](ui::Component*) {
     for (double& o : Z().OtulinaMin)
@@ -287,63 +247,20 @@ void TFormOtulenia_P::Podlacz() {
   };
 }
 
-void TFormOtulenia_P::PolePrzyrostu(ui::CheckBox& c, ui::Edit& e, ui::UpDown& u, int rodzaj) {
-  e.SetText("0 mm");
-  e.SetReadOnly(true);
-  e.SetColor(ui::clInfoBk);
-  u.SetVisible(false);
-  c.OnClick = [this, &c, &e, &u](ui::Component*) {
-    const bool z = c.Checked();
-    e.SetReadOnly(!z);
-    e.SetColor(z ? ui::clWindow : ui::clInfoBk);
-    u.SetVisible(z);
-    if (!z) e.SetText("0 mm");
-    PrzeliczOtulenia();
-  };
-  e.OnChange = [this](ui::Component*) { ZmianaGory(); };
-  e.OnKeyPress = [this, &e, rodzaj](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      double v = TekstNaLiczbe(w_.Liczby, e.Text());
-      if (rodzaj == kBezpieczenstwo && v < 1) v = 1;
-      if (rodzaj == kRedukcja && v > 0) v = -v;
-      if (rodzaj == kRedukcjaDolna && v > 0) v = -1;
-      e.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + " mm");
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, rodzaj != kBezpieczenstwo, k);
-    LabelEnter.SetVisible(true);
-  };
-  u.OnClick = [this, &e, rodzaj](ui::Component*, ui::UDBtnType b) {
-    LabelEnter.SetVisible(false);
-    double v = TekstNaLiczbe(w_.Liczby, e.Text()) + (b == ui::btNext ? 1 : -1);
-    v = rodzaj == kBezpieczenstwo ? std::max(v, 0.0) : std::min(v, 0.0);
-    e.SetText(FormatujLiczbe(w_.Liczby, 0, v) + " mm");
-  };
+std::array<PoleDodatku, 6> TFormOtulenia_P::Dodatki() {
+  return {PoleDodatku{CheckBoxBezpG, EditBezpG, UpDownBezpG, RodzajDodatku::Bezpieczenstwo},
+          {CheckBoxOchStG, EditOchStG, UpDownOchStG, RodzajDodatku::Redukcja},
+          {CheckBoxOchBetG, EditOchBetG, UpDownOchBetG, RodzajDodatku::Redukcja},
+          {CheckBoxBezpD, EditBezpD, UpDownBezpD, RodzajDodatku::Bezpieczenstwo},
+          {CheckBoxOchStD, EditOchStD, UpDownOchStD, RodzajDodatku::Redukcja},
+          {CheckBoxOchBetD, EditOchBetD, UpDownOchBetD, RodzajDodatku::RedukcjaDolna}};
 }
 
-void TFormOtulenia_P::PokazBeton() {
-  const int b = Z().Beton;
-  LabelBet.SetCaption(b >= 1 && b <= 14 ? std::string("C") + KlasyBetonuEN[b - 1] : std::string("Inny"));
-}
+void TFormOtulenia_P::PokazBeton() { LabelBet.SetCaption(NazwaBetonuZestawu(Z().Beton)); }
 
-// The concrete class the exposure of a face asks for: raised on "Tak";
-// on "Nie" the list goes back to the stored exposure and false is returned.
 bool TFormOtulenia_P::ProponujKlaseBetonu(bool gora) {
-  TZbrojenieObszaru& z = Z();
-  ui::ComboBox& c = gora ? ComboBoxEksG : ComboBoxEksD;
-  const int min = MinimalnaKlasaBetonu(std::max(c.ItemIndex(), 0));
-  if (min == 0 || z.Beton >= min) return true;
-  if (Komunikat(w_, "PYTANIE", std::string("Zamienić beton na C") + KlasyBetonuEN[min - 1] + "?", "", "Tak", "Nie")) {
-    z.Beton = static_cast<std::uint8_t>(min);
-    return true;
-  }
-  wczytywanie_ = true;
-  c.SetItemIndex(gora ? z.EkspozycjaGora : z.EkspozycjaDol);
-  wczytywanie_ = false;
-  return false;
+  return qd6::wyniki::ProponujKlaseBetonu(w_, gora ? ComboBoxEksG : ComboBoxEksD,
+                                          gora ? Z().EkspozycjaGora : Z().EkspozycjaDol, wczytywanie_);
 }
 
 // The top exposure list and the inputs that share its handler: the class
@@ -366,26 +283,16 @@ void TFormOtulenia_P::PrzeliczOtulenia() {
   if (wczytywanie_) return;
   TZbrojenieObszaru& z = Z();
   const UstawieniaLiczb& u = w_.Liczby;
-  double dev = TekstNaLiczbe(u, EditKontroOdch.Text());
-  if (dev > 10) {
-    dev = 10;
-    EditKontroOdch.SetText("10 mm");
-  }
+  const double dev = OdchylkaZPola(u, EditKontroOdch, -1e300, 10);
   z.EkspozycjaGora = Bajt(ComboBoxEksG.ItemIndex());
   z.EkspozycjaDol = Bajt(ComboBoxEksD.ItemIndex());
-  // A safety element as its whole millimetres; a reduction, typed negative,
-  // as its size.
-  auto dodatek = [&u](const ui::CheckBox& c, const ui::Edit& e, bool redukcja) {
-    if (!c.Checked()) return std::uint8_t{0};
-    const double v = std::trunc(TekstNaLiczbe(u, e.Text()));
-    return Bajt(redukcja ? -v : v);
-  };
-  z.DeltaCGamGora = dodatek(CheckBoxBezpG, EditBezpG, false);
-  z.DeltaCGamDol = dodatek(CheckBoxBezpD, EditBezpD, false);
-  z.DeltaCStGora = dodatek(CheckBoxOchStG, EditOchStG, true);
-  z.DeltaCStDol = dodatek(CheckBoxOchStD, EditOchStD, true);
-  z.DeltaCAddGora = dodatek(CheckBoxOchBetG, EditOchBetG, true);
-  z.DeltaCAddDol = dodatek(CheckBoxOchBetD, EditOchBetD, true);
+  const std::array<PoleDodatku, 6> d = Dodatki();
+  z.DeltaCGamGora = DodatekZPola(u, d[0]);
+  z.DeltaCStGora = DodatekZPola(u, d[1]);
+  z.DeltaCAddGora = DodatekZPola(u, d[2]);
+  z.DeltaCGamDol = DodatekZPola(u, d[3]);
+  z.DeltaCStDol = DodatekZPola(u, d[4]);
+  z.DeltaCAddDol = DodatekZPola(u, d[5]);
   z.NierownaPowierzchnia = CheckBoxNierPow.Checked() ? 1 : 0;
   z.Scieranie = CheckBoxScier.Checked() ? Bajt(1 + std::max(ComboBoxScier.ItemIndex(), 0)) : 0;
   z.NaPrefabrykacie = CheckBoxPref.Checked() ? 1 : 0;
@@ -424,17 +331,9 @@ void TFormOtulenia_P::FormActivate() {
     ComboBoxObiekt.SetItemIndex(z.Obiekt == 1 ? 2 : (z.Obiekt == 2 ? 1 : 0));
     ComboBoxPodloze.SetItemIndex(std::min<int>(z.Podloze, 1));
     ObiektZmiana();
-    auto wpisz = [&u](ui::CheckBox& c, ui::Edit& e, int v, bool redukcja) {
-      if (v == 0) return;
-      e.SetText(FormatujLiczbe(u, 0, redukcja ? -v : v) + " mm");
-      c.SetChecked(true);
-    };
-    wpisz(CheckBoxBezpG, EditBezpG, z.DeltaCGamGora, false);
-    wpisz(CheckBoxBezpD, EditBezpD, z.DeltaCGamDol, false);
-    wpisz(CheckBoxOchStG, EditOchStG, z.DeltaCStGora, true);
-    wpisz(CheckBoxOchStD, EditOchStD, z.DeltaCStDol, true);
-    wpisz(CheckBoxOchBetG, EditOchBetG, z.DeltaCAddGora, true);
-    wpisz(CheckBoxOchBetD, EditOchBetD, z.DeltaCAddDol, true);
+    const std::array<PoleDodatku, 6> d = Dodatki();
+    const int v[6] = {z.DeltaCGamGora, z.DeltaCStGora, z.DeltaCAddGora, z.DeltaCGamDol, z.DeltaCStDol, z.DeltaCAddDol};
+    for (int i = 0; i < 6; ++i) WpiszDodatek(u, d[i], v[i]);
     CheckBoxNierPow.SetChecked(z.NierownaPowierzchnia != 0);
     CheckBoxPref.SetChecked(z.NaPrefabrykacie != 0);
     CheckBoxPlyta.SetChecked(z.PlytaBelka != 0);

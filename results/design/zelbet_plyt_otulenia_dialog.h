@@ -3,9 +3,11 @@
 // classes and cover allowances of the two faces of a plate, the member
 // data of the whole element, and the nominal covers of the four layers
 // computed after every change and written straight into the current set.
+#include <array>
 #include <string>
 
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_otulenia_pola.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -20,6 +22,17 @@ struct Wyniki;
 // one lower for slab geometry and for quality control, two higher for 100
 // years (kept within 1 … 6).
 double OtulinaMinimalnaTrwalosci(const TZbrojenieObszaru& z, int x);
+// c_min (mm) of the top (shell: (+)) face and of the bottom ((−)) face
+// from the choices stored in the set: max(10, bond term, c_min,dur with the
+// allowances; abrasion and an uneven surface on the top only); the bottom
+// is 0 on a precast element.
+struct TOtulinyMinimalne {
+  double Gora = 0, Dol = 0;
+};
+TOtulinyMinimalne OtulinyMinimalne(const TZbrojenieObszaru& z);
+// c_nom of the bottom face: c_min + Δc_dev, at least 10, on a foundation at
+// least 75 ("Gruntowe") or 40 ("Betonowe").
+double OtulinaNominalnaDolu(const TZbrojenieObszaru& z, double cmin, double dev);
 // The covers of the plate cover dialog from the choices stored in the set
 // and the deviation allowance `dev` (mm): gX, gY from the top face, dX, dY
 // from the bottom face.
@@ -91,7 +104,8 @@ class TFormOtulenia_P : public ui::Form {
   void ZbudujElement();
   void PodlaczPomoce();
   void Podlacz();
-  void PolePrzyrostu(ui::CheckBox& c, ui::Edit& e, ui::UpDown& u, int rodzaj);
+  // The six allowance boxes: top safety, steel, concrete; bottom the same.
+  std::array<PoleDodatku, 6> Dodatki();
   bool ProponujKlaseBetonu(bool gora);
   void ZmianaGory();
   void ObiektZmiana();

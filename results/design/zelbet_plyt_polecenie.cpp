@@ -8,6 +8,10 @@
 #include "results/belki_plaskie.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
+#include "results/design/zelbet_plyt_dialog_powloki_en.h"
+#include "results/design/zelbet_plyt_otulenia_powloki.h"
+#include "results/design/zelbet_plyt_otulenia_tarczy.h"
+#include "results/dialogi/otoczenie_dialogow.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_rysy.h"
@@ -244,6 +248,15 @@ bool DaneZbrojeniaTarczy(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (s.MaterialBiezacy == 0) return true;
   DostepPrzyciskow(w, false);
+  if (NormaENZelbetu(w) && !PlikZestawow(w).Istnieje()) {
+    // A first EN set of a wall starts from its covers; without them there
+    // is no set to enter.
+    const ui::TPoint p = MiejsceDialogow(w);
+    if (PokazOtuleniaTarczy(w, p.X + 50, p.Y + 50) != ui::mrOk) {
+      DostepPrzyciskow(w, true);
+      return true;
+    }
+  }
   const int wynik = NormaENZelbetu(w) ? DialogZewnetrzny(w, s.Okno.DialogDanychTarczyEN) : PokazDaneZelbTarczy(w);
   ZmienWariant(w);
   if (wynik == ui::mrOk && !ZadanieWyboruPoDialogu(w)) {
@@ -268,11 +281,27 @@ bool DaneZbrojeniaTarczy(Wyniki& w) {
 bool DaneZbrojeniaPowloki(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   s.TrybZelbetu = true;
-  const int wynik = NormaENZelbetu(w) ? DialogZewnetrzny(w, s.Okno.DialogDanychPowloki) : PokazDaneZelbPowloki(w);
+  int wynik = ui::mrAbort;
+  if (!NormaENZelbetu(w)) {
+    wynik = PokazDaneZelbPowloki(w);
+  } else if (PlikZestawow(w).Istnieje() || PokazOtuleniaPowloki(w, MiejsceDialogow(w).X + 50, MiejsceDialogow(w).Y + 50,
+                                                                  s.AktualneDaneZelb.Srednica[0],
+                                                                  s.AktualneDaneZelb.Srednica[1]) == ui::mrOk) {
+    // A first EN set of a shell starts from its covers.
+    wynik = s.Okno.DialogDanychPowloki ? s.Okno.DialogDanychPowloki() : PokazDaneZelbPowlokiEN(w);
+  }
   ZmienWariant(w);
   if (wynik != ui::mrOk) {
     DostepPrzyciskow(w, true);
     return false;
+  }
+  if (s.ZadawanieNaprezen || s.OdczytNaprezen) {
+    // The in-plane stresses are typed or read at elements picked in the
+    // drawing, a pick the results window does not offer yet.
+    s.ZadawanieNaprezen = s.OdczytNaprezen = false;
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
+    DostepPrzyciskow(w, true);
+    return true;
   }
   if (!ZadanieWyboruPoDialogu(w)) {
     s.FragmentWybrany = false;

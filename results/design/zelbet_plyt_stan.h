@@ -94,6 +94,10 @@ struct TOknoZelbetu {
   // shell dialog: their modal result (1 OK). Without them the command
   // says the dialog is not ready.
   std::function<int()> DialogDanychPlytyEN, DialogDanychTarczyEN, DialogDanychPowloki;
+  // The EN shell crack data, the list of the crack variants and the choice
+  // of the stress variant, opened from the EN shell data dialog: their modal
+  // result (1 OK). Without them the dialog says they are not ready.
+  std::function<int()> DialogRysPowlokiEN, ListaDoRys, WyborWariantuNaprezen;
   // The RC popup at the stored place, and the region popup of shells.
   std::function<void()> PokazMenuZelbetu, PokazMenuPowloki;
   // The picture switched to the reinforcement layer and repainted.
@@ -249,6 +253,11 @@ struct TStanZelbetuPlyt {
   TRysaPlyty RysaPlyty{};
   TRysaTarczy RysaTarczy{};
   std::vector<std::int32_t> WariantyDoRys;
+  // The in-plane stresses of a shell (.SIP) asked by its EN data dialog:
+  // typing them for picked elements, reading them at picked elements, the
+  // component (1 σx, 2 σy, 3 both) and their map shown.
+  bool ZadawanieNaprezen = false, OdczytNaprezen = false, MapaNaprezenWidoczna = false;
+  std::uint8_t SkladowaNaprezenPowloki = 0;
   double GranicaDozbrojeniaDol = -1, GranicaDozbrojeniaGora = -1, GranicaDozbrojeniaTarczy = -1;
   double MaksRysaDol = 0, MaksRysaGora = 0;
   double MinMomentRysujacyDol = 1e20, MinMomentRysujacyGora = 1e20;

@@ -148,6 +148,8 @@ void CzytajNaprezeniaWOsi(Wyniki& w) {
     Komunikat(w, "UWAGA", "Zły plik z naprężeniami w osi płyty",
               "Przyjęto domyślnie sx=sy= " + FormatujWartosc(w.Liczby, 0, 4, 4, -f) + "MPa");
   }
+  // One entry per plane element whatever the caller held before.
+  s.NaprezeniaWOsiPlyty.resize(static_cast<std::size_t>(std::max(E, 0)));
   for (const TNaprezeniaPlyty& n : r)
     if (n.Element >= 1 && n.Element <= E) s.NaprezeniaWOsiPlyty[n.Element - 1] = {n.SigmaX, n.SigmaY};
 }

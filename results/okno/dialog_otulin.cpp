@@ -7,6 +7,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "results/design/zelbet_plyt_otulenia_pola.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
 
@@ -168,35 +169,11 @@ void TFormOtulenia_R::PodlaczPola() {
     c->OnClick = [this](ui::Component*) { PrzeliczOtuliny(); };
   ComboBoxKruszywo.OnChange = [this](ui::Component*) { PrzeliczOtuliny(); };
   CheckBoxOdch.OnClick = [this](ui::Component*) {
-    const bool z = CheckBoxOdch.Checked();
-    EditOdch.SetReadOnly(!z);
-    EditOdch.SetColor(z ? ui::clWindow : ui::clInfoBk);
-    if (!z) {
-      EditOdch.SetText(Mm(10));
-      LabelPrefabrykat.SetVisible(false);
-    }
+    OtworzPoleOdchylki(EditOdch, nullptr, &LabelPrefabrykat, CheckBoxOdch.Checked());
     PrzeliczOtuliny();
   };
-  EditOdch.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == 13) {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      const int v = std::min(Wartosc(w_, EditOdch), 10);
-      LabelPrefabrykat.SetVisible(v < 5);
-      EditOdch.SetText(Mm(v));
-      PrzeliczOtuliny();
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-    LabelEnter.SetVisible(true);
-  };
-  UpDownOdch.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const int v = std::clamp(Wartosc(w_, EditOdch) + (b == ui::btNext ? 1 : -1), 0, 10);
-    LabelPrefabrykat.SetVisible(v < 5);
-    EditOdch.SetText(Mm(v));
-    PrzeliczOtuliny();
-  };
+  PodlaczPoleOdchylki(w_.Liczby,
+                      {EditOdch, UpDownOdch, &LabelPrefabrykat, LabelEnter, ButtonOK, 0, 10, true, [this] { PrzeliczOtuliny(); }});
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 }

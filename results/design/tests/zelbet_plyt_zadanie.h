@@ -25,6 +25,7 @@
 #include "ui/listy.h"
 #include "results/tests/zadanie_testowe.h"
 #include "results/warianty.h"
+#include "testy_wsparcie/klawisze_dialogu.h"
 
 namespace qd6::wyniki::testy {
 
@@ -86,20 +87,9 @@ class ZadanieZelbetowe : public ZadanieTestowe {
 
   // Types the text key by key into the field of a dialog and ends it with
   // Enter.
-  static void Wpisz(ui::WinControl& e, const std::string& t) {
-    ui::Form& f = *e.OwnerForm();
-    if (auto* edit = dynamic_cast<ui::Edit*>(&e)) edit->SetText("");
-    if (auto* combo = dynamic_cast<ui::ComboBox*>(&e)) combo->UserSetText("");
-    f.SetActiveControl(&e);
-    for (char c : t) f.PressKey(&e, 0, 0, static_cast<unsigned char>(c));
-    f.PressKey(&e, ui::VK_RETURN, 0, '\r');
-  }
+  static void Wpisz(ui::WinControl& e, const std::string& t) { ::qd6::testy::WpiszZEnterem(e, t); }
   // A user's choice of the item with this text.
-  static void Wybierz(ui::ComboBox& c, const std::string& tekst) {
-    for (int i = 0; i < c.Items().Count(); ++i)
-      if (c.Items()[i] == tekst) return c.UserSelect(i);
-    ADD_FAILURE() << "no item " << tekst;
-  }
+  static void Wybierz(ui::ComboBox& c, const std::string& tekst) { ::qd6::testy::WybierzPozycje(c, tekst); }
 
   // A grid of nx x ny square elements of side a (m) in the XY plane, model
   // type `typ`, one material (concrete of kind `rodzaj`, class `klasa`,

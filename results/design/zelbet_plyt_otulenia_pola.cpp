@@ -1,0 +1,148 @@
+#include "results/design/zelbet_plyt_otulenia_pola.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "results/projekt_miejsca.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+std::uint8_t Bajt(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
+
+double Wartosc(const UstawieniaLiczb& u, const ui::Edit& e, bool calkowite) {
+  const double v = TekstNaLiczbe(u, e.Text());
+  return calkowite ? std::trunc(v) : v;
+}
+
+}  // namespace
+
+void OtworzPoleOdchylki(ui::Edit& e, ui::UpDown* strzalki, ui::Label* prefabrykaty, bool otwarte) {
+  if (!otwarte) {
+    if (prefabrykaty) prefabrykaty->SetVisible(false);
+    e.SetText("10 mm");
+  }
+  e.SetReadOnly(!otwarte);
+  e.SetColor(otwarte ? ui::clWindow : ui::clInfoBk);
+  if (strzalki) strzalki->SetVisible(otwarte);
+}
+
+double OdchylkaZPola(const UstawieniaLiczb& u, ui::Edit& e, double min, double max, bool przepisz) {
+  const double v = TekstNaLiczbe(u, e.Text());
+  const double g = std::clamp(v, min, max);
+  if (g != v && przepisz) e.SetText(FormatujLiczbe(u, 0, g) + " mm");
+  return g;
+}
+
+void PodlaczPoleOdchylki(const UstawieniaLiczb& u, const PoleOdchylki& p) {
+  p.Edit.OnKeyPress = [&u, p](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      p.Enter.SetVisible(false);
+      const double v = std::clamp(Wartosc(u, p.Edit, p.Calkowite), p.Min, p.Max);
+      if (p.Prefabrykaty) p.Prefabrykaty->SetVisible(v < 5);
+      p.Edit.SetText((p.Calkowite ? FormatujLiczbe(u, 0, v) : FormatujWartosc(u, 0, 4, 4, v)) + " mm");
+      if (p.Przelicz) p.Przelicz();
+      p.OK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    p.Enter.SetVisible(true);
+  };
+  p.Strzalki.OnClick = [&u, p](ui::Component*, ui::UDBtnType b) {
+    p.Enter.SetVisible(false);
+    const double v = std::clamp(Wartosc(u, p.Edit, p.Calkowite) + (b == ui::btNext ? 1 : -1), p.Min, p.Max);
+    if (p.Prefabrykaty) p.Prefabrykaty->SetVisible(v < 5);
+    p.Edit.SetText(FormatujLiczbe(u, 0, v) + " mm");
+    if (p.Przelicz) p.Przelicz();
+  };
+}
+
+void PodlaczPoleDodatku(const UstawieniaLiczb& u, const PoleDodatku& p, ui::Label& enter, ui::WinControl& ok,
+                        const std::function<void()>& przelicz, const std::function<void()>& zmiana) {
+  ui::CheckBox& c = p.Tick;
+  ui::Edit& e = p.Edit;
+  ui::UpDown& s = p.Strzalki;
+  e.SetText("0 mm");
+  e.SetReadOnly(true);
+  e.SetColor(ui::clInfoBk);
+  s.SetVisible(false);
+  c.OnClick = [&c, &e, &s, przelicz](ui::Component*) {
+    const bool z = c.Checked();
+    e.SetReadOnly(!z);
+    e.SetColor(z ? ui::clWindow : ui::clInfoBk);
+    s.SetVisible(z);
+    if (!z) e.SetText("0 mm");
+    przelicz();
+  };
+  e.OnChange = [zmiana](ui::Component*) { zmiana(); };
+  const RodzajDodatku rodzaj = p.Rodzaj;
+  e.OnKeyPress = [&u, &e, &enter, &ok, rodzaj](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      enter.SetVisible(false);
+      double v = TekstNaLiczbe(u, e.Text());
+      if (rodzaj == RodzajDodatku::Bezpieczenstwo && v < 1) v = 1;
+      if (rodzaj == RodzajDodatku::Redukcja && v > 0) v = -v;
+      if (rodzaj == RodzajDodatku::RedukcjaDolna && v > 0) v = -1;
+      e.SetText(FormatujWartosc(u, 0, 4, 4, v) + " mm");
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, rodzaj != RodzajDodatku::Bezpieczenstwo, k);
+    enter.SetVisible(true);
+  };
+  s.OnClick = [&u, &e, &enter, rodzaj](ui::Component*, ui::UDBtnType b) {
+    enter.SetVisible(false);
+    double v = TekstNaLiczbe(u, e.Text()) + (b == ui::btNext ? 1 : -1);
+    v = rodzaj == RodzajDodatku::Bezpieczenstwo ? std::max(v, 0.0) : std::min(v, 0.0);
+    e.SetText(FormatujLiczbe(u, 0, v) + " mm");
+  };
+}
+
+void WpiszDodatek(const UstawieniaLiczb& u, const PoleDodatku& p, int v) {
+  if (v == 0) return;
+  p.Edit.SetText(FormatujLiczbe(u, 0, p.Rodzaj == RodzajDodatku::Bezpieczenstwo ? v : -v) + " mm");
+  p.Tick.SetChecked(true);
+}
+
+std::uint8_t DodatekZPola(const UstawieniaLiczb& u, const PoleDodatku& p) {
+  if (!p.Tick.Checked()) return 0;
+  const double v = std::trunc(TekstNaLiczbe(u, p.Edit.Text()));
+  return Bajt(p.Rodzaj == RodzajDodatku::Bezpieczenstwo ? v : -v);
+}
+
+bool ProponujKlaseBetonu(Wyniki& w, ui::ComboBox& lista, int zapisana, bool& wczytywanie) {
+  TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  const int min = MinimalnaKlasaBetonu(std::max(lista.ItemIndex(), 0));
+  if (min == 0 || z.Beton >= min) return true;
+  if (Komunikat(w, "PYTANIE", std::string("Zamienić beton na C") + KlasyBetonuEN[min - 1] + "?", "", "Tak", "Nie")) {
+    z.Beton = static_cast<std::uint8_t>(min);
+    return true;
+  }
+  wczytywanie = true;
+  lista.SetItemIndex(zapisana);
+  wczytywanie = false;
+  return false;
+}
+
+std::string NazwaBetonuZestawu(int beton) {
+  return beton >= 1 && beton <= 14 ? std::string("C") + KlasyBetonuEN[beton - 1] : std::string("Inny");
+}
+
+void UlozWierszDodatku(ui::CheckBox& c, const char* napis, ui::Edit& e, ui::UpDown& u, int y) {
+  c.SetBounds(8, y, 130, 17);
+  c.SetCaption(napis);
+  e.SetBounds(140, y - 2, 56, 21);
+  u.SetBounds(198, y - 2, 16, 21);
+}
+
+void WypelnijEkspozycje(ui::ComboBox& c) {
+  c.Style = ui::csDropDownList;
+  for (const char* n : NazwyEkspozycji) c.Items().Add(n);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,78 @@
+#pragma once
+// The number boxes that every cover dialog has alike: the allowance for
+// deviation Δc_dev and the allowance boxes of a face (the safety element
+// and the two reductions), with the tick that opens each of them, the keys
+// they take, the limits of Enter and of the arrows.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "common/liczby.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+
+namespace qd6::wyniki {
+
+struct Wyniki;
+
+// The Δc_dev box of a cover dialog: Enter limits the value to Min … Max
+// (whole millimetres when `Calkowite`, else as typed) and moves the focus
+// to OK; an arrow steps by 1 within Min … Max. `Prefabrykaty` (when there
+// is one) is shown while the value is below 5 mm.
+struct PoleOdchylki {
+  ui::Edit& Edit;
+  ui::UpDown& Strzalki;
+  ui::Label* Prefabrykaty;
+  ui::Label& Enter;
+  ui::WinControl& OK;
+  double Min = 0, Max = 10;
+  bool Calkowite = false;
+  std::function<void()> Przelicz;
+};
+void PodlaczPoleOdchylki(const UstawieniaLiczb& u, const PoleOdchylki& p);
+// The box opened for typing (window colour, arrows) or shut on "10 mm"
+// (read-only on the information colour, no arrows, the precast label off).
+void OtworzPoleOdchylki(ui::Edit& e, ui::UpDown* strzalki, ui::Label* prefabrykaty, bool otwarte);
+// The Δc_dev of the box limited to min … max; a value outside is written
+// back as the limit and " mm" unless `przepisz` is false (while it is being
+// typed: a rewrite under the caret would turn a typed "3" into "35 mm").
+double OdchylkaZPola(const UstawieniaLiczb& u, ui::Edit& e, double min, double max, bool przepisz = true);
+
+// The kinds of an allowance box: the safety element (at least 1 mm on
+// Enter, arrows not below 0), a reduction (entered negative: a positive
+// value v becomes −v, arrows not above 0), the bottom concrete protection
+// (a positive entry becomes −1 mm).
+enum class RodzajDodatku { Bezpieczenstwo, Redukcja, RedukcjaDolna };
+struct PoleDodatku {
+  ui::CheckBox& Tick;
+  ui::Edit& Edit;
+  ui::UpDown& Strzalki;
+  RodzajDodatku Rodzaj;
+};
+// The tick opens its box (window colour, arrows) or shuts it on "0 mm";
+// `przelicz` runs after a tick, `zmiana` on every change of the box's text
+// (Enter and the arrows rewrite it).
+void PodlaczPoleDodatku(const UstawieniaLiczb& u, const PoleDodatku& p, ui::Label& enter, ui::WinControl& ok,
+                        const std::function<void()>& przelicz, const std::function<void()>& zmiana);
+// A stored allowance into its box and tick (nothing for 0): the number,
+// turned negative for a reduction, and " mm".
+void WpiszDodatek(const UstawieniaLiczb& u, const PoleDodatku& p, int v);
+// The allowance of a ticked box as a whole number of millimetres (a
+// reduction, typed negative, as its size); 0 when not ticked.
+std::uint8_t DodatekZPola(const UstawieniaLiczb& u, const PoleDodatku& p);
+
+// The concrete class that the exposure chosen in `lista` asks for, against
+// the current set's class: "Zamienić beton na C…?" — "Tak" raises the set's
+// class (true), "Nie" puts the list back to `zapisana` (with `wczytywanie`
+// raised, so that its change handler does nothing) and gives false.
+bool ProponujKlaseBetonu(Wyniki& w, ui::ComboBox& lista, int zapisana, bool& wczytywanie);
+// "C" and the class name of the set's concrete, "Inny" for the typed one.
+std::string NazwaBetonuZestawu(int beton);
+
+// A row of allowances: the tick with its caption, the box and its arrows at
+// height y of their group.
+void UlozWierszDodatku(ui::CheckBox& c, const char* napis, ui::Edit& e, ui::UpDown& u, int y);
+// The eleven exposure classes "X0" … "XS3" into a drop-down list.
+void WypelnijEkspozycje(ui::ComboBox& c);
+
+}  // namespace qd6::wyniki

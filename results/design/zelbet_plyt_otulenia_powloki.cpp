@@ -1,0 +1,396 @@
+#include "results/design/zelbet_plyt_otulenia_powloki.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/design/zelbet_plyt_otulenia_dialog.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr std::uint8_t kKodObiektu[3] = {0, 2, 1};  // "Strop A", "Strop B", "Fundament"
+
+std::uint8_t Bajt(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
+
+}  // namespace
+
+double PrzeliczOtuleniaPowloki(TZbrojenieObszaru& z, double dev, int paraPlus, const TOsiePozarowe& pozar) {
+  for (double& o : z.OtulinaMin) o = 0;
+  const TOtulinyMinimalne c = OtulinyMinimalne(z);
+  // Pair k holds its first layer at index k − 1 and its second at k.
+  const int plus = paraPlus == 1 ? 0 : 2, minus = paraPlus == 1 ? 2 : 0;
+  z.OtulinaMin[plus] = z.OtulinaMin[plus + 1] = c.Gora + dev;
+  z.OtulinaMin[minus] = z.OtulinaMin[minus + 1] = OtulinaNominalnaDolu(z, c.Dol, dev);
+  if (z.Pozar != 0) {
+    z.OtulinaMin[minus] = std::max(z.OtulinaMin[minus], pozar.a - pozar.FiX / 2);
+    z.OtulinaMin[minus + 1] = std::max(z.OtulinaMin[minus + 1], pozar.a - pozar.FiY / 2);
+  }
+  z.EkspozycjaTarczy = std::max(z.EkspozycjaGora, z.EkspozycjaDol);
+  return std::max(c.Gora, c.Dol);
+}
+
+TFormOtulenia_O::TFormOtulenia_O(Wyniki& w, double fiX, double fiY)
+    : Form("TFormOtulenia_O"), w_(w), fiX_(fiX), fiY_(fiY) {
+  SetCaption("Otulenia dla powłoki (PN-EN 1992-1-1:2008)");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(560, 470);
+  Zbuduj();
+  ZbudujMinus();
+  ZbudujElement();
+  ZbudujWyniki();
+  PodlaczPomoce();
+  Podlacz();
+}
+
+TZbrojenieObszaru& TFormOtulenia_O::Z() { return w_.ZelbetPlyt.AktualneDaneZelb; }
+
+void TFormOtulenia_O::Zbuduj() {
+  GroupBoxWspolne.SetCaption(" Wspólne ");
+  GroupBoxWspolne.SetBounds(8, 8, 264, 220);
+  LabelEksG.SetCaption("Klasa ekspozycji");
+  LabelEksG.SetBounds(8, 20, 90, 13);
+  ComboBoxEksG.SetBounds(104, 16, 64, 21);
+  WypelnijEkspozycje(ComboBoxEksG);
+  SpeedButtonOpisKlas.SetCaption("Opis klas");
+  SpeedButtonOpisKlas.SetBounds(176, 16, 70, 21);
+  GroupBoxDodatkiG.SetCaption(" Dodatki ");
+  GroupBoxDodatkiG.SetBounds(8, 44, 248, 96);
+  UlozWierszDodatku(CheckBoxBezp, "Bezpieczeństwo", EditBezp, UpDownBezp, 20);
+  UlozWierszDodatku(CheckBoxOchrSt, "Odchrona stali zbr.", EditOchrSt, UpDownOchrSt, 44);
+  UlozWierszDodatku(CheckBoxOchBet, "Ochrona betonu", EditOchBet, UpDownOchBet, 68);
+  CheckBoxNierPow.SetCaption("Nierówna powierzchnia górna płyty");
+  CheckBoxNierPow.SetBounds(8, 148, 240, 17);
+  CheckBoxScier.SetCaption("Ścieranie");
+  CheckBoxScier.SetBounds(8, 174, 80, 17);
+  ComboBoxScier.Style = ui::csDropDownList;
+  for (const char* n : {"XM1", "XM2", "XM3"}) ComboBoxScier.Items().Add(n);
+  ComboBoxScier.SetBounds(92, 172, 60, 21);
+  EditScier.SetBounds(156, 172, 56, 21);
+  EditScier.SetText("0 mm");
+  EditScier.SetReadOnly(true);
+  EditScier.SetColor(ui::clInfoBk);
+  ComboBoxScier.SetVisible(false);
+  EditScier.SetVisible(false);
+}
+
+void TFormOtulenia_O::ZbudujMinus() {
+  GroupBoxMinus.SetCaption(" Strona (-) ");
+  GroupBoxMinus.SetBounds(280, 8, 264, 220);
+  LabelEksD.SetCaption("Klasa ekspozycji");
+  LabelEksD.SetBounds(8, 20, 90, 13);
+  ComboBoxEksD.SetBounds(104, 16, 64, 21);
+  WypelnijEkspozycje(ComboBoxEksD);
+  GroupBoxDodatkiD.SetCaption(" Dodatki ");
+  GroupBoxDodatkiD.SetBounds(8, 44, 248, 96);
+  UlozWierszDodatku(CheckBoxBezpD, "Bezpieczeństwo", EditBezpD, UpDownBezpD, 20);
+  UlozWierszDodatku(CheckBoxOchrStD, "Ochrona stali zbr.", EditOchrStD, UpDownOchrStD, 44);
+  UlozWierszDodatku(CheckBoxOchBetD, "Ochrona betonu", EditOchBetD, UpDownOchBetD, 68);
+  CheckBoxPref.SetCaption("Zbrojenie leży na prefabrykacie");
+  CheckBoxPref.SetBounds(8, 148, 220, 17);
+}
+
+void TFormOtulenia_O::ZbudujElement() {
+  GroupBoxElement.SetBounds(8, 232, 536, 130);
+  LabelDKrusz.SetCaption("Średnica kruszywa");
+  LabelDKrusz.SetBounds(8, 16, 100, 13);
+  ComboBoxDKrusz.Style = ui::csDropDownList;
+  for (const char* n : {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"}) ComboBoxDKrusz.Items().Add(n);
+  ComboBoxDKrusz.SetBounds(112, 12, 72, 21);
+  LabelObiekt.SetCaption("Obiekt");
+  LabelObiekt.SetBounds(8, 42, 100, 13);
+  ComboBoxObiekt.Style = ui::csDropDownList;
+  for (const char* n : {"Strop A", "Strop B", "Fundament"}) ComboBoxObiekt.Items().Add(n);
+  ComboBoxObiekt.SetBounds(112, 38, 90, 21);
+  ComboBoxObiekt.SetHint("Obustronne wysychanie");
+  LabelPodloze.SetCaption("Podłoże");
+  LabelPodloze.SetBounds(8, 68, 100, 13);
+  ComboBoxPodloze.Style = ui::csDropDownList;
+  for (const char* n : {"Gruntowe", "Betonowe"}) ComboBoxPodloze.Items().Add(n);
+  ComboBoxPodloze.SetBounds(112, 64, 90, 21);
+  LabelPodloze.SetVisible(false);
+  ComboBoxPodloze.SetVisible(false);
+  CheckBoxPlyta.SetCaption("Płyta, belka");
+  CheckBoxPlyta.SetBounds(240, 14, 120, 17);
+  CheckBoxPlyta.SetChecked(true);
+  CheckBoxKontrol.SetCaption("Specjalna kontrola jakości betonu");
+  CheckBoxKontrol.SetBounds(240, 36, 250, 17);
+  CheckBox100Lat.SetCaption("Projektowanie na okres 100 lat");
+  CheckBox100Lat.SetBounds(240, 58, 250, 17);
+  CheckBoxKontroOdch.SetCaption("Korekta odchyłek");
+  CheckBoxKontroOdch.SetBounds(240, 82, 120, 17);
+  EditKontroOdch.SetBounds(364, 80, 56, 21);
+  OtworzPoleOdchylki(EditKontroOdch, &UpDownKontroOdch, &LabelPrefabrykaty, false);
+  UpDownKontroOdch.SetBounds(422, 80, 16, 21);
+  LabelPrefabrykaty.SetCaption("dla prefabrykatów");
+  LabelPrefabrykaty.SetBounds(444, 84, 90, 13);
+  CheckBoxGrunt.SetCaption("Ściana zatopiona w gruncie");
+  CheckBoxGrunt.SetBounds(240, 106, 250, 17);
+}
+
+void TFormOtulenia_O::ZbudujWyniki() {
+  LabelOtulenia.SetCaption("Otulenia");
+  LabelOtulenia.SetBounds(8, 370, 60, 13);
+  LabelZginanie.SetCaption("dla zginania");
+  LabelZginanie.SetBounds(8, 386, 70, 13);
+  LabelTarcza.SetCaption("dla tarczy");
+  LabelTarcza.SetBounds(190, 386, 70, 13);
+  const std::pair<ui::Label*, const char*> napisy[] = {
+      {&LabelGora, "Str.(+) C"}, {&LabelNomG, "nom"}, {&LabelDol, "Str.(-) C"},
+      {&LabelNomD, "nom"},       {&LabelMin, "C"},    {&LabelMinMin, "min"}};
+  const int miejsca[][2] = {{8, 406}, {58, 412}, {8, 434}, {58, 440}, {190, 406}, {200, 412}};
+  for (std::size_t i = 0; i < std::size(napisy); ++i) {
+    napisy[i].first->SetCaption(napisy[i].second);
+    napisy[i].first->SetBounds(miejsca[i][0], miejsca[i][1], 50, 13);
+  }
+  EditGora.SetBounds(84, 402, 60, 21);
+  EditDol.SetBounds(84, 430, 60, 21);
+  EditMin.SetBounds(224, 402, 60, 21);
+  for (ui::Edit* e : {&EditGora, &EditDol, &EditMin}) {
+    e->SetReadOnly(true);
+    e->SetColor(ui::clInfoBk);
+  }
+  LabelKolor.SetCaption("Kolor górnej strony");
+  LabelKolor.SetBounds(300, 370, 110, 13);
+  ComboBoxKolor.Style = ui::csDropDownList;
+  for (const char* n : {"Żółty", "Zielony"}) ComboBoxKolor.Items().Add(n);
+  ComboBoxKolor.SetBounds(412, 366, 80, 21);
+  SpeedButtonKolor.SetCaption("?");
+  SpeedButtonKolor.SetBounds(496, 366, 18, 21);
+  LabelBet.SetBounds(300, 406, 80, 13);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(300, 420, 150, 13);
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(384, 436, 75, 25);
+  ButtonAnuluj.SetCaption("Anuluj");
+  ButtonAnuluj.SetBounds(466, 436, 75, 25);
+}
+
+void TFormOtulenia_O::PodlaczPomoce() {
+  const std::pair<ui::SpeedButton*, const char*> pomoce[] = {
+      {&SpeedButtonOpisKlas, "Żelbet/Klasa ekspozycji"}, {&SpeedButtonBezp, "Żelbet/Bezpieczeństwo"},
+      {&SpeedButtonOchSt, "Żelbet/Ochrona stali"},       {&SpeedButtonOchBet, "Żelbet/Ochrona betonu"},
+      {&SpeedButtonNierPow, "Żelbet/Nierówna powierzchnia"}, {&SpeedButtonScier, "Żelbet/Ścieranie"},
+      {&SpeedButtonPref, "Żelbet/Prefabrykat"},          {&SpeedButtonPlyta, "Żelbet/Płyta-Belka"},
+      {&SpeedButtonKontrol, "Żelbet/Brak"},              {&SpeedButton100lat, "Żelbet/Brak"},
+      {&SpeedButtonOdch, "Żelbet/Korekta odchyłek"},     {&SpeedButtonObiekt, "Żelbet/Wysychanie obiektu"},
+      {&SpeedButtonGrunt, "Żelbet/Ściana w gruncie"},    {&SpeedButtonKolor, "Żelbet/Strona powłoki"}};
+  const int miejsca[][2] = {{0, 0},     {252, 72},  {252, 96},  {252, 120}, {250, 156}, {200, 182}, {510, 156},
+                            {400, 246}, {500, 268}, {500, 290}, {520, 314}, {214, 270}, {500, 338}, {0, 0}};
+  for (std::size_t i = 0; i < std::size(pomoce); ++i) {
+    ui::SpeedButton& b = *pomoce[i].first;
+    const std::string haslo = pomoce[i].second;
+    if (i > 0 && i + 1 < std::size(pomoce)) {
+      b.SetCaption("?");
+      b.SetBounds(miejsca[i][0], miejsca[i][1], 18, 21);
+    }
+    b.OnClick = [this, haslo](ui::Component*) {
+      PokazOpisHasla(w_.Sufler, 2, haslo);
+      ButtonOK.SetFocus();
+    };
+  }
+}
+
+std::array<PoleDodatku, 6> TFormOtulenia_O::Dodatki() {
+  return {PoleDodatku{CheckBoxBezp, EditBezp, UpDownBezp, RodzajDodatku::Bezpieczenstwo},
+          {CheckBoxOchrSt, EditOchrSt, UpDownOchrSt, RodzajDodatku::Redukcja},
+          {CheckBoxOchBet, EditOchBet, UpDownOchBet, RodzajDodatku::Redukcja},
+          {CheckBoxBezpD, EditBezpD, UpDownBezpD, RodzajDodatku::Bezpieczenstwo},
+          {CheckBoxOchrStD, EditOchrStD, UpDownOchrStD, RodzajDodatku::Redukcja},
+          {CheckBoxOchBetD, EditOchBetD, UpDownOchBetD, RodzajDodatku::RedukcjaDolna}};
+}
+
+void TFormOtulenia_O::Podlacz() {
+  OnShow = [this](ui::Component*) { FormActivate(); };
+  // The (+) class is checked against the concrete and carried to the (−) side.
+  ComboBoxEksG.OnChange = [this](ui::Component*) {
+    if (wczytywanie_ || !ProponujKlaseBetonu(w_, ComboBoxEksG, Z().EkspozycjaGora, wczytywanie_)) return;
+    ComboBoxEksD.SetItemIndex(ComboBoxEksG.ItemIndex());
+    LabelBet.SetCaption(NazwaBetonuZestawu(Z().Beton));
+    PrzeliczOtulenia();
+  };
+  ComboBoxEksD.OnChange = [this](ui::Component*) {
+    if (wczytywanie_ || !ProponujKlaseBetonu(w_, ComboBoxEksD, Z().EkspozycjaDol, wczytywanie_)) return;
+    PrzeliczOtulenia();
+    LabelBet.SetCaption(NazwaBetonuZestawu(Z().Beton));
+  };
+  // The allowances, lists and ticks of a shell only recompute.
+  const auto przelicz = [this] { PrzeliczOtulenia(); };
+  for (const PoleDodatku& p : Dodatki()) PodlaczPoleDodatku(w_.Liczby, p, LabelEnter, ButtonOK, przelicz, przelicz);
+  for (ui::ComboBox* c : {&ComboBoxDKrusz, &ComboBoxPodloze})
+    c->OnChange = [this](ui::Component*) { PrzeliczOtulenia(); };
+  ComboBoxObiekt.OnChange = [this](ui::Component*) {
+    ObiektZmiana();
+    PrzeliczOtulenia();
+  };
+  CheckBoxScier.OnClick = [this](ui::Component*) {
+    const bool z = CheckBoxScier.Checked();
+    ComboBoxScier.SetVisible(z);
+    EditScier.SetVisible(z);
+    if (!wczytywanie_) {
+      ComboBoxScier.SetItemIndex(0);
+      EditScier.SetText("5 mm");
+    }
+    PrzeliczOtulenia();
+  };
+  ComboBoxScier.OnChange = [this](ui::Component*) {
+    EditScier.SetText(std::to_string(5 * (std::max(ComboBoxScier.ItemIndex(), 0) + 1)) + " mm");
+    PrzeliczOtulenia();
+  };
+  for (ui::CheckBox* c : {&CheckBoxNierPow, &CheckBoxPref, &CheckBoxPlyta, &CheckBoxKontrol, &CheckBox100Lat,
+                          &CheckBoxGrunt})
+    c->OnClick = [this](ui::Component*) { PrzeliczOtulenia(); };
+  CheckBoxKontroOdch.OnClick = [this](ui::Component*) {
+    OtworzPoleOdchylki(EditKontroOdch, &UpDownKontroOdch, &LabelPrefabrykaty, CheckBoxKontroOdch.Checked());
+    PrzeliczOtulenia();
+  };
+  PodlaczPoleOdchylki(w_.Liczby, {EditKontroOdch, UpDownKontroOdch, &LabelPrefabrykaty, LabelEnter, ButtonOK, 0, 10,
+                                  false, przelicz});
+  ComboBoxKolor.OnChange = [this](ui::Component*) { KolorZmiana(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void TFormOtulenia_O::ObiektZmiana() {
+  const bool fundament = ComboBoxObiekt.ItemIndex() == 2;
+  LabelPodloze.SetVisible(fundament);
+  ComboBoxPodloze.SetVisible(fundament);
+  ComboBoxObiekt.SetHint(ComboBoxObiekt.ItemIndex() <= 0 ? "Obustronne wysychanie" : "Jednostronne wysychanie");
+}
+
+// The upper side's colour names which pair is the (+) side; the shown
+// covers follow without a recomputation.
+void TFormOtulenia_O::KolorZmiana() {
+  const std::string g = EditGora.Text();
+  EditGora.SetText(EditDol.Text());
+  EditDol.SetText(g);
+  std::swap(WarstwaStronyPlus, WarstwaStronyMinus);
+  PokazKolor();
+}
+
+// The (−) side's list in its colour: lime under a yellow upper side, yellow
+// under a green one; the colour choice matters only while the two sides'
+// covers differ.
+void TFormOtulenia_O::PokazKolor() {
+  ComboBoxEksD.SetColor(ComboBoxKolor.ItemIndex() == 1 ? ui::clYellow : ui::clLime);
+  const bool rozne = EditGora.Text() != EditDol.Text();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxKolor, &SpeedButtonKolor, &LabelKolor})
+    c->SetVisible(rozne);
+}
+
+void TFormOtulenia_O::PrzeliczOtulenia() {
+  if (wczytywanie_) return;
+  TZbrojenieObszaru& z = Z();
+  const UstawieniaLiczb& u = w_.Liczby;
+  const double dev = OdchylkaZPola(u, EditKontroOdch, -1e300, 10);
+  z.EkspozycjaGora = Bajt(ComboBoxEksG.ItemIndex());
+  z.EkspozycjaDol = Bajt(ComboBoxEksD.ItemIndex());
+  const std::array<PoleDodatku, 6> d = Dodatki();
+  z.DeltaCGamGora = DodatekZPola(u, d[0]);
+  z.DeltaCStGora = DodatekZPola(u, d[1]);
+  z.DeltaCAddGora = DodatekZPola(u, d[2]);
+  z.DeltaCGamDol = DodatekZPola(u, d[3]);
+  z.DeltaCStDol = DodatekZPola(u, d[4]);
+  z.DeltaCAddDol = DodatekZPola(u, d[5]);
+  z.NierownaPowierzchnia = CheckBoxNierPow.Checked() ? 1 : 0;
+  z.Scieranie = CheckBoxScier.Checked() ? Bajt(1 + std::max(ComboBoxScier.ItemIndex(), 0)) : 0;
+  z.NaPrefabrykacie = CheckBoxPref.Checked() ? 1 : 0;
+  z.PlytaBelka = CheckBoxPlyta.Checked() ? 1 : 0;
+  z.KontrolaJakosci = CheckBoxKontrol.Checked() ? 1 : 0;
+  z.Okres100Lat = CheckBox100Lat.Checked() ? 1 : 0;
+  z.KorektaOdchylek = CheckBoxKontroOdch.Checked() ? Bajt(std::nearbyint(dev)) : 0;
+  z.Obiekt = kKodObiektu[std::clamp(ComboBoxObiekt.ItemIndex(), 0, 2)];
+  if (z.Obiekt == 1) z.Podloze = Bajt(ComboBoxPodloze.ItemIndex());
+  z.Kruszywo = Bajt(std::clamp(ComboBoxDKrusz.ItemIndex(), 0, 4));
+  const TOsiePozarowe pozar{static_cast<double>(w_.ZelbetPlyt.WarunkiPPoz.OdlegloscOsi), fiX_, fiY_};
+  const double cmin = PrzeliczOtuleniaPowloki(z, dev, WarstwaStronyPlus, pozar);
+  // The tick of a wall in the ground takes the subsoil byte after the
+  // foundation rule has read it.
+  z.Podloze = CheckBoxGrunt.Checked() ? 1 : 0;
+  EditMin.SetText(FormatujLiczbe(u, 0, cmin) + " mm");
+  EditGora.SetText(FormatujLiczbe(u, 0, z.OtulinaMin[2]) + " mm");
+  EditDol.SetText(FormatujLiczbe(u, 0, z.OtulinaMin[0]) + " mm");
+  PokazKolor();
+}
+
+void TFormOtulenia_O::FormActivate() {
+  TZbrojenieObszaru& z = Z();
+  const UstawieniaLiczb& u = w_.Liczby;
+  LabelBet.SetCaption(NazwaBetonuZestawu(z.Beton));
+  wczytywanie_ = true;
+  const bool zielony = z.StronaKolor == 1;
+  WarstwaStronyPlus = zielony ? 1 : 3;
+  WarstwaStronyMinus = zielony ? 3 : 1;
+  ComboBoxKolor.SetItemIndex(zielony ? 1 : 0);
+  ComboBoxDKrusz.SetItemIndex(std::min<int>(z.Kruszywo, 4));
+  if (z.WytrzKlasy == 0) {
+    // A set without concrete data: a dry interior; the aggregate stays the caller's.
+    const int e = z.Beton == 1 ? 0 : 1;
+    ComboBoxEksG.SetItemIndex(e);
+    ComboBoxEksD.SetItemIndex(e);
+    ComboBoxObiekt.SetItemIndex(0);
+    ComboBoxPodloze.SetItemIndex(0);
+    ComboBoxScier.SetItemIndex(0);
+    EditKontroOdch.SetText("10 mm");
+  } else {
+    ComboBoxEksG.SetItemIndex(std::min<int>(z.EkspozycjaGora, 10));
+    ComboBoxEksD.SetItemIndex(std::min<int>(z.EkspozycjaDol, 10));
+    ComboBoxObiekt.SetItemIndex(z.Obiekt == 1 ? 2 : (z.Obiekt == 2 ? 1 : 0));
+    ComboBoxPodloze.SetItemIndex(std::min<int>(z.Podloze, 1));
+    ObiektZmiana();
+    const std::array<PoleDodatku, 6> d = Dodatki();
+    const int v[6] = {z.DeltaCGamGora, z.DeltaCStGora, z.DeltaCAddGora, z.DeltaCGamDol, z.DeltaCStDol, z.DeltaCAddDol};
+    for (int i = 0; i < 6; ++i) WpiszDodatek(u, d[i], v[i]);
+    CheckBoxNierPow.SetChecked(z.NierownaPowierzchnia != 0);
+    CheckBoxPref.SetChecked(z.NaPrefabrykacie != 0);
+    CheckBoxPlyta.SetChecked(z.PlytaBelka != 0);
+    CheckBoxKontrol.SetChecked(z.KontrolaJakosci != 0);
+    CheckBox100Lat.SetChecked(z.Okres100Lat != 0);
+    if (z.Scieranie >= 1 && z.Scieranie <= 3) {
+      CheckBoxScier.SetChecked(true);
+      ComboBoxScier.SetItemIndex(z.Scieranie - 1);
+      EditScier.SetText(std::to_string(5 * z.Scieranie) + " mm");
+    }
+    if (z.KorektaOdchylek != 0) {
+      EditKontroOdch.SetText(FormatujLiczbe(u, 0, z.KorektaOdchylek) + " mm");
+      CheckBoxKontroOdch.SetChecked(true);
+    }
+    CheckBoxGrunt.SetChecked(z.Podloze != 0);
+  }
+  if (w_.ZelbetPlyt.TylkoPodglad) {
+    ButtonAnuluj.SetVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxWspolne, &GroupBoxMinus, &GroupBoxElement,
+                                                             &ComboBoxKolor})
+      c->SetEnabled(false);
+  }
+  z.PlytaBelka = 1;
+  wczytywanie_ = false;
+  PrzeliczOtulenia();
+  ButtonOK.SetFocus();
+}
+
+void TFormOtulenia_O::ButtonOKClick() {
+  Z().OdchylkaCdev = Bajt(std::nearbyint(TekstNaLiczbe(w_.Liczby, EditKontroOdch.Text())));
+  PrzeliczOtulenia();
+  Z().StronaKolor = Bajt(std::max(ComboBoxKolor.ItemIndex(), 0));
+  SetModalResult(ui::mrOk);
+}
+
+int PokazOtuleniaPowloki(Wyniki& w, int lewo, int gora, double fiX, double fiY) {
+  TFormOtulenia_O f(w, fiX, fiY);
+  f.SetLeft(lewo);
+  f.SetTop(gora);
+  return f.ShowModal();
+}
+
+}  // namespace qd6::wyniki

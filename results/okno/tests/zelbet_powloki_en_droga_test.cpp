@@ -1,0 +1,566 @@
+// The EN design data of a shell and of a wall, entered through the results
+// window (the square plate as a shell and a wall beam, each solved by the
+// real Kalder6): "Wg PN-EN" on a task without design sets opens the cover
+// dialog of the element kind first and, for the shell, then the EN data
+// dialog, whose OK writes the set; the set is read back from .ZBO byte by
+// byte. Covers worked by hand from EN 1992-1-1 table 4.4N (c_min,dur),
+// c_min = max(10, bond term, c_min,dur + allowances), c_nom = c_min +
+// Δc_dev; concrete and steel values from the code's formulas.
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_dialog_powloki_en.h"
+#include "results/design/zelbet_plyt_otulenia_powloki.h"
+#include "results/design/zelbet_plyt_otulenia_tarczy.h"
+#include "results/design/zelbet_plyt_pozar.h"
+#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/zelbet_okna.h"
+#include "testy_wsparcie/klawisze_dialogu.h"
+
+namespace qd6::droga {
+namespace {
+
+using testy::WpiszZEnterem;
+using testy::WybierzPozycje;
+
+class DaneZelbetuEN : public PlytaWOknie {
+ protected:
+  // The one material of the task: concrete C30/37 to PN-EN (class 5 of the
+  // EN list) on quartzite aggregate.
+  void BetonC3037() {
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton C30/37");
+    m.Rodzaj = 16;
+    m.Klasa = 5;
+    m.Kruszywo = 1;
+    m.E = 32000;
+    m.Ni = static_cast<float>(kNi);
+    m.CiezarObjetosciowy = static_cast<float>(kGamma);
+    ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+  }
+  // The shell (the square simply supported along its edges, the weight
+  // permanent and half of it variable), solved and opened, its concrete the
+  // material of the design.
+  TFormWyniki& Powloka() {
+    PowlokaPodparta();
+    StalyIZmienny(2);
+    BetonC3037();
+    Licz();
+    TFormWyniki& f = Otworz(false);
+    wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
+    return f;
+  }
+  // The dialogs the choice opens, each answered by its own action; the
+  // fixture's messages as before.
+  void Dialogi(const std::function<void(wyniki::TFormOtulenia_O&)>& otulenia,
+               const std::function<void(wyniki::TFormDaneZelbO_EN&)>& dane) {
+    auto poprzedni = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, poprzedni, otulenia, dane](ui::Form& f) {
+      if (auto* o = dynamic_cast<wyniki::TFormOtulenia_O*>(&f)) {
+        ++otwarte["O"];
+        return otulenia(*o);
+      }
+      if (auto* d = dynamic_cast<wyniki::TFormDaneZelbO_EN*>(&f)) {
+        ++otwarte["D"];
+        return dane(*d);
+      }
+      if (auto* t = dynamic_cast<wyniki::TFormOtulenia_T*>(&f)) {
+        ++otwarte["T"];
+        return otuleniaTarczy(*t);
+      }
+      if (auto* p = dynamic_cast<wyniki::TFormPPoz*>(&f)) {
+        ++otwarte["PPoz"];
+        return pozar(*p);
+      }
+      poprzedni(f);
+    };
+  }
+  // The task's design sets as stored, byte by byte.
+  std::vector<unsigned char> Zbo() {
+    std::ifstream in(folder_ / "Test.ZBO", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static double Rzeczywista(const std::vector<unsigned char>& b, std::size_t o) {
+    double v = 0;
+    std::memcpy(&v, b.data() + o, 8);
+    return v;
+  }
+  static float Pojedyncza(const std::vector<unsigned char>& b, std::size_t o) {
+    float v = 0;
+    std::memcpy(&v, b.data() + o, 4);
+    return v;
+  }
+  std::map<std::string, int> otwarte;
+  std::function<void(wyniki::TFormOtulenia_T&)> otuleniaTarczy;
+  std::function<void(wyniki::TFormPPoz&)> pozar;
+};
+
+// The cover dialog of the shell: (+) side XC3 with a 5 mm safety element,
+// (−) side XC1, 16 mm aggregate, slab geometry. C30/37 is not above the
+// XC3 limit (C35/45), so S = 4 − 1 (slab) = S3: c_min,dur = 20 mm,
+// c_min(+) = max(10, 16, 20 + 5) = 25, c_nom = 35 mm; C30/37 is above the
+// XC1 limit (C30/37 counts from class 5 > 4): S2, c_min,dur = 10 mm,
+// c_min(−) = max(10, 16, 10) = 16, c_nom = 26 mm. The membrane's c_min is
+// the larger, 25 mm; its exposure the later class, XC3. A green upper side
+// puts the (+) side's covers into dX, dY.
+//
+// The data dialog then: C30/37 with the Polish choice in the persistent
+// situation, γc = 1.4: fcd = 30 / 1.4 = 21.43, fctm = 0.3 · 30^(2/3) =
+// 2.90 (shown "2,9"), fctk = 0.7 fctm = 2.03, Ecm = 11026 · 38^0.3 = 32836 MPa
+// (quartzite); RB400 chosen for dX goes to all four layers, fyd = 400 /
+// 1.15 = 348 MPa. A 20 mm bar in gX (above its 26 mm cover less Δc_dev 10)
+// asks 30 mm; 20 mm typed in gY is raised to its required 26 mm.
+TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  Dialogi(
+      [this](wyniki::TFormOtulenia_O& o) {
+        EXPECT_EQ(o.Caption(), "Otulenia dla powłoki (PN-EN 1992-1-1:2008)");
+        EXPECT_EQ(o.LabelBet.Caption(), "C30/37");
+        EXPECT_EQ(o.ComboBoxEksG.Text(), "XC1") << "a new set starts dry";
+        EXPECT_EQ(o.EditKontroOdch.Text(), "10 mm");
+        EXPECT_TRUE(o.EditKontroOdch.ReadOnly());
+        WybierzPozycje(o.ComboBoxEksG, "XC3");
+        EXPECT_EQ(o.ComboBoxEksD.Text(), "XC3") << "the (+) class is carried to the (−) side";
+        WybierzPozycje(o.ComboBoxEksD, "XC1");
+        WybierzPozycje(o.ComboBoxDKrusz, "16 mm");
+        o.CheckBoxBezp.Click();
+        WpiszZEnterem(o.EditBezp, "5");
+        EXPECT_EQ(o.EditBezp.Text(), "5 mm");
+        EXPECT_EQ(o.EditGora.Text(), "35 mm");
+        EXPECT_EQ(o.EditDol.Text(), "26 mm");
+        EXPECT_EQ(o.EditMin.Text(), "25 mm");
+        ASSERT_TRUE(o.ComboBoxKolor.Visible()) << "the sides differ";
+        WybierzPozycje(o.ComboBoxKolor, "Zielony");
+        EXPECT_EQ(o.EditGora.Text(), "26 mm");
+        EXPECT_EQ(o.EditDol.Text(), "35 mm");
+        EXPECT_EQ(o.ComboBoxEksD.GetColor(), ui::clYellow);
+        o.ButtonOK.Click();
+      },
+      [](wyniki::TFormDaneZelbO_EN& d) {
+        EXPECT_EQ(d.Caption(), "Dane do zbrojenia powłoki żelbetowej wg PN-EN 1992-1-1:2008");
+        EXPECT_EQ(d.ComboBoxBet.Text(), "C30/37");
+        EXPECT_EQ(d.EditCzas.Text(), "28 dni");
+        EXPECT_EQ(d.ComboBoxCem.Text(), "klasa N");
+        EXPECT_TRUE(d.RadioButtonTrwala.Checked());
+        EXPECT_TRUE(d.RadioButtonObw.Checked()) << "two load cases: the envelope";
+        EXPECT_EQ(d.ComboBoxObw.Text(), "Automat wg EN");
+        EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 21,43");
+        EXPECT_EQ(d.LabelFctm.Caption(), "fctm: 2,9") << "2,90 as the shown values drop a final zero";
+        EXPECT_EQ(d.LabelFctk.Caption(), "fctk: 2,03");
+        EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:32836 MPa");
+        EXPECT_EQ(d.ComboBoxKrusz.Text(), "Kwarcowe") << "the material's aggregate";
+        EXPECT_EQ(d.EditGoraEks.Text(), "XC3");
+        EXPECT_EQ(d.EditDolEks.Text(), "XC1");
+        EXPECT_EQ(d.EditDx.Text(), "35 mm");
+        EXPECT_EQ(d.EditDy.Text(), "35 mm");
+        EXPECT_EQ(d.EditGx.Text(), "26 mm");
+        EXPECT_EQ(d.EditGy.Text(), "26 mm");
+        EXPECT_EQ(d.ComboBoxStGy.Text(), "B500B");
+        EXPECT_EQ(d.LabelSDx.Caption(), "fyd= 435 MPa");
+        EXPECT_EQ(d.ComboBoxFiDx.Text(), "8 mm") << "no bar stored: the second entry";
+        WybierzPozycje(d.ComboBoxStDx, "RB400");
+        for (ui::ComboBox* c : {&d.ComboBoxStDy, &d.ComboBoxStGx, &d.ComboBoxStGy}) EXPECT_EQ(c->Text(), "RB400");
+        EXPECT_EQ(d.LabelSGy.Caption(), "fyd= 348 MPa");
+        EXPECT_EQ(d.ComboBoxFiDx.Items().Count(), 9) << "6 … 32 mm";
+        WybierzPozycje(d.ComboBoxFiDx, "12 mm");
+        EXPECT_EQ(d.EditDx.Text(), "35 mm") << "12 mm is within 35 − 10";
+        WybierzPozycje(d.ComboBoxFiGx, "20 mm");
+        EXPECT_EQ(d.EditGx.Text(), "30 mm");
+        WpiszZEnterem(d.EditGy, "20");
+        EXPECT_EQ(d.EditGy.Text(), "26 mm");
+        WpiszZEnterem(d.EditPoleX, "400");
+        EXPECT_TRUE(d.SpeedButtonPN.Visible());
+        EXPECT_FALSE(d.LabelProj.Visible());
+        d.ButtonOK.Click();
+      });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["O"], 1);
+  EXPECT_EQ(otwarte["D"], 1);
+  EXPECT_EQ(w.NaglowekZadania.KodBetonu, 1);
+
+  const std::vector<unsigned char> b = Zbo();
+  ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru)) << "one set of 632 bytes";
+  EXPECT_EQ(b[0], 7);
+  EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 8), "Dane: 1");
+  EXPECT_EQ(b[61], 0) << "the envelope";
+  EXPECT_EQ(b[62], 1) << "cement N";
+  EXPECT_EQ(b[63], 5) << "C30/37";
+  EXPECT_NEAR(Rzeczywista(b, 152), 30 / 1.4, 1e-9);
+  EXPECT_NEAR(Rzeczywista(b, 184), 0.3 * std::cbrt(900.0), 1e-9);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 144), 32836);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 248), 30);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 216), 0.2);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 280), 400);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 288), 300);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 296), 150);
+  EXPECT_FLOAT_EQ(Pojedyncza(b, 256), 1);
+  EXPECT_FLOAT_EQ(Pojedyncza(b, 264), static_cast<float>(0.3 * std::cbrt(900.0))) << "fctm taken for fct,eff";
+  EXPECT_EQ(b[272], 28);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(b[312 + k], 3) << "RB400 in layer " << k;
+    EXPECT_EQ(std::string(b.begin() + 316 + 4 * k, b.begin() + 320 + 4 * k), std::string("\x03" "400")) << k;
+    EXPECT_DOUBLE_EQ(Rzeczywista(b, 336 + 8 * k), 348) << k;
+  }
+  const double srednice[4] = {12, 8, 20, 8}, otuliny[4] = {35, 35, 30, 26}, wymagane[4] = {35, 35, 26, 26};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_DOUBLE_EQ(Rzeczywista(b, 432 + 8 * k), srednice[k]) << k;
+    EXPECT_DOUBLE_EQ(Rzeczywista(b, 464 + 8 * k), otuliny[k]) << k;
+    EXPECT_DOUBLE_EQ(Rzeczywista(b, 496 + 8 * k), wymagane[k]) << k;
+  }
+  EXPECT_EQ(b[528], 10) << "Δc_dev";
+  EXPECT_EQ(b[576], 1) << "persistent";
+  EXPECT_EQ(b[579], 2) << "16 mm";
+  EXPECT_EQ(b[580], 1) << "Automat wg EN";
+  EXPECT_EQ(b[582], 1) << "quartzite";
+  EXPECT_EQ(b[604], 3);
+  EXPECT_EQ(b[605], 1);
+  EXPECT_EQ(b[606], 5);
+  EXPECT_EQ(b[615], 1);
+  EXPECT_EQ(b[618], 0) << "Korekta odchyłek not ticked";
+  EXPECT_EQ(b[623], 3);
+  EXPECT_EQ(b[624], 0) << "the Polish choice";
+  EXPECT_EQ(b[629], 1) << "the upper side green";
+  EXPECT_EQ(b[630], 0) << "Mcr considered";
+}
+
+
+// Fire conditions of a new shell set. The cover dialog's defaults: XC1 on
+// both sides with the 4 mm aggregate of a new set; C30/37 is above the XC1
+// limit: S2, 10 mm, so every required cover is max(10, 4, 10) + 10 = 20
+// mm. REI 120 of a one-way slab asks the axis distance a = 40 mm (EN
+// 1992-1-2 table 5.8): a 12 mm bar in dX needs 40 − 6 = 34 mm, the 8 mm bar
+// of dY 40 − 4 = 36 mm; the (+) side keeps 20 mm. Chosen again, the set
+// now stored, the data dialog opens without the cover dialog and its OK
+// asks "Obliczyć na nowo zbrojenie?": "Nie" leaves .ZBO as it was.
+TEST_F(DaneZelbetuEN, PowlokaWarunkiPozarowe) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  pozar = [](wyniki::TFormPPoz& p) {
+    p.RadioButtonR[3].Click();
+    p.RadioButtonJednopolowe.Click();
+    p.RadioButtonPodparcie[0].Click();
+    WpiszZEnterem(p.EditDluzszy, "6");
+    WpiszZEnterem(p.EditKrotszy, "4");
+    p.ButtonOK.Click();
+  };
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [this](wyniki::TFormDaneZelbO_EN& d) {
+            EXPECT_EQ(d.CheckBoxPpoz.Caption(), "Zabezp. pożarowe");
+            EXPECT_FALSE(d.SpeedButtonZmienPpoz.Visible());
+            EXPECT_EQ(d.EditDx.Text(), "20 mm");
+            WybierzPozycje(d.ComboBoxFiDx, "12 mm");
+            EXPECT_EQ(d.EditDx.Text(), "22 mm") << "12 mm above 20 − 10: the bar and Δc_dev";
+            d.CheckBoxPpoz.Click();
+            EXPECT_EQ(d.CheckBoxPpoz.Caption(), "REI 120") << ::testing::PrintToString(komunikaty);
+            EXPECT_TRUE(d.SpeedButtonZmienPpoz.Visible());
+            EXPECT_TRUE(d.SpeedButtonPokazPpoz.Visible());
+            EXPECT_EQ(d.EditDx.Text(), "34 mm");
+            EXPECT_EQ(d.EditDy.Text(), "36 mm");
+            EXPECT_EQ(d.EditGx.Text(), "20 mm");
+            d.ButtonOK.Click();
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["PPoz"], 1);
+  const std::vector<unsigned char> b = Zbo();
+  ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru));
+  EXPECT_EQ(b[588], 4) << "REI 120";
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 432), 12);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 464), 34);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 472), 36);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 480), 20);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 496), 34);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 504), 36);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 512), 20);
+
+  Dialogi([](wyniki::TFormOtulenia_O&) { ADD_FAILURE() << "the task has a set"; },
+          [](wyniki::TFormDaneZelbO_EN& d) {
+            WybierzPozycje(d.ComboBoxFiDx, "16 mm");
+            d.ButtonOK.Click();
+          });
+  auto poprzedni = ui::App().ModalHandler;
+  std::vector<std::string> pytania;
+  ui::App().ModalHandler = [poprzedni, &pytania](ui::Form& f) {
+    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f); m && m->PanelOpis.Caption() == "Obliczyć na nowo zbrojenie?") {
+      pytania.push_back(m->PanelOpis.Caption());
+      return m->SpeedButtonNie.Click();
+    }
+    poprzedni(f);
+  };
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(pytania.size(), 1u);
+  EXPECT_EQ(Zbo(), b) << "the set is not written";
+}
+
+// "Zapisz" keeps the steel, bars, exposure, covers and aggregate of the
+// dialog as the preference set of new shell sets, 21 lines: RB500 (grade 6)
+// in all layers, 16 mm bars (the "=" buttons), XC1 on both sides and the
+// membrane, the covers shown (16 mm bars above 20 − 10 mm ask 16 + 10 = 26
+// mm), the 4 mm aggregate, quartzite, the required 20 mm. A new set opened
+// afterwards starts from it, "Zapisz" in purple.
+TEST_F(DaneZelbetuEN, PowlokaPlikPreferencji) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [](wyniki::TFormDaneZelbO_EN& d) {
+            EXPECT_FALSE(d.SpeedButtonUsunDat.Visible());
+            WybierzPozycje(d.ComboBoxStDx, "RB500");
+            WybierzPozycje(d.ComboBoxFiDx, "16 mm");
+            d.SpeedButtonDol.Click();
+            for (ui::ComboBox* c : {&d.ComboBoxFiDy, &d.ComboBoxFiGx, &d.ComboBoxFiGy}) EXPECT_EQ(c->Text(), "16 mm");
+            EXPECT_EQ(d.EditGy.Text(), "26 mm");
+            d.SpeedButtonZapisz.Click();
+            EXPECT_TRUE(d.SpeedButtonUsunDat.Visible());
+            EXPECT_EQ(d.SpeedButtonZapisz.GetFont().Color, ui::clPurple);
+            d.SpeedButtonAnuluj.Click();
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  std::ifstream in(folder_ / "PN-EN_O.dat");
+  std::vector<std::string> linie;
+  for (std::string l; std::getline(in, l);) linie.push_back(l.substr(0, l.find('\r')));
+  const std::vector<std::string> oczekiwane = {"6",     "6",     "6",     "6",     "16 mm", "16 mm", "16 mm",
+                                               "16 mm", "1",     "1",     "1",     "26 mm", "26 mm", "26 mm",
+                                               "26 mm", "0",     "1",     "20 mm", "20 mm", "20 mm", "20 mm"};
+  EXPECT_EQ(linie, oczekiwane);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBO")) << "Anuluj writes no set";
+
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [](wyniki::TFormDaneZelbO_EN& d) {
+            EXPECT_EQ(d.SpeedButtonZapisz.GetFont().Color, ui::clPurple);
+            EXPECT_TRUE(d.SpeedButtonUsunDat.Visible());
+            for (ui::ComboBox* c : {&d.ComboBoxStDx, &d.ComboBoxStGy}) EXPECT_EQ(c->Text(), "RB500");
+            EXPECT_EQ(d.LabelSGx.Caption(), "fyd= 435 MPa") << "500 / 1,15";
+            for (ui::ComboBox* c : {&d.ComboBoxFiDx, &d.ComboBoxFiGy}) EXPECT_EQ(c->Text(), "16 mm");
+            EXPECT_EQ(d.EditDx.Text(), "26 mm");
+            EXPECT_EQ(d.EditGy.Text(), "26 mm");
+            d.SpeedButtonAnuluj.Click();
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["D"], 2);
+}
+
+// Crack-driven reinforcement with the crack data of variant 2 in .RYS:
+// the three limits start at 0,3 mm and the label names the variant; the
+// membrane (exposure XC1) offers 0,1 … 0,4 mm; 0,2 mm on side (+) takes
+// the membrane down to 0,2 mm. Stored: side (+) entry 2, side (−) off,
+// membrane entry 2; OK ticks "Pokaż założone".
+TEST_F(DaneZelbetuEN, PowlokaDozbrojenieNaRyse) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  TRysaPlyty r{};
+  r.Wariant = 2;
+  ASSERT_EQ(w.Plik("RYS", sizeof(TRysaPlyty)).ZapiszWszystkie(std::vector<TRysaPlyty>{r}), StanPliku::Ok);
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [](wyniki::TFormDaneZelbO_EN& d) {
+            EXPECT_FALSE(d.CheckBoxGora.Visible());
+            d.CheckBoxRysy.Click();
+            for (ui::CheckBox* c : {&d.CheckBoxGora, &d.CheckBoxDol, &d.CheckBoxTarcza})
+              EXPECT_TRUE(c->Visible() && c->Checked()) << c->Name();
+            EXPECT_EQ(d.LabelWariant.Caption(), "2.Użytkowe");
+            EXPECT_EQ(d.ComboBoxGora.Text(), "0,3mm");
+            EXPECT_EQ(d.ComboBoxDol.Text(), "0,3mm");
+            ASSERT_EQ(d.ComboBoxTarcza.Items().Count(), 4);
+            EXPECT_EQ(d.ComboBoxTarcza.Items()[3], "0,4 mm");
+            EXPECT_EQ(d.ComboBoxTarcza.Text(), "0,3 mm");
+            WybierzPozycje(d.ComboBoxGora, "0,2mm");
+            EXPECT_EQ(d.ComboBoxTarcza.Text(), "0,2 mm");
+            d.CheckBoxDol.Click();
+            EXPECT_FALSE(d.ComboBoxDol.Visible());
+            EXPECT_TRUE(d.CheckBoxRysy.Checked());
+            d.ButtonOK.Click();
+            EXPECT_TRUE(wyniki::Stan().ZelbetPlyt.Menu.ZadaneZbr);
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  const std::vector<unsigned char> b = Zbo();
+  ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru));
+  EXPECT_EQ(b[585], 2);
+  EXPECT_EQ(b[586], 0);
+  EXPECT_EQ(b[626], 2);
+}
+
+// Without crack data the group asks for them; the EN shell crack dialog is
+// not in the program, so the box is unticked again. Unticking every side
+// unticks the group.
+TEST_F(DaneZelbetuEN, PowlokaDozbrojenieBezDanychRys) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [this](wyniki::TFormDaneZelbO_EN& d) {
+            komunikaty.clear();
+            d.CheckBoxRysy.Click();
+            EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+            EXPECT_FALSE(d.CheckBoxRysy.Checked());
+            EXPECT_FALSE(d.CheckBoxGora.Visible());
+            d.SpeedButtonAnuluj.Click();
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["D"], 1);
+}
+
+// The in-plane stresses: the Y direction ticked shows the crack limit
+// (0,3 mm) and the stress button, whose menu then offers "Zadaj sigmaYzbr"
+// alone and, without .SIP, nothing to show, read or delete; OK without
+// stresses says "Nie ma naprężeń w osi płyty" and unticks the direction.
+// With σx stored for every element (σy all 0) and both directions ticked
+// the menu offers "Zadaj sigX i sigY (zbr)", "Pokaż sigmaXzbr", "Odczyt
+// wartości" and "Usuń naprężenia" but not "Pokaż sigmaYzbr"; the typing
+// item writes the set with the input pending (byte 628) and closes the
+// dialog, the crack limit 0,3 mm stored as 4 − 1 = 3.
+TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWOsi) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [this, &w](wyniki::TFormDaneZelbO_EN& d) {
+            EXPECT_FALSE(d.SpeedButtonSigma.Visible());
+            d.CheckBoxSkurczY.Click();
+            EXPECT_TRUE(d.SpeedButtonSigma.Visible());
+            EXPECT_TRUE(d.ComboBoxRysa.Visible());
+            EXPECT_EQ(d.ComboBoxRysa.Text(), "0,3 mm");
+            d.SpeedButtonSigma.Click();
+            EXPECT_TRUE(d.ZadajSigY.Visible());
+            EXPECT_FALSE(d.ZadajSigX.Visible());
+            EXPECT_FALSE(d.ZadajSigXY.Visible());
+            for (ui::MenuItem* m : {&d.PokazSigX, &d.PokazSigY, &d.OdczytSig, &d.UsunSig}) EXPECT_FALSE(m->Visible());
+            komunikaty.clear();
+            d.ButtonOK.Click();
+            EXPECT_EQ(komunikaty, std::vector<std::string>{"Nie ma naprężeń w osi płyty"});
+            EXPECT_FALSE(d.CheckBoxSkurczY.Checked());
+            std::vector<TNaprezeniaPlyty> sip(static_cast<std::size_t>(w.LiczbaPlaskich()));
+            for (std::size_t e = 0; e < sip.size(); ++e) {
+              sip[e].Element = static_cast<std::int32_t>(e + 1);
+              sip[e].SigmaX = -1.5;
+            }
+            ASSERT_EQ(w.Plik("SIP", sizeof(TNaprezeniaPlyty)).ZapiszWszystkie(sip), StanPliku::Ok);
+            d.CheckBoxSkurczX.Click();
+            d.CheckBoxSkurczY.Click();
+            d.SpeedButtonSigma.Click();
+            EXPECT_TRUE(d.ZadajSigXY.Visible());
+            EXPECT_FALSE(d.ZadajSigX.Visible());
+            EXPECT_TRUE(d.PokazSigX.Visible());
+            EXPECT_FALSE(d.PokazSigY.Visible());
+            EXPECT_TRUE(d.OdczytSig.Visible());
+            EXPECT_TRUE(d.UsunSig.Visible());
+            d.ZadajSigXY.Click();
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  ASSERT_FALSE(komunikaty.empty());
+  EXPECT_EQ(komunikaty.back(), "W opracowaniu") << "the pick of the elements is not offered yet";
+  const std::vector<unsigned char> b = Zbo();
+  ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru));
+  EXPECT_EQ(b[619], 1);
+  EXPECT_EQ(b[620], 1);
+  EXPECT_EQ(b[587], 3);
+  EXPECT_EQ(b[628], 1);
+  EXPECT_EQ(w.ZelbetPlyt.SkladowaNaprezenPowloki, 3);
+}
+
+// A wall beam of C25/30 (class 4) to PN-EN without design sets: "Wg PN-EN"
+// shows the wall cover dialog (the wall's EN data dialog is not in the
+// program yet, so the choice then says "W opracowaniu" and keeps the
+// task's code). XC4 asks for C30/37 ("Tak"); C30/37 is not above the XC4
+// limit of walls (C35/45), so S = 4 − 1 (slab geometry, always on) = S3:
+// c_min,dur = 25 mm; with the 8 mm aggregate of a new set c_min = max(10,
+// 8, 25) = 25 mm. Δc_dev typed 3 under "stosowanie kontroli" is limited to
+// 5 (the box is rewritten on Enter, not under the caret while typing, which
+// made "3" read "35 mm" and so 10): c_nom = 30 mm, raised to 40 mm in the
+// ground.
+TEST_F(DaneZelbetuEN, TarczaOtuleniaPrzedDanymi) {
+  TMaterial m{};
+  BelkaSciana(4, 2, 0.2, 25, 4, 2);
+  m.Nazwa.Ustaw("Beton C25/30");
+  m.Rodzaj = 16;
+  m.Klasa = 4;
+  m.E = 31000;
+  ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+  Licz();
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  const std::uint8_t kod = w.NaglowekZadania.KodBetonu;
+  Dialogi([](wyniki::TFormOtulenia_O&) { ADD_FAILURE(); }, [](wyniki::TFormDaneZelbO_EN&) { ADD_FAILURE(); });
+  otuleniaTarczy = [this](wyniki::TFormOtulenia_T& t) {
+    EXPECT_EQ(t.Caption(), "Otulenia dla tarczy (PN-EN 1992-1-1:2008)");
+    EXPECT_EQ(t.LabelBet.Caption(), "C25/30");
+    EXPECT_EQ(t.ComboBoxEksp.Text(), "XC1");
+    EXPECT_EQ(t.ComboBoxDKrusz.Text(), "8 mm");
+    EXPECT_EQ(t.ComboBoxOdch.Text(), "sytuacja zwykła");
+    EXPECT_TRUE(t.EditCdev.ReadOnly());
+    komunikaty.clear();
+    WybierzPozycje(t.ComboBoxEksp, "XC4");
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], "Zamienić beton na C30/37?");
+    EXPECT_EQ(t.LabelBet.Caption(), "C30/37");
+    EXPECT_EQ(t.EditCMin.Text(), "25 mm");
+    EXPECT_EQ(t.EditCNom.Text(), "35 mm");
+    WybierzPozycje(t.ComboBoxOdch, "stosowanie kontroli");
+    EXPECT_FALSE(t.EditCdev.ReadOnly());
+    EXPECT_TRUE(t.UpDownCdev.Visible());
+    WpiszZEnterem(t.EditCdev, "3");
+    EXPECT_EQ(t.EditCdev.Text(), "5 mm");
+    EXPECT_EQ(t.EditCNom.Text(), "30 mm");
+    t.CheckBoxGrunt.Click();
+    EXPECT_EQ(t.EditCMin.Text(), "25 mm");
+    EXPECT_EQ(t.EditCNom.Text(), "40 mm");
+    t.ButtonOK.Click();
+  };
+  komunikaty.clear();
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["T"], 1);
+  ASSERT_FALSE(komunikaty.empty());
+  EXPECT_EQ(komunikaty.back(), "W opracowaniu");
+  EXPECT_EQ(w.NaglowekZadania.KodBetonu, kod);
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  EXPECT_EQ(z.Beton, 5);
+  EXPECT_EQ(z.EkspozycjaTarczy, 4);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[0], 25);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[1], 40);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[2], 0);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[3], 0);
+  EXPECT_DOUBLE_EQ(z.OdchylkaCdevT, 5);
+  EXPECT_EQ(z.Podloze, 1);
+  EXPECT_DOUBLE_EQ(z.WytrzKlasy, 1.0);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBO")) << "no set is written";
+}
+
+// "Anuluj" of the wall cover dialog gives the cleared layers 30 mm and
+// ends the choice without the data dialog.
+TEST_F(DaneZelbetuEN, TarczaAnulujOtulenia) {
+  TMaterial m{};
+  BelkaSciana(4, 2, 0.2, 25, 4, 2);
+  m.Nazwa.Ustaw("Beton C25/30");
+  m.Rodzaj = 16;
+  m.Klasa = 4;
+  m.E = 31000;
+  ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+  Licz();
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  Dialogi([](wyniki::TFormOtulenia_O&) {}, [](wyniki::TFormDaneZelbO_EN&) {});
+  otuleniaTarczy = [](wyniki::TFormOtulenia_T& t) { t.ButtonAnuluj.Click(); };
+  komunikaty.clear();
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["T"], 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  // XC1 on C25/30 (not above the XC1 limit, C25/30): S3, 10 mm; the 8 mm
+  // aggregate: c_min = 10, c_nom = 20 mm.
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[0], 10);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[1], 20);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[2], 30);
+  EXPECT_DOUBLE_EQ(z.OtulinaMin[3], 30);
+}
+
+}  // namespace
+}  // namespace qd6::droga
