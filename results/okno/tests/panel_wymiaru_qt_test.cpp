@@ -30,6 +30,7 @@
 #include "results/okno/dialog_przebicia.h"
 #include "results/okno/dialog_przebicia_przesun.h"
 #include "results/okno/dialog_przebicia_schematy.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/okno/przebicie_okna.h"
 #include "results/widok.h"
 #include "results/wyniki.h"
@@ -767,10 +768,10 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemPodporaWezlaKrawedzi) {
   std::vector<std::string> liniePodczas;
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& forma) {
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma)) {
       tytulListy = forma.Caption();
       liniePodczas = w.BuforListy.Linie;
-      l->ButtonOK.Click();
+      Kliknij(ui::qt::WidgetOf(l->ButtonOK));
       return;
     }
     if (poprzedni) poprzedni(forma);
@@ -1037,9 +1038,9 @@ TEST_F(PanelWymiaruQt, PrzebicieObliczStrzemiona) {
   std::vector<std::string> raport;
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& forma) {
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma)) {
       raport = w.BuforListy.Linie;
-      l->ButtonOK.Click();
+      Kliknij(ui::qt::WidgetOf(l->ButtonOK));
       return;
     }
     if (poprzedni) poprzedni(forma);
@@ -1141,9 +1142,9 @@ TEST_F(PanelWymiaruQt, PrzebicieZmianaKlasyBetonu) {
       }
       return;
     }
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma)) {
       raport = w.BuforListy.Linie;
-      l->ButtonOK.Click();
+      Kliknij(ui::qt::WidgetOf(l->ButtonOK));
       return;
     }
     if (poprzedni) poprzedni(forma);
@@ -1399,9 +1400,9 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemObwiedniaDwochWariantow) {
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& forma) {
     okna.push_back(forma.Name());
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma)) {
       raport = w.BuforListy.Linie;
-      l->ButtonOK.Click();
+      Kliknij(ui::qt::WidgetOf(l->ButtonOK));
       return;
     }
     if (poprzedni) poprzedni(forma);
@@ -1705,9 +1706,9 @@ TEST_F(PanelWymiaruQt, PrzebicieKonturPrzezRozneGrubosci) {
   std::vector<std::string> raport;
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& forma) {
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma)) {
       raport = w.BuforListy.Linie;
-      l->ButtonOK.Click();
+      Kliknij(ui::qt::WidgetOf(l->ButtonOK));
       return;
     }
     if (poprzedni) poprzedni(forma);
@@ -2175,9 +2176,9 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPlycie) {
   bool zaznaczona = false, z = true;
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& forma) {
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma)) {
       raport = w.BuforListy.Linie;
-      l->ButtonOK.Click();
+      Kliknij(ui::qt::WidgetOf(l->ButtonOK));
       return;
     }
     auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
