@@ -349,17 +349,18 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
   if (static_cast<std::size_t>(Podpora_) >= pod.size()) return;  // the file changed since the pick
   const TPodpora& s = pod[static_cast<std::size_t>(Podpora_)];
-  // Support kinds 1 and 2 stand for a 0,4 × 0,4 m column, a column type
-  // (kind 3) gives its own sizes and round flag; other kinds are not in
-  // the check yet.
+  // A column type (kind 3) gives its own sizes and round flag; a support
+  // of any other kind (rigid, elastic, wall, foundation block, line or
+  // one-sided) has no column data and stands for a 0,4 × 0,4 m column.
   d.Bx = d.By = 0.4;
   d.Okragly = false;
   DaneSlupa_ = false;
   if (s.Typ != 0) {
     if (!CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy)) return;
     const std::size_t t = static_cast<std::size_t>(s.Typ - 1);
-    if (t >= typy.size() || typy[t].Rodzaj < 1 || typy[t].Rodzaj > 3) {
-      Komunikat(w, "INFORMACJA", "W opracowaniu");
+    // A support naming a type the file does not have: the task is damaged.
+    if (t >= typy.size()) {
+      Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".TYP");
       return;
     }
     if (typy[t].Rodzaj == 3) {
@@ -447,7 +448,10 @@ void PrzebicieOkna::PokazFormularz() {
   f.OtulinaNominalna = OtulinaNominalna_;
   const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
   f.LabelOpis.SetCaption(test ? "Przebicie siłą testową" : sila ? "Przebicie płyty siłą skupioną" : "Przebicie słupem(podporą)");
-  f.GroupBoxObc.SetCaption(test ? " Obciążenie " : sila ? " Siła skupiona " : " Obciążenie podpory ");
+  f.GroupBoxObc.SetCaption(test   ? " Obciążenie "
+                           : sila ? " Siła skupiona "
+                           : DaneSlupa_ ? " Obciążenie słupa "
+                                        : " Obciążenie podpory ");
   f.Opis = test ? "Obciążenie testowe" : sila ? "Siła skupiona" : "Słup";
   f.PokazSileTestowa(test);
   // A point force: its case with the multiplier, or how many cases.

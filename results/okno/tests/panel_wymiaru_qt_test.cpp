@@ -96,20 +96,20 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     wyniki::testy::PrzeciagnijMysza(ui::qt::WidgetOf(f.PaintBoxSzkic), a, b);
     ui::App().ProcessMessages();
   }
-  // A support type that is a column under the plate (kind 3), round or of
-  // bx × by, on every support after the solution; the designed plate's
+  // A support type that is a column under the plate (kind 3; or another
+  // kind), round or of bx × by, on every support after the solution; the designed plate's
   // middle node of the edge y = 0 picked for "Słup (podpora)": the
   // punching state with its dialog up, and the node's reaction Rz.
-  wyniki::PrzebicieOkna* SlupTypu(bool okragly, double bx, double by, double& Rz) {
+  wyniki::PrzebicieOkna* SlupTypu(bool okragly, double bx, double by, double& Rz, std::uint8_t rodzaj = 3) {
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz({""});
-    TFormWyniki& f = PlytaZaprojektowana(3, [this, okragly, bx, by] {
+    TFormWyniki& f = PlytaZaprojektowana(3, [this, okragly, bx, by, rodzaj] {
       std::vector<TTypPodpory> typy;
       std::vector<TPodpora> pod;
       ASSERT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
       if (P_().TYP.Istnieje()) ASSERT_EQ(P_().TYP.CzytajWszystkie(typy), StanPliku::Ok);
       TTypPodpory t{};
-      t.Rodzaj = 3;
+      t.Rodzaj = rodzaj;
       t.DolnyOkragly = okragly ? 1 : 0;
       t.DolnyWymiarX = bx;
       t.DolnyWymiarY = by;
@@ -1578,10 +1578,44 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemTypuSlupProstokatny) {
   EXPECT_DOUBLE_EQ(dane.By, 0.3);
   EXPECT_DOUBLE_EQ(dane.K2, 0.875);
   EXPECT_EQ(d.GroupBoxSlup.Caption(), " Słup prostokątny ");
+  EXPECT_EQ(d.GroupBoxObc.Caption(), " Obciążenie słupa ");
   const double A = 2 * dd * (0.8 + 0.3 + 2 * dd);
   EXPECT_NEAR(dane.A, A, 1e-9);
   EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + 0.24)) / A / 1000, 1e-9);
 }
+
+// A support type of a kind that has no column data (elastic, wall,
+// foundation block, line, one-sided), whatever sizes its record holds,
+// stands for a 0,4 × 0,4 m column: " Obciążenie podpory ", the box
+// "Słup okrągły" offered, A = 4·(0,4 + d)·d and τ = (Rz − 27,5·h·(A +
+// 0,16))/A/1000 MPa.
+class PrzebiciePodporyBezDanychSlupaQt : public PanelWymiaruQt, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PrzebiciePodporyBezDanychSlupaQt, KwadratCzterdziesci) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  double Rz = 0;
+  wyniki::PrzebicieOkna* p = nullptr;
+  ASSERT_NO_FATAL_FAILURE(p = SlupTypu(false, 0.8, 0.3, Rz, static_cast<std::uint8_t>(GetParam())));
+  ASSERT_TRUE(p) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *p->Formularz;
+  const zelbet::DanePrzebicia& dane = p->Stan.Dane;
+  const double dd = dane.d;
+  EXPECT_DOUBLE_EQ(dane.Bx, 0.4);
+  EXPECT_DOUBLE_EQ(dane.By, 0.4);
+  EXPECT_FALSE(dane.Okragly);
+  EXPECT_TRUE(d.CheckBoxOkragly.Visible());
+  EXPECT_EQ(d.GroupBoxObc.Caption(), " Obciążenie podpory ");
+  const double A = 4 * (0.4 + dd) * dd;
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-9);
+}
+
+std::string NazwaRodzajuPodpory(const ::testing::TestParamInfo<int>& i) {
+  static const char* const nazwy[8] = {"", "", "Sprezysta", "", "Sciana", "Fundament", "Liniowa", "Jednostronna"};
+  return nazwy[i.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Rodzaje, PrzebiciePodporyBezDanychSlupaQt, ::testing::Values(2, 4, 5, 6, 7), NazwaRodzajuPodpory);
 
 // A round column type of 0,5 m: 36 chords of the circle of radius 0,25 +
 // d/2, A = d·36·2·R·sin 5°, the concrete 27,5·h·(A + π·0,5²/4) kN, K2 = 1
