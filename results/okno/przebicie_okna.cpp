@@ -18,6 +18,7 @@
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/listy/otwieracze.h"
 #include "results/obwiednia.h"
+#include "results/odpory_podloza.h"
 #include "results/opis_wariantu.h"
 #include "results/pliki_wynikow.h"
 #include "results/reakcje.h"
@@ -25,6 +26,7 @@
 #include "results/okno/dialog_przebicia_przesun.h"
 #include "results/okno/dialog_przebicia_schematy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "results/listy/lista.h"
 #include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
@@ -93,6 +95,8 @@ void PrzebicieOkna::Wybierz(ui::MenuItem& pozycja) {
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilaTest);
   else if (&pozycja == &SilySPlyta && plyta)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilySPlyta);
+  else if (&pozycja == &SilySFund && plyta)
+    WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilySFund);
   else
     Komunikat(w_, "INFORMACJA", "W opracowaniu");
 }
@@ -214,7 +218,7 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool
   if (slup && w.LiczbaWariantow() > 1) w.BiezacyWariant = 0;
   // Point forces: the load cases that have them, chosen with their
   // multipliers; the first chosen is the shown variant.
-  const bool sila = rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
+  const bool sila = rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || rodzaj == zelbet::RodzajPrzebicia::SilySFund;
   if (sila && !kolejne) {
     if (!ZbierzSilySkupione()) return;
     w.BiezacyWariant = 0;
@@ -263,7 +267,7 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
     }
     return true;
   }
-  if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta) {
+  if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySFund) {
     WybierzSile(WyborOknem(w, *okno, RodzajWyboru::Punkty));
     return true;
   }
@@ -310,7 +314,8 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   d.Y = p[1];
   d.Z = p[2];
   const bool test = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilaTest;
-  const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
+  const bool fundament = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySFund;
+  const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || fundament;
   if (test || sila) {
     // The size remembered from the place stored last, else 0,4 × 0,4 m;
     // a force's load area at the place gives its own (round without a
@@ -337,6 +342,7 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
     } else {
       d.Wariant = w.BiezacyWariant;
       Stan.Obwiednia = false;
+      if (fundament) NaciskPodlozaPrzebicia();
       if (Stan.Sily[0].Rz == 0) Komunikat(w, "UWAGA", "Brak obciążeń");
     }
     UstawWarstwe();
@@ -446,8 +452,12 @@ void PrzebicieOkna::PokazFormularz() {
   f.Zbrojenie = Etykieta_;
   f.ZbrojenieMiejsca = Zm_;
   f.OtulinaNominalna = OtulinaNominalna_;
-  const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
-  f.LabelOpis.SetCaption(test ? "Przebicie siłą testową" : sila ? "Przebicie płyty siłą skupioną" : "Przebicie słupem(podporą)");
+  const bool fundament = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySFund;
+  const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || fundament;
+  f.LabelOpis.SetCaption(test        ? "Przebicie siłą testową"
+                         : fundament ? "Przebicie fundamentu siłą skupioną"
+                         : sila      ? "Przebicie płyty siłą skupioną"
+                                     : "Przebicie słupem(podporą)");
   f.GroupBoxObc.SetCaption(test   ? " Obciążenie "
                            : sila ? " Siła skupiona "
                            : DaneSlupa_ ? " Obciążenie słupa "
@@ -734,6 +744,37 @@ std::vector<double> PrzebicieOkna::GrubosciZadania() {
     for (const TGrubosc& r : gru) g.push_back(r.h);
   }
   return g;
+}
+
+void PrzebicieOkna::NaciskPodlozaPrzebicia() {
+  Wyniki& w = w_;
+  zelbet::DanePrzebicia& d = Stan.Dane;
+  d.q1 = d.q2 = 0;
+  if (!w.Plik("EGR", 1).Istnieje()) return;
+  // The characteristic pressure of each chosen case, taken as its force
+  // is: times the case's multiplier, the cases added.
+  const std::int32_t shown = w.BiezacyWariant;
+  const bool obliczeniowe = w.Menu.ObliczenWar;
+  w.Menu.ObliczenWar = false;
+  for (const zelbet::WariantSilSkupionych& c : Schematy_) {
+    if (!c.Wybrany) continue;
+    w.BiezacyWariant = c.Numer;
+    double suma = 0;
+    int n = 0;
+    for (std::int32_t e : Elementy_) {
+      const std::int32_t r = NumerRekorduPodloza(
+          w, w.NaglowekZadania.LiczbaPretow + NumerModeluPozycji(w.IndeksyPlaskich, e + 1));
+      std::array<double, 3> A{}, B{};
+      if (r < 1 || OdporyGruntuWariantu(w, false, r, B, A) < 1) continue;
+      suma += A[2];
+      ++n;
+    }
+    // The elements of the place without subgrade press with nothing.
+    if (n > 0) d.q1 += c.Mnoznik * suma / static_cast<double>(Elementy_.size());
+  }
+  w.BiezacyWariant = shown;
+  w.Menu.ObliczenWar = obliczeniowe;
+  d.q2 = d.q1;
 }
 
 bool PrzebicieOkna::ElementyWokolPrzebicia() {

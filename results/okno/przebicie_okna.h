@@ -87,6 +87,9 @@ struct PrzebicieOkna {
   // The node picked: the place, its elements and load, then the dialog.
   void ZakonczWyborPrzebicia(std::int32_t wezel);
   bool ElementyWokolPrzebicia();
+  // A point force on a foundation: the mean subgrade pressure under the
+  // place's elements [kPa] of the chosen cases, each times its multiplier.
+  void NaciskPodlozaPrzebicia();
   bool ObciazeniaDoPrzebicia();
   // The covers and bars of the layer the force presses against.
   void UstawWarstwe();

@@ -2289,6 +2289,79 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPlycie) {
   ui::App().ModalHandler = poprzedni;
 }
 
+// The plate also rests on a Winkler subsoil of k = 20 MPa/m under every
+// element, and a point force of 200 kN down acts at its centre node, both
+// before the solution. "Siła skupiona na fundamencie" (offered with the
+// subsoil) takes the force as on a plate, captioned "Przebicie
+// fundamentu siłą skupioną"; in place of the concrete's weight the
+// subsoil's pressure under the contour relieves it: by hand, the mean
+// pressure under the four elements round the node is k times the mean
+// settlement of their nodes (the solver's displacements), q = k·w̄, and
+// Rz = −200 + q·Ad with Ad = (0,4 + 2d)², τ = |Rz|/A/1000.
+TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaFundamencie) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  constexpr double k = 20;  // MPa/m
+  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  przedObliczeniem = [this, wezel] {
+    TPodloze t{};
+    t.C = static_cast<float>(k);
+    PodlozeWinklera(t, kN * kN);
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    war.at(0).SilySkupione = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(wezel, {0, 0, -200})}), StanPliku::Ok);
+  };
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  int dialogi = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({"Siła skupiona na fundamencie"});
+  Klik(f.SpeedButtonSlup);
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->SilySFund.Checked());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone");
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_TRUE(f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  wyniki::TFormPrzebicie& d = *p.Formularz;
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(d.LabelOpis.Caption(), "Przebicie fundamentu siłą skupioną");
+  EXPECT_EQ(d.GroupBoxObc.Caption(), " Siła skupiona ");
+  EXPECT_EQ(d.LabelSilaP.Caption(), "P= -200 kN");
+
+  // The settlement of the nine nodes of the four elements round the
+  // centre: each element's mean, then their mean; the centre counts in all
+  // four, the mid-side nodes in two, the corners in one.
+  const std::map<int, double> u = UgieciaWezlow();
+  const int c = wezel, s1 = kN + 1;
+  auto W = [&u](int n) { return u.at(n); };
+  const double wSr = (4 * W(c) + 2 * (W(c - 1) + W(c + 1) + W(c - s1) + W(c + s1)) +
+                      W(c - s1 - 1) + W(c - s1 + 1) + W(c + s1 - 1) + W(c + s1 + 1)) / 16;
+  const double q = -k * 1000 * wSr;  // kPa, compression positive
+  ASSERT_GT(q, 0);
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  EXPECT_NEAR(dane.q1, q, 0.02 * q);
+  const double dd = dane.d, Ad = (0.4 + 2 * dd) * (0.4 + 2 * dd), A = 4 * (0.4 + dd) * dd;
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(dane.Sily[0].Rz, -200 + q * Ad, 0.02 * q * Ad);
+  EXPECT_NEAR(dane.Sily[0].Rz, -200 + dane.q1 * Ad, 1e-9);
+  EXPECT_NEAR(p.Stan.TauMax, (200 - dane.q1 * Ad) / A / 1000, 1e-9);
+}
+
 // Two load cases with point forces at the centre node, 100 kN and 50 kN
 // down, the cases' multipliers 1. "OK" with nothing checked warns "Nie
 // wybrano obciążeń" and checks the first line; "OK" again asks about the
