@@ -355,9 +355,10 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
   if (static_cast<std::size_t>(Podpora_) >= pod.size()) return;  // the file changed since the pick
   const TPodpora& s = pod[static_cast<std::size_t>(Podpora_)];
-  // A column type (kind 3) gives its own sizes and round flag; a support
-  // of any other kind (rigid, elastic, wall, foundation block, line or
-  // one-sided) has no column data and stands for a 0,4 × 0,4 m column.
+  // Rigid and elastic supports (kinds 1 and 2) stand for a 0,4 × 0,4 m
+  // column; a column type (kind 3) gives its own sizes and round flag; the
+  // other kinds (wall, foundation block, line, one-sided) give only their
+  // second size, By, the 0,4 m kept where they have none.
   d.Bx = d.By = 0.4;
   d.Okragly = false;
   DaneSlupa_ = false;
@@ -369,6 +370,7 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
       Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".TYP");
       return;
     }
+    if (typy[t].Rodzaj > 3 && typy[t].DolnyWymiarY > 0) d.By = typy[t].DolnyWymiarY;
     if (typy[t].Rodzaj == 3) {
       const TTypPodpory& typ = typy[t];
       d.Okragly = typ.DolnyOkragly != 0;
@@ -751,30 +753,23 @@ void PrzebicieOkna::NaciskPodlozaPrzebicia() {
   zelbet::DanePrzebicia& d = Stan.Dane;
   d.q1 = d.q2 = 0;
   if (!w.Plik("EGR", 1).Istnieje()) return;
-  // The characteristic pressure of each chosen case, taken as its force
-  // is: times the case's multiplier, the cases added.
-  const std::int32_t shown = w.BiezacyWariant;
-  const bool obliczeniowe = w.Menu.ObliczenWar;
-  w.Menu.ObliczenWar = false;
+  // The pressure of every chosen case under every element of the place,
+  // as the subgrade layer reads it for that case, added; then divided by
+  // the place's elements, those without subgrade counting too.
+  const std::int32_t pokazany = w.BiezacyWariant;
   for (const zelbet::WariantSilSkupionych& c : Schematy_) {
     if (!c.Wybrany) continue;
     w.BiezacyWariant = c.Numer;
-    double suma = 0;
-    int n = 0;
     for (std::int32_t e : Elementy_) {
       const std::int32_t r = NumerRekorduPodloza(
           w, w.NaglowekZadania.LiczbaPretow + NumerModeluPozycji(w.IndeksyPlaskich, e + 1));
       std::array<double, 3> A{}, B{};
-      if (r < 1 || OdporyGruntuWariantu(w, false, r, B, A) < 1) continue;
-      suma += A[2];
-      ++n;
+      if (r >= 1 && OdporyGruntuWariantu(w, false, r, B, A) >= 1) d.q1 += A[2];
     }
-    // The elements of the place without subgrade press with nothing.
-    if (n > 0) d.q1 += c.Mnoznik * suma / static_cast<double>(Elementy_.size());
   }
-  w.BiezacyWariant = shown;
-  w.Menu.ObliczenWar = obliczeniowe;
-  d.q2 = d.q1;
+  // The shown variant stays the one the dialog chose.
+  w.BiezacyWariant = pokazany;
+  if (!Elementy_.empty()) d.q1 /= static_cast<double>(Elementy_.size());
 }
 
 bool PrzebicieOkna::ElementyWokolPrzebicia() {

@@ -88,7 +88,7 @@ struct PrzebicieOkna {
   void ZakonczWyborPrzebicia(std::int32_t wezel);
   bool ElementyWokolPrzebicia();
   // A point force on a foundation: the mean subgrade pressure under the
-  // place's elements [kPa] of the chosen cases, each times its multiplier.
+  // place's elements [kPa], the chosen cases added.
   void NaciskPodlozaPrzebicia();
   bool ObciazeniaDoPrzebicia();
   // The covers and bars of the layer the force presses against.

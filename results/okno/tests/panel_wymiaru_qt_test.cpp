@@ -1584,14 +1584,16 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemTypuSlupProstokatny) {
   EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + 0.24)) / A / 1000, 1e-9);
 }
 
-// A support type of a kind that has no column data (elastic, wall,
-// foundation block, line, one-sided), whatever sizes its record holds,
-// stands for a 0,4 × 0,4 m column: " Obciążenie podpory ", the box
-// "Słup okrągły" offered, A = 4·(0,4 + d)·d and τ = (Rz − 27,5·h·(A +
-// 0,16))/A/1000 MPa.
+// A support type of a kind other than a column: an elastic support
+// (kind 2) stands for a 0,4 × 0,4 m column whatever sizes its record
+// holds; a wall, foundation block, line or one-sided support (kinds 4 to
+// 7) takes the second size of its record, 0,3 m, as By beside Bx = 0,4 m.
+// Either way " Obciążenie podpory " with the box "Słup okrągły" offered,
+// A = 2·d·(Bx + By + 2d), the concrete 27,5·h·(A + Bx·By) taken off, τ =
+// (Rz − 27,5·h·(A + Bx·By))/A/1000 MPa.
 class PrzebiciePodporyBezDanychSlupaQt : public PanelWymiaruQt, public ::testing::WithParamInterface<int> {};
 
-TEST_P(PrzebiciePodporyBezDanychSlupaQt, KwadratCzterdziesci) {
+TEST_P(PrzebiciePodporyBezDanychSlupaQt, WymiaryZRodzajuPodpory) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   double Rz = 0;
   wyniki::PrzebicieOkna* p = nullptr;
@@ -1599,15 +1601,15 @@ TEST_P(PrzebiciePodporyBezDanychSlupaQt, KwadratCzterdziesci) {
   ASSERT_TRUE(p) << (komunikaty.empty() ? "" : komunikaty.front());
   wyniki::TFormPrzebicie& d = *p->Formularz;
   const zelbet::DanePrzebicia& dane = p->Stan.Dane;
-  const double dd = dane.d;
-  EXPECT_DOUBLE_EQ(dane.Bx, 0.4);
-  EXPECT_DOUBLE_EQ(dane.By, 0.4);
+  const double dd = dane.d, Bx = 0.4, By = GetParam() == 2 ? 0.4 : 0.3;
+  EXPECT_DOUBLE_EQ(dane.Bx, Bx);
+  EXPECT_DOUBLE_EQ(dane.By, By);
   EXPECT_FALSE(dane.Okragly);
   EXPECT_TRUE(d.CheckBoxOkragly.Visible());
   EXPECT_EQ(d.GroupBoxObc.Caption(), " Obciążenie podpory ");
-  const double A = 4 * (0.4 + dd) * dd;
+  const double A = 2 * dd * (Bx + By + 2 * dd);
   EXPECT_NEAR(dane.A, A, 1e-9);
-  EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-9);
+  EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + Bx * By)) / A / 1000, 1e-9);
 }
 
 std::string NazwaRodzajuPodpory(const ::testing::TestParamInfo<int>& i) {
@@ -2296,8 +2298,9 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPlycie) {
 // fundamentu siłą skupioną"; in place of the concrete's weight the
 // subsoil's pressure under the contour relieves it: by hand, the mean
 // pressure under the four elements round the node is k times the mean
-// settlement of their nodes (the solver's displacements), q = k·w̄, and
-// Rz = −200 + q·Ad with Ad = (0,4 + 2d)², τ = |Rz|/A/1000.
+// settlement of their nodes (the solver's displacements), q = k·w̄ (the
+// case's design factors are 1), and Rz = −200 + q·Ad with Ad = (0,4 +
+// 2d)², τ = |Rz|/A/1000.
 TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaFundamencie) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   constexpr double k = 20;  // MPa/m
