@@ -2291,6 +2291,107 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPlycie) {
   ui::App().ModalHandler = poprzedni;
 }
 
+// A pier under the plate: the supports of the edge nodes (5, 0), (6, 0)
+// and (7, 0) marked as pier supports of one wall type whose width (the
+// real at byte 176) is `szerokosc`, after the solution. "Filarek", then
+// real clicks on the two end nodes; the punching state and the node
+// reactions Rj of the three supports (from the solver's .SWR).
+struct Filarek {
+  wyniki::PrzebicieOkna* p = nullptr;
+  std::array<double, 3> R{};
+};
+
+class PrzebicieFilarkaQt : public PanelWymiaruQt {
+ protected:
+  Filarek Wybierz(double szerokosc, bool innyTyp = false) {
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    TFormWyniki& f = PlytaZaprojektowana(3, [this, szerokosc, innyTyp] {
+      std::vector<TTypPodpory> typy;
+      std::vector<TPodpora> pod;
+      ASSERT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
+      ASSERT_EQ(P_().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+      const std::uint8_t stary = pod.at(0).Typ;
+      TTypPodpory t{};
+      t.Rodzaj = 4;
+      t.CiezarDolnego = szerokosc;
+      typy.push_back(t);
+      ASSERT_EQ(P_().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+      for (TPodpora& q : pod)
+        if (q.Wezel >= kN / 2 && q.Wezel <= kN / 2 + 2) {
+          q.Scienna = 1;
+          q.Typ = innyTyp && q.Wezel == kN / 2 + 2 ? stary : static_cast<std::uint8_t>(typy.size());
+        }
+      ASSERT_EQ(P_().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+    });
+    ui::App().ProcessMessages();
+    PanelZPrzebiciem(f, menu);
+    Filarek r;
+    if (::testing::Test::HasFatalFailure()) return r;
+    menu.Odpowiedz({"Filarek"});
+    Klik(f.SpeedButtonSlup);
+    wyniki::Wyniki& w = wyniki::Stan();
+    EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz skrajne węzły filarka");
+    KliknijWezelKrawedzi(f, kN / 2 - 1);
+    KliknijWezelKrawedzi(f, kN / 2 + 1);
+    std::vector<TWynikReakcji> swr;
+    EXPECT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+    for (const TWynikReakcji& q : swr)
+      for (int j = 0; j < 3; ++j)
+        if (q.Wezel == kN / 2 + j) r.R[static_cast<std::size_t>(j)] = q.Reakcje[2];
+    r.p = f.Przebicia.get();
+    return r;
+  }
+};
+
+// A pier 1 m long (the nodes 0,5 m apart) and 0,25 m wide, length to
+// width exactly 4 (every contour point stays active): the place is the
+// middle node (3, 0), Bx = 1, By = 0,25, the axis angle 0; the load is the
+// sum of the three reactions N = ΣRj, and their moment about the place,
+// M = Σ Rj·(xj − 3) (±0,5 m for the ends), is My. Captioned "Przebicie
+// filarkiem", " Obciążenie filarka ". By hand A = 2·d·(1 + 0,25 + 2d), τ =
+// |N − 27,5·h·(A + 0,25)|/A/1000 (the moment nil by symmetry).
+TEST_F(PrzebicieFilarkaQt, ObciazenieZReakcjiPodporFilarka) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const Filarek r = Wybierz(0.25);
+  ASSERT_TRUE(r.p && r.p->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::TFormPrzebicie& d = *r.p->Formularz;
+  EXPECT_EQ(d.LabelOpis.Caption(), "Przebicie filarkiem");
+  EXPECT_EQ(d.GroupBoxObc.Caption(), " Obciążenie filarka ");
+  const zelbet::DanePrzebicia& dane = r.p->Stan.Dane;
+  EXPECT_NEAR(dane.X, kA / 2, 1e-9);
+  EXPECT_NEAR(dane.Y, 0, 1e-9);
+  EXPECT_NEAR(dane.Bx, 1.0, 1e-9);
+  EXPECT_NEAR(dane.By, 0.25, 1e-9);
+  EXPECT_EQ(dane.Alfa, 0);
+  const double N = r.R[0] + r.R[1] + r.R[2], M = -0.5 * r.R[0] + 0.5 * r.R[2];
+  ASSERT_GT(N, 0);
+  EXPECT_NEAR(r.p->Stan.Sily[0].Rz, N, 1e-9);
+  EXPECT_NEAR(r.p->Stan.Sily[0].My, M, 1e-9);
+  EXPECT_NEAR(r.p->Stan.Sily[0].Mx, 0, 1e-9);
+  const double dd = dane.d, A = 2 * dd * (1.0 + 0.25 + 2 * dd);
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(r.p->Stan.TauMax, std::abs(N - 27.5 * kH * (A + 0.25)) / A / 1000, 1e-6);
+}
+
+// The pier's refusals, each with no punching dialog: supports of two types
+// ("Filarek musi mieć ten sam typ podpór"), and a pier longer than five
+// widths, 1 m over 0,15 m ("Za długi filarek").
+TEST_F(PrzebicieFilarkaQt, RoznyTypPodpor) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const Filarek r = Wybierz(0.25, true);
+  EXPECT_TRUE(Bylo("Filarek musi mieć ten sam typ podpór"));
+  EXPECT_FALSE(r.p && r.p->Formularz && r.p->Formularz->Visible());
+}
+
+TEST_F(PrzebicieFilarkaQt, ZaDlugiFilarek) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const Filarek r = Wybierz(0.15);
+  EXPECT_TRUE(Bylo("Za długi filarek"));
+  EXPECT_FALSE(r.p && r.p->Formularz && r.p->Formularz->Visible());
+}
+
 // The plate also rests on a Winkler subsoil of k = 20 MPa/m under every
 // element, and a point force of 200 kN down acts at its centre node, both
 // before the solution. "Siła skupiona na fundamencie" (offered with the
