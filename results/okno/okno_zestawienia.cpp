@@ -183,21 +183,10 @@ void TFormListaSt::SpeedButtonDrukClick() {
     }
     if (zaczete) {
       TStanList& s = w_.Listy;
-      TNaglowekZadania& h = w_.NaglowekZadania;
       s.TrybWyjscia = 1;
       Przetlumacz();
       DrukarkaLinii d(w_, p);
-      const bool dopisywanie = h.BezNowejStrony != 0;
-      bool ok = true;
-      if (!dopisywanie || s.LiczbaLiniiWBuforze == 0 || !p.Printing()) {
-        s.LiczbaLiniiWBuforze = 0;
-        ok = d.NaglowekStrony(false, nullptr);
-        if (ok && !h.BezNaglowkaListy)
-          ok = d.Linia(NaglowekListy(w_), "Times New Roman") && d.Linia(std::string(140, '-'), "Times New Roman");
-        const std::string opis = s.OpisWydruku.empty() ? h.Temat.Tekst() : s.OpisWydruku;
-        if (ok) ok = d.Linia(SlowoWyjscia(w_, "Opis") + ": " + opis, "Times New Roman");
-      }
-      if (ok) ok = d.Linia("", "Times New Roman");
+      bool ok = NaglowekWydruku(w_, d, nullptr) && d.Linia("", "Times New Roman");
       // Body lines start with a blank; the others are headings, in bold.
       for (std::size_t i = 0; ok && i < w_.BuforListy.Linie.size(); ++i) {
         const std::string& t = w_.BuforListy.Linie[i];
@@ -206,12 +195,7 @@ void TFormListaSt::SpeedButtonDrukClick() {
       if (ok && s.DrukujRysunekZListe) ok = d.Rysunek(false);
       // The page ends, and the header is written back, also after a
       // failure half way.
-      if (!dopisywanie && p.Printing()) {
-        if (h.PierwszaStrona >= 0) d.StopkaStrony();
-        else if (s.LiczbaLiniiWBuforze > 0) d.KoniecStrony();
-        s.LiczbaLiniiWBuforze = 0;
-      }
-      ZapiszNaglowekZadania(w_);
+      KoniecWydruku(w_, d);
       s.TrybWyjscia = 0;
       if (!ok && !p.Printing()) Komunikat(w_, "BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
     }

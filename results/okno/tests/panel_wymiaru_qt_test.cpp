@@ -44,12 +44,6 @@ namespace {
 
 class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
  protected:
-  bool Qt() const { return std::string(ui::App().GetBackend().Name()) == "qt"; }
-  // A real click on a button of the window, its events handled.
-  void Klik(ui::Control& c) {
-    Kliknij(ui::qt::WidgetOf(c));
-    ui::App().ProcessMessages();
-  }
   bool Bylo(const std::string& t) const {
     return std::find(komunikaty.begin(), komunikaty.end(), t) != komunikaty.end();
   }

@@ -43,11 +43,6 @@ namespace {
 
 class ZestawieniePrzebiciaQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
  protected:
-  bool Qt() const { return std::string(ui::App().GetBackend().Name()) == "qt"; }
-  void Klik(ui::Control& c) {
-    Kliknij(ui::qt::WidgetOf(c));
-    ui::App().ProcessMessages();
-  }
   // The designed plate's middle node (6, 0) of the edge y = 0 picked for
   // "Słup (podpora)" through the RC panel: the punching dialog is up; the
   // hand-worked stress line of its report (d, A and τ as the check builds
