@@ -51,6 +51,37 @@ std::string PodpisZPrefiksem(const std::string& podpis, const std::string& prefi
   return prefiks + (zNumerem ? numer + "." : "") + reszta;
 }
 
+void WypelnijRozdzielczosci(ui::ComboBox& c) {
+  c.Items().Clear();
+  for (const char* r : kRozdzielczosci) c.Items().Add(r);
+}
+
+void WybierzRozdzielczosc(ui::ComboBox& c, const std::string& rozmiar) {
+  int i = 0;
+  while (i < 5 && c.Items()[i] != rozmiar) ++i;
+  if (i == 5) {
+    i = 4;
+    c.Items()[4] = rozmiar;
+  }
+  c.SetItemIndex(i);
+}
+
+void RozdzielczoscWlasna(ui::ComboBox& c, const OtoczenieWydruku& o) {
+  TFormRozdziel f(o);
+  if (o.MiejsceDialogu) {
+    f.SetLeft(o.MiejsceDialogu->X + 100);
+    f.SetTop(o.MiejsceDialogu->Y + 100);
+  }
+  f.EditPoziom.SetText(std::to_string(o.SzerokoscSzkicu));
+  f.EditPion.SetText(std::to_string(o.WysokoscSzkicu));
+  if (f.ShowModal() == ui::mrOk) {
+    c.Items()[4] = std::to_string(Calkowita(f.EditPoziom.Text())) + "x" + std::to_string(Calkowita(f.EditPion.Text()));
+    c.SetItemIndex(4);
+  } else {
+    c.Items()[4] = "Własna";
+  }
+}
+
 // ------------------------------------------------------------ TFormRozdziel
 
 TFormRozdziel::TFormRozdziel(const OtoczenieWydruku& o) : Form("TFormRozdziel"), o_(o) {
@@ -142,7 +173,7 @@ TFormPodpis::TFormPodpis(OtoczenieWydruku& o) : Form("TFormPodpis"), o_(o) {
   Label3.SetCaption("Rozdzielczość");
   Label3.SetBounds(150, 104, 90, 13);
   ComboBoxRozd.SetBounds(150, 120, 110, 21);
-  for (const char* r : kRozdzielczosci) ComboBoxRozd.Items().Add(r);
+  WypelnijRozdzielczosci(ComboBoxRozd);
   CheckBoxKolor.SetCaption("Kolor");
   CheckBoxKolor.SetBounds(270, 122, 70, 17);
   CheckBoxCzB.SetCaption("Rastry");
@@ -379,15 +410,7 @@ void TFormPodpis::RadioButtonDrukClick() {
     if (RadioButtonSchowek.Checked()) rozmiar = Tekst(kPrinter, "Rozdzielczosc", "800x600");
   }
   ComboBoxRozd.SetItemIndex(-1);
-  if (!rozmiar.empty()) {
-    int i = 0;
-    while (i < 5 && ComboBoxRozd.Items()[i] != rozmiar) ++i;
-    if (i == 5) {
-      i = 4;
-      ComboBoxRozd.Items()[4] = rozmiar;
-    }
-    ComboBoxRozd.SetItemIndex(i);
-  }
+  if (!rozmiar.empty()) WybierzRozdzielczosc(ComboBoxRozd, rozmiar);
   ComboBoxRozd.SetVisible(plik || RadioButtonSchowek.Checked());
   Label3.SetVisible(ComboBoxRozd.Visible());
   CheckBoxKolor.SetVisible(RadioButtonSchowek.Checked());
@@ -395,24 +418,7 @@ void TFormPodpis::RadioButtonDrukClick() {
 }
 
 void TFormPodpis::ComboBoxRozdClick() {
-  if (ComboBoxRozd.ItemIndex() != 4) {
-    NaOK();
-    return;
-  }
-  TFormRozdziel f(o_);
-  if (o_.MiejsceDialogu) {
-    f.SetLeft(o_.MiejsceDialogu->X + 100);
-    f.SetTop(o_.MiejsceDialogu->Y + 100);
-  }
-  f.EditPoziom.SetText(std::to_string(o_.SzerokoscSzkicu));
-  f.EditPion.SetText(std::to_string(o_.WysokoscSzkicu));
-  if (f.ShowModal() == ui::mrOk) {
-    ComboBoxRozd.Items()[4] = std::to_string(Calkowita(f.EditPoziom.Text())) + "x" +
-                              std::to_string(Calkowita(f.EditPion.Text()));
-    ComboBoxRozd.SetItemIndex(4);
-  } else {
-    ComboBoxRozd.Items()[4] = "Własna";
-  }
+  if (ComboBoxRozd.ItemIndex() == 4) RozdzielczoscWlasna(ComboBoxRozd, o_);
   NaOK();
 }
 

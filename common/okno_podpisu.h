@@ -141,6 +141,18 @@ class TFormPodpis : public ui::Form {
   void NaOK() { ButtonOk.SetFocus(); }
 };
 
+// The picture sizes offered in a size list: "640x480", "800x600",
+// "1024x768", "1280x1024" and "Własna" (own size).
+void WypelnijRozdzielczosci(ui::ComboBox& c);
+// Selects the item of the size text; a size not among them takes the
+// fifth item's place and is selected.
+void WybierzRozdzielczosc(ui::ComboBox& c, const std::string& rozmiar);
+// The fifth item chosen: the own-size dialog opens 100 pixels right of
+// and below the dialog place, filled with the size of the picture area;
+// its OK makes the item width "x" height (selected), otherwise it reads
+// "Własna" again.
+void RozdzielczoscWlasna(ui::ComboBox& c, const OtoczenieWydruku& o);
+
 // The file name proposed after the last one: "Rys" followed by the number
 // after "Rys" plus one ("Rys7" after "Rys6", "Rys1" after "Rys" or
 // "Rysunek"), "Rys" for an empty name, any other name unchanged.

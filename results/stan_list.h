@@ -165,6 +165,11 @@ struct TStanList {
   bool RysunekTylkoModel = false;
   // 0 screen, 1 a list printed, saved or copied, 2 a picture on a page.
   std::uint8_t TrybWyjscia = 0;
+  // What the summary window shows, set by the opener of its report: the
+  // crack summary, the strip-method deflection, the punching check and the
+  // fire-conditions table (the steel, timber and RC summary modes are in
+  // their design states).
+  bool TrybListyRys = false, TrybListyPasma = false, TrybPrzebicia = false, TrybPozarowy = false;
   // The read-outs of membrane forces, transverse forces, surface stresses
   // and strains: the choices their dialogs (TFormOdczytTna, TFormOdczytSig,
   // TFormOdczytEps) keep and the labels read, the options of the strain

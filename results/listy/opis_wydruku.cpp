@@ -168,6 +168,12 @@ void TFormNumerStr::FormActivate() {
   const bool bezRysunku = w_.Stal.TrybStali || w_.Drewno.TrybDrewna || w_.ZelbetPlyt.TrybListyZelbetu;
   CheckBoxRys.SetVisible(!bezRysunku);
   CheckBoxWyniki.SetVisible(!bezRysunku);
+  // The punching summary is printed with its picture, of the results.
+  if (!bezRysunku && w_.Listy.TrybPrzebicia) {
+    CheckBoxRys.SetChecked(true);
+    CheckBoxRys.SetEnabled(false);
+    CheckBoxWyniki.SetVisible(false);
+  }
   EditOpis.SetFocus();
 }
 

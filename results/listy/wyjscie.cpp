@@ -272,17 +272,7 @@ bool DrukujListe(Wyniki& w, const TLista& l) {
     if (p.Printing()) s.PikseleNaMm = static_cast<double>(p.PageWidth()) / std::max(1, w.Rysunek.Drukarka.PrintSkala);
   }
   rysunki.RysunkiNaStronie = 0;
-  bool ok = true;
-  const bool dopisywanie = h.BezNowejStrony != 0;
-  if (!dopisywanie || s.LiczbaLiniiWBuforze == 0 || !p.Printing()) {
-    s.LiczbaLiniiWBuforze = 0;
-    ok = d.NaglowekStrony(false, &l);
-    if (ok && !h.BezNaglowkaListy) ok = d.Linia(NaglowekListy(w), "Times New Roman") && d.Linia(std::string(140, '-'), "Times New Roman");
-    const std::string opis = s.OpisWydruku.empty() ? h.Temat.Tekst() : s.OpisWydruku;
-    if (ok) ok = d.Linia(SlowoWyjscia(w, "Opis") + ": " + opis, "Times New Roman");
-  } else {
-    d.UstawListe(&l);
-  }
+  bool ok = NaglowekWydruku(w, d, &l);
   // "Rysunek": the picture under the list's header.
   if (ok && s.DrukujRysunekZListe) ok = d.Rysunek(s.RysunekTylkoModel);
   if (ok) ok = d.Linia("", "Times New Roman") && d.Linia(PodpisDruku(w, l), "Times New Roman") &&
@@ -295,14 +285,33 @@ bool DrukujListe(Wyniki& w, const TLista& l) {
   }
   // The page ends (unless prints continue on it) and the header is written
   // back also when the lines failed half way.
-  if (!dopisywanie && p.Printing()) {
-    if (h.PierwszaStrona >= 0) d.StopkaStrony();
+  KoniecWydruku(w, d);
+  s.TrybWyjscia = 0;
+  return ok;
+}
+
+bool NaglowekWydruku(Wyniki& w, DrukarkaLinii& d, const TLista* l) {
+  TStanList& s = w.Listy;
+  const TNaglowekZadania& h = w.NaglowekZadania;
+  if (h.BezNowejStrony != 0 && s.LiczbaLiniiWBuforze > 0 && ui::GetPrinter().Printing()) {
+    d.UstawListe(l);
+    return true;
+  }
+  s.LiczbaLiniiWBuforze = 0;
+  bool ok = d.NaglowekStrony(false, l);
+  if (ok && !h.BezNaglowkaListy) ok = d.Linia(NaglowekListy(w), "Times New Roman") && d.Linia(std::string(140, '-'), "Times New Roman");
+  const std::string opis = s.OpisWydruku.empty() ? h.Temat.Tekst() : s.OpisWydruku;
+  return ok && d.Linia(SlowoWyjscia(w, "Opis") + ": " + opis, "Times New Roman");
+}
+
+void KoniecWydruku(Wyniki& w, DrukarkaLinii& d) {
+  TStanList& s = w.Listy;
+  if (w.NaglowekZadania.BezNowejStrony == 0 && ui::GetPrinter().Printing()) {
+    if (w.NaglowekZadania.PierwszaStrona >= 0) d.StopkaStrony();
     else if (s.LiczbaLiniiWBuforze > 0) d.KoniecStrony();
     s.LiczbaLiniiWBuforze = 0;
   }
   ZapiszNaglowekZadania(w);
-  s.TrybWyjscia = 0;
-  return ok;
 }
 
 }  // namespace qd6::wyniki

@@ -88,6 +88,16 @@ class DrukarkaLinii {
   const TLista* lista_ = nullptr;
 };
 
+// The beginning of a print, unless it continues the open page: the page
+// header (`l` the list whose headings continuation pages repeat), the list
+// header line and its dashes unless the task prints none, and "Opis: "
+// with the description. False when a line could not be printed.
+bool NaglowekWydruku(Wyniki& w, DrukarkaLinii& d, const TLista* l);
+// The end of a print, unless prints continue on the page: a numbered page
+// ends with its footer, another one with the page end; the task header is
+// written back in any case.
+void KoniecWydruku(Wyniki& w, DrukarkaLinii& d);
+
 // Prints the list: page header, list header and "Opis" unless the page
 // continues, the caption, the headings and the lines (and the minimum
 // box); the page ends unless prints continue on it. The task header is

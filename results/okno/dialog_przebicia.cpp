@@ -21,6 +21,7 @@
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/listy/otwieracze.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
 
@@ -277,7 +278,11 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
     o.SrednicaStrzemion = ComboBoxFiS.Text();
     const TBuforListy bufor = w_.BuforListy;
     w_.BuforListy.Linie = zelbet::RaportPrzebicia(p_, o, w_.Liczby);
-    PokazListeTekstowa(w_, "Sprawdzenie strefy przebicia");
+    // The punching mode of the summary window: its caption, its "Zapisz"
+    // to a text file and its clipboard choice.
+    w_.Listy.TrybPrzebicia = true;
+    PokazZestawienie(w_);
+    w_.Listy.TrybPrzebicia = false;
     w_.BuforListy = bufor;
     ButtonKoniec.SetFocus();
   };

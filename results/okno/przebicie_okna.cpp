@@ -18,6 +18,7 @@
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/listy/otwieracze.h"
 #include "results/obwiednia.h"
+#include "results/odpory_podloza.h"
 #include "results/opis_wariantu.h"
 #include "results/pliki_wynikow.h"
 #include "results/reakcje.h"
@@ -25,6 +26,7 @@
 #include "results/okno/dialog_przebicia_przesun.h"
 #include "results/okno/dialog_przebicia_schematy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "results/listy/lista.h"
 #include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
@@ -89,10 +91,14 @@ void PrzebicieOkna::Wybierz(ui::MenuItem& pozycja) {
   const bool plyta = w_.TypModelu() == TypModeluZadania::Plyta;
   if (&pozycja == &Slup && plyta)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Slup);
+  else if (&pozycja == &Filarek && plyta)
+    WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Filarek);
   else if (&pozycja == &SilaTest && plyta)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilaTest);
   else if (&pozycja == &SilySPlyta && plyta)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilySPlyta);
+  else if (&pozycja == &SilySFund && plyta)
+    WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilySFund);
   else
     Komunikat(w_, "INFORMACJA", "W opracowaniu");
 }
@@ -211,10 +217,12 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool
   // The envelope is the load of a column support while more than one
   // variant is there.
   const bool slup = rodzaj == zelbet::RodzajPrzebicia::Slup;
-  if (slup && w.LiczbaWariantow() > 1) w.BiezacyWariant = 0;
+  const bool filarek = rodzaj == zelbet::RodzajPrzebicia::Filarek;
+  WezlyFilarka_.clear();
+  if ((slup || filarek) && w.LiczbaWariantow() > 1) w.BiezacyWariant = 0;
   // Point forces: the load cases that have them, chosen with their
   // multipliers; the first chosen is the shown variant.
-  const bool sila = rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
+  const bool sila = rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || rodzaj == zelbet::RodzajPrzebicia::SilySFund;
   if (sila && !kolejne) {
     if (!ZbierzSilySkupione()) return;
     w.BiezacyWariant = 0;
@@ -230,8 +238,16 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool
   }
   if (sila) Stan.Dane.Wariant = w.BiezacyWariant;
   WyborWToku = true;
-  Okno.ZacznijWyborOdczytu(slup ? "Wybierz węzeł podparty"
-                                : sila && kolejne ? "Przebicie - wybierz miejsce z siłą" : "Wybierz miejsce obciążone");
+  Okno.ZacznijWyborOdczytu(slup      ? "Wybierz węzeł podparty"
+                           : filarek ? "Wybierz skrajne węzły filarka"
+                           : sila && kolejne ? "Przebicie - wybierz miejsce z siłą"
+                                             : "Wybierz miejsce obciążone");
+  // A pier is picked by its two end nodes, as a segment.
+  if (filarek) {
+    w.Rysunek.Metoda = MetodaWyboru::Odcinek;
+    Okno.OknoWybor.SetChecked(false);
+    Okno.OdcinekWybor.SetChecked(true);
+  }
   Okno.SpeedButtonZakoncz.SetVisible(true);
   TStanRysunku& r = w.Rysunek;
   OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
@@ -263,7 +279,11 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
     }
     return true;
   }
-  if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta) {
+  if (Stan.Rodzaj == zelbet::RodzajPrzebicia::Filarek) {
+    DodajWezelFilarka(x, y);
+    return true;
+  }
+  if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySFund) {
     WybierzSile(WyborOknem(w, *okno, RodzajWyboru::Punkty));
     return true;
   }
@@ -284,6 +304,102 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
         return true;
       }
   return true;
+}
+
+void PrzebicieOkna::DodajWezelFilarka(int x, int y) {
+  Wyniki& w = w_;
+  std::vector<TPodpora> pod;
+  if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
+  // The pier support whose node is drawn nearest the click, within the
+  // reach of a pick.
+  constexpr int zasieg = 8;
+  std::int32_t najblizszy = 0;
+  long najmniej = static_cast<long>(zasieg) * zasieg + 1;
+  for (const TPodpora& p : pod) {
+    if (p.Scienna == 0 || p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) > w.Rysunek.PunktyEkranu.size()) continue;
+    const ui::TPoint e = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(p.Wezel - 1)];
+    const long d2 = static_cast<long>(e.X - x) * (e.X - x) + static_cast<long>(e.Y - y) * (e.Y - y);
+    if (d2 < najmniej) najmniej = d2, najblizszy = p.Wezel;
+  }
+  if (najblizszy == 0 || (!WezlyFilarka_.empty() && WezlyFilarka_.front() == najblizszy)) return;
+  WezlyFilarka_.push_back(najblizszy);
+  if (WezlyFilarka_.size() == 2) ZakonczWyborFilarka();
+}
+
+void PrzebicieOkna::ZakonczWyborFilarka() {
+  Wyniki& w = w_;
+  const std::int32_t a = WezlyFilarka_[0], b = WezlyFilarka_[1];
+  ZakonczWybor();
+  std::vector<TPodpora> pod;
+  std::vector<TTypPodpory> typy;
+  if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
+  const Punkt3 A = w.WspolrzedneWezlow[static_cast<std::size_t>(a - 1)], B = w.WspolrzedneWezlow[static_cast<std::size_t>(b - 1)];
+  const double dx = B[0] - A[0], dy = B[1] - A[1], L = std::hypot(dx, dy);
+  const double tol = std::max(1e-6, static_cast<double>(w.NaglowekZadania.Odchylka));
+  // The pier's supports: those with the pier mark whose nodes lie on the
+  // segment between the two end nodes, the ends first and last.
+  std::vector<std::size_t> podpory;
+  for (std::size_t i = 0; i < pod.size(); ++i) {
+    const TPodpora& p = pod[i];
+    if (p.Scienna == 0 || p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) > w.WspolrzedneWezlow.size()) continue;
+    const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel - 1)];
+    const double t = L > 0 ? ((q[0] - A[0]) * dx + (q[1] - A[1]) * dy) / L : 0;
+    const double odl = L > 0 ? std::abs((q[0] - A[0]) * dy - (q[1] - A[1]) * dx) / L : std::hypot(q[0] - A[0], q[1] - A[1]);
+    if (odl <= tol && t >= -tol && t <= L + tol) podpory.push_back(i);
+  }
+  if (podpory.empty()) return;
+  const TPodpora& pierwsza = pod[podpory.front()];
+  for (std::size_t i : podpory) {
+    if (pod[i].Typ != pierwsza.Typ) {
+      Komunikat(w, "UWAGA", "Filarek musi mieć ten sam typ podpór");
+      return;
+    }
+    if (std::abs(pod[i].Kat - pierwsza.Kat) > 0.01f) {
+      Komunikat(w, "UWAGA", "Filarek musi mieć zgodny kierunek osi x`");
+      return;
+    }
+  }
+  if (!CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy)) return;
+  const std::size_t t = static_cast<std::size_t>(pierwsza.Typ - 1);
+  if (pierwsza.Typ < 1 || t >= typy.size()) {
+    Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".TYP");
+    return;
+  }
+  // The pier's width is the size its support type holds at byte 176.
+  const double szerokosc = typy[t].CiezarDolnego;
+  if (L > 5 * szerokosc) {
+    Komunikat(w, "UWAGA", "Za długi filarek", "Szerokość do grubości musi być <5");
+    return;
+  }
+  zelbet::DanePrzebicia& d = Stan.Dane;
+  // The place is the middle of the pier's nodes; its node the pier node
+  // nearest that middle.
+  d.X = d.Y = 0;
+  WezlyFilarka_.clear();
+  for (std::size_t i : podpory) {
+    const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(pod[i].Wezel - 1)];
+    d.X += q[0] / static_cast<double>(podpory.size());
+    d.Y += q[1] / static_cast<double>(podpory.size());
+    WezlyFilarka_.push_back(pod[i].Wezel);
+  }
+  d.Z = A[2];
+  Wezel_ = WezlyFilarka_.front();
+  for (std::int32_t n : WezlyFilarka_) {
+    const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+    const Punkt3& r = w.WspolrzedneWezlow[static_cast<std::size_t>(Wezel_ - 1)];
+    if (std::hypot(q[0] - d.X, q[1] - d.Y) < std::hypot(r[0] - d.X, r[1] - d.Y)) Wezel_ = n;
+  }
+  d.Wezel = Wezel_;
+  Podpora_ = static_cast<std::int32_t>(podpory.front());
+  d.Bx = L;
+  d.By = szerokosc;
+  d.Okragly = false;
+  d.Alfa = pierwsza.Kat;
+  DaneSlupa_ = false;
+  d.Wariant = w.LiczbaWariantow() > 1 ? 0 : 1;
+  if (!ElementyWokolPrzebicia()) return;
+  if (!ObciazeniaDoPrzebicia()) return;
+  PokazFormularz();
 }
 
 void PrzebicieOkna::ZakonczWybor() {
@@ -310,7 +426,8 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   d.Y = p[1];
   d.Z = p[2];
   const bool test = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilaTest;
-  const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
+  const bool fundament = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySFund;
+  const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || fundament;
   if (test || sila) {
     // The size remembered from the place stored last, else 0,4 × 0,4 m;
     // a force's load area at the place gives its own (round without a
@@ -337,6 +454,7 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
     } else {
       d.Wariant = w.BiezacyWariant;
       Stan.Obwiednia = false;
+      if (fundament) NaciskPodlozaPrzebicia();
       if (Stan.Sily[0].Rz == 0) Komunikat(w, "UWAGA", "Brak obciążeń");
     }
     UstawWarstwe();
@@ -349,19 +467,22 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
   if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
   if (static_cast<std::size_t>(Podpora_) >= pod.size()) return;  // the file changed since the pick
   const TPodpora& s = pod[static_cast<std::size_t>(Podpora_)];
-  // Support kinds 1 and 2 stand for a 0,4 × 0,4 m column, a column type
-  // (kind 3) gives its own sizes and round flag; other kinds are not in
-  // the check yet.
+  // Rigid and elastic supports (kinds 1 and 2) stand for a 0,4 × 0,4 m
+  // column; a column type (kind 3) gives its own sizes and round flag; the
+  // other kinds (wall, foundation block, line, one-sided) give only their
+  // second size, By, the 0,4 m kept where they have none.
   d.Bx = d.By = 0.4;
   d.Okragly = false;
   DaneSlupa_ = false;
   if (s.Typ != 0) {
     if (!CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy)) return;
     const std::size_t t = static_cast<std::size_t>(s.Typ - 1);
-    if (t >= typy.size() || typy[t].Rodzaj < 1 || typy[t].Rodzaj > 3) {
-      Komunikat(w, "INFORMACJA", "W opracowaniu");
+    // A support naming a type the file does not have: the task is damaged.
+    if (t >= typy.size()) {
+      Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".TYP");
       return;
     }
+    if (typy[t].Rodzaj > 3 && typy[t].DolnyWymiarY > 0) d.By = typy[t].DolnyWymiarY;
     if (typy[t].Rodzaj == 3) {
       const TTypPodpory& typ = typy[t];
       d.Okragly = typ.DolnyOkragly != 0;
@@ -445,10 +566,20 @@ void PrzebicieOkna::PokazFormularz() {
   f.Zbrojenie = Etykieta_;
   f.ZbrojenieMiejsca = Zm_;
   f.OtulinaNominalna = OtulinaNominalna_;
-  const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta;
-  f.LabelOpis.SetCaption(test ? "Przebicie siłą testową" : sila ? "Przebicie płyty siłą skupioną" : "Przebicie słupem(podporą)");
-  f.GroupBoxObc.SetCaption(test ? " Obciążenie " : sila ? " Siła skupiona " : " Obciążenie podpory ");
-  f.Opis = test ? "Obciążenie testowe" : sila ? "Siła skupiona" : "Słup";
+  const bool fundament = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySFund;
+  const bool filarek = Stan.Rodzaj == zelbet::RodzajPrzebicia::Filarek;
+  const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || fundament;
+  f.LabelOpis.SetCaption(test        ? "Przebicie siłą testową"
+                         : filarek   ? "Przebicie filarkiem"
+                         : fundament ? "Przebicie fundamentu siłą skupioną"
+                         : sila      ? "Przebicie płyty siłą skupioną"
+                                     : "Przebicie słupem(podporą)");
+  f.GroupBoxObc.SetCaption(test      ? " Obciążenie "
+                           : sila    ? " Siła skupiona "
+                           : filarek ? " Obciążenie filarka "
+                           : DaneSlupa_ ? " Obciążenie słupa "
+                                        : " Obciążenie podpory ");
+  f.Opis = test ? "Obciążenie testowe" : sila ? "Siła skupiona" : filarek ? "Filarek" : "Słup";
   f.PokazSileTestowa(test);
   // A point force: its case with the multiplier, or how many cases.
   f.Schematy.clear();
@@ -732,6 +863,30 @@ std::vector<double> PrzebicieOkna::GrubosciZadania() {
   return g;
 }
 
+void PrzebicieOkna::NaciskPodlozaPrzebicia() {
+  Wyniki& w = w_;
+  zelbet::DanePrzebicia& d = Stan.Dane;
+  d.q1 = d.q2 = 0;
+  if (!w.Plik("EGR", 1).Istnieje()) return;
+  // The pressure of every chosen case under every element of the place,
+  // as the subgrade layer reads it for that case, added; then divided by
+  // the place's elements, those without subgrade counting too.
+  const std::int32_t pokazany = w.BiezacyWariant;
+  for (const zelbet::WariantSilSkupionych& c : Schematy_) {
+    if (!c.Wybrany) continue;
+    w.BiezacyWariant = c.Numer;
+    for (std::int32_t e : Elementy_) {
+      const std::int32_t r = NumerRekorduPodloza(
+          w, w.NaglowekZadania.LiczbaPretow + NumerModeluPozycji(w.IndeksyPlaskich, e + 1));
+      std::array<double, 3> A{}, B{};
+      if (r >= 1 && OdporyGruntuWariantu(w, false, r, B, A) >= 1) d.q1 += A[2];
+    }
+  }
+  // The shown variant stays the one the dialog chose.
+  w.BiezacyWariant = pokazany;
+  if (!Elementy_.empty()) d.q1 /= static_cast<double>(Elementy_.size());
+}
+
 bool PrzebicieOkna::ElementyWokolPrzebicia() {
   Wyniki& w = w_;
   zelbet::DanePrzebicia& d = Stan.Dane;
@@ -844,7 +999,35 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   for (const TSilaPola& s : spr)
     if (s.Schemat >= 1 && s.Schemat <= V && zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1]))
       wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
+  // A pier: the reactions of its supports, each with the point forces at
+  // its node, carried to the place and turned into the pier's axes.
+  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+  auto trojkaFilarka = [&](std::int32_t v) -> std::array<double, 3> {
+    const double a = d.Alfa * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+    double N = 0, I = 0, M = 0;
+    const std::size_t od = static_cast<std::size_t>(v - 1) * static_cast<std::size_t>(R);
+    for (std::int32_t n : WezlyFilarka_) {
+      const std::int32_t model = NumerWezlaModelu(w, n);
+      const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+      double Nj = 0, M1 = 0, M2 = 0;
+      for (std::size_t k = od; k < od + static_cast<std::size_t>(R) && k < swr.size(); ++k)
+        if (swr[k].Wezel == model) Nj = swr[k].Reakcje[2], M1 = swr[k].Reakcje[3], M2 = swr[k].Reakcje[4];
+      for (const TSilaSkupiona& f : sku) {
+        if (f.Schemat != v || f.Wezel < 0 || static_cast<std::size_t>(f.Wezel) >= w.IndeksyWezlow.size()) continue;
+        const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(f.Wezel)];
+        if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) continue;
+        const Punkt3& g = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
+        if (std::abs(g[0] - q[0]) <= tol && std::abs(g[1] - q[1]) <= tol) Nj += f.P[2];
+      }
+      N += Nj;
+      I += M1;
+      M += M2 + Nj * ((q[0] - d.X) * c - (q[1] - d.Y) * s);
+    }
+    return {N, I * c - M * s, I * s + M * c};
+  };
+  const bool filarek = Stan.Rodzaj == zelbet::RodzajPrzebicia::Filarek;
   auto trojka = [&](std::int32_t v) -> std::array<double, 3> {
+    if (filarek) return trojkaFilarka(v);
     const TWynikReakcji* r = reakcja(v);
     if (!r) return {0, 0, 0};
     return {r->Reakcje[2] + wPolu[static_cast<std::size_t>(v)], r->Reakcje[3], r->Reakcje[4]};

@@ -82,11 +82,21 @@ struct PrzebicieOkna {
   // The factor of a base variant's vertical force (EN: the gamma of its
   // kind; PN-B: its upper multiplier).
   double MnoznikSily(std::int32_t wariant) const;
+  // A pier: each click takes the pier support drawn nearest it; the second
+  // end node ends the pick. The pier's supports lie on the segment between
+  // them and must agree in type and axis; its length is the segment, its
+  // width the type's size, at most a fifth of the length.
+  void DodajWezelFilarka(int x, int y);
+  void ZakonczWyborFilarka();
+  std::vector<std::int32_t> WezlyFilarka_;  // node positions (1-based)
   // The pick of the picture ends: its mode, prompt, menu and button go.
   void ZakonczWybor();
   // The node picked: the place, its elements and load, then the dialog.
   void ZakonczWyborPrzebicia(std::int32_t wezel);
   bool ElementyWokolPrzebicia();
+  // A point force on a foundation: the mean subgrade pressure under the
+  // place's elements [kPa], the chosen cases added.
+  void NaciskPodlozaPrzebicia();
   bool ObciazeniaDoPrzebicia();
   // The covers and bars of the layer the force presses against.
   void UstawWarstwe();

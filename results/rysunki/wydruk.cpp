@@ -182,8 +182,11 @@ int DrukujRysunekPodLinia(Wyniki& w, int linia, bool tylkoModel) {
   // The box 5 mm under the line, at the left margin of the lines.
   const int lewy = h.SpacjeZLewej ? h.SpacjeZLewej : d.Lewy, gorny = h.PusteLinieNaGorze ? h.PusteLinieNaGorze : d.Gorny;
   const int ox = Zaokraglij((lewy - d.Lewy) * k), oy = Zaokraglij((gorny - d.Gorny + 4.0 * linia + 5) * k);
-  if (h.SzerokoscObrazuListy == 0) h.SzerokoscObrazuListy = 170;
-  if (h.WysokoscObrazuListy == 0) h.WysokoscObrazuListy = 100;
+  // The punching summary's picture is smaller and shows the whole model.
+  const bool przebicie = w.Listy.TrybPrzebicia;
+  if (h.SzerokoscObrazuListy == 0) h.SzerokoscObrazuListy = przebicie ? 90 : 170;
+  if (h.WysokoscObrazuListy == 0) h.WysokoscObrazuListy = przebicie ? 67 : 100;
+  if (przebicie) r.Powiekszenie = 1;
   const int W = Zaokraglij(h.SzerokoscObrazuListy * k), H = Zaokraglij(h.WysokoscObrazuListy * k);
   // The model fitted to the box.
   const double f = h.StopienWypelnienia > 0 ? h.StopienWypelnienia : 0.85;
@@ -228,6 +231,40 @@ bool EksportujRysunek(Wyniki& w) {
   zapis.Przywroc(w);
   if (!zapisany) Komunikat(w, "BŁĄD", "Nie można zapisać pliku", SciezkaRysunku(p));
   return zapisany;
+}
+
+void KopiujRysunekDoSchowka(Wyniki& w) {
+  TStanRysunku& r = w.Rysunek;
+  const TPodpisRysunku& p = r.Podpis;
+  const ZapisWidoku zapis(w);
+  const PrzelacznikiRysunku pokaz = r.Pokaz;
+  int W = 0, H = 0;
+  RozmiarEksportu(p, W, H);
+  ui::Bitmap obraz(W, H);
+  // Two pixels a millimetre for the sizes the painter gives in mm; the
+  // model fitted to the bitmap.
+  r.SkalaStrony = 2;
+  const double f = w.NaglowekZadania.StopienWypelnienia > 0 ? w.NaglowekZadania.StopienWypelnienia : 0.85;
+  const double sx = r.ZakresX > 0 ? f * W / r.ZakresX : 1e20, sy = r.ZakresY > 0 ? f * H / r.ZakresY : 1e20;
+  if (std::min(sx, sy) < 1e20) r.SkalaRysunku = std::min(sx, sy);
+  NaPapier(w, p.Kolor);
+  if (p.SchowekLokalizacja) {
+    // The whole model round the column: zoom 1, its middle where the
+    // screen has its middle, the free edges and the supports shown.
+    r.Powiekszenie = 1;
+    r.Pokaz.PokazBrzegi = true;
+    r.Pokaz.PokazIkonyPodpor = true;
+    r.Pokaz.PokazSlupy = false;
+    UstawSrodekRysunku(w, Zaokraglij(W / 2.0), Zaokraglij(H / 2.0), r.ZakresX / 2, r.ZakresY / 2);
+  } else {
+    SrodekNaObrazie(w, zapis, W, H);
+  }
+  r.Cel = CelRysunku::Eksport;
+  RysujWyniki(w, obraz.Canvas(), W, H);
+  ui::GetClipboard().SetBitmap(obraz);
+  r.Pokaz = pokaz;
+  zapis.Przywroc(w);
+  if (w.Okno.Przerysuj) w.Okno.Przerysuj();
 }
 
 void RozmiarEksportu(const TPodpisRysunku& p, int& W, int& H) {

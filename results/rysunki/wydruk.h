@@ -29,6 +29,13 @@ int DrukujRysunekPodLinia(Wyniki& w, int linia, bool tylkoModel);
 // the file cannot be written.
 bool EksportujRysunek(Wyniki& w);
 
+// The picture of the punching summary on the clipboard: a bitmap of the
+// size chosen in "Zapis do schowka", white, in colour or not by its
+// "Kolor", the model fitted to it; "Lokalizacja słupa" shows the whole
+// model at zoom 1 with its free edges and supports, the control perimeter
+// the screen's view. The screen's view is given back.
+void KopiujRysunekDoSchowka(Wyniki& w);
+
 // The size of a file or clipboard picture: the caption's, 800 x 600 where
 // it has none, within 6000 x 4000.
 void RozmiarEksportu(const TPodpisRysunku& p, int& W, int& H);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <string>
 
 #include "ui/aplikacja.h"
 #include "ui/qt/canvas_app.h"
@@ -36,6 +37,13 @@ class ZadanieQt : public Baza {
   void TearDown() override {
     ui::App().SetBackend(ui::MakeHeadlessBackend());
     Baza::TearDown();
+  }
+  // Whether this process has real Qt windows.
+  static bool Qt() { return std::string(ui::App().GetBackend().Name()) == "qt"; }
+  // A real click on a control of a window, its events handled.
+  static void Klik(ui::Control& c) {
+    Kliknij(ui::qt::WidgetOf(c));
+    ui::App().ProcessMessages();
   }
   // The text key by key, then Enter.
   static void Wpisz(QWidget* w, const QString& tekst) {

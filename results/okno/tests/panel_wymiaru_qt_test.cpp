@@ -30,6 +30,7 @@
 #include "results/okno/dialog_przebicia.h"
 #include "results/okno/dialog_przebicia_przesun.h"
 #include "results/okno/dialog_przebicia_schematy.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/okno/przebicie_okna.h"
 #include "results/widok.h"
 #include "results/wyniki.h"
@@ -43,12 +44,6 @@ namespace {
 
 class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
  protected:
-  bool Qt() const { return std::string(ui::App().GetBackend().Name()) == "qt"; }
-  // A real click on a button of the window, its events handled.
-  void Klik(ui::Control& c) {
-    Kliknij(ui::qt::WidgetOf(c));
-    ui::App().ProcessMessages();
-  }
   bool Bylo(const std::string& t) const {
     return std::find(komunikaty.begin(), komunikaty.end(), t) != komunikaty.end();
   }
@@ -95,20 +90,20 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     wyniki::testy::PrzeciagnijMysza(ui::qt::WidgetOf(f.PaintBoxSzkic), a, b);
     ui::App().ProcessMessages();
   }
-  // A support type that is a column under the plate (kind 3), round or of
-  // bx × by, on every support after the solution; the designed plate's
+  // A support type that is a column under the plate (kind 3; or another
+  // kind), round or of bx × by, on every support after the solution; the designed plate's
   // middle node of the edge y = 0 picked for "Słup (podpora)": the
   // punching state with its dialog up, and the node's reaction Rz.
-  wyniki::PrzebicieOkna* SlupTypu(bool okragly, double bx, double by, double& Rz) {
+  wyniki::PrzebicieOkna* SlupTypu(bool okragly, double bx, double by, double& Rz, std::uint8_t rodzaj = 3) {
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz({""});
-    TFormWyniki& f = PlytaZaprojektowana(3, [this, okragly, bx, by] {
+    TFormWyniki& f = PlytaZaprojektowana(3, [this, okragly, bx, by, rodzaj] {
       std::vector<TTypPodpory> typy;
       std::vector<TPodpora> pod;
       ASSERT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
       if (P_().TYP.Istnieje()) ASSERT_EQ(P_().TYP.CzytajWszystkie(typy), StanPliku::Ok);
       TTypPodpory t{};
-      t.Rodzaj = 3;
+      t.Rodzaj = rodzaj;
       t.DolnyOkragly = okragly ? 1 : 0;
       t.DolnyWymiarX = bx;
       t.DolnyWymiarY = by;
@@ -767,10 +762,10 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemPodporaWezlaKrawedzi) {
   std::vector<std::string> liniePodczas;
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& forma) {
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma)) {
       tytulListy = forma.Caption();
       liniePodczas = w.BuforListy.Linie;
-      l->ButtonOK.Click();
+      Kliknij(ui::qt::WidgetOf(l->ButtonOK));
       return;
     }
     if (poprzedni) poprzedni(forma);
@@ -1037,9 +1032,9 @@ TEST_F(PanelWymiaruQt, PrzebicieObliczStrzemiona) {
   std::vector<std::string> raport;
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& forma) {
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma)) {
       raport = w.BuforListy.Linie;
-      l->ButtonOK.Click();
+      Kliknij(ui::qt::WidgetOf(l->ButtonOK));
       return;
     }
     if (poprzedni) poprzedni(forma);
@@ -1141,9 +1136,9 @@ TEST_F(PanelWymiaruQt, PrzebicieZmianaKlasyBetonu) {
       }
       return;
     }
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma)) {
       raport = w.BuforListy.Linie;
-      l->ButtonOK.Click();
+      Kliknij(ui::qt::WidgetOf(l->ButtonOK));
       return;
     }
     if (poprzedni) poprzedni(forma);
@@ -1399,9 +1394,9 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemObwiedniaDwochWariantow) {
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& forma) {
     okna.push_back(forma.Name());
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma)) {
       raport = w.BuforListy.Linie;
-      l->ButtonOK.Click();
+      Kliknij(ui::qt::WidgetOf(l->ButtonOK));
       return;
     }
     if (poprzedni) poprzedni(forma);
@@ -1577,10 +1572,46 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemTypuSlupProstokatny) {
   EXPECT_DOUBLE_EQ(dane.By, 0.3);
   EXPECT_DOUBLE_EQ(dane.K2, 0.875);
   EXPECT_EQ(d.GroupBoxSlup.Caption(), " Słup prostokątny ");
+  EXPECT_EQ(d.GroupBoxObc.Caption(), " Obciążenie słupa ");
   const double A = 2 * dd * (0.8 + 0.3 + 2 * dd);
   EXPECT_NEAR(dane.A, A, 1e-9);
   EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + 0.24)) / A / 1000, 1e-9);
 }
+
+// A support type of a kind other than a column: an elastic support
+// (kind 2) stands for a 0,4 × 0,4 m column whatever sizes its record
+// holds; a wall, foundation block, line or one-sided support (kinds 4 to
+// 7) takes the second size of its record, 0,3 m, as By beside Bx = 0,4 m.
+// Either way " Obciążenie podpory " with the box "Słup okrągły" offered,
+// A = 2·d·(Bx + By + 2d), the concrete 27,5·h·(A + Bx·By) taken off, τ =
+// (Rz − 27,5·h·(A + Bx·By))/A/1000 MPa.
+class PrzebiciePodporyBezDanychSlupaQt : public PanelWymiaruQt, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PrzebiciePodporyBezDanychSlupaQt, WymiaryZRodzajuPodpory) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  double Rz = 0;
+  wyniki::PrzebicieOkna* p = nullptr;
+  ASSERT_NO_FATAL_FAILURE(p = SlupTypu(false, 0.8, 0.3, Rz, static_cast<std::uint8_t>(GetParam())));
+  ASSERT_TRUE(p) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *p->Formularz;
+  const zelbet::DanePrzebicia& dane = p->Stan.Dane;
+  const double dd = dane.d, Bx = 0.4, By = GetParam() == 2 ? 0.4 : 0.3;
+  EXPECT_DOUBLE_EQ(dane.Bx, Bx);
+  EXPECT_DOUBLE_EQ(dane.By, By);
+  EXPECT_FALSE(dane.Okragly);
+  EXPECT_TRUE(d.CheckBoxOkragly.Visible());
+  EXPECT_EQ(d.GroupBoxObc.Caption(), " Obciążenie podpory ");
+  const double A = 2 * dd * (Bx + By + 2 * dd);
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + Bx * By)) / A / 1000, 1e-9);
+}
+
+std::string NazwaRodzajuPodpory(const ::testing::TestParamInfo<int>& i) {
+  static const char* const nazwy[8] = {"", "", "Sprezysta", "", "Sciana", "Fundament", "Liniowa", "Jednostronna"};
+  return nazwy[i.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Rodzaje, PrzebiciePodporyBezDanychSlupaQt, ::testing::Values(2, 4, 5, 6, 7), NazwaRodzajuPodpory);
 
 // A round column type of 0,5 m: 36 chords of the circle of radius 0,25 +
 // d/2, A = d·36·2·R·sin 5°, the concrete 27,5·h·(A + π·0,5²/4) kN, K2 = 1
@@ -1705,9 +1736,9 @@ TEST_F(PanelWymiaruQt, PrzebicieKonturPrzezRozneGrubosci) {
   std::vector<std::string> raport;
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& forma) {
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma)) {
       raport = w.BuforListy.Linie;
-      l->ButtonOK.Click();
+      Kliknij(ui::qt::WidgetOf(l->ButtonOK));
       return;
     }
     if (poprzedni) poprzedni(forma);
@@ -2175,9 +2206,9 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPlycie) {
   bool zaznaczona = false, z = true;
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& forma) {
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&forma)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma)) {
       raport = w.BuforListy.Linie;
-      l->ButtonOK.Click();
+      Kliknij(ui::qt::WidgetOf(l->ButtonOK));
       return;
     }
     auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
@@ -2252,6 +2283,181 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPlycie) {
   EXPECT_NEAR(p.Stan.Sily[0].Rz, -200, 1e-9);
   EXPECT_EQ(d.LabelWarSily.Caption(), "Wariant: 1 (*1)");
   ui::App().ModalHandler = poprzedni;
+}
+
+// A pier under the plate: the supports of the edge nodes (5, 0), (6, 0)
+// and (7, 0) marked as pier supports of one wall type whose width (the
+// real at byte 176) is `szerokosc`, after the solution. "Filarek", then
+// real clicks on the two end nodes; the punching state and the node
+// reactions Rj of the three supports (from the solver's .SWR).
+struct Filarek {
+  wyniki::PrzebicieOkna* p = nullptr;
+  std::array<double, 3> R{};
+};
+
+class PrzebicieFilarkaQt : public PanelWymiaruQt {
+ protected:
+  Filarek Wybierz(double szerokosc, bool innyTyp = false) {
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    TFormWyniki& f = PlytaZaprojektowana(3, [this, szerokosc, innyTyp] {
+      std::vector<TTypPodpory> typy;
+      std::vector<TPodpora> pod;
+      ASSERT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
+      ASSERT_EQ(P_().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+      const std::uint8_t stary = pod.at(0).Typ;
+      TTypPodpory t{};
+      t.Rodzaj = 4;
+      t.CiezarDolnego = szerokosc;
+      typy.push_back(t);
+      ASSERT_EQ(P_().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+      for (TPodpora& q : pod)
+        if (q.Wezel >= kN / 2 && q.Wezel <= kN / 2 + 2) {
+          q.Scienna = 1;
+          q.Typ = innyTyp && q.Wezel == kN / 2 + 2 ? stary : static_cast<std::uint8_t>(typy.size());
+        }
+      ASSERT_EQ(P_().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+    });
+    ui::App().ProcessMessages();
+    PanelZPrzebiciem(f, menu);
+    Filarek r;
+    if (::testing::Test::HasFatalFailure()) return r;
+    menu.Odpowiedz({"Filarek"});
+    Klik(f.SpeedButtonSlup);
+    wyniki::Wyniki& w = wyniki::Stan();
+    EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz skrajne węzły filarka");
+    KliknijWezelKrawedzi(f, kN / 2 - 1);
+    KliknijWezelKrawedzi(f, kN / 2 + 1);
+    std::vector<TWynikReakcji> swr;
+    EXPECT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+    for (const TWynikReakcji& q : swr)
+      for (int j = 0; j < 3; ++j)
+        if (q.Wezel == kN / 2 + j) r.R[static_cast<std::size_t>(j)] = q.Reakcje[2];
+    r.p = f.Przebicia.get();
+    return r;
+  }
+};
+
+// A pier 1 m long (the nodes 0,5 m apart) and 0,25 m wide, length to
+// width exactly 4 (every contour point stays active): the place is the
+// middle node (3, 0), Bx = 1, By = 0,25, the axis angle 0; the load is the
+// sum of the three reactions N = ΣRj, and their moment about the place,
+// M = Σ Rj·(xj − 3) (±0,5 m for the ends), is My. Captioned "Przebicie
+// filarkiem", " Obciążenie filarka ". By hand A = 2·d·(1 + 0,25 + 2d), τ =
+// |N − 27,5·h·(A + 0,25)|/A/1000 (the moment nil by symmetry).
+TEST_F(PrzebicieFilarkaQt, ObciazenieZReakcjiPodporFilarka) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const Filarek r = Wybierz(0.25);
+  ASSERT_TRUE(r.p && r.p->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::TFormPrzebicie& d = *r.p->Formularz;
+  EXPECT_EQ(d.LabelOpis.Caption(), "Przebicie filarkiem");
+  EXPECT_EQ(d.GroupBoxObc.Caption(), " Obciążenie filarka ");
+  const zelbet::DanePrzebicia& dane = r.p->Stan.Dane;
+  EXPECT_NEAR(dane.X, kA / 2, 1e-9);
+  EXPECT_NEAR(dane.Y, 0, 1e-9);
+  EXPECT_NEAR(dane.Bx, 1.0, 1e-9);
+  EXPECT_NEAR(dane.By, 0.25, 1e-9);
+  EXPECT_EQ(dane.Alfa, 0);
+  const double N = r.R[0] + r.R[1] + r.R[2], M = -0.5 * r.R[0] + 0.5 * r.R[2];
+  ASSERT_GT(N, 0);
+  EXPECT_NEAR(r.p->Stan.Sily[0].Rz, N, 1e-9);
+  EXPECT_NEAR(r.p->Stan.Sily[0].My, M, 1e-9);
+  EXPECT_NEAR(r.p->Stan.Sily[0].Mx, 0, 1e-9);
+  const double dd = dane.d, A = 2 * dd * (1.0 + 0.25 + 2 * dd);
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(r.p->Stan.TauMax, std::abs(N - 27.5 * kH * (A + 0.25)) / A / 1000, 1e-6);
+}
+
+// The pier's refusals, each with no punching dialog: supports of two types
+// ("Filarek musi mieć ten sam typ podpór"), and a pier longer than five
+// widths, 1 m over 0,15 m ("Za długi filarek").
+TEST_F(PrzebicieFilarkaQt, RoznyTypPodpor) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const Filarek r = Wybierz(0.25, true);
+  EXPECT_TRUE(Bylo("Filarek musi mieć ten sam typ podpór"));
+  EXPECT_FALSE(r.p && r.p->Formularz && r.p->Formularz->Visible());
+}
+
+TEST_F(PrzebicieFilarkaQt, ZaDlugiFilarek) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const Filarek r = Wybierz(0.15);
+  EXPECT_TRUE(Bylo("Za długi filarek"));
+  EXPECT_FALSE(r.p && r.p->Formularz && r.p->Formularz->Visible());
+}
+
+// The plate also rests on a Winkler subsoil of k = 20 MPa/m under every
+// element, and a point force of 200 kN down acts at its centre node, both
+// before the solution. "Siła skupiona na fundamencie" (offered with the
+// subsoil) takes the force as on a plate, captioned "Przebicie
+// fundamentu siłą skupioną"; in place of the concrete's weight the
+// subsoil's pressure under the contour relieves it: by hand, the mean
+// pressure under the four elements round the node is k times the mean
+// settlement of their nodes (the solver's displacements), q = k·w̄ (the
+// case's design factors are 1), and Rz = −200 + q·Ad with Ad = (0,4 +
+// 2d)², τ = |Rz|/A/1000.
+TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaFundamencie) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  constexpr double k = 20;  // MPa/m
+  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  przedObliczeniem = [this, wezel] {
+    TPodloze t{};
+    t.C = static_cast<float>(k);
+    PodlozeWinklera(t, kN * kN);
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    war.at(0).SilySkupione = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(wezel, {0, 0, -200})}), StanPliku::Ok);
+  };
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  int dialogi = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({"Siła skupiona na fundamencie"});
+  Klik(f.SpeedButtonSlup);
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->SilySFund.Checked());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone");
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_TRUE(f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  wyniki::TFormPrzebicie& d = *p.Formularz;
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(d.LabelOpis.Caption(), "Przebicie fundamentu siłą skupioną");
+  EXPECT_EQ(d.GroupBoxObc.Caption(), " Siła skupiona ");
+  EXPECT_EQ(d.LabelSilaP.Caption(), "P= -200 kN");
+
+  // The settlement of the nine nodes of the four elements round the
+  // centre: each element's mean, then their mean; the centre counts in all
+  // four, the mid-side nodes in two, the corners in one.
+  const std::map<int, double> u = UgieciaWezlow();
+  const int c = wezel, s1 = kN + 1;
+  auto W = [&u](int n) { return u.at(n); };
+  const double wSr = (4 * W(c) + 2 * (W(c - 1) + W(c + 1) + W(c - s1) + W(c + s1)) +
+                      W(c - s1 - 1) + W(c - s1 + 1) + W(c + s1 - 1) + W(c + s1 + 1)) / 16;
+  const double q = -k * 1000 * wSr;  // kPa, compression positive
+  ASSERT_GT(q, 0);
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  EXPECT_NEAR(dane.q1, q, 0.02 * q);
+  const double dd = dane.d, Ad = (0.4 + 2 * dd) * (0.4 + 2 * dd), A = 4 * (0.4 + dd) * dd;
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(dane.Sily[0].Rz, -200 + q * Ad, 0.02 * q * Ad);
+  EXPECT_NEAR(dane.Sily[0].Rz, -200 + dane.q1 * Ad, 1e-9);
+  EXPECT_NEAR(p.Stan.TauMax, (200 - dane.q1 * Ad) / A / 1000, 1e-9);
 }
 
 // Two load cases with point forces at the centre node, 100 kN and 50 kN

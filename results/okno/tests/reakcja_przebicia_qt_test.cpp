@@ -21,14 +21,7 @@
 namespace qd6::droga {
 namespace {
 
-class ReakcjaPrzebiciaQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
- protected:
-  bool Qt() const { return std::string(ui::App().GetBackend().Name()) == "qt"; }
-  void Klik(ui::Control& c) {
-    Kliknij(ui::qt::WidgetOf(c));
-    ui::App().ProcessMessages();
-  }
-};
+class ReakcjaPrzebiciaQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {};
 
 // The simply supported plate under its weight: every edge node is a
 // support, their reactions R3 in .SWR carry the weight 3γ·h·a² together.

@@ -1,0 +1,324 @@
+// The text summary window (see okno_zestawienia.h).
+#include "results/okno/okno_zestawienia.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "common/bufor_listy.h"
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/plik_tekstowy.h"
+#include "platform/pliki.h"
+#include "results/listy/opis_wydruku.h"
+#include "results/listy/wyjscie.h"
+#include "results/okno/dialog_schowka.h"
+#include "results/rysunki/wydruk.h"
+#include "results/tlumaczenie.h"
+#include "ui/aplikacja.h"
+#include "ui/clipboard.h"
+#include "ui/printer.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The list font (Courier New 10): the advance of one character and the
+// height of a line, in pixels.
+constexpr int kZnak = 8, kWysokoscLinii = 16;
+
+// The RC summary with its crack summary is the one report of this window
+// that is built again in another language.
+bool RaportZelbetu(const Wyniki& w) { return w.ZelbetPlyt.TrybListyZelbetu || w.Listy.TrybListyRys; }
+
+}  // namespace
+
+std::string TytulZestawienia(const Wyniki& w) {
+  // Each later context overrides the earlier one.
+  std::string t = "Wymiarowanie stalowego elementu";
+  if (w.Drewno.TrybDrewna) t = "Wymiarowanie drewnianego elementu";
+  if (w.ZelbetPlyt.TrybListyZelbetu) t = "Zestawienie wymiarowania żelbetu";
+  if (w.Listy.TrybListyRys)
+    t = w.TypModelu() == TypModeluZadania::Tarcza ? "Zestawienie zarysowania tarczy" : "Zestawienie zarysowania płyty";
+  if (w.Listy.TrybListyPasma) t = "Ugięcie płyty zarysowanej metodą pasma reprezentatywnego";
+  if (w.Listy.TrybPrzebicia) t = "Sprawdzenie strefy przebicia";
+  if (w.Listy.TrybPozarowy) t = "Warunki p-pożarowe";
+  return t;
+}
+
+TFormListaSt::TFormListaSt(Wyniki& w, int przegladany) : Form("TFormListaSt"), w_(w), przegladany_(przegladany) {
+  SetCaption("Wymiarowanie stalowego elementu");
+  SetBorderStyle(ui::bsSizeable);
+  SetColor(KolorTlaOkien());
+  SetClientSize(600, 400);
+  ListBox.SetBounds(4, 4, 480, 380);
+  Bevel1.SetBounds(490, 4, 2, 380);
+  Panel1.SetBounds(498, 4, 96, 380);
+  SpeedButtonDruk.SetCaption("Drukuj");
+  SpeedButtonDruk.SetHint("Drukowanie zestawienia");
+  SpeedButtonDruk.SetBounds(4, 4, 88, 24);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(4, 32, 24, 22);
+  SpeedButtonZapisz.SetCaption("Zapisz");
+  SpeedButtonZapisz.SetHint("Zapisanie zestawienia");
+  SpeedButtonZapisz.SetBounds(4, 58, 88, 24);
+  LabelNr.SetBounds(4, 86, 88, 13);
+  LabelNr.SetVisible(false);
+  SpeedButtonSchowek.SetCaption("Schowek");
+  SpeedButtonSchowek.SetHint("Wprowadzenie zestawienia do schowka");
+  SpeedButtonSchowek.SetBounds(4, 104, 88, 24);
+  ButtonOK.SetCaption("Zamknij");
+  ButtonOK.SetHint("Zamykanie okna");
+  ButtonOK.SetBounds(4, 350, 88, 25);
+  SaveDialog.Filter = "Tekstowy|*.TXT";
+  SpeedButtonDruk.OnClick = [this](ui::Component*) { SpeedButtonDrukClick(); };
+  SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
+  SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { SpeedButtonHelpClick(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // Backspace: the advice; every other key is a shortcut of the main window.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\b') {
+      k = 0;
+      SpeedButtonHelpClick();
+      return;
+    }
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
+  };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  OnResize = [this](ui::Component*) { FormResize(); };
+  if (przegladany_ > 0) SpeedButtonZapisz.SetCaption("Usuń");
+  zapisane_ = ZapisaneWymiarowania();
+}
+
+TFormListaSt::~TFormListaSt() {
+  w_.Listy.TrybWyjscia = 0;
+  w_.Listy.TrybPozarowy = false;
+}
+
+std::string TFormListaSt::Haslo() const {
+  if (ui::Form::FindForm("TFormWymiarDr")) return "Wymiarowanie drewnianego elementu";
+  if (ui::Form::FindForm("TFormWymiarSt")) return "Wymiarowanie stalowego elementu";
+  if (w_.ZelbetPlyt.TrybListyZelbetu) return "Żelbet/Lista";
+  if (w_.Listy.TrybListyRys) return "Zarysowanie/Lista";
+  if (w_.Listy.TrybListyPasma) return "Metoda pasma/Lista";
+  return "";
+}
+
+std::string TFormListaSt::Dokumentacja() const { return w_.Stal.TrybStali ? "WST" : "WDR"; }
+
+int TFormListaSt::ZapisaneWymiarowania() const {
+  if (!w_.Stal.TrybStali && !w_.Drewno.TrybDrewna) return 0;
+  std::vector<std::string> linie;
+  if (!CzytajPlikTekstowy(w_.Sciezka(Dokumentacja()), linie)) return 0;
+  const auto n = std::count_if(linie.begin(), linie.end(), [](const std::string& l) { return !l.empty() && l[0] == '='; });
+  return std::max<int>(0, static_cast<int>(n) - 1);
+}
+
+void TFormListaSt::PokazNumer(int n) {
+  LabelNr.SetCaption("(" + std::to_string(n) + ")");
+  LabelNr.SetLeft((Panel1.Width() - static_cast<int>(LiczbaZnakow(LabelNr.Caption())) * 7) / 2);
+  LabelNr.SetVisible(true);
+}
+
+void TFormListaSt::FormActivate() {
+  if (aktywowane_) return;
+  aktywowane_ = true;
+  const std::string haslo = Haslo();
+  if (w_.Sufler.PokazSuflera && !haslo.empty()) PokazOpisHasla(w_.Sufler, 1, haslo);
+  if (SpeedButtonZapisz.Caption() == "Zapisz" && zapisane_ > 0) PokazNumer(zapisane_);
+  ListBox.Items().Clear();
+  ListBox.GetFont().Name = "Courier New";
+  ListBox.GetFont().Size = 10;
+  const std::vector<std::string>& linie = w_.BuforListy.Linie;
+  const int obszar = w_.Rysunek.WysokoscRysunku > 0 ? w_.Rysunek.WysokoscRysunku : 600;
+  int wysokosc = std::min(kWysokoscLinii * static_cast<int>(linie.size()) + 10, obszar - 100);
+  std::size_t znaki = 0;
+  for (const std::string& l : linie) znaki = std::max(znaki, LiczbaZnakow(l));
+  const int szerokosc = static_cast<int>(std::lround(std::max<double>(10, static_cast<double>(znaki) * kZnak) * 1.15));
+  int wysokoscOkna = wysokosc + 46;
+  if (w_.Listy.TrybPozarowy) {
+    // The fire-conditions table: at least 200 pixels of lines.
+    wysokosc = std::max(200, kWysokoscLinii * static_cast<int>(linie.size()));
+    wysokoscOkna = wysokosc + 50;
+  }
+  ListBox.SetBounds(4, 4, szerokosc + 20, wysokosc);
+  Bevel1.SetBounds(ListBox.Left() + ListBox.Width() + 6, 4, 2, w_.Listy.TrybPozarowy ? wysokosc + 10 : wysokosc);
+  Panel1.SetBounds(Bevel1.Left() + Bevel1.Width() + 6, 4, Panel1.Width(), wysokosc);
+  ButtonOK.SetTop(Panel1.Height() - ButtonOK.Height() - 1);
+  SetClientSize(szerokosc + Panel1.Width() + 54, wysokoscOkna);
+  if (Top() + Height() > obszar) SetTop(40);
+  for (const std::string& l : linie) ListBox.Items().Add(l);
+  ButtonOK.SetFocus();
+}
+
+void TFormListaSt::FormResize() {
+  if (!aktywowane_) return;
+  ListBox.SetWidth(std::max(10, ClientWidth() - Panel1.Width() - 26));
+  Bevel1.SetBounds(ListBox.Left() + ListBox.Width() + 5, Bevel1.Top(), Bevel1.Width(),
+                   std::max(10, ClientHeight() - Bevel1.Top() - 2));
+  Panel1.SetBounds(ListBox.Left() + ListBox.Width() + 15, Panel1.Top(), Panel1.Width(), Bevel1.Height());
+  ButtonOK.SetTop(Panel1.Height() - ButtonOK.Height() - 1);
+}
+
+void TFormListaSt::Przetlumacz() {
+  const std::int32_t jezyk = w_.NaglowekZadania.JezykOpisow;
+  if (jezyk == 0 || !RaportZelbetu(w_) || !w_.ZelbetPlyt.Okno.PrzetlumaczListe) return;
+  w_.ZelbetPlyt.Okno.PrzetlumaczListe();
+}
+
+void TFormListaSt::SpeedButtonDrukClick() {
+  // The table's lines for the split warning of the print description.
+  TLista l;
+  l.Max = w_.BuforListy.Linie;
+  const bool drukuj = OpisWydrukuListy(w_, l);
+  if (drukuj) {
+    ui::Printer& p = ui::GetPrinter();
+    bool zaczete = p.Printing();
+    if (!zaczete) {
+      p.Title = Caption();
+      ui::PrintDialog dialog;
+      zaczete = dialog.Execute();
+    }
+    if (zaczete) {
+      TStanList& s = w_.Listy;
+      s.TrybWyjscia = 1;
+      Przetlumacz();
+      DrukarkaLinii d(w_, p);
+      bool ok = NaglowekWydruku(w_, d, nullptr) && d.Linia("", "Times New Roman");
+      // Body lines start with a blank; the others are headings, in bold.
+      for (std::size_t i = 0; ok && i < w_.BuforListy.Linie.size(); ++i) {
+        const std::string& t = w_.BuforListy.Linie[i];
+        ok = d.Linia(t, "Courier New", !t.empty() && t[0] != ' ');
+      }
+      if (ok && s.DrukujRysunekZListe) ok = d.Rysunek(false);
+      // The page ends, and the header is written back, also after a
+      // failure half way.
+      KoniecWydruku(w_, d);
+      s.TrybWyjscia = 0;
+      if (!ok && !p.Printing()) Komunikat(w_, "BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
+    }
+  }
+  w_.Listy.TrybWyjscia = 0;
+  ButtonOK.SetFocus();
+}
+
+void TFormListaSt::SpeedButtonZapiszClick() {
+  if (SpeedButtonZapisz.Caption() == "Usuń") {
+    UsunZapis();
+    return;
+  }
+  if (RaportZelbetu(w_) || w_.Listy.TrybPrzebicia) {
+    ZapiszTekst();
+    return;
+  }
+  ZapiszDokumentacje();
+}
+
+void TFormListaSt::ZapiszTekst() {
+  TStanList& s = w_.Listy;
+  s.TrybWyjscia = 1;
+  Przetlumacz();
+  const std::string naglowek = NaglowekListy(w_);
+  std::error_code e;
+  const std::filesystem::path folder = std::filesystem::current_path(e);
+  SaveDialog.InitialDir = folder.string();
+  SaveDialog.FileName.clear();
+  if (SaveDialog.Execute()) {
+    // The name loses its first point and the three characters after it
+    // (the extension typed) and gets ".TXT"; the folders keep theirs.
+    const std::filesystem::path wybrana(SaveDialog.FileName);
+    std::string nazwa = wybrana.filename().string();
+    const std::size_t kropka = nazwa.find('.');
+    if (kropka != std::string::npos) nazwa.erase(kropka, 4);
+    const std::string sciezka = (wybrana.parent_path() / (nazwa + ".TXT")).string();
+    // The question names the file that would be overwritten, the one
+    // written, also when the name was typed without its extension.
+    const bool pisz = !platform::FileExists(sciezka) ||
+                      !Komunikat(w_, "PYTANIE", "Plik istnieje", "Zmienić jego zawartość?", "Nie", "Tak");
+    if (pisz) {
+      std::vector<std::string> linie{naglowek};
+      linie.insert(linie.end(), w_.BuforListy.Linie.begin(), w_.BuforListy.Linie.end());
+      if (!ZapiszPlikTekstowy(sciezka, linie)) Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", sciezka);
+    }
+  }
+  std::filesystem::current_path(folder, e);
+  SpeedButtonZapisz.SetEnabled(false);
+  s.TrybWyjscia = 0;
+}
+
+void TFormListaSt::ZapiszDokumentacje() {
+  if (!DopiszAnalize(w_.Sciezka(Dokumentacja()), w_.BuforListy.Linie)) {
+    Komunikat(w_, "BŁĄD", "Błąd zapisu pliku", w_.NazwaZadania + "." + Dokumentacja());
+    return;
+  }
+  ++zapisane_;
+  PokazNumer(zapisane_);
+  SpeedButtonZapisz.SetEnabled(false);
+  ButtonOK.SetFocus();
+}
+
+void TFormListaSt::UsunZapis() {
+  // The first button, "Nie", keeps the design.
+  if (Komunikat(w_, "PYTANIE", "Usunąć ten zapis wymiarowania?", "", "Nie", "Tak")) return;
+  if (!UsunAnalize(w_.Sciezka(Dokumentacja()), przegladany_)) {
+    Komunikat(w_, "BŁĄD", "Błąd zapisu pliku", w_.NazwaZadania + "." + Dokumentacja());
+    return;
+  }
+  w_.BuforListy.Linie.clear();
+  SetModalResult(ui::mrOk);
+}
+
+std::string TFormListaSt::TekstSchowka(bool bezNaglowka) {
+  std::string t = bezNaglowka ? "" : NaglowekListy(w_);
+  t += "\r\n" + std::string(110, '-') + "\r\n";
+  for (const std::string& l : w_.BuforListy.Linie) t += l + "\r\n";
+  return t;
+}
+
+void TFormListaSt::SpeedButtonSchowekClick() {
+  if (w_.Listy.TrybPrzebicia) {
+    // The text or a picture of the place, as "Zapis do schowka" chooses.
+    if (PokazDialogSchowka(w_) == ui::mrOk) {
+      if (w_.Rysunek.Podpis.SchowekTekst) ui::GetClipboard().SetAsText(TekstSchowka());
+      else KopiujRysunekDoSchowka(w_);
+    }
+    ButtonOK.SetFocus();
+    return;
+  }
+  w_.Listy.TrybWyjscia = 1;
+  ui::GetClipboard().SetAsText(TekstSchowka());
+  w_.Listy.TrybWyjscia = 0;
+  SpeedButtonSchowek.SetEnabled(false);
+  ButtonOK.SetFocus();
+}
+
+void TFormListaSt::SpeedButtonHelpClick() {
+  const std::string haslo = Haslo();
+  if (!haslo.empty()) PokazOpisHasla(w_.Sufler, 2, haslo);
+  ButtonOK.SetFocus();
+}
+
+void TFormListaSt::ButtonOKClick() {
+  w_.Listy.TrybWyjscia = 0;
+  SetModalResult(ui::mrOk);
+}
+
+int PokazZestawienie(Wyniki& w, int przegladany) {
+  if (w.Okno.DostepPrzyciskow) w.Okno.DostepPrzyciskow(false);
+  int wynik = ui::mrNone;
+  {
+    TFormListaSt f(w, przegladany);
+    f.SetLeft(w.Sufler.PolozenieDialogu.X + 50);
+    f.SetTop(w.Sufler.PolozenieDialogu.Y + 50);
+    f.SetCaption(TytulZestawienia(w));
+    wynik = f.ShowModal();
+  }
+  if (w.Okno.Przerysuj) w.Okno.Przerysuj();
+  // The strip method's deflection leaves the buttons to its next pick.
+  if (!w.Listy.TrybListyPasma && w.Okno.DostepPrzyciskow) w.Okno.DostepPrzyciskow(true);
+  return wynik;
+}
+
+}  // namespace qd6::wyniki
