@@ -23,7 +23,8 @@ struct TWarunkiPPoz {
   std::uint8_t Rola;                 // 6: role of the element 1..4
   std::uint8_t Przeznaczenie;        // 7: 1 "ZL", 2 "PM"
   std::uint8_t KategoriaZL;          // 8: 1..5
-  std::uint8_t GestoscPM;            // 9: 1..5
+  std::uint8_t GestoscPM;            // 9: 1..5; of a column place: the least number of main
+                                     //    bars the fire table asks for (0 none)
   std::uint8_t Zarezerwowane10[2];   // 10
   std::int32_t Klasa;                // 12: 0 none, 1 R 30 .. 6 R 240
   std::int32_t OdlegloscOsi;         // 16: axis distance a of the bottom bars, mm

@@ -269,6 +269,15 @@ struct StanEdycji {
     std::vector<std::uint8_t> Prety, Plaskie;
   };
   std::vector<PoprzedniFragment> PoprzednieFragmenty;
+  // The materials last ticked for a fragment by materials (one flag per
+  // material; the sketch names the one material of such a fragment).
+  std::vector<std::uint8_t> WybraneMaterialy;
+  // While the check list of a fragment by materials (7), sections (8) or
+  // thickness groups (9) is open: its kind and the 1-based numbers ticked,
+  // marked on the sketch; the Shift switch of its range ticking.
+  std::uint8_t RodzajListyFragmentu = 0;
+  std::vector<std::int32_t> ZaznaczoneNaLiscie;
+  bool ZaznaczanieZakresu = false;
 
   // Imperfections: the records in memory (loaded from .IMP when empty; a
   // record deleted by a pick keeps its place with node 0 until the array is

@@ -560,9 +560,17 @@ void UsunMaterialy(Edytor& e) {
   ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun());
 }
 
+TMaterial DomyslnyBeton(Edytor& e, NormaBetonu n, int klasa) {
+  klasa = std::clamp(klasa, 1, static_cast<int>(OpisBetonu(n).Klasy.size()));
+  const UstawieniaBetonu przed = e.Beton;
+  const TMaterial m = RekordBetonu(n, klasa, 1, WlasnosciBetonu(e, n, klasa, 1));
+  e.Beton = przed;
+  return m;
+}
+
 void ZapiszDomyslnyBeton(Edytor& e, int klasa) {
   const NormaBetonu n = e.Beton.BetonWgEN ? NormaBetonu::EN : NormaBetonu::PNB2002;
-  const TMaterial m = RekordBetonu(n, klasa, 1, WlasnosciBetonu(e, n, klasa, 1));
+  const TMaterial m = DomyslnyBeton(e, n, klasa);
   const PlikZadania& f = e.Pliki().MAT;
   if (!ZapisUdany(e, f, f.ZapiszWszystkie(std::vector<TMaterial>{m}))) return;
   e.Naglowek().KodBetonu = n == NormaBetonu::EN ? 1 : 0;

@@ -160,6 +160,12 @@ void ZwolnijRekordyPowlok(Edytor& e, std::vector<TMaterial>& materialy);
 // Deletes every material: the references become 0, .MAT and .ZMM go.
 void UsunMaterialy(Edytor& e);
 
+// The default concrete of a new model or material file: class position
+// `klasa` (clamped to the code's list) of code n, the first aggregate under
+// EN, its modulus by the class, nu 0.2, 25 kN/m³, alpha 1e-5. The editor's
+// concrete settings are left as they were.
+TMaterial DomyslnyBeton(Edytor& e, NormaBetonu n, int klasa);
+
 // The concrete of class position `klasa` (EN when the editor's concrete
 // code is EN, PN-B-03264:2002 otherwise) as the only record of a new .MAT;
 // every plane element without a material gets it.

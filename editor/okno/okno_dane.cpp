@@ -1127,11 +1127,15 @@ void TFormDane::UstawZakresOpcji() {
   SpeedButtonWezly.GetFont().Color = SpeedButtonElem.GetFont().Color;
   fiolet(SpeedButtonMater, Istnieje(e_, "MAT"));
   fiolet(SpeedButtonStan, h.LiczbaElementowPSO > 0);
-  fiolet(SpeedButtonPrzek, przekroje > 0);
+  // The sections and the subgrade of elements go with the elements that
+  // carry them (the superfluous sections dropped, the subgrade records of
+  // deleted elements removed): their buttons follow what is left, blue when
+  // nothing is, so that "Podłoże" below is shown or hidden by the data.
+  SpeedButtonPrzek.GetFont().Color = przekroje > 0 ? ui::clPurple : ui::clBlue;
   fiolet(SpeedButtonGrub, grubosci > 0);
   fiolet(SpeedButtonPrzeg, przegubowe > 0 && (pokazanePrety > 0 || pokazanePlaskie > 0));
   fiolet(SpeedButtonPodp, h.LiczbaPodpor + h.LiczbaOpisowPodpor > 0);
-  fiolet(SpeedButtonPodloze, Istnieje(e_, "EGR") || Istnieje(e_, "WGR"));
+  SpeedButtonPodloze.GetFont().Color = Istnieje(e_, "EGR") || Istnieje(e_, "WGR") ? ui::clPurple : ui::clBlue;
   fiolet(SpeedButtonWiezy, Istnieje(e_, "WIE") || Istnieje(e_, "ZAL"));
   fiolet(SpeedButtonSchemat, h.LiczbaSchematow > 0);
   fiolet(SpeedButtonMasy, Istnieje(e_, "MAS") || Istnieje(e_, "MAW"));

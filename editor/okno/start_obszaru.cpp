@@ -417,7 +417,7 @@ WyborObszaru TFormStartObszaru::Wybor(const TNaglowekZadania& h) const {
     w.Kolo.PodzialPromienia = w.PodzialPromienia;
   }
   if (w.kod == KodObszaru::Eliptyczny) w.Kolo.Kat = Luk();
-  w.Materialy = {DomyslnyBeton(e_, KlasaBetonu())};
+  w.Materialy = {DomyslnyBeton(e_, NormaBetonu::EN, KlasaBetonu())};
   if (Stal() || ZeStalaDomyslna()) w.Materialy.push_back(DomyslnaStal());
   w.MaterialElementow = Stal() ? 2 : 1;
   w.Grubosc.h = TekstNaLiczbe(e_.Liczby, EditGr.Text());
@@ -442,26 +442,6 @@ void TFormStartObszaru::Zatwierdz() {
 
 // ------------------------------------------------------------------ making
 
-TMaterial DomyslnyBeton(Edytor& e, int klasa) {
-  TMaterial m{};
-  klasa = std::clamp(klasa, 1, 14);
-  m.Nazwa.Ustaw(std::string("Beton ") + KlasyBetonuEN[klasa - 1]);
-  m.Norma.Ustaw("PN-EN 1992-1-1:2008");
-  m.Rodzaj = 16;
-  m.Klasa = static_cast<std::uint8_t>(klasa);
-  m.Kruszywo = 1;
-  UstawieniaBetonu& b = e.Beton;
-  const UstawieniaBetonu przed = b;
-  b.BetonWgEN = true;
-  b.RodzajKruszywa = 1;
-  m.E = static_cast<float>(ModulSprezystosciBetonu(e, klasa));
-  b = przed;
-  m.Ni = 0.2f;
-  m.CiezarObjetosciowy = 25;
-  m.AlfaX = m.AlfaY = 1e-5f;
-  return m;
-}
-
 TMaterial DomyslnaStal() {
   TMaterial m{};
   m.Nazwa.Ustaw("Stal PN-EN");
@@ -474,9 +454,16 @@ TMaterial DomyslnaStal() {
   return m;
 }
 
-bool ZapiszMaterialyStartu(Edytor& e, const WyborObszaru& w) {
-  if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(w.Materialy))) return false;
-  e.LiczbaMaterialow = static_cast<std::int32_t>(w.Materialy.size());
+bool ZapiszMaterialyStartu(Edytor& e, const std::vector<TMaterial>& materialy) {
+  if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(materialy))) return false;
+  e.LiczbaMaterialow = static_cast<std::int32_t>(materialy.size());
+  // The concrete classes, their moduli and the design codes of the new task
+  // follow its EN concrete from the start.
+  if (!materialy.empty() && materialy.front().Rodzaj == OpisBetonu(NormaBetonu::EN).Rodzaj) {
+    e.Naglowek().KodBetonu = 1;
+    e.Beton.BetonWgEN = true;
+    e.Beton.RodzajKruszywa = materialy.front().Kruszywo;
+  }
   return true;
 }
 

@@ -262,14 +262,15 @@ class TFormStartObszaru : public ui::Form {
 };
 
 
-// The single material of a new model: "Beton C" + class to EN 1992-1-1
-// (modulus of the class, nu 0.2, 25 kN/m³, alpha 1e-5), or the steel of
-// the start dialogs (E 210000 MPa, nu 0.3, 78.5 kN/m³, alpha 1.2e-5).
-TMaterial DomyslnyBeton(Edytor& e, int klasa);
+// The steel of the start dialogs (E 210000 MPa, nu 0.3, 77 kN/m³, alpha
+// 1.2e-5); their concrete is DomyslnyBeton of EN (editor/materialy).
 TMaterial DomyslnaStal();
 
-// Writes the start's materials as the whole of .MAT and counts them.
-bool ZapiszMaterialyStartu(Edytor& e, const WyborObszaru& w);
+// Writes the start's materials as the whole of .MAT and counts them. The
+// default EN concrete first marks the task's concrete code EN (header byte
+// 237) and makes the editor's concrete settings EN with its aggregate.
+bool ZapiszMaterialyStartu(Edytor& e, const std::vector<TMaterial>& materialy);
+inline bool ZapiszMaterialyStartu(Edytor& e, const WyborObszaru& w) { return ZapiszMaterialyStartu(e, w.Materialy); }
 // Gives the elements of the material 1 the start's chosen material and
 // writes them, when that is another one.
 void NadajMaterialStartu(Edytor& e, const WyborObszaru& w);

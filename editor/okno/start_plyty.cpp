@@ -9,6 +9,8 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/komunikaty.h"
+#include "editor/materialy/materialy.h"
+#include "editor/okno/start_obszaru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
@@ -301,10 +303,9 @@ bool TFormDane::NowyModelPlyty(Edytor& e) {
       d.RadioProsty.SetChecked(true);
       h.Temat.Ustaw("Płyta");
       ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(d.KlasaBetonu()));
-      w.Model = [this, wymiary = d.Przebicie, beton = DomyslnyBeton(e, d.KlasaBetonu())](Edytor& e) {
+      w.Model = [this, wymiary = d.Przebicie, beton = DomyslnyBeton(e, NormaBetonu::EN, d.KlasaBetonu())](Edytor& e) {
         if (!WymiaryDoPrzebiciaPoprawne(e, wymiary)) return false;
-        if (!ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{beton}))) return false;
-        e.LiczbaMaterialow = 1;
+        if (!ZapiszMaterialyStartu(e, std::vector<TMaterial>{beton})) return false;
         if (!ModelDoPrzebicia(e, wymiary)) return false;
         e.Rysunek.PokazGrubosci = true;
         PrzekrojeIGrubosci->PokazGrub.SetChecked(true);

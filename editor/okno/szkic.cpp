@@ -821,8 +821,10 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
           e.LiczbaMaterialow > 1)
         RysujMaterialy(e, c, szerokosc, m.Numer);
     }
+    PiszNazweMaterialu(e, c);
     if (e.Materialy.RysujPunktyMaterialuPowloki) RysujPunktyMaterialuPowloki(e, c);
     RysujPrzekrojeNaSzkicu(e, c);
+    RysujElementyFragmentu(e, c);
     if (s.PokazBrzegi) RysujBrzegi(e, c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(e, c, szerokosc, wysokosc);
     if (s.KursorReki) return;  // dragging the view: the model and the supports only

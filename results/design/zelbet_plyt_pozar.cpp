@@ -14,6 +14,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
+#include "results/design/zelbet_plyt_pozar_tablice.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/drewno_dialogi_wspolne.h"
@@ -37,27 +38,6 @@ constexpr int kNa4Ponad2[6] = {10, 20, 30, 40, 55, 65};
 constexpr int kCiagla[6] = {10, 10, 15, 20, 30, 40};
 constexpr int kSlupowaSpelnia[6] = {10, 15, 25, 35, 45, 50};
 constexpr int kSlupowa[6] = {10, 20, 30, 40, 55, 65};
-
-// T-beams: per class the minimum width as written, then (width, a) rows.
-struct WierszBelki {
-  double b;
-  int a;
-};
-struct TablicaBelki {
-  const char* Bmin;
-  std::vector<WierszBelki> Wiersze;
-};
-const TablicaBelki kBelkaSwobodna[6] = {
-    {"0,08", {{0.08, 25}, {0.12, 20}, {0.16, 15}}},
-    {"0,12", {{0.12, 45}, {0.16, 35}, {0.2, 30}, {0.3, 25}}},
-    {"0,12", {{0.12, 45}, {0.3, 40}, {0.4, 35}}},
-    {"0,2", {{0.2, 65}, {0.24, 60}, {0.3, 55}, {0.5, 50}}},
-    {"0,24", {{0.24, 80}, {0.3, 70}, {0.4, 65}, {0.6, 60}}},
-    {"0,28", {{0.28, 90}, {0.35, 70}, {0.5, 75}, {0.7, 70}}}};
-const TablicaBelki kBelkaCiagla[6] = {
-    {"0,08", {{0.08, 15}, {0.16, 12}}},           {"0,12", {{0.12, 25}, {0.2, 12}}},
-    {"0,15", {{0.15, 35}, {0.25, 25}}},           {"0,2", {{0.2, 45}, {0.3, 35}, {0.5, 30}}},
-    {"0,24", {{0.24, 60}, {0.4, 50}, {0.6, 40}}}, {"0,28", {{0.28, 75}, {0.5, 60}, {0.7, 50}}}};
 
 const char* const kKlasy[6] = {"R 30", "R 60", "R 90", "R 120", "R 180", "R 240"};
 
@@ -346,14 +326,14 @@ void TFormPPoz::ButtonOKClick() {
     const double b = c >= 0 ? TekstNaLiczbe(w_.Liczby, ComboBoxB.Items()[c]) : 0;
     if (k >= 1 && k <= 6) {
       const bool ciagla = RadioButtonCiagla.Checked() && r_.BelkaCiaglaSpelnia;
-      const TablicaBelki& t = (ciagla ? kBelkaCiagla : kBelkaSwobodna)[static_cast<std::size_t>(k - 1)];
-      if (b < t.Wiersze.front().b - 1e-9) {
+      const TablicaBelki& t = TablicaPozarowaBelki(k, ciagla);
+      const int a = OdlegloscOsiBelki(t, b);
+      if (a == 0) {
         Komunikat(w_, "UWAGA", "Za mała szerokość belki", std::string("Bmin = ") + t.Bmin + " m", "OK");
         r_.Klasa = 0;
         return;
       }
-      for (const WierszBelki& r : t.Wiersze)
-        if (b >= r.b - 1e-9) r_.OdlegloscOsi = r.a;
+      r_.OdlegloscOsi = a;
     }
     r_.Element = RadioButtonCiagla.Checked() ? 5 : 4;
     r_.SzerokoscBelki = b;

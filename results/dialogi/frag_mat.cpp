@@ -82,11 +82,8 @@ void TFormFragMat::SpeedButtonZamienClick() {
 // The item after the last ticked one (after the last, the first) becomes
 // the only tick, and the choice is confirmed.
 void TFormFragMat::SpeedButtonNextClick() {
-  const int n = CheckListBoxMater.Items().Count();
-  if (n == 0) return;
-  const std::vector<std::int32_t> z = Zaznaczone();
-  const int nastepny = z.empty() || z.back() >= n ? 0 : z.back();
-  for (int i = 0; i < n; ++i) CheckListBoxMater.SetChecked(i, i == nastepny);
+  if (CheckListBoxMater.Items().Count() == 0) return;
+  ZaznaczTylkoNastepny(CheckListBoxMater);
   ButtonOKClick();
 }
 

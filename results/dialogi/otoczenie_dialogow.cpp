@@ -87,57 +87,12 @@ std::string TekstMnoznika(const Wyniki& w, const std::string& sformatowany) {
   return sformatowany == "1" ? TekstJedynki(w) : sformatowany;
 }
 
-std::vector<char> StanZaznaczen(const ui::CheckListBox& l) {
-  std::vector<char> s(static_cast<std::size_t>(l.Items().Count()));
-  for (int i = 0; i < l.Items().Count(); ++i) s[static_cast<std::size_t>(i)] = l.Checked(i);
-  return s;
-}
-
-int KliknietaPozycja(const ui::CheckListBox& l, const std::vector<char>& zapamietane) {
-  for (int i = 0; i < l.Items().Count(); ++i) {
-    const bool przed = static_cast<std::size_t>(i) < zapamietane.size() && zapamietane[static_cast<std::size_t>(i)];
-    if (przed != l.Checked(i)) return i;
-  }
-  return l.ItemIndex();
-}
-
 void ZaznaczZakres(Wyniki& w, ui::CheckListBox& l, int klikniety) {
-  OtoczenieDialogow& o = w.Dialogi;
-  if (!o.ZaznaczanieZakresu || klikniety < 0) return;
-  const int n = l.Items().Count();
-  int najblizszy = -1;
-  for (int d = 1; d < n && najblizszy < 0; ++d) {
-    if (klikniety - d >= 0 && l.Checked(klikniety - d))
-      najblizszy = klikniety - d;
-    else if (klikniety + d < n && l.Checked(klikniety + d))
-      najblizszy = klikniety + d;
-  }
-  if (najblizszy < 0) {
-    o.ZaznaczanieZakresu = false;
-    return;
-  }
-  if (najblizszy < klikniety) {
-    for (int i = najblizszy; i < klikniety; ++i) l.SetChecked(i, true);
-  } else {
-    for (int i = klikniety; i <= najblizszy; ++i) l.SetChecked(i, true);
-  }
-}
-
-int LiczbaZaznaczonych(const ui::CheckListBox& l) {
-  int m = 0;
-  for (int i = 0; i < l.Items().Count(); ++i) m += l.Checked(i) ? 1 : 0;
-  return m;
+  qd6::ZaznaczZakres(w.Dialogi.ZaznaczanieZakresu, l, klikniety);
 }
 
 void KlawiszeListyZakresu(Wyniki& w, ui::CheckListBox& l, std::function<void()> poZmianie) {
-  l.OnKeyDown = [&w, &l, poZmianie](ui::Component*, ui::Word& k, ui::ShiftState s) {
-    if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift) {
-      w.Dialogi.ZaznaczanieZakresu = true;
-      return;
-    }
-    if (k == ui::VK_CONTROL && KlawiszZaznaczen(l, k) && poZmianie) poZmianie();
-  };
-  l.OnKeyUp = [&w](ui::Component*, ui::Word&, ui::ShiftState) { w.Dialogi.ZaznaczanieZakresu = false; };
+  qd6::KlawiszeListyZakresu(w.Dialogi.ZaznaczanieZakresu, l, std::move(poZmianie));
 }
 
 void FiltrujKlawiszMnoznika(ui::KeyChar& k, bool ujemne) { FiltrujZnakLiczby(false, ujemne, k); }

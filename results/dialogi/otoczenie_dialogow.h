@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/okno_listy_zaznaczen.h"
 #include "common/rekordy_obciazen.h"
 #include "results/dialogi/otoczenie_dialogow_stan.h"
 #include "ui/formularz.h"
@@ -49,16 +50,9 @@ std::string TekstMnoznika(const Wyniki& w, const std::string& sformatowany);
 // "1,0" or "1.0" by the decimal separator setting.
 std::string TekstJedynki(const Wyniki& w);
 
-// Range ticking of a check list: `zapamietane` holds the ticks before the
-// user's click; the item whose tick differs is the clicked one (-1 none).
-int KliknietaPozycja(const ui::CheckListBox& l, const std::vector<char>& zapamietane);
-std::vector<char> StanZaznaczen(const ui::CheckListBox& l);
-// With ZaznaczanieZakresu set: the ticked item nearest to the clicked one
-// (the upper one on a tie) and the items between are ticked; above it the
-// clicked item keeps its tick, below it is ticked too. With none found the
-// flag is cleared.
+// The shared range ticking of check lists (common/okno_listy_zaznaczen.h)
+// with the results program's Shift switch, w.Dialogi.ZaznaczanieZakresu.
 void ZaznaczZakres(Wyniki& w, ui::CheckListBox& l, int klikniety);
-int LiczbaZaznaczonych(const ui::CheckListBox& l);
 // The keys of a check list that ticks ranges: Shift alone held sets
 // ZaznaczanieZakresu for the next tick, any key released clears it; Ctrl
 // gives every item the first one's state turned over, then `poZmianie`

@@ -28,21 +28,6 @@ float MnoznikLinii(const Wyniki& w, const std::string& t) {
 
 }  // namespace
 
-bool KlawiszZaznaczen(ui::CheckListBox& lista, ui::Word klawisz) {
-  const int n = lista.Items().Count();
-  if (n == 0) return false;
-  if (klawisz == ui::VK_CONTROL) {
-    const bool stan = !lista.Checked(0);
-    for (int i = 0; i < n; ++i) lista.SetChecked(i, stan);
-    return true;
-  }
-  if (klawisz == 'Z') {
-    for (int i = 0; i < n; ++i) lista.SetChecked(i, !lista.Checked(i));
-    return true;
-  }
-  return false;
-}
-
 TFormStanU::TFormStanU(Wyniki& w) : Form("TFormStanU"), w_(w) {
   SetCaption("Obciążenie dla stanu użytkowalności");
   SetColor(KolorTlaOkien());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/okno_listy_zaznaczen.h"
 #include "common/rekordy_obciazen.h"
 #include "ui/formularz.h"
 #include "ui/klawisze.h"
@@ -19,11 +20,6 @@
 namespace qd6::wyniki {
 
 struct Wyniki;
-
-// The keys of a list of ticked lines: Ctrl gives every line the first
-// line's state turned over, "Z" turns every line over. True when the key
-// changed the ticks.
-bool KlawiszZaznaczen(ui::CheckListBox& lista, ui::Word klawisz);
 
 class TFormStanU : public ui::Form {
  public:

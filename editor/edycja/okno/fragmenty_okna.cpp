@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/komunikat.h"
+#include "common/okno_listy_zaznaczen.h"
 #include "common/plik_tekstowy.h"
 #include "common/typ_modelu.h"
 #include "editor/edycja/fragmenty.h"
@@ -20,6 +21,7 @@
 #include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
+#include "editor/porady.h"
 #include "editor/usuwanie.h"
 #include "ui/aplikacja.h"
 
@@ -490,43 +492,103 @@ void FragmentyOkna::FragStozekClick() {
 }
 
 TFormFragMat::TFormFragMat(Edytor& e, const std::string& naglowek, const std::vector<std::string>& pozycje,
-                           const std::vector<std::uint8_t>& wybrane, bool usun)
-    : Form("TFormFragMat"), e_(e) {
+                           const std::vector<std::uint8_t>& wybrane, bool usun, std::string haslo)
+    : Form("TFormFragMat"), e_(e), haslo_(std::move(haslo)) {
   SetCaption(naglowek);
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 260);
+  SetClientSize(410, 260);
   SetColor(KolorTlaOkien());
-  CheckListBoxMater.SetBounds(8, 8, 284, 170);
+  SetShowHint(true);
+  CheckListBoxMater.SetBounds(8, 8, 240, 206);
   CheckListBoxMater.SetHint("Lista materiałów modelu");
   for (std::size_t i = 0; i < pozycje.size(); ++i) {
     CheckListBoxMater.Items().Add(pozycje[i]);
     CheckListBoxMater.SetChecked(static_cast<int>(i), i < wybrane.size() && wybrane[i]);
   }
-  RadioButtonZostaw.SetBounds(8, 186, 100, 20);
+  Panel2.SetBounds(252, 8, 90, 206);
+  SpeedButtonNext.SetBounds(4, 4, 80, 25);
+  SpeedButtonNext.SetCaption("Następny");
+  SpeedButtonNext.SetVisible(false);
+  RadioButtonZostaw.SetBounds(4, 206 - 49, 82, 20);
   RadioButtonZostaw.SetCaption("Zostawić");
-  RadioButtonUsun.SetBounds(120, 186, 100, 20);
+  RadioButtonUsun.SetBounds(4, 206 - 25, 82, 20);
   RadioButtonUsun.SetCaption("Usunąć");
   (usun ? RadioButtonUsun : RadioButtonZostaw).SetChecked(true);
-  ButtonOK.SetBounds(8, 222, 80, 25);
+  SpeedButtonHelpWybor.SetBounds(8, 222, 23, 25);
+  SpeedButtonHelpWybor.SetCaption("?");
+  SpeedButtonZamiana.SetBounds(36, 222, 23, 25);
+  SpeedButtonZamiana.SetCaption("Z");
+  Panel1.SetBounds(346, 8, 58, 244);
+  SpeedButtonHelp.SetBounds(4, 4, 50, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonAnuluj.SetBounds(4, 244 / 2 - 25, 50, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.SetBounds(4, 244 - 27, 50, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
-  SpeedButtonAnuluj.SetBounds(96, 222, 80, 25);
-  SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.OnClick = [this](ui::Component*) {
-    const auto w = Wybrane();
-    if (std::none_of(w.begin(), w.end(), [](auto f) { return f != 0; })) {
-      KomunikatEdytora(e_, "UWAGA", "Nic nie wybrano", "", "OK");
-      return;
-    }
-    SetModalResult(ui::mrOk);
+  CheckListBoxMater.OnClickCheck = [this](ui::Component*) { CheckListBoxMaterClick(); };
+  KlawiszeListyZakresu(e_.Edycja.ZaznaczanieZakresu, CheckListBoxMater, [this] { CheckListBoxMaterClick(); });
+  CheckListBoxMater.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == U'?') PokazPorade(e_, 2, "Wybór z listy");
   };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  RadioButtonZostaw.OnClick = RadioButtonUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  SpeedButtonNext.OnClick = [this](ui::Component*) { SpeedButtonNextClick(); };
+  SpeedButtonZamiana.OnClick = [this](ui::Component*) { SpeedButtonZamienClick(); };
+  SpeedButtonHelpWybor.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Wybór z listy"); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, haslo_); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == U'\b') PokazPorade(e_, 2, haslo_);
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { Zamknij(ui::mrAbort); };
+  OnActivate = [this](ui::Component*) {
+    zaznaczenia_ = StanZaznaczen(CheckListBoxMater);
+    SpeedButtonNext.SetVisible(LiczbaZaznaczonych(CheckListBoxMater) == 1);
+    if (!haslo_.empty()) Sufler(e_, haslo_);
+    ButtonOK.SetFocus();
+  };
 }
 
 std::vector<std::uint8_t> TFormFragMat::Wybrane() const {
   std::vector<std::uint8_t> w(static_cast<std::size_t>(CheckListBoxMater.Items().Count()), 0);
   for (std::size_t i = 0; i < w.size(); ++i) w[i] = CheckListBoxMater.Checked(static_cast<int>(i)) ? 1 : 0;
   return w;
+}
+
+void TFormFragMat::CheckListBoxMaterClick() {
+  ZaznaczZakres(e_.Edycja.ZaznaczanieZakresu, CheckListBoxMater, KliknietaPozycja(CheckListBoxMater, zaznaczenia_));
+  zaznaczenia_ = StanZaznaczen(CheckListBoxMater);
+  SpeedButtonNext.SetVisible(LiczbaZaznaczonych(CheckListBoxMater) == 1);
+  std::vector<std::int32_t>& z = e_.Edycja.ZaznaczoneNaLiscie;
+  z.clear();
+  for (int i = 0; i < CheckListBoxMater.Items().Count(); ++i)
+    if (CheckListBoxMater.Checked(i)) z.push_back(i + 1);
+  if (Podglad) Podglad();
+}
+
+void TFormFragMat::SpeedButtonZamienClick() {
+  static_cast<void>(KlawiszZaznaczen(CheckListBoxMater, 'Z'));
+  CheckListBoxMaterClick();
+}
+
+void TFormFragMat::SpeedButtonNextClick() {
+  if (CheckListBoxMater.Items().Count() == 0) return;
+  ZaznaczTylkoNastepny(CheckListBoxMater);
+  ButtonOKClick();
+}
+
+void TFormFragMat::ButtonOKClick() {
+  if (ZostawUsun) ZostawUsun(RadioButtonUsun.Checked());
+  if (LiczbaZaznaczonych(CheckListBoxMater) == 0) {
+    KomunikatEdytora(e_, "UWAGA", "Nic nie wybrano", "", "OK");
+    return;
+  }
+  Zamknij(ui::mrOk);
+}
+
+void TFormFragMat::Zamknij(int wynik) {
+  e_.Edycja.ZaznaczoneNaLiscie.clear();
+  SetModalResult(wynik);
 }
 
 bool FragmentyOkna::PozycjeListy(std::uint8_t rodzaj, std::vector<std::string>& pozycje) {
@@ -550,7 +612,7 @@ bool FragmentyOkna::PozycjeListy(std::uint8_t rodzaj, std::vector<std::string>& 
 
 void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
   std::vector<std::string> pozycje;
-  std::vector<std::uint8_t>& wybrane = rodzaj == 7 ? wybraneMaterialy_ : rodzaj == 8 ? wybranePrzekroje_ : wybraneGrubosci_;
+  std::vector<std::uint8_t>& wybrane = rodzaj == 7 ? e_.Edycja.WybraneMaterialy : rodzaj == 8 ? wybranePrzekroje_ : wybraneGrubosci_;
   if (!PozycjeListy(rodzaj, pozycje)) return;
   // The last checks; without them all materials, or the first section or
   // thickness.
@@ -560,16 +622,24 @@ void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
   }
   const char* naglowek = rodzaj == 7 ? "Wybór wg materiałów" : rodzaj == 8 ? "Wybór wg przekrojów" : "Wybór wg grubości";
   okno_.KoniecTrybuEdycji(false, false);
-  TFormFragMat d(e_, naglowek, pozycje, wybrane, UsunFrag.Checked());
+  TFormFragMat d(e_, naglowek, pozycje, wybrane, UsunFrag.Checked(),
+                 rodzaj == 7 ? "Fragment/Materiały" : rodzaj == 8 ? "Fragment/Przekroje" : "Fragment/Grubości");
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  d.ZostawUsun = [this](bool usun) {
+    UsunFrag.SetChecked(usun);
+    ZostawFrag.SetChecked(!usun);
+  };
+  d.Podglad = [this] { okno_.Przerysuj(); };
+  e_.Edycja.RodzajListyFragmentu = rodzaj;
+  e_.Edycja.ZaznaczoneNaLiscie.clear();
   const bool ok = d.ShowModal() == ui::mrOk;
+  e_.Edycja.ZaznaczoneNaLiscie.clear();
+  e_.Edycja.RodzajListyFragmentu = 0;
   okno_.PozycjaOkna = {d.Left(), d.Top()};
   okno_.KoniecTrybuEdycji(true, true);
   if (!ok) return;
   wybrane = d.Wybrane();
   const bool usun = d.RadioButtonUsun.Checked();
-  UsunFrag.SetChecked(usun);
-  ZostawFrag.SetChecked(!usun);
   if (!FragmentWgListy(e_, rodzaj, wybrane, usun))
     KomunikatEdytora(e_, "INFORMACJA",
                      rodzaj == 7 ? "Materiały nie używane" : rodzaj == 8 ? "Przekroje nie używane" : "Grubość nie używana",
@@ -617,14 +687,14 @@ void FragmentyOkna::PokazJedenZListy(std::uint8_t rodzaj) {
 
 void FragmentyOkna::ZostawJedenMaterial() {
   const auto n = static_cast<std::size_t>(std::max<std::int64_t>(e_.Pliki().MAT.LiczbaRekordow(), 0));
-  wybraneMaterialy_.resize(n, 0);
-  if (n > 0) wybraneMaterialy_[0] = 1;
+  e_.Edycja.WybraneMaterialy.resize(n, 0);
+  if (n > 0) e_.Edycja.WybraneMaterialy[0] = 1;
   FragmentWgListyClick(7);
 }
 
 std::int32_t FragmentyOkna::NajwyzszyWybranyMaterial() const {
-  for (std::size_t i = wybraneMaterialy_.size(); i > 0; --i)
-    if (wybraneMaterialy_[i - 1] != 0) return static_cast<std::int32_t>(i);
+  for (std::size_t i = e_.Edycja.WybraneMaterialy.size(); i > 0; --i)
+    if (e_.Edycja.WybraneMaterialy[i - 1] != 0) return static_cast<std::int32_t>(i);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 // fragments of .FRA), the arrows that step through the saved fragments,
 // status panel 7 while a fragment is shown and the description dialog.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,21 +22,48 @@ namespace qd6::edytor {
 class TFormDane;
 struct Edytor;
 
-// "Wybór wg materiałów" (and of sections, thicknesses): the items to keep
-// or remove, checked on a list.
+// "Wybór wg materiałów" (and of sections, thicknesses): the items whose
+// elements form the fragment, ticked on a list, and keep or remove. Every
+// change of the ticks is previewed on the sketch (Edytor::Edycja's
+// ZaznaczoneNaLiscie, emptied when the dialog closes).
 class TFormFragMat : public ui::Form {
  public:
   ui::CheckListBox CheckListBoxMater{this, "CheckListBoxMater"};
-  ui::RadioButton RadioButtonZostaw{this, "RadioButtonZostaw"};
-  ui::RadioButton RadioButtonUsun{this, "RadioButtonUsun"};
-  ui::Button ButtonOK{this, "ButtonOK"};
-  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Panel Panel2{this, "Panel2"};
+  ui::SpeedButton SpeedButtonNext{&Panel2, "SpeedButtonNext"};
+  ui::RadioButton RadioButtonZostaw{&Panel2, "RadioButtonZostaw"};
+  ui::RadioButton RadioButtonUsun{&Panel2, "RadioButtonUsun"};
+  ui::SpeedButton SpeedButtonHelpWybor{this, "SpeedButtonHelpWybor"};
+  ui::SpeedButton SpeedButtonZamiana{this, "SpeedButtonZamiana"};
+  ui::Panel Panel1{this, "Panel1"};
+  ui::SpeedButton SpeedButtonHelp{&Panel1, "SpeedButtonHelp"};
+  ui::SpeedButton SpeedButtonAnuluj{&Panel1, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{&Panel1, "ButtonOK"};
   // naglowek: the caption; pozycje: the items; wybrane: their checks;
-  // usun: "Usunąć" chosen.
+  // usun: "Usunąć" chosen; haslo: the prompter keyword of the kind.
   TFormFragMat(Edytor& e, const std::string& naglowek, const std::vector<std::string>& pozycje,
-               const std::vector<std::uint8_t>& wybrane, bool usun);
+               const std::vector<std::uint8_t>& wybrane, bool usun, std::string haslo = "");
   std::vector<std::uint8_t> Wybrane() const;
+  // After a change of the ticks: the range of a Shift-held tick, "Następny"
+  // only for a single tick, the preview.
+  void CheckListBoxMaterClick();
+  // "Z": every tick turned over.
+  void SpeedButtonZamienClick();
+  // "Następny": the item after the last ticked one (after the last, the
+  // first) becomes the only tick, and the choice is confirmed.
+  void SpeedButtonNextClick();
+  void ButtonOKClick();
+  // Run with "Usunąć" chosen when "OK" is pressed (before the tick test).
+  std::function<void(bool)> ZostawUsun;
+  // The sketch repainted with the ticked items' elements marked.
+  std::function<void()> Podglad;
   Edytor& e_;
+
+ private:
+  std::string haslo_;
+  // The ticks before the user's click, to find the clicked item.
+  std::vector<char> zaznaczenia_;
+  void Zamknij(int wynik);
 };
 
 class FragmentyOkna {
@@ -165,8 +193,9 @@ class FragmentyOkna {
   // none waits for "Usunąć" or "Zostawić").
   std::uint8_t stanWyboru_ = 0;
   std::vector<std::uint8_t> wezlyWybrane_;
-  // The materials, sections and thickness groups last checked.
-  std::vector<std::uint8_t> wybraneMaterialy_, wybranePrzekroje_, wybraneGrubosci_;
+  // The sections and thickness groups last checked (the materials are in
+  // Edytor::Edycja, for the sketch).
+  std::vector<std::uint8_t> wybranePrzekroje_, wybraneGrubosci_;
   void CzekajNaWybor(std::uint8_t stan);
   std::vector<std::uint8_t> zaznaczonePrety_, zaznaczonePlaskie_;
   // The axes last checked (one byte per .OSP record) and the one the

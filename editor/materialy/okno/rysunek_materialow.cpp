@@ -25,6 +25,16 @@ std::string NazwaMaterialu(Edytor& e, std::int32_t m) {
   return r.Nazwa.Tekst();
 }
 
+// "Materiał nr: " m " (" name ")" at the frame's top left in the second
+// scheme colour, on the brush the caller set.
+void NapiszMaterial(Edytor& e, ui::Canvas& c, std::int32_t m) {
+  const StanRysunku& r = e.Rysunek;
+  c.Font.Color = r.KolorNiebieski;
+  c.Font.Style = 0;
+  c.TextOut(r.PoczatekRamkiX + 10, r.PoczatekRamkiY + 3,
+            "Materiał nr: " + std::to_string(m) + " (" + NazwaMaterialu(e, m) + ")");
+}
+
 }  // namespace
 
 void RysujPunktyMaterialuPowloki(Edytor& e, ui::Canvas& c) {
@@ -72,12 +82,53 @@ void RysujMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, std::int32_t m) {
   }
   c.Brush.Style = ui::bsClear;
   OpiszPolowePodwojnych(e, c, szerokosc, e.Materialy.WyborPodwojnych);
-  if (r.CelRysunku == 0) {
-    c.Font.Color = r.KolorNiebieski;
-    c.Font.Style = 0;
-    c.TextOut(r.PoczatekRamkiX + 10, r.PoczatekRamkiY + 3,
-              "Materiał nr: " + std::to_string(m) + " (" + NazwaMaterialu(e, m) + ")");
-  }
+  if (r.CelRysunku == 0) NapiszMaterial(e, c, m);
+}
+
+void PiszNazweMaterialu(Edytor& e, ui::Canvas& c) {
+  const StanEdycji& ed = e.Edycja;
+  if (ed.StanFragmentu != 7 || std::count(ed.WybraneMaterialy.begin(), ed.WybraneMaterialy.end(), 1) != 1) return;
+  const auto i = std::find(ed.WybraneMaterialy.begin(), ed.WybraneMaterialy.end(), 1) - ed.WybraneMaterialy.begin();
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = e.Rysunek.KolorTla;
+  NapiszMaterial(e, c, static_cast<std::int32_t>(i + 1));
+  c.Brush.Style = ui::bsClear;
+}
+
+void RysujElementyFragmentu(Edytor& e, ui::Canvas& c) {
+  const StanEdycji& ed = e.Edycja;
+  const std::uint8_t rodzaj = ed.RodzajListyFragmentu;
+  if (ed.ZaznaczoneNaLiscie.empty() || rodzaj < 7 || rodzaj > 9) return;
+  auto wybrany = [&ed](std::int32_t n) {
+    return n > 0 && std::find(ed.ZaznaczoneNaLiscie.begin(), ed.ZaznaczoneNaLiscie.end(), n) != ed.ZaznaczoneNaLiscie.end();
+  };
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 2;
+  c.Pen.Color = ui::clFuchsia;
+  c.Brush.Style = ui::bsClear;
+  c.Font.Color = e.Rysunek.KolorNiebieski;
+  // Bars by their first material or first section; removed ones never.
+  if (rodzaj != 9)
+    for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+      const TPret& p = e.ElementyPretowe[b];
+      ui::TPoint p1, p2;
+      if (!wybrany(rodzaj == 7 ? p.Material : p.Przekroj) ||
+          !PunktyPreta(e, static_cast<std::int32_t>(b + 1), p1, p2))
+        continue;
+      c.MoveTo(p1.X, p1.Y);
+      c.LineTo(p2.X, p2.Y);
+    }
+  // Plane elements by their material or thickness group, outlined.
+  if (rodzaj != 8)
+    for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) {
+      const TElementPlaski& p = e.ElementyPlaskie[k];
+      if (p.Wezly[0] <= 0 || !wybrany(rodzaj == 7 ? p.Material : p.Grubosc)) continue;
+      // The outline comes back to its first corner.
+      const std::vector<ui::TPoint> zarys = ZarysPlaskiego(e, static_cast<std::int32_t>(k + 1));
+      if (zarys.size() >= 3) c.Polyline(zarys);
+    }
+  c.Pen.Width = 1;
 }
 
 void OpiszPolowePodwojnych(Edytor& e, ui::Canvas& c, int szerokosc, int wybor) {

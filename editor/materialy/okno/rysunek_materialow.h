@@ -17,6 +17,17 @@ struct Edytor;
 // caption "Materiał nr: " m " (" name ")" at the top left.
 void RysujMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, std::int32_t m);
 
+// While a fragment by materials is shown and exactly one material is
+// ticked for it: "Materiał nr: " n " (" name ")" at the frame's top left on
+// the background colour.
+void PiszNazweMaterialu(Edytor& e, ui::Canvas& c);
+
+// While the check list of a fragment by materials, sections or thickness
+// groups has ticks: the elements they choose in fuchsia, 2 pixels — bars
+// by their first material or section between their nodes, plane elements
+// by material or thickness group outlined through their corners.
+void RysujElementyFragmentu(Edytor& e, ui::Canvas& c);
+
 // Which half of double elements a display shows, when it shows one: "Pierwsze
 // elementy" (wybor 1) or "Drugie elementy" (wybor 2), bold red, right-aligned
 // 10 pixels inside the frame's right edge at its top + 3; nothing for 0.

@@ -148,5 +148,35 @@ TEST_F(RysunekMaterialow, MaterialBeingGivenIsMarked) {
   EXPECT_NE(c.FindText("Materiał nr: 3 (C)"), nullptr);
 }
 
+// The preview of a fragment by materials with material 3 ticked: bar 1
+// (nodes 3-5) as a fuchsia 2-pixel line, the plane element outlined through
+// its four corners back to the first; bar 2 (material 1) not. By thickness
+// group 1 (the plane element's, 0 here) nothing is marked.
+TEST_F(RysunekMaterialow, TickedMaterialsElementsArePreviewedInFuchsia) {
+  StanEdycji& ed = E().Edycja;
+  ed.RodzajListyFragmentu = 7;
+  ed.ZaznaczoneNaLiscie = {3};
+  ui::RecordingCanvas c(400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
+  auto pt = [](double x, double y) { return RzutujPunkt(StanEdytora(), {x, y, 0}); };
+  std::vector<const ui::DrawOp*> linie, zarysy;
+  for (const ui::DrawOp* o : c.OfKind(DrawKind::LineTo))
+    if (o->Pen.Color == ui::clFuchsia) linie.push_back(o);
+  for (const ui::DrawOp* o : c.OfKind(DrawKind::Polyline))
+    if (o->Pen.Color == ui::clFuchsia) zarysy.push_back(o);
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_EQ(linie[0]->Pen.Width, 2);
+  EXPECT_EQ(linie[0]->Points, (std::vector<ui::TPoint>{pt(4, 3), pt(2, 5)}));
+  ASSERT_EQ(zarysy.size(), 1u);
+  EXPECT_EQ(zarysy[0]->Points, (std::vector<ui::TPoint>{pt(0, 0), pt(4, 0), pt(4, 3), pt(0, 3), pt(0, 0)}));
+
+  ed.RodzajListyFragmentu = 9;
+  ed.ZaznaczoneNaLiscie = {1};
+  c.Clear();
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
+  for (DrawKind k : {DrawKind::LineTo, DrawKind::Polyline})
+    for (const ui::DrawOp* o : c.OfKind(k)) EXPECT_NE(o->Pen.Color, ui::clFuchsia);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

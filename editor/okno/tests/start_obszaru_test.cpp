@@ -155,6 +155,7 @@ TEST_F(StartObszaru, WallFromItsDialogCalculatesToItsWeight) {
   const TNaglowekZadania h = Naglowek();
   EXPECT_EQ(h.TypModelu, 8);
   EXPECT_EQ(h.Temat.Tekst(), "Tarcza PSN");
+  EXPECT_EQ(h.KodBetonu, 1);  // the default EN concrete marks the task's code EN
   EXPECT_EQ(h.TarczaPSO, 0);
   EXPECT_FLOAT_EQ(h.OczkoX, 0.5f);
   EXPECT_FLOAT_EQ(h.Odchylka, 0.05f);  // the smaller cell over 10
@@ -491,6 +492,7 @@ TEST_F(StartObszaru, PlateOnItsCornersCarriesAQuarterOfItsWeightEach) {
   ASSERT_NO_FATAL_FAILURE(Siatka(49, 36));
   ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc("Beton C20/25", EcmC20, false, 0.2));
   const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.KodBetonu, 1);
   EXPECT_EQ(h.Temat.Tekst(), "Płyta");
   EXPECT_EQ(h.RodzajPlyty, 0);
 

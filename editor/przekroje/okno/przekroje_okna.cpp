@@ -101,6 +101,8 @@ PrzekrojeOkna::PrzekrojeOkna(Edytor& e, TFormDane& okno)
 
 void PrzekrojeOkna::KolorPrzyciskuPrzekroju() {
   okno_.SpeedButtonPrzek.GetFont().Color = e_.Pliki().PRZ.Istnieje() ? ui::clPurple : ui::clBlue;
+  // "Podłoże" needs sections in bar models: shown or hidden anew.
+  okno_.UstawZakresOpcji();
 }
 
 void PrzekrojeOkna::PodlaczPrzyciski() {
