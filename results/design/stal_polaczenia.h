@@ -12,6 +12,7 @@
 
 #include "common/rekordy_polaczen.h"
 #include "common/rekordy_przekroju.h"
+#include "results/sily_polaczen.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -77,8 +78,5 @@ bool ZapiszMiejscaPolaczen(Wyniki& w);
 enum class WynikPolaczenia : std::uint8_t { Przekazane, Odrzucone };
 WynikPolaczenia WymiarujPolaczenieZakladkowe(Wyniki& w);
 WynikPolaczenia WymiarujPolaczenieDoczolowe(Wyniki& w);
-
-// The angle at b between the segments to a and to c, in degrees.
-double KatMiedzyOdcinkami(const Punkt3& a, const Punkt3& b, const Punkt3& c);
 
 }  // namespace qd6::wyniki

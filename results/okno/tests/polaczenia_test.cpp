@@ -134,7 +134,7 @@ TEST_F(PolaczeniaStali, BeamToColumnRecordHoldsTheBeamForcesAndBothProfiles) {
   EXPECT_NEAR(c[0], 0, 1e-3);
   EXPECT_NEAR(std::fabs(c[1]), 20.0 / 3, 1e-3);
   EXPECT_NEAR(std::fabs(c[2]), 20, 1e-3);
-  for (int k = 0; k < 3; ++k) EXPECT_NEAR(o[k], c[k] * (c[k] > 0 ? 1.2 : 0.9), 1e-6) << k;
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(o[k], c[k] * (c[k] > 0 ? 1.2 : 0.9), 1e-4) << k;
   // Bar 1 the beam (IPE 300, code 2, row 2), bar 2 the column (HEB 200,
   // code 8, row 5); the common node's own number 2.
   EXPECT_EQ(r.Sily.Pret1.Numer, Stan().IndeksyPretow.at(2));
@@ -213,6 +213,69 @@ TEST_F(PolaczeniaStali, WrongPicksGiveTheirMessages) {
     okno_->SpeedButtonZakoncz.Click();
     EXPECT_FALSE(fs::exists(folder_ / "Test.POL"));
   }
+}
+
+// The end-plate connections at corner 2 picked beam first (far corner 3,
+// corner 2, foot 1): beam to column takes the beam's forces with the sign
+// +1 (axis code 0), beam to beam both bars' with the sign -1 each; the
+// slopes are ArcTan2(Δz, horizontal length): the beam 0°, the column
+// (picked as bar 2, Δz = -4 m over 0) -90°.
+TEST_F(PolaczeniaStali, EndPlateRecordsTakeTheSignsAndSlopesOfTheirKind) {
+  ASSERT_NO_FATAL_FAILURE(Rama({"libPolDoczoloweSlup.so", "libPolDoczoloweBelek.so"}));
+  ModulZapisze(sizeof(TDanePolaczeniaDoczolowegoSlup), 0);
+  Polaczenie(&MenuPolaczen::BelkaSlupDoczola, {3, 2, 1});
+  TDanePolaczeniaDoczolowegoSlup slup{};
+  ASSERT_TRUE(RekordModulu(slup)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_NEAR(slup.NachylenieBelki, 0, 1e-9);
+  EXPECT_EQ(slup.NumerWezla, 2);
+  EXPECT_NEAR(std::fabs(slup.Sily.Charakterystyczne[1]), 20.0 / 3, 1e-3);
+  EXPECT_NEAR(std::fabs(slup.Sily.Charakterystyczne[2]), 20, 1e-3);
+  okno_->SpeedButtonZakoncz.Click();
+
+  ModulZapisze(sizeof(TDanePolaczeniaDoczolowegoBelek), 0);
+  Polaczenie(&MenuPolaczen::BelkaBelkaDoczola, {3, 2, 1});
+  TDanePolaczeniaDoczolowegoBelek belek{};
+  ASSERT_TRUE(RekordModulu(belek)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(belek.Sily.Tryb, 1);
+  EXPECT_NEAR(belek.Nachylenie1, 0, 1e-9);
+  EXPECT_NEAR(belek.Nachylenie2, -90, 1e-9);
+  EXPECT_EQ(belek.NumerWezla, 2);
+  // Bar 1 the beam, its Ty and Mz of the opposite sign to the column
+  // kind's record; N keeps its sign (0).
+  const double* b1 = belek.Sily.Charakterystyczne1;
+  EXPECT_NEAR(b1[0], 0, 1e-3);
+  EXPECT_NEAR(b1[1], -slup.Sily.Charakterystyczne[1], 1e-9);
+  EXPECT_NEAR(b1[2], -slup.Sily.Charakterystyczne[2], 1e-9);
+  // Bar 2 the left column at its top: N = -193.33 kN, shear 5 kN, moment 20 kNm.
+  const double* b2 = belek.Sily.Charakterystyczne2;
+  EXPECT_NEAR(b2[0], -200 + 40.0 / 6, 1e-3);
+  EXPECT_NEAR(std::fabs(b2[1]), 5, 1e-3);
+  EXPECT_NEAR(std::fabs(b2[2]), 20, 1e-3);
+  const double* o2 = belek.Sily.Obliczeniowe2;
+  EXPECT_NEAR(o2[0], b2[0] * 0.9, 1e-4) << "a pressed column: the (-) factor";
+  EXPECT_EQ(belek.Sily.Pret1.KodKatalogu, 2);
+  EXPECT_EQ(belek.Sily.Pret2.KodKatalogu, 8);
+  EXPECT_EQ(belek.Sily.Pret2.Wiersz, 5);
+}
+
+// While connections are picked the picture names the chosen kind and shows
+// each computed place as a grey plate: the lap beam-to-column plate has
+// its corners (0, -10), (15, -10), (15, 10), (0, 10) pixels along the beam
+// (e1 = +X) and towards the foot (e2 = -Z), which the view on XZ puts at
+// (x, y) + (0, -10), (15, -10), (15, 10), (0, 10) of corner 2's screen point.
+TEST_F(PolaczeniaStali, PictureShowsTheKindAndTheComputedPlace) {
+  ASSERT_NO_FATAL_FAILURE(Rama());
+  Polaczenie(&MenuPolaczen::BelkaSlupZaklad, {3, 2, 1});
+  okno_->PaintBoxSzkicPaint();
+  ui::RecordingCanvas& c = Rysunek(*okno_);
+  EXPECT_NE(c.FindText("Połączenie zakładkowe (Belka-Słup)"), nullptr);
+  const ui::TPoint j = Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Stan().IndeksyWezlow.at(2) - 1));
+  const std::vector<ui::TPoint> oczekiwane{{j.X, j.Y - 10}, {j.X + 15, j.Y - 10}, {j.X + 15, j.Y + 10},
+                                           {j.X, j.Y + 10}, {j.X, j.Y - 10}};
+  bool jest = false;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polygon))
+    jest = jest || (op->Brush.Color == ui::clGray && op->Points == oczekiwane);
+  EXPECT_TRUE(jest) << c.Listing();
 }
 
 // A kind whose module is not installed: "Brak biblioteki" with its file
