@@ -280,16 +280,18 @@ std::string OpisSkladuKombinacji(const Wyniki& w, const std::vector<Warianty8>& 
   };
   std::vector<std::string> pozycje;
   const int n = std::min<int>(ostatni, static_cast<int>(lista.size()) - 1);
+  // The lists hold the members of each component's combination apart; the
+  // combination of the extreme is the one of the leading component.
+  const bool reakcji = w.Polaczenia.Rodzaj == RodzajPolaczenia::StopaSlupa;
+  const int c = std::clamp<int>(BajtNaglowka(w.NaglowekZadania, reakcji ? OgWiodacaReakcji : OgWiodacaSilPretow), 1, 8);
   if (w.Menu.WyborObw) {
-    const bool reakcji = w.Polaczenia.Rodzaj == RodzajPolaczenia::StopaSlupa;
-    const int c = std::clamp<int>(BajtNaglowka(w.NaglowekZadania, reakcji ? OgWiodacaReakcji : OgWiodacaSilPretow), 1, 8);
     if (!lista.empty() && lista.front()[c - 1] > 0) pozycje.push_back(pozycja(lista.front()[c - 1]));
   } else {
     for (std::int32_t v = 1; v <= w.LiczbaWariantow(); ++v)
       if (v <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) && KodStaly(w.AtrybutyWariantow[v - 1]))
         pozycje.push_back(pozycja(v));
     for (int i = 0; i <= n; ++i)
-      if (lista[i][0] > 0) pozycje.push_back(pozycja(lista[i][0]));
+      if (lista[i][c - 1] > 0) pozycje.push_back(pozycja(lista[i][c - 1]));
   }
   std::string t = "(";
   for (std::size_t i = 0; i < pozycje.size(); ++i) t += (i ? "+" : "") + pozycje[i];

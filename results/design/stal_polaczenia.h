@@ -61,7 +61,8 @@ bool CzytajProfilKatalogu(const Wyniki& w, const TRekordPrzekrojuPlik& r, TProfi
 bool KodKatalogu(const TRekordPrzekrojuPlik& r, std::int32_t& kod, std::string& plik, std::string& klucz);
 
 // The variants making up an envelope combination: "(1*1.35+3*1.5)" with
-// the factors, "(1+3)" without, from entries 0 to `ostatni` of the list.
+// the factors, "(1+3)" without, from entries 0 to `ostatni` of the list,
+// read at the leading component of the envelope.
 std::string OpisSkladuKombinacji(const Wyniki& w, const std::vector<Warianty8>& lista, int ostatni, bool zMnoznikami);
 // The own number of the node at running position `indeks`; 0 when none.
 std::int32_t NumerWlasnyWezla(const Wyniki& w, std::int32_t indeks);

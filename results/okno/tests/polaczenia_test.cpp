@@ -9,7 +9,7 @@
 // The frame: columns HEB 200 from the feet 1 (0,0,0) and 4 (6,0,0) up to
 // the corners 2 (0,0,4) and 3 (6,0,4), hinged at the feet; the beam IPE 300
 // from 2 to 3. One load case: 200 kN down and 5 kN along +X on each corner,
-// its factors 1.2 ("(+)") and 0.9 ("(-)"). By hand: the frame and the
+// its factors 1.2 ("(+)") and 0.9 ("(-)"), its dynamic factor 1. By hand: the frame and the
 // sideways load are antisymmetric about the middle, so each foot takes
 // half of the 10 kN sideways, 5 kN; the column tops carry 5 · 4 = 20 kNm,
 // which the beam takes at both ends; the beam's shear is (20 + 20)/6 =
@@ -45,7 +45,10 @@ class PolaczeniaStali : public DrogaStali {
 
   // The frame above solved and opened; the program folder holds the
   // catalogues and the modules given.
-  void Rama(const std::vector<std::string>& moduly = {"libPolSlup.so"}) {
+  // With `dwaPrzypadki` the corner loads are split into two load cases:
+  // the 200 kN permanent (factors 1.35 and 1.0), the 5 kN sideways variable
+  // (1.5 both ways).
+  void Rama(const std::vector<std::string>& moduly = {"libPolSlup.so"}, bool dwaPrzypadki = false) {
     Stal({HEB200(), IPE300()});
     // The section program keeps the profile's name as the text of the selection.
     for (auto [ext, nazwa] : {std::pair{"001", "HEB 200"}, std::pair{"002", "IPE 300"}}) {
@@ -63,9 +66,24 @@ class PolaczeniaStali : public DrogaStali {
     s.Nazwa.Ustaw("Obciążenie");
     s.Mnoznik[0] = 1.2f;
     s.Mnoznik[1] = 0.9f;
-    Schematy({s});
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}),
-              StanPliku::Ok);
+    s.Mnoznik[2] = 1.0f;  // the dynamic factor
+    if (!dwaPrzypadki) {
+      Schematy({s});
+      ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}),
+                StanPliku::Ok);
+    } else {
+      TSchematObciazen wiatr = s;
+      s.Nazwa.Ustaw("Stałe");
+      s.Atrybut = Staly;
+      s.Mnoznik[0] = 1.35f, s.Mnoznik[1] = 1.0f;
+      wiatr.Nazwa.Ustaw("Wiatr");
+      wiatr.Atrybut = Zmienny;
+      wiatr.Mnoznik[0] = wiatr.Mnoznik[1] = 1.5f;
+      Schematy({s, wiatr});
+      ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -200}, {}, 1), Sila(3, {0, 0, -200}, {}, 1),
+                                                                   Sila(2, {5, 0, 0}, {}, 2), Sila(3, {5, 0, 0}, {}, 2)}),
+                StanPliku::Ok);
+    }
     ASSERT_NO_FATAL_FAILURE(Licz());
     okno_ = OtworzOkno(folder_);
     program_ = folder_ / "program";
@@ -278,6 +296,41 @@ TEST_F(PolaczeniaStali, PictureShowsTheKindAndTheComputedPlace) {
   EXPECT_TRUE(jest) << c.Listing();
 }
 
+// The envelope (permanent and sideways cases summed, design values): the
+// beam-to-column record holds three groups led by N, Ty and Mz of the
+// beam. By hand the permanent case leaves the beam unbent at corner 2, the
+// sideways one gives it ±20 kNm and ±6.667 kN; so the group led by Mz has
+// on the side of the sideways case Mz = ±20 (design ±30) with its shear
+// ±6.667 (±10), made of both cases, and on the other side nothing but the
+// permanent case, with zero forces.
+TEST_F(PolaczeniaStali, EnvelopeGroupsLedByEachForce) {
+  ASSERT_NO_FATAL_FAILURE(Rama({"libPolSlup.so"}, true));
+  okno_->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  // "Sumowanie" of the envelope menu.
+  okno_->SumujObw.Click();
+  ASSERT_TRUE(Stan().Menu.SumujObw);
+  ModulZapisze(sizeof(TDanePolaczeniaSlup), 0);
+  Polaczenie(&MenuPolaczen::BelkaSlupZaklad, {3, 2, 1});
+  TDanePolaczeniaSlup r{};
+  ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(r.Tryb, 6);
+  const TGrupaSilPreta& mx = r.Sily.Maksimum[2];
+  const TGrupaSilPreta& mn = r.Sily.Minimum[2];
+  const bool dodatni = mx.Charakterystyczne[2] > 1;
+  const TGrupaSilPreta& wiatr = dodatni ? mx : mn;
+  const TGrupaSilPreta& stale = dodatni ? mn : mx;
+  EXPECT_NEAR(std::fabs(wiatr.Charakterystyczne[2]), 20, 1e-3);
+  EXPECT_NEAR(std::fabs(wiatr.Obliczeniowe[2]), 30, 1e-3);
+  EXPECT_NEAR(std::fabs(wiatr.Charakterystyczne[1]), 20.0 / 3, 1e-3);
+  EXPECT_NEAR(std::fabs(wiatr.Obliczeniowe[1]), 10, 1e-3);
+  EXPECT_EQ(wiatr.SkladZMnoznikami.Tekst(), "(1*1,35+2*1,5)");
+  EXPECT_EQ(wiatr.SkladBezMnoznikow.Tekst(), "(1+2)");
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(stale.Obliczeniowe[k], 0, 1e-3) << k;
+  EXPECT_EQ(stale.SkladBezMnoznikow.Tekst(), "(1)");
+  EXPECT_TRUE(r.Sily.TekstWariantu.Tekst().empty()) << "no variant is shown";
+}
+
 // A kind whose module is not installed: "Brak biblioteki" with its file
 // name; the state words stay, the place is still kept.
 TEST_F(PolaczeniaStali, MissingModuleIsReportedAndThePlaceKept) {
@@ -366,12 +419,21 @@ TEST_F(PolaczeniaStali, CompositionTextOfCombination) {
   w.MnoznikiDodatnie = {1.0, 1.0, 1.5, 1.0, 1.3};
   w.Menu.SumujObw = true;
   w.Menu.WyborObw = false;
-  const std::vector<Warianty8> lista{{3}, {0}, {5}};
+  BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow) = 1;
+  const std::vector<Warianty8> lista{{3, 0, 0, 0, 0, 4}, {0}, {5}};
   EXPECT_EQ(OpisSkladuKombinacji(w, lista, 2, false), "(3+5)");
   EXPECT_EQ(OpisSkladuKombinacji(w, lista, 2, true), "(3*1,5+5*1,3)");
+  EXPECT_EQ(OpisSkladuKombinacji(w, lista, 0, false), "(3)") << "entries up to the last index given";
   // A permanent variant 1 leads.
   w.AtrybutyWariantow[0] = 1;
   EXPECT_EQ(OpisSkladuKombinacji(w, lista, 2, false), "(1+3+5)");
+  // Led by Mz, the lists are read at that component.
+  BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow) = 6;
+  EXPECT_EQ(OpisSkladuKombinacji(w, lista, 2, false), "(1+4)");
+  // "Wybór ze stałych": the one number of the first entry at the leading component.
+  w.Menu.SumujObw = false;
+  w.Menu.WyborObw = true;
+  EXPECT_EQ(OpisSkladuKombinacji(w, lista, 2, true), "(4*1)");
 }
 
 }  // namespace
