@@ -188,7 +188,21 @@ struct TDanePolaczeniaDoczolowegoBelek {
   std::uint8_t Wypelnienie7228[4];
 };
 
-// The tube joint (11248 bytes); its body is filled by the joint type's routine.
+// The profile data of one member of a tube joint, at 212 + 320·role in
+// the tube-joint record (roles A to F).
+struct TDaneCzlonuRurowego {
+  std::int32_t Numer;                    // 0: the member's bar
+  std::int32_t KodKatalogu;              // 4: 46 round tube, 49 rectangular tube, else a catalogue
+  std::int32_t Wiersz;                   // 8: catalogue row (chord roles, catalogue profiles)
+  double d1;                             // 12
+  double d2;                             // 20: 0 for a round tube
+  double d3;                             // 28
+  std::uint8_t Wypelnienie36[24];
+  double d4;                             // 60: 0 for a round tube
+};
+
+// The tube joint (11248 bytes): the joint type in byte 0, the members'
+// data, the angles and the load sets filled by the joint type's routine.
 struct TDanePolaczeniaRurowego {
   std::uint8_t Dane[11244];
   std::int32_t NumerWezla;               // 11244
@@ -300,6 +314,10 @@ QD6_POLE(TDanePolaczeniaDoczolowegoBelek, Nachylenie1, 7208);
 QD6_POLE(TDanePolaczeniaDoczolowegoBelek, Nachylenie2, 7216);
 QD6_POLE(TDanePolaczeniaDoczolowegoBelek, NumerWezla, 7224);
 
+QD6_ROZMIAR(TDaneCzlonuRurowego, 68);
+QD6_POLE(TDaneCzlonuRurowego, d1, 12);
+QD6_POLE(TDaneCzlonuRurowego, d3, 28);
+QD6_POLE(TDaneCzlonuRurowego, d4, 60);
 QD6_ROZMIAR(TDanePolaczeniaRurowego, 11248);
 QD6_POLE(TDanePolaczeniaRurowego, NumerWezla, 11244);
 QD6_ROZMIAR(TDanePolaczeniaSciagu, 3848);

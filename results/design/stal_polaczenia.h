@@ -79,5 +79,10 @@ bool ZapiszMiejscaPolaczen(Wyniki& w);
 enum class WynikPolaczenia : std::uint8_t { Przekazane, Odrzucone };
 WynikPolaczenia WymiarujPolaczenieZakladkowe(Wyniki& w);
 WynikPolaczenia WymiarujPolaczenieDoczolowe(Wyniki& w);
+// The tube joint of the picks (a chord node, the joint node, a brace
+// node): its members, its type (TStanPolaczen::TypWezla), its checks; the
+// types L and KT are not computed ("W opracowaniu").
+WynikPolaczenia WymiarujPolaczenieRurowe(Wyniki& w);
+const char* NapisTypuWezlaRurowego(TypWezlaRurowego t);
 
 }  // namespace qd6::wyniki

@@ -45,6 +45,9 @@ enum class KodPolaczenia : std::uint8_t {
   StopaSlupa = 11,
 };
 
+// The type of a tube joint told from its members.
+enum class TypWezlaRurowego : std::uint8_t { Brak, L, T, Y, N, X, K, KT };
+
 // A picked node: its running number, screen point and model point.
 struct TWezelWybrany {
   std::int32_t Numer = 0;
@@ -60,6 +63,7 @@ struct TStanPolaczen {
   std::int32_t PierwszyPretPolaczenia = 0, DrugiPretPolaczenia = 0;
   // The members of a tube joint (running bar numbers, [0] the chord part).
   std::vector<std::int32_t> PretyPolaczenia;
+  TypWezlaRurowego TypWezla = TypWezlaRurowego::Brak;
   // The places read from the task's .POL and those computed since the last "Zakończ".
   std::vector<TMiejscePolaczenia> MiejscaPolaczenZPliku, MiejscaPolaczen;
 };

@@ -188,9 +188,13 @@ bool TFormWyniki::MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y) {
   switch (s.Rodzaj) {
     case RodzajPolaczenia::StopaSlupa:
     case RodzajPolaczenia::SciagRurowy:
+      // Designed by the modules of the column base and the tube tie, whose
+      // records this window does not pack.
+      break;
     case RodzajPolaczenia::Rurkowe:
-      // Designed by the modules of the column base, the tube tie and the
-      // tube joints, whose records this window does not pack.
+      (void)WymiarujPolaczenieRurowe(w);
+      // The general record goes with every tube joint, computed or not.
+      (void)ZapiszNaglowekZadania(w);  // a failed write has shown its message
       break;
     case RodzajPolaczenia::DoczoloweAuto:
     case RodzajPolaczenia::BelkaBelkaDoczola:

@@ -331,6 +331,91 @@ TEST_F(PolaczeniaStali, EnvelopeGroupsLedByEachForce) {
   EXPECT_TRUE(r.Sily.TekstWariantu.Tekst().empty()) << "no variant is shown";
 }
 
+// Tube joints of a truss plane (XZ): the chord 1 (0,0,0) – 2 (2,0,0) – 3
+// (4,0,0), the braces from the joint 2 to 4 (1,0,1) and to a fifth node;
+// every bar a round tube 100 x 5 (given by its dimensions, code 46). The
+// picks: chord node 1, joint 2, brace node 4 (α = 45°). By the angles from
+// the chord part 2→1: the second brace to (3,0,1) leans at 135° on the same
+// side (type K), to (2,0,1) stands at 90° (type N), to (3,0,-1) lies on
+// the other side (type X).
+class RuryStali : public PolaczeniaStali {
+ protected:
+  void Kratownica(const Punkt3& piaty) {
+    Profil rura{"RO 100x5", 0, 8, 0, 0, 100, 100, 5, 5, 0, 14.92, 7.46, 7.46, 168.8, 168.8, 33.76, 33.76,
+                44.18, 44.18, 337.6, 0};
+    Stal({rura});
+    Zapisz(4, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {1, 0, 1}, {piaty[0], piaty[1], piaty[2]}},
+           {Pret(1, 2), Pret(2, 3), Pret(2, 4), Pret(2, 5)}, {}, {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0, 2})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
+    Schematy({s});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(4, {0, 0, -10}), Sila(5, {0, 0, -10})}),
+              StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    okno_ = OtworzOkno(folder_);
+    program_ = folder_ / "program";
+    fs::create_directories(program_);
+    fs::copy_file(QD6_MODUL_POLACZEN, program_ / "libPolRurowe.so");
+    platform::SetProgramFolder(program_.string());
+    wiadomosci.clear();
+  }
+  static TDaneCzlonuRurowego Czlon(const TDanePolaczeniaRurowego& r, int rola) {
+    TDaneCzlonuRurowego c{};
+    std::memcpy(&c, r.Dane + 212 + 320 * rola, sizeof c);
+    return c;
+  }
+  // The joint picked 1, 2, 4 with the fifth node given: its type, its
+  // record's type code, the role of the second brace.
+  void Typ(const Punkt3& piaty, TypWezlaRurowego typ, int kod, int rolaDrugiego) {
+    ASSERT_NO_FATAL_FAILURE(Kratownica(piaty));
+    ModulZapisze(sizeof(TDanePolaczeniaRurowego), 0);
+    Polaczenie(&MenuPolaczen::Rurkowe, {1, 2, 4});
+    EXPECT_TRUE(Wiadomosc("INFORMACJA", "Wybierz dwa pręty o wspólnym węźle", "Pierwszy-pas, drugi pod kątem <=90°"));
+    EXPECT_EQ(Stan().Polaczenia.TypWezla, typ);
+    TDanePolaczeniaRurowego r{};
+    ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+    EXPECT_EQ(r.Dane[0], kod);
+    EXPECT_EQ(r.NumerWezla, 2);
+    const auto B = [](int n) { return Stan().IndeksyPretow.at(static_cast<std::size_t>(n)); };
+    // A the chord beyond the joint (bar 2), B the picked chord part (bar
+    // 1), E the picked brace (bar 3), the second brace (bar 4) by the type.
+    EXPECT_EQ(Czlon(r, 0).Numer, B(2));
+    EXPECT_EQ(Czlon(r, 1).Numer, B(1));
+    EXPECT_EQ(Czlon(r, 4).Numer, B(3));
+    EXPECT_EQ(Czlon(r, rolaDrugiego).Numer, B(4));
+    const TDaneCzlonuRurowego c = Czlon(r, 0);
+    EXPECT_EQ(c.KodKatalogu, 46);
+    EXPECT_EQ(c.d1, 100);
+    EXPECT_EQ(c.d2, 0) << "a round tube";
+    EXPECT_EQ(c.d3, 5);
+    okno_->SpeedButtonZakoncz.Click();
+    // Kind 9: the joint node, then the members.
+    const std::vector<TMiejscePolaczenia> m = Miejsca();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].Slowa[0], 9);
+    EXPECT_EQ(m[0].Slowa[1], Stan().IndeksyWezlow.at(2));
+    EXPECT_EQ(m[0].Slowa[2], B(1));
+    EXPECT_EQ(m[0].Slowa[3], B(3));
+  }
+};
+
+// Roles of the second brace: C (K), F (N), D (X).
+TEST_F(RuryStali, BracesOnOneSideAt45And135MakeK) { Typ({3, 0, 1}, TypWezlaRurowego::K, 0, 2); }
+TEST_F(RuryStali, UprightSecondBraceMakesN) { Typ({2, 0, 1}, TypWezlaRurowego::N, 1, 5); }
+TEST_F(RuryStali, BracesOnBothSidesMakeX) { Typ({3, 0, -1}, TypWezlaRurowego::X, 2, 3); }
+
+
+// A brace at more than 91° to the chord part is refused: the picks 1, 2
+// and the far node (3,0,-1) make 135°.
+TEST_F(RuryStali, BraceBeyondARightAngleIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Kratownica({3, 0, -1}));
+  ModulZapisze(sizeof(TDanePolaczeniaRurowego), 0);
+  Polaczenie(&MenuPolaczen::Rurkowe, {1, 2, 5});
+  EXPECT_TRUE(Wiadomosc("BŁĄD", "Za duży kąt między prętami"));
+  EXPECT_FALSE(fs::exists(folder_ / "rekord.bin"));
+}
+
 // A kind whose module is not installed: "Brak biblioteki" with its file
 // name; the state words stay, the place is still kept.
 TEST_F(PolaczeniaStali, MissingModuleIsReportedAndThePlaceKept) {
