@@ -156,6 +156,15 @@ bool Obwiednia(Wyniki& w, std::int32_t pret, std::int32_t inny, std::int32_t wez
   return ok;  // a failed read has shown its message
 }
 
+// The composition texts of an envelope group's maximum and minimum.
+template <class G>
+void Sklady(const ZestawObwiedni& z, G& mx, G& mn) {
+  mx.SkladZMnoznikami.Ustaw(z.MaksZ);
+  mx.SkladBezMnoznikow.Ustaw(z.MaksBez);
+  mn.SkladZMnoznikami.Ustaw(z.MinZ);
+  mn.SkladBezMnoznikow.Ustaw(z.MinBez);
+}
+
 // The forces of a one-bar beam record: the variant's triples or the three
 // envelope groups led by N, Ty and Mz.
 bool SilyBelki(Wyniki& w, std::int32_t pret, std::int32_t wezel, double znak, TSilyPolaczeniaBelki& r, std::uint8_t& tryb,
@@ -176,10 +185,7 @@ bool SilyBelki(Wyniki& w, std::int32_t pret, std::int32_t wezel, double znak, TS
     if (!Obwiednia(w, pret, 0, wezel, kWiodace[k], z)) return false;
     TGrupaSilPreta& mx = r.Maksimum[k];
     TGrupaSilPreta& mn = r.Minimum[k];
-    mx.SkladZMnoznikami.Ustaw(z.MaksZ);
-    mx.SkladBezMnoznikow.Ustaw(z.MaksBez);
-    mn.SkladZMnoznikami.Ustaw(z.MinZ);
-    mn.SkladBezMnoznikow.Ustaw(z.MinBez);
+    Sklady(z, mx, mn);
     Trojka(z.Wiodacy.ObliczenioweMaks, znak, mx.Obliczeniowe);
     Trojka(z.Wiodacy.CharakterystyczneMaks, znak, mx.Charakterystyczne);
     Trojka(z.Wiodacy.ObliczenioweMin, znak, mn.Obliczeniowe);
@@ -213,10 +219,7 @@ bool SilyBelek(Wyniki& w, std::int32_t p1, std::int32_t p2, std::int32_t wezel, 
     const SilyKoncaPreta& s2 = pierwszyWiedzie ? z.Drugi : z.Wiodacy;
     TGrupaSilDwochPretow& mx = r.Maksimum[k];
     TGrupaSilDwochPretow& mn = r.Minimum[k];
-    mx.SkladZMnoznikami.Ustaw(z.MaksZ);
-    mx.SkladBezMnoznikow.Ustaw(z.MaksBez);
-    mn.SkladZMnoznikami.Ustaw(z.MinZ);
-    mn.SkladBezMnoznikow.Ustaw(z.MinBez);
+    Sklady(z, mx, mn);
     Trojka(s1.ObliczenioweMaks, z1, mx.Obliczeniowe1);
     Trojka(s2.ObliczenioweMaks, z2, mx.Obliczeniowe2);
     Trojka(s1.CharakterystyczneMaks, z1, mx.Charakterystyczne1);
