@@ -38,7 +38,10 @@ struct TNaglowekZadania {
   std::int32_t LiczbaElementowPSO;      // 188
   std::uint8_t Wypelnienie192[3];       // 192
   std::uint8_t TylkoTarcza;             // 195: the model is worked as a wall only
-  std::uint8_t Wypelnienie196[20];      // 196
+  std::uint8_t Wypelnienie196[12];      // 196
+  // 208, 212: the two settings the steel-connection modules keep per task;
+  // handed to a module in its record and taken back when it returns.
+  std::int32_t StanModulowPolaczen[2];  // 208
   std::int32_t LiczbaOpisowPodporPrzyObliczeniach;  // 216
   std::int32_t Solver220;               // 220
   std::int32_t AktualnySchemat;         // 224: 1-based
@@ -193,6 +196,7 @@ QD6_POLE(TNaglowekZadania, LiczbaPretow, 180);
 QD6_POLE(TNaglowekZadania, LiczbaPlaskich, 184);
 QD6_POLE(TNaglowekZadania, LiczbaElementowPSO, 188);
 QD6_POLE(TNaglowekZadania, TylkoTarcza, 195);
+QD6_POLE(TNaglowekZadania, StanModulowPolaczen, 208);
 QD6_POLE(TNaglowekZadania, LiczbaOpisowPodporPrzyObliczeniach, 216);
 QD6_POLE(TNaglowekZadania, Solver220, 220);
 QD6_POLE(TNaglowekZadania, AktualnySchemat, 224);

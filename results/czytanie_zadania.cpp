@@ -10,6 +10,7 @@
 #include "common/typ_modelu.h"
 #include "platform/pliki.h"
 #include "results/pliki_wynikow.h"
+#include "results/sily_polaczen.h"
 #include "results/warianty_dodane.h"
 
 namespace qd6::wyniki {
@@ -216,17 +217,8 @@ bool CzytajPlaskie(Wyniki& w, TNaglowekZadania& h) {
         w.IndeksyPlaskich[pls[i].Element] = i + 1;
       if (e.BelkaWPlycie != 0) belki = true;
       if (e.Wezly[4] > 0) {
-        Punkt3 p5 = Wezel(w, e.Wezly[4]), p1 = Wezel(w, e.Wezly[0]), p4 = Wezel(w, e.Wezly[3]);
-        double a[3], b[3], la = 0, lb = 0, s = 0;
-        for (int k = 0; k < 3; ++k) {
-          a[k] = p1[k] - p5[k];
-          b[k] = p4[k] - p5[k];
-          la += a[k] * a[k];
-          lb += b[k] * b[k];
-          s += a[k] * b[k];
-        }
-        double kat = 0;
-        if (la > 0 && lb > 0) kat = std::acos(std::clamp(s / std::sqrt(la * lb), -1.0, 1.0));
+        const Punkt3 p5 = Wezel(w, e.Wezly[4]), p1 = Wezel(w, e.Wezly[0]), p4 = Wezel(w, e.Wezly[3]);
+        const double kat = KatMiedzyOdcinkami(p1, p5, p4) * M_PI / 180;
         if (std::fabs(kat - M_PI) > 1.0) przeliczyc = true;
       }
       if (e.Material2 != 0 && e.Grubosc2 != 0) w.SaDrugiePlaskie = true;

@@ -1,6 +1,7 @@
 #include "results/sily_polaczen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -141,6 +142,19 @@ bool SilyWezlaPolaczenia(const Wyniki& w, std::int32_t pret, std::int32_t wezel,
       return false;
   }
   return true;
+}
+
+double KatMiedzyOdcinkami(const Punkt3& a, const Punkt3& b, const Punkt3& c) {
+  double u[3], v[3], uv = 0, uu = 0, vv = 0;
+  for (int k = 0; k < 3; ++k) {
+    u[k] = a[k] - b[k];
+    v[k] = c[k] - b[k];
+    uv += u[k] * v[k];
+    uu += u[k] * u[k];
+    vv += v[k] * v[k];
+  }
+  if (uu <= 0 || vv <= 0) return 0;
+  return std::acos(std::clamp(uv / std::sqrt(uu * vv), -1.0, 1.0)) * 180 / M_PI;
 }
 
 }  // namespace qd6::wyniki

@@ -31,4 +31,8 @@ bool SilyNaKoncachPreta(Wyniki& w, std::int32_t pret, std::int32_t wezel, SilyKo
 // list.
 bool SilyWezlaPolaczenia(const Wyniki& w, std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s);
 
+// The angle at b between the segments to a and to c, in degrees (0 when
+// a or c lies at b).
+double KatMiedzyOdcinkami(const Punkt3& a, const Punkt3& b, const Punkt3& c);
+
 }  // namespace qd6::wyniki

@@ -23,6 +23,7 @@
 #include "common/stan_komunikatow.h"
 #include "results/design/drewno_stan.h"
 #include "results/design/stal_stan.h"
+#include "results/design/stal_polaczenia_stan.h"
 #include "results/design/wymiarowanie_stan.h"
 #include "results/stan_list.h"
 #include "results/stan_plaskich.h"
@@ -256,6 +257,8 @@ struct Wyniki {
   TStanWymiarowania Wymiarowanie;
   TStanDrewna Drewno;
   TStanStali Stal;
+  // ---- the steel-connection hand-off ----
+  TStanPolaczen Polaczenia;
   // ---- the buckling analysis of bars ----
   TStanWyboczenia Wyboczenie;
   // The values the variant dialogs share.

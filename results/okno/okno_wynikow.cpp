@@ -516,6 +516,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczPrzebiegi();
   PolaczWyboczenie();
   PodlaczOdleglosci();
+  PodlaczPolaczenia();
   PodlaczWspolrzedne();
   PodlaczMarkery();
   PodlaczWymiary();

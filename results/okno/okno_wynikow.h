@@ -26,6 +26,7 @@
 #include "results/belki_plaskie.h"
 #include "results/okno/dialog_sily_belki.h"
 #include "results/okno/dialogi_belek.h"
+#include "results/okno/polaczenia_okna.h"
 #include "results/okno/wymiarowanie_okna.h"
 #include "results/warstwy.h"
 #include "results/wyniki.h"
@@ -818,6 +819,15 @@ class TFormWyniki : public ui::Form {
   void PodlaczOdleglosci();
   void OdleglosciClick();
   bool MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y);
+  // "Połączenia" (polaczenia_okna.cpp): the connection menu, the kind
+  // chosen, the picks of three nodes handed to the kind's routine until
+  // "Zakończ", which writes the places file.
+  MenuPolaczen MenuPol{this};
+  void PodlaczPolaczenia();
+  void SpeedButtonPolaczeniaClick();
+  void WyborPolaczenia(RodzajPolaczenia rodzaj);
+  bool MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y);
+  void ZaznaczRodzajPolaczenia();
   // A pick of nodes on the picture for `cel` with the tool item given, the
   // other picks ended, the nodes marked, "Zakończ" shown and `komunikat`
   // in the status strip.

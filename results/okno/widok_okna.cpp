@@ -281,6 +281,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
     }
     return;
   }
+  if (MyszPolaczen(true, b, x, y)) return;
   if (MyszOdleglosci(true, b, x, y)) return;
   if (MyszWspolrzednych(true, b, x, y)) return;
   if (MyszWymiarow(true, b, x, y)) return;
@@ -369,6 +370,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
     PaintBoxSzkicPaint();
     return;
   }
+  if (MyszPolaczen(false, b, x, y)) return;
   if (MyszOdleglosci(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;
   if (MyszWymiarow(false, b, x, y)) return;

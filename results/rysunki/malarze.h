@@ -67,6 +67,14 @@ void RysujLinieWymiaru(const Wyniki& w, ui::Canvas& c, int mx, int my);
 // one (its message comes from the switch that shows the axes).
 void RysujOsieKonstrukcyjne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
+// ---- steel connections ----
+// The connection being picked (the highlight colour, yellow plates, the
+// numbers of its bars), the stored places (grey) and the chosen kind's
+// name in the picture's corner.
+void RysujPolaczenie(Wyniki& w, ui::Canvas& c);
+void RysujPolaczenia(Wyniki& w, ui::Canvas& c);
+void RysujTypPolaczenia(Wyniki& w, ui::Canvas& c);
+
 // ---- icons, numbers, picked items, the status strip ----
 // The task's own number of a node, bar or element at store position
 // `pozycja` (through its index table), or the position itself when the

@@ -261,6 +261,12 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
                          : w.Warstwa.KlasyStali ? w.Stal.ZbiorWyboru
                                                 : w.Drewno.Element.Prety,
                          w.Stal.SkalaZarysu);
+  // The steel connections: the stored places, and the one being picked.
+  if (w.Polaczenia.WyborTrwa || !w.Polaczenia.MiejscaPolaczenZPliku.empty()) RysujPolaczenia(w, c);
+  if (w.Polaczenia.WyborTrwa) {
+    RysujPolaczenie(w, c);
+    RysujTypPolaczenia(w, c);
+  }
   RysujZakresWartosci(w, c);
   RysujUkladOsi(w, c, szerokosc, wysokosc);
   if (r.Pokaz.Gabaryty) RysujGabaryty(w, c);
