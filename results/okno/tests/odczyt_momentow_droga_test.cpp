@@ -14,7 +14,6 @@
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
-#include "results/okno/tests/porady_listy.h"
 
 namespace qd6::droga {
 namespace {
@@ -244,30 +243,17 @@ TEST_F(OdczytMomentowZDialogiem, SavedFullListCarriesItsCaptionAndEachVariantsMo
     d.RadioButtonChar.SetChecked(true);
     d.ButtonOK.Click();
   };
-  std::vector<std::string> linie;
-  auto komunikat = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&](ui::Form& form) {
-    auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
-    if (!l) return komunikat(form);
-    linie = wyniki::LinieZapisanejListy(*l, (folder_ / "pelna_momentow").string());
-    l->ButtonOK.Click();
-  };
+  ZapisujListy("pelna_momentow");
   P().Mom.Pozycja("OdczytMom")->Click();
   const int e = ElementW(w, 2.75, 2.75);
   Wybierz(e);
-  auto Slowa = [](const std::string& t) {
-    std::istringstream in(t);
-    std::vector<std::string> v;
-    for (std::string x; in >> x;) v.push_back(x);
-    return v;
-  };
-  ASSERT_GE(linie.size(), 9u);
-  EXPECT_EQ(linie[5], "Lista momentów [kNm/m] (char.); ");
-  EXPECT_EQ(Slowa(linie[6]), (std::vector<std::string>{"Ne", "Nr", "mX", "mY", "Atrybut"}));
+  ASSERT_GE(zapisane.size(), 9u);
+  EXPECT_EQ(zapisane[5], "Lista momentów [kNm/m] (char.); ");
+  EXPECT_EQ(Slowa(zapisane[6]), (std::vector<std::string>{"Ne", "Nr", "mX", "mY", "Atrybut"}));
   const MomentyNaviera n = Navier(2.75, 2.75);
   for (std::size_t v = 0; v < 2; ++v) {
     SCOPED_TRACE(v);
-    const std::vector<std::string> r = Slowa(linie[7 + v]);
+    const std::vector<std::string> r = Slowa(zapisane[7 + v]);
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[0], v == 0 ? std::to_string(e) : "-");
     EXPECT_EQ(r[1], std::to_string(v + 1));
@@ -277,7 +263,7 @@ TEST_F(OdczytMomentowZDialogiem, SavedFullListCarriesItsCaptionAndEachVariantsMo
     EXPECT_EQ(r[4], v == 0 ? "Stały" : "Zmienny");
   }
   // At most the dashed line that closes the element's block follows.
-  for (std::size_t i = 9; i < linie.size(); ++i) EXPECT_EQ(linie[i].find_first_not_of('-'), std::string::npos) << linie[i];
+  for (std::size_t i = 9; i < zapisane.size(); ++i) EXPECT_EQ(zapisane[i].find_first_not_of('-'), std::string::npos) << zapisane[i];
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

@@ -23,6 +23,7 @@
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/okno/tests/porady_listy.h"
 #include "results/rysunki/rysunek.h"
 #include "results/tests/plyta_navier.h"
 #include "results/wyniki.h"
@@ -281,6 +282,25 @@ class PlytaWOknie : public TestPlytyNaviera {
     ASSERT_TRUE(b.SaveToFile(plik.string()));
   }
 
+  // The list windows opened from here saved through their "Zapisz" under
+  // `plik` in the task's folder and confirmed; the lines of the last file
+  // kept in `zapisane`.
+  void ZapisujListy(const std::string& plik) {
+    auto komunikat = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, komunikat, plik](ui::Form& form) {
+      auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
+      if (!l) return komunikat(form);
+      zapisane = wyniki::LinieZapisanejListy(*l, (folder_ / plik).string());
+      l->ButtonOK.Click();
+    };
+  }
+  // The words of a line.
+  static std::vector<std::string> Slowa(const std::string& t) {
+    std::istringstream in(t);
+    std::vector<std::string> v;
+    for (std::string x; in >> x;) v.push_back(x);
+    return v;
+  }
   // The list windows opened from here: their caption, headings and the
   // words of each line of both boxes, read and confirmed with OK.
   void ChwytajListy() {
@@ -349,6 +369,7 @@ class PlytaWOknie : public TestPlytyNaviera {
   std::vector<std::string> naglowki;
   std::vector<std::vector<std::string>> wiersze, wierszeMin;
   bool dwieListy = false;
+  std::vector<std::string> zapisane;
 };
 
 

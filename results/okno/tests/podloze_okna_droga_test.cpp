@@ -43,7 +43,6 @@
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
-#include "results/okno/tests/porady_listy.h"
 
 namespace qd6::droga {
 namespace {
@@ -382,35 +381,22 @@ TEST_F(PodlozeWOknie, SavedFullSubgradeListCarriesItsCaptionAloneAndEachVariants
     d.RadioButtonChar.SetChecked(true);
     d.ButtonOK.Click();
   });
-  std::vector<std::string> linie;
-  auto komunikat = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&](ui::Form& form) {
-    auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
-    if (!l) return komunikat(form);
-    linie = wyniki::LinieZapisanejListy(*l, (folder_ / "pelna_odporow").string());
-    l->ButtonOK.Click();
-  };
+  ZapisujListy("pelna_odporow");
   O().Odp.Pozycja("OdczytOdp")->Click();
   Wybierz(ElementW(w, 2.75, 2.75));
-  ASSERT_GE(linie.size(), 9u);
-  EXPECT_EQ(linie[5], "Lista wartości odporów  (char.); ");
-  auto slowa = [](const std::string& t) {
-    std::istringstream in(t);
-    std::vector<std::string> v;
-    for (std::string x; in >> x;) v.push_back(x);
-    return v;
-  };
-  EXPECT_EQ(slowa(linie[6]), (std::vector<std::string>{"Lp", "Nr", "[kPa]", "Atrybut"}));
+  ASSERT_GE(zapisane.size(), 9u);
+  EXPECT_EQ(zapisane[5], "Lista wartości odporów  (char.); ");
+  EXPECT_EQ(Slowa(zapisane[6]), (std::vector<std::string>{"Lp", "Nr", "[kPa]", "Atrybut"}));
   for (std::size_t v = 0; v < 2; ++v) {
     SCOPED_TRACE(v);
-    const std::vector<std::string> r = slowa(linie[7 + v]);
+    const std::vector<std::string> r = Slowa(zapisane[7 + v]);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[0], v == 0 ? "1" : "-");
     EXPECT_EQ(r[1], std::to_string(v + 1));
     EXPECT_NEAR(Liczba(r[2]), (v + 1) * kQ, 0.01 * (v + 1) * kQ);
     EXPECT_EQ(r[3], v == 0 ? "Stały" : "Zmienny");
   }
-  for (std::size_t i = 9; i < linie.size(); ++i) EXPECT_EQ(linie[i].find_first_not_of('-'), std::string::npos) << linie[i];
+  for (std::size_t i = 9; i < zapisane.size(); ++i) EXPECT_EQ(zapisane[i].find_first_not_of('-'), std::string::npos) << zapisane[i];
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
