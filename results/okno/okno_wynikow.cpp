@@ -7,6 +7,7 @@
 #include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt_scinanie.h"
 #include "results/okno/okno_wykresu.h"
+#include "results/grunt/wykres_w_pionie.h"
 #include "results/okno/linie_wplywu.h"
 
 #include <algorithm>
@@ -530,6 +531,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczPrzebiegiPlaskie();
   PodlaczWykresLinii(w, *this);
   PodlaczLinieWplywu(w, *this);
+  PodlaczWykresWPionie(*this);
 
   PolaczWymiarowanie();
   InstalujOdczytyPretow();

@@ -14,6 +14,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/ugiecia_zelb_okna.h"
 #include "results/okno/okno_wykresu.h"
+#include "results/grunt/wykres_w_pionie.h"
 #include "results/okno/linie_wplywu.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/opis_wariantu.h"
@@ -290,6 +291,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (MyszListy(w_, true, b, x, y)) return;
   if (MyszPrzebiegow(true, b, x, y)) return;
   if (MyszLiniiPrzebiegu(true, b, x, y)) return;
+  if (MyszWykresuWPionie(*this, true, b, x, y)) return;
   if (MyszLiniiWplywu(w, *this, true, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, true, b, x, y)) return;
   if (MyszOsiBelki(true, b, x, y)) return;
@@ -378,6 +380,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszListy(w_, false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;
+  if (MyszWykresuWPionie(*this, false, b, x, y)) return;
   if (MyszLiniiWplywu(w, *this, false, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, false, b, x, y)) return;
   if (MyszListyNosnosci(false, b, x, y)) return;

@@ -1,0 +1,278 @@
+// The vertical stress diagram of the soil under a plate ("W pionie"): the
+// free square plate of the road tests (6 m, 12 x 12 elements of 0.5 m) on
+// Winkler springs under a uniform q = 10 kN/m² given as node forces (each
+// node the quarters of the elements around it), solved by the real
+// Kalder6. The plate settles rigidly, so the subsoil force of a node is
+// its share of the load, q·0.25 m²·(1, ½ at an edge, ¼ at a corner), and
+// the additional stress at depth z below a point is, by Boussinesq,
+// σz = Σ 3 P z³ / (2π R⁵) over the nodes. The dialog "Rozkład naprężeń
+// w gruncie" is answered as a user fills it, the cell is clicked on the
+// picture and the diagram window shows the profile.
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_podpor.h"
+#include "results/grunt/wykres_w_pionie.h"
+#include "results/linie_gruntu.h"
+#include "results/okno/okno_wykresu.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+
+namespace qd6::droga {
+namespace {
+
+constexpr double kK = 20;  // MPa/m
+
+// Boussinesq's stress [kPa] at depth z below (x0, y0) from the node forces
+// of the uniform load, enumerated node by node.
+double Boussinesq(double x0, double y0, double z) {
+  const double h = kA / kN;
+  double s = 0;
+  for (int j = 0; j <= kN; ++j)
+    for (int i = 0; i <= kN; ++i) {
+      const double P = kQ * h * h * (i == 0 || i == kN ? 0.5 : 1.0) * (j == 0 || j == kN ? 0.5 : 1.0);
+      const double R = std::sqrt(z * z + (x0 - i * h) * (x0 - i * h) + (y0 - j * h) * (y0 - j * h));
+      s += 3 * P * z * z * z / (2 * std::numbers::pi * std::pow(R, 5));
+    }
+  return s;
+}
+
+class WykresWPionie : public PlytaWOknie {
+ protected:
+  // The plate solved and opened; the subgrade layer entered (the diagram
+  // is drawn from its results).
+  TFormWyniki& PlytaNaSprezynach() {
+    H().RodzajPodloza = 3;
+    Plyta(kN, false);
+    SchematSilWezlowych("Nacisk");
+    EXPECT_EQ(P_().SKU.ZapiszWszystkie(SilyUdzialow(kQ)), StanPliku::Ok);
+    TypPodloza(kK);
+    std::vector<TPodlozeElementu> egr(kN * kN);
+    for (int e = 0; e < kN * kN; ++e) egr[static_cast<std::size_t>(e)].Element = e + 1, egr[static_cast<std::size_t>(e)].Opis = 1;
+    EXPECT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    Licz();
+    TFormWyniki& f = Otworz(false);
+    f.SpeedButtonOdpory.Click();
+    f.CharakterWar.Click();
+    return f;
+  }
+  // The dialog answered by `odpowiedz`; any other window as before.
+  void OdpowiadajDialogowi(std::function<void(wyniki::TFormWGlab&)> odpowiedz) {
+    auto stary = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, stary, odpowiedz](ui::Form& okienko) {
+      auto* d = dynamic_cast<wyniki::TFormWGlab*>(&okienko);
+      if (!d) return stary(okienko);
+      ++dialogi;
+      odpowiedz(*d);
+    };
+  }
+  // A value typed into an edit of the dialog and ended with Enter.
+  static void Wpisz(wyniki::TFormWGlab& d, ui::Edit& e, const std::string& tekst) {
+    e.SetFocus();
+    e.SetText("");
+    for (char c : tekst) d.PressKey(&e, 0, {}, static_cast<unsigned char>(c));
+    d.PressKey(&e, 13, {}, '\r');
+  }
+  // The soil profiles of the task: `warstwy` (number, bottom depth, unit
+  // weight, foundation depth) after the Winkler record the plate rests on,
+  // and cell e's profile number in .SGR (the others 1).
+  void Profile(int e, int numer, const std::vector<std::array<double, 4>>& warstwy) {
+    std::vector<TPodloze> tgr(1);
+    tgr[0].Numer = 1;
+    tgr[0].C = static_cast<float>(kK);
+    for (const auto& w : warstwy) {
+      TPodloze t{};
+      t.Numer = static_cast<std::uint8_t>(w[0]);
+      t.Wartosc56 = static_cast<float>(w[1]);
+      t.CiezarObjetosciowy = static_cast<float>(w[2]);
+      t.Wartosc80 = static_cast<float>(w[3]);
+      tgr.push_back(t);
+    }
+    ASSERT_EQ(P_().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+    std::vector<double> sgr(kN * kN, 1.0);
+    sgr[static_cast<std::size_t>(e - 1)] = numer;
+    std::string nazwa = P_().EGR.Nazwa();
+    nazwa.replace(nazwa.size() - 3, 3, "SGR");
+    ASSERT_EQ(PlikZadania(nazwa, sizeof(double)).ZapiszWszystkie(sgr), StanPliku::Ok);
+  }
+  wyniki::TLinieWykresu& L() { return wyniki::Stan().LinieWykresu; }
+  // The points of line k of the store.
+  std::vector<wyniki::TPunktWykresu> Linia(std::size_t k) {
+    std::size_t p0 = 0;
+    for (std::size_t i = 0; i < k; ++i) p0 += static_cast<std::size_t>(L().LiczbyPunktowWykresu.at(i));
+    const auto& P = L().PunktyWykresu;
+    return {P.begin() + static_cast<std::ptrdiff_t>(p0),
+            P.begin() + static_cast<std::ptrdiff_t>(p0 + static_cast<std::size_t>(L().LiczbyPunktowWykresu.at(k)))};
+  }
+  int dialogi = 0;
+};
+
+// With the dialog's defaults (1 m to 20 m, no primary stress) a click on
+// the corner element (centre 0.25, 0.25) ends the pick and opens the
+// diagram window on one line of 31 points: the depths 1 m to 20 m in
+// steps of 19/30 m (negative downwards), each with Boussinesq's stress.
+TEST_F(WykresWPionie, ProfileBelowAClickedCellIsBoussinesqOfTheNodeForces) {
+  TFormWyniki& f = PlytaNaSprezynach();
+  wyniki::Wyniki& w = wyniki::Stan();
+  OdpowiadajDialogowi([](wyniki::TFormWGlab& d) {
+    EXPECT_EQ(d.Caption(), "Rozkład naprężeń w gruncie");
+    EXPECT_EQ(d.EditMin.Text(), "1 m");
+    EXPECT_EQ(d.EditMax.Text(), "20 m");
+    EXPECT_EQ(d.EditSt.Text(), "0,3");
+    EXPECT_FALSE(d.CheckBoxPierw.Checked());
+    EXPECT_FALSE(d.EditSt.Enabled());
+    d.ButtonOK.Click();
+  });
+  wyniki::WykresWPionie(f);
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wykres w pionie - wybierz miejsce");
+  EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+  const int e = ElementW(w, 0.25, 0.25);
+  Klik(w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1)));
+  EXPECT_FALSE(L().WyborProfiluGruntu);
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+  ASSERT_EQ(L().LiczbyPunktowWykresu, std::vector<std::int32_t>{31});
+  const std::vector<wyniki::TPunktWykresu> p = Linia(0);
+  for (int i = 0; i < 31; ++i) {
+    SCOPED_TRACE(i);
+    const double z = 1 + i * 19.0 / 30;
+    EXPECT_NEAR(p[static_cast<std::size_t>(i)].Wartosc, -z, 1e-9);
+    const double s = Boussinesq(0.25, 0.25, z);
+    EXPECT_NEAR(p[static_cast<std::size_t>(i)].Stacja, s, 1e-3 * s);
+  }
+  // Deep down the plate acts nearly as one force of q a² at its centre
+  // (within 5 %: at 20 m the load's spread over 6 m still shows).
+  const double Q = kQ * kA * kA, R = std::sqrt(20 * 20 + 2 * 2.75 * 2.75);
+  EXPECT_NEAR(p[30].Stacja, 3 * Q * std::pow(20 / R, 3) / (2 * std::numbers::pi * R * R), 0.05 * p[30].Stacja);
+  wyniki::TFormWykres* o = wyniki::OknoWykresu(f);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->Caption(), "Naprężenia w gruncie - pierwotne*0,3");
+  EXPECT_EQ(o->JednostkaOdleglosci, "[kPa]");
+  EXPECT_EQ(o->JednostkaWartosci, "[m]");
+  EXPECT_FALSE(o->ComboBoxSklad.Visible() || o->ComboBoxWar.Visible());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The primary stress line times the ratio typed (0,5) from the foundation
+// level down to the last depth typed (10 m), in the profile of the picked
+// cell (profile 2 by .SGR): D·γ1 at depth 0, then each layer's weight times
+// its thickness, ending at 10 m exactly; a profile ending above 10 m goes
+// on with its last layer's weight.
+struct PrzypadekPierwotnych {
+  const char* nazwa;
+  std::vector<std::array<double, 4>> warstwy;
+  std::vector<std::array<double, 2>> linia;  // (stress, depth)
+};
+
+class PierwotneWPionie : public WykresWPionie, public ::testing::WithParamInterface<PrzypadekPierwotnych> {};
+
+TEST_P(PierwotneWPionie, PrimaryLineOfTheCellsProfileEndsAtTheLastDepth) {
+  TFormWyniki& f = PlytaNaSprezynach();
+  wyniki::Wyniki& w = wyniki::Stan();
+  const int e = ElementW(w, 2.75, 2.75);
+  ASSERT_NO_FATAL_FAILURE(Profile(e, 2, GetParam().warstwy));
+  OdpowiadajDialogowi([this](wyniki::TFormWGlab& d) {
+    Wpisz(d, d.EditMax, "10");
+    EXPECT_EQ(d.EditMax.Text(), "10 m");
+    d.CheckBoxPierw.Click();
+    EXPECT_TRUE(d.EditSt.Enabled());
+    Wpisz(d, d.EditSt, "0,5");
+    d.ButtonOK.Click();
+  });
+  wyniki::WykresWPionie(f);
+  Klik(w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1)));
+  ASSERT_EQ(L().LiczbyPunktowWykresu.size(), 2u);
+  EXPECT_EQ(L().LiczbyPunktowWykresu[0], 31);
+  EXPECT_NEAR(Linia(0).back().Wartosc, -10, 1e-9);
+  const std::vector<wyniki::TPunktWykresu> p = Linia(1);
+  ASSERT_EQ(p.size(), GetParam().linia.size());
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(p[i].Stacja, GetParam().linia[i][0], 1e-4);
+    EXPECT_NEAR(p[i].Wartosc, GetParam().linia[i][1], 1e-6);
+  }
+  ASSERT_NE(wyniki::OknoWykresu(f), nullptr);
+  EXPECT_EQ(wyniki::OknoWykresu(f)->Caption(), "Naprężenia w gruncie - pierwotne*0,5");
+}
+
+// 0,5·1,5·18 = 13,5; + 0,5·18·4 = 49,5 at 4 m; + 0,5·20·6 = 109,5 at 10 m
+// (the second layer reaches 12 m). With the first layer alone: + 0,5·18·6
+// = 103,5 at 10 m. A third profile's layers are not the cell's.
+INSTANTIATE_TEST_SUITE_P(
+    Profile, PierwotneWPionie,
+    ::testing::Values(PrzypadekPierwotnych{"DwieWarstwy",
+                                           {{2, 4, 18, 1.5}, {2, 12, 20, 0}, {3, 2, 30, 9}},
+                                           {{13.5, 0}, {49.5, -4}, {109.5, -10}}},
+                      PrzypadekPierwotnych{"JednaWarstwaPrzedluzona",
+                                           {{2, 4, 18, 1.5}},
+                                           {{13.5, 0}, {49.5, -4}, {103.5, -10}}}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
+// The dialog's rules: a minimum typed at or below the maximum moves the
+// maximum 10 m below it; a maximum typed above the minimum becomes the
+// minimum + 1 m; the ratio is held within 0,1 and 1 and its arrows step by
+// 0,1; the arrows of the depths keep them 1 m apart. "Anuluj" starts no
+// pick and gives the result buttons back; the values confirmed with OK
+// open the next dialog.
+TEST_F(WykresWPionie, DialogKeepsTheDepthsApartAndTheRatioWithinItsBounds) {
+  TFormWyniki& f = PlytaNaSprezynach();
+  wyniki::Wyniki& w = wyniki::Stan();
+  OdpowiadajDialogowi([this](wyniki::TFormWGlab& d) {
+    Wpisz(d, d.EditMin, "25");
+    EXPECT_EQ(d.EditMin.Text(), "25 m");
+    EXPECT_EQ(d.EditMax.Text(), "35 m");
+    Wpisz(d, d.EditMin, "0,5");
+    EXPECT_EQ(d.EditMin.Text(), "1 m");
+    Wpisz(d, d.EditMax, "0,5");
+    EXPECT_EQ(d.EditMax.Text(), "2 m");
+    d.UpDownMin.UserClick(ui::btNext);
+    EXPECT_EQ(d.EditMin.Text(), "1 m") << "a metre above the maximum at most";
+    d.UpDownMax.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditMax.Text(), "2 m");
+    d.UpDownMax.UserClick(ui::btNext);
+    EXPECT_EQ(d.EditMax.Text(), "3 m");
+    d.CheckBoxPierw.Click();
+    Wpisz(d, d.EditSt, "1,5");
+    EXPECT_EQ(d.EditSt.Text(), "1");
+    Wpisz(d, d.EditSt, "0,05");
+    EXPECT_EQ(d.EditSt.Text(), "0,1");
+    d.UpDownSt.UserClick(ui::btNext);
+    d.UpDownSt.UserClick(ui::btNext);
+    EXPECT_EQ(d.EditSt.Text(), "0,3");
+    d.UpDownSt.UserClick(ui::btPrev);
+    d.UpDownSt.UserClick(ui::btPrev);
+    d.UpDownSt.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditSt.Text(), "0,1");
+    d.SpeedButtonAnuluj.Click();
+  });
+  wyniki::WykresWPionie(f);
+  EXPECT_FALSE(L().WyborProfiluGruntu);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(f.SpeedButtonOdpory.Enabled());
+  // Confirmed, the values come back in the next dialog.
+  OdpowiadajDialogowi([this](wyniki::TFormWGlab& d) {
+    Wpisz(d, d.EditMin, "2");
+    Wpisz(d, d.EditMax, "8");
+    d.CheckBoxPierw.Click();
+    Wpisz(d, d.EditSt, "0,4");
+    d.ButtonOK.Click();
+  });
+  wyniki::WykresWPionie(f);
+  f.SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(L().WyborProfiluGruntu);
+  OdpowiadajDialogowi([](wyniki::TFormWGlab& d) {
+    EXPECT_EQ(d.EditMin.Text(), "2 m");
+    EXPECT_EQ(d.EditMax.Text(), "8 m");
+    EXPECT_EQ(d.EditSt.Text(), "0,4");
+    EXPECT_TRUE(d.CheckBoxPierw.Checked());
+    EXPECT_TRUE(d.EditSt.Enabled());
+    d.SpeedButtonAnuluj.Click();
+  });
+  wyniki::WykresWPionie(f);
+  EXPECT_EQ(dialogi, 3);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+}  // namespace
+}  // namespace qd6::droga
