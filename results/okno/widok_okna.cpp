@@ -11,6 +11,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty_okna.h"
+#include "results/okno/grunt_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/ugiecia_zelb_okna.h"
 #include "results/okno/okno_wykresu.h"
@@ -282,6 +283,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
     }
     return;
   }
+  if (Grunt && Grunt->Mysz(true, b, x, y)) return;
   if (MyszOdleglosci(true, b, x, y)) return;
   if (MyszWspolrzednych(true, b, x, y)) return;
   if (MyszWymiarow(true, b, x, y)) return;
@@ -371,6 +373,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
     PaintBoxSzkicPaint();
     return;
   }
+  if (Grunt && Grunt->Mysz(false, b, x, y)) return;
   if (MyszOdleglosci(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;
   if (MyszWymiarow(false, b, x, y)) return;
