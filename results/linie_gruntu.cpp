@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/rekord.h"
 #include "common/rekordy_podpor.h"
-#include "common/rekordy_wynikow.h"
 #include "results/czytanie_zadania.h"
-#include "results/sily_plaskie.h"
+#include "results/grunt/rekordy_gruntu.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -18,14 +16,6 @@ namespace {
 constexpr double kBoussinesq = 0.477464829275686;
 // The profile's depths: 31 points, 30 steps.
 constexpr int kPunktyProfilu = 31;
-
-// .SGR: the soil profile number of one cell, a real read rounded.
-#pragma pack(push, 1)
-struct TNumerGruntu {
-  double Numer;  // 0
-};
-#pragma pack(pop)
-QD6_ROZMIAR(TNumerGruntu, 8);
 
 // The layers of soil profile `numer` in file order and the foundation depth
 // of its first layer; none when no layer carries the number.
@@ -41,32 +31,6 @@ std::vector<TWarstwaPierwotna> WarstwyProfilu(const std::vector<TPodloze>& tgr, 
 }
 
 }  // namespace
-
-bool SilyPodloza(Wyniki& w, std::vector<TObciazenieGruntu>& sily) {
-  sily.assign(w.WspolrzedneWezlow.size(), TObciazenieGruntu{});
-  for (std::size_t i = 0; i < sily.size(); ++i) sily[i] = {w.WspolrzedneWezlow[i][0], w.WspolrzedneWezlow[i][1], 0};
-  const std::int32_t S = std::max(0, w.NaglowekZadania.LiczbaPodlozySolvera);
-  const int v = std::max(1, w.BiezacyWariant);
-  std::vector<TWynikPodloza> rek(static_cast<std::size_t>(S));
-  const PlikZadania swg = w.Plik("SWG", sizeof(TWynikPodloza));
-  if (S > 0 && !OdczytUdany(w, swg, swg.CzytajZakres(static_cast<std::int64_t>(v - 1) * S, S, rek.data())))
-    return false;
-  // The subsoil pushes a plate up: its force on the soil points down.
-  const double s = w.TypModelu() == TypModeluZadania::Powloka ? 1.0 : -1.0;
-  for (const TWynikPodloza& r : rek) {
-    if (r.Rodzaj != PodlozeElementu || r.Element <= 0 || r.Element >= static_cast<std::int32_t>(w.IndeksyPlaskich.size()))
-      continue;
-    const std::int32_t e = w.IndeksyPlaskich[static_cast<std::size_t>(r.Element)];
-    if (e < 1 || e > static_cast<std::int32_t>(w.ElementyPlaskie.size())) continue;
-    const TElementPlaski& el = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)];
-    for (int k = 0; k < 5; ++k) {
-      const std::int32_t n = el.Wezly[k];
-      if (n >= 1 && n <= static_cast<std::int32_t>(sily.size())) sily[static_cast<std::size_t>(n - 1)].P += s * r.Sily[3 * k + 2];
-    }
-  }
-  for (TObciazenieGruntu& f : sily) f.P = WartoscObliczeniowa(w, v, f.P);
-  return true;
-}
 
 double NaprezenieOdSilSkupionych(const std::vector<TObciazenieGruntu>& sily, double x0, double y0, double z) {
   double s = 0;
@@ -99,11 +63,6 @@ std::vector<TPunktWykresu> LiniaNaprezenPierwotnych(const std::vector<TWarstwaPi
   return p;
 }
 
-bool ProfilNaprezenWGruncie(Wyniki& w) {
-  std::vector<TObciazenieGruntu> sily;
-  return SilyPodloza(w, sily) && ProfilNaprezenWGruncie(w, sily);
-}
-
 bool ProfilNaprezenWGruncie(Wyniki& w, const std::vector<TObciazenieGruntu>& sily) {
   TLinieWykresu& l = w.LinieWykresu;
   l.Wyczysc();
@@ -122,8 +81,8 @@ bool ProfilNaprezenWGruncie(Wyniki& w, const std::vector<TObciazenieGruntu>& sil
   if (!l.RysujNaprezeniaPierwotne) return true;
 
   // The cell's soil profile: its number in .SGR, its layers in .TGR.
-  const PlikZadania sgr = w.Plik("SGR", sizeof(TNumerGruntu));
-  TNumerGruntu numer{};
+  const PlikZadania sgr = w.Plik("SGR", sizeof(TGruntKomorki));
+  TGruntKomorki numer{};
   if (!OdczytUdany(w, sgr, sgr.Czytaj(e - 1, numer))) return false;
   std::vector<TPodloze> tgr;
   if (!CzytajPlik(w, w.Plik("TGR", sizeof(TPodloze)), tgr)) return false;

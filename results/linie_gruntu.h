@@ -11,25 +11,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "results/grunt/stan_gruntu.h"
 #include "results/linie_wykresu.h"
 
 namespace qd6::wyniki {
 
 struct Wyniki;
-
-// A subsoil force of the shown variant: the force with which a node of the
-// plate presses on the soil (kN, negative downwards; 0 at a node without
-// subsoil) at the node's plan position.
-struct TObciazenieGruntu {
-  double x = 0, y = 0, P = 0;
-};
-
-// SilyPodloza: the subsoil forces of every node of the plate for the shown
-// variant (the envelope: variant 1), from the subgrade results (.SWG):
-// each subsoil element's normal force at each of its nodes, pushing a
-// plate down and a shell by its own sign; design values by the variant
-// menu. False after the message when .SWG cannot be read.
-bool SilyPodloza(Wyniki& w, std::vector<TObciazenieGruntu>& sily);
 
 // The vertical stress [kPa] at depth z below the plan point (x0, y0),
 // summed over the forces whose P is not 0; positive for forces P > 0. A
@@ -62,8 +49,6 @@ std::vector<TPunktWykresu> LiniaNaprezenPierwotnych(const std::vector<TWarstwaPi
 // soil profile (.SGR, .TGR) after it. False after the system's message
 // when a file cannot be read.
 bool ProfilNaprezenWGruncie(Wyniki& w, const std::vector<TObciazenieGruntu>& sily);
-// The same with the subsoil forces of the shown variant.
-bool ProfilNaprezenWGruncie(Wyniki& w);
 
 // The soil value of each picked grid node (the soil map's node values) into
 // the newest line; the stations are the distances between the nodes.

@@ -382,7 +382,7 @@ bool CzytajLinieWykresu(Wyniki& w, std::int32_t a) {
     case RodzajLinii::NaprezeniaGruntu:
       return CzytajLinieNaprezenGruntu(w);
     case RodzajLinii::ProfilGruntu:
-      return ProfilNaprezenWGruncie(w);
+      return ProfilNaprezenWGruncie(w, w.Grunt.Obciazenia);
   }
   return false;
 }

@@ -96,8 +96,6 @@ struct TLinieWykresu {
   bool RysujNaprezeniaPierwotne = false;
   // The pick of the profile's cell runs.
   bool WyborProfiluGruntu = false;
-  // A line of the soil's node values holds settlements (else stresses).
-  bool Osiadanie = false;
 
   void Wyczysc() {
     PunktyWykresu.clear();

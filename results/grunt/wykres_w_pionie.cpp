@@ -7,6 +7,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/dialogi/atrybut_wariantu.h"
+#include "results/grunt/naprezenia_gruntu.h"
 #include "results/linie_gruntu.h"
 #include "results/linie_przebiegu.h"
 #include "results/linie_wykresu.h"
@@ -239,7 +240,10 @@ bool MyszWykresuWPionie(TFormWyniki& f, bool wDol, int przycisk, int x, int y) {
   ZakonczWykresWPionie(f);
   w.Rysunek.ZbiorWyboru = {e};
   l.Rodzaj = RodzajLinii::ProfilGruntu;
-  if (ProfilNaprezenWGruncie(w)) PokazOknoWykresu(w, f);
+  // The soil layer keeps the subsoil forces of its variant; read them when
+  // the layer has not yet.
+  if (w.Grunt.Obciazenia.empty() && !OdporWezlowWariantu(w)) return true;
+  if (ProfilNaprezenWGruncie(w, w.Grunt.Obciazenia)) PokazOknoWykresu(w, f);
   return true;
 }
 

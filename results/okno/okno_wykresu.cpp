@@ -729,7 +729,7 @@ void TFormWykres::PrzeliczWykres() {
   }
   // The profile makes its store anew.
   if (l.Rodzaj == RodzajLinii::ProfilGruntu) {
-    ProfilNaprezenWGruncie(w_);
+    ProfilNaprezenWGruncie(w_, w_.Grunt.Obciazenia);
     return;
   }
   if (l.Rodzaj == RodzajLinii::Zbrojenie) {
@@ -768,7 +768,7 @@ void TFormWykres::OpiszWykres() {
   const std::string dopisek = wplyw == 1 || wplyw == 2 || wplyw == 3 || wplyw == 7 ? " (Linia wpływu)" : "";
   const RodzajLinii rodzaj = w.LinieWykresu.Rodzaj;
   if (rodzaj == RodzajLinii::NaprezeniaGruntu) {
-    const bool osiadanie = w.LinieWykresu.Osiadanie;
+    const bool osiadanie = !w.Grunt.Naprezenia;
     SetCaption(std::string(osiadanie ? "Osiadanie podłoża" : "Narężenia w podłożu") + " - głębokość= " +
                FormatujWartosc(w.Liczby, 0, 4, 4, w.NaglowekZadania.GlebokoscGruntu) + " m");
     JednostkaWartosci = osiadanie ? "[mm]" : "[kPa]";

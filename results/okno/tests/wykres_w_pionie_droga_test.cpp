@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "results/grunt/dialog_danych_gruntu.h"
+#include "results/okno/grunt_okna.h"
 #include "results/okno/tests/plyta_w_pionie.h"
 
 namespace qd6::droga {
@@ -178,6 +180,79 @@ TEST_F(WykresWPionie, DialogKeepsTheDepthsApartAndTheRatioWithinItsBounds) {
   });
   wyniki::WykresWPionie(f);
   EXPECT_EQ(dialogi, 3);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "W pionie" of the soil layer's menu on the free plate (q = 10 kN/m² of
+// its weight) resting on a homogeneous half-space (γ = 18 kN/m³): the
+// soil grid of 12 m × 12 m, 1 m cells, about the plate; the cell at the
+// plate's centre picked. The plate carries its whole load Q = q a² = 360
+// kN on the soil; 20 m down it acts nearly as one force (5 %). The
+// half-space's record is a layer ending at the foundation level (depth 0),
+// so the primary line times 0,3 starts at 0, takes that layer's point of
+// no thickness at 0 again, and runs on with its weight to 0,3·18·20 =
+// 108 kPa at 20 m.
+TEST_F(WykresWPionie, VerticalDiagramOfTheSoilLayerAtTheCentreCell) {
+  H().RodzajPodloza = 2;
+  ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
+  TPodloze typ{};
+  typ.Numer = 1;
+  typ.C = 20;
+  typ.Wartosc52 = 0.3f;
+  typ.CiezarObjetosciowy = 18;
+  ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr(kN * kN);
+  for (int e = 0; e < kN * kN; ++e) egr[static_cast<std::size_t>(e)].Element = e + 1, egr[static_cast<std::size_t>(e)].Opis = 1;
+  ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  komunikaty.clear();
+  PelneMenu();
+  auto stary = ui::App().ModalHandler;
+  ui::App().ModalHandler = [stary](ui::Form& okienko) {
+    auto* d = dynamic_cast<wyniki::TFormDaneGrunt*>(&okienko);
+    if (!d) return stary(okienko);
+    d->RadioButtonSigma.SetChecked(true);
+    d->EditX.SetText("12 m");
+    d->EditY.SetText("12 m");
+    d->EditOczko.SetText("1");
+    d->EditH.SetText("1");
+    d->ButtonOK.Click();
+  };
+  ASSERT_TRUE(f.SpeedButtonGrunt.Visible());
+  f.SpeedButtonGrunt.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.SiatkaGruntu);
+  OdpowiadajDialogowi([](wyniki::TFormWGlab& d) {
+    d.CheckBoxPierw.Click();
+    d.ButtonOK.Click();
+  });
+  ui::MenuItem* wPionie = f.Grunt->Gr.Pozycja("WPionieGrunt");
+  ASSERT_NE(wPionie, nullptr);
+  wPionie->Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wykres w pionie - wybierz miejsce");
+  std::size_t srodek = w.Grunt.Srodki.size();
+  for (std::size_t i = 0; i < w.Grunt.Srodki.size(); ++i)
+    if (std::fabs(w.Grunt.Srodki[i][0] - 3.5) < 1e-6 && std::fabs(w.Grunt.Srodki[i][1] - 3.5) < 1e-6) srodek = i;
+  ASSERT_LT(srodek, w.Grunt.Srodki.size());
+  Klik(w.Rysunek.SrodkiPlaskichEkranu.at(srodek));
+  ASSERT_NE(wyniki::OknoWykresu(f), nullptr);
+  double Q = 0;
+  for (const auto& o : w.Grunt.Obciazenia) Q -= o.P;
+  EXPECT_NEAR(Q, kQ * kA * kA, 0.5);
+  ASSERT_EQ(L().LiczbyPunktowWykresu, (std::vector<std::int32_t>{31, 3}));
+  const std::vector<wyniki::TPunktWykresu> p = Linia(0), pierwotne = Linia(1);
+  const double R = std::sqrt(20 * 20 + 2 * 0.5 * 0.5);
+  EXPECT_NEAR(p.back().Wartosc, -20, 1e-9);
+  EXPECT_NEAR(p.back().Stacja, 3 * Q * std::pow(20 / R, 3) / (2 * std::numbers::pi * R * R), 0.05 * p.back().Stacja);
+  for (std::size_t i = 1; i < p.size(); ++i) EXPECT_LT(p[i].Stacja, p[i - 1].Stacja) << i;
+  for (std::size_t i : {0, 1}) {
+    EXPECT_NEAR(pierwotne[i].Stacja, 0, 1e-9);
+    EXPECT_NEAR(pierwotne[i].Wartosc, 0, 1e-9);
+  }
+  EXPECT_NEAR(pierwotne[2].Stacja, 108, 1e-3);
+  EXPECT_NEAR(pierwotne[2].Wartosc, -20, 1e-9);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
