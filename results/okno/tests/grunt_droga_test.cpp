@@ -32,27 +32,6 @@ namespace {
 
 class GruntWOknie : public PlytaWOknie {
  protected:
-  // The free plate on the half-space under every one of its elements,
-  // solved, opened, "M" down.
-  void PlytaNaPolprzestrzeni() {
-    H().RodzajPodloza = 2;
-    ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
-    TPodloze typ{};
-    typ.Numer = 1;
-    typ.C = 20;
-    typ.Wartosc52 = 0.3f;
-    typ.CiezarObjetosciowy = 18;
-    ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
-    std::vector<TPodlozeElementu> egr(kN * kN);
-    for (int e = 0; e < kN * kN; ++e) egr[static_cast<std::size_t>(e)].Element = e + 1, egr[static_cast<std::size_t>(e)].Opis = 1;
-    ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
-    ASSERT_NO_FATAL_FAILURE(Licz());
-    Otworz(false);
-    // The start's question whether the plate is a foundation slab.
-    komunikaty.clear();
-    PelneMenu();
-    ASSERT_TRUE(okno->SpeedButtonGrunt.Visible());
-  }
   // The soil data dialog answered by `odpowiedz` whenever it opens; any
   // other window as before.
   void OdpowiadajDanymGruntu(std::function<void(wyniki::TFormDaneGrunt&)> odpowiedz) {

@@ -123,6 +123,28 @@ class PlytaWOknie : public TestPlytyNaviera {
     TylkoCiezar("Ciężar własny");
     ASSERT_NO_FATAL_FAILURE(Licz());
   }
+  // The free plate on a homogeneous half-space (E = 20 MPa, ν = 0,3,
+  // γ = 18 kN/m³) under every one of its elements, solved, opened, "M"
+  // down.
+  void PlytaNaPolprzestrzeni() {
+    H().RodzajPodloza = 2;
+    ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
+    TPodloze typ{};
+    typ.Numer = 1;
+    typ.C = 20;
+    typ.Wartosc52 = 0.3f;
+    typ.CiezarObjetosciowy = 18;
+    ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(kN * kN);
+    for (int e = 0; e < kN * kN; ++e) egr[static_cast<std::size_t>(e)].Element = e + 1, egr[static_cast<std::size_t>(e)].Opis = 1;
+    ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz(false);
+    // The start's question whether the plate is a foundation slab.
+    komunikaty.clear();
+    PelneMenu();
+    ASSERT_TRUE(okno->SpeedButtonGrunt.Visible());
+  }
   // "M" down, as a user asks for the full surface menus (isolines, views,
   // diagrams and courses are offered only there).
   void PelneMenu() {

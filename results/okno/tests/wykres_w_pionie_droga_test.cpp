@@ -193,21 +193,8 @@ TEST_F(WykresWPionie, DialogKeepsTheDepthsApartAndTheRatioWithinItsBounds) {
 // no thickness at 0 again, and runs on with its weight to 0,3·18·20 =
 // 108 kPa at 20 m.
 TEST_F(WykresWPionie, VerticalDiagramOfTheSoilLayerAtTheCentreCell) {
-  H().RodzajPodloza = 2;
-  ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
-  TPodloze typ{};
-  typ.Numer = 1;
-  typ.C = 20;
-  typ.Wartosc52 = 0.3f;
-  typ.CiezarObjetosciowy = 18;
-  ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
-  std::vector<TPodlozeElementu> egr(kN * kN);
-  for (int e = 0; e < kN * kN; ++e) egr[static_cast<std::size_t>(e)].Element = e + 1, egr[static_cast<std::size_t>(e)].Opis = 1;
-  ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  TFormWyniki& f = Otworz(false);
-  komunikaty.clear();
-  PelneMenu();
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  TFormWyniki& f = *okno;
   auto stary = ui::App().ModalHandler;
   ui::App().ModalHandler = [stary](ui::Form& okienko) {
     auto* d = dynamic_cast<wyniki::TFormDaneGrunt*>(&okienko);
@@ -219,7 +206,6 @@ TEST_F(WykresWPionie, VerticalDiagramOfTheSoilLayerAtTheCentreCell) {
     d->EditH.SetText("1");
     d->ButtonOK.Click();
   };
-  ASSERT_TRUE(f.SpeedButtonGrunt.Visible());
   f.SpeedButtonGrunt.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.SiatkaGruntu);
