@@ -164,9 +164,13 @@ struct TNaglowekZadania {
   float DokladnoscIteracji;             // 472: percent
   float DokladnoscCzestosci;            // 476: percent
   float KrokObrotu;                     // 480: degrees
-  std::int32_t Wartosc484;              // 484: zeroed when the subsoil kind changes
-  std::uint8_t Wypelnienie488[8];       // 488
-  float GlebokoscGruntu;                // 496: results program
+  // The soil analysis of the results program: the area's width (0: no
+  // soil data yet; zeroed when the subsoil kind changes), its height, the
+  // mesh of the soil grid and the depth of the soil map, all in metres.
+  float SzerokoscGruntu;                // 484
+  float WysokoscGruntu;                 // 488
+  float OczkoGruntu;                    // 492
+  float GlebokoscGruntu;                // 496
   std::uint8_t Wypelnienie500[8];       // 500
   float KatKrawedzi;                    // 508: radians
   float PoleXCAD;                       // 512
@@ -304,7 +308,9 @@ QD6_POLE(TNaglowekZadania, PromienCAD, 468);
 QD6_POLE(TNaglowekZadania, DokladnoscIteracji, 472);
 QD6_POLE(TNaglowekZadania, DokladnoscCzestosci, 476);
 QD6_POLE(TNaglowekZadania, KrokObrotu, 480);
-QD6_POLE(TNaglowekZadania, Wartosc484, 484);
+QD6_POLE(TNaglowekZadania, SzerokoscGruntu, 484);
+QD6_POLE(TNaglowekZadania, WysokoscGruntu, 488);
+QD6_POLE(TNaglowekZadania, OczkoGruntu, 492);
 QD6_POLE(TNaglowekZadania, GlebokoscGruntu, 496);
 QD6_POLE(TNaglowekZadania, KatKrawedzi, 508);
 QD6_POLE(TNaglowekZadania, PoleXCAD, 512);

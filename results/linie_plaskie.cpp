@@ -12,6 +12,7 @@
 #include "results/belki_plaskie.h"
 #include "results/czytanie_zadania.h"
 #include "results/linie_wykresu.h"
+#include "results/linie_gruntu.h"
 #include "results/obwiednia.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/sily_plaskie.h"
@@ -378,6 +379,10 @@ bool CzytajLinieWykresu(Wyniki& w, std::int32_t a) {
       return CzytajLinieZbrojenia(w);
     case RodzajLinii::Odksztalcenia:
       return CzytajLinieOdksztalcen(w);
+    case RodzajLinii::NaprezeniaGruntu:
+      return CzytajLinieNaprezenGruntu(w);
+    case RodzajLinii::ProfilGruntu:
+      return ProfilNaprezenWGruncie(w, w.Grunt.Obciazenia);
   }
   return false;
 }

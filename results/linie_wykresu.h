@@ -36,7 +36,11 @@ enum class RodzajLinii : std::uint8_t {
   SilyPoprzeczne,
   Naprezenia,
   Odksztalcenia,
-  Zbrojenie
+  Zbrojenie,
+  // The soil layer: its node values along a line of grid nodes, and the
+  // vertical stress profile below one picked cell.
+  NaprezeniaGruntu,
+  ProfilGruntu
 };
 
 struct TLinieWykresu {
@@ -55,7 +59,10 @@ struct TLinieWykresu {
   // The kind of the lines; the path (w.Rysunek.ZbiorWyboru) holds nodes
   // for displacements and reactions, plane elements for the others.
   RodzajLinii Rodzaj = RodzajLinii::Ugiecia;
-  bool Plaska() const { return Rodzaj != RodzajLinii::Ugiecia && Rodzaj != RodzajLinii::Reakcje; }
+  bool Plaska() const {
+    return Rodzaj != RodzajLinii::Ugiecia && Rodzaj != RodzajLinii::Reakcje && !Gruntu();
+  }
+  bool Gruntu() const { return Rodzaj == RodzajLinii::NaprezeniaGruntu || Rodzaj == RodzajLinii::ProfilGruntu; }
   // The course mode of reactions ("Przebiegi"): the line of one reaction
   // component, the one the reaction menu has ticked; it lasts until the
   // pick ends.
@@ -80,6 +87,15 @@ struct TLinieWykresu {
   // The mean reaction per metre of the reaction line (of the maximum line
   // of a pair) and of the pair's minimum line.
   double SredniaReakcjiLinii = 0, SredniaReakcjiMinimum = 0;
+  // The vertical stress profile in the soil ("Rozkład naprężeń w gruncie"),
+  // kept until the program ends: the first and the last depth [m], the
+  // ratio of the primary to the additional stress the primary line is
+  // drawn with, and whether it is drawn. 0 until the dialog first sets
+  // them (it shows its own defaults then).
+  double GlebokoscPoczatkowa = 0, GlebokoscKoncowa = 0, StosunekNaprezen = 0;
+  bool RysujNaprezeniaPierwotne = false;
+  // The pick of the profile's cell runs.
+  bool WyborProfiluGruntu = false;
 
   void Wyczysc() {
     PunktyWykresu.clear();

@@ -138,6 +138,8 @@ bool CzytajModelPonownie(Wyniki& w) {
   w.SilyPunktowPosrednich.clear();
   w.ReakcjeWariantu.clear();
   w.Rysunek.LinieCADEkranu.clear();
+  // The plate's own nodes and elements come back in place of the soil grid.
+  w.SiatkaGruntu = false;
   if (!CzytajZadanieIWyniki(w)) return false;
   UtworzPunktyPosrednie(w);
   if (!PoliczSkaleRysunku(w)) return false;

@@ -25,6 +25,7 @@
 #include "results/design/stal_stan.h"
 #include "results/design/stal_polaczenia_stan.h"
 #include "results/design/wymiarowanie_stan.h"
+#include "results/grunt/stan_gruntu.h"
 #include "results/stan_list.h"
 #include "results/stan_plaskich.h"
 #include "results/stan_rysunku.h"
@@ -273,6 +274,8 @@ struct Wyniki {
 
   // ---- results of plane elements and the subgrade, their maps and legends ----
   TStanPlaskich Plaskie;
+  // ---- the soil layer: the soil grid, its loads, values and menu ----
+  TStanGruntu Grunt;
 
   // ---- the results picture and the main window ----
   TStanRysunku Rysunek;

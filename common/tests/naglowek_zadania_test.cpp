@@ -145,7 +145,9 @@ TEST(NaglowekZadania, EveryFieldLandsAtItsOffset) {
   n.DokladnoscIteracji = 1.5f;
   n.DokladnoscCzestosci = 2.5f;
   n.KrokObrotu = 15.0f;
-  n.Wartosc484 = 80;
+  n.SzerokoscGruntu = 24.0f;
+  n.WysokoscGruntu = 16.0f;
+  n.OczkoGruntu = 0.62f;
   n.KatKrawedzi = 0.75f;
   n.PoleXCAD = 1.25f;
   n.PoleYCAD = 2.25f;
@@ -170,13 +172,13 @@ TEST(NaglowekZadania, EveryFieldLandsAtItsOffset) {
                        {224, 4},      {232, 21}, {244, 27},     {252, 32},     {260, 5},  {264, 36},
                        {268, 37},     {272, 2},  {276, 38},     {280, 39},     {300, 48}, {304, 49},
                        {308, 50},     {312, 51}, {316, 52},     {320, 53},     {328, 54}, {332, 55},
-                       {336, 56},     {340, -1}, {344, 57},     {348, 58},     {352, 59}, {484, 80}};
+                       {336, 56},     {340, -1}, {344, 57},     {348, 58},     {352, 59}};
   for (const auto& x : calk) EXPECT_EQ(Odczytaj<std::int32_t>(b, x.off), x.v) << "offset " << x.off;
 
   struct Rz { std::size_t off; float v; };
   const Rz rz[] = {{428, 0.5f},  {432, 0.25f}, {436, 0.01f}, {440, 0.1f},  {444, 1e-6f}, {448, 0.85f},
                    {464, 0.02f}, {468, 0.3f},  {472, 1.5f},  {476, 2.5f},  {480, 15.0f}, {508, 0.75f},
-                   {512, 1.25f}, {516, 2.25f}, {520, -3.5f}};
+                   {512, 1.25f}, {516, 2.25f}, {520, -3.5f}, {484, 24.0f}, {488, 16.0f}, {492, 0.62f}};
   for (const auto& x : rz) EXPECT_EQ(Odczytaj<float>(b, x.off), x.v) << "offset " << x.off;
 
   for (int i = 0; i < 9; ++i) EXPECT_EQ(Odczytaj<double>(b, 88 + 8 * i), (i % 4 == 0) ? 1.0 : 0.0);

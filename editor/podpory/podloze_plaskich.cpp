@@ -266,7 +266,7 @@ bool OpisPolprzestrzeni(const Edytor& e, const DanePolprzestrzeni& d, TPodloze& 
 void ZapiszPolprzestrzen(Edytor& e, const TPodloze& t) {
   OpisyRodzaju(e, 2);
   // What was derived from the subsoil before no longer holds.
-  e.Naglowek().Wartosc484 = 0;
+  e.Naglowek().SzerokoscGruntu = 0;
   if (e.Pliki().SGR.Istnieje()) ZapisUdany(e, e.Pliki().SGR, e.Pliki().SGR.Usun());
   ZapiszOpisyPodloza(e, {t}, 2, t);
 }
@@ -466,7 +466,7 @@ void UsunPodlozeWszedzie(Edytor& e, bool powloka, bool prety) {
   }
   h.RodzajPodloza = 0;
   h.LiczbaPodlozySolvera = 0;
-  h.Wartosc484 = 0;
+  h.SzerokoscGruntu = 0;
   for (PlikZadania* p : {&pl.SGR, &pl.ZMG, &pl.EGR, &pl.TGR})
     if (p->Istnieje()) ZapisUdany(e, *p, p->Usun());
   e.Podpory.BiezacePodloze = TPodloze{};

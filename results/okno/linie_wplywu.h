@@ -82,6 +82,11 @@ void LinieWynikow(Wyniki& w, TFormWyniki& f, int rodzaj);
 
 // The clicks of that pick on the main picture; false when no such pick
 // runs.
+// The plane element a pick of one place takes, the button pressed at
+// (x0, y0) and released at (x, y): a window wider or higher than the click
+// slack takes the first pickable element whose centre is in it, a click
+// the pickable element under it; 0 for none.
+std::int32_t ElementMiejscaWyboru(Wyniki& w, int x0, int y0, int x, int y);
 bool MyszLiniiWplywu(Wyniki& w, TFormWyniki& f, bool wDol, int przycisk, int x, int y);
 
 // Ends the pick: the diagram window closes and the buttons come back.

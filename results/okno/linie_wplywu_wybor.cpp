@@ -176,6 +176,22 @@ void ZakonczLinieWplywu(Wyniki& w, TFormWyniki& f) {
   f.PaintBoxSzkicPaint();
 }
 
+std::int32_t ElementMiejscaWyboru(Wyniki& w, int x0, int y0, int x, int y) {
+  const int tol = TolerancjaKlikniecia();
+  const int xa = std::min(x, x0), xb = std::max(x, x0), ya = std::min(y, y0), yb = std::max(y, y0);
+  const std::vector<std::uint8_t> wybieralne = WybieralneLinii(w);
+  if (xb - xa > 2 * tol || yb - ya > 2 * tol) {
+    const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
+    for (std::size_t i = 0; i < S.size(); ++i)
+      if (i + 1 < wybieralne.size() && wybieralne[i + 1] != 0 && S[i].X >= xa && S[i].X <= xb && S[i].Y >= ya &&
+          S[i].Y <= yb)
+        return static_cast<std::int32_t>(i) + 1;
+    return 0;
+  }
+  const std::vector<std::int32_t> v = ElementyNaOdcinku(w, {x, y}, {x, y}, wybieralne);
+  return v.empty() ? 0 : v.front();
+}
+
 bool MyszLiniiWplywu(Wyniki& w, TFormWyniki& f, bool wDol, int przycisk, int x, int y) {
   TLinieWykresu& l = w.LinieWykresu;
   if (!l.WyborLiniiWplywu || !w.Rysunek.WyborWToku) return false;
@@ -220,16 +236,7 @@ bool MyszLiniiWplywu(Wyniki& w, TFormWyniki& f, bool wDol, int przycisk, int x, 
     return true;
   }
   if (Elementowa(rodzaj)) {
-    const std::vector<std::uint8_t> wybieralne = WybieralneLinii(w);
-    std::int32_t e = 0;
-    if (okno) {
-      const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
-      for (std::size_t i = 0; i < S.size() && e == 0; ++i)
-        if (i + 1 < wybieralne.size() && wybieralne[i + 1] != 0 && wOknie(S[i])) e = static_cast<std::int32_t>(i) + 1;
-    } else {
-      const std::vector<std::int32_t> v = ElementyNaOdcinku(w, {x, y}, {x, y}, wybieralne);
-      if (!v.empty()) e = v.front();
-    }
+    const std::int32_t e = ElementMiejscaWyboru(w, l.PoczatekWyboruX, l.PoczatekWyboruY, x, y);
     if (e <= 0) return true;
     w.Rysunek.ZbiorWyboru = {e};
     l.MiejsceLiniiWplywu = e;

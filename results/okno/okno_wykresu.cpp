@@ -9,6 +9,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "results/linie_gruntu.h"
 #include "results/linie_wykresu.h"
 #include "results/listy/lista.h"
 #include "results/listy/okno_listy.h"
@@ -651,12 +652,20 @@ void TFormWykres::FormActivate() {
   CheckBoxSklad.SetVisible(wariant && !zbrojenie && ComboBoxSklad.Items().Count() >= 2 && !srednie &&
                            NakladanieSkladowych());
   PanelSred.SetVisible(srednie && SrednieWazone());
-  // An influence line runs over the moving cases: no variant to choose, no
+  // An influence line runs over the moving cases, the soil's lines belong
+  // to the variant the soil layer shows: no variant to choose, no
   // overlays, means or reactions per metre.
-  if (wplyw > 0)
+  if (wplyw > 0 || l.Gruntu()) {
+    // The soil layer's values are those it computed for its own kind of
+    // values; one quantity each.
+    if (l.Gruntu())
+      for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelSklad, &ComboBoxSklad, &RadioButtonChar,
+                                                                &RadioButtonOblicz})
+        c->SetVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelWar, &ComboBoxWar, &CheckBoxWar, &CheckBoxSklad,
                                                               &CheckBoxSred, &PanelSred, &CheckBoxJedn})
       c->SetVisible(false);
+  }
   RysujWykres();
   ButtonOK.SetFocus();
 }
@@ -718,6 +727,11 @@ void TFormWykres::PrzeliczWykres() {
     PoliczLinieWplywu(w_);
     return;
   }
+  // The profile makes its store anew.
+  if (l.Rodzaj == RodzajLinii::ProfilGruntu) {
+    ProfilNaprezenWGruncie(w_, w_.Grunt.Obciazenia);
+    return;
+  }
   if (l.Rodzaj == RodzajLinii::Zbrojenie) {
     // The steps of the required steel, and the provided steel of the line's
     // elements when "Zadane" is offered and ticked.
@@ -752,7 +766,18 @@ void TFormWykres::OpiszWykres() {
   // Influence lines of displacements, bar forces, plate moments and
   // reactions say so in the caption.
   const std::string dopisek = wplyw == 1 || wplyw == 2 || wplyw == 3 || wplyw == 7 ? " (Linia wpływu)" : "";
-  if (wplyw == 8) {
+  const RodzajLinii rodzaj = w.LinieWykresu.Rodzaj;
+  if (rodzaj == RodzajLinii::NaprezeniaGruntu) {
+    const bool osiadanie = !w.Grunt.Naprezenia;
+    SetCaption(std::string(osiadanie ? "Osiadanie podłoża" : "Narężenia w podłożu") + " - głębokość= " +
+               FormatujWartosc(w.Liczby, 0, 4, 4, w.NaglowekZadania.GlebokoscGruntu) + " m");
+    JednostkaWartosci = osiadanie ? "[mm]" : "[kPa]";
+  } else if (rodzaj == RodzajLinii::ProfilGruntu) {
+    // The axes change roles: the stress runs across, the depth down.
+    SetCaption("Naprężenia w gruncie - pierwotne*" + FormatujWartosc(w.Liczby, 0, 4, 4, w.LinieWykresu.StosunekNaprezen));
+    JednostkaOdleglosci = "[kPa]";
+    JednostkaWartosci = "[m]";
+  } else if (wplyw == 8) {
     SetCaption("Odpór podłoża");
     JednostkaWartosci = "[kPa]";
   } else if (wplyw == 2) {
@@ -779,7 +804,10 @@ void TFormWykres::OpiszWykres() {
   }
   std::string s;
   const int i = ComboBoxWar.ItemIndex();
-  if (wplyw > 0) {
+  if (w.LinieWykresu.Gruntu()) {
+    // The soil layer shows one variant, no envelope.
+    s = w.Menu.CharakterWar ? "Wartości charakterystyczne" : "Wartości obliczeniowe";
+  } else if (wplyw > 0) {
     s = w.Menu.CharakterWar ? "Wartości charakterystyczne" : "Wartości obliczeniowe";
   } else if (Obwiednia(w)) {
     const UstawieniaWynikow& m = w.Menu;

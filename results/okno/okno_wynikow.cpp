@@ -3,10 +3,12 @@
 #include "results/okno/okno_wynikow.h"
 
 #include "results/okno/animacja.h"
+#include "results/okno/grunt_okna.h"
 
 #include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt_scinanie.h"
 #include "results/okno/okno_wykresu.h"
+#include "results/grunt/wykres_w_pionie.h"
 #include "results/okno/linie_wplywu.h"
 
 #include <algorithm>
@@ -527,10 +529,12 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   Podloze = std::make_unique<PodlozeOkna>(w, *this);
   Fragmenty = std::make_unique<FragmentyOkna>(w, *this);
   Przebicia = std::make_unique<PrzebicieOkna>(w, *this);
+  Grunt = std::make_unique<GruntOkna>(w, *this);
   w.Okno.PrzebicieSlupa = [this] { return Przebicia && (Przebicia->Slup.Checked() || Przebicia->Filarek.Checked()); };
   PodlaczPrzebiegiPlaskie();
   PodlaczWykresLinii(w, *this);
   PodlaczLinieWplywu(w, *this);
+  PodlaczWykresWPionie(*this);
 
   PolaczWymiarowanie();
   InstalujOdczytyPretow();

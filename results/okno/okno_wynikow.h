@@ -49,6 +49,7 @@ void PrzelaczWybrany(std::vector<T>& wybrane, const T& x) {
 
 struct PowierzchnieOkna;
 struct PodlozeOkna;
+struct GruntOkna;
 struct FragmentyOkna;
 struct PrzebicieOkna;
 struct OpisPrzyciskuSkladowej;
@@ -799,6 +800,8 @@ class TFormWyniki : public ui::Form {
   std::unique_ptr<PowierzchnieOkna> Powierzchnie;
   // The subgrade reaction layer: its button, menu and component buttons.
   std::unique_ptr<PodlozeOkna> Podloze;
+  // The soil layer: its button, menu and the assignment of soils.
+  std::unique_ptr<GruntOkna> Grunt;
   // The fragment button's menu and the keep-or-remove menu.
   std::unique_ptr<FragmentyOkna> Fragmenty;
   // The punching menu of the RC design panel.

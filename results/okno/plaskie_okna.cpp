@@ -105,6 +105,17 @@ ui::MenuItem* MenuWarstwyPlaskiej::Dodaj(ui::MenuItem* rodzic, const std::string
   return Pozycje.back().get();
 }
 
+void MenuWarstwyPlaskiej::DodajOpisyIzolinii(ui::MenuItem* rodzic, const std::string& przyrostek,
+                                             const std::function<void(ui::MenuItem*, int)>& klik) {
+  const char* nazwy[4] = {"BezOpisu", "Rzadko", "Normalnie", "Gesto"};
+  for (int i = 0; i < 4; ++i) {
+    ui::MenuItem* p = Dodaj(rodzic, std::string(nazwy[i]) + przyrostek, kNapisyOpisow[i], 3);
+    OpisyIzolinii.push_back({p, kOdstepy[i]});
+    const int odstep = kOdstepy[i];
+    p->OnClick = [klik, p, odstep](ui::Component*) { klik(p, odstep); };
+  }
+}
+
 ui::MenuItem* MenuWarstwyPlaskiej::Pozycja(const std::string& nazwa) const {
   for (const auto& p : Pozycje)
     if (p->Name() == nazwa) return p.get();
@@ -151,15 +162,8 @@ void PowierzchnieOkna::DodajPozycjeWarstwy(MenuWarstwyPlaskiej& m, std::initiali
     m.Skladowe.push_back({p, kod});
     p->OnClick = [this, &m, p, kod](ui::Component*) { SkladowaClick(m, p, kod); };
   }
-  ui::MenuItem* iz = m.Dodaj(nullptr, opis, napisOpisu);
-  const char* nazwy[4] = {"BezOpisu", "Rzadko", "Normalnie", "Gesto"};
-  for (int i = 0; i < 4; ++i) {
-    ui::MenuItem* p = m.Dodaj(iz, std::string(nazwy[i]) + przyrostek, kNapisyOpisow[i], 3);
-    m.OpisyIzolinii.push_back({p, kOdstepy[i]});
-    const std::string napis = kNapisyOpisow[i];
-    const int odstep = kOdstepy[i];
-    p->OnClick = [this, napis, odstep](ui::Component*) { OpisIzoliniiClick(napis, odstep); };
-  }
+  m.DodajOpisyIzolinii(m.Dodaj(nullptr, opis, napisOpisu), przyrostek,
+                       [this](ui::MenuItem* p, int odstep) { OpisIzoliniiClick(p->Caption(), odstep); });
   m.Ugiety = m.Dodaj(nullptr, ugiety, "Model ugięty");
   m.Ugiety->OnClick = [this, &m](ui::Component*) { UgietyClick(m); };
 }

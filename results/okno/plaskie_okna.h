@@ -55,6 +55,12 @@ struct MenuWarstwyPlaskiej {
 
   ui::MenuItem* Dodaj(ui::MenuItem* rodzic, const std::string& nazwa, const std::string& napis, int grupa = 0);
   ui::MenuItem* Pozycja(const std::string& nazwa) const;
+  // The isoline labels under `rodzic`: "Bez opisu", "Rzadko", "Normalnie",
+  // "Gęsto" (named BezOpisu, Rzadko, Normalnie, Gesto + `przyrostek`) with
+  // their label spacing 0, 50, 20, 5, kept in OpisyIzolinii; a click gives
+  // `klik` the item and its spacing.
+  void DodajOpisyIzolinii(ui::MenuItem* rodzic, const std::string& przyrostek,
+                          const std::function<void(ui::MenuItem*, int)>& klik);
 };
 
 // "Wygląd.." of a surface menu shown exactly while its courses are.

@@ -22,10 +22,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr int kOdstepy[4] = {0, 50, 20, 5};
-constexpr const char* kNapisyOpisow[4] = {"Bez opisu", "Rzadko", "Normalnie", "Gęsto"};
-constexpr const char* kNazwyOpisow[4] = {"BezOpisuOdp", "RzadkoOdp", "NormalnieOdp", "GestoOdp"};
-
 // Components of the layer: 1 "Odpór", 2 StycznyX, 3 StycznyY.
 int SkladowaOdporu(const MenuPowierzchni& m) { return m.StycznyY ? 3 : m.StycznyX ? 2 : 1; }
 
@@ -106,17 +102,11 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
   // in place of the pressure, as element maps.
   Odp.Dodaj(nullptr, "GlebokoscCalki", "Głębokość")->OnClick = [this](ui::Component*) { GlebokoscCalkiClick(); };
   Odp.Dodaj(nullptr, "Ekwiwalentne", "Ekwiwalentne")->OnClick = [this](ui::Component*) { EkwiwalentneClick(); };
-  ui::MenuItem* iz = Odp.Dodaj(nullptr, "OpisIzoliniiOdp", "Opis izolinii");
-  for (int i = 0; i < 4; ++i) {
-    ui::MenuItem* p = Odp.Dodaj(iz, kNazwyOpisow[i], kNapisyOpisow[i], 3);
-    Odp.OpisyIzolinii.push_back({p, kOdstepy[i]});
-    const int odstep = kOdstepy[i];
-    p->OnClick = [this, p, odstep](ui::Component*) {
-      p->SetChecked(true);
-      w_.Plaskie.Menu.OdstepOpisowIzolinii = odstep;
-      Okno.PaintBoxSzkicPaint();
-    };
-  }
+  Odp.DodajOpisyIzolinii(Odp.Dodaj(nullptr, "OpisIzoliniiOdp", "Opis izolinii"), "Odp", [this](ui::MenuItem* p, int odstep) {
+    p->SetChecked(true);
+    w_.Plaskie.Menu.OdstepOpisowIzolinii = odstep;
+    Okno.PaintBoxSzkicPaint();
+  });
   // The read-outs of the pressures under picked plane elements.
   Odp.Dodaj(nullptr, "OdczytOdp", "Odczyt wartości")->OnClick = [this](ui::Component*) {
     Okno.RozpocznijOdczytOdporu();

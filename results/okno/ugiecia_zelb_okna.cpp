@@ -239,15 +239,8 @@ bool UgieciaZelbOkna::Mysz(bool wDol, ui::MouseButton b, int x, int y) {
   if (!w_.ZelbetPlyt.MapaRys.TrybPasma || !(p.WyborWezla || p.WyborElementu) || !w_.Rysunek.WyborWToku ||
       b != ui::mbLeft)
     return false;
-  if (wDol) {
-    poczatek_ = {x, y};
-    ciagnie_ = true;
-    return true;
-  }
-  if (!ciagnie_) return true;
-  ciagnie_ = false;
-  const ui::TRect okno{std::min(poczatek_.X, x), std::min(poczatek_.Y, y), std::max(poczatek_.X, x),
-                       std::max(poczatek_.Y, y)};
+  ui::TRect okno{};
+  if (!przeciagane_.Mysz(wDol, x, y, okno)) return true;
   if (p.WyborWezla) {
     const std::vector<std::int32_t> wezly = WyborOknem(w_, okno, RodzajWyboru::Wezly);
     if (!wezly.empty()) WybierzWezelPasma(wezly.front());
@@ -315,7 +308,7 @@ void UgieciaZelbOkna::ZakonczPasmo() {
   TPasmo& p = w_.ZelbetPlyt.Pasmo;
   w_.ZelbetPlyt.MapaRys.TrybPasma = false;
   p.WyborWezla = p.WyborElementu = false;
-  ciagnie_ = false;
+  przeciagane_.Przerwij();
   w_.Rysunek.WyborWezla = false;
   Okno.IkonyWezlow.SetChecked(false);
   w_.Rysunek.Pokaz.IkonyWezlow = false;

@@ -6,6 +6,7 @@
 // the element of influence) and its step chooser "Metoda pasma".
 #include <string>
 
+#include "results/okno/okno_przeciagane.h"
 #include "results/okno/plaskie_okna.h"
 #include "ui/formularz.h"
 #include "ui/przyciski.h"
@@ -56,8 +57,7 @@ struct UgieciaZelbOkna {
   // The method left: its picks, its layer flag and its legends.
   void ZakonczPasmo();
   void ZaznaczMenu();
-  ui::TPoint poczatek_{};
-  bool ciagnie_ = false;
+  OknoPrzeciagane przeciagane_;
 };
 
 }  // namespace qd6::wyniki

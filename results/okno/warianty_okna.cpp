@@ -16,6 +16,8 @@
 #include "results/warstwy_plaskie.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/grunt/naprezenia_gruntu.h"
+#include "results/okno/grunt_okna.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/rysy_okna.h"
 #include "results/opis_wariantu.h"
@@ -57,6 +59,11 @@ void TFormWyniki::OdswiezWariant() {
   Wyniki& w = w_;
   PorzucWyniki(w);
   OpiszWariant();
+  // Under the soil grid the soil values of the new variant are shown.
+  if (w.SiatkaGruntu && Grunt) {
+    if (OdporWezlowWariantu(w)) Grunt->Przelicz();
+    return;
+  }
   // The element tables of the new variant, then the values of the shown
   // surface layer from them.
   if (SprawdzPlikiWynikow(w)) OdswiezWarstwePlaska(w);

@@ -11,9 +11,11 @@
 #include "results/listy/otwieracze.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty_okna.h"
+#include "results/okno/grunt_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/ugiecia_zelb_okna.h"
 #include "results/okno/okno_wykresu.h"
+#include "results/grunt/wykres_w_pionie.h"
 #include "results/okno/linie_wplywu.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/opis_wariantu.h"
@@ -282,6 +284,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
     return;
   }
   if (MyszPolaczen(true, b, x, y)) return;
+  if (Grunt && Grunt->Mysz(true, b, x, y)) return;
   if (MyszOdleglosci(true, b, x, y)) return;
   if (MyszWspolrzednych(true, b, x, y)) return;
   if (MyszWymiarow(true, b, x, y)) return;
@@ -291,6 +294,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (MyszListy(w_, true, b, x, y)) return;
   if (MyszPrzebiegow(true, b, x, y)) return;
   if (MyszLiniiPrzebiegu(true, b, x, y)) return;
+  if (MyszWykresuWPionie(*this, true, b, x, y)) return;
   if (MyszLiniiWplywu(w, *this, true, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, true, b, x, y)) return;
   if (MyszOsiBelki(true, b, x, y)) return;
@@ -371,6 +375,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
     return;
   }
   if (MyszPolaczen(false, b, x, y)) return;
+  if (Grunt && Grunt->Mysz(false, b, x, y)) return;
   if (MyszOdleglosci(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;
   if (MyszWymiarow(false, b, x, y)) return;
@@ -380,6 +385,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszListy(w_, false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;
+  if (MyszWykresuWPionie(*this, false, b, x, y)) return;
   if (MyszLiniiWplywu(w, *this, false, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, false, b, x, y)) return;
   if (MyszListyNosnosci(false, b, x, y)) return;

@@ -108,6 +108,17 @@ void OpisSzerokosciRys(Wyniki& w, ui::Canvas& c);
 void RysujWidokElementow(Wyniki& w, ui::Canvas& c, int szerokosc, const std::string& jednostka, int wysokosc);
 // One value per element, each element coloured whole by its class.
 void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The soil layer: the soil values on the soil grid in the presentation of
+// the soil menu, the plate's outline and the title ("Naprężenia [kPa]
+// (całkowite|dodatkowe) w gruncie na głębokości: z m" or "Osiadania [mm]
+// na głębokości: z m").
+void RysujNaprezeniaGruntu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+std::string TytulGruntu(Wyniki& w);
+// The soils assigned to the cells as an element map ("Grunt"), the plain
+// grid while none is; the outline over it.
+void RysujGrunt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The plate's outline over the soil maps.
+void RysujKonturGruntu(Wyniki& w, ui::Canvas& c);
 // One value per element as the borders of its classes' zones (at most 20
 // distinct values, else 19 ranges), labelled every OdstepOpisowIzolinii
 // sides with the class's value; the classes of GraniceKlas when a map has

@@ -347,10 +347,14 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
       }
       if (!w.Rysunek.ModelSam && !w.Rysunek.TylkoModel) RysujModel(w, c, szerokosc, wysokosc);
       break;
+    case WarstwaRysunku::ZalozeniaGruntu:
+      if (!w.Rysunek.ModelSam) RysujGrunt(w, c, szerokosc, wysokosc);
+      break;
+    case WarstwaRysunku::NaprezeniaGruntu:
+      if (!w.Rysunek.ModelSam) RysujNaprezeniaGruntu(w, c, szerokosc, wysokosc);
+      break;
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
-    case WarstwaRysunku::ZalozeniaGruntu:
-    case WarstwaRysunku::NaprezeniaGruntu:
     case WarstwaRysunku::SilyWPasmie:
       if (!w.Rysunek.ModelSam && !w.Rysunek.TylkoModel) RysujModel(w, c, szerokosc, wysokosc);
       break;

@@ -27,6 +27,8 @@
 #include "common/naglowek_zadania.h"
 #include "common/plik_tekstowy.h"
 #include "common/rejestr.h"
+#include "results/dialogi/lista_atrybutow.h"
+#include "results/dialogi/opis_obciazenia.h"
 #include "results/listy/okno_listy.h"
 #include "common/okno_podpisu.h"
 #include "common/okno_strony_wydruku.h"
@@ -140,6 +142,44 @@ TEST_F(Listy, ReactionListSumsEqualTheSelfWeight) {
   EXPECT_NEAR(Liczba(l.wiersze[3][1].substr(0, l.wiersze[3][1].size() - 2)), 0.0, 0.01);
   EXPECT_NEAR(Liczba(l.wiersze[3][2].substr(0, l.wiersze[3][2].size() - 2)), 36.0, 0.01);
   EXPECT_EQ(l.wiersze[3][3].substr(l.wiersze[3][3].size() - 3), "kNm");
+}
+
+// "Lista mnożników" of the results window opens the list of multipliers
+// and attributes; the self-weight case edited to the factors 1,35 and 0,9
+// and "Zapisz" as a new set: the set's file holds its description in the
+// header record and the variant's record with the factors typed, read
+// back.
+TEST_F(Listy, AttributeListSavesANewSetWithTheFactorsTyped) {
+  auto f = Otworz();
+  obslugaOkna = [](ui::Form& form) {
+    if (auto* a = dynamic_cast<TFormListaAtryb*>(&form)) {
+      a->CheckListBox.UserToggle(0);
+      a->SpeedButtonEdytuj.Click();
+      ASSERT_TRUE(a->SpeedButtonZap.Visible());
+      a->SpeedButtonZap.Click();
+      ASSERT_TRUE(a->NowyZestaw.Visible());
+      a->NowyZestaw.Click();
+      a->ButtonOK.Click();
+    } else if (auto* o = dynamic_cast<TFormOpisObc*>(&form)) {
+      o->EditPlus.SetText("1,35");
+      o->EditMinus.SetText("0,9");
+      o->ButtonOK.Click();
+    } else if (auto* z = dynamic_cast<TFormOpisZes*>(&form)) {
+      z->EditOpis.SetText("Rama - zestaw 1");
+      z->SpeedButton1.Click();
+    }
+  };
+  f->ListaMnoznikow.Click();
+  std::vector<TSchematObciazen> war, wa1;
+  ASSERT_EQ(Stan().Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(Stan().Plik("WA1", sizeof(TSchematObciazen)).CzytajWszystkie(wa1), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  ASSERT_EQ(wa1.size(), 2u);
+  EXPECT_EQ(wa1[0].Nazwa.Tekst(), "Rama - zestaw 1");
+  EXPECT_EQ(wa1[1].Nazwa.Tekst(), war[0].Nazwa.Tekst());
+  EXPECT_FLOAT_EQ(wa1[1].Mnoznik[0], 1.35f);
+  EXPECT_FLOAT_EQ(wa1[1].Mnoznik[1], 0.9f);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
 
 TEST_F(Listy, BarForceListOfTheBeamPickedByAClickHoldsCornerAndMidspanValues) {

@@ -21,13 +21,6 @@
 namespace qd6::droga {
 namespace {
 
-std::vector<std::string> Slowa(const std::string& s) {
-  std::istringstream in(s);
-  std::vector<std::string> v;
-  for (std::string x; in >> x;) v.push_back(x);
-  return v;
-}
-
 class NarzedziaPlaskich : public PlytaWOknie {
  protected:
   void SetUp() override {

@@ -32,6 +32,31 @@ class OdczytMomentowZDialogiem : public PlytaWOknie {
       }
     };
   }
+  // The plate under its own weight (variant 1, permanent, q = 10 kN/m²,
+  // (+) factor 1.1) and under half of it (variant 2, variable, (+) factor
+  // 1.3), solved, in the
+  // window with "M" down on the moment layer's characteristic values.
+  void WagaIPolowa() {
+    ASSERT_NO_FATAL_FAILURE(Plyta());
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.Nazwa.Ustaw("Ciężar własny");
+    s1.Grawitacja[2] = -1;
+    s2.Nazwa.Ustaw("Połowa");
+    s2.Grawitacja[2] = -0.5;
+    s1.Atrybut = Staly;
+    s2.Atrybut = Zmienny;
+    for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+    s1.Mnoznik[0] = 1.1f;
+    s2.Mnoznik[0] = 1.3f;
+    Schematy({s1, s2});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    TFormWyniki& f = Otworz(false);
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonMomenty.Click();
+    f.CharakterWar.Click();
+    ASSERT_EQ(wyniki::Stan().LiczbaWariantow(), 2);
+    ASSERT_TRUE(wyniki::Stan().Menu.WgPNB);
+  }
   int Miejsca() const {
     int n = 0;
     for (const auto& m : wyniki::Stan().Rysunek.MiejscaOdczytu) n += m.Rodzaj == wyniki::kOdczytMomentow;
@@ -142,25 +167,8 @@ TEST_F(OdczytMomentowZDialogiem, ChoicesOfTheDialogAreRead) {
 // the second variant half the first, a dashed line closing each block; OK
 // removes the listed places and the pick stays on.
 TEST_F(OdczytMomentowZDialogiem, FullListGivesEachVariantsMomentsAtTheReadElements) {
-  ASSERT_NO_FATAL_FAILURE(Plyta());
-  TSchematObciazen s1 = Schemat(), s2 = Schemat();
-  s1.Nazwa.Ustaw("Ciężar własny");
-  s1.Grawitacja[2] = -1;
-  s2.Nazwa.Ustaw("Połowa");
-  s2.Grawitacja[2] = -0.5;
-  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
-  // The (+) factors of the design values: 1.1 and 1.3.
-  s1.Mnoznik[0] = 1.1f;
-  s2.Mnoznik[0] = 1.3f;
-  Schematy({s1, s2});
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  TFormWyniki& f = Otworz(false);
-  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
-  f.SpeedButtonMomenty.Click();
-  f.CharakterWar.Click();
+  ASSERT_NO_FATAL_FAILURE(WagaIPolowa());
   wyniki::Wyniki& w = wyniki::Stan();
-  ASSERT_EQ(w.LiczbaWariantow(), 2);
-  ASSERT_TRUE(w.Menu.WgPNB);
   const int srodek = ElementW(w, 2.75, 2.75), obok = ElementW(w, 3.25, 2.75);
   bool obliczeniowe = false;
   dialog = [&obliczeniowe](wyniki::TFormOdczytMom& d) {
@@ -217,6 +225,45 @@ TEST_F(OdczytMomentowZDialogiem, FullListGivesEachVariantsMomentsAtTheReadElemen
     okno->SpeedButtonZakoncz.Click();
     EXPECT_FALSE(w.Listy.TrwaOdczytMomentow);
   }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The full list saved through "Zapisz" of the list window is no list of
+// the shown variant: its caption line is the caption and "; " alone; under
+// it the headings and, at the centre element, the line of each variant:
+// Navier's mX and mY of the weight (3 %, the mesh's accuracy) and half of
+// them, with the variants' attributes.
+TEST_F(OdczytMomentowZDialogiem, SavedFullListCarriesItsCaptionAndEachVariantsMoments) {
+  ASSERT_NO_FATAL_FAILURE(WagaIPolowa());
+  wyniki::Wyniki& w = wyniki::Stan();
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    d.CheckBoxMX.SetChecked(true);
+    d.CheckBoxMY.SetChecked(true);
+    d.RadioButtonPelnaLista.SetChecked(true);
+    d.RadioButtonChar.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  ZapisujListy("pelna_momentow");
+  P().Mom.Pozycja("OdczytMom")->Click();
+  const int e = ElementW(w, 2.75, 2.75);
+  Wybierz(e);
+  ASSERT_GE(zapisane.size(), 9u);
+  EXPECT_EQ(zapisane[5], "Lista momentów [kNm/m] (char.); ");
+  EXPECT_EQ(Slowa(zapisane[6]), (std::vector<std::string>{"Ne", "Nr", "mX", "mY", "Atrybut"}));
+  const MomentyNaviera n = Navier(2.75, 2.75);
+  for (std::size_t v = 0; v < 2; ++v) {
+    SCOPED_TRACE(v);
+    const std::vector<std::string> r = Slowa(zapisane[7 + v]);
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[0], v == 0 ? std::to_string(e) : "-");
+    EXPECT_EQ(r[1], std::to_string(v + 1));
+    const double k = v == 0 ? 1.0 : 0.5;
+    EXPECT_NEAR(Liczba(r[2]), k * n.Mx, 0.03 * k * n.Mx);
+    EXPECT_NEAR(Liczba(r[3]), k * n.My, 0.03 * k * n.My);
+    EXPECT_EQ(r[4], v == 0 ? "Stały" : "Zmienny");
+  }
+  // At most the dashed line that closes the element's block follows.
+  for (std::size_t i = 9; i < zapisane.size(); ++i) EXPECT_EQ(zapisane[i].find_first_not_of('-'), std::string::npos) << zapisane[i];
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

@@ -605,6 +605,48 @@ TEST_F(PelneListyPretow, SavedFullListAtANodeCarriesItsCaptionAndTheSeparatorAlo
   EXPECT_EQ(podpisy, std::vector<std::string>{"Lista wartości przemieszczeń (char.); "});
 }
 
+// The full reaction list at the middle support saved through "Zapisz":
+// the caption and "; " alone, then the headings and a line per variant
+// with its vertical reaction, 10qL/8 = 262.5 kN of case 1 and 54 + 6 =
+// 60 kN of case 2 (the shears at the support, above), and its attribute.
+TEST_F(PelneListyPretow, SavedFullReactionListCarriesItsCaptionAloneAndEachVariantsReaction) {
+  Menu(true);
+  std::vector<std::string> linie;
+  akcje["TFormListy"] = [this, &linie](ui::Form& forma) {
+    auto& l = static_cast<TFormListy&>(forma);
+    linie = LinieZapisanejListy(l, (folder_ / "pelna_reakcji").string());
+    l.ButtonOK.Click();
+  };
+  akcje["TFormOdczytR"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytR&>(forma);
+    d.RadioButtonLista.Click();
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      c->SetChecked(c == &d.CheckBoxY);
+    d.RadioButtonChar.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  f->SpeedButtonReakcje.Click();
+  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  f->OdczytReakcji.Click();
+  Kliknij(Wezel(2));
+  ASSERT_GE(linie.size(), 9u);
+  EXPECT_EQ(linie[5], "Lista wartości reakcji (char.); ");
+  const std::vector<std::string> naglowki = Slowa(linie[6]);
+  ASSERT_GE(naglowki.size(), 4u);
+  EXPECT_EQ(naglowki.back(), "Atrybut");
+  const double R[2] = {262.5, 60};
+  const char* atrybut[2] = {"Stały", "Zmienny"};
+  for (std::size_t v = 0; v < 2; ++v) {
+    SCOPED_TRACE(v);
+    const std::vector<std::string> r = Slowa(linie[7 + v]);
+    ASSERT_EQ(r.size(), naglowki.size());
+    EXPECT_EQ(r[r.size() - 3], std::to_string(v + 1));
+    EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, r[r.size() - 2]), R[v], 0.05);
+    EXPECT_EQ(r.back(), atrybut[v]);
+  }
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+}
+
 // "Pełna lista" of the node read-outs takes the design factors of each
 // variant as the bar lists do. At the middle support the reaction is
 // 10qL/8 = 262.5 kN in case 1 and, by the shears above, 54 + 6 = 60 kN in

@@ -23,6 +23,7 @@
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/okno/tests/porady_listy.h"
 #include "results/rysunki/rysunek.h"
 #include "results/tests/plyta_navier.h"
 #include "results/wyniki.h"
@@ -121,6 +122,28 @@ class PlytaWOknie : public TestPlytyNaviera {
     Zapisz(9, wezly, {}, el, podpory);
     TylkoCiezar("Ciężar własny");
     ASSERT_NO_FATAL_FAILURE(Licz());
+  }
+  // The free plate on a homogeneous half-space (E = 20 MPa, ν = 0,3,
+  // γ = 18 kN/m³) under every one of its elements, solved, opened, "M"
+  // down.
+  void PlytaNaPolprzestrzeni() {
+    H().RodzajPodloza = 2;
+    ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
+    TPodloze typ{};
+    typ.Numer = 1;
+    typ.C = 20;
+    typ.Wartosc52 = 0.3f;
+    typ.CiezarObjetosciowy = 18;
+    ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(kN * kN);
+    for (int e = 0; e < kN * kN; ++e) egr[static_cast<std::size_t>(e)].Element = e + 1, egr[static_cast<std::size_t>(e)].Opis = 1;
+    ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz(false);
+    // The start's question whether the plate is a foundation slab.
+    komunikaty.clear();
+    PelneMenu();
+    ASSERT_TRUE(okno->SpeedButtonGrunt.Visible());
   }
   // "M" down, as a user asks for the full surface menus (isolines, views,
   // diagrams and courses are offered only there).
@@ -281,6 +304,25 @@ class PlytaWOknie : public TestPlytyNaviera {
     ASSERT_TRUE(b.SaveToFile(plik.string()));
   }
 
+  // The list windows opened from here saved through their "Zapisz" under
+  // `plik` in the task's folder and confirmed; the lines of the last file
+  // kept in `zapisane`.
+  void ZapisujListy(const std::string& plik) {
+    auto komunikat = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, komunikat, plik](ui::Form& form) {
+      auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
+      if (!l) return komunikat(form);
+      zapisane = wyniki::LinieZapisanejListy(*l, (folder_ / plik).string());
+      l->ButtonOK.Click();
+    };
+  }
+  // The words of a line.
+  static std::vector<std::string> Slowa(const std::string& t) {
+    std::istringstream in(t);
+    std::vector<std::string> v;
+    for (std::string x; in >> x;) v.push_back(x);
+    return v;
+  }
   // The list windows opened from here: their caption, headings and the
   // words of each line of both boxes, read and confirmed with OK.
   void ChwytajListy() {
@@ -349,6 +391,7 @@ class PlytaWOknie : public TestPlytyNaviera {
   std::vector<std::string> naglowki;
   std::vector<std::vector<std::string>> wiersze, wierszeMin;
   bool dwieListy = false;
+  std::vector<std::string> zapisane;
 };
 
 

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -358,6 +359,44 @@ TEST_F(PodlozeWOknie, FullSubgradeListOfAPlateGivesEachVariantsLoad) {
     EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
     f.SpeedButtonZakoncz.Click();
   }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The full subgrade list saved through "Zapisz" of the list window: the
+// caption line is the list's caption and "; " alone (the list is of every
+// variant, not of the shown one); the headings; the picked element's line
+// of each variant, q and 2q under the rigidly settling plate, with the
+// variant's attribute.
+TEST_F(PodlozeWOknie, SavedFullSubgradeListCarriesItsCaptionAloneAndEachVariantsLoad) {
+  PlytaZDwomaPrzypadkami();
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.NaglowekZadania.MiejscaListy = 3;
+  f.SpeedButtonOdpory.Click();
+  ASSERT_TRUE(w.Warstwa.Podloze);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  OdpowiadajDialogowiOdporu([](wyniki::TFormOdczytO& d) {
+    d.RadioButtonPelnaLista.SetChecked(true);
+    d.RadioButtonChar.SetChecked(true);
+    d.ButtonOK.Click();
+  });
+  ZapisujListy("pelna_odporow");
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  Wybierz(ElementW(w, 2.75, 2.75));
+  ASSERT_GE(zapisane.size(), 9u);
+  EXPECT_EQ(zapisane[5], "Lista wartości odporów  (char.); ");
+  EXPECT_EQ(Slowa(zapisane[6]), (std::vector<std::string>{"Lp", "Nr", "[kPa]", "Atrybut"}));
+  for (std::size_t v = 0; v < 2; ++v) {
+    SCOPED_TRACE(v);
+    const std::vector<std::string> r = Slowa(zapisane[7 + v]);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0], v == 0 ? "1" : "-");
+    EXPECT_EQ(r[1], std::to_string(v + 1));
+    EXPECT_NEAR(Liczba(r[2]), (v + 1) * kQ, 0.01 * (v + 1) * kQ);
+    EXPECT_EQ(r[3], v == 0 ? "Stały" : "Zmienny");
+  }
+  for (std::size_t i = 9; i < zapisane.size(); ++i) EXPECT_EQ(zapisane[i].find_first_not_of('-'), std::string::npos) << zapisane[i];
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

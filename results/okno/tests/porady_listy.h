@@ -20,18 +20,25 @@
 namespace qd6::wyniki {
 
 // The open list saved through "Zapisz" under `plik` (the plain list where
-// the button offers the displacement file too), read back: its caption
-// line, empty when no file came.
-inline std::string PodpisZapisanejListy(TFormListy& l, const std::string& plik) {
+// the button offers the force or displacement file too), read back: its
+// lines, none when no file came.
+inline std::vector<std::string> LinieZapisanejListy(TFormListy& l, const std::string& plik) {
   ui::App().DialogHandler = [plik](ui::CommonDialog& d) {
     static_cast<ui::OpenDialog&>(d).Accept(plik);
     return true;
   };
   l.SpeedButtonZapisz.Click();
-  if (l.Lista.Rodzaj == RodzajListy::Przemieszczenia) l.ZwyklyPlik.Click();
+  if (l.Lista.Rodzaj == RodzajListy::Przemieszczenia || l.Lista.Rodzaj == RodzajListy::Reakcje) l.ZwyklyPlik.Click();
   ui::App().DialogHandler = nullptr;
   std::vector<std::string> linie;
-  return CzytajPlikTekstowy(plik + ".TXT", linie) && linie.size() > 5 ? linie[5] : "";
+  if (!CzytajPlikTekstowy(plik + ".TXT", linie)) linie.clear();
+  return linie;
+}
+
+// Its caption line, empty when no file came.
+inline std::string PodpisZapisanejListy(TFormListy& l, const std::string& plik) {
+  const std::vector<std::string> linie = LinieZapisanejListy(l, plik);
+  return linie.size() > 5 ? linie[5] : "";
 }
 
 inline void PlikPoradList(Wyniki& w, const std::filesystem::path& folder) {

@@ -36,13 +36,6 @@
 namespace qd6::droga {
 namespace {
 
-std::vector<std::string> Slowa(const std::string& s) {
-  std::istringstream in(s);
-  std::vector<std::string> v;
-  for (std::string x; in >> x;) v.push_back(x);
-  return v;
-}
-
 class ProfilePlaskie : public PlytaWOknie {
  protected:
   // Every dialog of a read-out goes to `dialog`; the list window saves its

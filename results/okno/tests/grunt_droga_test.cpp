@@ -1,0 +1,336 @@
+// The soil layer ("Grunt") in the results window as a user meets it: the
+// free 6 m × 6 m plate of the road tests (12 × 12 elements, q = 10 kN/m²
+// of its own weight) resting on a homogeneous elastic half-space
+// (E = 20 MPa, ν = 0,3, γ = 18 kN/m³) under every element, written through
+// the editor's store and solved by the real Kalder6; the results window
+// opened on it, "M" down, the layer entered by its button, the soil data
+// dialog answered, the menu's items clicked; what the picture, the task
+// files and the messages show read back.
+//
+// Independent checks: a free plate carries its whole load on the subsoil,
+// Q = q a² = 360 kN; the vertical stress of a point load on a half-space
+// spread over any horizontal plane sums to the load (∫ 3P z³/(2π R⁵) dA = P),
+// so the soil stresses of a grid wide enough for its depth, times the cell
+// area, sum to Q: a grid 100 m wide at z = 5 m misses the tail beyond some
+// 47 m, (5/47)³ ≈ 0,1 % of the load.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_podpor.h"
+#include "common/rekordy_wynikow.h"
+#include "results/dialogi/odchylka.h"
+#include "results/grunt/dialog_danych_gruntu.h"
+#include "results/grunt/rekordy_gruntu.h"
+#include "results/okno/grunt_okna.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+
+namespace qd6::droga {
+namespace {
+
+class GruntWOknie : public PlytaWOknie {
+ protected:
+  // The soil data dialog answered by `odpowiedz` whenever it opens; any
+  // other window as before.
+  void OdpowiadajDanymGruntu(std::function<void(wyniki::TFormDaneGrunt&)> odpowiedz) {
+    auto stary = ui::App().ModalHandler;
+    ui::App().ModalHandler = [stary, odpowiedz](ui::Form& f) {
+      auto* d = dynamic_cast<wyniki::TFormDaneGrunt*>(&f);
+      if (!d) return stary(f);
+      odpowiedz(*d);
+    };
+  }
+  // The dialog set to an area, a mesh and a depth, stresses shown.
+  void Dane(const std::string& x, const std::string& y, const std::string& oczko, const std::string& h) {
+    OdpowiadajDanymGruntu([=](wyniki::TFormDaneGrunt& d) {
+      d.RadioButtonSigma.SetChecked(true);
+      d.EditX.SetText(x);
+      d.EditY.SetText(y);
+      d.EditOczko.SetText(oczko);
+      d.EditH.SetText(h);
+      d.ButtonOK.Click();
+    });
+  }
+  wyniki::GruntOkna& G() { return *okno->Grunt; }
+  ui::MenuItem& Pozycja(const std::string& n) { return *G().Gr.Pozycja(n); }
+  // The stresses of the cells times their area.
+  double SumaNaprezen() {
+    const wyniki::Wyniki& w = wyniki::Stan();
+    const double A = w.NaglowekZadania.SzerokoscGruntu / w.Grunt.Nx * (w.NaglowekZadania.WysokoscGruntu / w.Grunt.Ny);
+    double s = 0;
+    for (double v : w.Grunt.WartosciKomorek) s += v * A;
+    return s;
+  }
+  bool Napis(const std::string& t) {
+    for (const std::string& x : Rysunek().Texts())
+      if (x == t) return true;
+    return false;
+  }
+};
+
+// Entering the layer without soil data proposes twice the plate's extent,
+// 12 m × 12 m, and a mesh of Round(100·√(144/1000))/100 = Round(37,95)/100
+// = 0,38 m; the depth keeps "1 m".
+TEST_F(GruntWOknie, FirstEntryProposesTwiceThePlateAndAThousandCells) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  std::string x, y, oczko, h, tytul;
+  bool rysuj = true;
+  OdpowiadajDanymGruntu([&](wyniki::TFormDaneGrunt& d) {
+    tytul = d.Caption();
+    x = d.EditX.Text(), y = d.EditY.Text(), oczko = d.EditOczko.Text(), h = d.EditH.Text();
+    rysuj = d.SpeedButtonRysuj.Visible();
+    d.SpeedButtonAnuluj.Click();
+  });
+  okno->SpeedButtonGrunt.Click();
+  EXPECT_EQ(tytul, "Dane do analizy gruntowej");
+  EXPECT_EQ(x, "12 m");
+  EXPECT_EQ(y, "12 m");
+  EXPECT_EQ(oczko, "0,38 m");
+  EXPECT_EQ(h, "1 m");
+  // "Rysuj" only for a layered subsoil with soil data.
+  EXPECT_FALSE(rysuj);
+  // Cancelled: no grid, no data, no soil file.
+  const wyniki::Wyniki& w = wyniki::Stan();
+  EXPECT_FALSE(w.SiatkaGruntu);
+  EXPECT_EQ(w.NaglowekZadania.SzerokoscGruntu, 0);
+  EXPECT_FALSE(w.Plik("SGR", sizeof(wyniki::TGruntKomorki)).Istnieje());
+}
+
+// The dialog's own rules: Enter re-shows a value in metres, the arrows
+// keep the area above the plate and the mesh above 0,1 m, "Osiadanie"
+// sets the depth to 0 m even after a typed depth, "Naprężenia" to 1 m and
+// the depth arrow then stops at 1 m; a mesh of 0 is refused with a message.
+TEST_F(GruntWOknie, DataDialogKeepsItsValuesWithinTheirBounds) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  struct {
+    std::string x, oczko, h1, h2, h3, y;
+    bool otwarte = false;
+  } r;
+  OdpowiadajDanymGruntu([&](wyniki::TFormDaneGrunt& d) {
+    d.EditX.SetText("7");
+    d.PressKey(&d.EditX, 0x0D, 0, '\r');
+    d.UpDownX.UserClick(ui::btPrev);  // 6 m: the plate's width
+    d.UpDownX.UserClick(ui::btPrev);
+    r.x = d.EditX.Text();
+    d.EditOczko.SetText("0,15 m");
+    d.UpDownOczko.UserClick(ui::btPrev);
+    d.UpDownOczko.UserClick(ui::btPrev);
+    r.oczko = d.EditOczko.Text();
+    d.EditH.SetText("7,5 m");
+    d.RadioButtonOsiad.SetChecked(true);
+    r.h1 = d.EditH.Text();
+    d.RadioButtonSigma.SetChecked(true);
+    r.h2 = d.EditH.Text();
+    d.UpDownH.UserClick(ui::btPrev);
+    r.h3 = d.EditH.Text();
+    d.EditOczko.SetText("0 m");
+    d.ButtonOK.Click();
+    r.otwarte = d.GetModalResult() == ui::mrNone;
+    d.SpeedButtonAnuluj.Click();
+  });
+  okno->SpeedButtonGrunt.Click();
+  EXPECT_EQ(r.x, "6 m");
+  EXPECT_EQ(r.oczko, "0,1 m");
+  EXPECT_EQ(r.h1, "0 m");
+  EXPECT_EQ(r.h2, "1 m");
+  EXPECT_EQ(r.h3, "1 m");
+  EXPECT_TRUE(r.otwarte);
+  ASSERT_EQ(komunikaty.size(), 1u);
+}
+
+// Stresses at 5 m on a grid of 100 m × 100 m in cells of 1 m: the cells'
+// stresses times 1 m² sum to the plate's 360 kN within 0,5 %; the title
+// names the additional stresses at 5 m; the half-space gets its .SGR of one
+// 1,0 per grid node (101 × 101) without a word.
+TEST_F(GruntWOknie, StressesAtDepthCarryTheWholeLoad) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  Dane("100 m", "100 m", "1 m", "5 m");
+  okno->SpeedButtonGrunt.Click();
+  const wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.SiatkaGruntu);
+  EXPECT_EQ(w.Grunt.Nx, 100);
+  EXPECT_EQ(w.Grunt.Ny, 100);
+  EXPECT_NEAR(SumaNaprezen(), kQ * kA * kA, 0.005 * kQ * kA * kA);
+  EXPECT_TRUE(Napis("Naprężenia [kPa] (dodatkowe) w gruncie na głębokości: 5 m"));
+  std::vector<wyniki::TGruntKomorki> sgr;
+  ASSERT_EQ(w.Plik("SGR", sizeof(wyniki::TGruntKomorki)).CzytajWszystkie(sgr), StanPliku::Ok);
+  ASSERT_EQ(sgr.size(), 101u * 101u);
+  for (const auto& r : sgr) ASSERT_EQ(r.Numer, 1.0);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  // The soil data stay in the task record.
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(w.Plik("OGL", sizeof(TNaglowekZadania)), h), StanPliku::Ok);
+  EXPECT_EQ(h.SzerokoscGruntu, 100.0f);
+  EXPECT_EQ(h.OczkoGruntu, 1.0f);
+  EXPECT_EQ(h.GlebokoscGruntu, 5.0f);
+
+  // "+ pierwotne" adds γ z = 18·5 = 90 kPa to every cell: the sum grows by
+  // 90 kPa × 10000 m².
+  const double dodatkowe = SumaNaprezen();
+  Pozycja("RazemGrunt").Click();
+  EXPECT_NEAR(SumaNaprezen() - dodatkowe, 90.0 * 10000, 1e-3);
+  EXPECT_TRUE(Napis("Naprężenia [kPa] (całkowite) w gruncie na głębokości: 5 m"));
+}
+
+// A depth of 0,5 m asked with stresses shown: "Przyjęto głębokość = 1 m"
+// and the stresses at 1 m; the one-value dialog proposed the depth + 1 m.
+TEST_F(GruntWOknie, ShallowDepthOfStressesBecomesOneMetre) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  Dane("30 m", "30 m", "1 m", "5 m");
+  okno->SpeedButtonGrunt.Click();
+  std::string proponowana, naglowek;
+  auto stary = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&, stary](ui::Form& f) {
+    auto* d = dynamic_cast<wyniki::TFormOdchylka*>(&f);
+    if (!d) return stary(f);
+    naglowek = d->Caption();
+    proponowana = d->EditOdchylka.Text();
+    d->EditOdchylka.SetText("0,5 m");
+    d->ButtonOK.Click();
+  };
+  Pozycja("GlebokoscGrunt").Click();
+  EXPECT_EQ(naglowek, "Głębokość");
+  EXPECT_EQ(proponowana, "6 m");
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0].find("Przyjęto głębokość = 1 m") != std::string::npos, true) << komunikaty[0];
+  EXPECT_EQ(wyniki::Stan().NaglowekZadania.GlebokoscGruntu, 1.0f);
+  EXPECT_TRUE(Napis("Naprężenia [kPa] (dodatkowe) w gruncie na głębokości: 1 m"));
+}
+
+// "Osiadanie" shows the settlements at the surface, scaled so that their
+// deepest node is the plate's largest settlement of the solution (1000 ×
+// the least uz of .PRS, mm); "Głebokość.." is hidden meanwhile. The title's
+// depth is the results' number format of a zero, "0,0".
+TEST_F(GruntWOknie, SurfaceSettlementMatchesThePlatesDeepestSettlement) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  Dane("30 m", "30 m", "1 m", "5 m");
+  okno->SpeedButtonGrunt.Click();
+  Pozycja("OsiadanieGrunt").Click();
+  const wyniki::Wyniki& w = wyniki::Stan();
+  EXPECT_EQ(w.NaglowekZadania.GlebokoscGruntu, 0.0f);
+  EXPECT_FALSE(Pozycja("GlebokoscGrunt").Visible());
+  std::vector<TWynikSchematu> prs;
+  ASSERT_EQ(w.Plik("PRS", sizeof(TWynikSchematu)).CzytajWszystkie(prs), StanPliku::Ok);
+  double uz = 0;
+  for (const auto& r : prs) uz = std::min(uz, r.Przemieszczenia[2]);
+  ASSERT_LT(uz, 0);
+  double najnizej = 0;
+  for (std::size_t n = 1; n < w.Plaskie.WartosciMapy.size(); ++n) najnizej = std::min(najnizej, w.Plaskie.WartosciMapy[n]);
+  EXPECT_NEAR(najnizej, 1000 * uz, 1e-9 * std::fabs(uz) * 1000);
+  EXPECT_EQ(w.Plaskie.JednostkaMapy, "mm");
+  EXPECT_TRUE(Napis("Osiadania [mm] na głębokości: 0,0 m"));
+}
+
+// The same plate on a layered subsoil: profile 1 (E = 20 MPa, ν = 0,3,
+// γ = 18 kN/m³, down to 10 m) under every element, and a stiffer
+// profile 2 (E = 40 MPa) that no element uses. The grid of 30 m × 30 m in
+// cells of 1 m lies with its nodes on the plate's nodes 0 … 6 m, so the
+// proposal gives soil 1 to every cell with a corner on the plate (bounds
+// included): 8 × 8 = 64 cells, none to the other 836.
+class GruntWarstwowy : public GruntWOknie {
+ protected:
+  void PlytaNaWarstwach() {
+    H().RodzajPodloza = 1;
+    ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
+    std::vector<TPodloze> tgr(2);
+    for (int i = 0; i < 2; ++i) {
+      tgr[i].Numer = static_cast<std::uint8_t>(i + 1);
+      tgr[i].C = i == 0 ? 20.0f : 40.0f;
+      tgr[i].Wartosc52 = 0.3f;
+      tgr[i].Wartosc56 = 10;
+      tgr[i].CiezarObjetosciowy = 18;
+    }
+    ASSERT_EQ(P_().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(kN * kN);
+    for (int e = 0; e < kN * kN; ++e) egr[static_cast<std::size_t>(e)].Element = e + 1, egr[static_cast<std::size_t>(e)].Opis = 1;
+    ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    // The springs of the layered subsoil by iteration; the run may report
+    // that it stopped short of the accuracy asked.
+    OpcjeObliczen(0, 20, "0,01");
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    const auto k = Kalder6("answer \"Dokładność rozwiązania\" OK\n");
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    Otworz(false);
+    komunikaty.clear();
+    PelneMenu();
+    ASSERT_TRUE(okno->SpeedButtonGrunt.Visible());
+  }
+  int Ile(int grunt) { return static_cast<int>(std::count(wyniki::Stan().Grunt.Grunty.begin(), wyniki::Stan().Grunt.Grunty.end(), grunt)); }
+};
+
+// Entering the layer starts the assignment with the proposal; a click on
+// the legend's second box makes soil 2 current, a window about the first
+// cell's centre gives it soil 2; "Zakończ" gives the cells still without a
+// soil the current number with the message, writes .SGR and shows the
+// stresses, which carry the plate's 360 kN at 2 m within 1 % (the grid
+// misses the tail beyond some 12 m, (2/12)³ ≈ 0,5 %).
+TEST_F(GruntWarstwowy, SoilsAssignedToTheGridAroundThePlate) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaWarstwach());
+  Dane("30 m", "30 m", "1 m", "2 m");
+  okno->SpeedButtonGrunt.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Grunt.Przypisywanie);
+  EXPECT_TRUE(w.Warstwa.ZalozeniaGruntu);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Grunt nr 1 (zmiana po kliknięciu na legendę)");
+  EXPECT_EQ(Ile(1), 64);
+  EXPECT_EQ(Ile(0), 900 - 64);
+  EXPECT_FALSE(w.Plik("SGR", sizeof(wyniki::TGruntKomorki)).Istnieje());
+
+  ui::Panel& pole2 = *okno->Powierzchnie->Pola.at(1);
+  EXPECT_EQ(pole2.Hint(), "Grunt nr 2");
+  pole2.Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Grunt nr 2 - wybierz miejsca");
+  Wybierz(1);
+  EXPECT_EQ(w.Grunt.Grunty.at(0), 2);
+  EXPECT_EQ(Ile(2), 1);
+
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.Grunt.Przypisywanie);
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "W pozostałych miejscach");
+  std::vector<wyniki::TGruntKomorki> sgr;
+  ASSERT_EQ(w.Plik("SGR", sizeof(wyniki::TGruntKomorki)).CzytajWszystkie(sgr), StanPliku::Ok);
+  ASSERT_EQ(sgr.size(), 900u);
+  int jedynki = 0, dwojki = 0;
+  for (const auto& r : sgr) jedynki += r.Numer == 1.0, dwojki += r.Numer == 2.0;
+  EXPECT_EQ(jedynki, 64);
+  EXPECT_EQ(dwojki, 836);
+  EXPECT_TRUE(w.Warstwa.NaprezeniaGruntu);
+  EXPECT_NEAR(SumaNaprezen(), kQ * kA * kA, 0.01 * kQ * kA * kA);
+}
+
+// Soil numbers that do not fit the profiles (a 3 in .SGR, two profiles):
+// "Zadaj na nowo grunt wokół płyty" and the soil data dialog again.
+TEST_F(GruntWarstwowy, WrongSoilNumberAsksForTheAssumptions) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaWarstwach());
+  TNaglowekZadania h{};
+  wyniki::Wyniki& w = wyniki::Stan();
+  const PlikZadania ogl = w.Plik("OGL", sizeof(TNaglowekZadania));
+  ASSERT_EQ(CzytajNaglowekZadania(ogl, h), StanPliku::Ok);
+  h.SzerokoscGruntu = h.WysokoscGruntu = 30;
+  h.OczkoGruntu = 1;
+  h.GlebokoscGruntu = 2;
+  ASSERT_EQ(ZapiszNaglowekZadania(ogl, h), StanPliku::Ok);
+  w.NaglowekZadania.SzerokoscGruntu = w.NaglowekZadania.WysokoscGruntu = 30;
+  w.NaglowekZadania.OczkoGruntu = 1;
+  w.NaglowekZadania.GlebokoscGruntu = 2;
+  std::vector<wyniki::TGruntKomorki> sgr(900, wyniki::TGruntKomorki{1.0});
+  sgr[450].Numer = 3;
+  ASSERT_EQ(w.Plik("SGR", sizeof(wyniki::TGruntKomorki)).ZapiszWszystkie(sgr), StanPliku::Ok);
+  int dialogi = 0;
+  OdpowiadajDanymGruntu([&](wyniki::TFormDaneGrunt& d) {
+    ++dialogi;
+    d.SpeedButtonAnuluj.Click();
+  });
+  okno->SpeedButtonGrunt.Click();
+  ASSERT_FALSE(komunikaty.empty());
+  EXPECT_EQ(komunikaty[0], "Zadaj na nowo grunt wokół płyty");
+  EXPECT_EQ(dialogi, 1);
+  // The damaged assignment stays for the user to mend.
+  EXPECT_TRUE(w.Plik("SGR", sizeof(wyniki::TGruntKomorki)).Istnieje());
+}
+
+}  // namespace
+}  // namespace qd6::droga
