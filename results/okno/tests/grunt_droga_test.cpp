@@ -34,9 +34,10 @@ class GruntWOknie : public PlytaWOknie {
  protected:
   // The free plate on the half-space under every one of its elements,
   // solved, opened, "M" down.
-  void PlytaNaPolprzestrzeni() {
+  void PlytaNaPolprzestrzeni(bool dwaWarianty = false) {
     H().RodzajPodloza = 2;
     ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
+    if (dwaWarianty) StalyIZmienny(2);
     TPodloze typ{};
     typ.Numer = 1;
     typ.C = 20;
@@ -277,6 +278,20 @@ TEST_F(GruntWOknie, ReadOutLabelsAPickedGridNode) {
   Rysunek().Clear();
   Pozycja("PokazOdczytyGrunt").Click();
   EXPECT_NEAR(Wartosc("", "kPa"), v, 1e-9 * v);
+}
+
+// Two load variants (the weight and half of it variable): "Obwiednia" is
+// shown, the soil layer hides it, and "Odpory" entered after it has it back.
+TEST_F(GruntWOknie, EnvelopeButtonComesBackOnLeavingTheSoil) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni(true));
+  ASSERT_EQ(wyniki::Stan().LiczbaWariantow(), 2);
+  EXPECT_TRUE(okno->SpeedButtonObwiednia.Visible());
+  Dane("30 m", "30 m", "1 m", "2 m");
+  okno->SpeedButtonGrunt.Click();
+  EXPECT_FALSE(okno->SpeedButtonObwiednia.Visible());
+  ASSERT_TRUE(okno->SpeedButtonOdpory.Visible());
+  okno->SpeedButtonOdpory.Click();
+  EXPECT_TRUE(okno->SpeedButtonObwiednia.Visible());
 }
 
 // The same plate on a layered subsoil: profile 1 (E = 20 MPa, ν = 0,3,
