@@ -112,6 +112,9 @@ void ZamknijWynikiWidoku(Wyniki& w) {
     }
   }
   w.Menu.BezStalych = false;
+  // Leaving the soil layer: the plate comes back in place of the soil grid,
+  // which the other layers cannot show.
+  if (w.SiatkaGruntu) static_cast<void>(CzytajModelPonownie(w));  // its message given when it fails
   WylaczWarstwy(w.Warstwa);
   // The bare model left by a variant change over the crack layer goes with
   // the layer: the next one is drawn.

@@ -19,6 +19,7 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/rysunki/grunt_rysunek.h"
 #include "results/sily_pretow.h"
 #include "results/warstwy.h"
 #include "ui/aplikacja.h"
@@ -36,6 +37,13 @@ void GruntyNaMapie(Wyniki& w) {
   w.Plaskie.WartosciMapy.assign(g.size() + 1, 0);
   for (std::size_t k = 0; k < g.size(); ++k) w.Plaskie.WartosciMapy[k + 1] = g[k];
   w.Plaskie.JednostkaMapy = "Grunt";
+}
+
+// The read-outs of the soil layer: their nodes belong to the grid.
+void UsunOdczytyGruntu(Wyniki& w) {
+  auto& m = w.Rysunek.MiejscaOdczytu;
+  m.erase(std::remove_if(m.begin(), m.end(), [](const TMiejsceOdczytu& x) { return x.Rodzaj == kOdczytGruntu; }),
+          m.end());
 }
 
 std::string StatusGruntu(int n, bool legenda) {
@@ -95,6 +103,12 @@ GruntOkna::GruntOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Gr(okno, "Popup
     Okno.UstawMnoznikSkali(w_.Grunt.Pokaz == PokazGruntu::Widoki);
     Okno.PaintBoxSzkicPaint();
   };
+  Gr.Dodaj(nullptr, "OdczytyGrunt", "Odczyt")->OnClick = [this](ui::Component*) { OdczytGruntu(); };
+  Gr.Dodaj(nullptr, "PokazOdczytyGrunt", "Pokaż odczyty")->OnClick = [this](ui::Component*) {
+    w_.Grunt.PokazOdczyty = !w_.Grunt.PokazOdczyty;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
   Gr.Dodaj(nullptr, "WPionieGrunt", "W pionie")->OnClick = [this](ui::Component*) { WykresWPionie(Okno); };
 
   Okno.SpeedButtonGrunt.OnClick = [this](ui::Component*) { SpeedButtonGruntClick(); };
@@ -102,6 +116,7 @@ GruntOkna::GruntOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Gr(okno, "Popup
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     if (w_.Grunt.Przypisywanie) return ZakonczZadawanieGruntu();
+    if (odczyt_) return ZakonczOdczytGruntu();
     if (zakoncz) zakoncz(c);
   };
 }
@@ -155,6 +170,7 @@ void GruntOkna::PokazGrunt() {
     if (!ZadajDaneGruntu()) return;
   }
   if (nowa) {
+    UsunOdczytyGruntu(w);
     if (!UtworzSiatkeGruntu(w)) return;
     if (!w.Plik("SGR", sizeof(TGruntKomorki)).Istnieje()) {
       if (Warstwowe(w)) return ZadajGruntWokolPlyty();
@@ -193,6 +209,7 @@ void GruntOkna::ZalozeniaGruntClick() {
     GruntyNaMapie(w);
     Okno.PaintBoxSzkicPaint();
   }
+  UsunOdczytyGruntu(w);
   if (ZadajDaneGruntu()) {
     if (!UtworzSiatkeGruntu(w)) return;
     if (Warstwowe(w) && !w.Plik("SGR", sizeof(TGruntKomorki)).Istnieje()) return ZadajGruntWokolPlyty();
@@ -258,16 +275,9 @@ void GruntOkna::ZadajGruntWokolPlyty() {
   G.NumerGruntu = 1;
   WlaczWarstwe(w.Warstwa, WarstwaRysunku::ZalozeniaGruntu);
   GruntyNaMapie(w);
-  TStanRysunku& r = w.Rysunek;
-  r.WyborWToku = true;
-  r.Metoda = MetodaWyboru::Okno;
-  F.PokazMenuWyboru(true);
-  F.OknoWybor.SetChecked(true);
-  F.SpeedButtonZakoncz.SetVisible(true);
-  F.UstawDostepPrzyciskow(false);
   // The legend's boxes choose the soil number.
   const bool legenda = F.Powierzchnie != nullptr;
-  r.KomunikatRysunku = StatusGruntu(1, legenda);
+  ZacznijWyborOknem(StatusGruntu(1, legenda));
   if (legenda) {
     auto& pola = F.Powierzchnie->Pola;
     for (std::size_t k = 0; k < pola.size() && k < 20; ++k) {
@@ -288,10 +298,77 @@ void GruntOkna::ZadajGruntWokolPlyty() {
 }
 
 bool GruntOkna::Mysz(bool wDol, ui::MouseButton b, int x, int y) {
-  if (!w_.Grunt.Przypisywanie || b != ui::mbLeft) return false;
+  if ((!w_.Grunt.Przypisywanie && !odczyt_) || b != ui::mbLeft) return false;
   ui::TRect okno{};
-  if (przeciagane_.Mysz(wDol, x, y, okno)) PrzypiszGruntWybranym(okno);
+  if (!przeciagane_.Mysz(wDol, x, y, okno)) return true;
+  if (w_.Grunt.Przypisywanie) {
+    PrzypiszGruntWybranym(okno);
+    return true;
+  }
+  // Each picked node once among the read-outs.
+  auto& m = w_.Rysunek.MiejscaOdczytu;
+  for (std::int32_t n : WyborOknem(w_, okno, RodzajWyboru::Wezly)) {
+    const bool jest = std::any_of(m.begin(), m.end(), [n](const TMiejsceOdczytu& x) {
+      return x.Rodzaj == kOdczytGruntu && x.Wezel == n;
+    });
+    if (jest) continue;
+    TMiejsceOdczytu nowe{};
+    nowe.Rodzaj = kOdczytGruntu;
+    nowe.Wezel = n;
+    m.push_back(nowe);
+  }
+  Okno.PaintBoxSzkicPaint();
   return true;
+}
+
+void GruntOkna::ZacznijWyborOknem(const std::string& komunikat) {
+  TFormWyniki& F = Okno;
+  TStanRysunku& r = w_.Rysunek;
+  r.WyborWToku = true;
+  r.Metoda = MetodaWyboru::Okno;
+  F.PokazMenuWyboru(true);
+  F.OknoWybor.SetChecked(true);
+  F.SpeedButtonZakoncz.SetVisible(true);
+  F.UstawDostepPrzyciskow(false);
+  r.KomunikatRysunku = komunikat;
+}
+
+void GruntOkna::ZakonczWyborOknem() {
+  TFormWyniki& F = Okno;
+  TStanRysunku& r = w_.Rysunek;
+  r.WyborWToku = false;
+  r.Metoda = MetodaWyboru::Brak;
+  r.KomunikatRysunku.clear();
+  F.OknoWybor.SetChecked(false);
+  F.PokazMenuWyboru(false);
+  F.SpeedButtonZakoncz.SetVisible(false);
+  F.UstawDostepPrzyciskow(true);
+}
+
+void GruntOkna::OdczytGruntu() {
+  Wyniki& w = w_;
+  TFormWyniki& F = Okno;
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Grunt/Odczyt");
+  F.PanelSklad.SetVisible(false);
+  w.Grunt.PokazOdczyty = true;
+  odczyt_ = true;
+  ikonyPrzedOdczytem_ = w.Rysunek.Pokaz.IkonyWezlow;
+  w.Rysunek.Pokaz.IkonyWezlow = true;
+  F.IkonyWezlow.SetChecked(true);
+  ZacznijWyborOknem(w.Grunt.Naprezenia ? "Odczyt naprężeń - wybierz węzły" : "Odczyt osiadań - wybierz węzły");
+  F.PaintBoxSzkicPaint();
+}
+
+void GruntOkna::ZakonczOdczytGruntu() {
+  Wyniki& w = w_;
+  TFormWyniki& F = Okno;
+  odczyt_ = false;
+  przeciagane_.Przerwij();
+  w.Rysunek.Pokaz.IkonyWezlow = ikonyPrzedOdczytem_;
+  F.IkonyWezlow.SetChecked(ikonyPrzedOdczytem_);
+  ZakonczWyborOknem();
+  ZaznaczMenu();
+  F.PaintBoxSzkicPaint();
 }
 
 void GruntOkna::PrzypiszGruntWybranym(const ui::TRect& o) {
@@ -313,14 +390,7 @@ void GruntOkna::ZakonczZadawanieGruntu() {
     if (n == 0) n = G.NumerGruntu, zmiana = true;
   const bool zapisany = ZapiszGruntyKomorek(w, G.Grunty);
   G.Przypisywanie = false;
-  TStanRysunku& r = w.Rysunek;
-  r.WyborWToku = false;
-  r.Metoda = MetodaWyboru::Brak;
-  r.KomunikatRysunku.clear();
-  F.OknoWybor.SetChecked(false);
-  F.PokazMenuWyboru(false);
-  F.SpeedButtonZakoncz.SetVisible(false);
-  F.UstawDostepPrzyciskow(true);
+  ZakonczWyborOknem();
   if (F.Powierzchnie)
     for (auto& pole : F.Powierzchnie->Pola) {
       pole->SetHint("");
@@ -353,6 +423,10 @@ void GruntOkna::ZaznaczMenu() {
   for (auto& [p, odstep] : Gr.OpisyIzolinii) p->SetChecked(odstep == w_.Plaskie.Menu.OdstepOpisowIzolinii);
   Gr.Pozycja("SkalaGr")->SetVisible(G.Pokaz == PokazGruntu::Widoki);
   Gr.Pozycja("MnoznikGr")->SetVisible(G.Pokaz == PokazGruntu::Liczby);
+  const auto& m = w_.Rysunek.MiejscaOdczytu;
+  Gr.Pozycja("PokazOdczytyGrunt")->SetVisible(
+      std::any_of(m.begin(), m.end(), [](const TMiejsceOdczytu& x) { return x.Rodzaj == kOdczytGruntu; }));
+  Gr.Pozycja("PokazOdczytyGrunt")->SetChecked(G.PokazOdczyty);
 }
 
 }  // namespace qd6::wyniki

@@ -5,6 +5,8 @@
 // vertical stress diagram); the assignment of the soils of a layered
 // subsoil to the cells of the soil grid is picked by windows in the
 // picture and ended by "Zakończ".
+#include <string>
+
 #include "results/okno/okno_przeciagane.h"
 #include "results/okno/plaskie_okna.h"
 
@@ -37,7 +39,12 @@ struct GruntOkna {
   void ZadajGruntWokolPlyty();
   void PrzypiszGruntWybranym(const ui::TRect& okno);
   void ZakonczZadawanieGruntu();
-  // The mouse in the picture while soils are assigned; true when taken.
+  // "Odczyt": grid nodes picked by windows get labels of their values
+  // until "Zakończ".
+  void OdczytGruntu();
+  void ZakonczOdczytGruntu();
+  // The mouse in the picture while soils are assigned or read; true when
+  // taken.
   bool Mysz(bool wDol, ui::MouseButton b, int x, int y);
   // The values again for the shown variant, the depth or the menu's
   // choices, and the picture; false after the message of wrong soil
@@ -49,6 +56,12 @@ struct GruntOkna {
  private:
   Wyniki& w_;
   OknoPrzeciagane przeciagane_;
+  bool odczyt_ = false;  // the read-out pick runs
+  bool ikonyPrzedOdczytem_ = false;
+  // A pick by windows in the picture with its status and the "Zakończ"
+  // button, the result buttons disabled; and its end.
+  void ZacznijWyborOknem(const std::string& komunikat);
+  void ZakonczWyborOknem();
   // The plate's free edges as the outline drawn over the soil maps.
   void UtworzKontur();
   // The soil values computed and painted, the assumptions ended.

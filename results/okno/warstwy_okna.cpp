@@ -21,6 +21,7 @@ namespace qd6::wyniki {
 
 void TFormWyniki::ZamknijWynikiWidoku() {
   Wyniki& w = w_;
+  const bool zGruntu = w.SiatkaGruntu;
   wyniki::ZamknijWynikiWidoku(w);
   // The Polish steel design records go to .DST and leave memory (the steel
   // mode reads them again when its view returns); construction lengths
@@ -31,6 +32,9 @@ void TFormWyniki::ZamknijWynikiWidoku() {
   const bool wiele = w.Menu.Statyka ? w.LiczbaWariantow() > 1 : true;
   LabelNrWar.SetVisible(wiele);
   UpDownNrWar.SetVisible(wiele);
+  // The soil layer hides the envelope; leaving it, the button is back as
+  // the menu's range sets it.
+  if (zGruntu && w.Menu.Statyka) SpeedButtonObwiednia.SetVisible(w.LiczbaWariantow() > 1);
   PokazBrzegi.SetChecked(false);
   if (Powierzchnie) Powierzchnie->PanelWiodaca->SetVisible(false);
   OpiszWariant();

@@ -7,6 +7,7 @@
 
 #include "common/liczby.h"
 #include "results/design/zelbet_plyt_lista.h"
+#include "results/rysunki/grunt_rysunek.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/rysunek.h"
@@ -52,9 +53,25 @@ void RysujNaprezeniaGruntu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
     if (w.Okno.UkryjLegende) w.Okno.UkryjLegende();
   }
   RysujKonturGruntu(w, c);
+  if (G.PokazOdczyty) RysujOdczytyGruntu(w, c, szerokosc, wysokosc);
   UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorGranatowy), 0, Kolor(w, KolorTla),
              ui::bsSolid);
   c.TextOut(w.Rysunek.LewyMargines + 3, w.Rysunek.GornyMargines + 3, TytulGruntu(w));
+}
+
+void RysujOdczytyGruntu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  if (!w.Warstwa.NaprezeniaGruntu) return;
+  const auto& V = w.Plaskie.WartosciMapy;
+  const auto& P = w.Rysunek.PunktyEkranu;
+  const std::string jednostka = w.Grunt.Naprezenia ? "kPa" : "mm";
+  c.Pen.Mode = ui::pmCopy;
+  for (TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) {
+    if (m.Rodzaj != kOdczytGruntu) continue;
+    const auto n = static_cast<std::size_t>(m.Wezel);
+    if (n < 1 || n >= V.size() || n > P.size()) continue;
+    DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, V[n]) + jednostka);
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, P[n - 1], m, ui::clYellow);
+  }
 }
 
 void RysujGrunt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {

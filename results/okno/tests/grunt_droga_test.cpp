@@ -223,6 +223,55 @@ TEST_F(GruntWOknie, SurfaceSettlementMatchesThePlatesDeepestSettlement) {
   EXPECT_TRUE(Napis("Osiadania [mm] na głębokości: 0,0 m"));
 }
 
+// "Odczyt" at the grid node over the plate's centre (3 m, 3 m): the grid of
+// 30 m from −12 m in cells of 1 m has it in column 16 and row 16, node
+// 16 + 31·15 = 481. A window dragged about its screen point labels it with
+// its stress followed directly by "kPa" (compression under the plate, above
+// 0); "Zakończ" ends the pick and "Pokaż odczyty" then hides and shows the
+// label.
+TEST_F(GruntWOknie, ReadOutLabelsAPickedGridNode) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  Dane("30 m", "30 m", "1 m", "2 m");
+  okno->SpeedButtonGrunt.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_NEAR(w.WspolrzedneWezlow.at(480)[0], 3, 1e-9);
+  ASSERT_NEAR(w.WspolrzedneWezlow.at(480)[1], 3, 1e-9);
+  Pozycja("OdczytyGrunt").Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt naprężeń - wybierz węzły");
+  ASSERT_TRUE(okno->SpeedButtonZakoncz.Visible());
+  const ui::TPoint p = w.Rysunek.PunktyEkranu.at(480);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+  const double v = Wartosc("", "kPa");
+  ASSERT_FALSE(std::isnan(v)) << Rysunek().Listing().substr(0, 2000);
+  EXPECT_GT(v, 0);
+  EXPECT_NEAR(v, w.Plaskie.WartosciMapy.at(481), 5e-4 * v);
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(Pozycja("PokazOdczytyGrunt").Visible());
+  // Each toggle paints the picture anew.
+  Rysunek().Clear();
+  Pozycja("PokazOdczytyGrunt").Click();
+  EXPECT_TRUE(std::isnan(Wartosc("", "kPa")));
+  Rysunek().Clear();
+  Pozycja("PokazOdczytyGrunt").Click();
+  EXPECT_NEAR(Wartosc("", "kPa"), v, 1e-9 * v);
+}
+
+// Two load variants (the weight and half of it variable): "Obwiednia" is
+// shown, the soil layer hides it, and "Odpory" entered after it has it back.
+TEST_F(GruntWOknie, EnvelopeButtonComesBackOnLeavingTheSoil) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni(true));
+  ASSERT_EQ(wyniki::Stan().LiczbaWariantow(), 2);
+  EXPECT_TRUE(okno->SpeedButtonObwiednia.Visible());
+  Dane("30 m", "30 m", "1 m", "2 m");
+  okno->SpeedButtonGrunt.Click();
+  EXPECT_FALSE(okno->SpeedButtonObwiednia.Visible());
+  ASSERT_TRUE(okno->SpeedButtonOdpory.Visible());
+  okno->SpeedButtonOdpory.Click();
+  EXPECT_TRUE(okno->SpeedButtonObwiednia.Visible());
+}
+
 // The same plate on a layered subsoil: profile 1 (E = 20 MPa, ν = 0,3,
 // γ = 18 kN/m³, down to 10 m) under every element, and a stiffer
 // profile 2 (E = 40 MPa) that no element uses. The grid of 30 m × 30 m in

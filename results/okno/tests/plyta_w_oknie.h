@@ -125,10 +125,11 @@ class PlytaWOknie : public TestPlytyNaviera {
   }
   // The free plate on a homogeneous half-space (E = 20 MPa, ν = 0,3,
   // γ = 18 kN/m³) under every one of its elements, solved, opened, "M"
-  // down.
-  void PlytaNaPolprzestrzeni() {
+  // down; with `dwaWarianty` the weight and half of it variable.
+  void PlytaNaPolprzestrzeni(bool dwaWarianty = false) {
     H().RodzajPodloza = 2;
     ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
+    if (dwaWarianty) StalyIZmienny(2);
     TPodloze typ{};
     typ.Numer = 1;
     typ.C = 20;

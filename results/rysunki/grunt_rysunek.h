@@ -1,0 +1,17 @@
+#pragma once
+// The read-outs of soil values at picked nodes of the soil grid.
+#include <cstdint>
+
+#include "results/wyniki.h"
+#include "ui/canvas.h"
+
+namespace qd6::wyniki {
+
+// The kind of a soil read-out place (its node: a grid node).
+constexpr std::int32_t kOdczytGruntu = 12;
+
+// While the soil layer is shown: a yellow label at every soil read-out
+// place's node, the node's value followed directly by "kPa" or "mm".
+void RysujOdczytyGruntu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
+}  // namespace qd6::wyniki
