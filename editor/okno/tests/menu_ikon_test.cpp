@@ -349,6 +349,34 @@ TEST_F(MenuIkon, NodeSystemsItemDrawsTheAxesAndThePoints) {
   EXPECT_FALSE(f->UkladyDlaWezlow.Checked());
 }
 
+// A plate whose element 1 holds a beam of web width 30 cm offers "Belki w
+// płycie": chosen, all the beams are shown ("Pokaż belki" of the plane
+// elements menu ticked); chosen again, none. Without a width the item is
+// not offered.
+TEST_F(MenuIkon, BeamsInPlatesItemShowsAllTheBeams) {
+  ASSERT_NO_FATAL_FAILURE(ZapiszPlyteDwochGrubosci(folder_.string(), false, TypModeluZadania::Plyta));
+  {
+    auto f = Otworz();
+    EXPECT_TRUE(Oferowane(*f, {&f->IkonyBelek}).empty());
+  }
+  std::vector<TElementPlaski> el;
+  ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+  el[0].SzerokoscBelki = 30;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  NowyStart();
+  UstawZadanie(StanEdytora(), (folder_ / "Test").string());
+  auto f = Otworz();
+  ASSERT_NO_FATAL_FAILURE(Wybierz(*f, f->IkonyBelek));
+  EXPECT_EQ(E().Obszary.BiezacaBelkaWPlycie, -1);
+  EXPECT_TRUE(f->Siatka->Belki.BelkiPokaz.Checked());
+  KliknijPanel(*f, 11);
+  EXPECT_TRUE(f->IkonyBelek.Checked());
+  f->IkonyBelek.Click();
+  EXPECT_EQ(E().Obszary.BiezacaBelkaWPlycie, 0);
+  KliknijPanel(*f, 11);
+  EXPECT_FALSE(f->IkonyBelek.Checked());
+}
+
 // "Węzły CAD": the underlay of two lines, its point size 3: a 6-pixel
 // square at each of the four line ends; unticked, none. The item is
 // offered only while the underlay is shown, and then in the Show menu
