@@ -166,13 +166,14 @@ double ModulSprezystosciBetonu(const Edytor& e, int klasa) {
   return static_cast<double>(Round(110.0 * std::pow(fcm, 0.3))) * 100.0;
 }
 
-void OsieUkladuWezla(const Edytor& e, const TUkladWezla& u, TMacierz3& osie) {
+bool OsieUkladuWezla(const Edytor& e, const TUkladWezla& u, TMacierz3& osie) {
   osie = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
   if (u.Rodzaj != 3) {
     const TPunkt3 a{u.Punkt1[0], u.Punkt1[1], u.Punkt1[2]}, b{u.Punkt2[0], u.Punkt2[1], u.Punkt2[2]};
     TMacierz3 m;
-    if (NormalnaTrojkata(Wezel(e, std::abs(u.Wezel)), a, b, m)) osie = m;
-    return;
+    if (!NormalnaTrojkata(Wezel(e, std::abs(u.Wezel)), a, b, m)) return false;
+    osie = m;
+    return true;
   }
   constexpr double stopien = 3.14159265358979323846 / 180;
   if (u.KatX != 0) {
@@ -185,6 +186,7 @@ void OsieUkladuWezla(const Edytor& e, const TUkladWezla& u, TMacierz3& osie) {
     const double c = std::cos(u.KatZ * stopien), s = std::sin(u.KatZ * stopien);
     osie = {{{c, -s, 0}, {s, c, 0}, {0, 0, 1}}};
   }
+  return true;
 }
 
 }  // namespace qd6::edytor

@@ -39,8 +39,9 @@ double GeometriaElementuPlaskiego(const Edytor& e, const std::int32_t wezly[5], 
 
 // Local axes of a bar from its reference vector or its axis code.
 bool OsieLokalnePreta(Edytor& e, const TPret& pret, TMacierz3& osie);
-// Axes of a node system: the identity when they cannot be built.
-void OsieUkladuWezla(const Edytor& e, const TUkladWezla& u, TMacierz3& osie);
+// Axes of a node system: the identity when they cannot be built (points
+// in line with the node), and then false.
+bool OsieUkladuWezla(const Edytor& e, const TUkladWezla& u, TMacierz3& osie);
 
 // Modulus of elasticity in MPa of concrete class k (1-based position in the
 // class list of the code in use).

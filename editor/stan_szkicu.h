@@ -156,6 +156,9 @@ struct StanRysunku {
   // The local axes on the sketch: "[V] Układy wsp.prętów" or "Tylko osie
   // y`z` prętów", "[V] Układy wsp.płaskich"; which of x`, y`, z` each draws.
   bool UkladyBelek = false, UkladyPlyt = false;
+  // "Układy węzłowe" (and "Pokaż układy" of the nodes menu): the node
+  // systems with their defining points.
+  bool UkladyWezlowe = false;
   bool UkladyScian = false;  // "Układy wsp.ścian": the axes of supports turned by their own angle
   std::array<bool, 3> OsiePretow{true, true, true}, OsiePlaskich{true, true, true};
   std::vector<std::uint8_t> ZnacznikiWezlow;  // per node: the mesh-node icon is drawn
@@ -237,6 +240,8 @@ struct StanRysunku {
   // "Pokaż typy" (0: every hinge drawn).
   bool PokazKonce = false;
   std::uint8_t TypWyrozniony = 0;
+  // The lumped masses of .MAS drawn as circles with their sum ("Masy").
+  bool PokazMasy = false;
   // The subgrade of plates and shells, the setting MAIN "Grunt": 1
   // "Kolory", 2 "Słupki", 3 "Brzegi", 4 "Kreski"; whether the sketch shows
   // the subsoil ("[T] Podłoże") and marks the non-linear supports ("Pokaż

@@ -13,6 +13,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/model.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rodzaje_elementow.h"
 #include "editor/porady.h"
@@ -94,6 +95,8 @@ bool FiligranOkna::Sciana() const { return e_.TypModelu() == TypModeluZadania::T
 
 void FiligranOkna::MenuFiligranu() {
   const ui::TPoint mysz = ui::Mouse().CursorPos();
+  // The list of another command's values has no use here.
+  if (okno_.ListaWyboru) okno_.ListaWyboru->Ukryj();
   // The thicknesses shown in colours give way to the zones: as edges.
   if (okno_.PrzekrojeIGrubosci && e_.Rysunek.PokazGrubosci && okno_.PrzekrojeIGrubosci->KoloryG.Checked())
     okno_.PrzekrojeIGrubosci->UstawRodzajGrubosci(3);

@@ -434,23 +434,46 @@ class TFormDane : public ui::Form {
   // tolerance, the number format and the icons menu.
   ui::MenuItem OdchylkaPokaz{&Rozne, "OdchylkaPokaz", "[D] Odchyłka"};
   ui::MenuItem FormatPokaz{&PopupMenuPokaz, "FormatPokaz", "[F] Format.."};
+  // The icons menu of the status bar (editor/okno/menu_ikon.cpp): each
+  // item runs the display switch of the same meaning and shows its tick.
   ui::PopupMenu PopupMenuIkony{this, "PopupMenuIkony"};
-  ui::MenuItem NumeryPr{&PopupMenuIkony, "NumeryPr", "Numery prętów"};
-  ui::MenuItem NumeryPl{&PopupMenuIkony, "NumeryPl", "Numery płaskich"};
-  ui::MenuItem NumeryW{&PopupMenuIkony, "NumeryW", "Numery węzłów"};
-  ui::MenuItem PokazIkonyW{&PopupMenuIkony, "PokazIkonyW", "Ikony węzłów"};
+  // The icon-size dialog ("[I] Wielkości ikon", key I; editor/okno/okno_ikon.*).
+  ui::MenuItem RozmiarIkon{&PopupMenuIkony, "RozmiarIkon", "[I] Wielkości ikon"};
+  ui::MenuItem PokazPrzegubyP{&PopupMenuIkony, "PokazPrzegubyP", "Przeguby"};
+  ui::MenuItem IkonyKoncow{&PopupMenuIkony, "IkonyKoncow", "Końce belek"};
+  ui::MenuItem IkonySymetri{&PopupMenuIkony, "IkonySymetri", "Symetrie"};
+  ui::MenuItem IkonyZalezne{&PopupMenuIkony, "IkonyZalezne", "Węzły zależne"};
+  ui::MenuItem IkonyMasy{&PopupMenuIkony, "IkonyMasy", "Masy"};
+  ui::MenuItem UkladyDlaBelek{&PopupMenuIkony, "UkladyDlaBelek", "Układy wsp.prętów"};
+  ui::MenuItem UkladyDlaPlyt{&PopupMenuIkony, "UkladyDlaPlyt", "Układy wsp.płaskich"};
+  ui::MenuItem IkonyDlaZ{&PopupMenuIkony, "IkonyDlaZ", "Tylko z` płaskich"};
+  ui::MenuItem UkladyDlaWezlow{&PopupMenuIkony, "UkladyDlaWezlow", "Układy węzłowe"};
+  ui::MenuItem UkladyDlaScian{&PopupMenuIkony, "UkladyDlaScian", "Układy wsp.ścian"};
   // "Podwójne": the places of double bars and of double plane elements.
   ui::MenuItem IkonyCiegna{&PopupMenuIkony, "IkonyCiegna", "Cięgna"};
   ui::MenuItem IkonyWspor{&PopupMenuIkony, "IkonyWspor", "Wsporniki"};
   ui::MenuItem IkonyPodwoj{&PopupMenuIkony, "IkonyPodwoj", "Podwójne"};
+  ui::MenuItem IkonyBelek{&PopupMenuIkony, "IkonyBelek", "Belki w płycie"};
+  ui::MenuItem IkonyPekaj{&PopupMenuIkony, "IkonyPekaj", "Pękające"};
+  ui::MenuItem IkonyNielin{&PopupMenuIkony, "IkonyNielin", "Nieliniowe"};
+  ui::MenuItem NumeryPr{&PopupMenuIkony, "NumeryPr", "Numery prętów"};
+  ui::MenuItem NumeryPl{&PopupMenuIkony, "NumeryPl", "Numery płaskich"};
+  ui::MenuItem NumeryW{&PopupMenuIkony, "NumeryW", "Numery węzłów"};
+  ui::MenuItem PokazIkonyW{&PopupMenuIkony, "PokazIkonyW", "Ikony węzłów"};
+  ui::MenuItem WezCAD{&PopupMenuIkony, "WezCAD", "Węzły CAD"};
+  ui::MenuItem ZarysScian{&PopupMenuIkony, "ZarysScian", "Zarys ścian i słupów"};
+  void PodlaczMenuIkon();
+  void ZaznaczMenuIkon();
+  // The lumped masses of .MAS on the sketch ("Masy" of the icons menu):
+  // the tick flipped, the masses drawn or the sketch redrawn.
+  void PokazMasyClick();
   void UstawOdchylkeWyboru(Edytor& e);
   void PokazOknoFormatu(Edytor& e);
   void PokazOknoOczka(Edytor& e);
   void PokazMenuIkon(Edytor& e);
-  // The icon-size dialog ("[I] Wielkości ikon", key I; editor/okno/okno_ikon.*)
-  // and the drawing description (Ctrl+R; common/okno_opisu_rysunku.*):
-  // the date of the pictures (the other date is the drawing state's).
-  ui::MenuItem RozmiarIkon{&PopupMenuIkony, "RozmiarIkon", "[I] Wielkości ikon"};
+  // The icon-size dialog and the drawing description (Ctrl+R;
+  // common/okno_opisu_rysunku.*): the date of the pictures (the other date
+  // is the drawing state's).
   void PokazOknoIkon(Edytor& e);
   void PokazOknoOpisuRysunku(Edytor& e);
 
@@ -481,6 +504,8 @@ class TFormDane : public ui::Form {
   ui::MenuItem TylkoZBelek{&UkladyWsp, "TylkoZBelek", "Tylko osie y`z` prętów"};
   ui::MenuItem UkladyPlyt{&UkladyWsp, "UkladyPlyt", "[V] Układy wsp.płaskich"};
   ui::MenuItem TylkoOsZ{&UkladyWsp, "TylkoOsZ", "Tylko oś z` płaskich"};
+  // The node systems of .KIW, offered while the task has them.
+  ui::MenuItem UkladyWezlowe{&UkladyWsp, "UkladyWezlowe", "Układy węzłowe"};
   // The axes of the supports turned by their own angle (wall supports).
   ui::MenuItem UkladyScian{&UkladyWsp, "UkladyScian", "Układy wsp.ścian"};
   void UkladyBelekClick();
@@ -488,6 +513,12 @@ class TFormDane : public ui::Form {
   void UkladyPlytClick();
   void TylkoOsZClick();
   void UkladScianClick();
+  // "Układy węzłowe" here and "Pokaż układy" of the nodes menu: the one
+  // switch of the node systems, both items (and the icons menu's) ticked
+  // alike; the first also puts the sketch in a wire outline.
+  void UkladyWezloweClick();
+  void PokazUkladyWezClick();
+  void ZaznaczUkladyWezlowe(bool pokaz);
   // The items the model has: bar axes with bars, plane-element axes with
   // plane elements, in the model types above the beam.
   void UstawMenuUkladow();

@@ -24,9 +24,9 @@ double Liczba(const Edytor& e, const ui::Edit& p) {
   const double v = TekstNaLiczbe(e.Liczby, p.Text());
   return std::isfinite(v) ? v : 0;
 }
-bool Pekajacy(const TElementPlaski& el) { return el.Wezly[0] > 0 && el.Znacznik % 100 != 0; }
-
 }  // namespace
+
+bool Pekajacy(const TElementPlaski& el) { return el.Wezly[0] > 0 && el.Znacznik % 100 != 0; }
 
 TFormPekaj::TFormPekaj(Edytor& e, TWarunekPekania& w) : Form("TFormPekaj"), w_(w) {
   SetCaption("Elementy pękające");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/rekordy_modelu.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -56,6 +57,10 @@ class TFormPekaj : public ui::Form {
   void Kierunek(bool wieksze);
   void Otworz(Edytor& e);
 };
+
+// A live element marked cracking: its mark byte not a whole hundred (the
+// hundreds digit is the plane-strain mark).
+bool Pekajacy(const TElementPlaski& el);
 
 // The picked elements made cracking under the condition (a plane-strain
 // element keeps its hundreds digit) or, with `zadaj` false, cleared; the

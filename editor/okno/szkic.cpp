@@ -1,5 +1,8 @@
 // The model sketch painter, its drawing primitives and the drawing colours.
 #include "editor/okno/szkic.h"
+
+#include "editor/okno/masy_szkicu.h"
+#include "editor/okno/uklady_wezlow_szkicu.h"
 #include "editor/usuwanie.h"
 #include "editor/okno/osie_konstrukcyjne.h"
 #include "editor/okno/naglowek_rysunku.h"
@@ -887,6 +890,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     }
     if (s.PokazZarysSlupow) RysujZarysyPodpor(e, c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(e, c, szerokosc, wysokosc);
+    if (s.UkladyWezlowe) RysujUkladyWezlowe(e, c, true);
     if (s.UkladyScian) RysujUkladyPodpor(e, c);
     if (e.Rysunek.PodlozeNaSzkicu) RysujPodloze(e, c, szerokosc, wysokosc);
     if (e.Rysunek.PodporyNielinioweNaSzkicu) RysujPodporyNieliniowe(e, c);
@@ -896,6 +900,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
       RysujOdczytyTypowPodpor(e, c);
     }
     if (e.Podpory.PokazOdczytyNieliniowych) RysujOdczytyPodporNieliniowych(e, c);
+    if (s.PokazMasy) RysujMasy(e, c);
     // The support template while its windows show it.
     if (e.Podpory.Szablon.PokazujSzablon) RysujSzablon(e, c);
     if (e.Podpory.Szablon.OpisySzablonu) RysujOpisySzablonu(e, c);

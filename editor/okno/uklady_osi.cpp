@@ -7,6 +7,8 @@
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/uklady_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
 
@@ -18,6 +20,7 @@ void TFormDane::PodlaczUklady() {
   UkladyPlyt.OnClick = [this](ui::Component*) { UkladyPlytClick(); };
   TylkoOsZ.OnClick = [this](ui::Component*) { TylkoOsZClick(); };
   UkladyScian.OnClick = [this](ui::Component*) { UkladScianClick(); };
+  UkladyWezlowe.OnClick = [this](ui::Component*) { UkladyWezloweClick(); };
   auto popup = PopupMenuPokaz.OnPopup;
   PopupMenuPokaz.OnPopup = [this, popup](ui::Component* c) {
     if (popup) popup(c);
@@ -36,12 +39,35 @@ void TFormDane::UstawMenuUkladow() {
   const bool sciany = std::any_of(e_.PodporyWezlow.begin(), e_.PodporyWezlow.end(),
                                   [](const TPodpora& p) { return p.Scienna != 0; });
   UkladyScian.SetVisible(sciany);
-  UkladyWsp.SetVisible(prety || plaskie || sciany);
+  const bool wezlowe = e_.Pliki().KIW.Istnieje() || !e_.UkladyWezlowZadania.empty();
+  UkladyWezlowe.SetVisible(wezlowe);
+  UkladyWezlowe.SetChecked(e_.Rysunek.UkladyWezlowe);
+  UkladyWsp.SetVisible(prety || plaskie || sciany || wezlowe);
 }
 
 void TFormDane::UkladScianClick() {
   UkladyScian.SetChecked(!UkladyScian.Checked());
   e_.Rysunek.UkladyScian = UkladyScian.Checked();
+  Przerysuj();
+}
+
+void TFormDane::ZaznaczUkladyWezlowe(bool pokaz) {
+  e_.Rysunek.UkladyWezlowe = pokaz;
+  UkladyWezlowe.SetChecked(pokaz);
+  UkladyDlaWezlow.SetChecked(pokaz);
+  if (EdycjaGeometrii && EdycjaGeometrii->Uklady) EdycjaGeometrii->Uklady->PokazUkladyWez.SetChecked(pokaz);
+}
+
+void TFormDane::UkladyWezloweClick() {
+  Sufler(e_, "Pokaż/Układy węzłowe");
+  ZaznaczUkladyWezlowe(!e_.Rysunek.UkladyWezlowe);
+  // The axes stand out of a wire outline: the model is drawn as one.
+  if (e_.Rysunek.UkladyWezlowe && !Druciany.Checked()) Druciany.SetChecked(true);
+  Przerysuj();
+}
+
+void TFormDane::PokazUkladyWezClick() {
+  ZaznaczUkladyWezlowe(!e_.Rysunek.UkladyWezlowe);
   Przerysuj();
 }
 

@@ -76,6 +76,7 @@ void EdycjaOkna::PodlaczPrzeguby() {
   OdczytKoncow.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(true); };
   PopupMenuPrety.OnPopup = [this](ui::Component*) { UstawMenuPretow(); };
   PokazKonceItem.OnClick = [this](ui::Component*) {
+    Sufler(e_, "Elementy/Końce/Pokaż");
     e_.Rysunek.PokazKonce = !e_.Rysunek.PokazKonce;
     PokazKonceItem.SetChecked(e_.Rysunek.PokazKonce);
     okno_.Przerysuj();

@@ -110,12 +110,13 @@ void TylkoWezlyZUkladem(Edytor& e) {
 // ------------------------------------------------------------ the menu
 
 UkladyOkna::UkladyOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
-    : UkladyWezlowe(&edycja.PopupMenuWezly, "UkladyWezlowe", "Układy węzłowe"),
-      ZadajUklady(&UkladyWezlowe, "ZadajUklady", "Zadaj układy.."),
-      UsunUklady(&UkladyWezlowe, "UsunUklady", "Usuń wszystkie"),
-      UsunWybraneUklady(&UkladyWezlowe, "UsunWybraneUklady", "Usuń wybrane"),
-      CzytajUkladyWez(&UkladyWezlowe, "CzytajUkladyWez", "Odczyt danych"),
-      PokazOdczytyUklWez(&UkladyWezlowe, "PokazOdczytyUklWez", "Pokaż odczyty"),
+    : UkladyWez(&edycja.PopupMenuWezly, "UkladyWez", "Układy węzłowe"),
+      ZadajUklady(&UkladyWez, "ZadajUklady", "Zadaj układy.."),
+      UsunUklady(&UkladyWez, "UsunUklady", "Usuń wszystkie"),
+      UsunWybraneUklady(&UkladyWez, "UsunWybraneUklady", "Usuń wybrane"),
+      CzytajUkladyWez(&UkladyWez, "CzytajUkladyWez", "Odczyt danych"),
+      PokazOdczytyUklWez(&UkladyWez, "PokazOdczytyUklWez", "Pokaż odczyty"),
+      PokazUkladyWez(&UkladyWez, "PokazUkladyWez", "Pokaż układy"),
       okno_(okno),
       edycja_(edycja),
       e_(e) {
@@ -124,6 +125,7 @@ UkladyOkna::UkladyOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
   UsunWybraneUklady.OnClick = [this](ui::Component*) { UsunWybrane(); };
   CzytajUkladyWez.OnClick = [this](ui::Component*) { OdczytajUkladyWezlowe(); };
   PokazOdczytyUklWez.SetVisible(false);
+  PokazUkladyWez.OnClick = [this](ui::Component*) { okno_.PokazUkladyWezClick(); };
   PokazOdczytyUklWez.OnClick = [this](ui::Component*) {
     OdczytyWidoczne = !OdczytyWidoczne;
     PokazOdczytyUklWez.SetChecked(OdczytyWidoczne);
@@ -136,6 +138,8 @@ UkladyOkna::UkladyOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
     PokazOdczytyUklWez.SetVisible(
         std::any_of(l.begin(), l.end(), [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytUkladuWezla; }));
     PokazOdczytyUklWez.SetChecked(OdczytyWidoczne);
+    PokazUkladyWez.SetVisible(e_.Pliki().KIW.Istnieje() || !e_.UkladyWezlowZadania.empty());
+    PokazUkladyWez.SetChecked(e_.Rysunek.UkladyWezlowe);
   };
 }
 

@@ -46,7 +46,8 @@ class UkladyOkna {
  public:
   UkladyOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e);
 
-  ui::MenuItem UkladyWezlowe;
+  // The submenu "Układy węzłowe" of the nodes menu.
+  ui::MenuItem UkladyWez;
   ui::MenuItem ZadajUklady;
   ui::MenuItem UsunUklady;
   ui::MenuItem UsunWybraneUklady;
@@ -55,6 +56,9 @@ class UkladyOkna {
   ui::MenuItem CzytajUkladyWez;
   ui::MenuItem PokazOdczytyUklWez;
   bool OdczytyWidoczne = false;
+  // "Pokaż układy": the systems on the sketch, the same switch as
+  // "Układy węzłowe" of the Show menu.
+  ui::MenuItem PokazUkladyWez;
 
   void ZadajUkladyWezlowe();
   void UsunWszystkie();

@@ -31,6 +31,7 @@ bool ModelPrzestrzenny3D(TypModeluZadania t) {
 PodkladCADOkna::PodkladCADOkna(TFormDane& okno, Edytor& e)
     : PokazCAD(&okno.PopupMenuPokaz, "PokazCAD", "[A] Podkład CAD"),
       CalyCAD(&okno.PopupMenuPokaz, "CalyCAD", "Cały zarys CAD"),
+      PokazWezlyCad(&okno.PopupMenuPokaz, "PokazWezlyCad", "Węzły CAD"),
       WymienCAD(&okno.PopupMenuOgolne, "WymienCAD", "Podkład CAD"),
       UsunCAD(&okno.PopupMenuOgolne, "UsunCAD", "Usuń podkład"),
       OpenDialogCAD(&okno, "OpenDialogCAD"),
@@ -38,10 +39,12 @@ PodkladCADOkna::PodkladCADOkna(TFormDane& okno, Edytor& e)
       e_(e) {
   PokazCAD.OnClick = [this](ui::Component*) { PokazCADClick(); };
   CalyCAD.OnClick = [this](ui::Component*) { CalyCADClick(); };
+  PokazWezlyCad.OnClick = [this](ui::Component*) { PokazWezlyCadClick(); };
   WymienCAD.OnClick = [this](ui::Component*) { WymienCADClick(); };
   UsunCAD.OnClick = [this](ui::Component*) { UsunCADClick(); };
   PokazCAD.SetVisible(false);
   CalyCAD.SetVisible(false);
+  PokazWezlyCad.SetVisible(false);
   OpenDialogCAD.Filter = kFiltrPlikowFormy;
 }
 
@@ -51,9 +54,23 @@ void PodkladCADOkna::Zaznacz(bool pokaz, bool caly) {
   w.CalyZarysCAD = pokaz && caly;
   PokazCAD.SetChecked(w.PokazCAD);
   CalyCAD.SetChecked(w.CalyZarysCAD);
+  UstawPozycjePodkladu();
+}
+
+void PodkladCADOkna::UstawPozycjePodkladu() {
+  const StanWidoku& w = e_.Widok;
   const bool jest = !w.LinieCAD.empty();
   PokazCAD.SetVisible(jest);
   CalyCAD.SetVisible(jest);
+  PokazWezlyCad.SetVisible(jest && w.PokazCAD);
+  PokazWezlyCad.SetChecked(w.PokazWezlyCAD);
+}
+
+void PodkladCADOkna::PokazWezlyCadClick() {
+  StanWidoku& w = e_.Widok;
+  w.PokazWezlyCAD = !w.PokazWezlyCAD;
+  PokazWezlyCad.SetChecked(w.PokazWezlyCAD);
+  okno_.Przerysuj();
 }
 
 void PodkladCADOkna::PrzyOtwarciu() {
@@ -68,9 +85,7 @@ void PodkladCADOkna::PrzyOtwarciu() {
 void PodkladCADOkna::UstawMenu(bool M, bool tylkoDoOdczytu) {
   WymienCAD.SetVisible(M && !tylkoDoOdczytu && e_.TypModelu() != TypModeluZadania::BelkaProsta);
   UsunCAD.SetVisible(WymienCAD.Visible() && e_.zadanie.Pliki.CAD.Istnieje());
-  const bool jest = !e_.Widok.LinieCAD.empty();
-  PokazCAD.SetVisible(jest);
-  CalyCAD.SetVisible(jest);
+  UstawPozycjePodkladu();
 }
 
 void PodkladCADOkna::PokazCADClick() {

@@ -24,12 +24,16 @@ class PodkladCADOkna {
 
   ui::MenuItem PokazCAD;
   ui::MenuItem CalyCAD;
+  // "Węzły CAD": the squares at the ends of the underlay's lines, offered
+  // while the underlay is shown.
+  ui::MenuItem PokazWezlyCad;
   ui::MenuItem WymienCAD;
   ui::MenuItem UsunCAD;
   ui::OpenDialog OpenDialogCAD;
 
   void PokazCADClick();
   void CalyCADClick();
+  void PokazWezlyCadClick();
   void WymienCADClick();
   void UsunCADClick();
   // Ctrl+A: the underlay's lines 2 pixels wide or 1.
@@ -63,6 +67,7 @@ class PodkladCADOkna {
   void Zaznacz(bool pokaz, bool caly);
 
  private:
+  void UstawPozycjePodkladu();
   UmieszczeniePodkladu Umiesc(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem, bool zAnuluj);
   double mnoznikFragmentu_ = 1;
   TFormDane& okno_;

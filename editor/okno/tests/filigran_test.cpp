@@ -4,7 +4,9 @@
 // header read back.
 #include <algorithm>
 
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/tests/obszar_testowy.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -73,6 +75,30 @@ TEST_F(Filigran, ZonesGivenByTheirChangeOfMsThenRemovedFromOneAndEverywhere) {
     return p.Znacznik == 0 && p.WartoscZnacznika == 0;
   }));
   EXPECT_EQ(NaglowekZPliku().RodzajPlyty, 0);
+}
+
+// Pressed while the thickness menu's list of thicknesses (two groups,
+// 0,2 and 0,3 m) stands on the sketch and the thicknesses are shown in
+// colours, the button takes the list away and shows the thicknesses as
+// edges ("Brzegi"), so that the zones are seen over them. The plate has a
+// zone already (square 1), so the button offers its menu.
+TEST_F(Filigran, ButtonHidesTheListAndTurnsColouredThicknessesToEdges) {
+  std::vector<TElementPlaski> el = Elementy();
+  el[0].Znacznik = 1, el[0].WartoscZnacznika = 40;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  PrzekrojeOkna& g = *f.PrzekrojeIGrubosci;
+  f.SpeedButtonGrub.Click();
+  ASSERT_TRUE(f.ListaWyboru->PanelWybor.Visible());
+  if (!E().Rysunek.PokazGrubosci) g.PokazGrub.Click();
+  g.KoloryG.Click();
+  ASSERT_TRUE(E().Rysunek.PokazGrubosci);
+  ASSERT_TRUE(g.KoloryG.Checked());
+  f.SpeedButtonStan.Click();
+  EXPECT_FALSE(f.ListaWyboru->PanelWybor.Visible());
+  EXPECT_TRUE(g.LinieG.Checked());
+  EXPECT_FALSE(g.KoloryG.Checked());
 }
 
 }  // namespace

@@ -101,6 +101,10 @@ class OknoPodpor {
   // The "Więzy" button's menu: degrees of freedom and dependent nodes.
   OknoWiezow Wiezy;
 
+  // Some support is non-linear: a .NPD record, or a limit of a support
+  // from a file.
+  bool SaPodporyNieliniowe(Edytor& e);
+
  private:
   TFormDane& okno_;
   Edytor& e_;
@@ -126,7 +130,6 @@ class OknoPodpor {
   void PodlaczTypyDomyslne();
   // The items shown for the model type, the task's data and the menu mode.
   void UstawPozycjeMenu(Edytor& e);
-  bool SaPodporyNieliniowe(Edytor& e);
   int UstawPozycjeTypow(Edytor& e);
   void PokazMenu();
   // The items of a locked structure (the accidental-load task takes single
