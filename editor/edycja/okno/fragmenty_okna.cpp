@@ -24,6 +24,7 @@
 #include "editor/porady.h"
 #include "editor/usuwanie.h"
 #include "ui/aplikacja.h"
+#include "ui/bitmap.h"
 
 namespace qd6::edytor {
 
@@ -536,17 +537,62 @@ TFormFragMat::TFormFragMat(Edytor& e, const std::string& naglowek, const std::ve
   SpeedButtonZamiana.OnClick = [this](ui::Component*) { SpeedButtonZamienClick(); };
   SpeedButtonHelpWybor.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Wybór z listy"); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, haslo_); };
+  // Backspace on "OK" shows the kind's help; every other key is a shortcut
+  // of the main window.
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == U'\b') PokazPorade(e_, 2, haslo_);
+    if (k == U'\b')
+      PokazPorade(e_, 2, haslo_);
+    else if (Skroty)
+      Skroty(k);
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { Zamknij(ui::mrAbort); };
   OnActivate = [this](ui::Component*) {
+    Rozmiesc();
     zaznaczenia_ = StanZaznaczen(CheckListBoxMater);
     SpeedButtonNext.SetVisible(LiczbaZaznaczonych(CheckListBoxMater) == 1);
     if (!haslo_.empty()) Sufler(e_, haslo_);
     ButtonOK.SetFocus();
   };
+}
+
+// The list as wide as its widest item plus 55 pixels, the panels 4 pixels
+// apart to its right; with more than 6 items as tall as the items, but no
+// taller than the main window's drawing area less 100 pixels (the dialog
+// then stands at the top, 40); the buttons at the feet of the panels.
+void TFormFragMat::Rozmiesc() {
+  ui::Bitmap miara(1, 1);
+  ui::Canvas& c = miara.Canvas();
+  c.Font = CheckListBoxMater.GetFont();
+  int najszerszy = 0;
+  const int n = CheckListBoxMater.Items().Count();
+  for (int i = 0; i < n; ++i) najszerszy = std::max(najszerszy, c.TextWidth(CheckListBoxMater.Items()[i]));
+  const int szer = najszerszy + 55;
+  int wys = 206;
+  bool nagore = false;
+  if (n > 6) {
+    wys = c.TextHeight("A") * n + 6;
+    ui::Form* glowne = ui::App().MainForm();
+    const auto* rysunek = glowne ? dynamic_cast<const ui::Control*>(glowne->FindNamed("PaintBoxSzkic")) : nullptr;
+    if (rysunek && rysunek->Height() > 100 && wys > rysunek->Height() - 100) {
+      wys = rysunek->Height() - 100;
+      nagore = true;
+    }
+  }
+  const int gora = 8, dol = gora + wys;
+  CheckListBoxMater.SetBounds(8, gora, szer, wys);
+  const int x2 = 8 + szer + 4;
+  Panel2.SetBounds(x2, gora, 90, wys);
+  RadioButtonZostaw.SetTop(wys - 49);
+  RadioButtonUsun.SetTop(wys - 25);
+  SpeedButtonHelpWybor.SetTop(dol + 8);
+  SpeedButtonZamiana.SetTop(dol + 8);
+  const int x1 = x2 + 90 + 4, wys1 = wys + SpeedButtonHelpWybor.Height();
+  Panel1.SetBounds(x1, gora, 58, wys1);
+  SpeedButtonAnuluj.SetTop(wys1 / 2 - 25);
+  ButtonOK.SetTop(wys1 - 2 - ButtonOK.Height());
+  SetClientSize(x1 + 58 + 15, dol + 43);
+  if (nagore) SetTop(40);
 }
 
 std::vector<std::uint8_t> TFormFragMat::Wybrane() const {
@@ -630,6 +676,7 @@ void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
     ZostawFrag.SetChecked(!usun);
   };
   d.Podglad = [this] { okno_.Przerysuj(); };
+  d.Skroty = [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
   e_.Edycja.RodzajListyFragmentu = rodzaj;
   e_.Edycja.ZaznaczoneNaLiscie.clear();
   const bool ok = d.ShowModal() == ui::mrOk;

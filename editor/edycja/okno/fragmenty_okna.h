@@ -57,6 +57,8 @@ class TFormFragMat : public ui::Form {
   std::function<void(bool)> ZostawUsun;
   // The sketch repainted with the ticked items' elements marked.
   std::function<void()> Podglad;
+  // The main window's key handler, for keys on "OK" other than Backspace.
+  std::function<void(ui::KeyChar&)> Skroty;
   Edytor& e_;
 
  private:
@@ -64,6 +66,8 @@ class TFormFragMat : public ui::Form {
   // The ticks before the user's click, to find the clicked item.
   std::vector<char> zaznaczenia_;
   void Zamknij(int wynik);
+  // Sizes the list to its items and places the panels and buttons by it.
+  void Rozmiesc();
 };
 
 class FragmentyOkna {

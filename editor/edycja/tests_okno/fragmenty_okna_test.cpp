@@ -383,5 +383,24 @@ TEST(FragmentyPliku, CountAndBlocksOfTheFile) {
     EXPECT_EQ(NastepnyCyklicznie(numer, krok, n), wynik) << numer << " " << krok << " " << n;
 }
 
+// A key pressed on "OK" of the materials list is a shortcut of the main
+// window: Ctrl+N turns the node icons on, and a second Ctrl+N off again,
+// while the list stays open for OK.
+TEST_F(FragmentyOknaTest, KeyOnTheListsOkIsAMainWindowShortcut) {
+  ASSERT_EQ(Uruchom("expect TFormDane.PokazWezly 0\n"
+                    "click TFormDane.FragMat\n"
+                    "key TFormFragMat.ButtonOK Ctrl+N\n"
+                    "click TFormFragMat.SpeedButtonAnuluj\n"
+                    "expect TFormDane.PokazWezly 1\n"
+                    "click TFormDane.FragMat\n"
+                    "key TFormFragMat.ButtonOK Ctrl+N\n"
+                    "click TFormFragMat.ButtonOK\n" +
+                    std::string(kZapisz)),
+            0)
+      << wynik_.Bledy;
+  // OK after the key still makes the fragment by materials (kind 7).
+  EXPECT_NE(Fra().find("Fragment nr 1\r\n7\r\n"), std::string::npos) << Fra();
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
