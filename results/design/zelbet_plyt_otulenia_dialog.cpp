@@ -67,36 +67,18 @@ TZbrojenieObszaru& TFormOtulenia_P::Z() { return w_.ZelbetPlyt.AktualneDaneZelb;
 
 
 void TFormOtulenia_P::Zbuduj() {
-  GroupBoxGora.SetCaption(" Góra płyty ");
-  GroupBoxGora.SetBounds(8, 8, 264, 220);
-  LabelEksG.SetCaption("Klasa ekspozycji");
-  LabelEksG.SetBounds(8, 20, 90, 13);
-  ComboBoxEksG.SetBounds(104, 16, 64, 21);
-  WypelnijEkspozycje(ComboBoxEksG);
+  const std::array<PoleDodatku, 6> d = Dodatki();
+  UlozStrone(GroupBoxGora, " Góra płyty ", 8, LabelEksG, ComboBoxEksG, GroupBoxDodatkiG, &d[0], "Ochrona stali zbr.");
   SpeedButtonOpisKlas.SetCaption("Opis klas");
   SpeedButtonOpisKlas.SetBounds(176, 16, 70, 21);
-  GroupBoxDodatkiG.SetCaption(" Dodatki ");
-  GroupBoxDodatkiG.SetBounds(8, 44, 248, 96);
-  UlozWierszDodatku(CheckBoxBezpG, "Bezpieczeństwo", EditBezpG, UpDownBezpG, 20);
-  UlozWierszDodatku(CheckBoxOchStG, "Ochrona stali zbr.", EditOchStG, UpDownOchStG, 44);
-  UlozWierszDodatku(CheckBoxOchBetG, "Ochrona betonu", EditOchBetG, UpDownOchBetG, 68);
   CheckBoxNierPow.SetCaption("Nierówna powierzchnia");
   CheckBoxNierPow.SetBounds(8, 148, 180, 17);
   UlozScieranie(Pola(), 174);
 }
 
 void TFormOtulenia_P::ZbudujDol() {
-  GroupBoxDol.SetCaption("Dół płyty ");
-  GroupBoxDol.SetBounds(280, 8, 264, 220);
-  LabelEksD.SetCaption("Klasa ekspozycji");
-  LabelEksD.SetBounds(8, 20, 90, 13);
-  ComboBoxEksD.SetBounds(104, 16, 64, 21);
-  WypelnijEkspozycje(ComboBoxEksD);
-  GroupBoxDodatkiD.SetCaption(" Dodatki ");
-  GroupBoxDodatkiD.SetBounds(8, 44, 248, 96);
-  UlozWierszDodatku(CheckBoxBezpD, "Bezpieczeństwo", EditBezpD, UpDownBezpD, 20);
-  UlozWierszDodatku(CheckBoxOchStD, "Ochrona stali zbr.", EditOchStD, UpDownOchStD, 44);
-  UlozWierszDodatku(CheckBoxOchBetD, "Ochrona betonu", EditOchBetD, UpDownOchBetD, 68);
+  const std::array<PoleDodatku, 6> d = Dodatki();
+  UlozStrone(GroupBoxDol, "Dół płyty ", 280, LabelEksD, ComboBoxEksD, GroupBoxDodatkiD, &d[3], "Ochrona stali zbr.");
   CheckBoxPref.SetCaption("Zbrojenie leży na prefabrykacie");
   CheckBoxPref.SetBounds(8, 148, 220, 17);
 }

@@ -141,6 +141,20 @@ constexpr std::uint8_t kKodObiektu[3] = {0, 2, 1};  // "Strop A", "Strop B", "Fu
 
 }  // namespace
 
+void UlozStrone(ui::GroupBox& grupa, const char* napis, int x, ui::Label& etykieta, ui::ComboBox& klasy,
+                ui::GroupBox& dodatki, const PoleDodatku* pola, const char* stal) {
+  grupa.SetCaption(napis);
+  grupa.SetBounds(x, 8, 264, 220);
+  etykieta.SetCaption("Klasa ekspozycji");
+  etykieta.SetBounds(8, 20, 90, 13);
+  klasy.SetBounds(104, 16, 64, 21);
+  WypelnijEkspozycje(klasy);
+  dodatki.SetCaption(" Dodatki ");
+  dodatki.SetBounds(8, 44, 248, 96);
+  const char* const napisy[3] = {"Bezpieczeństwo", stal, "Ochrona betonu"};
+  for (int i = 0; i < 3; ++i) UlozWierszDodatku(pola[i].Tick, napisy[i], pola[i].Edit, pola[i].Strzalki, 20 + 24 * i);
+}
+
 void UlozScieranie(const TPolaOtulin& p, int y) {
   p.Scier.SetCaption("Ścieranie");
   p.Scier.SetBounds(8, y, 80, 17);

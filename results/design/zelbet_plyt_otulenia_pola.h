@@ -90,6 +90,11 @@ struct TPolaOtulin {
   ui::UpDown& StrzalkiKontroOdch;
   ui::Label& Prefabrykaty;
 };
+// A face of a cover dialog: its group with the caption at x, "Klasa
+// ekspozycji" with the eleven classes, the group " Dodatki " with the rows
+// of the three allowances (the steel row captioned `stal`).
+void UlozStrone(ui::GroupBox& grupa, const char* napis, int x, ui::Label& etykieta, ui::ComboBox& klasy,
+                ui::GroupBox& dodatki, const PoleDodatku* pola, const char* stal);
 // The abrasion tick with its list and box at height y of the top group.
 void UlozScieranie(const TPolaOtulin& p, int y);
 // The group of the whole element (its lists and ticks) at y, h high.

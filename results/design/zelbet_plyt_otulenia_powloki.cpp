@@ -53,36 +53,18 @@ TFormOtulenia_O::TFormOtulenia_O(Wyniki& w, double fiX, double fiY)
 TZbrojenieObszaru& TFormOtulenia_O::Z() { return w_.ZelbetPlyt.AktualneDaneZelb; }
 
 void TFormOtulenia_O::Zbuduj() {
-  GroupBoxWspolne.SetCaption(" Wspólne ");
-  GroupBoxWspolne.SetBounds(8, 8, 264, 220);
-  LabelEksG.SetCaption("Klasa ekspozycji");
-  LabelEksG.SetBounds(8, 20, 90, 13);
-  ComboBoxEksG.SetBounds(104, 16, 64, 21);
-  WypelnijEkspozycje(ComboBoxEksG);
+  const std::array<PoleDodatku, 6> d = Dodatki();
+  UlozStrone(GroupBoxWspolne, " Wspólne ", 8, LabelEksG, ComboBoxEksG, GroupBoxDodatkiG, &d[0], "Odchrona stali zbr.");
   SpeedButtonOpisKlas.SetCaption("Opis klas");
   SpeedButtonOpisKlas.SetBounds(176, 16, 70, 21);
-  GroupBoxDodatkiG.SetCaption(" Dodatki ");
-  GroupBoxDodatkiG.SetBounds(8, 44, 248, 96);
-  UlozWierszDodatku(CheckBoxBezp, "Bezpieczeństwo", EditBezp, UpDownBezp, 20);
-  UlozWierszDodatku(CheckBoxOchrSt, "Odchrona stali zbr.", EditOchrSt, UpDownOchrSt, 44);
-  UlozWierszDodatku(CheckBoxOchBet, "Ochrona betonu", EditOchBet, UpDownOchBet, 68);
   CheckBoxNierPow.SetCaption("Nierówna powierzchnia górna płyty");
   CheckBoxNierPow.SetBounds(8, 148, 240, 17);
   UlozScieranie(Pola(), 174);
 }
 
 void TFormOtulenia_O::ZbudujMinus() {
-  GroupBoxMinus.SetCaption(" Strona (-) ");
-  GroupBoxMinus.SetBounds(280, 8, 264, 220);
-  LabelEksD.SetCaption("Klasa ekspozycji");
-  LabelEksD.SetBounds(8, 20, 90, 13);
-  ComboBoxEksD.SetBounds(104, 16, 64, 21);
-  WypelnijEkspozycje(ComboBoxEksD);
-  GroupBoxDodatkiD.SetCaption(" Dodatki ");
-  GroupBoxDodatkiD.SetBounds(8, 44, 248, 96);
-  UlozWierszDodatku(CheckBoxBezpD, "Bezpieczeństwo", EditBezpD, UpDownBezpD, 20);
-  UlozWierszDodatku(CheckBoxOchrStD, "Ochrona stali zbr.", EditOchrStD, UpDownOchrStD, 44);
-  UlozWierszDodatku(CheckBoxOchBetD, "Ochrona betonu", EditOchBetD, UpDownOchBetD, 68);
+  const std::array<PoleDodatku, 6> d = Dodatki();
+  UlozStrone(GroupBoxMinus, " Strona (-) ", 280, LabelEksD, ComboBoxEksD, GroupBoxDodatkiD, &d[3], "Ochrona stali zbr.");
   CheckBoxPref.SetCaption("Zbrojenie leży na prefabrykacie");
   CheckBoxPref.SetBounds(8, 148, 220, 17);
 }
