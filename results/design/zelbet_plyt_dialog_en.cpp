@@ -34,7 +34,6 @@ namespace qd6::wyniki {
 namespace {
 
 const char* const kPlikPreferencji = "PN-EN_P.dat";
-const std::string kKluczClose = std::string(KluczBazowy) + "\\CLOSE";
 // The load multiplier of the chosen variant, in hundredths.
 constexpr int kMnoznikWariantu = 194;
 const char* const kObwiednie[4] = {"Automat wg EN", "Kombinacje wg EN", "Przez sumowanie", "Wybór ze stałych"};
@@ -699,16 +698,7 @@ void TFormDaneZelbEN::PokazUkladIPrzelaczniki() {
   SytuacjaClick();
   CheckBoxMin.SetChecked(z.BezMinimum == 0);
   // Provided reinforcement of an earlier design may be kept or removed.
-  CheckBoxUsun.SetVisible(false);
-  if (!s.TylkoPodglad) {
-    const bool zadane = std::any_of(s.ZbrojenieWPunktach.begin(), s.ZbrojenieWPunktach.end(), [](const TZbrojeniePlyty& r) {
-      return r.Zadane[0] > 0 || r.Zadane[1] > 0 || r.Zadane[2] > 0 || r.Zadane[3] > 0;
-    });
-    CheckBoxUsun.SetVisible(zadane);
-    bool flaga = false;
-    if (zadane && CzytajFlageRejestru(kKluczClose, "UsunZad", flaga)) CheckBoxUsun.SetChecked(flaga);
-  }
-  SpeedButtonPamiec.SetVisible(CheckBoxUsun.Visible());
+  PokazUsunZadane(w_, CheckBoxUsun, SpeedButtonPamiec, nullptr);
   if (s.TylkoPodglad) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownCzas, &UpDownDx, &UpDownDy, &UpDownGx, &UpDownGy,
                                                                &LabelPr_1, &LabelPr_2, &SpeedButtonDx, &SpeedButtonDy,

@@ -27,7 +27,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-const std::string kKluczClose = std::string(KluczBazowy) + "\\CLOSE";
 const char* const kNazwyWarstw[4] = {" Dolne X ", " Dolne Y ", " Górne X ", " Górne Y "};
 // fyk of the listed grades (the last two are typed) and how many of the
 // bar diameters each offers.
@@ -561,9 +560,7 @@ void TFormDaneZelbEN::PodlaczUkladIOpcje() {
   SpeedButtonOtul.OnClick = [this](ui::Component*) { SpeedButtonOtulClick(); };
   for (ui::CheckBox* c : {&CheckBoxMin, &CheckBoxDodaj, &CheckBoxUsun})
     c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  SpeedButtonPamiec.OnClick = [this](ui::Component*) {
-    (void)ZapiszFlageRejestru(kKluczClose, "UsunZad", CheckBoxUsun.Checked());
-  };
+  PodlaczPamiecUsunZadane(CheckBoxUsun, SpeedButtonPamiec);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Żelbet/Wymiarowanie płyt"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };

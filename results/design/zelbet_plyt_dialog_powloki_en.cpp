@@ -566,6 +566,7 @@ void TFormDaneZelbO_EN::FormActivate() {
   for (int i = 0; i < 8; ++i)
     if (minima[i] > 0) minima_[i]->SetText(FormatujWartosc(w.Liczby, 0, 4, 4, minima[i]) + jednostki[i]);
   CheckBoxBetonT.SetChecked(z.MinProcBetX > 0 || z.MinProcBetY > 0);
+  PokazUsunZadane(w, CheckBoxUsun, SpeedButtonPamiec, &SpeedButtonUsun);
   if (s.TylkoPodglad) {
     SpeedButtonAnuluj.SetVisible(false);
     UpDownCzas.SetVisible(false);

@@ -449,6 +449,7 @@ void TFormDaneZelbO_EN::PodlaczPrzelaczniki() {
   CheckBoxPpoz.OnClick = [this](ui::Component*) { pozar_.Klik(); };
   SpeedButtonZmienPpoz.OnClick = [this](ui::Component*) { pozar_.Zmien(); };
   SpeedButtonPokazPpoz.OnClick = [this](ui::Component*) { pozar_.Pokaz(); };
+  PodlaczPamiecUsunZadane(CheckBoxUsun, SpeedButtonPamiec);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { ZapiszClick(); };
   SpeedButtonUsunDat.OnClick = [this](ui::Component*) { UsunDatClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/liczby.h"
+#include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/design/drewno_dialogi_wspolne.h"
@@ -330,6 +331,27 @@ void PokazWytrzymalosciBetonu(const Wyniki& w, const EtykietyBetonu& e) {
   e.Fcd.SetCaption("fcd: " + FormatujWartosc(u, 2, 15, 2, z.Fcd));
   e.Fctm.SetCaption("fctm: " + FormatujWartosc(u, 2, 15, 2, z.Fctm));
   e.Fctk.SetCaption("fctk: " + FormatujWartosc(u, 2, 15, 2, 0.7 * z.Fctm));
+}
+
+void PokazUsunZadane(Wyniki& w, ui::CheckBox& usun, ui::SpeedButton& pamiec, ui::SpeedButton* pomoc) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  usun.SetVisible(false);
+  if (!s.TylkoPodglad) {
+    const bool zadane = std::any_of(s.ZbrojenieWPunktach.begin(), s.ZbrojenieWPunktach.end(), [](const TZbrojeniePlyty& r) {
+      return r.Zadane[0] > 0 || r.Zadane[1] > 0 || r.Zadane[2] > 0 || r.Zadane[3] > 0;
+    });
+    usun.SetVisible(zadane);
+    bool flaga = false;
+    if (zadane && CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "UsunZad", flaga)) usun.SetChecked(flaga);
+  }
+  pamiec.SetVisible(usun.Visible());
+  if (pomoc) pomoc->SetVisible(usun.Visible());
+}
+
+void PodlaczPamiecUsunZadane(ui::CheckBox& usun, ui::SpeedButton& pamiec) {
+  pamiec.OnClick = [&usun](ui::Component*) {
+    (void)ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "UsunZad", usun.Checked());
+  };
 }
 
 }  // namespace qd6::wyniki

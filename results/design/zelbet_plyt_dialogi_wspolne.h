@@ -94,6 +94,12 @@ bool WytrzymalosciPoprawne(const Wyniki& w, ui::Edit& obliczeniowa, ui::Edit& ch
 // results window off meanwhile: on OK fck and the cube strength fck / 0,8
 // into the current set; otherwise `klasy` goes back to the set's class.
 bool ZadajInnyBeton(Wyniki& w, ui::ComboBox& klasy);
+// "Usuń zadane zbrojenie" of a data dialog: shown (with "Pamiętaj" and its
+// "?") when not only viewing and an earlier design left provided bars in
+// any layer of a point, ticked then as the CLOSE flag "UsunZad" remembers;
+// "Pamiętaj" writes the tick's state to that flag.
+void PokazUsunZadane(Wyniki& w, ui::CheckBox& usun, ui::SpeedButton& pamiec, ui::SpeedButton* pomoc);
+void PodlaczPamiecUsunZadane(ui::CheckBox& usun, ui::SpeedButton& pamiec);
 // The concrete values of the current EN set in the labels of a data
 // dialog: "Ecm:" without decimals, "fck: ", "fcd: ", "fctm: " and "fctk: "
 // (0,7 fctm) with two, each in MPa.

@@ -18,8 +18,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-// The three items of "Obiekt" and the stored codes: "Strop A" 0, "Strop B" 2, "Fundament" 1.
-constexpr std::uint8_t kKodObiektu[3] = {0, 2, 1};
 constexpr double kWiazanie[5] = {4, 8, 16, 32, 68};  // bond term of "4 mm" … "63 mm"
 
 std::uint8_t Bajt(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
@@ -69,87 +67,24 @@ TZbrojenieObszaru& TFormOtulenia_P::Z() { return w_.ZelbetPlyt.AktualneDaneZelb;
 
 
 void TFormOtulenia_P::Zbuduj() {
-  GroupBoxGora.SetCaption(" Góra płyty ");
-  GroupBoxGora.SetBounds(8, 8, 264, 220);
-  LabelEksG.SetCaption("Klasa ekspozycji");
-  LabelEksG.SetBounds(8, 20, 90, 13);
-  ComboBoxEksG.SetBounds(104, 16, 64, 21);
-  WypelnijEkspozycje(ComboBoxEksG);
+  const std::array<PoleDodatku, 6> d = Dodatki();
+  UlozStrone(GroupBoxGora, " Góra płyty ", 8, LabelEksG, ComboBoxEksG, GroupBoxDodatkiG, &d[0], "Ochrona stali zbr.");
   SpeedButtonOpisKlas.SetCaption("Opis klas");
   SpeedButtonOpisKlas.SetBounds(176, 16, 70, 21);
-  GroupBoxDodatkiG.SetCaption(" Dodatki ");
-  GroupBoxDodatkiG.SetBounds(8, 44, 248, 96);
-  UlozWierszDodatku(CheckBoxBezpG, "Bezpieczeństwo", EditBezpG, UpDownBezpG, 20);
-  UlozWierszDodatku(CheckBoxOchStG, "Ochrona stali zbr.", EditOchStG, UpDownOchStG, 44);
-  UlozWierszDodatku(CheckBoxOchBetG, "Ochrona betonu", EditOchBetG, UpDownOchBetG, 68);
   CheckBoxNierPow.SetCaption("Nierówna powierzchnia");
   CheckBoxNierPow.SetBounds(8, 148, 180, 17);
-  CheckBoxScier.SetCaption("Ścieranie");
-  CheckBoxScier.SetBounds(8, 174, 80, 17);
-  ComboBoxScier.Style = ui::csDropDownList;
-  for (const char* n : {"XM1", "XM2", "XM3"}) ComboBoxScier.Items().Add(n);
-  ComboBoxScier.SetBounds(92, 172, 60, 21);
-  EditScier.SetBounds(156, 172, 56, 21);
-  EditScier.SetReadOnly(true);
-  EditScier.SetColor(ui::clInfoBk);
-  ComboBoxScier.SetVisible(false);
-  EditScier.SetVisible(false);
+  UlozScieranie(Pola(), 174);
 }
 
 void TFormOtulenia_P::ZbudujDol() {
-  GroupBoxDol.SetCaption("Dół płyty ");
-  GroupBoxDol.SetBounds(280, 8, 264, 220);
-  LabelEksD.SetCaption("Klasa ekspozycji");
-  LabelEksD.SetBounds(8, 20, 90, 13);
-  ComboBoxEksD.SetBounds(104, 16, 64, 21);
-  WypelnijEkspozycje(ComboBoxEksD);
-  GroupBoxDodatkiD.SetCaption(" Dodatki ");
-  GroupBoxDodatkiD.SetBounds(8, 44, 248, 96);
-  UlozWierszDodatku(CheckBoxBezpD, "Bezpieczeństwo", EditBezpD, UpDownBezpD, 20);
-  UlozWierszDodatku(CheckBoxOchStD, "Ochrona stali zbr.", EditOchStD, UpDownOchStD, 44);
-  UlozWierszDodatku(CheckBoxOchBetD, "Ochrona betonu", EditOchBetD, UpDownOchBetD, 68);
+  const std::array<PoleDodatku, 6> d = Dodatki();
+  UlozStrone(GroupBoxDol, "Dół płyty ", 280, LabelEksD, ComboBoxEksD, GroupBoxDodatkiD, &d[3], "Ochrona stali zbr.");
   CheckBoxPref.SetCaption("Zbrojenie leży na prefabrykacie");
   CheckBoxPref.SetBounds(8, 148, 220, 17);
 }
 
 void TFormOtulenia_P::ZbudujElement() {
-  GroupBoxElement.SetBounds(8, 232, 536, 120);
-  LabelDKrusz.SetCaption("Średnica kruszywa");
-  LabelDKrusz.SetBounds(8, 16, 100, 13);
-  ComboBoxDKrusz.Style = ui::csDropDownList;
-  for (const char* n : {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"}) ComboBoxDKrusz.Items().Add(n);
-  ComboBoxDKrusz.SetBounds(112, 12, 72, 21);
-  LabelObiekt.SetCaption("Obiekt");
-  LabelObiekt.SetBounds(8, 42, 100, 13);
-  ComboBoxObiekt.Style = ui::csDropDownList;
-  for (const char* n : {"Strop A", "Strop B", "Fundament"}) ComboBoxObiekt.Items().Add(n);
-  ComboBoxObiekt.SetBounds(112, 38, 90, 21);
-  ComboBoxObiekt.SetHint("Obustronne wysychanie");
-  LabelPodloze.SetCaption("Podłoże");
-  LabelPodloze.SetBounds(8, 68, 100, 13);
-  ComboBoxPodloze.Style = ui::csDropDownList;
-  for (const char* n : {"Gruntowe", "Betonowe"}) ComboBoxPodloze.Items().Add(n);
-  ComboBoxPodloze.SetBounds(112, 64, 90, 21);
-  LabelPodloze.SetVisible(false);
-  ComboBoxPodloze.SetVisible(false);
-  CheckBoxPlyta.SetCaption("Płyta, belka");
-  CheckBoxPlyta.SetBounds(240, 14, 120, 17);
-  CheckBoxPlyta.SetChecked(true);
-  CheckBoxKontrol.SetCaption("Specjalna kontrola jakości betonu");
-  CheckBoxKontrol.SetBounds(240, 36, 250, 17);
-  CheckBox100lat.SetCaption("Projektowanie na okres 100 lat");
-  CheckBox100lat.SetBounds(240, 58, 250, 17);
-  CheckBoxKontroOdch.SetCaption("Korekta odchyłek");
-  CheckBoxKontroOdch.SetBounds(240, 82, 120, 17);
-  EditKontroOdch.SetBounds(364, 80, 56, 21);
-  EditKontroOdch.SetText("10 mm");
-  EditKontroOdch.SetReadOnly(true);
-  EditKontroOdch.SetColor(ui::clInfoBk);
-  UpDownKontroOdch.SetBounds(422, 80, 16, 21);
-  UpDownKontroOdch.SetVisible(false);
-  LabelPrefabrykaty.SetCaption("dla prefabrykatów");
-  LabelPrefabrykaty.SetBounds(444, 84, 90, 13);
-  LabelPrefabrykaty.SetVisible(false);
+  UlozGrupeElementu(Pola(), 232, 120);
   LabelGora.SetCaption("Otulina górą C");
   LabelGora.SetBounds(8, 366, 80, 13);
   LabelNomG.SetCaption("nom");
@@ -217,20 +152,7 @@ void TFormOtulenia_P::Podlacz() {
     ObiektZmiana();
     PrzeliczOtulenia();
   };
-  CheckBoxScier.OnClick = [this](ui::Component*) {
-    const bool z = CheckBoxScier.Checked();
-    ComboBoxScier.SetVisible(z);
-    EditScier.SetVisible(z);
-    if (!wczytywanie_) {
-      ComboBoxScier.SetItemIndex(0);
-      EditScier.SetText("5 mm");
-    }
-    PrzeliczOtulenia();
-  };
-  ComboBoxScier.OnChange = [this](ui::Component*) {
-    EditScier.SetText(std::to_string(5 * (std::max(ComboBoxScier.ItemIndex(), 0) + 1)) + " mm");
-    PrzeliczOtulenia();
-  };
+  PodlaczScieranie(Pola(), wczytywanie_, [this] { PrzeliczOtulenia(); });
   for (ui::CheckBox* c : {&CheckBoxNierPow, &CheckBoxPref, &CheckBoxPlyta, &CheckBoxKontrol, &CheckBox100lat})
     c->OnClick = [this](ui::Component*) { PrzeliczOtulenia(); };
   CheckBoxKontroOdch.OnClick = [this](ui::Component*) {
@@ -245,6 +167,13 @@ void TFormOtulenia_P::Podlacz() {
       if (o == 0) o = 30;
     SetModalResult(ui::mrAbort);
   };
+}
+
+TPolaOtulin TFormOtulenia_P::Pola() {
+  return {ComboBoxEksG,   ComboBoxEksD,   Dodatki(),       CheckBoxNierPow,  CheckBoxScier,    ComboBoxScier,
+          EditScier,      CheckBoxPref,   GroupBoxElement, LabelDKrusz,      LabelObiekt,      LabelPodloze,
+          ComboBoxDKrusz, ComboBoxObiekt, ComboBoxPodloze, CheckBoxPlyta,    CheckBoxKontrol,  CheckBox100lat,
+          CheckBoxKontroOdch, EditKontroOdch, UpDownKontroOdch, LabelPrefabrykaty};
 }
 
 std::array<PoleDodatku, 6> TFormOtulenia_P::Dodatki() {
@@ -272,37 +201,13 @@ void TFormOtulenia_P::ZmianaGory() {
   PrzeliczOtulenia();
 }
 
-void TFormOtulenia_P::ObiektZmiana() {
-  const bool fundament = ComboBoxObiekt.ItemIndex() == 2;
-  LabelPodloze.SetVisible(fundament);
-  ComboBoxPodloze.SetVisible(fundament);
-  ComboBoxObiekt.SetHint(ComboBoxObiekt.ItemIndex() <= 0 ? "Obustronne wysychanie" : "Jednostronne wysychanie");
-}
+void TFormOtulenia_P::ObiektZmiana() { ZmianaObiektu(Pola()); }
 
 void TFormOtulenia_P::PrzeliczOtulenia() {
   if (wczytywanie_) return;
   TZbrojenieObszaru& z = Z();
   const UstawieniaLiczb& u = w_.Liczby;
-  const double dev = OdchylkaZPola(u, EditKontroOdch, -1e300, 10);
-  z.EkspozycjaGora = Bajt(ComboBoxEksG.ItemIndex());
-  z.EkspozycjaDol = Bajt(ComboBoxEksD.ItemIndex());
-  const std::array<PoleDodatku, 6> d = Dodatki();
-  z.DeltaCGamGora = DodatekZPola(u, d[0]);
-  z.DeltaCStGora = DodatekZPola(u, d[1]);
-  z.DeltaCAddGora = DodatekZPola(u, d[2]);
-  z.DeltaCGamDol = DodatekZPola(u, d[3]);
-  z.DeltaCStDol = DodatekZPola(u, d[4]);
-  z.DeltaCAddDol = DodatekZPola(u, d[5]);
-  z.NierownaPowierzchnia = CheckBoxNierPow.Checked() ? 1 : 0;
-  z.Scieranie = CheckBoxScier.Checked() ? Bajt(1 + std::max(ComboBoxScier.ItemIndex(), 0)) : 0;
-  z.NaPrefabrykacie = CheckBoxPref.Checked() ? 1 : 0;
-  z.PlytaBelka = CheckBoxPlyta.Checked() ? 1 : 0;
-  z.KontrolaJakosci = CheckBoxKontrol.Checked() ? 1 : 0;
-  z.Okres100Lat = CheckBox100lat.Checked() ? 1 : 0;
-  z.KorektaOdchylek = CheckBoxKontroOdch.Checked() ? Bajt(std::nearbyint(dev)) : 0;
-  z.Obiekt = kKodObiektu[std::clamp(ComboBoxObiekt.ItemIndex(), 0, 2)];
-  if (z.Obiekt == 1) z.Podloze = Bajt(ComboBoxPodloze.ItemIndex());
-  z.Kruszywo = Bajt(std::clamp(ComboBoxDKrusz.ItemIndex(), 0, 4));
+  const double dev = PobierzWyboryOtulin(u, Pola(), z);
   PrzeliczOtuleniaPlyty(z, dev);
   EditGora.SetText(FormatujLiczbe(u, 0, z.OtulinaMin[2]) + " mm");
   EditDol.SetText(FormatujLiczbe(u, 0, z.OtulinaMin[0]) + " mm");
@@ -313,41 +218,13 @@ void TFormOtulenia_P::FormActivate() {
   const UstawieniaLiczb& u = w_.Liczby;
   PokazBeton();
   wczytywanie_ = true;
+  WpiszWyboryOtulin(u, Pola(), z);
   if (z.WytrzKlasy == 0) {
-    // A set without concrete data: the defaults of a dry interior.
-    const int e = z.Beton == 1 ? 0 : 1;
-    ComboBoxEksG.SetItemIndex(e);
-    ComboBoxEksD.SetItemIndex(e);
-    ComboBoxObiekt.SetItemIndex(0);
-    ComboBoxPodloze.SetItemIndex(0);
-    ComboBoxScier.SetItemIndex(0);
-    EditKontroOdch.SetText("10 mm");
+    // The plate starts on the 8 mm aggregate.
     z.Kruszywo = 1;
     ComboBoxDKrusz.SetItemIndex(1);
   } else {
     ComboBoxDKrusz.SetItemIndex(std::min<int>(z.Kruszywo, 4));
-    ComboBoxEksG.SetItemIndex(std::min<int>(z.EkspozycjaGora, 10));
-    ComboBoxEksD.SetItemIndex(std::min<int>(z.EkspozycjaDol, 10));
-    ComboBoxObiekt.SetItemIndex(z.Obiekt == 1 ? 2 : (z.Obiekt == 2 ? 1 : 0));
-    ComboBoxPodloze.SetItemIndex(std::min<int>(z.Podloze, 1));
-    ObiektZmiana();
-    const std::array<PoleDodatku, 6> d = Dodatki();
-    const int v[6] = {z.DeltaCGamGora, z.DeltaCStGora, z.DeltaCAddGora, z.DeltaCGamDol, z.DeltaCStDol, z.DeltaCAddDol};
-    for (int i = 0; i < 6; ++i) WpiszDodatek(u, d[i], v[i]);
-    CheckBoxNierPow.SetChecked(z.NierownaPowierzchnia != 0);
-    CheckBoxPref.SetChecked(z.NaPrefabrykacie != 0);
-    CheckBoxPlyta.SetChecked(z.PlytaBelka != 0);
-    CheckBoxKontrol.SetChecked(z.KontrolaJakosci != 0);
-    CheckBox100lat.SetChecked(z.Okres100Lat != 0);
-    if (z.Scieranie >= 1 && z.Scieranie <= 3) {
-      CheckBoxScier.SetChecked(true);
-      ComboBoxScier.SetItemIndex(z.Scieranie - 1);
-      EditScier.SetText(std::to_string(5 * z.Scieranie) + " mm");
-    }
-    if (z.KorektaOdchylek != 0) {
-      EditKontroOdch.SetText(FormatujLiczbe(u, 0, z.KorektaOdchylek) + " mm");
-      CheckBoxKontroOdch.SetChecked(true);
-    }
   }
   if (w_.ZelbetPlyt.TylkoPodglad) {
     ButtonAnuluj.SetVisible(false);

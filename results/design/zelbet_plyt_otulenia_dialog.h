@@ -106,6 +106,7 @@ class TFormOtulenia_P : public ui::Form {
   void Podlacz();
   // The six allowance boxes: top safety, steel, concrete; bottom the same.
   std::array<PoleDodatku, 6> Dodatki();
+  TPolaOtulin Pola();
   bool ProponujKlaseBetonu(bool gora);
   void ZmianaGory();
   void ObiektZmiana();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "common/komunikat.h"
 #include "results/projekt_miejsca.h"
@@ -131,6 +133,158 @@ bool ProponujKlaseBetonu(Wyniki& w, ui::ComboBox& lista, int zapisana, bool& wcz
 
 std::string NazwaBetonuZestawu(int beton) {
   return beton >= 1 && beton <= 14 ? std::string("C") + KlasyBetonuEN[beton - 1] : std::string("Inny");
+}
+
+namespace {
+
+constexpr std::uint8_t kKodObiektu[3] = {0, 2, 1};  // "Strop A", "Strop B", "Fundament"
+
+}  // namespace
+
+void UlozStrone(ui::GroupBox& grupa, const char* napis, int x, ui::Label& etykieta, ui::ComboBox& klasy,
+                ui::GroupBox& dodatki, const PoleDodatku* pola, const char* stal) {
+  grupa.SetCaption(napis);
+  grupa.SetBounds(x, 8, 264, 220);
+  etykieta.SetCaption("Klasa ekspozycji");
+  etykieta.SetBounds(8, 20, 90, 13);
+  klasy.SetBounds(104, 16, 64, 21);
+  WypelnijEkspozycje(klasy);
+  dodatki.SetCaption(" Dodatki ");
+  dodatki.SetBounds(8, 44, 248, 96);
+  const char* const napisy[3] = {"Bezpieczeństwo", stal, "Ochrona betonu"};
+  for (int i = 0; i < 3; ++i) UlozWierszDodatku(pola[i].Tick, napisy[i], pola[i].Edit, pola[i].Strzalki, 20 + 24 * i);
+}
+
+void UlozScieranie(const TPolaOtulin& p, int y) {
+  p.Scier.SetCaption("Ścieranie");
+  p.Scier.SetBounds(8, y, 80, 17);
+  p.ListaScier.Style = ui::csDropDownList;
+  for (const char* n : {"XM1", "XM2", "XM3"}) p.ListaScier.Items().Add(n);
+  p.ListaScier.SetBounds(92, y - 2, 60, 21);
+  p.EditScier.SetBounds(156, y - 2, 56, 21);
+  p.EditScier.SetText("0 mm");
+  p.EditScier.SetReadOnly(true);
+  p.EditScier.SetColor(ui::clInfoBk);
+  p.ListaScier.SetVisible(false);
+  p.EditScier.SetVisible(false);
+}
+
+void UlozGrupeElementu(const TPolaOtulin& p, int y, int h) {
+  p.Element.SetBounds(8, y, 536, h);
+  p.LabelDKrusz.SetCaption("Średnica kruszywa");
+  p.LabelDKrusz.SetBounds(8, 16, 100, 13);
+  p.DKrusz.Style = ui::csDropDownList;
+  for (const char* n : {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"}) p.DKrusz.Items().Add(n);
+  p.DKrusz.SetBounds(112, 12, 72, 21);
+  p.LabelObiekt.SetCaption("Obiekt");
+  p.LabelObiekt.SetBounds(8, 42, 100, 13);
+  p.Obiekt.Style = ui::csDropDownList;
+  for (const char* n : {"Strop A", "Strop B", "Fundament"}) p.Obiekt.Items().Add(n);
+  p.Obiekt.SetBounds(112, 38, 90, 21);
+  p.Obiekt.SetHint("Obustronne wysychanie");
+  p.LabelPodloze.SetCaption("Podłoże");
+  p.LabelPodloze.SetBounds(8, 68, 100, 13);
+  p.Podloze.Style = ui::csDropDownList;
+  for (const char* n : {"Gruntowe", "Betonowe"}) p.Podloze.Items().Add(n);
+  p.Podloze.SetBounds(112, 64, 90, 21);
+  p.LabelPodloze.SetVisible(false);
+  p.Podloze.SetVisible(false);
+  const std::pair<ui::CheckBox*, const char*> ticki[] = {{&p.Plyta, "Płyta, belka"},
+                                                          {&p.Kontrol, "Specjalna kontrola jakości betonu"},
+                                                          {&p.Lat100, "Projektowanie na okres 100 lat"},
+                                                          {&p.KontroOdch, "Korekta odchyłek"}};
+  for (std::size_t i = 0; i < std::size(ticki); ++i) {
+    ticki[i].first->SetCaption(ticki[i].second);
+    ticki[i].first->SetBounds(240, 14 + 22 * static_cast<int>(i) + (i == 3 ? 2 : 0), i == 3 ? 120 : 250, 17);
+  }
+  p.Plyta.SetChecked(true);
+  p.EditKontroOdch.SetBounds(364, 80, 56, 21);
+  p.StrzalkiKontroOdch.SetBounds(422, 80, 16, 21);
+  OtworzPoleOdchylki(p.EditKontroOdch, &p.StrzalkiKontroOdch, &p.Prefabrykaty, false);
+  p.Prefabrykaty.SetCaption("dla prefabrykatów");
+  p.Prefabrykaty.SetBounds(444, 84, 90, 13);
+}
+
+void ZmianaObiektu(const TPolaOtulin& p) {
+  const bool fundament = p.Obiekt.ItemIndex() == 2;
+  p.LabelPodloze.SetVisible(fundament);
+  p.Podloze.SetVisible(fundament);
+  p.Obiekt.SetHint(p.Obiekt.ItemIndex() <= 0 ? "Obustronne wysychanie" : "Jednostronne wysychanie");
+}
+
+void PodlaczScieranie(const TPolaOtulin& p, const bool& wczytywanie, const std::function<void()>& przelicz) {
+  p.Scier.OnClick = [p, &wczytywanie, przelicz](ui::Component*) {
+    const bool z = p.Scier.Checked();
+    p.ListaScier.SetVisible(z);
+    p.EditScier.SetVisible(z);
+    if (!wczytywanie) {
+      p.ListaScier.SetItemIndex(0);
+      p.EditScier.SetText("5 mm");
+    }
+    przelicz();
+  };
+  p.ListaScier.OnChange = [p, przelicz](ui::Component*) {
+    p.EditScier.SetText(std::to_string(5 * (std::max(p.ListaScier.ItemIndex(), 0) + 1)) + " mm");
+    przelicz();
+  };
+}
+
+double PobierzWyboryOtulin(const UstawieniaLiczb& u, const TPolaOtulin& p, TZbrojenieObszaru& z) {
+  const double dev = OdchylkaZPola(u, p.EditKontroOdch, -1e300, 10);
+  z.EkspozycjaGora = Bajt(p.EksG.ItemIndex());
+  z.EkspozycjaDol = Bajt(p.EksD.ItemIndex());
+  const std::array<PoleDodatku, 6>& d = p.Dodatki;
+  z.DeltaCGamGora = DodatekZPola(u, d[0]);
+  z.DeltaCStGora = DodatekZPola(u, d[1]);
+  z.DeltaCAddGora = DodatekZPola(u, d[2]);
+  z.DeltaCGamDol = DodatekZPola(u, d[3]);
+  z.DeltaCStDol = DodatekZPola(u, d[4]);
+  z.DeltaCAddDol = DodatekZPola(u, d[5]);
+  z.NierownaPowierzchnia = p.NierPow.Checked() ? 1 : 0;
+  z.Scieranie = p.Scier.Checked() ? Bajt(1 + std::max(p.ListaScier.ItemIndex(), 0)) : 0;
+  z.NaPrefabrykacie = p.Pref.Checked() ? 1 : 0;
+  z.PlytaBelka = p.Plyta.Checked() ? 1 : 0;
+  z.KontrolaJakosci = p.Kontrol.Checked() ? 1 : 0;
+  z.Okres100Lat = p.Lat100.Checked() ? 1 : 0;
+  z.KorektaOdchylek = p.KontroOdch.Checked() ? Bajt(std::nearbyint(dev)) : 0;
+  z.Obiekt = kKodObiektu[std::clamp(p.Obiekt.ItemIndex(), 0, 2)];
+  if (z.Obiekt == 1) z.Podloze = Bajt(p.Podloze.ItemIndex());
+  z.Kruszywo = Bajt(std::clamp(p.DKrusz.ItemIndex(), 0, 4));
+  return dev;
+}
+
+void WpiszWyboryOtulin(const UstawieniaLiczb& u, const TPolaOtulin& p, const TZbrojenieObszaru& z) {
+  if (z.WytrzKlasy == 0) {
+    const int e = z.Beton == 1 ? 0 : 1;
+    p.EksG.SetItemIndex(e);
+    p.EksD.SetItemIndex(e);
+    p.Obiekt.SetItemIndex(0);
+    p.Podloze.SetItemIndex(0);
+    p.ListaScier.SetItemIndex(0);
+    p.EditKontroOdch.SetText("10 mm");
+    return;
+  }
+  p.EksG.SetItemIndex(std::min<int>(z.EkspozycjaGora, 10));
+  p.EksD.SetItemIndex(std::min<int>(z.EkspozycjaDol, 10));
+  p.Obiekt.SetItemIndex(z.Obiekt == 1 ? 2 : (z.Obiekt == 2 ? 1 : 0));
+  p.Podloze.SetItemIndex(std::min<int>(z.Podloze, 1));
+  ZmianaObiektu(p);
+  const int v[6] = {z.DeltaCGamGora, z.DeltaCStGora, z.DeltaCAddGora, z.DeltaCGamDol, z.DeltaCStDol, z.DeltaCAddDol};
+  for (int i = 0; i < 6; ++i) WpiszDodatek(u, p.Dodatki[static_cast<std::size_t>(i)], v[i]);
+  p.NierPow.SetChecked(z.NierownaPowierzchnia != 0);
+  p.Pref.SetChecked(z.NaPrefabrykacie != 0);
+  p.Plyta.SetChecked(z.PlytaBelka != 0);
+  p.Kontrol.SetChecked(z.KontrolaJakosci != 0);
+  p.Lat100.SetChecked(z.Okres100Lat != 0);
+  if (z.Scieranie >= 1 && z.Scieranie <= 3) {
+    p.Scier.SetChecked(true);
+    p.ListaScier.SetItemIndex(z.Scieranie - 1);
+    p.EditScier.SetText(std::to_string(5 * z.Scieranie) + " mm");
+  }
+  if (z.KorektaOdchylek != 0) {
+    p.EditKontroOdch.SetText(FormatujLiczbe(u, 0, z.KorektaOdchylek) + " mm");
+    p.KontroOdch.SetChecked(true);
+  }
 }
 
 void UlozWierszDodatku(ui::CheckBox& c, const char* napis, ui::Edit& e, ui::UpDown& u, int y) {

@@ -3,13 +3,16 @@
 // deviation Δc_dev and the allowance boxes of a face (the safety element
 // and the two reductions), with the tick that opens each of them, the keys
 // they take, the limits of Enter and of the arrows.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "common/liczby.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/pojemniki.h"
 
 namespace qd6::wyniki {
 
@@ -68,6 +71,46 @@ std::uint8_t DodatekZPola(const UstawieniaLiczb& u, const PoleDodatku& p);
 bool ProponujKlaseBetonu(Wyniki& w, ui::ComboBox& lista, int zapisana, bool& wczytywanie);
 // "C" and the class name of the set's concrete, "Inny" for the typed one.
 std::string NazwaBetonuZestawu(int beton);
+
+// The inputs that the plate and shell cover dialogs share: the two faces'
+// exposure lists and allowances, the uneven surface, abrasion, the precast
+// bottom and the group of the whole element.
+struct TPolaOtulin {
+  ui::ComboBox &EksG, &EksD;
+  std::array<PoleDodatku, 6> Dodatki;  // top (+) safety, steel, concrete; bottom (−) the same
+  ui::CheckBox &NierPow, &Scier;
+  ui::ComboBox& ListaScier;
+  ui::Edit& EditScier;
+  ui::CheckBox& Pref;
+  ui::GroupBox& Element;
+  ui::Label &LabelDKrusz, &LabelObiekt, &LabelPodloze;
+  ui::ComboBox &DKrusz, &Obiekt, &Podloze;
+  ui::CheckBox &Plyta, &Kontrol, &Lat100, &KontroOdch;
+  ui::Edit& EditKontroOdch;
+  ui::UpDown& StrzalkiKontroOdch;
+  ui::Label& Prefabrykaty;
+};
+// A face of a cover dialog: its group with the caption at x, "Klasa
+// ekspozycji" with the eleven classes, the group " Dodatki " with the rows
+// of the three allowances (the steel row captioned `stal`).
+void UlozStrone(ui::GroupBox& grupa, const char* napis, int x, ui::Label& etykieta, ui::ComboBox& klasy,
+                ui::GroupBox& dodatki, const PoleDodatku* pola, const char* stal);
+// The abrasion tick with its list and box at height y of the top group.
+void UlozScieranie(const TPolaOtulin& p, int y);
+// The group of the whole element (its lists and ticks) at y, h high.
+void UlozGrupeElementu(const TPolaOtulin& p, int y, int h);
+// "Obiekt": the subsoil only for "Fundament", the hint of the drying.
+void ZmianaObiektu(const TPolaOtulin& p);
+// Abrasion: the tick shows its list and box (XM1 and "5 mm" unless the set
+// is being shown), an XM class its allowance; both recompute.
+void PodlaczScieranie(const TPolaOtulin& p, const bool& wczytywanie, const std::function<void()>& przelicz);
+// The inputs into the set (exposures, allowances, member data, object and
+// subsoil, aggregate); the Δc_dev of the box, at most 10 mm, returned.
+double PobierzWyboryOtulin(const UstawieniaLiczb& u, const TPolaOtulin& p, TZbrojenieObszaru& z);
+// Activation: a set without concrete data takes the defaults of a dry
+// interior (X0 for C12/15, else XC1; "Strop A", "Gruntowe", XM1, "10 mm"),
+// otherwise every stored choice fills its input.
+void WpiszWyboryOtulin(const UstawieniaLiczb& u, const TPolaOtulin& p, const TZbrojenieObszaru& z);
 
 // A row of allowances: the tick with its caption, the box and its arrows at
 // height y of their group.

@@ -17,8 +17,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr std::uint8_t kKodObiektu[3] = {0, 2, 1};  // "Strop A", "Strop B", "Fundament"
-
 std::uint8_t Bajt(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
 
 }  // namespace
@@ -55,84 +53,24 @@ TFormOtulenia_O::TFormOtulenia_O(Wyniki& w, double fiX, double fiY)
 TZbrojenieObszaru& TFormOtulenia_O::Z() { return w_.ZelbetPlyt.AktualneDaneZelb; }
 
 void TFormOtulenia_O::Zbuduj() {
-  GroupBoxWspolne.SetCaption(" Wspólne ");
-  GroupBoxWspolne.SetBounds(8, 8, 264, 220);
-  LabelEksG.SetCaption("Klasa ekspozycji");
-  LabelEksG.SetBounds(8, 20, 90, 13);
-  ComboBoxEksG.SetBounds(104, 16, 64, 21);
-  WypelnijEkspozycje(ComboBoxEksG);
+  const std::array<PoleDodatku, 6> d = Dodatki();
+  UlozStrone(GroupBoxWspolne, " Wspólne ", 8, LabelEksG, ComboBoxEksG, GroupBoxDodatkiG, &d[0], "Odchrona stali zbr.");
   SpeedButtonOpisKlas.SetCaption("Opis klas");
   SpeedButtonOpisKlas.SetBounds(176, 16, 70, 21);
-  GroupBoxDodatkiG.SetCaption(" Dodatki ");
-  GroupBoxDodatkiG.SetBounds(8, 44, 248, 96);
-  UlozWierszDodatku(CheckBoxBezp, "Bezpieczeństwo", EditBezp, UpDownBezp, 20);
-  UlozWierszDodatku(CheckBoxOchrSt, "Odchrona stali zbr.", EditOchrSt, UpDownOchrSt, 44);
-  UlozWierszDodatku(CheckBoxOchBet, "Ochrona betonu", EditOchBet, UpDownOchBet, 68);
   CheckBoxNierPow.SetCaption("Nierówna powierzchnia górna płyty");
   CheckBoxNierPow.SetBounds(8, 148, 240, 17);
-  CheckBoxScier.SetCaption("Ścieranie");
-  CheckBoxScier.SetBounds(8, 174, 80, 17);
-  ComboBoxScier.Style = ui::csDropDownList;
-  for (const char* n : {"XM1", "XM2", "XM3"}) ComboBoxScier.Items().Add(n);
-  ComboBoxScier.SetBounds(92, 172, 60, 21);
-  EditScier.SetBounds(156, 172, 56, 21);
-  EditScier.SetText("0 mm");
-  EditScier.SetReadOnly(true);
-  EditScier.SetColor(ui::clInfoBk);
-  ComboBoxScier.SetVisible(false);
-  EditScier.SetVisible(false);
+  UlozScieranie(Pola(), 174);
 }
 
 void TFormOtulenia_O::ZbudujMinus() {
-  GroupBoxMinus.SetCaption(" Strona (-) ");
-  GroupBoxMinus.SetBounds(280, 8, 264, 220);
-  LabelEksD.SetCaption("Klasa ekspozycji");
-  LabelEksD.SetBounds(8, 20, 90, 13);
-  ComboBoxEksD.SetBounds(104, 16, 64, 21);
-  WypelnijEkspozycje(ComboBoxEksD);
-  GroupBoxDodatkiD.SetCaption(" Dodatki ");
-  GroupBoxDodatkiD.SetBounds(8, 44, 248, 96);
-  UlozWierszDodatku(CheckBoxBezpD, "Bezpieczeństwo", EditBezpD, UpDownBezpD, 20);
-  UlozWierszDodatku(CheckBoxOchrStD, "Ochrona stali zbr.", EditOchrStD, UpDownOchrStD, 44);
-  UlozWierszDodatku(CheckBoxOchBetD, "Ochrona betonu", EditOchBetD, UpDownOchBetD, 68);
+  const std::array<PoleDodatku, 6> d = Dodatki();
+  UlozStrone(GroupBoxMinus, " Strona (-) ", 280, LabelEksD, ComboBoxEksD, GroupBoxDodatkiD, &d[3], "Ochrona stali zbr.");
   CheckBoxPref.SetCaption("Zbrojenie leży na prefabrykacie");
   CheckBoxPref.SetBounds(8, 148, 220, 17);
 }
 
 void TFormOtulenia_O::ZbudujElement() {
-  GroupBoxElement.SetBounds(8, 232, 536, 130);
-  LabelDKrusz.SetCaption("Średnica kruszywa");
-  LabelDKrusz.SetBounds(8, 16, 100, 13);
-  ComboBoxDKrusz.Style = ui::csDropDownList;
-  for (const char* n : {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"}) ComboBoxDKrusz.Items().Add(n);
-  ComboBoxDKrusz.SetBounds(112, 12, 72, 21);
-  LabelObiekt.SetCaption("Obiekt");
-  LabelObiekt.SetBounds(8, 42, 100, 13);
-  ComboBoxObiekt.Style = ui::csDropDownList;
-  for (const char* n : {"Strop A", "Strop B", "Fundament"}) ComboBoxObiekt.Items().Add(n);
-  ComboBoxObiekt.SetBounds(112, 38, 90, 21);
-  ComboBoxObiekt.SetHint("Obustronne wysychanie");
-  LabelPodloze.SetCaption("Podłoże");
-  LabelPodloze.SetBounds(8, 68, 100, 13);
-  ComboBoxPodloze.Style = ui::csDropDownList;
-  for (const char* n : {"Gruntowe", "Betonowe"}) ComboBoxPodloze.Items().Add(n);
-  ComboBoxPodloze.SetBounds(112, 64, 90, 21);
-  LabelPodloze.SetVisible(false);
-  ComboBoxPodloze.SetVisible(false);
-  CheckBoxPlyta.SetCaption("Płyta, belka");
-  CheckBoxPlyta.SetBounds(240, 14, 120, 17);
-  CheckBoxPlyta.SetChecked(true);
-  CheckBoxKontrol.SetCaption("Specjalna kontrola jakości betonu");
-  CheckBoxKontrol.SetBounds(240, 36, 250, 17);
-  CheckBox100Lat.SetCaption("Projektowanie na okres 100 lat");
-  CheckBox100Lat.SetBounds(240, 58, 250, 17);
-  CheckBoxKontroOdch.SetCaption("Korekta odchyłek");
-  CheckBoxKontroOdch.SetBounds(240, 82, 120, 17);
-  EditKontroOdch.SetBounds(364, 80, 56, 21);
-  OtworzPoleOdchylki(EditKontroOdch, &UpDownKontroOdch, &LabelPrefabrykaty, false);
-  UpDownKontroOdch.SetBounds(422, 80, 16, 21);
-  LabelPrefabrykaty.SetCaption("dla prefabrykatów");
-  LabelPrefabrykaty.SetBounds(444, 84, 90, 13);
+  UlozGrupeElementu(Pola(), 232, 130);
   CheckBoxGrunt.SetCaption("Ściana zatopiona w gruncie");
   CheckBoxGrunt.SetBounds(240, 106, 250, 17);
 }
@@ -201,6 +139,13 @@ void TFormOtulenia_O::PodlaczPomoce() {
   }
 }
 
+TPolaOtulin TFormOtulenia_O::Pola() {
+  return {ComboBoxEksG,   ComboBoxEksD,   Dodatki(),       CheckBoxNierPow, CheckBoxScier,   ComboBoxScier,
+          EditScier,      CheckBoxPref,   GroupBoxElement, LabelDKrusz,     LabelObiekt,     LabelPodloze,
+          ComboBoxDKrusz, ComboBoxObiekt, ComboBoxPodloze, CheckBoxPlyta,   CheckBoxKontrol, CheckBox100Lat,
+          CheckBoxKontroOdch, EditKontroOdch, UpDownKontroOdch, LabelPrefabrykaty};
+}
+
 std::array<PoleDodatku, 6> TFormOtulenia_O::Dodatki() {
   return {PoleDodatku{CheckBoxBezp, EditBezp, UpDownBezp, RodzajDodatku::Bezpieczenstwo},
           {CheckBoxOchrSt, EditOchrSt, UpDownOchrSt, RodzajDodatku::Redukcja},
@@ -233,20 +178,7 @@ void TFormOtulenia_O::Podlacz() {
     ObiektZmiana();
     PrzeliczOtulenia();
   };
-  CheckBoxScier.OnClick = [this](ui::Component*) {
-    const bool z = CheckBoxScier.Checked();
-    ComboBoxScier.SetVisible(z);
-    EditScier.SetVisible(z);
-    if (!wczytywanie_) {
-      ComboBoxScier.SetItemIndex(0);
-      EditScier.SetText("5 mm");
-    }
-    PrzeliczOtulenia();
-  };
-  ComboBoxScier.OnChange = [this](ui::Component*) {
-    EditScier.SetText(std::to_string(5 * (std::max(ComboBoxScier.ItemIndex(), 0) + 1)) + " mm");
-    PrzeliczOtulenia();
-  };
+  PodlaczScieranie(Pola(), wczytywanie_, przelicz);
   for (ui::CheckBox* c : {&CheckBoxNierPow, &CheckBoxPref, &CheckBoxPlyta, &CheckBoxKontrol, &CheckBox100Lat,
                           &CheckBoxGrunt})
     c->OnClick = [this](ui::Component*) { PrzeliczOtulenia(); };
@@ -261,12 +193,7 @@ void TFormOtulenia_O::Podlacz() {
   ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 }
 
-void TFormOtulenia_O::ObiektZmiana() {
-  const bool fundament = ComboBoxObiekt.ItemIndex() == 2;
-  LabelPodloze.SetVisible(fundament);
-  ComboBoxPodloze.SetVisible(fundament);
-  ComboBoxObiekt.SetHint(ComboBoxObiekt.ItemIndex() <= 0 ? "Obustronne wysychanie" : "Jednostronne wysychanie");
-}
+void TFormOtulenia_O::ObiektZmiana() { ZmianaObiektu(Pola()); }
 
 // The upper side's colour names which pair is the (+) side; the shown
 // covers follow without a recomputation.
@@ -292,26 +219,7 @@ void TFormOtulenia_O::PrzeliczOtulenia() {
   if (wczytywanie_) return;
   TZbrojenieObszaru& z = Z();
   const UstawieniaLiczb& u = w_.Liczby;
-  const double dev = OdchylkaZPola(u, EditKontroOdch, -1e300, 10);
-  z.EkspozycjaGora = Bajt(ComboBoxEksG.ItemIndex());
-  z.EkspozycjaDol = Bajt(ComboBoxEksD.ItemIndex());
-  const std::array<PoleDodatku, 6> d = Dodatki();
-  z.DeltaCGamGora = DodatekZPola(u, d[0]);
-  z.DeltaCStGora = DodatekZPola(u, d[1]);
-  z.DeltaCAddGora = DodatekZPola(u, d[2]);
-  z.DeltaCGamDol = DodatekZPola(u, d[3]);
-  z.DeltaCStDol = DodatekZPola(u, d[4]);
-  z.DeltaCAddDol = DodatekZPola(u, d[5]);
-  z.NierownaPowierzchnia = CheckBoxNierPow.Checked() ? 1 : 0;
-  z.Scieranie = CheckBoxScier.Checked() ? Bajt(1 + std::max(ComboBoxScier.ItemIndex(), 0)) : 0;
-  z.NaPrefabrykacie = CheckBoxPref.Checked() ? 1 : 0;
-  z.PlytaBelka = CheckBoxPlyta.Checked() ? 1 : 0;
-  z.KontrolaJakosci = CheckBoxKontrol.Checked() ? 1 : 0;
-  z.Okres100Lat = CheckBox100Lat.Checked() ? 1 : 0;
-  z.KorektaOdchylek = CheckBoxKontroOdch.Checked() ? Bajt(std::nearbyint(dev)) : 0;
-  z.Obiekt = kKodObiektu[std::clamp(ComboBoxObiekt.ItemIndex(), 0, 2)];
-  if (z.Obiekt == 1) z.Podloze = Bajt(ComboBoxPodloze.ItemIndex());
-  z.Kruszywo = Bajt(std::clamp(ComboBoxDKrusz.ItemIndex(), 0, 4));
+  const double dev = PobierzWyboryOtulin(u, Pola(), z);
   const TOsiePozarowe pozar{static_cast<double>(w_.ZelbetPlyt.WarunkiPPoz.OdlegloscOsi), fiX_, fiY_};
   const double cmin = PrzeliczOtuleniaPowloki(z, dev, WarstwaStronyPlus, pozar);
   // The tick of a wall in the ground takes the subsoil byte after the
@@ -333,40 +241,9 @@ void TFormOtulenia_O::FormActivate() {
   WarstwaStronyMinus = zielony ? 3 : 1;
   ComboBoxKolor.SetItemIndex(zielony ? 1 : 0);
   ComboBoxDKrusz.SetItemIndex(std::min<int>(z.Kruszywo, 4));
-  if (z.WytrzKlasy == 0) {
-    // A set without concrete data: a dry interior; the aggregate stays the caller's.
-    const int e = z.Beton == 1 ? 0 : 1;
-    ComboBoxEksG.SetItemIndex(e);
-    ComboBoxEksD.SetItemIndex(e);
-    ComboBoxObiekt.SetItemIndex(0);
-    ComboBoxPodloze.SetItemIndex(0);
-    ComboBoxScier.SetItemIndex(0);
-    EditKontroOdch.SetText("10 mm");
-  } else {
-    ComboBoxEksG.SetItemIndex(std::min<int>(z.EkspozycjaGora, 10));
-    ComboBoxEksD.SetItemIndex(std::min<int>(z.EkspozycjaDol, 10));
-    ComboBoxObiekt.SetItemIndex(z.Obiekt == 1 ? 2 : (z.Obiekt == 2 ? 1 : 0));
-    ComboBoxPodloze.SetItemIndex(std::min<int>(z.Podloze, 1));
-    ObiektZmiana();
-    const std::array<PoleDodatku, 6> d = Dodatki();
-    const int v[6] = {z.DeltaCGamGora, z.DeltaCStGora, z.DeltaCAddGora, z.DeltaCGamDol, z.DeltaCStDol, z.DeltaCAddDol};
-    for (int i = 0; i < 6; ++i) WpiszDodatek(u, d[i], v[i]);
-    CheckBoxNierPow.SetChecked(z.NierownaPowierzchnia != 0);
-    CheckBoxPref.SetChecked(z.NaPrefabrykacie != 0);
-    CheckBoxPlyta.SetChecked(z.PlytaBelka != 0);
-    CheckBoxKontrol.SetChecked(z.KontrolaJakosci != 0);
-    CheckBox100Lat.SetChecked(z.Okres100Lat != 0);
-    if (z.Scieranie >= 1 && z.Scieranie <= 3) {
-      CheckBoxScier.SetChecked(true);
-      ComboBoxScier.SetItemIndex(z.Scieranie - 1);
-      EditScier.SetText(std::to_string(5 * z.Scieranie) + " mm");
-    }
-    if (z.KorektaOdchylek != 0) {
-      EditKontroOdch.SetText(FormatujLiczbe(u, 0, z.KorektaOdchylek) + " mm");
-      CheckBoxKontroOdch.SetChecked(true);
-    }
-    CheckBoxGrunt.SetChecked(z.Podloze != 0);
-  }
+  // The aggregate stays the caller's also for a set without concrete data.
+  WpiszWyboryOtulin(u, Pola(), z);
+  if (z.WytrzKlasy != 0) CheckBoxGrunt.SetChecked(z.Podloze != 0);
   if (w_.ZelbetPlyt.TylkoPodglad) {
     ButtonAnuluj.SetVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxWspolne, &GroupBoxMinus, &GroupBoxElement,

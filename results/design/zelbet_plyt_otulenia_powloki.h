@@ -108,6 +108,7 @@ class TFormOtulenia_O : public ui::Form {
   void PodlaczPomoce();
   void Podlacz();
   std::array<PoleDodatku, 6> Dodatki();
+  TPolaOtulin Pola();
   void ObiektZmiana();
   void KolorZmiana();
   void PokazKolor();
