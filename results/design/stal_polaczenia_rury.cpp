@@ -230,10 +230,12 @@ WynikPolaczenia WymiarujPolaczenieRurowe(Wyniki& w) {
     std::memcpy(r->Dane + 212 + 320 * rola, &c, sizeof c);
   }
   r->NumerWezla = NumerWlasnyWezla(w, w2.Numer);
-  WywolajModulPolaczenia(w, KodPolaczenia::Rurkowe, r.get(), nullptr, nullptr, nullptr);
-  ZapamietajPolaczenie(w, KodPolaczenia::Rurkowe);
-  (void)ZapiszNaglowekZadania(w);  // a failed write has shown its message
-  return WynikPolaczenia::Przekazane;
+  // The module designs the joint from the load sets of its members, which
+  // are not filled yet: a record carrying zero forces would come back as a
+  // joint that passes. The joint is recognised and checked, and not handed
+  // over.
+  Komunikat(w, "INFORMACJA", "W opracowaniu");
+  return WynikPolaczenia::Odrzucone;
 }
 
 }  // namespace qd6::wyniki

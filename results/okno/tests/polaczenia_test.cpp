@@ -360,50 +360,25 @@ class RuryStali : public PolaczeniaStali {
     platform::SetProgramFolder(program_.string());
     wiadomosci.clear();
   }
-  static TDaneCzlonuRurowego Czlon(const TDanePolaczeniaRurowego& r, int rola) {
-    TDaneCzlonuRurowego c{};
-    std::memcpy(&c, r.Dane + 212 + 320 * rola, sizeof c);
-    return c;
-  }
-  // The joint picked 1, 2, 4 with the fifth node given: its type, its
-  // record's type code, the role of the second brace.
-  void Typ(const Punkt3& piaty, TypWezlaRurowego typ, int kod, int rolaDrugiego) {
+  // The joint picked 1, 2, 4 with the fifth node given: its type is
+  // recognised, and with the members' load sets not filled yet the joint is
+  // not handed to the module (a record with zero forces would pass).
+  void Typ(const Punkt3& piaty, TypWezlaRurowego typ) {
     ASSERT_NO_FATAL_FAILURE(Kratownica(piaty));
     ModulZapisze(sizeof(TDanePolaczeniaRurowego), 0);
     Polaczenie(&MenuPolaczen::Rurkowe, {1, 2, 4});
     EXPECT_TRUE(Wiadomosc("INFORMACJA", "Wybierz dwa pręty o wspólnym węźle", "Pierwszy-pas, drugi pod kątem <=90°"));
     EXPECT_EQ(Stan().Polaczenia.TypWezla, typ);
-    TDanePolaczeniaRurowego r{};
-    ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
-    EXPECT_EQ(r.Dane[0], kod);
-    EXPECT_EQ(r.NumerWezla, 2);
-    const auto B = [](int n) { return Stan().IndeksyPretow.at(static_cast<std::size_t>(n)); };
-    // A the chord beyond the joint (bar 2), B the picked chord part (bar
-    // 1), E the picked brace (bar 3), the second brace (bar 4) by the type.
-    EXPECT_EQ(Czlon(r, 0).Numer, B(2));
-    EXPECT_EQ(Czlon(r, 1).Numer, B(1));
-    EXPECT_EQ(Czlon(r, 4).Numer, B(3));
-    EXPECT_EQ(Czlon(r, rolaDrugiego).Numer, B(4));
-    const TDaneCzlonuRurowego c = Czlon(r, 0);
-    EXPECT_EQ(c.KodKatalogu, 46);
-    EXPECT_EQ(c.d1, 100);
-    EXPECT_EQ(c.d2, 0) << "a round tube";
-    EXPECT_EQ(c.d3, 5);
+    EXPECT_TRUE(Wiadomosc("INFORMACJA", "W opracowaniu"));
+    EXPECT_FALSE(fs::exists(folder_ / "rekord.bin")) << "no module called";
     okno_->SpeedButtonZakoncz.Click();
-    // Kind 9: the joint node, then the members.
-    const std::vector<TMiejscePolaczenia> m = Miejsca();
-    ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].Slowa[0], 9);
-    EXPECT_EQ(m[0].Slowa[1], Stan().IndeksyWezlow.at(2));
-    EXPECT_EQ(m[0].Slowa[2], B(1));
-    EXPECT_EQ(m[0].Slowa[3], B(3));
+    EXPECT_TRUE(Miejsca().empty());
   }
 };
 
-// Roles of the second brace: C (K), F (N), D (X).
-TEST_F(RuryStali, BracesOnOneSideAt45And135MakeK) { Typ({3, 0, 1}, TypWezlaRurowego::K, 0, 2); }
-TEST_F(RuryStali, UprightSecondBraceMakesN) { Typ({2, 0, 1}, TypWezlaRurowego::N, 1, 5); }
-TEST_F(RuryStali, BracesOnBothSidesMakeX) { Typ({3, 0, -1}, TypWezlaRurowego::X, 2, 3); }
+TEST_F(RuryStali, BracesOnOneSideAt45And135MakeK) { Typ({3, 0, 1}, TypWezlaRurowego::K); }
+TEST_F(RuryStali, UprightSecondBraceMakesN) { Typ({2, 0, 1}, TypWezlaRurowego::N); }
+TEST_F(RuryStali, BracesOnBothSidesMakeX) { Typ({3, 0, -1}, TypWezlaRurowego::X); }
 
 
 // A brace at more than 91° to the chord part is refused: the picks 1, 2
