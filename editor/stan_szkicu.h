@@ -242,6 +242,8 @@ struct StanRysunku {
   std::uint8_t TypWyrozniony = 0;
   // The lumped masses of .MAS drawn as circles with their sum ("Masy").
   bool PokazMasy = false;
+  // The read-out labels of the lumped masses are drawn.
+  bool PokazOdczytyMas = false;
   // The subgrade of plates and shells, the setting MAIN "Grunt": 1
   // "Kolory", 2 "Słupki", 3 "Brzegi", 4 "Kreski"; whether the sketch shows
   // the subsoil ("[T] Podłoże") and marks the non-linear supports ("Pokaż

@@ -2,6 +2,7 @@
 // The lumped masses of the task (.MAS) on the sketch: a circle a mass at
 // its node, sized by the largest mass, and the sum of the masses at the
 // shown nodes in the frame's corner.
+#include <cstdint>
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
@@ -14,6 +15,8 @@ struct Edytor;
 // The task's masses as .MAS holds them; none for a missing file, and none
 // with the system's message for a damaged one.
 std::vector<TMasa> CzytajMasySkupione(const Edytor& e);
+// The kind of the read-out label of a lumped mass (its key the node).
+inline constexpr std::uint8_t kOdczytMasy = 17;
 // The radius in pixels of a mass m beside the largest mmax: its share of
 // 20 pixels, never below 4.
 int PromienMasy(double m, double mmax);

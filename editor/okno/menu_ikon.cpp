@@ -111,6 +111,7 @@ void TFormDane::PokazMasyClick() {
   StanRysunku& r = e_.Rysunek;
   r.PokazMasy = !r.PokazMasy;
   IkonyMasy.SetChecked(r.PokazMasy);
+  PokazMasy.SetChecked(r.PokazMasy);
   // A damaged .MAS is told once, here; the sketch then draws what it holds.
   if (r.PokazMasy) static_cast<void>(CzytajMasySkupione(e_));
   Przerysuj();

@@ -36,6 +36,7 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/masy_szkicu.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/okno/odczyty_sztywnosci.h"
 #include "editor/podpory/okno/odczyty_typow_podpor.h"
@@ -90,6 +91,7 @@ std::vector<TFormDane::WierszOdczytow> TFormDane::TablicaOdczytow() {
     t.push_back({{OdczytGrubosci}, &p.PokazOdczytyGr, K::Zero, [this] { return OdczytyGrubosciPokazane(e_); }});
     t.push_back({{OdczytDlugosciDrewna}, &p.PokazOdczytyDl, K::Zero, [this] { return OdczytyDlugosciDrewnaPokazane(e_); }});
   }
+  t.push_back({{kOdczytMasy}, &PokazOdczytyMas, K::Zero, stan(s.PokazOdczytyMas)});
   if (Imperfekcje) t.push_back({{kOdczytPrzemieszczeniaImperfekcji}, &Imperfekcje->PokazOdczytyImp});
   if (Filigran) t.push_back({{kOdczytFiligranu}, &Filigran->PokazOdczyty, K::Zero, stan(s.PokazOdczytyFili)});
   if (OdczytyOdleglosci) t.push_back({{kOdczytOdleglosci}, &OdczytyOdleglosci->PokazOdl});

@@ -467,6 +467,16 @@ class TFormDane : public ui::Form {
   // The lumped masses of .MAS on the sketch ("Masy" of the icons menu):
   // the tick flipped, the masses drawn or the sketch redrawn.
   void PokazMasyClick();
+  // The menu of the "Masy" button (editor/okno/menu_mas.cpp): the masses
+  // shown and their read-out, "M=" mass " kg" at each picked node.
+  ui::PopupMenu PopupMenuMasy{this, "PopupMenuMasy"};
+  ui::MenuItem PokazMasy{&PopupMenuMasy, "PokazMasy", "Pokaż masy skupione"};
+  ui::MenuItem OdczytMasSkup{&PopupMenuMasy, "OdczytMasSkup", "Odczyt mas skupionych"};
+  ui::MenuItem PokazOdczytyMas{&PopupMenuMasy, "PokazOdczytyMas", "Pokaz odczyty"};
+  void PodlaczMenuMas();
+  void PokazMenuMas();
+  void OdczytajMasySkupione();
+  void RysujOdczytyMas(ui::Canvas& c);
   void UstawOdchylkeWyboru(Edytor& e);
   void PokazOknoFormatu(Edytor& e);
   void PokazOknoOczka(Edytor& e);

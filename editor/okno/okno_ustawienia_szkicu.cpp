@@ -19,6 +19,7 @@ void TFormDane::PodlaczUstawieniaSzkicu() {
   OdchylkaPokaz.OnClick = [this](ui::Component*) { UstawOdchylkeWyboru(e_); };
   FormatPokaz.OnClick = [this](ui::Component*) { PokazOknoFormatu(e_); };
   PodlaczMenuIkon();
+  PodlaczMenuMas();
 }
 
 void TFormDane::UstawOdchylkeWyboru(Edytor& e) {

@@ -98,6 +98,7 @@ void TFormDane::RysujModelNaSzkicu() {
   r.OpisWyboru = TekstPolecenia;
   RysujSzkicModelu(e_, &PaintBoxSzkic, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
   if (EdycjaGeometrii && EdycjaGeometrii->Uklady) EdycjaGeometrii->Uklady->RysujOdczytyUkladow(PaintBoxSzkic.Canvas());
+  RysujOdczytyMas(PaintBoxSzkic.Canvas());
   // The repaint took the cross-hair of a running pick away: it comes back.
   if (TrybWyboru) RysujKrzyzMyszy();
   // The load buttons follow what the open case holds.

@@ -49,6 +49,7 @@ std::vector<std::pair<ui::Component*, std::string>> TFormDane::HaslaSuflera() {
     dodaj(p.UsunPodp, "Podpory/Usuń");
     dodaj(p.OdczytPodp, "Podpory/Odczyt typu");
     dodaj(p.ZadajNielinP, "Podpory nieliniowe/Zadaj");
+    dodaj(p.PokazNielinP, "Podpory nieliniowe/Pokaż");
     // Constraints: the button, symmetry and the degrees-of-freedom dialog.
     dodaj(SpeedButtonWiezy, "Więzy");
     dodaj(p.Wiezy.Symetrie, "Symetria");

@@ -194,6 +194,9 @@ void UkladyOkna::RysujOdczytyUkladow(ui::Canvas& c) {
 }
 
 void UkladyOkna::ZadajUkladyWezlowe() {
+  // The systems already given stay in sight while new ones are defined.
+  okno_.ZaznaczUkladyWezlowe(true);
+  okno_.Przerysuj();
   TFormUkladWez d(e_);
   if (!edycja_.PokazDialog(d)) return;
   TUkladWezla& w = e_.Edycja.WzorUkladuWezla;

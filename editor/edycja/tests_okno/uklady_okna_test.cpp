@@ -30,9 +30,16 @@ TEST_F(UkladyWezlowe, GivenByADirectionalNodeOrAnAngle) {
   auto f = Otworz();
   UkladyOkna& u = *f->EdycjaGeometrii->Uklady;
   bool katem = false;
+  // The display of the systems is off in the example and switched on as
+  // the command starts, before its dialog shows.
+  EXPECT_FALSE(E().Rysunek.UkladyWezlowe);
+  EXPECT_FALSE(f->UkladyWezlowe.Checked());
   ui::App().ModalHandler = [&](ui::Form& okno) {
     auto* d = dynamic_cast<TFormUkladWez*>(&okno);
     if (d == nullptr) return;
+    EXPECT_TRUE(E().Rysunek.UkladyWezlowe);
+    EXPECT_TRUE(f->UkladyWezlowe.Checked());
+    EXPECT_TRUE(u.PokazUkladyWez.Checked());
     EXPECT_EQ(d->CheckBoxWezel.Caption(), "Wezeł kierunkowy");
     EXPECT_FALSE(d->EditX.Visible());
     EXPECT_TRUE(d->EditY.Visible());

@@ -82,6 +82,7 @@ const std::vector<Wiersz>& Wiersze() {
       {"Podpory/Usuń", [](TFormDane& f) -> ui::Component& { return f.Podpory->UsunPodp; }},
       {"Podpory/Odczyt typu", [](TFormDane& f) -> ui::Component& { return f.Podpory->OdczytPodp; }},
       {"Podpory nieliniowe/Zadaj", [](TFormDane& f) -> ui::Component& { return f.Podpory->ZadajNielinP; }},
+      {"Podpory nieliniowe/Pokaż", [](TFormDane& f) -> ui::Component& { return f.Podpory->PokazNielinP; }},
       {"Więzy", [](TFormDane& f) -> ui::Component& { return f.SpeedButtonWiezy; }},
       {"Symetria", [](TFormDane& f) -> ui::Component& { return f.Podpory->Wiezy.Symetrie; }},
       {"Stopnie swobody", [](TFormDane& f) -> ui::Component& { return f.Podpory->Wiezy.Definicja; }},
@@ -152,12 +153,14 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
   EXPECT_TRUE(okna_.empty()) << "prompter off: " << okna_.front().tytul;
   // Not offered to this plane frame: columns and walls support plates and
   // shells, the subgrade dialogs need elements on a subgrade, the constant
-  // layouts a case with a variable one, the liquid, layer and bulk loads
+  // layouts a case with a variable one, showing the non-linear supports
+  // a task with some, the liquid, layer and bulk loads
   // axisymmetric models and shells with the full range of loads, the
   // deletion of pressures a case with some, the point-force and
   // displacement replacements a case with forces or given displacements.
   // Their keywords are checked through their handlers below.
-  EXPECT_EQ(ukryte, (std::vector<std::string>{"Podpory/Płyta/Słup", "Podpory/Ściana", "Podłoże Winklera/Opis",
+  EXPECT_EQ(ukryte, (std::vector<std::string>{"Podpory/Płyta/Słup", "Podpory/Ściana", "Podpory nieliniowe/Pokaż",
+                                              "Podłoże Winklera/Opis",
                                               "Podłoże jednorodne/Opis", "Podłoże uwarstwione/Opis",
                                               "Stały układ podpór", "Zostaw wszystkie", "Stały układ podłoża",
                                               "Hydrostatyczne", "Typu Ciężar", "Typu Śnieg", "Materiał sypki",
