@@ -514,9 +514,7 @@ void TFormDaneZelbEN::ComboBoxNrWarChange() {
   }
   const bool staly = v >= 1 && v <= static_cast<std::int32_t>(w_.AtrybutyWariantow.size()) &&
                      Staly(w_.AtrybutyWariantow[static_cast<std::size_t>(v - 1)]);
-  if (m == 0 || m == 100) m = staly ? 135 : 150;
-  else if (m == 135 && !staly) m = 150;
-  else if (m == 150 && staly) m = 135;
+  m = static_cast<std::uint8_t>(MnoznikPrzypadku(m, staly));
   EditMn.SetText(G4(w_, m / 100.0));
   EditMn.SetReadOnly(false);
   EditMn.SetColor(ui::clWhite);

@@ -418,12 +418,9 @@ void TFormDaneZelbO_EN::WariantZmiana() {
     m = 100;
     return;
   }
-  const std::int32_t a = v >= 1 && v <= static_cast<std::int32_t>(w_.AtrybutyWariantow.size())
-                             ? w_.AtrybutyWariantow[static_cast<std::size_t>(v - 1)]
-                             : 0;
-  if (Staly(a)) m = 135;
-  else if (a == 0 || a == 100) m = 150;
-  else if (m == 135) m = 150;
+  const bool staly = v >= 1 && v <= static_cast<std::int32_t>(w_.AtrybutyWariantow.size()) &&
+                     Staly(w_.AtrybutyWariantow[static_cast<std::size_t>(v - 1)]);
+  m = static_cast<std::uint8_t>(MnoznikPrzypadku(m, staly));
   EditMn.SetText(G4(w_, m / 100.0));
   EditMn.SetReadOnly(false);
   EditMn.SetColor(GetColor());

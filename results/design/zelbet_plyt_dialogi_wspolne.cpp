@@ -354,4 +354,11 @@ void PodlaczPamiecUsunZadane(ui::CheckBox& usun, ui::SpeedButton& pamiec) {
   };
 }
 
+int MnoznikPrzypadku(int mnoznik, bool staly) {
+  if (mnoznik == 0 || mnoznik == 100) return staly ? 135 : 150;
+  if (mnoznik == 135 && !staly) return 150;
+  if (mnoznik == 150 && staly) return 135;
+  return mnoznik;
+}
+
 }  // namespace qd6::wyniki

@@ -26,6 +26,11 @@ void WypelnijListeWariantow(Wyniki& w, ui::ComboBox& lista, const std::string& s
 // (2, 3, 4 of either sign); whether a variant of code 1..4 has a factor
 // other than 1.
 int LiczbaWariantowStalych(Wyniki& w);
+// The load multiplier (hundredths) of a load case chosen as the design's
+// variant: none yet (0 or 100) gives 135 for a permanent case and 150
+// otherwise; 135 on a case that is not permanent becomes 150 and 150 on a
+// permanent one 135; a value of the user's own stays.
+int MnoznikPrzypadku(int mnoznik, bool staly);
 bool SaWariantyZmienne(Wyniki& w);
 bool SaMnoznikiObciazenia(Wyniki& w);
 

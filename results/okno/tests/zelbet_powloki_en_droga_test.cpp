@@ -301,6 +301,34 @@ TEST_F(DaneZelbetuEN, PowlokaWarunkiPozarowe) {
   EXPECT_EQ(Zbo(), b) << "the set is not written";
 }
 
+// The multiplier of a load case chosen as the design's variant (hundredths
+// in the task header): none stored gives 1,5 for the variable case 2 and
+// then 1,35 for the permanent case 1 (the 150 of a variable case turns
+// into 135 on a permanent one); a value of the user's own, 1,2, stays on
+// either case.
+TEST_F(DaneZelbetuEN, PowlokaMnoznikWariantu) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  reinterpret_cast<unsigned char*>(&wyniki::Stan().NaglowekZadania)[194] = 0;
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [](wyniki::TFormDaneZelbO_EN& d) {
+            d.RadioButtonWar.Click();
+            ASSERT_GE(d.ComboBoxNrWar.Items().Count(), 2);
+            d.ComboBoxNrWar.UserSelect(1);
+            EXPECT_EQ(d.EditMn.Text(), "1,5") << "the variable case without a stored value";
+            d.ComboBoxNrWar.UserSelect(0);
+            EXPECT_EQ(d.EditMn.Text(), "1,35") << "the permanent case";
+            WpiszZEnterem(d.EditMn, "1,2");
+            d.ComboBoxNrWar.UserSelect(1);
+            EXPECT_EQ(d.EditMn.Text(), "1,2") << "the user's own value on the variable case";
+            d.ComboBoxNrWar.UserSelect(0);
+            EXPECT_EQ(d.EditMn.Text(), "1,2") << "the user's own value on the permanent case";
+            d.SpeedButtonAnuluj.Click();
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(otwarte["D"], 1);
+}
+
 // "Zapisz" keeps the steel, bars, exposure, covers and aggregate of the
 // dialog as the preference set of new shell sets, 21 lines: RB500 (grade 6)
 // in all layers, 16 mm bars (the "=" buttons), XC1 on both sides and the
