@@ -1,5 +1,10 @@
 #include "common/okno_listy_zaznaczen.h"
 
+#include <algorithm>
+
+#include "ui/aplikacja.h"
+#include "ui/bitmap.h"
+
 namespace qd6 {
 
 std::vector<char> StanZaznaczen(const ui::CheckListBox& l) {
@@ -76,6 +81,62 @@ void KlawiszeListyZakresu(bool& zakres, ui::CheckListBox& l, std::function<void(
     if (k == ui::VK_CONTROL && KlawiszZaznaczen(l, k) && poZmianie) poZmianie();
   };
   l.OnKeyUp = [&zakres](ui::Component*, ui::Word&, ui::ShiftState) { zakres = false; };
+}
+
+namespace {
+constexpr int kWysokoscListy = 206, kSzerokoscPanelu2 = 90, kSzerokoscPanelu1 = 58;
+}
+
+void UlozListeFragmentu(const KontrolkiListyFragmentu& k) {
+  k.Forma.SetClientSize(410, 260);
+  k.Lista.SetBounds(8, 8, 240, kWysokoscListy);
+  k.Panel2.SetBounds(252, 8, kSzerokoscPanelu2, kWysokoscListy);
+  k.Nastepny.SetBounds(4, 4, 80, 25);
+  if (k.OsZ) k.OsZ->SetBounds(4, 32, 80, 25);
+  k.Zostaw.SetBounds(4, kWysokoscListy - 49, 82, 20);
+  k.Usun.SetBounds(4, kWysokoscListy - 25, 82, 20);
+  k.PomocWyboru.SetBounds(8, 222, 23, 25);
+  k.Zamiana.SetBounds(36, 222, 23, 25);
+  k.Panel1.SetBounds(346, 8, kSzerokoscPanelu1, 244);
+  k.Pomoc.SetBounds(4, 4, 50, 25);
+  k.Anuluj.SetBounds(4, 244 / 2 - 25, 50, 25);
+  k.OK.SetBounds(4, 244 - 27, 50, 25);
+}
+
+void RozmiescListeFragmentu(const KontrolkiListyFragmentu& k) {
+  ui::Bitmap miara(1, 1);
+  ui::Canvas& c = miara.Canvas();
+  c.Font = k.Lista.GetFont();
+  int najszerszy = 0;
+  const int n = k.Lista.Items().Count();
+  for (int i = 0; i < n; ++i) najszerszy = std::max(najszerszy, c.TextWidth(k.Lista.Items()[i]));
+  const int szer = najszerszy + 55;
+  int wys = kWysokoscListy;
+  bool nagore = false;
+  if (n > 6) {
+    wys = c.TextHeight("A") * n + 6;
+    ui::Form* glowne = ui::App().MainForm();
+    const auto* rysunek = glowne ? dynamic_cast<const ui::Control*>(glowne->FindNamed("PaintBoxSzkic")) : nullptr;
+    if (rysunek && rysunek->Height() > 100 && wys > rysunek->Height() - 100) {
+      wys = rysunek->Height() - 100;
+      nagore = true;
+    }
+  }
+  const int gora = 8, dol = gora + wys;
+  k.Lista.SetBounds(8, gora, szer, wys);
+  const int x2 = 8 + szer + 4;
+  k.Panel2.SetBounds(x2, gora, kSzerokoscPanelu2, wys);
+  if (k.OsZ) k.OsZ->SetLeft(kSzerokoscPanelu2 - 4 - k.OsZ->Width());
+  k.Zostaw.SetTop(wys - 49);
+  k.Usun.SetTop(wys - 25);
+  k.PomocWyboru.SetTop(dol + 8);
+  k.Zamiana.SetTop(dol + 8);
+  const int x1 = x2 + kSzerokoscPanelu2 + 4, wys1 = wys + k.PomocWyboru.Height();
+  k.Panel1.SetBounds(x1, gora, kSzerokoscPanelu1, wys1);
+  k.Anuluj.SetTop(wys1 / 2 - 25);
+  k.OK.SetTop(wys1 - 2 - k.OK.Height());
+  k.Forma.SetClientSize(x1 + kSzerokoscPanelu1 + 15, dol + 43);
+  if (nagore) k.Forma.SetTop(40);
 }
 
 }  // namespace qd6

@@ -5,7 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "ui/formularz.h"
 #include "ui/klawisze.h"
+#include "ui/kontrolki.h"
 #include "ui/listy.h"
 
 namespace qd6 {
@@ -31,5 +33,31 @@ bool KlawiszZaznaczen(ui::CheckListBox& lista, ui::Word klawisz);
 // for the next tick, any key released clears it; Ctrl as above, then
 // `poZmianie` runs. `zakres` outlives the list.
 void KlawiszeListyZakresu(bool& zakres, ui::CheckListBox& l, std::function<void()> poZmianie);
+
+// The controls of the fragment check-list dialog (by material, section or
+// thickness) that its layout places; "Oś Z" only where the dialog has it.
+struct KontrolkiListyFragmentu {
+  ui::Form& Forma;
+  ui::CheckListBox& Lista;
+  ui::Panel& Panel2;
+  ui::SpeedButton& Nastepny;
+  ui::RadioButton& Zostaw;
+  ui::RadioButton& Usun;
+  ui::SpeedButton& PomocWyboru;
+  ui::SpeedButton& Zamiana;
+  ui::Panel& Panel1;
+  ui::SpeedButton& Pomoc;
+  ui::SpeedButton& Anuluj;
+  ui::Button& OK;
+  ui::SpeedButton* OsZ = nullptr;
+};
+// The dialog as it is made: a list of six items with its panels beside it.
+void UlozListeFragmentu(const KontrolkiListyFragmentu& k);
+// On activation: the list as wide as its widest item plus 55 pixels, the
+// panels 4 pixels apart to its right ("Oś Z" at the right of the first);
+// with more than 6 items as tall as the items, but no taller than the main
+// window's drawing area less 100 pixels (the dialog then stands at the top,
+// 40); the buttons at the feet of the panels.
+void RozmiescListeFragmentu(const KontrolkiListyFragmentu& k);
 
 }  // namespace qd6

@@ -274,6 +274,11 @@ struct TStanRysunku {
   // mesh outline lies under the picture of a fragment while "Zarys siatki"
   // is checked.
   std::uint8_t StanFragmentu = 0;
+  // The 1-based positions of the items ticked in the open check list of a
+  // fragment by material, section or thickness (7, 8, 9 above), which are
+  // the numbers of those materials, sections or thickness groups; the
+  // picture shows their elements while the list is open.
+  std::vector<std::int32_t> ZaznaczoneNaLiscie;
   // The node flags of the fragments before the last choices, one node-count
   // snapshot after the other, newest last ("Cofnij").
   std::vector<std::uint8_t> HistoriaFragmentow;

@@ -16,6 +16,7 @@ TFormFragMat::TFormFragMat(Wyniki& w, bool zostaw, std::string haslo)
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetShowHint(true);
+  UlozListeFragmentu(Kontrolki());
   CheckListBoxMater.SetHint("Lista materiałów modelu");
   SpeedButtonNext.SetCaption("Następny");
   SpeedButtonNext.SetVisible(false);
@@ -48,14 +49,26 @@ TFormFragMat::TFormFragMat(Wyniki& w, bool zostaw, std::string haslo)
     if (k == U'?') PokazOpisHasla(w_.Sufler, 0, "Wybór z listy");
   };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, haslo_.c_str()); };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { Zamknij(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   OnActivate = [this](ui::Component*) {
+    RozmiescListeFragmentu(Kontrolki());
     zaznaczenia_ = StanZaznaczen(CheckListBoxMater);
     SpeedButtonNext.SetVisible(Zaznaczone().size() == 1);
     if (w_.Sufler.PokazSuflera && !haslo_.empty()) PokazOpisHasla(w_.Sufler, 1, haslo_);
     ButtonOK.SetFocus();
   };
+}
+
+KontrolkiListyFragmentu TFormFragMat::Kontrolki() {
+  return {*this,  CheckListBoxMater, Panel2,          SpeedButtonNext,   RadioButtonZostaw, RadioButtonUsun,
+          SpeedButtonHelpWybor, SpeedButtonZamiana, Panel1, SpeedButtonHelp, SpeedButtonAnuluj, ButtonOK,
+          &SpeedButtonOsZ};
+}
+
+void TFormFragMat::Zamknij(int wynik) {
+  w_.Rysunek.ZaznaczoneNaLiscie.clear();
+  SetModalResult(wynik);
 }
 
 std::vector<std::int32_t> TFormFragMat::Zaznaczone() const {
@@ -66,11 +79,13 @@ std::vector<std::int32_t> TFormFragMat::Zaznaczone() const {
 }
 
 // After a change of the ticks: the range of a Shift-held tick, "Następny"
-// only for a single tick.
+// only for a single tick, the preview of the ticked items.
 void TFormFragMat::CheckListBoxMaterClick() {
   ZaznaczZakres(w_, CheckListBoxMater, KliknietaPozycja(CheckListBoxMater, zaznaczenia_));
   zaznaczenia_ = StanZaznaczen(CheckListBoxMater);
   SpeedButtonNext.SetVisible(Zaznaczone().size() == 1);
+  w_.Rysunek.ZaznaczoneNaLiscie = Zaznaczone();
+  if (Podglad) Podglad();
 }
 
 void TFormFragMat::SpeedButtonZamienClick() {
@@ -93,7 +108,7 @@ void TFormFragMat::ButtonOKClick() {
     Komunikat(w_, "UWAGA", "Nic nie wybrano", "", "OK");
     return;
   }
-  SetModalResult(ui::mrOk);
+  Zamknij(ui::mrOk);
 }
 
 }  // namespace qd6::wyniki

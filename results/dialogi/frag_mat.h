@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/okno_listy_zaznaczen.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -46,12 +47,17 @@ class TFormFragMat : public ui::Form {
   std::function<void(bool)> ZostawUsun;
   // "Oś Z": the main window's view with Z vertical.
   std::function<void()> OsZ;
+  // The main window repainted with the ticked items' elements marked.
+  std::function<void()> Podglad;
 
  private:
   Wyniki& w_;
   std::string haslo_;
   // The ticks before the user's click, to find the clicked item.
   std::vector<char> zaznaczenia_;
+  KontrolkiListyFragmentu Kontrolki();
+  // The dialog closes with `wynik`; the preview of the ticks ends.
+  void Zamknij(int wynik);
 };
 
 }  // namespace qd6::wyniki

@@ -104,10 +104,14 @@ std::vector<std::int32_t> FragmentyOkna::FragmentWgListy(RodzajFragmentu rodzaj,
       d.CheckListBoxMater.Items().Add(pozycje[i]);
       d.CheckListBoxMater.SetChecked(static_cast<int>(i), i < znaczniki.size() && znaczniki[i]);
     }
+    d.Podglad = [this] { Okno.PaintBoxSzkicPaint(); };
     d.CheckListBoxMaterClick();
     d.ZostawUsun = [this](bool z) { ZostawUsunClick(z); };
     d.OsZ = [this] { Okno.PionowaZ.Click(); };
-    if (d.ShowModal() == ui::mrOk) {
+    const int wynik = d.ShowModal();
+    // A dialog closed by its frame leaves no preview behind either.
+    w.Rysunek.ZaznaczoneNaLiscie.clear();
+    if (wynik == ui::mrOk) {
       zaznaczone = d.Zaznaczone();
       zostaw = d.RadioButtonZostaw.Checked();
       wybrane.assign(pozycje.size(), 0);

@@ -23,6 +23,12 @@ void RysujModelWypelniony(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
 bool MarkeryNaPretach(const Wyniki& w);
 // The markers of MarkeryPretow or of MarkeryElementow, by the rule above.
 void RysujMarkerElementu(Wyniki& w, ui::Canvas& c);
+// While a fragment's check list by material, section or thickness is open
+// with ticks: every bar of a ticked material (or section) as a thick
+// fuchsia segment and every plane element of a ticked material (or
+// thickness group) outlined so; removed elements never, the deformed
+// points over a deformed model.
+void RysujWyroznienieFragmentu(Wyniki& w, ui::Canvas& c);
 // The shown plane elements of beams in plates (a beam width in the
 // element's record) filled in the zero-line colour with a navy outline.
 void RysujElementyOznaczone(Wyniki& w, ui::Canvas& c);

@@ -2,6 +2,7 @@
 // each marked bar that is shown, or at the centre of each marked plane
 // element that is shown; with the element system of the RC place and the
 // plane elements' axes shown, each marked element also shows its x` and y`.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -61,6 +62,51 @@ void RysujMarkerElementu(Wyniki& w, ui::Canvas& c) {
     }
   }
   std::swap(plaszczyzna, w.Plaskie.PlaszczyznaPrzekroju);
+}
+
+void RysujWyroznienieFragmentu(Wyniki& w, ui::Canvas& c) {
+  const TStanRysunku& r = w.Rysunek;
+  const std::vector<std::int32_t>& lista = r.ZaznaczoneNaLiscie;
+  const std::uint8_t rodzaj = r.StanFragmentu;
+  if (lista.empty() || rodzaj < 7 || rodzaj > 9) return;
+  const bool ugiety = w.Warstwa.ModelUgiety && !r.PunktyEkranuUgiete.empty();
+  const std::vector<ui::TPoint>& punkty = ugiety ? r.PunktyEkranuUgiete : r.PunktyEkranu;
+  auto wybrany = [&lista](std::uint8_t n) {
+    return n > 0 && std::find(lista.begin(), lista.end(), static_cast<std::int32_t>(n)) != lista.end();
+  };
+  auto punkt = [&punkty](std::int32_t n, ui::TPoint& p) {
+    if (n < 1 || n > static_cast<std::int32_t>(punkty.size())) return false;
+    p = punkty[static_cast<std::size_t>(n - 1)];
+    return true;
+  };
+  UstawPioro(w, c, 3, ui::clFuchsia, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsSolid);
+  c.Pen.Mode = ui::pmCopy;
+  // Bars by material (kind 7) or by section (8).
+  if (rodzaj != 9)
+    for (const TPret& p : w.ElementyPretowe) {
+      ui::TPoint a, b;
+      if (p.Wezel1 <= 0 || !wybrany(rodzaj == 7 ? p.Material : p.Przekroj) || !punkt(p.Wezel1, a) ||
+          !punkt(p.Wezel2, b))
+        continue;
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+    }
+  // Plane elements by material (7) or by thickness group (9): each corner
+  // joined to the next one, the first after the fifth or after a 0.
+  if (rodzaj != 8)
+    for (const TElementPlaski& e : w.ElementyPlaskie) {
+      const auto& n = e.Wezly;
+      if (n[0] <= 0 || !wybrany(rodzaj == 7 ? e.Material : e.Grubosc)) continue;
+      for (int j = 0; j < 5; ++j) {
+        if (n[j] <= 0) continue;
+        const std::int32_t nastepny = (j == 4 || n[j + 1] == 0) ? n[0] : n[j + 1];
+        ui::TPoint a, b;
+        if (!punkt(n[j], a) || !punkt(nastepny, b)) continue;
+        c.MoveTo(a.X, a.Y);
+        c.LineTo(b.X, b.Y);
+      }
+    }
+  c.Pen.Width = 1;
 }
 
 void RysujElementyOznaczone(Wyniki& w, ui::Canvas& c) {

@@ -497,34 +497,23 @@ TFormFragMat::TFormFragMat(Edytor& e, const std::string& naglowek, const std::ve
     : Form("TFormFragMat"), e_(e), haslo_(std::move(haslo)) {
   SetCaption(naglowek);
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(410, 260);
   SetColor(KolorTlaOkien());
   SetShowHint(true);
-  CheckListBoxMater.SetBounds(8, 8, 240, 206);
+  UlozListeFragmentu(Kontrolki());
   CheckListBoxMater.SetHint("Lista materiałów modelu");
   for (std::size_t i = 0; i < pozycje.size(); ++i) {
     CheckListBoxMater.Items().Add(pozycje[i]);
     CheckListBoxMater.SetChecked(static_cast<int>(i), i < wybrane.size() && wybrane[i]);
   }
-  Panel2.SetBounds(252, 8, 90, 206);
-  SpeedButtonNext.SetBounds(4, 4, 80, 25);
   SpeedButtonNext.SetCaption("Następny");
   SpeedButtonNext.SetVisible(false);
-  RadioButtonZostaw.SetBounds(4, 206 - 49, 82, 20);
   RadioButtonZostaw.SetCaption("Zostawić");
-  RadioButtonUsun.SetBounds(4, 206 - 25, 82, 20);
   RadioButtonUsun.SetCaption("Usunąć");
   (usun ? RadioButtonUsun : RadioButtonZostaw).SetChecked(true);
-  SpeedButtonHelpWybor.SetBounds(8, 222, 23, 25);
   SpeedButtonHelpWybor.SetCaption("?");
-  SpeedButtonZamiana.SetBounds(36, 222, 23, 25);
   SpeedButtonZamiana.SetCaption("Z");
-  Panel1.SetBounds(346, 8, 58, 244);
-  SpeedButtonHelp.SetBounds(4, 4, 50, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonAnuluj.SetBounds(4, 244 / 2 - 25, 50, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(4, 244 - 27, 50, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
   CheckListBoxMater.OnClickCheck = [this](ui::Component*) { CheckListBoxMaterClick(); };
@@ -548,7 +537,7 @@ TFormFragMat::TFormFragMat(Edytor& e, const std::string& naglowek, const std::ve
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { Zamknij(ui::mrAbort); };
   OnActivate = [this](ui::Component*) {
-    Rozmiesc();
+    RozmiescListeFragmentu(Kontrolki());
     zaznaczenia_ = StanZaznaczen(CheckListBoxMater);
     SpeedButtonNext.SetVisible(LiczbaZaznaczonych(CheckListBoxMater) == 1);
     if (!haslo_.empty()) Sufler(e_, haslo_);
@@ -556,43 +545,9 @@ TFormFragMat::TFormFragMat(Edytor& e, const std::string& naglowek, const std::ve
   };
 }
 
-// The list as wide as its widest item plus 55 pixels, the panels 4 pixels
-// apart to its right; with more than 6 items as tall as the items, but no
-// taller than the main window's drawing area less 100 pixels (the dialog
-// then stands at the top, 40); the buttons at the feet of the panels.
-void TFormFragMat::Rozmiesc() {
-  ui::Bitmap miara(1, 1);
-  ui::Canvas& c = miara.Canvas();
-  c.Font = CheckListBoxMater.GetFont();
-  int najszerszy = 0;
-  const int n = CheckListBoxMater.Items().Count();
-  for (int i = 0; i < n; ++i) najszerszy = std::max(najszerszy, c.TextWidth(CheckListBoxMater.Items()[i]));
-  const int szer = najszerszy + 55;
-  int wys = 206;
-  bool nagore = false;
-  if (n > 6) {
-    wys = c.TextHeight("A") * n + 6;
-    ui::Form* glowne = ui::App().MainForm();
-    const auto* rysunek = glowne ? dynamic_cast<const ui::Control*>(glowne->FindNamed("PaintBoxSzkic")) : nullptr;
-    if (rysunek && rysunek->Height() > 100 && wys > rysunek->Height() - 100) {
-      wys = rysunek->Height() - 100;
-      nagore = true;
-    }
-  }
-  const int gora = 8, dol = gora + wys;
-  CheckListBoxMater.SetBounds(8, gora, szer, wys);
-  const int x2 = 8 + szer + 4;
-  Panel2.SetBounds(x2, gora, 90, wys);
-  RadioButtonZostaw.SetTop(wys - 49);
-  RadioButtonUsun.SetTop(wys - 25);
-  SpeedButtonHelpWybor.SetTop(dol + 8);
-  SpeedButtonZamiana.SetTop(dol + 8);
-  const int x1 = x2 + 90 + 4, wys1 = wys + SpeedButtonHelpWybor.Height();
-  Panel1.SetBounds(x1, gora, 58, wys1);
-  SpeedButtonAnuluj.SetTop(wys1 / 2 - 25);
-  ButtonOK.SetTop(wys1 - 2 - ButtonOK.Height());
-  SetClientSize(x1 + 58 + 15, dol + 43);
-  if (nagore) SetTop(40);
+KontrolkiListyFragmentu TFormFragMat::Kontrolki() {
+  return {*this,          CheckListBoxMater, Panel2,         SpeedButtonNext, RadioButtonZostaw, RadioButtonUsun,
+          SpeedButtonHelpWybor, SpeedButtonZamiana, Panel1, SpeedButtonHelp, SpeedButtonAnuluj, ButtonOK};
 }
 
 std::vector<std::uint8_t> TFormFragMat::Wybrane() const {

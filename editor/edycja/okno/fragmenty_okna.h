@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/okno_listy_zaznaczen.h"
 #include "common/okno_opisu_fragmentu.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
@@ -66,8 +67,8 @@ class TFormFragMat : public ui::Form {
   // The ticks before the user's click, to find the clicked item.
   std::vector<char> zaznaczenia_;
   void Zamknij(int wynik);
-  // Sizes the list to its items and places the panels and buttons by it.
-  void Rozmiesc();
+  // The controls the shared layout of the dialog places.
+  KontrolkiListyFragmentu Kontrolki();
 };
 
 class FragmentyOkna {

@@ -247,6 +247,61 @@ TEST_F(FragmentyWgCech, PrzekrojWPaneluPrzekroju) {
   EXPECT_FALSE(F().PanelPrz.Visible());
 }
 
+// While the list is open the picture shows the elements of the ticked
+// materials in thick fuchsia: with "Stal A" unticked, the bar 1–4 and the
+// four edges of the right element (2, 3, 6, 5); after "Z", the bar 3–6 and
+// the left element (1, 2, 5, 4). The window opens on the deformed model,
+// whose points the preview follows. "OK" ends the preview.
+TEST_F(FragmentyWgCech, TickedMaterialsArePreviewedWhileTheListIsOpen) {
+  // A segment with its ends in either order.
+  using Odcinek = std::set<std::pair<int, int>>;
+  auto odcinek = [](ui::TPoint a, ui::TPoint b) {
+    Odcinek o;
+    o.insert(std::make_pair(a.X, a.Y));
+    o.insert(std::make_pair(b.X, b.Y));
+    return o;
+  };
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(F().PaintBoxSzkic.Canvas());
+  auto wyroznione = [&] {
+    std::set<Odcinek> r;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo))
+      if (op->Points.size() == 2 && op->Pen.Color == ui::clFuchsia && op->Pen.Width == 3)
+        r.insert(odcinek(op->Points[0], op->Points[1]));
+    return r;
+  };
+  auto odcinki = [&](std::vector<std::pair<int, int>> wezly) {
+    const auto& P = Stan().Rysunek.PunktyEkranuUgiete;
+    std::set<Odcinek> r;
+    for (auto [a, b] : wezly) {
+      const ui::TPoint pa = P.at(static_cast<std::size_t>(a - 1)), pb = P.at(static_cast<std::size_t>(b - 1));
+      r.insert(odcinek(pa, pb));
+    }
+    return r;
+  };
+  std::set<Odcinek> staleB, staleA;
+  akcje["TFormFragMat"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormFragMat&>(f);
+    d.CheckListBoxMater.SetItemIndex(0);
+    d.CheckListBoxMater.UserToggle(0);
+    c.Clear();
+    F().PaintBoxSzkicPaint();
+    staleB = wyroznione();
+    d.SpeedButtonZamiana.Click();
+    c.Clear();
+    F().PaintBoxSzkicPaint();
+    staleA = wyroznione();
+    d.ButtonOK.Click();
+  };
+  ASSERT_TRUE(Stan().Warstwa.ModelUgiety);
+  Menu(&FragmentyOkna::FragMat);
+  EXPECT_EQ(staleB, odcinki({{1, 4}, {2, 3}, {3, 6}, {6, 5}, {5, 2}}));
+  EXPECT_EQ(staleA, odcinki({{3, 6}, {1, 2}, {2, 5}, {5, 4}, {4, 1}}));
+  EXPECT_TRUE(Stan().Rysunek.ZaznaczoneNaLiscie.empty());
+  c.Clear();
+  F().PaintBoxSzkicPaint();
+  EXPECT_TRUE(wyroznione().empty());
+}
+
 // "Następny" with the last item ticked wraps to the first and closes with
 // it; "Z" inverts the ticks.
 TEST_F(FragmentyWgCech, NastepnyIZamiana) {
