@@ -199,6 +199,35 @@ TEST_F(WykresGruntu, PicksOfFewerThanTwoNodesMakeNoLine) {
   EXPECT_EQ(L().LiczbyPunktowWykresu, std::vector<std::int32_t>{2});
 }
 
+// "&Linią łamaną": nodes 478 (0, 3), 484 (6, 3) and 484 + 3·31 = 577
+// (6, 6) clicked, the polyline ended by "&Zakończ" of the pick menu: one
+// line of the ten nodes along both legs, at the stations 0 … 9 m, each the
+// mean Boussinesq stress of its cells; the pick goes on with the segment
+// ticked again.
+TEST_F(WykresGruntu, PolylineEndedFromThePickMenuRunsOverBothLegs) {
+  wyniki::Wyniki& w = wyniki::Stan();
+  Pozycja("WykresyGrunt").Click();
+  okno->LamanaWybor.Click();
+  ASSERT_TRUE(okno->LamanaWybor.Checked());
+  for (std::int32_t n : {kOdX0, kDoX6, kDoX6 + 3 * kWiersz}) Klik(Ekran(n));
+  EXPECT_EQ(wyniki::OknoWykresu(*okno), nullptr) << "a polyline waits for its end";
+  okno->ZakonczWybor.Click();
+  ASSERT_NE(wyniki::OknoWykresu(*okno), nullptr);
+  std::vector<std::int32_t> wezly;
+  for (std::int32_t n = kOdX0; n <= kDoX6; ++n) wezly.push_back(n);
+  for (int k = 1; k <= 3; ++k) wezly.push_back(kDoX6 + k * kWiersz);
+  EXPECT_EQ(w.Rysunek.ZbiorWyboru, wezly);
+  ASSERT_EQ(L().LiczbyPunktowWykresu, std::vector<std::int32_t>{10});
+  for (std::size_t k = 0; k < 10; ++k) {
+    SCOPED_TRACE(k);
+    const double v = WartoscWezla(X(wezly[k]), Y(wezly[k]));
+    EXPECT_NEAR(L().PunktyWykresu[k].Stacja, static_cast<double>(k), 1e-9);
+    EXPECT_NEAR(L().PunktyWykresu[k].Wartosc, v, 1e-5 * v);
+  }
+  EXPECT_TRUE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+}
+
 // "Przebiegi": the courses become the way the soil is drawn ("Mapy"
 // unticked, "Wygląd.." offered); the segment from node 478 to node 484
 // makes a course of the row's seven nodes, whose arrows stand on it every
