@@ -132,7 +132,7 @@ std::vector<std::uint8_t> WybieralneLinii(const Wyniki& w) {
 
 bool PunktyPrzebieguWWezlach(const Wyniki& w) {
   const TWarstwaWynikow& l = w.Warstwa;
-  if (l.Ugiecia || l.Reakcje) return true;
+  if (l.Ugiecia || l.Reakcje || l.NaprezeniaGruntu) return true;
   return l.Podloze && w.Plik("WGR", sizeof(TWarstwaPodloza)).Istnieje();
 }
 

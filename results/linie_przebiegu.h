@@ -28,9 +28,9 @@ std::vector<std::int32_t> WezlyWybieralneNaOdcinku(const Wyniki& w, ui::TPoint a
 // nothing was appended.
 bool DodajLiniePrzebiegu(Wyniki& w, const std::vector<std::int32_t>& punkty);
 
-// True when the course points are nodes: displacements, reactions and the
-// subgrade of a layered subsoil (the task has .WGR); plane elements
-// otherwise.
+// True when the course points are nodes: displacements, reactions, the
+// subgrade of a layered subsoil (the task has .WGR) and the soil grid;
+// plane elements otherwise.
 bool PunktyPrzebieguWWezlach(const Wyniki& w);
 
 // The places a line may take, flagged from index 1: the shown nodes when

@@ -438,6 +438,14 @@ void WartosciGruntuDoMapy(Wyniki& w, std::vector<double>& t) {
   }
 }
 
+void WartosciGruntuWezlowDoMapy(Wyniki& w, std::vector<double>& t) {
+  w.Plaskie.JednostkaWartosci = w.Grunt.Naprezenia ? "kPa" : "mm";
+  const auto& V = w.Plaskie.WartosciMapy;
+  const auto& P = w.Plaskie.PunktyPrzebiegu;
+  for (int i = 0; i < LiczbaPunktow(w); ++i)
+    if (P[i] >= 1 && static_cast<std::size_t>(P[i]) < V.size()) Wpisz(t, i, V[static_cast<std::size_t>(P[i])]);
+}
+
 bool WartosciPrzebiegu(Wyniki& w, std::vector<double>& t) {
   const TWarstwaWynikow& l = w.Warstwa;
   if (l.MomentyPlyt)
@@ -450,6 +458,8 @@ bool WartosciPrzebiegu(Wyniki& w, std::vector<double>& t) {
     WartosciOdksztalcenDoMapy(w, t);
   else if (l.Reakcje)
     WartosciReakcjiDoMapy(w, t, static_cast<int>(t.size()) - 1);
+  else if (l.NaprezeniaGruntu)
+    WartosciGruntuWezlowDoMapy(w, t);
   else if (l.Podloze)
     WartosciGruntuDoMapy(w, t);
   else if (l.Ugiecia)

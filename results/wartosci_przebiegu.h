@@ -41,6 +41,10 @@ void WartosciReakcjiDoMapy(Wyniki& w, std::vector<double>& wartosci, int ostatni
 // compression as the subgrade layer shows it.
 void WartosciGruntuDoMapy(Wyniki& w, std::vector<double>& wartosci);
 
+// The soil values of the grid nodes [kPa] or [mm] as the soil layer last
+// computed them.
+void WartosciGruntuWezlowDoMapy(Wyniki& w, std::vector<double>& wartosci);
+
 // The provider of the layer that is on, as the course drawing calls it
 // (the membrane-force and the stress layer share one). False when no layer
 // with course values is on.

@@ -159,6 +159,9 @@ bool UtworzSiatkeGruntu(Wyniki& w) {
   w.Plaskie.ElementyNaMapie.assign(E + 1, 1);
   w.Plaskie.ElementyWPrzedziale.assign(E + 1, 1);
   w.Plaskie.PrzedzialAktywny = false;
+  // The courses laid over a former grid name its nodes: they go.
+  w.Plaskie.PunktyPrzebiegu.clear();
+  w.Plaskie.PunktyLiniiPrzebiegu.clear();
   h.LiczbaWezlowSolvera = static_cast<std::int32_t>(N);
   h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(E);
   h.LiczbaPretowSolvera = 0;

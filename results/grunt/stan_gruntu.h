@@ -15,8 +15,9 @@ struct TObciazenieGruntu {
   double x = 0, y = 0, P = 0;
 };
 
-// How the soil values are drawn.
-enum class PokazGruntu : std::uint8_t { Mapy, Izolinie, Widoki, Liczby };
+// How the soil values are drawn: maps, isolines, views, numbers, or the
+// courses along the picked segments over the grid.
+enum class PokazGruntu : std::uint8_t { Mapy, Izolinie, Widoki, Liczby, Przebiegi };
 
 struct TStanGruntu {
   // ---- the grid ----

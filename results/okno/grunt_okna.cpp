@@ -14,6 +14,7 @@
 #include "results/grunt/plyta_gruntu.h"
 #include "results/grunt/rekordy_gruntu.h"
 #include "results/grunt/siatka_gruntu.h"
+#include "results/grunt/wykres_gruntu.h"
 #include "results/grunt/wykres_w_pionie.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/dialogi_widoku.h"
@@ -110,6 +111,7 @@ GruntOkna::GruntOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Gr(okno, "Popup
     Okno.PaintBoxSzkicPaint();
   };
   Gr.Dodaj(nullptr, "WPionieGrunt", "W pionie")->OnClick = [this](ui::Component*) { WykresWPionie(Okno); };
+  DodajWykresyGruntu(*this);
 
   Okno.SpeedButtonGrunt.OnClick = [this](ui::Component*) { SpeedButtonGruntClick(); };
   // "Zakończ" ends the assignment of soils; any other pick as before.
@@ -427,6 +429,7 @@ void GruntOkna::ZaznaczMenu() {
   Gr.Pozycja("PokazOdczytyGrunt")->SetVisible(
       std::any_of(m.begin(), m.end(), [](const TMiejsceOdczytu& x) { return x.Rodzaj == kOdczytGruntu; }));
   Gr.Pozycja("PokazOdczytyGrunt")->SetChecked(G.PokazOdczyty);
+  ZaznaczWykresyGruntu(*this);
 }
 
 }  // namespace qd6::wyniki

@@ -144,6 +144,14 @@ TFormWykres* OknoWykresu(const TFormWyniki& glowne);
 // each finished line opens the window. "Zakończ" ends the pick.
 void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f);
 void WykresUgiecClick(Wyniki& w, TFormWyniki& f);
+// A pick of nodes by segments starts: the selection empty, the pick tools
+// shown with the segment ticked.
+void ZacznijWyborWezlowOdcinkiem(Wyniki& w, TFormWyniki& f);
+// The stored lines go and a new pick of a line over nodes starts (the
+// segment ticked), with `komunikat` on the picture: of displacements, or of
+// reactions over supported nodes (a course with one segment at a time).
+void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::string& komunikat,
+                           bool przebieg = false);
 // "Wykres" of the reaction menu: the same pick over supported nodes only.
 void WykresReakcjiClick(Wyniki& w, TFormWyniki& f);
 // "Wykresy" of the surface menus: the pick of a diagram line of plane

@@ -190,25 +190,17 @@ void ZakonczPick(Wyniki& w, TFormWyniki& f) {
   w.Rysunek.WyborWToku = false;
   ZamknijOknoWykresu(f);
   f.PokazMenuWyboru(false);
-  if (w.LinieWykresu.Reakcje) f.SpeedButtonZakoncz.SetVisible(false);
+  // The soil's grid nodes were marked to pick from.
+  if (l.Gruntu()) {
+    w.Rysunek.IkonyWezlow.clear();
+    w.Rysunek.WyborWezla = false;
+  }
+  if (l.Reakcje || l.Gruntu()) f.SpeedButtonZakoncz.SetVisible(false);
 }
 
 }  // namespace
 
-namespace {
-
-// The stored lines go and a new pick of the line starts (a segment over
-// nodes), with `komunikat` on the picture.
-void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::string& komunikat,
-                           bool przebieg = false) {
-  ZamknijOknoWykresu(f);
-  TLinieWykresu& l = w.LinieWykresu;
-  l.Wyczysc();
-  l.SkladowaWykresu = 0;
-  l.WyborLiniiWykresu = true;
-  l.Reakcje = reakcje;
-  l.Rodzaj = reakcje ? RodzajLinii::Reakcje : RodzajLinii::Ugiecia;
-  l.Przebieg = przebieg;
+void ZacznijWyborWezlowOdcinkiem(Wyniki& w, TFormWyniki& f) {
   StanWyboru& s = w.WarstwyPretow.Wybor;
   s.Tryby = {};
   s.Narzedzie = NarzedzieWyboru::Odcinek;
@@ -221,6 +213,18 @@ void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::s
   f.PokazMenuWyboru(true);
   f.OdcinekWybor.SetChecked(true);
   f.LamanaWybor.SetChecked(false);
+}
+
+void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::string& komunikat, bool przebieg) {
+  ZamknijOknoWykresu(f);
+  TLinieWykresu& l = w.LinieWykresu;
+  l.Wyczysc();
+  l.SkladowaWykresu = 0;
+  l.WyborLiniiWykresu = true;
+  l.Reakcje = reakcje;
+  l.Rodzaj = reakcje ? RodzajLinii::Reakcje : RodzajLinii::Ugiecia;
+  l.Przebieg = przebieg;
+  ZacznijWyborWezlowOdcinkiem(w, f);
   if (reakcje) {
     // The line of reactions runs over supported nodes: a window, a polygon
     // or a plane picks none, and the line is straight or broken, never an
@@ -235,8 +239,6 @@ void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::s
   w.Rysunek.KomunikatRysunku = komunikat;
   f.PaintBoxSzkicPaint();
 }
-
-}  // namespace
 
 namespace {
 
@@ -424,7 +426,8 @@ void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f) {
   auto zakonczWybor = f.ZakonczWybor.OnClick;
   f.ZakonczWybor.OnClick = [&f, zakonczWybor, &w](ui::Component* c) {
     StanWyboru& s = w.WarstwyPretow.Wybor;
-    if (w.LinieWykresu.WyborLiniiWykresu && w.LinieWykresu.Plaska() && f.LamanaWybor.Checked()) {
+    const TLinieWykresu& l = w.LinieWykresu;
+    if (l.WyborLiniiWykresu && (l.Plaska() || l.Gruntu()) && f.LamanaWybor.Checked()) {
       if (s.PunktyWyboru.size() >= 2) ZakonczWyborLinii(w, f);
       s.PunktyWyboru.clear();
       f.OdcinekWybor.Click();

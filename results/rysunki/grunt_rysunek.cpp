@@ -47,6 +47,7 @@ void RysujNaprezeniaGruntu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
       case PokazGruntu::Izolinie: RysujWarstwice(w, c, szerokosc, wysokosc); break;
       case PokazGruntu::Widoki: RysujWidokRzednych(w, c, szerokosc, wysokosc, 1); break;
       case PokazGruntu::Liczby: RysujLiczbyWartosci(w, c, szerokosc, wysokosc); break;
+      case PokazGruntu::Przebiegi: RysujPrzebiegiNaLiniach(w, c, szerokosc, wysokosc); break;
     }
   } else {
     RysujModel(w, c, szerokosc, wysokosc);
