@@ -560,6 +560,61 @@ TEST_F(RuryStali, KJointEnvelopeSetsLedByEachMember) {
   EXPECT_TRUE(Stan().Menu.ObliczenObw) << "the envelope is left on design values";
 }
 
+// The T joint: the chord 1 – 2 – 3 as above, one upright brace from the
+// joint 2 to 4 (2,0,1) with 10 kN down on its end (one variable case,
+// factor 1.5). By hand the brace carries N = −10 kN and no moment, each
+// chord part V = 5 kN and M = 5 · 2 = 10 kNm. The roles A (chord part
+// 2–3), B (1–2) and F (the brace); no angle; the envelope fills the sets
+// of A and B (1 to 12) and of F (25 to 28). Each set either takes the case
+// (design values 1.5 times those) or nothing, and where it takes it, led
+// by whichever member, the brace's values stand in the F slots.
+TEST_F(RuryStali, TJointFillsRolesABAndFInEverySet) {
+  Stal({RO100x5()});
+  Zapisz(4, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {2, 0, 1}}, {Pret(1, 2), Pret(2, 3), Pret(2, 4)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0, 2})});
+  TSchematObciazen s = Obciazenie();
+  s.Atrybut = Zmienny;
+  s.Mnoznik[0] = s.Mnoznik[1] = 1.5f;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(4, {0, 0, -10})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Otworz("libPolRurowe.so"));
+  okno_->SpeedButtonObwiednia.Click();
+  okno_->SumujObw.Click();
+  ModulZapisze(sizeof(TDanePolaczeniaRurowego), sizeof(TDanePolaczeniaRurowego) - 4);
+  Polaczenie(&MenuPolaczen::Rurkowe, {1, 2, 4});
+  EXPECT_EQ(Stan().Polaczenia.TypWezla, TypWezlaRurowego::T);
+  TDanePolaczeniaRurowego r{};
+  ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(r.Typ, 4);
+  Rura(r.Czlony[0].Dane, B(2));
+  Rura(r.Czlony[1].Dane, B(1));
+  Rura(r.CzlonF, B(3));
+  for (int rola : {2, 3, 4}) EXPECT_EQ(r.Czlony[rola].Dane.Numer, 0) << rola;
+  EXPECT_EQ(r.KatE, 0);
+  EXPECT_EQ(r.JedenWariant, 0);
+  for (int k = 1; k <= 28; ++k) {
+    SCOPED_TRACE(k);
+    const TZestawSilRurowych& z = r.Zestawy[k];
+    const bool wypelniony = k <= 12 || k >= 25;
+    if (!wypelniony) {
+      EXPECT_EQ(z.Opis.Tekst(), "");
+      continue;
+    }
+    const bool zPrzypadkiem = z.Opis.Tekst() == "(1*1,5)";
+    if (!zPrzypadkiem) EXPECT_EQ(z.Opis.Tekst(), "()");
+    const double f = zPrzypadkiem ? 1.5 : 0;
+    EXPECT_NEAR(z.F[0], -10 * f, 1e-3);
+    EXPECT_NEAR(z.F[1], 0, 1e-3);
+    EXPECT_NEAR(std::fabs(z.B[1]), 5 * f, 1e-3);
+    EXPECT_NEAR(std::fabs(z.B[2]), 10 * f, 1e-3);
+    EXPECT_NEAR(std::fabs(z.A[2]), 10 * f, 1e-3);
+    EXPECT_NEAR(z.E[0], 0, 1e-9) << "no role E in a T joint";
+  }
+  // The brace's pressing leads its minimum of N (set 27) with the case.
+  EXPECT_EQ(r.Zestawy[27].Opis.Tekst(), "(1*1,5)");
+  EXPECT_EQ(r.Zestawy[25].Opis.Tekst(), "()");
+}
+
 // A brace at more than 91° to the chord part is refused: the picks 1, 2
 // and the far node (3,0,-1) make 135°.
 TEST_F(RuryStali, BraceBeyondARightAngleIsRefused) {
