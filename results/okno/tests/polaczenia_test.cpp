@@ -123,6 +123,31 @@ class PolaczeniaStali : public DrogaStali {
       if (m.naglowek == naglowek && m.tekst == tekst && (linia2.empty() || m.linia2 == linia2)) return true;
     return false;
   }
+  // The model solved and opened; the program folder holds the module given.
+  void Otworz(const std::string& modul, const char* zrodlo = QD6_MODUL_POLACZEN) {
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    okno_ = OtworzOkno(folder_);
+    program_ = folder_ / "program";
+    fs::create_directories(program_);
+    fs::copy_file(zrodlo, program_ / modul);
+    platform::SetProgramFolder(program_.string());
+    wiadomosci.clear();
+  }
+  // A round tube 100 x 5 given by its diameter and wall.
+  static Profil RO100x5() {
+    return {"RO 100x5", 0, 8, 0, 0, 100, 100, 5, 5, 0, 14.92, 7.46, 7.46, 168.8, 168.8, 33.76, 33.76,
+            44.18, 44.18, 337.6, 0};
+  }
+  // One load case "Obciążenie", factors 1.2 and 0.9.
+  static TSchematObciazen Obciazenie() {
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    s.Nazwa.Ustaw("Obciążenie");
+    s.Mnoznik[0] = 1.2f;
+    s.Mnoznik[1] = 0.9f;
+    s.Mnoznik[2] = 1.0f;
+    return s;
+  }
   std::vector<TMiejscePolaczenia> Miejsca() { return Rekordy<TMiejscePolaczenia>("POL"); }
   TNaglowekZadania Naglowek() {
     std::vector<TNaglowekZadania> h = Rekordy<TNaglowekZadania>("OGL");
@@ -371,31 +396,6 @@ class RuryStali : public PolaczeniaStali {
                 StanPliku::Ok);
     }
     ASSERT_NO_FATAL_FAILURE(Otworz("libPolRurowe.so"));
-  }
-  // The model solved and opened; the program folder holds the module given.
-  void Otworz(const std::string& modul) {
-    ASSERT_NO_FATAL_FAILURE(Licz());
-    okno_ = OtworzOkno(folder_);
-    program_ = folder_ / "program";
-    fs::create_directories(program_);
-    fs::copy_file(QD6_MODUL_POLACZEN, program_ / modul);
-    platform::SetProgramFolder(program_.string());
-    wiadomosci.clear();
-  }
-  // A round tube 100 x 5 given by its diameter and wall.
-  static Profil RO100x5() {
-    return {"RO 100x5", 0, 8, 0, 0, 100, 100, 5, 5, 0, 14.92, 7.46, 7.46, 168.8, 168.8, 33.76, 33.76,
-            44.18, 44.18, 337.6, 0};
-  }
-  // One load case "Obciążenie", factors 1.2 and 0.9.
-  static TSchematObciazen Obciazenie() {
-    TSchematObciazen s = Schemat();
-    s.SilySkupione = 1;
-    s.Nazwa.Ustaw("Obciążenie");
-    s.Mnoznik[0] = 1.2f;
-    s.Mnoznik[1] = 0.9f;
-    s.Mnoznik[2] = 1.0f;
-    return s;
   }
   // The joint picked 1, 2, 4 with the fifth node given: its type is
   // recognised and its record handed to the module.
@@ -782,7 +782,81 @@ class StopaStali : public PolaczeniaStali {
     ASSERT_NO_FATAL_FAILURE(Rama({}, dwaPrzypadki));
     fs::copy_file(QD6_MODUL_STOPY, program_ / "libPolStopa.so");
   }
+  // A column of a rectangular tube 100x50x4 from the fixed foot 1 (0,0,0)
+  // up to 2 (0,0,3), loaded at its top by 10 kN along +X and 20 kN down
+  // (one case, factors 1.2 and 0.9); with `lezacy` a second bar lies on
+  // the foot, from 1 to 3 (2,0,0).
+  void Slup(bool lezacy) {
+    Stal({RHS100x50x4()});
+    std::vector<TWezel> wezly{{0, 0, 0}, {0, 0, 3}};
+    std::vector<TPret> prety{Pret(1, 2)};
+    if (lezacy) {
+      wezly.push_back({2, 0, 0});
+      prety.push_back(Pret(1, 3));
+    }
+    Zapisz(4, wezly, prety, {}, {Podpora(1, 1, {0, 2, 4})});
+    Schematy({Obciazenie()});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {10, 0, -20})}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Otworz("libPolStopa.so", QD6_MODUL_STOPY));
+  }
 };
+
+// The fixed foot of a tube column: no hinge warning; by hand the reaction
+// holds the 20 kN load (R1 = −20, the column's axial force), the 10 kN
+// across and the moment 10 · 3 = 30 kNm about the axis across the frame's
+// plane, none about the column's axis. The tube's four dimensions go with
+// its code 49. In the characteristic envelope of the one case the sets
+// led by the forces and by the moment about Y (the one rotation held,
+// set 6) are filled; those led by the moments about Z and X (sets 4 and 5)
+// hold zeros.
+TEST_F(StopaStali, FixedTubeColumnTakesTheMomentAndItsDimensions) {
+  ASSERT_NO_FATAL_FAILURE(Slup(false));
+  ModulZapisze(sizeof(TDanePolaczeniaStopy), sizeof(TDanePolaczeniaStopy) - 4);
+  Stopa(1);
+  EXPECT_FALSE(Wiadomosc("UWAGA", "Podpora przegubowa"));
+  TDanePolaczeniaStopy r{};
+  ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(r.KodKatalogu, 49);
+  EXPECT_EQ(r.Wiersz, -1);
+  EXPECT_DOUBLE_EQ(r.d1, 100);
+  EXPECT_DOUBLE_EQ(r.d2, 50);
+  EXPECT_DOUBLE_EQ(r.d3, 4);
+  EXPECT_DOUBLE_EQ(r.d4, 4);
+  const double* c = r.Wariant.RCharakterystyczne;
+  EXPECT_NEAR(c[0], -20, 1e-3);
+  EXPECT_NEAR(std::hypot(c[1], c[2]), 10, 1e-3);
+  EXPECT_NEAR(c[3], 0, 1e-6);
+  EXPECT_NEAR(std::hypot(c[4], c[5]), 30, 1e-3);
+  okno_->SpeedButtonZakoncz.Click();
+
+  okno_->SpeedButtonObwiednia.Click();
+  okno_->SumujObw.Click();
+  okno_->CharakterObw.Click();
+  ASSERT_TRUE(Stan().Menu.CharakterObw);
+  fs::remove(folder_ / "rekord.bin");
+  Stopa(1);
+  ASSERT_TRUE(RekordModulu(r));
+  for (int k : {0, 1, 2, 5}) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(r.Maksimum[k].R[0], -20, 1e-3);
+    EXPECT_NEAR(std::hypot(r.Maksimum[k].R[4], r.Maksimum[k].R[5]), 30, 1e-3);
+    EXPECT_EQ(r.Maksimum[k].SkladBezMnoznikow.Tekst(), "(1)");
+  }
+  for (int k : {3, 4})
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(r.Maksimum[k].R[i], 0) << k << " " << i;
+}
+
+// A second shown bar on the support: the base is refused, nothing handed
+// over, no place recorded.
+TEST_F(StopaStali, TwoBarsOnTheSupportAreRefused) {
+  ASSERT_NO_FATAL_FAILURE(Slup(true));
+  ModulZapisze(sizeof(TDanePolaczeniaStopy), sizeof(TDanePolaczeniaStopy) - 4);
+  Stopa(1);
+  EXPECT_TRUE(Wiadomosc("UWAGA", "W podporze jest więcej prętów", "Ogranicz model do słupów"));
+  EXPECT_FALSE(fs::exists(folder_ / "rekord.bin"));
+  okno_->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(Miejsca().empty());
+}
 
 TEST_F(StopaStali, BaseRecordHoldsTheReactionsInTheColumnsAxes) {
   ASSERT_NO_FATAL_FAILURE(RamaZeStopa());
