@@ -633,7 +633,9 @@ TEST_F(RuryStali, BraceBeyondARightAngleIsRefused) {
 class SciagStali : public RuryStali {
  protected:
   // `inne`: a second section (the same tube) on bar 2–3; `trzeci`: a bar
-  // from the joint up to 4 (2,0,1); `profil` the section of the bars.
+  // from the joint up to 4 (2,0,1); `dwuteownik`: both bars IPE 300;
+  // `dwaPrzypadki`: the pull (case 1) and the load across (case 2) apart,
+  // both variable with the factor 1.5.
   void Sciag(bool inne = false, bool trzeci = false, bool dwuteownik = false, bool dwaPrzypadki = false) {
     const Profil p = dwuteownik ? IPE300() : RO100x5();
     Stal({p, p});
